@@ -1,0 +1,4 @@
+// Start-up of the axial-force connection program.
+#pragma once
+
+int Axial_Main(int argc, char **argv);

@@ -1,7 +1,78 @@
 // Start-up of the axial-force connection program.
 #include "stahl_ec3/zugverb/zugverb.h"
 
+#include "mtools/oliframe.h"
+#include "output/stdiotab.h"
+#include "platform/kiv.h"
+#include "platform/quorwin.h"
+
 #include <cstdio>
+#include <cstring>
+
+char component_key[UTIL_MAX_PATH + 1];
+char input_file_name[AXIAL_NAME_SIZE];
+char plot_file_name[AXIAL_NAME_SIZE];
+char plot_file_name_a[AXIAL_NAME_SIZE];
+char plot_file_name_b[AXIAL_NAME_SIZE];
+char plot_file_name_c[AXIAL_NAME_SIZE];
+char exec_path[KIV_PATH_MAX];
+char private_data_path[KIV_PATH_MAX];
+int import_mode;
+
+namespace {
+
+// Reads one id of the command line; the whole argument must be a number.
+bool Parse_Id(const char *text, int *value)
+{
+    char rest;
+    return sscanf(text, "%d%c", value, &rest) == 1;
+}
+
+// Copies a text that must fit; false when it does not.
+bool Copy_Bounded(char *target, size_t size, const char *text)
+{
+    if (!text || strlen(text) >= size)
+        return false;
+    memcpy(target, text, strlen(text) + 1);
+    return true;
+}
+
+} // namespace
+
+void Axial_Build_File_Names(const char *key, int file_id, int pos_id)
+{
+    snprintf(input_file_name, sizeof input_file_name, "_%02d.INP", file_id);
+    snprintf(doc_output_path, sizeof doc_output_path, "_%02d.OLI", file_id);
+    snprintf(position_file_name, sizeof position_file_name, "_%02d.TXT", file_id);
+    snprintf(plot_file_name, sizeof plot_file_name, "%s%04d.SPF", key, pos_id);
+    snprintf(plot_file_name_a, sizeof plot_file_name_a, "%s%03da.SPF", key, pos_id);
+    snprintf(plot_file_name_b, sizeof plot_file_name_b, "%s%03db.SPF", key, pos_id);
+    snprintf(plot_file_name_c, sizeof plot_file_name_c, "%s%03dc.SPF", key, pos_id);
+}
+
+int Axial_Read_Input_File(void)
+{
+    import_mode = 0;
+    FILE *f = Util_Open_Base_File(input_file_name, "r");
+    if (!f)
+        return 0; // no input file yet: the position starts empty
+    // The record's blocks are read by the position-data reader; until then the
+    // file is only tested for being readable.
+    fgetc(f);
+    int failed = ferror(f) != 0;
+    fclose(f);
+    return failed;
+}
+
+int Axial_Compute_And_Write_Output(void)
+{
+    FILE *doc = Doc_Open_Output(position_info.number, position_info.name, 1, 6.0, 0);
+    if (!doc)
+        return 1;
+    return Doc_Close_Output(doc) != 0;
+}
+
+const char *Axial_Get_Data_Suffix(void) { return ""; }
 
 int Axial_Main(int argc, char **argv)
 {
@@ -9,5 +80,57 @@ int Axial_Main(int argc, char **argv)
         printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
         return 0;
     }
+
+    // A key the program cannot hold, or ids that are no numbers, would make it
+    // work on other files than the desktop meant: refuse them with a reason.
+    if (!Copy_Bounded(component_key, sizeof component_key, argv[1])) {
+        fprintf(stderr, "zugverb: Bauteilkennung laenger als %d Zeichen\n", UTIL_MAX_PATH);
+        return 0;
+    }
+    int icon_id = 0, file_id = 0, pos_id = 0;
+    if (!Parse_Id(argv[2], &icon_id) || !Parse_Id(argv[3], &file_id) || !Parse_Id(argv[4], &pos_id)) {
+        fprintf(stderr, "zugverb: Icon-Id, File-Id und Pos-Id muessen ganze Zahlen sein\n");
+        return 0;
+    }
+    refresh_mode = argc > 5 && strcmp(argv[5], "-refresh") == 0;
+
+    if (!Util_Set_Base_Path(component_key)) {
+        fprintf(stderr, "zugverb: Bauteilkennung laenger als %d Zeichen\n", UTIL_MAX_PATH);
+        return 0;
+    }
+    KIVSetCurrentObject(component_key, icon_id, file_id, pos_id);
+    Axial_Build_File_Names(component_key, file_id, pos_id);
+    Util_Read_Position_File(component_key);
+
+    const char *exec = KIVGetEnv("EXEC");
+    if (!exec || !*exec || !Copy_Bounded(exec_path, sizeof exec_path, exec)) {
+        fprintf(stderr, "zugverb: die Umgebungsvariable EXEC ist nicht gesetzt\n");
+        return 0;
+    }
+    const char *priv = CurOb_Privat_Datapath();
+    if (!priv || !*priv || !Copy_Bounded(private_data_path, sizeof private_data_path, priv)) {
+        fprintf(stderr, "zugverb: kein privater Datenpfad des Programms (KIV_PRIVATE_DATA oder EXEC)\n");
+        return 0;
+    }
+
+    Util_Init_Desktop_Stdio();
+    Init_RFont();
+
+    if (refresh_mode) {
+        if (Axial_Read_Input_File()) {
+            fprintf(stderr, "zugverb: die Eingabedatei %s%s kann nicht gelesen werden\n", component_key,
+                    input_file_name);
+            return AXIAL_EXIT_REFRESH_FAILED;
+        }
+        if (Axial_Compute_And_Write_Output()) {
+            fprintf(stderr, "zugverb: das Ausgabedokument %s%s kann nicht geschrieben werden\n",
+                    component_key, doc_output_path);
+            return AXIAL_EXIT_REFRESH_FAILED;
+        }
+        return AXIAL_EXIT_REFRESH_DONE;
+    }
+
+    fprintf(stderr, "zugverb: das Programmfenster steht in dieser Fassung noch nicht zur Verfuegung; "
+                    "mit -refresh wird das Ausgabedokument geschrieben\n");
     return 0;
 }

@@ -1,4 +1,37 @@
-// Start-up of the axial-force connection program.
+// Start-up of the axial-force connection program: command line, the position's
+// file names, the title file, the desktop's settings and the refresh run.
 #pragma once
 
+#include "output/basepath.h"
+#include "platform/kiv.h"
+
+// Room for a base path of 260 characters and the longest suffix built on it.
+constexpr int AXIAL_NAME_SIZE = UTIL_MAX_PATH + 32;
+
+extern char component_key[UTIL_MAX_PATH + 1];
+extern char input_file_name[AXIAL_NAME_SIZE];
+extern char plot_file_name[AXIAL_NAME_SIZE];
+extern char plot_file_name_a[AXIAL_NAME_SIZE];
+extern char plot_file_name_b[AXIAL_NAME_SIZE];
+extern char plot_file_name_c[AXIAL_NAME_SIZE];
+extern char exec_path[KIV_PATH_MAX];
+extern char private_data_path[KIV_PATH_MAX];
+extern int import_mode;
+
+// Exit codes of a refresh run.
+constexpr int AXIAL_EXIT_REFRESH_DONE = 1;   // the output document was written
+constexpr int AXIAL_EXIT_REFRESH_FAILED = 2; // input unreadable or output not writable
+
 int Axial_Main(int argc, char **argv);
+
+// Builds the position's file names from the file id and the position id.
+void Axial_Build_File_Names(const char *key, int file_id, int pos_id);
+
+// Reads the position's input file; 0 read or missing, 1 it cannot be read.
+int Axial_Read_Input_File(void);
+
+// Opens, fills and closes the output document; 0 written, 1 it cannot be written.
+int Axial_Compute_And_Write_Output(void);
+
+// The suffix that the element masks append to the base path: empty.
+const char *Axial_Get_Data_Suffix(void);

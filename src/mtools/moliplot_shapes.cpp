@@ -1,0 +1,476 @@
+// Plot shapes: straight-edged and circular primitives.
+#include "mtools/moliplot_shapes.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "mtools/mavo.h"
+#include "mtools/mgeom.h"
+#include "mtools/moliplot.h"
+#include "mtools/moliwrt.h"
+
+namespace {
+
+const double pi = 3.141592653589793;
+const double two_pi = 6.283185307179586;
+const double four_pi = 12.566370614359172;
+const double deg_to_rad = 0.017453292519943295;
+
+struct turned_points {
+    std::vector<double> x, y;
+};
+
+// The points turned by the window rotation (the caller's arrays stay as they are).
+turned_points turn_points(int n, const double *xs, const double *ys) {
+    turned_points t;
+    t.x.assign(xs, xs + n);
+    t.y.assign(ys, ys + n);
+    if (n > 0) Geom2d_Transform_Points(t.x.data(), t.y.data(), n, 0.0, 0.0, plot_window.rotation, 1.0);
+    return t;
+}
+
+void widen_by_points(int n, const double *xs, const double *ys) {
+    if (n < 1) return;
+    double xmin = xs[0], xmax = xs[0], ymin = ys[0], ymax = ys[0];
+    for (int i = 1; i < n; i++) {
+        xmin = std::fmin(xmin, xs[i]);
+        xmax = std::fmax(xmax, xs[i]);
+        ymin = std::fmin(ymin, ys[i]);
+        ymax = std::fmax(ymax, ys[i]);
+    }
+    Plot_Widen_Bounding_Box(xmin, ymin);
+    Plot_Widen_Bounding_Box(xmax, ymax);
+}
+
+// Record 18 of turned points, scaled, ended by the given line end.
+void write_polygon_record(const turned_points &t, const char *end) {
+    FILE *s = plot_window.plot_doc_stream;
+    Util_Fprintf(s, " 18 %d", (int)t.x.size());
+    for (size_t i = 0; i < t.x.size(); i++)
+        Util_Fprintf(s, " %lf %lf", t.x[i] * plot_window.scale_x, t.y[i] * plot_window.scale_y);
+    Util_Fprintf(s, "%s", end);
+}
+
+bool area_wanted(void) { return dizavoru_file && plot_window.pv_filling >= 0; }
+
+// Corners of a box turned, then ordered along the window's senses.
+void order_box(double &x1, double &y1, double &x2, double &y2) {
+    Plot_Turn_Point(x1, y1, &x1, &y1);
+    Plot_Turn_Point(x2, y2, &x2, &y2);
+    const Plot_Window_State &w = plot_window;
+    if ((x1 > x2 && w.x_sense == 1) || (x1 < x2 && w.x_sense == 3)) std::swap(x1, x2);
+    if ((y1 > y2 && w.y_sense == 0) || (y1 < y2 && w.y_sense == 2)) std::swap(y1, y2);
+}
+
+void write_box_record(double x1, double y1, double x2, double y2) {
+    const Plot_Window_State &w = plot_window;
+    Util_Fprintf(w.plot_doc_stream, " 24  %lf %lf %lf %lf\n", x1 * w.scale_x, y2 * w.scale_y,
+                 x2 * w.scale_x, y1 * w.scale_y);
+}
+
+void box_loop(double x1, double y1, double x2, double y2, int kind) {
+    double xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
+    Plot_DizaVoru_Loop(4, xs, ys, kind);
+}
+
+// Angle span of an arc or sector in radians: start in [0, 2pi) when it was
+// negative, end not before the start.
+void arc_span(double start, double sweep, double *s, double *e) {
+    double sp = start * deg_to_rad;
+    double ep = sp + sweep * deg_to_rad;
+    if (sp < 0.0) {
+        sp = std::fmod(sp, two_pi);
+        if (sp < 0.0) sp += two_pi;
+        if (sp >= two_pi) sp = 0.0;
+    }
+    if (sp > ep) {
+        ep += std::ceil((sp - ep) / two_pi) * two_pi;
+        while (sp > ep) ep += two_pi;
+    }
+    *s = sp;
+    *e = ep;
+}
+
+// The grid angles k * step with s < a <= e, walked from 0 as the arcs do.
+std::vector<double> grid_angles(double s, double e, double step) {
+    std::vector<double> out;
+    if (!(step > 0.0) || std::isnan(s) || std::isnan(e)) return out;
+    for (int k = 0;; k++) {
+        double a = k * step;
+        if (a >= four_pi) break;
+        if (s < a && a <= e) out.push_back(a);
+        if (Util_Round_Decimals(a - e, 5) >= 0.0) break;
+    }
+    return out;
+}
+
+// Chords of a circle from angle a0 over count steps of pi/16, as plot lines.
+void draw_chords(double cx, double cy, double r, double a0, int count) {
+    const double step = pi / 16.0;
+    double px = cx + r * std::cos(a0), py = cy + r * std::sin(a0);
+    for (int k = 1; k <= count; k++) {
+        double a = a0 + k * step;
+        double qx = cx + r * std::cos(a), qy = cy + r * std::sin(a);
+        Plot_Draw_Line(px, py, qx, qy);
+        px = qx, py = qy;
+    }
+}
+
+} // namespace
+
+void Plot_Draw_Line(double x1, double y1, double x2, double y2) {
+    const Plot_Window_State &w = plot_window;
+    Plot_Widen_Bounding_Box(x1, y1);
+    Plot_Widen_Bounding_Box(x2, y2);
+    double tx1, ty1, tx2, ty2;
+    Plot_Turn_Point(x1, y1, &tx1, &ty1);
+    Plot_Turn_Point(x2, y2, &tx2, &ty2);
+    Util_Fprintf(w.plot_doc_stream, " 1  %lf %lf %lf %lf\n", tx1 * w.scale_x, ty1 * w.scale_y,
+                 tx2 * w.scale_x, ty2 * w.scale_y);
+    Plot_DizaVoru_Line(tx1, ty1, tx2, ty2);
+}
+
+void Plot_Draw_Rectangle(double x1, double y1, double x2, double y2) {
+    Plot_Draw_Line(x1, y1, x1, y2);
+    Plot_Draw_Line(x1, y2, x2, y2);
+    Plot_Draw_Line(x2, y2, x2, y1);
+    Plot_Draw_Line(x2, y1, x1, y1);
+}
+
+void Plot_Draw_Rectangle_Centred(double x, double y, double w, double h) {
+    double x1 = x - w / 2.0, y1 = y - h / 2.0;
+    Plot_Draw_Rectangle(x1, y1, x1 + w, y1 + h);
+}
+
+void Plot_Draw_Polyline(int n, const double *xs, const double *ys) {
+    if (!xs || !ys) return;
+    if (n > 1) {
+        for (int i = 0; i + 1 < n; i++) Plot_Draw_Line(xs[i], ys[i], xs[i + 1], ys[i + 1]);
+        Plot_Draw_Line(xs[0], ys[0], xs[n - 1], ys[n - 1]);
+    } else if (n < -1) {
+        for (int i = 0; i + 1 < -n; i++) Plot_Draw_Line(xs[i], ys[i], xs[i + 1], ys[i + 1]);
+    }
+}
+
+void Plot_Draw_Box(double x1, double y1, double x2, double y2) {
+    Plot_Widen_Bounding_Box(x1, y1);
+    Plot_Widen_Bounding_Box(x2, y2);
+    order_box(x1, y1, x2, y2);
+    write_box_record(x1, y1, x2, y2);
+    if (area_wanted()) {
+        Plot_DizaVoru_Area(0);
+        box_loop(x1, y1, x2, y2, 2);
+    }
+}
+
+void Plot_Draw_Box_Centred(double x, double y, double w, double h) {
+    double x1 = x - w / 2.0, y1 = y - h / 2.0;
+    Plot_Draw_Box(x1, y1, x1 + w, y1 + h);
+}
+
+void Plot_Draw_Box_With_Hole(double x1, double y1, double x2, double y2, double x3, double y3,
+                             double x4, double y4) {
+    Plot_Widen_Bounding_Box(x1, y1);
+    Plot_Widen_Bounding_Box(x2, y2);
+    order_box(x1, y1, x2, y2);
+    write_box_record(x1, y1, x2, y2);
+    Util_Fprintf(plot_window.plot_doc_stream, " 20  0\n");
+
+    Plot_Turn_Point(x3, y3, &x3, &y3);
+    Plot_Turn_Point(x4, y4, &x4, &y4);
+    double ixmin = std::fmin(x3, x4), ixmax = std::fmax(x3, x4);
+    double iymin = std::fmin(y3, y4), iymax = std::fmax(y3, y4);
+    bool hole = x1 < ixmin && ixmax < x2 && y1 < iymin && iymax < y2;
+    if (hole) write_box_record(ixmin, iymin, ixmax, iymax);
+    if (area_wanted()) {
+        Plot_DizaVoru_Area(hole ? 1 : 0);
+        box_loop(x1, y1, x2, y2, 2);
+        if (hole) box_loop(ixmin, iymin, ixmax, iymax, 0);
+    }
+}
+
+void Plot_Write_Polygon(int n, const double *xs, const double *ys) {
+    if (n < 0 || (n > 0 && (!xs || !ys))) return; // no such polygon
+    widen_by_points(n, xs, ys);
+    turned_points t = turn_points(n, xs, ys);
+    write_polygon_record(t, " \n");
+    if (area_wanted() && n >= 1) {
+        Plot_DizaVoru_Area(0);
+        Plot_DizaVoru_Loop(n, t.x.data(), t.y.data(), 1);
+    }
+}
+
+void Plot_Fill_Polygon(int n, const double *xs, const double *ys) {
+    if (plot_fillings_on) Plot_Write_Polygon(n, xs, ys);
+}
+
+void Plot_Fill_Triangle(const double *xs, const double *ys) { Plot_Write_Polygon(3, xs, ys); }
+
+void Plot_Draw_Thick_Line(double x1, double y1, double x2, double y2, double width, int outline) {
+    double a = Geom2d_Get_Line_Angle(x1, y1, x2, y2);
+    double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y2, y2, y1};
+    Geom2d_Transform_Points(xs, ys, 4, x1, y1, a, 1.0);
+    ys[0] -= width / 2.0;
+    ys[1] -= width / 2.0;
+    ys[2] += width / 2.0;
+    ys[3] += width / 2.0;
+    Geom2d_Transform_Points_Inverse(xs, ys, 4, x1, y1, a, 1.0);
+    if (plot_fillings_on) Plot_Write_Polygon(4, xs, ys);
+    if (outline) Plot_Draw_Polyline(4, xs, ys);
+}
+
+void Plot_Fill_Area_With_Holes(int n, const double *xs, const double *ys, int gap_count,
+                               const int *gap_sizes, const double *gap_xs, const double *gap_ys,
+                               int circle_count, const double *circle_xs,
+                               const double *circle_ys, const double *circle_areas) {
+    if (n < 1 || !xs || !ys) return;
+    if (gap_count < 0 || (gap_count > 0 && (!gap_sizes || !gap_xs || !gap_ys))) gap_count = 0;
+    if (circle_count < 0 || (circle_count > 0 && (!circle_xs || !circle_ys || !circle_areas)))
+        circle_count = 0;
+    const Plot_Window_State &w = plot_window;
+
+    widen_by_points(n, xs, ys);
+    turned_points outline = turn_points(n, xs, ys);
+    write_polygon_record(outline, " \n");
+    bool area = area_wanted();
+    if (area) {
+        Plot_DizaVoru_Area(gap_count + circle_count);
+        Plot_DizaVoru_Loop(n, outline.x.data(), outline.y.data(), 0);
+    }
+    Util_Fprintf(w.plot_doc_stream, " 20  0\n");
+
+    int first = 0;
+    for (int j = 0; j < gap_count; j++) {
+        int size = gap_sizes[j] > 0 ? gap_sizes[j] : 0;
+        turned_points gap = turn_points(size, gap_xs + first, gap_ys + first);
+        write_polygon_record(gap, " \n");
+        if (area) Plot_DizaVoru_Loop(size, gap.x.data(), gap.y.data(), 0);
+        first += size;
+    }
+    for (int i = 0; i < circle_count; i++) {
+        double r = std::sqrt(circle_areas[i] / pi);
+        double cx, cy;
+        Plot_Turn_Point(circle_xs[i], circle_ys[i], &cx, &cy);
+        Util_Fprintf(w.plot_doc_stream, " 18 %d", 32);
+        for (int k = 0; k < 32; k++) {
+            double t = k * pi / 16.0;
+            Util_Fprintf(w.plot_doc_stream, " %lf %lf", (cx + r * std::cos(t)) * w.scale_x,
+                         (cy + r * std::sin(t)) * w.scale_y);
+        }
+        Util_Fprintf(w.plot_doc_stream, "\n");
+        if (area) Plot_DizaVoru_Circle_Loop(cx, cy, r);
+    }
+}
+
+namespace {
+int compare_values(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
+const double *point_of(const void *p) { return static_cast<const double *>(p); }
+} // namespace
+
+int Plot_Compare_X_Descending(const void *a, const void *b) {
+    return compare_values(point_of(b)[0], point_of(a)[0]);
+}
+int Plot_Compare_X_Ascending(const void *a, const void *b) {
+    return compare_values(point_of(a)[0], point_of(b)[0]);
+}
+int Plot_Compare_Y_Descending(const void *a, const void *b) {
+    return compare_values(point_of(b)[1], point_of(a)[1]);
+}
+int Plot_Compare_Y_Ascending(const void *a, const void *b) {
+    return compare_values(point_of(a)[1], point_of(b)[1]);
+}
+
+void Plot_Write_Filling_Legend(FILE *stream) {
+    // TODO(oli-line): the heading line Oli_Printf_Line(stream, "%s", "╬bAuswahl an Füllmustern zur
+    // Schichtdarstelllung im Ausdruck:") once the output-list writer has its text lines.
+    Plot_Begin_Window_Plain(stream, 0.0, 26.0, 15.0, 0.0, 1.0, 1.0);
+    double X = 0.0, Y = 0.0;
+    for (int i = 0; i <= 64; i++) {
+        Plot_Set_Filling(i);
+        Plot_Draw_Box(X, Y, X + 2.5, Y + 2.0);
+        Plot_Draw_Line(X, Y, X, Y + 2.0);
+        Plot_Draw_Line(X, Y + 2.0, X + 2.5, Y + 2.0);
+        Plot_Draw_Line(X + 2.5, Y + 2.0, X + 2.5, Y);
+        Plot_Draw_Line(X + 2.5, Y, X, Y);
+        Util_Fprintf(stream, " 20  0\n");
+        Plot_Draw_Box(X + 1.0, Y + 0.75, X + 1.5, Y + 1.25);
+        char number[16];
+        snprintf(number, sizeof number, "%d", i);
+        Plot_Draw_Text_Centred(X + 1.25, Y + 1.0, number);
+        if (X >= 12.5) {
+            Y += 2.0;
+            X = 0.0;
+        } else {
+            X += 2.5;
+        }
+    }
+    Util_Fprintf(stream, " -1\n");
+}
+
+// Circular shapes.
+
+void Plot_Draw_Arc(double cx, double cy, double d, double start, double sweep) {
+    double r = d / 2.0, s, e;
+    arc_span(start, sweep, &s, &e);
+    double step = (e - s) * 180.0 / pi > 180.0 ? pi / 16.0 : pi / 32.0;
+    Plot_DizaVoru_Open_Group();
+    double px = cx + r * std::cos(s), py = cy + r * std::sin(s);
+    for (double a : grid_angles(s, e, step)) {
+        double qx = cx + r * std::cos(a), qy = cy + r * std::sin(a);
+        Plot_Draw_Line(px, py, qx, qy);
+        px = qx, py = qy;
+    }
+    Plot_Draw_Line(px, py, cx + r * std::cos(e), cy + r * std::sin(e));
+    Plot_DizaVoru_Close_Group();
+}
+
+void Plot_Draw_Arc_Round(double cx, double cy, double d, double start, double sweep) {
+    const Plot_Window_State &w = plot_window;
+    double r = d / 2.0, s, e;
+    arc_span(start, sweep, &s, &e);
+    double step = (e - s) * 180.0 / pi > 180.0 ? pi / 16.0 : pi / 32.0;
+    double tcx, tcy;
+    Plot_Turn_Point(cx, cy, &tcx, &tcy);
+    // The radius is measured with the x scale, so the arc stays round on paper.
+    auto paper = [&](double a, double *px, double *py) {
+        double dx, dy;
+        Plot_Turn_Point(r * std::cos(a), r * std::sin(a), &dx, &dy);
+        *px = (tcx + dx) * w.scale_x;
+        *py = tcy * w.scale_y + dy * w.scale_x;
+    };
+    auto segment = [&](double a0, double a1) {
+        Plot_Widen_Bounding_Box(cx + r * std::cos(a0), cy + r * std::sin(a0));
+        Plot_Widen_Bounding_Box(cx + r * std::cos(a1), cy + r * std::sin(a1));
+        double x0, y0, x1, y1;
+        paper(a0, &x0, &y0);
+        paper(a1, &x1, &y1);
+        Util_Fprintf(w.plot_doc_stream, " 1  %lf %lf %lf %lf\n", x0, y0, x1, y1);
+    };
+    Plot_DizaVoru_Open_Group();
+    double prev = s;
+    for (double a : grid_angles(s, e, step)) {
+        segment(prev, a);
+        prev = a;
+    }
+    segment(prev, e);
+    Plot_DizaVoru_Close_Group();
+}
+
+void Plot_Fill_Sector(double cx, double cy, double d, double start, double sweep) {
+    const Plot_Window_State &w = plot_window;
+    double r = d / 2.0, s, e;
+    arc_span(start, sweep, &s, &e);
+    Plot_Widen_Bounding_Box(cx - d, cy - d);
+    Plot_Widen_Bounding_Box(cx + d, cy + d);
+    std::vector<double> grid = grid_angles(s, e, pi / 16.0);
+    Plot_DizaVoru_Open_Group();
+    Util_Fprintf(w.plot_doc_stream, " 18 %d", 3 + (int)grid.size());
+    auto point = [&](double x, double y) {
+        Util_Fprintf(w.plot_doc_stream, " %lf %lf", x * w.scale_x, y * w.scale_y);
+    };
+    point(cx, cy);
+    point(cx + r * std::cos(s), cy + r * std::sin(s));
+    for (double a : grid) point(cx + r * std::cos(a), cy + r * std::sin(a));
+    point(cx + r * std::cos(e), cy + r * std::sin(e));
+    Util_Fprintf(w.plot_doc_stream, "\n");
+    Plot_DizaVoru_Close_Group();
+}
+
+namespace {
+
+// Filled circle as a 32-gon; round: y offsets measured with the x scale.
+void fill_circle(double cx, double cy, double d, bool round) {
+    const Plot_Window_State &w = plot_window;
+    double r = d / 2.0;
+    Plot_Widen_Bounding_Box(cx - d, cy - d);
+    Plot_Widen_Bounding_Box(cx + d, cy + d);
+    Plot_Turn_Point(cx, cy, &cx, &cy);
+    Util_Fprintf(w.plot_doc_stream, " 18 %d", 32);
+    for (int k = 0; k < 32; k++) {
+        double a = k * pi / 16.0;
+        double y = round ? cy * w.scale_y + r * std::sin(a) * w.scale_x
+                         : (cy + r * std::sin(a)) * w.scale_y;
+        Util_Fprintf(w.plot_doc_stream, " %lf %lf", (cx + r * std::cos(a)) * w.scale_x, y);
+    }
+    Util_Fprintf(w.plot_doc_stream, "\n");
+    if (area_wanted()) {
+        Plot_DizaVoru_Open_Group();
+        Plot_DizaVoru_Area(0);
+        Plot_DizaVoru_Circle_Loop(cx, cy, r);
+        Plot_DizaVoru_Close_Group();
+    }
+}
+
+} // namespace
+
+void Plot_Fill_Circle(double cx, double cy, double d) { fill_circle(cx, cy, d, false); }
+
+void Plot_Fill_Circle_Round(double cx, double cy, double d) { fill_circle(cx, cy, d, true); }
+
+void Plot_Fill_Ring(double cx, double cy, double d_outer, double d_inner) {
+    const Plot_Window_State &w = plot_window;
+    double ro = d_outer / 2.0, ri = d_inner / 2.0;
+    Plot_Widen_Bounding_Box(cx - d_outer, cy - d_outer);
+    Plot_Widen_Bounding_Box(cx + d_outer, cy + d_outer);
+    Plot_Turn_Point(cx, cy, &cx, &cy);
+    Util_Fprintf(w.plot_doc_stream, " 18 %d", 66);
+    for (double r : {ro, ri})
+        for (int k = 0; k <= 32; k++) {
+            double a = k * pi / 16.0;
+            Util_Fprintf(w.plot_doc_stream, " %lf %lf", (cx + r * std::cos(a)) * w.scale_x,
+                         (cy + r * std::sin(a)) * w.scale_y);
+        }
+    Util_Fprintf(w.plot_doc_stream, "\n");
+    if (area_wanted()) {
+        Plot_DizaVoru_Open_Group();
+        Plot_DizaVoru_Area(1);
+        Plot_DizaVoru_Circle_Loop(cx, cy, ro);
+        Plot_DizaVoru_Circle_Loop(cx, cy, ri);
+        Plot_DizaVoru_Close_Group();
+    }
+}
+
+void Plot_Draw_Slot(double x, double y, double w, double h) {
+    if (w > h) {
+        double cl = x - w / 2.0 + h / 2.0, cr = x + w / 2.0 - h / 2.0;
+        Plot_Draw_Line(cl, y + h / 2.0, cr, y + h / 2.0);
+        Plot_Draw_Line(cr, y - h / 2.0, cl, y - h / 2.0);
+        draw_chords(cl, y, h / 2.0, pi / 2.0, 16);
+        draw_chords(cr, y, h / 2.0, 3.0 * pi / 2.0, 16);
+    } else {
+        draw_chords(x, y + h / 2.0, w / 2.0, 0.0, 16);
+        Plot_Draw_Line(x - w / 2.0, y + h / 2.0, x - w / 2.0, y - h / 2.0);
+        draw_chords(x, y - h / 2.0, w / 2.0, pi, 16);
+        Plot_Draw_Line(x + w / 2.0, y - h / 2.0, x + w / 2.0, y + h / 2.0);
+    }
+}
+
+void Plot_Fill_Slot(double x, double y, double w, double h) {
+    const Plot_Window_State &ws = plot_window;
+    double cl = x - w / 2.0 + h / 2.0, cr = x + w / 2.0 - h / 2.0;
+    Plot_Widen_Bounding_Box(cl, y - h / 2.0);
+    Plot_Widen_Bounding_Box(cr, y + h / 2.0);
+    auto point = [&](double px, double py) {
+        Util_Fprintf(ws.plot_doc_stream, " %lf %lf", px * ws.scale_x, py * ws.scale_y);
+    };
+    auto half_circle = [&](double ccx, double ccy, double r, double a0) {
+        for (int k = 0; k < 16; k++) {
+            double a = a0 + k * pi / 16.0;
+            point(ccx + r * std::cos(a), ccy + r * std::sin(a));
+        }
+    };
+    Util_Fprintf(ws.plot_doc_stream, " 18 %d", 34);
+    if (w > h) {
+        half_circle(cl, y, h / 2.0, pi / 2.0);
+        point(cr, y - h / 2.0);
+        half_circle(cr, y, h / 2.0, 3.0 * pi / 2.0);
+        point(cl, y + h / 2.0);
+    } else {
+        half_circle(x, y + h / 2.0, w / 2.0, 0.0);
+        point(x - w / 2.0, y + h / 2.0);
+        half_circle(x, y - h / 2.0, w / 2.0, pi);
+        point(x + w / 2.0, y - h / 2.0);
+    }
+    Util_Fprintf(ws.plot_doc_stream, "\n");
+}

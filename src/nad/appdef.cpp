@@ -1,0 +1,202 @@
+// Scan of the application definition files and the used-parts queries.
+#include "nad/appdef.h"
+
+#include "nad/nadio.h"
+#include "output/datafld.h"
+#include "platform/kiv.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+int nad_app_number = -1;
+int nad_app_undefined = 0;
+int nad_ec3_parts[10] = {};
+
+namespace {
+
+NAD_App_Def app_table[NAD_APP_DEF_SIZE];
+int app_count = 0;
+int app_scanned = 0;
+int app_selected = 0;
+int app_selected_index = 0;
+
+char *Dup(const char *text)
+{
+    size_t n = std::strlen(text);
+    char *copy = static_cast<char *>(std::malloc(n + 1));
+    if (copy) std::memcpy(copy, text, n + 1);
+    return copy;
+}
+
+void Free_Entry(NAD_App_Def *e)
+{
+    std::free(e->name);
+    std::free(e->service);
+    for (char *&s : e->flag_strings) {
+        std::free(s);
+        s = nullptr;
+    }
+    *e = NAD_App_Def{};
+}
+
+// Quoted text on the line after a keyword line; empty when there is none.
+std::string Quoted_After(FILE *file, const char *keyword, bool skip_line)
+{
+    if (!NAD_Find_Keyword(file, keyword, nullptr)) return std::string();
+    char line[200];
+    if (skip_line && !NAD_Read_Line(file, line, sizeof line)) return std::string();
+    char text[100];
+    NAD_Read_Quoted(file, text);
+    return text;
+}
+
+void Read_Definition(const std::string &folder, const std::string &path, int number)
+{
+    FILE *file = NAD_Open(path.c_str(), "r");
+    if (!file) return;
+    int n = 0;
+    NAD_Find_Keyword(file, "#NADS", &n);
+    if (n == 0 || app_count >= NAD_APP_DEF_SIZE) {
+        std::fclose(file);
+        return;
+    }
+    NAD_App_Def &e = app_table[app_count];
+    e = NAD_App_Def{};
+    if (n < 0) {
+        // Ten words follow the keyword line, one flag string per Eurocode.
+        for (int k = 0; k < 10; k++) {
+            char word[200];
+            if (std::fscanf(file, "%199s", word) != 1) break;
+            if (std::strlen(word) > 1 || std::strcmp(word, "1") == 0) {
+                e.flag_strings[k] = Dup(word);
+                e.mask |= 1 << k;
+            }
+        }
+        e.has_list = 1;
+    } else {
+        e.mask = n;
+        e.has_list = 0;
+    }
+    std::string name = Quoted_After(file, "#NAME", false);
+    if (name.empty()) name = folder;
+    std::string service = Quoted_After(file, "#SERVICE", false);
+    if (service.empty()) service = "Bauteil";
+    std::string group = Quoted_After(file, "#GROUP", true);
+    if (!group.empty()) service = group;
+    e.name = Dup(name.c_str());
+    if (e.name) Util_Convert_To_Upper(e.name);
+    e.service = Dup(service.c_str());
+    e.number = number;
+    app_count++;
+    std::fclose(file);
+}
+
+void Look_Up_Running_Application(void)
+{
+    nad_app_number = -1;
+    const int running = CurOb_Application_Number();
+    for (int i = 0; running != 0 && i < app_count; i++) {
+        if (app_table[i].number == running) {
+            app_selected = 1;
+            app_selected_index = i;
+            nad_app_number = running;
+            nad_app_undefined = 0;
+            return;
+        }
+    }
+    app_selected = 0;
+    app_selected_index = 0;
+    nad_app_number = 0;
+    nad_app_undefined = 1;
+}
+
+} // namespace
+
+void NAD_Scan_App_Definitions(void)
+{
+    if (app_scanned) return;
+    const char *env = NAD_Env("EXEC");
+    if (!env) return;
+    const std::string exec = env;
+    char folder[KIV_PATH_MAX];
+    DOS_Find_Handle dirs = DOSFindFirstDirectory((exec + "\\*.*").c_str(), folder, sizeof folder);
+    if (!dirs) return;
+    for (int i = 0; i < app_count; i++) Free_Entry(&app_table[i]);
+    app_count = 0;
+    do {
+        const std::string dir = exec + "\\" + folder;
+        char file[KIV_PATH_MAX];
+        DOS_Find_Handle files = DOSFindFirstFile((dir + "\\APP*.DEF").c_str(), file, sizeof file);
+        if (!files) continue;
+        do {
+            int number = 0;
+            if (std::sscanf(file + 3, "%4d", &number) != 1 || number < 1) continue;
+            Read_Definition(folder, dir + "\\" + file, number);
+        } while (DOSFindNext(files, file, sizeof file));
+        DOSFindClose(files);
+    } while (DOSFindNext(dirs, folder, sizeof folder));
+    DOSFindClose(dirs);
+    Look_Up_Running_Application();
+    app_scanned = 1;
+}
+
+int NAD_Find_App_Definition(void)
+{
+    if (nad_app_number == -1) Look_Up_Running_Application();
+    return nad_app_number;
+}
+
+int NAD_App_Uses_Part(int k, int p)
+{
+    if (!app_selected || k < 0 || k > 9) return 1;
+    const char *s = app_table[app_selected_index].flag_strings[k];
+    if (!s) return 1;
+    if (p < 0 || p >= static_cast<int>(std::strlen(s))) return 0;
+    return s[p] != '0' ? 1 : 0;
+}
+
+int NAD_App_Has_Parts_List(void)
+{
+    if (!app_selected) return 1;
+    return app_table[app_selected_index].has_list;
+}
+
+void NAD_Set_Used_EC3_Parts(void)
+{
+    for (int &f : nad_ec3_parts) f = 0;
+    if (NAD_App_Has_Parts_List()) {
+        for (int p = 0; p < 10; p++) nad_ec3_parts[p] = NAD_App_Uses_Part(3, p);
+        return;
+    }
+    auto set = [](std::initializer_list<int> positions) {
+        for (int p : positions) nad_ec3_parts[p] = 1;
+    };
+    switch (NAD_Find_App_Definition()) {
+    case 150: set({0, 1, 2, 3}); break;
+    case 151: set({0, 1, 4, 5}); break;
+    case 152:
+    case 153: set({0, 1, 2}); break;
+    case 154: set({0, 1, 2, 6}); break;
+    case 34:
+    case 242: set({0, 4}); break;
+    default: break;
+    }
+}
+
+const NAD_App_Def *NAD_Get_App_Definitions(int *count)
+{
+    if (count) *count = app_count;
+    return app_table;
+}
+
+void NAD_Forget_App_Definitions(void)
+{
+    for (int i = 0; i < app_count; i++) Free_Entry(&app_table[i]);
+    app_count = 0;
+    app_scanned = 0;
+    app_selected = 0;
+    app_selected_index = 0;
+    nad_app_number = -1;
+    nad_app_undefined = 0;
+}

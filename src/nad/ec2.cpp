@@ -1,0 +1,621 @@
+// EN 1992 section: defaults (recommended and per design standard), the "#EC2"
+// block with its versions up to 18, check, compare, copy and the German set.
+#include "nad/ec2.h"
+
+#include "nad/nadfile.h"
+#include "nad/nadio.h"
+#include "nad/nadset.h"
+#include "nad/normen.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+template <size_t N> void Set(double (&dst)[N], std::initializer_list<double> values)
+{
+    size_t i = 0;
+    for (double v : values) {
+        if (i < N) dst[i++] = v;
+    }
+}
+
+// Calls f(pointer, count) for every real field but the two spares, in memory order.
+template <class Rec, class F> void Each_Real(Rec *r, F f)
+{
+    f(r->c_min_dur, 12);
+    f(r->dc_dur_gamma, 12);
+    f(r->gamma_c, 4);
+    f(r->gamma_s, 4);
+    f(r->gamma_c_br, 4);
+    f(r->gamma_s_br, 4);
+    for (auto *p : {&r->gamma_c_sls, &r->gamma_s_sls, &r->dc_dev, &r->dc_dur_st, &r->dc_dur_add,
+                    &r->alpha_cc, &r->alpha_ct, &r->alpha_cc_pl, &r->alpha_ct_pl, &r->alpha_lcc,
+                    &r->alpha_lct, &r->gamma_ce, &r->as_min_beam, &r->as_min_column, &r->as_vmin_wall,
+                    &r->as_min_beam_low, &r->as_min_column_low})
+        f(p, 1);
+    f(r->redis_k, 6);
+    for (auto *p : {&r->redis_extra, &r->c_rd_c, &r->nu_min, &r->k1_shear, &r->nu_v, &r->nu_t,
+                    &r->c_lrd_c, &r->nu_l_min, &r->k_l1, &r->nu_l, &r->nu_l_t, &r->cot_theta_min,
+                    &r->cot_theta_max, &r->nu_1, &r->nu_1l, &r->alpha_cw, &r->k_flange})
+        f(p, 1);
+    f(r->joint_c, 4);
+    f(r->joint_mu, 4);
+    f(r->joint_nu, 4);
+    for (auto *p : {&r->rho_w_min, &r->cot_theta_f_t, &r->cot_theta_f_c, &r->k_p, &r->k3_crack,
+                    &r->k4_crack, &r->k1_fatigue, &r->gamma_f_fat})
+        f(p, 1);
+    f(r->k_slender, 5);
+    for (auto *p : {&r->k1_spacing, &r->beta_1, &r->beta_2, &r->theta_0_den, &r->conductivity_factor,
+                    &r->k_hsc_fire, &r->k_m_hsc_fire, &r->lambda_lim, &r->alpha_cc_br, &r->alpha_ct_br,
+                    &r->c_rd_c_br, &r->nu_min_br, &r->k1_shear_br, &r->cot_theta_min_br,
+                    &r->cot_theta_max_br, &r->alpha_cw_br, &r->nu_1_br, &r->k1_fatigue_br})
+        f(p, 1);
+    f(r->stress_k, 5);
+    f(&r->as_min_column_br, 1);
+    f(&r->as_min_column_low_br, 1);
+    f(r->r_sup, 2);
+    f(r->r_inf, 2);
+}
+
+template <class Rec, class F> void Each_Int(Rec *r, F f)
+{
+    for (auto *p : {&r->de_rules, &r->sw_as_min_beam, &r->sw_as_min_column, &r->sw_as_vmin_wall, &r->sw_k2,
+                    &r->sw_k4, &r->sw_nu_min, &r->sw_nu_v, &r->sw_nu_l_min, &r->sw_nu_l, &r->sw_nu_1,
+                    &r->sw_nu_1l, &r->sw_rho_w_min, &r->conductivity_choice, &r->steel_class_x,
+                    &r->hsc_class, &r->sw_lambda_lim, &r->sw_as_min_column_br, &r->sw_nu_min_br,
+                    &r->sw_nu_1_br, &r->rule_variant})
+        f(p);
+}
+
+void Set_Names(NAD_EC2_Rec *rec)
+{
+    static const char *const exposure[12] = {"---", "X0 ", "XC1", "XC2", "XC3", "XC4",
+                                             "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
+    static const char *const joint[4] = {"verzahnt", "rau", "glatt", "sehr glatt"};
+    static const char *const situation[4] = {"ständig/veränderlich", "Ermüdung", "Erdbeben",
+                                             "außergewöhnlich"};
+    for (int i = 0; i < 12; i++) NAD_Copy_Text(rec->exposure_name[i], sizeof rec->exposure_name[i], exposure[i]);
+    for (int i = 0; i < 4; i++) NAD_Copy_Text(rec->joint_name[i], sizeof rec->joint_name[i], joint[i]);
+    for (int i = 0; i < 4; i++)
+        NAD_Copy_Text(rec->situation_name[i], sizeof rec->situation_name[i], situation[i]);
+}
+
+// The values of the design standards other than EN 1992-1-1 and EN 1992-2
+// (DIN 1045-1 and the DIN-Fachberichte); stress_k, r_sup and r_inf are left.
+void Set_Other_Standard(NAD_EC2_Rec *r)
+{
+    r->de_rules = 0;
+    r->version = 1;
+    Set_Names(r);
+    Set(r->c_min_dur, {0, 0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0});
+    Set(r->dc_dur_gamma, {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0});
+    Set(r->gamma_c, {1.5, 1.5, 1.5, 1.3});
+    Set(r->gamma_s, {1.15, 1.15, 1.15, 1.0});
+    Set(r->gamma_c_br, {1.5, 1.5, 1.5, 1.3});
+    Set(r->gamma_s_br, {1.15, 1.15, 1.15, 1.0});
+    r->gamma_c_sls = 1.0;
+    r->gamma_s_sls = 1.0;
+    r->dc_dev = 1.5;
+    r->dc_dur_st = 0;
+    r->dc_dur_add = 0;
+    r->alpha_cc = 0.85;
+    r->alpha_ct = 1.0;
+    r->alpha_cc_pl = 0.85;
+    r->alpha_ct_pl = 1.0;
+    r->alpha_lcc = 0.75;
+    r->alpha_lct = 1.0;
+    r->gamma_ce = 1.5;
+    r->as_min_beam = 1.0;
+    r->as_min_column = 0.15;
+    r->as_vmin_wall = 0.0015;
+    r->as_min_beam_low = 0;
+    r->as_min_column_low = 0;
+    Set(r->redis_k, {0.64, 0.8, 0.72, 0.8, 0.7, 0.85});
+    r->redis_extra = 0.8;
+    r->c_rd_c = 0.15;
+    r->nu_min = 0;
+    r->k1_shear = 0.12;
+    r->nu_v = 0.75;
+    r->nu_t = 0.75;
+    r->c_lrd_c = 0.15;
+    r->nu_l_min = 0;
+    r->k_l1 = 0.12;
+    r->nu_l = 0.75;
+    r->nu_l_t = 0.75;
+    r->cot_theta_min = 0.5773503;
+    r->cot_theta_max = 3.0;
+    r->nu_1 = 0.75;
+    r->nu_1l = 0.75;
+    r->alpha_cw = 1.0;
+    r->k_flange = 0;
+    if (NAD_Get_Standard_Edition() == 1) {
+        Set(r->joint_c, {2.4, 2.0, 1.4, 0});
+        Set(r->joint_mu, {1.0, 0.7, 0.6, 0.5});
+        Set(r->joint_nu, {r->nu_v, r->nu_v, r->nu_v, r->nu_v});
+    } else {
+        Set(r->joint_c, {0.5, 0.4, 0.2, 0});
+        Set(r->joint_mu, {0.9, 0.7, 0.6, 0.5});
+        Set(r->joint_nu, {0.7, 0.5, 0.2, 0});
+    }
+    r->rho_w_min = 0.16;
+    r->cot_theta_f_t = 1.0;
+    r->cot_theta_f_c = 1.2;
+    r->k_p = 1.0;
+    r->k3_crack = 0;
+    r->k4_crack = 0.2777777777777778;
+    r->k1_fatigue = 1.0;
+    r->gamma_f_fat = 1.0;
+    Set(r->k_slender, {1.0, 0.8, 0.6, 0.7, 2.4});
+    r->k1_spacing = 1.0;
+    r->beta_1 = 0.25;
+    r->beta_2 = 0.25;
+    r->theta_0_den = 200;
+    r->conductivity_factor = 0;
+    r->k_hsc_fire = 1.0;
+    r->k_m_hsc_fire = 1.0;
+    r->lambda_lim = 16.0;
+    r->alpha_cc_br = r->alpha_cc;
+    r->alpha_ct_br = r->alpha_ct;
+    r->c_rd_c_br = r->c_rd_c;
+    r->nu_min_br = r->nu_min;
+    r->k1_shear_br = r->k1_shear;
+    r->cot_theta_min_br = r->cot_theta_min;
+    r->cot_theta_max_br = r->cot_theta_max;
+    r->alpha_cw_br = r->alpha_cw;
+    r->nu_1_br = r->nu_1;
+    r->k1_fatigue_br = 1.0;
+    r->as_min_column_br = r->as_min_column;
+    r->as_min_column_low_br = r->as_min_column_low;
+    r->sw_as_min_beam = 2;
+    r->sw_as_min_column = 2;
+    r->sw_as_vmin_wall = 2;
+    r->sw_k2 = 1;
+    r->sw_k4 = 1;
+    r->sw_nu_min = 2;
+    r->sw_nu_v = 2;
+    r->sw_nu_l_min = 2;
+    r->sw_nu_l = 2;
+    r->sw_nu_1 = 2;
+    r->sw_nu_1l = 2;
+    r->sw_rho_w_min = 2;
+    r->conductivity_choice = 1;
+    r->steel_class_x = 0;
+    r->hsc_class = 1;
+    r->sw_lambda_lim = 2;
+    r->sw_as_min_column_br = r->sw_as_min_column;
+    r->sw_nu_min_br = r->sw_nu_min;
+    r->sw_nu_1_br = r->sw_nu_1;
+    r->spare_1 = 0;
+    r->spare_2 = 0;
+    r->rule_variant = 0;
+}
+
+// Reads a block as far as it goes; false at the first item that does not read.
+bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
+{
+    auto ii = [f](int *a, int *b) { return std::fscanf(f, "%d%d", a, b) == 2; };
+    auto id = [f](int *a, double *b) { return std::fscanf(f, "%d%lf", a, b) == 2; };
+    auto dd = [f](double *a, double *b) { return std::fscanf(f, "%lf%lf", a, b) == 2; };
+    auto d1 = [f](double *a) { return std::fscanf(f, "%lf", a) == 1; };
+    auto skip = [f]() {
+        char word[64];
+        return std::fscanf(f, "%63s", word) == 1;
+    };
+
+    if (!ii(&r->sw_k2, &r->sw_k4) || !ii(&r->sw_as_min_beam, &r->sw_nu_min) ||
+        !ii(&r->sw_nu_v, &r->sw_nu_l_min) || !ii(&r->sw_nu_l, &r->sw_nu_1) ||
+        !id(&r->sw_rho_w_min, &r->dc_dev) || !dd(&r->dc_dur_st, &r->dc_dur_add) ||
+        !dd(&r->gamma_f_fat, &r->alpha_ct) || !dd(&r->as_min_beam, &r->rho_w_min) ||
+        !dd(&r->cot_theta_f_t, &r->cot_theta_f_c) || !dd(&r->redis_k[0], &r->redis_k[1]) ||
+        !dd(&r->redis_k[2], &r->redis_k[3]) || !dd(&r->redis_k[4], &r->redis_k[5]) ||
+        !dd(&r->nu_t, &r->c_rd_c) || !dd(&r->nu_min, &r->k1_shear) || !dd(&r->nu_v, &r->c_lrd_c) ||
+        !dd(&r->nu_l_min, &r->k_l1) || !dd(&r->nu_l, &r->cot_theta_min) || !d1(&r->cot_theta_max))
+        return false;
+    // The word after cot_theta_max is spare_2, except in blocks of version 12,
+    // which held a text there.
+    char held[64];
+    if (std::fscanf(f, "%63s", held) != 1) return false;
+    if (!dd(&r->nu_1, &r->alpha_cw) || !dd(&r->k_flange, &r->k1_fatigue) || !dd(&r->k3_crack, &r->k4_crack))
+        return false;
+    for (int i = 0; i < 4; i++)
+        if (!dd(&r->joint_c[i], &r->joint_mu[i])) return false;
+    for (int i = 0; i < 12; i++)
+        if (!d1(&r->c_min_dur[i])) return false;
+    for (int i = 0; i < 12; i++)
+        if (!d1(&r->dc_dur_gamma[i])) return false;
+
+    int v = 0;
+    if (std::fscanf(f, "%d", &v) != 1) return false;
+    if (!NAD_Block_Version_Ok(v, NAD_EC2_BLOCK_VERSION)) {
+        NAD_EC2_Init(r);
+        r->version = 0;
+        return false;
+    }
+    if (v != 12 && std::sscanf(held, "%lf", &r->spare_2) != 1) return false;
+    if (v >= 1) {
+        if (!id(&r->sw_nu_1l, &r->nu_1l)) return false;
+        if (v == 12 ? !skip() : !d1(&r->spare_1)) return false;
+    }
+    if (v >= 2) {
+        if (!id(&r->sw_as_min_column, &r->as_min_column) || !id(&r->sw_as_vmin_wall, &r->as_vmin_wall))
+            return false;
+    }
+    if (v >= 3) {
+        if (!id(&r->conductivity_choice, &r->conductivity_factor) || std::fscanf(f, "%d", &r->steel_class_x) != 1)
+            return false;
+    }
+    if (v >= 4) {
+        for (int i = 0; i < 5; i++)
+            if (!d1(&r->k_slender[i])) return false;
+    }
+    if (v >= 5 && (!d1(&r->alpha_cc) || !d1(&r->alpha_cc_pl) || !d1(&r->alpha_ct_pl))) return false;
+    if (v >= 6 && !d1(&r->k_p)) return false;
+    if (v <= 6) {
+        // Old blocks stored nu_min without the factor 1.5 and had one nu for
+        // shear and torsion.
+        r->nu_min *= 1.5;
+        r->nu_t = r->nu_v;
+        r->nu_l_t = r->nu_l;
+    } else {
+        if (!dd(&r->beta_1, &r->nu_l_t) || !dd(&r->k1_spacing, &r->beta_2)) return false;
+        if (v == 12 ? (!skip() || !skip()) : !dd(&r->gamma_c_sls, &r->gamma_s_sls)) return false;
+        if (!dd(&r->as_min_column_low, &r->as_min_beam_low)) return false;
+        for (int i = 0; i < 4; i++)
+            if (!dd(&r->gamma_c[i], &r->gamma_s[i])) return false;
+        if (!ii(&r->rule_variant, &r->de_rules)) return false;
+        for (int i = 0; i < 4; i++)
+            if (!d1(&r->joint_nu[i])) return false;
+        if (!dd(&r->alpha_lcc, &r->alpha_lct)) return false;
+    }
+    if (v >= 8 && !id(&r->hsc_class, &r->k_hsc_fire)) return false;
+    if (v >= 9 && !d1(&r->gamma_ce)) return false;
+    if (v >= 10 && !d1(&r->k_m_hsc_fire)) return false;
+    if (v >= 11 && !id(&r->sw_lambda_lim, &r->lambda_lim)) return false;
+    if (v >= 12 && !d1(&r->redis_extra)) return false;
+    if (v <= 13) {
+        r->gamma_c_sls = 1.0;
+        r->gamma_s_sls = 1.0;
+    }
+    if (v >= 15) {
+        double *br[12] = {&r->alpha_cc_br, &r->alpha_ct_br,      &r->c_rd_c_br,        &r->nu_min_br,
+                          &r->k1_shear_br, &r->cot_theta_min_br, &r->cot_theta_max_br, &r->alpha_cw_br,
+                          &r->nu_1_br,     &r->k1_fatigue_br,    &r->as_min_column_br, &r->as_min_column_low_br};
+        for (double *p : br)
+            if (!d1(p)) return false;
+        if (std::fscanf(f, "%d%d%d", &r->sw_as_min_column_br, &r->sw_nu_min_br, &r->sw_nu_1_br) != 3) return false;
+    } else if (r->de_rules) {
+        r->sw_as_min_column_br = 2;
+        r->sw_nu_min_br = 2;
+        r->sw_nu_1_br = 1;
+        r->alpha_cc_br = 0.85;
+        r->alpha_ct_br = 1.0;
+        r->c_rd_c_br = 0.15;
+        r->nu_min_br = 0.0525;
+        r->k1_shear_br = 0.12;
+        r->cot_theta_min_br = 1.0;
+        r->cot_theta_max_br = 1.75;
+        r->alpha_cw_br = 1.0;
+        r->nu_1_br = 0.75;
+        r->k1_fatigue_br = 1.0;
+        r->as_min_column_br = 0.15;
+        r->as_min_column_low_br = 0.003;
+    }
+    if (v >= 16) {
+        for (int i = 0; i < 5; i++)
+            if (!d1(&r->stress_k[i])) return false;
+    } else if (r->de_rules) {
+        Set(r->stress_k, {0.6, 0.45, 0.8, 1.0, 0.65});
+    }
+    if (v >= 17) {
+        for (int i = 0; i < 4; i++)
+            if (!dd(&r->gamma_c_br[i], &r->gamma_s_br[i])) return false;
+        if (!dd(&r->r_sup[0], &r->r_inf[0]) || !dd(&r->r_sup[1], &r->r_inf[1])) return false;
+    } else {
+        Set(r->gamma_c_br, {1.5, 1.5, 1.5, r->de_rules ? 1.3 : 1.2});
+        Set(r->gamma_s_br, {1.15, 1.15, 1.15, 1.0});
+        if (r->de_rules) {
+            Set(r->r_sup, {1.05, 1.10});
+            Set(r->r_inf, {0.95, 0.90});
+        } else {
+            Set(r->r_sup, {1.0, 1.0});
+            Set(r->r_inf, {1.0, 1.0});
+        }
+    }
+    if (v >= 18 && !d1(&r->theta_0_den)) return false;
+    *version_out = v;
+    return true;
+}
+
+// Partial factors read from a file must be usable; zero or garbage falls back
+// to the recommended value.
+void Sanitize(NAD_EC2_Rec *r)
+{
+    NAD_EC2_Rec d;
+    NAD_EC2_Init(&d);
+    for (int i = 0; i < 4; i++) {
+        r->gamma_c[i] = NAD_Valid_Factor(r->gamma_c[i], d.gamma_c[i]);
+        r->gamma_s[i] = NAD_Valid_Factor(r->gamma_s[i], d.gamma_s[i]);
+        r->gamma_c_br[i] = NAD_Valid_Factor(r->gamma_c_br[i], d.gamma_c_br[i]);
+        r->gamma_s_br[i] = NAD_Valid_Factor(r->gamma_s_br[i], d.gamma_s_br[i]);
+    }
+    r->gamma_c_sls = NAD_Valid_Factor(r->gamma_c_sls, d.gamma_c_sls);
+    r->gamma_s_sls = NAD_Valid_Factor(r->gamma_s_sls, d.gamma_s_sls);
+    r->gamma_ce = NAD_Valid_Factor(r->gamma_ce, d.gamma_ce);
+    r->gamma_f_fat = NAD_Valid_Factor(r->gamma_f_fat, d.gamma_f_fat);
+    // theta_0 = 1/n: n must be a positive number.
+    if (!(std::isfinite(r->theta_0_den) && r->theta_0_den > 0)) r->theta_0_den = d.theta_0_den;
+}
+
+} // namespace
+
+void NAD_EC2_Init(NAD_EC2_Rec *r)
+{
+    if (!r) return;
+    std::memset(r, 0, sizeof *r);
+    r->de_rules = 0;
+    r->version = 1;
+    Set_Names(r);
+    Set(r->c_min_dur, {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5});
+    Set(r->gamma_c, {1.5, 1.5, 1.5, 1.2});
+    Set(r->gamma_s, {1.15, 1.15, 1.15, 1.0});
+    Set(r->gamma_c_br, {1.5, 1.5, 1.5, 1.2});
+    Set(r->gamma_s_br, {1.15, 1.15, 1.15, 1.0});
+    r->gamma_c_sls = 1.0;
+    r->gamma_s_sls = 1.0;
+    r->dc_dev = 1.0;
+    r->alpha_cc = 1.0;
+    r->alpha_ct = 1.0;
+    r->alpha_cc_pl = 0.8;
+    r->alpha_ct_pl = 0.8;
+    r->alpha_lcc = 0.85;
+    r->alpha_lct = 0.85;
+    r->gamma_ce = 1.2;
+    r->as_min_beam = 0.26;
+    r->as_min_column = 0.1;
+    r->as_vmin_wall = 0.002;
+    r->as_min_beam_low = 0.0013;
+    r->as_min_column_low = 0.002;
+    Set(r->redis_k, {0.44, 1.25, 0.54, 1.25, 0.7, 0.8});
+    r->redis_extra = 0.7;
+    r->c_rd_c = 0.18;
+    r->nu_min = 0.0525;
+    r->k1_shear = 0.15;
+    r->nu_v = 0.6;
+    r->nu_t = 0.6;
+    r->c_lrd_c = 0.15;
+    r->nu_l_min = 0.042;
+    r->k_l1 = 0.15;
+    r->nu_l = 0.5;
+    r->nu_l_t = 0.5;
+    r->cot_theta_min = 1.0;
+    r->cot_theta_max = 2.5;
+    r->nu_1 = 0.6;
+    r->nu_1l = 0.5;
+    r->alpha_cw = 1.0;
+    r->k_flange = 0.4;
+    Set(r->joint_c, {0.5, 0.4, 0.2, 0.05});
+    Set(r->joint_mu, {0.9, 0.7, 0.6, 0.5});
+    Set(r->joint_nu, {0.6, 0.6, 0.6, 0.6});
+    r->rho_w_min = 0.08;
+    r->cot_theta_f_t = 1.0;
+    r->cot_theta_f_c = 1.2;
+    r->k_p = 1.5;
+    r->k3_crack = 3.4;
+    r->k4_crack = 0.425;
+    r->k1_fatigue = 0.85;
+    r->gamma_f_fat = 1.0;
+    Set(r->k_slender, {1.0, 1.3, 1.5, 1.2, 0.4});
+    r->k1_spacing = 1.0;
+    r->beta_1 = 0.15;
+    r->beta_2 = 0.25;
+    r->theta_0_den = 200;
+    r->conductivity_factor = 0.5;
+    r->k_hsc_fire = 1.1;
+    r->k_m_hsc_fire = 0.95;
+    r->lambda_lim = 10.78;
+    r->alpha_cc_br = 0.85;
+    r->alpha_ct_br = 1.0;
+    r->c_rd_c_br = 0.18;
+    r->nu_min_br = 0.0525;
+    r->k1_shear_br = 0.15;
+    r->cot_theta_min_br = 1.0;
+    r->cot_theta_max_br = 2.5;
+    r->alpha_cw_br = 1.0;
+    r->nu_1_br = 0.6;
+    r->k1_fatigue_br = 0.85;
+    Set(r->stress_k, {0.6, 0.45, 0.8, 1.0, 0.65});
+    r->as_min_column_br = 0.1;
+    r->as_min_column_low_br = 0.002;
+    Set(r->r_sup, {1.05, 1.10});
+    Set(r->r_inf, {0.95, 0.90});
+    r->sw_as_min_beam = 2;
+    r->sw_as_min_column = 2;
+    r->sw_as_vmin_wall = 2;
+    r->sw_k2 = 2;
+    r->sw_k4 = 2;
+    r->sw_nu_min = 2;
+    r->sw_nu_v = 2;
+    r->sw_nu_l_min = 2;
+    r->sw_nu_l = 2;
+    r->sw_nu_1 = 2;
+    r->sw_nu_1l = 2;
+    r->sw_rho_w_min = 2;
+    r->conductivity_choice = 1;
+    r->steel_class_x = 0;
+    r->hsc_class = 1;
+    r->sw_lambda_lim = 2;
+    r->sw_as_min_column_br = 2;
+    r->sw_nu_min_br = 2;
+    r->sw_nu_1_br = 2;
+    r->spare_1 = 0;
+    r->spare_2 = 0;
+    r->rule_variant = 0;
+}
+
+void NAD_EC2_Init_For_Standard(int standard, NAD_EC2_Rec *rec)
+{
+    if (!rec) return;
+    if (standard == 4 || standard == 21)
+        NAD_EC2_Init(rec);
+    else
+        Set_Other_Standard(rec);
+}
+
+void NAD_EC2_Init_DE(NAD_EC2_Rec *rec)
+{
+    // The German set is read once from the built-in annex file. Without that
+    // file it holds the recommended values, never an empty (all-zero) section.
+    static NAD_Set_Rec german{};
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        NAD_Reset_Set(&german);
+        NAD_File_Load(0, "Deutschland", &german);
+    }
+    if (!rec) return;
+    rec->version = 1;
+    rec->spare_1 = 0;
+    rec->spare_2 = 0;
+    NAD_EC2_Copy(rec, &german.ec2);
+}
+
+void NAD_EC2_Write(FILE *f, const NAD_EC2_Rec *r)
+{
+    if (!f || !r) return;
+    std::fprintf(f, " %d %d", r->sw_k2, r->sw_k4);
+    std::fprintf(f, " %d %d", r->sw_as_min_beam, r->sw_nu_min);
+    std::fprintf(f, " %d %d", r->sw_nu_v, r->sw_nu_l_min);
+    std::fprintf(f, " %d %d", r->sw_nu_l, r->sw_nu_1);
+    std::fprintf(f, " %d %lf", r->sw_rho_w_min, r->dc_dev);
+    std::fprintf(f, " %lf %lf", r->dc_dur_st, r->dc_dur_add);
+    std::fprintf(f, " %lf %lf\n", r->gamma_f_fat, r->alpha_ct);
+    std::fprintf(f, " %lf %lf", r->as_min_beam, r->rho_w_min);
+    std::fprintf(f, " %lf %lf", r->cot_theta_f_t, r->cot_theta_f_c);
+    std::fprintf(f, " %lf %lf", r->redis_k[0], r->redis_k[1]);
+    std::fprintf(f, " %lf %lf\n", r->redis_k[2], r->redis_k[3]);
+    std::fprintf(f, " %lf %lf", r->redis_k[4], r->redis_k[5]);
+    std::fprintf(f, " %lf %lf", r->nu_t, r->c_rd_c);
+    std::fprintf(f, " %lf %lf", r->nu_min, r->k1_shear);
+    std::fprintf(f, " %lf %lf", r->nu_v, r->c_lrd_c);
+    std::fprintf(f, " %lf %lf\n", r->nu_l_min, r->k_l1);
+    std::fprintf(f, " %lf %lf", r->nu_l, r->cot_theta_min);
+    std::fprintf(f, " %lf %lf", r->cot_theta_max, r->spare_2);
+    std::fprintf(f, " %lf %lf", r->nu_1, r->alpha_cw);
+    std::fprintf(f, " %lf %lf", r->k_flange, r->k1_fatigue);
+    std::fprintf(f, " %lf %lf\n", r->k3_crack, r->k4_crack);
+    for (int i = 0; i < 4; i++) std::fprintf(f, " %lf %lf", r->joint_c[i], r->joint_mu[i]);
+    std::fputc('\n', f);
+    for (int i = 0; i < 12; i++) std::fprintf(f, " %lf", r->c_min_dur[i]);
+    std::fputc('\n', f);
+    for (int i = 0; i < 12; i++) std::fprintf(f, " %lf", r->dc_dur_gamma[i]);
+    std::fputc('\n', f);
+    std::fprintf(f, " %d\n", NAD_EC2_BLOCK_VERSION);
+    std::fprintf(f, " %d %lf %lf\n", r->sw_nu_1l, r->nu_1l, r->spare_1);
+    std::fprintf(f, " %d %lf %d %lf\n", r->sw_as_min_column, r->as_min_column, r->sw_as_vmin_wall, r->as_vmin_wall);
+    std::fprintf(f, " %d %lf %d\n", r->conductivity_choice, r->conductivity_factor, r->steel_class_x);
+    for (int i = 0; i < 5; i++) std::fprintf(f, " %lf", r->k_slender[i]);
+    std::fputc('\n', f);
+    std::fprintf(f, " %lf %lf %lf\n", r->alpha_cc, r->alpha_cc_pl, r->alpha_ct_pl);
+    std::fprintf(f, " %lf\n", r->k_p);
+    std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", r->beta_1, r->nu_l_t, r->k1_spacing, r->beta_2,
+                 r->gamma_c_sls, r->gamma_s_sls, r->as_min_column_low, r->as_min_beam_low);
+    for (int i = 0; i < 4; i++) std::fprintf(f, " %lf %lf", r->gamma_c[i], r->gamma_s[i]);
+    std::fputc('\n', f);
+    std::fprintf(f, " %d %d\n", r->rule_variant, r->de_rules);
+    for (int i = 0; i < 4; i++) std::fprintf(f, " %lf", r->joint_nu[i]);
+    std::fputc('\n', f);
+    std::fprintf(f, " %lf %lf\n", r->alpha_lcc, r->alpha_lct);
+    std::fprintf(f, " %d %lf\n", r->hsc_class, r->k_hsc_fire);
+    std::fprintf(f, " %lf\n", r->gamma_ce);
+    std::fprintf(f, " %lf\n", r->k_m_hsc_fire);
+    std::fprintf(f, " %d %lf\n", r->sw_lambda_lim, r->lambda_lim);
+    std::fprintf(f, " %lf\n", r->redis_extra);
+    std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", r->alpha_cc_br, r->alpha_ct_br,
+                 r->c_rd_c_br, r->nu_min_br, r->k1_shear_br, r->cot_theta_min_br, r->cot_theta_max_br,
+                 r->alpha_cw_br, r->nu_1_br, r->k1_fatigue_br, r->as_min_column_br, r->as_min_column_low_br);
+    std::fprintf(f, " %d %d %d\n", r->sw_as_min_column_br, r->sw_nu_min_br, r->sw_nu_1_br);
+    std::fprintf(f, " %lf  %lf  %lf  %lf %lf\n", r->stress_k[0], r->stress_k[1], r->stress_k[2], r->stress_k[3],
+                 r->stress_k[4]);
+    for (int i = 0; i < 4; i++) std::fprintf(f, " %lf %lf", r->gamma_c_br[i], r->gamma_s_br[i]);
+    std::fputc('\n', f);
+    std::fprintf(f, " %lf %lf", r->r_sup[0], r->r_inf[0]);
+    std::fprintf(f, " %lf %lf", r->r_sup[1], r->r_inf[1]);
+    std::fputc('\n', f);
+    std::fprintf(f, " %lf\n", r->theta_0_den);
+}
+
+void NAD_EC2_Read(FILE *stream, NAD_EC2_Rec *rec)
+{
+    if (!stream || !rec) return;
+    NAD_EC2_Init(rec);
+    rec->version = 0;
+    int v = 0;
+    bool ok = Read_Block(stream, rec, &v);
+    Sanitize(rec);
+    if (!ok) {
+        rec->version = 0;
+        return;
+    }
+    if (v != 0) rec->version = v;
+    NAD_EC2_Check(rec, 0);
+}
+
+void NAD_EC2_Set_Rules_Flag(NAD_EC2_Rec *rec, int de_rules)
+{
+    if (rec) rec->de_rules = de_rules;
+}
+
+int NAD_EC2_Check(NAD_EC2_Rec *r, int repair)
+{
+    if (!r) return 0;
+    if (r->de_rules) {
+        r->k_hsc_fire = 1.0;
+        r->k_m_hsc_fire = 1.0;
+    }
+    int count = 0;
+    auto check = [&](int *field, bool valid, int repair_value) {
+        if (valid) return;
+        count++;
+        if (repair) *field = repair_value;
+    };
+    for (int *sw : {&r->sw_k2, &r->sw_k4, &r->sw_as_min_beam, &r->sw_as_min_column, &r->sw_as_vmin_wall,
+                    &r->sw_nu_min, &r->sw_nu_v, &r->sw_nu_l_min, &r->sw_nu_l, &r->sw_nu_1, &r->sw_nu_1l,
+                    &r->sw_rho_w_min, &r->sw_lambda_lim, &r->sw_as_min_column_br, &r->sw_nu_min_br,
+                    &r->sw_nu_1_br})
+        check(sw, *sw == 1 || *sw == 2, 2);
+    check(&r->steel_class_x, r->steel_class_x == 0 || r->steel_class_x == 1, 0);
+    check(&r->rule_variant, r->rule_variant >= 0 && r->rule_variant <= 2, 1);
+    check(&r->hsc_class, r->hsc_class >= 1 && r->hsc_class <= 3, 1);
+    return count;
+}
+
+int NAD_EC2_Compare(const NAD_EC2_Rec *a, const NAD_EC2_Rec *b)
+{
+    if (!a || !b) return 1;
+    if (a->version <= 0 || b->version <= 0) return 0;
+    std::vector<int> ia, ib;
+    Each_Int(a, [&](const int *p) { ia.push_back(*p); });
+    Each_Int(b, [&](const int *p) { ib.push_back(*p); });
+    if (ia != ib) return 1;
+    std::vector<double> da, db;
+    Each_Real(a, [&](const double *p, int n) { da.insert(da.end(), p, p + n); });
+    Each_Real(b, [&](const double *p, int n) { db.insert(db.end(), p, p + n); });
+    for (size_t i = 0; i < da.size(); i++) {
+        if (std::fabs(da[i] - db[i]) > 0.0001) return 1;
+    }
+    return 0;
+}
+
+void NAD_EC2_Copy(NAD_EC2_Rec *dst, const NAD_EC2_Rec *src)
+{
+    if (!dst || !src) return;
+    const int version = dst->version;
+    const double spare_1 = dst->spare_1;
+    const double spare_2 = dst->spare_2;
+    *dst = *src;
+    dst->version = version;
+    dst->spare_1 = spare_1;
+    dst->spare_2 = spare_2;
+}

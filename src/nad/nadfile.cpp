@@ -1,0 +1,184 @@
+// Reading, writing and loading annex files, and the one-time migration of
+// the old combined annex file.
+#include "nad/nadfile.h"
+
+#include "nad/nadio.h"
+#include "nad/nadset.h"
+#include "platform/kiv.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+std::string User_File_Path(const char *dram, int number)
+{
+    char path[4200];
+    std::snprintf(path, sizeof path, "%s\\NADS\\%d.NAD", dram, number);
+    return path;
+}
+
+int Write_Set(FILE *file, const void *data)
+{
+    return NAD_File_Write(file, static_cast<const NAD_Set_Rec *>(data));
+}
+
+// True when the mapped path names an existing folder.
+bool Folder_Exists(const char *path)
+{
+    char mapped[KIV_PATH_MAX];
+    if (!KIVMapPath(path, mapped, sizeof mapped)) return false;
+    std::error_code ec;
+    return std::filesystem::is_directory(mapped, ec);
+}
+
+bool Make_Folder(const char *path)
+{
+    char mapped[KIV_PATH_MAX];
+    if (!KIVMapPath(path, mapped, sizeof mapped)) return false;
+    std::error_code ec;
+    std::filesystem::create_directory(mapped, ec);
+    return !ec;
+}
+
+} // namespace
+
+int NAD_File_Write(FILE *file, const NAD_Set_Rec *set)
+{
+    if (!file || !set) return 0;
+    std::fprintf(file, "NAD/Version 1\n\n");
+    std::fprintf(file, " %d ", set->flag_index);
+    NAD_Write_Quoted(file, set->name);
+    std::fprintf(file, " %d\n", set->de_rules);
+    std::fprintf(file, "\n\n#EC0\n");
+    NAD_EC0_Write(file, &set->ec0);
+    std::fprintf(file, "\n\n#EC2\n");
+    NAD_EC2_Write(file, &set->ec2);
+    std::fprintf(file, "\n\n#EC3\n");
+    NAD_EC3_Write(file, &set->ec3);
+    std::fprintf(file, "\n\n#EC5\n");
+    NAD_EC5_Write(file, &set->ec5);
+    std::fprintf(file, "\n\n#EC6\n");
+    NAD_EC6_Write(file, &set->ec6);
+    std::fprintf(file, "\n\n#EC9\n");
+    NAD_EC9_Write(file, &set->ec9);
+    return std::ferror(file) ? 0 : 1;
+}
+
+int NAD_File_Read(FILE *file, NAD_Set_Rec *set)
+{
+    if (!file || !set) return 0;
+    int version = 0;
+    if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
+    int flag = 0;
+    if (std::fscanf(file, "%d", &flag) == 1) set->flag_index = flag;
+    char name[100];
+    NAD_Read_Quoted(file, name);
+    NAD_Copy_Text(set->name, sizeof set->name, name);
+    int de_rules = 0;
+    if (std::fscanf(file, "%d", &de_rules) == 1) set->de_rules = de_rules;
+
+    if (NAD_Find_Keyword(file, "#EC0", nullptr)) NAD_EC0_Read(file, &set->ec0, 1);
+    if (NAD_Find_Keyword(file, "#EC2", nullptr)) NAD_EC2_Read(file, &set->ec2);
+    if (NAD_Find_Keyword(file, "#EC3", nullptr)) NAD_EC3_Read(file, &set->ec3, 1);
+    if (NAD_Find_Keyword(file, "#EC5", nullptr)) NAD_EC5_Read(file, &set->ec5, 1);
+    if (NAD_Find_Keyword(file, "#EC6", nullptr)) NAD_EC6_Read(file, &set->ec6);
+    if (NAD_Find_Keyword(file, "#EC9", nullptr)) NAD_EC9_Read(file, &set->ec9);
+    return 1;
+}
+
+int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
+{
+    if (!set) return 0;
+    std::string path;
+    if (number > 0) {
+        const char *dram = NAD_Env("DRAM");
+        if (!dram) return 0;
+        path = User_File_Path(dram, number);
+    } else {
+        const char *data = NAD_Env("DATA");
+        if (!data || !name) return 0;
+        path = std::string(data) + "\\NAD\\" + name + ".NAD";
+    }
+    FILE *file = NAD_Open(path.c_str(), "r");
+    if (!file) return 0;
+    int ok = NAD_File_Read(file, set);
+    std::fclose(file);
+    // One warning for all blocks that were newer than this program.
+    NAD_Report_Newer_Blocks();
+    if (!ok) return 0;
+    set->user_set = number > 0 ? 1 : 0;
+    NAD_EC1_Select_Table_Set(number, set->name, &set->ec1);
+    NAD_EC1_Set_Rules(&set->ec1, set->de_rules);
+    NAD_EC2_Set_Rules_Flag(&set->ec2, set->de_rules);
+    NAD_EC3_Set_Rules_Flag(&set->ec3, set->de_rules);
+    NAD_EC5_Set_Rules_Flag(&set->ec5, set->de_rules);
+    NAD_EC6_Set_Rules_Flag(&set->ec6, set->de_rules);
+    NAD_EC9_Set_Rules_Flag(&set->ec9, set->de_rules);
+    return 1;
+}
+
+int NAD_File_Save(int number, const NAD_Set_Rec *set)
+{
+    const char *dram = NAD_Env("DRAM");
+    if (!dram || number <= 0) return 0;
+    std::string path = User_File_Path(dram, number);
+    if (!set) return NAD_Remove(path.c_str()) == 0 ? 1 : 0;
+    return NAD_Write_Atomic(path.c_str(), Write_Set, set);
+}
+
+int NAD_Write_EC2_Copy(const char *path)
+{
+    if (!path) return 0;
+    NAD_Choose_Default_If_None();
+    std::string target = std::string(path) + "_EC2.NAD";
+    return NAD_Write_Atomic(target.c_str(), Write_Set, &nad_active_set);
+}
+
+void Safeguard_Proper_Version(void)
+{
+    const char *env = NAD_Env("DRAM");
+    if (!env) {
+        std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+        return;
+    }
+    const std::string dram = env; // KIVGetEnv's text changes with the next call
+    const std::string folder = dram + "\\NADS";
+    if (Folder_Exists(folder.c_str())) return;
+    if (!Make_Folder(folder.c_str())) {
+        std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+        return;
+    }
+    if (!Folder_Exists(folder.c_str())) {
+        std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+        return;
+    }
+    const std::string old_path = dram + "\\NADs-EC2.DEF";
+    FILE *old = NAD_Open(old_path.c_str(), "r");
+    if (!old) return;
+    int k = 1;
+    char line[300];
+    while (NAD_Read_Line(old, line, sizeof line)) {
+        if (std::strncmp(line, "#NAD", 4) != 0) continue;
+        NAD_Set_Rec set{};
+        NAD_Reset_Set(&set);
+        int flag = 0;
+        if (std::fscanf(old, " %d", &flag) != 1) flag = NAD_FLAG_EC;
+        char name[100];
+        NAD_Read_Quoted(old, name);
+        NAD_EC2_Read(old, &set.ec2);
+        NAD_EC3_Read(old, &set.ec3, 0);
+        NAD_EC5_Read(old, &set.ec5, 0);
+        NAD_EC0_Read(old, &set.ec0, 0);
+        set.flag_index = flag;
+        set.de_rules = 0;
+        set.user_set = 0;
+        NAD_Copy_Text(set.name, sizeof set.name, name);
+        NAD_Write_Atomic(User_File_Path(dram.c_str(), k).c_str(), Write_Set, &set);
+        k++;
+    }
+    std::fclose(old);
+    NAD_Report_Newer_Blocks();
+}

@@ -1,0 +1,145 @@
+// Stream helpers of the annex files.
+#include "nad/nadio.h"
+
+#include "output/basepath.h"
+#include "output/datafld.h"
+#include "platform/kiv.h"
+#include "ui/textfile.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int newer_blocks_pending = 0;
+
+// Reads one whole line without its line end; false at the end of the stream.
+bool Read_Whole_Line(FILE *file, std::string &line)
+{
+    line.clear();
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(file)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        line.push_back(static_cast<char>(c));
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return any;
+}
+
+bool Begins_With(const std::string &line, const char *keyword)
+{
+    return line.compare(0, std::strlen(keyword), keyword) == 0;
+}
+
+void Read_Number_After(const std::string &line, const char *keyword, int *out)
+{
+    if (!out) return;
+    int value = 0;
+    if (std::sscanf(line.c_str() + std::strlen(keyword), "%d", &value) == 1) *out = value;
+}
+
+} // namespace
+
+FILE *NAD_Open(const char *path, const char *mode) { return Util_Fopen_Path(path, mode); }
+
+int NAD_Write_Atomic(const char *path, int (*writer)(FILE *file, const void *data), const void *data)
+{
+    if (!path || !writer) return 0;
+    Util_Atomic_Rec rec{};
+    FILE *file = Util_Open_Atomic(path, "w", &rec);
+    if (!file) return 0;
+    if (!writer(file, data)) {
+        Util_Abort_Atomic(&rec);
+        return 0;
+    }
+    return Util_Commit_Atomic(&rec) == 0 ? 1 : 0;
+}
+
+int NAD_Remove(const char *path) { return Util_Remove_Path(path); }
+
+const char *NAD_Env(const char *name) { return KIVGetEnv(name); }
+
+const char *NAD_Process_Env(const char *name)
+{
+    const char *value = std::getenv(name);
+    return (value && *value) ? value : nullptr;
+}
+
+int NAD_Find_Keyword(FILE *file, const char *keyword, int *out) { return Tool_Find_Keyword(keyword, file, out); }
+
+int NAD_Find_Keyword_Line(FILE *file, const char *keyword, const char *stop_keyword, int *out)
+{
+    if (!file || !keyword) return 0;
+    long start = std::ftell(file);
+    std::string line;
+    while (Read_Whole_Line(file, line)) {
+        if (Begins_With(line, keyword)) {
+            Read_Number_After(line, keyword, out);
+            return 1;
+        }
+        if (stop_keyword && Begins_With(line, stop_keyword)) {
+            std::fseek(file, start, SEEK_SET);
+            return 2;
+        }
+    }
+    std::clearerr(file);
+    std::fseek(file, start, SEEK_SET);
+    return 0;
+}
+
+int NAD_Read_Quoted(FILE *file, char *buffer)
+{
+    if (!buffer) return 0;
+    buffer[0] = 0;
+    if (!file) return 0;
+    int n = Util_Read_Quoted(file, buffer);
+    return n < 0 ? 0 : n;
+}
+
+int NAD_Write_Quoted(FILE *file, const char *text) { return Util_Write_Quoted(file, text); }
+
+int NAD_Read_Line(FILE *file, char *buffer, int size)
+{
+    if (!buffer || size <= 0) return 0;
+    buffer[0] = 0;
+    if (!file) return 0;
+    std::string line;
+    if (!Read_Whole_Line(file, line)) return 0;
+    NAD_Copy_Text(buffer, static_cast<size_t>(size), line.c_str());
+    return 1;
+}
+
+void NAD_Copy_Text(char *dst, size_t size, const char *src)
+{
+    if (!dst || size == 0) return;
+    if (!src) src = "";
+    size_t n = std::strlen(src);
+    if (n >= size) n = size - 1;
+    std::memcpy(dst, src, n);
+    dst[n] = 0;
+}
+
+int NAD_Block_Version_Ok(int v, int known)
+{
+    if (Util_Check_File_Version(v, known, FILE_VERSION_SILENT)) return 1;
+    newer_blocks_pending = 1;
+    return 0;
+}
+
+void NAD_Report_Newer_Blocks(void)
+{
+    if (!newer_blocks_pending) return;
+    newer_blocks_pending = 0;
+    Util_Check_File_Version(1, 0, FILE_VERSION_INPUT);
+}
+
+int NAD_Newer_Blocks_Pending(void) { return newer_blocks_pending; }
+
+double NAD_Valid_Factor(double value, double fallback)
+{
+    return (std::isfinite(value) && value > 0.0 && value < 100.0) ? value : fallback;
+}

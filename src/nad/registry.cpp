@@ -1,0 +1,119 @@
+// Registry of the annex sets, scan of the user's annex folder and selection
+// by name.
+#include "nad/registry.h"
+
+#include "nad/nadfile.h"
+#include "nad/nadio.h"
+#include "nad/nadset.h"
+#include "platform/quorwin.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+NAD_Registry_Rec NAD_Registry = {};
+
+namespace {
+
+char *Dup(const char *text)
+{
+    size_t n = std::strlen(text);
+    char *copy = static_cast<char *>(std::malloc(n + 1));
+    if (copy) std::memcpy(copy, text, n + 1);
+    return copy;
+}
+
+} // namespace
+
+void NAD_Registry_Ensure_Builtins(void)
+{
+    if (NAD_Registry.count >= 2) return;
+    for (int i = 0; i < NAD_Registry.count; i++) std::free(NAD_Registry.entries[i].name);
+    NAD_Registry.entries[0] = {0, NAD_FLAG_EC, Dup("EC-Standardparameter")};
+    NAD_Registry.entries[1] = {0, NAD_FLAG_GERMANY, Dup("Deutschland")};
+    NAD_Registry.count = 2;
+}
+
+const char *NAD_Scan_Registry(void)
+{
+    Safeguard_Proper_Version();
+    NAD_Registry_Ensure_Builtins();
+    for (int i = 2; i < NAD_Registry.count; i++) {
+        std::free(NAD_Registry.entries[i].name);
+        NAD_Registry.entries[i].name = nullptr;
+    }
+    NAD_Registry.count = 2;
+
+    const char *env = NAD_Process_Env("DRAM");
+    if (!env) return nullptr;
+    const std::string dram = env;
+    // User files are numbered from 1 without gaps; the first missing number
+    // ends the list. The registry holds at most 300 entries.
+    for (int n = 1; NAD_Registry.count < NAD_REGISTRY_SIZE; n++) {
+        char path[4200];
+        std::snprintf(path, sizeof path, "%s\\NADS\\%d.NAD", dram.c_str(), n);
+        FILE *file = NAD_Open(path, "r");
+        if (!file) break;
+        char line[200];
+        NAD_Read_Line(file, line, sizeof line);
+        int flag = 17;
+        if (std::fscanf(file, " %d", &flag) != 1) flag = 17;
+        char name[100];
+        NAD_Read_Quoted(file, name);
+        std::fclose(file);
+        char *copy = Dup(name);
+        if (!copy) break;
+        NAD_Registry.entries[NAD_Registry.count++] = {n, flag, copy};
+    }
+    if (!nad_active_name) NAD_Set_Active_Name("Deutschland");
+    return nad_active_name;
+}
+
+int NAD_Show_Missing_Annex_Warning(const char *requested, const char *active)
+{
+    // Message box in place of the warning sheet; it offers no way to open the
+    // selection, so the answer is always "keep the annex now active".
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Fill_Message("Das mit dem Programm verknüpfte NAD");
+    Fill_Message(requested ? requested : "");
+    Fill_Message("kann nicht gefunden werden.");
+    Fill_Message("Um die Stabilität des Programms zu");
+    Fill_Message("gewährleisten, wird auf das NAD");
+    Fill_Message(active ? active : "");
+    Fill_Message("umgeschaltet. Wenn Sie dies");
+    Fill_Message("nicht wünschen, wählen Sie");
+    Fill_Message("bitte ein anderes NAD aus.");
+    Draw_Message();
+    return 0;
+}
+
+int NAD_Select_By_Name(const char *name)
+{
+    // The requested name is copied first: the caller's text may be the name
+    // of a registry entry, which the scan frees.
+    const std::string requested = name ? name : "";
+    NAD_Scan_Registry();
+    if (requested.empty()) {
+        NAD_Set_Active_Name("Deutschland");
+        return NAD_Activate();
+    }
+    const bool local = requested == "lokale Definitionen";
+    NAD_Set_Active_Name(local ? "Deutschland" : requested.c_str());
+    int result = NAD_Activate();
+    if (local) return result;
+    if (nad_active_name && requested == nad_active_name) return 0;
+    if (NAD_Show_Missing_Annex_Warning(requested.c_str(), nad_active_name)) return NAD_Run_Selection_Dialog();
+    return 0;
+}
+
+int NAD_Run_Selection_Dialog(void)
+{
+    // The selection sheet comes with the window of the program; until then the
+    // command keeps the active annex, reread from its file.
+    NAD_Scan_Registry();
+    return NAD_Activate();
+}
+
+int NAD_Menu_Select_2(void) { return NAD_Run_Selection_Dialog(); }

@@ -1,0 +1,612 @@
+// Base path, file opener, atomic writes, temporary files, number rows, allocation.
+#include "output/basepath.h"
+
+#include "platform/kiv.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Util_Base_Path_Rec base_path = {{0}, 0, {0}};
+
+namespace {
+
+// Copies src into dst of size n (n > 0), cut to n - 1 characters; true when it fitted.
+bool Copy_Cut(char *dst, const char *src, size_t n)
+{
+    size_t len = strlen(src);
+    bool fits = len < n;
+    size_t k = fits ? len : n - 1;
+    memcpy(dst, src, k);
+    dst[k] = '\0';
+    return fits;
+}
+
+bool Is_Sep(char c) { return c == '\\' || c == '/'; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Opening files
+
+FILE *Util_Fopen_Path(const char *path, const char *mode)
+{
+    char mapped[KIV_PATH_MAX];
+    if (!path || !mode || !KIVMapPath(path, mapped, sizeof mapped))
+        return nullptr;
+    return fopen(mapped, mode);
+}
+
+int Util_Access_Path(const char *path, int mode)
+{
+    char mapped[KIV_PATH_MAX];
+    if (!path || !KIVMapPath(path, mapped, sizeof mapped))
+        return 0;
+    int how = F_OK;
+    if (mode == 1)
+        how = X_OK;
+    else if (mode == 2)
+        how = W_OK;
+    else if (mode == 4)
+        how = R_OK;
+    else if (mode == 6)
+        how = R_OK | W_OK;
+    return access(mapped, how) == 0 ? 1 : 0;
+}
+
+int Util_Remove_Path(const char *path)
+{
+    char mapped[KIV_PATH_MAX];
+    if (!path || !KIVMapPath(path, mapped, sizeof mapped))
+        return -1;
+    return remove(mapped) == 0 ? 0 : -1;
+}
+
+int Util_Rename_Path(const char *from, const char *to)
+{
+    char a[KIV_PATH_MAX], b[KIV_PATH_MAX];
+    if (!from || !to || !KIVMapPath(from, a, sizeof a) || !KIVMapPath(to, b, sizeof b))
+        return -1;
+    return rename(a, b) == 0 ? 0 : -1;
+}
+
+// ---------------------------------------------------------------------------
+// Atomic writing
+
+namespace {
+
+void Sync_Folder(const char *file)
+{
+    std::string folder(file);
+    size_t slash = folder.rfind('/');
+    folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : folder.substr(0, slash));
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd); // best effort: the rename itself is already atomic
+        close(fd);
+    }
+}
+
+void Reset_Atomic(Util_Atomic_Rec *rec)
+{
+    rec->stream = nullptr;
+    rec->target[0] = '\0';
+    rec->temp[0] = '\0';
+}
+
+FILE *Fail_Atomic(Util_Atomic_Rec *rec)
+{
+    Reset_Atomic(rec);
+    return nullptr;
+}
+
+} // namespace
+
+FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
+{
+    if (!rec)
+        return nullptr;
+    Reset_Atomic(rec);
+    if (!path || !mode || mode[0] != 'w' || !KIVMapPath(path, rec->target, sizeof rec->target))
+        return nullptr;
+    try {
+        struct stat st;
+        bool exists = stat(rec->target, &st) == 0;
+        // Through a symbolic link the file it names is replaced, not the link.
+        if (exists) {
+            char real[PATH_MAX];
+            if (realpath(rec->target, real) && !Copy_Cut(rec->target, real, sizeof rec->target))
+                return Fail_Atomic(rec);
+        }
+        std::string t(rec->target);
+        size_t slash = t.rfind('/');
+        std::string folder = slash == std::string::npos ? std::string() : t.substr(0, slash + 1);
+        std::string name = slash == std::string::npos ? t : t.substr(slash + 1);
+        if (name.empty())
+            return Fail_Atomic(rec);
+        if (!Copy_Cut(rec->temp, (folder + "." + name + ".XXXXXX").c_str(), sizeof rec->temp))
+            return Fail_Atomic(rec);
+        int fd = mkstemp(rec->temp);
+        if (fd < 0)
+            return Fail_Atomic(rec);
+        mode_t bits;
+        if (exists) {
+            bits = st.st_mode & 07777;
+        } else {
+            mode_t mask = umask(0);
+            umask(mask);
+            bits = 0666 & ~mask;
+        }
+        FILE *f = fchmod(fd, bits) == 0 ? fdopen(fd, mode) : nullptr;
+        if (!f) {
+            close(fd);
+            unlink(rec->temp);
+            return Fail_Atomic(rec);
+        }
+        rec->stream = f;
+        return f;
+    } catch (...) {
+        Reset_Atomic(rec);
+        return nullptr;
+    }
+}
+
+int Util_Commit_Atomic(Util_Atomic_Rec *rec)
+{
+    if (!rec || !rec->stream)
+        return 1;
+    FILE *f = rec->stream;
+    bool ok = fflush(f) == 0 && !ferror(f) && fsync(fileno(f)) == 0;
+    ok = fclose(f) == 0 && ok;
+    if (ok)
+        ok = rename(rec->temp, rec->target) == 0;
+    if (ok)
+        Sync_Folder(rec->target);
+    else
+        unlink(rec->temp);
+    Reset_Atomic(rec);
+    return ok ? 0 : 1;
+}
+
+void Util_Abort_Atomic(Util_Atomic_Rec *rec)
+{
+    if (!rec || !rec->stream)
+        return;
+    fclose(rec->stream);
+    unlink(rec->temp);
+    Reset_Atomic(rec);
+}
+
+FILE *Util_Open_Base_Atomic(const char *name, const char *mode, Util_Atomic_Rec *rec)
+{
+    const char *path = Util_Join_Base_Path_Static(name);
+    if (!path) {
+        if (rec)
+            Reset_Atomic(rec);
+        return nullptr;
+    }
+    return Util_Open_Atomic(path, mode, rec);
+}
+
+// ---------------------------------------------------------------------------
+// Base path
+
+const char *Util_Set_Base_Path(const char *text)
+{
+    base_path.text[0] = '\0';
+    base_path.length = 0;
+    base_path.folder[0] = '\0';
+    if (!text)
+        text = "";
+    size_t len = strlen(text);
+    if (len > static_cast<size_t>(UTIL_MAX_PATH))
+        return nullptr; // a cut key would name another position's files
+    memcpy(base_path.text, text, len + 1);
+    base_path.length = static_cast<int>(len);
+
+    int sep = -1, colon = -1;
+    for (int i = 0; i < base_path.length; ++i) {
+        if (Is_Sep(text[i]))
+            sep = i;
+        else if (text[i] == ':')
+            colon = i;
+    }
+    if (sep == 0) {
+        strcpy(base_path.folder, "/");
+    } else if (sep > 0) {
+        memcpy(base_path.folder, text, static_cast<size_t>(sep));
+        base_path.folder[sep] = '\0';
+    } else if (colon >= 0) {
+        memcpy(base_path.folder, text, static_cast<size_t>(colon) + 1);
+        base_path.folder[colon + 1] = '\0';
+    } else if (!getcwd(base_path.folder, sizeof base_path.folder)) {
+        base_path.folder[0] = '\0';
+    }
+    return base_path.text;
+}
+
+const char *Util_Get_Base_Path(void) { return base_path.text; }
+const char *Util_Get_Base_Folder(void) { return base_path.folder; }
+
+char *Util_Join_Base_Path(char *target, const char *name, int n)
+{
+    if (!target || n <= 0)
+        return nullptr;
+    if (!name)
+        name = "";
+    size_t blen = strlen(base_path.text), nlen = strlen(name);
+    size_t room = static_cast<size_t>(n) - 1;
+    size_t k1 = blen < room ? blen : room;
+    memcpy(target, base_path.text, k1);
+    size_t k2 = nlen < room - k1 ? nlen : room - k1;
+    memcpy(target + k1, name, k2);
+    target[k1 + k2] = '\0';
+    size_t total = blen + nlen;
+    return total < static_cast<size_t>(n) && total <= static_cast<size_t>(UTIL_MAX_PATH) ? target : nullptr;
+}
+
+const char *Util_Join_Base_Path_Static(const char *name)
+{
+    static char joined[UTIL_MAX_PATH + 1];
+    return Util_Join_Base_Path(joined, name, sizeof joined);
+}
+
+FILE *Util_Open_Base_File(const char *name, const char *mode)
+{
+    char path[UTIL_MAX_PATH + 1];
+    if (!Util_Join_Base_Path(path, name, sizeof path))
+        return nullptr;
+    return Util_Fopen_Path(path, mode);
+}
+
+int Util_Access_Base_File(const char *name)
+{
+    char path[UTIL_MAX_PATH + 1];
+    if (!Util_Join_Base_Path(path, name, sizeof path))
+        return 0;
+    return Util_Access_Path(path, 0);
+}
+
+int Util_Remove_Base_File(const char *name)
+{
+    char path[UTIL_MAX_PATH + 1];
+    if (!Util_Join_Base_Path(path, name, sizeof path))
+        return 1;
+    return KIVRemoveFile(path) ? 0 : 1;
+}
+
+int Util_Copy_Base_File(const char *from, const char *to, int flag)
+{
+    char a[UTIL_MAX_PATH + 1], b[UTIL_MAX_PATH + 1];
+    if (!Util_Join_Base_Path(a, from, sizeof a) || !Util_Join_Base_Path(b, to, sizeof b))
+        return 0;
+    return KIVCopyFile(a, b, flag) ? 1 : 0;
+}
+
+int Util_Rename_Base_File(const char *from, const char *to)
+{
+    char a[UTIL_MAX_PATH + 1], b[UTIL_MAX_PATH + 1];
+    if (!Util_Join_Base_Path(a, from, sizeof a) || !Util_Join_Base_Path(b, to, sizeof b))
+        return 0;
+    return Util_Rename_Path(a, b) == 0 ? 1 : 0;
+}
+
+int Util_Delete_Base_Files(const char *pattern)
+{
+    char joined[UTIL_MAX_PATH + 1];
+    if (!Util_Join_Base_Path(joined, pattern, sizeof joined))
+        return -1;
+    // The found names replace the pattern's last part.
+    size_t keep = 0;
+    for (size_t i = 0; joined[i]; ++i)
+        if (Is_Sep(joined[i]))
+            keep = i + 1;
+    if (keep == 0)
+        if (const char *colon = strrchr(joined, ':'))
+            keep = static_cast<size_t>(colon - joined) + 1;
+
+    int removed = 0;
+    char name[UTIL_MAX_PATH + 1];
+    DOS_Find_Handle h = DOSFindFirstFile(joined, name, sizeof name);
+    if (!h)
+        return 0;
+    do {
+        char path[UTIL_MAX_PATH + 1], full[UTIL_MAX_PATH + 1];
+        if (keep + strlen(name) > static_cast<size_t>(UTIL_MAX_PATH))
+            continue;
+        memcpy(path, joined, keep);
+        strcpy(path + keep, name);
+        if (Util_Full_Path(full, path, sizeof full) && KIVRemoveFile(full))
+            ++removed;
+    } while (DOSFindNext(h, name, sizeof name));
+    DOSFindClose(h);
+    return removed;
+}
+
+char *Util_Full_Path(char *target, const char *path, size_t size)
+{
+    if (!target || size == 0)
+        return nullptr;
+    target[0] = '\0';
+    if (!path)
+        return nullptr;
+    try {
+        std::string p(path);
+        for (char &c : p)
+            if (c == '\\')
+                c = '/';
+        if (p.empty() || p[0] != '/') {
+            char cwd[PATH_MAX];
+            if (!getcwd(cwd, sizeof cwd))
+                return nullptr;
+            p = std::string(cwd) + "/" + p;
+        }
+        std::vector<std::string> parts;
+        size_t pos = 0;
+        while (pos <= p.size()) {
+            size_t end = p.find('/', pos);
+            if (end == std::string::npos)
+                end = p.size();
+            std::string comp = p.substr(pos, end - pos);
+            if (comp == "..") {
+                if (!parts.empty())
+                    parts.pop_back();
+            } else if (!comp.empty() && comp != ".") {
+                parts.push_back(comp);
+            }
+            pos = end + 1;
+        }
+        std::string out;
+        for (const std::string &c : parts)
+            out += "/" + c;
+        if (out.empty())
+            out = "/";
+        if (out.size() >= size) {
+            target[0] = '\0';
+            return nullptr;
+        }
+        memcpy(target, out.c_str(), out.size() + 1);
+        return target;
+    } catch (...) {
+        target[0] = '\0';
+        return nullptr;
+    }
+}
+
+int Util_Split_Path(const char *path, char *drive, char *dir, char *fname, char *ext)
+{
+    char *outs[4] = {drive, dir, fname, ext};
+    for (char *o : outs)
+        if (o)
+            o[0] = '\0';
+    if (!path)
+        return 1;
+    std::string p(path);
+    std::string d, folder, name, extension;
+    size_t start = 0;
+    if (p.size() >= 2 && p[1] == ':') {
+        d = p.substr(0, 2);
+        start = 2;
+    }
+    size_t last = p.find_last_of("\\/");
+    size_t name_start = start;
+    if (last != std::string::npos && last >= start) {
+        folder = p.substr(start, last + 1 - start);
+        name_start = last + 1;
+    }
+    std::string rest = p.substr(name_start);
+    size_t dot = rest.rfind('.');
+    if (dot != std::string::npos) {
+        name = rest.substr(0, dot);
+        extension = rest.substr(dot);
+    } else {
+        name = rest;
+    }
+    bool cut = false;
+    if (drive)
+        cut |= !Copy_Cut(drive, d.c_str(), UTIL_MAX_DRIVE);
+    if (dir)
+        cut |= !Copy_Cut(dir, folder.c_str(), UTIL_MAX_DIR);
+    if (fname)
+        cut |= !Copy_Cut(fname, name.c_str(), UTIL_MAX_FNAME);
+    if (ext)
+        cut |= !Copy_Cut(ext, extension.c_str(), UTIL_MAX_EXT);
+    return cut ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Temporary files
+
+namespace {
+
+// Creates a new file "KIVxxxxxx" exclusively in folder; its descriptor, or -1.
+int Make_Temp_In(const char *folder, char *target)
+{
+    char mapped[KIV_PATH_MAX];
+    if (!folder || !KIVMapPath(folder, mapped, sizeof mapped) || !mapped[0])
+        return -1;
+    std::string tmpl(mapped);
+    if (tmpl.back() != '/')
+        tmpl += '/';
+    tmpl += "KIVXXXXXX";
+    if (tmpl.size() > static_cast<size_t>(UTIL_MAX_PATH))
+        return -1;
+    char name[UTIL_MAX_PATH + 1];
+    memcpy(name, tmpl.c_str(), tmpl.size() + 1);
+    int fd = mkstemp(name);
+    if (fd >= 0)
+        memcpy(target, name, tmpl.size() + 1);
+    return fd;
+}
+
+int Make_Temp_File(char *target)
+{
+    try {
+        int fd = Make_Temp_In(KIVGetEnv("TEMP"), target);
+        if (fd < 0 && strcmp(KIVGetEnv("TEMP"), P_tmpdir) != 0)
+            fd = Make_Temp_In(P_tmpdir, target);
+        return fd;
+    } catch (...) {
+        return -1;
+    }
+}
+
+struct Temp_File_Slot {
+    FILE *stream;
+    char path[UTIL_MAX_PATH + 1];
+};
+Temp_File_Slot temp_file_slots[5];
+
+} // namespace
+
+char *Util_Make_Temp_Name(char *target)
+{
+    if (!target)
+        return nullptr;
+    int fd = Make_Temp_File(target);
+    if (fd < 0)
+        return nullptr;
+    close(fd);
+    return target;
+}
+
+FILE *Util_Open_Temp_File(const char *mode)
+{
+    if (!mode)
+        return nullptr;
+    for (Temp_File_Slot &slot : temp_file_slots) {
+        if (slot.stream)
+            continue;
+        int fd = Make_Temp_File(slot.path);
+        if (fd < 0)
+            return nullptr;
+        slot.stream = fdopen(fd, mode);
+        if (!slot.stream) {
+            close(fd);
+            unlink(slot.path);
+            slot.path[0] = '\0';
+        }
+        return slot.stream;
+    }
+    return nullptr;
+}
+
+int Util_Close_Temp_File(FILE *stream)
+{
+    if (!stream)
+        return 0;
+    for (Temp_File_Slot &slot : temp_file_slots) {
+        if (slot.stream != stream)
+            continue;
+        int rc = fclose(stream);
+        slot.stream = nullptr;
+        unlink(slot.path);
+        slot.path[0] = '\0';
+        return rc == 0 ? 1 : 0;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Rows of numbers
+
+int Util_Read_Real_Line(FILE *stream, double *values, int n)
+{
+    if (!values)
+        return 0;
+    for (int i = 0; i < n; ++i)
+        values[i] = 0.0;
+    char line[200];
+    if (!stream || !fgets(line, sizeof line, stream))
+        return 0;
+    char *p = line;
+    for (int i = 0; i < n; ++i) {
+        char *end;
+        errno = 0;
+        double v = strtod(p, &end);
+        if (end == p || (errno == ERANGE && std::fabs(v) == HUGE_VAL))
+            break;
+        values[i] = v;
+        p = end;
+    }
+    return 1;
+}
+
+int Util_Read_Int_Line(FILE *stream, int *values, int n)
+{
+    if (!values)
+        return 0;
+    for (int i = 0; i < n; ++i)
+        values[i] = 0;
+    char line[200];
+    if (!stream || !fgets(line, sizeof line, stream))
+        return 0;
+    char *p = line;
+    for (int i = 0; i < n; ++i) {
+        char *end;
+        errno = 0;
+        long v = strtol(p, &end, 0);
+        if (end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+            break;
+        values[i] = static_cast<int>(v);
+        p = end;
+    }
+    return 1;
+}
+
+int Util_Scan_Reals(FILE *stream, double *values, int n)
+{
+    if (!stream || !values || n <= 0)
+        return 0;
+    int got = 0;
+    for (; got < n; ++got) {
+        double v;
+        if (fscanf(stream, " %lf", &v) != 1)
+            break;
+        values[got] = v;
+    }
+    for (int i = got; i < n; ++i)
+        values[i] = 0.0;
+    return got;
+}
+
+int Util_Scan_Ints(FILE *stream, int *values, int n)
+{
+    if (!stream || !values || n <= 0)
+        return 0;
+    int got = 0;
+    for (; got < n; ++got) {
+        long v;
+        if (fscanf(stream, " %li", &v) != 1 || v < INT_MIN || v > INT_MAX)
+            break;
+        values[got] = static_cast<int>(v);
+    }
+    for (int i = got; i < n; ++i)
+        values[i] = 0;
+    return got;
+}
+
+// ---------------------------------------------------------------------------
+// Allocation
+
+void *Util_Malloc(const char *, int, const char *, size_t size) { return malloc(size); }
+
+void *Util_Calloc(const char *, int, const char *, size_t count, size_t size) { return calloc(count, size); }
+
+void *Util_Realloc(const char *, int, const char *, void *block, size_t size) { return realloc(block, size); }
+
+char *Util_Strdup(const char *, int, const char *, const char *text) { return text ? strdup(text) : nullptr; }
+
+void Util_Free(const char *, int, const char *, void *block) { free(block); }
+
+int Util_Alloc_Check(void) { return 1; }
+void Util_Alloc_Hook(void) {}
+long Util_Alloc_Count(void) { return 0; }

@@ -1,0 +1,146 @@
+// Base path of the position's files, the one file opener of the program,
+// atomic writes, temporary files, number-row readers and allocation wrappers.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+// Longest base path and longest joined path (base path + name), in characters.
+constexpr int UTIL_MAX_PATH = 260;
+
+// The base path of the position: the component key given at start.
+struct Util_Base_Path_Rec {
+    char text[UTIL_MAX_PATH + 1];
+    int length;
+    // Up to (not including) the last '\' or '/' ("/" when that is the first
+    // character); without one but with a ':' up to and including the ':';
+    // otherwise the current working folder (empty when it cannot be had or is
+    // longer than 260 characters).
+    char folder[UTIL_MAX_PATH + 1];
+};
+extern Util_Base_Path_Rec base_path;
+
+// ---------------------------------------------------------------------------
+// Opening files. Every file of the program is opened here: '\' becomes '/',
+// and a component that does not exist as written is matched without regard to
+// case (KIVMapPath of the desktop stand-in). Null for a null path or mode.
+FILE *Util_Fopen_Path(const char *path, const char *mode);
+
+// The runtime's file services on a built path, mapped the same way.
+// Util_Access_Path: 1 when the test passes, else 0 (unlike _access, whose 0
+// means "passes"); mode as _access: 0 exists, 1 executable, 2 writable,
+// 4 readable, 6 readable and writable.
+int Util_Access_Path(const char *path, int mode = 0);
+// As remove and rename: 0 on success, -1 on failure.
+int Util_Remove_Path(const char *path);
+int Util_Rename_Path(const char *from, const char *to);
+
+// Atomic writing: every file the program writes goes through these.
+// Util_Open_Atomic creates a new file, exclusively, in the target's folder
+// (".<name>.XXXXXX") and returns its stream (the mode must begin with 'w':
+// "w", "wb", "w+"...). Util_Commit_Atomic flushes, syncs and closes it and
+// renames it over the target; it returns 0 on success and 1 on any failure
+// (also when the stream had a write error), in which case the temporary file
+// is removed and an existing target is left as it was. Util_Abort_Atomic
+// closes and removes the temporary file. After commit or abort the record is
+// free again; committing or aborting a free record does nothing (commit: 1).
+// A new file gets the permission bits 0666 less the umask; a replaced file
+// keeps its own.
+struct Util_Atomic_Rec {
+    FILE *stream;
+    char target[4096];
+    char temp[4096];
+};
+FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec);
+int Util_Commit_Atomic(Util_Atomic_Rec *rec);
+void Util_Abort_Atomic(Util_Atomic_Rec *rec);
+// The same for base path + name; null also when the join is too long.
+FILE *Util_Open_Base_Atomic(const char *name, const char *mode, Util_Atomic_Rec *rec);
+
+// ---------------------------------------------------------------------------
+// Base path.
+//
+// Util_Set_Base_Path stores the base path (null stores an empty one) and its
+// folder part, and returns the stored text. A text longer than 260 characters
+// is rejected: the stored base path becomes empty and the result is null, so
+// that the start-up can refuse the component key.
+const char *Util_Set_Base_Path(const char *text);
+const char *Util_Get_Base_Path(void);
+const char *Util_Get_Base_Folder(void);
+
+// Joins base path + name (null joins as empty) into target, cut to n - 1
+// characters; the target when the result fits (shorter than n and at most 260
+// characters), else null. Null for a null target or n <= 0.
+char *Util_Join_Base_Path(char *target, const char *name, int n);
+// The same into a static buffer; null when the join exceeds 260 characters.
+const char *Util_Join_Base_Path_Static(const char *name);
+
+FILE *Util_Open_Base_File(const char *name, const char *mode);
+int Util_Access_Base_File(const char *name);                 // 1 exists, else 0
+int Util_Remove_Base_File(const char *name);                 // 0 removed, 1 failed
+int Util_Copy_Base_File(const char *from, const char *to, int flag); // 1 copied
+int Util_Rename_Base_File(const char *from, const char *to); // 1 renamed
+// Removes every file matching base path + pattern; the number removed, -1
+// when the join is too long.
+int Util_Delete_Base_Files(const char *pattern);
+
+// _fullpath: the absolute form of path (relative paths start at the current
+// folder; '\' becomes '/'; "." and ".." are resolved in the text) into
+// target of size bytes; null when it does not fit or path is null.
+char *Util_Full_Path(char *target, const char *path, size_t size);
+
+// _splitpath: drive ("X:" when the path begins so), folder (up to and
+// including the last '\' or '/'), name and extension (from the last '.' of the
+// last part on). Any output may be null; each is cut to its size (3, 256, 256,
+// 256 bytes: UTIL_MAX_DRIVE, UTIL_MAX_DIR, ...). Returns 0, or 1 when a part
+// had to be cut or the path is null (the outputs are then empty or cut).
+constexpr int UTIL_MAX_DRIVE = 3;
+constexpr int UTIL_MAX_DIR = 256;
+constexpr int UTIL_MAX_FNAME = 256;
+constexpr int UTIL_MAX_EXT = 256;
+int Util_Split_Path(const char *path, char *drive, char *dir, char *fname, char *ext);
+
+// ---------------------------------------------------------------------------
+// Temporary files in the desktop's "TEMP" folder, prefix "KIV".
+//
+// Util_Make_Temp_Name creates a new empty file exclusively (mkstemp) and writes
+// its full path into target (room for UTIL_MAX_PATH + 1 bytes). The file stays
+// in place, so that nobody else can take the name; the caller writes it (or
+// hands the name to a tool) and removes it. When the "TEMP" folder fails the
+// system's temporary folder is tried. Null for a null target or when no file
+// can be made.
+char *Util_Make_Temp_Name(char *target);
+
+// Util_Open_Temp_File opens a temporary file, made as above, in one of five
+// slots and keeps its stream; null when all slots are in use or no file can be
+// made. Util_Close_Temp_File closes it, frees the slot and removes the file;
+// 1 when the close succeeded, 0 when the stream is not in a slot.
+FILE *Util_Open_Temp_File(const char *mode);
+int Util_Close_Temp_File(FILE *stream);
+
+// ---------------------------------------------------------------------------
+// Rows of numbers. A null stream or array reads nothing.
+//
+// One line (at most 199 characters), up to n values separated by white space;
+// reading stops at the first item that is no number (or does not fit its
+// type); the entries not read become 0. 1 when a line was read, else 0.
+int Util_Read_Real_Line(FILE *stream, double *values, int n);
+int Util_Read_Int_Line(FILE *stream, int *values, int n); // "%i": 0x1F, 010 octal
+// Up to n values across lines; the number read; the entries not read become 0.
+int Util_Scan_Reals(FILE *stream, double *values, int n);
+int Util_Scan_Ints(FILE *stream, int *values, int n);
+
+// ---------------------------------------------------------------------------
+// Allocation wrappers: the caller's source file, line and a label come first
+// (not used), then the runtime's arguments; each answers what the runtime does
+// (Util_Strdup of null gives null; Util_Free of null does nothing).
+void *Util_Malloc(const char *file, int line, const char *label, size_t size);
+void *Util_Calloc(const char *file, int line, const char *label, size_t count, size_t size);
+void *Util_Realloc(const char *file, int line, const char *label, void *block, size_t size);
+char *Util_Strdup(const char *file, int line, const char *label, const char *text);
+void Util_Free(const char *file, int line, const char *label, void *block);
+
+// Tracing stubs of the allocation (no effect).
+int Util_Alloc_Check(void);  // 1
+void Util_Alloc_Hook(void);  // nothing
+long Util_Alloc_Count(void); // 0

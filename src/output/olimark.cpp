@@ -1,0 +1,394 @@
+// Report markup: colour escapes, verdict texts, comparison signs and a few
+// complete report lines.
+#include "output/olimark.h"
+
+#include "output/olidoc.h"
+
+#include <cstdarg>
+#include <cstring>
+
+int doc_plain_text_mode = 0;
+int doc_failed_check_flag = 0;
+int doc_ec3_hint_pending = 0;
+const char *doc_message_prefix = "";
+const char *doc_times_sign = "╬/.╬r";
+const char *doc_mult_dot = "╬/.╬r";
+const char *doc_multiplication_dot = "╬/.╬r";
+const char *doc_multiply_sign = "╬/.╬r";
+const char *doc_index_perp = "s";
+const char *doc_index_par = "p";
+
+namespace {
+
+// Colour escapes, each written once from its red, green and blue values.
+const char *Colour(char (&buffer)[40], int red, int green, int blue)
+{
+    std::snprintf(buffer, sizeof buffer, "╬{C %d %d %d %d}", 1, red, green, blue);
+    return buffer;
+}
+
+// "colour, content, colour reset" into the caller's static buffer.
+const char *Coloured(char *buffer, size_t size, const char *colour, const char *content)
+{
+    std::snprintf(buffer, size, "%s%s%s", colour, content, Doc_Get_Color_Reset());
+    return buffer;
+}
+
+bool Empty(const char *text) { return !text || !*text; }
+
+// Adds the result of one Doc_Printf to a running result: the first failure stays.
+void Keep(int &result, int r)
+{
+    if (result == 0 && r != 0)
+        result = r;
+}
+
+// Code page 850 to 1252, for the upper half; the lower half is kept but for
+// three graphic control characters.
+const unsigned char cp850_to_1252_high[128] = {
+    0xc7, 0xfc, 0xe9, 0xe2, 0xe4, 0xe0, 0xe5, 0xe7, 0xea, 0xeb, 0xe8, 0xef, 0xee, 0xec, 0xc4, 0xc5,
+    0xc9, 0xe6, 0xc6, 0xf4, 0xf6, 0xf2, 0xfb, 0xf9, 0xff, 0xd6, 0xdc, 0xf8, 0xa3, 0xd8, 0xd7, 0x83,
+    0xe1, 0xed, 0xf3, 0xfa, 0xf1, 0xd1, 0xaa, 0xba, 0xbf, 0xae, 0xac, 0xbd, 0xbc, 0xa1, 0xab, 0xbb,
+    0x5f, 0x5f, 0x5f, 0xa6, 0xa6, 0xc1, 0xc2, 0xc0, 0xa9, 0xa6, 0xa6, 0x2b, 0x2b, 0xa2, 0xa5, 0x2b,
+    0x2b, 0x2d, 0x2d, 0x2b, 0x2d, 0x2b, 0xe3, 0xc3, 0x2b, 0x2b, 0x2d, 0x2d, 0xa6, 0x2d, 0x2b, 0xa4,
+    0xf0, 0xd0, 0xca, 0xcb, 0xc8, 0x69, 0xcd, 0xce, 0xcf, 0x2b, 0x2b, 0x5f, 0x5f, 0xa6, 0xcc, 0xb7,
+    0xd3, 0xdf, 0xd4, 0xd2, 0xf5, 0xd5, 0xb5, 0xfe, 0xde, 0xda, 0xdb, 0xd9, 0xfd, 0xdd, 0xaf, 0xb4,
+    0xad, 0xb1, 0x5f, 0xbe, 0xb6, 0xa7, 0xf7, 0xb8, 0xb0, 0xa8, 0xb7, 0xb9, 0xb3, 0xb2, 0x5f, 0x20,
+};
+
+unsigned char To_1252(unsigned char c)
+{
+    if (c >= 0x80)
+        return cp850_to_1252_high[c - 0x80];
+    switch (c) {
+    case 0x0F:
+        return 0xA4;
+    case 0x14:
+        return 0xB6;
+    case 0x15:
+        return 0xA7;
+    default:
+        return c;
+    }
+}
+
+const unsigned char markup_byte = static_cast<unsigned char>('╬');
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Colour escapes
+
+const char *Doc_Get_Color_Grey(void)
+{
+    static char buffer[40];
+    return Colour(buffer, 110, 110, 110);
+}
+
+const char *Doc_Get_Color_Violet(void)
+{
+    static char buffer[40];
+    return Colour(buffer, 165, 75, 165);
+}
+
+const char *Doc_Get_Color_Blue(void)
+{
+    static char buffer[40];
+    return Colour(buffer, 40, 140, 255);
+}
+
+const char *Doc_Get_Color_Red(void)
+{
+    static char buffer[40];
+    return Colour(buffer, 230, 0, 0);
+}
+
+const char *Doc_Get_Color_Reset(void)
+{
+    static char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "╬{C %d}", 768);
+    return buffer;
+}
+
+// ---------------------------------------------------------------------------
+// Verdicts and marks
+
+const char *Doc_Get_Verdict_Ok(void)
+{
+    static char buffer[80];
+    if (doc_plain_text_mode)
+        return "";
+    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Blue(), "╬Hok");
+}
+
+const char *Doc_Get_Verdict_Not_Ok(void)
+{
+    static char buffer[80];
+    if (doc_plain_text_mode)
+        return "";
+    doc_failed_check_flag = 1;
+    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "╬Hnicht ok !!");
+}
+
+const char *Doc_Get_Verdict_EC3_Condition(void)
+{
+    static char buffer[80];
+    if (doc_plain_text_mode)
+        return "";
+    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "EC 3-Bedingung !!");
+}
+
+const char *Doc_Get_Mark_Red(void)
+{
+    static char buffer[80];
+    if (doc_plain_text_mode)
+        return "";
+    doc_failed_check_flag = 1;
+    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "╬H!!");
+}
+
+const char *Doc_Get_Mark_Violet(void)
+{
+    static char buffer[80];
+    if (doc_plain_text_mode)
+        return "";
+    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Violet(), "╬H!!");
+}
+
+const char *Doc_Get_Text_Proof_Done(void)
+{
+    static char buffer[80];
+    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Blue(), "Nachweis erbracht");
+}
+
+const char *Doc_Get_Text_Capacity_Not_Ensured(void)
+{
+    static char buffer[80];
+    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "Tragfähigkeit nicht gewährleistet !!");
+}
+
+// ---------------------------------------------------------------------------
+// Messages
+
+const char *Doc_Format_Red_Message(const char *text)
+{
+    static char buffer[300];
+    if (!text)
+        text = "";
+    if (std::strlen(text) > 200)
+        return Doc_Get_Verdict_Not_Ok();
+    doc_failed_check_flag = 1;
+    std::snprintf(buffer, sizeof buffer, "%s╬H%s !!%s", Doc_Get_Color_Red(), text, Doc_Get_Color_Reset());
+    return buffer;
+}
+
+const char *Doc_Format_Violet_Message(const char *text)
+{
+    static char buffer[300];
+    if (!text)
+        text = "";
+    if (std::strlen(text) > 200)
+        return Doc_Get_Verdict_Not_Ok();
+    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Violet(), text);
+}
+
+const char *Doc_Format_Grey_Message(const char *text)
+{
+    static char buffer[300];
+    if (!text)
+        text = "";
+    if (std::strlen(text) > 200)
+        return Doc_Get_Verdict_Not_Ok();
+    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Grey(), text);
+}
+
+// ---------------------------------------------------------------------------
+// Comparison signs
+
+const char *Doc_Get_Le_Check_Symbol(double a, double b)
+{
+    static char buffer[80];
+    if (a < b - 0.001)
+        return "<";
+    if (a <= b + 0.001)
+        return "=";
+    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "╬H>╬r");
+}
+
+const char *Doc_Get_Ge_Check_Symbol(double a, double b)
+{
+    static char buffer[80];
+    if (a > b + 0.001)
+        return ">";
+    if (a >= b - 0.001)
+        return "=";
+    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "╬H<╬r");
+}
+
+const char *Doc_Get_Relation_Symbol_Le(float a, float b)
+{
+    if (a < b)
+        return "<";
+    if (a == b)
+        return "¾";
+    if (a > b)
+        return ">";
+    return "?";
+}
+
+const char *Doc_Get_Relation_Symbol_Ge(float a, float b)
+{
+    if (a < b)
+        return "<";
+    if (a == b)
+        return "‗";
+    if (a > b)
+        return ">";
+    return "?";
+}
+
+// ---------------------------------------------------------------------------
+// Report lines
+
+int Doc_Print_Proof_Failed(FILE *stream, const char *reference)
+{
+    if (!stream)
+        return 0;
+    int result = 0;
+    Keep(result, Doc_Printf(stream, "%s╬HDer Nachweis konnte nicht erbracht werden", doc_message_prefix));
+    if (!Empty(reference))
+        Keep(result, Doc_Printf(stream, ", s. %s", reference));
+    Keep(result, Doc_Printf(stream, " %s\n", Doc_Get_Mark_Red()));
+    return result;
+}
+
+namespace {
+
+int Print_Error(FILE *stream, const char *what, const char *message)
+{
+    if (!stream)
+        return 0;
+    int result = 0;
+    Keep(result, Doc_Printf(stream, "%s╬H%s%s", doc_message_prefix, Doc_Get_Color_Red(), what));
+    if (!Empty(message))
+        Keep(result, Doc_Printf(stream, " %s", message));
+    Keep(result, Doc_Printf(stream, "%s %s\n", Doc_Get_Color_Reset(), Doc_Get_Mark_Red()));
+    return result;
+}
+
+} // namespace
+
+int Doc_Print_Calc_Error(FILE *stream, const char *message)
+{
+    return Print_Error(stream, "Fehler bei der Berechnung", message);
+}
+
+int Doc_Print_Data_Check_Error(FILE *stream, const char *message)
+{
+    return Print_Error(stream, "Fehler beim Datencheck", message);
+}
+
+int Doc_Print_Red_Message(FILE *stream, const char *message)
+{
+    if (!stream)
+        return 0;
+    int result = 0;
+    Keep(result, Doc_Printf(stream, "%s%s%s%s", doc_message_prefix, Doc_Get_Color_Red(), message ? message : "",
+                            Doc_Get_Color_Reset()));
+    Keep(result, Doc_Printf(stream, " %s\n", Doc_Get_Mark_Red()));
+    return result;
+}
+
+int Doc_Print_Ok_Line(FILE *stream, const char *text)
+{
+    if (!stream)
+        return 0;
+    return Doc_Printf(stream, "%s%s  %s\n", doc_message_prefix, text ? text : "", Doc_Get_Verdict_Ok());
+}
+
+int Doc_Print_EC3_Condition_Hint(FILE *stream)
+{
+    if (!stream || !doc_ec3_hint_pending)
+        return 0;
+    int result = Doc_Printf(stream, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden !!%s\n",
+                            doc_message_prefix, Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+    doc_ec3_hint_pending = 0;
+    return result;
+}
+
+int Doc_Print_Not_Calculated(FILE *stream, const char *item)
+{
+    if (!stream)
+        return 0;
+    int result = 0;
+    Keep(result, Doc_Printf(stream, "%s", doc_message_prefix));
+    if (!Empty(item))
+        Keep(result, Doc_Printf(stream, "%s: ", item));
+    Keep(result, Doc_Printf(stream, "Berechnung nicht durchgeführt %s\n", Doc_Get_Mark_Violet()));
+    return result;
+}
+
+int Doc_Print_Violet_Hint(FILE *stream, const char *message)
+{
+    if (!stream)
+        return 0;
+    return Doc_Printf(stream, "%s%s%s !%s\n", doc_message_prefix, Doc_Get_Color_Violet(), message ? message : "",
+                      Doc_Get_Color_Reset());
+}
+
+// ---------------------------------------------------------------------------
+// Other
+
+void Doc_Set_Plain_Text_Mode(int mode) { doc_plain_text_mode = mode; }
+
+void Doc_Get_Page_Area_CM(FILE * /*stream*/, double *width, double *height)
+{
+    if (width)
+        *width = 18.0;
+    if (height)
+        *height = 24.0;
+}
+
+const char *Util_Format_Static(const char *format, ...)
+{
+    static char buffer[100];
+    buffer[0] = '\0';
+    if (!format)
+        return buffer;
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof buffer)
+        buffer[0] = '\0';
+    return buffer;
+}
+
+void Doc_Strip_Markup(char *text, int strip, int convert)
+{
+    if (!text)
+        return;
+    if (strip) {
+        char *out = text;
+        const char *p = text;
+        while (*p) {
+            if (static_cast<unsigned char>(*p) != markup_byte) {
+                *out++ = *p++;
+                continue;
+            }
+            p++; // the markup byte
+            if (*p == '{') {
+                while (*p && *p != '}' && *p != '\n')
+                    p++;
+                if (*p == '}')
+                    p++;
+            } else if (*p) {
+                p++; // its code
+            }
+        }
+        *out = '\0';
+    }
+    if (convert)
+        for (char *p = text; *p; p++)
+            *p = static_cast<char>(To_1252(static_cast<unsigned char>(*p)));
+}

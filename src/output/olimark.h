@@ -1,0 +1,78 @@
+// Report markup: colour escapes, verdict texts, comparison signs and a few
+// complete report lines, with the report flags that every report shares.
+//
+// Markup of the output document: the byte 0xCE (╬) followed by a code. A
+// colour is ╬{C 1 r g b}, the colour reset ╬{C 768}, bold ╬H, regular ╬r,
+// underline ╬u, secondary text ╬S.
+//
+// Every function that returns a text writes it into a static buffer of its
+// own; the text stays valid until the same function runs again.
+#pragma once
+
+#include <cstdio>
+
+// When not 0 the verdicts and marks return empty texts. 0 at start.
+extern int doc_plain_text_mode;
+// Raised by every red verdict, red mark or red message; never reset.
+extern int doc_failed_check_flag;
+// Set by checks whose EC 3-1-8 condition is not kept; cleared when the hint is printed.
+extern int doc_ec3_hint_pending;
+// Printed by the first "%s" of most report lines; an empty text.
+extern const char *doc_message_prefix;
+// The multiplication sign of formula texts, a raised dot "╬/.╬r", passed for
+// every "%s" between two factors. The reports of the modules know it by four
+// names; all four hold the same text.
+extern const char *doc_times_sign;
+extern const char *doc_mult_dot;
+extern const char *doc_multiplication_dot;
+extern const char *doc_multiply_sign;
+// Index texts of the weld formulas: "s" perpendicular, "p" parallel.
+extern const char *doc_index_perp;
+extern const char *doc_index_par;
+
+// Colour escapes.
+const char *Doc_Get_Color_Grey(void);
+const char *Doc_Get_Color_Violet(void);
+const char *Doc_Get_Color_Blue(void);
+const char *Doc_Get_Color_Red(void);
+const char *Doc_Get_Color_Reset(void);
+
+// Verdicts and marks.
+const char *Doc_Get_Verdict_Ok(void);
+const char *Doc_Get_Verdict_Not_Ok(void);
+const char *Doc_Get_Verdict_EC3_Condition(void);
+const char *Doc_Get_Mark_Red(void);
+const char *Doc_Get_Mark_Violet(void);
+const char *Doc_Get_Text_Proof_Done(void);
+const char *Doc_Get_Text_Capacity_Not_Ensured(void);
+
+// Coloured messages of at most 200 characters; a longer text gives the not-ok verdict.
+const char *Doc_Format_Red_Message(const char *text);
+const char *Doc_Format_Violet_Message(const char *text);
+const char *Doc_Format_Grey_Message(const char *text);
+
+// Comparison signs with the tolerance 0.001: "<", "=" or the red bold sign of a violation.
+const char *Doc_Get_Le_Check_Symbol(double a, double b);
+const char *Doc_Get_Ge_Check_Symbol(double a, double b);
+// Relation signs in single precision: "<", ">", or for equal values the
+// less-or-equal (0xF3) or greater-or-equal (0xF2) sign of the output font.
+const char *Doc_Get_Relation_Symbol_Le(float a, float b);
+const char *Doc_Get_Relation_Symbol_Ge(float a, float b);
+
+// Report lines through Doc_Printf; a null stream prints nothing and gives 0.
+int Doc_Print_Proof_Failed(FILE *stream, const char *reference);
+int Doc_Print_Calc_Error(FILE *stream, const char *message);
+int Doc_Print_Data_Check_Error(FILE *stream, const char *message);
+int Doc_Print_Red_Message(FILE *stream, const char *message);
+int Doc_Print_Ok_Line(FILE *stream, const char *text);
+int Doc_Print_EC3_Condition_Hint(FILE *stream);
+int Doc_Print_Not_Calculated(FILE *stream, const char *item);
+int Doc_Print_Violet_Hint(FILE *stream, const char *message);
+
+void Doc_Set_Plain_Text_Mode(int mode);
+// The page area of a module's sketch: 18.0 cm wide, 24.0 cm high. The stream is not used.
+void Doc_Get_Page_Area_CM(FILE *stream, double *width, double *height);
+// Formats into one static buffer of 100 characters; a text that does not fit gives "".
+const char *Util_Format_Static(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// Removes the markup (strip) and/or translates code page 850 to 1252 (convert), in place.
+void Doc_Strip_Markup(char *text, int strip, int convert);

@@ -1,0 +1,537 @@
+// Desktop stand-in: environment values, path mapping, tool start, file services,
+// folder scans, the current object and the shared stdio table.
+#include "platform/kiv.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+int refresh_mode = 0;
+
+namespace {
+
+// Opens through the path mapping, so that the desktop's table behaves like the
+// program's own before the program hands that over.
+FILE *Kiv_Fopen(const char *path, const char *mode)
+{
+    char mapped[KIV_PATH_MAX];
+    if (!mode || !KIVMapPath(path, mapped, sizeof mapped))
+        return nullptr;
+    return fopen(mapped, mode);
+}
+
+const Stdio_Fct_Tab kiv_runtime_stdio = {
+    18,     Kiv_Fopen, fclose,  fread,  fwrite, ferror, fscanf, fprintf, fseek, ftell,
+    fsetpos, fgetpos,  fgets,   fgetc,  fputs,  fputc,  ungetc, sscanf,  sprintf,
+};
+
+} // namespace
+
+const Stdio_Fct_Tab *KIV_STDIO_FCT = &kiv_runtime_stdio;
+
+void KIVSetStdioFctPtr(const Stdio_Fct_Tab *tab)
+{
+    // A null table would leave every writer without functions: fall back to the runtime's.
+    KIV_STDIO_FCT = tab ? tab : &kiv_runtime_stdio;
+}
+
+// ---------------------------------------------------------------------------
+// Path mapping
+
+namespace {
+
+bool Exists(const std::string &path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of folder whose name equals name without regard to case ("" if none).
+std::string Find_Caseless(const std::string &folder, const std::string &name)
+{
+    DIR *dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return std::string();
+    std::string best;
+    while (struct dirent *ent = readdir(dir)) {
+        if (strcasecmp(ent->d_name, name.c_str()) == 0 && (best.empty() || strcmp(ent->d_name, best.c_str()) < 0))
+            best = ent->d_name;
+    }
+    closedir(dir);
+    return best;
+}
+
+bool Map_Path(const char *path, std::string &out)
+{
+    std::string s(path);
+    std::replace(s.begin(), s.end(), '\\', '/');
+    out.clear();
+    size_t pos = 0;
+    if (!s.empty() && s[0] == '/') {
+        out = "/";
+        pos = 1;
+    }
+    bool resolving = true;
+    while (pos <= s.size()) {
+        size_t end = s.find('/', pos);
+        if (end == std::string::npos)
+            end = s.size();
+        std::string comp = s.substr(pos, end - pos);
+        if (!comp.empty()) {
+            std::string folder = out;
+            if (!out.empty() && out.back() != '/')
+                out += '/';
+            std::string candidate = out + comp;
+            if (resolving && comp != "." && comp != ".." && !Exists(candidate)) {
+                std::string found = Find_Caseless(folder, comp);
+                if (found.empty())
+                    resolving = false;
+                else
+                    candidate = out + found;
+            }
+            out = candidate;
+        }
+        if (end == s.size())
+            break;
+        pos = end + 1;
+        if (pos == s.size() && !out.empty() && out.back() != '/')
+            out += '/'; // keep a trailing separator
+    }
+    return true;
+}
+
+} // namespace
+
+int KIVMapPath(const char *path, char *out, size_t size)
+{
+    if (!out || size == 0)
+        return 0;
+    out[0] = '\0';
+    if (!path)
+        return 0;
+    try {
+        std::string mapped;
+        Map_Path(path, mapped);
+        if (mapped.size() >= size)
+            return 0;
+        memcpy(out, mapped.c_str(), mapped.size() + 1);
+        return 1;
+    } catch (...) {
+        out[0] = '\0';
+        return 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Environment
+
+const char *KIVGetEnv(const char *name)
+{
+    if (!name)
+        return nullptr;
+    const char *value = getenv(name);
+    if (value && *value)
+        return value;
+    if (strcmp(name, "TEMP") == 0) {
+        const char *tmpdir = getenv("TMPDIR");
+        return tmpdir && *tmpdir ? tmpdir : "/tmp";
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Tools
+
+int KIVSpawnv(int mode, const char *path, const char *const argv[])
+{
+    char mapped[KIV_PATH_MAX];
+    if (!path || !KIVMapPath(path, mapped, sizeof mapped))
+        return KIV_SPAWN_CANCELLED;
+    struct stat st;
+    if (stat(mapped, &st) != 0 || !S_ISREG(st.st_mode) || access(mapped, X_OK) != 0)
+        return KIV_SPAWN_CANCELLED;
+    const char *const alone[] = {path, nullptr};
+    if (!argv || !argv[0])
+        argv = alone;
+    pid_t pid;
+    // posix_spawn takes char *const[]; it does not change the texts.
+    if (posix_spawn(&pid, mapped, nullptr, nullptr, const_cast<char *const *>(argv), environ) != 0)
+        return KIV_SPAWN_CANCELLED;
+    if (mode == 2)
+        return static_cast<int>(pid);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return KIV_SPAWN_CANCELLED;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : KIV_SPAWN_CANCELLED;
+}
+
+// ---------------------------------------------------------------------------
+// Files
+
+int KIVRemoveFile(const char *path)
+{
+    char mapped[KIV_PATH_MAX];
+    if (!KIVMapPath(path, mapped, sizeof mapped))
+        return 0;
+    return unlink(mapped) == 0 ? 1 : 0;
+}
+
+namespace {
+
+bool Write_All(int fd, const char *data, size_t n)
+{
+    while (n > 0) {
+        ssize_t w = write(fd, data, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+bool Copy_Contents(int in, int out)
+{
+    char buf[65536];
+    for (;;) {
+        ssize_t r = read(in, buf, sizeof buf);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (r == 0)
+            return true;
+        if (!Write_All(out, buf, static_cast<size_t>(r)))
+            return false;
+    }
+}
+
+} // namespace
+
+int KIVCopyFile(const char *source, const char *destination, int fail_if_exists)
+{
+    char src[KIV_PATH_MAX], dst[KIV_PATH_MAX];
+    if (!KIVMapPath(source, src, sizeof src) || !KIVMapPath(destination, dst, sizeof dst))
+        return 0;
+    int in = open(src, O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return 0;
+    struct stat st;
+    if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(in);
+        return 0;
+    }
+    std::string temp;
+    try {
+        std::string d(dst);
+        size_t slash = d.rfind('/');
+        std::string folder = slash == std::string::npos ? std::string() : d.substr(0, slash + 1);
+        std::string base = slash == std::string::npos ? d : d.substr(slash + 1);
+        temp = folder + "." + base + ".XXXXXX";
+    } catch (...) {
+        close(in);
+        return 0;
+    }
+    int out = mkstemp(temp.data());
+    if (out < 0) {
+        close(in);
+        return 0;
+    }
+    bool ok = Copy_Contents(in, out) && fchmod(out, st.st_mode & 07777) == 0 && fsync(out) == 0;
+    close(in);
+    ok = close(out) == 0 && ok;
+    if (ok) {
+        // link() refuses an existing destination, rename() replaces it; both are atomic.
+        if (fail_if_exists) {
+            ok = link(temp.c_str(), dst) == 0;
+            unlink(temp.c_str());
+            return ok ? 1 : 0;
+        }
+        ok = rename(temp.c_str(), dst) == 0;
+    }
+    if (!ok)
+        unlink(temp.c_str());
+    return ok ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Folder scans
+
+struct DOS_Find_Rec {
+    std::vector<std::string> names;
+    size_t next = 0;
+};
+
+namespace {
+
+unsigned char Fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+
+// '*' and '?' wildcards without regard to case.
+bool Wild_Match(const char *pat, const char *name)
+{
+    const char *star = nullptr, *resume = nullptr;
+    while (*name) {
+        if (*pat == '*') {
+            star = pat++;
+            resume = name;
+        } else if (*pat && (*pat == '?' || Fold(*pat) == Fold(*name))) {
+            ++pat;
+            ++name;
+        } else if (star) {
+            pat = star + 1;
+            name = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*pat == '*')
+        ++pat;
+    return *pat == '\0';
+}
+
+bool Pattern_Match(const std::string &pat, const char *name)
+{
+    if (Wild_Match(pat.c_str(), name))
+        return true;
+    // "NAME.*" also matches "NAME" without an extension.
+    if (pat.size() >= 2 && pat.compare(pat.size() - 2, 2, ".*") == 0 && !strchr(name, '.'))
+        return Wild_Match(pat.substr(0, pat.size() - 2).c_str(), name);
+    return false;
+}
+
+bool Put_Name(const std::string &found, char *name, size_t size)
+{
+    if (!name || found.size() >= size)
+        return false;
+    memcpy(name, found.c_str(), found.size() + 1);
+    return true;
+}
+
+DOS_Find_Handle Find_First(const char *pattern, char *name, size_t size, bool directories)
+{
+    if (!pattern || !name || size == 0)
+        return nullptr;
+    name[0] = '\0';
+    try {
+        std::string p(pattern);
+        std::replace(p.begin(), p.end(), '\\', '/');
+        size_t slash = p.rfind('/');
+        std::string folder = slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+        std::string wild = slash == std::string::npos ? p : p.substr(slash + 1);
+        char mapped[KIV_PATH_MAX];
+        if (folder.empty())
+            strcpy(mapped, ".");
+        else if (!KIVMapPath(folder.c_str(), mapped, sizeof mapped))
+            return nullptr;
+        DIR *dir = opendir(mapped);
+        if (!dir)
+            return nullptr;
+        std::string base(mapped);
+        if (base.back() != '/')
+            base += '/';
+        auto *rec = new DOS_Find_Rec;
+        while (struct dirent *ent = readdir(dir)) {
+            if (strcmp(ent->d_name, ".") == 0 || strcmp(ent->d_name, "..") == 0)
+                continue;
+            if (strlen(ent->d_name) >= size || !Pattern_Match(wild, ent->d_name))
+                continue;
+            struct stat st;
+            if (stat((base + ent->d_name).c_str(), &st) != 0)
+                continue;
+            if (directories ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode))
+                rec->names.push_back(ent->d_name);
+        }
+        closedir(dir);
+        std::sort(rec->names.begin(), rec->names.end());
+        if (rec->names.empty()) {
+            delete rec;
+            return nullptr;
+        }
+        Put_Name(rec->names[0], name, size);
+        rec->next = 1;
+        return rec;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+DOS_Find_Handle DOSFindFirstFile(const char *pattern, char *name, size_t size)
+{
+    return Find_First(pattern, name, size, false);
+}
+
+DOS_Find_Handle DOSFindFirstDirectory(const char *pattern, char *name, size_t size)
+{
+    return Find_First(pattern, name, size, true);
+}
+
+int DOSFindNext(DOS_Find_Handle handle, char *name, size_t size)
+{
+    if (!handle || !name || size == 0)
+        return 0;
+    while (handle->next < handle->names.size()) {
+        if (Put_Name(handle->names[handle->next++], name, size))
+            return 1;
+    }
+    return 0;
+}
+
+void DOSFindClose(DOS_Find_Handle handle) { delete handle; }
+
+// ---------------------------------------------------------------------------
+// Window services kept for the back end
+
+namespace {
+
+KIV_Close_Fct kiv_close_fct = nullptr;
+std::string kiv_frame_title;
+int kiv_mouse_wheel = 0;
+
+struct Current_Object {
+    std::string key;
+    int icon_id = 0;
+    int file_id = 0;
+    int pos_id = 0;
+    bool set = false;
+};
+Current_Object kiv_object;
+
+} // namespace
+
+void KIVSetCloseFct(KIV_Close_Fct fct) { kiv_close_fct = fct; }
+KIV_Close_Fct KIVGetCloseFct(void) { return kiv_close_fct; }
+
+void KIVSetFrameTitle(const char *title)
+{
+    try {
+        kiv_frame_title = title ? title : "";
+    } catch (...) {
+        kiv_frame_title.clear();
+    }
+}
+
+const char *KIVGetFrameTitle(void) { return kiv_frame_title.c_str(); }
+
+void KIVSleep(int milliseconds)
+{
+    if (milliseconds <= 0)
+        return;
+    struct timespec ts;
+    ts.tv_sec = milliseconds / 1000;
+    ts.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000L;
+    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+    }
+}
+
+void Set_MouseWheel_Activity(int on) { kiv_mouse_wheel = on ? 1 : 0; }
+int Inquire_MouseWheel_Activity(void) { return kiv_mouse_wheel; }
+
+// ---------------------------------------------------------------------------
+// Current object
+
+int CurOb_Application_Number(void) { return KIV_APPLICATION_NUMBER; }
+
+const char *CurOb_Privat_Datapath(void)
+{
+    static std::string path;
+    try {
+        const char *own = getenv("KIV_PRIVATE_DATA");
+        if (own && *own) {
+            path = own;
+            return path.c_str();
+        }
+        const char *exec = KIVGetEnv("EXEC");
+        if (!exec)
+            return nullptr;
+        path = exec;
+        if (path.back() != '/' && path.back() != '\\')
+            path += '/';
+        path += "Orvo-Marto";
+        return path.c_str();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void KIVSetCurrentObject(const char *component_key, int icon_id, int file_id, int pos_id)
+{
+    try {
+        kiv_object.key = component_key ? component_key : "";
+    } catch (...) {
+        kiv_object.key.clear();
+    }
+    kiv_object.icon_id = icon_id;
+    kiv_object.file_id = file_id;
+    kiv_object.pos_id = pos_id;
+    kiv_object.set = true;
+}
+
+int CurOb_Object_Id(void)
+{
+    const char *env = getenv("KIV_OBJECT_ID");
+    if (env && *env) {
+        char *end = nullptr;
+        errno = 0;
+        long v = strtol(env, &end, 10);
+        if (errno == 0 && *end == '\0' && v >= -2147483647L - 1 && v <= 2147483647L)
+            return static_cast<int>(v);
+    }
+    return kiv_object.set ? kiv_object.pos_id : 0;
+}
+
+namespace {
+
+const char *Env_Text(const char *name)
+{
+    const char *v = getenv(name);
+    return v && *v ? v : nullptr;
+}
+
+} // namespace
+
+const char *CurOb_Filername(void) { return Env_Text("KIV_FILERNAME"); }
+
+const char *CurOb_Basicname(void)
+{
+    if (const char *v = Env_Text("KIV_BASICNAME"))
+        return v;
+    static std::string base;
+    if (!kiv_object.set || kiv_object.key.empty())
+        return nullptr;
+    size_t cut = kiv_object.key.find_last_of("/\\:");
+    try {
+        base = cut == std::string::npos ? kiv_object.key : kiv_object.key.substr(cut + 1);
+    } catch (...) {
+        return nullptr;
+    }
+    return base.empty() ? nullptr : base.c_str();
+}
+
+const char *CurOb_Suffixname(void) { return Env_Text("KIV_SUFFIXNAME"); }
+const char *CurOb_Programname(void) { return Env_Text("KIV_PROGRAMNAME"); }
+const char *CurOb_Programstring(void) { return Env_Text("KIV_PROGRAMSTRING"); }
+const char *CurOb_Versionstring(void) { return Env_Text("KIV_VERSION"); }

@@ -1,0 +1,279 @@
+// Stand-in for the desktop's output-list library: layout records, display
+// length, number formatting and the tables of "#SHOWTABLE" records.
+#include "platform/quorgrft.h"
+
+#include "platform/kiv.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace {
+
+template <typename... Args>
+int Record(FILE *stream, const char *format, Args... args)
+{
+    if (!stream)
+        return -1;
+    const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
+    int n = tab && tab->fprintf_fct ? tab->fprintf_fct(stream, format, args...)
+                                    : std::fprintf(stream, format, args...);
+    return n < 0 ? -1 : 0;
+}
+
+int table_colours[OLI_TABLE_COLOUR_COUNT] = {
+    0xffffff, 0xe0e0e0, 0x000000, 0x808080, 0xc0c0c0, 0x000080, 0xffffff, 0x000000,
+};
+
+// One line without its line end; false at the end of the stream.
+bool Read_Line(FILE *stream, std::string &line)
+{
+    line.clear();
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(stream)) != EOF) {
+        any = true;
+        if (c == '\n')
+            break;
+        line.push_back(static_cast<char>(c));
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return any;
+}
+
+std::string Text_Line(const std::string &line)
+{
+    return !line.empty() && line[0] == ' ' ? line.substr(1) : line;
+}
+
+std::vector<double> Numbers(const std::string &line)
+{
+    std::vector<double> v;
+    const char *p = line.c_str();
+    for (;;) {
+        char *end = nullptr;
+        double d = std::strtod(p, &end);
+        if (end == p)
+            break;
+        v.push_back(d);
+        p = end;
+    }
+    return v;
+}
+
+bool Is_Record(const std::string &line, const char *name)
+{
+    size_t n = std::strlen(name);
+    if (line.compare(0, n, name) != 0)
+        return false;
+    for (size_t i = n; i < line.size(); i++)
+        if (line[i] != ' ' && line[i] != '\t')
+            return false;
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Layout records
+
+int OLI_setFlags(FILE *stream, unsigned flags) { return Record(stream, "#OLI_SETFLAGS 0x%x\n", flags); }
+
+int OLI_setLayout(FILE *stream, int layout) { return Record(stream, "#OLI_LAYOUT %d\n", layout); }
+
+int OLI_setYPositionCM(FILE *stream, int mode, double cm)
+{
+    return Record(stream, "#OLI_YPOS %d %.6g\n", mode, cm);
+}
+
+int OLI_reserveSpaceCM(FILE *stream, double cm) { return Record(stream, "#OLI_RESERVE %.6g\n", cm); }
+
+int OLI_setMarginsCM(FILE *stream, int mode, double left, double right)
+{
+    return Record(stream, "#OLI_MARGINS %d %.6g %.6g\n", mode, left, right);
+}
+
+int OLI_pushMargins(FILE *stream) { return Record(stream, "#OLI_PUSHMARGINS\n"); }
+
+int OLI_popMargins(FILE *stream, unsigned flags) { return Record(stream, "#OLI_POPMARGINS 0x%x\n", flags); }
+
+int OLI_storeYPosition(FILE *stream, int slot) { return Record(stream, "#OLI_STOREYPOS %d\n", slot); }
+
+int OLI_restoreYPosition(FILE *stream, int slot) { return Record(stream, "#OLI_RESTOREYPOS %d\n", slot); }
+
+int OLI_setBookmark(FILE *stream, int kind, const char *text)
+{
+    if (!stream)
+        return -1;
+    std::string t = text ? text : "";
+    for (char &c : t)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return Record(stream, "#OLI_BOOKMARK %d «%s»\n", kind, t.c_str());
+}
+
+int OLI_resetMaxMargin(FILE *stream) { return Record(stream, "#OLI_RESETMAXMARGIN\n"); }
+
+// ---------------------------------------------------------------------------
+// Texts and numbers
+
+int MT_String_Length(const char *text)
+{
+    if (!text)
+        return 0;
+    const unsigned char markup = static_cast<unsigned char>('╬');
+    int n = 0;
+    for (const char *p = text; *p;) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (c == markup) {
+            p++;
+            if (*p == '{') {
+                while (*p && *p != '}' && *p != '\n')
+                    p++;
+                if (*p == '}')
+                    p++;
+            } else if (*p) {
+                p++;
+            }
+            continue;
+        }
+        if (c != '\n' && c != '\r')
+            n++;
+        p++;
+    }
+    return n;
+}
+
+int formatNumber(double value, int flags, int width, int /*count*/, int decimals, char *out)
+{
+    const int max_len = 63;
+    if (!out)
+        return -1;
+    if (width < 0)
+        width = 0;
+    if (width > max_len)
+        width = max_len;
+    if (decimals < 0)
+        decimals = 0;
+    if (decimals > 15)
+        decimals = 15;
+
+    char number[400];
+    int n = std::snprintf(number, sizeof number, "%.*f", decimals, value);
+    if (n < 0 || n >= static_cast<int>(sizeof number)) {
+        n = 0;
+        number[0] = '\0';
+    }
+    std::string s(number, static_cast<size_t>(n));
+    if (!s.empty() && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos)
+        s.erase(0, 1); // a value that rounds to zero
+    if ((flags & 0x10) && s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
+        if (!s.empty() && s.back() == '.')
+            s.pop_back();
+    }
+    if (s.empty() || static_cast<int>(s.size()) > max_len) {
+        int w = width > 0 ? width : 1;
+        std::memset(out, '*', static_cast<size_t>(w));
+        out[w] = '\0';
+        return w;
+    }
+    if (!(flags & 0x100) && static_cast<int>(s.size()) < width)
+        s.insert(0, static_cast<size_t>(width) - s.size(), ' ');
+    std::memcpy(out, s.c_str(), s.size() + 1);
+    return static_cast<int>(s.size());
+}
+
+// ---------------------------------------------------------------------------
+// Tables
+
+OLI_Table_Rec *readOLITableFromFILE(FILE *stream)
+{
+    if (!stream)
+        return nullptr;
+    try {
+        std::string line;
+        bool found = false;
+        while (Read_Line(stream, line))
+            if (Is_Record(line, "#SHOWTABLE")) {
+                found = true;
+                break;
+            }
+        if (!found)
+            return nullptr;
+
+        std::unique_ptr<OLI_Table_Rec> table(new OLI_Table_Rec());
+        table->complete = 0;
+        std::memset(table->header_counts, 0, sizeof table->header_counts);
+        enum { COUNTS, HEADER, LAYOUT, RULES, ROWS } part = COUNTS;
+        long header_left = 0;
+        while (Read_Line(stream, line)) {
+            if (Is_Record(line, "#END_OF_TEXT")) {
+                table->complete = 1;
+                break;
+            }
+            if (!line.empty() && line[0] == '#')
+                continue;
+            switch (part) {
+            case COUNTS: {
+                std::vector<double> c = Numbers(line);
+                for (size_t i = 0; i < 3 && i < c.size(); i++) {
+                    table->header_counts[i] = static_cast<int>(c[i]);
+                    if (c[i] > 0)
+                        header_left += static_cast<long>(c[i]);
+                }
+                part = header_left > 0 ? HEADER : LAYOUT;
+                break;
+            }
+            case HEADER:
+                table->header_lines.push_back(Text_Line(line));
+                if (--header_left <= 0)
+                    part = LAYOUT;
+                break;
+            case LAYOUT:
+                table->layout = Numbers(line);
+                part = table->layout.size() >= 5 && table->layout[4] > 0 ? RULES : ROWS;
+                break;
+            case RULES:
+                table->rules = Numbers(line);
+                part = ROWS;
+                break;
+            case ROWS:
+                table->rows.push_back(Text_Line(line));
+                break;
+            }
+        }
+        return table.release();
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+
+int deleteOLITable(OLI_Table_Rec *table)
+{
+    if (!table)
+        return -1;
+    delete table;
+    return 0;
+}
+
+int OLITablePropSheet(OLI_Table_Rec * /*table*/, const char * /*title*/, int * /*settings*/) { return 0; }
+
+int getOLITableColours(int *colours)
+{
+    if (!colours)
+        return 0;
+    std::memcpy(colours, table_colours, sizeof table_colours);
+    return 1;
+}
+
+int setOLITableColours(const int *colours)
+{
+    if (!colours)
+        return 0;
+    std::memcpy(table_colours, colours, sizeof table_colours);
+    return 1;
+}

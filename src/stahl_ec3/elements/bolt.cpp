@@ -1,0 +1,149 @@
+// The fastener record: defaults, copy, comparison and its data-file block.
+#include "stahl_ec3/elements/bolt.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "nad/nadset.h"
+#include "output/datafld.h"
+#include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/bolttab.h"
+
+void Bolt_Init(Bolt_Rec *bolt)
+{
+    if (!bolt) return;
+    std::memset(bolt, 0, sizeof *bolt);
+    Matl_Init(&bolt->material);
+}
+
+void Bolt_Set_Defaults(Bolt_Rec *bolt)
+{
+    if (!bolt) return;
+    Bolt_Init(bolt);
+    bolt->type = BOLT_TYPE_BOLT;
+    bolt->size_index = 6;
+    bolt->class_index = 6;
+    bolt->hv_set = 1;
+    bolt->kind_of_hole = 0;
+    bolt->user_diameter = 0;
+    bolt->user_strengths = 0;
+    bolt->f_b_resin = 150.0;
+    bolt->d = 20.0;
+    bolt->delta_d = 2.0;
+    bolt->area = 100.0 * M_PI;
+    bolt->area_s = 245.0;
+    bolt->head_s = 32.0;
+    bolt->head_e = 35.03;
+    bolt->washer_t = 4.0;
+    bolt->washer_d = 37.0;
+    bolt->head_k = 12.5;
+    bolt->nut_m = 16.0;
+    bolt->washer_count = 1;
+    NAD_Get_EC3_Set();
+    Bolt_Check_Strengths(bolt, nullptr, 0);
+}
+
+void Bolt_Copy(const Bolt_Rec *src, Bolt_Rec *dst)
+{
+    if (!src || !dst || src == dst) return;
+    Matl_Rec material;
+    Matl_Copy(&src->material, &material);
+    *dst = *src;
+    dst->material = material;
+}
+
+int Bolt_Compare(const Bolt_Rec *a, const Bolt_Rec *b)
+{
+    if (!a || !b) return 0;
+    auto same = [](double x, double y) { return std::fabs(x - y) <= 0.01; };
+    if (a->type != b->type || a->size_index != b->size_index || a->class_index != b->class_index ||
+        a->kind_of_hole != b->kind_of_hole || a->hv_set != b->hv_set || a->fitted != b->fitted ||
+        a->slip_resistant != b->slip_resistant || a->countersunk != b->countersunk ||
+        a->fastener_material != b->fastener_material || a->pin_replaceable != b->pin_replaceable ||
+        a->user_strengths != b->user_strengths || a->user_diameter != b->user_diameter)
+        return 0;
+    const double pairs[][2] = {
+        {a->extra_clearance, b->extra_clearance},
+        {a->t_ks, b->t_ks},
+        {a->t_ms, b->t_ms},
+        {a->countersink_diameter, b->countersink_diameter},
+        {a->bore_diameter, b->bore_diameter},
+        {a->pin_diameter, b->pin_diameter},
+        {a->f_b_resin, b->f_b_resin},
+        {a->f_p_c, b->f_p_c},
+        {a->f_yb, b->f_yb},
+        {a->f_ub, b->f_ub},
+        {a->elongation, b->elongation},
+        {a->d, b->d},
+        {a->delta_d, b->delta_d},
+        {a->area, b->area},
+        {a->area_s, b->area_s},
+        {a->head_s, b->head_s},
+        {a->head_e, b->head_e},
+        {a->washer_t, b->washer_t},
+        {a->washer_d, b->washer_d},
+        {a->head_k, b->head_k},
+        {a->nut_m, b->nut_m},
+    };
+    for (const auto &p : pairs)
+        if (!same(p[0], p[1])) return 0;
+    return Matl_Compare(&a->material, &b->material) ? 1 : 0;
+}
+
+int Bolt_Write(FILE *fp, const Bolt_Rec *b)
+{
+    if (!fp || !b) return 1;
+    if (fprintf(fp, " %d\n", (int)BOLT_DATA_VERSION) < 0) return 1;
+    int n = fprintf(fp,
+                    " %d %d %d %d %lf %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf"
+                    " %lf %lf %lf %lf %d %d %d %lf %lf %lf %lf %d\n",
+                    b->type, b->class_index, b->slip_resistant, b->kind_of_hole, b->t_ks, b->hv_set,
+                    b->fitted, b->size_index, b->user_strengths, b->user_diameter, b->f_yb, b->f_ub,
+                    b->d, b->delta_d, b->bore_diameter, b->area, b->area_s, b->head_s, b->head_e,
+                    b->washer_t, b->washer_d, b->head_k, b->nut_m, b->f_b_resin, b->extra_clearance,
+                    b->pin_diameter, b->pin_replaceable, b->fastener_material, b->countersunk,
+                    b->t_ms, b->countersink_diameter, b->elongation, b->f_p_c, b->washer_count);
+    if (n < 0) return 1;
+    return Matl_Write(fp, &b->material);
+}
+
+int Bolt_Read(FILE *fp, Bolt_Rec *bolt)
+{
+    if (!fp || !bolt) return 1;
+    int version = 0;
+    if (fscanf(fp, "%d", &version) != 1) return 1;
+    if (!Util_Check_File_Version(version, BOLT_DATA_VERSION, 0)) return 1;
+
+    // Read into a copy, so that a block that breaks off leaves the record as it was.
+    Bolt_Rec r = *bolt;
+    int n = fscanf(fp, "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d",
+                   &r.type, &r.class_index, &r.slip_resistant, &r.kind_of_hole, &r.t_ks, &r.hv_set,
+                   &r.fitted, &r.size_index, &r.user_strengths, &r.user_diameter, &r.f_yb, &r.f_ub,
+                   &r.d, &r.delta_d, &r.bore_diameter, &r.area, &r.area_s, &r.head_s, &r.head_e,
+                   &r.washer_t, &r.washer_d, &r.head_k, &r.nut_m, &r.f_b_resin, &r.extra_clearance,
+                   &r.pin_diameter, &r.pin_replaceable, &r.fastener_material);
+    if (n != 28) return 1;
+    // The first block version numbered the sizes from M12 (its indexes 0..7).
+    if (version == 0 && r.size_index >= 0 && r.size_index < BOLT_SIZE_COUNT - 4) r.size_index += 4;
+    if (version >= 2 && fscanf(fp, "%d%lf%lf", &r.countersunk, &r.t_ms, &r.countersink_diameter) != 3)
+        return 1;
+    if (version >= 3 && fscanf(fp, "%lf", &r.elongation) != 1) return 1;
+    if (version >= 4 && fscanf(fp, "%lf", &r.f_p_c) != 1) return 1;
+    if (version >= 5 && fscanf(fp, "%d", &r.washer_count) != 1) return 1;
+    if (Matl_Read(fp, &r.material)) return 1;
+    *bolt = r;
+    return 0;
+}
+
+double Bolt_Get_Clearance(const Bolt_Rec *bolt)
+{
+    if (!bolt) return 0.0;
+    return bolt->kind_of_hole == 1 ? bolt->extra_clearance : bolt->delta_d;
+}
+
+double Bolt_Get_Hole_Diameter(const Bolt_Rec *bolt)
+{
+    if (!bolt) return 0.0;
+    if (bolt->type == BOLT_TYPE_RIVET) return bolt->bore_diameter;
+    return bolt->d + Bolt_Get_Clearance(bolt);
+}

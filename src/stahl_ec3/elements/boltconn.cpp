@@ -1,0 +1,463 @@
+// Bolted plate connection: defaults, input check, copy and data-file block.
+#include "stahl_ec3/elements/boltconn.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "output/datafld.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/kiv.h"
+#include "stahl_ec3/elements/boltcheck.h"
+
+namespace {
+
+const double slip_mu[4] = {0.5, 0.4, 0.3, 0.2};
+const double slip_ks[BOLT_HOLE_KIND_COUNT] = {1.0, 0.85, 0.85, 0.76, 0.7, 0.63};
+
+void Error_Line(FILE *out, int show_boxes, const char *line_format, const char *box)
+{
+    Doc_Printf(out, line_format, doc_message_prefix, Doc_Get_Mark_Red());
+    Bolt_Show_Box(show_boxes, "%s", box);
+}
+
+bool Class_Valid(const Bolt_Rec &b)
+{
+    if (b.class_index >= 0 && b.class_index <= 9) return true;
+    return b.user_strengths && b.eff_class_index >= 0 && b.eff_class_index <= 9;
+}
+
+bool Class_High_Strength(const Bolt_Rec &b)
+{
+    if (b.class_index >= 5 && b.class_index <= 9) return true;
+    return b.user_strengths && b.eff_class_index >= 5 && b.eff_class_index <= 9;
+}
+
+struct Distance_Check {
+    FILE *out;
+    int show_boxes;
+    bool min_violated = false;
+    bool max_exceeded = false;
+    bool printed = false;
+
+    // One distance line: label, minimum part, optional maximum part, mark.
+    void Line(const char *label, double value, const char *min_format, double f, bool f_in_line,
+              double min, const char *box_format, bool with_max, const char *max_format, double max)
+    {
+        bool violated = value < min - 0.001;
+        bool exceeded = with_max && value > max + 0.001;
+        if (out) {
+            printed = true;
+            Doc_Printf(out, "%s%s", doc_message_prefix, label);
+            if (f_in_line)
+                Doc_Printf(out, min_format, doc_message_prefix, value, Doc_Get_Ge_Check_Symbol(value, min), f,
+                           doc_times_sign, min);
+            else
+                Doc_Printf(out, min_format, doc_message_prefix, value, Doc_Get_Ge_Check_Symbol(value, min),
+                           doc_times_sign, min);
+            if (with_max) {
+                Doc_Printf(out, ",  ");
+                Doc_Printf(out, max_format, doc_message_prefix, value, Doc_Get_Relation_Symbol_Le(value, max),
+                           doc_times_sign, max);
+            }
+            if (violated)
+                Doc_Printf(out, "  %s\n", Doc_Get_Mark_Red());
+            else if (exceeded)
+                Doc_Printf(out, "  %s\n", Doc_Get_Mark_Violet());
+            else
+                Doc_Printf(out, "\n");
+        }
+        if (violated) {
+            min_violated = true;
+            if (f_in_line)
+                Bolt_Show_Box(show_boxes, box_format, "Schraubenabstand ", f, min);
+            else
+                Bolt_Show_Box(show_boxes, box_format, "Schraubenabstand ", min);
+        }
+        if (exceeded) max_exceeded = true;
+    }
+};
+
+// Minimum and maximum end, edge and inner distances (EN 1993-1-8 Table 3.3).
+bool Check_Distances(Bolt_Conn_Rec *c, FILE *out, int show_boxes, bool *printed)
+{
+    const Bolt_Rec &b = c->bolt;
+    const double d0 = Bolt_Get_Hole_Diameter(&b);
+    const double t1 = c->plate1.t, t2 = c->plate2.t;
+    const double t_min = std::min(t1, t2);
+    const bool weathering = Grade_Is_Weathering(c->plate1.material.table_grade) ||
+                            Grade_Is_Weathering(c->plate2.material.table_grade);
+    const bool slotted = b.kind_of_hole > 1;
+    const double f = slotted ? 1.5 : 1.2;
+    const bool edge_max = !slotted;
+    auto edge_max_value = [&](double t) { return weathering ? std::max(8.0 * t, 125.0) : 4.0 * t + 40.0; };
+    auto spacing_max_value = [&](double t) { return std::min(14.0 * t, weathering ? 175.0 : 200.0); };
+    if (out) Doc_Set_Tab_Step(2, 3.0);
+
+    Distance_Check dc{out, show_boxes};
+    const char *edge = "Randabstand: ";
+    const char *spacing = "Lochabstand: ";
+    if (c->e1 > 0.001)
+        dc.Line(edge, c->e1, "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true, f * d0,
+                "%se1 < %.1lf d0 = %.1lf mm", edge_max,
+                weathering ? "%s╬te╬\\1╬r = %.1lf mm %s max(8%st╬\\1╬r, 125 mm) = %.1lf mm"
+                           : "%s╬te╬\\1╬r = %.1lf mm %s 4%st╬\\1╬r + 40 mm = %.1lf mm",
+                edge_max_value(t1));
+    if (c->e1_2 > 0.001 && !(std::fabs(c->e1_2 - c->e1) <= 0.1 && std::fabs(t2 - t1) <= 0.1))
+        dc.Line(edge, c->e1_2, "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true, f * d0,
+                "%se1 < %.1lf d0 = %.1lf mm", edge_max,
+                weathering ? "%s╬te╬\\1╬r = %.1lf mm %s max(8%st╬\\2╬r, 125 mm) = %.1lf mm"
+                           : "%s╬te╬\\1╬r = %.1lf mm %s 4%st╬\\2╬r + 40 mm = %.1lf mm",
+                edge_max_value(t2));
+    if (c->p1 > 0.001)
+        dc.Line(spacing, c->p1, "%s╬tp╬\\1╬r = %.1lf mm %s 2.2%sd╬\\0╬r = %.1lf mm", 2.2, false, 2.2 * d0,
+                "%sp1 < 2.2 d0 = %.1lf mm", true,
+                weathering ? "%s╬tp╬\\1╬r = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm"
+                           : "%s╬tp╬\\1╬r = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm",
+                spacing_max_value(t_min));
+    if (c->e2 > 0.001)
+        dc.Line(edge, c->e2, "%s╬te╬\\2╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true, f * d0,
+                "%se2 < %.1lf d0 = %.1lf mm", edge_max,
+                weathering ? "%s╬te╬\\2╬r = %.1lf mm %s max(8%st╬\\min╬r, 125 mm) = %.1lf mm"
+                           : "%s╬te╬\\2╬r = %.1lf mm %s 4%st╬\\min╬r + 40 mm = %.1lf mm",
+                edge_max_value(t_min));
+    if (c->p2 > 0.001)
+        dc.Line(spacing, c->p2, "%s╬tp╬\\2╬r = %.1lf mm %s 2.4%sd╬\\0╬r = %.1lf mm", 2.4, false, 2.4 * d0,
+                "%sp2 < 2.4 d0 = %.1lf mm", true,
+                weathering ? "%s╬tp╬\\2╬r = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm"
+                           : "%s╬tp╬\\2╬r = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm",
+                spacing_max_value(t_min));
+
+    if (dc.max_exceeded)
+        Doc_Printf(out, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion %s",
+                   doc_message_prefix, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
+    if (dc.min_violated)
+        Doc_Printf(out, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
+                   doc_message_prefix, Doc_Get_Mark_Red());
+    if (dc.printed) *printed = true;
+    return dc.min_violated;
+}
+
+} // namespace
+
+double Bolt_Conn_Get_Slip_Factor_Mu(int slip_class)
+{
+    return (slip_class >= 0 && slip_class <= 3) ? slip_mu[slip_class] : 0.0;
+}
+
+char Bolt_Conn_Get_Slip_Class_Letter(int slip_class)
+{
+    return (slip_class >= 0 && slip_class <= 3) ? (char)('A' + slip_class) : '?';
+}
+
+double Bolt_Get_Slip_Factor_Ks(int kind_of_hole)
+{
+    return (kind_of_hole >= 0 && kind_of_hole < BOLT_HOLE_KIND_COUNT) ? slip_ks[kind_of_hole] : 0.0;
+}
+
+void Bolt_Conn_Init(Bolt_Conn_Rec *c)
+{
+    if (!c) return;
+    std::memset(c, 0, sizeof *c);
+    Bolt_Init(&c->bolt);
+    Plate_Init(&c->plate1);
+    Plate_Init(&c->plate2);
+    c->shear_category = BOLT_CAT_A;
+    c->tension_category = BOLT_CAT_D;
+    c->n_shear_planes = 1;
+    c->check_punching = c->check_shear = c->check_bearing = 1;
+    c->check_slip = c->check_net_section = c->check_tension = 1;
+    c->gamma = nullptr;
+}
+
+int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
+{
+    if (!c) return 0;
+    Bolt_Rec &b = c->bolt;
+    int err = 0;
+    bool printed = false;
+
+    // 1.
+    if (c->angle_bolts < 1) c->angle_bolts = 1;
+
+    // 2.-4. Rules by the kind of fastener.
+    if (b.type == BOLT_TYPE_RIVET) {
+        if (c->shear_category == BOLT_CAT_B || c->shear_category == BOLT_CAT_C) c->shear_category = BOLT_CAT_A;
+        if (c->tension_category == BOLT_CAT_E) c->tension_category = BOLT_CAT_D;
+        if (c->n_shear_planes != 2 && c->p1 < 0.001 && c->p2 < 0.001) {
+            Error_Line(out, show_boxes, "%sEinschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden %s\n",
+                       "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden!");
+            err = 1;
+        }
+    } else if (b.type == BOLT_TYPE_PIN) {
+        c->n_shear_planes = 2;
+    } else if (b.type == BOLT_TYPE_INJECTION) {
+        c->options &= ~BOLT_CONN_THREAD_IN_SHEAR_PLANE;
+    }
+
+    // 5. Bolts.
+    if (b.type == BOLT_TYPE_BOLT) {
+        if (b.fitted && (c->options & BOLT_CONN_THREAD_IN_SHEAR_PLANE)) {
+            Error_Line(out, show_boxes, "%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n",
+                       "Bei Passschrauben liegt der Schaft in der Scherfuge !");
+            err = 1;
+        }
+        if (b.slip_resistant && c->shear_category == BOLT_CAT_A) {
+            Doc_Printf(out, "%sgleitfeste Verbindung: i.A. Schernachweis nach Kategorie B oder C erforderlich %s\n",
+                       doc_message_prefix, Doc_Get_Mark_Violet());
+            printed = printed || out;
+        }
+        if (c->tension_category == BOLT_CAT_D &&
+            (b.preloadable || c->shear_category == BOLT_CAT_B || c->shear_category == BOLT_CAT_C)) {
+            Doc_Printf(out, "%svorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich %s\n",
+                       doc_message_prefix, Doc_Get_Mark_Violet());
+            printed = printed || out;
+        }
+        if (b.countersunk) {
+            if (b.t_ks > 0.001 && c->plate1.t > 0.001 && c->plate1.t < b.t_ks + 1.0) {
+                Error_Line(out, show_boxes, "%sSenkschraube: t╬\\k,s╬r > t╬\\1╬r - 1 mm %s\n",
+                           "Senkschraube: tk,s > t1 - 1 mm !!");
+                err = 1;
+            }
+            if (b.t_ms > 0.001 && c->plate2.t > 0.001 && c->plate2.t < b.t_ms + 1.0) {
+                Error_Line(out, show_boxes, "%sSenkschraube: t╬\\m,s╬r > t╬\\2╬r - 1 mm %s\n",
+                           "Senkschraube: tm,s > t2 - 1 mm !!");
+                err = 1;
+            }
+        }
+    }
+
+    // 6. Categories of bolts and injection bolts.
+    if (b.type == BOLT_TYPE_BOLT || b.type == BOLT_TYPE_INJECTION) {
+        const int sc = c->shear_category, tc = c->tension_category;
+        if (sc == BOLT_CAT_A && !Class_Valid(b)) {
+            Error_Line(out, show_boxes, "%sKategorie A: Fehler Festigkeitsklasse %s\n",
+                       "Kategorie A: Fehler Festigkeitsklasse !!");
+            err = 1;
+        }
+        if (sc == BOLT_CAT_B || sc == BOLT_CAT_C) {
+            if (!Class_High_Strength(b)) {
+                Error_Line(out, show_boxes, "%sKategorie B/C: Fehler Festigkeitsklasse %s\n",
+                           "Kategorie B/C: Fehler Festigkeitsklasse !!");
+                err = 1;
+            }
+            if (!b.preloadable || !b.slip_resistant) {
+                Error_Line(out, show_boxes, "%sKategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt %s\n",
+                           "Kategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt !!");
+                err = 1;
+            }
+        }
+        if (tc == BOLT_CAT_D && !Class_Valid(b)) {
+            Error_Line(out, show_boxes, "%sKategorie D: Fehler Festigkeitsklasse %s\n",
+                       "Kategorie D: Fehler Festigkeitsklasse !!");
+            err = 1;
+        }
+        if (tc == BOLT_CAT_E) {
+            if (!Class_High_Strength(b)) {
+                Error_Line(out, show_boxes, "%sKategorie E: Fehler Festigkeitsklasse %s\n",
+                           "Kategorie E: Fehler Festigkeitsklasse !!");
+                err = 1;
+            }
+            if (!b.preloadable) {
+                Error_Line(out, show_boxes, "%sKategorie E: Fehler - Schraube nicht vorgespannt %s\n",
+                           "Kategorie E: Fehler - Schraube nicht vorgespannt !!");
+                err = 1;
+            }
+        }
+        if (sc == BOLT_CAT_B || sc == BOLT_CAT_C) c->slip_class = std::clamp(c->slip_class, 0, 3);
+    }
+
+    // 7. The fastener and the plates.
+    if (Bolt_Check(&b, out, show_boxes)) err = 1;
+    if (Plate_Check(&c->plate1, out, show_boxes, 0x41, "Blech 1: ")) err = 1;
+    if (Plate_Check(&c->plate2, out, show_boxes, 0x41, "Blech 2: ")) err = 1;
+
+    // 8.
+    if (c->plate1.t < 1.0 || c->plate2.t < 1.0) {
+        Bolt_Show_Box(show_boxes, "Fehler in den Blechdicken");
+        Doc_Printf(out, "%sFehler in den Blechdicken\n", doc_message_prefix);
+        err = 1;
+    }
+
+    // Without partial factors no resistance can be computed.
+    if (!c->gamma) {
+        Error_Line(out, show_boxes, "%sTeilsicherheitsbeiwerte fehlen %s\n", "Teilsicherheitsbeiwerte fehlen !!");
+        err = 1;
+    }
+
+    // 9.-10. Distances. Bearing needs the end distance and the edge distance:
+    // a forgotten one would silently give the largest bearing factors.
+    const bool plate_fastener =
+        b.type == BOLT_TYPE_BOLT || b.type == BOLT_TYPE_RIVET || b.type == BOLT_TYPE_INJECTION;
+    if (plate_fastener && c->shear_category >= 1) {
+        if (c->e1 <= 0.001 && c->e1_2 <= 0.001 && c->p1 <= 0.001 && c->e2 <= 0.001 && c->p2 <= 0.001) {
+            Error_Line(out, show_boxes, "%sFehler bei den Schraubenabständen %s\n",
+                       "Fehler bei den Schraubenabständen !!");
+            err = 1;
+        } else {
+            if (c->e1 <= 0.001) {
+                Error_Line(out, show_boxes, "%sRandabstand e╬\\1╬r in Kraftrichtung fehlt %s\n",
+                           "Randabstand e1 in Kraftrichtung fehlt !!");
+                err = 1;
+            }
+            if (c->e1_2 <= 0.001 && !(c->options & BOLT_CONN_NO_PLATE2)) {
+                Error_Line(out, show_boxes, "%sRandabstand e╬\\1╬r von Blech 2 in Kraftrichtung fehlt %s\n",
+                           "Randabstand e1 von Blech 2 in Kraftrichtung fehlt !!");
+                err = 1;
+            }
+            if (c->e2 <= 0.001) {
+                Error_Line(out, show_boxes, "%sRandabstand e╬\\2╬r quer zur Kraftrichtung fehlt %s\n",
+                           "Randabstand e2 quer zur Kraftrichtung fehlt !!");
+                err = 1;
+            }
+            if (!err && !c->skip_spacing_check && Check_Distances(c, out, show_boxes, &printed)) err = 1;
+        }
+    }
+
+    // 11.
+    if (err) {
+        Doc_Printf(out, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
+                   doc_message_prefix, Doc_Get_Mark_Red());
+        return 1;
+    }
+    if (out && printed) Doc_Add_Space(0.3);
+    return 0;
+}
+
+void Bolt_Conn_Copy(const Bolt_Conn_Rec *src, Bolt_Conn_Rec *dst)
+{
+    if (!dst || src == dst) return;
+    Bolt_Conn_Init(dst);
+    if (!src) return;
+    Bolt_Copy(&src->bolt, &dst->bolt);
+    Plate_Copy(&src->plate1, &dst->plate1);
+    Plate_Copy(&src->plate2, &dst->plate2);
+    dst->filler = src->filler;
+    dst->filler_t = src->filler_t;
+    dst->shear_category = src->shear_category;
+    dst->tension_category = src->tension_category;
+    dst->options = src->options;
+    dst->e1 = src->e1;
+    dst->e1_2 = src->e1_2;
+    dst->e2 = src->e2;
+    dst->p1 = src->p1;
+    dst->p2 = src->p2;
+    dst->skip_spacing_check = src->skip_spacing_check;
+    dst->a_net = src->a_net;
+    dst->n_shear_planes = src->n_shear_planes;
+    dst->slip_class = src->slip_class;
+    dst->pin_gap = src->pin_gap;
+    dst->pin_geometry_option = src->pin_geometry_option;
+    dst->check_punching = src->check_punching;
+    dst->check_shear = src->check_shear;
+    dst->check_bearing = src->check_bearing;
+    dst->check_slip = src->check_slip;
+    dst->check_net_section = src->check_net_section;
+    dst->check_tension = src->check_tension;
+    dst->check_block_tearing = src->check_block_tearing;
+    dst->a_nt = src->a_nt;
+    dst->a_nv = src->a_nv;
+    dst->check_angle = src->check_angle;
+    dst->angle_bolts = src->angle_bolts;
+    dst->a_net_angle = src->a_net_angle;
+    dst->l_j = src->l_j;
+    dst->slot_bearing_percent = src->slot_bearing_percent;
+    dst->f_v_ed = src->f_v_ed;
+    dst->f_v_ed_ser = src->f_v_ed_ser;
+    dst->sum_f_v_ed = src->sum_f_v_ed;
+    dst->f_t_ed = src->f_t_ed;
+    dst->f_t_ed_ser = src->f_t_ed_ser;
+    dst->v_eff_ed = src->v_eff_ed;
+    dst->n_ed_angle = src->n_ed_angle;
+}
+
+int Bolt_Conn_Write(FILE *fp, const Bolt_Conn_Rec *c)
+{
+    if (!fp || !c) return 1;
+    if (fprintf(fp, " %d\n", (int)BOLT_CONN_DATA_VERSION) < 0) return 1;
+    if (Bolt_Write(fp, &c->bolt)) return 1;
+    if (Plate_Write(fp, &c->plate1) || Plate_Write(fp, &c->plate2)) return 1;
+    Plate_Rec filler;
+    Plate_Init(&filler);
+    filler.t = c->filler_t;
+    if (Plate_Write(fp, &filler)) return 1;
+    if (fprintf(fp,
+                " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf\n %d %lf %d %d %d %lf %lf %d %d %lf %lf"
+                " %lf %d %d",
+                c->shear_category, c->tension_category, c->f_v_ed, c->f_v_ed_ser, c->sum_f_v_ed, c->f_t_ed,
+                c->f_t_ed_ser, c->v_eff_ed, c->options, c->e1, c->e2, c->p1, c->p2, 0, c->a_net,
+                c->n_shear_planes, c->slip_class, c->check_block_tearing, c->a_nt, c->a_nv, c->check_angle,
+                c->angle_bolts, c->n_ed_angle, c->a_net_angle, c->pin_gap, c->pin_geometry_option,
+                c->check_punching) < 0)
+        return 1;
+    if (fprintf(fp, " %d\n", c->skip_spacing_check) < 0) return 1;
+    if (fprintf(fp, " %d %d %d %d %d %d", c->check_shear, c->check_bearing, c->check_slip, c->check_net_section,
+                c->check_tension, c->filler) < 0)
+        return 1;
+    if (fprintf(fp, " %lf %lf", c->e1_2, c->l_j) < 0) return 1;
+    return ferror(fp) ? 1 : 0;
+}
+
+int Bolt_Conn_Read(FILE *fp, Bolt_Conn_Rec *conn, int show_boxes)
+{
+    if (!fp || !conn) return 1;
+    int version = 0;
+    if (fscanf(fp, "%d", &version) != 1) return 1;
+    if (!Util_Check_File_Version(version, BOLT_CONN_DATA_VERSION, 0)) return 1;
+
+    // Read into a fresh record; the caller's record changes only on success.
+    Bolt_Conn_Rec c;
+    Bolt_Conn_Init(&c);
+    Plate_Rec filler;
+    Plate_Init(&filler);
+    if (Bolt_Read(fp, &c.bolt) || Plate_Read(fp, &c.plate1) || Plate_Read(fp, &c.plate2) ||
+        Plate_Read(fp, &filler))
+        return 1;
+    c.filler_t = filler.t;
+    int reserved = 0;
+    int n = fscanf(fp, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf%lf%d%lf%d%d%d%lf%lf%d%d%lf%lf%lf%d%d",
+                   &c.shear_category, &c.tension_category, &c.f_v_ed, &c.f_v_ed_ser, &c.sum_f_v_ed, &c.f_t_ed,
+                   &c.f_t_ed_ser, &c.v_eff_ed, &c.options, &c.e1, &c.e2, &c.p1, &c.p2, &reserved, &c.a_net,
+                   &c.n_shear_planes, &c.slip_class, &c.check_block_tearing, &c.a_nt, &c.a_nv, &c.check_angle,
+                   &c.angle_bolts, &c.n_ed_angle, &c.a_net_angle, &c.pin_gap, &c.pin_geometry_option,
+                   &c.check_punching);
+    if (n != 27) return 1;
+
+    if (version == 0) {
+        // The thickness of plate 2 once meant the total of the outer plates.
+        const bool boxes = show_boxes && !refresh_mode;
+        if (c.bolt.type == BOLT_TYPE_PIN) {
+            Bolt_Show_Box(boxes, "%s",
+                          "*** Bolzenverbindung ***\nÄnderung in der Eingabe der Dicke von Blech 2:\n"
+                          "Die Blechdicke im Anschlussschnitt ist maßgebend,\nd.h. das bisherige t2 wird halbiert");
+            c.plate2.t *= 0.5;
+        } else if (c.n_shear_planes == 2) {
+            Bolt_Show_Box(boxes, "%s",
+                          "*** Schrauben-, Nietverbindung mit zweischnittigem Anschluss ***\n"
+                          "Änderung in der Eingabe der Dicke von Blech 2:\n"
+                          "Im Anschlussschnitt sind zwei Bleche der Dicke t2,\nd.h. das bisherige t2 wird halbiert");
+            c.plate2.t *= 0.5;
+        }
+        c.skip_spacing_check = 0;
+    } else if (fscanf(fp, "%d", &c.skip_spacing_check) != 1) {
+        return 1;
+    }
+    if (version <= 1) {
+        c.check_shear = c.check_bearing = c.check_slip = c.check_net_section = c.check_tension = 1;
+    } else if (fscanf(fp, "%d%d%d%d%d", &c.check_shear, &c.check_bearing, &c.check_slip, &c.check_net_section,
+                      &c.check_tension) != 5) {
+        return 1;
+    }
+    if (version <= 2)
+        c.filler = c.filler_t > 0.1 ? 1 : 0;
+    else if (fscanf(fp, "%d", &c.filler) != 1)
+        return 1;
+    if (version <= 3)
+        c.e1_2 = c.e1;
+    else if (fscanf(fp, "%lf", &c.e1_2) != 1)
+        return 1;
+    if (version >= 5 && fscanf(fp, "%lf", &c.l_j) != 1) return 1;
+    *conn = c;
+    return 0;
+}

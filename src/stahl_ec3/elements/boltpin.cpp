@@ -1,0 +1,360 @@
+// Pin connections: eye bar geometry, pin resistances and combinations.
+#include "stahl_ec3/elements/boltpin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "stahl_ec3/elements/boltres.h"
+#include "stahl_ec3/elements/boltstd.h"
+
+namespace {
+
+const char *X(void) { return doc_times_sign; }
+const char *Sep(int level) { return level >= 2 ? ": " : ""; }
+
+// One requirement line: value, relation sign, limit and the verdict.
+bool Requirement(FILE *out, const char *format, double value, double limit, bool fulfilled, const char *x = nullptr)
+{
+    if (out) {
+        if (x)
+            Doc_Printf(out, format, doc_message_prefix, x, value, Doc_Get_Relation_Symbol_Le((float)value, (float)limit), limit);
+        else
+            Doc_Printf(out, format, doc_message_prefix, value, Doc_Get_Relation_Symbol_Le((float)value, (float)limit), limit);
+        Doc_Printf(out, "  %s\n", fulfilled ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+    }
+    return fulfilled;
+}
+
+// A distance within 0.01 mm of its minimum counts as the minimum, and a
+// distance is kept only when it lies at least 0.01 mm above the minimum.
+bool Distance(FILE *out, const char *format, double value, double min)
+{
+    constexpr double eps = 1e-9;
+    const double shown = std::fabs(value - min) < 0.01 - eps ? min : value;
+    return Requirement(out, format, shown, min, shown >= min + 0.01 - eps);
+}
+
+bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_bar_1_verified)
+{
+    const Plate_Rec &p = k == 2 ? c->plate2 : c->plate1;
+    const double force = k == 2 ? 0.5 * c->f_v_ed : c->f_v_ed;
+    const double t = p.t, f_y = p.material.f_y;
+    const double g0 = c->gamma ? c->gamma->gamma_M0 : 0.0;
+    const double d0 = c->bolt.bore_diameter;
+    bool ok = true;
+
+    if (c->pin_geometry_option == 1) {
+        const double base = (t > 0.001 && f_y > 0.001) ? force * g0 / (2.0 * t * f_y) : 0.0;
+        const double c_min = base + d0 / 3.0;
+        const double a_min = c_min + d0 / 3.0;
+        if (level >= 2)
+            Doc_Printf(out, k == 2 ? "%sMöglichkeit A:  Vorgabe von t = t╬\\2╬r = %.1lf mm, d╬\\0╬r = %.1lf mm, F╬\\Ed╬r/2 = %.1lf kN\n"
+                                   : "%sMöglichkeit A:  Vorgabe von t = t╬\\1╬r = %.1lf mm, d╬\\0╬r = %.1lf mm, F╬\\Ed╬r = %.2lf kN\n",
+                       doc_message_prefix, t, d0, force * 0.001);
+        if (level >= 1)
+            Doc_Printf(out, "%sMinimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + 2/3%sd╬\\0╬r = %.1lf mm\n",
+                       doc_message_prefix, X(), X(), X(), X(), a_min);
+        const double a = c->e1 - 0.5 * d0;
+        ok &= Requirement(out, "%sa = e╬\\1╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  a╬\\min╬r = %.1lf mm", a, a_min,
+                          a_min <= a + 0.001, X());
+        if (level >= 1)
+            Doc_Printf(out, "%sMinimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + d╬\\0╬r/3 = %.1lf mm\n",
+                       doc_message_prefix, X(), X(), X(), c_min);
+        const double cc = c->e2 - 0.5 * d0;
+        ok &= Requirement(out, "%sc = e╬\\2╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  c╬\\min╬r = %.1lf mm", cc, c_min,
+                          c_min <= cc + 0.001, X());
+        return ok;
+    }
+
+    // Option B: the geometry is given.
+    const double t_min = f_y > 0.001 ? 0.7 * std::sqrt(std::max(force * g0 / f_y, 0.0)) : 0.0;
+    const double d0_max = k == 2 ? 5.0 * t : 2.5 * t;
+    if (level >= 2)
+        Doc_Printf(out, k == 2 ? "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r/2 = %.1lf kN\n"
+                               : "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r = %.1lf kN\n",
+                   doc_message_prefix, force * 0.001);
+    if (level >= 1)
+        Doc_Printf(out, "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = %.1lf mm\n",
+                   doc_message_prefix, X(), X(), t_min);
+    ok &= Requirement(out, "%st = %.1lf mm  %s  t╬\\min╬r = %.1lf mm", t, t_min, t_min <= t + 0.001);
+    if (level >= 1) {
+        if (k == 2)
+            Doc_Printf(out, "%sMaximaler Lochdurchmesser d╬\\0,max╬r = 2.5%s2%st = %.1lf mm\n", doc_message_prefix, X(), X(),
+                       d0_max);
+        else
+            Doc_Printf(out, "%sMaximaler Lochdurchmesser d╬\\0,max╬r = 2.5%st = %.1lf mm\n", doc_message_prefix, X(), d0_max);
+    }
+    ok &= Requirement(out, "%sd╬\\0╬r = %.1lf mm  %s  d╬\\0,max╬r = %.1lf mm", d0, d0_max, d0 <= d0_max + 0.001);
+
+    if (k == 2 && eye_bar_1_verified) {
+        Doc_Printf(out, "%sKontrolle der Abstände s. Augenstab 1\n", doc_message_prefix);
+        return ok;
+    }
+    const double min_e1 = 1.6 * d0, min_c = 0.75 * d0, min_diff = 0.3 * d0, min_e2 = 1.25 * d0;
+    if (level >= 1) {
+        Doc_Printf(out, "%sMinimale Abstände:\n", doc_message_prefix);
+        Doc_Printf(out, "%smin e╬\\1╬r = 1.6%sd╬\\0╬r = %.1lf mm, ", doc_message_prefix, X(), min_e1);
+        Doc_Printf(out, "min c = 0.75%sd╬\\0╬r = %.1lf mm, ", X(), min_c);
+        Doc_Printf(out, "%s  min (e╬\\1╬r-e╬\\2╬r) = 0.3%sd╬\\0╬r = %.1lf mm, ", doc_message_prefix, X(), min_diff);
+        Doc_Printf(out, "min e╬\\2╬r = 0.5%s2.5%sd╬\\0╬r = %.1lf mm\n", X(), X(), min_e2);
+    }
+    ok &= Distance(out, "%se╬\\1╬r = %.1lf mm  %s  min e╬\\1╬r = %.1lf mm", c->e1, min_e1);
+    ok &= Distance(out, "%sc = e╬\\2╬r-d╬\\0╬r/2 = %.1lf mm  %s  min c = %.1lf mm", c->e2 - d0 / 2.0, min_c);
+    ok &= Distance(out, "%se╬\\1╬r-e╬\\2╬r = %.1lf mm  %s  min (e╬\\1╬r-e╬\\2╬r) = %.1lf mm", c->e1 - c->e2, min_diff);
+    ok &= Distance(out, "%se╬\\2╬r = %.1lf mm  %s  min e╬\\2╬r = %.1lf mm", c->e2, min_e2);
+    return ok;
+}
+
+void Section_Heading(FILE *out, int level, const char *text)
+{
+    if (!out) return;
+    Doc_Printf(out, "%s╬H%s\n", doc_message_prefix, text);
+    if (level >= 2) Bolt_Std_Indent(0.3);
+}
+
+void Section_End(FILE *out, int level)
+{
+    if (out && level >= 2) Bolt_Std_Indent(-0.3);
+}
+
+Bolt_Std_Check Kn(const char *e_name, const char *r_name, int bits)
+{
+    return Bolt_Std_Check{e_name, r_name, "%.1lf kN", "%.2lf kN", 0.001, bits};
+}
+
+// Bearing of one eye bar on the pin, with the serviceability checks of a replaceable pin.
+void Eye_Bar_Bearing(Bolt_Conn_Rec *c, FILE *out, int level, int k)
+{
+    const bool half = k == 2;
+    const double e = half ? 0.5 * c->f_v_ed : c->f_v_ed;
+    const double e_ser = half ? 0.5 * c->f_v_ed_ser : c->f_v_ed_ser;
+    const Plate_Rec &p = half ? c->plate2 : c->plate1;
+
+    bool err = Bolt_Calc_Bearing(c, out, level, k) != 0;
+    Bolt_Std_Result(c, out, level, Kn(half ? "F╬\\b,Ed╬r = F╬\\Ed╬r/2" : "F╬\\b,Ed╬r = F╬\\Ed╬r", "F╬\\b,Rd╬r", 0x101), e,
+                    half ? c->f_b_rd_2 : c->f_b_rd_1, err);
+    if (!c->bolt.pin_replaceable) return;
+
+    err = Pin_Calc_Bearing_Ser(c, out, level, k) != 0;
+    Bolt_Std_Result(c, out, level,
+                    Kn(half ? "F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2" : "F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r", "F╬\\b,Rd,ser╬r", 0x101),
+                    e_ser, half ? c->f_b_rd_ser_2 : c->f_b_rd_ser_1, err);
+
+    double sigma = 0.0;
+    if (c->with_loads) {
+        Pin_Calc_Bearing_Stress(c, out, level, k);
+        sigma = half ? c->sigma_h_ed_2 : c->sigma_h_ed_1;
+        if (sigma < -0.001) {
+            Doc_Printf(out, "%s╬HFehler╬r: ╠╬\\h,Ed╬r < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+            c->result_flags |= 0x101;
+        }
+    }
+    const double f_y = std::min(c->bolt.material.f_y, p.material.f_y);
+    const double g = c->gamma ? c->gamma->gamma_M6_ser : 0.0;
+    const double f_h = g > 0.001 ? 2.5 * f_y / g : 0.0;
+    (half ? c->f_h_rd_2 : c->f_h_rd_1) = f_h;
+    if (level >= 1) {
+        Doc_Printf(out, "%szul. Lochleibungsspannung%s f╬\\h,Rd╬r = (2.5%sf╬\\y╬r) / └╬\\M6,ser╬r = %.2lf N/mm²",
+                   doc_message_prefix, Sep(level), X(), f_h);
+        if (level >= 2) Doc_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
+        Doc_Printf(out, "\n");
+    }
+    Bolt_Std_Result(c, out, level, Bolt_Std_Check{"╠╬\\h,Ed╬r", "f╬\\h,Rd╬r", "%.1lf N/mm²", "%.2lf N/mm²", 1.0, 0x101},
+                    sigma, f_h, f_h < -0.001);
+}
+
+Bolt_Std_Check Knm(const char *e_name, const char *r_name)
+{
+    return Bolt_Std_Check{e_name, r_name, "%.2lf kNm", "%.3lf kNm", 0.001, 0x81};
+}
+
+} // namespace
+
+void Pin_Check_Geometry(Bolt_Conn_Rec *c, FILE *out, int level)
+{
+    const bool bar1 = !(c->options & BOLT_CONN_NO_PLATE1);
+    const bool bar2 = !(c->options & BOLT_CONN_NO_PLATE2);
+    if (!c->with_loads || (c->pin_geometry_option != 1 && c->pin_geometry_option != 2) || (!bar1 && !bar2)) return;
+
+    Doc_Printf(out, "%s╬HGeometrische Anforderungen\n", doc_message_prefix);
+    if (out && level >= 2) Bolt_Std_Indent(0.3);
+    const bool headings = level >= 2 || (bar1 && bar2);
+    bool ok = true;
+    if (bar1) {
+        if (headings) Doc_Printf(out, "%s╬_Augenstab 1\n", doc_message_prefix);
+        if (out && level >= 2) Bolt_Std_Indent(0.3);
+        ok &= Eye_Bar_Geometry(c, out, level, 1, bar1);
+        if (out && level >= 2) Bolt_Std_Indent(-0.3);
+    }
+    if (bar2) {
+        if (headings) {
+            Doc_Printf(out, "%s╬_Augenstab 2╬r", doc_message_prefix);
+            if (level == 1) Doc_Printf(out, "  ╬S(mit F╬\\Ed╬r╬S/2)");
+            Doc_Printf(out, "\n");
+        }
+        if (out && level >= 2) Bolt_Std_Indent(0.3);
+        ok &= Eye_Bar_Geometry(c, out, level, 2, bar1);
+        if (out && level >= 2) Bolt_Std_Indent(-0.3);
+    }
+    if (!ok) c->result_flags |= BOLT_RESULT_PIN_GEOMETRY | BOLT_RESULT_FAILED;
+    if (out && level >= 2) Bolt_Std_Indent(-0.3);
+}
+
+void Pin_Check_Resistances(Bolt_Conn_Rec *c, FILE *out, int level)
+{
+    const Bolt_Rec &b = c->bolt;
+    const bool is_bolt = c->options & BOLT_CONN_PIN_IS_BOLT;
+    const double f = is_bolt ? 1.0 : 0.5;
+    const bool bar1 = !(c->options & BOLT_CONN_NO_PLATE1);
+    const bool bar2 = !(c->options & BOLT_CONN_NO_PLATE2);
+    const double g0 = c->gamma ? c->gamma->gamma_M0 : 0.0;
+    const double g6 = c->gamma ? c->gamma->gamma_M6_ser : 0.0;
+
+    // 1. Shear.
+    if (!(c->options & BOLT_CONN_NO_PIN_SHEAR)) {
+        Section_Heading(out, level, "Abscheren");
+        bool err = Bolt_Calc_Shear(c, out, level) != 0;
+        Bolt_Std_Result(c, out, level, Kn(is_bolt ? "F╬\\v,Ed╬r = F╬\\Ed╬r" : "F╬\\v,Ed╬r = F╬\\Ed╬r/2", "F╬\\v,Rd╬r", 0x3),
+                        f * c->f_v_ed, c->f_v_rd, err);
+        Section_End(out, level);
+    }
+
+    // 2. Bearing of the eye bars.
+    if (!(c->options & BOLT_CONN_NO_PIN_BEARING) && (bar1 || bar2)) {
+        Section_Heading(out, level, "Lochleibung");
+        const bool headings = level >= 2 || (bar1 && bar2);
+        if (bar1) {
+            if (headings) Doc_Printf(out, "%s╬_Augenstab 1 und Bolzen\n", doc_message_prefix);
+            if (out && level >= 2) Bolt_Std_Indent(0.3);
+            Eye_Bar_Bearing(c, out, level, 1);
+            if (out && level >= 2) Bolt_Std_Indent(-0.3);
+        }
+        if (bar2) {
+            if (headings) Doc_Printf(out, "%s╬_Augenstab 2 und Bolzen╬r\n", doc_message_prefix);
+            if (out && level >= 2) Bolt_Std_Indent(0.3);
+            Eye_Bar_Bearing(c, out, level, 2);
+            if (out && level >= 2) Bolt_Std_Indent(-0.3);
+        }
+        Section_End(out, level);
+    }
+
+    // 3. Bending of the pin; the record holds moments in N·m.
+    Section_Heading(out, level, "Biegung");
+    const double lever = (c->plate1.t + 4.0 * c->pin_gap + 2.0 * c->plate2.t) / 8.0;
+    const bool compute_moments = c->with_loads && !(c->options & BOLT_CONN_PIN_MOMENTS_GIVEN) && lever > 0.001;
+    if (compute_moments) {
+        c->m_ed = c->f_v_ed * lever * 0.001;
+        if (level >= 1) {
+            Doc_Printf(out, "%sBiegemoment%s M╬\\Ed╬r = F╬\\Ed╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm", doc_message_prefix,
+                       Sep(level), X(), X(), X(), c->m_ed * 0.001);
+            if (level >= 2)
+                Doc_Printf(out, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, út = %.1lf mm", c->plate1.t, c->plate2.t,
+                           c->pin_gap);
+            Doc_Printf(out, "\n");
+        }
+    }
+    const double d = b.pin_diameter;
+    const double w_el = M_PI * d * d * d / 32.0;
+    const double w_pl = w_el * 16.0 / (3.0 * M_PI);
+    const double f_yp = b.material.f_y;
+    const bool hv = is_bolt && b.eff_class_index == 6;
+    double m_rd;
+    if (!is_bolt)
+        m_rd = g0 > 0.001 ? 1.5 * f_yp * w_el / g0 : 0.0;
+    else
+        m_rd = g0 > 0.001 ? 0.9 * f_yp * (hv ? w_el : w_pl) / g0 : 0.0;
+    c->m_rd = m_rd * 0.001;
+    if (level >= 2) {
+        if (hv)
+            Doc_Printf(out, "%s╬SBei Schrauben der Festigkeitsklasse 10.9 (HV) wird der Biegewiderstand mit dem elastischen Widerstandsmoment berechnet.\n",
+                       doc_message_prefix);
+        Doc_Printf(out, "%sWiderstandsmoment %s%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·", doc_message_prefix,
+                   is_bolt ? "der Schraube" : "des Bolzens", ": ", X(), w_el * 0.001);
+        if (is_bolt && !hv) Doc_Printf(out, ",  W╬\\pl╬r = W╬\\el╬r%s16/(3%s╔) = %.2lf cm·\n", X(), X(), w_pl * 0.001);
+        Doc_Printf(out, "\n");
+    }
+    if (level >= 1) {
+        if (!is_bolt)
+            Doc_Printf(out, "%sBiegewiderstand%s M╬\\Rd╬r = (1.5%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r", doc_message_prefix, Sep(level), X(), X());
+        else if (!hv)
+            Doc_Printf(out, "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\pl╬r) / └╬\\M0╬r", doc_message_prefix, Sep(level), X(), X());
+        else
+            Doc_Printf(out, "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r", doc_message_prefix, Sep(level), X(), X());
+        Doc_Printf(out, " = %.3lf kNm", c->m_rd * 0.001);
+        if (level >= 2) Doc_Printf(out, ",  f╬\\yp╬r = %.1lf N/mm²", f_yp);
+        Doc_Printf(out, "\n");
+    }
+    Bolt_Std_Result(c, out, level, Knm("M╬\\Ed╬r", "M╬\\Rd╬r"), c->m_ed, c->m_rd, c->m_rd < -0.001);
+
+    if (b.pin_replaceable) {
+        if (compute_moments) {
+            c->m_ed_ser = c->f_v_ed_ser * lever * 0.001;
+            if (level >= 1)
+                Doc_Printf(out, "%sBiegemoment im GZG%s M╬\\Ed,ser╬r = F╬\\Ed,ser╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm\n",
+                           doc_message_prefix, Sep(level), X(), X(), X(), c->m_ed_ser * 0.001);
+        }
+        c->m_rd_ser = (g6 > 0.001 ? 0.8 * f_yp * w_el / g6 : 0.0) * 0.001;
+        if (level >= 2)
+            Doc_Printf(out, "%sWiderstandsmoment des Bolzens%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·\n", doc_message_prefix, ": ", X(),
+                       w_el * 0.001);
+        if (level >= 1) {
+            Doc_Printf(out, "%sBiegewiderstand im GZG%s M╬\\Rd,ser╬r = (0.8%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M6,ser╬r = %.3lf kNm",
+                       doc_message_prefix, Sep(level), X(), X(), c->m_rd_ser * 0.001);
+            if (level >= 2) Doc_Printf(out, ",  f╬\\yp╬r = %.1lf N/mm²", f_yp);
+            Doc_Printf(out, "\n");
+        }
+        Bolt_Std_Result(c, out, level, Knm("M╬\\Ed,ser╬r", "M╬\\Rd,ser╬r"), c->m_ed_ser, c->m_rd_ser, c->m_rd_ser < -0.001);
+    }
+    Section_End(out, level);
+
+    // 4. Tension.
+    if (c->f_t_ed > 0.1) {
+        Section_Heading(out, level, "Zug");
+        bool err = Bolt_Calc_Tension(c, out, level) != 0;
+        Bolt_Std_Result(c, out, level, Bolt_Std_Check{"F╬\\t,Ed╬r", "F╬\\t,Rd╬r", "%.2lf kN", "%.3lf kN", 0.001, 0x81},
+                        c->f_t_ed, c->f_t_rd, err);
+        Section_End(out, level);
+    }
+
+    // 5. Combinations.
+    if (!c->with_loads || c->f_v_rd <= 0.001) return;
+    if (c->m_rd > 0.001) {
+        const double s = f * c->f_v_ed / c->f_v_rd, m = c->m_ed / c->m_rd;
+        double u = s * s + m * m;
+        c->u_shear_bending = u;
+        Doc_Printf(out, "%s╬HKombination von Abscheren", doc_message_prefix);
+        Doc_Printf(out, " und Biegung\n");
+        if (out && level >= 2) Bolt_Std_Indent(0.3);
+        if (u < -0.001) {
+            Doc_Printf(out, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+            c->result_flags |= 0x1;
+        } else {
+            u = Bolt_Std_Round_U(u, 1.001);
+            if (out) {
+                Doc_Printf(out, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)²", doc_message_prefix);
+                Doc_Printf(out, " = %.3lf  %s  1", u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f));
+                Doc_Printf(out, "  %s\n", u <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+            }
+            c->u_max = std::max(c->u_max, u);
+            if (u > 1.0) c->result_flags |= 0x1;
+        }
+        Section_End(out, level);
+    }
+    if (c->f_t_rd > 0.001) {
+        double u = f * c->f_v_ed / c->f_v_rd + c->f_t_ed / (1.4 * c->f_t_rd);
+        u = Bolt_Std_Round_U(u, 1.01);
+        Doc_Printf(out, "%s╬HKombination von Abscheren", doc_message_prefix);
+        Doc_Printf(out, " und Zug\n");
+        if (out && level >= 2) Bolt_Std_Indent(0.3);
+        if (out) {
+            Doc_Printf(out, "%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r)", doc_message_prefix, X());
+            Doc_Printf(out, " = %.3lf  %s  1  %s\n", u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f),
+                       (u > 1.0 || u < -0.1) ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
+        }
+        c->u_max = std::max(c->u_max, u);
+        if (u > 1.0) c->result_flags |= 0x1;
+        Section_End(out, level);
+    }
+}

@@ -1,0 +1,17 @@
+// Description of a fastener in the output document.
+#pragma once
+
+#include <cstdio>
+
+#include "stahl_ec3/elements/bolt.h"
+
+// Bits of the flags of Bolt_Print (any non-zero value also omits the kind label).
+enum {
+    BOLT_PRINT_NO_HEAD = 0x8,        // no head, preloading and hole-size text of bolts
+    BOLT_PRINT_ONLY_STRENGTHS = 0x20, // nothing after the strengths
+    BOLT_PRINT_ELONGATION = 0x40,    // elongation line of bolts
+};
+
+// shear_part: -1 no shear-plane line, 0 "Schaft", other "Gewinde" (bolts only);
+// detail 0 compact, 1 and more with computation values and dimensions.
+void Bolt_Print(const Bolt_Rec *bolt, int shear_part, int flags, FILE *out, int detail);

@@ -1,0 +1,640 @@
+// Fastener resistances of a bolted plate connection.
+#include "stahl_ec3/elements/boltres.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "stahl_ec3/elements/boltpre.h"
+#include "stahl_ec3/elements/bolttab.h"
+
+namespace {
+
+const char *X(void) { return doc_times_sign; }
+
+// Division by a partial factor; a missing factor gives no resistance.
+double Div(double value, double gamma) { return gamma > 0.001 ? value / gamma : 0.0; }
+
+double Gamma(const Bolt_Conn_Rec *c, double Matl_Gamma_Rec::*field)
+{
+    return c->gamma ? c->gamma->*field : 0.0;
+}
+
+const char *Sep(int detail) { return detail >= 2 ? ": " : ""; }
+
+const Plate_Rec &Plate_Of(const Bolt_Conn_Rec *c, int plate) { return plate == 2 ? c->plate2 : c->plate1; }
+
+// The diameter of the packing rule: the hole of a rivet, else the shank.
+double Packing_Diameter(const Bolt_Rec &b)
+{
+    if (b.type == BOLT_TYPE_RIVET) return b.bore_diameter;
+    if (b.type == BOLT_TYPE_PIN && b.d < 0.001) return b.pin_diameter;
+    return b.d;
+}
+
+} // namespace
+
+int Bolt_Get_Clearance_Factor(const Bolt_Rec *b, double *factor)
+{
+    double f = 1.0;
+    int applies = 0;
+    if (b && b->type == BOLT_TYPE_BOLT && b->eff_size_index == 4) {
+        double c = Bolt_Get_Clearance(b);
+        if (c > 1.001 && c < 2.001) {
+            applies = 1;
+            const int k = b->eff_class_index;
+            if (k == 1 || k == 3 || k == 4 || k == 5 || k == 6) f = 0.85;
+        }
+    }
+    if (factor) *factor = f;
+    return applies;
+}
+
+int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
+{
+    if (!c) return 1;
+    const Bolt_Rec &b = c->bolt;
+    const double g_m2 = Gamma(c, &Matl_Gamma_Rec::gamma_M2);
+    const bool bolt_like = b.type == BOLT_TYPE_BOLT || b.type == BOLT_TYPE_INJECTION;
+    double m12_factor = 1.0;
+    const bool m12 = b.type == BOLT_TYPE_BOLT && Bolt_Get_Clearance_Factor(&b, &m12_factor);
+    double f = 0.0;
+
+    if (bolt_like && !m12 && b.kind_of_hole == 1 && b.extra_clearance > b.delta_d + 0.01) {
+        if (detail >= 1)
+            Doc_Printf(out, "%sEine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht angesetzt.\n",
+                       doc_message_prefix);
+        c->f_v_rd = 0.0;
+        return 0;
+    }
+
+    if (bolt_like) {
+        double alpha_v = 0.6, a = b.area;
+        if (!(c->options & BOLT_CONN_THREAD_IN_SHEAR_PLANE)) {
+            if (detail >= 2) {
+                Doc_Printf(out, "%sSchaft in der Scherfuge:  ║╬\\v╬r = %.1lf,  A = %.2lf cm²", doc_message_prefix,
+                           alpha_v, a / 100.0);
+                Doc_Printf(out, "\n");
+            }
+        } else {
+            const int k = b.eff_class_index;
+            alpha_v = (k == 0 || k == 2 || k == 5) ? 0.6 : 0.5;
+            a = b.area_s;
+            if (detail >= 2) {
+                Doc_Printf(out, "%sGewinde in der Scherfuge: ║╬\\v╬r = %.1lf", doc_message_prefix, alpha_v);
+                if (!b.user_strengths) Doc_Printf(out, " für FK %s", Bolt_Get_Class_Name(b.class_index));
+                Doc_Printf(out, ",  A = %.2lf cm²", a / 100.0);
+                Doc_Printf(out, "\n");
+            }
+        }
+        double beta_lf = 1.0;
+        if (c->l_j > 15.0 * b.d + 0.001 && b.d > 0.001) {
+            beta_lf = std::clamp(1.0 - (c->l_j - 15.0 * b.d) / (200.0 * b.d), 0.75, 1.0);
+            if (detail >= 2)
+                Doc_Printf(out, "%slanger Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15%sd)/(200%sd) = %.2lf ‗ 0.75,  L╬\\j╬r = %.1lf mm\n",
+                           doc_message_prefix, X(), X(), beta_lf, c->l_j);
+        }
+        f = Div(alpha_v * a * b.f_ub * beta_lf, g_m2);
+        if (detail >= 1) {
+            Doc_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = ", doc_message_prefix, Sep(detail));
+            if (beta_lf < 0.99) Doc_Printf(out, "╗╬\\Lf╬r%s", X());
+            Doc_Printf(out, "║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.2lf kN", X(), X(), f * 0.001);
+            if (detail == 1) {
+                Doc_Printf(out, ",  ║╬\\v╬r = %.2lf", alpha_v);
+                if (beta_lf < 0.99) Doc_Printf(out, ",  ╗╬\\Lf╬r = %.2lf", beta_lf);
+            } else {
+                Doc_Printf(out, ",  f╬\\ub╬r = %.1lf N/mm²", b.f_ub);
+            }
+            Doc_Printf(out, "\n");
+        }
+    } else if (b.type == BOLT_TYPE_RIVET) {
+        const double d0 = b.bore_diameter;
+        const double a0 = M_PI * d0 * d0 / 4.0;
+        if (detail >= 2)
+            Doc_Printf(out, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = ╔%sd╬\\0╬r²/4 = %.2lf cm²\n",
+                       doc_message_prefix, X(), a0 / 100.0);
+        f = Div(0.6 * b.material.f_u * a0, g_m2);
+        if (detail >= 1) {
+            Doc_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN",
+                       doc_message_prefix, Sep(detail), X(), X(), f * 0.001);
+            if (detail >= 2) Doc_Printf(out, ",  f╬\\ur╬r = %.1lf N/mm²", b.material.f_u);
+            Doc_Printf(out, "\n");
+        }
+    } else if (b.type == BOLT_TYPE_PIN) {
+        const double d = b.pin_diameter;
+        const double a = M_PI * d * d / 4.0;
+        const bool is_bolt = c->options & BOLT_CONN_PIN_IS_BOLT;
+        const int k = b.eff_class_index;
+        const double alpha = !is_bolt ? 0.6 : ((k == 0 || k == 2 || k == 5) ? 0.6 : 0.5);
+        if (detail >= 2)
+            Doc_Printf(out, "%sQuerschnittsfläche %s:  A = ╔%sd²/4 = %.2lf cm²\n", doc_message_prefix,
+                       is_bolt ? "der Schraube" : "des Bolzens", X(), a / 100.0);
+        f = Div(alpha * a * b.material.f_u, g_m2);
+        if (detail >= 1) {
+            Doc_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / └╬\\M2╬r = %.2lf kN",
+                       doc_message_prefix, Sep(detail), alpha, X(), X(), f * 0.001);
+            if (detail >= 2) Doc_Printf(out, ",  f╬\\up╬r = %.1lf N/mm²", b.material.f_u);
+            Doc_Printf(out, "\n");
+        }
+    }
+    c->f_v_rd = f;
+
+    // Packing plates (EN 1993-1-8 3.6.1(12)).
+    const bool packing_type = b.type == BOLT_TYPE_BOLT || b.type == BOLT_TYPE_RIVET ||
+                              b.type == BOLT_TYPE_INJECTION ||
+                              (b.type == BOLT_TYPE_PIN && (c->options & BOLT_CONN_PIN_IS_BOLT));
+    if (c->filler && packing_type) {
+        const double d = Packing_Diameter(b);
+        const char *head = b.type == BOLT_TYPE_PIN ? "%sTrennschicht" : "%sFutterblech";
+        if (c->filler_t <= d / 3.0 + 0.001) {
+            if (detail >= 2) {
+                Doc_Printf(out, head, doc_message_prefix);
+                Doc_Printf(out, " mit t╬\\p╬r ¾ d/3 = %.1lf mm:  Schertragfähigkeit muss nicht abgemindert werden!\n",
+                           d / 3.0);
+            }
+        } else {
+            const double beta_p = std::min(1.0, 9.0 * d / (8.0 * d + 3.0 * c->filler_t));
+            c->f_v_rd *= beta_p;
+            if (detail >= 1) {
+                Doc_Printf(out, head, doc_message_prefix);
+                Doc_Printf(out,
+                           " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r = 9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  F╬\\v,Rd╬r = %.2lf kN\n",
+                           c->filler_t, d / 3.0, X(), X(), X(), beta_p, c->f_v_rd * 0.001);
+            }
+        }
+    }
+
+    if (m12) {
+        c->f_v_rd *= m12_factor;
+        if (m12_factor < 0.999 && detail >= 1)
+            Doc_Printf(out, "%sM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  Abminderungsfaktor %.2lf  ê  F╬\\v,Rd╬r = %.2lf kN\n",
+                       doc_message_prefix, m12_factor, c->f_v_rd * 0.001);
+    }
+    return c->f_v_rd < -0.001 ? 1 : 0;
+}
+
+int Bolt_Calc_Bearing(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
+{
+    if (!c) return 1;
+    const Bolt_Rec &b = c->bolt;
+    const int k = plate == 2 ? 2 : 1;
+    const Plate_Rec &p = Plate_Of(c, k);
+    double &result = k == 2 ? c->f_b_rd_2 : c->f_b_rd_1;
+
+    if (b.type == BOLT_TYPE_PIN) {
+        const double f_y_min = std::min(p.material.f_y, b.material.f_y);
+        const double f = Div(1.5 * p.t * b.pin_diameter * f_y_min, Gamma(c, &Matl_Gamma_Rec::gamma_M0));
+        if (detail >= 1) {
+            Doc_Printf(out, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN",
+                       doc_message_prefix, Sep(detail), X(), X(), X(), f * 0.001);
+            if (detail >= 2) Doc_Printf(out, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", f_y_min, p.t);
+            Doc_Printf(out, "\n");
+        }
+        result = f;
+        return f < -0.001 ? 1 : 0;
+    }
+    if (b.type < BOLT_TYPE_BOLT || b.type > BOLT_TYPE_PIN) return 0;
+
+    const bool rivet = b.type == BOLT_TYPE_RIVET;
+    const bool bolt_like = !rivet;
+    const char *word = rivet ? "r Niet" : " Schraube";
+    const double d = rivet ? b.bore_diameter : b.d;
+    const double d0 = Bolt_Get_Hole_Diameter(&b);
+    const double f_ub = rivet ? b.material.f_u : b.f_ub;
+    const double e1 = k == 2 ? c->e1_2 : c->e1;
+    double f_u = p.material.f_u;
+    double depth = 0.0;
+    if (b.type == BOLT_TYPE_BOLT && b.countersunk) depth = k == 2 ? b.t_ms : b.t_ks;
+
+    // Without an end distance or a spacing in the force direction, and without a
+    // hole, the bearing factors are unknown: the resistance cannot be computed.
+    if (d0 <= 0.001 || (c->p1 <= 0.1 && e1 <= 0.1)) {
+        Doc_Printf(out, d0 <= 0.001 ? "%s╬HFehler╬r: Lochleibung ohne Lochdurchmesser d╬\\0╬r %s\n"
+                                    : "%s╬HFehler╬r: Lochleibung ohne Rand- oder Lochabstand in Kraftrichtung %s\n",
+                   doc_message_prefix, Doc_Get_Mark_Red());
+        result = 0.0;
+        return 1;
+    }
+
+    const bool stainless = b.type == BOLT_TYPE_BOLT && b.class_index > 6;
+    if (stainless) f_u = std::min(f_u, 0.5 * p.material.f_y + 0.6 * p.material.f_u);
+
+    double t = p.t;
+    if (c->n_shear_planes == 2 && depth > 0.001) {
+        if (k == 2) t -= 0.5 * std::max(b.t_ks, b.t_ms);
+    } else {
+        t -= 0.5 * depth;
+    }
+
+    // alpha_b in the force direction.
+    const double ratio = f_u > 0.001 ? f_ub / f_u : 1.0;
+    double alpha_b = std::min(ratio, 1.0);
+    if (c->p1 > 0.1) {
+        const double a_i = c->p1 / (3.0 * d0) - 0.25;
+        alpha_b = std::min(alpha_b, a_i);
+        if (detail >= 2)
+            Doc_Printf(out, "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen liegende%s)\n",
+                       doc_message_prefix, X(), a_i, word);
+    }
+    if (e1 > 0.1) {
+        const double a_a = e1 / (3.0 * d0);
+        alpha_b = std::min(alpha_b, a_a);
+        if (detail >= 2)
+            Doc_Printf(out, "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand liegende%s)\n",
+                       doc_message_prefix, X(), a_a, word);
+    }
+    if (detail >= 2) {
+        Doc_Printf(out, "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n",
+                   doc_message_prefix, alpha_b, ratio);
+        if (stainless)
+            Doc_Printf(out, "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ¾ f╬\\u╬r  (Edelstahl)\n",
+                       doc_message_prefix, X(), X(), f_u);
+    }
+
+    // k_1 perpendicular to the force.
+    double k1_i = 2.5, k1 = 2.5;
+    if (c->p2 > 0.001) {
+        k1_i = 1.4 * c->p2 / d0 - 1.7;
+        if (detail >= 2)
+            Doc_Printf(out, "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen liegende%s)\n",
+                       doc_message_prefix, X(), k1_i, word);
+    }
+    bool has_k1_a = false;
+    double k1_a = 0.0;
+    if (c->e2 > 0.001) {
+        has_k1_a = true;
+        k1_a = 2.8 * c->e2 / d0 - 1.7;
+        if (c->p2 > 0.001) k1_a = std::min(k1_a, 1.4 * c->p2 / d0 - 1.7);
+        if (detail >= 2) {
+            std::string terms = std::string("2.8") + X() + "e╬\\2╬r/d╬\\0╬r-1.7";
+            if (c->p2 > 0.001) terms += std::string(", 1.4") + X() + "p╬\\2╬r/d╬\\0╬r-1.7";
+            Doc_Printf(out, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n",
+                       doc_message_prefix, terms.c_str(), k1_a, word);
+        }
+    }
+    if (c->p2 > 0.1 || c->e2 > 0.1) {
+        k1 = std::min(k1_i, 2.5);
+        if (has_k1_a) k1 = std::min(k1, k1_a);
+        if (detail >= 2)
+            Doc_Printf(out, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n", doc_message_prefix, k1);
+    } else if (detail >= 2) {
+        Doc_Printf(out, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n", doc_message_prefix, k1);
+    }
+
+    // Single-lap joint with one bolt row (EN 1993-1-8 3.6.1(10)).
+    double product = k1 * alpha_b;
+    const bool single_row = bolt_like && c->n_shear_planes == 1 && c->p1 < 0.001 && (c->options & BOLT_CONN_SINGLE_ROW);
+    if (single_row) {
+        if (detail >= 2)
+            Doc_Printf(out, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r%s║╬\\b╬r = %.2lf %s 1.5",
+                       doc_message_prefix, X(), product, Doc_Get_Relation_Symbol_Le(product, 1.5));
+        if (product > 1.5) {
+            product = 1.5;
+            if (detail >= 2) Doc_Printf(out, "  ê  k╬\\1╬r%s║╬\\b╬r = %.2lf", X(), product);
+        }
+        if (detail >= 2) Doc_Printf(out, "\n");
+    }
+    double f = Div(product * f_u * d * t, Gamma(c, &Matl_Gamma_Rec::gamma_M2));
+    if (detail >= 1) {
+        Doc_Printf(out, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.2lf kN",
+                   doc_message_prefix, Sep(detail), X(), X(), X(), X(), f * 0.001);
+        if (detail == 1) {
+            if (single_row)
+                Doc_Printf(out, ",  k╬\\1╬r%s║╬\\b╬r = %.2lf", X(), product);
+            else
+                Doc_Printf(out, ",  k╬\\1╬r = %.2lf,  ║╬\\b╬r = %.2lf", k1, alpha_b);
+        } else {
+            Doc_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm", f_u, stainless ? " (s.o.)" : "", t);
+            if (depth > 0.001)
+                Doc_Printf(out, " (Senkschraube)");
+            else
+                Doc_Printf(out, ",  d = %.1lf mm", d);
+        }
+        Doc_Printf(out, "\n");
+    }
+
+    // Slotted and oversized holes.
+    if (bolt_like) {
+        const int kind = b.kind_of_hole;
+        if (kind == 2 || kind == 4) {
+            f *= 0.6;
+            if (detail >= 1)
+                Doc_Printf(out, "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
+                           doc_message_prefix, f * 0.001);
+        } else if (kind == 3 || kind == 5) {
+            const double pct = c->slot_bearing_percent;
+            if (pct > 99.9) {
+                if (detail >= 1)
+                    Doc_Printf(out, "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird voll angesetzt\n",
+                               doc_message_prefix);
+            } else if (pct >= 0.1) {
+                f *= pct / 100.0;
+                if (detail >= 1)
+                    Doc_Printf(out, "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit %.1lf abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
+                               doc_message_prefix, pct / 100.0, f * 0.001);
+            } else {
+                f = 0.0;
+                if (detail >= 1)
+                    Doc_Printf(out, "%sLangloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
+                               doc_message_prefix);
+            }
+        } else if (kind == 1 && b.extra_clearance > b.delta_d + 0.01 && !Bolt_Get_Clearance_Factor(&b, nullptr)) {
+            f *= 0.8;
+            if (detail >= 1)
+                Doc_Printf(out, "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
+                           doc_message_prefix, f * 0.001);
+        }
+    }
+
+    // Packing plates.
+    if (c->filler) {
+        if (c->filler_t <= d / 3.0 + 0.001) {
+            if (detail >= 2)
+                Doc_Printf(out, "%sFutterblech mit t╬\\p╬r ¾ d/3 = %.1lf mm:  Schertragfähigkeit muss nicht abgemindert werden!\n",
+                           doc_message_prefix, d / 3.0);
+        } else {
+            const double beta_p = std::min(1.0, 9.0 * d / (8.0 * d + 3.0 * c->filler_t));
+            f *= beta_p;
+            if (detail >= 1)
+                Doc_Printf(out, "%sFutterblech mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r = 9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  F╬\\b,Rd╬r = %.2lf kN\n",
+                           doc_message_prefix, c->filler_t, d / 3.0, X(), X(), X(), beta_p, f * 0.001);
+        }
+    }
+    result = f;
+    return f < -0.001 ? 1 : 0;
+}
+
+int Pin_Calc_Bearing_Ser(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
+{
+    if (!c) return 1;
+    const int k = plate == 2 ? 2 : 1;
+    const Plate_Rec &p = Plate_Of(c, k);
+    const double f_y_min = std::min(c->bolt.material.f_y, p.material.f_y);
+    const double f = Div(0.6 * f_y_min * c->bolt.pin_diameter * p.t, Gamma(c, &Matl_Gamma_Rec::gamma_M6_ser));
+    if (detail >= 1) {
+        Doc_Printf(out, "%sLochleibungstragfähigkeit im GZG%s F╬\\b,Rd,ser╬r = (0.6%sf╬\\y,min╬r%sd%st) / └╬\\M6,ser╬r = %.2lf kN",
+                   doc_message_prefix, Sep(detail), X(), X(), X(), f * 0.001);
+        if (detail >= 2) Doc_Printf(out, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", f_y_min, p.t);
+        Doc_Printf(out, "\n");
+    }
+    (k == 2 ? c->f_b_rd_ser_2 : c->f_b_rd_ser_1) = f;
+    return f < -0.001 ? 1 : 0;
+}
+
+int Pin_Calc_Bearing_Stress(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
+{
+    if (!c || c->bolt.type != BOLT_TYPE_PIN) return 0;
+    const int k = plate == 2 ? 2 : 1;
+    const Plate_Rec &p = Plate_Of(c, k);
+    const bool half = k == 2 && c->n_shear_planes == 2;
+    const double force = half ? 0.5 * c->f_v_ed_ser : c->f_v_ed_ser;
+    const double d = c->bolt.pin_diameter, d0 = c->bolt.bore_diameter;
+    const double cc = p.t * d * d;
+    double sigma = -1.0;
+    int err = 1;
+    if (cc > 0.001) {
+        const double r = force * (d0 - d) * p.material.E / cc;
+        if (r > -0.001) {
+            sigma = r < 0.001 ? 0.0 : 0.591 * std::sqrt(r);
+            err = 0;
+        }
+    }
+    (k == 2 ? c->sigma_h_ed_2 : c->sigma_h_ed_1) = sigma;
+    if (out) {
+        if (detail >= 1) {
+            Doc_Printf(out, "%sLochleibungsspannung%s ╠╬\\h,Ed╬r = 0.591%s(E%sF╬\\b,Ed,ser╬r%s(d╬\\0╬r-d)/(d²%st))╬/1/2╬r = %.1lf N/mm²",
+                       doc_message_prefix, Sep(detail), X(), X(), X(), X(), sigma);
+            if (detail >= 2 && half) Doc_Printf(out, ", F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2");
+        }
+        Doc_Printf(out, "\n");
+    }
+    return err;
+}
+
+double Bolt_Calc_Tension_Resistance(const Bolt_Rec *b, int fracture, double gamma, double gamma_m7, FILE *out,
+                                    int detail)
+{
+    if (!b || gamma < 0.001) return 0.0;
+    const bool rivet = b->type == BOLT_TYPE_RIVET;
+    const bool characteristic = std::fabs(gamma - 1.0) < 0.001;
+    double f, k2, a0 = 0.0;
+    double limit = 0.0;
+    if (rivet) {
+        a0 = M_PI * b->bore_diameter * b->bore_diameter / 4.0;
+        k2 = 0.6;
+        f = 0.6 * b->material.f_u * a0 / gamma;
+    } else {
+        k2 = fracture ? 1.0 : (b->countersunk ? 0.63 : 0.9);
+        f = k2 * b->f_ub * b->area_s / gamma;
+        // A slip-resistant bolt keeps its design preload.
+        if (b->type == BOLT_TYPE_BOLT && b->preloadable && b->slip_resistant && gamma_m7 > 0.01)
+            limit = b->f_p_c > 0.01 ? b->f_p_c / gamma_m7 : Bolt_Calc_Preload(b->f_ub, b->area_s, gamma_m7, nullptr, 0);
+    }
+
+    if (limit > 0.001 && limit < f - 0.001) {
+        if (out) {
+            Doc_Printf(out, "F╬\\t,Rd╬r = ");
+            if (b->f_p_c > 0.01) {
+                const bool divided = gamma_m7 > 0.1;
+                Doc_Printf(out, "F╬\\p,C%s╬r = %.1lf", divided ? "d" : "", b->f_p_c * 0.001);
+                if (divided) Doc_Printf(out, " / └╬\\M7╬r");
+                Doc_Printf(out, " = %.1lf kN", limit * 0.001);
+            } else {
+                Bolt_Calc_Preload(b->f_ub, b->area_s, gamma_m7, out, detail);
+            }
+        }
+        return limit;
+    }
+
+    if (!out) return f;
+    Doc_Printf(out, characteristic ? "F╬\\t,Rk╬r = " : "F╬\\t,Rd╬r = ");
+    if (detail == 0) {
+        Doc_Printf(out, "%.2lf kN", f * 0.001);
+    } else if (rivet) {
+        Doc_Printf(out, characteristic ? "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.2lf kN" : "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN",
+                   X(), X(), f * 0.001);
+        if (detail >= 2) Doc_Printf(out, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²", b->material.f_u, a0);
+    } else if (fracture) {
+        Doc_Printf(out, characteristic ? "f╬\\ub╬r%sA╬\\s╬r = %.2lf kN" : "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN", X(),
+                   f * 0.001);
+        if (detail >= 2) Doc_Printf(out, " (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²", b->f_ub);
+    } else {
+        Doc_Printf(out, characteristic ? "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN" : "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN",
+                   X(), X(), f * 0.001);
+        Doc_Printf(out, ",  k╬\\2╬r = %.2lf", k2);
+        if (detail >= 2) {
+            if (b->countersunk) Doc_Printf(out, " (Senkschraube)");
+            Doc_Printf(out, ",  f╬\\ub╬r = %.1lf N/mm²", b->f_ub);
+        }
+    }
+    return f;
+}
+
+int Bolt_Calc_Tension(Bolt_Conn_Rec *c, FILE *out, int detail)
+{
+    if (!c) return 1;
+    if (c->bolt.type == BOLT_TYPE_INJECTION) return 0;
+    if (out) {
+        Doc_Printf(out, "%s", doc_message_prefix);
+        if (detail >= 1)
+            Doc_Printf(out, c->bolt.type == BOLT_TYPE_RIVET ? "Zugtragfähigkeit eines Niets%s " : "Zugtragfähigkeit einer Schraube%s ",
+                       Sep(detail));
+    }
+    c->f_t_rd = Bolt_Calc_Tension_Resistance(&c->bolt, c->tension_fracture, Gamma(c, &Matl_Gamma_Rec::gamma_M2),
+                                             Gamma(c, &Matl_Gamma_Rec::gamma_M7), out, detail);
+    if (out) Doc_Printf(out, "\n");
+    return c->f_t_rd < -0.001 ? 1 : 0;
+}
+
+int Bolt_Calc_Punching(Bolt_Conn_Rec *c, FILE *out, int detail)
+{
+    if (!c) return 1;
+    const Bolt_Rec &b = c->bolt;
+    if (b.type == BOLT_TYPE_RIVET) return 0;
+    double t_p = c->plate2.t, f_u = c->plate2.material.f_u;
+    if (c->n_shear_planes != 2 && c->plate1.t * c->plate1.material.f_u < t_p * f_u) {
+        t_p = c->plate1.t;
+        f_u = c->plate1.material.f_u;
+    }
+    double d_m = (b.head_s + b.head_e) / 2.0;
+    if (b.type == BOLT_TYPE_BOLT && b.countersunk) d_m = std::min(d_m, b.countersink_diameter);
+    const double f = Div(0.6 * M_PI * d_m * t_p * f_u, Gamma(c, &Matl_Gamma_Rec::gamma_M2));
+    c->b_p_rd = f;
+    if (detail >= 1) {
+        Doc_Printf(out, "%sDurchstanztragfähigkeit%s B╬\\p,Rd╬r = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / └╬\\M2╬r = %.2lf kN",
+                   doc_message_prefix, Sep(detail), X(), X(), X(), X(), f * 0.001);
+        if (detail == 1) {
+            Doc_Printf(out, ",  t╬\\p╬r = %.1lf mm", t_p);
+        } else {
+            Doc_Printf(out, ",  d╬\\m╬r = %.1lf mm", d_m);
+            Doc_Printf(out, ",  t╬\\p╬r = %.1lf mm", t_p);
+            Doc_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
+        }
+        Doc_Printf(out, "\n");
+    }
+    return f < -0.001 ? 1 : 0;
+}
+
+int Bolt_Calc_Slip(Bolt_Conn_Rec *c, FILE *out, int detail)
+{
+    if (!c) return 1;
+    const Bolt_Rec &b = c->bolt;
+    if (b.type == BOLT_TYPE_RIVET) return 0;
+    if (!b.slip_resistant) {
+        if (out) Doc_Print_Red_Message(out, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
+        return 1;
+    }
+    const int n = c->n_shear_planes;
+    const double k_s = Bolt_Get_Slip_Factor_Ks(b.kind_of_hole);
+    const double mu = Bolt_Conn_Get_Slip_Factor_Mu(c->slip_class);
+    if (detail >= 2) {
+        Doc_Printf(out, "%sBemessungswert des Gleitwiderstands:\n", doc_message_prefix);
+        Doc_Printf(out, "%s", doc_message_prefix);
+        switch (b.kind_of_hole) {
+        case 0: Doc_Printf(out, "Normales Lochspiel"); break;
+        case 1: Doc_Printf(out, "Übergroßes Loch"); break;
+        case 2:
+        case 3: Doc_Printf(out, "Kurzes Langloch %s zur Kraftrichtung", b.kind_of_hole == 2 ? "s" : "p"); break;
+        case 4:
+        case 5: Doc_Printf(out, "Großes Langloch %s zur Kraftrichtung", b.kind_of_hole == 4 ? "s" : "p"); break;
+        default: break;
+        }
+        Doc_Printf(out, "  ê  Beiwert k╬\\s╬r = %.2lf\n", k_s);
+        Doc_Printf(out, "%sAnzahl Reibflächen n = %d\n", doc_message_prefix, n);
+        Doc_Printf(out, "%sVorspannkraft ", doc_message_prefix);
+    } else if (detail == 1) {
+        Doc_Printf(out, "%sVorspannkraft ", doc_message_prefix);
+    }
+    double f_p_c = Bolt_Calc_Preload(b.f_ub, b.area_s, 0.0, nullptr, detail);
+    if (b.f_p_c > 0.001 && b.f_p_c < f_p_c + 0.1) {
+        f_p_c = b.f_p_c;
+        Doc_Printf(out, "F╬\\p,C╬r = %.1lf kN", f_p_c * 0.001);
+    } else {
+        Bolt_Calc_Preload(b.f_ub, b.area_s, 0.0, out, detail);
+    }
+    c->f_p_c_used = f_p_c;
+    if (detail >= 1) Doc_Printf(out, "\n");
+
+    const double g_m3 = Gamma(c, &Matl_Gamma_Rec::gamma_M3);
+    const bool combined = b.type == BOLT_TYPE_BOLT && c->with_loads && c->tension_category >= 1 && c->f_t_ed > 0.001;
+    const double f = combined ? Div(k_s * n * mu * (f_p_c - 0.8 * c->f_t_ed), g_m3) : Div(k_s * n * mu * f_p_c, g_m3);
+    if (detail >= 1) {
+        if (combined) {
+            Doc_Printf(out, "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n", doc_message_prefix,
+                       Sep(detail));
+            Doc_Printf(out, "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / └╬\\M3╬r = %.2lf kN",
+                       doc_message_prefix, X(), X(), X(), X(), f * 0.001);
+        } else {
+            Doc_Printf(out, "%sGleitwiderstand im GZT%s F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / └╬\\M3╬r = %.2lf kN",
+                       doc_message_prefix, Sep(detail), X(), X(), X(), f * 0.001);
+        }
+        if (detail == 1) Doc_Printf(out, ",  k╬\\s╬r = %.2lf,  n = %d", k_s, n);
+        Doc_Printf(out, "\n");
+    }
+    c->f_s_rd = f;
+    return f < -0.001 ? 1 : 0;
+}
+
+double Bolt_Calc_Block_Tearing(int centric, double t, double l_nt, double l_nv, double f_y, double f_u,
+                               double gamma_m0, double gamma_m2, FILE *out, int detail)
+{
+    if (gamma_m2 < 0.001 || gamma_m0 < 0.001) return 0.0;
+    const double a_nt = t * l_nt, a_nv = t * l_nv;
+    const double tension = (centric ? 1.0 : 0.5) * f_u * a_nt / gamma_m2;
+    const double v = tension + f_y * a_nv / (std::sqrt(3.0) * gamma_m0);
+    if (out && detail >= 1) {
+        if (detail >= 2)
+            Doc_Printf(out, centric ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung:\n"
+                                    : "%sSchraubengruppe unter exzentrischer Belastung:\n",
+                       doc_message_prefix);
+        if (centric)
+            Doc_Printf(out, "%sSchubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.2lf kN",
+                       doc_message_prefix, X(), X(), v * 0.001);
+        else
+            Doc_Printf(out, "%sSchubwiderstand V╬\\eff,Rd╬r = (0.5%sA╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.2lf kN",
+                       doc_message_prefix, X(), X(), X(), v * 0.001);
+        if (detail >= 2) Doc_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²,  f╬\\y╬r = %.1lf N/mm²", f_u, f_y);
+        Doc_Printf(out, "\n");
+    }
+    return v;
+}
+
+double Bolt_Calc_Elongation_Length(const Bolt_Rec *b, double t_total, FILE *out, int detail)
+{
+    if (!b) return 0.0;
+    const int i = b->size_index;
+    const double t_p = (i >= 0 && i < BOLT_SIZE_COUNT) ? Bolt_Get_Washer_Thickness(i, b->washer_t, b->hv_set) : b->washer_t;
+    const double k = b->head_k, m = b->nut_m;
+    const bool print = out && detail >= 1;
+    double l;
+    if (!b->countersunk) {
+        const int n_w = b->washer_count == 2 ? 2 : 1;
+        l = t_total + n_w * t_p + (k + m) / 2.0;
+        if (print) {
+            if (detail >= 2) Doc_Printf(out, "%sDehnlänge einer Schraube ", doc_message_prefix);
+            std::string two = n_w == 2 ? std::string("2") + X() : std::string();
+            Doc_Printf(out, "L╬\\b╬r = t╬\\ges╬r + %st╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = %.1lf mm", two.c_str(), l);
+            Doc_Printf(out, ",  t╬\\ges╬r = %.1lf mm", t_total);
+            if (detail >= 2) Doc_Printf(out, "\n");
+        }
+        return l;
+    }
+    l = t_total;
+    const bool head = b->t_ks < 0.001, nut = b->t_ms < 0.001;
+    const bool head_washer = head && b->washer_count == 2;
+    if (head) l += k / 2.0 + (head_washer ? t_p : 0.0);
+    if (nut) l += t_p + m / 2.0;
+    if (print) {
+        if (detail >= 2) Doc_Printf(out, "%sDehnlänge einer Senkschraube ", doc_message_prefix);
+        Doc_Printf(out, "L╬\\b╬r = t╬\\ges╬r");
+        if (head) Doc_Printf(out, " + t╬\\k╬r/2");
+        if (head_washer) Doc_Printf(out, " + t╬\\p╬r");
+        if (nut) Doc_Printf(out, " + t╬\\p╬r + t╬\\m╬r/2");
+        Doc_Printf(out, " = %.1lf mm", l);
+        Doc_Printf(out, ",  t╬\\ges╬r = %.1lf mm", t_total);
+        if (detail >= 2) Doc_Printf(out, "\n");
+    }
+    return l;
+}

@@ -1,0 +1,74 @@
+// The standard single check of the bolted connection verification.
+#include "stahl_ec3/elements/boltstd.h"
+
+#include "output/olidoc.h"
+#include "output/olimark.h"
+
+void Bolt_Std_Indent(double step) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + step); }
+
+void Bolt_Std_Heading(FILE *out, int level, const char *text, const char *suffix, const char *marker)
+{
+    if (!out) return;
+    if (level <= 0) {
+        Doc_Printf(out, "%s%s: ", doc_message_prefix, text);
+        return;
+    }
+    Doc_Printf(out, "%s%s%s%s\n", doc_message_prefix, marker, text, suffix ? suffix : "");
+    if (level >= 2) Bolt_Std_Indent(0.3);
+}
+
+void Bolt_Std_Heading_End(FILE *out, int level)
+{
+    if (out && level >= 2) Bolt_Std_Indent(-0.3);
+}
+
+double Bolt_Std_Round_U(double u, double limit)
+{
+    return (u > 1.0 && u < limit) ? 1.0 : u;
+}
+
+void Bolt_Std_Result(Bolt_Conn_Rec *c, FILE *out, int level, const Bolt_Std_Check &k, double e, double r, bool error)
+{
+    if (!c->with_loads) {
+        if (error) {
+            c->result_flags |= k.bits;
+        } else if (level <= 0 && out) {
+            Doc_Printf(out, "%s%s = ", doc_message_prefix, k.r_name);
+            Doc_Printf(out, k.r_format, r * k.scale);
+            Doc_Printf(out, "\n");
+        }
+        return;
+    }
+    if (error) {
+        Doc_Printf(out, "%s╬HFehler╬r: %s < 0 %s\n", doc_message_prefix, k.r_name, Doc_Get_Mark_Red());
+        c->result_flags |= k.bits;
+        return;
+    }
+    if (r < 0.001) {
+        if (e > 0.001) {
+            // An action without resistance: the check fails.
+            if (out) {
+                Doc_Printf(out, "%s%s = ", doc_message_prefix, k.e_name);
+                Doc_Printf(out, k.e_format, e * k.scale);
+                Doc_Printf(out, "  >  %s = 0  ê  keine Tragfähigkeit  %s\n", k.r_name, Doc_Get_Verdict_Not_Ok());
+            }
+            c->result_flags |= k.bits;
+            if (c->u_max < BOLT_U_NO_RESISTANCE) c->u_max = BOLT_U_NO_RESISTANCE;
+        } else {
+            Doc_Printf(out, "%s%s = 0  ê  Nachweis wird nicht geführt %s\n", doc_message_prefix, k.r_name,
+                       Doc_Get_Mark_Violet());
+        }
+        return;
+    }
+    const double u = Bolt_Std_Round_U(e / r, 1.001);
+    if (out) {
+        Doc_Printf(out, "%s%s = ", doc_message_prefix, k.e_name);
+        Doc_Printf(out, k.e_format, e * k.scale);
+        Doc_Printf(out, "  %s  %s = ", Doc_Get_Relation_Symbol_Le((float)e, (float)r), k.r_name);
+        Doc_Printf(out, k.r_format, r * k.scale);
+        Doc_Printf(out, "  ê  U = %.3lf  %s  1", u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f));
+        Doc_Printf(out, "  %s\n", u <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+    }
+    if (u > c->u_max) c->u_max = u;
+    if (u > 1.0) c->result_flags |= k.bits;
+}

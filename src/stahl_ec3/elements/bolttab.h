@@ -1,0 +1,80 @@
+// Constant tables of fasteners: metric bolt sizes (normal and HV head sets),
+// strength classes, rivet and pin materials, and the accessors that hand
+// single values to masks, sketches and other modules.
+#pragma once
+
+enum { BOLT_SIZE_COUNT = 12, BOLT_CLASS_COUNT = 10 };
+
+// Indexed by the size index 0..11 (M5..M36). The HV set holds values for
+// the indexes 4..11 (M12..M36) only.
+struct Bolt_Size_Table {
+    double d[BOLT_SIZE_COUNT];        // nominal diameter, mm
+    double a_s[BOLT_SIZE_COUNT];      // tensile stress area, cm²
+    double delta_d[BOLT_SIZE_COUNT];  // normal hole clearance, mm
+    double s[BOLT_SIZE_COUNT];        // width across flats
+    double e[BOLT_SIZE_COUNT];        // width across corners
+    double t_p[BOLT_SIZE_COUNT];      // washer thickness
+    double d_p[BOLT_SIZE_COUNT];      // washer outer diameter
+    double k[BOLT_SIZE_COUNT];        // head height
+    double m[BOLT_SIZE_COUNT];        // nut height
+    // HV set ("große Schlüsselweite")
+    double hv_s[BOLT_SIZE_COUNT];
+    double hv_e[BOLT_SIZE_COUNT];
+    double hv_t_p[BOLT_SIZE_COUNT];
+    double hv_d_p[BOLT_SIZE_COUNT];
+    double hv_k[BOLT_SIZE_COUNT];
+    double hv_m[BOLT_SIZE_COUNT];
+};
+extern const Bolt_Size_Table Bolt_Size_Tab;
+
+// Indexed by the class index 0..9: 4.6 4.8 5.6 5.8 6.8 8.8 10.9 and the
+// stainless classes 50 70 80.
+struct Bolt_Class_Table {
+    double number[BOLT_CLASS_COUNT];      // 4.6 .. 10.9, 50, 70, 80
+    double f_yb[BOLT_CLASS_COUNT];        // N/mm²
+    double f_ub[BOLT_CLASS_COUNT];        // N/mm²
+    double elongation[BOLT_CLASS_COUNT];  // % (stainless: factor of d / L)
+    double max_d[BOLT_CLASS_COUNT];       // largest admissible d (stainless), mm
+};
+extern const Bolt_Class_Table Bolt_Class_Tab;
+
+struct Bolt_Material_Entry {
+    char name[23];
+    double f_y, f_u;
+};
+extern const Bolt_Material_Entry Rivet_Material_Tab[2];
+extern const Bolt_Material_Entry Pin_Material_Tab[2];
+
+// Name accessors: each fills a static buffer of its own (the next call
+// overwrites it); an index out of range gives an empty text.
+const char *Bolt_Get_Class_Name(int class_index);
+const char *Bolt_Get_Size_Name(int size_index);
+const char *Bolt_Get_Rivet_Material_Name(int index);
+const char *Bolt_Get_Pin_Material_Name(int index);
+
+// Value accessors: the fallback is returned for an index out of range.
+double Bolt_Get_Class_Fyb(int class_index, double fallback);
+double Bolt_Get_Class_Fub(int class_index, double fallback);
+double Bolt_Get_Class_Elongation(int class_index, double d, double L, double fallback);
+double Bolt_Get_Rivet_Fy(int index, double fallback);
+double Bolt_Get_Rivet_Fu(int index, double fallback);
+double Bolt_Get_Pin_Fy(int index, double fallback);
+double Bolt_Get_Pin_Fu(int index, double fallback);
+double Bolt_Get_Diameter(int size_index, double fallback, int fitted);
+double Bolt_Get_Gross_Area(int size_index, double fallback, int fitted);
+double Bolt_Get_Stress_Area(int size_index, double fallback);
+double Bolt_Get_Hole_Clearance(int size_index, double fallback, int fitted);
+double Bolt_Get_Width_Across_Flats(int size_index, double fallback, int hv);
+double Bolt_Get_Width_Across_Corners(int size_index, double fallback, int hv);
+double Bolt_Get_Washer_Thickness(int size_index, double fallback, int hv);
+double Bolt_Get_Washer_Diameter(int size_index, double fallback, int hv);
+double Bolt_Get_Head_Height(int size_index, double fallback, int hv);
+double Bolt_Get_Nut_Height(int size_index, double fallback, int hv);
+
+// Minimum distances of a fastener record, from its hole diameter d0.
+struct Bolt_Rec;
+double Bolt_Get_Min_End_Distance(const Bolt_Rec *bolt);
+double Bolt_Get_Min_Edge_Distance(const Bolt_Rec *bolt);
+double Bolt_Get_Min_Spacing_P1(const Bolt_Rec *bolt);
+double Bolt_Get_Min_Spacing_P2(const Bolt_Rec *bolt);
+double Bolt_Get_Min_Distance_Plain(const Bolt_Rec *bolt);

@@ -1,0 +1,576 @@
+// Structural material record: grades of the EN 1993-1-1 list, the data-file
+// block, the completion and check for a thickness, and the report lines.
+#include "stahl_ec3/elements/matl.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "nad/nadset.h"
+#include "output/datafld.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/quorwin.h"
+#include "quorextr/alguete.h"
+#include "quorextr/stguete.h"
+
+const Grade_EC3_Rec ec3_grade_table[EC3_GRADE_COUNT] = {
+    {"S235            ", 0.8, 235, 360, 215, 360},  // 0
+    {"S275            ", 0.85, 275, 430, 255, 410},  // 1
+    {"S355            ", 0.9, 355, 490, 335, 470},  // 2
+    {"S450            ", 1.0, 440, 550, 410, 550},  // 3
+    {"S275 N/NL       ", 0.85, 275, 390, 255, 370},  // 4
+    {"S355 N/NL       ", 0.9, 355, 490, 335, 470},  // 5
+    {"S420 N/NL       ", 1.0, 420, 520, 390, 520},  // 6
+    {"S460 N/NL       ", 1.0, 460, 540, 430, 540},  // 7
+    {"S275 M/ML       ", 0.85, 275, 370, 255, 360},  // 8
+    {"S355 M/ML       ", 0.9, 355, 470, 335, 450},  // 9
+    {"S420 M/ML       ", 1.0, 420, 520, 390, 500},  // 10
+    {"S460 M/ML       ", 1.0, 460, 540, 430, 530},  // 11
+    {"S235 W          ", 0.8, 235, 360, 215, 340},  // 12
+    {"S355 W          ", 0.9, 355, 490, 335, 490},  // 13
+    {"S460 Q/QL/QL1   ", 1.0, 460, 570, 440, 550},  // 14
+    {"S235 H          ", 0.8, 235, 360, 215, 340},  // 15
+    {"S275 H          ", 0.85, 275, 430, 255, 410},  // 16
+    {"S355 H          ", 0.9, 355, 510, 335, 490},  // 17
+    {"S275 NH/NLH     ", 0.85, 275, 390, 255, 370},  // 18
+    {"S355 NH/NLH     ", 0.9, 355, 490, 335, 470},  // 19
+    {"S420 NH/NLH     ", 1.0, 420, 540, 390, 520},  // 20
+    {"S460 NH/NLH     ", 1.0, 460, 560, 430, 550},  // 21
+    {"S275 MH/MLH     ", 0.85, 275, 360, 0, 0},  // 22
+    {"S355 MH/MLH     ", 0.9, 355, 470, 0, 0},  // 23
+    {"S420 MH/MLH     ", 1.0, 420, 500, 0, 0},  // 24
+    {"S460 MH/MLH     ", 1.0, 460, 530, 0, 0},  // 25
+};
+
+namespace {
+
+constexpr double kSqrt3 = 1.7320508075688772;
+constexpr double kShearFactor = 0.3846153846153846;  // G = E / 2.6
+constexpr double kTol = 0.01;
+
+// Ring of ten name buffers: a returned name stays valid for ten more names.
+char grade_name_ring[10][20];
+int grade_name_next = 0;
+
+char *next_name_buffer() {
+    char *buf = grade_name_ring[grade_name_next];
+    grade_name_next = (grade_name_next + 1) % 10;
+    buf[0] = '\0';
+    return buf;
+}
+
+bool in_table(int index) { return (unsigned)index < (unsigned)EC3_GRADE_COUNT; }
+
+bool differ(double a, double b) { return std::fabs(a - b) > kTol; }
+
+void pad_designation(Matl_Rec *m) {
+    m->designation[sizeof(m->designation) - 1] = '\0';
+    Util_Pad_Blanks(m->designation, 26);
+}
+
+// Message box with a printf format; the windowing library takes one text.
+void show_box(const char *fmt, ...) {
+    char text[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    va_end(ap);
+    PrintMessage(text);
+}
+
+// Reads one blank-separated token; keeps at most size - 1 characters and
+// consumes the rest of a longer token. 0 at the end of the stream.
+int read_token(FILE *fp, char *buf, size_t size) {
+    int c;
+    do {
+        c = std::fgetc(fp);
+    } while (c != EOF && std::isspace(c));
+    if (c == EOF) return 0;
+    size_t n = 0;
+    while (c != EOF && !std::isspace(c)) {
+        if (n + 1 < size) buf[n++] = (char)c;
+        c = std::fgetc(fp);
+    }
+    buf[n] = '\0';
+    if (c != EOF) std::ungetc(c, fp);
+    return 1;
+}
+
+int de_rules_active() {
+    const NAD_EC3_Rec *ec3 = static_cast<const NAD_EC3_Rec *>(NAD_Get_EC3_Set());
+    return ec3 && ec3->de_rules ? 1 : 0;
+}
+
+// One completion pass; `report` selects the checking form (lines, boxes,
+// E test, error result) against the silent form.
+int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix, bool report) {
+    if (!m) return 0;
+    if (!prefix) prefix = "";
+    int error = 0;
+    const double t_used = (m->kind == 0 && t > 80.1) ? t : (t < 80.0 ? t : 80.0);
+
+    if (report && m->kind == 0 && t > 80.1 && !m->user_values && show_messages)
+        show_box("%sStahldicke t = %.1lf mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)",
+                 prefix, t);
+
+    if (m->user_values) {
+        if (m->kind == 2) {
+            m->f_y = m->f_y_40;
+            m->f_u = m->f_u_40;
+            const double f_o = m->f_y;
+            if (f_o < 1.0) {
+                if (report) {
+                    error = 1;
+                    if (out)
+                        Doc_Printf(out, "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
+                                   doc_message_prefix, prefix, f_o, 1.0, Doc_Get_Verdict_Not_Ok());
+                    if (show_messages)
+                        show_box("%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", prefix, f_o, 1.0);
+                }
+            } else if (m->f_u < f_o - 1.0) {
+                if (report) {
+                    error = 1;
+                    if (out)
+                        Doc_Printf(out, "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n",
+                                   doc_message_prefix, prefix, m->f_u, f_o, Doc_Get_Verdict_Not_Ok());
+                    if (show_messages)
+                        show_box("%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", prefix, m->f_u, f_o);
+                }
+            } else if (m->f_u < f_o) {
+                m->f_u = f_o;
+            }
+        } else {
+            if (m->grade > 25 || t_used < 40.001) {
+                m->f_y = m->f_y_40;
+                m->f_u = m->f_u_40;
+            } else if (t_used < 80.001) {
+                m->f_y = m->f_y_80;
+                m->f_u = m->f_u_80;
+            } else {
+                m->f_y = m->f_y_over_80;
+                m->f_u = m->f_u_over_80;
+            }
+            if (report && m->f_y < 1.0) {
+                error = 1;
+                if (out)
+                    Doc_Printf(out, "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
+                               doc_message_prefix, prefix, m->f_y, 1.0, Doc_Get_Verdict_Not_Ok());
+                if (show_messages)
+                    show_box("%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²", prefix, m->f_y, 1.0);
+            }
+            if (m->f_u < m->f_y - 0.001) {
+                if (report) {
+                    error = 1;
+                    if (out)
+                        Doc_Printf(out,
+                                   "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²  %s\n",
+                                   doc_message_prefix, prefix, m->f_u, m->f_y, Doc_Get_Verdict_Not_Ok());
+                    if (show_messages)
+                        show_box("%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²", prefix,
+                                 m->f_u, m->f_y);
+                }
+            } else if (m->f_u < m->f_y) {
+                m->f_u = m->f_y;
+            }
+        }
+        if (report && m->E < 1.0) {
+            error = 1;
+            if (out)
+                Doc_Printf(out, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n", doc_message_prefix, prefix,
+                           m->E, 1.0, Doc_Get_Verdict_Not_Ok());
+            if (show_messages) show_box("%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²", prefix, m->E, 1.0);
+        }
+    } else if (m->kind == 0) {
+        const int de_rules = de_rules_active();
+        if (m->grade < 0) {
+            m->grade = 0;
+            if (report) error = 1;
+        }
+        if (m->grade > 25) {
+            m->alpha_T = 1.2;
+        } else {
+            const Grade_EC3_Rec &row = ec3_grade_table[m->grade];
+            const bool upper_band = !(t_used < 40.001);
+            m->f_y = upper_band ? row.f_y_80 : row.f_y_40;
+            m->f_u = upper_band ? row.f_u_80 : row.f_u_40;
+            m->f_y_40 = row.f_y_40;
+            m->f_u_40 = row.f_u_40;
+            m->f_y_80 = m->f_y_over_80 = row.f_y_80;
+            m->f_u_80 = m->f_u_over_80 = row.f_u_80;
+            m->beta_w = row.beta_w;
+            m->E = 210000.0;
+            m->alpha_T = 1.2;
+            if (de_rules) {
+                switch (m->grade) {
+                case 6: case 10: case 20: case 24: m->beta_w = 0.88; break;
+                case 3: case 7: case 11: case 14: case 21: case 25: m->beta_w = 0.85; break;
+                default: break;
+                }
+            }
+            // Rows 22-25 (the MH/MLH hollow sections) are defined only up to
+            // 40 mm; above that the table holds no strengths, and a zero
+            // strength must never pass as a checked material.
+            if (upper_band && row.f_y_80 < 1.0) {
+                char name[20];
+                std::snprintf(name, sizeof name, "%s", Grade_Get_EC3_Name(0, m->grade));
+                if (report) {
+                    error = 1;
+                    if (out)
+                        Doc_Printf(out,
+                                   "%s%sStahlgüte %s ist nur für t ¾ 40 mm definiert: t = %.1lf mm, "
+                                   "Materialparameter vorgeben  %s\n",
+                                   doc_message_prefix, prefix, name, t, Doc_Get_Verdict_Not_Ok());
+                    if (show_messages)
+                        show_box("%sStahlgüte %s ist nur für t <= 40 mm definiert: t = %.1lf mm, "
+                                 "Materialparameter vorgeben",
+                                 prefix, name, t);
+                }
+            }
+        }
+    } else if (m->kind == 1) {
+        if (m->grade < 0) {
+            m->grade = 0;
+            if (report) error = 1;
+        }
+        if (m->grade == 3 || m->grade == 7 || m->grade == 11) m->grade--;
+        if (m->grade <= 10) {
+            const int code = Grade_Get_Library_Code(m->grade) & 0xFFFF;
+            const Grade_Steel_Rec *g = Grade_Steel_Lookup(code);
+            m->f_y = Grade_Steel_Get_Fy(code, t_used);
+            m->f_u = g->f_u;
+            m->f_y_40 = Grade_Steel_Get_Fy(code, 1.0);
+            m->f_y_80 = Grade_Steel_Get_Fy(code, 41.0);
+            m->f_y_over_80 = Grade_Steel_Get_Fy(code, 81.0);
+            m->f_u_40 = m->f_u_80 = m->f_u_over_80 = g->f_u;
+            m->beta_w = g->weld_factor;
+        }
+        m->E = 210000.0;
+        m->alpha_T = 1.2;
+    } else if (m->kind == 2) {
+        const Grade_Alu_Rec *a = Grade_Alu_Lookup(m->grade);
+        m->f_y = m->f_y_40 = m->f_y_80 = m->f_y_over_80 = a->f_o;
+        m->f_u = m->f_u_40 = m->f_u_80 = m->f_u_over_80 = a->f_u;
+        m->beta_w = 0.0;
+        m->E = 70000.0;
+        m->alpha_T = 2.3;
+    }
+
+    if (m->kind >= 0 && m->kind <= 2) {
+        m->nu = 0.3;
+        m->G = m->E * kShearFactor;
+    }
+    m->table_grade = m->grade;
+    pad_designation(m);
+    return error;
+}
+
+}  // namespace
+
+int Matl_Init(Matl_Rec *m) {
+    if (!m) return 0;
+    std::memset(m, 0, sizeof *m);
+    pad_designation(m);
+    m->beta_w = 0.8;
+    m->E = 210000.0;
+    m->alpha_T = 1.2;
+    m->nu = 0.3;
+    m->G = 210000.0 / 2.6;
+    return 0;
+}
+
+void Matl_Set_From_Grade(Matl_Rec *m) {
+    if (!m) return;
+    Matl_Init(m);
+    complete(m, 0.0, nullptr, 0, nullptr, false);
+}
+
+void Matl_Copy(const Matl_Rec *src, Matl_Rec *dst) {
+    if (!dst) return;
+    Matl_Init(dst);
+    if (!src) return;
+    *dst = *src;
+    dst->designation[sizeof(dst->designation) - 1] = '\0';
+}
+
+void Matl_Copy_For_Thickness(const Matl_Rec *src, Matl_Rec *dst, double t) {
+    Matl_Copy(src, dst);
+    if (!dst || !src) return;
+    if (t < 40.001) {
+        dst->f_y = dst->f_y_40;
+        dst->f_u = dst->f_u_40;
+    } else if (t < 80.001) {
+        dst->f_y = dst->f_y_80;
+        dst->f_u = dst->f_u_80;
+    } else {
+        dst->f_y = dst->f_y_over_80;
+        dst->f_u = dst->f_u_over_80;
+    }
+}
+
+int Matl_Compare(const Matl_Rec *a, const Matl_Rec *b) {
+    if (!a || !b) return 0;
+    if (a->user_values != b->user_values || a->grade != b->grade || a->kind != b->kind) return 0;
+    if (a->user_values) {
+        if (differ(a->f_y_40, b->f_y_40) || differ(a->f_u_40, b->f_u_40) || differ(a->f_y_80, b->f_y_80) ||
+            differ(a->f_u_80, b->f_u_80) || differ(a->f_y_over_80, b->f_y_over_80) ||
+            differ(a->f_u_over_80, b->f_u_over_80) || differ(a->E, b->E) || differ(a->beta_w, b->beta_w))
+            return 0;
+    }
+    if (differ(a->f_y, b->f_y) || differ(a->f_u, b->f_u) || differ(a->nu, b->nu) || differ(a->G, b->G) ||
+        differ(a->alpha_T, b->alpha_T))
+        return 0;
+    return 1;
+}
+
+int Matl_Write(FILE *fp, const Matl_Rec *m) {
+    if (!fp || !m) return 1;
+    // The designation goes out as one token: blanks as '~', never empty.
+    char token[sizeof(m->designation)];
+    std::snprintf(token, sizeof token, "%.27s", m->designation);
+    if (token[0] == '\0') Util_Pad_Blanks(token, 26);
+    Util_Convert_Blank_To_Tilde(token);
+    int bad = 0;
+    bad |= std::fprintf(fp, " %d\n", (int)MATL_DATA_VERSION) < 0;
+    bad |= std::fprintf(fp, " %d %d %lf %lf %lf", m->grade, m->user_values, 0.0, 0.0, m->beta_w) < 0;
+    bad |= std::fprintf(fp, " %lf %lf %lf %lf", m->E, m->nu, m->G, m->alpha_T) < 0;
+    bad |= std::fprintf(fp, " %lf %lf %lf %lf %lf %lf\n", m->f_y_40, m->f_u_40, m->f_y_80, m->f_u_80,
+                        m->f_y_over_80, m->f_u_over_80) < 0;
+    bad |= std::fprintf(fp, " %s\n", token) < 0;
+    return (bad || std::ferror(fp)) ? 1 : 0;
+}
+
+int Matl_Read(FILE *fp, Matl_Rec *m) {
+    if (!fp || !m) return 1;
+    int version = 0;
+    if (std::fscanf(fp, "%d", &version) != 1) return 1;
+    if (!Util_Check_File_Version(version, MATL_DATA_VERSION, 0)) return 1;
+    double f_y_single = 0.0, f_u_single = 0.0;
+    if (std::fscanf(fp, "%d%d%lf%lf%lf", &m->grade, &m->user_values, &f_y_single, &f_u_single, &m->beta_w) != 5)
+        return 1;
+    if (std::fscanf(fp, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4) return 1;
+    if (version <= 0) {
+        m->f_y_40 = m->f_y_80 = m->f_y_over_80 = f_y_single;
+        m->f_u_40 = m->f_u_80 = m->f_u_over_80 = f_u_single;
+    } else {
+        if (std::fscanf(fp, "%lf%lf%lf%lf%lf%lf", &m->f_y_40, &m->f_u_40, &m->f_y_80, &m->f_u_80,
+                        &m->f_y_over_80, &m->f_u_over_80) != 6)
+            return 1;
+        if (version >= 2) {
+            if (!read_token(fp, m->designation, sizeof m->designation)) return 1;
+            Util_Convert_Tilde_To_Blank(m->designation);
+        }
+    }
+    Matl_Check(m, 0.0, nullptr, 0, nullptr);
+    return 0;
+}
+
+int Matl_Check(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix) {
+    return complete(m, t, out, show_messages, prefix, true);
+}
+
+void Matl_Complete(Matl_Rec *m, double t) { complete(m, t, nullptr, 0, nullptr, false); }
+
+const char *Grade_Get_EC3_Name(int flag, int index) {
+    char *buf = next_name_buffer();
+    if (flag || !in_table(index)) return buf;
+    std::snprintf(buf, 20, "%s", ec3_grade_table[index].name);
+    size_t n = std::strlen(buf);
+    while (n > 0 && buf[n - 1] == ' ') buf[--n] = '\0';
+    return buf;
+}
+
+int Grade_Is_S235(int i) { return i == 0 || i == 12 || i == 15; }
+int Grade_Is_S275(int i) { return i == 1 || i == 4 || i == 8 || i == 16 || i == 18 || i == 22; }
+int Grade_Is_S355(int i) {
+    return i == 2 || i == 5 || i == 9 || i == 13 || i == 17 || i == 19 || i == 23;
+}
+int Grade_Is_S420(int i) { return i == 6 || i == 10 || i == 20 || i == 24; }
+int Grade_Is_S460(int i) { return i == 3 || i == 7 || i == 11 || i == 14 || i == 21 || i == 25; }
+int Grade_Is_Weathering(int i) { return i == 12 || i == 13; }
+
+int Grade_Get_Library_Code(int index) {
+    static const int codes[EC3_GRADE_COUNT] = {5, 6, 7, 32, 8, 10, 33, 12, 9, 11, 34, 13, 5,
+                                               7, 12, 5, 6, 7, 6, 7, 33, 12, 6, 7, 33, 12};
+    return in_table(index) ? codes[index] : -1;
+}
+
+int Grade_From_Library_Code(int code) {
+    switch (code) {
+    case 5: return 0;
+    case 6: return 1;
+    case 7: return 2;
+    case 32: return 3;
+    case 8: return 4;
+    case 10: return 5;
+    case 33: return 6;
+    case 12: return 7;
+    case 9: return 8;
+    case 11: return 9;
+    case 34: return 10;
+    case 13: return 11;
+    default: return -1;
+    }
+}
+
+double Grade_Get_EC3_Limit(int flag, int index, double value) {
+    return (flag == 0 && in_table(index)) ? 150.0 : value;
+}
+
+const Grade_Choice_Name *Grade_Build_Shared_List_Names(void) {
+    static Grade_Choice_Name names[11];
+    static bool built = false;
+    if (!built) {
+        static const int codes[11] = {5, 6, 7, -1, 8, 10, 12, -1, 9, 11, 13};
+        for (int i = 0; i < 11; i++)
+            std::snprintf(names[i], sizeof names[i], "%.16s", codes[i] < 0 ? "---" : Grade_Steel_Get_Name(codes[i]));
+        built = true;
+    }
+    return names;
+}
+
+double Matl_Design_Strength(double f, double gamma) { return f / gamma; }
+
+double Matl_Shear_Design_Strength(double f, double gamma) { return f / (gamma * kSqrt3); }
+
+namespace {
+
+// Trimmed copy of the designation; true when it is longer than one character.
+bool trimmed_designation(const Matl_Rec *m, char (&buf)[sizeof(Matl_Rec::designation)]) {
+    std::snprintf(buf, sizeof buf, "%.27s", m->designation);
+    Util_Trim_Blanks(buf);
+    return std::strlen(buf) > 1;
+}
+
+void raise_indent(double by) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + by); }
+
+void print_plain_strengths(const Matl_Rec *m, FILE *out, const char *suffix) {
+    Doc_Printf(out, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n", doc_message_prefix, suffix, m->f_y);
+    Doc_Printf(out, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n", doc_message_prefix, suffix, m->f_u);
+}
+
+void print_beta_w(const Matl_Rec *m, FILE *out, const char *suffix) {
+    Doc_Printf(out, "%sKorrelationsbeiwert für Kehlnähte ╗╬\\w%s╬r = %.2lf\n", doc_message_prefix, suffix,
+               m->beta_w);
+}
+
+void print_E(const Matl_Rec *m, FILE *out, const char *suffix) {
+    Doc_Printf(out, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n", doc_message_prefix, suffix, m->E);
+}
+
+// Heading of a steel material; false when the output ends with it.
+bool print_steel_heading(const Matl_Rec *m, FILE *out, int with_values) {
+    char desig[sizeof(Matl_Rec::designation)];
+    const bool long_desig = trimmed_designation(m, desig);
+    if (m->user_values) {
+        Doc_Printf(out, "%s", doc_message_prefix);
+        if (long_desig) Doc_Printf(out, "%s, ", desig);
+        Doc_Printf(out, "Stahlparameter:\n");
+        return true;
+    }
+    Doc_Printf(out, "%sStahlgüte %s", doc_message_prefix, Grade_Get_EC3_Name(0, m->grade));
+    if (long_desig) Doc_Printf(out, "  (%s)", desig);
+    if (m->grade == 26) Doc_Printf(out, ", Edelstahl");
+    if (!with_values) {
+        Doc_Printf(out, "\n");
+        return false;
+    }
+    Doc_Printf(out, ", Rechenparameter:\n");
+    return true;
+}
+
+void print_alu(const Matl_Rec *m, FILE *out, int flags, int with_values, const char *suffix) {
+    char desig[sizeof(Matl_Rec::designation)];
+    const bool long_desig = trimmed_designation(m, desig);
+    if (m->user_values) {
+        Doc_Printf(out, "%s", doc_message_prefix);
+        if (long_desig) Doc_Printf(out, "%s, ", desig);
+        Doc_Printf(out, "Parameter:\n");
+    } else {
+        Doc_Printf(out, "%sLegierung %s, %s", doc_message_prefix, Grade_Alu_Get_Alloy(m->grade),
+                   Grade_Alu_Get_Temper(m->grade));
+        if (long_desig) Doc_Printf(out, "  (%s)", desig);
+        if (with_values) Doc_Printf(out, ", Rechenparameter:");
+        Doc_Printf(out, "\n");
+        if (!with_values) return;
+    }
+    raise_indent(0.3);
+    Doc_Printf(out, "%schar. Wert der 0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm²\n", doc_message_prefix, m->f_y);
+    Doc_Printf(out, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n", doc_message_prefix, suffix, m->f_u);
+    if (flags & 0x4) print_E(m, out, suffix);
+    raise_indent(-0.3);
+}
+
+}  // namespace
+
+void Matl_Print(const Matl_Rec *m, FILE *out, int flags, int with_values, const char *suffix) {
+    if (!m || !out) return;
+    if (!suffix) suffix = "";
+    if (m->kind == 2) {
+        print_alu(m, out, flags, with_values, suffix);
+        return;
+    }
+    if (m->kind != 0 && m->kind != 1) return;
+    if (!print_steel_heading(m, out, with_values)) return;
+    raise_indent(0.3);
+    print_plain_strengths(m, out, suffix);
+    if (flags & 0x2) print_beta_w(m, out, suffix);
+    if (flags & 0x4) print_E(m, out, suffix);
+    if (flags & 0x80)
+        Doc_Printf(out, "%sTemperaturausdehnungskoeffizient ║╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n",
+                   doc_message_prefix, suffix, m->alpha_T, doc_times_sign);
+    raise_indent(-0.3);
+}
+
+void Matl_Print_Bands(const Matl_Rec *m, FILE *out, int flags, int with_values, const char *suffix) {
+    if (!m || !out) return;
+    if (!suffix) suffix = "";
+    if (m->kind == 2) {
+        print_alu(m, out, flags, with_values, suffix);
+        return;
+    }
+    if (m->kind != 0 && m->kind != 1) return;
+
+    double f_y[3], f_u[3];
+    if (m->kind == 1 && m->grade >= 0 && m->grade <= 10) {
+        const int code = Grade_Get_Library_Code(m->grade) & 0xFFFF;
+        f_y[0] = Grade_Steel_Get_Fy(code, 40.0);
+        f_y[1] = Grade_Steel_Get_Fy(code, 80.0);
+        f_y[2] = Grade_Steel_Get_Fy(code, 81.0);
+        f_u[0] = f_u[1] = f_u[2] = Grade_Steel_Lookup(code)->f_u;
+    } else if (m->kind == 1) {
+        f_y[0] = f_y[1] = f_y[2] = m->f_y;
+        f_u[0] = f_u[1] = f_u[2] = m->f_u;
+    } else if (!m->user_values && in_table(m->grade)) {
+        const Grade_EC3_Rec &row = ec3_grade_table[m->grade];
+        f_y[0] = row.f_y_40;
+        f_y[1] = f_y[2] = row.f_y_80;
+        f_u[0] = row.f_u_40;
+        f_u[1] = f_u[2] = row.f_u_80;
+    } else {
+        f_y[0] = m->f_y_40;
+        f_y[1] = m->f_y_80;
+        f_y[2] = m->f_y_over_80;
+        f_u[0] = m->f_u_40;
+        f_u[1] = m->f_u_80;
+        f_u[2] = m->f_u_over_80;
+    }
+
+    if (!print_steel_heading(m, out, with_values)) return;
+    raise_indent(0.3);
+    if (m->grade > 25) {
+        print_plain_strengths(m, out, suffix);
+    } else {
+        Doc_Printf(out, "%schar. Streckgrenze f╬\\y%s,t¾40mm╬r = %.1lf N/mm²,  ", doc_message_prefix, suffix, f_y[0]);
+        Doc_Printf(out, "f╬\\y%s,t¾80mm╬r = %.1lf N/mm²,  ", suffix, f_y[1]);
+        Doc_Printf(out, "f╬\\y%s,t>80mm╬r = %.1lf N/mm²\n", suffix, f_y[2]);
+        Doc_Printf(out, "%schar. Zugfestigkeit f╬\\u%s,t¾40mm╬r = %.1lf N/mm²,  ", doc_message_prefix, suffix, f_u[0]);
+        Doc_Printf(out, "f╬\\u%s,t¾80mm╬r = %.1lf N/mm²,  ", suffix, f_u[1]);
+        Doc_Printf(out, "f╬\\u%s,t>80mm╬r = %.1lf N/mm²\n", suffix, f_u[2]);
+    }
+    if (flags & 0x2) print_beta_w(m, out, suffix);
+    if (flags & 0x4) print_E(m, out, suffix);
+    raise_indent(-0.3);
+}

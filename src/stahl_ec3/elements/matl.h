@@ -1,0 +1,77 @@
+// Structural material of a connection element: a grade of one of three lists
+// (the EN 1993-1-1 grades below, the shared steel grades, the aluminium
+// alloys) or strengths given by the user, completed for one thickness.
+#pragma once
+
+#include <cstdio>
+
+struct Matl_Rec {
+    int grade;              // index in the list of `kind`
+    char designation[28];   // free label, padded to 25 blanks by every completion
+    int user_values;        // non-zero: the strengths below are the user's
+    double f_y_40, f_u_40;          // t <= 40 mm, N/mm²
+    double f_y_80, f_u_80;          // 40 < t <= 80 mm
+    double f_y_over_80, f_u_over_80; // t > 80 mm
+    double E;               // N/mm²
+    double beta_w;          // correlation factor of fillet welds
+    int table_grade;        // grade index read by grade-dependent rules
+    int kind;               // 0 EC3 list, 1 shared steel list, 2 aluminium
+    double f_y;             // for the thickness of the last completion (f_o for aluminium)
+    double f_u;
+    double G;               // N/mm²
+    double nu;
+    double alpha_T;         // 10^-5 1/K
+};
+
+// One row of the EN 1993-1-1 grade list (kind 0). Grades 22-25 hold no
+// strengths for 40 < t <= 80 mm (zeros).
+struct Grade_EC3_Rec {
+    char name[17];          // 16 characters, padded with blanks
+    double beta_w;
+    double f_y_40, f_u_40;
+    double f_y_80, f_u_80;
+};
+enum { EC3_GRADE_COUNT = 26 };
+extern const Grade_EC3_Rec ec3_grade_table[EC3_GRADE_COUNT];
+
+// Block version of the material block in the module data files.
+enum { MATL_DATA_VERSION = 2 };
+
+int Matl_Init(Matl_Rec *m);
+void Matl_Set_From_Grade(Matl_Rec *m);
+void Matl_Copy(const Matl_Rec *src, Matl_Rec *dst);
+void Matl_Copy_For_Thickness(const Matl_Rec *src, Matl_Rec *dst, double t);
+int Matl_Compare(const Matl_Rec *a, const Matl_Rec *b);
+int Matl_Write(FILE *fp, const Matl_Rec *m);
+int Matl_Read(FILE *fp, Matl_Rec *m);
+
+// Completes the record for thickness t and checks user values; writes each
+// error to `out` (may be null) and, with show_messages, into a message box.
+// 1 when the record holds an input error.
+int Matl_Check(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix);
+// The same completion without any line, box, E test or error result.
+void Matl_Complete(Matl_Rec *m, double t);
+
+// Grade names come from a ring of ten 20-character buffers.
+const char *Grade_Get_EC3_Name(int flag, int index);
+int Grade_Is_S235(int index);
+int Grade_Is_S275(int index);
+int Grade_Is_S355(int index);
+int Grade_Is_S420(int index);
+int Grade_Is_S460(int index);
+int Grade_Is_Weathering(int index);
+int Grade_Get_Library_Code(int index);
+int Grade_From_Library_Code(int code);
+double Grade_Get_EC3_Limit(int flag, int index, double value);
+
+// The eleven 16-character entries of the kind-1 choice list, built once.
+typedef char Grade_Choice_Name[17];
+const Grade_Choice_Name *Grade_Build_Shared_List_Names(void);
+
+double Matl_Design_Strength(double f, double gamma);
+double Matl_Shear_Design_Strength(double f, double gamma);
+
+// Report lines. flags: 0x2 beta_w line, 0x4 E line, 0x80 thermal expansion
+// (Matl_Print only); suffix goes into the subscripts.
+void Matl_Print(const Matl_Rec *m, FILE *out, int flags, int with_values, const char *suffix);
+void Matl_Print_Bands(const Matl_Rec *m, FILE *out, int flags, int with_values, const char *suffix);

@@ -1,0 +1,266 @@
+// Plate of a connection: record, input check, data-file block, the
+// resistances of a rectangular plate section and the dimension line.
+#include "stahl_ec3/elements/plate.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+
+#include "output/datafld.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/quorwin.h"
+
+namespace {
+
+constexpr double kSqrt3 = 1.7320508075688772;
+
+void show_box(const char *fmt, ...) {
+    char text[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    va_end(ap);
+    PrintMessage(text);
+}
+
+}  // namespace
+
+void Plate_Init(Plate_Rec *p) {
+    if (!p) return;
+    Matl_Init(&p->material);
+    p->t = p->b = p->l = 0.0;
+}
+
+int Plate_Check(Plate_Rec *p, FILE *out, int show_messages, int flags, const char *prefix) {
+    if (!p) return 0;
+    if (!prefix) prefix = "";
+    int error = 0;
+    if ((flags & PLATE_CHECK_THICKNESS) && p->t < 1.0) {
+        error = 1;
+        if (out)
+            Doc_Printf(out, "%s%sBlechdicke t = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->t, 1.0,
+                       Doc_Get_Verdict_Not_Ok());
+        if (show_messages) show_box("%sBlechdicke t = %.1lf mm < %.0lf mm", prefix, p->t, 1.0);
+    }
+    if ((flags & PLATE_CHECK_LENGTH) && p->l < 1.0) {
+        error = 1;
+        if (out)
+            Doc_Printf(out, "%s%sBlechlänge l = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->l, 1.0,
+                       Doc_Get_Verdict_Not_Ok());
+        if (show_messages) show_box("%sBlechlänge l = %.1lf mm < %.0lf mm", prefix, p->l, 1.0);
+    }
+    if ((flags & PLATE_CHECK_WIDTH) && p->b < 1.0) {
+        error = 1;
+        if (out)
+            Doc_Printf(out, "%s%sBlechbreite b = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->b, 1.0,
+                       Doc_Get_Verdict_Not_Ok());
+        if (show_messages) show_box("%sBlechbreite b = %.1lf mm < %.0lf mm", prefix, p->b, 1.0);
+    }
+    if (flags & PLATE_CHECK_MATERIAL) {
+        if (Matl_Check(&p->material, p->t, out, show_messages, prefix)) error = 1;
+    } else {
+        Matl_Complete(&p->material, p->t);
+    }
+    return error;
+}
+
+void Plate_Copy(const Plate_Rec *src, Plate_Rec *dst) {
+    if (!dst) return;
+    Plate_Init(dst);
+    if (!src) return;
+    Matl_Copy(&src->material, &dst->material);
+    dst->t = src->t;
+    dst->b = src->b;
+    dst->l = src->l;
+}
+
+int Plate_Compare(const Plate_Rec *a, const Plate_Rec *b) {
+    if (!a || !b) return 0;
+    if (std::fabs(a->t - b->t) > 0.01 || std::fabs(a->b - b->b) > 0.01 || std::fabs(a->l - b->l) > 0.01) return 0;
+    return Matl_Compare(&a->material, &b->material);
+}
+
+int Plate_Write(FILE *fp, const Plate_Rec *p) {
+    if (!fp || !p) return 1;
+    if (std::fprintf(fp, " %d\n", (int)PLATE_DATA_VERSION) < 0) return 1;
+    if (std::fprintf(fp, " %lf %lf %lf\n", p->t, p->b, p->l) < 0) return 1;
+    return Matl_Write(fp, &p->material);
+}
+
+int Plate_Read(FILE *fp, Plate_Rec *p) {
+    if (!fp || !p) return 1;
+    int version = 0;
+    if (std::fscanf(fp, "%d", &version) != 1) return 1;
+    if (!Util_Check_File_Version(version, PLATE_DATA_VERSION, 0)) return 1;
+    if (std::fscanf(fp, "%lf%lf%lf", &p->t, &p->b, &p->l) != 3) return 1;
+    return Matl_Read(fp, &p->material);
+}
+
+int Plate_Check_Thickness_Over_80(Plate_Rec *p, const char *prefix, int show_messages) {
+    if (!p || p->material.user_values) return 0;
+    if (!prefix) prefix = "";
+    if (p->t > 80.1) {
+        if (show_messages)
+            show_box("%sBlechdicke t = %.1lf mm > 80 mm -> Vorgabe der Stahlparameter notwendig", prefix, p->t);
+        p->material.user_values = 1;
+        return 1;
+    }
+    if (p->t > 80.0) p->t = 80.0;
+    return 0;
+}
+
+double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, double l_net, double gamma_M0,
+                                   double gamma_M2, FILE *out, int level, const char *symbol) {
+    const double V_pl = gamma_M0 > 0.01 ? f_y * t * l / (gamma_M0 * kSqrt3) : 0.0;
+    const double V_u = gamma_M2 > 0.01 ? f_u * t * l_net / (gamma_M2 * kSqrt3) : 0.0;
+    const bool has_pl = V_pl > 0.01, has_u = V_u > 0.01;
+    const double V_Rd = (has_pl && has_u) ? std::fmin(V_pl, V_u) : (has_pl ? V_pl : V_u);
+    if (!out) return V_Rd;
+
+    const char *s = (symbol && std::strlen(symbol) == 1) ? symbol : "h";
+    const char *x = doc_times_sign;
+    const char *p = doc_message_prefix;
+    auto pl_formula = [&] {
+        Doc_Printf(out, " = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN", x, x, V_pl * 0.001);
+        if (level >= 2)
+            Doc_Printf(out, "  mit A╬\\v╬r = %s%st = %.2lf cm²,  %s = %.1lf mm", s, x, l * t * 0.01, s, l);
+        Doc_Printf(out, "\n");
+    };
+    auto u_formula = [&] {
+        Doc_Printf(out, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN", x, x, V_u * 0.001);
+        if (level >= 2)
+            Doc_Printf(out, "  mit A╬\\v,net╬r = %s╬\\net╬r%st = %.2lf cm²,  %s╬\\net╬r = %.1lf mm", s, x,
+                       l_net * t * 0.01, s, l_net);
+        Doc_Printf(out, "\n");
+    };
+    if (has_pl && has_u) {
+        Doc_Printf(out, "%sV╬\\pl,Rd╬r", p);
+        pl_formula();
+        Doc_Printf(out, "%sV╬\\u,Rd╬r", p);
+        u_formula();
+        Doc_Printf(out, "%sSchubtragfähigkeit V╬\\Rd╬r", p);
+        if (level >= 1) Doc_Printf(out, " = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r)");
+        Doc_Printf(out, " = %.2lf kN\n", V_Rd * 0.001);
+    } else if (has_pl || has_u) {
+        Doc_Printf(out, "%sSchubtragfähigkeit V╬\\Rd╬r", p);
+        if (has_pl)
+            pl_formula();
+        else
+            u_formula();
+    } else {
+        // No resistance at all (no strength or no factor): shown as a red
+        // line, so that a zero resistance never passes unnoticed.
+        Doc_Printf(out, "%sSchubtragfähigkeit V╬\\Rd╬r = %.2lf kN  %s\n", p, V_Rd * 0.001, Doc_Get_Mark_Red());
+    }
+    return V_Rd;
+}
+
+double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b, double b_net, double gamma_M0,
+                                     double gamma_M2, FILE *out, int level) {
+    const double N_pl = gamma_M0 > 0.01 ? f_y * b * t / gamma_M0 : 0.0;
+    const double N_u = gamma_M2 > 0.01 ? 0.9 * f_u * t * b_net / gamma_M2 : 0.0;
+    const bool has_pl = N_pl > 0.01, has_u = N_u > 0.01;
+    const double N_Rd = (has_pl && has_u) ? std::fmin(N_pl, N_u) : (has_pl ? N_pl : N_u);
+    if (!out) return N_Rd;
+
+    const char *x = doc_times_sign;
+    const char *p = doc_message_prefix;
+    if (has_pl && has_u) {
+        if (level <= 0) {
+            Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r", p);
+            Doc_Printf(out, " = %.2lf kN\n", N_Rd * 0.001);
+            return N_Rd;
+        }
+        Doc_Printf(out, "%s", p);
+        if (level >= 2) Doc_Printf(out, "plastische Zugbeanspruchbarkeit ");
+        Doc_Printf(out, "N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", x, N_pl * 0.001);
+        if (level >= 2) Doc_Printf(out, "  mit A = b%st = %.2lf cm²", x, b * t * 0.01);
+        Doc_Printf(out, "\n");
+        Doc_Printf(out, "%s", p);
+        if (level >= 2) Doc_Printf(out, "Zugbeanspruchbarkeit des Nettoquerschnitts ");
+        Doc_Printf(out, "N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN", x, x, N_u * 0.001);
+        if (level >= 2) Doc_Printf(out, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²", x, b_net * t * 0.01);
+        Doc_Printf(out, "\n");
+        Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r", p);
+        Doc_Printf(out, " = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r)");
+        Doc_Printf(out, " = %.2lf kN\n", N_Rd * 0.001);
+    } else if (has_pl) {
+        Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r", p);
+        if (level >= 1) {
+            Doc_Printf(out, " = N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r", x);
+            Doc_Printf(out, " = %.2lf kN", N_Rd * 0.001);
+            if (level >= 2) Doc_Printf(out, "  mit A = b%st = %.2lf cm²,  b = %.1lf mm", x, b * t * 0.01, b);
+        } else {
+            Doc_Printf(out, " = %.2lf kN", N_Rd * 0.001);
+        }
+        Doc_Printf(out, "\n");
+    } else if (has_u) {
+        // Only the net section: the caller passes the factor of its ultimate
+        // tension check, shown as gamma_Mu.
+        Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r", p);
+        if (level >= 1) {
+            Doc_Printf(out, " = N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\Mu╬r", x, x);
+            Doc_Printf(out, " = %.2lf kN", N_Rd * 0.001);
+            if (level >= 2)
+                Doc_Printf(out, ",  A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²,  b╬\\net╬r = %.1lf mm,  └╬\\Mu╬r = %.2lf", x,
+                           b_net * t * 0.01, b_net, gamma_M2);
+        } else {
+            Doc_Printf(out, " = %.2lf kN", N_Rd * 0.001);
+        }
+        Doc_Printf(out, "\n");
+    } else {
+        Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN  %s\n", p, N_Rd * 0.001, Doc_Get_Mark_Red());
+    }
+    return N_Rd;
+}
+
+double Plate_Calc_Torsion_Resistance(double f_y, double t, double h, double gamma_M0, FILE *out, int level,
+                                     const char *symbol) {
+    if (!(gamma_M0 > 0.01)) return 0.0;
+    const double tau_Rd = f_y / (kSqrt3 * gamma_M0);
+    if (!(tau_Rd > 0.01)) return 0.0;
+    // The resistance is the section modulus times the design shear strength
+    // (N·mm).
+    const double W_t = t * h * h / 6.0;
+    const double M_Rd = W_t * tau_Rd;
+    if (out && level >= 1) {
+        const char *s = (symbol && std::strlen(symbol) == 1) ? symbol : "h";
+        const char *x = doc_times_sign;
+        Doc_Printf(out, "%sSchubtragfähigkeit infolge Torsion M╬\\Rd╬r", doc_message_prefix);
+        Doc_Printf(out, " = W╬\\t╬r%s(f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r)) = %.2lf kNm", x, x, M_Rd * 1.0e-6);
+        if (level >= 2)
+            Doc_Printf(out, "  mit W╬\\t╬r = t%s%s²/6 = %.2lf cm·,  %s = %.1lf mm", x, s, W_t * 0.001, s, h);
+        Doc_Printf(out, "\n");
+    }
+    return M_Rd;
+}
+
+int Plate_Print_Dimensions(const Plate_Rec *p, FILE *out, int flags, int with_values, const char *suffix) {
+    if (!p || !out || flags == 0) return 1;
+    if (!suffix) suffix = "";
+    Doc_Printf(out, "%s", doc_message_prefix);
+    const char *sep = "";
+    if (flags & 0x40) {
+        Doc_Printf(out, "%sDicke t╬\\%s╬r = %.1lf mm", sep, suffix, p->t);
+        sep = ",  ";
+    }
+    if (flags & 0x20) {
+        Doc_Printf(out, "%sBreite b╬\\%s╬r = %.1lf mm", sep, suffix, p->b);
+        sep = ",  ";
+    }
+    if (flags & 0x10) {
+        Doc_Printf(out, "%sLänge l╬\\%s╬r = %.1lf mm", sep, suffix, p->l);
+        sep = ",  ";
+    }
+    if (!(flags & 0x1)) {
+        Doc_Printf(out, "\n");
+        return 0;
+    }
+    if (with_values || p->material.user_values)
+        Doc_Printf(out, "\n");
+    else
+        Doc_Printf(out, "%s", sep);
+    Matl_Print(&p->material, out, flags & 0x6, with_values, suffix);
+    return 0;
+}

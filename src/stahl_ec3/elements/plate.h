@@ -1,0 +1,44 @@
+// A plate of a connection: its material and its three dimensions (mm).
+#pragma once
+
+#include <cstdio>
+
+#include "stahl_ec3/elements/matl.h"
+
+struct Plate_Rec {
+    Matl_Rec material;
+    double t;   // thickness
+    double b;   // width
+    double l;   // length
+};
+
+// Check flags of Plate_Check (0x2 and 0x4 are read by Plate_Print_Dimensions).
+enum {
+    PLATE_CHECK_MATERIAL = 0x01,
+    PLATE_CHECK_LENGTH = 0x10,
+    PLATE_CHECK_WIDTH = 0x20,
+    PLATE_CHECK_THICKNESS = 0x40,
+};
+enum { PLATE_DATA_VERSION = 0 };
+
+void Plate_Init(Plate_Rec *p);
+int Plate_Check(Plate_Rec *p, FILE *out, int show_messages, int flags, const char *prefix);
+void Plate_Copy(const Plate_Rec *src, Plate_Rec *dst);
+int Plate_Compare(const Plate_Rec *a, const Plate_Rec *b);
+int Plate_Write(FILE *fp, const Plate_Rec *p);
+int Plate_Read(FILE *fp, Plate_Rec *p);
+int Plate_Check_Thickness_Over_80(Plate_Rec *p, const char *prefix, int show_messages);
+
+// Resistances in N; a partial factor of 0 switches its part off.
+double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, double l_net,
+                                   double gamma_M0, double gamma_M2, FILE *out, int level,
+                                   const char *symbol);
+double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b, double b_net,
+                                     double gamma_M0, double gamma_M2, FILE *out, int level);
+double Plate_Calc_Torsion_Resistance(double f_y, double t, double h, double gamma_M0, FILE *out,
+                                     int level, const char *symbol);
+
+// Dimension line (0x40 t, 0x20 b, 0x10 l) and, with 0x1, the material.
+// Returns 1 when nothing was written (null plate or stream, flags 0).
+int Plate_Print_Dimensions(const Plate_Rec *p, FILE *out, int flags, int with_values,
+                           const char *suffix);

@@ -1,0 +1,288 @@
+// Text-file and message helpers.
+#include "ui/textfile.h"
+
+#include "platform/quorwin.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int BUF = 512;
+constexpr int QUOTE_OPEN = 0xAE;  // «
+constexpr int QUOTE_CLOSE = 0xAF; // »
+
+// Copies at most 511 characters of text (null: empty) into buf.
+void Copy_511(char *buf, const char *text)
+{
+    size_t n = text ? strnlen(text, BUF - 1) : 0;
+    if (n)
+        memcpy(buf, text, n);
+    buf[n] = '\0';
+}
+
+bool Is_Skipped(int c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Converts with a table of byte pairs (from -> to) into buf.
+const char *Convert(char *buf, const char *text, const unsigned char (*pairs)[2], int npairs)
+{
+    Copy_511(buf, text);
+    for (char *p = buf; *p; ++p) {
+        for (int i = 0; i < npairs; ++i) {
+            if (static_cast<unsigned char>(*p) == pairs[i][0]) {
+                *p = static_cast<char>(pairs[i][1]);
+                break;
+            }
+        }
+    }
+    return buf;
+}
+
+// Code page 1252 byte -> code page 850 byte.
+const unsigned char ansi_to_dos[7][2] = {{196, 142}, {214, 153}, {220, 154}, {223, 225},
+                                         {228, 132}, {246, 148}, {252, 129}};
+const unsigned char dos_to_ansi[7][2] = {{142, 196}, {153, 214}, {154, 220}, {225, 223},
+                                         {132, 228}, {148, 246}, {129, 252}};
+
+} // namespace
+
+int Tool_Find_Keyword(const char *keyword, FILE *stream, int *number)
+{
+    if (!keyword || !stream)
+        return 0;
+    rewind(stream);
+    size_t klen = strlen(keyword);
+    char line[511]; // 510 characters a piece
+    bool at_line_start = true;
+    while (fgets(line, sizeof line, stream)) {
+        size_t len = strlen(line);
+        bool ends_line = len > 0 && line[len - 1] == '\n';
+        if (at_line_start && strncmp(line, keyword, klen) == 0) {
+            if (number) {
+                const char *p = line + klen;
+                char *end;
+                errno = 0;
+                long v = strtol(p, &end, 10);
+                if (end != p && errno == 0 && v >= INT_MIN && v <= INT_MAX)
+                    *number = static_cast<int>(v);
+            }
+            // A line longer than one piece: go on to the start of the next line.
+            if (!ends_line) {
+                int c;
+                while ((c = fgetc(stream)) != EOF && c != '\n') {
+                }
+            }
+            return 1;
+        }
+        at_line_start = ends_line;
+    }
+    return 0;
+}
+
+int Tool_Read_Quoted(FILE *stream, char *buffer)
+{
+    if (!stream || !buffer)
+        return -1;
+    buffer[0] = '\0';
+    int c;
+    do
+        c = fgetc(stream);
+    while (Is_Skipped(c));
+    if (c != QUOTE_OPEN)
+        return -1;
+    int n = 0;
+    while (n < 255) {
+        c = fgetc(stream);
+        if (c == EOF || c == QUOTE_CLOSE)
+            break;
+        buffer[n++] = static_cast<char>(c);
+    }
+    if (n == 255) {
+        c = fgetc(stream);
+        if (c != QUOTE_CLOSE && c != EOF)
+            ungetc(c, stream);
+    }
+    buffer[n] = '\0';
+    return n;
+}
+
+int Tool_Skip_Blanks(FILE *stream)
+{
+    if (!stream)
+        return EOF;
+    int c;
+    do
+        c = fgetc(stream);
+    while (Is_Skipped(c));
+    return c;
+}
+
+char *Tool_Read_Line(char *buffer, int size, FILE *stream)
+{
+    if (!buffer || size <= 0 || !stream)
+        return nullptr;
+    if (!fgets(buffer, size, stream))
+        return nullptr;
+    size_t len = strlen(buffer);
+    if (len > 0 && buffer[len - 1] == '\n')
+        buffer[len - 1] = '\0';
+    return buffer;
+}
+
+const char *Tool_Trim_Blanks(const char *text)
+{
+    static char buf[BUF];
+    Copy_511(buf, text);
+    size_t len = strlen(buf);
+    while (len > 0 && buf[len - 1] == ' ')
+        buf[--len] = '\0';
+    const char *p = buf;
+    while (*p == ' ')
+        ++p;
+    return p;
+}
+
+const char *Tool_Copy_Padded(const char *text, int width)
+{
+    static char buf[BUF];
+    if (width > BUF - 1)
+        width = BUF - 1;
+    if (width < 0)
+        width = 0;
+    size_t n = text ? strnlen(text, static_cast<size_t>(width)) : 0;
+    if (n)
+        memcpy(buf, text, n);
+    memset(buf + n, ' ', static_cast<size_t>(width) - n);
+    buf[width] = '\0';
+    return buf;
+}
+
+int Tool_Trimmed_Length(const char *text)
+{
+    if (!text)
+        return 0;
+    size_t len = strlen(text);
+    while (len > 0 && text[len - 1] == ' ')
+        --len;
+    return static_cast<int>(len);
+}
+
+int Form_Text_Width(const char *text)
+{
+    // The windowing library measures the advance of the text in the current font.
+    return text ? pxQTxX(text) : 0;
+}
+
+int Form_Text_Width_In_Font(const char *text, int font)
+{
+    int old = Pop_RFont(font);
+    int w = Form_Text_Width(text);
+    Push_RFont(old);
+    return w;
+}
+
+int Tool_Sign(double value) { return value >= 0 ? 1 : -1; }
+
+int Tool_Blanks_To_Marks(char *text)
+{
+    if (!text)
+        return 0;
+    int n = 0;
+    for (; text[n]; ++n)
+        if (text[n] == ' ')
+            text[n] = '?';
+    return n;
+}
+
+int Tool_Marks_To_Blanks(char *text)
+{
+    if (!text)
+        return 0;
+    int n = 0;
+    for (; text[n]; ++n)
+        if (text[n] == '?')
+            text[n] = ' ';
+    return n;
+}
+
+const char *Tool_Ansi_To_Dos_Umlauts(const char *text)
+{
+    static char buf[BUF];
+    return Convert(buf, text, ansi_to_dos, 7);
+}
+
+const char *Tool_Dos_To_Ansi_Umlauts(const char *text)
+{
+    static char buf[BUF];
+    return Convert(buf, text, dos_to_ansi, 7);
+}
+
+const char *Tool_Umlauts_To_Html(const char *text)
+{
+    static char buf[BUF];
+    int out = 0;
+    // The longest entity has 7 characters: from position 503 on nothing starts.
+    for (const char *p = text ? text : ""; *p && out <= 503; ++p) {
+        const char *entity = nullptr;
+        switch (static_cast<unsigned char>(*p)) {
+        case 0x81: entity = "&uuml;"; break;
+        case 0x84: entity = "&auml;"; break;
+        case 0x8E: entity = "&Auml;"; break;
+        case 0x94: entity = "&ouml;"; break;
+        case 0x99: entity = "&Ouml;"; break;
+        case 0x9A: entity = "&Uuml;"; break;
+        case 0xE1: entity = "&szlig;"; break;
+        default: break;
+        }
+        if (entity) {
+            size_t n = strlen(entity);
+            memcpy(buf + out, entity, n);
+            out += static_cast<int>(n);
+        } else {
+            buf[out++] = *p;
+        }
+    }
+    buf[out] = '\0';
+    return buf;
+}
+
+const char *Tool_Replace_Apostrophes(const char *text)
+{
+    static char buf[BUF];
+    Copy_511(buf, text);
+    for (char *p = buf; *p; ++p)
+        if (*p == '\'')
+            *p = static_cast<char>(0xB4);
+    return buf;
+}
+
+int Tool_Check_File_Name(const char *name, int msg_flag)
+{
+    if (!name)
+        return 1;
+    if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
+        if (msg_flag)
+            PrintMessage("Eine Datei darf weder '.' noch '..' heißen!");
+        return 0;
+    }
+    if (strpbrk(name, "\\/:*?\"<>|")) {
+        if (msg_flag)
+            PrintMessage("Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!");
+        return 0;
+    }
+    return 1;
+}
+
+void Dlg_Out_Of_Memory(void)
+{
+    // The desktop skips the box in refresh mode and writes its lines to standard error.
+    Init_Message();
+    Fill_Message("Die Aktion erfordert eine Speicherkapazität, die");
+    Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt");
+    Fill_Message("wird. Die Sitzung muß leider abgebrochen werden.");
+    Draw_Message();
+    // Exit code 3: a run stopped for want of memory must not pass for a good one.
+    exit(3);
+}

@@ -1,0 +1,135 @@
+// Helpers of the annex tests: temporary folders, text streams and a fixture
+// that points "DATA" at the shipped data and "DRAM" at a fresh folder.
+#pragma once
+
+#include "nad/appdef.h"
+#include "nad/legacy.h"
+#include "nad/nadio.h"
+#include "nad/nadset.h"
+#include "platform/kiv.h"
+#include "platform/quorwin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace nadtest {
+
+namespace fs = std::filesystem;
+
+inline std::string Make_Temp_Dir(const char *tag)
+{
+    std::string pattern = (fs::temp_directory_path() / (std::string("nad_") + tag + "_XXXXXX")).string();
+    char *made = mkdtemp(pattern.data());
+    return made ? std::string(made) : std::string();
+}
+
+inline void Write_File(const fs::path &path, const std::string &text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+inline std::string Read_File(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A temporary stream holding text, positioned at its start.
+inline FILE *Text_Stream(const std::string &text)
+{
+    FILE *f = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+// Everything written to a stream so far.
+inline std::string Stream_Text(FILE *f)
+{
+    std::fflush(f);
+    long end = std::ftell(f);
+    std::rewind(f);
+    std::string text(static_cast<size_t>(end), '\0');
+    size_t n = std::fread(text.data(), 1, text.size(), f);
+    text.resize(n);
+    std::fseek(f, 0, SEEK_END);
+    return text;
+}
+
+inline int Count(const std::string &text, const std::string &part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+    return n;
+}
+
+inline bool Has_Message(const std::string &part)
+{
+    for (const auto &m : Quorwin_Message_Log()) {
+        if (m.title.find(part) != std::string::npos) return true;
+        for (const auto &line : m.lines)
+            if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// DATA = the shipped data folder, DRAM = a fresh folder, no EXEC; nothing chosen.
+class Annex_Test : public ::testing::Test {
+protected:
+    std::string dram;
+    std::string data = std::string(ZV_SOURCE_DIR) + "/data";
+
+    void SetUp() override
+    {
+        dram = Make_Temp_Dir("dram");
+        ASSERT_FALSE(dram.empty());
+        setenv("DATA", data.c_str(), 1);
+        setenv("DRAM", dram.c_str(), 1);
+        unsetenv("EXEC");
+        refresh_mode = 0;
+        Reset_State();
+    }
+
+    void TearDown() override
+    {
+        Reset_State();
+        std::error_code ec;
+        fs::remove_all(dram, ec);
+    }
+
+    static void Reset_State()
+    {
+        NAD_Clear_Choice();
+        NAD_Forget_App_Definitions();
+        NAD_Legacy_Free_List();
+        NAD_Report_Newer_Blocks_Reset();
+        Quorwin_Clear_Message_Log();
+    }
+
+    // Writes a user annex file <DRAM>/NADS/<n>.NAD.
+    void Write_User_Set(int n, const std::string &text)
+    {
+        Write_File(fs::path(dram) / "NADS" / (std::to_string(n) + ".NAD"), text);
+    }
+
+    static void NAD_Report_Newer_Blocks_Reset()
+    {
+        // Shows (and so clears) a warning left over from an earlier test.
+        int saved = refresh_mode;
+        refresh_mode = 1;
+        NAD_Report_Newer_Blocks();
+        refresh_mode = saved;
+    }
+};
+
+} // namespace nadtest

@@ -1,0 +1,349 @@
+// The active set: lazy loading from the shipped data, annex files, registry,
+// selection by name, saving and the migration of the old combined file.
+#include "nad/nadfile.h"
+#include "nad/nadio.h"
+#include "nad/registry.h"
+#include "nadtest.h"
+
+#include <cstring>
+
+using namespace nadtest;
+
+namespace {
+
+// A minimal annex file: version line, header and the given sections.
+std::string Annex(const char *name, int flag, int de_rules, const std::string &sections = "")
+{
+    return std::string("NAD/Version 1\n\n ") + std::to_string(flag) + " «" + name + "» " + std::to_string(de_rules) +
+           "\n" + sections;
+}
+
+const char *ec3_section = "\n\n#EC3\n EC3-1 Parameter\n 4 1.05 1.15 1.3 1 1 1.2 0 1\n 0.4 0.75 0 1 1 1\n"
+                          " EC3-8 Parameter\n 4 1.3 1 1 1 1.2 1.1\n 2 1.2\n 1 1.15 1.15 1.35\n 1\n";
+
+class Active_Set : public Annex_Test {};
+
+} // namespace
+
+TEST_F(Active_Set, FirstGetterLoadsTheGermanAnnexFromTheDataFolder)
+{
+    const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
+    ASSERT_NE(ec3, nullptr);
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
+    EXPECT_STREQ(NAD_Get_Display_Name(), "Deutschland");
+    EXPECT_EQ(NAD_Get_Active_Flag_Index(), 18);
+    EXPECT_EQ(nad_active_set.flag_index, 18);
+    EXPECT_STREQ(nad_active_set.name, "Deutschland");
+    EXPECT_EQ(NAD_Get_DE_Rules_Flag(), 1);
+    // The German gamma_M of the shipped file.
+    EXPECT_EQ(ec3->de_rules, 1);
+    EXPECT_EQ(ec3->ec3_1.gamma_M0, 1.0);
+    EXPECT_EQ(ec3->ec3_1.gamma_M1, 1.1);
+    EXPECT_EQ(ec3->ec3_1.gamma_M2, 1.25);
+    EXPECT_EQ(ec3->ec3_1.gamma_M2_acc, 1.15);
+    EXPECT_EQ(ec3->ec3_8.gamma_M3, 1.25);
+    EXPECT_EQ(ec3->ec3_8.gamma_M7, 1.1);
+    EXPECT_EQ(ec3->ec3_8.gamma_M3_ser, 1.1);
+    EXPECT_EQ(NAD_Get_EC6_Set()->gm_accidental, 1.3);
+    EXPECT_EQ(NAD_Get_EC6_Set()->rules_flag, 1);
+    EXPECT_EQ(NAD_Get_EC9_Set()->rules_flag, 1);
+    EXPECT_EQ(NAD_Get_EC2_Set()->alpha_cc, 0.85);
+    EXPECT_EQ(NAD_Get_EC5_Set()->kcr_mode, 2);
+}
+
+TEST_F(Active_Set, RecommendedValuesFromTheStandardFile)
+{
+    EXPECT_EQ(NAD_Select_By_Name("EC-Standardparameter"), 0);
+    const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
+    EXPECT_EQ(NAD_Get_DE_Rules_Flag(), 0);
+    EXPECT_EQ(ec3->ec3_1.gamma_M1, 1.0);
+    EXPECT_EQ(ec3->ec3_1.gamma_M2_acc, 1.25);
+    EXPECT_EQ(nad_active_flag, 19);
+    EXPECT_STREQ(NAD_Get_Display_Name(), "EC-Standardparameter");
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
+}
+
+TEST_F(Active_Set, WithoutTheAnnexFileTheRecommendedValuesStand)
+{
+    std::string empty = Make_Temp_Dir("data");
+    setenv("DATA", empty.c_str(), 1);
+    const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
+    EXPECT_EQ(ec3->ec3_1.gamma_M1, 1.0);
+    EXPECT_EQ(nad_active_set.flag_index, 19);
+    EXPECT_STREQ(nad_active_set.name, "EC-Standard");
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
+    fs::remove_all(empty);
+}
+
+TEST_F(Active_Set, SecondGetterCallDoesNotReload)
+{
+    NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
+    ec3->ec3_1.gamma_M0 = 7.0;
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M0, 7.0);
+    EXPECT_EQ(NAD_Get_EC0_Set(), &nad_active_set.ec0);
+}
+
+TEST_F(Active_Set, NegativeFlagInTheFileGivesTheRecommendedValues)
+{
+    Write_User_Set(1, Annex("Minus", -3, 1, ec3_section));
+    NAD_Select_By_Name("Minus");
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M0, 1.0);
+    EXPECT_EQ(nad_active_set.flag_index, 19);
+    EXPECT_EQ(NAD_Get_DE_Rules_Flag(), 0);
+}
+
+TEST_F(Active_Set, UserSetAndItsDisplayName)
+{
+    Write_User_Set(1, Annex("Alpenland", 3, 0, ec3_section));
+    EXPECT_EQ(NAD_Select_By_Name("Alpenland"), 0);
+    EXPECT_STREQ(NAD_Get_Display_Name(), "Alpenland (benutzerdefiniert)");
+    EXPECT_EQ(nad_active_set.user_set, 1);
+    EXPECT_EQ(NAD_Get_Active_Flag_Index(), 3);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M0, 1.05);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_8.note, 2);
+
+    // A long name: the display text keeps the suffix within 63 characters.
+    std::string long_name(60, 'N');
+    Write_User_Set(2, Annex(long_name.c_str(), 3, 0));
+    NAD_Select_By_Name(long_name.c_str());
+    std::string shown = NAD_Get_Display_Name();
+    EXPECT_EQ(shown.size(), 63u);
+    EXPECT_EQ(shown, std::string(43, 'N') + " (benutzerdefiniert)");
+    // The set's own name field keeps 27 characters.
+    EXPECT_EQ(std::strlen(nad_active_set.name), 27u);
+}
+
+TEST_F(Active_Set, UnknownNameFallsBackToDeutschlandWithTheWarning)
+{
+    EXPECT_EQ(NAD_Select_By_Name("Atlantis"), 0);
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.1);
+    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+    const auto &m = Quorwin_Message_Log()[0];
+    EXPECT_EQ(m.title, "Warnung");
+    ASSERT_EQ(m.lines.size(), 9u);
+    EXPECT_EQ(m.lines[0], "Das mit dem Programm verknüpfte NAD");
+    EXPECT_EQ(m.lines[1], "Atlantis");
+    EXPECT_EQ(m.lines[5], "Deutschland");
+
+    Quorwin_Clear_Message_Log();
+    NAD_Select_By_Name("lokale Definitionen");
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
+
+    // In refresh mode the same fall-back happens without a box.
+    refresh_mode = 1;
+    NAD_Select_By_Name("Atlantis");
+    refresh_mode = 0;
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
+}
+
+TEST_F(Active_Set, ActivatingAnUnknownNameMakesDeutschlandActive)
+{
+    NAD_Set_Active_Name("nicht da");
+    EXPECT_EQ(NAD_Activate(), 1);
+    EXPECT_STREQ(nad_active_name, "Deutschland");
+    EXPECT_EQ(nad_active_flag, 18);
+}
+
+TEST_F(Active_Set, RegistryStopsAtTheFirstGap)
+{
+    Write_User_Set(1, Annex("Eins", 1, 0));
+    Write_User_Set(2, Annex("Zwei", 2, 0));
+    Write_User_Set(4, Annex("Vier", 4, 0));
+    EXPECT_STREQ(NAD_Scan_Registry(), "Deutschland");
+    ASSERT_EQ(NAD_Registry.count, 4);
+    EXPECT_STREQ(NAD_Registry.entries[0].name, "EC-Standardparameter");
+    EXPECT_EQ(NAD_Registry.entries[0].flag_index, 19);
+    EXPECT_STREQ(NAD_Registry.entries[1].name, "Deutschland");
+    EXPECT_EQ(NAD_Registry.entries[1].flag_index, 18);
+    EXPECT_STREQ(NAD_Registry.entries[3].name, "Zwei");
+    EXPECT_EQ(NAD_Registry.entries[3].file_number, 2);
+    EXPECT_EQ(NAD_Registry.entries[3].flag_index, 2);
+
+    // Without "DRAM" only the built-in sets are listed.
+    unsetenv("DRAM");
+    EXPECT_EQ(NAD_Scan_Registry(), nullptr);
+    EXPECT_EQ(NAD_Registry.count, 2);
+}
+
+TEST_F(Active_Set, RegistryHoldsAtMost300Entries)
+{
+    for (int n = 1; n <= 305; n++) Write_User_Set(n, Annex(("Satz " + std::to_string(n)).c_str(), 17, 0));
+    NAD_Scan_Registry();
+    EXPECT_EQ(NAD_Registry.count, 300);
+    EXPECT_STREQ(NAD_Registry.entries[299].name, "Satz 298");
+}
+
+TEST_F(Active_Set, AnnexFileSectionsInAnyOrder)
+{
+    Write_User_Set(1, Annex("Bunt", 5, 1,
+                            "\n#EC9\n 4\n 0\n 1.2 1.2 1.3 1.3 1.3 1.1 1.3 3 1\n 1.2\n" + std::string(ec3_section) +
+                                "\n#EC6\n 1\n 0\n 1.6 1.4 1.3 1.1\n"));
+    NAD_Select_By_Name("Bunt");
+    EXPECT_EQ(NAD_Get_EC9_Set()->gm0_section, 1.2);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.15);
+    EXPECT_EQ(NAD_Get_EC6_Set()->gm_persistent, 1.6);
+    // The German-rules flag of the header goes into every section.
+    EXPECT_EQ(NAD_Get_EC3_Set()->de_rules, 1);
+    EXPECT_EQ(NAD_Get_EC6_Set()->rules_flag, 1);
+    EXPECT_EQ(NAD_Get_EC9_Set()->rules_flag, 1);
+    EXPECT_EQ(NAD_Get_EC2_Set()->de_rules, 1);
+    EXPECT_EQ(NAD_Get_EC5_Set()->rules_flag, 1);
+    // A section the file lacks keeps the recommended values.
+    EXPECT_EQ(NAD_Get_EC2_Set()->alpha_cc, 1.0);
+}
+
+TEST_F(Active_Set, FileReaderEdgeCases)
+{
+    NAD_Set_Rec set{};
+    NAD_Reset_Set(&set);
+    FILE *f = Text_Stream("NAD/Version 7\n\n 12 «Alpenland» 0\n");
+    EXPECT_EQ(NAD_File_Read(f, &set), 1);
+    std::fclose(f);
+    EXPECT_EQ(set.flag_index, 12);
+    EXPECT_STREQ(set.name, "Alpenland");
+    EXPECT_EQ(set.ec3.ec3_1.gamma_M0, 1.0);
+
+    f = Text_Stream("NAD/Version 1\n\n 12 Alpenland 0\n");
+    NAD_File_Read(f, &set);
+    std::fclose(f);
+    EXPECT_STREQ(set.name, "");
+
+    NAD_Reset_Set(&set);
+    f = Text_Stream("Unsinn\n 18 «Deutschland» 1\n#EC3\n EC3-1 Parameter\n 4 9 9 9\n");
+    EXPECT_EQ(NAD_File_Read(f, &set), 0);
+    std::fclose(f);
+    EXPECT_STREQ(set.name, "EC-Standard");
+    EXPECT_EQ(set.ec3.ec3_1.gamma_M0, 1.0);
+}
+
+// Missing, garbled and truncated annex files: the recommended values, never
+// a zero factor, never a crash.
+TEST_F(Active_Set, BrokenAnnexFilesFallBackToTheDefaults)
+{
+    struct Case {
+        const char *what;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"garbled", "\x01\x02 Müll ««««\n#EC3\n"},
+        {"header only", "NAD/Version 1\n"},
+        {"cut in EC3", Annex("Kaputt", 17, 0, "\n#EC3\n EC3-1 Parameter\n 4 1.0 0")},
+        {"cut in EC6", Annex("Kaputt", 17, 0, "\n#EC6\n 1\n 1\n 1.5")},
+        {"zero factors", Annex("Kaputt", 17, 0,
+                               "\n#EC3\n EC3-1 Parameter\n 4 0 0 0 0 0 0 0 0\n 0 0 0 0 0 0\n"
+                               " EC3-8 Parameter\n 4 0 0 0 0 0 0\n 0 0\n 0 0 0 0\n 0\n"
+                               "\n#EC9\n 4\n 0\n 0 0 0 0 0 0 0 0 0\n 0\n")},
+    };
+    for (const Case &c : cases) {
+        NAD_Clear_Choice();
+        Write_User_Set(1, c.text);
+        NAD_Scan_Registry();
+        // A garbled header gives no name; the entry is chosen by its number.
+        std::free(NAD_Registry.entries[2].name);
+        NAD_Registry.entries[2].name = strdup("Kaputt");
+        NAD_Set_Active_Name("Kaputt");
+        NAD_Activate();
+        const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
+        const NAD_EC6_Rec *ec6 = NAD_Get_EC6_Set();
+        const NAD_EC9_Rec *ec9 = NAD_Get_EC9_Set();
+        for (double g : {ec3->ec3_1.gamma_M0, ec3->ec3_1.gamma_M1, ec3->ec3_1.gamma_M2, ec3->ec3_8.gamma_M3,
+                         ec3->ec3_8.gamma_M7, ec3->ec3_8.gamma_M_ser, ec6->gm_persistent, ec6->gm_accidental,
+                         ec6->gm_seismic, ec6->gm_sls, ec9->gm0_section, ec9->gm1_instability})
+            EXPECT_GT(g, 0.99) << c.what;
+        EXPECT_EQ(ec6->gm_accidental, 1.5) << c.what;
+    }
+}
+
+TEST_F(Active_Set, NewerBlockInTheAnnexFileIsRefusedOnce)
+{
+    Write_User_Set(1, Annex("Zukunft", 5, 0,
+                            "\n#EC6\n 2\n 0\n 9 9 9 9\n\n#EC9\n 5\n 0\n 9 9 9 9 9 9 9 9 9\n 9\n" +
+                                std::string(ec3_section)));
+    NAD_Select_By_Name("Zukunft");
+    EXPECT_EQ(NAD_Get_EC6_Set()->gm_persistent, 1.5);
+    EXPECT_EQ(NAD_Get_EC9_Set()->gm0_section, 1.1);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M0, 1.05); // the known block is read
+    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_TRUE(Has_Message("Die Eingabedatei ist aktueller als die Programmversion"));
+}
+
+TEST_F(Active_Set, SaveWritesAndDeletesUserSets)
+{
+    NAD_Set_Rec set{};
+    NAD_Reset_Set(&set);
+    NAD_EC3_Init_DE(&set.ec3);
+    std::strcpy(set.name, "Gespeichert");
+    set.flag_index = 7;
+    set.de_rules = 1;
+    fs::create_directories(fs::path(dram) / "NADS");
+    EXPECT_EQ(NAD_File_Save(1, &set), 1);
+    NAD_Set_Rec back{};
+    NAD_Reset_Set(&back);
+    EXPECT_EQ(NAD_File_Load(1, nullptr, &back), 1);
+    EXPECT_STREQ(back.name, "Gespeichert");
+    EXPECT_EQ(back.flag_index, 7);
+    EXPECT_EQ(back.user_set, 1);
+    EXPECT_EQ(back.ec3.ec3_1.gamma_M1, 1.1);
+    EXPECT_EQ(NAD_EC3_Compare(&set.ec3, &back.ec3), 0);
+
+    EXPECT_EQ(NAD_File_Save(1, nullptr), 1);
+    EXPECT_FALSE(fs::exists(fs::path(dram) / "NADS" / "1.NAD"));
+    EXPECT_EQ(NAD_File_Save(1, nullptr), 0);
+    unsetenv("DRAM");
+    EXPECT_EQ(NAD_File_Save(1, &set), 0);
+}
+
+// A write that fails leaves the old file as it was.
+TEST_F(Active_Set, FailedWriteKeepsTheOldFile)
+{
+    fs::path target = fs::path(dram) / "alt.NAD";
+    Write_File(target, "alter Inhalt\n");
+    auto failing = [](FILE *f, const void *) {
+        std::fputs("halb", f);
+        return 0;
+    };
+    EXPECT_EQ(NAD_Write_Atomic(target.string().c_str(), failing, nullptr), 0);
+    EXPECT_EQ(Read_File(target), "alter Inhalt\n");
+    int entries = 0;
+    for (auto &e : fs::directory_iterator(dram)) entries += e.is_regular_file();
+    EXPECT_EQ(entries, 1); // no temporary file left behind
+}
+
+TEST_F(Active_Set, CopyOfTheActiveSet)
+{
+    std::string base = dram + "/Position";
+    EXPECT_EQ(NAD_Write_EC2_Copy(base.c_str()), 1);
+    std::string text = Read_File(base + "_EC2.NAD");
+    EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 «Deutschland» 1\n", 0), 0u);
+    EXPECT_EQ(NAD_Write_EC2_Copy((dram + "/fehlt/x").c_str()), 0);
+}
+
+TEST_F(Active_Set, MigrationOfTheOldCombinedFile)
+{
+    std::string entry_de = "#NAD\n 18 «Deutschland alt»\n"
+                           " 1 1 2 2 2 2 2 2 2 1.0 0 0 1.0 1.0\n-\n"; // EC2 block cut short
+    std::string old = "Kopf\n" + entry_de + " EC3 Parameter\n 1\n EC3-1 Parameter\n 1 1 1.1 1.25 1 1 1.15\n" +
+                      "#NAD\n 3 «Alpenland»\n #NAD\n 5 «Drittland»\n";
+    Write_File(fs::path(dram) / "NADs-EC2.DEF", old);
+    NAD_Scan_Registry();
+    ASSERT_EQ(NAD_Registry.count, 5);
+    EXPECT_STREQ(NAD_Registry.entries[2].name, "Deutschland alt");
+    EXPECT_EQ(NAD_Registry.entries[2].flag_index, 18);
+    EXPECT_STREQ(NAD_Registry.entries[3].name, "Alpenland");
+    EXPECT_EQ(NAD_Registry.entries[4].flag_index, 5);
+
+    NAD_Set_Rec set{};
+    NAD_Reset_Set(&set);
+    ASSERT_EQ(NAD_File_Load(1, nullptr, &set), 1);
+    EXPECT_EQ(set.de_rules, 0);
+    EXPECT_EQ(set.ec3.ec3_1.gamma_M1, 1.1);
+
+    // With the folder in place the old file is never read again.
+    Write_File(fs::path(dram) / "NADs-EC2.DEF", old + "#NAD\n 9 «Neu»\n");
+    NAD_Scan_Registry();
+    EXPECT_EQ(NAD_Registry.count, 5);
+}

@@ -1,0 +1,451 @@
+// Base path, the file opener, atomic writes, temporary files, number rows.
+#include <gtest/gtest.h>
+
+#include "output/basepath.h"
+#include "platform/kiv.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read_File(const fs::path &p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void Write_File(const fs::path &p, const std::string &text)
+{
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+struct Env_Guard {
+    std::string name;
+    std::optional<std::string> old;
+    Env_Guard(const char *n, const char *value) : name(n)
+    {
+        if (const char *v = getenv(n))
+            old = v;
+        if (value)
+            setenv(n, value, 1);
+        else
+            unsetenv(n);
+    }
+    ~Env_Guard()
+    {
+        if (old)
+            setenv(name.c_str(), old->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+};
+
+// A fresh folder for each test; the base path is reset afterwards.
+struct Base_Dir : ::testing::Test {
+    fs::path dir;
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/basepathXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override
+    {
+        Util_Set_Base_Path(nullptr);
+        fs::remove_all(dir);
+    }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> n;
+        for (const auto &e : fs::directory_iterator(dir))
+            n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+};
+
+FILE *Text_Stream(const char *text)
+{
+    FILE *f = tmpfile();
+    fputs(text, f);
+    rewind(f);
+    return f;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Base path
+
+TEST(BasePath, FolderPartByLastSeparatorElseColonElseCurrentFolder)
+{
+    char cwd[UTIL_MAX_PATH + 1];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    struct Case {
+        const char *key, *folder;
+    } cases[] = {
+        {"C:\\POS\\AB12", "C:\\POS"},
+        {"/projekt/pos/AB12", "/projekt/pos"},
+        {"pos\\sub/AB12", "pos\\sub"}, // both separators count
+        {"/AB12", "/"},
+        {"D:AB12", "D:"},
+        {"AB12", cwd},
+    };
+    for (const Case &c : cases) {
+        ASSERT_STREQ(Util_Set_Base_Path(c.key), c.key);
+        EXPECT_STREQ(Util_Get_Base_Path(), c.key);
+        EXPECT_EQ(base_path.length, static_cast<int>(strlen(c.key)));
+        EXPECT_STREQ(Util_Get_Base_Folder(), c.folder) << c.key;
+    }
+    EXPECT_STREQ(Util_Set_Base_Path(nullptr), "");
+    Util_Set_Base_Path(nullptr);
+}
+
+TEST(BasePath, OverLongKeyIsRejectedNotCut)
+{
+    std::string k260(260, 'A'), k261(261, 'A');
+    ASSERT_NE(Util_Set_Base_Path(k260.c_str()), nullptr);
+    EXPECT_EQ(base_path.length, 260);
+    // 261 characters: refused, and nothing of it is kept for later joins.
+    EXPECT_EQ(Util_Set_Base_Path(k261.c_str()), nullptr);
+    EXPECT_STREQ(Util_Get_Base_Path(), "");
+    EXPECT_EQ(base_path.length, 0);
+    Util_Set_Base_Path(nullptr);
+}
+
+TEST(BasePath, JoinsUpTo260Characters)
+{
+    std::string base(250, 'B');
+    Util_Set_Base_Path(base.c_str());
+    // 250 + 10 = 260 characters fit, 250 + 11 = 261 do not.
+    const char *ok = Util_Join_Base_Path_Static("_01.INPXYZ");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(strlen(ok), 260u);
+    EXPECT_EQ(Util_Join_Base_Path_Static("_01.INPXYZW"), nullptr);
+    char big[400];
+    EXPECT_EQ(Util_Join_Base_Path(big, "_01.INPXYZW", sizeof big), nullptr);
+    EXPECT_EQ(Util_Open_Base_File("_01.INPXYZW", "r"), nullptr);
+    EXPECT_EQ(Util_Remove_Base_File("_01.INPXYZW"), 1);
+    EXPECT_EQ(Util_Delete_Base_Files("*.SPFXXXXXX"), -1);
+
+    // Into a buffer of 8: the first 7 characters and null.
+    Util_Set_Base_Path("ABCD");
+    char small[8];
+    EXPECT_EQ(Util_Join_Base_Path(small, "_01.OLI", sizeof small), nullptr);
+    EXPECT_STREQ(small, "ABCD_01");
+    EXPECT_EQ(Util_Join_Base_Path(small, "_01", sizeof small), small);
+    EXPECT_STREQ(small, "ABCD_01");
+    EXPECT_STREQ(Util_Join_Base_Path_Static(nullptr), "ABCD");
+    EXPECT_EQ(Util_Join_Base_Path(nullptr, "x", 8), nullptr);
+    Util_Set_Base_Path(nullptr);
+}
+
+TEST_F(Base_Dir, BaseFilesOpenWithBackslashesAndWithoutRegardToCase)
+{
+    fs::create_directories(dir / "Projekt");
+    Write_File(dir / "Projekt" / "ab12_07.inp", "Eingabe\n");
+    // The key is written as the desktop writes it: backslashes, other case.
+    Util_Set_Base_Path((dir.string() + "\\PROJEKT\\AB12").c_str());
+    EXPECT_EQ(Util_Access_Base_File("_07.INP"), 1);
+    EXPECT_EQ(Util_Access_Base_File("_08.INP"), 0);
+    FILE *f = Util_Open_Base_File("_07.INP", "r");
+    ASSERT_NE(f, nullptr);
+    char line[40];
+    ASSERT_NE(fgets(line, sizeof line, f), nullptr);
+    EXPECT_STREQ(line, "Eingabe\n");
+    fclose(f);
+
+    // A new file lands in the existing folder and keeps the name it was given.
+    f = Util_Open_Base_File("_07.OLI", "w");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    EXPECT_TRUE(fs::exists(dir / "Projekt" / "AB12_07.OLI"));
+}
+
+TEST_F(Base_Dir, RemoveRenameCopyAndDeleteByPattern)
+{
+    Util_Set_Base_Path((dir / "K").c_str());
+    for (const char *n : {"K0005.SPF", "K005a.spf", "K_01.INP", "L0005.SPF"})
+        Write_File(dir / n, n);
+
+    EXPECT_EQ(Util_Rename_Base_File("_01.INP", "_02.INP"), 1);
+    EXPECT_EQ(Util_Rename_Base_File("_01.INP", "_03.INP"), 0);
+    EXPECT_EQ(Util_Copy_Base_File("_02.INP", "_03.INP", 0), 1);
+    EXPECT_EQ(Read_File(dir / "K_03.INP"), "K_01.INP");
+    EXPECT_EQ(Util_Copy_Base_File("_02.INP", "_03.INP", 1), 0); // exists: refused
+    EXPECT_EQ(Util_Remove_Base_File("_03.INP"), 0);
+    EXPECT_EQ(Util_Remove_Base_File("_03.INP"), 1);
+
+    // Only the position's plot files go; another key's file stays.
+    EXPECT_EQ(Util_Delete_Base_Files("*.SPF"), 2);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"K_02.INP", "L0005.SPF"}));
+    EXPECT_EQ(Util_Delete_Base_Files("*.SPF"), 0);
+}
+
+TEST(PathHelpers, FullPathResolvesDotsAndStartsRelativePathsAtTheCurrentFolder)
+{
+    char cwd[1024], out[UTIL_MAX_PATH + 1];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    EXPECT_STREQ(Util_Full_Path(out, "/a/b/../c/./d.txt", sizeof out), "/a/c/d.txt");
+    EXPECT_STREQ(Util_Full_Path(out, "\\a\\b\\..\\..\\..\\x", sizeof out), "/x");
+    EXPECT_EQ(std::string(Util_Full_Path(out, "sub\\f.txt", sizeof out)), std::string(cwd) + "/sub/f.txt");
+    char small[5];
+    EXPECT_EQ(Util_Full_Path(small, "/abcdef", sizeof small), nullptr);
+    EXPECT_EQ(Util_Full_Path(out, nullptr, sizeof out), nullptr);
+}
+
+TEST(PathHelpers, SplitPathGivesDriveFolderNameAndExtension)
+{
+    char drive[UTIL_MAX_DRIVE], folder[UTIL_MAX_DIR], name[UTIL_MAX_FNAME], ext[UTIL_MAX_EXT];
+    EXPECT_EQ(Util_Split_Path("C:\\POS\\sub/AB12_01.OLI", drive, folder, name, ext), 0);
+    EXPECT_STREQ(drive, "C:");
+    EXPECT_STREQ(folder, "\\POS\\sub/");
+    EXPECT_STREQ(name, "AB12_01");
+    EXPECT_STREQ(ext, ".OLI");
+    EXPECT_EQ(Util_Split_Path("/pos/archiv.tar.gz", drive, folder, name, ext), 0);
+    EXPECT_STREQ(drive, "");
+    EXPECT_STREQ(folder, "/pos/");
+    EXPECT_STREQ(name, "archiv.tar");
+    EXPECT_STREQ(ext, ".gz");
+    EXPECT_EQ(Util_Split_Path("NAME", nullptr, nullptr, name, ext), 0);
+    EXPECT_STREQ(name, "NAME");
+    EXPECT_STREQ(ext, "");
+    std::string long_name(300, 'n');
+    EXPECT_EQ(Util_Split_Path(long_name.c_str(), drive, folder, name, ext), 1);
+    EXPECT_EQ(strlen(name), 255u);
+}
+
+// ---------------------------------------------------------------------------
+// Atomic writes
+
+TEST_F(Base_Dir, AtomicCommitReplacesTheFileAndKeepsItsPermissions)
+{
+    fs::path target = dir / "Pos_01.INP";
+    Write_File(target, "alt\n");
+    chmod(target.c_str(), 0640);
+    Util_Atomic_Rec rec;
+    FILE *f = Util_Open_Atomic((dir.string() + "\\pos_01.inp").c_str(), "w", &rec);
+    ASSERT_NE(f, nullptr);
+    fputs("neu\n", f);
+    // Until the commit the old file is untouched.
+    EXPECT_EQ(Read_File(target), "alt\n");
+    EXPECT_EQ(Util_Commit_Atomic(&rec), 0);
+    EXPECT_EQ(Read_File(target), "neu\n");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Pos_01.INP"}));
+    EXPECT_EQ(rec.stream, nullptr);
+    EXPECT_EQ(Util_Commit_Atomic(&rec), 1); // nothing open any more
+}
+
+TEST_F(Base_Dir, AtomicFailureOrAbortKeepsTheOldFileAndLeavesNoTemporary)
+{
+    fs::path target = dir / "data.dat";
+    Write_File(target, "alt\n");
+    Util_Atomic_Rec rec;
+
+    // A stream with an error indicator (reading from a write-only stream) never replaces.
+    FILE *f = Util_Open_Atomic(target.c_str(), "w", &rec);
+    ASSERT_NE(f, nullptr);
+    fputs("halb", f);
+    char c;
+    EXPECT_EQ(fread(&c, 1, 1, f), 0u);
+    ASSERT_TRUE(ferror(f));
+    EXPECT_EQ(Util_Commit_Atomic(&rec), 1);
+    EXPECT_EQ(Read_File(target), "alt\n");
+
+    ASSERT_NE(Util_Open_Atomic(target.c_str(), "w", &rec), nullptr);
+    fputs("verworfen", rec.stream);
+    Util_Abort_Atomic(&rec);
+    EXPECT_EQ(Read_File(target), "alt\n");
+
+    // A rename that cannot happen (the target is a folder) cleans up too.
+    fs::create_directories(dir / "ordner");
+    ASSERT_NE(Util_Open_Atomic((dir / "ordner").c_str(), "w", &rec), nullptr);
+    EXPECT_EQ(Util_Commit_Atomic(&rec), 1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"data.dat", "ordner"}));
+
+    // Only writing modes.
+    EXPECT_EQ(Util_Open_Atomic(target.c_str(), "r+", &rec), nullptr);
+    EXPECT_EQ(Util_Open_Atomic(target.c_str(), "a", &rec), nullptr);
+}
+
+TEST_F(Base_Dir, AtomicBaseFileCreatesANewFile)
+{
+    Util_Set_Base_Path((dir / "AB12").c_str());
+    Util_Atomic_Rec rec;
+    FILE *f = Util_Open_Base_Atomic("_01.INP", "w", &rec);
+    ASSERT_NE(f, nullptr);
+    fputs("1\n", f);
+    EXPECT_EQ(Util_Commit_Atomic(&rec), 0);
+    EXPECT_EQ(Read_File(dir / "AB12_01.INP"), "1\n");
+    std::string long_name(300, 'x');
+    EXPECT_EQ(Util_Open_Base_Atomic(long_name.c_str(), "w", &rec), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Temporary files
+
+TEST_F(Base_Dir, TempNamesAreFilesCreatedInTempWithThePrefix)
+{
+    Env_Guard temp("TEMP", dir.c_str());
+    char a[UTIL_MAX_PATH + 1], b[UTIL_MAX_PATH + 1];
+    ASSERT_EQ(Util_Make_Temp_Name(a), a);
+    ASSERT_EQ(Util_Make_Temp_Name(b), b);
+    EXPECT_STRNE(a, b);
+    for (const char *p : {a, b}) {
+        fs::path path(p);
+        EXPECT_EQ(path.parent_path(), dir);
+        EXPECT_EQ(path.filename().string().rfind("KIV", 0), 0u) << p;
+        // The name is taken: the file exists, empty, until the caller removes it.
+        EXPECT_TRUE(fs::exists(path));
+        EXPECT_EQ(fs::file_size(path), 0u);
+    }
+    EXPECT_EQ(Util_Make_Temp_Name(nullptr), nullptr);
+}
+
+TEST_F(Base_Dir, TempNameFallsBackToTheSystemFolderWhenTempFails)
+{
+    Env_Guard temp("TEMP", (dir / "fehlt").c_str());
+    char a[UTIL_MAX_PATH + 1];
+    ASSERT_EQ(Util_Make_Temp_Name(a), a);
+    fs::path path(a);
+    EXPECT_EQ(path.parent_path(), fs::path(P_tmpdir));
+    EXPECT_TRUE(fs::exists(path));
+    fs::remove(path);
+}
+
+TEST_F(Base_Dir, FiveTempFilesAtOnceEachKeptOpenAndRemovedOnClose)
+{
+    Env_Guard temp("TEMP", dir.c_str());
+    std::vector<FILE *> open;
+    for (int i = 0; i < 5; ++i) {
+        FILE *f = Util_Open_Temp_File("w+");
+        ASSERT_NE(f, nullptr) << i;
+        open.push_back(f);
+    }
+    EXPECT_EQ(Util_Open_Temp_File("w+"), nullptr); // the sixth
+    EXPECT_EQ(Names().size(), 5u);
+
+    // The stream is the created file itself: written and read back without reopening.
+    fputs("12.5\n", open[0]);
+    rewind(open[0]);
+    double v[1];
+    EXPECT_EQ(Util_Scan_Reals(open[0], v, 1), 1);
+    EXPECT_DOUBLE_EQ(v[0], 12.5);
+
+    EXPECT_EQ(Util_Close_Temp_File(open[0]), 1);
+    EXPECT_EQ(Names().size(), 4u);
+    FILE *again = Util_Open_Temp_File("w");
+    ASSERT_NE(again, nullptr); // the freed slot is used again
+    open[0] = again;
+    FILE *foreign = tmpfile();
+    EXPECT_EQ(Util_Close_Temp_File(foreign), 0);
+    fclose(foreign);
+    EXPECT_EQ(Util_Close_Temp_File(nullptr), 0);
+    for (FILE *f : open)
+        EXPECT_EQ(Util_Close_Temp_File(f), 1);
+    EXPECT_TRUE(Names().empty());
+}
+
+// ---------------------------------------------------------------------------
+// Rows of numbers
+
+TEST(NumberRows, IntLineStopsAtTheFirstNonNumber)
+{
+    struct Case {
+        const char *line;
+        int n;
+        std::vector<int> want;
+    } cases[] = {
+        {"3 x 5\n", 3, {3, 0, 0}},
+        {"0x1F 010 -7\n", 3, {31, 8, -7}}, // "%i": hexadecimal and octal
+        {"1 2 3 4\n", 2, {1, 2}},
+        {"9 99999999999 4\n", 3, {9, 0, 0}}, // beyond int: no number
+        {"\n", 2, {0, 0}},
+    };
+    for (const Case &c : cases) {
+        FILE *f = Text_Stream(c.line);
+        std::vector<int> v(c.n, -1);
+        EXPECT_EQ(Util_Read_Int_Line(f, v.data(), c.n), 1) << c.line;
+        EXPECT_EQ(v, c.want) << c.line;
+        fclose(f);
+    }
+}
+
+TEST(NumberRows, RealLineReadsOneLineOnly)
+{
+    FILE *f = Text_Stream("1.5 -2e3\t0.25 7\n8 9\n");
+    double v[3] = {-1, -1, -1};
+    EXPECT_EQ(Util_Read_Real_Line(f, v, 3), 1);
+    EXPECT_DOUBLE_EQ(v[0], 1.5);
+    EXPECT_DOUBLE_EQ(v[1], -2000.0);
+    EXPECT_DOUBLE_EQ(v[2], 0.25);
+    double w[4] = {-1, -1, -1, -1};
+    EXPECT_EQ(Util_Read_Real_Line(f, w, 4), 1); // the next line
+    EXPECT_DOUBLE_EQ(w[0], 8.0);
+    EXPECT_DOUBLE_EQ(w[1], 9.0);
+    EXPECT_DOUBLE_EQ(w[2], 0.0);
+    EXPECT_DOUBLE_EQ(w[3], 0.0);
+    // At the end: 0 and every entry 0.
+    EXPECT_EQ(Util_Read_Real_Line(f, v, 3), 0);
+    EXPECT_DOUBLE_EQ(v[0], 0.0);
+    fclose(f);
+    EXPECT_EQ(Util_Read_Real_Line(nullptr, v, 3), 0);
+}
+
+TEST(NumberRows, ScanReadsAcrossLinesAndZeroesTheRest)
+{
+    FILE *f = Text_Stream("1.5\n\n   2\n");
+    double v[4] = {-1, -1, -1, -1};
+    EXPECT_EQ(Util_Scan_Reals(f, v, 4), 2);
+    EXPECT_DOUBLE_EQ(v[0], 1.5);
+    EXPECT_DOUBLE_EQ(v[1], 2.0);
+    EXPECT_DOUBLE_EQ(v[2], 0.0);
+    EXPECT_DOUBLE_EQ(v[3], 0.0);
+    fclose(f);
+
+    f = Text_Stream("4\n0x10 010 end 5");
+    int k[5] = {-1, -1, -1, -1, -1};
+    EXPECT_EQ(Util_Scan_Ints(f, k, 5), 3);
+    EXPECT_EQ(std::vector<int>(k, k + 5), (std::vector<int>{4, 16, 8, 0, 0}));
+    fclose(f);
+    EXPECT_EQ(Util_Scan_Ints(nullptr, k, 5), 0);
+    EXPECT_EQ(Util_Scan_Reals(f = Text_Stream("1"), v, 0), 0);
+    fclose(f);
+}
+
+TEST(Allocation, WrappersForwardToTheRuntime)
+{
+    char *s = Util_Strdup(__FILE__, __LINE__, "text", "Zugstoß");
+    ASSERT_NE(s, nullptr);
+    EXPECT_STREQ(s, "Zugstoß");
+    Util_Free(__FILE__, __LINE__, "text", s);
+    EXPECT_EQ(Util_Strdup(__FILE__, __LINE__, "text", nullptr), nullptr);
+    int *z = static_cast<int *>(Util_Calloc(__FILE__, __LINE__, "z", 4, sizeof(int)));
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z[0] | z[1] | z[2] | z[3], 0);
+    z = static_cast<int *>(Util_Realloc(__FILE__, __LINE__, "z", z, 8 * sizeof(int)));
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z[3], 0); // kept
+    Util_Free(__FILE__, __LINE__, "z", z);
+    Util_Free(__FILE__, __LINE__, "z", nullptr);
+    EXPECT_EQ(Util_Alloc_Check(), 1);
+    EXPECT_EQ(Util_Alloc_Count(), 0);
+}

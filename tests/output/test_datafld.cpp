@@ -1,0 +1,264 @@
+// Data-file helpers: version check, text fields, quoted texts, line and keyword readers.
+#include <gtest/gtest.h>
+
+#include "output/datafld.h"
+#include "platform/kiv.h"
+#include "platform/quorwin.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// A stream holding the given bytes, positioned at its start.
+struct Input {
+    FILE *f = std::tmpfile();
+    explicit Input(const std::string &text)
+    {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::rewind(f);
+    }
+    ~Input() { std::fclose(f); }
+    std::string rest()
+    {
+        std::string s;
+        int c;
+        while ((c = std::fgetc(f)) != EOF)
+            s.push_back(static_cast<char>(c));
+        return s;
+    }
+};
+
+std::string Written(void (*write)(FILE *))
+{
+    FILE *f = std::tmpfile();
+    write(f);
+    std::fflush(f);
+    std::rewind(f);
+    std::string s;
+    int c;
+    while ((c = std::fgetc(f)) != EOF)
+        s.push_back(static_cast<char>(c));
+    std::fclose(f);
+    return s;
+}
+
+struct Refresh_Guard {
+    int old = refresh_mode;
+    explicit Refresh_Guard(int on) { refresh_mode = on; }
+    ~Refresh_Guard() { refresh_mode = old; }
+};
+
+} // namespace
+
+TEST(DataFileVersion, NewerFilesAreRefused)
+{
+    Refresh_Guard r(0);
+    Quorwin_Clear_Message_Log();
+    EXPECT_EQ(Util_Check_File_Version(2, 2, FILE_VERSION_INPUT), 1);
+    EXPECT_EQ(Util_Check_File_Version(-1, 2, FILE_VERSION_IMPORT), 1);
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
+
+    EXPECT_EQ(Util_Check_File_Version(3, 2, FILE_VERSION_SILENT), 0);
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
+
+    EXPECT_EQ(Util_Check_File_Version(3, 2, FILE_VERSION_INPUT), 0);
+    EXPECT_EQ(Util_Check_File_Version(3, 2, FILE_VERSION_IMPORT), 0);
+    EXPECT_EQ(Util_Check_File_Version(3, 2, 7), 0);
+    const auto &log = Quorwin_Message_Log();
+    ASSERT_EQ(log.size(), 3u);
+    auto text = [](const Quorwin_Message_Rec &m) {
+        std::string s;
+        for (const std::string &l : m.lines)
+            s += l;
+        return s;
+    };
+    EXPECT_EQ(text(log[0]), "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
+                            "Bitte aktualisieren Sie das Programm.");
+    const std::string import = "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
+                               "Bitte fordern Sie eine neue Programmversion an.";
+    EXPECT_EQ(text(log[1]), import);
+    EXPECT_EQ(text(log[2]), import);
+    Quorwin_Clear_Message_Log();
+}
+
+TEST(DataFileVersion, RefreshModeShowsNothing)
+{
+    Refresh_Guard r(1);
+    Quorwin_Clear_Message_Log();
+    EXPECT_EQ(Util_Check_File_Version(3, 2, FILE_VERSION_INPUT), 0);
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
+}
+
+// A name field of 41 bytes: "IPE 200" goes out as one token of 40 characters.
+TEST(DataFileField, NameFieldRoundTrip)
+{
+    char field[41] = "IPE 200";
+    Util_Pad_Blanks(field, sizeof field);
+    Util_Convert_Blank_To_Tilde(field);
+    EXPECT_EQ(std::string(field), "IPE~200" + std::string(33, '~'));
+
+    Input in(std::string(" ") + field + " 12\n");
+    char back[41];
+    ASSERT_EQ(std::fscanf(in.f, " %40s", back), 1);
+    Util_Convert_Tilde_To_Blank(back);
+    Util_Trim_Blanks(back);
+    EXPECT_STREQ(back, "IPE 200");
+}
+
+TEST(DataFileField, TextHelpers)
+{
+    char t[20];
+    std::strcpy(t, "~~~");
+    EXPECT_EQ(Util_Convert_Tilde_To_Blank(t), 0);
+    EXPECT_STREQ(t, "   ");
+    std::strcpy(t, "a~b");
+    EXPECT_EQ(Util_Convert_Tilde_To_Blank(t), 1);
+    EXPECT_STREQ(t, "a b");
+    std::strcpy(t, "");
+    EXPECT_EQ(Util_Convert_Tilde_To_Blank(t), 0);
+
+    struct Case {
+        const char *in;
+        int trim_result;
+        const char *trimmed;
+        int remove_result;
+        const char *removed;
+    };
+    const Case cases[] = {
+        {"  a b  ", 1, "a b", 1, "ab"},
+        {"\ta ", 1, "\ta", 1, "\ta"}, // only blanks are trimmed
+        {"   ", 1, "", 0, ""},
+        {"", 0, "", 0, ""},
+    };
+    for (const Case &c : cases) {
+        std::strcpy(t, c.in);
+        EXPECT_EQ(Util_Trim_Blanks(t), c.trim_result) << c.in;
+        EXPECT_STREQ(t, c.trimmed) << c.in;
+        std::strcpy(t, c.in);
+        EXPECT_EQ(Util_Remove_Blanks(t), c.remove_result) << c.in;
+        EXPECT_STREQ(t, c.removed) << c.in;
+    }
+
+    std::strcpy(t, "zu langer Text");
+    Util_Pad_Blanks(t, 5);
+    EXPECT_STREQ(t, "zu l");
+    EXPECT_EQ(Util_Pad_Blanks(nullptr, 5), 0);
+
+    std::strcpy(t, "Stoß ab-1z");
+    Util_Convert_To_Upper(t);
+    EXPECT_STREQ(t, "STOß AB-1Z");
+
+    std::strcpy(t, " \t ab \n");
+    EXPECT_EQ(Util_Trim_Space(t, 2), 5);
+    EXPECT_STREQ(t, " \t ab");
+    EXPECT_EQ(Util_Trim_Space(t, 1), 2);
+    EXPECT_STREQ(t, "ab");
+    EXPECT_EQ(Util_Trim_Space(nullptr, 3), 0);
+}
+
+TEST(DataFileField, CopyTrimPad)
+{
+    char t[6];
+    EXPECT_EQ(Util_Copy_Trim_Pad(" ab ", t, 6, 1 | 2 | 4), 5);
+    EXPECT_STREQ(t, "ab   ");
+    EXPECT_EQ(Util_Copy_Trim_Pad("abcdefgh", t, 6, 0), 5);
+    EXPECT_STREQ(t, "abcde");
+    EXPECT_EQ(Util_Copy_Trim_Pad(nullptr, t, 6, 4), 5);
+    EXPECT_STREQ(t, "     ");
+    EXPECT_EQ(Util_Copy_Trim_Pad(" ab ", t, 6, 2), 3);
+    EXPECT_STREQ(t, " ab");
+    EXPECT_EQ(Util_Copy_Trim_Pad("x", nullptr, 6, 0), 0);
+    EXPECT_EQ(Util_Copy_Trim_Pad("x", t, 0, 0), 0);
+}
+
+TEST(DataFileStream, QuotedTexts)
+{
+    char buf[100];
+    {
+        Input in(" \n\t«Stütze» 5");
+        EXPECT_EQ(Util_Read_Quoted(in.f, buf), 6);
+        EXPECT_STREQ(buf, "Stütze");
+        EXPECT_EQ(in.rest(), " 5");
+    }
+    {
+        Input in("Stütze»");
+        EXPECT_EQ(Util_Read_Quoted(in.f, buf), 0);
+        EXPECT_STREQ(buf, "");
+        EXPECT_EQ(in.rest(), "tütze»"); // the character read instead is consumed
+    }
+    {
+        // Without a closing byte the first 99 of 100 characters are kept.
+        Input in("«" + std::string(150, 'x'));
+        EXPECT_EQ(Util_Read_Quoted(in.f, buf), 99);
+        EXPECT_EQ(std::string(buf), std::string(99, 'x'));
+        EXPECT_EQ(in.rest(), std::string(50, 'x'));
+    }
+    EXPECT_EQ(Written([](FILE *f) { Util_Write_Quoted(f, "Blech 1"); Util_Write_Quoted(f, nullptr); }),
+              "«Blech 1»«»");
+    EXPECT_EQ(Util_Write_Quoted(nullptr, "x"), 1);
+}
+
+TEST(DataFileStream, DelimitedTexts)
+{
+    char buf[5];
+    {
+        Input in("  (abcdef) x");
+        EXPECT_EQ(Util_Read_Delimited(in.f, buf, sizeof buf, '(', ')'), 4);
+        EXPECT_STREQ(buf, "abcd");
+        EXPECT_EQ(in.rest(), " x");
+    }
+    {
+        Input in(" [ab]");
+        EXPECT_EQ(Util_Read_Delimited(in.f, buf, sizeof buf, '(', ')'), 0);
+        EXPECT_STREQ(buf, "");
+    }
+    EXPECT_EQ(Util_Read_Delimited(nullptr, buf, sizeof buf, '(', ')'), -1);
+    EXPECT_EQ(Written([](FILE *f) { Util_Write_Delimited(f, "ab", '[', ']'); }), "[ab]");
+}
+
+TEST(DataFileStream, Lines)
+{
+    char buf[5];
+    Input in("abc\nabcdefg\r\n\nz");
+    EXPECT_EQ(Util_Read_Line(in.f, buf, sizeof buf), 4);
+    EXPECT_STREQ(buf, "abc");
+    EXPECT_EQ(Util_Read_Line(in.f, buf, sizeof buf), 5); // the rest of the line is skipped
+    EXPECT_STREQ(buf, "abcd");
+    EXPECT_EQ(Util_Read_Line(in.f, buf, sizeof buf), 1);
+    EXPECT_STREQ(buf, "");
+    EXPECT_EQ(Util_Read_Line(in.f, buf, sizeof buf), 2);
+    EXPECT_STREQ(buf, "z");
+    EXPECT_EQ(Util_Read_Line(nullptr, buf, sizeof buf), 1);
+    EXPECT_EQ(Util_Read_Line(in.f, nullptr, 5), -1);
+    EXPECT_EQ(Util_Read_Line(in.f, buf, 0), -1);
+
+    Input w(" \t\n x");
+    EXPECT_EQ(Util_Skip_White(w.f), 'x');
+    Input s("rest of line\nnext");
+    EXPECT_EQ(Util_Skip_Line(s.f), '\n');
+    EXPECT_EQ(s.rest(), "next");
+}
+
+TEST(DataFileStream, KeywordLines)
+{
+    Input in("#EC2\n#EC\n#EC3 Stahl\nWert 1\n#EC3\n");
+    EXPECT_EQ(Util_Seek_Keyword_Line(in.f, "#EC3", 1), 1);
+    char buf[20];
+    Util_Read_Line(in.f, buf, sizeof buf);
+    EXPECT_STREQ(buf, "Wert 1");
+    // From here on the next one is found, then none.
+    EXPECT_EQ(Util_Seek_Keyword_Line(in.f, "#EC3", 0), 1);
+    EXPECT_EQ(Util_Seek_Keyword_Line(in.f, "#EC3", 0), 0);
+    // From the start again.
+    EXPECT_EQ(Util_Seek_Keyword_Line(in.f, "#EC2", 1), 1);
+    EXPECT_EQ(in.rest(), "#EC\n#EC3 Stahl\nWert 1\n#EC3\n");
+
+    // "#EC" alone is passed over and the "#EC3" right behind it is still found.
+    Input short_line("#EC\n#EC3\nx");
+    EXPECT_EQ(Util_Seek_Keyword_Line(short_line.f, "#EC3", 1), 1);
+    EXPECT_EQ(short_line.rest(), "x");
+
+    EXPECT_EQ(Util_Seek_Keyword_Line(in.f, "", 1), 0);
+    EXPECT_EQ(Util_Seek_Keyword_Line(nullptr, "#EC3", 1), 0);
+}

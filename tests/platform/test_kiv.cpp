@@ -1,0 +1,318 @@
+// Desktop stand-in: environment, path mapping, tool start, file services,
+// folder scans, window services, the current object and the stdio table.
+#include <gtest/gtest.h>
+
+#include "platform/kiv.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets an environment variable for one test and restores it afterwards.
+struct Env_Guard {
+    std::string name;
+    std::optional<std::string> old;
+    Env_Guard(const char *n, const char *value) : name(n)
+    {
+        if (const char *v = getenv(n))
+            old = v;
+        if (value)
+            setenv(n, value, 1);
+        else
+            unsetenv(n);
+    }
+    ~Env_Guard()
+    {
+        if (old)
+            setenv(name.c_str(), old->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+};
+
+std::string Read_File(const fs::path &p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void Write_File(const fs::path &p, const std::string &text)
+{
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+struct Kiv_Dir : ::testing::Test {
+    fs::path dir;
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/kivtestXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    // Writes an executable shell script as a stand-in tool.
+    fs::path Make_Tool(const std::string &name, const std::string &body)
+    {
+        fs::path p = dir / name;
+        Write_File(p, "#!/bin/sh\n" + body + "\n");
+        chmod(p.c_str(), 0755);
+        return p;
+    }
+    size_t Entries() const { return static_cast<size_t>(std::distance(fs::directory_iterator(dir), {})); }
+};
+
+std::string Map(const std::string &path)
+{
+    char out[KIV_PATH_MAX];
+    EXPECT_EQ(KIVMapPath(path.c_str(), out, sizeof out), 1) << path;
+    return out;
+}
+
+} // namespace
+
+TEST(KivEnv, ReadsTheProcessEnvironmentAndTreatsEmptyAsUnset)
+{
+    Env_Guard exec("EXEC", "/opt/kiv/exec");
+    Env_Guard data("DATA", "");
+    Env_Guard dram("DRAM", nullptr);
+    EXPECT_STREQ(KIVGetEnv("EXEC"), "/opt/kiv/exec");
+    EXPECT_EQ(KIVGetEnv("DATA"), nullptr);
+    EXPECT_EQ(KIVGetEnv("DRAM"), nullptr);
+    EXPECT_EQ(KIVGetEnv(nullptr), nullptr);
+}
+
+TEST(KivEnv, TempFallsBackToTmpdirAndThenToTmp)
+{
+    Env_Guard temp("TEMP", "/var/kivtemp");
+    Env_Guard tmpdir("TMPDIR", "/var/tmpdir");
+    EXPECT_STREQ(KIVGetEnv("TEMP"), "/var/kivtemp");
+    unsetenv("TEMP");
+    EXPECT_STREQ(KIVGetEnv("TEMP"), "/var/tmpdir");
+    unsetenv("TMPDIR");
+    EXPECT_STREQ(KIVGetEnv("TEMP"), "/tmp");
+}
+
+TEST_F(Kiv_Dir, MapPathTurnsBackslashesAndMatchesComponentsWithoutCase)
+{
+    fs::create_directories(dir / "Orvo-Marto" / "bilder");
+    Write_File(dir / "Orvo-Marto" / "bilder" / "Buttons.bmp", "x");
+    std::string d = dir.string();
+
+    // Existing names as written stay, others are found without regard to case.
+    EXPECT_EQ(Map(d + "\\ORVO-MARTO\\Bilder\\BUTTONS.BMP"), d + "/Orvo-Marto/bilder/Buttons.bmp");
+    // A name that does not exist keeps its case from there on (a file to be created).
+    EXPECT_EQ(Map(d + "\\orvo-marto\\NEU\\Datei.TXT"), d + "/Orvo-Marto/NEU/Datei.TXT");
+    EXPECT_EQ(Map(d + "/Orvo-Marto/"), d + "/Orvo-Marto/");
+
+    // Too small a buffer or no path: 0 and an empty result.
+    char small[8] = "junk";
+    EXPECT_EQ(KIVMapPath((d + "/Orvo-Marto").c_str(), small, sizeof small), 0);
+    EXPECT_STREQ(small, "");
+    EXPECT_EQ(KIVMapPath(nullptr, small, sizeof small), 0);
+}
+
+TEST_F(Kiv_Dir, SpawnPassesTheArgumentVectorUnchangedAndReturnsTheExitCode)
+{
+    fs::path out = dir / "args.txt";
+    Make_Tool("Tool.exe", "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"" + out.string() + "\"; done\nexit 7");
+    // Arguments with blanks and shell characters arrive as they are: no interpreter in between.
+    std::string path = dir.string() + "\\TOOL.EXE";
+    const char *argv[] = {path.c_str(), "a b", "x;rm -rf /;$(id)", "*", nullptr};
+    EXPECT_EQ(KIVSpawnv(1, path.c_str(), argv), 7);
+    EXPECT_EQ(Read_File(out), "a b\nx;rm -rf /;$(id)\n*\n");
+}
+
+TEST_F(Kiv_Dir, SpawnOfAMissingOrNotExecutableToolAnswersAsCancelled)
+{
+    std::string missing = (dir / "ZedIvazi.exe").string();
+    const char *argv[] = {missing.c_str(), nullptr};
+    EXPECT_EQ(KIVSpawnv(1, missing.c_str(), argv), KIV_SPAWN_CANCELLED);
+    Write_File(dir / "plain.exe", "#!/bin/sh\nexit 0\n");
+    EXPECT_EQ(KIVSpawnv(1, (dir / "plain.exe").c_str(), nullptr), KIV_SPAWN_CANCELLED);
+    EXPECT_EQ(KIVSpawnv(1, dir.c_str(), nullptr), KIV_SPAWN_CANCELLED); // a folder
+    EXPECT_EQ(KIVSpawnv(1, nullptr, nullptr), KIV_SPAWN_CANCELLED);
+}
+
+TEST_F(Kiv_Dir, SpawnModeTwoDoesNotWaitAndReturnsTheProcess)
+{
+    fs::path tool = Make_Tool("viewer", "exit 4");
+    int pid = KIVSpawnv(2, tool.c_str(), nullptr);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4);
+}
+
+TEST_F(Kiv_Dir, CopyFileReplacesOrRefusesAndLeavesNoTemporaryFile)
+{
+    Write_File(dir / "a.dat", "neu");
+    Write_File(dir / "b.dat", "alt");
+    chmod((dir / "a.dat").c_str(), 0640);
+    std::string a = dir.string() + "\\A.DAT", b = dir.string() + "\\b.dat";
+
+    EXPECT_EQ(KIVCopyFile(a.c_str(), b.c_str(), 1), 0); // refuses an existing destination
+    EXPECT_EQ(Read_File(dir / "b.dat"), "alt");
+    EXPECT_EQ(KIVCopyFile(a.c_str(), b.c_str(), 0), 1);
+    EXPECT_EQ(Read_File(dir / "b.dat"), "neu");
+    EXPECT_EQ(fs::status(dir / "b.dat").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(KIVCopyFile(a.c_str(), (dir / "c.dat").c_str(), 1), 1); // new destination
+    EXPECT_EQ(Read_File(dir / "c.dat"), "neu");
+    // A missing source copies nothing and keeps the destination.
+    EXPECT_EQ(KIVCopyFile((dir / "fehlt").c_str(), b.c_str(), 0), 0);
+    EXPECT_EQ(Read_File(dir / "b.dat"), "neu");
+    EXPECT_EQ(Entries(), 3u);
+}
+
+TEST_F(Kiv_Dir, RemoveFileMapsThePath)
+{
+    Write_File(dir / "weg.tmp", "x");
+    EXPECT_EQ(KIVRemoveFile((dir.string() + "\\WEG.TMP").c_str()), 1);
+    EXPECT_FALSE(fs::exists(dir / "weg.tmp"));
+    EXPECT_EQ(KIVRemoveFile((dir / "weg.tmp").c_str()), 0);
+}
+
+TEST_F(Kiv_Dir, FindListsMatchingNamesInOrderWithoutRegardToCase)
+{
+    for (const char *n : {"K0005.SPF", "k005a.spf", "K_01.INP", "noext", "K005b.SPF.bak"})
+        Write_File(dir / n, "x");
+    fs::create_directories(dir / "APPS");
+    fs::create_directories(dir / "sub.d");
+
+    auto list = [&](const std::string &pattern, bool dirs) {
+        std::vector<std::string> names;
+        char name[300];
+        DOS_Find_Handle h = dirs ? DOSFindFirstDirectory(pattern.c_str(), name, sizeof name)
+                                 : DOSFindFirstFile(pattern.c_str(), name, sizeof name);
+        if (!h)
+            return names;
+        do
+            names.push_back(name);
+        while (DOSFindNext(h, name, sizeof name));
+        DOSFindClose(h);
+        return names;
+    };
+    std::string d = dir.string();
+    EXPECT_EQ(list(d + "\\k*.spf", false), (std::vector<std::string>{"K0005.SPF", "k005a.spf"}));
+    EXPECT_EQ(list(d + "\\K000?.SPF", false), (std::vector<std::string>{"K0005.SPF"}));
+    // "*.*" also takes names without an extension; folders are listed apart.
+    EXPECT_EQ(list(d + "\\*.*", false),
+              (std::vector<std::string>{"K0005.SPF", "K005b.SPF.bak", "K_01.INP", "k005a.spf", "noext"}));
+    EXPECT_EQ(list(d + "\\*.*", true), (std::vector<std::string>{"APPS", "sub.d"}));
+    EXPECT_TRUE(list(d + "\\*.xyz", false).empty());
+    EXPECT_TRUE(list(d + "\\fehlt\\*.*", false).empty());
+    DOSFindClose(nullptr);
+
+    // A name longer than the caller's buffer is skipped, never cut.
+    char small[9];
+    DOS_Find_Handle h = DOSFindFirstFile((d + "/*.*").c_str(), small, sizeof small);
+    ASSERT_NE(h, nullptr);
+    std::vector<std::string> got{small};
+    while (DOSFindNext(h, small, sizeof small))
+        got.push_back(small);
+    DOSFindClose(h);
+    EXPECT_EQ(got, (std::vector<std::string>{"K_01.INP", "noext"}));
+}
+
+TEST(KivWindow, StoresTitleCloseCallbackAndMouseWheel)
+{
+    KIVSetFrameTitle("Position 12: Zugstoß");
+    EXPECT_STREQ(KIVGetFrameTitle(), "Position 12: Zugstoß");
+    KIVSetFrameTitle(nullptr);
+    EXPECT_STREQ(KIVGetFrameTitle(), "");
+
+    KIVSetCloseFct([]() { return 0x8000; });
+    ASSERT_NE(KIVGetCloseFct(), nullptr);
+    EXPECT_EQ(KIVGetCloseFct()(), 0x8000);
+    KIVSetCloseFct(nullptr);
+
+    Set_MouseWheel_Activity(1);
+    EXPECT_EQ(Inquire_MouseWheel_Activity(), 1);
+    Set_MouseWheel_Activity(0);
+    EXPECT_EQ(Inquire_MouseWheel_Activity(), 0);
+}
+
+TEST(KivWindow, SleepWaitsAtLeastTheTime)
+{
+    auto t0 = std::chrono::steady_clock::now();
+    KIVSleep(30);
+    EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(30));
+}
+
+TEST(KivObject, ApplicationNumberIsTheAxialProgramsOwn)
+{
+    EXPECT_EQ(CurOb_Application_Number(), 167);
+}
+
+TEST(KivObject, PrivateDataPathComesFromItsVariableOrFromExec)
+{
+    Env_Guard own("KIV_PRIVATE_DATA", "/daten/privat");
+    Env_Guard exec("EXEC", "/opt/kiv/");
+    ASSERT_NE(CurOb_Privat_Datapath(), nullptr);
+    EXPECT_STREQ(CurOb_Privat_Datapath(), "/daten/privat");
+    unsetenv("KIV_PRIVATE_DATA");
+    EXPECT_STREQ(CurOb_Privat_Datapath(), "/opt/kiv/Orvo-Marto");
+    unsetenv("EXEC");
+    EXPECT_EQ(CurOb_Privat_Datapath(), nullptr);
+}
+
+TEST(KivObject, ObjectIdAndNamesFromEnvironmentOrCommandLine)
+{
+    Env_Guard id("KIV_OBJECT_ID", nullptr);
+    Env_Guard basic("KIV_BASICNAME", nullptr);
+    Env_Guard version("KIV_VERSION", "3.1");
+    KIVSetCurrentObject("/projekt/pos/AB12", 1, 7, 5);
+    EXPECT_EQ(CurOb_Object_Id(), 5);
+    EXPECT_STREQ(CurOb_Basicname(), "AB12");
+    EXPECT_STREQ(CurOb_Versionstring(), "3.1");
+    setenv("KIV_OBJECT_ID", "4711", 1);
+    EXPECT_EQ(CurOb_Object_Id(), 4711);
+    setenv("KIV_OBJECT_ID", "47x", 1); // not an integer: the command line's id
+    EXPECT_EQ(CurOb_Object_Id(), 5);
+    unsetenv("KIV_VERSION");
+    EXPECT_EQ(CurOb_Versionstring(), nullptr);
+}
+
+TEST(KivStdio, DefaultTableIsTheRuntimesUntilTheProgramHandsOverItsOwn)
+{
+    const Stdio_Fct_Tab *def = KIV_STDIO_FCT;
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->count, 18);
+    EXPECT_EQ(def->fprintf_fct, &fprintf);
+    EXPECT_EQ(def->fclose_fct, &fclose);
+    EXPECT_EQ(def->sprintf_fct, &sprintf);
+
+    Stdio_Fct_Tab own = *def;
+    KIVSetStdioFctPtr(&own);
+    EXPECT_EQ(KIV_STDIO_FCT, &own);
+    KIVSetStdioFctPtr(nullptr); // never leaves the writers without a table
+    EXPECT_EQ(KIV_STDIO_FCT, def);
+}
+
+TEST_F(Kiv_Dir, DefaultTableOpensThroughThePathMapping)
+{
+    Write_File(dir / "Doc_01.OLI", "Zeile\n");
+    FILE *f = KIV_STDIO_FCT->fopen_fct((dir.string() + "\\doc_01.oli").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char line[20];
+    ASSERT_NE(KIV_STDIO_FCT->fgets_fct(line, sizeof line, f), nullptr);
+    EXPECT_STREQ(line, "Zeile\n");
+    KIV_STDIO_FCT->fclose_fct(f);
+}

@@ -1,0 +1,89 @@
+// Headless windowing stand-in: message boxes, scripted answers and the screen surface.
+#include <gtest/gtest.h>
+
+#include "platform/kiv.h"
+#include "platform/quorwin.h"
+
+#include <cairo.h>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Quorwin_Fixture : ::testing::Test {
+    void SetUp() override
+    {
+        refresh_mode = 0;
+        Quorwin_Clear_Message_Log();
+    }
+    void TearDown() override { refresh_mode = 0; }
+};
+
+} // namespace
+
+TEST_F(Quorwin_Fixture, MessageBoxRecordsTitleAndLines)
+{
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message("Die Eingabedaten können nicht gelesen werden!");
+    Fill_Message("Der Datenzustand wird auf");
+    Draw_Message();
+    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+    const Quorwin_Message_Rec &m = Quorwin_Message_Log()[0];
+    EXPECT_EQ(m.title, "Lesefehler");
+    ASSERT_EQ(m.lines.size(), 2u);
+    // The text is kept in code page 850: "ö" is byte 0x94.
+    EXPECT_NE(m.lines[0].find('\x94'), std::string::npos);
+    EXPECT_EQ(m.asked, 0);
+}
+
+TEST_F(Quorwin_Fixture, QuestionsTakeScriptedAnswersAndOtherwiseSayNo)
+{
+    Quorwin_Push_Answer(1);
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    EXPECT_NE(Answer_is_Yes(1), 0);
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    ASSERT_EQ(Quorwin_Message_Log().size(), 2u);
+    EXPECT_EQ(Quorwin_Message_Log()[0].answer, 1);
+    EXPECT_EQ(Quorwin_Message_Log()[1].asked, 1);
+}
+
+TEST_F(Quorwin_Fixture, RefreshModeSkipsBoxesAndAnswersNo)
+{
+    refresh_mode = 1;
+    Quorwin_Push_Answer(1);
+    PrintMessage("nur im Fenster");
+    Init_Message();
+    Fill_Message("Frage");
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
+}
+
+TEST_F(Quorwin_Fixture, RectangleFillsTheSurfaceInsideTheViewPort)
+{
+    Init_Grafik_Mode();
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 99, 99);
+    pxView(10, 10, 19, 19);
+    pxFgc(Nearest_RGB_Color(255, 0, 0));
+    pxRect(0, 0, 99, 99); // clipped to 10..19
+    std::string png = std::string(ZV_BINARY_DIR) + "/quorwin_test.png";
+    ASSERT_TRUE(Quorwin_Save_Screen_Png(png.c_str()));
+    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    const unsigned char *data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    auto pixel = [&](int x, int y) {
+        return *reinterpret_cast<const uint32_t *>(data + y * stride + 4 * x) & 0xffffff;
+    };
+    EXPECT_EQ(pixel(15, 15), 0xff0000u);
+    EXPECT_EQ(pixel(5, 5), 0xffffffu);
+    EXPECT_EQ(pixel(25, 15), 0xffffffu);
+    cairo_surface_destroy(s);
+    remove(png.c_str());
+    Exit_Grafik_Mode();
+}

@@ -1,0 +1,630 @@
+// The fastener record: defaults, comparison, data block in every version,
+// the check and completion, the spacing check and the fastener report.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "output/olimark.h"
+#include "stahl_ec3/elements/bolt.h"
+#include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/boltconn.h"
+#include "stahl_ec3/elements/boltprint.h"
+#include "stahl_ec3/elements/bolttab.h"
+#include "test_bolt_util.h"
+
+namespace {
+
+std::string Read_All(FILE *f)
+{
+    std::fflush(f);
+    std::rewind(f);
+    std::string s;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    return s;
+}
+
+FILE *File_With(const std::string &text)
+{
+    FILE *f = std::tmpfile();
+    std::fputs(text.c_str(), f);
+    std::rewind(f);
+    return f;
+}
+
+std::string Material_Block()
+{
+    Matl_Rec m;
+    Matl_Set_From_Grade(&m);
+    FILE *f = std::tmpfile();
+    Matl_Write(f, &m);
+    std::string s = Read_All(f);
+    std::fclose(f);
+    return s;
+}
+
+// The 28 values every block version holds: a bolt of size index `size`.
+std::string First_28(int size)
+{
+    return " 0 5 0 0 0.0 1 0 " + std::to_string(size) +
+           " 0 0 640.0 800.0 20.0 2.0 0.0 314.159 245.0 32.0 35.03 4.0 37.0 12.5 16.0 150.0 0.0 0.0 0 0\n";
+}
+
+Bolt_Rec Default_Bolt()
+{
+    Bolt_Rec b;
+    Bolt_Set_Defaults(&b);
+    return b;
+}
+
+} // namespace
+
+TEST(BoltRecord, DefaultsAreAPreloadableM20Of109)
+{
+    Bolt_De_Rules rules(0);
+    Bolt_Rec b = Default_Bolt();
+    EXPECT_EQ(b.type, 0);
+    EXPECT_EQ(b.size_index, 6);
+    EXPECT_EQ(b.class_index, 6);
+    EXPECT_EQ(b.hv_set, 1);
+    EXPECT_DOUBLE_EQ(b.f_yb, 900);
+    EXPECT_DOUBLE_EQ(b.f_ub, 1000);
+    EXPECT_DOUBLE_EQ(b.elongation, 9);
+    EXPECT_EQ(b.preloadable, 1);
+    EXPECT_EQ(b.slip_resistant, 0);
+    EXPECT_EQ(b.washer_count, 2);
+    EXPECT_EQ(b.eff_class_index, 6);
+    EXPECT_EQ(b.eff_size_index, 6);
+    EXPECT_NEAR(b.area, 100 * M_PI, 1e-9);
+    EXPECT_DOUBLE_EQ(b.f_b_resin, 150);
+}
+
+TEST(BoltRecord, CompareWithinTolerance)
+{
+    Bolt_Rec a = Default_Bolt(), b = Default_Bolt();
+    EXPECT_EQ(Bolt_Compare(&a, &b), 1);
+    b.d = a.d + 0.005;
+    EXPECT_EQ(Bolt_Compare(&a, &b), 1);
+    b.d = a.d + 0.02;
+    EXPECT_EQ(Bolt_Compare(&a, &b), 0);
+    b = a;
+    b.washer_count = 1;
+    b.preloadable = 0;
+    EXPECT_EQ(Bolt_Compare(&a, &b), 1);
+    b = a;
+    b.fitted = 1;
+    EXPECT_EQ(Bolt_Compare(&a, &b), 0);
+    b = a;
+    b.material.f_y += 1.0;
+    EXPECT_EQ(Bolt_Compare(&a, &b), 0);
+    EXPECT_EQ(Bolt_Compare(&a, nullptr), 0);
+
+    Bolt_Rec c;
+    Bolt_Copy(&a, &c);
+    EXPECT_EQ(Bolt_Compare(&a, &c), 1);
+    EXPECT_EQ(c.washer_count, a.washer_count);
+}
+
+TEST(BoltRecord, WriteGivesTheDocumentedLayout)
+{
+    Bolt_Rec b = Default_Bolt();
+    FILE *f = std::tmpfile();
+    ASSERT_EQ(Bolt_Write(f, &b), 0);
+    EXPECT_EQ(Bolt_Write(f, nullptr), 1);
+    std::string s = Read_All(f);
+    std::fclose(f);
+    EXPECT_EQ(s.rfind(" 5\n 0 6 0 0 0.000000 1 0 6 0 0 900.000000 1000.000000 ", 0), 0u) << s;
+    EXPECT_EQ(Bolt_Write(nullptr, &b), 1);
+}
+
+TEST(BoltRecord, WriteAndReadBackEveryField)
+{
+    Bolt_Rec b = Default_Bolt();
+    b.type = BOLT_TYPE_INJECTION;
+    b.kind_of_hole = 1;
+    b.extra_clearance = 3.5;
+    b.countersunk = 1;
+    b.t_ks = 4;
+    b.t_ms = 2.5;
+    b.countersink_diameter = 33.3;
+    b.fastener_material = 1;
+    b.bore_diameter = 21.5;
+    b.pin_diameter = 19;
+    b.f_b_resin = 130;
+    b.f_p_c = 120000;
+    b.elongation = 7.5;
+    b.washer_count = 1;
+    // A read completes the material (Matl_Read), so it is written complete.
+    Matl_Set_From_Grade(&b.material);
+    std::snprintf(b.material.designation, sizeof b.material.designation, "%-25s", "Stahl X");
+    FILE *f = std::tmpfile();
+    ASSERT_EQ(Bolt_Write(f, &b), 0);
+    std::rewind(f);
+    Bolt_Rec r;
+    Bolt_Init(&r);
+    ASSERT_EQ(Bolt_Read(f, &r), 0);
+    std::fclose(f);
+    EXPECT_EQ(Bolt_Compare(&b, &r), 1);
+    EXPECT_EQ(r.washer_count, 1);
+    EXPECT_DOUBLE_EQ(r.f_p_c, 120000);
+    EXPECT_STREQ(r.material.designation, b.material.designation);
+}
+
+TEST(BoltRecord, OlderBlockVersions)
+{
+    const std::string matl = Material_Block();
+    // Version 0 numbered the sizes from M12: index 2 is M20.
+    {
+        FILE *f = File_With(" 0\n" + First_28(2) + matl);
+        Bolt_Rec r;
+        Bolt_Init(&r);
+        ASSERT_EQ(Bolt_Read(f, &r), 0);
+        std::fclose(f);
+        EXPECT_EQ(r.size_index, 6);
+        EXPECT_DOUBLE_EQ(r.f_ub, 800);
+    }
+    // Version 1 leaves the newer fields as the initialised record had them.
+    {
+        FILE *f = File_With(" 1\n" + First_28(6) + matl);
+        Bolt_Rec r;
+        Bolt_Init(&r);
+        r.countersunk = 1;
+        r.t_ms = 3;
+        r.countersink_diameter = 31;
+        r.elongation = 11;
+        r.f_p_c = 5000;
+        r.washer_count = 2;
+        ASSERT_EQ(Bolt_Read(f, &r), 0);
+        std::fclose(f);
+        EXPECT_EQ(r.size_index, 6);
+        EXPECT_EQ(r.countersunk, 1);
+        EXPECT_DOUBLE_EQ(r.t_ms, 3);
+        EXPECT_DOUBLE_EQ(r.countersink_diameter, 31);
+        EXPECT_DOUBLE_EQ(r.elongation, 11);
+        EXPECT_DOUBLE_EQ(r.f_p_c, 5000);
+        EXPECT_EQ(r.washer_count, 2);
+    }
+    // Versions 2 to 4 add their values one by one.
+    {
+        FILE *f = File_With(" 4\n" + First_28(6) + " 1 2.0 30.0 8.5 90000.0\n" + matl);
+        Bolt_Rec r;
+        Bolt_Init(&r);
+        r.washer_count = 2;
+        ASSERT_EQ(Bolt_Read(f, &r), 0);
+        std::fclose(f);
+        EXPECT_EQ(r.countersunk, 1);
+        EXPECT_DOUBLE_EQ(r.t_ms, 2.0);
+        EXPECT_DOUBLE_EQ(r.countersink_diameter, 30.0);
+        EXPECT_DOUBLE_EQ(r.elongation, 8.5);
+        EXPECT_DOUBLE_EQ(r.f_p_c, 90000.0);
+        EXPECT_EQ(r.washer_count, 2);
+    }
+}
+
+TEST(BoltRecord, Versions2And3ReadTheirShareOfTheNewerValues)
+{
+    const std::string matl = Material_Block();
+    struct Case { int version; const char *tail; int countersunk; double elongation; } cases[] = {
+        {2, " 1 2.0 30.0\n", 1, 11.0},      // countersinking only
+        {3, " 1 2.0 30.0 8.5\n", 1, 8.5},   // and the elongation
+    };
+    for (const auto &k : cases) {
+        FILE *f = File_With(" " + std::to_string(k.version) + "\n" + First_28(6) + k.tail + matl);
+        Bolt_Rec r;
+        Bolt_Init(&r);
+        r.elongation = 11.0;
+        r.f_p_c = 5000;
+        r.washer_count = 2;
+        ASSERT_EQ(Bolt_Read(f, &r), 0) << k.version;
+        std::fclose(f);
+        EXPECT_EQ(r.countersunk, k.countersunk);
+        EXPECT_DOUBLE_EQ(r.t_ms, 2.0);
+        EXPECT_DOUBLE_EQ(r.countersink_diameter, 30.0);
+        EXPECT_DOUBLE_EQ(r.elongation, k.elongation);
+        EXPECT_DOUBLE_EQ(r.f_p_c, 5000);
+        EXPECT_EQ(r.washer_count, 2);
+    }
+}
+
+TEST(BoltRecord, IndexesOutOfTheTablesFromAFile)
+{
+    // A file may hold any index: nothing is read outside the tables, and the
+    // class that no table knows is an input error of the connection.
+    Bolt_De_Rules rules(0);
+    FILE *f = File_With(" 5\n 0 50 0 0 0.0 1 0 99 0 0 640.0 800.0 20.0 2.0 0.0 314.159 245.0 32.0 35.03 4.0 37.0 12.5 "
+                        "16.0 150.0 0.0 0.0 0 7 0 0.0 0.0 12.0 0.0 1\n" +
+                        Material_Block());
+    Bolt_Rec b;
+    Bolt_Init(&b);
+    ASSERT_EQ(Bolt_Read(f, &b), 0);
+    std::fclose(f);
+    EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
+    EXPECT_EQ(b.size_index, 99);
+    EXPECT_DOUBLE_EQ(b.d, 20.0);  // kept from the file
+    EXPECT_STREQ(Bolt_Get_Size_Name(b.size_index), "");
+    {
+        Bolt_Doc doc;
+        Bolt_Print(&b, 0, 0, doc.f(), 1);
+        EXPECT_TRUE(Bolt_Contains(doc.text(), "Schraube: Festigkeitsklasse \nRechenparameter:\n"));
+        EXPECT_TRUE(Bolt_Contains(doc.text(), "Schraubengröße \n"));
+    }
+    Matl_Gamma_Rec gamma = Bolt_Test_Gamma();
+    Bolt_Conn_Rec c;
+    Bolt_Test_Conn(&c, &gamma);
+    c.bolt = b;
+    Bolt_Doc doc;
+    EXPECT_EQ(Bolt_Conn_Check(&c, doc.f(), 0), 1);
+    EXPECT_TRUE(Bolt_Contains(doc.text(), "Kategorie A: Fehler Festigkeitsklasse"));
+}
+
+TEST(BoltRecord, ReadRefusesNewerAndBrokenBlocks)
+{
+    Bolt_Rec before = Default_Bolt();
+    Bolt_Rec r = before;
+    Bolt_Take_Boxes();
+    {
+        FILE *f = File_With(" 6\n" + First_28(6) + Material_Block());
+        EXPECT_EQ(Bolt_Read(f, &r), 1);
+        std::fclose(f);
+    }
+    EXPECT_FALSE(Bolt_Take_Boxes().empty());  // the version warning
+    {
+        // A block that breaks off after 20 values leaves the record as it was.
+        FILE *f = File_With(" 5\n 1 2 0 0 0.0 1 0 6 0 0 640.0 800.0 20.0 2.0 0.0 314.1 245.0 32.0 35.03 4.0\n");
+        EXPECT_EQ(Bolt_Read(f, &r), 1);
+        std::fclose(f);
+    }
+    {
+        FILE *f = File_With(" 3\n" + First_28(6) + " 1 2.0\n");
+        EXPECT_EQ(Bolt_Read(f, &r), 1);
+        std::fclose(f);
+    }
+    EXPECT_EQ(Bolt_Compare(&r, &before), 1);
+    EXPECT_EQ(r.type, before.type);
+}
+
+TEST(BoltCheck, InjectionBoltBelowM12IsAnErrorButIsCompleted)
+{
+    Bolt_De_Rules rules(0);
+    Bolt_Rec b = Default_Bolt();
+    b.type = BOLT_TYPE_INJECTION;
+    b.size_index = 3;
+    b.kind_of_hole = 3;
+    Bolt_Doc doc;
+    EXPECT_EQ(Bolt_Check(&b, doc.f(), 0), 1);
+    EXPECT_TRUE(Bolt_Contains(doc.text(), "Schraubengröße M10 nicht zugelassen"));
+    EXPECT_DOUBLE_EQ(b.d, 10);
+    EXPECT_DOUBLE_EQ(b.area_s, 58.0);
+    EXPECT_EQ(b.kind_of_hole, 1);  // injection bolts have no slots
+    EXPECT_EQ(b.hv_set, 1);
+}
+
+TEST(BoltCheck, GermanAnnexForbidsClasses48_58_68)
+{
+    Bolt_Rec b = Default_Bolt();
+    b.class_index = 3;  // 5.8
+    {
+        Bolt_De_Rules rules(1);
+        Bolt_Doc doc;
+        Bolt_Take_Boxes();
+        EXPECT_EQ(Bolt_Check(&b, doc.f(), 1), 1);
+        EXPECT_TRUE(Bolt_Contains(doc.text(), "NA-DE: Schraubenklasse 5.8 nicht zugelassen"));
+        auto boxes = Bolt_Take_Boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], "NA-DE: Schraubenklasse 5.8 nicht zugelassen");
+    }
+    {
+        Bolt_De_Rules rules(0);
+        EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
+        EXPECT_DOUBLE_EQ(b.f_yb, 400);
+        EXPECT_DOUBLE_EQ(b.f_ub, 500);
+        EXPECT_EQ(b.preloadable, 0);  // 5.8 cannot be preloaded
+    }
+}
+
+TEST(BoltCheck, StainlessSizeLimits)
+{
+    Bolt_De_Rules rules(0);
+    Bolt_Rec b = Default_Bolt();
+    b.class_index = 8;  // 70: up to d = 24.1 mm
+    b.size_index = 9;   // M27
+    Bolt_Doc doc;
+    EXPECT_EQ(Bolt_Check(&b, doc.f(), 0), 1);
+    EXPECT_TRUE(Bolt_Contains(doc.text(), "Edelstahl FK 70: Schraubengröße M27 nicht zugelassen "));
+    b.size_index = 8;  // M24
+    EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(b.f_yb, 450);
+    EXPECT_DOUBLE_EQ(b.f_ub, 700);
+}
+
+TEST(BoltCheck, EnteredStrengthsAndNearestClassAndSize)
+{
+    Bolt_De_Rules rules(0);
+    Bolt_Rec b = Default_Bolt();
+    b.user_strengths = 1;
+    // A yield strength slightly above the tensile strength (805 > 800, less
+    // than 10 % above) is taken down to it; 900 > 800 is an input error.
+    b.f_yb = 805;
+    b.f_ub = 800;
+    EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(b.f_yb, 800);
+    b.f_yb = 900;
+    {
+        Bolt_Doc doc;
+        EXPECT_EQ(Bolt_Check(&b, doc.f(), 0), 1);
+        EXPECT_TRUE(Bolt_Contains(doc.text(), "Streckgrenze > Zugfestigkeit "));
+    }
+
+    struct Case { int class_index; double f_ub; int expected; } cases[] = {
+        {5, 750, 5},  // 8.8: |750-800| = 50 is the nearest
+        {6, 900, 5},  // 8.8 and 10.9 both 100 away: the earlier candidate 8.8 wins
+        {6, 420, 0},  // 4.6
+        {2, 560, 4},  // 6.8 (40) is nearer than 5.6 (60)
+        {8, 760, 9},  // stainless family: 80 (40) is nearer than 70 (60)
+        {7, 520, 7},  // stainless 50
+    };
+    for (const auto &k : cases) {
+        b.class_index = k.class_index;
+        b.f_yb = 300;
+        b.f_ub = k.f_ub;
+        Bolt_Check(&b, nullptr, 0);
+        EXPECT_EQ(b.class_index, k.expected) << k.f_ub;
+        EXPECT_EQ(b.eff_class_index, k.expected) << k.f_ub;
+    }
+    // Entered f_ub above 700.1 with the HV set is preloadable.
+    b.class_index = 5;
+    b.f_ub = 750;
+    b.hv_set = 1;
+    Bolt_Check(&b, nullptr, 0);
+    EXPECT_EQ(b.preloadable, 1);
+
+    b = Default_Bolt();
+    b.user_diameter = 1;
+    b.d = 21;  // 20 and 22 equally near: M20 wins
+    Bolt_Check(&b, nullptr, 0);
+    EXPECT_EQ(b.size_index, 6);
+    EXPECT_EQ(b.eff_size_index, 6);
+    EXPECT_DOUBLE_EQ(b.d, 21);
+}
+
+TEST(BoltCheck, CountersunkPreloadableBoltLosesItsPreload)
+{
+    Bolt_De_Rules rules(0);
+    Bolt_Rec b = Default_Bolt();
+    b.countersunk = 1;
+    b.slip_resistant = 1;
+    b.kind_of_hole = 1;
+    Bolt_Doc doc;
+    Bolt_Take_Boxes();
+    EXPECT_EQ(Bolt_Check(&b, doc.f(), 1), 0);  // a message, not an error
+    EXPECT_TRUE(Bolt_Contains(doc.text(), "Senkschraube: Vorspannung der Schraube nicht möglich\n"));
+    EXPECT_EQ(Bolt_Take_Boxes().size(), 1u);
+    EXPECT_EQ(b.hv_set, 0);
+    EXPECT_EQ(b.preloadable, 0);
+    EXPECT_EQ(b.slip_resistant, 0);
+    EXPECT_EQ(b.washer_count, 1);
+    EXPECT_EQ(b.kind_of_hole, 0);
+    // The countersink bears with the mean head diameter of the HV set, (32 + 35.03) / 2.
+    EXPECT_NEAR(b.countersink_diameter, (32 + 35.03) / 2, 1e-9);
+}
+
+TEST(BoltCheck, OversizedHoleAndSlots)
+{
+    Bolt_De_Rules rules(0);
+    Bolt_Rec b = Default_Bolt();
+    b.kind_of_hole = 1;
+    b.extra_clearance = 1;  // below the normal clearance of M20 (2 mm)
+    EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(b.extra_clearance, 2);
+    EXPECT_EQ(b.washer_count, 2);
+    // Without slip resistance a long slot becomes the short one.
+    b.kind_of_hole = 5;
+    b.extra_clearance = -3;
+    Bolt_Check(&b, nullptr, 0);
+    EXPECT_EQ(b.kind_of_hole, 3);
+    EXPECT_DOUBLE_EQ(b.extra_clearance, 0);
+    // A hole kind outside the six the tables know is an input error.
+    b.kind_of_hole = 9;
+    Bolt_Doc doc;
+    EXPECT_EQ(Bolt_Check(&b, doc.f(), 0), 1);
+    EXPECT_TRUE(Bolt_Contains(doc.text(), "Lochart 9 nicht definiert"));
+    EXPECT_EQ(b.kind_of_hole, 0);
+}
+
+TEST(BoltCheck, IdempotentOnAConsistentRecord)
+{
+    Bolt_De_Rules rules(0);
+    Bolt_Rec b = Default_Bolt();
+    b.fitted = 1;
+    b.size_index = 4;
+    Bolt_Check(&b, nullptr, 0);
+    EXPECT_DOUBLE_EQ(b.d, 13);  // fitted: d + 1 mm
+    EXPECT_DOUBLE_EQ(b.delta_d, 0);
+    Bolt_Rec again = b;
+    Bolt_Check(&again, nullptr, 0);
+    EXPECT_EQ(Bolt_Compare(&b, &again), 1);
+    EXPECT_EQ(again.washer_count, b.washer_count);
+    EXPECT_EQ(again.preloadable, b.preloadable);
+}
+
+TEST(BoltCheck, RivetsAndPins)
+{
+    Bolt_De_Rules rules(0);
+    Bolt_Rec r;
+    Bolt_Init(&r);
+    r.type = BOLT_TYPE_RIVET;
+    r.fastener_material = 0;
+    r.bore_diameter = 21;
+    r.kind_of_hole = 2;
+    {
+        Bolt_Doc doc;
+        EXPECT_EQ(Bolt_Check(&r, doc.f(), 0), 0);
+        EXPECT_EQ(doc.text(), "Nietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n");
+    }
+    EXPECT_DOUBLE_EQ(r.material.f_y, 205);
+    EXPECT_DOUBLE_EQ(r.material.f_u, 225);
+    EXPECT_EQ(r.kind_of_hole, 0);
+    r.bore_diameter = 0;
+    EXPECT_EQ(Bolt_Check(&r, nullptr, 0), 1);
+
+    Bolt_Rec p;
+    Bolt_Init(&p);
+    p.type = BOLT_TYPE_PIN;
+    p.fastener_material = 1;
+    p.pin_diameter = 30;
+    p.bore_diameter = 28;
+    EXPECT_EQ(Bolt_Check(&p, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(p.bore_diameter, 30);
+    EXPECT_DOUBLE_EQ(p.material.f_y, 350);
+    p.pin_diameter = 0;
+    EXPECT_EQ(Bolt_Check(&p, nullptr, 0), 1);
+
+    // A rivet of a steel grade under the German annex: only S235.
+    Bolt_De_Rules de(1);
+    r.bore_diameter = 21;
+    r.fastener_material = 2;
+    r.material.grade = 2;  // S355
+    {
+        Bolt_Doc doc;
+        EXPECT_EQ(Bolt_Check(&r, doc.f(), 0), 1);
+        EXPECT_TRUE(Bolt_Contains(doc.text(), "NA-DE: Stahlgüte S355 nicht zugelassen"));
+    }
+    r.material.grade = 0;  // S235: its rivet tensile strength is 400
+    EXPECT_EQ(Bolt_Check(&r, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(r.material.f_u, 400);
+}
+
+TEST(BoltCheckSpacing, MinimaAndMaxima)
+{
+    Bolt_Rec b = Default_Bolt();  // d0 = 22
+    // 25 < 1.2 * 22 = 26.4.
+    {
+        Bolt_Doc doc;
+        EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 25, 0, 1, 0, nullptr, doc.f(), 0, 0, 1), BOLT_SPACING_MIN_VIOLATED);
+        EXPECT_TRUE(Bolt_Contains(doc.text(), "Randabstand: ╬te╬\\1╬r = 25.0 mm "));
+        EXPECT_TRUE(Bolt_Contains(doc.text(), " 1.2╬/.╬rd╬\\0╬r = 26.4 mm  "));
+    }
+    // e = 200 > 4 * 10 + 40 = 80 without `always`: only the bit, no line.
+    {
+        Bolt_Doc doc;
+        EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 200, 0, 1, 0, nullptr, doc.f(), 0, 0, 1), BOLT_SPACING_MAX_EXCEEDED);
+        EXPECT_EQ(doc.text(), "");
+    }
+    // With `always`: p2 = 60 >= 2.4 * 22 = 52.8 and <= min(14 * 10, 200) = 140.
+    {
+        Bolt_Doc doc;
+        EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 0, 60, 0, 0, "Stirnblech:", doc.f(), 0, 1, 1), 0);
+        EXPECT_EQ(doc.text(), "Stirnblech: ╬tp╬\\2╬r = 60.0 mm > 2.4╬/.╬rd╬\\0╬r = 52.8 mm,  ╬tp╬\\2╬r = 60.0 mm < "
+                              "min(14╬/.╬rt, 200 mm) = 140.0 mm\n");
+    }
+    // Weathering steel: p1 = 180 > min(14 * 20, 175) = 175.
+    EXPECT_EQ(Bolt_Check_Spacing(&b, 20, 0, 180, 1, 1, nullptr, nullptr, 0, 0, 1), BOLT_SPACING_MAX_EXCEEDED);
+    // Slotted hole: e >= 1.5 d0 = 33; no maximum of the edge distance.
+    b.kind_of_hole = 3;
+    EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 30, 0, 1, 0, nullptr, nullptr, 0, 0, 1), BOLT_SPACING_MIN_VIOLATED);
+    EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 300, 0, 1, 0, nullptr, nullptr, 0, 0, 1), 0);
+}
+
+TEST(BoltPrint, DefaultBoltShortForms)
+{
+    Bolt_De_Rules rules(0);
+    Bolt_Rec b = Default_Bolt();
+    {
+        Bolt_Doc doc;
+        Bolt_Print(&b, 0, BOLT_PRINT_NO_HEAD, doc.f(), 0);
+        EXPECT_EQ(doc.text(), "Festigkeitsklasse 10.9, Schraubengröße M20\nSchaft in der Scherfuge\n");
+    }
+    {
+        Bolt_Doc doc;
+        Bolt_Print(&b, -1, BOLT_PRINT_ELONGATION, doc.f(), 0);
+        char preload[32];
+        std::snprintf(preload, sizeof preload, "%.1lf", 0.7 * 900 * 245 * 0.001);  // F_p,C* = 0.7 f_yb A_s
+        EXPECT_EQ(doc.text(), std::string("Festigkeitsklasse 10.9, Schraubengröße M20\n"
+                                          "große Schlüsselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft "
+                                          "F╬\\p,C╬r* = 0.7╬/.╬rf╬\\yb╬r╬/.╬rA╬\\s╬r = ") +
+                                  preload + " kN)\n");
+    }
+    {
+        Bolt_Doc doc;
+        Bolt_Print(&b, 1, 0, doc.f(), 0);
+        EXPECT_TRUE(Bolt_Contains(doc.text(), "Schraube: Festigkeitsklasse 10.9, Schraubengröße M20\n"));
+        EXPECT_TRUE(Bolt_Contains(doc.text(), "Gewinde in der Scherfuge\n"));
+    }
+}
+
+TEST(BoltPrint, PreloadAboveTheLimitIsNotOk)
+{
+    Bolt_De_Rules rules(0);
+    Bolt_Rec b = Default_Bolt();
+    b.slip_resistant = 1;
+    b.f_p_c = 0.7 * 1000 * 245 + 1000;  // above F_p,C = 0.7 f_ub A_s = 171.5 kN
+    Bolt_Doc doc;
+    Bolt_Print(&b, -1, 1, doc.f(), 0);
+    std::string t = doc.text();
+    EXPECT_TRUE(Bolt_Contains(t, ", gleitfeste Verbindung (kontrolliert vorgespannt)\n"
+                                 "Vorspannkraft je Schraube F╬\\p,C╬r = 172.5 kN  >  zul F╬\\p,C╬r = 0.7")) << t;
+    EXPECT_TRUE(Bolt_Contains(t, std::string("= 171.5 kN  ") + Doc_Get_Verdict_Not_Ok() + "\n")) << t;
+}
+
+TEST(BoltPrint, InjectionBoltRivetAndPin)
+{
+    Bolt_De_Rules rules(0);
+    Bolt_Rec b = Default_Bolt();
+    b.type = BOLT_TYPE_INJECTION;
+    {
+        Bolt_Doc doc;
+        Bolt_Print(&b, -1, BOLT_PRINT_ONLY_STRENGTHS, doc.f(), 0);
+        EXPECT_EQ(doc.text(), "Festigkeitsklasse 10.9Festigkeit des Injektionsharzes f╬\\b,resin╬r = 150.0 N/mm²\n");
+    }
+    Bolt_Rec p;
+    Bolt_Init(&p);
+    p.type = BOLT_TYPE_PIN;
+    p.fastener_material = 1;
+    p.pin_diameter = 30;
+    p.bore_diameter = 31;
+    {
+        Bolt_Doc doc;
+        Bolt_Print(&p, -1, 0, doc.f(), 0);
+        EXPECT_EQ(doc.text(), "Bolzen: Bolzenwerkstoff: S235J2 + C450         \n"
+                              "Durchmesser des Bolzens d = 30.0 mm\n"
+                              "Durchmesser des Bolzenlochs d╬\\0╬r = 31.0 mm\n");
+    }
+    Bolt_Rec r;
+    Bolt_Init(&r);
+    r.type = BOLT_TYPE_RIVET;
+    r.fastener_material = 1;
+    r.bore_diameter = 21;
+    r.material.f_y = 330;
+    r.material.f_u = 370;
+    {
+        Bolt_Doc doc;
+        Bolt_Print(&r, -1, 1, doc.f(), 1);
+        EXPECT_EQ(doc.text(), "\nNietwerkstoff: RSt 38\nRechenparameter:\n"
+                              "char. Streckgrenze f╬\\yr╬r = 330.0 N/mm²\n"
+                              "char. Zugfestigkeit f╬\\ur╬r = 370.0 N/mm²\n"
+                              "Durchmesser des Nietlochs d╬\\0╬r = 21.0 mm\n");
+    }
+}
+
+TEST(BoltPrint, FullDetailListsTheDimensions)
+{
+    Bolt_De_Rules rules(0);
+    Bolt_Rec b = Default_Bolt();
+    b.kind_of_hole = 1;
+    b.extra_clearance = 3;
+    Bolt_Check(&b, nullptr, 0);
+    Bolt_Doc doc;
+    Bolt_Print(&b, -1, 0, doc.f(), 1);
+    std::string t = doc.text();
+    EXPECT_TRUE(Bolt_Contains(t, "Schraube: Festigkeitsklasse 10.9\nRechenparameter:\n"
+                                 "char. Streckgrenze f╬\\yb╬r = 900.0 N/mm²\n"
+                                 "char. Zugfestigkeit f╬\\ub╬r = 1000.0 N/mm²\n"
+                                 "Schraubengröße M20\n")) << t;
+    EXPECT_TRUE(Bolt_Contains(t, "übergroßes Loch (Lochspiel úd╬\\groß╬r = 3.0 mm)\n"));
+    EXPECT_TRUE(Bolt_Contains(t, "Schaftdurchmesser d = 20.0 mm,  Nennlochspiel úd = 3.0 mm  ê  "
+                                 "Lochdurchmesser d╬\\0╬r = 23.0 mm\n"));
+    EXPECT_TRUE(Bolt_Contains(t, "Spannungsquerschnittsfläche A╬\\s╬r = 2.450 cm²\n"));
+    EXPECT_TRUE(Bolt_Contains(t, "Unterlegscheibe beidseitig\n"));
+}

@@ -1,0 +1,302 @@
+// Plate record, input check, data block, resistances and dimension line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "output/olimark.h"
+#include "platform/kiv.h"
+#include "platform/quorwin.h"
+#include "stahl_ec3/elements/matl_doc_capture.h"
+#include "stahl_ec3/elements/plate.h"
+
+namespace {
+
+const std::string X = "╬/.╬r";  // the raised multiplication dot
+
+Plate_Rec plate(double t, double b, double l, int grade = 0) {
+    Plate_Rec p;
+    Plate_Init(&p);
+    p.t = t;
+    p.b = b;
+    p.l = l;
+    p.material.grade = grade;
+    return p;
+}
+
+std::string file_text(FILE *fp) {
+    std::fflush(fp);
+    std::rewind(fp);
+    std::string s;
+    int c;
+    while ((c = std::fgetc(fp)) != EOF) s += (char)c;
+    return s;
+}
+
+FILE *file_with(const std::string &text) {
+    FILE *fp = std::tmpfile();
+    std::fputs(text.c_str(), fp);
+    std::rewind(fp);
+    return fp;
+}
+
+class Plate : public ::testing::Test {
+protected:
+    void SetUp() override { Quorwin_Clear_Message_Log(); }
+};
+
+TEST_F(Plate, InitCopyCompare) {
+    Plate_Rec p;
+    std::memset(&p, 0x44, sizeof p);
+    Plate_Init(&p);
+    EXPECT_EQ(p.t, 0.0);
+    EXPECT_EQ(p.b, 0.0);
+    EXPECT_EQ(p.l, 0.0);
+    Matl_Rec m;
+    Matl_Init(&m);
+    EXPECT_EQ(std::memcmp(&p.material, &m, sizeof m), 0);
+
+    Plate_Rec a = plate(20, 140, 475, 2), c;
+    Plate_Check(&a, nullptr, 0, 0x71, nullptr);
+    Plate_Copy(&a, &c);
+    EXPECT_EQ(std::memcmp(&a, &c, sizeof a), 0);
+    Plate_Copy(nullptr, &c);
+    EXPECT_EQ(c.t, 0.0);
+    Plate_Copy(&a, nullptr);
+
+    Plate_Rec b = a;
+    b.t += 0.009;
+    EXPECT_EQ(Plate_Compare(&a, &b), 1);
+    b.t = a.t + 0.011;
+    EXPECT_EQ(Plate_Compare(&a, &b), 0);
+    b = a;
+    b.material.grade = 1;
+    EXPECT_EQ(Plate_Compare(&a, &b), 0);
+    EXPECT_EQ(Plate_Compare(&a, nullptr), 0);
+}
+
+TEST_F(Plate, CheckWritesDimensionErrorsThenMaterial) {
+    Matl_Doc_Capture doc;
+    Plate_Rec p = plate(0, 0, 0);
+    p.material.user_values = 1;  // f_y_40 = 0: a material error as well
+    EXPECT_EQ(Plate_Check(&p, doc.stream(), 1, 0x71, "Lasche: "), 1);
+    const std::string v = Doc_Get_Verdict_Not_Ok();
+    EXPECT_EQ(doc.text(), "Lasche: Blechdicke t = 0.0 mm < 1 mm  " + v + "\n" +
+                              "Lasche: Blechlänge l = 0.0 mm < 1 mm  " + v + "\n" +
+                              "Lasche: Blechbreite b = 0.0 mm < 1 mm  " + v + "\n" +
+                              "Lasche: Streckgrenze f╬\\y╬r = 0.0 N/mm² < 1 N/mm²  " + v + "\n");
+    const auto &log = Quorwin_Message_Log();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0].lines.at(0), "Lasche: Blechdicke t = 0.0 mm < 1 mm");
+    EXPECT_EQ(log[1].lines.at(0), "Lasche: Blechlänge l = 0.0 mm < 1 mm");
+    EXPECT_EQ(log[2].lines.at(0), "Lasche: Blechbreite b = 0.0 mm < 1 mm");
+    EXPECT_EQ(log[3].lines.at(0), "Lasche: Streckgrenze fy = 0.0 N/mm² < 1 N/mm²");
+
+    // Unselected dimensions are not tested.
+    Plate_Rec q = plate(10, 0, 0);
+    EXPECT_EQ(Plate_Check(&q, nullptr, 0, 0x41, nullptr), 0);
+    EXPECT_EQ(Plate_Check(nullptr, nullptr, 0, 0x71, nullptr), 0);
+}
+
+TEST_F(Plate, MaterialIsCompletedForThePlateThickness) {
+    // Without flag 0x1 the material is completed silently.
+    Plate_Rec p = plate(0.5, 100, 100, 2);
+    EXPECT_EQ(Plate_Check(&p, nullptr, 0, 0x40, nullptr), 1);
+    EXPECT_DOUBLE_EQ(p.material.f_y, 355.0);
+    Plate_Rec thick = plate(45, 100, 100, 2);
+    EXPECT_EQ(Plate_Check(&thick, nullptr, 0, 0x70, nullptr), 0);
+    EXPECT_DOUBLE_EQ(thick.material.f_y, 335.0);
+
+    // t = 90 mm, flag 0x1: the 40-80 values, the hint box, no error.
+    Plate_Rec t90 = plate(90, 100, 100, 0);
+    EXPECT_EQ(Plate_Check(&t90, nullptr, 1, 0x1, "Kopfplatte: "), 0);
+    EXPECT_DOUBLE_EQ(t90.material.f_y, 215.0);
+    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0),
+              "Kopfplatte: Stahldicke t = 90.0 mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)");
+}
+
+TEST_F(Plate, GradeWithoutStrengthAbove40mmFailsTheCheck) {
+    // S355 MH/MLH (grade 23) is defined up to 40 mm only.
+    Plate_Rec p = plate(50, 200, 300, 23);
+    Matl_Doc_Capture doc;
+    EXPECT_EQ(Plate_Check(&p, doc.stream(), 0, 0x71, ""), 1);
+    EXPECT_NE(doc.text().find("Stahlgüte S355 MH/MLH ist nur für t ¾ 40 mm definiert: t = 50.0 mm"),
+              std::string::npos);
+    Plate_Rec ok = plate(40, 200, 300, 23);
+    EXPECT_EQ(Plate_Check(&ok, nullptr, 0, 0x71, ""), 0);
+    EXPECT_DOUBLE_EQ(ok.material.f_y, 355.0);
+    // The tension resistance of such a plate is zero and is shown as such.
+    Matl_Doc_Capture res;
+    const double N = Plate_Calc_Tension_Resistance(p.material.f_y, p.material.f_u, p.t, p.b, p.b, 1.0, 1.25,
+                                                   res.stream(), 1);
+    EXPECT_LE(N, 0.01);
+    EXPECT_EQ(res.text(), std::string("Zugtragfähigkeit N╬\\t,Rd╬r = 0.00 kN  ") + Doc_Get_Mark_Red() + "\n");
+}
+
+TEST_F(Plate, ThicknessOver80) {
+    Plate_Rec p = plate(90, 100, 100);
+    EXPECT_EQ(Plate_Check_Thickness_Over_80(&p, "Blech: ", 1), 1);
+    EXPECT_EQ(p.material.user_values, 1);
+    EXPECT_EQ(Quorwin_Message_Log().at(0).lines.at(0),
+              "Blech: Blechdicke t = 90.0 mm > 80 mm -> Vorgabe der Stahlparameter notwendig");
+    EXPECT_EQ(Plate_Check_Thickness_Over_80(&p, nullptr, 0), 0);  // user values now
+    Plate_Rec q = plate(80.05, 100, 100);
+    EXPECT_EQ(Plate_Check_Thickness_Over_80(&q, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(q.t, 80.0);
+}
+
+TEST_F(Plate, DataBlock) {
+    Plate_Rec p = plate(20, 140, 475, 2);
+    Plate_Check(&p, nullptr, 0, 0x71, nullptr);
+    FILE *fp = std::tmpfile();
+    ASSERT_EQ(Plate_Write(fp, &p), 0);
+    std::string text = file_text(fp);
+    EXPECT_EQ(text.substr(0, 39), " 0\n 20.000000 140.000000 475.000000\n 2\n");
+    std::rewind(fp);
+    Plate_Rec back;
+    Plate_Init(&back);
+    ASSERT_EQ(Plate_Read(fp, &back), 0);
+    // The read completes the material for thickness 0; the check then for t.
+    Plate_Check(&back, nullptr, 0, 0x71, nullptr);
+    EXPECT_EQ(Plate_Compare(&p, &back), 1);
+    EXPECT_STREQ(back.material.designation, p.material.designation);
+    std::fclose(fp);
+
+    const int refresh = refresh_mode;
+    refresh_mode = 1;
+    FILE *newer = file_with(" 1\n 20 140 475\n" + text.substr(36));
+    EXPECT_EQ(Plate_Read(newer, &back), 1);
+    std::fclose(newer);
+    refresh_mode = refresh;
+
+    FILE *old = file_with(" 0\n 12 100 200\n 0\n 0 1 240 360 0.8 210000 0.3 80769.2 1.2\n");
+    Plate_Rec o;
+    Plate_Init(&o);
+    EXPECT_EQ(Plate_Read(old, &o), 0);
+    EXPECT_DOUBLE_EQ(o.t, 12.0);
+    EXPECT_DOUBLE_EQ(o.material.f_y_80, 240.0);
+    EXPECT_DOUBLE_EQ(o.material.f_u_over_80, 360.0);
+    std::fclose(old);
+
+    FILE *shortf = file_with(" 0\n 12 100\n");
+    EXPECT_EQ(Plate_Read(shortf, &o), 1);
+    std::fclose(shortf);
+    EXPECT_EQ(Plate_Write(nullptr, &p), 1);
+    EXPECT_EQ(Plate_Read(nullptr, &p), 1);
+}
+
+// Shear of a plate section, EN 1993-1-1 6.2.6 with the net section:
+// f_y 235, f_u 360, t 10, l 200, l_net 156, gamma_M0 1.0, gamma_M2 1.25
+//   V_pl,Rd = A_v f_y / (sqrt3 gamma_M0) = 2000 * 235 / 1.7320508 = 271354.63 N
+//   V_u,Rd  = A_v,net f_u / (sqrt3 gamma_M2) = 1560 * 360 / 2.1650635 = 259391.93 N
+TEST_F(Plate, ShearResistance) {
+    EXPECT_NEAR(Plate_Calc_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 1.25, nullptr, 2, nullptr), 259391.93, 0.1);
+    Matl_Doc_Capture doc;
+    const double V = Plate_Calc_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 1.25, doc.stream(), 2, nullptr);
+    EXPECT_NEAR(V, 259391.93, 0.1);
+    EXPECT_EQ(doc.text(),
+              "V╬\\pl,Rd╬r = (A╬\\v╬r" + X + "f╬\\y╬r) / (3╬/1/2╬r" + X + "└╬\\M0╬r) = 271.35 kN" +
+                  "  mit A╬\\v╬r = h" + X + "t = 20.00 cm²,  h = 200.0 mm\n" +
+                  "V╬\\u,Rd╬r = (A╬\\v,net╬r" + X + "f╬\\u╬r) / (3╬/1/2╬r" + X + "└╬\\M2╬r) = 259.39 kN" +
+                  "  mit A╬\\v,net╬r = h╬\\net╬r" + X + "t = 15.60 cm²,  h╬\\net╬r = 156.0 mm\n" +
+                  "Schubtragfähigkeit V╬\\Rd╬r = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r) = 259.39 kN\n");
+
+    // gamma_M2 = 0: V_pl,Rd alone, one line; symbol "b" in the area text.
+    Matl_Doc_Capture one;
+    EXPECT_NEAR(Plate_Calc_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 0.0, one.stream(), 2, "b"), 271354.63, 0.1);
+    EXPECT_EQ(one.text(), "Schubtragfähigkeit V╬\\Rd╬r = (A╬\\v╬r" + X + "f╬\\y╬r) / (3╬/1/2╬r" + X +
+                              "└╬\\M0╬r) = 271.35 kN  mit A╬\\v╬r = b" + X + "t = 20.00 cm²,  b = 200.0 mm\n");
+    // Only the net section; "bn" is no one-character symbol.
+    Matl_Doc_Capture net;
+    Plate_Calc_Shear_Resistance(0, 360, 10, 0, 156, 0, 1.25, net.stream(), 2, "bn");
+    EXPECT_NE(net.text().find("h╬\\net╬r" + X + "t = 15.60 cm²"), std::string::npos);
+    Matl_Doc_Capture lvl0;
+    Plate_Calc_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 1.25, lvl0.stream(), 0, nullptr);
+    EXPECT_NE(lvl0.text().find("Schubtragfähigkeit V╬\\Rd╬r = 259.39 kN\n"), std::string::npos);
+}
+
+// Tension of a plate section, EN 1993-1-1 6.2.3:
+// f_y 235, f_u 360, t 10, b 100, b_net 78, gamma_M0 1.0, gamma_M2 1.25
+//   N_pl,Rd = A f_y / gamma_M0 = 1000 * 235 / 1.0 = 235000 N
+//   N_u,Rd  = 0.9 A_net f_u / gamma_M2 = 0.9 * 780 * 360 / 1.25 = 202176 N
+TEST_F(Plate, TensionResistance) {
+    EXPECT_NEAR(Plate_Calc_Tension_Resistance(235, 360, 10, 100, 78, 1.0, 1.25, nullptr, 2), 202176.0, 1e-6);
+    Matl_Doc_Capture doc;
+    EXPECT_NEAR(Plate_Calc_Tension_Resistance(235, 360, 10, 100, 78, 1.0, 1.25, doc.stream(), 2), 202176.0, 1e-6);
+    EXPECT_EQ(doc.text(),
+              "plastische Zugbeanspruchbarkeit N╬\\pl,Rd╬r = (A" + X + "f╬\\y╬r) / └╬\\M0╬r = 235.00 kN" +
+                  "  mit A = b" + X + "t = 10.00 cm²\n" +
+                  "Zugbeanspruchbarkeit des Nettoquerschnitts N╬\\u,Rd╬r = (0.9" + X + "A╬\\net╬r" + X +
+                  "f╬\\u╬r) / └╬\\M2╬r = 202.18 kN  mit A╬\\net╬r = b╬\\net╬r" + X + "t = 7.80 cm²\n" +
+                  "Zugtragfähigkeit N╬\\t,Rd╬r = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r) = 202.18 kN\n");
+    Matl_Doc_Capture lvl0;
+    Plate_Calc_Tension_Resistance(235, 360, 10, 100, 78, 1.0, 1.25, lvl0.stream(), 0);
+    EXPECT_EQ(lvl0.text(), "Zugtragfähigkeit N╬\\t,Rd╬r = 202.18 kN\n");
+
+    // Only the net section: the factor is shown as gamma_Mu.
+    Matl_Doc_Capture net;
+    EXPECT_NEAR(Plate_Calc_Tension_Resistance(235, 360, 10, 100, 78, 0.0, 1.25, net.stream(), 2), 202176.0, 1e-6);
+    EXPECT_EQ(net.text(), "Zugtragfähigkeit N╬\\t,Rd╬r = N╬\\u,Rd╬r = (0.9" + X + "A╬\\net╬r" + X +
+                              "f╬\\u╬r) / └╬\\Mu╬r = 202.18 kN,  A╬\\net╬r = b╬\\net╬r" + X +
+                              "t = 7.80 cm²,  b╬\\net╬r = 78.0 mm,  └╬\\Mu╬r = 1.25\n");
+    // Only the gross section.
+    Matl_Doc_Capture gross;
+    EXPECT_NEAR(Plate_Calc_Tension_Resistance(235, 360, 10, 100, 78, 1.0, 0.0, gross.stream(), 2), 235000.0, 1e-6);
+    EXPECT_EQ(gross.text(), "Zugtragfähigkeit N╬\\t,Rd╬r = N╬\\pl,Rd╬r = (A" + X + "f╬\\y╬r) / └╬\\M0╬r = 235.00 kN" +
+                                "  mit A = b" + X + "t = 10.00 cm²,  b = 100.0 mm\n");
+    // S355, t 20, b 200, b_net 156, gamma_M0 1.0, gamma_M2 1.25:
+    //   N_pl,Rd = 4000 * 355 = 1420000 N; N_u,Rd = 0.9 * 3120 * 490 / 1.25 = 1100736 N
+    EXPECT_NEAR(Plate_Calc_Tension_Resistance(355, 490, 20, 200, 156, 1.0, 1.25, nullptr, 0), 1100736.0, 1e-6);
+}
+
+// In-plane bending of a plate strip used as torsion resistance:
+// f_y 235, t 10, h 200, gamma_M0 1.0
+//   tau_Rd = 235 / sqrt3 = 135.6773 N/mm²; W_t = t h² / 6 = 66666.67 mm³
+//   M_Rd = W_t tau_Rd = 9045154 Nmm = 9.05 kNm
+TEST_F(Plate, TorsionResistance) {
+    Matl_Doc_Capture doc;
+    const double M = Plate_Calc_Torsion_Resistance(235, 10, 200, 1.0, doc.stream(), 2, nullptr);
+    EXPECT_NEAR(M, 9045154.2, 0.1);
+    EXPECT_EQ(doc.text(), "Schubtragfähigkeit infolge Torsion M╬\\Rd╬r = W╬\\t╬r" + X + "(f╬\\y╬r/(3╬/1/2╬r" + X +
+                              "└╬\\M0╬r)) = 9.05 kNm  mit W╬\\t╬r = t" + X + "h²/6 = 66.67 cm·,  h = 200.0 mm\n");
+    EXPECT_EQ(Plate_Calc_Torsion_Resistance(235, 10, 200, 0.0, nullptr, 0, nullptr), 0.0);
+}
+
+TEST_F(Plate, DimensionLine) {
+    Plate_Rec p = plate(20, 140, 475, 2);
+    Plate_Check(&p, nullptr, 0, 0x71, nullptr);
+    {
+        Matl_Doc_Capture doc;
+        EXPECT_EQ(Plate_Print_Dimensions(&p, doc.stream(), 0x71, 0, ""), 0);
+        EXPECT_EQ(doc.text(), "Dicke t╬\\╬r = 20.0 mm,  Breite b╬\\╬r = 140.0 mm,  Länge l╬\\╬r = 475.0 mm,  "
+                              "Stahlgüte S355\n");
+    }
+    {
+        Matl_Doc_Capture doc;
+        Plate_Print_Dimensions(&p, doc.stream(), 0x71, 1, "");
+        EXPECT_EQ(doc.text(),
+                  "Dicke t╬\\╬r = 20.0 mm,  Breite b╬\\╬r = 140.0 mm,  Länge l╬\\╬r = 475.0 mm\n"
+                  "Stahlgüte S355, Rechenparameter:\n"
+                  "char. Streckgrenze f╬\\y╬r = 355.0 N/mm²\n"
+                  "char. Zugfestigkeit f╬\\u╬r = 490.0 N/mm²\n");
+        EXPECT_TRUE(doc.has_left_indent(0.3));
+    }
+    {
+        Matl_Doc_Capture doc;
+        Plate_Print_Dimensions(&p, doc.stream(), 0x1, 0, "");
+        EXPECT_EQ(doc.text(), "Stahlgüte S355\n");
+    }
+    {
+        Matl_Doc_Capture doc;
+        Plate_Print_Dimensions(&p, doc.stream(), 0x40 | 0x10, 0, "st");
+        EXPECT_EQ(doc.text(), "Dicke t╬\\st╬r = 20.0 mm,  Länge l╬\\st╬r = 475.0 mm\n");
+    }
+    Matl_Doc_Capture doc;
+    EXPECT_EQ(Plate_Print_Dimensions(&p, doc.stream(), 0, 0, ""), 1);
+    EXPECT_EQ(doc.text(), "");
+    EXPECT_EQ(Plate_Print_Dimensions(nullptr, doc.stream(), 0x71, 0, ""), 1);
+}
+
+}  // namespace

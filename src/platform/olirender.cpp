@@ -1,0 +1,1852 @@
+// Renderer of the output document: the characters of the output font, the
+// reader of the records, the table layout, and the HTML and PDF writers.
+#include "platform/olirender.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+namespace {
+
+constexpr unsigned char MARKUP = static_cast<unsigned char>('╬');
+constexpr unsigned char QUOTE_OPEN = static_cast<unsigned char>('«');
+constexpr unsigned char QUOTE_CLOSE = static_cast<unsigned char>('»');
+constexpr size_t MAX_DOCUMENT_BYTES = 64u << 20;
+
+// Code page 850, bytes 0x80 to 0xFF, as Unicode.
+const char16_t cp850_high[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, // 0x80
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, // 0x88
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, // 0x90
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, // 0x98
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, // 0xA0
+    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, // 0xA8
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0, // 0xB0
+    0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510, // 0xB8
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, // 0xC0
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4, // 0xC8
+    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE, // 0xD0
+    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, // 0xD8
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, // 0xE0
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4, // 0xE8
+    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8, // 0xF0
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0, // 0xF8
+};
+
+// The bytes that the desktop's output font draws as Greek letters and signs
+// instead of their code-page glyph (shown after the byte), with the reports
+// that use them. One table for all reports: where two reports give one byte
+// different meanings the common one is kept (noted at the entry).
+struct Font_Sign {
+    unsigned char byte;
+    char32_t code;
+};
+const Font_Sign output_font_signs[] = {
+    {0x0F, U'\u00A4'}, // control byte: currency sign, as the code page's screen font shows it
+    {0x14, U'\u00B6'}, // control byte: pilcrow
+    {0x15, U'\u00A7'}, // control byte: section sign
+    {0x88, U'\u21D2'}, // ê: "hence" arrow of conclusions ("ê  Gruppe geschlossen", "keine Belastung
+                       //   vorhanden  ê  Nachweise werden nicht geführt"): T-stubs, joints, hinged module
+    {0x89, U'\u2030'}, // ë: per mille, the strain unit of section strain planes and diagram labels
+    {0x8C, U'\u2300'}, // î: diameter sign of reinforcement table cells and of the hole note
+                       //   "Bohrung ... mit î 17 mm" of the hinged module
+    {0xA2, U'\u03C7'}, // ó: χ, reduction factor in the moment-joint verification
+    {0xA3, U'\u0394'}, // ú: Δ, hole clearance Δd, distances Δx/Δz of checked sections, "úp"
+    {0xA5, U'\u03A6'}, // Ñ: Φ, in the basic components and the moment-joint texts
+    {0xB0, U'\u03B8'}, // ░: θ, angles in the connection-element texts
+    {0xB2, U'\u03A3'}, // ▓: Σ, sums such as Σl_eff of T-stubs, the sum sign of table sum rows
+    {0xB8, U'\u03C8'}, // ©: ψ, connection-element and moment-joint texts
+    {0xBA, U'\u03B1'}, // ║: α, bearing factors α_b, T-stub α, line angles of sections
+    {0xBB, U'\u03B2'}, // ╗: β, weld correlation factor β_w, transfer parameter β
+    {0xBC, U'\u03C7'}, // ╝: χ, reduction factors of plates and members
+    {0xBD, U'\u03C8'}, // ¢: ψ, weighting factors ψ_F, ψ_S of T-stubs, shares of four-bolt rows
+    {0xBE, U'\u03B5'}, // ¥: ε = (235/f_y)^0.5, strains
+    {0xC0, U'\u03B3'}, // └: γ, the partial factors γ_M0, γ_M1, γ_M2 ... of every report
+    {0xC1, U'\u03B7'}, // ┴: η, also the first principal axis of a section
+    {0xC5, U'\u03BB'}, // ┼: λ, slenderness (some texts mean the relative λ̄), T-stub λ1, λ2
+    {0xC6, U'\u03BC'}, // ã: μ, friction coefficient of preloaded bolts
+    {0xC7, U'\u03BD'}, // Ã: ν, Poisson's ratio of materials
+    {0xC9, U'\u03C0'}, // ╔: π in T-stub and weld formulas
+    {0xCA, U'\u03D1'}, // ╩: ϑ, the derivative of the twist in torsion output of sections
+    {0xCB, U'\u03C1'}, // ╦: ρ, reduction factors (the T-stub weighting factors κ_Fi, κ_Fa use
+                       //   the same byte; ρ is the common meaning)
+    {0xCC, U'\u03C3'}, // ╠: σ, normal stresses of section and weld checks
+    {0xD0, U'\u03C9'}, // ð: ω, column web factor ω and the warping index
+    {0xD1, U'\u03BE'}, // Ð: ξ, moment-joint verification
+    {0xD2, U'\u03C8'}, // Ê: ψ, stress ratio of section classes
+    {0xD3, U'\u03B6'}, // Ë: ζ, the second principal axis of a section
+    {0xD6, U'\u03C4'}, // Í: τ, shear stresses
+    {0xDA, U'\u03C6'}, // ┌: φ, opening angle of a weld, rotation of a joint
+    {0xE0, U'\u03B1'}, // Ó: α, connection-element texts
+    {0xEC, U'\u221E'}, // ý: ∞, the reserved table values ±1e100, stiffness of rigid joints
+    {0xF2, U'\u2265'}, // ‗: ≥, relation sign of the checks (greater or equal)
+    {0xF3, U'\u2264'}, // ¾: ≤, relation sign of the checks, grade names "t ¾ 40 mm"
+    {0xF7, U'\u2248'}, // ¸: ≈, values equal within a tolerance in text and result lines
+    {0xFA, U'\u00B3'}, // ·: superscript 3 in "cm·", "d·", "kg/m·"
+};
+
+double Number(const std::string &text, size_t &pos, bool &ok)
+{
+    const char *start = text.c_str() + pos;
+    char *end = nullptr;
+    double v = std::strtod(start, &end);
+    ok = end != start && std::isfinite(v);
+    if (ok)
+        pos += static_cast<size_t>(end - start);
+    return v;
+}
+
+std::vector<double> Numbers(const std::string &text)
+{
+    std::vector<double> v;
+    size_t pos = 0;
+    bool ok = true;
+    while (v.size() < 64) {
+        double d = Number(text, pos, ok);
+        if (!ok)
+            break;
+        v.push_back(d);
+    }
+    return v;
+}
+
+// True when the line holds nothing but numbers (at least one).
+bool Numeric_Line(const std::string &line, std::vector<double> &values)
+{
+    values = Numbers(line);
+    if (values.empty())
+        return false;
+    size_t pos = 0;
+    bool ok = true;
+    for (size_t k = 0; k < values.size(); k++)
+        Number(line, pos, ok);
+    return line.find_first_not_of(" \t", pos) == std::string::npos;
+}
+
+bool Is_Record(const std::string &line, const char *name)
+{
+    size_t n = std::strlen(name);
+    if (line.compare(0, n, name) != 0)
+        return false;
+    return line.find_first_not_of(" \t", n) == std::string::npos;
+}
+
+bool Starts_With(const std::string &line, const char *prefix)
+{
+    return line.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+std::string Trim(const std::string &s)
+{
+    size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos)
+        return "";
+    size_t b = s.find_last_not_of(" \t");
+    return s.substr(a, b - a + 1);
+}
+
+// A brace group of the markup: colour, rule or shading.
+void Brace_Group(const unsigned char *s, size_t n, Render_Line_Rec *line, unsigned &style, int &colour)
+{
+    size_t i = 0;
+    while (i < n && (s[i] == ' ' || s[i] == MARKUP))
+        i++;
+    if (i >= n)
+        return;
+    unsigned char kind = s[i++];
+    std::vector<double> v = Numbers(std::string(reinterpret_cast<const char *>(s + i), n - i));
+    switch (kind) {
+    case 'C':
+        if (v.size() == 1) {
+            // The end of a colour group also ends the styles begun inside it.
+            colour = -1;
+            style = 0;
+        } else if (v.size() >= 3) {
+            size_t k = v.size() - 3;
+            int rgb[3];
+            for (int c = 0; c < 3; c++)
+                rgb[c] = static_cast<int>(std::clamp(v[k + c], 0.0, 255.0));
+            colour = (rgb[0] << 16) | (rgb[1] << 8) | rgb[2];
+        }
+        break;
+    case 'L': {
+        double y = v.size() >= 5 ? (v[3] + v[4]) / 2 : 1.0;
+        line->rules |= y <= 0.25 ? RENDER_RULE_TOP : y >= 0.75 ? RENDER_RULE_BOTTOM : RENDER_RULE_MIDDLE;
+        break;
+    }
+    case 'R':
+        line->shade = v.empty() ? 1 : static_cast<int>(std::clamp(v[0], 0.0, 1000.0));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Characters
+
+char32_t Render_Output_Font_Char(unsigned char byte)
+{
+    struct Table {
+        char32_t code[256];
+        Table()
+        {
+            for (int b = 0; b < 256; b++)
+                code[b] = b >= 0x80 ? cp850_high[b - 0x80] : b < 0x20 || b == 0x7F ? U' ' : static_cast<char32_t>(b);
+            for (const Font_Sign &s : output_font_signs)
+                code[s.byte] = s.code;
+        }
+    };
+    static const Table table;
+    return table.code[byte];
+}
+
+void Render_Append_Utf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+std::string Render_Text_To_Utf8(const char *text)
+{
+    std::string out;
+    if (!text)
+        return out;
+    try {
+        Render_Line_Rec line;
+        Render_Parse_Markup_Line(text, std::strlen(text), &line);
+        for (const Render_Glyph_Rec &g : line.glyphs)
+            Render_Append_Utf8(out, g.code == RENDER_TAB_CHAR ? U' ' : g.code);
+    } catch (const std::bad_alloc &) {
+        out.clear();
+    }
+    return out;
+}
+
+void Render_Parse_Markup_Line(const char *text, size_t n, Render_Line_Rec *line)
+{
+    if (!line)
+        return;
+    line->glyphs.clear();
+    line->heading = 0;
+    line->rules = 0;
+    line->shade = -1;
+    if (!text)
+        return;
+    const unsigned char *s = reinterpret_cast<const unsigned char *>(text);
+    unsigned style = 0;
+    int colour = -1;
+    for (size_t i = 0; i < n;) {
+        if (s[i] != MARKUP) {
+            line->glyphs.push_back({Render_Output_Font_Char(s[i]), style, colour});
+            i++;
+            continue;
+        }
+        if (i + 1 >= n)
+            break;
+        unsigned char code = s[i + 1];
+        if (code == '{') {
+            size_t j = i + 2;
+            while (j < n && s[j] != '}')
+                j++;
+            Brace_Group(s + i + 2, j - (i + 2), line, style, colour);
+            i = j < n ? j + 1 : n;
+            continue;
+        }
+        switch (code) {
+        case 'r': style = 0; break;
+        case 'H': style |= RENDER_STYLE_HEAD; break;
+        case 'b': style |= RENDER_STYLE_BOLD; break;
+        case 'B': style |= RENDER_STYLE_EMPHASIS; break;
+        case 'u': style |= RENDER_STYLE_UNDERLINE; break;
+        case '_': style |= RENDER_STYLE_SUBHEAD; break;
+        case 'S': style |= RENDER_STYLE_SECONDARY; break;
+        case '\\': style = (style & ~RENDER_STYLE_SUP) | RENDER_STYLE_SUB; break;
+        case '/': style = (style & ~RENDER_STYLE_SUB) | RENDER_STYLE_SUP; break;
+        case 't': line->glyphs.push_back({RENDER_TAB_CHAR, style, colour}); break;
+        case '@': line->heading = 1; break;
+        default: break; // an unknown code takes no room
+        }
+        i += 2;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reading the document
+
+namespace {
+
+// Unit code of a paragraph length: 1 and 4 are centimetres; tab positions of
+// code 2 count character columns.
+double Tab_Length_Cm(int unit_code, double value)
+{
+    return std::clamp(unit_code == 2 ? value * RENDER_TAB_UNIT_CM : value, 0.0, 100.0);
+}
+
+struct Para_Settings {
+    int format = 4;
+    double space = 0;
+    double indent = 0;
+    int tab_count = 0;
+    std::vector<double> tabs;
+    double tab_step = 0;
+};
+
+// Interprets a paragraph block (the lines between its flags line and "-1")
+// from line first on; true when the lines are used up exactly.
+bool Parse_Para_Block_From(const std::vector<std::string> &b, size_t first, unsigned flags, Para_Settings &p)
+{
+    size_t k = first;
+    auto next = [&](std::vector<double> &v) {
+        if (k >= b.size())
+            return false;
+        v = Numbers(b[k++]);
+        return true;
+    };
+    std::vector<double> v;
+    if (!next(v) || v.empty())
+        return false;
+    p.format = static_cast<int>(std::clamp(v[0], -1000.0, 1000.0));
+    if (flags & 0x10) {
+        if (!next(v) || v.size() < 2)
+            return false;
+        p.space = std::clamp(v[1], -30.0, 30.0);
+    }
+    if (flags & 0x20) {
+        if (!next(v) || v.size() < 2)
+            return false;
+        p.indent = std::clamp(v[1], 0.0, RENDER_PAGE_TEXT_WIDTH_CM);
+    }
+    if (flags & 0x40) {
+        if (k >= b.size())
+            return false;
+        const std::string &head = b[k++];
+        unsigned long tab_flags = std::strtoul(head.c_str(), nullptr, 16);
+        std::vector<double> hv = Numbers(head.substr(std::min(head.size(), head.find(' '))));
+        if (tab_flags == 2 && hv.empty()) {
+            if (!next(v) || v.size() < 2)
+                return false;
+            p.tab_count = -1;
+            p.tab_step = Tab_Length_Cm(static_cast<int>(v[0]), v[1]);
+        } else {
+            int n = hv.empty() ? 0 : static_cast<int>(std::clamp(hv[0], 0.0, 100.0));
+            p.tab_count = n;
+            for (int t = 0; t < n; t++) {
+                if (!next(v) || v.size() < 2)
+                    return false;
+                p.tabs.push_back(Tab_Length_Cm(static_cast<int>(v[0]), v[1]));
+            }
+        }
+    }
+    if (flags & 0x400)
+        if (!next(v))
+            return false;
+    if (flags & 0x800)
+        if (!next(v))
+            return false;
+    if (flags & 0x200)
+        if (!next(v))
+            return false;
+    return k == b.size();
+}
+
+Para_Settings Parse_Para_Block(const std::vector<std::string> &b)
+{
+    Para_Settings p;
+    if (b.empty())
+        return p;
+    unsigned flags = static_cast<unsigned>(std::strtoul(b[0].c_str(), nullptr, 16));
+    // The lines of the two item writers (flags 0x1 and 0x2) have no fixed
+    // form; they are the lines before the rest of the block fits.
+    size_t last_first = flags & 0x3 ? b.size() : 1;
+    for (size_t first = 1; first <= last_first; first++) {
+        Para_Settings t;
+        if (Parse_Para_Block_From(b, first, flags, t))
+            return t;
+    }
+    return p;
+}
+
+struct Parser {
+    std::vector<std::string> lines;
+    size_t i = 0;
+    Render_Doc_Rec *doc = nullptr;
+
+    double pending = 0;
+    double margin_left = 0, margin_right = 0;
+    double reserve = 0;
+    std::vector<std::pair<double, double>> margin_stack;
+    struct Store {
+        int slot;
+        size_t block;
+        double pending;
+    };
+    std::vector<Store> stores;
+    int bookmark_depth = 0;
+    bool page_has_content = false;
+
+    bool para_open = false;
+    Para_Settings para;
+    long para_block = -1; // block that takes the next text line, or -1
+
+    bool More() const { return i < lines.size(); }
+    const std::string &Line() const { return lines[i]; }
+
+    Render_Block_Rec &New_Block(int kind)
+    {
+        Render_Block_Rec b{};
+        b.kind = kind;
+        b.anchor = -1;
+        b.graphic.window[1] = 10;
+        b.graphic.window[3] = 5;
+        b.margin_left_cm = margin_left;
+        b.margin_right_cm = margin_right;
+        if (kind == RENDER_BLOCK_PARA || kind == RENDER_BLOCK_TABLE || kind == RENDER_BLOCK_GRAPHIC) {
+            b.space_cm = pending;
+            b.reserve_cm = reserve;
+            pending = 0;
+            reserve = 0;
+            page_has_content = true;
+        }
+        doc->blocks.push_back(std::move(b));
+        para_block = -1;
+        return doc->blocks.back();
+    }
+
+    void Page_Break()
+    {
+        if (!page_has_content)
+            return;
+        New_Block(RENDER_BLOCK_PAGE);
+        page_has_content = false;
+        pending = 0;
+        stores.clear();
+    }
+
+    void Text_Line(const std::string &raw, bool strip_blank)
+    {
+        std::string text = strip_blank && !raw.empty() && raw[0] == ' ' ? raw.substr(1) : raw;
+        if (Trim(text) == "#NEWPAGE") {
+            para_block = -1;
+            Page_Break();
+            return;
+        }
+        if (para_block < 0) {
+            Render_Block_Rec &b = New_Block(RENDER_BLOCK_PARA);
+            b.para.format = para.format;
+            b.para.indent_cm = para.indent;
+            b.para.tab_count = para.tab_count;
+            b.para.tabs_cm = para.tabs;
+            b.para.tab_step_cm = para.tab_step;
+            para_block = static_cast<long>(doc->blocks.size()) - 1;
+        }
+        Render_Line_Rec line;
+        Render_Parse_Markup_Line(text.data(), text.size(), &line);
+        doc->blocks[static_cast<size_t>(para_block)].para.lines.push_back(std::move(line));
+    }
+
+    // Lines up to the end mark "-1" (not included); stops before a record.
+    std::vector<std::string> Block_Lines()
+    {
+        std::vector<std::string> b;
+        while (More() && b.size() < 400) {
+            const std::string &l = Line();
+            if (Trim(l) == "-1") {
+                i++;
+                break;
+            }
+            if (!l.empty() && l[0] == '#')
+                break;
+            b.push_back(l);
+            i++;
+        }
+        return b;
+    }
+
+    void Open_Para(const std::vector<std::string> &block)
+    {
+        para = Parse_Para_Block(block);
+        pending += para.space;
+        para_open = true;
+        para_block = -1;
+    }
+
+    void End_Of_Text()
+    {
+        para_block = -1;
+        if (!More() || !Starts_With(Line(), "0x")) {
+            para_open = false;
+            return;
+        }
+        unsigned flags = static_cast<unsigned>(std::strtoul(Line().c_str(), nullptr, 16));
+        i++;
+        if (flags & 0x1000) {
+            std::vector<double> v;
+            if (More() && Numeric_Line(Line(), v)) {
+                if (v.size() >= 2)
+                    pending += std::clamp(v[1], -30.0, 30.0);
+                i++;
+            }
+        }
+        if (flags & 0x4) {
+            Open_Para(Block_Lines());
+        } else {
+            para_open = false;
+            if (More() && Trim(Line()) == "-1")
+                i++;
+        }
+    }
+
+    void Table()
+    {
+        Render_Block_Rec &b = New_Block(RENDER_BLOCK_TABLE);
+        Render_Table_Rec &t = b.table;
+        std::vector<double> v;
+        auto text_line = [](const std::string &l) {
+            Render_Line_Rec line;
+            std::string s = !l.empty() && l[0] == ' ' ? l.substr(1) : l;
+            Render_Parse_Markup_Line(s.data(), s.size(), &line);
+            return line;
+        };
+        // Header counts and the caption lines they announce.
+        if (More() && Numeric_Line(Line(), v)) {
+            i++;
+            long captions = 0;
+            for (size_t k = 0; k < 3 && k < v.size(); k++)
+                if (v[k] > 0)
+                    captions += static_cast<long>(std::min(v[k], 100.0));
+            for (; captions > 0 && More() && (Line().empty() || Line()[0] != '#'); captions--, i++)
+                t.captions.push_back(text_line(Line()));
+            // The layout line: head rows, unit rows, two words, number of rules.
+            if (More() && Numeric_Line(Line(), v)) {
+                i++;
+                if (v.size() >= 2)
+                    t.head_rows = static_cast<int>(std::clamp(v[0], 0.0, 20.0) + std::clamp(v[1], 0.0, 20.0));
+                if (v.size() >= 5 && v[4] > 0 && More() && Numeric_Line(Line(), v)) {
+                    i++;
+                    t.rules = v;
+                }
+            }
+        }
+        while (More()) {
+            const std::string &l = Line();
+            if (Is_Record(l, "#END_OF_TEXT")) {
+                i++;
+                t.complete = 1;
+                break;
+            }
+            if (Is_Record(l, "#SHOWTABLE") || Is_Record(l, "#SHOWPARA") || Is_Record(l, "#SHOWGRAFIC"))
+                break; // a table without its end
+            i++;
+            if (l.empty() || l[0] == '#')
+                continue; // rows begin with a blank; other records inside are passed over
+            t.rows.push_back(text_line(l));
+        }
+        if (t.head_rows > static_cast<int>(t.rows.size()))
+            t.head_rows = static_cast<int>(t.rows.size());
+    }
+
+    void Graphic()
+    {
+        Render_Block_Rec &b = New_Block(RENDER_BLOCK_GRAPHIC);
+        Render_Graphic_Rec &g = b.graphic;
+        g.kind = 1;
+        std::vector<double> v;
+        auto header_line = [&](std::vector<double> &out) {
+            if (!More() || (!Line().empty() && Line()[0] == '#'))
+                return false;
+            out = Numbers(Line());
+            i++;
+            return true;
+        };
+        for (int group = 0; group < 2; group++) {
+            if (!header_line(v))
+                return;
+            int captions = 0;
+            for (size_t k = 0; k < 3 && k < v.size(); k++)
+                captions += v[k] != 0;
+            for (; captions > 0 && More() && (Line().empty() || Line()[0] != '#'); captions--, i++)
+                g.captions.push_back(Trim(Line()));
+        }
+        if (!header_line(v))
+            return;
+        unsigned flags = 0;
+        if (v.size() >= 3 && v[0] == -999) {
+            flags = static_cast<unsigned>(v[1]);
+            g.kind = static_cast<int>(v[2]);
+        } else if (!v.empty()) {
+            g.kind = static_cast<int>(std::clamp(v[0], -1e9, 1e9));
+        }
+        if ((flags & 0x10000) && !header_line(v))
+            return;
+        if (!header_line(v))
+            return;
+        if (v.size() >= 4)
+            for (int k = 0; k < 4; k++)
+                g.window[k] = v[k];
+        if (g.kind == 3 && !header_line(v))
+            return;
+        while (More()) {
+            const std::string &l = Line();
+            if (Trim(l) == "-1") {
+                i++;
+                g.complete = 1;
+                break;
+            }
+            if (!l.empty() && l[0] == '#')
+                break; // a block without its end line
+            if (!l.empty() && g.records.size() < 200000)
+                g.records.push_back(l);
+            i++;
+        }
+    }
+
+    void Anchor(const std::string &text, int level)
+    {
+        Render_Block_Rec &b = New_Block(RENDER_BLOCK_ANCHOR);
+        b.anchor = static_cast<int>(doc->outline.size());
+        doc->outline.push_back({text, level});
+    }
+
+    // The text of a bookmark record: between the first « and the last ».
+    static std::string Bookmark_Text(const std::string &l)
+    {
+        size_t a = l.find(static_cast<char>(QUOTE_OPEN));
+        size_t b = l.rfind(static_cast<char>(QUOTE_CLOSE));
+        if (a == std::string::npos || b == std::string::npos || b <= a)
+            return "";
+        return Trim(Render_Text_To_Utf8(l.substr(a + 1, b - a - 1).c_str()));
+    }
+
+    void Layout_Record(const std::string &l)
+    {
+        std::vector<double> v = Numbers(l.substr(std::min(l.size(), l.find(' '))));
+        if (Starts_With(l, "#OLI_MARGINS ")) {
+            if (v.size() >= 3) {
+                margin_left = std::clamp(v[1], 0.0, RENDER_PAGE_TEXT_WIDTH_CM - 1);
+                margin_right = std::clamp(v[2], 0.0, RENDER_PAGE_TEXT_WIDTH_CM - 1 - margin_left);
+            }
+        } else if (Starts_With(l, "#OLI_YPOS ")) {
+            if (v.size() >= 2 && v[0] == 1)
+                pending += std::clamp(v[1], -30.0, 30.0);
+        } else if (Starts_With(l, "#OLI_RESERVE ")) {
+            if (!v.empty())
+                reserve = std::max(reserve, std::clamp(v[0], 0.0, 30.0));
+        } else if (Is_Record(l, "#OLI_PUSHMARGINS")) {
+            if (margin_stack.size() < 16)
+                margin_stack.emplace_back(margin_left, margin_right);
+        } else if (Starts_With(l, "#OLI_POPMARGINS")) {
+            if (!margin_stack.empty()) {
+                margin_left = margin_stack.back().first;
+                margin_right = margin_stack.back().second;
+                margin_stack.pop_back();
+            }
+        } else if (Starts_With(l, "#OLI_STOREYPOS ")) {
+            if (!v.empty() && stores.size() < 16)
+                stores.push_back({static_cast<int>(v[0]), doc->blocks.size(), pending});
+        } else if (Starts_With(l, "#OLI_RESTOREYPOS ")) {
+            if (!v.empty())
+                Restore_Position(static_cast<int>(v[0]));
+        } else if (Starts_With(l, "#OLI_BOOKMARK ")) {
+            int kind = v.empty() ? -1 : static_cast<int>(v[0]);
+            std::string text = Bookmark_Text(l);
+            if (kind == 16) {
+                bookmark_depth = std::min(bookmark_depth + 1, 20);
+                Anchor(text, bookmark_depth);
+            } else if (kind == 17) {
+                bookmark_depth = std::max(bookmark_depth - 1, 0);
+            } else if (kind == 0 && !text.empty()) {
+                Anchor(text, bookmark_depth + 1);
+            }
+        }
+    }
+
+    // What was written since the store of the slot lies over the text that
+    // follows: it is bracketed as an overlay, and the vertical position
+    // returns to where it was.
+    void Restore_Position(int slot)
+    {
+        for (size_t k = stores.size(); k-- > 0;) {
+            if (stores[k].slot != slot)
+                continue;
+            Store s = stores[k];
+            stores.resize(k);
+            bool visible = false;
+            for (size_t b = s.block; b < doc->blocks.size(); b++)
+                visible |= doc->blocks[b].kind == RENDER_BLOCK_PARA || doc->blocks[b].kind == RENDER_BLOCK_TABLE ||
+                           doc->blocks[b].kind == RENDER_BLOCK_GRAPHIC;
+            if (visible) {
+                Render_Block_Rec begin{};
+                begin.kind = RENDER_BLOCK_OVERLAY_BEGIN;
+                begin.anchor = -1;
+                doc->blocks.insert(doc->blocks.begin() + static_cast<long>(s.block), std::move(begin));
+                New_Block(RENDER_BLOCK_OVERLAY_END);
+            }
+            pending = s.pending;
+            para_block = -1;
+            return;
+        }
+    }
+
+    // Records of an older layout interface: "#SETMARGINS" with the line
+    // "mode left right", "#SETYPOS" and "#SETFLAGS" with one argument line.
+    void Old_Layout_Record(const std::string &l)
+    {
+        std::vector<double> v;
+        if (More() && Numeric_Line(Line(), v)) {
+            i++;
+            if (Is_Record(l, "#SETMARGINS") && v.size() >= 3) {
+                margin_left = std::clamp(v[1], 0.0, RENDER_PAGE_TEXT_WIDTH_CM - 1);
+                margin_right = std::clamp(v[2], 0.0, RENDER_PAGE_TEXT_WIDTH_CM - 1 - margin_left);
+            }
+        }
+    }
+
+    void Run()
+    {
+        while (More()) {
+            const std::string l = Line();
+            i++;
+            if (l.empty())
+                continue;
+            if (l[0] == ' ') {
+                Text_Line(l, true);
+            } else if (Is_Record(l, "#SHOWPARA")) {
+                Open_Para(Block_Lines());
+            } else if (Is_Record(l, "#END_OF_TEXT")) {
+                End_Of_Text();
+            } else if (Is_Record(l, "#SHOWTABLE")) {
+                Table();
+            } else if (Is_Record(l, "#SHOWGRAFIC")) {
+                Graphic();
+            } else if (Is_Record(l, "#NEWPAGE")) {
+                para_block = -1;
+                Page_Break();
+            } else if (Is_Record(l, "#CONTENTS")) {
+                std::string text;
+                if (More() && (Line().empty() || Line()[0] != '#'))
+                    text = Trim(Render_Text_To_Utf8(lines[i++].c_str()));
+                if (doc->title.empty())
+                    doc->title = text;
+                if (!text.empty())
+                    Anchor(text, 0);
+                bookmark_depth = 0;
+            } else if (Starts_With(l, "#OLI_")) {
+                Layout_Record(l);
+                para_block = -1;
+            } else if (Is_Record(l, "#SETMARGINS") || Is_Record(l, "#SETYPOS") || Is_Record(l, "#SETFLAGS")) {
+                Old_Layout_Record(l);
+                para_block = -1;
+            } else if (l[0] == '#') {
+                // A record of the desktop that does not show.
+            } else if (para_open) {
+                Text_Line(l, false);
+            }
+        }
+    }
+};
+
+bool Read_All(FILE *in, std::string &data)
+{
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        if (data.size() + n > MAX_DOCUMENT_BYTES)
+            return false;
+        data.append(buffer, n);
+    }
+    return !std::ferror(in);
+}
+
+} // namespace
+
+int Render_Parse_Document(FILE *in, Render_Doc_Rec *doc)
+{
+    if (!in || !doc)
+        return -1;
+    try {
+        *doc = Render_Doc_Rec{};
+        std::string data;
+        if (!Read_All(in, data))
+            return -1;
+        Parser p;
+        p.doc = doc;
+        size_t start = 0;
+        while (start < data.size()) {
+            size_t end = data.find('\n', start);
+            if (end == std::string::npos)
+                end = data.size();
+            std::string line = data.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            p.lines.push_back(std::move(line));
+            start = end + 1;
+        }
+        p.Run();
+        return 0;
+    } catch (const std::bad_alloc &) {
+        *doc = Render_Doc_Rec{};
+        return -1;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Table layout
+
+namespace {
+
+bool Blank(const Render_Glyph_Rec &g) { return g.code == U' ' || g.code == U'\u00A0' || g.code == RENDER_TAB_CHAR; }
+
+// Numbers, reserved values and dashes are set flush right in their cells.
+bool Numeric_Cell(const std::vector<Render_Glyph_Rec> &glyphs)
+{
+    if (glyphs.empty())
+        return false;
+    std::u32string s;
+    for (const Render_Glyph_Rec &g : glyphs)
+        s.push_back(g.code);
+    if (s == U"---" || s == U"n.e." || s == U"auto" || s == U"-" || s == U"\u221E" || s == U"-\u221E")
+        return true;
+    bool digit = false;
+    for (char32_t c : s) {
+        if (c >= U'0' && c <= U'9')
+            digit = true;
+        else if (c != U'.' && c != U',' && c != U'-' && c != U'+' && c != U'e' && c != U'E' && c != U'%')
+            return false;
+    }
+    return digit;
+}
+
+} // namespace
+
+int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *layout)
+{
+    if (!table || !layout)
+        return -1;
+    try {
+        *layout = Render_Table_Layout_Rec{};
+        layout->head_rows = table->head_rows;
+        layout->ruled = !table->rules.empty() || table->head_rows > 0;
+
+        // Column boundaries; two rules closer than 0.75 characters are one double rule.
+        std::vector<double> rules;
+        for (double r : table->rules)
+            if (r > 0 && r < 1000)
+                rules.push_back(r);
+        std::sort(rules.begin(), rules.end());
+        std::vector<double> bounds;
+        std::vector<int> doubled;
+        for (size_t k = 0; k < rules.size(); k++) {
+            if (k + 1 < rules.size() && rules[k + 1] - rules[k] < 0.75) {
+                bounds.push_back((rules[k] + rules[k + 1]) / 2);
+                doubled.push_back(1);
+                k++;
+            } else {
+                bounds.push_back(rules[k]);
+                doubled.push_back(0);
+            }
+        }
+        size_t longest = 0;
+        for (const Render_Line_Rec &r : table->rows)
+            longest = std::max(longest, r.glyphs.size());
+        // The column after the last rule exists only when some row reaches into it.
+        bool tail = bounds.empty();
+        if (!bounds.empty())
+            for (const Render_Line_Rec &r : table->rows)
+                for (size_t p = 0; p < r.glyphs.size(); p++)
+                    if (p + 0.5 >= bounds.back() && !Blank(r.glyphs[p]))
+                        tail = true;
+        size_t columns = bounds.size() + (tail ? 1 : 0);
+        if (columns == 0)
+            columns = 1;
+        for (size_t c = 0; c < columns; c++) {
+            double left = c == 0 ? 0 : bounds[c - 1];
+            double right = c < bounds.size() ? bounds[c] : std::max<double>(static_cast<double>(longest), left + 1);
+            layout->widths.push_back(std::max(1.0, right - left));
+            layout->double_rule.push_back(c < doubled.size() ? doubled[c] : 0);
+        }
+        auto column_of = [&](size_t p) {
+            size_t c = 0;
+            while (c < bounds.size() && p + 0.5 >= bounds[c])
+                c++;
+            return std::min(c, columns - 1);
+        };
+
+        for (size_t r = 0; r < table->rows.size(); r++) {
+            const Render_Line_Rec &row = table->rows[r];
+            bool head = static_cast<int>(r) < table->head_rows;
+            std::vector<std::vector<Render_Glyph_Rec>> raw(columns);
+            std::vector<size_t> first_pos(columns, row.glyphs.size());
+            for (size_t p = 0; p < row.glyphs.size(); p++) {
+                size_t c = column_of(p);
+                if (raw[c].empty())
+                    first_pos[c] = p;
+                raw[c].push_back(row.glyphs[p]);
+            }
+            bool empty = true;
+            for (const Render_Glyph_Rec &g : row.glyphs)
+                empty &= Blank(g);
+            // A line that holds only a rule in its middle separates the rows around it.
+            if (!head && empty && (row.rules & RENDER_RULE_MIDDLE) && !layout->rows.empty()) {
+                layout->row_rules.back() |= RENDER_RULE_BOTTOM;
+                continue;
+            }
+            std::vector<Render_Cell_Rec> cells;
+            for (size_t c = 0; c < columns; c++) {
+                // A head text that runs on over a rule (a title over several
+                // columns) joins the cells on both sides.
+                size_t f = first_pos[c];
+                bool join = head && !cells.empty() && !raw[c].empty() && f > 0 && !Blank(row.glyphs[f]) &&
+                            !Blank(row.glyphs[f - 1]);
+                if (join) {
+                    cells.back().glyphs.insert(cells.back().glyphs.end(), raw[c].begin(), raw[c].end());
+                    cells.back().span++;
+                    continue;
+                }
+                Render_Cell_Rec cell;
+                cell.span = 1;
+                cell.align = 0;
+                cell.glyphs = std::move(raw[c]);
+                cells.push_back(std::move(cell));
+            }
+            for (Render_Cell_Rec &cell : cells) {
+                std::vector<Render_Glyph_Rec> &g = cell.glyphs;
+                size_t a = 0, b = g.size();
+                while (a < b && Blank(g[a]))
+                    a++;
+                while (b > a && Blank(g[b - 1]))
+                    b--;
+                g = std::vector<Render_Glyph_Rec>(g.begin() + static_cast<long>(a), g.begin() + static_cast<long>(b));
+                cell.align = head ? 1 : Numeric_Cell(g) ? 2 : 0;
+            }
+            layout->rows.push_back(std::move(cells));
+            layout->row_rules.push_back(row.rules & (RENDER_RULE_TOP | RENDER_RULE_BOTTOM));
+            layout->row_shade.push_back(row.shade);
+        }
+        return 0;
+    } catch (const std::bad_alloc &) {
+        *layout = Render_Table_Layout_Rec{};
+        return -1;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Whole documents
+
+int Oli_Render_Html(FILE *in, FILE *out)
+{
+    if (!in || !out)
+        return -1;
+    Render_Doc_Rec doc;
+    if (Render_Parse_Document(in, &doc) != 0)
+        return -1;
+    return Render_Write_Html(out, &doc);
+}
+
+int Oli_Render_Pdf(FILE *in, FILE *out)
+{
+    if (!in || !out)
+        return -1;
+    Render_Doc_Rec doc;
+    if (Render_Parse_Document(in, &doc) != 0)
+        return -1;
+    return Render_Write_Pdf(out, &doc);
+}
+
+// ---------------------------------------------------------------------------
+// HTML
+
+namespace {
+
+struct Html_Out {
+    FILE *f;
+    bool ok = true;
+    void S(const char *text)
+    {
+        if (ok && std::fputs(text, f) < 0)
+            ok = false;
+    }
+    void S(const std::string &text)
+    {
+        if (ok && !text.empty() && std::fwrite(text.data(), 1, text.size(), f) != text.size())
+            ok = false;
+    }
+};
+
+// A number for CSS and data attributes: at most three decimals, trailing
+// zeros removed.
+std::string Num(double v)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.3f", v);
+    std::string s = buffer;
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
+    if (!s.empty() && s.back() == '.')
+        s.pop_back();
+    if (s == "-0")
+        s = "0";
+    return s;
+}
+
+std::string Cm(double v) { return Num(v) + "cm"; }
+
+void Escape(std::string &out, char32_t c)
+{
+    switch (c) {
+    case U'&': out += "&amp;"; break;
+    case U'<': out += "&lt;"; break;
+    case U'>': out += "&gt;"; break;
+    case U'"': out += "&quot;"; break;
+    default: Render_Append_Utf8(out, c); break;
+    }
+}
+
+std::string Escape_Text(const std::string &utf8)
+{
+    std::string out;
+    for (char c : utf8) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out.push_back(c); break;
+        }
+    }
+    return out;
+}
+
+// The four colour groups of the reports have names of their own.
+const char *Colour_Class(int colour)
+{
+    switch (colour) {
+    case 0x288CFF: return "c-blue";
+    case 0xE60000: return "c-red";
+    case 0xA54BA5: return "c-violet";
+    case 0x6E6E6E: return "c-grey";
+    default: return nullptr;
+    }
+}
+
+// The characters of a line or cell as runs of equal style.
+std::string Html_Glyphs(const std::vector<Render_Glyph_Rec> &glyphs)
+{
+    std::string out;
+    size_t k = 0;
+    while (k < glyphs.size()) {
+        const Render_Glyph_Rec &g = glyphs[k];
+        if (g.code == RENDER_TAB_CHAR) {
+            out += "<span class=\"tab\"></span>";
+            k++;
+            continue;
+        }
+        size_t end = k;
+        std::string text;
+        while (end < glyphs.size() && glyphs[end].code != RENDER_TAB_CHAR && glyphs[end].style == g.style &&
+               glyphs[end].colour == g.colour)
+            Escape(text, glyphs[end++].code);
+        k = end;
+        if (g.style == 0 && g.colour < 0) {
+            out += text;
+            continue;
+        }
+        std::string classes;
+        static const struct {
+            unsigned bit;
+            const char *name;
+        } names[] = {
+            {RENDER_STYLE_HEAD, "m-H"},      {RENDER_STYLE_BOLD, "m-b"},    {RENDER_STYLE_EMPHASIS, "m-B"},
+            {RENDER_STYLE_UNDERLINE, "m-u"}, {RENDER_STYLE_SUBHEAD, "m-_"}, {RENDER_STYLE_SECONDARY, "m-S"},
+        };
+        for (const auto &n : names)
+            if (g.style & n.bit)
+                classes += std::string(classes.empty() ? "" : " ") + n.name;
+        std::string style;
+        if (g.colour >= 0) {
+            if (const char *c = Colour_Class(g.colour)) {
+                classes += std::string(classes.empty() ? "" : " ") + c;
+            } else {
+                char buffer[40];
+                std::snprintf(buffer, sizeof buffer, " style=\"color:#%06x\"", g.colour & 0xFFFFFF);
+                style = buffer;
+            }
+        }
+        if (g.style & RENDER_STYLE_SUB)
+            text = "<sub>" + text + "</sub>";
+        else if (g.style & RENDER_STYLE_SUP)
+            text = "<sup>" + text + "</sup>";
+        if (classes.empty() && style.empty())
+            out += text;
+        else
+            out += "<span" + (classes.empty() ? std::string() : " class=\"" + classes + "\"") + style + ">" + text +
+                   "</span>";
+    }
+    return out;
+}
+
+std::string Line_Classes(const Render_Line_Rec &line)
+{
+    std::string c = "line";
+    if (line.heading)
+        c += " heading";
+    if (line.rules & RENDER_RULE_TOP)
+        c += " rule-top";
+    if (line.rules & RENDER_RULE_MIDDLE)
+        c += " rule-middle";
+    if (line.rules & RENDER_RULE_BOTTOM)
+        c += " rule-bottom";
+    if (line.shade >= 0)
+        c += " shade";
+    return c;
+}
+
+bool Has_Tab(const Render_Line_Rec &line)
+{
+    for (const Render_Glyph_Rec &g : line.glyphs)
+        if (g.code == RENDER_TAB_CHAR)
+            return true;
+    return false;
+}
+
+std::string Block_Style(const Render_Block_Rec &b)
+{
+    std::string s;
+    if (std::fabs(b.space_cm) > 0.0005)
+        s += "margin-top:" + Cm(std::clamp(b.space_cm, -0.6, 10.0)) + ";";
+    if (b.margin_left_cm > 0.0005)
+        s += "margin-left:" + Cm(b.margin_left_cm) + ";";
+    if (b.margin_right_cm > 0.0005)
+        s += "margin-right:" + Cm(b.margin_right_cm) + ";";
+    return s.empty() ? s : " style=\"" + s + "\"";
+}
+
+void Html_Para(Html_Out &o, const Render_Block_Rec &b, bool in_overlay)
+{
+    const Render_Para_Rec &p = b.para;
+    int format = p.format >= 0 && p.format <= 10 ? p.format : 4;
+    std::string head = "<div class=\"para f" + std::to_string(format) +
+                       (in_overlay && b.margin_left_cm >= RENDER_PAGE_TEXT_WIDTH_CM / 2 ? " right" : "") + "\"" +
+                       Block_Style(b) + ">\n";
+    o.S(head);
+    std::string tabs;
+    if (p.tab_count > 0) {
+        tabs = " data-tabs=\"";
+        for (size_t k = 0; k < p.tabs_cm.size(); k++)
+            tabs += (k ? " " : "") + Num(p.tabs_cm[k]);
+        tabs += "\"";
+    } else if (p.tab_count < 0 && p.tab_step_cm > 0) {
+        tabs = " data-step=\"" + Num(p.tab_step_cm) + "\"";
+    }
+    std::string indent = p.indent_cm > 0.0005 ? " style=\"padding-left:" + Cm(p.indent_cm) + "\"" : "";
+    for (const Render_Line_Rec &line : p.lines)
+        o.S("<div class=\"" + Line_Classes(line) + "\"" + indent + (Has_Tab(line) ? tabs : "") + ">" +
+            Html_Glyphs(line.glyphs) + "</div>\n");
+    o.S("</div>\n");
+}
+
+void Html_Table(Html_Out &o, const Render_Block_Rec &b, bool in_overlay)
+{
+    Render_Table_Layout_Rec lay;
+    if (Render_Layout_Table(&b.table, &lay) != 0) {
+        o.ok = false;
+        return;
+    }
+    bool right = in_overlay && b.margin_left_cm >= RENDER_PAGE_TEXT_WIDTH_CM / 2;
+    o.S(std::string("<div class=\"table") + (lay.ruled ? "" : " plain") + (right ? " right" : "") + "\"" +
+        Block_Style(b) + ">\n");
+    for (const Render_Line_Rec &c : b.table.captions)
+        o.S("<div class=\"" + Line_Classes(c) + " caption\">" + Html_Glyphs(c.glyphs) + "</div>\n");
+    if (!lay.ruled) {
+        for (const Render_Line_Rec &row : b.table.rows)
+            o.S("<div class=\"" + Line_Classes(row) + "\">" + Html_Glyphs(row.glyphs) + "</div>\n");
+        o.S("</div>\n");
+        return;
+    }
+    o.S("<table>\n<colgroup>");
+    for (double w : lay.widths) {
+        char buffer[48];
+        std::snprintf(buffer, sizeof buffer, "<col style=\"width:%.1fch\">", w);
+        o.S(buffer);
+    }
+    o.S("</colgroup>\n");
+    size_t columns = lay.widths.size();
+    for (size_t r = 0; r < lay.rows.size(); r++) {
+        bool head = static_cast<int>(r) < lay.head_rows;
+        if (r == 0 && head)
+            o.S("<thead>\n");
+        if (static_cast<int>(r) == lay.head_rows)
+            o.S("<tbody>\n");
+        std::string tr = "<tr";
+        std::string cls;
+        if (lay.row_rules[r] & RENDER_RULE_TOP)
+            cls += " rule-top";
+        if (lay.row_rules[r] & RENDER_RULE_BOTTOM)
+            cls += " rule-bottom";
+        if (lay.row_shade[r] >= 0)
+            cls += " shade";
+        if (!cls.empty())
+            tr += " class=\"" + cls.substr(1) + "\"";
+        o.S(tr + ">");
+        size_t column = 0;
+        for (const Render_Cell_Rec &cell : lay.rows[r]) {
+            size_t last = std::min(columns - 1, column + static_cast<size_t>(cell.span) - 1);
+            std::string td = head ? "<th" : "<td";
+            std::string c = cell.align == 2 ? "right" : cell.align == 1 ? "centre" : "";
+            if (last + 1 < columns)
+                c += std::string(c.empty() ? "" : " ") + (lay.double_rule[last] ? "rule-double" : "rule");
+            if (!c.empty())
+                td += " class=\"" + c + "\"";
+            if (cell.span > 1)
+                td += " colspan=\"" + std::to_string(cell.span) + "\"";
+            o.S(td + ">" + Html_Glyphs(cell.glyphs) + (head ? "</th>" : "</td>"));
+            column = last + 1;
+        }
+        o.S("</tr>\n");
+        if (head && static_cast<int>(r) + 1 == lay.head_rows)
+            o.S("</thead>\n");
+    }
+    if (static_cast<int>(lay.rows.size()) > lay.head_rows)
+        o.S("</tbody>\n");
+    o.S("</table>\n</div>\n");
+}
+
+void Html_Graphic(Html_Out &o, const Render_Block_Rec &b)
+{
+    const Render_Graphic_Rec &g = b.graphic;
+    double w = std::fabs(g.window[1] - g.window[0]);
+    double h = std::fabs(g.window[3] - g.window[2]);
+    if (!std::isfinite(w) || w < 0.5)
+        w = 0.5;
+    if (!std::isfinite(h) || h < 0.3)
+        h = 0.3;
+    double room = std::max(2.0, RENDER_PAGE_TEXT_WIDTH_CM - b.margin_left_cm - b.margin_right_cm);
+    double shown_w = w, shown_h = h;
+    if (shown_w > room) {
+        shown_h *= room / shown_w;
+        shown_w = room;
+    }
+    shown_h = std::min(shown_h, 26.0);
+    o.S("<div class=\"graphic\"" + Block_Style(b) + ">\n");
+    for (const std::string &c : g.captions)
+        o.S("<div class=\"line caption\">" + Escape_Text(Render_Text_To_Utf8(c.c_str())) + "</div>\n");
+    char label[96];
+    std::snprintf(label, sizeof label, "Grafik %.1f &times; %.1f cm", w, h);
+    o.S("<div class=\"placeholder\" style=\"width:" + Cm(shown_w) + ";height:" + Cm(shown_h) + "\"><span>" +
+        label + "</span></div>\n</div>\n");
+}
+
+const char *html_style = R"(
+@page { size: A4; margin: 1.5cm 1.5cm 1.8cm 1.5cm; }
+html { background: #d9dbde; }
+body { margin: 0; padding: 0.8cm 0; color: #000;
+  font-family: "Liberation Sans", Arial, Helvetica, "DejaVu Sans", sans-serif; font-size: 10pt; }
+nav.outline { box-sizing: border-box; width: 21cm; margin: 0 auto 0.5cm; padding: 0.3cm 1.5cm;
+  background: #f6f6f6; border: 1px solid #b9bcc0; font-size: 9pt; }
+nav.outline h2 { font-size: 10pt; margin: 0 0 0.15cm; }
+nav.outline ul { margin: 0; padding-left: 1.2em; }
+nav.outline a { color: #1a4f8b; text-decoration: none; }
+.page { box-sizing: border-box; position: relative; width: 21cm; min-height: 29.7cm; margin: 0 auto 0.8cm;
+  padding: 1.8cm 1.5cm 2cm 1.5cm; background: #fff; box-shadow: 0 1px 5px rgba(0,0,0,0.35); }
+.para, .table, .graphic { position: relative; }
+.overlay { height: 0; position: relative; z-index: 1; }
+.right { text-align: right; }
+.line { white-space: pre-wrap; line-height: 1.32; min-height: 1.32em; }
+.f0, .f1, .f6 { font-size: 9pt; } .f2, .f10 { font-size: 7pt; } .f3 { font-size: 8.5pt; }
+.f4 { font-size: 10pt; } .f5 { font-size: 13pt; font-weight: bold; } .f7 { font-size: 9.5pt; }
+.f8, .f9 { font-size: 8pt; }
+.heading { font-weight: bold; }
+.tab { display: inline-block; width: 1.5em; }
+.m-H, .m-b { font-weight: bold; }
+.m-B { font-weight: bold; font-style: italic; }
+.m-u { text-decoration: underline; }
+.m-_ { text-decoration: underline; }
+.m-S { font-size: 85%; color: #6e6e6e; }
+.c-blue { color: #288cff; } .c-red { color: #e60000; } .c-violet { color: #a54ba5; } .c-grey { color: #6e6e6e; }
+sub, sup { font-size: 72%; line-height: 0; }
+.rule-top { border-top: 1px solid #000; }
+.rule-bottom { border-bottom: 1px solid #000; }
+.line.rule-middle { background: linear-gradient(#000, #000) 0 50% / 100% 1px no-repeat; }
+.shade { background-color: #e4e4e4; }
+.caption { font-weight: bold; }
+.table { padding-bottom: 0.45cm; font-size: 9pt; }
+.table.plain { padding-bottom: 0; font-size: 10pt; }
+table { border-collapse: collapse; border: 1px solid #000; }
+th, td { padding: 0.04cm 0.14cm; white-space: pre; line-height: 1.3; vertical-align: baseline; }
+th { font-weight: normal; }
+thead tr:last-child th { border-bottom: 1px solid #000; }
+thead th { background: #f0f0f0; }
+td.rule, th.rule { border-right: 1px solid #000; }
+td.rule-double, th.rule-double { border-right: 3px double #000; }
+tr.rule-top td { border-top: 1px solid #000; }
+tr.rule-bottom td { border-bottom: 1px solid #000; }
+.centre { text-align: center; } td.right, th.right { text-align: right; }
+.graphic { padding: 0.1cm 0 0.25cm; }
+.placeholder { box-sizing: border-box; max-width: 100%; border: 1px solid #8a8f96; display: flex;
+  align-items: center; justify-content: center; color: #7a7f86; font-size: 8pt;
+  background: repeating-linear-gradient(45deg, #fff, #fff 6px, #f1f2f4 6px, #f1f2f4 12px); }
+@media print {
+  html { background: none; } body { padding: 0; } nav.outline { display: none; }
+  .page { width: auto; min-height: 0; margin: 0; padding: 0; box-shadow: none; break-after: page; }
+  .page:last-child { break-after: auto; }
+  thead th { background: none; }
+}
+)";
+
+// Sets each tab to the next tab stop behind the text before it: the stops of
+// the paragraph (cm from the line's left edge) or multiples of its tab step,
+// else steps of 1.25 cm. The k-th tabs of all lines are measured and set
+// together, so that the page is laid out once per tab column, not per tab.
+const char *html_script = R"(
+(function () {
+  var cm = 96 / 2.54, lines = [], most = 0;
+  var all = document.querySelectorAll('.line');
+  for (var i = 0; i < all.length; i++) {
+    var tabs = all[i].querySelectorAll('.tab');
+    if (!tabs.length) continue;
+    var stops = (all[i].getAttribute('data-tabs') || '').split(' ').filter(function (s) { return s; }).map(Number);
+    var step = Number(all[i].getAttribute('data-step')) || (stops.length ? 0 : 1.25);
+    lines.push({ line: all[i], tabs: tabs, stops: stops, step: step });
+    most = Math.max(most, tabs.length);
+    for (var t = 0; t < tabs.length; t++) tabs[t].style.width = '0px';
+  }
+  for (var i = 0; i < lines.length; i++) lines[i].left = lines[i].line.getBoundingClientRect().left;
+  for (var k = 0; k < most; k++) {
+    var widths = [];
+    for (var i = 0; i < lines.length; i++) {
+      var l = lines[i];
+      if (k >= l.tabs.length) continue;
+      var x = (l.tabs[k].getBoundingClientRect().left - l.left) / cm, to = null;
+      for (var s = 0; s < l.stops.length; s++) if (l.stops[s] > x + 0.02) { to = l.stops[s]; break; }
+      if (to === null && l.step > 0) to = (Math.floor((x + 0.02) / l.step) + 1) * l.step;
+      widths.push([l.tabs[k], to === null ? '0.5em' : ((to - x) * cm) + 'px']);
+    }
+    for (var w = 0; w < widths.length; w++) widths[w][0].style.width = widths[w][1];
+  }
+})();
+)";
+
+void Html_Outline(Html_Out &o, const Render_Doc_Rec &doc)
+{
+    if (doc.outline.empty())
+        return;
+    o.S("<nav class=\"outline\">\n<h2>Inhalt</h2>\n<ul>");
+    // Levels relative to the highest entry; an entry goes at most one level
+    // deeper than the one before it.
+    int base = 1000;
+    for (const Render_Outline_Rec &e : doc.outline)
+        base = std::min(base, e.level);
+    int depth = 0;
+    for (size_t k = 0; k < doc.outline.size(); k++) {
+        int level = std::clamp(doc.outline[k].level - base, 0, depth + (k ? 1 : 0));
+        if (k == 0) {
+            // the first entry opens the list
+        } else if (level > depth) {
+            o.S("<ul>");
+        } else {
+            o.S("</li>");
+            for (; depth > level; depth--)
+                o.S("</ul></li>");
+        }
+        depth = level;
+        std::string text = doc.outline[k].text.empty() ? std::string("(ohne Namen)") : doc.outline[k].text;
+        o.S("\n<li><a href=\"#o" + std::to_string(k) + "\">" + Escape_Text(text) + "</a>");
+    }
+    o.S("</li>");
+    for (; depth > 0; depth--)
+        o.S("</ul></li>");
+    o.S("</ul>\n</nav>\n");
+}
+
+} // namespace
+
+int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
+{
+    if (!out || !doc)
+        return -1;
+    try {
+        Html_Out o{out};
+        std::string title = doc->title.empty() ? std::string("Ausdruck") : doc->title;
+        o.S("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + Escape_Text(title) +
+            "</title>\n<style>");
+        o.S(html_style);
+        o.S("</style>\n</head>\n<body>\n");
+        Html_Outline(o, *doc);
+        int page = 1;
+        int overlay = 0;
+        o.S("<main>\n<section class=\"page\" id=\"page1\">\n");
+        for (const Render_Block_Rec &b : doc->blocks) {
+            switch (b.kind) {
+            case RENDER_BLOCK_PARA: Html_Para(o, b, overlay > 0); break;
+            case RENDER_BLOCK_TABLE: Html_Table(o, b, overlay > 0); break;
+            case RENDER_BLOCK_GRAPHIC: Html_Graphic(o, b); break;
+            case RENDER_BLOCK_ANCHOR: o.S("<a id=\"o" + std::to_string(b.anchor) + "\"></a>\n"); break;
+            case RENDER_BLOCK_OVERLAY_BEGIN:
+                o.S("<div class=\"overlay\">\n");
+                overlay++;
+                break;
+            case RENDER_BLOCK_OVERLAY_END:
+                if (overlay > 0) {
+                    o.S("</div>\n");
+                    overlay--;
+                }
+                break;
+            case RENDER_BLOCK_PAGE:
+                for (; overlay > 0; overlay--)
+                    o.S("</div>\n");
+                o.S("</section>\n<section class=\"page\" id=\"page" + std::to_string(++page) + "\">\n");
+                break;
+            default: break;
+            }
+        }
+        for (; overlay > 0; overlay--)
+            o.S("</div>\n");
+        o.S("</section>\n</main>\n<script>");
+        o.S(html_script);
+        o.S("</script>\n</body>\n</html>\n");
+        if (o.ok && std::fflush(out) != 0)
+            o.ok = false;
+        return o.ok ? 0 : -1;
+    } catch (const std::bad_alloc &) {
+        return -1;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// PDF: the same content in a simple text layout on A4 pages (cairo).
+
+namespace {
+
+constexpr double PT_PER_CM = 72.0 / 2.54;
+constexpr double PDF_PAGE_W = 21.0 * PT_PER_CM;
+constexpr double PDF_PAGE_H = 29.7 * PT_PER_CM;
+constexpr double PDF_LEFT = 1.5 * PT_PER_CM;
+constexpr double PDF_TOP = 1.8 * PT_PER_CM;
+constexpr double PDF_BOTTOM = PDF_PAGE_H - 1.8 * PT_PER_CM;
+constexpr const char *PDF_FONT = "DejaVu Sans";
+
+double Format_Size(int format)
+{
+    static const double sizes[11] = {9, 9, 7, 8.5, 10, 13, 9, 9.5, 8, 8, 7};
+    return format >= 0 && format <= 10 ? sizes[format] : 10;
+}
+
+// Tab stops of a line in pt from its left edge.
+struct Pdf_Tabs {
+    std::vector<double> stops;
+    double step = 1.25 * PT_PER_CM;
+};
+
+struct Pdf_Writer {
+    cairo_t *cr = nullptr;
+    double y = PDF_TOP;
+    bool used = false;
+    std::vector<double> overlay_y;
+
+    void New_Page()
+    {
+        cairo_show_page(cr);
+        y = PDF_TOP;
+        used = false;
+        overlay_y.clear();
+    }
+    // Starts a new page when height does not fit on the rest of this one.
+    void Need(double height)
+    {
+        if (used && y + height > PDF_BOTTOM)
+            New_Page();
+        used = true;
+    }
+    void Font(unsigned style, double size)
+    {
+        bool bold = style & (RENDER_STYLE_HEAD | RENDER_STYLE_BOLD | RENDER_STYLE_EMPHASIS);
+        cairo_select_font_face(cr, PDF_FONT,
+                               style & RENDER_STYLE_EMPHASIS ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        double s = size;
+        if (style & (RENDER_STYLE_SUB | RENDER_STYLE_SUP))
+            s *= 0.72;
+        else if (style & RENDER_STYLE_SECONDARY)
+            s *= 0.85;
+        cairo_set_font_size(cr, s);
+    }
+    void Colour(int colour, unsigned style)
+    {
+        int c = colour >= 0 ? colour : (style & RENDER_STYLE_SECONDARY) ? 0x6E6E6E : 0;
+        cairo_set_source_rgb(cr, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0);
+    }
+    double Width(const std::string &utf8)
+    {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, utf8.c_str(), &e);
+        return e.x_advance;
+    }
+    void Rule(double x1, double y1, double x2, double y2, double width = 0.6)
+    {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_set_line_width(cr, width);
+        cairo_move_to(cr, x1, y1);
+        cairo_line_to(cr, x2, y2);
+        cairo_stroke(cr);
+    }
+
+    // Width of a run of glyphs of one style (no tabs).
+    double Run_Width(const std::vector<Render_Glyph_Rec> &g, size_t a, size_t b, unsigned extra, double size)
+    {
+        double w = 0;
+        for (size_t k = a; k < b;) {
+            size_t e = k;
+            std::string text;
+            while (e < b && g[e].style == g[k].style)
+                Render_Append_Utf8(text, g[e++].code);
+            Font(g[k].style | extra, size);
+            w += Width(text);
+            k = e;
+        }
+        return w;
+    }
+
+    // Draws glyphs [a, b) (no tabs) from x on the baseline; returns the new x.
+    double Draw_Run(const std::vector<Render_Glyph_Rec> &g, size_t a, size_t b, unsigned extra, double size, double x,
+                    double baseline)
+    {
+        for (size_t k = a; k < b;) {
+            size_t e = k;
+            std::string text;
+            while (e < b && g[e].style == g[k].style && g[e].colour == g[k].colour)
+                Render_Append_Utf8(text, g[e++].code);
+            unsigned style = g[k].style | extra;
+            Font(style, size);
+            Colour(g[k].colour, style);
+            double dy = style & RENDER_STYLE_SUB ? 0.22 * size : style & RENDER_STYLE_SUP ? -0.38 * size : 0;
+            cairo_move_to(cr, x, baseline + dy);
+            cairo_show_text(cr, text.c_str());
+            double w = Width(text);
+            if (style & (RENDER_STYLE_UNDERLINE | RENDER_STYLE_SUBHEAD)) {
+                cairo_set_line_width(cr, 0.5);
+                cairo_move_to(cr, x, baseline + dy + 1.5);
+                cairo_line_to(cr, x + w, baseline + dy + 1.5);
+                cairo_stroke(cr);
+            }
+            x += w;
+            k = e;
+        }
+        return x;
+    }
+
+    // One text line, wrapped at blanks where it runs past the right edge.
+    void Line(const Render_Line_Rec &line, double size, double left, double indent, double right, const Pdf_Tabs &tabs,
+              bool flush_right = false)
+    {
+        const std::vector<Render_Glyph_Rec> &g = line.glyphs;
+        unsigned extra = line.heading ? RENDER_STYLE_HEAD : 0;
+        double height = size * 1.32;
+        double start = left + indent;
+        if (flush_right) {
+            size_t end = g.size();
+            while (end > 0 && Blank(g[end - 1]))
+                end--;
+            start = std::max(start, right - Run_Width(g, 0, end, extra, size));
+        }
+        Need(height);
+        auto decorate = [&]() {
+            if (line.shade >= 0) {
+                cairo_set_source_rgb(cr, 0.89, 0.89, 0.89);
+                cairo_rectangle(cr, left, y, right - left, height);
+                cairo_fill(cr);
+            }
+            if (line.rules & RENDER_RULE_TOP)
+                Rule(left, y, right, y);
+            if (line.rules & RENDER_RULE_MIDDLE)
+                Rule(left, y + height / 2, right, y + height / 2);
+            if (line.rules & RENDER_RULE_BOTTOM)
+                Rule(left, y + height, right, y + height);
+        };
+        decorate();
+        double x = start;
+        double baseline = y + size * 1.0;
+        size_t k = 0;
+        while (k < g.size()) {
+            if (g[k].code == RENDER_TAB_CHAR) {
+                double at = x - left, to = -1;
+                for (double s : tabs.stops)
+                    if (s > at + 0.5) {
+                        to = s;
+                        break;
+                    }
+                if (to < 0 && tabs.stops.empty() && tabs.step > 0)
+                    to = (std::floor((at + 0.5) / tabs.step) + 1) * tabs.step;
+                x = to < 0 ? x + size * 0.5 : left + to;
+                k++;
+                continue;
+            }
+            // A word and the blanks behind it.
+            size_t e = k;
+            while (e < g.size() && g[e].code != RENDER_TAB_CHAR && !Blank(g[e]))
+                e++;
+            size_t blanks = e;
+            while (blanks < g.size() && g[blanks].code != RENDER_TAB_CHAR && Blank(g[blanks]))
+                blanks++;
+            double w = Run_Width(g, k, e, extra, size);
+            if (x + w > right && x > start + 0.5) {
+                y += height;
+                Need(height);
+                baseline = y + size * 1.0;
+                x = start;
+            }
+            x = Draw_Run(g, k, blanks, extra, size, x, baseline);
+            k = blanks;
+        }
+        y += height;
+    }
+
+    // What lies over the text at the right of the page (the product header) is set flush right.
+    bool Flush_Right(const Render_Block_Rec &b) const
+    {
+        return !overlay_y.empty() && b.margin_left_cm >= RENDER_PAGE_TEXT_WIDTH_CM / 2;
+    }
+
+    void Para(const Render_Block_Rec &b)
+    {
+        const Render_Para_Rec &p = b.para;
+        double size = Format_Size(p.format);
+        double left = PDF_LEFT + b.margin_left_cm * PT_PER_CM;
+        double right = PDF_LEFT + (RENDER_PAGE_TEXT_WIDTH_CM - b.margin_right_cm) * PT_PER_CM;
+        Pdf_Tabs tabs;
+        if (p.tab_count > 0)
+            for (double t : p.tabs_cm)
+                tabs.stops.push_back(t * PT_PER_CM);
+        else if (p.tab_count < 0 && p.tab_step_cm > 0)
+            tabs.step = p.tab_step_cm * PT_PER_CM;
+        if (p.format == 5)
+            size = Format_Size(5);
+        for (const Render_Line_Rec &line : p.lines) {
+            Render_Line_Rec l = line;
+            if (p.format == 5)
+                l.heading = 1;
+            Line(l, size, left, p.indent_cm * PT_PER_CM, right, tabs, Flush_Right(b) && !Has_Tab(l));
+        }
+    }
+
+    void Table(const Render_Block_Rec &b)
+    {
+        Render_Table_Layout_Rec lay;
+        if (Render_Layout_Table(&b.table, &lay) != 0)
+            return;
+        double left = PDF_LEFT + b.margin_left_cm * PT_PER_CM;
+        double right = PDF_LEFT + (RENDER_PAGE_TEXT_WIDTH_CM - b.margin_right_cm) * PT_PER_CM;
+        Pdf_Tabs tabs;
+        for (const Render_Line_Rec &c : b.table.captions) {
+            Render_Line_Rec l = c;
+            l.heading = 1;
+            Line(l, 9, left, 0, right, tabs);
+        }
+        if (!lay.ruled) {
+            for (const Render_Line_Rec &row : b.table.rows)
+                Line(row, 10, left, 0, right, tabs, Flush_Right(b) && !Has_Tab(row));
+            return;
+        }
+        double size = 9;
+        Font(0, size);
+        double char_w = Width("0");
+        double pad = 2.5;
+        std::vector<double> widths;
+        double total = 0;
+        for (double w : lay.widths) {
+            widths.push_back(w * char_w + 2 * pad);
+            total += widths.back();
+        }
+        if (total > right - left && total > 0) {
+            double f = (right - left) / total;
+            for (double &w : widths)
+                w *= f;
+            size = std::max(5.0, size * f);
+            total = right - left;
+        }
+        std::vector<double> edges{left};
+        for (double w : widths)
+            edges.push_back(edges.back() + w);
+        double height = size * 1.35 + 2;
+        bool top_drawn = false;
+        for (size_t r = 0; r < lay.rows.size(); r++) {
+            bool head = static_cast<int>(r) < lay.head_rows;
+            if (used && y + height > PDF_BOTTOM) {
+                New_Page();
+                top_drawn = false;
+            }
+            used = true;
+            double top = y, bottom = y + height;
+            if (head) {
+                cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);
+                cairo_rectangle(cr, left, top, total, height);
+                cairo_fill(cr);
+            } else if (lay.row_shade[r] >= 0) {
+                cairo_set_source_rgb(cr, 0.89, 0.89, 0.89);
+                cairo_rectangle(cr, left, top, total, height);
+                cairo_fill(cr);
+            }
+            if (!top_drawn || (lay.row_rules[r] & RENDER_RULE_TOP))
+                Rule(left, top, left + total, top);
+            top_drawn = true;
+            Rule(left, top, left, bottom);
+            Rule(left + total, top, left + total, bottom);
+            size_t column = 0;
+            for (const Render_Cell_Rec &cell : lay.rows[r]) {
+                size_t last = std::min(widths.size() - 1, column + static_cast<size_t>(cell.span) - 1);
+                double x1 = edges[column], x2 = edges[last + 1];
+                double w = Run_Width(cell.glyphs, 0, cell.glyphs.size(), 0, size);
+                double x = cell.align == 2 ? x2 - pad - w : cell.align == 1 ? (x1 + x2 - w) / 2 : x1 + pad;
+                std::vector<Render_Glyph_Rec> plain = cell.glyphs;
+                for (Render_Glyph_Rec &gl : plain)
+                    if (gl.code == RENDER_TAB_CHAR)
+                        gl.code = U' ';
+                Draw_Run(plain, 0, plain.size(), 0, size, x, top + size * 1.05 + 1);
+                if (last + 1 < widths.size()) {
+                    Rule(x2, top, x2, bottom);
+                    if (lay.double_rule[last])
+                        Rule(x2 + 1.5, top, x2 + 1.5, bottom);
+                }
+                column = last + 1;
+            }
+            bool last_row = r + 1 == lay.rows.size();
+            bool next_breaks = !last_row && bottom + height > PDF_BOTTOM;
+            if ((head && static_cast<int>(r) + 1 == lay.head_rows) || (lay.row_rules[r] & RENDER_RULE_BOTTOM) ||
+                last_row || next_breaks)
+                Rule(left, bottom, left + total, bottom);
+            y = bottom;
+        }
+        y += 0.45 * PT_PER_CM;
+    }
+
+    void Graphic(const Render_Block_Rec &b)
+    {
+        const Render_Graphic_Rec &g = b.graphic;
+        double w = std::fabs(g.window[1] - g.window[0]), h = std::fabs(g.window[3] - g.window[2]);
+        if (!std::isfinite(w) || w < 0.5)
+            w = 0.5;
+        if (!std::isfinite(h) || h < 0.3)
+            h = 0.3;
+        double room = std::max(2.0, RENDER_PAGE_TEXT_WIDTH_CM - b.margin_left_cm - b.margin_right_cm);
+        double sw = w, sh = h;
+        if (sw > room) {
+            sh *= room / sw;
+            sw = room;
+        }
+        sh = std::min(sh, 24.0);
+        double left = PDF_LEFT + b.margin_left_cm * PT_PER_CM;
+        Need(sh * PT_PER_CM + 0.35 * PT_PER_CM);
+        y += 0.1 * PT_PER_CM;
+        cairo_set_source_rgb(cr, 0.54, 0.56, 0.59);
+        cairo_set_line_width(cr, 0.6);
+        cairo_rectangle(cr, left, y, sw * PT_PER_CM, sh * PT_PER_CM);
+        cairo_stroke(cr);
+        char label[80];
+        std::snprintf(label, sizeof label, "Grafik %.1f x %.1f cm", w, h);
+        Font(0, 8);
+        cairo_set_source_rgb(cr, 0.48, 0.5, 0.53);
+        double lw = Width(label);
+        cairo_move_to(cr, left + (sw * PT_PER_CM - lw) / 2, y + sh * PT_PER_CM / 2 + 3);
+        cairo_show_text(cr, label);
+        y += sh * PT_PER_CM + 0.25 * PT_PER_CM;
+    }
+
+    void Space(const Render_Block_Rec &b)
+    {
+        if (b.reserve_cm > 0)
+            Need(b.reserve_cm * PT_PER_CM);
+        y = std::max(PDF_TOP, y + std::clamp(b.space_cm, -0.6, 10.0) * PT_PER_CM);
+    }
+
+    void Document(const Render_Doc_Rec &doc)
+    {
+        for (const Render_Block_Rec &b : doc.blocks) {
+            switch (b.kind) {
+            case RENDER_BLOCK_PARA: Space(b); Para(b); break;
+            case RENDER_BLOCK_TABLE: Space(b); Table(b); break;
+            case RENDER_BLOCK_GRAPHIC: Space(b); Graphic(b); break;
+            case RENDER_BLOCK_OVERLAY_BEGIN: overlay_y.push_back(y); break;
+            case RENDER_BLOCK_OVERLAY_END:
+                if (!overlay_y.empty()) {
+                    y = overlay_y.back();
+                    overlay_y.pop_back();
+                }
+                break;
+            case RENDER_BLOCK_PAGE:
+                if (used)
+                    New_Page();
+                break;
+            default: break;
+            }
+        }
+    }
+};
+
+struct Pdf_Sink {
+    FILE *out;
+    bool ok;
+};
+
+cairo_status_t Pdf_Write(void *closure, const unsigned char *data, unsigned int length)
+{
+    Pdf_Sink *sink = static_cast<Pdf_Sink *>(closure);
+    if (!sink->ok || std::fwrite(data, 1, length, sink->out) != length) {
+        sink->ok = false;
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
+int Render_Write_Pdf(FILE *out, const Render_Doc_Rec *doc)
+{
+    if (!out || !doc)
+        return -1;
+    Pdf_Sink sink{out, true};
+    cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(Pdf_Write, &sink, PDF_PAGE_W, PDF_PAGE_H);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return -1;
+    }
+    if (!doc->title.empty())
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, doc->title.c_str());
+    cairo_t *cr = cairo_create(surface);
+    bool ok = true;
+    try {
+        Pdf_Writer w;
+        w.cr = cr;
+        w.Document(*doc);
+        cairo_show_page(cr);
+    } catch (const std::bad_alloc &) {
+        ok = false;
+    }
+    ok = ok && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    ok = ok && sink.ok && std::fflush(out) == 0;
+    return ok ? 0 : -1;
+}

@@ -1,0 +1,167 @@
+// Renderer of the output document: reads the records of a written document
+// (paragraphs, markup, tables, graphics blocks, page starts, contents lines,
+// the layout records of the output-list library) into a small document model
+// and writes it as one self-contained HTML page or as a PDF page set (cairo).
+//
+// What the renderer makes of the records:
+// - paragraphs ("#SHOWPARA" ... "#END_OF_TEXT" with their switch and close
+//   records): format code, space before, left indent and tab stops; every text
+//   line is one output line, its markup (the byte 0xCE and a code) becomes
+//   styles: H bold heading, b bold, B emphasis, u underline, _ sub-heading,
+//   S secondary (small grey) text, \ subscript, / superscript, r back to
+//   regular, t tab, @ the mark of a numbered heading, brace groups {C 1 r g b}
+//   colour and {C 768} its end (which also ends the styles), {L ...} rules and
+//   {R ...} shading of the line; styles end at the end of a line;
+// - tables ("#SHOWTABLE" ... "#END_OF_TEXT"): caption lines, header rows and
+//   the rule positions, which cut each row into its cells;
+// - graphics blocks ("#SHOWGRAFIC" up to the end line "-1"): their header and
+//   records are kept; the block is shown as a framed placeholder of the size
+//   of its window box;
+// - a page start (" #NEWPAGE" as paragraph text, or the bare record) begins a
+//   new page; "#CONTENTS" names the page in the outline; bookmarks
+//   ("#OLI_BOOKMARK") form the outline below it;
+// - "#OLI_MARGINS", "#OLI_YPOS", "#OLI_RESERVE", "#OLI_STOREYPOS" and
+//   "#OLI_RESTOREYPOS" place what follows (what stands between a store and a
+//   restore of the same slot lies over the following text, such as the
+//   product header at the top right).
+// Texts are code page 850; the bytes that the desktop's output font shows as
+// Greek letters and signs are turned into those signs (Render_Output_Font_Char).
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Style bits of a character.
+enum {
+    RENDER_STYLE_HEAD = 0x1,       // H: bold heading or verdict
+    RENDER_STYLE_BOLD = 0x2,       // b
+    RENDER_STYLE_EMPHASIS = 0x4,   // B
+    RENDER_STYLE_UNDERLINE = 0x8,  // u
+    RENDER_STYLE_SUBHEAD = 0x10,   // _
+    RENDER_STYLE_SECONDARY = 0x20, // S
+    RENDER_STYLE_SUB = 0x40,       // backslash
+    RENDER_STYLE_SUP = 0x80,       // /
+};
+
+// Rules of a line ({L ...} groups), by their height in the line.
+enum { RENDER_RULE_TOP = 0x1, RENDER_RULE_MIDDLE = 0x2, RENDER_RULE_BOTTOM = 0x4 };
+
+// The character that stands for a tab in a line.
+constexpr char32_t RENDER_TAB_CHAR = U'\t';
+
+struct Render_Glyph_Rec {
+    char32_t code;   // Unicode, or RENDER_TAB_CHAR
+    unsigned style;  // RENDER_STYLE_* bits
+    int colour;      // 0xRRGGBB, or -1 for the text colour
+};
+
+struct Render_Line_Rec {
+    std::vector<Render_Glyph_Rec> glyphs;
+    int heading;     // 1 when the line carries the mark of a numbered heading
+    unsigned rules;  // RENDER_RULE_* bits
+    int shade;       // pattern code of a {R ...} group, or -1
+};
+
+struct Render_Para_Rec {
+    int format;          // paragraph format code (4 ordinary text)
+    double indent_cm;    // left indent
+    int tab_count;       // 0 none, -1 a tab step, above 0 the stops in tabs_cm
+    std::vector<double> tabs_cm;
+    double tab_step_cm;
+    std::vector<Render_Line_Rec> lines;
+};
+
+struct Render_Table_Rec {
+    std::vector<Render_Line_Rec> captions; // lines named by the header counts
+    int head_rows;                      // leading rows that form the table head
+    std::vector<double> rules;          // rule positions in characters
+    std::vector<Render_Line_Rec> rows;     // head rows first
+    int complete;                       // 1 when "#END_OF_TEXT" closed it
+};
+
+struct Render_Graphic_Rec {
+    std::vector<std::string> captions; // caption lines as written (code page 850)
+    int kind;
+    double window[4];                  // horizontal from, to, vertical from, to (cm)
+    std::vector<std::string> records;  // the drawing records as written
+    int complete;                      // 1 when the end line "-1" closed it
+};
+
+enum {
+    RENDER_BLOCK_PARA,
+    RENDER_BLOCK_TABLE,
+    RENDER_BLOCK_GRAPHIC,
+    RENDER_BLOCK_PAGE,          // a new page begins
+    RENDER_BLOCK_ANCHOR,        // place of an outline entry (outline index in anchor)
+    RENDER_BLOCK_OVERLAY_BEGIN, // what follows up to the end does not move the text on
+    RENDER_BLOCK_OVERLAY_END,
+};
+
+struct Render_Block_Rec {
+    int kind;
+    double space_cm;      // vertical space before the block (negative: upwards)
+    double margin_left_cm;
+    double margin_right_cm;
+    double reserve_cm;    // height to keep free on the page for what follows
+    int anchor;           // RENDER_BLOCK_ANCHOR, RENDER_BLOCK_PAGE: index into outline, or -1
+    Render_Para_Rec para;
+    Render_Table_Rec table;
+    Render_Graphic_Rec graphic;
+};
+
+struct Render_Outline_Rec {
+    std::string text; // UTF-8, markup removed
+    int level;        // 0 a page's contents line, 1 and more bookmark levels
+};
+
+struct Render_Doc_Rec {
+    std::vector<Render_Block_Rec> blocks;
+    std::vector<Render_Outline_Rec> outline;
+    std::string title; // UTF-8: the first contents line, or empty
+};
+
+// Width of the text area of a page in cm, and the unit of tab positions with
+// unit code 2 (one character column of the 10-point output font).
+constexpr double RENDER_PAGE_TEXT_WIDTH_CM = 18.0;
+constexpr double RENDER_TAB_UNIT_CM = 0.2;
+
+// The Unicode character of a code-page-850 byte as the output font shows it.
+char32_t Render_Output_Font_Char(unsigned char byte);
+// A code-page-850 text as UTF-8, markup removed; "" for null.
+std::string Render_Text_To_Utf8(const char *text);
+// Appends one character as UTF-8.
+void Render_Append_Utf8(std::string &out, char32_t code);
+
+// Splits one text line (without its leading blank) into characters and styles.
+void Render_Parse_Markup_Line(const char *text, size_t length, Render_Line_Rec *line);
+
+// Reads a whole document from the stream (from its current position) into doc.
+// 0, or -1 for a null argument, a read error or a document above 64 MB.
+int Render_Parse_Document(FILE *in, Render_Doc_Rec *doc);
+
+// Table cells as the rule positions cut the rows.
+struct Render_Cell_Rec {
+    std::vector<Render_Glyph_Rec> glyphs; // blanks at both ends removed
+    int span;                          // number of columns the cell covers
+    int align;                         // 0 left, 1 centred, 2 right
+};
+struct Render_Table_Layout_Rec {
+    std::vector<double> widths;       // column widths in characters
+    std::vector<int> double_rule;     // per column: 1 when a double rule follows it
+    std::vector<std::vector<Render_Cell_Rec>> rows;
+    std::vector<unsigned> row_rules;  // per row: RENDER_RULE_* bits
+    std::vector<int> row_shade;       // per row: shading pattern or -1
+    int head_rows;
+    int ruled;                        // 0: the table is a block of plain lines
+};
+// Lays out a table record. 0, or -1 for a null argument.
+int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *layout);
+
+// Writers of a parsed document. 0, or -1 for a null argument or a failed write.
+int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc);
+int Render_Write_Pdf(FILE *out, const Render_Doc_Rec *doc);
+
+// Reads the document from in and writes it to out. 0, or -1 as above.
+int Oli_Render_Html(FILE *in, FILE *out);
+int Oli_Render_Pdf(FILE *in, FILE *out);

@@ -1,0 +1,193 @@
+// Viewer and printer of the output document: renders it beside itself and
+// hands the HTML page to the desktop's opener.
+#include "platform/oliview.h"
+
+#include "platform/kiv.h"
+#include "platform/olirender.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <climits>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+// Openers started and not yet reaped; they end on their own.
+pid_t opener_pids[16];
+
+void Reap_Openers()
+{
+    for (pid_t &pid : opener_pids) {
+        int status;
+        if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid)
+            pid = 0;
+    }
+}
+
+bool Map(const char *path, std::string &out)
+{
+    char buffer[KIV_PATH_MAX];
+    if (!path || !KIVMapPath(path, buffer, sizeof buffer) || !buffer[0])
+        return false;
+    out = buffer;
+    return true;
+}
+
+// Renders the open document into a new temporary file beside target and
+// renames it over target.
+int Write_Atomic(FILE *in, const std::string &target, int kind)
+{
+    size_t slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (base.empty())
+        return -1;
+    std::string temp = folder + "." + base + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0)
+        return -1;
+    // A replaced file keeps its permission bits, a new one gets 0666 less the umask.
+    struct stat st;
+    mode_t mode;
+    if (stat(target.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    int r = fchmod(fd, mode) == 0 ? 0 : -1;
+    FILE *out = r == 0 ? fdopen(fd, "wb") : nullptr;
+    if (!out) {
+        close(fd);
+        unlink(temp.c_str());
+        return -1;
+    }
+    r = kind == OLI_RENDER_PDF ? Oli_Render_Pdf(in, out) : Oli_Render_Html(in, out);
+    if (r == 0 && (std::fflush(out) != 0 || fsync(fileno(out)) != 0))
+        r = -1;
+    if (std::fclose(out) != 0)
+        r = -1;
+    if (r == 0 && std::rename(temp.c_str(), target.c_str()) != 0)
+        r = -1;
+    if (r != 0)
+        unlink(temp.c_str());
+    return r;
+}
+
+// Starts the desktop's opener on the page (by its argument vector; the page
+// name is never read by a command interpreter). Its output goes nowhere.
+void Start_Opener(const std::string &page)
+{
+    char full[PATH_MAX];
+    std::string path = realpath(page.c_str(), full) ? std::string(full) : page;
+    if (!path.empty() && path[0] == '-')
+        path = "./" + path; // never taken for an option
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0)
+        return;
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const char *argv[] = {"xdg-open", path.c_str(), nullptr};
+    pid_t pid = 0;
+    // posix_spawnp takes char *const[]; it does not change the texts. Without
+    // an installed opener it fails, and the page simply stays written.
+    if (posix_spawnp(&pid, "xdg-open", &actions, nullptr, const_cast<char *const *>(argv), environ) == 0) {
+        Reap_Openers();
+        for (pid_t &slot : opener_pids)
+            if (slot <= 0) {
+                slot = pid;
+                break;
+            }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+bool Opener_Allowed()
+{
+    const char *display = std::getenv("DISPLAY");
+    return !refresh_mode && display && *display;
+}
+
+int View_Or_Print(const char *document_path, int kind)
+{
+    try {
+        std::string document;
+        if (!Map(document_path, document))
+            return 0;
+        char target[KIV_PATH_MAX];
+        if (!Oli_View_Target_Path(document.c_str(), kind == OLI_RENDER_PDF ? ".pdf" : ".html", target, sizeof target))
+            return 0;
+        if (Oli_Render_File(document.c_str(), target, kind) != 0)
+            return 0;
+        if (kind == OLI_RENDER_HTML && Opener_Allowed())
+            Start_Opener(target);
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+} // namespace
+
+int Oli_View_Target_Path(const char *document_path, const char *extension, char *out, size_t size)
+{
+    if (!document_path || !extension || !out || size == 0)
+        return 0;
+    out[0] = '\0';
+    std::string path = document_path;
+    size_t slash = path.find_last_of("/\\");
+    size_t dot = path.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1))
+        path.erase(dot);
+    path += extension;
+    if (path.size() + 1 > size)
+        return 0;
+    std::memcpy(out, path.c_str(), path.size() + 1);
+    return 1;
+}
+
+int Oli_Render_File(const char *in_path, const char *out_path, int kind)
+{
+    if (kind != OLI_RENDER_HTML && kind != OLI_RENDER_PDF)
+        return -1;
+    try {
+        std::string in_name, out_name;
+        if (!Map(in_path, in_name) || !Map(out_path, out_name))
+            return -1;
+        // Rendering a document over itself would lose it.
+        struct stat a, b;
+        if (in_name == out_name ||
+            (stat(in_name.c_str(), &a) == 0 && stat(out_name.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+             a.st_ino == b.st_ino))
+            return -1;
+        FILE *in = std::fopen(in_name.c_str(), "rb");
+        if (!in)
+            return -1;
+        int r = Write_Atomic(in, out_name, kind);
+        std::fclose(in);
+        return r;
+    } catch (...) {
+        return -1;
+    }
+}
+
+int Quick_OLI_View(const char * /*component_key*/, const char *document_path)
+{
+    return View_Or_Print(document_path, OLI_RENDER_HTML);
+}
+
+int Quick_OLI_Print(const char * /*component_key*/, const char *document_path)
+{
+    return View_Or_Print(document_path, OLI_RENDER_PDF);
+}

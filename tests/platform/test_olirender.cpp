@@ -1,0 +1,737 @@
+// Renderer of the output document and the viewer calls: characters of the
+// output font, markup, paragraph, table and graphics records, pages, outline,
+// layout records, HTML and PDF output, and the files written beside the document.
+#include <gtest/gtest.h>
+
+#include "platform/kiv.h"
+#include "platform/olirender.h"
+#include "platform/oliview.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string U(const char8_t *s) { return reinterpret_cast<const char *>(s); }
+
+std::string Read_File(const fs::path &p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void Write_File(const fs::path &p, const std::string &text) { std::ofstream(p, std::ios::binary) << text; }
+
+struct Input {
+    FILE *f = std::tmpfile();
+    explicit Input(const std::string &text)
+    {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::rewind(f);
+    }
+    ~Input() { std::fclose(f); }
+};
+
+Render_Doc_Rec Parse(const std::string &text)
+{
+    Input in(text);
+    Render_Doc_Rec doc;
+    EXPECT_EQ(Render_Parse_Document(in.f, &doc), 0);
+    return doc;
+}
+
+std::string Html(const std::string &text)
+{
+    Input in(text);
+    FILE *out = std::tmpfile();
+    EXPECT_EQ(Oli_Render_Html(in.f, out), 0);
+    std::rewind(out);
+    std::string s;
+    int c;
+    while ((c = std::fgetc(out)) != EOF)
+        s.push_back(static_cast<char>(c));
+    std::fclose(out);
+    return s;
+}
+
+// The body of the page, without style sheet and script.
+std::string Body(const std::string &html)
+{
+    size_t a = html.find("<body>");
+    size_t b = html.find("<script>");
+    return html.substr(a, b - a);
+}
+
+std::string Utf8(const Render_Line_Rec &line)
+{
+    std::string s;
+    for (const Render_Glyph_Rec &g : line.glyphs)
+        Render_Append_Utf8(s, g.code);
+    return s;
+}
+
+std::string Utf8(const std::vector<Render_Glyph_Rec> &glyphs)
+{
+    Render_Line_Rec l{glyphs, 0, 0, -1};
+    return Utf8(l);
+}
+
+size_t Count(const std::string &s, const std::string &what)
+{
+    size_t n = 0;
+    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size()))
+        n++;
+    return n;
+}
+
+std::vector<const Render_Block_Rec *> Blocks(const Render_Doc_Rec &doc, int kind)
+{
+    std::vector<const Render_Block_Rec *> v;
+    for (const Render_Block_Rec &b : doc.blocks)
+        if (b.kind == kind)
+            v.push_back(&b);
+    return v;
+}
+
+// A paragraph of default settings around the given text lines.
+std::string Para(const std::string &lines) { return "\n#SHOWPARA\n0x0\n4\n-1\n" + lines + "#END_OF_TEXT\n0x0\n-1\n"; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Characters
+
+TEST(Render_Chars, CodePageAndOutputFont)
+{
+    struct Case {
+        unsigned char byte;
+        const char8_t *shown;
+    } cases[] = {
+        {'A', u8"A"},       {0x84, u8"ä"}, {0x94, u8"ö"}, {0x81, u8"ü"}, {0x8E, u8"Ä"}, {0xE1, u8"ß"},
+        {0xFD, u8"²"},      {0xF8, u8"°"}, {0xAE, u8"«"}, {0xAF, u8"»"}, {0xE6, u8"µ"}, {0xC4, u8"─"},
+        // the signs of the output font
+        {0xF3, u8"≤"},      {0xF2, u8"≥"}, {0xF7, u8"≈"}, {0xC0, u8"γ"}, {0xBA, u8"α"}, {0xBB, u8"β"},
+        {0xCC, u8"σ"},      {0xD6, u8"τ"}, {0xC6, u8"μ"}, {0xC5, u8"λ"}, {0xBE, u8"ε"}, {0xB2, u8"Σ"},
+        {0xA3, u8"Δ"},      {0xC9, u8"π"}, {0xD0, u8"ω"}, {0xBC, u8"χ"}, {0xEC, u8"∞"}, {0x88, u8"⇒"},
+        {0xFA, u8"³"},      {0x89, u8"‰"}, {0x8C, u8"⌀"}, {0xDA, u8"φ"}, {0xC1, u8"η"}, {0xD3, u8"ζ"},
+        {0x09, u8" "},      {0x15, u8"§"},
+    };
+    for (const Case &c : cases) {
+        std::string s;
+        Render_Append_Utf8(s, Render_Output_Font_Char(c.byte));
+        EXPECT_EQ(s, U(c.shown)) << "byte 0x" << std::hex << int(c.byte);
+    }
+    // Markup takes no room; the text is the sign, its subscript and the rest.
+    // (Texts outside code page 850 stand outside the check macros, which quote their arguments.)
+    const std::string plain = U(u8"γM0 ≤ 1,00 rot");
+    EXPECT_EQ(Render_Text_To_Utf8("╬H└╬\\M0╬r ¾ 1,00╬{C 1 230 0 0} rot╬{C 768}"), plain);
+    EXPECT_EQ(Render_Text_To_Utf8(nullptr), "");
+}
+
+// ---------------------------------------------------------------------------
+// Markup of a line
+
+TEST(Render_Markup, StylesColoursAndTheirEnds)
+{
+    Render_Line_Rec line;
+    const char *text = "╬Ha╬rb╬{C 1 230 0 0}c╬Hd╬re╬{C 768}f╬\\g╬/h╬ri╬Sj╬B╬u╬_k╬bl";
+    Render_Parse_Markup_Line(text, std::strlen(text), &line);
+    ASSERT_EQ(Utf8(line), "abcdefghijkl");
+    struct Expect {
+        unsigned style;
+        int colour;
+    } expect[] = {
+        {RENDER_STYLE_HEAD, -1},
+        {0, -1},
+        {0, 0xE60000},
+        {RENDER_STYLE_HEAD, 0xE60000},
+        {0, 0xE60000}, // r ends the style, not the colour
+        {0, -1},       // the end of the colour ends both
+        {RENDER_STYLE_SUB, -1},
+        {RENDER_STYLE_SUP, -1}, // superscript replaces subscript
+        {0, -1},
+        {RENDER_STYLE_SECONDARY, -1},
+        {RENDER_STYLE_SECONDARY | RENDER_STYLE_EMPHASIS | RENDER_STYLE_UNDERLINE | RENDER_STYLE_SUBHEAD, -1},
+        {RENDER_STYLE_SECONDARY | RENDER_STYLE_EMPHASIS | RENDER_STYLE_UNDERLINE | RENDER_STYLE_SUBHEAD |
+             RENDER_STYLE_BOLD,
+         -1},
+    };
+    for (size_t k = 0; k < 12; k++) {
+        EXPECT_EQ(line.glyphs[k].style, expect[k].style) << k;
+        EXPECT_EQ(line.glyphs[k].colour, expect[k].colour) << k;
+    }
+}
+
+TEST(Render_Markup, TabsHeadingMarkRulesAndOddPieces)
+{
+    struct Case {
+        const char *text;
+        const char8_t *shown;
+        int heading;
+        unsigned rules;
+        int shade;
+    } cases[] = {
+        {"a╬tb", u8"a\tb", 0, 0, -1},
+        {"╬@1.╬tText", u8"1.\tText", 1, 0, -1},
+        {" 1 ╬{╬L 0 -1 -1 1.000000 1.000000 }", u8" 1 ", 0, RENDER_RULE_BOTTOM, -1},
+        {"╬{╬L 0 -1 -1 0.000000 0.000000 }", u8"", 0, RENDER_RULE_TOP, -1},
+        {"╬{╬L 0 -1 -1 0.500000 0.500000 }", u8"", 0, RENDER_RULE_MIDDLE, -1},
+        {" ╬{╬R 3 -1 -1 -1 -1} x", u8"  x", 0, 0, 3},
+        {"a╬qb", u8"ab", 0, 0, -1},         // an unknown code takes no room
+        {"ab╬", u8"ab", 0, 0, -1},          // a markup byte at the end
+        {"a╬{C 1 2 3", u8"a", 0, 0, -1},    // an unclosed group ends the line
+        {"x╬{Z 1}y", u8"xy", 0, 0, -1},     // an unknown group is dropped
+    };
+    for (const Case &c : cases) {
+        Render_Line_Rec line;
+        Render_Parse_Markup_Line(c.text, std::strlen(c.text), &line);
+        EXPECT_EQ(Utf8(line), U(c.shown)) << c.text;
+        EXPECT_EQ(line.heading, c.heading) << c.text;
+        EXPECT_EQ(line.rules, c.rules) << c.text;
+        EXPECT_EQ(line.shade, c.shade) << c.text;
+    }
+    Render_Line_Rec line;
+    Render_Parse_Markup_Line("╬{C 1 40 140 255}x", std::strlen("╬{C 1 40 140 255}x"), &line);
+    ASSERT_EQ(line.glyphs.size(), 1u);
+    EXPECT_EQ(line.glyphs[0].colour, 0x288CFF);
+}
+
+// ---------------------------------------------------------------------------
+// Paragraph records
+
+TEST(Render_Para, BlockSettingsSwitchAndCloseSpaces)
+{
+    // Open record with space 0.3, indent 0.6 and tabs at 5 and 14 columns
+    // (0.2 cm each) and one at 2.5 cm (unit code 1); a switch with 0.2 of space
+    // to a paragraph of format 3 with a tab step of 3 columns; a close record
+    // with 0.4 of space that goes before the next paragraph.
+    Render_Doc_Rec doc = Parse("\n#SHOWPARA\n0x70\n4\n2 0.3\n2 0.6 2 0\n0x0 3\n2 5\n2 14\n1 2.5\n-1\n"
+                               " Zeile 1╬tA╬tB\n"
+                               "#END_OF_TEXT\n0x1004\n2 0.2\n0x40\n3\n0x2\n2 3\n-1\n"
+                               " Hinweis\n"
+                               "#END_OF_TEXT\n0x1000\n2 0.4\n-1\n" +
+                               Para(" danach\n"));
+    std::vector<const Render_Block_Rec *> p = Blocks(doc, RENDER_BLOCK_PARA);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0]->para.format, 4);
+    EXPECT_DOUBLE_EQ(p[0]->space_cm, 0.3);
+    EXPECT_DOUBLE_EQ(p[0]->para.indent_cm, 0.6);
+    EXPECT_EQ(p[0]->para.tab_count, 3);
+    ASSERT_EQ(p[0]->para.tabs_cm.size(), 3u);
+    EXPECT_DOUBLE_EQ(p[0]->para.tabs_cm[0], 1.0); // 5 x 0.2
+    EXPECT_DOUBLE_EQ(p[0]->para.tabs_cm[1], 2.8); // 14 x 0.2
+    EXPECT_DOUBLE_EQ(p[0]->para.tabs_cm[2], 2.5);
+    EXPECT_EQ(Utf8(p[0]->para.lines[0]), "Zeile 1\tA\tB");
+    EXPECT_EQ(p[1]->para.format, 3);
+    EXPECT_DOUBLE_EQ(p[1]->space_cm, 0.2);
+    EXPECT_EQ(p[1]->para.tab_count, -1);
+    EXPECT_DOUBLE_EQ(p[1]->para.tab_step_cm, 0.6);
+    EXPECT_DOUBLE_EQ(p[2]->space_cm, 0.4);
+    EXPECT_EQ(Utf8(p[2]->para.lines[0]), "danach");
+}
+
+TEST(Render_Para, ItemWriterLinesAndBrokenBlocks)
+{
+    // Lines of an item writer (flag 0x1) stand before the fixed ones.
+    Render_Doc_Rec doc = Parse("\n#SHOWPARA\n0x11\nfremd 1\nfremd 2\n5\n2 0.5\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n");
+    std::vector<const Render_Block_Rec *> p = Blocks(doc, RENDER_BLOCK_PARA);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0]->para.format, 5);
+    EXPECT_DOUBLE_EQ(p[0]->space_cm, 0.5);
+    // A block that does not fit its flags gives the default settings; text
+    // after a missing end still shows, and nothing is lost at the end of the file.
+    doc = Parse("\n#SHOWPARA\n0x20\n4\n-1\n a\n b");
+    p = Blocks(doc, RENDER_BLOCK_PARA);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0]->para.format, 4);
+    EXPECT_DOUBLE_EQ(p[0]->para.indent_cm, 0.0);
+    ASSERT_EQ(p[0]->para.lines.size(), 2u);
+    EXPECT_EQ(Utf8(p[0]->para.lines[1]), "b");
+}
+
+TEST(Render_Para, HtmlOfLinesAndTabs)
+{
+    std::string body = Body(Html("\n#SHOWPARA\n0x60\n4\n2 0.3 2 0\n0x0 2\n2 5\n2 14\n-1\n"
+                                 " a < b & c╬tN╬\\Ed╬r╬tx\n"
+                                 "#END_OF_TEXT\n0x4\n0x40\n4\n0x2\n2 3\n-1\n"
+                                 " y╬tz\n \n"
+                                 "#END_OF_TEXT\n0x0\n-1\n"));
+    EXPECT_NE(body.find("<div class=\"line\" style=\"padding-left:0.3cm\" data-tabs=\"1 2.8\">a &lt; b &amp; c"
+                        "<span class=\"tab\"></span>N<sub>Ed</sub><span class=\"tab\"></span>x</div>"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find("<div class=\"line\" data-step=\"0.6\">y<span class=\"tab\"></span>z</div>"),
+              std::string::npos)
+        << body;
+    // An empty line keeps its place.
+    EXPECT_NE(body.find("<div class=\"line\"></div>"), std::string::npos);
+}
+
+TEST(Render_Para, HtmlOfMarkupCodes)
+{
+    struct Case {
+        const char *text;
+        const char8_t *html;
+    } cases[] = {
+        {"╬HNormalkraftverbindung", u8"<span class=\"m-H\">Normalkraftverbindung</span>"},
+        {"╬bfett╬r", u8"<span class=\"m-b\">fett</span>"},
+        {"╬BNachdruck", u8"<span class=\"m-B\">Nachdruck</span>"},
+        {"╬uunter╬r", u8"<span class=\"m-u\">unter</span>"},
+        {"╬_Bleche╬r", u8"<span class=\"m-_\">Bleche</span>"},
+        {"╬S(Statik-Vorzeichen):", u8"<span class=\"m-S\">(Statik-Vorzeichen):</span>"},
+        {"f╬\\ub╬r", u8"f<sub>ub</sub>"},
+        {"cm╬/2╬r", u8"cm<sup>2</sup>"},
+        {"╬{C 1 40 140 255}╬Hok╬{C 768}", u8"<span class=\"m-H c-blue\">ok</span>"},
+        {"╬{C 1 230 0 0}Fehler╬{C 768}", u8"<span class=\"c-red\">Fehler</span>"},
+        {"╬{C 1 165 75 165}Hinweis╬{C 768}", u8"<span class=\"c-violet\">Hinweis</span>"},
+        {"╬{C 1 110 110 110}Info╬{C 768}", u8"<span class=\"c-grey\">Info</span>"},
+        {"╬{C 1 0 128 0}grün╬{C 768}", u8"<span style=\"color:#008000\">grün</span>"},
+        {"╬{C 1 230 0 0}F╬\\Ed╬r╬{C 768}", u8"<span class=\"c-red\">F</span><span class=\"c-red\"><sub>Ed</sub></span>"},
+        {"╬@1.╬tEingabe", u8"<div class=\"line heading\">1.<span class=\"tab\"></span>Eingabe</div>"},
+        {"x╬{╬L 0 -1 -1 1.000000 1.000000 }", u8"<div class=\"line rule-bottom\">x</div>"},
+    };
+    for (const Case &c : cases) {
+        std::string body = Body(Html(Para(std::string(" ") + c.text + "\n")));
+        EXPECT_NE(body.find(U(c.html)), std::string::npos) << c.text << "\n" << body;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Tables
+
+TEST(Render_Table, LoadTableCellsAndRules)
+{
+    // The load table of a position: a double rule between Lk and N, the rule
+    // at 14.5 before the names, two head rows.
+    const std::string record = "#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 14.5\n"
+                               " Lk       N╬\\Ed╬r  \n --       kN   \n"
+                               " 1      120.00   Eigengewicht\n"
+                               " 2        ---  \n"
+                               "#END_OF_TEXT\n";
+    Render_Doc_Rec doc = Parse(record);
+    std::vector<const Render_Block_Rec *> t = Blocks(doc, RENDER_BLOCK_TABLE);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0]->table.head_rows, 2);
+    EXPECT_EQ(t[0]->table.complete, 1);
+    Render_Table_Layout_Rec lay;
+    ASSERT_EQ(Render_Layout_Table(&t[0]->table, &lay), 0);
+    EXPECT_EQ(lay.ruled, 1);
+    ASSERT_EQ(lay.widths.size(), 3u);
+    EXPECT_DOUBLE_EQ(lay.widths[0], 4.5);  // up to the double rule at (4.4 + 4.6) / 2
+    EXPECT_DOUBLE_EQ(lay.widths[1], 10.0); // 4.5 to 14.5
+    EXPECT_EQ(lay.double_rule[0], 1);
+    EXPECT_EQ(lay.double_rule[1], 0);
+    ASSERT_EQ(lay.rows.size(), 4u);
+    EXPECT_EQ(Utf8(lay.rows[0][0].glyphs), "Lk");
+    EXPECT_EQ(Utf8(lay.rows[0][1].glyphs), "NEd");
+    EXPECT_EQ(lay.rows[0][1].align, 1);
+    EXPECT_EQ(Utf8(lay.rows[2][0].glyphs), "1");
+    EXPECT_EQ(lay.rows[2][0].align, 2);
+    EXPECT_EQ(Utf8(lay.rows[2][1].glyphs), "120.00");
+    EXPECT_EQ(lay.rows[2][1].align, 2);
+    EXPECT_EQ(Utf8(lay.rows[2][2].glyphs), "Eigengewicht");
+    EXPECT_EQ(lay.rows[2][2].align, 0);
+    EXPECT_EQ(Utf8(lay.rows[3][1].glyphs), "---");
+    EXPECT_EQ(lay.rows[3][1].align, 2);
+
+    // Without names nothing reaches past the last rule: two columns.
+    doc = Parse("#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 14.5\n Lk       N  \n --       kN   \n 1      120.00 \n"
+                "#END_OF_TEXT\n");
+    ASSERT_EQ(Render_Layout_Table(&Blocks(doc, RENDER_BLOCK_TABLE)[0]->table, &lay), 0);
+    EXPECT_EQ(lay.widths.size(), 2u);
+
+    std::string body = Body(Html(record));
+    EXPECT_NE(body.find("<col style=\"width:4.5ch\"><col style=\"width:10.0ch\">"), std::string::npos) << body;
+    EXPECT_NE(body.find("<thead>\n<tr><th class=\"centre rule-double\">Lk</th><th class=\"centre rule\">N<sub>Ed</sub>"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find("<tr><td class=\"right rule-double\">1</td><td class=\"right rule\">120.00</td>"
+                        "<td>Eigengewicht</td></tr>"),
+              std::string::npos)
+        << body;
+}
+
+TEST(Render_Table, SpanningTitleRowRulesAndCaptions)
+{
+    // Columns of 6, 6 and 6 characters; a title that runs over both rules
+    // covers all three; a row break line and a rule below a row.
+    const std::string record = "#SHOWTABLE\n 1 0 0\n Tabelle 1\n 2 1 -1 -1 2\n 6.000000 12.000000\n"
+                               " ╬r  Abscherkraft je Schraube\n"
+                               " ╬r  Nr ╬r    F ╬r    U \n"
+                               " ╬r     ╬r   kN ╬r      \n"
+                               "    1  12.50  0.500 ╬{╬L 0 -1 -1 1.000000 1.000000 }\n"
+                               "    2  13.50  0.600\n ╬{╬L 0 -1 -1 0.500000 0.500000 }\n"
+                               "    3  14.50  1.200\n"
+                               "#END_OF_TEXT\n";
+    Render_Doc_Rec doc = Parse(record);
+    const Render_Table_Rec &t = Blocks(doc, RENDER_BLOCK_TABLE)[0]->table;
+    ASSERT_EQ(t.captions.size(), 1u);
+    EXPECT_EQ(Utf8(t.captions[0]), "Tabelle 1");
+    EXPECT_EQ(t.head_rows, 3);
+    Render_Table_Layout_Rec lay;
+    ASSERT_EQ(Render_Layout_Table(&t, &lay), 0);
+    ASSERT_EQ(lay.rows.size(), 6u); // the row break line became a rule
+    ASSERT_EQ(lay.rows[0].size(), 1u);
+    EXPECT_EQ(lay.rows[0][0].span, 3);
+    EXPECT_EQ(Utf8(lay.rows[0][0].glyphs), "Abscherkraft je Schraube");
+    ASSERT_EQ(lay.rows[1].size(), 3u);
+    EXPECT_EQ(Utf8(lay.rows[1][1].glyphs), "F");
+    EXPECT_EQ(lay.row_rules[3], unsigned(RENDER_RULE_BOTTOM));
+    EXPECT_EQ(lay.row_rules[4], unsigned(RENDER_RULE_BOTTOM));
+    EXPECT_EQ(lay.row_rules[5], 0u);
+    EXPECT_EQ(Utf8(lay.rows[5][2].glyphs), "1.200");
+
+    std::string body = Body(Html(record));
+    EXPECT_NE(body.find("<div class=\"line caption\">Tabelle 1</div>"), std::string::npos);
+    EXPECT_NE(body.find("<th class=\"centre\" colspan=\"3\">Abscherkraft je Schraube</th>"), std::string::npos)
+        << body;
+    EXPECT_NE(body.find("<tr class=\"rule-bottom\">"), std::string::npos);
+}
+
+TEST(Render_Table, PlainTableAndTableWithoutEnd)
+{
+    // The product header: no head rows, no rules: a plain line.
+    std::string body = Body(Html("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬SOrvo-Fenla V2025.17\n#END_OF_TEXT\n"));
+    EXPECT_NE(body.find("<div class=\"table plain\">\n<div class=\"line\"><span class=\"m-S\">Orvo-Fenla V2025.17"
+                        "</span></div>"),
+              std::string::npos)
+        << body;
+    EXPECT_EQ(body.find("<table"), std::string::npos);
+    // A table cut off by the next record ends there; the paragraph still shows.
+    Render_Doc_Rec doc = Parse("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile\n" + Para(" Text\n"));
+    ASSERT_EQ(Blocks(doc, RENDER_BLOCK_TABLE).size(), 1u);
+    EXPECT_EQ(Blocks(doc, RENDER_BLOCK_TABLE)[0]->table.complete, 0);
+    EXPECT_EQ(Blocks(doc, RENDER_BLOCK_TABLE)[0]->table.rows.size(), 1u);
+    ASSERT_EQ(Blocks(doc, RENDER_BLOCK_PARA).size(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// Graphics blocks
+
+TEST(Render_Graphic, HeaderFormsAndTheirEnd)
+{
+    struct Case {
+        const char *block;
+        double w, h;
+        size_t records, captions;
+        int complete;
+    } cases[] = {
+        // as the plot library opens a window
+        {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 12.000000 0.000000 4.000000\n 1  0 0 1 1\n 4 2\n -1\n", 12, 4, 2,
+         0, 1},
+        // a symbol of the output font
+        {"#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 2.000000 0 1.000000\n27 0 1.000000 %FONT%\\pfeil.ocm\n-1\n", 2, 1, 1, 0, 1},
+        // captions, flags with a second box, kind 3 with its value
+        {"\n\n#SHOWGRAFIC\n 0 1 0\n Bild 1\n 1 0 1\n oben\n unten\n-999 65536 3\n0 1 0 1\n0 8 0 6\n50\n 1  0 0 1 1\n-1\n",
+         8, 6, 1, 3, 1},
+        // the end of the file before the end line
+        {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 -3 0\n 1  0 0 1 1\n", 5, 3, 1, 0, 0},
+    };
+    for (const Case &c : cases) {
+        Render_Doc_Rec doc = Parse(c.block);
+        std::vector<const Render_Block_Rec *> g = Blocks(doc, RENDER_BLOCK_GRAPHIC);
+        ASSERT_EQ(g.size(), 1u) << c.block;
+        const Render_Graphic_Rec &r = g[0]->graphic;
+        EXPECT_DOUBLE_EQ(std::abs(r.window[1] - r.window[0]), c.w) << c.block;
+        EXPECT_DOUBLE_EQ(std::abs(r.window[3] - r.window[2]), c.h) << c.block;
+        EXPECT_EQ(r.records.size(), c.records) << c.block;
+        EXPECT_EQ(r.captions.size(), c.captions) << c.block;
+        EXPECT_EQ(r.complete, c.complete) << c.block;
+    }
+    // A block without its end line stops at the next record; the text behind
+    // it is not taken for drawing records.
+    Render_Doc_Rec doc = Parse("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 3\n 1  0 0 1 1\n" + Para(" danach\n"));
+    EXPECT_EQ(Blocks(doc, RENDER_BLOCK_GRAPHIC)[0]->graphic.records.size(), 1u);
+    ASSERT_EQ(Blocks(doc, RENDER_BLOCK_PARA).size(), 1u);
+    EXPECT_EQ(Utf8(Blocks(doc, RENDER_BLOCK_PARA)[0]->para.lines[0]), "danach");
+}
+
+TEST(Render_Graphic, PlaceholderOfTheWindowSize)
+{
+    std::string body = Body(Html("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 12 0 4\n -1\n"));
+    EXPECT_NE(body.find("<div class=\"placeholder\" style=\"width:12cm;height:4cm\"><span>Grafik 12.0 &times; 4.0 cm"),
+              std::string::npos)
+        << body;
+    // Wider than the text: scaled to 18 cm with its proportions (36 x 6 gives 18 x 3).
+    body = Body(Html("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 36 0 6\n -1\n"));
+    EXPECT_NE(body.find("style=\"width:18cm;height:3cm\""), std::string::npos) << body;
+}
+
+// ---------------------------------------------------------------------------
+// Pages, outline and layout records
+
+TEST(Render_Pages, PageStartsContentsAndBookmarks)
+{
+    const std::string text = Para(" #NEWPAGE\n") + "#CONTENTS\n POS. 12: Anschluss\n" +
+                             "#OLI_BOOKMARK 16 «╬@1. Eingabe»\n" + Para(" a\n") +
+                             "#OLI_BOOKMARK 0 «╬@1.1. Bleche»\n" + "#OLI_BOOKMARK 17 «»\n" +
+                             "#OLI_BOOKMARK 16 «╬@2. Nachweise»\n" + Para(" b\n") + "#NEWPAGE\n" +
+                             "#CONTENTS\n POS. 13: <Stoß>\n" + Para(" c\n");
+    Render_Doc_Rec doc = Parse(text);
+    // The first page start opens no empty page; the second one does.
+    EXPECT_EQ(Blocks(doc, RENDER_BLOCK_PAGE).size(), 1u);
+    EXPECT_EQ(doc.title, "POS. 12: Anschluss");
+    ASSERT_EQ(doc.outline.size(), 5u);
+    const struct {
+        const char8_t *text;
+        int level;
+    } outline[] = {{u8"POS. 12: Anschluss", 0}, {u8"1. Eingabe", 1}, {u8"1.1. Bleche", 2},
+                   {u8"2. Nachweise", 1},       {u8"POS. 13: <Stoß>", 0}};
+    for (size_t k = 0; k < 5; k++) {
+        EXPECT_EQ(doc.outline[k].text, U(outline[k].text));
+        EXPECT_EQ(doc.outline[k].level, outline[k].level);
+    }
+    std::string body = Body(Html(text));
+    EXPECT_EQ(Count(body, "<section class=\"page\""), 2u);
+    const std::string escaped = U(u8"<a href=\"#o4\">POS. 13: &lt;Stoß&gt;</a>");
+    EXPECT_NE(body.find(escaped), std::string::npos) << body;
+    EXPECT_NE(body.find("<a id=\"o2\"></a>"), std::string::npos);
+    // The outline nests properly.
+    EXPECT_EQ(Count(body, "<ul>"), Count(body, "</ul>"));
+    EXPECT_EQ(Count(body, "<li>"), Count(body, "</li>"));
+    EXPECT_NE(body.find("Bleche</a></li></ul></li>\n<li><a href=\"#o3\">"), std::string::npos) << body;
+}
+
+TEST(Render_Layout, MarginsMovesAndOverlays)
+{
+    // The frame of a document: reserved space, the header in an overlay at
+    // 13 cm, then the text at the place where the overlay began.
+    const std::string text = std::string("#OLI_YPOS 1 0.5\n#OLI_STOREYPOS 1\n#OLI_MARGINS 1 13 0\n") +
+                             "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬SKopf\n#END_OF_TEXT\n" +
+                             "#OLI_RESTOREYPOS 1\n#OLI_MARGINS 1 0 0\n#OLI_RESERVE 3\n" + Para(" Text\n") +
+                             "#OLI_MARGINS 1 1.14 2\n#OLI_YPOS 1 0.254\n#OLI_YPOS 1 -0.19\n" +
+                             "\n#SHOWPARA\n0x10\n4\n2 0.3\n-1\n eingerückt\n#END_OF_TEXT\n0x0\n-1\n" +
+                             "#OLI_RESTOREYPOS 7\n";
+    Render_Doc_Rec doc = Parse(text);
+    ASSERT_EQ(doc.blocks.size(), 5u);
+    EXPECT_EQ(doc.blocks[0].kind, RENDER_BLOCK_OVERLAY_BEGIN);
+    EXPECT_EQ(doc.blocks[1].kind, RENDER_BLOCK_TABLE);
+    EXPECT_DOUBLE_EQ(doc.blocks[1].margin_left_cm, 13.0);
+    EXPECT_DOUBLE_EQ(doc.blocks[1].space_cm, 0.5);
+    EXPECT_EQ(doc.blocks[2].kind, RENDER_BLOCK_OVERLAY_END);
+    // Back at the stored position: the text gets the same 0.5 cm.
+    EXPECT_DOUBLE_EQ(doc.blocks[3].space_cm, 0.5);
+    EXPECT_DOUBLE_EQ(doc.blocks[3].margin_left_cm, 0.0);
+    EXPECT_DOUBLE_EQ(doc.blocks[3].reserve_cm, 3.0);
+    // 0.254 - 0.19 + 0.3 = 0.364 cm before the indented paragraph.
+    EXPECT_NEAR(doc.blocks[4].space_cm, 0.364, 1e-12);
+    EXPECT_DOUBLE_EQ(doc.blocks[4].margin_left_cm, 1.14);
+    EXPECT_DOUBLE_EQ(doc.blocks[4].margin_right_cm, 2.0);
+
+    std::string body = Body(Html(text));
+    EXPECT_NE(body.find("<div class=\"overlay\">\n<div class=\"table plain right\" "
+                        "style=\"margin-top:0.5cm;margin-left:13cm;\">"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find("<div class=\"para f4\" style=\"margin-top:0.364cm;margin-left:1.14cm;margin-right:2cm;\">"),
+              std::string::npos)
+        << body;
+}
+
+// ---------------------------------------------------------------------------
+// Whole documents and failures
+
+TEST(Render_Document, PdfPagesAndFailures)
+{
+    const std::string text = Para(" ╬HSeite 1 └ ¾ 1\n") + "#NEWPAGE\n" + Para(" Seite 2\n") +
+                             "#SHOWTABLE\n0 0 0\n1 0 -1 -1 1\n5\n ╬r  A ╬r B\n 1.0  2.0\n#END_OF_TEXT\n" +
+                             "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n -1\n";
+    Input in(text);
+    FILE *out = std::tmpfile();
+    ASSERT_EQ(Oli_Render_Pdf(in.f, out), 0);
+    std::rewind(out);
+    std::string pdf;
+    int c;
+    while ((c = std::fgetc(out)) != EOF)
+        pdf.push_back(static_cast<char>(c));
+    std::fclose(out);
+    EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+    EXPECT_NE(pdf.find("/Count 2"), std::string::npos); // two pages
+
+    // Null streams, a failing output and a document above 64 MB.
+    Input small(Para(" x\n"));
+    EXPECT_EQ(Oli_Render_Html(nullptr, stdout), -1);
+    EXPECT_EQ(Oli_Render_Html(small.f, nullptr), -1);
+    EXPECT_EQ(Oli_Render_Pdf(nullptr, stdout), -1);
+    EXPECT_EQ(Render_Parse_Document(small.f, nullptr), -1);
+    EXPECT_EQ(Render_Write_Html(stdout, nullptr), -1);
+    FILE *full = std::fopen("/dev/full", "w");
+    if (full) {
+        std::rewind(small.f);
+        EXPECT_EQ(Oli_Render_Html(small.f, full), -1);
+        std::rewind(small.f);
+        EXPECT_EQ(Oli_Render_Pdf(small.f, full), -1);
+        std::fclose(full);
+    }
+    FILE *big = std::tmpfile();
+    ASSERT_EQ(std::fseek(big, 64L << 20, SEEK_SET), 0);
+    std::fputc(' ', big);
+    std::rewind(big);
+    Render_Doc_Rec doc;
+    EXPECT_EQ(Render_Parse_Document(big, &doc), -1);
+    std::fclose(big);
+}
+
+// ---------------------------------------------------------------------------
+// Files beside the document and the viewer calls
+
+namespace {
+
+struct Env_Guard {
+    std::string name;
+    std::optional<std::string> old;
+    Env_Guard(const char *n, const char *value) : name(n)
+    {
+        if (const char *v = getenv(n))
+            old = v;
+        if (value)
+            setenv(n, value, 1);
+        else
+            unsetenv(n);
+    }
+    ~Env_Guard()
+    {
+        if (old)
+            setenv(name.c_str(), old->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+};
+
+struct View_Folder : ::testing::Test {
+    fs::path dir;
+    int old_refresh = 0;
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/oliviewXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        Write_File(dir / "AB12_01.OLI", Para(" ╬HNormalkraftverbindung\n"));
+        old_refresh = refresh_mode;
+    }
+    void TearDown() override
+    {
+        refresh_mode = old_refresh;
+        fs::remove_all(dir);
+    }
+    // A stand-in opener on the search path that writes its arguments to a file.
+    void Fake_Opener()
+    {
+        fs::create_directories(dir / "bin");
+        Write_File(dir / "bin" / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$OPENED\"\n");
+        fs::permissions(dir / "bin" / "xdg-open", fs::perms::owner_all);
+    }
+    bool Wait_For(const fs::path &p, int tries = 100)
+    {
+        for (int k = 0; k < tries && !fs::exists(p); k++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return fs::exists(p);
+    }
+    size_t Files() { return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator())); }
+};
+
+} // namespace
+
+TEST(Render_View, TargetPath)
+{
+    struct Case {
+        const char *document;
+        const char *page;
+    } cases[] = {
+        {"/p/AB12_01.OLI", "/p/AB12_01.html"},
+        {"AB12_01", "AB12_01.html"},
+        {"/p.d/AB12", "/p.d/AB12.html"},
+        {"/p/.OLI", "/p/.OLI.html"},
+        {"C:\\Projekt\\AB12_01.OLI", "C:\\Projekt\\AB12_01.html"},
+    };
+    for (const Case &c : cases) {
+        char out[64];
+        ASSERT_EQ(Oli_View_Target_Path(c.document, ".html", out, sizeof out), 1) << c.document;
+        EXPECT_STREQ(out, c.page);
+    }
+    char small[10];
+    EXPECT_EQ(Oli_View_Target_Path("/p/AB12_01.OLI", ".html", small, sizeof small), 0);
+    EXPECT_STREQ(small, "");
+    EXPECT_EQ(Oli_View_Target_Path(nullptr, ".html", small, sizeof small), 0);
+}
+
+TEST_F(View_Folder, RenderFileReplacesOnlyOnSuccess)
+{
+    fs::path page = dir / "AB12_01.html";
+    ASSERT_EQ(Oli_Render_File((dir / "AB12_01.OLI").c_str(), page.c_str(), OLI_RENDER_HTML), 0);
+    EXPECT_NE(Read_File(page).find("Normalkraftverbindung"), std::string::npos);
+    EXPECT_EQ(Files(), 2u); // no temporary file is left
+
+    // A missing document, a folder as the target or the document itself as
+    // the target fail and leave everything as it was.
+    Write_File(page, "alt");
+    EXPECT_EQ(Oli_Render_File((dir / "FEHLT.OLI").c_str(), page.c_str(), OLI_RENDER_HTML), -1);
+    EXPECT_EQ(Read_File(page), "alt");
+    fs::create_directories(dir / "ordner");
+    EXPECT_EQ(Oli_Render_File((dir / "AB12_01.OLI").c_str(), (dir / "ordner").c_str(), OLI_RENDER_HTML), -1);
+    EXPECT_TRUE(fs::is_directory(dir / "ordner"));
+    std::string before = Read_File(dir / "AB12_01.OLI");
+    EXPECT_EQ(Oli_Render_File((dir / "AB12_01.OLI").c_str(), (dir / "ab12_01.oli").c_str(), OLI_RENDER_HTML), -1);
+    EXPECT_EQ(Read_File(dir / "AB12_01.OLI"), before);
+    EXPECT_EQ(Oli_Render_File((dir / "AB12_01.OLI").c_str(), page.c_str(), 7), -1);
+    EXPECT_EQ(Files(), 3u);
+}
+
+TEST_F(View_Folder, ViewWritesThePageAndStartsTheOpener)
+{
+    Fake_Opener();
+    fs::path opened = dir / "opened.txt";
+    Env_Guard path("PATH", ((dir / "bin").string() + ":" + (getenv("PATH") ? getenv("PATH") : "/usr/bin")).c_str());
+    Env_Guard marker("OPENED", opened.c_str());
+
+    // Refresh mode or no display: the page is written, nothing is opened.
+    Env_Guard display("DISPLAY", ":0");
+    refresh_mode = 1;
+    EXPECT_EQ(Quick_OLI_View("AB12", (dir / "AB12_01.OLI").c_str()), 1);
+    EXPECT_TRUE(fs::exists(dir / "AB12_01.html"));
+    refresh_mode = 0;
+    {
+        Env_Guard no_display("DISPLAY", "");
+        EXPECT_EQ(Quick_OLI_View("AB12", (dir / "AB12_01.OLI").c_str()), 1);
+    }
+    EXPECT_FALSE(Wait_For(opened, 10)); // nothing was started that could still write it
+
+    // With a display the opener gets the page's full path as its one argument;
+    // the document is found without regard to case.
+    fs::remove(dir / "AB12_01.html");
+    EXPECT_EQ(Quick_OLI_View("AB12", (dir / "ab12_01.oli").c_str()), 1);
+    EXPECT_TRUE(fs::exists(dir / "AB12_01.html"));
+    ASSERT_TRUE(Wait_For(opened));
+    char full[4096];
+    ASSERT_NE(realpath((dir / "AB12_01.html").c_str(), full), nullptr);
+    EXPECT_EQ(Read_File(opened), std::string(full) + "\n");
+
+    // A missing document shows nothing.
+    EXPECT_EQ(Quick_OLI_View("AB12", (dir / "AB12_02.OLI").c_str()), 0);
+    EXPECT_FALSE(fs::exists(dir / "AB12_02.html"));
+    EXPECT_EQ(Quick_OLI_View("AB12", nullptr), 0);
+}
+
+TEST_F(View_Folder, PrintWritesAPdf)
+{
+    EXPECT_EQ(Quick_OLI_Print("AB12", (dir / "AB12_01.OLI").c_str()), 1);
+    std::string pdf = Read_File(dir / "AB12_01.pdf");
+    EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
+    EXPECT_EQ(Quick_OLI_Print("AB12", (dir / "AB12_09.OLI").c_str()), 0);
+}

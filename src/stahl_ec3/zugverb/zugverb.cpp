@@ -5,6 +5,9 @@
 #include "output/stdiotab.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/axialout.h"
+#include "stahl_ec3/zugverb/axialrec.h"
 
 #include <cstdio>
 #include <cstring>
@@ -50,25 +53,59 @@ void Axial_Build_File_Names(const char *key, int file_id, int pos_id)
     snprintf(plot_file_name_c, sizeof plot_file_name_c, "%s%03dc.SPF", key, pos_id);
 }
 
+namespace {
+
+// The read error of the position's input file outside refresh mode: the
+// message box, then the defaults.
+void Show_Read_Error_And_Set_Defaults(void)
+{
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message("Die Eingabedaten können nicht gelesen werden!");
+    Fill_Message("Der Datenzustand wird auf");
+    Fill_Message("voreingestellte Werte gesetzt!");
+    Draw_Message();
+    Axial_Set_Defaults(&axial_main_rec);
+}
+
+} // namespace
+
 int Axial_Read_Input_File(void)
 {
     import_mode = 0;
     FILE *f = Util_Open_Base_File(input_file_name, "r");
-    if (!f)
-        return 0; // no input file yet: the position starts empty
-    // The record's blocks are read by the position-data reader; until then the
-    // file is only tested for being readable.
-    fgetc(f);
-    int failed = ferror(f) != 0;
-    fclose(f);
-    return failed;
+    if (!f) {
+        if (!Util_Access_Base_File(input_file_name)) {
+            Axial_Reset(&axial_main_rec); // no input file yet: the position starts empty
+            return 0;
+        }
+        // The file is there but cannot be opened: treated as unreadable, so
+        // that the position is never taken for empty (and saved over).
+        if (refresh_mode)
+            return 1;
+        Show_Read_Error_And_Set_Defaults();
+        return 0;
+    }
+    if (Axial_Read_Record(f, &axial_main_rec) != 0) {
+        if (refresh_mode) {
+            std::fclose(f);
+            return 1;
+        }
+        Show_Read_Error_And_Set_Defaults();
+    }
+    Axial_Read_Annex_Name(f);
+    std::fclose(f);
+    return 0;
 }
 
 int Axial_Compute_And_Write_Output(void)
 {
-    FILE *doc = Doc_Open_Output(position_info.number, position_info.name, 1, 6.0, 0);
+    const Output_Options_Rec &options = axial_main_rec.output_options;
+    FILE *doc = Doc_Open_Output(position_info.number, position_info.name, 1, options.graphics ? 16.0 : 6.0,
+                                options.no_numbering);
     if (!doc)
         return 1;
+    Axial_Write_Output(&axial_main_rec, doc);
     return Doc_Close_Output(doc) != 0;
 }
 
@@ -115,6 +152,10 @@ int Axial_Main(int argc, char **argv)
 
     Util_Init_Desktop_Stdio();
     Init_RFont();
+
+    // The record is filled by the input-file reader; its arrays are not yet its own.
+    axial_main_rec.loads = nullptr;
+    axial_main_rec.results = nullptr;
 
     if (refresh_mode) {
         if (Axial_Read_Input_File()) {

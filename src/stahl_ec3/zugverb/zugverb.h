@@ -27,10 +27,18 @@ int Axial_Main(int argc, char **argv);
 // Builds the position's file names from the file id and the position id.
 void Axial_Build_File_Names(const char *key, int file_id, int pos_id);
 
-// Reads the position's input file; 0 read or missing, 1 it cannot be read.
+// Reads the position's input file (base path + input_file_name) into
+// axial_main_rec, then the annex name that follows the record. A missing file
+// gives the empty record (Axial_Reset). A file that cannot be read gives 1 in
+// refresh mode; otherwise the box "Lesefehler" and the defaults (result 0).
+// import_mode becomes 0.
 int Axial_Read_Input_File(void);
 
-// Opens, fills and closes the output document; 0 written, 1 it cannot be written.
+// Opens the output document (the position's number and name, no page break,
+// 16 cm reserved with "Grafik" set and 6 cm otherwise, numbering after switch
+// 12 of the output options), writes the position's report into it
+// (Axial_Write_Output) and closes it; 0 written, 1 it cannot be written (an
+// older document then stays).
 int Axial_Compute_And_Write_Output(void);
 
 // The suffix that the element masks append to the base path: empty.

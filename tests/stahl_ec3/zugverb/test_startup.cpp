@@ -3,6 +3,8 @@
 
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "mtools/oliframe.h"
+#include "output/basepath.h"
+#include "stahl_ec3/zugverb/axialfile.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -36,11 +38,11 @@ std::string Slurp(const fs::path &p)
     return s.str();
 }
 
-// Runs the program with an argument vector and a clean environment of its own.
-Run_Result Run_Program(const std::vector<std::string> &args, const std::vector<std::string> &env,
-                       const fs::path &work)
+// Runs a program with an argument vector and a clean environment of its own.
+Run_Result Run_Tool(const char *program, const std::vector<std::string> &args, const std::vector<std::string> &env,
+                    const fs::path &work)
 {
-    std::vector<char *> argv{const_cast<char *>(ZV_PROGRAM)};
+    std::vector<char *> argv{const_cast<char *>(program)};
     for (const std::string &a : args)
         argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
@@ -58,7 +60,7 @@ Run_Result Run_Program(const std::vector<std::string> &args, const std::vector<s
     posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     Run_Result r;
     pid_t pid;
-    if (posix_spawn(&pid, ZV_PROGRAM, &fa, nullptr, argv.data(), envp.data()) == 0) {
+    if (posix_spawn(&pid, program, &fa, nullptr, argv.data(), envp.data()) == 0) {
         int st = 0;
         waitpid(pid, &st, 0);
         r.exit_code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
@@ -67,6 +69,12 @@ Run_Result Run_Program(const std::vector<std::string> &args, const std::vector<s
     r.out = Slurp(out);
     r.err = Slurp(err);
     return r;
+}
+
+Run_Result Run_Program(const std::vector<std::string> &args, const std::vector<std::string> &env,
+                       const fs::path &work)
+{
+    return Run_Tool(ZV_PROGRAM, args, env, work);
 }
 
 struct Startup : ::testing::Test {
@@ -178,5 +186,106 @@ TEST_F(Startup, OnlyTheExactRefreshArgumentSelectsTheBatchRun)
         Run_Result r = Run_Program({Key(), "0", "7", "5", fifth}, env, work);
         EXPECT_EQ(r.exit_code, 0) << fifth;
         EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI")) << fifth;
+    }
+}
+
+namespace {
+
+// The desktop of a refresh run as the main job sets it up: the shipped data
+// (annex files, product header) and a fresh user folder.
+std::vector<std::string> Desktop_Env(const fs::path &work)
+{
+    fs::create_directories(work / "dram");
+    return {"EXEC=" ZV_SOURCE_DIR "/data", "DATA=" ZV_SOURCE_DIR "/data", "DRAM=" + (work / "dram").string(),
+            "TEMP=" + work.string()};
+}
+
+// Writes a position's input file with the program's writer (file id 7).
+void Save_Position(const std::string &key, const Axial_Rec &rec)
+{
+    Util_Set_Base_Path(key.c_str());
+    Axial_Build_File_Names(key.c_str(), 7, 5);
+    ASSERT_EQ(Axial_Save_Input_File(&rec), 0);
+}
+
+} // namespace
+
+TEST_F(Startup, RefreshWritesTheReportOfThePosition)
+{
+    Axial_Rec rec{};
+    Axial_Set_Defaults(&rec);
+    rec.type = 2;
+    Axial_Alloc_Loads(&rec, 6);
+    for (int i = 0; i < 6; i++)
+        rec.loads[i].N_Ed = 100000.0 * (i + 1);
+    Axial_Set_Load_Name(&rec.loads[5], "Anprall");
+    Save_Position(Key(), rec);
+    Axial_Free(&rec);
+    std::ofstream(work / "pos" / "AB12_07.TXT") << "Projekt\n12\nStoss Zugstab\n";
+
+    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    std::string doc = Slurp(work / "pos" / "AB12_07.OLI");
+    size_t heading = doc.find(" ╬HNormalkraftverbindung\n geschweißter Stoß (Stumpfnaht, durchgeschweißt)  ╬S");
+    size_t table = doc.find(" 1      100.00 \n");
+    size_t last = doc.find(" 6      600.00   Anprall\n#END_OF_TEXT\n");
+    EXPECT_NE(heading, std::string::npos) << doc;
+    EXPECT_NE(table, std::string::npos) << doc;
+    EXPECT_NE(last, std::string::npos) << doc;
+    EXPECT_LT(heading, table);
+    EXPECT_NE(doc.find("NA: Deutschland"), std::string::npos);
+}
+
+TEST_F(Startup, RefreshOfAFileOfMinusOneReportsTheDefaults)
+{
+    std::ofstream(work / "pos" / "AB12_07.INP") << " -1\n";
+    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(Slurp(work / "pos" / "AB12_07.OLI").find("geschraubter Stoß (direkt, einseitig)"), std::string::npos);
+}
+
+TEST_F(Startup, RefreshOfADamagedInputFileExitsTwoAndWritesNoDocument)
+{
+    // A load count beyond the maximum: the reader fails before it allocates.
+    Axial_Rec rec{};
+    Axial_Set_Defaults(&rec);
+    Save_Position(Key(), rec);
+    Axial_Free(&rec);
+    fs::path inp = work / "pos" / "AB12_07.INP";
+    std::string text = Slurp(inp);
+    size_t at = text.find("\n 1\n ~");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 4, "\n 2000000000\n");
+    std::ofstream(inp, std::ios::binary) << text;
+
+    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
+}
+
+TEST_F(Startup, TheExampleProjectIsWhatTheWriterMakesAndRefreshes)
+{
+    // The shipped positions are exactly what the generator writes today.
+    fs::path made = work / "beispiel";
+    fs::create_directories(made);
+    Run_Result g = Run_Tool(ZV_BEISPIEL, {made.string()}, Desktop_Env(work), work);
+    ASSERT_EQ(g.exit_code, 0) << g.err;
+    const fs::path shipped = ZV_SOURCE_DIR "/data/beispiel";
+    const char *types[] = {"geschraubter Stoß (direkt, einseitig)", "geschraubter Stoß (indirekt, beidseitige Laschen)",
+                           "geschweißter Stoß (Stumpfnaht, durchgeschweißt)", "geschweißter T-Anschluss (Kehlnaht)"};
+    for (int id = 1; id <= 4; id++) {
+        for (const char *ext : {".INP", ".TXT"}) {
+            std::string name = "ZV01_0" + std::to_string(id) + ext;
+            EXPECT_EQ(Slurp(made / name), Slurp(shipped / name))
+                << name << " differs from what zugverb_beispiel writes: run it on data/beispiel";
+        }
+        // Each position refreshes into a report of its own connection type.
+        Run_Result r = Run_Program({(made / "ZV01").string(), "0", std::to_string(id), std::to_string(id), "-refresh"},
+                                   Desktop_Env(work), work);
+        EXPECT_EQ(r.exit_code, 1) << r.err;
+        std::string doc = Slurp(made / ("ZV01_0" + std::to_string(id) + ".OLI"));
+        EXPECT_NE(doc.find(std::string(" ") + types[id - 1] + "  ╬S"), std::string::npos) << id;
+        EXPECT_NE(doc.find("#CONTENTS\n POS. " + std::to_string(id) + ": "), std::string::npos) << id;
     }
 }

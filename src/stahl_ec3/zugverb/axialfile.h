@@ -1,0 +1,50 @@
+// The position's input file: the axial-force record as a sequence of tokens.
+//
+//   " %d\n"                                version of the axial block, 0
+//   partial factors, material, bolt        their element blocks
+//   " %d\n"                                thread_in_shear_plane
+//   plate 1, plate 2                       plate blocks
+//   " %d %d %lf %lf %lf %lf %lf %lf\n"     bolts_along, bolts_across, e_x1, p_x, e_z1, p_z, overlap, gap
+//   " %lf %lf %d\n"                        a_w, l_w, weld_two_sided
+//   " %d %d %d %d %d\n"                    type, weld_method, check_bolt_spacing, check_weld_length,
+//                                          neglect_eccentricity
+//   " %d\n"                                load_count
+//   " %s %lf\n" per combination            name as one token of 40 characters (blanks as '~'), N_Ed in N
+//   output-options block
+//   " %d\n"                                auto_calc
+// followed by the name block of the active national annex, which the caller
+// writes and reads ("\n\nACTIV_NADNAME\n" and "«name»\n").
+#pragma once
+
+#include <cstdio>
+
+#include "stahl_ec3/zugverb/axialrec.h"
+
+enum { AXIAL_FILE_VERSION = 0 };
+
+// Most load combinations a file may hold; a larger count is a damaged file.
+constexpr int AXIAL_MAX_LOADS = 10000;
+
+// Writes the record (everything but the annex block); 0, or 1 for a null
+// argument, a record without combinations (no load array or a count below 1),
+// or when a write or an element block writer fails.
+int Axial_Write_Record(FILE *file, const Axial_Rec *rec);
+
+// Reads the record: 0 on success, 1 on any failure (a missing value, a newer
+// version, a failing element block, a load count above AXIAL_MAX_LOADS, a load
+// name longer than 40 characters, a missing auto_calc). The record is first
+// initialised as Axial_Init does and is left as far as it was read. A
+// negative version gives the defaults (0). Version warnings name the file
+// kind after import_mode (input file or import file).
+int Axial_Read_Record(FILE *file, Axial_Rec *rec);
+
+// Reads the annex name that follows the record and makes that annex active:
+// the legacy key "ACTIV_NAD_EC2" when the file carries one, else the
+// "ACTIV_NADNAME" block (without it "Deutschland" becomes active). Both are
+// searched from the file's start.
+void Axial_Read_Annex_Name(FILE *file);
+
+// Writes the position's input file (base path + input_file_name): the record
+// and the annex name block, into a new file that replaces the old one only
+// when everything was written. 0 written, 1 failed (the old file is kept).
+int Axial_Save_Input_File(const Axial_Rec *rec);

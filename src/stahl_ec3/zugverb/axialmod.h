@@ -1,0 +1,52 @@
+// Module adapter: the program computes none of its connection types itself.
+// Each type is mapped onto the record of a calculation module (type 0 the
+// hinged beam connection, type 1 the moment joint as a cover-plate splice,
+// type 2 basic component 19, type 3 the welded connection); the output
+// routine runs that module in two passes.
+//
+// Hook points, one set per connection type N (0 to 3), filled in when the
+// type's module is built into the program:
+//   Axial_Fill_TypeN          fills the module record from the axial record:
+//                             the module's reset, the values of the type's
+//                             table, the input check (its result is returned,
+//                             0 = no input error), and last the copy of the
+//                             record's output options into the module's.
+//   Axial_Input_Pass_TypeN    first pass: clears the module's pass switch and
+//                             writes the module's input part into doc.
+//   Axial_Result_Pass_TypeN   second pass: hands the load combinations to the
+//                             module, writes the exchange file while
+//                             rec->export_flag is set, switches off "Grafik",
+//                             "zusätzliche Informationen",
+//                             "Materialsicherheitsbeiwerte", "Eingabeparameter"
+//                             and "Bemessungsgrößen", runs the results pass
+//                             into doc and reads max_utilisation,
+//                             governing_case, calc_error and the utilisation of
+//                             every combination back into rec.
+// A hook of a type whose module is not built does nothing: the output routine
+// then writes everything but that module's passes, and the record keeps the
+// reset results (no governing case, utilisation 0). No module is built in yet.
+#pragma once
+
+#include <cstdio>
+
+#include "stahl_ec3/zugverb/axialrec.h"
+
+int Axial_Fill_Type0(const Axial_Rec *rec);
+int Axial_Fill_Type1(const Axial_Rec *rec);
+int Axial_Fill_Type2(const Axial_Rec *rec);
+int Axial_Fill_Type3(const Axial_Rec *rec);
+
+void Axial_Input_Pass_Type0(FILE *doc);
+void Axial_Input_Pass_Type1(FILE *doc);
+void Axial_Input_Pass_Type2(FILE *doc);
+void Axial_Input_Pass_Type3(FILE *doc);
+
+void Axial_Result_Pass_Type0(Axial_Rec *rec, FILE *doc);
+void Axial_Result_Pass_Type1(Axial_Rec *rec, FILE *doc);
+void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc);
+void Axial_Result_Pass_Type3(Axial_Rec *rec, FILE *doc);
+
+// Mode 0 fills the module of the record's type, mode 1 all four in the order
+// 0, 1, 2, 3. Returns the input-check result of the last module filled (0 no
+// input error); a type outside 0 to 3 fills nothing and gives 0.
+int Axial_Run_Module(const Axial_Rec *rec, int mode);

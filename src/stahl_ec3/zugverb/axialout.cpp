@@ -1,0 +1,219 @@
+// Output document of the position.
+#include "stahl_ec3/zugverb/axialout.h"
+
+#include "mtools/oliframe.h"
+#include "nad/nadset.h"
+#include "nad/normen.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/quorgrft.h"
+#include "stahl_ec3/zugverb/axialmod.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Combinations from this count on are echoed as a table.
+constexpr int LOAD_TABLE_FROM = 5;
+// Forces up to this magnitude count as none.
+constexpr double FORCE_NONE = 0.001;
+
+// The name of a combination as the report shows it: its first 40 characters,
+// blanks at both ends removed.
+void Report_Name(const Axial_Load_Rec *load, char *out)
+{
+    size_t n = strnlen(load->name, AXIAL_LOAD_NAME_SIZE - 1);
+    size_t start = 0;
+    while (start < n && load->name[start] == ' ')
+        start++;
+    while (n > start && load->name[n - 1] == ' ')
+        n--;
+    std::memcpy(out, load->name + start, n - start);
+    out[n - start] = '\0';
+}
+
+void Write_Header(const Axial_Rec *rec, FILE *doc)
+{
+    OLI_setFlags(doc, 0x380);
+    Doc_Printf(doc, "╬HNormalkraftverbindung\n");
+    if (const char *text = Axial_Get_Type_Text(rec->type))
+        Doc_Printf(doc, "%s", text);
+    const char *standard = NAD_Get_Standard_Designation(13, 1, 1);
+    const char *annex = NAD_Get_Display_Name();
+    Doc_Printf(doc, "  ╬S%s, NA: %s", standard ? standard : "", annex ? annex : "");
+    Doc_Printf(doc, "\n");
+    Doc_Add_Space(0.3);
+    Doc_Print_Remarks(doc, rec->output_options.remarks);
+    Doc_End_Paragraph(doc);
+}
+
+void Write_Load_Lines(const Axial_Rec *rec, FILE *doc)
+{
+    const double tabs[3] = {5.0, 14.0, 23.0};
+    Doc_Set_Tabs(2, nullptr, tabs, 3);
+    const char *prefix = doc_message_prefix;
+    for (int i = 0; i < rec->load_count; i++) {
+        const Axial_Load_Rec *load = &rec->loads[i];
+        char name[AXIAL_LOAD_NAME_SIZE];
+        Report_Name(load, name);
+        Doc_Printf(doc, "%sLk %d", prefix, i + 1);
+        if (rec->output_options.results == OUTPUT_RESULTS_TABULAR || !name[0]) {
+            Doc_Printf(doc, ":");
+        } else {
+            Doc_Printf(doc, ": ╬S%s\n", name);
+            Doc_Printf(doc, "%s", prefix);
+        }
+        if (std::fabs(load->N_Ed) > FORCE_NONE) {
+            Doc_Printf(doc, " ");
+            Doc_Printf(doc, "╬tN╬\\Ed╬r = %.2lf kN  ", load->N_Ed * 0.001);
+        }
+        Doc_Printf(doc, "\n");
+    }
+    Doc_End_Paragraph(doc);
+}
+
+void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
+{
+    Doc_End_Paragraph(doc);
+    OLI_setFlags(doc, 0x280);
+    bool forces = false;
+    for (int i = 0; i < rec->load_count; i++)
+        if (std::fabs(rec->loads[i].N_Ed) > FORCE_NONE)
+            forces = true;
+    std::fprintf(doc, "#SHOWTABLE\n0 0 0\n");
+    std::fprintf(doc, "1 1 -1 -1 3\n4.4 4.6 %.1lf\n", forces ? 14.5 : 4.5);
+    std::fprintf(doc, " Lk  %s\n", forces ? "     N╬\\Ed╬r  " : "");
+    std::fprintf(doc, " --  %s\n", forces ? "     kN   " : "");
+    for (int i = 0; i < rec->load_count; i++) {
+        const Axial_Load_Rec *load = &rec->loads[i];
+        std::fprintf(doc, " %-4d", i + 1);
+        if (forces) {
+            double kn = load->N_Ed * 0.001;
+            if (std::fabs(kn) > FORCE_NONE)
+                std::fprintf(doc, "%9.2lf ", kn);
+            else
+                std::fprintf(doc, "     ---  ");
+        }
+        char name[AXIAL_LOAD_NAME_SIZE];
+        Report_Name(load, name);
+        if (name[0])
+            std::fprintf(doc, "  %s", name);
+        std::fprintf(doc, "\n");
+    }
+    std::fprintf(doc, "#END_OF_TEXT\n");
+    OLI_setYPositionCM(doc, 1, -0.5);
+    OLI_setFlags(doc, 0x380);
+}
+
+void Write_Loads(const Axial_Rec *rec, FILE *doc)
+{
+    if (rec->load_count <= 1 && std::fabs(rec->loads[0].N_Ed) <= FORCE_NONE)
+        return;
+    Doc_Printf(doc, "%s╬HSchnittgrößen\n", doc_message_prefix);
+    if (rec->load_count < LOAD_TABLE_FROM)
+        Write_Load_Lines(rec, doc);
+    else
+        Write_Load_Table(rec, doc);
+    Doc_End_Paragraph(doc);
+    OLI_setYPositionCM(doc, 1, 0.3);
+}
+
+void Input_Pass(int type, FILE *doc)
+{
+    switch (type) {
+    case AXIAL_TYPE_BOLTED_DIRECT:
+        Axial_Input_Pass_Type0(doc);
+        break;
+    case AXIAL_TYPE_BOLTED_COVER:
+        Axial_Input_Pass_Type1(doc);
+        break;
+    case AXIAL_TYPE_BUTT_WELD:
+        Axial_Input_Pass_Type2(doc);
+        break;
+    case AXIAL_TYPE_FILLET_TEE:
+        Axial_Input_Pass_Type3(doc);
+        break;
+    default:
+        break;
+    }
+}
+
+void Result_Pass(Axial_Rec *rec, FILE *doc)
+{
+    switch (rec->type) {
+    case AXIAL_TYPE_BOLTED_DIRECT:
+        Axial_Result_Pass_Type0(rec, doc);
+        break;
+    case AXIAL_TYPE_BOLTED_COVER:
+        Axial_Result_Pass_Type1(rec, doc);
+        break;
+    case AXIAL_TYPE_BUTT_WELD:
+        Axial_Result_Pass_Type2(rec, doc);
+        break;
+    case AXIAL_TYPE_FILLET_TEE:
+        Axial_Result_Pass_Type3(rec, doc);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void Axial_Find_Governing_Case(Axial_Rec *rec, const double *u, int count)
+{
+    if (!rec)
+        return;
+    rec->governing_case = -1;
+    rec->max_utilisation = 0.0;
+    double m = 0.0;
+    for (int j = 1; u && j <= count; j++) {
+        double value = u[j - 1];
+        if (rec->results && j <= rec->result_count)
+            rec->results[j - 1].utilisation = value;
+        if (m > -0.001 && (value > m || value < -0.001)) {
+            rec->max_utilisation = value;
+            rec->governing_case = j;
+            m = value;
+        }
+    }
+    rec->calc_error = m < -0.001 ? 1 : 0;
+}
+
+void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
+{
+    if (!rec)
+        return;
+    // Every allocation of the record holds at least one combination.
+    if (!rec->loads)
+        Axial_Alloc_Loads(rec, 1);
+    if (rec->load_count < 1)
+        rec->load_count = 1;
+    Axial_Alloc_Results(rec, rec->load_count);
+    rec->governing_case = -1;
+    rec->calc_error = 0;
+    rec->max_utilisation = 0.0;
+
+    if (doc)
+        Write_Header(rec, doc);
+
+    int inconsistent = Axial_Check_Consistency(rec, nullptr, 0);
+
+    if (Axial_Run_Module(rec, 0) == 0)
+        Input_Pass(rec->type, doc);
+
+    if (doc)
+        Write_Loads(rec, doc);
+
+    if (inconsistent) {
+        // Shown in a box only while automatic calculation is off, so that
+        // recalculations after every change raise none.
+        Axial_Check_Consistency(rec, doc, !rec->auto_calc);
+        return;
+    }
+
+    Result_Pass(rec, doc);
+    if (doc)
+        Doc_End_Paragraph(doc);
+}

@@ -1,0 +1,116 @@
+// The axial-force connection record: everything the program knows about one
+// position (connection elements, bolt pattern or weld, connection type, check
+// switches, load combinations, output options, results of the last
+// calculation), its initialisation, reset and defaults, and the consistency
+// step that every calculation and output runs first.
+//
+// Units: lengths in mm, forces in N.
+#pragma once
+
+#include <cstdio>
+
+#include "stahl_ec3/elements/bolt.h"
+#include "stahl_ec3/elements/gamma.h"
+#include "stahl_ec3/elements/matl.h"
+#include "stahl_ec3/elements/plate.h"
+#include "stahl_ec3/oliprops.h"
+
+// Connection types (field `type`).
+enum {
+    AXIAL_TYPE_BOLTED_DIRECT = 0, // hinged module, as a fin-plate connection
+    AXIAL_TYPE_BOLTED_COVER = 1,  // moment-joint module, as a cover-plate splice
+    AXIAL_TYPE_BUTT_WELD = 2,     // basic component 19 (weld)
+    AXIAL_TYPE_FILLET_TEE = 3,    // welded connection module
+    AXIAL_TYPE_COUNT = 4,
+};
+
+// Size of a load combination's name field: 40 characters and the terminator.
+constexpr int AXIAL_LOAD_NAME_SIZE = 41;
+
+// One load combination. An empty name is " ".
+struct Axial_Load_Rec {
+    char name[AXIAL_LOAD_NAME_SIZE];
+    double N_Ed; // axial force, N
+};
+
+// The utilisation of one load combination as the module reported it; a
+// negative value means the module cannot verify it.
+struct Axial_Result_Rec {
+    double utilisation;
+};
+
+struct Axial_Rec {
+    Matl_Gamma_Rec partial_factors;
+    Matl_Rec material;          // steel grade of both plates
+    Bolt_Rec bolt;              // fastener of the bolted types
+    int thread_in_shear_plane;  // 0 shank, 1 thread in the shear plane
+    Plate_Rec plate_1;          // "Blech 1" / "Lasche" / "Blech" by type
+    Plate_Rec plate_2;          // "Blech 2" / "Blech" / "Platte" by type
+    int bolts_along;            // bolts in the force direction (x)
+    int bolts_across;           // bolt rows across the plate width (z)
+    double e_x1;                // edge distance in x to the end of the plate
+    double p_x;                 // bolt spacing in x
+    double e_z1;                // edge distance in z; derived for types 0 and 1
+    double p_z;                 // bolt spacing in z
+    double overlap;             // overlap of the two plates (type 0)
+    double gap;                 // gap between the joined plate ends (type 1)
+    int neglect_eccentricity;   // "Exzentrizität vernachlässigen" (type 0)
+    double a_w;                 // weld throat (type 3)
+    double l_w;                 // weld length (types 2 and 3)
+    int weld_two_sided;         // type 2: 1 "beidseitig"; type 3: 0 "umlaufend", 1 "blechparallel (beidseitig)"
+    int type;                   // AXIAL_TYPE_*
+    int weld_method;            // welded module: 1 directional method, 0 simplified
+    int check_bolt_spacing;     // "Schraubenabstände überprüfen"
+    int check_weld_length;      // "Nahtlängen überprüfen"
+    int export_flag;            // 1 only while the output routine is to write the exchange file
+    int load_count;             // number of load combinations, at least 1
+    Axial_Load_Rec *loads;      // owned, load_count entries
+    Output_Options_Rec output_options;
+    int auto_calc;              // automatic calculation after every change
+    Axial_Result_Rec *results;  // owned, result_count entries
+    int result_count;           // entries of results (load_count after a calculation)
+    double max_utilisation;     // largest utilisation of the last calculation
+    int governing_case;         // number (from 1) of the governing combination; -1 none
+    int calc_error;             // nonzero when the module cannot verify the connection
+};
+
+// The one connection record of the program.
+extern Axial_Rec axial_main_rec;
+
+// The texts under which the page and the output document show a connection
+// type; null for a value outside 0 to 3.
+const char *Axial_Get_Type_Text(int type);
+
+// Sets every field to its empty state (no bolts, no plate sizes, one unnamed
+// combination of 0 N, the partial factors from the active annex, the output
+// options' defaults with switch 9 off, results tabular and scale 0); frees the
+// old load and result arrays. The record must be zero or hold arrays of its
+// own. A failed allocation ends the program (Dlg_Out_Of_Memory).
+void Axial_Init(Axial_Rec *rec);
+// The same; nothing for a null record.
+void Axial_Reset(Axial_Rec *rec);
+// The program's example connection (M20 10.9, 3 x 2 bolts, plates 20 x 140
+// and 30 x 160), completed and derived.
+void Axial_Set_Defaults(Axial_Rec *rec);
+// Frees the load and result arrays and the remarks (the end of a record that
+// is not used again).
+void Axial_Free(Axial_Rec *rec);
+
+// Completes the element records and derives e_z1 (types 0, 1) or l_w (types
+// 2, 3). Type 0 with check_bolt_spacing: a remaining edge distance below
+// 0.01 mm fails, printed into stream (may be null) as a data-check error and,
+// with show, in a message box. 0 consistent, 1 failed (also for a null record).
+int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show);
+
+// The per-load-case check that the hinged and welded modules call under an
+// alternative standard, which this program never selects: does nothing, 0.
+int Axial_Load_Case_Hook(void *module_rec, void *value, FILE *stream);
+
+// Replaces the load array by count entries named " " of 0 N (count below 1
+// counts as 1). A failed allocation ends the program.
+void Axial_Alloc_Loads(Axial_Rec *rec, int count);
+// Replaces the result array by count zeroed entries (at least one).
+void Axial_Alloc_Results(Axial_Rec *rec, int count);
+// Copies a name into a load entry: at most 40 characters, an empty or null
+// name as " ".
+void Axial_Set_Load_Name(Axial_Load_Rec *load, const char *name);

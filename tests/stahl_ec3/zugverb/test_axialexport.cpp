@@ -1,0 +1,145 @@
+// Module exchange files: the exporter's outcomes and the import of the
+// program's own exchange file.
+#include "stahl_ec3/zugverb/axialexport.h"
+
+#include "nad/legacy.h"
+#include "nad/nadset.h"
+#include "nad/registry.h"
+#include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/zugverb.h"
+#include "zvtest.h"
+
+#include <string>
+
+using zvtest::Messages;
+using zvtest::Read_File;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Exchange_Test : ::testing::Test {
+    fs::path dir;
+    void SetUp() override
+    {
+        dir = zvtest::Test_Dir("axialexport");
+        zvtest::Set_Desktop(dir);
+        NAD_Select_By_Name("Deutschland");
+        import_mode = 0;
+    }
+    void TearDown() override
+    {
+        Axial_Free(&axial_main_rec);
+        import_mode = 0;
+    }
+};
+
+// Module writers of the tests: the record is the text to write.
+int Write_Text(FILE *file, const void *text)
+{
+    return std::fputs(static_cast<const char *>(text), file) < 0;
+}
+int Fail_Midway(FILE *file, const void *)
+{
+    std::fputs("halb", file);
+    return 1;
+}
+
+// The file text of a record (without the annex block).
+std::string Record_Text(const Axial_Rec &rec)
+{
+    FILE *f = std::tmpfile();
+    EXPECT_EQ(Axial_Write_Record(f, &rec), 0);
+    std::string text = zvtest::Stream_Text(f);
+    std::fclose(f);
+    return text;
+}
+
+const char *const success = "Die Daten wurden erfolgreich exportiert.\n";
+const char *const write_error = "Fehler beim Schreiben der Datei\nDie Daten können nicht exportiert werden!\n";
+
+} // namespace
+
+TEST_F(Exchange_Test, TheExportIsTheModulesDataAndTheAnnexName)
+{
+    EXPECT_EQ(Axial_Export_Module_File(axial_exchange_name_comp, Write_Text, "MODUL 19\n"), 0);
+    EXPECT_EQ(Read_File(dir / "Orvo-Veska#export.dat"), "MODUL 19\n\n\nACTIV_NADNAME\n«Deutschland»\n");
+    EXPECT_EQ(Messages(), success);
+}
+
+TEST_F(Exchange_Test, AFailedWriterIsReportedAndKeepsTheOldFile)
+{
+    zvtest::Write_File(dir / "Orvo-Lundo#export.dat", "alt\n");
+    EXPECT_EQ(Axial_Export_Module_File(axial_exchange_name_wconn, Fail_Midway, nullptr), 1);
+    EXPECT_EQ(Messages(), write_error);
+    EXPECT_EQ(Read_File(dir / "Orvo-Lundo#export.dat"), "alt\n");
+}
+
+TEST_F(Exchange_Test, AFailedCloseIsReportedAndKeepsTheOldFile)
+{
+    zvtest::Write_File(dir / "Orvo-Pamir#export.dat", "alt\n");
+    std::string big(4096, 'x'); // beyond the limit: the buffered data fail when they go out
+    {
+        zvtest::File_Size_Limit limit(1000);
+        EXPECT_EQ(Axial_Export_Module_File(axial_exchange_name_hinge, Write_Text, big.c_str()), 1);
+    }
+    EXPECT_EQ(Messages(), write_error);
+    EXPECT_EQ(Read_File(dir / "Orvo-Pamir#export.dat"), "alt\n");
+}
+
+TEST_F(Exchange_Test, AFolderThatCannotTakeTheFile)
+{
+    setenv("TEMP", (dir / "fehlt").c_str(), 1);
+    EXPECT_EQ(Axial_Export_Module_File(axial_exchange_name_joint, Write_Text, "x"), 1);
+    EXPECT_EQ(Messages(), "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!\n");
+}
+
+TEST_F(Exchange_Test, TheOwnExchangeFileIsImported)
+{
+    Axial_Rec rec{};
+    Axial_Set_Defaults(&rec);
+    rec.type = 1;
+    rec.gap = 8.0;
+    zvtest::Write_File(dir / "Orvo-Fenla#export.dat",
+                       Record_Text(rec) + "\n\nACTIV_NADNAME\n«EC-Standardparameter»\n");
+    Axial_Free(&rec);
+
+    EXPECT_EQ(Axial_Import_Exchange_File(), 0);
+    EXPECT_EQ(Messages(), "Die Daten wurden erfolgreich importiert.\n");
+    EXPECT_EQ(axial_main_rec.type, 1);
+    EXPECT_EQ(axial_main_rec.gap, 8.0);
+    EXPECT_EQ(import_mode, 1);
+    EXPECT_STREQ(NAD_Get_Active_Name(), "EC-Standardparameter");
+    NAD_Select_By_Name("Deutschland");
+}
+
+TEST_F(Exchange_Test, AnImportThatFailsGivesTheDefaults)
+{
+    // A newer file: the import wording, then "Lesefehler".
+    zvtest::Write_File(dir / "Orvo-Fenla#export.dat", " 3\n");
+    EXPECT_EQ(Axial_Import_Exchange_File(), 1);
+    EXPECT_NE(Messages().find("Die Importdatei ist aktueller als die Programmversion"), std::string::npos)
+        << Messages();
+    EXPECT_NE(Messages().find("[Lesefehler]\nDie Daten können nicht gelesen werden!\nDer Datenzustand wird auf\n"
+                              "voreingestellte Werte gesetzt!\n"),
+              std::string::npos)
+        << Messages();
+    EXPECT_EQ(axial_main_rec.bolts_along, 3);
+
+    // Bolts beyond the plate edge: read, but refused by the consistency step.
+    Axial_Rec rec{};
+    Axial_Set_Defaults(&rec);
+    rec.overlap = 100.0;
+    zvtest::Write_File(dir / "Orvo-Fenla#export.dat", Record_Text(rec));
+    Axial_Free(&rec);
+    Quorwin_Clear_Message_Log();
+    EXPECT_EQ(Axial_Import_Exchange_File(), 1);
+    EXPECT_EQ(Messages(), "Die Daten konnten nicht importiert werden.\nDer Datenzustand wird auf\n"
+                          "voreingestellte Werte gesetzt!\n");
+    EXPECT_EQ(axial_main_rec.overlap, 240.0);
+
+    // No file at all.
+    fs::remove(dir / "Orvo-Fenla#export.dat");
+    Quorwin_Clear_Message_Log();
+    EXPECT_EQ(Axial_Import_Exchange_File(), 1);
+    EXPECT_EQ(Messages(), "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!\n");
+}

@@ -1,0 +1,239 @@
+// Output document of the position: order of the report, the load echo as
+// lines and as a table, the silent run and the governing combination.
+#include "stahl_ec3/zugverb/axialout.h"
+
+#include "nad/normen.h"
+#include "nad/registry.h"
+#include "output/olidoc.h"
+#include "output/basepath.h"
+#include "zvtest.h"
+
+#include <cstring>
+
+namespace {
+
+struct Output_Test : ::testing::Test {
+    Axial_Rec rec{};
+    void SetUp() override
+    {
+        zvtest::Set_Desktop(zvtest::Test_Dir("axialout"));
+        NAD_Select_By_Name("Deutschland");
+        Axial_Set_Defaults(&rec);
+        rec.type = 2; // no bolt-distance rule
+    }
+    void TearDown() override { Axial_Free(&rec); }
+
+    void Set_Loads(std::initializer_list<std::pair<const char *, double>> loads)
+    {
+        Axial_Alloc_Loads(&rec, static_cast<int>(loads.size()));
+        int i = 0;
+        for (const auto &l : loads) {
+            Axial_Set_Load_Name(&rec.loads[i], l.first);
+            rec.loads[i++].N_Ed = l.second;
+        }
+    }
+
+    // The document Axial_Write_Output writes into a fresh stream.
+    std::string Document()
+    {
+        Doc_End_Paragraph(nullptr); // the writer starts without an open paragraph
+        FILE *doc = std::tmpfile();
+        Axial_Write_Output(&rec, doc);
+        Doc_End_Paragraph(doc);
+        std::string text = zvtest::Stream_Text(doc);
+        std::fclose(doc);
+        return text;
+    }
+};
+
+// The part of the document from the line holding `from` up to the end of the
+// record `until` that follows it.
+std::string Section(const std::string &doc, const std::string &from, const std::string &until)
+{
+    size_t start = doc.find(from);
+    if (start == std::string::npos)
+        return "";
+    start = doc.rfind('\n', start) + 1;
+    size_t end = doc.find(until, start);
+    return doc.substr(start, end == std::string::npos ? std::string::npos : end + until.size() - start);
+}
+
+} // namespace
+
+TEST_F(Output_Test, TheReportBeginsWithHeadingTypeStandardAndRemarks)
+{
+    rec.output_options.remarks = Util_Strdup(__FILE__, __LINE__, "test", "Stoß in Achse 3");
+    Set_Loads({{"Wind", 100000.0}});
+    std::string doc = Document();
+    std::string standard = NAD_Get_Standard_Designation(13, 1, 1);
+    EXPECT_NE(doc.find("#OLI_SETFLAGS 0x380\n"), std::string::npos);
+    EXPECT_NE(doc.find(" ╬HNormalkraftverbindung\n geschweißter Stoß (Stumpfnaht, durchgeschweißt)  ╬S" + standard +
+                       ", NA: Deutschland\n"),
+              std::string::npos)
+        << doc;
+    size_t heading = doc.find("╬HNormalkraftverbindung");
+    size_t remarks = doc.find(" ╬HVorbemerkungen\n Stoß in Achse 3\n");
+    size_t loads = doc.find("╬HSchnittgrößen");
+    ASSERT_NE(remarks, std::string::npos) << doc;
+    ASSERT_NE(loads, std::string::npos) << doc;
+    EXPECT_LT(heading, remarks);
+    EXPECT_LT(remarks, loads);
+}
+
+TEST_F(Output_Test, AnUnknownTypeHasNoTypeText)
+{
+    rec.type = 7;
+    std::string doc = Document();
+    EXPECT_NE(doc.find(" ╬HNormalkraftverbindung\n   ╬S"), std::string::npos) << doc;
+}
+
+TEST_F(Output_Test, FewerThanFiveCombinationsAreLines)
+{
+    rec.output_options.results = OUTPUT_RESULTS_STANDARD;
+    Set_Loads({{"Wind", 100000.0}, {"", -50000.0}, {"Schnee", 0.0}, {"", 0.0005}});
+    std::string part = Section(Document(), "Schnittgrößen", "#OLI_YPOS 1 0.3\n");
+    // N_Ed = 100000 N = 100.00 kN; forces of at most 0.001 N are not shown; with a name the
+    // force stands on the line after it.
+    EXPECT_NE(part.find("-1\n"
+                        " Lk 1: ╬SWind\n"
+                        "  ╬tN╬\\Ed╬r = 100.00 kN  \n"
+                        " Lk 2: ╬tN╬\\Ed╬r = -50.00 kN  \n"
+                        " Lk 3: ╬SSchnee\n"),
+              std::string::npos)
+        << part;
+    EXPECT_NE(part.find("\n Lk 4:\n#END_OF_TEXT\n"), std::string::npos) << part;
+    // Tab stops at 5, 14 and 23 in unit 2.
+    EXPECT_NE(part.find("0x0 3\n2 5\n2 14\n2 23\n"), std::string::npos) << part;
+    EXPECT_EQ(part.find("#SHOWTABLE"), std::string::npos);
+}
+
+TEST_F(Output_Test, TabularResultsLeaveTheNamesOutOfTheLines)
+{
+    rec.output_options.results = OUTPUT_RESULTS_TABULAR;
+    Set_Loads({{"Wind", 100000.0}, {"Schnee", 250000.0}});
+    std::string doc = Document();
+    EXPECT_NE(doc.find(" Lk 1: ╬tN╬\\Ed╬r = 100.00 kN  \n Lk 2: ╬tN╬\\Ed╬r = 250.00 kN  \n"), std::string::npos)
+        << doc;
+    EXPECT_EQ(doc.find("Wind"), std::string::npos);
+}
+
+TEST_F(Output_Test, FiveCombinationsAreATable)
+{
+    Set_Loads({{"LK 1 Wind", 100000.0},
+               {"", -0.0005},
+               {"Schnee", 1234567.0},
+               {"", -25000.0},
+               {"  Anprall  ", 400.0}});
+    std::string doc = Document();
+    // 1234567 N = 1234.57 kN; -0.0005 N prints "---"; 400 N = 0.40 kN is printed.
+    EXPECT_NE(doc.find("#OLI_SETFLAGS 0x280\n"
+                       "#SHOWTABLE\n0 0 0\n"
+                       "1 1 -1 -1 3\n4.4 4.6 14.5\n"
+                       " Lk       N╬\\Ed╬r  \n"
+                       " --       kN   \n"
+                       " 1      100.00   LK 1 Wind\n"
+                       " 2        ---  \n"
+                       " 3     1234.57   Schnee\n"
+                       " 4      -25.00 \n"
+                       " 5        0.40   Anprall\n"
+                       "#END_OF_TEXT\n"
+                       "#OLI_YPOS 1 -0.5\n"
+                       "#OLI_SETFLAGS 0x380\n"),
+              std::string::npos)
+        << doc;
+    EXPECT_NE(doc.find("#OLI_YPOS 1 0.3\n"), std::string::npos);
+}
+
+TEST_F(Output_Test, ATableWithoutForcesHasOnlyTheNumberColumn)
+{
+    Set_Loads({{"A", 0.0}, {"", 0.0}, {"C", 0.001}, {"", -0.001}, {"E", 0.0}});
+    std::string doc = Document();
+    EXPECT_NE(doc.find("#SHOWTABLE\n0 0 0\n"
+                       "1 1 -1 -1 3\n4.4 4.6 4.5\n"
+                       " Lk  \n"
+                       " --  \n"
+                       " 1     A\n"
+                       " 2   \n"
+                       " 3     C\n"
+                       " 4   \n"
+                       " 5     E\n"
+                       "#END_OF_TEXT\n"),
+              std::string::npos)
+        << doc;
+}
+
+TEST_F(Output_Test, OneCombinationWithoutForceHasNoLoadSection)
+{
+    Set_Loads({{"leer", 0.0005}});
+    EXPECT_EQ(Document().find("Schnittgrößen"), std::string::npos);
+    Set_Loads({{"", 2.0}});
+    EXPECT_NE(Document().find("Schnittgrößen"), std::string::npos);
+}
+
+TEST_F(Output_Test, TheSilentRunResetsAndSizesTheResults)
+{
+    Set_Loads({{"a", 1.0}, {"b", 2.0}, {"c", 3.0}});
+    rec.governing_case = 2;
+    rec.max_utilisation = 0.8;
+    rec.calc_error = 1;
+    Axial_Write_Output(&rec, nullptr);
+    EXPECT_EQ(rec.result_count, 3);
+    EXPECT_EQ(rec.governing_case, -1); // no module is built in: nothing governs
+    EXPECT_EQ(rec.max_utilisation, 0.0);
+    EXPECT_EQ(rec.calc_error, 0);
+
+    rec.load_count = 0; // becomes one combination before the calculation
+    Axial_Write_Output(&rec, nullptr);
+    EXPECT_EQ(rec.load_count, 1);
+    EXPECT_EQ(rec.result_count, 1);
+}
+
+TEST_F(Output_Test, InconsistentBoltDistancesStopAfterTheLoadEcho)
+{
+    rec.type = 0;
+    rec.overlap = 150.0; // rest_x = 150 - 40 - 2 * 80 = -50 mm
+    Set_Loads({{"Wind", 100000.0}});
+    for (int auto_calc : {1, 0}) {
+        rec.auto_calc = auto_calc;
+        Quorwin_Clear_Message_Log();
+        std::string doc = Document();
+        size_t loads = doc.find("Schnittgrößen");
+        size_t error = doc.find("(Schraubenabstände zum Blechrand)");
+        ASSERT_NE(error, std::string::npos) << doc;
+        EXPECT_LT(loads, error);
+        EXPECT_EQ(rec.governing_case, -1);
+        // The box only while automatic calculation is off.
+        EXPECT_EQ(zvtest::Messages().find("Schraubenabstände") != std::string::npos, auto_calc == 0);
+    }
+    // The silent run prints nothing and shows no box while auto_calc is on.
+    rec.auto_calc = 1;
+    Quorwin_Clear_Message_Log();
+    Axial_Write_Output(&rec, nullptr);
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
+}
+
+TEST_F(Output_Test, TheGoverningCombination)
+{
+    struct Case {
+        std::vector<double> u;
+        int governing;
+        double max;
+        int error;
+    } cases[] = {
+        // A combination that cannot be verified becomes governing and stays so.
+        {{0.4, -1.0, 0.7}, 2, -1.0, 1},
+        {{0.4, 0.7, 0.2}, 2, 0.7, 0},
+        {{-0.5, 0.9}, 1, -0.5, 1},
+        {{0.0, 0.0}, -1, 0.0, 0},
+        {{-0.0005, 0.3}, 2, 0.3, 0}, // within -0.001: not "cannot be verified"
+    };
+    for (const Case &c : cases) {
+        Axial_Alloc_Results(&rec, static_cast<int>(c.u.size()));
+        Axial_Find_Governing_Case(&rec, c.u.data(), static_cast<int>(c.u.size()));
+        EXPECT_EQ(rec.governing_case, c.governing);
+        EXPECT_DOUBLE_EQ(rec.max_utilisation, c.max);
+        EXPECT_EQ(rec.calc_error, c.error);
+        for (size_t j = 0; j < c.u.size(); j++)
+            EXPECT_EQ(rec.results[j].utilisation, c.u[j]);
+    }
+}

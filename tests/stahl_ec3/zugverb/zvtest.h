@@ -1,0 +1,126 @@
+// Helpers of the program's tests: the desktop's folders pointed at the shipped
+// data and at a fresh user folder, temporary folders, text streams, the
+// message log and a limit on file sizes that makes writes fail.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/kiv.h"
+#include "platform/quorwin.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace zvtest {
+
+namespace fs = std::filesystem;
+
+// A fresh folder of the test binary's build folder, named after the running test.
+inline fs::path Test_Dir(const char *group)
+{
+    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "none";
+    for (char &c : name)
+        if (c == '/')
+            c = '_';
+    fs::path dir = fs::path(ZV_BINARY_DIR) / "zugverb_tests" / group / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// "DATA" and "EXEC" at the shipped data (annex files, product header), "DRAM"
+// at an empty user folder, "TEMP" at dir; messages shown (not refresh mode).
+inline void Set_Desktop(const fs::path &dir)
+{
+    fs::create_directories(dir / "dram");
+    setenv("DATA", ZV_SOURCE_DIR "/data", 1);
+    setenv("EXEC", ZV_SOURCE_DIR "/data", 1);
+    setenv("DRAM", (dir / "dram").c_str(), 1);
+    setenv("TEMP", dir.c_str(), 1);
+    refresh_mode = 0;
+    Quorwin_Clear_Message_Log();
+}
+
+inline std::string Read_File(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void Write_File(const fs::path &path, const std::string &text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+// A temporary stream holding text, positioned at its start.
+inline FILE *Text_Stream(const std::string &text)
+{
+    FILE *f = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+// Everything written to the stream so far.
+inline std::string Stream_Text(FILE *f)
+{
+    std::fflush(f);
+    long end = std::ftell(f);
+    std::rewind(f);
+    std::string text(static_cast<size_t>(end), '\0');
+    size_t n = std::fread(text.data(), 1, text.size(), f);
+    text.resize(n);
+    std::fseek(f, 0, SEEK_END);
+    return text;
+}
+
+// All lines of all message boxes shown so far, each followed by "\n".
+inline std::string Messages()
+{
+    std::string all;
+    for (const Quorwin_Message_Rec &m : Quorwin_Message_Log()) {
+        if (!m.title.empty())
+            all += "[" + m.title + "]\n";
+        for (const std::string &line : m.lines)
+            all += line + "\n";
+    }
+    return all;
+}
+
+// While it lives, no file of the process can grow beyond bytes: every write
+// past it fails (also for root, unlike permissions).
+class File_Size_Limit {
+public:
+    explicit File_Size_Limit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = old_;
+        r.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~File_Size_Limit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    File_Size_Limit(const File_Size_Limit &) = delete;
+    File_Size_Limit &operator=(const File_Size_Limit &) = delete;
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+} // namespace zvtest

@@ -10,6 +10,7 @@
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
 #include "platform/quorwin.h"
+#include "platform/textline.h"
 
 #include <cmath>
 #include <cstring>
@@ -75,24 +76,6 @@ void Copy_Bounded(char *target, size_t size, const char *source)
 }
 
 bool Empty(const char *text) { return !text || !*text; }
-
-// One line without its line end (a carriage return before it included); false
-// at the end of the stream when nothing was read.
-bool Read_Line(FILE *stream, std::string &line)
-{
-    line.clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(stream)) != EOF) {
-        any = true;
-        if (c == '\n')
-            break;
-        line.push_back(static_cast<char>(c));
-    }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return any;
-}
 
 int Ok(int n) { return n < 0 ? -1 : 0; }
 
@@ -169,8 +152,8 @@ const char *Doc_Get_Product_Header(void)
         if (!file)
             return nullptr;
         std::string first, line;
-        bool read = Read_Line(file, first);
-        while (read && Read_Line(file, line)) {
+        bool read = Text_Read_Line(file, first);
+        while (read && Text_Read_Line(file, line)) {
             size_t lt = line.find('<');
             if (lt != std::string::npos && line.size() >= lt + 3 && first.size() >= 2) {
                 first[first.size() - 2] = line[lt + 1];
@@ -359,17 +342,17 @@ int Util_Read_Position_File_Path(const char *path)
         position_info.number[0] = '\0';
         position_info.name[0] = '\0';
         std::string line;
-        if (Read_Line(file, line)) {
+        if (Text_Read_Line(file, line)) {
             size_t colon = line.find(':');
             if (colon != std::string::npos) {
                 // One line: number, ':' and name.
                 Copy_Bounded(position_info.number, sizeof position_info.number, line.substr(0, colon).c_str());
                 Copy_Bounded(position_info.name, sizeof position_info.name, line.c_str() + colon + 1);
                 result = 0;
-            } else if (Read_Line(file, line)) {
+            } else if (Text_Read_Line(file, line)) {
                 // Three lines: ignored, number, name.
                 Copy_Bounded(position_info.number, sizeof position_info.number, line.c_str());
-                if (Read_Line(file, line)) {
+                if (Text_Read_Line(file, line)) {
                     Copy_Bounded(position_info.name, sizeof position_info.name, line.c_str());
                     result = 0;
                 }

@@ -21,14 +21,6 @@ int app_scanned = 0;
 int app_selected = 0;
 int app_selected_index = 0;
 
-char *Dup(const char *text)
-{
-    size_t n = std::strlen(text);
-    char *copy = static_cast<char *>(std::malloc(n + 1));
-    if (copy) std::memcpy(copy, text, n + 1);
-    return copy;
-}
-
 void Free_Entry(NAD_App_Def *e)
 {
     std::free(e->name);
@@ -69,7 +61,7 @@ void Read_Definition(const std::string &folder, const std::string &path, int num
             char word[200];
             if (std::fscanf(file, "%199s", word) != 1) break;
             if (std::strlen(word) > 1 || std::strcmp(word, "1") == 0) {
-                e.flag_strings[k] = Dup(word);
+                e.flag_strings[k] = NAD_Dup_Text(word);
                 e.mask |= 1 << k;
             }
         }
@@ -84,9 +76,9 @@ void Read_Definition(const std::string &folder, const std::string &path, int num
     if (service.empty()) service = "Bauteil";
     std::string group = Quoted_After(file, "#GROUP", true);
     if (!group.empty()) service = group;
-    e.name = Dup(name.c_str());
+    e.name = NAD_Dup_Text(name.c_str());
     if (e.name) Util_Convert_To_Upper(e.name);
-    e.service = Dup(service.c_str());
+    e.service = NAD_Dup_Text(service.c_str());
     e.number = number;
     app_count++;
     std::fclose(file);

@@ -2,6 +2,7 @@
 #include "nad/ec0print.h"
 
 #include "nad/appdef.h"
+#include "nad/nadprint.h"
 #include "nad/nadset.h"
 #include "platform/quorgrft.h"
 
@@ -125,12 +126,7 @@ void Gamma_Tables(FILE *f, Pair pair_of, const char *const *labels, const std::v
 
 void Part_Heading(FILE *f, const char *title)
 {
-    std::fprintf(f, "#SHOWTABLE\n1 1 0\n");
-    std::fprintf(f, "%s", title);
-    std::fprintf(f, " %s\n", NAD_Get_Active_Name());
-    std::fprintf(f, "0 0 -1 -1\n");
-    std::fprintf(f, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(f, 1, -0.5);
+    NAD_Print_Annex_Heading(f, title);
     OLI_storeYPosition(f, 4);
     OLI_setMarginsCM(f, 1, 0, 0);
 }

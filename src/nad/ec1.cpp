@@ -14,14 +14,6 @@ namespace {
 // Tables larger than this are taken for a broken definition line.
 constexpr long max_table_values = 100000;
 
-char *Dup(const char *text)
-{
-    size_t n = std::strlen(text);
-    char *copy = static_cast<char *>(std::malloc(n + 1));
-    if (copy) std::memcpy(copy, text, n + 1);
-    return copy;
-}
-
 void Cut_Line_End(char *line)
 {
     size_t n = std::strlen(line);
@@ -58,11 +50,11 @@ NAD_EC1_Table_Rec *Read_Definition(FILE *f)
     bool ok = std::fgets(line, sizeof line, f) != nullptr;
     if (ok) {
         Cut_Line_End(line);
-        ok = (t->title1 = Dup(line)) != nullptr;
+        ok = (t->title1 = NAD_Dup_Text(line)) != nullptr;
     }
     if (ok && (ok = std::fgets(line, sizeof line, f) != nullptr)) {
         Cut_Line_End(line);
-        ok = (t->title2 = Dup(line)) != nullptr;
+        ok = (t->title2 = NAD_Dup_Text(line)) != nullptr;
     }
     ok = ok && std::fgets(line, sizeof line, f) &&
          std::sscanf(line, "%d%d%d%d", &t->head_a[0], &t->head_a[1], &t->head_a[2], &t->head_a[3]) == 4;
@@ -71,7 +63,7 @@ NAD_EC1_Table_Rec *Read_Definition(FILE *f)
     ok = ok && std::fgets(line, sizeof line, f) &&
          std::sscanf(line, "%d%d%199s", &t->columns, &t->rows, word) == 3;
     ok = ok && t->columns >= 0 && t->rows >= 0 && Size(t) <= max_table_values;
-    ok = ok && (t->head_word = Dup(word)) != nullptr;
+    ok = ok && (t->head_word = NAD_Dup_Text(word)) != nullptr;
     if (ok) {
         t->head_b[0] -= t->head_a[0];
         t->head_b[1] -= t->head_a[1];
@@ -231,7 +223,7 @@ void NAD_EC1_Copy(NAD_EC1_Rec *dst, const NAD_EC1_Rec *src)
         const NAD_EC1_Table_Rec *ts = src->tables[i];
         if (!td) continue;
         if (ts && ts->loaded) {
-            char *name = Dup("benutzerdefiniert, editierbar");
+            char *name = NAD_Dup_Text("benutzerdefiniert, editierbar");
             if (name) {
                 std::free(td->value_set_name);
                 td->value_set_name = name;
@@ -283,7 +275,7 @@ void NAD_EC1_Read_Values(FILE *f, NAD_EC1_Rec *ec1)
         char name[300];
         if (!std::fgets(name, sizeof name, f)) return;
         Cut_Line_End(name);
-        if (char *copy = Dup(name)) {
+        if (char *copy = NAD_Dup_Text(name)) {
             std::free(t->value_set_name);
             t->value_set_name = copy;
         }

@@ -2,6 +2,7 @@
 #include "nad/ec2print.h"
 
 #include "nad/appdef.h"
+#include "nad/nadprint.h"
 #include "nad/nadset.h"
 #include "nad/normen.h"
 #include "platform/quorgrft.h"
@@ -12,24 +13,13 @@ namespace {
 
 bool G(int k) { return nad_ec2_groups[k] != 0; }
 
-void Table_Head(FILE *f)
-{
-    std::fprintf(f, "#SHOWTABLE\n0 0 0\n");
-    std::fprintf(f, "1 0 -1 -1 2\n 12 42\n");
-    std::fprintf(f, " Kapitel      Wert                          Bedeutung\n");
-}
-
 // Title of a side table (EN 1992-1-2, EN 1992-2) and its head.
 void Side_Table_Start(FILE *f, int standard)
 {
     OLI_reserveSpaceCM(f, 4.0);
-    std::fprintf(f, "#SHOWTABLE\n0 0 1\n");
-    std::fprintf(f, " %s\n", NAD_Get_Standard_Designation(standard, 0, 0));
-    std::fprintf(f, "0 0 -1 -1\n");
-    std::fprintf(f, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(f, 1, -0.5);
+    NAD_Print_Standard_Title(f, standard, false);
     OLI_setMarginsCM(f, 1, 0, 0);
-    Table_Head(f);
+    NAD_Print_Table_Head(f);
 }
 
 // The three forms of a minimum-reinforcement row: the value itself, the
@@ -123,12 +113,7 @@ int NAD_EC2_Print(FILE *stream)
     if (!stream) return 0;
     OLI_setFlags(stream, 0x380);
     OLI_reserveSpaceCM(stream, 6.0);
-    std::fprintf(stream, "#SHOWTABLE\n1 1 0\n");
-    std::fprintf(stream, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
-    std::fprintf(stream, " %s\n", NAD_Get_Active_Name());
-    std::fprintf(stream, "0 0 -1 -1\n");
-    std::fprintf(stream, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(stream, 1, -0.5);
+    NAD_Print_Selected_Heading(stream);
     NAD_EC2_Set_Used_Groups();
     NAD_EC2_Print_EN1992_1_1(stream);
     const NAD_EC2_Rec *r = NAD_Get_EC2_Set();
@@ -143,14 +128,8 @@ int NAD_EC2_Print_EN1992_1_1(FILE *f)
     const NAD_EC2_Rec *r = NAD_Get_EC2_Set();
     if (!r) return 0;
     NAD_EC2_Set_Used_Groups();
-    std::fprintf(f, "#SHOWTABLE\n0 0 1\n");
-    std::fprintf(f, " %s", NAD_Get_Standard_Designation(4, 0, 0));
-    std::fprintf(f, ", NA %s", NAD_Get_Active_Name());
-    std::fprintf(f, "\n");
-    std::fprintf(f, "0 0 -1 -1\n");
-    std::fprintf(f, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(f, 1, -0.5);
-    Table_Head(f);
+    NAD_Print_Standard_Title(f, 4, true);
+    NAD_Print_Table_Head(f);
 
     const bool bldg = G(30);
     const double *gc = bldg ? r->gamma_c : r->gamma_c_br;

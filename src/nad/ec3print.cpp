@@ -5,6 +5,7 @@
 #include "nad/ec0print.h"
 #include "nad/ec2print.h"
 #include "nad/ec5print.h"
+#include "nad/nadprint.h"
 #include "nad/nadset.h"
 #include "nad/normen.h"
 #include "platform/quorgrft.h"
@@ -14,21 +15,8 @@ namespace {
 // Title block with the standard and the active annex, then the table head.
 void Table_Start(FILE *file, int standard)
 {
-    std::fprintf(file, "#SHOWTABLE\n0 0 1\n");
-    std::fprintf(file, " %s", NAD_Get_Standard_Designation(standard, 0, 0));
-    std::fprintf(file, ", NA %s", NAD_Get_Active_Name());
-    std::fprintf(file, "\n");
-    std::fprintf(file, "0 0 -1 -1\n");
-    std::fprintf(file, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(file, 1, -0.5);
-    std::fprintf(file, "#SHOWTABLE\n0 0 0\n");
-    std::fprintf(file, "1 0 -1 -1 2\n 12 42\n");
-    std::fprintf(file, " Kapitel      Wert                          Bedeutung\n");
-}
-
-void Factor_Row(FILE *file, const char *label, double value, const char *meaning)
-{
-    std::fprintf(file, "              %-11.11s = %-5.2lf               %-40s\n", label, value, meaning);
+    NAD_Print_Standard_Title(file, standard, true);
+    NAD_Print_Table_Head(file);
 }
 
 // The EC3 section with the part flags of the running application; null when
@@ -56,10 +44,10 @@ int NAD_Print_EC3_1_Params(FILE *file)
             std::fprintf(file, " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n");
         else
             std::fprintf(file, " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n");
-        Factor_Row(file, "└╬\\M0╬r", r.gamma_M0, "Querschnittsversagen");
-        Factor_Row(file, "└╬\\M1╬r", r.gamma_M1, "Stabilitätsversagen");
+        NAD_Print_Factor_Row(file, "└╬\\M0╬r", r.gamma_M0, "Querschnittsversagen");
+        NAD_Print_Factor_Row(file, "└╬\\M1╬r", r.gamma_M1, "Stabilitätsversagen");
         if (part[1]) {
-            Factor_Row(file, "└╬\\M2╬r", r.gamma_M2, "Bruchversagen infolge Zug");
+            NAD_Print_Factor_Row(file, "└╬\\M2╬r", r.gamma_M2, "Bruchversagen infolge Zug");
             if (part[2]) {
                 std::fprintf(file, "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
                 std::fprintf(file, "                                            Schweißnähten, Blechen auf Lochleibung\n");
@@ -67,9 +55,9 @@ int NAD_Print_EC3_1_Params(FILE *file)
         }
         if (part[4]) {
             std::fprintf(file, "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n");
-            Factor_Row(file, "└╬\\M0╬r", r.gamma_M0_acc, "Querschnittsversagen");
-            Factor_Row(file, "└╬\\M1╬r", r.gamma_M1_acc, "Stabilitätsversagen");
-            if (part[1]) Factor_Row(file, "└╬\\M2╬r", r.gamma_M2_acc, "Bruchversagen infolge Zug");
+            NAD_Print_Factor_Row(file, "└╬\\M0╬r", r.gamma_M0_acc, "Querschnittsversagen");
+            NAD_Print_Factor_Row(file, "└╬\\M1╬r", r.gamma_M1_acc, "Stabilitätsversagen");
+            if (part[1]) NAD_Print_Factor_Row(file, "└╬\\M2╬r", r.gamma_M2_acc, "Bruchversagen infolge Zug");
         }
     }
     if (part[5]) {
@@ -93,7 +81,7 @@ int NAD_Print_EC3_1_Params(FILE *file)
     if (part[9]) {
         Table_Start(file, 31);
         std::fprintf(file, " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n");
-        Factor_Row(file, "└╬\\M,fi╬r", r.gamma_M_fi, "mechanisches Versagen");
+        NAD_Print_Factor_Row(file, "└╬\\M,fi╬r", r.gamma_M_fi, "mechanisches Versagen");
         std::fprintf(file, "#END_OF_TEXT\n");
     }
     return 0;
@@ -106,12 +94,12 @@ int NAD_Print_EC3_8_Params(FILE *file)
     const NAD_EC3_8_Rec &r = ec3->ec3_8;
     Table_Start(file, 13);
     std::fprintf(file, " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n");
-    Factor_Row(file, "└╬\\M3╬r", r.gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
-    Factor_Row(file, "└╬\\M3,ser╬r", r.gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
-    Factor_Row(file, "└╬\\M4╬r", r.gamma_M4, "Injektionsschrauben");
-    Factor_Row(file, "└╬\\M6,ser╬r", r.gamma_M6_ser, "Bolzen (GZG)");
-    Factor_Row(file, "└╬\\M7╬r", r.gamma_M7, "Vorspannung hochfester Schrauben");
-    Factor_Row(file, "└╬\\M5╬r", r.gamma_M5, "Hohlprofile in Fachwerken");
+    NAD_Print_Factor_Row(file, "└╬\\M3╬r", r.gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
+    NAD_Print_Factor_Row(file, "└╬\\M3,ser╬r", r.gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
+    NAD_Print_Factor_Row(file, "└╬\\M4╬r", r.gamma_M4, "Injektionsschrauben");
+    NAD_Print_Factor_Row(file, "└╬\\M6,ser╬r", r.gamma_M6_ser, "Bolzen (GZG)");
+    NAD_Print_Factor_Row(file, "└╬\\M7╬r", r.gamma_M7, "Vorspannung hochfester Schrauben");
+    NAD_Print_Factor_Row(file, "└╬\\M5╬r", r.gamma_M5, "Hohlprofile in Fachwerken");
     std::fprintf(file, "#END_OF_TEXT\n");
     return 0;
 }
@@ -162,12 +150,7 @@ int NAD_EC3_Print(FILE *file)
     OLI_setFlags(file, 896);
     OLI_setMarginsCM(file, 1, 0.0, 0.0);
     OLI_reserveSpaceCM(file, 6.0);
-    std::fprintf(file, "#SHOWTABLE\n1 1 0\n");
-    std::fprintf(file, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
-    std::fprintf(file, " %s\n", NAD_Get_Active_Name());
-    std::fprintf(file, "0 0 -1 -1\n");
-    std::fprintf(file, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(file, 1, -0.5);
+    NAD_Print_Selected_Heading(file);
     NAD_Print_EC3_1_Params(file);
     NAD_Print_EC3_8_Params(file);
     NAD_Print_EC3_1_5_Params(file);

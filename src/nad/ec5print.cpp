@@ -2,6 +2,7 @@
 #include "nad/ec5print.h"
 
 #include "nad/appdef.h"
+#include "nad/nadprint.h"
 #include "nad/nadset.h"
 #include "platform/quorgrft.h"
 
@@ -35,9 +36,7 @@ void Gamma_Line(FILE *f, double value, const char *product)
 
 void Rules_Table(FILE *f, const NAD_EC5_Rec *r, bool crack_printed)
 {
-    std::fprintf(f, "#SHOWTABLE\n0 0 0\n");
-    std::fprintf(f, "1 0 -1 -1 2\n 12 42\n");
-    std::fprintf(f, " Kapitel      Wert                          Bedeutung\n");
+    NAD_Print_Table_Head(f);
     std::fprintf(f, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n",
                  r->na1_duration_classes ? "Tabelle NA.1 anwenden        " : "Tabelle NA.1 nicht anwenden  ");
     std::fprintf(f, "\n");

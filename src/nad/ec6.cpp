@@ -3,6 +3,7 @@
 
 #include "nad/appdef.h"
 #include "nad/nadio.h"
+#include "nad/nadprint.h"
 #include "nad/nadset.h"
 #include "nad/normen.h"
 #include "platform/quorgrft.h"
@@ -113,21 +114,10 @@ int NAD_EC6_Print(FILE *file)
     }
     OLI_setFlags(file, 0x380);
     OLI_reserveSpaceCM(file, 6.0);
-    std::fprintf(file, "#SHOWTABLE\n1 1 0\n");
-    std::fprintf(file, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
-    std::fprintf(file, " %s\n", NAD_Get_Active_Name());
-    std::fprintf(file, "0 0 -1 -1\n");
-    std::fprintf(file, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(file, 1, -0.5);
-    std::fprintf(file, "#SHOWTABLE\n0 0 1\n");
-    std::fprintf(file, " %s\n", NAD_Get_Standard_Designation(22, 0, 0));
-    std::fprintf(file, "0 0 -1 -1\n");
-    std::fprintf(file, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(file, 1, -0.5);
+    NAD_Print_Selected_Heading(file);
+    NAD_Print_Standard_Title(file, 22, false);
     OLI_setMarginsCM(file, 1, 0, 0);
-    std::fprintf(file, "#SHOWTABLE\n0 0 0\n");
-    std::fprintf(file, "1 0 -1 -1 2\n 12 42\n");
-    std::fprintf(file, " Kapitel      Wert                          Bedeutung\n");
+    NAD_Print_Table_Head(file);
     if (show_243) {
         std::fprintf(file, " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n");
         std::fprintf(file, "                                            im Grenzzustand der Tragfähigkeit für die\n");

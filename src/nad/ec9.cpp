@@ -3,6 +3,7 @@
 
 #include "nad/appdef.h"
 #include "nad/nadio.h"
+#include "nad/nadprint.h"
 #include "nad/nadset.h"
 #include "nad/normen.h"
 #include "platform/quorgrft.h"
@@ -139,18 +140,12 @@ int NAD_EC9_Print(FILE *file)
         show_joints = NAD_App_Uses_Part(9, 2);
     }
     auto row = [file](const char *symbol, double value, const char *label) {
-        std::fprintf(file, "              %-11.11s = %-5.2lf               %-40s\n", symbol, value, label);
+        NAD_Print_Factor_Row(file, symbol, value, label);
     };
     OLI_setFlags(file, 0x380);
     OLI_reserveSpaceCM(file, 6.0);
-    std::fprintf(file, "#SHOWTABLE\n0 0 1\n");
-    std::fprintf(file, " %s\n", NAD_Get_Standard_Designation(29, 0, 0));
-    std::fprintf(file, "0 0 -1 -1\n");
-    std::fprintf(file, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(file, 1, -0.5);
-    std::fprintf(file, "#SHOWTABLE\n0 0 0\n");
-    std::fprintf(file, "1 0 -1 -1 2\n 12 42\n");
-    std::fprintf(file, " Kapitel      Wert                          Bedeutung\n");
+    NAD_Print_Standard_Title(file, 29, false);
+    NAD_Print_Table_Head(file);
     if (show_section) {
         std::fprintf(file, " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n");
         row("└╬\\M0╬r", r->gm0_section, "Querschnittsversagen");

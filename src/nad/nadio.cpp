@@ -4,6 +4,7 @@
 #include "output/basepath.h"
 #include "output/datafld.h"
 #include "platform/kiv.h"
+#include "platform/textline.h"
 #include "ui/textfile.h"
 
 #include <cmath>
@@ -14,21 +15,6 @@
 namespace {
 
 int newer_blocks_pending = 0;
-
-// Reads one whole line without its line end; false at the end of the stream.
-bool Read_Whole_Line(FILE *file, std::string &line)
-{
-    line.clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(file)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        line.push_back(static_cast<char>(c));
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return any;
-}
 
 bool Begins_With(const std::string &line, const char *keyword)
 {
@@ -76,7 +62,7 @@ int NAD_Find_Keyword_Line(FILE *file, const char *keyword, const char *stop_keyw
     if (!file || !keyword) return 0;
     long start = std::ftell(file);
     std::string line;
-    while (Read_Whole_Line(file, line)) {
+    while (Text_Read_Line(file, line)) {
         if (Begins_With(line, keyword)) {
             Read_Number_After(line, keyword, out);
             return 1;
@@ -108,7 +94,7 @@ int NAD_Read_Line(FILE *file, char *buffer, int size)
     buffer[0] = 0;
     if (!file) return 0;
     std::string line;
-    if (!Read_Whole_Line(file, line)) return 0;
+    if (!Text_Read_Line(file, line)) return 0;
     NAD_Copy_Text(buffer, static_cast<size_t>(size), line.c_str());
     return 1;
 }
@@ -121,6 +107,14 @@ void NAD_Copy_Text(char *dst, size_t size, const char *src)
     if (n >= size) n = size - 1;
     std::memcpy(dst, src, n);
     dst[n] = 0;
+}
+
+char *NAD_Dup_Text(const char *text)
+{
+    size_t n = std::strlen(text);
+    char *copy = static_cast<char *>(std::malloc(n + 1));
+    if (copy) std::memcpy(copy, text, n + 1);
+    return copy;
 }
 
 int NAD_Block_Version_Ok(int v, int known)

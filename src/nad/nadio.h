@@ -38,6 +38,9 @@ int NAD_Write_Quoted(FILE *file, const char *text);
 int NAD_Read_Line(FILE *file, char *buffer, int size);
 // Copies at most size - 1 characters and always ends the copy.
 void NAD_Copy_Text(char *dst, size_t size, const char *src);
+// A copy of a text in memory from malloc (to be given back with free); null
+// when no memory was left.
+char *NAD_Dup_Text(const char *text);
 
 // Block version check: 1 when a block of version v can be read by a reader
 // that knows versions up to known. A newer block is refused and remembered;

@@ -14,24 +14,12 @@
 
 NAD_Registry_Rec NAD_Registry = {};
 
-namespace {
-
-char *Dup(const char *text)
-{
-    size_t n = std::strlen(text);
-    char *copy = static_cast<char *>(std::malloc(n + 1));
-    if (copy) std::memcpy(copy, text, n + 1);
-    return copy;
-}
-
-} // namespace
-
 void NAD_Registry_Ensure_Builtins(void)
 {
     if (NAD_Registry.count >= 2) return;
     for (int i = 0; i < NAD_Registry.count; i++) std::free(NAD_Registry.entries[i].name);
-    NAD_Registry.entries[0] = {0, NAD_FLAG_EC, Dup("EC-Standardparameter")};
-    NAD_Registry.entries[1] = {0, NAD_FLAG_GERMANY, Dup("Deutschland")};
+    NAD_Registry.entries[0] = {0, NAD_FLAG_EC, NAD_Dup_Text("EC-Standardparameter")};
+    NAD_Registry.entries[1] = {0, NAD_FLAG_GERMANY, NAD_Dup_Text("Deutschland")};
     NAD_Registry.count = 2;
 }
 
@@ -62,7 +50,7 @@ const char *NAD_Scan_Registry(void)
         char name[100];
         NAD_Read_Quoted(file, name);
         std::fclose(file);
-        char *copy = Dup(name);
+        char *copy = NAD_Dup_Text(name);
         if (!copy) break;
         NAD_Registry.entries[NAD_Registry.count++] = {n, flag, copy};
     }

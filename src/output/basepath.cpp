@@ -518,12 +518,18 @@ int Util_Close_Temp_File(FILE *stream)
 // ---------------------------------------------------------------------------
 // Rows of numbers
 
-int Util_Read_Real_Line(FILE *stream, double *values, int n)
+namespace {
+
+// One line of up to n numbers: every value is cleared first, then as many
+// are taken as parse (text, end, value) reads one after the other; 0 only
+// when no line could be read.
+template <typename T, typename Parse>
+int Read_Number_Line(FILE *stream, T *values, int n, Parse parse)
 {
     if (!values)
         return 0;
     for (int i = 0; i < n; ++i)
-        values[i] = 0.0;
+        values[i] = T{};
     char line[200];
     if (!stream || !fgets(line, sizeof line, stream))
         return 0;
@@ -531,35 +537,35 @@ int Util_Read_Real_Line(FILE *stream, double *values, int n)
     for (int i = 0; i < n; ++i) {
         char *end;
         errno = 0;
-        double v = strtod(p, &end);
-        if (end == p || (errno == ERANGE && std::fabs(v) == HUGE_VAL))
+        if (!parse(p, &end, &values[i]))
             break;
-        values[i] = v;
         p = end;
     }
     return 1;
 }
 
+} // namespace
+
+int Util_Read_Real_Line(FILE *stream, double *values, int n)
+{
+    return Read_Number_Line(stream, values, n, [](char *p, char **end, double *value) {
+        double v = strtod(p, end);
+        if (*end == p || (errno == ERANGE && std::fabs(v) == HUGE_VAL))
+            return false;
+        *value = v;
+        return true;
+    });
+}
+
 int Util_Read_Int_Line(FILE *stream, int *values, int n)
 {
-    if (!values)
-        return 0;
-    for (int i = 0; i < n; ++i)
-        values[i] = 0;
-    char line[200];
-    if (!stream || !fgets(line, sizeof line, stream))
-        return 0;
-    char *p = line;
-    for (int i = 0; i < n; ++i) {
-        char *end;
-        errno = 0;
-        long v = strtol(p, &end, 0);
-        if (end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX)
-            break;
-        values[i] = static_cast<int>(v);
-        p = end;
-    }
-    return 1;
+    return Read_Number_Line(stream, values, n, [](char *p, char **end, int *value) {
+        long v = strtol(p, end, 0);
+        if (*end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+            return false;
+        *value = static_cast<int>(v);
+        return true;
+    });
 }
 
 int Util_Scan_Reals(FILE *stream, double *values, int n)

@@ -3,6 +3,7 @@
 #include "output/olimark.h"
 
 #include "output/olidoc.h"
+#include "platform/quorgrft.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -376,15 +377,7 @@ void Doc_Strip_Markup(char *text, int strip, int convert)
                 *out++ = *p++;
                 continue;
             }
-            p++; // the markup byte
-            if (*p == '{') {
-                while (*p && *p != '}' && *p != '\n')
-                    p++;
-                if (*p == '}')
-                    p++;
-            } else if (*p) {
-                p++; // its code
-            }
+            p = MT_Skip_Markup_Code(p + 1);
         }
         *out = '\0';
     }

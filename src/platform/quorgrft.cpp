@@ -3,6 +3,7 @@
 #include "platform/quorgrft.h"
 
 #include "platform/kiv.h"
+#include "platform/textline.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -25,23 +26,6 @@ int Record(FILE *stream, const char *format, Args... args)
 int table_colours[OLI_TABLE_COLOUR_COUNT] = {
     0xffffff, 0xe0e0e0, 0x000000, 0x808080, 0xc0c0c0, 0x000080, 0xffffff, 0x000000,
 };
-
-// One line without its line end; false at the end of the stream.
-bool Read_Line(FILE *stream, std::string &line)
-{
-    line.clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(stream)) != EOF) {
-        any = true;
-        if (c == '\n')
-            break;
-        line.push_back(static_cast<char>(c));
-    }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return any;
-}
 
 std::string Text_Line(const std::string &line)
 {
@@ -119,6 +103,19 @@ int OLI_resetMaxMargin(FILE *stream) { return Record(stream, "#OLI_RESETMAXMARGI
 // ---------------------------------------------------------------------------
 // Texts and numbers
 
+const char *MT_Skip_Markup_Code(const char *p)
+{
+    if (*p == '{') {
+        while (*p && *p != '}' && *p != '\n')
+            p++;
+        if (*p == '}')
+            p++;
+    } else if (*p) {
+        p++;
+    }
+    return p;
+}
+
 int MT_String_Length(const char *text)
 {
     if (!text)
@@ -128,15 +125,7 @@ int MT_String_Length(const char *text)
     for (const char *p = text; *p;) {
         unsigned char c = static_cast<unsigned char>(*p);
         if (c == markup) {
-            p++;
-            if (*p == '{') {
-                while (*p && *p != '}' && *p != '\n')
-                    p++;
-                if (*p == '}')
-                    p++;
-            } else if (*p) {
-                p++;
-            }
+            p = MT_Skip_Markup_Code(p + 1);
             continue;
         }
         if (c != '\n' && c != '\r')
@@ -197,7 +186,7 @@ OLI_Table_Rec *readOLITableFromFILE(FILE *stream)
     try {
         std::string line;
         bool found = false;
-        while (Read_Line(stream, line))
+        while (Text_Read_Line(stream, line))
             if (Is_Record(line, "#SHOWTABLE")) {
                 found = true;
                 break;
@@ -210,7 +199,7 @@ OLI_Table_Rec *readOLITableFromFILE(FILE *stream)
         std::memset(table->header_counts, 0, sizeof table->header_counts);
         enum { COUNTS, HEADER, LAYOUT, RULES, ROWS } part = COUNTS;
         long header_left = 0;
-        while (Read_Line(stream, line)) {
+        while (Text_Read_Line(stream, line)) {
             if (Is_Record(line, "#END_OF_TEXT")) {
                 table->complete = 1;
                 break;

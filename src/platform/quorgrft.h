@@ -53,6 +53,11 @@ int OLI_resetMaxMargin(FILE *stream);
 // Display length in characters of a text with markup: the markup byte 0xCE with
 // its code, a brace group ╬{...} and line ends take no room. 0 for a null text.
 int MT_String_Length(const char *text);
+// Passes over the code of one markup sequence: p points just behind the
+// markup byte 0xCE. A brace group ╬{...} runs to its '}' (or stops before a
+// line end or the end of the text), any other code is one character.
+// Returns where the text goes on.
+const char *MT_Skip_Markup_Code(const char *p);
 
 // Formats a number right-aligned in width characters with the given decimals
 // into out, which must hold 64 bytes; returns the length. Flags: 0x10 drops

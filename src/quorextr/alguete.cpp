@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "output/basepath.h"
+#include "quorextr/gradeuser.h"
 
 namespace {
 
@@ -147,29 +148,9 @@ const Grade_Alu_Rec grade_alu_fallback = {
     97, unknown_text, unknown_text, unknown_text, 0, 10, kE, kG, kNu, kAlphaT,
     180, 220, 1, 75, 155, 0.42, 0.7, class_a, 23};
 
-struct User_List {
-    Grade_Alu_Rec *items = nullptr;
-    int count = 0;
-    int capacity = 0;
-    int last_found = -1;
-};
-User_List grade_alu_user_list;
+Grade_User_List<Grade_Alu_Rec> grade_alu_user_list;
 
-int stored_id(int id) { return (id & 0x7FFF) | 0x8000; }
-
-int find_user(int id) {
-    User_List &u = grade_alu_user_list;
-    int s = stored_id(id);
-    if (u.last_found >= 0 && u.last_found < u.count && u.items[u.last_found].id == s)
-        return u.last_found;
-    for (int i = 0; i < u.count; i++) {
-        if (u.items[i].id == s) {
-            u.last_found = i;
-            return i;
-        }
-    }
-    return -1;
-}
+int find_user(int id) { return Grade_User_Find(grade_alu_user_list, id); }
 
 void free_text(const char *text) {
     if (text && text != unknown_text)
@@ -223,24 +204,16 @@ int Grade_Alu_Is_Class_B(int id) {
 
 int Grade_Alu_Put_User(const Grade_Alu_Rec *alloy) {
     if (!alloy) return 0;
-    User_List &u = grade_alu_user_list;
-    int s = stored_id(alloy->id);
+    Grade_User_List<Grade_Alu_Rec> &u = grade_alu_user_list;
+    int s = Grade_User_Stored_Id(alloy->id);
     Grade_Alu_Rec *entry = nullptr;
     int pos = find_user(alloy->id);
     if (pos >= 0) {
         entry = &u.items[pos];
         free_texts(entry);
     } else {
-        if (u.count >= u.capacity) {
-            int new_capacity = u.count + 10;
-            void *grown = Util_Realloc("alguete", __LINE__, "grade_alu_user_list", u.items,
-                                       sizeof(Grade_Alu_Rec) * (size_t)new_capacity);
-            if (!grown) return 0;
-            u.items = static_cast<Grade_Alu_Rec *>(grown);
-            u.capacity = new_capacity;
-        }
-        entry = &u.items[u.count];
-        u.count++;
+        entry = Grade_User_Append(u, "alguete", "grade_alu_user_list");
+        if (!entry) return 0;
     }
     *entry = *alloy;
     entry->name = copy_text(alloy->name);
@@ -253,18 +226,16 @@ int Grade_Alu_Put_User(const Grade_Alu_Rec *alloy) {
 }
 
 int Grade_Alu_Remove_User(int id) {
-    User_List &u = grade_alu_user_list;
+    Grade_User_List<Grade_Alu_Rec> &u = grade_alu_user_list;
     int pos = find_user(id);
     if (pos < 0) return 0;
     free_texts(&u.items[pos]);
-    u.count--;
-    if (pos < u.count)
-        std::memmove(&u.items[pos], &u.items[pos + 1], sizeof(Grade_Alu_Rec) * (size_t)(u.count - pos));
+    Grade_User_Erase(u, pos);
     return 1;
 }
 
 void Grade_Alu_Clear_User(void) {
-    User_List &u = grade_alu_user_list;
+    Grade_User_List<Grade_Alu_Rec> &u = grade_alu_user_list;
     for (int i = 0; i < u.count; i++) free_texts(&u.items[i]);
     u.count = 0;
 }
@@ -272,7 +243,7 @@ void Grade_Alu_Clear_User(void) {
 int Grade_Alu_Count_User(void) { return grade_alu_user_list.count; }
 
 const Grade_Alu_Rec *Grade_Alu_Get_User(int position) {
-    const User_List &u = grade_alu_user_list;
+    const Grade_User_List<Grade_Alu_Rec> &u = grade_alu_user_list;
     if (position < 0 || position >= u.count) return &grade_alu_fallback;
     return &u.items[position];
 }

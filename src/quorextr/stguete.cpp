@@ -6,6 +6,7 @@
 
 #include "output/basepath.h"
 #include "platform/quorwin.h"
+#include "quorextr/gradeuser.h"
 
 namespace {
 
@@ -94,13 +95,7 @@ const Grade_Steel_Rec grade_steel_fallback_en = {
 const Grade_Steel_Rec grade_steel_fallback_din = {
     44, unknown_name, kE, kG, kNu, kAlphaT, 240, 215, 40, 100, 360, 0.95};
 
-struct User_List {
-    Grade_Steel_Rec *items = nullptr;
-    int count = 0;
-    int capacity = 0;
-    int last_found = -1;
-};
-User_List grade_steel_user_list;
+Grade_User_List<Grade_Steel_Rec> grade_steel_user_list;
 
 int selector_of(int id) { return id >> 16; }
 
@@ -108,22 +103,7 @@ const Grade_Steel_Rec *fallback_of(int id) {
     return selector_of(id) == 1 ? &grade_steel_fallback_en : &grade_steel_fallback_din;
 }
 
-int stored_id(int id) { return (id & 0x7FFF) | 0x8000; }
-
-// Position of the user entry with the stored id of `id`, or -1.
-int find_user(int id) {
-    User_List &u = grade_steel_user_list;
-    int s = stored_id(id);
-    if (u.last_found >= 0 && u.last_found < u.count && u.items[u.last_found].id == s)
-        return u.last_found;
-    for (int i = 0; i < u.count; i++) {
-        if (u.items[i].id == s) {
-            u.last_found = i;
-            return i;
-        }
-    }
-    return -1;
-}
+int find_user(int id) { return Grade_User_Find(grade_steel_user_list, id); }
 
 void free_name(const char *name) {
     if (name && name != unknown_name)
@@ -187,8 +167,8 @@ int Grade_Steel_Calc_Design_Strengths(int id, double t, double gamma_M, double *
 
 int Grade_Steel_Put_User(const Grade_Steel_Rec *grade) {
     if (!grade) return 0;
-    User_List &u = grade_steel_user_list;
-    int s = stored_id(grade->id);
+    Grade_User_List<Grade_Steel_Rec> &u = grade_steel_user_list;
+    int s = Grade_User_Stored_Id(grade->id);
     Grade_Steel_Rec *entry = nullptr;
     int pos = find_user(grade->id);
     if (pos >= 0) {
@@ -196,16 +176,8 @@ int Grade_Steel_Put_User(const Grade_Steel_Rec *grade) {
         free_name(entry->name);
         entry->name = nullptr;
     } else {
-        if (u.count >= u.capacity) {
-            int new_capacity = u.count + 10;
-            void *grown = Util_Realloc("stguete", __LINE__, "grade_steel_user_list", u.items,
-                                       sizeof(Grade_Steel_Rec) * (size_t)new_capacity);
-            if (!grown) return 0;
-            u.items = static_cast<Grade_Steel_Rec *>(grown);
-            u.capacity = new_capacity;
-        }
-        entry = &u.items[u.count];
-        u.count++;
+        entry = Grade_User_Append(u, "stguete", "grade_steel_user_list");
+        if (!entry) return 0;
     }
     *entry = *grade;
     char *copy = Util_Strdup("stguete", __LINE__, "name", grade->name ? grade->name : unknown_name);
@@ -215,18 +187,16 @@ int Grade_Steel_Put_User(const Grade_Steel_Rec *grade) {
 }
 
 int Grade_Steel_Remove_User(int id) {
-    User_List &u = grade_steel_user_list;
+    Grade_User_List<Grade_Steel_Rec> &u = grade_steel_user_list;
     int pos = find_user(id);
     if (pos < 0) return 0;
     free_name(u.items[pos].name);
-    u.count--;
-    if (pos < u.count)
-        std::memmove(&u.items[pos], &u.items[pos + 1], sizeof(Grade_Steel_Rec) * (size_t)(u.count - pos));
+    Grade_User_Erase(u, pos);
     return 1;
 }
 
 void Grade_Steel_Clear_User(void) {
-    User_List &u = grade_steel_user_list;
+    Grade_User_List<Grade_Steel_Rec> &u = grade_steel_user_list;
     for (int i = 0; i < u.count; i++) free_name(u.items[i].name);
     u.count = 0;
 }
@@ -234,7 +204,7 @@ void Grade_Steel_Clear_User(void) {
 int Grade_Steel_Count_User(void) { return grade_steel_user_list.count; }
 
 const Grade_Steel_Rec *Grade_Steel_Get_User(int position) {
-    const User_List &u = grade_steel_user_list;
+    const Grade_User_List<Grade_Steel_Rec> &u = grade_steel_user_list;
     if (position < 0 || position >= u.count) return &grade_steel_fallback_en;
     return &u.items[position];
 }

@@ -4,42 +4,22 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "mtools/mavo.h"
+#include "testutil.h"
 
 namespace {
 
-std::string read_stream(FILE *f)
-{
-    std::string s;
-    rewind(f);
-    for (int c; (c = fgetc(f)) != EOF;) s += static_cast<char>(c);
-    return s;
-}
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void write_file(const std::string &path, const std::string &text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
+using testutil::Read_File;
+using testutil::Stream_Text;
+using testutil::Write_File;
 
 std::string temp_dir()
 {
-    char tmpl[] = "/tmp/mavo_test_XXXXXX";
-    const char *d = mkdtemp(tmpl);
-    return d ? d : "/tmp";
+    std::string d = testutil::Make_Temp_Dir("/tmp/mavo_test_");
+    return d.empty() ? "/tmp" : d;
 }
 
 } // namespace
@@ -50,7 +30,7 @@ TEST(MavoOutput, FprintfWritesOnlyWithAStream)
     FILE *f = tmpfile();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Util_Fprintf(f, "x=%d;", 12), 5);
-    EXPECT_EQ(read_stream(f), "x=12;");
+    EXPECT_EQ(Stream_Text(f), "x=12;");
     fclose(f);
 }
 
@@ -252,18 +232,18 @@ TEST(MavoTexts, ReplaceInTextFile)
 {
     std::string dir = temp_dir();
     std::string path = dir + "/text.txt";
-    write_file(path, "alt und alt\nnichts\nalt\n");
+    Write_File(path, "alt und alt\nnichts\nalt\n");
     EXPECT_EQ(Util_Replace_In_Text_File(path.c_str(), "alt", "neu"), 3);
-    EXPECT_EQ(read_file(path), "neu und neu\nnichts\nneu\n");
+    EXPECT_EQ(Read_File(path), "neu und neu\nnichts\nneu\n");
     // The search goes on behind each replacement, so a replacement holding the
     // word is not replaced again.
     EXPECT_EQ(Util_Replace_In_Text_File(path.c_str(), "neu", "neuneu"), 3);
-    EXPECT_EQ(read_file(path), "neuneu und neuneu\nnichts\nneuneu\n");
+    EXPECT_EQ(Read_File(path), "neuneu und neuneu\nnichts\nneuneu\n");
     // A line longer than any fixed piece is handled whole.
     std::string longline(1000, 'x');
-    write_file(path, longline + "WORT" + longline);
+    Write_File(path, longline + "WORT" + longline);
     EXPECT_EQ(Util_Replace_In_Text_File(path.c_str(), "WORT", "-"), 1);
-    EXPECT_EQ(read_file(path), longline + "-" + longline);
+    EXPECT_EQ(Read_File(path), longline + "-" + longline);
     EXPECT_EQ(Util_Replace_In_Text_File((dir + "/fehlt.txt").c_str(), "a", "b"), 0);
     EXPECT_EQ(Util_Replace_In_Text_File(path.c_str(), "", "b"), 0);
     remove(path.c_str());

@@ -12,20 +12,6 @@ namespace {
 
 const double pi = 3.141592653589793;
 
-int count_prefix(const std::string &out, const std::string &prefix) {
-    int n = 0;
-    for (const std::string &l : Plot_Lines(out))
-        if (l.compare(0, prefix.size(), prefix) == 0) n++;
-    return n;
-}
-
-std::vector<std::string> with_prefix(const std::string &out, const std::string &prefix) {
-    std::vector<std::string> found;
-    for (const std::string &l : Plot_Lines(out))
-        if (l.compare(0, prefix.size(), prefix) == 0) found.push_back(l);
-    return found;
-}
-
 // The numbers of a record after its record number.
 std::vector<double> numbers_of(const std::string &line) {
     std::vector<double> v;
@@ -66,7 +52,7 @@ TEST_F(PlotArrowTest, AxisCrossRecordsAndLabels) {
     EXPECT_EQ(lines[4], " 20  55");
     EXPECT_EQ(lines[5], " 13 0.187500"); // the larger of 0.25 L and 0.1875
     EXPECT_EQ(lines[6], " 8 6");
-    EXPECT_EQ(count_prefix(out.text(), " 18 3 "), 2);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 18 3 "), 2);
     EXPECT_NE(out.text().find(" 9 0.150000 0.500000 0.150000 0.500000 210 «z»\n"), std::string::npos);
     EXPECT_NE(out.text().find(" 9 -0.500000 -0.150000 -0.500000 -0.150000 210 «y»\n"),
               std::string::npos);
@@ -76,12 +62,12 @@ TEST_F(PlotArrowTest, WithoutFillingsNoHeadsAndNoEndMarks) {
     window();
     Plot_Set_Fillings_On(0);
     Plot_Draw_Axis_Cross(0, 0, "z", "y", 1.0, 0.0);
-    EXPECT_EQ(count_prefix(out.text(), " 1  "), 2);
-    EXPECT_EQ(count_prefix(out.text(), " 18 "), 0);
-    EXPECT_EQ(count_prefix(out.text(), " 9 "), 2);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 1  "), 2);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 18 "), 0);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 9 "), 2);
     out.clear();
     Plot_Draw_Section_Cut_Line(0, 0, 10, 0, 0.5, "A", "A");
-    EXPECT_EQ(count_prefix(out.text(), " 18 "), 0);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 18 "), 0);
     EXPECT_NE(out.text().find(" 20  0\n"), std::string::npos);
 }
 
@@ -90,9 +76,9 @@ TEST_F(PlotArrowTest, SectionCutLineEndsFollowTheirLabels) {
     Plot_Draw_Section_Cut_Line(0, 0, 10, 0, 0.5, nullptr, "B");
     std::string text = out.text();
     EXPECT_NE(text.find(" 6 0.025000\n 38 4 0.2 0.07 0.008 0.07 0\n"), std::string::npos);
-    EXPECT_EQ(count_prefix(text, " 1  "), 2); // the cut line and one leg
-    EXPECT_EQ(count_prefix(text, " 18 3 "), 1);
-    EXPECT_EQ(count_prefix(text, " 10 "), 1);
+    EXPECT_EQ(Plot_Count_Prefix(text, " 1  "), 2); // the cut line and one leg
+    EXPECT_EQ(Plot_Count_Prefix(text, " 18 3 "), 1);
+    EXPECT_EQ(Plot_Count_Prefix(text, " 10 "), 1);
     // The leg stands 2 d / sy = 1 to the left of P2; the name lies
     // w = 1.5 * 0.25 / 2.7 beyond its end.
     EXPECT_NE(text.find(" 1  10.000000 0.000000 10.000000 1.000000\n"), std::string::npos);
@@ -101,16 +87,16 @@ TEST_F(PlotArrowTest, SectionCutLineEndsFollowTheirLabels) {
     EXPECT_NE(text.find(expected), std::string::npos);
     out.clear();
     Plot_Draw_Section_Cut_Line(0, 0, 10, 0, 0.5, "", "");
-    EXPECT_EQ(count_prefix(out.text(), " 1  "), 3);
-    EXPECT_EQ(count_prefix(out.text(), " 18 3 "), 2);
-    EXPECT_EQ(count_prefix(out.text(), " 10 "), 0);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 1  "), 3);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 18 3 "), 2);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 10 "), 0);
 }
 
 TEST_F(PlotArrowTest, SectionCutMarksPointAwayFromTheLine) {
     for (double d : {0.5, -0.5}) {
         window();
         Plot_Draw_Section_Cut_Line(0, 0, 10, 0, d, "A", nullptr);
-        std::vector<double> t = numbers_of(with_prefix(out.text(), " 18 3 ").at(0));
+        std::vector<double> t = numbers_of(Plot_Lines_With_Prefix(out.text(), " 18 3 ").at(0));
         ASSERT_EQ(t.size(), 7u);
         double apex = t[2];
         EXPECT_NEAR(apex, 2.0 * d, 1e-9);
@@ -168,7 +154,7 @@ TEST_F(PlotArrowTest, ArrowWithBaseTakesTheScaleOfItsDirection) {
     for (const Case &c : cases) {
         window(0, 0, 10, 10, 1.0, 2.0);
         Plot_Draw_Arrow_With_Base(0, 0, 1.0, c.angle, "N");
-        std::vector<double> shaft = numbers_of(with_prefix(out.text(), " 1  ").at(0));
+        std::vector<double> shaft = numbers_of(Plot_Lines_With_Prefix(out.text(), " 1  ").at(0));
         EXPECT_NEAR(shaft[2], c.shaft_end_x, 1e-6) << c.angle;
         EXPECT_NEAR(shaft[3], c.shaft_end_y, 1e-6) << c.angle;
     }
@@ -177,10 +163,10 @@ TEST_F(PlotArrowTest, ArrowWithBaseTakesTheScaleOfItsDirection) {
 TEST_F(PlotArrowTest, ArrowStyles) {
     window();
     Plot_Draw_Arrow_At(0, 0, 0.0, 2.0, 0.5, 0.4, 0);
-    EXPECT_EQ(count_prefix(out.text(), " 1  "), 3);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 1  "), 3);
     out.clear();
     Plot_Draw_Arrow_At(0, 0, 0.0, 2.0, 0.5, 0.4, 1);
-    EXPECT_EQ(count_prefix(out.text(), " 1  "), 4); // shaft and closed head outline
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 1  "), 4); // shaft and closed head outline
     out.clear();
     Plot_Draw_Arrow_At(0, 0, 0.0, 2.0, 0.5, 0.4, 2);
     EXPECT_EQ(out.text(), " 30\n 52\n 20  55\n"
@@ -193,7 +179,7 @@ TEST_F(PlotArrowTest, ArrowStyles) {
     out.clear();
     // From P2 to P1: the tip at P1, the tail at P2.
     Plot_Draw_Arrow_Between(0, 0, 0, 2, 0.5, 0.4, 0);
-    std::vector<double> shaft = numbers_of(with_prefix(out.text(), " 1  ").at(0));
+    std::vector<double> shaft = numbers_of(Plot_Lines_With_Prefix(out.text(), " 1  ").at(0));
     EXPECT_NEAR(shaft[0], 0.0, 1e-9);
     EXPECT_NEAR(shaft[1], 0.0, 1e-9);
     EXPECT_NEAR(shaft[2], 0.0, 1e-9);
@@ -228,8 +214,8 @@ TEST_F(PlotArrowTest, ArcArrowIsArcAndHeadInOneElement) {
     Plot_Draw_Arc_Arrow(0, 0, 1.0, 0.0, pi / 2.0, 0.2, 0.1, 2, 0.25, "%s", "M");
     std::string text = out.text();
     EXPECT_EQ(text.compare(0, 8, " 30\n 52\n"), 0);
-    EXPECT_EQ(count_prefix(text, " 30"), 2); // the head is an element inside
-    EXPECT_EQ(count_prefix(text, " 18 3 "), 1);
+    EXPECT_EQ(Plot_Count_Prefix(text, " 30"), 2); // the head is an element inside
+    EXPECT_EQ(Plot_Count_Prefix(text, " 18 3 "), 1);
     EXPECT_NE(text.find("«M»"), std::string::npos);
 }
 
@@ -237,7 +223,7 @@ TEST_F(PlotArrowTest, DoubleArrowLeavesAGapForASingleText) {
     window();
     // smax 1: heads d = 0.35; text 1 empty: gap g = 2 * 0.25 / 4 = 0.125.
     Plot_Draw_Double_Arrow_Texts(0, 0, 10, 0, "", "ab");
-    std::vector<std::string> lines = with_prefix(out.text(), " 1  ");
+    std::vector<std::string> lines = Plot_Lines_With_Prefix(out.text(), " 1  ");
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], " 1  0.000000 0.000000 4.875000 0.000000");
     EXPECT_EQ(lines[1], " 1  5.125000 0.000000 10.000000 0.000000");
@@ -250,22 +236,22 @@ TEST_F(PlotArrowTest, HatchedBaseAndMarks) {
     window();
     Plot_Draw_Hatched_Base(0, 0, 0.0, 1.0);
     std::string text = out.text();
-    EXPECT_EQ(count_prefix(text, " 1  "), 7);
+    EXPECT_EQ(Plot_Count_Prefix(text, " 1  "), 7);
     // The base line first, then the pen record, then the six strokes.
     EXPECT_GT(text.find(" 4 1\n"), text.find(" 1  0.150000 0.000000 -0.150000 0.000000\n"));
     EXPECT_NE(text.find(" 4 1\n 1  -0.100000 0.000000 -0.150000 0.100000\n"), std::string::npos);
     out.clear();
     Plot_Draw_Triangle_Mark_Bars(0, 0, "T", 1.0);
-    EXPECT_EQ(count_prefix(out.text(), " 30"), 2);
-    EXPECT_EQ(count_prefix(out.text(), " 18 3 "), 1);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 30"), 2);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 18 3 "), 1);
     EXPECT_NE(out.text().find(" 20  64\n"), std::string::npos);
     out.clear();
     Plot_Draw_Triangle_Mark_Line(0, 0, 2.0, "a", "b", 12, 1.0);
     EXPECT_NE(out.text().find(" 16 0.050000\n"), std::string::npos);
-    EXPECT_EQ(count_prefix(out.text(), " 3 "), 2);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 3 "), 2);
     out.clear();
     Plot_Draw_Triangle_Bar_Circle(0, 0, 0.0, 5, 1, 1, 1.0);
-    EXPECT_EQ(count_prefix(out.text(), " 18 32 "), 1);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 18 32 "), 1);
     EXPECT_NE(out.text().find(" 20  5\n"), std::string::npos);
 }
 
@@ -274,12 +260,12 @@ TEST_F(PlotArrowTest, BoldTextIsFourPlainTextsInOneFileGroup) {
     window();
     dizavoru_file = file.stream;
     Plot_Draw_Text_Bold(1, 1, "B");
-    EXPECT_EQ(count_prefix(out.text(), " 2 "), 4);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 2 "), 4);
     EXPECT_NE(out.text().find(" 2 1.010000 1.010000 «B»\n"), std::string::npos);
     std::string f = file.text();
     EXPECT_EQ(f.compare(0, 11, "-opengroup\n"), 0);
     EXPECT_EQ(f.substr(f.size() - 12), "-closegroup\n");
-    EXPECT_EQ(count_prefix(f, "-text / 1 2 0 2 1 7 "), 4);
+    EXPECT_EQ(Plot_Count_Prefix(f, "-text / 1 2 0 2 1 7 "), 4);
 }
 
 } // namespace

@@ -60,3 +60,16 @@ inline std::vector<std::string> Plot_Lines(const std::string &text) {
     }
     return lines;
 }
+
+// The lines of a text that begin with prefix.
+inline std::vector<std::string> Plot_Lines_With_Prefix(const std::string &text, const std::string &prefix) {
+    std::vector<std::string> found;
+    for (const std::string &l : Plot_Lines(text))
+        if (l.compare(0, prefix.size(), prefix) == 0) found.push_back(l);
+    return found;
+}
+
+// How many lines of a text begin with prefix.
+inline int Plot_Count_Prefix(const std::string &text, const std::string &prefix) {
+    return static_cast<int>(Plot_Lines_With_Prefix(text, prefix).size());
+}

@@ -28,13 +28,6 @@ std::string line_starting(const std::string &out, const std::string &prefix) {
     return "(none)";
 }
 
-int count_prefix(const std::string &out, const std::string &prefix) {
-    int n = 0;
-    for (const std::string &l : Plot_Lines(out))
-        if (l.compare(0, prefix.size(), prefix) == 0) n++;
-    return n;
-}
-
 class PlotDimensionTest : public ::testing::Test {
   protected:
     Plot_Capture out;
@@ -169,7 +162,7 @@ TEST_F(PlotDimensionTest, EndFlagsDropWitnessAndMarkOrTurnMarksIntoDots) {
     window();
     Plot_Set_Dimension_End_Flags(1);
     Plot_Draw_Dimension(0, 0, 12.34, 0, 0.1, 0);
-    EXPECT_EQ(count_prefix(out.text(), " 1  "), 3); // line, witness and tick at P2
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 1  "), 3); // line, witness and tick at P2
     window();
     Plot_Set_Dimension_End_Flags(8);
     Plot_Draw_Dimension(0, 0, 12.34, 0, 0.1, 0);
@@ -177,12 +170,12 @@ TEST_F(PlotDimensionTest, EndFlagsDropWitnessAndMarkOrTurnMarksIntoDots) {
     size_t filling = text.find(" 20  0\n");
     ASSERT_NE(filling, std::string::npos);
     EXPECT_LT(filling, text.find(" 18 32 "));
-    EXPECT_EQ(count_prefix(text, " 18 32 "), 2);
+    EXPECT_EQ(Plot_Count_Prefix(text, " 18 32 "), 2);
     // Dots of diameter 0.075 / sx = 0.75: the first point of the first one.
     EXPECT_NE(text.find(" 18 32 0.037500 0.000000 "), std::string::npos);
     // The line, two witness lines and two full arcs of 32 (or 33) chords.
-    EXPECT_GE(count_prefix(text, " 1  "), 3 + 2 * 32);
-    EXPECT_LE(count_prefix(text, " 1  "), 3 + 2 * 33);
+    EXPECT_GE(Plot_Count_Prefix(text, " 1  "), 3 + 2 * 32);
+    EXPECT_LE(Plot_Count_Prefix(text, " 1  "), 3 + 2 * 33);
 }
 
 TEST_F(PlotDimensionTest, DownwardWindowTurnsTicksAndText) {

@@ -24,13 +24,6 @@ std::vector<double> numbers_of(const std::string &line) {
     return values;
 }
 
-std::vector<std::string> records(const std::string &text, const std::string &prefix) {
-    std::vector<std::string> found;
-    for (const std::string &l : Plot_Lines(text))
-        if (l.compare(0, prefix.size(), prefix) == 0) found.push_back(l);
-    return found;
-}
-
 class PlotShapeTest : public ::testing::Test {
   protected:
     Plot_Capture out;
@@ -93,7 +86,7 @@ TEST_F(PlotShapeTest, PolylineClosesForPositiveCountsOnly) {
                           " 1  0.000000 0.000000 2.000000 0.000000\n");
     out.clear();
     Plot_Draw_Polyline(-3, xs, ys);
-    EXPECT_EQ(records(out.text(), " 1 ").size(), 2u);
+    EXPECT_EQ(Plot_Lines_With_Prefix(out.text(), " 1 ").size(), 2u);
     out.clear();
     for (int n : {1, 0, -1}) Plot_Draw_Polyline(n, xs, ys);
     EXPECT_EQ(out.text(), "");
@@ -162,8 +155,8 @@ TEST_F(PlotShapeTest, NoFillingMeansNoArea) {
     const double xs[3] = {0, 1, 0}, ys[3] = {0, 0, 1};
     Plot_Write_Polygon(3, xs, ys);
     Plot_Draw_Box(0, 0, 1, 1);
-    EXPECT_EQ(records(out.text(), " 18 3").size(), 1u);
-    EXPECT_EQ(records(out.text(), " 24 ").size(), 1u);
+    EXPECT_EQ(Plot_Lines_With_Prefix(out.text(), " 18 3").size(), 1u);
+    EXPECT_EQ(Plot_Lines_With_Prefix(out.text(), " 24 ").size(), 1u);
     EXPECT_EQ(file.text(), "");
 }
 
@@ -210,7 +203,7 @@ TEST_F(PlotShapeTest, BoxWithHoleWritesTheHoleOnlyWhenStrictlyInside) {
     out.clear();
     file.clear();
     Plot_Draw_Box_With_Hole(0, 0, 10, 10, 0, 2, 5, 5); // touches the border
-    EXPECT_EQ(records(out.text(), " 24 ").size(), 1u);
+    EXPECT_EQ(Plot_Lines_With_Prefix(out.text(), " 24 ").size(), 1u);
     EXPECT_EQ(file.text().compare(0, 12, "-area / 0 0\n"), 0);
 }
 
@@ -269,7 +262,7 @@ TEST_F(PlotShapeTest, FillingLegendHasElevenRowsOfSixCells) {
     std::string text = out.text();
     EXPECT_NE(text.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 26.000000 0.000000\n"),
               std::string::npos);
-    std::vector<std::string> numbers = records(text, " 9 ");
+    std::vector<std::string> numbers = Plot_Lines_With_Prefix(text, " 9 ");
     ASSERT_EQ(numbers.size(), 65u);
     // Filling 64 sits in the fifth cell of row 11: X = 4 * 2.5, Y = 10 * 2.
     EXPECT_EQ(numbers[64], " 9 11.250000 21.000000 11.250000 21.000000 210 «64»");
@@ -284,7 +277,7 @@ TEST_F(PlotShapeTest, FillingLegendHasElevenRowsOfSixCells) {
 // End points of the line records as pairs (x1, y1, x2, y2).
 std::vector<std::vector<double>> line_records(const std::string &text) {
     std::vector<std::vector<double>> lines;
-    for (const std::string &l : records(text, " 1  ")) lines.push_back(numbers_of(l));
+    for (const std::string &l : Plot_Lines_With_Prefix(text, " 1  ")) lines.push_back(numbers_of(l));
     return lines;
 }
 

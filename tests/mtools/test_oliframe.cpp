@@ -10,13 +10,12 @@
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
 #include "platform/quorwin.h"
+#include "testutil.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,68 +23,25 @@
 
 namespace fs = std::filesystem;
 
-
 namespace {
 
-std::string Read_File(const fs::path &p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void Write_File(const fs::path &p, const std::string &text) { std::ofstream(p, std::ios::binary) << text; }
-
-struct Env_Guard {
-    std::string name;
-    std::optional<std::string> old;
-    Env_Guard(const char *n, const char *value) : name(n)
-    {
-        if (const char *v = getenv(n))
-            old = v;
-        if (value)
-            setenv(n, value, 1);
-        else
-            unsetenv(n);
-    }
-    ~Env_Guard()
-    {
-        if (old)
-            setenv(name.c_str(), old->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-};
-
-struct Doc_Stream {
-    FILE *f = std::tmpfile();
-    ~Doc_Stream() { std::fclose(f); }
-    std::string text()
-    {
-        std::fflush(f);
-        std::rewind(f);
-        std::string s;
-        int c;
-        while ((c = std::fgetc(f)) != EOF)
-            s.push_back(static_cast<char>(c));
-        return s;
-    }
-};
+using testutil::Doc_Stream;
+using testutil::Env_Guard;
+using testutil::Read_File;
+using testutil::Write_File;
 
 const std::string red = "╬{C 1 230 0 0}";
 const std::string reset = "╬{C 768}";
 const std::string open_default = "\n#SHOWPARA\n0x0\n4\n-1\n";
 
 // A position folder with base path <dir>/AB12 and a private data folder.
-struct Frame : ::testing::Test {
-    fs::path dir, data;
+struct Frame : testutil::Temp_Dir_Test {
+    fs::path data;
     std::optional<Env_Guard> private_data;
+    Frame() : Temp_Dir_Test("/tmp/oliframe") {}
     void SetUp() override
     {
-        char tmpl[] = "/tmp/oliframeXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        ASSERT_NO_FATAL_FAILURE(Temp_Dir_Test::SetUp());
         data = dir / "Orvo-Marto";
         fs::create_directories(data);
         private_data.emplace("KIV_PRIVATE_DATA", data.c_str());
@@ -98,8 +54,8 @@ struct Frame : ::testing::Test {
         Util_Set_Base_Path(nullptr);
         doc_output_path[0] = '\0';
         private_data.reset();
-        fs::remove_all(dir);
         doc_writer_state = Doc_Writer_State_Rec{};
+        Temp_Dir_Test::TearDown();
     }
     std::string Document() { return Read_File(dir / "AB12_01.OLI"); }
 };

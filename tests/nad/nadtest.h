@@ -8,62 +8,35 @@
 #include "nad/nadset.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace nadtest {
 
 namespace fs = std::filesystem;
 
+using testutil::Read_File;
+using testutil::Stream_Text;
+using testutil::Text_Stream;
+
+// A new folder "nad_<tag>_XXXXXX" in the system's temporary folder; the
+// empty text when that fails.
 inline std::string Make_Temp_Dir(const char *tag)
 {
-    std::string pattern = (fs::temp_directory_path() / (std::string("nad_") + tag + "_XXXXXX")).string();
-    char *made = mkdtemp(pattern.data());
-    return made ? std::string(made) : std::string();
+    return testutil::Make_Temp_Dir((fs::temp_directory_path() / (std::string("nad_") + tag + "_")).string());
 }
 
+// Writes the whole file and creates the folders above it first.
 inline void Write_File(const fs::path &path, const std::string &text)
 {
     fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-inline std::string Read_File(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// A temporary stream holding text, positioned at its start.
-inline FILE *Text_Stream(const std::string &text)
-{
-    FILE *f = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-// Everything written to a stream so far.
-inline std::string Stream_Text(FILE *f)
-{
-    std::fflush(f);
-    long end = std::ftell(f);
-    std::rewind(f);
-    std::string text(static_cast<size_t>(end), '\0');
-    size_t n = std::fread(text.data(), 1, text.size(), f);
-    text.resize(n);
-    std::fseek(f, 0, SEEK_END);
-    return text;
+    testutil::Write_File(path, text);
 }
 
 inline int Count(const std::string &text, const std::string &part)

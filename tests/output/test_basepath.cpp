@@ -3,14 +3,12 @@
 
 #include "output/basepath.h"
 #include "platform/kiv.h"
+#include "testutil.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,54 +19,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read_File(const fs::path &p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void Write_File(const fs::path &p, const std::string &text)
-{
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
-
-struct Env_Guard {
-    std::string name;
-    std::optional<std::string> old;
-    Env_Guard(const char *n, const char *value) : name(n)
-    {
-        if (const char *v = getenv(n))
-            old = v;
-        if (value)
-            setenv(n, value, 1);
-        else
-            unsetenv(n);
-    }
-    ~Env_Guard()
-    {
-        if (old)
-            setenv(name.c_str(), old->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-};
+using testutil::Env_Guard;
+using testutil::Read_File;
+using testutil::Text_Stream;
+using testutil::Write_File;
 
 // A fresh folder for each test; the base path is reset afterwards.
-struct Base_Dir : ::testing::Test {
-    fs::path dir;
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/basepathXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
+struct Base_Dir : testutil::Temp_Dir_Test {
+    Base_Dir() : Temp_Dir_Test("/tmp/basepath") {}
     void TearDown() override
     {
         Util_Set_Base_Path(nullptr);
-        fs::remove_all(dir);
+        Temp_Dir_Test::TearDown();
     }
     std::vector<std::string> Names() const
     {
@@ -79,14 +41,6 @@ struct Base_Dir : ::testing::Test {
         return n;
     }
 };
-
-FILE *Text_Stream(const char *text)
-{
-    FILE *f = tmpfile();
-    fputs(text, f);
-    rewind(f);
-    return f;
-}
 
 } // namespace
 

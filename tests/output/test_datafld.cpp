@@ -4,43 +4,20 @@
 #include "output/datafld.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "testutil.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
 
-// A stream holding the given bytes, positioned at its start.
-struct Input {
-    FILE *f = std::tmpfile();
-    explicit Input(const std::string &text)
-    {
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::rewind(f);
-    }
-    ~Input() { std::fclose(f); }
-    std::string rest()
-    {
-        std::string s;
-        int c;
-        while ((c = std::fgetc(f)) != EOF)
-            s.push_back(static_cast<char>(c));
-        return s;
-    }
-};
+using testutil::Input;
 
 std::string Written(void (*write)(FILE *))
 {
-    FILE *f = std::tmpfile();
-    write(f);
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        s.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return s;
+    testutil::Doc_Stream out;
+    write(out.f);
+    return out.text();
 }
 
 struct Refresh_Guard {

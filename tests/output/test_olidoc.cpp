@@ -4,13 +4,12 @@
 
 #include "output/olidoc.h"
 #include "platform/kiv.h"
+#include "testutil.h"
 
 #include <cstdarg>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,43 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A document in a temporary file; text() gives everything written so far.
-struct Doc_Stream {
-    FILE *f = std::tmpfile();
-    ~Doc_Stream() { std::fclose(f); }
-    std::string text()
-    {
-        std::fflush(f);
-        long end = std::ftell(f);
-        std::string s(static_cast<size_t>(end), '\0');
-        std::rewind(f);
-        size_t n = std::fread(s.data(), 1, s.size(), f);
-        s.resize(n);
-        std::fseek(f, 0, SEEK_END);
-        return s;
-    }
-};
-
-struct Env_Guard {
-    std::string name;
-    std::optional<std::string> old;
-    Env_Guard(const char *n, const char *value) : name(n)
-    {
-        if (const char *v = getenv(n))
-            old = v;
-        if (value)
-            setenv(n, value, 1);
-        else
-            unsetenv(n);
-    }
-    ~Env_Guard()
-    {
-        if (old)
-            setenv(name.c_str(), old->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-};
+using testutil::Doc_Stream;
+using testutil::Env_Guard;
 
 // Every test starts with a writer that has not been used yet.
 struct Writer : ::testing::Test {
@@ -386,18 +350,11 @@ TEST(DocRecords, GraphicHeader)
 // ---------------------------------------------------------------------------
 // Pictures
 
-struct Picture_Files : ::testing::Test {
-    fs::path dir;
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/olidocXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+struct Picture_Files : testutil::Temp_Dir_Test {
+    Picture_Files() : Temp_Dir_Test("/tmp/olidoc") {}
     fs::path Make(const std::string &name, const std::string &bytes)
     {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
+        testutil::Write_File(dir / name, bytes);
         return dir / name;
     }
 };

@@ -3,11 +3,14 @@
 
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "testutil.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
+
+using testutil::Doc_Stream;
 
 const std::string red = "╬{C 1 230 0 0}";
 const std::string blue = "╬{C 1 40 140 255}";
@@ -15,21 +18,6 @@ const std::string violet = "╬{C 1 165 75 165}";
 const std::string grey = "╬{C 1 110 110 110}";
 const std::string reset = "╬{C 768}";
 const std::string open_default = "\n#SHOWPARA\n0x0\n4\n-1\n";
-
-struct Doc_Stream {
-    FILE *f = std::tmpfile();
-    ~Doc_Stream() { std::fclose(f); }
-    std::string text()
-    {
-        std::fflush(f);
-        std::rewind(f);
-        std::string s;
-        int c;
-        while ((c = std::fgetc(f)) != EOF)
-            s.push_back(static_cast<char>(c));
-        return s;
-    }
-};
 
 // Flags and writer state as at program start.
 struct Marks : ::testing::Test {

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/kiv.h"
+#include "testutil.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,51 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Sets an environment variable for one test and restores it afterwards.
-struct Env_Guard {
-    std::string name;
-    std::optional<std::string> old;
-    Env_Guard(const char *n, const char *value) : name(n)
-    {
-        if (const char *v = getenv(n))
-            old = v;
-        if (value)
-            setenv(n, value, 1);
-        else
-            unsetenv(n);
-    }
-    ~Env_Guard()
-    {
-        if (old)
-            setenv(name.c_str(), old->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-};
+using testutil::Env_Guard;
+using testutil::Read_File;
+using testutil::Write_File;
 
-std::string Read_File(const fs::path &p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void Write_File(const fs::path &p, const std::string &text)
-{
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
-
-struct Kiv_Dir : ::testing::Test {
-    fs::path dir;
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/kivtestXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+struct Kiv_Dir : testutil::Temp_Dir_Test {
+    Kiv_Dir() : Temp_Dir_Test("/tmp/kivtest") {}
     // Writes an executable shell script as a stand-in tool.
     fs::path Make_Tool(const std::string &name, const std::string &body)
     {

@@ -4,6 +4,7 @@
 
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
+#include "testutil.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -11,30 +12,8 @@
 
 namespace {
 
-struct Doc_Stream {
-    FILE *f = std::tmpfile();
-    ~Doc_Stream() { std::fclose(f); }
-    std::string text()
-    {
-        std::fflush(f);
-        std::rewind(f);
-        std::string s;
-        int c;
-        while ((c = std::fgetc(f)) != EOF)
-            s.push_back(static_cast<char>(c));
-        return s;
-    }
-};
-
-struct Input {
-    FILE *f = std::tmpfile();
-    explicit Input(const std::string &text)
-    {
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::rewind(f);
-    }
-    ~Input() { std::fclose(f); }
-};
+using testutil::Doc_Stream;
+using testutil::Input;
 
 int table_calls = 0;
 int Counting_Fprintf(FILE *stream, const char *format, ...)

@@ -22,13 +22,6 @@ class PlotPenTest : public ::testing::Test {
     void TearDown() override { Plot_Reset_State_For_Test(); }
 };
 
-int count_prefix(const std::string &text, const std::string &prefix) {
-    int n = 0;
-    for (const std::string &l : Plot_Lines(text))
-        if (l.compare(0, prefix.size(), prefix) == 0) n++;
-    return n;
-}
-
 TEST_F(PlotPenTest, TableAfterInitialisation) {
     const int expected[21][3] = {
         {0, 0, 0},       {255, 255, 255}, {110, 110, 110}, {255, 100, 100}, {255, 50, 50},
@@ -123,16 +116,16 @@ TEST_F(PlotPenTest, PlotArcFillsAndOutlines) {
     EXPECT_EQ(lines[5], " 4 2");
     EXPECT_EQ(lines[6], "50 0 0 0");
     EXPECT_EQ(lines.back(), " 53");
-    EXPECT_GE(count_prefix(out.text(), " 1  "), 32);
+    EXPECT_GE(Plot_Count_Prefix(out.text(), " 1  "), 32);
     out.clear();
     // Neither fill nor pen: still the element and the full outline.
     Form_Plot_Arc(0, 0, 1.0, -1, 26, -1, 0);
     std::string text = out.text();
     EXPECT_EQ(text.compare(0, 8, " 30\n 52\n"), 0);
-    EXPECT_EQ(count_prefix(text, " 18"), 0);
-    EXPECT_EQ(count_prefix(text, " 4 "), 0);
-    EXPECT_EQ(count_prefix(text, "50 "), 0);
-    EXPECT_GE(count_prefix(text, " 1  "), 32);
+    EXPECT_EQ(Plot_Count_Prefix(text, " 18"), 0);
+    EXPECT_EQ(Plot_Count_Prefix(text, " 4 "), 0);
+    EXPECT_EQ(Plot_Count_Prefix(text, "50 "), 0);
+    EXPECT_GE(Plot_Count_Prefix(text, " 1  "), 32);
 }
 
 TEST_F(PlotPenTest, PlotRingBuildsOnePolygonWithTheInnerCircleBackward) {
@@ -154,11 +147,11 @@ TEST_F(PlotPenTest, PlotRingBuildsOnePolygonWithTheInnerCircleBackward) {
     const double expected[20] = {2, 0, 0, 2, -2, 0, 0, -2, 2, 0, 1, 0, 0, -1, -1, 0, 0, 1, 1, 0};
     for (int i = 0; i < 20; i++) EXPECT_NEAR(v[i], expected[i], 1e-6) << i;
     EXPECT_NE(text.find(" 4 2\n"), std::string::npos); // pen record 2 whatever the pen
-    EXPECT_EQ(count_prefix(text, " 1  "), 4 + 5);    // outer n lines, inner n + 1
+    EXPECT_EQ(Plot_Count_Prefix(text, " 1  "), 4 + 5);    // outer n lines, inner n + 1
     out.clear();
     Form_Plot_Ring(0, 0, 2.0, 0.0, 4, 5, 26, 1, 0); // no inner circle
     EXPECT_NE(out.text().find(" 18 4 "), std::string::npos);
-    EXPECT_EQ(count_prefix(out.text(), " 1  "), 4);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 1  "), 4);
 }
 
 TEST_F(PlotPenTest, PlotRingWritesNothingForBadArguments) {

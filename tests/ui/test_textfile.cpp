@@ -4,6 +4,7 @@
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "ui/textfile.h"
+#include "testutil.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,22 +13,8 @@
 
 namespace {
 
-FILE *Text_Stream(const std::string &text)
-{
-    FILE *f = tmpfile();
-    fwrite(text.data(), 1, text.size(), f);
-    rewind(f);
-    return f;
-}
-
-std::string Rest(FILE *f)
-{
-    std::string s;
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        s += static_cast<char>(c);
-    return s;
-}
+using testutil::Stream_Rest;
+using testutil::Text_Stream;
 
 struct Messages : ::testing::Test {
     void SetUp() override
@@ -52,9 +39,9 @@ TEST(FindKeyword, MatchesLinePrefixesFromTheStartAndReadsTheNumber)
     int n = -1;
     EXPECT_EQ(Tool_Find_Keyword("RESULTS", f, &n), 1);
     EXPECT_EQ(n, 12); // not the 9 of the line that only holds the word later
-    EXPECT_EQ(Rest(f), "next line\n");
+    EXPECT_EQ(Stream_Rest(f), "next line\n");
     EXPECT_EQ(Tool_Find_Keyword("MULTICUT", f, nullptr), 1);
-    EXPECT_EQ(Rest(f), "x RESULTS 9\nRESULTS 12\nnext line\n");
+    EXPECT_EQ(Stream_Rest(f), "x RESULTS 9\nRESULTS 12\nnext line\n");
     // Prefix comparison: "MULTI" matches; no number behind it leaves n alone.
     n = -1;
     EXPECT_EQ(Tool_Find_Keyword("MULTI", f, &n), 1);
@@ -72,7 +59,7 @@ TEST(FindKeyword, LongLinesAreReadInPiecesButOnlyLineStartsMatch)
     int n = 0;
     EXPECT_EQ(Tool_Find_Keyword("#NADS", f, &n), 1);
     EXPECT_EQ(n, 7);
-    EXPECT_EQ(Rest(f), "TAIL\n"); // after the whole long line
+    EXPECT_EQ(Stream_Rest(f), "TAIL\n"); // after the whole long line
     fclose(f);
     EXPECT_EQ(Tool_Find_Keyword("X", nullptr, &n), 0);
 }

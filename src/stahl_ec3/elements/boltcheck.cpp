@@ -25,6 +25,16 @@ void Bolt_Show_Box(int show, const char *format, ...)
     PrintMessage(text);
 }
 
+void Bolt_Print_Distance_Mark(FILE *out, int violated, int exceeded)
+{
+    if (violated)
+        Doc_Printf(out, "  %s\n", Doc_Get_Mark_Red());
+    else if (exceeded)
+        Doc_Printf(out, "  %s\n", Doc_Get_Mark_Violet());
+    else
+        Doc_Printf(out, "\n");
+}
+
 namespace {
 
 int German_Rules(void)
@@ -110,6 +120,38 @@ void Fill_From_Size_Table(Bolt_Rec *b)
     b->head_k = Bolt_Get_Head_Height(i, b->head_k, b->hv_set);
     b->nut_m = Bolt_Get_Nut_Height(i, b->nut_m, b->hv_set);
 }
+
+// One distance of Bolt_Check_Spacing: the minimum min = f * d0 and, with
+// with_max, the maximum; a violated minimum goes into a message box, and the
+// document line is written when the minimum is violated or always is set.
+struct Spacing_Check {
+    FILE *out;
+    int show_boxes;
+    int always;
+    const char *index;
+    int result = 0;
+
+    void Distance(const char *label, const char *line_format, const char *box_format, double value, double f,
+                  double min, bool with_max, double max, const char *max_format)
+    {
+        const bool violated = value < min - 0.001;
+        const bool exceeded = with_max && value > max + 0.001;
+        if (violated) {
+            result |= BOLT_SPACING_MIN_VIOLATED;
+            Bolt_Show_Box(show_boxes, box_format, "Schraubenabstand ", index, f, min);
+        }
+        if (exceeded) result |= BOLT_SPACING_MAX_EXCEEDED;
+        if (!violated && !always) return;
+        Doc_Printf(out, line_format, label, index, value, Doc_Get_Ge_Check_Symbol(value, min), f, doc_times_sign,
+                   min);
+        if (always && with_max) {
+            Doc_Printf(out, ",  ");
+            Doc_Printf(out, max_format, doc_message_prefix, index, value, Doc_Get_Relation_Symbol_Le(value, max),
+                       doc_times_sign, max);
+        }
+        Bolt_Print_Distance_Mark(out, violated, exceeded);
+    }
+};
 
 } // namespace
 
@@ -320,79 +362,23 @@ int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int d
         snprintf(spacing_label, sizeof spacing_label, "%s%s ╬t", doc_message_prefix, name);
     }
     const bool slotted = bolt->kind_of_hole > 1;
-    int result = 0;
 
+    Spacing_Check check{out, show_boxes, always, index};
     if (std::fabs(e) > 0.01) {
         const double f = slotted ? 1.5 : 1.2;
-        const double min = f * d0;
-        const bool violated = e < min - 0.001;
-        bool exceeded = false;
-        double max = 0.0;
-        if (check_max && !slotted) {
-            max = weathering ? std::max(8.0 * t, 125.0) : 4.0 * t + 40.0;
-            exceeded = e > max + 0.001;
-        }
-        if (violated) {
-            result |= BOLT_SPACING_MIN_VIOLATED;
-            Bolt_Show_Box(show_boxes, "%se%s < %.1lf*d0 = %.1lf mm", "Schraubenabstand ", index, f, min);
-        }
-        if (exceeded) result |= BOLT_SPACING_MAX_EXCEEDED;
-        if (violated || always) {
-            Doc_Printf(out, "%se╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", edge_label, index, e,
-                       Doc_Get_Ge_Check_Symbol(e, min), f, doc_times_sign, min);
-            if (always && check_max && !slotted) {
-                Doc_Printf(out, ",  ");
-                if (weathering)
-                    Doc_Printf(out, "%s╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm",
-                               doc_message_prefix, index, e, Doc_Get_Relation_Symbol_Le(e, max),
-                               doc_times_sign, max);
-                else
-                    Doc_Printf(out, "%s╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm",
-                               doc_message_prefix, index, e, Doc_Get_Relation_Symbol_Le(e, max),
-                               doc_times_sign, max);
-            }
-            if (violated)
-                Doc_Printf(out, "  %s\n", Doc_Get_Mark_Red());
-            else if (exceeded)
-                Doc_Printf(out, "  %s\n", Doc_Get_Mark_Violet());
-            else
-                Doc_Printf(out, "\n");
-        }
+        check.Distance(edge_label, "%se╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
+                       "%se%s < %.1lf*d0 = %.1lf mm", e, f, f * d0, check_max && !slotted,
+                       weathering ? std::max(8.0 * t, 125.0) : 4.0 * t + 40.0,
+                       weathering ? "%s╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"
+                                  : "%s╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm");
     }
-
     if (std::fabs(p) > 0.01) {
         const double f = direction_1 ? 2.2 : 2.4;
-        const double min = f * d0;
-        const bool violated = p < min - 0.001;
-        bool exceeded = false;
-        double max = 0.0;
-        if (check_max) {
-            max = std::min(14.0 * t, weathering ? 175.0 : 200.0);
-            exceeded = p > max + 0.001;
-        }
-        if (violated) {
-            result |= BOLT_SPACING_MIN_VIOLATED;
-            Bolt_Show_Box(show_boxes, "%sp%s < %.1lf*d0 = %.1lf mm", "Schraubenabstand ", index, f, min);
-        }
-        if (exceeded) result |= BOLT_SPACING_MAX_EXCEEDED;
-        if (violated || always) {
-            Doc_Printf(out, "%sp╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", spacing_label, index, p,
-                       Doc_Get_Ge_Check_Symbol(p, min), f, doc_times_sign, min);
-            if (always && check_max) {
-                Doc_Printf(out, ",  ");
-                Doc_Printf(out,
-                           weathering ? "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"
-                                      : "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm",
-                           doc_message_prefix, index, p, Doc_Get_Relation_Symbol_Le(p, max),
-                           doc_times_sign, max);
-            }
-            if (violated)
-                Doc_Printf(out, "  %s\n", Doc_Get_Mark_Red());
-            else if (exceeded)
-                Doc_Printf(out, "  %s\n", Doc_Get_Mark_Violet());
-            else
-                Doc_Printf(out, "\n");
-        }
+        check.Distance(spacing_label, "%sp╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
+                       "%sp%s < %.1lf*d0 = %.1lf mm", p, f, f * d0, check_max,
+                       std::min(14.0 * t, weathering ? 175.0 : 200.0),
+                       weathering ? "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"
+                                  : "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm");
     }
-    return result;
+    return check.result;
 }

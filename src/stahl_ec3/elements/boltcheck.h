@@ -20,6 +20,10 @@ int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int d
                        int weathering, const char *name, FILE *out, int show_boxes, int always,
                        int check_max);
 
+// Ends a distance line of the document: the red mark when the minimum is
+// violated, else the violet one when the maximum is exceeded, then the line end.
+void Bolt_Print_Distance_Mark(FILE *out, int violated, int exceeded);
+
 // The strength, preloading and effective class and size steps of the check
 // (bolts and injection bolts); Bolt_Set_Defaults runs them silently.
 int Bolt_Check_Strengths(Bolt_Rec *bolt, FILE *out, int show_boxes);

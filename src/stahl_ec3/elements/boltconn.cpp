@@ -61,12 +61,7 @@ struct Distance_Check {
                 Doc_Printf(out, max_format, doc_message_prefix, value, Doc_Get_Relation_Symbol_Le(value, max),
                            doc_times_sign, max);
             }
-            if (violated)
-                Doc_Printf(out, "  %s\n", Doc_Get_Mark_Red());
-            else if (exceeded)
-                Doc_Printf(out, "  %s\n", Doc_Get_Mark_Violet());
-            else
-                Doc_Printf(out, "\n");
+            Bolt_Print_Distance_Mark(out, violated, exceeded);
         }
         if (violated) {
             min_violated = true;

@@ -71,16 +71,6 @@ void pad_designation(Matl_Rec *m) {
     Util_Pad_Blanks(m->designation, 26);
 }
 
-// Message box with a printf format; the windowing library takes one text.
-void show_box(const char *fmt, ...) {
-    char text[1024];
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(text, sizeof text, fmt, ap);
-    va_end(ap);
-    PrintMessage(text);
-}
-
 // Reads one blank-separated token; keeps at most size - 1 characters and
 // consumes the rest of a longer token. 0 at the end of the stream.
 int read_token(FILE *fp, char *buf, size_t size) {
@@ -99,6 +89,20 @@ int read_token(FILE *fp, char *buf, size_t size) {
     return 1;
 }
 
+// f_y and f_u of the thickness band of t: up to 40 mm, up to 80 mm, above.
+void use_thickness_band(Matl_Rec *m, double t) {
+    if (t < 40.001) {
+        m->f_y = m->f_y_40;
+        m->f_u = m->f_u_40;
+    } else if (t < 80.001) {
+        m->f_y = m->f_y_80;
+        m->f_u = m->f_u_80;
+    } else {
+        m->f_y = m->f_y_over_80;
+        m->f_u = m->f_u_over_80;
+    }
+}
+
 int de_rules_active() {
     const NAD_EC3_Rec *ec3 = static_cast<const NAD_EC3_Rec *>(NAD_Get_EC3_Set());
     return ec3 && ec3->de_rules ? 1 : 0;
@@ -113,8 +117,8 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
     const double t_used = (m->kind == 0 && t > 80.1) ? t : (t < 80.0 ? t : 80.0);
 
     if (report && m->kind == 0 && t > 80.1 && !m->user_values && show_messages)
-        show_box("%sStahldicke t = %.1lf mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)",
-                 prefix, t);
+        Matl_Show_Box("%sStahldicke t = %.1lf mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)",
+                      prefix, t);
 
     if (m->user_values) {
         if (m->kind == 2) {
@@ -128,7 +132,7 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
                         Doc_Printf(out, "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
                                    doc_message_prefix, prefix, f_o, 1.0, Doc_Get_Verdict_Not_Ok());
                     if (show_messages)
-                        show_box("%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", prefix, f_o, 1.0);
+                        Matl_Show_Box("%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", prefix, f_o, 1.0);
                 }
             } else if (m->f_u < f_o - 1.0) {
                 if (report) {
@@ -137,29 +141,21 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
                         Doc_Printf(out, "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n",
                                    doc_message_prefix, prefix, m->f_u, f_o, Doc_Get_Verdict_Not_Ok());
                     if (show_messages)
-                        show_box("%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", prefix, m->f_u, f_o);
+                        Matl_Show_Box("%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", prefix, m->f_u, f_o);
                 }
             } else if (m->f_u < f_o) {
                 m->f_u = f_o;
             }
         } else {
-            if (m->grade > 25 || t_used < 40.001) {
-                m->f_y = m->f_y_40;
-                m->f_u = m->f_u_40;
-            } else if (t_used < 80.001) {
-                m->f_y = m->f_y_80;
-                m->f_u = m->f_u_80;
-            } else {
-                m->f_y = m->f_y_over_80;
-                m->f_u = m->f_u_over_80;
-            }
+            // Grades above 25 have only the values up to 40 mm.
+            use_thickness_band(m, m->grade > 25 ? 0.0 : t_used);
             if (report && m->f_y < 1.0) {
                 error = 1;
                 if (out)
                     Doc_Printf(out, "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
                                doc_message_prefix, prefix, m->f_y, 1.0, Doc_Get_Verdict_Not_Ok());
                 if (show_messages)
-                    show_box("%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²", prefix, m->f_y, 1.0);
+                    Matl_Show_Box("%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²", prefix, m->f_y, 1.0);
             }
             if (m->f_u < m->f_y - 0.001) {
                 if (report) {
@@ -169,8 +165,8 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
                                    "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²  %s\n",
                                    doc_message_prefix, prefix, m->f_u, m->f_y, Doc_Get_Verdict_Not_Ok());
                     if (show_messages)
-                        show_box("%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²", prefix,
-                                 m->f_u, m->f_y);
+                        Matl_Show_Box("%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²", prefix,
+                                      m->f_u, m->f_y);
                 }
             } else if (m->f_u < m->f_y) {
                 m->f_u = m->f_y;
@@ -181,7 +177,7 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
             if (out)
                 Doc_Printf(out, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n", doc_message_prefix, prefix,
                            m->E, 1.0, Doc_Get_Verdict_Not_Ok());
-            if (show_messages) show_box("%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²", prefix, m->E, 1.0);
+            if (show_messages) Matl_Show_Box("%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²", prefix, m->E, 1.0);
         }
     } else if (m->kind == 0) {
         const int de_rules = de_rules_active();
@@ -224,9 +220,9 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
                                    "Materialparameter vorgeben  %s\n",
                                    doc_message_prefix, prefix, name, t, Doc_Get_Verdict_Not_Ok());
                     if (show_messages)
-                        show_box("%sStahlgüte %s ist nur für t <= 40 mm definiert: t = %.1lf mm, "
-                                 "Materialparameter vorgeben",
-                                 prefix, name, t);
+                        Matl_Show_Box("%sStahlgüte %s ist nur für t <= 40 mm definiert: t = %.1lf mm, "
+                                      "Materialparameter vorgeben",
+                                      prefix, name, t);
                 }
             }
         }
@@ -269,6 +265,15 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
 
 }  // namespace
 
+void Matl_Show_Box(const char *format, ...) {
+    char text[1024];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    PrintMessage(text);
+}
+
 int Matl_Init(Matl_Rec *m) {
     if (!m) return 0;
     std::memset(m, 0, sizeof *m);
@@ -298,16 +303,7 @@ void Matl_Copy(const Matl_Rec *src, Matl_Rec *dst) {
 void Matl_Copy_For_Thickness(const Matl_Rec *src, Matl_Rec *dst, double t) {
     Matl_Copy(src, dst);
     if (!dst || !src) return;
-    if (t < 40.001) {
-        dst->f_y = dst->f_y_40;
-        dst->f_u = dst->f_u_40;
-    } else if (t < 80.001) {
-        dst->f_y = dst->f_y_80;
-        dst->f_u = dst->f_u_80;
-    } else {
-        dst->f_y = dst->f_y_over_80;
-        dst->f_u = dst->f_u_over_80;
-    }
+    use_thickness_band(dst, t);
 }
 
 int Matl_Compare(const Matl_Rec *a, const Matl_Rec *b) {

@@ -68,6 +68,10 @@ double Grade_Get_EC3_Limit(int flag, int index, double value);
 typedef char Grade_Choice_Name[17];
 const Grade_Choice_Name *Grade_Build_Shared_List_Names(void);
 
+// A message box with a printf-formatted text (cut at 1023 characters); the
+// window library's PrintMessage takes one finished text.
+void Matl_Show_Box(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
 double Matl_Design_Strength(double f, double gamma);
 double Matl_Shear_Design_Strength(double f, double gamma);
 

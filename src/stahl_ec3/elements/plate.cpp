@@ -3,26 +3,15 @@
 #include "stahl_ec3/elements/plate.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <cstring>
 
 #include "output/datafld.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "platform/quorwin.h"
 
 namespace {
 
 constexpr double kSqrt3 = 1.7320508075688772;
-
-void show_box(const char *fmt, ...) {
-    char text[1024];
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(text, sizeof text, fmt, ap);
-    va_end(ap);
-    PrintMessage(text);
-}
 
 }  // namespace
 
@@ -41,21 +30,21 @@ int Plate_Check(Plate_Rec *p, FILE *out, int show_messages, int flags, const cha
         if (out)
             Doc_Printf(out, "%s%sBlechdicke t = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->t, 1.0,
                        Doc_Get_Verdict_Not_Ok());
-        if (show_messages) show_box("%sBlechdicke t = %.1lf mm < %.0lf mm", prefix, p->t, 1.0);
+        if (show_messages) Matl_Show_Box("%sBlechdicke t = %.1lf mm < %.0lf mm", prefix, p->t, 1.0);
     }
     if ((flags & PLATE_CHECK_LENGTH) && p->l < 1.0) {
         error = 1;
         if (out)
             Doc_Printf(out, "%s%sBlechlänge l = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->l, 1.0,
                        Doc_Get_Verdict_Not_Ok());
-        if (show_messages) show_box("%sBlechlänge l = %.1lf mm < %.0lf mm", prefix, p->l, 1.0);
+        if (show_messages) Matl_Show_Box("%sBlechlänge l = %.1lf mm < %.0lf mm", prefix, p->l, 1.0);
     }
     if ((flags & PLATE_CHECK_WIDTH) && p->b < 1.0) {
         error = 1;
         if (out)
             Doc_Printf(out, "%s%sBlechbreite b = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->b, 1.0,
                        Doc_Get_Verdict_Not_Ok());
-        if (show_messages) show_box("%sBlechbreite b = %.1lf mm < %.0lf mm", prefix, p->b, 1.0);
+        if (show_messages) Matl_Show_Box("%sBlechbreite b = %.1lf mm < %.0lf mm", prefix, p->b, 1.0);
     }
     if (flags & PLATE_CHECK_MATERIAL) {
         if (Matl_Check(&p->material, p->t, out, show_messages, prefix)) error = 1;
@@ -102,7 +91,7 @@ int Plate_Check_Thickness_Over_80(Plate_Rec *p, const char *prefix, int show_mes
     if (!prefix) prefix = "";
     if (p->t > 80.1) {
         if (show_messages)
-            show_box("%sBlechdicke t = %.1lf mm > 80 mm -> Vorgabe der Stahlparameter notwendig", prefix, p->t);
+            Matl_Show_Box("%sBlechdicke t = %.1lf mm > 80 mm -> Vorgabe der Stahlparameter notwendig", prefix, p->t);
         p->material.user_values = 1;
         return 1;
     }

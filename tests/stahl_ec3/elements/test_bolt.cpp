@@ -12,27 +12,12 @@
 #include "stahl_ec3/elements/boltprint.h"
 #include "stahl_ec3/elements/bolttab.h"
 #include "test_bolt_util.h"
+#include "testutil.h"
 
 namespace {
 
-std::string Read_All(FILE *f)
-{
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-    return s;
-}
-
-FILE *File_With(const std::string &text)
-{
-    FILE *f = std::tmpfile();
-    std::fputs(text.c_str(), f);
-    std::rewind(f);
-    return f;
-}
+using testutil::Stream_Text;
+using testutil::Text_Stream;
 
 std::string Material_Block()
 {
@@ -40,7 +25,7 @@ std::string Material_Block()
     Matl_Set_From_Grade(&m);
     FILE *f = std::tmpfile();
     Matl_Write(f, &m);
-    std::string s = Read_All(f);
+    std::string s = Stream_Text(f);
     std::fclose(f);
     return s;
 }
@@ -113,7 +98,7 @@ TEST(BoltRecord, WriteGivesTheDocumentedLayout)
     FILE *f = std::tmpfile();
     ASSERT_EQ(Bolt_Write(f, &b), 0);
     EXPECT_EQ(Bolt_Write(f, nullptr), 1);
-    std::string s = Read_All(f);
+    std::string s = Stream_Text(f);
     std::fclose(f);
     EXPECT_EQ(s.rfind(" 5\n 0 6 0 0 0.000000 1 0 6 0 0 900.000000 1000.000000 ", 0), 0u) << s;
     EXPECT_EQ(Bolt_Write(nullptr, &b), 1);
@@ -157,7 +142,7 @@ TEST(BoltRecord, OlderBlockVersions)
     const std::string matl = Material_Block();
     // Version 0 numbered the sizes from M12: index 2 is M20.
     {
-        FILE *f = File_With(" 0\n" + First_28(2) + matl);
+        FILE *f = Text_Stream(" 0\n" + First_28(2) + matl);
         Bolt_Rec r;
         Bolt_Init(&r);
         ASSERT_EQ(Bolt_Read(f, &r), 0);
@@ -167,7 +152,7 @@ TEST(BoltRecord, OlderBlockVersions)
     }
     // Version 1 leaves the newer fields as the initialised record had them.
     {
-        FILE *f = File_With(" 1\n" + First_28(6) + matl);
+        FILE *f = Text_Stream(" 1\n" + First_28(6) + matl);
         Bolt_Rec r;
         Bolt_Init(&r);
         r.countersunk = 1;
@@ -188,7 +173,7 @@ TEST(BoltRecord, OlderBlockVersions)
     }
     // Versions 2 to 4 add their values one by one.
     {
-        FILE *f = File_With(" 4\n" + First_28(6) + " 1 2.0 30.0 8.5 90000.0\n" + matl);
+        FILE *f = Text_Stream(" 4\n" + First_28(6) + " 1 2.0 30.0 8.5 90000.0\n" + matl);
         Bolt_Rec r;
         Bolt_Init(&r);
         r.washer_count = 2;
@@ -211,7 +196,7 @@ TEST(BoltRecord, Versions2And3ReadTheirShareOfTheNewerValues)
         {3, " 1 2.0 30.0 8.5\n", 1, 8.5},   // and the elongation
     };
     for (const auto &k : cases) {
-        FILE *f = File_With(" " + std::to_string(k.version) + "\n" + First_28(6) + k.tail + matl);
+        FILE *f = Text_Stream(" " + std::to_string(k.version) + "\n" + First_28(6) + k.tail + matl);
         Bolt_Rec r;
         Bolt_Init(&r);
         r.elongation = 11.0;
@@ -233,7 +218,7 @@ TEST(BoltRecord, IndexesOutOfTheTablesFromAFile)
     // A file may hold any index: nothing is read outside the tables, and the
     // class that no table knows is an input error of the connection.
     Bolt_De_Rules rules(0);
-    FILE *f = File_With(" 5\n 0 50 0 0 0.0 1 0 99 0 0 640.0 800.0 20.0 2.0 0.0 314.159 245.0 32.0 35.03 4.0 37.0 12.5 "
+    FILE *f = Text_Stream(" 5\n 0 50 0 0 0.0 1 0 99 0 0 640.0 800.0 20.0 2.0 0.0 314.159 245.0 32.0 35.03 4.0 37.0 12.5 "
                         "16.0 150.0 0.0 0.0 0 7 0 0.0 0.0 12.0 0.0 1\n" +
                         Material_Block());
     Bolt_Rec b;
@@ -265,19 +250,19 @@ TEST(BoltRecord, ReadRefusesNewerAndBrokenBlocks)
     Bolt_Rec r = before;
     Bolt_Take_Boxes();
     {
-        FILE *f = File_With(" 6\n" + First_28(6) + Material_Block());
+        FILE *f = Text_Stream(" 6\n" + First_28(6) + Material_Block());
         EXPECT_EQ(Bolt_Read(f, &r), 1);
         std::fclose(f);
     }
     EXPECT_FALSE(Bolt_Take_Boxes().empty());  // the version warning
     {
         // A block that breaks off after 20 values leaves the record as it was.
-        FILE *f = File_With(" 5\n 1 2 0 0 0.0 1 0 6 0 0 640.0 800.0 20.0 2.0 0.0 314.1 245.0 32.0 35.03 4.0\n");
+        FILE *f = Text_Stream(" 5\n 1 2 0 0 0.0 1 0 6 0 0 640.0 800.0 20.0 2.0 0.0 314.1 245.0 32.0 35.03 4.0\n");
         EXPECT_EQ(Bolt_Read(f, &r), 1);
         std::fclose(f);
     }
     {
-        FILE *f = File_With(" 3\n" + First_28(6) + " 1 2.0\n");
+        FILE *f = Text_Stream(" 3\n" + First_28(6) + " 1 2.0\n");
         EXPECT_EQ(Bolt_Read(f, &r), 1);
         std::fclose(f);
     }

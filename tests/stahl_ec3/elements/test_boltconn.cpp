@@ -10,17 +10,16 @@
 #include "stahl_ec3/elements/boltconn.h"
 #include "stahl_ec3/elements/boltlist.h"
 #include "test_bolt_util.h"
+#include "testutil.h"
 
 namespace {
 
+using testutil::Text_Stream;
+
+// Everything written to the stream; the stream is closed.
 std::string Read_All(FILE *f)
 {
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    std::string s = testutil::Stream_Text(f);
     std::fclose(f);
     return s;
 }
@@ -48,14 +47,6 @@ std::string Old_Block(int version, const Bolt_Conn_Rec &c, int n, const std::str
                   " 1 4 1000.0 900.0 5000.0 0.0 0.0 0.0 8 40.0 35.0 70.0 70.0\n 0 0.0 %d 1 0 0.0 0.0 0 1 0.0 0.0 0.0 0 1",
                   n);
     return " " + std::to_string(version) + "\n" + Parts_Block(c) + values + tail;
-}
-
-FILE *File_With(const std::string &text)
-{
-    FILE *f = std::tmpfile();
-    std::fputs(text.c_str(), f);
-    std::rewind(f);
-    return f;
 }
 
 struct Conn_Test : ::testing::Test {
@@ -342,7 +333,7 @@ TEST_F(Conn_Test, OlderBlockVersions)
     // Version 0: two shear planes of a bolt connection, t2 = 20 meant both outer plates.
     c.plate2.t = 20;
     {
-        FILE *f = File_With(Old_Block(0, c, 2, ""));
+        FILE *f = Text_Stream(Old_Block(0, c, 2, ""));
         Bolt_Conn_Rec r;
         ASSERT_EQ(Bolt_Conn_Read(f, &r, 1), 0);
         std::fclose(f);
@@ -358,7 +349,7 @@ TEST_F(Conn_Test, OlderBlockVersions)
     // The same in refresh mode: halved without a box.
     {
         refresh_mode = 1;
-        FILE *f = File_With(Old_Block(0, c, 2, ""));
+        FILE *f = Text_Stream(Old_Block(0, c, 2, ""));
         Bolt_Conn_Rec r;
         ASSERT_EQ(Bolt_Conn_Read(f, &r, 1), 0);
         std::fclose(f);
@@ -370,7 +361,7 @@ TEST_F(Conn_Test, OlderBlockVersions)
     {
         Bolt_Conn_Rec p = c;
         p.bolt.type = BOLT_TYPE_PIN;
-        FILE *f = File_With(Old_Block(0, p, 1, ""));
+        FILE *f = Text_Stream(Old_Block(0, p, 1, ""));
         Bolt_Conn_Rec r;
         ASSERT_EQ(Bolt_Conn_Read(f, &r, 0), 0);
         std::fclose(f);
@@ -378,7 +369,7 @@ TEST_F(Conn_Test, OlderBlockVersions)
     }
     // Version 1: the distance switch is read, the check switches are all on.
     {
-        FILE *f = File_With(Old_Block(1, c, 1, " 1\n"));
+        FILE *f = Text_Stream(Old_Block(1, c, 1, " 1\n"));
         Bolt_Conn_Rec r;
         ASSERT_EQ(Bolt_Conn_Read(f, &r, 0), 0);
         std::fclose(f);
@@ -390,7 +381,7 @@ TEST_F(Conn_Test, OlderBlockVersions)
     for (double t : {0.05, 5.0}) {
         Bolt_Conn_Rec q = c;
         q.filler_t = t;
-        FILE *f = File_With(Old_Block(2, q, 1, " 0\n 1 0 1 1 1"));
+        FILE *f = Text_Stream(Old_Block(2, q, 1, " 0\n 1 0 1 1 1"));
         Bolt_Conn_Rec r;
         ASSERT_EQ(Bolt_Conn_Read(f, &r, 0), 0);
         std::fclose(f);
@@ -399,7 +390,7 @@ TEST_F(Conn_Test, OlderBlockVersions)
     }
     // Version 3: the end distance of plate 2 is that of plate 1.
     {
-        FILE *f = File_With(Old_Block(3, c, 1, " 0\n 1 1 1 1 1 1"));
+        FILE *f = Text_Stream(Old_Block(3, c, 1, " 0\n 1 1 1 1 1 1"));
         Bolt_Conn_Rec r;
         ASSERT_EQ(Bolt_Conn_Read(f, &r, 0), 0);
         std::fclose(f);
@@ -408,7 +399,7 @@ TEST_F(Conn_Test, OlderBlockVersions)
     }
     // Version 4: e1_2 is read, the joint length stays 0.
     {
-        FILE *f = File_With(Old_Block(4, c, 1, " 0\n 1 1 1 1 1 0 55.0"));
+        FILE *f = Text_Stream(Old_Block(4, c, 1, " 0\n 1 1 1 1 1 0 55.0"));
         Bolt_Conn_Rec r;
         ASSERT_EQ(Bolt_Conn_Read(f, &r, 0), 0);
         std::fclose(f);
@@ -418,12 +409,12 @@ TEST_F(Conn_Test, OlderBlockVersions)
     // Version 6 is refused; a block that breaks off fails and leaves the record.
     Bolt_Conn_Rec before = c;
     {
-        FILE *f = File_With(Old_Block(6, c, 1, " 0\n 1 1 1 1 1 0 55.0 0.0"));
+        FILE *f = Text_Stream(Old_Block(6, c, 1, " 0\n 1 1 1 1 1 0 55.0 0.0"));
         EXPECT_EQ(Bolt_Conn_Read(f, &c, 0), 1);
         std::fclose(f);
     }
     {
-        FILE *f = File_With(Old_Block(5, c, 1, " 0\n 1 1 1"));
+        FILE *f = Text_Stream(Old_Block(5, c, 1, " 0\n 1 1 1"));
         EXPECT_EQ(Bolt_Conn_Read(f, &c, 0), 1);
         std::fclose(f);
     }

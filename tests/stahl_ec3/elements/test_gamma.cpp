@@ -9,8 +9,11 @@
 #include "platform/kiv.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/matl_doc_capture.h"
+#include "testutil.h"
 
 namespace {
+
+using testutil::Text_Stream;
 
 // Puts known factors into the active annex set's EN 1993 and EN 1999
 // sections and restores them afterwards.
@@ -57,13 +60,6 @@ Matl_Gamma_Rec filled(double base) {
                      &g.gamma_M6_ser, &g.gamma_M7, &g.gamma_M3_ser, &g.gamma_M_ser, &g.gamma_M_fi};
     for (int i = 0; i < 11; i++) *f[i] = base + 0.01 * i;
     return g;
-}
-
-FILE *file_with(const char *text) {
-    FILE *fp = std::tmpfile();
-    std::fputs(text, fp);
-    std::rewind(fp);
-    return fp;
 }
 
 TEST(MatlGamma, InitCopyCompare) {
@@ -202,7 +198,7 @@ TEST(MatlGamma, OlderAndNewerBlocks) {
     refresh_mode = 1;  // the newer block's warning box is not shown
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        FILE *fp = file_with(c.text);
+        FILE *fp = Text_Stream(c.text);
         Matl_Gamma_Rec g;
         Matl_Gamma_Init(&g);
         g.from_annex = 9;

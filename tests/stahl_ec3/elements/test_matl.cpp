@@ -10,8 +10,12 @@
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/elements/matl_doc_capture.h"
+#include "testutil.h"
 
 namespace {
+
+using testutil::Stream_Text;
+using testutil::Text_Stream;
 
 const double kG_steel = 210000.0 / 2.6;  // 80769.23 N/mm²
 
@@ -52,22 +56,6 @@ Matl_Rec user_steel(double f_y_40, double f_u_40) {
     m.f_y_over_80 = 315;
     m.f_u_over_80 = 450;
     return m;
-}
-
-std::string read_back(FILE *fp) {
-    std::fflush(fp);
-    std::rewind(fp);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(fp)) != EOF) s += (char)c;
-    return s;
-}
-
-FILE *file_with(const char *text) {
-    FILE *fp = std::tmpfile();
-    std::fputs(text, fp);
-    std::rewind(fp);
-    return fp;
 }
 
 class Matl : public ::testing::Test {
@@ -377,7 +365,7 @@ TEST_F(Matl, DataBlockIsWrittenExactly) {
     Matl_Check(&m, 0, nullptr, 0, nullptr);  // pads to 25 characters
     FILE *fp = std::tmpfile();
     EXPECT_EQ(Matl_Write(fp, &m), 0);
-    EXPECT_EQ(read_back(fp),
+    EXPECT_EQ(Stream_Text(fp),
               " 2\n"
               " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000"
               " 235.000000 360.000000 215.000000 360.000000 215.000000 360.000000\n"
@@ -391,7 +379,7 @@ TEST_F(Matl, DataBlockIsWrittenExactly) {
     e.designation[0] = '\0';
     fp = std::tmpfile();
     Matl_Write(fp, &e);
-    EXPECT_NE(read_back(fp).find("\n " + std::string(25, '~') + "\n"), std::string::npos);
+    EXPECT_NE(Stream_Text(fp).find("\n " + std::string(25, '~') + "\n"), std::string::npos);
     std::fclose(fp);
 
     EXPECT_EQ(Matl_Write(nullptr, &m), 1);
@@ -435,7 +423,7 @@ TEST_F(Matl, DataBlockRoundTrips) {
 
 TEST_F(Matl, OlderAndNewerBlocks) {
     // Version 0: one strength pair for all three ranges; designation kept.
-    FILE *fp = file_with(" 0\n 0 1 240 360 0.8 210000 0.3 80769.2 1.2\n");
+    FILE *fp = Text_Stream(" 0\n 0 1 240 360 0.8 210000 0.3 80769.2 1.2\n");
     Matl_Rec m = steel(3);
     std::snprintf(m.designation, sizeof m.designation, "alt");
     EXPECT_EQ(Matl_Read(fp, &m), 0);
@@ -448,7 +436,7 @@ TEST_F(Matl, OlderAndNewerBlocks) {
     std::fclose(fp);
 
     // Version 1: the six strengths, no designation.
-    fp = file_with(" 1\n 2 0 0 0 0.9 210000 0.3 80769.2 1.2 355 490 335 470 335 470\n");
+    fp = Text_Stream(" 1\n 2 0 0 0 0.9 210000 0.3 80769.2 1.2 355 490 335 470 335 470\n");
     Matl_Rec v1 = steel(0);
     std::snprintf(v1.designation, sizeof v1.designation, "bleibt");
     EXPECT_EQ(Matl_Read(fp, &v1), 0);
@@ -459,7 +447,7 @@ TEST_F(Matl, OlderAndNewerBlocks) {
     // A newer block is refused, a short one fails.
     for (const char *text : {" 3\n 0 0 0 0 0.8 210000 0.3 80769.2 1.2 1 2 3 4 5 6\n x\n",
                              " 2\n 0 0 0 0 0.8 210000 0.3\n", " 2\n 0 0 0 0 0.8 210000 0.3 1 1.2 1 2 3 4 5 6\n", ""}) {
-        fp = file_with(text);
+        fp = Text_Stream(text);
         Matl_Rec r = steel(0);
         EXPECT_EQ(Matl_Read(fp, &r), 1) << text;
         std::fclose(fp);
@@ -470,7 +458,7 @@ TEST_F(Matl, OlderAndNewerBlocks) {
 TEST_F(Matl, OverlongDesignationTokenIsBounded) {
     const std::string token(60, 'X');
     std::string text = " 2\n 0 0 0 0 0.8 210000 0.3 80769.2 1.2 235 360 215 360 215 360\n " + token + "\n 99\n";
-    FILE *fp = file_with(text.c_str());
+    FILE *fp = Text_Stream(text.c_str());
     Matl_Rec m = steel(0);
     EXPECT_EQ(Matl_Read(fp, &m), 0);
     EXPECT_EQ(std::strlen(m.designation), 25u);  // kept 27, then padded/cut to 25

@@ -10,8 +10,12 @@
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/matl_doc_capture.h"
 #include "stahl_ec3/elements/plate.h"
+#include "testutil.h"
 
 namespace {
+
+using testutil::Stream_Text;
+using testutil::Text_Stream;
 
 const std::string X = "╬/.╬r";  // the raised multiplication dot
 
@@ -23,22 +27,6 @@ Plate_Rec plate(double t, double b, double l, int grade = 0) {
     p.l = l;
     p.material.grade = grade;
     return p;
-}
-
-std::string file_text(FILE *fp) {
-    std::fflush(fp);
-    std::rewind(fp);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(fp)) != EOF) s += (char)c;
-    return s;
-}
-
-FILE *file_with(const std::string &text) {
-    FILE *fp = std::tmpfile();
-    std::fputs(text.c_str(), fp);
-    std::rewind(fp);
-    return fp;
 }
 
 class Plate : public ::testing::Test {
@@ -152,7 +140,7 @@ TEST_F(Plate, DataBlock) {
     Plate_Check(&p, nullptr, 0, 0x71, nullptr);
     FILE *fp = std::tmpfile();
     ASSERT_EQ(Plate_Write(fp, &p), 0);
-    std::string text = file_text(fp);
+    std::string text = Stream_Text(fp);
     EXPECT_EQ(text.substr(0, 39), " 0\n 20.000000 140.000000 475.000000\n 2\n");
     std::rewind(fp);
     Plate_Rec back;
@@ -166,12 +154,12 @@ TEST_F(Plate, DataBlock) {
 
     const int refresh = refresh_mode;
     refresh_mode = 1;
-    FILE *newer = file_with(" 1\n 20 140 475\n" + text.substr(36));
+    FILE *newer = Text_Stream(" 1\n 20 140 475\n" + text.substr(36));
     EXPECT_EQ(Plate_Read(newer, &back), 1);
     std::fclose(newer);
     refresh_mode = refresh;
 
-    FILE *old = file_with(" 0\n 12 100 200\n 0\n 0 1 240 360 0.8 210000 0.3 80769.2 1.2\n");
+    FILE *old = Text_Stream(" 0\n 12 100 200\n 0\n 0 1 240 360 0.8 210000 0.3 80769.2 1.2\n");
     Plate_Rec o;
     Plate_Init(&o);
     EXPECT_EQ(Plate_Read(old, &o), 0);
@@ -180,7 +168,7 @@ TEST_F(Plate, DataBlock) {
     EXPECT_DOUBLE_EQ(o.material.f_u_over_80, 360.0);
     std::fclose(old);
 
-    FILE *shortf = file_with(" 0\n 12 100\n");
+    FILE *shortf = Text_Stream(" 0\n 12 100\n");
     EXPECT_EQ(Plate_Read(shortf, &o), 1);
     std::fclose(shortf);
     EXPECT_EQ(Plate_Write(nullptr, &p), 1);

@@ -15,13 +15,6 @@ namespace {
 
 const double pi = 3.141592653589793;
 
-int count_prefix(const std::string &text, const std::string &prefix) {
-    int n = 0;
-    for (const std::string &l : Plot_Lines(text))
-        if (l.compare(0, prefix.size(), prefix) == 0) n++;
-    return n;
-}
-
 // Points of every polygon record " 18 n ..." with n points.
 std::vector<std::vector<std::pair<double, double>>> polygons(const std::string &text, int n) {
     std::vector<std::vector<std::pair<double, double>>> found;
@@ -100,10 +93,10 @@ TEST_F(SketchTest, QuarterEllipsePointsAndTheirOrder) {
 TEST_F(SketchTest, RectangleWithoutFillIsFourLineElements) {
     Sketch_Draw_Rectangle(0, 0, 10, 5, -1, 26, 1, 0);
     std::string text = out.text();
-    EXPECT_EQ(count_prefix(text, " 30"), 5);
-    EXPECT_EQ(count_prefix(text, " 1  "), 4);
-    EXPECT_EQ(count_prefix(text, " 20"), 0);
-    EXPECT_EQ(count_prefix(text, " 4 1"), 4);
+    EXPECT_EQ(Plot_Count_Prefix(text, " 30"), 5);
+    EXPECT_EQ(Plot_Count_Prefix(text, " 1  "), 4);
+    EXPECT_EQ(Plot_Count_Prefix(text, " 20"), 0);
+    EXPECT_EQ(Plot_Count_Prefix(text, " 4 1"), 4);
     EXPECT_NE(text.find(" 30\n 52\n50 0 0 0\n 4 1\n 1  0.000000 0.000000 0.000000 5.000000\n 31\n 53\n"),
               std::string::npos);
     out.clear();
@@ -129,7 +122,7 @@ TEST_F(SketchTest, CircleAndHexagonThresholds) {
     EXPECT_NEAR(sixteen[0][0].first, 0.0, 1e-6); // first corner on the +y side
     EXPECT_NEAR(sixteen[0][0].second, 10.0, 1e-6);
     EXPECT_NE(text.find(" 4 1\n 4 3\n50 0 0 0\n"), std::string::npos);
-    EXPECT_EQ(count_prefix(text, " 1  "), 16); // closed outline
+    EXPECT_EQ(Plot_Count_Prefix(text, " 1  "), 16); // closed outline
 }
 
 TEST_F(SketchTest, WeldTrianglesInTheirQuadrants) {
@@ -140,7 +133,7 @@ TEST_F(SketchTest, WeldTrianglesInTheirQuadrants) {
     EXPECT_EQ(t[0][1], std::make_pair(5.0, 0.0));
     EXPECT_EQ(t[0][2], std::make_pair(0.0, -5.0));
     EXPECT_NE(out.text().find(" 20  64\n"), std::string::npos);
-    EXPECT_EQ(count_prefix(out.text(), " 1  "), 3);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 1  "), 3);
     out.clear();
     Sketch_Draw_Weld_Triangle(0, 0, 5, 2, 2, 1, 0); // quadrant 2: left and upward
     t = polygons(out.text(), 3);
@@ -159,7 +152,7 @@ TEST_F(SketchTest, SeamTriangleHasItsRightAngleAtTheSecondCorner) {
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0][1], std::make_pair(4.0, 0.0));
     EXPECT_EQ(t[0][2], std::make_pair(4.0, 3.0));
-    EXPECT_EQ(count_prefix(out.text(), " 4 1"), 3);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 4 1"), 3);
 }
 
 TEST_F(SketchTest, FilletWeldSymbolReferenceLineLength) {
@@ -174,7 +167,7 @@ TEST_F(SketchTest, FilletWeldSymbolReferenceLineLength) {
     EXPECT_EQ(t[0][0], std::make_pair(7.0, -1.0));
     EXPECT_EQ(t[0][1], std::make_pair(5.0, -3.0));
     EXPECT_EQ(t[0][2], std::make_pair(5.0, -1.0));
-    EXPECT_EQ(count_prefix(out.text(), " 1  "), 2 + 2);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 1  "), 2 + 2);
     out.clear();
     Sketch_Draw_Fillet_Weld_Symbol(0, 0, 9, 0, 10, 2, 1, 0);
     EXPECT_NE(out.text().find(" 1  1.000000 -1.000000 6.000000 -1.000000\n"), std::string::npos);
@@ -183,7 +176,7 @@ TEST_F(SketchTest, FilletWeldSymbolReferenceLineLength) {
     // q 1: K = (x - 1, y - 3), running to the left; the second triangle is closed.
     EXPECT_NE(out.text().find(" 1  -1.000000 -3.000000 -6.000000 -3.000000\n"), std::string::npos);
     EXPECT_EQ(polygons(out.text(), 3).size(), 2u);
-    EXPECT_EQ(count_prefix(out.text(), " 1  "), 2 + 2 + 3);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 1  "), 2 + 2 + 3);
     out.clear();
     Sketch_Draw_Fillet_Weld_Symbol(0, 0, 0.0005, 0, 10, 2, 1, 0);
     EXPECT_EQ(out.text(), "");
@@ -207,7 +200,7 @@ TEST_F(SketchTest, SlottedHoleNeedsItsRadiusWithinTheCentreDistance) {
     EXPECT_NEAR(xmax, 9.995 / 2 + 10, 1e-6);
     EXPECT_NEAR(xmin, -9.995 / 2 - 10, 1e-6);
     EXPECT_NEAR(ymax, 10.0, 1e-6);
-    EXPECT_EQ(count_prefix(out.text(), " 1  "), 18);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 1  "), 18);
     out.clear();
     Sketch_Draw_Slotted_Hole(0, 0, 10, 20, 90, 2, 26, 1, 0); // turned upright
     extent(polygons(out.text(), 18)[0], &xmin, &xmax, &ymin, &ymax);
@@ -288,8 +281,8 @@ TEST_F(SketchTest, BoltPlanViewDrawsShankHexagonAndDashedHole) {
     EXPECT_NE(text.find(" 20  59\n"), std::string::npos);
     out.clear();
     Sketch_Draw_Bolt_Plan_Outline(0, 0, 9, 14, 8, 1, 0);
-    EXPECT_EQ(count_prefix(out.text(), " 18 "), 0);
-    EXPECT_EQ(count_prefix(out.text(), " 1  "), 16 + 6 + 16);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 18 "), 0);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 1  "), 16 + 6 + 16);
 }
 
 } // namespace

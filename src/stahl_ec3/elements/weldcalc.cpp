@@ -1,0 +1,848 @@
+// Forces on the weld throat section, the weld checks by the directional
+// method (EN 1993-1-8 4.5.3.2) and the simplified method (4.5.3.3), and the
+// calculation of a weld by its type with the check of filler plates.
+#include "stahl_ec3/elements/weldcalc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "stahl_ec3/elements/weldconn.h"
+#include "stahl_ec3/elements/weldres.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegToRad = kPi / 180.0;
+constexpr double kInvSqrt3 = 0.5773502691896258;
+
+// The red and the not-ok texts raise the document's failed-check flag, so a
+// silent calculation does not ask for them.
+const char *mark_red(FILE *doc) { return doc ? Doc_Get_Mark_Red() : ""; }
+const char *mark_violet(FILE *doc) { return doc ? Doc_Get_Mark_Violet() : ""; }
+const char *verdict(FILE *doc, bool ok) {
+    if (!doc) return "";
+    return ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok();
+}
+
+// 1 < U < 1.001 counts as exactly 1.
+double utilisation(double effect, double resistance) {
+    const double u = effect / resistance;
+    return (u > 1.0 && u < 1.001) ? 1.0 : u;
+}
+
+bool is_fillet_or_butt(const Weld_Rec &w) { return w.type == WELD_FILLET || w.type == WELD_BUTT; }
+bool is_full_butt(const Weld_Rec &w) { return w.type == WELD_BUTT && w.full_penetration; }
+
+// Verdict line of the simplified method; returns U.
+double simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label) {
+    const double U = utilisation(rec->F_w_Ed_work, rec->F_w_Rd);
+    rec->U_max = std::max(rec->U_max, U);
+    Doc_Printf(doc,
+               "%sF╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm  ê  U╬\\%s╬r = %.3lf  %s  "
+               "1  %s\n",
+               doc_message_prefix, rec->F_w_Ed_work * 1e-5,
+               Doc_Get_Relation_Symbol_Le((float)rec->F_w_Ed_work, (float)rec->F_w_Rd),
+               rec->F_w_Rd * 1e-5, label, U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f),
+               verdict(doc, U <= 1.0));
+    return U;
+}
+
+// Verdict line of one condition of the directional method.
+void stress_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label, int condition,
+                    double sigma, double f) {
+    const double U = utilisation(sigma, f);
+    rec->U_max = std::max(rec->U_max, U);
+    Doc_Printf(doc,
+               "%s╠╬\\%d,w,Ed╬r = %.2lf N/mm²  %s  f╬\\%dw,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = %.3lf  "
+               "%s  1  %s\n",
+               doc_message_prefix, condition, sigma,
+               Doc_Get_Relation_Symbol_Le((float)sigma, (float)f), condition, f, label, U,
+               Doc_Get_Relation_Symbol_Le((float)U, 1.0f), verdict(doc, U <= 1.0));
+}
+
+void zero_throat_forces(Weld_Conn_Rec *rec) {
+    rec->F_sigma = rec->F_tau_s = rec->F_tau_p = 0.0;
+    rec->F_w_Ed_work = 0.0;
+}
+
+const char *kHeadingResultant =
+    "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n";
+const char *kHeadingForces = "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n";
+const char *kHeadingStresses =
+    "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n";
+
+// Load mode 0: forces per length on the throat section from the internal forces.
+int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level) {
+    const char *P = doc_message_prefix, *X = doc_mult_dot, *S = doc_index_perp, *Pa = doc_index_par;
+    const Weld_Rec &w = rec->weld;
+    const double l_eff = rec->l_eff, a = w.a;
+    if (l_eff < 0.001) {
+        if (level >= 2) Doc_Printf(doc, kHeadingForces, P);
+        Doc_Printf(doc, "%swirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar %s\n", P,
+                   mark_red(doc));
+        zero_throat_forces(rec);
+        return 1;
+    }
+    const double t2 = rec->plate2.t;
+    const double N = rec->N, M_p = rec->M_p, M_s = rec->M_s;
+    const bool full_butt = is_full_butt(w);
+    const bool eccentric = (rec->side == 1 || rec->side == 2) && (rec->options & WELD_OPT_DIRECTIONAL) &&
+                           (rec->options & WELD_OPT_ONE_SIDED);
+    // The moment about the weld axis acts over the thickness of plate 2.
+    const bool lever_needed = std::fabs(M_p) > 0.001 && !eccentric;
+    if (lever_needed && t2 < 0.001) {
+        if (level >= 2) Doc_Printf(doc, kHeadingForces, P);
+        Doc_Printf(doc, "%sBlechdicke t╬\\2╬r = 0  ê  Kräfte nicht ermittelbar %s\n", P,
+                   mark_red(doc));
+        zero_throat_forces(rec);
+        return 1;
+    }
+    const double lever = t2 / 1000.0;  // m, so that M/lever is a force in N
+    const double alpha_deg = w.type == WELD_BUTT ? w.theta : w.theta / 2.0;
+
+    double F = 0.0, L = l_eff, dM = 0.0;
+    bool no_tension = false;
+    if (full_butt) {
+        F = std::fabs(N + (lever_needed ? 6.0 * M_p / lever : 0.0));
+    } else if (rec->side == 0) {
+        F = std::fabs(N) + (lever_needed ? 2.0 * std::fabs(M_p) / lever : 0.0);
+        L = 2.0 * l_eff;
+        if (level >= 1) Doc_Printf(doc, "%sbezogen auf 2 Nähte  ê  l╬\\eff╬r = %.1lf mm\n", P, L);
+    } else if (eccentric) {
+        const double M_p_Nmm = M_p * 1000.0;
+        dM = rec->side == 1 ? N * t2 / 2.0 - M_p_Nmm : N * t2 / 2.0 + M_p_Nmm;
+        if (dM > 0.001) {
+            // A throat of 0 fails below; any finite force serves until then.
+            F = a >= 0.001 ? std::fabs(N + dM / a) : std::fabs(N);
+        } else {
+            if (dM < -0.001) no_tension = true;
+            dM = 0.0;
+            F = std::fabs(N);
+        }
+    } else {
+        const double m = lever_needed ? M_p / lever : 0.0;
+        F = rec->side == 1 ? std::fabs(N / 2.0 + m) : std::fabs(N / 2.0 - m);
+    }
+    const double f_Vp = std::fabs(rec->V_p) / L, f_Vs = std::fabs(rec->V_s) / L;
+    const double F_N = is_fillet_or_butt(w) ? (F + 6000.0 * std::fabs(M_s) / L) / L : 0.0;
+
+    if (level >= 2) {
+        Doc_Printf(doc, "%sBemessungswerte der ", P);
+        if (!full_butt) Doc_Printf(doc, "im Wurzelpunkt wirkenden ");
+        Doc_Printf(doc, "maximalen Kräfte:\n");
+        if (F_N > 0.001) {
+            if (dM > 0.001)
+                Doc_Printf(doc,
+                           "%sZusatzmoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s "
+                           "M╬\\%s,Ed╬r = %.2lf kNm\n",
+                           P, Pa, X, rec->side == 1 ? "-" : "+", Pa, dM * 1e-6);
+            else if (no_tension)
+                Doc_Printf(doc,
+                           "%sZusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden "
+                           "(kein Zug in der Nahtwurzel)\n",
+                           P);
+            Doc_Printf(doc, "%sF╬\\N,Ed╬r = ", P);
+            const bool has_Mp = std::fabs(M_p) > 0.001, has_Ms = std::fabs(M_s) > 0.001;
+            // The eccentricity moment is shown as a term of its own, also
+            // when no moment was given.
+            if (has_Mp || has_Ms || dM > 0.001) {
+                Doc_Printf(doc, "(");
+                Doc_Printf(doc, "N╬\\Ed╬r");
+                if (full_butt) {
+                    if (has_Mp) Doc_Printf(doc, " + M╬\\%s,Ed╬r%s6/t╬\\2╬r", Pa, X);
+                } else if (rec->side == 0) {
+                    if (has_Mp) Doc_Printf(doc, " + 2%sM╬\\%s,Ed╬r/t╬\\2╬r", X, Pa);
+                } else if (dM > 0.001) {
+                    Doc_Printf(doc, " + úM╬\\%s,Ed╬r/a", Pa);
+                } else {
+                    Doc_Printf(doc, "/2");
+                    if (has_Mp)
+                        Doc_Printf(doc, " %s M╬\\%s,Ed╬r/t╬\\2╬r", rec->side == 1 ? "+" : "-", Pa);
+                }
+                if (has_Ms) Doc_Printf(doc, " + M╬\\%s,Ed╬r%s6/l╬\\eff╬r", S, X);
+                Doc_Printf(doc, ")");
+                Doc_Printf(doc, " / l╬\\eff╬r = %.2lf kN/cm\n", F_N * 0.01);
+            } else {
+                Doc_Printf(doc, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", F_N * 0.01);
+            }
+        }
+        if (f_Vp > 0.001)
+            Doc_Printf(doc, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, Pa, Pa,
+                       f_Vp * 0.01);
+        if (f_Vs > 0.001)
+            Doc_Printf(doc, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, S, S,
+                       f_Vs * 0.01);
+    }
+
+    // Resolution onto the throat section; an in-line joint counts as 90°.
+    double alpha_shown = alpha_deg, sin_a, cos_a;
+    if (w.theta < 0.1) {
+        alpha_shown = 90.0;
+        sin_a = 1.0;
+        cos_a = 6.123233995736766e-17;
+    } else {
+        sin_a = std::sin(alpha_deg * kDegToRad);
+        cos_a = std::cos(alpha_deg * kDegToRad);
+    }
+    rec->F_sigma = (f_Vs * cos_a + F_N * sin_a) * 1000.0;
+    rec->F_tau_s = (F_N * cos_a - f_Vs * sin_a) * 1000.0;
+    rec->F_tau_p = f_Vp * 1000.0;
+
+    if (level == 1) {
+        const double comps[3] = {rec->F_sigma, rec->F_tau_s, rec->F_tau_p};
+        if (std::fabs(comps[0]) > 0.001 || std::fabs(comps[1]) > 0.001 ||
+            std::fabs(comps[2]) > 0.001) {
+            Doc_Printf(doc, "%sKräfte auf der wirksamen Nahtfläche:  ", P);
+            if (std::fabs(comps[0]) > 0.001)
+                Doc_Printf(doc, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", S, comps[0] * 1e-5);
+            if (std::fabs(comps[1]) > 0.001)
+                Doc_Printf(doc, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", S, comps[1] * 1e-5);
+            if (std::fabs(comps[2]) > 0.001)
+                Doc_Printf(doc, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", Pa, comps[2] * 1e-5);
+            Doc_Printf(doc, "\n");
+        }
+    } else if (level >= 2) {
+        Doc_Printf(doc,
+                   "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = "
+                   "%.2lf°):\n",
+                   P, alpha_shown);
+        if (std::fabs(rec->F_sigma) < 0.001) {
+            Doc_Printf(doc, "%sF╬\\Ed╬r(╠╬\\%s╬r) = 0\n", P, S);
+        } else {
+            Doc_Printf(doc, "%sF╬\\Ed╬r(╠╬\\%s╬r) = F╬\\N,Ed╬r%ssin(║)", P, S, X);
+            if (f_Vs > 0.001) Doc_Printf(doc, " + F╬\\V%s,Ed╬r%scos(║)", S, X);
+            Doc_Printf(doc, " = %.2lf kN/cm\n", rec->F_sigma * 1e-5);
+        }
+        if (std::fabs(rec->F_tau_s) < 0.001) {
+            Doc_Printf(doc, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", P, S);
+        } else {
+            Doc_Printf(doc, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\N,Ed╬r%scos(║)", P, S, X);
+            if (f_Vs > 0.001) Doc_Printf(doc, " - F╬\\V%s,Ed╬r%ssin(║)", S, X);
+            Doc_Printf(doc, " = %.2lf kN/cm\n", rec->F_tau_s * 1e-5);
+        }
+        if (std::fabs(rec->F_tau_p) < 0.001)
+            Doc_Printf(doc, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", P, Pa);
+        else
+            Doc_Printf(doc, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/cm\n", P, Pa, Pa,
+                       rec->F_tau_p * 1e-5);
+    }
+
+    // Resultant in N/mm; slot and plug welds carry no force across the throat.
+    const bool shear_only = !is_fillet_or_butt(w);
+    const double F_w = (shear_only ? std::hypot(rec->F_tau_s, rec->F_tau_p)
+                                   : std::sqrt(rec->F_sigma * rec->F_sigma +
+                                               rec->F_tau_s * rec->F_tau_s +
+                                               rec->F_tau_p * rec->F_tau_p)) *
+                       0.001;
+    if (level >= 1) {
+        if (level >= 2) Doc_Printf(doc, kHeadingResultant, P);
+        Doc_Printf(doc, "%s", P);
+        if (level == 1) Doc_Printf(doc, "resultierende Nahtkraft: ");
+        if (shear_only)
+            Doc_Printf(doc, "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r", S, Pa);
+        else
+            Doc_Printf(doc,
+                       "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)² + "
+                       "F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r",
+                       S, S, Pa);
+        Doc_Printf(doc, " = %.2lf kN/cm\n", F_w * 0.01);
+    }
+    if (a < 0.001 && F_w > 0.001) {
+        Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n", P,
+                   mark_red(doc));
+        rec->F_w_Ed_work = 0.0;
+        return 1;
+    }
+    rec->sigma_w_Ed = a >= 0.001 ? F_w / a : 0.0;
+    rec->F_w_Ed = rec->F_w_Ed_work = F_w * 1000.0;
+    return 0;
+}
+
+// Directional method: the throat stresses and the two conditions.
+int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label) {
+    const char *P = doc_message_prefix, *X = doc_mult_dot, *S = doc_index_perp, *Pa = doc_index_par;
+    const Weld_Rec &w = rec->weld;
+    const double a = w.a;
+    double f_u, beta_w;
+    Weld_Get_Governing_Material(&rec->plate1, &rec->plate2, &f_u, &beta_w);
+    const double gamma_M2 = Weld_Conn_Get_Gamma_M2(rec);
+    const double f1 = beta_w * gamma_M2 > 1e-12 ? f_u / (beta_w * gamma_M2) : 0.0;
+    const double f2 = gamma_M2 > 1e-12 ? 0.9 * f_u / gamma_M2 : 0.0;
+    rec->f_w1_d = f1;
+    rec->f_w2_d = f2;
+
+    const bool loads = rec->with_loads != 0;
+    auto fail_stresses = [&]() {
+        rec->sigma_s = rec->tau_s = rec->tau_p = 0.0;
+        rec->sigma_w1_Ed = 0.0;
+        rec->U_max = 1000.0;
+        return 1;
+    };
+    if (loads) {
+        if (rec->load_mode == 0 || rec->load_mode == 1) {
+            if (rec->load_mode == 0 && throat_forces_from_internal(rec, doc, level))
+                return fail_stresses();
+            const double Fs = rec->F_sigma, Fts = rec->F_tau_s, Ftp = rec->F_tau_p;
+            const bool any_force =
+                std::fabs(Fs) > 0.001 || std::fabs(Fts) > 0.001 || std::fabs(Ftp) > 0.001;
+            if (a < 0.001) {
+                if (any_force) {
+                    if (level >= 2) Doc_Printf(doc, kHeadingStresses, P);
+                    Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n",
+                               P, mark_red(doc));
+                    return fail_stresses();
+                }
+                rec->sigma_s = rec->tau_s = rec->tau_p = 0.0;
+            } else {
+                rec->sigma_s = std::fabs(Fs) * 0.001 / a;
+                rec->tau_s = std::fabs(Fts) * 0.001 / a;
+                rec->tau_p = std::fabs(Ftp) * 0.001 / a;
+            }
+            if (!is_fillet_or_butt(w)) rec->sigma_s = 0.0;
+            if (level == 1) {
+                if (rec->sigma_s > 0.001 || rec->tau_s > 0.001 || rec->tau_p > 0.001) {
+                    Doc_Printf(doc, "%sSpannungen auf der wirksamen Nahtfläche:  ", P);
+                    if (std::fabs(Fs) > 0.001) Doc_Printf(doc, "╠╬\\%s╬r = %.2lf N/mm²  ", S, rec->sigma_s);
+                    if (std::fabs(Fts) > 0.001) Doc_Printf(doc, "Í╬\\%s╬r = %.2lf N/mm²  ", S, rec->tau_s);
+                    if (std::fabs(Ftp) > 0.001) Doc_Printf(doc, "Í╬\\%s╬r = %.2lf N/mm²  ", Pa, rec->tau_p);
+                    Doc_Printf(doc, "\n");
+                }
+            } else if (level >= 2) {
+                Doc_Printf(doc, kHeadingStresses, P);
+                Doc_Printf(doc, "%s", P);
+                if (rec->sigma_s < 0.001)
+                    Doc_Printf(doc, "╠╬\\%s╬r = 0,", S);
+                else
+                    Doc_Printf(doc, "╠╬\\%s╬r = F╬\\Ed╬r(╠╬\\%s╬r)/a = %.2lf N/mm²,", S, S, rec->sigma_s);
+                if (rec->tau_s < 0.001)
+                    Doc_Printf(doc, "  Í╬\\%s╬r = 0,", S);
+                else
+                    Doc_Printf(doc, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²,", S, S, rec->tau_s);
+                if (rec->tau_p < 0.001)
+                    Doc_Printf(doc, "  Í╬\\%s╬r = 0\n", Pa);
+                else
+                    Doc_Printf(doc, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²\n", Pa, Pa,
+                               rec->tau_p);
+            }
+        }
+        // Load mode 2: the given stresses.
+    }
+
+    // Condition 1.
+    if (level >= 2) Doc_Printf(doc, "%sBedingung 1:\n", P);
+    if (loads) {
+        rec->sigma_w1_Ed = std::sqrt(rec->sigma_s * rec->sigma_s +
+                                     3.0 * (rec->tau_s * rec->tau_s + rec->tau_p * rec->tau_p));
+        if (level >= 1)
+            Doc_Printf(doc,
+                       "%s╠╬\\1,w,Ed╬r = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.2lf "
+                       "N/mm²\n",
+                       P, S, X, S, Pa, rec->sigma_w1_Ed);
+    }
+    auto print_f1 = [&]() {
+        Doc_Printf(doc, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", P);
+        Doc_Printf(doc, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.2lf N/mm²", X, f1);
+        if (level >= 2) Doc_Printf(doc, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
+        Doc_Printf(doc, "\n");
+    };
+    auto print_f2 = [&]() {
+        Doc_Printf(doc, "%sTragfähigkeit einer Schweißnaht (Bed.2):  ", P);
+        Doc_Printf(doc, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²", X, f2);
+        if (level >= 2) Doc_Printf(doc, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
+        Doc_Printf(doc, "\n");
+    };
+    if (level >= 1) print_f1();
+    if (loads) {
+        if (f1 < -0.001) {
+            Doc_Printf(doc, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n", P, mark_red(doc));
+            return 1;
+        }
+        if (f1 < 0.001)
+            Doc_Printf(doc, "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
+                       mark_violet(doc));
+        else
+            stress_verdict(rec, doc, label, 1, rec->sigma_w1_Ed, f1);
+
+        // Condition 2.
+        if (std::fabs(rec->sigma_s) > 0.001) {
+            rec->sigma_w2_Ed = std::fabs(rec->sigma_s);
+            if (level >= 2) Doc_Printf(doc, "%sBedingung 2:\n", P);
+            if (level >= 1) {
+                Doc_Printf(doc, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.2lf N/mm²\n", P, S,
+                           rec->sigma_w2_Ed);
+                print_f2();
+            }
+            if (rec->sigma_w2_Ed < -0.001) {
+                Doc_Printf(doc, "%s╬HFehler╬r: ╠╬\\2,w,Ed╬r < 0 %s\n", P, mark_red(doc));
+                return 1;
+            }
+            if (f2 < -0.001) {
+                Doc_Printf(doc, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n", P, mark_red(doc));
+                return 1;
+            }
+            if (f2 < 0.001)
+                Doc_Printf(doc, "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
+                           mark_violet(doc));
+            else
+                stress_verdict(rec, doc, label, 2, rec->sigma_w2_Ed, f2);
+        }
+    } else {
+        if (level >= 2) Doc_Printf(doc, "%sBedingung 2:\n", P);
+        if (level >= 1) {
+            print_f2();
+        } else {
+            Doc_Printf(doc, "%sTragfähigkeiten einer Schweißnaht:", P);
+            Doc_Printf(doc, "  f╬\\1w,d╬r = %.2lf N/mm²", f1);
+            Doc_Printf(doc, ", f╬\\2w,d╬r = %.2lf N/mm²", f2);
+            Doc_Printf(doc, "\n");
+        }
+    }
+    return 0;
+}
+
+// Simplified method: F_w,Ed against F_w,Rd.
+int check_simplified(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label) {
+    const char *P = doc_message_prefix;
+    if (rec->with_loads && Weld_Calc_Throat_Forces(rec, doc, level)) {
+        rec->U_max = 1000.0;
+        return 1;
+    }
+    const int negative = Weld_Calc_Fvw_Frd(rec, doc, level);
+    if (!rec->with_loads) {
+        if (level == 0)
+            Doc_Printf(doc, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/cm\n", P,
+                       rec->F_w_Rd * 1e-5);
+        return negative;
+    }
+    if (rec->F_w_Ed_work < -0.001) {
+        Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n", P, mark_red(doc));
+        return 1;
+    }
+    if (rec->F_w_Rd < -0.001) {
+        Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", P, mark_red(doc));
+        return 1;
+    }
+    if (rec->F_w_Rd < 0.001) {
+        Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
+                   mark_violet(doc));
+        return 0;
+    }
+    simplified_verdict(rec, doc, label);
+    return 0;
+}
+
+// Indent of a report block: 0.3 cm more until closed.
+struct Block_Indent {
+    FILE *doc;
+    bool open = false;
+    explicit Block_Indent(FILE *d) : doc(d) {}
+    void raise() {
+        if (!doc || open) return;
+        Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+        open = true;
+    }
+    void close() {
+        if (!open) return;
+        Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+        open = false;
+    }
+    ~Block_Indent() { close(); }
+};
+
+void angle_line(FILE *doc, int level, double angle) {
+    Doc_Printf(doc, "%s%sSchweißnahtwinkel ┌ = %.1lf°:\n", doc_message_prefix,
+               level >= 2 ? "╬H" : "", angle);
+}
+
+// Welding with filler plates: the throat the weld needs to pass the filler.
+void check_filler(Weld_Conn_Rec *rec, FILE *doc, int level) {
+    const char *P = doc_message_prefix, *X = doc_mult_dot;
+    const bool detail = doc && level > 1;
+    Block_Indent indent(doc);
+    Doc_Printf(doc, "%s╬HSchweißen mit Futterblechen\n", P);
+    indent.raise();
+
+    double th = rec->weld.theta * kDegToRad;
+    if (rec->side == 0 && th > kPi / 2.0) th = kPi - th;
+    if (detail && std::fabs(th - kPi / 2.0) > 0.001)
+        Doc_Printf(doc, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", P, th / kDegToRad);
+    const double c = std::cos(th / 2.0);
+    const double a = rec->weld.a;
+
+    double a_erf;
+    if (rec->U_max >= 0.001) {
+        a_erf = rec->U_max * a;
+        if (detail)
+            Doc_Printf(doc,
+                       "%serforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r%sa = %.1lf mm,  "
+                       "U╬\\max╬r = %.3lf\n",
+                       P, X, a_erf, rec->U_max);
+    } else {
+        a_erf = a;
+        if (detail) Doc_Printf(doc, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n", P, a_erf);
+    }
+    if (a_erf < 3.0 - 0.001) {
+        if (detail)
+            Doc_Printf(doc, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n",
+                       P, a_erf, 3.0, 3.0);
+        a_erf = 3.0;
+    }
+    const double a1 = c > 1e-12 ? a_erf / c : a_erf;
+    if (detail)
+        Doc_Printf(doc,
+                   "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = "
+                   "%.1lf mm,  cos(┌/2) = %.3lf\n",
+                   P, a1, c);
+    const bool through = rec->t_p < a1 - 0.001;
+    if (through) {
+        a_erf = (a1 + rec->t_p) * c;
+        if (detail)
+            Doc_Printf(doc, "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n",
+                       P);
+        if (level >= 1) {
+            Doc_Printf(doc, "%s", P);
+            if (level != 1) Doc_Printf(doc, "  ");
+            Doc_Printf(doc,
+                       "erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)%scos(┌/2) = "
+                       "%.1lf mm\n",
+                       X, a_erf);
+        }
+    } else if (level >= 1) {
+        if (level == 1) {
+            Doc_Printf(doc, "%s", P);
+        } else {
+            Doc_Printf(doc,
+                       "%sFutterblechdicke ‗ erforderliche Schenkellänge der Schweißnaht  ê  \n",
+                       P);
+            Doc_Printf(doc, "%s", P);
+            Doc_Printf(doc, "  ");
+        }
+        Doc_Printf(doc,
+                   "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte "
+                   "der Dicke 2 x a╬\\erf╬r = %.1lf mm.\n",
+                   a_erf);
+    }
+    if (!rec->with_loads) {
+        if (level == 0)
+            Doc_Printf(doc, through ? "%sa╬\\erf╬r = %.1lf mm\n" : "%s2 x a╬\\erf╬r = %.1lf mm\n",
+                       P, a_erf);
+    } else if (doc) {
+        const double U_f = a > 0.001 ? a_erf / a : 1000.0;
+        Doc_Printf(doc, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm  %s\n", P, a,
+                   Doc_Get_Relation_Symbol_Le((float)a, (float)a_erf), a_erf,
+                   verdict(doc, U_f <= 1.0 || U_f < 1.001));
+    }
+}
+
+void summary(Weld_Conn_Rec *rec, FILE *doc, int level) {
+    if (!rec->with_loads || !rec->summary || !doc) return;
+    const char *P = doc_message_prefix;
+    if (level >= 1 && rec->U_max > 0.001 && rec->U_max < 999.999) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(doc, "%s", P);
+        Doc_Printf(doc, level >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H" : "maximale Ausnutzung U╬\\max╬r");
+        Doc_Printf(doc, " = %.3lf  %s  1  %s\n", rec->U_max,
+                   Doc_Get_Relation_Symbol_Le((float)rec->U_max, 1.0f),
+                   verdict(doc, rec->U_max <= 1.0));
+    }
+    if (rec->U_max < -0.001 || rec->U_max > 1.0 || (rec->result_flags & WELD_RESULT_NOT_VERIFIED)) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(doc, "%s╬B%s\n", P, Doc_Get_Text_Capacity_Not_Ensured());
+    } else if (level >= 1) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(doc, "%s╬B%s\n", P, Doc_Get_Text_Proof_Done());
+    }
+    Doc_Print_EC3_Condition_Hint(doc);
+}
+
+void clear_results(Weld_Conn_Rec *rec) {
+    rec->result_flags = 0;
+    rec->sigma_w1_Ed = rec->sigma_w2_Ed = rec->f_w1_d = rec->f_w2_d = 0.0;
+    rec->F_w_Ed_work = rec->F_w_Rd = rec->f_vw_d = rec->A_w = rec->U_max = 0.0;
+}
+
+// Plug welds: resistance over the effective area, referred to the perimeter.
+int calc_plug(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label) {
+    const char *P = doc_message_prefix, *X = doc_mult_dot;
+    const Weld_Rec &w = rec->weld;
+    if (rec->with_loads) {
+        if (rec->load_mode == 0) {
+            if (Weld_Calc_Throat_Forces(rec, doc, level)) return 1;
+        } else if (rec->load_mode == 2) {
+            rec->F_w_Ed_work = rec->sigma_w_Ed * w.a * 1000.0;
+        } else {
+            rec->F_w_Ed_work = rec->F_w_Ed;
+        }
+    }
+    const double extra = std::max(w.l - w.d, 0.0);
+    rec->A_w = (kPi * w.d / 4.0 + extra) * w.d;
+    if (level >= 1)
+        Doc_Printf(doc, "%swirksame Schweißnahtfläche:  A╬\\w╬r = ╔%sd²/4 + (l-d)%sd = %.2lf cm²\n",
+                   P, X, X, rec->A_w * 0.01);
+    double f_u, beta_w;
+    Weld_Get_Governing_Material(&rec->plate1, &rec->plate2, &f_u, &beta_w);
+    const double gamma_M2 = Weld_Conn_Get_Gamma_M2(rec);
+    rec->f_vw_d = beta_w * gamma_M2 > 1e-12 ? f_u * kInvSqrt3 / (beta_w * gamma_M2) : 0.0;
+    if (level > 1) {
+        Doc_Printf(doc,
+                   "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
+                   "%.2lf N/mm²",
+                   P, X, rec->f_vw_d);
+        Doc_Printf(doc, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
+        Doc_Printf(doc, "\n");
+    }
+    const double perimeter = kPi * w.d + 2.0 * extra;
+    rec->F_w_Rd = perimeter > 1e-9 ? rec->f_vw_d * rec->A_w / perimeter * 1000.0 : 0.0;
+    if (level >= 1) {
+        Doc_Printf(doc,
+                   "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = "
+                   "f╬\\vw,d╬r%sA╬\\w╬r/(╔%sd+2%s(l-d)) = %.2lf kN/cm",
+                   P, X, X, X, rec->F_w_Rd * 1e-5);
+        if (level == 1) Doc_Printf(doc, ",  f╬\\vw,d╬r = %.2lf N/mm²", rec->f_vw_d);
+        Doc_Printf(doc, "\n");
+    }
+    if (rec->with_loads && rec->F_w_Ed_work > 0.001) {
+        if (rec->F_w_Rd < -0.001) {
+            Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", P, mark_red(doc));
+            return 1;
+        }
+        if (rec->F_w_Rd >= 0.001)
+            simplified_verdict(rec, doc, label);
+        else
+            Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
+                       mark_violet(doc));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Weld_Calc_Throat_Forces(Weld_Conn_Rec *rec, FILE *doc, int level) {
+    if (!rec) return 1;
+    if (!doc) level = 0;
+    const char *P = doc_message_prefix, *X = doc_mult_dot;
+    const double a = rec->weld.a;
+    switch (rec->load_mode) {
+    case 0:
+        return throat_forces_from_internal(rec, doc, level);
+    case 1:
+        if (a < 0.001 && rec->F_w_Ed > 0.001) {
+            if (level >= 2) Doc_Printf(doc, kHeadingResultant, P);
+            Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht wirksam %s\n", P,
+                       mark_red(doc));
+            rec->F_w_Ed_work = 0.0;
+            return 1;
+        }
+        rec->F_w_Ed_work = rec->F_w_Ed;
+        if (level >= 1 && rec->weld.l_w > 0.1) {
+            Doc_Printf(doc, "%s", P);
+            Doc_Printf(doc, level == 1 ? "Nahtkraft "
+                                       : "Bemessungswert der auf die wirksame Nahtfläche "
+                                         "einwirkenden Kraft ");
+            Doc_Printf(doc, "F╬\\w,Ed╬r = %.2lf kN/cm\n", rec->F_w_Ed * 1e-5);
+        }
+        rec->sigma_w_Ed = a >= 0.001 ? rec->F_w_Ed * 0.001 / a : 0.0;
+        return 0;
+    case 2:
+        if (a < 0.001 && rec->sigma_w_Ed > 0.001) {
+            if (level >= 2) Doc_Printf(doc, kHeadingResultant, P);
+            Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n", P,
+                       mark_red(doc));
+            rec->F_w_Ed_work = 0.0;
+            return 1;
+        }
+        rec->F_w_Ed_work = rec->sigma_w_Ed * a * 1000.0;
+        if (level >= 1) {
+            if (level == 1) {
+                Doc_Printf(doc, "%s", P);
+                Doc_Printf(doc, "resultierende Nahtkraft ");
+            } else {
+                Doc_Printf(doc, kHeadingResultant, P);
+                Doc_Printf(doc, "%s", P);
+            }
+            Doc_Printf(doc, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa", X);
+            Doc_Printf(doc, " = %.2lf kN/cm\n", rec->F_w_Ed_work * 1e-5);
+        }
+        rec->F_w_Ed = rec->F_w_Ed_work;
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int Weld_Check_Fillet(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label) {
+    if (!rec) return 1;
+    if (!label) label = "";
+    if (!doc) level = 0;
+    if (rec->options & WELD_OPT_DIRECTIONAL) return check_directional(rec, doc, level, label);
+    return check_simplified(rec, doc, level, label);
+}
+
+int Weld_Check_Butt(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label) {
+    if (!rec) return 1;
+    if (!label) label = "";
+    if (!doc) level = 0;
+    Weld_Rec &w = rec->weld;
+    const double t = w.theta < 0.001 ? std::min(rec->plate1.t, rec->plate2.t) : rec->plate2.t;
+    if (!w.full_penetration) {
+        const bool through = (rec->side == 1 || rec->side == 2) ? std::fabs(w.a - t) < 0.001
+                                                                : std::fabs(w.a - t / 2.0) < 0.001;
+        if (!through) return Weld_Check_Fillet(rec, doc, level, label);
+        if (level >= 2)
+            Doc_Printf(doc, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n", doc_message_prefix,
+                       w.a);
+    }
+    // Fully penetrated: one weld whose throat is the plate thickness. A partial
+    // weld through the whole thickness carries the whole force like one that is
+    // marked fully penetrated, so it is treated as one while it is checked.
+    const double saved_a = w.a;
+    const int saved_side = rec->side, saved_full = w.full_penetration;
+    w.a = t;
+    rec->side = 1;
+    w.full_penetration = 1;
+    int result = 0;
+    if (rec->options & WELD_OPT_DIRECTIONAL) {
+        result = Weld_Check_Fillet(rec, doc, level, label);
+    } else {
+        const char *P = doc_message_prefix;
+        bool failed = false;
+        if (rec->with_loads) {
+            if (rec->load_mode == 0) {
+                if (Weld_Calc_Throat_Forces(rec, doc, level)) {
+                    rec->U_max = 1000.0;
+                    failed = true;
+                }
+            } else if (rec->load_mode == 2) {
+                rec->F_w_Ed_work = rec->sigma_w_Ed * t * 1000.0;
+            } else {
+                rec->F_w_Ed_work = rec->F_w_Ed;
+            }
+        }
+        if (failed) {
+            result = 1;
+        } else {
+            Weld_Calc_Fvw_Frd(rec, doc, level);
+            if (rec->with_loads && rec->F_w_Ed_work > 0.001) {
+                if (rec->F_w_Rd < -0.001) {
+                    Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", P, mark_red(doc));
+                    result = 1;
+                } else if (rec->F_w_Rd < 0.001) {
+                    Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
+                               mark_violet(doc));
+                } else {
+                    simplified_verdict(rec, doc, label);
+                }
+            }
+        }
+    }
+    w.a = saved_a;
+    rec->side = saved_side;
+    w.full_penetration = saved_full;
+    return result;
+}
+
+int Weld_Calc(Weld_Conn_Rec *rec, FILE *doc, int level, int messages, const char *label) {
+    if (!rec) return 1;
+    if (!label) label = "";
+    if (!doc) level = 0;
+    const char *P = doc_message_prefix;
+    clear_results(rec);
+
+    if (!rec->checked && Weld_Conn_Check(rec, doc, messages, level > 1)) {
+        rec->result_flags |= WELD_RESULT_NOT_VERIFIED;
+        rec->U_max = -1.0;
+        summary(rec, doc, level);
+        return 1;
+    }
+    Weld_Rec &w = rec->weld;
+    if ((rec->options & WELD_OPT_CHECK_ONLY) || w.type < WELD_FILLET || w.type > WELD_PLUG) {
+        summary(rec, doc, level);
+        return 0;
+    }
+    // Every resistance reads gamma_M2 through the record: without partial
+    // factors the weld cannot be verified.
+    if (!rec->gamma) {
+        Doc_Printf(doc,
+                   "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "
+                   "%s\n",
+                   P, mark_red(doc));
+        rec->result_flags |= WELD_RESULT_NOT_VERIFIED;
+        rec->U_max = -1.0;
+        summary(rec, doc, level);
+        return 1;
+    }
+
+    const int failed = WELD_RESULT_NOT_VERIFIED | WELD_RESULT_CALC_FAILED;
+    Block_Indent indent(doc);
+    switch (w.type) {
+    case WELD_FILLET: {
+        if (level > 1) {
+            Doc_Printf(doc, "%s╬HTragfähigkeit einer Kehlnaht\n", P);
+            indent.raise();
+        }
+        const double theta = w.theta;
+        if (rec->side == 0 && theta > 0.1 && std::fabs(theta - 90.0) > 0.001) {
+            // A double fillet weld at an oblique joint: each weld with its own angle.
+            const double angles[2] = {theta, 180.0 - theta};
+            for (double angle : angles) {
+                w.theta = angle;
+                if (doc) angle_line(doc, level, angle);
+                if (Weld_Check_Fillet(rec, doc, level, label)) rec->result_flags |= failed;
+            }
+            w.theta = theta;
+        } else if (Weld_Check_Fillet(rec, doc, level, label)) {
+            rec->result_flags |= failed;
+        }
+        indent.close();
+        if (rec->result_flags == 0 && rec->filler) check_filler(rec, doc, level);
+        break;
+    }
+    case WELD_SLOT:
+        if (level > 1) {
+            Doc_Printf(doc, "%s╬HTragfähigkeit einer Schlitznaht\n", P);
+            indent.raise();
+        }
+        if (Weld_Check_Fillet(rec, doc, level, label)) rec->result_flags |= failed;
+        break;
+    case WELD_BUTT: {
+        const double theta = w.theta;
+        const double first = theta > 0.1 ? 180.0 - theta : theta;
+        if (level > 1) {
+            Doc_Printf(doc, "%s╬HTragfähigkeit einer ", P);
+            if (!w.full_penetration) Doc_Printf(doc, "nicht ");
+            Doc_Printf(doc, "durchgeschweißten Stumpfnaht\n");
+            indent.raise();
+        }
+        const bool twice = !w.full_penetration && rec->side == 0 && theta > 0.1 &&
+                           std::fabs(theta - 90.0) > 0.001;
+        w.theta = first;
+        if (twice && doc) angle_line(doc, level, first);
+        if (Weld_Check_Butt(rec, doc, level, label)) rec->result_flags |= failed;
+        w.theta = theta;
+        if (twice) {
+            if (doc) angle_line(doc, level, theta);
+            if (Weld_Check_Butt(rec, doc, level, label)) rec->result_flags |= failed;
+        }
+        break;
+    }
+    case WELD_PLUG:
+        if (level > 1) {
+            Doc_Printf(doc, "%s╬HTragfähigkeit von Lochschweißungen\n", P);
+            indent.raise();
+        }
+        if (calc_plug(rec, doc, level, label)) rec->result_flags |= failed;
+        break;
+    default:
+        break;
+    }
+    indent.close();
+
+    summary(rec, doc, level);
+    if (rec->result_flags) {
+        rec->U_max = -1.0;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,192 @@
+// Weld design strengths, resistance per length and effective length
+// (EN 1993-1-8 4.5.3.2, 4.5.3.3 and 4.5.4).
+#include "stahl_ec3/elements/weldres.h"
+
+#include <cmath>
+
+#include "nad/nadset.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+
+namespace {
+
+constexpr double kInvSqrt3 = 0.5773502691896258;
+
+int de_rules() {
+    const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
+    return ec3 ? ec3->de_rules : 0;
+}
+
+double plate_f_u(const Plate_Rec *p, int german) {
+    if (german && p->t > 40.001) return p->material.f_u_40;
+    return p->material.f_u;
+}
+
+double ratio(double num, double den) { return std::fabs(den) > 1e-12 ? num / den : 0.0; }
+
+void print_fu_beta(FILE *doc, double f_u, double beta_w) {
+    Doc_Printf(doc, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
+}
+
+}  // namespace
+
+void Weld_Get_Governing_Material(const Plate_Rec *plate1, const Plate_Rec *plate2, double *f_u,
+                                 double *beta_w) {
+    double fu = 0.0, bw = 0.0;
+    const int german = de_rules();
+    if (!plate1) plate1 = plate2;
+    if (plate1) {
+        fu = plate_f_u(plate1, german);
+        bw = plate1->material.beta_w;
+        // Plate 2 governs when its value for its own thickness is smaller.
+        if (plate2 && plate2->material.f_u < fu) {
+            fu = plate_f_u(plate2, german);
+            bw = plate2->material.beta_w;
+        }
+    }
+    if (f_u) *f_u = fu;
+    if (beta_w) *beta_w = bw;
+}
+
+double Weld_Conn_Get_Gamma_M2(Weld_Conn_Rec *rec) {
+    if (!rec || !rec->gamma) return 0.0;
+    if (rec->gamma->from_annex) Matl_Gamma_Refresh_From_NAD(rec->gamma);
+    return rec->gamma->gamma_M2;
+}
+
+double Weld_Calc_Shear_Strength(const Plate_Rec *plate1, const Plate_Rec *plate2,
+                                double gamma_M2, FILE *doc, int level) {
+    double f_u, beta_w;
+    Weld_Get_Governing_Material(plate1, plate2, &f_u, &beta_w);
+    const double f_vw_d = ratio(f_u * kInvSqrt3, beta_w * gamma_M2);
+    if (doc && level > 0) {
+        Doc_Printf(doc,
+                   "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
+                   "%.1lf N/mm²",
+                   doc_message_prefix, doc_mult_dot, f_vw_d);
+        if (level != 1) print_fu_beta(doc, f_u, beta_w);
+        Doc_Printf(doc, "\n");
+    }
+    return f_vw_d;
+}
+
+double Weld_Calc_Strength_Cond1(const Plate_Rec *plate1, const Plate_Rec *plate2,
+                                double gamma_M2, FILE *doc, int level) {
+    if (gamma_M2 < 0.01) return 0.0;
+    double f_u, beta_w;
+    Weld_Get_Governing_Material(plate1, plate2, &f_u, &beta_w);
+    const double f1 = ratio(f_u, beta_w * gamma_M2);
+    if (doc && level > 0) {
+        Doc_Printf(doc, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", doc_message_prefix);
+        Doc_Printf(doc, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²", doc_mult_dot,
+                   f1);
+        if (level != 1) print_fu_beta(doc, f_u, beta_w);
+        Doc_Printf(doc, "\n");
+    }
+    return f1;
+}
+
+int Weld_Calc_Fvw_Frd(Weld_Conn_Rec *rec, FILE *doc, int level) {
+    if (!rec) return 1;
+    double f_u, beta_w;
+    Weld_Get_Governing_Material(&rec->plate1, &rec->plate2, &f_u, &beta_w);
+    const double gamma_M2 = Weld_Conn_Get_Gamma_M2(rec);
+    rec->f_vw_d = ratio(f_u * kInvSqrt3, beta_w * gamma_M2);
+    rec->F_w_Rd = rec->f_vw_d * rec->weld.a * 1000.0;
+    if (doc && level >= 2) {
+        Doc_Printf(doc,
+                   "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
+                   "%.2lf N/mm²",
+                   doc_message_prefix, doc_mult_dot, rec->f_vw_d);
+        print_fu_beta(doc, f_u, beta_w);
+        Doc_Printf(doc, "\n");
+    }
+    if (doc && level >= 1) {
+        Doc_Printf(doc, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa",
+                   doc_message_prefix, doc_mult_dot);
+        Doc_Printf(doc, " = %.2lf kN/cm", rec->F_w_Rd * 1e-5);
+        if (level == 1) {
+            Doc_Printf(doc, ",  f╬\\vw,d╬r = %.2lf N/mm²", rec->f_vw_d);
+            Doc_Printf(doc, ",  a = %.1lf mm", rec->weld.a);
+        }
+        Doc_Printf(doc, "\n");
+    }
+    // Without partial factors there is no resistance to give.
+    if (!rec->gamma) return 1;
+    return rec->F_w_Rd < -0.001 ? 1 : 0;
+}
+
+int Weld_Calc_Resistance_Per_Length(Weld_Conn_Rec *rec, FILE *doc, int level) {
+    if (!rec) return 1;
+    rec->result_flags = 0;
+    rec->sigma_w1_Ed = rec->sigma_w2_Ed = rec->f_w1_d = rec->f_w2_d = 0.0;
+    rec->F_w_Ed_work = rec->F_w_Rd = rec->f_vw_d = rec->A_w = rec->U_max = 0.0;
+    if (rec->weld.type != WELD_FILLET && rec->weld.type != WELD_BUTT) return 0;
+    return Weld_Calc_Fvw_Frd(rec, doc, level);
+}
+
+double Weld_Calc_Effective_Length(Weld_Conn_Rec *rec, FILE *doc) {
+    if (!rec) return 0.0;
+    const Weld_Rec &w = rec->weld;
+    double l_eff = 0.0;
+    switch (w.type) {
+    case WELD_SLOT:
+        l_eff = 2.0 * (w.l - w.d);
+        Doc_Printf(doc, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n",
+                   doc_message_prefix, doc_mult_dot, l_eff);
+        break;
+    case WELD_PLUG:
+        l_eff = w.l;
+        Doc_Printf(doc, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", doc_message_prefix,
+                   l_eff);
+        break;
+    case WELD_FILLET:
+    case WELD_BUTT:
+        if (w.l_w <= 0.001) break;
+        if (w.type == WELD_FILLET && !w.full_length) {
+            l_eff = w.l_w - 2.0 * w.a;
+            Doc_Printf(doc, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n",
+                       doc_message_prefix, doc_mult_dot, l_eff);
+        } else {
+            l_eff = w.l_w;
+            Doc_Printf(doc, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = %.1lf mm\n",
+                       doc_message_prefix, l_eff);
+        }
+        break;
+    default:
+        break;
+    }
+    return l_eff;
+}
+
+int Weld_Check_Effective_Length(int type, int full_penetration, double a, double l_eff,
+                                FILE *doc, const char *prefix, int verbose) {
+    if (!(type == WELD_FILLET || (type == WELD_BUTT && !full_penetration))) return 0;
+    if (l_eff < 0.001) return 0;
+    if (!prefix) prefix = "";
+    const int short_30 = l_eff < 30.0;
+    const int short_6a = l_eff < 6.0 * a;
+    const int first = short_30 || verbose;
+    if (first) {
+        Doc_Printf(doc, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", doc_message_prefix,
+                   prefix, l_eff, Doc_Get_Relation_Symbol_Le((float)l_eff, 30.0f));
+        if (short_30)
+            Doc_Printf(doc, "  ê  statisch nicht wirksam %s", Doc_Get_Mark_Violet());
+        else
+            Doc_Printf(doc, "  %s", Doc_Get_Verdict_Ok());
+        Doc_Printf(doc, "\n");
+    }
+    const int ended = short_30 && !verbose && !short_6a;
+    if ((first && !ended) || short_6a) {
+        Doc_Printf(doc, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm",
+                   doc_message_prefix, prefix, l_eff,
+                   Doc_Get_Relation_Symbol_Le((float)l_eff, (float)(6.0 * a)), doc_mult_dot,
+                   6.0 * a);
+        if (short_6a)
+            Doc_Printf(doc, "  ê  statisch nicht wirksam %s", Doc_Get_Mark_Violet());
+        else
+            Doc_Printf(doc, "  %s", Doc_Get_Verdict_Ok());
+        Doc_Printf(doc, "\n");
+    }
+    return short_30 || short_6a;
+}

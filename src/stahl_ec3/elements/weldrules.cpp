@@ -1,0 +1,233 @@
+// Constructive rules of one weld against the thicknesses of the parts it
+// joins: plate thickness, minimum and maximum throat (with the German annex),
+// the throat of partially penetrated butt welds and the hole length of slot
+// and plug welds.
+#include "stahl_ec3/elements/weldrules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+
+#include "nad/nadset.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/quorwin.h"
+
+namespace {
+
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+
+void show_box(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+void show_box(const char *fmt, ...) {
+    char text[512];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    va_end(ap);
+    PrintMessage(text);
+}
+
+// The red texts raise the document's failed-check flag: only with a document.
+const char *not_ok(FILE *doc) { return doc ? Doc_Get_Verdict_Not_Ok() : ""; }
+const char *mark_red(FILE *doc) { return doc ? Doc_Get_Mark_Red() : ""; }
+
+int de_rules() {
+    const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
+    return ec3 ? ec3->de_rules : 0;
+}
+
+// Minimum plate thickness of one part (index 1 or 2); 1 on an input error.
+int plate_thickness_rule(double t, int index, int hollow, FILE *doc, int messages,
+                         const char *prefix, int verbose) {
+    if (!hollow) {
+        if (t <= 2.499) return 0;  // not given
+        const int error = t < 3.999;
+        if (error || verbose)
+            Doc_Printf(doc, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", doc_message_prefix,
+                       prefix, index, t, Doc_Get_Relation_Symbol_Le((float)t, 4.0f),
+                       error ? not_ok(doc) : Doc_Get_Verdict_Ok());
+        if (error && messages) show_box("Blechdicke t%d = %.1lf mm < 4 mm", index, t);
+        return error;
+    }
+    // Hollow sections: walls of at least 2.5 mm. A thickness of 0 is not given.
+    if (t <= 0.001) return 0;
+    const int error = t < 2.499;
+    if (error || verbose)
+        Doc_Printf(doc, "%s%sHohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  %s\n",
+                   doc_message_prefix, prefix, index, t,
+                   Doc_Get_Relation_Symbol_Le((float)t, 2.5f),
+                   error ? not_ok(doc) : Doc_Get_Verdict_Ok());
+    if (error && messages) show_box("Hohlprofil: Blechdicke t%d = %.1lf mm < 2.5 mm", index, t);
+    return error;
+}
+
+void fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *doc, int messages,
+                  const char *prefix, int verbose) {
+    const double a = weld->a;
+    if (de_rules()) {
+        const double t_max = std::max(t1, t2);
+        double t_min = std::min(t1, t2);
+        if (t_min < 2.499) t_min = t1 > 2.499 ? t1 : t2;
+        if (t_max > 29.999) {
+            const char *sign = Doc_Get_Relation_Symbol_Le((float)a, 5.0f);
+            if (a < 4.999) {
+                Doc_Printf(doc,
+                           "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s "
+                           "a╬\\min╬r = %.0lf mm  %s\n",
+                           doc_message_prefix, prefix, a, sign, 5.0, mark_red(doc));
+                if (messages)
+                    show_box("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = "
+                             "%.2lf mm",
+                             prefix, a, sign, 5.0);
+            } else if (verbose) {
+                Doc_Printf(doc,
+                           "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s "
+                           "a╬\\min╬r = %.0lf mm  %s\n",
+                           doc_message_prefix, prefix, a, sign, 5.0, Doc_Get_Verdict_Ok());
+            }
+        } else if (t_max > 2.999) {
+            const double a_min = std::sqrt(t_max) - 0.5;
+            const char *sign = Doc_Get_Relation_Symbol_Le((float)a, (float)a_min);
+            const int violated = a < a_min - 0.001;
+            if (violated || verbose)
+                Doc_Printf(doc,
+                           "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s "
+                           "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm  %s\n",
+                           doc_message_prefix, prefix, a, sign, a_min,
+                           violated ? Doc_Get_Verdict_EC3_Condition() : Doc_Get_Verdict_Ok());
+            if (violated) {
+                doc_ec3_hint_pending = 1;
+                if (messages)
+                    show_box("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = "
+                             "%.2lf mm",
+                             prefix, a, sign, a_min);
+            }
+        }
+        if (!hollow && t_min > 0.001) {
+            const double a_max = 0.7 * t_min;
+            if (a > a_max + 0.1 || verbose)
+                Doc_Printf(doc,
+                           "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm"
+                           " (Schweisstechnik, s. DIN 18800)  %s\n",
+                           doc_message_prefix, prefix, a,
+                           Doc_Get_Relation_Symbol_Le((float)a, (float)a_max), doc_mult_dot, a_max,
+                           a > a_max + 0.001 ? Doc_Get_Mark_Violet() : Doc_Get_Verdict_Ok());
+        }
+    }
+    const char *sign = Doc_Get_Relation_Symbol_Ge((float)a, 3.0f);
+    const int violated = a < 2.999;
+    if (violated || verbose)
+        Doc_Printf(doc, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n",
+                   doc_message_prefix, prefix, a, sign, 3.0,
+                   violated ? Doc_Get_Verdict_EC3_Condition() : Doc_Get_Verdict_Ok());
+    if (violated) {
+        doc_ec3_hint_pending = 1;
+        if (messages) show_box("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", prefix, a, sign, 3.0);
+    }
+}
+
+// Partially penetrated butt weld: the throat against the remaining thickness.
+int partial_butt_rule(const Weld_Rec *weld, double t1, double t2, int side, FILE *doc,
+                      int messages, const char *prefix, int verbose) {
+    const double a = weld->a;
+    if (a < 0.1) {
+        Doc_Printf(doc, "%s%sNahtdicke a = 0  ê  kein Check\n", doc_message_prefix, prefix);
+        return 0;
+    }
+    // Thickness of the connected plate measured along the base surface; an
+    // in-line joint (sin = 0) has none, and plate 1 governs.
+    const double rad = weld->theta * kDegToRad;
+    const double den = side == 2 ? std::cos(rad) : std::sin(rad);
+    const double t2p = std::fabs(den) > 1e-12 ? std::fabs(t2 / den) : 0.0;
+    const double t = std::max(t1, t2p);
+    if (t <= 2.499) return 0;
+    double dt1 = 0.2 * t1, dt2 = 0.2 * t2p;
+    if (side == 0) {
+        dt1 = std::max(dt1, 3.0);
+        dt2 = std::max(dt2, 3.0);
+    }
+    double limit = t, dt = 0.0;
+    if (t1 > 2.499 && weld->theta < 0.1 && t1 - dt1 < limit) {
+        limit = t1 - dt1;
+        dt = dt1;
+    }
+    if (t2p > 2.499 && t2p - dt2 < limit) {
+        limit = t2p - dt2;
+        dt = dt2;
+    }
+    const int one_sided = side == 1 || side == 2;
+    const double a_lim = one_sided ? limit : limit / 2.0;
+    const int error = a > a_lim + 0.001;
+    if (error || verbose) {
+        const char *sign = Doc_Get_Relation_Symbol_Ge((float)a, (float)a_lim);
+        const char *verdict = error ? not_ok(doc) : Doc_Get_Verdict_Ok();
+        if (one_sided)
+            Doc_Printf(doc,
+                       "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, t = "
+                       "%.1lf mm, út = %.1lf mm  %s\n",
+                       doc_message_prefix, prefix, a, sign, a_lim, limit + dt, dt, verdict);
+        else
+            Doc_Printf(doc,
+                       "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm, "
+                       "t = %.1lf mm, út = %.1lf mm  %s\n",
+                       doc_message_prefix, prefix, a, sign, a_lim, limit + dt, dt, verdict);
+    }
+    if (error && messages) {
+        if (one_sided)
+            show_box("nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ t-út = %.1lf mm, t = %.1lf "
+                     "mm, út = %.1lf mm\n",
+                     a, a_lim, limit + dt, dt);
+        else
+            show_box("nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ (t-út)/2 = %.1lf mm, t = "
+                     "%.1lf mm, út = %.1lf mm\n",
+                     a, a_lim, limit + dt, dt);
+    }
+    return error;
+}
+
+}  // namespace
+
+int Weld_Check_Throat_Rules(Weld_Rec *weld, double t1, double t2, int side, int hollow, FILE *doc,
+                            int messages, const char *prefix, int verbose) {
+    if (!weld) return 0;
+    if (!prefix) prefix = "";
+    if (hollow) side = 1;
+
+    if (weld->type == WELD_BUTT && weld->full_penetration) return 0;
+    if (weld->type == WELD_SLOT || weld->type == WELD_PLUG ||
+        (weld->type == WELD_FILLET && weld->theta < 0.1))
+        weld->theta = 90.0;
+
+    int error = 0;
+    error |= plate_thickness_rule(t1, 1, hollow, doc, messages, prefix, verbose);
+    error |= plate_thickness_rule(t2, 2, hollow, doc, messages, prefix, verbose);
+
+    switch (weld->type) {
+    case WELD_FILLET:
+        if (weld->a >= 0.1) fillet_rules(weld, t1, t2, hollow, doc, messages, prefix, verbose);
+        break;
+    case WELD_BUTT:
+        error |= partial_butt_rule(weld, t1, t2, side, doc, messages, prefix, verbose);
+        break;
+    case WELD_SLOT:
+        if (weld->l < weld->d + 0.001) {
+            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm ¾ Schlitzdurchmesser d\n",
+                       doc_message_prefix, prefix, weld->l);
+            error = 1;
+        }
+        break;
+    case WELD_PLUG:
+        if (weld->l < weld->d) {
+            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  ê  l = d\n",
+                       doc_message_prefix, prefix, weld->l);
+            weld->l = weld->d;
+        } else if (verbose) {
+            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm ‗ Lochdurchmesser d  %s\n",
+                       doc_message_prefix, prefix, weld->l, Doc_Get_Verdict_Ok());
+        }
+        break;
+    default:
+        break;
+    }
+    return error;
+}

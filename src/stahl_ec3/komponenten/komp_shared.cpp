@@ -1,0 +1,491 @@
+#include "stahl_ec3/komponenten/komp_shared.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/quorwin.h"
+
+double Comp_Calc_Rect_W_El(double b, double h) { return b * h * h / 6.0; }
+
+double Comp_Calc_Rect_W_Pl(double b, double h) { return b * h * h / 4.0; }
+
+// ---------------------------------------------------------------------------
+// Reduction factor omega
+
+namespace {
+
+void print_omega_line(FILE *doc, int which, double omega, bool with_prefix)
+{
+    Doc_Printf(doc, "%s%sð╬\\%d╬r = 1 / [1 + %s%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf",
+               with_prefix ? doc_message_prefix : "", with_prefix ? "mit  " : "", which,
+               which == 1 ? "1.3" : "5.2", doc_mult_dot, doc_mult_dot, omega);
+}
+
+} // namespace
+
+double Comp_Calc_Omega(double b_eff, double t_w, double A_v, double beta, FILE *doc, int detail)
+{
+    double x = A_v > 0.001 ? b_eff * t_w / A_v : 0.0;
+    double omega1 = 1.0 / std::sqrt(1.0 + 1.3 * x * x);
+    double omega2 = 1.0 / std::sqrt(1.0 + 5.2 * x * x);
+    bool print = doc && detail > 0;
+    bool full = detail >= 2;
+    const char *p = doc_message_prefix;
+    if (print)
+        Doc_Printf(doc, "%sAbminderungsbeiwert für die Interaktion mit Schubbeanspruchung", p);
+
+    double omega;
+    if (beta < -0.001) {
+        omega = -1.0;
+        if (print)
+            Doc_Printf(doc, " ╗ < 0  %s", Doc_Get_Verdict_Not_Ok());
+    } else if (beta <= 0.501) {
+        omega = 1.0;
+        if (print) {
+            if (detail != 1)
+                Doc_Printf(doc, ": 0 ¾ ╗ ¾ 0.5  ê ");
+            Doc_Printf(doc, " ð = %.3lf", omega);
+        }
+    } else if (beta <= 0.999) {
+        omega = omega1 + 2.0 * (1.0 - beta) * (1.0 - omega1);
+        if (print) {
+            Doc_Printf(doc, " 0.5 < ╗ < 1  ê ");
+            if (full) {
+                Doc_Printf(doc, " ð = ð╬\\1╬r + 2%s(1-╗)%s(1-ð╬\\1╬r) = %.3lf\n", doc_mult_dot,
+                           doc_mult_dot, omega);
+                print_omega_line(doc, 1, omega1, true);
+            } else {
+                Doc_Printf(doc, " ð = %.3lf", omega);
+            }
+        }
+    } else if (beta <= 1.001) {
+        omega = omega1;
+        if (print) {
+            Doc_Printf(doc, " ╗ = 1  ê ");
+            if (full) {
+                Doc_Printf(doc, " ð = ð╬\\1╬r = %.3lf\n", omega);
+                print_omega_line(doc, 1, omega1, true);
+            } else {
+                Doc_Printf(doc, " ð = %.3lf", omega);
+            }
+        }
+    } else if (beta <= 1.999) {
+        omega = omega1 + (beta - 1.0) * (omega2 - omega1);
+        if (print) {
+            Doc_Printf(doc, " 1 < ╗ < 2  ê ");
+            if (full) {
+                Doc_Printf(doc, " ð = ð╬\\1╬r + (╗-1)%s(ð╬\\2╬r-ð╬\\1╬r) = %.3lf\n", doc_mult_dot, omega);
+                print_omega_line(doc, 1, omega1, true);
+                Doc_Printf(doc, ",  ");
+                print_omega_line(doc, 2, omega2, false);
+            } else {
+                Doc_Printf(doc, " ð = %.3lf", omega);
+            }
+        }
+    } else if (beta <= 2.001) {
+        omega = omega2;
+        if (print) {
+            Doc_Printf(doc, " ╗ = 2  ê ");
+            if (full) {
+                Doc_Printf(doc, " ð = ð╬\\2╬r = %.3lf\n", omega);
+                print_omega_line(doc, 2, omega2, true);
+            } else {
+                Doc_Printf(doc, " ð = %.3lf", omega);
+            }
+        }
+    } else {
+        omega = -1.0;
+    }
+    if (print)
+        Doc_Printf(doc, "\n");
+    return omega;
+}
+
+double Comp_Calc_Web_Buckling_Rho(double d_w, double f_y, double E, double t_w, double b_eff_c,
+                                  FILE *doc, int detail)
+{
+    double denominator = E * t_w * t_w;
+    double lambda = denominator > 0.0 ? 0.932 * std::sqrt(b_eff_c * d_w * f_y / denominator) : 0.0;
+    bool unreduced = lambda <= 0.72 + 0.001;
+    double rho = unreduced ? 1.0 : (lambda - 0.2) / (lambda * lambda);
+    if (doc && detail >= 1) {
+        const char *p = doc_message_prefix, *dot = doc_mult_dot;
+        Doc_Printf(doc,
+                   "%sPlattenschlankheitsgrad ┼╬\\p╬r = 0.932%s[(b╬\\eff,c╬r%sd╬\\w╬r%sf╬\\y╬r) / "
+                   "(E%st╬\\w╬r╬/2╬r)]╬/1/2╬r = %.3lf",
+                   p, dot, dot, dot, dot, lambda);
+        if (detail >= 2)
+            Doc_Printf(doc, ",  E = %.0lf N/mm²", E);
+        Doc_Printf(doc, "\n");
+        if (!unreduced)
+            Doc_Printf(doc, "%sAbminderungsbeiwert für Stegbeulen ╦ = (┼╬\\p╬r-0.2) / ┼╬\\p╬r╬/2╬r = %.3lf\n", p,
+                       rho);
+        else
+            Doc_Printf(doc, "%sAbminderungsbeiwert für Stegbeulen ╦ = 1\n", p);
+    }
+    return rho;
+}
+
+double Comp_Add_Web_Plate_Shear_Area(double A_v, int n, double b_s, double t_s, double t_wc,
+                                     FILE *doc, int detail)
+{
+    const char *p = doc_message_prefix;
+    if (n <= 0) {
+        if (doc && detail >= 2)
+            Doc_Printf(doc, "%sSchubfläche A╬\\v╬r = %.2lf cm²\n", p, A_v * 0.01);
+        return A_v;
+    }
+    double t = t_s < 0.1 ? t_wc : std::min(t_s, t_wc);
+    double delta = b_s * t;
+    double result = A_v + delta;
+    if (doc && detail >= 2) {
+        Doc_Printf(doc, "%sAnordnung von zusätzlichen Stegblechen%s:\n", p,
+                   n != 1 ? " (nur ein Stegblech zulässig)" : "");
+        Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+        if (t_s > t_wc + 0.1)
+            Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", p, t_wc);
+        Doc_Printf(doc, "%sSchubfläche ohne Verstärkung A╬\\v╬r' = %.2lf cm²\n", p, A_v * 0.01);
+        Doc_Printf(doc,
+                   "%sErhöhung der Schubfläche um úA╬\\v╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²,  b╬\\s╬r = %.1lf mm,  "
+                   "t╬\\s╬r = %.1lf mm\n",
+                   p, doc_mult_dot, delta * 0.01, b_s, t);
+        Doc_Printf(doc, "%sSchubfläche mit Verstärkung A╬\\v╬r%s = %.2lf cm²\n", p, " = A╬\\v╬r'+úA╬\\v╬r",
+                   result * 0.01);
+        Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+    } else if (doc && detail == 1) {
+        Doc_Printf(doc, "%sSchubfläche mit Verstärkung A╬\\v╬r%s = %.2lf cm²\n", p, "", result * 0.01);
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Rules of the supplementary web plate
+
+int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double d_c,
+                         const Matl_Rec *column, double b_eff_c, double b_eff_t, double min_l_s,
+                         int check_mode, FILE *doc, int box, int print_all)
+{
+    if (!plate || !column)
+        return 0;
+    const char *p = doc_message_prefix;
+    bool broken = false;
+    bool print_broken = doc != nullptr;
+    print_all = print_all && doc;
+    // A printed rule line: the verdict in check mode, then the line end.
+    auto finish = [&](bool ok) {
+        if (check_mode)
+            Doc_Printf(doc, "  %s", ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(doc, "\n");
+    };
+    auto fail = [&](const char *message) {
+        broken = true;
+        if (check_mode && box)
+            PrintMessage(message);
+    };
+
+    double t_s = plate->t, b_s = plate->b, l_s = plate->l;
+    // 1. Thickness: a thinner plate is noted but does not count as broken.
+    if (t_s > 0.1) {
+        bool thinner = t_s < t_wc - 0.05;
+        if ((thinner && print_broken) || print_all) {
+            Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", p, t_s,
+                       Doc_Get_Relation_Symbol_Le((float)t_s, (float)t_wc), t_wc);
+            Doc_Printf(doc, "  %s\n", thinner ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
+        }
+    } else {
+        t_s = t_wc;
+        if (print_all)
+            Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r = Stegdicke t╬\\wc╬r = %.1lf mm\n", p, t_wc);
+    }
+
+    // 2. Width against 40 epsilon t_s, epsilon of the column's yield strength.
+    if (b_s > 0.1) {
+        double E = column->E < 0.001 ? 210000.0 : column->E;
+        double eps = column->f_y < 0.001 ? 0.0 : std::sqrt(E * (235.0 / column->f_y) * 4.7619047619047615e-6);
+        double bound = 40.0 * eps * t_s;
+        bool over = b_s > bound + 0.05;
+        if ((over && print_broken) || print_all) {
+            Doc_Printf(doc, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s¥%st╬\\s╬r = %.2lf mm", p, b_s,
+                       Doc_Get_Relation_Symbol_Le((float)b_s, (float)bound), doc_mult_dot, doc_mult_dot, bound);
+            Doc_Printf(doc, ",  ¥ = %.2lf", eps);
+            finish(!(b_s > bound + 0.001));
+        }
+        if (over) {
+            char message[160];
+            snprintf(message, sizeof message, "Stegblechbreite > %.2lf mm (40*¥*Stegblechdicke)!", bound);
+            fail(message);
+        }
+    }
+
+    // 3. Width against the clear web depth.
+    if (b_s > 0.1) {
+        bool with_leg = a_s > 0.001 || print_all;
+        double bound = with_leg ? d_c - 2.0 * std::sqrt(2.0) * a_s : d_c;
+        bool narrow = b_s < bound - 0.05;
+        if ((narrow && print_broken) || print_all) {
+            const char *rel = Doc_Get_Relation_Symbol_Ge((float)b_s, (float)bound);
+            if (with_leg)
+                Doc_Printf(doc, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm", p,
+                           b_s, rel, doc_mult_dot, doc_mult_dot, bound);
+            else
+                Doc_Printf(doc,
+                           "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen "
+                           "d╬\\c╬r = %.1lf mm",
+                           p, b_s, rel, bound);
+            finish(!narrow);
+        }
+        if (narrow)
+            fail(with_leg ? "Stegblechbreite < Steghöhe (ohne Ausrundung) - 2 * Länge des Schweißnahtschenkels "
+                            "am Steg!"
+                          : "Stegblechbreite < Stützensteghöhe zwischen den Ausrundungen!");
+    }
+
+    // 4. Length against the effective widths of the web in compression and tension.
+    if (b_eff_c > 0.1 && b_eff_t > 0.1 && l_s > 0.001) {
+        double bound = b_eff_c + b_eff_t;
+        bool short_plate = l_s < bound - 0.05;
+        if ((short_plate && print_broken) || print_all) {
+            Doc_Printf(doc, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm", p, l_s,
+                       Doc_Get_Relation_Symbol_Ge((float)l_s, (float)bound), bound);
+            finish(!short_plate);
+        }
+        if (short_plate)
+            fail("Stegblechlänge < wirksame Breiten des St³ützenstegs für Querdruck und Querzug!");
+    }
+
+    // 5. Length against the required minimum.
+    if (min_l_s > 0.1 && l_s > 0.1) {
+        bool short_plate = l_s < min_l_s - 0.05;
+        if ((short_plate && print_broken) || print_all) {
+            Doc_Printf(doc, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm", p, l_s,
+                       Doc_Get_Relation_Symbol_Ge((float)l_s, (float)min_l_s), min_l_s);
+            if (check_mode && short_plate)
+                Doc_Printf(doc, ", Stegblech wird nicht berücksichtigt.");
+            finish(!short_plate);
+        }
+        if (short_plate)
+            fail("Stegblechlänge < Trägerhöhe!");
+    }
+
+    // 6. Strength of the plate against the column's.
+    bool weaker = plate->material.f_y < column->f_y - 0.1 || plate->material.f_u < column->f_u - 0.1;
+    if ((weaker && print_broken) || print_all) {
+        Doc_Printf(doc, "%sDie Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils",
+                   p);
+        finish(!weaker);
+    }
+    if (weaker)
+        fail("Die Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils!");
+
+    if (!broken)
+        return 0;
+    if (check_mode)
+        return 1;
+    if (doc)
+        Doc_Printf(doc, "%sAbmessungen des Stegblechs überprüfen %s\n", p, Doc_Get_Mark_Red());
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Bolt rows and stiffeners
+
+namespace {
+
+// Row and stiffener positions from the first position and the pitches; counts
+// are cut to the table size.
+int fill_positions(int n, const double *pitches, double start, double *out)
+{
+    n = std::clamp(n, 0, (int)COMP_MAX_ROWS);
+    for (int i = 0; i < n; i++)
+        out[i] = i == 0 ? start : out[i - 1] + (pitches ? pitches[i - 1] : 0.0);
+    return n;
+}
+
+} // namespace
+
+int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double first_row,
+                                   int stiffeners, const double *stiffener_pitches,
+                                   double first_stiffener, const double *thicknesses,
+                                   const double *extras, double width, FILE *doc, int box)
+{
+    double x[COMP_MAX_ROWS], s[COMP_MAX_ROWS], h[COMP_MAX_ROWS];
+    int n = fill_positions(rows, row_pitches, std::max(first_row, 0.0), x);
+    int m = fill_positions(stiffeners, stiffener_pitches, n > 0 ? x[0] + first_stiffener : first_stiffener, s);
+    if (n < 1 || m < 1)
+        return 0;
+    for (int j = 0; j < m; j++)
+        h[j] = (thicknesses ? thicknesses[j] : 0.0) / 2.0 + width / 2.0 + (extras ? extras[j] : 0.0);
+    const char *p = doc_message_prefix;
+    int broken = 0;
+    if (x[0] < s[0] - h[0] && n > 1 && x[1] < s[0] - h[0]) {
+        if (doc)
+            Doc_Printf(doc, "%sEs befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)  %s\n", p,
+                   Doc_Get_Verdict_Not_Ok());
+        if (box)
+            PrintMessage("Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !");
+        broken = 1;
+    }
+    if (s[0] - h[0] <= x[0] && x[0] <= s[0] + h[0]) {
+        if (doc)
+            Doc_Printf(doc, "%sDie erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)  %s\n", p,
+                   Doc_Get_Verdict_Not_Ok());
+        if (box)
+            PrintMessage("Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs) !");
+        broken = 1;
+    }
+    for (int i = 0; i < n; i++) {
+        for (int j = 0; j < m; j++) {
+            if (x[i] > s[j] - h[j] + 0.001 && x[i] < s[j] + h[j] - 0.001) {
+                if (doc)
+                    Doc_Printf(doc, "%sSchraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)  %s\n", p,
+                           i + 1, Doc_Get_Verdict_Not_Ok());
+                if (box) {
+                    char message[120];
+                    snprintf(message, sizeof message,
+                             "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs) !", i + 1);
+                    PrintMessage(message);
+                }
+                broken = 1;
+                break;
+            }
+        }
+    }
+    return broken;
+}
+
+void Comp_Find_Row_Index(int *rows, const double *row_pitches, double first_row, int stiffeners,
+                         const double *stiffener_pitches, double first_stiffener,
+                         const double *thicknesses, const double *extras, double width)
+{
+    if (!rows || *rows <= 1 || stiffeners < 1)
+        return;
+    double x[COMP_MAX_ROWS], s[COMP_MAX_ROWS];
+    int n = fill_positions(*rows, row_pitches, std::max(first_row, 0.0), x);
+    int m = fill_positions(stiffeners, stiffener_pitches, x[0] + first_stiffener, s);
+    int last = m - 1;
+    double limit = s[last] - (extras ? extras[last] : 0.0) - width / 2.0 -
+                   (thicknesses ? thicknesses[last] : 0.0) / 2.0 + 0.001;
+    for (int i = 0; i < n; i++) {
+        if (x[i] > limit) {
+            *rows = i;
+            return;
+        }
+    }
+}
+
+int Comp_Calc_Min_Length(int stiffener, const Plate_Rec *plate, double r, double t, double F_Rd,
+                         double f_y, double gamma_M0, const char *index, FILE *doc, int detail)
+{
+    if (!plate || t < 0.001 || f_y < 0.001 || gamma_M0 < 0.001)
+        return 1;
+    if (!index)
+        index = "";
+    const char *kind = stiffener ? "st" : "R";
+    double tau_Rd = Matl_Shear_Design_Strength(f_y, gamma_M0);
+    double l_min = 0.5 * F_Rd / (t * tau_Rd) + r;
+    double l = plate->l;
+    int result = l_min > l + 0.001 ? 1 : 0;
+    if (doc) {
+        const char *p = doc_message_prefix, *dot = doc_mult_dot;
+        Doc_Printf(doc, "%sl╬\\%s,min╬r", p, kind);
+        if (detail >= 1)
+            Doc_Printf(doc, " = 0.5%sF╬\\Rd╬r / (t╬\\%s╬r%sÍ╬\\Rd╬r)", dot, index, dot);
+        if (r > 0.1)
+            Doc_Printf(doc, " + r╬\\%s╬r", kind);
+        Doc_Printf(doc, " = %.1lf mm  %s  %.1lf mm = l╬\\%s╬r", l_min,
+                   Doc_Get_Relation_Symbol_Le((float)l_min, (float)l), l, kind);
+        Doc_Printf(doc, "  %s\n", result ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
+        if (detail >= 1) {
+            Doc_Printf(doc, "%smit Í╬\\Rd╬r = f╬\\y%s╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²", p, index, dot, tau_Rd);
+            if (detail == 1) {
+                Doc_Printf(doc, ",  F╬\\Rd╬r = %.1lf kN", F_Rd * 0.001);
+            } else {
+                Doc_Printf(doc, ",  t╬\\%s╬r = %.1lf mm", index, t);
+                if (r > 0.1)
+                    Doc_Printf(doc, ",  r╬\\%s╬r = %.1lf mm", kind, r);
+            }
+            Doc_Printf(doc, "\n");
+        }
+    }
+    return result;
+}
+
+int Comp_Is_In_Range_0_2_5(double t) { return (t > 0.001 && t < 2.499) ? 1 : 0; }
+
+void Comp_Accumulate_Positions(int n, double *out, double start, const double *steps)
+{
+    if (n <= 0 || !out)
+        return;
+    out[0] = start;
+    for (int i = 1; i < n; i++)
+        out[i] = out[i - 1] + (steps ? steps[i - 1] : 0.0);
+}
+
+// ---------------------------------------------------------------------------
+// Names
+
+const char *Comp_Get_Name(int n, int short_form)
+{
+    struct Name {
+        int number;
+        const char *long_name;
+        const char *short_name;
+    };
+    static const Name names[] = {
+        {1, "Stützenstegfeld mit Schubbeanspruchung", "Stützenstegfeld mit Schub"},
+        {2, "Stützensteg mit Querdruckbeanspruchung", "Stützensteg mit Querdruck"},
+        {3, "Stützensteg mit Querzugbeanspruchung", "Stützensteg mit Querzug"},
+        {4, "Stützenflansch mit Biegung", "Stützenflansch mit Biegung"},
+        {5, "Stirnblech mit Biegung", "Stirnblech mit Biegung"},
+        {6, "Flanschwinkel mit Biegung", "Flanschwinkel mit Biegung"},
+        {7, "Trägerflansch und -steg mit Druckbeanspruchung", "Trägerflansch und -steg mit Druck"},
+        {8, "Trägersteg mit Zugbeanspruchung", "Trägersteg mit Zug"},
+        {9, "Blech mit Zug-, Druck- oder Schubbeanspruchung", "Blech mit Zug, Druck oder Schub"},
+        {10, "Schrauben mit Zugbeanspruchung", "Schrauben mit Zug"},
+        {11, "Schrauben mit Abscherbeanspruchung", "Schrauben mit Abscheren"},
+        {12, "Blech mit Lochleibungsbeanspruchung", "Blech mit Lochleibung"},
+        {15, "Stirnblech mit thermischer Trennschicht", "Stirnblech mit Trennschicht"},
+        {19, "Schweißnaht", "Schweißnaht"},
+        {20, "Gevouteter Träger mit Druckbeanspruchung", "Gevouteter Träger mit Druck"},
+    };
+    static char buffer[64];
+    for (const Name &name : names) {
+        if (name.number == n) {
+            snprintf(buffer, sizeof buffer, "%s", short_form ? name.short_name : name.long_name);
+            return buffer;
+        }
+    }
+    snprintf(buffer, sizeof buffer, "Grundkomponente %d", n);
+    return buffer;
+}
+
+void Comp_Report_Tstub_Length_Error(FILE *doc)
+{
+    Doc_Printf(doc, "%s%swirksame Länge des äquivalenten T-Stummels nicht ermittelbar !%s\n", doc_message_prefix,
+               Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+}
+
+void Comp_Report_Tstub_Resistance_Error(FILE *doc)
+{
+    Doc_Printf(doc, "%s%sTragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !%s\n", doc_message_prefix,
+               Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+}
+
+int Comp_Apply_Closing_Rule(double R, FILE *doc)
+{
+    // The marks are only asked for with a document: the red one flags the document.
+    if (R < -0.001) {
+        if (doc)
+            Doc_Printf(doc, "%s╬HWiderstand < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+        return 1;
+    }
+    if (R < 0.001) {
+        if (doc)
+            Doc_Printf(doc, "%s╬HWiderstand = 0 %s\n", doc_message_prefix, Doc_Get_Mark_Violet());
+        return 1;
+    }
+    return 0;
+}

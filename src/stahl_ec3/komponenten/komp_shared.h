@@ -1,0 +1,55 @@
+// Functions that the basic components and the joint modules share: section
+// moduli of a rectangle, the reduction factors omega (interaction with shear)
+// and rho (web buckling) of EN 1993-1-8 6.2.6.2, the shear area with a
+// supplementary web plate and the rules of that plate (6.2.6.1), bolt rows at
+// stiffeners, the minimum length of a plate in shear, a thickness test,
+// prefix sums of pitches, the component names, the two error lines of the
+// equivalent T-stub and the closing rule of every component calculation.
+// Each function that takes a document prints its formula lines by detail
+// (0 minimal, 1 standard, 2 and more detailed) and is silent without one.
+#pragma once
+
+#include <cstdio>
+
+#include "stahl_ec3/elements/matl.h"
+#include "stahl_ec3/elements/plate.h"
+
+// Rows and stiffeners the row functions handle at most.
+enum { COMP_MAX_ROWS = 20 };
+
+double Comp_Calc_Rect_W_El(double b, double h); // b h² / 6
+double Comp_Calc_Rect_W_Pl(double b, double h); // b h² / 4
+// omega of table 6.3; -1 when beta lies outside 0 to 2.
+double Comp_Calc_Omega(double b_eff, double t_w, double A_v, double beta, FILE *doc, int detail);
+// rho of 6.2.6.2(1) for the web depth d_w and the effective width b_eff_c.
+double Comp_Calc_Web_Buckling_Rho(double d_w, double f_y, double E, double t_w, double b_eff_c,
+                                  FILE *doc, int detail);
+// A_v increased once by b_s t (t = t_s, t_wc when t_s < 0.1, at most t_wc) when n > 0.
+double Comp_Add_Web_Plate_Shear_Area(double A_v, int n, double b_s, double t_s, double t_wc,
+                                     FILE *doc, int detail);
+// Rules of the supplementary web plate; 1 when a rule is broken in check mode, else 0.
+int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double d_c,
+                         const Matl_Rec *column, double b_eff_c, double b_eff_t, double min_l_s,
+                         int check_mode, FILE *doc, int box, int print_all);
+// 1 when a bolt row lies at a stiffener or more than one row lies above the first one.
+int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double first_row,
+                                   int stiffeners, const double *stiffener_pitches,
+                                   double first_stiffener, const double *thicknesses,
+                                   const double *extras, double width, FILE *doc, int box);
+// Cuts *rows to the rows that lie before the zone of the last stiffener.
+void Comp_Find_Row_Index(int *rows, const double *row_pitches, double first_row, int stiffeners,
+                         const double *stiffener_pitches, double first_stiffener,
+                         const double *thicknesses, const double *extras, double width);
+// 1 when the plate is shorter than l_min = 0.5 F_Rd / (t tau_Rd) + r or the input is incomplete.
+int Comp_Calc_Min_Length(int stiffener, const Plate_Rec *plate, double r, double t, double F_Rd,
+                         double f_y, double gamma_M0, const char *index, FILE *doc, int detail);
+int Comp_Is_In_Range_0_2_5(double t); // 1 when 0.001 < t < 2.499
+void Comp_Accumulate_Positions(int n, double *out, double start, const double *steps);
+// Long or short name of a component in a static buffer ("Grundkomponente %d" for other numbers).
+const char *Comp_Get_Name(int n, int short_form);
+void Comp_Report_Tstub_Length_Error(FILE *doc);
+void Comp_Report_Tstub_Resistance_Error(FILE *doc);
+
+// Closing rule of a component calculation on its resistance R: 1 with
+// "Widerstand < 0" (R < -0.001) or "Widerstand = 0" (R < 0.001), else 0.
+int Comp_Apply_Closing_Rule(double R, FILE *doc);

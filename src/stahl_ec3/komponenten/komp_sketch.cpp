@@ -1,0 +1,66 @@
+#include "stahl_ec3/komponenten/komp_sketch.h"
+
+#include "material/ctools.h"
+#include "mtools/mavo.h"
+#include "mtools/moliplot.h"
+#include "platform/quorgrft.h"
+#include "stahl_ec3/komponenten/last_komponente.h"
+#include "ui/plotpens.h"
+
+Comp_Sketch_Style sketch_style_tab[8];
+
+void Comp_Sketch_Setup(void)
+{
+    Form_Init_Plot_Pens();
+    static const Comp_Sketch_Style styles[8] = {
+        {26, 13}, // brown
+        {43, 5},  // light blue
+        {34, 6},  // blue
+        {59, 2},  // grey
+        {59, 10}, // green
+        {43, 16}, // slate
+        {26, 15}, // light grey
+        {34, 6},  // blue
+    };
+    for (int i = 0; i < 8; i++)
+        sketch_style_tab[i] = styles[i];
+}
+
+void Comp_Write_Report_Sketch(Comp_Rec *crec, int n, FILE *doc, double scale)
+{
+    if (!crec || !doc)
+        return;
+    if (Comp_Check(crec, n, nullptr, 0, 0) != 0)
+        return;
+    double w1 = 0.0, w2 = 0.0, h = 0.0;
+    Comp_Get_Sketch_Extents(crec, n, &w1, &w2, &h);
+    double W = w1 + w2;
+
+    // k: paper centimetres per millimetre; m = 1/k millimetres per paper centimetre.
+    bool labelled = scale > 0.001;
+    double k = labelled ? 0.1 / scale : Geom2d_Choose_Scale(W, h, 16.0 - 3.2, 22.0 - 2.0, 1);
+    if (!(k > 0.0))
+        return;
+    double m = 1.0 / k;
+
+    Plot_Begin_Window(doc, -0.4 * m, h + m, W + 2.8 * m, -m, k, k, 0.0, nullptr);
+    Plot_Set_Extended_Mode(1);
+    Plot_Begin_Element();
+    FILE *plot = plot_window.plot_doc_stream;
+    Util_Fprintf(plot, " 8 %d\n", 6);
+    Util_Fprintf(plot, " 7 %d\n", 9);
+    Util_Fprintf(plot, " 4 %d\n", 1);
+    Util_Fprintf(plot, " 38 %d %s %d\n", 0, " ", 0);
+    Plot_Set_Dimension_End_Flags(8);
+    Form_Init_Plot_Pens();
+    if (labelled)
+        Plot_Printf(W + 2.8 * m, -m, 0, 1, "M 1:%.1lf", scale);
+
+    Comp_Draw_Sketch(crec, n, doc, m, 0.5 * w1, 1);
+    Comp_Draw_Sketch(crec, n, doc, m, w1 + w2 + 1.2 * m, 2);
+
+    Plot_End_Element();
+    Util_Fprintf(plot_window.plot_doc_stream, " -1\n");
+    OLI_setYPositionCM(doc, 4, 0.0);
+    OLI_setYPositionCM(doc, 1, -0.5);
+}

@@ -1,0 +1,795 @@
+#include "stahl_ec3/komponenten/last_komponente.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "mtools/moliwrt.h"
+#include "mtools/oliframe.h"
+#include "nad/ec3print.h"
+#include "nad/nadset.h"
+#include "nad/normen.h"
+#include "output/basepath.h"
+#include "output/datafld.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/kiv.h"
+#include "platform/quorgrft.h"
+#include "stahl_ec3/elements/gamma.h"
+#include "stahl_ec3/komponenten/komp_shared.h"
+#include "stahl_ec3/komponenten/komp_sketch.h"
+#include "ui/textfile.h"
+
+const int COMP_REPORT_ORDER[15] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15};
+
+// ---------------------------------------------------------------------------
+// The operations of every component, reached by its number. A component
+// joins the program with one row of this table; a number without a row
+// answers as a number that is no component.
+
+namespace {
+
+struct Comp_Ops_Rec {
+    int number;
+    int (*calc)(Comp_Rec *, FILE *, int);
+    void (*clear_result)(Comp_Rec *);
+    void (*init)(Comp_Rec *);
+    void (*refresh)(Comp_Rec *);
+    void (*set_defaults)(Comp_Rec *);
+    int (*check)(Comp_Rec *, FILE *, int, int);
+    int (*write)(FILE *, Comp_Rec *);
+    int (*read)(FILE *, Comp_Rec *);
+    void (*report_input)(Comp_Rec *, FILE *, int, int);
+    void (*get_sketch_extents)(Comp_Rec *, double *, double *, double *);
+    void (*draw_sketch)(Comp_Rec *, FILE *, double, double, double, double, double, int);
+    // Mask hooks of the component's input page; null where the component has none.
+    void (*mask_save_options)(Comp_Rec *);
+    void (*mask_apply_edit)(Comp_Rec *);
+    void (*mask_build_layout)(Comp_Rec *, int, int, int *, int, int);
+    void (*mask_add_note)(Comp_Rec *, int, int, int *, int);
+};
+
+const Comp_Ops_Rec comp_ops_tab[] = {
+    {
+        19,
+        [](Comp_Rec *c, FILE *d, int detail) { return Comp19_Calc(&c->comp19, d, detail); },
+        [](Comp_Rec *c) { Comp19_Clear_Result(&c->comp19); },
+        [](Comp_Rec *c) { Comp19_Init(&c->comp19); },
+        [](Comp_Rec *c) { Comp19_Refresh(&c->comp19); },
+        [](Comp_Rec *c) { Comp19_Set_Defaults(&c->comp19); },
+        [](Comp_Rec *c, FILE *d, int all, int msg) { return Comp19_Check(&c->comp19, d, all, msg); },
+        [](FILE *f, Comp_Rec *c) { return Comp19_Write(f, &c->comp19); },
+        [](FILE *f, Comp_Rec *c) { return Comp19_Read(f, &c->comp19); },
+        [](Comp_Rec *c, FILE *d, int extra, int) { Comp19_Report_Input(&c->comp19, d, extra); },
+        [](Comp_Rec *c, double *w1, double *w2, double *h) { Comp19_Get_Sketch_Extents(&c->comp19, w1, w2, h); },
+        [](Comp_Rec *c, FILE *d, double s, double x, double y, double dx, double dy, int view) {
+            Comp19_Draw_Sketch(&c->comp19, d, s, x, y, dx, dy, view);
+        },
+        nullptr, // component 19 has no mask hook before an edit
+        nullptr, // nor after one
+        nullptr, // its mask page joins with the component masks
+        nullptr,
+    },
+};
+
+const Comp_Ops_Rec *comp_ops(int n)
+{
+    for (const Comp_Ops_Rec &ops : comp_ops_tab)
+        if (ops.number == n)
+            return &ops;
+    return nullptr;
+}
+
+void print_input_error(FILE *doc)
+{
+    if (doc)
+        Doc_Printf(doc, "%s╬HFehler in den Eingabedaten %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+}
+
+constexpr double EPS = 0.001;
+
+bool force_present(double f) { return std::fabs(f) > EPS; }
+
+bool load_has_force(const Comp_Load_Rec &lc)
+{
+    return force_present(lc.force[0]) || force_present(lc.force[1]) || force_present(lc.force[2]);
+}
+
+bool this_program_is_host() { return CurOb_Application_Number() == KIV_APPLICATION_NUMBER; }
+
+} // namespace
+
+int Comp_Is_Available(int n) { return comp_ops(n) ? 1 : 0; }
+
+// ---------------------------------------------------------------------------
+// Dispatchers
+
+void Comp_Init(Comp_Rec *crec, int n)
+{
+    const Comp_Ops_Rec *ops = comp_ops(n);
+    if (crec && ops)
+        ops->init(crec);
+}
+
+void Comp_Refresh(Comp_Rec *crec, int n)
+{
+    const Comp_Ops_Rec *ops = comp_ops(n);
+    if (crec && ops)
+        ops->refresh(crec);
+}
+
+void Comp_Clear_Results(Comp_Rec *crec, int n)
+{
+    if (!crec)
+        return;
+    for (int i = 0; crec->loads && i < crec->load_count; i++) {
+        crec->loads[i].status = 0;
+        crec->loads[i].utilisation = 0.0;
+    }
+    if (const Comp_Ops_Rec *ops = comp_ops(n))
+        ops->clear_result(crec);
+}
+
+void Comp_Set_Defaults(Comp_Rec *crec, int n)
+{
+    const Comp_Ops_Rec *ops = comp_ops(n);
+    if (crec && ops)
+        ops->set_defaults(crec);
+}
+
+void Comp_Set_Defaults_Entry(Comp_Rec *crec, int n) { Comp_Set_Defaults(crec, n); }
+
+int Comp_Write(FILE *file, Comp_Rec *crec, int n)
+{
+    const Comp_Ops_Rec *ops = comp_ops(n);
+    if (!ops)
+        return 0;
+    return crec ? ops->write(file, crec) : 1;
+}
+
+int Comp_Read(FILE *file, Comp_Rec *crec, int n)
+{
+    const Comp_Ops_Rec *ops = comp_ops(n);
+    if (!ops)
+        return 0;
+    return crec ? ops->read(file, crec) : 1;
+}
+
+void Comp_Report_Input(Comp_Rec *crec, int n, FILE *doc, int extra_info, int with_sketch)
+{
+    const Comp_Ops_Rec *ops = comp_ops(n);
+    if (crec && ops)
+        ops->report_input(crec, doc, extra_info, with_sketch);
+}
+
+int Comp_Check(Comp_Rec *crec, int n, FILE *doc, int report_all, int msg)
+{
+    const Comp_Ops_Rec *ops = comp_ops(n);
+    if (!ops || !crec) {
+        print_input_error(doc);
+        return -1;
+    }
+    int result = ops->check(crec, doc, report_all, msg);
+    if (result)
+        print_input_error(doc);
+    return result;
+}
+
+int Comp_Check_And_Calc(Comp_Rec *crec, int n, FILE *doc, int detail)
+{
+    const Comp_Ops_Rec *ops = comp_ops(n);
+    if (!ops || !crec) {
+        print_input_error(doc);
+        return -1;
+    }
+    // The check runs without message boxes and prints only the rules that fail.
+    int result = ops->check(crec, doc, 0, 0);
+    if (result) {
+        print_input_error(doc);
+        return result;
+    }
+    return ops->calc(crec, doc, detail);
+}
+
+void Comp_Mask_Save_Options(Comp_Rec *crec, int n)
+{
+    const Comp_Ops_Rec *ops = comp_ops(n);
+    if (crec && ops && ops->mask_save_options)
+        ops->mask_save_options(crec);
+}
+
+void Comp_Mask_Apply_Edit(Comp_Rec *crec, int n)
+{
+    const Comp_Ops_Rec *ops = comp_ops(n);
+    if (crec && ops && ops->mask_apply_edit)
+        ops->mask_apply_edit(crec);
+}
+
+void Comp_Mask_Build_Layout(Comp_Rec *crec, int n, int area, int x, int *y, int reserved, int active)
+{
+    const Comp_Ops_Rec *ops = comp_ops(n);
+    if (crec && ops && ops->mask_build_layout)
+        ops->mask_build_layout(crec, area, x, y, reserved, active);
+}
+
+void Comp_Mask_Add_Note(Comp_Rec *crec, int n, int area, int left, int *y, int right)
+{
+    const Comp_Ops_Rec *ops = comp_ops(n);
+    if (crec && ops && ops->mask_add_note && (n == 4 || n == 5))
+        ops->mask_add_note(crec, area, left, y, right);
+}
+
+void Comp_Get_Sketch_Extents(Comp_Rec *crec, int n, double *w1, double *w2, double *h)
+{
+    const Comp_Ops_Rec *ops = comp_ops(n);
+    if (crec && ops)
+        ops->get_sketch_extents(crec, w1, w2, h);
+}
+
+void Comp_Draw_Sketch(Comp_Rec *crec, int n, FILE *doc, double m, double x, int view)
+{
+    const Comp_Ops_Rec *ops = comp_ops(n);
+    if (crec && ops)
+        ops->draw_sketch(crec, doc, m, x, 0.0, 0.6, 0.6, view);
+}
+
+void Comp_Reset(Comp_Rec *crec, int n)
+{
+    if (!crec)
+        return;
+    crec->state = 0;
+    Comp_Reset_Loads(crec->loads, crec->load_count);
+    Comp_Init(crec, n);
+    Axial_Set_Output_Option_Defaults(&crec->options);
+    crec->options.extra_info = 0;
+    crec->options.material_factors = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Load table
+
+void Comp_Reset_Loads(Comp_Load_Rec *loads, int count)
+{
+    if (!loads || count < 1)
+        return;
+    for (int i = 0; i < count; i++) {
+        Comp_Load_Rec &lc = loads[i];
+        memset(lc.name, 0, sizeof lc.name);
+        lc.name[0] = ' ';
+        lc.force[0] = lc.force[1] = lc.force[2] = 0.0;
+        lc.status = 0;
+        lc.utilisation = 0.0;
+    }
+}
+
+int Comp_Write_Loads(FILE *file, Comp_Rec *crec)
+{
+    if (!file || !crec)
+        return 1;
+    if (fprintf(file, " %d\n", (int)COMP_LOADS_VERSION) < 0)
+        return 1;
+    int count = crec->loads ? crec->load_count : 0;
+    if (fprintf(file, " %d\n", count) < 0)
+        return 1;
+    for (int i = 0; i < count; i++) {
+        Comp_Load_Rec &lc = crec->loads[i];
+        // The name goes out as one token of 40 characters; in memory it ends trimmed.
+        lc.name[sizeof lc.name - 1] = '\0';
+        Util_Pad_Blanks(lc.name, 41);
+        Util_Convert_Blank_To_Tilde(lc.name);
+        int written = fprintf(file, " %s\n", lc.name);
+        Util_Convert_Tilde_To_Blank(lc.name);
+        Util_Trim_Blanks(lc.name);
+        if (written < 0)
+            return 1;
+        if (fprintf(file, " %lf %lf %lf\n", lc.force[0], lc.force[1], lc.force[2]) < 0)
+            return 1;
+    }
+    return ferror(file) ? 1 : 0;
+}
+
+namespace {
+
+// Reads one blank-free token into a field of `size` bytes. A token that does
+// not fit the field is a read error, so nothing is ever written past it.
+bool read_name_token(FILE *file, char *field, size_t size)
+{
+    char format[16];
+    snprintf(format, sizeof format, " %%%zus", size - 1);
+    if (fscanf(file, format, field) != 1)
+        return false;
+    int next = fgetc(file);
+    if (next == EOF)
+        return true;
+    ungetc(next, file);
+    return isspace(next) != 0;
+}
+
+} // namespace
+
+int Comp_Read_Loads(FILE *file, Comp_Rec *crec)
+{
+    if (!file || !crec)
+        return 1;
+    int version = 0;
+    if (fscanf(file, "%d", &version) != 1)
+        return 1;
+    if (!Util_Check_File_Version(version, COMP_LOADS_VERSION, FILE_VERSION_INPUT))
+        return 1;
+    int count = 0;
+    if (fscanf(file, "%d", &count) != 1)
+        return 1;
+    Util_Free(__FILE__, __LINE__, "Comp_Load_Rec", crec->loads);
+    crec->loads = nullptr;
+    crec->load_count = 0;
+    // A count that no file of the module can hold is a damaged block.
+    if (count < 0 || count > COMP_MAX_LOADS)
+        return 1;
+    if (count == 0)
+        return 0;
+    auto *loads = static_cast<Comp_Load_Rec *>(
+        Util_Calloc(__FILE__, __LINE__, "Comp_Load_Rec", (size_t)count, sizeof(Comp_Load_Rec)));
+    if (!loads)
+        Dlg_Out_Of_Memory();
+    crec->loads = loads;
+    crec->load_count = count;
+    for (int i = 0; i < count; i++) {
+        Comp_Load_Rec &lc = loads[i];
+        if (!read_name_token(file, lc.name, sizeof lc.name))
+            return 1;
+        Util_Convert_Tilde_To_Blank(lc.name);
+        Util_Trim_Blanks(lc.name);
+        if (fscanf(file, "%lf%lf%lf", &lc.force[0], &lc.force[1], &lc.force[2]) != 3)
+            return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+// Report labels of the three forces of a component (F0 in full, F1 and F2 by
+// their subscripts) and what follows them.
+struct Load_Labels {
+    std::string f0;          // "F╬\\c,wc,Ed╬r"
+    std::string f1_sub;      // subscript of "F╬\\%s,Ed╬r"
+    std::string f2_sub;      // subscript of "V╬\\%s,Ed╬r"
+    bool show_f1 = true;
+    bool show_f2 = true;
+    bool per_cm = false;     // forces per centimetre of weld
+    bool per_bolt = false;   // " je Schraube"
+};
+
+Load_Labels load_labels(const Comp_Rec *crec, int n)
+{
+    // F0 subscripts by component; F1 and F2 of the components that name them.
+    struct Row {
+        int number;
+        const char *f0, *f1, *f2;
+    };
+    static const Row rows[] = {
+        {1, "c,w", nullptr, nullptr},  {2, "c,wc", nullptr, nullptr}, {3, "t,wc", nullptr, nullptr},
+        {4, "fc", nullptr, nullptr},   {5, "ep", nullptr, nullptr},   {6, "a", nullptr, nullptr},
+        {7, "c,f", nullptr, nullptr},  {8, "t,wb", nullptr, nullptr}, {9, "t", "c", "p"},
+        {10, "t", nullptr, nullptr},   {11, "v", "t", nullptr},       {12, "b", nullptr, nullptr},
+        {15, "c,e", nullptr, nullptr}, {19, "w", "2,w", " "},         {20, "c,f,v", "c,f,b", "     "},
+    };
+    Load_Labels labels;
+    const Row *row = nullptr;
+    if (Comp_Is_Available(n))
+        for (const Row &r : rows)
+            if (r.number == n)
+                row = &r;
+    if (!row) {
+        labels.f0 = "F╬\\,Ed╬r";
+        return labels;
+    }
+    std::string f0 = row->f0;
+    std::string blanks(f0.size(), ' ');
+    labels.f1_sub = row->f1 ? row->f1 : blanks;
+    labels.f2_sub = row->f2 ? row->f2 : blanks;
+    if (n == 1) {
+        labels.f0 = "V╬\\c,w,Ed╬r";
+    } else if (n == 19) {
+        const Comp19_Rec &c = crec->comp19;
+        labels.f0 = c.directional ? "F╬\\1,w,Ed╬r" : "F╬\\w,Ed╬r";
+        labels.show_f1 = labels.show_f2 = c.directional != 0;
+        labels.per_cm = c.weld.l_w < 0.1;
+    } else {
+        labels.f0 = "F╬\\" + f0 + ",Ed╬r";
+    }
+    labels.per_bolt = n == 5 || n == 6;
+    return labels;
+}
+
+} // namespace
+
+void Comp_Report_Loads(Comp_Rec *crec, int n, FILE *doc)
+{
+    if (!crec || !doc)
+        return;
+    const char *p = doc_message_prefix;
+    Doc_Printf(doc, "%sBeanspruchung", p);
+    Doc_Printf(doc, ":\n");
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+    if (crec->load_count == 0 || !crec->loads) {
+        Doc_Printf(doc, "%skeine Bemessungskräfte vorhanden !\n", p);
+        return;
+    }
+    Doc_Set_Tab_Step(2, 5.0);
+    Load_Labels labels = load_labels(crec, n);
+    const char *unit_tail = labels.per_cm ? "/cm" : "";
+    for (int k = 1; k <= crec->load_count; k++) {
+        const Comp_Load_Rec &lc = crec->loads[k - 1];
+        if (!load_has_force(lc))
+            continue;
+        Doc_Printf(doc, "%sLk %-2d", p, k);
+        Doc_Printf(doc, ":");
+        if (force_present(lc.force[0]))
+            Doc_Printf(doc, "  %s = %.1lf kN%s", labels.f0.c_str(), lc.force[0] * 0.001, unit_tail);
+        if (labels.show_f1 && force_present(lc.force[1]))
+            Doc_Printf(doc, "  F╬\\%s,Ed╬r = %.1lf kN%s", labels.f1_sub.c_str(), lc.force[1] * 0.001, unit_tail);
+        if (labels.show_f2 && force_present(lc.force[2]))
+            Doc_Printf(doc, "  V╬\\%s,Ed╬r = %.1lf kN%s", labels.f2_sub.c_str(), lc.force[2] * 0.001, unit_tail);
+        if (labels.per_bolt)
+            Doc_Printf(doc, " je Schraube");
+        char name[sizeof lc.name];
+        snprintf(name, sizeof name, "%s", lc.name);
+        Util_Trim_Blanks(name);
+        if (name[0])
+            Doc_Printf(doc, "╬r╬t[%s]", name);
+        Doc_Printf(doc, "\n");
+    }
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+}
+
+// ---------------------------------------------------------------------------
+// Module data file
+
+int Comp_Write_File(FILE *file, Comp_Rec *crec, int n)
+{
+    if (!file || !crec)
+        return 1;
+    if (fprintf(file, " %d\n", (int)COMP_FILE_VERSION) < 0)
+        return 1;
+    if (fprintf(file, " %d\n", crec->state) < 0)
+        return 1;
+    if (Comp_Write(file, crec, n))
+        return 1;
+    if (Axial_Write_Output_Options(file, &crec->options))
+        return 1;
+    if (Comp_Write_Loads(file, crec))
+        return 1;
+    return ferror(file) ? 1 : 0;
+}
+
+int Comp_Read_File(FILE *file, Comp_Rec *crec, int n)
+{
+    if (!file || !crec)
+        return 1;
+    Comp_Reset(crec, n);
+    int version = 0;
+    if (fscanf(file, "%d", &version) != 1)
+        return 1;
+    if (version < 0) {
+        Comp_Set_Defaults(crec, n);
+        return 0;
+    }
+    if (!Util_Check_File_Version(version, COMP_FILE_VERSION, FILE_VERSION_INPUT))
+        return 1;
+    if (fscanf(file, "%d", &crec->state) != 1)
+        return 1;
+    if (version == 0) {
+        // Older files carried the module's partial factors; the component's own are used.
+        Matl_Gamma_Rec scratch{};
+        Matl_Gamma_Init(&scratch);
+        if (Matl_Gamma_Read(file, &scratch))
+            return 1;
+    }
+    if (Comp_Read(file, crec, n))
+        return 1;
+    if (Axial_Read_Output_Options(file, &crec->options))
+        return 1;
+    return Comp_Read_Loads(file, crec) ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Verification per load case
+
+namespace {
+
+double round_utilisation(double u) { return (u > 1.0 && u < 1.001) ? 1.0 : u; }
+
+const char *verdict(double u) { return u <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok(); }
+
+// Takes the utilisation of one check into the load case: -1 marks a load case
+// that cannot be verified, and it stays.
+void take_utilisation(Comp_Load_Rec &lc, double u)
+{
+    if (lc.utilisation < -EPS)
+        return;
+    if (u < -EPS)
+        lc.utilisation = -1.0;
+    else if (u > lc.utilisation)
+        lc.utilisation = u;
+}
+
+struct Verify_Context {
+    FILE *doc;
+    bool print; // check lines: a document and a detail above 0
+    int detail;
+};
+
+// One force against one resistance, letter L and subscript S.
+void check_generic(const Verify_Context &v, Comp_Load_Rec &lc, const char *L, const char *S, double F, double R)
+{
+    if (F < -EPS) {
+        if (v.doc)
+            Doc_Printf(v.doc, "╬t%s╬\\%sEd╬r = %.1lf kN < 0  %s\n", L, S, F * 0.001, Doc_Get_Verdict_Not_Ok());
+        take_utilisation(lc, -1.0);
+        return;
+    }
+    if (R < EPS) {
+        if (v.doc)
+            Doc_Printf(v.doc, "╬t%s╬\\Rd╬r ¾ 0  %s\n", L, Doc_Get_Verdict_Not_Ok());
+        take_utilisation(lc, -1.0);
+        return;
+    }
+    double u = round_utilisation(F / R);
+    if (v.print)
+        Doc_Printf(v.doc, "╬t%s╬\\%sEd╬r = %.1lf kN  %s  %s╬\\%sRd╬r = %.1lf kN  ê  U = %.3lf  %s  1  %s\n", L, S,
+                   F * 0.001, Doc_Get_Relation_Symbol_Le((float)F, (float)R), L, S, R * 0.001, u,
+                   Doc_Get_Relation_Symbol_Le((float)u, 1.0f), verdict(u));
+    take_utilisation(lc, u);
+}
+
+// Component 19: force `index` (0, 1, 2) of a load case.
+void check_weld(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc, int index, double F)
+{
+    bool has_length = c.weld.l_w >= 0.1;
+    if (!c.directional) {
+        // The simplified method checks F0 and F2 against the weld resistance.
+        if (index == 1)
+            return;
+        double E = std::fabs(F);
+        if (!has_length)
+            E *= 100.0; // N per cm to N per metre, the unit of the resistance
+        double R = c.F_w_Rd;
+        if (R < EPS) {
+            if (v.doc)
+                Doc_Printf(v.doc, "╬tF╬\\Rd╬r ¾ 0  %s\n", Doc_Get_Verdict_Not_Ok());
+            take_utilisation(lc, -1.0);
+            return;
+        }
+        double u = round_utilisation(E / R);
+        if (v.print) {
+            const char *rel = Doc_Get_Relation_Symbol_Le((float)E, (float)R);
+            const char *rel_u = Doc_Get_Relation_Symbol_Le((float)u, 1.0f);
+            if (has_length)
+                Doc_Printf(v.doc, "╬tF╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U = %.3lf  %s  1  %s\n",
+                           E * 0.001, rel, R * 0.001, u, rel_u, verdict(u));
+            else
+                Doc_Printf(v.doc,
+                           "╬tF╬\\Ed╬r = %.1lf kN/cm  %s  F╬\\Rd╬r = %.1lf kN/cm  ê  U = %.3lf  %s  1  %s\n",
+                           E * 0.00001, rel, R * 0.00001, u, rel_u, verdict(u));
+        }
+        take_utilisation(lc, u);
+        return;
+    }
+    // Directional method: F0 and F1 are the weld forces of the two directions,
+    // each against the strength of its direction; F2 has none.
+    double strength = index == 0 ? c.f1w_d : index == 1 ? c.f2w_d : 0.0;
+    if (strength < EPS) {
+        if (v.doc)
+            Doc_Printf(v.doc, "╬tf╬\\w,Rd╬r ¾ 0  %s\n", Doc_Get_Verdict_Not_Ok());
+        take_utilisation(lc, -1.0);
+        return;
+    }
+    int direction = index + 1;
+    double l_w = c.weld.l_w > 0.1 ? c.weld.l_w : 10.0;
+    double area = l_w * c.weld.a;
+    double f = area > 0.0 ? std::fabs(F) / area : 0.0;
+    double u = round_utilisation(f / strength);
+    if (v.print) {
+        Doc_Printf(v.doc, "╬tf╬\\%d,w,Ed╬r", direction);
+        if (v.detail != 1) {
+            if (has_length)
+                Doc_Printf(v.doc, " = F╬\\%d,w,Ed╬r/(l╬\\w╬r%sa)", direction, doc_mult_dot);
+            else
+                Doc_Printf(v.doc, " = F╬\\%d,w,Ed╬r/a", direction);
+        }
+        Doc_Printf(v.doc, " = %.2lf kN/cm²  %s  f╬\\%dw,d╬r = %.2lf kN/cm²  ê  U = %.3lf  %s  1  %s\n", f * 0.1,
+                   Doc_Get_Relation_Symbol_Le((float)f, (float)strength), direction, strength * 0.1, u,
+                   Doc_Get_Relation_Symbol_Le((float)u, 1.0f), verdict(u));
+    }
+    take_utilisation(lc, u);
+}
+
+} // namespace
+
+void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
+{
+    if (!crec || crec->state == 0)
+        return;
+    Verify_Context v{doc, doc != nullptr && detail > 0, detail};
+    const char *p = doc_message_prefix;
+    bool weld = n == 19 && Comp_Is_Available(19);
+
+    int governing = 0, count = 0;
+    double u_max = 0.0;
+    bool governing_failed = false;
+    for (int k = 1; crec->loads && k <= crec->load_count; k++) {
+        Comp_Load_Rec &lc = crec->loads[k - 1];
+        if (!load_has_force(lc))
+            continue;
+        if (v.print) {
+            Doc_Set_Tab_Step(2, 5.0);
+            Doc_Printf(doc, "%s%sLk %d╬r:", p, detail == 1 ? "" : "╬H", k);
+        }
+        lc.utilisation = 0.0;
+        for (int i = 0; i < 3; i++) {
+            double F = lc.force[i];
+            if (!force_present(F))
+                continue;
+            count++;
+            if (weld)
+                check_weld(v, crec->comp19, lc, i, F);
+            else
+                check_generic(v, lc, "F", "", F, 0.0); // no component: no resistance
+        }
+        // Governing load case: the first that exceeds every earlier one, or the
+        // first that cannot be verified (after which nothing changes).
+        if (!governing_failed) {
+            if (lc.utilisation < -EPS) {
+                governing = k;
+                u_max = lc.utilisation;
+                governing_failed = true;
+            } else if (lc.utilisation > u_max) {
+                governing = k;
+                u_max = lc.utilisation;
+            }
+        }
+    }
+
+    if (!doc)
+        return;
+    if (u_max >= -EPS && (u_max > 1.0 || count > 1 || detail == 0)) {
+        bool red = u_max > 1.0;
+        const char *bold = detail > 0 ? "╬H" : "";
+        if (detail > 0) {
+            Doc_Set_Tab_Step(2, 5.0);
+            if (count > 1)
+                Doc_Printf(doc, "%sGesamt:\n", p);
+        }
+        Doc_Printf(doc, "%s%sLk %d:╬r╬t%s", p, bold, governing, bold);
+        if (red)
+            Doc_Printf(doc, "%s", Doc_Get_Color_Red());
+        Doc_Printf(doc, "maximale Ausnutzung U╬\\max╬r%s", bold);
+        Doc_Printf(doc, " = %.3lf  %s  1  %s", u_max, Doc_Get_Relation_Symbol_Le((float)u_max, 1.0f), verdict(u_max));
+        if (red)
+            Doc_Printf(doc, "%s", Doc_Get_Color_Reset());
+        Doc_Printf(doc, "\n");
+    }
+    if (u_max < -EPS || u_max > 1.0) {
+        Doc_Add_Space(0.3);
+        double tolerance = crec->options.tolerance * 0.01;
+        if (u_max > 1.0 && u_max < 1.0 + tolerance)
+            Doc_Printf(doc, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", p, Doc_Get_Text_Proof_Done(), crec->options.tolerance);
+        else
+            Doc_Printf(doc, "%s╬B%s\n", p, Doc_Get_Text_Capacity_Not_Ensured());
+    } else if (detail > 0) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(doc, "%s╬B%s\n", p, Doc_Get_Text_Proof_Done());
+    }
+    Doc_Print_EC3_Condition_Hint(doc);
+}
+
+// ---------------------------------------------------------------------------
+// Report
+
+namespace {
+
+void chapter_heading(FILE *doc, const char *title)
+{
+    Doc_End_Paragraph(doc);
+    OLI_reserveSpaceCM(doc, 3.0);
+    report_heading_level = 1;
+    Oli_Printf_Heading_Bookmark(doc, report_heading_level, 0, "%s", title);
+    report_heading_level = 2;
+}
+
+void sub_heading(FILE *doc, const char *title)
+{
+    Doc_End_Paragraph(doc);
+    OLI_reserveSpaceCM(doc, 3.0);
+    Oli_Printf_Heading(doc, report_heading_level, "%s", title);
+    Doc_Add_Space(0.3);
+}
+
+} // namespace
+
+void Comp_Report(Comp_Rec *crec, int n, FILE *doc)
+{
+    if (!crec)
+        return;
+    Comp_Refresh(crec, n);
+    Comp_Clear_Results(crec, n);
+    const Output_Options_Rec &o = crec->options;
+    bool own_host = this_program_is_host();
+    int detail = o.results;
+
+    if (!doc) {
+        if (own_host && crec->state == 0)
+            return;
+        if (Comp_Check_And_Calc(crec, n, nullptr, detail) != 0)
+            return;
+        if (crec->state == 1)
+            Comp_Report_Verification(crec, n, nullptr, detail);
+        return;
+    }
+
+    bool with_loads = o.design_forces && crec->state == 1;
+    OLI_setFlags(doc, 0x380);
+    OLI_reserveSpaceCM(doc, o.graphics ? 10.0 : 3.0);
+    if (!own_host) {
+        Doc_Printf(doc, "Gk %d, %s\n", n, Comp_Get_Name(n, 0));
+        Doc_Printf(doc, " ╬S%s, NA: %s\n", NAD_Get_Standard_Designation(13, 1, 1), NAD_Get_Display_Name());
+        Doc_Add_Space(0.3);
+        Doc_Print_Remarks(doc, o.remarks);
+    }
+
+    // Input chapter.
+    if (o.input_echo || with_loads) {
+        chapter_heading(doc, "Eingabeprotokoll");
+        Doc_Add_Space(0.3);
+    }
+    if (o.graphics) {
+        Doc_End_Paragraph(doc);
+        Comp_Write_Report_Sketch(crec, n, doc, o.scale);
+    }
+    if (o.input_echo)
+        Comp_Report_Input(crec, n, doc, o.extra_info, o.graphics);
+    if (with_loads)
+        Comp_Report_Loads(crec, n, doc);
+    if (o.input_echo || with_loads)
+        report_heading_level--;
+    if (own_host && crec->state == 0)
+        return;
+
+    // Calculation chapter.
+    chapter_heading(doc, "Berechnung");
+    if (detail >= 1)
+        sub_heading(doc, "Tragfähigkeit");
+    if (Comp_Check_And_Calc(crec, n, doc, detail) != 0) {
+        Doc_Add_Space(0.3);
+    } else {
+        if (crec->state == 1 && detail >= 1)
+            sub_heading(doc, "Nachweis");
+        if (crec->state == 1)
+            Comp_Report_Verification(crec, n, doc, detail);
+    }
+    if (o.graphics || o.input_echo || with_loads)
+        report_heading_level--;
+
+    if (o.annex_params) {
+        chapter_heading(doc, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+        NAD_Print_EC3_1_Params(doc);
+    }
+    if (o.rules) {
+        chapter_heading(doc, "Vorschriften");
+        Doc_Add_Space(0.3);
+        for (int entry : {11, 12, 13}) {
+            const char *lines[NAD_LITERATURE_LINES] = {};
+            int count = NAD_Get_Literature_Entry(entry, lines);
+            for (int i = 0; i < count && i < NAD_LITERATURE_LINES; i++)
+                Doc_Printf(doc, "%s%s\n", doc_message_prefix, lines[i] ? lines[i] : "");
+            if (count > 0)
+                Doc_Add_Space(0.3);
+            // The sources of the four-bolt models of components 4 and 5 follow
+            // entry 13; they join with those components.
+        }
+        Doc_Add_Space(0.3);
+    }
+    Doc_End_Paragraph(doc);
+    Doc_Start_New_Paragraph();
+}

@@ -1,0 +1,89 @@
+// The single-component module of the component method: the record that holds
+// one sub-record per basic component with the load table and the output
+// options, the dispatchers that run a component's operations by its number,
+// the load table with its data block and echo, the module data file, the
+// report and the verification of every load case.
+//
+// Component numbers follow the basic components of EN 1993-1-8 (1 to 12) with
+// 15, 19 and 20 as additions. A number whose component is not part of the
+// program answers every dispatcher as a number that is no component does.
+#pragma once
+
+#include <cstdio>
+
+#include "stahl_ec3/komponenten/komp19.h"
+#include "stahl_ec3/oliprops.h"
+
+// One load case: up to three design forces in N (their meaning depends on the
+// component) and the result of the verification.
+struct Comp_Load_Rec {
+    char name[48];      // at most 40 characters go into the data file; a reset entry holds " "
+    double force[3];    // F0, F1, F2
+    int status;
+    double utilisation; // -1: the load case cannot be verified
+};
+
+// The module record. The component number is not stored: every operation
+// takes it as an argument.
+struct Comp_Rec {
+    int state;           // 0 no loads to verify, 1 the load table is verified
+    int load_count;
+    Comp_Load_Rec *loads; // load_count entries, owned (Util_Calloc / Util_Free)
+    // The sub-records of components 1 to 12, 15 and 20 join here in number
+    // order with their components.
+    Comp19_Rec comp19;
+    Output_Options_Rec options;
+};
+
+enum {
+    COMP_FILE_VERSION = 1,   // the module data file
+    COMP_LOADS_VERSION = 0,  // its load block
+    COMP_MAX_LOADS = 10000,  // largest load count a data file may hold
+};
+
+// The 15 component numbers in the order in which lists of components are printed.
+extern const int COMP_REPORT_ORDER[15];
+
+// 1 when the number names a component that the program holds.
+int Comp_Is_Available(int n);
+
+// Dispatchers by component number.
+void Comp_Init(Comp_Rec *crec, int n);
+void Comp_Refresh(Comp_Rec *crec, int n);
+void Comp_Clear_Results(Comp_Rec *crec, int n);
+void Comp_Set_Defaults(Comp_Rec *crec, int n);
+void Comp_Set_Defaults_Entry(Comp_Rec *crec, int n);
+int Comp_Write(FILE *file, Comp_Rec *crec, int n);
+int Comp_Read(FILE *file, Comp_Rec *crec, int n);
+void Comp_Report_Input(Comp_Rec *crec, int n, FILE *doc, int extra_info, int with_sketch);
+// 0 usable, the component's nonzero result on an input error, -1 for a number without component.
+int Comp_Check(Comp_Rec *crec, int n, FILE *doc, int report_all, int msg);
+int Comp_Check_And_Calc(Comp_Rec *crec, int n, FILE *doc, int detail);
+void Comp_Mask_Save_Options(Comp_Rec *crec, int n);
+void Comp_Mask_Apply_Edit(Comp_Rec *crec, int n);
+void Comp_Mask_Build_Layout(Comp_Rec *crec, int n, int area, int x, int *y, int reserved, int active);
+void Comp_Mask_Add_Note(Comp_Rec *crec, int n, int area, int left, int *y, int right);
+// Report sketch of the component: extents (mm) and one view.
+void Comp_Get_Sketch_Extents(Comp_Rec *crec, int n, double *w1, double *w2, double *h);
+void Comp_Draw_Sketch(Comp_Rec *crec, int n, FILE *doc, double m, double x, int view);
+
+// State 0, load entries blank (table and count kept), component n
+// initialised, output options at their defaults with the additional-information
+// and material-factor switches off.
+void Comp_Reset(Comp_Rec *crec, int n);
+
+// Load table.
+void Comp_Reset_Loads(Comp_Load_Rec *loads, int count);
+int Comp_Write_Loads(FILE *file, Comp_Rec *crec);
+int Comp_Read_Loads(FILE *file, Comp_Rec *crec);
+void Comp_Report_Loads(Comp_Rec *crec, int n, FILE *doc);
+
+// Module data file for component n; 0 on success, 1 on failure.
+int Comp_Write_File(FILE *file, Comp_Rec *crec, int n);
+int Comp_Read_File(FILE *file, Comp_Rec *crec, int n);
+
+// Computes component n and writes its report (a null document computes
+// silently); with state 1 the utilisation of every load case lands in its entry.
+void Comp_Report(Comp_Rec *crec, int n, FILE *doc);
+// Verifies every load case against the resistances the component has just stored.
+void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail);

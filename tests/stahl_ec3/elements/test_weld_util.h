@@ -1,0 +1,138 @@
+// Shared helpers of the weld tests: a captured output document, the German
+// annex switch, plates of a grade for a thickness, partial factors, the
+// message boxes shown, and a filled welded plate connection.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "nad/nadset.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/quorwin.h"
+#include "stahl_ec3/elements/weld.h"
+
+// Captures what the report functions write and gives the text lines back.
+class Weld_Doc {
+public:
+    Weld_Doc() {
+        Doc_End_Paragraph(nullptr);
+        Doc_Start_New_Paragraph();
+        Doc_Set_Left_Indent(0.0);
+        file_ = std::tmpfile();
+    }
+    ~Weld_Doc() {
+        if (file_) std::fclose(file_);
+    }
+    Weld_Doc(const Weld_Doc &) = delete;
+    Weld_Doc &operator=(const Weld_Doc &) = delete;
+
+    FILE *f() { return file_; }
+
+    std::string raw() {
+        Doc_End_Paragraph(file_);
+        std::fflush(file_);
+        std::rewind(file_);
+        std::string all;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, file_)) > 0) all.append(buf, n);
+        std::fseek(file_, 0, SEEK_END);
+        return all;
+    }
+
+    // Text lines of all paragraphs without their leading blank, each ended by "\n".
+    std::string text() {
+        std::string all = raw(), out;
+        bool in_text = false;
+        size_t pos = 0;
+        while (pos < all.size()) {
+            size_t end = all.find('\n', pos);
+            if (end == std::string::npos) end = all.size();
+            std::string line = all.substr(pos, end - pos);
+            pos = end + 1;
+            if (!in_text) {
+                if (line == "-1") in_text = true;
+                continue;
+            }
+            if (line == "#END_OF_TEXT") {
+                in_text = false;
+                continue;
+            }
+            out += line.empty() ? line : line.substr(1);
+            out += "\n";
+        }
+        return out;
+    }
+
+private:
+    FILE *file_ = nullptr;
+};
+
+// Sets the German-annex rules flag of the active EN 1993 section for a test.
+class Weld_De_Rules {
+public:
+    explicit Weld_De_Rules(int flag) : ec3_(NAD_Get_EC3_Set()), saved_(ec3_->de_rules) {
+        ec3_->de_rules = flag;
+    }
+    ~Weld_De_Rules() { ec3_->de_rules = saved_; }
+    Weld_De_Rules(const Weld_De_Rules &) = delete;
+    Weld_De_Rules &operator=(const Weld_De_Rules &) = delete;
+
+private:
+    NAD_EC3_Rec *ec3_;
+    int saved_;
+};
+
+// A plate of a table grade (0 S235, 1 S275, 2 S355, ...) completed for its thickness.
+inline Plate_Rec Weld_Test_Plate(double t, int grade = 0) {
+    Plate_Rec p;
+    Plate_Init(&p);
+    p.t = t;
+    p.material.grade = grade;
+    Matl_Complete(&p.material, t);
+    return p;
+}
+
+// gamma_M2 = 1.25 (the recommended value), given by the user.
+inline Matl_Gamma_Rec Weld_Test_Gamma() {
+    Matl_Gamma_Rec g{};
+    g.gamma_M0 = 1.0;
+    g.gamma_M1 = 1.0;
+    g.gamma_M2 = 1.25;
+    g.gamma_M3 = 1.25;
+    g.gamma_M7 = 1.1;
+    return g;
+}
+
+inline std::vector<std::string> Weld_Take_Boxes() {
+    std::vector<std::string> texts;
+    for (const auto &m : Quorwin_Message_Log()) {
+        std::string t;
+        for (size_t i = 0; i < m.lines.size(); ++i) t += (i ? "\n" : "") + m.lines[i];
+        texts.push_back(t);
+    }
+    Quorwin_Clear_Message_Log();
+    return texts;
+}
+
+inline bool Weld_Contains(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A double fillet weld (a = 5 mm, l_w = 100 mm over its full length, 90°)
+// between two S235 plates of 10 mm, internal forces given, gamma_M2 = 1.25.
+inline void Weld_Test_Conn(Weld_Conn_Rec *c, Matl_Gamma_Rec *gamma) {
+    Weld_Conn_Init(c);
+    Weld_Init(&c->weld);
+    c->weld.a = 5.0;
+    c->weld.l_w = 100.0;
+    c->plate1 = Weld_Test_Plate(10.0);
+    c->plate2 = Weld_Test_Plate(10.0);
+    c->gamma = gamma;
+    c->with_loads = 1;
+}
+
+constexpr double kWeldSqrt3 = 1.7320508075688772;

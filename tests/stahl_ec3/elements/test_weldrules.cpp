@@ -1,0 +1,215 @@
+// Throat and plate rules of a weld (EN 1993-1-8 4.5.2, 4.3.3 to 4.3.5, and
+// the throat rules of the German national annex).
+#include <gtest/gtest.h>
+
+#include "platform/kiv.h"
+#include "stahl_ec3/elements/test_weld_util.h"
+
+namespace {
+
+const std::string X = "╬/.╬r";
+
+Weld_Rec fillet(double a) {
+    Weld_Rec w;
+    Weld_Init(&w);
+    w.a = a;
+    return w;
+}
+
+class WeldRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Quorwin_Clear_Message_Log();
+        refresh_mode = 0;
+        doc_ec3_hint_pending = 0;
+    }
+    void TearDown() override { doc_ec3_hint_pending = 0; }
+};
+
+TEST_F(WeldRules, GermanMinimumThroatForThickPlates) {
+    // t_max = 40 mm >= 30 mm: a_min = 5 mm; a = 4 mm gets the red mark, no error.
+    // a_max = 0.7 * min(40, 10) = 7 mm holds, so no maximum line.
+    Weld_De_Rules de(1);
+    Weld_Rec w = fillet(4.0);
+    Weld_Doc doc;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&w, 40.0, 10.0, 0, 0, doc.f(), 1, "", 0), 0);
+    EXPECT_EQ(doc.text(), "NA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = 4.0 mm < a╬\\min╬r = 5 mm  " +
+                              std::string(Doc_Get_Mark_Red()) + "\n");
+    EXPECT_EQ(doc_ec3_hint_pending, 0);
+    auto boxes = Weld_Take_Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "NA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = 4.0 mm < amin = 5.00 mm");
+}
+
+TEST_F(WeldRules, GermanMinimumThroatBySquareRoot) {
+    // t_max = 16 mm: a_min = sqrt(16) - 0.5 = 3.5 mm > a = 3 mm: EC 3 condition and the hint.
+    Weld_De_Rules de(1);
+    Weld_Rec w = fillet(3.0);
+    Weld_Doc doc;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&w, 16.0, 16.0, 0, 0, doc.f(), 0, "", 0), 0);
+    EXPECT_EQ(doc.text(),
+              "NA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = 3.0 mm < a╬\\min╬r = "
+              "t╬\\max╬r╬/1/2╬r - 0.5 = 3.50 mm  " +
+                  std::string(Doc_Get_Verdict_EC3_Condition()) + "\n");
+    EXPECT_EQ(doc_ec3_hint_pending, 1);
+    EXPECT_TRUE(Weld_Take_Boxes().empty());
+}
+
+TEST_F(WeldRules, MaximumThroatOnlyUnderTheGermanAnnex) {
+    // a = 8 mm between 10 mm plates: a_max = 0.7 * 10 = 7 mm.
+    {
+        Weld_De_Rules de(1);
+        Weld_Rec w = fillet(8.0);
+        Weld_Doc doc;
+        EXPECT_EQ(Weld_Check_Throat_Rules(&w, 10.0, 10.0, 0, 0, doc.f(), 0, "", 0), 0);
+        EXPECT_EQ(doc.text(), "Nahtdicke a = 8.0 mm > a╬\\max╬r = 0.7" + X +
+                                  "t╬\\min╬r = 7.0 mm (Schweisstechnik, s. DIN 18800)  " +
+                                  Doc_Get_Mark_Violet() + "\n");
+    }
+    {
+        Weld_De_Rules de(0);
+        Weld_Rec w = fillet(8.0);
+        Weld_Doc doc;
+        EXPECT_EQ(Weld_Check_Throat_Rules(&w, 10.0, 10.0, 0, 0, doc.f(), 0, "", 0), 0);
+        EXPECT_EQ(doc.text(), "");
+    }
+}
+
+TEST_F(WeldRules, MinimumThroatAlwaysAndVerboseLines) {
+    Weld_De_Rules de(0);
+    Weld_Rec w = fillet(2.5);
+    Weld_Doc doc;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&w, 10.0, 12.0, 0, 0, doc.f(), 1, "Naht 1: ", 0), 0);
+    EXPECT_EQ(doc.text(), "Naht 1: Nahtdicke a = 2.5 mm < a╬\\min╬r = 3 mm  " +
+                              std::string(Doc_Get_Verdict_EC3_Condition()) + "\n");
+    EXPECT_EQ(doc_ec3_hint_pending, 1);
+    ASSERT_EQ(Weld_Take_Boxes().size(), 1u);
+
+    // verbose prints the rules that hold: both plate thicknesses and the minimum.
+    Weld_Rec ok = fillet(5.0);
+    Weld_Doc doc2;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&ok, 10.0, 12.0, 0, 0, doc2.f(), 0, "", 1), 0);
+    const std::string v = Doc_Get_Verdict_Ok();
+    EXPECT_EQ(doc2.text(), "Blechdicke t╬\\1╬r = 10.0 mm > 4 mm  " + v + "\n" +
+                               "Blechdicke t╬\\2╬r = 12.0 mm > 4 mm  " + v + "\n" +
+                               "Nahtdicke a = 5.0 mm > a╬\\min╬r = 3 mm  " + v + "\n");
+}
+
+TEST_F(WeldRules, PlateThickness) {
+    struct Case {
+        double t1;
+        int hollow;
+        int error;
+        const char *line;
+    } cases[] = {
+        {2.0, 0, 0, ""},  // up to 2.499 mm the thickness counts as not given
+        {3.0, 0, 1, "Blechdicke t╬\\1╬r = 3.0 mm < 4 mm  "},
+        {4.0, 0, 0, ""},
+        // Hollow sections: walls below 2.5 mm are an input error.
+        {2.0, 1, 1, "Hohlprofil: Blechdicke t╬\\1╬r = 2.0 mm < 2.5 mm  "},
+        {3.0, 1, 0, ""},  // 2.5 mm and more hold for hollow sections
+        {0.0, 1, 0, ""},  // no thickness given
+    };
+    Weld_De_Rules de(0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.t1);
+        SCOPED_TRACE(c.hollow);
+        Weld_Rec w = fillet(4.0);
+        Weld_Doc doc;
+        EXPECT_EQ(Weld_Check_Throat_Rules(&w, c.t1, 0.0, 0, c.hollow, doc.f(), 1, "", 0), c.error);
+        const std::string expected =
+            c.line[0] ? std::string(c.line) + Doc_Get_Verdict_Not_Ok() + "\n" : std::string();
+        EXPECT_EQ(doc.text(), expected);
+        auto boxes = Weld_Take_Boxes();
+        if (c.error) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0], c.hollow ? "Hohlprofil: Blechdicke t1 = 2.0 mm < 2.5 mm"
+                                         : "Blechdicke t1 = 3.0 mm < 4 mm");
+        } else {
+            EXPECT_TRUE(boxes.empty());
+        }
+    }
+    // The hollow-section lines that hold appear with verbose.
+    Weld_Rec w = fillet(4.0);
+    Weld_Doc doc;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&w, 3.0, 0.0, 0, 1, doc.f(), 0, "", 1), 0);
+    EXPECT_TRUE(Weld_Contains(doc.text(), "Hohlprofil: Blechdicke t╬\\1╬r = 3.0 mm > 2.5 mm  " +
+                                              std::string(Doc_Get_Verdict_Ok()) + "\n"));
+}
+
+TEST_F(WeldRules, SlotPlugAndAngleCorrections) {
+    Weld_Rec plug;
+    Weld_Reset(&plug);
+    plug.type = WELD_PLUG;
+    plug.a = 10.0;
+    plug.d = 20.0;
+    plug.l = 10.0;
+    plug.theta = 45.0;
+    Weld_Doc doc;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&plug, 10.0, 10.0, 0, 0, doc.f(), 0, "", 0), 0);
+    EXPECT_EQ(plug.l, 20.0);
+    EXPECT_EQ(plug.theta, 90.0);
+    EXPECT_EQ(doc.text(), "Lochlänge l = 10.0 mm < Lochdurchmesser d  ê  l = d\n");
+
+    Weld_Rec slot = plug;
+    slot.type = WELD_SLOT;
+    slot.l = slot.d;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&slot, 10.0, 10.0, 0, 0, nullptr, 0, "", 0), 1);
+
+    Weld_Rec f = fillet(4.0);
+    f.theta = 0.0;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&f, 10.0, 10.0, 0, 0, nullptr, 0, "", 0), 0);
+    EXPECT_EQ(f.theta, 90.0);
+
+    // A fully penetrated butt weld: no rule, no correction, no line.
+    Weld_Rec b;
+    Weld_Reset(&b);
+    b.type = WELD_BUTT;
+    b.full_penetration = 1;
+    b.theta = 0.0;
+    Weld_Doc doc2;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 3.0, 3.0, 0, 0, doc2.f(), 1, "", 1), 0);
+    EXPECT_EQ(b.theta, 0.0);
+    EXPECT_EQ(doc2.text(), "");
+    EXPECT_EQ(Weld_Check_Throat_Rules(nullptr, 3.0, 3.0, 0, 0, nullptr, 0, "", 0), 0);
+}
+
+TEST_F(WeldRules, PartialPenetrationButtWeld) {
+    Weld_Rec b;
+    Weld_Reset(&b);
+    b.type = WELD_BUTT;
+    b.a = 5.0;
+    // Both sides, T-joint at 90°, t1 = 20, t2 = 10: t2' = 10, dt = max(0.2 * 10, 3) = 3,
+    // limit = 10 - 3 = 7, a_lim = 7 / 2 = 3.5 mm < a = 5 mm: input error.
+    Weld_Doc doc;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 20.0, 10.0, 0, 0, doc.f(), 1, "", 0), 1);
+    EXPECT_EQ(doc.text(),
+              "nicht durchgeschweißt: Nahtdicke a = 5.0 mm > (t-út)/2 = 3.5 mm, t = 10.0 mm, "
+              "út = 3.0 mm  " +
+                  std::string(Doc_Get_Verdict_Not_Ok()) + "\n");
+    auto boxes = Weld_Take_Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(Weld_Contains(boxes[0], "nicht durchgeschweißt: Nahtdicke a = 5.0 mm ‗ (t-út)/2 = 3.5 mm"));
+
+    // One side: dt = 0.2 * 10 = 2, a_lim = 8 mm >= 5 mm.
+    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 20.0, 10.0, 1, 0, nullptr, 0, "", 0), 0);
+    // One side measured with cos(60°) (side 2): t2' = 10 / 0.5 = 20, dt = 4, a_lim = 16 mm.
+    b.theta = 60.0;
+    b.a = 16.5;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 20.0, 10.0, 2, 0, nullptr, 0, "", 0), 1);
+    b.a = 16.0;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 20.0, 10.0, 2, 0, nullptr, 0, "", 0), 0);
+    // In line (theta = 0), both sides: t1 = 12, dt1 = max(2.4, 3) = 3, a_lim = (12 - 3) / 2 = 4.5.
+    b.theta = 0.0;
+    b.a = 4.5;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 12.0, 12.0, 0, 0, nullptr, 0, "", 0), 0);
+    b.a = 4.6;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 12.0, 12.0, 0, 0, nullptr, 0, "", 0), 1);
+    // A throat of 0 is not checked.
+    b.a = 0.0;
+    Weld_Doc doc2;
+    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 12.0, 12.0, 0, 0, doc2.f(), 0, "", 0), 0);
+    EXPECT_EQ(doc2.text(), "Nahtdicke a = 0  ê  kein Check\n");
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// Helpers of the component module tests: a component record filled the way
+// the axial-force program fills it for connection type 2, its load table, the
+// partial factors of the active annex held at known values, and a document
+// capture.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "nad/nadset.h"
+#include "output/basepath.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "stahl_ec3/komponenten/last_komponente.h"
+#include "testutil.h"
+
+namespace komp_test {
+
+// Holds gamma_M2 = 1.25 in the active annex and restores the set afterwards.
+class Annex_Guard {
+public:
+    Annex_Guard() : ec3_(NAD_Get_EC3_Set())
+    {
+        saved_ = *ec3_;
+        ec3_->ec3_1.gamma_M2 = 1.25;
+    }
+    ~Annex_Guard() { *ec3_ = saved_; }
+
+private:
+    NAD_EC3_Rec *ec3_;
+    NAD_EC3_Rec saved_{};
+};
+
+// A component record that owns its load table.
+struct Comp_Holder {
+    Comp_Rec rec{};
+    Comp_Holder() { Comp_Reset(&rec, 19); }
+    ~Comp_Holder()
+    {
+        Util_Free(__FILE__, __LINE__, "loads", rec.loads);
+        Axial_Free_Output_Options(&rec.options);
+    }
+    Comp_Holder(const Comp_Holder &) = delete;
+    Comp_Holder &operator=(const Comp_Holder &) = delete;
+
+    // Replaces the load table: one entry per force triple.
+    void set_loads(const std::vector<std::vector<double>> &forces, const std::vector<std::string> &names = {})
+    {
+        Util_Free(__FILE__, __LINE__, "loads", rec.loads);
+        rec.load_count = (int)forces.size();
+        rec.loads = static_cast<Comp_Load_Rec *>(
+            Util_Calloc(__FILE__, __LINE__, "loads", std::max<size_t>(forces.size(), 1), sizeof(Comp_Load_Rec)));
+        Comp_Reset_Loads(rec.loads, rec.load_count);
+        for (size_t i = 0; i < forces.size(); i++) {
+            for (size_t j = 0; j < 3 && j < forces[i].size(); j++)
+                rec.loads[i].force[j] = forces[i][j];
+            if (i < names.size())
+                snprintf(rec.loads[i].name, sizeof rec.loads[i].name, "%s", names[i].c_str());
+        }
+    }
+    // Type 2 puts N_Ed into the first two forces.
+    void set_axial_loads(const std::vector<double> &n_ed)
+    {
+        std::vector<std::vector<double>> forces;
+        for (double n : n_ed)
+            forces.push_back({n, n, 0.0});
+        set_loads(forces);
+    }
+    double u(int k) const { return rec.loads[k].utilisation; }
+};
+
+inline void Set_Plate(Plate_Rec &p, double t, double b, int grade)
+{
+    Plate_Init(&p);
+    p.t = t;
+    p.b = b;
+    p.material.grade = grade;
+    Matl_Set_From_Grade(&p.material);
+}
+
+// The butt-welded splice as the axial-force program fills component 19:
+// plates t1 x b1 and t2 x b2 (grade index, 0 = S235), a fully penetrated
+// in-line butt weld of throat min(t1, t2) and length l_w, the directional method.
+inline void Fill_Butt_Splice(Comp_Rec &r, double t1, double b1, double t2, double b2, double l_w,
+                             int two_sided, int grade = 0)
+{
+    Comp_Reset(&r, 19);
+    r.state = 1;
+    Comp19_Rec &c = r.comp19;
+    c.normed = 1;
+    c.gamma_M2 = 1.25;
+    Set_Plate(c.plate_1, t1, b1, grade);
+    Set_Plate(c.plate_2, t2, b2, grade);
+    c.weld.a = std::min(t1, t2);
+    c.weld.l_w = l_w;
+    c.weld.theta = 0.0;
+    c.weld.type = WELD_BUTT;
+    c.weld.full_penetration = 1;
+    c.weld.full_length = 1;
+    c.directional = 1;
+    c.weld_side = two_sided ? 0 : 1;
+}
+
+// A fillet weld of throat a and length l_w between two S235 plates.
+inline void Fill_Fillet(Comp_Rec &r, double t1, double t2, double a, double l_w, int side, int directional)
+{
+    Comp_Reset(&r, 19);
+    r.state = 1;
+    Comp19_Rec &c = r.comp19;
+    c.normed = 1;
+    c.gamma_M2 = 1.25;
+    Set_Plate(c.plate_1, t1, 100.0, 0);
+    Set_Plate(c.plate_2, t2, 100.0, 0);
+    Weld_Init(&c.weld);
+    c.weld.a = a;
+    c.weld.l_w = l_w;
+    c.weld_side = side;
+    c.directional = directional;
+}
+
+// Number of times `needle` occurs in `text`.
+inline int Count(const std::string &text, const std::string &needle)
+{
+    int n = 0;
+    for (size_t pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + 1))
+        n++;
+    return n;
+}
+
+// Position of `needle` in `text`, or npos; for order checks.
+inline size_t Pos(const std::string &text, const std::string &needle) { return text.find(needle); }
+
+} // namespace komp_test

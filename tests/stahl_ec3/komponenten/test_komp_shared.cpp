@@ -1,0 +1,189 @@
+// Functions shared by the components, checked against EN 1993-1-8 6.2.6.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "komp_test_util.h"
+#include "stahl_ec3/komponenten/komp_shared.h"
+
+namespace {
+
+using komp_test::Count;
+
+TEST(Comp_Shared, SectionModuliOfARectangle)
+{
+    EXPECT_DOUBLE_EQ(Comp_Calc_Rect_W_El(100.0, 20.0), 100.0 * 400.0 / 6.0);
+    EXPECT_DOUBLE_EQ(Comp_Calc_Rect_W_Pl(100.0, 20.0), 10000.0);
+}
+
+TEST(Comp_Shared, OmegaOfTable63)
+{
+    // b_eff t_w / A_v = 200 * 10 / 4000 = 0.5:
+    // omega1 = (1 + 1.3 * 0.25)^-0.5 = 0.868744, omega2 = (1 + 5.2 * 0.25)^-0.5 = 0.659380.
+    double w1 = 1.0 / std::sqrt(1.325), w2 = 1.0 / std::sqrt(2.3);
+    struct Case {
+        double beta, omega;
+    } cases[] = {
+        {0.5, 1.0},
+        {0.75, w1 + 2.0 * 0.25 * (1.0 - w1)},
+        {1.0, w1},
+        {1.5, w1 + 0.5 * (w2 - w1)},
+        {2.0005, w2},
+        {2.01, -1.0},
+        {-0.01, -1.0},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(Comp_Calc_Omega(200.0, 10.0, 4000.0, c.beta, nullptr, 2), c.omega, 1e-12) << c.beta;
+
+    testutil::Doc_Capture doc;
+    Comp_Calc_Omega(200.0, 10.0, 4000.0, 1.0, doc.stream(), 2);
+    Comp_Calc_Omega(200.0, 10.0, 4000.0, 0.5, doc.stream(), 1);
+    Comp_Calc_Omega(200.0, 10.0, 4000.0, 0.5, doc.stream(), 0); // nothing at detail 0
+    EXPECT_EQ(doc.text(),
+              "Abminderungsbeiwert für die Interaktion mit Schubbeanspruchung ╗ = 1  ê  ð = ð╬\\1╬r = 0.869\n"
+              "mit  ð╬\\1╬r = 1 / [1 + 1.3╬/.╬r(b╬\\eff╬r╬/.╬rt╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = 0.869\n"
+              "Abminderungsbeiwert für die Interaktion mit Schubbeanspruchung ð = 1.000\n");
+}
+
+TEST(Comp_Shared, WebBucklingRho)
+{
+    // lambda_p = 0.932 (200 * 300 * 235 / (210000 * 10²))^0.5 = 0.932 * 0.819407 = 0.763688,
+    // rho = (0.763688 - 0.2) / 0.763688² = 0.966515.
+    double lambda = 0.932 * std::sqrt(200.0 * 300.0 * 235.0 / (210000.0 * 100.0));
+    EXPECT_NEAR(Comp_Calc_Web_Buckling_Rho(300.0, 235.0, 210000.0, 10.0, 200.0, nullptr, 0),
+                (lambda - 0.2) / (lambda * lambda), 1e-12);
+    // t_w = 20 mm halves lambda_p (0.382): no reduction.
+    EXPECT_EQ(Comp_Calc_Web_Buckling_Rho(300.0, 235.0, 210000.0, 20.0, 200.0, nullptr, 0), 1.0);
+    testutil::Doc_Capture doc;
+    Comp_Calc_Web_Buckling_Rho(300.0, 235.0, 210000.0, 20.0, 200.0, doc.stream(), 2);
+    EXPECT_NE(doc.text().find(" = 0.382,  E = 210000 N/mm²\nAbminderungsbeiwert für Stegbeulen ╦ = 1\n"),
+              std::string::npos)
+        << doc.text();
+}
+
+TEST(Comp_Shared, ShearAreaWithWebPlate)
+{
+    // One plate counts, its thickness at most t_wc: 3000 + 200 * 10 = 5000 mm².
+    EXPECT_EQ(Comp_Add_Web_Plate_Shear_Area(3000.0, 0, 200.0, 15.0, 10.0, nullptr, 2), 3000.0);
+    EXPECT_EQ(Comp_Add_Web_Plate_Shear_Area(3000.0, 2, 200.0, 15.0, 10.0, nullptr, 2), 5000.0);
+    EXPECT_EQ(Comp_Add_Web_Plate_Shear_Area(3000.0, 1, 200.0, 0.05, 10.0, nullptr, 2), 5000.0);
+    EXPECT_EQ(Comp_Add_Web_Plate_Shear_Area(3000.0, 1, 200.0, 6.0, 10.0, nullptr, 2), 4200.0);
+    testutil::Doc_Capture doc;
+    Comp_Add_Web_Plate_Shear_Area(3000.0, 2, 200.0, 15.0, 10.0, doc.stream(), 2);
+    std::string text = doc.text();
+    EXPECT_NE(text.find("Stegblechen (nur ein Stegblech zulässig):\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("t╬\\s╬r = t╬\\wc╬r = 10.0 mm\n"), std::string::npos);
+    EXPECT_NE(text.find("Schubfläche mit Verstärkung A╬\\v╬r = A╬\\v╬r'+úA╬\\v╬r = 50.00 cm²\n"), std::string::npos);
+}
+
+TEST(Comp_Shared, MinimumLengthOfAPlateInShear)
+{
+    // tau_Rd = 235 / (sqrt 3 * 1.0) = 135.677 N/mm²;
+    // l_min = 0.5 * 300 kN / (10 mm * 135.677) + 20 mm = 110.56 + 20 = 130.56 mm.
+    Plate_Rec plate;
+    Plate_Init(&plate);
+    plate.l = 200.0;
+    EXPECT_EQ(Comp_Calc_Min_Length(1, &plate, 20.0, 10.0, 300000.0, 235.0, 1.0, "w", nullptr, 1), 0);
+    plate.l = 130.0;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Comp_Calc_Min_Length(1, &plate, 20.0, 10.0, 300000.0, 235.0, 1.0, "w", doc.stream(), 0), 1);
+    EXPECT_NE(doc.text().find("l╬\\st,min╬r + r╬\\st╬r = 130.6 mm  >  130.0 mm = l╬\\st╬r  " +
+                              std::string(Doc_Get_Verdict_Not_Ok())),
+              std::string::npos)
+        << doc.text();
+    EXPECT_EQ(Comp_Calc_Min_Length(0, &plate, 0.0, 0.0, 300000.0, 235.0, 1.0, "w", nullptr, 1), 1);
+    EXPECT_EQ(Comp_Calc_Min_Length(0, &plate, 0.0, 10.0, 300000.0, 235.0, 0.0, "w", nullptr, 1), 1);
+}
+
+TEST(Comp_Shared, SmallHelpers)
+{
+    EXPECT_EQ(Comp_Is_In_Range_0_2_5(0.0), 0);
+    EXPECT_EQ(Comp_Is_In_Range_0_2_5(2.5), 0);
+    EXPECT_EQ(Comp_Is_In_Range_0_2_5(2.0), 1);
+    double out[4] = {-1, -1, -1, -1};
+    const double steps[3] = {70, 80, 90};
+    Comp_Accumulate_Positions(4, out, 50.0, steps);
+    EXPECT_EQ(out[3], 290.0);
+    EXPECT_EQ(out[1], 120.0);
+    double untouched = -1;
+    Comp_Accumulate_Positions(0, &untouched, 50.0, steps);
+    EXPECT_EQ(untouched, -1.0);
+    testutil::Doc_Capture doc;
+    Comp_Report_Tstub_Length_Error(doc.stream());
+    Comp_Report_Tstub_Resistance_Error(doc.stream());
+    Comp_Report_Tstub_Length_Error(nullptr);
+    std::string text = doc.text();
+    EXPECT_NE(text.find("wirksame Länge des äquivalenten T-Stummels nicht ermittelbar !"), std::string::npos);
+    EXPECT_NE(text.find("Tragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !"), std::string::npos);
+}
+
+// Rows at x = 40, 110, 180, 250 (pitch 70); stiffeners at 40 + 30 = 70 and 170,
+// 10 mm thick with 5 mm extra and a width of 20 mm: zones 70 ± 20 and 170 ± 20.
+TEST(Comp_Shared, BoltRowsAndStiffeners)
+{
+    const double pitches[3] = {70, 70, 70}, st_pitch[1] = {100}, t[2] = {10, 10}, extra[2] = {5, 5};
+    // The rows before the zone of the last stiffener end at 170 - 5 - 10 - 5 = 150: two rows.
+    int rows = 4;
+    Comp_Find_Row_Index(&rows, pitches, 40.0, 2, st_pitch, 30.0, t, extra, 20.0);
+    EXPECT_EQ(rows, 2);
+    rows = 1;
+    Comp_Find_Row_Index(&rows, pitches, 40.0, 2, st_pitch, 30.0, t, extra, 20.0);
+    EXPECT_EQ(rows, 1);
+
+    // Row 3 at 180 lies in the zone 150 .. 190.
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Comp_Find_Rows_Above_Stiffener(4, pitches, 40.0, 2, st_pitch, 30.0, t, extra, 20.0, doc.stream(), 0), 1);
+    std::string text = doc.text();
+    EXPECT_EQ(Count(text, "Schraubenreihe 3 befindet sich in Höhe einer Steife (eines Flanschs)"), 1) << text;
+    EXPECT_EQ(Count(text, "Schraubenreihe"), 1) << text;
+    // Two rows above the first stiffener (10 and 15, before 50).
+    const double close[3] = {5, 200, 200};
+    EXPECT_EQ(Comp_Find_Rows_Above_Stiffener(2, close, 10.0, 1, st_pitch, 60.0, t, extra, 20.0, nullptr, 0), 1);
+    // The first row in the zone of the first stiffener.
+    testutil::Doc_Capture first;
+    EXPECT_EQ(Comp_Find_Rows_Above_Stiffener(1, pitches, 60.0, 1, st_pitch, 0.0, t, extra, 20.0, first.stream(), 0),
+              1);
+    EXPECT_NE(first.text().find("Die erste Schraubenreihe befindet sich in Höhe einer Steife"), std::string::npos);
+    // Rows clear of both zones.
+    const double clear[1] = {100};
+    EXPECT_EQ(Comp_Find_Rows_Above_Stiffener(2, clear, 10.0, 2, st_pitch, 60.0, t, extra, 20.0, nullptr, 0), 0);
+}
+
+TEST(Comp_Shared, WebPlateRules)
+{
+    Matl_Rec column;
+    Matl_Init(&column);
+    Matl_Set_From_Grade(&column); // S235: epsilon = 1
+    Matl_Complete(&column, 10.0);
+    Plate_Rec plate;
+    Plate_Init(&plate);
+    Matl_Set_From_Grade(&plate.material);
+    Matl_Complete(&plate.material, 6.0);
+    plate.t = 6.0;
+    plate.b = 230.0;
+    plate.l = 300.0;
+    // A plate 4 mm thinner than the web prints "nicht ok !" but does not fail;
+    // the width 230 mm <= 40 * 1 * 6 = 240 mm, and >= d_c - 2 sqrt 2 * 5 = 225.9 mm.
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Comp_Check_Web_Plate(&plate, 5.0, 10.0, 240.0, &column, 0, 0, 0, 1, doc.stream(), 0, 0), 0);
+    std::string text = doc.text();
+    EXPECT_NE(text.find("Stegblechdicke t╬\\s╬r = 6.0 mm < Stegdicke t╬\\wc╬r = 10.0 mm  " +
+                        std::string(Doc_Get_Verdict_Not_Ok())),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(Count(text, "Stegblechbreite"), 0);
+    // Too narrow for the web without weld legs (230 < 250): broken.
+    EXPECT_EQ(Comp_Check_Web_Plate(&plate, 0.0, 10.0, 250.0, &column, 0, 0, 0, 1, nullptr, 0, 0), 1);
+    testutil::Doc_Capture report;
+    EXPECT_EQ(Comp_Check_Web_Plate(&plate, 0.0, 10.0, 250.0, &column, 0, 0, 0, 0, report.stream(), 0, 0), 0);
+    EXPECT_NE(report.text().find("Abmessungen des Stegblechs überprüfen"), std::string::npos) << report.text();
+    // Too wide for 40 epsilon t_s; too short for b_eff,c + b_eff,t = 320 mm.
+    plate.b = 250.0;
+    EXPECT_EQ(Comp_Check_Web_Plate(&plate, 0.0, 10.0, 240.0, &column, 0, 0, 0, 1, nullptr, 0, 0), 1);
+    plate.b = 230.0;
+    EXPECT_EQ(Comp_Check_Web_Plate(&plate, 5.0, 10.0, 240.0, &column, 160, 160, 0, 1, nullptr, 0, 0), 1);
+    EXPECT_EQ(Comp_Check_Web_Plate(&plate, 5.0, 10.0, 240.0, &column, 150, 150, 0, 1, nullptr, 0, 0), 0);
+}
+
+} // namespace

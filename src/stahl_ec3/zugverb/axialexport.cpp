@@ -6,6 +6,7 @@
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/axialmod.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 
 #include <cstring>
@@ -68,6 +69,16 @@ int Axial_Export_Module_File(const char *file_name, Axial_Module_Writer writer, 
     PrintMessage(written ? "Die Daten wurden erfolgreich exportiert."
                          : "Fehler beim Schreiben der Datei\nDie Daten können nicht exportiert werden!");
     return written ? 0 : 1;
+}
+
+int Axial_Export_Comp19(Comp_Rec *crec)
+{
+    // The component module's data file of component 19, as the sibling
+    // program writes it (writing leaves the load names trimmed in memory).
+    auto writer = [](FILE *file, const void *module_rec) {
+        return Comp_Write_File(file, static_cast<Comp_Rec *>(const_cast<void *>(module_rec)), 19);
+    };
+    return Axial_Export_Module_File(axial_exchange_name_comp, writer, crec);
 }
 
 int Axial_Import_Exchange_File(void)

@@ -24,12 +24,24 @@
 //                             every combination back into rec.
 // A hook of a type whose module is not built does nothing: the output routine
 // then writes everything but that module's passes, and the record keeps the
-// reset results (no governing case, utilisation 0). No module is built in yet.
+// reset results (no governing case, utilisation 0). Built in: type 2, basic
+// component 19 of the component module, on axial_comp_rec.
 #pragma once
 
 #include <cstdio>
 
+#include "stahl_ec3/komponenten/last_komponente.h"
 #include "stahl_ec3/zugverb/axialrec.h"
+
+// The component module's record of connection type 2 (component 19). It lives
+// for the whole run; every fill starts with the module's reset.
+extern Comp_Rec axial_comp_rec;
+
+// The exchange file of connection type 2 (defined with the other exchange
+// files in axialexport.cpp): "TEMP" + "\Orvo-Veska#export.dat" with the
+// component module's data file of component 19 and the annex block. 0
+// exported, 1 not (every outcome ends in one message).
+int Axial_Export_Comp19(Comp_Rec *crec);
 
 int Axial_Fill_Type0(const Axial_Rec *rec);
 int Axial_Fill_Type1(const Axial_Rec *rec);

@@ -1,0 +1,382 @@
+// Connection type 2, the butt-welded splice, end to end: the fill of
+// component 19 from the position, the two module passes of the output
+// routine, the utilisations read back into the record, and the exchange file.
+//
+// Hand calculation used throughout (EN 1993-1-8 4.5.3.2, directional method,
+// which the program selects for the splice and with N_Ed in both directions):
+//   S235: f_u = 360 N/mm², beta_w = 0.8; German annex gamma_M2 = 1.25
+//   condition 1: f1w,d = f_u / (beta_w gamma_M2) = 360 / (0.8 * 1.25) = 360 N/mm²
+//   condition 2: f2w,d = 0.9 f_u / gamma_M2      = 0.9 * 360 / 1.25  = 259.2 N/mm²
+//   plates 20 x 140 and 30 x 160, l_w = 200 cut to min(l_w, b1, b2) = 140,
+//   a = min(t1, t2) = 20: l_w a = 2800 mm², f = |N_Ed| / 2800.
+//   N_Ed = 500 kN: f = 178.571 N/mm², U1 = 0.496, U2 = 0.689 (governs).
+#include "stahl_ec3/zugverb/axialexport.h"
+#include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/axialmod.h"
+#include "stahl_ec3/zugverb/axialout.h"
+
+#include "nad/registry.h"
+#include "output/basepath.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "zvtest.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double AREA = 140.0 * 20.0; // l_w a, mm²
+constexpr double F1W_D = 360.0;       // N/mm²
+constexpr double F2W_D = 259.2;       // N/mm²
+
+// Utilisation of the splice under N (N): condition 2 governs.
+double U_Splice(double N) { return std::fabs(N) / AREA / F2W_D; }
+
+struct Type2_Test : ::testing::Test {
+    Axial_Rec rec{};
+    fs::path dir;
+    void SetUp() override
+    {
+        dir = zvtest::Test_Dir("type2");
+        zvtest::Set_Desktop(dir);
+        NAD_Select_By_Name("Deutschland");
+        Axial_Set_Defaults(&rec); // S235, plates 20 x 140 and 30 x 160, l_w 140, both sides
+        rec.type = AXIAL_TYPE_BUTT_WELD;
+        rec.l_w = 200.0; // cut to 140 by the consistency step
+    }
+    void TearDown() override { Axial_Free(&rec); }
+
+    void Set_Loads(const std::vector<double> &forces)
+    {
+        Axial_Alloc_Loads(&rec, static_cast<int>(forces.size()));
+        for (size_t i = 0; i < forces.size(); i++)
+            rec.loads[i].N_Ed = forces[i];
+    }
+
+    std::string Document()
+    {
+        Doc_End_Paragraph(nullptr);
+        FILE *doc = std::tmpfile();
+        Axial_Write_Output(&rec, doc);
+        Doc_End_Paragraph(doc);
+        std::string text = zvtest::Stream_Text(doc);
+        std::fclose(doc);
+        return text;
+    }
+};
+
+int Count(const std::string &text, const std::string &needle)
+{
+    int n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+        n++;
+    return n;
+}
+
+// The texts appear in this order in the document; returns the first missing or misplaced one.
+std::string First_Out_Of_Order(const std::string &doc, const std::vector<std::string> &texts)
+{
+    size_t from = 0;
+    for (const std::string &t : texts) {
+        size_t at = doc.find(t, from);
+        if (at == std::string::npos)
+            return t;
+        from = at + t.size();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST_F(Type2_Test, TheFillMapsTheSpliceOntoComponent19)
+{
+    rec.output_options.results = OUTPUT_RESULTS_TABULAR;
+    Axial_Check_Consistency(&rec, nullptr, 0);
+    ASSERT_EQ(Axial_Run_Module(&rec, 0), 0);
+    const Comp19_Rec &c = axial_comp_rec.comp19;
+    EXPECT_EQ(axial_comp_rec.state, 1);
+    EXPECT_EQ(c.normed, 1);
+    EXPECT_DOUBLE_EQ(c.gamma_M2, 1.25);
+    EXPECT_DOUBLE_EQ(c.plate_1.t, 20.0);
+    EXPECT_DOUBLE_EQ(c.plate_1.b, 140.0);
+    EXPECT_DOUBLE_EQ(c.plate_2.t, 30.0);
+    EXPECT_DOUBLE_EQ(c.plate_2.b, 160.0);
+    EXPECT_DOUBLE_EQ(c.plate_2.material.f_u, 360.0);
+    EXPECT_DOUBLE_EQ(c.weld.a, 20.0);     // the thinner plate
+    EXPECT_DOUBLE_EQ(c.weld.l_w, 140.0);  // cut to the narrower plate
+    EXPECT_DOUBLE_EQ(c.weld.theta, 0.0);  // in-line joint
+    EXPECT_EQ(c.weld.type, WELD_BUTT);
+    EXPECT_EQ(c.weld.full_penetration, 1);
+    EXPECT_EQ(c.weld.full_length, 1);
+    EXPECT_EQ(c.directional, 1);
+    EXPECT_EQ(c.weld_side, 0);
+    // The component has no tabular result form: standard instead.
+    EXPECT_EQ(axial_comp_rec.options.results, OUTPUT_RESULTS_STANDARD);
+    EXPECT_EQ(axial_comp_rec.options.graphics, rec.output_options.graphics);
+
+    // Welded from one side: side 1; the throat stays the thinner plate.
+    rec.weld_two_sided = 0;
+    rec.plate_1.t = 30.0;
+    rec.plate_2.t = 25.0;
+    rec.output_options.results = OUTPUT_RESULTS_DETAILED;
+    ASSERT_EQ(Axial_Run_Module(&rec, 0), 0);
+    EXPECT_EQ(axial_comp_rec.comp19.weld_side, 1);
+    EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.weld.a, 25.0);
+    EXPECT_EQ(axial_comp_rec.options.results, OUTPUT_RESULTS_DETAILED);
+
+    // Mode 1 fills every module whatever the type: for another type the
+    // component gets a fillet weld at a T-joint.
+    rec.type = AXIAL_TYPE_BOLTED_DIRECT;
+    Axial_Run_Module(&rec, 1);
+    EXPECT_EQ(axial_comp_rec.comp19.weld.type, WELD_FILLET);
+    EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.weld.theta, 90.0);
+    EXPECT_EQ(axial_comp_rec.comp19.weld.full_penetration, 0);
+
+    // An input error of the component is the fill's result.
+    rec.type = AXIAL_TYPE_BUTT_WELD;
+    rec.plate_2.t = 0.5; // below the minimum plate thickness of 1 mm
+    EXPECT_NE(Axial_Run_Module(&rec, 0), 0);
+}
+
+TEST_F(Type2_Test, TheSilentRunReadsTheUtilisationsBack)
+{
+    // 500 kN: f = 178.571 N/mm², U = max(178.571/360, 178.571/259.2) = 0.689.
+    Set_Loads({500000.0});
+    Axial_Write_Output(&rec, nullptr);
+    ASSERT_EQ(rec.result_count, 1);
+    EXPECT_NEAR(rec.results[0].utilisation, 0.68893, 1e-5);
+    EXPECT_NEAR(rec.max_utilisation, 500000.0 / AREA / F2W_D, 1e-12);
+    EXPECT_EQ(rec.governing_case, 1);
+    EXPECT_EQ(rec.calc_error, 0);
+    EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.f1w_d, F1W_D);
+    EXPECT_NEAR(axial_comp_rec.comp19.f2w_d, F2W_D, 1e-9);
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
+}
+
+TEST_F(Type2_Test, SeveralCombinationsAndTheGoverningOne)
+{
+    struct Case {
+        std::vector<double> N; // N
+        int governing;
+    } cases[] = {
+        // 300, 650, 100 kN: U = 0.4134, 0.8956, 0.1378.
+        {{300000.0, 650000.0, 100000.0}, 2},
+        // Compression counts with its magnitude: -600 kN gives U = 0.8267.
+        {{400000.0, -600000.0, 0.0}, 2},
+        // Equal utilisations: the first governs.
+        {{200000.0, 200000.0}, 1},
+        // No force at all: nothing governs.
+        {{0.0, 0.0005}, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.N.size());
+        Set_Loads(c.N);
+        Axial_Write_Output(&rec, nullptr);
+        double max = 0.0;
+        for (size_t i = 0; i < c.N.size(); i++) {
+            double u = std::fabs(c.N[i]) > 0.001 ? U_Splice(c.N[i]) : 0.0;
+            EXPECT_NEAR(rec.results[i].utilisation, u, 1e-12) << i;
+            max = std::max(max, u);
+        }
+        EXPECT_EQ(rec.governing_case, c.governing);
+        EXPECT_NEAR(rec.max_utilisation, max, 1e-12);
+        EXPECT_EQ(rec.calc_error, 0);
+    }
+}
+
+TEST_F(Type2_Test, VerdictsAtTheLimit)
+{
+    // U = N / (2800 * 259.2) = N / 725760.
+    struct Case {
+        double N;
+        double u;
+        bool ok;
+    } cases[] = {
+        {725760.0, 1.0, true},
+        {726123.0, 1.0, true},    // 1.0005 counts as 1
+        {727212.0, 1.002, false}, // 1.0020
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.N);
+        Set_Loads({c.N});
+        std::string doc = Document();
+        EXPECT_NEAR(rec.max_utilisation, c.u, 1e-5);
+        EXPECT_EQ(rec.calc_error, 0);
+        std::string line = std::string("U = ") + (c.ok ? "1.000  ¾  1  " : "1.002  >  1  ");
+        EXPECT_NE(doc.find(line + (c.ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok())), std::string::npos)
+            << doc;
+        EXPECT_EQ(doc.find("Nachweis erbracht") != std::string::npos, c.ok);
+        EXPECT_EQ(doc.find("Tragfähigkeit nicht gewährleistet !!") != std::string::npos, !c.ok);
+    }
+    // The same result without a stream.
+    Axial_Write_Output(&rec, nullptr);
+    EXPECT_NEAR(rec.max_utilisation, 1.002, 1e-5);
+}
+
+TEST_F(Type2_Test, TheReportHoldsBothPassesInOrder)
+{
+    rec.output_options.results = OUTPUT_RESULTS_STANDARD;
+    rec.output_options.graphics = 1;
+    rec.output_options.input_echo = 1;
+    rec.output_options.annex_params = 1;
+    rec.output_options.rules = 1;
+    Set_Loads({500000.0, 250000.0});
+    Axial_Set_Load_Name(&rec.loads[0], "ständig");
+    std::string doc = Document();
+    // f = 178.571 N/mm² = 17.86 kN/cm²; U1 = 0.496, U2 = 0.689. 250 kN: 8.93 kN/cm², 0.248 and 0.344.
+    std::string missing = First_Out_Of_Order(
+        doc, {"╬HNormalkraftverbindung", "geschweißter Stoß (Stumpfnaht, durchgeschweißt)",
+              // input pass
+              "Eingabeprotokoll", "#SHOWGRAFIC", " -1\n", "Schweißnaht:", "Stumpfnaht (durchgeschweißt)",
+              "l╬\\w╬r = 140.0 mm", "Blech 1:  Dicke t╬\\1╬r = 20.0 mm", "Blech 2:  Dicke t╬\\2╬r = 30.0 mm",
+              "└╬\\M2╬r = 1.25  (genormt)", "richtungsbezogenes Verfahren",
+              // the load echo of the program
+              "╬HSchnittgrößen", "Lk 1: ╬Sständig", "500.00 kN",
+              // results pass
+              "Berechnung", "Tragfähigkeit", "(Bed.1)", "= 360.00 N/mm²", "(Bed.2)", "= 259.20 N/mm²",
+              "Nachweis", "Lk 1╬r:",
+              "╬tf╬\\1,w,Ed╬r = 17.86 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.496  <  1  ",
+              "╬tf╬\\2,w,Ed╬r = 17.86 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.689  <  1  ", "Lk 2╬r:",
+              "U = 0.248", "U = 0.344", "Gesamt:", "Lk 1:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.689",
+              "Nachweis erbracht", "Ausgewählte Bemessungsparameter des nationalen Anhangs", "Vorschriften",
+              "EN 1993-1-8"});
+    EXPECT_EQ(missing, "") << doc;
+    // Each part once: the results pass has no sketch, input echo or load echo of its own.
+    EXPECT_EQ(Count(doc, "Eingabeprotokoll"), 2); // bookmark and heading
+    EXPECT_EQ(Count(doc, "#SHOWGRAFIC"), 1);
+    EXPECT_EQ(Count(doc, "Schweißnaht:"), 1);
+    EXPECT_EQ(Count(doc, "Beanspruchung"), 0);
+    EXPECT_EQ(Count(doc, "Nachweis erbracht"), 1);
+    EXPECT_EQ(rec.governing_case, 1);
+    EXPECT_NEAR(rec.max_utilisation, U_Splice(500000.0), 1e-12);
+    EXPECT_NEAR(rec.results[1].utilisation, U_Splice(250000.0), 1e-12);
+
+    // The user's output options stay as they were.
+    EXPECT_EQ(rec.output_options.graphics, 1);
+    EXPECT_EQ(rec.output_options.input_echo, 1);
+}
+
+TEST_F(Type2_Test, AUserDefinedPartialFactorIsTheOneComputedWith)
+{
+    // gamma_M2 = 1.5: f2w,d = 0.9 * 360 / 1.5 = 216 N/mm², f1w,d = 360 / (0.8 * 1.5) = 300 N/mm².
+    // 500 kN: f = 178.571, U = 178.571 / 216 = 0.8267.
+    rec.partial_factors.from_annex = 0;
+    rec.partial_factors.gamma_M2 = 1.5;
+    Set_Loads({500000.0});
+    std::string doc = Document();
+    EXPECT_NEAR(rec.max_utilisation, 500000.0 / AREA / 216.0, 1e-12);
+    EXPECT_NEAR(axial_comp_rec.comp19.f1w_d, 300.0, 1e-9);
+    EXPECT_NE(doc.find("└╬\\M2╬r = 1.50  (benutzerdefiniert)"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("U = 0.827"), std::string::npos) << doc;
+}
+
+TEST_F(Type2_Test, ASpliceThatCannotBeComputedIsAnError)
+{
+    // A plate below the minimum thickness: no input pass, the results pass
+    // states the input error, no combination is verified.
+    rec.plate_1.t = 0.5;
+    Set_Loads({500000.0, 300000.0});
+    std::string doc = Document();
+    EXPECT_EQ(doc.find("Eingabeprotokoll"), std::string::npos);
+    size_t calc = doc.find("Berechnung"), error = doc.find("Fehler in den Eingabedaten");
+    ASSERT_NE(error, std::string::npos) << doc;
+    EXPECT_LT(calc, error);
+    EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_EQ(rec.calc_error, 1);
+    EXPECT_EQ(rec.governing_case, -1);
+    EXPECT_EQ(rec.max_utilisation, 0.0);
+
+    Axial_Write_Output(&rec, nullptr);
+    EXPECT_EQ(rec.calc_error, 1);
+
+    // Mended, the next run computes again.
+    rec.plate_1.t = 20.0;
+    Axial_Write_Output(&rec, nullptr);
+    EXPECT_EQ(rec.calc_error, 0);
+    EXPECT_EQ(rec.governing_case, 1);
+}
+
+TEST_F(Type2_Test, TheExportWritesTheComponentFileOnlyWhenAsked)
+{
+    const fs::path file = dir / "Orvo-Veska#export.dat";
+    Set_Loads({500000.0, -250000.0});
+    Axial_Set_Load_Name(&rec.loads[0], "LK 1 ständig");
+    Axial_Write_Output(&rec, nullptr);
+    EXPECT_FALSE(fs::exists(file));
+
+    rec.export_flag = 1;
+    Axial_Write_Output(&rec, nullptr);
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(zvtest::Messages(), "Die Daten wurden erfolgreich exportiert.\n");
+    // The export does not change the results.
+    EXPECT_NEAR(rec.max_utilisation, U_Splice(500000.0), 1e-12);
+
+    std::string text = zvtest::Read_File(file);
+    // File version 1, state 1, the block of component 19 (version 3) ...
+    EXPECT_EQ(text.rfind(" 1\n 1\n 3\n", 0), 0u) << text;
+    // ... the loads with N_Ed in both directions, the name padded to 40 characters ...
+    EXPECT_NE(text.find(" 0\n 2\n LK~1~ständig~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
+                        " 500000.000000 500000.000000 0.000000\n"
+                        " ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
+                        " -250000.000000 -250000.000000 0.000000\n"),
+              std::string::npos)
+        << text;
+    // ... and the annex block last.
+    EXPECT_EQ(text.substr(text.size() - 30), "\n\nACTIV_NADNAME\n«Deutschland»\n");
+
+    // The file holds what the module exports: read back and written again, it is the same.
+    FILE *in = zvtest::Text_Stream(text);
+    Comp_Rec back{};
+    ASSERT_EQ(Comp_Read_File(in, &back, 19), 0);
+    std::fclose(in);
+    EXPECT_EQ(back.state, 1);
+    EXPECT_EQ(back.load_count, 2);
+    EXPECT_DOUBLE_EQ(back.comp19.weld.a, 20.0);
+    EXPECT_EQ(back.comp19.weld.type, WELD_BUTT);
+    EXPECT_EQ(back.comp19.directional, 1);
+    // The user's switches go out as chosen (the sketch on), not those of the results pass.
+    EXPECT_EQ(back.options.graphics, rec.output_options.graphics);
+    FILE *out = std::tmpfile();
+    ASSERT_EQ(Comp_Write_File(out, &back, 19), 0);
+    EXPECT_EQ(zvtest::Stream_Text(out), text.substr(0, text.size() - 30));
+    std::fclose(out);
+    Util_Free(__FILE__, __LINE__, "loads", back.loads);
+    Axial_Free_Output_Options(&back.options);
+}
+
+TEST_F(Type2_Test, AFailedExportStillComputes)
+{
+    setenv("TEMP", (dir / "fehlt").c_str(), 1); // a folder that does not exist
+    rec.export_flag = 1;
+    Set_Loads({500000.0});
+    Axial_Write_Output(&rec, nullptr);
+    EXPECT_EQ(zvtest::Messages(), "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!\n");
+    EXPECT_EQ(rec.governing_case, 1);
+    EXPECT_NEAR(rec.max_utilisation, U_Splice(500000.0), 1e-12);
+}
+
+TEST_F(Type2_Test, TheShippedExamplePositionComputes)
+{
+    // data/beispiel/ZV01_03: plates 20 x 140 and 20 x 160 in S235, l_w = 140,
+    // a = 20; 520 kN: f = 520000 / 2800 = 185.714 N/mm², U1 = 0.516,
+    // U2 = 185.714 / 259.2 = 0.716; -180 kN: f = 64.286, U2 = 0.248.
+    FILE *in = std::fopen(ZV_SOURCE_DIR "/data/beispiel/ZV01_03.INP", "r");
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(Axial_Read_Record(in, &rec), 0);
+    std::fclose(in);
+    ASSERT_EQ(rec.type, AXIAL_TYPE_BUTT_WELD);
+    std::string doc = Document();
+    EXPECT_EQ(rec.governing_case, 1);
+    EXPECT_NEAR(rec.results[0].utilisation, 520000.0 / AREA / F2W_D, 1e-12);
+    EXPECT_NEAR(rec.results[1].utilisation, 180000.0 / AREA / F2W_D, 1e-12);
+    EXPECT_EQ(rec.calc_error, 0);
+    std::string missing = First_Out_Of_Order(
+        doc, {"Eingabeprotokoll", "#SHOWGRAFIC", "Schweißnaht:", "Schnittgrößen", "Berechnung", "Nachweis",
+              "U = 0.516", "U = 0.716", "maximale Ausnutzung U╬\\max╬r╬H = 0.716", "Nachweis erbracht",
+              "Vorschriften"});
+    EXPECT_EQ(missing, "") << doc;
+}

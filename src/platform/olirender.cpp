@@ -2,6 +2,8 @@
 // reader of the records, the table layout, and the HTML and PDF writers.
 #include "platform/olirender.h"
 
+#include "platform/olirender_graphic.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -950,6 +952,12 @@ int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *
     }
 }
 
+double Render_Format_Points(int format)
+{
+    static const double sizes[11] = {9, 9, 7, 8.5, 10, 13, 9, 9.5, 8, 8, 7};
+    return format >= 0 && format <= 10 ? sizes[format] : 10;
+}
+
 // ---------------------------------------------------------------------------
 // Whole documents
 
@@ -1233,29 +1241,38 @@ void Html_Table(Html_Out &o, const Render_Block_Rec &b, bool in_overlay)
     o.S("</table>\n</div>\n");
 }
 
-void Html_Graphic(Html_Out &o, const Render_Block_Rec &b)
+// The size a graphics block is shown in: its window box, scaled down to the
+// width of the text area where it is wider, and at most max_h high.
+void Shown_Size(const Render_Block_Rec &b, const Render_Drawing_Rec &d, double max_h, double &w, double &h)
+{
+    double room = std::max(2.0, RENDER_PAGE_TEXT_WIDTH_CM - b.margin_left_cm - b.margin_right_cm);
+    w = d.width_cm;
+    h = d.height_cm;
+    if (w > room) {
+        h *= room / w;
+        w = room;
+    }
+    if (h > max_h) {
+        w *= max_h / h;
+        h = max_h;
+    }
+}
+
+void Html_Graphic(Html_Out &o, const Render_Block_Rec &b, int number)
 {
     const Render_Graphic_Rec &g = b.graphic;
-    double w = std::fabs(g.window[1] - g.window[0]);
-    double h = std::fabs(g.window[3] - g.window[2]);
-    if (!std::isfinite(w) || w < 0.5)
-        w = 0.5;
-    if (!std::isfinite(h) || h < 0.3)
-        h = 0.3;
-    double room = std::max(2.0, RENDER_PAGE_TEXT_WIDTH_CM - b.margin_left_cm - b.margin_right_cm);
-    double shown_w = w, shown_h = h;
-    if (shown_w > room) {
-        shown_h *= room / shown_w;
-        shown_w = room;
+    Render_Drawing_Rec drawing;
+    if (Render_Graphic_Drawing(&g, &drawing) != 0) {
+        o.ok = false;
+        return;
     }
-    shown_h = std::min(shown_h, 26.0);
+    double w, h;
+    Shown_Size(b, drawing, 26.0, w, h);
     o.S("<div class=\"graphic\"" + Block_Style(b) + ">\n");
     for (const std::string &c : g.captions)
         o.S("<div class=\"line caption\">" + Escape_Text(Render_Text_To_Utf8(c.c_str())) + "</div>\n");
-    char label[96];
-    std::snprintf(label, sizeof label, "Grafik %.1f &times; %.1f cm", w, h);
-    o.S("<div class=\"placeholder\" style=\"width:" + Cm(shown_w) + ";height:" + Cm(shown_h) + "\"><span>" +
-        label + "</span></div>\n</div>\n");
+    o.S(Render_Drawing_Svg(drawing, w, h, "g" + std::to_string(number)));
+    o.S("</div>\n");
 }
 
 const char *html_style = R"(
@@ -1304,9 +1321,7 @@ tr.rule-top td { border-top: 1px solid #000; }
 tr.rule-bottom td { border-bottom: 1px solid #000; }
 .centre { text-align: center; } td.right, th.right { text-align: right; }
 .graphic { padding: 0.1cm 0 0.25cm; }
-.placeholder { box-sizing: border-box; max-width: 100%; border: 1px solid #8a8f96; display: flex;
-  align-items: center; justify-content: center; color: #7a7f86; font-size: 8pt;
-  background: repeating-linear-gradient(45deg, #fff, #fff 6px, #f1f2f4 6px, #f1f2f4 12px); }
+.sketch { display: block; overflow: visible; }
 @media print {
   html { background: none; } body { padding: 0; } nav.outline { display: none; }
   .page { width: auto; min-height: 0; margin: 0; padding: 0; box-shadow: none; break-after: page; }
@@ -1396,12 +1411,13 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
         Html_Outline(o, *doc);
         int page = 1;
         int overlay = 0;
+        int graphics = 0;
         o.S("<main>\n<section class=\"page\" id=\"page1\">\n");
         for (const Render_Block_Rec &b : doc->blocks) {
             switch (b.kind) {
             case RENDER_BLOCK_PARA: Html_Para(o, b, overlay > 0); break;
             case RENDER_BLOCK_TABLE: Html_Table(o, b, overlay > 0); break;
-            case RENDER_BLOCK_GRAPHIC: Html_Graphic(o, b); break;
+            case RENDER_BLOCK_GRAPHIC: Html_Graphic(o, b, ++graphics); break;
             case RENDER_BLOCK_ANCHOR: o.S("<a id=\"o" + std::to_string(b.anchor) + "\"></a>\n"); break;
             case RENDER_BLOCK_OVERLAY_BEGIN:
                 o.S("<div class=\"overlay\">\n");
@@ -1447,11 +1463,7 @@ constexpr double PDF_TOP = 1.8 * PT_PER_CM;
 constexpr double PDF_BOTTOM = PDF_PAGE_H - 1.8 * PT_PER_CM;
 constexpr const char *PDF_FONT = "DejaVu Sans";
 
-double Format_Size(int format)
-{
-    static const double sizes[11] = {9, 9, 7, 8.5, 10, 13, 9, 9.5, 8, 8, 7};
-    return format >= 0 && format <= 10 ? sizes[format] : 10;
-}
+double Format_Size(int format) { return Render_Format_Points(format); }
 
 // Tab stops of a line in pt from its left edge.
 struct Pdf_Tabs {
@@ -1742,33 +1754,15 @@ struct Pdf_Writer {
 
     void Graphic(const Render_Block_Rec &b)
     {
-        const Render_Graphic_Rec &g = b.graphic;
-        double w = std::fabs(g.window[1] - g.window[0]), h = std::fabs(g.window[3] - g.window[2]);
-        if (!std::isfinite(w) || w < 0.5)
-            w = 0.5;
-        if (!std::isfinite(h) || h < 0.3)
-            h = 0.3;
-        double room = std::max(2.0, RENDER_PAGE_TEXT_WIDTH_CM - b.margin_left_cm - b.margin_right_cm);
-        double sw = w, sh = h;
-        if (sw > room) {
-            sh *= room / sw;
-            sw = room;
-        }
-        sh = std::min(sh, 24.0);
+        Render_Drawing_Rec drawing;
+        if (Render_Graphic_Drawing(&b.graphic, &drawing) != 0)
+            throw std::bad_alloc();
+        double sw, sh;
+        Shown_Size(b, drawing, 24.0, sw, sh);
         double left = PDF_LEFT + b.margin_left_cm * PT_PER_CM;
         Need(sh * PT_PER_CM + 0.35 * PT_PER_CM);
         y += 0.1 * PT_PER_CM;
-        cairo_set_source_rgb(cr, 0.54, 0.56, 0.59);
-        cairo_set_line_width(cr, 0.6);
-        cairo_rectangle(cr, left, y, sw * PT_PER_CM, sh * PT_PER_CM);
-        cairo_stroke(cr);
-        char label[80];
-        std::snprintf(label, sizeof label, "Grafik %.1f x %.1f cm", w, h);
-        Font(0, 8);
-        cairo_set_source_rgb(cr, 0.48, 0.5, 0.53);
-        double lw = Width(label);
-        cairo_move_to(cr, left + (sw * PT_PER_CM - lw) / 2, y + sh * PT_PER_CM / 2 + 3);
-        cairo_show_text(cr, label);
+        Render_Drawing_Cairo(cr, drawing, left, y, PT_PER_CM * sw / drawing.width_cm);
         y += sh * PT_PER_CM + 0.25 * PT_PER_CM;
     }
 

@@ -15,8 +15,9 @@
 // - tables ("#SHOWTABLE" ... "#END_OF_TEXT"): caption lines, header rows and
 //   the rule positions, which cut each row into its cells;
 // - graphics blocks ("#SHOWGRAFIC" up to the end line "-1"): their header and
-//   records are kept; the block is shown as a framed placeholder of the size
-//   of its window box;
+//   records are kept; the block is drawn at the size of its window box (an
+//   inline SVG picture in the HTML page, cairo drawing in the PDF; what the
+//   records draw is told in olirender_graphic.h);
 // - a page start (" #NEWPAGE" as paragraph text, or the bare record) begins a
 //   new page; "#CONTENTS" names the page in the outline; bookmarks
 //   ("#OLI_BOOKMARK") form the outline below it;
@@ -125,6 +126,9 @@ struct Render_Doc_Rec {
 // unit code 2 (one character column of the 10-point output font).
 constexpr double RENDER_PAGE_TEXT_WIDTH_CM = 18.0;
 constexpr double RENDER_TAB_UNIT_CM = 0.2;
+
+// The size in points of the font of a paragraph format code (10 for an unknown one).
+double Render_Format_Points(int format);
 
 // The Unicode character of a code-page-850 byte as the output font shows it.
 char32_t Render_Output_Font_Char(unsigned char byte);

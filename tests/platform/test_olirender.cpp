@@ -460,15 +460,21 @@ TEST(Render_Graphic, HeaderFormsAndTheirEnd)
     EXPECT_EQ(Utf8(Blocks(doc, RENDER_BLOCK_PARA)[0]->para.lines[0]), "danach");
 }
 
-TEST(Render_Graphic, PlaceholderOfTheWindowSize)
+TEST(Render_Graphic, DrawnAtTheWindowSize)
 {
+    // The drawing itself: olirender_graphic.h and test_olirender_graphic.cpp.
     std::string body = Body(Html("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 12 0 4\n -1\n"));
-    EXPECT_NE(body.find("<div class=\"placeholder\" style=\"width:12cm;height:4cm\"><span>Grafik 12.0 &times; 4.0 cm"),
+    EXPECT_NE(body.find("<div class=\"graphic\">\n<svg class=\"sketch\" xmlns=\"http://www.w3.org/2000/svg\" "
+                        "width=\"12cm\" height=\"4cm\" viewBox=\"0 0 12 4\""),
               std::string::npos)
         << body;
+    EXPECT_NE(body.find("<title>Grafik 12.0 &times; 4.0 cm</title>"), std::string::npos);
     // Wider than the text: scaled to 18 cm with its proportions (36 x 6 gives 18 x 3).
     body = Body(Html("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 36 0 6\n -1\n"));
-    EXPECT_NE(body.find("style=\"width:18cm;height:3cm\""), std::string::npos) << body;
+    EXPECT_NE(body.find("width=\"18cm\" height=\"3cm\" viewBox=\"0 0 36 6\""), std::string::npos) << body;
+    // Higher than a page: scaled to 26 cm high (10 x 52 gives 5 x 26).
+    body = Body(Html("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 52\n -1\n"));
+    EXPECT_NE(body.find("width=\"5cm\" height=\"26cm\" viewBox=\"0 0 10 52\""), std::string::npos) << body;
 }
 
 // ---------------------------------------------------------------------------

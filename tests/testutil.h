@@ -12,6 +12,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,33 @@ inline std::vector<std::string> Take_Message_Boxes()
     }
     Quorwin_Clear_Message_Log();
     return texts;
+}
+
+// A 2 x 2 pixel BMP of 24 bits, every pixel of one colour.
+inline void Write_Bmp(const std::string &path, unsigned char r, unsigned char g, unsigned char b)
+{
+    std::vector<unsigned char> f(54 + 16, 0);
+    auto le32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            f[at + i] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    f[0] = 'B';
+    f[1] = 'M';
+    le32(2, static_cast<uint32_t>(f.size()));
+    le32(10, 54);
+    le32(14, 40);
+    le32(18, 2);
+    le32(22, 2);
+    f[26] = 1;
+    f[28] = 24;
+    for (int row = 0; row < 2; ++row)
+        for (int x = 0; x < 2; ++x) {
+            size_t p = 54 + row * 8 + x * 3;
+            f[p] = b;
+            f[p + 1] = g;
+            f[p + 2] = r;
+        }
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(f.data()), f.size());
 }
 
 } // namespace testutil

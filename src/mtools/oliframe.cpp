@@ -4,6 +4,7 @@
 
 #include "mtools/moliwrt.h"
 #include "mtools/usercomment.h"
+#include "output/basepath.h"
 #include "output/datafld.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -523,4 +524,22 @@ void Util_Get_Host_Folder_Number_2(char *code)
 {
     const Product_Entry *e = Host_Product();
     Copy_Code(code, e ? e->folder_number_2 : "??");
+}
+
+void Util_Draw_Picture_Page(const char *name, double a, double b)
+{
+    if (!name)
+        return;
+    int w = NPIXEL_X, h = NPIXEL_Y;
+    pxFgc(Nearest_Color_Index(235, 245, 225));
+    pxRect(7, 42, w - 8, h - 8);
+    // The bitmap is looked for and drawn from the same place: the private data folder.
+    const char *folder = CurOb_Privat_Datapath();
+    std::string bmp = std::string(folder ? folder : "") + "\\" + name + ".BMP";
+    if (folder && Util_Access_Path(bmp.c_str(), 0))
+        pxDrawTransparentDIB(bmp.c_str(), 5, 40, w - 6, h - 6, 210, -1, -1, -1, -1);
+    else
+        Draw_RPC_File((std::string(name) + ".RPC").c_str(), a, b);
+    pxFgc(Nearest_Color_Index(170, 170, 170));
+    pxText(w - 71, h - 10, name);
 }

@@ -78,6 +78,10 @@ int Util_Scan_Quoted(FILE *stream, char *buffer); // buffer of 101 characters
 int Util_Print_Quoted(FILE *stream, const char *text);
 int Util_Copy_Text_File(const char *source, const char *target);
 const char *Util_Split_Drive_Dir(const char *path);
+// Fills the page area of the screen and draws the picture NAME.BMP of the
+// program's private data folder into it, or else the vector picture NAME.RPC;
+// the name stands in grey at the lower right.
+void Util_Draw_Picture_Page(const char *name, double a, double b);
 
 // The host program's codes from the maker's product table (CurOb_Application_Number):
 // two characters and a terminator into code (3 bytes); "??" outside the table.

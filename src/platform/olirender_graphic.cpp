@@ -980,3 +980,5 @@ void Render_Drawing_Cairo(cairo_t *cr, const Render_Drawing_Rec &d, double left,
     }
     cairo_restore(cr);
 }
+
+cairo_surface_t *Render_Decode_Bmp(const std::vector<unsigned char> &bytes) { return Decode_Bmp(bytes); }

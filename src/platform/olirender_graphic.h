@@ -104,3 +104,8 @@ std::string Render_Drawing_Svg(const Render_Drawing_Rec &drawing, double shown_w
 // Draws the drawing with its top left corner at (left, top) in the device
 // units of cr, unit device units a centimetre. The state of cr is kept.
 void Render_Drawing_Cairo(cairo_t *cr, const Render_Drawing_Rec &drawing, double left, double top, double unit);
+
+// An uncompressed BMP (1, 4, 8, 24 or 32 bits a pixel) as a cairo image
+// surface (the caller destroys it), or null when it cannot be read.
+typedef struct _cairo_surface cairo_surface_t;
+cairo_surface_t *Render_Decode_Bmp(const std::vector<unsigned char> &bytes);

@@ -2,6 +2,7 @@
 #include "platform/quorwin.h"
 
 #include "platform/kiv.h"
+#include "platform/olirender_graphic.h"
 
 #include <cairo.h>
 
@@ -263,6 +264,82 @@ void pxFlsh(void)
     if (screen.surface)
         cairo_surface_flush(screen.surface);
 }
+
+int pxDrawPartialTransparentDIB(const char *file, int src_left, int src_top, int src_right, int src_bottom,
+                                int left, int top, int right, int bottom, int /*mode*/, int /*flags*/, int red,
+                                int green, int blue)
+{
+    if (!file)
+        return 0;
+    char path[KIV_PATH_MAX];
+    if (!KIVMapPath(file, path, sizeof path))
+        return 0;
+    FILE *f = fopen(path, "rb");
+    if (!f)
+        return 0;
+    std::vector<unsigned char> bytes;
+    unsigned char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0 && bytes.size() < (64u << 20))
+        bytes.insert(bytes.end(), buf, buf + n);
+    fclose(f);
+    cairo_surface_t *picture = Render_Decode_Bmp(bytes);
+    if (!picture)
+        return 0;
+    int pw = cairo_image_surface_get_width(picture), ph = cairo_image_surface_get_height(picture);
+    if (src_right < 0 || src_right >= pw)
+        src_right = pw - 1;
+    if (src_bottom < 0 || src_bottom >= ph)
+        src_bottom = ph - 1;
+    src_left = src_left < 0 ? 0 : src_left;
+    src_top = src_top < 0 ? 0 : src_top;
+    int sw = src_right - src_left + 1, sh = src_bottom - src_top + 1;
+    int tw = right - left + 1, th = bottom - top + 1;
+    if (sw <= 0 || sh <= 0 || tw <= 0 || th <= 0) {
+        cairo_surface_destroy(picture);
+        return 0;
+    }
+    // The transparent colour becomes alpha 0 in a copy of the picture.
+    cairo_surface_t *masked = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_surface_flush(picture);
+    const unsigned char *in = cairo_image_surface_get_data(picture);
+    unsigned char *out = cairo_image_surface_get_data(masked);
+    int in_stride = cairo_image_surface_get_stride(picture), out_stride = cairo_image_surface_get_stride(masked);
+    uint32_t key = red < 0 ? 0xffffffffu : static_cast<uint32_t>(Nearest_Color_Index(red, green, blue));
+    for (int y = 0; y < ph; ++y) {
+        const uint32_t *src = reinterpret_cast<const uint32_t *>(in + y * in_stride);
+        uint32_t *dst = reinterpret_cast<uint32_t *>(out + y * out_stride);
+        for (int x = 0; x < pw; ++x) {
+            uint32_t rgb = src[x] & 0xffffff;
+            dst[x] = rgb == key ? 0 : (0xff000000u | rgb);
+        }
+    }
+    cairo_surface_mark_dirty(masked);
+    cairo_t *cr = Screen();
+    Begin_Draw(cr);
+    cairo_rectangle(cr, left, top, tw, th);
+    cairo_clip(cr);
+    cairo_translate(cr, left, top);
+    cairo_scale(cr, static_cast<double>(tw) / sw, static_cast<double>(th) / sh);
+    cairo_set_source_surface(cr, masked, -src_left, -src_top);
+    // Screen pictures keep their pixels: no smoothing at the scale.
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(masked);
+    cairo_surface_destroy(picture);
+    return 1;
+}
+
+int pxDrawTransparentDIB(const char *file, int left, int top, int right, int bottom, int mode, int red,
+                         int green, int blue, int flags)
+{
+    return pxDrawPartialTransparentDIB(file, 0, 0, -1, -1, left, top, right, bottom, mode, flags, red, green,
+                                       blue);
+}
+
+int Draw_RPC_File(const char *, double, double) { return 0; }
 
 void Draw_Funny_Area_to_PS(int style, int left, int top, int right, int bottom, int /*mode*/)
 {

@@ -48,6 +48,17 @@ int pxQTxX(const char *text);
 // Draws a text into a box; flags bit 1 centres horizontally, bit 2 right-aligns.
 void pxBTxt(int left, int top, int right, int bottom, const char *text, int length, int flags);
 void pxFlsh(void);
+// Draws a BMP file scaled into the target box. The source box (-1, -1 as its
+// second corner: the whole picture) selects a part of the picture; pixels of
+// the transparent colour (red, green, blue; -1: none) are left out. 1 drawn, 0
+// when the file cannot be read.
+int pxDrawPartialTransparentDIB(const char *file, int src_left, int src_top, int src_right, int src_bottom,
+                                int left, int top, int right, int bottom, int mode, int flags, int red,
+                                int green, int blue);
+int pxDrawTransparentDIB(const char *file, int left, int top, int right, int bottom, int mode, int red,
+                         int green, int blue, int flags);
+// Pictures of the desktop's own vector format are not available here: 0.
+int Draw_RPC_File(const char *file, double a, double b);
 void Draw_Funny_Area_to_PS(int style, int left, int top, int right, int bottom, int mode);
 
 // A string list of a choice field: Fill_Stringlist_of_PS appends a text in a colour.

@@ -3,9 +3,12 @@
 
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "testutil.h"
 
 #include <cairo.h>
 #include <cstdio>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -86,4 +89,37 @@ TEST_F(Quorwin_Fixture, RectangleFillsTheSurfaceInsideTheViewPort)
     cairo_surface_destroy(s);
     remove(png.c_str());
     Exit_Grafik_Mode();
+}
+
+TEST_F(Quorwin_Fixture, BitmapIsScaledIntoItsBoxAndItsTransparentColourLeftOut)
+{
+    std::string dir = testutil::Make_Temp_Dir("/tmp/quorwin_bmp");
+    ASSERT_FALSE(dir.empty());
+    testutil::Write_Bmp(dir + "/rot.bmp", 255, 0, 0);
+    testutil::Write_Bmp(dir + "/grau.bmp", 219, 213, 203);
+    Init_Grafik_Mode();
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 99, 99);
+    EXPECT_EQ(pxDrawPartialTransparentDIB((dir + "/rot.bmp").c_str(), 0, 0, -1, -1, 10, 10, 29, 29, 201, -1,
+                                          219, 213, 203),
+              1);
+    // A picture entirely of the transparent colour leaves the screen as it was.
+    EXPECT_EQ(pxDrawTransparentDIB((dir + "/grau.bmp").c_str(), 40, 10, 59, 29, 210, 219, 213, 203, -1), 1);
+    EXPECT_EQ(pxDrawTransparentDIB((dir + "/fehlt.bmp").c_str(), 40, 10, 59, 29, 210, -1, -1, -1, -1), 0);
+    std::string png = dir + "/screen.png";
+    ASSERT_TRUE(Quorwin_Save_Screen_Png(png.c_str()));
+    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+    const unsigned char *data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    auto pixel = [&](int x, int y) {
+        return *reinterpret_cast<const uint32_t *>(data + y * stride + 4 * x) & 0xffffff;
+    };
+    EXPECT_EQ(pixel(10, 10), 0xff0000u);
+    EXPECT_EQ(pixel(29, 29), 0xff0000u);
+    EXPECT_EQ(pixel(30, 30), 0xffffffu);
+    EXPECT_EQ(pixel(50, 20), 0xffffffu);
+    cairo_surface_destroy(s);
+    Exit_Grafik_Mode();
+    std::filesystem::remove_all(dir);
 }

@@ -23,6 +23,11 @@ constexpr const char *IN_CATEGORY = "╬_";
 
 double Shear_Share(const Bolt_Conn_Rec *c) { return c->n_shear_planes == 2 ? 0.5 : 1.0; }
 
+// Shear forces load the fastener whatever their sign (a compression splice
+// may hand them over with the sign of its axial force): they are verified by
+// their magnitude, never as a negative utilisation.
+double Mag(double force) { return std::fabs(force); }
+
 const Bolt_Std_Check KN_CHECK(const char *e_name, const char *r_name, int bits)
 {
     return Bolt_Std_Check{e_name, r_name, "%.1lf kN", "%.2lf kN", 0.001, bits};
@@ -51,7 +56,7 @@ void Check_Shear(Bolt_Conn_Rec *c, FILE *out, int level)
     Bolt_Std_Heading(out, level, "Abscheren", Suffix_Half(c, level), IN_CATEGORY);
     bool err = Bolt_Calc_Shear(c, out, level) != 0;
     Bolt_Std_Result(c, out, level, KN_CHECK(two ? "F╬\\v,Ed╬r/2" : "F╬\\v,Ed╬r", "F╬\\v,Rd╬r", 0x3),
-                    Shear_Share(c) * c->f_v_ed, c->f_v_rd, err);
+                    Shear_Share(c) * Mag(c->f_v_ed), c->f_v_rd, err);
     Bolt_Std_Heading_End(out, level);
 }
 
@@ -68,7 +73,7 @@ void Check_Bearing(Bolt_Conn_Rec *c, FILE *out, int level, bool plate2_named_bol
         snprintf(heading, sizeof heading, "Lochleibung");
     Bolt_Std_Heading(out, level, heading, nullptr, IN_CATEGORY);
     bool err = Bolt_Calc_Bearing(c, out, level, 1) != 0;
-    Bolt_Std_Result(c, out, level, KN_CHECK("F╬\\v,Ed╬r", "F╬\\b,Rd╬r", 0x101), c->f_v_ed, c->f_b_rd_1, err);
+    Bolt_Std_Result(c, out, level, KN_CHECK("F╬\\v,Ed╬r", "F╬\\b,Rd╬r", 0x101), Mag(c->f_v_ed), c->f_b_rd_1, err);
     Bolt_Std_Heading_End(out, level);
 
     if (no_plate2) return;
@@ -79,7 +84,7 @@ void Check_Bearing(Bolt_Conn_Rec *c, FILE *out, int level, bool plate2_named_bol
     }
     err = Bolt_Calc_Bearing(c, out, level, 2) != 0;
     Bolt_Std_Result(c, out, level, KN_CHECK(two ? "F╬\\v,Ed╬r/2" : "F╬\\v,Ed╬r", "F╬\\b,Rd╬r", 0x101),
-                    Shear_Share(c) * c->f_v_ed, c->f_b_rd_2, err);
+                    Shear_Share(c) * Mag(c->f_v_ed), c->f_b_rd_2, err);
     if (level >= 1) Bolt_Std_Heading_End(out, level);
 }
 
@@ -104,12 +109,12 @@ void Check_Slip_Ser(Bolt_Conn_Rec *c, FILE *out, int level)
     Bolt_Std_Heading(out, level, "Gleiten", nullptr, IN_CATEGORY);
     if (b.type == BOLT_TYPE_RIVET) {
         c->f_s_rd_ser = 0.0;
-        Bolt_Std_Result(c, out, level, check, c->f_v_ed_ser, 0.0, false);
+        Bolt_Std_Result(c, out, level, check, Mag(c->f_v_ed_ser), 0.0, false);
     } else if (!b.slip_resistant) {
         Doc_Print_Red_Message(out, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
         c->result_flags |= 0x3;
         if (c->with_loads)
-            Bolt_Std_Result(c, out, level, check, c->f_v_ed_ser, 0.0, true);
+            Bolt_Std_Result(c, out, level, check, Mag(c->f_v_ed_ser), 0.0, true);
         else if (level <= 0)
             Doc_Printf(out, "%sF╬\\s,Rd,ser╬r = %.2lf kN\n", doc_message_prefix, 0.0);
     } else {
@@ -143,7 +148,7 @@ void Check_Slip_Ser(Bolt_Conn_Rec *c, FILE *out, int level)
         }
         if (level == 1) Doc_Printf(lines, ",  k╬\\s╬r = %.2lf,  n = %d", k_s, n);
         Doc_Printf(lines, "\n");
-        Bolt_Std_Result(c, out, level, check, c->f_v_ed_ser, f, f < -0.001);
+        Bolt_Std_Result(c, out, level, check, Mag(c->f_v_ed_ser), f, f < -0.001);
     }
     Bolt_Std_Heading_End(out, level);
 }
@@ -152,7 +157,7 @@ void Check_Slip_Uls(Bolt_Conn_Rec *c, FILE *out, int level)
 {
     Bolt_Std_Heading(out, level, "Gleiten", nullptr, IN_CATEGORY);
     bool err = Bolt_Calc_Slip(c, out, level) != 0;
-    Bolt_Std_Result(c, out, level, KN_CHECK("F╬\\v,Ed╬r", "F╬\\s,Rd╬r", 0x3), c->f_v_ed, c->f_s_rd, err);
+    Bolt_Std_Result(c, out, level, KN_CHECK("F╬\\v,Ed╬r", "F╬\\s,Rd╬r", 0x3), Mag(c->f_v_ed), c->f_s_rd, err);
     Bolt_Std_Heading_End(out, level);
 }
 
@@ -176,7 +181,8 @@ void Check_Net_Section(Bolt_Conn_Rec *c, FILE *out, int level)
         }
     }
     c->n_net_rd = n_net;
-    Bolt_Std_Result(c, out, level, KN_CHECK("▓F╬\\v,Ed╬r", "N╬\\net,Rd╬r", 0x7), c->sum_f_v_ed, n_net, n_net < -0.001);
+    Bolt_Std_Result(c, out, level, KN_CHECK("▓F╬\\v,Ed╬r", "N╬\\net,Rd╬r", 0x7), Mag(c->sum_f_v_ed), n_net,
+                    n_net < -0.001);
     Bolt_Std_Heading_End(out, level);
 }
 
@@ -291,7 +297,8 @@ void Check_Resin(Bolt_Conn_Rec *c, FILE *out, int level)
             Doc_Printf(out, "%s  mit k╬\\t╬r = %.1lf  (%s)\n", doc_message_prefix, k_t,
                        c->shear_category == BOLT_CAT_B ? "GZG" : "GZT");
     }
-    Bolt_Std_Result(c, out, level, KN_CHECK("F╬\\v,Ed╬r", "F╬\\b,Rd,resin╬r", 0x101), c->f_v_ed, f, f < -0.001);
+    Bolt_Std_Result(c, out, level, KN_CHECK("F╬\\v,Ed╬r", "F╬\\b,Rd,resin╬r", 0x101), Mag(c->f_v_ed), f,
+                    f < -0.001);
     Double_Heading_End(out, level);
 }
 
@@ -330,7 +337,8 @@ void Outside_Heading(FILE *out, int level, const char *text)
 void Check_Shear_Tension(Bolt_Conn_Rec *c, FILE *out, int level)
 {
     const bool two = c->n_shear_planes == 2;
-    double u = Shear_Share(c) * c->f_v_ed / c->f_v_rd + c->f_t_ed / (1.4 * c->f_t_rd);
+    // A compressive (negative) F_t,Ed does not relieve the bolt in shear.
+    double u = Shear_Share(c) * Mag(c->f_v_ed) / c->f_v_rd + std::max(c->f_t_ed, 0.0) / (1.4 * c->f_t_rd);
     c->u_shear_tension = u;
     Outside_Heading(out, level, "Kombination von Abscheren und Zug");
     if (u < -0.001) {
@@ -372,7 +380,8 @@ void Check_Block_Tearing(Bolt_Conn_Rec *c, FILE *out, int level)
     const double v = Bolt_Calc_Block_Tearing(centric, 1.0, c->a_nt, c->a_nv, c->plate1.material.f_y,
                                              c->plate1.material.f_u, g0, g2, out, level);
     c->v_eff_rd = v;
-    Bolt_Std_Result(c, out, level, KN_CHECK("V╬\\eff,Ed╬r", "V╬\\eff,Rd╬r", 0x1), c->v_eff_ed, v, v < -0.001);
+    Bolt_Std_Result(c, out, level, KN_CHECK("V╬\\eff,Ed╬r", "V╬\\eff,Rd╬r", 0x1), Mag(c->v_eff_ed), v,
+                    v < -0.001);
     Bolt_Std_Heading_End(out, level);
 }
 

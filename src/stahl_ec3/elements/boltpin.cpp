@@ -14,6 +14,10 @@ namespace {
 const char *X(void) { return doc_times_sign; }
 const char *Sep(int level) { return level >= 2 ? ": " : ""; }
 
+// The force of the eye bars loads pin and plates whatever its sign.
+double Pin_Force(const Bolt_Conn_Rec *c) { return std::fabs(c->f_v_ed); }
+double Pin_Force_Ser(const Bolt_Conn_Rec *c) { return std::fabs(c->f_v_ed_ser); }
+
 // One requirement line: value, relation sign, limit and the verdict.
 bool Requirement(FILE *out, const char *format, double value, double limit, bool fulfilled, const char *x = nullptr)
 {
@@ -39,7 +43,7 @@ bool Distance(FILE *out, const char *format, double value, double min)
 bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_bar_1_verified)
 {
     const Plate_Rec &p = k == 2 ? c->plate2 : c->plate1;
-    const double force = k == 2 ? 0.5 * c->f_v_ed : c->f_v_ed;
+    const double force = k == 2 ? 0.5 * Pin_Force(c) : Pin_Force(c);
     const double t = p.t, f_y = p.material.f_y;
     const double g0 = c->gamma ? c->gamma->gamma_M0 : 0.0;
     const double d0 = c->bolt.bore_diameter;
@@ -70,7 +74,9 @@ bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_ba
 
     // Option B: the geometry is given.
     const double t_min = f_y > 0.001 ? 0.7 * std::sqrt(std::max(force * g0 / f_y, 0.0)) : 0.0;
-    const double d0_max = k == 2 ? 5.0 * t : 2.5 * t;
+    // Each outer plate of eye bar 2 is an eye bar of its own: d0 <= 2.5 t2, as
+    // its thickness is checked with its own share F_Ed/2.
+    const double d0_max = 2.5 * t;
     if (level >= 2)
         Doc_Printf(out, k == 2 ? "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r/2 = %.1lf kN\n"
                                : "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r = %.1lf kN\n",
@@ -79,13 +85,8 @@ bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_ba
         Doc_Printf(out, "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = %.1lf mm\n",
                    doc_message_prefix, X(), X(), t_min);
     ok &= Requirement(out, "%st = %.1lf mm  %s  t╬\\min╬r = %.1lf mm", t, t_min, t_min <= t + 0.001);
-    if (level >= 1) {
-        if (k == 2)
-            Doc_Printf(out, "%sMaximaler Lochdurchmesser d╬\\0,max╬r = 2.5%s2%st = %.1lf mm\n", doc_message_prefix, X(), X(),
-                       d0_max);
-        else
-            Doc_Printf(out, "%sMaximaler Lochdurchmesser d╬\\0,max╬r = 2.5%st = %.1lf mm\n", doc_message_prefix, X(), d0_max);
-    }
+    if (level >= 1)
+        Doc_Printf(out, "%sMaximaler Lochdurchmesser d╬\\0,max╬r = 2.5%st = %.1lf mm\n", doc_message_prefix, X(), d0_max);
     ok &= Requirement(out, "%sd╬\\0╬r = %.1lf mm  %s  d╬\\0,max╬r = %.1lf mm", d0, d0_max, d0 <= d0_max + 0.001);
 
     if (k == 2 && eye_bar_1_verified) {
@@ -128,8 +129,8 @@ Bolt_Std_Check Kn(const char *e_name, const char *r_name, int bits)
 void Eye_Bar_Bearing(Bolt_Conn_Rec *c, FILE *out, int level, int k)
 {
     const bool half = k == 2;
-    const double e = half ? 0.5 * c->f_v_ed : c->f_v_ed;
-    const double e_ser = half ? 0.5 * c->f_v_ed_ser : c->f_v_ed_ser;
+    const double e = half ? 0.5 * Pin_Force(c) : Pin_Force(c);
+    const double e_ser = half ? 0.5 * Pin_Force_Ser(c) : Pin_Force_Ser(c);
     const Plate_Rec &p = half ? c->plate2 : c->plate1;
 
     bool err = Bolt_Calc_Bearing(c, out, level, k) != 0;
@@ -217,7 +218,7 @@ void Pin_Check_Resistances(Bolt_Conn_Rec *c, FILE *out, int level)
         Section_Heading(out, level, "Abscheren");
         bool err = Bolt_Calc_Shear(c, out, level) != 0;
         Bolt_Std_Result(c, out, level, Kn(is_bolt ? "F╬\\v,Ed╬r = F╬\\Ed╬r" : "F╬\\v,Ed╬r = F╬\\Ed╬r/2", "F╬\\v,Rd╬r", 0x3),
-                        f * c->f_v_ed, c->f_v_rd, err);
+                        f * Pin_Force(c), c->f_v_rd, err);
         Section_End(out, level);
     }
 
@@ -245,7 +246,7 @@ void Pin_Check_Resistances(Bolt_Conn_Rec *c, FILE *out, int level)
     const double lever = (c->plate1.t + 4.0 * c->pin_gap + 2.0 * c->plate2.t) / 8.0;
     const bool compute_moments = c->with_loads && !(c->options & BOLT_CONN_PIN_MOMENTS_GIVEN) && lever > 0.001;
     if (compute_moments) {
-        c->m_ed = c->f_v_ed * lever * 0.001;
+        c->m_ed = Pin_Force(c) * lever * 0.001;
         if (level >= 1) {
             Doc_Printf(out, "%sBiegemoment%s M╬\\Ed╬r = F╬\\Ed╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm", doc_message_prefix,
                        Sep(level), X(), X(), X(), c->m_ed * 0.001);
@@ -286,11 +287,12 @@ void Pin_Check_Resistances(Bolt_Conn_Rec *c, FILE *out, int level)
         if (level >= 2) Doc_Printf(out, ",  f╬\\yp╬r = %.1lf N/mm²", f_yp);
         Doc_Printf(out, "\n");
     }
-    Bolt_Std_Result(c, out, level, Knm("M╬\\Ed╬r", "M╬\\Rd╬r"), c->m_ed, c->m_rd, c->m_rd < -0.001);
+    // A given moment bends the pin whatever its sign.
+    Bolt_Std_Result(c, out, level, Knm("M╬\\Ed╬r", "M╬\\Rd╬r"), std::fabs(c->m_ed), c->m_rd, c->m_rd < -0.001);
 
     if (b.pin_replaceable) {
         if (compute_moments) {
-            c->m_ed_ser = c->f_v_ed_ser * lever * 0.001;
+            c->m_ed_ser = Pin_Force_Ser(c) * lever * 0.001;
             if (level >= 1)
                 Doc_Printf(out, "%sBiegemoment im GZG%s M╬\\Ed,ser╬r = F╬\\Ed,ser╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm\n",
                            doc_message_prefix, Sep(level), X(), X(), X(), c->m_ed_ser * 0.001);
@@ -305,7 +307,8 @@ void Pin_Check_Resistances(Bolt_Conn_Rec *c, FILE *out, int level)
             if (level >= 2) Doc_Printf(out, ",  f╬\\yp╬r = %.1lf N/mm²", f_yp);
             Doc_Printf(out, "\n");
         }
-        Bolt_Std_Result(c, out, level, Knm("M╬\\Ed,ser╬r", "M╬\\Rd,ser╬r"), c->m_ed_ser, c->m_rd_ser, c->m_rd_ser < -0.001);
+        Bolt_Std_Result(c, out, level, Knm("M╬\\Ed,ser╬r", "M╬\\Rd,ser╬r"), std::fabs(c->m_ed_ser), c->m_rd_ser,
+                        c->m_rd_ser < -0.001);
     }
     Section_End(out, level);
 
@@ -321,7 +324,7 @@ void Pin_Check_Resistances(Bolt_Conn_Rec *c, FILE *out, int level)
     // 5. Combinations.
     if (!c->with_loads || c->f_v_rd <= 0.001) return;
     if (c->m_rd > 0.001) {
-        const double s = f * c->f_v_ed / c->f_v_rd, m = c->m_ed / c->m_rd;
+        const double s = f * Pin_Force(c) / c->f_v_rd, m = c->m_ed / c->m_rd;
         double u = s * s + m * m;
         c->u_shear_bending = u;
         Doc_Printf(out, "%s╬HKombination von Abscheren", doc_message_prefix);
@@ -343,18 +346,22 @@ void Pin_Check_Resistances(Bolt_Conn_Rec *c, FILE *out, int level)
         Section_End(out, level);
     }
     if (c->f_t_rd > 0.001) {
-        double u = f * c->f_v_ed / c->f_v_rd + c->f_t_ed / (1.4 * c->f_t_rd);
-        u = Bolt_Std_Round_U(u, 1.01);
+        // The same limit as every other check: 1.001, not the 1.01 that would
+        // show a utilisation of up to 1.0099 as 1.000.
+        double u = f * Pin_Force(c) / c->f_v_rd + c->f_t_ed / (1.4 * c->f_t_rd);
+        u = Bolt_Std_Round_U(u, 1.001);
+        const bool fails = u > 1.0 || u < -0.1;
         Doc_Printf(out, "%s╬HKombination von Abscheren", doc_message_prefix);
         Doc_Printf(out, " und Zug\n");
         if (out && level >= 2) Bolt_Std_Indent(0.3);
         if (out) {
             Doc_Printf(out, "%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r)", doc_message_prefix, X());
             Doc_Printf(out, " = %.3lf  %s  1  %s\n", u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f),
-                       (u > 1.0 || u < -0.1) ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
+                       fails ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
         }
         c->u_max = std::max(c->u_max, u);
-        if (u > 1.0) c->result_flags |= 0x1;
+        // A "nicht ok" line always fails the connection.
+        if (fails) c->result_flags |= 0x1;
         Section_End(out, level);
     }
 }

@@ -179,7 +179,7 @@ void Bolt_Print(const Bolt_Rec *b, int shear_part, int flags, FILE *out, int det
         Doc_Printf(out, "%schar. Zugfestigkeit f╬\\ub╬r = %.1lf N/mm²\n", doc_message_prefix, b->f_ub);
         if (b->type == BOLT_TYPE_BOLT && (flags & BOLT_PRINT_ELONGATION)) {
             if (b->user_strengths || !Stainless_From_Class(b))
-                Doc_Printf(out, "%sBruchdehnung ¥╬\\ub╬r = %.1lf N/mm²\n", doc_message_prefix, b->elongation);
+                Doc_Printf(out, "%sBruchdehnung ¥╬\\ub╬r = %.1lf %%\n", doc_message_prefix, b->elongation);
             else
                 Doc_Printf(out, "%sEdelstahl: Bruchdehnung abhänigig von der Schraubenlänge\n",
                            doc_message_prefix);

@@ -34,6 +34,18 @@ double Packing_Diameter(const Bolt_Rec &b)
     return b.d;
 }
 
+// beta_Lf of a joint longer than 15 d (EN 1993-1-8 3.8), with its line at
+// the full detail level; 1 for a shorter joint.
+double Long_Joint_Factor(const Bolt_Conn_Rec *c, double d, FILE *out, int detail)
+{
+    if (!(d > 0.001 && c->l_j > 15.0 * d + 0.001)) return 1.0;
+    const double beta_lf = std::clamp(1.0 - (c->l_j - 15.0 * d) / (200.0 * d), 0.75, 1.0);
+    if (detail >= 2)
+        Doc_Printf(out, "%slanger Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15%sd)/(200%sd) = %.2lf ‗ 0.75,  L╬\\j╬r = %.1lf mm\n",
+                   doc_message_prefix, X(), X(), beta_lf, c->l_j);
+    return beta_lf;
+}
+
 } // namespace
 
 int Bolt_Get_Clearance_Factor(const Bolt_Rec *b, double *factor)
@@ -89,13 +101,7 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
                 Doc_Printf(out, "\n");
             }
         }
-        double beta_lf = 1.0;
-        if (c->l_j > 15.0 * b.d + 0.001 && b.d > 0.001) {
-            beta_lf = std::clamp(1.0 - (c->l_j - 15.0 * b.d) / (200.0 * b.d), 0.75, 1.0);
-            if (detail >= 2)
-                Doc_Printf(out, "%slanger Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15%sd)/(200%sd) = %.2lf ‗ 0.75,  L╬\\j╬r = %.1lf mm\n",
-                           doc_message_prefix, X(), X(), beta_lf, c->l_j);
-        }
+        const double beta_lf = Long_Joint_Factor(c, b.d, out, detail);
         f = Div(alpha_v * a * b.f_ub * beta_lf, g_m2);
         if (detail >= 1) {
             Doc_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = ", doc_message_prefix, Sep(detail));
@@ -115,10 +121,14 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
         if (detail >= 2)
             Doc_Printf(out, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = ╔%sd╬\\0╬r²/4 = %.2lf cm²\n",
                        doc_message_prefix, X(), a0 / 100.0);
-        f = Div(0.6 * b.material.f_u * a0, g_m2);
+        // Long joints reduce rivets as well (EN 1993-1-8 3.8); a rivet's diameter is its hole.
+        const double beta_lf = Long_Joint_Factor(c, d0, out, detail);
+        f = Div(beta_lf * 0.6 * b.material.f_u * a0, g_m2);
         if (detail >= 1) {
-            Doc_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN",
-                       doc_message_prefix, Sep(detail), X(), X(), f * 0.001);
+            Doc_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = ", doc_message_prefix, Sep(detail));
+            if (beta_lf < 0.99) Doc_Printf(out, "╗╬\\Lf╬r%s", X());
+            Doc_Printf(out, "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN", X(), X(), f * 0.001);
+            if (detail == 1 && beta_lf < 0.99) Doc_Printf(out, ",  ╗╬\\Lf╬r = %.2lf", beta_lf);
             if (detail >= 2) Doc_Printf(out, ",  f╬\\ur╬r = %.1lf N/mm²", b.material.f_u);
             Doc_Printf(out, "\n");
         }
@@ -389,7 +399,7 @@ int Pin_Calc_Bearing_Stress(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
     const int k = plate == 2 ? 2 : 1;
     const Plate_Rec &p = Plate_Of(c, k);
     const bool half = k == 2 && c->n_shear_planes == 2;
-    const double force = half ? 0.5 * c->f_v_ed_ser : c->f_v_ed_ser;
+    const double force = (half ? 0.5 : 1.0) * std::fabs(c->f_v_ed_ser);
     const double d = c->bolt.pin_diameter, d0 = c->bolt.bore_diameter;
     const double cc = p.t * d * d;
     double sigma = -1.0;

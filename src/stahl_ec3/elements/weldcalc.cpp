@@ -105,7 +105,9 @@ int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level) {
     double F = 0.0, L = l_eff, dM = 0.0;
     bool no_tension = false;
     if (full_butt) {
-        F = std::fabs(N + (lever_needed ? 6.0 * M_p / lever : 0.0));
+        // The elastic stresses of N and M_p add up on one face of the plate,
+        // whatever their signs: |N| + 6 |M_p| / t2 is the larger face.
+        F = std::fabs(N) + (lever_needed ? 6.0 * std::fabs(M_p) / lever : 0.0);
     } else if (rec->side == 0) {
         F = std::fabs(N) + (lever_needed ? 2.0 * std::fabs(M_p) / lever : 0.0);
         L = 2.0 * l_eff;
@@ -114,8 +116,11 @@ int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level) {
         const double M_p_Nmm = M_p * 1000.0;
         dM = rec->side == 1 ? N * t2 / 2.0 - M_p_Nmm : N * t2 / 2.0 + M_p_Nmm;
         if (dM > 0.001) {
+            // The throat section a x l takes the moment elastically
+            // (W = a² l / 6): at the root N / (a l) + 6 dM / (a² l), which is
+            // the force per length (N + 6 dM / a) / l on the throat a.
             // A throat of 0 fails below; any finite force serves until then.
-            F = a >= 0.001 ? std::fabs(N + dM / a) : std::fabs(N);
+            F = a >= 0.001 ? std::fabs(N + 6.0 * dM / a) : std::fabs(N);
         } else {
             if (dM < -0.001) no_tension = true;
             dM = 0.0;
@@ -126,7 +131,13 @@ int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level) {
         F = rec->side == 1 ? std::fabs(N / 2.0 + m) : std::fabs(N / 2.0 - m);
     }
     const double f_Vp = std::fabs(rec->V_p) / L, f_Vs = std::fabs(rec->V_s) / L;
-    const double F_N = is_fillet_or_butt(w) ? (F + 6000.0 * std::fabs(M_s) / L) / L : 0.0;
+    // M_s bends the weld along its length. Two welds of a pair lie side by
+    // side, each of length l_eff = L/2, and share the moment: the peak per
+    // weld is 3 M_s / l_eff² = 12 M_s / L², twice what one line of length L
+    // would give.
+    const bool pair = !full_butt && rec->side == 0;
+    const double M_s_term = (pair ? 2.0 : 1.0) * 6000.0 * std::fabs(M_s) / L;
+    const double F_N = is_fillet_or_butt(w) ? (F + M_s_term) / L : 0.0;
 
     if (level >= 2) {
         Doc_Printf(doc, "%sBemessungswerte der ", P);
@@ -155,13 +166,18 @@ int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level) {
                 } else if (rec->side == 0) {
                     if (has_Mp) Doc_Printf(doc, " + 2%sM╬\\%s,Ed╬r/t╬\\2╬r", X, Pa);
                 } else if (dM > 0.001) {
-                    Doc_Printf(doc, " + úM╬\\%s,Ed╬r/a", Pa);
+                    Doc_Printf(doc, " + 6%súM╬\\%s,Ed╬r/a", X, Pa);
                 } else {
                     Doc_Printf(doc, "/2");
                     if (has_Mp)
                         Doc_Printf(doc, " %s M╬\\%s,Ed╬r/t╬\\2╬r", rec->side == 1 ? "+" : "-", Pa);
                 }
-                if (has_Ms) Doc_Printf(doc, " + M╬\\%s,Ed╬r%s6/l╬\\eff╬r", S, X);
+                if (has_Ms) {
+                    if (pair)
+                        Doc_Printf(doc, " + 2%sM╬\\%s,Ed╬r%s6/l╬\\eff╬r", X, S, X);
+                    else
+                        Doc_Printf(doc, " + M╬\\%s,Ed╬r%s6/l╬\\eff╬r", S, X);
+                }
                 Doc_Printf(doc, ")");
                 Doc_Printf(doc, " / l╬\\eff╬r = %.2lf kN/cm\n", F_N * 0.01);
             } else {
@@ -359,11 +375,16 @@ int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
             Doc_Printf(doc, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n", P, mark_red(doc));
             return 1;
         }
-        if (f1 < 0.001)
+        // A stress without a strength to set against it leaves the weld
+        // unverified: the check cannot be passed.
+        bool not_verified = false;
+        if (f1 < 0.001) {
             Doc_Printf(doc, "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
                        mark_violet(doc));
-        else
+            not_verified = rec->sigma_w1_Ed > 0.001;
+        } else {
             stress_verdict(rec, doc, label, 1, rec->sigma_w1_Ed, f1);
+        }
 
         // Condition 2.
         if (std::fabs(rec->sigma_s) > 0.001) {
@@ -382,12 +403,15 @@ int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
                 Doc_Printf(doc, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n", P, mark_red(doc));
                 return 1;
             }
-            if (f2 < 0.001)
+            if (f2 < 0.001) {
                 Doc_Printf(doc, "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
                            mark_violet(doc));
-            else
+                not_verified = true;
+            } else {
                 stress_verdict(rec, doc, label, 2, rec->sigma_w2_Ed, f2);
+            }
         }
+        if (not_verified) return 1;
     } else {
         if (level >= 2) Doc_Printf(doc, "%sBedingung 2:\n", P);
         if (level >= 1) {
@@ -427,7 +451,8 @@ int check_simplified(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label
     if (rec->F_w_Rd < 0.001) {
         Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
                    mark_violet(doc));
-        return 0;
+        // A force without a resistance leaves the weld unverified.
+        return rec->F_w_Ed_work > 0.001 ? 1 : 0;
     }
     simplified_verdict(rec, doc, label);
     return 0;
@@ -528,11 +553,15 @@ void check_filler(Weld_Conn_Rec *rec, FILE *doc, int level) {
         if (level == 0)
             Doc_Printf(doc, through ? "%sa╬\\erf╬r = %.1lf mm\n" : "%s2 x a╬\\erf╬r = %.1lf mm\n",
                        P, a_erf);
-    } else if (doc) {
-        const double U_f = a > 0.001 ? a_erf / a : 1000.0;
+    } else {
+        const double U_f = a > 0.001 ? utilisation(a_erf, a) : 1000.0;
         Doc_Printf(doc, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm  %s\n", P, a,
                    Doc_Get_Relation_Symbol_Le((float)a, (float)a_erf), a_erf,
-                   verdict(doc, U_f <= 1.0 || U_f < 1.001));
+                   verdict(doc, U_f <= 1.0));
+        // A throat short of the one the filler plate needs fails the weld:
+        // the utilisation carries the failure into the summary and to the
+        // caller. A throat that suffices leaves the strength utilisation alone.
+        if (U_f > 1.0) rec->U_max = std::max(rec->U_max, U_f);
     }
 }
 
@@ -608,11 +637,12 @@ int calc_plug(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label) {
             Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", P, mark_red(doc));
             return 1;
         }
-        if (rec->F_w_Rd >= 0.001)
-            simplified_verdict(rec, doc, label);
-        else
+        if (rec->F_w_Rd < 0.001) {
             Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
                        mark_violet(doc));
+            return 1;  // a force without a resistance: not verified
+        }
+        simplified_verdict(rec, doc, label);
     }
     return 0;
 }
@@ -731,6 +761,7 @@ int Weld_Check_Butt(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
                 } else if (rec->F_w_Rd < 0.001) {
                     Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
                                mark_violet(doc));
+                    result = 1;  // a force without a resistance: not verified
                 } else {
                     simplified_verdict(rec, doc, label);
                 }
@@ -757,6 +788,17 @@ int Weld_Calc(Weld_Conn_Rec *rec, FILE *doc, int level, int messages, const char
         return 1;
     }
     Weld_Rec &w = rec->weld;
+    // A fillet weld shorter than 30 mm or 6 a may not be designed to carry
+    // load (EN 1993-1-8 4.5.1): the input check has marked it "statisch nicht
+    // wirksam"; it has no resistance and cannot be verified.
+    if (w.type == WELD_FILLET && !(rec->options & WELD_OPT_NO_RULES) &&
+        Weld_Check_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, nullptr, "",
+                                    0)) {
+        rec->result_flags |= WELD_RESULT_NOT_VERIFIED;
+        rec->U_max = -1.0;
+        summary(rec, doc, level);
+        return 1;
+    }
     if ((rec->options & WELD_OPT_CHECK_ONLY) || w.type < WELD_FILLET || w.type > WELD_PLUG) {
         summary(rec, doc, level);
         return 0;

@@ -1,5 +1,5 @@
 // Weld design strengths, resistance per length and effective length
-// (EN 1993-1-8 4.5.3.2, 4.5.3.3 and 4.5.4).
+// (EN 1993-1-8 4.5.3.2, 4.5.3.3 and, for the effective length, 4.5.1).
 #include "stahl_ec3/elements/weldres.h"
 
 #include <cmath>

@@ -28,7 +28,8 @@ int Comp19_Calc(Comp19_Rec *rec, FILE *doc, int detail)
 {
     if (!rec)
         return 1;
-    rec->F_w_Rd = 0.0;
+    // No result of an earlier run survives: a failed calculation leaves zeros.
+    Comp19_Clear_Result(rec);
 
     // Working record of the weld check, with its own partial factors.
     Weld_Conn_Rec conn{};
@@ -84,9 +85,13 @@ int Comp19_Calc(Comp19_Rec *rec, FILE *doc, int detail)
 
 void Comp19_Clear_Result(Comp19_Rec *rec)
 {
-    // The two strengths of the directional method stay until its next calculation.
-    if (rec)
-        rec->F_w_Rd = 0.0;
+    // All three results go: strengths kept from an earlier directional run
+    // would let a verification pass against an input they were not computed for.
+    if (!rec)
+        return;
+    rec->F_w_Rd = 0.0;
+    rec->f1w_d = 0.0;
+    rec->f2w_d = 0.0;
 }
 
 void Comp19_Init(Comp19_Rec *rec)

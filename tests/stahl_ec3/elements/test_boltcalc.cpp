@@ -462,7 +462,8 @@ TEST_F(Calc_Test, BoltAsPinOfTheEndPlateSplice)
 TEST_F(Calc_Test, PinGeometry)
 {
     Make_Pin(&c);
-    c.plate2.t = 12;  // eye bar 2: t_min = 0.7 * sqrt(50000 / 235) = 10.2 mm
+    // Eye bar 2: t_min = 0.7 * sqrt(50000 / 235) = 10.2 mm; hole d0 = 31 <= 2.5 t = 32.5.
+    c.plate2.t = 13;
     c.f_v_ed = 100000;
     c.pin_geometry_option = 1;
     // Option A, eye bar 1: F gamma_M0 / (2 t f_y) = 100000 / (2 * 20 * 235) = 10.64 mm;

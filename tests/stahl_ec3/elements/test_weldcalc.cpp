@@ -2,6 +2,8 @@
 // the simplified method (EN 1993-1-8 4.5.3.2 and 4.5.3.3) and Weld_Calc.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/kiv.h"
 #include "stahl_ec3/elements/test_weld_util.h"
 
@@ -59,8 +61,8 @@ TEST_F(WeldCalc, BothWeldsTransverse) {
 
 TEST_F(WeldCalc, OneSidedWeldWithEccentricity) {
     // Left weld, options 8 | 0x20, N = 100 kN, t2 = 20 mm, a = 5 mm, l_eff = 100 mm:
-    // dM = N t2 / 2 - M_p = 100000 * 10 = 1e6 N mm (1.00 kNm); F = N + dM / a = 300000 N,
-    // F_N = 3000 N/mm.
+    // dM = N t2 / 2 - M_p = 100000 * 10 = 1e6 N mm (1.00 kNm); the throat section a x l bends
+    // elastically (W = a^2 l / 6): F = N + 6 dM / a = 100000 + 6e6 / 5 = 1.3e6 N, F_N = 13000 N/mm.
     c.plate2.t = 20.0;
     c.side = 1;
     c.options = WELD_OPT_DIRECTIONAL | WELD_OPT_ONE_SIDED;
@@ -68,21 +70,21 @@ TEST_F(WeldCalc, OneSidedWeldWithEccentricity) {
     c.N = 100000.0;
     Weld_Doc doc;
     EXPECT_EQ(Weld_Calc_Throat_Forces(&c, doc.f(), 2), 0);
-    EXPECT_NEAR(c.F_w_Ed, 3000.0 * 1000.0, 1e-6);
+    EXPECT_NEAR(c.F_w_Ed, 13000.0 * 1000.0, 1e-6);
     const std::string t = doc.text();
     EXPECT_TRUE(Weld_Contains(t, "Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"));
     EXPECT_TRUE(Weld_Contains(t, "Zusatzmoment aus Lastexzentrizität úM╬\\p,Ed╬r = N╬\\Ed╬r" + X +
                                      "t╬\\2╬r/2 - M╬\\p,Ed╬r = 1.00 kNm\n"));
-    EXPECT_TRUE(Weld_Contains(t, "F╬\\N,Ed╬r = (N╬\\Ed╬r + úM╬\\p,Ed╬r/a) / l╬\\eff╬r = 30.00 kN/cm\n"));
+    EXPECT_TRUE(Weld_Contains(t, "F╬\\N,Ed╬r = (N╬\\Ed╬r + 6" + X + "úM╬\\p,Ed╬r/a) / l╬\\eff╬r = 130.00 kN/cm\n"));
     EXPECT_TRUE(Weld_Contains(t, "Bemessungswerte der auf die wirksame Nahtfläche einwirkenden "
                                  "Kräfte (║ = 45.00°):\n"));
 
-    // Right weld with M_p = 2 kNm: dM = 1e6 + 2e6 = 3e6 N mm; F = 100000 + 3e6 / 5 = 700000 N.
+    // Right weld with M_p = 2 kNm: dM = 1e6 + 2e6 = 3e6 N mm; F = 100000 + 6 * 3e6 / 5 = 3.7e6 N.
     c.side = 2;
     c.M_p = 2000.0;
     Weld_Doc doc2;
     EXPECT_EQ(Weld_Calc_Throat_Forces(&c, doc2.f(), 2), 0);
-    EXPECT_NEAR(c.F_w_Ed, 7000.0 * 1000.0, 1e-6);
+    EXPECT_NEAR(c.F_w_Ed, 37000.0 * 1000.0, 1e-6);
     EXPECT_TRUE(Weld_Contains(doc2.text(), "t╬\\2╬r/2 + M╬\\p,Ed╬r = 3.00 kNm\n"));
 
     // Left weld with M_p = 2 kNm: dM = 1e6 - 2e6 < 0, no tension at the root: F = |N|.
@@ -96,7 +98,8 @@ TEST_F(WeldCalc, OneSidedWeldWithEccentricity) {
 
 TEST_F(WeldCalc, MomentsAndShear) {
     // Side 0, N = 0, M_p = 1 kNm about the weld axis, t2 = 10 mm: F = 2 * 1000 / 0.01 = 200000 N
-    // over 200 mm; M_s = 0.5 kNm: 6000 * 500 / 200 = 15000 N; F_N = 215000 / 200 = 1075 N/mm.
+    // over 200 mm; M_s = 0.5 kNm on the weld pair, each weld l = 100 mm (W = l^2 / 6 per weld,
+    // 3 M_s / l^2 at its end): 2 * 15000 N over 200 mm; F_N = (200000 + 30000) / 200 = 1150 N/mm.
     // V_p = 40 kN: f_Vp = 200 N/mm; V_s = 20 kN: f_Vs = 100 N/mm.
     c.l_eff = 100.0;
     c.M_p = 1000.0;
@@ -104,8 +107,8 @@ TEST_F(WeldCalc, MomentsAndShear) {
     c.V_p = 40000.0;
     c.V_s = 20000.0;
     EXPECT_EQ(Weld_Calc_Throat_Forces(&c, nullptr, 2), 0);
-    EXPECT_NEAR(c.F_sigma, (100.0 * kSin45 + 1075.0 * kSin45) * 1000.0, 1e-6);
-    EXPECT_NEAR(c.F_tau_s, (1075.0 * kSin45 - 100.0 * kSin45) * 1000.0, 1e-6);
+    EXPECT_NEAR(c.F_sigma, (100.0 * kSin45 + 1150.0 * kSin45) * 1000.0, 1e-6);
+    EXPECT_NEAR(c.F_tau_s, (1150.0 * kSin45 - 100.0 * kSin45) * 1000.0, 1e-6);
     EXPECT_NEAR(c.F_tau_p, 200000.0, 1e-6);
 }
 
@@ -421,11 +424,12 @@ TEST_F(WeldCalc, FillerPlate) {
         EXPECT_TRUE(Weld_Contains(t, "Nahtdicke a = 4.0 mm  >  a╬\\erf╬r = 3.0 mm  " + ok + "\n"));
     }
     {
-        // t_p = 2 < a1: a_erf = (4.243 + 2) cos 45° = 4.41 mm > 4 mm: not ok, U_max stays 0.5.
+        // t_p = 2 < a1: a_erf = (4.243 + 2) cos 45° = 4.41 mm > 4 mm: not ok, and the filler
+        // check governs: U_max = a_erf / a = (3 + 2 cos 45°) / 4 = 1.1036.
         c.t_p = 2.0;
         Weld_Doc doc;
         ASSERT_EQ(Weld_Calc(&c, doc.f(), 1, 0, ""), 0);
-        EXPECT_NEAR(c.U_max, 0.5, 1e-12);
+        EXPECT_NEAR(c.U_max, (3.0 + 2.0 * std::cos(M_PI / 4.0)) / 4.0, 1e-9);
         const std::string t = doc.text();
         EXPECT_TRUE(Weld_Contains(t, "erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)" + X +
                                          "cos(┌/2) = 4.4 mm\n"));

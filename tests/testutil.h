@@ -232,6 +232,12 @@ private:
     FILE *file_ = nullptr;
 };
 
+// True when part stands somewhere in text.
+inline bool Contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
 // The texts of the message boxes shown since the last call (the lines of a
 // box joined by "\n"); the log of the window library is cleared.
 inline std::vector<std::string> Take_Message_Boxes()

@@ -1003,21 +1003,7 @@ struct Html_Out {
 
 // A number for CSS and data attributes: at most three decimals, trailing
 // zeros removed.
-std::string Num(double v)
-{
-    if (!std::isfinite(v))
-        v = 0;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3f", v);
-    std::string s = buffer;
-    while (!s.empty() && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.')
-        s.pop_back();
-    if (s == "-0")
-        s = "0";
-    return s;
-}
+std::string Num(double v) { return Render_Css_Number(v); }
 
 std::string Cm(double v) { return Num(v) + "cm"; }
 

@@ -520,21 +520,7 @@ struct Builder {
 // ---------------------------------------------------------------------------
 // SVG
 
-std::string N(double v)
-{
-    if (!std::isfinite(v))
-        v = 0;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3f", v);
-    std::string s = buffer;
-    while (!s.empty() && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.')
-        s.pop_back();
-    if (s == "-0")
-        s = "0";
-    return s;
-}
+std::string N(double v) { return Render_Css_Number(v); }
 
 std::string Hex(int colour)
 {
@@ -598,6 +584,22 @@ std::string Svg_Placeholder(const Render_Shape_Rec &s)
 }
 
 } // namespace
+
+std::string Render_Css_Number(double v)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.3f", v);
+    std::string s = buffer;
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
+    if (!s.empty() && s.back() == '.')
+        s.pop_back();
+    if (s == "-0")
+        s = "0";
+    return s;
+}
 
 // ---------------------------------------------------------------------------
 

@@ -91,6 +91,10 @@ int Render_Filling_Pattern(int filling);
 // The colour 0xRRGGBB of one of the 30 plot colours, or -1 for an unset one.
 int Render_Plot_Colour(int number);
 
+// A number for SVG, CSS and data attributes: at most three decimals,
+// trailing zeros removed, "0" for -0 and for a value that is not finite.
+std::string Render_Css_Number(double v);
+
 // Turns the records of a graphics block into shapes. 0, or -1 for a null
 // argument or when memory runs out.
 int Render_Graphic_Drawing(const Render_Graphic_Rec *graphic, Render_Drawing_Rec *drawing);

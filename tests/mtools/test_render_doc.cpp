@@ -15,10 +15,11 @@
 #include "platform/olirender.h"
 #include "platform/oliview.h"
 #include "platform/quorgrft.h"
+#include "screenshot.h"
+#include "testutil.h"
 
 #include <cairo.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,27 +27,15 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read_File(const fs::path &p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testutil::Env_Guard;
+using testutil::Read_File;
 
 std::string U(const char8_t *s) { return reinterpret_cast<const char *>(s); }
 
@@ -63,54 +52,6 @@ bool Valid_Utf8(const std::string &s)
         i += n + 1;
     }
     return true;
-}
-
-struct Env_Guard {
-    std::string name;
-    std::optional<std::string> old;
-    Env_Guard(const char *n, const char *value) : name(n)
-    {
-        if (const char *v = getenv(n))
-            old = v;
-        setenv(n, value, 1);
-    }
-    ~Env_Guard()
-    {
-        if (old)
-            setenv(name.c_str(), old->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-};
-
-// Starts a program by its argument vector and waits at most the given time;
-// its exit code, or -1 when it could not start, was killed or ran too long.
-int Run_Program(const std::vector<std::string> &args, int seconds)
-{
-    std::vector<char *> argv;
-    for (const std::string &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid;
-    int r = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (r != 0)
-        return -1;
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > end) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 struct Render_Doc : ::testing::Test {
@@ -270,17 +211,10 @@ TEST_F(Render_Doc, WrittenReportShowsInChromium)
     EXPECT_EQ(html.find(U(u8"╬")), std::string::npos);
     EXPECT_TRUE(Valid_Utf8(html));
 
-    if (!fs::exists("/usr/bin/chromium"))
+    if (!fs::exists(testutil::kChromium))
         GTEST_SKIP() << "no /usr/bin/chromium for the screenshot";
-    fs::path profile = dir / "chromium-profile";
-    fs::create_directories(profile);
     fs::path shot = fs::path(ZV_BINARY_DIR) / "render_doc.png";
-    fs::remove(shot);
-    int r = Run_Program({"/usr/bin/chromium", "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--user-data-dir=" + profile.string(), "--screenshot=" + shot.string(), "--window-size=900,1300",
-                 "file://" + page.string()},
-                120);
+    int r = testutil::Chromium_Screenshot(page, shot, dir / "chromium-profile", 900, 1300);
     ASSERT_EQ(r, 0) << "chromium failed";
     ASSERT_TRUE(fs::exists(shot));
 

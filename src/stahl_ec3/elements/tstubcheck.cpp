@@ -32,21 +32,6 @@ std::string Box_Prefix(int kind, bool show)
     return std::string("Äquivalenter T-Stummel - ") + name + ":\n";
 }
 
-void Normalise_Rows(Tstub_Rec *r, int kind)
-{
-    r->n_sr = Tstub_Bolts_Per_Row(r->n_sr);
-    if (kind == TSTUB_KIND_EXTENSION) {
-        r->n_b = 1;
-        r->row_individual = 1;
-        r->row_inner = 0;
-        r->row_next_to_stiffener = 1;
-    } else if (kind == TSTUB_KIND_END_PLATE) {
-        if (!r->row_inner) r->row_next_to_stiffener = 0;
-    } else if (kind == TSTUB_KIND_COLUMN_FLANGE) {
-        r->n_sr = 2;
-    }
-}
-
 // The distance rules against d_p: each offending value gets its line, each
 // rule one box. 1 when a rule is broken.
 int Distances(const Tstub_Rec *r, int kind, double d_p, FILE *out, bool show, const char *box)
@@ -133,14 +118,30 @@ int Tstub_Check_Distances(const Tstub_Rec *rec, int kind, double d_p)
     if (!rec) return 0;
     Tstub_Rec r = *rec;
     r.leff_given = 0;
-    Normalise_Rows(&r, kind);
+    Tstub_Normalise_Rows(&r, kind);
     return Distances(&r, kind, d_p, nullptr, false, "");
+}
+
+void Tstub_Normalise_Rows(Tstub_Rec *r, int kind)
+{
+    if (!r) return;
+    r->n_sr = Tstub_Bolts_Per_Row(r->n_sr);
+    if (kind == TSTUB_KIND_EXTENSION) {
+        r->n_b = 1;
+        r->row_individual = 1;
+        r->row_inner = 0;
+        r->row_next_to_stiffener = 1;
+    } else if (kind == TSTUB_KIND_END_PLATE) {
+        if (!r->row_inner) r->row_next_to_stiffener = 0;
+    } else if (kind == TSTUB_KIND_COLUMN_FLANGE) {
+        r->n_sr = 2;
+    }
 }
 
 int Tstub_Check_Rows(Tstub_Rec *r, int kind, double d_p, FILE *out, int show)
 {
     if (!r) return 0;
-    Normalise_Rows(r, kind);
+    Tstub_Normalise_Rows(r, kind);
     const std::string box = Box_Prefix(kind, show != 0);
     const char *P = doc_message_prefix, *D = out ? kDocPrefix : "";
 

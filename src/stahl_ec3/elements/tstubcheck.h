@@ -9,6 +9,11 @@
 
 #include "stahl_ec3/elements/tstub.h"
 
+// The row options the kind fixes: bolts per row (2 on a column flange), and
+// one individual row next to the flange on an extension; an end plate row
+// is next to the flange only as an inner row. A null record is left alone.
+void Tstub_Normalise_Rows(Tstub_Rec *rec, int kind);
+
 // Normalises the row options by kind and checks the rows; 0 valid, 1 invalid.
 // show 1 shows message boxes. A null record gives 0.
 int Tstub_Check_Rows(Tstub_Rec *rec, int kind, double d_p, FILE *out, int show);

@@ -27,17 +27,7 @@ int Tstub_Calc_Effective_Lengths(Tstub_Rec *r, int kind, double d_p, FILE *out, 
     if (!r) return 1;
     if (r->leff_given) return r->sum_leff_1 >= 0.001 && r->sum_leff_2 >= 0.001 ? 0 : 1;
     r->sum_leff_1 = r->sum_leff_2 = -1.0;
-    r->n_sr = Tstub_Bolts_Per_Row(r->n_sr);
-    if (kind == TSTUB_KIND_EXTENSION) {
-        r->n_b = 1;
-        r->row_individual = 1;
-        r->row_inner = 0;
-        r->row_next_to_stiffener = 1;
-    } else if (kind == TSTUB_KIND_END_PLATE) {
-        if (!r->row_inner) r->row_next_to_stiffener = 0;
-    } else if (kind == TSTUB_KIND_COLUMN_FLANGE) {
-        r->n_sr = 2;
-    }
+    Tstub_Normalise_Rows(r, kind);
     const bool four = r->n_sr == 4;
     if (four && r->method_4 != 2) {
         r->n_b = 1;

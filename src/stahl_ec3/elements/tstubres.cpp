@@ -50,51 +50,26 @@ void Print_Moments(FILE *o, bool full, bool same, bool ultimate, bool stiffener,
 {
     if (!o) return;
     const char *X = doc_mult_dot, *P = doc_message_prefix;
-    if (!stiffener) {
-        if (same)
-            Doc_Printf(o,
-                       ultimate ? "%sfür Modus 1+2:  M╬\\pl,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\f╬r╬/2╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kNm"
-                                : "%sfür Modus 1+2:  M╬\\pl,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\f╬r╬/2╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm",
-                       P, X, X, X, M1 * 1e-6);
-        else
-            Doc_Printf(o,
-                       ultimate ? "%sfür Modus 1:  M╬\\pl,1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\f╬r╬/2╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kNm"
-                                : "%sfür Modus 1:  M╬\\pl,1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\f╬r╬/2╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm",
-                       P, X, X, X, M1 * 1e-6);
-        if (full)
-            Doc_Printf(o,
-                       ultimate ? ",  t╬\\f╬r = %.1lf mm,  f╬\\u╬r = %.1lf N/mm²,  └╬\\M2╬r = %.2lf"
-                                : ",  t╬\\f╬r = %.1lf mm,  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf",
-                       t, f, gamma);
-        Doc_Printf(o, "\n");
-        if (!same)
-            Doc_Printf(o,
-                       ultimate ? "%sfür Modus 2:  M╬\\pl,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\f╬r╬/2╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kNm\n"
-                                : "%sfür Modus 2:  M╬\\pl,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\f╬r╬/2╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm\n",
-                       P, X, X, X, M2 * 1e-6);
-        return;
-    }
+    // The names differ between the flange and the stiffener, the strength and
+    // its safety factor between yield and ultimate; the lines are the same.
+    const char *pl = stiffener ? "pl,st" : "pl";
+    const char *tn = stiffener ? "st" : "f";
+    const char *fn = ultimate ? (stiffener ? "u,st" : "u") : (stiffener ? "y,st" : "y");
+    const char *gn = ultimate ? "M2" : "M0";
     if (same)
-        Doc_Printf(o,
-                   ultimate ? "%sfür Modus 1+2:  M╬\\pl,st,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\st╬r╬/2╬r%sf╬\\u,st╬r) / └╬\\M2╬r = %.2lf kNm"
-                            : "%sfür Modus 1+2:  M╬\\pl,st,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\st╬r╬/2╬r%sf╬\\y,st╬r) / └╬\\M0╬r = %.2lf kNm",
-                   P, X, X, X, M1 * 1e-6);
+        Doc_Printf(o, "%sfür Modus 1+2:  M╬\\%s,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r = %.2lf kNm",
+                   P, pl, X, X, tn, X, fn, gn, M1 * 1e-6);
     else
         Doc_Printf(o,
-                   ultimate ? "%sfür Modus 1:  M╬\\pl,st,1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\st╬r╬/2╬r%sf╬\\u,st╬r) / └╬\\M2╬r = %.2lf kNm"
-                            : "%sfür Modus 1:  M╬\\pl,st,1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\st╬r╬/2╬r%sf╬\\y,st╬r) / └╬\\M0╬r = %.2lf kNm",
-                   P, X, X, X, M1 * 1e-6);
+                   "%sfür Modus 1:  M╬\\%s,1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r = %.2lf kNm",
+                   P, pl, X, X, tn, X, fn, gn, M1 * 1e-6);
     if (full)
-        Doc_Printf(o,
-                   ultimate ? ",  t╬\\st╬r = %.1lf mm,  f╬\\u,st╬r = %.1lf N/mm²,  └╬\\M2╬r = %.2lf"
-                            : ",  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf",
-                   t, f, gamma);
+        Doc_Printf(o, ",  t╬\\%s╬r = %.1lf mm,  f╬\\%s╬r = %.1lf N/mm²,  └╬\\%s╬r = %.2lf", tn, t, fn, f, gn, gamma);
     Doc_Printf(o, "\n");
     if (!same)
         Doc_Printf(o,
-                   ultimate ? "%sfür Modus 2:  M╬\\pl,st,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\st╬r╬/2╬r%sf╬\\u,st╬r) / └╬\\M2╬r = %.2lf kNm\n"
-                            : "%sfür Modus 2:  M╬\\pl,st,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\st╬r╬/2╬r%sf╬\\y,st╬r) / └╬\\M0╬r = %.2lf kNm\n",
-                   P, X, X, X, M2 * 1e-6);
+                   "%sfür Modus 2:  M╬\\%s,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r = %.2lf kNm\n",
+                   P, pl, X, X, tn, X, fn, gn, M2 * 1e-6);
 }
 
 void Set_Tabs(double indent, double first, double second)

@@ -59,6 +59,83 @@ private:
 const char *P() { return doc_message_prefix; }
 const char *X() { return doc_mult_dot; }
 
+// The formula blocks both two-bolt tables share. `note` closes the lines of
+// a row without a free end ("" where the table prints none).
+const char kNoEnd[] = "  (e╬\\1╬r = ý)";
+
+void Group_Inner_Next(Tstub_Row_Rec *r, FILE *o, double m, double e, double p)
+{
+    r->l_cp_si = kPi * m + p;
+    Doc_Printf(o, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n", P(), X(), r->l_cp_si);
+    r->l_nc_si = 0.5 * p + r->alpha * m - (2.0 * m + 0.625 * e);
+    Doc_Printf(o, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n", P(), X(), X(), X(), X(),
+               r->l_nc_si);
+}
+
+void Group_Inner(Tstub_Row_Rec *r, FILE *o, double p)
+{
+    r->l_cp_i = 2.0 * p;
+    Doc_Printf(o, "%sl╬\\eff,cp,i╬r = 2%sp = %.1lf mm\n", P(), X(), r->l_cp_i);
+    r->l_nc_i = p;
+    Doc_Printf(o, "%sl╬\\eff,nc,i╬r = p = %.1lf mm\n", P(), r->l_nc_i);
+}
+
+void Group_Outer(Tstub_Row_Rec *r, FILE *o, double m, double e, double e1, double p, const char *note)
+{
+    if (e1 > 0.1) {
+        r->l_cp_a = std::min(kPi * m + p, 2.0 * e1 + p);
+        Doc_Printf(o, "%sl╬\\eff,cp,a╬r = min(╔%sm+p, 2%se╬\\1╬r+p) = %.1lf mm\n", P(), X(), X(), r->l_cp_a);
+        r->l_nc_a = std::min(2.0 * m + 0.625 * e + 0.5 * p, e1 + 0.5 * p);
+        Doc_Printf(o, "%sl╬\\eff,nc,a╬r = min(2%sm+0.625%se+0.5%sp, e╬\\1╬r+0.5%sp) = %.1lf mm\n", P(), X(), X(),
+                   X(), X(), r->l_nc_a);
+    } else {
+        r->l_cp_a = kPi * m + p;
+        Doc_Printf(o, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm%s\n", P(), X(), r->l_cp_a, note);
+        r->l_nc_a = 2.0 * m + 0.625 * e + 0.5 * p;
+        Doc_Printf(o, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm%s\n", P(), X(), X(), X(), r->l_nc_a,
+                   note);
+    }
+}
+
+void Single_Inner_Next(Tstub_Row_Rec *r, FILE *o, double m)
+{
+    r->l_cp_si = 2.0 * kPi * m;
+    Doc_Printf(o, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n", P(), X(), X(), r->l_cp_si);
+    r->l_nc_si = r->alpha * m;
+    Doc_Printf(o, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n", P(), X(), r->l_nc_si);
+}
+
+void Single_Inner(Tstub_Row_Rec *r, FILE *o, double m, double e)
+{
+    r->l_cp_i = 2.0 * kPi * m;
+    Doc_Printf(o, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n", P(), X(), X(), r->l_cp_i);
+    r->l_nc_i = 4.0 * m + 1.25 * e;
+    Doc_Printf(o, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n", P(), X(), X(), r->l_nc_i);
+}
+
+// `column`: the column flange table, whose lines without a free end carry
+// the note and write "4·m+1.25·e" without blanks.
+void Single_Outer(Tstub_Row_Rec *r, FILE *o, double m, double e, double e1, bool column)
+{
+    if (e1 > 0.1) {
+        r->l_cp_a = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
+        Doc_Printf(o, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", P(), X(), X(), X(), X(),
+                   r->l_cp_a);
+        r->l_nc_a = std::min(4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + e1);
+        Doc_Printf(o, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n", P(), X(), X(),
+                   X(), X(), r->l_nc_a);
+        return;
+    }
+    const char *note = column ? kNoEnd : "";
+    r->l_cp_a = 2.0 * kPi * m;
+    Doc_Printf(o, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm%s\n", P(), X(), X(), r->l_cp_a, note);
+    r->l_nc_a = 4.0 * m + 1.25 * e;
+    Doc_Printf(o,
+               column ? "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm%s\n"
+                      : "%sl╬\\eff,nc,a╬r = 4%sm + 1.25%se = %.1lf mm%s\n",
+               P(), X(), X(), r->l_nc_a, note);
+}
+
 } // namespace
 
 void Tstub_Calc_Row_Lengths_Column(Tstub_Row_Rec *r, FILE *out, int detail)
@@ -78,36 +155,17 @@ void Tstub_Calc_Row_Lengths_Column(Tstub_Row_Rec *r, FILE *out, int detail)
         if (r->next_to && r->inner) {
             if (!alpha_ok()) return;
             pr.header("%sinnere Schraubenreihe neben einer Steife\n");
-            r->l_cp_si = kPi * m + p;
-            Doc_Printf(o, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n", P(), X(), r->l_cp_si);
-            r->l_nc_si = 0.5 * p + r->alpha * m - (2.0 * m + 0.625 * e);
-            Doc_Printf(o, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n", P(), X(), X(), X(), X(),
-                       r->l_nc_si);
+            Group_Inner_Next(r, o, m, e, p);
         } else if (r->next_to) {
             if (!alpha_ok()) return;
             pr.header("%säußere Schraubenreihe neben einer Steife\n");
             Doc_Printf(o, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n", P());
         } else if (r->inner) {
             pr.header("%s(andere) innere Schraubenreihe\n");
-            r->l_cp_i = 2.0 * p;
-            Doc_Printf(o, "%sl╬\\eff,cp,i╬r = 2%sp = %.1lf mm\n", P(), X(), r->l_cp_i);
-            r->l_nc_i = p;
-            Doc_Printf(o, "%sl╬\\eff,nc,i╬r = p = %.1lf mm\n", P(), r->l_nc_i);
+            Group_Inner(r, o, p);
         } else {
             pr.header("%s(andere) äußere Schraubenreihe\n");
-            if (free_end) {
-                r->l_cp_a = std::min(kPi * m + p, 2.0 * e1 + p);
-                Doc_Printf(o, "%sl╬\\eff,cp,a╬r = min(╔%sm+p, 2%se╬\\1╬r+p) = %.1lf mm\n", P(), X(), X(), r->l_cp_a);
-                r->l_nc_a = std::min(2.0 * m + 0.625 * e + 0.5 * p, e1 + 0.5 * p);
-                Doc_Printf(o, "%sl╬\\eff,nc,a╬r = min(2%sm+0.625%se+0.5%sp, e╬\\1╬r+0.5%sp) = %.1lf mm\n", P(), X(),
-                           X(), X(), X(), r->l_nc_a);
-            } else {
-                r->l_cp_a = kPi * m + p;
-                Doc_Printf(o, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm  (e╬\\1╬r = ý)\n", P(), X(), r->l_cp_a);
-                r->l_nc_a = 2.0 * m + 0.625 * e + 0.5 * p;
-                Doc_Printf(o, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm  (e╬\\1╬r = ý)\n", P(), X(), X(),
-                           X(), r->l_nc_a);
-            }
+            Group_Outer(r, o, m, e, e1, p, kNoEnd);
         }
         return;
     }
@@ -115,10 +173,7 @@ void Tstub_Calc_Row_Lengths_Column(Tstub_Row_Rec *r, FILE *out, int detail)
     if (r->next_to && r->inner) {
         if (!alpha_ok()) return;
         pr.header("%sinnere Schraubenreihe neben einer Steife\n");
-        r->l_cp_si = 2.0 * kPi * m;
-        Doc_Printf(o, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n", P(), X(), X(), r->l_cp_si);
-        r->l_nc_si = r->alpha * m;
-        Doc_Printf(o, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n", P(), X(), r->l_nc_si);
+        Single_Inner_Next(r, o, m);
     } else if (r->next_to) {
         if (!alpha_ok()) return;
         pr.header("%säußere Schraubenreihe neben einer Steife\n");
@@ -139,25 +194,10 @@ void Tstub_Calc_Row_Lengths_Column(Tstub_Row_Rec *r, FILE *out, int detail)
         }
     } else if (r->inner) {
         pr.header("%s(andere) innere Schraubenreihe\n");
-        r->l_cp_i = 2.0 * kPi * m;
-        Doc_Printf(o, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n", P(), X(), X(), r->l_cp_i);
-        r->l_nc_i = 4.0 * m + 1.25 * e;
-        Doc_Printf(o, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n", P(), X(), X(), r->l_nc_i);
+        Single_Inner(r, o, m, e);
     } else {
         pr.header("%s(andere) äußere Schraubenreihe\n");
-        if (free_end) {
-            r->l_cp_a = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
-            Doc_Printf(o, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", P(), X(), X(), X(), X(),
-                       r->l_cp_a);
-            r->l_nc_a = std::min(4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + e1);
-            Doc_Printf(o, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n", P(), X(), X(),
-                       X(), X(), r->l_nc_a);
-        } else {
-            r->l_cp_a = 2.0 * kPi * m;
-            Doc_Printf(o, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm  (e╬\\1╬r = ý)\n", P(), X(), X(), r->l_cp_a);
-            r->l_nc_a = 4.0 * m + 1.25 * e;
-            Doc_Printf(o, "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm  (e╬\\1╬r = ý)\n", P(), X(), X(), r->l_nc_a);
-        }
+        Single_Outer(r, o, m, e, e1, true);
     }
 }
 
@@ -213,7 +253,6 @@ void Tstub_Calc_Row_Lengths_End_Plate(Tstub_Row_Rec *r, FILE *out, int detail)
     Row_Print pr(out, detail);
     FILE *o = pr.out();
     const double m = r->m, e = r->e, e1 = r->e1, p = r->p;
-    const bool free_end = e1 > 0.1;
     auto alpha_ok = [&] {
         r->alpha = Tstub_Calc_Alpha(out, detail, m, e, r->m2);
         return r->alpha >= 0.001;
@@ -223,34 +262,16 @@ void Tstub_Calc_Row_Lengths_End_Plate(Tstub_Row_Rec *r, FILE *out, int detail)
         if (r->next_to && r->inner) {
             pr.header("%sinnere Schraubenreihe neben dem Trägerzugflansch\n");
             if (!alpha_ok()) return;
-            r->l_cp_si = kPi * m + p;
-            Doc_Printf(o, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n", P(), X(), r->l_cp_si);
-            r->l_nc_si = 0.5 * p + r->alpha * m - (2.0 * m + 0.625 * e);
-            Doc_Printf(o, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n", P(), X(), X(), X(), X(),
-                       r->l_nc_si);
+            Group_Inner_Next(r, o, m, e, p);
         } else if (r->next_to) {
             pr.header("%säußere Schraubenreihe neben dem Trägerzugflansch\n");
             Doc_Printf(o, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n", P());
         } else if (r->inner) {
             pr.header("%s(andere) innere Schraubenreihe\n");
-            r->l_cp_i = 2.0 * p;
-            Doc_Printf(o, "%sl╬\\eff,cp,i╬r = 2%sp = %.1lf mm\n", P(), X(), r->l_cp_i);
-            r->l_nc_i = p;
-            Doc_Printf(o, "%sl╬\\eff,nc,i╬r = p = %.1lf mm\n", P(), r->l_nc_i);
+            Group_Inner(r, o, p);
         } else {
             pr.header("%s(andere) äußere Schraubenreihe\n");
-            if (free_end) {
-                r->l_cp_a = std::min(kPi * m + p, 2.0 * e1 + p);
-                Doc_Printf(o, "%sl╬\\eff,cp,a╬r = min(╔%sm+p, 2%se╬\\1╬r+p) = %.1lf mm\n", P(), X(), X(), r->l_cp_a);
-                r->l_nc_a = std::min(2.0 * m + 0.625 * e + 0.5 * p, e1 + 0.5 * p);
-                Doc_Printf(o, "%sl╬\\eff,nc,a╬r = min(2%sm+0.625%se+0.5%sp, e╬\\1╬r+0.5%sp) = %.1lf mm\n", P(), X(),
-                           X(), X(), X(), r->l_nc_a);
-            } else {
-                r->l_cp_a = kPi * m + p;
-                Doc_Printf(o, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm\n", P(), X(), r->l_cp_a);
-                r->l_nc_a = 2.0 * m + 0.625 * e + 0.5 * p;
-                Doc_Printf(o, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm\n", P(), X(), X(), X(), r->l_nc_a);
-            }
+            Group_Outer(r, o, m, e, e1, p, "");
         }
         return;
     }
@@ -258,33 +279,15 @@ void Tstub_Calc_Row_Lengths_End_Plate(Tstub_Row_Rec *r, FILE *out, int detail)
     if (r->next_to && r->inner) {
         pr.header("%sinnere Schraubenreihe neben dem Trägerzugflansch\n");
         if (!alpha_ok()) return;
-        r->l_cp_si = 2.0 * kPi * m;
-        Doc_Printf(o, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n", P(), X(), X(), r->l_cp_si);
-        r->l_nc_si = r->alpha * m;
-        Doc_Printf(o, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n", P(), X(), r->l_nc_si);
+        Single_Inner_Next(r, o, m);
     } else if (r->next_to) {
         End_Plate_Extension(r, pr, out, detail);
     } else if (r->inner) {
         pr.header("%s(andere) innere Schraubenreihe\n");
-        r->l_cp_i = 2.0 * kPi * m;
-        Doc_Printf(o, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n", P(), X(), X(), r->l_cp_i);
-        r->l_nc_i = 4.0 * m + 1.25 * e;
-        Doc_Printf(o, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n", P(), X(), X(), r->l_nc_i);
+        Single_Inner(r, o, m, e);
     } else {
         pr.header("%s(andere) äußere Schraubenreihe\n");
-        if (free_end) {
-            r->l_cp_a = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
-            Doc_Printf(o, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", P(), X(), X(), X(), X(),
-                       r->l_cp_a);
-            r->l_nc_a = std::min(4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + e1);
-            Doc_Printf(o, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n", P(), X(), X(),
-                       X(), X(), r->l_nc_a);
-        } else {
-            r->l_cp_a = 2.0 * kPi * m;
-            Doc_Printf(o, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm\n", P(), X(), X(), r->l_cp_a);
-            r->l_nc_a = 4.0 * m + 1.25 * e;
-            Doc_Printf(o, "%sl╬\\eff,nc,a╬r = 4%sm + 1.25%se = %.1lf mm\n", P(), X(), X(), r->l_nc_a);
-        }
+        Single_Outer(r, o, m, e, e1, false);
     }
 }
 

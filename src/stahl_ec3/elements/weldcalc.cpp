@@ -818,12 +818,15 @@ int Weld_Calc(Weld_Conn_Rec *rec, FILE *doc, int level, int messages, const char
 
     const int failed = WELD_RESULT_NOT_VERIFIED | WELD_RESULT_CALC_FAILED;
     Block_Indent indent(doc);
+    // The heading of the resistance block, the block's lines one step deeper.
+    auto heading = [&](const char *text) {
+        if (level <= 1) return;
+        Doc_Printf(doc, "%s╬HTragfähigkeit %s\n", P, text);
+        indent.raise();
+    };
     switch (w.type) {
     case WELD_FILLET: {
-        if (level > 1) {
-            Doc_Printf(doc, "%s╬HTragfähigkeit einer Kehlnaht\n", P);
-            indent.raise();
-        }
+        heading("einer Kehlnaht");
         const double theta = w.theta;
         if (rec->side == 0 && theta > 0.1 && std::fabs(theta - 90.0) > 0.001) {
             // A double fillet weld at an oblique joint: each weld with its own angle.
@@ -842,10 +845,7 @@ int Weld_Calc(Weld_Conn_Rec *rec, FILE *doc, int level, int messages, const char
         break;
     }
     case WELD_SLOT:
-        if (level > 1) {
-            Doc_Printf(doc, "%s╬HTragfähigkeit einer Schlitznaht\n", P);
-            indent.raise();
-        }
+        heading("einer Schlitznaht");
         if (Weld_Check_Fillet(rec, doc, level, label)) rec->result_flags |= failed;
         break;
     case WELD_BUTT: {
@@ -870,10 +870,7 @@ int Weld_Calc(Weld_Conn_Rec *rec, FILE *doc, int level, int messages, const char
         break;
     }
     case WELD_PLUG:
-        if (level > 1) {
-            Doc_Printf(doc, "%s╬HTragfähigkeit von Lochschweißungen\n", P);
-            indent.raise();
-        }
+        heading("von Lochschweißungen");
         if (calc_plug(rec, doc, level, label)) rec->result_flags |= failed;
         break;
     default:

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 
 #include "output/datafld.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/elements/weldprint.h"
 #include "stahl_ec3/elements/weldres.h"
 #include "stahl_ec3/elements/weldrules.h"
@@ -19,16 +19,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-void show_box(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-void show_box(const char *fmt, ...) {
-    char text[512];
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(text, sizeof text, fmt, ap);
-    va_end(ap);
-    PrintMessage(text);
-}
 
 const char *verdict(FILE *doc, bool ok) {
     if (!doc) return "";
@@ -85,7 +75,7 @@ int slot_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose) {
         Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n",
                    doc_message_prefix, w.d, Doc_Get_Relation_Symbol_Le((float)w.d, (float)d_req),
                    doc_mult_dot, d_req, verdict(doc, !error));
-    if (error && messages) show_box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
+    if (error && messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
     if (has_normal_loads(rec) && doc) {
         Doc_Printf(doc, "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen",
                    doc_message_prefix);
@@ -105,7 +95,7 @@ int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose) {
                    d_req, verdict(doc, !small_hole));
     if (small_hole) {
         error = 1;
-        if (messages) show_box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
+        if (messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
     }
     if (t1 <= 16.0) {
         const int differs = std::fabs(w.a - t1) > 0.001;
@@ -115,7 +105,7 @@ int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose) {
         if (differs) {
             error = 1;
             if (messages)
-                show_box("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", w.a, t1);
+                Matl_Show_Box("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", w.a, t1);
         }
     } else {
         const double a_req = std::max(t1 / 2.0, 16.0);
@@ -135,7 +125,7 @@ int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose) {
         if (thin) {
             error = 1;
             if (messages)
-                show_box("Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm", w.a, a_req);
+                Matl_Show_Box("Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm", w.a, a_req);
         }
     }
     if (has_normal_loads(rec) && doc) {

@@ -6,26 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 
 #include "nad/nadset.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/elements/matl.h"
 
 namespace {
 
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
-
-void show_box(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-void show_box(const char *fmt, ...) {
-    char text[512];
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(text, sizeof text, fmt, ap);
-    va_end(ap);
-    PrintMessage(text);
-}
 
 // The red texts raise the document's failed-check flag: only with a document.
 const char *not_ok(FILE *doc) { return doc ? Doc_Get_Verdict_Not_Ok() : ""; }
@@ -46,7 +36,7 @@ int plate_thickness_rule(double t, int index, int hollow, FILE *doc, int message
             Doc_Printf(doc, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", doc_message_prefix,
                        prefix, index, t, Doc_Get_Relation_Symbol_Le((float)t, 4.0f),
                        error ? not_ok(doc) : Doc_Get_Verdict_Ok());
-        if (error && messages) show_box("Blechdicke t%d = %.1lf mm < 4 mm", index, t);
+        if (error && messages) Matl_Show_Box("Blechdicke t%d = %.1lf mm < 4 mm", index, t);
         return error;
     }
     // Hollow sections: walls of at least 2.5 mm. A thickness of 0 is not given.
@@ -57,7 +47,7 @@ int plate_thickness_rule(double t, int index, int hollow, FILE *doc, int message
                    doc_message_prefix, prefix, index, t,
                    Doc_Get_Relation_Symbol_Le((float)t, 2.5f),
                    error ? not_ok(doc) : Doc_Get_Verdict_Ok());
-    if (error && messages) show_box("Hohlprofil: Blechdicke t%d = %.1lf mm < 2.5 mm", index, t);
+    if (error && messages) Matl_Show_Box("Hohlprofil: Blechdicke t%d = %.1lf mm < 2.5 mm", index, t);
     return error;
 }
 
@@ -76,9 +66,9 @@ void fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *
                            "a╬\\min╬r = %.0lf mm  %s\n",
                            doc_message_prefix, prefix, a, sign, 5.0, mark_red(doc));
                 if (messages)
-                    show_box("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = "
-                             "%.2lf mm",
-                             prefix, a, sign, 5.0);
+                    Matl_Show_Box("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = "
+                                  "%.2lf mm",
+                                  prefix, a, sign, 5.0);
             } else if (verbose) {
                 Doc_Printf(doc,
                            "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s "
@@ -98,9 +88,9 @@ void fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *
             if (violated) {
                 doc_ec3_hint_pending = 1;
                 if (messages)
-                    show_box("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = "
-                             "%.2lf mm",
-                             prefix, a, sign, a_min);
+                    Matl_Show_Box("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = "
+                                  "%.2lf mm",
+                                  prefix, a, sign, a_min);
             }
         }
         if (!hollow && t_min > 0.001) {
@@ -122,7 +112,7 @@ void fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *
                    violated ? Doc_Get_Verdict_EC3_Condition() : Doc_Get_Verdict_Ok());
     if (violated) {
         doc_ec3_hint_pending = 1;
-        if (messages) show_box("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", prefix, a, sign, 3.0);
+        if (messages) Matl_Show_Box("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", prefix, a, sign, 3.0);
     }
 }
 
@@ -174,13 +164,13 @@ int partial_butt_rule(const Weld_Rec *weld, double t1, double t2, int side, FILE
     }
     if (error && messages) {
         if (one_sided)
-            show_box("nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ t-út = %.1lf mm, t = %.1lf "
-                     "mm, út = %.1lf mm\n",
-                     a, a_lim, limit + dt, dt);
+            Matl_Show_Box("nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ t-út = %.1lf mm, t = %.1lf "
+                          "mm, út = %.1lf mm\n",
+                          a, a_lim, limit + dt, dt);
         else
-            show_box("nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ (t-út)/2 = %.1lf mm, t = "
-                     "%.1lf mm, út = %.1lf mm\n",
-                     a, a_lim, limit + dt, dt);
+            Matl_Show_Box("nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ (t-út)/2 = %.1lf mm, t = "
+                          "%.1lf mm, út = %.1lf mm\n",
+                          a, a_lim, limit + dt, dt);
     }
     return error;
 }

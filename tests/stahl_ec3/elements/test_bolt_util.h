@@ -59,9 +59,7 @@ inline Matl_Gamma_Rec Bolt_Test_Gamma() {
 // Texts of the message boxes shown since the last call.
 inline std::vector<std::string> Bolt_Take_Boxes() { return testutil::Take_Message_Boxes(); }
 
-inline bool Bolt_Contains(const std::string &text, const std::string &part) {
-    return text.find(part) != std::string::npos;
-}
+inline bool Bolt_Contains(const std::string &text, const std::string &part) { return testutil::Contains(text, part); }
 
 #include "stahl_ec3/elements/boltconn.h"
 

@@ -13,62 +13,19 @@
 #include "output/olimark.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/weld.h"
+#include "testutil.h"
 
-// Captures what the report functions write and gives the text lines back.
-class Weld_Doc {
+// Captures what the report functions write and gives the text lines back:
+// f(), raw() and text() as in testutil's Doc_Capture; the next paragraph
+// starts with the default settings and no left indent.
+class Weld_Doc : public testutil::Doc_Capture {
 public:
     Weld_Doc() {
         Doc_End_Paragraph(nullptr);
         Doc_Start_New_Paragraph();
         Doc_Set_Left_Indent(0.0);
-        file_ = std::tmpfile();
     }
-    ~Weld_Doc() {
-        if (file_) std::fclose(file_);
-    }
-    Weld_Doc(const Weld_Doc &) = delete;
-    Weld_Doc &operator=(const Weld_Doc &) = delete;
-
-    FILE *f() { return file_; }
-
-    std::string raw() {
-        Doc_End_Paragraph(file_);
-        std::fflush(file_);
-        std::rewind(file_);
-        std::string all;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, file_)) > 0) all.append(buf, n);
-        std::fseek(file_, 0, SEEK_END);
-        return all;
-    }
-
-    // Text lines of all paragraphs without their leading blank, each ended by "\n".
-    std::string text() {
-        std::string all = raw(), out;
-        bool in_text = false;
-        size_t pos = 0;
-        while (pos < all.size()) {
-            size_t end = all.find('\n', pos);
-            if (end == std::string::npos) end = all.size();
-            std::string line = all.substr(pos, end - pos);
-            pos = end + 1;
-            if (!in_text) {
-                if (line == "-1") in_text = true;
-                continue;
-            }
-            if (line == "#END_OF_TEXT") {
-                in_text = false;
-                continue;
-            }
-            out += line.empty() ? line : line.substr(1);
-            out += "\n";
-        }
-        return out;
-    }
-
-private:
-    FILE *file_ = nullptr;
+    FILE *f() { return stream(); }
 };
 
 // Sets the German-annex rules flag of the active EN 1993 section for a test.
@@ -107,20 +64,10 @@ inline Matl_Gamma_Rec Weld_Test_Gamma() {
     return g;
 }
 
-inline std::vector<std::string> Weld_Take_Boxes() {
-    std::vector<std::string> texts;
-    for (const auto &m : Quorwin_Message_Log()) {
-        std::string t;
-        for (size_t i = 0; i < m.lines.size(); ++i) t += (i ? "\n" : "") + m.lines[i];
-        texts.push_back(t);
-    }
-    Quorwin_Clear_Message_Log();
-    return texts;
-}
+// Texts of the message boxes shown since the last call.
+inline std::vector<std::string> Weld_Take_Boxes() { return testutil::Take_Message_Boxes(); }
 
-inline bool Weld_Contains(const std::string &text, const std::string &part) {
-    return text.find(part) != std::string::npos;
-}
+inline bool Weld_Contains(const std::string &text, const std::string &part) { return testutil::Contains(text, part); }
 
 // A double fillet weld (a = 5 mm, l_w = 100 mm over its full length, 90°)
 // between two S235 plates of 10 mm, internal forces given, gamma_M2 = 1.25.

@@ -7,20 +7,13 @@
 
 #include <cairo.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "mtools/mavo.h"
 #include "mtools/moliplot.h"
@@ -28,7 +21,7 @@
 #include "stahl_ec3/sections/druckskizze.h"
 #include "ui/plotpens.h"
 
-extern char **environ;
+#include "screenshot.h"
 
 namespace fs = std::filesystem;
 
@@ -48,36 +41,6 @@ void Fresh_Plot_State()
     plot_window = fresh;
     plot_extended_mode = 1;
     plot_fillings_on = 1;
-}
-
-// Starts a program by its argument vector and waits at most the given time;
-// its exit code, or -1 when it could not start, was killed or ran too long.
-int Run_Program(const std::vector<std::string> &args, int seconds)
-{
-    std::vector<char *> argv;
-    for (const std::string &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid;
-    int r = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (r != 0)
-        return -1;
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > end) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // A sketch window: drawing coordinates (x1, y1)-(x2, y2) at scale cm per unit.
@@ -203,15 +166,8 @@ class Sketch_Render : public ::testing::Test {
         if (out)
             std::fclose(out);
         EXPECT_TRUE(ok) << "the PDF of " << name;
-        fs::path profile = dir / "chromium-profile";
-        fs::create_directories(profile);
         fs::path png = fs::path(ZV_BINARY_DIR) / (name + ".png");
-        fs::remove(png);
-        int r = Run_Program({"/usr/bin/chromium", "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                             "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                             "--user-data-dir=" + profile.string(), "--screenshot=" + png.string(),
-                             "--window-size=900,1100", "file://" + html.string()},
-                            120);
+        int r = testutil::Chromium_Screenshot(html, png, dir / "chromium-profile", 900, 1100);
         return r == 0 && shot.Load(png);
     }
 };
@@ -320,7 +276,7 @@ TEST_F(Sketch_Render, PrimitivesBecomeSvgElements)
 // symbol "a5" pointing at the left weld (millimetres, 1:10).
 TEST_F(Sketch_Render, WeldSymbol)
 {
-    if (!fs::exists("/usr/bin/chromium"))
+    if (!fs::exists(testutil::kChromium))
         GTEST_SKIP() << "no /usr/bin/chromium for the screenshot";
     const std::vector<Window> windows = {{-30, -10, 110, 60, 0.1}};
     Screenshot shot;
@@ -352,7 +308,7 @@ TEST_F(Sketch_Render, WeldSymbol)
 // bolt in plan view on its plate (millimetres, 1:10).
 TEST_F(Sketch_Render, BoltSideAndPlanView)
 {
-    if (!fs::exists("/usr/bin/chromium"))
+    if (!fs::exists(testutil::kChromium))
         GTEST_SKIP() << "no /usr/bin/chromium for the screenshot";
     const std::vector<Window> windows = {{-10, -40, 160, 70, 0.1}};
     Screenshot shot;
@@ -384,7 +340,7 @@ TEST_F(Sketch_Render, BoltSideAndPlanView)
 // left in the drawing).
 TEST_F(Sketch_Render, DimensionLines)
 {
-    if (!fs::exists("/usr/bin/chromium"))
+    if (!fs::exists(testutil::kChromium))
         GTEST_SKIP() << "no /usr/bin/chromium for the screenshot";
     const std::vector<Window> windows = {{-35, -30, 140, 80, 0.1}, {-35, 80, 140, -30, 0.1}};
     Screenshot shot;

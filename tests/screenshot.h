@@ -1,0 +1,72 @@
+// Screenshots of rendered pages in headless Chromium for the tests that look
+// at what a page shows: a program started by its argument vector with a time
+// limit, and one screenshot of a page of a given window size.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace testutil {
+
+// Where the tests expect the browser; a test skips its screenshot without it.
+inline const char *const kChromium = "/usr/bin/chromium";
+
+// Starts a program by its argument vector and waits at most the given time;
+// its exit code, or -1 when it could not start, was killed or ran too long.
+inline int Run_Program(const std::vector<std::string> &args, int seconds)
+{
+    std::vector<char *> argv;
+    for (const std::string &a : args)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    int r = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (r != 0)
+        return -1;
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A screenshot of the page (an HTML file) into png at the window size, with
+// a browser profile of its own in the folder profile (created); an old png
+// is removed first. Chromium's exit code, -1 when it did not run to the end
+// within two minutes.
+inline int Chromium_Screenshot(const std::filesystem::path &page, const std::filesystem::path &png,
+                               const std::filesystem::path &profile, int width, int height)
+{
+    std::filesystem::create_directories(profile);
+    std::filesystem::remove(png);
+    return Run_Program({kChromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                        "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                        "--user-data-dir=" + profile.string(), "--screenshot=" + png.string(),
+                        "--window-size=" + std::to_string(width) + "," + std::to_string(height),
+                        "file://" + page.string()},
+                       120);
+}
+
+} // namespace testutil

@@ -22,7 +22,61 @@ void print_resistance_value(FILE *doc, double F_w_Rd, double l_w)
         Doc_Printf(doc, " %.2lf kN/cm\n", F_w_Rd * 0.00001);
 }
 
+// gamma_M0 of the plate check: the annex's while the factors are normed, else
+// the position's own; a component without one (a file of an older version
+// carries none) takes the annex's value.
+double plate_gamma_M0(const Comp19_Rec *rec)
+{
+    if (!rec->normed && rec->gamma_M0 > 0.001)
+        return rec->gamma_M0;
+    double factors[9] = {};
+    Matl_Fill_Gamma_From_NAD(0, factors);
+    return factors[0];
+}
+
+// Yield strength of a plate for its own thickness band.
+double plate_f_y(const Plate_Rec &plate)
+{
+    Matl_Rec m{};
+    Matl_Copy_For_Thickness(&plate.material, &m, plate.t);
+    return m.f_y;
+}
+
+// Condition 3 of a fully penetrated butt weld: its resistance is that of the
+// weaker plate joined, f_y,d = f_y / gamma_M0 with the smaller f_y of the two.
+double plate_strength(const Comp19_Rec *rec, FILE *doc, int detail)
+{
+    double f_y = std::min(plate_f_y(rec->plate_1), plate_f_y(rec->plate_2));
+    double gamma_M0 = plate_gamma_M0(rec);
+    double f_y_d = gamma_M0 > 1e-12 ? f_y / gamma_M0 : 0.0;
+    if (!doc)
+        return f_y_d;
+    const char *P = doc_message_prefix;
+    if (detail <= 0) {
+        Doc_Printf(doc, "%sTragfähigkeit des schwächeren Blechs:  f╬\\y,d╬r = %.2lf N/mm²\n", P, f_y_d);
+        return f_y_d;
+    }
+    // At detail 2 the line joins the weld's own block of conditions.
+    if (detail >= 2) {
+        Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+        Doc_Printf(doc, "%sBedingung 3:\n", P);
+    }
+    Doc_Printf(doc, "%sTragfähigkeit des schwächeren Blechs (Bed.3):  ", P);
+    Doc_Printf(doc, "f╬\\y,d╬r = f╬\\y╬r / └╬\\M0╬r = %.2lf N/mm²", f_y_d);
+    if (detail >= 2)
+        Doc_Printf(doc, ",  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf", f_y, gamma_M0);
+    Doc_Printf(doc, "\n");
+    if (detail >= 2)
+        Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+    return f_y_d;
+}
+
 } // namespace
+
+int Comp19_Has_Plate_Check(const Comp19_Rec *rec)
+{
+    return rec && rec->weld.type == WELD_BUTT && rec->weld.full_penetration ? 1 : 0;
+}
 
 int Comp19_Calc(Comp19_Rec *rec, FILE *doc, int detail)
 {
@@ -50,12 +104,18 @@ int Comp19_Calc(Comp19_Rec *rec, FILE *doc, int detail)
     conn.options = rec->directional ? WELD_OPT_DIRECTIONAL : 0;
 
     int code = Weld_Calc(&conn, doc, detail, 0, "");
+    bool plate_check = Comp19_Has_Plate_Check(rec) != 0;
+    if (plate_check)
+        rec->f3_d = plate_strength(rec, doc, detail);
 
     if (rec->directional) {
         rec->f1w_d = conn.f_w1_d;
         rec->f2w_d = conn.f_w2_d;
-        // Both strengths pass the closing rule, the lower one decides.
-        int closing = Comp_Apply_Closing_Rule(std::min(rec->f1w_d, rec->f2w_d), doc);
+        // Every strength passes the closing rule, the lowest one decides.
+        double lowest = std::min(rec->f1w_d, rec->f2w_d);
+        if (plate_check)
+            lowest = std::min(lowest, rec->f3_d);
+        int closing = Comp_Apply_Closing_Rule(lowest, doc);
         return closing ? closing : code;
     }
 
@@ -80,18 +140,21 @@ int Comp19_Calc(Comp19_Rec *rec, FILE *doc, int detail)
     }
     rec->F_w_Rd = F;
     int closing = Comp_Apply_Closing_Rule(F, doc);
+    if (!closing && plate_check)
+        closing = Comp_Apply_Closing_Rule(rec->f3_d, doc);
     return closing ? closing : code;
 }
 
 void Comp19_Clear_Result(Comp19_Rec *rec)
 {
-    // All three results go: strengths kept from an earlier directional run
+    // All results go: strengths kept from an earlier directional run
     // would let a verification pass against an input they were not computed for.
     if (!rec)
         return;
     rec->F_w_Rd = 0.0;
     rec->f1w_d = 0.0;
     rec->f2w_d = 0.0;
+    rec->f3_d = 0.0;
 }
 
 void Comp19_Init(Comp19_Rec *rec)
@@ -111,6 +174,7 @@ void Comp19_Refresh(Comp19_Rec *rec)
         return;
     double factors[9] = {};
     Matl_Fill_Gamma_From_NAD(0, factors);
+    rec->gamma_M0 = factors[0];
     rec->gamma_M2 = factors[2];
 }
 
@@ -151,6 +215,7 @@ void Comp19_Copy(const Comp19_Rec *src, Comp19_Rec *dst)
         return;
     dst->normed = src->normed;
     dst->gamma_M2 = src->gamma_M2;
+    dst->gamma_M0 = src->gamma_M0;
     Weld_Copy(&src->weld, &dst->weld);
     Plate_Copy(&src->plate_1, &dst->plate_1);
     Plate_Copy(&src->plate_2, &dst->plate_2);

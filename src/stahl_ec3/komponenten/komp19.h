@@ -3,7 +3,9 @@
 // or the directional method of EN 1993-1-8 4.5.3. The weld itself is computed
 // by the weld operations of the connection elements; the component builds
 // their working record, turns the resistance per length into the resistance
-// of the weld and doubles it for a fillet weld on both sides.
+// of the weld and doubles it for a fillet weld on both sides. A fully
+// penetrated butt weld carries no more than the weaker plate it joins
+// (EN 1993-1-8 4.7.1(1)): its stress is also checked against f_y / gamma_M0.
 #pragma once
 
 #include <cstdio>
@@ -14,6 +16,8 @@
 struct Comp19_Rec {
     int normed;          // 1 gamma_M2 from the national annex, 0 the user's value
     double gamma_M2;
+    double gamma_M0;     // plate check of a full-penetration butt weld; not in the data block
+                         // (normed: from the annex; 0 when not normed: the annex's value)
     Weld_Rec weld;       // kind, throat a, length l_w (0: resistance per length), angle, flags
     Plate_Rec plate_1;
     Plate_Rec plate_2;
@@ -26,6 +30,8 @@ struct Comp19_Rec {
     double F_w_Rd;       // N with a weld length, else N per metre of weld (simplified method)
     double f1w_d;        // N/mm², condition 1 of the directional method
     double f2w_d;        // N/mm², condition 2 of the directional method
+    double f3_d;         // N/mm², condition 3 of a full-penetration butt weld: f_y / gamma_M0
+                         // of the weaker plate (0 for every other weld)
 };
 
 enum { COMP19_DATA_VERSION = 3 };
@@ -42,6 +48,10 @@ void Comp19_Copy(const Comp19_Rec *src, Comp19_Rec *dst);
 int Comp19_Write(FILE *file, const Comp19_Rec *rec);
 int Comp19_Read(FILE *file, Comp19_Rec *rec);
 void Comp19_Report_Input(const Comp19_Rec *rec, FILE *doc, int extra_info);
+
+// 1 for a fully penetrated butt weld, whose stress is also checked against the
+// weaker plate (condition 3, result f3_d).
+int Comp19_Has_Plate_Check(const Comp19_Rec *rec);
 
 // Report sketch: widths of the two views and the height (mm); view 1 only draws.
 void Comp19_Get_Sketch_Extents(const Comp19_Rec *rec, double *w1, double *w2, double *h);

@@ -605,6 +605,37 @@ void check_weld(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc,
     take_utilisation(lc, u);
 }
 
+// Component 19, condition 3 of a fully penetrated butt weld: the stress of
+// the larger weld force against the design strength of the weaker plate.
+void check_weld_plate(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc, double F)
+{
+    if (c.f3_d < EPS) {
+        if (v.doc)
+            Doc_Printf(v.doc, "╬tf╬\\y,d╬r ¾ 0  %s\n", Doc_Get_Verdict_Not_Ok());
+        take_utilisation(lc, -1.0);
+        return;
+    }
+    bool has_length = c.weld.l_w >= 0.1;
+    double l_w = c.weld.l_w > 0.1 ? c.weld.l_w : 10.0;
+    double area = l_w * c.weld.a;
+    double f = area > 0.0 ? std::fabs(F) / area : 0.0;
+    double u = round_utilisation(f / c.f3_d);
+    if (v.print) {
+        Doc_Printf(v.doc, "╬t╠╬\\Ed╬r");
+        if (v.detail != 1) {
+            const char *force = c.directional ? "F╬\\1,w,Ed╬r" : "F╬\\w,Ed╬r";
+            if (has_length)
+                Doc_Printf(v.doc, " = %s/(l╬\\w╬r%sa)", force, doc_mult_dot);
+            else
+                Doc_Printf(v.doc, " = %s/a", force);
+        }
+        Doc_Printf(v.doc, " = %.2lf kN/cm²  %s  f╬\\y,d╬r = %.2lf kN/cm²  ê  U = %.3lf  %s  1  %s\n", f * 0.1,
+                   Doc_Get_Relation_Symbol_Le((float)f, (float)c.f3_d), c.f3_d * 0.1, u,
+                   Doc_Get_Relation_Symbol_Le((float)u, 1.0f), verdict(u));
+    }
+    take_utilisation(lc, u);
+}
+
 } // namespace
 
 void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
@@ -636,6 +667,23 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
                 check_weld(v, crec->comp19, lc, i, F);
             else
                 check_generic(v, lc, "F", "", F, 0.0); // no component: no resistance
+        }
+        // A fully penetrated butt weld carries no more than the weaker plate:
+        // the largest of the forces the method checks, against f_y / gamma_M0.
+        if (weld && Comp19_Has_Plate_Check(&crec->comp19)) {
+            const int second = crec->comp19.directional ? 1 : 2;
+            double F_plate = 0.0;
+            bool present = false;
+            for (int i : {0, second}) {
+                if (!force_present(lc.force[i]))
+                    continue;
+                present = true;
+                F_plate = std::max(F_plate, std::fabs(lc.force[i]));
+            }
+            if (present) {
+                count++;
+                check_weld_plate(v, crec->comp19, lc, F_plate);
+            }
         }
         // Governing load case: the first that exceeds every earlier one, or the
         // first that cannot be verified (after which nothing changes).

@@ -47,6 +47,8 @@ int Axial_Fill_Type2(const Axial_Rec *rec)
     // with (with the normed flag set, the report would take the annex's value).
     weld_comp->normed = rec->partial_factors.from_annex ? 1 : 0;
     weld_comp->gamma_M2 = rec->partial_factors.gamma_M2;
+    // gamma_M0 of the plate check of the butt weld, from the same source.
+    weld_comp->gamma_M0 = rec->partial_factors.gamma_M0;
     Plate_Copy(&rec->plate_1, &weld_comp->plate_1);
     Plate_Copy(&rec->plate_2, &weld_comp->plate_2);
 

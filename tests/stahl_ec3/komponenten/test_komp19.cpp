@@ -6,6 +6,9 @@
 //   f1w,d = f_u / (beta_w gamma_M2)      = 360 N/mm²    (condition 1)
 //   f2w,d = 0.9 f_u / gamma_M2           = 259.2 N/mm²  (condition 2)
 //   f_vw,d = f_u / sqrt 3 / (beta_w gamma_M2) = 207.846 N/mm² (simplified)
+// A fully penetrated butt weld carries no more than the weaker plate: with
+// f_y = 235 N/mm² and the annex's gamma_M0 = 1.0
+//   f_y,d = f_y / gamma_M0               = 235 N/mm²    (condition 3)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,9 +49,10 @@ TEST_F(Butt_Splice, DirectionalMethodBothAndOneSide)
         EXPECT_NEAR(h.rec.comp19.f1w_d, 360.0, 1e-9);
         EXPECT_NEAR(h.rec.comp19.f2w_d, 259.2, 1e-9);
         EXPECT_EQ(h.rec.comp19.F_w_Rd, 0.0); // the directional method stores no F_w,Rd
+        EXPECT_NEAR(h.rec.comp19.f3_d, 235.0, 1e-9);
         // f = 500 kN / 2800 mm² = 178.571 N/mm²; U1 = 178.571/360 = 0.496,
-        // U2 = 178.571/259.2 = 0.689 governs.
-        EXPECT_NEAR(h.u(0), 500000.0 / 2800.0 / 259.2, 1e-9);
+        // U2 = 178.571/259.2 = 0.689, U3 = 178.571/235 = 0.760 governs.
+        EXPECT_NEAR(h.u(0), 500000.0 / 2800.0 / 235.0, 1e-9);
     }
 }
 
@@ -70,8 +74,13 @@ TEST_F(Butt_Splice, VerificationLinesAtStandardAndDetailedLevel)
                         "\n"),
               std::string::npos)
         << text;
-    // Two forces: the summary with "Gesamt:" and the governing load case.
-    EXPECT_NE(text.find("Gesamt:\n╬HLk 1:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.689  <  1  " + ok() + "\n"),
+    // Condition 3, the weaker plate: 17.86 kN/cm² against 235 N/mm² = 23.50 kN/cm², U = 0.760.
+    EXPECT_NE(text.find("╬t╠╬\\Ed╬r = 17.86 kN/cm²  <  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 0.760  <  1  " + ok() +
+                        "\n"),
+              std::string::npos)
+        << text;
+    // Three checks: the summary with "Gesamt:" and the governing load case.
+    EXPECT_NE(text.find("Gesamt:\n╬HLk 1:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760  <  1  " + ok() + "\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("╬B" + std::string(Doc_Get_Text_Proof_Done()) + "\n"), std::string::npos);
@@ -104,20 +113,20 @@ TEST_F(Butt_Splice, SimplifiedMethodChecksTheFirstForceOnly)
 TEST_F(Butt_Splice, GoverningCaseOfSeveralCombinations)
 {
     fill(1);
-    // f = |N| / 2800 mm²; condition 2 governs: U = f / 259.2.
-    // 300 kN: 0.413; -500 kN (compression, absolute value): 0.689; 400 kN: 0.551.
+    // f = |N| / 2800 mm²; condition 3 governs: U = f / 235.
+    // 300 kN: 0.456; -500 kN (compression, absolute value): 0.760; 400 kN: 0.608.
     h.set_axial_loads({300000.0, -500000.0, 400000.0});
     testutil::Doc_Capture doc;
     h.rec.options.results = 1;
     Comp_Report_Verification(&h.rec, 19, nullptr, 1); // nothing computed yet: strengths 0
     EXPECT_EQ(h.u(0), -1.0);
     Comp_Report(&h.rec, 19, nullptr);
-    EXPECT_NEAR(h.u(0), 300000.0 / 2800.0 / 259.2, 1e-9);
-    EXPECT_NEAR(h.u(1), 500000.0 / 2800.0 / 259.2, 1e-9);
-    EXPECT_NEAR(h.u(2), 400000.0 / 2800.0 / 259.2, 1e-9);
+    EXPECT_NEAR(h.u(0), 300000.0 / 2800.0 / 235.0, 1e-9);
+    EXPECT_NEAR(h.u(1), 500000.0 / 2800.0 / 235.0, 1e-9);
+    EXPECT_NEAR(h.u(2), 400000.0 / 2800.0 / 235.0, 1e-9);
     Comp_Report_Verification(&h.rec, 19, doc.stream(), 1);
     std::string text = doc.text();
-    EXPECT_NE(text.find("╬HLk 2:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.689"), std::string::npos) << text;
+    EXPECT_NE(text.find("╬HLk 2:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760"), std::string::npos) << text;
 }
 
 TEST_F(Butt_Splice, CaseThatCannotBeVerified)
@@ -128,9 +137,10 @@ TEST_F(Butt_Splice, CaseThatCannotBeVerified)
     h.set_loads({{400000.0, 400000.0, 0.0}, {500000.0, 500000.0, 10000.0}, {700000.0, 700000.0, 0.0}});
     h.rec.options.results = 1;
     Comp_Report(&h.rec, 19, nullptr);
-    EXPECT_NEAR(h.u(0), 400000.0 / 2800.0 / 259.2, 1e-9);
+    // Condition 3 governs: U = f / 235.
+    EXPECT_NEAR(h.u(0), 400000.0 / 2800.0 / 235.0, 1e-9); // 0.608
     EXPECT_EQ(h.u(1), -1.0);
-    EXPECT_NEAR(h.u(2), 700000.0 / 2800.0 / 259.2, 1e-9); // 0.965, still computed
+    EXPECT_NEAR(h.u(2), 700000.0 / 2800.0 / 235.0, 1e-9); // 1.064, still computed
 
     testutil::Doc_Capture doc;
     Comp_Report_Verification(&h.rec, 19, doc.stream(), 0); // failure lines print at every detail

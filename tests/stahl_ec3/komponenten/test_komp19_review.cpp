@@ -9,6 +9,9 @@
 // thickness). gamma_M2 = 1.25. Grades (EN values): S235 f_u = 360 (t <= 40 and
 // 40 < t <= 80), beta_w = 0.8; S355 f_u = 490 (t <= 40), 470 (40 < t <= 80),
 // beta_w = 0.9; S460 N/NL f_u = 540, beta_w = 1.0.
+// A fully penetrated butt weld carries no more than the weaker plate: condition 3
+//   f_y,d = f_y / gamma_M0 with the smaller f_y (gamma_M0 = 1.0; S235 f_y = 235,
+//   S355 f_y = 355 (t <= 40), 335 (40 < t <= 80)).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,7 +75,8 @@ TEST_F(Review, SpliceOfPlatesOfDifferentGradesTakesTheWeakerOne)
 {
     // Plates 20 x 140 and 30 x 160, l_w = 140, a = 20: l_w a = 2800 mm².
     // S355 with S235 in either order: S235 governs, f1w,d = 360, f2w,d = 259.2 N/mm².
-    // N_Ed = 600 kN: f = 600000 / 2800 = 214.29 N/mm²; U1 = 0.595, U2 = 0.827.
+    // N_Ed = 600 kN: f = 600000 / 2800 = 214.29 N/mm²; U1 = 0.595, U2 = 0.827;
+    // condition 3 with the S235 plate's f_y: U3 = 214.29 / 235 = 0.912 governs.
     for (int s235_first : {0, 1}) {
         SCOPED_TRACE(s235_first);
         Fill_Butt_Splice(h.rec, 20.0, 140.0, 30.0, 160.0, 140.0, 1);
@@ -83,7 +87,8 @@ TEST_F(Review, SpliceOfPlatesOfDifferentGradesTakesTheWeakerOne)
         std::string text = report(1);
         EXPECT_NEAR(h.rec.comp19.f1w_d, 360.0, 1e-9);
         EXPECT_NEAR(h.rec.comp19.f2w_d, 259.2, 1e-9);
-        EXPECT_NEAR(h.u(0), 600000.0 / 2800.0 / 259.2, 1e-9);
+        EXPECT_NEAR(h.rec.comp19.f3_d, 235.0, 1e-9);
+        EXPECT_NEAR(h.u(0), 600000.0 / 2800.0 / 235.0, 1e-9);
         EXPECT_NE(text.find("f╬\\1,w,Ed╬r = 21.43 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.595  <  1  " + ok()),
                   std::string::npos)
             << text;
@@ -103,6 +108,8 @@ TEST_F(Review, SpliceOfPlatesOfDifferentThicknessAndWidth)
     // U2 = 266.67 / 338.40 = 0.788.
     // Under the German annex the plate over 40 mm takes its t <= 40 mm value 490:
     // f1w,d = 435.56, f2w,d = 352.80, U2 = 0.756.
+    // Condition 3 in both: the 50 mm plate's f_y = 335, f_y,d = 335 / 1.0 = 335 N/mm²,
+    // U3 = 266.67 / 335 = 0.796 governs (the yield strength keeps its thickness band).
     struct Case {
         int de;
         double f_u;
@@ -121,7 +128,8 @@ TEST_F(Review, SpliceOfPlatesOfDifferentThicknessAndWidth)
         std::string text = report(1);
         EXPECT_NEAR(h.rec.comp19.f1w_d, c.f_u / 1.125, 1e-9);
         EXPECT_NEAR(h.rec.comp19.f2w_d, 0.9 * c.f_u / 1.25, 1e-9);
-        EXPECT_NEAR(h.u(0), 2000000.0 / 7500.0 / (0.9 * c.f_u / 1.25), 1e-9);
+        EXPECT_NEAR(h.rec.comp19.f3_d, 335.0, 1e-9);
+        EXPECT_NEAR(h.u(0), 2000000.0 / 7500.0 / 335.0, 1e-9);
         EXPECT_NE(text.find(std::string(c.line) + ok()), std::string::npos) << text;
     }
 }
@@ -129,19 +137,25 @@ TEST_F(Review, SpliceOfPlatesOfDifferentThicknessAndWidth)
 TEST_F(Review, SpliceUnderCompressionIsPrintedWithItsAbsoluteValue)
 {
     // The standard splice (S235, l_w a = 2800 mm²) under N_Ed = -700 kN:
-    // f = 700000 / 2800 = 250 N/mm²; U1 = 250 / 360 = 0.694, U2 = 250 / 259.2 = 0.965.
+    // f = 700000 / 2800 = 250 N/mm²; U1 = 250 / 360 = 0.694, U2 = 250 / 259.2 = 0.965,
+    // U3 = 250 / 235 = 1.064: the weaker plate (N_pl,Rd = 2800 * 235 = 658 kN) fails.
     Fill_Butt_Splice(h.rec, 20.0, 140.0, 30.0, 160.0, 140.0, 0);
     h.set_axial_loads({-700000.0});
     std::string text = report(1);
-    EXPECT_NEAR(h.u(0), 250.0 / 259.2, 1e-9);
+    EXPECT_NEAR(h.u(0), 250.0 / 235.0, 1e-9);
     EXPECT_NE(text.find("f╬\\1,w,Ed╬r = 25.00 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.694  <  1  " + ok()),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("f╬\\2,w,Ed╬r = 25.00 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.965  <  1  " + ok()),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("maximale Ausnutzung U╬\\max╬r╬H = 0.965  <  1  " + ok()), std::string::npos) << text;
-    EXPECT_EQ(Count(text, proof_done()), 1) << text;
+    EXPECT_NE(text.find("╠╬\\Ed╬r = 25.00 kN/cm²  >  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 1.064  >  1  " +
+                        std::string(Doc_Get_Verdict_Not_Ok())),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("maximale Ausnutzung U╬\\max╬r╬H = 1.064"), std::string::npos) << text;
+    EXPECT_EQ(Count(text, proof_done()), 0) << text;
+    EXPECT_EQ(Count(text, Doc_Get_Text_Capacity_Not_Ensured()), 1) << text;
     EXPECT_EQ(Count(text, "< 0"), 0) << text; // no negative-force failure for a butt weld
 }
 

@@ -356,7 +356,8 @@ TEST_F(Comp_Report_Test, TwoPassesInputFirstResultsSecond)
     EXPECT_LT(proof, verdict);
     EXPECT_LT(verdict, rules);
     EXPECT_NE(rules, std::string::npos);
-    EXPECT_NEAR(h.u(0), 500000.0 / 2800.0 / 259.2, 1e-9);
+    // f = 500000 / 2800 = 178.571 N/mm²; the weaker plate governs: U3 = 178.571 / 235 = 0.760.
+    EXPECT_NEAR(h.u(0), 500000.0 / 2800.0 / 235.0, 1e-9);
     EXPECT_EQ(report_heading_level, 2);
 }
 
@@ -412,7 +413,8 @@ TEST_F(Comp_Report_Test, MinimalDetailAndInputError)
         EXPECT_EQ(Pos(text, "╬tTragfähigkeit╬r"), std::string::npos);
         EXPECT_EQ(Pos(text, "╬tNachweis╬r"), std::string::npos);
         EXPECT_NE(Pos(text, "Tragfähigkeiten einer Schweißnaht:"), std::string::npos);
-        EXPECT_NE(Pos(text, "Lk 1:╬r╬tmaximale Ausnutzung U╬\\max╬r = 0.689"), std::string::npos) << text;
+        // U3 = 500000 / 2800 / 235 = 0.760 (the weaker plate) is the maximum.
+        EXPECT_NE(Pos(text, "Lk 1:╬r╬tmaximale Ausnutzung U╬\\max╬r = 0.760"), std::string::npos) << text;
     }
     // A plate that is too thin for the weld: the error in the calculation
     // chapter, no sketch, no verification, the rules still follow.

@@ -9,7 +9,9 @@
 //   condition 2: f2w,d = 0.9 f_u / gamma_M2      = 0.9 * 360 / 1.25  = 259.2 N/mm²
 //   plates 20 x 140 and 30 x 160, l_w = 200 cut to min(l_w, b1, b2) = 140,
 //   a = min(t1, t2) = 20: l_w a = 2800 mm², f = |N_Ed| / 2800.
-//   N_Ed = 500 kN: f = 178.571 N/mm², U1 = 0.496, U2 = 0.689 (governs).
+//   condition 3 (the fully penetrated butt weld carries no more than the weaker
+//   plate, EN 1993-1-8 4.7.1(1)): f_y,d = f_y / gamma_M0 = 235 / 1.0 = 235 N/mm²
+//   N_Ed = 500 kN: f = 178.571 N/mm², U1 = 0.496, U2 = 0.689, U3 = 0.760 (governs).
 #include "stahl_ec3/zugverb/axialexport.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialmod.h"
@@ -32,9 +34,10 @@ namespace fs = std::filesystem;
 constexpr double AREA = 140.0 * 20.0; // l_w a, mm²
 constexpr double F1W_D = 360.0;       // N/mm²
 constexpr double F2W_D = 259.2;       // N/mm²
+constexpr double F3_D = 235.0;        // N/mm², f_y / gamma_M0 of the weaker plate
 
-// Utilisation of the splice under N (N): condition 2 governs.
-double U_Splice(double N) { return std::fabs(N) / AREA / F2W_D; }
+// Utilisation of the splice under N (N): condition 3 governs.
+double U_Splice(double N) { return std::fabs(N) / AREA / F3_D; }
 
 struct Type2_Test : ::testing::Test {
     Axial_Rec rec{};
@@ -144,16 +147,17 @@ TEST_F(Type2_Test, TheFillMapsTheSpliceOntoComponent19)
 
 TEST_F(Type2_Test, TheSilentRunReadsTheUtilisationsBack)
 {
-    // 500 kN: f = 178.571 N/mm², U = max(178.571/360, 178.571/259.2) = 0.689.
+    // 500 kN: f = 178.571 N/mm², U = max(178.571/360, 178.571/259.2, 178.571/235) = 0.760.
     Set_Loads({500000.0});
     Axial_Write_Output(&rec, nullptr);
     ASSERT_EQ(rec.result_count, 1);
-    EXPECT_NEAR(rec.results[0].utilisation, 0.68893, 1e-5);
-    EXPECT_NEAR(rec.max_utilisation, 500000.0 / AREA / F2W_D, 1e-12);
+    EXPECT_NEAR(rec.results[0].utilisation, 0.75988, 1e-5);
+    EXPECT_NEAR(rec.max_utilisation, 500000.0 / AREA / F3_D, 1e-12);
     EXPECT_EQ(rec.governing_case, 1);
     EXPECT_EQ(rec.calc_error, 0);
     EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.f1w_d, F1W_D);
     EXPECT_NEAR(axial_comp_rec.comp19.f2w_d, F2W_D, 1e-9);
+    EXPECT_NEAR(axial_comp_rec.comp19.f3_d, F3_D, 1e-9);
     EXPECT_TRUE(Quorwin_Message_Log().empty());
 }
 
@@ -163,9 +167,9 @@ TEST_F(Type2_Test, SeveralCombinationsAndTheGoverningOne)
         std::vector<double> N; // N
         int governing;
     } cases[] = {
-        // 300, 650, 100 kN: U = 0.4134, 0.8956, 0.1378.
+        // 300, 650, 100 kN: U = N / (2800 * 235) = 0.4559, 0.9878, 0.1520.
         {{300000.0, 650000.0, 100000.0}, 2},
-        // Compression counts with its magnitude: -600 kN gives U = 0.8267.
+        // Compression counts with its magnitude: -600 kN gives U = 0.9119.
         {{400000.0, -600000.0, 0.0}, 2},
         // Equal utilisations: the first governs.
         {{200000.0, 200000.0}, 1},
@@ -190,15 +194,15 @@ TEST_F(Type2_Test, SeveralCombinationsAndTheGoverningOne)
 
 TEST_F(Type2_Test, VerdictsAtTheLimit)
 {
-    // U = N / (2800 * 259.2) = N / 725760.
+    // The weaker plate governs: U = N / (2800 * 235) = N / 658000.
     struct Case {
         double N;
         double u;
         bool ok;
     } cases[] = {
-        {725760.0, 1.0, true},
-        {726123.0, 1.0, true},    // 1.0005 counts as 1
-        {727212.0, 1.002, false}, // 1.0020
+        {658000.0, 1.0, true},
+        {658329.0, 1.0, true},    // 1.0005 counts as 1
+        {659316.0, 1.002, false}, // 1.0020
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.N);
@@ -227,7 +231,8 @@ TEST_F(Type2_Test, TheReportHoldsBothPassesInOrder)
     Set_Loads({500000.0, 250000.0});
     Axial_Set_Load_Name(&rec.loads[0], "ständig");
     std::string doc = Document();
-    // f = 178.571 N/mm² = 17.86 kN/cm²; U1 = 0.496, U2 = 0.689. 250 kN: 8.93 kN/cm², 0.248 and 0.344.
+    // f = 178.571 N/mm² = 17.86 kN/cm²; U1 = 0.496, U2 = 0.689, U3 = 178.571 / 235 = 0.760.
+    // 250 kN: 8.93 kN/cm², 0.248, 0.344 and 89.286 / 235 = 0.380.
     std::string missing = First_Out_Of_Order(
         doc, {"╬HNormalkraftverbindung", "geschweißter Stoß (Stumpfnaht, durchgeschweißt)",
               // input pass
@@ -238,10 +243,13 @@ TEST_F(Type2_Test, TheReportHoldsBothPassesInOrder)
               "╬HSchnittgrößen", "Lk 1: ╬Sständig", "500.00 kN",
               // results pass
               "Berechnung", "Tragfähigkeit", "(Bed.1)", "= 360.00 N/mm²", "(Bed.2)", "= 259.20 N/mm²",
+              "Tragfähigkeit des schwächeren Blechs (Bed.3):  f╬\\y,d╬r = f╬\\y╬r / └╬\\M0╬r = 235.00 N/mm²\n",
               "Nachweis", "Lk 1╬r:",
               "╬tf╬\\1,w,Ed╬r = 17.86 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.496  <  1  ",
-              "╬tf╬\\2,w,Ed╬r = 17.86 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.689  <  1  ", "Lk 2╬r:",
-              "U = 0.248", "U = 0.344", "Gesamt:", "Lk 1:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.689",
+              "╬tf╬\\2,w,Ed╬r = 17.86 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.689  <  1  ",
+              "╬t╠╬\\Ed╬r = 17.86 kN/cm²  <  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 0.760  <  1  ", "Lk 2╬r:",
+              "U = 0.248", "U = 0.344", "U = 0.380", "Gesamt:",
+              "Lk 1:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760",
               "Nachweis erbracht", "Ausgewählte Bemessungsparameter des nationalen Anhangs", "Vorschriften",
               "EN 1993-1-8"});
     EXPECT_EQ(missing, "") << doc;
@@ -363,7 +371,8 @@ TEST_F(Type2_Test, TheShippedExamplePositionComputes)
 {
     // data/beispiel/ZV01_03: plates 20 x 140 and 20 x 160 in S235, l_w = 140,
     // a = 20; 520 kN: f = 520000 / 2800 = 185.714 N/mm², U1 = 0.516,
-    // U2 = 185.714 / 259.2 = 0.716; -180 kN: f = 64.286, U2 = 0.248.
+    // U2 = 185.714 / 259.2 = 0.716, U3 = 185.714 / 235 = 0.790 (governs);
+    // -180 kN: f = 64.286, U2 = 0.248, U3 = 64.286 / 235 = 0.274.
     FILE *in = std::fopen(ZV_SOURCE_DIR "/data/beispiel/ZV01_03.INP", "r");
     ASSERT_NE(in, nullptr);
     ASSERT_EQ(Axial_Read_Record(in, &rec), 0);
@@ -371,12 +380,12 @@ TEST_F(Type2_Test, TheShippedExamplePositionComputes)
     ASSERT_EQ(rec.type, AXIAL_TYPE_BUTT_WELD);
     std::string doc = Document();
     EXPECT_EQ(rec.governing_case, 1);
-    EXPECT_NEAR(rec.results[0].utilisation, 520000.0 / AREA / F2W_D, 1e-12);
-    EXPECT_NEAR(rec.results[1].utilisation, 180000.0 / AREA / F2W_D, 1e-12);
+    EXPECT_NEAR(rec.results[0].utilisation, 520000.0 / AREA / F3_D, 1e-12);
+    EXPECT_NEAR(rec.results[1].utilisation, 180000.0 / AREA / F3_D, 1e-12);
     EXPECT_EQ(rec.calc_error, 0);
     std::string missing = First_Out_Of_Order(
         doc, {"Eingabeprotokoll", "#SHOWGRAFIC", "Schweißnaht:", "Schnittgrößen", "Berechnung", "Nachweis",
-              "U = 0.516", "U = 0.716", "maximale Ausnutzung U╬\\max╬r╬H = 0.716", "Nachweis erbracht",
+              "U = 0.516", "U = 0.716", "U = 0.790", "maximale Ausnutzung U╬\\max╬r╬H = 0.790", "Nachweis erbracht",
               "Vorschriften"});
     EXPECT_EQ(missing, "") << doc;
 }

@@ -1,0 +1,118 @@
+// Connection type 2, the butt-welded splice: the fully penetrated butt weld
+// carries no more than the weaker plate joined (EN 1993-1-8 4.7.1(1)).
+// Besides the weld's conditions 1 and 2 the splice stress is checked against
+//   condition 3: f_y,d = f_y / gamma_M0 (f_y of the weaker plate).
+// Position defaults: plates 20 x 140 and 30 x 160, l_w = 140, a = min(t1, t2) = 20:
+// l_w a = 2800 mm², f = |N_Ed| / 2800. German annex: gamma_M0 = 1.0, gamma_M2 = 1.25.
+#include "stahl_ec3/zugverb/axialmod.h"
+#include "stahl_ec3/zugverb/axialout.h"
+
+#include "nad/registry.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "zvtest.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double AREA = 140.0 * 20.0; // l_w a, mm²
+
+struct Type2_Plate_Test : ::testing::Test {
+    Axial_Rec rec{};
+    fs::path dir;
+    void SetUp() override
+    {
+        dir = zvtest::Test_Dir("type2_plate");
+        zvtest::Set_Desktop(dir);
+        NAD_Select_By_Name("Deutschland");
+        Axial_Set_Defaults(&rec); // S235, plates 20 x 140 and 30 x 160, l_w 140, both sides
+        rec.type = AXIAL_TYPE_BUTT_WELD;
+    }
+    void TearDown() override { Axial_Free(&rec); }
+
+    void Set_Loads(const std::vector<double> &forces)
+    {
+        Axial_Alloc_Loads(&rec, static_cast<int>(forces.size()));
+        for (size_t i = 0; i < forces.size(); i++)
+            rec.loads[i].N_Ed = forces[i];
+    }
+
+    std::string Document()
+    {
+        Doc_End_Paragraph(nullptr);
+        FILE *doc = std::tmpfile();
+        Axial_Write_Output(&rec, doc);
+        Doc_End_Paragraph(doc);
+        std::string text = zvtest::Stream_Text(doc);
+        std::fclose(doc);
+        return text;
+    }
+};
+
+} // namespace
+
+TEST_F(Type2_Plate_Test, TheS235SpliceOf700kNFails)
+{
+    // f = 700000 / 2800 = 250 N/mm²: U1 = 250 / 360 = 0.694, U2 = 250 / 259.2 = 0.965,
+    // U3 = 250 / 235 = 1.0638 (N_pl,Rd of the weaker plate = 2800 * 235 / 1.0 = 658 kN).
+    Set_Loads({700000.0});
+    std::string doc = Document();
+    EXPECT_NEAR(rec.max_utilisation, 700000.0 / AREA / 235.0, 1e-12);
+    EXPECT_EQ(rec.governing_case, 1);
+    EXPECT_NE(doc.find("Tragfähigkeit des schwächeren Blechs (Bed.3):  f╬\\y,d╬r = f╬\\y╬r / └╬\\M0╬r = 235.00 N/mm²\n"),
+              std::string::npos)
+        << doc;
+    EXPECT_NE(doc.find("U = 0.965  <  1  "), std::string::npos) << doc;
+    EXPECT_NE(doc.find("╬t╠╬\\Ed╬r = 25.00 kN/cm²  >  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 1.064  >  1  " +
+                       std::string(Doc_Get_Verdict_Not_Ok())),
+              std::string::npos)
+        << doc;
+    EXPECT_NE(doc.find("maximale Ausnutzung U╬\\max╬r╬H = 1.064"), std::string::npos) << doc;
+    EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos) << doc;
+
+    // 500 kN: f = 178.571 N/mm², U2 = 0.689, U3 = 178.571 / 235 = 0.760 governs and passes.
+    Set_Loads({500000.0});
+    doc = Document();
+    EXPECT_NEAR(rec.max_utilisation, 500000.0 / AREA / 235.0, 1e-12);
+    EXPECT_NE(doc.find("maximale Ausnutzung U╬\\max╬r╬H = 0.760"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("Nachweis erbracht"), std::string::npos) << doc;
+}
+
+TEST_F(Type2_Plate_Test, InS355TheWeldConditionGoverns)
+{
+    // S355 (t <= 40): f_y = 355, f_u = 490, beta_w = 0.9.
+    // f1 = 490 / (0.9 * 1.25) = 435.6, f2 = 0.9 * 490 / 1.25 = 352.8, f3 = 355 / 1.0 = 355:
+    // condition 2 governs. 500 kN: U2 = 178.571 / 352.8 = 0.506 (U3 = 0.503).
+    rec.material.grade = 2;
+    Set_Loads({500000.0});
+    std::string doc = Document();
+    const Comp19_Rec &c = axial_comp_rec.comp19;
+    EXPECT_NEAR(c.f1w_d, 490.0 / (0.9 * 1.25), 1e-9);
+    EXPECT_NEAR(c.f2w_d, 352.8, 1e-9);
+    EXPECT_NEAR(c.f3_d, 355.0, 1e-9);
+    EXPECT_NEAR(rec.max_utilisation, 500000.0 / AREA / 352.8, 1e-12);
+    EXPECT_NE(doc.find("= 355.00 N/mm²"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("maximale Ausnutzung U╬\\max╬r╬H = 0.506"), std::string::npos) << doc;
+}
+
+TEST_F(Type2_Plate_Test, ThePositionsOwnGammaM0IsHandedIn)
+{
+    // User-defined factors gamma_M0 = 1.1, gamma_M2 = 1.25:
+    // f2 = 259.2, f3 = 235 / 1.1 = 213.64 N/mm². 500 kN: U3 = 178.571 / 213.64 = 0.836.
+    rec.partial_factors.from_annex = 0;
+    rec.partial_factors.gamma_M0 = 1.1;
+    rec.partial_factors.gamma_M2 = 1.25;
+    Set_Loads({500000.0});
+    std::string doc = Document();
+    EXPECT_EQ(axial_comp_rec.comp19.normed, 0);
+    EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.gamma_M0, 1.1);
+    EXPECT_NEAR(axial_comp_rec.comp19.f3_d, 235.0 / 1.1, 1e-9);
+    EXPECT_NEAR(rec.max_utilisation, 500000.0 / AREA / (235.0 / 1.1), 1e-12);
+    EXPECT_NE(doc.find("= 213.64 N/mm²"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("U = 0.836"), std::string::npos) << doc;
+}

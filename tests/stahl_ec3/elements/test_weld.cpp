@@ -8,22 +8,6 @@
 
 namespace {
 
-std::string file_text(FILE *fp) {
-    std::fflush(fp);
-    std::rewind(fp);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(fp)) != EOF) s += (char)c;
-    return s;
-}
-
-FILE *file_with(const std::string &text) {
-    FILE *fp = std::tmpfile();
-    std::fputs(text.c_str(), fp);
-    std::rewind(fp);
-    return fp;
-}
-
 class Weld : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -83,7 +67,7 @@ TEST_F(Weld, WriteIsByteExactAndReadsBack) {
     Weld_Init(&w);
     FILE *fp = std::tmpfile();
     ASSERT_EQ(Weld_Write(fp, &w), 0);
-    EXPECT_EQ(file_text(fp),
+    EXPECT_EQ(testutil::Stream_Text(fp),
               " 2\n 0 4.000000 0.000000 0.000000 0 0 90.000000 0.000000 1 0.000000\n");
     std::fclose(fp);
 
@@ -114,7 +98,7 @@ TEST_F(Weld, OlderAndNewerBlocks) {
     // Version 0: no length, no full-length flag, no penetration.
     Weld_Init(&w);
     w.e = 3.0;
-    FILE *fp = file_with(" 0\n 3 12.0 20.0 10.0 0 5 90.0\n");
+    FILE *fp = testutil::Text_Stream(" 0\n 3 12.0 20.0 10.0 0 5 90.0\n");
     ASSERT_EQ(Weld_Read(fp, &w), 0);
     std::fclose(fp);
     EXPECT_EQ(w.type, WELD_PLUG);
@@ -125,7 +109,7 @@ TEST_F(Weld, OlderAndNewerBlocks) {
 
     // Version 1: no penetration.
     w.e = 3.0;
-    fp = file_with(" 1\n 0 5.0 0 0 0 0 90.0 150.0 1\n");
+    fp = testutil::Text_Stream(" 1\n 0 5.0 0 0 0 0 90.0 150.0 1\n");
     ASSERT_EQ(Weld_Read(fp, &w), 0);
     std::fclose(fp);
     EXPECT_EQ(w.l_w, 150.0);
@@ -133,16 +117,16 @@ TEST_F(Weld, OlderAndNewerBlocks) {
     EXPECT_EQ(w.e, 0.0);
 
     // Version 3 is newer than the program: refused with the warning.
-    fp = file_with(" 3\n 0 5.0 0 0 0 0 90.0 150.0 1 0.0\n");
+    fp = testutil::Text_Stream(" 3\n 0 5.0 0 0 0 0 90.0 150.0 1 0.0\n");
     EXPECT_EQ(Weld_Read(fp, &w), 1);
     std::fclose(fp);
     EXPECT_EQ(Weld_Take_Boxes().size(), 1u);
 
     // A block cut short fails.
-    fp = file_with(" 2\n 0 5.0 0 0 0 0 90.0 150.0 1\n");
+    fp = testutil::Text_Stream(" 2\n 0 5.0 0 0 0 0 90.0 150.0 1\n");
     EXPECT_EQ(Weld_Read(fp, &w), 1);
     std::fclose(fp);
-    fp = file_with(" 2\n 0 5.0 0\n");
+    fp = testutil::Text_Stream(" 2\n 0 5.0 0\n");
     EXPECT_EQ(Weld_Read(fp, &w), 1);
     std::fclose(fp);
     EXPECT_EQ(Weld_Read(nullptr, &w), 1);

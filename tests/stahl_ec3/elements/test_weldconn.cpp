@@ -11,22 +11,6 @@ namespace {
 
 const std::string X = "╬/.╬r";
 
-std::string file_text(FILE *fp) {
-    std::fflush(fp);
-    std::rewind(fp);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(fp)) != EOF) s += (char)c;
-    return s;
-}
-
-FILE *file_with(const std::string &text) {
-    FILE *fp = std::tmpfile();
-    std::fputs(text.c_str(), fp);
-    std::rewind(fp);
-    return fp;
-}
-
 class WeldConn : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -213,7 +197,7 @@ TEST_F(WeldConn, CopyLeavesGammaAndResults) {
 std::string block_as_version(const Weld_Conn_Rec &c, int version, int drop_tail) {
     FILE *fp = std::tmpfile();
     EXPECT_EQ(Weld_Conn_Write(fp, &c), 0);
-    std::string s = file_text(fp);
+    std::string s = testutil::Stream_Text(fp);
     std::fclose(fp);
     EXPECT_EQ(s.substr(0, 3), " 6\n");
     s = " " + std::to_string(version) + "\n" + s.substr(3);
@@ -248,7 +232,7 @@ TEST_F(WeldConn, DataBlockRoundTrip) {
     c.sigma_w_Ed = 23.0;
     FILE *fp = std::tmpfile();
     ASSERT_EQ(Weld_Conn_Write(fp, &c), 0);
-    const std::string s = file_text(fp);
+    const std::string s = testutil::Stream_Text(fp);
     // Version, the weld block, three plate blocks; the filler flag is the last value but one.
     EXPECT_EQ(s.substr(0, 6), " 6\n 2\n");
     EXPECT_TRUE(Weld_Contains(s, " 40 2 11.000000 14.000000 13.000000 15.000000 16.000000 17.000000 "
@@ -279,13 +263,13 @@ TEST_F(WeldConn, OlderBlocks) {
     Weld_Conn_Rec r;
     // Version 5: the stored side value has the opposite sense (0 reads as 1, 1 as 0).
     c.side = 0;
-    FILE *fp = file_with(block_as_version(c, 5, 0));
+    FILE *fp = testutil::Text_Stream(block_as_version(c, 5, 0));
     Weld_Conn_Init(&r);
     ASSERT_EQ(Weld_Conn_Read(fp, &r), 0);
     std::fclose(fp);
     EXPECT_EQ(r.side, 1);
     c.side = 1;
-    fp = file_with(block_as_version(c, 5, 0));
+    fp = testutil::Text_Stream(block_as_version(c, 5, 0));
     ASSERT_EQ(Weld_Conn_Read(fp, &r), 0);
     std::fclose(fp);
     EXPECT_EQ(r.side, 0);
@@ -298,7 +282,7 @@ TEST_F(WeldConn, OlderBlocks) {
     c.F_tau_s = 200.0;
     c.F_tau_p = 300.0;
     c.F_w_Ed = 400.0;
-    fp = file_with(block_as_version(c, 4, 0));
+    fp = testutil::Text_Stream(block_as_version(c, 4, 0));
     ASSERT_EQ(Weld_Conn_Read(fp, &r), 0);
     std::fclose(fp);
     EXPECT_EQ(r.side, 0);
@@ -312,7 +296,7 @@ TEST_F(WeldConn, OlderBlocks) {
                         "Nahtlänge bezogen. ***");
     // In refresh mode no message.
     refresh_mode = 1;
-    fp = file_with(block_as_version(c, 4, 0));
+    fp = testutil::Text_Stream(block_as_version(c, 4, 0));
     ASSERT_EQ(Weld_Conn_Read(fp, &r), 0);
     std::fclose(fp);
     refresh_mode = 0;
@@ -323,7 +307,7 @@ TEST_F(WeldConn, OlderBlocks) {
     c.t_p = 5.0;
     c.filler = 0;
     c.M_p = 9.0;
-    fp = file_with(block_as_version(c, 2, 2));
+    fp = testutil::Text_Stream(block_as_version(c, 2, 2));
     Weld_Conn_Init(&r);
     r.M_p = 3.0;
     ASSERT_EQ(Weld_Conn_Read(fp, &r), 0);
@@ -333,7 +317,7 @@ TEST_F(WeldConn, OlderBlocks) {
     EXPECT_EQ(r.t_p, 5.0);
 
     // A newer block is refused.
-    fp = file_with(block_as_version(c, 7, 0));
+    fp = testutil::Text_Stream(block_as_version(c, 7, 0));
     EXPECT_EQ(Weld_Conn_Read(fp, &r), 1);
     std::fclose(fp);
     EXPECT_EQ(Weld_Take_Boxes().size(), 1u);

@@ -21,6 +21,7 @@
 #include "output/basepath.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "type2_fixture.h"
 #include "zvtest.h"
 
 #include <cmath>
@@ -39,36 +40,12 @@ constexpr double F3_D = 235.0;        // N/mm², f_y / gamma_M0 of the weaker pl
 // Utilisation of the splice under N (N): condition 3 governs.
 double U_Splice(double N) { return std::fabs(N) / AREA / F3_D; }
 
-struct Type2_Test : ::testing::Test {
-    Axial_Rec rec{};
-    fs::path dir;
+struct Type2_Test : Type2_Fixture {
+    Type2_Test() : Type2_Fixture("type2") {}
     void SetUp() override
     {
-        dir = zvtest::Test_Dir("type2");
-        zvtest::Set_Desktop(dir);
-        NAD_Select_By_Name("Deutschland");
-        Axial_Set_Defaults(&rec); // S235, plates 20 x 140 and 30 x 160, l_w 140, both sides
-        rec.type = AXIAL_TYPE_BUTT_WELD;
+        Type2_Fixture::SetUp();
         rec.l_w = 200.0; // cut to 140 by the consistency step
-    }
-    void TearDown() override { Axial_Free(&rec); }
-
-    void Set_Loads(const std::vector<double> &forces)
-    {
-        Axial_Alloc_Loads(&rec, static_cast<int>(forces.size()));
-        for (size_t i = 0; i < forces.size(); i++)
-            rec.loads[i].N_Ed = forces[i];
-    }
-
-    std::string Document()
-    {
-        Doc_End_Paragraph(nullptr);
-        FILE *doc = std::tmpfile();
-        Axial_Write_Output(&rec, doc);
-        Doc_End_Paragraph(doc);
-        std::string text = zvtest::Stream_Text(doc);
-        std::fclose(doc);
-        return text;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "nad/registry.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "type2_fixture.h"
 #include "zvtest.h"
 
 #include <string>
@@ -21,36 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr double AREA = 140.0 * 20.0; // l_w a, mm²
 
-struct Type2_Plate_Test : ::testing::Test {
-    Axial_Rec rec{};
-    fs::path dir;
-    void SetUp() override
-    {
-        dir = zvtest::Test_Dir("type2_plate");
-        zvtest::Set_Desktop(dir);
-        NAD_Select_By_Name("Deutschland");
-        Axial_Set_Defaults(&rec); // S235, plates 20 x 140 and 30 x 160, l_w 140, both sides
-        rec.type = AXIAL_TYPE_BUTT_WELD;
-    }
-    void TearDown() override { Axial_Free(&rec); }
-
-    void Set_Loads(const std::vector<double> &forces)
-    {
-        Axial_Alloc_Loads(&rec, static_cast<int>(forces.size()));
-        for (size_t i = 0; i < forces.size(); i++)
-            rec.loads[i].N_Ed = forces[i];
-    }
-
-    std::string Document()
-    {
-        Doc_End_Paragraph(nullptr);
-        FILE *doc = std::tmpfile();
-        Axial_Write_Output(&rec, doc);
-        Doc_End_Paragraph(doc);
-        std::string text = zvtest::Stream_Text(doc);
-        std::fclose(doc);
-        return text;
-    }
+struct Type2_Plate_Test : Type2_Fixture {
+    Type2_Plate_Test() : Type2_Fixture("type2_plate") {}
 };
 
 } // namespace

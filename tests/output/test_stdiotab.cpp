@@ -82,7 +82,9 @@ struct Screen_Fixture : ::testing::Test {
     }
     void Take()
     {
-        std::string png = std::string(ZV_BINARY_DIR) + "/stdiotab_test.png";
+        // One file per test: CTest runs the tests of this fixture side by side.
+        std::string png = std::string(ZV_BINARY_DIR) + "/stdiotab_" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
         ASSERT_TRUE(Quorwin_Save_Screen_Png(png.c_str()));
         shot = cairo_image_surface_create_from_png(png.c_str());
         remove(png.c_str());

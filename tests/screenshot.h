@@ -27,8 +27,7 @@ inline const char *const kChromium = "/usr/bin/chromium";
 inline int Run_Program(const std::vector<std::string> &args, int seconds)
 {
     std::vector<char *> argv;
-    for (const std::string &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -37,8 +36,7 @@ inline int Run_Program(const std::vector<std::string> &args, int seconds)
     pid_t pid;
     int r = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (r != 0)
-        return -1;
+    if (r != 0) return -1;
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,8 +32,7 @@ struct Env_Guard {
     std::optional<std::string> old;
     Env_Guard(const char *n, const char *value) : name(n)
     {
-        if (const char *v = getenv(n))
-            old = v;
+        if (const char *v = getenv(n)) old = v;
         if (value)
             setenv(n, value, 1);
         else
@@ -88,8 +87,7 @@ protected:
     }
     void TearDown() override
     {
-        if (!dir.empty())
-            fs::remove_all(dir);
+        if (!dir.empty()) fs::remove_all(dir);
     }
     fs::path dir;
 
@@ -114,8 +112,7 @@ inline std::string Stream_Text(FILE *f)
     std::string all;
     char buf[4096];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        all.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) all.append(buf, n);
     std::fseek(f, 0, SEEK_END);
     return all;
 }
@@ -125,8 +122,7 @@ inline std::string Stream_Rest(FILE *f)
 {
     std::string s;
     int c;
-    while ((c = std::fgetc(f)) != EOF)
-        s.push_back(static_cast<char>(c));
+    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
     return s;
 }
 
@@ -157,10 +153,8 @@ void For_Each_Line(const std::string &text, F f)
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        if (!f(text.substr(pos, end - pos)))
-            return;
+        if (end == std::string::npos) end = text.size();
+        if (!f(text.substr(pos, end - pos))) return;
         pos = end + 1;
     }
 }
@@ -174,8 +168,7 @@ inline std::string Paragraph_Text(const std::string &document)
     bool in_text = false;
     For_Each_Line(document, [&](const std::string &line) {
         if (!in_text) {
-            if (line == "-1")
-                in_text = true;
+            if (line == "-1") in_text = true;
         } else if (line == "#END_OF_TEXT") {
             in_text = false;
         } else {
@@ -210,8 +203,7 @@ public:
     Doc_Capture() : file_(std::tmpfile()) {}
     ~Doc_Capture()
     {
-        if (file_)
-            std::fclose(file_);
+        if (file_) std::fclose(file_);
     }
     Doc_Capture(const Doc_Capture &) = delete;
     Doc_Capture &operator=(const Doc_Capture &) = delete;
@@ -245,8 +237,7 @@ inline std::vector<std::string> Take_Message_Boxes()
     std::vector<std::string> texts;
     for (const auto &m : Quorwin_Message_Log()) {
         std::string t;
-        for (size_t i = 0; i < m.lines.size(); ++i)
-            t += (i ? "\n" : "") + m.lines[i];
+        for (size_t i = 0; i < m.lines.size(); ++i) t += (i ? "\n" : "") + m.lines[i];
         texts.push_back(t);
     }
     Quorwin_Clear_Message_Log();
@@ -258,8 +249,7 @@ inline void Write_Bmp(const std::string &path, unsigned char r, unsigned char g,
 {
     std::vector<unsigned char> f(54 + 16, 0);
     auto le32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            f[at + i] = static_cast<unsigned char>(v >> (8 * i));
+        for (int i = 0; i < 4; ++i) f[at + i] = static_cast<unsigned char>(v >> (8 * i));
     };
     f[0] = 'B';
     f[1] = 'M';

@@ -23,13 +23,10 @@ bool Resize(Ptrarr_Rec *a, int n)
     }
     void **slots = static_cast<void **>(
         Util_Realloc(src_name, __LINE__, "items", a->items, static_cast<size_t>(n) * sizeof(void *)));
-    if (!slots)
-        return false;
-    for (int i = a->capacity; i < n; ++i)
-        slots[i] = nullptr;
+    if (!slots) return false;
+    for (int i = a->capacity; i < n; ++i) slots[i] = nullptr;
     a->items = slots;
-    if (a->count > n)
-        a->count = n;
+    if (a->count > n) a->count = n;
     a->capacity = n;
     return true;
 }
@@ -37,11 +34,9 @@ bool Resize(Ptrarr_Rec *a, int n)
 // Makes room for storing at index (index >= capacity).
 bool Grow_For(Ptrarr_Rec *a, int index)
 {
-    if (index >= INT_MAX - 1)
-        return false;
+    if (index >= INT_MAX - 1) return false;
     int n = index + 1;
-    if (a->capacity <= INT_MAX - 10 && a->capacity + 10 > n)
-        n = a->capacity + 10;
+    if (a->capacity <= INT_MAX - 10 && a->capacity + 10 > n) n = a->capacity + 10;
     return Resize(a, n);
 }
 
@@ -52,12 +47,9 @@ int Ptrarr_Compare_Item(const void *a, const void *b)
 {
     const void *ia = *static_cast<void *const *>(a);
     const void *ib = *static_cast<void *const *>(b);
-    if (!ia && !ib)
-        return 0;
-    if (!ia)
-        return 1;
-    if (!ib)
-        return -1;
+    if (!ia && !ib) return 0;
+    if (!ia) return 1;
+    if (!ib) return -1;
     return ptrarr_sort_compare(a, b);
 }
 
@@ -65,21 +57,18 @@ int Ptrarr_Compare_Item(const void *a, const void *b)
 
 int Ptrarr_Init(Ptrarr_Rec *array, int capacity)
 {
-    if (!array)
-        return 0;
+    if (!array) return 0;
     array->items = nullptr;
     array->count = 0;
     array->capacity = 0;
-    if (capacity > 0 && !Resize(array, capacity))
-        return 0;
+    if (capacity > 0 && !Resize(array, capacity)) return 0;
     return 1;
 }
 
 Ptrarr_Rec *Ptrarr_Create(int capacity)
 {
     auto *a = static_cast<Ptrarr_Rec *>(Util_Calloc(src_name, __LINE__, "array", 1, sizeof(Ptrarr_Rec)));
-    if (!a)
-        return nullptr;
+    if (!a) return nullptr;
     if (!Ptrarr_Init(a, capacity)) {
         Util_Free(src_name, __LINE__, "array", a);
         return nullptr;
@@ -89,14 +78,12 @@ Ptrarr_Rec *Ptrarr_Create(int capacity)
 
 void Ptrarr_Clear(Ptrarr_Rec *array)
 {
-    if (array)
-        Resize(array, 0);
+    if (array) Resize(array, 0);
 }
 
 void Ptrarr_Destroy(Ptrarr_Rec *array)
 {
-    if (!array)
-        return;
+    if (!array) return;
     Resize(array, 0);
     Util_Free(src_name, __LINE__, "array", array);
 }
@@ -108,22 +95,19 @@ int Ptrarr_Get_Capacity(const Ptrarr_Rec *array) { return array ? array->capacit
 
 void *Ptrarr_Get(const Ptrarr_Rec *array, int index)
 {
-    if (!array || index < 0 || index >= array->count)
-        return nullptr;
+    if (!array || index < 0 || index >= array->count) return nullptr;
     return array->items[index];
 }
 
 void *Ptrarr_Set(Ptrarr_Rec *array, int index, void *item)
 {
-    if (!array || index < 0)
-        return nullptr;
+    if (!array || index < 0) return nullptr;
     if (index < array->count) {
         void *old = array->items[index];
         array->items[index] = item;
         return old;
     }
-    if (index >= array->capacity && !Grow_For(array, index))
-        return nullptr;
+    if (index >= array->capacity && !Grow_For(array, index)) return nullptr;
     array->items[index] = item;
     array->count = index + 1;
     return nullptr;
@@ -131,17 +115,14 @@ void *Ptrarr_Set(Ptrarr_Rec *array, int index, void *item)
 
 void *Ptrarr_Insert(Ptrarr_Rec *array, int index, void *item)
 {
-    if (!array || index < 0)
-        return nullptr;
+    if (!array || index < 0) return nullptr;
     if (index >= array->count) {
-        if (index >= array->capacity && !Grow_For(array, index))
-            return nullptr;
+        if (index >= array->capacity && !Grow_For(array, index)) return nullptr;
         array->items[index] = item;
         array->count = index + 1;
         return item;
     }
-    if (array->count >= array->capacity && !Grow_For(array, array->count))
-        return nullptr;
+    if (array->count >= array->capacity && !Grow_For(array, array->count)) return nullptr;
     memmove(array->items + index + 1, array->items + index,
             static_cast<size_t>(array->count - index) * sizeof(void *));
     array->items[index] = item;
@@ -151,8 +132,7 @@ void *Ptrarr_Insert(Ptrarr_Rec *array, int index, void *item)
 
 void *Ptrarr_Remove(Ptrarr_Rec *array, int index)
 {
-    if (!array || index < 0 || index >= array->count)
-        return nullptr;
+    if (!array || index < 0 || index >= array->count) return nullptr;
     void *item = array->items[index];
     memmove(array->items + index, array->items + index + 1,
             static_cast<size_t>(array->count - index - 1) * sizeof(void *));
@@ -163,8 +143,7 @@ void *Ptrarr_Remove(Ptrarr_Rec *array, int index)
 
 void Ptrarr_Sort(Ptrarr_Rec *array, Ptrarr_Compare_Fct compare)
 {
-    if (!array || !compare || array->count <= 1)
-        return;
+    if (!array || !compare || array->count <= 1) return;
     ptrarr_sort_compare = compare;
     qsort(array->items, static_cast<size_t>(array->count), sizeof(void *), Ptrarr_Compare_Item);
     ptrarr_sort_compare = nullptr;
@@ -176,14 +155,12 @@ void *Ptrarr_Find(const Ptrarr_Rec *array, const void *key, Ptrarr_Compare_Fct c
     if (array && compare) {
         for (int i = 0; i < n; ++i) {
             if (compare(&array->items[i], &key) == 0) {
-                if (index)
-                    *index = i;
+                if (index) *index = i;
                 return array->items[i];
             }
         }
     }
-    if (index)
-        *index = n;
+    if (index) *index = n;
     return nullptr;
 }
 
@@ -193,14 +170,12 @@ void *Ptrarr_Find_If(const Ptrarr_Rec *array, const void *key, Ptrarr_Predicate_
     if (array && match) {
         for (int i = 0; i < n; ++i) {
             if (match(array->items[i], key)) {
-                if (index)
-                    *index = i;
+                if (index) *index = i;
                 return array->items[i];
             }
         }
     }
-    if (index)
-        *index = n;
+    if (index) *index = n;
     return nullptr;
 }
 
@@ -232,8 +207,7 @@ void *Ptrarr_Search_Sorted(const Ptrarr_Rec *array, const void *key, Ptrarr_Comp
                 }
                 if (c > 0) {
                     high = mid;
-                    if (mid <= low)
-                        break;
+                    if (mid <= low) break;
                 } else {
                     low = mid + 1;
                 }
@@ -241,7 +215,6 @@ void *Ptrarr_Search_Sorted(const Ptrarr_Rec *array, const void *key, Ptrarr_Comp
             at = low;
         }
     }
-    if (index)
-        *index = at;
+    if (index) *index = at;
     return found;
 }

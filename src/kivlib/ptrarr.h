@@ -12,10 +12,10 @@ typedef int (*Ptrarr_Compare_Fct)(const void *slot_a, const void *slot_b);
 // Receives the item and the key themselves; non-zero on a match.
 typedef int (*Ptrarr_Predicate_Fct)(const void *item, const void *key);
 
-Ptrarr_Rec *Ptrarr_Create(int capacity); // null when memory fails
+Ptrarr_Rec *Ptrarr_Create(int capacity);          // null when memory fails
 int Ptrarr_Init(Ptrarr_Rec *array, int capacity); // 1, or 0 when the slots fail
-void Ptrarr_Clear(Ptrarr_Rec *array);   // frees the slots, zeroes the record
-void Ptrarr_Destroy(Ptrarr_Rec *array); // frees the slots and the record
+void Ptrarr_Clear(Ptrarr_Rec *array);             // frees the slots, zeroes the record
+void Ptrarr_Destroy(Ptrarr_Rec *array);           // frees the slots and the record
 // Resizes to n slots (n <= 0 frees them); the count is cut to n. 1, or 0 when
 // memory fails (nothing changed then).
 int Ptrarr_Reserve(Ptrarr_Rec *array, int n);
@@ -42,5 +42,4 @@ void *Ptrarr_Find(const Ptrarr_Rec *array, const void *key, Ptrarr_Compare_Fct c
 void *Ptrarr_Find_If(const Ptrarr_Rec *array, const void *key, Ptrarr_Predicate_Fct match, int *index);
 // Binary search in an array sorted by the comparator: the item and its index,
 // or null and the index where the key would be inserted.
-void *Ptrarr_Search_Sorted(const Ptrarr_Rec *array, const void *key, Ptrarr_Compare_Fct compare,
-                           int *index);
+void *Ptrarr_Search_Sorted(const Ptrarr_Rec *array, const void *key, Ptrarr_Compare_Fct compare, int *index);

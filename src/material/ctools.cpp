@@ -34,12 +34,15 @@ namespace {
 int interpolate(double x1, double y1, double x2, double y2, double x, double *y)
 {
     double v;
-    if (fabs(x2 - x1) >= 1e-6) v = y1 + (y2 - y1) * (x - x1) / (x2 - x1);
-    else if (fabs(x - x1) < 1e-6) v = (y1 + y2) / 2.0;
+    if (fabs(x2 - x1) >= 1e-6)
+        v = y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+    else if (fabs(x - x1) < 1e-6)
+        v = (y1 + y2) / 2.0;
     else if (fabs(y2 - y1) >= 1e-6) {
         *y = 0.0;
         return -1;
-    } else v = y1 + (x - x1);
+    } else
+        v = y1 + (x - x1);
     *y = v;
     return (x2 - x) * (x - x1) >= -0.0001 * fabs(v) ? 1 : 0;
 }
@@ -159,8 +162,10 @@ int Geom2d_Point_In_Polygon_Tol(int n, const double *x, const double *y, double 
         }
         if (yl + tol <= py && py <= yh + tol) {
             double c = (px - xh) * (yl - py) + (yh - py) * (xl - px);
-            if (c < -1e-6) parity = -parity;
-            else if (c <= 1e-6) return 1;
+            if (c < -1e-6)
+                parity = -parity;
+            else if (c <= 1e-6)
+                return 1;
         }
     }
     return parity > 0 ? 1 : 0;
@@ -170,7 +175,8 @@ int Geom2d_Point_On_Line(double x1, double y1, double x2, double y2, double px, 
 {
     if (tol <= 0) return 0;
     double dx = x2 - x1, dy = y2 - y1;
-    if (fabs(dx) >= tol && fabs(dy) >= tol) return fabs((px - x1) / dx - (py - y1) / dy) < tol / 100.0 ? 1 : 0;
+    if (fabs(dx) >= tol && fabs(dy) >= tol)
+        return fabs((px - x1) / dx - (py - y1) / dy) < tol / 100.0 ? 1 : 0;
     if (fabs(dx) >= tol) return fabs(py - y1) < tol ? 1 : 0;
     return fabs(px - x1) < tol && fabs(dy) >= tol ? 1 : 0;
 }
@@ -225,8 +231,8 @@ double line_det(double x1, double y1, double x2, double y2, double x3, double y3
     return (y4 - y3) * (x2 - x1) + (x3 - x4) * (y2 - y1);
 }
 
-void line_point(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double d,
-                double *ix, double *iy)
+void line_point(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                double d, double *ix, double *iy)
 {
     *ix = ((y4 * x3 - y3 * x4) * (x2 - x1) + (x2 * y1 - x1 * y2) * (x4 - x3)) / d;
     *iy = ((x1 * y2 - x2 * y1) * (y3 - y4) + (y1 - y2) * (y3 * x4 - y4 * x3)) / d;
@@ -241,8 +247,8 @@ void put(double *ix, double *iy, double vx, double vy)
 }
 } // namespace
 
-int Geom2d_Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                           double *ix, double *iy)
+int Geom2d_Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                           double y4, double *ix, double *iy)
 {
     double d = line_det(x1, y1, x2, y2, x3, y3, x4, y4);
     if (fabs(d) < 1e-6) {
@@ -330,7 +336,8 @@ double Geom2d_Point_Segment_Distance(double x1, double y1, double x2, double y2,
     } else if (has_y) {
         if (!(fabs(u) < 0.001)) return nearer;
         param = w / dy;
-    } else return nearer;
+    } else
+        return nearer;
     if (param > -1e-6 && param < 1.000001) return fabs(dy * (px - x1) - dx * (py - y1)) / sqrt(l2);
     return nearer;
 }
@@ -348,13 +355,17 @@ int Geom2d_Intersect_Circles(double x1, double y1, double r1, double x2, double 
     double h = sqrt(h2);
     double ux = (x2 - x1) / d, uy = (y2 - y1) / d;
     double mx = x1 + a * ux, my = y1 + a * uy;
-    if (h < 1e-6) put(ix, iy, mx, my);
-    else if (left) put(ix, iy, mx - h * uy, my + h * ux);
-    else put(ix, iy, mx + h * uy, my - h * ux);
+    if (h < 1e-6)
+        put(ix, iy, mx, my);
+    else if (left)
+        put(ix, iy, mx - h * uy, my + h * ux);
+    else
+        put(ix, iy, mx + h * uy, my - h * ux);
     return 0;
 }
 
-int Geom2d_Segments_Cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)
+int Geom2d_Segments_Cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                          double y4)
 {
     if (!(fmax(x1, x2) >= fmin(x3, x4) + 1e-6 && fmin(x1, x2) <= fmax(x3, x4) - 1e-6)) return 0;
     if (!(fmax(y1, y2) >= fmin(y3, y4) + 1e-6 && fmin(y1, y2) <= fmax(y3, y4) - 1e-6)) return 0;
@@ -473,8 +484,8 @@ struct Poly {
 // A crossing of a piece of one polygon's edge with an edge of the other.
 struct Crossing {
     bool found = false;
-    double t = 0;  // along the piece
-    int edge = 0;  // edge of the other polygon
+    double t = 0; // along the piece
+    int edge = 0; // edge of the other polygon
     double x = 0, y = 0;
 };
 
@@ -492,7 +503,8 @@ Crossing nearest_crossing(double ax, double ay, double bx, double by, const Poly
     for (int k = 0; k < q.n(); ++k) {
         int k1 = q.next(k);
         double ix, iy;
-        if (Geom2d_Intersect_Segments(ax, ay, bx, by, q.x[k], q.y[k], q.x[k1], q.y[k1], &ix, &iy) != 0) continue;
+        if (Geom2d_Intersect_Segments(ax, ay, bx, by, q.x[k], q.y[k], q.x[k1], q.y[k1], &ix, &iy) != 0)
+            continue;
         double dqx = q.x[k1] - q.x[k], dqy = q.y[k1] - q.y[k];
         if (dpx * dqy - dpy * dqx >= 0) continue;
         double qlen2 = dqx * dqx + dqy * dqy;
@@ -535,7 +547,8 @@ void Geom2d_Intersect_Polygons(const double *xa, const double *ya, int na, const
     }
     for (int i = 0; i < capacity; ++i) xo[i] = yo[i] = 0.0;
     *no = 0;
-    if (p[0].n() < 1 || p[1].n() < 1 || p[0].x.size() != p[0].y.size() || p[1].x.size() != p[1].y.size()) return;
+    if (p[0].n() < 1 || p[1].n() < 1 || p[0].x.size() != p[0].y.size() || p[1].x.size() != p[1].y.size())
+        return;
 
     for (Poly &q : p) {
         double a = signed_area(q.n(), q.x.data(), q.y.data());
@@ -548,7 +561,8 @@ void Geom2d_Intersect_Polygons(const double *xa, const double *ya, int na, const
     for (int s = 0; s < 2; ++s) {
         const Poly &me = p[s], &other = p[1 - s];
         for (int i = 0; i < me.n(); ++i) {
-            p[s].inside[i] = Geom2d_Point_In_Polygon_Tol(other.n(), other.x.data(), other.y.data(), me.x[i], me.y[i], 0.01);
+            p[s].inside[i] = Geom2d_Point_In_Polygon_Tol(other.n(), other.x.data(), other.y.data(), me.x[i],
+                                                         me.y[i], 0.01);
             if (p[s].inside[i]) {
                 ++count_in[s];
                 if (first_in[s] < 0) first_in[s] = i;
@@ -593,8 +607,8 @@ void Geom2d_Intersect_Polygons(const double *xa, const double *ya, int na, const
             for (int k = 0; k < p[1].n(); ++k) {
                 int k1 = p[1].next(k);
                 double ix, iy;
-                if (Geom2d_Intersect_Segments(p[0].x[i], p[0].y[i], p[0].x[i1], p[0].y[i1], p[1].x[k], p[1].y[k],
-                                              p[1].x[k1], p[1].y[k1], &ix, &iy) != 0)
+                if (Geom2d_Intersect_Segments(p[0].x[i], p[0].y[i], p[0].x[i1], p[0].y[i1], p[1].x[k],
+                                              p[1].y[k], p[1].x[k1], p[1].y[k1], &ix, &iy) != 0)
                     continue;
                 double dax = p[0].x[i1] - p[0].x[i], day = p[0].y[i1] - p[0].y[i];
                 double dbx = p[1].x[k1] - p[1].x[k], dby = p[1].y[k1] - p[1].y[k];

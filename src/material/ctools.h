@@ -36,8 +36,8 @@ int Geom2d_Point_Inside_Segment(double x1, double y1, double x2, double y2, doub
 void Geom2d_Polygon_Properties(int n, const double *x, const double *y, double *cx, double *cy, double *area,
                                double *perimeter);
 // 0 point found, 1 parallel (point 0, 0).
-int Geom2d_Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                           double *ix, double *iy);
+int Geom2d_Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                           double y4, double *ix, double *iy);
 // 0 crossing, 1 parallel (or a degenerate case), -1 outside the segments.
 int Geom2d_Intersect_Segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                               double y4, double *ix, double *iy);
@@ -46,7 +46,8 @@ double Geom2d_Point_Segment_Distance(double x1, double y1, double x2, double y2,
 int Geom2d_Intersect_Circles(double x1, double y1, double r1, double x2, double y2, double r2, int left,
                              double *ix, double *iy);
 // 1 for a proper crossing of the two segments.
-int Geom2d_Segments_Cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
+int Geom2d_Segments_Cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                          double y4);
 
 // Moves every vertex by d along its corner bisector, outward for d > 0.
 // 0 done, 1 unchanged (degenerate input or more than 50 points).

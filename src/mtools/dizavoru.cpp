@@ -17,14 +17,16 @@ namespace {
 // The plot file created by Plot_Create_DizaVoru_File, put in place at the close.
 Util_Atomic_Rec created_plot_file = {nullptr, "", ""};
 
-void format_title(char *title, size_t size, const char *format, va_list args) {
+void format_title(char *title, size_t size, const char *format, va_list args)
+{
     title[0] = '\0';
     if (format) vsnprintf(title, size, format, args);
 }
 
 // Turns the window corners and hands their extent to the header writer.
-void open_drawing(FILE *file, double x1, double y1, double x2, double y2, double scale,
-                  double rotation, const char *title, Plot_View_Header_Writer header_writer) {
+void open_drawing(FILE *file, double x1, double y1, double x2, double y2, double scale, double rotation,
+                  const char *title, Plot_View_Header_Writer header_writer)
+{
     Plot_Window_State &w = plot_window;
     dizavoru_file = file;
     w.pv_scale = scale;
@@ -48,18 +50,20 @@ void open_drawing(FILE *file, double x1, double y1, double x2, double y2, double
     w.pv_filling = 0;
 }
 
-void write_pens(FILE *f) {
+void write_pens(FILE *f)
+{
     static const char *const pen_widths[7] = {"0.180000", "0.200000", "0.350000", "0.500000",
                                               "0.750000", "1.000000", "0.020000"};
     for (int c = 0; c <= plot_window.pv_color_count; c++)
         for (int k = 0; k < 7; k++) Util_Fprintf(f, " %d  %s %d\n", 7 * c + k, pen_widths[k], c);
 }
 
-void write_coordinates_and_layers(FILE *f, double origin_x, double origin_y) {
+void write_coordinates_and_layers(FILE *f, double origin_x, double origin_y)
+{
     double s = plot_window.pv_scale;
     Util_Fprintf(f, "-coordinates 1\n");
-    Util_Fprintf(f, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", 100.0 / s, 100.0 / s,
-                 origin_x * s, origin_y * s);
+    Util_Fprintf(f, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", 100.0 / s, 100.0 / s, origin_x * s,
+                 origin_y * s);
     Util_Fprintf(f, "-layers 5\n 0 «Folie 1» 1 1 «Schnitt»\n 1 «Folie 2» 1 1 «Bewehrung»\n"
                     " 2 «Folie 3» 1 1 «Vermaßung»\n 3 «Folie 4» 1 1 «Schraffur»\n"
                     " 4 «Folie 5» 1 1 «Texte»\n");
@@ -86,23 +90,25 @@ const font_row font_rows[12] = {
 
 // Writes one edge at a final (mirrored) point and advances the numbering; ref
 // is the point the edge leads to.
-void write_edge(const char *format, double x, double y, int ref, double radius = 0.0) {
+void write_edge(const char *format, double x, double y, int ref, double radius = 0.0)
+{
     Plot_Window_State &w = plot_window;
-    Util_Fprintf(dizavoru_file, format, w.pv_next_entity, w.pv_next_point, x, y, ref, w.pv_pen,
-                 radius);
+    Util_Fprintf(dizavoru_file, format, w.pv_next_entity, w.pv_next_point, x, y, ref, w.pv_pen, radius);
     w.pv_next_entity++;
     w.pv_next_point++;
 }
 
 } // namespace
 
-void Write_Plot_View_Header(FILE *f, const char *title, double origin_x, double origin_y,
-                            double width, double height) {
+void Write_Plot_View_Header(FILE *f, const char *title, double origin_x, double origin_y, double width,
+                            double height)
+{
     int colors = plot_window.pv_color_count;
     Util_Fprintf(f, "quor-DizaVoru (1.0)A\n%s\n%lf %lf\n0\n\n", title ? title : "", width, height);
     Util_Fprintf(f, "*TABLES\n");
-    Util_Fprintf(f, "-colors %d\n 1  0 0 194\n 2  255 0 0\n 3  68 255 0\n 4  255 101 255\n"
-                    " 5  255 255 0\n",
+    Util_Fprintf(f,
+                 "-colors %d\n 1  0 0 194\n 2  255 0 0\n 3  68 255 0\n 4  255 101 255\n"
+                 " 5  255 255 0\n",
                  colors);
     for (int i = 6; i <= colors; i++) {
         int g = 20 * (i - 5);
@@ -114,26 +120,28 @@ void Write_Plot_View_Header(FILE *f, const char *title, double origin_x, double 
                     " 3 1 0 1.0 2.0\n");
     Util_Fprintf(f, "-fonts 12\n");
     for (int i = 0; i < 12; i++)
-        Util_Fprintf(f, " %d %s 0 %d %lf 0.700000 3.000000 %lf 1\n", i, font_rows[i].name,
-                     font_rows[i].bold, font_rows[i].height, font_rows[i].slant);
+        Util_Fprintf(f, " %d %s 0 %d %lf 0.700000 3.000000 %lf 1\n", i, font_rows[i].name, font_rows[i].bold,
+                     font_rows[i].height, font_rows[i].slant);
     Util_Fprintf(f, "-fillings %d\n", 3 * colors + 3);
     for (int c = 0; c <= colors; c++) {
         Util_Fprintf(f, " %d -45.000000 1   0 1.000000 %d 0\n", 3 * c, 7 * c + 6);
-        Util_Fprintf(f, " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n", 3 * c + 1,
-                     7 * c + 6, 7 * c + 6);
+        Util_Fprintf(f, " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n", 3 * c + 1, 7 * c + 6,
+                     7 * c + 6);
         Util_Fprintf(f, " %d 0.000000 1   0 0.010000 %d 0\n", 3 * c + 2, 7 * c);
     }
     write_coordinates_and_layers(f, origin_x, origin_y);
 }
 
-void Write_Plot_View_Header_Grey(FILE *f, const char *title, double origin_x, double origin_y,
-                                 double width, double height) {
+void Write_Plot_View_Header_Grey(FILE *f, const char *title, double origin_x, double origin_y, double width,
+                                 double height)
+{
     plot_window.pv_color_count = 5;
     int colors = plot_window.pv_color_count;
     Util_Fprintf(f, "quor-DizaVoru (1.0)A\n%s\n%lf %lf\n0\n\n", title ? title : "", width, height);
     Util_Fprintf(f, "*TABLES\n");
-    Util_Fprintf(f, "-colors %d\n 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n"
-                    " 4  198 198 198\n 5  230 230 230\n",
+    Util_Fprintf(f,
+                 "-colors %d\n 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n"
+                 " 4  198 198 198\n 5  230 230 230\n",
                  colors);
     Util_Fprintf(f, "-pens %d\n", 7 * colors + 8);
     write_pens(f);
@@ -144,11 +152,11 @@ void Write_Plot_View_Header_Grey(FILE *f, const char *title, double origin_x, do
     for (int i = 0; i < 12; i++) {
         const char *name = i == 11 ? "« 1.00  kursiv  »" : font_rows[i].name;
         if (i < 10)
-            Util_Fprintf(f, "  %d %s 0 %d  %lf 0.700000 3.000000 %lf 1\n", i, name,
-                         font_rows[i].bold, font_rows[i].height, font_rows[i].slant);
+            Util_Fprintf(f, "  %d %s 0 %d  %lf 0.700000 3.000000 %lf 1\n", i, name, font_rows[i].bold,
+                         font_rows[i].height, font_rows[i].slant);
         else
-            Util_Fprintf(f, " %d %s 0 %d %lf 0.700000 3.000000 %lf 1\n", i, name,
-                         font_rows[i].bold, font_rows[i].height, font_rows[i].slant);
+            Util_Fprintf(f, " %d %s 0 %d %lf 0.700000 3.000000 %lf 1\n", i, name, font_rows[i].bold,
+                         font_rows[i].height, font_rows[i].slant);
     }
     Util_Fprintf(f, "-fillings %d\n", colors + 3);
     for (int c = 0; c <= colors; c++) Util_Fprintf(f, " %d 00.0 1 0 0.20000 %d 0\n", c, 7 * c + 2);
@@ -157,8 +165,9 @@ void Write_Plot_View_Header_Grey(FILE *f, const char *title, double origin_x, do
     write_coordinates_and_layers(f, origin_x, origin_y);
 }
 
-void Plot_Open_DizaVoru(FILE *file, double x1, double y1, double x2, double y2, double scale,
-                        double rotation, const char *title_format, ...) {
+void Plot_Open_DizaVoru(FILE *file, double x1, double y1, double x2, double y2, double scale, double rotation,
+                        const char *title_format, ...)
+{
     char title[256];
     va_list args;
     va_start(args, title_format);
@@ -168,7 +177,8 @@ void Plot_Open_DizaVoru(FILE *file, double x1, double y1, double x2, double y2, 
 }
 
 void Plot_Open_DizaVoru_Grey(FILE *file, double x1, double y1, double x2, double y2, double scale,
-                             double rotation, const char *title_format, ...) {
+                             double rotation, const char *title_format, ...)
+{
     char title[256];
     va_list args;
     va_start(args, title_format);
@@ -177,21 +187,23 @@ void Plot_Open_DizaVoru_Grey(FILE *file, double x1, double y1, double x2, double
     open_drawing(file, x1, y1, x2, y2, scale, rotation, title, Write_Plot_View_Header_Grey);
 }
 
-void Plot_Open_DizaVoru_With_Header(FILE *file, double x1, double y1, double x2, double y2,
-                                    double scale, double rotation, const char *title,
-                                    Plot_View_Header_Writer header_writer) {
+void Plot_Open_DizaVoru_With_Header(FILE *file, double x1, double y1, double x2, double y2, double scale,
+                                    double rotation, const char *title, Plot_View_Header_Writer header_writer)
+{
     char bounded[256];
     snprintf(bounded, sizeof bounded, "%s", title ? title : "");
     open_drawing(file, x1, y1, x2, y2, scale, rotation, bounded,
                  header_writer ? header_writer : Write_Plot_View_Header);
 }
 
-void Plot_Select_Pen(int n) {
+void Plot_Select_Pen(int n)
+{
     int top = 7 * plot_window.pv_color_count + 6;
     plot_window.pv_pen = n < 0 ? 0 : (n > top ? top : n);
 }
 
-void Plot_Select_Filling(int n) {
+void Plot_Select_Filling(int n)
+{
     int top = 3 * plot_window.pv_color_count + 2;
     plot_window.pv_filling = n < 0 ? -1 : (n > top ? top : n);
 }
@@ -200,11 +212,10 @@ void Plot_Select_Line_Type(int n) { plot_window.pv_line_type = n < 0 ? 0 : (n >=
 
 void Plot_Select_Font(int n) { plot_window.pv_font = n < 0 ? 0 : (n >= 12 ? 11 : n); }
 
-void Plot_Set_Layer(int n) {
-    Util_Fprintf(dizavoru_file, "-setlayer %d\n", n < 0 ? 0 : (n > 4 ? 4 : n));
-}
+void Plot_Set_Layer(int n) { Util_Fprintf(dizavoru_file, "-setlayer %d\n", n < 0 ? 0 : (n > 4 ? 4 : n)); }
 
-void Plot_Close_DizaVoru(void) {
+void Plot_Close_DizaVoru(void)
+{
     if (!dizavoru_file) return;
     Util_Fprintf(dizavoru_file, "*EOI\n\n");
     if (created_plot_file.stream && created_plot_file.stream == dizavoru_file) {
@@ -216,11 +227,10 @@ void Plot_Close_DizaVoru(void) {
     dizavoru_file = nullptr;
 }
 
-int Plot_Build_File_Name(char *buffer, size_t size, const char *base_path, int position_id,
-                         char suffix) {
+int Plot_Build_File_Name(char *buffer, size_t size, const char *base_path, int position_id, char suffix)
+{
     if (!buffer || size == 0) return 0;
-    int n = suffix ? snprintf(buffer, size, "%s%03d%c.SPF", base_path ? base_path : "",
-                              position_id, suffix)
+    int n = suffix ? snprintf(buffer, size, "%s%03d%c.SPF", base_path ? base_path : "", position_id, suffix)
                    : snprintf(buffer, size, "%s%04d.SPF", base_path ? base_path : "", position_id);
     if (n < 0 || (size_t)n >= size) {
         buffer[0] = '\0';
@@ -229,7 +239,8 @@ int Plot_Build_File_Name(char *buffer, size_t size, const char *base_path, int p
     return 1;
 }
 
-FILE *Plot_Create_DizaVoru_File(const char *path) {
+FILE *Plot_Create_DizaVoru_File(const char *path)
+{
     if (!path || !path[0]) return nullptr;
     if (created_plot_file.stream) {
         // A plot file created before and never drawn keeps the old file.
@@ -239,7 +250,8 @@ FILE *Plot_Create_DizaVoru_File(const char *path) {
     return Util_Open_Atomic(path, "w", &created_plot_file);
 }
 
-void Plot_Discard_DizaVoru_File(FILE *file) {
+void Plot_Discard_DizaVoru_File(FILE *file)
+{
     if (!file || created_plot_file.stream != file) return;
     if (dizavoru_file == file) dizavoru_file = nullptr;
     Util_Abort_Atomic(&created_plot_file);
@@ -247,27 +259,27 @@ void Plot_Discard_DizaVoru_File(FILE *file) {
 
 // Entity writers.
 
-double Plot_DizaVoru_Y(double y) {
-    return plot_window.y_sense == 2 ? plot_window.flip_sum - y : y;
-}
+double Plot_DizaVoru_Y(double y) { return plot_window.y_sense == 2 ? plot_window.flip_sum - y : y; }
 
-void Plot_DizaVoru_Line(double x1, double y1, double x2, double y2) {
+void Plot_DizaVoru_Line(double x1, double y1, double x2, double y2)
+{
     if (!dizavoru_file) return;
     Plot_Window_State &w = plot_window;
     Util_Fprintf(dizavoru_file, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", w.pv_next_entity,
-                 w.pv_next_point, x1, Plot_DizaVoru_Y(y1), w.pv_next_point + 1, w.pv_pen,
-                 w.pv_line_type);
+                 w.pv_next_point, x1, Plot_DizaVoru_Y(y1), w.pv_next_point + 1, w.pv_pen, w.pv_line_type);
     w.pv_next_entity++;
     w.pv_next_point++;
     Util_Fprintf(dizavoru_file, "-point @%d %lf %lf\n", w.pv_next_point, x2, Plot_DizaVoru_Y(y2));
     w.pv_next_point++;
 }
 
-void Plot_DizaVoru_Area(int holes) {
+void Plot_DizaVoru_Area(int holes)
+{
     Util_Fprintf(dizavoru_file, "-area / %d %d\n", holes, plot_window.pv_filling);
 }
 
-void Plot_DizaVoru_Loop(int n, const double *xs, const double *ys, int kind) {
+void Plot_DizaVoru_Loop(int n, const double *xs, const double *ys, int kind)
+{
     if (!dizavoru_file || n < 1) return;
     static const char straight[] = " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 0.0 )\n";
     static const char polygon[] = " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 1 0.0 )\n";
@@ -277,12 +289,12 @@ void Plot_DizaVoru_Loop(int n, const double *xs, const double *ys, int kind) {
     for (int i = 0; i < n; i++) {
         bool last = i == n - 1;
         const char *format = kind == 1 ? polygon : (kind == 2 && last ? closing_box : straight);
-        write_edge(format, xs[i], Plot_DizaVoru_Y(ys[i]),
-                   last ? first : plot_window.pv_next_point + 1);
+        write_edge(format, xs[i], Plot_DizaVoru_Y(ys[i]), last ? first : plot_window.pv_next_point + 1);
     }
 }
 
-void Plot_DizaVoru_Circle_Loop(double cx, double cy, double r) {
+void Plot_DizaVoru_Circle_Loop(double cx, double cy, double r)
+{
     if (!dizavoru_file) return;
     static const char arc[] = " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n";
     // The centre is mirrored; the half circles start above and below it.
@@ -293,13 +305,13 @@ void Plot_DizaVoru_Circle_Loop(double cx, double cy, double r) {
     write_edge(arc, cx, my - r, first, r);
 }
 
-void Plot_DizaVoru_Text(const char *text, int align, double x, double y, int angle_mode,
-                        double angle_deg) {
+void Plot_DizaVoru_Text(const char *text, int align, double x, double y, int angle_mode, double angle_deg)
+{
     if (!dizavoru_file) return;
     int len = (int)strlen(text) + 1;
     if (angle_mode == 1)
-        Util_Fprintf(dizavoru_file, "-text / 1 %d %d 2 1 %d %lf %lf 0. 1.2 0. 0.\n", len,
-                     plot_window.pv_font, align, x, Plot_DizaVoru_Y(y));
+        Util_Fprintf(dizavoru_file, "-text / 1 %d %d 2 1 %d %lf %lf 0. 1.2 0. 0.\n", len, plot_window.pv_font,
+                     align, x, Plot_DizaVoru_Y(y));
     else if (angle_mode == 2)
         Util_Fprintf(dizavoru_file, "-text / 1 %d %d 2 1 %d %lf %lf 90. 1.2 0. 0.\n", len,
                      plot_window.pv_font, align, x, Plot_DizaVoru_Y(y));

@@ -18,23 +18,22 @@ extern FILE *dizavoru_file; // the open drawing file or null
 // a position number of up to 11 characters and the ending "a.SPF".
 enum { PLOT_FILE_NAME_SIZE = 280 };
 
-typedef void (*Plot_View_Header_Writer)(FILE *file, const char *title, double origin_x,
-                                        double origin_y, double width, double height);
+typedef void (*Plot_View_Header_Writer)(FILE *file, const char *title, double origin_x, double origin_y,
+                                        double width, double height);
 
 // Starts a drawing on an open file: header with tables, then "*ENTITIES".
 // The title is formatted (at most 255 characters); a finished title is passed
 // as the argument of "%s". A null file leaves the library closed.
-void Plot_Open_DizaVoru(FILE *file, double x1, double y1, double x2, double y2, double scale,
-                        double rotation, const char *title_format, ...)
-    __attribute__((format(printf, 8, 9), nonnull(8)));
+void Plot_Open_DizaVoru(FILE *file, double x1, double y1, double x2, double y2, double scale, double rotation,
+                        const char *title_format, ...) __attribute__((format(printf, 8, 9), nonnull(8)));
 void Plot_Open_DizaVoru_Grey(FILE *file, double x1, double y1, double x2, double y2, double scale,
                              double rotation, const char *title_format, ...)
     __attribute__((format(printf, 8, 9), nonnull(8)));
-void Plot_Open_DizaVoru_With_Header(FILE *file, double x1, double y1, double x2, double y2,
-                                    double scale, double rotation, const char *title,
+void Plot_Open_DizaVoru_With_Header(FILE *file, double x1, double y1, double x2, double y2, double scale,
+                                    double rotation, const char *title,
                                     Plot_View_Header_Writer header_writer);
-void Write_Plot_View_Header(FILE *file, const char *title, double origin_x, double origin_y,
-                            double width, double height);
+void Write_Plot_View_Header(FILE *file, const char *title, double origin_x, double origin_y, double width,
+                            double height);
 void Write_Plot_View_Header_Grey(FILE *file, const char *title, double origin_x, double origin_y,
                                  double width, double height);
 
@@ -52,8 +51,7 @@ void Plot_Close_DizaVoru(void);
 // Plot file names. Builds "%s%04d.SPF" (suffix 0) or "%s%03d<suffix>.SPF" from
 // the base path and the position id into the buffer. Returns 1 when the name
 // fits, else 0 with an empty buffer, so that no cut name is ever opened.
-int Plot_Build_File_Name(char *buffer, size_t size, const char *base_path, int position_id,
-                         char suffix);
+int Plot_Build_File_Name(char *buffer, size_t size, const char *base_path, int position_id, char suffix);
 
 // Opens a plot file for a drawing written whole (see above); null on failure.
 // The stream is handed to Plot_Open_DizaVoru; Plot_Close_DizaVoru finishes it.
@@ -73,7 +71,6 @@ void Plot_DizaVoru_Loop(int n, const double *xs, const double *ys, int kind);
 // Loop of two half circles about the centre.
 void Plot_DizaVoru_Circle_Loop(double cx, double cy, double r);
 // Text entity; angle_mode 0: the angle given, 1: fixed "0.", 2: fixed "90.".
-void Plot_DizaVoru_Text(const char *text, int align, double x, double y, int angle_mode,
-                        double angle_deg);
+void Plot_DizaVoru_Text(const char *text, int align, double x, double y, int angle_mode, double angle_deg);
 void Plot_DizaVoru_Open_Group(void);
 void Plot_DizaVoru_Close_Group(void);

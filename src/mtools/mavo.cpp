@@ -156,7 +156,8 @@ double Util_Interpolate_Table(int n, const double *xs, const double *ys, double 
     Util_Sort_Index_Ascending(xs, idx.data(), n);
     // Points whose x agree to 4 decimals keep the order they had in the table.
     for (int i = 0; i + 1 < n; ++i) {
-        if (Util_Round_Decimals(xs[idx[i]], 4) == Util_Round_Decimals(xs[idx[i + 1]], 4) && idx[i] > idx[i + 1])
+        if (Util_Round_Decimals(xs[idx[i]], 4) == Util_Round_Decimals(xs[idx[i + 1]], 4) &&
+            idx[i] > idx[i + 1])
             std::swap(idx[i], idx[i + 1]);
     }
     int k = 0;
@@ -181,12 +182,12 @@ char number_word_buf[16];
 char words_small_buf[32], words_tens_buf[32], words_99_buf[64], words_999_buf[128];
 char words_thousands_buf[256], words_millions_buf[384], words_billions_buf[512], words_buf[512];
 
-const char *const small_words[20] = {"",         "ein",      "zwei",      "drei",     "vier",
-                                     "fünf",     "sechs",    "sieben",    "acht",     "neun",
-                                     "zehn",     "elf",      "zwölf",     "dreizehn", "vierzehn",
+const char *const small_words[20] = {"",         "ein",       "zwei",     "drei",     "vier",
+                                     "fünf",     "sechs",     "sieben",   "acht",     "neun",
+                                     "zehn",     "elf",       "zwölf",    "dreizehn", "vierzehn",
                                      "fünfzehn", "sechszehn", "siebzehn", "achtzehn", "neunzehn"};
-const char *const tens_words[10] = {"", "", "zwanzig", "dreissig", "vierzig", "fünfzig", "sechzig", "siebzig",
-                                    "achtzig", "neunzig"};
+const char *const tens_words[10] = {"",        "",        "zwanzig", "dreissig", "vierzig",
+                                    "fünfzig", "sechzig", "siebzig", "achtzig",  "neunzig"};
 const char error_word[] = "-Fehler-";
 
 const char *store(char *buf, size_t size, const std::string &s)
@@ -223,8 +224,12 @@ std::string words_any(unsigned long long n, int eins)
     std::string s;
     unsigned long long billions = n / 1000000000ULL, millions = (n / 1000000ULL) % 1000ULL,
                        thousands = (n / 1000ULL) % 1000ULL, rest = n % 1000ULL;
-    if (billions) s += billions == 1 ? "einemilliarde" : words_below_1000(static_cast<unsigned>(billions), 0) + "milliarden";
-    if (millions) s += millions == 1 ? "einemillion" : words_below_1000(static_cast<unsigned>(millions), 0) + "millionen";
+    if (billions)
+        s += billions == 1 ? "einemilliarde"
+                           : words_below_1000(static_cast<unsigned>(billions), 0) + "milliarden";
+    if (millions)
+        s += millions == 1 ? "einemillion"
+                           : words_below_1000(static_cast<unsigned>(millions), 0) + "millionen";
     if (thousands) s += words_below_1000(static_cast<unsigned>(thousands), 0) + "tausend";
     s += words_below_1000(static_cast<unsigned>(rest), eins);
     return s;
@@ -353,8 +358,10 @@ const char *Util_Format_Number_List(int count, const int *values)
     for (int i = 0; i < count;) {
         int j = i;
         while (j + 1 < count && values[j + 1] == values[j] + 1) ++j;
-        if (j > i) snprintf(buf, sizeof buf, "%d bis %d", values[i], values[j]);
-        else snprintf(buf, sizeof buf, "%d", values[i]);
+        if (j > i)
+            snprintf(buf, sizeof buf, "%d bis %d", values[i], values[j]);
+        else
+            snprintf(buf, sizeof buf, "%d", values[i]);
         Util_List_Add(buf);
         i = j + 1;
     }
@@ -377,8 +384,10 @@ int Util_Strip_Trailing_Blanks(char *text)
     if (!text) return -1;
     int i = static_cast<int>(strlen(text)) - 1;
     for (; i >= 0; --i) {
-        if (text[i] == ' ') text[i] = '\0';
-        else if (text[i] != '\n') break;
+        if (text[i] == ' ')
+            text[i] = '\0';
+        else if (text[i] != '\n')
+            break;
     }
     return i;
 }
@@ -471,15 +480,11 @@ int Util_Replace_In_Text_File(const char *name, const char *word, const char *re
 
 // ======================================================================== periodic functions
 
-
 namespace {
 std::vector<Util_Idle_Fct> idle_stack;
 int idle_active = 0;
 
-void hand_over(Util_Idle_Fct f)
-{
-    Set_CallSometimesFunc_to_PS(f);
-}
+void hand_over(Util_Idle_Fct f) { Set_CallSometimesFunc_to_PS(f); }
 } // namespace
 
 void Util_Push_Idle_Function(Util_Idle_Fct fct)
@@ -550,8 +555,10 @@ void Util_Timer_Stop(int timer, const char *label)
     if (!timing_on || timer < 0 || timer > 99) return;
     stop_clocks[timer] = clock();
     double sec = static_cast<double>(stop_clocks[timer] - start_clocks[timer]) / CLOCKS_PER_SEC;
-    if (label) Util_Console_Printf(">> Rechenzeit %2d: %10.2f sec (%s)\n", timer, sec, label);
-    else Util_Console_Printf(">> Rechenzeit %2d: %10.2f sec\n", timer, sec);
+    if (label)
+        Util_Console_Printf(">> Rechenzeit %2d: %10.2f sec (%s)\n", timer, sec, label);
+    else
+        Util_Console_Printf(">> Rechenzeit %2d: %10.2f sec\n", timer, sec);
 }
 
 // ======================================================================== number helpers
@@ -654,7 +661,8 @@ int cmp_int(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 // A stable merge sort with the given qsort comparator: the tolerant real
 // comparators are not transitive, which the runtime's qsort does not allow.
-template <class T> void sort_with(T *first, int n, int (*cmp)(const void *, const void *))
+template <class T>
+void sort_with(T *first, int n, int (*cmp)(const void *, const void *))
 {
     if (!first || n < 2) return;
     std::stable_sort(first, first + n, [cmp](const T &a, const T &b) { return cmp(&a, &b) < 0; });

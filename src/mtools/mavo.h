@@ -36,7 +36,8 @@ void *Util_Calloc_Counted(long size);
 char *Util_Strdup_Counted(const char *text);
 // Frees the block the variable holds, lowers the count and nulls the variable.
 void Util_Free_And_Null(void **ptr);
-template <class T> inline void Util_Free_And_Null(T **ptr)
+template <class T>
+inline void Util_Free_And_Null(T **ptr)
 {
     void *p = *ptr;
     Util_Free_And_Null(&p);

@@ -32,8 +32,8 @@ namespace {
 int round_half_away(double v) { return v >= 0 ? static_cast<int>(v + 0.5) : static_cast<int>(v - 0.5); }
 } // namespace
 
-void Geom2d_Transform_Points_To_Int(double *x, double *y, int n, double ox, double oy, double angle, double scale,
-                                    int *ix, int *iy)
+void Geom2d_Transform_Points_To_Int(double *x, double *y, int n, double ox, double oy, double angle,
+                                    double scale, int *ix, int *iy)
 {
     if (n < 1 || !x || !y) return;
     Geom2d_Transform_Points(x, y, n, ox, oy, angle, scale);
@@ -134,9 +134,6 @@ double Geom2d_Bisector_Rad(double a, double b)
     return Geom2d_Bisector_Deg(a * 57.29577951308232, b * 57.29577951308232) * 0.017453292519943295;
 }
 
-double Geom2d_Normalize_Angle_Rad(double a)
-{
-    return lift_while_negative(a, 6.283185307179586, 4);
-}
+double Geom2d_Normalize_Angle_Rad(double a) { return lift_while_negative(a, 6.283185307179586, 4); }
 
 double Util_Reflect_Value(double a, double b) { return 2.0 * b - a; }

@@ -10,8 +10,8 @@ void Geom2d_Transform_Points(double *x, double *y, int n, double ox, double oy, 
 void Geom2d_Transform_Points_Inverse(double *x, double *y, int n, double ox, double oy, double angle,
                                      double scale);
 // Geom2d_Transform_Points, then integer copies rounded half away from zero.
-void Geom2d_Transform_Points_To_Int(double *x, double *y, int n, double ox, double oy, double angle, double scale,
-                                    int *ix, int *iy);
+void Geom2d_Transform_Points_To_Int(double *x, double *y, int n, double ox, double oy, double angle,
+                                    double scale, int *ix, int *iy);
 // x2 = x, y2 = h - y, then brought to counterclockwise order.
 void Geom2d_Mirror_Polygon_Y(int n, const double *x, const double *y, double h, double *x2, double *y2);
 // Orthogonal projection of the points onto the line through P1 and P2, in place.

@@ -21,14 +21,16 @@ const double two_pi = 6.283185307179586;
 struct local_element {
     double text_angle, rotation;
     int pen, filling, line_type, font;
-    local_element() {
+    local_element()
+    {
         Plot_Window_State &w = plot_window;
         Util_Fprintf(w.plot_doc_stream, " 30\n");
         if (plot_extended_mode) Util_Fprintf(w.plot_doc_stream, " 52\n");
         pen = w.pv_pen, filling = w.pv_filling, line_type = w.pv_line_type, font = w.pv_font;
         text_angle = w.text_angle, rotation = w.rotation;
     }
-    void close() {
+    void close()
+    {
         Plot_Window_State &w = plot_window;
         Util_Fprintf(w.plot_doc_stream, " 31\n");
         if (plot_extended_mode) Util_Fprintf(w.plot_doc_stream, " 53\n");
@@ -43,17 +45,17 @@ const char *or_empty(const char *text) { return text ? text : ""; }
 
 void write_solid(void) { Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 0, " ", 0); }
 
-void line(const double *xs, const double *ys, int i, int j) {
-    Plot_Draw_Line(xs[i], ys[i], xs[j], ys[j]);
-}
+void line(const double *xs, const double *ys, int i, int j) { Plot_Draw_Line(xs[i], ys[i], xs[j], ys[j]); }
 
-void fill_triangle_of(const double *xs, const double *ys, int first) {
+void fill_triangle_of(const double *xs, const double *ys, int first)
+{
     if (plot_fillings_on) Plot_Fill_Triangle(xs + first, ys + first);
 }
 
 // Arrow of Plot_Draw_Arrow_At in points already mapped: tip 0, head corners
 // 1 and 2, tail 3, head foot 4.
-void draw_arrow_parts(const double *xs, const double *ys, int style) {
+void draw_arrow_parts(const double *xs, const double *ys, int style)
+{
     switch (style) {
     case 0:
         line(xs, ys, 0, 3);
@@ -76,16 +78,17 @@ void draw_arrow_parts(const double *xs, const double *ys, int style) {
 
 // Local arrow points (tip at the origin, pointing along +x), then the label
 // point behind the tail; mapped by the angle and moved to (x, y).
-void arrow_points(double x, double y, double angle, double L, double hl, double hw, double *xs,
-                  double *ys) {
+void arrow_points(double x, double y, double angle, double L, double hl, double hw, double *xs, double *ys)
+{
     const double lx[6] = {0.0, -hl, -hl, -L, -hl, -L - hw};
     const double ly[6] = {0.0, -hw / 2.0, hw / 2.0, 0.0, 0.0, 0.0};
     for (int i = 0; i < 6; i++) xs[i] = lx[i], ys[i] = ly[i];
     Geom2d_Transform_Points_Inverse(xs, ys, 6, x, y, angle, 1.0);
 }
 
-void draw_labelled_arrow(double x, double y, double angle, double L, double hl, double hw,
-                         int style, double text_height, const char *label) {
+void draw_labelled_arrow(double x, double y, double angle, double L, double hl, double hw, int style,
+                         double text_height, const char *label)
+{
     if (angle < 0.0) { // whole turns up to the first angle that is no longer negative
         angle = std::fmod(angle, two_pi);
         if (angle < 0.0) angle += two_pi;
@@ -113,7 +116,8 @@ void draw_labelled_arrow(double x, double y, double angle, double L, double hl, 
 }
 
 // Force arrow; vertical: shaft along y, else along x.
-void draw_force_arrow(double x, double y, double c, const char *label, bool vertical) {
+void draw_force_arrow(double x, double y, double c, const char *label, bool vertical)
+{
     local_element element;
     if (plot_window.y_sense == 2) c = -c;
     double l = 0.15 * c;
@@ -143,7 +147,8 @@ void draw_force_arrow(double x, double y, double c, const char *label, bool vert
 }
 
 // The triangle of the triangle marks: apex on the point, base above it.
-void mark_triangle(double x, double y, double X, double Y, double *xs, double *ys) {
+void mark_triangle(double x, double y, double X, double Y, double *xs, double *ys)
+{
     const Plot_Window_State &w = plot_window;
     xs[0] = x, ys[0] = y;
     xs[1] = x + 0.16 * X / w.scale_x, ys[1] = y + 0.22 * Y / w.scale_y;
@@ -155,7 +160,8 @@ double signed_size(double t, bool positive) { return positive ? t : -t; }
 } // namespace
 
 void Plot_Draw_Axis_Cross(double x, double y, const char *text1, const char *text2, double length,
-                          double angle) {
+                          double angle)
+{
     FILE *s = plot_window.plot_doc_stream;
     Plot_Begin_Element();
     Util_Fprintf(s, " 4 %d\n", 4);
@@ -164,10 +170,8 @@ void Plot_Draw_Axis_Cross(double x, double y, const char *text1, const char *tex
     Util_Fprintf(s, " 13 %lf\n", std::fmax(0.25 * length, 0.1875));
     Util_Fprintf(s, " 8 %d\n", 6);
     double g = length / plot_window.scale_max, h = 0.2 * g;
-    double ax[2][6] = {{0.0, g - 0.5 * h, g, g - h, g - h, g},
-                       {0.0, 0.0, 0.0, -0.5 * h, 0.5 * h, -1.5 * h}};
-    double ay[2][6] = {{0.0, 0.0, 0.0, 0.5 * h, -0.5 * h, -1.5 * h},
-                       {0.0, g - 0.5 * h, g, g - h, g - h, g}};
+    double ax[2][6] = {{0.0, g - 0.5 * h, g, g - h, g - h, g}, {0.0, 0.0, 0.0, -0.5 * h, 0.5 * h, -1.5 * h}};
+    double ay[2][6] = {{0.0, 0.0, 0.0, 0.5 * h, -0.5 * h, -1.5 * h}, {0.0, g - 0.5 * h, g, g - h, g - h, g}};
     const char *texts[2] = {or_empty(text1), or_empty(text2)};
     for (int k = 0; k < 2; k++) {
         Geom2d_Transform_Points_Inverse(ax[k], ay[k], 6, x, y, angle, 1.0);
@@ -178,7 +182,8 @@ void Plot_Draw_Axis_Cross(double x, double y, const char *text1, const char *tex
     Plot_End_Element();
 }
 
-void Plot_Draw_Arrow_With_Base(double x, double y, double length, double angle, const char *text) {
+void Plot_Draw_Arrow_With_Base(double x, double y, double length, double angle, const char *text)
+{
     const Plot_Window_State &w = plot_window;
     Plot_Begin_Element();
     Util_Fprintf(w.plot_doc_stream, " 4 %d\n", 4);
@@ -207,16 +212,19 @@ void Plot_Draw_Arrow_With_Base(double x, double y, double length, double angle, 
     Plot_End_Element();
 }
 
-void Plot_Draw_Arrow_Vertical(double x, double y, double c, const char *label) {
+void Plot_Draw_Arrow_Vertical(double x, double y, double c, const char *label)
+{
     draw_force_arrow(x, y, c, label, true);
 }
 
-void Plot_Draw_Arrow_Horizontal(double x, double y, double c, const char *label) {
+void Plot_Draw_Arrow_Horizontal(double x, double y, double c, const char *label)
+{
     draw_force_arrow(x, y, c, label, false);
 }
 
 void Plot_Draw_Arrow_At(double x, double y, double angle, double length, double head_length,
-                        double head_width, int style) {
+                        double head_width, int style)
+{
     Plot_Begin_Element();
     double xs[6], ys[6];
     arrow_points(x, y, angle, length, head_length, head_width, xs, ys);
@@ -224,9 +232,10 @@ void Plot_Draw_Arrow_At(double x, double y, double angle, double length, double 
     Plot_End_Element();
 }
 
-void Plot_Draw_Arrow_At_Labelled(double x, double y, double angle, double length,
-                                 double head_length, double head_width, int style,
-                                 double text_height, const char *label_format, ...) {
+void Plot_Draw_Arrow_At_Labelled(double x, double y, double angle, double length, double head_length,
+                                 double head_width, int style, double text_height, const char *label_format,
+                                 ...)
+{
     char label[256] = "";
     va_list args;
     va_start(args, label_format);
@@ -236,32 +245,33 @@ void Plot_Draw_Arrow_At_Labelled(double x, double y, double angle, double length
 }
 
 void Plot_Draw_Arrow_Between(double x1, double y1, double x2, double y2, double head_length,
-                             double head_width, int style) {
+                             double head_width, int style)
+{
     double a = std::atan2(y2 - y1, x2 - x1);
     double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
     Plot_Draw_Arrow_At(x1, y1, a + pi, L, head_length, head_width, style);
 }
 
-void Plot_Draw_Arc_Arrow(double cx, double cy, double radius, double start, double end,
-                         double head_length, double head_width, int style, double text_height,
-                         const char *label_format, ...) {
+void Plot_Draw_Arc_Arrow(double cx, double cy, double radius, double start, double end, double head_length,
+                         double head_width, int style, double text_height, const char *label_format, ...)
+{
     char label[256] = "";
     va_list args;
     va_start(args, label_format);
     if (label_format) vsnprintf(label, sizeof label, label_format, args);
     va_end(args);
     local_element element;
-    Plot_Draw_Arc(cx, cy, 2.0 * std::fabs(radius), start * 180.0 / pi,
-                  (end - start) * 180.0 / pi);
+    Plot_Draw_Arc(cx, cy, 2.0 * std::fabs(radius), start * 180.0 / pi, (end - start) * 180.0 / pi);
     double ex = cx + radius * std::cos(end), ey = cy + radius * std::sin(end);
     double b = end + pi / 2.0;
-    draw_labelled_arrow(ex + head_length * std::cos(b), ey + head_length * std::sin(b), b,
-                        head_length, head_length, head_width, style, text_height, label);
+    draw_labelled_arrow(ex + head_length * std::cos(b), ey + head_length * std::sin(b), b, head_length,
+                        head_length, head_width, style, text_height, label);
     element.close();
 }
 
 void Plot_Draw_Double_Arrow_Texts(double x1, double y1, double x2, double y2, const char *text1,
-                                  const char *text2) {
+                                  const char *text2)
+{
     Plot_Window_State &w = plot_window;
     text1 = or_empty(text1);
     text2 = or_empty(text2);
@@ -290,8 +300,9 @@ void Plot_Draw_Double_Arrow_Texts(double x1, double y1, double x2, double y2, co
     element.close();
 }
 
-void Plot_Draw_Section_Cut_Line(double x1, double y1, double x2, double y2, double d,
-                                const char *label1, const char *label2) {
+void Plot_Draw_Section_Cut_Line(double x1, double y1, double x2, double y2, double d, const char *label1,
+                                const char *label2)
+{
     const Plot_Window_State &w = plot_window;
     FILE *st = plot_window.plot_doc_stream;
     Plot_Begin_Element();
@@ -311,17 +322,13 @@ void Plot_Draw_Section_Cut_Line(double x1, double y1, double x2, double y2, doub
     write_solid();
     if (plot_fillings_on) {
         if (label1) {
-            double xs[3] = {q1x, q1x + r * std::cos(a + 2.0 * pi / 3.0),
-                            q1x + r * std::cos(a + pi / 3.0)};
-            double ys[3] = {q1y, q1y + r * std::sin(a + 2.0 * pi / 3.0),
-                            q1y + r * std::sin(a + pi / 3.0)};
+            double xs[3] = {q1x, q1x + r * std::cos(a + 2.0 * pi / 3.0), q1x + r * std::cos(a + pi / 3.0)};
+            double ys[3] = {q1y, q1y + r * std::sin(a + 2.0 * pi / 3.0), q1y + r * std::sin(a + pi / 3.0)};
             Plot_Fill_Triangle(xs, ys);
         }
         if (label2) {
-            double xs[3] = {q2x, q2x - r * std::cos(a - pi / 3.0),
-                            q2x - r * std::cos(a - 2.0 * pi / 3.0)};
-            double ys[3] = {q2y, q2y - r * std::sin(a - pi / 3.0),
-                            q2y - r * std::sin(a - 2.0 * pi / 3.0)};
+            double xs[3] = {q2x, q2x - r * std::cos(a - pi / 3.0), q2x - r * std::cos(a - 2.0 * pi / 3.0)};
+            double ys[3] = {q2y, q2y - r * std::sin(a - pi / 3.0), q2y - r * std::sin(a - 2.0 * pi / 3.0)};
             Plot_Fill_Triangle(xs, ys);
         }
     }
@@ -339,7 +346,8 @@ void Plot_Draw_Section_Cut_Line(double x1, double y1, double x2, double y2, doub
 }
 
 void Plot_Draw_Triangle_Mark_Line(double x, double y, double line_length, const char *text1,
-                                  const char *text2, int filling, double size) {
+                                  const char *text2, int filling, double size)
+{
     Plot_Window_State &w = plot_window;
     FILE *st = w.plot_doc_stream;
     double X = signed_size(size, w.x_sense == 1), Y = signed_size(size, w.y_sense == 0);
@@ -362,7 +370,8 @@ void Plot_Draw_Triangle_Mark_Line(double x, double y, double line_length, const 
     element.close();
 }
 
-void Plot_Draw_Triangle_Mark(double x, double y, const char *text, int filled, double size) {
+void Plot_Draw_Triangle_Mark(double x, double y, const char *text, int filled, double size)
+{
     Plot_Window_State &w = plot_window;
     double X = signed_size(size, w.x_sense == 1), Y = signed_size(size, w.y_sense == 0);
     local_element element;
@@ -377,7 +386,8 @@ void Plot_Draw_Triangle_Mark(double x, double y, const char *text, int filled, d
     element.close();
 }
 
-void Plot_Draw_Triangle_Mark_Bars(double x, double y, const char *text, double size) {
+void Plot_Draw_Triangle_Mark_Bars(double x, double y, const char *text, double size)
+{
     const Plot_Window_State &w = plot_window;
     double X = signed_size(size, w.x_sense == 1), Y = signed_size(size, w.y_sense == 0);
     local_element element;
@@ -389,8 +399,9 @@ void Plot_Draw_Triangle_Mark_Bars(double x, double y, const char *text, double s
     element.close();
 }
 
-void Plot_Draw_Triangle_Bar_Circle(double x, double y, double angle_deg, int filling, int circle,
-                                   int bar, double size) {
+void Plot_Draw_Triangle_Bar_Circle(double x, double y, double angle_deg, int filling, int circle, int bar,
+                                   double size)
+{
     const Plot_Window_State &w = plot_window;
     double fx = w.x_sense == 1 ? 1.0 : -1.0, fy = w.y_sense == 0 ? 1.0 : -1.0;
     double m = 0.08 * size * fx / w.scale_x, r = -0.15 * size * fy / w.scale_y;
@@ -412,7 +423,8 @@ void Plot_Draw_Triangle_Bar_Circle(double x, double y, double angle_deg, int fil
     element.close();
 }
 
-void Plot_Draw_Hatched_Base(double x, double y, double angle_deg, double size) {
+void Plot_Draw_Hatched_Base(double x, double y, double angle_deg, double size)
+{
     const Plot_Window_State &w = plot_window;
     double h = 0.15 * size / w.scale_x, m = 0.1 * size / w.scale_y;
     double xs[5] = {0.0, h, h, -h, -h}, ys[5] = {0.0, 0.0, m, m, 0.0};
@@ -427,7 +439,8 @@ void Plot_Draw_Hatched_Base(double x, double y, double angle_deg, double size) {
     element.close();
 }
 
-void Plot_Draw_Text_Bold(double x, double y, const char *text) {
+void Plot_Draw_Text_Bold(double x, double y, const char *text)
+{
     const Plot_Window_State &w = plot_window;
     text = or_empty(text);
     Plot_Begin_Element();

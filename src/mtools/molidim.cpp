@@ -13,24 +13,28 @@ namespace {
 
 const double pi = 3.141592653589793;
 
-double distance(double x1, double y1, double x2, double y2) {
+double distance(double x1, double y1, double x2, double y2)
+{
     return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
 }
 
 // Draws a witness line and the end mark at one point unless its end flag is set.
-void draw_witness(double px, double py, double s, double c, double h) {
+void draw_witness(double px, double py, double s, double c, double h)
+{
     const Plot_Window_State &w = plot_window;
-    Plot_Draw_Line(px - 4.0 * s * h / w.scale_x, py + 4.0 * c * h / w.scale_y,
-                   px + 2.0 * s * h / w.scale_x, py - 2.0 * c * h / w.scale_y);
+    Plot_Draw_Line(px - 4.0 * s * h / w.scale_x, py + 4.0 * c * h / w.scale_y, px + 2.0 * s * h / w.scale_x,
+                   py - 2.0 * c * h / w.scale_y);
 }
 
-void draw_dot(double px, double py) {
+void draw_dot(double px, double py)
+{
     double d = 0.075 / plot_window.scale_x;
     Plot_Fill_Circle(px, py, d);
     Plot_Draw_Arc(px, py, d, 0.0, 360.0);
 }
 
-void draw_tick(double px, double py, double a, double h) {
+void draw_tick(double px, double py, double a, double h)
+{
     const Plot_Window_State &w = plot_window;
     double b = a + pi / 4.0;
     double dx = std::cos(b) * 0.5656854249492381 * h / w.scale_x * 1.5;
@@ -40,8 +44,9 @@ void draw_tick(double px, double py, double a, double h) {
 }
 
 // Core placement and minimum length of a front end's placement code.
-void choose_placement(int code, double text_width, double whole, double min_if_given,
-                      int *placement, double *min_length) {
+void choose_placement(int code, double text_width, double whole, double min_if_given, int *placement,
+                      double *min_length)
+{
     switch (code) {
     case -2:
         *placement = text_width > whole ? -1 : 0;
@@ -64,7 +69,8 @@ void choose_placement(int code, double text_width, double whole, double min_if_g
 }
 
 // Whole part and raised tenths digit of a length shown to 0.1.
-double draw_tenths(double x1, double y1, double x2, double y2, double h, int code) {
+double draw_tenths(double x1, double y1, double x2, double y2, double h, int code)
+{
     double R = Util_Round_Decimals(distance(x1, y1, x2, y2), 1);
     double W = std::trunc(R + 0.0001);
     double f = R - W;
@@ -79,15 +85,15 @@ double draw_tenths(double x1, double y1, double x2, double y2, double h, int cod
     int placement;
     double min_length;
     choose_placement(code, wt, W, wt, &placement, &min_length);
-    return Plot_Draw_Dimension_With_Texts(x1, y1, x2, y2, h, main_text, raised, min_length,
-                                          placement);
+    return Plot_Draw_Dimension_With_Texts(x1, y1, x2, y2, h, main_text, raised, min_length, placement);
 }
 
 } // namespace
 
 double Plot_Draw_Dimension_With_Texts(double x1, double y1, double x2, double y2, double h,
-                                      const char *main_text, const char *raised_text,
-                                      double min_length, int placement) {
+                                      const char *main_text, const char *raised_text, double min_length,
+                                      int placement)
+{
     Plot_Window_State &w = plot_window;
     if (!main_text) main_text = "";
     Plot_Begin_Element();
@@ -169,25 +175,29 @@ double Plot_Draw_Dimension_With_Texts(double x1, double y1, double x2, double y2
     return result;
 }
 
-double Plot_Draw_Dimension(double x1, double y1, double x2, double y2, double h, int placement) {
+double Plot_Draw_Dimension(double x1, double y1, double x2, double y2, double h, int placement)
+{
     return draw_tenths(x1, y1, x2, y2, h, placement);
 }
 
 double Plot_Draw_Dimension_Offset(double x1, double y1, double x2, double y2, double d, double h,
-                                  int placement) {
+                                  int placement)
+{
     double a = std::atan2(y2 - y1, x2 - x1);
     double ox = -d * std::sin(a), oy = d * std::cos(a);
     return draw_tenths(x1 + ox, y1 + oy, x2 + ox, y2 + oy, h, placement);
 }
 
 double Plot_Draw_Dimension_Units(double x1, double y1, double x2, double y2, double h, double u,
-                                 int placement) {
+                                 int placement)
+{
     if (u > -0.00001 && u < 0.00001) return 0.0;
     return Plot_Draw_Dimension_Units_Raw(placement, x1, y1, x2, y2, h, u);
 }
 
-double Plot_Draw_Dimension_Units_Raw(int placement, double x1, double y1, double x2, double y2,
-                                     double h, double u) {
+double Plot_Draw_Dimension_Units_Raw(int placement, double x1, double y1, double x2, double y2, double h,
+                                     double u)
+{
     // A zero unit has no length to count; the chains guard against it first,
     // and so does this function rather than print an endless number.
     if (u == 0.0) return 0.0;
@@ -214,11 +224,11 @@ double Plot_Draw_Dimension_Units_Raw(int placement, double x1, double y1, double
     int core_placement;
     double min_length;
     choose_placement(placement, wt, W, wt * au, &core_placement, &min_length);
-    return Plot_Draw_Dimension_With_Texts(x1, y1, x2, y2, h, main_text, raised, min_length,
-                                          core_placement);
+    return Plot_Draw_Dimension_With_Texts(x1, y1, x2, y2, h, main_text, raised, min_length, core_placement);
 }
 
-double Plot_Draw_Dimension_Metres(double x1, double y1, double x2, double y2, double h) {
+double Plot_Draw_Dimension_Metres(double x1, double y1, double x2, double y2, double h)
+{
     double L = Util_Round_Decimals(distance(x1, y1, x2, y2), 3);
     if (L < 0.01) return 0.0;
     double V = 100.0 * L;

@@ -83,7 +83,8 @@ void Oli_Write_Box_Markup(FILE *stream, int flag, int pattern, double a, double 
 {
     c = clamp01(c);
     d = clamp01(d);
-    Util_Fprintf(stream, " ╬{╬R %d %f %f %f %f } ", pattern_code(flag, pattern), a, b, c < d ? c : d, c < d ? d : c);
+    Util_Fprintf(stream, " ╬{╬R %d %f %f %f %f } ", pattern_code(flag, pattern), a, b, c < d ? c : d,
+                 c < d ? d : c);
 }
 
 void Oli_Write_Full_Box_Markup(FILE *stream, int flag, int pattern)

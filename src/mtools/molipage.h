@@ -19,7 +19,7 @@ void Oli_Set_Text_Width(double cm);
 int Oli_Get_Line_Format();
 void Oli_Set_Line_Format(int code);
 
-void Oli_Move_Lines(FILE *stream, double n);          // n report lines of 0.38 cm
+void Oli_Move_Lines(FILE *stream, double n); // n report lines of 0.38 cm
 void Oli_Move_Cm(FILE *stream, double d);
 void Oli_Reserve_Lines(FILE *stream, double n);       // n x 0.38 cm
 void Oli_Reserve_Small_Lines(FILE *stream, double n); // n x 0.286 cm

@@ -9,25 +9,25 @@
 #include "platform/quorwin.h"
 
 Plot_Window_State plot_window = {
-    nullptr, nullptr,   // streams
-    0.0, 0.0, 0.0,      // scales
-    0.0, 0.0,           // rotation, text angle
-    1.0,                // mirror_sign
-    0, 0, 0,            // senses
-    0.0,                // flip_sum
-    0, 0,               // stagger, dimension_end_flags
-    1e100, 1e100, -1e100, -1e100, // bounding box
-    0.0, 0.0,           // saved angles
-    0, 0, 0, 0,         // saved selections
-    0, 0, 0, 0,         // DizaVoru selections
-    0.0,                // pv_scale
-    1, 1,               // DizaVoru numbering
-    5,                  // pv_color_count
+    nullptr, nullptr,                 // streams
+    0.0,     0.0,     0.0,            // scales
+    0.0,     0.0,                     // rotation, text angle
+    1.0,                              // mirror_sign
+    0,       0,       0,              // senses
+    0.0,                              // flip_sum
+    0,       0,                       // stagger, dimension_end_flags
+    1e100,   1e100,   -1e100, -1e100, // bounding box
+    0.0,     0.0,                     // saved angles
+    0,       0,       0,      0,      // saved selections
+    0,       0,       0,      0,      // DizaVoru selections
+    0.0,                              // pv_scale
+    1,       1,                       // DizaVoru numbering
+    5,                                // pv_color_count
 };
 int plot_extended_mode = 1;
 int plot_fillings_on = 1;
 
-const int plot_scale_tab[18] = {5, 10, 25, 50, 75, 100, 125, 150, 175,
+const int plot_scale_tab[18] = {5,   10,  25,  50,  75,  100, 125, 150,  175,
                                 200, 250, 300, 350, 400, 500, 750, 1000, 1500};
 
 namespace {
@@ -44,25 +44,27 @@ plot_color_slot plot_color_slots[2] = {{0, 0, 0, 0.0}, {0, 0, 0, 0.0}};
 int plot_style_colour_number = 0;
 
 // Writes the record of a colour slot ("50" or "51") with its lightness applied.
-void write_color_slot(int slot) {
+void write_color_slot(int slot)
+{
     if (!plot_extended_mode) return;
     const plot_color_slot &c = plot_color_slots[slot];
     int r = c.red, g = c.green, b = c.blue;
     Plot_Adjust_Lightness(&r, &g, &b, c.lightness);
-    Util_Fprintf(plot_window.plot_doc_stream, slot == 0 ? "50 %d %d %d\n" : "51 %d %d %d\n", r, g,
-                 b);
+    Util_Fprintf(plot_window.plot_doc_stream, slot == 0 ? "50 %d %d %d\n" : "51 %d %d %d\n", r, g, b);
 }
 
 } // namespace
 
-void Plot_Turn_Point(double x, double y, double *out_x, double *out_y) {
+void Plot_Turn_Point(double x, double y, double *out_x, double *out_y)
+{
     double xs[1] = {x}, ys[1] = {y};
     Geom2d_Transform_Points(xs, ys, 1, 0.0, 0.0, plot_window.rotation, 1.0);
     *out_x = xs[0];
     *out_y = ys[0];
 }
 
-void Plot_Widen_Bounding_Box(double x, double y) {
+void Plot_Widen_Bounding_Box(double x, double y)
+{
     Plot_Window_State &w = plot_window;
     if (x < w.bbox_xmin) w.bbox_xmin = x;
     if (x > w.bbox_xmax) w.bbox_xmax = x;
@@ -70,7 +72,8 @@ void Plot_Widen_Bounding_Box(double x, double y) {
     if (y > w.bbox_ymax) w.bbox_ymax = y;
 }
 
-double Plot_Reduce_Angle(double a) {
+double Plot_Reduce_Angle(double a)
+{
     if (a > two_pi) {
         // fmod is exact, so this is the same as taking off one turn after
         // another, but it ends for any angle.
@@ -81,7 +84,8 @@ double Plot_Reduce_Angle(double a) {
 }
 
 void Plot_Begin_Window(FILE *stream, double x1, double y1, double x2, double y2, double scale_x,
-                       double scale_y, double rotation, const Plot_Caption_Block *captions) {
+                       double scale_y, double rotation, const Plot_Caption_Block *captions)
+{
     Plot_Window_State &w = plot_window;
     w.stagger = 0;
     w.plot_doc_stream = stream;
@@ -148,21 +152,23 @@ void Plot_Begin_Window(FILE *stream, double x1, double y1, double x2, double y2,
             if (f[i]) Util_Fprintf(stream, " %.79s\n", captions->line[i]);
     }
     Util_Fprintf(stream, "%d\n", -1);
-    Util_Fprintf(stream, "%lf %lf %lf %lf\n", x1 * scale_x, x2 * scale_x, y1 * scale_y,
-                 y2 * scale_y);
+    Util_Fprintf(stream, "%lf %lf %lf %lf\n", x1 * scale_x, x2 * scale_x, y1 * scale_y, y2 * scale_y);
 }
 
-void Plot_Begin_Window_Uniform(FILE *stream, double x1, double y1, double x2, double y2,
-                               double scale, double rotation, const Plot_Caption_Block *captions) {
+void Plot_Begin_Window_Uniform(FILE *stream, double x1, double y1, double x2, double y2, double scale,
+                               double rotation, const Plot_Caption_Block *captions)
+{
     Plot_Begin_Window(stream, x1, y1, x2, y2, scale, scale, rotation, captions);
 }
 
-void Plot_Begin_Window_Plain(FILE *stream, double x1, double y1, double x2, double y2,
-                             double scale_x, double scale_y) {
+void Plot_Begin_Window_Plain(FILE *stream, double x1, double y1, double x2, double y2, double scale_x,
+                             double scale_y)
+{
     Plot_Begin_Window(stream, x1, y1, x2, y2, scale_x, scale_y, 0.0, nullptr);
 }
 
-void Plot_Begin_Element(void) {
+void Plot_Begin_Element(void)
+{
     Plot_Window_State &w = plot_window;
     Util_Fprintf(w.plot_doc_stream, " 30\n");
     if (plot_extended_mode) Util_Fprintf(w.plot_doc_stream, " 52\n");
@@ -176,7 +182,8 @@ void Plot_Begin_Element(void) {
     w.saved_rotation = w.rotation;
 }
 
-void Plot_End_Element(void) {
+void Plot_End_Element(void)
+{
     Plot_Window_State &w = plot_window;
     Util_Fprintf(w.plot_doc_stream, " 31\n");
     if (plot_extended_mode) Util_Fprintf(w.plot_doc_stream, " 53\n");
@@ -190,7 +197,8 @@ void Plot_End_Element(void) {
     w.rotation = w.saved_rotation;
 }
 
-void Plot_Set_Filling(int n) {
+void Plot_Set_Filling(int n)
+{
     Util_Fprintf(plot_window.plot_doc_stream, " 20  %d\n", plot_fillings_on ? n : 0);
 }
 
@@ -198,32 +206,37 @@ void Plot_Set_Fillings_On(int flag) { plot_fillings_on = flag; }
 void Plot_Set_Extended_Mode(int flag) { plot_extended_mode = flag; }
 int Plot_Get_Extended_Mode(void) { return plot_extended_mode; }
 
-void Plot_Push_Stream(FILE *stream) {
+void Plot_Push_Stream(FILE *stream)
+{
     plot_window.saved_stream = plot_window.plot_doc_stream;
     plot_window.plot_doc_stream = stream;
 }
 
 void Plot_Pop_Stream(void) { plot_window.plot_doc_stream = plot_window.saved_stream; }
 
-void Plot_Set_Text_Angle(double angle) {
+void Plot_Set_Text_Angle(double angle)
+{
     plot_window.text_angle = Plot_Reduce_Angle(angle * plot_window.mirror_sign);
 }
 
 double Plot_Get_Text_Angle(void) { return plot_window.text_angle; }
 
-void Plot_Paper_To_Drawing(double length, double *out_dx, double *out_dy) {
+void Plot_Paper_To_Drawing(double length, double *out_dx, double *out_dy)
+{
     if (out_dx) *out_dx = length / plot_window.scale_x;
     if (out_dy) *out_dy = length / plot_window.scale_y;
 }
 
-void Plot_Map_To_Paper(double x, double y, double *out_px, double *out_py) {
+void Plot_Map_To_Paper(double x, double y, double *out_px, double *out_py)
+{
     double tx, ty;
     Plot_Turn_Point(x, y, &tx, &ty);
     if (out_px) *out_px = tx * plot_window.scale_x;
     if (out_py) *out_py = ty * plot_window.scale_y;
 }
 
-int Plot_Choose_Scale(double paper_w, double paper_h, double object_w, double object_h) {
+int Plot_Choose_Scale(double paper_w, double paper_h, double object_w, double object_h)
+{
     double rw = paper_w / (100.0 * object_w);
     double rh = paper_h / (100.0 * object_h);
     double ratio = rw < rh ? rw : rh;
@@ -236,13 +249,14 @@ int Plot_Choose_Scale(double paper_w, double paper_h, double object_w, double ob
     return -1;
 }
 
-void Plot_Reset_Bounding_Box(void) {
+void Plot_Reset_Bounding_Box(void)
+{
     plot_window.bbox_xmin = plot_window.bbox_ymin = 1e100;
     plot_window.bbox_xmax = plot_window.bbox_ymax = -1e100;
 }
 
-void Plot_Get_Bounding_Box(double *out_xmin, double *out_ymin, double *out_xmax,
-                           double *out_ymax) {
+void Plot_Get_Bounding_Box(double *out_xmin, double *out_ymin, double *out_xmax, double *out_ymax)
+{
     if (out_xmin) *out_xmin = plot_window.bbox_xmin;
     if (out_ymin) *out_ymin = plot_window.bbox_ymin;
     if (out_xmax) *out_xmax = plot_window.bbox_xmax;
@@ -256,38 +270,44 @@ int Oli_Get_Format_Level(void) { return oli_format_level; }
 
 // Colours.
 
-void Plot_Set_Color_RGB(int r, int g, int b) {
+void Plot_Set_Color_RGB(int r, int g, int b)
+{
     plot_color_slots[0].red = r;
     plot_color_slots[0].green = g;
     plot_color_slots[0].blue = b;
     write_color_slot(0);
 }
 
-void Plot_Set_Color_Packed(int packed) {
+void Plot_Set_Color_Packed(int packed)
+{
     int r, g, b;
     Plot_Unpack_RGB(packed, &r, &g, &b);
     Plot_Set_Color_RGB(r, g, b);
 }
 
-void Plot_Set_Color_Lightness(double percent) {
+void Plot_Set_Color_Lightness(double percent)
+{
     plot_color_slots[0].lightness = percent;
     write_color_slot(0);
 }
 
-void Plot_Set_Color2_RGB(int r, int g, int b) {
+void Plot_Set_Color2_RGB(int r, int g, int b)
+{
     plot_color_slots[1].red = r;
     plot_color_slots[1].green = g;
     plot_color_slots[1].blue = b;
     write_color_slot(1);
 }
 
-void Plot_Set_Color2_Packed(int packed) {
+void Plot_Set_Color2_Packed(int packed)
+{
     int r, g, b;
     Plot_Unpack_RGB(packed, &r, &g, &b);
     Plot_Set_Color2_RGB(r, g, b);
 }
 
-void Plot_Set_Color2_Lightness(double percent) {
+void Plot_Set_Color2_Lightness(double percent)
+{
     // Stores the second slot's percentage and draws on in the second colour,
     // lightened by the drawing slot's own percentage.
     plot_color_slots[1].lightness = percent;
@@ -297,18 +317,21 @@ void Plot_Set_Color2_Lightness(double percent) {
     write_color_slot(0);
 }
 
-int Plot_Pack_RGB(int r, int g, int b) {
+int Plot_Pack_RGB(int r, int g, int b)
+{
     auto clamp = [](int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); };
     return clamp(r) | (clamp(g) << 8) | (clamp(b) << 16);
 }
 
-void Plot_Unpack_RGB(int packed, int *out_r, int *out_g, int *out_b) {
+void Plot_Unpack_RGB(int packed, int *out_r, int *out_g, int *out_b)
+{
     if (out_r) *out_r = packed & 0xFF;
     if (out_g) *out_g = (packed >> 8) & 0xFF;
     if (out_b) *out_b = (packed >> 16) & 0xFF;
 }
 
-void Plot_Adjust_Lightness(int *r, int *g, int *b, double percent) {
+void Plot_Adjust_Lightness(int *r, int *g, int *b, double percent)
+{
     double rr = *r / 255.0, gg = *g / 255.0, bb = *b / 255.0;
     double mx = std::fmax(rr, std::fmax(gg, bb));
     double mn = std::fmin(rr, std::fmin(gg, bb));
@@ -345,12 +368,24 @@ void Plot_Adjust_Lightness(int *r, int *g, int *b, double percent) {
         double vsf = v * sv * f;
         double mid1 = m + vsf, mid2 = v - vsf;
         switch (sextant) {
-        case 0: ro = v, go = mid1, bo = m; break;
-        case 1: ro = mid2, go = v, bo = m; break;
-        case 2: ro = m, go = v, bo = mid1; break;
-        case 3: ro = m, go = mid2, bo = v; break;
-        case 4: ro = mid1, go = m, bo = v; break;
-        default: ro = v, go = m, bo = mid2; break;
+        case 0:
+            ro = v, go = mid1, bo = m;
+            break;
+        case 1:
+            ro = mid2, go = v, bo = m;
+            break;
+        case 2:
+            ro = m, go = v, bo = mid1;
+            break;
+        case 3:
+            ro = m, go = mid2, bo = v;
+            break;
+        case 4:
+            ro = mid1, go = m, bo = v;
+            break;
+        default:
+            ro = v, go = m, bo = mid2;
+            break;
         }
     }
     *r = (int)std::round(ro * 255.0);
@@ -358,7 +393,8 @@ void Plot_Adjust_Lightness(int *r, int *g, int *b, double percent) {
     *b = (int)std::round(bo * 255.0);
 }
 
-int Plot_Lighten_Color(int packed, double percent) {
+int Plot_Lighten_Color(int packed, double percent)
+{
     int r, g, b;
     Plot_Unpack_RGB(packed, &r, &g, &b);
     Plot_Adjust_Lightness(&r, &g, &b, percent);
@@ -367,32 +403,47 @@ int Plot_Lighten_Color(int packed, double percent) {
 
 int Plot_Darken_Color(int packed, double percent) { return Plot_Lighten_Color(packed, -percent); }
 
-void Plot_Set_Line_Type(int kind) {
+void Plot_Set_Line_Type(int kind)
+{
     int count;
     const char *pattern;
     switch (kind) {
-    case 1: count = 2, pattern = "0.1 0.1"; break;
-    case 2: count = 2, pattern = "0.03 0.05"; break;
-    case 3: count = 4, pattern = "0.28 0.05 0.04 0.05"; break;
-    case 4: count = 2, pattern = "0.01 0.28"; break;
-    default: count = 0, pattern = " "; break;
+    case 1:
+        count = 2, pattern = "0.1 0.1";
+        break;
+    case 2:
+        count = 2, pattern = "0.03 0.05";
+        break;
+    case 3:
+        count = 4, pattern = "0.28 0.05 0.04 0.05";
+        break;
+    case 4:
+        count = 2, pattern = "0.01 0.28";
+        break;
+    default:
+        count = 0, pattern = " ";
+        break;
     }
     Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", count, pattern, 0);
 }
 
-void Plot_Begin_Style_Block(void) {
+void Plot_Begin_Style_Block(void)
+{
     if (plot_extended_mode) Util_Fprintf(plot_window.plot_doc_stream, "61\n");
 }
 
-void Plot_Style_Block_Divider(void) {
+void Plot_Style_Block_Divider(void)
+{
     if (plot_extended_mode) Util_Fprintf(plot_window.plot_doc_stream, "59\n");
 }
 
-void Plot_End_Style_Block(void) {
+void Plot_End_Style_Block(void)
+{
     if (plot_extended_mode) Util_Fprintf(plot_window.plot_doc_stream, "60\n");
 }
 
-void Plot_Write_Style_Block(int colour_number, int filling) {
+void Plot_Write_Style_Block(int colour_number, int filling)
+{
     if (!plot_extended_mode) return;
     plot_style_colour_number = colour_number;
     FILE *s = plot_window.plot_doc_stream;

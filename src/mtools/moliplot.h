@@ -16,8 +16,8 @@
 #include <cstdio>
 
 struct Plot_Window_State {
-    FILE *plot_doc_stream; // the graphics stream; null: primitives are silent
-    FILE *saved_stream;    // one save slot of Plot_Push_Stream
+    FILE *plot_doc_stream;   // the graphics stream; null: primitives are silent
+    FILE *saved_stream;      // one save slot of Plot_Push_Stream
     double scale_x, scale_y; // paper centimetres per drawing unit
     double scale_max;        // the larger of the two
     double rotation;         // radians; points are turned by minus this angle
@@ -53,12 +53,11 @@ extern const int plot_scale_tab[18];
 // Window start: writes the block header and makes the stream the graphics stream.
 // Rotation in radians; every caller of this system passes no captions.
 void Plot_Begin_Window(FILE *stream, double x1, double y1, double x2, double y2, double scale_x,
-                       double scale_y, double rotation,
-                       const Plot_Caption_Block *captions = nullptr);
-void Plot_Begin_Window_Uniform(FILE *stream, double x1, double y1, double x2, double y2,
-                               double scale, double rotation, const Plot_Caption_Block *captions);
-void Plot_Begin_Window_Plain(FILE *stream, double x1, double y1, double x2, double y2,
-                             double scale_x, double scale_y);
+                       double scale_y, double rotation, const Plot_Caption_Block *captions = nullptr);
+void Plot_Begin_Window_Uniform(FILE *stream, double x1, double y1, double x2, double y2, double scale,
+                               double rotation, const Plot_Caption_Block *captions);
+void Plot_Begin_Window_Plain(FILE *stream, double x1, double y1, double x2, double y2, double scale_x,
+                             double scale_y);
 
 // One graphic element; one save slot, so elements do not nest.
 void Plot_Begin_Element(void);
@@ -115,7 +114,7 @@ void Plot_Widen_Bounding_Box(double x, double y);
 double Plot_Reduce_Angle(double a);
 
 #include "mtools/dizavoru.h"
-#include "mtools/moliplot_text.h"
-#include "mtools/moliplot_shapes.h"
-#include "mtools/molidim.h"
 #include "mtools/moliarrow.h"
+#include "mtools/molidim.h"
+#include "mtools/moliplot_shapes.h"
+#include "mtools/moliplot_text.h"

@@ -22,7 +22,8 @@ struct turned_points {
 };
 
 // The points turned by the window rotation (the caller's arrays stay as they are).
-turned_points turn_points(int n, const double *xs, const double *ys) {
+turned_points turn_points(int n, const double *xs, const double *ys)
+{
     turned_points t;
     t.x.assign(xs, xs + n);
     t.y.assign(ys, ys + n);
@@ -30,7 +31,8 @@ turned_points turn_points(int n, const double *xs, const double *ys) {
     return t;
 }
 
-void widen_by_points(int n, const double *xs, const double *ys) {
+void widen_by_points(int n, const double *xs, const double *ys)
+{
     if (n < 1) return;
     double xmin = xs[0], xmax = xs[0], ymin = ys[0], ymax = ys[0];
     for (int i = 1; i < n; i++) {
@@ -44,7 +46,8 @@ void widen_by_points(int n, const double *xs, const double *ys) {
 }
 
 // Record 18 of turned points, scaled, ended by the given line end.
-void write_polygon_record(const turned_points &t, const char *end) {
+void write_polygon_record(const turned_points &t, const char *end)
+{
     FILE *s = plot_window.plot_doc_stream;
     Util_Fprintf(s, " 18 %d", (int)t.x.size());
     for (size_t i = 0; i < t.x.size(); i++)
@@ -55,7 +58,8 @@ void write_polygon_record(const turned_points &t, const char *end) {
 bool area_wanted(void) { return dizavoru_file && plot_window.pv_filling >= 0; }
 
 // Corners of a box turned, then ordered along the window's senses.
-void order_box(double &x1, double &y1, double &x2, double &y2) {
+void order_box(double &x1, double &y1, double &x2, double &y2)
+{
     Plot_Turn_Point(x1, y1, &x1, &y1);
     Plot_Turn_Point(x2, y2, &x2, &y2);
     const Plot_Window_State &w = plot_window;
@@ -63,20 +67,23 @@ void order_box(double &x1, double &y1, double &x2, double &y2) {
     if ((y1 > y2 && w.y_sense == 0) || (y1 < y2 && w.y_sense == 2)) std::swap(y1, y2);
 }
 
-void write_box_record(double x1, double y1, double x2, double y2) {
+void write_box_record(double x1, double y1, double x2, double y2)
+{
     const Plot_Window_State &w = plot_window;
-    Util_Fprintf(w.plot_doc_stream, " 24  %lf %lf %lf %lf\n", x1 * w.scale_x, y2 * w.scale_y,
-                 x2 * w.scale_x, y1 * w.scale_y);
+    Util_Fprintf(w.plot_doc_stream, " 24  %lf %lf %lf %lf\n", x1 * w.scale_x, y2 * w.scale_y, x2 * w.scale_x,
+                 y1 * w.scale_y);
 }
 
-void box_loop(double x1, double y1, double x2, double y2, int kind) {
+void box_loop(double x1, double y1, double x2, double y2, int kind)
+{
     double xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
     Plot_DizaVoru_Loop(4, xs, ys, kind);
 }
 
 // Angle span of an arc or sector in radians: start in [0, 2pi) when it was
 // negative, end not before the start.
-void arc_span(double start, double sweep, double *s, double *e) {
+void arc_span(double start, double sweep, double *s, double *e)
+{
     double sp = start * deg_to_rad;
     double ep = sp + sweep * deg_to_rad;
     if (sp < 0.0) {
@@ -93,7 +100,8 @@ void arc_span(double start, double sweep, double *s, double *e) {
 }
 
 // The grid angles k * step with s < a <= e, walked from 0 as the arcs do.
-std::vector<double> grid_angles(double s, double e, double step) {
+std::vector<double> grid_angles(double s, double e, double step)
+{
     std::vector<double> out;
     if (!(step > 0.0) || std::isnan(s) || std::isnan(e)) return out;
     for (int k = 0;; k++) {
@@ -106,7 +114,8 @@ std::vector<double> grid_angles(double s, double e, double step) {
 }
 
 // Chords of a circle from angle a0 over count steps of pi/16, as plot lines.
-void draw_chords(double cx, double cy, double r, double a0, int count) {
+void draw_chords(double cx, double cy, double r, double a0, int count)
+{
     const double step = pi / 16.0;
     double px = cx + r * std::cos(a0), py = cy + r * std::sin(a0);
     for (int k = 1; k <= count; k++) {
@@ -119,7 +128,8 @@ void draw_chords(double cx, double cy, double r, double a0, int count) {
 
 } // namespace
 
-void Plot_Draw_Line(double x1, double y1, double x2, double y2) {
+void Plot_Draw_Line(double x1, double y1, double x2, double y2)
+{
     const Plot_Window_State &w = plot_window;
     Plot_Widen_Bounding_Box(x1, y1);
     Plot_Widen_Bounding_Box(x2, y2);
@@ -131,19 +141,22 @@ void Plot_Draw_Line(double x1, double y1, double x2, double y2) {
     Plot_DizaVoru_Line(tx1, ty1, tx2, ty2);
 }
 
-void Plot_Draw_Rectangle(double x1, double y1, double x2, double y2) {
+void Plot_Draw_Rectangle(double x1, double y1, double x2, double y2)
+{
     Plot_Draw_Line(x1, y1, x1, y2);
     Plot_Draw_Line(x1, y2, x2, y2);
     Plot_Draw_Line(x2, y2, x2, y1);
     Plot_Draw_Line(x2, y1, x1, y1);
 }
 
-void Plot_Draw_Rectangle_Centred(double x, double y, double w, double h) {
+void Plot_Draw_Rectangle_Centred(double x, double y, double w, double h)
+{
     double x1 = x - w / 2.0, y1 = y - h / 2.0;
     Plot_Draw_Rectangle(x1, y1, x1 + w, y1 + h);
 }
 
-void Plot_Draw_Polyline(int n, const double *xs, const double *ys) {
+void Plot_Draw_Polyline(int n, const double *xs, const double *ys)
+{
     if (!xs || !ys) return;
     if (n > 1) {
         for (int i = 0; i + 1 < n; i++) Plot_Draw_Line(xs[i], ys[i], xs[i + 1], ys[i + 1]);
@@ -153,7 +166,8 @@ void Plot_Draw_Polyline(int n, const double *xs, const double *ys) {
     }
 }
 
-void Plot_Draw_Box(double x1, double y1, double x2, double y2) {
+void Plot_Draw_Box(double x1, double y1, double x2, double y2)
+{
     Plot_Widen_Bounding_Box(x1, y1);
     Plot_Widen_Bounding_Box(x2, y2);
     order_box(x1, y1, x2, y2);
@@ -164,13 +178,15 @@ void Plot_Draw_Box(double x1, double y1, double x2, double y2) {
     }
 }
 
-void Plot_Draw_Box_Centred(double x, double y, double w, double h) {
+void Plot_Draw_Box_Centred(double x, double y, double w, double h)
+{
     double x1 = x - w / 2.0, y1 = y - h / 2.0;
     Plot_Draw_Box(x1, y1, x1 + w, y1 + h);
 }
 
-void Plot_Draw_Box_With_Hole(double x1, double y1, double x2, double y2, double x3, double y3,
-                             double x4, double y4) {
+void Plot_Draw_Box_With_Hole(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                             double y4)
+{
     Plot_Widen_Bounding_Box(x1, y1);
     Plot_Widen_Bounding_Box(x2, y2);
     order_box(x1, y1, x2, y2);
@@ -190,7 +206,8 @@ void Plot_Draw_Box_With_Hole(double x1, double y1, double x2, double y2, double 
     }
 }
 
-void Plot_Write_Polygon(int n, const double *xs, const double *ys) {
+void Plot_Write_Polygon(int n, const double *xs, const double *ys)
+{
     if (n < 0 || (n > 0 && (!xs || !ys))) return; // no such polygon
     widen_by_points(n, xs, ys);
     turned_points t = turn_points(n, xs, ys);
@@ -201,13 +218,15 @@ void Plot_Write_Polygon(int n, const double *xs, const double *ys) {
     }
 }
 
-void Plot_Fill_Polygon(int n, const double *xs, const double *ys) {
+void Plot_Fill_Polygon(int n, const double *xs, const double *ys)
+{
     if (plot_fillings_on) Plot_Write_Polygon(n, xs, ys);
 }
 
 void Plot_Fill_Triangle(const double *xs, const double *ys) { Plot_Write_Polygon(3, xs, ys); }
 
-void Plot_Draw_Thick_Line(double x1, double y1, double x2, double y2, double width, int outline) {
+void Plot_Draw_Thick_Line(double x1, double y1, double x2, double y2, double width, int outline)
+{
     double a = Geom2d_Get_Line_Angle(x1, y1, x2, y2);
     double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y2, y2, y1};
     Geom2d_Transform_Points(xs, ys, 4, x1, y1, a, 1.0);
@@ -220,10 +239,10 @@ void Plot_Draw_Thick_Line(double x1, double y1, double x2, double y2, double wid
     if (outline) Plot_Draw_Polyline(4, xs, ys);
 }
 
-void Plot_Fill_Area_With_Holes(int n, const double *xs, const double *ys, int gap_count,
-                               const int *gap_sizes, const double *gap_xs, const double *gap_ys,
-                               int circle_count, const double *circle_xs,
-                               const double *circle_ys, const double *circle_areas) {
+void Plot_Fill_Area_With_Holes(int n, const double *xs, const double *ys, int gap_count, const int *gap_sizes,
+                               const double *gap_xs, const double *gap_ys, int circle_count,
+                               const double *circle_xs, const double *circle_ys, const double *circle_areas)
+{
     if (n < 1 || !xs || !ys) return;
     if (gap_count < 0 || (gap_count > 0 && (!gap_sizes || !gap_xs || !gap_ys))) gap_count = 0;
     if (circle_count < 0 || (circle_count > 0 && (!circle_xs || !circle_ys || !circle_areas)))
@@ -268,20 +287,25 @@ int compare_values(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
 const double *point_of(const void *p) { return static_cast<const double *>(p); }
 } // namespace
 
-int Plot_Compare_X_Descending(const void *a, const void *b) {
+int Plot_Compare_X_Descending(const void *a, const void *b)
+{
     return compare_values(point_of(b)[0], point_of(a)[0]);
 }
-int Plot_Compare_X_Ascending(const void *a, const void *b) {
+int Plot_Compare_X_Ascending(const void *a, const void *b)
+{
     return compare_values(point_of(a)[0], point_of(b)[0]);
 }
-int Plot_Compare_Y_Descending(const void *a, const void *b) {
+int Plot_Compare_Y_Descending(const void *a, const void *b)
+{
     return compare_values(point_of(b)[1], point_of(a)[1]);
 }
-int Plot_Compare_Y_Ascending(const void *a, const void *b) {
+int Plot_Compare_Y_Ascending(const void *a, const void *b)
+{
     return compare_values(point_of(a)[1], point_of(b)[1]);
 }
 
-void Plot_Write_Filling_Legend(FILE *stream) {
+void Plot_Write_Filling_Legend(FILE *stream)
+{
     // TODO(oli-line): the heading line Oli_Printf_Line(stream, "%s", "╬bAuswahl an Füllmustern zur
     // Schichtdarstelllung im Ausdruck:") once the output-list writer has its text lines.
     Plot_Begin_Window_Plain(stream, 0.0, 26.0, 15.0, 0.0, 1.0, 1.0);
@@ -310,7 +334,8 @@ void Plot_Write_Filling_Legend(FILE *stream) {
 
 // Circular shapes.
 
-void Plot_Draw_Arc(double cx, double cy, double d, double start, double sweep) {
+void Plot_Draw_Arc(double cx, double cy, double d, double start, double sweep)
+{
     double r = d / 2.0, s, e;
     arc_span(start, sweep, &s, &e);
     double step = (e - s) * 180.0 / pi > 180.0 ? pi / 16.0 : pi / 32.0;
@@ -325,7 +350,8 @@ void Plot_Draw_Arc(double cx, double cy, double d, double start, double sweep) {
     Plot_DizaVoru_Close_Group();
 }
 
-void Plot_Draw_Arc_Round(double cx, double cy, double d, double start, double sweep) {
+void Plot_Draw_Arc_Round(double cx, double cy, double d, double start, double sweep)
+{
     const Plot_Window_State &w = plot_window;
     double r = d / 2.0, s, e;
     arc_span(start, sweep, &s, &e);
@@ -357,7 +383,8 @@ void Plot_Draw_Arc_Round(double cx, double cy, double d, double start, double sw
     Plot_DizaVoru_Close_Group();
 }
 
-void Plot_Fill_Sector(double cx, double cy, double d, double start, double sweep) {
+void Plot_Fill_Sector(double cx, double cy, double d, double start, double sweep)
+{
     const Plot_Window_State &w = plot_window;
     double r = d / 2.0, s, e;
     arc_span(start, sweep, &s, &e);
@@ -380,7 +407,8 @@ void Plot_Fill_Sector(double cx, double cy, double d, double start, double sweep
 namespace {
 
 // Filled circle as a 32-gon; round: y offsets measured with the x scale.
-void fill_circle(double cx, double cy, double d, bool round) {
+void fill_circle(double cx, double cy, double d, bool round)
+{
     const Plot_Window_State &w = plot_window;
     double r = d / 2.0;
     Plot_Widen_Bounding_Box(cx - d, cy - d);
@@ -389,8 +417,7 @@ void fill_circle(double cx, double cy, double d, bool round) {
     Util_Fprintf(w.plot_doc_stream, " 18 %d", 32);
     for (int k = 0; k < 32; k++) {
         double a = k * pi / 16.0;
-        double y = round ? cy * w.scale_y + r * std::sin(a) * w.scale_x
-                         : (cy + r * std::sin(a)) * w.scale_y;
+        double y = round ? cy * w.scale_y + r * std::sin(a) * w.scale_x : (cy + r * std::sin(a)) * w.scale_y;
         Util_Fprintf(w.plot_doc_stream, " %lf %lf", (cx + r * std::cos(a)) * w.scale_x, y);
     }
     Util_Fprintf(w.plot_doc_stream, "\n");
@@ -408,7 +435,8 @@ void Plot_Fill_Circle(double cx, double cy, double d) { fill_circle(cx, cy, d, f
 
 void Plot_Fill_Circle_Round(double cx, double cy, double d) { fill_circle(cx, cy, d, true); }
 
-void Plot_Fill_Ring(double cx, double cy, double d_outer, double d_inner) {
+void Plot_Fill_Ring(double cx, double cy, double d_outer, double d_inner)
+{
     const Plot_Window_State &w = plot_window;
     double ro = d_outer / 2.0, ri = d_inner / 2.0;
     Plot_Widen_Bounding_Box(cx - d_outer, cy - d_outer);
@@ -431,7 +459,8 @@ void Plot_Fill_Ring(double cx, double cy, double d_outer, double d_inner) {
     }
 }
 
-void Plot_Draw_Slot(double x, double y, double w, double h) {
+void Plot_Draw_Slot(double x, double y, double w, double h)
+{
     if (w > h) {
         double cl = x - w / 2.0 + h / 2.0, cr = x + w / 2.0 - h / 2.0;
         Plot_Draw_Line(cl, y + h / 2.0, cr, y + h / 2.0);
@@ -446,7 +475,8 @@ void Plot_Draw_Slot(double x, double y, double w, double h) {
     }
 }
 
-void Plot_Fill_Slot(double x, double y, double w, double h) {
+void Plot_Fill_Slot(double x, double y, double w, double h)
+{
     const Plot_Window_State &ws = plot_window;
     double cl = x - w / 2.0 + h / 2.0, cr = x + w / 2.0 - h / 2.0;
     Plot_Widen_Bounding_Box(cl, y - h / 2.0);

@@ -14,16 +14,15 @@ void Plot_Draw_Rectangle_Centred(double x, double y, double w, double h);
 void Plot_Draw_Polyline(int n, const double *xs, const double *ys);
 void Plot_Draw_Box(double x1, double y1, double x2, double y2);
 void Plot_Draw_Box_Centred(double x, double y, double w, double h);
-void Plot_Draw_Box_With_Hole(double x1, double y1, double x2, double y2, double x3, double y3,
-                             double x4, double y4);
+void Plot_Draw_Box_With_Hole(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                             double y4);
 void Plot_Write_Polygon(int n, const double *xs, const double *ys);
 void Plot_Fill_Polygon(int n, const double *xs, const double *ys);
 void Plot_Fill_Triangle(const double *xs, const double *ys);
 void Plot_Draw_Thick_Line(double x1, double y1, double x2, double y2, double width, int outline);
-void Plot_Fill_Area_With_Holes(int n, const double *xs, const double *ys, int gap_count,
-                               const int *gap_sizes, const double *gap_xs, const double *gap_ys,
-                               int circle_count, const double *circle_xs,
-                               const double *circle_ys, const double *circle_areas);
+void Plot_Fill_Area_With_Holes(int n, const double *xs, const double *ys, int gap_count, const int *gap_sizes,
+                               const double *gap_xs, const double *gap_ys, int circle_count,
+                               const double *circle_xs, const double *circle_ys, const double *circle_areas);
 
 // Sort comparators on point records (two doubles, x then y).
 int Plot_Compare_X_Descending(const void *a, const void *b);

@@ -13,7 +13,8 @@ namespace {
 const double rad_to_deg = 57.29577951308232;
 
 // Record 9: an aligned text at an unturned point.
-void write_aligned(double x, double y, int anchor, int align, int angle_mode, const char *text) {
+void write_aligned(double x, double y, int anchor, int align, int angle_mode, const char *text)
+{
     if (!text) text = "";
     Plot_Window_State &w = plot_window;
     double px = x * w.scale_x, py = y * w.scale_y;
@@ -22,25 +23,27 @@ void write_aligned(double x, double y, int anchor, int align, int angle_mode, co
 }
 
 // Record 14 with the text angle relative to the window, then the turned point.
-void begin_rotated(double x, double y, double *tx, double *ty) {
+void begin_rotated(double x, double y, double *tx, double *ty)
+{
     Plot_Window_State &w = plot_window;
     Util_Fprintf(w.plot_doc_stream, " 14 %lf 0\n", (w.text_angle - w.rotation) * rad_to_deg);
     Plot_Turn_Point(x, y, tx, ty);
 }
 
-void write_rotated_aligned(double x, double y, int anchor, int align, const char *text) {
+void write_rotated_aligned(double x, double y, int anchor, int align, const char *text)
+{
     if (!text) text = "";
     Plot_Window_State &w = plot_window;
     double tx, ty;
     begin_rotated(x, y, &tx, &ty);
     double px = tx * w.scale_x, py = ty * w.scale_y;
-    Util_Fprintf(w.plot_doc_stream, " 10 %lf %lf %lf %lf %d «%s»\n", px, py, px, py, anchor,
-                 text);
+    Util_Fprintf(w.plot_doc_stream, " 10 %lf %lf %lf %lf %d «%s»\n", px, py, px, py, anchor, text);
     Plot_DizaVoru_Text(text, align, tx, ty, 0, (w.rotation + w.text_angle) * rad_to_deg);
 }
 
 // Box label: frame of half height e about the point, then the text.
-void draw_framed_text(double x, double y, double e, const char *text) {
+void draw_framed_text(double x, double y, double e, const char *text)
+{
     if (!text) text = "";
     double n = (double)strlen(text);
     double w = (n > 1.1 ? 0.8 * n : n) * e;
@@ -57,57 +60,73 @@ void draw_framed_text(double x, double y, double e, const char *text) {
 
 } // namespace
 
-int Plot_Text_Anchor(int vertical_code, int horizontal_code) {
+int Plot_Text_Anchor(int vertical_code, int horizontal_code)
+{
     int h = horizontal_code == 1 ? 4 : (horizontal_code == 4 ? 2 : 1);
     int v = vertical_code == 0 ? 0 : (vertical_code == 4 ? 8 : 24);
     return 200 + h + v;
 }
 
-int Plot_Text_Alignment(int vertical_code, int horizontal_code) {
+int Plot_Text_Alignment(int vertical_code, int horizontal_code)
+{
     int column;
     switch (horizontal_code) {
-    case 3: column = 0; break;
-    case 4: column = 1; break;
-    case 1: column = 2; break;
-    default: return 5;
+    case 3:
+        column = 0;
+        break;
+    case 4:
+        column = 1;
+        break;
+    case 1:
+        column = 2;
+        break;
+    default:
+        return 5;
     }
     switch (vertical_code) {
-    case 0: return 1 + column;
-    case 4: return 4 + column;
-    case 2: return 7 + column;
-    default: return 5;
+    case 0:
+        return 1 + column;
+    case 4:
+        return 4 + column;
+    case 2:
+        return 7 + column;
+    default:
+        return 5;
     }
 }
 
-void Plot_Draw_Text_At(double x, double y, const char *text) {
+void Plot_Draw_Text_At(double x, double y, const char *text)
+{
     if (!text) text = "";
     Plot_Window_State &w = plot_window;
     Util_Fprintf(w.plot_doc_stream, " 2 %lf %lf «%s»\n", x * w.scale_x, y * w.scale_y, text);
     Plot_DizaVoru_Text(text, 7, x, y, 1, 0.0);
 }
 
-void Plot_Draw_Text_Right_Aligned(double x, double y, const char *text) {
+void Plot_Draw_Text_Right_Aligned(double x, double y, const char *text)
+{
     write_aligned(x, y, 212, 6, 1, text);
 }
 
-void Plot_Draw_Text_Centred(double x, double y, const char *text) {
-    write_aligned(x, y, 210, 5, 1, text);
-}
+void Plot_Draw_Text_Centred(double x, double y, const char *text) { write_aligned(x, y, 210, 5, 1, text); }
 
-void Plot_Draw_Text_Centred_Vertical(double x, double y, const char *text) {
+void Plot_Draw_Text_Centred_Vertical(double x, double y, const char *text)
+{
     write_aligned(x, y, 466, 5, 2, text);
 }
 
-void Plot_Draw_Text_Top_Centred(double x, double y, const char *text) {
+void Plot_Draw_Text_Top_Centred(double x, double y, const char *text)
+{
     write_aligned(x, y, 226, 8, 1, text);
 }
 
-void Plot_Draw_Text_Bottom_Centred(double x, double y, const char *text) {
+void Plot_Draw_Text_Bottom_Centred(double x, double y, const char *text)
+{
     write_aligned(x, y, 202, 2, 1, text);
 }
 
-void Plot_Printf(double x, double y, int vertical_code, int horizontal_code, const char *format,
-                 ...) {
+void Plot_Printf(double x, double y, int vertical_code, int horizontal_code, const char *format, ...)
+{
     char text[256] = "";
     va_list args;
     va_start(args, format);
@@ -117,7 +136,8 @@ void Plot_Printf(double x, double y, int vertical_code, int horizontal_code, con
                   Plot_Text_Alignment(vertical_code, horizontal_code), 0, text);
 }
 
-void Plot_Draw_Text_At_Rotated(double x, double y, const char *text) {
+void Plot_Draw_Text_At_Rotated(double x, double y, const char *text)
+{
     if (!text) text = "";
     Plot_Window_State &w = plot_window;
     double tx, ty;
@@ -126,12 +146,13 @@ void Plot_Draw_Text_At_Rotated(double x, double y, const char *text) {
     Plot_DizaVoru_Text(text, 7, tx, ty, 0, (w.rotation + w.text_angle) * rad_to_deg);
 }
 
-void Plot_Draw_Text_Centred_Rotated(double x, double y, const char *text) {
+void Plot_Draw_Text_Centred_Rotated(double x, double y, const char *text)
+{
     write_rotated_aligned(x, y, 210, 5, text);
 }
 
-void Plot_Printf_Rotated(double x, double y, int vertical_code, int horizontal_code,
-                         const char *format, ...) {
+void Plot_Printf_Rotated(double x, double y, int vertical_code, int horizontal_code, const char *format, ...)
+{
     char text[256] = "";
     va_list args;
     va_start(args, format);
@@ -141,25 +162,28 @@ void Plot_Printf_Rotated(double x, double y, int vertical_code, int horizontal_c
                           Plot_Text_Alignment(vertical_code, horizontal_code), text);
 }
 
-void Plot_Draw_Text_Box(double x, double y, double height, const char *text) {
+void Plot_Draw_Text_Box(double x, double y, double height, const char *text)
+{
     Util_Fprintf(plot_window.plot_doc_stream, " 13 %lf\n", height);
     draw_framed_text(x, y, 0.8 * height / plot_window.scale_y, text);
 }
 
-void Plot_Draw_Number_Box(double x, double y, double height, int number) {
+void Plot_Draw_Number_Box(double x, double y, double height, int number)
+{
     char text[16];
     snprintf(text, sizeof text, "%d", number);
     Plot_Draw_Text_Box(x, y, height, text);
 }
 
-void Plot_Draw_Text_Box_Scaled(double x, double y, double height, double divisor,
-                               const char *text) {
+void Plot_Draw_Text_Box_Scaled(double x, double y, double height, double divisor, const char *text)
+{
     if (divisor == 0.0) return; // no size can be given to the label
     Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 2);
     draw_framed_text(x, y, 0.8 * height / divisor, text);
 }
 
-void Plot_Draw_Text_Circle(double x, double y, double height, double divisor, const char *text) {
+void Plot_Draw_Text_Circle(double x, double y, double height, double divisor, const char *text)
+{
     if (divisor == 0.0) return;
     if (!text) text = "";
     FILE *s = plot_window.plot_doc_stream;
@@ -176,7 +200,8 @@ void Plot_Draw_Text_Circle(double x, double y, double height, double divisor, co
     Plot_End_Element();
 }
 
-void Plot_Draw_Number_Circle(double x, double y, double height, double divisor, int number) {
+void Plot_Draw_Number_Circle(double x, double y, double height, double divisor, int number)
+{
     char text[16];
     snprintf(text, sizeof text, "%d", number);
     Plot_Draw_Text_Circle(x, y, height, divisor, text);

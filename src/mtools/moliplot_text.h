@@ -13,20 +13,19 @@ void Plot_Draw_Text_Centred(double x, double y, const char *text);
 void Plot_Draw_Text_Centred_Vertical(double x, double y, const char *text);
 void Plot_Draw_Text_Top_Centred(double x, double y, const char *text);
 void Plot_Draw_Text_Bottom_Centred(double x, double y, const char *text);
-void Plot_Printf(double x, double y, int vertical_code, int horizontal_code, const char *format,
-                 ...) __attribute__((format(printf, 5, 6)));
+void Plot_Printf(double x, double y, int vertical_code, int horizontal_code, const char *format, ...)
+    __attribute__((format(printf, 5, 6)));
 
 // Writers along the text angle: the point is turned, record " 14" goes first.
 void Plot_Draw_Text_At_Rotated(double x, double y, const char *text);
 void Plot_Draw_Text_Centred_Rotated(double x, double y, const char *text);
-void Plot_Printf_Rotated(double x, double y, int vertical_code, int horizontal_code,
-                         const char *format, ...) __attribute__((format(printf, 5, 6)));
+void Plot_Printf_Rotated(double x, double y, int vertical_code, int horizontal_code, const char *format, ...)
+    __attribute__((format(printf, 5, 6)));
 
 // Labels framed by a box or a circle, each one graphic element.
 void Plot_Draw_Text_Box(double x, double y, double height, const char *text);
 void Plot_Draw_Number_Box(double x, double y, double height, int number);
-void Plot_Draw_Text_Box_Scaled(double x, double y, double height, double divisor,
-                               const char *text);
+void Plot_Draw_Text_Box_Scaled(double x, double y, double height, double divisor, const char *text);
 void Plot_Draw_Text_Circle(double x, double y, double height, double divisor, const char *text);
 void Plot_Draw_Number_Circle(double x, double y, double height, double divisor, int number);
 

@@ -30,14 +30,24 @@ struct Oli_Heading_State_Rec {
     char last_number[100];
 };
 
-Oli_Heading_State_Rec oli_heading_state = {
-    {0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1}, {0.28, 0.28, 0.28, 0.28, 0.28, 0.28}, 3, 2, 3, -1, 0, 0, 1, "???"};
+Oli_Heading_State_Rec oli_heading_state = {{0, 0, 0, 0, 0, 0},
+                                           {1, 1, 1, 1, 1, 1},
+                                           {0.28, 0.28, 0.28, 0.28, 0.28, 0.28},
+                                           3,
+                                           2,
+                                           3,
+                                           -1,
+                                           0,
+                                           0,
+                                           1,
+                                           "???"};
 
 double style_width(int style) { return style == 1 ? 0.28 : 0.48; }
 
 void widths_from_styles()
 {
-    for (int i = 0; i < max_levels; ++i) oli_heading_state.widths[i] = style_width(oli_heading_state.styles[i]);
+    for (int i = 0; i < max_levels; ++i)
+        oli_heading_state.widths[i] = style_width(oli_heading_state.styles[i]);
 }
 
 int effective_levels_in_use()
@@ -99,7 +109,8 @@ void write_heading(FILE *stream, int level, const std::string &text, int enter_b
     if (level == 0) {
         int remembered = Doc_Get_Para_Format();
         OLI_setYPositionCM(stream, 1, 0.114f);
-        if (remembered == 4) Doc_Printf(stream, "╬H%s╬r\n", text.c_str());
+        if (remembered == 4)
+            Doc_Printf(stream, "╬H%s╬r\n", text.c_str());
         else {
             Doc_Set_Para_Format(4);
             Doc_Printf(stream, "╬H%s╬r\n", text.c_str());
@@ -108,8 +119,10 @@ void write_heading(FILE *stream, int level, const std::string &text, int enter_b
         Doc_End_Paragraph(stream);
         return;
     }
-    if (Oli_Get_Format_Level() > 334) Oli_Write_Heading_Para(stream, level, text.c_str(), enter_bookmark, kind);
-    else Oli_Write_Heading_Graphic(stream, level, text.c_str(), enter_bookmark, kind);
+    if (Oli_Get_Format_Level() > 334)
+        Oli_Write_Heading_Para(stream, level, text.c_str(), enter_bookmark, kind);
+    else
+        Oli_Write_Heading_Graphic(stream, level, text.c_str(), enter_bookmark, kind);
     if (level == 1) OLI_setYPositionCM(stream, 1, -0.19f);
 }
 
@@ -238,7 +251,8 @@ void Oli_Write_Heading_Para(FILE *stream, int level, const char *text, int enter
         bookmark = cut("\xCE@" + number + " " + t);
         if (tab) column = number_column_width();
     }
-    if (enter_bookmark && l <= oli_heading_state.bookmark_depth) OLI_setBookmark(stream, kind, bookmark.c_str());
+    if (enter_bookmark && l <= oli_heading_state.bookmark_depth)
+        OLI_setBookmark(stream, kind, bookmark.c_str());
     if (!oli_heading_state.print_on) return;
     Doc_Set_Para_Format(format_code);
     if (tab) Doc_Set_Tabs(17, nullptr, &column, 1);

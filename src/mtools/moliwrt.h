@@ -7,7 +7,8 @@
 
 // Heading of the given level (0 unnumbered bold, 1-6 numbered, above 6 counts
 // as 6); bookmark levels nested by heading level.
-void Oli_Printf_Heading(FILE *stream, int level, const char *format, ...) __attribute__((format(printf, 3, 4)));
+void Oli_Printf_Heading(FILE *stream, int level, const char *format, ...)
+    __attribute__((format(printf, 3, 4)));
 // The same, entered in the bookmark list with the caller's kind.
 void Oli_Printf_Heading_Bookmark(FILE *stream, int level, int kind, const char *format, ...)
     __attribute__((format(printf, 4, 5)));

@@ -17,7 +17,6 @@
 #include <cstring>
 #include <string>
 
-
 Position_Rec position_info;
 char doc_output_path[UTIL_MAX_PATH + 1];
 char position_file_name[UTIL_MAX_PATH + 1];
@@ -43,15 +42,13 @@ const Product_Entry *Host_Product(void)
 {
     int host = CurOb_Application_Number();
     for (const Product_Entry &e : product_table)
-        if (e.host == host)
-            return &e;
+        if (e.host == host) return &e;
     return nullptr;
 }
 
 void Copy_Code(char *code, const char *value)
 {
-    if (!code)
-        return;
+    if (!code) return;
     code[0] = value[0];
     code[1] = value[1];
     code[2] = '\0';
@@ -63,16 +60,14 @@ Util_Atomic_Rec open_documents[4];
 FILE *Create_Document(void)
 {
     for (Util_Atomic_Rec &rec : open_documents)
-        if (!rec.stream)
-            return Util_Open_Base_Atomic(doc_output_path, "w", &rec);
+        if (!rec.stream) return Util_Open_Base_Atomic(doc_output_path, "w", &rec);
     return nullptr;
 }
 
 void Copy_Bounded(char *target, size_t size, const char *source)
 {
     size_t n = source ? strnlen(source, size - 1) : 0;
-    if (n)
-        std::memcpy(target, source, n);
+    if (n) std::memcpy(target, source, n);
     target[n] = '\0';
 }
 
@@ -83,11 +78,9 @@ int Ok(int n) { return n < 0 ? -1 : 0; }
 // Utilisation and result cells; they differ in format and in the red colour.
 int Print_Cell(FILE *stream, double governing, double value, bool three_decimals)
 {
-    if (!stream)
-        return -1;
+    if (!stream) return -1;
     const char *number = three_decimals ? "%7.3lf" : "%7.2lf";
-    if (governing < -1.1)
-        return Ok(std::fprintf(stream, three_decimals ? " %7.3lf" : " %7.2lf", value));
+    if (governing < -1.1) return Ok(std::fprintf(stream, three_decimals ? " %7.3lf" : " %7.2lf", value));
     if (value > 0.0001) {
         bool red = three_decimals && value > 1.001;
         int r = 0;
@@ -99,31 +92,26 @@ int Print_Cell(FILE *stream, double governing, double value, bool three_decimals
         } else {
             r |= Ok(std::fprintf(stream, number, value));
         }
-        if (red)
-            r |= Ok(std::fprintf(stream, "%s", Doc_Get_Color_Reset()));
+        if (red) r |= Ok(std::fprintf(stream, "%s", Doc_Get_Color_Reset()));
         return r;
     }
-    if (value > -0.0001)
-        return Ok(std::fprintf(stream, "%s", three_decimals ? "   ---  " : "    --- "));
+    if (value > -0.0001) return Ok(std::fprintf(stream, "%s", three_decimals ? "   ---  " : "    --- "));
     return Ok(std::fprintf(stream, "%s  Fehler%s", Doc_Get_Color_Red(), Doc_Get_Color_Reset()));
 }
 
 int Print_Marked(FILE *stream, double r1, double r2, double value, const char *format, double tolerance)
 {
-    if (!stream)
-        return -1;
+    if (!stream) return -1;
     bool mark = std::fabs(value - r1) < tolerance || std::fabs(value - r2) < tolerance;
     int r = Ok(std::fprintf(stream, " %s", mark ? "╬u" : ""));
     r |= Ok(std::fprintf(stream, format, value));
-    if (mark)
-        r |= Ok(std::fprintf(stream, "╬r"));
+    if (mark) r |= Ok(std::fprintf(stream, "╬r"));
     return r;
 }
 
 int Print_Real(FILE *stream, const char *format, double value)
 {
-    if (!stream)
-        return -1;
+    if (!stream) return -1;
     return Ok(std::fprintf(stream, format, value));
 }
 
@@ -142,16 +130,13 @@ const char *Doc_Get_Product_Header(void)
 {
     static char header[256];
     const char *folder = CurOb_Privat_Datapath();
-    if (Empty(folder))
-        return nullptr;
+    if (Empty(folder)) return nullptr;
     try {
         std::string path = folder;
-        if (path.back() != '\\' && path.back() != '/')
-            path += '\\';
+        if (path.back() != '\\' && path.back() != '/') path += '\\';
         path += "VERSION";
         FILE *file = Util_Fopen_Path(path.c_str(), "r");
-        if (!file)
-            return nullptr;
+        if (!file) return nullptr;
         std::string first, line;
         bool read = Text_Read_Line(file, first);
         while (read && Text_Read_Line(file, line)) {
@@ -162,8 +147,7 @@ const char *Doc_Get_Product_Header(void)
             }
         }
         std::fclose(file);
-        if (!read)
-            return nullptr;
+        if (!read) return nullptr;
         char code[3];
         Util_Get_Host_Product_Code(code);
         if (first.size() >= 8) {
@@ -181,8 +165,7 @@ FILE *Doc_Open_Output(const char *number, const char *name, int continue_page, d
                       int unnumbered)
 {
     FILE *doc = Create_Document();
-    if (!doc)
-        return nullptr;
+    if (!doc) return nullptr;
 
     Reset_Headings(0, 0, unnumbered ? 3 : 1);
     Oli_Set_Bookmark_Depth(6);
@@ -218,22 +201,18 @@ FILE *Doc_Open_Output(const char *number, const char *name, int continue_page, d
 
 int Doc_Close_Output(FILE *stream)
 {
-    if (!stream)
-        return 0;
+    if (!stream) return 0;
     Doc_End_Paragraph(stream);
     for (Util_Atomic_Rec &rec : open_documents)
-        if (rec.stream == stream)
-            return Util_Commit_Atomic(&rec) == 0 ? 0 : EOF;
+        if (rec.stream == stream) return Util_Commit_Atomic(&rec) == 0 ? 0 : EOF;
     return std::fclose(stream);
 }
 
 FILE *Doc_Open_Output_Plain(const char *number, const char *name, int continue_page)
 {
     FILE *doc = Create_Document();
-    if (!doc)
-        return nullptr;
-    if (!continue_page)
-        std::fprintf(doc, "#NEWPAGE\n");
+    if (!doc) return nullptr;
+    if (!continue_page) std::fprintf(doc, "#NEWPAGE\n");
     OLI_setFlags(doc, 896);
     OLI_setLayout(doc, 4115);
     std::fprintf(doc, "#CONTENTS\n POS. %s: %s\n", number ? number : "", name ? name : "");
@@ -243,8 +222,7 @@ FILE *Doc_Open_Output_Plain(const char *number, const char *name, int continue_p
 FILE *Doc_Open_Table_File(const char *name)
 {
     FILE *file = Util_Open_Base_File(name, "w+");
-    if (file)
-        std::fprintf(file, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    if (file) std::fprintf(file, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
     return file;
 }
 
@@ -253,8 +231,7 @@ FILE *Doc_Open_Table_File(const char *name)
 
 int Doc_Print_Remarks(FILE *stream, const char *remarks)
 {
-    if (!stream || Empty(remarks))
-        return -1;
+    if (!stream || Empty(remarks)) return -1;
     int r = Doc_Printf(stream, "╬HVorbemerkungen\n");
     Dlg_Print_User_Comment(stream, remarks);
     Doc_Add_Space(0.3);
@@ -263,25 +240,21 @@ int Doc_Print_Remarks(FILE *stream, const char *remarks)
 
 int Doc_Print_List_Item(FILE *stream, int index, int per_line, const char *item)
 {
-    if (!stream || Empty(item))
-        return -1;
-    if (per_line <= 0)
-        per_line = 3;
+    if (!stream || Empty(item)) return -1;
+    if (per_line <= 0) per_line = 3;
     int r = 0;
-    if (index > 0)
-        r = Doc_Printf(stream, "%s", index % per_line != 0 ? ";  " : "\n");
+    if (index > 0) r = Doc_Printf(stream, "%s", index % per_line != 0 ? ";  " : "\n");
     // The item is printed as a text, never read as a format.
-    if (Doc_Printf(stream, "%s", item) != 0)
-        r = -1;
+    if (Doc_Printf(stream, "%s", item) != 0) r = -1;
     return r;
 }
 
 int Doc_Write_Font_Picture(FILE *stream, const char *symbol, double width, double height)
 {
-    if (!stream || Empty(symbol) || width < 1.0 || height < 0.5)
-        return -1;
-    int n = std::fprintf(stream, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 %lf 0 %lf\n27 0 %lf %%FONT%%\\%s.ocm\n-1\n",
-                         width, height, height, symbol);
+    if (!stream || Empty(symbol) || width < 1.0 || height < 0.5) return -1;
+    int n =
+        std::fprintf(stream, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 %lf 0 %lf\n27 0 %lf %%FONT%%\\%s.ocm\n-1\n",
+                     width, height, height, symbol);
     return Ok(n);
 }
 
@@ -315,29 +288,24 @@ int Doc_Print_Real_9_2(FILE *stream, double value) { return Print_Real(stream, "
 
 int Util_Read_Position_File(const char *key)
 {
-    if (!key)
-        return 1;
+    if (!key) return 1;
     // The title file is named by the first four characters of the object key. A
     // key given with its folder keeps the folder: only its last part is cut.
     const char *last = key;
     for (const char *c = key; *c; ++c)
-        if (*c == '\\' || *c == '/')
-            last = c + 1;
+        if (*c == '\\' || *c == '/') last = c + 1;
     char path[UTIL_MAX_PATH + 8];
     int n = std::snprintf(path, sizeof path, "%.*s%.4s%.*s", static_cast<int>(last - key), key, last,
                           UTIL_MAX_PATH, position_file_name);
-    if (n < 0 || n > UTIL_MAX_PATH)
-        return 1;
+    if (n < 0 || n > UTIL_MAX_PATH) return 1;
     return Util_Read_Position_File_Path(path);
 }
 
 int Util_Read_Position_File_Path(const char *path)
 {
-    if (!path)
-        return 1;
+    if (!path) return 1;
     FILE *file = Util_Fopen_Path(path, "r");
-    if (!file)
-        return 1;
+    if (!file) return 1;
     int result = 1;
     try {
         position_info.number[0] = '\0';
@@ -347,7 +315,8 @@ int Util_Read_Position_File_Path(const char *path)
             size_t colon = line.find(':');
             if (colon != std::string::npos) {
                 // One line: number, ':' and name.
-                Copy_Bounded(position_info.number, sizeof position_info.number, line.substr(0, colon).c_str());
+                Copy_Bounded(position_info.number, sizeof position_info.number,
+                             line.substr(0, colon).c_str());
                 Copy_Bounded(position_info.name, sizeof position_info.name, line.c_str() + colon + 1);
                 result = 0;
             } else if (Text_Read_Line(file, line)) {
@@ -372,12 +341,10 @@ int Util_Read_Position_File_Path(const char *path)
 void Doc_Init_Table_Colours(void)
 {
     static bool done = false;
-    if (done)
-        return;
+    if (done) return;
     done = true;
     int colours[OLI_TABLE_COLOUR_COUNT];
-    if (!getOLITableColours(colours))
-        return;
+    if (!getOLITableColours(colours)) return;
     colours[0] = colours[1] = Nearest_Color_Index(240, 240, 240);
     colours[4] = BUTTON_CI;
     setOLITableColours(colours);
@@ -387,8 +354,7 @@ int Doc_Show_Error_List(FILE *stream)
 {
     static bool first = true;
     static int settings[OLI_TABLE_SHEET_SETTINGS];
-    if (!stream)
-        return -1;
+    if (!stream) return -1;
     std::fseek(stream, 0, SEEK_END);
     std::fprintf(stream, "#END_OF_TEXT\n");
     std::rewind(stream);
@@ -406,24 +372,20 @@ int Doc_Show_Error_List(FILE *stream)
 
 int Doc_Append_Text_File(FILE *target, FILE *source)
 {
-    if (!target || !source)
-        return 1;
+    if (!target || !source) return 1;
     std::rewind(source);
     char piece[200];
-    while (std::fgets(piece, sizeof piece, source))
-        std::fputs(piece, target);
+    while (std::fgets(piece, sizeof piece, source)) std::fputs(piece, target);
     std::fprintf(target, "#END_OF_TEXT\n");
     return 0;
 }
 
 int Doc_Write_Proof_Impossible(FILE *target, FILE *source)
 {
-    if (!target)
-        return 1;
+    if (!target) return 1;
     std::fprintf(target, " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n");
     std::fprintf(target, "#END_OF_TEXT\n");
-    if (source)
-        Doc_Append_Text_File(target, source);
+    if (source) Doc_Append_Text_File(target, source);
     return 0;
 }
 
@@ -442,33 +404,28 @@ void Util_Do_Nothing(void) {}
 
 int Util_Print_Text_Line(FILE *stream, int value, const char *text)
 {
-    if (stream)
-        std::fprintf(stream, " %s\n", text ? text : "");
+    if (stream) std::fprintf(stream, " %s\n", text ? text : "");
     return value;
 }
 
 int Util_Scan_Quoted(FILE *stream, char *buffer)
 {
-    if (!stream || !buffer)
-        return 1;
+    if (!stream || !buffer) return 1;
     buffer[0] = '\0';
     return std::fscanf(stream, " «%100[^»]»", buffer) == 1 ? 0 : 1;
 }
 
 int Util_Print_Quoted(FILE *stream, const char *text)
 {
-    if (!stream || !text)
-        return 1;
+    if (!stream || !text) return 1;
     return std::fprintf(stream, "«%s»\n", text) < 0 ? 1 : 0;
 }
 
 int Util_Copy_Text_File(const char *source, const char *target)
 {
-    if (!source || !target || !Util_Access_Path(source, 0))
-        return 1;
+    if (!source || !target || !Util_Access_Path(source, 0)) return 1;
     FILE *in = Util_Fopen_Path(source, "r");
-    if (!in)
-        return 1;
+    if (!in) return 1;
     Util_Atomic_Rec rec{};
     FILE *out = Util_Open_Atomic(target, "w", &rec);
     if (!out) {
@@ -476,8 +433,7 @@ int Util_Copy_Text_File(const char *source, const char *target)
         return 1;
     }
     int c;
-    while ((c = std::fgetc(in)) != EOF)
-        std::fputc(c, out);
+    while ((c = std::fgetc(in)) != EOF) std::fputc(c, out);
     bool read_error = std::ferror(in) != 0;
     std::fclose(in);
     if (read_error) {
@@ -491,11 +447,9 @@ const char *Util_Split_Drive_Dir(const char *path)
 {
     static char result[UTIL_MAX_DRIVE + UTIL_MAX_DIR];
     result[0] = '\0';
-    if (!path)
-        return result;
+    if (!path) return result;
     char full[UTIL_MAX_PATH + 1];
-    if (!Util_Full_Path(full, path, sizeof full))
-        return result;
+    if (!Util_Full_Path(full, path, sizeof full)) return result;
     char drive[UTIL_MAX_DRIVE], dir[UTIL_MAX_DIR];
     Util_Split_Path(full, drive, dir, nullptr, nullptr);
     std::snprintf(result, sizeof result, "%s%s", drive, dir);
@@ -528,8 +482,7 @@ void Util_Get_Host_Folder_Number_2(char *code)
 
 void Util_Draw_Picture_Page(const char *name, double a, double b)
 {
-    if (!name)
-        return;
+    if (!name) return;
     int w = NPIXEL_X, h = NPIXEL_Y;
     pxFgc(Nearest_Color_Index(235, 245, 225));
     pxRect(7, 42, w - 8, h - 8);

@@ -13,10 +13,7 @@ int user_comment_wrap_width = 600;
 
 namespace {
 
-int Prefix_Width(const char *text, size_t length)
-{
-    return pxQTxX(std::string(text, length).c_str());
-}
+int Prefix_Width(const char *text, size_t length) { return pxQTxX(std::string(text, length).c_str()); }
 
 bool Is_Trivial(const char *comment)
 {
@@ -39,8 +36,7 @@ void Print_Wrapped_Paragraph(FILE *stream, const char *comment, int wrap_width)
 
 int Dlg_Print_User_Comment(FILE *stream, const char *comment)
 {
-    if (!comment)
-        return -1;
+    if (!comment) return -1;
     size_t i = 0;
     while (comment[i]) {
         if (comment[i] == '\n') {
@@ -65,20 +61,17 @@ int Dlg_Print_User_Comment(FILE *stream, const char *comment)
             }
         }
         std::string line(comment + i, len);
-        if (line.back() != '\n')
-            line += '\n';
+        if (line.back() != '\n') line += '\n';
         Doc_Printf(stream, "%s", line.c_str());
         i = next;
-        if (comment[i] == '\n')
-            ++i;
+        if (comment[i] == '\n') ++i;
     }
     return 0;
 }
 
 void Doc_Print_User_Comment_With_Logo(FILE *stream, const char *comment)
 {
-    if (Is_Trivial(comment))
-        return;
+    if (Is_Trivial(comment)) return;
     OLI_setFlags(stream, 0x1000000);
     OLI_setFlags(stream, 0x8000000);
     OLI_setFlags(stream, 0x200);
@@ -97,8 +90,7 @@ void Doc_Print_User_Comment_With_Logo(FILE *stream, const char *comment)
 
 void Doc_Print_User_Comment_Block(FILE *stream, const char *comment)
 {
-    if (Is_Trivial(comment))
-        return;
+    if (Is_Trivial(comment)) return;
     OLI_setFlags(stream, 0x1000000);
     OLI_setFlags(stream, 0x8000000);
     OLI_setFlags(stream, 0x200);

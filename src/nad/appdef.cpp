@@ -165,14 +165,25 @@ void NAD_Set_Used_EC3_Parts(void)
         for (int p : positions) nad_ec3_parts[p] = 1;
     };
     switch (NAD_Find_App_Definition()) {
-    case 150: set({0, 1, 2, 3}); break;
-    case 151: set({0, 1, 4, 5}); break;
+    case 150:
+        set({0, 1, 2, 3});
+        break;
+    case 151:
+        set({0, 1, 4, 5});
+        break;
     case 152:
-    case 153: set({0, 1, 2}); break;
-    case 154: set({0, 1, 2, 6}); break;
+    case 153:
+        set({0, 1, 2});
+        break;
+    case 154:
+        set({0, 1, 2, 6});
+        break;
     case 34:
-    case 242: set({0, 4}); break;
-    default: break;
+    case 242:
+        set({0, 4});
+        break;
+    default:
+        break;
     }
 }
 

@@ -10,8 +10,8 @@ struct NAD_App_Def {
     char *service;          // "#SERVICE" or "#GROUP" text
     char *flag_strings[10]; // string k for Eurocode k; null when absent
     int mask;
-    int number;             // application number from the file name
-    int has_list;           // 1 when the ten strings were read
+    int number;   // application number from the file name
+    int has_list; // 1 when the ten strings were read
 };
 
 extern int nad_app_number;    // -1 until a scan or lookup, 0 when nothing matched

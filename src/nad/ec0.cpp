@@ -11,28 +11,25 @@ namespace {
 // Persistent building factors (sup, inf) per action kind.
 const double bldg_persistent[7][2] = {{1.35, 1.00}, {1.50, 0}, {1.35, 0}, {1.00, 0},
                                       {1.00, 1.00}, {0, 0},    {0, 0}};
-const double bldg_psi_default[12][4] = {
-    {0.7, 0.5, 0.3, 0.3}, {0.7, 0.7, 0.6, 0.6}, {1.0, 0.9, 0.8, 0.8}, {0.7, 0.7, 0.6, 0.6},
-    {0.7, 0.5, 0.3, 0.3}, {0, 0, 0, 0},         {0.5, 0.2, 0, 0.5},   {0.7, 0.5, 0.2, 0.5},
-    {0.6, 0.2, 0, 0},     {0.6, 0.5, 0, 0},     {1.0, 1.0, 1.0, 1.0}, {0.8, 0.7, 0.5, 0.5}};
-const double bridge_persistent[15][2] = {{1.35, 1.00}, {1.00, 1.00}, {1.00, 1.00}, {1.20, 1.00},
-                                         {1.20, 0},    {1.35, 0},    {1.50, 0},    {1.50, 0},
-                                         {1.45, 0},    {1.20, 0},    {1.50, 0},    {1.50, 0},
-                                         {1.50, 0},    {0, 0},       {0, 0}};
-const double road_default[14][3] = {{0.75, 0.75, 0}, {0.40, 0.40, 0}, {0.40, 0.40, 0},
-                                    {0, 0.75, 0},    {0, 0, 0},       {0, 0.40, 0},
-                                    {0, 0, 0},       {0, 0, 0},       {0.60, 0.20, 0},
-                                    {0.80, 0, 0},    {1.00, 0, 0},    {0.60, 0.60, 0.50},
+const double bldg_psi_default[12][4] = {{0.7, 0.5, 0.3, 0.3}, {0.7, 0.7, 0.6, 0.6}, {1.0, 0.9, 0.8, 0.8},
+                                        {0.7, 0.7, 0.6, 0.6}, {0.7, 0.5, 0.3, 0.3}, {0, 0, 0, 0},
+                                        {0.5, 0.2, 0, 0.5},   {0.7, 0.5, 0.2, 0.5}, {0.6, 0.2, 0, 0},
+                                        {0.6, 0.5, 0, 0},     {1.0, 1.0, 1.0, 1.0}, {0.8, 0.7, 0.5, 0.5}};
+const double bridge_persistent[15][2] = {{1.35, 1.00}, {1.00, 1.00}, {1.00, 1.00}, {1.20, 1.00}, {1.20, 0},
+                                         {1.35, 0},    {1.50, 0},    {1.50, 0},    {1.45, 0},    {1.20, 0},
+                                         {1.50, 0},    {1.50, 0},    {1.50, 0},    {0, 0},       {0, 0}};
+const double road_default[14][3] = {{0.75, 0.75, 0}, {0.40, 0.40, 0}, {0.40, 0.40, 0}, {0, 0.75, 0},
+                                    {0, 0, 0},       {0, 0.40, 0},    {0, 0, 0},       {0, 0, 0},
+                                    {0.60, 0.20, 0}, {0.80, 0, 0},    {1.00, 0, 0},    {0.60, 0.60, 0.50},
                                     {0.80, 0, 0},    {1.00, 0, 1.00}};
-const double foot_default[7][3] = {{0.40, 0.40, 0}, {0, 0, 0},          {0, 0, 0},   {0.30, 0.20, 0},
-                                   {0.60, 0.60, 0.50}, {0.80, 0, 0},   {1.00, 0, 1.00}};
+const double foot_default[7][3] = {{0.40, 0.40, 0},    {0, 0, 0},    {0, 0, 0},      {0.30, 0.20, 0},
+                                   {0.60, 0.60, 0.50}, {0.80, 0, 0}, {1.00, 0, 1.00}};
 const double rail_default[31][3] = {
-    {0.80, -0.1, 0}, {0.80, -0.1, 0}, {0, 1.00, 0},    {1.00, 0, 0},    {1.00, 1.00, 0},
-    {1.00, 0.80, 0}, {0.80, 0.50, 0}, {1.00, 1.00, 0}, {0.80, -0.2, 0}, {0.80, 0.50, 0},
-    {0.80, 0.80, 0}, {0.80, 0.80, 0}, {0.80, 0.80, 0}, {0.80, 0.80, 0}, {0.80, 0.80, 0},
-    {0.80, 0.80, 0}, {0.80, 0.80, 0}, {0.80, 0.70, 0}, {0.80, 0.70, 0}, {0.80, 0.70, 0},
-    {0.80, 0.70, 0}, {0.80, 0.70, 0}, {0.80, 0.70, 0}, {0.80, 0.60, 0}, {0.80, 0.50, 0},
-    {0.80, 0.50, 0}, {0.75, 0.50, 0}, {1.00, 0, 0},    {0.60, 0.60, 0.50}, {0.80, 0, 0},
+    {0.80, -0.1, 0}, {0.80, -0.1, 0}, {0, 1.00, 0},    {1.00, 0, 0},    {1.00, 1.00, 0},    {1.00, 0.80, 0},
+    {0.80, 0.50, 0}, {1.00, 1.00, 0}, {0.80, -0.2, 0}, {0.80, 0.50, 0}, {0.80, 0.80, 0},    {0.80, 0.80, 0},
+    {0.80, 0.80, 0}, {0.80, 0.80, 0}, {0.80, 0.80, 0}, {0.80, 0.80, 0}, {0.80, 0.80, 0},    {0.80, 0.70, 0},
+    {0.80, 0.70, 0}, {0.80, 0.70, 0}, {0.80, 0.70, 0}, {0.80, 0.70, 0}, {0.80, 0.70, 0},    {0.80, 0.60, 0},
+    {0.80, 0.50, 0}, {0.80, 0.50, 0}, {0.75, 0.50, 0}, {1.00, 0, 0},    {0.60, 0.60, 0.50}, {0.80, 0, 0},
     {1.00, 0, 1.00}};
 
 // Reads values one at a time; after the first failure nothing more is read
@@ -94,17 +91,21 @@ void NAD_EC0_Write(FILE *file, const NAD_EC0_Rec *rec)
         for (int k = 0; k < 7; k++)
             std::fprintf(file, " %.2f %.2f\n", rec->bldg_gamma[s][k][0], rec->bldg_gamma[s][k][1]);
     for (int r = 0; r < 12; r++)
-        std::fprintf(file, " %.2f %.2f %.2f\n", rec->bldg_psi[r][0], rec->bldg_psi[r][1], rec->bldg_psi[r][2]);
+        std::fprintf(file, " %.2f %.2f %.2f\n", rec->bldg_psi[r][0], rec->bldg_psi[r][1],
+                     rec->bldg_psi[r][2]);
     std::fprintf(file, " %d\n", NAD_EC0_BLOCK_VERSION);
     for (int s = 0; s < 4; s++)
         for (int k = 0; k < 15; k++)
             std::fprintf(file, " %.2f %.2f\n", rec->bridge_gamma[s][k][0], rec->bridge_gamma[s][k][1]);
     for (int r = 0; r < 14; r++)
-        std::fprintf(file, " %.2f %.2f %.2f\n", rec->road_psi[r][0], rec->road_psi[r][1], rec->road_psi[r][2]);
+        std::fprintf(file, " %.2f %.2f %.2f\n", rec->road_psi[r][0], rec->road_psi[r][1],
+                     rec->road_psi[r][2]);
     for (int r = 0; r < 7; r++)
-        std::fprintf(file, " %.2f %.2f %.2f\n", rec->foot_psi[r][0], rec->foot_psi[r][1], rec->foot_psi[r][2]);
+        std::fprintf(file, " %.2f %.2f %.2f\n", rec->foot_psi[r][0], rec->foot_psi[r][1],
+                     rec->foot_psi[r][2]);
     for (int r = 0; r < 31; r++)
-        std::fprintf(file, " %.2f %.2f %.2f\n", rec->rail_psi[r][0], rec->rail_psi[r][1], rec->rail_psi[r][2]);
+        std::fprintf(file, " %.2f %.2f %.2f\n", rec->rail_psi[r][0], rec->rail_psi[r][1],
+                     rec->rail_psi[r][2]);
     std::fprintf(file, " %.2f %.2f %.2f\n", rec->rail_a[0], rec->rail_a[1], rec->rail_a[2]);
     for (int r = 0; r < 12; r++) std::fprintf(file, " %.2f", rec->bldg_psi[r][3]);
 }
@@ -185,12 +186,12 @@ int NAD_EC0_Compare(const NAD_EC0_Rec *a, const NAD_EC0_Rec *b)
     };
     auto count = [](const auto &array) { return sizeof array / sizeof(double); };
     return differ(&a->bldg_gamma[0][0][0], &b->bldg_gamma[0][0][0], count(a->bldg_gamma)) ||
-           differ(&a->bldg_psi[0][0], &b->bldg_psi[0][0], count(a->bldg_psi)) ||
-           differ(&a->bridge_gamma[0][0][0], &b->bridge_gamma[0][0][0], count(a->bridge_gamma)) ||
-           differ(&a->road_psi[0][0], &b->road_psi[0][0], count(a->road_psi)) ||
-           differ(&a->foot_psi[0][0], &b->foot_psi[0][0], count(a->foot_psi)) ||
-           differ(&a->rail_psi[0][0], &b->rail_psi[0][0], count(a->rail_psi)) ||
-           differ(a->rail_a, b->rail_a, 3)
+                   differ(&a->bldg_psi[0][0], &b->bldg_psi[0][0], count(a->bldg_psi)) ||
+                   differ(&a->bridge_gamma[0][0][0], &b->bridge_gamma[0][0][0], count(a->bridge_gamma)) ||
+                   differ(&a->road_psi[0][0], &b->road_psi[0][0], count(a->road_psi)) ||
+                   differ(&a->foot_psi[0][0], &b->foot_psi[0][0], count(a->foot_psi)) ||
+                   differ(&a->rail_psi[0][0], &b->rail_psi[0][0], count(a->rail_psi)) ||
+                   differ(a->rail_a, b->rail_a, 3)
                ? 1
                : 0;
 }

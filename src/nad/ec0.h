@@ -15,8 +15,8 @@ struct NAD_EC0_Rec {
     double bridge_gamma[4][15][2]; // situation x action kind x (sup, inf)
     double road_psi[14][3];
     double foot_psi[7][3];
-    double rail_psi[31][3];        // psi1 of rows 0, 1 and 8 is the marker of a
-    double rail_a[3];              // a with 1, 2, 3 or more loaded tracks
+    double rail_psi[31][3]; // psi1 of rows 0, 1 and 8 is the marker of a
+    double rail_a[3];       // a with 1, 2, 3 or more loaded tracks
 };
 
 int NAD_EC0_Init(NAD_EC0_Rec *rec);

@@ -10,20 +10,24 @@
 
 namespace {
 
-const char *const bldg_kind_label[7] = {"ständige Lasten",
-                                        "veränderliche Lasten",
-                                        "Flüssigkeitsdruck/Maschinenlasten",
-                                        "Zwang",
-                                        "Vorspannung",
-                                        "außergewöhnliche Einwirkungen",
-                                        "Erdbeben"};
-const char *const bldg_psi_label[12] = {"Wohn-, Büroräume",       "Versammlungs-, Verkaufsräume",
-                                        "Lagerräume",             "Fahrzeuge bis 30 kN",
-                                        "Fahrzeuge bis 160 kN",   "Dächer",
-                                        "Schnee/Eis bis 1000 m ü.NN", "Schnee/Eis über 1000 m ü.NN",
-                                        "Wind",                   "Temperatur",
-                                        "Baugrundsetzungen",      "sonstige Einwirkungen"};
-const char *const bldg_psi_category[12] = {"A, B", "C, D", "  E ", "  F ", "  G ", "  H ", "", "", "", "", "", ""};
+const char *const bldg_kind_label[7] = {
+    "ständige Lasten", "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten",
+    "Zwang",           "Vorspannung",          "außergewöhnliche Einwirkungen",
+    "Erdbeben"};
+const char *const bldg_psi_label[12] = {"Wohn-, Büroräume",
+                                        "Versammlungs-, Verkaufsräume",
+                                        "Lagerräume",
+                                        "Fahrzeuge bis 30 kN",
+                                        "Fahrzeuge bis 160 kN",
+                                        "Dächer",
+                                        "Schnee/Eis bis 1000 m ü.NN",
+                                        "Schnee/Eis über 1000 m ü.NN",
+                                        "Wind",
+                                        "Temperatur",
+                                        "Baugrundsetzungen",
+                                        "sonstige Einwirkungen"};
+const char *const bldg_psi_category[12] = {"A, B", "C, D", "  E ", "  F ", "  G ", "  H ",
+                                           "",     "",     "",     "",     "",     ""};
 const char *const bridge_kind_label[15] = {"ständige Lasten",
                                            "Vorspannung linear",
                                            "Vorspannung nichtlinear",
@@ -53,7 +57,8 @@ const char *const road_label[14] = {"gr1a Doppelachse",
                                     "Temperaturlasten",
                                     "Schneelasten (Bauzeit)",
                                     "Lasten aus Bauausführung"};
-const char *const foot_label[7] = {"gr1╬\\ ╬r", "Q╬\\fwk╬r", "gr2╬\\ ╬r", "F╬\\wk╬r", "T╬\\k╬r", "Q╬\\Sn,k╬r", "Q╬\\c╬r"};
+const char *const foot_label[7] = {"gr1╬\\ ╬r", "Q╬\\fwk╬r",  "gr2╬\\ ╬r", "F╬\\wk╬r",
+                                   "T╬\\k╬r",   "Q╬\\Sn,k╬r", "Q╬\\c╬r"};
 const char *const rail_label[31] = {"LM 71",
                                     "SW/0",
                                     "SW/2",
@@ -96,8 +101,8 @@ const char *const situation_title[4] = {
 // width is the label column (33 buildings, 37 bridges), side the left margin
 // of the right-hand table.
 template <class Pair>
-void Gamma_Tables(FILE *f, Pair pair_of, const char *const *labels, const std::vector<std::vector<int>> &kinds,
-                  int width, const char *columns, double side)
+void Gamma_Tables(FILE *f, Pair pair_of, const char *const *labels,
+                  const std::vector<std::vector<int>> &kinds, int width, const char *columns, double side)
 {
     for (int s = 0; s < 4; s++) {
         std::fprintf(f, "#SHOWTABLE\n0 1 1\n");
@@ -139,22 +144,25 @@ void Print_Buildings(FILE *f, const NAD_EC0_Rec *r)
     const std::vector<std::vector<int>> kinds = {
         {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 6}, {0, 1, 2, 3, 4}};
     Gamma_Tables(
-        f, [r](int s, int k) { return r->bldg_gamma[s][k]; }, bldg_kind_label, kinds, 33, "1 0 -1 -1 2\n 34 40\n",
-        9.5);
+        f, [r](int s, int k) { return r->bldg_gamma[s][k]; }, bldg_kind_label, kinds, 33,
+        "1 0 -1 -1 2\n 34 40\n", 9.5);
 
     OLI_reserveSpaceCM(f, 8.0);
     std::fprintf(f, "#SHOWTABLE\n0 1 1\n");
     std::fprintf(f, " ╬HKombinationsbeiwerte\n");
-    std::fprintf(f, " Die Werte in der ©╬\\2E╬r-Spalte sind die ©╬\\2╬r-Werte für die Erdbebenbemessungssituation\n");
+    std::fprintf(
+        f, " Die Werte in der ©╬\\2E╬r-Spalte sind die ©╬\\2╬r-Werte für die Erdbebenbemessungssituation\n");
     std::fprintf(f, "1 0 -1 -1 4\n 30 41 47 53\n");
     std::fprintf(f, " %-30s %-10s  ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r    ©╬\\2E╬r \n", "Einwirkung", "Kategorie");
     for (int i = 0; i < 12; i++)
-        std::fprintf(f, " %-30s   %-5s   %5.2lf %5.2lf %5.2lf %5.2lf\n", bldg_psi_label[i], bldg_psi_category[i],
-                     r->bldg_psi[i][0], r->bldg_psi[i][1], r->bldg_psi[i][2], r->bldg_psi[i][3]);
+        std::fprintf(f, " %-30s   %-5s   %5.2lf %5.2lf %5.2lf %5.2lf\n", bldg_psi_label[i],
+                     bldg_psi_category[i], r->bldg_psi[i][0], r->bldg_psi[i][1], r->bldg_psi[i][2],
+                     r->bldg_psi[i][3]);
     std::fprintf(f, "#END_OF_TEXT\n");
 
     std::fprintf(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
-    std::fprintf(f, " ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n");
+    std::fprintf(f, " ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, "
+                    "sonstige Einwirkungen\n");
     std::fprintf(f, "            sind nicht Teil der EN 1990 (Eurocode).\n");
     std::fprintf(f, "#END_OF_TEXT\n");
     OLI_resetMaxMargin(f);
@@ -179,8 +187,8 @@ void Print_Bridges(FILE *f, const NAD_EC0_Rec *r)
     // Every situation shows the kinds 0 to 10 and "Temperatur".
     const std::vector<int> shown = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
     Gamma_Tables(
-        f, [r](int s, int k) { return r->bridge_gamma[s][k]; }, bridge_kind_label, {shown, shown, shown, shown}, 37,
-        "1 0 -1 -1 2\n 38 44\n", 9.0);
+        f, [r](int s, int k) { return r->bridge_gamma[s][k]; }, bridge_kind_label,
+        {shown, shown, shown, shown}, 37, "1 0 -1 -1 2\n 38 44\n", 9.0);
 
     OLI_storeYPosition(f, 4);
     OLI_reserveSpaceCM(f, 11.0);

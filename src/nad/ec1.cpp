@@ -318,7 +318,8 @@ void NAD_EC1_Init(NAD_EC1_Rec *ec1)
 int NAD_EC1_Select_Table_Set(int user, const char *name, NAD_EC1_Rec *ec1)
 {
     if (!ec1 || !name) return 0;
-    std::string path = user ? Data_Path("DRAM", "\\WUSL-NADs.def") : Data_Path("DATA", "\\NAD\\WUSL-Tabs.val");
+    std::string path =
+        user ? Data_Path("DRAM", "\\WUSL-NADs.def") : Data_Path("DATA", "\\NAD\\WUSL-Tabs.val");
     if (path.empty()) return 0;
     NAD_EC1_Read_Value_File(path.c_str(), name, ec1);
     return 1;

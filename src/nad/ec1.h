@@ -6,20 +6,20 @@
 #include <cstdio>
 
 struct NAD_EC1_Table_Rec {
-    char *title1;          // owned texts
+    char *title1; // owned texts
     char *title2;
-    char *value_set_name;  // name of the values last read; null until then
+    char *value_set_name; // name of the values last read; null until then
     char *head_word;
     int columns;
     int rows;
-    int loaded;            // 1 when values holds a value set
+    int loaded; // 1 when values holds a value set
     int head_a[4];
-    int head_b[4];         // [0] and [1] as differences to head_a
-    double *values;        // rows x columns, row by row
+    int head_b[4];  // [0] and [1] as differences to head_a
+    double *values; // rows x columns, row by row
 };
 
 struct NAD_EC1_Rec {
-    int table_set;         // 1 EC rules, 2 German rules
+    int table_set; // 1 EC rules, 2 German rules
     int data_a;
     int data_b;
     int table_option[10];

@@ -13,7 +13,8 @@
 
 namespace {
 
-template <size_t N> void Set(double (&dst)[N], std::initializer_list<double> values)
+template <size_t N>
+void Set(double (&dst)[N], std::initializer_list<double> values)
 {
     size_t i = 0;
     for (double v : values) {
@@ -22,7 +23,8 @@ template <size_t N> void Set(double (&dst)[N], std::initializer_list<double> val
 }
 
 // Calls f(pointer, count) for every real field but the two spares, in memory order.
-template <class Rec, class F> void Each_Real(Rec *r, F f)
+template <class Rec, class F>
+void Each_Real(Rec *r, F f)
 {
     f(r->c_min_dur, 12);
     f(r->dc_dur_gamma, 12);
@@ -30,27 +32,27 @@ template <class Rec, class F> void Each_Real(Rec *r, F f)
     f(r->gamma_s, 4);
     f(r->gamma_c_br, 4);
     f(r->gamma_s_br, 4);
-    for (auto *p : {&r->gamma_c_sls, &r->gamma_s_sls, &r->dc_dev, &r->dc_dur_st, &r->dc_dur_add,
-                    &r->alpha_cc, &r->alpha_ct, &r->alpha_cc_pl, &r->alpha_ct_pl, &r->alpha_lcc,
-                    &r->alpha_lct, &r->gamma_ce, &r->as_min_beam, &r->as_min_column, &r->as_vmin_wall,
-                    &r->as_min_beam_low, &r->as_min_column_low})
+    for (auto *p :
+         {&r->gamma_c_sls, &r->gamma_s_sls, &r->dc_dev, &r->dc_dur_st, &r->dc_dur_add, &r->alpha_cc,
+          &r->alpha_ct, &r->alpha_cc_pl, &r->alpha_ct_pl, &r->alpha_lcc, &r->alpha_lct, &r->gamma_ce,
+          &r->as_min_beam, &r->as_min_column, &r->as_vmin_wall, &r->as_min_beam_low, &r->as_min_column_low})
         f(p, 1);
     f(r->redis_k, 6);
-    for (auto *p : {&r->redis_extra, &r->c_rd_c, &r->nu_min, &r->k1_shear, &r->nu_v, &r->nu_t,
-                    &r->c_lrd_c, &r->nu_l_min, &r->k_l1, &r->nu_l, &r->nu_l_t, &r->cot_theta_min,
-                    &r->cot_theta_max, &r->nu_1, &r->nu_1l, &r->alpha_cw, &r->k_flange})
+    for (auto *p : {&r->redis_extra, &r->c_rd_c, &r->nu_min, &r->k1_shear, &r->nu_v, &r->nu_t, &r->c_lrd_c,
+                    &r->nu_l_min, &r->k_l1, &r->nu_l, &r->nu_l_t, &r->cot_theta_min, &r->cot_theta_max,
+                    &r->nu_1, &r->nu_1l, &r->alpha_cw, &r->k_flange})
         f(p, 1);
     f(r->joint_c, 4);
     f(r->joint_mu, 4);
     f(r->joint_nu, 4);
-    for (auto *p : {&r->rho_w_min, &r->cot_theta_f_t, &r->cot_theta_f_c, &r->k_p, &r->k3_crack,
-                    &r->k4_crack, &r->k1_fatigue, &r->gamma_f_fat})
+    for (auto *p : {&r->rho_w_min, &r->cot_theta_f_t, &r->cot_theta_f_c, &r->k_p, &r->k3_crack, &r->k4_crack,
+                    &r->k1_fatigue, &r->gamma_f_fat})
         f(p, 1);
     f(r->k_slender, 5);
     for (auto *p : {&r->k1_spacing, &r->beta_1, &r->beta_2, &r->theta_0_den, &r->conductivity_factor,
                     &r->k_hsc_fire, &r->k_m_hsc_fire, &r->lambda_lim, &r->alpha_cc_br, &r->alpha_ct_br,
-                    &r->c_rd_c_br, &r->nu_min_br, &r->k1_shear_br, &r->cot_theta_min_br,
-                    &r->cot_theta_max_br, &r->alpha_cw_br, &r->nu_1_br, &r->k1_fatigue_br})
+                    &r->c_rd_c_br, &r->nu_min_br, &r->k1_shear_br, &r->cot_theta_min_br, &r->cot_theta_max_br,
+                    &r->alpha_cw_br, &r->nu_1_br, &r->k1_fatigue_br})
         f(p, 1);
     f(r->stress_k, 5);
     f(&r->as_min_column_br, 1);
@@ -59,13 +61,30 @@ template <class Rec, class F> void Each_Real(Rec *r, F f)
     f(r->r_inf, 2);
 }
 
-template <class Rec, class F> void Each_Int(Rec *r, F f)
+template <class Rec, class F>
+void Each_Int(Rec *r, F f)
 {
-    for (auto *p : {&r->de_rules, &r->sw_as_min_beam, &r->sw_as_min_column, &r->sw_as_vmin_wall, &r->sw_k2,
-                    &r->sw_k4, &r->sw_nu_min, &r->sw_nu_v, &r->sw_nu_l_min, &r->sw_nu_l, &r->sw_nu_1,
-                    &r->sw_nu_1l, &r->sw_rho_w_min, &r->conductivity_choice, &r->steel_class_x,
-                    &r->hsc_class, &r->sw_lambda_lim, &r->sw_as_min_column_br, &r->sw_nu_min_br,
-                    &r->sw_nu_1_br, &r->rule_variant})
+    for (auto *p : {&r->de_rules,
+                    &r->sw_as_min_beam,
+                    &r->sw_as_min_column,
+                    &r->sw_as_vmin_wall,
+                    &r->sw_k2,
+                    &r->sw_k4,
+                    &r->sw_nu_min,
+                    &r->sw_nu_v,
+                    &r->sw_nu_l_min,
+                    &r->sw_nu_l,
+                    &r->sw_nu_1,
+                    &r->sw_nu_1l,
+                    &r->sw_rho_w_min,
+                    &r->conductivity_choice,
+                    &r->steel_class_x,
+                    &r->hsc_class,
+                    &r->sw_lambda_lim,
+                    &r->sw_as_min_column_br,
+                    &r->sw_nu_min_br,
+                    &r->sw_nu_1_br,
+                    &r->rule_variant})
         f(p);
 }
 
@@ -76,7 +95,8 @@ void Set_Names(NAD_EC2_Rec *rec)
     static const char *const joint[4] = {"verzahnt", "rau", "glatt", "sehr glatt"};
     static const char *const situation[4] = {"ständig/veränderlich", "Ermüdung", "Erdbeben",
                                              "außergewöhnlich"};
-    for (int i = 0; i < 12; i++) NAD_Copy_Text(rec->exposure_name[i], sizeof rec->exposure_name[i], exposure[i]);
+    for (int i = 0; i < 12; i++)
+        NAD_Copy_Text(rec->exposure_name[i], sizeof rec->exposure_name[i], exposure[i]);
     for (int i = 0; i < 4; i++) NAD_Copy_Text(rec->joint_name[i], sizeof rec->joint_name[i], joint[i]);
     for (int i = 0; i < 4; i++)
         NAD_Copy_Text(rec->situation_name[i], sizeof rec->situation_name[i], situation[i]);
@@ -243,7 +263,8 @@ bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
             return false;
     }
     if (v >= 3) {
-        if (!id(&r->conductivity_choice, &r->conductivity_factor) || std::fscanf(f, "%d", &r->steel_class_x) != 1)
+        if (!id(&r->conductivity_choice, &r->conductivity_factor) ||
+            std::fscanf(f, "%d", &r->steel_class_x) != 1)
             return false;
     }
     if (v >= 4) {
@@ -279,12 +300,14 @@ bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
         r->gamma_s_sls = 1.0;
     }
     if (v >= 15) {
-        double *br[12] = {&r->alpha_cc_br, &r->alpha_ct_br,      &r->c_rd_c_br,        &r->nu_min_br,
-                          &r->k1_shear_br, &r->cot_theta_min_br, &r->cot_theta_max_br, &r->alpha_cw_br,
-                          &r->nu_1_br,     &r->k1_fatigue_br,    &r->as_min_column_br, &r->as_min_column_low_br};
+        double *br[12] = {&r->alpha_cc_br,      &r->alpha_ct_br,      &r->c_rd_c_br,
+                          &r->nu_min_br,        &r->k1_shear_br,      &r->cot_theta_min_br,
+                          &r->cot_theta_max_br, &r->alpha_cw_br,      &r->nu_1_br,
+                          &r->k1_fatigue_br,    &r->as_min_column_br, &r->as_min_column_low_br};
         for (double *p : br)
             if (!d1(p)) return false;
-        if (std::fscanf(f, "%d%d%d", &r->sw_as_min_column_br, &r->sw_nu_min_br, &r->sw_nu_1_br) != 3) return false;
+        if (std::fscanf(f, "%d%d%d", &r->sw_as_min_column_br, &r->sw_nu_min_br, &r->sw_nu_1_br) != 3)
+            return false;
     } else if (r->de_rules) {
         r->sw_as_min_column_br = 2;
         r->sw_nu_min_br = 2;
@@ -513,7 +536,8 @@ void NAD_EC2_Write(FILE *f, const NAD_EC2_Rec *r)
     std::fputc('\n', f);
     std::fprintf(f, " %d\n", NAD_EC2_BLOCK_VERSION);
     std::fprintf(f, " %d %lf %lf\n", r->sw_nu_1l, r->nu_1l, r->spare_1);
-    std::fprintf(f, " %d %lf %d %lf\n", r->sw_as_min_column, r->as_min_column, r->sw_as_vmin_wall, r->as_vmin_wall);
+    std::fprintf(f, " %d %lf %d %lf\n", r->sw_as_min_column, r->as_min_column, r->sw_as_vmin_wall,
+                 r->as_vmin_wall);
     std::fprintf(f, " %d %lf %d\n", r->conductivity_choice, r->conductivity_factor, r->steel_class_x);
     for (int i = 0; i < 5; i++) std::fprintf(f, " %lf", r->k_slender[i]);
     std::fputc('\n', f);
@@ -536,8 +560,8 @@ void NAD_EC2_Write(FILE *f, const NAD_EC2_Rec *r)
                  r->c_rd_c_br, r->nu_min_br, r->k1_shear_br, r->cot_theta_min_br, r->cot_theta_max_br,
                  r->alpha_cw_br, r->nu_1_br, r->k1_fatigue_br, r->as_min_column_br, r->as_min_column_low_br);
     std::fprintf(f, " %d %d %d\n", r->sw_as_min_column_br, r->sw_nu_min_br, r->sw_nu_1_br);
-    std::fprintf(f, " %lf  %lf  %lf  %lf %lf\n", r->stress_k[0], r->stress_k[1], r->stress_k[2], r->stress_k[3],
-                 r->stress_k[4]);
+    std::fprintf(f, " %lf  %lf  %lf  %lf %lf\n", r->stress_k[0], r->stress_k[1], r->stress_k[2],
+                 r->stress_k[3], r->stress_k[4]);
     for (int i = 0; i < 4; i++) std::fprintf(f, " %lf %lf", r->gamma_c_br[i], r->gamma_s_br[i]);
     std::fputc('\n', f);
     std::fprintf(f, " %lf %lf", r->r_sup[0], r->r_inf[0]);
@@ -580,10 +604,10 @@ int NAD_EC2_Check(NAD_EC2_Rec *r, int repair)
         count++;
         if (repair) *field = repair_value;
     };
-    for (int *sw : {&r->sw_k2, &r->sw_k4, &r->sw_as_min_beam, &r->sw_as_min_column, &r->sw_as_vmin_wall,
-                    &r->sw_nu_min, &r->sw_nu_v, &r->sw_nu_l_min, &r->sw_nu_l, &r->sw_nu_1, &r->sw_nu_1l,
-                    &r->sw_rho_w_min, &r->sw_lambda_lim, &r->sw_as_min_column_br, &r->sw_nu_min_br,
-                    &r->sw_nu_1_br})
+    for (int *sw :
+         {&r->sw_k2, &r->sw_k4, &r->sw_as_min_beam, &r->sw_as_min_column, &r->sw_as_vmin_wall, &r->sw_nu_min,
+          &r->sw_nu_v, &r->sw_nu_l_min, &r->sw_nu_l, &r->sw_nu_1, &r->sw_nu_1l, &r->sw_rho_w_min,
+          &r->sw_lambda_lim, &r->sw_as_min_column_br, &r->sw_nu_min_br, &r->sw_nu_1_br})
         check(sw, *sw == 1 || *sw == 2, 2);
     check(&r->steel_class_x, r->steel_class_x == 0 || r->steel_class_x == 1, 0);
     check(&r->rule_variant, r->rule_variant >= 0 && r->rule_variant <= 2, 1);

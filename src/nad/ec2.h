@@ -10,15 +10,15 @@ enum { NAD_EC2_BLOCK_VERSION = 18 };
 // parameter itself, 2 x is the coefficient of the standard's formula.
 struct NAD_EC2_Rec {
     int de_rules;
-    int version;               // block version the values came from; 1 after init
+    int version; // block version the values came from; 1 after init
     char exposure_name[12][5];
     char joint_name[4][11];
     char situation_name[4][21];
-    double c_min_dur[12];      // cm, per exposure class
-    double dc_dur_gamma[12];   // cm, per exposure class
-    double gamma_c[4];         // per design situation (buildings)
+    double c_min_dur[12];    // cm, per exposure class
+    double dc_dur_gamma[12]; // cm, per exposure class
+    double gamma_c[4];       // per design situation (buildings)
     double gamma_s[4];
-    double gamma_c_br[4];      // bridges
+    double gamma_c_br[4]; // bridges
     double gamma_s_br[4];
     double gamma_c_sls;
     double gamma_s_sls;

@@ -184,8 +184,8 @@ void NAD_EC3_1_Write(FILE *file, const NAD_EC3_1_Rec *r)
     std::fprintf(file, " %lf %lf %lf", r->gamma_M0, r->gamma_M1, r->gamma_M2);
     std::fprintf(file, " %lf %lf %lf", r->gamma_M0_acc, r->gamma_M1_acc, r->gamma_M2_acc);
     std::fprintf(file, " %d %lf\n", r->f_modification, r->gamma_M_fi);
-    std::fprintf(file, " %lf %lf %d %lf %d %lf\n", r->lambda_LT0, r->beta, r->f_given, r->f,
-                 r->kc_from_table, r->kc);
+    std::fprintf(file, " %lf %lf %d %lf %d %lf\n", r->lambda_LT0, r->beta, r->f_given, r->f, r->kc_from_table,
+                 r->kc);
 }
 
 int NAD_EC3_1_Read(FILE *file, NAD_EC3_1_Rec *r)
@@ -203,11 +203,11 @@ void NAD_EC3_8_Write(FILE *file, const NAD_EC3_8_Rec *r)
 {
     if (!file || !r) return;
     std::fprintf(file, " %d", NAD_EC3_BLOCK_VERSION);
-    std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", r->gamma_M3, r->gamma_M4, r->gamma_M5,
-                 r->gamma_M6_ser, r->gamma_M7, r->gamma_M3_ser);
+    std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", r->gamma_M3, r->gamma_M4, r->gamma_M5, r->gamma_M6_ser,
+                 r->gamma_M7, r->gamma_M3_ser);
     std::fprintf(file, " %d %lf\n", r->note, r->eta);
-    std::fprintf(file, " %lf %lf %lf %lf\n", r->gamma_Mf_dt_low, r->gamma_Mf_sl_low,
-                 r->gamma_Mf_dt_high, r->gamma_Mf_sl_high);
+    std::fprintf(file, " %lf %lf %lf %lf\n", r->gamma_Mf_dt_low, r->gamma_Mf_sl_low, r->gamma_Mf_dt_high,
+                 r->gamma_Mf_sl_high);
     std::fprintf(file, " %lf\n", r->gamma_M_ser);
 }
 
@@ -252,7 +252,7 @@ int NAD_EC3_Read(FILE *file, NAD_EC3_Rec *rec, int in_nad_file)
             int failed = NAD_EC3_1_Read(file, &rec->ec3_1);
             if (failed) return failed;
             NAD_EC3_8_Rec *r8 = &rec->ec3_8;
-            double *slots[6] = {&r8->gamma_M3, &r8->gamma_M4,     &r8->gamma_M5,
+            double *slots[6] = {&r8->gamma_M3,     &r8->gamma_M4, &r8->gamma_M5,
                                 &r8->gamma_M6_ser, &r8->gamma_M7, &r8->gamma_M3_ser};
             for (double *slot : slots) {
                 if (!Read_Double(file, slot)) break;

@@ -41,20 +41,27 @@ int NAD_Print_EC3_1_Params(FILE *file)
     Table_Start(file, 12);
     if (part[0]) {
         if (part[2])
-            std::fprintf(file, " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n");
+            std::fprintf(
+                file, " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n");
         else
-            std::fprintf(file, " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n");
+            std::fprintf(
+                file, " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n");
         NAD_Print_Factor_Row(file, "└╬\\M0╬r", r.gamma_M0, "Querschnittsversagen");
         NAD_Print_Factor_Row(file, "└╬\\M1╬r", r.gamma_M1, "Stabilitätsversagen");
         if (part[1]) {
             NAD_Print_Factor_Row(file, "└╬\\M2╬r", r.gamma_M2, "Bruchversagen infolge Zug");
             if (part[2]) {
-                std::fprintf(file, "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
-                std::fprintf(file, "                                            Schweißnähten, Blechen auf Lochleibung\n");
+                std::fprintf(
+                    file,
+                    "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
+                std::fprintf(
+                    file,
+                    "                                            Schweißnähten, Blechen auf Lochleibung\n");
             }
         }
         if (part[4]) {
-            std::fprintf(file, "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n");
+            std::fprintf(
+                file, "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n");
             NAD_Print_Factor_Row(file, "└╬\\M0╬r", r.gamma_M0_acc, "Querschnittsversagen");
             NAD_Print_Factor_Row(file, "└╬\\M1╬r", r.gamma_M1_acc, "Stabilitätsversagen");
             if (part[1]) NAD_Print_Factor_Row(file, "└╬\\M2╬r", r.gamma_M2_acc, "Bruchversagen infolge Zug");
@@ -66,15 +73,22 @@ int NAD_Print_EC3_1_Params(FILE *file)
             std::fprintf(file, "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n");
         else
             std::fprintf(file, "              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n");
-        std::fprintf(file, " 6.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n", r.lambda_LT0);
-        std::fprintf(file, "              ╗ = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n", r.beta);
+        std::fprintf(file, " 6.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n",
+                     r.lambda_LT0);
+        std::fprintf(file, "              ╗ = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n",
+                     r.beta);
         if (r.f_given)
-            std::fprintf(file, " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n",
-                         r.f);
+            std::fprintf(
+                file,
+                " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n",
+                r.f);
         else if (r.kc_from_table)
-            std::fprintf(file, " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n");
+            std::fprintf(file, " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des "
+                               "Abminderungsfaktors ╝╬\\LT╬r\n");
         else
-            std::fprintf(file, " 6.3.2.3(2)   Beiwert k╬\\c╬r = %-5.3lf            Berechnung des Abminderungsfaktor ╝╬\\LT╬r\n",
+            std::fprintf(file,
+                         " 6.3.2.3(2)   Beiwert k╬\\c╬r = %-5.3lf            Berechnung des "
+                         "Abminderungsfaktor ╝╬\\LT╬r\n",
                          r.kc);
     }
     std::fprintf(file, "#END_OF_TEXT\n");
@@ -93,7 +107,8 @@ int NAD_Print_EC3_8_Params(FILE *file)
     if (!ec3 || !nad_ec3_parts[0] || !nad_ec3_parts[3]) return 0;
     const NAD_EC3_8_Rec &r = ec3->ec3_8;
     Table_Start(file, 13);
-    std::fprintf(file, " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n");
+    std::fprintf(file,
+                 " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n");
     NAD_Print_Factor_Row(file, "└╬\\M3╬r", r.gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
     NAD_Print_Factor_Row(file, "└╬\\M3,ser╬r", r.gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
     NAD_Print_Factor_Row(file, "└╬\\M4╬r", r.gamma_M4, "Injektionsschrauben");
@@ -109,9 +124,11 @@ int NAD_Print_EC3_1_5_Params(FILE *file)
     const NAD_EC3_Rec *ec3 = Prepare(file);
     if (!ec3 || !nad_ec3_parts[6]) return 0;
     Table_Start(file, 24);
-    std::fprintf(file, " 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n",
+    std::fprintf(file,
+                 " 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n",
                  ec3->ec3_8.note);
-    std::fprintf(file, " 5.1(2)       ┴ = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
+    std::fprintf(file,
+                 " 5.1(2)       ┴ = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
                  ec3->ec3_8.eta);
     std::fprintf(file, "#END_OF_TEXT\n");
     return 0;
@@ -125,9 +142,10 @@ int NAD_Print_EC3_1_9_Params(FILE *file)
     Table_Start(file, 26);
     std::fprintf(file, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n");
     std::fprintf(file, "              niedrig        hoch           \n");
-    std::fprintf(file, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n", r.gamma_Mf_dt_low,
-                 r.gamma_Mf_dt_high);
-    std::fprintf(file, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Versagen ohne Vorankündigung\n",
+    std::fprintf(file, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n",
+                 r.gamma_Mf_dt_low, r.gamma_Mf_dt_high);
+    std::fprintf(file,
+                 "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Versagen ohne Vorankündigung\n",
                  r.gamma_Mf_sl_low, r.gamma_Mf_sl_high);
     std::fprintf(file, "#END_OF_TEXT\n");
     return 0;
@@ -167,21 +185,30 @@ int NAD_Count_EC2_Groups(void)
     return n;
 }
 
-int NAD_Count_EC3_Groups(void) { return NAD_Count_One() + NAD_Count_One() + NAD_Count_One() + NAD_Count_One(); }
+int NAD_Count_EC3_Groups(void)
+{
+    return NAD_Count_One() + NAD_Count_One() + NAD_Count_One() + NAD_Count_One();
+}
 
-int NAD_Count_EC5_Groups(void) { return NAD_Count_One() + NAD_Count_One() + NAD_Count_One() + NAD_Count_One(); }
+int NAD_Count_EC5_Groups(void)
+{
+    return NAD_Count_One() + NAD_Count_One() + NAD_Count_One() + NAD_Count_One();
+}
 
 int NAD_Count_EC6_Groups(void) { return 0; }
 
 int NAD_Count_EC9_Groups(void) { return NAD_Count_One() + NAD_Count_One(); }
 
-int NAD_Count_Spare_Groups(void) { return NAD_Count_One() + NAD_Count_One() + NAD_Count_One() + NAD_Count_One(); }
+int NAD_Count_Spare_Groups(void)
+{
+    return NAD_Count_One() + NAD_Count_One() + NAD_Count_One() + NAD_Count_One();
+}
 
 int NAD_Print_EC0_If_Used(FILE *file)
 {
     if (!file) return 0;
-    if (NAD_Count_EC2_Groups() || NAD_Count_EC3_Groups() || NAD_Count_EC5_Groups() || NAD_Count_EC6_Groups() ||
-        NAD_Count_EC9_Groups())
+    if (NAD_Count_EC2_Groups() || NAD_Count_EC3_Groups() || NAD_Count_EC5_Groups() ||
+        NAD_Count_EC6_Groups() || NAD_Count_EC9_Groups())
         return NAD_EC0_Print(file);
     return 0;
 }

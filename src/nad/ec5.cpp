@@ -109,14 +109,36 @@ void Sanitize(NAD_EC5_Rec *r)
 {
     NAD_EC5_Rec d;
     NAD_EC5_Init(&d);
-    double *got[] = {&r->gm_lvl_plywood_osb, &r->gm_particleboard, &r->gm_hard_fibreboard,
-                     &r->gm_medium_fibreboard, &r->gm_mdf, &r->gm_soft_fibreboard, &r->gm_connections,
-                     &r->gm_punched_plates, &r->gm_steel_in_connections, &r->gm_plasterboard,
-                     &r->gm_solid, &r->gm_glulam, &r->gm_accidental, &r->gm_fire, &r->gm_clt};
-    const double def[] = {d.gm_lvl_plywood_osb, d.gm_particleboard, d.gm_hard_fibreboard,
-                          d.gm_medium_fibreboard, d.gm_mdf, d.gm_soft_fibreboard, d.gm_connections,
-                          d.gm_punched_plates, d.gm_steel_in_connections, d.gm_plasterboard,
-                          d.gm_solid, d.gm_glulam, d.gm_accidental, d.gm_fire, d.gm_clt};
+    double *got[] = {&r->gm_lvl_plywood_osb,
+                     &r->gm_particleboard,
+                     &r->gm_hard_fibreboard,
+                     &r->gm_medium_fibreboard,
+                     &r->gm_mdf,
+                     &r->gm_soft_fibreboard,
+                     &r->gm_connections,
+                     &r->gm_punched_plates,
+                     &r->gm_steel_in_connections,
+                     &r->gm_plasterboard,
+                     &r->gm_solid,
+                     &r->gm_glulam,
+                     &r->gm_accidental,
+                     &r->gm_fire,
+                     &r->gm_clt};
+    const double def[] = {d.gm_lvl_plywood_osb,
+                          d.gm_particleboard,
+                          d.gm_hard_fibreboard,
+                          d.gm_medium_fibreboard,
+                          d.gm_mdf,
+                          d.gm_soft_fibreboard,
+                          d.gm_connections,
+                          d.gm_punched_plates,
+                          d.gm_steel_in_connections,
+                          d.gm_plasterboard,
+                          d.gm_solid,
+                          d.gm_glulam,
+                          d.gm_accidental,
+                          d.gm_fire,
+                          d.gm_clt};
     for (size_t i = 0; i < sizeof got / sizeof got[0]; i++) *got[i] = NAD_Valid_Factor(*got[i], def[i]);
 }
 
@@ -175,7 +197,8 @@ int NAD_EC5_Write(FILE *file, const NAD_EC5_Rec *r)
     put(" %d\n", NAD_EC5_BLOCK_VERSION);
     put(" %d\n", r->rules_flag);
     put(" %d\n", r->na1_duration_classes);
-    put(" %d %lf %lf %lf\n", r->kcr_mode == 0 ? 1 : 0, r->kcr_solid_glulam, r->kcr_solid_glulam, r->kcr_other);
+    put(" %d %lf %lf %lf\n", r->kcr_mode == 0 ? 1 : 0, r->kcr_solid_glulam, r->kcr_solid_glulam,
+        r->kcr_other);
     put(" %d\n", r->na11_nail_depth);
     put(" %lf %lf %lf %lf %lf %lf\n", r->gm_solid, r->gm_glulam, r->gm_lvl_plywood_osb, r->gm_particleboard,
         r->gm_hard_fibreboard, r->gm_medium_fibreboard);
@@ -231,26 +254,76 @@ int NAD_EC5_Compare(const NAD_EC5_Rec *a, const NAD_EC5_Rec *b)
 {
     if (!a || !b) return 1;
     if (a->version < 10 || b->version < 10) return 0;
-    const int ia[] = {a->rules_flag, a->na1_duration_classes, a->na11_nail_depth, a->na4_kmod_table,
-                      a->na15_nail_strength, a->na_threaded_rods, a->na_ltb, a->na_simplified_fasteners,
-                      a->na1_index_b, a->kcr_mode, a->sls3_mode, a->na20_wall_reduction,
-                      a->na21_sill_increase, a->na_tension_joints, a->na_bore_hole};
-    const int ib[] = {b->rules_flag, b->na1_duration_classes, b->na11_nail_depth, b->na4_kmod_table,
-                      b->na15_nail_strength, b->na_threaded_rods, b->na_ltb, b->na_simplified_fasteners,
-                      b->na1_index_b, b->kcr_mode, b->sls3_mode, b->na20_wall_reduction,
-                      b->na21_sill_increase, b->na_tension_joints, b->na_bore_hole};
+    const int ia[] = {a->rules_flag,
+                      a->na1_duration_classes,
+                      a->na11_nail_depth,
+                      a->na4_kmod_table,
+                      a->na15_nail_strength,
+                      a->na_threaded_rods,
+                      a->na_ltb,
+                      a->na_simplified_fasteners,
+                      a->na1_index_b,
+                      a->kcr_mode,
+                      a->sls3_mode,
+                      a->na20_wall_reduction,
+                      a->na21_sill_increase,
+                      a->na_tension_joints,
+                      a->na_bore_hole};
+    const int ib[] = {b->rules_flag,
+                      b->na1_duration_classes,
+                      b->na11_nail_depth,
+                      b->na4_kmod_table,
+                      b->na15_nail_strength,
+                      b->na_threaded_rods,
+                      b->na_ltb,
+                      b->na_simplified_fasteners,
+                      b->na1_index_b,
+                      b->kcr_mode,
+                      b->sls3_mode,
+                      b->na20_wall_reduction,
+                      b->na21_sill_increase,
+                      b->na_tension_joints,
+                      b->na_bore_hole};
     for (size_t i = 0; i < sizeof ia / sizeof ia[0]; i++)
         if (ia[i] != ib[i]) return 1;
-    const double da[] = {a->gm_lvl_plywood_osb, a->gm_particleboard, a->gm_hard_fibreboard,
-                         a->gm_medium_fibreboard, a->gm_mdf, a->gm_soft_fibreboard, a->gm_connections,
-                         a->gm_punched_plates, a->gm_steel_in_connections, a->gm_plasterboard, a->gm_solid,
-                         a->gm_glulam, a->gm_accidental, a->kcr_solid_glulam, a->kcr_other,
-                         a->kshape_coeff, a->kshape_max, a->ltb_factor, a->gm_clt};
-    const double db[] = {b->gm_lvl_plywood_osb, b->gm_particleboard, b->gm_hard_fibreboard,
-                         b->gm_medium_fibreboard, b->gm_mdf, b->gm_soft_fibreboard, b->gm_connections,
-                         b->gm_punched_plates, b->gm_steel_in_connections, b->gm_plasterboard, b->gm_solid,
-                         b->gm_glulam, b->gm_accidental, b->kcr_solid_glulam, b->kcr_other,
-                         b->kshape_coeff, b->kshape_max, b->ltb_factor, b->gm_clt};
+    const double da[] = {a->gm_lvl_plywood_osb,
+                         a->gm_particleboard,
+                         a->gm_hard_fibreboard,
+                         a->gm_medium_fibreboard,
+                         a->gm_mdf,
+                         a->gm_soft_fibreboard,
+                         a->gm_connections,
+                         a->gm_punched_plates,
+                         a->gm_steel_in_connections,
+                         a->gm_plasterboard,
+                         a->gm_solid,
+                         a->gm_glulam,
+                         a->gm_accidental,
+                         a->kcr_solid_glulam,
+                         a->kcr_other,
+                         a->kshape_coeff,
+                         a->kshape_max,
+                         a->ltb_factor,
+                         a->gm_clt};
+    const double db[] = {b->gm_lvl_plywood_osb,
+                         b->gm_particleboard,
+                         b->gm_hard_fibreboard,
+                         b->gm_medium_fibreboard,
+                         b->gm_mdf,
+                         b->gm_soft_fibreboard,
+                         b->gm_connections,
+                         b->gm_punched_plates,
+                         b->gm_steel_in_connections,
+                         b->gm_plasterboard,
+                         b->gm_solid,
+                         b->gm_glulam,
+                         b->gm_accidental,
+                         b->kcr_solid_glulam,
+                         b->kcr_other,
+                         b->kshape_coeff,
+                         b->kshape_max,
+                         b->ltb_factor,
+                         b->gm_clt};
     for (size_t i = 0; i < sizeof da / sizeof da[0]; i++)
         if (da[i] != db[i]) return 1;
     for (int d = 0; d < 5; d++)

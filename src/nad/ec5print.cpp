@@ -62,7 +62,8 @@ void Rules_Table(FILE *f, const NAD_EC5_Rec *r, bool crack_printed)
         std::fprintf(f, " 3.1.3        %s Modifikationsbeiwerte\n\n",
                      r->na4_kmod_table ? "Tabelle NA.4 anwenden        " : "Tabelle NA.4 nicht anwenden  ");
         std::fprintf(f, " 8.3.2        %s f╬\\ax╬r, f╬\\head╬r für profilierte Nägel\n\n",
-                     r->na15_nail_strength ? "Tabelle NA.15 anwenden       " : "Tabelle NA.15 nicht anwenden ");
+                     r->na15_nail_strength ? "Tabelle NA.15 anwenden       "
+                                           : "Tabelle NA.15 nicht anwenden ");
         std::fprintf(f, " 8.3.1.2      %s Einschlagtiefen > 4 d\n\n",
                      r->na11_nail_depth ? "NA.11 anwenden               " : "NA.11 nicht anwenden         ");
         std::fprintf(f, " 8.5.3 (2)    %s Gewindestangen zulassen\n\n",
@@ -70,7 +71,8 @@ void Rules_Table(FILE *f, const NAD_EC5_Rec *r, bool crack_printed)
         std::fprintf(f, " 6.3.3 (7)    %s Biegedrillknicknachweis\n\n",
                      r->na_ltb ? "Biegedrillknicken nach NAD   " : "Biegedrillknicken nach EC 5  ");
         std::fprintf(f, " 8.2.4 (1)    %s Verbindungsmittel\n\n",
-                     r->na_simplified_fasteners ? "vereinfachtes Verf. nach NAD " : "Verfahren nach EC 5          ");
+                     r->na_simplified_fasteners ? "vereinfachtes Verf. nach NAD "
+                                                : "Verfahren nach EC 5          ");
         std::fprintf(f, " 9.2.4.2      %s\n",
                      r->na20_wall_reduction ? "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"
                                             : "Keine Abminderung der Tragf.");
@@ -80,8 +82,9 @@ void Rules_Table(FILE *f, const NAD_EC5_Rec *r, bool crack_printed)
                                            : "Keine Erhöhung der char. Tragf.");
         std::fprintf(f, " (NA.21)  \n");
         std::fprintf(f, " 6.1          %s\n",
-                     r->na_tension_joints ? "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."
-                                          : "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen.");
+                     r->na_tension_joints
+                         ? "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."
+                         : "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen.");
         std::fprintf(f, " (NA.8.1.6)  \n");
         std::fprintf(f, " 8.6          %s\n",
                      r->na_bore_hole ? "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen"
@@ -213,7 +216,8 @@ int NAD_EC5_Print(FILE *f)
     }
     if (sw[0]) {
         std::fprintf(f, "#SHOWTABLE\n0 2 0\n");
-        std::fprintf(f, " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für Brettschichtholz):\n");
+        std::fprintf(f, " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für "
+                        "Brettschichtholz):\n");
         std::fprintf(f, " Faktor gemäß NCI Zu 6.3.3(2) = %.2f\n", r->ltb_factor);
         std::fprintf(f, "0 0 0 0 0\n");
     }

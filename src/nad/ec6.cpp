@@ -119,18 +119,27 @@ int NAD_EC6_Print(FILE *file)
     OLI_setMarginsCM(file, 1, 0, 0);
     NAD_Print_Table_Head(file);
     if (show_243) {
-        std::fprintf(file, " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n");
-        std::fprintf(file, "                                            im Grenzzustand der Tragfähigkeit für die\n");
-        std::fprintf(file, "              └╬\\M╬r = %-5.2lf                    - ständige und vorübergehende Bemessungssituation\n",
+        std::fprintf(file,
+                     " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n");
+        std::fprintf(
+            file, "                                            im Grenzzustand der Tragfähigkeit für die\n");
+        std::fprintf(file,
+                     "              └╬\\M╬r = %-5.2lf                    - ständige und vorübergehende "
+                     "Bemessungssituation\n",
                      r->gm_persistent);
         if (show_acc) {
-            std::fprintf(file, "              └╬\\M╬r = %-5.2lf                    - außergewöhnliche Bemessungssituation\n",
-                         r->gm_accidental);
-            std::fprintf(file, "              └╬\\M╬r = %-5.2lf                    - Erdbeben-Bemessungssituation\n",
-                         r->gm_seismic);
+            std::fprintf(
+                file,
+                "              └╬\\M╬r = %-5.2lf                    - außergewöhnliche Bemessungssituation\n",
+                r->gm_accidental);
+            std::fprintf(
+                file, "              └╬\\M╬r = %-5.2lf                    - Erdbeben-Bemessungssituation\n",
+                r->gm_seismic);
         }
-        std::fprintf(file, " 2.4.4        └╬\\M╬r = %-5.2lf                    im Grenzzustand der Gebrauchstauglichkeit\n",
-                     r->gm_sls);
+        std::fprintf(
+            file,
+            " 2.4.4        └╬\\M╬r = %-5.2lf                    im Grenzzustand der Gebrauchstauglichkeit\n",
+            r->gm_sls);
     }
     std::fprintf(file, "#END_OF_TEXT\n");
     return 0;

@@ -7,11 +7,11 @@
 enum { NAD_EC6_BLOCK_VERSION = 1 };
 
 struct NAD_EC6_Rec {
-    int rules_flag;        // German-rules flag (copied from the set)
-    double gm_persistent;  // ULS, persistent and transient situation
-    double gm_accidental;  // ULS, accidental situation
-    double gm_seismic;     // ULS, seismic situation
-    double gm_sls;         // serviceability limit state
+    int rules_flag;       // German-rules flag (copied from the set)
+    double gm_persistent; // ULS, persistent and transient situation
+    double gm_accidental; // ULS, accidental situation
+    double gm_seismic;    // ULS, seismic situation
+    double gm_sls;        // serviceability limit state
 };
 
 NAD_EC6_Rec *NAD_EC6_Init(NAD_EC6_Rec *rec);

@@ -14,10 +14,9 @@ namespace {
 
 double *Factor(NAD_EC9_Rec *rec, int i)
 {
-    double *f[10] = {&rec->gm0_section, &rec->gm1_instability, &rec->gm2_tension_fracture,
-                     &rec->gm_pins,     &rec->gm_welds,        &rec->gm_slip_sls,
-                     &rec->gm_slip_uls, &rec->gm_bonded,       &rec->gm_pins_sls,
-                     &rec->c_eq_6_15};
+    double *f[10] = {&rec->gm0_section, &rec->gm1_instability, &rec->gm2_tension_fracture, &rec->gm_pins,
+                     &rec->gm_welds,    &rec->gm_slip_sls,     &rec->gm_slip_uls,          &rec->gm_bonded,
+                     &rec->gm_pins_sls, &rec->c_eq_6_15};
     return f[i];
 }
 
@@ -35,13 +34,12 @@ int Read_Body(FILE *file, NAD_EC9_Rec *rec)
         if (!rd(&rec->gm2_tension_fracture)) return 0;
         rec->gm1_instability = rec->gm0_section;
     } else {
-        if (!rd(&rec->gm0_section) || !rd(&rec->gm1_instability) || !rd(&rec->gm2_tension_fracture))
-            return 0;
+        if (!rd(&rec->gm0_section) || !rd(&rec->gm1_instability) || !rd(&rec->gm2_tension_fracture)) return 0;
     }
     if (!rd(&rec->gm_pins)) return 0;
     if (v >= 2) {
-        if (!rd(&rec->gm_welds) || !rd(&rec->gm_slip_sls) || !rd(&rec->gm_slip_uls) ||
-            !rd(&rec->gm_bonded) || !rd(&rec->gm_pins_sls))
+        if (!rd(&rec->gm_welds) || !rd(&rec->gm_slip_sls) || !rd(&rec->gm_slip_uls) || !rd(&rec->gm_bonded) ||
+            !rd(&rec->gm_pins_sls))
             return 0;
     }
     if (v >= 3) {
@@ -88,7 +86,8 @@ int NAD_EC9_Write(FILE *file, const NAD_EC9_Rec *rec)
     int n = std::fprintf(file, " %d\n", NAD_EC9_BLOCK_VERSION);
     if (n >= 0) n = std::fprintf(file, " %d\n", rec->rules_flag);
     NAD_EC9_Rec copy = *rec;
-    for (int i = 0; i < 9 && n >= 0; i++) n = std::fprintf(file, i < 8 ? " %lf" : " %lf\n", *Factor(&copy, i));
+    for (int i = 0; i < 9 && n >= 0; i++)
+        n = std::fprintf(file, i < 8 ? " %lf" : " %lf\n", *Factor(&copy, i));
     if (n >= 0) n = std::fprintf(file, " %lf\n", rec->c_eq_6_15);
     return n;
 }
@@ -153,7 +152,8 @@ int NAD_EC9_Print(FILE *file)
         if (show_fracture) row("└╬\\M2╬r", r->gm2_tension_fracture, "Bruchversagen infolge Zug");
     }
     std::fprintf(file, " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");
-    std::fprintf(file, "              %-7.7s = %-5.2lf               %-40s\n", "C", r->c_eq_6_15, "Konstante, ANMERKUNG 2");
+    std::fprintf(file, "              %-7.7s = %-5.2lf               %-40s\n", "C", r->c_eq_6_15,
+                 "Konstante, ANMERKUNG 2");
     if (show_section && show_joints) {
         std::fprintf(file, " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n");
         row("└╬\\Mp╬r", r->gm_pins, "Bolzenverbindungen");

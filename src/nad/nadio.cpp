@@ -55,7 +55,10 @@ const char *NAD_Process_Env(const char *name)
     return (value && *value) ? value : nullptr;
 }
 
-int NAD_Find_Keyword(FILE *file, const char *keyword, int *out) { return Tool_Find_Keyword(keyword, file, out); }
+int NAD_Find_Keyword(FILE *file, const char *keyword, int *out)
+{
+    return Tool_Find_Keyword(keyword, file, out);
+}
 
 int NAD_Find_Keyword_Line(FILE *file, const char *keyword, const char *stop_keyword, int *out)
 {

@@ -182,4 +182,7 @@ const char *NAD_Get_Display_Name(void)
     return buffer;
 }
 
-int NAD_Select_EC1_Din1055(void) { return NAD_EC1_Select_Table_Set(0, "DIN 1055-(4+5)", &nad_active_set.ec1); }
+int NAD_Select_EC1_Din1055(void)
+{
+    return NAD_EC1_Select_Table_Set(0, "DIN 1055-(4+5)", &nad_active_set.ec1);
+}

@@ -14,15 +14,15 @@
 #include "nad/ec9.h"
 
 enum {
-    NAD_SET_NAME_SIZE = 28,  // name of a set: at most 27 characters
-    NAD_FLAG_GERMANY = 18,   // slot of the German flag in the flag strip
-    NAD_FLAG_EC = 19,        // slot of the European flag (recommended values)
+    NAD_SET_NAME_SIZE = 28, // name of a set: at most 27 characters
+    NAD_FLAG_GERMANY = 18,  // slot of the German flag in the flag strip
+    NAD_FLAG_EC = 19,       // slot of the European flag (recommended values)
 };
 
 struct NAD_Set_Rec {
-    int flag_index;   // negative: not loaded
-    int user_set;     // 1 loaded from the user's annex folder
-    int de_rules;     // 1 the set follows the German annex rules
+    int flag_index; // negative: not loaded
+    int user_set;   // 1 loaded from the user's annex folder
+    int de_rules;   // 1 the set follows the German annex rules
     char name[NAD_SET_NAME_SIZE];
     NAD_EC0_Rec ec0;
     NAD_EC1_Rec ec1;
@@ -34,8 +34,8 @@ struct NAD_Set_Rec {
 };
 
 extern NAD_Set_Rec nad_active_set;
-extern char *nad_active_name;     // the chosen annex (a registry name); null until chosen
-extern int nad_active_flag;       // flag index of the chosen registry entry
+extern char *nad_active_name; // the chosen annex (a registry name); null until chosen
+extern int nad_active_flag;   // flag index of the chosen registry entry
 extern int nad_ec1_tables_pending;
 
 NAD_EC0_Rec *NAD_Get_EC0_Set(void);
@@ -49,7 +49,7 @@ int NAD_Get_DE_Rules_Flag(void);
 const char *NAD_Get_Active_Name(void);
 const char *NAD_Get_Display_Name(void); // static buffer for user sets
 int NAD_Get_Active_Flag_Index(void);
-int NAD_Activate(void);                 // 1 when the annex file was read
+int NAD_Activate(void); // 1 when the annex file was read
 int NAD_Select_EC1_Din1055(void);
 
 // Replaces nad_active_name by a copy of name (null clears it).

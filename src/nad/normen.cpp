@@ -34,22 +34,28 @@ const Designation designations[] = {
     {7, "DIN-Fachbericht 104", "DIN-Fb 104", "DIN-Fachbericht 104 (3.03)", "DIN-Fb 104 (3.03)"},
     {8, "DIN 1055-100", "DIN 1055-100", "DIN 1055-100 (3.01)", "DIN 1055-100 (3.01)"},
     {9, "DIN 1053-100", "DIN 1053-100", "DIN 1053-100 (9.07)", "DIN 1053-100 (9.07)"},
-    {10, "EN 1992-1-2 (EC 2, Brandfall)", "EC 2-1-2", "EN 1992-1-2 (EC 2, Brandfall, 12.10)", "EC 2-1-2 (12.10)"},
+    {10, "EN 1992-1-2 (EC 2, Brandfall)", "EC 2-1-2", "EN 1992-1-2 (EC 2, Brandfall, 12.10)",
+     "EC 2-1-2 (12.10)"},
     {11, "EN 1990 (EC 0)", "EC 0", "EN 1990 (EC 0, 12.10)", "EC 0 (12.10)"},
     {12, "EN 1993-1-1 (EC 3, Hochbau)", "EC 3-1-1", "EN 1993-1-1 (EC 3, Hochbau, 12.10)", "EC 3-1-1 (12.10)"},
-    {13, "EN 1993-1-8 (EC 3, Anschlüsse)", "EC 3-1-8", "EN 1993-1-8 (EC 3, Anschlüsse, 12.10)", "EC 3-1-8 (12.10)"},
+    {13, "EN 1993-1-8 (EC 3, Anschlüsse)", "EC 3-1-8", "EN 1993-1-8 (EC 3, Anschlüsse, 12.10)",
+     "EC 3-1-8 (12.10)"},
     {16, "DIN 18800", "DIN 18800", "DIN 18800 (11.08)", "DIN 18800 (11.08)"},
-    {21, "EN 1992-2 (EC 2, Betonbrücken)", "EC 2-2", "EN 1992-2 (EC 2, Betonbrücken, 12.10)", "EC 2-2 (12.10)"},
+    {21, "EN 1992-2 (EC 2, Betonbrücken)", "EC 2-2", "EN 1992-2 (EC 2, Betonbrücken, 12.10)",
+     "EC 2-2 (12.10)"},
     {22, "EN 1996-1-1 (EC 6)", "EC 6", "EN 1996-1-1 (EC 6, 2.13)", "EC 6 (2.13)"},
     {23, "EN 1991 (EC 1)", "EC 1", "EN 1991 (EC 1, 12.10)", "EC 1 (12.10)"},
     {24, "EN 1993-1-5 (EC 3, Plattenbeulen)", "EC 3-1-5", "EN 1993-1-5 (EC 3, Plattenbeulen, 10.19)",
      "EC 3-1-5 (10.19)"},
     {25, "DIN 18800", "DIN 18800", "DIN 18800 (11.08)", "DIN 18800 (11.08)"},
-    {26, "EN 1993-1-9 (EC 3, Ermüdung)", "EC 3-1-9", "EN 1993-1-9 (EC 3, Ermüdung, 12.10)", "EC 3-1-9 (12.10)"},
+    {26, "EN 1993-1-9 (EC 3, Ermüdung)", "EC 3-1-9", "EN 1993-1-9 (EC 3, Ermüdung, 12.10)",
+     "EC 3-1-9 (12.10)"},
     {27, "EN 1993-6 (EC 3, Kranbahnen)", "EC 3-6", "EN 1993-6 (EC 3, Kranbahnen, 12.10)", "EC 3-6 (12.10)"},
     {29, "EN 1999-1-1 (EC 9)", "EC 9-1-1", "EN 1999-1-1 (EC 9, 3.14)", "EC 9-1-1 (3.14)"},
-    {31, "EN 1993-1-2 (EC 3, Brandfall)", "EC 3-1-2", "EN 1993-1-2 (EC 3, Brandfall, 12.10)", "EC 3-1-2 (12.10)"},
-    {32, "EN 1991-1-2 (EC 1, Brandfall)", "EC 1-1-2", "EN 1991-1-2 (EC 1, Brandfall, 12.10)", "EC 1-1-2 (12.10)"},
+    {31, "EN 1993-1-2 (EC 3, Brandfall)", "EC 3-1-2", "EN 1993-1-2 (EC 3, Brandfall, 12.10)",
+     "EC 3-1-2 (12.10)"},
+    {32, "EN 1991-1-2 (EC 1, Brandfall)", "EC 1-1-2", "EN 1991-1-2 (EC 1, Brandfall, 12.10)",
+     "EC 1-1-2 (12.10)"},
 };
 
 // One literature line; `de` marks the lines of the German national annex documents.
@@ -72,41 +78,57 @@ std::vector<Line> Entry(int n)
                 {"  Heft 400, Deutscher Ausschuss für Stahlbeton, " DAFSTB_PUBLISHER ", 1989", false}};
     case 1:
         if (nad_standard_edition == 0)
-            return {{"DIN 1045-1 Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion,",
+            return {{"DIN 1045-1 Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und "
+                     "Konstruktion,",
                      false},
                     {"  Ausgabe August 2008", false},
-                    {"Erläuterungen zu DIN 1045-1, Heft 525, Deutscher Ausschuss für Stahlbeton, " DAFSTB_PUBLISHER
-                     ", 2010",
+                    {"Erläuterungen zu DIN 1045-1, Heft 525, Deutscher Ausschuss für "
+                     "Stahlbeton, " DAFSTB_PUBLISHER ", 2010",
                      false}};
-        return {{"DIN 1045-1 Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion,", false},
-                {"  Ausgabe Juli 2001.  Berichtigung 2 zur DIN 1045-1 (7.01), Juni 2005", false},
-                {"Erläuterungen zu DIN 1045-1, Heft 525, Deutscher Ausschuss für Stahlbeton, " DAFSTB_PUBLISHER ", 2003",
-                 false},
-                {"Berichtigung 1 zum DAfStb-Heft 525, Mai 2005", false}};
-    case 2: return {{"DIN-Fachbericht 102: Betonbrücken, März 2009", false}};
+        return {
+            {"DIN 1045-1 Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion,",
+             false},
+            {"  Ausgabe Juli 2001.  Berichtigung 2 zur DIN 1045-1 (7.01), Juni 2005", false},
+            {"Erläuterungen zu DIN 1045-1, Heft 525, Deutscher Ausschuss für Stahlbeton, " DAFSTB_PUBLISHER
+             ", 2003",
+             false},
+            {"Berichtigung 1 zum DAfStb-Heft 525, Mai 2005", false}};
+    case 2:
+        return {{"DIN-Fachbericht 102: Betonbrücken, März 2009", false}};
     case 3:
-        return {{"ÖNORM B 4700 Stahlbetontragwerke: EUROCODE-nahe Berechnung, Bemessung und konstruktive Durchbildung.",
+        return {{"ÖNORM B 4700 Stahlbetontragwerke: EUROCODE-nahe Berechnung, Bemessung und konstruktive "
+                 "Durchbildung.",
                  false},
                 {"  Österreichisches Normungsinstitut, Ausgabe: 2001-06-01", false}};
     case 4:
-        return {{"EN 1992-1-1, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetonbauteilen -", false},
-                {"  Teil 1-1: Allgemeine Bemessungsregeln und Regeln für den Hochbau;", false},
-                {"  Deutsche Fassung EN 1992-1-1:2004 + AC:2010, Ausgabe Januar 2011", false},
-                {"EN 1992-1-1/NA, Nationaler Anhang zur EN 1992-1-1, Ausgabe April 2013", true}};
-    case 5: return {{"DIN-Fachbericht 101: Einwirkungen auf Brücken, März 2009", false}};
+        return {
+            {"EN 1992-1-1, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetonbauteilen -",
+             false},
+            {"  Teil 1-1: Allgemeine Bemessungsregeln und Regeln für den Hochbau;", false},
+            {"  Deutsche Fassung EN 1992-1-1:2004 + AC:2010, Ausgabe Januar 2011", false},
+            {"EN 1992-1-1/NA, Nationaler Anhang zur EN 1992-1-1, Ausgabe April 2013", true}};
+    case 5:
+        return {{"DIN-Fachbericht 101: Einwirkungen auf Brücken, März 2009", false}};
     case 6:
-    case 7: return {};
+    case 7:
+        return {};
     case 8:
-        return {{"DIN 1055-100 Einwirkungen auf Tragwerke - Teil 100:", false},
-                {"  Grundlagen der Tragwerksplanung, Sicherheitskonzept und Bemessungsregeln, Ausgabe März 2001", false}};
+        return {
+            {"DIN 1055-100 Einwirkungen auf Tragwerke - Teil 100:", false},
+            {"  Grundlagen der Tragwerksplanung, Sicherheitskonzept und Bemessungsregeln, Ausgabe März 2001",
+             false}};
     case 9:
-        return {{"DIN 1053-100 Mauerwerk - Berechnung auf Grundlage des semiprobabilistischen Sicherheitskonzepts,", false},
+        return {{"DIN 1053-100 Mauerwerk - Berechnung auf Grundlage des semiprobabilistischen "
+                 "Sicherheitskonzepts,",
+                 false},
                 {"  Ausgabe September 2007", false}};
     case 10:
-        return {{"EN 1992-1-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken -", false},
-                {"  Teil 1-2: Allgemeine Regeln - Tragwerksbemessung für den Brandfall;", false},
-                {"  Deutsche Fassung EN 1992-1-2:2004 + AC:2008, Ausgabe Dezember 2010", false},
-                {"EN 1992-1-2/NA, Nationaler Anhang zur EN 1992-1-2, Ausgabe Dezember 2010", true}};
+        return {
+            {"EN 1992-1-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken -",
+             false},
+            {"  Teil 1-2: Allgemeine Regeln - Tragwerksbemessung für den Brandfall;", false},
+            {"  Deutsche Fassung EN 1992-1-2:2004 + AC:2008, Ausgabe Dezember 2010", false},
+            {"EN 1992-1-2/NA, Nationaler Anhang zur EN 1992-1-2, Ausgabe Dezember 2010", true}};
     case 11:
         return {{"EN 1990, Eurocode 0: Grundlagen der Tragwerksplanung;", false},
                 {"  Deutsche Fassung EN 1990:2002 + A1:2005 + A1:2005/AC:2010, Ausgabe Dezember 2010", false},
@@ -122,20 +144,28 @@ std::vector<Line> Entry(int n)
                 {"  Teil 1-8: Bemessung von Anschlüssen;", false},
                 {"  Deutsche Fassung EN 1993-1-8:2005 + AC:2009, Ausgabe Dezember 2010", false},
                 {"EN 1993-1-8/NA, Nationaler Anhang zur EN 1993-1-8, Ausgabe Dezember 2010", true}};
-    case 14: return {{"DIN 4085, Baugrund - Berechnung des Erddrucks, August 2017", false}};
-    case 15: return {{"DIN 1054, Baugrund - Sicherheitsnachweise im Erd- und Grundbau, April 2021", false}};
+    case 14:
+        return {{"DIN 4085, Baugrund - Berechnung des Erddrucks, August 2017", false}};
+    case 15:
+        return {{"DIN 1054, Baugrund - Sicherheitsnachweise im Erd- und Grundbau, April 2021", false}};
     case 16:
-        return {{"DIN 18800-1: Stahlbauten - Teil 1: Bemessung und Konstruktion, Ausgabe November 2008", false},
-                {"DIN 18800-2: Stahlbauten - Teil 2: Stabilitätsfälle - Knicken von Stäben und Stabwerken,", false},
-                {"  Ausgabe November 2008", false},
-                {"DIN 18800-3: Stahlbauten - Teil 3: Stabilitätsfälle - Plattenbeulen, Ausgabe November 2008", false}};
+        return {
+            {"DIN 18800-1: Stahlbauten - Teil 1: Bemessung und Konstruktion, Ausgabe November 2008", false},
+            {"DIN 18800-2: Stahlbauten - Teil 2: Stabilitätsfälle - Knicken von Stäben und Stabwerken,",
+             false},
+            {"  Ausgabe November 2008", false},
+            {"DIN 18800-3: Stahlbauten - Teil 3: Stabilitätsfälle - Plattenbeulen, Ausgabe November 2008",
+             false}};
     case 17:
         return {{"DIN 1052 Teil 1: Holzbauwerke - Berechnung und Ausführung, Ausgabe April 1988", false},
-                {"DIN 1052-1/A 1 Holzbauwerke - Teil 1: Berechnung und Ausführung - Änderung 1, Ausgabe Oktober 1996",
+                {"DIN 1052-1/A 1 Holzbauwerke - Teil 1: Berechnung und Ausführung - Änderung 1, Ausgabe "
+                 "Oktober 1996",
                  false}};
     case 18:
-        return {{"DIN 1052: Entwurf, Berechnung und Bemessung von Holzbauwerken - Allgemeine Bemessungsregeln", false},
-                {"  und Bemessungsregeln für den Hochbau, Ausgabe Dezember 2008", false}};
+        return {
+            {"DIN 1052: Entwurf, Berechnung und Bemessung von Holzbauwerken - Allgemeine Bemessungsregeln",
+             false},
+            {"  und Bemessungsregeln für den Hochbau, Ausgabe Dezember 2008", false}};
     case 19:
         return {{"EN 1995-1-1, Eurocode 5: Bemessung und Konstruktion von Holzbauten -", false},
                 {"  Teil 1-1: Allgemeines - Allgemeine Regeln und Regeln für den Hochbau;", false},
@@ -149,10 +179,12 @@ std::vector<Line> Entry(int n)
                 {"  Deutsche Fassung EN 1995-1-2:2004 + AC:2009, Ausgabe Dezember 2010", false},
                 {"EN 1995-1-2/NA, Nationaler Anhang zur EN 1995-1-2, Ausgabe Dezember 2010", true}};
     case 21:
-        return {{"EN 1992-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken -", false},
-                {"  Teil 2: Betonbrücken - Bemessungs- und Konstruktionsregeln;", false},
-                {"  Deutsche Fassung EN 1992-2:2005 + AC:2008, Ausgabe Dezember 2010", false},
-                {"EN 1992-2/NA, Nationaler Anhang zur EN 1992-2, Ausgabe April 2013", true}};
+        return {
+            {"EN 1992-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken -",
+             false},
+            {"  Teil 2: Betonbrücken - Bemessungs- und Konstruktionsregeln;", false},
+            {"  Deutsche Fassung EN 1992-2:2005 + AC:2008, Ausgabe Dezember 2010", false},
+            {"EN 1992-2/NA, Nationaler Anhang zur EN 1992-2, Ausgabe April 2013", true}};
     case 22:
         return {{"EN 1996-1-1, Eurocode 6: Bemessung und Konstruktion von Mauerwerksbauten -", false},
                 {"  Teil 1-1: Allgemeine Regeln für bewehrtes und unbewehrtes Mauerwerk;", false},
@@ -163,17 +195,23 @@ std::vector<Line> Entry(int n)
                 {"  Deutsche Fassung EN 1991:2010, Ausgabe Dezember 2010", false},
                 {"EN 1991/NA, Nationaler Anhang zur EN 1991, Ausgabe Dezember 2010", true}};
     case 24:
-        return {{"EN 1993-1-5, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-5: Plattenförmige Bauteile;",
+        return {{"EN 1993-1-5, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-5: "
+                 "Plattenförmige Bauteile;",
                  false},
-                {"  Deutsche Fassung EN 1993-1-5:2006 + AC:2009 + A1:2017 + A2:2019, Ausgabe Oktober 2019", false},
+                {"  Deutsche Fassung EN 1993-1-5:2006 + AC:2009 + A1:2017 + A2:2019, Ausgabe Oktober 2019",
+                 false},
                 {"EN 1993-1-5/NA, Nationaler Anhang zur EN 1993-1-5, Ausgabe Dezember 2010", true}};
-    case 25: return {{"DIN 18800-1: Stahlbauten - Teil 1: Bemessung und Konstruktion, Ausgabe November 2008", false}};
+    case 25:
+        return {
+            {"DIN 18800-1: Stahlbauten - Teil 1: Bemessung und Konstruktion, Ausgabe November 2008", false}};
     case 26:
-        return {{"EN 1993-1-9, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-9: Ermüdung;", false},
+        return {{"EN 1993-1-9, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-9: Ermüdung;",
+                 false},
                 {"  Deutsche Fassung EN 1993-1-9:2006 + AC:2009, Ausgabe Dezember 2010", false},
                 {"EN 1993-1-9/NA, Nationaler Anhang zur EN 1993-1-9, Ausgabe Dezember 2010", true}};
     case 27:
-        return {{"EN 1993-6, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 6: Kranbahnen;", false},
+        return {{"EN 1993-6, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 6: Kranbahnen;",
+                 false},
                 {"  Deutsche Fassung EN 1993-6:2007 + AC:2009, Ausgabe Dezember 2010", false},
                 {"EN 1993-6/NA, Nationaler Anhang zur EN 1993-6, Ausgabe Dezember 2010", true}};
     case 28:
@@ -188,18 +226,25 @@ std::vector<Line> Entry(int n)
                 {"EN 1999-1-1/NA, Nationaler Anhang zur EN 1999-1-1, Ausgabe Mai 2013", true},
                 {"EN 1999-1-1/NA - A1:2014 + A2:2015 + A3:2015, Änderungen", true}};
     case 30:
-        return {{"DAfStb-Richtlinie: Betonbau beim Umgang mit wassergefährdenden Stoffen (WU-Richtlinie)", false},
-                {"  Ausgabe Dezember 2017", false}};
+        return {
+            {"DAfStb-Richtlinie: Betonbau beim Umgang mit wassergefährdenden Stoffen (WU-Richtlinie)", false},
+            {"  Ausgabe Dezember 2017", false}};
     case 31:
-        return {{"EN 1993-1-2, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-2: Allgemeine Regeln -",
-                 false},
-                {"  Tragwerksbemessung für den Brandfall; Deutsche Fassung EN 1993-1-2, Ausgabe Dezember 2010", false},
-                {"EN 1993-1-2/NA, Nationaler Anhang zur EN 1993-1-2, Ausgabe Dezember 2010", true}};
+        return {
+            {"EN 1993-1-2, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-2: Allgemeine "
+             "Regeln -",
+             false},
+            {"  Tragwerksbemessung für den Brandfall; Deutsche Fassung EN 1993-1-2, Ausgabe Dezember 2010",
+             false},
+            {"EN 1993-1-2/NA, Nationaler Anhang zur EN 1993-1-2, Ausgabe Dezember 2010", true}};
     case 32:
-        return {{"EN 1991-1-2, Eurocode 1: Einwirkungen auf Tragwerke - Teil 1-2: Allgemeine Einwirkungen -", false},
-                {"  Brandeinwirkungen auf Tragwerke; Deutsche Fassung EN 1991-1-2, Ausgabe Dezember 2010", false},
-                {"EN 1991-1-2/NA, Nationaler Anhang zur EN 1991-1-2, Ausgabe September 2015", true}};
-    default: return {{"", false}};
+        return {
+            {"EN 1991-1-2, Eurocode 1: Einwirkungen auf Tragwerke - Teil 1-2: Allgemeine Einwirkungen -",
+             false},
+            {"  Brandeinwirkungen auf Tragwerke; Deutsche Fassung EN 1991-1-2, Ausgabe Dezember 2010", false},
+            {"EN 1991-1-2/NA, Nationaler Anhang zur EN 1991-1-2, Ausgabe September 2015", true}};
+    default:
+        return {{"", false}};
     }
 }
 

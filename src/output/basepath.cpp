@@ -40,16 +40,14 @@ bool Is_Sep(char c) { return c == '\\' || c == '/'; }
 FILE *Util_Fopen_Path(const char *path, const char *mode)
 {
     char mapped[KIV_PATH_MAX];
-    if (!path || !mode || !KIVMapPath(path, mapped, sizeof mapped))
-        return nullptr;
+    if (!path || !mode || !KIVMapPath(path, mapped, sizeof mapped)) return nullptr;
     return fopen(mapped, mode);
 }
 
 int Util_Access_Path(const char *path, int mode)
 {
     char mapped[KIV_PATH_MAX];
-    if (!path || !KIVMapPath(path, mapped, sizeof mapped))
-        return 0;
+    if (!path || !KIVMapPath(path, mapped, sizeof mapped)) return 0;
     int how = F_OK;
     if (mode == 1)
         how = X_OK;
@@ -65,16 +63,14 @@ int Util_Access_Path(const char *path, int mode)
 int Util_Remove_Path(const char *path)
 {
     char mapped[KIV_PATH_MAX];
-    if (!path || !KIVMapPath(path, mapped, sizeof mapped))
-        return -1;
+    if (!path || !KIVMapPath(path, mapped, sizeof mapped)) return -1;
     return remove(mapped) == 0 ? 0 : -1;
 }
 
 int Util_Rename_Path(const char *from, const char *to)
 {
     char a[KIV_PATH_MAX], b[KIV_PATH_MAX];
-    if (!from || !to || !KIVMapPath(from, a, sizeof a) || !KIVMapPath(to, b, sizeof b))
-        return -1;
+    if (!from || !to || !KIVMapPath(from, a, sizeof a) || !KIVMapPath(to, b, sizeof b)) return -1;
     return rename(a, b) == 0 ? 0 : -1;
 }
 
@@ -112,8 +108,7 @@ FILE *Fail_Atomic(Util_Atomic_Rec *rec)
 
 FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
 {
-    if (!rec)
-        return nullptr;
+    if (!rec) return nullptr;
     Reset_Atomic(rec);
     if (!path || !mode || mode[0] != 'w' || !KIVMapPath(path, rec->target, sizeof rec->target))
         return nullptr;
@@ -130,13 +125,11 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
         size_t slash = t.rfind('/');
         std::string folder = slash == std::string::npos ? std::string() : t.substr(0, slash + 1);
         std::string name = slash == std::string::npos ? t : t.substr(slash + 1);
-        if (name.empty())
-            return Fail_Atomic(rec);
+        if (name.empty()) return Fail_Atomic(rec);
         if (!Copy_Cut(rec->temp, (folder + "." + name + ".XXXXXX").c_str(), sizeof rec->temp))
             return Fail_Atomic(rec);
         int fd = mkstemp(rec->temp);
-        if (fd < 0)
-            return Fail_Atomic(rec);
+        if (fd < 0) return Fail_Atomic(rec);
         mode_t bits;
         if (exists) {
             bits = st.st_mode & 07777;
@@ -161,13 +154,11 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
 
 int Util_Commit_Atomic(Util_Atomic_Rec *rec)
 {
-    if (!rec || !rec->stream)
-        return 1;
+    if (!rec || !rec->stream) return 1;
     FILE *f = rec->stream;
     bool ok = fflush(f) == 0 && !ferror(f) && fsync(fileno(f)) == 0;
     ok = fclose(f) == 0 && ok;
-    if (ok)
-        ok = rename(rec->temp, rec->target) == 0;
+    if (ok) ok = rename(rec->temp, rec->target) == 0;
     if (ok)
         Sync_Folder(rec->target);
     else
@@ -178,8 +169,7 @@ int Util_Commit_Atomic(Util_Atomic_Rec *rec)
 
 void Util_Abort_Atomic(Util_Atomic_Rec *rec)
 {
-    if (!rec || !rec->stream)
-        return;
+    if (!rec || !rec->stream) return;
     fclose(rec->stream);
     unlink(rec->temp);
     Reset_Atomic(rec);
@@ -189,8 +179,7 @@ FILE *Util_Open_Base_Atomic(const char *name, const char *mode, Util_Atomic_Rec 
 {
     const char *path = Util_Join_Base_Path_Static(name);
     if (!path) {
-        if (rec)
-            Reset_Atomic(rec);
+        if (rec) Reset_Atomic(rec);
         return nullptr;
     }
     return Util_Open_Atomic(path, mode, rec);
@@ -204,8 +193,7 @@ const char *Util_Set_Base_Path(const char *text)
     base_path.text[0] = '\0';
     base_path.length = 0;
     base_path.folder[0] = '\0';
-    if (!text)
-        text = "";
+    if (!text) text = "";
     size_t len = strlen(text);
     if (len > static_cast<size_t>(UTIL_MAX_PATH))
         return nullptr; // a cut key would name another position's files
@@ -238,10 +226,8 @@ const char *Util_Get_Base_Folder(void) { return base_path.folder; }
 
 char *Util_Join_Base_Path(char *target, const char *name, int n)
 {
-    if (!target || n <= 0)
-        return nullptr;
-    if (!name)
-        name = "";
+    if (!target || n <= 0) return nullptr;
+    if (!name) name = "";
     size_t blen = strlen(base_path.text), nlen = strlen(name);
     size_t room = static_cast<size_t>(n) - 1;
     size_t k1 = blen < room ? blen : room;
@@ -262,70 +248,59 @@ const char *Util_Join_Base_Path_Static(const char *name)
 FILE *Util_Open_Base_File(const char *name, const char *mode)
 {
     char path[UTIL_MAX_PATH + 1];
-    if (!Util_Join_Base_Path(path, name, sizeof path))
-        return nullptr;
+    if (!Util_Join_Base_Path(path, name, sizeof path)) return nullptr;
     return Util_Fopen_Path(path, mode);
 }
 
 int Util_Access_Base_File(const char *name)
 {
     char path[UTIL_MAX_PATH + 1];
-    if (!Util_Join_Base_Path(path, name, sizeof path))
-        return 0;
+    if (!Util_Join_Base_Path(path, name, sizeof path)) return 0;
     return Util_Access_Path(path, 0);
 }
 
 int Util_Remove_Base_File(const char *name)
 {
     char path[UTIL_MAX_PATH + 1];
-    if (!Util_Join_Base_Path(path, name, sizeof path))
-        return 1;
+    if (!Util_Join_Base_Path(path, name, sizeof path)) return 1;
     return KIVRemoveFile(path) ? 0 : 1;
 }
 
 int Util_Copy_Base_File(const char *from, const char *to, int flag)
 {
     char a[UTIL_MAX_PATH + 1], b[UTIL_MAX_PATH + 1];
-    if (!Util_Join_Base_Path(a, from, sizeof a) || !Util_Join_Base_Path(b, to, sizeof b))
-        return 0;
+    if (!Util_Join_Base_Path(a, from, sizeof a) || !Util_Join_Base_Path(b, to, sizeof b)) return 0;
     return KIVCopyFile(a, b, flag) ? 1 : 0;
 }
 
 int Util_Rename_Base_File(const char *from, const char *to)
 {
     char a[UTIL_MAX_PATH + 1], b[UTIL_MAX_PATH + 1];
-    if (!Util_Join_Base_Path(a, from, sizeof a) || !Util_Join_Base_Path(b, to, sizeof b))
-        return 0;
+    if (!Util_Join_Base_Path(a, from, sizeof a) || !Util_Join_Base_Path(b, to, sizeof b)) return 0;
     return Util_Rename_Path(a, b) == 0 ? 1 : 0;
 }
 
 int Util_Delete_Base_Files(const char *pattern)
 {
     char joined[UTIL_MAX_PATH + 1];
-    if (!Util_Join_Base_Path(joined, pattern, sizeof joined))
-        return -1;
+    if (!Util_Join_Base_Path(joined, pattern, sizeof joined)) return -1;
     // The found names replace the pattern's last part.
     size_t keep = 0;
     for (size_t i = 0; joined[i]; ++i)
-        if (Is_Sep(joined[i]))
-            keep = i + 1;
+        if (Is_Sep(joined[i])) keep = i + 1;
     if (keep == 0)
-        if (const char *colon = strrchr(joined, ':'))
-            keep = static_cast<size_t>(colon - joined) + 1;
+        if (const char *colon = strrchr(joined, ':')) keep = static_cast<size_t>(colon - joined) + 1;
 
     int removed = 0;
     char name[UTIL_MAX_PATH + 1];
     DOS_Find_Handle h = DOSFindFirstFile(joined, name, sizeof name);
-    if (!h)
-        return 0;
+    if (!h) return 0;
     do {
         char path[UTIL_MAX_PATH + 1], full[UTIL_MAX_PATH + 1];
-        if (keep + strlen(name) > static_cast<size_t>(UTIL_MAX_PATH))
-            continue;
+        if (keep + strlen(name) > static_cast<size_t>(UTIL_MAX_PATH)) continue;
         memcpy(path, joined, keep);
         strcpy(path + keep, name);
-        if (Util_Full_Path(full, path, sizeof full) && KIVRemoveFile(full))
-            ++removed;
+        if (Util_Full_Path(full, path, sizeof full) && KIVRemoveFile(full)) ++removed;
     } while (DOSFindNext(h, name, sizeof name));
     DOSFindClose(h);
     return removed;
@@ -333,42 +308,34 @@ int Util_Delete_Base_Files(const char *pattern)
 
 char *Util_Full_Path(char *target, const char *path, size_t size)
 {
-    if (!target || size == 0)
-        return nullptr;
+    if (!target || size == 0) return nullptr;
     target[0] = '\0';
-    if (!path)
-        return nullptr;
+    if (!path) return nullptr;
     try {
         std::string p(path);
         for (char &c : p)
-            if (c == '\\')
-                c = '/';
+            if (c == '\\') c = '/';
         if (p.empty() || p[0] != '/') {
             char cwd[PATH_MAX];
-            if (!getcwd(cwd, sizeof cwd))
-                return nullptr;
+            if (!getcwd(cwd, sizeof cwd)) return nullptr;
             p = std::string(cwd) + "/" + p;
         }
         std::vector<std::string> parts;
         size_t pos = 0;
         while (pos <= p.size()) {
             size_t end = p.find('/', pos);
-            if (end == std::string::npos)
-                end = p.size();
+            if (end == std::string::npos) end = p.size();
             std::string comp = p.substr(pos, end - pos);
             if (comp == "..") {
-                if (!parts.empty())
-                    parts.pop_back();
+                if (!parts.empty()) parts.pop_back();
             } else if (!comp.empty() && comp != ".") {
                 parts.push_back(comp);
             }
             pos = end + 1;
         }
         std::string out;
-        for (const std::string &c : parts)
-            out += "/" + c;
-        if (out.empty())
-            out = "/";
+        for (const std::string &c : parts) out += "/" + c;
+        if (out.empty()) out = "/";
         if (out.size() >= size) {
             target[0] = '\0';
             return nullptr;
@@ -385,10 +352,8 @@ int Util_Split_Path(const char *path, char *drive, char *dir, char *fname, char 
 {
     char *outs[4] = {drive, dir, fname, ext};
     for (char *o : outs)
-        if (o)
-            o[0] = '\0';
-    if (!path)
-        return 1;
+        if (o) o[0] = '\0';
+    if (!path) return 1;
     std::string p(path);
     std::string d, folder, name, extension;
     size_t start = 0;
@@ -411,14 +376,10 @@ int Util_Split_Path(const char *path, char *drive, char *dir, char *fname, char 
         name = rest;
     }
     bool cut = false;
-    if (drive)
-        cut |= !Copy_Cut(drive, d.c_str(), UTIL_MAX_DRIVE);
-    if (dir)
-        cut |= !Copy_Cut(dir, folder.c_str(), UTIL_MAX_DIR);
-    if (fname)
-        cut |= !Copy_Cut(fname, name.c_str(), UTIL_MAX_FNAME);
-    if (ext)
-        cut |= !Copy_Cut(ext, extension.c_str(), UTIL_MAX_EXT);
+    if (drive) cut |= !Copy_Cut(drive, d.c_str(), UTIL_MAX_DRIVE);
+    if (dir) cut |= !Copy_Cut(dir, folder.c_str(), UTIL_MAX_DIR);
+    if (fname) cut |= !Copy_Cut(fname, name.c_str(), UTIL_MAX_FNAME);
+    if (ext) cut |= !Copy_Cut(ext, extension.c_str(), UTIL_MAX_EXT);
     return cut ? 1 : 0;
 }
 
@@ -431,19 +392,15 @@ namespace {
 int Make_Temp_In(const char *folder, char *target)
 {
     char mapped[KIV_PATH_MAX];
-    if (!folder || !KIVMapPath(folder, mapped, sizeof mapped) || !mapped[0])
-        return -1;
+    if (!folder || !KIVMapPath(folder, mapped, sizeof mapped) || !mapped[0]) return -1;
     std::string tmpl(mapped);
-    if (tmpl.back() != '/')
-        tmpl += '/';
+    if (tmpl.back() != '/') tmpl += '/';
     tmpl += "KIVXXXXXX";
-    if (tmpl.size() > static_cast<size_t>(UTIL_MAX_PATH))
-        return -1;
+    if (tmpl.size() > static_cast<size_t>(UTIL_MAX_PATH)) return -1;
     char name[UTIL_MAX_PATH + 1];
     memcpy(name, tmpl.c_str(), tmpl.size() + 1);
     int fd = mkstemp(name);
-    if (fd >= 0)
-        memcpy(target, name, tmpl.size() + 1);
+    if (fd >= 0) memcpy(target, name, tmpl.size() + 1);
     return fd;
 }
 
@@ -451,8 +408,7 @@ int Make_Temp_File(char *target)
 {
     try {
         int fd = Make_Temp_In(KIVGetEnv("TEMP"), target);
-        if (fd < 0 && strcmp(KIVGetEnv("TEMP"), P_tmpdir) != 0)
-            fd = Make_Temp_In(P_tmpdir, target);
+        if (fd < 0 && strcmp(KIVGetEnv("TEMP"), P_tmpdir) != 0) fd = Make_Temp_In(P_tmpdir, target);
         return fd;
     } catch (...) {
         return -1;
@@ -469,25 +425,20 @@ Temp_File_Slot temp_file_slots[5];
 
 char *Util_Make_Temp_Name(char *target)
 {
-    if (!target)
-        return nullptr;
+    if (!target) return nullptr;
     int fd = Make_Temp_File(target);
-    if (fd < 0)
-        return nullptr;
+    if (fd < 0) return nullptr;
     close(fd);
     return target;
 }
 
 FILE *Util_Open_Temp_File(const char *mode)
 {
-    if (!mode)
-        return nullptr;
+    if (!mode) return nullptr;
     for (Temp_File_Slot &slot : temp_file_slots) {
-        if (slot.stream)
-            continue;
+        if (slot.stream) continue;
         int fd = Make_Temp_File(slot.path);
-        if (fd < 0)
-            return nullptr;
+        if (fd < 0) return nullptr;
         slot.stream = fdopen(fd, mode);
         if (!slot.stream) {
             close(fd);
@@ -501,11 +452,9 @@ FILE *Util_Open_Temp_File(const char *mode)
 
 int Util_Close_Temp_File(FILE *stream)
 {
-    if (!stream)
-        return 0;
+    if (!stream) return 0;
     for (Temp_File_Slot &slot : temp_file_slots) {
-        if (slot.stream != stream)
-            continue;
+        if (slot.stream != stream) continue;
         int rc = fclose(stream);
         slot.stream = nullptr;
         unlink(slot.path);
@@ -526,19 +475,15 @@ namespace {
 template <typename T, typename Parse>
 int Read_Number_Line(FILE *stream, T *values, int n, Parse parse)
 {
-    if (!values)
-        return 0;
-    for (int i = 0; i < n; ++i)
-        values[i] = T{};
+    if (!values) return 0;
+    for (int i = 0; i < n; ++i) values[i] = T{};
     char line[200];
-    if (!stream || !fgets(line, sizeof line, stream))
-        return 0;
+    if (!stream || !fgets(line, sizeof line, stream)) return 0;
     char *p = line;
     for (int i = 0; i < n; ++i) {
         char *end;
         errno = 0;
-        if (!parse(p, &end, &values[i]))
-            break;
+        if (!parse(p, &end, &values[i])) break;
         p = end;
     }
     return 1;
@@ -550,8 +495,7 @@ int Util_Read_Real_Line(FILE *stream, double *values, int n)
 {
     return Read_Number_Line(stream, values, n, [](char *p, char **end, double *value) {
         double v = strtod(p, end);
-        if (*end == p || (errno == ERANGE && std::fabs(v) == HUGE_VAL))
-            return false;
+        if (*end == p || (errno == ERANGE && std::fabs(v) == HUGE_VAL)) return false;
         *value = v;
         return true;
     });
@@ -561,8 +505,7 @@ int Util_Read_Int_Line(FILE *stream, int *values, int n)
 {
     return Read_Number_Line(stream, values, n, [](char *p, char **end, int *value) {
         long v = strtol(p, end, 0);
-        if (*end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX)
-            return false;
+        if (*end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
         *value = static_cast<int>(v);
         return true;
     });
@@ -570,33 +513,27 @@ int Util_Read_Int_Line(FILE *stream, int *values, int n)
 
 int Util_Scan_Reals(FILE *stream, double *values, int n)
 {
-    if (!stream || !values || n <= 0)
-        return 0;
+    if (!stream || !values || n <= 0) return 0;
     int got = 0;
     for (; got < n; ++got) {
         double v;
-        if (fscanf(stream, " %lf", &v) != 1)
-            break;
+        if (fscanf(stream, " %lf", &v) != 1) break;
         values[got] = v;
     }
-    for (int i = got; i < n; ++i)
-        values[i] = 0.0;
+    for (int i = got; i < n; ++i) values[i] = 0.0;
     return got;
 }
 
 int Util_Scan_Ints(FILE *stream, int *values, int n)
 {
-    if (!stream || !values || n <= 0)
-        return 0;
+    if (!stream || !values || n <= 0) return 0;
     int got = 0;
     for (; got < n; ++got) {
         long v;
-        if (fscanf(stream, " %li", &v) != 1 || v < INT_MIN || v > INT_MAX)
-            break;
+        if (fscanf(stream, " %li", &v) != 1 || v < INT_MIN || v > INT_MAX) break;
         values[got] = static_cast<int>(v);
     }
-    for (int i = got; i < n; ++i)
-        values[i] = 0;
+    for (int i = got; i < n; ++i) values[i] = 0;
     return got;
 }
 

@@ -76,10 +76,10 @@ char *Util_Join_Base_Path(char *target, const char *name, int n);
 const char *Util_Join_Base_Path_Static(const char *name);
 
 FILE *Util_Open_Base_File(const char *name, const char *mode);
-int Util_Access_Base_File(const char *name);                 // 1 exists, else 0
-int Util_Remove_Base_File(const char *name);                 // 0 removed, 1 failed
+int Util_Access_Base_File(const char *name);                         // 1 exists, else 0
+int Util_Remove_Base_File(const char *name);                         // 0 removed, 1 failed
 int Util_Copy_Base_File(const char *from, const char *to, int flag); // 1 copied
-int Util_Rename_Base_File(const char *from, const char *to); // 1 renamed
+int Util_Rename_Base_File(const char *from, const char *to);         // 1 renamed
 // Removes every file matching base path + pattern; the number removed, -1
 // when the join is too long.
 int Util_Delete_Base_Files(const char *pattern);

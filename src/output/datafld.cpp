@@ -21,10 +21,8 @@ int Get_Char(FILE *stream)
     int c = std::fgetc(stream);
     if (c == '\r') {
         int d = std::fgetc(stream);
-        if (d == '\n')
-            return '\n';
-        if (d != EOF)
-            std::ungetc(d, stream);
+        if (d == '\n') return '\n';
+        if (d != EOF) std::ungetc(d, stream);
     }
     return c;
 }
@@ -33,10 +31,8 @@ int Get_Char(FILE *stream)
 
 int Util_Check_File_Version(int file_version, int program_version, int kind)
 {
-    if (file_version <= program_version)
-        return 1;
-    if (kind == FILE_VERSION_SILENT || refresh_mode)
-        return 0;
+    if (file_version <= program_version) return 1;
+    if (kind == FILE_VERSION_SILENT || refresh_mode) return 0;
     if (kind == FILE_VERSION_INPUT)
         PrintMessage("!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
                      "Bitte aktualisieren Sie das Programm.");
@@ -51,8 +47,7 @@ int Util_Check_File_Version(int file_version, int program_version, int kind)
 
 int Util_Convert_Tilde_To_Blank(char *text)
 {
-    if (!text)
-        return 0;
+    if (!text) return 0;
     bool other = false;
     for (char *p = text; *p; p++) {
         if (*p == '~')
@@ -65,79 +60,62 @@ int Util_Convert_Tilde_To_Blank(char *text)
 
 int Util_Convert_Blank_To_Tilde(char *text)
 {
-    if (!text)
-        return 0;
+    if (!text) return 0;
     for (char *p = text; *p; p++)
-        if (*p == ' ')
-            *p = '~';
+        if (*p == ' ') *p = '~';
     return 1;
 }
 
 int Util_Trim_Blanks(char *text)
 {
-    if (!text || !*text)
-        return 0;
+    if (!text || !*text) return 0;
     size_t len = std::strlen(text);
-    while (len > 0 && text[len - 1] == ' ')
-        text[--len] = '\0';
+    while (len > 0 && text[len - 1] == ' ') text[--len] = '\0';
     size_t start = 0;
-    while (text[start] == ' ')
-        start++;
-    if (start > 0)
-        std::memmove(text, text + start, len - start + 1);
+    while (text[start] == ' ') start++;
+    if (start > 0) std::memmove(text, text + start, len - start + 1);
     return 1;
 }
 
 int Util_Remove_Blanks(char *text)
 {
-    if (!text)
-        return 0;
+    if (!text) return 0;
     Util_Trim_Blanks(text);
-    if (!*text)
-        return 0;
+    if (!*text) return 0;
     char *out = text;
     for (const char *p = text; *p; p++)
-        if (*p != ' ')
-            *out++ = *p;
+        if (*p != ' ') *out++ = *p;
     *out = '\0';
     return 1;
 }
 
 int Util_Pad_Blanks(char *buffer, int width)
 {
-    if (!buffer)
-        return 0;
-    if (width < 1)
-        return 1;
+    if (!buffer) return 0;
+    if (width < 1) return 1;
     size_t target = static_cast<size_t>(width - 1);
     size_t len = strnlen(buffer, target);
-    for (size_t i = len; i < target; i++)
-        buffer[i] = ' ';
+    for (size_t i = len; i < target; i++) buffer[i] = ' ';
     buffer[target] = '\0';
     return 1;
 }
 
 void Util_Convert_To_Upper(char *text)
 {
-    if (!text)
-        return;
+    if (!text) return;
     for (char *p = text; *p; p++)
-        if (*p >= 'a' && *p <= 'z')
-            *p = static_cast<char>(*p - 'a' + 'A');
+        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
 }
 
 int Util_Trim_Space(char *text, int flags)
 {
-    if (!text || !*text)
-        return 0;
+    if (!text || !*text) return 0;
     size_t len = std::strlen(text);
     if (flags & 2)
-        while (len > 0 && Is_Space(text[len - 1]))
-            text[--len] = '\0';
+        while (len > 0 && Is_Space(text[len - 1])) text[--len] = '\0';
     if (flags & 1) {
         size_t start = 0;
-        while (start < len && Is_Space(text[start]))
-            start++;
+        while (start < len && Is_Space(text[start])) start++;
         if (start > 0) {
             std::memmove(text, text + start, len - start + 1);
             len -= start;
@@ -148,19 +126,15 @@ int Util_Trim_Space(char *text, int flags)
 
 int Util_Copy_Trim_Pad(const char *source, char *target, int size, int flags)
 {
-    if (!target || size <= 0)
-        return 0;
-    if (!source)
-        source = "";
+    if (!target || size <= 0) return 0;
+    if (!source) source = "";
     size_t max = static_cast<size_t>(size - 1);
     size_t len = strnlen(source, max);
     std::memmove(target, source, len);
     target[len] = '\0';
-    if (flags & 3)
-        len = static_cast<size_t>(Util_Trim_Space(target, flags & 3));
+    if (flags & 3) len = static_cast<size_t>(Util_Trim_Space(target, flags & 3));
     if (flags & 4) {
-        for (size_t i = len; i < max; i++)
-            target[i] = ' ';
+        for (size_t i = len; i < max; i++) target[i] = ' ';
         target[max] = '\0';
         len = max;
     }
@@ -172,31 +146,24 @@ int Util_Copy_Trim_Pad(const char *source, char *target, int size, int flags)
 
 int Util_Skip_White(FILE *stream)
 {
-    if (!stream)
-        return EOF;
+    if (!stream) return EOF;
     int c;
-    do
-        c = std::fgetc(stream);
+    do c = std::fgetc(stream);
     while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
     return c;
 }
 
 int Util_Read_Quoted(FILE *stream, char *buffer)
 {
-    if (!buffer)
-        return 0;
+    if (!buffer) return 0;
     buffer[0] = '\0';
-    if (!stream)
-        return 0;
-    if (Util_Skip_White(stream) != quote_open)
-        return 0;
+    if (!stream) return 0;
+    if (Util_Skip_White(stream) != quote_open) return 0;
     int len = 0;
     for (int read = 0; read < 100; read++) {
         int c = std::fgetc(stream);
-        if (c == EOF || c == quote_close)
-            break;
-        if (len < 99)
-            buffer[len++] = static_cast<char>(c);
+        if (c == EOF || c == quote_close) break;
+        if (len < 99) buffer[len++] = static_cast<char>(c);
     }
     buffer[len] = '\0';
     return len;
@@ -204,15 +171,13 @@ int Util_Read_Quoted(FILE *stream, char *buffer)
 
 int Util_Write_Quoted(FILE *stream, const char *text)
 {
-    if (!stream)
-        return 1;
+    if (!stream) return 1;
     return std::fprintf(stream, "«%s»", text ? text : "") < 0 ? 1 : 0;
 }
 
 int Util_Read_Delimited(FILE *stream, char *buffer, int size, int open_char, int close_char)
 {
-    if (!stream || !buffer || size <= 0)
-        return -1;
+    if (!stream || !buffer || size <= 0) return -1;
     buffer[0] = '\0';
     char first;
     if (std::fscanf(stream, " %c", &first) != 1 || static_cast<unsigned char>(first) != (open_char & 0xff))
@@ -220,39 +185,33 @@ int Util_Read_Delimited(FILE *stream, char *buffer, int size, int open_char, int
     int len = 0;
     int c;
     while ((c = std::fgetc(stream)) != EOF && c != (close_char & 0xff))
-        if (len < size - 1)
-            buffer[len++] = static_cast<char>(c);
+        if (len < size - 1) buffer[len++] = static_cast<char>(c);
     buffer[len] = '\0';
     return len;
 }
 
 int Util_Write_Delimited(FILE *stream, const char *text, int open_char, int close_char)
 {
-    if (!stream)
-        return 1;
+    if (!stream) return 1;
     return std::fprintf(stream, "%c%s%c", open_char, text ? text : "", close_char) < 0 ? 1 : 0;
 }
 
 int Util_Read_Line(FILE *stream, char *buffer, int size)
 {
-    if (!buffer || size < 1)
-        return -1;
+    if (!buffer || size < 1) return -1;
     buffer[0] = '\0';
-    if (!stream)
-        return 1;
+    if (!stream) return 1;
     int len = 0;
     int c;
     while ((c = Get_Char(stream)) != EOF && c != '\n')
-        if (len < size - 1)
-            buffer[len++] = static_cast<char>(c);
+        if (len < size - 1) buffer[len++] = static_cast<char>(c);
     buffer[len] = '\0';
     return len + 1;
 }
 
 int Util_Skip_Line(FILE *stream)
 {
-    if (!stream)
-        return EOF;
+    if (!stream) return EOF;
     int c;
     while ((c = std::fgetc(stream)) != EOF && c != '\n') {
     }
@@ -261,23 +220,18 @@ int Util_Skip_Line(FILE *stream)
 
 int Util_Seek_Keyword_Line(FILE *stream, const char *keyword, int from_start)
 {
-    if (!stream || !keyword || !*keyword)
-        return 0;
-    if (from_start)
-        std::rewind(stream);
+    if (!stream || !keyword || !*keyword) return 0;
+    if (from_start) std::rewind(stream);
     const size_t k = strnlen(keyword, 100);
     char head[101];
     for (;;) {
         size_t n = 0;
         int c = 0;
-        while (n < k && (c = std::fgetc(stream)) != EOF && c != '\n')
-            head[n++] = static_cast<char>(c);
+        while (n < k && (c = std::fgetc(stream)) != EOF && c != '\n') head[n++] = static_cast<char>(c);
         if (n == k) {
             int end = Util_Skip_Line(stream);
-            if (std::memcmp(head, keyword, k) == 0)
-                return 1;
-            if (end == EOF)
-                return 0;
+            if (std::memcmp(head, keyword, k) == 0) return 1;
+            if (end == EOF) return 0;
         } else if (c == EOF) {
             return 0;
         }

@@ -34,7 +34,7 @@ int Util_Trim_Blanks(char *text);
 int Util_Remove_Blanks(char *text);
 int Util_Pad_Blanks(char *buffer, int width);
 void Util_Convert_To_Upper(char *text);
-int Util_Trim_Space(char *text, int flags);                                   // 1 leading, 2 trailing
+int Util_Trim_Space(char *text, int flags);                                    // 1 leading, 2 trailing
 int Util_Copy_Trim_Pad(const char *source, char *target, int size, int flags); // 1, 2 trim, 4 pad
 
 // Stream readers and writers.

@@ -16,8 +16,7 @@ Doc_Writer_State_Rec doc_writer_state;
 namespace {
 
 const Doc_Para_Rec para_defaults = {
-    0,       nullptr, nullptr, 4,   0.0,     0.0, 2, 2, 0.0, 0.0, 2, 2,
-    1.0,     0,       0,       nullptr, nullptr,
+    0, nullptr, nullptr, 4, 0.0, 0.0, 2, 2, 0.0, 0.0, 2, 2, 1.0, 0, 0, nullptr, nullptr,
 };
 
 // Bits of the flags word that the block writer recomputes from the settings.
@@ -38,14 +37,14 @@ bool Same_Real(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; 
 // The records are compared as a whole: every field, reals bit by bit.
 bool Para_Equal(const Doc_Para_Rec &a, const Doc_Para_Rec &b)
 {
-    return a.flags == b.flags && a.item_writer_1 == b.item_writer_1 &&
-           a.item_writer_2 == b.item_writer_2 && a.format_code == b.format_code &&
-           Same_Real(a.space_before, b.space_before) && Same_Real(a.measure, b.measure) &&
-           a.space_unit == b.space_unit && a.measure_unit == b.measure_unit &&
-           Same_Real(a.left_indent, b.left_indent) && Same_Real(a.second_indent, b.second_indent) &&
-           a.left_indent_unit == b.left_indent_unit && a.second_indent_unit == b.second_indent_unit &&
-           Same_Real(a.factor, b.factor) && a.int_a == b.int_a && a.int_b == b.int_b &&
-           a.item_writer_3 == b.item_writer_3 && a.user_data == b.user_data;
+    return a.flags == b.flags && a.item_writer_1 == b.item_writer_1 && a.item_writer_2 == b.item_writer_2 &&
+           a.format_code == b.format_code && Same_Real(a.space_before, b.space_before) &&
+           Same_Real(a.measure, b.measure) && a.space_unit == b.space_unit &&
+           a.measure_unit == b.measure_unit && Same_Real(a.left_indent, b.left_indent) &&
+           Same_Real(a.second_indent, b.second_indent) && a.left_indent_unit == b.left_indent_unit &&
+           a.second_indent_unit == b.second_indent_unit && Same_Real(a.factor, b.factor) &&
+           a.int_a == b.int_a && a.int_b == b.int_b && a.item_writer_3 == b.item_writer_3 &&
+           a.user_data == b.user_data;
 }
 
 void Init_State(void)
@@ -61,8 +60,7 @@ void Init_State(void)
 
 Doc_Writer_State_Rec &State(void)
 {
-    if (doc_writer_state.state == 0)
-        Init_State();
+    if (doc_writer_state.state == 0) Init_State();
     return doc_writer_state;
 }
 
@@ -77,20 +75,16 @@ void Tabs_Changed(void)
 unsigned Close_Flags(const Doc_Writer_State_Rec &s)
 {
     unsigned flags = 0;
-    if ((s.open_para.flags & 0x80) && (s.next_para.flags & 0x80))
-        flags |= 0x100;
-    if (s.open_para.flags & 0x2000)
-        flags |= 0x2000;
+    if ((s.open_para.flags & 0x80) && (s.next_para.flags & 0x80)) flags |= 0x100;
+    if (s.open_para.flags & 0x2000) flags |= 0x2000;
     return flags;
 }
 
-bool Write_Tab_Lines(FILE *stream, unsigned unit, const unsigned *units, const double *positions,
-                     int count)
+bool Write_Tab_Lines(FILE *stream, unsigned unit, const unsigned *units, const double *positions, int count)
 {
     for (int i = 0; i < count; i++) {
         unsigned u = units ? units[i] : unit;
-        if (!Out(stream, "%d %.6g\n", Doc_Unit_Code(u), positions[i]))
-            return false;
+        if (!Out(stream, "%d %.6g\n", Doc_Unit_Code(u), positions[i])) return false;
     }
     return true;
 }
@@ -99,16 +93,13 @@ bool Write_Tab_Lines(FILE *stream, unsigned unit, const unsigned *units, const d
 
 void Doc_Init_Para_Rec(Doc_Para_Rec *para)
 {
-    if (para)
-        *para = para_defaults;
+    if (para) *para = para_defaults;
 }
 
 int Doc_Unit_Code(unsigned unit_word)
 {
-    if (unit_word & 2)
-        return 2;
-    if (unit_word & 1)
-        return 1;
+    if (unit_word & 2) return 2;
+    if (unit_word & 1) return 1;
     return 4;
 }
 
@@ -117,8 +108,7 @@ int Doc_Unit_Code(unsigned unit_word)
 
 int Doc_Vprintf(FILE *stream, const char *format, va_list args)
 {
-    if (!stream || !format)
-        return -1;
+    if (!stream || !format) return -1;
 
     // The text is formatted whole, whatever its length.
     std::string text;
@@ -128,8 +118,7 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
         va_copy(copy, args);
         int n = std::vsnprintf(small, sizeof small, format, copy);
         va_end(copy);
-        if (n < 0)
-            return -1;
+        if (n < 0) return -1;
         if (static_cast<size_t>(n) < sizeof small) {
             text.assign(small, static_cast<size_t>(n));
         } else {
@@ -137,8 +126,7 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
             va_copy(copy, args);
             int m = std::vsnprintf(big.data(), big.size(), format, copy);
             va_end(copy);
-            if (m != n)
-                return -1;
+            if (m != n) return -1;
             text.assign(big.data(), static_cast<size_t>(n));
         }
     } catch (const std::bad_alloc &) {
@@ -146,14 +134,11 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
     }
 
     Doc_Writer_State_Rec &s = doc_writer_state;
-    if (s.state == 0)
-        Init_State();
-    if (s.state < 1 || s.state > 3)
-        return -1;
+    if (s.state == 0) Init_State();
+    if (s.state < 1 || s.state > 3) return -1;
 
     if (s.state == 1) {
-        if (Doc_Write_Para_Block(stream, &s.next_para, 1) != 0 || Doc_Write_End_Mark(stream) != 0)
-            return -1;
+        if (Doc_Write_Para_Block(stream, &s.next_para, 1) != 0 || Doc_Write_End_Mark(stream) != 0) return -1;
         s.state = 2;
         s.written_version = 0;
         s.settings_version = 0;
@@ -161,8 +146,7 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
         s.open_para = s.next_para;
     } else if (!Para_Equal(s.open_para, s.next_para) || s.written_version != s.settings_version) {
         if (s.state == 3) {
-            if (!Out(stream, "\n"))
-                return -1;
+            if (!Out(stream, "\n")) return -1;
             s.state = 2;
         }
         Doc_Para_Close_Rec close;
@@ -184,16 +168,13 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
         size_t len = (end == std::string::npos ? text.size() : end) - pos;
         const char *piece = text.data() + pos;
         if (s.state != 3) {
-            if (!Out(stream, " %.*s", static_cast<int>(len), piece))
-                return -1;
+            if (!Out(stream, " %.*s", static_cast<int>(len), piece)) return -1;
             s.state = 3;
         } else if (len > 0 && !Out(stream, "%.*s", static_cast<int>(len), piece)) {
             return -1;
         }
-        if (end == std::string::npos)
-            break;
-        if (!Out(stream, "\n"))
-            return -1;
+        if (end == std::string::npos) break;
+        if (!Out(stream, "\n")) return -1;
         s.state = 2;
         pos = end + 1;
     }
@@ -202,8 +183,7 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
 
 int Doc_Printf(FILE *stream, const char *format, ...)
 {
-    if (!stream)
-        return -1;
+    if (!stream) return -1;
     va_list args;
     va_start(args, format);
     int result = Doc_Vprintf(stream, format, args);
@@ -222,8 +202,7 @@ int Doc_End_Paragraph(FILE *stream)
     } else if (s.state == 2 || s.state == 3) {
         if (stream) {
             result = 0;
-            if (s.state == 3 && !Out(stream, "\n"))
-                result = -1;
+            if (s.state == 3 && !Out(stream, "\n")) result = -1;
             if (result == 0) {
                 Doc_Para_Close_Rec close;
                 close.flags = Close_Flags(s);
@@ -290,8 +269,7 @@ void Doc_Set_Para_Close_Flag(void) { State().open_para.flags |= 0x2000; }
 void Doc_Clear_Tabs(void)
 {
     Doc_Writer_State_Rec &s = State();
-    if (s.tab_count == 0)
-        return;
+    if (s.tab_count == 0) return;
     s.tab_count = 0;
     Tabs_Changed();
 }
@@ -303,8 +281,7 @@ void Doc_Set_Tabs(unsigned unit, const unsigned *units, const double *positions,
         Doc_Clear_Tabs();
         return;
     }
-    if (count > DOC_MAX_TABS)
-        count = DOC_MAX_TABS;
+    if (count > DOC_MAX_TABS) count = DOC_MAX_TABS;
     for (int i = 0; i < count; i++) {
         s.tab_positions[i] = positions[i];
         s.tab_units[i] = units ? units[i] : unit;
@@ -331,51 +308,32 @@ void Doc_Set_Tab_Step(unsigned unit, double step)
 
 int Doc_Write_Para_Block(FILE *stream, const Doc_Para_Rec *para, int with_showpara)
 {
-    if (!stream)
-        return -1;
+    if (!stream) return -1;
     const Doc_Para_Rec &p = para ? *para : para_defaults;
 
     unsigned flags = p.flags & ~computed_bits;
-    if (p.item_writer_1)
-        flags |= 0x1;
-    if (p.item_writer_2)
-        flags |= 0x2;
-    if (p.space_before != 0.0)
-        flags |= 0x10;
-    if (p.left_indent != 0.0 || p.second_indent != 0.0)
-        flags |= 0x20;
-    if (p.item_writer_3)
-        flags |= 0x40;
-    if (p.int_a != 0 || p.int_b != 0)
-        flags |= 0x200;
-    if (p.factor != 1.0)
-        flags |= 0x400;
-    if (p.measure != 0.0)
-        flags |= 0x800;
+    if (p.item_writer_1) flags |= 0x1;
+    if (p.item_writer_2) flags |= 0x2;
+    if (p.space_before != 0.0) flags |= 0x10;
+    if (p.left_indent != 0.0 || p.second_indent != 0.0) flags |= 0x20;
+    if (p.item_writer_3) flags |= 0x40;
+    if (p.int_a != 0 || p.int_b != 0) flags |= 0x200;
+    if (p.factor != 1.0) flags |= 0x400;
+    if (p.measure != 0.0) flags |= 0x800;
 
-    if (with_showpara && !Out(stream, "\n#SHOWPARA\n"))
+    if (with_showpara && !Out(stream, "\n#SHOWPARA\n")) return -1;
+    if (!Out(stream, "0x%x\n", flags)) return -1;
+    if ((flags & 0x1) && !p.item_writer_1(stream, p.user_data)) return -1;
+    if ((flags & 0x2) && !p.item_writer_2(stream, p.user_data)) return -1;
+    if (!Out(stream, "%d\n", p.format_code)) return -1;
+    if ((flags & 0x10) && !Out(stream, "%d %.6g\n", Doc_Unit_Code(p.space_unit), p.space_before)) return -1;
+    if ((flags & 0x20) && !Out(stream, "%d %.6g %d %.6g\n", Doc_Unit_Code(p.left_indent_unit), p.left_indent,
+                               Doc_Unit_Code(p.second_indent_unit), p.second_indent))
         return -1;
-    if (!Out(stream, "0x%x\n", flags))
-        return -1;
-    if ((flags & 0x1) && !p.item_writer_1(stream, p.user_data))
-        return -1;
-    if ((flags & 0x2) && !p.item_writer_2(stream, p.user_data))
-        return -1;
-    if (!Out(stream, "%d\n", p.format_code))
-        return -1;
-    if ((flags & 0x10) && !Out(stream, "%d %.6g\n", Doc_Unit_Code(p.space_unit), p.space_before))
-        return -1;
-    if ((flags & 0x20) && !Out(stream, "%d %.6g %d %.6g\n", Doc_Unit_Code(p.left_indent_unit),
-                               p.left_indent, Doc_Unit_Code(p.second_indent_unit), p.second_indent))
-        return -1;
-    if ((flags & 0x40) && !p.item_writer_3(stream, p.user_data))
-        return -1;
-    if ((flags & 0x400) && !Out(stream, "%.6g\n", p.factor))
-        return -1;
-    if ((flags & 0x800) && !Out(stream, "%d %.6g\n", Doc_Unit_Code(p.measure_unit), p.measure))
-        return -1;
-    if ((flags & 0x200) && !Out(stream, "%d %d\n", p.int_a, p.int_b))
-        return -1;
+    if ((flags & 0x40) && !p.item_writer_3(stream, p.user_data)) return -1;
+    if ((flags & 0x400) && !Out(stream, "%.6g\n", p.factor)) return -1;
+    if ((flags & 0x800) && !Out(stream, "%d %.6g\n", Doc_Unit_Code(p.measure_unit), p.measure)) return -1;
+    if ((flags & 0x200) && !Out(stream, "%d %d\n", p.int_a, p.int_b)) return -1;
     return 0;
 }
 
@@ -386,79 +344,62 @@ int Doc_Write_Para_Open(FILE *stream, const Doc_Para_Rec *para)
 
 int Doc_Write_Para_Switch(FILE *stream, const Doc_Para_Close_Rec *close, const Doc_Para_Rec *para)
 {
-    if (!stream)
-        return -1;
+    if (!stream) return -1;
     bool with_space = close && close->space != 0.0;
     unsigned flags = 0x4;
-    if (close)
-        flags = with_space ? (close->flags | 0x1004) : ((close->flags & ~0x1000u) | 0x4);
-    if (!Out(stream, "0x%x\n", flags))
-        return -1;
-    if (with_space && !Out(stream, "%d %.6g\n", Doc_Unit_Code(close->unit_word), close->space))
-        return -1;
+    if (close) flags = with_space ? (close->flags | 0x1004) : ((close->flags & ~0x1000u) | 0x4);
+    if (!Out(stream, "0x%x\n", flags)) return -1;
+    if (with_space && !Out(stream, "%d %.6g\n", Doc_Unit_Code(close->unit_word), close->space)) return -1;
     return Doc_Write_Para_Block(stream, para, 0);
 }
 
 int Doc_Write_Para_Close(FILE *stream, const Doc_Para_Close_Rec *close)
 {
-    if (!stream)
-        return -1;
+    if (!stream) return -1;
     bool with_space = close && close->space != 0.0;
     unsigned flags = 0;
-    if (close)
-        flags = with_space ? ((close->flags & ~0x4u) | 0x1000) : (close->flags & ~0x1004u);
-    if (!Out(stream, "0x%x\n", flags))
-        return -1;
-    if (with_space && !Out(stream, "%d %.6g\n", Doc_Unit_Code(close->unit_word), close->space))
-        return -1;
+    if (close) flags = with_space ? ((close->flags & ~0x4u) | 0x1000) : (close->flags & ~0x1004u);
+    if (!Out(stream, "0x%x\n", flags)) return -1;
+    if (with_space && !Out(stream, "%d %.6g\n", Doc_Unit_Code(close->unit_word), close->space)) return -1;
     return Doc_Write_End_Mark(stream);
 }
 
 int Doc_Write_End_Mark(FILE *stream)
 {
-    if (!stream)
-        return -1;
+    if (!stream) return -1;
     return Out(stream, "-1\n") ? 0 : -1;
 }
 
 int Doc_Write_End_Of_Text(FILE *stream)
 {
-    if (!stream)
-        return -1;
+    if (!stream) return -1;
     return Out(stream, "#END_OF_TEXT\n") ? 0 : -1;
 }
 
 int Doc_Write_Tab_List(FILE *stream, void * /*user_data*/)
 {
     const Doc_Writer_State_Rec &s = State();
-    if (s.tab_count == -1)
-        return Doc_Write_Tab_Step(stream, s.tab_units[0], s.tab_positions[0]);
+    if (s.tab_count == -1) return Doc_Write_Tab_Step(stream, s.tab_units[0], s.tab_positions[0]);
     return Doc_Write_Tabs(stream, 0, s.tab_units, s.tab_positions, s.tab_count);
 }
 
-int Doc_Write_Tabs(FILE *stream, unsigned unit, const unsigned *units, const double *positions,
-                   int count)
+int Doc_Write_Tabs(FILE *stream, unsigned unit, const unsigned *units, const double *positions, int count)
 {
-    if (!stream || count < 0 || (count > 0 && !positions))
-        return 0;
-    if (!Out(stream, "0x%x %d\n", 0u, count))
-        return 0;
+    if (!stream || count < 0 || (count > 0 && !positions)) return 0;
+    if (!Out(stream, "0x%x %d\n", 0u, count)) return 0;
     return Write_Tab_Lines(stream, unit, units, positions, count) ? 1 : 0;
 }
 
 int Doc_Write_Tab_Step(FILE *stream, unsigned unit, double step)
 {
-    if (!stream)
-        return 0;
-    if (!Out(stream, "0x%x\n", 2u) || !Out(stream, "%d %.6g\n", Doc_Unit_Code(unit), step))
-        return 0;
+    if (!stream) return 0;
+    if (!Out(stream, "0x%x\n", 2u) || !Out(stream, "%d %.6g\n", Doc_Unit_Code(unit), step)) return 0;
     return 1;
 }
 
 int Doc_Write_Zero_Record(FILE *stream)
 {
-    if (!stream)
-        return -1;
+    if (!stream) return -1;
     return Out(stream, "0\n\n") ? 0 : -1;
 }
 
@@ -467,8 +408,7 @@ int Doc_Write_Zero_Record(FILE *stream)
 
 void Doc_Init_Graphic_Header(Doc_Graphic_Header_Rec *header)
 {
-    if (!header)
-        return;
+    if (!header) return;
     *header = Doc_Graphic_Header_Rec{};
     header->kind = 1;
     header->window[0] = 0.0;
@@ -480,36 +420,27 @@ void Doc_Init_Graphic_Header(Doc_Graphic_Header_Rec *header)
 
 int Doc_Write_Graphic_Header(FILE *stream, const Doc_Graphic_Header_Rec *header)
 {
-    if (!stream)
-        return -1;
-    if (!Out(stream, "\n\n#SHOWGRAFIC\n"))
-        return -1;
+    if (!stream) return -1;
+    if (!Out(stream, "\n\n#SHOWGRAFIC\n")) return -1;
     if (!header)
         return Out(stream, "0 0 0\n0 0 0\n%d\n%.6g %.6g %.6g %.6g\n", 1, 0.0, 10.0, 0.0, 5.0) ? 0 : -1;
 
     const Doc_Graphic_Header_Rec &h = *header;
-    if (h.caption_writer_1 ? !h.caption_writer_1(stream, h.user_data) : !Out(stream, "0 0 0\n"))
-        return -1;
-    if (h.caption_writer_2 ? !h.caption_writer_2(stream, h.user_data) : !Out(stream, "0 0 0\n"))
-        return -1;
-    if (h.flags != 0 && !Out(stream, "-999 %d ", static_cast<int>(h.flags)))
-        return -1;
-    if (!Out(stream, "%d\n", h.kind))
-        return -1;
+    if (h.caption_writer_1 ? !h.caption_writer_1(stream, h.user_data) : !Out(stream, "0 0 0\n")) return -1;
+    if (h.caption_writer_2 ? !h.caption_writer_2(stream, h.user_data) : !Out(stream, "0 0 0\n")) return -1;
+    if (h.flags != 0 && !Out(stream, "-999 %d ", static_cast<int>(h.flags))) return -1;
+    if (!Out(stream, "%d\n", h.kind)) return -1;
     if ((h.flags & 0x10000) && !Out(stream, "%.6g %.6g %.6g %.6g\n", h.second_box[0], h.second_box[1],
                                     h.second_box[2], h.second_box[3]))
         return -1;
-    if (!Out(stream, "%.6g %.6g %.6g %.6g\n", h.window[0], h.window[1], h.window[2], h.window[3]))
-        return -1;
-    if (h.kind == 3 && !Out(stream, "%.6g\n", h.kind3_value))
-        return -1;
+    if (!Out(stream, "%.6g %.6g %.6g %.6g\n", h.window[0], h.window[1], h.window[2], h.window[3])) return -1;
+    if (h.kind == 3 && !Out(stream, "%.6g\n", h.kind3_value)) return -1;
     return 0;
 }
 
 void Doc_Init_Picture_Rec(Doc_Picture_Rec *options)
 {
-    if (!options)
-        return;
+    if (!options) return;
     options->flags = 0;
     options->value = 300;
     options->first[0] = options->first[1] = 1.0;
@@ -518,12 +449,10 @@ void Doc_Init_Picture_Rec(Doc_Picture_Rec *options)
 
 int Doc_Write_Picture(FILE *stream, double x, double y, const char *path, const Doc_Picture_Rec *options)
 {
-    if (!stream || !path)
-        return -1;
+    if (!stream || !path) return -1;
     Doc_Picture_Rec o;
     Doc_Init_Picture_Rec(&o);
-    if (options)
-        o = *options;
+    if (options) o = *options;
 
     const bool embed = (o.flags & 0x1000) != 0;
     const char *name = path;
@@ -531,28 +460,20 @@ int Doc_Write_Picture(FILE *stream, double x, double y, const char *path, const 
         // The extension of the file name (a dot in a folder name does not count).
         const char *last = path;
         for (const char *p = path; *p; p++)
-            if (*p == '\\' || *p == '/' || *p == ':')
-                last = p + 1;
+            if (*p == '\\' || *p == '/' || *p == ':') last = p + 1;
         const char *dot = std::strrchr(last, '.');
         name = dot ? dot : "";
     }
 
-    if (!Out(stream, "75 %d %.6g %.6g", static_cast<int>(o.flags), x, y))
-        return -1;
-    if ((o.flags & 0x30) && !Out(stream, " %d", o.value))
-        return -1;
-    if ((o.flags & 0x1) && !Out(stream, " %.6g %.6g", o.first[0], o.first[1]))
-        return -1;
-    if ((o.flags & 0xE) && !Out(stream, " %.6g %.6g", o.second[0], o.second[1]))
-        return -1;
-    if (!Out(stream, " «%s»\n", name))
-        return -1;
-    if (!embed)
-        return 0;
+    if (!Out(stream, "75 %d %.6g %.6g", static_cast<int>(o.flags), x, y)) return -1;
+    if ((o.flags & 0x30) && !Out(stream, " %d", o.value)) return -1;
+    if ((o.flags & 0x1) && !Out(stream, " %.6g %.6g", o.first[0], o.first[1])) return -1;
+    if ((o.flags & 0xE) && !Out(stream, " %.6g %.6g", o.second[0], o.second[1])) return -1;
+    if (!Out(stream, " «%s»\n", name)) return -1;
+    if (!embed) return 0;
 
     FILE *picture = Util_Fopen_Path(path, "rb");
-    if (!picture)
-        return -1;
+    if (!picture) return -1;
     int result = Out(stream, "{") ? 0 : -1;
     int c;
     long count = 0;
@@ -562,18 +483,15 @@ int Doc_Write_Picture(FILE *stream, double x, double y, const char *path, const 
         else if (++count % 64 == 0 && !Out(stream, "\n"))
             result = -1;
     }
-    if (result == 0 && std::ferror(picture))
-        result = -1;
+    if (result == 0 && std::ferror(picture)) result = -1;
     std::fclose(picture);
-    if (result == 0 && !Out(stream, "}\n"))
-        result = -1;
+    if (result == 0 && !Out(stream, "}\n")) result = -1;
     return result;
 }
 
 void Doc_Init_Picture_Info(Doc_Picture_Info_Rec *info)
 {
-    if (!info)
-        return;
+    if (!info) return;
     std::snprintf(info->name, sizeof info->name, "%s", "???");
     info->a = 0;
     info->b = 0;
@@ -584,12 +502,10 @@ void Doc_Init_Picture_Info(Doc_Picture_Info_Rec *info)
 
 int Doc_Write_Picture_Info(FILE *stream, const Doc_Picture_Info_Rec *info)
 {
-    if (!stream)
-        return 0;
+    if (!stream) return 0;
     Doc_Picture_Info_Rec i;
     Doc_Init_Picture_Info(&i);
-    if (info)
-        i = *info;
+    if (info) i = *info;
     i.name[sizeof i.name - 1] = '\0';
     int n = std::fprintf(stream, "OLI_GRAPHIC_Picture_Info\n«%s»\n%d %d\n%d\n%.4f %.4f\n", i.name, i.a, i.b,
                          i.c, i.r1, i.r2);
@@ -598,44 +514,34 @@ int Doc_Write_Picture_Info(FILE *stream, const Doc_Picture_Info_Rec *info)
 
 int Doc_Read_Picture_Info(FILE *stream, Doc_Picture_Info_Rec *info)
 {
-    if (!info)
-        return 0;
+    if (!info) return 0;
     Doc_Init_Picture_Info(info);
-    if (!stream)
-        return 0;
+    if (!stream) return 0;
     char word[100];
     if (std::fscanf(stream, " %99s", word) != 1 || std::strcmp(word, "OLI_GRAPHIC_Picture_Info") != 0)
         return 0;
     char name[100];
     int c = Util_Skip_White(stream);
-    if (c != static_cast<unsigned char>('«'))
-        return 0;
+    if (c != static_cast<unsigned char>('«')) return 0;
     std::ungetc(c, stream);
     size_t len = static_cast<size_t>(Util_Read_Quoted(stream, name));
-    if (len > sizeof info->name - 1)
-        len = sizeof info->name - 1;
+    if (len > sizeof info->name - 1) len = sizeof info->name - 1;
     std::memcpy(info->name, name, len);
     info->name[len] = '\0';
-    if (std::fscanf(stream, " %d", &info->a) != 1 || std::fscanf(stream, " %d", &info->b) != 1)
-        return 0;
-    if (std::fscanf(stream, " %d", &info->c) != 1)
-        return 0;
-    if (std::fscanf(stream, " %lf", &info->r1) != 1 || std::fscanf(stream, " %lf", &info->r2) != 1)
-        return 0;
+    if (std::fscanf(stream, " %d", &info->a) != 1 || std::fscanf(stream, " %d", &info->b) != 1) return 0;
+    if (std::fscanf(stream, " %d", &info->c) != 1) return 0;
+    if (std::fscanf(stream, " %lf", &info->r1) != 1 || std::fscanf(stream, " %lf", &info->r2) != 1) return 0;
     return 1;
 }
 
 int Doc_Get_Picture_Info(const char *path, Doc_Picture_Info_Rec *info)
 {
-    if (!info)
-        return 0;
+    if (!info) return 0;
     Doc_Init_Picture_Info(info);
-    if (!path)
-        return 0;
+    if (!path) return 0;
 
     char temp_name[UTIL_MAX_PATH + 1] = "";
-    if (!Util_Make_Temp_Name(temp_name) || temp_name[0] == '\0')
-        return 0;
+    if (!Util_Make_Temp_Name(temp_name) || temp_name[0] == '\0') return 0;
 
     int result = 0;
     const char *exec = KIVGetEnv("EXEC");

@@ -76,9 +76,9 @@ struct Doc_Graphic_Header_Rec {
 // Options of a picture record. Flag 0x1000 embeds the picture file.
 struct Doc_Picture_Rec {
     unsigned flags;
-    int value;          // with flag bits 0x30; default 300
-    double first[2];    // with flag bit 0x1; default 1 1
-    double second[2];   // with flag bits 0x2, 0x4, 0x8; default 10 10
+    int value;        // with flag bits 0x30; default 300
+    double first[2];  // with flag bit 0x1; default 1 1
+    double second[2]; // with flag bits 0x2, 0x4, 0x8; default 10 10
 };
 
 // What the desktop's picture-information tool reports for a picture file.
@@ -125,7 +125,7 @@ int Doc_Write_End_Mark(FILE *stream);
 int Doc_Write_End_Of_Text(FILE *stream);
 int Doc_Write_Tab_List(FILE *stream, void *user_data); // item writer of the current tabs; 1 or 0
 int Doc_Write_Tabs(FILE *stream, unsigned unit, const unsigned *units, const double *positions,
-                   int count);                                // 1 or 0
+                   int count);                                    // 1 or 0
 int Doc_Write_Tab_Step(FILE *stream, unsigned unit, double step); // 1 or 0
 int Doc_Write_Zero_Record(FILE *stream);
 int Doc_Write_Graphic_Header(FILE *stream, const Doc_Graphic_Header_Rec *header);

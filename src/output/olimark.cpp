@@ -40,8 +40,7 @@ bool Empty(const char *text) { return !text || !*text; }
 // Adds the result of one Doc_Printf to a running result: the first failure stays.
 void Keep(int &result, int r)
 {
-    if (result == 0 && r != 0)
-        result = r;
+    if (result == 0 && r != 0) result = r;
 }
 
 // Code page 850 to 1252, for the upper half; the lower half is kept but for
@@ -59,8 +58,7 @@ const unsigned char cp850_to_1252_high[128] = {
 
 unsigned char To_1252(unsigned char c)
 {
-    if (c >= 0x80)
-        return cp850_to_1252_high[c - 0x80];
+    if (c >= 0x80) return cp850_to_1252_high[c - 0x80];
     switch (c) {
     case 0x0F:
         return 0xA4;
@@ -117,16 +115,14 @@ const char *Doc_Get_Color_Reset(void)
 const char *Doc_Get_Verdict_Ok(void)
 {
     static char buffer[80];
-    if (doc_plain_text_mode)
-        return "";
+    if (doc_plain_text_mode) return "";
     return Coloured(buffer, sizeof buffer, Doc_Get_Color_Blue(), "╬Hok");
 }
 
 const char *Doc_Get_Verdict_Not_Ok(void)
 {
     static char buffer[80];
-    if (doc_plain_text_mode)
-        return "";
+    if (doc_plain_text_mode) return "";
     doc_failed_check_flag = 1;
     return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "╬Hnicht ok !!");
 }
@@ -134,16 +130,14 @@ const char *Doc_Get_Verdict_Not_Ok(void)
 const char *Doc_Get_Verdict_EC3_Condition(void)
 {
     static char buffer[80];
-    if (doc_plain_text_mode)
-        return "";
+    if (doc_plain_text_mode) return "";
     return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "EC 3-Bedingung !!");
 }
 
 const char *Doc_Get_Mark_Red(void)
 {
     static char buffer[80];
-    if (doc_plain_text_mode)
-        return "";
+    if (doc_plain_text_mode) return "";
     doc_failed_check_flag = 1;
     return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "╬H!!");
 }
@@ -151,8 +145,7 @@ const char *Doc_Get_Mark_Red(void)
 const char *Doc_Get_Mark_Violet(void)
 {
     static char buffer[80];
-    if (doc_plain_text_mode)
-        return "";
+    if (doc_plain_text_mode) return "";
     return Coloured(buffer, sizeof buffer, Doc_Get_Color_Violet(), "╬H!!");
 }
 
@@ -174,10 +167,8 @@ const char *Doc_Get_Text_Capacity_Not_Ensured(void)
 const char *Doc_Format_Red_Message(const char *text)
 {
     static char buffer[300];
-    if (!text)
-        text = "";
-    if (std::strlen(text) > 200)
-        return Doc_Get_Verdict_Not_Ok();
+    if (!text) text = "";
+    if (std::strlen(text) > 200) return Doc_Get_Verdict_Not_Ok();
     doc_failed_check_flag = 1;
     std::snprintf(buffer, sizeof buffer, "%s╬H%s !!%s", Doc_Get_Color_Red(), text, Doc_Get_Color_Reset());
     return buffer;
@@ -186,20 +177,16 @@ const char *Doc_Format_Red_Message(const char *text)
 const char *Doc_Format_Violet_Message(const char *text)
 {
     static char buffer[300];
-    if (!text)
-        text = "";
-    if (std::strlen(text) > 200)
-        return Doc_Get_Verdict_Not_Ok();
+    if (!text) text = "";
+    if (std::strlen(text) > 200) return Doc_Get_Verdict_Not_Ok();
     return Coloured(buffer, sizeof buffer, Doc_Get_Color_Violet(), text);
 }
 
 const char *Doc_Format_Grey_Message(const char *text)
 {
     static char buffer[300];
-    if (!text)
-        text = "";
-    if (std::strlen(text) > 200)
-        return Doc_Get_Verdict_Not_Ok();
+    if (!text) text = "";
+    if (std::strlen(text) > 200) return Doc_Get_Verdict_Not_Ok();
     return Coloured(buffer, sizeof buffer, Doc_Get_Color_Grey(), text);
 }
 
@@ -209,42 +196,32 @@ const char *Doc_Format_Grey_Message(const char *text)
 const char *Doc_Get_Le_Check_Symbol(double a, double b)
 {
     static char buffer[80];
-    if (a < b - 0.001)
-        return "<";
-    if (a <= b + 0.001)
-        return "=";
+    if (a < b - 0.001) return "<";
+    if (a <= b + 0.001) return "=";
     return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "╬H>╬r");
 }
 
 const char *Doc_Get_Ge_Check_Symbol(double a, double b)
 {
     static char buffer[80];
-    if (a > b + 0.001)
-        return ">";
-    if (a >= b - 0.001)
-        return "=";
+    if (a > b + 0.001) return ">";
+    if (a >= b - 0.001) return "=";
     return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "╬H<╬r");
 }
 
 const char *Doc_Get_Relation_Symbol_Le(float a, float b)
 {
-    if (a < b)
-        return "<";
-    if (a == b)
-        return "¾";
-    if (a > b)
-        return ">";
+    if (a < b) return "<";
+    if (a == b) return "¾";
+    if (a > b) return ">";
     return "?";
 }
 
 const char *Doc_Get_Relation_Symbol_Ge(float a, float b)
 {
-    if (a < b)
-        return "<";
-    if (a == b)
-        return "‗";
-    if (a > b)
-        return ">";
+    if (a < b) return "<";
+    if (a == b) return "‗";
+    if (a > b) return ">";
     return "?";
 }
 
@@ -253,12 +230,10 @@ const char *Doc_Get_Relation_Symbol_Ge(float a, float b)
 
 int Doc_Print_Proof_Failed(FILE *stream, const char *reference)
 {
-    if (!stream)
-        return 0;
+    if (!stream) return 0;
     int result = 0;
     Keep(result, Doc_Printf(stream, "%s╬HDer Nachweis konnte nicht erbracht werden", doc_message_prefix));
-    if (!Empty(reference))
-        Keep(result, Doc_Printf(stream, ", s. %s", reference));
+    if (!Empty(reference)) Keep(result, Doc_Printf(stream, ", s. %s", reference));
     Keep(result, Doc_Printf(stream, " %s\n", Doc_Get_Mark_Red()));
     return result;
 }
@@ -267,12 +242,10 @@ namespace {
 
 int Print_Error(FILE *stream, const char *what, const char *message)
 {
-    if (!stream)
-        return 0;
+    if (!stream) return 0;
     int result = 0;
     Keep(result, Doc_Printf(stream, "%s╬H%s%s", doc_message_prefix, Doc_Get_Color_Red(), what));
-    if (!Empty(message))
-        Keep(result, Doc_Printf(stream, " %s", message));
+    if (!Empty(message)) Keep(result, Doc_Printf(stream, " %s", message));
     Keep(result, Doc_Printf(stream, "%s %s\n", Doc_Get_Color_Reset(), Doc_Get_Mark_Red()));
     return result;
 }
@@ -291,26 +264,23 @@ int Doc_Print_Data_Check_Error(FILE *stream, const char *message)
 
 int Doc_Print_Red_Message(FILE *stream, const char *message)
 {
-    if (!stream)
-        return 0;
+    if (!stream) return 0;
     int result = 0;
-    Keep(result, Doc_Printf(stream, "%s%s%s%s", doc_message_prefix, Doc_Get_Color_Red(), message ? message : "",
-                            Doc_Get_Color_Reset()));
+    Keep(result, Doc_Printf(stream, "%s%s%s%s", doc_message_prefix, Doc_Get_Color_Red(),
+                            message ? message : "", Doc_Get_Color_Reset()));
     Keep(result, Doc_Printf(stream, " %s\n", Doc_Get_Mark_Red()));
     return result;
 }
 
 int Doc_Print_Ok_Line(FILE *stream, const char *text)
 {
-    if (!stream)
-        return 0;
+    if (!stream) return 0;
     return Doc_Printf(stream, "%s%s  %s\n", doc_message_prefix, text ? text : "", Doc_Get_Verdict_Ok());
 }
 
 int Doc_Print_EC3_Condition_Hint(FILE *stream)
 {
-    if (!stream || !doc_ec3_hint_pending)
-        return 0;
+    if (!stream || !doc_ec3_hint_pending) return 0;
     int result = Doc_Printf(stream, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden !!%s\n",
                             doc_message_prefix, Doc_Get_Color_Red(), Doc_Get_Color_Reset());
     doc_ec3_hint_pending = 0;
@@ -319,22 +289,19 @@ int Doc_Print_EC3_Condition_Hint(FILE *stream)
 
 int Doc_Print_Not_Calculated(FILE *stream, const char *item)
 {
-    if (!stream)
-        return 0;
+    if (!stream) return 0;
     int result = 0;
     Keep(result, Doc_Printf(stream, "%s", doc_message_prefix));
-    if (!Empty(item))
-        Keep(result, Doc_Printf(stream, "%s: ", item));
+    if (!Empty(item)) Keep(result, Doc_Printf(stream, "%s: ", item));
     Keep(result, Doc_Printf(stream, "Berechnung nicht durchgeführt %s\n", Doc_Get_Mark_Violet()));
     return result;
 }
 
 int Doc_Print_Violet_Hint(FILE *stream, const char *message)
 {
-    if (!stream)
-        return 0;
-    return Doc_Printf(stream, "%s%s%s !%s\n", doc_message_prefix, Doc_Get_Color_Violet(), message ? message : "",
-                      Doc_Get_Color_Reset());
+    if (!stream) return 0;
+    return Doc_Printf(stream, "%s%s%s !%s\n", doc_message_prefix, Doc_Get_Color_Violet(),
+                      message ? message : "", Doc_Get_Color_Reset());
 }
 
 // ---------------------------------------------------------------------------
@@ -344,31 +311,26 @@ void Doc_Set_Plain_Text_Mode(int mode) { doc_plain_text_mode = mode; }
 
 void Doc_Get_Page_Area_CM(FILE * /*stream*/, double *width, double *height)
 {
-    if (width)
-        *width = 18.0;
-    if (height)
-        *height = 24.0;
+    if (width) *width = 18.0;
+    if (height) *height = 24.0;
 }
 
 const char *Util_Format_Static(const char *format, ...)
 {
     static char buffer[100];
     buffer[0] = '\0';
-    if (!format)
-        return buffer;
+    if (!format) return buffer;
     va_list args;
     va_start(args, format);
     int n = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof buffer)
-        buffer[0] = '\0';
+    if (n < 0 || static_cast<size_t>(n) >= sizeof buffer) buffer[0] = '\0';
     return buffer;
 }
 
 void Doc_Strip_Markup(char *text, int strip, int convert)
 {
-    if (!text)
-        return;
+    if (!text) return;
     if (strip) {
         char *out = text;
         const char *p = text;
@@ -382,6 +344,5 @@ void Doc_Strip_Markup(char *text, int strip, int convert)
         *out = '\0';
     }
     if (convert)
-        for (char *p = text; *p; p++)
-            *p = static_cast<char>(To_1252(static_cast<unsigned char>(*p)));
+        for (char *p = text; *p; p++) *p = static_cast<char>(To_1252(static_cast<unsigned char>(*p)));
 }

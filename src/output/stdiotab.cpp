@@ -7,8 +7,8 @@
 #include <cstring>
 
 const Stdio_Fct_Tab stdio_fct_tab = {
-    18,     Util_Fopen_Path, fclose, fread,  fwrite, ferror, fscanf, fprintf, fseek, ftell,
-    fsetpos, fgetpos,        fgets,  fgetc,  fputs,  fputc,  ungetc, sscanf,  sprintf,
+    18,      Util_Fopen_Path, fclose, fread, fwrite, ferror, fscanf, fprintf, fseek,   ftell,
+    fsetpos, fgetpos,         fgets,  fgetc, fputs,  fputc,  ungetc, sscanf,  sprintf,
 };
 
 void Util_Set_Desktop_Stdio(void) { KIVSetStdioFctPtr(&stdio_fct_tab); }
@@ -52,8 +52,7 @@ void Util_Draw_Text_Area(int left, int top, int right, int bottom, const char *t
             pxBTxt(left + d + 3, top + d, right - 1 - d, bottom - d, text, len, text_flags);
         else
             pxBTxt(left, top, right, bottom, text, len, text_flags);
-        if (font >= 0)
-            Push_RFont(old_font);
+        if (font >= 0) Push_RFont(old_font);
     }
     pxFgc(old_colour);
     pxView(vl, vt, vr, vb);

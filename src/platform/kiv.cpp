@@ -31,14 +31,13 @@ namespace {
 FILE *Kiv_Fopen(const char *path, const char *mode)
 {
     char mapped[KIV_PATH_MAX];
-    if (!mode || !KIVMapPath(path, mapped, sizeof mapped))
-        return nullptr;
+    if (!mode || !KIVMapPath(path, mapped, sizeof mapped)) return nullptr;
     return fopen(mapped, mode);
 }
 
 const Stdio_Fct_Tab kiv_runtime_stdio = {
-    18,     Kiv_Fopen, fclose,  fread,  fwrite, ferror, fscanf, fprintf, fseek, ftell,
-    fsetpos, fgetpos,  fgets,   fgetc,  fputs,  fputc,  ungetc, sscanf,  sprintf,
+    18,      Kiv_Fopen, fclose, fread, fwrite, ferror, fscanf, fprintf, fseek,   ftell,
+    fsetpos, fgetpos,   fgets,  fgetc, fputs,  fputc,  ungetc, sscanf,  sprintf,
 };
 
 } // namespace
@@ -66,11 +65,11 @@ bool Exists(const std::string &path)
 std::string Find_Caseless(const std::string &folder, const std::string &name)
 {
     DIR *dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
-        return std::string();
+    if (!dir) return std::string();
     std::string best;
     while (struct dirent *ent = readdir(dir)) {
-        if (strcasecmp(ent->d_name, name.c_str()) == 0 && (best.empty() || strcmp(ent->d_name, best.c_str()) < 0))
+        if (strcasecmp(ent->d_name, name.c_str()) == 0 &&
+            (best.empty() || strcmp(ent->d_name, best.c_str()) < 0))
             best = ent->d_name;
     }
     closedir(dir);
@@ -90,13 +89,11 @@ bool Map_Path(const char *path, std::string &out)
     bool resolving = true;
     while (pos <= s.size()) {
         size_t end = s.find('/', pos);
-        if (end == std::string::npos)
-            end = s.size();
+        if (end == std::string::npos) end = s.size();
         std::string comp = s.substr(pos, end - pos);
         if (!comp.empty()) {
             std::string folder = out;
-            if (!out.empty() && out.back() != '/')
-                out += '/';
+            if (!out.empty() && out.back() != '/') out += '/';
             std::string candidate = out + comp;
             if (resolving && comp != "." && comp != ".." && !Exists(candidate)) {
                 std::string found = Find_Caseless(folder, comp);
@@ -107,11 +104,9 @@ bool Map_Path(const char *path, std::string &out)
             }
             out = candidate;
         }
-        if (end == s.size())
-            break;
+        if (end == s.size()) break;
         pos = end + 1;
-        if (pos == s.size() && !out.empty() && out.back() != '/')
-            out += '/'; // keep a trailing separator
+        if (pos == s.size() && !out.empty() && out.back() != '/') out += '/'; // keep a trailing separator
     }
     return true;
 }
@@ -120,16 +115,13 @@ bool Map_Path(const char *path, std::string &out)
 
 int KIVMapPath(const char *path, char *out, size_t size)
 {
-    if (!out || size == 0)
-        return 0;
+    if (!out || size == 0) return 0;
     out[0] = '\0';
-    if (!path)
-        return 0;
+    if (!path) return 0;
     try {
         std::string mapped;
         Map_Path(path, mapped);
-        if (mapped.size() >= size)
-            return 0;
+        if (mapped.size() >= size) return 0;
         memcpy(out, mapped.c_str(), mapped.size() + 1);
         return 1;
     } catch (...) {
@@ -143,11 +135,9 @@ int KIVMapPath(const char *path, char *out, size_t size)
 
 const char *KIVGetEnv(const char *name)
 {
-    if (!name)
-        return nullptr;
+    if (!name) return nullptr;
     const char *value = getenv(name);
-    if (value && *value)
-        return value;
+    if (value && *value) return value;
     if (strcmp(name, "TEMP") == 0) {
         const char *tmpdir = getenv("TMPDIR");
         return tmpdir && *tmpdir ? tmpdir : "/tmp";
@@ -161,24 +151,20 @@ const char *KIVGetEnv(const char *name)
 int KIVSpawnv(int mode, const char *path, const char *const argv[])
 {
     char mapped[KIV_PATH_MAX];
-    if (!path || !KIVMapPath(path, mapped, sizeof mapped))
-        return KIV_SPAWN_CANCELLED;
+    if (!path || !KIVMapPath(path, mapped, sizeof mapped)) return KIV_SPAWN_CANCELLED;
     struct stat st;
     if (stat(mapped, &st) != 0 || !S_ISREG(st.st_mode) || access(mapped, X_OK) != 0)
         return KIV_SPAWN_CANCELLED;
     const char *const alone[] = {path, nullptr};
-    if (!argv || !argv[0])
-        argv = alone;
+    if (!argv || !argv[0]) argv = alone;
     pid_t pid;
     // posix_spawn takes char *const[]; it does not change the texts.
     if (posix_spawn(&pid, mapped, nullptr, nullptr, const_cast<char *const *>(argv), environ) != 0)
         return KIV_SPAWN_CANCELLED;
-    if (mode == 2)
-        return static_cast<int>(pid);
+    if (mode == 2) return static_cast<int>(pid);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR)
-            return KIV_SPAWN_CANCELLED;
+        if (errno != EINTR) return KIV_SPAWN_CANCELLED;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : KIV_SPAWN_CANCELLED;
 }
@@ -189,8 +175,7 @@ int KIVSpawnv(int mode, const char *path, const char *const argv[])
 int KIVRemoveFile(const char *path)
 {
     char mapped[KIV_PATH_MAX];
-    if (!KIVMapPath(path, mapped, sizeof mapped))
-        return 0;
+    if (!KIVMapPath(path, mapped, sizeof mapped)) return 0;
     return unlink(mapped) == 0 ? 1 : 0;
 }
 
@@ -201,8 +186,7 @@ bool Write_All(int fd, const char *data, size_t n)
     while (n > 0) {
         ssize_t w = write(fd, data, n);
         if (w < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         data += w;
@@ -217,14 +201,11 @@ bool Copy_Contents(int in, int out)
     for (;;) {
         ssize_t r = read(in, buf, sizeof buf);
         if (r < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
-        if (r == 0)
-            return true;
-        if (!Write_All(out, buf, static_cast<size_t>(r)))
-            return false;
+        if (r == 0) return true;
+        if (!Write_All(out, buf, static_cast<size_t>(r))) return false;
     }
 }
 
@@ -233,11 +214,9 @@ bool Copy_Contents(int in, int out)
 int KIVCopyFile(const char *source, const char *destination, int fail_if_exists)
 {
     char src[KIV_PATH_MAX], dst[KIV_PATH_MAX];
-    if (!KIVMapPath(source, src, sizeof src) || !KIVMapPath(destination, dst, sizeof dst))
-        return 0;
+    if (!KIVMapPath(source, src, sizeof src) || !KIVMapPath(destination, dst, sizeof dst)) return 0;
     int in = open(src, O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return 0;
+    if (in < 0) return 0;
     struct stat st;
     if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(in);
@@ -271,8 +250,7 @@ int KIVCopyFile(const char *source, const char *destination, int fail_if_exists)
         }
         ok = rename(temp.c_str(), dst) == 0;
     }
-    if (!ok)
-        unlink(temp.c_str());
+    if (!ok) unlink(temp.c_str());
     return ok ? 1 : 0;
 }
 
@@ -306,15 +284,13 @@ bool Wild_Match(const char *pat, const char *name)
             return false;
         }
     }
-    while (*pat == '*')
-        ++pat;
+    while (*pat == '*') ++pat;
     return *pat == '\0';
 }
 
 bool Pattern_Match(const std::string &pat, const char *name)
 {
-    if (Wild_Match(pat.c_str(), name))
-        return true;
+    if (Wild_Match(pat.c_str(), name)) return true;
     // "NAME.*" also matches "NAME" without an extension.
     if (pat.size() >= 2 && pat.compare(pat.size() - 2, 2, ".*") == 0 && !strchr(name, '.'))
         return Wild_Match(pat.substr(0, pat.size() - 2).c_str(), name);
@@ -323,16 +299,14 @@ bool Pattern_Match(const std::string &pat, const char *name)
 
 bool Put_Name(const std::string &found, char *name, size_t size)
 {
-    if (!name || found.size() >= size)
-        return false;
+    if (!name || found.size() >= size) return false;
     memcpy(name, found.c_str(), found.size() + 1);
     return true;
 }
 
 DOS_Find_Handle Find_First(const char *pattern, char *name, size_t size, bool directories)
 {
-    if (!pattern || !name || size == 0)
-        return nullptr;
+    if (!pattern || !name || size == 0) return nullptr;
     name[0] = '\0';
     try {
         std::string p(pattern);
@@ -346,22 +320,16 @@ DOS_Find_Handle Find_First(const char *pattern, char *name, size_t size, bool di
         else if (!KIVMapPath(folder.c_str(), mapped, sizeof mapped))
             return nullptr;
         DIR *dir = opendir(mapped);
-        if (!dir)
-            return nullptr;
+        if (!dir) return nullptr;
         std::string base(mapped);
-        if (base.back() != '/')
-            base += '/';
+        if (base.back() != '/') base += '/';
         auto *rec = new DOS_Find_Rec;
         while (struct dirent *ent = readdir(dir)) {
-            if (strcmp(ent->d_name, ".") == 0 || strcmp(ent->d_name, "..") == 0)
-                continue;
-            if (strlen(ent->d_name) >= size || !Pattern_Match(wild, ent->d_name))
-                continue;
+            if (strcmp(ent->d_name, ".") == 0 || strcmp(ent->d_name, "..") == 0) continue;
+            if (strlen(ent->d_name) >= size || !Pattern_Match(wild, ent->d_name)) continue;
             struct stat st;
-            if (stat((base + ent->d_name).c_str(), &st) != 0)
-                continue;
-            if (directories ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode))
-                rec->names.push_back(ent->d_name);
+            if (stat((base + ent->d_name).c_str(), &st) != 0) continue;
+            if (directories ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) rec->names.push_back(ent->d_name);
         }
         closedir(dir);
         std::sort(rec->names.begin(), rec->names.end());
@@ -391,11 +359,9 @@ DOS_Find_Handle DOSFindFirstDirectory(const char *pattern, char *name, size_t si
 
 int DOSFindNext(DOS_Find_Handle handle, char *name, size_t size)
 {
-    if (!handle || !name || size == 0)
-        return 0;
+    if (!handle || !name || size == 0) return 0;
     while (handle->next < handle->names.size()) {
-        if (Put_Name(handle->names[handle->next++], name, size))
-            return 1;
+        if (Put_Name(handle->names[handle->next++], name, size)) return 1;
     }
     return 0;
 }
@@ -438,8 +404,7 @@ const char *KIVGetFrameTitle(void) { return kiv_frame_title.c_str(); }
 
 void KIVSleep(int milliseconds)
 {
-    if (milliseconds <= 0)
-        return;
+    if (milliseconds <= 0) return;
     struct timespec ts;
     ts.tv_sec = milliseconds / 1000;
     ts.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000L;
@@ -465,11 +430,9 @@ const char *CurOb_Privat_Datapath(void)
             return path.c_str();
         }
         const char *exec = KIVGetEnv("EXEC");
-        if (!exec)
-            return nullptr;
+        if (!exec) return nullptr;
         path = exec;
-        if (path.back() != '/' && path.back() != '\\')
-            path += '/';
+        if (path.back() != '/' && path.back() != '\\') path += '/';
         path += "Orvo-Marto";
         return path.c_str();
     } catch (...) {
@@ -517,11 +480,9 @@ const char *CurOb_Filername(void) { return Env_Text("KIV_FILERNAME"); }
 
 const char *CurOb_Basicname(void)
 {
-    if (const char *v = Env_Text("KIV_BASICNAME"))
-        return v;
+    if (const char *v = Env_Text("KIV_BASICNAME")) return v;
     static std::string base;
-    if (!kiv_object.set || kiv_object.key.empty())
-        return nullptr;
+    if (!kiv_object.set || kiv_object.key.empty()) return nullptr;
     size_t cut = kiv_object.key.find_last_of("/\\:");
     try {
         base = cut == std::string::npos ? kiv_object.key : kiv_object.key.substr(cut + 1);

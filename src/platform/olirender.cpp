@@ -98,8 +98,7 @@ double Number(const std::string &text, size_t &pos, bool &ok)
     char *end = nullptr;
     double v = std::strtod(start, &end);
     ok = end != start && std::isfinite(v);
-    if (ok)
-        pos += static_cast<size_t>(end - start);
+    if (ok) pos += static_cast<size_t>(end - start);
     return v;
 }
 
@@ -110,8 +109,7 @@ std::vector<double> Numbers(const std::string &text)
     bool ok = true;
     while (v.size() < 64) {
         double d = Number(text, pos, ok);
-        if (!ok)
-            break;
+        if (!ok) break;
         v.push_back(d);
     }
     return v;
@@ -121,20 +119,17 @@ std::vector<double> Numbers(const std::string &text)
 bool Numeric_Line(const std::string &line, std::vector<double> &values)
 {
     values = Numbers(line);
-    if (values.empty())
-        return false;
+    if (values.empty()) return false;
     size_t pos = 0;
     bool ok = true;
-    for (size_t k = 0; k < values.size(); k++)
-        Number(line, pos, ok);
+    for (size_t k = 0; k < values.size(); k++) Number(line, pos, ok);
     return line.find_first_not_of(" \t", pos) == std::string::npos;
 }
 
 bool Is_Record(const std::string &line, const char *name)
 {
     size_t n = std::strlen(name);
-    if (line.compare(0, n, name) != 0)
-        return false;
+    if (line.compare(0, n, name) != 0) return false;
     return line.find_first_not_of(" \t", n) == std::string::npos;
 }
 
@@ -146,8 +141,7 @@ bool Starts_With(const std::string &line, const char *prefix)
 std::string Trim(const std::string &s)
 {
     size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos)
-        return "";
+    if (a == std::string::npos) return "";
     size_t b = s.find_last_not_of(" \t");
     return s.substr(a, b - a + 1);
 }
@@ -156,10 +150,8 @@ std::string Trim(const std::string &s)
 void Brace_Group(const unsigned char *s, size_t n, Render_Line_Rec *line, unsigned &style, int &colour)
 {
     size_t i = 0;
-    while (i < n && (s[i] == ' ' || s[i] == MARKUP))
-        i++;
-    if (i >= n)
-        return;
+    while (i < n && (s[i] == ' ' || s[i] == MARKUP)) i++;
+    if (i >= n) return;
     unsigned char kind = s[i++];
     std::vector<double> v = Numbers(std::string(reinterpret_cast<const char *>(s + i), n - i));
     switch (kind) {
@@ -171,8 +163,7 @@ void Brace_Group(const unsigned char *s, size_t n, Render_Line_Rec *line, unsign
         } else if (v.size() >= 3) {
             size_t k = v.size() - 3;
             int rgb[3];
-            for (int c = 0; c < 3; c++)
-                rgb[c] = static_cast<int>(std::clamp(v[k + c], 0.0, 255.0));
+            for (int c = 0; c < 3; c++) rgb[c] = static_cast<int>(std::clamp(v[k + c], 0.0, 255.0));
             colour = (rgb[0] << 16) | (rgb[1] << 8) | rgb[2];
         }
         break;
@@ -201,9 +192,10 @@ char32_t Render_Output_Font_Char(unsigned char byte)
         Table()
         {
             for (int b = 0; b < 256; b++)
-                code[b] = b >= 0x80 ? cp850_high[b - 0x80] : b < 0x20 || b == 0x7F ? U' ' : static_cast<char32_t>(b);
-            for (const Font_Sign &s : output_font_signs)
-                code[s.byte] = s.code;
+                code[b] = b >= 0x80               ? cp850_high[b - 0x80]
+                          : b < 0x20 || b == 0x7F ? U' '
+                                                  : static_cast<char32_t>(b);
+            for (const Font_Sign &s : output_font_signs) code[s.byte] = s.code;
         }
     };
     static const Table table;
@@ -232,8 +224,7 @@ void Render_Append_Utf8(std::string &out, char32_t c)
 std::string Render_Text_To_Utf8(const char *text)
 {
     std::string out;
-    if (!text)
-        return out;
+    if (!text) return out;
     try {
         Render_Line_Rec line;
         Render_Parse_Markup_Line(text, std::strlen(text), &line);
@@ -247,14 +238,12 @@ std::string Render_Text_To_Utf8(const char *text)
 
 void Render_Parse_Markup_Line(const char *text, size_t n, Render_Line_Rec *line)
 {
-    if (!line)
-        return;
+    if (!line) return;
     line->glyphs.clear();
     line->heading = 0;
     line->rules = 0;
     line->shade = -1;
-    if (!text)
-        return;
+    if (!text) return;
     const unsigned char *s = reinterpret_cast<const unsigned char *>(text);
     unsigned style = 0;
     int colour = -1;
@@ -264,30 +253,51 @@ void Render_Parse_Markup_Line(const char *text, size_t n, Render_Line_Rec *line)
             i++;
             continue;
         }
-        if (i + 1 >= n)
-            break;
+        if (i + 1 >= n) break;
         unsigned char code = s[i + 1];
         if (code == '{') {
             size_t j = i + 2;
-            while (j < n && s[j] != '}')
-                j++;
+            while (j < n && s[j] != '}') j++;
             Brace_Group(s + i + 2, j - (i + 2), line, style, colour);
             i = j < n ? j + 1 : n;
             continue;
         }
         switch (code) {
-        case 'r': style = 0; break;
-        case 'H': style |= RENDER_STYLE_HEAD; break;
-        case 'b': style |= RENDER_STYLE_BOLD; break;
-        case 'B': style |= RENDER_STYLE_EMPHASIS; break;
-        case 'u': style |= RENDER_STYLE_UNDERLINE; break;
-        case '_': style |= RENDER_STYLE_SUBHEAD; break;
-        case 'S': style |= RENDER_STYLE_SECONDARY; break;
-        case '\\': style = (style & ~RENDER_STYLE_SUP) | RENDER_STYLE_SUB; break;
-        case '/': style = (style & ~RENDER_STYLE_SUB) | RENDER_STYLE_SUP; break;
-        case 't': line->glyphs.push_back({RENDER_TAB_CHAR, style, colour}); break;
-        case '@': line->heading = 1; break;
-        default: break; // an unknown code takes no room
+        case 'r':
+            style = 0;
+            break;
+        case 'H':
+            style |= RENDER_STYLE_HEAD;
+            break;
+        case 'b':
+            style |= RENDER_STYLE_BOLD;
+            break;
+        case 'B':
+            style |= RENDER_STYLE_EMPHASIS;
+            break;
+        case 'u':
+            style |= RENDER_STYLE_UNDERLINE;
+            break;
+        case '_':
+            style |= RENDER_STYLE_SUBHEAD;
+            break;
+        case 'S':
+            style |= RENDER_STYLE_SECONDARY;
+            break;
+        case '\\':
+            style = (style & ~RENDER_STYLE_SUP) | RENDER_STYLE_SUB;
+            break;
+        case '/':
+            style = (style & ~RENDER_STYLE_SUB) | RENDER_STYLE_SUP;
+            break;
+        case 't':
+            line->glyphs.push_back({RENDER_TAB_CHAR, style, colour});
+            break;
+        case '@':
+            line->heading = 1;
+            break;
+        default:
+            break; // an unknown code takes no room
         }
         i += 2;
     }
@@ -320,71 +330,59 @@ bool Parse_Para_Block_From(const std::vector<std::string> &b, size_t first, unsi
 {
     size_t k = first;
     auto next = [&](std::vector<double> &v) {
-        if (k >= b.size())
-            return false;
+        if (k >= b.size()) return false;
         v = Numbers(b[k++]);
         return true;
     };
     std::vector<double> v;
-    if (!next(v) || v.empty())
-        return false;
+    if (!next(v) || v.empty()) return false;
     p.format = static_cast<int>(std::clamp(v[0], -1000.0, 1000.0));
     if (flags & 0x10) {
-        if (!next(v) || v.size() < 2)
-            return false;
+        if (!next(v) || v.size() < 2) return false;
         p.space = std::clamp(v[1], -30.0, 30.0);
     }
     if (flags & 0x20) {
-        if (!next(v) || v.size() < 2)
-            return false;
+        if (!next(v) || v.size() < 2) return false;
         p.indent = std::clamp(v[1], 0.0, RENDER_PAGE_TEXT_WIDTH_CM);
     }
     if (flags & 0x40) {
-        if (k >= b.size())
-            return false;
+        if (k >= b.size()) return false;
         const std::string &head = b[k++];
         unsigned long tab_flags = std::strtoul(head.c_str(), nullptr, 16);
         std::vector<double> hv = Numbers(head.substr(std::min(head.size(), head.find(' '))));
         if (tab_flags == 2 && hv.empty()) {
-            if (!next(v) || v.size() < 2)
-                return false;
+            if (!next(v) || v.size() < 2) return false;
             p.tab_count = -1;
             p.tab_step = Tab_Length_Cm(static_cast<int>(v[0]), v[1]);
         } else {
             int n = hv.empty() ? 0 : static_cast<int>(std::clamp(hv[0], 0.0, 100.0));
             p.tab_count = n;
             for (int t = 0; t < n; t++) {
-                if (!next(v) || v.size() < 2)
-                    return false;
+                if (!next(v) || v.size() < 2) return false;
                 p.tabs.push_back(Tab_Length_Cm(static_cast<int>(v[0]), v[1]));
             }
         }
     }
     if (flags & 0x400)
-        if (!next(v))
-            return false;
+        if (!next(v)) return false;
     if (flags & 0x800)
-        if (!next(v))
-            return false;
+        if (!next(v)) return false;
     if (flags & 0x200)
-        if (!next(v))
-            return false;
+        if (!next(v)) return false;
     return k == b.size();
 }
 
 Para_Settings Parse_Para_Block(const std::vector<std::string> &b)
 {
     Para_Settings p;
-    if (b.empty())
-        return p;
+    if (b.empty()) return p;
     unsigned flags = static_cast<unsigned>(std::strtoul(b[0].c_str(), nullptr, 16));
     // The lines of the two item writers (flags 0x1 and 0x2) have no fixed
     // form; they are the lines before the rest of the block fits.
     size_t last_first = flags & 0x3 ? b.size() : 1;
     for (size_t first = 1; first <= last_first; first++) {
         Para_Settings t;
-        if (Parse_Para_Block_From(b, first, flags, t))
-            return t;
+        if (Parse_Para_Block_From(b, first, flags, t)) return t;
     }
     return p;
 }
@@ -437,8 +435,7 @@ struct Parser {
 
     void Page_Break()
     {
-        if (!page_has_content)
-            return;
+        if (!page_has_content) return;
         New_Block(RENDER_BLOCK_PAGE);
         page_has_content = false;
         pending = 0;
@@ -477,8 +474,7 @@ struct Parser {
                 i++;
                 break;
             }
-            if (!l.empty() && l[0] == '#')
-                break;
+            if (!l.empty() && l[0] == '#') break;
             b.push_back(l);
             i++;
         }
@@ -505,8 +501,7 @@ struct Parser {
         if (flags & 0x1000) {
             std::vector<double> v;
             if (More() && Numeric_Line(Line(), v)) {
-                if (v.size() >= 2)
-                    pending += std::clamp(v[1], -30.0, 30.0);
+                if (v.size() >= 2) pending += std::clamp(v[1], -30.0, 30.0);
                 i++;
             }
         }
@@ -514,8 +509,7 @@ struct Parser {
             Open_Para(Block_Lines());
         } else {
             para_open = false;
-            if (More() && Trim(Line()) == "-1")
-                i++;
+            if (More() && Trim(Line()) == "-1") i++;
         }
     }
 
@@ -535,8 +529,7 @@ struct Parser {
             i++;
             long captions = 0;
             for (size_t k = 0; k < 3 && k < v.size(); k++)
-                if (v[k] > 0)
-                    captions += static_cast<long>(std::min(v[k], 100.0));
+                if (v[k] > 0) captions += static_cast<long>(std::min(v[k], 100.0));
             for (; captions > 0 && More() && (Line().empty() || Line()[0] != '#'); captions--, i++)
                 t.captions.push_back(text_line(Line()));
             // The layout line: head rows, unit rows, two words, number of rules.
@@ -564,8 +557,7 @@ struct Parser {
                 continue; // rows begin with a blank; other records inside are passed over
             t.rows.push_back(text_line(l));
         }
-        if (t.head_rows > static_cast<int>(t.rows.size()))
-            t.head_rows = static_cast<int>(t.rows.size());
+        if (t.head_rows > static_cast<int>(t.rows.size())) t.head_rows = static_cast<int>(t.rows.size());
     }
 
     void Graphic()
@@ -575,23 +567,19 @@ struct Parser {
         g.kind = 1;
         std::vector<double> v;
         auto header_line = [&](std::vector<double> &out) {
-            if (!More() || (!Line().empty() && Line()[0] == '#'))
-                return false;
+            if (!More() || (!Line().empty() && Line()[0] == '#')) return false;
             out = Numbers(Line());
             i++;
             return true;
         };
         for (int group = 0; group < 2; group++) {
-            if (!header_line(v))
-                return;
+            if (!header_line(v)) return;
             int captions = 0;
-            for (size_t k = 0; k < 3 && k < v.size(); k++)
-                captions += v[k] != 0;
+            for (size_t k = 0; k < 3 && k < v.size(); k++) captions += v[k] != 0;
             for (; captions > 0 && More() && (Line().empty() || Line()[0] != '#'); captions--, i++)
                 g.captions.push_back(Trim(Line()));
         }
-        if (!header_line(v))
-            return;
+        if (!header_line(v)) return;
         unsigned flags = 0;
         if (v.size() >= 3 && v[0] == -999) {
             flags = static_cast<unsigned>(v[1]);
@@ -599,15 +587,11 @@ struct Parser {
         } else if (!v.empty()) {
             g.kind = static_cast<int>(std::clamp(v[0], -1e9, 1e9));
         }
-        if ((flags & 0x10000) && !header_line(v))
-            return;
-        if (!header_line(v))
-            return;
+        if ((flags & 0x10000) && !header_line(v)) return;
+        if (!header_line(v)) return;
         if (v.size() >= 4)
-            for (int k = 0; k < 4; k++)
-                g.window[k] = v[k];
-        if (g.kind == 3 && !header_line(v))
-            return;
+            for (int k = 0; k < 4; k++) g.window[k] = v[k];
+        if (g.kind == 3 && !header_line(v)) return;
         while (More()) {
             const std::string &l = Line();
             if (Trim(l) == "-1") {
@@ -615,10 +599,8 @@ struct Parser {
                 g.complete = 1;
                 break;
             }
-            if (!l.empty() && l[0] == '#')
-                break; // a block without its end line
-            if (!l.empty() && g.records.size() < 200000)
-                g.records.push_back(l);
+            if (!l.empty() && l[0] == '#') break; // a block without its end line
+            if (!l.empty() && g.records.size() < 200000) g.records.push_back(l);
             i++;
         }
     }
@@ -635,8 +617,7 @@ struct Parser {
     {
         size_t a = l.find(static_cast<char>(QUOTE_OPEN));
         size_t b = l.rfind(static_cast<char>(QUOTE_CLOSE));
-        if (a == std::string::npos || b == std::string::npos || b <= a)
-            return "";
+        if (a == std::string::npos || b == std::string::npos || b <= a) return "";
         return Trim(Render_Text_To_Utf8(l.substr(a + 1, b - a - 1).c_str()));
     }
 
@@ -649,14 +630,11 @@ struct Parser {
                 margin_right = std::clamp(v[2], 0.0, RENDER_PAGE_TEXT_WIDTH_CM - 1 - margin_left);
             }
         } else if (Starts_With(l, "#OLI_YPOS ")) {
-            if (v.size() >= 2 && v[0] == 1)
-                pending += std::clamp(v[1], -30.0, 30.0);
+            if (v.size() >= 2 && v[0] == 1) pending += std::clamp(v[1], -30.0, 30.0);
         } else if (Starts_With(l, "#OLI_RESERVE ")) {
-            if (!v.empty())
-                reserve = std::max(reserve, std::clamp(v[0], 0.0, 30.0));
+            if (!v.empty()) reserve = std::max(reserve, std::clamp(v[0], 0.0, 30.0));
         } else if (Is_Record(l, "#OLI_PUSHMARGINS")) {
-            if (margin_stack.size() < 16)
-                margin_stack.emplace_back(margin_left, margin_right);
+            if (margin_stack.size() < 16) margin_stack.emplace_back(margin_left, margin_right);
         } else if (Starts_With(l, "#OLI_POPMARGINS")) {
             if (!margin_stack.empty()) {
                 margin_left = margin_stack.back().first;
@@ -667,8 +645,7 @@ struct Parser {
             if (!v.empty() && stores.size() < 16)
                 stores.push_back({static_cast<int>(v[0]), doc->blocks.size(), pending});
         } else if (Starts_With(l, "#OLI_RESTOREYPOS ")) {
-            if (!v.empty())
-                Restore_Position(static_cast<int>(v[0]));
+            if (!v.empty()) Restore_Position(static_cast<int>(v[0]));
         } else if (Starts_With(l, "#OLI_BOOKMARK ")) {
             int kind = v.empty() ? -1 : static_cast<int>(v[0]);
             std::string text = Bookmark_Text(l);
@@ -689,13 +666,13 @@ struct Parser {
     void Restore_Position(int slot)
     {
         for (size_t k = stores.size(); k-- > 0;) {
-            if (stores[k].slot != slot)
-                continue;
+            if (stores[k].slot != slot) continue;
             Store s = stores[k];
             stores.resize(k);
             bool visible = false;
             for (size_t b = s.block; b < doc->blocks.size(); b++)
-                visible |= doc->blocks[b].kind == RENDER_BLOCK_PARA || doc->blocks[b].kind == RENDER_BLOCK_TABLE ||
+                visible |= doc->blocks[b].kind == RENDER_BLOCK_PARA ||
+                           doc->blocks[b].kind == RENDER_BLOCK_TABLE ||
                            doc->blocks[b].kind == RENDER_BLOCK_GRAPHIC;
             if (visible) {
                 Render_Block_Rec begin{};
@@ -729,8 +706,7 @@ struct Parser {
         while (More()) {
             const std::string l = Line();
             i++;
-            if (l.empty())
-                continue;
+            if (l.empty()) continue;
             if (l[0] == ' ') {
                 Text_Line(l, true);
             } else if (Is_Record(l, "#SHOWPARA")) {
@@ -748,10 +724,8 @@ struct Parser {
                 std::string text;
                 if (More() && (Line().empty() || Line()[0] != '#'))
                     text = Trim(Render_Text_To_Utf8(lines[i++].c_str()));
-                if (doc->title.empty())
-                    doc->title = text;
-                if (!text.empty())
-                    Anchor(text, 0);
+                if (doc->title.empty()) doc->title = text;
+                if (!text.empty()) Anchor(text, 0);
                 bookmark_depth = 0;
             } else if (Starts_With(l, "#OLI_")) {
                 Layout_Record(l);
@@ -773,8 +747,7 @@ bool Read_All(FILE *in, std::string &data)
     char buffer[65536];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-        if (data.size() + n > MAX_DOCUMENT_BYTES)
-            return false;
+        if (data.size() + n > MAX_DOCUMENT_BYTES) return false;
         data.append(buffer, n);
     }
     return !std::ferror(in);
@@ -784,23 +757,19 @@ bool Read_All(FILE *in, std::string &data)
 
 int Render_Parse_Document(FILE *in, Render_Doc_Rec *doc)
 {
-    if (!in || !doc)
-        return -1;
+    if (!in || !doc) return -1;
     try {
         *doc = Render_Doc_Rec{};
         std::string data;
-        if (!Read_All(in, data))
-            return -1;
+        if (!Read_All(in, data)) return -1;
         Parser p;
         p.doc = doc;
         size_t start = 0;
         while (start < data.size()) {
             size_t end = data.find('\n', start);
-            if (end == std::string::npos)
-                end = data.size();
+            if (end == std::string::npos) end = data.size();
             std::string line = data.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
+            if (!line.empty() && line.back() == '\r') line.pop_back();
             p.lines.push_back(std::move(line));
             start = end + 1;
         }
@@ -817,16 +786,17 @@ int Render_Parse_Document(FILE *in, Render_Doc_Rec *doc)
 
 namespace {
 
-bool Blank(const Render_Glyph_Rec &g) { return g.code == U' ' || g.code == U'\u00A0' || g.code == RENDER_TAB_CHAR; }
+bool Blank(const Render_Glyph_Rec &g)
+{
+    return g.code == U' ' || g.code == U'\u00A0' || g.code == RENDER_TAB_CHAR;
+}
 
 // Numbers, reserved values and dashes are set flush right in their cells.
 bool Numeric_Cell(const std::vector<Render_Glyph_Rec> &glyphs)
 {
-    if (glyphs.empty())
-        return false;
+    if (glyphs.empty()) return false;
     std::u32string s;
-    for (const Render_Glyph_Rec &g : glyphs)
-        s.push_back(g.code);
+    for (const Render_Glyph_Rec &g : glyphs) s.push_back(g.code);
     if (s == U"---" || s == U"n.e." || s == U"auto" || s == U"-" || s == U"\u221E" || s == U"-\u221E")
         return true;
     bool digit = false;
@@ -843,8 +813,7 @@ bool Numeric_Cell(const std::vector<Render_Glyph_Rec> &glyphs)
 
 int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *layout)
 {
-    if (!table || !layout)
-        return -1;
+    if (!table || !layout) return -1;
     try {
         *layout = Render_Table_Layout_Rec{};
         layout->head_rows = table->head_rows;
@@ -853,8 +822,7 @@ int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *
         // Column boundaries; two rules closer than 0.75 characters are one double rule.
         std::vector<double> rules;
         for (double r : table->rules)
-            if (r > 0 && r < 1000)
-                rules.push_back(r);
+            if (r > 0 && r < 1000) rules.push_back(r);
         std::sort(rules.begin(), rules.end());
         std::vector<double> bounds;
         std::vector<int> doubled;
@@ -869,28 +837,25 @@ int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *
             }
         }
         size_t longest = 0;
-        for (const Render_Line_Rec &r : table->rows)
-            longest = std::max(longest, r.glyphs.size());
+        for (const Render_Line_Rec &r : table->rows) longest = std::max(longest, r.glyphs.size());
         // The column after the last rule exists only when some row reaches into it.
         bool tail = bounds.empty();
         if (!bounds.empty())
             for (const Render_Line_Rec &r : table->rows)
                 for (size_t p = 0; p < r.glyphs.size(); p++)
-                    if (p + 0.5 >= bounds.back() && !Blank(r.glyphs[p]))
-                        tail = true;
+                    if (p + 0.5 >= bounds.back() && !Blank(r.glyphs[p])) tail = true;
         size_t columns = bounds.size() + (tail ? 1 : 0);
-        if (columns == 0)
-            columns = 1;
+        if (columns == 0) columns = 1;
         for (size_t c = 0; c < columns; c++) {
             double left = c == 0 ? 0 : bounds[c - 1];
-            double right = c < bounds.size() ? bounds[c] : std::max<double>(static_cast<double>(longest), left + 1);
+            double right =
+                c < bounds.size() ? bounds[c] : std::max<double>(static_cast<double>(longest), left + 1);
             layout->widths.push_back(std::max(1.0, right - left));
             layout->double_rule.push_back(c < doubled.size() ? doubled[c] : 0);
         }
         auto column_of = [&](size_t p) {
             size_t c = 0;
-            while (c < bounds.size() && p + 0.5 >= bounds[c])
-                c++;
+            while (c < bounds.size() && p + 0.5 >= bounds[c]) c++;
             return std::min(c, columns - 1);
         };
 
@@ -901,13 +866,11 @@ int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *
             std::vector<size_t> first_pos(columns, row.glyphs.size());
             for (size_t p = 0; p < row.glyphs.size(); p++) {
                 size_t c = column_of(p);
-                if (raw[c].empty())
-                    first_pos[c] = p;
+                if (raw[c].empty()) first_pos[c] = p;
                 raw[c].push_back(row.glyphs[p]);
             }
             bool empty = true;
-            for (const Render_Glyph_Rec &g : row.glyphs)
-                empty &= Blank(g);
+            for (const Render_Glyph_Rec &g : row.glyphs) empty &= Blank(g);
             // A line that holds only a rule in its middle separates the rows around it.
             if (!head && empty && (row.rules & RENDER_RULE_MIDDLE) && !layout->rows.empty()) {
                 layout->row_rules.back() |= RENDER_RULE_BOTTOM;
@@ -934,11 +897,10 @@ int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *
             for (Render_Cell_Rec &cell : cells) {
                 std::vector<Render_Glyph_Rec> &g = cell.glyphs;
                 size_t a = 0, b = g.size();
-                while (a < b && Blank(g[a]))
-                    a++;
-                while (b > a && Blank(g[b - 1]))
-                    b--;
-                g = std::vector<Render_Glyph_Rec>(g.begin() + static_cast<long>(a), g.begin() + static_cast<long>(b));
+                while (a < b && Blank(g[a])) a++;
+                while (b > a && Blank(g[b - 1])) b--;
+                g = std::vector<Render_Glyph_Rec>(g.begin() + static_cast<long>(a),
+                                                  g.begin() + static_cast<long>(b));
                 cell.align = head ? 1 : Numeric_Cell(g) ? 2 : 0;
             }
             layout->rows.push_back(std::move(cells));
@@ -963,21 +925,17 @@ double Render_Format_Points(int format)
 
 int Oli_Render_Html(FILE *in, FILE *out)
 {
-    if (!in || !out)
-        return -1;
+    if (!in || !out) return -1;
     Render_Doc_Rec doc;
-    if (Render_Parse_Document(in, &doc) != 0)
-        return -1;
+    if (Render_Parse_Document(in, &doc) != 0) return -1;
     return Render_Write_Html(out, &doc);
 }
 
 int Oli_Render_Pdf(FILE *in, FILE *out)
 {
-    if (!in || !out)
-        return -1;
+    if (!in || !out) return -1;
     Render_Doc_Rec doc;
-    if (Render_Parse_Document(in, &doc) != 0)
-        return -1;
+    if (Render_Parse_Document(in, &doc) != 0) return -1;
     return Render_Write_Pdf(out, &doc);
 }
 
@@ -991,13 +949,11 @@ struct Html_Out {
     bool ok = true;
     void S(const char *text)
     {
-        if (ok && std::fputs(text, f) < 0)
-            ok = false;
+        if (ok && std::fputs(text, f) < 0) ok = false;
     }
     void S(const std::string &text)
     {
-        if (ok && !text.empty() && std::fwrite(text.data(), 1, text.size(), f) != text.size())
-            ok = false;
+        if (ok && !text.empty() && std::fwrite(text.data(), 1, text.size(), f) != text.size()) ok = false;
     }
 };
 
@@ -1010,11 +966,21 @@ std::string Cm(double v) { return Num(v) + "cm"; }
 void Escape(std::string &out, char32_t c)
 {
     switch (c) {
-    case U'&': out += "&amp;"; break;
-    case U'<': out += "&lt;"; break;
-    case U'>': out += "&gt;"; break;
-    case U'"': out += "&quot;"; break;
-    default: Render_Append_Utf8(out, c); break;
+    case U'&':
+        out += "&amp;";
+        break;
+    case U'<':
+        out += "&lt;";
+        break;
+    case U'>':
+        out += "&gt;";
+        break;
+    case U'"':
+        out += "&quot;";
+        break;
+    default:
+        Render_Append_Utf8(out, c);
+        break;
     }
 }
 
@@ -1023,11 +989,21 @@ std::string Escape_Text(const std::string &utf8)
     std::string out;
     for (char c : utf8) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out.push_back(c); break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out.push_back(c);
+            break;
         }
     }
     return out;
@@ -1037,11 +1013,16 @@ std::string Escape_Text(const std::string &utf8)
 const char *Colour_Class(int colour)
 {
     switch (colour) {
-    case 0x288CFF: return "c-blue";
-    case 0xE60000: return "c-red";
-    case 0xA54BA5: return "c-violet";
-    case 0x6E6E6E: return "c-grey";
-    default: return nullptr;
+    case 0x288CFF:
+        return "c-blue";
+    case 0xE60000:
+        return "c-red";
+    case 0xA54BA5:
+        return "c-violet";
+    case 0x6E6E6E:
+        return "c-grey";
+    default:
+        return nullptr;
     }
 }
 
@@ -1076,8 +1057,7 @@ std::string Html_Glyphs(const std::vector<Render_Glyph_Rec> &glyphs)
             {RENDER_STYLE_UNDERLINE, "m-u"}, {RENDER_STYLE_SUBHEAD, "m-_"}, {RENDER_STYLE_SECONDARY, "m-S"},
         };
         for (const auto &n : names)
-            if (g.style & n.bit)
-                classes += std::string(classes.empty() ? "" : " ") + n.name;
+            if (g.style & n.bit) classes += std::string(classes.empty() ? "" : " ") + n.name;
         std::string style;
         if (g.colour >= 0) {
             if (const char *c = Colour_Class(g.colour)) {
@@ -1095,8 +1075,8 @@ std::string Html_Glyphs(const std::vector<Render_Glyph_Rec> &glyphs)
         if (classes.empty() && style.empty())
             out += text;
         else
-            out += "<span" + (classes.empty() ? std::string() : " class=\"" + classes + "\"") + style + ">" + text +
-                   "</span>";
+            out += "<span" + (classes.empty() ? std::string() : " class=\"" + classes + "\"") + style + ">" +
+                   text + "</span>";
     }
     return out;
 }
@@ -1104,36 +1084,27 @@ std::string Html_Glyphs(const std::vector<Render_Glyph_Rec> &glyphs)
 std::string Line_Classes(const Render_Line_Rec &line)
 {
     std::string c = "line";
-    if (line.heading)
-        c += " heading";
-    if (line.rules & RENDER_RULE_TOP)
-        c += " rule-top";
-    if (line.rules & RENDER_RULE_MIDDLE)
-        c += " rule-middle";
-    if (line.rules & RENDER_RULE_BOTTOM)
-        c += " rule-bottom";
-    if (line.shade >= 0)
-        c += " shade";
+    if (line.heading) c += " heading";
+    if (line.rules & RENDER_RULE_TOP) c += " rule-top";
+    if (line.rules & RENDER_RULE_MIDDLE) c += " rule-middle";
+    if (line.rules & RENDER_RULE_BOTTOM) c += " rule-bottom";
+    if (line.shade >= 0) c += " shade";
     return c;
 }
 
 bool Has_Tab(const Render_Line_Rec &line)
 {
     for (const Render_Glyph_Rec &g : line.glyphs)
-        if (g.code == RENDER_TAB_CHAR)
-            return true;
+        if (g.code == RENDER_TAB_CHAR) return true;
     return false;
 }
 
 std::string Block_Style(const Render_Block_Rec &b)
 {
     std::string s;
-    if (std::fabs(b.space_cm) > 0.0005)
-        s += "margin-top:" + Cm(std::clamp(b.space_cm, -0.6, 10.0)) + ";";
-    if (b.margin_left_cm > 0.0005)
-        s += "margin-left:" + Cm(b.margin_left_cm) + ";";
-    if (b.margin_right_cm > 0.0005)
-        s += "margin-right:" + Cm(b.margin_right_cm) + ";";
+    if (std::fabs(b.space_cm) > 0.0005) s += "margin-top:" + Cm(std::clamp(b.space_cm, -0.6, 10.0)) + ";";
+    if (b.margin_left_cm > 0.0005) s += "margin-left:" + Cm(b.margin_left_cm) + ";";
+    if (b.margin_right_cm > 0.0005) s += "margin-right:" + Cm(b.margin_right_cm) + ";";
     return s.empty() ? s : " style=\"" + s + "\"";
 }
 
@@ -1142,14 +1113,13 @@ void Html_Para(Html_Out &o, const Render_Block_Rec &b, bool in_overlay)
     const Render_Para_Rec &p = b.para;
     int format = p.format >= 0 && p.format <= 10 ? p.format : 4;
     std::string head = "<div class=\"para f" + std::to_string(format) +
-                       (in_overlay && b.margin_left_cm >= RENDER_PAGE_TEXT_WIDTH_CM / 2 ? " right" : "") + "\"" +
-                       Block_Style(b) + ">\n";
+                       (in_overlay && b.margin_left_cm >= RENDER_PAGE_TEXT_WIDTH_CM / 2 ? " right" : "") +
+                       "\"" + Block_Style(b) + ">\n";
     o.S(head);
     std::string tabs;
     if (p.tab_count > 0) {
         tabs = " data-tabs=\"";
-        for (size_t k = 0; k < p.tabs_cm.size(); k++)
-            tabs += (k ? " " : "") + Num(p.tabs_cm[k]);
+        for (size_t k = 0; k < p.tabs_cm.size(); k++) tabs += (k ? " " : "") + Num(p.tabs_cm[k]);
         tabs += "\"";
     } else if (p.tab_count < 0 && p.tab_step_cm > 0) {
         tabs = " data-step=\"" + Num(p.tab_step_cm) + "\"";
@@ -1189,20 +1159,14 @@ void Html_Table(Html_Out &o, const Render_Block_Rec &b, bool in_overlay)
     size_t columns = lay.widths.size();
     for (size_t r = 0; r < lay.rows.size(); r++) {
         bool head = static_cast<int>(r) < lay.head_rows;
-        if (r == 0 && head)
-            o.S("<thead>\n");
-        if (static_cast<int>(r) == lay.head_rows)
-            o.S("<tbody>\n");
+        if (r == 0 && head) o.S("<thead>\n");
+        if (static_cast<int>(r) == lay.head_rows) o.S("<tbody>\n");
         std::string tr = "<tr";
         std::string cls;
-        if (lay.row_rules[r] & RENDER_RULE_TOP)
-            cls += " rule-top";
-        if (lay.row_rules[r] & RENDER_RULE_BOTTOM)
-            cls += " rule-bottom";
-        if (lay.row_shade[r] >= 0)
-            cls += " shade";
-        if (!cls.empty())
-            tr += " class=\"" + cls.substr(1) + "\"";
+        if (lay.row_rules[r] & RENDER_RULE_TOP) cls += " rule-top";
+        if (lay.row_rules[r] & RENDER_RULE_BOTTOM) cls += " rule-bottom";
+        if (lay.row_shade[r] >= 0) cls += " shade";
+        if (!cls.empty()) tr += " class=\"" + cls.substr(1) + "\"";
         o.S(tr + ">");
         size_t column = 0;
         for (const Render_Cell_Rec &cell : lay.rows[r]) {
@@ -1211,19 +1175,15 @@ void Html_Table(Html_Out &o, const Render_Block_Rec &b, bool in_overlay)
             std::string c = cell.align == 2 ? "right" : cell.align == 1 ? "centre" : "";
             if (last + 1 < columns)
                 c += std::string(c.empty() ? "" : " ") + (lay.double_rule[last] ? "rule-double" : "rule");
-            if (!c.empty())
-                td += " class=\"" + c + "\"";
-            if (cell.span > 1)
-                td += " colspan=\"" + std::to_string(cell.span) + "\"";
+            if (!c.empty()) td += " class=\"" + c + "\"";
+            if (cell.span > 1) td += " colspan=\"" + std::to_string(cell.span) + "\"";
             o.S(td + ">" + Html_Glyphs(cell.glyphs) + (head ? "</th>" : "</td>"));
             column = last + 1;
         }
         o.S("</tr>\n");
-        if (head && static_cast<int>(r) + 1 == lay.head_rows)
-            o.S("</thead>\n");
+        if (head && static_cast<int>(r) + 1 == lay.head_rows) o.S("</thead>\n");
     }
-    if (static_cast<int>(lay.rows.size()) > lay.head_rows)
-        o.S("</tbody>\n");
+    if (static_cast<int>(lay.rows.size()) > lay.head_rows) o.S("</tbody>\n");
     o.S("</table>\n</div>\n");
 }
 
@@ -1351,14 +1311,12 @@ const char *html_script = R"(
 
 void Html_Outline(Html_Out &o, const Render_Doc_Rec &doc)
 {
-    if (doc.outline.empty())
-        return;
+    if (doc.outline.empty()) return;
     o.S("<nav class=\"outline\">\n<h2>Inhalt</h2>\n<ul>");
     // Levels relative to the highest entry; an entry goes at most one level
     // deeper than the one before it.
     int base = 1000;
-    for (const Render_Outline_Rec &e : doc.outline)
-        base = std::min(base, e.level);
+    for (const Render_Outline_Rec &e : doc.outline) base = std::min(base, e.level);
     int depth = 0;
     for (size_t k = 0; k < doc.outline.size(); k++) {
         int level = std::clamp(doc.outline[k].level - base, 0, depth + (k ? 1 : 0));
@@ -1368,16 +1326,14 @@ void Html_Outline(Html_Out &o, const Render_Doc_Rec &doc)
             o.S("<ul>");
         } else {
             o.S("</li>");
-            for (; depth > level; depth--)
-                o.S("</ul></li>");
+            for (; depth > level; depth--) o.S("</ul></li>");
         }
         depth = level;
         std::string text = doc.outline[k].text.empty() ? std::string("(ohne Namen)") : doc.outline[k].text;
         o.S("\n<li><a href=\"#o" + std::to_string(k) + "\">" + Escape_Text(text) + "</a>");
     }
     o.S("</li>");
-    for (; depth > 0; depth--)
-        o.S("</ul></li>");
+    for (; depth > 0; depth--) o.S("</ul></li>");
     o.S("</ul>\n</nav>\n");
 }
 
@@ -1385,13 +1341,12 @@ void Html_Outline(Html_Out &o, const Render_Doc_Rec &doc)
 
 int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
 {
-    if (!out || !doc)
-        return -1;
+    if (!out || !doc) return -1;
     try {
         Html_Out o{out};
         std::string title = doc->title.empty() ? std::string("Ausdruck") : doc->title;
-        o.S("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + Escape_Text(title) +
-            "</title>\n<style>");
+        o.S("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+            Escape_Text(title) + "</title>\n<style>");
         o.S(html_style);
         o.S("</style>\n</head>\n<body>\n");
         Html_Outline(o, *doc);
@@ -1401,10 +1356,18 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
         o.S("<main>\n<section class=\"page\" id=\"page1\">\n");
         for (const Render_Block_Rec &b : doc->blocks) {
             switch (b.kind) {
-            case RENDER_BLOCK_PARA: Html_Para(o, b, overlay > 0); break;
-            case RENDER_BLOCK_TABLE: Html_Table(o, b, overlay > 0); break;
-            case RENDER_BLOCK_GRAPHIC: Html_Graphic(o, b, ++graphics); break;
-            case RENDER_BLOCK_ANCHOR: o.S("<a id=\"o" + std::to_string(b.anchor) + "\"></a>\n"); break;
+            case RENDER_BLOCK_PARA:
+                Html_Para(o, b, overlay > 0);
+                break;
+            case RENDER_BLOCK_TABLE:
+                Html_Table(o, b, overlay > 0);
+                break;
+            case RENDER_BLOCK_GRAPHIC:
+                Html_Graphic(o, b, ++graphics);
+                break;
+            case RENDER_BLOCK_ANCHOR:
+                o.S("<a id=\"o" + std::to_string(b.anchor) + "\"></a>\n");
+                break;
             case RENDER_BLOCK_OVERLAY_BEGIN:
                 o.S("<div class=\"overlay\">\n");
                 overlay++;
@@ -1416,20 +1379,18 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
                 }
                 break;
             case RENDER_BLOCK_PAGE:
-                for (; overlay > 0; overlay--)
-                    o.S("</div>\n");
+                for (; overlay > 0; overlay--) o.S("</div>\n");
                 o.S("</section>\n<section class=\"page\" id=\"page" + std::to_string(++page) + "\">\n");
                 break;
-            default: break;
+            default:
+                break;
             }
         }
-        for (; overlay > 0; overlay--)
-            o.S("</div>\n");
+        for (; overlay > 0; overlay--) o.S("</div>\n");
         o.S("</section>\n</main>\n<script>");
         o.S(html_script);
         o.S("</script>\n</body>\n</html>\n");
-        if (o.ok && std::fflush(out) != 0)
-            o.ok = false;
+        if (o.ok && std::fflush(out) != 0) o.ok = false;
         return o.ok ? 0 : -1;
     } catch (const std::bad_alloc &) {
         return -1;
@@ -1473,16 +1434,15 @@ struct Pdf_Writer {
     // Starts a new page when height does not fit on the rest of this one.
     void Need(double height)
     {
-        if (used && y + height > PDF_BOTTOM)
-            New_Page();
+        if (used && y + height > PDF_BOTTOM) New_Page();
         used = true;
     }
     void Font(unsigned style, double size)
     {
         bool bold = style & (RENDER_STYLE_HEAD | RENDER_STYLE_BOLD | RENDER_STYLE_EMPHASIS);
-        cairo_select_font_face(cr, PDF_FONT,
-                               style & RENDER_STYLE_EMPHASIS ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_select_font_face(
+            cr, PDF_FONT, style & RENDER_STYLE_EMPHASIS ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         double s = size;
         if (style & (RENDER_STYLE_SUB | RENDER_STYLE_SUP))
             s *= 0.72;
@@ -1517,8 +1477,7 @@ struct Pdf_Writer {
         for (size_t k = a; k < b;) {
             size_t e = k;
             std::string text;
-            while (e < b && g[e].style == g[k].style)
-                Render_Append_Utf8(text, g[e++].code);
+            while (e < b && g[e].style == g[k].style) Render_Append_Utf8(text, g[e++].code);
             Font(g[k].style | extra, size);
             w += Width(text);
             k = e;
@@ -1527,8 +1486,8 @@ struct Pdf_Writer {
     }
 
     // Draws glyphs [a, b) (no tabs) from x on the baseline; returns the new x.
-    double Draw_Run(const std::vector<Render_Glyph_Rec> &g, size_t a, size_t b, unsigned extra, double size, double x,
-                    double baseline)
+    double Draw_Run(const std::vector<Render_Glyph_Rec> &g, size_t a, size_t b, unsigned extra, double size,
+                    double x, double baseline)
     {
         for (size_t k = a; k < b;) {
             size_t e = k;
@@ -1555,8 +1514,8 @@ struct Pdf_Writer {
     }
 
     // One text line, wrapped at blanks where it runs past the right edge.
-    void Line(const Render_Line_Rec &line, double size, double left, double indent, double right, const Pdf_Tabs &tabs,
-              bool flush_right = false)
+    void Line(const Render_Line_Rec &line, double size, double left, double indent, double right,
+              const Pdf_Tabs &tabs, bool flush_right = false)
     {
         const std::vector<Render_Glyph_Rec> &g = line.glyphs;
         unsigned extra = line.heading ? RENDER_STYLE_HEAD : 0;
@@ -1564,8 +1523,7 @@ struct Pdf_Writer {
         double start = left + indent;
         if (flush_right) {
             size_t end = g.size();
-            while (end > 0 && Blank(g[end - 1]))
-                end--;
+            while (end > 0 && Blank(g[end - 1])) end--;
             start = std::max(start, right - Run_Width(g, 0, end, extra, size));
         }
         Need(height);
@@ -1575,12 +1533,9 @@ struct Pdf_Writer {
                 cairo_rectangle(cr, left, y, right - left, height);
                 cairo_fill(cr);
             }
-            if (line.rules & RENDER_RULE_TOP)
-                Rule(left, y, right, y);
-            if (line.rules & RENDER_RULE_MIDDLE)
-                Rule(left, y + height / 2, right, y + height / 2);
-            if (line.rules & RENDER_RULE_BOTTOM)
-                Rule(left, y + height, right, y + height);
+            if (line.rules & RENDER_RULE_TOP) Rule(left, y, right, y);
+            if (line.rules & RENDER_RULE_MIDDLE) Rule(left, y + height / 2, right, y + height / 2);
+            if (line.rules & RENDER_RULE_BOTTOM) Rule(left, y + height, right, y + height);
         };
         decorate();
         double x = start;
@@ -1602,11 +1557,9 @@ struct Pdf_Writer {
             }
             // A word and the blanks behind it.
             size_t e = k;
-            while (e < g.size() && g[e].code != RENDER_TAB_CHAR && !Blank(g[e]))
-                e++;
+            while (e < g.size() && g[e].code != RENDER_TAB_CHAR && !Blank(g[e])) e++;
             size_t blanks = e;
-            while (blanks < g.size() && g[blanks].code != RENDER_TAB_CHAR && Blank(g[blanks]))
-                blanks++;
+            while (blanks < g.size() && g[blanks].code != RENDER_TAB_CHAR && Blank(g[blanks])) blanks++;
             double w = Run_Width(g, k, e, extra, size);
             if (x + w > right && x > start + 0.5) {
                 y += height;
@@ -1634,16 +1587,13 @@ struct Pdf_Writer {
         double right = PDF_LEFT + (RENDER_PAGE_TEXT_WIDTH_CM - b.margin_right_cm) * PT_PER_CM;
         Pdf_Tabs tabs;
         if (p.tab_count > 0)
-            for (double t : p.tabs_cm)
-                tabs.stops.push_back(t * PT_PER_CM);
+            for (double t : p.tabs_cm) tabs.stops.push_back(t * PT_PER_CM);
         else if (p.tab_count < 0 && p.tab_step_cm > 0)
             tabs.step = p.tab_step_cm * PT_PER_CM;
-        if (p.format == 5)
-            size = Format_Size(5);
+        if (p.format == 5) size = Format_Size(5);
         for (const Render_Line_Rec &line : p.lines) {
             Render_Line_Rec l = line;
-            if (p.format == 5)
-                l.heading = 1;
+            if (p.format == 5) l.heading = 1;
             Line(l, size, left, p.indent_cm * PT_PER_CM, right, tabs, Flush_Right(b) && !Has_Tab(l));
         }
     }
@@ -1651,8 +1601,7 @@ struct Pdf_Writer {
     void Table(const Render_Block_Rec &b)
     {
         Render_Table_Layout_Rec lay;
-        if (Render_Layout_Table(&b.table, &lay) != 0)
-            return;
+        if (Render_Layout_Table(&b.table, &lay) != 0) return;
         double left = PDF_LEFT + b.margin_left_cm * PT_PER_CM;
         double right = PDF_LEFT + (RENDER_PAGE_TEXT_WIDTH_CM - b.margin_right_cm) * PT_PER_CM;
         Pdf_Tabs tabs;
@@ -1678,14 +1627,12 @@ struct Pdf_Writer {
         }
         if (total > right - left && total > 0) {
             double f = (right - left) / total;
-            for (double &w : widths)
-                w *= f;
+            for (double &w : widths) w *= f;
             size = std::max(5.0, size * f);
             total = right - left;
         }
         std::vector<double> edges{left};
-        for (double w : widths)
-            edges.push_back(edges.back() + w);
+        for (double w : widths) edges.push_back(edges.back() + w);
         double height = size * 1.35 + 2;
         bool top_drawn = false;
         for (size_t r = 0; r < lay.rows.size(); r++) {
@@ -1705,8 +1652,7 @@ struct Pdf_Writer {
                 cairo_rectangle(cr, left, top, total, height);
                 cairo_fill(cr);
             }
-            if (!top_drawn || (lay.row_rules[r] & RENDER_RULE_TOP))
-                Rule(left, top, left + total, top);
+            if (!top_drawn || (lay.row_rules[r] & RENDER_RULE_TOP)) Rule(left, top, left + total, top);
             top_drawn = true;
             Rule(left, top, left, bottom);
             Rule(left + total, top, left + total, bottom);
@@ -1718,20 +1664,18 @@ struct Pdf_Writer {
                 double x = cell.align == 2 ? x2 - pad - w : cell.align == 1 ? (x1 + x2 - w) / 2 : x1 + pad;
                 std::vector<Render_Glyph_Rec> plain = cell.glyphs;
                 for (Render_Glyph_Rec &gl : plain)
-                    if (gl.code == RENDER_TAB_CHAR)
-                        gl.code = U' ';
+                    if (gl.code == RENDER_TAB_CHAR) gl.code = U' ';
                 Draw_Run(plain, 0, plain.size(), 0, size, x, top + size * 1.05 + 1);
                 if (last + 1 < widths.size()) {
                     Rule(x2, top, x2, bottom);
-                    if (lay.double_rule[last])
-                        Rule(x2 + 1.5, top, x2 + 1.5, bottom);
+                    if (lay.double_rule[last]) Rule(x2 + 1.5, top, x2 + 1.5, bottom);
                 }
                 column = last + 1;
             }
             bool last_row = r + 1 == lay.rows.size();
             bool next_breaks = !last_row && bottom + height > PDF_BOTTOM;
-            if ((head && static_cast<int>(r) + 1 == lay.head_rows) || (lay.row_rules[r] & RENDER_RULE_BOTTOM) ||
-                last_row || next_breaks)
+            if ((head && static_cast<int>(r) + 1 == lay.head_rows) ||
+                (lay.row_rules[r] & RENDER_RULE_BOTTOM) || last_row || next_breaks)
                 Rule(left, bottom, left + total, bottom);
             y = bottom;
         }
@@ -1741,8 +1685,7 @@ struct Pdf_Writer {
     void Graphic(const Render_Block_Rec &b)
     {
         Render_Drawing_Rec drawing;
-        if (Render_Graphic_Drawing(&b.graphic, &drawing) != 0)
-            throw std::bad_alloc();
+        if (Render_Graphic_Drawing(&b.graphic, &drawing) != 0) throw std::bad_alloc();
         double sw, sh;
         Shown_Size(b, drawing, 24.0, sw, sh);
         double left = PDF_LEFT + b.margin_left_cm * PT_PER_CM;
@@ -1754,8 +1697,7 @@ struct Pdf_Writer {
 
     void Space(const Render_Block_Rec &b)
     {
-        if (b.reserve_cm > 0)
-            Need(b.reserve_cm * PT_PER_CM);
+        if (b.reserve_cm > 0) Need(b.reserve_cm * PT_PER_CM);
         y = std::max(PDF_TOP, y + std::clamp(b.space_cm, -0.6, 10.0) * PT_PER_CM);
     }
 
@@ -1763,10 +1705,21 @@ struct Pdf_Writer {
     {
         for (const Render_Block_Rec &b : doc.blocks) {
             switch (b.kind) {
-            case RENDER_BLOCK_PARA: Space(b); Para(b); break;
-            case RENDER_BLOCK_TABLE: Space(b); Table(b); break;
-            case RENDER_BLOCK_GRAPHIC: Space(b); Graphic(b); break;
-            case RENDER_BLOCK_OVERLAY_BEGIN: overlay_y.push_back(y); break;
+            case RENDER_BLOCK_PARA:
+                Space(b);
+                Para(b);
+                break;
+            case RENDER_BLOCK_TABLE:
+                Space(b);
+                Table(b);
+                break;
+            case RENDER_BLOCK_GRAPHIC:
+                Space(b);
+                Graphic(b);
+                break;
+            case RENDER_BLOCK_OVERLAY_BEGIN:
+                overlay_y.push_back(y);
+                break;
             case RENDER_BLOCK_OVERLAY_END:
                 if (!overlay_y.empty()) {
                     y = overlay_y.back();
@@ -1774,10 +1727,10 @@ struct Pdf_Writer {
                 }
                 break;
             case RENDER_BLOCK_PAGE:
-                if (used)
-                    New_Page();
+                if (used) New_Page();
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     }
@@ -1802,8 +1755,7 @@ cairo_status_t Pdf_Write(void *closure, const unsigned char *data, unsigned int 
 
 int Render_Write_Pdf(FILE *out, const Render_Doc_Rec *doc)
 {
-    if (!out || !doc)
-        return -1;
+    if (!out || !doc) return -1;
     Pdf_Sink sink{out, true};
     cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(Pdf_Write, &sink, PDF_PAGE_W, PDF_PAGE_H);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {

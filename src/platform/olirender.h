@@ -52,22 +52,22 @@ enum { RENDER_RULE_TOP = 0x1, RENDER_RULE_MIDDLE = 0x2, RENDER_RULE_BOTTOM = 0x4
 constexpr char32_t RENDER_TAB_CHAR = U'\t';
 
 struct Render_Glyph_Rec {
-    char32_t code;   // Unicode, or RENDER_TAB_CHAR
-    unsigned style;  // RENDER_STYLE_* bits
-    int colour;      // 0xRRGGBB, or -1 for the text colour
+    char32_t code;  // Unicode, or RENDER_TAB_CHAR
+    unsigned style; // RENDER_STYLE_* bits
+    int colour;     // 0xRRGGBB, or -1 for the text colour
 };
 
 struct Render_Line_Rec {
     std::vector<Render_Glyph_Rec> glyphs;
-    int heading;     // 1 when the line carries the mark of a numbered heading
-    unsigned rules;  // RENDER_RULE_* bits
-    int shade;       // pattern code of a {R ...} group, or -1
+    int heading;    // 1 when the line carries the mark of a numbered heading
+    unsigned rules; // RENDER_RULE_* bits
+    int shade;      // pattern code of a {R ...} group, or -1
 };
 
 struct Render_Para_Rec {
-    int format;          // paragraph format code (4 ordinary text)
-    double indent_cm;    // left indent
-    int tab_count;       // 0 none, -1 a tab step, above 0 the stops in tabs_cm
+    int format;       // paragraph format code (4 ordinary text)
+    double indent_cm; // left indent
+    int tab_count;    // 0 none, -1 a tab step, above 0 the stops in tabs_cm
     std::vector<double> tabs_cm;
     double tab_step_cm;
     std::vector<Render_Line_Rec> lines;
@@ -75,18 +75,18 @@ struct Render_Para_Rec {
 
 struct Render_Table_Rec {
     std::vector<Render_Line_Rec> captions; // lines named by the header counts
-    int head_rows;                      // leading rows that form the table head
-    std::vector<double> rules;          // rule positions in characters
+    int head_rows;                         // leading rows that form the table head
+    std::vector<double> rules;             // rule positions in characters
     std::vector<Render_Line_Rec> rows;     // head rows first
-    int complete;                       // 1 when "#END_OF_TEXT" closed it
+    int complete;                          // 1 when "#END_OF_TEXT" closed it
 };
 
 struct Render_Graphic_Rec {
     std::vector<std::string> captions; // caption lines as written (code page 850)
     int kind;
-    double window[4];                  // horizontal from, to, vertical from, to (cm)
-    std::vector<std::string> records;  // the drawing records as written
-    int complete;                      // 1 when the end line "-1" closed it
+    double window[4];                 // horizontal from, to, vertical from, to (cm)
+    std::vector<std::string> records; // the drawing records as written
+    int complete;                     // 1 when the end line "-1" closed it
 };
 
 enum {
@@ -101,11 +101,11 @@ enum {
 
 struct Render_Block_Rec {
     int kind;
-    double space_cm;      // vertical space before the block (negative: upwards)
+    double space_cm; // vertical space before the block (negative: upwards)
     double margin_left_cm;
     double margin_right_cm;
-    double reserve_cm;    // height to keep free on the page for what follows
-    int anchor;           // RENDER_BLOCK_ANCHOR, RENDER_BLOCK_PAGE: index into outline, or -1
+    double reserve_cm; // height to keep free on the page for what follows
+    int anchor;        // RENDER_BLOCK_ANCHOR, RENDER_BLOCK_PAGE: index into outline, or -1
     Render_Para_Rec para;
     Render_Table_Rec table;
     Render_Graphic_Rec graphic;
@@ -147,17 +147,17 @@ int Render_Parse_Document(FILE *in, Render_Doc_Rec *doc);
 // Table cells as the rule positions cut the rows.
 struct Render_Cell_Rec {
     std::vector<Render_Glyph_Rec> glyphs; // blanks at both ends removed
-    int span;                          // number of columns the cell covers
-    int align;                         // 0 left, 1 centred, 2 right
+    int span;                             // number of columns the cell covers
+    int align;                            // 0 left, 1 centred, 2 right
 };
 struct Render_Table_Layout_Rec {
-    std::vector<double> widths;       // column widths in characters
-    std::vector<int> double_rule;     // per column: 1 when a double rule follows it
+    std::vector<double> widths;   // column widths in characters
+    std::vector<int> double_rule; // per column: 1 when a double rule follows it
     std::vector<std::vector<Render_Cell_Rec>> rows;
-    std::vector<unsigned> row_rules;  // per row: RENDER_RULE_* bits
-    std::vector<int> row_shade;       // per row: shading pattern or -1
+    std::vector<unsigned> row_rules; // per row: RENDER_RULE_* bits
+    std::vector<int> row_shade;      // per row: shading pattern or -1
     int head_rows;
-    int ruled;                        // 0: the table is a block of plain lines
+    int ruled; // 0: the table is a block of plain lines
 };
 // Lays out a table record. 0, or -1 for a null argument.
 int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *layout);

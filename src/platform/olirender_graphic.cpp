@@ -18,8 +18,8 @@ namespace {
 constexpr char QUOTE_OPEN = static_cast<char>(static_cast<unsigned char>('«'));
 constexpr char QUOTE_CLOSE = static_cast<char>(static_cast<unsigned char>('»'));
 constexpr double PI = 3.14159265358979323846;
-constexpr double COORD_LIMIT = 1e5;   // cm; what lies further off is put at this distance
-constexpr double CAP_HEIGHT = 0.72;   // height of the capitals as a share of the font size
+constexpr double COORD_LIMIT = 1e5; // cm; what lies further off is put at this distance
+constexpr double CAP_HEIGHT = 0.72; // height of the capitals as a share of the font size
 constexpr size_t MAX_PICTURE_BYTES = 32u << 20;
 constexpr size_t MAX_ELEMENT_DEPTH = 256;
 constexpr size_t MAX_POLYGON_POINTS = 100000;
@@ -46,26 +46,20 @@ struct Record {
 bool Parse_Record(const std::string &line, Record &r)
 {
     const char *s = line.c_str();
-    while (*s == ' ' || *s == '\t')
-        s++;
-    if (*s < '0' || *s > '9')
-        return false;
+    while (*s == ' ' || *s == '\t') s++;
+    if (*s < '0' || *s > '9') return false;
     char *end = nullptr;
     long n = std::strtol(s, &end, 10);
-    if (end == s || (*end && *end != ' ' && *end != '\t') || n > 100000)
-        return false;
+    if (end == s || (*end && *end != ' ' && *end != '\t') || n > 100000) return false;
     r.number = static_cast<int>(n);
     r.v.clear();
     const char *p = end;
     while (r.v.size() < 2 * MAX_POLYGON_POINTS + 2) {
-        while (*p == ' ' || *p == '\t')
-            p++;
+        while (*p == ' ' || *p == '\t') p++;
         // Only plain decimal numbers: strtod would also take "inf" or "nan".
-        if (!((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.'))
-            break;
+        if (!((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.')) break;
         double d = std::strtod(p, &end);
-        if (end == p || !std::isfinite(d))
-            break;
+        if (end == p || !std::isfinite(d)) break;
         r.v.push_back(d);
         p = end;
     }
@@ -77,19 +71,16 @@ bool Parse_Record(const std::string &line, Record &r)
 std::string Quoted(const std::string &rest)
 {
     size_t a = rest.find(QUOTE_OPEN);
-    if (a == std::string::npos)
-        return std::string();
+    if (a == std::string::npos) return std::string();
     size_t b = rest.rfind(QUOTE_CLOSE);
-    if (b == std::string::npos || b <= a)
-        b = rest.size();
+    if (b == std::string::npos || b <= a) b = rest.size();
     return rest.substr(a + 1, b - a - 1);
 }
 
 std::string Trim(const std::string &s)
 {
     size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos)
-        return std::string();
+    if (a == std::string::npos) return std::string();
     return s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
 
@@ -112,15 +103,22 @@ int Darker(int colour)
     int r = (colour >> 16) & 255, g = (colour >> 8) & 255, b = colour & 255;
     if (r + g + b > 600) // white and near white: grey lines
         return 0x8C8C8C;
-    return (static_cast<int>(r * 0.55) << 16) | (static_cast<int>(g * 0.55) << 8) | static_cast<int>(b * 0.55);
+    return (static_cast<int>(r * 0.55) << 16) | (static_cast<int>(g * 0.55) << 8) |
+           static_cast<int>(b * 0.55);
 }
 
 // ---------------------------------------------------------------------------
 // Pictures
 
-uint32_t Be32(const unsigned char *p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
+uint32_t Be32(const unsigned char *p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
 uint32_t Be16(const unsigned char *p) { return (uint32_t(p[0]) << 8) | p[1]; }
-uint32_t Le32(const unsigned char *p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+uint32_t Le32(const unsigned char *p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
 uint32_t Le16(const unsigned char *p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); }
 
 // The format of picture bytes and their size in pixels; false when the bytes
@@ -143,8 +141,7 @@ bool Picture_Format(const std::vector<unsigned char> &b, std::string &mime, int 
         mime = "image/jpeg";
         size_t i = 2;
         while (i + 4 <= n && pw == 0) {
-            if (b[i] != 0xFF)
-                return false;
+            if (b[i] != 0xFF) return false;
             unsigned m = b[i + 1];
             if (m == 0xFF) {
                 i++;
@@ -156,21 +153,18 @@ bool Picture_Format(const std::vector<unsigned char> &b, std::string &mime, int 
             }
             size_t len = Be16(&b[i + 2]);
             if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
-                if (i + 9 > n)
-                    return false;
+                if (i + 9 > n) return false;
                 ph = Be16(&b[i + 5]);
                 pw = Be16(&b[i + 7]);
                 break;
             }
-            if (len < 2)
-                return false;
+            if (len < 2) return false;
             i += 2 + len;
         }
     } else {
         return false;
     }
-    if (pw <= 0 || ph <= 0 || pw > 100000 || ph > 100000)
-        return false;
+    if (pw <= 0 || ph <= 0 || pw > 100000 || ph > 100000) return false;
     w = static_cast<int>(pw);
     h = static_cast<int>(ph);
     return true;
@@ -180,17 +174,14 @@ bool Picture_Format(const std::vector<unsigned char> &b, std::string &mime, int 
 // up to "}". Moves k behind the lines used; false when they are broken.
 bool Picture_Bytes(const std::vector<std::string> &records, size_t &k, std::vector<unsigned char> &out)
 {
-    if (k >= records.size() || Trim(records[k]).compare(0, 1, "{") != 0)
-        return false;
+    if (k >= records.size() || Trim(records[k]).compare(0, 1, "{") != 0) return false;
     bool open = false;
     int high = -1;
     for (; k < records.size(); k++) {
         for (char c : records[k]) {
-            if (c == ' ' || c == '\t')
-                continue;
+            if (c == ' ' || c == '\t') continue;
             if (!open) {
-                if (c != '{')
-                    return false;
+                if (c != '{') return false;
                 open = true;
                 continue;
             }
@@ -198,7 +189,10 @@ bool Picture_Bytes(const std::vector<std::string> &records, size_t &k, std::vect
                 k++;
                 return high < 0;
             }
-            int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            int v = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
             if (v < 0 || out.size() >= MAX_PICTURE_BYTES) {
                 // skip the rest of the bytes so that they are not read as records
                 for (; k < records.size(); k++)
@@ -226,10 +220,8 @@ std::string Base64(const std::vector<unsigned char> &b)
     out.reserve((b.size() + 2) / 3 * 4);
     for (size_t i = 0; i < b.size(); i += 3) {
         uint32_t v = uint32_t(b[i]) << 16;
-        if (i + 1 < b.size())
-            v |= uint32_t(b[i + 1]) << 8;
-        if (i + 2 < b.size())
-            v |= b[i + 2];
+        if (i + 1 < b.size()) v |= uint32_t(b[i + 1]) << 8;
+        if (i + 2 < b.size()) v |= b[i + 2];
         out.push_back(abc[(v >> 18) & 63]);
         out.push_back(abc[(v >> 12) & 63]);
         out.push_back(i + 1 < b.size() ? abc[(v >> 6) & 63] : '=');
@@ -302,8 +294,7 @@ struct Builder {
 
     void Area(const std::vector<double> &v, size_t first, size_t points)
     {
-        if (points < 3)
-            return;
+        if (points < 3) return;
         Render_Shape_Rec &s = Add(RENDER_SHAPE_AREA);
         for (size_t k = 0; k < points; k++) {
             s.xs.push_back(X(v[first + 2 * k]));
@@ -316,8 +307,7 @@ struct Builder {
     {
         std::string cp850 = Quoted(rest);
         std::string text = Render_Text_To_Utf8(cp850.c_str());
-        if (text.empty())
-            return;
+        if (text.empty()) return;
         Render_Shape_Rec &s = Add(RENDER_SHAPE_TEXT);
         s.xs = {X(x)};
         s.ys = {Y(y)};
@@ -338,12 +328,14 @@ struct Builder {
             // their labels so, such as a scale label at the window's upper
             // corner with the bottom anchor); likewise left and right in a
             // window whose x runs leftwards.
-            if (sx < 0 && (code & 6) != 2)
-                right = !right;
-            if (sy < 0 && (code & 24) != 8)
-                top = !top;
-            s.h_align = (code & 6) == 2 ? RENDER_ALIGN_CENTRE : right ? RENDER_ALIGN_RIGHT : RENDER_ALIGN_LEFT;
-            s.v_align = (code & 24) == 8 ? RENDER_ALIGN_MIDDLE : top ? RENDER_ALIGN_TOP : RENDER_ALIGN_BASELINE;
+            if (sx < 0 && (code & 6) != 2) right = !right;
+            if (sy < 0 && (code & 24) != 8) top = !top;
+            s.h_align = (code & 6) == 2 ? RENDER_ALIGN_CENTRE
+                        : right         ? RENDER_ALIGN_RIGHT
+                                        : RENDER_ALIGN_LEFT;
+            s.v_align = (code & 24) == 8 ? RENDER_ALIGN_MIDDLE
+                        : top            ? RENDER_ALIGN_TOP
+                                         : RENDER_ALIGN_BASELINE;
         }
     }
 
@@ -359,8 +351,7 @@ struct Builder {
 
     void Symbol(const Record &r)
     {
-        if (r.v.size() < 2)
-            return;
+        if (r.v.size() < 2) return;
         Render_Shape_Rec &s = Placed(RENDER_SHAPE_SYMBOL, r.v[0], r.v[1], r.rest);
         // A symbol at the top left corner of its window is the whole picture;
         // elsewhere it is a small mark among the other records.
@@ -377,8 +368,7 @@ struct Builder {
     // and with flag 0x1000 the file's bytes on the lines behind it.
     void Picture(const Record &r, size_t &k)
     {
-        if (r.v.size() < 3)
-            return;
+        if (r.v.size() < 3) return;
         unsigned flags = static_cast<unsigned>(std::clamp(r.v[0], 0.0, 4294967295.0));
         size_t at = 3;
         auto next = [&](double fallback) { return at < r.v.size() ? r.v[at++] : fallback; };
@@ -404,8 +394,7 @@ struct Builder {
             s.bytes = std::move(bytes);
         }
         if (!(w > 0.01 && h > 0.01)) {
-            if (!(dpi > 1))
-                dpi = 300;
+            if (!(dpi > 1)) dpi = 300;
             w = s.pixels_w > 0 ? s.pixels_w / dpi * 2.54 * std::fabs(fx) : 4.0;
             h = s.pixels_h > 0 ? s.pixels_h / dpi * 2.54 * std::fabs(fy) : 3.0;
         }
@@ -418,18 +407,15 @@ struct Builder {
         Record r;
         const std::vector<std::string> &lines = g.records;
         for (size_t k = 0; k < lines.size();) {
-            if (!Parse_Record(lines[k++], r))
-                continue;
+            if (!Parse_Record(lines[k++], r)) continue;
             const std::vector<double> &v = r.v;
             switch (r.number) {
             case 1:
-                if (v.size() >= 4)
-                    Line(v[0], v[1], v[2], v[3]);
+                if (v.size() >= 4) Line(v[0], v[1], v[2], v[3]);
                 break;
             case 2:
             case 3:
-                if (v.size() >= 2)
-                    Text(v[0], v[1], -1, r.number == 3, r.rest);
+                if (v.size() >= 2) Text(v[0], v[1], -1, r.number == 3, r.rest);
                 break;
             case 9:
             case 10:
@@ -441,8 +427,7 @@ struct Builder {
                     st.width = Render_Pen_Width_Cm(static_cast<int>(std::clamp(v[0], -1.0, 1000.0)));
                 break;
             case 6:
-                if (!v.empty() && v[0] > 0)
-                    st.width = std::clamp(v[0], 0.005, 1.0);
+                if (!v.empty() && v[0] > 0) st.width = std::clamp(v[0], 0.005, 1.0);
                 break;
             case 7:
                 if (!v.empty() && v[0] >= 0 && v[0] <= 10) {
@@ -452,12 +437,10 @@ struct Builder {
                 }
                 break;
             case 13:
-                if (!v.empty() && v[0] > 0)
-                    st.height = std::clamp(v[0], 0.02, 20.0);
+                if (!v.empty() && v[0] > 0) st.height = std::clamp(v[0], 0.02, 20.0);
                 break;
             case 14:
-                if (!v.empty())
-                    st.angle = std::fmod(v[0], 360.0);
+                if (!v.empty()) st.angle = std::fmod(v[0], 360.0);
                 break;
             case 18:
                 if (!v.empty() && v[0] >= 3) {
@@ -466,8 +449,7 @@ struct Builder {
                 }
                 break;
             case 20:
-                if (!v.empty())
-                    st.filling = static_cast<int>(std::clamp(v[0], 0.0, 1e6));
+                if (!v.empty()) st.filling = static_cast<int>(std::clamp(v[0], 0.0, 1e6));
                 break;
             case 24:
                 if (v.size() >= 4) {
@@ -475,10 +457,11 @@ struct Builder {
                     Area(c, 0, 4);
                 }
                 break;
-            case 27: Symbol(r); break;
+            case 27:
+                Symbol(r);
+                break;
             case 30:
-                if (stack.size() < MAX_ELEMENT_DEPTH)
-                    stack.push_back(st);
+                if (stack.size() < MAX_ELEMENT_DEPTH) stack.push_back(st);
                 break;
             case 31:
                 if (!stack.empty()) {
@@ -494,24 +477,24 @@ struct Builder {
                     st.dash.push_back(std::clamp(v[1 + i], 0.001, 10.0));
                     any |= v[1 + i] > 0;
                 }
-                if (!any || st.dash.size() < 2)
-                    st.dash.clear();
+                if (!any || st.dash.size() < 2) st.dash.clear();
                 break;
             }
             case 50:
-                if (v.size() >= 3)
-                    st.colour = Clamp_Colour(v[0], v[1], v[2]);
+                if (v.size() >= 3) st.colour = Clamp_Colour(v[0], v[1], v[2]);
                 break;
             case 51:
-                if (v.size() >= 3)
-                    st.hatch_colour = Clamp_Colour(v[0], v[1], v[2]);
+                if (v.size() >= 3) st.hatch_colour = Clamp_Colour(v[0], v[1], v[2]);
                 break;
             case 62:
                 if (!v.empty() && v[0] >= 0 && v[0] < 30 && Render_Plot_Colour(static_cast<int>(v[0])) >= 0)
                     st.colour = Render_Plot_Colour(static_cast<int>(v[0]));
                 break;
-            case 75: Picture(r, k); break;
-            default: break; // settings of the desktop's viewer that show nothing
+            case 75:
+                Picture(r, k);
+                break;
+            default:
+                break; // settings of the desktop's viewer that show nothing
             }
         }
     }
@@ -534,11 +517,21 @@ std::string Xml(const std::string &utf8)
     std::string out;
     for (char c : utf8) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out.push_back(c); break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out.push_back(c);
+            break;
         }
     }
     return out;
@@ -553,17 +546,15 @@ double Baseline_Offset(int v_align, double height)
 std::string Svg_Text(double x, double y, const std::string &text, double height, double angle, int h_align,
                      int v_align, int colour, int bold)
 {
-    std::string s = "<text x=\"" + N(x) + "\" y=\"" + N(y + Baseline_Offset(v_align, height)) + "\" font-size=\"" +
-                    N(height / CAP_HEIGHT) + "\" fill=\"" + Hex(colour) + "\"";
-    if (bold)
-        s += " font-weight=\"bold\"";
+    std::string s = "<text x=\"" + N(x) + "\" y=\"" + N(y + Baseline_Offset(v_align, height)) +
+                    "\" font-size=\"" + N(height / CAP_HEIGHT) + "\" fill=\"" + Hex(colour) + "\"";
+    if (bold) s += " font-weight=\"bold\"";
     if (h_align == RENDER_ALIGN_CENTRE)
         s += " text-anchor=\"middle\"";
     else if (h_align == RENDER_ALIGN_RIGHT)
         s += " text-anchor=\"end\"";
     double a = std::fmod(angle, 360.0);
-    if (std::fabs(a) > 0.0005)
-        s += " transform=\"rotate(" + N(-a) + " " + N(x) + " " + N(y) + ")\"";
+    if (std::fabs(a) > 0.0005) s += " transform=\"rotate(" + N(-a) + " " + N(x) + " " + N(y) + ")\"";
     return s + ">" + Xml(text) + "</text>\n";
 }
 
@@ -572,11 +563,10 @@ std::string Svg_Placeholder(const Render_Shape_Rec &s)
 {
     double size = std::min(0.22, s.h_cm * 0.45);
     double room = std::max(0.1, s.w_cm - 0.1);
-    if (!s.text.empty())
-        size = std::min(size, room / (0.62 * static_cast<double>(s.text.size())));
+    if (!s.text.empty()) size = std::min(size, room / (0.62 * static_cast<double>(s.text.size())));
     size = std::max(size, 0.05);
-    return "<g class=\"placeholder\"><rect x=\"" + N(s.xs[0]) + "\" y=\"" + N(s.ys[0]) + "\" width=\"" + N(s.w_cm) +
-           "\" height=\"" + N(s.h_cm) +
+    return "<g class=\"placeholder\"><rect x=\"" + N(s.xs[0]) + "\" y=\"" + N(s.ys[0]) + "\" width=\"" +
+           N(s.w_cm) + "\" height=\"" + N(s.h_cm) +
            "\" fill=\"#f3f4f6\" stroke=\"#8a8f96\" stroke-width=\"0.02\" stroke-dasharray=\"0.08 0.05\"/>" +
            "<text x=\"" + N(s.xs[0] + s.w_cm / 2) + "\" y=\"" + N(s.ys[0] + s.h_cm / 2 + 0.36 * size) +
            "\" font-size=\"" + N(size) + "\" fill=\"#6b7079\" text-anchor=\"middle\">" + Xml(s.text) +
@@ -587,17 +577,13 @@ std::string Svg_Placeholder(const Render_Shape_Rec &s)
 
 std::string Render_Css_Number(double v)
 {
-    if (!std::isfinite(v))
-        v = 0;
+    if (!std::isfinite(v)) v = 0;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.3f", v);
     std::string s = buffer;
-    while (!s.empty() && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.')
-        s.pop_back();
-    if (s == "-0")
-        s = "0";
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
     return s;
 }
 
@@ -612,14 +598,19 @@ double Render_Pen_Width_Cm(int pen)
 int Render_Filling_Pattern(int filling)
 {
     switch (filling) {
-    case 0: return RENDER_FILL_BLANK;
+    case 0:
+        return RENDER_FILL_BLANK;
     case 1:
-    case 34: return RENDER_FILL_HATCH_RISING;
+    case 34:
+        return RENDER_FILL_HATCH_RISING;
     case 19:
-    case 43: return RENDER_FILL_HATCH_FALLING;
+    case 43:
+        return RENDER_FILL_HATCH_FALLING;
     case 11:
-    case 26: return RENDER_FILL_CROSS;
-    default: return RENDER_FILL_SOLID;
+    case 26:
+        return RENDER_FILL_CROSS;
+    default:
+        return RENDER_FILL_SOLID;
     }
 }
 
@@ -627,8 +618,7 @@ int Render_Plot_Colour(int number) { return number >= 0 && number < 30 ? plot_co
 
 int Render_Graphic_Drawing(const Render_Graphic_Rec *graphic, Render_Drawing_Rec *drawing)
 {
-    if (!graphic || !drawing)
-        return -1;
+    if (!graphic || !drawing) return -1;
     try {
         *drawing = Render_Drawing_Rec{};
         Builder b(*graphic, *drawing);
@@ -640,15 +630,16 @@ int Render_Graphic_Drawing(const Render_Graphic_Rec *graphic, Render_Drawing_Rec
     }
 }
 
-std::string Render_Drawing_Svg(const Render_Drawing_Rec &d, double shown_w, double shown_h, const std::string &id)
+std::string Render_Drawing_Svg(const Render_Drawing_Rec &d, double shown_w, double shown_h,
+                               const std::string &id)
 {
     std::string out;
     char title[96];
     std::snprintf(title, sizeof title, "Grafik %.1f &times; %.1f cm", d.width_cm, d.height_cm);
-    out += "<svg class=\"sketch\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + N(shown_w) + "cm\" height=\"" +
-           N(shown_h) + "cm\" viewBox=\"0 0 " + N(d.width_cm) + " " + N(d.height_cm) +
-           "\" fill-rule=\"evenodd\" stroke-linecap=\"round\" stroke-linejoin=\"round\" font-family=\"" + SVG_FONTS +
-           "\" style=\"white-space:pre\">\n<title>" + title + "</title>\n";
+    out += "<svg class=\"sketch\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + N(shown_w) +
+           "cm\" height=\"" + N(shown_h) + "cm\" viewBox=\"0 0 " + N(d.width_cm) + " " + N(d.height_cm) +
+           "\" fill-rule=\"evenodd\" stroke-linecap=\"round\" stroke-linejoin=\"round\" font-family=\"" +
+           SVG_FONTS + "\" style=\"white-space:pre\">\n<title>" + title + "</title>\n";
 
     // One pattern for each hatched filling, colour and hatch colour in use.
     std::map<std::tuple<int, int, int>, std::string> patterns;
@@ -657,36 +648,34 @@ std::string Render_Drawing_Svg(const Render_Drawing_Rec &d, double shown_w, doub
         if (s.kind != RENDER_SHAPE_AREA || s.fill == RENDER_FILL_SOLID || s.fill == RENDER_FILL_BLANK)
             continue;
         auto key = std::make_tuple(s.fill, s.colour, s.hatch_colour);
-        if (patterns.count(key))
-            continue;
+        if (patterns.count(key)) continue;
         std::string pid = id + "p" + std::to_string(patterns.size());
         patterns[key] = pid;
         const double t = HATCH_SPACING;
         std::string line = "<line x1=\"" + N(t / 2) + "\" y1=\"0\" x2=\"" + N(t / 2) + "\" y2=\"" + N(t) +
-                           "\" stroke=\"" + Hex(s.hatch_colour) + "\" stroke-width=\"" + N(HATCH_WIDTH) + "\"/>";
+                           "\" stroke=\"" + Hex(s.hatch_colour) + "\" stroke-width=\"" + N(HATCH_WIDTH) +
+                           "\"/>";
         if (s.fill == RENDER_FILL_CROSS)
-            line += "<line x1=\"0\" y1=\"" + N(t / 2) + "\" x2=\"" + N(t) + "\" y2=\"" + N(t / 2) + "\" stroke=\"" +
-                    Hex(s.hatch_colour) + "\" stroke-width=\"" + N(HATCH_WIDTH) + "\"/>";
+            line += "<line x1=\"0\" y1=\"" + N(t / 2) + "\" x2=\"" + N(t) + "\" y2=\"" + N(t / 2) +
+                    "\" stroke=\"" + Hex(s.hatch_colour) + "\" stroke-width=\"" + N(HATCH_WIDTH) + "\"/>";
         // SVG turns clockwise on the screen: +45 makes the upright lines rise to the right.
-        defs += "<pattern id=\"" + pid + "\" patternUnits=\"userSpaceOnUse\" width=\"" + N(t) + "\" height=\"" + N(t) +
-                "\" patternTransform=\"rotate(" + (s.fill == RENDER_FILL_HATCH_FALLING ? "-45" : "45") +
-                ")\"><rect width=\"" + N(t) + "\" height=\"" + N(t) + "\" fill=\"" + Hex(s.colour) + "\"/>" + line +
-                "</pattern>\n";
+        defs += "<pattern id=\"" + pid + "\" patternUnits=\"userSpaceOnUse\" width=\"" + N(t) +
+                "\" height=\"" + N(t) + "\" patternTransform=\"rotate(" +
+                (s.fill == RENDER_FILL_HATCH_FALLING ? "-45" : "45") + ")\"><rect width=\"" + N(t) +
+                "\" height=\"" + N(t) + "\" fill=\"" + Hex(s.colour) + "\"/>" + line + "</pattern>\n";
     }
-    if (!defs.empty())
-        out += "<defs>\n" + defs + "</defs>\n";
+    if (!defs.empty()) out += "<defs>\n" + defs + "</defs>\n";
 
     for (const Render_Shape_Rec &s : d.shapes) {
         switch (s.kind) {
         case RENDER_SHAPE_LINE: {
-            if (s.xs.size() < 2)
-                break;
-            out += "<line x1=\"" + N(s.xs[0]) + "\" y1=\"" + N(s.ys[0]) + "\" x2=\"" + N(s.xs[1]) + "\" y2=\"" +
-                   N(s.ys[1]) + "\" stroke=\"" + Hex(s.colour) + "\" stroke-width=\"" + N(s.width_cm) + "\"";
+            if (s.xs.size() < 2) break;
+            out += "<line x1=\"" + N(s.xs[0]) + "\" y1=\"" + N(s.ys[0]) + "\" x2=\"" + N(s.xs[1]) +
+                   "\" y2=\"" + N(s.ys[1]) + "\" stroke=\"" + Hex(s.colour) + "\" stroke-width=\"" +
+                   N(s.width_cm) + "\"";
             if (!s.dash_cm.empty()) {
                 out += " stroke-dasharray=\"";
-                for (size_t k = 0; k < s.dash_cm.size(); k++)
-                    out += (k ? " " : "") + N(s.dash_cm[k]);
+                for (size_t k = 0; k < s.dash_cm.size(); k++) out += (k ? " " : "") + N(s.dash_cm[k]);
                 out += "\"";
             }
             out += "/>\n";
@@ -694,20 +683,18 @@ std::string Render_Drawing_Svg(const Render_Drawing_Rec &d, double shown_w, doub
         }
         case RENDER_SHAPE_AREA: {
             out += "<polygon points=\"";
-            for (size_t k = 0; k < s.xs.size(); k++)
-                out += (k ? " " : "") + N(s.xs[k]) + "," + N(s.ys[k]);
-            std::string fill = s.fill == RENDER_FILL_BLANK   ? std::string("#ffffff")
-                               : s.fill == RENDER_FILL_SOLID ? Hex(s.colour)
-                                                             : "url(#" +
-                                                                   patterns[std::make_tuple(s.fill, s.colour,
-                                                                                            s.hatch_colour)] +
-                                                                   ")";
+            for (size_t k = 0; k < s.xs.size(); k++) out += (k ? " " : "") + N(s.xs[k]) + "," + N(s.ys[k]);
+            std::string fill =
+                s.fill == RENDER_FILL_BLANK ? std::string("#ffffff")
+                : s.fill == RENDER_FILL_SOLID
+                    ? Hex(s.colour)
+                    : "url(#" + patterns[std::make_tuple(s.fill, s.colour, s.hatch_colour)] + ")";
             out += "\" fill=\"" + fill + "\"/>\n";
             break;
         }
         case RENDER_SHAPE_TEXT:
-            out += Svg_Text(s.xs[0], s.ys[0], s.text, s.height_cm, s.angle_deg, s.h_align, s.v_align, s.colour,
-                            s.bold);
+            out += Svg_Text(s.xs[0], s.ys[0], s.text, s.height_cm, s.angle_deg, s.h_align, s.v_align,
+                            s.colour, s.bold);
             break;
         case RENDER_SHAPE_PICTURE:
             if (!s.mime.empty()) {
@@ -718,8 +705,11 @@ std::string Render_Drawing_Svg(const Render_Drawing_Rec &d, double shown_w, doub
             }
             out += Svg_Placeholder(s);
             break;
-        case RENDER_SHAPE_SYMBOL: out += Svg_Placeholder(s); break;
-        default: break;
+        case RENDER_SHAPE_SYMBOL:
+            out += Svg_Placeholder(s);
+            break;
+        default:
+            break;
         }
     }
     out += "</svg>\n";
@@ -733,14 +723,14 @@ namespace {
 
 void Source(cairo_t *cr, int colour)
 {
-    cairo_set_source_rgb(cr, ((colour >> 16) & 255) / 255.0, ((colour >> 8) & 255) / 255.0, (colour & 255) / 255.0);
+    cairo_set_source_rgb(cr, ((colour >> 16) & 255) / 255.0, ((colour >> 8) & 255) / 255.0,
+                         (colour & 255) / 255.0);
 }
 
 void Polygon_Path(cairo_t *cr, const Render_Shape_Rec &s)
 {
     cairo_new_path(cr);
-    for (size_t k = 0; k < s.xs.size(); k++)
-        (k ? cairo_line_to : cairo_move_to)(cr, s.xs[k], s.ys[k]);
+    for (size_t k = 0; k < s.xs.size(); k++) (k ? cairo_line_to : cairo_move_to)(cr, s.xs[k], s.ys[k]);
     cairo_close_path(cr);
 }
 
@@ -767,15 +757,13 @@ void Hatch(cairo_t *cr, const Render_Shape_Rec &s)
             cairo_line_to(cr, c + y9, y9);
         }
     };
-    if (s.fill == RENDER_FILL_HATCH_RISING || s.fill == RENDER_FILL_CROSS)
-        rising();
-    if (s.fill == RENDER_FILL_HATCH_FALLING || s.fill == RENDER_FILL_CROSS)
-        falling();
+    if (s.fill == RENDER_FILL_HATCH_RISING || s.fill == RENDER_FILL_CROSS) rising();
+    if (s.fill == RENDER_FILL_HATCH_FALLING || s.fill == RENDER_FILL_CROSS) falling();
     cairo_stroke(cr);
 }
 
-void Cairo_Text(cairo_t *cr, double x, double y, const std::string &text, double height, double angle, int h_align,
-                int v_align, int colour, int bold)
+void Cairo_Text(cairo_t *cr, double x, double y, const std::string &text, double height, double angle,
+                int h_align, int v_align, int colour, int bold)
 {
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -785,7 +773,9 @@ void Cairo_Text(cairo_t *cr, double x, double y, const std::string &text, double
     cairo_set_font_size(cr, height / CAP_HEIGHT);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
-    double dx = h_align == RENDER_ALIGN_RIGHT ? -e.x_advance : h_align == RENDER_ALIGN_CENTRE ? -e.x_advance / 2 : 0;
+    double dx = h_align == RENDER_ALIGN_RIGHT    ? -e.x_advance
+                : h_align == RENDER_ALIGN_CENTRE ? -e.x_advance / 2
+                                                 : 0;
     Source(cr, colour);
     cairo_move_to(cr, dx, Baseline_Offset(v_align, height));
     cairo_show_text(cr, text.c_str());
@@ -808,8 +798,8 @@ void Cairo_Placeholder(cairo_t *cr, const Render_Shape_Rec &s)
     if (!s.text.empty())
         size = std::min(size, std::max(0.1, s.w_cm - 0.1) / (0.62 * static_cast<double>(s.text.size())));
     size = std::max(size, 0.05);
-    Cairo_Text(cr, s.xs[0] + s.w_cm / 2, s.ys[0] + s.h_cm / 2, s.text, size * CAP_HEIGHT, 0, RENDER_ALIGN_CENTRE,
-               RENDER_ALIGN_MIDDLE, 0x6B7079, 0);
+    Cairo_Text(cr, s.xs[0] + s.w_cm / 2, s.ys[0] + s.h_cm / 2, s.text, size * CAP_HEIGHT, 0,
+               RENDER_ALIGN_CENTRE, RENDER_ALIGN_MIDDLE, 0x6B7079, 0);
 }
 
 struct Memory_Reader {
@@ -820,8 +810,7 @@ struct Memory_Reader {
 cairo_status_t Read_Memory(void *closure, unsigned char *data, unsigned int length)
 {
     Memory_Reader *r = static_cast<Memory_Reader *>(closure);
-    if (r->at + length > r->bytes->size())
-        return CAIRO_STATUS_READ_ERROR;
+    if (r->at + length > r->bytes->size()) return CAIRO_STATUS_READ_ERROR;
     std::memcpy(data, r->bytes->data() + r->at, length);
     r->at += length;
     return CAIRO_STATUS_SUCCESS;
@@ -831,25 +820,19 @@ cairo_status_t Read_Memory(void *closure, unsigned char *data, unsigned int leng
 cairo_surface_t *Decode_Bmp(const std::vector<unsigned char> &b)
 {
     size_t n = b.size();
-    if (n < 54)
-        return nullptr;
+    if (n < 54) return nullptr;
     uint32_t offset = Le32(&b[10]), header = Le32(&b[14]);
     int32_t w = static_cast<int32_t>(Le32(&b[18])), h = static_cast<int32_t>(Le32(&b[22]));
     unsigned bpp = Le16(&b[28]);
     uint32_t compression = Le32(&b[30]);
-    if (header < 40 || w <= 0 || h == 0 || h == INT32_MIN)
-        return nullptr;
+    if (header < 40 || w <= 0 || h == 0 || h == INT32_MIN) return nullptr;
     bool top_down = h < 0;
     long height = top_down ? -static_cast<long>(h) : h;
-    if (static_cast<long>(w) * height > MAX_PICTURE_PIXELS)
-        return nullptr;
-    if (!(compression == 0 || (compression == 3 && bpp == 32)))
-        return nullptr;
-    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32)
-        return nullptr;
+    if (static_cast<long>(w) * height > MAX_PICTURE_PIXELS) return nullptr;
+    if (!(compression == 0 || (compression == 3 && bpp == 32))) return nullptr;
+    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) return nullptr;
     size_t stride = (static_cast<size_t>(w) * bpp + 31) / 32 * 4;
-    if (offset > n || stride * static_cast<size_t>(height) > n - offset)
-        return nullptr;
+    if (offset > n || stride * static_cast<size_t>(height) > n - offset) return nullptr;
     size_t palette = 14 + static_cast<size_t>(header);
     size_t colours = bpp <= 8 ? (Le32(&b[46]) ? Le32(&b[46]) : (1u << bpp)) : 0;
     if (colours > 256 || palette + 4 * colours > offset)
@@ -888,8 +871,7 @@ cairo_surface_t *Decode_Bmp(const std::vector<unsigned char> &b)
 // The picture as a surface of its pixel size, or null when it cannot be drawn.
 cairo_surface_t *Picture_Surface(const Render_Shape_Rec &s)
 {
-    if (static_cast<long>(s.pixels_w) * s.pixels_h > MAX_PICTURE_PIXELS)
-        return nullptr;
+    if (static_cast<long>(s.pixels_w) * s.pixels_h > MAX_PICTURE_PIXELS) return nullptr;
     cairo_surface_t *surface = nullptr;
     if (s.mime == "image/png") {
         Memory_Reader r{&s.bytes, 0};
@@ -901,12 +883,10 @@ cairo_surface_t *Picture_Surface(const Render_Shape_Rec &s)
         surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.pixels_w, s.pixels_h);
         if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
             unsigned char *copy = static_cast<unsigned char *>(std::malloc(s.bytes.size()));
-            if (copy)
-                std::memcpy(copy, s.bytes.data(), s.bytes.size());
+            if (copy) std::memcpy(copy, s.bytes.data(), s.bytes.size());
             // cairo frees the copy with the surface; a failed call leaves it to us.
-            if (!copy ||
-                cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG, copy, s.bytes.size(), std::free, copy) !=
-                    CAIRO_STATUS_SUCCESS) {
+            if (!copy || cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG, copy, s.bytes.size(),
+                                                     std::free, copy) != CAIRO_STATUS_SUCCESS) {
                 std::free(copy);
                 cairo_surface_destroy(surface);
                 return nullptr;
@@ -924,8 +904,7 @@ cairo_surface_t *Picture_Surface(const Render_Shape_Rec &s)
 
 void Render_Drawing_Cairo(cairo_t *cr, const Render_Drawing_Rec &d, double left, double top, double unit)
 {
-    if (!cr || !(unit > 0))
-        return;
+    if (!cr || !(unit > 0)) return;
     cairo_save(cr);
     cairo_translate(cr, left, top);
     cairo_scale(cr, unit, unit);
@@ -935,8 +914,7 @@ void Render_Drawing_Cairo(cairo_t *cr, const Render_Drawing_Rec &d, double left,
     for (const Render_Shape_Rec &s : d.shapes) {
         switch (s.kind) {
         case RENDER_SHAPE_LINE:
-            if (s.xs.size() < 2)
-                break;
+            if (s.xs.size() < 2) break;
             Source(cr, s.colour);
             cairo_set_line_width(cr, s.width_cm);
             cairo_set_dash(cr, s.dash_cm.data(), static_cast<int>(s.dash_cm.size()), 0);
@@ -958,7 +936,8 @@ void Render_Drawing_Cairo(cairo_t *cr, const Render_Drawing_Rec &d, double left,
             cairo_restore(cr);
             break;
         case RENDER_SHAPE_TEXT:
-            Cairo_Text(cr, s.xs[0], s.ys[0], s.text, s.height_cm, s.angle_deg, s.h_align, s.v_align, s.colour, s.bold);
+            Cairo_Text(cr, s.xs[0], s.ys[0], s.text, s.height_cm, s.angle_deg, s.h_align, s.v_align, s.colour,
+                       s.bold);
             break;
         case RENDER_SHAPE_PICTURE: {
             cairo_surface_t *image = s.mime.empty() ? nullptr : Picture_Surface(s);
@@ -976,8 +955,11 @@ void Render_Drawing_Cairo(cairo_t *cr, const Render_Drawing_Rec &d, double left,
             cairo_surface_destroy(image);
             break;
         }
-        case RENDER_SHAPE_SYMBOL: Cairo_Placeholder(cr, s); break;
-        default: break;
+        case RENDER_SHAPE_SYMBOL:
+            Cairo_Placeholder(cr, s);
+            break;
+        default:
+            break;
         }
     }
     cairo_restore(cr);

@@ -73,9 +73,9 @@ struct Render_Shape_Rec {
     double angle_deg;            // text direction, counterclockwise on paper
     int h_align, v_align;        // RENDER_ALIGN_*
     int bold;
-    double w_cm, h_cm;           // size of a symbol or picture
-    std::string mime;            // picture: "image/png", "image/bmp", "image/jpeg"; "" placeholder
-    int pixels_w, pixels_h;      // picture: its size in pixels
+    double w_cm, h_cm;                // size of a symbol or picture
+    std::string mime;                 // picture: "image/png", "image/bmp", "image/jpeg"; "" placeholder
+    int pixels_w, pixels_h;           // picture: its size in pixels
     std::vector<unsigned char> bytes; // picture: the file's bytes
 };
 
@@ -107,7 +107,8 @@ std::string Render_Drawing_Svg(const Render_Drawing_Rec &drawing, double shown_w
 
 // Draws the drawing with its top left corner at (left, top) in the device
 // units of cr, unit device units a centimetre. The state of cr is kept.
-void Render_Drawing_Cairo(cairo_t *cr, const Render_Drawing_Rec &drawing, double left, double top, double unit);
+void Render_Drawing_Cairo(cairo_t *cr, const Render_Drawing_Rec &drawing, double left, double top,
+                          double unit);
 
 // An uncompressed BMP (1, 4, 8, 24 or 32 bits a pixel) as a cairo image
 // surface (the caller destroys it), or null when it cannot be read.

@@ -28,16 +28,14 @@ void Reap_Openers()
 {
     for (pid_t &pid : opener_pids) {
         int status;
-        if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid)
-            pid = 0;
+        if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid) pid = 0;
     }
 }
 
 bool Map(const char *path, std::string &out)
 {
     char buffer[KIV_PATH_MAX];
-    if (!path || !KIVMapPath(path, buffer, sizeof buffer) || !buffer[0])
-        return false;
+    if (!path || !KIVMapPath(path, buffer, sizeof buffer) || !buffer[0]) return false;
     out = buffer;
     return true;
 }
@@ -49,12 +47,10 @@ int Write_Atomic(FILE *in, const std::string &target, int kind)
     size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (base.empty())
-        return -1;
+    if (base.empty()) return -1;
     std::string temp = folder + "." + base + ".XXXXXX";
     int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return -1;
+    if (fd < 0) return -1;
     // A replaced file keeps its permission bits, a new one gets 0666 less the umask.
     struct stat st;
     mode_t mode;
@@ -73,14 +69,10 @@ int Write_Atomic(FILE *in, const std::string &target, int kind)
         return -1;
     }
     r = kind == OLI_RENDER_PDF ? Oli_Render_Pdf(in, out) : Oli_Render_Html(in, out);
-    if (r == 0 && (std::fflush(out) != 0 || fsync(fileno(out)) != 0))
-        r = -1;
-    if (std::fclose(out) != 0)
-        r = -1;
-    if (r == 0 && std::rename(temp.c_str(), target.c_str()) != 0)
-        r = -1;
-    if (r != 0)
-        unlink(temp.c_str());
+    if (r == 0 && (std::fflush(out) != 0 || fsync(fileno(out)) != 0)) r = -1;
+    if (std::fclose(out) != 0) r = -1;
+    if (r == 0 && std::rename(temp.c_str(), target.c_str()) != 0) r = -1;
+    if (r != 0) unlink(temp.c_str());
     return r;
 }
 
@@ -90,11 +82,9 @@ void Start_Opener(const std::string &page)
 {
     char full[PATH_MAX];
     std::string path = realpath(page.c_str(), full) ? std::string(full) : page;
-    if (!path.empty() && path[0] == '-')
-        path = "./" + path; // never taken for an option
+    if (!path.empty() && path[0] == '-') path = "./" + path; // never taken for an option
     posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0)
-        return;
+    if (posix_spawn_file_actions_init(&actions) != 0) return;
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
@@ -123,15 +113,13 @@ int View_Or_Print(const char *document_path, int kind)
 {
     try {
         std::string document;
-        if (!Map(document_path, document))
-            return 0;
+        if (!Map(document_path, document)) return 0;
         char target[KIV_PATH_MAX];
-        if (!Oli_View_Target_Path(document.c_str(), kind == OLI_RENDER_PDF ? ".pdf" : ".html", target, sizeof target))
+        if (!Oli_View_Target_Path(document.c_str(), kind == OLI_RENDER_PDF ? ".pdf" : ".html", target,
+                                  sizeof target))
             return 0;
-        if (Oli_Render_File(document.c_str(), target, kind) != 0)
-            return 0;
-        if (kind == OLI_RENDER_HTML && Opener_Allowed())
-            Start_Opener(target);
+        if (Oli_Render_File(document.c_str(), target, kind) != 0) return 0;
+        if (kind == OLI_RENDER_HTML && Opener_Allowed()) Start_Opener(target);
         return 1;
     } catch (...) {
         return 0;
@@ -142,38 +130,31 @@ int View_Or_Print(const char *document_path, int kind)
 
 int Oli_View_Target_Path(const char *document_path, const char *extension, char *out, size_t size)
 {
-    if (!document_path || !extension || !out || size == 0)
-        return 0;
+    if (!document_path || !extension || !out || size == 0) return 0;
     out[0] = '\0';
     std::string path = document_path;
     size_t slash = path.find_last_of("/\\");
     size_t dot = path.rfind('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1))
-        path.erase(dot);
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1)) path.erase(dot);
     path += extension;
-    if (path.size() + 1 > size)
-        return 0;
+    if (path.size() + 1 > size) return 0;
     std::memcpy(out, path.c_str(), path.size() + 1);
     return 1;
 }
 
 int Oli_Render_File(const char *in_path, const char *out_path, int kind)
 {
-    if (kind != OLI_RENDER_HTML && kind != OLI_RENDER_PDF)
-        return -1;
+    if (kind != OLI_RENDER_HTML && kind != OLI_RENDER_PDF) return -1;
     try {
         std::string in_name, out_name;
-        if (!Map(in_path, in_name) || !Map(out_path, out_name))
-            return -1;
+        if (!Map(in_path, in_name) || !Map(out_path, out_name)) return -1;
         // Rendering a document over itself would lose it.
         struct stat a, b;
-        if (in_name == out_name ||
-            (stat(in_name.c_str(), &a) == 0 && stat(out_name.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-             a.st_ino == b.st_ino))
+        if (in_name == out_name || (stat(in_name.c_str(), &a) == 0 && stat(out_name.c_str(), &b) == 0 &&
+                                    a.st_dev == b.st_dev && a.st_ino == b.st_ino))
             return -1;
         FILE *in = std::fopen(in_name.c_str(), "rb");
-        if (!in)
-            return -1;
+        if (!in) return -1;
         int r = Write_Atomic(in, out_name, kind);
         std::fclose(in);
         return r;

@@ -15,8 +15,7 @@ namespace {
 template <typename... Args>
 int Record(FILE *stream, const char *format, Args... args)
 {
-    if (!stream)
-        return -1;
+    if (!stream) return -1;
     const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
     int n = tab && tab->fprintf_fct ? tab->fprintf_fct(stream, format, args...)
                                     : std::fprintf(stream, format, args...);
@@ -39,8 +38,7 @@ std::vector<double> Numbers(const std::string &line)
     for (;;) {
         char *end = nullptr;
         double d = std::strtod(p, &end);
-        if (end == p)
-            break;
+        if (end == p) break;
         v.push_back(d);
         p = end;
     }
@@ -50,11 +48,9 @@ std::vector<double> Numbers(const std::string &line)
 bool Is_Record(const std::string &line, const char *name)
 {
     size_t n = std::strlen(name);
-    if (line.compare(0, n, name) != 0)
-        return false;
+    if (line.compare(0, n, name) != 0) return false;
     for (size_t i = n; i < line.size(); i++)
-        if (line[i] != ' ' && line[i] != '\t')
-            return false;
+        if (line[i] != ' ' && line[i] != '\t') return false;
     return true;
 }
 
@@ -89,12 +85,10 @@ int OLI_restoreYPosition(FILE *stream, int slot) { return Record(stream, "#OLI_R
 
 int OLI_setBookmark(FILE *stream, int kind, const char *text)
 {
-    if (!stream)
-        return -1;
+    if (!stream) return -1;
     std::string t = text ? text : "";
     for (char &c : t)
-        if (c == '\n' || c == '\r')
-            c = ' ';
+        if (c == '\n' || c == '\r') c = ' ';
     return Record(stream, "#OLI_BOOKMARK %d «%s»\n", kind, t.c_str());
 }
 
@@ -106,10 +100,8 @@ int OLI_resetMaxMargin(FILE *stream) { return Record(stream, "#OLI_RESETMAXMARGI
 const char *MT_Skip_Markup_Code(const char *p)
 {
     if (*p == '{') {
-        while (*p && *p != '}' && *p != '\n')
-            p++;
-        if (*p == '}')
-            p++;
+        while (*p && *p != '}' && *p != '\n') p++;
+        if (*p == '}') p++;
     } else if (*p) {
         p++;
     }
@@ -118,8 +110,7 @@ const char *MT_Skip_Markup_Code(const char *p)
 
 int MT_String_Length(const char *text)
 {
-    if (!text)
-        return 0;
+    if (!text) return 0;
     const unsigned char markup = static_cast<unsigned char>('╬');
     int n = 0;
     for (const char *p = text; *p;) {
@@ -128,8 +119,7 @@ int MT_String_Length(const char *text)
             p = MT_Skip_Markup_Code(p + 1);
             continue;
         }
-        if (c != '\n' && c != '\r')
-            n++;
+        if (c != '\n' && c != '\r') n++;
         p++;
     }
     return n;
@@ -138,16 +128,11 @@ int MT_String_Length(const char *text)
 int formatNumber(double value, int flags, int width, int /*count*/, int decimals, char *out)
 {
     const int max_len = 63;
-    if (!out)
-        return -1;
-    if (width < 0)
-        width = 0;
-    if (width > max_len)
-        width = max_len;
-    if (decimals < 0)
-        decimals = 0;
-    if (decimals > 15)
-        decimals = 15;
+    if (!out) return -1;
+    if (width < 0) width = 0;
+    if (width > max_len) width = max_len;
+    if (decimals < 0) decimals = 0;
+    if (decimals > 15) decimals = 15;
 
     char number[400];
     int n = std::snprintf(number, sizeof number, "%.*f", decimals, value);
@@ -159,10 +144,8 @@ int formatNumber(double value, int flags, int width, int /*count*/, int decimals
     if (!s.empty() && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos)
         s.erase(0, 1); // a value that rounds to zero
     if ((flags & 0x10) && s.find('.') != std::string::npos) {
-        while (!s.empty() && s.back() == '0')
-            s.pop_back();
-        if (!s.empty() && s.back() == '.')
-            s.pop_back();
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
     }
     if (s.empty() || static_cast<int>(s.size()) > max_len) {
         int w = width > 0 ? width : 1;
@@ -181,8 +164,7 @@ int formatNumber(double value, int flags, int width, int /*count*/, int decimals
 
 OLI_Table_Rec *readOLITableFromFILE(FILE *stream)
 {
-    if (!stream)
-        return nullptr;
+    if (!stream) return nullptr;
     try {
         std::string line;
         bool found = false;
@@ -191,8 +173,7 @@ OLI_Table_Rec *readOLITableFromFILE(FILE *stream)
                 found = true;
                 break;
             }
-        if (!found)
-            return nullptr;
+        if (!found) return nullptr;
 
         std::unique_ptr<OLI_Table_Rec> table(new OLI_Table_Rec());
         table->complete = 0;
@@ -204,23 +185,20 @@ OLI_Table_Rec *readOLITableFromFILE(FILE *stream)
                 table->complete = 1;
                 break;
             }
-            if (!line.empty() && line[0] == '#')
-                continue;
+            if (!line.empty() && line[0] == '#') continue;
             switch (part) {
             case COUNTS: {
                 std::vector<double> c = Numbers(line);
                 for (size_t i = 0; i < 3 && i < c.size(); i++) {
                     table->header_counts[i] = static_cast<int>(c[i]);
-                    if (c[i] > 0)
-                        header_left += static_cast<long>(c[i]);
+                    if (c[i] > 0) header_left += static_cast<long>(c[i]);
                 }
                 part = header_left > 0 ? HEADER : LAYOUT;
                 break;
             }
             case HEADER:
                 table->header_lines.push_back(Text_Line(line));
-                if (--header_left <= 0)
-                    part = LAYOUT;
+                if (--header_left <= 0) part = LAYOUT;
                 break;
             case LAYOUT:
                 table->layout = Numbers(line);
@@ -243,8 +221,7 @@ OLI_Table_Rec *readOLITableFromFILE(FILE *stream)
 
 int deleteOLITable(OLI_Table_Rec *table)
 {
-    if (!table)
-        return -1;
+    if (!table) return -1;
     delete table;
     return 0;
 }
@@ -253,16 +230,14 @@ int OLITablePropSheet(OLI_Table_Rec * /*table*/, const char * /*title*/, int * /
 
 int getOLITableColours(int *colours)
 {
-    if (!colours)
-        return 0;
+    if (!colours) return 0;
     std::memcpy(colours, table_colours, sizeof table_colours);
     return 1;
 }
 
 int setOLITableColours(const int *colours)
 {
-    if (!colours)
-        return 0;
+    if (!colours) return 0;
     std::memcpy(table_colours, colours, sizeof table_colours);
     return 1;
 }

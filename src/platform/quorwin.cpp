@@ -42,8 +42,7 @@ Message_State messages;
 // so that helpers can be called in any order.
 cairo_t *Screen(void)
 {
-    if (!screen.cr)
-        Init_Grafik_Mode();
+    if (!screen.cr) Init_Grafik_Mode();
     return screen.cr;
 }
 
@@ -74,13 +73,13 @@ void Select_Font(cairo_t *cr)
 std::string To_Utf8(const char *text, int length)
 {
     static const char *const high[128] = {
-        "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
-        "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "ø", "£", "Ø", "×", "ƒ",
-        "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "®", "¬", "½", "¼", "¡", "«", "»",
-        "░", "▒", "▓", "│", "┤", "Á", "Â", "À", "©", "╣", "║", "╗", "╝", "¢", "¥", "┐",
-        "└", "┴", "┬", "├", "─", "┼", "ã", "Ã", "╚", "╔", "╩", "╦", "╠", "═", "╬", "¤",
-        "ð", "Ð", "Ê", "Ë", "È", "ı", "Í", "Î", "Ï", "┘", "┌", "█", "▄", "¦", "Ì", "▀",
-        "Ó", "ß", "Ô", "Ò", "õ", "Õ", "µ", "þ", "Þ", "Ú", "Û", "Ù", "ý", "Ý", "¯", "´",
+        "Ç",        "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
+        "É",        "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "ø", "£", "Ø", "×", "ƒ",
+        "á",        "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "®", "¬", "½", "¼", "¡", "«", "»",
+        "░",        "▒", "▓", "│", "┤", "Á", "Â", "À", "©", "╣", "║", "╗", "╝", "¢", "¥", "┐",
+        "└",        "┴", "┬", "├", "─", "┼", "ã", "Ã", "╚", "╔", "╩", "╦", "╠", "═", "╬", "¤",
+        "ð",        "Ð", "Ê", "Ë", "È", "ı", "Í", "Î", "Ï", "┘", "┌", "█", "▄", "¦", "Ì", "▀",
+        "Ó",        "ß", "Ô", "Ò", "õ", "Õ", "µ", "þ", "Þ", "Ú", "Û", "Ù", "ý", "Ý", "¯", "´",
         "\xc2\xad", "±", "‗", "¾", "¶", "§", "÷", "¸", "°", "¨", "·", "¹", "³", "²", "■", "\xc2\xa0"};
     std::string out;
     for (int i = 0; i < length && text[i]; ++i) {
@@ -97,8 +96,7 @@ std::string To_Utf8(const char *text, int length)
 
 int Init_Grafik_Mode(void)
 {
-    if (screen.cr)
-        return 1;
+    if (screen.cr) return 1;
     screen.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, NPIXEL_X, NPIXEL_Y);
     screen.cr = cairo_create(screen.surface);
     screen.view[0] = 0;
@@ -112,10 +110,8 @@ int Init_Grafik_Mode(void)
 
 void Exit_Grafik_Mode(void)
 {
-    if (screen.cr)
-        cairo_destroy(screen.cr);
-    if (screen.surface)
-        cairo_surface_destroy(screen.surface);
+    if (screen.cr) cairo_destroy(screen.cr);
+    if (screen.surface) cairo_surface_destroy(screen.surface);
     screen.cr = nullptr;
     screen.surface = nullptr;
 }
@@ -125,8 +121,7 @@ void Exit_Prop_Sheets(void) {}
 
 int Quorwin_Save_Screen_Png(const char *path)
 {
-    if (!screen.surface || !path)
-        return 0;
+    if (!screen.surface || !path) return 0;
     cairo_surface_flush(screen.surface);
     return cairo_surface_write_to_png(screen.surface, path) == CAIRO_STATUS_SUCCESS;
 }
@@ -171,20 +166,15 @@ void pxView(int left, int top, int right, int bottom)
 void pxQVwp(int *left, int *top, int *right, int *bottom)
 {
     Screen();
-    if (left)
-        *left = screen.view[0];
-    if (top)
-        *top = screen.view[1];
-    if (right)
-        *right = screen.view[2];
-    if (bottom)
-        *bottom = screen.view[3];
+    if (left) *left = screen.view[0];
+    if (top) *top = screen.view[1];
+    if (right) *right = screen.view[2];
+    if (bottom) *bottom = screen.view[3];
 }
 
 void pxRect(int left, int top, int right, int bottom)
 {
-    if (screen.fg < 0)
-        return;
+    if (screen.fg < 0) return;
     cairo_t *cr = Screen();
     Begin_Draw(cr);
     cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
@@ -194,8 +184,7 @@ void pxRect(int left, int top, int right, int bottom)
 
 void pxLine(int x1, int y1, int x2, int y2)
 {
-    if (screen.fg < 0)
-        return;
+    if (screen.fg < 0) return;
     cairo_t *cr = Screen();
     Begin_Draw(cr);
     cairo_set_line_width(cr, 1.0);
@@ -207,8 +196,7 @@ void pxLine(int x1, int y1, int x2, int y2)
 
 void pxText(int x, int y, const char *text)
 {
-    if (!text || screen.fg < 0)
-        return;
+    if (!text || screen.fg < 0) return;
     cairo_t *cr = Screen();
     Begin_Draw(cr);
     Select_Font(cr);
@@ -221,8 +209,7 @@ void pxText(int x, int y, const char *text)
 
 int pxQTxX(const char *text)
 {
-    if (!text)
-        return 0;
+    if (!text) return 0;
     cairo_t *cr = Screen();
     cairo_save(cr);
     Select_Font(cr);
@@ -234,10 +221,8 @@ int pxQTxX(const char *text)
 
 void pxBTxt(int left, int top, int right, int bottom, const char *text, int length, int flags)
 {
-    if (!text || screen.fg < 0)
-        return;
-    if (length < 0)
-        length = static_cast<int>(strlen(text));
+    if (!text || screen.fg < 0) return;
+    if (length < 0) length = static_cast<int>(strlen(text));
     cairo_t *cr = Screen();
     std::string utf8 = To_Utf8(text, length);
     Begin_Draw(cr);
@@ -261,22 +246,18 @@ void pxBTxt(int left, int top, int right, int bottom, const char *text, int leng
 
 void pxFlsh(void)
 {
-    if (screen.surface)
-        cairo_surface_flush(screen.surface);
+    if (screen.surface) cairo_surface_flush(screen.surface);
 }
 
 int pxDrawPartialTransparentDIB(const char *file, int src_left, int src_top, int src_right, int src_bottom,
-                                int left, int top, int right, int bottom, int /*mode*/, int /*flags*/, int red,
-                                int green, int blue)
+                                int left, int top, int right, int bottom, int /*mode*/, int /*flags*/,
+                                int red, int green, int blue)
 {
-    if (!file)
-        return 0;
+    if (!file) return 0;
     char path[KIV_PATH_MAX];
-    if (!KIVMapPath(file, path, sizeof path))
-        return 0;
+    if (!KIVMapPath(file, path, sizeof path)) return 0;
     FILE *f = fopen(path, "rb");
-    if (!f)
-        return 0;
+    if (!f) return 0;
     std::vector<unsigned char> bytes;
     unsigned char buf[65536];
     size_t n;
@@ -284,13 +265,10 @@ int pxDrawPartialTransparentDIB(const char *file, int src_left, int src_top, int
         bytes.insert(bytes.end(), buf, buf + n);
     fclose(f);
     cairo_surface_t *picture = Render_Decode_Bmp(bytes);
-    if (!picture)
-        return 0;
+    if (!picture) return 0;
     int pw = cairo_image_surface_get_width(picture), ph = cairo_image_surface_get_height(picture);
-    if (src_right < 0 || src_right >= pw)
-        src_right = pw - 1;
-    if (src_bottom < 0 || src_bottom >= ph)
-        src_bottom = ph - 1;
+    if (src_right < 0 || src_right >= pw) src_right = pw - 1;
+    if (src_bottom < 0 || src_bottom >= ph) src_bottom = ph - 1;
     src_left = src_left < 0 ? 0 : src_left;
     src_top = src_top < 0 ? 0 : src_top;
     int sw = src_right - src_left + 1, sh = src_bottom - src_top + 1;
@@ -304,7 +282,8 @@ int pxDrawPartialTransparentDIB(const char *file, int src_left, int src_top, int
     cairo_surface_flush(picture);
     const unsigned char *in = cairo_image_surface_get_data(picture);
     unsigned char *out = cairo_image_surface_get_data(masked);
-    int in_stride = cairo_image_surface_get_stride(picture), out_stride = cairo_image_surface_get_stride(masked);
+    int in_stride = cairo_image_surface_get_stride(picture),
+        out_stride = cairo_image_surface_get_stride(masked);
     uint32_t key = red < 0 ? 0xffffffffu : static_cast<uint32_t>(Nearest_Color_Index(red, green, blue));
     for (int y = 0; y < ph; ++y) {
         const uint32_t *src = reinterpret_cast<const uint32_t *>(in + y * in_stride);
@@ -343,8 +322,7 @@ int Draw_RPC_File(const char *, double, double) { return 0; }
 
 void Draw_Funny_Area_to_PS(int style, int left, int top, int right, int bottom, int /*mode*/)
 {
-    if (style < 1)
-        return;
+    if (style < 1) return;
     int old = screen.fg;
     // A sunken frame: dark upper left, light lower right; styles from 3 on are double.
     int depth = style >= 3 ? 2 : 1;
@@ -365,8 +343,7 @@ void (*sometimes_func)(void) = nullptr;
 
 void Fill_Stringlist_of_PS(void *string_list, int colour, const char *text)
 {
-    if (!string_list)
-        return;
+    if (!string_list) return;
     PS_String_List *list = static_cast<PS_String_List *>(string_list);
     list->texts.push_back(text ? text : "");
     list->colours.push_back(colour);
@@ -393,8 +370,7 @@ void Finish_Message(int asked, int answer)
     rec.answer = answer;
     messages.pending = Quorwin_Message_Rec{};
     if (refresh_mode) {
-        for (const std::string &l : rec.lines)
-            fprintf(stderr, "%s\n", l.c_str());
+        for (const std::string &l : rec.lines) fprintf(stderr, "%s\n", l.c_str());
         return;
     }
     messages.log.push_back(rec);

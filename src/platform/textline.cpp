@@ -8,11 +8,9 @@ bool Text_Read_Line(FILE *stream, std::string &line)
     bool any = false;
     while ((c = std::fgetc(stream)) != EOF) {
         any = true;
-        if (c == '\n')
-            break;
+        if (c == '\n') break;
         line.push_back(static_cast<char>(c));
     }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     return any;
 }

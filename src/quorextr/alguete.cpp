@@ -67,7 +67,8 @@ const Row rows[] = {
     {40, "6082 T61/T6151", "6082", "T61/T6151", 0, 12.5, 205, 280, 10, 125, 185, 0.61, 0.66, "A", 15},
     {41, "6082 T6151", "6082", "T6151", 12.501, 100, 200, 275, 12, 125, 185, 0.63, 0.67, "A", 14},
     {42, "6082 T6/T651 ¾ 6", "6082", "T6/T651, t ¾ 6 mm", 0, 6, 260, 310, 6, 125, 185, 0.48, 0.6, "A", 25},
-    {43, "6082 T6/T651 > 6", "6082", "T6/T651, t > 6 mm", 6.001, 12.5, 255, 300, 9, 125, 185, 0.49, 0.62, "A", 27},
+    {43, "6082 T6/T651 > 6", "6082", "T6/T651, t > 6 mm", 6.001, 12.5, 255, 300, 9, 125, 185, 0.49, 0.62, "A",
+     27},
     {44, "6082 T651", "6082", "T651", 12.501, 100, 240, 295, 7, 125, 185, 0.52, 0.63, "A", 21},
     {45, "7020 T6", "7020", "T6", 0, 12.5, 280, 350, 7, 205, 280, 0.73, 0.8, "A", 19},
     {46, "7020 T651", "7020", "T651", 0, 40, 280, 350, 9, 205, 280, 0.73, 0.8, "A", 19},
@@ -107,12 +108,14 @@ const Row rows[] = {
     {80, "6106 T6", "6106", "T6", 0, 10, 200, 250, 8, 95, 160, 0.48, 0.64, "A", 20},
     {81, "6082 T4", "6082", "T4", 0, 25, 110, 205, 14, 100, 160, 0.91, 0.78, "B", 8},
     {82, "6082 T5", "6082", "T5", 0, 5, 230, 270, 8, 125, 185, 0.54, 0.69, "B", 28},
-    {83, "6082 T6 ¾ 5 (EP,ET)", "6082", "T6, t ¾ 5 mm (EP,ET)", 0, 5, 250, 290, 8, 125, 185, 0.5, 0.64, "A", 32},
+    {83, "6082 T6 ¾ 5 (EP,ET)", "6082", "T6, t ¾ 5 mm (EP,ET)", 0, 5, 250, 290, 8, 125, 185, 0.5, 0.64, "A",
+     32},
     {84, "6082 T6 > 5", "6082", "T6, t > 5 mm", 5.001, 15, 260, 310, 10, 125, 185, 0.48, 0.6, "A", 25},
     {85, "6082 T6 ¾ 20", "6082", "T6, t ¾ 20 mm", 0, 20, 250, 295, 8, 125, 185, 0.5, 0.63, "A", 27},
     {86, "6082 T6 > 20", "6082", "T6, t > 20 mm", 20.001, 150, 260, 310, 8, 125, 185, 0.48, 0.6, "A", 25},
     {87, "6082 T6 ¾ 5 (DT)", "6082", "T6, t ¾ 5 mm (DT)", 0, 5, 255, 310, 8, 125, 185, 0.49, 0.6, "A", 22},
-    {88, "6082 T6 > 5 (DT)", "6082", "T6, t > 5 mm (DT)", 5.001, 20, 240, 310, 10, 125, 185, 0.52, 0.6, "A", 17},
+    {88, "6082 T6 > 5 (DT)", "6082", "T6, t > 5 mm (DT)", 5.001, 20, 240, 310, 10, 125, 185, 0.52, 0.6, "A",
+     17},
     {89, "7020 T6 ¾ 15", "7020", "T6, t ¾ 15 mm", 0, 15, 290, 350, 10, 205, 280, 0.71, 0.8, "A", 23},
     {90, "7020 T6 ¾ 40", "7020", "T6, t ¾ 40 mm", 15.001, 40, 275, 350, 10, 205, 280, 0.75, 0.8, "A", 19},
     {91, "7020 T6 ¾ 20", "7020", "T6, t ¾ 20 mm", 0, 20, 280, 350, 10, 205, 280, 0.73, 0.8, "A", 18},
@@ -129,51 +132,58 @@ constexpr double kE = 70000.0, kG = 27000.0, kNu = 0.3, kAlphaT = 2.3e-5;
 
 struct Table {
     Grade_Alu_Rec entries[kCount];
-    Table() {
+    Table()
+    {
         for (int i = 0; i < kCount; i++) {
             const Row &r = rows[i];
-            entries[i] = {r.id, r.name, r.alloy, r.temper, r.t_min, r.t_max, kE, kG, kNu, kAlphaT,
-                          r.f_o, r.f_u, r.A, r.f_o_haz, r.f_u_haz, r.rho_o_haz, r.rho_u_haz,
-                          r.cls[0] == 'B' ? class_b : class_a, r.n_p};
+            entries[i] = {
+                r.id, r.name,    r.alloy,   r.temper,    r.t_min,     r.t_max,
+                kE,   kG,        kNu,       kAlphaT,     r.f_o,       r.f_u,
+                r.A,  r.f_o_haz, r.f_u_haz, r.rho_o_haz, r.rho_u_haz, r.cls[0] == 'B' ? class_b : class_a,
+                r.n_p};
         }
     }
 };
 
-const Table &grade_alu_table() {
+const Table &grade_alu_table()
+{
     static const Table table;
     return table;
 }
 
-const Grade_Alu_Rec grade_alu_fallback = {
-    97, unknown_text, unknown_text, unknown_text, 0, 10, kE, kG, kNu, kAlphaT,
-    180, 220, 1, 75, 155, 0.42, 0.7, class_a, 23};
+const Grade_Alu_Rec grade_alu_fallback = {97,  unknown_text, unknown_text, unknown_text, 0,   10, kE,
+                                          kG,  kNu,          kAlphaT,      180,          220, 1,  75,
+                                          155, 0.42,         0.7,          class_a,      23};
 
 Grade_User_List<Grade_Alu_Rec> grade_alu_user_list;
 
 int find_user(int id) { return Grade_User_Find(grade_alu_user_list, id); }
 
-void free_text(const char *text) {
-    if (text && text != unknown_text)
-        Util_Free("alguete", __LINE__, "text", const_cast<char *>(text));
+void free_text(const char *text)
+{
+    if (text && text != unknown_text) Util_Free("alguete", __LINE__, "text", const_cast<char *>(text));
 }
 
-void free_texts(Grade_Alu_Rec *e) {
+void free_texts(Grade_Alu_Rec *e)
+{
     free_text(e->name);
     free_text(e->alloy);
     free_text(e->temper);
     e->name = e->alloy = e->temper = nullptr;
 }
 
-const char *copy_text(const char *text) {
+const char *copy_text(const char *text)
+{
     char *copy = Util_Strdup("alguete", __LINE__, "text", text ? text : unknown_text);
     return copy ? copy : unknown_text;
 }
 
 const char *or_unknown(const char *text) { return text ? text : unknown_text; }
 
-}  // namespace
+} // namespace
 
-const Grade_Alu_Rec *Grade_Alu_Lookup(int id) {
+const Grade_Alu_Rec *Grade_Alu_Lookup(int id)
+{
     if (id & 0x8000) {
         int pos = find_user(id);
         return pos >= 0 ? &grade_alu_user_list.items[pos] : &grade_alu_fallback;
@@ -187,7 +197,8 @@ double Grade_Alu_Get_T_Max(int id) { return Grade_Alu_Lookup(id)->t_max; }
 double Grade_Alu_Get_Fo(int id) { return Grade_Alu_Lookup(id)->f_o; }
 double Grade_Alu_Get_Fu(int id) { return Grade_Alu_Lookup(id)->f_u; }
 
-double Grade_Alu_Get_E_G(int id, double *G) {
+double Grade_Alu_Get_E_G(int id, double *G)
+{
     const Grade_Alu_Rec *a = Grade_Alu_Lookup(id);
     if (G) *G = a->G;
     return a->E;
@@ -197,12 +208,14 @@ const char *Grade_Alu_Get_Name(int id) { return or_unknown(Grade_Alu_Lookup(id)-
 const char *Grade_Alu_Get_Alloy(int id) { return or_unknown(Grade_Alu_Lookup(id)->alloy); }
 const char *Grade_Alu_Get_Temper(int id) { return or_unknown(Grade_Alu_Lookup(id)->temper); }
 
-int Grade_Alu_Is_Class_B(int id) {
+int Grade_Alu_Is_Class_B(int id)
+{
     const char *c = Grade_Alu_Lookup(id)->buckling_class;
     return c && std::toupper((unsigned char)c[0]) == 'B' ? 1 : 0;
 }
 
-int Grade_Alu_Put_User(const Grade_Alu_Rec *alloy) {
+int Grade_Alu_Put_User(const Grade_Alu_Rec *alloy)
+{
     if (!alloy) return 0;
     Grade_User_List<Grade_Alu_Rec> &u = grade_alu_user_list;
     int s = Grade_User_Stored_Id(alloy->id);
@@ -220,12 +233,14 @@ int Grade_Alu_Put_User(const Grade_Alu_Rec *alloy) {
     entry->alloy = copy_text(alloy->alloy);
     entry->temper = copy_text(alloy->temper);
     const char *c = alloy->buckling_class;
-    entry->buckling_class = (c && std::toupper((unsigned char)c[0]) == 'B' && c[1] == '\0') ? class_b : class_a;
+    entry->buckling_class =
+        (c && std::toupper((unsigned char)c[0]) == 'B' && c[1] == '\0') ? class_b : class_a;
     entry->id = s;
     return s;
 }
 
-int Grade_Alu_Remove_User(int id) {
+int Grade_Alu_Remove_User(int id)
+{
     Grade_User_List<Grade_Alu_Rec> &u = grade_alu_user_list;
     int pos = find_user(id);
     if (pos < 0) return 0;
@@ -234,7 +249,8 @@ int Grade_Alu_Remove_User(int id) {
     return 1;
 }
 
-void Grade_Alu_Clear_User(void) {
+void Grade_Alu_Clear_User(void)
+{
     Grade_User_List<Grade_Alu_Rec> &u = grade_alu_user_list;
     for (int i = 0; i < u.count; i++) free_texts(&u.items[i]);
     u.count = 0;
@@ -242,7 +258,8 @@ void Grade_Alu_Clear_User(void) {
 
 int Grade_Alu_Count_User(void) { return grade_alu_user_list.count; }
 
-const Grade_Alu_Rec *Grade_Alu_Get_User(int position) {
+const Grade_Alu_Rec *Grade_Alu_Get_User(int position)
+{
     const Grade_User_List<Grade_Alu_Rec> &u = grade_alu_user_list;
     if (position < 0 || position >= u.count) return &grade_alu_fallback;
     return &u.items[position];

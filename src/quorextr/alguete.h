@@ -5,23 +5,23 @@
 
 struct Grade_Alu_Rec {
     int id;
-    const char *name;            // full name, "6082 T6 > 5"
-    const char *alloy;           // "6082"
-    const char *temper;          // "T6, t > 5 mm"
-    double t_min;                // mm
-    double t_max;                // mm
-    double E;                    // N/mm²
-    double G;                    // N/mm²
+    const char *name;   // full name, "6082 T6 > 5"
+    const char *alloy;  // "6082"
+    const char *temper; // "T6, t > 5 mm"
+    double t_min;       // mm
+    double t_max;       // mm
+    double E;           // N/mm²
+    double G;           // N/mm²
     double nu;
-    double alpha_T;              // 1/K
-    double f_o;                  // 0.2 % proof strength, N/mm²
-    double f_u;                  // tensile strength, N/mm²
-    double A;                    // minimum elongation, %
-    double f_o_haz;              // N/mm²
-    double f_u_haz;              // N/mm²
+    double alpha_T; // 1/K
+    double f_o;     // 0.2 % proof strength, N/mm²
+    double f_u;     // tensile strength, N/mm²
+    double A;       // minimum elongation, %
+    double f_o_haz; // N/mm²
+    double f_u_haz; // N/mm²
     double rho_o_haz;
     double rho_u_haz;
-    const char *buckling_class;  // always the static "A" or "B"
+    const char *buckling_class; // always the static "A" or "B"
     double n_p;
 };
 

@@ -21,10 +21,10 @@ inline int Grade_User_Stored_Id(int id) { return (id & 0x7FFF) | 0x8000; }
 
 // Position of the entry with the stored id of `id`, or -1.
 template <class Rec>
-int Grade_User_Find(Grade_User_List<Rec> &u, int id) {
+int Grade_User_Find(Grade_User_List<Rec> &u, int id)
+{
     int s = Grade_User_Stored_Id(id);
-    if (u.last_found >= 0 && u.last_found < u.count && u.items[u.last_found].id == s)
-        return u.last_found;
+    if (u.last_found >= 0 && u.last_found < u.count && u.items[u.last_found].id == s) return u.last_found;
     for (int i = 0; i < u.count; i++) {
         if (u.items[i].id == s) {
             u.last_found = i;
@@ -38,7 +38,8 @@ int Grade_User_Find(Grade_User_List<Rec> &u, int id) {
 // null (and the list unchanged) when no memory is left. `file` and `label`
 // name the list for the allocation wrappers.
 template <class Rec>
-Rec *Grade_User_Append(Grade_User_List<Rec> &u, const char *file, const char *label) {
+Rec *Grade_User_Append(Grade_User_List<Rec> &u, const char *file, const char *label)
+{
     if (u.count >= u.capacity) {
         int new_capacity = u.count + 10;
         void *grown = Util_Realloc(file, __LINE__, label, u.items, sizeof(Rec) * (size_t)new_capacity);
@@ -51,7 +52,8 @@ Rec *Grade_User_Append(Grade_User_List<Rec> &u, const char *file, const char *la
 
 // Takes the entry at `pos` out of the list; the caller frees its texts first.
 template <class Rec>
-void Grade_User_Erase(Grade_User_List<Rec> &u, int pos) {
+void Grade_User_Erase(Grade_User_List<Rec> &u, int pos)
+{
     u.count--;
     if (pos < u.count) std::memmove(&u.items[pos], &u.items[pos + 1], sizeof(Rec) * (size_t)(u.count - pos));
 }

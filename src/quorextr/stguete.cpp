@@ -16,7 +16,7 @@ const char unknown_name[] = "?????";
 // f_y1, so one description with both variants is expanded into 88 entries.
 struct Row {
     const char *name_en;
-    const char *name_din;  // null: same as name_en
+    const char *name_din; // null: same as name_en
     double f_y1_en, f_y1_din, f_y2, t_limit, t_max, f_u, weld_factor;
 };
 
@@ -73,11 +73,12 @@ constexpr double kE = 210000.0, kG = 81000.0, kNu = 0.3, kAlphaT = 1.2e-5;
 struct Tables {
     Grade_Steel_Rec en[kRows];
     Grade_Steel_Rec din[kRows];
-    Tables() {
+    Tables()
+    {
         for (int i = 0; i < kRows; i++) {
             const Row &r = rows[i];
-            en[i] = {i, r.name_en, kE, kG, kNu, kAlphaT, r.f_y1_en, r.f_y2,
-                     r.t_limit, r.t_max, r.f_u, r.weld_factor};
+            en[i] = {i,         r.name_en, kE,        kG,      kNu,   kAlphaT,
+                     r.f_y1_en, r.f_y2,    r.t_limit, r.t_max, r.f_u, r.weld_factor};
             din[i] = en[i];
             din[i].name = r.name_din ? r.name_din : r.name_en;
             din[i].f_y1 = r.f_y1_din;
@@ -85,34 +86,37 @@ struct Tables {
     }
 };
 
-const Tables &grade_steel_table() {
+const Tables &grade_steel_table()
+{
     static const Tables tables;
     return tables;
 }
 
-const Grade_Steel_Rec grade_steel_fallback_en = {
-    44, unknown_name, kE, kG, kNu, kAlphaT, 235, 215, 40, 100, 360, 0.95};
-const Grade_Steel_Rec grade_steel_fallback_din = {
-    44, unknown_name, kE, kG, kNu, kAlphaT, 240, 215, 40, 100, 360, 0.95};
+const Grade_Steel_Rec grade_steel_fallback_en = {44,  unknown_name, kE, kG,  kNu, kAlphaT,
+                                                 235, 215,          40, 100, 360, 0.95};
+const Grade_Steel_Rec grade_steel_fallback_din = {44,  unknown_name, kE, kG,  kNu, kAlphaT,
+                                                  240, 215,          40, 100, 360, 0.95};
 
 Grade_User_List<Grade_Steel_Rec> grade_steel_user_list;
 
 int selector_of(int id) { return id >> 16; }
 
-const Grade_Steel_Rec *fallback_of(int id) {
+const Grade_Steel_Rec *fallback_of(int id)
+{
     return selector_of(id) == 1 ? &grade_steel_fallback_en : &grade_steel_fallback_din;
 }
 
 int find_user(int id) { return Grade_User_Find(grade_steel_user_list, id); }
 
-void free_name(const char *name) {
-    if (name && name != unknown_name)
-        Util_Free("stguete", __LINE__, "name", const_cast<char *>(name));
+void free_name(const char *name)
+{
+    if (name && name != unknown_name) Util_Free("stguete", __LINE__, "name", const_cast<char *>(name));
 }
 
 // Entry of an id; *is_fallback tells whether a built-in index above 43 took
 // the fallback entry.
-const Grade_Steel_Rec *find(int id, int *builtin_fallback) {
+const Grade_Steel_Rec *find(int id, int *builtin_fallback)
+{
     if (builtin_fallback) *builtin_fallback = 0;
     if (id & 0x8000) {
         int pos = find_user(id);
@@ -121,34 +125,34 @@ const Grade_Steel_Rec *find(int id, int *builtin_fallback) {
     }
     int index = id & 0xFFFF;
     if (index < kRows)
-        return selector_of(id) == 1 ? &grade_steel_table().en[index]
-                                    : &grade_steel_table().din[index];
+        return selector_of(id) == 1 ? &grade_steel_table().en[index] : &grade_steel_table().din[index];
     if (builtin_fallback) *builtin_fallback = 1;
     return fallback_of(id);
 }
 
-double fy_for(const Grade_Steel_Rec *g, double t) {
-    return t > g->t_limit ? g->f_y2 : g->f_y1;
-}
+double fy_for(const Grade_Steel_Rec *g, double t) { return t > g->t_limit ? g->f_y2 : g->f_y1; }
 
-}  // namespace
+} // namespace
 
 const Grade_Steel_Rec *Grade_Steel_Lookup(int id) { return find(id, nullptr); }
 
 double Grade_Steel_Get_Fy(int id, double t) { return fy_for(find(id, nullptr), t); }
 
-double Grade_Steel_Get_E_G(int id, double *G) {
+double Grade_Steel_Get_E_G(int id, double *G)
+{
     const Grade_Steel_Rec *g = find(id, nullptr);
     if (G) *G = g->G;
     return g->E;
 }
 
-const char *Grade_Steel_Get_Name(int id) {
+const char *Grade_Steel_Get_Name(int id)
+{
     const Grade_Steel_Rec *g = find(id, nullptr);
     return g->name ? g->name : unknown_name;
 }
 
-int Grade_Steel_Calc_Design_Strengths(int id, double t, double gamma_M, double *out) {
+int Grade_Steel_Calc_Design_Strengths(int id, double t, double gamma_M, double *out)
+{
     if (!out) return 0;
     int builtin_fallback = 0;
     const Grade_Steel_Rec *g = find(id, &builtin_fallback);
@@ -165,7 +169,8 @@ int Grade_Steel_Calc_Design_Strengths(int id, double t, double gamma_M, double *
     return builtin_fallback ? 0 : 1;
 }
 
-int Grade_Steel_Put_User(const Grade_Steel_Rec *grade) {
+int Grade_Steel_Put_User(const Grade_Steel_Rec *grade)
+{
     if (!grade) return 0;
     Grade_User_List<Grade_Steel_Rec> &u = grade_steel_user_list;
     int s = Grade_User_Stored_Id(grade->id);
@@ -186,7 +191,8 @@ int Grade_Steel_Put_User(const Grade_Steel_Rec *grade) {
     return s;
 }
 
-int Grade_Steel_Remove_User(int id) {
+int Grade_Steel_Remove_User(int id)
+{
     Grade_User_List<Grade_Steel_Rec> &u = grade_steel_user_list;
     int pos = find_user(id);
     if (pos < 0) return 0;
@@ -195,7 +201,8 @@ int Grade_Steel_Remove_User(int id) {
     return 1;
 }
 
-void Grade_Steel_Clear_User(void) {
+void Grade_Steel_Clear_User(void)
+{
     Grade_User_List<Grade_Steel_Rec> &u = grade_steel_user_list;
     for (int i = 0; i < u.count; i++) free_name(u.items[i].name);
     u.count = 0;
@@ -203,18 +210,20 @@ void Grade_Steel_Clear_User(void) {
 
 int Grade_Steel_Count_User(void) { return grade_steel_user_list.count; }
 
-const Grade_Steel_Rec *Grade_Steel_Get_User(int position) {
+const Grade_Steel_Rec *Grade_Steel_Get_User(int position)
+{
     const Grade_User_List<Grade_Steel_Rec> &u = grade_steel_user_list;
     if (position < 0 || position >= u.count) return &grade_steel_fallback_en;
     return &u.items[position];
 }
 
-const Grade_Steel_Rec *Grade_Steel_Get_Fallback(int standard_code) {
+const Grade_Steel_Rec *Grade_Steel_Get_Fallback(int standard_code)
+{
     return standard_code == 1 ? &grade_steel_fallback_en : &grade_steel_fallback_din;
 }
 
-
-int Grade_Steel_Fill_Choice_List(void *string_list, const int *ids, int n, int key) {
+int Grade_Steel_Fill_Choice_List(void *string_list, const int *ids, int n, int key)
+{
     if (!ids || n <= 0) return 0;
     int found = 0;
     for (int i = 0; i < n; i++) {
@@ -224,7 +233,8 @@ int Grade_Steel_Fill_Choice_List(void *string_list, const int *ids, int n, int k
     return found;
 }
 
-int Grade_Steel_Id_At_Choice(int position, const int *ids, int n) {
+int Grade_Steel_Id_At_Choice(int position, const int *ids, int n)
+{
     if (!ids || position < 0 || position >= n) return 5;
     return ids[position];
 }

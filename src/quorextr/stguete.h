@@ -7,18 +7,18 @@
 #pragma once
 
 struct Grade_Steel_Rec {
-    int id;              // row 0-43, 44 for a fallback entry, user number | 0x8000
-    const char *name;    // static for built-in rows, owned copy for user grades
-    double E;            // N/mm²
-    double G;            // N/mm²
+    int id;           // row 0-43, 44 for a fallback entry, user number | 0x8000
+    const char *name; // static for built-in rows, owned copy for user grades
+    double E;         // N/mm²
+    double G;         // N/mm²
     double nu;
-    double alpha_T;      // 1/K
-    double f_y1;         // yield strength up to t_limit, N/mm²
-    double f_y2;         // yield strength above t_limit, N/mm²
-    double t_limit;      // mm
-    double t_max;        // mm, upper end of the second band
-    double f_u;          // tensile strength, N/mm²
-    double weld_factor;  // 0.95, 0.8 or 0.6
+    double alpha_T;     // 1/K
+    double f_y1;        // yield strength up to t_limit, N/mm²
+    double f_y2;        // yield strength above t_limit, N/mm²
+    double t_limit;     // mm
+    double t_max;       // mm, upper end of the second band
+    double f_u;         // tensile strength, N/mm²
+    double weld_factor; // 0.95, 0.8 or 0.6
 };
 
 // Never null: built-in row, user entry or the fallback entry of the selector.

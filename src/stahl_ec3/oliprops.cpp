@@ -16,11 +16,9 @@ namespace {
 long Bytes_Left(FILE *file)
 {
     long here = std::ftell(file);
-    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0)
-        return -1;
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
     long end = std::ftell(file);
-    if (std::fseek(file, here, SEEK_SET) != 0 || end < here)
-        return -1;
+    if (std::fseek(file, here, SEEK_SET) != 0 || end < here) return -1;
     return end - here;
 }
 
@@ -34,8 +32,7 @@ int report_heading_level = 1;
 int Axial_Set_Output_Option_Defaults(Output_Options_Rec *o)
 {
     int host = CurOb_Application_Number();
-    if (!o)
-        return host;
+    if (!o) return host;
     Axial_Free_Output_Options(o);
     o->graphics = 1;
     o->extra_info = 0;
@@ -46,7 +43,8 @@ int Axial_Set_Output_Option_Defaults(Output_Options_Rec *o)
     o->design_forces = 1;
     o->intermediate = 1;
     o->explanatory = 1;
-    o->results = (host == 150 || host == 152 || host == 162) ? OUTPUT_RESULTS_STANDARD : OUTPUT_RESULTS_TABULAR;
+    o->results =
+        (host == 150 || host == 152 || host == 162) ? OUTPUT_RESULTS_STANDARD : OUTPUT_RESULTS_TABULAR;
     o->detail_case = 1;
     o->no_numbering = 0;
     o->switch_13 = (host == 157 || host == 170) ? 1 : 0;
@@ -57,22 +55,19 @@ int Axial_Set_Output_Option_Defaults(Output_Options_Rec *o)
 
 void Axial_Free_Output_Options(Output_Options_Rec *o)
 {
-    if (!o)
-        return;
+    if (!o) return;
     Util_Free(__FILE__, __LINE__, "remarks", o->remarks);
     o->remarks = nullptr;
 }
 
 void Axial_Copy_Output_Options(const Output_Options_Rec *src, Output_Options_Rec *dst)
 {
-    if (!src || !dst || src == dst)
-        return;
+    if (!src || !dst || src == dst) return;
     Axial_Set_Output_Option_Defaults(dst);
     char *remarks = nullptr;
     if (src->remarks && src->remarks[0]) {
         remarks = Util_Strdup(__FILE__, __LINE__, "remarks", src->remarks);
-        if (!remarks)
-            Dlg_Out_Of_Memory();
+        if (!remarks) Dlg_Out_Of_Memory();
     }
     *dst = *src;
     dst->remarks = remarks;
@@ -80,22 +75,19 @@ void Axial_Copy_Output_Options(const Output_Options_Rec *src, Output_Options_Rec
 
 int Axial_Write_Output_Options(FILE *file, const Output_Options_Rec *o)
 {
-    if (!file || !o)
-        return 1;
+    if (!file || !o) return 1;
     bool bad = std::fprintf(file, " %d\n", static_cast<int>(OUTPUT_OPTIONS_VERSION)) < 0;
     bad = bad || std::fprintf(file, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", o->graphics,
-                              o->extra_info, o->material_factors, o->input_echo, o->results,
-                              o->scale, o->annex_params, o->rules, o->design_forces,
-                              o->intermediate, o->explanatory, o->detail_case,
-                              o->no_numbering, o->switch_13, o->tolerance) < 0;
+                              o->extra_info, o->material_factors, o->input_echo, o->results, o->scale,
+                              o->annex_params, o->rules, o->design_forces, o->intermediate, o->explanatory,
+                              o->detail_case, o->no_numbering, o->switch_13, o->tolerance) < 0;
     size_t length = o->remarks ? std::strlen(o->remarks) : 0;
     bad = bad || std::fprintf(file, " %d", static_cast<int>(length)) < 0;
     if (!bad && length > 0) {
         // The text goes out as one token: its blanks as '~' (the record keeps its blanks).
         std::string token(o->remarks, length);
         for (char &c : token)
-            if (c == ' ')
-                c = '~';
+            if (c == ' ') c = '~';
         bad = std::fprintf(file, " %s", token.c_str()) < 0;
     }
     bad = bad || std::fprintf(file, "\n") < 0;
@@ -104,47 +96,34 @@ int Axial_Write_Output_Options(FILE *file, const Output_Options_Rec *o)
 
 int Axial_Read_Output_Options(FILE *file, Output_Options_Rec *o)
 {
-    if (!file || !o)
-        return 1;
+    if (!file || !o) return 1;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1)
-        return 1;
-    if (!Util_Check_File_Version(version, OUTPUT_OPTIONS_VERSION, FILE_VERSION_INPUT))
-        return 1;
+    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Util_Check_File_Version(version, OUTPUT_OPTIONS_VERSION, FILE_VERSION_INPUT)) return 1;
     if (std::fscanf(file, "%d%d%d%d%d%lf%d%d%d", &o->graphics, &o->extra_info, &o->material_factors,
                     &o->input_echo, &o->results, &o->scale, &o->annex_params, &o->rules,
                     &o->design_forces) != 9)
         return 1;
-    if (version > 0 && std::fscanf(file, "%d", &o->intermediate) != 1)
-        return 1;
-    if (version > 1 && std::fscanf(file, "%d", &o->explanatory) != 1)
-        return 1;
-    if (version > 2 && std::fscanf(file, "%d", &o->detail_case) != 1)
-        return 1;
-    if (version > 3 && std::fscanf(file, "%d", &o->no_numbering) != 1)
-        return 1;
-    if (version > 5 && std::fscanf(file, "%d", &o->switch_13) != 1)
-        return 1;
-    if (version > 6 && std::fscanf(file, "%lf", &o->tolerance) != 1)
-        return 1;
-    if (version <= 4)
-        return 0;
+    if (version > 0 && std::fscanf(file, "%d", &o->intermediate) != 1) return 1;
+    if (version > 1 && std::fscanf(file, "%d", &o->explanatory) != 1) return 1;
+    if (version > 2 && std::fscanf(file, "%d", &o->detail_case) != 1) return 1;
+    if (version > 3 && std::fscanf(file, "%d", &o->no_numbering) != 1) return 1;
+    if (version > 5 && std::fscanf(file, "%d", &o->switch_13) != 1) return 1;
+    if (version > 6 && std::fscanf(file, "%lf", &o->tolerance) != 1) return 1;
+    if (version <= 4) return 0;
 
     int length = 0;
-    if (std::fscanf(file, "%d", &length) != 1)
-        return 1;
-    if (length < 1)
-        return 0;
+    if (std::fscanf(file, "%d", &length) != 1) return 1;
+    if (length < 1) return 0;
     // The length comes from the file: it must fit in what the file still holds
     // (one separating blank and the text), so that a damaged number cannot
     // ask for an allocation of any size.
     long left = Bytes_Left(file);
     long limit = left >= 0 ? left - 1 : MAX_REMARKS_UNSIZED;
-    if (static_cast<long>(length) > limit)
-        return 1;
-    char *text = static_cast<char *>(Util_Malloc(__FILE__, __LINE__, "remarks", static_cast<size_t>(length) + 1));
-    if (!text)
-        Dlg_Out_Of_Memory();
+    if (static_cast<long>(length) > limit) return 1;
+    char *text =
+        static_cast<char *>(Util_Malloc(__FILE__, __LINE__, "remarks", static_cast<size_t>(length) + 1));
+    if (!text) Dlg_Out_Of_Memory();
     int c = std::fgetc(file); // the blank between the length and the text
     size_t got = c == EOF ? 0 : std::fread(text, 1, static_cast<size_t>(length), file);
     if (got != static_cast<size_t>(length)) {

@@ -9,10 +9,9 @@
 
 int plot_pen_tab[30][3];
 
-int plot_colour_black, plot_colour_white, plot_colour_grey, plot_colour_red,
-    plot_colour_light_blue, plot_colour_blue, plot_colour_light_green, plot_colour_green,
-    plot_colour_brown, plot_colour_olive, plot_colour_light_grey, plot_colour_slate,
-    plot_colour_pale_grey;
+int plot_colour_black, plot_colour_white, plot_colour_grey, plot_colour_red, plot_colour_light_blue,
+    plot_colour_blue, plot_colour_light_green, plot_colour_green, plot_colour_brown, plot_colour_olive,
+    plot_colour_light_grey, plot_colour_slate, plot_colour_pale_grey;
 int plot_pen_pair_first, plot_pen_pair_second;
 int plot_style_26, plot_style_34, plot_style_43, plot_style_59;
 
@@ -27,7 +26,8 @@ int &plot_filling_shank = plot_style_59;
 
 namespace {
 
-bool valid_pen(int number) {
+bool valid_pen(int number)
+{
     if ((unsigned)number >= 30u) return false;
     const int *e = plot_pen_tab[number];
     return e[0] >= 0 && e[1] >= 0 && e[2] >= 0;
@@ -35,13 +35,13 @@ bool valid_pen(int number) {
 
 } // namespace
 
-void Form_Init_Plot_Pens(void) {
+void Form_Init_Plot_Pens(void)
+{
     static const int pens[21][3] = {
-        {0, 0, 0},       {255, 255, 255}, {110, 110, 110}, {255, 100, 100}, {255, 50, 50},
-        {125, 125, 255}, {30, 30, 255},   {30, 30, 150},   {100, 255, 100}, {0, 98, 0},
-        {30, 150, 30},   {255, 255, 100}, {255, 255, 50},  {128, 64, 0},    {128, 128, 0},
-        {224, 224, 224}, {72, 69, 126},   {233, 233, 233}, {250, 250, 250}, {165, 75, 165},
-        {171, 12, 36},
+        {0, 0, 0},       {255, 255, 255}, {110, 110, 110}, {255, 100, 100}, {255, 50, 50}, {125, 125, 255},
+        {30, 30, 255},   {30, 30, 150},   {100, 255, 100}, {0, 98, 0},      {30, 150, 30}, {255, 255, 100},
+        {255, 255, 50},  {128, 64, 0},    {128, 128, 0},   {224, 224, 224}, {72, 69, 126}, {233, 233, 233},
+        {250, 250, 250}, {165, 75, 165},  {171, 12, 36},
     };
     for (int i = 0; i < 21; i++)
         for (int k = 0; k < 3; k++) plot_pen_tab[i][k] = pens[i][k];
@@ -70,12 +70,14 @@ void Form_Init_Plot_Pens(void) {
     plot_style_59 = 59;
 }
 
-void Form_Set_Plot_Pen_Pair(int first, int second) {
+void Form_Set_Plot_Pen_Pair(int first, int second)
+{
     plot_pen_pair_first = first;
     plot_pen_pair_second = second;
 }
 
-int Form_Get_Plot_Pen(int number, int *red, int *green, int *blue) {
+int Form_Get_Plot_Pen(int number, int *red, int *green, int *blue)
+{
     if (red) *red = 0;
     if (green) *green = 0;
     if (blue) *blue = 0;
@@ -86,12 +88,14 @@ int Form_Get_Plot_Pen(int number, int *red, int *green, int *blue) {
     return 0;
 }
 
-void Form_Select_Plot_Pen(int number) {
+void Form_Select_Plot_Pen(int number)
+{
     if (!valid_pen(number)) return;
     Plot_Set_Color_RGB(plot_pen_tab[number][0], plot_pen_tab[number][1], plot_pen_tab[number][2]);
 }
 
-void Form_Plot_Line(double x1, double y1, double x2, double y2, int colour, int pen) {
+void Form_Plot_Line(double x1, double y1, double x2, double y2, int colour, int pen)
+{
     if (colour < 0 || pen < 0) return;
     Plot_Begin_Element();
     Form_Select_Plot_Pen(colour);
@@ -101,7 +105,8 @@ void Form_Plot_Line(double x1, double y1, double x2, double y2, int colour, int 
 }
 
 void Form_Plot_Arc(double x, double y, double radius, int fill_colour, int filling, int pen,
-                   int outline_colour) {
+                   int outline_colour)
+{
     Plot_Begin_Element();
     if (fill_colour >= 0) {
         Form_Select_Plot_Pen(fill_colour);
@@ -116,8 +121,9 @@ void Form_Plot_Arc(double x, double y, double radius, int fill_colour, int filli
     Plot_End_Element();
 }
 
-void Form_Plot_Ring(double x, double y, double outer_radius, double inner_radius, int n,
-                    int fill_colour, int filling, int pen, int outline_colour) {
+void Form_Plot_Ring(double x, double y, double outer_radius, double inner_radius, int n, int fill_colour,
+                    int filling, int pen, int outline_colour)
+{
     if (fill_colour < 0 || n > 64 || (pen < 0 && outline_colour < 0)) return;
     if (n < 1) return; // no corners, no polygon
     const double two_pi = 6.283185307179586;

@@ -7,10 +7,9 @@
 extern int plot_pen_tab[30][3];
 
 // Named colour numbers, the pen pair and the style numbers, set by Form_Init_Plot_Pens.
-extern int plot_colour_black, plot_colour_white, plot_colour_grey, plot_colour_red,
-    plot_colour_light_blue, plot_colour_blue, plot_colour_light_green, plot_colour_green,
-    plot_colour_brown, plot_colour_olive, plot_colour_light_grey, plot_colour_slate,
-    plot_colour_pale_grey;
+extern int plot_colour_black, plot_colour_white, plot_colour_grey, plot_colour_red, plot_colour_light_blue,
+    plot_colour_blue, plot_colour_light_green, plot_colour_green, plot_colour_brown, plot_colour_olive,
+    plot_colour_light_grey, plot_colour_slate, plot_colour_pale_grey;
 extern int plot_pen_pair_first, plot_pen_pair_second;
 extern int plot_style_26, plot_style_34, plot_style_43, plot_style_59;
 
@@ -36,5 +35,5 @@ void Form_Plot_Line(double x1, double y1, double x2, double y2, int colour, int 
 void Form_Plot_Arc(double x, double y, double radius, int fill_colour, int filling, int pen,
                    int outline_colour);
 // Filled n-gon or ring between two n-gons (n at most 64), with outlines.
-void Form_Plot_Ring(double x, double y, double outer_radius, double inner_radius, int n,
-                    int fill_colour, int filling, int pen, int outline_colour);
+void Form_Plot_Ring(double x, double y, double outer_radius, double inner_radius, int n, int fill_colour,
+                    int filling, int pen, int outline_colour);

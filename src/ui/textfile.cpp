@@ -18,8 +18,7 @@ constexpr int QUOTE_CLOSE = 0xAF; // »
 void Copy_511(char *buf, const char *text)
 {
     size_t n = text ? strnlen(text, BUF - 1) : 0;
-    if (n)
-        memcpy(buf, text, n);
+    if (n) memcpy(buf, text, n);
     buf[n] = '\0';
 }
 
@@ -50,8 +49,7 @@ const unsigned char dos_to_ansi[7][2] = {{142, 196}, {153, 214}, {154, 220}, {22
 
 int Tool_Find_Keyword(const char *keyword, FILE *stream, int *number)
 {
-    if (!keyword || !stream)
-        return 0;
+    if (!keyword || !stream) return 0;
     rewind(stream);
     size_t klen = strlen(keyword);
     char line[511]; // 510 characters a piece
@@ -65,8 +63,7 @@ int Tool_Find_Keyword(const char *keyword, FILE *stream, int *number)
                 char *end;
                 errno = 0;
                 long v = strtol(p, &end, 10);
-                if (end != p && errno == 0 && v >= INT_MIN && v <= INT_MAX)
-                    *number = static_cast<int>(v);
+                if (end != p && errno == 0 && v >= INT_MIN && v <= INT_MAX) *number = static_cast<int>(v);
             }
             // A line longer than one piece: go on to the start of the next line.
             if (!ends_line) {
@@ -83,26 +80,21 @@ int Tool_Find_Keyword(const char *keyword, FILE *stream, int *number)
 
 int Tool_Read_Quoted(FILE *stream, char *buffer)
 {
-    if (!stream || !buffer)
-        return -1;
+    if (!stream || !buffer) return -1;
     buffer[0] = '\0';
     int c;
-    do
-        c = fgetc(stream);
+    do c = fgetc(stream);
     while (Is_Skipped(c));
-    if (c != QUOTE_OPEN)
-        return -1;
+    if (c != QUOTE_OPEN) return -1;
     int n = 0;
     while (n < 255) {
         c = fgetc(stream);
-        if (c == EOF || c == QUOTE_CLOSE)
-            break;
+        if (c == EOF || c == QUOTE_CLOSE) break;
         buffer[n++] = static_cast<char>(c);
     }
     if (n == 255) {
         c = fgetc(stream);
-        if (c != QUOTE_CLOSE && c != EOF)
-            ungetc(c, stream);
+        if (c != QUOTE_CLOSE && c != EOF) ungetc(c, stream);
     }
     buffer[n] = '\0';
     return n;
@@ -110,24 +102,19 @@ int Tool_Read_Quoted(FILE *stream, char *buffer)
 
 int Tool_Skip_Blanks(FILE *stream)
 {
-    if (!stream)
-        return EOF;
+    if (!stream) return EOF;
     int c;
-    do
-        c = fgetc(stream);
+    do c = fgetc(stream);
     while (Is_Skipped(c));
     return c;
 }
 
 char *Tool_Read_Line(char *buffer, int size, FILE *stream)
 {
-    if (!buffer || size <= 0 || !stream)
-        return nullptr;
-    if (!fgets(buffer, size, stream))
-        return nullptr;
+    if (!buffer || size <= 0 || !stream) return nullptr;
+    if (!fgets(buffer, size, stream)) return nullptr;
     size_t len = strlen(buffer);
-    if (len > 0 && buffer[len - 1] == '\n')
-        buffer[len - 1] = '\0';
+    if (len > 0 && buffer[len - 1] == '\n') buffer[len - 1] = '\0';
     return buffer;
 }
 
@@ -136,24 +123,19 @@ const char *Tool_Trim_Blanks(const char *text)
     static char buf[BUF];
     Copy_511(buf, text);
     size_t len = strlen(buf);
-    while (len > 0 && buf[len - 1] == ' ')
-        buf[--len] = '\0';
+    while (len > 0 && buf[len - 1] == ' ') buf[--len] = '\0';
     const char *p = buf;
-    while (*p == ' ')
-        ++p;
+    while (*p == ' ') ++p;
     return p;
 }
 
 const char *Tool_Copy_Padded(const char *text, int width)
 {
     static char buf[BUF];
-    if (width > BUF - 1)
-        width = BUF - 1;
-    if (width < 0)
-        width = 0;
+    if (width > BUF - 1) width = BUF - 1;
+    if (width < 0) width = 0;
     size_t n = text ? strnlen(text, static_cast<size_t>(width)) : 0;
-    if (n)
-        memcpy(buf, text, n);
+    if (n) memcpy(buf, text, n);
     memset(buf + n, ' ', static_cast<size_t>(width) - n);
     buf[width] = '\0';
     return buf;
@@ -161,11 +143,9 @@ const char *Tool_Copy_Padded(const char *text, int width)
 
 int Tool_Trimmed_Length(const char *text)
 {
-    if (!text)
-        return 0;
+    if (!text) return 0;
     size_t len = strlen(text);
-    while (len > 0 && text[len - 1] == ' ')
-        --len;
+    while (len > 0 && text[len - 1] == ' ') --len;
     return static_cast<int>(len);
 }
 
@@ -187,23 +167,19 @@ int Tool_Sign(double value) { return value >= 0 ? 1 : -1; }
 
 int Tool_Blanks_To_Marks(char *text)
 {
-    if (!text)
-        return 0;
+    if (!text) return 0;
     int n = 0;
     for (; text[n]; ++n)
-        if (text[n] == ' ')
-            text[n] = '?';
+        if (text[n] == ' ') text[n] = '?';
     return n;
 }
 
 int Tool_Marks_To_Blanks(char *text)
 {
-    if (!text)
-        return 0;
+    if (!text) return 0;
     int n = 0;
     for (; text[n]; ++n)
-        if (text[n] == '?')
-            text[n] = ' ';
+        if (text[n] == '?') text[n] = ' ';
     return n;
 }
 
@@ -227,14 +203,29 @@ const char *Tool_Umlauts_To_Html(const char *text)
     for (const char *p = text ? text : ""; *p && out <= 503; ++p) {
         const char *entity = nullptr;
         switch (static_cast<unsigned char>(*p)) {
-        case 0x81: entity = "&uuml;"; break;
-        case 0x84: entity = "&auml;"; break;
-        case 0x8E: entity = "&Auml;"; break;
-        case 0x94: entity = "&ouml;"; break;
-        case 0x99: entity = "&Ouml;"; break;
-        case 0x9A: entity = "&Uuml;"; break;
-        case 0xE1: entity = "&szlig;"; break;
-        default: break;
+        case 0x81:
+            entity = "&uuml;";
+            break;
+        case 0x84:
+            entity = "&auml;";
+            break;
+        case 0x8E:
+            entity = "&Auml;";
+            break;
+        case 0x94:
+            entity = "&ouml;";
+            break;
+        case 0x99:
+            entity = "&Ouml;";
+            break;
+        case 0x9A:
+            entity = "&Uuml;";
+            break;
+        case 0xE1:
+            entity = "&szlig;";
+            break;
+        default:
+            break;
         }
         if (entity) {
             size_t n = strlen(entity);
@@ -253,23 +244,19 @@ const char *Tool_Replace_Apostrophes(const char *text)
     static char buf[BUF];
     Copy_511(buf, text);
     for (char *p = buf; *p; ++p)
-        if (*p == '\'')
-            *p = static_cast<char>(0xB4);
+        if (*p == '\'') *p = static_cast<char>(0xB4);
     return buf;
 }
 
 int Tool_Check_File_Name(const char *name, int msg_flag)
 {
-    if (!name)
-        return 1;
+    if (!name) return 1;
     if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
-        if (msg_flag)
-            PrintMessage("Eine Datei darf weder '.' noch '..' heißen!");
+        if (msg_flag) PrintMessage("Eine Datei darf weder '.' noch '..' heißen!");
         return 0;
     }
     if (strpbrk(name, "\\/:*?\"<>|")) {
-        if (msg_flag)
-            PrintMessage("Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!");
+        if (msg_flag) PrintMessage("Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!");
         return 0;
     }
     return 1;

@@ -25,9 +25,9 @@ char *Tool_Read_Line(char *buffer, int size, FILE *stream);
 
 // Results in static 512-byte buffers, overwritten by the next call of the same
 // function; at most 511 characters.
-const char *Tool_Trim_Blanks(const char *text);          // without leading/trailing blanks
+const char *Tool_Trim_Blanks(const char *text);            // without leading/trailing blanks
 const char *Tool_Copy_Padded(const char *text, int width); // cut or padded to width (<= 511)
-int Tool_Trimmed_Length(const char *text);               // length without trailing blanks
+int Tool_Trimmed_Length(const char *text);                 // length without trailing blanks
 
 // Width in screen pixels in the current font, or in the given font; 0 for null.
 int Form_Text_Width(const char *text);

@@ -24,8 +24,7 @@ int Is_Even_Above(const void *item, const void *key)
 std::vector<int> Slots(const Ptrarr_Rec *a)
 {
     std::vector<int> v;
-    for (int i = 0; i < a->capacity; ++i)
-        v.push_back(a->items[i] ? *static_cast<int *>(a->items[i]) : -1);
+    for (int i = 0; i < a->capacity; ++i) v.push_back(a->items[i] ? *static_cast<int *>(a->items[i]) : -1);
     return v;
 }
 
@@ -46,8 +45,7 @@ TEST_F(Ints, SetBeyondTheCapacityGrowsToIndexPlusOneOrTenMore)
     EXPECT_EQ(Ptrarr_Set(a, 25, &v[5]), nullptr);
     EXPECT_EQ(Ptrarr_Get_Capacity(a), 26);
     EXPECT_EQ(Ptrarr_Get_Count(a), 26);
-    for (int i = 0; i < 25; ++i)
-        EXPECT_EQ(Ptrarr_Get(a, i), nullptr);
+    for (int i = 0; i < 25; ++i) EXPECT_EQ(Ptrarr_Get(a, i), nullptr);
     EXPECT_EQ(Ptrarr_Get(a, 25), &v[5]);
     // Index 26 of capacity 26: max(27, 36) = 36.
     Ptrarr_Set(a, 26, &v[6]);
@@ -74,8 +72,7 @@ TEST_F(Ints, SetWithinTheCapacityKeepsIt)
 TEST_F(Ints, InsertIntoAFullArrayGrowsByTenAndShiftsUp)
 {
     a = Ptrarr_Create(5);
-    for (int i = 0; i < 5; ++i)
-        Ptrarr_Set(a, i, &v[i + 1]); // 10 20 30 40 50
+    for (int i = 0; i < 5; ++i) Ptrarr_Set(a, i, &v[i + 1]); // 10 20 30 40 50
     EXPECT_EQ(Ptrarr_Insert(a, 1, &v[9]), &v[9]);
     EXPECT_EQ(Ptrarr_Get_Capacity(a), 15); // max(6, 5 + 10)
     EXPECT_EQ(Ptrarr_Get_Count(a), 6);
@@ -90,8 +87,7 @@ TEST_F(Ints, InsertIntoAFullArrayGrowsByTenAndShiftsUp)
 TEST_F(Ints, RemoveShiftsDownAndClearsTheVacatedSlot)
 {
     a = Ptrarr_Create(4);
-    for (int i = 0; i < 4; ++i)
-        Ptrarr_Set(a, i, &v[i + 1]); // 10 20 30 40
+    for (int i = 0; i < 4; ++i) Ptrarr_Set(a, i, &v[i + 1]); // 10 20 30 40
     EXPECT_EQ(Ptrarr_Remove(a, 1), &v[2]);
     EXPECT_EQ(Slots(a), (std::vector<int>{10, 30, 40, -1}));
     EXPECT_EQ(Ptrarr_Remove(a, 2), &v[4]); // the last
@@ -105,8 +101,7 @@ TEST_F(Ints, RemoveShiftsDownAndClearsTheVacatedSlot)
 TEST_F(Ints, ReserveCutsTheCountAndZeroFreesEverything)
 {
     a = Ptrarr_Create(2);
-    for (int i = 0; i < 6; ++i)
-        Ptrarr_Set(a, i, &v[i]);
+    for (int i = 0; i < 6; ++i) Ptrarr_Set(a, i, &v[i]);
     ASSERT_EQ(Ptrarr_Reserve(a, 3), 1);
     EXPECT_EQ(Ptrarr_Get_Count(a), 3);
     EXPECT_EQ(Ptrarr_Get_Capacity(a), 3);
@@ -138,16 +133,14 @@ TEST_F(Ints, SortPutsNullItemsAtTheEnd)
     Ptrarr_Sort(a, Compare_Ints);
     EXPECT_EQ(Ptrarr_Get_Count(a), 6);
     std::vector<int> got;
-    for (int i = 0; i < 6; ++i)
-        got.push_back(Ptrarr_Get(a, i) ? *static_cast<int *>(Ptrarr_Get(a, i)) : -1);
+    for (int i = 0; i < 6; ++i) got.push_back(Ptrarr_Get(a, i) ? *static_cast<int *>(Ptrarr_Get(a, i)) : -1);
     EXPECT_EQ(got, (std::vector<int>{10, 20, 30, 50, -1, -1}));
 }
 
 TEST_F(Ints, FindGivesTheFirstMatchOrTheCount)
 {
     a = Ptrarr_Create(0);
-    for (int i : {3, 4, 6, 4})
-        Ptrarr_Insert(a, Ptrarr_Get_Count(a), &v[i]); // 30 40 60 40
+    for (int i : {3, 4, 6, 4}) Ptrarr_Insert(a, Ptrarr_Get_Count(a), &v[i]); // 30 40 60 40
     int idx = -5;
     int key = 40;
     EXPECT_EQ(Ptrarr_Find(a, &key, Compare_Ints, &idx), &v[4]);
@@ -171,22 +164,18 @@ TEST_F(Ints, SearchSortedFindsTheItemOrItsInsertionPlace)
     int key = 25;
     EXPECT_EQ(Ptrarr_Search_Sorted(a, &key, Compare_Ints, &idx), nullptr); // empty
     EXPECT_EQ(idx, 0);
-    for (int i : {1, 2, 3, 4, 5, 6})
-        Ptrarr_Insert(a, Ptrarr_Get_Count(a), &v[i]); // 10 .. 60
+    for (int i : {1, 2, 3, 4, 5, 6}) Ptrarr_Insert(a, Ptrarr_Get_Count(a), &v[i]); // 10 .. 60
     struct Case {
         int key, index;
         int *item;
     } cases[] = {
-        {25, 2, nullptr},  // between the second and the third item
-        {60, 5, &v[6]},    // the last
-        {70, 6, nullptr},  // behind the last
-        {10, 0, &v[1]},    // the first
-        {5, 0, nullptr},   // before the first
-        {40, 3, &v[4]},    // found by halving
-        {15, 1, nullptr},
-        {55, 5, nullptr},
-        {20, 1, &v[2]},
-        {50, 4, &v[5]},
+        {25, 2, nullptr}, // between the second and the third item
+        {60, 5, &v[6]},   // the last
+        {70, 6, nullptr}, // behind the last
+        {10, 0, &v[1]},   // the first
+        {5, 0, nullptr},  // before the first
+        {40, 3, &v[4]},   // found by halving
+        {15, 1, nullptr}, {55, 5, nullptr}, {20, 1, &v[2]}, {50, 4, &v[5]},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Ptrarr_Search_Sorted(a, &c.key, Compare_Ints, &idx), c.item) << c.key;

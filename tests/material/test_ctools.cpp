@@ -122,11 +122,11 @@ TEST(CtoolsPoints, PointInPolygonWithBand)
         double px, py;
         int expected;
     } cases[] = {
-        {0.5, 0.5, 1},   {1.0, 0.5, 1},   {0.5, 1.005, 1}, {1.005, 0.5, 0},
-        {1.005, 0.005, 1}, {0.5, 1.02, 0}, {1, 1, 1},       {0, 0, 1},
-        {-0.5, 0.5, 0},  {2, 0.5, 0},
+        {0.5, 0.5, 1},  {1.0, 0.5, 1}, {0.5, 1.005, 1}, {1.005, 0.5, 0}, {1.005, 0.005, 1},
+        {0.5, 1.02, 0}, {1, 1, 1},     {0, 0, 1},       {-0.5, 0.5, 0},  {2, 0.5, 0},
     };
-    for (const Case &c : cases) EXPECT_EQ(Geom2d_Point_In_Polygon_Tol(4, x, y, c.px, c.py, 0.01), c.expected) << c.px << "," << c.py;
+    for (const Case &c : cases)
+        EXPECT_EQ(Geom2d_Point_In_Polygon_Tol(4, x, y, c.px, c.py, 0.01), c.expected) << c.px << "," << c.py;
     EXPECT_EQ(Geom2d_Point_In_Polygon_Tol(0, x, y, 0.5, 0.5, 0.01), 0);
     // A concave L: the notch is outside.
     const double lx[6] = {0, 2, 2, 1, 1, 0}, ly[6] = {0, 0, 1, 1, 2, 2};
@@ -140,14 +140,14 @@ TEST(CtoolsPoints, OnLineAndInsideSegment)
     EXPECT_EQ(Geom2d_Point_On_Line(0, 0, 2, 2, 5, 5.1, 0.01), 0);
     EXPECT_EQ(Geom2d_Point_On_Line(0, 1, 5, 1, -7, 1.005, 0.01), 1); // horizontal
     EXPECT_EQ(Geom2d_Point_On_Line(3, 0, 3, 5, 3.005, 99, 0.01), 1); // vertical
-    EXPECT_EQ(Geom2d_Point_On_Line(3, 0, 3, 0, 3, 0, 0.01), 0);       // no line
-    EXPECT_EQ(Geom2d_Point_On_Line(0, 0, 2, 2, 1, 1, 0), 0);          // tol 0
+    EXPECT_EQ(Geom2d_Point_On_Line(3, 0, 3, 0, 3, 0, 0.01), 0);      // no line
+    EXPECT_EQ(Geom2d_Point_On_Line(0, 0, 2, 2, 1, 1, 0), 0);         // tol 0
 
     EXPECT_EQ(Geom2d_Point_Inside_Segment(0, 0, 2, 2, 1, 1, 0.01), 1);
-    EXPECT_EQ(Geom2d_Point_Inside_Segment(0, 0, 2, 2, 3, 3, 0.01), 0);     // beyond the end
+    EXPECT_EQ(Geom2d_Point_Inside_Segment(0, 0, 2, 2, 3, 3, 0.01), 0);         // beyond the end
     EXPECT_EQ(Geom2d_Point_Inside_Segment(0, 0, 2, 2, 0.005, 0.005, 0.01), 0); // at the start
-    EXPECT_EQ(Geom2d_Point_Inside_Segment(0, 0, 4, 0, 2, 0.005, 0.01), 1); // horizontal
-    EXPECT_EQ(Geom2d_Point_Inside_Segment(0, 0, 0, 4, 0.005, 3, 0.01), 1); // vertical
+    EXPECT_EQ(Geom2d_Point_Inside_Segment(0, 0, 4, 0, 2, 0.005, 0.01), 1);     // horizontal
+    EXPECT_EQ(Geom2d_Point_Inside_Segment(0, 0, 0, 4, 0.005, 3, 0.01), 1);     // vertical
     EXPECT_EQ(Geom2d_Point_Inside_Segment(0, 0, 0, 4, 0.5, 3, 0.01), 0);
     EXPECT_EQ(Geom2d_Point_Inside_Segment(0, 0, 0, 4, 0, 2, 0), 0); // tol 0: no division by zero
 }

@@ -20,16 +20,18 @@ namespace {
 const double pi = 3.141592653589793;
 
 class DizaVoruTest : public ::testing::Test {
-  protected:
+protected:
     Plot_Capture file;
     void SetUp() override { Plot_Reset_State_For_Test(); }
-    void TearDown() override {
+    void TearDown() override
+    {
         dizavoru_file = nullptr;
         Plot_Reset_State_For_Test();
     }
 };
 
-std::string expected_pens() {
+std::string expected_pens()
+{
     // Seven pens per colour 0 .. 5 with the widths of the pen table.
     const char *widths[7] = {"0.180000", "0.200000", "0.350000", "0.500000",
                              "0.750000", "1.000000", "0.020000"};
@@ -43,7 +45,8 @@ std::string expected_pens() {
     return s;
 }
 
-TEST_F(DizaVoruTest, HeaderOfAWindowAtScaleFive) {
+TEST_F(DizaVoruTest, HeaderOfAWindowAtScaleFive)
+{
     Plot_Open_DizaVoru(file.stream, 0.0, 0.0, 2.0, 1.0, 5.0, 0.0, "%s: %s", "1", "Träger");
     std::string expected =
         "quor-DizaVoru (1.0)A\n1: Träger\n10.000000 5.000000\n0\n\n"
@@ -97,15 +100,16 @@ TEST_F(DizaVoruTest, HeaderOfAWindowAtScaleFive) {
     EXPECT_EQ(plot_window.pv_next_entity, 1);
 }
 
-TEST_F(DizaVoruTest, NegativeCornersGiveAPositiveOrigin) {
+TEST_F(DizaVoruTest, NegativeCornersGiveAPositiveOrigin)
+{
     Plot_Open_DizaVoru(file.stream, -1.0, -2.0, 3.0, 4.0, 1.0, 0.0, "%s", "T");
     std::string text = file.text();
     EXPECT_EQ(text.rfind("quor-DizaVoru (1.0)A\nT\n4.000000 6.000000\n0\n\n*TABLES\n", 0), 0u);
-    EXPECT_NE(text.find(" 0 «1:100» 100 0 1.000000 2.000000 0 0.0 0.0 0 0.0 0.0\n"),
-              std::string::npos);
+    EXPECT_NE(text.find(" 0 «1:100» 100 0 1.000000 2.000000 0 0.0 0.0 0 0.0 0.0\n"), std::string::npos);
 }
 
-TEST_F(DizaVoruTest, OpeningResetsSelectionsAndNumbering) {
+TEST_F(DizaVoruTest, OpeningResetsSelectionsAndNumbering)
+{
     plot_window.pv_pen = 7, plot_window.pv_filling = -1, plot_window.pv_font = 3;
     plot_window.pv_line_type = 2, plot_window.pv_next_point = 40;
     Plot_Open_DizaVoru(file.stream, 0, 0, 1, 1, 1.0, 0.0, "%s", "");
@@ -117,7 +121,8 @@ TEST_F(DizaVoruTest, OpeningResetsSelectionsAndNumbering) {
     EXPECT_EQ(plot_window.pv_scale, 1.0);
 }
 
-TEST_F(DizaVoruTest, NullFileLeavesTheLibraryClosed) {
+TEST_F(DizaVoruTest, NullFileLeavesTheLibraryClosed)
+{
     Plot_Open_DizaVoru(nullptr, 0, 0, 1, 1, 2.5, 0.0, "%s", "x");
     EXPECT_EQ(dizavoru_file, nullptr);
     EXPECT_EQ(plot_window.pv_scale, 2.5);
@@ -126,16 +131,17 @@ TEST_F(DizaVoruTest, NullFileLeavesTheLibraryClosed) {
     EXPECT_EQ(dizavoru_file, nullptr);
 }
 
-TEST_F(DizaVoruTest, TurnedWindowUsesTheExtentOfItsTurnedCorners) {
+TEST_F(DizaVoruTest, TurnedWindowUsesTheExtentOfItsTurnedCorners)
+{
     // Turned by -90 degrees: x 0 .. 1, y -2 .. 0; origin (0, 2) on paper at scale 1.
     Plot_Open_DizaVoru(file.stream, 0.0, 0.0, 2.0, 1.0, 1.0, pi / 2.0, "%s", "R");
     std::string text = file.text();
     EXPECT_EQ(text.rfind("quor-DizaVoru (1.0)A\nR\n1.000000 2.000000\n0\n\n*TABLES\n", 0), 0u);
-    EXPECT_NE(text.find(" 0 «1:100» 100 0 -0.000000 2.000000 0 0.0 0.0 0 0.0 0.0\n"),
-              std::string::npos);
+    EXPECT_NE(text.find(" 0 «1:100» 100 0 -0.000000 2.000000 0 0.0 0.0 0 0.0 0.0\n"), std::string::npos);
 }
 
-TEST_F(DizaVoruTest, GreyHeaderDiffersInColoursPensLineTypesFontsAndFillings) {
+TEST_F(DizaVoruTest, GreyHeaderDiffersInColoursPensLineTypesFontsAndFillings)
+{
     Plot_Open_DizaVoru_Grey(file.stream, 0.0, 0.0, 2.0, 1.0, 5.0, 0.0, "%s", "G");
     std::string text = file.text();
     const char *parts[] = {
@@ -154,7 +160,8 @@ TEST_F(DizaVoruTest, GreyHeaderDiffersInColoursPensLineTypesFontsAndFillings) {
     for (const char *p : parts) EXPECT_NE(text.find(p), std::string::npos) << p;
 }
 
-TEST_F(DizaVoruTest, HeaderWriterOfTheCaller) {
+TEST_F(DizaVoruTest, HeaderWriterOfTheCaller)
+{
     static std::string seen;
     auto writer = [](FILE *f, const char *title, double ox, double oy, double w, double h) {
         char line[128];
@@ -167,7 +174,8 @@ TEST_F(DizaVoruTest, HeaderWriterOfTheCaller) {
     EXPECT_EQ(file.text(), "HEADER\n*ENTITIES\n-setcoorsys 0\n-setlayer 0\n");
 }
 
-TEST_F(DizaVoruTest, SelectionsAreClampedToTheTables) {
+TEST_F(DizaVoruTest, SelectionsAreClampedToTheTables)
+{
     struct Case {
         void (*select)(int);
         int *field;
@@ -193,7 +201,8 @@ TEST_F(DizaVoruTest, SelectionsAreClampedToTheTables) {
     }
 }
 
-TEST_F(DizaVoruTest, LayersAreClampedAndTheCloseWritesOnce) {
+TEST_F(DizaVoruTest, LayersAreClampedAndTheCloseWritesOnce)
+{
     Plot_Open_DizaVoru(file.stream, 0, 0, 1, 1, 1.0, 0.0, "%s", "");
     file.clear();
     Plot_Set_Layer(7);
@@ -218,14 +227,16 @@ TEST_F(DizaVoruTest, LayersAreClampedAndTheCloseWritesOnce) {
 
 // Position plot files.
 
-std::string read_file(const std::string &path) {
+std::string read_file(const std::string &path)
+{
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-TEST_F(DizaVoruTest, PlotFileNamesHoldTheWholeBasePath) {
+TEST_F(DizaVoruTest, PlotFileNamesHoldTheWholeBasePath)
+{
     char name[PLOT_FILE_NAME_SIZE];
     EXPECT_EQ(Plot_Build_File_Name(name, sizeof name, "K", 5, 0), 1);
     EXPECT_STREQ(name, "K0005.SPF");
@@ -241,9 +252,10 @@ TEST_F(DizaVoruTest, PlotFileNamesHoldTheWholeBasePath) {
 }
 
 class DizaVoruPlotFileTest : public DizaVoruTest {
-  protected:
+protected:
     std::string dir, path;
-    void SetUp() override {
+    void SetUp() override
+    {
         DizaVoruTest::SetUp();
         char templ[] = "/tmp/zv_plotfile_XXXXXX";
         ASSERT_NE(mkdtemp(templ), nullptr);
@@ -251,14 +263,16 @@ class DizaVoruPlotFileTest : public DizaVoruTest {
         path = dir + "/POS0005.SPF";
         std::ofstream(path) << "alte Zeichnung\n";
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         remove(path.c_str());
         rmdir(dir.c_str());
         DizaVoruTest::TearDown();
     }
 };
 
-TEST_F(DizaVoruPlotFileTest, CreatedFileReplacesTheOldOneOnlyAtTheClose) {
+TEST_F(DizaVoruPlotFileTest, CreatedFileReplacesTheOldOneOnlyAtTheClose)
+{
     FILE *f = Plot_Create_DizaVoru_File(path.c_str());
     ASSERT_NE(f, nullptr);
     Plot_Begin_Window(nullptr, 0, 0, 1, 1, 1, 1, 0, nullptr);
@@ -273,7 +287,8 @@ TEST_F(DizaVoruPlotFileTest, CreatedFileReplacesTheOldOneOnlyAtTheClose) {
     EXPECT_EQ(text.substr(text.size() - 6), "*EOI\n\n");
 }
 
-TEST_F(DizaVoruPlotFileTest, DiscardedFileKeepsTheOldOne) {
+TEST_F(DizaVoruPlotFileTest, DiscardedFileKeepsTheOldOne)
+{
     FILE *f = Plot_Create_DizaVoru_File(path.c_str());
     ASSERT_NE(f, nullptr);
     Plot_Open_DizaVoru(f, 0, 0, 1, 1, 1.0, 0.0, "%s", "x");
@@ -302,13 +317,15 @@ struct Sketch_Content {
     std::vector<Text_Item> texts;
 };
 
-std::string between_guillemets(const std::string &line) {
+std::string between_guillemets(const std::string &line)
+{
     size_t open = line.find("«"), close = line.rfind("»");
     return line.substr(open + 1, close - open - 1);
 }
 
 // Graphics records in paper centimetres, brought back to drawing units.
-Sketch_Content read_records(const std::string &text, double sx, double sy) {
+Sketch_Content read_records(const std::string &text, double sx, double sy)
+{
     Sketch_Content c;
     for (const std::string &l : Plot_Lines(text)) {
         std::istringstream in(l);
@@ -321,8 +338,7 @@ Sketch_Content read_records(const std::string &text, double sx, double sy) {
         } else if (record == 24) {
             double l1, t, r, b;
             in >> l1 >> t >> r >> b;
-            c.polygons.push_back(
-                {{l1 / sx, t / sy}, {l1 / sx, b / sy}, {r / sx, b / sy}, {r / sx, t / sy}});
+            c.polygons.push_back({{l1 / sx, t / sy}, {l1 / sx, b / sy}, {r / sx, b / sy}, {r / sx, t / sy}});
         } else if (record == 18) {
             int n;
             in >> n;
@@ -348,7 +364,8 @@ Sketch_Content read_records(const std::string &text, double sx, double sy) {
 }
 
 // Drawing-file entities in drawing units, mirrored back when y runs downward.
-Sketch_Content read_drawing_file(const std::string &text, double flip_sum, bool mirrored) {
+Sketch_Content read_drawing_file(const std::string &text, double flip_sum, bool mirrored)
+{
     Sketch_Content c;
     auto y_of = [&](double y) { return mirrored ? flip_sum - y : y; };
     std::vector<std::string> lines = Plot_Lines(text);
@@ -369,8 +386,7 @@ Sketch_Content read_drawing_file(const std::string &text, double flip_sum, bool 
         const std::string &l = lines[i];
         int e, p, q, pen, lt, count, k;
         double x, y, x2, y2, r;
-        if (sscanf(l.c_str(), "-line @%d ( @%d %lf %lf ) #%d %d %d", &e, &p, &x, &y, &q, &pen, &lt) ==
-            7) {
+        if (sscanf(l.c_str(), "-line @%d ( @%d %lf %lf ) #%d %d %d", &e, &p, &x, &y, &q, &pen, &lt) == 7) {
             if (i + 1 >= lines.size()) {
                 ADD_FAILURE() << "line without its second point";
                 break;
@@ -379,14 +395,14 @@ Sketch_Content read_drawing_file(const std::string &text, double flip_sum, bool 
             EXPECT_EQ(sscanf(lines[i + 1].c_str(), "-point @%d %lf %lf", &p2, &x2, &y2), 3);
             EXPECT_EQ(p2, q);
             c.segments.push_back({x, y_of(y), x2, y_of(y2)});
-        } else if (sscanf(l.c_str(), " %d 0 ( @%d ( @%d %lf %lf ) #%d %d 0 %d %lf )", &count, &e, &p,
-                          &x, &y, &q, &pen, &k, &r) == 9) {
+        } else if (sscanf(l.c_str(), " %d 0 ( @%d ( @%d %lf %lf ) #%d %d 0 %d %lf )", &count, &e, &p, &x, &y,
+                          &q, &pen, &k, &r) == 9) {
             loop_count = count;
             loop = {{x, y_of(y)}};
             radii = {r};
             if (loop_count == 1) finish_loop();
-        } else if (sscanf(l.c_str(), " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 %d %lf )", &e, &p, &x, &y, &q,
-                          &pen, &k, &r) == 8) {
+        } else if (sscanf(l.c_str(), " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 %d %lf )", &e, &p, &x, &y, &q, &pen,
+                          &k, &r) == 8) {
             loop.push_back({x, y_of(y)});
             radii.push_back(r);
             if ((int)loop.size() == loop_count) finish_loop();
@@ -406,8 +422,9 @@ Sketch_Content read_drawing_file(const std::string &text, double flip_sum, bool 
 }
 
 // Compares two lists of points after sorting them, within the printed precision.
-void expect_same_points(std::vector<std::pair<double, double>> a,
-                        std::vector<std::pair<double, double>> b, const char *what) {
+void expect_same_points(std::vector<std::pair<double, double>> a, std::vector<std::pair<double, double>> b,
+                        const char *what)
+{
     auto key = [](std::pair<double, double> p) {
         return std::make_pair(std::round(p.first * 1000.0), std::round(p.second * 1000.0));
     };
@@ -421,7 +438,8 @@ void expect_same_points(std::vector<std::pair<double, double>> a,
     }
 }
 
-TEST_F(DizaVoruTest, SketchInTheDocumentAndInTheDrawingFileAgree) {
+TEST_F(DizaVoruTest, SketchInTheDocumentAndInTheDrawingFileAgree)
+{
     Plot_Capture doc;
     // A plate with a bolt hole, a weld, a dimension and labels in a window
     // whose y axis runs downward, at 0.5 cm per unit.

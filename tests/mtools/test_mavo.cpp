@@ -277,9 +277,9 @@ TEST(MavoRound, RoundDecimals)
         int n;
         double expected;
     } cases[] = {
-        {1.25, 1, 1.3},   // 12.5 + 0.5 = 13
-        {-0.5, 0, 0.0},   // floor(0)
-        {-2.5, 0, -2.0},  // a half rounds up also below zero
+        {1.25, 1, 1.3},  // 12.5 + 0.5 = 13
+        {-0.5, 0, 0.0},  // floor(0)
+        {-2.5, 0, -2.0}, // a half rounds up also below zero
         // Stored doubles just below the half round down: 2.675 is held as
         // 2.67499999999999982..., 0.0055 as 0.00549999999999999970...; the
         // product is taken in extended precision, where a plain double
@@ -291,7 +291,8 @@ TEST(MavoRound, RoundDecimals)
         {123.456789, 4, 123.4568},
         {7.0, -1, 7.0}, // a negative count counts as 0
     };
-    for (const Case &c : cases) EXPECT_DOUBLE_EQ(Util_Round_Decimals(c.x, c.n), c.expected) << c.x << " " << c.n;
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(Util_Round_Decimals(c.x, c.n), c.expected) << c.x << " " << c.n;
     // 15 decimals go through the printed form: "%.15lf" of 0.1 + 1e-21.
     EXPECT_DOUBLE_EQ(Util_Round_Decimals(0.1, 15), atof("0.100000000000000"));
     EXPECT_DOUBLE_EQ(Util_Round_Decimals(1.0 / 3.0, 15), atof("0.333333333333333"));
@@ -412,8 +413,8 @@ TEST(MavoTable, LookupInRows)
     EXPECT_DOUBLE_EQ(Util_Table_Lookup(t, 3, 3, 30, 0, 1, 0), 20.0); // clamped to the end row
     EXPECT_DOUBLE_EQ(Util_Table_Lookup(t, 3, 3, 30, 0, 1, 1), 10.0); // 30 - 10 * 20/10
     EXPECT_DOUBLE_EQ(Util_Table_Lookup(t, 3, 3, -5, 0, 1, 0), 10.0);
-    EXPECT_DOUBLE_EQ(Util_Table_Lookup(t, 3, 3, -5, 0, 1, 1), 0.0);  // 10 + 2 * -5
-    EXPECT_DOUBLE_EQ(Util_Table_Lookup(t, 3, 3, 15, 0, 2, 0), 7.0);  // equal values
+    EXPECT_DOUBLE_EQ(Util_Table_Lookup(t, 3, 3, -5, 0, 1, 1), 0.0); // 10 + 2 * -5
+    EXPECT_DOUBLE_EQ(Util_Table_Lookup(t, 3, 3, 15, 0, 2, 0), 7.0); // equal values
     // Descending keys.
     const double d[2 * 2] = {10, 1, 0, 3};
     EXPECT_DOUBLE_EQ(Util_Table_Lookup(d, 2, 2, 2.5, 0, 1, 0), 2.5); // 3 - 2 * 2.5/10
@@ -425,7 +426,7 @@ TEST(MavoTable, LookupIn2D)
 {
     // Column keys 0 and 10; row keys 0 and 1; values v(r, c) = 10 r + c.
     const double t[3 * 3] = {0, 0, 10, 0, 0, 10, 1, 10, 20};
-    EXPECT_DOUBLE_EQ(Util_Table_Lookup_2D(t, 2, 2, 0.5, 5, 0), 10.0);  // 10 * 0.5 + 5
+    EXPECT_DOUBLE_EQ(Util_Table_Lookup_2D(t, 2, 2, 0.5, 5, 0), 10.0); // 10 * 0.5 + 5
     EXPECT_DOUBLE_EQ(Util_Table_Lookup_2D(t, 2, 2, 1, 10, 0), 20.0);
     EXPECT_DOUBLE_EQ(Util_Table_Lookup_2D(t, 2, 2, 0.5, 20, 0), 15.0); // column clamped to 10
     EXPECT_DOUBLE_EQ(Util_Table_Lookup_2D(t, 2, 2, 0.5, 20, 1), 25.0); // extended: 5 + 20

@@ -76,12 +76,8 @@ TEST(Mgeom, LineAngles)
     struct Case {
         double x2, y2, half_open, full;
     } cases[] = {
-        {1, 1, pi / 4, pi / 4},
-        {-1, 1, 3 * pi / 4, 3 * pi / 4},
-        {-1, -1, 5 * pi / 4, 5 * pi / 4},
-        {1, -1, -pi / 4, 7 * pi / 4},
-        {0, 1, pi / 2, pi / 2},
-        {0, -1, 3 * pi / 2, 3 * pi / 2},
+        {1, 1, pi / 4, pi / 4},         {-1, 1, 3 * pi / 4, 3 * pi / 4}, {-1, -1, 5 * pi / 4, 5 * pi / 4},
+        {1, -1, -pi / 4, 7 * pi / 4},   {0, 1, pi / 2, pi / 2},          {0, -1, 3 * pi / 2, 3 * pi / 2},
         {0, 0, 3 * pi / 2, 3 * pi / 2},
     };
     for (const Case &c : cases) {
@@ -105,9 +101,10 @@ TEST(Mgeom, Bisectors)
 {
     struct Case {
         double a, b, expected;
-    } cases[] = {{10, 80, 45},  {350, 10, 0}, {10, 350, 0},  {-30, 30, 0},
+    } cases[] = {{10, 80, 45}, {350, 10, 0},  {10, 350, 0},   {-30, 30, 0},
                  {0, 180, 90}, {0, 270, 315}, {90, 270, 180}, {400, 10, 25}};
-    for (const Case &c : cases) EXPECT_NEAR(Geom2d_Bisector_Deg(c.a, c.b), c.expected, 1e-9) << c.a << "," << c.b;
+    for (const Case &c : cases)
+        EXPECT_NEAR(Geom2d_Bisector_Deg(c.a, c.b), c.expected, 1e-9) << c.a << "," << c.b;
     EXPECT_NEAR(Geom2d_Bisector_Rad(0.1, 1.2), 0.65, 1e-12);
     // 6.0 and 0.2 rad: the smaller angle spans 0; bisector 3.1 - pi + 2 pi.
     EXPECT_NEAR(Geom2d_Bisector_Rad(6.0, 0.2), 6.2415926535897, 1e-12);
@@ -118,7 +115,7 @@ TEST(Mgeom, NormalizeAngle)
 {
     EXPECT_NEAR(Geom2d_Normalize_Angle_Rad(-1), 5.283185307179586, 1e-12);
     EXPECT_NEAR(Geom2d_Normalize_Angle_Rad(-7), 5.56637061435917, 1e-12); // -7 + 4 pi
-    EXPECT_EQ(Geom2d_Normalize_Angle_Rad(-0.00001), -0.00001);           // 0 to 4 decimals
+    EXPECT_EQ(Geom2d_Normalize_Angle_Rad(-0.00001), -0.00001);            // 0 to 4 decimals
     EXPECT_EQ(Geom2d_Normalize_Angle_Rad(7), 7.0);
     // A far negative angle ends up in [0, 2 pi) quickly; infinity is returned.
     double far = Geom2d_Normalize_Angle_Rad(-1e12);

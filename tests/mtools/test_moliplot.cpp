@@ -13,12 +13,13 @@ namespace {
 const double pi = 3.141592653589793;
 
 class PlotWindowTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Plot_Reset_State_For_Test(); }
     void TearDown() override { Plot_Reset_State_For_Test(); }
 };
 
-TEST_F(PlotWindowTest, HeaderWithoutCaptionsScalesBothCornersOfEachAxis) {
+TEST_F(PlotWindowTest, HeaderWithoutCaptionsScalesBothCornersOfEachAxis)
+{
     Plot_Capture out;
     // (0, 0)-(2, 1) at 5 cm per unit: x 0 .. 10, y 0 .. 5.
     Plot_Begin_Window_Uniform(out.stream, 0.0, 0.0, 2.0, 1.0, 5.0, 0.0, nullptr);
@@ -30,7 +31,8 @@ TEST_F(PlotWindowTest, HeaderWithoutCaptionsScalesBothCornersOfEachAxis) {
     EXPECT_EQ(plot_window.flip_sum, 1.0);
 }
 
-TEST_F(PlotWindowTest, SensesOfTheFourCornerOrders) {
+TEST_F(PlotWindowTest, SensesOfTheFourCornerOrders)
+{
     struct Case {
         double x1, y1, x2, y2;
         int x_sense, y_sense, y_down;
@@ -51,7 +53,8 @@ TEST_F(PlotWindowTest, SensesOfTheFourCornerOrders) {
     }
 }
 
-TEST_F(PlotWindowTest, FallingXKeepsTheHeaderOrder) {
+TEST_F(PlotWindowTest, FallingXKeepsTheHeaderOrder)
+{
     Plot_Capture out;
     Plot_Begin_Window(out.stream, 3.0, 0.0, 1.0, 2.0, 2.0, 1.0, 0.0, nullptr);
     EXPECT_NE(out.text().find("-1\n6.000000 2.000000 0.000000 2.000000\n"), std::string::npos);
@@ -59,14 +62,16 @@ TEST_F(PlotWindowTest, FallingXKeepsTheHeaderOrder) {
     EXPECT_EQ(plot_window.mirror_sign, -1.0);
 }
 
-TEST_F(PlotWindowTest, RotationBelowAThousandthCountsAsNone) {
+TEST_F(PlotWindowTest, RotationBelowAThousandthCountsAsNone)
+{
     Plot_Capture out;
     Plot_Begin_Window(out.stream, 0.0, 0.0, 2.0, 1.0, 1.0, 1.0, 0.0004, nullptr);
     EXPECT_NE(out.text().find("0.000000 2.000000 0.000000 1.000000\n"), std::string::npos);
     EXPECT_EQ(plot_window.rotation, 0.0004);
 }
 
-TEST_F(PlotWindowTest, QuarterTurnTakesTheExtentOfTheTurnedCorners) {
+TEST_F(PlotWindowTest, QuarterTurnTakesTheExtentOfTheTurnedCorners)
+{
     Plot_Capture out;
     // Turned by -90 degrees: (x, y) -> (y, -x); corners give x 0 .. 1, y -2 .. 0.
     Plot_Begin_Window(out.stream, 0.0, 0.0, 2.0, 1.0, 1.0, 1.0, pi / 2.0, nullptr);
@@ -74,7 +79,8 @@ TEST_F(PlotWindowTest, QuarterTurnTakesTheExtentOfTheTurnedCorners) {
     EXPECT_NEAR(plot_window.flip_sum, -2.0, 1e-12);
 }
 
-TEST_F(PlotWindowTest, CaptionsWriteFlagsAndOnlyTheFilledLines) {
+TEST_F(PlotWindowTest, CaptionsWriteFlagsAndOnlyTheFilledLines)
+{
     Plot_Capture out;
     Plot_Caption_Block captions = {};
     snprintf(captions.line[1], sizeof captions.line[1], "Zeile 2");
@@ -84,7 +90,8 @@ TEST_F(PlotWindowTest, CaptionsWriteFlagsAndOnlyTheFilledLines) {
                           "0.000000 1.000000 0.000000 1.000000\n");
 }
 
-TEST_F(PlotWindowTest, WindowStartClearsStaggerAndTextAngleButNotTheBoundingBox) {
+TEST_F(PlotWindowTest, WindowStartClearsStaggerAndTextAngleButNotTheBoundingBox)
+{
     plot_window.stagger = 1;
     plot_window.text_angle = 1.0;
     Plot_Widen_Bounding_Box(3.0, 4.0);
@@ -103,7 +110,8 @@ TEST_F(PlotWindowTest, WindowStartClearsStaggerAndTextAngleButNotTheBoundingBox)
     EXPECT_EQ(ymax, -1e100);
 }
 
-TEST_F(PlotWindowTest, ElementRestoresTextAngleAndRotation) {
+TEST_F(PlotWindowTest, ElementRestoresTextAngleAndRotation)
+{
     Plot_Capture out;
     Plot_Begin_Window(out.stream, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0, 0.3, nullptr);
     out.clear();
@@ -126,7 +134,8 @@ TEST_F(PlotWindowTest, ElementRestoresTextAngleAndRotation) {
     EXPECT_EQ(plot_window.plot_doc_stream, out.stream);
 }
 
-TEST_F(PlotWindowTest, NestedElementOverwritesTheSaveSlot) {
+TEST_F(PlotWindowTest, NestedElementOverwritesTheSaveSlot)
+{
     Plot_Set_Text_Angle(0.5);
     Plot_Begin_Element();
     Plot_Set_Text_Angle(1.0);
@@ -137,7 +146,8 @@ TEST_F(PlotWindowTest, NestedElementOverwritesTheSaveSlot) {
     EXPECT_EQ(plot_window.text_angle, 1.0);
 }
 
-TEST_F(PlotWindowTest, ElementSavesDrawingSelectionsOnlyWithAnOpenFile) {
+TEST_F(PlotWindowTest, ElementSavesDrawingSelectionsOnlyWithAnOpenFile)
+{
     plot_window.pv_pen = 3;
     Plot_Begin_Element();
     plot_window.pv_pen = 9;
@@ -156,7 +166,8 @@ TEST_F(PlotWindowTest, ElementSavesDrawingSelectionsOnlyWithAnOpenFile) {
     EXPECT_EQ(file.text(), ""); // brackets do not show in the drawing file
 }
 
-TEST_F(PlotWindowTest, FillingRecordFollowsTheFillingSwitch) {
+TEST_F(PlotWindowTest, FillingRecordFollowsTheFillingSwitch)
+{
     Plot_Capture out;
     plot_window.plot_doc_stream = out.stream;
     Plot_Set_Filling(5);
@@ -165,16 +176,14 @@ TEST_F(PlotWindowTest, FillingRecordFollowsTheFillingSwitch) {
     EXPECT_EQ(out.text(), " 20  5\n 20  0\n");
 }
 
-TEST_F(PlotWindowTest, TextAngleTakesTheMirrorSignAndWholeTurnsOff) {
+TEST_F(PlotWindowTest, TextAngleTakesTheMirrorSignAndWholeTurnsOff)
+{
     struct Case {
         double mirror, set, stored;
     };
     const Case cases[] = {
-        {1.0, 7.0, 7.0 - 2.0 * pi},
-        {1.0, -1.0, -1.0},
-        {1.0, 2.0 * pi, 2.0 * pi},
-        {1.0, 20.0, 20.0 - 6.0 * pi},
-        {-1.0, 1.0, -1.0},
+        {1.0, 7.0, 7.0 - 2.0 * pi},   {1.0, -1.0, -1.0}, {1.0, 2.0 * pi, 2.0 * pi},
+        {1.0, 20.0, 20.0 - 6.0 * pi}, {-1.0, 1.0, -1.0},
     };
     for (const Case &c : cases) {
         plot_window.mirror_sign = c.mirror;
@@ -188,7 +197,8 @@ TEST_F(PlotWindowTest, TextAngleTakesTheMirrorSignAndWholeTurnsOff) {
     EXPECT_LE(Plot_Get_Text_Angle(), 2.0 * pi);
 }
 
-TEST_F(PlotWindowTest, PaperLengthsAndPaperPoints) {
+TEST_F(PlotWindowTest, PaperLengthsAndPaperPoints)
+{
     Plot_Begin_Window(nullptr, 0.0, 0.0, 1.0, 1.0, 2.0, 4.0, pi / 2.0, nullptr);
     double dx, dy;
     Plot_Paper_To_Drawing(1.0, &dx, &dy);
@@ -202,7 +212,8 @@ TEST_F(PlotWindowTest, PaperLengthsAndPaperPoints) {
     Plot_Map_To_Paper(1.0, 2.0, nullptr, &py);
 }
 
-TEST_F(PlotWindowTest, ScaleChoiceTakesTheFirstScaleThatFits) {
+TEST_F(PlotWindowTest, ScaleChoiceTakesTheFirstScaleThatFits)
+{
     // Paper 15 x 20 cm: ratio = min(15, 20) / (100 * object size).
     EXPECT_EQ(Plot_Choose_Scale(15.0, 20.0, 1.0, 1.0), 1);      // 0.15: 1/5 no, 1/10 yes
     EXPECT_EQ(Plot_Choose_Scale(15.0, 20.0, 100.0, 100.0), 15); // 0.0015 > 1/750
@@ -212,13 +223,13 @@ TEST_F(PlotWindowTest, ScaleChoiceTakesTheFirstScaleThatFits) {
     ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
     std::string shown;
     for (const std::string &l : Quorwin_Message_Log()[0].lines) shown += l;
-    EXPECT_NE(shown.find("Maßstab für Darstellung in der Druckliste zu klein!"),
-              std::string::npos);
+    EXPECT_NE(shown.find("Maßstab für Darstellung in der Druckliste zu klein!"), std::string::npos);
     EXPECT_EQ(plot_scale_tab[0], 5);
     EXPECT_EQ(plot_scale_tab[17], 1500);
 }
 
-TEST_F(PlotWindowTest, FormatLevelStartsAt338) {
+TEST_F(PlotWindowTest, FormatLevelStartsAt338)
+{
     EXPECT_EQ(Oli_Get_Format_Level(), 338);
     Oli_Set_Format_Level(334);
     EXPECT_EQ(Oli_Get_Format_Level(), 334);
@@ -228,9 +239,10 @@ TEST_F(PlotWindowTest, FormatLevelStartsAt338) {
 // Colours.
 
 class PlotColourTest : public PlotWindowTest {
-  protected:
+protected:
     Plot_Capture out;
-    void SetUp() override {
+    void SetUp() override
+    {
         PlotWindowTest::SetUp();
         plot_window.plot_doc_stream = out.stream;
         Plot_Set_Color_Lightness(0.0);
@@ -239,7 +251,8 @@ class PlotColourTest : public PlotWindowTest {
     }
 };
 
-TEST_F(PlotColourTest, DrawingColourIsWrittenOnlyInExtendedMode) {
+TEST_F(PlotColourTest, DrawingColourIsWrittenOnlyInExtendedMode)
+{
     Plot_Set_Color_RGB(255, 0, 0);
     Plot_Set_Extended_Mode(0);
     Plot_Set_Color_RGB(0, 0, 255);
@@ -250,7 +263,8 @@ TEST_F(PlotColourTest, DrawingColourIsWrittenOnlyInExtendedMode) {
     EXPECT_EQ(out.text(), "50 255 0 0\n50 0 0 255\n");
 }
 
-TEST_F(PlotColourTest, LightnessScalesTheHslLightness) {
+TEST_F(PlotColourTest, LightnessScalesTheHslLightness)
+{
     // Grey 100: L = 100/255 = 0.392, no saturation; +50 % gives 0.588 = 150/255.
     Plot_Set_Color_RGB(100, 100, 100);
     out.clear();
@@ -259,7 +273,8 @@ TEST_F(PlotColourTest, LightnessScalesTheHslLightness) {
     Plot_Set_Color_Lightness(0.0);
 }
 
-TEST_F(PlotColourTest, LightnessAdjustmentCases) {
+TEST_F(PlotColourTest, LightnessAdjustmentCases)
+{
     struct Case {
         int r, g, b;
         double percent;
@@ -285,7 +300,8 @@ TEST_F(PlotColourTest, LightnessAdjustmentCases) {
     }
 }
 
-TEST_F(PlotColourTest, LightenedColourIsNotClamped) {
+TEST_F(PlotColourTest, LightenedColourIsNotClamped)
+{
     // White at +50 %: L 1.0 -> 1.5, no saturation: 382.5 rounds to 383.
     int r = 255, g = 255, b = 255;
     Plot_Adjust_Lightness(&r, &g, &b, 50.0);
@@ -294,7 +310,8 @@ TEST_F(PlotColourTest, LightenedColourIsNotClamped) {
     EXPECT_EQ(b, 383);
 }
 
-TEST_F(PlotColourTest, SecondSlotAndPackedColours) {
+TEST_F(PlotColourTest, SecondSlotAndPackedColours)
+{
     Plot_Set_Color2_Packed(0x00030201);
     Plot_Set_Color_Packed(Plot_Pack_RGB(300, -5, 128));
     EXPECT_EQ(out.text(), "51 1 2 3\n50 255 0 128\n");
@@ -305,7 +322,8 @@ TEST_F(PlotColourTest, SecondSlotAndPackedColours) {
     EXPECT_EQ(b, 128);
 }
 
-TEST_F(PlotColourTest, SecondLightnessDrawsOnInTheSecondColour) {
+TEST_F(PlotColourTest, SecondLightnessDrawsOnInTheSecondColour)
+{
     Plot_Set_Color_RGB(10, 20, 30);
     Plot_Set_Color2_RGB(100, 100, 100);
     out.clear();
@@ -314,7 +332,8 @@ TEST_F(PlotColourTest, SecondLightnessDrawsOnInTheSecondColour) {
     EXPECT_EQ(out.text(), "50 100 100 100\n");
 }
 
-TEST_F(PlotColourTest, LineTypeTable) {
+TEST_F(PlotColourTest, LineTypeTable)
+{
     for (int kind : {0, 1, 2, 3, 4, 7}) Plot_Set_Line_Type(kind);
     EXPECT_EQ(out.text(), " 38 0   0\n"
                           " 38 2 0.1 0.1 0\n"
@@ -324,7 +343,8 @@ TEST_F(PlotColourTest, LineTypeTable) {
                           " 38 0   0\n");
 }
 
-TEST_F(PlotColourTest, StyleBlocks) {
+TEST_F(PlotColourTest, StyleBlocks)
+{
     Plot_Write_Style_Block(4, 12);
     EXPECT_EQ(out.text(), "61\n62 4\n59\n 20  12\n60\n");
     out.clear();
@@ -345,7 +365,8 @@ TEST_F(PlotColourTest, StyleBlocks) {
     EXPECT_EQ(out.text(), "61\n59\n60\n");
 }
 
-TEST_F(PlotWindowTest, NullStreamIsSilent) {
+TEST_F(PlotWindowTest, NullStreamIsSilent)
+{
     Plot_Begin_Window(nullptr, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0, 0.0, nullptr);
     Plot_Begin_Element();
     Plot_Set_Filling(3);

@@ -13,7 +13,8 @@ namespace {
 const double pi = 3.141592653589793;
 
 // The numbers of a record after its record number.
-std::vector<double> numbers_of(const std::string &line) {
+std::vector<double> numbers_of(const std::string &line)
+{
     std::vector<double> v;
     const char *p = line.c_str();
     char *end;
@@ -29,18 +30,20 @@ std::vector<double> numbers_of(const std::string &line) {
 }
 
 class PlotArrowTest : public ::testing::Test {
-  protected:
+protected:
     Plot_Capture out;
     void SetUp() override { Plot_Reset_State_For_Test(); }
     void TearDown() override { Plot_Reset_State_For_Test(); }
     void window(double x1 = 0, double y1 = 0, double x2 = 10, double y2 = 10, double sx = 1.0,
-                double sy = 1.0) {
+                double sy = 1.0)
+    {
         Plot_Begin_Window(out.stream, x1, y1, x2, y2, sx, sy, 0.0, nullptr);
         out.clear();
     }
 };
 
-TEST_F(PlotArrowTest, AxisCrossRecordsAndLabels) {
+TEST_F(PlotArrowTest, AxisCrossRecordsAndLabels)
+{
     window();
     // L = 0.5: g = 0.5, h = 0.1; the first label at (g, -1.5 h) turned by 90
     // degrees about the point lies at (0.15, 0.5), the second at (-0.5, -0.15).
@@ -54,11 +57,11 @@ TEST_F(PlotArrowTest, AxisCrossRecordsAndLabels) {
     EXPECT_EQ(lines[6], " 8 6");
     EXPECT_EQ(Plot_Count_Prefix(out.text(), " 18 3 "), 2);
     EXPECT_NE(out.text().find(" 9 0.150000 0.500000 0.150000 0.500000 210 «z»\n"), std::string::npos);
-    EXPECT_NE(out.text().find(" 9 -0.500000 -0.150000 -0.500000 -0.150000 210 «y»\n"),
-              std::string::npos);
+    EXPECT_NE(out.text().find(" 9 -0.500000 -0.150000 -0.500000 -0.150000 210 «y»\n"), std::string::npos);
 }
 
-TEST_F(PlotArrowTest, WithoutFillingsNoHeadsAndNoEndMarks) {
+TEST_F(PlotArrowTest, WithoutFillingsNoHeadsAndNoEndMarks)
+{
     window();
     Plot_Set_Fillings_On(0);
     Plot_Draw_Axis_Cross(0, 0, "z", "y", 1.0, 0.0);
@@ -71,7 +74,8 @@ TEST_F(PlotArrowTest, WithoutFillingsNoHeadsAndNoEndMarks) {
     EXPECT_NE(out.text().find(" 20  0\n"), std::string::npos);
 }
 
-TEST_F(PlotArrowTest, SectionCutLineEndsFollowTheirLabels) {
+TEST_F(PlotArrowTest, SectionCutLineEndsFollowTheirLabels)
+{
     window();
     Plot_Draw_Section_Cut_Line(0, 0, 10, 0, 0.5, nullptr, "B");
     std::string text = out.text();
@@ -92,7 +96,8 @@ TEST_F(PlotArrowTest, SectionCutLineEndsFollowTheirLabels) {
     EXPECT_EQ(Plot_Count_Prefix(out.text(), " 10 "), 0);
 }
 
-TEST_F(PlotArrowTest, SectionCutMarksPointAwayFromTheLine) {
+TEST_F(PlotArrowTest, SectionCutMarksPointAwayFromTheLine)
+{
     for (double d : {0.5, -0.5}) {
         window();
         Plot_Draw_Section_Cut_Line(0, 0, 10, 0, d, "A", nullptr);
@@ -107,7 +112,8 @@ TEST_F(PlotArrowTest, SectionCutMarksPointAwayFromTheLine) {
     }
 }
 
-TEST_F(PlotArrowTest, VerticalForceArrowKeepsItsPaperDirection) {
+TEST_F(PlotArrowTest, VerticalForceArrowKeepsItsPaperDirection)
+{
     // y runs downward: the length is negated, so the tail lies at a smaller
     // drawing y, which is higher on the paper.
     window(0, 10, 10, 0);
@@ -116,22 +122,22 @@ TEST_F(PlotArrowTest, VerticalForceArrowKeepsItsPaperDirection) {
     EXPECT_EQ(text.compare(0, 26, " 30\n 52\n 4 2\n 38 0   0\n 20"), 0);
     // c = -2, l = -0.3: shaft (5, 4.7) - (5, 3), label at (5, 3 - 0.45).
     EXPECT_NE(text.find(" 1  5.000000 4.700000 5.000000 3.000000\n"), std::string::npos);
-    EXPECT_NE(text.find(" 18 3 5.000000 5.000000 4.850000 4.700000 5.150000 4.700000 \n"),
-              std::string::npos);
+    EXPECT_NE(text.find(" 18 3 5.000000 5.000000 4.850000 4.700000 5.150000 4.700000 \n"), std::string::npos);
     EXPECT_NE(text.find(" 13 0.220000\n 8 6\n"), std::string::npos);
     EXPECT_NE(text.find(" 10 5.000000 2.550000 5.000000 2.550000 210 «F»\n"), std::string::npos);
 }
 
-TEST_F(PlotArrowTest, HorizontalForceArrowAndALabelWithAPercentSign) {
+TEST_F(PlotArrowTest, HorizontalForceArrowAndALabelWithAPercentSign)
+{
     window();
     Plot_Draw_Arrow_Horizontal(1, 1, 2, "50%");
     // l = 0.3: shaft (1.3, 1) - (3, 1); label at (3.45, 1), codes 2 and 4.
     EXPECT_NE(out.text().find(" 1  1.300000 1.000000 3.000000 1.000000\n"), std::string::npos);
-    EXPECT_NE(out.text().find(" 10 3.450000 1.000000 3.450000 1.000000 226 «50%»\n"),
-              std::string::npos);
+    EXPECT_NE(out.text().find(" 10 3.450000 1.000000 3.450000 1.000000 226 «50%»\n"), std::string::npos);
 }
 
-TEST_F(PlotArrowTest, ForceArrowKeepsTheCallersElementSlot) {
+TEST_F(PlotArrowTest, ForceArrowKeepsTheCallersElementSlot)
+{
     window();
     Plot_Set_Text_Angle(0.5);
     Plot_Begin_Element();
@@ -141,14 +147,15 @@ TEST_F(PlotArrowTest, ForceArrowKeepsTheCallersElementSlot) {
     EXPECT_EQ(plot_window.text_angle, 0.5);
 }
 
-TEST_F(PlotArrowTest, ArrowWithBaseTakesTheScaleOfItsDirection) {
+TEST_F(PlotArrowTest, ArrowWithBaseTakesTheScaleOfItsDirection)
+{
     struct Case {
         double angle, shaft_end_x, shaft_end_y; // paper
     };
     // sx = 1, sy = 2, L = 1: l = 0.2; m = 1 (x), 0.5 (y) or 0.5 (larger scale).
     const Case cases[] = {
         {0.0, 0.9, 0.0},
-        {pi / 2.0, 0.0, 0.8},                                   // (0, 0.4) times sy
+        {pi / 2.0, 0.0, 0.8}, // (0, 0.4) times sy
         {pi / 4.0, 0.4 * std::cos(pi / 4.0), 0.8 * std::sin(pi / 4.0)},
     };
     for (const Case &c : cases) {
@@ -160,7 +167,8 @@ TEST_F(PlotArrowTest, ArrowWithBaseTakesTheScaleOfItsDirection) {
     }
 }
 
-TEST_F(PlotArrowTest, ArrowStyles) {
+TEST_F(PlotArrowTest, ArrowStyles)
+{
     window();
     Plot_Draw_Arrow_At(0, 0, 0.0, 2.0, 0.5, 0.4, 0);
     EXPECT_EQ(Plot_Count_Prefix(out.text(), " 1  "), 3);
@@ -186,16 +194,17 @@ TEST_F(PlotArrowTest, ArrowStyles) {
     EXPECT_NEAR(shaft[3], 2.0, 1e-9);
 }
 
-TEST_F(PlotArrowTest, LabelledArrowChoosesCodesByDirection) {
+TEST_F(PlotArrowTest, LabelledArrowChoosesCodesByDirection)
+{
     struct Case {
         double angle;
         int anchor;
     };
     const Case cases[] = {
-        {0.0, 212},        // (4, 1)
-        {pi / 2.0, 226},   // (2, 4)
-        {pi, 209},         // (4, 3)
-        {-pi / 2.0, 202},  // treated as 3 pi / 2: (0, 4)
+        {0.0, 212},       // (4, 1)
+        {pi / 2.0, 226},  // (2, 4)
+        {pi, 209},        // (4, 3)
+        {-pi / 2.0, 202}, // treated as 3 pi / 2: (0, 4)
         {7.0 / 4.0 * pi + 0.1, 212},
     };
     for (const Case &c : cases) {
@@ -209,7 +218,8 @@ TEST_F(PlotArrowTest, LabelledArrowChoosesCodesByDirection) {
     }
 }
 
-TEST_F(PlotArrowTest, ArcArrowIsArcAndHeadInOneElement) {
+TEST_F(PlotArrowTest, ArcArrowIsArcAndHeadInOneElement)
+{
     window();
     Plot_Draw_Arc_Arrow(0, 0, 1.0, 0.0, pi / 2.0, 0.2, 0.1, 2, 0.25, "%s", "M");
     std::string text = out.text();
@@ -219,7 +229,8 @@ TEST_F(PlotArrowTest, ArcArrowIsArcAndHeadInOneElement) {
     EXPECT_NE(text.find("«M»"), std::string::npos);
 }
 
-TEST_F(PlotArrowTest, DoubleArrowLeavesAGapForASingleText) {
+TEST_F(PlotArrowTest, DoubleArrowLeavesAGapForASingleText)
+{
     window();
     // smax 1: heads d = 0.35; text 1 empty: gap g = 2 * 0.25 / 4 = 0.125.
     Plot_Draw_Double_Arrow_Texts(0, 0, 10, 0, "", "ab");
@@ -227,12 +238,12 @@ TEST_F(PlotArrowTest, DoubleArrowLeavesAGapForASingleText) {
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], " 1  0.000000 0.000000 4.875000 0.000000");
     EXPECT_EQ(lines[1], " 1  5.125000 0.000000 10.000000 0.000000");
-    EXPECT_NE(out.text().find(" 10 5.000000 0.000000 5.000000 0.000000 210 «ab»\n"),
-              std::string::npos);
+    EXPECT_NE(out.text().find(" 10 5.000000 0.000000 5.000000 0.000000 210 «ab»\n"), std::string::npos);
     EXPECT_NE(out.text().find(" 6 0.017000\n"), std::string::npos);
 }
 
-TEST_F(PlotArrowTest, HatchedBaseAndMarks) {
+TEST_F(PlotArrowTest, HatchedBaseAndMarks)
+{
     window();
     Plot_Draw_Hatched_Base(0, 0, 0.0, 1.0);
     std::string text = out.text();
@@ -255,7 +266,8 @@ TEST_F(PlotArrowTest, HatchedBaseAndMarks) {
     EXPECT_NE(out.text().find(" 20  5\n"), std::string::npos);
 }
 
-TEST_F(PlotArrowTest, BoldTextIsFourPlainTextsInOneFileGroup) {
+TEST_F(PlotArrowTest, BoldTextIsFourPlainTextsInOneFileGroup)
+{
     Plot_Capture file;
     window();
     dizavoru_file = file.stream;

@@ -14,18 +14,21 @@ struct Plot_Capture {
     size_t size = 0;
     FILE *stream;
     Plot_Capture() { stream = open_memstream(&buffer, &size); }
-    ~Plot_Capture() {
+    ~Plot_Capture()
+    {
         fclose(stream);
         free(buffer);
     }
     Plot_Capture(const Plot_Capture &) = delete;
     Plot_Capture &operator=(const Plot_Capture &) = delete;
-    std::string text() {
+    std::string text()
+    {
         fflush(stream);
         return std::string(buffer, size);
     }
     // Forgets what was written so far.
-    void clear() {
+    void clear()
+    {
         fflush(stream);
         rewind(stream);
         fflush(stream);
@@ -35,7 +38,8 @@ struct Plot_Capture {
 };
 
 // The plot state as at program start, and no open drawing file.
-inline void Plot_Reset_State_For_Test() {
+inline void Plot_Reset_State_For_Test()
+{
     Plot_Window_State fresh = {};
     fresh.mirror_sign = 1.0;
     fresh.bbox_xmin = fresh.bbox_ymin = 1e100;
@@ -49,7 +53,8 @@ inline void Plot_Reset_State_For_Test() {
 }
 
 // The lines of a text (without their line feeds).
-inline std::vector<std::string> Plot_Lines(const std::string &text) {
+inline std::vector<std::string> Plot_Lines(const std::string &text)
+{
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
@@ -62,7 +67,8 @@ inline std::vector<std::string> Plot_Lines(const std::string &text) {
 }
 
 // The lines of a text that begin with prefix.
-inline std::vector<std::string> Plot_Lines_With_Prefix(const std::string &text, const std::string &prefix) {
+inline std::vector<std::string> Plot_Lines_With_Prefix(const std::string &text, const std::string &prefix)
+{
     std::vector<std::string> found;
     for (const std::string &l : Plot_Lines(text))
         if (l.compare(0, prefix.size(), prefix) == 0) found.push_back(l);
@@ -70,6 +76,7 @@ inline std::vector<std::string> Plot_Lines_With_Prefix(const std::string &text, 
 }
 
 // How many lines of a text begin with prefix.
-inline int Plot_Count_Prefix(const std::string &text, const std::string &prefix) {
+inline int Plot_Count_Prefix(const std::string &text, const std::string &prefix)
+{
     return static_cast<int>(Plot_Lines_With_Prefix(text, prefix).size());
 }

@@ -12,7 +12,8 @@ const double pi = 3.141592653589793;
 
 // The text between the guillemets of the first record that begins with prefix,
 // or "(none)".
-std::string text_of(const std::string &out, const std::string &prefix) {
+std::string text_of(const std::string &out, const std::string &prefix)
+{
     for (const std::string &l : Plot_Lines(out)) {
         if (l.compare(0, prefix.size(), prefix) != 0) continue;
         size_t open = l.find("«"), close = l.rfind("»");
@@ -22,26 +23,29 @@ std::string text_of(const std::string &out, const std::string &prefix) {
     return "(none)";
 }
 
-std::string line_starting(const std::string &out, const std::string &prefix) {
+std::string line_starting(const std::string &out, const std::string &prefix)
+{
     for (const std::string &l : Plot_Lines(out))
         if (l.compare(0, prefix.size(), prefix) == 0) return l;
     return "(none)";
 }
 
 class PlotDimensionTest : public ::testing::Test {
-  protected:
+protected:
     Plot_Capture out;
     void SetUp() override { Plot_Reset_State_For_Test(); }
     void TearDown() override { Plot_Reset_State_For_Test(); }
     // Drawing units at 0.1 cm each (scale 1:10 for millimetres in cm).
     void window(double x1 = 0, double y1 = 0, double x2 = 100, double y2 = 100, double s = 0.1,
-                double rotation = 0.0) {
+                double rotation = 0.0)
+    {
         Plot_Begin_Window(out.stream, x1, y1, x2, y2, s, s, rotation, nullptr);
         out.clear();
     }
 };
 
-TEST_F(PlotDimensionTest, WholeRecordSequenceOfAHorizontalDimension) {
+TEST_F(PlotDimensionTest, WholeRecordSequenceOfAHorizontalDimension)
+{
     window();
     // Length 12.34 shown as 12 with the tenths digit 3 raised. h = 0.1 cm,
     // sx = sy = 0.1: the line runs on by h/sx = 1 beyond both points,
@@ -65,7 +69,8 @@ TEST_F(PlotDimensionTest, WholeRecordSequenceOfAHorizontalDimension) {
                           " 31\n 53\n");
 }
 
-TEST_F(PlotDimensionTest, TenthsRounding) {
+TEST_F(PlotDimensionTest, TenthsRounding)
+{
     struct Case {
         double length;
         const char *main, *raised;
@@ -79,13 +84,14 @@ TEST_F(PlotDimensionTest, TenthsRounding) {
     }
 }
 
-TEST_F(PlotDimensionTest, MetresInHundredthsWithAHalfRaised) {
+TEST_F(PlotDimensionTest, MetresInHundredthsWithAHalfRaised)
+{
     struct Case {
         double length;
         const char *main, *raised;
     };
     const Case cases[] = {
-        {0.125, "12", "5"}, {0.128, "13", "(none)"}, {1.235, "1.23", "5"},
+        {0.125, "12", "5"},        {0.128, "13", "(none)"}, {1.235, "1.23", "5"},
         {1.238, "1.24", "(none)"}, {2.5, "2.50", "(none)"},
     };
     for (const Case &c : cases) {
@@ -99,15 +105,16 @@ TEST_F(PlotDimensionTest, MetresInHundredthsWithAHalfRaised) {
     EXPECT_EQ(out.text(), "");
 }
 
-TEST_F(PlotDimensionTest, UnitsWithHalvesOrTenths) {
+TEST_F(PlotDimensionTest, UnitsWithHalvesOrTenths)
+{
     struct Case {
         double length, unit;
         const char *main, *raised;
     };
     const Case cases[] = {
-        {0.1234, 0.01, "12", "5"},     // 12.3 units: a half shown
+        {0.1234, 0.01, "12", "5"},       // 12.3 units: a half shown
         {1.238, 0.01, "1.24", "(none)"}, // 123.8 rounds up to 124, shown in hundreds
-        {0.1234, -0.01, "12", "3"},    // tenths mode
+        {0.1234, -0.01, "12", "3"},      // tenths mode
         {0.1200, -0.01, "12", "0"},
     };
     for (const Case &c : cases) {
@@ -122,19 +129,20 @@ TEST_F(PlotDimensionTest, UnitsWithHalvesOrTenths) {
     EXPECT_EQ(out.text(), "");
 }
 
-TEST_F(PlotDimensionTest, TooShortADimensionDrawsOnlyTheEmptyElement) {
+TEST_F(PlotDimensionTest, TooShortADimensionDrawsOnlyTheEmptyElement)
+{
     window();
     EXPECT_EQ(Plot_Draw_Dimension_With_Texts(1, 1, 1.004, 1, 0.1, "0", "", 0, 0), 0.0);
     EXPECT_EQ(out.text(), " 30\n 52\n 31\n 53\n");
 }
 
-TEST_F(PlotDimensionTest, PlacementMinusTwoPutsAWideTextBeforeTheFirstPoint) {
+TEST_F(PlotDimensionTest, PlacementMinusTwoPutsAWideTextBeforeTheFirstPoint)
+{
     window();
     // Length 1: "1" is 2 h n / smax = 2 wide, more than 1: text before P1,
     // T = (0, 1.6) - n h (1/sx, 0) = (-1, 1.6).
     Plot_Draw_Dimension(0, 0, 1, 0, 0.1, -2);
-    EXPECT_EQ(line_starting(out.text(), " 10 "),
-              " 10 -0.100000 0.160000 -0.100000 0.160000 210 «1»");
+    EXPECT_EQ(line_starting(out.text(), " 10 "), " 10 -0.100000 0.160000 -0.100000 0.160000 210 «1»");
     window();
     // Length 50: "50" is 4 wide: centred, never staggered.
     EXPECT_EQ(Plot_Draw_Dimension(0, 0, 50, 0, 0.1, -2), 0.0);
@@ -144,7 +152,8 @@ TEST_F(PlotDimensionTest, PlacementMinusTwoPutsAWideTextBeforeTheFirstPoint) {
     EXPECT_EQ(line_starting(out.text(), " 10 "), " 10 0.200000 0.160000 0.200000 0.160000 210 «1»");
 }
 
-TEST_F(PlotDimensionTest, ShortDimensionsStaggerTheirTexts) {
+TEST_F(PlotDimensionTest, ShortDimensionsStaggerTheirTexts)
+{
     window();
     // Length 1 with placement 0: text wider than the line. K = 2 h f / sy.
     EXPECT_EQ(Plot_Draw_Dimension(0, 0, 1, 0, 0.1, 0), 2.0);
@@ -158,7 +167,8 @@ TEST_F(PlotDimensionTest, ShortDimensionsStaggerTheirTexts) {
     EXPECT_EQ(Plot_Draw_Dimension(0, 0, 1, 0, 0.1, 0), 2.0);
 }
 
-TEST_F(PlotDimensionTest, EndFlagsDropWitnessAndMarkOrTurnMarksIntoDots) {
+TEST_F(PlotDimensionTest, EndFlagsDropWitnessAndMarkOrTurnMarksIntoDots)
+{
     window();
     Plot_Set_Dimension_End_Flags(1);
     Plot_Draw_Dimension(0, 0, 12.34, 0, 0.1, 0);
@@ -178,14 +188,16 @@ TEST_F(PlotDimensionTest, EndFlagsDropWitnessAndMarkOrTurnMarksIntoDots) {
     EXPECT_LE(Plot_Count_Prefix(text, " 1  "), 3 + 2 * 33);
 }
 
-TEST_F(PlotDimensionTest, DownwardWindowTurnsTicksAndText) {
+TEST_F(PlotDimensionTest, DownwardWindowTurnsTicksAndText)
+{
     window(0, 100, 100, 0); // y runs downward, mirror_sign -1
     Plot_Draw_Dimension(0, 0, 12.34, 0, 0.1, 0);
     EXPECT_NE(out.text().find(" 1  -0.060000 0.060000 0.060000 -0.060000\n"), std::string::npos);
     EXPECT_EQ(line_starting(out.text(), " 14 "), " 14 -180.000000 0");
 }
 
-TEST_F(PlotDimensionTest, WindowRotationIsAppliedOnceAndRestored) {
+TEST_F(PlotDimensionTest, WindowRotationIsAppliedOnceAndRestored)
+{
     window(0, 0, 100, 100, 0.1, pi / 2.0);
     Plot_Set_Text_Angle(0.3);
     // (0, 0)-(0, 12.34) turned by -90 degrees lies along +x.
@@ -201,21 +213,22 @@ TEST_F(PlotDimensionTest, WindowRotationIsAppliedOnceAndRestored) {
     EXPECT_EQ(plot_window.text_angle, 0.3);
 }
 
-TEST_F(PlotDimensionTest, OffsetMovesTheLineToTheLeft) {
+TEST_F(PlotDimensionTest, OffsetMovesTheLineToTheLeft)
+{
     window();
     Plot_Draw_Dimension_Offset(0, 0, 10, 0, 2, 0.1, 0);
     EXPECT_EQ(line_starting(out.text(), " 1  "), " 1  -0.100000 0.200000 1.100000 0.200000");
     EXPECT_EQ(text_of(out.text(), " 10 "), "10");
 }
 
-TEST_F(PlotDimensionTest, DrawingFileGetsPenOneLineTypeZeroAndFontTwo) {
+TEST_F(PlotDimensionTest, DrawingFileGetsPenOneLineTypeZeroAndFontTwo)
+{
     Plot_Capture file;
     window();
     dizavoru_file = file.stream;
     plot_window.pv_pen = 5, plot_window.pv_line_type = 2, plot_window.pv_font = 0;
     Plot_Draw_Dimension(0, 0, 12.34, 0, 0.1, 0);
-    EXPECT_NE(file.text().find("-line @1 ( @1 -1.000000 0.000000 ) #2 1 0 1 0.0\n"),
-              std::string::npos);
+    EXPECT_NE(file.text().find("-line @1 ( @1 -1.000000 0.000000 ) #2 1 0 1 0.0\n"), std::string::npos);
     EXPECT_NE(file.text().find("-text / 1 3 2 2 1 5 6.170000 1.600000 0.000000 1.2 0. 0.\n    «12»\n"),
               std::string::npos);
     // The element's end gives the selections back.

@@ -14,7 +14,8 @@ namespace {
 const double pi = 3.141592653589793;
 
 // The numbers of one record line after its record number.
-std::vector<double> numbers_of(const std::string &line) {
+std::vector<double> numbers_of(const std::string &line)
+{
     std::istringstream in(line);
     std::vector<double> values;
     int record;
@@ -25,26 +26,29 @@ std::vector<double> numbers_of(const std::string &line) {
 }
 
 class PlotShapeTest : public ::testing::Test {
-  protected:
+protected:
     Plot_Capture out;
     Plot_Capture file;
     void SetUp() override { Plot_Reset_State_For_Test(); }
     void TearDown() override { Plot_Reset_State_For_Test(); }
     // A window from (0, 0) to (10, 10) (or as given) at the scales, header dropped.
     void window(double sx, double sy, double x1 = 0, double y1 = 0, double x2 = 10, double y2 = 10,
-                double rotation = 0.0) {
+                double rotation = 0.0)
+    {
         Plot_Begin_Window(out.stream, x1, y1, x2, y2, sx, sy, rotation, nullptr);
         out.clear();
     }
     // A drawing file is open, numbering from 1, pen 0, filling 0.
-    void open_file() {
+    void open_file()
+    {
         dizavoru_file = file.stream;
         plot_window.pv_next_point = plot_window.pv_next_entity = 1;
         plot_window.pv_pen = plot_window.pv_filling = plot_window.pv_line_type = 0;
     }
 };
 
-TEST_F(PlotShapeTest, LineIsTurnedScaledAndMirroredIntoTheFile) {
+TEST_F(PlotShapeTest, LineIsTurnedScaledAndMirroredIntoTheFile)
+{
     window(2.0, 3.0);
     open_file();
     Plot_Draw_Line(1.0, 1.0, 2.0, 1.0);
@@ -55,7 +59,8 @@ TEST_F(PlotShapeTest, LineIsTurnedScaledAndMirroredIntoTheFile) {
     EXPECT_EQ(plot_window.pv_next_point, 3);
 }
 
-TEST_F(PlotShapeTest, LineInATurnedWindowKeepsTheCallersBoundingBox) {
+TEST_F(PlotShapeTest, LineInATurnedWindowKeepsTheCallersBoundingBox)
+{
     window(1.0, 1.0, 0, 0, 10, 10, pi / 2.0);
     Plot_Reset_Bounding_Box();
     // Turned by -90 degrees: (1, 0) -> (0, -1), (2, 0) -> (0, -2).
@@ -69,7 +74,8 @@ TEST_F(PlotShapeTest, LineInATurnedWindowKeepsTheCallersBoundingBox) {
     EXPECT_EQ(ymax, 0.0);
 }
 
-TEST_F(PlotShapeTest, DrawingFileMirrorsYInADownwardWindow) {
+TEST_F(PlotShapeTest, DrawingFileMirrorsYInADownwardWindow)
+{
     window(1.0, 1.0, 0, 10, 10, 0); // y runs downward: flip_sum 10
     open_file();
     Plot_Draw_Line(1.0, 1.0, 2.0, 3.0);
@@ -77,7 +83,8 @@ TEST_F(PlotShapeTest, DrawingFileMirrorsYInADownwardWindow) {
                            "-point @2 2.000000 7.000000\n");
 }
 
-TEST_F(PlotShapeTest, PolylineClosesForPositiveCountsOnly) {
+TEST_F(PlotShapeTest, PolylineClosesForPositiveCountsOnly)
+{
     window(1.0, 1.0);
     const double xs[3] = {0, 1, 2}, ys[3] = {0, 1, 0};
     Plot_Draw_Polyline(3, xs, ys);
@@ -92,7 +99,8 @@ TEST_F(PlotShapeTest, PolylineClosesForPositiveCountsOnly) {
     EXPECT_EQ(out.text(), "");
 }
 
-TEST_F(PlotShapeTest, RectangleIsFourLines) {
+TEST_F(PlotShapeTest, RectangleIsFourLines)
+{
     window(1.0, 1.0);
     Plot_Draw_Rectangle(1, 2, 3, 4);
     EXPECT_EQ(out.text(), " 1  1.000000 2.000000 1.000000 4.000000\n"
@@ -101,7 +109,8 @@ TEST_F(PlotShapeTest, RectangleIsFourLines) {
                           " 1  3.000000 2.000000 1.000000 2.000000\n");
 }
 
-TEST_F(PlotShapeTest, BoxCornersFollowTheWindowSenses) {
+TEST_F(PlotShapeTest, BoxCornersFollowTheWindowSenses)
+{
     struct Case {
         double x1, y1, x2, y2; // window
         const char *record;
@@ -120,7 +129,8 @@ TEST_F(PlotShapeTest, BoxCornersFollowTheWindowSenses) {
     }
 }
 
-TEST_F(PlotShapeTest, FilledBoxIsAnAreaWithAClosingEdgeOfFourDecimals) {
+TEST_F(PlotShapeTest, FilledBoxIsAnAreaWithAClosingEdgeOfFourDecimals)
+{
     window(1.0, 1.0);
     open_file();
     Plot_Select_Filling(3);
@@ -134,7 +144,8 @@ TEST_F(PlotShapeTest, FilledBoxIsAnAreaWithAClosingEdgeOfFourDecimals) {
     EXPECT_EQ(plot_window.pv_next_point, 5);
 }
 
-TEST_F(PlotShapeTest, PolygonRecordAndArea) {
+TEST_F(PlotShapeTest, PolygonRecordAndArea)
+{
     window(2.0, 1.0);
     open_file();
     Plot_Select_Pen(4);
@@ -148,7 +159,8 @@ TEST_F(PlotShapeTest, PolygonRecordAndArea) {
                            " 0 ( @3 ( @3 0.000000 1.000000 ) #1 4 0 1 0.0 )\n");
 }
 
-TEST_F(PlotShapeTest, NoFillingMeansNoArea) {
+TEST_F(PlotShapeTest, NoFillingMeansNoArea)
+{
     window(1.0, 1.0);
     open_file();
     Plot_Select_Filling(-1);
@@ -160,7 +172,8 @@ TEST_F(PlotShapeTest, NoFillingMeansNoArea) {
     EXPECT_EQ(file.text(), "");
 }
 
-TEST_F(PlotShapeTest, FillingSwitchStopsPolygonsButNotTriangles) {
+TEST_F(PlotShapeTest, FillingSwitchStopsPolygonsButNotTriangles)
+{
     window(1.0, 1.0);
     const double xs[3] = {0, 1, 0}, ys[3] = {0, 0, 1};
     Plot_Set_Fillings_On(0);
@@ -170,7 +183,8 @@ TEST_F(PlotShapeTest, FillingSwitchStopsPolygonsButNotTriangles) {
     EXPECT_EQ(out.text(), " 18 3 0.000000 0.000000 1.000000 0.000000 0.000000 1.000000 \n");
 }
 
-TEST_F(PlotShapeTest, PolygonWidensTheBoxByItsExtremes) {
+TEST_F(PlotShapeTest, PolygonWidensTheBoxByItsExtremes)
+{
     window(1.0, 1.0);
     Plot_Reset_Bounding_Box();
     const double xs[3] = {5, 2, 9}, ys[3] = {1, 7, 3};
@@ -187,7 +201,8 @@ TEST_F(PlotShapeTest, PolygonWidensTheBoxByItsExtremes) {
     EXPECT_EQ(xmin, 1e100);
 }
 
-TEST_F(PlotShapeTest, BoxWithHoleWritesTheHoleOnlyWhenStrictlyInside) {
+TEST_F(PlotShapeTest, BoxWithHoleWritesTheHoleOnlyWhenStrictlyInside)
+{
     window(1.0, 1.0);
     open_file();
     Plot_Draw_Box_With_Hole(0, 0, 10, 10, 5, 5, 2, 2);
@@ -195,10 +210,8 @@ TEST_F(PlotShapeTest, BoxWithHoleWritesTheHoleOnlyWhenStrictlyInside) {
                           " 20  0\n"
                           " 24  2.000000 5.000000 5.000000 2.000000\n");
     EXPECT_EQ(file.text().compare(0, 15, "-area / 1 0\n 4 "), 0);
-    EXPECT_NE(file.text().find(" 4 0 ( @5 ( @5 2.000000 2.000000 ) #6 0 0 0 0.0 )\n"),
-              std::string::npos);
-    EXPECT_NE(file.text().find(" 0 ( @8 ( @8 5.000000 2.000000 ) #5 0 0 0 0.0 )\n"),
-              std::string::npos);
+    EXPECT_NE(file.text().find(" 4 0 ( @5 ( @5 2.000000 2.000000 ) #6 0 0 0 0.0 )\n"), std::string::npos);
+    EXPECT_NE(file.text().find(" 0 ( @8 ( @8 5.000000 2.000000 ) #5 0 0 0 0.0 )\n"), std::string::npos);
 
     out.clear();
     file.clear();
@@ -207,18 +220,19 @@ TEST_F(PlotShapeTest, BoxWithHoleWritesTheHoleOnlyWhenStrictlyInside) {
     EXPECT_EQ(file.text().compare(0, 12, "-area / 0 0\n"), 0);
 }
 
-TEST_F(PlotShapeTest, ThickLineIsABandAroundTheSegment) {
+TEST_F(PlotShapeTest, ThickLineIsABandAroundTheSegment)
+{
     window(1.0, 1.0);
     Plot_Draw_Thick_Line(0, 0, 4, 0, 2.0, 1);
-    EXPECT_EQ(out.text(),
-              " 18 4 0.000000 -1.000000 4.000000 -1.000000 4.000000 1.000000 0.000000 1.000000 \n"
-              " 1  0.000000 -1.000000 4.000000 -1.000000\n"
-              " 1  4.000000 -1.000000 4.000000 1.000000\n"
-              " 1  4.000000 1.000000 0.000000 1.000000\n"
-              " 1  0.000000 -1.000000 0.000000 1.000000\n");
+    EXPECT_EQ(out.text(), " 18 4 0.000000 -1.000000 4.000000 -1.000000 4.000000 1.000000 0.000000 1.000000 \n"
+                          " 1  0.000000 -1.000000 4.000000 -1.000000\n"
+                          " 1  4.000000 -1.000000 4.000000 1.000000\n"
+                          " 1  4.000000 1.000000 0.000000 1.000000\n"
+                          " 1  0.000000 -1.000000 0.000000 1.000000\n");
 }
 
-TEST_F(PlotShapeTest, AreaWithHolesWritesOutlineGapsAndCircles) {
+TEST_F(PlotShapeTest, AreaWithHolesWritesOutlineGapsAndCircles)
+{
     window(1.0, 1.0);
     open_file();
     const double xs[4] = {0, 10, 10, 0}, ys[4] = {0, 0, 10, 10};
@@ -236,14 +250,14 @@ TEST_F(PlotShapeTest, AreaWithHolesWritesOutlineGapsAndCircles) {
     EXPECT_NEAR(circle[1], 6.0, 1e-6);
     EXPECT_NEAR(circle[2], 5.0, 1e-6);
     EXPECT_EQ(file.text().compare(0, 14, "-area / 2 0\n 4"), 0);
-    EXPECT_NE(file.text().find(" 3 0 ( @5 ( @5 1.000000 1.000000 ) #6 0 0 0 0.0 )\n"),
-              std::string::npos);
+    EXPECT_NE(file.text().find(" 3 0 ( @5 ( @5 1.000000 1.000000 ) #6 0 0 0 0.0 )\n"), std::string::npos);
     EXPECT_NE(file.text().find(" 2 0 ( @8 ( @8 5.000000 6.000000 ) #9 0 0 0 1.000000 )\n"
                                " 0 ( @9 ( @9 5.000000 4.000000 ) #8 0 0 0 1.000000 )\n"),
               std::string::npos);
 }
 
-TEST_F(PlotShapeTest, PointComparatorsSortLikeQsortExpects) {
+TEST_F(PlotShapeTest, PointComparatorsSortLikeQsortExpects)
+{
     double points[3][2] = {{2, 5}, {1, 9}, {3, 1}};
     qsort(points, 3, sizeof points[0], Plot_Compare_X_Ascending);
     EXPECT_EQ(points[0][0], 1);
@@ -257,7 +271,8 @@ TEST_F(PlotShapeTest, PointComparatorsSortLikeQsortExpects) {
     EXPECT_EQ(Plot_Compare_X_Ascending(points[0], points[0]), 0);
 }
 
-TEST_F(PlotShapeTest, FillingLegendHasElevenRowsOfSixCells) {
+TEST_F(PlotShapeTest, FillingLegendHasElevenRowsOfSixCells)
+{
     Plot_Write_Filling_Legend(out.stream);
     std::string text = out.text();
     EXPECT_NE(text.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 26.000000 0.000000\n"),
@@ -275,13 +290,15 @@ TEST_F(PlotShapeTest, FillingLegendHasElevenRowsOfSixCells) {
 // Circular shapes.
 
 // End points of the line records as pairs (x1, y1, x2, y2).
-std::vector<std::vector<double>> line_records(const std::string &text) {
+std::vector<std::vector<double>> line_records(const std::string &text)
+{
     std::vector<std::vector<double>> lines;
     for (const std::string &l : Plot_Lines_With_Prefix(text, " 1  ")) lines.push_back(numbers_of(l));
     return lines;
 }
 
-TEST_F(PlotShapeTest, ShortArcStepsAlongTheFineGrid) {
+TEST_F(PlotShapeTest, ShortArcStepsAlongTheFineGrid)
+{
     window(1.0, 1.0);
     Plot_Draw_Arc(0, 0, 2, 10, 85);
     auto lines = line_records(out.text());
@@ -298,7 +315,8 @@ TEST_F(PlotShapeTest, ShortArcStepsAlongTheFineGrid) {
     EXPECT_NEAR(lines[15][3], std::sin(95 * d), 1e-6);
 }
 
-TEST_F(PlotShapeTest, FullCircleJoinsTheCoarseGridBackToTheStart) {
+TEST_F(PlotShapeTest, FullCircleJoinsTheCoarseGridBackToTheStart)
+{
     window(1.0, 1.0);
     open_file();
     Plot_Draw_Arc(0, 0, 2, 0, 360);
@@ -316,7 +334,8 @@ TEST_F(PlotShapeTest, FullCircleJoinsTheCoarseGridBackToTheStart) {
     EXPECT_EQ(f.substr(f.size() - 12), "-closegroup\n");
 }
 
-TEST_F(PlotShapeTest, NegativeStartIsRaisedByAWholeTurn) {
+TEST_F(PlotShapeTest, NegativeStartIsRaisedByAWholeTurn)
+{
     window(1.0, 1.0);
     Plot_Draw_Arc(0, 0, 2, -90, 90); // 270 .. 360 degrees
     auto lines = line_records(out.text());
@@ -327,7 +346,8 @@ TEST_F(PlotShapeTest, NegativeStartIsRaisedByAWholeTurn) {
     EXPECT_NEAR(lines.back()[3], 0.0, 1e-6);
 }
 
-TEST_F(PlotShapeTest, SectorStopsAtItsEndAngle) {
+TEST_F(PlotShapeTest, SectorStopsAtItsEndAngle)
+{
     window(1.0, 1.0);
     open_file();
     Plot_Fill_Sector(0, 0, 2, 0, 100);
@@ -347,7 +367,8 @@ TEST_F(PlotShapeTest, SectorStopsAtItsEndAngle) {
     EXPECT_EQ(file.text(), "-opengroup\n-closegroup\n");
 }
 
-TEST_F(PlotShapeTest, CircleIsA32GonAndTwoHalfCircleEdges) {
+TEST_F(PlotShapeTest, CircleIsA32GonAndTwoHalfCircleEdges)
+{
     window(2.0, 1.0);
     open_file();
     Plot_Select_Filling(0);
@@ -368,7 +389,8 @@ TEST_F(PlotShapeTest, CircleIsA32GonAndTwoHalfCircleEdges) {
     EXPECT_EQ(file.text(), "");
 }
 
-TEST_F(PlotShapeTest, CircleWidensTheBoxByItsDiameter) {
+TEST_F(PlotShapeTest, CircleWidensTheBoxByItsDiameter)
+{
     window(1.0, 1.0);
     Plot_Reset_Bounding_Box();
     Plot_Fill_Circle(3, 4, 2);
@@ -380,7 +402,8 @@ TEST_F(PlotShapeTest, CircleWidensTheBoxByItsDiameter) {
     EXPECT_EQ(ymax, 6.0);
 }
 
-TEST_F(PlotShapeTest, RoundShapesMeasureTheRadiusWithTheXScale) {
+TEST_F(PlotShapeTest, RoundShapesMeasureTheRadiusWithTheXScale)
+{
     window(1.0, 2.0);
     Plot_Fill_Circle_Round(0, 1, 2);
     std::vector<double> v = numbers_of(Plot_Lines(out.text())[0]);
@@ -394,7 +417,8 @@ TEST_F(PlotShapeTest, RoundShapesMeasureTheRadiusWithTheXScale) {
     EXPECT_EQ(file.text(), "-opengroup\n-closegroup\n");
 }
 
-TEST_F(PlotShapeTest, RingRepeatsTheFirstPointOfEachCircle) {
+TEST_F(PlotShapeTest, RingRepeatsTheFirstPointOfEachCircle)
+{
     window(1.0, 1.0);
     open_file();
     Plot_Fill_Ring(0, 0, 4, 2);
@@ -414,7 +438,8 @@ TEST_F(PlotShapeTest, RingRepeatsTheFirstPointOfEachCircle) {
                            "-closegroup\n");
 }
 
-TEST_F(PlotShapeTest, FilledSlots) {
+TEST_F(PlotShapeTest, FilledSlots)
+{
     window(1.0, 1.0);
     Plot_Fill_Slot(0, 0, 4, 2);
     std::vector<double> v = numbers_of(Plot_Lines(out.text())[0]);
@@ -437,7 +462,8 @@ TEST_F(PlotShapeTest, FilledSlots) {
     EXPECT_NEAR(v[68], 3.0, 1e-6);
 }
 
-TEST_F(PlotShapeTest, SlotOutlinesAreLinesAndChords) {
+TEST_F(PlotShapeTest, SlotOutlinesAreLinesAndChords)
+{
     window(1.0, 1.0);
     Plot_Draw_Slot(0, 0, 4, 2);
     auto lines = line_records(out.text());

@@ -11,12 +11,13 @@ namespace {
 const double pi = 3.141592653589793;
 
 class PlotTextTest : public ::testing::Test {
-  protected:
+protected:
     Plot_Capture out;
     Plot_Capture file;
     void SetUp() override { Plot_Reset_State_For_Test(); }
     void TearDown() override { Plot_Reset_State_For_Test(); }
-    void window(double x1, double y1, double x2, double y2, double sx, double sy, double rotation) {
+    void window(double x1, double y1, double x2, double y2, double sx, double sy, double rotation)
+    {
         Plot_Begin_Window(out.stream, x1, y1, x2, y2, sx, sy, rotation, nullptr);
         out.clear();
         dizavoru_file = file.stream;
@@ -24,15 +25,25 @@ class PlotTextTest : public ::testing::Test {
     }
 };
 
-TEST_F(PlotTextTest, AlignmentCodesGiveAnchorAndFileAlignment) {
+TEST_F(PlotTextTest, AlignmentCodesGiveAnchorAndFileAlignment)
+{
     struct Case {
         int vertical, horizontal, anchor, align;
     };
     const Case cases[] = {
-        {0, 3, 201, 1}, {0, 4, 202, 2}, {0, 1, 204, 3}, {4, 3, 209, 4}, {4, 4, 210, 5},
-        {4, 1, 212, 6}, {2, 3, 225, 7}, {2, 4, 226, 8}, {2, 1, 228, 9},
+        {0, 3, 201, 1},
+        {0, 4, 202, 2},
+        {0, 1, 204, 3},
+        {4, 3, 209, 4},
+        {4, 4, 210, 5},
+        {4, 1, 212, 6},
+        {2, 3, 225, 7},
+        {2, 4, 226, 8},
+        {2, 1, 228, 9},
         // Outside the table: horizontal counts as left, vertical as top; file alignment 5.
-        {1, 1, 228, 5}, {0, 7, 201, 5}, {9, 9, 225, 5},
+        {1, 1, 228, 5},
+        {0, 7, 201, 5},
+        {9, 9, 225, 5},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Plot_Text_Anchor(c.vertical, c.horizontal), c.anchor) << c.vertical << c.horizontal;
@@ -40,14 +51,16 @@ TEST_F(PlotTextTest, AlignmentCodesGiveAnchorAndFileAlignment) {
     }
 }
 
-TEST_F(PlotTextTest, PrintfWritesRecord9AndATextEntity) {
+TEST_F(PlotTextTest, PrintfWritesRecord9AndATextEntity)
+{
     window(0, 0, 10, 10, 2.0, 1.0, 0.0);
     Plot_Printf(1.0, 2.0, 4, 1, "F%d", 7);
     EXPECT_EQ(out.text(), " 9 2.000000 2.000000 2.000000 2.000000 212 «F7»\n");
     EXPECT_EQ(file.text(), "-text / 1 3 0 2 1 6 1.000000 2.000000 0.000000 1.2 0. 0.\n    «F7»\n");
 }
 
-TEST_F(PlotTextTest, PlainWritersHaveFixedPlacements) {
+TEST_F(PlotTextTest, PlainWritersHaveFixedPlacements)
+{
     window(0, 0, 10, 10, 1.0, 1.0, 0.0);
     Plot_Draw_Text_At(1, 2, "a");
     Plot_Draw_Text_Right_Aligned(1, 2, "b");
@@ -69,7 +82,8 @@ TEST_F(PlotTextTest, PlainWritersHaveFixedPlacements) {
                            "-text / 1 2 0 2 1 2 1.000000 2.000000 0. 1.2 0. 0.\n    «f»\n");
 }
 
-TEST_F(PlotTextTest, RotatedWritersTurnThePointAndCarryTheRelativeAngle) {
+TEST_F(PlotTextTest, RotatedWritersTurnThePointAndCarryTheRelativeAngle)
+{
     window(0, 0, 10, 10, 1.0, 1.0, pi / 2.0);
     Plot_Draw_Text_Centred(1, 0, "A");
     // (1, 0) turned by -90 degrees is (0, -1); record 14 has 0 - 90 degrees.
@@ -81,7 +95,8 @@ TEST_F(PlotTextTest, RotatedWritersTurnThePointAndCarryTheRelativeAngle) {
               std::string::npos);
 }
 
-TEST_F(PlotTextTest, TextAtRotatedAndPrintfRotated) {
+TEST_F(PlotTextTest, TextAtRotatedAndPrintfRotated)
+{
     window(0, 0, 10, 10, 1.0, 1.0, 0.0);
     Plot_Set_Text_Angle(pi / 2.0);
     Plot_Draw_Text_At_Rotated(1, 2, "x");
@@ -92,7 +107,8 @@ TEST_F(PlotTextTest, TextAtRotatedAndPrintfRotated) {
                            "-text / 1 2 0 2 1 7 1.000000 2.000000 90.000000 1.2 0. 0.\n    «y»\n");
 }
 
-TEST_F(PlotTextTest, DownwardWindowMirrorsEveryTextInTheFile) {
+TEST_F(PlotTextTest, DownwardWindowMirrorsEveryTextInTheFile)
+{
     window(0, 10, 10, 0, 1.0, 1.0, 0.0); // flip_sum 10
     Plot_Draw_Text_Bottom_Centred(1, 3, "u");
     Plot_Printf(1, 3, 0, 3, "v");
@@ -102,14 +118,16 @@ TEST_F(PlotTextTest, DownwardWindowMirrorsEveryTextInTheFile) {
     for (int i : {0, 2, 4}) EXPECT_NE(lines[i].find(" 1.000000 7.000000 "), std::string::npos);
 }
 
-TEST_F(PlotTextTest, FileGetsTheFormattedLengthAndTheSelectedFont) {
+TEST_F(PlotTextTest, FileGetsTheFormattedLengthAndTheSelectedFont)
+{
     window(0, 0, 10, 10, 1.0, 1.0, 0.0);
     plot_window.pv_font = 2;
     Plot_Printf(0, 0, 0, 3, "%.1f", 12.25);
     EXPECT_EQ(Plot_Lines(file.text())[0], "-text / 1 5 2 2 1 1 0.000000 0.000000 0.000000 1.2 0. 0.");
 }
 
-TEST_F(PlotTextTest, PrintfIsCutTo255Characters) {
+TEST_F(PlotTextTest, PrintfIsCutTo255Characters)
+{
     window(0, 0, 10, 10, 1.0, 1.0, 0.0);
     std::string long_text(300, 'x');
     Plot_Printf(0, 0, 0, 3, "%s", long_text.c_str());
@@ -120,7 +138,8 @@ TEST_F(PlotTextTest, PrintfIsCutTo255Characters) {
     EXPECT_NE(file.text().find("-text / 1 256 "), std::string::npos);
 }
 
-TEST_F(PlotTextTest, TextBoxHalfWidthDependsOnTheLength) {
+TEST_F(PlotTextTest, TextBoxHalfWidthDependsOnTheLength)
+{
     window(0, 0, 10, 10, 1.0, 1.0, 0.0);
     // Height 0.5 at scale 1: e = 0.8 * 0.5 = 0.4; one character: w = e.
     Plot_Draw_Text_Box(0, 0, 0.5, "A");
@@ -144,7 +163,8 @@ TEST_F(PlotTextTest, TextBoxHalfWidthDependsOnTheLength) {
     EXPECT_NE(out.text().find(" 24  -0.200000 0.200000 0.200000 -0.200000\n"), std::string::npos);
 }
 
-TEST_F(PlotTextTest, TextCircleDiameter) {
+TEST_F(PlotTextTest, TextCircleDiameter)
+{
     window(0, 0, 10, 10, 1.0, 1.0, 0.0);
     // "7": D = 1 * 0.25 * 1.52 * 1.5 = 0.57, radius 0.285.
     Plot_Draw_Text_Circle(0, 0, 0.25, 1.0, "7");

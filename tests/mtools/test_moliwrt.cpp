@@ -257,7 +257,8 @@ TEST_F(OliWriter, LevelZeroKeepsTheParagraphFormat)
 {
     Doc_Set_Para_Format(3);
     Oli_Printf_Heading(f, 0, "Vorbemerkungen");
-    EXPECT_EQ(take(), "#OLI_YPOS 1 0.114\n\n#SHOWPARA\n0x0\n4\n-1\n ╬HVorbemerkungen╬r\n#END_OF_TEXT\n0x0\n-1\n");
+    EXPECT_EQ(take(),
+              "#OLI_YPOS 1 0.114\n\n#SHOWPARA\n0x0\n4\n-1\n ╬HVorbemerkungen╬r\n#END_OF_TEXT\n0x0\n-1\n");
     EXPECT_EQ(Oli_Get_Heading_Number(1), 0);
 }
 
@@ -339,7 +340,7 @@ TEST_F(OliWriter, GraphicFormInlineAndWithoutNumbers)
 TEST_F(OliWriter, MovesAndReservesInLines)
 {
     Oli_Move_Lines(nullptr, 3);
-    Oli_Move_Lines(f, 2);          // 2 x 0.38
+    Oli_Move_Lines(f, 2); // 2 x 0.38
     Oli_Move_Cm(f, -0.5);
     Oli_Reserve_Lines(f, 3);       // 3 x 0.38
     Oli_Reserve_Small_Lines(f, 1); // 0.286
@@ -358,9 +359,9 @@ TEST_F(OliWriter, MovesAndReservesInLines)
 TEST_F(OliWriter, CharactersPerLine)
 {
     Oli_Store_Margins(nullptr, 1.7, 0);
-    EXPECT_EQ(Oli_Chars_Per_Line(4), 86);   // 96 x 15.3 / 17 = 86.4
-    EXPECT_EQ(Oli_Chars_Per_Line(99), 86);  // unknown codes count 96
-    EXPECT_EQ(Oli_Chars_Per_Line(2), 148);  // 165 x 0.9 = 148.5, half away from zero
+    EXPECT_EQ(Oli_Chars_Per_Line(4), 86);     // 96 x 15.3 / 17 = 86.4
+    EXPECT_EQ(Oli_Chars_Per_Line(99), 86);    // unknown codes count 96
+    EXPECT_EQ(Oli_Chars_Per_Line(2), 148);    // 165 x 0.9 = 148.5, half away from zero
     EXPECT_EQ(Oli_Line_Chars_Per_Line(), 95); // code 7: 106 x 0.9 = 95.4
     Oli_Store_Margins(nullptr, 0, 0);
     EXPECT_EQ(Oli_Chars_Per_Line(5), 73);
@@ -372,7 +373,8 @@ TEST_F(OliWriter, PositionSlots)
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Oli_Push_Position(f), i);
     testing::internal::CaptureStdout();
     EXPECT_EQ(Oli_Push_Position(f), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Fehler in 'moliwrt': Kein Positionierungsindex mehr frei!\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Fehler in 'moliwrt': Kein Positionierungsindex mehr frei!\n");
     std::string out = take();
     EXPECT_EQ(lines_starting(out, "#OLI_STOREYPOS").size(), 10u);
     EXPECT_NE(out.find("#OLI_STOREYPOS 9\n"), std::string::npos);
@@ -395,9 +397,9 @@ TEST_F(OliWriter, PositionSlots)
 TEST(OliMarkup, CodeInForceAtAPosition)
 {
     const char text[] = "╬bkN╬r m";
-    EXPECT_EQ(Oli_Bold_Open_At(text, 2), 1); // at kN
-    EXPECT_EQ(Oli_Bold_Open_At(text, 7), 0); // at m, after the reset
-    EXPECT_EQ(Oli_Bold_Open_At(text, 1), 0); // the code itself is not before the position
+    EXPECT_EQ(Oli_Bold_Open_At(text, 2), 1);           // at kN
+    EXPECT_EQ(Oli_Bold_Open_At(text, 7), 0);           // at m, after the reset
+    EXPECT_EQ(Oli_Bold_Open_At(text, 1), 0);           // the code itself is not before the position
     EXPECT_EQ(Oli_Subscript_Open_At("a╬\\b c", 5), 1); // no reset at all
     EXPECT_EQ(Oli_Superscript_Open_At("a╬\\b c", 5), 0);
     EXPECT_EQ(Oli_Subheading_Open_At("╬_x╬rb╬_y", 8), 1);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "mtools/moliwrt.h"
+#include "mtools/oliframe.h"
 #include "output/basepath.h"
 #include "output/olidoc.h"
-#include "mtools/oliframe.h"
 #include "output/olimark.h"
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
@@ -163,7 +163,8 @@ TEST_F(Frame, PlainOpenerAndTableFile)
     std::fprintf(table, " Zeile 1\n Zeile 2\n");
     EXPECT_EQ(Doc_Show_Error_List(table), 0);
     std::fclose(table);
-    EXPECT_EQ(Read_File(dir / "AB12_err.tab"), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile 1\n Zeile 2\n#END_OF_TEXT\n");
+    EXPECT_EQ(Read_File(dir / "AB12_err.tab"),
+              "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile 1\n Zeile 2\n#END_OF_TEXT\n");
     int colours[OLI_TABLE_COLOUR_COUNT];
     ASSERT_EQ(getOLITableColours(colours), 1);
     EXPECT_EQ(colours[0], Nearest_Color_Index(240, 240, 240));
@@ -181,15 +182,16 @@ TEST_F(Frame, Remarks)
     EXPECT_EQ(Doc_Print_Remarks(nullptr, "x"), -1);
     Doc_Print_Remarks(d.f, "Bestand");
     Doc_Printf(d.f, "weiter\n");
-    EXPECT_EQ(d.text(), open_default + " ╬HVorbemerkungen\n Bestand\n#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n weiter\n");
+    EXPECT_EQ(d.text(),
+              open_default +
+                  " ╬HVorbemerkungen\n Bestand\n#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n weiter\n");
 }
 
 TEST_F(Frame, ListItems)
 {
     Doc_Stream d;
     const char *items[] = {"a", "b", "c", "d", "100%"};
-    for (int i = 0; i < 5; i++)
-        Doc_Print_List_Item(d.f, i, 0, items[i]); // 0 per line counts as 3
+    for (int i = 0; i < 5; i++) Doc_Print_List_Item(d.f, i, 0, items[i]); // 0 per line counts as 3
     Doc_Print_List_Item(d.f, 5, 3, "");
     EXPECT_EQ(d.text(), open_default + " a;  b;  c\n d;  100%");
 }
@@ -213,15 +215,15 @@ TEST_F(Frame, TableCells)
         std::string text;
     };
     const Case cases[] = {
-        {Doc_Print_Utilisation_Cell, 0.85, 0.85, " ╬u  0.850╬r"},   // governing value underlined
+        {Doc_Print_Utilisation_Cell, 0.85, 0.85, " ╬u  0.850╬r"}, // governing value underlined
         {Doc_Print_Utilisation_Cell, 0.9, 0.85, "   0.850"},
         {Doc_Print_Utilisation_Cell, 1.2, 1.2, " " + red + "╬u  1.200╬r" + reset},
         {Doc_Print_Utilisation_Cell, 0.5, 1.0016, " " + red + "  1.002" + reset}, // above 1.001: red
         {Doc_Print_Utilisation_Cell, 0.5, 1.001, "   1.001"},
         {Doc_Print_Utilisation_Cell, 0.5, 0.0, "   ---  "},
         {Doc_Print_Utilisation_Cell, 0.5, -0.5, red + "  Fehler" + reset},
-        {Doc_Print_Utilisation_Cell, -2.0, 0.5, "   0.500"},          // no governing value
-        {Doc_Print_Result_Cell, 1.2, 1.2, " ╬u   1.20╬r"},            // never red
+        {Doc_Print_Utilisation_Cell, -2.0, 0.5, "   0.500"}, // no governing value
+        {Doc_Print_Result_Cell, 1.2, 1.2, " ╬u   1.20╬r"},   // never red
         {Doc_Print_Result_Cell, 0.0, 2.5, "    2.50"},
         {Doc_Print_Result_Cell, 0.0, 0.00005, "    --- "},
         {Doc_Print_Result_Cell, -2.0, 0.5, "    0.50"},

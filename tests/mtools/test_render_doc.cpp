@@ -7,9 +7,9 @@
 #include "mtools/moliplot.h"
 #include "mtools/moliplot_shapes.h"
 #include "mtools/moliwrt.h"
+#include "mtools/oliframe.h"
 #include "output/basepath.h"
 #include "output/olidoc.h"
-#include "mtools/oliframe.h"
 #include "output/olimark.h"
 #include "platform/kiv.h"
 #include "platform/olirender.h"
@@ -44,11 +44,9 @@ bool Valid_Utf8(const std::string &s)
     for (size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         size_t n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 9;
-        if (n == 9 || i + n >= s.size() + (n ? 0 : 1))
-            return false;
+        if (n == 9 || i + n >= s.size() + (n ? 0 : 1)) return false;
         for (size_t k = 1; k <= n; k++)
-            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2)
-                return false;
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
         i += n + 1;
     }
     return true;
@@ -97,7 +95,8 @@ void Write_Report(FILE *doc)
     Doc_Printf(doc, "Blech 1:╬tt = 10.0 mm╬tb = 120.0 mm╬tS 235\n");
     Doc_Printf(doc, "Blech 2:╬tt = 12.0 mm╬tb = 120.0 mm╬tS 355\n");
     Doc_Clear_Tabs();
-    Doc_Printf(doc, "Materialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf  (genormt)\n", 1.0, 1.25);
+    Doc_Printf(doc, "Materialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf  (genormt)\n", 1.0,
+               1.25);
     Doc_Printf(doc, "Querschnittsfläche A = %.2lf cm╬/2╬r,  W = %.2lf cm·\n", 12.0, 24.0);
     Doc_End_Paragraph(doc);
 
@@ -115,8 +114,7 @@ void Write_Report(FILE *doc)
             std::fprintf(doc, "%9.2lf ", loads[i]);
         else
             std::fprintf(doc, "     ---  ");
-        if (*names[i])
-            std::fprintf(doc, "  %s", names[i]);
+        if (*names[i]) std::fprintf(doc, "  %s", names[i]);
         std::fprintf(doc, "\n");
     }
     std::fprintf(doc, "#END_OF_TEXT\n");
@@ -201,8 +199,7 @@ TEST_F(Render_Doc, WrittenReportShowsInChromium)
     for (const std::string &s : in_order) {
         size_t p = html.find(s, at);
         EXPECT_NE(p, std::string::npos) << "missing after " << at << ": " << s;
-        if (p != std::string::npos)
-            at = p + s.size();
+        if (p != std::string::npos) at = p + s.size();
     }
     // The tab stops of the plate lines (8, 22 and 36 columns of 0.2 cm) and the step 3.
     EXPECT_NE(html.find("data-tabs=\"1.6 4.4 7.2\""), std::string::npos);
@@ -211,8 +208,7 @@ TEST_F(Render_Doc, WrittenReportShowsInChromium)
     EXPECT_EQ(html.find(U(u8"╬")), std::string::npos);
     EXPECT_TRUE(Valid_Utf8(html));
 
-    if (!fs::exists(testutil::kChromium))
-        GTEST_SKIP() << "no /usr/bin/chromium for the screenshot";
+    if (!fs::exists(testutil::kChromium)) GTEST_SKIP() << "no /usr/bin/chromium for the screenshot";
     fs::path shot = fs::path(ZV_BINARY_DIR) / "render_doc.png";
     int r = testutil::Chromium_Screenshot(page, shot, dir / "chromium-profile", 900, 1300);
     ASSERT_EQ(r, 0) << "chromium failed";
@@ -234,8 +230,7 @@ TEST_F(Render_Doc, WrittenReportShowsInChromium)
         for (int x = 0; x < w; x++) {
             uint32_t p = row[x] & 0xFFFFFF;
             int R = (p >> 16) & 255, G = (p >> 8) & 255, B = p & 255;
-            if (colours.size() < 64)
-                colours.insert(p);
+            if (colours.size() < 64) colours.insert(p);
             dark += R + G + B < 200;
             red += R > 180 && G < 80 && B < 80;
             blue += B > 200 && R < 120 && G > 100 && G < 180;

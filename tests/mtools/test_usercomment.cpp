@@ -22,8 +22,7 @@ std::string Text_Lines(const char *comment, int wrap)
     std::string lines;
     char buf[512];
     while (fgets(buf, sizeof buf, f))
-        if (buf[0] == ' ')
-            lines += buf;
+        if (buf[0] == ' ') lines += buf;
     fclose(f);
     user_comment_wrap_width = 600;
     return lines;

@@ -95,7 +95,7 @@ TEST_F(App_Defs, WithoutDefinitionEveryPartIsUsed)
     EXPECT_EQ(NAD_App_Uses_Part(3, 5), 1);
     setenv("EXEC", exec.c_str(), 1);
     Define("Orvo-Marto", "APP0167.DEF", "#NADS -1\n0 0 0 0 0 0 0 0 0 0\n");
-    NAD_Get_EC3_Set(); // the getters run the scan
+    NAD_Get_EC3_Set();                     // the getters run the scan
     EXPECT_EQ(NAD_App_Uses_Part(3, 0), 1); // a single "0" is no string
     EXPECT_EQ(NAD_Find_App_Definition(), 167);
 }

@@ -26,21 +26,26 @@ protected:
         Annex_Test::TearDown();
         fs::remove_all(data_dir);
     }
-    void Definitions(const std::string &text) { Write_File(fs::path(data_dir) / "NAD" / "WUSL-Tabs.def", text); }
+    void Definitions(const std::string &text)
+    {
+        Write_File(fs::path(data_dir) / "NAD" / "WUSL-Tabs.def", text);
+    }
     void Values(const std::string &text) { Write_File(fs::path(data_dir) / "NAD" / "WUSL-Tabs.val", text); }
 };
 
 std::string Block(int n, int columns, int rows)
 {
-    return "#TAB" + std::to_string(n) + "\nTitel " + std::to_string(n) + "\nZweite Zeile\n1 2 3 4\n5 7 9 9\n" +
-           std::to_string(columns) + " " + std::to_string(rows) + " Zone\n";
+    return "#TAB" + std::to_string(n) + "\nTitel " + std::to_string(n) +
+           "\nZweite Zeile\n1 2 3 4\n5 7 9 9\n" + std::to_string(columns) + " " + std::to_string(rows) +
+           " Zone\n";
 }
 
 } // namespace
 
 TEST_F(Ec1, DefinitionsSkipInvalidNumbers)
 {
-    Definitions("Kopf\n" + Block(1, 2, 2) + Block(11, 2, 2) + "Zwischentext\n" + Block(0, 1, 1) + Block(3, 3, 1));
+    Definitions("Kopf\n" + Block(1, 2, 2) + Block(11, 2, 2) + "Zwischentext\n" + Block(0, 1, 1) +
+                Block(3, 3, 1));
     EXPECT_EQ(NAD_EC1_Load_Tables(&ec1), 2);
     ASSERT_NE(ec1.tables[0], nullptr);
     ASSERT_NE(ec1.tables[2], nullptr);
@@ -73,7 +78,8 @@ TEST_F(Ec1, ValuesOfTheStandardEntryAndOfAnAnnex)
     ASSERT_EQ(NAD_EC1_Load_Tables(&ec1), 4);
     Values("#NAD\nEC-Standardparameter\n1\n\n~DATA\n1 3 4\n\n~TAB1\nNormwerte\n 0.5 0.65\n 0.8 1.1\n\n"
            "~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n\n"
-           "#NAD\nDeutschland (Zonen)\n2\n\n~TAB1\nDeutsche Werte\n 1 2\n 3 4\n\n~TAB9\nNeun\n 9\n\n~TAB8\nAcht\n 8\n\n"
+           "#NAD\nDeutschland (Zonen)\n2\n\n~TAB1\nDeutsche Werte\n 1 2\n 3 4\n\n~TAB9\nNeun\n "
+           "9\n\n~TAB8\nAcht\n 8\n\n"
            "~TAB7\nLeer\n 7\n");
     NAD_EC1_Init(&ec1);
     EXPECT_EQ(ec1.data_a, 3);
@@ -112,10 +118,12 @@ TEST_F(Ec1, UserFileWrittenAndReadBackComparesEqual)
     NAD_EC1_Write_User_File(0, "Alpenland", &ec1);
     NAD_EC1_Write_User_File(1, "Zweitland", &ec1);
     std::string text = Read_File(fs::path(dram) / "WUSL-NADs.def");
-    EXPECT_EQ(text.rfind("#NAD\nAlpenland\n2\n\n~DATA\n1 5 0\n\n~TAB1\nMeine Werte\n  0.500  1.250\n  2.125  3.000\n\n"
-                         "~TAB99\n 10 0 0 0 0 7 0 0 0 0 0 0\n\n#NAD\nZweitland\n",
-                         0),
-              0u);
+    EXPECT_EQ(
+        text.rfind(
+            "#NAD\nAlpenland\n2\n\n~DATA\n1 5 0\n\n~TAB1\nMeine Werte\n  0.500  1.250\n  2.125  3.000\n\n"
+            "~TAB99\n 10 0 0 0 0 7 0 0 0 0 0 0\n\n#NAD\nZweitland\n",
+            0),
+        0u);
 
     NAD_EC1_Rec back{};
     Definitions(Block(1, 2, 2) + Block(5, 1, 1));

@@ -72,8 +72,9 @@ TEST_F(Legacy, ActiveNameKeyIsRead)
 
 TEST_F(Legacy, ListOfTheCombinedFile)
 {
-    std::string old = "#NAD\n 5 «Ein sehr langer Name von dreissig»\n" + Old_EC2(0) + Old_EC3(0, 1.05) + "\n" +
-                      "#NAD\n 18 «Deutschland»\n" + Old_EC2(1) + Old_EC3(1, 1.1) + " EC5 Parameter\n 1\n 1\n 0\n 0 0.67 0.67 1\n"
+    std::string old = "#NAD\n 5 «Ein sehr langer Name von dreissig»\n" + Old_EC2(0) + Old_EC3(0, 1.05) +
+                      "\n" + "#NAD\n 18 «Deutschland»\n" + Old_EC2(1) + Old_EC3(1, 1.1) +
+                      " EC5 Parameter\n 1\n 1\n 0\n 0 0.67 0.67 1\n"
                       "Lastfaktoren 0\n 1.35 1 1.5 0 1.35 0 1 0 1 1 0 0 0 0\n"
                       " 0.7 0.5 0.3 0.7 0.7 0.6 1 0.9 0.8 0.7 0.7 0.6 0.7 0.5 0.3 0 0 0 0.5 0.2 0 0.7 0.5 0.2"
                       " 0.6 0.2 0 0.6 0.5 0 1 1 1 0.8 0.7 0.5\n";
@@ -106,8 +107,8 @@ TEST_F(Legacy, WithoutTheCombinedFileTheRecommendedEntryIsSelected)
 TEST_F(Legacy, LocalDefinitionsFindTheEntryWithTheSameGermanFlag)
 {
     Write_File(fs::path(dram) / "NADs-EC2.DEF", "#NAD\n 7 «Irgendwo»\n" + Old_EC2(0) + Old_EC3(0, 1.2) +
-                                                   "\n#NAD\n 18 «Deutsch alt»\n" + Old_EC2(0) + Old_EC3(1, 1.1) +
-                                                   "\n");
+                                                    "\n#NAD\n 18 «Deutsch alt»\n" + Old_EC2(0) +
+                                                    Old_EC3(1, 1.1) + "\n");
     FILE *f = Text_Stream("Daten\nACTIV_NAD_EC2\n" + Old_EC2(0) + Old_EC3(1, 1.3));
     EXPECT_EQ(NAD_Read_Legacy_Key_2(f), 1);
     std::fclose(f);

@@ -14,8 +14,8 @@ namespace {
 // A minimal annex file: version line, header and the given sections.
 std::string Annex(const char *name, int flag, int de_rules, const std::string &sections = "")
 {
-    return std::string("NAD/Version 1\n\n ") + std::to_string(flag) + " «" + name + "» " + std::to_string(de_rules) +
-           "\n" + sections;
+    return std::string("NAD/Version 1\n\n ") + std::to_string(flag) + " «" + name + "» " +
+           std::to_string(de_rules) + "\n" + sections;
 }
 
 const char *ec3_section = "\n\n#EC3\n EC3-1 Parameter\n 4 1.05 1.15 1.3 1 1 1.2 0 1\n 0.4 0.75 0 1 1 1\n"
@@ -180,8 +180,8 @@ TEST_F(Active_Set, RegistryHoldsAtMost300Entries)
 TEST_F(Active_Set, AnnexFileSectionsInAnyOrder)
 {
     Write_User_Set(1, Annex("Bunt", 5, 1,
-                            "\n#EC9\n 4\n 0\n 1.2 1.2 1.3 1.3 1.3 1.1 1.3 3 1\n 1.2\n" + std::string(ec3_section) +
-                                "\n#EC6\n 1\n 0\n 1.6 1.4 1.3 1.1\n"));
+                            "\n#EC9\n 4\n 0\n 1.2 1.2 1.3 1.3 1.3 1.1 1.3 3 1\n 1.2\n" +
+                                std::string(ec3_section) + "\n#EC6\n 1\n 0\n 1.6 1.4 1.3 1.1\n"));
     NAD_Select_By_Name("Bunt");
     EXPECT_EQ(NAD_Get_EC9_Set()->gm0_section, 1.2);
     EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.15);

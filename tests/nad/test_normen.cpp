@@ -25,7 +25,8 @@ TEST(Normen, Designations)
         {33, 0, 0, ""},
         {-1, 0, 0, ""},
     };
-    for (const Case &c : cases) EXPECT_STREQ(NAD_Get_Standard_Designation(c.n, c.with_edition, c.short_form), c.text);
+    for (const Case &c : cases)
+        EXPECT_STREQ(NAD_Get_Standard_Designation(c.n, c.with_edition, c.short_form), c.text);
 
     NAD_Set_Standard_Edition(0);
     EXPECT_STREQ(NAD_Get_Standard_Designation(1, 1, 0), "DIN 1045-1 (8.08)");

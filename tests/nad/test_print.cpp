@@ -59,14 +59,15 @@ TEST_F(Printout, Ec31WithOnlyPart0)
 {
     Use_Parts("- - - 1 - - - - - -");
     NAD_Print_EC3_1_Params(doc);
-    EXPECT_EQ(Printed(), "#SHOWTABLE\n0 0 1\n EN 1993-1-1 (EC 3, Hochbau), NA Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n"
-                         "#OLI_YPOS 1 -0.5\n"
-                         "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
-                         " Kapitel      Wert                          Bedeutung\n"
-                         " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"
-                         "              └╬\\M0╬r     = 1.00                Querschnittsversagen                    \n"
-                         "              └╬\\M1╬r     = 1.10                Stabilitätsversagen                     \n"
-                         "#END_OF_TEXT\n");
+    EXPECT_EQ(Printed(),
+              "#SHOWTABLE\n0 0 1\n EN 1993-1-1 (EC 3, Hochbau), NA Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n"
+              "#OLI_YPOS 1 -0.5\n"
+              "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
+              " Kapitel      Wert                          Bedeutung\n"
+              " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"
+              "              └╬\\M0╬r     = 1.00                Querschnittsversagen                    \n"
+              "              └╬\\M1╬r     = 1.10                Stabilitätsversagen                     \n"
+              "#END_OF_TEXT\n");
 }
 
 TEST_F(Printout, Ec31AccidentalBlockByParts)
@@ -100,15 +101,21 @@ TEST_F(Printout, Ec31AllPartsOfTheRecommendedSet)
     EXPECT_NE(text.find(", NA EC-Standardparameter\n"), std::string::npos);
     EXPECT_NE(text.find(" 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n"),
               std::string::npos);
-    EXPECT_NE(text.find("              └╬\\M2╬r     = 1.25                Bruchversagen infolge Zug               \n"
-                        "                                            bzw. Beanspruchbarkeit von Schrauben,\n"),
+    EXPECT_NE(
+        text.find(
+            "              └╬\\M2╬r     = 1.25                Bruchversagen infolge Zug               \n"
+            "                                            bzw. Beanspruchbarkeit von Schrauben,\n"),
+        std::string::npos);
+    EXPECT_NE(text.find("              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n"),
               std::string::npos);
-    EXPECT_NE(text.find("              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n"), std::string::npos);
-    EXPECT_NE(text.find(" 6.3.2.3(2)   Beiwert k╬\\c╬r = 1.000            Berechnung des Abminderungsfaktor ╝╬\\LT╬r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            " 6.3.2.3(2)   Beiwert k╬\\c╬r = 1.000            Berechnung des Abminderungsfaktor ╝╬\\LT╬r\n"),
+        std::string::npos);
     // The fire table follows with its own title.
     EXPECT_NE(text.find(" EN 1993-1-2 (EC 3, Brandfall), NA EC-Standardparameter\n"), std::string::npos);
-    EXPECT_NE(text.find("              └╬\\M,fi╬r   = 1.00                mechanisches Versagen"), std::string::npos);
+    EXPECT_NE(text.find("              └╬\\M,fi╬r   = 1.00                mechanisches Versagen"),
+              std::string::npos);
 
     std::fclose(doc);
     doc = std::tmpfile();
@@ -128,8 +135,9 @@ TEST_F(Printout, Ec3OtherTables)
               0u);
     EXPECT_NE(text.find("              └╬\\M3,ser╬r = 1.10                Gleitfestigkeit (Kat.B, GZG)"),
               std::string::npos);
-    EXPECT_NE(text.find(" 3.1(1)       Anmerkung 3                   zur Berücksichtigung der Schubverzerrungen\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(" 3.1(1)       Anmerkung 3                   zur Berücksichtigung der Schubverzerrungen\n"),
+        std::string::npos);
     EXPECT_NE(text.find("              └╬\\Mf╬r = 1.00     └╬\\Mf╬r = 1.15     Schadenstoleranz\n"),
               std::string::npos);
     EXPECT_NE(text.find(" 7.5(1)       └╬\\M,ser╬r  = 1.00                Teilsicherheitsbeiwert (GZG)\n"),
@@ -155,12 +163,15 @@ TEST_F(Printout, Ec2WithEveryGroup)
     EXPECT_NE(text.find(" 3.1.6(2)P    Ó╬\\ct╬r = 1.00 "), std::string::npos);
     EXPECT_NE(text.find(" 5.10.9(1)P "), std::string::npos);
     EXPECT_NE(text.find("              └╬\\c╬r = 1.50   └╬\\s╬r = 1.15         ständige"), std::string::npos);
-    EXPECT_NE(text.find("              └╬\\c╬r = 1.20   └╬\\s╬r = 1.00         außergewöhnliche"), std::string::npos);
+    EXPECT_NE(text.find("              └╬\\c╬r = 1.20   └╬\\s╬r = 1.00         außergewöhnliche"),
+              std::string::npos);
     EXPECT_EQ(Count(text, "K╬\\"), 5);
     EXPECT_NE(text.find("K╬\\Einfeld    ╬r = 1.00 "), std::string::npos);
     // As,min of columns: 0.1 NEd/fyd with the lower bound 0.002 Ac.
-    EXPECT_NE(text.find(" 9.5.2(2)     A╬\\s,min╬r = 0.100 N╬\\Ed╬r/f╬\\yd╬r\n                     ‗ 0.002 A╬\\c╬r     "),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            " 9.5.2(2)     A╬\\s,min╬r = 0.100 N╬\\Ed╬r/f╬\\yd╬r\n                     ‗ 0.002 A╬\\c╬r     "),
+        std::string::npos);
     EXPECT_NE(text.find(" 5.8.3.1(1)   ┼╬\\lim╬r = 10.78 / n╬/1/2╬r"), std::string::npos);
     EXPECT_NE(text.find(" EN 1992-1-2 (EC 2, Brandfall)\n"), std::string::npos);
     EXPECT_NE(text.find(" EN 1992-2 (EC 2, Betonbrücken)\n"), std::string::npos);
@@ -174,13 +185,15 @@ TEST_F(Printout, Ec2GermanRowsAndSingleGroup)
     std::string text = Printed();
     EXPECT_NE(text.find(" 5.8.3.1(1)   ┼╬\\lim╬r s. NA-DE                 Grenzwert"), std::string::npos);
     EXPECT_EQ(text.find("‗ 0.0"), text.find("‗ 0.0013")); // no lower bound line of 9.5.2(2)
-    EXPECT_NE(text.find(" 9.2.1.1(1)   A╬\\s,min╬r s. NA-DE               Mindestbewehrung"), std::string::npos);
+    EXPECT_NE(text.find(" 9.2.1.1(1)   A╬\\s,min╬r s. NA-DE               Mindestbewehrung"),
+              std::string::npos);
 
     NAD_Get_EC2_Set()->sw_lambda_lim = 1;
     std::fclose(doc);
     doc = std::tmpfile();
     NAD_EC2_Print_EN1992_1_1(doc);
-    EXPECT_NE(Printed().find(" 5.8.3.1(1)   ┼╬\\lim╬r = 16.00                  Grenzwert"), std::string::npos);
+    EXPECT_NE(Printed().find(" 5.8.3.1(1)   ┼╬\\lim╬r = 16.00                  Grenzwert"),
+              std::string::npos);
 
     // Flag string 2 of the application is "1": group 0 and the buildings.
     Use_Parts("- - 1 - - - - - - -");
@@ -205,13 +218,14 @@ TEST_F(Printout, Ec0Tables)
     };
     std::string accidental = table("der außergewöhnlichen Bemessungssituation");
     std::string seismic = table("der Erdbebenbemessungssituation");
-    auto rows = [](const std::string &t) { return Count(t.substr(t.find("Einwirkungsart")), "\n ") ; };
+    auto rows = [](const std::string &t) { return Count(t.substr(t.find("Einwirkungsart")), "\n "); };
     EXPECT_EQ(rows(accidental), 6);
     EXPECT_EQ(rows(seismic), 6);
     EXPECT_NE(accidental.find(" außergewöhnliche Einwirkungen      1.00  1.00\n"), std::string::npos);
     EXPECT_EQ(seismic.find("außergewöhnliche Einwirkungen"), std::string::npos);
     EXPECT_NE(seismic.find(" Erdbeben "), std::string::npos);
-    EXPECT_NE(text.find(" Wohn-, Büroräume                 A, B     0.70  0.50  0.30  0.30\n"), std::string::npos);
+    EXPECT_NE(text.find(" Wohn-, Büroräume                 A, B     0.70  0.50  0.30  0.30\n"),
+              std::string::npos);
     EXPECT_NE(text.find(" LM 71                               0.80   a    0.00\n"), std::string::npos);
     EXPECT_NE(text.find(" ╬Ha ╬r 0.80 wenn nur 1 Gleis belastet wird\n"), std::string::npos);
     EXPECT_EQ(text.find("\n Bauausführung "), std::string::npos);
@@ -237,8 +251,10 @@ TEST_F(Printout, Ec5GermanSet)
     std::string text = Printed();
     EXPECT_NE(text.find(" k╬\\cr╬r = 2.0/fv,k   für Nadelholz\n"), std::string::npos);
     EXPECT_EQ(Count(text, " Rissfaktor\n"), 1); // no second crack block after the rules table
-    EXPECT_NE(text.find(" 6.3.3 (7)    Biegedrillknicken nach NAD    Biegedrillknicknachweis\n"), std::string::npos);
-    EXPECT_NE(text.find(" 8.2.4 (1)    Verfahren nach EC 5           Verbindungsmittel\n"), std::string::npos);
+    EXPECT_NE(text.find(" 6.3.3 (7)    Biegedrillknicken nach NAD    Biegedrillknicknachweis\n"),
+              std::string::npos);
+    EXPECT_NE(text.find(" 8.2.4 (1)    Verfahren nach EC 5           Verbindungsmittel\n"),
+              std::string::npos);
     EXPECT_NE(text.find(" ständig und vorübergehend   Vollholz           1.30\n"), std::string::npos);
 
     // Only the rules table (position 7), then the German crack block after it.
@@ -266,16 +282,20 @@ TEST_F(Printout, Ec6AndEc9ByParts)
     NAD_EC6_Print(doc);
     NAD_EC9_Print(doc);
     std::string text = Printed();
-    EXPECT_NE(text.find("              └╬\\M╬r = 1.50                     - ständige und vorübergehende Bemessungssituation\n"),
+    EXPECT_NE(text.find("              └╬\\M╬r = 1.50                     - ständige und vorübergehende "
+                        "Bemessungssituation\n"),
               std::string::npos);
     EXPECT_EQ(text.find("Erdbeben-Bemessungssituation"), std::string::npos);
     EXPECT_NE(text.find(" 2.4.4        └╬\\M╬r = 1.00 "), std::string::npos);
     EXPECT_NE(text.find(" EN 1999-1-1 (EC 9)\n"), std::string::npos);
-    EXPECT_NE(text.find("              └╬\\M1╬r     = 1.10                Stabilitätsversagen"), std::string::npos);
-    EXPECT_EQ(text.find("└╬\\M2╬r"), std::string::npos);
-    EXPECT_NE(text.find("              └╬\\Ms,ser╬r = 1.10                Gleitwiderstand im GZ d. Gebrauchst."),
+    EXPECT_NE(text.find("              └╬\\M1╬r     = 1.10                Stabilitätsversagen"),
               std::string::npos);
-    EXPECT_NE(text.find("              C       = 1.20                Konstante, ANMERKUNG 2"), std::string::npos);
+    EXPECT_EQ(text.find("└╬\\M2╬r"), std::string::npos);
+    EXPECT_NE(
+        text.find("              └╬\\Ms,ser╬r = 1.10                Gleitwiderstand im GZ d. Gebrauchst."),
+        std::string::npos);
+    EXPECT_NE(text.find("              C       = 1.20                Konstante, ANMERKUNG 2"),
+              std::string::npos);
     Expect_Closed_Tables();
 }
 
@@ -290,7 +310,7 @@ TEST_F(Printout, AllSectionsAndNullStreams)
     EXPECT_NE(text.find("EN 1999-1-1"), std::string::npos);
     EXPECT_EQ(NAD_Count_EC2_Groups(), 16);
     EXPECT_EQ(NAD_Count_EC6_Groups(), 0);
-    for (auto print : {NAD_Print_All_Sections, NAD_EC3_Print, NAD_Print_EC3_1_Params, NAD_EC2_Print, NAD_EC0_Print,
-                       NAD_EC5_Print, NAD_EC6_Print, NAD_EC9_Print, NAD_Print_EC0_If_Used})
+    for (auto print : {NAD_Print_All_Sections, NAD_EC3_Print, NAD_Print_EC3_1_Params, NAD_EC2_Print,
+                       NAD_EC0_Print, NAD_EC5_Print, NAD_EC6_Print, NAD_EC9_Print, NAD_Print_EC0_If_Used})
         EXPECT_EQ(print(nullptr), 0);
 }

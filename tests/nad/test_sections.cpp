@@ -38,9 +38,10 @@ std::string EC2_Block_Of_Version(const NAD_EC2_Rec &r, int v)
 {
     // First block version of each line of the current writer (lines 1-7 are
     // in every block, line 8 is the version).
-    static const int since[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 7, 7, 7,
-                                7, 8, 9, 10, 11, 12, 15, 15, 16, 17, 17, 18};
-    std::vector<std::string> lines = Lines(Block_Of([](FILE *f, const NAD_EC2_Rec *x) { NAD_EC2_Write(f, x); }, &r));
+    static const int since[] = {0, 0, 0, 0, 0, 0, 0,  0,  1,  2,  3,  4,  5,  6,  7,
+                                7, 7, 7, 7, 8, 9, 10, 11, 12, 15, 15, 16, 17, 17, 18};
+    std::vector<std::string> lines =
+        Lines(Block_Of([](FILE *f, const NAD_EC2_Rec *x) { NAD_EC2_Write(f, x); }, &r));
     EXPECT_EQ(lines.size(), sizeof since / sizeof since[0]);
     std::string out;
     for (size_t i = 0; i < lines.size(); i++) {
@@ -461,13 +462,17 @@ NAD_EC5_Rec Read_EC5(const std::string &text)
 }
 
 // A block of version v in the old layout: version, flag, then the values.
-std::string EC5_Old_Block(int v, int flag, const std::string &rest) { return " " + std::to_string(v) + "\n " + std::to_string(flag) + "\n" + rest; }
+std::string EC5_Old_Block(int v, int flag, const std::string &rest)
+{
+    return " " + std::to_string(v) + "\n " + std::to_string(flag) + "\n" + rest;
+}
 
 // The values of a version-10 block after version and flag.
-const char *ec5_v10_values = " 1\n 1 0.67 0.67 1.0\n 1\n 1.5 1.5 1.2 1.3 1.3 1.3\n 1.3 1.3 1.3 1.25 1.0\n 1.3 1.3\n"
-                             " 0\n 0\n 0\n 0 0\n 0 1.30 1.30 1.00\n"
-                             " 0.60 0.70 0.80 0.90 1.10\n 0.60 0.70 0.80 0.90 1.10\n 0.50 0.55 0.65 0.70 0.90\n"
-                             " 0.60 0.80 2.00\n 300 200 300 150 100 150 1 0.67 1.00 1 1 1.00\n";
+const char *ec5_v10_values =
+    " 1\n 1 0.67 0.67 1.0\n 1\n 1.5 1.5 1.2 1.3 1.3 1.3\n 1.3 1.3 1.3 1.25 1.0\n 1.3 1.3\n"
+    " 0\n 0\n 0\n 0 0\n 0 1.30 1.30 1.00\n"
+    " 0.60 0.70 0.80 0.90 1.10\n 0.60 0.70 0.80 0.90 1.10\n 0.50 0.55 0.65 0.70 0.90\n"
+    " 0.60 0.80 2.00\n 300 200 300 150 100 150 1 0.67 1.00 1 1 1.00\n";
 
 } // namespace
 
@@ -490,8 +495,9 @@ TEST(Ec5, WriteAndReadBack)
 TEST(Ec5, OldBlocksAndTheRulesFlag)
 {
     // Version 3: gamma_M of solid timber in line 6 is dropped.
-    NAD_EC5_Rec v3 = Read_EC5(EC5_Old_Block(3, 0, " 1\n 1 0.67 0.67 1.0\n 1\n 1.5 1.5 1.2 1.3 1.3 1.3\n"
-                                                 " 1.3 1.3 1.3 1.25 1.0\n 1.3 1.3\n 1\n"));
+    NAD_EC5_Rec v3 = Read_EC5(EC5_Old_Block(3, 0,
+                                            " 1\n 1 0.67 0.67 1.0\n 1\n 1.5 1.5 1.2 1.3 1.3 1.3\n"
+                                            " 1.3 1.3 1.3 1.25 1.0\n 1.3 1.3\n 1\n"));
     EXPECT_EQ(v3.version, 3);
     EXPECT_EQ(v3.gm_solid, 1.3);
     EXPECT_EQ(v3.na4_kmod_table, 1);

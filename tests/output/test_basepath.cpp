@@ -35,8 +35,7 @@ struct Base_Dir : testutil::Temp_Dir_Test {
     std::vector<std::string> Names() const
     {
         std::vector<std::string> n;
-        for (const auto &e : fs::directory_iterator(dir))
-            n.push_back(e.path().filename().string());
+        for (const auto &e : fs::directory_iterator(dir)) n.push_back(e.path().filename().string());
         std::sort(n.begin(), n.end());
         return n;
     }
@@ -135,8 +134,7 @@ TEST_F(Base_Dir, BaseFilesOpenWithBackslashesAndWithoutRegardToCase)
 TEST_F(Base_Dir, RemoveRenameCopyAndDeleteByPattern)
 {
     Util_Set_Base_Path((dir / "K").c_str());
-    for (const char *n : {"K0005.SPF", "K005a.spf", "K_01.INP", "L0005.SPF"})
-        Write_File(dir / n, n);
+    for (const char *n : {"K0005.SPF", "K005a.spf", "K_01.INP", "L0005.SPF"}) Write_File(dir / n, n);
 
     EXPECT_EQ(Util_Rename_Base_File("_01.INP", "_02.INP"), 1);
     EXPECT_EQ(Util_Rename_Base_File("_01.INP", "_03.INP"), 0);
@@ -313,8 +311,7 @@ TEST_F(Base_Dir, FiveTempFilesAtOnceEachKeptOpenAndRemovedOnClose)
     EXPECT_EQ(Util_Close_Temp_File(foreign), 0);
     fclose(foreign);
     EXPECT_EQ(Util_Close_Temp_File(nullptr), 0);
-    for (FILE *f : open)
-        EXPECT_EQ(Util_Close_Temp_File(f), 1);
+    for (FILE *f : open) EXPECT_EQ(Util_Close_Temp_File(f), 1);
     EXPECT_TRUE(Names().empty());
 }
 
@@ -328,10 +325,8 @@ TEST(NumberRows, IntLineStopsAtTheFirstNonNumber)
         int n;
         std::vector<int> want;
     } cases[] = {
-        {"3 x 5\n", 3, {3, 0, 0}},
-        {"0x1F 010 -7\n", 3, {31, 8, -7}}, // "%i": hexadecimal and octal
-        {"1 2 3 4\n", 2, {1, 2}},
-        {"9 99999999999 4\n", 3, {9, 0, 0}}, // beyond int: no number
+        {"3 x 5\n", 3, {3, 0, 0}}, {"0x1F 010 -7\n", 3, {31, 8, -7}},   // "%i": hexadecimal and octal
+        {"1 2 3 4\n", 2, {1, 2}},  {"9 99999999999 4\n", 3, {9, 0, 0}}, // beyond int: no number
         {"\n", 2, {0, 0}},
     };
     for (const Case &c : cases) {

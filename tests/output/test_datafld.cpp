@@ -46,8 +46,7 @@ TEST(DataFileVersion, NewerFilesAreRefused)
     ASSERT_EQ(log.size(), 3u);
     auto text = [](const Quorwin_Message_Rec &m) {
         std::string s;
-        for (const std::string &l : m.lines)
-            s += l;
+        for (const std::string &l : m.lines) s += l;
         return s;
     };
     EXPECT_EQ(text(log[0]), "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
@@ -171,7 +170,10 @@ TEST(DataFileStream, QuotedTexts)
         EXPECT_EQ(std::string(buf), std::string(99, 'x'));
         EXPECT_EQ(in.rest(), std::string(50, 'x'));
     }
-    EXPECT_EQ(Written([](FILE *f) { Util_Write_Quoted(f, "Blech 1"); Util_Write_Quoted(f, nullptr); }),
+    EXPECT_EQ(Written([](FILE *f) {
+                  Util_Write_Quoted(f, "Blech 1");
+                  Util_Write_Quoted(f, nullptr);
+              }),
               "«Blech 1»«»");
     EXPECT_EQ(Util_Write_Quoted(nullptr, "x"), 1);
 }

@@ -52,17 +52,16 @@ TEST_F(Writer, LinesAndFragments)
         int state;
     };
     const Case cases[] = {
-        {{"ab", "cd\n"}, " abcd\n", 2},          // one line behind one blank
-        {{"\n"}, " \n", 2},                      // a bare line feed is a line of one blank
-        {{"a\nb\n\nc"}, " a\n b\n \n c", 3},     // every line gets its blank
-        {{"x", ""}, " x", 3},                    // an empty text writes nothing
-        {{"#NEWPAGE\n"}, " #NEWPAGE\n", 2},      // a text is never a record
+        {{"ab", "cd\n"}, " abcd\n", 2},      // one line behind one blank
+        {{"\n"}, " \n", 2},                  // a bare line feed is a line of one blank
+        {{"a\nb\n\nc"}, " a\n b\n \n c", 3}, // every line gets its blank
+        {{"x", ""}, " x", 3},                // an empty text writes nothing
+        {{"#NEWPAGE\n"}, " #NEWPAGE\n", 2},  // a text is never a record
     };
     for (const Case &c : cases) {
         doc_writer_state = Doc_Writer_State_Rec{};
         Doc_Stream d;
-        for (const char *t : c.texts)
-            ASSERT_EQ(Doc_Printf(d.f, "%s", t), 0);
+        for (const char *t : c.texts) ASSERT_EQ(Doc_Printf(d.f, "%s", t), 0);
         EXPECT_EQ(d.text(), open_default + c.body) << c.texts[0];
         EXPECT_EQ(doc_writer_state.state, c.state) << c.texts[0];
     }
@@ -215,14 +214,12 @@ TEST_F(Writer, TabListOwnUnitsAndStep)
 TEST_F(Writer, TabsAreCutTo100AndClearedByBadInput)
 {
     std::vector<double> tabs(150);
-    for (int i = 0; i < 150; i++)
-        tabs[i] = i + 1;
+    for (int i = 0; i < 150; i++) tabs[i] = i + 1;
     Doc_Set_Tabs(2, nullptr, tabs.data(), 150);
     EXPECT_EQ(doc_writer_state.tab_count, 100);
     Doc_Printf(doc.f, "a\n");
     std::string expected = "\n#SHOWPARA\n0x40\n4\n0x0 100\n";
-    for (int i = 1; i <= 100; i++)
-        expected += "2 " + std::to_string(i) + "\n";
+    for (int i = 1; i <= 100; i++) expected += "2 " + std::to_string(i) + "\n";
     expected += "-1\n a\n";
     EXPECT_EQ(doc.text(), expected);
 
@@ -242,8 +239,7 @@ TEST(DocRecords, UnitCodes)
 {
     const unsigned words[] = {0, 1, 2, 3, 4, 6};
     const int codes[] = {4, 1, 2, 2, 4, 2};
-    for (int i = 0; i < 6; i++)
-        EXPECT_EQ(Doc_Unit_Code(words[i]), codes[i]) << words[i];
+    for (int i = 0; i < 6; i++) EXPECT_EQ(Doc_Unit_Code(words[i]), codes[i]) << words[i];
 }
 
 TEST(DocRecords, BlockItemsInOrder)
@@ -380,8 +376,7 @@ TEST_F(Picture_Files, RecordWithoutFile)
 TEST_F(Picture_Files, EmbeddedBytes)
 {
     std::string bytes;
-    for (int i = 0; i < 100; i++)
-        bytes.push_back(static_cast<char>(i * 7));
+    for (int i = 0; i < 100; i++) bytes.push_back(static_cast<char>(i * 7));
     fs::path p = Make("bild.bmp", bytes);
     Doc_Stream d;
     Doc_Picture_Rec o;
@@ -404,8 +399,7 @@ TEST_F(Picture_Files, EmbeddedBytes)
     ASSERT_EQ(Doc_Write_Picture(e.f, 0, 0, Make("voll", std::string(64, '\x01')).c_str(), &o), 0);
     ASSERT_EQ(Doc_Write_Picture(e.f, 0, 0, Make("leer.x", "").c_str(), &o), 0);
     std::string ones;
-    for (int i = 0; i < 64; i++)
-        ones += "01";
+    for (int i = 0; i < 64; i++) ones += "01";
     EXPECT_EQ(e.text(), "75 4096 0 0 «»\n{" + ones + "\n}\n75 4096 0 0 «.x»\n{}\n");
 }
 
@@ -491,9 +485,10 @@ TEST_F(Picture_Files, InfoFromDesktopTool)
 
     // A tool that answers for the picture given as its first argument.
     fs::path tool = exec / "ncvtinfo.exe";
-    std::ofstream(tool) << "#!/bin/sh\n"
-                           "printf 'OLI_GRAPHIC_Picture_Info\\n\\256%s\\257\\n800 600\\n72\\n2.5000 1.2500\\n' "
-                           "\"$1\" > \"$2\"\n";
+    std::ofstream(tool)
+        << "#!/bin/sh\n"
+           "printf 'OLI_GRAPHIC_Picture_Info\\n\\256%s\\257\\n800 600\\n72\\n2.5000 1.2500\\n' "
+           "\"$1\" > \"$2\"\n";
     fs::permissions(tool, fs::perms::owner_all);
     Env_Guard e("EXEC", exec.c_str());
     Doc_Picture_Info_Rec info;

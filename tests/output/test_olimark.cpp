@@ -69,7 +69,8 @@ TEST_F(Marks, VerdictsAndMarks)
         {Doc_Get_Mark_Red, red + "╬H!!" + reset, true, true},
         {Doc_Get_Mark_Violet, violet + "╬H!!" + reset, true, false},
         {Doc_Get_Text_Proof_Done, blue + "Nachweis erbracht" + reset, false, false},
-        {Doc_Get_Text_Capacity_Not_Ensured, red + "Tragfähigkeit nicht gewährleistet !!" + reset, false, false},
+        {Doc_Get_Text_Capacity_Not_Ensured, red + "Tragfähigkeit nicht gewährleistet !!" + reset, false,
+         false},
     };
     for (const Case &c : cases) {
         doc_failed_check_flag = 0;
@@ -115,8 +116,8 @@ TEST_F(Marks, CheckSymbols)
     };
     // Tolerance 0.001 on either side of b.
     const Case cases[] = {
-        {0.5, 1.0, "<", ge_bad},   {0.9985, 1.0, "<", ge_bad}, {0.9995, 1.0, "=", "="},
-        {1.0005, 1.0, "=", "="},   {1.002, 1.0, le_bad, ">"},  {1.0, 1.0, "=", "="},
+        {0.5, 1.0, "<", ge_bad}, {0.9985, 1.0, "<", ge_bad}, {0.9995, 1.0, "=", "="},
+        {1.0005, 1.0, "=", "="}, {1.002, 1.0, le_bad, ">"},  {1.0, 1.0, "=", "="},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Doc_Get_Le_Check_Symbol(c.a, c.b), c.le) << c.a;
@@ -134,8 +135,9 @@ TEST_F(Marks, RelationSymbols)
     EXPECT_STREQ(Doc_Get_Relation_Symbol_Ge(1.0f, 2.0f), "<");
     EXPECT_STREQ(Doc_Get_Relation_Symbol_Ge(3.0f, 2.0f), ">");
     // Compared in single precision: these two doubles round to the same float.
-    EXPECT_EQ(std::string(Doc_Get_Relation_Symbol_Le(static_cast<float>(0.1), static_cast<float>(0.1 + 1e-12))),
-              "\xF3");
+    EXPECT_EQ(
+        std::string(Doc_Get_Relation_Symbol_Le(static_cast<float>(0.1), static_cast<float>(0.1 + 1e-12))),
+        "\xF3");
 }
 
 TEST_F(Marks, ReportLines)
@@ -150,12 +152,13 @@ TEST_F(Marks, ReportLines)
     Doc_Print_Violet_Hint(d.f, "Achtung");
     Doc_Print_Ok_Line(d.f, "Lochleibung");
     const std::string mark_red = red + "╬H!!" + reset, mark_violet = violet + "╬H!!" + reset;
-    EXPECT_EQ(d.text(), open_default + " ╬H" + red + "Fehler bei der Berechnung Schraube" + reset + " " + mark_red +
-                            "\n ╬H" + red + "Fehler beim Datencheck" + reset + " " + mark_red +
-                            "\n ╬HDer Nachweis konnte nicht erbracht werden, s. Kap. 3 " + mark_red + "\n " + red +
-                            "zu groß" + reset + " " + mark_red + "\n Naht: Berechnung nicht durchgeführt " +
-                            mark_violet + "\n Berechnung nicht durchgeführt " + mark_violet + "\n " + violet +
-                            "Achtung !" + reset + "\n Lochleibung  " + blue + "╬Hok" + reset + "\n");
+    EXPECT_EQ(d.text(), open_default + " ╬H" + red + "Fehler bei der Berechnung Schraube" + reset + " " +
+                            mark_red + "\n ╬H" + red + "Fehler beim Datencheck" + reset + " " + mark_red +
+                            "\n ╬HDer Nachweis konnte nicht erbracht werden, s. Kap. 3 " + mark_red + "\n " +
+                            red + "zu groß" + reset + " " + mark_red +
+                            "\n Naht: Berechnung nicht durchgeführt " + mark_violet +
+                            "\n Berechnung nicht durchgeführt " + mark_violet + "\n " + violet + "Achtung !" +
+                            reset + "\n Lochleibung  " + blue + "╬Hok" + reset + "\n");
     EXPECT_EQ(doc_failed_check_flag, 1);
 
     doc_failed_check_flag = 0;
@@ -172,7 +175,8 @@ TEST_F(Marks, Ec3HintOnce)
     Doc_Print_EC3_Condition_Hint(d.f);
     EXPECT_EQ(doc_ec3_hint_pending, 0);
     Doc_Print_EC3_Condition_Hint(d.f);
-    EXPECT_EQ(d.text(), open_default + " " + red + "Bedingung nach EC 3-1-8 sollte eingehalten werden !!" + reset + "\n");
+    EXPECT_EQ(d.text(), open_default + " " + red + "Bedingung nach EC 3-1-8 sollte eingehalten werden !!" +
+                            reset + "\n");
 }
 
 TEST_F(Marks, StripMarkup)
@@ -189,7 +193,8 @@ TEST_F(Marks, StripMarkup)
     // Code page 850 to 1252: umlauts move, box drawing becomes plain signs.
     std::strcpy(t, "Größe ÄÖÜäöü ╔═╗║ ▒ ¾ ı");
     Doc_Strip_Markup(t, 0, 1);
-    EXPECT_EQ(std::string(t), "Gr\xF6\xDF" "e \xC4\xD6\xDC\xE4\xF6\xFC +-+\xA6 _ \xBE i");
+    EXPECT_EQ(std::string(t), "Gr\xF6\xDF"
+                              "e \xC4\xD6\xDC\xE4\xF6\xFC +-+\xA6 _ \xBE i");
     std::strcpy(t, "\x0F\x14\x15\xDF\xFF");
     Doc_Strip_Markup(t, 0, 1);
     EXPECT_EQ(std::string(t), "\xA4\xB6\xA7\xB7 ");

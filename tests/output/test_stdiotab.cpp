@@ -76,8 +76,7 @@ struct Screen_Fixture : ::testing::Test {
     }
     void TearDown() override
     {
-        if (shot)
-            cairo_surface_destroy(shot);
+        if (shot) cairo_surface_destroy(shot);
         Exit_Grafik_Mode();
     }
     void Take()
@@ -102,8 +101,7 @@ struct Screen_Fixture : ::testing::Test {
         int n = 0;
         for (int y = t; y <= b; ++y)
             for (int x = l; x <= r; ++x)
-                if (Pixel(x, y) != fill && Pixel(x, y) != 0xffffffu)
-                    ++n;
+                if (Pixel(x, y) != fill && Pixel(x, y) != 0xffffffu) ++n;
         return n;
     }
 };
@@ -132,7 +130,7 @@ TEST_F(Screen_Fixture, FramedAreaIsFilledInsideItsFrameAndKeepsColourAndView)
     EXPECT_NE(Pixel(100, 100), red); // frame
     EXPECT_EQ(Pixel(101, 101), red); // fill just inside
     EXPECT_EQ(Pixel(198, 138), red);
-    EXPECT_EQ(Pixel(99, 99), 0xffffffu);  // nothing outside the area
+    EXPECT_EQ(Pixel(99, 99), 0xffffffu); // nothing outside the area
     EXPECT_EQ(Pixel(200, 140), 0xffffffu);
     EXPECT_GT(Text_Pixels(104, 101, 197, 138, red), 0);
 }

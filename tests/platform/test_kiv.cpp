@@ -89,7 +89,8 @@ TEST_F(Kiv_Dir, MapPathTurnsBackslashesAndMatchesComponentsWithoutCase)
 TEST_F(Kiv_Dir, SpawnPassesTheArgumentVectorUnchangedAndReturnsTheExitCode)
 {
     fs::path out = dir / "args.txt";
-    Make_Tool("Tool.exe", "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"" + out.string() + "\"; done\nexit 7");
+    Make_Tool("Tool.exe",
+              "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"" + out.string() + "\"; done\nexit 7");
     // Arguments with blanks and shell characters arrive as they are: no interpreter in between.
     std::string path = dir.string() + "\\TOOL.EXE";
     const char *argv[] = {path.c_str(), "a b", "x;rm -rf /;$(id)", "*", nullptr};
@@ -160,10 +161,8 @@ TEST_F(Kiv_Dir, FindListsMatchingNamesInOrderWithoutRegardToCase)
         char name[300];
         DOS_Find_Handle h = dirs ? DOSFindFirstDirectory(pattern.c_str(), name, sizeof name)
                                  : DOSFindFirstFile(pattern.c_str(), name, sizeof name);
-        if (!h)
-            return names;
-        do
-            names.push_back(name);
+        if (!h) return names;
+        do names.push_back(name);
         while (DOSFindNext(h, name, sizeof name));
         DOSFindClose(h);
         return names;
@@ -184,8 +183,7 @@ TEST_F(Kiv_Dir, FindListsMatchingNamesInOrderWithoutRegardToCase)
     DOS_Find_Handle h = DOSFindFirstFile((d + "/*.*").c_str(), small, sizeof small);
     ASSERT_NE(h, nullptr);
     std::vector<std::string> got{small};
-    while (DOSFindNext(h, small, sizeof small))
-        got.push_back(small);
+    while (DOSFindNext(h, small, sizeof small)) got.push_back(small);
     DOSFindClose(h);
     EXPECT_EQ(got, (std::vector<std::string>{"K_01.INP", "noext"}));
 }
@@ -215,10 +213,7 @@ TEST(KivWindow, SleepWaitsAtLeastTheTime)
     EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(30));
 }
 
-TEST(KivObject, ApplicationNumberIsTheAxialProgramsOwn)
-{
-    EXPECT_EQ(CurOb_Application_Number(), 167);
-}
+TEST(KivObject, ApplicationNumberIsTheAxialProgramsOwn) { EXPECT_EQ(CurOb_Application_Number(), 167); }
 
 TEST(KivObject, PrivateDataPathComesFromItsVariableOrFromExec)
 {

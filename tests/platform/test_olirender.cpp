@@ -62,8 +62,7 @@ std::string Html(const std::string &text)
     std::rewind(out);
     std::string s;
     int c;
-    while ((c = std::fgetc(out)) != EOF)
-        s.push_back(static_cast<char>(c));
+    while ((c = std::fgetc(out)) != EOF) s.push_back(static_cast<char>(c));
     std::fclose(out);
     return s;
 }
@@ -79,8 +78,7 @@ std::string Body(const std::string &html)
 std::string Utf8(const Render_Line_Rec &line)
 {
     std::string s;
-    for (const Render_Glyph_Rec &g : line.glyphs)
-        Render_Append_Utf8(s, g.code);
+    for (const Render_Glyph_Rec &g : line.glyphs) Render_Append_Utf8(s, g.code);
     return s;
 }
 
@@ -93,8 +91,7 @@ std::string Utf8(const std::vector<Render_Glyph_Rec> &glyphs)
 size_t Count(const std::string &s, const std::string &what)
 {
     size_t n = 0;
-    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size()))
-        n++;
+    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size())) n++;
     return n;
 }
 
@@ -102,13 +99,15 @@ std::vector<const Render_Block_Rec *> Blocks(const Render_Doc_Rec &doc, int kind
 {
     std::vector<const Render_Block_Rec *> v;
     for (const Render_Block_Rec &b : doc.blocks)
-        if (b.kind == kind)
-            v.push_back(&b);
+        if (b.kind == kind) v.push_back(&b);
     return v;
 }
 
 // A paragraph of default settings around the given text lines.
-std::string Para(const std::string &lines) { return "\n#SHOWPARA\n0x0\n4\n-1\n" + lines + "#END_OF_TEXT\n0x0\n-1\n"; }
+std::string Para(const std::string &lines)
+{
+    return "\n#SHOWPARA\n0x0\n4\n-1\n" + lines + "#END_OF_TEXT\n0x0\n-1\n";
+}
 
 } // namespace
 
@@ -121,14 +120,45 @@ TEST(Render_Chars, CodePageAndOutputFont)
         unsigned char byte;
         const char8_t *shown;
     } cases[] = {
-        {'A', u8"A"},       {0x84, u8"ä"}, {0x94, u8"ö"}, {0x81, u8"ü"}, {0x8E, u8"Ä"}, {0xE1, u8"ß"},
-        {0xFD, u8"²"},      {0xF8, u8"°"}, {0xAE, u8"«"}, {0xAF, u8"»"}, {0xE6, u8"µ"}, {0xC4, u8"─"},
+        {'A', u8"A"},
+        {0x84, u8"ä"},
+        {0x94, u8"ö"},
+        {0x81, u8"ü"},
+        {0x8E, u8"Ä"},
+        {0xE1, u8"ß"},
+        {0xFD, u8"²"},
+        {0xF8, u8"°"},
+        {0xAE, u8"«"},
+        {0xAF, u8"»"},
+        {0xE6, u8"µ"},
+        {0xC4, u8"─"},
         // the signs of the output font
-        {0xF3, u8"≤"},      {0xF2, u8"≥"}, {0xF7, u8"≈"}, {0xC0, u8"γ"}, {0xBA, u8"α"}, {0xBB, u8"β"},
-        {0xCC, u8"σ"},      {0xD6, u8"τ"}, {0xC6, u8"μ"}, {0xC5, u8"λ"}, {0xBE, u8"ε"}, {0xB2, u8"Σ"},
-        {0xA3, u8"Δ"},      {0xC9, u8"π"}, {0xD0, u8"ω"}, {0xBC, u8"χ"}, {0xEC, u8"∞"}, {0x88, u8"⇒"},
-        {0xFA, u8"³"},      {0x89, u8"‰"}, {0x8C, u8"⌀"}, {0xDA, u8"φ"}, {0xC1, u8"η"}, {0xD3, u8"ζ"},
-        {0x09, u8" "},      {0x15, u8"§"},
+        {0xF3, u8"≤"},
+        {0xF2, u8"≥"},
+        {0xF7, u8"≈"},
+        {0xC0, u8"γ"},
+        {0xBA, u8"α"},
+        {0xBB, u8"β"},
+        {0xCC, u8"σ"},
+        {0xD6, u8"τ"},
+        {0xC6, u8"μ"},
+        {0xC5, u8"λ"},
+        {0xBE, u8"ε"},
+        {0xB2, u8"Σ"},
+        {0xA3, u8"Δ"},
+        {0xC9, u8"π"},
+        {0xD0, u8"ω"},
+        {0xBC, u8"χ"},
+        {0xEC, u8"∞"},
+        {0x88, u8"⇒"},
+        {0xFA, u8"³"},
+        {0x89, u8"‰"},
+        {0x8C, u8"⌀"},
+        {0xDA, u8"φ"},
+        {0xC1, u8"η"},
+        {0xD3, u8"ζ"},
+        {0x09, u8" "},
+        {0x15, u8"§"},
     };
     for (const Case &c : cases) {
         std::string s;
@@ -191,10 +221,10 @@ TEST(Render_Markup, TabsHeadingMarkRulesAndOddPieces)
         {"╬{╬L 0 -1 -1 0.000000 0.000000 }", u8"", 0, RENDER_RULE_TOP, -1},
         {"╬{╬L 0 -1 -1 0.500000 0.500000 }", u8"", 0, RENDER_RULE_MIDDLE, -1},
         {" ╬{╬R 3 -1 -1 -1 -1} x", u8"  x", 0, 0, 3},
-        {"a╬qb", u8"ab", 0, 0, -1},         // an unknown code takes no room
-        {"ab╬", u8"ab", 0, 0, -1},          // a markup byte at the end
-        {"a╬{C 1 2 3", u8"a", 0, 0, -1},    // an unclosed group ends the line
-        {"x╬{Z 1}y", u8"xy", 0, 0, -1},     // an unknown group is dropped
+        {"a╬qb", u8"ab", 0, 0, -1},      // an unknown code takes no room
+        {"ab╬", u8"ab", 0, 0, -1},       // a markup byte at the end
+        {"a╬{C 1 2 3", u8"a", 0, 0, -1}, // an unclosed group ends the line
+        {"x╬{Z 1}y", u8"xy", 0, 0, -1},  // an unknown group is dropped
     };
     for (const Case &c : cases) {
         Render_Line_Rec line;
@@ -247,7 +277,8 @@ TEST(Render_Para, BlockSettingsSwitchAndCloseSpaces)
 TEST(Render_Para, ItemWriterLinesAndBrokenBlocks)
 {
     // Lines of an item writer (flag 0x1) stand before the fixed ones.
-    Render_Doc_Rec doc = Parse("\n#SHOWPARA\n0x11\nfremd 1\nfremd 2\n5\n2 0.5\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n");
+    Render_Doc_Rec doc =
+        Parse("\n#SHOWPARA\n0x11\nfremd 1\nfremd 2\n5\n2 0.5\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n");
     std::vector<const Render_Block_Rec *> p = Blocks(doc, RENDER_BLOCK_PARA);
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(p[0]->para.format, 5);
@@ -270,9 +301,10 @@ TEST(Render_Para, HtmlOfLinesAndTabs)
                                  "#END_OF_TEXT\n0x4\n0x40\n4\n0x2\n2 3\n-1\n"
                                  " y╬tz\n \n"
                                  "#END_OF_TEXT\n0x0\n-1\n"));
-    EXPECT_NE(body.find("<div class=\"line\" style=\"padding-left:0.3cm\" data-tabs=\"1 2.8\">a &lt; b &amp; c"
-                        "<span class=\"tab\"></span>N<sub>Ed</sub><span class=\"tab\"></span>x</div>"),
-              std::string::npos)
+    EXPECT_NE(
+        body.find("<div class=\"line\" style=\"padding-left:0.3cm\" data-tabs=\"1 2.8\">a &lt; b &amp; c"
+                  "<span class=\"tab\"></span>N<sub>Ed</sub><span class=\"tab\"></span>x</div>"),
+        std::string::npos)
         << body;
     EXPECT_NE(body.find("<div class=\"line\" data-step=\"0.6\">y<span class=\"tab\"></span>z</div>"),
               std::string::npos)
@@ -300,7 +332,8 @@ TEST(Render_Para, HtmlOfMarkupCodes)
         {"╬{C 1 165 75 165}Hinweis╬{C 768}", u8"<span class=\"c-violet\">Hinweis</span>"},
         {"╬{C 1 110 110 110}Info╬{C 768}", u8"<span class=\"c-grey\">Info</span>"},
         {"╬{C 1 0 128 0}grün╬{C 768}", u8"<span style=\"color:#008000\">grün</span>"},
-        {"╬{C 1 230 0 0}F╬\\Ed╬r╬{C 768}", u8"<span class=\"c-red\">F</span><span class=\"c-red\"><sub>Ed</sub></span>"},
+        {"╬{C 1 230 0 0}F╬\\Ed╬r╬{C 768}",
+         u8"<span class=\"c-red\">F</span><span class=\"c-red\"><sub>Ed</sub></span>"},
         {"╬@1.╬tEingabe", u8"<div class=\"line heading\">1.<span class=\"tab\"></span>Eingabe</div>"},
         {"x╬{╬L 0 -1 -1 1.000000 1.000000 }", u8"<div class=\"line rule-bottom\">x</div>"},
     };
@@ -349,15 +382,19 @@ TEST(Render_Table, LoadTableCellsAndRules)
     EXPECT_EQ(lay.rows[3][1].align, 2);
 
     // Without names nothing reaches past the last rule: two columns.
-    doc = Parse("#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 14.5\n Lk       N  \n --       kN   \n 1      120.00 \n"
-                "#END_OF_TEXT\n");
+    doc = Parse(
+        "#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 14.5\n Lk       N  \n --       kN   \n 1      120.00 \n"
+        "#END_OF_TEXT\n");
     ASSERT_EQ(Render_Layout_Table(&Blocks(doc, RENDER_BLOCK_TABLE)[0]->table, &lay), 0);
     EXPECT_EQ(lay.widths.size(), 2u);
 
     std::string body = Body(Html(record));
-    EXPECT_NE(body.find("<col style=\"width:4.5ch\"><col style=\"width:10.0ch\">"), std::string::npos) << body;
-    EXPECT_NE(body.find("<thead>\n<tr><th class=\"centre rule-double\">Lk</th><th class=\"centre rule\">N<sub>Ed</sub>"),
-              std::string::npos)
+    EXPECT_NE(body.find("<col style=\"width:4.5ch\"><col style=\"width:10.0ch\">"), std::string::npos)
+        << body;
+    EXPECT_NE(
+        body.find(
+            "<thead>\n<tr><th class=\"centre rule-double\">Lk</th><th class=\"centre rule\">N<sub>Ed</sub>"),
+        std::string::npos)
         << body;
     EXPECT_NE(body.find("<tr><td class=\"right rule-double\">1</td><td class=\"right rule\">120.00</td>"
                         "<td>Eigengewicht</td></tr>"),
@@ -397,7 +434,8 @@ TEST(Render_Table, SpanningTitleRowRulesAndCaptions)
 
     std::string body = Body(Html(record));
     EXPECT_NE(body.find("<div class=\"line caption\">Tabelle 1</div>"), std::string::npos);
-    EXPECT_NE(body.find("<th class=\"centre\" colspan=\"3\">Abscherkraft je Schraube</th>"), std::string::npos)
+    EXPECT_NE(body.find("<th class=\"centre\" colspan=\"3\">Abscherkraft je Schraube</th>"),
+              std::string::npos)
         << body;
     EXPECT_NE(body.find("<tr class=\"rule-bottom\">"), std::string::npos);
 }
@@ -406,9 +444,10 @@ TEST(Render_Table, PlainTableAndTableWithoutEnd)
 {
     // The product header: no head rows, no rules: a plain line.
     std::string body = Body(Html("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬SOrvo-Fenla V2025.17\n#END_OF_TEXT\n"));
-    EXPECT_NE(body.find("<div class=\"table plain\">\n<div class=\"line\"><span class=\"m-S\">Orvo-Fenla V2025.17"
-                        "</span></div>"),
-              std::string::npos)
+    EXPECT_NE(
+        body.find("<div class=\"table plain\">\n<div class=\"line\"><span class=\"m-S\">Orvo-Fenla V2025.17"
+                  "</span></div>"),
+        std::string::npos)
         << body;
     EXPECT_EQ(body.find("<table"), std::string::npos);
     // A table cut off by the next record ends there; the paragraph still shows.
@@ -431,12 +470,14 @@ TEST(Render_Graphic, HeaderFormsAndTheirEnd)
         int complete;
     } cases[] = {
         // as the plot library opens a window
-        {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 12.000000 0.000000 4.000000\n 1  0 0 1 1\n 4 2\n -1\n", 12, 4, 2,
-         0, 1},
+        {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 12.000000 0.000000 4.000000\n 1  0 0 1 1\n 4 2\n -1\n",
+         12, 4, 2, 0, 1},
         // a symbol of the output font
-        {"#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 2.000000 0 1.000000\n27 0 1.000000 %FONT%\\pfeil.ocm\n-1\n", 2, 1, 1, 0, 1},
+        {"#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 2.000000 0 1.000000\n27 0 1.000000 %FONT%\\pfeil.ocm\n-1\n", 2, 1,
+         1, 0, 1},
         // captions, flags with a second box, kind 3 with its value
-        {"\n\n#SHOWGRAFIC\n 0 1 0\n Bild 1\n 1 0 1\n oben\n unten\n-999 65536 3\n0 1 0 1\n0 8 0 6\n50\n 1  0 0 1 1\n-1\n",
+        {"\n\n#SHOWGRAFIC\n 0 1 0\n Bild 1\n 1 0 1\n oben\n unten\n-999 65536 3\n0 1 0 1\n0 8 0 6\n50\n 1  0 "
+         "0 1 1\n-1\n",
          8, 6, 1, 3, 1},
         // the end of the file before the end line
         {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 -3 0\n 1  0 0 1 1\n", 5, 3, 1, 0, 0},
@@ -495,8 +536,11 @@ TEST(Render_Pages, PageStartsContentsAndBookmarks)
     const struct {
         const char8_t *text;
         int level;
-    } outline[] = {{u8"POS. 12: Anschluss", 0}, {u8"1. Eingabe", 1}, {u8"1.1. Bleche", 2},
-                   {u8"2. Nachweise", 1},       {u8"POS. 13: <Stoß>", 0}};
+    } outline[] = {{u8"POS. 12: Anschluss", 0},
+                   {u8"1. Eingabe", 1},
+                   {u8"1.1. Bleche", 2},
+                   {u8"2. Nachweise", 1},
+                   {u8"POS. 13: <Stoß>", 0}};
     for (size_t k = 0; k < 5; k++) {
         EXPECT_EQ(doc.outline[k].text, U(outline[k].text));
         EXPECT_EQ(doc.outline[k].level, outline[k].level);
@@ -543,8 +587,10 @@ TEST(Render_Layout, MarginsMovesAndOverlays)
                         "style=\"margin-top:0.5cm;margin-left:13cm;\">"),
               std::string::npos)
         << body;
-    EXPECT_NE(body.find("<div class=\"para f4\" style=\"margin-top:0.364cm;margin-left:1.14cm;margin-right:2cm;\">"),
-              std::string::npos)
+    EXPECT_NE(
+        body.find(
+            "<div class=\"para f4\" style=\"margin-top:0.364cm;margin-left:1.14cm;margin-right:2cm;\">"),
+        std::string::npos)
         << body;
 }
 
@@ -562,8 +608,7 @@ TEST(Render_Document, PdfPagesAndFailures)
     std::rewind(out);
     std::string pdf;
     int c;
-    while ((c = std::fgetc(out)) != EOF)
-        pdf.push_back(static_cast<char>(c));
+    while ((c = std::fgetc(out)) != EOF) pdf.push_back(static_cast<char>(c));
     std::fclose(out);
     EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
@@ -603,8 +648,7 @@ struct Env_Guard {
     std::optional<std::string> old;
     Env_Guard(const char *n, const char *value) : name(n)
     {
-        if (const char *v = getenv(n))
-            old = v;
+        if (const char *v = getenv(n)) old = v;
         if (value)
             setenv(n, value, 1);
         else
@@ -649,7 +693,10 @@ struct View_Folder : ::testing::Test {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return fs::exists(p);
     }
-    size_t Files() { return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator())); }
+    size_t Files()
+    {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+    }
 };
 
 } // namespace
@@ -693,7 +740,8 @@ TEST_F(View_Folder, RenderFileReplacesOnlyOnSuccess)
     EXPECT_EQ(Oli_Render_File((dir / "AB12_01.OLI").c_str(), (dir / "ordner").c_str(), OLI_RENDER_HTML), -1);
     EXPECT_TRUE(fs::is_directory(dir / "ordner"));
     std::string before = Read_File(dir / "AB12_01.OLI");
-    EXPECT_EQ(Oli_Render_File((dir / "AB12_01.OLI").c_str(), (dir / "ab12_01.oli").c_str(), OLI_RENDER_HTML), -1);
+    EXPECT_EQ(Oli_Render_File((dir / "AB12_01.OLI").c_str(), (dir / "ab12_01.oli").c_str(), OLI_RENDER_HTML),
+              -1);
     EXPECT_EQ(Read_File(dir / "AB12_01.OLI"), before);
     EXPECT_EQ(Oli_Render_File((dir / "AB12_01.OLI").c_str(), page.c_str(), 7), -1);
     EXPECT_EQ(Files(), 3u);
@@ -703,7 +751,8 @@ TEST_F(View_Folder, ViewWritesThePageAndStartsTheOpener)
 {
     Fake_Opener();
     fs::path opened = dir / "opened.txt";
-    Env_Guard path("PATH", ((dir / "bin").string() + ":" + (getenv("PATH") ? getenv("PATH") : "/usr/bin")).c_str());
+    Env_Guard path("PATH",
+                   ((dir / "bin").string() + ":" + (getenv("PATH") ? getenv("PATH") : "/usr/bin")).c_str());
     Env_Guard marker("OPENED", opened.c_str());
 
     // Refresh mode or no display: the page is written, nothing is opened.

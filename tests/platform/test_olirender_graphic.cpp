@@ -24,8 +24,7 @@ std::string Read_All(FILE *f)
     std::rewind(f);
     std::string s;
     int c;
-    while ((c = std::fgetc(f)) != EOF)
-        s.push_back(static_cast<char>(c));
+    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
     return s;
 }
 
@@ -94,16 +93,15 @@ std::string Hex(const std::vector<unsigned char> &bytes)
     for (size_t k = 0; k < bytes.size(); k++) {
         std::snprintf(b, sizeof b, "%02x", bytes[k]);
         s += b;
-        if ((k + 1) % 64 == 0)
-            s += "\n";
+        if ((k + 1) % 64 == 0) s += "\n";
     }
     return s + "}\n";
 }
 
 cairo_status_t Append(void *closure, const unsigned char *data, unsigned int length)
 {
-    static_cast<std::vector<unsigned char> *>(closure)->insert(static_cast<std::vector<unsigned char> *>(closure)->end(),
-                                                               data, data + length);
+    static_cast<std::vector<unsigned char> *>(closure)->insert(
+        static_cast<std::vector<unsigned char> *>(closure)->end(), data, data + length);
     return CAIRO_STATUS_SUCCESS;
 }
 
@@ -126,8 +124,7 @@ std::vector<unsigned char> Bmp()
 {
     std::vector<unsigned char> b(54 + 16, 0);
     auto le32 = [&](size_t at, uint32_t v) {
-        for (int k = 0; k < 4; k++)
-            b[at + k] = static_cast<unsigned char>(v >> (8 * k));
+        for (int k = 0; k < 4; k++) b[at + k] = static_cast<unsigned char>(v >> (8 * k));
     };
     b[0] = 'B', b[1] = 'M';
     le32(2, static_cast<uint32_t>(b.size()));
@@ -137,7 +134,8 @@ std::vector<unsigned char> Bmp()
     le32(22, 2);
     b[26] = 1;
     b[28] = 24;
-    const unsigned char pixels[16] = {255, 0, 0, 0, 255, 0, 0, 0, /* row 2: */ 0, 0, 255, 255, 255, 255, 0, 0};
+    const unsigned char pixels[16] = {255, 0,   0,   0,   255, 0, 0, 0, /* row 2: */ 0,
+                                      0,   255, 255, 255, 255, 0, 0};
     std::copy(pixels, pixels + 16, b.begin() + 54);
     return b;
 }
@@ -145,8 +143,8 @@ std::vector<unsigned char> Bmp()
 // The beginning of a JPEG of 32 by 16 pixels: start, an APP0 segment, the frame header.
 std::vector<unsigned char> Jpeg_Head()
 {
-    return {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00,
-            0x10, 0x00, 0x20, 0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xD9};
+    return {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00, 0x10,
+            0x00, 0x20, 0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xD9};
 }
 
 } // namespace
@@ -184,23 +182,23 @@ TEST(Render_Drawing, PensColoursLineTypesAndElements)
 {
     // Settings made inside an element (30 ... 31) are undone at its end.
     Render_Drawing_Rec d = Drawing(Block("0 10 0 5", " 4 2\n"
-                                                      "50 255 0 0\n"
-                                                      " 38 2 0.1 0.05 0\n"
-                                                      " 30\n 52\n"
-                                                      " 6 0.04\n"
-                                                      " 50 0 0 255\n"
-                                                      " 38 0   0\n"
-                                                      " 1  0 0 1 1\n"
-                                                      " 31\n 53\n"
-                                                      " 1  0 0 2 2\n"
-                                                      "62 6\n"
-                                                      " 4 4\n"
-                                                      " 1  0 0 3 3\n"
-                                                      "62 25\n"      // an unset plot colour: no change
-                                                      " 4 -3\n"      // below the first pen: the thinnest
-                                                      " 1  0 0 4 4\n"
-                                                      " 51 10 20 30\n" // no line of its own
-                                                      " 8 6\n 16 0.5\n 23 1 0\n 21 1\n 7 99\n"));
+                                                     "50 255 0 0\n"
+                                                     " 38 2 0.1 0.05 0\n"
+                                                     " 30\n 52\n"
+                                                     " 6 0.04\n"
+                                                     " 50 0 0 255\n"
+                                                     " 38 0   0\n"
+                                                     " 1  0 0 1 1\n"
+                                                     " 31\n 53\n"
+                                                     " 1  0 0 2 2\n"
+                                                     "62 6\n"
+                                                     " 4 4\n"
+                                                     " 1  0 0 3 3\n"
+                                                     "62 25\n" // an unset plot colour: no change
+                                                     " 4 -3\n" // below the first pen: the thinnest
+                                                     " 1  0 0 4 4\n"
+                                                     " 51 10 20 30\n" // no line of its own
+                                                     " 8 6\n 16 0.5\n 23 1 0\n 21 1\n 7 99\n"));
     ASSERT_EQ(d.shapes.size(), 4u);
     const Render_Shape_Rec &a = d.shapes[0], &b = d.shapes[1], &c = d.shapes[2], &e = d.shapes[3];
     EXPECT_EQ(a.colour, 0x0000FF);
@@ -214,8 +212,7 @@ TEST(Render_Drawing, PensColoursLineTypesAndElements)
     EXPECT_EQ(e.colour, 0x1E1EFF);
     EXPECT_DOUBLE_EQ(e.width_cm, Render_Pen_Width_Cm(0));
     // Pens grow thicker with their number.
-    for (int pen = 1; pen <= 6; pen++)
-        EXPECT_GT(Render_Pen_Width_Cm(pen), Render_Pen_Width_Cm(pen - 1));
+    for (int pen = 1; pen <= 6; pen++) EXPECT_GT(Render_Pen_Width_Cm(pen), Render_Pen_Width_Cm(pen - 1));
 
     std::string svg = Svg(Html(Block("0 10 0 5", " 4 2\n50 255 0 0\n 38 2 0.1 0.05 0\n 1  0 0 2 2\n")));
     EXPECT_NE(svg.find("<line x1=\"0\" y1=\"5\" x2=\"2\" y2=\"3\" stroke=\"#ff0000\" stroke-width=\"0.035\" "
@@ -230,16 +227,17 @@ TEST(Render_Drawing, PensColoursLineTypesAndElements)
 TEST(Render_Drawing, PolygonsRectanglesAndFillings)
 {
     // Window 4 by 2, y up: Y = 2 - y.
-    std::string svg = Svg(Html(Block("0 4 0 2", "50 30 30 255\n"
-                                                " 18 3 0.000000 0.000000 2.000000 0.000000 1.000000 1.000000 \n"
-                                                " 20  0\n"
-                                                " 24  1.000000 2.000000 3.000000 0.000000\n"
-                                                " 20  34\n"
-                                                " 18 4 0 0 1 0 1 1 0 1\n"
-                                                " 20  43\n 18 3 0 0 1 0 1 1\n"
-                                                " 20  26\n 18 3 0 0 1 0 1 1\n"
-                                                " 20  64\n 18 2 0 0 1 1\n" // two points: no area
-                                                " 18 5 0 0 1 0 1 1\n")));  // fewer points than announced
+    std::string svg =
+        Svg(Html(Block("0 4 0 2", "50 30 30 255\n"
+                                  " 18 3 0.000000 0.000000 2.000000 0.000000 1.000000 1.000000 \n"
+                                  " 20  0\n"
+                                  " 24  1.000000 2.000000 3.000000 0.000000\n"
+                                  " 20  34\n"
+                                  " 18 4 0 0 1 0 1 1 0 1\n"
+                                  " 20  43\n 18 3 0 0 1 0 1 1\n"
+                                  " 20  26\n 18 3 0 0 1 0 1 1\n"
+                                  " 20  64\n 18 2 0 0 1 1\n" // two points: no area
+                                  " 18 5 0 0 1 0 1 1\n")));  // fewer points than announced
     std::vector<std::string> polygons = Elements(svg, "polygon");
     ASSERT_EQ(polygons.size(), 6u) << svg;
     // Before the first filling record an area is solid in the drawing colour.
@@ -257,9 +255,11 @@ TEST(Render_Drawing, PolygonsRectanglesAndFillings)
     EXPECT_NE(patterns[0].find("rotate(45)"), std::string::npos);  // rising lines
     EXPECT_NE(patterns[1].find("rotate(-45)"), std::string::npos); // falling lines
     // Each pattern fills in the drawing colour with darker lines (0.55 of it).
-    EXPECT_NE(svg.find("<rect width=\"0.18\" height=\"0.18\" fill=\"#1e1eff\"/><line x1=\"0.09\" y1=\"0\" x2=\"0.09\" "
-                       "y2=\"0.18\" stroke=\"#10108c\""),
-              std::string::npos)
+    EXPECT_NE(
+        svg.find(
+            "<rect width=\"0.18\" height=\"0.18\" fill=\"#1e1eff\"/><line x1=\"0.09\" y1=\"0\" x2=\"0.09\" "
+            "y2=\"0.18\" stroke=\"#10108c\""),
+        std::string::npos)
         << svg;
     // The even-odd rule keeps the inner circle of a ring open.
     EXPECT_NE(svg.find("fill-rule=\"evenodd\""), std::string::npos);
@@ -347,11 +347,12 @@ TEST(Render_Drawing, AnchorSidesFollowTheWindowAxes)
         {"0 4 2 0", -1, "1", ""},
     };
     for (const Case &c : cases) {
-        std::string record = c.anchor < 0 ? " 2 2 1 «T»\n" : " 9 2 1 2 1 " + std::to_string(c.anchor) + " «T»\n";
+        std::string record =
+            c.anchor < 0 ? " 2 2 1 «T»\n" : " 9 2 1 2 1 " + std::to_string(c.anchor) + " «T»\n";
         std::vector<std::string> texts = Elements(Svg(Html(Block(c.window, " 13 0.36\n" + record))), "text");
         ASSERT_EQ(texts.size(), 1u) << c.window << " " << c.anchor;
-        EXPECT_EQ(texts[0], std::string("<text x=\"2\" y=\"") + c.y + "\" font-size=\"0.5\" fill=\"#000000\"" +
-                                c.align + ">T")
+        EXPECT_EQ(texts[0], std::string("<text x=\"2\" y=\"") + c.y +
+                                "\" font-size=\"0.5\" fill=\"#000000\"" + c.align + ">T")
             << c.window << " " << c.anchor;
     }
 }
@@ -373,7 +374,8 @@ TEST(Render_Drawing, SymbolsAsFramedPlaceholders)
     EXPECT_DOUBLE_EQ(s.w_cm, 2);
     EXPECT_DOUBLE_EQ(s.h_cm, 1);
     // The logo of the user comment: a window whose y runs downwards.
-    d = Drawing("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n27 0.0 0.0 %FONT%\\UserCommentLogo.ocm\n-1\n");
+    d = Drawing(
+        "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n27 0.0 0.0 %FONT%\\UserCommentLogo.ocm\n-1\n");
     ASSERT_EQ(d.shapes.size(), 1u);
     EXPECT_DOUBLE_EQ(d.shapes[0].w_cm, 1.2);
     EXPECT_DOUBLE_EQ(d.shapes[0].h_cm, 1.2);
@@ -446,7 +448,8 @@ TEST(Render_Drawing, PicturesEmbeddedOrAsPlaceholders)
     EXPECT_EQ(d.shapes[0].pixels_w, 32);
     EXPECT_EQ(d.shapes[0].pixels_h, 16);
     svg = Svg(Html(Block("0 4 0 3", "75 0 0 3 «C:\\Bilder\\foto.png»\n")));
-    EXPECT_NE(svg.find("<g class=\"placeholder\"><rect x=\"0\" y=\"0\" width=\"4\" height=\"3\""), std::string::npos)
+    EXPECT_NE(svg.find("<g class=\"placeholder\"><rect x=\"0\" y=\"0\" width=\"4\" height=\"3\""),
+              std::string::npos)
         << svg;
     EXPECT_NE(svg.find(">foto.png</text>"), std::string::npos) << svg;
 }
@@ -474,7 +477,8 @@ struct Canvas {
     uint32_t At(int x, int y)
     {
         cairo_surface_flush(surface);
-        const unsigned char *row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+        const unsigned char *row =
+            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
         return reinterpret_cast<const uint32_t *>(row)[x] & 0xFFFFFF;
     }
 };
@@ -485,19 +489,21 @@ TEST(Render_Drawing, CairoDrawsTheSamePicture)
 {
     // Window 4 by 2 cm, y up, at 20 pixels a centimetre, 10 pixels from the left and top:
     // X px = 10 + 20 x, Y px = 10 + 20 (2 - y).
-    Render_Drawing_Rec d = Drawing(Block("0 4 0 2", "50 255 0 0\n 18 4 0 0 1 0 1 1 0 1\n"      // red, lower left
-                                                    "50 0 0 255\n 6 0.2\n 1  2 0.5 4 0.5\n"     // thick blue, low
-                                                    "50 224 224 224\n 20  34\n 24  2 2 4 1\n" // hatched, upper right
-                                                    " 20  0\n 24  3 2 4 1.5\n"                  // blank over it
-                                                    "75 4098 0 2 0.5 0.5 «.bmp»\n" + Hex(Bmp())));
+    Render_Drawing_Rec d =
+        Drawing(Block("0 4 0 2", "50 255 0 0\n 18 4 0 0 1 0 1 1 0 1\n"     // red, lower left
+                                 "50 0 0 255\n 6 0.2\n 1  2 0.5 4 0.5\n"   // thick blue, low
+                                 "50 224 224 224\n 20  34\n 24  2 2 4 1\n" // hatched, upper right
+                                 " 20  0\n 24  3 2 4 1.5\n"                // blank over it
+                                 "75 4098 0 2 0.5 0.5 «.bmp»\n" +
+                                     Hex(Bmp())));
     Canvas c(120, 70);
     Render_Drawing_Cairo(c.cr, d, 10, 10, 20);
     EXPECT_EQ(cairo_status(c.cr), CAIRO_STATUS_SUCCESS);
-    EXPECT_EQ(c.At(20, 45), 0xFF0000u);  // (0.5, 0.5): red
-    EXPECT_EQ(c.At(20, 25), 0xFFFFFFu);  // (0.5, 1.5): nothing
-    EXPECT_EQ(c.At(70, 40), 0x0000FFu);  // (3, 0.5): the line, 0.2 cm = 4 px wide
+    EXPECT_EQ(c.At(20, 45), 0xFF0000u); // (0.5, 0.5): red
+    EXPECT_EQ(c.At(20, 25), 0xFFFFFFu); // (0.5, 1.5): nothing
+    EXPECT_EQ(c.At(70, 40), 0x0000FFu); // (3, 0.5): the line, 0.2 cm = 4 px wide
     EXPECT_EQ(c.At(70, 46), 0xFFFFFFu);
-    EXPECT_EQ(c.At(85, 15), 0xFFFFFFu);  // (3.75, 1.75): the blank box
+    EXPECT_EQ(c.At(85, 15), 0xFFFFFFu); // (3.75, 1.75): the blank box
     // The hatched box: its colour and darker lines.
     bool fill = false, lines = false;
     for (int x = 52; x < 68; x++)
@@ -532,8 +538,9 @@ TEST(Render_Drawing, CairoDrawsTheSamePicture)
 
 TEST(Render_Drawing, PdfEmbedsThePictures)
 {
-    std::string text = Block("0 4 0 3", "75 4096 0 3 «.png»\n" + Hex(Png(8, 8, 0, 1, 0)) + "75 4096 1 3 «.jpg»\n" +
-                                            Hex(Jpeg_Head()) + " 13 0.3\n 2 1 1 «Text»\n 1  0 0 4 3\n");
+    std::string text =
+        Block("0 4 0 3", "75 4096 0 3 «.png»\n" + Hex(Png(8, 8, 0, 1, 0)) + "75 4096 1 3 «.jpg»\n" +
+                             Hex(Jpeg_Head()) + " 13 0.3\n 2 1 1 «Text»\n 1  0 0 4 3\n");
     FILE *in = std::tmpfile();
     std::fwrite(text.data(), 1, text.size(), in);
     std::rewind(in);
@@ -545,7 +552,8 @@ TEST(Render_Drawing, PdfEmbedsThePictures)
     EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
     EXPECT_NE(pdf.find("/DCTDecode"), std::string::npos); // the JPEG as it is
     size_t images = 0;
-    for (size_t p = pdf.find("/Subtype /Image"); p != std::string::npos; p = pdf.find("/Subtype /Image", p + 1))
+    for (size_t p = pdf.find("/Subtype /Image"); p != std::string::npos;
+         p = pdf.find("/Subtype /Image", p + 1))
         images++;
     EXPECT_EQ(images, 2u);
 }

@@ -100,8 +100,7 @@ TEST(OliText, DisplayLength)
         {"", 0},
         {nullptr, 0},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(MT_String_Length(c.text), c.length) << (c.text ? c.text : "null");
+    for (const Case &c : cases) EXPECT_EQ(MT_String_Length(c.text), c.length) << (c.text ? c.text : "null");
 }
 
 TEST(OliText, FormatNumber)
@@ -112,15 +111,11 @@ TEST(OliText, FormatNumber)
         const char *text;
     };
     const Case cases[] = {
-        {3.14159, 0, 8, 2, "    3.14"},
-        {-2.5, 0, 7, 1, "   -2.5"},
-        {12.0, 16, 4, 0, "  12"},
+        {3.14159, 0, 8, 2, "    3.14"},    {-2.5, 0, 7, 1, "   -2.5"}, {12.0, 16, 4, 0, "  12"},
         {1234567.0, 0, 4, 1, "1234567.0"}, // wider than the width: not cut
         {-0.001, 0, 6, 2, "  0.00"},       // no minus sign on a rounded zero
         {1.35, 882, 20, 2, "1.35"},        // factors: trimmed, no fill
-        {1.5, 882, 20, 2, "1.5"},
-        {2.0, 882, 20, 2, "2"},
-        {1e80, 0, 5, 2, "*****"},
+        {1.5, 882, 20, 2, "1.5"},          {2.0, 882, 20, 2, "2"},     {1e80, 0, 5, 2, "*****"},
     };
     for (const Case &c : cases) {
         char out[64];
@@ -146,7 +141,8 @@ TEST(OliTable, ReadBack)
     EXPECT_EQ(t->header_lines, (std::vector<std::string>{"Titel", "Untertitel"}));
     EXPECT_EQ(t->layout, (std::vector<double>{1, 0, -1, -1, 2}));
     EXPECT_EQ(t->rules, (std::vector<double>{12.5, 42}));
-    EXPECT_EQ(t->rows, (std::vector<std::string>{"Kapitel  Wert", "6.1      1.0 ╬{╬L 0 -1 -1 1.000000 1.000000 }"}));
+    EXPECT_EQ(t->rows,
+              (std::vector<std::string>{"Kapitel  Wert", "6.1      1.0 ╬{╬L 0 -1 -1 1.000000 1.000000 }"}));
     EXPECT_EQ(t->complete, 1);
     EXPECT_EQ(deleteOLITable(t), 0);
 

@@ -6,8 +6,8 @@
 #include "testutil.h"
 
 #include <cairo.h>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 

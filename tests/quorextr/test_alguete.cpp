@@ -12,11 +12,12 @@ protected:
     void TearDown() override { Grade_Alu_Clear_User(); }
 };
 
-TEST_F(GradeAlu, BuiltInEntries) {
+TEST_F(GradeAlu, BuiltInEntries)
+{
     const Grade_Alu_Rec *a = Grade_Alu_Lookup(42);
     EXPECT_EQ(a->id, 42);
     EXPECT_STREQ(a->name, "6082 T6/T651 ¾ 6");
-    EXPECT_EQ((unsigned char)a->name[13], 0xF3);  // the output font's less-or-equal
+    EXPECT_EQ((unsigned char)a->name[13], 0xF3); // the output font's less-or-equal
     EXPECT_STREQ(a->alloy, "6082");
     EXPECT_STREQ(a->temper, "T6/T651, t ¾ 6 mm");
     EXPECT_DOUBLE_EQ(a->f_o, 260.0);
@@ -47,7 +48,8 @@ TEST_F(GradeAlu, BuiltInEntries) {
     for (int id = 0; id < 97; id++) EXPECT_EQ(Grade_Alu_Lookup(id)->id, id);
 }
 
-TEST_F(GradeAlu, UnknownIdsGiveTheFallback) {
+TEST_F(GradeAlu, UnknownIdsGiveTheFallback)
+{
     for (int id : {97, 200, 0x8000 | 5}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(Grade_Alu_Lookup(id), Grade_Alu_Get_Fallback());
@@ -62,7 +64,8 @@ TEST_F(GradeAlu, UnknownIdsGiveTheFallback) {
     EXPECT_EQ(Grade_Alu_Get_Fallback()->id, 97);
 }
 
-Grade_Alu_Rec user_alloy(int id, const char *name, const char *cls, double f_o) {
+Grade_Alu_Rec user_alloy(int id, const char *name, const char *cls, double f_o)
+{
     Grade_Alu_Rec a = *Grade_Alu_Lookup(40);
     a.id = id;
     a.name = name;
@@ -73,12 +76,13 @@ Grade_Alu_Rec user_alloy(int id, const char *name, const char *cls, double f_o) 
     return a;
 }
 
-TEST_F(GradeAlu, UserAlloys) {
+TEST_F(GradeAlu, UserAlloys)
+{
     Grade_Alu_Rec a = user_alloy(0x10003, "eigene", "b", 150.0);
     EXPECT_EQ(Grade_Alu_Put_User(&a), 0x8003);
     EXPECT_STREQ(Grade_Alu_Get_Name(0x8003), "eigene");
     EXPECT_STREQ(Grade_Alu_Get_Alloy(0x8003), "9999");
-    EXPECT_STREQ(Grade_Alu_Get_Temper(0x8003), "?????");  // null text stored as "?????"
+    EXPECT_STREQ(Grade_Alu_Get_Temper(0x8003), "?????"); // null text stored as "?????"
     EXPECT_STREQ(Grade_Alu_Lookup(0x8003)->buckling_class, "B");
     EXPECT_EQ(Grade_Alu_Is_Class_B(0x8003), 1);
 
@@ -109,4 +113,4 @@ TEST_F(GradeAlu, UserAlloys) {
     EXPECT_EQ(Grade_Alu_Count_User(), 0);
 }
 
-}  // namespace
+} // namespace

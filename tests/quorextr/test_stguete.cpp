@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int EN = 0x10000;  // selector 1: EN 1993 block
+constexpr int EN = 0x10000; // selector 1: EN 1993 block
 
 struct Row_Case {
     int id;
@@ -48,7 +48,8 @@ protected:
     void TearDown() override { Grade_Steel_Clear_User(); }
 };
 
-TEST_F(GradeSteel, BuiltInRowsOfBothBlocks) {
+TEST_F(GradeSteel, BuiltInRowsOfBothBlocks)
+{
     for (const Row_Case &c : rows) {
         SCOPED_TRACE(c.id);
         const Grade_Steel_Rec *g = Grade_Steel_Lookup(c.id);
@@ -68,7 +69,8 @@ TEST_F(GradeSteel, BuiltInRowsOfBothBlocks) {
     }
 }
 
-TEST_F(GradeSteel, BlocksDifferOnlyInNamesAndFirstYieldStrength) {
+TEST_F(GradeSteel, BlocksDifferOnlyInNamesAndFirstYieldStrength)
+{
     for (int row = 0; row < 44; row++) {
         SCOPED_TRACE(row);
         const Grade_Steel_Rec *en = Grade_Steel_Lookup(EN + row);
@@ -84,7 +86,8 @@ TEST_F(GradeSteel, BlocksDifferOnlyInNamesAndFirstYieldStrength) {
     }
 }
 
-TEST_F(GradeSteel, SelectorAndThicknessBand) {
+TEST_F(GradeSteel, SelectorAndThicknessBand)
+{
     EXPECT_STREQ(Grade_Steel_Get_Name(0x10005), "S235");
     EXPECT_DOUBLE_EQ(Grade_Steel_Get_Fy(0x10005, 40.0), 235.0);
     EXPECT_STREQ(Grade_Steel_Get_Name(5), "S235 (St37)");
@@ -102,7 +105,8 @@ TEST_F(GradeSteel, SelectorAndThicknessBand) {
     EXPECT_DOUBLE_EQ(Grade_Steel_Get_E_G(7, nullptr), 210000.0);
 }
 
-TEST_F(GradeSteel, UnknownIdsGiveTheFallbackOfTheirSelector) {
+TEST_F(GradeSteel, UnknownIdsGiveTheFallbackOfTheirSelector)
+{
     const Grade_Steel_Rec *en = Grade_Steel_Lookup(EN + 44);
     const Grade_Steel_Rec *din = Grade_Steel_Lookup(44);
     EXPECT_EQ(en, Grade_Steel_Get_Fallback(1));
@@ -118,7 +122,8 @@ TEST_F(GradeSteel, UnknownIdsGiveTheFallbackOfTheirSelector) {
     EXPECT_STREQ(Grade_Steel_Get_Name(0x8000 | 7), "?????");
 }
 
-TEST_F(GradeSteel, DesignStrengths) {
+TEST_F(GradeSteel, DesignStrengths)
+{
     double out[4] = {-1, -1, -1, -1};
     // EN S355 (row 7), t = 50 > 40: f_y = 335; f_yd = 335 / 1.1 = 304.545;
     // shear f_yd / sqrt(3) = 175.829.
@@ -139,7 +144,8 @@ TEST_F(GradeSteel, DesignStrengths) {
     EXPECT_EQ(Grade_Steel_Calc_Design_Strengths(7, 10.0, 1.0, nullptr), 0);
 }
 
-Grade_Steel_Rec user_grade(int id, const char *name, double f_y1) {
+Grade_Steel_Rec user_grade(int id, const char *name, double f_y1)
+{
     Grade_Steel_Rec g = *Grade_Steel_Lookup(EN + 5);
     g.id = id;
     g.name = name;
@@ -147,12 +153,13 @@ Grade_Steel_Rec user_grade(int id, const char *name, double f_y1) {
     return g;
 }
 
-TEST_F(GradeSteel, UserGradesPutReplaceRemove) {
+TEST_F(GradeSteel, UserGradesPutReplaceRemove)
+{
     char name[] = "frei";
     Grade_Steel_Rec g = user_grade(0x10000 | 101, name, 250.0);
     // The selector bits are dropped, bit 0x8000 is set.
     EXPECT_EQ(Grade_Steel_Put_User(&g), 0x8000 | 101);
-    name[0] = 'X';  // the list holds its own copy
+    name[0] = 'X'; // the list holds its own copy
     EXPECT_STREQ(Grade_Steel_Get_Name(0x8000 | 101), "frei");
     EXPECT_DOUBLE_EQ(Grade_Steel_Get_Fy(0x8000 | 101, 10.0), 250.0);
 
@@ -176,7 +183,8 @@ TEST_F(GradeSteel, UserGradesPutReplaceRemove) {
     EXPECT_EQ(Grade_Steel_Put_User(nullptr), 0);
 }
 
-TEST_F(GradeSteel, ListGrowsBeyondTenEntries) {
+TEST_F(GradeSteel, ListGrowsBeyondTenEntries)
+{
     for (int i = 1; i <= 25; i++) {
         std::string name = "U" + std::to_string(i);
         Grade_Steel_Rec g = user_grade(i, name.c_str(), 200.0 + i);
@@ -192,7 +200,8 @@ TEST_F(GradeSteel, ListGrowsBeyondTenEntries) {
     EXPECT_STREQ(Grade_Steel_Get_Name(0x8000 | 3), "?????");
 }
 
-TEST_F(GradeSteel, ChoiceIds) {
+TEST_F(GradeSteel, ChoiceIds)
+{
     const int ids[] = {5, 6, 7};
     EXPECT_EQ(Grade_Steel_Id_At_Choice(-1, ids, 3), 5);
     EXPECT_EQ(Grade_Steel_Id_At_Choice(3, ids, 3), 5);
@@ -205,4 +214,4 @@ TEST_F(GradeSteel, ChoiceIds) {
     EXPECT_EQ(Grade_Steel_Fill_Choice_List(nullptr, ids, 0, 7), 0);
 }
 
-}  // namespace
+} // namespace

@@ -11,9 +11,10 @@
 namespace {
 
 class PlotPenTest : public ::testing::Test {
-  protected:
+protected:
     Plot_Capture out;
-    void SetUp() override {
+    void SetUp() override
+    {
         Plot_Reset_State_For_Test();
         Form_Init_Plot_Pens();
         plot_window.plot_doc_stream = out.stream;
@@ -22,13 +23,13 @@ class PlotPenTest : public ::testing::Test {
     void TearDown() override { Plot_Reset_State_For_Test(); }
 };
 
-TEST_F(PlotPenTest, TableAfterInitialisation) {
+TEST_F(PlotPenTest, TableAfterInitialisation)
+{
     const int expected[21][3] = {
-        {0, 0, 0},       {255, 255, 255}, {110, 110, 110}, {255, 100, 100}, {255, 50, 50},
-        {125, 125, 255}, {30, 30, 255},   {30, 30, 150},   {100, 255, 100}, {0, 98, 0},
-        {30, 150, 30},   {255, 255, 100}, {255, 255, 50},  {128, 64, 0},    {128, 128, 0},
-        {224, 224, 224}, {72, 69, 126},   {233, 233, 233}, {250, 250, 250}, {165, 75, 165},
-        {171, 12, 36},
+        {0, 0, 0},       {255, 255, 255}, {110, 110, 110}, {255, 100, 100}, {255, 50, 50}, {125, 125, 255},
+        {30, 30, 255},   {30, 30, 150},   {100, 255, 100}, {0, 98, 0},      {30, 150, 30}, {255, 255, 100},
+        {255, 255, 50},  {128, 64, 0},    {128, 128, 0},   {224, 224, 224}, {72, 69, 126}, {233, 233, 233},
+        {250, 250, 250}, {165, 75, 165},  {171, 12, 36},
     };
     for (int i = 0; i < 21; i++)
         for (int k = 0; k < 3; k++) EXPECT_EQ(plot_pen_tab[i][k], expected[i][k]) << i;
@@ -40,7 +41,8 @@ TEST_F(PlotPenTest, TableAfterInitialisation) {
     plot_pen_tab[29][0] = 0;
 }
 
-TEST_F(PlotPenTest, NamedNumbersAndTheirSketchRoles) {
+TEST_F(PlotPenTest, NamedNumbersAndTheirSketchRoles)
+{
     EXPECT_EQ(plot_colour_black, 0);
     EXPECT_EQ(plot_colour_white, 1);
     EXPECT_EQ(plot_colour_grey, 2);
@@ -76,7 +78,8 @@ TEST_F(PlotPenTest, NamedNumbersAndTheirSketchRoles) {
     EXPECT_EQ(plot_pen_pair_first, 1);
 }
 
-TEST_F(PlotPenTest, SelectingAPenSetsTheDrawingColour) {
+TEST_F(PlotPenTest, SelectingAPenSetsTheDrawingColour)
+{
     Form_Select_Plot_Pen(4);
     EXPECT_EQ(out.text(), "50 255 50 50\n");
     out.clear();
@@ -93,7 +96,8 @@ TEST_F(PlotPenTest, SelectingAPenSetsTheDrawingColour) {
     EXPECT_EQ(Form_Get_Plot_Pen(-1, &r, nullptr, nullptr), 1);
 }
 
-TEST_F(PlotPenTest, PlotLineIsItsOwnElement) {
+TEST_F(PlotPenTest, PlotLineIsItsOwnElement)
+{
     Form_Plot_Line(0, 0, 1, 2, 4, 3);
     EXPECT_EQ(out.text(), " 30\n 52\n50 255 50 50\n 4 3\n 1  0.000000 0.000000 1.000000 2.000000\n"
                           " 31\n 53\n");
@@ -106,7 +110,8 @@ TEST_F(PlotPenTest, PlotLineIsItsOwnElement) {
     EXPECT_EQ(out.text(), "");
 }
 
-TEST_F(PlotPenTest, PlotArcFillsAndOutlines) {
+TEST_F(PlotPenTest, PlotArcFillsAndOutlines)
+{
     Form_Plot_Arc(0, 0, 1.0, 5, 26, 2, 0);
     std::vector<std::string> lines = Plot_Lines(out.text());
     ASSERT_GE(lines.size(), 8u);
@@ -128,7 +133,8 @@ TEST_F(PlotPenTest, PlotArcFillsAndOutlines) {
     EXPECT_GE(Plot_Count_Prefix(text, " 1  "), 32);
 }
 
-TEST_F(PlotPenTest, PlotRingBuildsOnePolygonWithTheInnerCircleBackward) {
+TEST_F(PlotPenTest, PlotRingBuildsOnePolygonWithTheInnerCircleBackward)
+{
     Form_Plot_Ring(0, 0, 2.0, 1.0, 4, 5, 26, 1, 0);
     std::string text = out.text();
     // 2n + 2 = 10 corners: outer (2,0) (0,2) (-2,0) (0,-2), back to (2,0),
@@ -140,21 +146,22 @@ TEST_F(PlotPenTest, PlotRingBuildsOnePolygonWithTheInnerCircleBackward) {
     int n = 0;
     ASSERT_EQ(sscanf(polygon.c_str(),
                      " 18 %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf",
-                     &n, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10],
-                     &v[11], &v[12], &v[13], &v[14], &v[15], &v[16], &v[17], &v[18], &v[19]),
+                     &n, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11],
+                     &v[12], &v[13], &v[14], &v[15], &v[16], &v[17], &v[18], &v[19]),
               21);
     EXPECT_EQ(n, 10);
     const double expected[20] = {2, 0, 0, 2, -2, 0, 0, -2, 2, 0, 1, 0, 0, -1, -1, 0, 0, 1, 1, 0};
     for (int i = 0; i < 20; i++) EXPECT_NEAR(v[i], expected[i], 1e-6) << i;
     EXPECT_NE(text.find(" 4 2\n"), std::string::npos); // pen record 2 whatever the pen
-    EXPECT_EQ(Plot_Count_Prefix(text, " 1  "), 4 + 5);    // outer n lines, inner n + 1
+    EXPECT_EQ(Plot_Count_Prefix(text, " 1  "), 4 + 5); // outer n lines, inner n + 1
     out.clear();
     Form_Plot_Ring(0, 0, 2.0, 0.0, 4, 5, 26, 1, 0); // no inner circle
     EXPECT_NE(out.text().find(" 18 4 "), std::string::npos);
     EXPECT_EQ(Plot_Count_Prefix(out.text(), " 1  "), 4);
 }
 
-TEST_F(PlotPenTest, PlotRingWritesNothingForBadArguments) {
+TEST_F(PlotPenTest, PlotRingWritesNothingForBadArguments)
+{
     Form_Plot_Ring(0, 0, 2.0, 1.0, 65, 5, 26, 1, 0);
     Form_Plot_Ring(0, 0, 2.0, 1.0, 8, -1, 26, 1, 0);
     Form_Plot_Ring(0, 0, 2.0, 1.0, 8, 5, 26, -1, -1);

@@ -3,8 +3,8 @@
 
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
-#include "ui/textfile.h"
 #include "testutil.h"
+#include "ui/textfile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,7 +67,8 @@ TEST(FindKeyword, LongLinesAreReadInPiecesButOnlyLineStartsMatch)
 TEST(ReadQuoted, ReadsGuillemetTexts)
 {
     char buf[256];
-    FILE *f = Text_Stream(" \t\n\xAE\xAF\xAEZweiter Text\xAF x\xAE" "a\xAF");
+    FILE *f = Text_Stream(" \t\n\xAE\xAF\xAEZweiter Text\xAF x\xAE"
+                          "a\xAF");
     EXPECT_EQ(Tool_Read_Quoted(f, buf), 0); // «»
     EXPECT_STREQ(buf, "");
     EXPECT_EQ(Tool_Read_Quoted(f, buf), 12);
@@ -88,13 +89,17 @@ TEST(ReadQuoted, ReadsGuillemetTexts)
 TEST(ReadQuoted, KeepsAtMost255Characters)
 {
     char buf[256];
-    FILE *f = Text_Stream("\xAE" + std::string(300, 'q') + "\xAF" "Z");
+    FILE *f = Text_Stream("\xAE" + std::string(300, 'q') +
+                          "\xAF"
+                          "Z");
     EXPECT_EQ(Tool_Read_Quoted(f, buf), 255);
     EXPECT_EQ(strlen(buf), 255u);
     EXPECT_EQ(fgetc(f), 'q'); // the rest stays in the stream
     fclose(f);
     // Exactly 255 characters: the closing » is taken along.
-    f = Text_Stream("\xAE" + std::string(255, 'r') + "\xAF" "Z");
+    f = Text_Stream("\xAE" + std::string(255, 'r') +
+                    "\xAF"
+                    "Z");
     EXPECT_EQ(Tool_Read_Quoted(f, buf), 255);
     EXPECT_EQ(fgetc(f), 'Z');
     fclose(f);
@@ -143,7 +148,8 @@ TEST(StaticTexts, MarksSignAndApostrophes)
     EXPECT_STREQ(t, "a b c");
     EXPECT_EQ(Tool_Sign(0.0), 1);
     EXPECT_EQ(Tool_Sign(-1e-9), -1);
-    EXPECT_STREQ(Tool_Replace_Apostrophes("d'Alembert's"), "d\xB4" "Alembert\xB4s");
+    EXPECT_STREQ(Tool_Replace_Apostrophes("d'Alembert's"), "d\xB4"
+                                                           "Alembert\xB4s");
 }
 
 TEST(StaticTexts, CodePageConversionOfTheSevenLetters)
@@ -154,7 +160,8 @@ TEST(StaticTexts, CodePageConversionOfTheSevenLetters)
     EXPECT_STREQ(Tool_Ansi_To_Dos_Umlauts(ansi), dos);
     EXPECT_STREQ(Tool_Dos_To_Ansi_Umlauts(dos), ansi);
     // The source literals are code page 850 already.
-    EXPECT_STREQ(Tool_Dos_To_Ansi_Umlauts("Größe"), "Gr\xF6\xDF" "e");
+    EXPECT_STREQ(Tool_Dos_To_Ansi_Umlauts("Größe"), "Gr\xF6\xDF"
+                                                    "e");
 }
 
 TEST(StaticTexts, HtmlEntitiesAndTheBufferLimit)
@@ -175,12 +182,10 @@ TEST_F(Messages, FileNameCheckRefusesDotsAndReservedCharacters)
         const char *name;
         int ok;
     } cases[] = {
-        {"", 1},         {"Pos_01.INP", 1}, {".", 0},  {"..", 0},  {"...", 1}, {"a\\b", 0},
-        {"a/b", 0},      {"C:x", 0},        {"*.x", 0}, {"a?", 0}, {"\"q\"", 0}, {"<", 0},
-        {">", 0},        {"a|b", 0},
+        {"", 1},    {"Pos_01.INP", 1}, {".", 0},  {"..", 0},    {"...", 1}, {"a\\b", 0}, {"a/b", 0},
+        {"C:x", 0}, {"*.x", 0},        {"a?", 0}, {"\"q\"", 0}, {"<", 0},   {">", 0},    {"a|b", 0},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(Tool_Check_File_Name(c.name, 0), c.ok) << c.name;
+    for (const Case &c : cases) EXPECT_EQ(Tool_Check_File_Name(c.name, 0), c.ok) << c.name;
     EXPECT_TRUE(Quorwin_Message_Log().empty()); // flag 0: no box
 
     EXPECT_EQ(Tool_Check_File_Name("..", 1), 0);
@@ -213,8 +218,7 @@ namespace {
 void Dump_Message_Log()
 {
     for (const Quorwin_Message_Rec &m : Quorwin_Message_Log())
-        for (const std::string &l : m.lines)
-            fprintf(stderr, "BOX: %s\n", l.c_str());
+        for (const std::string &l : m.lines) fprintf(stderr, "BOX: %s\n", l.c_str());
     fprintf(stderr, "LOG %zu\n", Quorwin_Message_Log().size());
 }
 

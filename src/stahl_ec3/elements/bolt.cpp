@@ -98,11 +98,11 @@ int Bolt_Write(FILE *fp, const Bolt_Rec *b)
                     " %d %d %d %d %lf %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf"
                     " %lf %lf %lf %lf %d %d %d %lf %lf %lf %lf %d\n",
                     b->type, b->class_index, b->slip_resistant, b->kind_of_hole, b->t_ks, b->hv_set,
-                    b->fitted, b->size_index, b->user_strengths, b->user_diameter, b->f_yb, b->f_ub,
-                    b->d, b->delta_d, b->bore_diameter, b->area, b->area_s, b->head_s, b->head_e,
-                    b->washer_t, b->washer_d, b->head_k, b->nut_m, b->f_b_resin, b->extra_clearance,
-                    b->pin_diameter, b->pin_replaceable, b->fastener_material, b->countersunk,
-                    b->t_ms, b->countersink_diameter, b->elongation, b->f_p_c, b->washer_count);
+                    b->fitted, b->size_index, b->user_strengths, b->user_diameter, b->f_yb, b->f_ub, b->d,
+                    b->delta_d, b->bore_diameter, b->area, b->area_s, b->head_s, b->head_e, b->washer_t,
+                    b->washer_d, b->head_k, b->nut_m, b->f_b_resin, b->extra_clearance, b->pin_diameter,
+                    b->pin_replaceable, b->fastener_material, b->countersunk, b->t_ms,
+                    b->countersink_diameter, b->elongation, b->f_p_c, b->washer_count);
     if (n < 0) return 1;
     return Matl_Write(fp, &b->material);
 }
@@ -116,12 +116,12 @@ int Bolt_Read(FILE *fp, Bolt_Rec *bolt)
 
     // Read into a copy, so that a block that breaks off leaves the record as it was.
     Bolt_Rec r = *bolt;
-    int n = fscanf(fp, "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d",
-                   &r.type, &r.class_index, &r.slip_resistant, &r.kind_of_hole, &r.t_ks, &r.hv_set,
-                   &r.fitted, &r.size_index, &r.user_strengths, &r.user_diameter, &r.f_yb, &r.f_ub,
-                   &r.d, &r.delta_d, &r.bore_diameter, &r.area, &r.area_s, &r.head_s, &r.head_e,
-                   &r.washer_t, &r.washer_d, &r.head_k, &r.nut_m, &r.f_b_resin, &r.extra_clearance,
-                   &r.pin_diameter, &r.pin_replaceable, &r.fastener_material);
+    int n = fscanf(fp, "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d", &r.type,
+                   &r.class_index, &r.slip_resistant, &r.kind_of_hole, &r.t_ks, &r.hv_set, &r.fitted,
+                   &r.size_index, &r.user_strengths, &r.user_diameter, &r.f_yb, &r.f_ub, &r.d, &r.delta_d,
+                   &r.bore_diameter, &r.area, &r.area_s, &r.head_s, &r.head_e, &r.washer_t, &r.washer_d,
+                   &r.head_k, &r.nut_m, &r.f_b_resin, &r.extra_clearance, &r.pin_diameter, &r.pin_replaceable,
+                   &r.fastener_material);
     if (n != 28) return 1;
     // The first block version numbered the sizes from M12 (its indexes 0..7).
     if (version == 0 && r.size_index >= 0 && r.size_index < BOLT_SIZE_COUNT - 4) r.size_index += 4;

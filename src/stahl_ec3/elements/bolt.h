@@ -22,39 +22,39 @@ enum { BOLT_DATA_VERSION = 5 };
 
 struct Bolt_Rec {
     int type;
-    int size_index;          // 0..11 (M5..M36)
-    int class_index;         // 0..9 (4.6..10.9, stainless 50, 70, 80)
+    int size_index;  // 0..11 (M5..M36)
+    int class_index; // 0..9 (4.6..10.9, stainless 50, 70, 80)
     int kind_of_hole;
-    double extra_clearance;  // hole kind 1: large clearance; slots: extra length
-    int hv_set;              // HV head and nut ("große Schlüsselweite")
-    int fitted;              // fitted bolt ("Passschraube")
-    int slip_resistant;      // slip-resistant, controlled preloading
-    int countersunk;         // "Senkschraube"
-    double t_ks;             // countersink depth at the head
-    double t_ms;             // countersink depth at the nut
+    double extra_clearance; // hole kind 1: large clearance; slots: extra length
+    int hv_set;             // HV head and nut ("große Schlüsselweite")
+    int fitted;             // fitted bolt ("Passschraube")
+    int slip_resistant;     // slip-resistant, controlled preloading
+    int countersunk;        // "Senkschraube"
+    double t_ks;            // countersink depth at the head
+    double t_ms;            // countersink depth at the nut
     double countersink_diameter;
-    int fastener_material;   // rivets, pins: 0/1 table row, 2 steel grade in `material`
-    int pin_replaceable;     // pins: "Bolzen austauschbar"
-    Matl_Rec material;       // steel of rivets and pins
-    double bore_diameter;    // d0 of a rivet or pin hole
-    double pin_diameter;     // d of a pin
-    double f_b_resin;        // bearing strength of the injection resin
-    double f_p_c;            // preload per bolt given by the user (N); 0: full preload
-    int user_strengths;      // f_yb, f_ub entered ("Vorgabe")
+    int fastener_material; // rivets, pins: 0/1 table row, 2 steel grade in `material`
+    int pin_replaceable;   // pins: "Bolzen austauschbar"
+    Matl_Rec material;     // steel of rivets and pins
+    double bore_diameter;  // d0 of a rivet or pin hole
+    double pin_diameter;   // d of a pin
+    double f_b_resin;      // bearing strength of the injection resin
+    double f_p_c;          // preload per bolt given by the user (N); 0: full preload
+    int user_strengths;    // f_yb, f_ub entered ("Vorgabe")
     double f_yb, f_ub;
-    double elongation;       // %
-    int user_diameter;       // d, delta_d, areas and dimensions entered
+    double elongation; // %
+    int user_diameter; // d, delta_d, areas and dimensions entered
     double d;
     double delta_d;
-    double area;             // gross (shank) area, mm²
-    double area_s;           // tensile stress area, mm²
-    double head_s, head_e;   // width across flats / corners
+    double area;           // gross (shank) area, mm²
+    double area_s;         // tensile stress area, mm²
+    double head_s, head_e; // width across flats / corners
     double washer_t, washer_d;
     double head_k, nut_m;
-    int washer_count;        // 1 one side, 2 both sides
-    int eff_class_index;     // derived by Bolt_Check
-    int eff_size_index;      // derived by Bolt_Check
-    int preloadable;         // derived by Bolt_Check
+    int washer_count;    // 1 one side, 2 both sides
+    int eff_class_index; // derived by Bolt_Check
+    int eff_size_index;  // derived by Bolt_Check
+    int preloadable;     // derived by Bolt_Check
 };
 
 void Bolt_Init(Bolt_Rec *bolt);

@@ -73,14 +73,17 @@ void Check_Bearing(Bolt_Conn_Rec *c, FILE *out, int level, bool plate2_named_bol
         snprintf(heading, sizeof heading, "Lochleibung");
     Bolt_Std_Heading(out, level, heading, nullptr, IN_CATEGORY);
     bool err = Bolt_Calc_Bearing(c, out, level, 1) != 0;
-    Bolt_Std_Result(c, out, level, KN_CHECK("F╬\\v,Ed╬r", "F╬\\b,Rd╬r", 0x101), Mag(c->f_v_ed), c->f_b_rd_1, err);
+    Bolt_Std_Result(c, out, level, KN_CHECK("F╬\\v,Ed╬r", "F╬\\b,Rd╬r", 0x101), Mag(c->f_v_ed), c->f_b_rd_1,
+                    err);
     Bolt_Std_Heading_End(out, level);
 
     if (no_plate2) return;
     const bool two = c->n_shear_planes == 2;
     if (level >= 1) {
-        snprintf(heading, sizeof heading, "Lochleibung von Blech 2 und %s╬r", plate2_named_bolt ? "Schraube" : word);
-        Bolt_Std_Heading(out, level, heading, (two && c->with_loads) ? "  ╬S(mit F╬\\v,Ed╬r╬S/2)" : "", IN_CATEGORY);
+        snprintf(heading, sizeof heading, "Lochleibung von Blech 2 und %s╬r",
+                 plate2_named_bolt ? "Schraube" : word);
+        Bolt_Std_Heading(out, level, heading, (two && c->with_loads) ? "  ╬S(mit F╬\\v,Ed╬r╬S/2)" : "",
+                         IN_CATEGORY);
     }
     err = Bolt_Calc_Bearing(c, out, level, 2) != 0;
     Bolt_Std_Result(c, out, level, KN_CHECK(two ? "F╬\\v,Ed╬r/2" : "F╬\\v,Ed╬r", "F╬\\b,Rd╬r", 0x101),
@@ -132,18 +135,23 @@ void Check_Slip_Ser(Bolt_Conn_Rec *c, FILE *out, int level)
         const double f_p_c = Bolt_Calc_Preload(b.f_ub, b.area_s, 0.0, lines, level);
         Doc_Printf(lines, "\n");
         c->f_p_c_used = f_p_c;
-        const bool combined = b.type == BOLT_TYPE_BOLT && c->with_loads && c->f_t_ed_ser > 0.001 && c->tension_category >= 1;
+        const bool combined =
+            b.type == BOLT_TYPE_BOLT && c->with_loads && c->f_t_ed_ser > 0.001 && c->tension_category >= 1;
         const double g = c->gamma ? c->gamma->gamma_M3_ser : 0.0;
         const double base = combined ? f_p_c - 0.8 * c->f_t_ed_ser : f_p_c;
         const double f = g > 0.001 ? k_s * n * mu * base / g : 0.0;
         c->f_s_rd_ser = f;
         if (combined) {
-            Doc_Printf(lines, "%sGleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.)%s\n", doc_message_prefix,
-                       Sep(level));
-            Doc_Printf(lines, "%s  F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed,ser╬r)) / └╬\\M3,ser╬r = %.2lf kN",
+            Doc_Printf(lines, "%sGleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.)%s\n",
+                       doc_message_prefix, Sep(level));
+            Doc_Printf(lines,
+                       "%s  F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed,ser╬r)) / └╬\\M3,ser╬r "
+                       "= %.2lf kN",
                        doc_message_prefix, X(), X(), X(), X(), f * 0.001);
         } else {
-            Doc_Printf(lines, "%sGleitwiderstand im GZG%s F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / └╬\\M3,ser╬r = %.2lf kN",
+            Doc_Printf(lines,
+                       "%sGleitwiderstand im GZG%s F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / "
+                       "└╬\\M3,ser╬r = %.2lf kN",
                        doc_message_prefix, Sep(level), X(), X(), X(), f * 0.001);
         }
         if (level == 1) Doc_Printf(lines, ",  k╬\\s╬r = %.2lf,  n = %d", k_s, n);
@@ -171,11 +179,14 @@ void Check_Net_Section(Bolt_Conn_Rec *c, FILE *out, int level)
         const double f_y = c->plate1.material.f_y;
         n_net = g > 0.001 ? c->a_net * f_y / g : 0.0;
         if (level >= 2)
-            Doc_Printf(out, "%sBemessungswert für den plastischen Widerstand des Nettoquerschnitts längs der kritischen Risslinie durch die Löcher:\n",
+            Doc_Printf(out,
+                       "%sBemessungswert für den plastischen Widerstand des Nettoquerschnitts längs der "
+                       "kritischen Risslinie durch die Löcher:\n",
                        doc_message_prefix);
         if (level >= 1) {
-            Doc_Printf(out, "%splastischer Zugwiderstand N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN",
-                       doc_message_prefix, X(), n_net * 0.001);
+            Doc_Printf(
+                out, "%splastischer Zugwiderstand N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN",
+                doc_message_prefix, X(), n_net * 0.001);
             if (level >= 2) Doc_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
             Doc_Printf(out, "\n");
         }
@@ -236,15 +247,16 @@ void Check_M12(Bolt_Conn_Rec *c, FILE *out, int level)
 {
     const Bolt_Rec &b = c->bolt;
     const double clearance = Bolt_Get_Clearance(&b);
-    if (!(c->f_v_rd > 0.001 && c->f_b_rd_1 > 0.001 && b.eff_size_index == 4 && clearance > 1.001 && clearance < 2.001))
+    if (!(c->f_v_rd > 0.001 && c->f_b_rd_1 > 0.001 && b.eff_size_index == 4 && clearance > 1.001 &&
+          clearance < 2.001))
         return;
     const double f_b = (c->f_b_rd_2 < c->f_b_rd_1 && c->f_b_rd_2 > 0.001) ? c->f_b_rd_2 : c->f_b_rd_1;
     Double_Heading(out, level, "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm");
     Doc_Printf(out, "%s", doc_message_prefix);
     if (f_b <= c->f_v_rd) {
         if (out)
-            Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN > %.2lf kN = F╬\\b,Rd╬r  %s", c->f_v_rd * 0.001, f_b * 0.001,
-                       Doc_Get_Verdict_Not_Ok());
+            Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN > %.2lf kN = F╬\\b,Rd╬r  %s", c->f_v_rd * 0.001,
+                       f_b * 0.001, Doc_Get_Verdict_Not_Ok());
         c->result_flags |= 0x3;
     } else if (out) {
         Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN ¾ %.2lf kN = F╬\\b,Rd╬r  %s", c->f_v_rd * 0.001, f_b * 0.001,
@@ -285,11 +297,15 @@ void Check_Resin(Bolt_Conn_Rec *c, FILE *out, int level)
             Doc_Printf(out, "  ê  Beiwert k╬\\s╬r = %.1lf", k_s_raw);
         if (k_s_raw < 0.0) Doc_Printf(out, " < 0  ê  ks = 0");
         Doc_Printf(out, "\n");
-        Doc_Printf(out, "%sBeiwerte aus Tabelle 3.5 für t╬\\1╬r/t╬\\2╬r = %.2lf:  ╗ = %.3lf,  t╬\\b,resin╬r = %.1lf mm\n",
-                   doc_message_prefix, r, beta, t_b);
+        Doc_Printf(
+            out,
+            "%sBeiwerte aus Tabelle 3.5 für t╬\\1╬r/t╬\\2╬r = %.2lf:  ╗ = %.3lf,  t╬\\b,resin╬r = %.1lf mm\n",
+            doc_message_prefix, r, beta, t_b);
     }
     if (level >= 1) {
-        Doc_Printf(out, "%sLochleibungstragfähigkeit%s F╬\\b,Rd,resin╬r = (k╬\\t╬r%sk╬\\s╬r%sd%st╬\\b,resin╬r%s╗%sf╬\\b,resin╬r) / └╬\\M4╬r = %.2lf kN",
+        Doc_Printf(out,
+                   "%sLochleibungstragfähigkeit%s F╬\\b,Rd,resin╬r = "
+                   "(k╬\\t╬r%sk╬\\s╬r%sd%st╬\\b,resin╬r%s╗%sf╬\\b,resin╬r) / └╬\\M4╬r = %.2lf kN",
                    doc_message_prefix, Sep(level), X(), X(), X(), X(), X(), f * 0.001);
         if (level == 1) Doc_Printf(out, ",  k╬\\t╬r = %.2lf,  k╬\\s╬r = %.2lf", k_t, k_s);
         Doc_Printf(out, "\n");
@@ -321,7 +337,8 @@ void Tension_Category(Bolt_Conn_Rec *c, FILE *out, int level)
     if (c->check_punching && !rivet) {
         Bolt_Std_Heading(out, level, "Durchstanzen", nullptr, IN_CATEGORY);
         bool err = Bolt_Calc_Punching(c, out, level) != 0;
-        Bolt_Std_Result(c, out, level, KN_CHECK("F╬\\t,Ed╬r", "B╬\\p,Rd╬r", 0x401), c->f_t_ed, c->b_p_rd, err);
+        Bolt_Std_Result(c, out, level, KN_CHECK("F╬\\t,Ed╬r", "B╬\\p,Rd╬r", 0x401), c->f_t_ed, c->b_p_rd,
+                        err);
         Bolt_Std_Heading_End(out, level);
     }
     Category_End(out, level);
@@ -347,8 +364,9 @@ void Check_Shear_Tension(Bolt_Conn_Rec *c, FILE *out, int level)
     } else {
         u = Bolt_Std_Round_U(u, 1.001);
         if (out) {
-            Doc_Printf(out, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1", doc_message_prefix,
-                       two ? "(F╬\\v,Ed╬r/2)" : "F╬\\v,Ed╬r", X(), u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f));
+            Doc_Printf(out, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1",
+                       doc_message_prefix, two ? "(F╬\\v,Ed╬r/2)" : "F╬\\v,Ed╬r", X(), u,
+                       Doc_Get_Relation_Symbol_Le((float)u, 1.0f));
             Doc_Printf(out, "  %s\n", u <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
         }
         c->u_max = std::max(c->u_max, u);
@@ -369,10 +387,12 @@ void Check_Block_Tearing(Bolt_Conn_Rec *c, FILE *out, int level)
             Doc_Printf(out, "%s%s: ", doc_message_prefix, text);
         } else {
             Doc_Printf(out, "%s%s%s\n", doc_message_prefix, level >= 2 ? "╬H" : "╬_", text);
-            Doc_Printf(out, "%s╬SSchubversagen in Kombination mit Zugversagen des Blechs\n", doc_message_prefix);
+            Doc_Printf(out, "%s╬SSchubversagen in Kombination mit Zugversagen des Blechs\n",
+                       doc_message_prefix);
             if (level >= 2) {
                 Bolt_Std_Indent(0.3);
-                Doc_Printf(out, "%sBemessungswert für den Widerstand gegen Blockversagen:\n", doc_message_prefix);
+                Doc_Printf(out, "%sBemessungswert für den Widerstand gegen Blockversagen:\n",
+                           doc_message_prefix);
             }
         }
     }
@@ -401,8 +421,9 @@ void Check_Angle(Bolt_Conn_Rec *c, FILE *out, int level)
             Doc_Printf(out, "%s╬Sund andere unsymmetrisch angschlossene Bauteile\n", doc_message_prefix);
             if (level >= 2) {
                 Bolt_Std_Indent(0.3);
-                Doc_Printf(out, "%sTragfähigkeit eines einseitg mit einer Schraubenreihe angeschlossenen Winkels:\n",
-                           doc_message_prefix);
+                Doc_Printf(
+                    out, "%sTragfähigkeit eines einseitg mit einer Schraubenreihe angeschlossenen Winkels:\n",
+                    doc_message_prefix);
                 Doc_Printf(out, "%sAnschluss mit %d Schraube(n):\n", doc_message_prefix, c->angle_bolts);
             }
         }
@@ -411,8 +432,10 @@ void Check_Angle(Bolt_Conn_Rec *c, FILE *out, int level)
     if (c->angle_bolts == 1 || c->p1 < 0.001) {
         n_u = g > 0.001 ? 2.0 * (c->e2 - 0.5 * d0) * t * f_u / g : 0.0;
         if (level >= 1) {
-            Doc_Printf(out, "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
-                       doc_message_prefix, X(), X(), X(), X(), n_u * 0.001);
+            Doc_Printf(
+                out,
+                "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
+                doc_message_prefix, X(), X(), X(), X(), n_u * 0.001);
             if (level >= 2) Doc_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
             Doc_Printf(out, "\n");
         }
@@ -428,13 +451,16 @@ void Check_Angle(Bolt_Conn_Rec *c, FILE *out, int level)
             Geom2d_Interpolate_Linear(2.5 * d0, low, 5.0 * d0, 0.7, c->p1, &beta);
         n_u = g > 0.001 ? beta * c->a_net_angle * f_u / g : 0.0;
         if (level >= 2)
-            Doc_Printf(out, two ? "%sAbminderungsbeiwert ╗╬\\2╬r = %.2lf für p╬\\1╬r = %.1lf mm\n"
-                                : "%sAbminderungsbeiwert ╗╬\\3╬r = %.2lf für p╬\\1╬r = %.1lf mm\n",
+            Doc_Printf(out,
+                       two ? "%sAbminderungsbeiwert ╗╬\\2╬r = %.2lf für p╬\\1╬r = %.1lf mm\n"
+                           : "%sAbminderungsbeiwert ╗╬\\3╬r = %.2lf für p╬\\1╬r = %.1lf mm\n",
                        doc_message_prefix, beta, c->p1);
         if (level >= 1) {
-            Doc_Printf(out, two ? "%sTragfähigkeit N╬\\u,Rd╬r = (╗╬\\2╬r%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN"
-                                : "%sTragfähigkeit N╬\\u,Rd╬r = (╗╬\\3╬r%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
-                       doc_message_prefix, X(), X(), n_u * 0.001);
+            Doc_Printf(
+                out,
+                two ? "%sTragfähigkeit N╬\\u,Rd╬r = (╗╬\\2╬r%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN"
+                    : "%sTragfähigkeit N╬\\u,Rd╬r = (╗╬\\3╬r%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
+                doc_message_prefix, X(), X(), n_u * 0.001);
             if (level >= 2) Doc_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
             Doc_Printf(out, "\n");
         }
@@ -451,7 +477,8 @@ void Summary(Bolt_Conn_Rec *c, FILE *out, int level)
     Doc_Add_Space(0.3);
     Doc_Printf(out, "%s%sMaximale Ausnutzung", doc_message_prefix, level >= 2 ? "╬H" : "");
     if (c->u_max > 0.001 && c->u_max < 999.999) {
-        Doc_Printf(out, " U╬\\max╬r = %.3lf  %s  1  %s\n", c->u_max, Doc_Get_Relation_Symbol_Le((float)c->u_max, 1.0f),
+        Doc_Printf(out, " U╬\\max╬r = %.3lf  %s  1  %s\n", c->u_max,
+                   Doc_Get_Relation_Symbol_Le((float)c->u_max, 1.0f),
                    c->u_max <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
         if (c->result_flags & BOLT_RESULT_PIN_GEOMETRY)
             Doc_Print_Red_Message(out, "Voraussetzungen nicht erfüllt (Geometrie)");
@@ -502,10 +529,17 @@ int Bolt_Conn_Calc(Bolt_Conn_Rec *c, FILE *out, int level)
     }
 
     switch (c->shear_category) {
-    case BOLT_CAT_B: Category_B(c, out, level); break;
-    case BOLT_CAT_C: Category_C(c, out, level); break;
-    case BOLT_CAT_A: Category_A(c, out, level); break;
-    default: break;
+    case BOLT_CAT_B:
+        Category_B(c, out, level);
+        break;
+    case BOLT_CAT_C:
+        Category_C(c, out, level);
+        break;
+    case BOLT_CAT_A:
+        Category_A(c, out, level);
+        break;
+    default:
+        break;
     }
 
     if (type == BOLT_TYPE_BOLT) Check_M12(c, out, level);
@@ -515,7 +549,8 @@ int Bolt_Conn_Calc(Bolt_Conn_Rec *c, FILE *out, int level)
         return c->result_flags & BOLT_RESULT_FAILED;
     }
 
-    if (c->tension_category == BOLT_CAT_D || c->tension_category == BOLT_CAT_E) Tension_Category(c, out, level);
+    if (c->tension_category == BOLT_CAT_D || c->tension_category == BOLT_CAT_E)
+        Tension_Category(c, out, level);
 
     if (c->with_loads && c->f_v_rd > 0.001 && c->f_t_rd > 0.001) Check_Shear_Tension(c, out, level);
 

@@ -64,8 +64,9 @@ int Check_Rivet_Or_Pin(Bolt_Rec *b, FILE *out, int show_boxes)
         bool admitted = Grade_Is_S235(m.grade) || (pin && Grade_Is_S355(m.grade));
         if (de && !m.user_values && !admitted) {
             const char *name = Grade_Get_EC3_Name(m.user_values, m.grade);
-            Bolt_Show_Box(show_boxes, pin ? "NA-DE: Stahlgüte %s nicht zugelassen\n"
-                                          : "NA-DE: Stahlgüte %s nicht zugelassen",
+            Bolt_Show_Box(show_boxes,
+                          pin ? "NA-DE: Stahlgüte %s nicht zugelassen\n"
+                              : "NA-DE: Stahlgüte %s nicht zugelassen",
                           name);
             Doc_Printf(out, "%sNA-DE: Stahlgüte %s nicht zugelassen %s\n", doc_message_prefix, name,
                        Doc_Get_Mark_Red());
@@ -81,8 +82,10 @@ int Check_Rivet_Or_Pin(Bolt_Rec *b, FILE *out, int show_boxes)
         }
         int i = b->fastener_material;
         if (i == 0 || i == 1) {
-            b->material.f_y = pin ? Bolt_Get_Pin_Fy(i, b->material.f_y) : Bolt_Get_Rivet_Fy(i, b->material.f_y);
-            b->material.f_u = pin ? Bolt_Get_Pin_Fu(i, b->material.f_u) : Bolt_Get_Rivet_Fu(i, b->material.f_u);
+            b->material.f_y =
+                pin ? Bolt_Get_Pin_Fy(i, b->material.f_y) : Bolt_Get_Rivet_Fy(i, b->material.f_y);
+            b->material.f_u =
+                pin ? Bolt_Get_Pin_Fu(i, b->material.f_u) : Bolt_Get_Rivet_Fu(i, b->material.f_u);
         }
     }
 
@@ -142,12 +145,12 @@ struct Spacing_Check {
         }
         if (exceeded) result |= BOLT_SPACING_MAX_EXCEEDED;
         if (!violated && !always) return;
-        Doc_Printf(out, line_format, label, index, value, Doc_Get_Ge_Check_Symbol(value, min), f, doc_times_sign,
-                   min);
+        Doc_Printf(out, line_format, label, index, value, Doc_Get_Ge_Check_Symbol(value, min), f,
+                   doc_times_sign, min);
         if (always && with_max) {
             Doc_Printf(out, ",  ");
-            Doc_Printf(out, max_format, doc_message_prefix, index, value, Doc_Get_Relation_Symbol_Le(value, max),
-                       doc_times_sign, max);
+            Doc_Printf(out, max_format, doc_message_prefix, index, value,
+                       Doc_Get_Relation_Symbol_Le(value, max), doc_times_sign, max);
         }
         Bolt_Print_Distance_Mark(out, violated, exceeded);
     }
@@ -168,8 +171,8 @@ int Bolt_Check_Strengths(Bolt_Rec *b, FILE *out, int show_boxes)
             if (de && (c == 1 || c == 3 || c == 4)) {
                 const char *name = Bolt_Get_Class_Name(c);
                 Bolt_Show_Box(show_boxes, "NA-DE: Schraubenklasse %s nicht zugelassen", name);
-                Doc_Printf(out, "%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n", doc_message_prefix,
-                           name, Doc_Get_Mark_Red());
+                Doc_Printf(out, "%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n", doc_message_prefix, name,
+                           Doc_Get_Mark_Red());
                 err = 1;
             }
             if (Is_Stainless(c)) b->countersunk = 0;
@@ -194,8 +197,8 @@ int Bolt_Check_Strengths(Bolt_Rec *b, FILE *out, int show_boxes)
             char cls[16];
             snprintf(cls, sizeof cls, "%s", Bolt_Get_Class_Name(c));
             Bolt_Show_Box(show_boxes, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen", cls, size);
-            Doc_Printf(out, "%sEdelstahl FK %s: Schraubengröße %s nicht zugelassen", doc_message_prefix,
-                       cls, size);
+            Doc_Printf(out, "%sEdelstahl FK %s: Schraubengröße %s nicht zugelassen", doc_message_prefix, cls,
+                       size);
             Doc_Printf(out, " %s\n", Doc_Get_Mark_Red());
             err = 1;
         }
@@ -341,9 +344,8 @@ int Bolt_Check(Bolt_Rec *b, FILE *out, int show_boxes)
     return err;
 }
 
-int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1,
-                       int weathering, const char *name, FILE *out, int show_boxes, int always,
-                       int check_max)
+int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, int weathering,
+                       const char *name, FILE *out, int show_boxes, int always, int check_max)
 {
     if (!bolt) return 0;
     const double d0 = Bolt_Get_Hole_Diameter(bolt);

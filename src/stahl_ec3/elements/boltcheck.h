@@ -16,9 +16,8 @@ enum { BOLT_SPACING_MIN_VIOLATED = 0x1, BOLT_SPACING_MAX_EXCEEDED = 0x2 };
 
 // e and p are ignored when their absolute value is at most 0.01; name null:
 // "Randabstand"/"Lochabstand", empty: no label.
-int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1,
-                       int weathering, const char *name, FILE *out, int show_boxes, int always,
-                       int check_max);
+int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, int weathering,
+                       const char *name, FILE *out, int show_boxes, int always, int check_max);
 
 // Ends a distance line of the document: the red mark when the minimum is
 // violated, else the violet one when the maximum is exceeded, then the line end.

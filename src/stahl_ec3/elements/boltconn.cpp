@@ -42,8 +42,8 @@ struct Distance_Check {
     bool printed = false;
 
     // One distance line: label, minimum part, optional maximum part, mark.
-    void Line(const char *label, double value, const char *min_format, double f, bool f_in_line,
-              double min, const char *box_format, bool with_max, const char *max_format, double max)
+    void Line(const char *label, double value, const char *min_format, double f, bool f_in_line, double min,
+              const char *box_format, bool with_max, const char *max_format, double max)
     {
         bool violated = value < min - 0.001;
         bool exceeded = with_max && value > max + 0.001;
@@ -178,10 +178,12 @@ int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
 
     // 2.-4. Rules by the kind of fastener.
     if (b.type == BOLT_TYPE_RIVET) {
-        if (c->shear_category == BOLT_CAT_B || c->shear_category == BOLT_CAT_C) c->shear_category = BOLT_CAT_A;
+        if (c->shear_category == BOLT_CAT_B || c->shear_category == BOLT_CAT_C)
+            c->shear_category = BOLT_CAT_A;
         if (c->tension_category == BOLT_CAT_E) c->tension_category = BOLT_CAT_D;
         if (c->n_shear_planes != 2 && c->p1 < 0.001 && c->p2 < 0.001) {
-            Error_Line(out, show_boxes, "%sEinschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden %s\n",
+            Error_Line(out, show_boxes,
+                       "%sEinschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden %s\n",
                        "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden!");
             err = 1;
         }
@@ -199,8 +201,9 @@ int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
             err = 1;
         }
         if (b.slip_resistant && c->shear_category == BOLT_CAT_A) {
-            Doc_Printf(out, "%sgleitfeste Verbindung: i.A. Schernachweis nach Kategorie B oder C erforderlich %s\n",
-                       doc_message_prefix, Doc_Get_Mark_Violet());
+            Doc_Printf(
+                out, "%sgleitfeste Verbindung: i.A. Schernachweis nach Kategorie B oder C erforderlich %s\n",
+                doc_message_prefix, Doc_Get_Mark_Violet());
             printed = printed || out;
         }
         if (c->tension_category == BOLT_CAT_D &&
@@ -238,7 +241,8 @@ int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
                 err = 1;
             }
             if (!b.preloadable || !b.slip_resistant) {
-                Error_Line(out, show_boxes, "%sKategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt %s\n",
+                Error_Line(out, show_boxes,
+                           "%sKategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt %s\n",
                            "Kategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt !!");
                 err = 1;
             }
@@ -277,7 +281,8 @@ int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
 
     // Without partial factors no resistance can be computed.
     if (!c->gamma) {
-        Error_Line(out, show_boxes, "%sTeilsicherheitsbeiwerte fehlen %s\n", "Teilsicherheitsbeiwerte fehlen !!");
+        Error_Line(out, show_boxes, "%sTeilsicherheitsbeiwerte fehlen %s\n",
+                   "Teilsicherheitsbeiwerte fehlen !!");
         err = 1;
     }
 
@@ -387,8 +392,8 @@ int Bolt_Conn_Write(FILE *fp, const Bolt_Conn_Rec *c)
                 c->check_punching) < 0)
         return 1;
     if (fprintf(fp, " %d\n", c->skip_spacing_check) < 0) return 1;
-    if (fprintf(fp, " %d %d %d %d %d %d", c->check_shear, c->check_bearing, c->check_slip, c->check_net_section,
-                c->check_tension, c->filler) < 0)
+    if (fprintf(fp, " %d %d %d %d %d %d", c->check_shear, c->check_bearing, c->check_slip,
+                c->check_net_section, c->check_tension, c->filler) < 0)
         return 1;
     if (fprintf(fp, " %lf %lf", c->e1_2, c->l_j) < 0) return 1;
     return ferror(fp) ? 1 : 0;
@@ -423,15 +428,17 @@ int Bolt_Conn_Read(FILE *fp, Bolt_Conn_Rec *conn, int show_boxes)
         // The thickness of plate 2 once meant the total of the outer plates.
         const bool boxes = show_boxes && !refresh_mode;
         if (c.bolt.type == BOLT_TYPE_PIN) {
-            Bolt_Show_Box(boxes, "%s",
-                          "*** Bolzenverbindung ***\nÄnderung in der Eingabe der Dicke von Blech 2:\n"
-                          "Die Blechdicke im Anschlussschnitt ist maßgebend,\nd.h. das bisherige t2 wird halbiert");
+            Bolt_Show_Box(
+                boxes, "%s",
+                "*** Bolzenverbindung ***\nÄnderung in der Eingabe der Dicke von Blech 2:\n"
+                "Die Blechdicke im Anschlussschnitt ist maßgebend,\nd.h. das bisherige t2 wird halbiert");
             c.plate2.t *= 0.5;
         } else if (c.n_shear_planes == 2) {
-            Bolt_Show_Box(boxes, "%s",
-                          "*** Schrauben-, Nietverbindung mit zweischnittigem Anschluss ***\n"
-                          "Änderung in der Eingabe der Dicke von Blech 2:\n"
-                          "Im Anschlussschnitt sind zwei Bleche der Dicke t2,\nd.h. das bisherige t2 wird halbiert");
+            Bolt_Show_Box(
+                boxes, "%s",
+                "*** Schrauben-, Nietverbindung mit zweischnittigem Anschluss ***\n"
+                "Änderung in der Eingabe der Dicke von Blech 2:\n"
+                "Im Anschlussschnitt sind zwei Bleche der Dicke t2,\nd.h. das bisherige t2 wird halbiert");
             c.plate2.t *= 0.5;
         }
         c.skip_spacing_check = 0;

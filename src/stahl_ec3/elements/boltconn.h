@@ -46,32 +46,32 @@ enum {
 
 struct Bolt_Conn_Rec {
     Bolt_Rec bolt;
-    Plate_Rec plate1, plate2;  // with two shear planes plate 2 is one of the outer plates
-    int filler;                // filler plate (pins: separating layer) between the plates
+    Plate_Rec plate1, plate2; // with two shear planes plate 2 is one of the outer plates
+    int filler;               // filler plate (pins: separating layer) between the plates
     double filler_t;
-    int shear_category;        // 1 A, 2 B, 3 C; other: no shear connection
-    int tension_category;      // 4 D, 5 E; other: no tension connection
+    int shear_category;   // 1 A, 2 B, 3 C; other: no shear connection
+    int tension_category; // 4 D, 5 E; other: no tension connection
     int options;
-    double e1;                 // end distance in plate 1 (pins: axis to the loaded edge)
-    double e1_2;               // end distance in plate 2
-    double e2;                 // edge distance (pins: axis to the side edge)
-    double p1, p2;             // spacing in and across the force direction
+    double e1;     // end distance in plate 1 (pins: axis to the loaded edge)
+    double e1_2;   // end distance in plate 2
+    double e2;     // edge distance (pins: axis to the side edge)
+    double p1, p2; // spacing in and across the force direction
     int skip_spacing_check;
-    double a_net;              // net area through the holes (category C)
-    int n_shear_planes;        // 1 or 2; also the number of friction surfaces
-    int slip_class;            // friction surface class 0..3 (A..D)
-    double pin_gap;            // gap between the eye bars
-    int pin_geometry_option;   // 0 none, 1 option A, 2 option B
+    double a_net;            // net area through the holes (category C)
+    int n_shear_planes;      // 1 or 2; also the number of friction surfaces
+    int slip_class;          // friction surface class 0..3 (A..D)
+    double pin_gap;          // gap between the eye bars
+    int pin_geometry_option; // 0 none, 1 option A, 2 option B
     int check_punching, check_shear, check_bearing, check_slip, check_net_section, check_tension;
     int check_block_tearing;
-    double a_nt, a_nv;         // net areas of block tearing
+    double a_nt, a_nv; // net areas of block tearing
     int check_angle;
     int angle_bolts;
     double a_net_angle;
-    double l_j;                // joint length for the long-joint reduction
+    double l_j; // joint length for the long-joint reduction
     double slot_bearing_percent;
     double f_v_ed, f_v_ed_ser, sum_f_v_ed, f_t_ed, f_t_ed_ser, v_eff_ed, n_ed_angle;
-    double m_ed, m_ed_ser;     // bending moments of a pin, N·m
+    double m_ed, m_ed_ser; // bending moments of a pin, N·m
     int plate_material_bands;
     int with_loads;
     int print_summary;

@@ -50,7 +50,8 @@ void Print_Plates(const Bolt_Conn_Rec *c, FILE *out, int detail)
             Doc_Printf(out, "Dicke t╬\\p╬r = %.1lf mm\n", c->filler_t);
         }
         if (c->plate_material_bands)
-            Matl_Print_Bands(&c->plate1.material, out, 0x44, detail, c->bolt.type == BOLT_TYPE_RIVET ? "r" : "");
+            Matl_Print_Bands(&c->plate1.material, out, 0x44, detail,
+                             c->bolt.type == BOLT_TYPE_RIVET ? "r" : "");
     }
 }
 
@@ -58,7 +59,8 @@ void Print_Shear(const Bolt_Conn_Rec *c, FILE *out)
 {
     const int cat = c->shear_category;
     const char *kind = Kind_Word(c->bolt.type);
-    Doc_Printf(out, "%sScherverbindung Kategorie %c", doc_message_prefix, cat >= 1 && cat <= 3 ? 'A' + cat - 1 : '?');
+    Doc_Printf(out, "%sScherverbindung Kategorie %c", doc_message_prefix,
+               cat >= 1 && cat <= 3 ? 'A' + cat - 1 : '?');
     const char *items[4];
     int n = 0;
     if (c->check_shear) items[n++] = "Abscheren";
@@ -77,19 +79,22 @@ void Print_Shear(const Bolt_Conn_Rec *c, FILE *out)
         Doc_Printf(out, "%sBemessungswert der einwirkenden Scherkraft je %s F╬\\v,Ed╬r = %.1lf kN\n",
                    doc_message_prefix, kind, c->f_v_ed * 0.001);
         if (cat == BOLT_CAT_B)
-            Doc_Printf(out, "%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F╬\\v,Ed,ser╬r = %.1lf kN\n",
+            Doc_Printf(out,
+                       "%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F╬\\v,Ed,ser╬r = %.1lf kN\n",
                        doc_message_prefix, kind, c->f_v_ed_ser * 0.001);
         if (cat == BOLT_CAT_C)
             Doc_Printf(out, "%sSumme der einwirkenden Scherkräfte je %s ▓F╬\\v,Ed╬r = %.1lf kN\n",
                        doc_message_prefix, kind, c->sum_f_v_ed * 0.001);
     }
     if (c->bolt.type == BOLT_TYPE_BOLT)
-        Doc_Printf(out, (c->options & BOLT_CONN_THREAD_IN_SHEAR_PLANE)
-                            ? "%sAbscheren:  Gewinde der Schraube liegt in der Scherfuge\n"
-                            : "%sAbscheren:  Schaft der Schraube liegt in der Scherfuge\n",
+        Doc_Printf(out,
+                   (c->options & BOLT_CONN_THREAD_IN_SHEAR_PLANE)
+                       ? "%sAbscheren:  Gewinde der Schraube liegt in der Scherfuge\n"
+                       : "%sAbscheren:  Schaft der Schraube liegt in der Scherfuge\n",
                    doc_message_prefix);
     if (c->l_j > 0.001)
-        Doc_Printf(out, "%sAbscheren:  Langer Anschluss mit L╬\\j╬r = %.1lf mm\n", doc_message_prefix, c->l_j);
+        Doc_Printf(out, "%sAbscheren:  Langer Anschluss mit L╬\\j╬r = %.1lf mm\n", doc_message_prefix,
+                   c->l_j);
     if (c->e1 > 0.001 || c->e1_2 > 0.001 || c->p1 > 0.001) {
         Doc_Printf(out, "%sLochleibung in Kraftrichtung", doc_message_prefix);
         Doc_Printf(out, ":\n");
@@ -119,14 +124,17 @@ void Print_Shear(const Bolt_Conn_Rec *c, FILE *out)
         Doc_Printf(out, "\n");
     }
     if (c->n_shear_planes == 1 && c->p2 < 0.001)
-        Doc_Printf(out, "%sLochleibung:  einschnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung\n",
+        Doc_Printf(out,
+                   "%sLochleibung:  einschnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung\n",
                    doc_message_prefix);
     if (cat == BOLT_CAT_B || cat == BOLT_CAT_C) {
         char letter[2] = {Bolt_Conn_Get_Slip_Class_Letter(c->slip_class), '\0'};
-        Doc_Printf(out, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl ã = %.2lf)\n", doc_message_prefix, letter,
-                   Bolt_Conn_Get_Slip_Factor_Mu(c->slip_class));
+        Doc_Printf(out, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl ã = %.2lf)\n", doc_message_prefix,
+                   letter, Bolt_Conn_Get_Slip_Factor_Mu(c->slip_class));
         if (cat == BOLT_CAT_C && c->a_net > 0.1)
-            Doc_Printf(out, "%sGleiten:  Nettofläche längs der kritischen Risslinie durch die Löcher A╬\\net╬r = %.3lf cm²\n",
+            Doc_Printf(out,
+                       "%sGleiten:  Nettofläche längs der kritischen Risslinie durch die Löcher A╬\\net╬r = "
+                       "%.3lf cm²\n",
                        doc_message_prefix, c->a_net / 100.0);
     }
     if (c->skip_spacing_check) Doc_Printf(out, "Rand-/Lochabstände werden ╬_nicht╬r überprüft !\n");
@@ -138,7 +146,9 @@ void Print_Further(const Bolt_Conn_Rec *c, FILE *out)
     const int cat = c->tension_category;
     if (cat >= 1) {
         Doc_Printf(out, "%sZugverbindung Kategorie %c", doc_message_prefix,
-                   cat == BOLT_CAT_D ? 'D' : cat == BOLT_CAT_E ? 'E' : '?');
+                   cat == BOLT_CAT_D   ? 'D'
+                   : cat == BOLT_CAT_E ? 'E'
+                                       : '?');
         if (c->with_loads) {
             if (c->check_punching) Doc_Printf(out, " (Zug, Durchstanzen)");
             Doc_Printf(out, ":\n");
@@ -146,8 +156,9 @@ void Print_Further(const Bolt_Conn_Rec *c, FILE *out)
             Doc_Printf(out, "%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Edr╬r = %.1lf kN\n",
                        doc_message_prefix, kind, c->f_t_ed * 0.001);
             if (c->shear_category == BOLT_CAT_B)
-                Doc_Printf(out, "%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n",
-                           doc_message_prefix, kind, c->f_t_ed_ser * 0.001);
+                Doc_Printf(
+                    out, "%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n",
+                    doc_message_prefix, kind, c->f_t_ed_ser * 0.001);
         } else {
             Doc_Printf(out, "\n");
         }
@@ -159,12 +170,14 @@ void Print_Further(const Bolt_Conn_Rec *c, FILE *out)
         if (c->with_loads)
             Doc_Printf(out, "%sBemessungswert der einwirkenden Schubkraft je %s V╬\\eff,Ed╬r = %.1lf kN\n",
                        doc_message_prefix, kind, c->v_eff_ed * 0.001);
-        Doc_Printf(out, "%szugbeanspruchte Nettofläche des Blechs A╬\\nt╬r = %.1lf mm²\n", doc_message_prefix, c->a_nt);
-        Doc_Printf(out, "%sschubbeanspruchte Nettofläche des Blechs A╬\\nv╬r = %.1lf mm²\n", doc_message_prefix,
-                   c->a_nv);
-        Doc_Printf(out, (c->options & BOLT_CONN_CENTRIC_GROUP)
-                            ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
-                            : "%sSchraubengruppe unter exzentrischer Belastung\n",
+        Doc_Printf(out, "%szugbeanspruchte Nettofläche des Blechs A╬\\nt╬r = %.1lf mm²\n", doc_message_prefix,
+                   c->a_nt);
+        Doc_Printf(out, "%sschubbeanspruchte Nettofläche des Blechs A╬\\nv╬r = %.1lf mm²\n",
+                   doc_message_prefix, c->a_nv);
+        Doc_Printf(out,
+                   (c->options & BOLT_CONN_CENTRIC_GROUP)
+                       ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
+                       : "%sSchraubengruppe unter exzentrischer Belastung\n",
                    doc_message_prefix);
     }
     if (c->check_angle) {
@@ -174,7 +187,8 @@ void Print_Further(const Bolt_Conn_Rec *c, FILE *out)
             Doc_Printf(out, "%sBemessungswert der einwirkenden Normalkraft je %s N╬\\Ed╬r = %.1lf kN\n",
                        doc_message_prefix, kind, c->n_ed_angle * 0.001);
         Doc_Printf(out, "%sAnzahl Schrauben je Schraubenreihe n = %d\n", doc_message_prefix, c->angle_bolts);
-        Doc_Printf(out, "%sNettofläche des Winkels A╬\\net,L╬r = %.1lf mm²\n", doc_message_prefix, c->a_net_angle);
+        Doc_Printf(out, "%sNettofläche des Winkels A╬\\net,L╬r = %.1lf mm²\n", doc_message_prefix,
+                   c->a_net_angle);
     }
 }
 
@@ -203,13 +217,16 @@ void Bolt_Conn_Print_Input(const Bolt_Conn_Rec *c, FILE *out, int detail)
         Doc_Printf(out, "%sBemessungswert der einwirkenden Zugkraft im Blech je %s F╬\\Ed╬r = %.1lf kN\n",
                    doc_message_prefix, Kind_Word(c->bolt.type), c->f_v_ed * 0.001);
         if (c->bolt.pin_replaceable)
-            Doc_Printf(out, "%sBemessungswert der einwirkenden Zugkraft im Blech (GZG) je %s F╬\\Ed,ser╬r = %.1lf kN\n",
-                       doc_message_prefix, Kind_Word(c->bolt.type), c->f_v_ed_ser * 0.001);
+            Doc_Printf(
+                out,
+                "%sBemessungswert der einwirkenden Zugkraft im Blech (GZG) je %s F╬\\Ed,ser╬r = %.1lf kN\n",
+                doc_message_prefix, Kind_Word(c->bolt.type), c->f_v_ed_ser * 0.001);
         if (c->pin_geometry_option >= 1) {
             Doc_Printf(out, "%sGeometrische Anforderungen an Augenstäbe mit ", doc_message_prefix);
-            Doc_Printf(out, "%s\n", c->pin_geometry_option == 1
-                                        ? "Möglichkeit A: Dicke und Lochdurchmesser sind vorgegeben"
-                                        : "Möglichkeit B: Geometrie ist vorgegeben");
+            Doc_Printf(out, "%s\n",
+                       c->pin_geometry_option == 1
+                           ? "Möglichkeit A: Dicke und Lochdurchmesser sind vorgegeben"
+                           : "Möglichkeit B: Geometrie ist vorgegeben");
         }
         return;
     }

@@ -19,13 +19,16 @@ double Pin_Force(const Bolt_Conn_Rec *c) { return std::fabs(c->f_v_ed); }
 double Pin_Force_Ser(const Bolt_Conn_Rec *c) { return std::fabs(c->f_v_ed_ser); }
 
 // One requirement line: value, relation sign, limit and the verdict.
-bool Requirement(FILE *out, const char *format, double value, double limit, bool fulfilled, const char *x = nullptr)
+bool Requirement(FILE *out, const char *format, double value, double limit, bool fulfilled,
+                 const char *x = nullptr)
 {
     if (out) {
         if (x)
-            Doc_Printf(out, format, doc_message_prefix, x, value, Doc_Get_Relation_Symbol_Le((float)value, (float)limit), limit);
+            Doc_Printf(out, format, doc_message_prefix, x, value,
+                       Doc_Get_Relation_Symbol_Le((float)value, (float)limit), limit);
         else
-            Doc_Printf(out, format, doc_message_prefix, value, Doc_Get_Relation_Symbol_Le((float)value, (float)limit), limit);
+            Doc_Printf(out, format, doc_message_prefix, value,
+                       Doc_Get_Relation_Symbol_Le((float)value, (float)limit), limit);
         Doc_Printf(out, "  %s\n", fulfilled ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
     }
     return fulfilled;
@@ -54,17 +57,24 @@ bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_ba
         const double c_min = base + d0 / 3.0;
         const double a_min = c_min + d0 / 3.0;
         if (level >= 2)
-            Doc_Printf(out, k == 2 ? "%sMöglichkeit A:  Vorgabe von t = t╬\\2╬r = %.1lf mm, d╬\\0╬r = %.1lf mm, F╬\\Ed╬r/2 = %.1lf kN\n"
-                                   : "%sMöglichkeit A:  Vorgabe von t = t╬\\1╬r = %.1lf mm, d╬\\0╬r = %.1lf mm, F╬\\Ed╬r = %.2lf kN\n",
+            Doc_Printf(out,
+                       k == 2 ? "%sMöglichkeit A:  Vorgabe von t = t╬\\2╬r = %.1lf mm, d╬\\0╬r = %.1lf mm, "
+                                "F╬\\Ed╬r/2 = %.1lf kN\n"
+                              : "%sMöglichkeit A:  Vorgabe von t = t╬\\1╬r = %.1lf mm, d╬\\0╬r = %.1lf mm, "
+                                "F╬\\Ed╬r = %.2lf kN\n",
                        doc_message_prefix, t, d0, force * 0.001);
         if (level >= 1)
-            Doc_Printf(out, "%sMinimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + 2/3%sd╬\\0╬r = %.1lf mm\n",
+            Doc_Printf(out,
+                       "%sMinimaler Randabstand in Kraftrichtung a╬\\min╬r = "
+                       "(F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + 2/3%sd╬\\0╬r = %.1lf mm\n",
                        doc_message_prefix, X(), X(), X(), X(), a_min);
         const double a = c->e1 - 0.5 * d0;
         ok &= Requirement(out, "%sa = e╬\\1╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  a╬\\min╬r = %.1lf mm", a, a_min,
                           a_min <= a + 0.001, X());
         if (level >= 1)
-            Doc_Printf(out, "%sMinimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + d╬\\0╬r/3 = %.1lf mm\n",
+            Doc_Printf(out,
+                       "%sMinimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = "
+                       "(F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + d╬\\0╬r/3 = %.1lf mm\n",
                        doc_message_prefix, X(), X(), X(), c_min);
         const double cc = c->e2 - 0.5 * d0;
         ok &= Requirement(out, "%sc = e╬\\2╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  c╬\\min╬r = %.1lf mm", cc, c_min,
@@ -78,16 +88,20 @@ bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_ba
     // its thickness is checked with its own share F_Ed/2.
     const double d0_max = 2.5 * t;
     if (level >= 2)
-        Doc_Printf(out, k == 2 ? "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r/2 = %.1lf kN\n"
-                               : "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r = %.1lf kN\n",
+        Doc_Printf(out,
+                   k == 2 ? "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r/2 = %.1lf kN\n"
+                          : "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r = %.1lf kN\n",
                    doc_message_prefix, force * 0.001);
     if (level >= 1)
-        Doc_Printf(out, "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = %.1lf mm\n",
+        Doc_Printf(out,
+                   "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = %.1lf mm\n",
                    doc_message_prefix, X(), X(), t_min);
     ok &= Requirement(out, "%st = %.1lf mm  %s  t╬\\min╬r = %.1lf mm", t, t_min, t_min <= t + 0.001);
     if (level >= 1)
-        Doc_Printf(out, "%sMaximaler Lochdurchmesser d╬\\0,max╬r = 2.5%st = %.1lf mm\n", doc_message_prefix, X(), d0_max);
-    ok &= Requirement(out, "%sd╬\\0╬r = %.1lf mm  %s  d╬\\0,max╬r = %.1lf mm", d0, d0_max, d0 <= d0_max + 0.001);
+        Doc_Printf(out, "%sMaximaler Lochdurchmesser d╬\\0,max╬r = 2.5%st = %.1lf mm\n", doc_message_prefix,
+                   X(), d0_max);
+    ok &= Requirement(out, "%sd╬\\0╬r = %.1lf mm  %s  d╬\\0,max╬r = %.1lf mm", d0, d0_max,
+                      d0 <= d0_max + 0.001);
 
     if (k == 2 && eye_bar_1_verified) {
         Doc_Printf(out, "%sKontrolle der Abstände s. Augenstab 1\n", doc_message_prefix);
@@ -98,12 +112,14 @@ bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_ba
         Doc_Printf(out, "%sMinimale Abstände:\n", doc_message_prefix);
         Doc_Printf(out, "%smin e╬\\1╬r = 1.6%sd╬\\0╬r = %.1lf mm, ", doc_message_prefix, X(), min_e1);
         Doc_Printf(out, "min c = 0.75%sd╬\\0╬r = %.1lf mm, ", X(), min_c);
-        Doc_Printf(out, "%s  min (e╬\\1╬r-e╬\\2╬r) = 0.3%sd╬\\0╬r = %.1lf mm, ", doc_message_prefix, X(), min_diff);
+        Doc_Printf(out, "%s  min (e╬\\1╬r-e╬\\2╬r) = 0.3%sd╬\\0╬r = %.1lf mm, ", doc_message_prefix, X(),
+                   min_diff);
         Doc_Printf(out, "min e╬\\2╬r = 0.5%s2.5%sd╬\\0╬r = %.1lf mm\n", X(), X(), min_e2);
     }
     ok &= Distance(out, "%se╬\\1╬r = %.1lf mm  %s  min e╬\\1╬r = %.1lf mm", c->e1, min_e1);
     ok &= Distance(out, "%sc = e╬\\2╬r-d╬\\0╬r/2 = %.1lf mm  %s  min c = %.1lf mm", c->e2 - d0 / 2.0, min_c);
-    ok &= Distance(out, "%se╬\\1╬r-e╬\\2╬r = %.1lf mm  %s  min (e╬\\1╬r-e╬\\2╬r) = %.1lf mm", c->e1 - c->e2, min_diff);
+    ok &= Distance(out, "%se╬\\1╬r-e╬\\2╬r = %.1lf mm  %s  min (e╬\\1╬r-e╬\\2╬r) = %.1lf mm", c->e1 - c->e2,
+                   min_diff);
     ok &= Distance(out, "%se╬\\2╬r = %.1lf mm  %s  min e╬\\2╬r = %.1lf mm", c->e2, min_e2);
     return ok;
 }
@@ -134,13 +150,15 @@ void Eye_Bar_Bearing(Bolt_Conn_Rec *c, FILE *out, int level, int k)
     const Plate_Rec &p = half ? c->plate2 : c->plate1;
 
     bool err = Bolt_Calc_Bearing(c, out, level, k) != 0;
-    Bolt_Std_Result(c, out, level, Kn(half ? "F╬\\b,Ed╬r = F╬\\Ed╬r/2" : "F╬\\b,Ed╬r = F╬\\Ed╬r", "F╬\\b,Rd╬r", 0x101), e,
+    Bolt_Std_Result(c, out, level,
+                    Kn(half ? "F╬\\b,Ed╬r = F╬\\Ed╬r/2" : "F╬\\b,Ed╬r = F╬\\Ed╬r", "F╬\\b,Rd╬r", 0x101), e,
                     half ? c->f_b_rd_2 : c->f_b_rd_1, err);
     if (!c->bolt.pin_replaceable) return;
 
     err = Pin_Calc_Bearing_Ser(c, out, level, k) != 0;
     Bolt_Std_Result(c, out, level,
-                    Kn(half ? "F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2" : "F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r", "F╬\\b,Rd,ser╬r", 0x101),
+                    Kn(half ? "F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2" : "F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r",
+                       "F╬\\b,Rd,ser╬r", 0x101),
                     e_ser, half ? c->f_b_rd_ser_2 : c->f_b_rd_ser_1, err);
 
     double sigma = 0.0;
@@ -157,12 +175,14 @@ void Eye_Bar_Bearing(Bolt_Conn_Rec *c, FILE *out, int level, int k)
     const double f_h = g > 0.001 ? 2.5 * f_y / g : 0.0;
     (half ? c->f_h_rd_2 : c->f_h_rd_1) = f_h;
     if (level >= 1) {
-        Doc_Printf(out, "%szul. Lochleibungsspannung%s f╬\\h,Rd╬r = (2.5%sf╬\\y╬r) / └╬\\M6,ser╬r = %.2lf N/mm²",
+        Doc_Printf(out,
+                   "%szul. Lochleibungsspannung%s f╬\\h,Rd╬r = (2.5%sf╬\\y╬r) / └╬\\M6,ser╬r = %.2lf N/mm²",
                    doc_message_prefix, Sep(level), X(), f_h);
         if (level >= 2) Doc_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
         Doc_Printf(out, "\n");
     }
-    Bolt_Std_Result(c, out, level, Bolt_Std_Check{"╠╬\\h,Ed╬r", "f╬\\h,Rd╬r", "%.1lf N/mm²", "%.2lf N/mm²", 1.0, 0x101},
+    Bolt_Std_Result(c, out, level,
+                    Bolt_Std_Check{"╠╬\\h,Ed╬r", "f╬\\h,Rd╬r", "%.1lf N/mm²", "%.2lf N/mm²", 1.0, 0x101},
                     sigma, f_h, f_h < -0.001);
 }
 
@@ -177,7 +197,8 @@ void Pin_Check_Geometry(Bolt_Conn_Rec *c, FILE *out, int level)
 {
     const bool bar1 = !(c->options & BOLT_CONN_NO_PLATE1);
     const bool bar2 = !(c->options & BOLT_CONN_NO_PLATE2);
-    if (!c->with_loads || (c->pin_geometry_option != 1 && c->pin_geometry_option != 2) || (!bar1 && !bar2)) return;
+    if (!c->with_loads || (c->pin_geometry_option != 1 && c->pin_geometry_option != 2) || (!bar1 && !bar2))
+        return;
 
     Doc_Printf(out, "%s╬HGeometrische Anforderungen\n", doc_message_prefix);
     if (out && level >= 2) Bolt_Std_Indent(0.3);
@@ -217,7 +238,8 @@ void Pin_Check_Resistances(Bolt_Conn_Rec *c, FILE *out, int level)
     if (!(c->options & BOLT_CONN_NO_PIN_SHEAR)) {
         Section_Heading(out, level, "Abscheren");
         bool err = Bolt_Calc_Shear(c, out, level) != 0;
-        Bolt_Std_Result(c, out, level, Kn(is_bolt ? "F╬\\v,Ed╬r = F╬\\Ed╬r" : "F╬\\v,Ed╬r = F╬\\Ed╬r/2", "F╬\\v,Rd╬r", 0x3),
+        Bolt_Std_Result(c, out, level,
+                        Kn(is_bolt ? "F╬\\v,Ed╬r = F╬\\Ed╬r" : "F╬\\v,Ed╬r = F╬\\Ed╬r/2", "F╬\\v,Rd╬r", 0x3),
                         f * Pin_Force(c), c->f_v_rd, err);
         Section_End(out, level);
     }
@@ -244,15 +266,16 @@ void Pin_Check_Resistances(Bolt_Conn_Rec *c, FILE *out, int level)
     // 3. Bending of the pin; the record holds moments in N·m.
     Section_Heading(out, level, "Biegung");
     const double lever = (c->plate1.t + 4.0 * c->pin_gap + 2.0 * c->plate2.t) / 8.0;
-    const bool compute_moments = c->with_loads && !(c->options & BOLT_CONN_PIN_MOMENTS_GIVEN) && lever > 0.001;
+    const bool compute_moments =
+        c->with_loads && !(c->options & BOLT_CONN_PIN_MOMENTS_GIVEN) && lever > 0.001;
     if (compute_moments) {
         c->m_ed = Pin_Force(c) * lever * 0.001;
         if (level >= 1) {
-            Doc_Printf(out, "%sBiegemoment%s M╬\\Ed╬r = F╬\\Ed╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm", doc_message_prefix,
-                       Sep(level), X(), X(), X(), c->m_ed * 0.001);
+            Doc_Printf(out, "%sBiegemoment%s M╬\\Ed╬r = F╬\\Ed╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm",
+                       doc_message_prefix, Sep(level), X(), X(), X(), c->m_ed * 0.001);
             if (level >= 2)
-                Doc_Printf(out, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, út = %.1lf mm", c->plate1.t, c->plate2.t,
-                           c->pin_gap);
+                Doc_Printf(out, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, út = %.1lf mm", c->plate1.t,
+                           c->plate2.t, c->pin_gap);
             Doc_Printf(out, "\n");
         }
     }
@@ -269,46 +292,57 @@ void Pin_Check_Resistances(Bolt_Conn_Rec *c, FILE *out, int level)
     c->m_rd = m_rd * 0.001;
     if (level >= 2) {
         if (hv)
-            Doc_Printf(out, "%s╬SBei Schrauben der Festigkeitsklasse 10.9 (HV) wird der Biegewiderstand mit dem elastischen Widerstandsmoment berechnet.\n",
+            Doc_Printf(out,
+                       "%s╬SBei Schrauben der Festigkeitsklasse 10.9 (HV) wird der Biegewiderstand mit dem "
+                       "elastischen Widerstandsmoment berechnet.\n",
                        doc_message_prefix);
         Doc_Printf(out, "%sWiderstandsmoment %s%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·", doc_message_prefix,
                    is_bolt ? "der Schraube" : "des Bolzens", ": ", X(), w_el * 0.001);
-        if (is_bolt && !hv) Doc_Printf(out, ",  W╬\\pl╬r = W╬\\el╬r%s16/(3%s╔) = %.2lf cm·\n", X(), X(), w_pl * 0.001);
+        if (is_bolt && !hv)
+            Doc_Printf(out, ",  W╬\\pl╬r = W╬\\el╬r%s16/(3%s╔) = %.2lf cm·\n", X(), X(), w_pl * 0.001);
         Doc_Printf(out, "\n");
     }
     if (level >= 1) {
         if (!is_bolt)
-            Doc_Printf(out, "%sBiegewiderstand%s M╬\\Rd╬r = (1.5%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r", doc_message_prefix, Sep(level), X(), X());
+            Doc_Printf(out, "%sBiegewiderstand%s M╬\\Rd╬r = (1.5%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r",
+                       doc_message_prefix, Sep(level), X(), X());
         else if (!hv)
-            Doc_Printf(out, "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\pl╬r) / └╬\\M0╬r", doc_message_prefix, Sep(level), X(), X());
+            Doc_Printf(out, "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\pl╬r) / └╬\\M0╬r",
+                       doc_message_prefix, Sep(level), X(), X());
         else
-            Doc_Printf(out, "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r", doc_message_prefix, Sep(level), X(), X());
+            Doc_Printf(out, "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r",
+                       doc_message_prefix, Sep(level), X(), X());
         Doc_Printf(out, " = %.3lf kNm", c->m_rd * 0.001);
         if (level >= 2) Doc_Printf(out, ",  f╬\\yp╬r = %.1lf N/mm²", f_yp);
         Doc_Printf(out, "\n");
     }
     // A given moment bends the pin whatever its sign.
-    Bolt_Std_Result(c, out, level, Knm("M╬\\Ed╬r", "M╬\\Rd╬r"), std::fabs(c->m_ed), c->m_rd, c->m_rd < -0.001);
+    Bolt_Std_Result(c, out, level, Knm("M╬\\Ed╬r", "M╬\\Rd╬r"), std::fabs(c->m_ed), c->m_rd,
+                    c->m_rd < -0.001);
 
     if (b.pin_replaceable) {
         if (compute_moments) {
             c->m_ed_ser = Pin_Force_Ser(c) * lever * 0.001;
             if (level >= 1)
-                Doc_Printf(out, "%sBiegemoment im GZG%s M╬\\Ed,ser╬r = F╬\\Ed,ser╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm\n",
+                Doc_Printf(out,
+                           "%sBiegemoment im GZG%s M╬\\Ed,ser╬r = F╬\\Ed,ser╬r %s "
+                           "(t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm\n",
                            doc_message_prefix, Sep(level), X(), X(), X(), c->m_ed_ser * 0.001);
         }
         c->m_rd_ser = (g6 > 0.001 ? 0.8 * f_yp * w_el / g6 : 0.0) * 0.001;
         if (level >= 2)
-            Doc_Printf(out, "%sWiderstandsmoment des Bolzens%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·\n", doc_message_prefix, ": ", X(),
-                       w_el * 0.001);
+            Doc_Printf(out, "%sWiderstandsmoment des Bolzens%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·\n",
+                       doc_message_prefix, ": ", X(), w_el * 0.001);
         if (level >= 1) {
-            Doc_Printf(out, "%sBiegewiderstand im GZG%s M╬\\Rd,ser╬r = (0.8%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M6,ser╬r = %.3lf kNm",
+            Doc_Printf(out,
+                       "%sBiegewiderstand im GZG%s M╬\\Rd,ser╬r = (0.8%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M6,ser╬r = "
+                       "%.3lf kNm",
                        doc_message_prefix, Sep(level), X(), X(), c->m_rd_ser * 0.001);
             if (level >= 2) Doc_Printf(out, ",  f╬\\yp╬r = %.1lf N/mm²", f_yp);
             Doc_Printf(out, "\n");
         }
-        Bolt_Std_Result(c, out, level, Knm("M╬\\Ed,ser╬r", "M╬\\Rd,ser╬r"), std::fabs(c->m_ed_ser), c->m_rd_ser,
-                        c->m_rd_ser < -0.001);
+        Bolt_Std_Result(c, out, level, Knm("M╬\\Ed,ser╬r", "M╬\\Rd,ser╬r"), std::fabs(c->m_ed_ser),
+                        c->m_rd_ser, c->m_rd_ser < -0.001);
     }
     Section_End(out, level);
 
@@ -316,7 +350,8 @@ void Pin_Check_Resistances(Bolt_Conn_Rec *c, FILE *out, int level)
     if (c->f_t_ed > 0.1) {
         Section_Heading(out, level, "Zug");
         bool err = Bolt_Calc_Tension(c, out, level) != 0;
-        Bolt_Std_Result(c, out, level, Bolt_Std_Check{"F╬\\t,Ed╬r", "F╬\\t,Rd╬r", "%.2lf kN", "%.3lf kN", 0.001, 0x81},
+        Bolt_Std_Result(c, out, level,
+                        Bolt_Std_Check{"F╬\\t,Ed╬r", "F╬\\t,Rd╬r", "%.2lf kN", "%.3lf kN", 0.001, 0x81},
                         c->f_t_ed, c->f_t_rd, err);
         Section_End(out, level);
     }
@@ -355,7 +390,8 @@ void Pin_Check_Resistances(Bolt_Conn_Rec *c, FILE *out, int level)
         Doc_Printf(out, " und Zug\n");
         if (out && level >= 2) Bolt_Std_Indent(0.3);
         if (out) {
-            Doc_Printf(out, "%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r)", doc_message_prefix, X());
+            Doc_Printf(out, "%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r)", doc_message_prefix,
+                       X());
             Doc_Printf(out, " = %.3lf  %s  1  %s\n", u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f),
                        fails ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
         }

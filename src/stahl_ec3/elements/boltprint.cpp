@@ -33,11 +33,13 @@ void Print_Rivet_Or_Pin(const Bolt_Rec *b, FILE *out, int detail)
         if (detail >= 1) {
             Doc_Printf(out, "%sRechenparameter:\n", doc_message_prefix);
             Indent(0.3);
-            Doc_Printf(out, pin ? "%schar. Streckgrenze f╬\\yp╬r = %.1lf N/mm²\n"
-                                : "%schar. Streckgrenze f╬\\yr╬r = %.1lf N/mm²\n",
+            Doc_Printf(out,
+                       pin ? "%schar. Streckgrenze f╬\\yp╬r = %.1lf N/mm²\n"
+                           : "%schar. Streckgrenze f╬\\yr╬r = %.1lf N/mm²\n",
                        doc_message_prefix, b->material.f_y);
-            Doc_Printf(out, pin ? "%schar. Zugfestigkeit f╬\\up╬r = %.1lf N/mm²\n"
-                                : "%schar. Zugfestigkeit f╬\\ur╬r = %.1lf N/mm²\n",
+            Doc_Printf(out,
+                       pin ? "%schar. Zugfestigkeit f╬\\up╬r = %.1lf N/mm²\n"
+                           : "%schar. Zugfestigkeit f╬\\ur╬r = %.1lf N/mm²\n",
                        doc_message_prefix, b->material.f_u);
             Indent(-0.3);
         }
@@ -116,7 +118,8 @@ void Print_Hole_And_Dimensions(const Bolt_Rec *b, FILE *out, int detail)
     Indent(0.3);
     Doc_Printf(out, "%sSchaftdurchmesser d = %.1lf mm,", doc_message_prefix, b->d);
     Doc_Printf(out, "  Nennlochspiel úd = %.1lf mm  ê  Lochdurchmesser d╬\\0╬r = %.1lf mm\n", c, b->d + c);
-    Doc_Printf(out, "%sBruttoquerschnittsfläche (Schaft) A = %.3lf cm²\n", doc_message_prefix, b->area / 100.0);
+    Doc_Printf(out, "%sBruttoquerschnittsfläche (Schaft) A = %.3lf cm²\n", doc_message_prefix,
+               b->area / 100.0);
     Doc_Printf(out, "%sSpannungsquerschnittsfläche A╬\\s╬r = %.3lf cm²\n", doc_message_prefix,
                b->area_s / 100.0);
     Doc_Printf(out, "%sDurchmesser des Schraubenkopfes (Schlüsselweite) d╬\\s╬r = %.2lf mm\n",
@@ -125,9 +128,11 @@ void Print_Hole_And_Dimensions(const Bolt_Rec *b, FILE *out, int detail)
                b->head_e);
     Doc_Printf(out, "%sSchraubenkopfhöhe t╬\\k╬r = %.1lf mm\n", doc_message_prefix, b->head_k);
     Doc_Printf(out, "%sHöhe der Mutter t╬\\m╬r = %.1lf mm\n", doc_message_prefix, b->nut_m);
-    Doc_Printf(out, "%sDurchmesser der Unterlegscheibe d╬\\p╬r = %.1lf mm\n", doc_message_prefix, b->washer_d);
+    Doc_Printf(out, "%sDurchmesser der Unterlegscheibe d╬\\p╬r = %.1lf mm\n", doc_message_prefix,
+               b->washer_d);
     Doc_Printf(out, "%sBlechdicke der Unterlegscheibe t╬\\p╬r = %.1lf mm\n", doc_message_prefix, b->washer_t);
-    Doc_Printf(out, "%sUnterlegscheibe %sseitig\n", doc_message_prefix, b->washer_count == 1 ? "ein" : "beid");
+    Doc_Printf(out, "%sUnterlegscheibe %sseitig\n", doc_message_prefix,
+               b->washer_count == 1 ? "ein" : "beid");
     Indent(-0.3);
 }
 

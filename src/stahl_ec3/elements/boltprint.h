@@ -7,9 +7,9 @@
 
 // Bits of the flags of Bolt_Print (any non-zero value also omits the kind label).
 enum {
-    BOLT_PRINT_NO_HEAD = 0x8,        // no head, preloading and hole-size text of bolts
+    BOLT_PRINT_NO_HEAD = 0x8,         // no head, preloading and hole-size text of bolts
     BOLT_PRINT_ONLY_STRENGTHS = 0x20, // nothing after the strengths
-    BOLT_PRINT_ELONGATION = 0x40,    // elongation line of bolts
+    BOLT_PRINT_ELONGATION = 0x40,     // elongation line of bolts
 };
 
 // shear_part: -1 no shear-plane line, 0 "Schaft", other "Gewinde" (bolts only);

@@ -41,7 +41,9 @@ double Long_Joint_Factor(const Bolt_Conn_Rec *c, double d, FILE *out, int detail
     if (!(d > 0.001 && c->l_j > 15.0 * d + 0.001)) return 1.0;
     const double beta_lf = std::clamp(1.0 - (c->l_j - 15.0 * d) / (200.0 * d), 0.75, 1.0);
     if (detail >= 2)
-        Doc_Printf(out, "%slanger Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15%sd)/(200%sd) = %.2lf ‗ 0.75,  L╬\\j╬r = %.1lf mm\n",
+        Doc_Printf(out,
+                   "%slanger Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15%sd)/(200%sd) = %.2lf ‗ 0.75,  L╬\\j╬r = "
+                   "%.1lf mm\n",
                    doc_message_prefix, X(), X(), beta_lf, c->l_j);
     return beta_lf;
 }
@@ -76,7 +78,9 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
 
     if (bolt_like && !m12 && b.kind_of_hole == 1 && b.extra_clearance > b.delta_d + 0.01) {
         if (detail >= 1)
-            Doc_Printf(out, "%sEine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht angesetzt.\n",
+            Doc_Printf(out,
+                       "%sEine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht "
+                       "angesetzt.\n",
                        doc_message_prefix);
         c->f_v_rd = 0.0;
         return 0;
@@ -86,8 +90,8 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
         double alpha_v = 0.6, a = b.area;
         if (!(c->options & BOLT_CONN_THREAD_IN_SHEAR_PLANE)) {
             if (detail >= 2) {
-                Doc_Printf(out, "%sSchaft in der Scherfuge:  ║╬\\v╬r = %.1lf,  A = %.2lf cm²", doc_message_prefix,
-                           alpha_v, a / 100.0);
+                Doc_Printf(out, "%sSchaft in der Scherfuge:  ║╬\\v╬r = %.1lf,  A = %.2lf cm²",
+                           doc_message_prefix, alpha_v, a / 100.0);
                 Doc_Printf(out, "\n");
             }
         } else {
@@ -104,7 +108,8 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
         const double beta_lf = Long_Joint_Factor(c, b.d, out, detail);
         f = Div(alpha_v * a * b.f_ub * beta_lf, g_m2);
         if (detail >= 1) {
-            Doc_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = ", doc_message_prefix, Sep(detail));
+            Doc_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = ", doc_message_prefix,
+                       Sep(detail));
             if (beta_lf < 0.99) Doc_Printf(out, "╗╬\\Lf╬r%s", X());
             Doc_Printf(out, "║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.2lf kN", X(), X(), f * 0.001);
             if (detail == 1) {
@@ -125,7 +130,8 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
         const double beta_lf = Long_Joint_Factor(c, d0, out, detail);
         f = Div(beta_lf * 0.6 * b.material.f_u * a0, g_m2);
         if (detail >= 1) {
-            Doc_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = ", doc_message_prefix, Sep(detail));
+            Doc_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = ", doc_message_prefix,
+                       Sep(detail));
             if (beta_lf < 0.99) Doc_Printf(out, "╗╬\\Lf╬r%s", X());
             Doc_Printf(out, "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN", X(), X(), f * 0.001);
             if (detail == 1 && beta_lf < 0.99) Doc_Printf(out, ",  ╗╬\\Lf╬r = %.2lf", beta_lf);
@@ -143,7 +149,9 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
                        is_bolt ? "der Schraube" : "des Bolzens", X(), a / 100.0);
         f = Div(alpha * a * b.material.f_u, g_m2);
         if (detail >= 1) {
-            Doc_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / └╬\\M2╬r = %.2lf kN",
+            Doc_Printf(out,
+                       "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / └╬\\M2╬r = "
+                       "%.2lf kN",
                        doc_message_prefix, Sep(detail), alpha, X(), X(), f * 0.001);
             if (detail >= 2) Doc_Printf(out, ",  f╬\\up╬r = %.1lf N/mm²", b.material.f_u);
             Doc_Printf(out, "\n");
@@ -161,8 +169,10 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
         if (c->filler_t <= d / 3.0 + 0.001) {
             if (detail >= 2) {
                 Doc_Printf(out, head, doc_message_prefix);
-                Doc_Printf(out, " mit t╬\\p╬r ¾ d/3 = %.1lf mm:  Schertragfähigkeit muss nicht abgemindert werden!\n",
-                           d / 3.0);
+                Doc_Printf(
+                    out,
+                    " mit t╬\\p╬r ¾ d/3 = %.1lf mm:  Schertragfähigkeit muss nicht abgemindert werden!\n",
+                    d / 3.0);
             }
         } else {
             const double beta_p = std::min(1.0, 9.0 * d / (8.0 * d + 3.0 * c->filler_t));
@@ -170,7 +180,8 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
             if (detail >= 1) {
                 Doc_Printf(out, head, doc_message_prefix);
                 Doc_Printf(out,
-                           " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r = 9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  F╬\\v,Rd╬r = %.2lf kN\n",
+                           " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r = "
+                           "9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  F╬\\v,Rd╬r = %.2lf kN\n",
                            c->filler_t, d / 3.0, X(), X(), X(), beta_p, c->f_v_rd * 0.001);
             }
         }
@@ -179,7 +190,9 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
     if (m12) {
         c->f_v_rd *= m12_factor;
         if (m12_factor < 0.999 && detail >= 1)
-            Doc_Printf(out, "%sM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  Abminderungsfaktor %.2lf  ê  F╬\\v,Rd╬r = %.2lf kN\n",
+            Doc_Printf(out,
+                       "%sM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  Abminderungsfaktor "
+                       "%.2lf  ê  F╬\\v,Rd╬r = %.2lf kN\n",
                        doc_message_prefix, m12_factor, c->f_v_rd * 0.001);
     }
     return c->f_v_rd < -0.001 ? 1 : 0;
@@ -197,8 +210,10 @@ int Bolt_Calc_Bearing(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
         const double f_y_min = std::min(p.material.f_y, b.material.f_y);
         const double f = Div(1.5 * p.t * b.pin_diameter * f_y_min, Gamma(c, &Matl_Gamma_Rec::gamma_M0));
         if (detail >= 1) {
-            Doc_Printf(out, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN",
-                       doc_message_prefix, Sep(detail), X(), X(), X(), f * 0.001);
+            Doc_Printf(
+                out,
+                "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN",
+                doc_message_prefix, Sep(detail), X(), X(), X(), f * 0.001);
             if (detail >= 2) Doc_Printf(out, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", f_y_min, p.t);
             Doc_Printf(out, "\n");
         }
@@ -221,8 +236,10 @@ int Bolt_Calc_Bearing(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
     // Without an end distance or a spacing in the force direction, and without a
     // hole, the bearing factors are unknown: the resistance cannot be computed.
     if (d0 <= 0.001 || (c->p1 <= 0.1 && e1 <= 0.1)) {
-        Doc_Printf(out, d0 <= 0.001 ? "%s╬HFehler╬r: Lochleibung ohne Lochdurchmesser d╬\\0╬r %s\n"
-                                    : "%s╬HFehler╬r: Lochleibung ohne Rand- oder Lochabstand in Kraftrichtung %s\n",
+        Doc_Printf(out,
+                   d0 <= 0.001
+                       ? "%s╬HFehler╬r: Lochleibung ohne Lochdurchmesser d╬\\0╬r %s\n"
+                       : "%s╬HFehler╬r: Lochleibung ohne Rand- oder Lochabstand in Kraftrichtung %s\n",
                    doc_message_prefix, Doc_Get_Mark_Red());
         result = 0.0;
         return 1;
@@ -245,21 +262,28 @@ int Bolt_Calc_Bearing(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
         const double a_i = c->p1 / (3.0 * d0) - 0.25;
         alpha_b = std::min(alpha_b, a_i);
         if (detail >= 2)
-            Doc_Printf(out, "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen liegende%s)\n",
+            Doc_Printf(out,
+                       "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen "
+                       "liegende%s)\n",
                        doc_message_prefix, X(), a_i, word);
     }
     if (e1 > 0.1) {
         const double a_a = e1 / (3.0 * d0);
         alpha_b = std::min(alpha_b, a_a);
         if (detail >= 2)
-            Doc_Printf(out, "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand liegende%s)\n",
+            Doc_Printf(out,
+                       "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand "
+                       "liegende%s)\n",
                        doc_message_prefix, X(), a_a, word);
     }
     if (detail >= 2) {
-        Doc_Printf(out, "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n",
+        Doc_Printf(out,
+                   "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  "
+                   "oder  1.0)\n",
                    doc_message_prefix, alpha_b, ratio);
         if (stainless)
-            Doc_Printf(out, "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ¾ f╬\\u╬r  (Edelstahl)\n",
+            Doc_Printf(out,
+                       "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ¾ f╬\\u╬r  (Edelstahl)\n",
                        doc_message_prefix, X(), X(), f_u);
     }
 
@@ -268,7 +292,9 @@ int Bolt_Calc_Bearing(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
     if (c->p2 > 0.001) {
         k1_i = 1.4 * c->p2 / d0 - 1.7;
         if (detail >= 2)
-            Doc_Printf(out, "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen liegende%s)\n",
+            Doc_Printf(out,
+                       "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  "
+                       "(innen liegende%s)\n",
                        doc_message_prefix, X(), k1_i, word);
     }
     bool has_k1_a = false;
@@ -280,26 +306,31 @@ int Bolt_Calc_Bearing(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
         if (detail >= 2) {
             std::string terms = std::string("2.8") + X() + "e╬\\2╬r/d╬\\0╬r-1.7";
             if (c->p2 > 0.001) terms += std::string(", 1.4") + X() + "p╬\\2╬r/d╬\\0╬r-1.7";
-            Doc_Printf(out, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n",
-                       doc_message_prefix, terms.c_str(), k1_a, word);
+            Doc_Printf(
+                out, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n",
+                doc_message_prefix, terms.c_str(), k1_a, word);
         }
     }
     if (c->p2 > 0.1 || c->e2 > 0.1) {
         k1 = std::min(k1_i, 2.5);
         if (has_k1_a) k1 = std::min(k1, k1_a);
         if (detail >= 2)
-            Doc_Printf(out, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n", doc_message_prefix, k1);
+            Doc_Printf(out, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n",
+                       doc_message_prefix, k1);
     } else if (detail >= 2) {
         Doc_Printf(out, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n", doc_message_prefix, k1);
     }
 
     // Single-lap joint with one bolt row (EN 1993-1-8 3.6.1(10)).
     double product = k1 * alpha_b;
-    const bool single_row = bolt_like && c->n_shear_planes == 1 && c->p1 < 0.001 && (c->options & BOLT_CONN_SINGLE_ROW);
+    const bool single_row =
+        bolt_like && c->n_shear_planes == 1 && c->p1 < 0.001 && (c->options & BOLT_CONN_SINGLE_ROW);
     if (single_row) {
         if (detail >= 2)
-            Doc_Printf(out, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r%s║╬\\b╬r = %.2lf %s 1.5",
-                       doc_message_prefix, X(), product, Doc_Get_Relation_Symbol_Le(product, 1.5));
+            Doc_Printf(
+                out,
+                "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r%s║╬\\b╬r = %.2lf %s 1.5",
+                doc_message_prefix, X(), product, Doc_Get_Relation_Symbol_Le(product, 1.5));
         if (product > 1.5) {
             product = 1.5;
             if (detail >= 2) Doc_Printf(out, "  ê  k╬\\1╬r%s║╬\\b╬r = %.2lf", X(), product);
@@ -308,7 +339,9 @@ int Bolt_Calc_Bearing(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
     }
     double f = Div(product * f_u * d * t, Gamma(c, &Matl_Gamma_Rec::gamma_M2));
     if (detail >= 1) {
-        Doc_Printf(out, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.2lf kN",
+        Doc_Printf(out,
+                   "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r "
+                   "= %.2lf kN",
                    doc_message_prefix, Sep(detail), X(), X(), X(), X(), f * 0.001);
         if (detail == 1) {
             if (single_row)
@@ -331,29 +364,40 @@ int Bolt_Calc_Bearing(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
         if (kind == 2 || kind == 4) {
             f *= 0.6;
             if (detail >= 1)
-                Doc_Printf(out, "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
+                Doc_Printf(out,
+                           "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 "
+                           "abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
                            doc_message_prefix, f * 0.001);
         } else if (kind == 3 || kind == 5) {
             const double pct = c->slot_bearing_percent;
             if (pct > 99.9) {
                 if (detail >= 1)
-                    Doc_Printf(out, "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird voll angesetzt\n",
-                               doc_message_prefix);
+                    Doc_Printf(
+                        out,
+                        "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird voll angesetzt\n",
+                        doc_message_prefix);
             } else if (pct >= 0.1) {
                 f *= pct / 100.0;
                 if (detail >= 1)
-                    Doc_Printf(out, "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit %.1lf abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
+                    Doc_Printf(out,
+                               "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit %.1lf "
+                               "abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
                                doc_message_prefix, pct / 100.0, f * 0.001);
             } else {
                 f = 0.0;
                 if (detail >= 1)
-                    Doc_Printf(out, "%sLangloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
-                               doc_message_prefix);
+                    Doc_Printf(
+                        out,
+                        "%sLangloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
+                        doc_message_prefix);
             }
-        } else if (kind == 1 && b.extra_clearance > b.delta_d + 0.01 && !Bolt_Get_Clearance_Factor(&b, nullptr)) {
+        } else if (kind == 1 && b.extra_clearance > b.delta_d + 0.01 &&
+                   !Bolt_Get_Clearance_Factor(&b, nullptr)) {
             f *= 0.8;
             if (detail >= 1)
-                Doc_Printf(out, "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
+                Doc_Printf(out,
+                           "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert "
+                           "(F╬\\b,Rd╬r = %.2lf kN)\n",
                            doc_message_prefix, f * 0.001);
         }
     }
@@ -362,13 +406,17 @@ int Bolt_Calc_Bearing(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
     if (c->filler) {
         if (c->filler_t <= d / 3.0 + 0.001) {
             if (detail >= 2)
-                Doc_Printf(out, "%sFutterblech mit t╬\\p╬r ¾ d/3 = %.1lf mm:  Schertragfähigkeit muss nicht abgemindert werden!\n",
+                Doc_Printf(out,
+                           "%sFutterblech mit t╬\\p╬r ¾ d/3 = %.1lf mm:  Schertragfähigkeit muss nicht "
+                           "abgemindert werden!\n",
                            doc_message_prefix, d / 3.0);
         } else {
             const double beta_p = std::min(1.0, 9.0 * d / (8.0 * d + 3.0 * c->filler_t));
             f *= beta_p;
             if (detail >= 1)
-                Doc_Printf(out, "%sFutterblech mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r = 9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  F╬\\b,Rd╬r = %.2lf kN\n",
+                Doc_Printf(out,
+                           "%sFutterblech mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor "
+                           "╗╬\\p╬r = 9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  F╬\\b,Rd╬r = %.2lf kN\n",
                            doc_message_prefix, c->filler_t, d / 3.0, X(), X(), X(), beta_p, f * 0.001);
         }
     }
@@ -384,7 +432,9 @@ int Pin_Calc_Bearing_Ser(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
     const double f_y_min = std::min(c->bolt.material.f_y, p.material.f_y);
     const double f = Div(0.6 * f_y_min * c->bolt.pin_diameter * p.t, Gamma(c, &Matl_Gamma_Rec::gamma_M6_ser));
     if (detail >= 1) {
-        Doc_Printf(out, "%sLochleibungstragfähigkeit im GZG%s F╬\\b,Rd,ser╬r = (0.6%sf╬\\y,min╬r%sd%st) / └╬\\M6,ser╬r = %.2lf kN",
+        Doc_Printf(out,
+                   "%sLochleibungstragfähigkeit im GZG%s F╬\\b,Rd,ser╬r = (0.6%sf╬\\y,min╬r%sd%st) / "
+                   "└╬\\M6,ser╬r = %.2lf kN",
                    doc_message_prefix, Sep(detail), X(), X(), X(), f * 0.001);
         if (detail >= 2) Doc_Printf(out, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", f_y_min, p.t);
         Doc_Printf(out, "\n");
@@ -414,7 +464,9 @@ int Pin_Calc_Bearing_Stress(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
     (k == 2 ? c->sigma_h_ed_2 : c->sigma_h_ed_1) = sigma;
     if (out) {
         if (detail >= 1) {
-            Doc_Printf(out, "%sLochleibungsspannung%s ╠╬\\h,Ed╬r = 0.591%s(E%sF╬\\b,Ed,ser╬r%s(d╬\\0╬r-d)/(d²%st))╬/1/2╬r = %.1lf N/mm²",
+            Doc_Printf(out,
+                       "%sLochleibungsspannung%s ╠╬\\h,Ed╬r = "
+                       "0.591%s(E%sF╬\\b,Ed,ser╬r%s(d╬\\0╬r-d)/(d²%st))╬/1/2╬r = %.1lf N/mm²",
                        doc_message_prefix, Sep(detail), X(), X(), X(), X(), sigma);
             if (detail >= 2 && half) Doc_Printf(out, ", F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2");
         }
@@ -440,7 +492,8 @@ double Bolt_Calc_Tension_Resistance(const Bolt_Rec *b, int fracture, double gamm
         f = k2 * b->f_ub * b->area_s / gamma;
         // A slip-resistant bolt keeps its design preload.
         if (b->type == BOLT_TYPE_BOLT && b->preloadable && b->slip_resistant && gamma_m7 > 0.01)
-            limit = b->f_p_c > 0.01 ? b->f_p_c / gamma_m7 : Bolt_Calc_Preload(b->f_ub, b->area_s, gamma_m7, nullptr, 0);
+            limit = b->f_p_c > 0.01 ? b->f_p_c / gamma_m7
+                                    : Bolt_Calc_Preload(b->f_ub, b->area_s, gamma_m7, nullptr, 0);
     }
 
     if (limit > 0.001 && limit < f - 0.001) {
@@ -463,15 +516,22 @@ double Bolt_Calc_Tension_Resistance(const Bolt_Rec *b, int fracture, double gamm
     if (detail == 0) {
         Doc_Printf(out, "%.2lf kN", f * 0.001);
     } else if (rivet) {
-        Doc_Printf(out, characteristic ? "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.2lf kN" : "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN",
+        Doc_Printf(out,
+                   characteristic ? "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.2lf kN"
+                                  : "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN",
                    X(), X(), f * 0.001);
-        if (detail >= 2) Doc_Printf(out, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²", b->material.f_u, a0);
+        if (detail >= 2)
+            Doc_Printf(out, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²", b->material.f_u, a0);
     } else if (fracture) {
-        Doc_Printf(out, characteristic ? "f╬\\ub╬r%sA╬\\s╬r = %.2lf kN" : "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN", X(),
-                   f * 0.001);
+        Doc_Printf(out,
+                   characteristic ? "f╬\\ub╬r%sA╬\\s╬r = %.2lf kN"
+                                  : "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN",
+                   X(), f * 0.001);
         if (detail >= 2) Doc_Printf(out, " (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²", b->f_ub);
     } else {
-        Doc_Printf(out, characteristic ? "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN" : "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN",
+        Doc_Printf(out,
+                   characteristic ? "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN"
+                                  : "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN",
                    X(), X(), f * 0.001);
         Doc_Printf(out, ",  k╬\\2╬r = %.2lf", k2);
         if (detail >= 2) {
@@ -489,11 +549,14 @@ int Bolt_Calc_Tension(Bolt_Conn_Rec *c, FILE *out, int detail)
     if (out) {
         Doc_Printf(out, "%s", doc_message_prefix);
         if (detail >= 1)
-            Doc_Printf(out, c->bolt.type == BOLT_TYPE_RIVET ? "Zugtragfähigkeit eines Niets%s " : "Zugtragfähigkeit einer Schraube%s ",
+            Doc_Printf(out,
+                       c->bolt.type == BOLT_TYPE_RIVET ? "Zugtragfähigkeit eines Niets%s "
+                                                       : "Zugtragfähigkeit einer Schraube%s ",
                        Sep(detail));
     }
-    c->f_t_rd = Bolt_Calc_Tension_Resistance(&c->bolt, c->tension_fracture, Gamma(c, &Matl_Gamma_Rec::gamma_M2),
-                                             Gamma(c, &Matl_Gamma_Rec::gamma_M7), out, detail);
+    c->f_t_rd =
+        Bolt_Calc_Tension_Resistance(&c->bolt, c->tension_fracture, Gamma(c, &Matl_Gamma_Rec::gamma_M2),
+                                     Gamma(c, &Matl_Gamma_Rec::gamma_M7), out, detail);
     if (out) Doc_Printf(out, "\n");
     return c->f_t_rd < -0.001 ? 1 : 0;
 }
@@ -513,7 +576,9 @@ int Bolt_Calc_Punching(Bolt_Conn_Rec *c, FILE *out, int detail)
     const double f = Div(0.6 * M_PI * d_m * t_p * f_u, Gamma(c, &Matl_Gamma_Rec::gamma_M2));
     c->b_p_rd = f;
     if (detail >= 1) {
-        Doc_Printf(out, "%sDurchstanztragfähigkeit%s B╬\\p,Rd╬r = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / └╬\\M2╬r = %.2lf kN",
+        Doc_Printf(out,
+                   "%sDurchstanztragfähigkeit%s B╬\\p,Rd╬r = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / └╬\\M2╬r "
+                   "= %.2lf kN",
                    doc_message_prefix, Sep(detail), X(), X(), X(), X(), f * 0.001);
         if (detail == 1) {
             Doc_Printf(out, ",  t╬\\p╬r = %.1lf mm", t_p);
@@ -543,13 +608,22 @@ int Bolt_Calc_Slip(Bolt_Conn_Rec *c, FILE *out, int detail)
         Doc_Printf(out, "%sBemessungswert des Gleitwiderstands:\n", doc_message_prefix);
         Doc_Printf(out, "%s", doc_message_prefix);
         switch (b.kind_of_hole) {
-        case 0: Doc_Printf(out, "Normales Lochspiel"); break;
-        case 1: Doc_Printf(out, "Übergroßes Loch"); break;
+        case 0:
+            Doc_Printf(out, "Normales Lochspiel");
+            break;
+        case 1:
+            Doc_Printf(out, "Übergroßes Loch");
+            break;
         case 2:
-        case 3: Doc_Printf(out, "Kurzes Langloch %s zur Kraftrichtung", b.kind_of_hole == 2 ? "s" : "p"); break;
+        case 3:
+            Doc_Printf(out, "Kurzes Langloch %s zur Kraftrichtung", b.kind_of_hole == 2 ? "s" : "p");
+            break;
         case 4:
-        case 5: Doc_Printf(out, "Großes Langloch %s zur Kraftrichtung", b.kind_of_hole == 4 ? "s" : "p"); break;
-        default: break;
+        case 5:
+            Doc_Printf(out, "Großes Langloch %s zur Kraftrichtung", b.kind_of_hole == 4 ? "s" : "p");
+            break;
+        default:
+            break;
         }
         Doc_Printf(out, "  ê  Beiwert k╬\\s╬r = %.2lf\n", k_s);
         Doc_Printf(out, "%sAnzahl Reibflächen n = %d\n", doc_message_prefix, n);
@@ -568,17 +642,22 @@ int Bolt_Calc_Slip(Bolt_Conn_Rec *c, FILE *out, int detail)
     if (detail >= 1) Doc_Printf(out, "\n");
 
     const double g_m3 = Gamma(c, &Matl_Gamma_Rec::gamma_M3);
-    const bool combined = b.type == BOLT_TYPE_BOLT && c->with_loads && c->tension_category >= 1 && c->f_t_ed > 0.001;
-    const double f = combined ? Div(k_s * n * mu * (f_p_c - 0.8 * c->f_t_ed), g_m3) : Div(k_s * n * mu * f_p_c, g_m3);
+    const bool combined =
+        b.type == BOLT_TYPE_BOLT && c->with_loads && c->tension_category >= 1 && c->f_t_ed > 0.001;
+    const double f =
+        combined ? Div(k_s * n * mu * (f_p_c - 0.8 * c->f_t_ed), g_m3) : Div(k_s * n * mu * f_p_c, g_m3);
     if (detail >= 1) {
         if (combined) {
-            Doc_Printf(out, "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n", doc_message_prefix,
-                       Sep(detail));
-            Doc_Printf(out, "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / └╬\\M3╬r = %.2lf kN",
+            Doc_Printf(out, "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n",
+                       doc_message_prefix, Sep(detail));
+            Doc_Printf(out,
+                       "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / └╬\\M3╬r = %.2lf kN",
                        doc_message_prefix, X(), X(), X(), X(), f * 0.001);
         } else {
-            Doc_Printf(out, "%sGleitwiderstand im GZT%s F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / └╬\\M3╬r = %.2lf kN",
-                       doc_message_prefix, Sep(detail), X(), X(), X(), f * 0.001);
+            Doc_Printf(
+                out,
+                "%sGleitwiderstand im GZT%s F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / └╬\\M3╬r = %.2lf kN",
+                doc_message_prefix, Sep(detail), X(), X(), X(), f * 0.001);
         }
         if (detail == 1) Doc_Printf(out, ",  k╬\\s╬r = %.2lf,  n = %d", k_s, n);
         Doc_Printf(out, "\n");
@@ -596,14 +675,19 @@ double Bolt_Calc_Block_Tearing(int centric, double t, double l_nt, double l_nv, 
     const double v = tension + f_y * a_nv / (std::sqrt(3.0) * gamma_m0);
     if (out && detail >= 1) {
         if (detail >= 2)
-            Doc_Printf(out, centric ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung:\n"
-                                    : "%sSchraubengruppe unter exzentrischer Belastung:\n",
+            Doc_Printf(out,
+                       centric ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung:\n"
+                               : "%sSchraubengruppe unter exzentrischer Belastung:\n",
                        doc_message_prefix);
         if (centric)
-            Doc_Printf(out, "%sSchubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.2lf kN",
+            Doc_Printf(out,
+                       "%sSchubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + "
+                       "(A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.2lf kN",
                        doc_message_prefix, X(), X(), v * 0.001);
         else
-            Doc_Printf(out, "%sSchubwiderstand V╬\\eff,Rd╬r = (0.5%sA╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.2lf kN",
+            Doc_Printf(out,
+                       "%sSchubwiderstand V╬\\eff,Rd╬r = (0.5%sA╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + "
+                       "(A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.2lf kN",
                        doc_message_prefix, X(), X(), X(), v * 0.001);
         if (detail >= 2) Doc_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²,  f╬\\y╬r = %.1lf N/mm²", f_u, f_y);
         Doc_Printf(out, "\n");
@@ -615,7 +699,8 @@ double Bolt_Calc_Elongation_Length(const Bolt_Rec *b, double t_total, FILE *out,
 {
     if (!b) return 0.0;
     const int i = b->size_index;
-    const double t_p = (i >= 0 && i < BOLT_SIZE_COUNT) ? Bolt_Get_Washer_Thickness(i, b->washer_t, b->hv_set) : b->washer_t;
+    const double t_p =
+        (i >= 0 && i < BOLT_SIZE_COUNT) ? Bolt_Get_Washer_Thickness(i, b->washer_t, b->hv_set) : b->washer_t;
     const double k = b->head_k, m = b->nut_m;
     const bool print = out && detail >= 1;
     double l;
@@ -625,7 +710,8 @@ double Bolt_Calc_Elongation_Length(const Bolt_Rec *b, double t_total, FILE *out,
         if (print) {
             if (detail >= 2) Doc_Printf(out, "%sDehnlänge einer Schraube ", doc_message_prefix);
             std::string two = n_w == 2 ? std::string("2") + X() : std::string();
-            Doc_Printf(out, "L╬\\b╬r = t╬\\ges╬r + %st╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = %.1lf mm", two.c_str(), l);
+            Doc_Printf(out, "L╬\\b╬r = t╬\\ges╬r + %st╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = %.1lf mm", two.c_str(),
+                       l);
             Doc_Printf(out, ",  t╬\\ges╬r = %.1lf mm", t_total);
             if (detail >= 2) Doc_Printf(out, "\n");
         }

@@ -60,7 +60,8 @@ void Filled_Rectangle(double x1, double y1, double x2, double y2, int pattern, i
 
 double Nominal_Diameter(const Bolt_Rec *b) { return Bolt_Get_Diameter(b->size_index, b->d, 0); }
 
-void Side_View_Bolt(double s, double x, double y, const Bolt_Rec *b, double t1, double t2, double t3, int option)
+void Side_View_Bolt(double s, double x, double y, const Bolt_Rec *b, double t1, double t2, double t3,
+                    int option)
 {
     const double d = b->d, e = b->head_e, k = b->head_k, m = b->nut_m, t_w = b->washer_t, D_w = b->washer_d;
     const double d_s = b->countersink_diameter, t_ks = b->t_ks, t_ms = b->t_ms;
@@ -99,7 +100,9 @@ void Side_View_Bolt(double s, double x, double y, const Bolt_Rec *b, double t1, 
     // Thread.
     if (c > 0.001) {
         Width(1);
-        const double ys = b->type == BOLT_TYPE_INJECTION ? y + t3 + t2 : option ? y - t1 / 2.0 : y + t3 + t2 / 2.0;
+        const double ys = b->type == BOLT_TYPE_INJECTION ? y + t3 + t2
+                          : option                       ? y - t1 / 2.0
+                                                         : y + t3 + t2 / 2.0;
         Plot_Draw_Line(x - d / 2, ys, x + d / 2, ys);
         Plot_Draw_Line(x - d / 2, y1, x + d / 2, y1);
         Plot_Draw_Line(x - d / 2 + c, ys, x - d / 2 + c, y1 + c);
@@ -125,7 +128,8 @@ void Side_View_Bolt(double s, double x, double y, const Bolt_Rec *b, double t1, 
             const double bb = y + t3 + t2 + w_n;
             const double nx[8] = {x - e / 2, x - e / 2, x - e / 2 + e / 12, x + e / 2 - e / 12,
                                   x + e / 2, x + e / 2, x + e / 2 - e / 12, x - e / 2 + e / 12};
-            const double ny[8] = {bb + 0.85 * m, bb + 0.15 * m, bb, bb, bb + 0.15 * m, bb + 0.85 * m, bb + m, bb + m};
+            const double ny[8] = {bb + 0.85 * m, bb + 0.15 * m, bb,     bb,
+                                  bb + 0.15 * m, bb + 0.85 * m, bb + m, bb + m};
             Filled_Polygon(8, nx, ny, FILL_STEEL, PEN_GREEN);
             for (double xe : {x - e / 4, x + e / 4}) {
                 Plot_Draw_Line(xe, bb + 0.85 * m, xe, bb + 0.15 * m);
@@ -193,7 +197,8 @@ void Side_View_Pin(double x, double y, const Bolt_Rec *b, double t1, double t2, 
     const double bottom = y - t1 / 2 - g - t2 - D / 2;
     const double top = bottom + D + t1 + 2 * g + 2 * t2;
     Width(2);
-    const double px[8] = {x - D / 2, x - D / 2, x - D / 2 + c, x + D / 2 - c, x + D / 2, x + D / 2, x + D / 2 - c, x - D / 2 + c};
+    const double px[8] = {x - D / 2, x - D / 2, x - D / 2 + c, x + D / 2 - c,
+                          x + D / 2, x + D / 2, x + D / 2 - c, x - D / 2 + c};
     const double py[8] = {bottom, top, top + c, top + c, top, bottom, bottom - c, bottom - c};
     Filled_Polygon(8, px, py, FILL_STEEL, PEN_GREEN);
     Plot_Draw_Dimension(x + D / 2, y, x - D / 2, y, 0.1, 2);
@@ -209,22 +214,29 @@ int Bolt_Set_Sketch_Labels(int flag)
     return flag;
 }
 
-void Bolt_Draw_Side_View(FILE *context, double s, double x, double y, const Bolt_Rec *bolt, double t1, double t2,
-                         double t3, double g, int option)
+void Bolt_Draw_Side_View(FILE *context, double s, double x, double y, const Bolt_Rec *bolt, double t1,
+                         double t2, double t3, double g, int option)
 {
     (void)context;
     if (!bolt) return;
     switch (bolt->type) {
     case BOLT_TYPE_BOLT:
-    case BOLT_TYPE_INJECTION: Side_View_Bolt(s, x, y, bolt, t1, t2, t3, option); break;
-    case BOLT_TYPE_RIVET: Side_View_Rivet(x, y, bolt, t1, t2, t3); break;
-    case BOLT_TYPE_PIN: Side_View_Pin(x, y, bolt, t1, t2, g); break;
-    default: break;
+    case BOLT_TYPE_INJECTION:
+        Side_View_Bolt(s, x, y, bolt, t1, t2, t3, option);
+        break;
+    case BOLT_TYPE_RIVET:
+        Side_View_Rivet(x, y, bolt, t1, t2, t3);
+        break;
+    case BOLT_TYPE_PIN:
+        Side_View_Pin(x, y, bolt, t1, t2, g);
+        break;
+    default:
+        break;
     }
 }
 
-void Bolt_Draw_Connection(FILE *context, double s, double x, double y, const Bolt_Rec *bolt, double t1, double t2,
-                          double t3, double g, int option)
+void Bolt_Draw_Connection(FILE *context, double s, double x, double y, const Bolt_Rec *bolt, double t1,
+                          double t2, double t3, double g, int option)
 {
     Bolt_Draw_Side_View(context, s, x, y, bolt, t1, t2, t3, g, option);
 }
@@ -332,9 +344,18 @@ void Draw_Pin_Joint(const Bolt_Conn_Rec &c, double f, double t3, int pen1, int p
     const double xt = e1 / 2 + t1 / 2 + g;
     const double fx[12] = {xb - d0 / 2, xb - e1 - g, xb - e1 - g, xb - d0 / 2, xb - d0 / 2, xt,
                            e1 / 2,      0.0,         0.0,         e1 / 2,      xt,          xb - d0 / 2};
-    const double fy[12] = {yc + t1 / 2 + g,      yc + t1 / 2 + g, yc - t1 / 2 - g, yc - t1 / 2 - g,
-                           yc - t1 / 2 - g - t2, yc - t1 / 2 - g - t2, yc - t2,   yc - t2,
-                           yc + t2,              yc + t2,         yc + t1 / 2 + g + t2, yc + t1 / 2 + g + t2};
+    const double fy[12] = {yc + t1 / 2 + g,
+                           yc + t1 / 2 + g,
+                           yc - t1 / 2 - g,
+                           yc - t1 / 2 - g,
+                           yc - t1 / 2 - g - t2,
+                           yc - t1 / 2 - g - t2,
+                           yc - t2,
+                           yc - t2,
+                           yc + t2,
+                           yc + t2,
+                           yc + t1 / 2 + g + t2,
+                           yc + t1 / 2 + g + t2};
     Fill_Polygon(12, fx, fy, FILL_PLATE, pen2);
     Plot_Draw_Polyline(-12, fx, fy);
     Plot_Draw_Line(0.0, yc - t2, 0.0, yc + t2);
@@ -346,7 +367,8 @@ void Draw_Pin_Joint(const Bolt_Conn_Rec &c, double f, double t3, int pen1, int p
     Width(1);
 
     // d. The pin.
-    Bolt_Draw_Side_View(nullptr, u, xb, yc, &b, t1, t2, t3, g, (c.options & BOLT_CONN_THREAD_IN_SHEAR_PLANE) ? 1 : 0);
+    Bolt_Draw_Side_View(nullptr, u, xb, yc, &b, t1, t2, t3, g,
+                        (c.options & BOLT_CONN_THREAD_IN_SHEAR_PLANE) ? 1 : 0);
 
     // e. The section A-A through the single eye bar.
     if (code <= 0) return;
@@ -410,7 +432,8 @@ void Bolt_Conn_Draw_Sketch(const Bolt_Conn_Rec *conn, FILE *out, double S)
     const bool second = c.p1 > 0.1;
     double W, H, H0 = 0.0;
     if (pin) {
-        const double e1_pin = c.pin_geometry_option == 0 ? 1.5 * b.bore_diameter : (c.e1 < 0.001 ? 2.0 * d : c.e1);
+        const double e1_pin =
+            c.pin_geometry_option == 0 ? 1.5 * b.bore_diameter : (c.e1 < 0.001 ? 2.0 * d : c.e1);
         H0 = t1 + 2 * t2 + 2 * c.pin_gap + 1.3 * b.pin_diameter;
         H = c.pin_geometry_option > 0 ? H0 + 2 * c.e2 : H0;
         W = t1 + 3 * c.pin_gap + 3 * e1_pin;
@@ -456,13 +479,14 @@ void Bolt_Conn_Draw_Sketch(const Bolt_Conn_Rec *conn, FILE *out, double S)
         Draw_Strip(p1_start, W, y - t1, y, axes, d0, !e1_given, true, pen1, "1", false);
         Draw_Strip(0.0, p2_end, y + t3, y + t3 + t2, axes, d0, true, !e1p_given, pen2, "2", true);
         if (t3 > 0.001)
-            Draw_Strip(p1_start, p2_end, y, y + t3, axes, d0, !e1_given, !e1p_given, PEN_OLIVE, nullptr, false);
+            Draw_Strip(p1_start, p2_end, y, y + t3, axes, d0, !e1_given, !e1p_given, PEN_OLIVE, nullptr,
+                       false);
         if (two_planes) {
             const double y0 = y - t1p;
             Draw_Strip(0.0, p2_end, y0, y0 + t2, axes, d0, true, !e1p_given, pen2, "2", true);
             if (t3 > 0.001)
-                Draw_Strip(p1_start, p2_end, y0 + t2, y0 + t2 + t3, axes, d0, !e1_given, !e1p_given, PEN_OLIVE,
-                           nullptr, false);
+                Draw_Strip(p1_start, p2_end, y0 + t2, y0 + t2 + t3, axes, d0, !e1_given, !e1p_given,
+                           PEN_OLIVE, nullptr, false);
         }
         Width(1);
 

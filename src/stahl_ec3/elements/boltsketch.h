@@ -27,11 +27,11 @@ int Bolt_Set_Sketch_Labels(int flag);
 // sides). s is the world length of one paper centimetre (gap of the label,
 // dimension offsets). A non-zero option moves the thread start into plate 1.
 // The first argument is the caller's output context; it is not read.
-void Bolt_Draw_Side_View(FILE *context, double s, double x, double y, const Bolt_Rec *bolt, double t1, double t2,
-                         double t3, double g, int option);
+void Bolt_Draw_Side_View(FILE *context, double s, double x, double y, const Bolt_Rec *bolt, double t1,
+                         double t2, double t3, double g, int option);
 // The same view under the name the component sketches call it by.
-void Bolt_Draw_Connection(FILE *context, double s, double x, double y, const Bolt_Rec *bolt, double t1, double t2,
-                          double t3, double g, int option);
+void Bolt_Draw_Connection(FILE *context, double s, double x, double y, const Bolt_Rec *bolt, double t1,
+                          double t2, double t3, double g, int option);
 // Head view centred on (x, y), with dimension lines when `dimensions` is set.
 void Bolt_Draw_Head_View(FILE *context, double s, double x, double y, const Bolt_Rec *bolt, int dimensions);
 // A complete graphics block of the connection into the stream at the scale

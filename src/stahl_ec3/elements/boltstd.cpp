@@ -22,12 +22,10 @@ void Bolt_Std_Heading_End(FILE *out, int level)
     if (out && level >= 2) Bolt_Std_Indent(-0.3);
 }
 
-double Bolt_Std_Round_U(double u, double limit)
-{
-    return (u > 1.0 && u < limit) ? 1.0 : u;
-}
+double Bolt_Std_Round_U(double u, double limit) { return (u > 1.0 && u < limit) ? 1.0 : u; }
 
-void Bolt_Std_Result(Bolt_Conn_Rec *c, FILE *out, int level, const Bolt_Std_Check &k, double e, double r, bool error)
+void Bolt_Std_Result(Bolt_Conn_Rec *c, FILE *out, int level, const Bolt_Std_Check &k, double e, double r,
+                     bool error)
 {
     if (!c->with_loads) {
         if (error) {
@@ -50,7 +48,8 @@ void Bolt_Std_Result(Bolt_Conn_Rec *c, FILE *out, int level, const Bolt_Std_Chec
             if (out) {
                 Doc_Printf(out, "%s%s = ", doc_message_prefix, k.e_name);
                 Doc_Printf(out, k.e_format, e * k.scale);
-                Doc_Printf(out, "  >  %s = 0  ê  keine Tragfähigkeit  %s\n", k.r_name, Doc_Get_Verdict_Not_Ok());
+                Doc_Printf(out, "  >  %s = 0  ê  keine Tragfähigkeit  %s\n", k.r_name,
+                           Doc_Get_Verdict_Not_Ok());
             }
             c->result_flags |= k.bits;
             if (c->u_max < BOLT_U_NO_RESISTANCE) c->u_max = BOLT_U_NO_RESISTANCE;

@@ -12,12 +12,12 @@
 constexpr double BOLT_U_NO_RESISTANCE = 1000.0;
 
 struct Bolt_Std_Check {
-    const char *e_name;  // name of the action, e.g. "F╬\\v,Ed╬r" or "F╬\\v,Ed╬r/2"
-    const char *r_name;  // name of the resistance, e.g. "F╬\\v,Rd╬r"
+    const char *e_name;   // name of the action, e.g. "F╬\\v,Ed╬r" or "F╬\\v,Ed╬r/2"
+    const char *r_name;   // name of the resistance, e.g. "F╬\\v,Rd╬r"
     const char *e_format; // value format of the action, e.g. "%.1lf kN"
     const char *r_format; // value format of the resistance, e.g. "%.2lf kN"
-    double scale;        // factor from the record's unit to the printed one
-    int bits;            // result bits of a failure
+    double scale;         // factor from the record's unit to the printed one
+    int bits;             // result bits of a failure
 };
 
 // Heading of a single check. Level 0: prefix, text and ": " (the check goes
@@ -31,8 +31,8 @@ void Bolt_Std_Heading_End(FILE *out, int level);
 // Writes the result part of a check whose resistance R has been computed
 // (error: R could not be computed). Sets the bits and raises u_max. A zero
 // resistance under a non-zero action fails.
-void Bolt_Std_Result(Bolt_Conn_Rec *conn, FILE *out, int level, const Bolt_Std_Check &check, double e, double r,
-                     bool error);
+void Bolt_Std_Result(Bolt_Conn_Rec *conn, FILE *out, int level, const Bolt_Std_Check &check, double e,
+                     double r, bool error);
 
 // Utilisation rounding: a value above 1 but below `limit` counts as exactly 1.
 double Bolt_Std_Round_U(double u, double limit);

@@ -51,8 +51,7 @@ bool Size_Ok(int i) { return i >= 0 && i < BOLT_SIZE_COUNT; }
 bool Class_Ok(int i) { return i >= 0 && i < BOLT_CLASS_COUNT; }
 bool Use_Hv(int size_index, int hv) { return hv && size_index >= 4; }
 
-double Size_Value(const double *normal, const double *hv_set, int size_index, double fallback,
-                  int hv)
+double Size_Value(const double *normal, const double *hv_set, int size_index, double fallback, int hv)
 {
     if (!Size_Ok(size_index)) return fallback;
     return Use_Hv(size_index, hv) ? hv_set[size_index] : normal[size_index];
@@ -65,8 +64,7 @@ const char *Bolt_Get_Class_Name(int class_index)
     static char buf[16];
     buf[0] = '\0';
     if (Class_Ok(class_index))
-        snprintf(buf, sizeof buf, class_index <= 6 ? "%.1lf" : "%.0lf",
-                 Bolt_Class_Tab.number[class_index]);
+        snprintf(buf, sizeof buf, class_index <= 6 ? "%.1lf" : "%.0lf", Bolt_Class_Tab.number[class_index]);
     return buf;
 }
 
@@ -192,10 +190,7 @@ double Bolt_Get_Min_End_Distance(const Bolt_Rec *bolt)
     return (bolt->kind_of_hole > 1 ? 1.5 : 1.2) * Bolt_Get_Hole_Diameter(bolt);
 }
 
-double Bolt_Get_Min_Edge_Distance(const Bolt_Rec *bolt)
-{
-    return Bolt_Get_Min_End_Distance(bolt);
-}
+double Bolt_Get_Min_Edge_Distance(const Bolt_Rec *bolt) { return Bolt_Get_Min_End_Distance(bolt); }
 
 double Bolt_Get_Min_Spacing_P1(const Bolt_Rec *bolt)
 {

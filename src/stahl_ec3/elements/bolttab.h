@@ -8,15 +8,15 @@ enum { BOLT_SIZE_COUNT = 12, BOLT_CLASS_COUNT = 10 };
 // Indexed by the size index 0..11 (M5..M36). The HV set holds values for
 // the indexes 4..11 (M12..M36) only.
 struct Bolt_Size_Table {
-    double d[BOLT_SIZE_COUNT];        // nominal diameter, mm
-    double a_s[BOLT_SIZE_COUNT];      // tensile stress area, cm²
-    double delta_d[BOLT_SIZE_COUNT];  // normal hole clearance, mm
-    double s[BOLT_SIZE_COUNT];        // width across flats
-    double e[BOLT_SIZE_COUNT];        // width across corners
-    double t_p[BOLT_SIZE_COUNT];      // washer thickness
-    double d_p[BOLT_SIZE_COUNT];      // washer outer diameter
-    double k[BOLT_SIZE_COUNT];        // head height
-    double m[BOLT_SIZE_COUNT];        // nut height
+    double d[BOLT_SIZE_COUNT];       // nominal diameter, mm
+    double a_s[BOLT_SIZE_COUNT];     // tensile stress area, cm²
+    double delta_d[BOLT_SIZE_COUNT]; // normal hole clearance, mm
+    double s[BOLT_SIZE_COUNT];       // width across flats
+    double e[BOLT_SIZE_COUNT];       // width across corners
+    double t_p[BOLT_SIZE_COUNT];     // washer thickness
+    double d_p[BOLT_SIZE_COUNT];     // washer outer diameter
+    double k[BOLT_SIZE_COUNT];       // head height
+    double m[BOLT_SIZE_COUNT];       // nut height
     // HV set ("große Schlüsselweite")
     double hv_s[BOLT_SIZE_COUNT];
     double hv_e[BOLT_SIZE_COUNT];
@@ -30,11 +30,11 @@ extern const Bolt_Size_Table Bolt_Size_Tab;
 // Indexed by the class index 0..9: 4.6 4.8 5.6 5.8 6.8 8.8 10.9 and the
 // stainless classes 50 70 80.
 struct Bolt_Class_Table {
-    double number[BOLT_CLASS_COUNT];      // 4.6 .. 10.9, 50, 70, 80
-    double f_yb[BOLT_CLASS_COUNT];        // N/mm²
-    double f_ub[BOLT_CLASS_COUNT];        // N/mm²
-    double elongation[BOLT_CLASS_COUNT];  // % (stainless: factor of d / L)
-    double max_d[BOLT_CLASS_COUNT];       // largest admissible d (stainless), mm
+    double number[BOLT_CLASS_COUNT];     // 4.6 .. 10.9, 50, 70, 80
+    double f_yb[BOLT_CLASS_COUNT];       // N/mm²
+    double f_ub[BOLT_CLASS_COUNT];       // N/mm²
+    double elongation[BOLT_CLASS_COUNT]; // % (stainless: factor of d / L)
+    double max_d[BOLT_CLASS_COUNT];      // largest admissible d (stainless), mm
 };
 extern const Bolt_Class_Table Bolt_Class_Tab;
 

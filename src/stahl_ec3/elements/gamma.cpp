@@ -16,18 +16,21 @@ namespace {
 const NAD_EC3_Rec *ec3_set() { return static_cast<const NAD_EC3_Rec *>(NAD_Get_EC3_Set()); }
 
 // The nine factors gamma_M0 .. gamma_M3_ser of a record, in array order.
-void get_nine(const Matl_Gamma_Rec *g, double *f) {
-    const double v[9] = {g->gamma_M0, g->gamma_M1, g->gamma_M2, g->gamma_M3, g->gamma_M4,
+void get_nine(const Matl_Gamma_Rec *g, double *f)
+{
+    const double v[9] = {g->gamma_M0, g->gamma_M1,     g->gamma_M2, g->gamma_M3,    g->gamma_M4,
                          g->gamma_M5, g->gamma_M6_ser, g->gamma_M7, g->gamma_M3_ser};
     for (int i = 0; i < 9; i++) f[i] = v[i];
 }
-void set_nine(Matl_Gamma_Rec *g, const double *f) {
-    double *const v[9] = {&g->gamma_M0, &g->gamma_M1, &g->gamma_M2, &g->gamma_M3, &g->gamma_M4,
+void set_nine(Matl_Gamma_Rec *g, const double *f)
+{
+    double *const v[9] = {&g->gamma_M0, &g->gamma_M1,     &g->gamma_M2, &g->gamma_M3,    &g->gamma_M4,
                           &g->gamma_M5, &g->gamma_M6_ser, &g->gamma_M7, &g->gamma_M3_ser};
     for (int i = 0; i < 9; i++) *v[i] = f[i];
 }
 
-void copy_ec3_factors(const NAD_EC3_Rec *ec3, double *f) {
+void copy_ec3_factors(const NAD_EC3_Rec *ec3, double *f)
+{
     f[0] = ec3->ec3_1.gamma_M0;
     f[1] = ec3->ec3_1.gamma_M1;
     f[2] = ec3->ec3_1.gamma_M2;
@@ -39,13 +42,15 @@ void copy_ec3_factors(const NAD_EC3_Rec *ec3, double *f) {
     f[8] = ec3->ec3_8.gamma_M3_ser;
 }
 
-}  // namespace
+} // namespace
 
 // Callers hand &rec.gamma_M0 to Matl_Fill_Gamma_From_NAD as the nine-factor array.
-static_assert(offsetof(Matl_Gamma_Rec, gamma_M3_ser) - offsetof(Matl_Gamma_Rec, gamma_M0) == 8 * sizeof(double),
+static_assert(offsetof(Matl_Gamma_Rec, gamma_M3_ser) - offsetof(Matl_Gamma_Rec, gamma_M0) ==
+                  8 * sizeof(double),
               "the nine factors are contiguous");
 
-void *Matl_Fill_Gamma_From_NAD(int source, double *factors) {
+void *Matl_Fill_Gamma_From_NAD(int source, double *factors)
+{
     if (source == 0) {
         NAD_EC3_Rec *ec3 = static_cast<NAD_EC3_Rec *>(NAD_Get_EC3_Set());
         if (ec3 && factors) copy_ec3_factors(ec3, factors);
@@ -64,7 +69,8 @@ void *Matl_Fill_Gamma_From_NAD(int source, double *factors) {
     return nullptr;
 }
 
-void Matl_Gamma_Refresh_From_NAD(Matl_Gamma_Rec *g) {
+void Matl_Gamma_Refresh_From_NAD(Matl_Gamma_Rec *g)
+{
     if (!g || !g->from_annex) return;
     double f[9];
     get_nine(g, f);
@@ -75,11 +81,13 @@ void Matl_Gamma_Refresh_From_NAD(Matl_Gamma_Rec *g) {
     g->gamma_M_fi = ec3 ? ec3->ec3_1.gamma_M_fi : 0.0;
 }
 
-void Matl_Gamma_Init(Matl_Gamma_Rec *g) {
+void Matl_Gamma_Init(Matl_Gamma_Rec *g)
+{
     if (g) std::memset(g, 0, sizeof *g);
 }
 
-int Matl_Gamma_Copy(const Matl_Gamma_Rec *src, Matl_Gamma_Rec *dst) {
+int Matl_Gamma_Copy(const Matl_Gamma_Rec *src, Matl_Gamma_Rec *dst)
+{
     if (!dst) return 0;
     Matl_Gamma_Init(dst);
     if (!src) return 0;
@@ -87,18 +95,22 @@ int Matl_Gamma_Copy(const Matl_Gamma_Rec *src, Matl_Gamma_Rec *dst) {
     return dst->source;
 }
 
-int Matl_Gamma_Compare(const Matl_Gamma_Rec *a, const Matl_Gamma_Rec *b) {
+int Matl_Gamma_Compare(const Matl_Gamma_Rec *a, const Matl_Gamma_Rec *b)
+{
     if (!a || !b || a->from_annex != b->from_annex) return 0;
-    const double fa[11] = {a->gamma_M0, a->gamma_M1, a->gamma_M2, a->gamma_M3, a->gamma_M4, a->gamma_M5,
-                           a->gamma_M6_ser, a->gamma_M7, a->gamma_M3_ser, a->gamma_M_ser, a->gamma_M_fi};
-    const double fb[11] = {b->gamma_M0, b->gamma_M1, b->gamma_M2, b->gamma_M3, b->gamma_M4, b->gamma_M5,
-                           b->gamma_M6_ser, b->gamma_M7, b->gamma_M3_ser, b->gamma_M_ser, b->gamma_M_fi};
+    const double fa[11] = {a->gamma_M0,     a->gamma_M1,    a->gamma_M2,     a->gamma_M3,
+                           a->gamma_M4,     a->gamma_M5,    a->gamma_M6_ser, a->gamma_M7,
+                           a->gamma_M3_ser, a->gamma_M_ser, a->gamma_M_fi};
+    const double fb[11] = {b->gamma_M0,     b->gamma_M1,    b->gamma_M2,     b->gamma_M3,
+                           b->gamma_M4,     b->gamma_M5,    b->gamma_M6_ser, b->gamma_M7,
+                           b->gamma_M3_ser, b->gamma_M_ser, b->gamma_M_fi};
     for (int i = 0; i < 11; i++)
         if (std::fabs(fa[i] - fb[i]) > 0.01) return 0;
     return 1;
 }
 
-int Matl_Gamma_Write(FILE *fp, const Matl_Gamma_Rec *g) {
+int Matl_Gamma_Write(FILE *fp, const Matl_Gamma_Rec *g)
+{
     if (!fp || !g) return 1;
     int bad = 0;
     bad |= std::fprintf(fp, " %d\n", (int)MATL_GAMMA_DATA_VERSION) < 0;
@@ -112,7 +124,8 @@ int Matl_Gamma_Write(FILE *fp, const Matl_Gamma_Rec *g) {
     return (bad || std::ferror(fp)) ? 1 : 0;
 }
 
-int Matl_Gamma_Read(FILE *fp, Matl_Gamma_Rec *g) {
+int Matl_Gamma_Read(FILE *fp, Matl_Gamma_Rec *g)
+{
     if (!fp || !g) return 1;
     int version = 0;
     if (std::fscanf(fp, "%d", &version) != 1) return 1;
@@ -122,7 +135,7 @@ int Matl_Gamma_Read(FILE *fp, Matl_Gamma_Rec *g) {
     get_nine(g, f);
     for (int i = 0; i < 9; i++) {
         if (std::fscanf(fp, "%lf", &f[i]) != 1) {
-            set_nine(g, f);  // the factors read so far keep their new values
+            set_nine(g, f); // the factors read so far keep their new values
             return 1;
         }
     }
@@ -132,7 +145,8 @@ int Matl_Gamma_Read(FILE *fp, Matl_Gamma_Rec *g) {
     return 0;
 }
 
-void Matl_Gamma_Print(const Matl_Gamma_Rec *g, FILE *out, int flags) {
+void Matl_Gamma_Print(const Matl_Gamma_Rec *g, FILE *out, int flags)
+{
     if (!g || !out) return;
     const char *p = doc_message_prefix;
     const bool all = flags == 0;
@@ -144,30 +158,38 @@ void Matl_Gamma_Print(const Matl_Gamma_Rec *g, FILE *out, int flags) {
         Doc_Printf(out, "%sBeanspruchbarkeit von Bauteilen bei Stabilitätsversagen └╬\\M1╬r = %.2lf\n", p,
                    g->gamma_M1);
     if (all || (flags & 0x73))
-        Doc_Printf(out, "%sBeanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung └╬\\M2╬r = %.2lf\n",
-                   p, g->gamma_M2);
-    if (all || (flags & 0x100)) Doc_Printf(out, "%sGleitfestigkeit (Kategorie C) └╬\\M3╬r = %.2lf\n", p, g->gamma_M3);
+        Doc_Printf(
+            out,
+            "%sBeanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung └╬\\M2╬r = %.2lf\n", p,
+            g->gamma_M2);
+    if (all || (flags & 0x100))
+        Doc_Printf(out, "%sGleitfestigkeit (Kategorie C) └╬\\M3╬r = %.2lf\n", p, g->gamma_M3);
     if (all || (flags & 0x80))
         Doc_Printf(out, "%sGleitfestigkeit im GZG (Kategorie B) └╬\\M3,ser╬r = %.2lf\n", p, g->gamma_M3_ser);
     if (all || (flags & 0x20))
-        Doc_Printf(out, "%sLochleibungsbeanspruchbarkeit von Injektionsschrauben └╬\\M4╬r = %.2lf\n", p, g->gamma_M4);
+        Doc_Printf(out, "%sLochleibungsbeanspruchbarkeit von Injektionsschrauben └╬\\M4╬r = %.2lf\n", p,
+                   g->gamma_M4);
     if (all || (flags & 0x40))
         Doc_Printf(out, "%sBeanspruchbarkeit von Bolzen im GZG └╬\\M6,ser╬r = %.2lf\n", p, g->gamma_M6_ser);
     if (flags & 0x1000)
         Doc_Printf(out, "%sBeanspruchbarkeit von Hohlprofilverbindungen └╬\\M5╬r = %.2lf\n", p, g->gamma_M5);
     if (all || (flags & 0x200))
         Doc_Printf(out, "%sVorspannung hochfester Schrauben └╬\\M7╬r = %.2lf\n", p, g->gamma_M7);
-    if (all || (flags & 0x400)) Doc_Printf(out, "%sGebrauchstauglichkeit └╬\\M,ser╬r = %.2lf\n", p, g->gamma_M_ser);
+    if (all || (flags & 0x400))
+        Doc_Printf(out, "%sGebrauchstauglichkeit └╬\\M,ser╬r = %.2lf\n", p, g->gamma_M_ser);
     if (all || (flags & 0x800))
-        Doc_Printf(out, "%sBeanspruchbarkeit von Bauteilen im Brandfall └╬\\M,fi╬r = %.2lf\n", p, g->gamma_M_fi);
+        Doc_Printf(out, "%sBeanspruchbarkeit von Bauteilen im Brandfall └╬\\M,fi╬r = %.2lf\n", p,
+                   g->gamma_M_fi);
 }
 
-double Matl_Get_Gamma_M_Ser(void) {
+double Matl_Get_Gamma_M_Ser(void)
+{
     const NAD_EC3_Rec *ec3 = ec3_set();
     return ec3 ? ec3->ec3_8.gamma_M_ser : 0.0;
 }
 
-double Matl_Get_Gamma_M_Fi(void) {
+double Matl_Get_Gamma_M_Fi(void)
+{
     const NAD_EC3_Rec *ec3 = ec3_set();
     return ec3 ? ec3->ec3_1.gamma_M_fi : 0.0;
 }

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 struct Matl_Gamma_Rec {
-    int from_annex;       // non-zero: follow the active national annex set
-    double gamma_M0;      // the nine factors from gamma_M0 to gamma_M3_ser
-    double gamma_M1;      // are one array for Matl_Fill_Gamma_From_NAD
+    int from_annex;  // non-zero: follow the active national annex set
+    double gamma_M0; // the nine factors from gamma_M0 to gamma_M3_ser
+    double gamma_M1; // are one array for Matl_Fill_Gamma_From_NAD
     double gamma_M2;
     double gamma_M3;
     double gamma_M4;
@@ -17,7 +17,7 @@ struct Matl_Gamma_Rec {
     double gamma_M3_ser;
     double gamma_M_ser;
     double gamma_M_fi;
-    int source;           // 0 EN 1993 section, 2 EN 1999 section, else zeros
+    int source; // 0 EN 1993 section, 2 EN 1999 section, else zeros
 };
 
 enum { MATL_GAMMA_DATA_VERSION = 2 };

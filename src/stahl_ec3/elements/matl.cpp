@@ -18,14 +18,14 @@
 
 const Grade_EC3_Rec ec3_grade_table[EC3_GRADE_COUNT] = {
     {"S235            ", 0.8, 235, 360, 215, 360},  // 0
-    {"S275            ", 0.85, 275, 430, 255, 410},  // 1
+    {"S275            ", 0.85, 275, 430, 255, 410}, // 1
     {"S355            ", 0.9, 355, 490, 335, 470},  // 2
     {"S450            ", 1.0, 440, 550, 410, 550},  // 3
-    {"S275 N/NL       ", 0.85, 275, 390, 255, 370},  // 4
+    {"S275 N/NL       ", 0.85, 275, 390, 255, 370}, // 4
     {"S355 N/NL       ", 0.9, 355, 490, 335, 470},  // 5
     {"S420 N/NL       ", 1.0, 420, 520, 390, 520},  // 6
     {"S460 N/NL       ", 1.0, 460, 540, 430, 540},  // 7
-    {"S275 M/ML       ", 0.85, 275, 370, 255, 360},  // 8
+    {"S275 M/ML       ", 0.85, 275, 370, 255, 360}, // 8
     {"S355 M/ML       ", 0.9, 355, 470, 335, 450},  // 9
     {"S420 M/ML       ", 1.0, 420, 520, 390, 500},  // 10
     {"S460 M/ML       ", 1.0, 460, 540, 430, 530},  // 11
@@ -33,29 +33,30 @@ const Grade_EC3_Rec ec3_grade_table[EC3_GRADE_COUNT] = {
     {"S355 W          ", 0.9, 355, 490, 335, 490},  // 13
     {"S460 Q/QL/QL1   ", 1.0, 460, 570, 440, 550},  // 14
     {"S235 H          ", 0.8, 235, 360, 215, 340},  // 15
-    {"S275 H          ", 0.85, 275, 430, 255, 410},  // 16
+    {"S275 H          ", 0.85, 275, 430, 255, 410}, // 16
     {"S355 H          ", 0.9, 355, 510, 335, 490},  // 17
-    {"S275 NH/NLH     ", 0.85, 275, 390, 255, 370},  // 18
+    {"S275 NH/NLH     ", 0.85, 275, 390, 255, 370}, // 18
     {"S355 NH/NLH     ", 0.9, 355, 490, 335, 470},  // 19
     {"S420 NH/NLH     ", 1.0, 420, 540, 390, 520},  // 20
     {"S460 NH/NLH     ", 1.0, 460, 560, 430, 550},  // 21
-    {"S275 MH/MLH     ", 0.85, 275, 360, 0, 0},  // 22
-    {"S355 MH/MLH     ", 0.9, 355, 470, 0, 0},  // 23
-    {"S420 MH/MLH     ", 1.0, 420, 500, 0, 0},  // 24
-    {"S460 MH/MLH     ", 1.0, 460, 530, 0, 0},  // 25
+    {"S275 MH/MLH     ", 0.85, 275, 360, 0, 0},     // 22
+    {"S355 MH/MLH     ", 0.9, 355, 470, 0, 0},      // 23
+    {"S420 MH/MLH     ", 1.0, 420, 500, 0, 0},      // 24
+    {"S460 MH/MLH     ", 1.0, 460, 530, 0, 0},      // 25
 };
 
 namespace {
 
 constexpr double kSqrt3 = 1.7320508075688772;
-constexpr double kShearFactor = 0.3846153846153846;  // G = E / 2.6
+constexpr double kShearFactor = 0.3846153846153846; // G = E / 2.6
 constexpr double kTol = 0.01;
 
 // Ring of ten name buffers: a returned name stays valid for ten more names.
 char grade_name_ring[10][20];
 int grade_name_next = 0;
 
-char *next_name_buffer() {
+char *next_name_buffer()
+{
     char *buf = grade_name_ring[grade_name_next];
     grade_name_next = (grade_name_next + 1) % 10;
     buf[0] = '\0';
@@ -66,14 +67,16 @@ bool in_table(int index) { return (unsigned)index < (unsigned)EC3_GRADE_COUNT; }
 
 bool differ(double a, double b) { return std::fabs(a - b) > kTol; }
 
-void pad_designation(Matl_Rec *m) {
+void pad_designation(Matl_Rec *m)
+{
     m->designation[sizeof(m->designation) - 1] = '\0';
     Util_Pad_Blanks(m->designation, 26);
 }
 
 // Reads one blank-separated token; keeps at most size - 1 characters and
 // consumes the rest of a longer token. 0 at the end of the stream.
-int read_token(FILE *fp, char *buf, size_t size) {
+int read_token(FILE *fp, char *buf, size_t size)
+{
     int c;
     do {
         c = std::fgetc(fp);
@@ -90,7 +93,8 @@ int read_token(FILE *fp, char *buf, size_t size) {
 }
 
 // f_y and f_u of the thickness band of t: up to 40 mm, up to 80 mm, above.
-void use_thickness_band(Matl_Rec *m, double t) {
+void use_thickness_band(Matl_Rec *m, double t)
+{
     if (t < 40.001) {
         m->f_y = m->f_y_40;
         m->f_u = m->f_u_40;
@@ -103,14 +107,16 @@ void use_thickness_band(Matl_Rec *m, double t) {
     }
 }
 
-int de_rules_active() {
+int de_rules_active()
+{
     const NAD_EC3_Rec *ec3 = static_cast<const NAD_EC3_Rec *>(NAD_Get_EC3_Set());
     return ec3 && ec3->de_rules ? 1 : 0;
 }
 
 // One completion pass; `report` selects the checking form (lines, boxes,
 // E test, error result) against the silent form.
-int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix, bool report) {
+int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix, bool report)
+{
     if (!m) return 0;
     if (!prefix) prefix = "";
     int error = 0;
@@ -138,10 +144,12 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
                 if (report) {
                     error = 1;
                     if (out)
-                        Doc_Printf(out, "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n",
+                        Doc_Printf(out,
+                                   "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n",
                                    doc_message_prefix, prefix, m->f_u, f_o, Doc_Get_Verdict_Not_Ok());
                     if (show_messages)
-                        Matl_Show_Box("%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", prefix, m->f_u, f_o);
+                        Matl_Show_Box("%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", prefix, m->f_u,
+                                      f_o);
                 }
             } else if (m->f_u < f_o) {
                 m->f_u = f_o;
@@ -162,11 +170,12 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
                     error = 1;
                     if (out)
                         Doc_Printf(out,
-                                   "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²  %s\n",
+                                   "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf "
+                                   "N/mm²  %s\n",
                                    doc_message_prefix, prefix, m->f_u, m->f_y, Doc_Get_Verdict_Not_Ok());
                     if (show_messages)
-                        Matl_Show_Box("%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²", prefix,
-                                      m->f_u, m->f_y);
+                        Matl_Show_Box("%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²",
+                                      prefix, m->f_u, m->f_y);
                 }
             } else if (m->f_u < m->f_y) {
                 m->f_u = m->f_y;
@@ -201,9 +210,22 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
             m->alpha_T = 1.2;
             if (de_rules) {
                 switch (m->grade) {
-                case 6: case 10: case 20: case 24: m->beta_w = 0.88; break;
-                case 3: case 7: case 11: case 14: case 21: case 25: m->beta_w = 0.85; break;
-                default: break;
+                case 6:
+                case 10:
+                case 20:
+                case 24:
+                    m->beta_w = 0.88;
+                    break;
+                case 3:
+                case 7:
+                case 11:
+                case 14:
+                case 21:
+                case 25:
+                    m->beta_w = 0.85;
+                    break;
+                default:
+                    break;
                 }
             }
             // Rows 22-25 (the MH/MLH hollow sections) are defined only up to
@@ -263,9 +285,10 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
     return error;
 }
 
-}  // namespace
+} // namespace
 
-void Matl_Show_Box(const char *format, ...) {
+void Matl_Show_Box(const char *format, ...)
+{
     char text[1024];
     va_list ap;
     va_start(ap, format);
@@ -274,7 +297,8 @@ void Matl_Show_Box(const char *format, ...) {
     PrintMessage(text);
 }
 
-int Matl_Init(Matl_Rec *m) {
+int Matl_Init(Matl_Rec *m)
+{
     if (!m) return 0;
     std::memset(m, 0, sizeof *m);
     pad_designation(m);
@@ -286,13 +310,15 @@ int Matl_Init(Matl_Rec *m) {
     return 0;
 }
 
-void Matl_Set_From_Grade(Matl_Rec *m) {
+void Matl_Set_From_Grade(Matl_Rec *m)
+{
     if (!m) return;
     Matl_Init(m);
     complete(m, 0.0, nullptr, 0, nullptr, false);
 }
 
-void Matl_Copy(const Matl_Rec *src, Matl_Rec *dst) {
+void Matl_Copy(const Matl_Rec *src, Matl_Rec *dst)
+{
     if (!dst) return;
     Matl_Init(dst);
     if (!src) return;
@@ -300,13 +326,15 @@ void Matl_Copy(const Matl_Rec *src, Matl_Rec *dst) {
     dst->designation[sizeof(dst->designation) - 1] = '\0';
 }
 
-void Matl_Copy_For_Thickness(const Matl_Rec *src, Matl_Rec *dst, double t) {
+void Matl_Copy_For_Thickness(const Matl_Rec *src, Matl_Rec *dst, double t)
+{
     Matl_Copy(src, dst);
     if (!dst || !src) return;
     use_thickness_band(dst, t);
 }
 
-int Matl_Compare(const Matl_Rec *a, const Matl_Rec *b) {
+int Matl_Compare(const Matl_Rec *a, const Matl_Rec *b)
+{
     if (!a || !b) return 0;
     if (a->user_values != b->user_values || a->grade != b->grade || a->kind != b->kind) return 0;
     if (a->user_values) {
@@ -321,7 +349,8 @@ int Matl_Compare(const Matl_Rec *a, const Matl_Rec *b) {
     return 1;
 }
 
-int Matl_Write(FILE *fp, const Matl_Rec *m) {
+int Matl_Write(FILE *fp, const Matl_Rec *m)
+{
     if (!fp || !m) return 1;
     // The designation goes out as one token: blanks as '~', never empty.
     char token[sizeof(m->designation)];
@@ -338,13 +367,15 @@ int Matl_Write(FILE *fp, const Matl_Rec *m) {
     return (bad || std::ferror(fp)) ? 1 : 0;
 }
 
-int Matl_Read(FILE *fp, Matl_Rec *m) {
+int Matl_Read(FILE *fp, Matl_Rec *m)
+{
     if (!fp || !m) return 1;
     int version = 0;
     if (std::fscanf(fp, "%d", &version) != 1) return 1;
     if (!Util_Check_File_Version(version, MATL_DATA_VERSION, 0)) return 1;
     double f_y_single = 0.0, f_u_single = 0.0;
-    if (std::fscanf(fp, "%d%d%lf%lf%lf", &m->grade, &m->user_values, &f_y_single, &f_u_single, &m->beta_w) != 5)
+    if (std::fscanf(fp, "%d%d%lf%lf%lf", &m->grade, &m->user_values, &f_y_single, &f_u_single, &m->beta_w) !=
+        5)
         return 1;
     if (std::fscanf(fp, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4) return 1;
     if (version <= 0) {
@@ -363,13 +394,15 @@ int Matl_Read(FILE *fp, Matl_Rec *m) {
     return 0;
 }
 
-int Matl_Check(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix) {
+int Matl_Check(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix)
+{
     return complete(m, t, out, show_messages, prefix, true);
 }
 
 void Matl_Complete(Matl_Rec *m, double t) { complete(m, t, nullptr, 0, nullptr, false); }
 
-const char *Grade_Get_EC3_Name(int flag, int index) {
+const char *Grade_Get_EC3_Name(int flag, int index)
+{
     char *buf = next_name_buffer();
     if (flag || !in_table(index)) return buf;
     std::snprintf(buf, 20, "%s", ec3_grade_table[index].name);
@@ -380,48 +413,64 @@ const char *Grade_Get_EC3_Name(int flag, int index) {
 
 int Grade_Is_S235(int i) { return i == 0 || i == 12 || i == 15; }
 int Grade_Is_S275(int i) { return i == 1 || i == 4 || i == 8 || i == 16 || i == 18 || i == 22; }
-int Grade_Is_S355(int i) {
-    return i == 2 || i == 5 || i == 9 || i == 13 || i == 17 || i == 19 || i == 23;
-}
+int Grade_Is_S355(int i) { return i == 2 || i == 5 || i == 9 || i == 13 || i == 17 || i == 19 || i == 23; }
 int Grade_Is_S420(int i) { return i == 6 || i == 10 || i == 20 || i == 24; }
 int Grade_Is_S460(int i) { return i == 3 || i == 7 || i == 11 || i == 14 || i == 21 || i == 25; }
 int Grade_Is_Weathering(int i) { return i == 12 || i == 13; }
 
-int Grade_Get_Library_Code(int index) {
-    static const int codes[EC3_GRADE_COUNT] = {5, 6, 7, 32, 8, 10, 33, 12, 9, 11, 34, 13, 5,
-                                               7, 12, 5, 6, 7, 6, 7, 33, 12, 6, 7, 33, 12};
+int Grade_Get_Library_Code(int index)
+{
+    static const int codes[EC3_GRADE_COUNT] = {5, 6,  7, 32, 8, 10, 33, 12, 9,  11, 34, 13, 5,
+                                               7, 12, 5, 6,  7, 6,  7,  33, 12, 6,  7,  33, 12};
     return in_table(index) ? codes[index] : -1;
 }
 
-int Grade_From_Library_Code(int code) {
+int Grade_From_Library_Code(int code)
+{
     switch (code) {
-    case 5: return 0;
-    case 6: return 1;
-    case 7: return 2;
-    case 32: return 3;
-    case 8: return 4;
-    case 10: return 5;
-    case 33: return 6;
-    case 12: return 7;
-    case 9: return 8;
-    case 11: return 9;
-    case 34: return 10;
-    case 13: return 11;
-    default: return -1;
+    case 5:
+        return 0;
+    case 6:
+        return 1;
+    case 7:
+        return 2;
+    case 32:
+        return 3;
+    case 8:
+        return 4;
+    case 10:
+        return 5;
+    case 33:
+        return 6;
+    case 12:
+        return 7;
+    case 9:
+        return 8;
+    case 11:
+        return 9;
+    case 34:
+        return 10;
+    case 13:
+        return 11;
+    default:
+        return -1;
     }
 }
 
-double Grade_Get_EC3_Limit(int flag, int index, double value) {
+double Grade_Get_EC3_Limit(int flag, int index, double value)
+{
     return (flag == 0 && in_table(index)) ? 150.0 : value;
 }
 
-const Grade_Choice_Name *Grade_Build_Shared_List_Names(void) {
+const Grade_Choice_Name *Grade_Build_Shared_List_Names(void)
+{
     static Grade_Choice_Name names[11];
     static bool built = false;
     if (!built) {
         static const int codes[11] = {5, 6, 7, -1, 8, 10, 12, -1, 9, 11, 13};
         for (int i = 0; i < 11; i++)
-            std::snprintf(names[i], sizeof names[i], "%.16s", codes[i] < 0 ? "---" : Grade_Steel_Get_Name(codes[i]));
+            std::snprintf(names[i], sizeof names[i], "%.16s",
+                          codes[i] < 0 ? "---" : Grade_Steel_Get_Name(codes[i]));
         built = true;
     }
     return names;
@@ -434,7 +483,8 @@ double Matl_Shear_Design_Strength(double f, double gamma) { return f / (gamma * 
 namespace {
 
 // Trimmed copy of the designation; true when it is longer than one character.
-bool trimmed_designation(const Matl_Rec *m, char (&buf)[sizeof(Matl_Rec::designation)]) {
+bool trimmed_designation(const Matl_Rec *m, char (&buf)[sizeof(Matl_Rec::designation)])
+{
     std::snprintf(buf, sizeof buf, "%.27s", m->designation);
     Util_Trim_Blanks(buf);
     return std::strlen(buf) > 1;
@@ -442,22 +492,26 @@ bool trimmed_designation(const Matl_Rec *m, char (&buf)[sizeof(Matl_Rec::designa
 
 void raise_indent(double by) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + by); }
 
-void print_plain_strengths(const Matl_Rec *m, FILE *out, const char *suffix) {
+void print_plain_strengths(const Matl_Rec *m, FILE *out, const char *suffix)
+{
     Doc_Printf(out, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n", doc_message_prefix, suffix, m->f_y);
     Doc_Printf(out, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n", doc_message_prefix, suffix, m->f_u);
 }
 
-void print_beta_w(const Matl_Rec *m, FILE *out, const char *suffix) {
+void print_beta_w(const Matl_Rec *m, FILE *out, const char *suffix)
+{
     Doc_Printf(out, "%sKorrelationsbeiwert für Kehlnähte ╗╬\\w%s╬r = %.2lf\n", doc_message_prefix, suffix,
                m->beta_w);
 }
 
-void print_E(const Matl_Rec *m, FILE *out, const char *suffix) {
+void print_E(const Matl_Rec *m, FILE *out, const char *suffix)
+{
     Doc_Printf(out, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n", doc_message_prefix, suffix, m->E);
 }
 
 // Heading of a steel material; false when the output ends with it.
-bool print_steel_heading(const Matl_Rec *m, FILE *out, int with_values) {
+bool print_steel_heading(const Matl_Rec *m, FILE *out, int with_values)
+{
     char desig[sizeof(Matl_Rec::designation)];
     const bool long_desig = trimmed_designation(m, desig);
     if (m->user_values) {
@@ -477,7 +531,8 @@ bool print_steel_heading(const Matl_Rec *m, FILE *out, int with_values) {
     return true;
 }
 
-void print_alu(const Matl_Rec *m, FILE *out, int flags, int with_values, const char *suffix) {
+void print_alu(const Matl_Rec *m, FILE *out, int flags, int with_values, const char *suffix)
+{
     char desig[sizeof(Matl_Rec::designation)];
     const bool long_desig = trimmed_designation(m, desig);
     if (m->user_values) {
@@ -499,9 +554,10 @@ void print_alu(const Matl_Rec *m, FILE *out, int flags, int with_values, const c
     raise_indent(-0.3);
 }
 
-}  // namespace
+} // namespace
 
-void Matl_Print(const Matl_Rec *m, FILE *out, int flags, int with_values, const char *suffix) {
+void Matl_Print(const Matl_Rec *m, FILE *out, int flags, int with_values, const char *suffix)
+{
     if (!m || !out) return;
     if (!suffix) suffix = "";
     if (m->kind == 2) {
@@ -520,7 +576,8 @@ void Matl_Print(const Matl_Rec *m, FILE *out, int flags, int with_values, const 
     raise_indent(-0.3);
 }
 
-void Matl_Print_Bands(const Matl_Rec *m, FILE *out, int flags, int with_values, const char *suffix) {
+void Matl_Print_Bands(const Matl_Rec *m, FILE *out, int flags, int with_values, const char *suffix)
+{
     if (!m || !out) return;
     if (!suffix) suffix = "";
     if (m->kind == 2) {
@@ -559,10 +616,12 @@ void Matl_Print_Bands(const Matl_Rec *m, FILE *out, int flags, int with_values, 
     if (m->grade > 25) {
         print_plain_strengths(m, out, suffix);
     } else {
-        Doc_Printf(out, "%schar. Streckgrenze f╬\\y%s,t¾40mm╬r = %.1lf N/mm²,  ", doc_message_prefix, suffix, f_y[0]);
+        Doc_Printf(out, "%schar. Streckgrenze f╬\\y%s,t¾40mm╬r = %.1lf N/mm²,  ", doc_message_prefix, suffix,
+                   f_y[0]);
         Doc_Printf(out, "f╬\\y%s,t¾80mm╬r = %.1lf N/mm²,  ", suffix, f_y[1]);
         Doc_Printf(out, "f╬\\y%s,t>80mm╬r = %.1lf N/mm²\n", suffix, f_y[2]);
-        Doc_Printf(out, "%schar. Zugfestigkeit f╬\\u%s,t¾40mm╬r = %.1lf N/mm²,  ", doc_message_prefix, suffix, f_u[0]);
+        Doc_Printf(out, "%schar. Zugfestigkeit f╬\\u%s,t¾40mm╬r = %.1lf N/mm²,  ", doc_message_prefix, suffix,
+                   f_u[0]);
         Doc_Printf(out, "f╬\\u%s,t¾80mm╬r = %.1lf N/mm²,  ", suffix, f_u[1]);
         Doc_Printf(out, "f╬\\u%s,t>80mm╬r = %.1lf N/mm²\n", suffix, f_u[2]);
     }

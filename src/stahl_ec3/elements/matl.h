@@ -6,27 +6,27 @@
 #include <cstdio>
 
 struct Matl_Rec {
-    int grade;              // index in the list of `kind`
-    char designation[28];   // free label, padded to 25 blanks by every completion
-    int user_values;        // non-zero: the strengths below are the user's
-    double f_y_40, f_u_40;          // t <= 40 mm, N/mm²
-    double f_y_80, f_u_80;          // 40 < t <= 80 mm
+    int grade;                       // index in the list of `kind`
+    char designation[28];            // free label, padded to 25 blanks by every completion
+    int user_values;                 // non-zero: the strengths below are the user's
+    double f_y_40, f_u_40;           // t <= 40 mm, N/mm²
+    double f_y_80, f_u_80;           // 40 < t <= 80 mm
     double f_y_over_80, f_u_over_80; // t > 80 mm
-    double E;               // N/mm²
-    double beta_w;          // correlation factor of fillet welds
-    int table_grade;        // grade index read by grade-dependent rules
-    int kind;               // 0 EC3 list, 1 shared steel list, 2 aluminium
-    double f_y;             // for the thickness of the last completion (f_o for aluminium)
+    double E;                        // N/mm²
+    double beta_w;                   // correlation factor of fillet welds
+    int table_grade;                 // grade index read by grade-dependent rules
+    int kind;                        // 0 EC3 list, 1 shared steel list, 2 aluminium
+    double f_y;                      // for the thickness of the last completion (f_o for aluminium)
     double f_u;
-    double G;               // N/mm²
+    double G; // N/mm²
     double nu;
-    double alpha_T;         // 10^-5 1/K
+    double alpha_T; // 10^-5 1/K
 };
 
 // One row of the EN 1993-1-1 grade list (kind 0). Grades 22-25 hold no
 // strengths for 40 < t <= 80 mm (zeros).
 struct Grade_EC3_Rec {
-    char name[17];          // 16 characters, padded with blanks
+    char name[17]; // 16 characters, padded with blanks
     double beta_w;
     double f_y_40, f_u_40;
     double f_y_80, f_u_80;

@@ -10,7 +10,10 @@ namespace {
 // Segment parameter of division point j of b (exactly +1 for the last).
 double Division(int j, int b) { return j == b ? 1.0 : j * (2.0 / b) - 1.0; }
 
-bool Usable(const Outline_Source_Rec *src) { return src && src->allowed && src->get_segments && src->point_at; }
+bool Usable(const Outline_Source_Rec *src)
+{
+    return src && src->allowed && src->get_segments && src->point_at;
+}
 
 } // namespace
 

@@ -13,37 +13,39 @@ namespace {
 
 constexpr double kSqrt3 = 1.7320508075688772;
 
-}  // namespace
+} // namespace
 
-void Plate_Init(Plate_Rec *p) {
+void Plate_Init(Plate_Rec *p)
+{
     if (!p) return;
     Matl_Init(&p->material);
     p->t = p->b = p->l = 0.0;
 }
 
-int Plate_Check(Plate_Rec *p, FILE *out, int show_messages, int flags, const char *prefix) {
+int Plate_Check(Plate_Rec *p, FILE *out, int show_messages, int flags, const char *prefix)
+{
     if (!p) return 0;
     if (!prefix) prefix = "";
     int error = 0;
     if ((flags & PLATE_CHECK_THICKNESS) && p->t < 1.0) {
         error = 1;
         if (out)
-            Doc_Printf(out, "%s%sBlechdicke t = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->t, 1.0,
-                       Doc_Get_Verdict_Not_Ok());
+            Doc_Printf(out, "%s%sBlechdicke t = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->t,
+                       1.0, Doc_Get_Verdict_Not_Ok());
         if (show_messages) Matl_Show_Box("%sBlechdicke t = %.1lf mm < %.0lf mm", prefix, p->t, 1.0);
     }
     if ((flags & PLATE_CHECK_LENGTH) && p->l < 1.0) {
         error = 1;
         if (out)
-            Doc_Printf(out, "%s%sBlechlänge l = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->l, 1.0,
-                       Doc_Get_Verdict_Not_Ok());
+            Doc_Printf(out, "%s%sBlechlänge l = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->l,
+                       1.0, Doc_Get_Verdict_Not_Ok());
         if (show_messages) Matl_Show_Box("%sBlechlänge l = %.1lf mm < %.0lf mm", prefix, p->l, 1.0);
     }
     if ((flags & PLATE_CHECK_WIDTH) && p->b < 1.0) {
         error = 1;
         if (out)
-            Doc_Printf(out, "%s%sBlechbreite b = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->b, 1.0,
-                       Doc_Get_Verdict_Not_Ok());
+            Doc_Printf(out, "%s%sBlechbreite b = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->b,
+                       1.0, Doc_Get_Verdict_Not_Ok());
         if (show_messages) Matl_Show_Box("%sBlechbreite b = %.1lf mm < %.0lf mm", prefix, p->b, 1.0);
     }
     if (flags & PLATE_CHECK_MATERIAL) {
@@ -54,7 +56,8 @@ int Plate_Check(Plate_Rec *p, FILE *out, int show_messages, int flags, const cha
     return error;
 }
 
-void Plate_Copy(const Plate_Rec *src, Plate_Rec *dst) {
+void Plate_Copy(const Plate_Rec *src, Plate_Rec *dst)
+{
     if (!dst) return;
     Plate_Init(dst);
     if (!src) return;
@@ -64,20 +67,24 @@ void Plate_Copy(const Plate_Rec *src, Plate_Rec *dst) {
     dst->l = src->l;
 }
 
-int Plate_Compare(const Plate_Rec *a, const Plate_Rec *b) {
+int Plate_Compare(const Plate_Rec *a, const Plate_Rec *b)
+{
     if (!a || !b) return 0;
-    if (std::fabs(a->t - b->t) > 0.01 || std::fabs(a->b - b->b) > 0.01 || std::fabs(a->l - b->l) > 0.01) return 0;
+    if (std::fabs(a->t - b->t) > 0.01 || std::fabs(a->b - b->b) > 0.01 || std::fabs(a->l - b->l) > 0.01)
+        return 0;
     return Matl_Compare(&a->material, &b->material);
 }
 
-int Plate_Write(FILE *fp, const Plate_Rec *p) {
+int Plate_Write(FILE *fp, const Plate_Rec *p)
+{
     if (!fp || !p) return 1;
     if (std::fprintf(fp, " %d\n", (int)PLATE_DATA_VERSION) < 0) return 1;
     if (std::fprintf(fp, " %lf %lf %lf\n", p->t, p->b, p->l) < 0) return 1;
     return Matl_Write(fp, &p->material);
 }
 
-int Plate_Read(FILE *fp, Plate_Rec *p) {
+int Plate_Read(FILE *fp, Plate_Rec *p)
+{
     if (!fp || !p) return 1;
     int version = 0;
     if (std::fscanf(fp, "%d", &version) != 1) return 1;
@@ -86,12 +93,14 @@ int Plate_Read(FILE *fp, Plate_Rec *p) {
     return Matl_Read(fp, &p->material);
 }
 
-int Plate_Check_Thickness_Over_80(Plate_Rec *p, const char *prefix, int show_messages) {
+int Plate_Check_Thickness_Over_80(Plate_Rec *p, const char *prefix, int show_messages)
+{
     if (!p || p->material.user_values) return 0;
     if (!prefix) prefix = "";
     if (p->t > 80.1) {
         if (show_messages)
-            Matl_Show_Box("%sBlechdicke t = %.1lf mm > 80 mm -> Vorgabe der Stahlparameter notwendig", prefix, p->t);
+            Matl_Show_Box("%sBlechdicke t = %.1lf mm > 80 mm -> Vorgabe der Stahlparameter notwendig", prefix,
+                          p->t);
         p->material.user_values = 1;
         return 1;
     }
@@ -100,7 +109,8 @@ int Plate_Check_Thickness_Over_80(Plate_Rec *p, const char *prefix, int show_mes
 }
 
 double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, double l_net, double gamma_M0,
-                                   double gamma_M2, FILE *out, int level, const char *symbol) {
+                                   double gamma_M2, FILE *out, int level, const char *symbol)
+{
     const double V_pl = gamma_M0 > 0.01 ? f_y * t * l / (gamma_M0 * kSqrt3) : 0.0;
     const double V_u = gamma_M2 > 0.01 ? f_u * t * l_net / (gamma_M2 * kSqrt3) : 0.0;
     const bool has_pl = V_pl > 0.01, has_u = V_u > 0.01;
@@ -140,13 +150,15 @@ double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, d
     } else {
         // No resistance at all (no strength or no factor): shown as a red
         // line, so that a zero resistance never passes unnoticed.
-        Doc_Printf(out, "%sSchubtragfähigkeit V╬\\Rd╬r = %.2lf kN  %s\n", p, V_Rd * 0.001, Doc_Get_Mark_Red());
+        Doc_Printf(out, "%sSchubtragfähigkeit V╬\\Rd╬r = %.2lf kN  %s\n", p, V_Rd * 0.001,
+                   Doc_Get_Mark_Red());
     }
     return V_Rd;
 }
 
-double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b, double b_net, double gamma_M0,
-                                     double gamma_M2, FILE *out, int level) {
+double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b, double b_net,
+                                     double gamma_M0, double gamma_M2, FILE *out, int level)
+{
     const double N_pl = gamma_M0 > 0.01 ? f_y * b * t / gamma_M0 : 0.0;
     const double N_u = gamma_M2 > 0.01 ? 0.9 * f_u * t * b_net / gamma_M2 : 0.0;
     const bool has_pl = N_pl > 0.01, has_u = N_u > 0.01;
@@ -192,20 +204,23 @@ double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b,
             Doc_Printf(out, " = N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\Mu╬r", x, x);
             Doc_Printf(out, " = %.2lf kN", N_Rd * 0.001);
             if (level >= 2)
-                Doc_Printf(out, ",  A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²,  b╬\\net╬r = %.1lf mm,  └╬\\Mu╬r = %.2lf", x,
-                           b_net * t * 0.01, b_net, gamma_M2);
+                Doc_Printf(
+                    out, ",  A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²,  b╬\\net╬r = %.1lf mm,  └╬\\Mu╬r = %.2lf",
+                    x, b_net * t * 0.01, b_net, gamma_M2);
         } else {
             Doc_Printf(out, " = %.2lf kN", N_Rd * 0.001);
         }
         Doc_Printf(out, "\n");
     } else {
-        Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN  %s\n", p, N_Rd * 0.001, Doc_Get_Mark_Red());
+        Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN  %s\n", p, N_Rd * 0.001,
+                   Doc_Get_Mark_Red());
     }
     return N_Rd;
 }
 
 double Plate_Calc_Torsion_Resistance(double f_y, double t, double h, double gamma_M0, FILE *out, int level,
-                                     const char *symbol) {
+                                     const char *symbol)
+{
     if (!(gamma_M0 > 0.01)) return 0.0;
     const double tau_Rd = f_y / (kSqrt3 * gamma_M0);
     if (!(tau_Rd > 0.01)) return 0.0;
@@ -225,7 +240,8 @@ double Plate_Calc_Torsion_Resistance(double f_y, double t, double h, double gamm
     return M_Rd;
 }
 
-int Plate_Print_Dimensions(const Plate_Rec *p, FILE *out, int flags, int with_values, const char *suffix) {
+int Plate_Print_Dimensions(const Plate_Rec *p, FILE *out, int flags, int with_values, const char *suffix)
+{
     if (!p || !out || flags == 0) return 1;
     if (!suffix) suffix = "";
     Doc_Printf(out, "%s", doc_message_prefix);

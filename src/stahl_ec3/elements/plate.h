@@ -7,9 +7,9 @@
 
 struct Plate_Rec {
     Matl_Rec material;
-    double t;   // thickness
-    double b;   // width
-    double l;   // length
+    double t; // thickness
+    double b; // width
+    double l; // length
 };
 
 // Check flags of Plate_Check (0x2 and 0x4 are read by Plate_Print_Dimensions).
@@ -30,15 +30,13 @@ int Plate_Read(FILE *fp, Plate_Rec *p);
 int Plate_Check_Thickness_Over_80(Plate_Rec *p, const char *prefix, int show_messages);
 
 // Resistances in N; a partial factor of 0 switches its part off.
-double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, double l_net,
-                                   double gamma_M0, double gamma_M2, FILE *out, int level,
-                                   const char *symbol);
+double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, double l_net, double gamma_M0,
+                                   double gamma_M2, FILE *out, int level, const char *symbol);
 double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b, double b_net,
                                      double gamma_M0, double gamma_M2, FILE *out, int level);
-double Plate_Calc_Torsion_Resistance(double f_y, double t, double h, double gamma_M0, FILE *out,
-                                     int level, const char *symbol);
+double Plate_Calc_Torsion_Resistance(double f_y, double t, double h, double gamma_M0, FILE *out, int level,
+                                     const char *symbol);
 
 // Dimension line (0x40 t, 0x20 b, 0x10 l) and, with 0x1, the material.
 // Returns 1 when nothing was written (null plate or stream, flags 0).
-int Plate_Print_Dimensions(const Plate_Rec *p, FILE *out, int flags, int with_values,
-                           const char *suffix);
+int Plate_Print_Dimensions(const Plate_Rec *p, FILE *out, int flags, int with_values, const char *suffix);

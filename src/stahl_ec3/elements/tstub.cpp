@@ -117,10 +117,11 @@ int Tstub_Write(FILE *fp, const Tstub_Rec *r)
     if (r->n_b < 1 || r->n_b > TSTUB_MAX_ROWS) return 1;
     if (!Put(fp, std::fprintf(fp, " %d\n", (int)TSTUB_BLOCK_VERSION))) return 1;
     if (!Put(fp, std::fprintf(fp, " %d\n", (int)TSTUB_GEOMETRY_VERSION))) return 1;
-    if (!Put(fp, std::fprintf(fp, " %d %d %d\n", r->leff_given, r->row_inner, r->row_next_to_stiffener))) return 1;
+    if (!Put(fp, std::fprintf(fp, " %d %d %d\n", r->leff_given, r->row_inner, r->row_next_to_stiffener)))
+        return 1;
     if (!Put(fp, std::fprintf(fp, " %lf %lf", r->sum_leff_1, r->sum_leff_2))) return 1;
-    if (!Put(fp, std::fprintf(fp, " %lf %lf %d %lf %lf %lf %lf %lf\n", r->e, r->e1, r->n_b, r->p, r->m, r->b_p,
-                              r->m2, r->m_x)))
+    if (!Put(fp, std::fprintf(fp, " %lf %lf %d %lf %lf %lf %lf %lf\n", r->e, r->e1, r->n_b, r->p, r->m,
+                              r->b_p, r->m2, r->m_x)))
         return 1;
     if (!Put(fp, std::fprintf(fp, " %d", r->row_individual))) return 1;
     if (!Put(fp, std::fprintf(fp, " %d %lf %lf %lf", r->n_sr, r->w, r->b_st, r->a_st))) return 1;

@@ -15,16 +15,16 @@
 #include "stahl_ec3/elements/plate.h"
 
 enum {
-    TSTUB_MAX_ROWS = 20,          // slots of the per-row loads
-    TSTUB_BLOCK_VERSION = 8,      // version of the data block
-    TSTUB_GEOMETRY_VERSION = 5,   // version of its geometry part
+    TSTUB_MAX_ROWS = 20,        // slots of the per-row loads
+    TSTUB_BLOCK_VERSION = 8,    // version of the data block
+    TSTUB_GEOMETRY_VERSION = 5, // version of its geometry part
 };
 
 // Kinds of T-stub.
 enum {
-    TSTUB_KIND_COLUMN_FLANGE = 0,  // column flange
-    TSTUB_KIND_END_PLATE = 1,      // end plate between the beam flanges
-    TSTUB_KIND_EXTENSION = 2,      // end-plate extension beyond the beam tension flange
+    TSTUB_KIND_COLUMN_FLANGE = 0, // column flange
+    TSTUB_KIND_END_PLATE = 1,     // end plate between the beam flanges
+    TSTUB_KIND_EXTENSION = 2,     // end-plate extension beyond the beam tension flange
 };
 
 // Bit of result_flags: input error or failed verification.
@@ -56,40 +56,40 @@ struct Tstub_Rec {
     double sum_leff_2;         // sum l_eff,2 for mode 2
 
     // Members.
-    Plate_Rec flange;          // t_f, flange length in l, material; its width is not used
-    Plate_Rec stiffener;       // beam tension flange or tension stiffener, b_st kept in l
-    int backing_plates;        // 1: backing plates on the column flange
-    double t_bp;               // their thickness
-    Bolt_Rec bolt;             // the fastener; washer_d is d_p of all distance checks
+    Plate_Rec flange;    // t_f, flange length in l, material; its width is not used
+    Plate_Rec stiffener; // beam tension flange or tension stiffener, b_st kept in l
+    int backing_plates;  // 1: backing plates on the column flange
+    double t_bp;         // their thickness
+    Bolt_Rec bolt;       // the fastener; washer_d is d_p of all distance checks
 
     // Verification parameters.
-    int kind;                  // TSTUB_KIND_*
-    int t62_method;            // EN 1993-1-8 Table 6.2: 0 method 1, 1 method 2 (with e_w)
-    double t2;                 // connected plate clamped with the flange; <= 0.1: t_f
-    double t_w;                // web thickness of the T-stub
-    int ih2;                   // four bolts per row: 1 flush end plate (IH2), 0 extended (IH4)
-    int no_weld_check;         // 1: the welds at the beam flange are not verified
-    int l_stub;                // the flange is an L-stub
-    int one_bolt_ext;          // the verification counts one bolt in the extension
+    int kind;                      // TSTUB_KIND_*
+    int t62_method;                // EN 1993-1-8 Table 6.2: 0 method 1, 1 method 2 (with e_w)
+    double t2;                     // connected plate clamped with the flange; <= 0.1: t_f
+    double t_w;                    // web thickness of the T-stub
+    int ih2;                       // four bolts per row: 1 flush end plate (IH2), 0 extended (IH4)
+    int no_weld_check;             // 1: the welds at the beam flange are not verified
+    int l_stub;                    // the flange is an L-stub
+    int one_bolt_ext;              // the verification counts one bolt in the extension
     double F_t_Ed[TSTUB_MAX_ROWS]; // design tension per bolt of each row
 
     // Run-time links (not stored, not copied).
-    int host_value;            // a value of the host record, not read here
-    int with_loads;            // 1: F_t_Ed holds loads and is verified
-    int print_summary;         // 1: maximum utilisation and verdict at the end
+    int host_value;              // a value of the host record, not read here
+    int with_loads;              // 1: F_t_Ed holds loads and is verified
+    int print_summary;           // 1: maximum utilisation and verdict at the end
     const Matl_Gamma_Rec *gamma; // gamma_M0, gamma_M2, gamma_M7; owned by the caller
-    double e_min;              // set by the caller (Tstub_Calc_E_Min)
-    double m_calc;             // m of the resistance, set by the caller (Tstub_Calc_M)
-    int ultimate;              // 1: plastic moments with f_u / gamma_M2, bolts without k_2
-    int weld_simplified;       // 1: welds by f_vw,d; 0: by f_1w,d
+    double e_min;                // set by the caller (Tstub_Calc_E_Min)
+    double m_calc;               // m of the resistance, set by the caller (Tstub_Calc_M)
+    int ultimate;                // 1: plastic moments with f_u / gamma_M2, bolts without k_2
+    int weld_simplified;         // 1: welds by f_vw,d; 0: by f_1w,d
 
     // Results of Tstub_Calc_Resistance.
-    int result_flags;          // TSTUB_RESULT_FAILED
-    double F_T_Rd;             // design tension resistance
-    double leff_weld;          // sum l_eff,1 as used (welds at the beam flange)
-    double psi_F;              // weighting factor of the flange part (four bolts, dissertation)
-    double reserved_result;    // cleared, never set
-    double U_max;              // largest utilisation; -1 after an input error
+    int result_flags;       // TSTUB_RESULT_FAILED
+    double F_T_Rd;          // design tension resistance
+    double leff_weld;       // sum l_eff,1 as used (welds at the beam flange)
+    double psi_F;           // weighting factor of the flange part (four bolts, dissertation)
+    double reserved_result; // cleared, never set
+    double U_max;           // largest utilisation; -1 after an input error
 };
 
 // A host module record as Tstub_Attach_Host expects it: its partial factors

@@ -154,9 +154,10 @@ double Tstub_Calc_Alpha(FILE *out, int detail, double m, double e, double m2, in
         if (print) {
             if (detail >= 2) Doc_Printf(out, "  ê ");
             Doc_Printf(out, " ║ = %.2lf", alpha);
-            Doc_Printf(out, "%s", found == TSTUB_ALPHA_FORMULA ? " (berechnet)"
-                                  : found == TSTUB_ALPHA_CHART ? " (s. Bild 6.11)"
-                                                               : " (n. Bemessungshandbuch)");
+            Doc_Printf(out, "%s",
+                       found == TSTUB_ALPHA_FORMULA ? " (berechnet)"
+                       : found == TSTUB_ALPHA_CHART ? " (s. Bild 6.11)"
+                                                    : " (n. Bemessungshandbuch)");
             Doc_Printf(out, "\n");
         }
     } else if (out) {
@@ -210,10 +211,12 @@ double Tstub_Calc_E_Min(int kind, double b_1, double b_2, double e, double e_1, 
     if (kind == 2) {
         const double e_min = e_1;
         if (out && detail >= 2) {
-            Doc_Printf(out, "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = e╬\\1╬r = %.1lf mm\n",
+            Doc_Printf(out,
+                       "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = e╬\\1╬r = %.1lf mm\n",
                        doc_message_prefix, e_min);
             if (e_min < 0.001)
-                Doc_Printf(out, "%sAbstand e╬\\min╬r ¾ 0  ê  Fehler %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+                Doc_Printf(out, "%sAbstand e╬\\min╬r ¾ 0  ê  Fehler %s\n", doc_message_prefix,
+                           Doc_Get_Mark_Red());
         }
         return e_min;
     }
@@ -221,10 +224,12 @@ double Tstub_Calc_E_Min(int kind, double b_1, double b_2, double e, double e_1, 
     if (b_2 >= 0.001 && b_1 > b_2) e_min = e + (b_2 - b_1) / 2.0;
     if (std::fabs(e_min) < 0.001) e_min = 0.0;
     if (out && detail >= 1) {
-        Doc_Printf(out, "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = ", doc_message_prefix);
+        Doc_Printf(out,
+                   "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = ", doc_message_prefix);
         Doc_Printf(out, "%.1lf mm\n", e_min);
         if (e_min < 0.001 && detail != 1)
-            Doc_Printf(out, "%sAbstand e╬\\min╬r = 0  ê  Fehler %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+            Doc_Printf(out, "%sAbstand e╬\\min╬r = 0  ê  Fehler %s\n", doc_message_prefix,
+                       Doc_Get_Mark_Red());
     }
     return e_min;
 }

@@ -10,9 +10,9 @@
 // How alpha was found (for the label of its line).
 enum {
     TSTUB_ALPHA_NONE = 0,
-    TSTUB_ALPHA_FORMULA = 1,  // boundary curve or bisection on the curves
-    TSTUB_ALPHA_CHART = 2,    // the chart values of Figure 6.11
-    TSTUB_ALPHA_SCAN = 3,     // step-by-step scan of the curves
+    TSTUB_ALPHA_FORMULA = 1, // boundary curve or bisection on the curves
+    TSTUB_ALPHA_CHART = 2,   // the chart values of Figure 6.11
+    TSTUB_ALPHA_SCAN = 3,    // step-by-step scan of the curves
 };
 
 // alpha, or -1 when it cannot be determined (silently for m or e below 0.001;

@@ -28,7 +28,9 @@ void Show_Box(bool show, const char *format, ...)
 std::string Box_Prefix(int kind, bool show)
 {
     if (!show) return std::string();
-    const char *name = kind == 0 ? "Stützenflansch" : kind == 1 ? "Stirnblech (zw. den Flanschen)" : "Stirnblech (Überstand)";
+    const char *name = kind == 0   ? "Stützenflansch"
+                       : kind == 1 ? "Stirnblech (zw. den Flanschen)"
+                                   : "Stirnblech (Überstand)";
     return std::string("Äquivalenter T-Stummel - ") + name + ":\n";
 }
 
@@ -44,60 +46,77 @@ int Distances(const Tstub_Rec *r, int kind, double d_p, FILE *out, bool show, co
     if (kind == TSTUB_KIND_EXTENSION) {
         if (small(r->e1) || small(r->m_x)) {
             bad = 1;
-            Show_Box(show,
-                     computed ? "%sAbstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\nAbstand e1 < "
-                                "dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm"
-                              : "%sAbstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\n"
-                                "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm",
-                     box, half);
+            Show_Box(
+                show,
+                computed
+                    ? "%sAbstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\nAbstand e1 < "
+                      "dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm"
+                    : "%sAbstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\n"
+                      "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm",
+                box, half);
             if (small(r->e1))
-                Doc_Printf(out, "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+                Doc_Printf(out,
+                           "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = "
+                           "%.1lf mm\n",
                            P, D, r->e1, half);
             if (small(r->m_x))
                 Doc_Printf(out,
-                           "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+                           "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < "
+                           "d╬\\p╬r/2 = %.1lf mm\n",
                            P, D, r->m_x, half);
         }
     } else {
         if (small(r->e) || small(r->m)) {
             bad = 1;
             Show_Box(show,
-                     "%sAbstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\nAbstand e < dp/2  "
+                     "%sAbstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\nAbstand e "
+                     "< dp/2  "
                      "oder  Abstand m < dp/2,  dp/2 = %.1lf mm",
                      box, half);
             if (small(r->e))
-                Doc_Printf(out, "%s%sAbstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", P,
-                           D, r->e, half);
+                Doc_Printf(
+                    out,
+                    "%s%sAbstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", P,
+                    D, r->e, half);
             if (small(r->m))
-                Doc_Printf(out, "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
-                           P, D, r->m, half);
+                Doc_Printf(
+                    out,
+                    "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+                    P, D, r->m, half);
         }
         if (computed) {
             if (r->e1 > 0.001 && small(r->e1)) {
                 bad = 1;
-                Show_Box(show, "%sAbstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", box, half);
-                Doc_Printf(out, "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+                Show_Box(show, "%sAbstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", box,
+                         half);
+                Doc_Printf(out,
+                           "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = "
+                           "%.1lf mm\n",
                            P, D, r->e1, half);
             }
             if (r->row_next_to_stiffener && small(r->m2)) {
                 bad = 1;
                 Show_Box(show, "%sAbstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", box, half);
-                Doc_Printf(out, "%s%sAbstand der Schraubenachse zur Steife m╬\\2╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", P,
-                           D, r->m2, half);
+                Doc_Printf(
+                    out,
+                    "%s%sAbstand der Schraubenachse zur Steife m╬\\2╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+                    P, D, r->m2, half);
             }
             if (r->n_b > 1 && r->p < d_p - 0.001) {
                 bad = 1;
                 Show_Box(show, "%sAbstand der Schraubenachsen untereinander p < dp = %.1lf mm", box, d_p);
-                Doc_Printf(out, "%s%sAbstand der Schraubenachsen untereinander p = %.1lf mm < d╬\\p╬r = %.1lf mm\n", P,
-                           D, r->p, d_p);
+                Doc_Printf(
+                    out, "%s%sAbstand der Schraubenachsen untereinander p = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
+                    P, D, r->p, d_p);
             }
         }
     }
     if (computed && Tstub_Bolts_Per_Row(r->n_sr) == 4 && small(r->w)) {
         bad = 1;
-        Show_Box(show, "%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm", box, r->w, half);
-        Doc_Printf(out, "%s%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", P, D,
-                   r->w, half);
+        Show_Box(show, "%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm", box,
+                 r->w, half);
+        Doc_Printf(out, "%s%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+                   P, D, r->w, half);
     }
     return bad;
 }
@@ -150,15 +169,21 @@ int Tstub_Check_Rows(Tstub_Rec *r, int kind, double d_p, FILE *out, int show)
         int bad = 0;
         if (kind == TSTUB_KIND_END_PLATE && !r->row_inner) {
             bad = 1;
-            Show_Box(show, "%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!", box.c_str());
-            Doc_Printf(out, "%s%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!\n", P, D);
+            Show_Box(show, "%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!",
+                     box.c_str());
+            Doc_Printf(out,
+                       "%s%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!\n", P,
+                       D);
         }
         if (!r->row_next_to_stiffener) {
             bad = 1;
-            Show_Box(show, "%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!",
+            Show_Box(show,
+                     "%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!",
                      box.c_str());
-            Doc_Printf(out, "%s%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!\n", P,
-                       D);
+            Doc_Printf(
+                out,
+                "%s%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!\n", P,
+                D);
         }
         if (bad) {
             if (r->leff_given) Given_Lengths(r, out, show != 0, box.c_str());
@@ -215,8 +240,10 @@ int Tstub_Check_Flange_Dimensions(Tstub_Rec *r, double d_p, FILE *out, int show,
             bad = 1;
             Show_Box(show, "%s4 Schrauben je Schraubenreihe: Abstand zum Trägerzugflansch m2 = %.1lf mm ¾ 0",
                      box_prefix, r->m2);
-            Doc_Printf(out, "%s%s4 Schrauben je Schraubenreihe: Abstand zum Trägerzugflansch m╬\\2╬r = %.1lf mm ¾ 0\n", P,
-                       doc_prefix, r->m2);
+            Doc_Printf(
+                out,
+                "%s%s4 Schrauben je Schraubenreihe: Abstand zum Trägerzugflansch m╬\\2╬r = %.1lf mm ¾ 0\n", P,
+                doc_prefix, r->m2);
         }
     }
     if (r->flange.t < 0.001) dimension_error();
@@ -226,13 +253,15 @@ int Tstub_Check_Flange_Dimensions(Tstub_Rec *r, double d_p, FILE *out, int show,
             dimension_error();
         } else if (!four && 2.0 * r->e + d_p > l_f + 0.001) {
             bad = 1;
-            Show_Box(show, "%sAbstand 2*e+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm", box_prefix, 2.0 * r->e + d_p, l_f);
-            Doc_Printf(out, "%s%sAbstand 2%se+d╬\\p╬r = %.1lf mm ‗ Flanschlänge l╬\\f╬r = %.1lf mm\n", P, doc_prefix,
-                       doc_mult_dot, 2.0 * r->e + d_p, l_f);
+            Show_Box(show, "%sAbstand 2*e+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm", box_prefix,
+                     2.0 * r->e + d_p, l_f);
+            Doc_Printf(out, "%s%sAbstand 2%se+d╬\\p╬r = %.1lf mm ‗ Flanschlänge l╬\\f╬r = %.1lf mm\n", P,
+                       doc_prefix, doc_mult_dot, 2.0 * r->e + d_p, l_f);
         } else if (four && 2.0 * (r->e + r->w) + d_p > l_f + 0.001) {
             bad = 1;
             const double need = 2.0 * (r->e + r->w) + d_p;
-            Show_Box(show, "%sAbstand 2*(e+w)+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm", box_prefix, need, l_f);
+            Show_Box(show, "%sAbstand 2*(e+w)+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm", box_prefix, need,
+                     l_f);
             Doc_Printf(out, "%s%sAbstand 2%s(e+w)+d╬\\p╬r = %.1lf mm ‗ Flanschlänge l╬\\f╬r = %.1lf mm\n", P,
                        doc_prefix, doc_mult_dot, need, l_f);
         }

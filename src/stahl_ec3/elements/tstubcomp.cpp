@@ -131,8 +131,8 @@ int Tstub_Comp_Write(FILE *fp, const Tstub_Comp_Rec *r)
     if (!fp || !r) return 1;
     if (std::fprintf(fp, " %d\n", (int)TSTUB_COMP_DATA_VERSION) < 0) return 1;
     if (Plate_Write(fp, &r->plate)) return 1;
-    if (std::fprintf(fp, " %lf %lf %lf %lf %lf %lf %lf %lf\n", r->beta_j, r->a_ratio, r->f_ck, r->F_C_Ed, r->c1,
-                     r->c2, r->t_s, r->b_s) < 0)
+    if (std::fprintf(fp, " %lf %lf %lf %lf %lf %lf %lf %lf\n", r->beta_j, r->a_ratio, r->f_ck, r->F_C_Ed,
+                     r->c1, r->c2, r->t_s, r->b_s) < 0)
         return 1;
     return std::ferror(fp) ? 1 : 0;
 }
@@ -144,8 +144,8 @@ int Tstub_Comp_Read(FILE *fp, Tstub_Comp_Rec *r)
     if (std::fscanf(fp, "%d", &version) != 1) return 1;
     if (!Util_Check_File_Version(version, TSTUB_COMP_DATA_VERSION, FILE_VERSION_INPUT)) return 1;
     const int plate = Plate_Read(fp, &r->plate);
-    if (std::fscanf(fp, "%lf%lf%lf%lf%lf%lf%lf", &r->beta_j, &r->a_ratio, &r->f_ck, &r->F_C_Ed, &r->c1, &r->c2,
-                    &r->t_s) != 7)
+    if (std::fscanf(fp, "%lf%lf%lf%lf%lf%lf%lf", &r->beta_j, &r->a_ratio, &r->f_ck, &r->F_C_Ed, &r->c1,
+                    &r->c2, &r->t_s) != 7)
         return 1;
     if (version >= 1) {
         if (std::fscanf(fp, "%lf", &r->b_s) != 1) return 1;
@@ -187,8 +187,8 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
     const double alpha_cc = ec2 ? ec2->alpha_cc : 0.0;
     if (found != 2 && (gamma_c <= 0.0 || alpha_cc <= 0.0)) {
         found = 1;
-        Doc_Printf(out, "%sBeton: └╬\\c╬r = %.2lf,  ║╬\\cc╬r = %.2lf  ê  f╬\\cd╬r nicht ermittelbar %s\n", P, gamma_c,
-                   alpha_cc, Doc_Get_Mark_Red());
+        Doc_Printf(out, "%sBeton: └╬\\c╬r = %.2lf,  ║╬\\cc╬r = %.2lf  ê  f╬\\cd╬r nicht ermittelbar %s\n", P,
+                   gamma_c, alpha_cc, Doc_Get_Mark_Red());
     }
     if (found != 2 && (!r->gamma || r->gamma->gamma_M0 < 0.001)) {
         found = 1;
@@ -208,8 +208,10 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
             Doc_Set_Left_Indent(indent + 0.3);
         }
         const double f_cd = alpha_cc * r->f_ck / gamma_c;
-        Doc_Printf(o2, "%sBemessungswert der zul. Betondruckfestigkeit f╬\\cd╬r = ║╬\\c╬r%sf╬\\ck╬r/└╬\\c╬r = %.2lf N/mm²", P,
-                   X, f_cd);
+        Doc_Printf(o2,
+                   "%sBemessungswert der zul. Betondruckfestigkeit f╬\\cd╬r = ║╬\\c╬r%sf╬\\ck╬r/└╬\\c╬r = "
+                   "%.2lf N/mm²",
+                   P, X, f_cd);
         Doc_Printf(o2, ",  ║╬\\c╬r = %.2lf,  └╬\\c╬r = %.1lf", alpha_cc, gamma_c);
         Doc_Printf(o2, "\n");
         const double root = std::sqrt(std::max(0.0, r->a_ratio));
@@ -218,11 +220,15 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
         const double t = r->plate.t, f_y = r->plate.material.f_y;
         r->c_max = t * std::sqrt(f_y / (3.0 * f_jd * r->gamma->gamma_M0));
         const bool base_plate = r->c2 < 0.1;
-        Doc_Printf(o, "%sBemessungswert der Grenzpressung des Betons f╬\\jd╬r = ╗╬\\j╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf kN/cm²",
+        Doc_Printf(o,
+                   "%sBemessungswert der Grenzpressung des Betons f╬\\jd╬r = "
+                   "╗╬\\j╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf kN/cm²",
                    P, X, X, f_jd * 0.1);
         auto c_max_line = [&] {
-            Doc_Printf(o, "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%s└╬\\M0╬r)╬/1/2╬r = %.1lf mm", P,
-                       base_plate ? "p" : "f", X, X, X, r->c_max);
+            Doc_Printf(o,
+                       "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%s└╬\\M0╬r)╬/1/2╬r "
+                       "= %.1lf mm",
+                       P, base_plate ? "p" : "f", X, X, X, r->c_max);
         };
         if (!silent && detail == 1) {
             Doc_Printf(o, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf", alpha);
@@ -231,8 +237,10 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
         } else if (!silent) {
             if (r->a_ratio > 9.0) {
                 Doc_Printf(o, "\n");
-                Doc_Printf(o, "%s  mit (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf %s 3  ê  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.0lf", P, root,
-                           Doc_Get_Relation_Symbol_Le((float)root, 3.0f), 3.0);
+                Doc_Printf(
+                    o,
+                    "%s  mit (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf %s 3  ê  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.0lf",
+                    P, root, Doc_Get_Relation_Symbol_Le((float)root, 3.0f), 3.0);
             } else {
                 Doc_Printf(o, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf < 3", alpha);
             }
@@ -258,8 +266,10 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
         r->l_eff = r->b_s + 2.0 * c3;
         r->b_eff = c1 + r->t_s + c2;
         if (!silent && detail == 1)
-            Doc_Printf(o, "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r = %.1lf mm,  b╬\\eff╬r = %.1lf mm\n", P,
-                       r->l_eff, r->b_eff);
+            Doc_Printf(
+                o,
+                "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r = %.1lf mm,  b╬\\eff╬r = %.1lf mm\n",
+                P, r->l_eff, r->b_eff);
         else
             Doc_Printf(o,
                        "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r%s = %.1lf mm,  b╬\\eff╬r = "
@@ -268,7 +278,9 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
 
         const double A_c0 = r->l_eff * r->b_eff;
         r->F_C_Rd = A_c0 * f_jd;
-        Doc_Printf(o2, "%sZur Info: aufnehmbare Teilflächenlast F╬\\Rd,u╬r = A╬\\c0╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf kN",
+        Doc_Printf(o2,
+                   "%sZur Info: aufnehmbare Teilflächenlast F╬\\Rd,u╬r = "
+                   "A╬\\c0╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf kN",
                    P, X, X, A_c0 * f_cd * alpha * 1e-3);
         Doc_Printf(o2, "  mit  A╬\\c0╬r = l╬\\eff╬r%sb╬\\eff╬r = %.1lf cm²", X, A_c0 * 0.01);
         Doc_Printf(o2, "\n");
@@ -289,13 +301,15 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
                 Doc_Printf(out, "%s╬HFehler╬r: F╬\\C,Rd╬r < 0 %s\n", P, Doc_Get_Mark_Red());
                 failure = true;
             } else if (r->F_C_Rd < 0.001) {
-                Doc_Printf(out, "%sF╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, Doc_Get_Mark_Violet());
+                Doc_Printf(out, "%sF╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
+                           Doc_Get_Mark_Violet());
             } else {
                 double U = r->F_C_Ed / r->F_C_Rd;
                 if (U > 1.0 && U < 1.001) U = 1.0;
-                Doc_Printf(out, "%sF╬\\C,Ed╬r = %.1lf kN  %s  F╬\\C,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1", P,
-                           r->F_C_Ed * 1e-3, Doc_Get_Relation_Symbol_Le((float)r->F_C_Ed, (float)r->F_C_Rd),
-                           r->F_C_Rd * 1e-3, U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f));
+                Doc_Printf(
+                    out, "%sF╬\\C,Ed╬r = %.1lf kN  %s  F╬\\C,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1",
+                    P, r->F_C_Ed * 1e-3, Doc_Get_Relation_Symbol_Le((float)r->F_C_Ed, (float)r->F_C_Rd),
+                    r->F_C_Rd * 1e-3, U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f));
                 Doc_Printf(out, "  %s\n", U > 1.001 ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
                 r->U_max = std::max(r->U_max, U);
                 if (U > 1.001) failure = true;
@@ -310,8 +324,10 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
         if (detail >= 1 && r->U_max > 0.001 && r->U_max < 999.999) {
             Doc_Add_Space(0.3);
             Doc_Printf(out, "%s", P);
-            Doc_Printf(out, detail >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H" : "maximale Ausnutzung U╬\\max╬r");
-            Doc_Printf(out, " = %.3lf  %s  1  %s\n", r->U_max, Doc_Get_Relation_Symbol_Le((float)r->U_max, 1.0f),
+            Doc_Printf(out,
+                       detail >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H" : "maximale Ausnutzung U╬\\max╬r");
+            Doc_Printf(out, " = %.3lf  %s  1  %s\n", r->U_max,
+                       Doc_Get_Relation_Symbol_Le((float)r->U_max, 1.0f),
                        r->U_max > 1.0 ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
         }
         if (r->U_max < -0.001 || r->U_max > 1.0 || failed) {
@@ -352,7 +368,8 @@ int Tstub_Comp_Print(const Tstub_Comp_Rec *r, FILE *out, int detail)
     Doc_Printf(out, "%sBeton-/Mörteldruckfestigkeit f╬\\ck╬r = %.1lf N/mm²\n", P, r->f_ck);
     if (base_plate) {
         Doc_Printf(out, "%sAusbreitungsmaß c╬\\1╬r = %.1lf mm", P, r->c1);
-        Doc_Printf(out, ",  Dicke, Breite des Stützenblechs t╬\\s╬r = %.1lf mm,  b╬\\s╬r = %.1lf mm\n", r->t_s, r->b_s);
+        Doc_Printf(out, ",  Dicke, Breite des Stützenblechs t╬\\s╬r = %.1lf mm,  b╬\\s╬r = %.1lf mm\n",
+                   r->t_s, r->b_s);
     } else {
         Doc_Printf(out, "%sAusbreitungsmaße c╬\\1╬r = %.1lf mm,  c╬\\2╬r = %.1lf mm", P, r->c1, r->c2);
         Doc_Printf(out, ",  Stegdicke t╬\\s╬r = %.1lf mm\n", r->t_s);

@@ -18,25 +18,25 @@ enum { TSTUB_COMP_DATA_VERSION = 1 };
 enum { TSTUB_COMP_RESULT_FAILED = 0x2 };
 
 struct Tstub_Comp_Rec {
-    Plate_Rec plate;      // base plate or flange: material, t, width b_p, length l_p
-    double beta_j;        // joint coefficient ("Anschlussbeiwert")
-    double a_ratio;       // load spread factor A_c1/A_c0
-    double f_ck;          // characteristic strength of concrete or grout
-    double c1;            // spread width c1
-    double c2;            // spread width c2; below 0.1 the base-plate geometry
-    double t_s;           // thickness of the column plate or the web
-    double b_s;           // width of the column plate
-    double F_C_Ed;        // design compression force
-    int owner_int;        // taken over from the owner, not read here
-    int do_check;         // 1: check F_C,Ed against F_C,Rd
-    int print_summary;    // 1: maximum utilisation and final verdict
+    Plate_Rec plate;             // base plate or flange: material, t, width b_p, length l_p
+    double beta_j;               // joint coefficient ("Anschlussbeiwert")
+    double a_ratio;              // load spread factor A_c1/A_c0
+    double f_ck;                 // characteristic strength of concrete or grout
+    double c1;                   // spread width c1
+    double c2;                   // spread width c2; below 0.1 the base-plate geometry
+    double t_s;                  // thickness of the column plate or the web
+    double b_s;                  // width of the column plate
+    double F_C_Ed;               // design compression force
+    int owner_int;               // taken over from the owner, not read here
+    int do_check;                // 1: check F_C,Ed against F_C,Rd
+    int print_summary;           // 1: maximum utilisation and final verdict
     const Matl_Gamma_Rec *gamma; // the owner's partial factors (gamma_M0)
-    double l_eff;         // result: effective length
-    double b_eff;         // result: effective width
-    int result_flags;     // result: TSTUB_COMP_RESULT_FAILED
-    double F_C_Rd;        // result: compression resistance
-    double c_max;         // result: admissible spread width c
-    double U_max;         // result: utilisation (-1 after an input error)
+    double l_eff;                // result: effective length
+    double b_eff;                // result: effective width
+    int result_flags;            // result: TSTUB_COMP_RESULT_FAILED
+    double F_C_Rd;               // result: compression resistance
+    double c_max;                // result: admissible spread width c
+    double U_max;                // result: utilisation (-1 after an input error)
 };
 
 // An owner record as Tstub_Comp_Link_Owner expects it: its partial factors

@@ -42,8 +42,9 @@ int Tstub_Calc_Effective_Lengths(Tstub_Rec *r, int kind, double d_p, FILE *out, 
     const double indent = Doc_Get_Left_Indent();
     const bool heading = out && detail >= 1 && !(no_header && n_b == 1);
     if (heading) {
-        const char *title = kind == TSTUB_KIND_COLUMN_FLANGE ? "irksame Länge des T-Stummelflanschs (Stützenflansch)"
-                                                             : "irksame Länge des T-Stummelflanschs (Stirnblech)";
+        const char *title = kind == TSTUB_KIND_COLUMN_FLANGE
+                                ? "irksame Länge des T-Stummelflanschs (Stützenflansch)"
+                                : "irksame Länge des T-Stummelflanschs (Stirnblech)";
         Doc_Printf(out, "%s", doc_message_prefix);
         if (detail == 1)
             Doc_Printf(out, "w%s:", title);
@@ -105,12 +106,13 @@ int Tstub_Calc_Effective_Lengths(Tstub_Rec *r, int kind, double d_p, FILE *out, 
         sum_1 = std::min(nc, cp);
         sum_2 = nc;
         if (!no_header && o) {
-            Doc_Printf(o, "%sfür Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm",
-                       doc_message_prefix, sum_1);
+            Doc_Printf(
+                o, "%sfür Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm",
+                doc_message_prefix, sum_1);
             if (detail == 1) Doc_Printf(o, ",  l╬\\eff,cp╬r = %.1lf mm", cp);
             Doc_Printf(o, "\n");
-            Doc_Printf(o, "%sfür Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = %.1lf mm\n", doc_message_prefix,
-                       sum_2);
+            Doc_Printf(o, "%sfür Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = %.1lf mm\n",
+                       doc_message_prefix, sum_2);
         }
     } else if (!four) {
         const bool next = r->row_next_to_stiffener != 0;
@@ -138,14 +140,16 @@ int Tstub_Calc_Effective_Lengths(Tstub_Rec *r, int kind, double d_p, FILE *out, 
             const bool column = kind == TSTUB_KIND_COLUMN_FLANGE;
             if (next)
                 Doc_Printf(full,
-                           column ? "%s╬SAnnahme: Eine innere Schraubenreihe befindet sich neben einer Steife\n"
-                                  : "%s╬SAnnahme: Eine innere Schraubenreihe befindet sich neben dem Trägerzugflansch\n",
+                           column
+                               ? "%s╬SAnnahme: Eine innere Schraubenreihe befindet sich neben einer Steife\n"
+                               : "%s╬SAnnahme: Eine innere Schraubenreihe befindet sich neben dem "
+                                 "Trägerzugflansch\n",
                            doc_message_prefix);
             const char *names[2][3] = {{"l╬\\eff,cp,a╬r", "l╬\\eff,cp,si╬r", "l╬\\eff,cp,i╬r"},
                                        {"l╬\\eff,nc,a╬r", "l╬\\eff,nc,si╬r", "l╬\\eff,nc,i╬r"}};
             for (int k = 0; k < 2; k++) {
-                Doc_Printf(full, k == 0 ? "%s ê  ▓l╬\\eff,cp╬r = %s" : "%s ê  ▓l╬\\eff,nc╬r = %s", doc_message_prefix,
-                           names[k][0]);
+                Doc_Printf(full, k == 0 ? "%s ê  ▓l╬\\eff,cp╬r = %s" : "%s ê  ▓l╬\\eff,nc╬r = %s",
+                           doc_message_prefix, names[k][0]);
                 if (column && next) Doc_Printf(full, " + %s", names[k][1]);
                 Print_Inner_Term(full, n_inner, names[k][2]);
                 if (!column && next) Doc_Printf(full, " + %s", names[k][1]);
@@ -159,7 +163,8 @@ int Tstub_Calc_Effective_Lengths(Tstub_Rec *r, int kind, double d_p, FILE *out, 
                        doc_message_prefix, sum_1);
             if (detail == 1) Doc_Printf(o, ",  ▓l╬\\eff,cp╬r = %.1lf mm", sum_cp);
             Doc_Printf(o, "\n");
-            Doc_Printf(o, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", doc_message_prefix, sum_2);
+            Doc_Printf(o, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", doc_message_prefix,
+                       sum_2);
         }
     }
     // Several rows with four bolts each have no group lengths: both sums 0.

@@ -10,9 +10,12 @@
 const char *Tstub_Get_Four_Bolt_Source(int method_4)
 {
     switch (method_4) {
-    case 0: return "dem Schlussbericht des AIF-Projekts 15059";
-    case 1: return "der Dissertation über Stirnblechverbindungen mit vier Schrauben je Schraubenreihe";
-    default: return "dem Bemessungshandbuch für typisierte Stirnblechverbindungen, Band 3";
+    case 0:
+        return "dem Schlussbericht des AIF-Projekts 15059";
+    case 1:
+        return "der Dissertation über Stirnblechverbindungen mit vier Schrauben je Schraubenreihe";
+    default:
+        return "dem Bemessungshandbuch für typisierte Stirnblechverbindungen, Band 3";
     }
 }
 
@@ -34,7 +37,8 @@ void Tstub_Print_Four_Bolt_Note(int method_4, int ih, FILE *out, int detail)
         }
         lead += "╬t";
     }
-    Doc_Printf(out, "%sVerbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 ╬_nicht╬r behandelt.\n",
+    Doc_Printf(out,
+               "%sVerbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 ╬_nicht╬r behandelt.\n",
                lead.c_str());
     Doc_Printf(out, "%sDie Bemessung erfolgt nach ", P);
     Doc_Printf(out, "%s", Tstub_Get_Four_Bolt_Source(method_4));
@@ -93,7 +97,8 @@ void Tstub_Print_Flange_Report(const Tstub_Rec *r, FILE *out, int detail)
     }
     if (four) {
         Doc_Printf(out, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d", P, 4);
-        if (r->row_inner && r->row_next_to_stiffener) Doc_Printf(out, " (%s-Anschluss)", r->ih2 ? "IH2" : "IH4");
+        if (r->row_inner && r->row_next_to_stiffener)
+            Doc_Printf(out, " (%s-Anschluss)", r->ih2 ? "IH2" : "IH4");
         Doc_Printf(out, "\n");
         Doc_Printf(out, "%sBerechnungsmethode nach ", P);
         Doc_Printf(out, "%s", Tstub_Get_Four_Bolt_Source(r->method_4));
@@ -110,65 +115,94 @@ void Tstub_Print_Flange_Report(const Tstub_Rec *r, FILE *out, int detail)
             Doc_Printf(out, "%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm\n", P, r->m);
         } else {
             Doc_Printf(out, "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n", P, r->w);
-            Doc_Printf(out, "%sAbstand der Schraubenachse zum seitlichen Rand des Stirnblechs e = %.1lf mm\n", P, r->e);
-            Doc_Printf(out, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n", P, r->m);
+            Doc_Printf(out, "%sAbstand der Schraubenachse zum seitlichen Rand des Stirnblechs e = %.1lf mm\n",
+                       P, r->e);
+            Doc_Printf(out, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n", P,
+                       r->m);
             if (next)
-                Doc_Printf(out, "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers m╬\\2╬r = %.1lf mm\n", P,
-                           r->m2);
+                Doc_Printf(
+                    out, "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers m╬\\2╬r = %.1lf mm\n",
+                    P, r->m2);
         }
-        Doc_Printf(out, "%sWirksame Länge des T-Stummels für Modus 1 ▓l╬\\eff,1╬r = %.1lf mm\n", P, r->sum_leff_1);
-        Doc_Printf(out, "%sWirksame Länge des T-Stummels für Modus 2 ▓l╬\\eff,2╬r = %.1lf mm\n", P, r->sum_leff_2);
+        Doc_Printf(out, "%sWirksame Länge des T-Stummels für Modus 1 ▓l╬\\eff,1╬r = %.1lf mm\n", P,
+                   r->sum_leff_1);
+        Doc_Printf(out, "%sWirksame Länge des T-Stummels für Modus 2 ▓l╬\\eff,2╬r = %.1lf mm\n", P,
+                   r->sum_leff_2);
     } else {
         if (four) {
-            if (kind == 2) Doc_Printf(out, "%sSchweißnahtdicke am Trägerzugflansch a╬\\st╬r = %.1lf mm\n", P, r->a_st);
+            if (kind == 2)
+                Doc_Printf(out, "%sSchweißnahtdicke am Trägerzugflansch a╬\\st╬r = %.1lf mm\n", P, r->a_st);
             Doc_Printf(out, "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n", P, r->w);
         }
         if (kind == 2) {
-            Doc_Printf(out, "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf mm\n", P, r->e);
-            Doc_Printf(out, "%sAbstand der Schraubenachse zum Zugrand des Anschlussblechs e╬\\1╬r = %.1lf mm\n", P, r->e1);
-            Doc_Printf(out, "%sAbstand der Schraubenachse zum Anschnitt des Trägerzugflanschs m╬\\1╬r = %.1lf mm\n", P,
-                       r->m_x);
+            Doc_Printf(out,
+                       "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf mm\n",
+                       P, r->e);
+            Doc_Printf(out,
+                       "%sAbstand der Schraubenachse zum Zugrand des Anschlussblechs e╬\\1╬r = %.1lf mm\n", P,
+                       r->e1);
+            Doc_Printf(
+                out, "%sAbstand der Schraubenachse zum Anschnitt des Trägerzugflanschs m╬\\1╬r = %.1lf mm\n",
+                P, r->m_x);
         } else if (kind == 1) {
-            Doc_Printf(out, "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf mm\n", P, r->e);
+            Doc_Printf(out,
+                       "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf mm\n",
+                       P, r->e);
             if (r->e1 > 0.1)
                 Doc_Printf(out,
-                           "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) e╬\\1╬r = %.1lf mm\n",
+                           "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) "
+                           "e╬\\1╬r = %.1lf mm\n",
                            P, r->e1);
-            Doc_Printf(out, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n", P, r->m);
+            Doc_Printf(out, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n", P,
+                       r->m);
             if (next)
-                Doc_Printf(out, "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers m╬\\2╬r = %.1lf mm\n", P,
-                           r->m2);
+                Doc_Printf(
+                    out, "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers m╬\\2╬r = %.1lf mm\n",
+                    P, r->m2);
             if (four) Doc_Printf(out, "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n", P, r->t_w);
         } else {
-            Doc_Printf(out, "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf mm\n", P, r->e);
-            Doc_Printf(out, "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs (Endreihe) e╬\\1╬r = %.1lf mm\n",
+            Doc_Printf(out, "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf mm\n", P,
+                       r->e);
+            Doc_Printf(out,
+                       "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs (Endreihe) e╬\\1╬r "
+                       "= %.1lf mm\n",
                        P, r->e1);
-            Doc_Printf(out, "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf mm\n", P, r->m);
+            Doc_Printf(out, "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf mm\n", P,
+                       r->m);
             if (next)
-                Doc_Printf(out, "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = %.1lf mm\n",
-                           P, r->m2);
+                Doc_Printf(
+                    out,
+                    "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = %.1lf mm\n",
+                    P, r->m2);
             if (four) Doc_Printf(out, "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n", P, r->t_w);
         }
         if (kind == 0 || kind == 1) {
             if (r->n_b <= 1) {
-                Doc_Printf(out, "%sSchraubenreihe (2 Schrauben je Reihe) einzeln betrachtet (n╬\\b╬r = 1)\n", P);
+                Doc_Printf(out, "%sSchraubenreihe (2 Schrauben je Reihe) einzeln betrachtet (n╬\\b╬r = 1)\n",
+                           P);
                 Doc_Printf(out, r->row_inner ? "%sinnere Schraubenreihe" : "%säußere Schraubenreihe", P);
                 if (next) Doc_Printf(out, kind == 1 ? " neben dem Trägerzugflansch" : " neben einer Steife");
                 Doc_Printf(out, "\n");
             } else {
                 if (kind == 1)
-                    Doc_Printf(out, "%sAnzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = %d\n", P, r->n_b);
+                    Doc_Printf(out, "%sAnzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = %d\n", P,
+                               r->n_b);
                 else
                     Doc_Printf(out, "%sAnzahl Schraubenreihen (%d Schrauben je Reihe) n╬\\b╬r = %d\n", P,
                                Tstub_Bolts_Per_Row(r->n_sr), r->n_b);
                 Doc_Printf(out, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, r->p);
-                Doc_Printf(out, r->row_individual ? "%sSchraubenreihe einzeln betrachtet\n"
-                                                  : "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen betrachtet\n",
+                Doc_Printf(out,
+                           r->row_individual
+                               ? "%sSchraubenreihe einzeln betrachtet\n"
+                               : "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen betrachtet\n",
                            P);
                 if (next)
-                    Doc_Printf(out, kind == 1 ? "%sEine (innere) Schraubenreihe befindet sich neben dem Trägerzugflansch\n"
-                                              : "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n",
-                               P);
+                    Doc_Printf(
+                        out,
+                        kind == 1
+                            ? "%sEine (innere) Schraubenreihe befindet sich neben dem Trägerzugflansch\n"
+                            : "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n",
+                        P);
             }
         }
     }

@@ -29,7 +29,8 @@ int Summary(Tstub_Rec *r, FILE *out, int detail)
                 Doc_Printf(out, "maximale Ausnutzung U╬\\max╬r");
             else
                 Doc_Printf(out, "╬Hmaximale Ausnutzung U╬\\max╬r╬H");
-            Doc_Printf(out, " = %.3lf  %s  1  %s\n", r->U_max, Doc_Get_Relation_Symbol_Le((float)r->U_max, 1.0f),
+            Doc_Printf(out, " = %.3lf  %s  1  %s\n", r->U_max,
+                       Doc_Get_Relation_Symbol_Le((float)r->U_max, 1.0f),
                        r->U_max > 1.0 ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
         }
         if (r->U_max < -0.001 || r->U_max > 1.0 || (r->result_flags & TSTUB_RESULT_FAILED)) {
@@ -45,8 +46,8 @@ int Summary(Tstub_Rec *r, FILE *out, int detail)
 }
 
 // Two-line or one-line printout of a pair of plastic moments.
-void Print_Moments(FILE *o, bool full, bool same, bool ultimate, bool stiffener, double M1, double M2, double t,
-                   double f, double gamma)
+void Print_Moments(FILE *o, bool full, bool same, bool ultimate, bool stiffener, double M1, double M2,
+                   double t, double f, double gamma)
 {
     if (!o) return;
     const char *X = doc_mult_dot, *P = doc_message_prefix;
@@ -57,18 +58,23 @@ void Print_Moments(FILE *o, bool full, bool same, bool ultimate, bool stiffener,
     const char *fn = ultimate ? (stiffener ? "u,st" : "u") : (stiffener ? "y,st" : "y");
     const char *gn = ultimate ? "M2" : "M0";
     if (same)
-        Doc_Printf(o, "%sfür Modus 1+2:  M╬\\%s,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r = %.2lf kNm",
+        Doc_Printf(o,
+                   "%sfür Modus 1+2:  M╬\\%s,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r = "
+                   "%.2lf kNm",
                    P, pl, X, X, tn, X, fn, gn, M1 * 1e-6);
     else
         Doc_Printf(o,
-                   "%sfür Modus 1:  M╬\\%s,1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r = %.2lf kNm",
+                   "%sfür Modus 1:  M╬\\%s,1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r "
+                   "= %.2lf kNm",
                    P, pl, X, X, tn, X, fn, gn, M1 * 1e-6);
     if (full)
-        Doc_Printf(o, ",  t╬\\%s╬r = %.1lf mm,  f╬\\%s╬r = %.1lf N/mm²,  └╬\\%s╬r = %.2lf", tn, t, fn, f, gn, gamma);
+        Doc_Printf(o, ",  t╬\\%s╬r = %.1lf mm,  f╬\\%s╬r = %.1lf N/mm²,  └╬\\%s╬r = %.2lf", tn, t, fn, f, gn,
+                   gamma);
     Doc_Printf(o, "\n");
     if (!same)
         Doc_Printf(o,
-                   "%sfür Modus 2:  M╬\\%s,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r = %.2lf kNm\n",
+                   "%sfür Modus 2:  M╬\\%s,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r "
+                   "= %.2lf kNm\n",
                    P, pl, X, X, tn, X, fn, gn, M2 * 1e-6);
 }
 
@@ -106,7 +112,8 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
                    Doc_Get_Mark_Red());
     }
     if (Tstub_Check_Flange_Dimensions(r, d_p, out, 1, kPrefixBox, kPrefixDoc)) input_error = 1;
-    if (Plate_Check(&r->flange, out, 1, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, kPrefixDoc)) input_error = 1;
+    if (Plate_Check(&r->flange, out, 1, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, kPrefixDoc))
+        input_error = 1;
     if (four && r->stiffener.t > 0.1 &&
         Plate_Check(&r->stiffener, out, 1, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, kPrefixDoc))
         input_error = 1;
@@ -154,15 +161,16 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
     double n, n1 = 0.0, n2 = 0.0, m_s = 0.0, n_s = 0.0;
     if (!four || kind == TSTUB_KIND_EXTENSION) {
         n = std::min(e_min, 1.25 * m);
-        Doc_Printf(o2, "%sn = min(e╬\\min╬r,1.25%sm) = %.1lf mm,  e╬\\min╬r = %.1lf mm,  m = %.1lf mm\n", P, X, n,
-                   e_min, m);
+        Doc_Printf(o2, "%sn = min(e╬\\min╬r,1.25%sm) = %.1lf mm,  e╬\\min╬r = %.1lf mm,  m = %.1lf mm\n", P,
+                   X, n, e_min, m);
     } else if (method == 1) {
         n = 1.25 * m;
         Doc_Printf(o2, "%sn = 1.25%sm = %.1lf mm,  m = %.1lf mm\n", P, X, n, m);
         if (r->m2 > 0.001) {
             m_s = r->m2;
             n_s = 1.25 * m_s;
-            Doc_Printf(o2, "%sn╬\\s╬r = 1.25%sm╬\\s╬r = %.1lf mm,  m╬\\s╬r = m╬\\2╬r = %.1lf mm\n", P, X, n_s, m_s);
+            Doc_Printf(o2, "%sn╬\\s╬r = 1.25%sm╬\\s╬r = %.1lf mm,  m╬\\s╬r = m╬\\2╬r = %.1lf mm\n", P, X, n_s,
+                       m_s);
         }
     } else {
         n1 = w2;
@@ -170,7 +178,8 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
         n2 = std::min(e_min, 1.25 * m + n1);
         Doc_Printf(o2, "%sm = %.1lf mm,  n = min(w+e╬\\min╬r,1.25%sm) = %.1lf mm\n", P, m, X, n);
         Doc_Printf(o2,
-                   "%sn╬\\1╬r = w = %.1lf mm,  n╬\\2╬r = min(e╬\\min╬r,1.25%sm+n╬\\1╬r) = %.1lf mm,  e╬\\min╬r = %.1lf mm\n",
+                   "%sn╬\\1╬r = w = %.1lf mm,  n╬\\2╬r = min(e╬\\min╬r,1.25%sm+n╬\\1╬r) = %.1lf mm,  "
+                   "e╬\\min╬r = %.1lf mm\n",
                    P, n1, X, n2, e_min);
     }
     if (invalid) {
@@ -204,11 +213,15 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
     if (!four && kind == TSTUB_KIND_COLUMN_FLANGE && r->backing_plates) {
         M_bp = 0.25 * S1 * t_bp * t_bp * f / gm;
         Doc_Printf(o1,
-                   ult ? "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\bp╬r╬/2╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kNm"
-                       : "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\bp╬r╬/2╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm",
+                   ult ? "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\bp╬r╬/2╬r%sf╬\\u╬r) "
+                         "/ └╬\\M2╬r = %.2lf kNm"
+                       : "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\bp╬r╬/2╬r%sf╬\\y╬r) "
+                         "/ └╬\\M0╬r = %.2lf kNm",
                    P, X, X, X, M_bp * 1e-6);
-        Doc_Printf(o2, ult ? ",  f╬\\u╬r = %.1lf N/mm²,  └╬\\M2╬r = %.2lf" : ",  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf", f,
-                   gm);
+        Doc_Printf(o2,
+                   ult ? ",  f╬\\u╬r = %.1lf N/mm²,  └╬\\M2╬r = %.2lf"
+                       : ",  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf",
+                   f, gm);
         Doc_Printf(o1, "\n");
     }
     if (full) {
@@ -219,7 +232,8 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
 
     // Bolts.
     Doc_Printf(o2, "%sZugtragfähigkeit einer Schraube:  ", P);
-    const double F_t = Bolt_Calc_Tension_Resistance(&r->bolt, r->ultimate, g->gamma_M2, g->gamma_M7, out, detail);
+    const double F_t =
+        Bolt_Calc_Tension_Resistance(&r->bolt, r->ultimate, g->gamma_M2, g->gamma_M7, out, detail);
     const double sum_F_t = n_b * n_sr * F_t;
     if (pr) {
         Doc_Printf(out, "\n");
@@ -239,7 +253,8 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
         L_b = Bolt_Calc_Elongation_Length(&r->bolt, t2 + t_f + t_bp, o2, detail);
         L_b_star = 8.8 * m * m * m * r->bolt.area_s * n_b / (S1 * t_f * t_f * t_f);
         Doc_Printf(o2,
-                   "%sGrenzdehnlänge L╬\\b╬r╬/*╬r = (8.8%sm╬/3╬r%sA╬\\s╬r%sn╬\\b╬r) / (▓l╬\\eff,1╬r%st╬\\f╬r╬/3╬r) = %.1lf mm",
+                   "%sGrenzdehnlänge L╬\\b╬r╬/*╬r = (8.8%sm╬/3╬r%sA╬\\s╬r%sn╬\\b╬r) / "
+                   "(▓l╬\\eff,1╬r%st╬\\f╬r╬/3╬r) = %.1lf mm",
                    P, X, X, X, X, L_b_star);
         Doc_Printf(o2, ",  n╬\\b╬r = %d", n_b);
         Doc_Printf(o2, "\n");
@@ -281,13 +296,18 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
     } else {
         if (pr) {
             if (L_b > 0.001)
-                Doc_Printf(out, "%sL╬\\b╬r = %.1lf mm ¾ %.1lf mm = L╬\\b╬r╬/*╬r  ê  Abstützkräfte können auftreten !\n",
-                           P, L_b, L_b_star);
+                Doc_Printf(
+                    out,
+                    "%sL╬\\b╬r = %.1lf mm ¾ %.1lf mm = L╬\\b╬r╬/*╬r  ê  Abstützkräfte können auftreten !\n",
+                    P, L_b, L_b_star);
             else if (full)
-                Doc_Printf(out, !four && preloaded ? "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"
-                                                   : "%sAbstützkräfte treten immer auf !\n",
+                Doc_Printf(out,
+                           !four && preloaded
+                               ? "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"
+                               : "%sAbstützkräfte treten immer auf !\n",
                            P);
-            Doc_Printf(out, "%sBerechnung mit dem %sVerfahren\n", P, r->t62_method == 1 ? "alternativen " : "Standard-");
+            Doc_Printf(out, "%sBerechnung mit dem %sVerfahren\n", P,
+                       r->t62_method == 1 ? "alternativen " : "Standard-");
         }
 
         // Four bolts by the dissertation: weighting factors and e'.
@@ -305,11 +325,16 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
                 if (full) {
                     Set_Tabs(Doc_Get_Left_Indent(), 22, 31);
                     Doc_Printf(out, "%sGewichtungsfaktoren für den ", P);
-                    Doc_Printf(out, "╬tFlanschteil ╬t¢╬\\F╬r = (1/l╬\\1╬r·+1/l╬\\2╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n", psi_F);
-                    Doc_Printf(out, "╬tStegteil ╬t¢╬\\S╬r = (1/l╬\\3╬r·+1/l╬\\4╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n", psi_S);
+                    Doc_Printf(out,
+                               "╬tFlanschteil ╬t¢╬\\F╬r = (1/l╬\\1╬r·+1/l╬\\2╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n",
+                               psi_F);
+                    Doc_Printf(out,
+                               "╬tStegteil ╬t¢╬\\S╬r = (1/l╬\\3╬r·+1/l╬\\4╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n",
+                               psi_S);
                     if (detail >= 3)
                         Doc_Printf(out,
-                                   "╬tmit l╬\\1╬r = l╬\\2╬r = m╬\\2╬r = %.1lf mm,  l╬\\3╬r = m+e = %.1lf mm,  l╬\\4╬r = m = "
+                                   "╬tmit l╬\\1╬r = l╬\\2╬r = m╬\\2╬r = %.1lf mm,  l╬\\3╬r = m+e = %.1lf mm, "
+                                   " l╬\\4╬r = m = "
                                    "%.1lf mm\n",
                                    r->m2, m + w2, m);
                 }
@@ -320,11 +345,13 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
                 if (full) {
                     Set_Tabs(Doc_Get_Left_Indent(), 22, 35);
                     Doc_Printf(out, "%sGewichtungsfaktoren für den ", P);
-                    Doc_Printf(out, "╬tinneren Bereich ╬t╦╬\\Fi╬r = (w╬\\1╬r+w╬\\2╬r) / b╬\\st╬r = %.3lf\n", kappa_Fi);
+                    Doc_Printf(out, "╬tinneren Bereich ╬t╦╬\\Fi╬r = (w╬\\1╬r+w╬\\2╬r) / b╬\\st╬r = %.3lf\n",
+                               kappa_Fi);
                     Doc_Printf(out, "╬täußeren Bereich ╬t╦╬\\Fa╬r = (1 - ╦╬\\Fi╬r) = %.3lf\n", kappa_Fa);
                     if (detail >= 3)
                         Doc_Printf(out,
-                                   "╬tmit w╬\\1╬r = b╬\\p╬r-2%s(w+e) = %.1lf mm,  w╬\\2╬r = w = %.1lf mm,  b╬\\st╬r = %.1lf mm\n",
+                                   "╬tmit w╬\\1╬r = b╬\\p╬r-2%s(w+e) = %.1lf mm,  w╬\\2╬r = w = %.1lf mm,  "
+                                   "b╬\\st╬r = %.1lf mm\n",
                                    X, w1, w2, r->b_st);
                 }
             }
@@ -339,12 +366,16 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
         if (!four && r->t62_method == 1) {
             const double d_w = r->bolt.washer_d;
             e_w = d_w / 4.0;
-            Doc_Printf(o2, "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\p╬r = %.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n",
+            Doc_Printf(o2,
+                       "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\p╬r = %.2lf mm  ê  e╬\\w╬r = "
+                       "d╬\\w╬r/4 = %.1lf mm\n",
                        P, d_w, e_w);
         } else if (four && method != 1 && r->t62_method == 1) {
             const double d_w = r->bolt.head_e;
             e_w = d_w / 4.0;
-            Doc_Printf(o2, "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\e╬r = %.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n",
+            Doc_Printf(o2,
+                       "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\e╬r = %.2lf mm  ê  e╬\\w╬r = "
+                       "d╬\\w╬r/4 = %.1lf mm\n",
                        P, d_w, e_w);
         }
 
@@ -362,16 +393,20 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
                 Doc_Printf(o1, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n", X, F1 * 1e-3);
             } else if (!bp) {
                 F1 = (8.0 * n - 2.0 * e_w) * M1 / den_w;
-                Doc_Printf(o1, "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r) / (2%sm%sn-e╬\\w╬r%s(m+n)) = %.2lf kN", X,
-                           X, X, X, X, X, F1 * 1e-3);
+                Doc_Printf(
+                    o1,
+                    "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r) / (2%sm%sn-e╬\\w╬r%s(m+n)) = %.2lf kN",
+                    X, X, X, X, X, X, F1 * 1e-3);
                 Doc_Printf(o1, "\n");
             } else if (r->t62_method != 1) {
                 F1 = (4.0 * M1 + 2.0 * M_bp) / m;
-                Doc_Printf(o1, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r+2%sM╬\\bp,Rd╬r) / m = %.2lf kN\n", X, X, F1 * 1e-3);
+                Doc_Printf(o1, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r+2%sM╬\\bp,Rd╬r) / m = %.2lf kN\n", X, X,
+                           F1 * 1e-3);
             } else {
                 F1 = ((8.0 * n - 2.0 * e_w) * M1 + 4.0 * n * M_bp) / den_w;
                 Doc_Printf(o1,
-                           "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r+4%sn%sM╬\\bp,Rd╬r) / (2%sm%sn-e╬\\w╬r%s(m+n)) = "
+                           "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r+4%sn%sM╬\\bp,Rd╬r) / "
+                           "(2%sm%sn-e╬\\w╬r%s(m+n)) = "
                            "%.2lf kN",
                            X, X, X, X, X, X, X, X, F1 * 1e-3);
                 Doc_Printf(o1, "\n");
@@ -381,8 +416,9 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
             Doc_Printf(o1, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n", X, F1 * 1e-3);
         } else if (method == 0) {
             F1 = (8.0 * n - 2.0 * e_w) * M1 / den_w;
-            Doc_Printf(o1, "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r) / (2%sm%sn-e╬\\w╬r%s(m+n)) = %.2lf kN", X, X,
-                       X, X, X, X, F1 * 1e-3);
+            Doc_Printf(
+                o1, "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r) / (2%sm%sn-e╬\\w╬r%s(m+n)) = %.2lf kN",
+                X, X, X, X, X, X, F1 * 1e-3);
             Doc_Printf(o1, "\n");
         } else if (r->t62_method != 1) {
             if (kind == TSTUB_KIND_EXTENSION) {
@@ -398,24 +434,29 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
                 F1 = F1F + F1S;
                 Doc_Printf(o2, "in Flanschrichtung ╬t");
                 if (with_st)
-                    Doc_Printf(o1,
-                               "F╬\\T,1,F,Rd╬r = (2%sM╬\\pl,1,Rd╬r+2%smin(M╬\\pl,1,Rd╬r,M╬\\pl,st,1,Rd╬r))%s¢╬\\F╬r / m╬\\s╬r = "
-                               "%.2lf kN",
-                               X, X, X, F1F * 1e-3);
+                    Doc_Printf(
+                        o1,
+                        "F╬\\T,1,F,Rd╬r = (2%sM╬\\pl,1,Rd╬r+2%smin(M╬\\pl,1,Rd╬r,M╬\\pl,st,1,Rd╬r))%s¢╬\\F╬r "
+                        "/ m╬\\s╬r = "
+                        "%.2lf kN",
+                        X, X, X, F1F * 1e-3);
                 else
-                    Doc_Printf(o1, "F╬\\T,1,F,Rd╬r = (4%sM╬\\pl,1,Rd╬r%s¢╬\\F╬r) / m╬\\s╬r = %.2lf kN", X, X, F1F * 1e-3);
+                    Doc_Printf(o1, "F╬\\T,1,F,Rd╬r = (4%sM╬\\pl,1,Rd╬r%s¢╬\\F╬r) / m╬\\s╬r = %.2lf kN", X, X,
+                               F1F * 1e-3);
                 Doc_Printf(o1, "\n");
                 Doc_Printf(o1, "%s", P);
                 Doc_Printf(o2, "in Stegrichtung ╬t");
-                Doc_Printf(o1, "F╬\\T,1,S,Rd╬r = (4%sM╬\\pl,1,Rd╬r%s¢╬\\S╬r) / m = %.2lf kN", X, X, F1S * 1e-3);
+                Doc_Printf(o1, "F╬\\T,1,S,Rd╬r = (4%sM╬\\pl,1,Rd╬r%s¢╬\\S╬r) / m = %.2lf kN", X, X,
+                           F1S * 1e-3);
                 Doc_Printf(o1, "\n");
                 Doc_Printf(o1, "%sF╬\\T,1,Rd╬r = F╬\\T,1,F,Rd╬r + F╬\\T,1,S,Rd╬r = %.2lf kN\n", P, F1 * 1e-3);
             }
         } else {
             if (kind == TSTUB_KIND_EXTENSION) {
                 F1 = (4.0 - e_acc / n) * M1 / (m - (m + n) * e_acc / (2.0 * n));
-                Doc_Printf(o1, "F╬\\T,1,Rd╬r = (M╬\\pl,1,Rd╬r%s(4-e'/n)) / (m - ((m+n)%se') / (2%sn)) = %.2lf kN", X, X, X,
-                           F1 * 1e-3);
+                Doc_Printf(o1,
+                           "F╬\\T,1,Rd╬r = (M╬\\pl,1,Rd╬r%s(4-e'/n)) / (m - ((m+n)%se') / (2%sn)) = %.2lf kN",
+                           X, X, X, F1 * 1e-3);
                 Doc_Printf(o1, "\n");
             } else {
                 const double F1F =
@@ -424,14 +465,16 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
                 F1 = F1F + F1S;
                 Doc_Printf(o2, "in Flanschrichtung ╬t");
                 Doc_Printf(o1,
-                           "F╬\\T,1,F,Rd╬r = (M╬\\pl,1,Rd╬r%s¢╬\\F╬r%s(4-e'/n╬\\s╬r)) / (m╬\\s╬r - ((m╬\\s╬r+n╬\\s╬r)%se') / "
+                           "F╬\\T,1,F,Rd╬r = (M╬\\pl,1,Rd╬r%s¢╬\\F╬r%s(4-e'/n╬\\s╬r)) / (m╬\\s╬r - "
+                           "((m╬\\s╬r+n╬\\s╬r)%se') / "
                            "(2%sn╬\\s╬r)) = %.2lf kN",
                            X, X, X, X, F1F * 1e-3);
                 Doc_Printf(o1, "\n%s", P);
                 Doc_Printf(o2, "in Stegrichtung ╬t");
                 Doc_Printf(o1,
-                           "F╬\\T,1,S,Rd╬r = (M╬\\pl,1,Rd╬r%s¢╬\\S╬r%s(4-e'/n)) / (m - ((m+n)%se') / 2%sn) = %.2lf kN", X,
-                           X, X, X, F1S * 1e-3);
+                           "F╬\\T,1,S,Rd╬r = (M╬\\pl,1,Rd╬r%s¢╬\\S╬r%s(4-e'/n)) / (m - ((m+n)%se') / 2%sn) = "
+                           "%.2lf kN",
+                           X, X, X, X, F1S * 1e-3);
                 Doc_Printf(o1, "\n");
                 Doc_Printf(o1, "%sF╬\\T,1,Rd╬r = F╬\\T,1,F,Rd╬r + F╬\\T,1,S,Rd╬r = %.2lf kN\n", P, F1 * 1e-3);
             }
@@ -445,7 +488,8 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
         double F2;
         if (!four || kind == TSTUB_KIND_EXTENSION) {
             F2 = (2.0 * M2 + n * sum_F_t) / (m + n);
-            Doc_Printf(o1, "F╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + n%s▓F╬\\t,Rd╬r) / (m+n) = %.2lf kN", X, X, F2 * 1e-3);
+            Doc_Printf(o1, "F╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + n%s▓F╬\\t,Rd╬r) / (m+n) = %.2lf kN", X, X,
+                       F2 * 1e-3);
             Doc_Printf(o1, "\n");
         } else if (method == 2) {
             const double N = n1 + n2;
@@ -465,20 +509,23 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
                 F2 = F2F + F2S;
                 Doc_Printf(o2, "in Flanschrichtung ╬t");
                 if (with_st)
-                    Doc_Printf(o1,
-                               "F╬\\T,2,F,Rd╬r = (2%smin(M╬\\pl,2,Rd╬r,M╬\\pl,st,2,Rd╬r)%s╦╬\\Fa╬r%s¢╬\\F╬r + "
-                               "2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) = %.2lf kN",
-                               X, X, X, X, X, F2F * 1e-3);
+                    Doc_Printf(
+                        o1,
+                        "F╬\\T,2,F,Rd╬r = (2%smin(M╬\\pl,2,Rd╬r,M╬\\pl,st,2,Rd╬r)%s╦╬\\Fa╬r%s¢╬\\F╬r + "
+                        "2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) = %.2lf kN",
+                        X, X, X, X, X, F2F * 1e-3);
                 else
-                    Doc_Printf(o1,
-                               "F╬\\T,2,F,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s╦╬\\Fa╬r%s¢╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / "
-                               "(m╬\\s╬r+n╬\\s╬r) = %.2lf kN",
-                               X, X, X, X, X, F2F * 1e-3);
+                    Doc_Printf(
+                        o1,
+                        "F╬\\T,2,F,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s╦╬\\Fa╬r%s¢╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / "
+                        "(m╬\\s╬r+n╬\\s╬r) = %.2lf kN",
+                        X, X, X, X, X, F2F * 1e-3);
                 Doc_Printf(o1, "\n%s", P);
             }
             Doc_Printf(o2, "in Stegrichtung ╬t");
             Doc_Printf(o1,
-                       "F╬\\T,2,S,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s(╦╬\\Fi╬r%s¢╬\\F╬r+¢╬\\S╬r) + 2%sn%sF╬\\t,Rd╬r) / (m+n) = "
+                       "F╬\\T,2,S,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s(╦╬\\Fi╬r%s¢╬\\F╬r+¢╬\\S╬r) + 2%sn%sF╬\\t,Rd╬r) "
+                       "/ (m+n) = "
                        "%.2lf kN",
                        X, X, X, X, X, F2S * 1e-3);
             Doc_Printf(o1, "\n");
@@ -486,14 +533,18 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
             Doc_Printf(o1, "F╬\\T,2,Rd╬r = F╬\\T,2,F,Rd╬r + F╬\\T,2,S,Rd╬r = %.2lf kN\n", F2 * 1e-3);
         } else {
             const double F2p =
-                (2.0 * M2 + 0.5 * sum_F_t * (n1 * n1 + 2.0 * n2 * n2 + 2.0 * n1 * n2) / (n1 + n2)) / (m + n1 + n2);
+                (2.0 * M2 + 0.5 * sum_F_t * (n1 * n1 + 2.0 * n2 * n2 + 2.0 * n1 * n2) / (n1 + n2)) /
+                (m + n1 + n2);
             const double F2np = (2.0 * M1 + 0.5 * sum_F_t * n1) / (m + n1);
             F2 = std::min(F2p, F2np);
             Doc_Printf(o1,
-                       "%sF╬\\T,2,p,Rd╬r = (2%sM╬\\pl,2,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%s(n╬\\1╬r╬/2╬r+2%sn╬\\2╬r╬/2╬r+2%sn╬\\1╬r%sn╬\\2╬r)/"
+                       "%sF╬\\T,2,p,Rd╬r = (2%sM╬\\pl,2,Rd╬r + "
+                       "0.5%s▓F╬\\t,Rd╬r%s(n╬\\1╬r╬/2╬r+2%sn╬\\2╬r╬/2╬r+2%sn╬\\1╬r%sn╬\\2╬r)/"
                        "(n╬\\1╬r+n╬\\2╬r)) / (m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n",
                        P, X, X, X, X, X, X, F2p * 1e-3);
-            Doc_Printf(o1, "%sF╬\\T,2,np,Rd╬r = (2%sM╬\\pl,1,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%sn╬\\1╬r) / (m+n╬\\1╬r) = %.2lf kN\n",
+            Doc_Printf(o1,
+                       "%sF╬\\T,2,np,Rd╬r = (2%sM╬\\pl,1,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%sn╬\\1╬r) / (m+n╬\\1╬r) = "
+                       "%.2lf kN\n",
                        P, X, X, X, F2np * 1e-3);
             Doc_Printf(o1, "%sF╬\\T,2,Rd╬r = min(F╬\\T,2,p,Rd╬r,F╬\\T,2,np,Rd╬r) = %.2lf kN\n", P, F2 * 1e-3);
         }
@@ -514,8 +565,9 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
                 if (kind == TSTUB_KIND_EXTENSION)
                     Doc_Printf(out, ",  F╬\\T,4,Rd╬r = 2%sM╬\\pl,1,Rd╬r / m = %.2lf kN", X, F4 * 1e-3);
                 else
-                    Doc_Printf(out, ",  F╬\\T,4,Rd╬r = (3.6%sM╬\\pl,1,Rd╬r) / (1.8%sm + 0.8%sn╬\\1╬r) = %.2lf kN", X, X, X,
-                               F4 * 1e-3);
+                    Doc_Printf(out,
+                               ",  F╬\\T,4,Rd╬r = (3.6%sM╬\\pl,1,Rd╬r) / (1.8%sm + 0.8%sn╬\\1╬r) = %.2lf kN",
+                               X, X, X, F4 * 1e-3);
             }
             Doc_Printf(out, "\n");
             at(0.0);
@@ -530,7 +582,8 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
             if (F4 > 0.001) {
                 r->F_T_Rd = std::min(F3, F4);
                 Doc_Printf(o1,
-                           "%sZusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  ¾  F╬\\T,4,Rd╬r  ê  F╬\\T,3,Rd╬r = %.2lf kN\n",
+                           "%sZusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  ¾  F╬\\T,4,Rd╬r  ê  "
+                           "F╬\\T,3,Rd╬r = %.2lf kN\n",
                            P, r->F_T_Rd * 1e-3);
             }
         }
@@ -553,25 +606,30 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
             double max_F = -1.0;
             if (A_F <= 0.001) {
                 Doc_Printf(o1,
-                           "%sA╬\\F╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug kann "
+                           "%sA╬\\F╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf "
+                           "Zug kann "
                            "nicht durchgeführt werden!\n",
                            P);
             } else if (kind == TSTUB_KIND_EXTENSION) {
                 max_F = A_F * f_y_st / g->gamma_M0;
-                Doc_Printf(o1, "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r%sf╬\\y,st╬r) / └╬\\M0╬r = %.2lf kN",
+                Doc_Printf(o1,
+                           "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r%sf╬\\y,st╬r) / "
+                           "└╬\\M0╬r = %.2lf kN",
                            P, X, max_F * 1e-3);
             } else if (r->row_next_to_stiffener) {
                 double A_S = r->leff_weld * r->t_w * psi_S;
                 if (l_stub) A_S /= 2.0;
                 if (A_S <= 0.001) {
                     Doc_Printf(o1,
-                               "%sA╬\\S╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug "
+                               "%sA╬\\S╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs "
+                               "auf Zug "
                                "kann nicht durchgeführt werden!\n",
                                P);
                 } else {
                     max_F = (A_F + A_S) * f_y_st / g->gamma_M0;
                     Doc_Printf(o1,
-                               "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)%sf╬\\y,st╬r / "
+                               "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = "
+                               "(A╬\\F╬r+A╬\\S╬r)%sf╬\\y,st╬r / "
                                "└╬\\M0╬r = %.2lf kN",
                                P, X, max_F * 1e-3);
                 }
@@ -585,20 +643,22 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
                 Doc_Printf(o1, "\n");
                 if (kind == TSTUB_KIND_EXTENSION) {
                     Doc_Printf(o2, "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²", P, X, half, A_F);
-                    Doc_Printf(o2, ",  b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = %.1lf N/mm²", b_st, t_st,
-                               f_y_st);
+                    Doc_Printf(o2, ",  b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = %.1lf N/mm²",
+                               b_st, t_st, f_y_st);
                     Doc_Printf(o2, "\n");
                 } else {
                     double A_S = r->leff_weld * r->t_w * psi_S;
                     if (l_stub) A_S /= 2.0;
                     Doc_Printf(o2,
-                               "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²,  A╬\\S╬r = l╬\\eff╬r%s¢╬\\S╬r%st╬\\w╬r%s = "
+                               "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²,  A╬\\S╬r = "
+                               "l╬\\eff╬r%s¢╬\\S╬r%st╬\\w╬r%s = "
                                "%.1lf mm²",
                                P, X, half, A_F, X, X, half, A_S);
-                    Doc_Printf(o2, ",  l╬\\eff╬r%s¢╬\\S╬r = %.1lf%s%.3lf = %.1lf mm\n", X, r->leff_weld, X, psi_S,
-                               r->leff_weld * psi_S);
+                    Doc_Printf(o2, ",  l╬\\eff╬r%s¢╬\\S╬r = %.1lf%s%.3lf = %.1lf mm\n", X, r->leff_weld, X,
+                               psi_S, r->leff_weld * psi_S);
                     Doc_Printf(o2,
-                               "%s    b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = %.1lf N/mm²,  t╬\\w╬r = %.1lf mm",
+                               "%s    b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = %.1lf N/mm²,  "
+                               "t╬\\w╬r = %.1lf mm",
                                P, b_st, t_st, f_y_st, r->t_w);
                     Doc_Printf(o2, "\n");
                 }
@@ -621,15 +681,19 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
         if (out && !(embedded && detail == 0)) {
             Doc_Printf(out, "%sZugtragfähigkeit der Schweißnähte:  F╬\\T,w,Rd╬r", P);
             if (pr)
-                Doc_Printf(out, r->weld_simplified ? " = 2%sf╬\\vw,d╬r%sa%sl╬\\eff╬r" : " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r",
+                Doc_Printf(out,
+                           r->weld_simplified ? " = 2%sf╬\\vw,d╬r%sa%sl╬\\eff╬r"
+                                              : " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r",
                            X, X, X);
             Doc_Printf(out, " = %.2lf kN", F_w * 1e-3);
             if (r->F_T_Rd - 0.01 <= F_w) {
                 Doc_Printf(out, "  (‗ %.2lf kN, nicht maßgebend)\n", r->F_T_Rd * 1e-3);
             } else {
                 if (full) Doc_Printf(out, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", r->a_st, r->leff_weld);
-                Doc_Printf(out, "\n%sGesamttragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r = F╬\\T,w,Rd╬r = %.2lf kN\n", P,
-                           F_w * 1e-3);
+                Doc_Printf(
+                    out,
+                    "\n%sGesamttragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r = F╬\\T,w,Rd╬r = %.2lf kN\n",
+                    P, F_w * 1e-3);
             }
         }
         r->F_T_Rd = std::min(r->F_T_Rd, F_w);
@@ -659,7 +723,8 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
                 r->result_flags |= TSTUB_RESULT_FAILED;
                 Doc_Printf(out, "%s╬HFehler╬r: F╬\\T,Rd╬r < 0 %s\n", P, Doc_Get_Mark_Red());
             } else if (F_Rd < 0.001) {
-                Doc_Printf(out, "%sF╬\\T,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, Doc_Get_Mark_Violet());
+                Doc_Printf(out, "%sF╬\\T,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
+                           Doc_Get_Mark_Violet());
             } else {
                 double U = F_Ed / F_Rd;
                 if (U > 1.0 && U < 1.001) U = 1.0;

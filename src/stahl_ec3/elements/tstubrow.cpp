@@ -31,8 +31,7 @@ class Row_Print {
 public:
     Row_Print(FILE *out, int detail)
         : out_(out && detail >= 1 ? out : nullptr), detail_(detail), base_(Doc_Get_Left_Indent())
-    {
-    }
+    {}
     ~Row_Print()
     {
         if (out_ && detail_ >= 2) Doc_Set_Left_Indent(base_);
@@ -86,8 +85,8 @@ void Group_Outer(Tstub_Row_Rec *r, FILE *o, double m, double e, double e1, doubl
         r->l_cp_a = std::min(kPi * m + p, 2.0 * e1 + p);
         Doc_Printf(o, "%sl╬\\eff,cp,a╬r = min(╔%sm+p, 2%se╬\\1╬r+p) = %.1lf mm\n", P(), X(), X(), r->l_cp_a);
         r->l_nc_a = std::min(2.0 * m + 0.625 * e + 0.5 * p, e1 + 0.5 * p);
-        Doc_Printf(o, "%sl╬\\eff,nc,a╬r = min(2%sm+0.625%se+0.5%sp, e╬\\1╬r+0.5%sp) = %.1lf mm\n", P(), X(), X(),
-                   X(), X(), r->l_nc_a);
+        Doc_Printf(o, "%sl╬\\eff,nc,a╬r = min(2%sm+0.625%se+0.5%sp, e╬\\1╬r+0.5%sp) = %.1lf mm\n", P(), X(),
+                   X(), X(), X(), r->l_nc_a);
     } else {
         r->l_cp_a = kPi * m + p;
         Doc_Printf(o, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm%s\n", P(), X(), r->l_cp_a, note);
@@ -119,11 +118,11 @@ void Single_Outer(Tstub_Row_Rec *r, FILE *o, double m, double e, double e1, bool
 {
     if (e1 > 0.1) {
         r->l_cp_a = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
-        Doc_Printf(o, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", P(), X(), X(), X(), X(),
-                   r->l_cp_a);
+        Doc_Printf(o, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", P(), X(), X(), X(),
+                   X(), r->l_cp_a);
         r->l_nc_a = std::min(4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + e1);
-        Doc_Printf(o, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n", P(), X(), X(),
-                   X(), X(), r->l_nc_a);
+        Doc_Printf(o, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n", P(), X(),
+                   X(), X(), X(), r->l_nc_a);
         return;
     }
     const char *note = column ? kNoEnd : "";
@@ -179,14 +178,15 @@ void Tstub_Calc_Row_Lengths_Column(Tstub_Row_Rec *r, FILE *out, int detail)
         pr.header("%säußere Schraubenreihe neben einer Steife\n");
         if (free_end) {
             r->l_cp_sa = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
-            Doc_Printf(o, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", P(), X(), X(), X(), X(),
-                       r->l_cp_sa);
+            Doc_Printf(o, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", P(), X(), X(),
+                       X(), X(), r->l_cp_sa);
             r->l_nc_sa = e1 + r->alpha * m - (2.0 * m + 0.625 * e);
-            Doc_Printf(o, "%sl╬\\eff,nc,sa╬r = e╬\\1╬r+║%sm - (2%sm+0.625%se) = %.1lf mm\n", P(), X(), X(), X(),
-                       r->l_nc_sa);
+            Doc_Printf(o, "%sl╬\\eff,nc,sa╬r = e╬\\1╬r+║%sm - (2%sm+0.625%se) = %.1lf mm\n", P(), X(), X(),
+                       X(), r->l_nc_sa);
         } else {
             r->l_cp_sa = 2.0 * kPi * m;
-            Doc_Printf(o, "%sl╬\\eff,cp,sa╬r = 2%s╔%sm = %.1lf mm  (e╬\\1╬r = ý)\n", P(), X(), X(), r->l_cp_sa);
+            Doc_Printf(o, "%sl╬\\eff,cp,sa╬r = 2%s╔%sm = %.1lf mm  (e╬\\1╬r = ý)\n", P(), X(), X(),
+                       r->l_cp_sa);
             // Without a free end the non-circular pattern is not shorter than
             // the circular one.
             r->l_nc_sa = r->l_cp_sa;
@@ -211,7 +211,8 @@ void End_Plate_Extension(Tstub_Row_Rec *r, Row_Print &pr, FILE *out, int detail)
     const bool given_w = r->w_x > 0.1;
     const double w = given_w ? r->w_x : b_p - 2.0 * e;
     FILE *full = out && detail >= 2 ? out : nullptr;
-    Doc_Printf(full, "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm", P(), e_x, m_x);
+    Doc_Printf(full, "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm", P(), e_x,
+               m_x);
     if (r->ext_stiffened) {
         Doc_Printf(full, ",  ausgesteift");
     } else {
@@ -226,18 +227,19 @@ void End_Plate_Extension(Tstub_Row_Rec *r, Row_Print &pr, FILE *out, int detail)
     FILE *o = pr.out();
     if (r->ext_stiffened) {
         r->l_cp_sa = std::min(2.0 * kPi * m_x, kPi * m_x + 2.0 * e);
-        Doc_Printf(o, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n", P(), X(), X(), X(), X(),
-                   r->l_cp_sa);
+        Doc_Printf(o, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n", P(), X(), X(),
+                   X(), X(), r->l_cp_sa);
         r->l_nc_sa = std::min(4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x);
-        Doc_Printf(o, "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n",
-                   P(), X(), X(), X(), X(), r->l_nc_sa);
+        Doc_Printf(
+            o, "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n",
+            P(), X(), X(), X(), X(), r->l_nc_sa);
         return;
     }
     r->l_cp_sa = std::min({2.0 * kPi * m_x, kPi * m_x + w, kPi * m_x + 2.0 * e});
-    Doc_Printf(o, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+w, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n", P(), X(), X(),
-               X(), X(), X(), r->l_cp_sa);
-    r->l_nc_sa = std::min({4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x, 0.5 * b_p,
-                           0.5 * w + 2.0 * m_x + 0.625 * e_x});
+    Doc_Printf(o, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+w, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n", P(),
+               X(), X(), X(), X(), X(), r->l_cp_sa);
+    r->l_nc_sa = std::min(
+        {4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x, 0.5 * b_p, 0.5 * w + 2.0 * m_x + 0.625 * e_x});
     Doc_Printf(o,
                "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r, 0.5%sb╬\\p╬r, "
                "0.5%sw+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n",
@@ -362,8 +364,8 @@ void Tstub_Calc_Row_Lengths_Four_Bolts(Tstub_Row_Rec *r, int method, FILE *out, 
     const double w1 = r->b_p - 2.0 * (w2 + w3);
     const double pm = kPi * m;
     auto alpha_ok = [&] {
-        Doc_Printf(full ? o : nullptr, "%sAbstand der inneren Schraubenachse vom Flanschrand e = %.1lf mm\n", P(),
-                   w2 + w3);
+        Doc_Printf(full ? o : nullptr, "%sAbstand der inneren Schraubenachse vom Flanschrand e = %.1lf mm\n",
+                   P(), w2 + w3);
         r->alpha = Tstub_Calc_Alpha(out, detail, m, w2 + w3, m2);
         return r->alpha >= 0.001;
     };
@@ -371,8 +373,8 @@ void Tstub_Calc_Row_Lengths_Four_Bolts(Tstub_Row_Rec *r, int method, FILE *out, 
     if (!r->individual) {
         if (method != 2) return;
         const Candidate cp12[2] = {
-            {2.0 * pm + 2.0 * w2 + 2.0 * p, Fmt("%sl╬\\eff,cp,1╬r = 2%s╔%sm + 2%sw╬\\2╬r + 2%sp = %.1lf mm\n"),
-             "l╬\\eff,cp,1╬r"},
+            {2.0 * pm + 2.0 * w2 + 2.0 * p,
+             Fmt("%sl╬\\eff,cp,1╬r = 2%s╔%sm + 2%sw╬\\2╬r + 2%sp = %.1lf mm\n"), "l╬\\eff,cp,1╬r"},
             {pm + 2.0 * (w2 + w3) + p, Fmt("%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n"),
              "l╬\\eff,cp,2╬r"},
         };
@@ -386,15 +388,15 @@ void Tstub_Calc_Row_Lengths_Four_Bolts(Tstub_Row_Rec *r, int method, FILE *out, 
             pr.header("%sandere äußere Schraubenreihe\n");
             const Candidate cp[3] = {
                 cp12[0],
-                {2.0 * pm + 4.0 * e1 + 4.0 * p, Fmt("%sl╬\\eff,cp,2╬r = 2%s╔%sm + 4%se╬\\1╬r + 4%sp = %.1lf mm\n"),
-                 "l╬\\eff,cp,2╬r"},
-                {pm + 2.0 * e1 + 2.0 * p + w2, Fmt("%sl╬\\eff,cp,3╬r = ╔%sm + 2%se╬\\1╬r + 2%sp + w╬\\2╬r = %.1lf mm\n"),
-                 "l╬\\eff,cp,3╬r"},
+                {2.0 * pm + 4.0 * e1 + 4.0 * p,
+                 Fmt("%sl╬\\eff,cp,2╬r = 2%s╔%sm + 4%se╬\\1╬r + 4%sp = %.1lf mm\n"), "l╬\\eff,cp,2╬r"},
+                {pm + 2.0 * e1 + 2.0 * p + w2,
+                 Fmt("%sl╬\\eff,cp,3╬r = ╔%sm + 2%se╬\\1╬r + 2%sp + w╬\\2╬r = %.1lf mm\n"), "l╬\\eff,cp,3╬r"},
             };
             r->l_cp_a = Print_Minimum(o, full, "%sl╬\\eff,cp,a╬r", cp, 3, false);
             r->l_nc_a = 2.0 * m + 0.625 * (w2 + w3) + e1;
-            Doc_Printf(o, "%sl╬\\eff,nc,a╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + e╬\\1╬r = %.1lf mm\n", P(), X(), X(),
-                       r->l_nc_a);
+            Doc_Printf(o, "%sl╬\\eff,nc,a╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + e╬\\1╬r = %.1lf mm\n", P(),
+                       X(), X(), r->l_nc_a);
         } else if (r->inner) {
             pr.header("%sandere innere Schraubenreihe\n");
             r->l_cp_i = Print_Minimum(o, full, "%sl╬\\eff,cp,i╬r", cp12, 2, false);
@@ -408,7 +410,8 @@ void Tstub_Calc_Row_Lengths_Four_Bolts(Tstub_Row_Rec *r, int method, FILE *out, 
     const Candidate cp_4pm{4.0 * pm, Fmt("%sl╬\\eff,cp,1╬r = 4%s╔%sm = %.1lf mm\n"), "l╬\\eff,cp,1╬r"};
     const Candidate cp_2pmw{2.0 * (pm + w2), Fmt("%sl╬\\eff,cp,2╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"),
                             "l╬\\eff,cp,2╬r"};
-    const Candidate cp_pmw{pm + 2.0 * (w2 + w3), Fmt("%sl╬\\eff,cp,3╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"),
+    const Candidate cp_pmw{pm + 2.0 * (w2 + w3),
+                           Fmt("%sl╬\\eff,cp,3╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"),
                            "l╬\\eff,cp,3╬r"};
 
     if (r->inner && !r->next_to) {
@@ -417,20 +420,24 @@ void Tstub_Calc_Row_Lengths_Four_Bolts(Tstub_Row_Rec *r, int method, FILE *out, 
         const Candidate cp[3] = {cp_4pm, cp_2pmw, cp_pmw};
         r->l_cp_i = Print_Minimum(o, full, "%sl╬\\eff,cp,i╬r", cp, 3, false);
         r->l_nc_i = 4.0 * m + 1.25 * (w2 + w3);
-        Doc_Printf(o, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n", P(), X(), X(), r->l_nc_i);
+        Doc_Printf(o, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n", P(), X(), X(),
+                   r->l_nc_i);
         return;
     }
     if (!r->inner && !r->next_to) {
         if (method != 2) return;
         pr.header("%sandere äußere Schraubenreihe\n");
-        const Candidate cp[2] = {
-            cp_4pm, {2.0 * pm + 2.0 * w2, Fmt("%sl╬\\eff,cp,2╬r = 2%s╔%sm + 2%sw╬\\2╬r = %.1lf mm\n"), "l╬\\eff,cp,2╬r"}};
+        const Candidate cp[2] = {cp_4pm,
+                                 {2.0 * pm + 2.0 * w2,
+                                  Fmt("%sl╬\\eff,cp,2╬r = 2%s╔%sm + 2%sw╬\\2╬r = %.1lf mm\n"),
+                                  "l╬\\eff,cp,2╬r"}};
         r->l_cp_a = Print_Minimum(o, full, "%sl╬\\eff,cp,a╬r", cp, 2, false);
         const Candidate nc[2] = {
-            {4.0 * m + 1.25 * (w2 + w3), Fmt("%sl╬\\eff,nc,1╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"),
-             "l╬\\eff,nc,1╬r"},
+            {4.0 * m + 1.25 * (w2 + w3),
+             Fmt("%sl╬\\eff,nc,1╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"), "l╬\\eff,nc,1╬r"},
             {2.0 * m + 0.625 * (w2 + w3) + e1,
-             Fmt("%sl╬\\eff,nc,2╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + p╬\\1╬r = %.1lf mm\n"), "l╬\\eff,nc,2╬r"},
+             Fmt("%sl╬\\eff,nc,2╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + p╬\\1╬r = %.1lf mm\n"),
+             "l╬\\eff,nc,2╬r"},
         };
         r->l_nc_a = Print_Minimum(o, full, "%sl╬\\eff,nc,a╬r", nc, 2, false);
         return;
@@ -449,7 +456,8 @@ void Tstub_Calc_Row_Lengths_Four_Bolts(Tstub_Row_Rec *r, int method, FILE *out, 
             Doc_Printf(o, " = %.1lf mm\n", r->l_nc_si);
         } else if (method == 1) {
             const Candidate cp[2] = {
-                {2.0 * (pm + w2), Fmt("%sl╬\\eff,cp,1╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"), "l╬\\eff,cp,1╬r"},
+                {2.0 * (pm + w2), Fmt("%sl╬\\eff,cp,1╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"),
+                 "l╬\\eff,cp,1╬r"},
                 {pm + 2.0 * (w2 + w3), Fmt("%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"),
                  "l╬\\eff,cp,2╬r"},
             };
@@ -470,7 +478,8 @@ void Tstub_Calc_Row_Lengths_Four_Bolts(Tstub_Row_Rec *r, int method, FILE *out, 
                                       c * cos_a / (sin_b * sin_b * m));
                         Doc_Printf(o, "%sl╬\\eff,nc,si╬r = %.1lf mm", P(), r->l_nc_si);
                         if (full)
-                            Doc_Printf(o, ", sin(╗) = %.3lf,  cos(║) = %.3lf,  sin(└) = %.3lf", sin_b, cos_a, sin_g);
+                            Doc_Printf(o, ", sin(╗) = %.3lf,  cos(║) = %.3lf,  sin(└) = %.3lf", sin_b, cos_a,
+                                       sin_g);
                         Doc_Printf(o, "\n");
                     }
                 }
@@ -481,8 +490,8 @@ void Tstub_Calc_Row_Lengths_Four_Bolts(Tstub_Row_Rec *r, int method, FILE *out, 
             if (!alpha_ok()) return;
             const Candidate nc[2] = {
                 {r->alpha * m, Fmt("%sl╬\\eff,nc,1╬r = ║%sm = %.1lf mm\n"), "l╬\\eff,nc,1╬r"},
-                {4.0 * m + 1.25 * (w2 + w3), Fmt("%sl╬\\eff,nc,2╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"),
-                 "l╬\\eff,nc,2╬r"},
+                {4.0 * m + 1.25 * (w2 + w3),
+                 Fmt("%sl╬\\eff,nc,2╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"), "l╬\\eff,nc,2╬r"},
             };
             r->l_nc_si = Print_Minimum(o, full, "%sl╬\\eff,nc,si╬r", nc, 2, false);
         }
@@ -494,51 +503,61 @@ void Tstub_Calc_Row_Lengths_Four_Bolts(Tstub_Row_Rec *r, int method, FILE *out, 
     const double e_x = e1, m_x = r->m_x, pmx = kPi * m_x;
     const bool stiff = r->ext_stiffened != 0;
     if (full) {
-        Doc_Printf(o, "%s╬Se╬\\x╬r╬S = %.1lf mm,  m╬\\x╬r╬S = %.1lf mm,  w╬\\3╬r╬S = %.1lf mm,  w╬\\2╬r╬S = %.1lf mm",
-                   P(), e_x, m_x, w3, w2);
+        Doc_Printf(
+            o,
+            "%s╬Se╬\\x╬r╬S = %.1lf mm,  m╬\\x╬r╬S = %.1lf mm,  w╬\\3╬r╬S = %.1lf mm,  w╬\\2╬r╬S = %.1lf mm",
+            P(), e_x, m_x, w3, w2);
         if (stiff)
             Doc_Printf(o, ",  ausgesteift");
         else
-            Doc_Printf(o,
-                       ",  w╬\\1╬r╬S = b╬\\p╬r╬S-2%s╬S(w╬\\2╬r╬S+w╬\\3╬r╬S) = %.1lf mm  mit  b╬\\p╬r╬S = %.1lf mm,  "
-                       "b╬\\st╬r╬S = %.1lf mm",
-                       X(), w1, r->b_p, r->b_st);
+            Doc_Printf(
+                o,
+                ",  w╬\\1╬r╬S = b╬\\p╬r╬S-2%s╬S(w╬\\2╬r╬S+w╬\\3╬r╬S) = %.1lf mm  mit  b╬\\p╬r╬S = %.1lf mm,  "
+                "b╬\\st╬r╬S = %.1lf mm",
+                X(), w1, r->b_p, r->b_st);
         Doc_Printf(o, "\n");
     }
     pr.header("%säußere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n");
     std::vector<Candidate> cp = {
-        {2.0 * (pmx + w2), Fmt("%sl╬\\eff,cp,1╬r = 2%s(╔%sm╬\\x╬r + w╬\\2╬r) = %.1lf mm\n"), "l╬\\eff,cp,1╬r"},
-        {stiff ? 0.0 : pmx + 2.0 * w2 + w1, Fmt("%sl╬\\eff,cp,2╬r = ╔%sm╬\\x╬r + 2%sw╬\\2╬r + w╬\\1╬r = %.1lf mm\n"),
-         "l╬\\eff,cp,2╬r"},
+        {2.0 * (pmx + w2), Fmt("%sl╬\\eff,cp,1╬r = 2%s(╔%sm╬\\x╬r + w╬\\2╬r) = %.1lf mm\n"),
+         "l╬\\eff,cp,1╬r"},
+        {stiff ? 0.0 : pmx + 2.0 * w2 + w1,
+         Fmt("%sl╬\\eff,cp,2╬r = ╔%sm╬\\x╬r + 2%sw╬\\2╬r + w╬\\1╬r = %.1lf mm\n"), "l╬\\eff,cp,2╬r"},
         {pmx + 2.0 * (w2 + w3), Fmt("%sl╬\\eff,cp,3╬r = ╔%sm╬\\x╬r + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"),
          "l╬\\eff,cp,3╬r"},
     };
     std::vector<Candidate> nc = {
-        {4.0 * m_x + 1.25 * e_x + w2, Fmt("%sl╬\\eff,nc,1╬r = 4%sm╬\\x╬r + 1.25%se╬\\x╬r + w╬\\2╬r = %.1lf mm\n"),
-         "l╬\\eff,nc,1╬r"},
+        {4.0 * m_x + 1.25 * e_x + w2,
+         Fmt("%sl╬\\eff,nc,1╬r = 4%sm╬\\x╬r + 1.25%se╬\\x╬r + w╬\\2╬r = %.1lf mm\n"), "l╬\\eff,nc,1╬r"},
         {stiff ? 0.0 : 2.0 * m_x + 0.625 * e_x + w2 + 0.5 * w1,
-         Fmt("%sl╬\\eff,nc,2╬r = 2%sm╬\\x╬r + 0.625%se╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r = %.1lf mm\n"), "l╬\\eff,nc,2╬r"},
+         Fmt("%sl╬\\eff,nc,2╬r = 2%sm╬\\x╬r + 0.625%se╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r = %.1lf mm\n"),
+         "l╬\\eff,nc,2╬r"},
         {2.0 * m_x + 0.625 * e_x + w2 + w3,
-         Fmt("%sl╬\\eff,nc,3╬r = 2%sm╬\\x╬r + 0.625%se╬\\x╬r + w╬\\2╬r + w╬\\3╬r = %.1lf mm\n"), "l╬\\eff,nc,3╬r"},
+         Fmt("%sl╬\\eff,nc,3╬r = 2%sm╬\\x╬r + 0.625%se╬\\x╬r + w╬\\2╬r + w╬\\3╬r = %.1lf mm\n"),
+         "l╬\\eff,nc,3╬r"},
     };
     if (method == 1) {
         cp.push_back({0.5 * pmx + w2 + w3 + e_x,
                       Fmt("%sl╬\\eff,cp,4╬r = 0.5%s╔%sm╬\\x╬r + w╬\\2╬r + w╬\\3╬r + e╬\\x╬r = %.1lf mm\n"),
                       "l╬\\eff,cp,4╬r"});
-        cp.push_back({stiff ? 0.0 : 0.5 * pmx + w2 + 0.5 * w1 + e_x,
-                      Fmt("%sl╬\\eff,cp,5╬r = 0.5%s╔%sm╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r + e╬\\x╬r = %.1lf mm\n"),
-                      "l╬\\eff,cp,5╬r"});
-        cp.push_back({pmx + w2 + 2.0 * e_x, Fmt("%sl╬\\eff,cp,6╬r = ╔%sm╬\\x╬r + w╬\\2╬r + 2%se╬\\x╬r = %.1lf mm\n"),
+        cp.push_back(
+            {stiff ? 0.0 : 0.5 * pmx + w2 + 0.5 * w1 + e_x,
+             Fmt("%sl╬\\eff,cp,5╬r = 0.5%s╔%sm╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r + e╬\\x╬r = %.1lf mm\n"),
+             "l╬\\eff,cp,5╬r"});
+        cp.push_back({pmx + w2 + 2.0 * e_x,
+                      Fmt("%sl╬\\eff,cp,6╬r = ╔%sm╬\\x╬r + w╬\\2╬r + 2%se╬\\x╬r = %.1lf mm\n"),
                       "l╬\\eff,cp,6╬r"});
-        nc.push_back({stiff ? 0.0 : std::min(0.5 * r->b_p, 0.5 * r->b_st + 1.1313708498984762 * r->a_st),
-                      Fmt("%sl╬\\eff,nc,4╬r = min(0.5%sb╬\\p╬r, 0.5%sb╬\\st╬r+0.8%s2╬/1/2╬r%sa╬\\st╬r) = %.1lf mm\n"),
-                      "l╬\\eff,nc,4╬r"});
+        nc.push_back(
+            {stiff ? 0.0 : std::min(0.5 * r->b_p, 0.5 * r->b_st + 1.1313708498984762 * r->a_st),
+             Fmt("%sl╬\\eff,nc,4╬r = min(0.5%sb╬\\p╬r, 0.5%sb╬\\st╬r+0.8%s2╬/1/2╬r%sa╬\\st╬r) = %.1lf mm\n"),
+             "l╬\\eff,nc,4╬r"});
     } else {
         cp.push_back({4.0 * pmx, Fmt("%sl╬\\eff,cp,4╬r = 4%s╔%sm╬\\x╬r = %.1lf mm\n"), "l╬\\eff,cp,4╬r"});
         nc.push_back({8.0 * m_x + 2.5 * e_x, Fmt("%sl╬\\eff,nc,4╬r = 8%sm╬\\x╬r + 2.5%se╬\\x╬r = %.1lf mm\n"),
                       "l╬\\eff,nc,4╬r"});
         nc.push_back({stiff ? 0.0 : w2 + w3 + 0.5 * w1,
-                      Fmt("%sl╬\\eff,nc,5╬r = w╬\\2╬r + w╬\\3╬r + 0.5%sw╬\\1╬r = %.1lf mm\n"), "l╬\\eff,nc,5╬r"});
+                      Fmt("%sl╬\\eff,nc,5╬r = w╬\\2╬r + w╬\\3╬r + 0.5%sw╬\\1╬r = %.1lf mm\n"),
+                      "l╬\\eff,nc,5╬r"});
     }
     r->l_cp_sa = Print_Minimum(o, full, "%sl╬\\eff,cp,sa╬r", cp.data(), (int)cp.size(), true);
     r->l_nc_sa = Print_Minimum(o, full, "%sl╬\\eff,nc,sa╬r", nc.data(), (int)nc.size(), true);

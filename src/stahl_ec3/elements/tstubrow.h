@@ -10,14 +10,14 @@
 #include <cstdio>
 
 struct Tstub_Row_Rec {
-    int individual;     // 1 the row taken alone, 0 as part of a group (formulas with p)
-    int next_to;        // next to a stiffener (column) or the beam tension flange (end plate)
-    int inner;          // 1 inner row, 0 end row
-    int ext_stiffened;  // end-plate extension stiffened between the bolts
-    double m, e, e1, m2, p; // e1 <= 0.1: no free end
-    double m_x, b_p, w_x;   // end-plate extension (w_x <= 0.1: w = b_p - 2e)
-    double w, b_st, a_st;   // four bolts per row
-    double alpha;           // result: alpha of a row next to a stiffener
+    int individual;          // 1 the row taken alone, 0 as part of a group (formulas with p)
+    int next_to;             // next to a stiffener (column) or the beam tension flange (end plate)
+    int inner;               // 1 inner row, 0 end row
+    int ext_stiffened;       // end-plate extension stiffened between the bolts
+    double m, e, e1, m2, p;  // e1 <= 0.1: no free end
+    double m_x, b_p, w_x;    // end-plate extension (w_x <= 0.1: w = b_p - 2e)
+    double w, b_st, a_st;    // four bolts per row
+    double alpha;            // result: alpha of a row next to a stiffener
     double l_nc_i, l_cp_i;   // inner row
     double l_nc_si, l_cp_si; // inner row next to a stiffener or the beam flange
     double l_nc_a, l_cp_a;   // end row

@@ -6,7 +6,8 @@
 
 #include "output/datafld.h"
 
-Weld_Rec *Weld_Reset(Weld_Rec *weld) {
+Weld_Rec *Weld_Reset(Weld_Rec *weld)
+{
     if (!weld) return nullptr;
     weld->type = WELD_FILLET;
     weld->a = 0.0;
@@ -20,7 +21,8 @@ Weld_Rec *Weld_Reset(Weld_Rec *weld) {
     return weld;
 }
 
-void Weld_Init(Weld_Rec *weld) {
+void Weld_Init(Weld_Rec *weld)
+{
     if (!weld) return;
     Weld_Reset(weld);
     weld->a = 4.0;
@@ -30,39 +32,42 @@ void Weld_Init(Weld_Rec *weld) {
     Weld_Check_Throat_Rules(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
 }
 
-Weld_Rec *Weld_Copy(const Weld_Rec *src, Weld_Rec *dst) {
+Weld_Rec *Weld_Copy(const Weld_Rec *src, Weld_Rec *dst)
+{
     if (!dst) return nullptr;
     Weld_Reset(dst);
     if (src) *dst = *src;
     return dst;
 }
 
-int Weld_Compare(const Weld_Rec *w1, const Weld_Rec *w2) {
+int Weld_Compare(const Weld_Rec *w1, const Weld_Rec *w2)
+{
     if (!w1 || !w2) return 0;
     if (w1->type != w2->type || w1->full_penetration != w2->full_penetration ||
         w1->full_length != w2->full_length)
         return 0;
-    const double pairs[6][2] = {{w1->a, w2->a},   {w1->e, w2->e},         {w1->l_w, w2->l_w},
-                                {w1->d, w2->d},   {w1->theta, w2->theta}, {w1->l, w2->l}};
+    const double pairs[6][2] = {{w1->a, w2->a}, {w1->e, w2->e},         {w1->l_w, w2->l_w},
+                                {w1->d, w2->d}, {w1->theta, w2->theta}, {w1->l, w2->l}};
     for (const auto &p : pairs)
         if (std::fabs(p[0] - p[1]) > 0.01) return 0;
     return 1;
 }
 
-int Weld_Write(FILE *file, const Weld_Rec *weld) {
+int Weld_Write(FILE *file, const Weld_Rec *weld)
+{
     if (!file || !weld) return 1;
     if (std::fprintf(file, " %d\n", (int)WELD_DATA_VERSION) < 0) return 1;
     // The sixth value is a retired integer field, always 0.
-    if (std::fprintf(file, " %d %lf %lf %lf %d %d %lf %lf %d %lf\n", weld->type, weld->a, weld->d,
-                     weld->l, weld->full_penetration, 0, weld->theta, weld->l_w, weld->full_length,
-                     weld->e) < 0)
+    if (std::fprintf(file, " %d %lf %lf %lf %d %d %lf %lf %d %lf\n", weld->type, weld->a, weld->d, weld->l,
+                     weld->full_penetration, 0, weld->theta, weld->l_w, weld->full_length, weld->e) < 0)
         return 1;
     return std::ferror(file) ? 1 : 0;
 }
 
 int Weld_Data_Block(FILE *file, const Weld_Rec *weld) { return Weld_Write(file, weld); }
 
-int Weld_Read(FILE *file, Weld_Rec *weld) {
+int Weld_Read(FILE *file, Weld_Rec *weld)
+{
     if (!file || !weld) return 1;
     int v = 0;
     if (std::fscanf(file, "%d", &v) != 1) return 1;

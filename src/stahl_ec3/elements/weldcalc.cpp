@@ -21,13 +21,15 @@ constexpr double kInvSqrt3 = 0.5773502691896258;
 // silent calculation does not ask for them.
 const char *mark_red(FILE *doc) { return doc ? Doc_Get_Mark_Red() : ""; }
 const char *mark_violet(FILE *doc) { return doc ? Doc_Get_Mark_Violet() : ""; }
-const char *verdict(FILE *doc, bool ok) {
+const char *verdict(FILE *doc, bool ok)
+{
     if (!doc) return "";
     return ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok();
 }
 
 // 1 < U < 1.001 counts as exactly 1.
-double utilisation(double effect, double resistance) {
+double utilisation(double effect, double resistance)
+{
     const double u = effect / resistance;
     return (u > 1.0 && u < 1.001) ? 1.0 : u;
 }
@@ -36,33 +38,33 @@ bool is_fillet_or_butt(const Weld_Rec &w) { return w.type == WELD_FILLET || w.ty
 bool is_full_butt(const Weld_Rec &w) { return w.type == WELD_BUTT && w.full_penetration; }
 
 // Verdict line of the simplified method; returns U.
-double simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label) {
+double simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label)
+{
     const double U = utilisation(rec->F_w_Ed_work, rec->F_w_Rd);
     rec->U_max = std::max(rec->U_max, U);
     Doc_Printf(doc,
                "%sF╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm  ê  U╬\\%s╬r = %.3lf  %s  "
                "1  %s\n",
                doc_message_prefix, rec->F_w_Ed_work * 1e-5,
-               Doc_Get_Relation_Symbol_Le((float)rec->F_w_Ed_work, (float)rec->F_w_Rd),
-               rec->F_w_Rd * 1e-5, label, U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f),
-               verdict(doc, U <= 1.0));
+               Doc_Get_Relation_Symbol_Le((float)rec->F_w_Ed_work, (float)rec->F_w_Rd), rec->F_w_Rd * 1e-5,
+               label, U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f), verdict(doc, U <= 1.0));
     return U;
 }
 
 // Verdict line of one condition of the directional method.
-void stress_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label, int condition,
-                    double sigma, double f) {
+void stress_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label, int condition, double sigma, double f)
+{
     const double U = utilisation(sigma, f);
     rec->U_max = std::max(rec->U_max, U);
     Doc_Printf(doc,
                "%s╠╬\\%d,w,Ed╬r = %.2lf N/mm²  %s  f╬\\%dw,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = %.3lf  "
                "%s  1  %s\n",
-               doc_message_prefix, condition, sigma,
-               Doc_Get_Relation_Symbol_Le((float)sigma, (float)f), condition, f, label, U,
-               Doc_Get_Relation_Symbol_Le((float)U, 1.0f), verdict(doc, U <= 1.0));
+               doc_message_prefix, condition, sigma, Doc_Get_Relation_Symbol_Le((float)sigma, (float)f),
+               condition, f, label, U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f), verdict(doc, U <= 1.0));
 }
 
-void zero_throat_forces(Weld_Conn_Rec *rec) {
+void zero_throat_forces(Weld_Conn_Rec *rec)
+{
     rec->F_sigma = rec->F_tau_s = rec->F_tau_p = 0.0;
     rec->F_w_Ed_work = 0.0;
 }
@@ -70,18 +72,17 @@ void zero_throat_forces(Weld_Conn_Rec *rec) {
 const char *kHeadingResultant =
     "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n";
 const char *kHeadingForces = "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n";
-const char *kHeadingStresses =
-    "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n";
+const char *kHeadingStresses = "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n";
 
 // Load mode 0: forces per length on the throat section from the internal forces.
-int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level) {
+int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level)
+{
     const char *P = doc_message_prefix, *X = doc_mult_dot, *S = doc_index_perp, *Pa = doc_index_par;
     const Weld_Rec &w = rec->weld;
     const double l_eff = rec->l_eff, a = w.a;
     if (l_eff < 0.001) {
         if (level >= 2) Doc_Printf(doc, kHeadingForces, P);
-        Doc_Printf(doc, "%swirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar %s\n", P,
-                   mark_red(doc));
+        Doc_Printf(doc, "%swirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar %s\n", P, mark_red(doc));
         zero_throat_forces(rec);
         return 1;
     }
@@ -94,12 +95,11 @@ int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level) {
     const bool lever_needed = std::fabs(M_p) > 0.001 && !eccentric;
     if (lever_needed && t2 < 0.001) {
         if (level >= 2) Doc_Printf(doc, kHeadingForces, P);
-        Doc_Printf(doc, "%sBlechdicke t╬\\2╬r = 0  ê  Kräfte nicht ermittelbar %s\n", P,
-                   mark_red(doc));
+        Doc_Printf(doc, "%sBlechdicke t╬\\2╬r = 0  ê  Kräfte nicht ermittelbar %s\n", P, mark_red(doc));
         zero_throat_forces(rec);
         return 1;
     }
-    const double lever = t2 / 1000.0;  // m, so that M/lever is a force in N
+    const double lever = t2 / 1000.0; // m, so that M/lever is a force in N
     const double alpha_deg = w.type == WELD_BUTT ? w.theta : w.theta / 2.0;
 
     double F = 0.0, L = l_eff, dM = 0.0;
@@ -169,8 +169,7 @@ int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level) {
                     Doc_Printf(doc, " + 6%súM╬\\%s,Ed╬r/a", X, Pa);
                 } else {
                     Doc_Printf(doc, "/2");
-                    if (has_Mp)
-                        Doc_Printf(doc, " %s M╬\\%s,Ed╬r/t╬\\2╬r", rec->side == 1 ? "+" : "-", Pa);
+                    if (has_Mp) Doc_Printf(doc, " %s M╬\\%s,Ed╬r/t╬\\2╬r", rec->side == 1 ? "+" : "-", Pa);
                 }
                 if (has_Ms) {
                     if (pair)
@@ -188,8 +187,7 @@ int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level) {
             Doc_Printf(doc, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, Pa, Pa,
                        f_Vp * 0.01);
         if (f_Vs > 0.001)
-            Doc_Printf(doc, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, S, S,
-                       f_Vs * 0.01);
+            Doc_Printf(doc, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, S, S, f_Vs * 0.01);
     }
 
     // Resolution onto the throat section; an in-line joint counts as 90°.
@@ -208,8 +206,7 @@ int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level) {
 
     if (level == 1) {
         const double comps[3] = {rec->F_sigma, rec->F_tau_s, rec->F_tau_p};
-        if (std::fabs(comps[0]) > 0.001 || std::fabs(comps[1]) > 0.001 ||
-            std::fabs(comps[2]) > 0.001) {
+        if (std::fabs(comps[0]) > 0.001 || std::fabs(comps[1]) > 0.001 || std::fabs(comps[2]) > 0.001) {
             Doc_Printf(doc, "%sKräfte auf der wirksamen Nahtfläche:  ", P);
             if (std::fabs(comps[0]) > 0.001)
                 Doc_Printf(doc, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", S, comps[0] * 1e-5);
@@ -248,8 +245,7 @@ int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level) {
     // Resultant in N/mm; slot and plug welds carry no force across the throat.
     const bool shear_only = !is_fillet_or_butt(w);
     const double F_w = (shear_only ? std::hypot(rec->F_tau_s, rec->F_tau_p)
-                                   : std::sqrt(rec->F_sigma * rec->F_sigma +
-                                               rec->F_tau_s * rec->F_tau_s +
+                                   : std::sqrt(rec->F_sigma * rec->F_sigma + rec->F_tau_s * rec->F_tau_s +
                                                rec->F_tau_p * rec->F_tau_p)) *
                        0.001;
     if (level >= 1) {
@@ -266,8 +262,7 @@ int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level) {
         Doc_Printf(doc, " = %.2lf kN/cm\n", F_w * 0.01);
     }
     if (a < 0.001 && F_w > 0.001) {
-        Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n", P,
-                   mark_red(doc));
+        Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n", P, mark_red(doc));
         rec->F_w_Ed_work = 0.0;
         return 1;
     }
@@ -277,7 +272,8 @@ int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level) {
 }
 
 // Directional method: the throat stresses and the two conditions.
-int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label) {
+int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
+{
     const char *P = doc_message_prefix, *X = doc_mult_dot, *S = doc_index_perp, *Pa = doc_index_par;
     const Weld_Rec &w = rec->weld;
     const double a = w.a;
@@ -298,16 +294,14 @@ int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
     };
     if (loads) {
         if (rec->load_mode == 0 || rec->load_mode == 1) {
-            if (rec->load_mode == 0 && throat_forces_from_internal(rec, doc, level))
-                return fail_stresses();
+            if (rec->load_mode == 0 && throat_forces_from_internal(rec, doc, level)) return fail_stresses();
             const double Fs = rec->F_sigma, Fts = rec->F_tau_s, Ftp = rec->F_tau_p;
-            const bool any_force =
-                std::fabs(Fs) > 0.001 || std::fabs(Fts) > 0.001 || std::fabs(Ftp) > 0.001;
+            const bool any_force = std::fabs(Fs) > 0.001 || std::fabs(Fts) > 0.001 || std::fabs(Ftp) > 0.001;
             if (a < 0.001) {
                 if (any_force) {
                     if (level >= 2) Doc_Printf(doc, kHeadingStresses, P);
-                    Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n",
-                               P, mark_red(doc));
+                    Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n", P,
+                               mark_red(doc));
                     return fail_stresses();
                 }
                 rec->sigma_s = rec->tau_s = rec->tau_p = 0.0;
@@ -339,8 +333,7 @@ int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
                 if (rec->tau_p < 0.001)
                     Doc_Printf(doc, "  Í╬\\%s╬r = 0\n", Pa);
                 else
-                    Doc_Printf(doc, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²\n", Pa, Pa,
-                               rec->tau_p);
+                    Doc_Printf(doc, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²\n", Pa, Pa, rec->tau_p);
             }
         }
         // Load mode 2: the given stresses.
@@ -379,8 +372,7 @@ int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
         // unverified: the check cannot be passed.
         bool not_verified = false;
         if (f1 < 0.001) {
-            Doc_Printf(doc, "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
-                       mark_violet(doc));
+            Doc_Printf(doc, "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, mark_violet(doc));
             not_verified = rec->sigma_w1_Ed > 0.001;
         } else {
             stress_verdict(rec, doc, label, 1, rec->sigma_w1_Ed, f1);
@@ -391,8 +383,7 @@ int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
             rec->sigma_w2_Ed = std::fabs(rec->sigma_s);
             if (level >= 2) Doc_Printf(doc, "%sBedingung 2:\n", P);
             if (level >= 1) {
-                Doc_Printf(doc, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.2lf N/mm²\n", P, S,
-                           rec->sigma_w2_Ed);
+                Doc_Printf(doc, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.2lf N/mm²\n", P, S, rec->sigma_w2_Ed);
                 print_f2();
             }
             if (rec->sigma_w2_Ed < -0.001) {
@@ -404,8 +395,7 @@ int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
                 return 1;
             }
             if (f2 < 0.001) {
-                Doc_Printf(doc, "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
-                           mark_violet(doc));
+                Doc_Printf(doc, "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, mark_violet(doc));
                 not_verified = true;
             } else {
                 stress_verdict(rec, doc, label, 2, rec->sigma_w2_Ed, f2);
@@ -427,7 +417,8 @@ int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
 }
 
 // Simplified method: F_w,Ed against F_w,Rd.
-int check_simplified(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label) {
+int check_simplified(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
+{
     const char *P = doc_message_prefix;
     if (rec->with_loads && Weld_Calc_Throat_Forces(rec, doc, level)) {
         rec->U_max = 1000.0;
@@ -449,8 +440,7 @@ int check_simplified(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label
         return 1;
     }
     if (rec->F_w_Rd < 0.001) {
-        Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
-                   mark_violet(doc));
+        Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, mark_violet(doc));
         // A force without a resistance leaves the weld unverified.
         return rec->F_w_Ed_work > 0.001 ? 1 : 0;
     }
@@ -463,12 +453,14 @@ struct Block_Indent {
     FILE *doc;
     bool open = false;
     explicit Block_Indent(FILE *d) : doc(d) {}
-    void raise() {
+    void raise()
+    {
         if (!doc || open) return;
         Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
         open = true;
     }
-    void close() {
+    void close()
+    {
         if (!open) return;
         Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
         open = false;
@@ -476,13 +468,14 @@ struct Block_Indent {
     ~Block_Indent() { close(); }
 };
 
-void angle_line(FILE *doc, int level, double angle) {
-    Doc_Printf(doc, "%s%sSchweißnahtwinkel ┌ = %.1lf°:\n", doc_message_prefix,
-               level >= 2 ? "╬H" : "", angle);
+void angle_line(FILE *doc, int level, double angle)
+{
+    Doc_Printf(doc, "%s%sSchweißnahtwinkel ┌ = %.1lf°:\n", doc_message_prefix, level >= 2 ? "╬H" : "", angle);
 }
 
 // Welding with filler plates: the throat the weld needs to pass the filler.
-void check_filler(Weld_Conn_Rec *rec, FILE *doc, int level) {
+void check_filler(Weld_Conn_Rec *rec, FILE *doc, int level)
+{
     const char *P = doc_message_prefix, *X = doc_mult_dot;
     const bool detail = doc && level > 1;
     Block_Indent indent(doc);
@@ -510,8 +503,8 @@ void check_filler(Weld_Conn_Rec *rec, FILE *doc, int level) {
     }
     if (a_erf < 3.0 - 0.001) {
         if (detail)
-            Doc_Printf(doc, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n",
-                       P, a_erf, 3.0, 3.0);
+            Doc_Printf(doc, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n", P,
+                       a_erf, 3.0, 3.0);
         a_erf = 3.0;
     }
     const double a1 = c > 1e-12 ? a_erf / c : a_erf;
@@ -524,8 +517,7 @@ void check_filler(Weld_Conn_Rec *rec, FILE *doc, int level) {
     if (through) {
         a_erf = (a1 + rec->t_p) * c;
         if (detail)
-            Doc_Printf(doc, "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n",
-                       P);
+            Doc_Printf(doc, "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n", P);
         if (level >= 1) {
             Doc_Printf(doc, "%s", P);
             if (level != 1) Doc_Printf(doc, "  ");
@@ -538,9 +530,7 @@ void check_filler(Weld_Conn_Rec *rec, FILE *doc, int level) {
         if (level == 1) {
             Doc_Printf(doc, "%s", P);
         } else {
-            Doc_Printf(doc,
-                       "%sFutterblechdicke ‗ erforderliche Schenkellänge der Schweißnaht  ê  \n",
-                       P);
+            Doc_Printf(doc, "%sFutterblechdicke ‗ erforderliche Schenkellänge der Schweißnaht  ê  \n", P);
             Doc_Printf(doc, "%s", P);
             Doc_Printf(doc, "  ");
         }
@@ -551,13 +541,11 @@ void check_filler(Weld_Conn_Rec *rec, FILE *doc, int level) {
     }
     if (!rec->with_loads) {
         if (level == 0)
-            Doc_Printf(doc, through ? "%sa╬\\erf╬r = %.1lf mm\n" : "%s2 x a╬\\erf╬r = %.1lf mm\n",
-                       P, a_erf);
+            Doc_Printf(doc, through ? "%sa╬\\erf╬r = %.1lf mm\n" : "%s2 x a╬\\erf╬r = %.1lf mm\n", P, a_erf);
     } else {
         const double U_f = a > 0.001 ? utilisation(a_erf, a) : 1000.0;
         Doc_Printf(doc, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm  %s\n", P, a,
-                   Doc_Get_Relation_Symbol_Le((float)a, (float)a_erf), a_erf,
-                   verdict(doc, U_f <= 1.0));
+                   Doc_Get_Relation_Symbol_Le((float)a, (float)a_erf), a_erf, verdict(doc, U_f <= 1.0));
         // A throat short of the one the filler plate needs fails the weld:
         // the utilisation carries the failure into the summary and to the
         // caller. A throat that suffices leaves the strength utilisation alone.
@@ -565,7 +553,8 @@ void check_filler(Weld_Conn_Rec *rec, FILE *doc, int level) {
     }
 }
 
-void summary(Weld_Conn_Rec *rec, FILE *doc, int level) {
+void summary(Weld_Conn_Rec *rec, FILE *doc, int level)
+{
     if (!rec->with_loads || !rec->summary || !doc) return;
     const char *P = doc_message_prefix;
     if (level >= 1 && rec->U_max > 0.001 && rec->U_max < 999.999) {
@@ -573,8 +562,7 @@ void summary(Weld_Conn_Rec *rec, FILE *doc, int level) {
         Doc_Printf(doc, "%s", P);
         Doc_Printf(doc, level >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H" : "maximale Ausnutzung U╬\\max╬r");
         Doc_Printf(doc, " = %.3lf  %s  1  %s\n", rec->U_max,
-                   Doc_Get_Relation_Symbol_Le((float)rec->U_max, 1.0f),
-                   verdict(doc, rec->U_max <= 1.0));
+                   Doc_Get_Relation_Symbol_Le((float)rec->U_max, 1.0f), verdict(doc, rec->U_max <= 1.0));
     }
     if (rec->U_max < -0.001 || rec->U_max > 1.0 || (rec->result_flags & WELD_RESULT_NOT_VERIFIED)) {
         Doc_Add_Space(0.3);
@@ -586,14 +574,16 @@ void summary(Weld_Conn_Rec *rec, FILE *doc, int level) {
     Doc_Print_EC3_Condition_Hint(doc);
 }
 
-void clear_results(Weld_Conn_Rec *rec) {
+void clear_results(Weld_Conn_Rec *rec)
+{
     rec->result_flags = 0;
     rec->sigma_w1_Ed = rec->sigma_w2_Ed = rec->f_w1_d = rec->f_w2_d = 0.0;
     rec->F_w_Ed_work = rec->F_w_Rd = rec->f_vw_d = rec->A_w = rec->U_max = 0.0;
 }
 
 // Plug welds: resistance over the effective area, referred to the perimeter.
-int calc_plug(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label) {
+int calc_plug(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
+{
     const char *P = doc_message_prefix, *X = doc_mult_dot;
     const Weld_Rec &w = rec->weld;
     if (rec->with_loads) {
@@ -608,8 +598,8 @@ int calc_plug(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label) {
     const double extra = std::max(w.l - w.d, 0.0);
     rec->A_w = (kPi * w.d / 4.0 + extra) * w.d;
     if (level >= 1)
-        Doc_Printf(doc, "%swirksame Schweißnahtfläche:  A╬\\w╬r = ╔%sd²/4 + (l-d)%sd = %.2lf cm²\n",
-                   P, X, X, rec->A_w * 0.01);
+        Doc_Printf(doc, "%swirksame Schweißnahtfläche:  A╬\\w╬r = ╔%sd²/4 + (l-d)%sd = %.2lf cm²\n", P, X, X,
+                   rec->A_w * 0.01);
     double f_u, beta_w;
     Weld_Get_Governing_Material(&rec->plate1, &rec->plate2, &f_u, &beta_w);
     const double gamma_M2 = Weld_Conn_Get_Gamma_M2(rec);
@@ -638,18 +628,18 @@ int calc_plug(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label) {
             return 1;
         }
         if (rec->F_w_Rd < 0.001) {
-            Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
-                       mark_violet(doc));
-            return 1;  // a force without a resistance: not verified
+            Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, mark_violet(doc));
+            return 1; // a force without a resistance: not verified
         }
         simplified_verdict(rec, doc, label);
     }
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-int Weld_Calc_Throat_Forces(Weld_Conn_Rec *rec, FILE *doc, int level) {
+int Weld_Calc_Throat_Forces(Weld_Conn_Rec *rec, FILE *doc, int level)
+{
     if (!rec) return 1;
     if (!doc) level = 0;
     const char *P = doc_message_prefix, *X = doc_mult_dot;
@@ -660,8 +650,7 @@ int Weld_Calc_Throat_Forces(Weld_Conn_Rec *rec, FILE *doc, int level) {
     case 1:
         if (a < 0.001 && rec->F_w_Ed > 0.001) {
             if (level >= 2) Doc_Printf(doc, kHeadingResultant, P);
-            Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht wirksam %s\n", P,
-                       mark_red(doc));
+            Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht wirksam %s\n", P, mark_red(doc));
             rec->F_w_Ed_work = 0.0;
             return 1;
         }
@@ -678,8 +667,7 @@ int Weld_Calc_Throat_Forces(Weld_Conn_Rec *rec, FILE *doc, int level) {
     case 2:
         if (a < 0.001 && rec->sigma_w_Ed > 0.001) {
             if (level >= 2) Doc_Printf(doc, kHeadingResultant, P);
-            Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n", P,
-                       mark_red(doc));
+            Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n", P, mark_red(doc));
             rec->F_w_Ed_work = 0.0;
             return 1;
         }
@@ -702,7 +690,8 @@ int Weld_Calc_Throat_Forces(Weld_Conn_Rec *rec, FILE *doc, int level) {
     }
 }
 
-int Weld_Check_Fillet(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label) {
+int Weld_Check_Fillet(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
+{
     if (!rec) return 1;
     if (!label) label = "";
     if (!doc) level = 0;
@@ -710,7 +699,8 @@ int Weld_Check_Fillet(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
     return check_simplified(rec, doc, level, label);
 }
 
-int Weld_Check_Butt(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label) {
+int Weld_Check_Butt(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
+{
     if (!rec) return 1;
     if (!label) label = "";
     if (!doc) level = 0;
@@ -721,8 +711,7 @@ int Weld_Check_Butt(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
                                                                 : std::fabs(w.a - t / 2.0) < 0.001;
         if (!through) return Weld_Check_Fillet(rec, doc, level, label);
         if (level >= 2)
-            Doc_Printf(doc, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n", doc_message_prefix,
-                       w.a);
+            Doc_Printf(doc, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n", doc_message_prefix, w.a);
     }
     // Fully penetrated: one weld whose throat is the plate thickness. A partial
     // weld through the whole thickness carries the whole force like one that is
@@ -761,7 +750,7 @@ int Weld_Check_Butt(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
                 } else if (rec->F_w_Rd < 0.001) {
                     Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
                                mark_violet(doc));
-                    result = 1;  // a force without a resistance: not verified
+                    result = 1; // a force without a resistance: not verified
                 } else {
                     simplified_verdict(rec, doc, label);
                 }
@@ -774,7 +763,8 @@ int Weld_Check_Butt(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
     return result;
 }
 
-int Weld_Calc(Weld_Conn_Rec *rec, FILE *doc, int level, int messages, const char *label) {
+int Weld_Calc(Weld_Conn_Rec *rec, FILE *doc, int level, int messages, const char *label)
+{
     if (!rec) return 1;
     if (!label) label = "";
     if (!doc) level = 0;
@@ -792,8 +782,7 @@ int Weld_Calc(Weld_Conn_Rec *rec, FILE *doc, int level, int messages, const char
     // load (EN 1993-1-8 4.5.1): the input check has marked it "statisch nicht
     // wirksam"; it has no resistance and cannot be verified.
     if (w.type == WELD_FILLET && !(rec->options & WELD_OPT_NO_RULES) &&
-        Weld_Check_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, nullptr, "",
-                                    0)) {
+        Weld_Check_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, nullptr, "", 0)) {
         rec->result_flags |= WELD_RESULT_NOT_VERIFIED;
         rec->U_max = -1.0;
         summary(rec, doc, level);
@@ -857,8 +846,8 @@ int Weld_Calc(Weld_Conn_Rec *rec, FILE *doc, int level, int messages, const char
             Doc_Printf(doc, "durchgeschweißten Stumpfnaht\n");
             indent.raise();
         }
-        const bool twice = !w.full_penetration && rec->side == 0 && theta > 0.1 &&
-                           std::fabs(theta - 90.0) > 0.001;
+        const bool twice =
+            !w.full_penetration && rec->side == 0 && theta > 0.1 && std::fabs(theta - 90.0) > 0.001;
         w.theta = first;
         if (twice && doc) angle_line(doc, level, first);
         if (Weld_Check_Butt(rec, doc, level, label)) rec->result_flags |= failed;

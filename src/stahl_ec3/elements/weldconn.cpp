@@ -20,13 +20,15 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-const char *verdict(FILE *doc, bool ok) {
+const char *verdict(FILE *doc, bool ok)
+{
     if (!doc) return "";
     return ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok();
 }
 
 // The inputs that init and copy start from.
-void clear_inputs(Weld_Conn_Rec *rec) {
+void clear_inputs(Weld_Conn_Rec *rec)
+{
     Weld_Reset(&rec->weld);
     Plate_Init(&rec->plate1);
     Plate_Init(&rec->plate2);
@@ -42,7 +44,8 @@ void clear_inputs(Weld_Conn_Rec *rec) {
 }
 
 // Limits a fillet weld's penetration depth to what its geometry allows.
-void limit_penetration(Weld_Conn_Rec *rec) {
+void limit_penetration(Weld_Conn_Rec *rec)
+{
     Weld_Rec &w = rec->weld;
     const double th = w.theta * kPi / 180.0, a = w.a;
     auto limit = [a](double half, double opposite) {
@@ -62,37 +65,39 @@ void limit_penetration(Weld_Conn_Rec *rec) {
     }
 }
 
-bool has_normal_loads(const Weld_Conn_Rec *rec) {
+bool has_normal_loads(const Weld_Conn_Rec *rec)
+{
     return std::fabs(rec->N) > 0.001 || std::fabs(rec->M_p) > 0.001 || std::fabs(rec->M_s) > 0.001;
 }
 
 // Slot and plug weld rules (EN 1993-1-8 4.3.3 to 4.3.5); 1 on an input error.
-int slot_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose) {
+int slot_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
+{
     const Weld_Rec &w = rec->weld;
     const double t1 = rec->plate1.t, d_req = 4.0 * t1;
     const int error = w.d < d_req - 0.001;
     if (error || verbose)
-        Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n",
-                   doc_message_prefix, w.d, Doc_Get_Relation_Symbol_Le((float)w.d, (float)d_req),
-                   doc_mult_dot, d_req, verdict(doc, !error));
+        Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n", doc_message_prefix, w.d,
+                   Doc_Get_Relation_Symbol_Le((float)w.d, (float)d_req), doc_mult_dot, d_req,
+                   verdict(doc, !error));
     if (error && messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
     if (has_normal_loads(rec) && doc) {
-        Doc_Printf(doc, "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen",
-                   doc_message_prefix);
+        Doc_Printf(doc, "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen", doc_message_prefix);
         Doc_Printf(doc, ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n");
     }
     return error;
 }
 
-int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose) {
+int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
+{
     const Weld_Rec &w = rec->weld;
     const double t1 = rec->plate1.t, d_req = t1 + 8.0;
     int error = 0;
     const int small_hole = w.d < d_req - 0.001;
     if (small_hole || verbose)
-        Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm  %s\n",
-                   doc_message_prefix, w.d, Doc_Get_Relation_Symbol_Le((float)w.d, (float)d_req),
-                   d_req, verdict(doc, !small_hole));
+        Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm  %s\n", doc_message_prefix,
+                   w.d, Doc_Get_Relation_Symbol_Le((float)w.d, (float)d_req), d_req,
+                   verdict(doc, !small_hole));
     if (small_hole) {
         error = 1;
         if (messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
@@ -104,8 +109,7 @@ int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose) {
                        doc_message_prefix, w.a, differs ? "!=" : "=", t1, verdict(doc, !differs));
         if (differs) {
             error = 1;
-            if (messages)
-                Matl_Show_Box("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", w.a, t1);
+            if (messages) Matl_Show_Box("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", w.a, t1);
         }
     } else {
         const double a_req = std::max(t1 / 2.0, 16.0);
@@ -118,8 +122,7 @@ int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose) {
                            "mm  %s\n",
                            doc_message_prefix, w.a, sign, a_req, verdict(doc, !thin));
             else
-                Doc_Printf(doc,
-                           "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm  %s\n",
+                Doc_Printf(doc, "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm  %s\n",
                            doc_message_prefix, w.a, sign, a_req, verdict(doc, !thin));
         }
         if (thin) {
@@ -129,28 +132,30 @@ int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose) {
         }
     }
     if (has_normal_loads(rec) && doc) {
-        Doc_Printf(doc, "%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen",
-                   doc_message_prefix);
+        Doc_Printf(doc, "%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen", doc_message_prefix);
         Doc_Printf(doc, ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n");
     }
     return error;
 }
 
 // Effective length of a fillet or butt weld without printing (for the report).
-double quiet_effective_length(const Weld_Conn_Rec *rec) {
+double quiet_effective_length(const Weld_Conn_Rec *rec)
+{
     Weld_Conn_Rec copy = *rec;
     return Weld_Calc_Effective_Length(&copy, nullptr);
 }
 
-}  // namespace
+} // namespace
 
-int Weld_Conn_Init(Weld_Conn_Rec *rec) {
+int Weld_Conn_Init(Weld_Conn_Rec *rec)
+{
     if (!rec) return 0;
     clear_inputs(rec);
     return 1;
 }
 
-void Weld_Conn_Copy(const Weld_Conn_Rec *src, Weld_Conn_Rec *dst) {
+void Weld_Conn_Copy(const Weld_Conn_Rec *src, Weld_Conn_Rec *dst)
+{
     if (!dst) return;
     if (src == dst) {
         // Copying a record onto itself keeps its inputs and clears the rest as a copy would.
@@ -183,7 +188,8 @@ void Weld_Conn_Copy(const Weld_Conn_Rec *src, Weld_Conn_Rec *dst) {
     dst->t_p = src->t_p;
 }
 
-int Weld_Conn_Write(FILE *file, const Weld_Conn_Rec *rec) {
+int Weld_Conn_Write(FILE *file, const Weld_Conn_Rec *rec)
+{
     if (!file || !rec) return 1;
     if (std::fprintf(file, " %d\n", (int)WELD_CONN_DATA_VERSION) < 0) return 1;
     if (Weld_Write(file, &rec->weld)) return 1;
@@ -193,18 +199,18 @@ int Weld_Conn_Write(FILE *file, const Weld_Conn_Rec *rec) {
     Plate_Init(&filler);
     filler.t = rec->t_p;
     if (Plate_Write(file, &filler)) return 1;
-    if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %lf", rec->options, rec->load_mode,
-                     rec->N, rec->V_p, rec->M_s, rec->V_s, rec->F_sigma, rec->F_tau_s,
-                     rec->F_tau_p) < 0)
+    if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %lf", rec->options, rec->load_mode, rec->N,
+                     rec->V_p, rec->M_s, rec->V_s, rec->F_sigma, rec->F_tau_s, rec->F_tau_p) < 0)
         return 1;
-    if (std::fprintf(file, " %lf %lf %lf %lf %lf %d %d", rec->sigma_s, rec->tau_s, rec->tau_p,
-                     rec->F_w_Ed, rec->sigma_w_Ed, rec->side, rec->filler) < 0)
+    if (std::fprintf(file, " %lf %lf %lf %lf %lf %d %d", rec->sigma_s, rec->tau_s, rec->tau_p, rec->F_w_Ed,
+                     rec->sigma_w_Ed, rec->side, rec->filler) < 0)
         return 1;
     if (std::fprintf(file, " %lf\n", rec->M_p) < 0) return 1;
     return std::ferror(file) ? 1 : 0;
 }
 
-int Weld_Conn_Read(FILE *file, Weld_Conn_Rec *rec) {
+int Weld_Conn_Read(FILE *file, Weld_Conn_Rec *rec)
+{
     if (!file || !rec) return 1;
     int v = 0;
     if (std::fscanf(file, "%d", &v) != 1) return 1;
@@ -212,12 +218,11 @@ int Weld_Conn_Read(FILE *file, Weld_Conn_Rec *rec) {
     if (Weld_Read(file, &rec->weld)) return 1;
     Plate_Rec filler;
     Plate_Init(&filler);
-    if (Plate_Read(file, &rec->plate1) || Plate_Read(file, &rec->plate2) ||
-        Plate_Read(file, &filler))
+    if (Plate_Read(file, &rec->plate1) || Plate_Read(file, &rec->plate2) || Plate_Read(file, &filler))
         return 1;
     rec->t_p = filler.t;
-    if (std::fscanf(file, "%d%d%lf%lf%lf", &rec->options, &rec->load_mode, &rec->N, &rec->V_p,
-                    &rec->M_s) != 5)
+    if (std::fscanf(file, "%d%d%lf%lf%lf", &rec->options, &rec->load_mode, &rec->N, &rec->V_p, &rec->M_s) !=
+        5)
         return 1;
     double value = 0.0;
     if (std::fscanf(file, "%lf", &value) != 1) return 1;
@@ -259,7 +264,8 @@ int Weld_Conn_Read(FILE *file, Weld_Conn_Rec *rec) {
     return 0;
 }
 
-int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose) {
+int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
+{
     if (!rec) return 1;
     Weld_Rec &w = rec->weld;
     const double saved_a = w.a;
@@ -298,8 +304,7 @@ int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose) {
 
     rec->l_eff = Weld_Calc_Effective_Length(rec, verbose ? doc : nullptr);
     if (w.type == WELD_FILLET && rules)
-        Weld_Check_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, doc, "",
-                                    verbose);
+        Weld_Check_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, doc, "", verbose);
     if (error && doc)
         Doc_Printf(doc,
                    "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "
@@ -309,7 +314,8 @@ int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose) {
     return error;
 }
 
-int Weld_Conn_Print(Weld_Conn_Rec *rec, FILE *doc, int level) {
+int Weld_Conn_Print(Weld_Conn_Rec *rec, FILE *doc, int level)
+{
     if (!rec || !doc) return 0;
     const char *P = doc_message_prefix, *S = doc_index_perp, *Pa = doc_index_par;
     const Weld_Rec &w = rec->weld;
@@ -345,8 +351,7 @@ int Weld_Conn_Print(Weld_Conn_Rec *rec, FILE *doc, int level) {
         heading("%s╬HNachweise\n");
         const bool directional = rec->options & WELD_OPT_DIRECTIONAL;
         if (w.type != WELD_PLUG)
-            Doc_Printf(doc, directional ? "%srichtungsbezogenes Verfahren\n"
-                                        : "%svereinfachtes Verfahren\n",
+            Doc_Printf(doc, directional ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n",
                        P);
         const char *total = rec->side == 0 ? " (gesamt)" : "";
         const double inner = Doc_Get_Left_Indent();
@@ -364,17 +369,17 @@ int Weld_Conn_Print(Weld_Conn_Rec *rec, FILE *doc, int level) {
             if (std::fabs(rec->N) > 0.001)
                 Doc_Printf(doc, "%sNormalkraft  N╬\\Ed╬r = %.2lf kN\n", P, rec->N * 0.001);
             if (std::fabs(rec->M_p) > 0.001)
-                Doc_Printf(doc, "%sBiegemoment parallel zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n", P,
-                           Pa, rec->M_p * 0.001);
+                Doc_Printf(doc, "%sBiegemoment parallel zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n", P, Pa,
+                           rec->M_p * 0.001);
             if (std::fabs(rec->M_s) > 0.001)
-                Doc_Printf(doc, "%sBiegemoment senkrecht zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n",
-                           P, S, rec->M_s * 0.001);
+                Doc_Printf(doc, "%sBiegemoment senkrecht zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n", P, S,
+                           rec->M_s * 0.001);
             if (std::fabs(rec->V_p) > 0.001)
-                Doc_Printf(doc, "%sQuerkraft parallel zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n", P,
-                           Pa, rec->V_p * 0.001);
+                Doc_Printf(doc, "%sQuerkraft parallel zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n", P, Pa,
+                           rec->V_p * 0.001);
             if (std::fabs(rec->V_s) > 0.001)
-                Doc_Printf(doc, "%sQuerkraft senkrecht zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n", P,
-                           S, rec->V_s * 0.001);
+                Doc_Printf(doc, "%sQuerkraft senkrecht zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n", P, S,
+                           rec->V_s * 0.001);
             if (rec->side > 0 && (std::fabs(rec->N) > 0.001 || std::fabs(rec->M_p) > 0.001)) {
                 if ((rec->options & WELD_OPT_DIRECTIONAL) && (rec->options & WELD_OPT_ONE_SIDED))
                     Doc_Printf(doc,
@@ -382,9 +387,8 @@ int Weld_Conn_Print(Weld_Conn_Rec *rec, FILE *doc, int level) {
                                "Belastung berücksichtigen\n",
                                P, rec->side == 1 ? "links" : "rechts");
                 else
-                    Doc_Printf(doc,
-                               "%sbeidseitige Schweißnaht, Nachweisführung nur für die %s Seite\n",
-                               P, rec->side == 1 ? "linke" : "rechte");
+                    Doc_Printf(doc, "%sbeidseitige Schweißnaht, Nachweisführung nur für die %s Seite\n", P,
+                               rec->side == 1 ? "linke" : "rechte");
             }
             break;
         case 1:
@@ -403,8 +407,8 @@ int Weld_Conn_Print(Weld_Conn_Rec *rec, FILE *doc, int level) {
                 const double f = per_weld_total ? l_eff * 1e-6 : 1e-5;
                 const char *unit = per_weld_total ? "kN" : "kN/cm";
                 if (std::fabs(rec->F_sigma) > 0.001)
-                    Doc_Printf(doc, "%ssenkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf %s\n",
-                               P, S, rec->F_sigma * f, unit);
+                    Doc_Printf(doc, "%ssenkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf %s\n", P, S,
+                               rec->F_sigma * f, unit);
                 if (std::fabs(rec->F_tau_s) > 0.001)
                     Doc_Printf(doc,
                                "%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  "
@@ -427,8 +431,8 @@ int Weld_Conn_Print(Weld_Conn_Rec *rec, FILE *doc, int level) {
             } else {
                 list_heading("%sBemessungsspannungen in der Schweißnaht");
                 if (std::fabs(rec->sigma_s) > 0.001)
-                    Doc_Printf(doc, "%ssenkrecht zur Schweißnahtebene  ╠╬\\%s,Ed╬r = %.2lf N/mm²\n", P,
-                               S, rec->sigma_s);
+                    Doc_Printf(doc, "%ssenkrecht zur Schweißnahtebene  ╠╬\\%s,Ed╬r = %.2lf N/mm²\n", P, S,
+                               rec->sigma_s);
                 if (std::fabs(rec->tau_s) > 0.001)
                     Doc_Printf(doc,
                                "%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  "

@@ -8,13 +8,14 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 
-void Weld_Print(const Weld_Rec *weld, int side, int filler, FILE *doc, int mode) {
+void Weld_Print(const Weld_Rec *weld, int side, int filler, FILE *doc, int mode)
+{
     if (!weld || !doc) return;
     const Weld_Rec &w = *weld;
     const bool fillet = w.type == WELD_FILLET, butt = w.type == WELD_BUTT;
     if ((mode == 2 || mode == 3) && !fillet && !butt) return;
     if (mode == 1 && !fillet) return;
-    const bool full = mode == 0 || mode == 2;  // the full description with the sides
+    const bool full = mode == 0 || mode == 2; // the full description with the sides
     const char *P = doc_message_prefix;
 
     // Kind.
@@ -75,8 +76,7 @@ void Weld_Print(const Weld_Rec *weld, int side, int filler, FILE *doc, int mode)
         }
         if (w.theta < 0.1) Doc_Printf(doc, ", Stoß");
         if (w.theta > 0.1 && std::fabs(w.theta - 90.0) > 0.1) {
-            const bool new_line =
-                (fillet && w.l_w > 0.1 && w.full_length) || (butt && !w.full_penetration);
+            const bool new_line = (fillet && w.l_w > 0.1 && w.full_length) || (butt && !w.full_penetration);
             if (new_line)
                 Doc_Printf(doc, ",\n%s", P);
             else

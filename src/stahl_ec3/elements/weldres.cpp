@@ -12,26 +12,30 @@ namespace {
 
 constexpr double kInvSqrt3 = 0.5773502691896258;
 
-int de_rules() {
+int de_rules()
+{
     const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
     return ec3 ? ec3->de_rules : 0;
 }
 
-double plate_f_u(const Plate_Rec *p, int german) {
+double plate_f_u(const Plate_Rec *p, int german)
+{
     if (german && p->t > 40.001) return p->material.f_u_40;
     return p->material.f_u;
 }
 
 double ratio(double num, double den) { return std::fabs(den) > 1e-12 ? num / den : 0.0; }
 
-void print_fu_beta(FILE *doc, double f_u, double beta_w) {
+void print_fu_beta(FILE *doc, double f_u, double beta_w)
+{
     Doc_Printf(doc, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
 }
 
-}  // namespace
+} // namespace
 
 void Weld_Get_Governing_Material(const Plate_Rec *plate1, const Plate_Rec *plate2, double *f_u,
-                                 double *beta_w) {
+                                 double *beta_w)
+{
     double fu = 0.0, bw = 0.0;
     const int german = de_rules();
     if (!plate1) plate1 = plate2;
@@ -48,14 +52,16 @@ void Weld_Get_Governing_Material(const Plate_Rec *plate1, const Plate_Rec *plate
     if (beta_w) *beta_w = bw;
 }
 
-double Weld_Conn_Get_Gamma_M2(Weld_Conn_Rec *rec) {
+double Weld_Conn_Get_Gamma_M2(Weld_Conn_Rec *rec)
+{
     if (!rec || !rec->gamma) return 0.0;
     if (rec->gamma->from_annex) Matl_Gamma_Refresh_From_NAD(rec->gamma);
     return rec->gamma->gamma_M2;
 }
 
-double Weld_Calc_Shear_Strength(const Plate_Rec *plate1, const Plate_Rec *plate2,
-                                double gamma_M2, FILE *doc, int level) {
+double Weld_Calc_Shear_Strength(const Plate_Rec *plate1, const Plate_Rec *plate2, double gamma_M2, FILE *doc,
+                                int level)
+{
     double f_u, beta_w;
     Weld_Get_Governing_Material(plate1, plate2, &f_u, &beta_w);
     const double f_vw_d = ratio(f_u * kInvSqrt3, beta_w * gamma_M2);
@@ -70,23 +76,24 @@ double Weld_Calc_Shear_Strength(const Plate_Rec *plate1, const Plate_Rec *plate2
     return f_vw_d;
 }
 
-double Weld_Calc_Strength_Cond1(const Plate_Rec *plate1, const Plate_Rec *plate2,
-                                double gamma_M2, FILE *doc, int level) {
+double Weld_Calc_Strength_Cond1(const Plate_Rec *plate1, const Plate_Rec *plate2, double gamma_M2, FILE *doc,
+                                int level)
+{
     if (gamma_M2 < 0.01) return 0.0;
     double f_u, beta_w;
     Weld_Get_Governing_Material(plate1, plate2, &f_u, &beta_w);
     const double f1 = ratio(f_u, beta_w * gamma_M2);
     if (doc && level > 0) {
         Doc_Printf(doc, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", doc_message_prefix);
-        Doc_Printf(doc, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²", doc_mult_dot,
-                   f1);
+        Doc_Printf(doc, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²", doc_mult_dot, f1);
         if (level != 1) print_fu_beta(doc, f_u, beta_w);
         Doc_Printf(doc, "\n");
     }
     return f1;
 }
 
-int Weld_Calc_Fvw_Frd(Weld_Conn_Rec *rec, FILE *doc, int level) {
+int Weld_Calc_Fvw_Frd(Weld_Conn_Rec *rec, FILE *doc, int level)
+{
     if (!rec) return 1;
     double f_u, beta_w;
     Weld_Get_Governing_Material(&rec->plate1, &rec->plate2, &f_u, &beta_w);
@@ -102,8 +109,8 @@ int Weld_Calc_Fvw_Frd(Weld_Conn_Rec *rec, FILE *doc, int level) {
         Doc_Printf(doc, "\n");
     }
     if (doc && level >= 1) {
-        Doc_Printf(doc, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa",
-                   doc_message_prefix, doc_mult_dot);
+        Doc_Printf(doc, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa", doc_message_prefix,
+                   doc_mult_dot);
         Doc_Printf(doc, " = %.2lf kN/cm", rec->F_w_Rd * 1e-5);
         if (level == 1) {
             Doc_Printf(doc, ",  f╬\\vw,d╬r = %.2lf N/mm²", rec->f_vw_d);
@@ -116,7 +123,8 @@ int Weld_Calc_Fvw_Frd(Weld_Conn_Rec *rec, FILE *doc, int level) {
     return rec->F_w_Rd < -0.001 ? 1 : 0;
 }
 
-int Weld_Calc_Resistance_Per_Length(Weld_Conn_Rec *rec, FILE *doc, int level) {
+int Weld_Calc_Resistance_Per_Length(Weld_Conn_Rec *rec, FILE *doc, int level)
+{
     if (!rec) return 1;
     rec->result_flags = 0;
     rec->sigma_w1_Ed = rec->sigma_w2_Ed = rec->f_w1_d = rec->f_w2_d = 0.0;
@@ -125,32 +133,32 @@ int Weld_Calc_Resistance_Per_Length(Weld_Conn_Rec *rec, FILE *doc, int level) {
     return Weld_Calc_Fvw_Frd(rec, doc, level);
 }
 
-double Weld_Calc_Effective_Length(Weld_Conn_Rec *rec, FILE *doc) {
+double Weld_Calc_Effective_Length(Weld_Conn_Rec *rec, FILE *doc)
+{
     if (!rec) return 0.0;
     const Weld_Rec &w = rec->weld;
     double l_eff = 0.0;
     switch (w.type) {
     case WELD_SLOT:
         l_eff = 2.0 * (w.l - w.d);
-        Doc_Printf(doc, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n",
-                   doc_message_prefix, doc_mult_dot, l_eff);
+        Doc_Printf(doc, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n", doc_message_prefix,
+                   doc_mult_dot, l_eff);
         break;
     case WELD_PLUG:
         l_eff = w.l;
-        Doc_Printf(doc, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", doc_message_prefix,
-                   l_eff);
+        Doc_Printf(doc, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", doc_message_prefix, l_eff);
         break;
     case WELD_FILLET:
     case WELD_BUTT:
         if (w.l_w <= 0.001) break;
         if (w.type == WELD_FILLET && !w.full_length) {
             l_eff = w.l_w - 2.0 * w.a;
-            Doc_Printf(doc, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n",
-                       doc_message_prefix, doc_mult_dot, l_eff);
+            Doc_Printf(doc, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n", doc_message_prefix,
+                       doc_mult_dot, l_eff);
         } else {
             l_eff = w.l_w;
-            Doc_Printf(doc, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = %.1lf mm\n",
-                       doc_message_prefix, l_eff);
+            Doc_Printf(doc, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = %.1lf mm\n", doc_message_prefix,
+                       l_eff);
         }
         break;
     default:
@@ -159,8 +167,9 @@ double Weld_Calc_Effective_Length(Weld_Conn_Rec *rec, FILE *doc) {
     return l_eff;
 }
 
-int Weld_Check_Effective_Length(int type, int full_penetration, double a, double l_eff,
-                                FILE *doc, const char *prefix, int verbose) {
+int Weld_Check_Effective_Length(int type, int full_penetration, double a, double l_eff, FILE *doc,
+                                const char *prefix, int verbose)
+{
     if (!(type == WELD_FILLET || (type == WELD_BUTT && !full_penetration))) return 0;
     if (l_eff < 0.001) return 0;
     if (!prefix) prefix = "";
@@ -168,8 +177,8 @@ int Weld_Check_Effective_Length(int type, int full_penetration, double a, double
     const int short_6a = l_eff < 6.0 * a;
     const int first = short_30 || verbose;
     if (first) {
-        Doc_Printf(doc, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", doc_message_prefix,
-                   prefix, l_eff, Doc_Get_Relation_Symbol_Le((float)l_eff, 30.0f));
+        Doc_Printf(doc, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", doc_message_prefix, prefix,
+                   l_eff, Doc_Get_Relation_Symbol_Le((float)l_eff, 30.0f));
         if (short_30)
             Doc_Printf(doc, "  ê  statisch nicht wirksam %s", Doc_Get_Mark_Violet());
         else
@@ -178,9 +187,8 @@ int Weld_Check_Effective_Length(int type, int full_penetration, double a, double
     }
     const int ended = short_30 && !verbose && !short_6a;
     if ((first && !ended) || short_6a) {
-        Doc_Printf(doc, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm",
-                   doc_message_prefix, prefix, l_eff,
-                   Doc_Get_Relation_Symbol_Le((float)l_eff, (float)(6.0 * a)), doc_mult_dot,
+        Doc_Printf(doc, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm", doc_message_prefix,
+                   prefix, l_eff, Doc_Get_Relation_Symbol_Le((float)l_eff, (float)(6.0 * a)), doc_mult_dot,
                    6.0 * a);
         if (short_6a)
             Doc_Printf(doc, "  ê  statisch nicht wirksam %s", Doc_Get_Mark_Violet());

@@ -21,20 +21,22 @@ constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 const char *not_ok(FILE *doc) { return doc ? Doc_Get_Verdict_Not_Ok() : ""; }
 const char *mark_red(FILE *doc) { return doc ? Doc_Get_Mark_Red() : ""; }
 
-int de_rules() {
+int de_rules()
+{
     const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
     return ec3 ? ec3->de_rules : 0;
 }
 
 // Minimum plate thickness of one part (index 1 or 2); 1 on an input error.
-int plate_thickness_rule(double t, int index, int hollow, FILE *doc, int messages,
-                         const char *prefix, int verbose) {
+int plate_thickness_rule(double t, int index, int hollow, FILE *doc, int messages, const char *prefix,
+                         int verbose)
+{
     if (!hollow) {
-        if (t <= 2.499) return 0;  // not given
+        if (t <= 2.499) return 0; // not given
         const int error = t < 3.999;
         if (error || verbose)
-            Doc_Printf(doc, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", doc_message_prefix,
-                       prefix, index, t, Doc_Get_Relation_Symbol_Le((float)t, 4.0f),
+            Doc_Printf(doc, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", doc_message_prefix, prefix,
+                       index, t, Doc_Get_Relation_Symbol_Le((float)t, 4.0f),
                        error ? not_ok(doc) : Doc_Get_Verdict_Ok());
         if (error && messages) Matl_Show_Box("Blechdicke t%d = %.1lf mm < 4 mm", index, t);
         return error;
@@ -43,16 +45,16 @@ int plate_thickness_rule(double t, int index, int hollow, FILE *doc, int message
     if (t <= 0.001) return 0;
     const int error = t < 2.499;
     if (error || verbose)
-        Doc_Printf(doc, "%s%sHohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  %s\n",
-                   doc_message_prefix, prefix, index, t,
-                   Doc_Get_Relation_Symbol_Le((float)t, 2.5f),
+        Doc_Printf(doc, "%s%sHohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  %s\n", doc_message_prefix,
+                   prefix, index, t, Doc_Get_Relation_Symbol_Le((float)t, 2.5f),
                    error ? not_ok(doc) : Doc_Get_Verdict_Ok());
     if (error && messages) Matl_Show_Box("Hohlprofil: Blechdicke t%d = %.1lf mm < 2.5 mm", index, t);
     return error;
 }
 
 void fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *doc, int messages,
-                  const char *prefix, int verbose) {
+                  const char *prefix, int verbose)
+{
     const double a = weld->a;
     if (de_rules()) {
         const double t_max = std::max(t1, t2);
@@ -99,17 +101,16 @@ void fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *
                 Doc_Printf(doc,
                            "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm"
                            " (Schweisstechnik, s. DIN 18800)  %s\n",
-                           doc_message_prefix, prefix, a,
-                           Doc_Get_Relation_Symbol_Le((float)a, (float)a_max), doc_mult_dot, a_max,
+                           doc_message_prefix, prefix, a, Doc_Get_Relation_Symbol_Le((float)a, (float)a_max),
+                           doc_mult_dot, a_max,
                            a > a_max + 0.001 ? Doc_Get_Mark_Violet() : Doc_Get_Verdict_Ok());
         }
     }
     const char *sign = Doc_Get_Relation_Symbol_Ge((float)a, 3.0f);
     const int violated = a < 2.999;
     if (violated || verbose)
-        Doc_Printf(doc, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n",
-                   doc_message_prefix, prefix, a, sign, 3.0,
-                   violated ? Doc_Get_Verdict_EC3_Condition() : Doc_Get_Verdict_Ok());
+        Doc_Printf(doc, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n", doc_message_prefix,
+                   prefix, a, sign, 3.0, violated ? Doc_Get_Verdict_EC3_Condition() : Doc_Get_Verdict_Ok());
     if (violated) {
         doc_ec3_hint_pending = 1;
         if (messages) Matl_Show_Box("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", prefix, a, sign, 3.0);
@@ -117,8 +118,9 @@ void fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *
 }
 
 // Partially penetrated butt weld: the throat against the remaining thickness.
-int partial_butt_rule(const Weld_Rec *weld, double t1, double t2, int side, FILE *doc,
-                      int messages, const char *prefix, int verbose) {
+int partial_butt_rule(const Weld_Rec *weld, double t1, double t2, int side, FILE *doc, int messages,
+                      const char *prefix, int verbose)
+{
     const double a = weld->a;
     if (a < 0.1) {
         Doc_Printf(doc, "%s%sNahtdicke a = 0  ê  kein Check\n", doc_message_prefix, prefix);
@@ -175,10 +177,11 @@ int partial_butt_rule(const Weld_Rec *weld, double t1, double t2, int side, FILE
     return error;
 }
 
-}  // namespace
+} // namespace
 
 int Weld_Check_Throat_Rules(Weld_Rec *weld, double t1, double t2, int side, int hollow, FILE *doc,
-                            int messages, const char *prefix, int verbose) {
+                            int messages, const char *prefix, int verbose)
+{
     if (!weld) return 0;
     if (!prefix) prefix = "";
     if (hollow) side = 1;
@@ -201,19 +204,19 @@ int Weld_Check_Throat_Rules(Weld_Rec *weld, double t1, double t2, int side, int 
         break;
     case WELD_SLOT:
         if (weld->l < weld->d + 0.001) {
-            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm ¾ Schlitzdurchmesser d\n",
-                       doc_message_prefix, prefix, weld->l);
+            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm ¾ Schlitzdurchmesser d\n", doc_message_prefix, prefix,
+                       weld->l);
             error = 1;
         }
         break;
     case WELD_PLUG:
         if (weld->l < weld->d) {
-            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  ê  l = d\n",
-                       doc_message_prefix, prefix, weld->l);
+            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  ê  l = d\n", doc_message_prefix,
+                       prefix, weld->l);
             weld->l = weld->d;
         } else if (verbose) {
-            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm ‗ Lochdurchmesser d  %s\n",
-                       doc_message_prefix, prefix, weld->l, Doc_Get_Verdict_Ok());
+            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm ‗ Lochdurchmesser d  %s\n", doc_message_prefix,
+                       prefix, weld->l, Doc_Get_Verdict_Ok());
         }
         break;
     default:

@@ -27,34 +27,38 @@ constexpr double kDegToRad = kPi / 180.0;
 
 enum { PEN_BLACK = 0, PEN_WHITE = 1, PEN_LIGHT_BLUE = 5, PEN_BLUE = 6, PEN_GREEN = 10, PEN_OLIVE = 14 };
 enum { FILL_SECTION = 34, FILL_SECTION_MIRRORED = 43, FILL_PLATE = 59 };
-constexpr double kDimText = 0.1;  // text offset of every dimension line
+constexpr double kDimText = 0.1; // text offset of every dimension line
 
 FILE *plot_stream() { return plot_window.plot_doc_stream; }
 void line_width(int w) { Util_Fprintf(plot_stream(), " 4 %d\n", w); }
 void line_type_dashed() { Util_Fprintf(plot_stream(), " 38 %d %s %d\n", 2, "0.1 0.1", 0); }
 void line_type_solid() { Util_Fprintf(plot_stream(), " 38 %d %s %d\n", 0, " ", 0); }
 
-void fill(int n, const double *xs, const double *ys, int pattern, int pen) {
+void fill(int n, const double *xs, const double *ys, int pattern, int pen)
+{
     Plot_Set_Filling(pattern);
     Form_Select_Plot_Pen(pen);
     Plot_Fill_Polygon(n, xs, ys);
     Form_Select_Plot_Pen(PEN_BLACK);
 }
 
-void fill_rectangle(double x1, double y1, double x2, double y2, int pattern, int pen) {
+void fill_rectangle(double x1, double y1, double x2, double y2, int pattern, int pen)
+{
     const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
     fill(4, xs, ys, pattern, pen);
 }
 
-void label(double x, double y, int number) {
+void label(double x, double y, int number)
+{
     char text[16];
     std::snprintf(text, sizeof text, "%d", number);
     Plot_Draw_Text_Centred_Rotated(x, y, text);
 }
 
 // Foot of the perpendicular from p onto the line through a and b.
-void perpendicular_foot(double px, double py, double ax, double ay, double bx, double by,
-                        double *fx, double *fy) {
+void perpendicular_foot(double px, double py, double ax, double ay, double bx, double by, double *fx,
+                        double *fy)
+{
     const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
     const double k = len2 > 1e-18 ? ((px - ax) * dx + (py - ay) * dy) / len2 : 0.0;
     *fx = ax + k * dx;
@@ -62,19 +66,21 @@ void perpendicular_foot(double px, double py, double ax, double ay, double bx, d
 }
 
 // Leg of a fillet weld in the opening angle phi (degrees).
-double fillet_leg(double a, double phi) {
+double fillet_leg(double a, double phi)
+{
     const double c = std::cos(phi / 2.0 * kDegToRad);
     return std::fabs(c) > 1e-12 ? a / c : a;
 }
 
 // One fillet weld: first (x1, leftwards) or second (x2, rightwards).
 void draw_fillet(bool second, double s, double corner_x, double y, const Weld_Rec &w, double t_p,
-                 bool dimension) {
+                 bool dimension)
+{
     const double phi = second ? 180.0 - w.theta : w.theta;
     const double z = fillet_leg(w.a, phi);
     const double e = t_p < 0.001 && w.e > 0.0 ? w.e : 0.0;
     const double sigma = second ? 1.0 : -1.0;
-    const double root_x = corner_x - sigma * e;  // into the attached plate
+    const double root_x = corner_x - sigma * e; // into the attached plate
     const double leg = z - e;
     const double ph = phi * kDegToRad;
     const double v = z, t = leg * std::sin(ph), u = leg * (1.0 - std::cos(ph));
@@ -87,8 +93,7 @@ void draw_fillet(bool second, double s, double corner_x, double y, const Weld_Re
         d2 = sigma * (p1x - fx);
         d1 = y - fy;
     }
-    Weld_Draw_Triangle(second ? 0 : 1, WELD_FILLET, 0, s, root_x, y, v, t, u, d1, d2, 0,
-                       dimension ? 1 : 0);
+    Weld_Draw_Triangle(second ? 0 : 1, WELD_FILLET, 0, s, root_x, y, v, t, u, d1, d2, 0, dimension ? 1 : 0);
     if (dimension && w.e > 0.1) {
         // The visible throat from the face corner, and the penetration depth.
         perpendicular_foot(corner_x, y, p1x, y, p0x, p0y, &fx, &fy);
@@ -96,14 +101,15 @@ void draw_fillet(bool second, double s, double corner_x, double y, const Weld_Re
             Plot_Draw_Dimension(fx, fy, corner_x, y, kDimText, 2);
         else
             Plot_Draw_Dimension(corner_x, y, fx, fy, kDimText, 2);
-        Plot_Draw_Dimension(std::min(corner_x, root_x), y + s / 2.0, std::max(corner_x, root_x),
-                            y + s / 2.0, kDimText, 2);
+        Plot_Draw_Dimension(std::min(corner_x, root_x), y + s / 2.0, std::max(corner_x, root_x), y + s / 2.0,
+                            kDimText, 2);
     }
 }
 
 // One butt weld groove at a T-joint.
-void draw_butt_groove(bool second, double s, double corner_x, double y, double a, double L,
-                      double phi, bool dimension) {
+void draw_butt_groove(bool second, double s, double corner_x, double y, double a, double L, double phi,
+                      bool dimension)
+{
     const double m = std::min(a, L);
     const double cot = std::tan(phi * kDegToRad);
     const double cot_phi = std::fabs(cot) > 1e-12 ? 1.0 / cot : 0.0;
@@ -113,15 +119,15 @@ void draw_butt_groove(bool second, double s, double corner_x, double y, double a
                        dimension ? 1 : 0);
 }
 
-}  // namespace
+} // namespace
 
-void Weld_Draw_Triangle(int mirror, int kind, int no_dimension, double s, double A, double w,
-                        double v, double t, double u, double d1, double d2, int rotate,
-                        int dimension) {
+void Weld_Draw_Triangle(int mirror, int kind, int no_dimension, double s, double A, double w, double v,
+                        double t, double u, double d1, double d2, int rotate, int dimension)
+{
     if (kind != WELD_FILLET && kind != WELD_BUTT) return;
     if (kind == WELD_FILLET) rotate = 0;
     const double sigma = mirror ? -1.0 : 1.0;
-    double xs[3] = {A + sigma * (v - u), A + sigma * v, A};  // P0, P1, P2
+    double xs[3] = {A + sigma * (v - u), A + sigma * v, A}; // P0, P1, P2
     double ys[3] = {w - t, w, w};
     if (rotate) {
         for (int i = 0; i < 3; i++) {
@@ -163,8 +169,9 @@ void Weld_Draw_Triangle(int mirror, int kind, int no_dimension, double s, double
     }
 }
 
-void Weld_Draw_Welds(FILE *, double s, double x, double y, const Weld_Rec *weld, int side,
-                     double t_p, double t2) {
+void Weld_Draw_Welds(FILE *, double s, double x, double y, const Weld_Rec *weld, int side, double t_p,
+                     double t2)
+{
     if (!weld) return;
     const Weld_Rec &w = *weld;
     line_width(2);
@@ -177,11 +184,10 @@ void Weld_Draw_Welds(FILE *, double s, double x, double y, const Weld_Rec *weld,
         const double m = std::min(a, L);
         const bool dim = !w.full_penetration;
         if (first)
-            Weld_Draw_Triangle(1, WELD_BUTT, dim ? 0 : 1, s, x, y + m, a, a, a - m, 0.0, 0.0, 1,
-                               dim ? 1 : 0);
+            Weld_Draw_Triangle(1, WELD_BUTT, dim ? 0 : 1, s, x, y + m, a, a, a - m, 0.0, 0.0, 1, dim ? 1 : 0);
         if (second)
-            Weld_Draw_Triangle(0, WELD_BUTT, dim ? 0 : 1, s, x, y + t2 - m, a, a, a - m, 0.0, 0.0,
-                               1, dim ? 1 : 0);
+            Weld_Draw_Triangle(0, WELD_BUTT, dim ? 0 : 1, s, x, y + t2 - m, a, a, a - m, 0.0, 0.0, 1,
+                               dim ? 1 : 0);
         return;
     }
     const double sin_t = std::sin(w.theta * kDegToRad);
@@ -208,9 +214,10 @@ void Weld_Draw_Welds(FILE *, double s, double x, double y, const Weld_Rec *weld,
     line_width(1);
 }
 
-void Weld_Draw_Joint(FILE *, double s, double x, double y, const Weld_Rec *weld, int side,
-                     double t_p, double t1, double t2, int label1, int label2, double x_left,
-                     double y_lower, double x_right, double) {
+void Weld_Draw_Joint(FILE *, double s, double x, double y, const Weld_Rec *weld, int side, double t_p,
+                     double t1, double t2, int label1, int label2, double x_left, double y_lower,
+                     double x_right, double)
+{
     (void)s;
     if (!weld) return;
     const Weld_Rec &w = *weld;
@@ -282,7 +289,8 @@ void Weld_Draw_Joint(FILE *, double s, double x, double y, const Weld_Rec *weld,
     line_width(1);
 }
 
-void Weld_Conn_Draw_Sketch(Weld_Conn_Rec *rec, FILE *out, double S) {
+void Weld_Conn_Draw_Sketch(Weld_Conn_Rec *rec, FILE *out, double S)
+{
     if (!rec) return;
     if (Weld_Conn_Check(rec, nullptr, 0, 0)) return;
     const Weld_Rec &w = rec->weld;
@@ -313,7 +321,7 @@ void Weld_Conn_Draw_Sketch(Weld_Conn_Rec *rec, FILE *out, double S) {
     Form_Init_Plot_Pens();
     const double f = S > 0.001 ? 0.1 / S : Geom2d_Choose_Scale(W, H, 14.0, 20.6, 1);
     if (!(f > 0.0) || !std::isfinite(f)) return;
-    const double unit = 1.0 / f;  // world millimetres per centimetre of paper
+    const double unit = 1.0 / f; // world millimetres per centimetre of paper
     Plot_Begin_Window(out, -unit, -unit, W + unit, H + 0.4 * unit, f, f, 0.0);
     Plot_Set_Extended_Mode(1);
     Plot_Begin_Element();
@@ -334,13 +342,13 @@ void Weld_Conn_Draw_Sketch(Weld_Conn_Rec *rec, FILE *out, double S) {
             const bool swap = t2 > t1;
             const double ta = swap ? t2 : t1, tb = swap ? t1 : t2;
             const double x = 1.5 * std::max(t1, t2);
-            Weld_Draw_Joint(out, unit, x, 0.0, &w, rec->side, t_p, ta, tb, swap ? 2 : 1,
-                            swap ? 1 : 2, -0.6 * unit, -0.6 * unit, W + 0.6 * unit, 0.0);
+            Weld_Draw_Joint(out, unit, x, 0.0, &w, rec->side, t_p, ta, tb, swap ? 2 : 1, swap ? 1 : 2,
+                            -0.6 * unit, -0.6 * unit, W + 0.6 * unit, 0.0);
             Weld_Draw_Welds(out, unit, x, 0.0, &w, rec->side, t_p, tb);
         } else {
             const double x = W / 2.0, y = E + t_p;
-            Weld_Draw_Joint(out, unit, x, y, &w, rec->side, t_p, t1, t2, 1, 2, -0.6 * unit,
-                            -0.6 * unit, W + 0.6 * unit, 0.0);
+            Weld_Draw_Joint(out, unit, x, y, &w, rec->side, t_p, t1, t2, 1, 2, -0.6 * unit, -0.6 * unit,
+                            W + 0.6 * unit, 0.0);
             Weld_Draw_Welds(out, unit, x, y, &w, rec->side, t_p, t2);
         }
     } else {

@@ -27,8 +27,7 @@ void print_resistance_value(FILE *doc, double F_w_Rd, double l_w)
 // carries none) takes the annex's value.
 double plate_gamma_M0(const Comp19_Rec *rec)
 {
-    if (!rec->normed && rec->gamma_M0 > 0.001)
-        return rec->gamma_M0;
+    if (!rec->normed && rec->gamma_M0 > 0.001) return rec->gamma_M0;
     double factors[9] = {};
     Matl_Fill_Gamma_From_NAD(0, factors);
     return factors[0];
@@ -49,8 +48,7 @@ double plate_strength(const Comp19_Rec *rec, FILE *doc, int detail)
     double f_y = std::min(plate_f_y(rec->plate_1), plate_f_y(rec->plate_2));
     double gamma_M0 = plate_gamma_M0(rec);
     double f_y_d = gamma_M0 > 1e-12 ? f_y / gamma_M0 : 0.0;
-    if (!doc)
-        return f_y_d;
+    if (!doc) return f_y_d;
     const char *P = doc_message_prefix;
     if (detail <= 0) {
         Doc_Printf(doc, "%sTragfähigkeit des schwächeren Blechs:  f╬\\y,d╬r = %.2lf N/mm²\n", P, f_y_d);
@@ -63,11 +61,9 @@ double plate_strength(const Comp19_Rec *rec, FILE *doc, int detail)
     }
     Doc_Printf(doc, "%sTragfähigkeit des schwächeren Blechs (Bed.3):  ", P);
     Doc_Printf(doc, "f╬\\y,d╬r = f╬\\y╬r / └╬\\M0╬r = %.2lf N/mm²", f_y_d);
-    if (detail >= 2)
-        Doc_Printf(doc, ",  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf", f_y, gamma_M0);
+    if (detail >= 2) Doc_Printf(doc, ",  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf", f_y, gamma_M0);
     Doc_Printf(doc, "\n");
-    if (detail >= 2)
-        Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+    if (detail >= 2) Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
     return f_y_d;
 }
 
@@ -80,8 +76,7 @@ int Comp19_Has_Plate_Check(const Comp19_Rec *rec)
 
 int Comp19_Calc(Comp19_Rec *rec, FILE *doc, int detail)
 {
-    if (!rec)
-        return 1;
+    if (!rec) return 1;
     // No result of an earlier run survives: a failed calculation leaves zeros.
     Comp19_Clear_Result(rec);
 
@@ -105,16 +100,14 @@ int Comp19_Calc(Comp19_Rec *rec, FILE *doc, int detail)
 
     int code = Weld_Calc(&conn, doc, detail, 0, "");
     bool plate_check = Comp19_Has_Plate_Check(rec) != 0;
-    if (plate_check)
-        rec->f3_d = plate_strength(rec, doc, detail);
+    if (plate_check) rec->f3_d = plate_strength(rec, doc, detail);
 
     if (rec->directional) {
         rec->f1w_d = conn.f_w1_d;
         rec->f2w_d = conn.f_w2_d;
         // Every strength passes the closing rule, the lowest one decides.
         double lowest = std::min(rec->f1w_d, rec->f2w_d);
-        if (plate_check)
-            lowest = std::min(lowest, rec->f3_d);
+        if (plate_check) lowest = std::min(lowest, rec->f3_d);
         int closing = Comp_Apply_Closing_Rule(lowest, doc);
         return closing ? closing : code;
     }
@@ -140,8 +133,7 @@ int Comp19_Calc(Comp19_Rec *rec, FILE *doc, int detail)
     }
     rec->F_w_Rd = F;
     int closing = Comp_Apply_Closing_Rule(F, doc);
-    if (!closing && plate_check)
-        closing = Comp_Apply_Closing_Rule(rec->f3_d, doc);
+    if (!closing && plate_check) closing = Comp_Apply_Closing_Rule(rec->f3_d, doc);
     return closing ? closing : code;
 }
 
@@ -149,8 +141,7 @@ void Comp19_Clear_Result(Comp19_Rec *rec)
 {
     // All results go: strengths kept from an earlier directional run
     // would let a verification pass against an input they were not computed for.
-    if (!rec)
-        return;
+    if (!rec) return;
     rec->F_w_Rd = 0.0;
     rec->f1w_d = 0.0;
     rec->f2w_d = 0.0;
@@ -159,8 +150,7 @@ void Comp19_Clear_Result(Comp19_Rec *rec)
 
 void Comp19_Init(Comp19_Rec *rec)
 {
-    if (!rec)
-        return;
+    if (!rec) return;
     *rec = Comp19_Rec{};
     rec->normed = 1;
     Weld_Reset(&rec->weld);
@@ -170,8 +160,7 @@ void Comp19_Init(Comp19_Rec *rec)
 
 void Comp19_Refresh(Comp19_Rec *rec)
 {
-    if (!rec || !rec->normed)
-        return;
+    if (!rec || !rec->normed) return;
     double factors[9] = {};
     Matl_Fill_Gamma_From_NAD(0, factors);
     rec->gamma_M0 = factors[0];
@@ -180,8 +169,7 @@ void Comp19_Refresh(Comp19_Rec *rec)
 
 void Comp19_Set_Defaults(Comp19_Rec *rec)
 {
-    if (!rec)
-        return;
+    if (!rec) return;
     Comp19_Init(rec);
     Weld_Init(&rec->weld);
     rec->weld_side = 0;
@@ -195,11 +183,10 @@ void Comp19_Set_Defaults(Comp19_Rec *rec)
 
 int Comp19_Check(Comp19_Rec *rec, FILE *doc, int report_all, int msg)
 {
-    if (!rec)
-        return 0;
+    if (!rec) return 0;
     // All three checks run, so that every violated rule is reported.
-    int failed = Weld_Check_Throat_Rules(&rec->weld, rec->plate_1.t, rec->plate_2.t, rec->weld_side, 0,
-                                         doc, msg, "", report_all);
+    int failed = Weld_Check_Throat_Rules(&rec->weld, rec->plate_1.t, rec->plate_2.t, rec->weld_side, 0, doc,
+                                         msg, "", report_all);
     int flags = PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL;
     failed |= Plate_Check(&rec->plate_1, doc, msg, flags, "Blech 1: ");
     failed |= Plate_Check(&rec->plate_2, doc, msg, flags, "Blech 2: ");
@@ -208,11 +195,9 @@ int Comp19_Check(Comp19_Rec *rec, FILE *doc, int report_all, int msg)
 
 void Comp19_Copy(const Comp19_Rec *src, Comp19_Rec *dst)
 {
-    if (!dst)
-        return;
+    if (!dst) return;
     Comp19_Init(dst);
-    if (!src)
-        return;
+    if (!src) return;
     dst->normed = src->normed;
     dst->gamma_M2 = src->gamma_M2;
     dst->gamma_M0 = src->gamma_M0;
@@ -228,52 +213,42 @@ void Comp19_Copy(const Comp19_Rec *src, Comp19_Rec *dst)
 
 int Comp19_Write(FILE *file, const Comp19_Rec *rec)
 {
-    if (!file || !rec)
-        return 1;
-    if (fprintf(file, " %d\n", (int)COMP19_DATA_VERSION) < 0)
-        return 1;
+    if (!file || !rec) return 1;
+    if (fprintf(file, " %d\n", (int)COMP19_DATA_VERSION) < 0) return 1;
     if (fprintf(file, " %lf %d %d %lf\n", rec->gamma_M2, rec->weld_side, rec->packing_plate, rec->t_p) < 0)
         return 1;
     if (Weld_Write(file, &rec->weld) || Plate_Write(file, &rec->plate_1) || Plate_Write(file, &rec->plate_2))
         return 1;
-    if (fprintf(file, " %d %d\n", rec->normed, rec->directional) < 0)
-        return 1;
+    if (fprintf(file, " %d %d\n", rec->normed, rec->directional) < 0) return 1;
     return ferror(file) ? 1 : 0;
 }
 
 int Comp19_Read(FILE *file, Comp19_Rec *rec)
 {
-    if (!file || !rec)
-        return 1;
+    if (!file || !rec) return 1;
     int version = 0;
-    if (fscanf(file, "%d", &version) != 1)
-        return 1;
-    if (!Util_Check_File_Version(version, COMP19_DATA_VERSION, FILE_VERSION_INPUT))
-        return 1;
-    if (version <= 0)
-        return 0;
+    if (fscanf(file, "%d", &version) != 1) return 1;
+    if (!Util_Check_File_Version(version, COMP19_DATA_VERSION, FILE_VERSION_INPUT)) return 1;
+    if (version <= 0) return 0;
     if (fscanf(file, "%lf%d%d%lf", &rec->gamma_M2, &rec->weld_side, &rec->packing_plate, &rec->t_p) != 4)
         return 1;
     if (Weld_Read(file, &rec->weld) || Plate_Read(file, &rec->plate_1) || Plate_Read(file, &rec->plate_2))
         return 1;
-    if (version >= 2 && fscanf(file, "%d", &rec->normed) != 1)
-        return 1;
-    if (version >= 3 && fscanf(file, "%d", &rec->directional) != 1)
-        return 1;
+    if (version >= 2 && fscanf(file, "%d", &rec->normed) != 1) return 1;
+    if (version >= 3 && fscanf(file, "%d", &rec->directional) != 1) return 1;
     return 0;
 }
 
 void Comp19_Report_Input(const Comp19_Rec *rec, FILE *doc, int extra_info)
 {
-    if (!rec || !doc)
-        return;
+    if (!rec || !doc) return;
     const char *p = doc_message_prefix;
     Doc_Printf(doc, "%sSchweißnaht:\n", p);
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
     Weld_Print(&rec->weld, rec->weld_side, rec->packing_plate, doc, 2);
     // Welds that come in pairs (fillet, partially penetrated butt) may be computed on one side.
-    bool paired_kind = rec->weld.type == WELD_FILLET ||
-                       (rec->weld.type == WELD_BUTT && !rec->weld.full_penetration);
+    bool paired_kind =
+        rec->weld.type == WELD_FILLET || (rec->weld.type == WELD_BUTT && !rec->weld.full_penetration);
     if (paired_kind && (rec->weld_side == 1 || rec->weld_side == 2))
         Doc_Printf(doc, "%swie beidseitige Schweißnaht, nur die %s Seite wird berechnet\n", p,
                    rec->weld_side == 1 ? "linke" : "rechte");
@@ -298,8 +273,7 @@ void Comp19_Report_Input(const Comp19_Rec *rec, FILE *doc, int extra_info)
 
 void Comp19_Get_Sketch_Extents(const Comp19_Rec *rec, double *w1, double *w2, double *h)
 {
-    if (!rec)
-        return;
+    if (!rec) return;
     double t1 = rec->plate_1.t, t2 = rec->plate_2.t, a = rec->weld.a;
     double W, H;
     if (rec->weld.type == WELD_BUTT && rec->weld.theta < 0.001) {
@@ -311,14 +285,12 @@ void Comp19_Get_Sketch_Extents(const Comp19_Rec *rec, double *w1, double *w2, do
             double t_p = rec->packing_plate ? rec->t_p : 0.0;
             T0 = t1 + t_p;
             G = a * std::sqrt(2.0);
-            if (t_p > a * std::sqrt(2.0))
-                S0 = 2.0 * a;
+            if (t_p > a * std::sqrt(2.0)) S0 = 2.0 * a;
         } else if (rec->weld.type == WELD_BUTT && !rec->weld.full_penetration) {
             G = a;
         } else if (rec->weld.type == WELD_BUTT) {
             G = t2;
-            if (t2 < 0.0)
-                S0 = 2.0 * t2;
+            if (t2 < 0.0) S0 = 2.0 * t2;
         } else {
             G = a * std::sqrt(2.0);
         }
@@ -326,22 +298,17 @@ void Comp19_Get_Sketch_Extents(const Comp19_Rec *rec, double *w1, double *w2, do
         W = 2.0 * S + t2;
         H = std::max(0.0, T0 + S);
     }
-    if (w1)
-        *w1 = W;
-    if (w2)
-        *w2 = W;
-    if (h)
-        *h = H;
+    if (w1) *w1 = W;
+    if (w2) *w2 = W;
+    if (h) *h = H;
 }
 
-void Comp19_Draw_Sketch(const Comp19_Rec *rec, FILE *doc, double scale, double x0, double y0,
-                        double dim_dx, double dim_dy, int view)
+void Comp19_Draw_Sketch(const Comp19_Rec *rec, FILE *doc, double scale, double x0, double y0, double dim_dx,
+                        double dim_dy, int view)
 {
-    if (!rec)
-        return;
+    if (!rec) return;
     Comp_Sketch_Setup();
-    if (view != 1)
-        return;
+    if (view != 1) return;
     double t1 = rec->plate_1.t, t2 = rec->plate_2.t;
     double t_a = t1, t_b = t2;
     int label_a = 1, label_b = 2;
@@ -359,6 +326,5 @@ void Comp19_Draw_Sketch(const Comp19_Rec *rec, FILE *doc, double scale, double x
     Weld_Draw_Joint(doc, s, x0, y_T - t_a, &rec->weld, rec->weld_side, t_f, t_a, t_b, label_a, label_b,
                     x0 + dim_dx * s - W / 2.0, y0 - dim_dy * s, x0 + dim_dx * s + W / 2.0, y_T + dim_dy * s);
     Weld_Draw_Welds(doc, s, x0, y_T - t_a, &rec->weld, rec->weld_side, t_f, t_b);
-    if (rec->weld.l_w > 0.1)
-        Plot_Printf(x0, y_T + 0.2 * dim_dy * s, 0, 4, "lw = %.1lf mm", rec->weld.l_w);
+    if (rec->weld.l_w > 0.1) Plot_Printf(x0, y_T + 0.2 * dim_dy * s, 0, 4, "lw = %.1lf mm", rec->weld.l_w);
 }

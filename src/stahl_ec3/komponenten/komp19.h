@@ -14,24 +14,24 @@
 #include "stahl_ec3/elements/weld.h"
 
 struct Comp19_Rec {
-    int normed;          // 1 gamma_M2 from the national annex, 0 the user's value
+    int normed; // 1 gamma_M2 from the national annex, 0 the user's value
     double gamma_M2;
-    double gamma_M0;     // plate check of a full-penetration butt weld; not in the data block
-                         // (normed: from the annex; 0 when not normed: the annex's value)
-    Weld_Rec weld;       // kind, throat a, length l_w (0: resistance per length), angle, flags
+    double gamma_M0; // plate check of a full-penetration butt weld; not in the data block
+                     // (normed: from the annex; 0 when not normed: the annex's value)
+    Weld_Rec weld;   // kind, throat a, length l_w (0: resistance per length), angle, flags
     Plate_Rec plate_1;
     Plate_Rec plate_2;
-    int packing_plate;   // 1 a filler plate lies between the parts
-    double t_p;          // filler plate thickness, used when above 0.1 mm
-    int weld_side;       // 0 both sides, 1 only the left side, 2 only the right side
-    int mode_flag;       // spare, always 0; not in the data block
-    int directional;     // 0 simplified method, 1 directional method
+    int packing_plate; // 1 a filler plate lies between the parts
+    double t_p;        // filler plate thickness, used when above 0.1 mm
+    int weld_side;     // 0 both sides, 1 only the left side, 2 only the right side
+    int mode_flag;     // spare, always 0; not in the data block
+    int directional;   // 0 simplified method, 1 directional method
     // results
-    double F_w_Rd;       // N with a weld length, else N per metre of weld (simplified method)
-    double f1w_d;        // N/mm², condition 1 of the directional method
-    double f2w_d;        // N/mm², condition 2 of the directional method
-    double f3_d;         // N/mm², condition 3 of a full-penetration butt weld: f_y / gamma_M0
-                         // of the weaker plate (0 for every other weld)
+    double F_w_Rd; // N with a weld length, else N per metre of weld (simplified method)
+    double f1w_d;  // N/mm², condition 1 of the directional method
+    double f2w_d;  // N/mm², condition 2 of the directional method
+    double f3_d;   // N/mm², condition 3 of a full-penetration butt weld: f_y / gamma_M0
+                   // of the weaker plate (0 for every other weld)
 };
 
 enum { COMP19_DATA_VERSION = 3 };
@@ -55,5 +55,5 @@ int Comp19_Has_Plate_Check(const Comp19_Rec *rec);
 
 // Report sketch: widths of the two views and the height (mm); view 1 only draws.
 void Comp19_Get_Sketch_Extents(const Comp19_Rec *rec, double *w1, double *w2, double *h);
-void Comp19_Draw_Sketch(const Comp19_Rec *rec, FILE *doc, double scale, double x0, double y0,
-                        double dim_dx, double dim_dy, int view);
+void Comp19_Draw_Sketch(const Comp19_Rec *rec, FILE *doc, double scale, double x0, double y0, double dim_dx,
+                        double dim_dy, int view);

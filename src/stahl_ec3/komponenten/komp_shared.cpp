@@ -34,19 +34,16 @@ double Comp_Calc_Omega(double b_eff, double t_w, double A_v, double beta, FILE *
     bool print = doc && detail > 0;
     bool full = detail >= 2;
     const char *p = doc_message_prefix;
-    if (print)
-        Doc_Printf(doc, "%sAbminderungsbeiwert für die Interaktion mit Schubbeanspruchung", p);
+    if (print) Doc_Printf(doc, "%sAbminderungsbeiwert für die Interaktion mit Schubbeanspruchung", p);
 
     double omega;
     if (beta < -0.001) {
         omega = -1.0;
-        if (print)
-            Doc_Printf(doc, " ╗ < 0  %s", Doc_Get_Verdict_Not_Ok());
+        if (print) Doc_Printf(doc, " ╗ < 0  %s", Doc_Get_Verdict_Not_Ok());
     } else if (beta <= 0.501) {
         omega = 1.0;
         if (print) {
-            if (detail != 1)
-                Doc_Printf(doc, ": 0 ¾ ╗ ¾ 0.5  ê ");
+            if (detail != 1) Doc_Printf(doc, ": 0 ¾ ╗ ¾ 0.5  ê ");
             Doc_Printf(doc, " ð = %.3lf", omega);
         }
     } else if (beta <= 0.999) {
@@ -54,8 +51,8 @@ double Comp_Calc_Omega(double b_eff, double t_w, double A_v, double beta, FILE *
         if (print) {
             Doc_Printf(doc, " 0.5 < ╗ < 1  ê ");
             if (full) {
-                Doc_Printf(doc, " ð = ð╬\\1╬r + 2%s(1-╗)%s(1-ð╬\\1╬r) = %.3lf\n", doc_mult_dot,
-                           doc_mult_dot, omega);
+                Doc_Printf(doc, " ð = ð╬\\1╬r + 2%s(1-╗)%s(1-ð╬\\1╬r) = %.3lf\n", doc_mult_dot, doc_mult_dot,
+                           omega);
                 print_omega_line(doc, 1, omega1, true);
             } else {
                 Doc_Printf(doc, " ð = %.3lf", omega);
@@ -99,13 +96,12 @@ double Comp_Calc_Omega(double b_eff, double t_w, double A_v, double beta, FILE *
     } else {
         omega = -1.0;
     }
-    if (print)
-        Doc_Printf(doc, "\n");
+    if (print) Doc_Printf(doc, "\n");
     return omega;
 }
 
-double Comp_Calc_Web_Buckling_Rho(double d_w, double f_y, double E, double t_w, double b_eff_c,
-                                  FILE *doc, int detail)
+double Comp_Calc_Web_Buckling_Rho(double d_w, double f_y, double E, double t_w, double b_eff_c, FILE *doc,
+                                  int detail)
 {
     double denominator = E * t_w * t_w;
     double lambda = denominator > 0.0 ? 0.932 * std::sqrt(b_eff_c * d_w * f_y / denominator) : 0.0;
@@ -117,25 +113,23 @@ double Comp_Calc_Web_Buckling_Rho(double d_w, double f_y, double E, double t_w, 
                    "%sPlattenschlankheitsgrad ┼╬\\p╬r = 0.932%s[(b╬\\eff,c╬r%sd╬\\w╬r%sf╬\\y╬r) / "
                    "(E%st╬\\w╬r╬/2╬r)]╬/1/2╬r = %.3lf",
                    p, dot, dot, dot, dot, lambda);
-        if (detail >= 2)
-            Doc_Printf(doc, ",  E = %.0lf N/mm²", E);
+        if (detail >= 2) Doc_Printf(doc, ",  E = %.0lf N/mm²", E);
         Doc_Printf(doc, "\n");
         if (!unreduced)
-            Doc_Printf(doc, "%sAbminderungsbeiwert für Stegbeulen ╦ = (┼╬\\p╬r-0.2) / ┼╬\\p╬r╬/2╬r = %.3lf\n", p,
-                       rho);
+            Doc_Printf(doc, "%sAbminderungsbeiwert für Stegbeulen ╦ = (┼╬\\p╬r-0.2) / ┼╬\\p╬r╬/2╬r = %.3lf\n",
+                       p, rho);
         else
             Doc_Printf(doc, "%sAbminderungsbeiwert für Stegbeulen ╦ = 1\n", p);
     }
     return rho;
 }
 
-double Comp_Add_Web_Plate_Shear_Area(double A_v, int n, double b_s, double t_s, double t_wc,
-                                     FILE *doc, int detail)
+double Comp_Add_Web_Plate_Shear_Area(double A_v, int n, double b_s, double t_s, double t_wc, FILE *doc,
+                                     int detail)
 {
     const char *p = doc_message_prefix;
     if (n <= 0) {
-        if (doc && detail >= 2)
-            Doc_Printf(doc, "%sSchubfläche A╬\\v╬r = %.2lf cm²\n", p, A_v * 0.01);
+        if (doc && detail >= 2) Doc_Printf(doc, "%sSchubfläche A╬\\v╬r = %.2lf cm²\n", p, A_v * 0.01);
         return A_v;
     }
     double t = t_s < 0.1 ? t_wc : std::min(t_s, t_wc);
@@ -146,12 +140,14 @@ double Comp_Add_Web_Plate_Shear_Area(double A_v, int n, double b_s, double t_s, 
                    n != 1 ? " (nur ein Stegblech zulässig)" : "");
         Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
         if (t_s > t_wc + 0.1)
-            Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", p, t_wc);
+            Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", p,
+                       t_wc);
         Doc_Printf(doc, "%sSchubfläche ohne Verstärkung A╬\\v╬r' = %.2lf cm²\n", p, A_v * 0.01);
-        Doc_Printf(doc,
-                   "%sErhöhung der Schubfläche um úA╬\\v╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²,  b╬\\s╬r = %.1lf mm,  "
-                   "t╬\\s╬r = %.1lf mm\n",
-                   p, doc_mult_dot, delta * 0.01, b_s, t);
+        Doc_Printf(
+            doc,
+            "%sErhöhung der Schubfläche um úA╬\\v╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²,  b╬\\s╬r = %.1lf mm,  "
+            "t╬\\s╬r = %.1lf mm\n",
+            p, doc_mult_dot, delta * 0.01, b_s, t);
         Doc_Printf(doc, "%sSchubfläche mit Verstärkung A╬\\v╬r%s = %.2lf cm²\n", p, " = A╬\\v╬r'+úA╬\\v╬r",
                    result * 0.01);
         Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
@@ -164,26 +160,23 @@ double Comp_Add_Web_Plate_Shear_Area(double A_v, int n, double b_s, double t_s, 
 // ---------------------------------------------------------------------------
 // Rules of the supplementary web plate
 
-int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double d_c,
-                         const Matl_Rec *column, double b_eff_c, double b_eff_t, double min_l_s,
-                         int check_mode, FILE *doc, int box, int print_all)
+int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double d_c, const Matl_Rec *column,
+                         double b_eff_c, double b_eff_t, double min_l_s, int check_mode, FILE *doc, int box,
+                         int print_all)
 {
-    if (!plate || !column)
-        return 0;
+    if (!plate || !column) return 0;
     const char *p = doc_message_prefix;
     bool broken = false;
     bool print_broken = doc != nullptr;
     print_all = print_all && doc;
     // A printed rule line: the verdict in check mode, then the line end.
     auto finish = [&](bool ok) {
-        if (check_mode)
-            Doc_Printf(doc, "  %s", ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        if (check_mode) Doc_Printf(doc, "  %s", ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
         Doc_Printf(doc, "\n");
     };
     auto fail = [&](const char *message) {
         broken = true;
-        if (check_mode && box)
-            PrintMessage(message);
+        if (check_mode && box) PrintMessage(message);
     };
 
     double t_s = plate->t, b_s = plate->b, l_s = plate->l;
@@ -197,8 +190,7 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
         }
     } else {
         t_s = t_wc;
-        if (print_all)
-            Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r = Stegdicke t╬\\wc╬r = %.1lf mm\n", p, t_wc);
+        if (print_all) Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r = Stegdicke t╬\\wc╬r = %.1lf mm\n", p, t_wc);
     }
 
     // 2. Width against 40 epsilon t_s, epsilon of the column's yield strength.
@@ -209,7 +201,8 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
         bool over = b_s > bound + 0.05;
         if ((over && print_broken) || print_all) {
             Doc_Printf(doc, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s¥%st╬\\s╬r = %.2lf mm", p, b_s,
-                       Doc_Get_Relation_Symbol_Le((float)b_s, (float)bound), doc_mult_dot, doc_mult_dot, bound);
+                       Doc_Get_Relation_Symbol_Le((float)b_s, (float)bound), doc_mult_dot, doc_mult_dot,
+                       bound);
             Doc_Printf(doc, ",  ¥ = %.2lf", eps);
             finish(!(b_s > bound + 0.001));
         }
@@ -228,19 +221,22 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
         if ((narrow && print_broken) || print_all) {
             const char *rel = Doc_Get_Relation_Symbol_Ge((float)b_s, (float)bound);
             if (with_leg)
-                Doc_Printf(doc, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm", p,
-                           b_s, rel, doc_mult_dot, doc_mult_dot, bound);
-            else
                 Doc_Printf(doc,
-                           "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen "
-                           "d╬\\c╬r = %.1lf mm",
-                           p, b_s, rel, bound);
+                           "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm",
+                           p, b_s, rel, doc_mult_dot, doc_mult_dot, bound);
+            else
+                Doc_Printf(
+                    doc,
+                    "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen "
+                    "d╬\\c╬r = %.1lf mm",
+                    p, b_s, rel, bound);
             finish(!narrow);
         }
         if (narrow)
-            fail(with_leg ? "Stegblechbreite < Steghöhe (ohne Ausrundung) - 2 * Länge des Schweißnahtschenkels "
-                            "am Steg!"
-                          : "Stegblechbreite < Stützensteghöhe zwischen den Ausrundungen!");
+            fail(with_leg
+                     ? "Stegblechbreite < Steghöhe (ohne Ausrundung) - 2 * Länge des Schweißnahtschenkels "
+                       "am Steg!"
+                     : "Stegblechbreite < Stützensteghöhe zwischen den Ausrundungen!");
     }
 
     // 4. Length against the effective widths of the web in compression and tension.
@@ -248,8 +244,8 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
         double bound = b_eff_c + b_eff_t;
         bool short_plate = l_s < bound - 0.05;
         if ((short_plate && print_broken) || print_all) {
-            Doc_Printf(doc, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm", p, l_s,
-                       Doc_Get_Relation_Symbol_Ge((float)l_s, (float)bound), bound);
+            Doc_Printf(doc, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm", p,
+                       l_s, Doc_Get_Relation_Symbol_Ge((float)l_s, (float)bound), bound);
             finish(!short_plate);
         }
         if (short_plate)
@@ -262,30 +258,27 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
         if ((short_plate && print_broken) || print_all) {
             Doc_Printf(doc, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm", p, l_s,
                        Doc_Get_Relation_Symbol_Ge((float)l_s, (float)min_l_s), min_l_s);
-            if (check_mode && short_plate)
-                Doc_Printf(doc, ", Stegblech wird nicht berücksichtigt.");
+            if (check_mode && short_plate) Doc_Printf(doc, ", Stegblech wird nicht berücksichtigt.");
             finish(!short_plate);
         }
-        if (short_plate)
-            fail("Stegblechlänge < Trägerhöhe!");
+        if (short_plate) fail("Stegblechlänge < Trägerhöhe!");
     }
 
     // 6. Strength of the plate against the column's.
     bool weaker = plate->material.f_y < column->f_y - 0.1 || plate->material.f_u < column->f_u - 0.1;
     if ((weaker && print_broken) || print_all) {
-        Doc_Printf(doc, "%sDie Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils",
-                   p);
+        Doc_Printf(
+            doc,
+            "%sDie Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils",
+            p);
         finish(!weaker);
     }
     if (weaker)
         fail("Die Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils!");
 
-    if (!broken)
-        return 0;
-    if (check_mode)
-        return 1;
-    if (doc)
-        Doc_Printf(doc, "%sAbmessungen des Stegblechs überprüfen %s\n", p, Doc_Get_Mark_Red());
+    if (!broken) return 0;
+    if (check_mode) return 1;
+    if (doc) Doc_Printf(doc, "%sAbmessungen des Stegblechs überprüfen %s\n", p, Doc_Get_Mark_Red());
     return 0;
 }
 
@@ -299,39 +292,42 @@ namespace {
 int fill_positions(int n, const double *pitches, double start, double *out)
 {
     n = std::clamp(n, 0, (int)COMP_MAX_ROWS);
-    for (int i = 0; i < n; i++)
-        out[i] = i == 0 ? start : out[i - 1] + (pitches ? pitches[i - 1] : 0.0);
+    for (int i = 0; i < n; i++) out[i] = i == 0 ? start : out[i - 1] + (pitches ? pitches[i - 1] : 0.0);
     return n;
 }
 
 } // namespace
 
-int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double first_row,
-                                   int stiffeners, const double *stiffener_pitches,
-                                   double first_stiffener, const double *thicknesses,
-                                   const double *extras, double width, FILE *doc, int box)
+int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double first_row, int stiffeners,
+                                   const double *stiffener_pitches, double first_stiffener,
+                                   const double *thicknesses, const double *extras, double width, FILE *doc,
+                                   int box)
 {
     double x[COMP_MAX_ROWS], s[COMP_MAX_ROWS], h[COMP_MAX_ROWS];
     int n = fill_positions(rows, row_pitches, std::max(first_row, 0.0), x);
-    int m = fill_positions(stiffeners, stiffener_pitches, n > 0 ? x[0] + first_stiffener : first_stiffener, s);
-    if (n < 1 || m < 1)
-        return 0;
+    int m =
+        fill_positions(stiffeners, stiffener_pitches, n > 0 ? x[0] + first_stiffener : first_stiffener, s);
+    if (n < 1 || m < 1) return 0;
     for (int j = 0; j < m; j++)
         h[j] = (thicknesses ? thicknesses[j] : 0.0) / 2.0 + width / 2.0 + (extras ? extras[j] : 0.0);
     const char *p = doc_message_prefix;
     int broken = 0;
     if (x[0] < s[0] - h[0] && n > 1 && x[1] < s[0] - h[0]) {
         if (doc)
-            Doc_Printf(doc, "%sEs befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)  %s\n", p,
-                   Doc_Get_Verdict_Not_Ok());
+            Doc_Printf(
+                doc,
+                "%sEs befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)  %s\n", p,
+                Doc_Get_Verdict_Not_Ok());
         if (box)
-            PrintMessage("Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !");
+            PrintMessage(
+                "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !");
         broken = 1;
     }
     if (s[0] - h[0] <= x[0] && x[0] <= s[0] + h[0]) {
         if (doc)
-            Doc_Printf(doc, "%sDie erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)  %s\n", p,
-                   Doc_Get_Verdict_Not_Ok());
+            Doc_Printf(doc,
+                       "%sDie erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)  %s\n",
+                       p, Doc_Get_Verdict_Not_Ok());
         if (box)
             PrintMessage("Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs) !");
         broken = 1;
@@ -340,12 +336,14 @@ int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double f
         for (int j = 0; j < m; j++) {
             if (x[i] > s[j] - h[j] + 0.001 && x[i] < s[j] + h[j] - 0.001) {
                 if (doc)
-                    Doc_Printf(doc, "%sSchraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)  %s\n", p,
-                           i + 1, Doc_Get_Verdict_Not_Ok());
+                    Doc_Printf(
+                        doc, "%sSchraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)  %s\n",
+                        p, i + 1, Doc_Get_Verdict_Not_Ok());
                 if (box) {
                     char message[120];
                     snprintf(message, sizeof message,
-                             "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs) !", i + 1);
+                             "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs) !",
+                             i + 1);
                     PrintMessage(message);
                 }
                 broken = 1;
@@ -357,11 +355,10 @@ int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double f
 }
 
 void Comp_Find_Row_Index(int *rows, const double *row_pitches, double first_row, int stiffeners,
-                         const double *stiffener_pitches, double first_stiffener,
-                         const double *thicknesses, const double *extras, double width)
+                         const double *stiffener_pitches, double first_stiffener, const double *thicknesses,
+                         const double *extras, double width)
 {
-    if (!rows || *rows <= 1 || stiffeners < 1)
-        return;
+    if (!rows || *rows <= 1 || stiffeners < 1) return;
     double x[COMP_MAX_ROWS], s[COMP_MAX_ROWS];
     int n = fill_positions(*rows, row_pitches, std::max(first_row, 0.0), x);
     int m = fill_positions(stiffeners, stiffener_pitches, x[0] + first_stiffener, s);
@@ -376,13 +373,11 @@ void Comp_Find_Row_Index(int *rows, const double *row_pitches, double first_row,
     }
 }
 
-int Comp_Calc_Min_Length(int stiffener, const Plate_Rec *plate, double r, double t, double F_Rd,
-                         double f_y, double gamma_M0, const char *index, FILE *doc, int detail)
+int Comp_Calc_Min_Length(int stiffener, const Plate_Rec *plate, double r, double t, double F_Rd, double f_y,
+                         double gamma_M0, const char *index, FILE *doc, int detail)
 {
-    if (!plate || t < 0.001 || f_y < 0.001 || gamma_M0 < 0.001)
-        return 1;
-    if (!index)
-        index = "";
+    if (!plate || t < 0.001 || f_y < 0.001 || gamma_M0 < 0.001) return 1;
+    if (!index) index = "";
     const char *kind = stiffener ? "st" : "R";
     double tau_Rd = Matl_Shear_Design_Strength(f_y, gamma_M0);
     double l_min = 0.5 * F_Rd / (t * tau_Rd) + r;
@@ -391,21 +386,19 @@ int Comp_Calc_Min_Length(int stiffener, const Plate_Rec *plate, double r, double
     if (doc) {
         const char *p = doc_message_prefix, *dot = doc_mult_dot;
         Doc_Printf(doc, "%sl╬\\%s,min╬r", p, kind);
-        if (detail >= 1)
-            Doc_Printf(doc, " = 0.5%sF╬\\Rd╬r / (t╬\\%s╬r%sÍ╬\\Rd╬r)", dot, index, dot);
-        if (r > 0.1)
-            Doc_Printf(doc, " + r╬\\%s╬r", kind);
+        if (detail >= 1) Doc_Printf(doc, " = 0.5%sF╬\\Rd╬r / (t╬\\%s╬r%sÍ╬\\Rd╬r)", dot, index, dot);
+        if (r > 0.1) Doc_Printf(doc, " + r╬\\%s╬r", kind);
         Doc_Printf(doc, " = %.1lf mm  %s  %.1lf mm = l╬\\%s╬r", l_min,
                    Doc_Get_Relation_Symbol_Le((float)l_min, (float)l), l, kind);
         Doc_Printf(doc, "  %s\n", result ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
         if (detail >= 1) {
-            Doc_Printf(doc, "%smit Í╬\\Rd╬r = f╬\\y%s╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²", p, index, dot, tau_Rd);
+            Doc_Printf(doc, "%smit Í╬\\Rd╬r = f╬\\y%s╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²", p, index, dot,
+                       tau_Rd);
             if (detail == 1) {
                 Doc_Printf(doc, ",  F╬\\Rd╬r = %.1lf kN", F_Rd * 0.001);
             } else {
                 Doc_Printf(doc, ",  t╬\\%s╬r = %.1lf mm", index, t);
-                if (r > 0.1)
-                    Doc_Printf(doc, ",  r╬\\%s╬r = %.1lf mm", kind, r);
+                if (r > 0.1) Doc_Printf(doc, ",  r╬\\%s╬r = %.1lf mm", kind, r);
             }
             Doc_Printf(doc, "\n");
         }
@@ -417,11 +410,9 @@ int Comp_Is_In_Range_0_2_5(double t) { return (t > 0.001 && t < 2.499) ? 1 : 0; 
 
 void Comp_Accumulate_Positions(int n, double *out, double start, const double *steps)
 {
-    if (n <= 0 || !out)
-        return;
+    if (n <= 0 || !out) return;
     out[0] = start;
-    for (int i = 1; i < n; i++)
-        out[i] = out[i - 1] + (steps ? steps[i - 1] : 0.0);
+    for (int i = 1; i < n; i++) out[i] = out[i - 1] + (steps ? steps[i - 1] : 0.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -464,27 +455,25 @@ const char *Comp_Get_Name(int n, int short_form)
 
 void Comp_Report_Tstub_Length_Error(FILE *doc)
 {
-    Doc_Printf(doc, "%s%swirksame Länge des äquivalenten T-Stummels nicht ermittelbar !%s\n", doc_message_prefix,
-               Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+    Doc_Printf(doc, "%s%swirksame Länge des äquivalenten T-Stummels nicht ermittelbar !%s\n",
+               doc_message_prefix, Doc_Get_Color_Red(), Doc_Get_Color_Reset());
 }
 
 void Comp_Report_Tstub_Resistance_Error(FILE *doc)
 {
-    Doc_Printf(doc, "%s%sTragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !%s\n", doc_message_prefix,
-               Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+    Doc_Printf(doc, "%s%sTragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !%s\n",
+               doc_message_prefix, Doc_Get_Color_Red(), Doc_Get_Color_Reset());
 }
 
 int Comp_Apply_Closing_Rule(double R, FILE *doc)
 {
     // The marks are only asked for with a document: the red one flags the document.
     if (R < -0.001) {
-        if (doc)
-            Doc_Printf(doc, "%s╬HWiderstand < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+        if (doc) Doc_Printf(doc, "%s╬HWiderstand < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
         return 1;
     }
     if (R < 0.001) {
-        if (doc)
-            Doc_Printf(doc, "%s╬HWiderstand = 0 %s\n", doc_message_prefix, Doc_Get_Mark_Violet());
+        if (doc) Doc_Printf(doc, "%s╬HWiderstand = 0 %s\n", doc_message_prefix, Doc_Get_Mark_Violet());
         return 1;
     }
     return 0;

@@ -22,27 +22,27 @@ double Comp_Calc_Rect_W_Pl(double b, double h); // b h² / 4
 // omega of table 6.3; -1 when beta lies outside 0 to 2.
 double Comp_Calc_Omega(double b_eff, double t_w, double A_v, double beta, FILE *doc, int detail);
 // rho of 6.2.6.2(1) for the web depth d_w and the effective width b_eff_c.
-double Comp_Calc_Web_Buckling_Rho(double d_w, double f_y, double E, double t_w, double b_eff_c,
-                                  FILE *doc, int detail);
+double Comp_Calc_Web_Buckling_Rho(double d_w, double f_y, double E, double t_w, double b_eff_c, FILE *doc,
+                                  int detail);
 // A_v increased once by b_s t (t = t_s, t_wc when t_s < 0.1, at most t_wc) when n > 0.
-double Comp_Add_Web_Plate_Shear_Area(double A_v, int n, double b_s, double t_s, double t_wc,
-                                     FILE *doc, int detail);
+double Comp_Add_Web_Plate_Shear_Area(double A_v, int n, double b_s, double t_s, double t_wc, FILE *doc,
+                                     int detail);
 // Rules of the supplementary web plate; 1 when a rule is broken in check mode, else 0.
-int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double d_c,
-                         const Matl_Rec *column, double b_eff_c, double b_eff_t, double min_l_s,
-                         int check_mode, FILE *doc, int box, int print_all);
+int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double d_c, const Matl_Rec *column,
+                         double b_eff_c, double b_eff_t, double min_l_s, int check_mode, FILE *doc, int box,
+                         int print_all);
 // 1 when a bolt row lies at a stiffener or more than one row lies above the first one.
-int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double first_row,
-                                   int stiffeners, const double *stiffener_pitches,
-                                   double first_stiffener, const double *thicknesses,
-                                   const double *extras, double width, FILE *doc, int box);
+int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double first_row, int stiffeners,
+                                   const double *stiffener_pitches, double first_stiffener,
+                                   const double *thicknesses, const double *extras, double width, FILE *doc,
+                                   int box);
 // Cuts *rows to the rows that lie before the zone of the last stiffener.
 void Comp_Find_Row_Index(int *rows, const double *row_pitches, double first_row, int stiffeners,
-                         const double *stiffener_pitches, double first_stiffener,
-                         const double *thicknesses, const double *extras, double width);
+                         const double *stiffener_pitches, double first_stiffener, const double *thicknesses,
+                         const double *extras, double width);
 // 1 when the plate is shorter than l_min = 0.5 F_Rd / (t tau_Rd) + r or the input is incomplete.
-int Comp_Calc_Min_Length(int stiffener, const Plate_Rec *plate, double r, double t, double F_Rd,
-                         double f_y, double gamma_M0, const char *index, FILE *doc, int detail);
+int Comp_Calc_Min_Length(int stiffener, const Plate_Rec *plate, double r, double t, double F_Rd, double f_y,
+                         double gamma_M0, const char *index, FILE *doc, int detail);
 int Comp_Is_In_Range_0_2_5(double t); // 1 when 0.001 < t < 2.499
 void Comp_Accumulate_Positions(int n, double *out, double start, const double *steps);
 // Long or short name of a component in a static buffer ("Grundkomponente %d" for other numbers).

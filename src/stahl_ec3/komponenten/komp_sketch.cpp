@@ -22,16 +22,13 @@ void Comp_Sketch_Setup(void)
         {26, 15}, // light grey
         {34, 6},  // blue
     };
-    for (int i = 0; i < 8; i++)
-        sketch_style_tab[i] = styles[i];
+    for (int i = 0; i < 8; i++) sketch_style_tab[i] = styles[i];
 }
 
 void Comp_Write_Report_Sketch(Comp_Rec *crec, int n, FILE *doc, double scale)
 {
-    if (!crec || !doc)
-        return;
-    if (Comp_Check(crec, n, nullptr, 0, 0) != 0)
-        return;
+    if (!crec || !doc) return;
+    if (Comp_Check(crec, n, nullptr, 0, 0) != 0) return;
     double w1 = 0.0, w2 = 0.0, h = 0.0;
     Comp_Get_Sketch_Extents(crec, n, &w1, &w2, &h);
     double W = w1 + w2;
@@ -39,8 +36,7 @@ void Comp_Write_Report_Sketch(Comp_Rec *crec, int n, FILE *doc, double scale)
     // k: paper centimetres per millimetre; m = 1/k millimetres per paper centimetre.
     bool labelled = scale > 0.001;
     double k = labelled ? 0.1 / scale : Geom2d_Choose_Scale(W, h, 16.0 - 3.2, 22.0 - 2.0, 1);
-    if (!(k > 0.0))
-        return;
+    if (!(k > 0.0)) return;
     double m = 1.0 / k;
 
     Plot_Begin_Window(doc, -0.4 * m, h + m, W + 2.8 * m, -m, k, k, 0.0, nullptr);
@@ -53,8 +49,7 @@ void Comp_Write_Report_Sketch(Comp_Rec *crec, int n, FILE *doc, double scale)
     Util_Fprintf(plot, " 38 %d %s %d\n", 0, " ", 0);
     Plot_Set_Dimension_End_Flags(8);
     Form_Init_Plot_Pens();
-    if (labelled)
-        Plot_Printf(W + 2.8 * m, -m, 0, 1, "M 1:%.1lf", scale);
+    if (labelled) Plot_Printf(W + 2.8 * m, -m, 0, 1, "M 1:%.1lf", scale);
 
     Comp_Draw_Sketch(crec, n, doc, m, 0.5 * w1, 1);
     Comp_Draw_Sketch(crec, n, doc, m, w1 + w2 + 1.2 * m, 2);

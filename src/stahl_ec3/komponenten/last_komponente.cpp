@@ -62,7 +62,9 @@ const Comp_Ops_Rec comp_ops_tab[] = {
         [](FILE *f, Comp_Rec *c) { return Comp19_Write(f, &c->comp19); },
         [](FILE *f, Comp_Rec *c) { return Comp19_Read(f, &c->comp19); },
         [](Comp_Rec *c, FILE *d, int extra, int) { Comp19_Report_Input(&c->comp19, d, extra); },
-        [](Comp_Rec *c, double *w1, double *w2, double *h) { Comp19_Get_Sketch_Extents(&c->comp19, w1, w2, h); },
+        [](Comp_Rec *c, double *w1, double *w2, double *h) {
+            Comp19_Get_Sketch_Extents(&c->comp19, w1, w2, h);
+        },
         [](Comp_Rec *c, FILE *d, double s, double x, double y, double dx, double dy, int view) {
             Comp19_Draw_Sketch(&c->comp19, d, s, x, y, dx, dy, view);
         },
@@ -76,15 +78,13 @@ const Comp_Ops_Rec comp_ops_tab[] = {
 const Comp_Ops_Rec *comp_ops(int n)
 {
     for (const Comp_Ops_Rec &ops : comp_ops_tab)
-        if (ops.number == n)
-            return &ops;
+        if (ops.number == n) return &ops;
     return nullptr;
 }
 
 void print_input_error(FILE *doc)
 {
-    if (doc)
-        Doc_Printf(doc, "%s╬HFehler in den Eingabedaten %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+    if (doc) Doc_Printf(doc, "%s╬HFehler in den Eingabedaten %s\n", doc_message_prefix, Doc_Get_Mark_Red());
 }
 
 constexpr double EPS = 0.001;
@@ -108,34 +108,29 @@ int Comp_Is_Available(int n) { return comp_ops(n) ? 1 : 0; }
 void Comp_Init(Comp_Rec *crec, int n)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (crec && ops)
-        ops->init(crec);
+    if (crec && ops) ops->init(crec);
 }
 
 void Comp_Refresh(Comp_Rec *crec, int n)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (crec && ops)
-        ops->refresh(crec);
+    if (crec && ops) ops->refresh(crec);
 }
 
 void Comp_Clear_Results(Comp_Rec *crec, int n)
 {
-    if (!crec)
-        return;
+    if (!crec) return;
     for (int i = 0; crec->loads && i < crec->load_count; i++) {
         crec->loads[i].status = 0;
         crec->loads[i].utilisation = 0.0;
     }
-    if (const Comp_Ops_Rec *ops = comp_ops(n))
-        ops->clear_result(crec);
+    if (const Comp_Ops_Rec *ops = comp_ops(n)) ops->clear_result(crec);
 }
 
 void Comp_Set_Defaults(Comp_Rec *crec, int n)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (crec && ops)
-        ops->set_defaults(crec);
+    if (crec && ops) ops->set_defaults(crec);
 }
 
 void Comp_Set_Defaults_Entry(Comp_Rec *crec, int n) { Comp_Set_Defaults(crec, n); }
@@ -143,24 +138,21 @@ void Comp_Set_Defaults_Entry(Comp_Rec *crec, int n) { Comp_Set_Defaults(crec, n)
 int Comp_Write(FILE *file, Comp_Rec *crec, int n)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (!ops)
-        return 0;
+    if (!ops) return 0;
     return crec ? ops->write(file, crec) : 1;
 }
 
 int Comp_Read(FILE *file, Comp_Rec *crec, int n)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (!ops)
-        return 0;
+    if (!ops) return 0;
     return crec ? ops->read(file, crec) : 1;
 }
 
 void Comp_Report_Input(Comp_Rec *crec, int n, FILE *doc, int extra_info, int with_sketch)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (crec && ops)
-        ops->report_input(crec, doc, extra_info, with_sketch);
+    if (crec && ops) ops->report_input(crec, doc, extra_info, with_sketch);
 }
 
 int Comp_Check(Comp_Rec *crec, int n, FILE *doc, int report_all, int msg)
@@ -171,8 +163,7 @@ int Comp_Check(Comp_Rec *crec, int n, FILE *doc, int report_all, int msg)
         return -1;
     }
     int result = ops->check(crec, doc, report_all, msg);
-    if (result)
-        print_input_error(doc);
+    if (result) print_input_error(doc);
     return result;
 }
 
@@ -195,22 +186,19 @@ int Comp_Check_And_Calc(Comp_Rec *crec, int n, FILE *doc, int detail)
 void Comp_Mask_Save_Options(Comp_Rec *crec, int n)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (crec && ops && ops->mask_save_options)
-        ops->mask_save_options(crec);
+    if (crec && ops && ops->mask_save_options) ops->mask_save_options(crec);
 }
 
 void Comp_Mask_Apply_Edit(Comp_Rec *crec, int n)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (crec && ops && ops->mask_apply_edit)
-        ops->mask_apply_edit(crec);
+    if (crec && ops && ops->mask_apply_edit) ops->mask_apply_edit(crec);
 }
 
 void Comp_Mask_Build_Layout(Comp_Rec *crec, int n, int area, int x, int *y, int reserved, int active)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (crec && ops && ops->mask_build_layout)
-        ops->mask_build_layout(crec, area, x, y, reserved, active);
+    if (crec && ops && ops->mask_build_layout) ops->mask_build_layout(crec, area, x, y, reserved, active);
 }
 
 void Comp_Mask_Add_Note(Comp_Rec *crec, int n, int area, int left, int *y, int right)
@@ -223,21 +211,18 @@ void Comp_Mask_Add_Note(Comp_Rec *crec, int n, int area, int left, int *y, int r
 void Comp_Get_Sketch_Extents(Comp_Rec *crec, int n, double *w1, double *w2, double *h)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (crec && ops)
-        ops->get_sketch_extents(crec, w1, w2, h);
+    if (crec && ops) ops->get_sketch_extents(crec, w1, w2, h);
 }
 
 void Comp_Draw_Sketch(Comp_Rec *crec, int n, FILE *doc, double m, double x, int view)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (crec && ops)
-        ops->draw_sketch(crec, doc, m, x, 0.0, 0.6, 0.6, view);
+    if (crec && ops) ops->draw_sketch(crec, doc, m, x, 0.0, 0.6, 0.6, view);
 }
 
 void Comp_Reset(Comp_Rec *crec, int n)
 {
-    if (!crec)
-        return;
+    if (!crec) return;
     crec->state = 0;
     Comp_Reset_Loads(crec->loads, crec->load_count);
     Comp_Init(crec, n);
@@ -251,8 +236,7 @@ void Comp_Reset(Comp_Rec *crec, int n)
 
 void Comp_Reset_Loads(Comp_Load_Rec *loads, int count)
 {
-    if (!loads || count < 1)
-        return;
+    if (!loads || count < 1) return;
     for (int i = 0; i < count; i++) {
         Comp_Load_Rec &lc = loads[i];
         memset(lc.name, 0, sizeof lc.name);
@@ -265,13 +249,10 @@ void Comp_Reset_Loads(Comp_Load_Rec *loads, int count)
 
 int Comp_Write_Loads(FILE *file, Comp_Rec *crec)
 {
-    if (!file || !crec)
-        return 1;
-    if (fprintf(file, " %d\n", (int)COMP_LOADS_VERSION) < 0)
-        return 1;
+    if (!file || !crec) return 1;
+    if (fprintf(file, " %d\n", (int)COMP_LOADS_VERSION) < 0) return 1;
     int count = crec->loads ? crec->load_count : 0;
-    if (fprintf(file, " %d\n", count) < 0)
-        return 1;
+    if (fprintf(file, " %d\n", count) < 0) return 1;
     for (int i = 0; i < count; i++) {
         Comp_Load_Rec &lc = crec->loads[i];
         // The name goes out as one token of 40 characters; in memory it ends trimmed.
@@ -281,10 +262,8 @@ int Comp_Write_Loads(FILE *file, Comp_Rec *crec)
         int written = fprintf(file, " %s\n", lc.name);
         Util_Convert_Tilde_To_Blank(lc.name);
         Util_Trim_Blanks(lc.name);
-        if (written < 0)
-            return 1;
-        if (fprintf(file, " %lf %lf %lf\n", lc.force[0], lc.force[1], lc.force[2]) < 0)
-            return 1;
+        if (written < 0) return 1;
+        if (fprintf(file, " %lf %lf %lf\n", lc.force[0], lc.force[1], lc.force[2]) < 0) return 1;
     }
     return ferror(file) ? 1 : 0;
 }
@@ -297,11 +276,9 @@ bool read_name_token(FILE *file, char *field, size_t size)
 {
     char format[16];
     snprintf(format, sizeof format, " %%%zus", size - 1);
-    if (fscanf(file, format, field) != 1)
-        return false;
+    if (fscanf(file, format, field) != 1) return false;
     int next = fgetc(file);
-    if (next == EOF)
-        return true;
+    if (next == EOF) return true;
     ungetc(next, file);
     return isspace(next) != 0;
 }
@@ -310,38 +287,29 @@ bool read_name_token(FILE *file, char *field, size_t size)
 
 int Comp_Read_Loads(FILE *file, Comp_Rec *crec)
 {
-    if (!file || !crec)
-        return 1;
+    if (!file || !crec) return 1;
     int version = 0;
-    if (fscanf(file, "%d", &version) != 1)
-        return 1;
-    if (!Util_Check_File_Version(version, COMP_LOADS_VERSION, FILE_VERSION_INPUT))
-        return 1;
+    if (fscanf(file, "%d", &version) != 1) return 1;
+    if (!Util_Check_File_Version(version, COMP_LOADS_VERSION, FILE_VERSION_INPUT)) return 1;
     int count = 0;
-    if (fscanf(file, "%d", &count) != 1)
-        return 1;
+    if (fscanf(file, "%d", &count) != 1) return 1;
     Util_Free(__FILE__, __LINE__, "Comp_Load_Rec", crec->loads);
     crec->loads = nullptr;
     crec->load_count = 0;
     // A count that no file of the module can hold is a damaged block.
-    if (count < 0 || count > COMP_MAX_LOADS)
-        return 1;
-    if (count == 0)
-        return 0;
+    if (count < 0 || count > COMP_MAX_LOADS) return 1;
+    if (count == 0) return 0;
     auto *loads = static_cast<Comp_Load_Rec *>(
         Util_Calloc(__FILE__, __LINE__, "Comp_Load_Rec", (size_t)count, sizeof(Comp_Load_Rec)));
-    if (!loads)
-        Dlg_Out_Of_Memory();
+    if (!loads) Dlg_Out_Of_Memory();
     crec->loads = loads;
     crec->load_count = count;
     for (int i = 0; i < count; i++) {
         Comp_Load_Rec &lc = loads[i];
-        if (!read_name_token(file, lc.name, sizeof lc.name))
-            return 1;
+        if (!read_name_token(file, lc.name, sizeof lc.name)) return 1;
         Util_Convert_Tilde_To_Blank(lc.name);
         Util_Trim_Blanks(lc.name);
-        if (fscanf(file, "%lf%lf%lf", &lc.force[0], &lc.force[1], &lc.force[2]) != 3)
-            return 1;
+        if (fscanf(file, "%lf%lf%lf", &lc.force[0], &lc.force[1], &lc.force[2]) != 3) return 1;
     }
     return 0;
 }
@@ -351,13 +319,13 @@ namespace {
 // Report labels of the three forces of a component (F0 in full, F1 and F2 by
 // their subscripts) and what follows them.
 struct Load_Labels {
-    std::string f0;          // "F╬\\c,wc,Ed╬r"
-    std::string f1_sub;      // subscript of "F╬\\%s,Ed╬r"
-    std::string f2_sub;      // subscript of "V╬\\%s,Ed╬r"
+    std::string f0;     // "F╬\\c,wc,Ed╬r"
+    std::string f1_sub; // subscript of "F╬\\%s,Ed╬r"
+    std::string f2_sub; // subscript of "V╬\\%s,Ed╬r"
     bool show_f1 = true;
     bool show_f2 = true;
-    bool per_cm = false;     // forces per centimetre of weld
-    bool per_bolt = false;   // " je Schraube"
+    bool per_cm = false;   // forces per centimetre of weld
+    bool per_bolt = false; // " je Schraube"
 };
 
 Load_Labels load_labels(const Comp_Rec *crec, int n)
@@ -378,8 +346,7 @@ Load_Labels load_labels(const Comp_Rec *crec, int n)
     const Row *row = nullptr;
     if (Comp_Is_Available(n))
         for (const Row &r : rows)
-            if (r.number == n)
-                row = &r;
+            if (r.number == n) row = &r;
     if (!row) {
         labels.f0 = "F╬\\,Ed╬r";
         return labels;
@@ -406,8 +373,7 @@ Load_Labels load_labels(const Comp_Rec *crec, int n)
 
 void Comp_Report_Loads(Comp_Rec *crec, int n, FILE *doc)
 {
-    if (!crec || !doc)
-        return;
+    if (!crec || !doc) return;
     const char *p = doc_message_prefix;
     Doc_Printf(doc, "%sBeanspruchung", p);
     Doc_Printf(doc, ":\n");
@@ -421,23 +387,22 @@ void Comp_Report_Loads(Comp_Rec *crec, int n, FILE *doc)
     const char *unit_tail = labels.per_cm ? "/cm" : "";
     for (int k = 1; k <= crec->load_count; k++) {
         const Comp_Load_Rec &lc = crec->loads[k - 1];
-        if (!load_has_force(lc))
-            continue;
+        if (!load_has_force(lc)) continue;
         Doc_Printf(doc, "%sLk %-2d", p, k);
         Doc_Printf(doc, ":");
         if (force_present(lc.force[0]))
             Doc_Printf(doc, "  %s = %.1lf kN%s", labels.f0.c_str(), lc.force[0] * 0.001, unit_tail);
         if (labels.show_f1 && force_present(lc.force[1]))
-            Doc_Printf(doc, "  F╬\\%s,Ed╬r = %.1lf kN%s", labels.f1_sub.c_str(), lc.force[1] * 0.001, unit_tail);
+            Doc_Printf(doc, "  F╬\\%s,Ed╬r = %.1lf kN%s", labels.f1_sub.c_str(), lc.force[1] * 0.001,
+                       unit_tail);
         if (labels.show_f2 && force_present(lc.force[2]))
-            Doc_Printf(doc, "  V╬\\%s,Ed╬r = %.1lf kN%s", labels.f2_sub.c_str(), lc.force[2] * 0.001, unit_tail);
-        if (labels.per_bolt)
-            Doc_Printf(doc, " je Schraube");
+            Doc_Printf(doc, "  V╬\\%s,Ed╬r = %.1lf kN%s", labels.f2_sub.c_str(), lc.force[2] * 0.001,
+                       unit_tail);
+        if (labels.per_bolt) Doc_Printf(doc, " je Schraube");
         char name[sizeof lc.name];
         snprintf(name, sizeof name, "%s", lc.name);
         Util_Trim_Blanks(name);
-        if (name[0])
-            Doc_Printf(doc, "╬r╬t[%s]", name);
+        if (name[0]) Doc_Printf(doc, "╬r╬t[%s]", name);
         Doc_Printf(doc, "\n");
     }
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
@@ -448,48 +413,35 @@ void Comp_Report_Loads(Comp_Rec *crec, int n, FILE *doc)
 
 int Comp_Write_File(FILE *file, Comp_Rec *crec, int n)
 {
-    if (!file || !crec)
-        return 1;
-    if (fprintf(file, " %d\n", (int)COMP_FILE_VERSION) < 0)
-        return 1;
-    if (fprintf(file, " %d\n", crec->state) < 0)
-        return 1;
-    if (Comp_Write(file, crec, n))
-        return 1;
-    if (Axial_Write_Output_Options(file, &crec->options))
-        return 1;
-    if (Comp_Write_Loads(file, crec))
-        return 1;
+    if (!file || !crec) return 1;
+    if (fprintf(file, " %d\n", (int)COMP_FILE_VERSION) < 0) return 1;
+    if (fprintf(file, " %d\n", crec->state) < 0) return 1;
+    if (Comp_Write(file, crec, n)) return 1;
+    if (Axial_Write_Output_Options(file, &crec->options)) return 1;
+    if (Comp_Write_Loads(file, crec)) return 1;
     return ferror(file) ? 1 : 0;
 }
 
 int Comp_Read_File(FILE *file, Comp_Rec *crec, int n)
 {
-    if (!file || !crec)
-        return 1;
+    if (!file || !crec) return 1;
     Comp_Reset(crec, n);
     int version = 0;
-    if (fscanf(file, "%d", &version) != 1)
-        return 1;
+    if (fscanf(file, "%d", &version) != 1) return 1;
     if (version < 0) {
         Comp_Set_Defaults(crec, n);
         return 0;
     }
-    if (!Util_Check_File_Version(version, COMP_FILE_VERSION, FILE_VERSION_INPUT))
-        return 1;
-    if (fscanf(file, "%d", &crec->state) != 1)
-        return 1;
+    if (!Util_Check_File_Version(version, COMP_FILE_VERSION, FILE_VERSION_INPUT)) return 1;
+    if (fscanf(file, "%d", &crec->state) != 1) return 1;
     if (version == 0) {
         // Older files carried the module's partial factors; the component's own are used.
         Matl_Gamma_Rec scratch{};
         Matl_Gamma_Init(&scratch);
-        if (Matl_Gamma_Read(file, &scratch))
-            return 1;
+        if (Matl_Gamma_Read(file, &scratch)) return 1;
     }
-    if (Comp_Read(file, crec, n))
-        return 1;
-    if (Axial_Read_Output_Options(file, &crec->options))
-        return 1;
+    if (Comp_Read(file, crec, n)) return 1;
+    if (Axial_Read_Output_Options(file, &crec->options)) return 1;
     return Comp_Read_Loads(file, crec) ? 1 : 0;
 }
 
@@ -506,8 +458,7 @@ const char *verdict(double u) { return u <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get
 // that cannot be verified, and it stays.
 void take_utilisation(Comp_Load_Rec &lc, double u)
 {
-    if (lc.utilisation < -EPS)
-        return;
+    if (lc.utilisation < -EPS) return;
     if (u < -EPS)
         lc.utilisation = -1.0;
     else if (u > lc.utilisation)
@@ -521,24 +472,25 @@ struct Verify_Context {
 };
 
 // One force against one resistance, letter L and subscript S.
-void check_generic(const Verify_Context &v, Comp_Load_Rec &lc, const char *L, const char *S, double F, double R)
+void check_generic(const Verify_Context &v, Comp_Load_Rec &lc, const char *L, const char *S, double F,
+                   double R)
 {
     if (F < -EPS) {
         if (v.doc)
-            Doc_Printf(v.doc, "╬t%s╬\\%sEd╬r = %.1lf kN < 0  %s\n", L, S, F * 0.001, Doc_Get_Verdict_Not_Ok());
+            Doc_Printf(v.doc, "╬t%s╬\\%sEd╬r = %.1lf kN < 0  %s\n", L, S, F * 0.001,
+                       Doc_Get_Verdict_Not_Ok());
         take_utilisation(lc, -1.0);
         return;
     }
     if (R < EPS) {
-        if (v.doc)
-            Doc_Printf(v.doc, "╬t%s╬\\Rd╬r ¾ 0  %s\n", L, Doc_Get_Verdict_Not_Ok());
+        if (v.doc) Doc_Printf(v.doc, "╬t%s╬\\Rd╬r ¾ 0  %s\n", L, Doc_Get_Verdict_Not_Ok());
         take_utilisation(lc, -1.0);
         return;
     }
     double u = round_utilisation(F / R);
     if (v.print)
-        Doc_Printf(v.doc, "╬t%s╬\\%sEd╬r = %.1lf kN  %s  %s╬\\%sRd╬r = %.1lf kN  ê  U = %.3lf  %s  1  %s\n", L, S,
-                   F * 0.001, Doc_Get_Relation_Symbol_Le((float)F, (float)R), L, S, R * 0.001, u,
+        Doc_Printf(v.doc, "╬t%s╬\\%sEd╬r = %.1lf kN  %s  %s╬\\%sRd╬r = %.1lf kN  ê  U = %.3lf  %s  1  %s\n",
+                   L, S, F * 0.001, Doc_Get_Relation_Symbol_Le((float)F, (float)R), L, S, R * 0.001, u,
                    Doc_Get_Relation_Symbol_Le((float)u, 1.0f), verdict(u));
     take_utilisation(lc, u);
 }
@@ -549,15 +501,12 @@ void check_weld(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc,
     bool has_length = c.weld.l_w >= 0.1;
     if (!c.directional) {
         // The simplified method checks F0 and F2 against the weld resistance.
-        if (index == 1)
-            return;
+        if (index == 1) return;
         double E = std::fabs(F);
-        if (!has_length)
-            E *= 100.0; // N per cm to N per metre, the unit of the resistance
+        if (!has_length) E *= 100.0; // N per cm to N per metre, the unit of the resistance
         double R = c.F_w_Rd;
         if (R < EPS) {
-            if (v.doc)
-                Doc_Printf(v.doc, "╬tF╬\\Rd╬r ¾ 0  %s\n", Doc_Get_Verdict_Not_Ok());
+            if (v.doc) Doc_Printf(v.doc, "╬tF╬\\Rd╬r ¾ 0  %s\n", Doc_Get_Verdict_Not_Ok());
             take_utilisation(lc, -1.0);
             return;
         }
@@ -580,8 +529,7 @@ void check_weld(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc,
     // each against the strength of its direction; F2 has none.
     double strength = index == 0 ? c.f1w_d : index == 1 ? c.f2w_d : 0.0;
     if (strength < EPS) {
-        if (v.doc)
-            Doc_Printf(v.doc, "╬tf╬\\w,Rd╬r ¾ 0  %s\n", Doc_Get_Verdict_Not_Ok());
+        if (v.doc) Doc_Printf(v.doc, "╬tf╬\\w,Rd╬r ¾ 0  %s\n", Doc_Get_Verdict_Not_Ok());
         take_utilisation(lc, -1.0);
         return;
     }
@@ -598,9 +546,9 @@ void check_weld(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc,
             else
                 Doc_Printf(v.doc, " = F╬\\%d,w,Ed╬r/a", direction);
         }
-        Doc_Printf(v.doc, " = %.2lf kN/cm²  %s  f╬\\%dw,d╬r = %.2lf kN/cm²  ê  U = %.3lf  %s  1  %s\n", f * 0.1,
-                   Doc_Get_Relation_Symbol_Le((float)f, (float)strength), direction, strength * 0.1, u,
-                   Doc_Get_Relation_Symbol_Le((float)u, 1.0f), verdict(u));
+        Doc_Printf(v.doc, " = %.2lf kN/cm²  %s  f╬\\%dw,d╬r = %.2lf kN/cm²  ê  U = %.3lf  %s  1  %s\n",
+                   f * 0.1, Doc_Get_Relation_Symbol_Le((float)f, (float)strength), direction, strength * 0.1,
+                   u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f), verdict(u));
     }
     take_utilisation(lc, u);
 }
@@ -610,8 +558,7 @@ void check_weld(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc,
 void check_weld_plate(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc, double F)
 {
     if (c.f3_d < EPS) {
-        if (v.doc)
-            Doc_Printf(v.doc, "╬tf╬\\y,d╬r ¾ 0  %s\n", Doc_Get_Verdict_Not_Ok());
+        if (v.doc) Doc_Printf(v.doc, "╬tf╬\\y,d╬r ¾ 0  %s\n", Doc_Get_Verdict_Not_Ok());
         take_utilisation(lc, -1.0);
         return;
     }
@@ -640,8 +587,7 @@ void check_weld_plate(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Re
 
 void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
 {
-    if (!crec || crec->state == 0)
-        return;
+    if (!crec || crec->state == 0) return;
     Verify_Context v{doc, doc != nullptr && detail > 0, detail};
     const char *p = doc_message_prefix;
     bool weld = n == 19 && Comp_Is_Available(19);
@@ -651,8 +597,7 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
     bool governing_failed = false;
     for (int k = 1; crec->loads && k <= crec->load_count; k++) {
         Comp_Load_Rec &lc = crec->loads[k - 1];
-        if (!load_has_force(lc))
-            continue;
+        if (!load_has_force(lc)) continue;
         if (v.print) {
             Doc_Set_Tab_Step(2, 5.0);
             Doc_Printf(doc, "%s%sLk %d╬r:", p, detail == 1 ? "" : "╬H", k);
@@ -660,8 +605,7 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
         lc.utilisation = 0.0;
         for (int i = 0; i < 3; i++) {
             double F = lc.force[i];
-            if (!force_present(F))
-                continue;
+            if (!force_present(F)) continue;
             count++;
             if (weld)
                 check_weld(v, crec->comp19, lc, i, F);
@@ -675,8 +619,7 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
             double F_plate = 0.0;
             bool present = false;
             for (int i : {0, second}) {
-                if (!force_present(lc.force[i]))
-                    continue;
+                if (!force_present(lc.force[i])) continue;
                 present = true;
                 F_plate = std::max(F_plate, std::fabs(lc.force[i]));
             }
@@ -699,30 +642,28 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
         }
     }
 
-    if (!doc)
-        return;
+    if (!doc) return;
     if (u_max >= -EPS && (u_max > 1.0 || count > 1 || detail == 0)) {
         bool red = u_max > 1.0;
         const char *bold = detail > 0 ? "╬H" : "";
         if (detail > 0) {
             Doc_Set_Tab_Step(2, 5.0);
-            if (count > 1)
-                Doc_Printf(doc, "%sGesamt:\n", p);
+            if (count > 1) Doc_Printf(doc, "%sGesamt:\n", p);
         }
         Doc_Printf(doc, "%s%sLk %d:╬r╬t%s", p, bold, governing, bold);
-        if (red)
-            Doc_Printf(doc, "%s", Doc_Get_Color_Red());
+        if (red) Doc_Printf(doc, "%s", Doc_Get_Color_Red());
         Doc_Printf(doc, "maximale Ausnutzung U╬\\max╬r%s", bold);
-        Doc_Printf(doc, " = %.3lf  %s  1  %s", u_max, Doc_Get_Relation_Symbol_Le((float)u_max, 1.0f), verdict(u_max));
-        if (red)
-            Doc_Printf(doc, "%s", Doc_Get_Color_Reset());
+        Doc_Printf(doc, " = %.3lf  %s  1  %s", u_max, Doc_Get_Relation_Symbol_Le((float)u_max, 1.0f),
+                   verdict(u_max));
+        if (red) Doc_Printf(doc, "%s", Doc_Get_Color_Reset());
         Doc_Printf(doc, "\n");
     }
     if (u_max < -EPS || u_max > 1.0) {
         Doc_Add_Space(0.3);
         double tolerance = crec->options.tolerance * 0.01;
         if (u_max > 1.0 && u_max < 1.0 + tolerance)
-            Doc_Printf(doc, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", p, Doc_Get_Text_Proof_Done(), crec->options.tolerance);
+            Doc_Printf(doc, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", p, Doc_Get_Text_Proof_Done(),
+                       crec->options.tolerance);
         else
             Doc_Printf(doc, "%s╬B%s\n", p, Doc_Get_Text_Capacity_Not_Ensured());
     } else if (detail > 0) {
@@ -758,8 +699,7 @@ void sub_heading(FILE *doc, const char *title)
 
 void Comp_Report(Comp_Rec *crec, int n, FILE *doc)
 {
-    if (!crec)
-        return;
+    if (!crec) return;
     Comp_Refresh(crec, n);
     Comp_Clear_Results(crec, n);
     const Output_Options_Rec &o = crec->options;
@@ -767,12 +707,9 @@ void Comp_Report(Comp_Rec *crec, int n, FILE *doc)
     int detail = o.results;
 
     if (!doc) {
-        if (own_host && crec->state == 0)
-            return;
-        if (Comp_Check_And_Calc(crec, n, nullptr, detail) != 0)
-            return;
-        if (crec->state == 1)
-            Comp_Report_Verification(crec, n, nullptr, detail);
+        if (own_host && crec->state == 0) return;
+        if (Comp_Check_And_Calc(crec, n, nullptr, detail) != 0) return;
+        if (crec->state == 1) Comp_Report_Verification(crec, n, nullptr, detail);
         return;
     }
 
@@ -795,29 +732,21 @@ void Comp_Report(Comp_Rec *crec, int n, FILE *doc)
         Doc_End_Paragraph(doc);
         Comp_Write_Report_Sketch(crec, n, doc, o.scale);
     }
-    if (o.input_echo)
-        Comp_Report_Input(crec, n, doc, o.extra_info, o.graphics);
-    if (with_loads)
-        Comp_Report_Loads(crec, n, doc);
-    if (o.input_echo || with_loads)
-        report_heading_level--;
-    if (own_host && crec->state == 0)
-        return;
+    if (o.input_echo) Comp_Report_Input(crec, n, doc, o.extra_info, o.graphics);
+    if (with_loads) Comp_Report_Loads(crec, n, doc);
+    if (o.input_echo || with_loads) report_heading_level--;
+    if (own_host && crec->state == 0) return;
 
     // Calculation chapter.
     chapter_heading(doc, "Berechnung");
-    if (detail >= 1)
-        sub_heading(doc, "Tragfähigkeit");
+    if (detail >= 1) sub_heading(doc, "Tragfähigkeit");
     if (Comp_Check_And_Calc(crec, n, doc, detail) != 0) {
         Doc_Add_Space(0.3);
     } else {
-        if (crec->state == 1 && detail >= 1)
-            sub_heading(doc, "Nachweis");
-        if (crec->state == 1)
-            Comp_Report_Verification(crec, n, doc, detail);
+        if (crec->state == 1 && detail >= 1) sub_heading(doc, "Nachweis");
+        if (crec->state == 1) Comp_Report_Verification(crec, n, doc, detail);
     }
-    if (o.graphics || o.input_echo || with_loads)
-        report_heading_level--;
+    if (o.graphics || o.input_echo || with_loads) report_heading_level--;
 
     if (o.annex_params) {
         chapter_heading(doc, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
@@ -831,8 +760,7 @@ void Comp_Report(Comp_Rec *crec, int n, FILE *doc)
             int count = NAD_Get_Literature_Entry(entry, lines);
             for (int i = 0; i < count && i < NAD_LITERATURE_LINES; i++)
                 Doc_Printf(doc, "%s%s\n", doc_message_prefix, lines[i] ? lines[i] : "");
-            if (count > 0)
-                Doc_Add_Space(0.3);
+            if (count > 0) Doc_Add_Space(0.3);
             // The sources of the four-bolt models of components 4 and 5 follow
             // entry 13; they join with those components.
         }

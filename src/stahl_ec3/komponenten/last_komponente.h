@@ -17,8 +17,8 @@
 // One load case: up to three design forces in N (their meaning depends on the
 // component) and the result of the verification.
 struct Comp_Load_Rec {
-    char name[48];      // at most 40 characters go into the data file; a reset entry holds " "
-    double force[3];    // F0, F1, F2
+    char name[48];   // at most 40 characters go into the data file; a reset entry holds " "
+    double force[3]; // F0, F1, F2
     int status;
     double utilisation; // -1: the load case cannot be verified
 };
@@ -26,7 +26,7 @@ struct Comp_Load_Rec {
 // The module record. The component number is not stored: every operation
 // takes it as an argument.
 struct Comp_Rec {
-    int state;           // 0 no loads to verify, 1 the load table is verified
+    int state; // 0 no loads to verify, 1 the load table is verified
     int load_count;
     Comp_Load_Rec *loads; // load_count entries, owned (Util_Calloc / Util_Free)
     // The sub-records of components 1 to 12, 15 and 20 join here in number
@@ -36,9 +36,9 @@ struct Comp_Rec {
 };
 
 enum {
-    COMP_FILE_VERSION = 1,   // the module data file
-    COMP_LOADS_VERSION = 0,  // its load block
-    COMP_MAX_LOADS = 10000,  // largest load count a data file may hold
+    COMP_FILE_VERSION = 1,  // the module data file
+    COMP_LOADS_VERSION = 0, // its load block
+    COMP_MAX_LOADS = 10000, // largest load count a data file may hold
 };
 
 // The 15 component numbers in the order in which lists of components are printed.

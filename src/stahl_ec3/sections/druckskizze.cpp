@@ -15,7 +15,8 @@ namespace {
 const double pi = 3.141592653589793;
 
 // Sine and cosine of a rotation angle, snapped near the quarter turns.
-void rotation_sin_cos(double phi, double *s, double *c) {
+void rotation_sin_cos(double phi, double *s, double *c)
+{
     if (std::fabs(phi) < 0.001) {
         *s = 0.0, *c = 1.0;
     } else if (std::fabs(phi - pi) < 0.001) {
@@ -29,7 +30,8 @@ void rotation_sin_cos(double phi, double *s, double *c) {
     }
 }
 
-void rotate_with(double *xs, double *ys, int n, double cx, double cy, double s, double c) {
+void rotate_with(double *xs, double *ys, int n, double cx, double cy, double s, double c)
+{
     for (int i = 0; i < n; i++) {
         double dx = xs[i] - cx, dy = ys[i] - cy;
         xs[i] = cx + dx * c + dy * s;
@@ -38,7 +40,8 @@ void rotate_with(double *xs, double *ys, int n, double cx, double cy, double s, 
 }
 
 // Exactly 0, 1 or -1 for a value within 0.001 of it (the form kit's snap).
-double snap_unit(double v) {
+double snap_unit(double v)
+{
     if (std::fabs(v) < 0.001) return 0.0;
     if (std::fabs(v - 1.0) < 0.001) return 1.0;
     if (std::fabs(v + 1.0) < 0.001) return -1.0;
@@ -47,13 +50,12 @@ double snap_unit(double v) {
 
 void pen_record(int n) { Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", n); }
 void solid_record(void) { Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 0, " ", 0); }
-void dashed_record(void) {
-    Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
-}
+void dashed_record(void) { Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 2, "0.03 0.05", 0); }
 
 bool outline_wanted(int line, int line_pen) { return line >= 0 && line_pen >= 0; }
 
-void fill_area(int n, const double *xs, const double *ys, int fill_pen, int filling) {
+void fill_area(int n, const double *xs, const double *ys, int fill_pen, int filling)
+{
     if (fill_pen < 0) return;
     Form_Select_Plot_Pen(fill_pen);
     Plot_Set_Filling(filling);
@@ -61,7 +63,8 @@ void fill_area(int n, const double *xs, const double *ys, int fill_pen, int fill
 }
 
 // Edge outline: each edge a line element of its own, the last one closing.
-void edge_outline(int n, const double *xs, const double *ys, int line, int line_pen) {
+void edge_outline(int n, const double *xs, const double *ys, int line, int line_pen)
+{
     if (!outline_wanted(line, line_pen)) return;
     for (int i = 0; i < n; i++) {
         int j = (i + 1) % n;
@@ -70,8 +73,9 @@ void edge_outline(int n, const double *xs, const double *ys, int line, int line_
 }
 
 // Filled polygon with edge outline; nothing at all when neither part is asked for.
-void polygon_with_edges(int n, const double *xs, const double *ys, int fill_pen, int filling,
-                        int line, int line_pen) {
+void polygon_with_edges(int n, const double *xs, const double *ys, int fill_pen, int filling, int line,
+                        int line_pen)
+{
     if (n <= 0 || (fill_pen < 0 && !outline_wanted(line, line_pen))) return;
     Plot_Begin_Element();
     fill_area(n, xs, ys, fill_pen, filling);
@@ -80,8 +84,9 @@ void polygon_with_edges(int n, const double *xs, const double *ys, int fill_pen,
 }
 
 // 16-gon or hexagon about the centre, first corner on the +y side.
-void regular_polygon(int corners, int fill_pen, int filling, int line, double cx, double cy,
-                     double R, int line_pen) {
+void regular_polygon(int corners, int fill_pen, int filling, int line, double cx, double cy, double R,
+                     int line_pen)
+{
     if (R < 0.1) return;
     std::vector<double> xs(corners), ys(corners);
     for (int k = 0; k < corners; k++) {
@@ -102,9 +107,7 @@ void regular_polygon(int corners, int fill_pen, int filling, int line, double cx
     Plot_End_Element();
 }
 
-int outline_colour(int outline_flag, int fill_pen) {
-    return outline_flag >= 0 ? plot_pen_text : fill_pen;
-}
+int outline_colour(int outline_flag, int fill_pen) { return outline_flag >= 0 ? plot_pen_text : fill_pen; }
 
 // Outline of a bolt head or nut in its own coordinates (a along the part from
 // the start, b across it), and its edge lines; mapped by the caller.
@@ -114,7 +117,8 @@ struct head_shape {
 };
 
 head_shape head_outline(double L, double c1, double c2, double W,
-                        const std::function<void(double, double, double *, double *)> &map) {
+                        const std::function<void(double, double, double *, double *)> &map)
+{
     head_shape h;
     double G = W / 2.0, inset = W / 12.0;
     const double a[8] = {c2, c2 + L, c2 + L + c1, c2 + L + c1, c2 + L, c2, 0.0, 0.0};
@@ -141,7 +145,8 @@ head_shape head_outline(double L, double c1, double c2, double W,
     return h;
 }
 
-void draw_head_shape(const head_shape &h, int fill_pen, int filling, int outline) {
+void draw_head_shape(const head_shape &h, int fill_pen, int filling, int outline)
+{
     if (fill_pen >= 0) {
         Plot_Set_Filling(filling);
         Form_Select_Plot_Pen(fill_pen);
@@ -149,17 +154,18 @@ void draw_head_shape(const head_shape &h, int fill_pen, int filling, int outline
     }
     Form_Select_Plot_Pen(outline);
     Plot_Draw_Polyline(8, h.xs, h.ys); // closed
-    for (const auto &e : h.edges) Plot_Draw_Line(e.first.first, e.first.second, e.second.first, e.second.second);
+    for (const auto &e : h.edges)
+        Plot_Draw_Line(e.first.first, e.first.second, e.second.first, e.second.second);
 }
 
 // Shank piece of a bolt end in its own coordinates, outline open at the start.
 void draw_bolt_end_shape(double D, double L,
-                         const std::function<void(double, double, double *, double *)> &map,
-                         int fill_pen, int filling, int outline) {
+                         const std::function<void(double, double, double *, double *)> &map, int fill_pen,
+                         int filling, int outline)
+{
     double l = std::fabs(L);
     const double a[6] = {0.0, l, l + 0.15 * D, l + 0.15 * D, l, 0.0};
-    const double b[6] = {-D / 2.0, -D / 2.0, -D / 2.0 + 0.15 * D, D / 2.0 - 0.15 * D, D / 2.0,
-                         D / 2.0};
+    const double b[6] = {-D / 2.0, -D / 2.0, -D / 2.0 + 0.15 * D, D / 2.0 - 0.15 * D, D / 2.0, D / 2.0};
     double xs[6], ys[6];
     for (int i = 0; i < 6; i++) map(a[i], b[i], &xs[i], &ys[i]);
     if (fill_pen >= 0) {
@@ -183,17 +189,23 @@ struct symbol_place {
     int horizontal_code;
 };
 
-symbol_place symbol_corner(double x, double y, double s, int q, bool doubled) {
+symbol_place symbol_corner(double x, double y, double s, int q, bool doubled)
+{
     switch (q) {
-    case 0: return {x + s, y - (doubled ? 3.0 : 1.0) * s, 1.0, 3};
-    case 1: return {x - s, y - (doubled ? 3.0 : 1.0) * s, -1.0, 1};
-    case 2: return {x - s, y + 3.0 * s, -1.0, 1};
-    default: return {x + s, y + 3.0 * s, 1.0, 3};
+    case 0:
+        return {x + s, y - (doubled ? 3.0 : 1.0) * s, 1.0, 3};
+    case 1:
+        return {x - s, y - (doubled ? 3.0 : 1.0) * s, -1.0, 1};
+    case 2:
+        return {x - s, y + 3.0 * s, -1.0, 1};
+    default:
+        return {x + s, y + 3.0 * s, 1.0, 3};
     }
 }
 
 void fillet_weld_symbol(double x, double y, double a, int q, double size, int fill_pen, int line,
-                        int line_pen, bool doubled) {
+                        int line_pen, bool doubled)
+{
     if (a < 0.001 || q < 0 || q > 3) return;
     double s = 0.1 * size;
     symbol_place p = symbol_corner(x, y, s, q, doubled);
@@ -228,27 +240,32 @@ void fillet_weld_symbol(double x, double y, double a, int q, double size, int fi
 
 } // namespace
 
-void Sketch_Rotate_Points(double *xs, double *ys, int n, double cx, double cy, double phi) {
+void Sketch_Rotate_Points(double *xs, double *ys, int n, double cx, double cy, double phi)
+{
     if (n <= 0 || !xs || !ys) return;
     double s, c;
     rotation_sin_cos(phi, &s, &c);
     rotate_with(xs, ys, n, cx, cy, s, c);
 }
 
-void Sketch_Rotate_Four_Points(double *xs, double *ys, double cx, double cy, double phi) {
+void Sketch_Rotate_Four_Points(double *xs, double *ys, double cx, double cy, double phi)
+{
     Sketch_Rotate_Points(xs, ys, 4, cx, cy, phi);
 }
 
-void Sketch_Rotate_Six_Points(double *xs, double *ys, double cx, double cy, double phi) {
+void Sketch_Rotate_Six_Points(double *xs, double *ys, double cx, double cy, double phi)
+{
     Sketch_Rotate_Points(xs, ys, 6, cx, cy, phi);
 }
 
-void Sketch_Rotate_Point(double *xs, double *ys, double cx, double cy, double phi) {
+void Sketch_Rotate_Point(double *xs, double *ys, double cx, double cy, double phi)
+{
     Sketch_Rotate_Points(xs, ys, 1, cx, cy, phi);
 }
 
-void Sketch_Arc_Points(double cx, double cy, double a, double b, double *xs, double *ys, int s,
-                       int n, int order) {
+void Sketch_Arc_Points(double cx, double cy, double a, double b, double *xs, double *ys, int s, int n,
+                       int order)
+{
     if (n <= 0 || !xs || !ys) return;
     double step = (pi / 2.0) / (n + 1);
     for (int i = 0; i < n; i++) {
@@ -263,27 +280,31 @@ void Sketch_Arc_Points(double cx, double cy, double a, double b, double *xs, dou
         }
 }
 
-void Sketch_Draw_Polygon(int n, const double *xs, const double *ys, int fill_pen, int filling,
-                         int line, int line_pen) {
+void Sketch_Draw_Polygon(int n, const double *xs, const double *ys, int fill_pen, int filling, int line,
+                         int line_pen)
+{
     if (!xs || !ys) return;
     polygon_with_edges(n, xs, ys, fill_pen, filling, line, line_pen);
 }
 
-void Sketch_Draw_Rectangle(double x1, double y1, double x2, double y2, int fill_pen, int filling,
-                           int line, int line_pen) {
+void Sketch_Draw_Rectangle(double x1, double y1, double x2, double y2, int fill_pen, int filling, int line,
+                           int line_pen)
+{
     double xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
     polygon_with_edges(4, xs, ys, fill_pen, filling, line, line_pen);
 }
 
 void Sketch_Draw_Band(double x1, double y1, double x2, double y2, double w, double h, int fill_pen,
-                      int filling, int line, int line_pen) {
+                      int filling, int line, int line_pen)
+{
     double xs[4] = {x1 - w / 2.0, x2 - w / 2.0, x2 + w / 2.0, x1 + w / 2.0};
     double ys[4] = {y1 - h / 2.0, y2 - h / 2.0, y2 + h / 2.0, y1 + h / 2.0};
     polygon_with_edges(4, xs, ys, fill_pen, filling, line, line_pen);
 }
 
-void Sketch_Draw_Rotated_Rectangle(double cx, double cy, double w, double h, double angle,
-                                   int fill_pen, int filling, int line, int line_pen) {
+void Sketch_Draw_Rotated_Rectangle(double cx, double cy, double w, double h, double angle, int fill_pen,
+                                   int filling, int line, int line_pen)
+{
     double xs[4] = {cx + w / 2.0, cx + w / 2.0, cx - w / 2.0, cx - w / 2.0};
     double ys[4] = {cy + h / 2.0, cy - h / 2.0, cy - h / 2.0, cy + h / 2.0};
     Sketch_Rotate_Four_Points(xs, ys, cx, cy, angle);
@@ -298,23 +319,25 @@ void Sketch_Draw_Rotated_Rectangle(double cx, double cy, double w, double h, dou
     Plot_End_Element();
 }
 
-void Sketch_Draw_Circle(double cx, double cy, double R, int fill_pen, int filling, int line,
-                        int line_pen) {
+void Sketch_Draw_Circle(double cx, double cy, double R, int fill_pen, int filling, int line, int line_pen)
+{
     if (R > 0.1) Sketch_Draw_Circle_Polygon(fill_pen, filling, line, cx, cy, R, line_pen);
 }
 
-void Sketch_Draw_Circle_Polygon(int fill_pen, int filling, int line, double cx, double cy,
-                                double R, int line_pen) {
+void Sketch_Draw_Circle_Polygon(int fill_pen, int filling, int line, double cx, double cy, double R,
+                                int line_pen)
+{
     regular_polygon(16, fill_pen, filling, line, cx, cy, R, line_pen);
 }
 
-void Sketch_Draw_Hexagon(int fill_pen, int filling, int line, double cx, double cy, double R,
-                         int line_pen) {
+void Sketch_Draw_Hexagon(int fill_pen, int filling, int line, double cx, double cy, double R, int line_pen)
+{
     regular_polygon(6, fill_pen, filling, line, cx, cy, R, line_pen);
 }
 
-void Sketch_Draw_Seam_Triangle(int q, int fill_pen, int line_pen, double x, double y, double a,
-                               double b, double angle) {
+void Sketch_Draw_Seam_Triangle(int q, int fill_pen, int line_pen, double x, double y, double a, double b,
+                               double angle)
+{
     static const double sa[4] = {-1.0, 1.0, 1.0, -1.0}, sb[4] = {1.0, 1.0, -1.0, -1.0};
     if (q < 0 || q > 3) return;
     double xs[3] = {x, x + sa[q] * a, x + sa[q] * a};
@@ -330,14 +353,15 @@ void Sketch_Draw_Seam_Triangle(int q, int fill_pen, int line_pen, double x, doub
     Plot_End_Element();
 }
 
-void Sketch_Draw_Weld_Triangle(double x, double y, double c, int q, int fill_pen, int line,
-                               int line_pen) {
+void Sketch_Draw_Weld_Triangle(double x, double y, double c, int q, int fill_pen, int line, int line_pen)
+{
     if (c < 0.001 || q < 0 || q > 3) return;
     Sketch_Draw_Weld_Triangle_Rotated(x, y, c, q * pi / 2.0, pi / 2.0, fill_pen, line, line_pen);
 }
 
-void Sketch_Draw_Weld_Triangle_Rotated(double x, double y, double c, double theta, double phi,
-                                       int fill_pen, int line, int line_pen) {
+void Sketch_Draw_Weld_Triangle_Rotated(double x, double y, double c, double theta, double phi, int fill_pen,
+                                       int line, int line_pen)
+{
     if (c < 0.001) return;
     double xs[3] = {x, x + c * snap_unit(std::cos(theta)), x + c * snap_unit(std::cos(theta + phi))};
     double ys[3] = {y, y - c * snap_unit(std::sin(theta)), y - c * snap_unit(std::sin(theta + phi))};
@@ -353,18 +377,20 @@ void Sketch_Draw_Weld_Triangle_Rotated(double x, double y, double c, double thet
     Plot_End_Element();
 }
 
-void Sketch_Draw_Fillet_Weld_Symbol(double x, double y, double a, int q, double size, int fill_pen,
-                                    int line, int line_pen) {
+void Sketch_Draw_Fillet_Weld_Symbol(double x, double y, double a, int q, double size, int fill_pen, int line,
+                                    int line_pen)
+{
     fillet_weld_symbol(x, y, a, q, size, fill_pen, line, line_pen, false);
 }
 
-void Sketch_Draw_Double_Fillet_Weld_Symbol(double x, double y, double a, int q, double size,
-                                           int fill_pen, int line, int line_pen) {
+void Sketch_Draw_Double_Fillet_Weld_Symbol(double x, double y, double a, int q, double size, int fill_pen,
+                                           int line, int line_pen)
+{
     fillet_weld_symbol(x, y, a, q, size, fill_pen, line, line_pen, true);
 }
 
-void Sketch_Draw_Radius_Label(double x, double y, double r, int q, double size, int, int,
-                              int) {
+void Sketch_Draw_Radius_Label(double x, double y, double r, int q, double size, int, int, int)
+{
     if (r < 0.001 || q < 0 || q > 3) return;
     symbol_place p = symbol_corner(x, y, 0.1 * size, q, false);
     Plot_Begin_Element();
@@ -374,8 +400,9 @@ void Sketch_Draw_Radius_Label(double x, double y, double r, int q, double size, 
     Plot_End_Element();
 }
 
-void Sketch_Draw_Head(int q, int fill_pen, int filling, double x, double y, double L, double c1,
-                      double c2, double W, int outline_flag) {
+void Sketch_Draw_Head(int q, int fill_pen, int filling, double x, double y, double L, double c1, double c2,
+                      double W, int outline_flag)
+{
     if (q < 0 || q > 3) return;
     bool across_x = q == 1 || q == 3;
     head_shape h = head_outline(L, c1, c2, W, [&](double a, double b, double *px, double *py) {
@@ -389,8 +416,9 @@ void Sketch_Draw_Head(int q, int fill_pen, int filling, double x, double y, doub
     Plot_End_Element();
 }
 
-void Sketch_Draw_Bolt_End(int q, int fill_pen, int filling, double x, double y, double D,
-                          double L, int outline_flag) {
+void Sketch_Draw_Bolt_End(int q, int fill_pen, int filling, double x, double y, double D, double L,
+                          int outline_flag)
+{
     if (q < 0 || q > 3) return;
     double sg = L < 0.0 ? -1.0 : 1.0;
     bool across_x = q == 1 || q == 3;
@@ -407,9 +435,10 @@ void Sketch_Draw_Bolt_End(int q, int fill_pen, int filling, double x, double y, 
     Plot_End_Element();
 }
 
-void Sketch_Draw_Bolt_Side_View(double x1, double y1, double x2, double y2, double e, double g,
-                                double k, double m, double t1, double t2, double R, int q,
-                                int fill_pen, int filling, int outline_flag) {
+void Sketch_Draw_Bolt_Side_View(double x1, double y1, double x2, double y2, double e, double g, double k,
+                                double m, double t1, double t2, double R, int q, int fill_pen, int filling,
+                                int outline_flag)
+{
     if (q < 0 || q > 3) return;
     int washer_fill = outline_flag < 0 ? fill_pen : plot_pen_washer;
     int outline = outline_colour(outline_flag, fill_pen);
@@ -427,15 +456,14 @@ void Sketch_Draw_Bolt_Side_View(double x1, double y1, double x2, double y2, doub
     // primitive runs along +x (q 0, 2) or -y (q 1, 3); it is started at the
     // end that lets it cover exactly that stretch, with the outer chamfer kept
     // on the outer side.
-    auto head_between = [&](double u_inner, double u_outer, double straight, double c_out,
-                            double c_in) {
+    auto head_between = [&](double u_inner, double u_outer, double straight, double c_out, double c_in) {
         double run_x = q == 1 || q == 3 ? 0.0 : 1.0, run_y = q == 1 || q == 3 ? -1.0 : 0.0;
         double out_sign = u_outer > u_inner ? 1.0 : -1.0;
         bool along = (dx * run_x + dy * run_y) * out_sign > 0.0;
         double sx, sy;
         at(along ? u_inner : u_outer, 0.0, &sx, &sy);
-        Sketch_Draw_Head(q, fill_pen, filling, sx, sy, straight, along ? c_out : c_in,
-                         along ? c_in : c_out, 2.0 * g, outline_flag);
+        Sketch_Draw_Head(q, fill_pen, filling, sx, sy, straight, along ? c_out : c_in, along ? c_in : c_out,
+                         2.0 * g, outline_flag);
     };
 
     Plot_Begin_Element();
@@ -470,9 +498,10 @@ void Sketch_Draw_Bolt_Side_View(double x1, double y1, double x2, double y2, doub
     Plot_End_Element();
 }
 
-void Sketch_Draw_Rotated_Outline_Parts(double x, double y, double Lc, double e, double g, double k,
-                                       double m, double t1, double t2, double R, double angle,
-                                       int fill_pen, int filling, int outline_flag) {
+void Sketch_Draw_Rotated_Outline_Parts(double x, double y, double Lc, double e, double g, double k, double m,
+                                       double t1, double t2, double R, double angle, int fill_pen,
+                                       int filling, int outline_flag)
+{
     int washer_fill = outline_flag < 0 ? fill_pen : plot_pen_washer;
     int outline = outline_colour(outline_flag, fill_pen);
     double s, c;
@@ -510,26 +539,23 @@ void Sketch_Draw_Rotated_Outline_Parts(double x, double y, double Lc, double e, 
     };
     if (t1 > 0.0) washer(0.0, t1);
     draw_head_shape(head_outline(0.8 * k, 0.4 * k, 0.0, 2.0 * g,
-                                 [&](double a, double b, double *px, double *py) {
-                                     at(t1 + a, b, px, py);
-                                 }),
+                                 [&](double a, double b, double *px, double *py) { at(t1 + a, b, px, py); }),
                     fill_pen, filling, outline);
     if (t2 > 0.0) washer(-Lc, -Lc - t2);
     double nut_outer = -Lc - t2 - m;
     draw_bolt_end_shape(
-        2.0 * e, m / 2.0,
-        [&](double a, double b, double *px, double *py) { at(nut_outer - a, b, px, py); },
+        2.0 * e, m / 2.0, [&](double a, double b, double *px, double *py) { at(nut_outer - a, b, px, py); },
         fill_pen, filling, outline);
-    draw_head_shape(head_outline(0.7 * m, 0.15 * m, 0.15 * m, 2.0 * g,
-                                 [&](double a, double b, double *px, double *py) {
-                                     at(nut_outer + a, b, px, py);
-                                 }),
-                    fill_pen, filling, outline);
+    draw_head_shape(
+        head_outline(0.7 * m, 0.15 * m, 0.15 * m, 2.0 * g,
+                     [&](double a, double b, double *px, double *py) { at(nut_outer + a, b, px, py); }),
+        fill_pen, filling, outline);
     Plot_End_Element();
 }
 
-void Sketch_Draw_Bolt_Plan_View(double cx, double cy, double c, double d, double e, int fill_pen,
-                                int filling, int line_pen, int line) {
+void Sketch_Draw_Bolt_Plan_View(double cx, double cy, double c, double d, double e, int fill_pen, int filling,
+                                int line_pen, int line)
+{
     if (e <= 0.1 && d <= 0.1 && c <= 0.1) return;
     int F = fill_pen > 0 ? fill_pen : 0;
     Plot_Begin_Element();
@@ -551,8 +577,8 @@ void Sketch_Draw_Bolt_Plan_View(double cx, double cy, double c, double d, double
     Plot_End_Element();
 }
 
-void Sketch_Draw_Bolt_Plan_Outline(double cx, double cy, double c, double d, double e, int line,
-                                   int line_pen) {
+void Sketch_Draw_Bolt_Plan_Outline(double cx, double cy, double c, double d, double e, int line, int line_pen)
+{
     if (e <= 0.1 && d <= 0.1 && c <= 0.1) return;
     Plot_Begin_Element();
     solid_record();
@@ -562,8 +588,9 @@ void Sketch_Draw_Bolt_Plan_Outline(double cx, double cy, double c, double d, dou
     Plot_End_Element();
 }
 
-void Sketch_Draw_Slotted_Hole(double cx, double cy, double r, double L, double angle_deg,
-                              int fill_pen, int filling, int line, int line_pen) {
+void Sketch_Draw_Slotted_Hole(double cx, double cy, double r, double L, double angle_deg, int fill_pen,
+                              int filling, int line, int line_pen)
+{
     if (r < 0.1 || r - 0.01 > L) return;
     double xs[18], ys[18];
     for (int k = 0; k <= 8; k++) {

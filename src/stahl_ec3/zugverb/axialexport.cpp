@@ -24,8 +24,7 @@ bool Exchange_Path(const char *name, char *path, size_t size, bool *no_temp)
 {
     const char *temp = KIVGetEnv("TEMP");
     *no_temp = !temp || !*temp;
-    if (*no_temp)
-        return false;
+    if (*no_temp) return false;
     int n = std::snprintf(path, size, "%s%s", temp, name);
     return n > 0 && static_cast<size_t>(n) < size;
 }
@@ -33,10 +32,8 @@ bool Exchange_Path(const char *name, char *path, size_t size, bool *no_temp)
 void Show_Box(const char *title, const char *const *lines, int count)
 {
     Init_Message();
-    if (title)
-        Set_Message_Title(title);
-    for (int i = 0; i < count; i++)
-        Fill_Message(lines[i]);
+    if (title) Set_Message_Title(title);
+    for (int i = 0; i < count; i++) Fill_Message(lines[i]);
     Draw_Message();
 }
 

@@ -16,11 +16,9 @@ namespace {
 // characters into name; false when there is none or it is longer.
 bool Read_Name_Token(FILE *file, char *name)
 {
-    if (std::fscanf(file, "%40s", name) != 1)
-        return false;
+    if (std::fscanf(file, "%40s", name) != 1) return false;
     int next = std::fgetc(file);
-    if (next == EOF)
-        return true;
+    if (next == EOF) return true;
     std::ungetc(next, file);
     return std::isspace(next) != 0;
 }
@@ -31,8 +29,7 @@ int Axial_Write_Record(FILE *file, const Axial_Rec *rec)
 {
     // A record without its combinations would give a file whose count and
     // names the reader could not tell apart from what follows.
-    if (!file || !rec || !rec->loads || rec->load_count < 1)
-        return 1;
+    if (!file || !rec || !rec->loads || rec->load_count < 1) return 1;
     if (std::fprintf(file, " %d\n", static_cast<int>(AXIAL_FILE_VERSION)) < 0 ||
         Matl_Gamma_Write(file, &rec->partial_factors) != 0 || Matl_Write(file, &rec->material) != 0 ||
         Bolt_Write(file, &rec->bolt) != 0 || std::fprintf(file, " %d\n", rec->thread_in_shear_plane) < 0 ||
@@ -44,8 +41,7 @@ int Axial_Write_Record(FILE *file, const Axial_Rec *rec)
         std::fprintf(file, " %d %d %d %d %d\n", rec->type, rec->weld_method, rec->check_bolt_spacing,
                      rec->check_weld_length, rec->neglect_eccentricity) < 0)
         return 1;
-    if (std::fprintf(file, " %d\n", rec->load_count) < 0)
-        return 1;
+    if (std::fprintf(file, " %d\n", rec->load_count) < 0) return 1;
     for (int i = 0; i < rec->load_count; i++) {
         // One token of exactly 40 characters, blanks as '~'; the record keeps its text.
         char token[AXIAL_LOAD_NAME_SIZE];
@@ -54,8 +50,7 @@ int Axial_Write_Record(FILE *file, const Axial_Rec *rec)
         token[n] = '\0';
         Util_Pad_Blanks(token, AXIAL_LOAD_NAME_SIZE);
         Util_Convert_Blank_To_Tilde(token);
-        if (std::fprintf(file, " %s %lf\n", token, rec->loads[i].N_Ed) < 0)
-            return 1;
+        if (std::fprintf(file, " %s %lf\n", token, rec->loads[i].N_Ed) < 0) return 1;
     }
     if (Axial_Write_Output_Options(file, &rec->output_options) != 0 ||
         std::fprintf(file, " %d\n", rec->auto_calc) < 0)
@@ -65,67 +60,56 @@ int Axial_Write_Record(FILE *file, const Axial_Rec *rec)
 
 int Axial_Read_Record(FILE *file, Axial_Rec *rec)
 {
-    if (!rec)
-        return 1;
+    if (!rec) return 1;
     Axial_Init(rec);
-    if (!file)
-        return 1;
+    if (!file) return 1;
 
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1)
-        return 1;
+    if (std::fscanf(file, "%d", &version) != 1) return 1;
     if (version < 0) {
         Axial_Set_Defaults(rec);
         Axial_Check_Consistency(rec, nullptr, 0);
         return 0;
     }
-    if (!Util_Check_File_Version(version, AXIAL_FILE_VERSION, import_mode ? FILE_VERSION_IMPORT : FILE_VERSION_INPUT))
+    if (!Util_Check_File_Version(version, AXIAL_FILE_VERSION,
+                                 import_mode ? FILE_VERSION_IMPORT : FILE_VERSION_INPUT))
         return 1;
 
     if (Matl_Gamma_Read(file, &rec->partial_factors) != 0 || Matl_Read(file, &rec->material) != 0 ||
         Bolt_Read(file, &rec->bolt) != 0)
         return 1;
-    if (std::fscanf(file, " %d", &rec->thread_in_shear_plane) != 1)
-        return 1;
-    if (Plate_Read(file, &rec->plate_1) != 0 || Plate_Read(file, &rec->plate_2) != 0)
-        return 1;
+    if (std::fscanf(file, " %d", &rec->thread_in_shear_plane) != 1) return 1;
+    if (Plate_Read(file, &rec->plate_1) != 0 || Plate_Read(file, &rec->plate_2) != 0) return 1;
     if (std::fscanf(file, " %d %d %lf %lf %lf %lf %lf %lf", &rec->bolts_along, &rec->bolts_across, &rec->e_x1,
                     &rec->p_x, &rec->e_z1, &rec->p_z, &rec->overlap, &rec->gap) != 8)
         return 1;
-    if (std::fscanf(file, " %lf %lf %d", &rec->a_w, &rec->l_w, &rec->weld_two_sided) != 3)
-        return 1;
+    if (std::fscanf(file, " %lf %lf %d", &rec->a_w, &rec->l_w, &rec->weld_two_sided) != 3) return 1;
     if (std::fscanf(file, " %d %d %d %d %d", &rec->type, &rec->weld_method, &rec->check_bolt_spacing,
                     &rec->check_weld_length, &rec->neglect_eccentricity) != 5)
         return 1;
 
     int count = 0;
-    if (std::fscanf(file, " %d", &count) != 1)
-        return 1;
+    if (std::fscanf(file, " %d", &count) != 1) return 1;
     // The count sizes an allocation: a number beyond what a position can hold
     // is a damaged file, not a request for memory.
-    if (count > AXIAL_MAX_LOADS)
-        return 1;
+    if (count > AXIAL_MAX_LOADS) return 1;
     Axial_Alloc_Loads(rec, count);
     for (int i = 0; i < rec->load_count; i++) {
         Axial_Load_Rec *load = &rec->loads[i];
-        if (!Read_Name_Token(file, load->name))
-            return 1;
+        if (!Read_Name_Token(file, load->name)) return 1;
         Util_Convert_Tilde_To_Blank(load->name);
         Util_Trim_Blanks(load->name);
         Axial_Set_Load_Name(load, load->name); // an empty name is " "
-        if (std::fscanf(file, "%lf", &load->N_Ed) != 1)
-            return 1;
+        if (std::fscanf(file, "%lf", &load->N_Ed) != 1) return 1;
     }
 
-    if (Axial_Read_Output_Options(file, &rec->output_options) != 0)
-        return 1;
+    if (Axial_Read_Output_Options(file, &rec->output_options) != 0) return 1;
     return std::fscanf(file, " %d", &rec->auto_calc) == 1 ? 0 : 1;
 }
 
 void Axial_Read_Annex_Name(FILE *file)
 {
-    if (!file)
-        return;
+    if (!file) return;
     if (NAD_Read_Legacy_Key_2(file))
         NAD_Select_By_Name(NAD_Get_Legacy_Active_Name());
     else
@@ -134,12 +118,10 @@ void Axial_Read_Annex_Name(FILE *file)
 
 int Axial_Save_Input_File(const Axial_Rec *rec)
 {
-    if (!rec)
-        return 1;
+    if (!rec) return 1;
     Util_Atomic_Rec atomic;
     FILE *file = Util_Open_Base_Atomic(input_file_name, "w", &atomic);
-    if (!file)
-        return 1;
+    if (!file) return 1;
     if (Axial_Write_Record(file, rec) != 0) {
         Util_Abort_Atomic(&atomic);
         return 1;

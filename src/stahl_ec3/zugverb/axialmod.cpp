@@ -11,18 +11,12 @@
 #include <vector>
 
 // Type 0: hinged beam connection module (fin-plate connection). Not built in.
-int Axial_Fill_Type0(const Axial_Rec *)
-{
-    return 0;
-}
+int Axial_Fill_Type0(const Axial_Rec *) { return 0; }
 void Axial_Input_Pass_Type0(FILE *) {}
 void Axial_Result_Pass_Type0(Axial_Rec *, FILE *) {}
 
 // Type 1: moment-joint module as a cover-plate splice. Not built in.
-int Axial_Fill_Type1(const Axial_Rec *)
-{
-    return 0;
-}
+int Axial_Fill_Type1(const Axial_Rec *) { return 0; }
 void Axial_Input_Pass_Type1(FILE *) {}
 void Axial_Result_Pass_Type1(Axial_Rec *, FILE *) {}
 
@@ -72,8 +66,7 @@ int Axial_Fill_Type2(const Axial_Rec *rec)
     int result = Comp_Check(crec, COMP_WELD, nullptr, 0, 0);
     Axial_Copy_Output_Options(&rec->output_options, &crec->options);
     // The component has no tabular or governing-case result form.
-    if (crec->options.results > OUTPUT_RESULTS_DETAILED)
-        crec->options.results = OUTPUT_RESULTS_STANDARD;
+    if (crec->options.results > OUTPUT_RESULTS_DETAILED) crec->options.results = OUTPUT_RESULTS_STANDARD;
     return result;
 }
 
@@ -90,8 +83,7 @@ void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc)
     Util_Free(__FILE__, __LINE__, "Comp_Load_Rec", crec->loads);
     crec->loads = static_cast<Comp_Load_Rec *>(
         Util_Calloc(__FILE__, __LINE__, "Comp_Load_Rec", static_cast<size_t>(count), sizeof(Comp_Load_Rec)));
-    if (!crec->loads)
-        Dlg_Out_Of_Memory();
+    if (!crec->loads) Dlg_Out_Of_Memory();
     crec->load_count = count;
     Comp_Reset_Loads(crec->loads, count);
     for (int i = 0; rec->loads && i < rec->load_count; i++) {
@@ -102,8 +94,7 @@ void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc)
         load.force[1] = rec->loads[i].N_Ed;
     }
     crec->state = 1;
-    if (rec->export_flag)
-        Axial_Export_Comp19(crec);
+    if (rec->export_flag) Axial_Export_Comp19(crec);
 
     Output_Options_Rec &options = crec->options;
     options.graphics = 0;
@@ -114,21 +105,16 @@ void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc)
     Comp_Report(crec, COMP_WELD, doc);
 
     std::vector<double> utilisations(static_cast<size_t>(count));
-    for (int j = 0; j < count; j++)
-        utilisations[static_cast<size_t>(j)] = crec->loads[j].utilisation;
+    for (int j = 0; j < count; j++) utilisations[static_cast<size_t>(j)] = crec->loads[j].utilisation;
     Axial_Find_Governing_Case(rec, utilisations.data(), count);
     // A component that cannot be computed (an input error, a resistance that
     // cannot be determined) leaves every utilisation at 0; that is no verified
     // connection, so it is an error as well.
-    if (Comp_Check_And_Calc(crec, COMP_WELD, nullptr, options.results) != 0)
-        rec->calc_error = 1;
+    if (Comp_Check_And_Calc(crec, COMP_WELD, nullptr, options.results) != 0) rec->calc_error = 1;
 }
 
 // Type 3: welded connection module. Not built in.
-int Axial_Fill_Type3(const Axial_Rec *)
-{
-    return 0;
-}
+int Axial_Fill_Type3(const Axial_Rec *) { return 0; }
 void Axial_Input_Pass_Type3(FILE *) {}
 void Axial_Result_Pass_Type3(Axial_Rec *, FILE *) {}
 
@@ -154,12 +140,9 @@ int Fill(const Axial_Rec *rec, int type)
 
 int Axial_Run_Module(const Axial_Rec *rec, int mode)
 {
-    if (!rec)
-        return 0;
-    if (mode != 1)
-        return Fill(rec, rec->type);
+    if (!rec) return 0;
+    if (mode != 1) return Fill(rec, rec->type);
     int result = 0;
-    for (int type = 0; type < AXIAL_TYPE_COUNT; type++)
-        result = Fill(rec, type);
+    for (int type = 0; type < AXIAL_TYPE_COUNT; type++) result = Fill(rec, type);
     return result;
 }

@@ -25,10 +25,8 @@ void Report_Name(const Axial_Load_Rec *load, char *out)
 {
     size_t n = strnlen(load->name, AXIAL_LOAD_NAME_SIZE - 1);
     size_t start = 0;
-    while (start < n && load->name[start] == ' ')
-        start++;
-    while (n > start && load->name[n - 1] == ' ')
-        n--;
+    while (start < n && load->name[start] == ' ') start++;
+    while (n > start && load->name[n - 1] == ' ') n--;
     std::memcpy(out, load->name + start, n - start);
     out[n - start] = '\0';
 }
@@ -37,8 +35,7 @@ void Write_Header(const Axial_Rec *rec, FILE *doc)
 {
     OLI_setFlags(doc, 0x380);
     Doc_Printf(doc, "╬HNormalkraftverbindung\n");
-    if (const char *text = Axial_Get_Type_Text(rec->type))
-        Doc_Printf(doc, "%s", text);
+    if (const char *text = Axial_Get_Type_Text(rec->type)) Doc_Printf(doc, "%s", text);
     const char *standard = NAD_Get_Standard_Designation(13, 1, 1);
     const char *annex = NAD_Get_Display_Name();
     Doc_Printf(doc, "  ╬S%s, NA: %s", standard ? standard : "", annex ? annex : "");
@@ -79,8 +76,7 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
     OLI_setFlags(doc, 0x280);
     bool forces = false;
     for (int i = 0; i < rec->load_count; i++)
-        if (std::fabs(rec->loads[i].N_Ed) > FORCE_NONE)
-            forces = true;
+        if (std::fabs(rec->loads[i].N_Ed) > FORCE_NONE) forces = true;
     std::fprintf(doc, "#SHOWTABLE\n0 0 0\n");
     std::fprintf(doc, "1 1 -1 -1 3\n4.4 4.6 %.1lf\n", forces ? 14.5 : 4.5);
     std::fprintf(doc, " Lk  %s\n", forces ? "     N╬\\Ed╬r  " : "");
@@ -97,8 +93,7 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
         }
         char name[AXIAL_LOAD_NAME_SIZE];
         Report_Name(load, name);
-        if (name[0])
-            std::fprintf(doc, "  %s", name);
+        if (name[0]) std::fprintf(doc, "  %s", name);
         std::fprintf(doc, "\n");
     }
     std::fprintf(doc, "#END_OF_TEXT\n");
@@ -108,8 +103,7 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
 
 void Write_Loads(const Axial_Rec *rec, FILE *doc)
 {
-    if (rec->load_count <= 1 && std::fabs(rec->loads[0].N_Ed) <= FORCE_NONE)
-        return;
+    if (rec->load_count <= 1 && std::fabs(rec->loads[0].N_Ed) <= FORCE_NONE) return;
     Doc_Printf(doc, "%s╬HSchnittgrößen\n", doc_message_prefix);
     if (rec->load_count < LOAD_TABLE_FROM)
         Write_Load_Lines(rec, doc);
@@ -163,15 +157,13 @@ void Result_Pass(Axial_Rec *rec, FILE *doc)
 
 void Axial_Find_Governing_Case(Axial_Rec *rec, const double *u, int count)
 {
-    if (!rec)
-        return;
+    if (!rec) return;
     rec->governing_case = -1;
     rec->max_utilisation = 0.0;
     double m = 0.0;
     for (int j = 1; u && j <= count; j++) {
         double value = u[j - 1];
-        if (rec->results && j <= rec->result_count)
-            rec->results[j - 1].utilisation = value;
+        if (rec->results && j <= rec->result_count) rec->results[j - 1].utilisation = value;
         if (m > -0.001 && (value > m || value < -0.001)) {
             rec->max_utilisation = value;
             rec->governing_case = j;
@@ -183,28 +175,22 @@ void Axial_Find_Governing_Case(Axial_Rec *rec, const double *u, int count)
 
 void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
 {
-    if (!rec)
-        return;
+    if (!rec) return;
     // Every allocation of the record holds at least one combination.
-    if (!rec->loads)
-        Axial_Alloc_Loads(rec, 1);
-    if (rec->load_count < 1)
-        rec->load_count = 1;
+    if (!rec->loads) Axial_Alloc_Loads(rec, 1);
+    if (rec->load_count < 1) rec->load_count = 1;
     Axial_Alloc_Results(rec, rec->load_count);
     rec->governing_case = -1;
     rec->calc_error = 0;
     rec->max_utilisation = 0.0;
 
-    if (doc)
-        Write_Header(rec, doc);
+    if (doc) Write_Header(rec, doc);
 
     int inconsistent = Axial_Check_Consistency(rec, nullptr, 0);
 
-    if (Axial_Run_Module(rec, 0) == 0)
-        Input_Pass(rec->type, doc);
+    if (Axial_Run_Module(rec, 0) == 0) Input_Pass(rec->type, doc);
 
-    if (doc)
-        Write_Loads(rec, doc);
+    if (doc) Write_Loads(rec, doc);
 
     if (inconsistent) {
         // Shown in a box only while automatic calculation is off, so that
@@ -214,6 +200,5 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
     }
 
     Result_Pass(rec, doc);
-    if (doc)
-        Doc_End_Paragraph(doc);
+    if (doc) Doc_End_Paragraph(doc);
 }

@@ -39,15 +39,12 @@ int Derive(Axial_Rec *rec, FILE *stream, int show, bool test_spacing)
     switch (rec->type) {
     case AXIAL_TYPE_BOLTED_DIRECT: {
         Derive_Edge_Distance(rec);
-        if (!test_spacing || !rec->check_bolt_spacing)
-            return 0;
+        if (!test_spacing || !rec->check_bolt_spacing) return 0;
         double rest_x = rec->overlap - rec->e_x1 - (rec->bolts_along - 1) * rec->p_x;
         double rest_z = b1 - rec->e_z1 - (rec->bolts_across - 1) * rec->p_z;
-        if (rest_x >= MIN_EDGE_REST && rest_z >= MIN_EDGE_REST)
-            return 0;
+        if (rest_x >= MIN_EDGE_REST && rest_z >= MIN_EDGE_REST) return 0;
         Doc_Print_Data_Check_Error(stream, "(Schraubenabstände zum Blechrand)");
-        if (show)
-            PrintMessage("Fehler: Schraubenabstände zum Blechrand überprüfen");
+        if (show) PrintMessage("Fehler: Schraubenabstände zum Blechrand überprüfen");
         return 1;
     }
     case AXIAL_TYPE_BOLTED_COVER:
@@ -57,8 +54,7 @@ int Derive(Axial_Rec *rec, FILE *stream, int show, bool test_spacing)
         rec->l_w = std::min({rec->l_w, b1, b2});
         return 0;
     case AXIAL_TYPE_FILLET_TEE:
-        if (rec->weld_two_sided)
-            rec->l_w = std::min(rec->l_w, b1);
+        if (rec->weld_two_sided) rec->l_w = std::min(rec->l_w, b1);
         return 0;
     default:
         return 0;
@@ -74,10 +70,8 @@ const char *Axial_Get_Type_Text(int type)
 
 void Axial_Set_Load_Name(Axial_Load_Rec *load, const char *name)
 {
-    if (!load)
-        return;
-    if (!name || !*name)
-        name = " ";
+    if (!load) return;
+    if (!name || !*name) name = " ";
     size_t n = strnlen(name, AXIAL_LOAD_NAME_SIZE - 1);
     std::memmove(load->name, name, n);
     load->name[n] = '\0';
@@ -85,38 +79,30 @@ void Axial_Set_Load_Name(Axial_Load_Rec *load, const char *name)
 
 void Axial_Alloc_Loads(Axial_Rec *rec, int count)
 {
-    if (!rec)
-        return;
-    if (count < 1)
-        count = 1;
+    if (!rec) return;
+    if (count < 1) count = 1;
     Util_Free(__FILE__, __LINE__, "loads", rec->loads);
     rec->loads = static_cast<Axial_Load_Rec *>(
         Util_Calloc(__FILE__, __LINE__, "loads", static_cast<size_t>(count), sizeof(Axial_Load_Rec)));
-    if (!rec->loads)
-        Dlg_Out_Of_Memory();
+    if (!rec->loads) Dlg_Out_Of_Memory();
     rec->load_count = count;
-    for (int i = 0; i < count; i++)
-        Axial_Set_Load_Name(&rec->loads[i], " ");
+    for (int i = 0; i < count; i++) Axial_Set_Load_Name(&rec->loads[i], " ");
 }
 
 void Axial_Alloc_Results(Axial_Rec *rec, int count)
 {
-    if (!rec)
-        return;
-    if (count < 1)
-        count = 1;
+    if (!rec) return;
+    if (count < 1) count = 1;
     Util_Free(__FILE__, __LINE__, "results", rec->results);
     rec->results = static_cast<Axial_Result_Rec *>(
         Util_Calloc(__FILE__, __LINE__, "results", static_cast<size_t>(count), sizeof(Axial_Result_Rec)));
-    if (!rec->results)
-        Dlg_Out_Of_Memory();
+    if (!rec->results) Dlg_Out_Of_Memory();
     rec->result_count = count;
 }
 
 void Axial_Init(Axial_Rec *rec)
 {
-    if (!rec)
-        return;
+    if (!rec) return;
     Matl_Gamma_Init(&rec->partial_factors);
     rec->partial_factors.from_annex = 1;
     rec->partial_factors.source = 0;
@@ -151,15 +137,11 @@ void Axial_Init(Axial_Rec *rec)
     rec->calc_error = 0;
 }
 
-void Axial_Reset(Axial_Rec *rec)
-{
-    Axial_Init(rec);
-}
+void Axial_Reset(Axial_Rec *rec) { Axial_Init(rec); }
 
 void Axial_Free(Axial_Rec *rec)
 {
-    if (!rec)
-        return;
+    if (!rec) return;
     Util_Free(__FILE__, __LINE__, "loads", rec->loads);
     Util_Free(__FILE__, __LINE__, "results", rec->results);
     rec->loads = nullptr;
@@ -170,8 +152,7 @@ void Axial_Free(Axial_Rec *rec)
 
 void Axial_Set_Defaults(Axial_Rec *rec)
 {
-    if (!rec)
-        return;
+    if (!rec) return;
     Axial_Init(rec);
     Matl_Set_From_Grade(&rec->material);
     Bolt_Set_Defaults(&rec->bolt);
@@ -204,8 +185,7 @@ void Axial_Set_Defaults(Axial_Rec *rec)
 
 int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show)
 {
-    if (!rec)
-        return 1;
+    if (!rec) return 1;
     // Completing the element records; their own results do not count here.
     Matl_Check(&rec->material, std::max(rec->plate_1.t, rec->plate_2.t), nullptr, 0, "");
     Matl_Copy(&rec->material, &rec->plate_1.material);
@@ -214,7 +194,4 @@ int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show)
     return Derive(rec, stream, show, true);
 }
 
-int Axial_Load_Case_Hook(void *, void *, FILE *)
-{
-    return 0;
-}
+int Axial_Load_Case_Hook(void *, void *, FILE *) { return 0; }

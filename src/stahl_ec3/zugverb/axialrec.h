@@ -41,37 +41,37 @@ struct Axial_Result_Rec {
 
 struct Axial_Rec {
     Matl_Gamma_Rec partial_factors;
-    Matl_Rec material;          // steel grade of both plates
-    Bolt_Rec bolt;              // fastener of the bolted types
-    int thread_in_shear_plane;  // 0 shank, 1 thread in the shear plane
-    Plate_Rec plate_1;          // "Blech 1" / "Lasche" / "Blech" by type
-    Plate_Rec plate_2;          // "Blech 2" / "Blech" / "Platte" by type
-    int bolts_along;            // bolts in the force direction (x)
-    int bolts_across;           // bolt rows across the plate width (z)
-    double e_x1;                // edge distance in x to the end of the plate
-    double p_x;                 // bolt spacing in x
-    double e_z1;                // edge distance in z; derived for types 0 and 1
-    double p_z;                 // bolt spacing in z
-    double overlap;             // overlap of the two plates (type 0)
-    double gap;                 // gap between the joined plate ends (type 1)
-    int neglect_eccentricity;   // "Exzentrizität vernachlässigen" (type 0)
-    double a_w;                 // weld throat (type 3)
-    double l_w;                 // weld length (types 2 and 3)
-    int weld_two_sided;         // type 2: 1 "beidseitig"; type 3: 0 "umlaufend", 1 "blechparallel (beidseitig)"
-    int type;                   // AXIAL_TYPE_*
-    int weld_method;            // welded module: 1 directional method, 0 simplified
-    int check_bolt_spacing;     // "Schraubenabstände überprüfen"
-    int check_weld_length;      // "Nahtlängen überprüfen"
-    int export_flag;            // 1 only while the output routine is to write the exchange file
-    int load_count;             // number of load combinations, at least 1
-    Axial_Load_Rec *loads;      // owned, load_count entries
+    Matl_Rec material;         // steel grade of both plates
+    Bolt_Rec bolt;             // fastener of the bolted types
+    int thread_in_shear_plane; // 0 shank, 1 thread in the shear plane
+    Plate_Rec plate_1;         // "Blech 1" / "Lasche" / "Blech" by type
+    Plate_Rec plate_2;         // "Blech 2" / "Blech" / "Platte" by type
+    int bolts_along;           // bolts in the force direction (x)
+    int bolts_across;          // bolt rows across the plate width (z)
+    double e_x1;               // edge distance in x to the end of the plate
+    double p_x;                // bolt spacing in x
+    double e_z1;               // edge distance in z; derived for types 0 and 1
+    double p_z;                // bolt spacing in z
+    double overlap;            // overlap of the two plates (type 0)
+    double gap;                // gap between the joined plate ends (type 1)
+    int neglect_eccentricity;  // "Exzentrizität vernachlässigen" (type 0)
+    double a_w;                // weld throat (type 3)
+    double l_w;                // weld length (types 2 and 3)
+    int weld_two_sided;     // type 2: 1 "beidseitig"; type 3: 0 "umlaufend", 1 "blechparallel (beidseitig)"
+    int type;               // AXIAL_TYPE_*
+    int weld_method;        // welded module: 1 directional method, 0 simplified
+    int check_bolt_spacing; // "Schraubenabstände überprüfen"
+    int check_weld_length;  // "Nahtlängen überprüfen"
+    int export_flag;        // 1 only while the output routine is to write the exchange file
+    int load_count;         // number of load combinations, at least 1
+    Axial_Load_Rec *loads;  // owned, load_count entries
     Output_Options_Rec output_options;
-    int auto_calc;              // automatic calculation after every change
-    Axial_Result_Rec *results;  // owned, result_count entries
-    int result_count;           // entries of results (load_count after a calculation)
-    double max_utilisation;     // largest utilisation of the last calculation
-    int governing_case;         // number (from 1) of the governing combination; -1 none
-    int calc_error;             // nonzero when the module cannot verify the connection
+    int auto_calc;             // automatic calculation after every change
+    Axial_Result_Rec *results; // owned, result_count entries
+    int result_count;          // entries of results (load_count after a calculation)
+    double max_utilisation;    // largest utilisation of the last calculation
+    int governing_case;        // number (from 1) of the governing combination; -1 none
+    int calc_error;            // nonzero when the module cannot verify the connection
 };
 
 // The one connection record of the program.

@@ -34,8 +34,7 @@ bool Parse_Id(const char *text, int *value)
 // Copies a text that must fit; false when it does not.
 bool Copy_Bounded(char *target, size_t size, const char *text)
 {
-    if (!text || strlen(text) >= size)
-        return false;
+    if (!text || strlen(text) >= size) return false;
     memcpy(target, text, strlen(text) + 1);
     return true;
 }
@@ -81,8 +80,7 @@ int Axial_Read_Input_File(void)
         }
         // The file is there but cannot be opened: treated as unreadable, so
         // that the position is never taken for empty (and saved over).
-        if (refresh_mode)
-            return 1;
+        if (refresh_mode) return 1;
         Show_Read_Error_And_Set_Defaults();
         return 0;
     }
@@ -103,8 +101,7 @@ int Axial_Compute_And_Write_Output(void)
     const Output_Options_Rec &options = axial_main_rec.output_options;
     FILE *doc = Doc_Open_Output(position_info.number, position_info.name, 1, options.graphics ? 16.0 : 6.0,
                                 options.no_numbering);
-    if (!doc)
-        return 1;
+    if (!doc) return 1;
     Axial_Write_Output(&axial_main_rec, doc);
     return Doc_Close_Output(doc) != 0;
 }

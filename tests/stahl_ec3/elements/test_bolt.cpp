@@ -191,9 +191,14 @@ TEST(BoltRecord, OlderBlockVersions)
 TEST(BoltRecord, Versions2And3ReadTheirShareOfTheNewerValues)
 {
     const std::string matl = Material_Block();
-    struct Case { int version; const char *tail; int countersunk; double elongation; } cases[] = {
-        {2, " 1 2.0 30.0\n", 1, 11.0},      // countersinking only
-        {3, " 1 2.0 30.0 8.5\n", 1, 8.5},   // and the elongation
+    struct Case {
+        int version;
+        const char *tail;
+        int countersunk;
+        double elongation;
+    } cases[] = {
+        {2, " 1 2.0 30.0\n", 1, 11.0},    // countersinking only
+        {3, " 1 2.0 30.0 8.5\n", 1, 8.5}, // and the elongation
     };
     for (const auto &k : cases) {
         FILE *f = Text_Stream(" " + std::to_string(k.version) + "\n" + First_28(6) + k.tail + matl);
@@ -218,16 +223,17 @@ TEST(BoltRecord, IndexesOutOfTheTablesFromAFile)
     // A file may hold any index: nothing is read outside the tables, and the
     // class that no table knows is an input error of the connection.
     Bolt_De_Rules rules(0);
-    FILE *f = Text_Stream(" 5\n 0 50 0 0 0.0 1 0 99 0 0 640.0 800.0 20.0 2.0 0.0 314.159 245.0 32.0 35.03 4.0 37.0 12.5 "
-                        "16.0 150.0 0.0 0.0 0 7 0 0.0 0.0 12.0 0.0 1\n" +
-                        Material_Block());
+    FILE *f = Text_Stream(
+        " 5\n 0 50 0 0 0.0 1 0 99 0 0 640.0 800.0 20.0 2.0 0.0 314.159 245.0 32.0 35.03 4.0 37.0 12.5 "
+        "16.0 150.0 0.0 0.0 0 7 0 0.0 0.0 12.0 0.0 1\n" +
+        Material_Block());
     Bolt_Rec b;
     Bolt_Init(&b);
     ASSERT_EQ(Bolt_Read(f, &b), 0);
     std::fclose(f);
     EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
     EXPECT_EQ(b.size_index, 99);
-    EXPECT_DOUBLE_EQ(b.d, 20.0);  // kept from the file
+    EXPECT_DOUBLE_EQ(b.d, 20.0); // kept from the file
     EXPECT_STREQ(Bolt_Get_Size_Name(b.size_index), "");
     {
         Bolt_Doc doc;
@@ -254,10 +260,11 @@ TEST(BoltRecord, ReadRefusesNewerAndBrokenBlocks)
         EXPECT_EQ(Bolt_Read(f, &r), 1);
         std::fclose(f);
     }
-    EXPECT_FALSE(Bolt_Take_Boxes().empty());  // the version warning
+    EXPECT_FALSE(Bolt_Take_Boxes().empty()); // the version warning
     {
         // A block that breaks off after 20 values leaves the record as it was.
-        FILE *f = Text_Stream(" 5\n 1 2 0 0 0.0 1 0 6 0 0 640.0 800.0 20.0 2.0 0.0 314.1 245.0 32.0 35.03 4.0\n");
+        FILE *f =
+            Text_Stream(" 5\n 1 2 0 0 0.0 1 0 6 0 0 640.0 800.0 20.0 2.0 0.0 314.1 245.0 32.0 35.03 4.0\n");
         EXPECT_EQ(Bolt_Read(f, &r), 1);
         std::fclose(f);
     }
@@ -282,14 +289,14 @@ TEST(BoltCheck, InjectionBoltBelowM12IsAnErrorButIsCompleted)
     EXPECT_TRUE(Bolt_Contains(doc.text(), "Schraubengröße M10 nicht zugelassen"));
     EXPECT_DOUBLE_EQ(b.d, 10);
     EXPECT_DOUBLE_EQ(b.area_s, 58.0);
-    EXPECT_EQ(b.kind_of_hole, 1);  // injection bolts have no slots
+    EXPECT_EQ(b.kind_of_hole, 1); // injection bolts have no slots
     EXPECT_EQ(b.hv_set, 1);
 }
 
 TEST(BoltCheck, GermanAnnexForbidsClasses48_58_68)
 {
     Bolt_Rec b = Default_Bolt();
-    b.class_index = 3;  // 5.8
+    b.class_index = 3; // 5.8
     {
         Bolt_De_Rules rules(1);
         Bolt_Doc doc;
@@ -305,7 +312,7 @@ TEST(BoltCheck, GermanAnnexForbidsClasses48_58_68)
         EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
         EXPECT_DOUBLE_EQ(b.f_yb, 400);
         EXPECT_DOUBLE_EQ(b.f_ub, 500);
-        EXPECT_EQ(b.preloadable, 0);  // 5.8 cannot be preloaded
+        EXPECT_EQ(b.preloadable, 0); // 5.8 cannot be preloaded
     }
 }
 
@@ -313,12 +320,12 @@ TEST(BoltCheck, StainlessSizeLimits)
 {
     Bolt_De_Rules rules(0);
     Bolt_Rec b = Default_Bolt();
-    b.class_index = 8;  // 70: up to d = 24.1 mm
-    b.size_index = 9;   // M27
+    b.class_index = 8; // 70: up to d = 24.1 mm
+    b.size_index = 9;  // M27
     Bolt_Doc doc;
     EXPECT_EQ(Bolt_Check(&b, doc.f(), 0), 1);
     EXPECT_TRUE(Bolt_Contains(doc.text(), "Edelstahl FK 70: Schraubengröße M27 nicht zugelassen "));
-    b.size_index = 8;  // M24
+    b.size_index = 8; // M24
     EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
     EXPECT_DOUBLE_EQ(b.f_yb, 450);
     EXPECT_DOUBLE_EQ(b.f_ub, 700);
@@ -342,13 +349,17 @@ TEST(BoltCheck, EnteredStrengthsAndNearestClassAndSize)
         EXPECT_TRUE(Bolt_Contains(doc.text(), "Streckgrenze > Zugfestigkeit "));
     }
 
-    struct Case { int class_index; double f_ub; int expected; } cases[] = {
-        {5, 750, 5},  // 8.8: |750-800| = 50 is the nearest
-        {6, 900, 5},  // 8.8 and 10.9 both 100 away: the earlier candidate 8.8 wins
-        {6, 420, 0},  // 4.6
-        {2, 560, 4},  // 6.8 (40) is nearer than 5.6 (60)
-        {8, 760, 9},  // stainless family: 80 (40) is nearer than 70 (60)
-        {7, 520, 7},  // stainless 50
+    struct Case {
+        int class_index;
+        double f_ub;
+        int expected;
+    } cases[] = {
+        {5, 750, 5}, // 8.8: |750-800| = 50 is the nearest
+        {6, 900, 5}, // 8.8 and 10.9 both 100 away: the earlier candidate 8.8 wins
+        {6, 420, 0}, // 4.6
+        {2, 560, 4}, // 6.8 (40) is nearer than 5.6 (60)
+        {8, 760, 9}, // stainless family: 80 (40) is nearer than 70 (60)
+        {7, 520, 7}, // stainless 50
     };
     for (const auto &k : cases) {
         b.class_index = k.class_index;
@@ -367,7 +378,7 @@ TEST(BoltCheck, EnteredStrengthsAndNearestClassAndSize)
 
     b = Default_Bolt();
     b.user_diameter = 1;
-    b.d = 21;  // 20 and 22 equally near: M20 wins
+    b.d = 21; // 20 and 22 equally near: M20 wins
     Bolt_Check(&b, nullptr, 0);
     EXPECT_EQ(b.size_index, 6);
     EXPECT_EQ(b.eff_size_index, 6);
@@ -383,7 +394,7 @@ TEST(BoltCheck, CountersunkPreloadableBoltLosesItsPreload)
     b.kind_of_hole = 1;
     Bolt_Doc doc;
     Bolt_Take_Boxes();
-    EXPECT_EQ(Bolt_Check(&b, doc.f(), 1), 0);  // a message, not an error
+    EXPECT_EQ(Bolt_Check(&b, doc.f(), 1), 0); // a message, not an error
     EXPECT_TRUE(Bolt_Contains(doc.text(), "Senkschraube: Vorspannung der Schraube nicht möglich\n"));
     EXPECT_EQ(Bolt_Take_Boxes().size(), 1u);
     EXPECT_EQ(b.hv_set, 0);
@@ -400,7 +411,7 @@ TEST(BoltCheck, OversizedHoleAndSlots)
     Bolt_De_Rules rules(0);
     Bolt_Rec b = Default_Bolt();
     b.kind_of_hole = 1;
-    b.extra_clearance = 1;  // below the normal clearance of M20 (2 mm)
+    b.extra_clearance = 1; // below the normal clearance of M20 (2 mm)
     EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
     EXPECT_DOUBLE_EQ(b.extra_clearance, 2);
     EXPECT_EQ(b.washer_count, 2);
@@ -425,7 +436,7 @@ TEST(BoltCheck, IdempotentOnAConsistentRecord)
     b.fitted = 1;
     b.size_index = 4;
     Bolt_Check(&b, nullptr, 0);
-    EXPECT_DOUBLE_EQ(b.d, 13);  // fitted: d + 1 mm
+    EXPECT_DOUBLE_EQ(b.d, 13); // fitted: d + 1 mm
     EXPECT_DOUBLE_EQ(b.delta_d, 0);
     Bolt_Rec again = b;
     Bolt_Check(&again, nullptr, 0);
@@ -470,39 +481,42 @@ TEST(BoltCheck, RivetsAndPins)
     Bolt_De_Rules de(1);
     r.bore_diameter = 21;
     r.fastener_material = 2;
-    r.material.grade = 2;  // S355
+    r.material.grade = 2; // S355
     {
         Bolt_Doc doc;
         EXPECT_EQ(Bolt_Check(&r, doc.f(), 0), 1);
         EXPECT_TRUE(Bolt_Contains(doc.text(), "NA-DE: Stahlgüte S355 nicht zugelassen"));
     }
-    r.material.grade = 0;  // S235: its rivet tensile strength is 400
+    r.material.grade = 0; // S235: its rivet tensile strength is 400
     EXPECT_EQ(Bolt_Check(&r, nullptr, 0), 0);
     EXPECT_DOUBLE_EQ(r.material.f_u, 400);
 }
 
 TEST(BoltCheckSpacing, MinimaAndMaxima)
 {
-    Bolt_Rec b = Default_Bolt();  // d0 = 22
+    Bolt_Rec b = Default_Bolt(); // d0 = 22
     // 25 < 1.2 * 22 = 26.4.
     {
         Bolt_Doc doc;
-        EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 25, 0, 1, 0, nullptr, doc.f(), 0, 0, 1), BOLT_SPACING_MIN_VIOLATED);
+        EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 25, 0, 1, 0, nullptr, doc.f(), 0, 0, 1),
+                  BOLT_SPACING_MIN_VIOLATED);
         EXPECT_TRUE(Bolt_Contains(doc.text(), "Randabstand: ╬te╬\\1╬r = 25.0 mm "));
         EXPECT_TRUE(Bolt_Contains(doc.text(), " 1.2╬/.╬rd╬\\0╬r = 26.4 mm  "));
     }
     // e = 200 > 4 * 10 + 40 = 80 without `always`: only the bit, no line.
     {
         Bolt_Doc doc;
-        EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 200, 0, 1, 0, nullptr, doc.f(), 0, 0, 1), BOLT_SPACING_MAX_EXCEEDED);
+        EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 200, 0, 1, 0, nullptr, doc.f(), 0, 0, 1),
+                  BOLT_SPACING_MAX_EXCEEDED);
         EXPECT_EQ(doc.text(), "");
     }
     // With `always`: p2 = 60 >= 2.4 * 22 = 52.8 and <= min(14 * 10, 200) = 140.
     {
         Bolt_Doc doc;
         EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 0, 60, 0, 0, "Stirnblech:", doc.f(), 0, 1, 1), 0);
-        EXPECT_EQ(doc.text(), "Stirnblech: ╬tp╬\\2╬r = 60.0 mm > 2.4╬/.╬rd╬\\0╬r = 52.8 mm,  ╬tp╬\\2╬r = 60.0 mm < "
-                              "min(14╬/.╬rt, 200 mm) = 140.0 mm\n");
+        EXPECT_EQ(doc.text(),
+                  "Stirnblech: ╬tp╬\\2╬r = 60.0 mm > 2.4╬/.╬rd╬\\0╬r = 52.8 mm,  ╬tp╬\\2╬r = 60.0 mm < "
+                  "min(14╬/.╬rt, 200 mm) = 140.0 mm\n");
     }
     // Weathering steel: p1 = 180 > min(14 * 20, 175) = 175.
     EXPECT_EQ(Bolt_Check_Spacing(&b, 20, 0, 180, 1, 1, nullptr, nullptr, 0, 0, 1), BOLT_SPACING_MAX_EXCEEDED);
@@ -525,11 +539,12 @@ TEST(BoltPrint, DefaultBoltShortForms)
         Bolt_Doc doc;
         Bolt_Print(&b, -1, BOLT_PRINT_ELONGATION, doc.f(), 0);
         char preload[32];
-        std::snprintf(preload, sizeof preload, "%.1lf", 0.7 * 900 * 245 * 0.001);  // F_p,C* = 0.7 f_yb A_s
-        EXPECT_EQ(doc.text(), std::string("Festigkeitsklasse 10.9, Schraubengröße M20\n"
-                                          "große Schlüsselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft "
-                                          "F╬\\p,C╬r* = 0.7╬/.╬rf╬\\yb╬r╬/.╬rA╬\\s╬r = ") +
-                                  preload + " kN)\n");
+        std::snprintf(preload, sizeof preload, "%.1lf", 0.7 * 900 * 245 * 0.001); // F_p,C* = 0.7 f_yb A_s
+        EXPECT_EQ(doc.text(),
+                  std::string("Festigkeitsklasse 10.9, Schraubengröße M20\n"
+                              "große Schlüsselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft "
+                              "F╬\\p,C╬r* = 0.7╬/.╬rf╬\\yb╬r╬/.╬rA╬\\s╬r = ") +
+                      preload + " kN)\n");
     }
     {
         Bolt_Doc doc;
@@ -544,12 +559,13 @@ TEST(BoltPrint, PreloadAboveTheLimitIsNotOk)
     Bolt_De_Rules rules(0);
     Bolt_Rec b = Default_Bolt();
     b.slip_resistant = 1;
-    b.f_p_c = 0.7 * 1000 * 245 + 1000;  // above F_p,C = 0.7 f_ub A_s = 171.5 kN
+    b.f_p_c = 0.7 * 1000 * 245 + 1000; // above F_p,C = 0.7 f_ub A_s = 171.5 kN
     Bolt_Doc doc;
     Bolt_Print(&b, -1, 1, doc.f(), 0);
     std::string t = doc.text();
     EXPECT_TRUE(Bolt_Contains(t, ", gleitfeste Verbindung (kontrolliert vorgespannt)\n"
-                                 "Vorspannkraft je Schraube F╬\\p,C╬r = 172.5 kN  >  zul F╬\\p,C╬r = 0.7")) << t;
+                                 "Vorspannkraft je Schraube F╬\\p,C╬r = 172.5 kN  >  zul F╬\\p,C╬r = 0.7"))
+        << t;
     EXPECT_TRUE(Bolt_Contains(t, std::string("= 171.5 kN  ") + Doc_Get_Verdict_Not_Ok() + "\n")) << t;
 }
 
@@ -561,7 +577,8 @@ TEST(BoltPrint, InjectionBoltRivetAndPin)
     {
         Bolt_Doc doc;
         Bolt_Print(&b, -1, BOLT_PRINT_ONLY_STRENGTHS, doc.f(), 0);
-        EXPECT_EQ(doc.text(), "Festigkeitsklasse 10.9Festigkeit des Injektionsharzes f╬\\b,resin╬r = 150.0 N/mm²\n");
+        EXPECT_EQ(doc.text(),
+                  "Festigkeitsklasse 10.9Festigkeit des Injektionsharzes f╬\\b,resin╬r = 150.0 N/mm²\n");
     }
     Bolt_Rec p;
     Bolt_Init(&p);
@@ -606,7 +623,8 @@ TEST(BoltPrint, FullDetailListsTheDimensions)
     EXPECT_TRUE(Bolt_Contains(t, "Schraube: Festigkeitsklasse 10.9\nRechenparameter:\n"
                                  "char. Streckgrenze f╬\\yb╬r = 900.0 N/mm²\n"
                                  "char. Zugfestigkeit f╬\\ub╬r = 1000.0 N/mm²\n"
-                                 "Schraubengröße M20\n")) << t;
+                                 "Schraubengröße M20\n"))
+        << t;
     EXPECT_TRUE(Bolt_Contains(t, "übergroßes Loch (Lochspiel úd╬\\groß╬r = 3.0 mm)\n"));
     EXPECT_TRUE(Bolt_Contains(t, "Schaftdurchmesser d = 20.0 mm,  Nennlochspiel úd = 3.0 mm  ê  "
                                  "Lochdurchmesser d╬\\0╬r = 23.0 mm\n"));

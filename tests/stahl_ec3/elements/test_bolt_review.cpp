@@ -69,7 +69,8 @@ struct Review_Test : ::testing::Test {
     }
 };
 
-#define EXPECT_LINE(text, line) EXPECT_TRUE(Bolt_Contains(text, line)) << "missing: " << (line) << "\nin:\n" << (text)
+#define EXPECT_LINE(text, line)                                                                              \
+    EXPECT_TRUE(Bolt_Contains(text, line)) << "missing: " << (line) << "\nin:\n" << (text)
 
 } // namespace
 
@@ -108,8 +109,8 @@ TEST_F(Review_Test, DoubleShearThreadS355WithTension)
     const double f_b_2 = 2.5 * (50.0 / 66.0) * 490 * 20 * 12 / 1.25;
     EXPECT_NEAR(c.f_b_rd_1, f_b_1, 1e-6);
     EXPECT_NEAR(c.f_b_rd_2, f_b_2, 1e-6);
-    EXPECT_LINE(t, "Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\1╬r" + X + "║╬\\b╬r" + X + "f╬\\u╬r" + X + "d" + X +
-                       "t) / └╬\\M2╬r = 296.97 kN,  k╬\\1╬r = 2.50,  ║╬\\b╬r = 0.76\n");
+    EXPECT_LINE(t, "Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\1╬r" + X + "║╬\\b╬r" + X + "f╬\\u╬r" + X +
+                       "d" + X + "t) / └╬\\M2╬r = 296.97 kN,  k╬\\1╬r = 2.50,  ║╬\\b╬r = 0.76\n");
     EXPECT_LINE(t, "F╬\\v,Ed╬r = 140.0 kN  <  F╬\\b,Rd╬r = 296.97 kN  ê  U = 0.471  <  1  " + Ok() + "\n");
     EXPECT_LINE(t, "F╬\\v,Ed╬r/2 = 70.0 kN  <  F╬\\b,Rd╬r = 178.18 kN  ê  U = 0.393  <  1  " + Ok() + "\n");
 
@@ -126,7 +127,8 @@ TEST_F(Review_Test, DoubleShearThreadS355WithTension)
     // Shear with tension: (F_v,Ed/2)/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) = 70/98 + 60/(1.4 * 176.4) = 0.957.
     const double u = 70.0 / 98.0 + 60.0 / (1.4 * 176.4);
     EXPECT_NEAR(c.u_shear_tension, u, 1e-12);
-    EXPECT_LINE(t, "(F╬\\v,Ed╬r/2)/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4" + X + "F╬\\t,Rd╬r) = 0.957  <  1  " + Ok() + "\n");
+    EXPECT_LINE(t, "(F╬\\v,Ed╬r/2)/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4" + X + "F╬\\t,Rd╬r) = 0.957  <  1  " + Ok() +
+                       "\n");
     EXPECT_NEAR(c.u_max, u, 1e-12);
     EXPECT_LINE(t, "Maximale Ausnutzung U╬\\max╬r = 0.957  <  1  " + Ok() + "\n");
     EXPECT_LINE(t, "╬B" + std::string(Doc_Get_Text_Proof_Done()) + "\n");
@@ -171,12 +173,12 @@ TEST_F(Review_Test, LongJointWithPacking)
     // F_v,Rd = 168.65 * 0.9474 = 159.77 kN, U = 150 / 159.77 = 0.939.
     const double beta_p = 216.0 / 228.0;
     EXPECT_NEAR(c.f_v_rd, beta_lf * 0.6 * 800 * a / 1.25 * beta_p, 1e-6);
-    EXPECT_LINE(t, "Futterblech mit t╬\\p╬r = 12.0 mm > d/3 = 8.0 mm:  Abminderungsfaktor ╗╬\\p╬r = 9" + X + "d/(8" + X +
-                       "d+3" + X + "t╬\\p╬r) = 0.95  ê  F╬\\v,Rd╬r = 159.77 kN\n");
+    EXPECT_LINE(t, "Futterblech mit t╬\\p╬r = 12.0 mm > d/3 = 8.0 mm:  Abminderungsfaktor ╗╬\\p╬r = 9" + X +
+                       "d/(8" + X + "d+3" + X + "t╬\\p╬r) = 0.95  ê  F╬\\v,Rd╬r = 159.77 kN\n");
     EXPECT_LINE(t, "F╬\\v,Ed╬r = 150.0 kN  <  F╬\\v,Rd╬r = 159.77 kN  ê  U = 0.939  <  1  " + Ok() + "\n");
-    // Bearing: alpha_b = min(40/78 = 0.513, 100/78 - 1/4 = 1.03, 800/490, 1) = 0.513; k1 = min(2.8 * 45/26 - 1.7
-    // = 3.15, 2.5) = 2.5 (one line, no p2); F_b,Rd = 2.5 * 0.513 * 490 * 24 * 15 / 1.25 = 180.92 kN, and the
-    // packing factor on it as well: 171.40 kN, U = 150 / 171.40 = 0.875.
+    // Bearing: alpha_b = min(40/78 = 0.513, 100/78 - 1/4 = 1.03, 800/490, 1) = 0.513; k1 = min(2.8 * 45/26
+    // - 1.7 = 3.15, 2.5) = 2.5 (one line, no p2); F_b,Rd = 2.5 * 0.513 * 490 * 24 * 15 / 1.25 = 180.92 kN,
+    // and the packing factor on it as well: 171.40 kN, U = 150 / 171.40 = 0.875.
     const double f_b = 2.5 * (40.0 / 78.0) * 490 * 24 * 15 / 1.25;
     EXPECT_NEAR(c.f_b_rd_1, f_b * beta_p, 1e-6);
     EXPECT_LINE(t, "t) / └╬\\M2╬r = 180.92 kN,  k╬\\1╬r = 2.50,  ║╬\\b╬r = 0.51\n");
@@ -230,7 +232,7 @@ TEST_F(Review_Test, CategoryCSlipInOversizedHolesWithTension)
     EXPECT_LINE(t, "Gleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)\n");
     EXPECT_LINE(t, "-0.8" + X + "F╬\\t,Ed╬r)) / └╬\\M3╬r = 80.24 kN,  k╬\\s╬r = 0.85,  n = 2\n");
     EXPECT_LINE(t, "F╬\\v,Ed╬r = 75.0 kN  <  F╬\\s,Rd╬r = 80.24 kN  ê  U = 0.935  <  1  " + Ok() + "\n");
-    EXPECT_EQ(c.f_v_rd, 0.0);  // category C: no shear of the bolt, so no shear-with-tension check
+    EXPECT_EQ(c.f_v_rd, 0.0); // category C: no shear of the bolt, so no shear-with-tension check
     EXPECT_EQ(t.find("Kombination von Abscheren und Zug"), std::string::npos);
 
     // Bearing with d0 = 24: alpha_b = min(50/72 = 0.694, 70/72 - 1/4 = 0.722, 1000/490, 1) = 0.694;
@@ -239,13 +241,16 @@ TEST_F(Review_Test, CategoryCSlipInOversizedHolesWithTension)
     // U = 75 / 217.78 = 0.344; plate 2 (t = 12): 0.8 * 163.33 = 130.67 kN with 37.5 kN: U = 0.287.
     EXPECT_NEAR(c.f_b_rd_1, 0.8 * 2.5 * (50.0 / 72.0) * 490 * 20 * 20 / 1.25, 1e-6);
     EXPECT_LINE(t, "t) / └╬\\M2╬r = 272.22 kN,  k╬\\1╬r = 2.50,  ║╬\\b╬r = 0.69\n");
-    EXPECT_LINE(t, "Großes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = 217.78 kN)\n");
+    EXPECT_LINE(
+        t,
+        "Großes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = 217.78 kN)\n");
     EXPECT_LINE(t, "F╬\\v,Ed╬r = 75.0 kN  <  F╬\\b,Rd╬r = 217.78 kN  ê  U = 0.344  <  1  " + Ok() + "\n");
     EXPECT_LINE(t, "F╬\\v,Ed╬r/2 = 37.5 kN  <  F╬\\b,Rd╬r = 130.67 kN  ê  U = 0.287  <  1  " + Ok() + "\n");
 
     // Net section: N_net,Rd = A_net f_y / gamma_M0 = 3040 * 355 / 1.0 = 1079.20 kN, U = 300 / 1079.2 = 0.278.
     EXPECT_LINE(t, "N╬\\net,Rd╬r = (A╬\\net╬r" + X + "f╬\\y╬r) / └╬\\M0╬r = 1079.20 kN\n");
-    EXPECT_LINE(t, "▓F╬\\v,Ed╬r = 300.0 kN  <  N╬\\net,Rd╬r = 1079.20 kN  ê  U = 0.278  <  1  " + Ok() + "\n");
+    EXPECT_LINE(t,
+                "▓F╬\\v,Ed╬r = 300.0 kN  <  N╬\\net,Rd╬r = 1079.20 kN  ê  U = 0.278  <  1  " + Ok() + "\n");
 
     // Tension of a slip-resistant bolt: the design preload 0.7 * 1000 * 245 / 1.1 = 155.91 kN is below
     // 0.9 f_ub A_s / gamma_M2 = 176.4 kN and governs: U = 30 / 155.91 = 0.192.
@@ -292,20 +297,24 @@ TEST_F(Review_Test, BlockTearingCentricAndEccentric)
     // = 490 * 580 / 1.25 + 355 * 2500 / sqrt 3 = 227.36 + 512.40 = 739.76 kN, U = 600 / 739.76 = 0.811.
     EXPECT_NEAR(c.v_eff_rd, 490.0 * 580 / 1.25 + 355.0 * 2500 / std::sqrt(3.0), 1e-6);
     EXPECT_LINE(t, "symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung:\n");
-    EXPECT_LINE(t, "Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r" + X + "f╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r" + X +
-                       "f╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = 739.76 kN,  f╬\\u╬r = 490.0 N/mm²,  f╬\\y╬r = 355.0 N/mm²\n");
-    EXPECT_LINE(t, "V╬\\eff,Ed╬r = 600.0 kN  <  V╬\\eff,Rd╬r = 739.76 kN  ê  U = 0.811  <  1  " + Ok() + "\n");
+    EXPECT_LINE(
+        t, "Schubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r" + X + "f╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r" + X +
+               "f╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = 739.76 kN,  f╬\\u╬r = 490.0 N/mm²,  f╬\\y╬r = 355.0 N/mm²\n");
+    EXPECT_LINE(t,
+                "V╬\\eff,Ed╬r = 600.0 kN  <  V╬\\eff,Rd╬r = 739.76 kN  ê  U = 0.811  <  1  " + Ok() + "\n");
 
     // Eccentric ((3.10)): 0.5 * 227.36 + 512.40 = 626.08 kN, U = 0.958.
     c.options = 0;
     t = Run(2, &r);
     EXPECT_EQ(r, 0);
-    EXPECT_LINE(t, "V╬\\eff,Ed╬r = 600.0 kN  <  V╬\\eff,Rd╬r = 626.08 kN  ê  U = 0.958  <  1  " + Ok() + "\n");
+    EXPECT_LINE(t,
+                "V╬\\eff,Ed╬r = 600.0 kN  <  V╬\\eff,Rd╬r = 626.08 kN  ê  U = 0.958  <  1  " + Ok() + "\n");
     // 700 kN: U = 700 / 626.08 = 1.118 fails; every bolt check holds.
     c.v_eff_ed = 700000;
     t = Run(2, &r);
     EXPECT_EQ(r, 1);
-    EXPECT_LINE(t, "V╬\\eff,Ed╬r = 700.0 kN  >  V╬\\eff,Rd╬r = 626.08 kN  ê  U = 1.118  >  1  " + Not_Ok() + "\n");
+    EXPECT_LINE(t, "V╬\\eff,Ed╬r = 700.0 kN  >  V╬\\eff,Rd╬r = 626.08 kN  ê  U = 1.118  >  1  " + Not_Ok() +
+                       "\n");
     EXPECT_LINE(t, "Maximale Ausnutzung U╬\\max╬r = 1.118  >  1  " + Not_Ok() + "\n");
     EXPECT_EQ(t.find(Doc_Get_Text_Proof_Done()), std::string::npos);
 }
@@ -316,7 +325,7 @@ TEST_F(Review_Test, BlockTearingCentricAndEccentric)
 // its hole): beta_Lf = 1 - (600 - 315)/(200 * 21) = 0.9321.
 TEST_F(Review_Test, LongRivetedJointIsReduced)
 {
-    Plates(0, 10, 10);  // S235
+    Plates(0, 10, 10); // S235
     c.bolt.type = BOLT_TYPE_RIVET;
     c.bolt.fastener_material = 1;
     c.bolt.bore_diameter = 21;
@@ -332,12 +341,14 @@ TEST_F(Review_Test, LongRivetedJointIsReduced)
     const double a0 = M_PI / 4 * 21 * 21;
     const double beta_lf = 1 - 285.0 / 4200.0;
     EXPECT_NEAR(c.f_v_rd, beta_lf * 0.6 * 370 * a0 / 1.25, 1e-6);
-    EXPECT_LINE(t, "F╬\\v,Rd╬r = ╗╬\\Lf╬r" + X + "(0.6" + X + "f╬\\ur╬r" + X + "A╬\\0╬r) / └╬\\M2╬r = 57.34 kN,  ╗╬\\Lf╬r = 0.93\n");
+    EXPECT_LINE(t, "F╬\\v,Rd╬r = ╗╬\\Lf╬r" + X + "(0.6" + X + "f╬\\ur╬r" + X +
+                       "A╬\\0╬r) / └╬\\M2╬r = 57.34 kN,  ╗╬\\Lf╬r = 0.93\n");
     EXPECT_LINE(t, "F╬\\v,Ed╬r = 50.0 kN  <  F╬\\v,Rd╬r = 57.34 kN  ê  U = 0.872  <  1  " + Ok() + "\n");
     EXPECT_EQ(r, 0);
     // At the full level the long-joint line is printed as for bolts.
     t = Run(2, &r);
-    EXPECT_LINE(t, "langer Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15" + X + "d)/(200" + X + "d) = 0.93 ‗ 0.75,  L╬\\j╬r = 600.0 mm\n");
+    EXPECT_LINE(t, "langer Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15" + X + "d)/(200" + X +
+                       "d) = 0.93 ‗ 0.75,  L╬\\j╬r = 600.0 mm\n");
     // A short joint keeps the full value 0.6 * 370 * 346.36 / 1.25 = 61.51 kN.
     c.l_j = 300;
     Run(1, &r);
@@ -395,10 +406,11 @@ TEST_F(Review_Test, PinShearWithTensionUsesTheCommonLimit)
     c.bolt.pin_diameter = 30;
     c.bolt.bore_diameter = 31;
     c.bolt.eff_class_index = 5;
-    c.options = BOLT_CONN_PIN_IS_BOLT | BOLT_CONN_PIN_MOMENTS_GIVEN | BOLT_CONN_NO_PIN_BEARING | BOLT_CONN_NO_PLATE2;
-    // F_v,Rd = 0.6 A f_u / gamma_M2 = 0.6 * 706.86 * 1000 / 1.25 = 339.29 kN; F_t,Rd = 0.9 * 1000 * 245 / 1.25
-    // = 176.4 kN (the bolt's stress area). F_t,Ed = 100 kN and F_Ed chosen for
-    // U = F_Ed / F_v,Rd + 100 / (1.4 * 176.4) = 1.005.
+    c.options =
+        BOLT_CONN_PIN_IS_BOLT | BOLT_CONN_PIN_MOMENTS_GIVEN | BOLT_CONN_NO_PIN_BEARING | BOLT_CONN_NO_PLATE2;
+    // F_v,Rd = 0.6 A f_u / gamma_M2 = 0.6 * 706.86 * 1000 / 1.25 = 339.29 kN; F_t,Rd = 0.9 * 1000 * 245
+    // / 1.25 = 176.4 kN (the bolt's stress area). F_t,Ed = 100 kN and F_Ed chosen for U = F_Ed / F_v,Rd + 100
+    // / (1.4 * 176.4) = 1.005.
     const double f_v_rd = 0.6 * (M_PI / 4 * 900) * 1000 / 1.25;
     c.f_t_ed = 100000;
     c.f_v_ed = (1.005 - 100000 / (1.4 * 176400.0)) * f_v_rd;
@@ -406,7 +418,8 @@ TEST_F(Review_Test, PinShearWithTensionUsesTheCommonLimit)
     std::string t = Run(1, &r);
     EXPECT_NEAR(c.f_v_rd, f_v_rd, 1e-6);
     EXPECT_NEAR(c.f_t_rd, 176400, 1e-6);
-    EXPECT_LINE(t, "F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4" + X + "F╬\\t,Rd╬r) = 1.005  >  1  " + Not_Ok() + "\n");
+    EXPECT_LINE(t, "F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4" + X + "F╬\\t,Rd╬r) = 1.005  >  1  " + Not_Ok() +
+                       "\n");
     EXPECT_EQ(r, 1);
     EXPECT_NEAR(c.u_max, 1.005, 1e-9);
     EXPECT_EQ(t.find(Doc_Get_Text_Proof_Done()), std::string::npos);
@@ -431,7 +444,8 @@ TEST_F(Review_Test, NegativeShearForcesAreVerifiedByTheirMagnitude)
     std::string t = Run(1, &r);
     // F_v,Rd = 150.80 kN, F_b,Rd,1 = 2.5 * (40/66) * 360 * 20 * 10 / 1.25 = 87.27 kN:
     // 200 / 150.80 = 1.326 and 200 / 87.27 = 2.292 fail.
-    EXPECT_LINE(t, "F╬\\v,Ed╬r = 200.0 kN  >  F╬\\v,Rd╬r = 150.80 kN  ê  U = 1.326  >  1  " + Not_Ok() + "\n");
+    EXPECT_LINE(t,
+                "F╬\\v,Ed╬r = 200.0 kN  >  F╬\\v,Rd╬r = 150.80 kN  ê  U = 1.326  >  1  " + Not_Ok() + "\n");
     EXPECT_LINE(t, "F╬\\v,Ed╬r = 200.0 kN  >  F╬\\b,Rd╬r = 87.27 kN  ê  U = 2.292  >  1  " + Not_Ok() + "\n");
     EXPECT_EQ(r, 1);
     EXPECT_EQ(t.find(Doc_Get_Text_Proof_Done()), std::string::npos);
@@ -443,7 +457,8 @@ TEST_F(Review_Test, NegativeShearForcesAreVerifiedByTheirMagnitude)
     c.f_t_ed = -80000;
     t = Run(1, &r);
     EXPECT_NEAR(c.u_shear_tension, 50000 / (0.6 * M_PI / 4 * 400 * 1000 / 1.25), 1e-12);
-    EXPECT_LINE(t, "F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4" + X + "F╬\\t,Rd╬r) = 0.332  <  1  " + Ok() + "\n");
+    EXPECT_LINE(t,
+                "F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4" + X + "F╬\\t,Rd╬r) = 0.332  <  1  " + Ok() + "\n");
 
     // Block tearing with V_eff,Ed = -700 kN is verified as +700 kN (eccentric group).
     c.tension_category = 0;
@@ -454,7 +469,8 @@ TEST_F(Review_Test, NegativeShearForcesAreVerifiedByTheirMagnitude)
     c.v_eff_ed = -700000;
     t = Run(1, &r);
     // S235: 360 * 580 / 1.25 * 0.5 + 235 * 2500 / sqrt 3 = 83.52 + 339.19 = 422.71 kN, U = 1.656.
-    EXPECT_LINE(t, "V╬\\eff,Ed╬r = 700.0 kN  >  V╬\\eff,Rd╬r = 422.71 kN  ê  U = 1.656  >  1  " + Not_Ok() + "\n");
+    EXPECT_LINE(t, "V╬\\eff,Ed╬r = 700.0 kN  >  V╬\\eff,Rd╬r = 422.71 kN  ê  U = 1.656  >  1  " + Not_Ok() +
+                       "\n");
 
     // A pin: F_Ed = -100 kN shears and bends the pin as +100 kN does.
     Bolt_Conn_Init(&c);
@@ -474,7 +490,8 @@ TEST_F(Review_Test, NegativeShearForcesAreVerifiedByTheirMagnitude)
     t = Run(1, &r);
     // Shear 50 kN per plane against 0.6 * 706.86 * 450 / 1.25 = 152.68 kN: U = 0.327;
     // M_Ed = 100 kN * (20 + 8 + 20)/8 mm = 0.60 kNm against 1.5 * 350 * 2650.7 = 1.392 kNm.
-    EXPECT_LINE(t, "F╬\\v,Ed╬r = F╬\\Ed╬r/2 = 50.0 kN  <  F╬\\v,Rd╬r = 152.68 kN  ê  U = 0.327  <  1  " + Ok() + "\n");
+    EXPECT_LINE(t, "F╬\\v,Ed╬r = F╬\\Ed╬r/2 = 50.0 kN  <  F╬\\v,Rd╬r = 152.68 kN  ê  U = 0.327  <  1  " +
+                       Ok() + "\n");
     EXPECT_LINE(t, "F╬\\b,Ed╬r = F╬\\Ed╬r = 100.0 kN  <  F╬\\b,Rd╬r = 211.50 kN");
     EXPECT_LINE(t, "M╬\\Ed╬r = 0.60 kNm  <  M╬\\Rd╬r = 1.392 kNm  ê  U = 0.431  <  1  " + Ok() + "\n");
     EXPECT_NEAR(c.m_ed, 600.0, 1e-9);
@@ -503,21 +520,25 @@ TEST_F(Review_Test, AFailedCheckNeverEndsWithProofDone)
     };
     const Case cases[] = {
         {"bearing", [](Bolt_Conn_Rec &k) { k.f_v_ed = 120000; }},
-        {"shear just above 1.001", [](Bolt_Conn_Rec &k) {
+        {"shear just above 1.001",
+         [](Bolt_Conn_Rec &k) {
              k.check_bearing = 0;
              k.f_v_ed = 1.0011 * 0.6 * (M_PI / 4 * 400) * 1000 / 1.25;
          }},
-        {"tension", [](Bolt_Conn_Rec &k) {
+        {"tension",
+         [](Bolt_Conn_Rec &k) {
              k.tension_category = BOLT_CAT_D;
              k.f_v_ed = 1000;
              k.f_t_ed = 200000;
          }},
-        {"oversized hole without shear resistance", [](Bolt_Conn_Rec &k) {
+        {"oversized hole without shear resistance",
+         [](Bolt_Conn_Rec &k) {
              k.bolt.kind_of_hole = 1;
              k.bolt.extra_clearance = 4;
              k.f_v_ed = 10000;
          }},
-        {"M12 with 2 mm clearance on a thin plate", [](Bolt_Conn_Rec &k) {
+        {"M12 with 2 mm clearance on a thin plate",
+         [](Bolt_Conn_Rec &k) {
              k.bolt.size_index = 4;
              k.bolt.class_index = 5;
              k.bolt.hv_set = 0;

@@ -18,7 +18,8 @@
 // starts with the default settings and no left indent.
 class Bolt_Doc : public testutil::Doc_Capture {
 public:
-    Bolt_Doc() {
+    Bolt_Doc()
+    {
         Doc_End_Paragraph(nullptr);
         Doc_Start_New_Paragraph();
         Doc_Set_Left_Indent(0.0);
@@ -29,7 +30,10 @@ public:
 // Sets the German-annex rules flag of the active EN 1993 section for a test.
 class Bolt_De_Rules {
 public:
-    explicit Bolt_De_Rules(int flag) : ec3_(NAD_Get_EC3_Set()), saved_(ec3_->de_rules) { ec3_->de_rules = flag; }
+    explicit Bolt_De_Rules(int flag) : ec3_(NAD_Get_EC3_Set()), saved_(ec3_->de_rules)
+    {
+        ec3_->de_rules = flag;
+    }
     ~Bolt_De_Rules() { ec3_->de_rules = saved_; }
     Bolt_De_Rules(const Bolt_De_Rules &) = delete;
     Bolt_De_Rules &operator=(const Bolt_De_Rules &) = delete;
@@ -40,7 +44,8 @@ private:
 };
 
 // The recommended partial factors of EN 1993-1-8.
-inline Matl_Gamma_Rec Bolt_Test_Gamma() {
+inline Matl_Gamma_Rec Bolt_Test_Gamma()
+{
     Matl_Gamma_Rec g{};
     g.gamma_M0 = 1.0;
     g.gamma_M1 = 1.0;
@@ -59,7 +64,10 @@ inline Matl_Gamma_Rec Bolt_Test_Gamma() {
 // Texts of the message boxes shown since the last call.
 inline std::vector<std::string> Bolt_Take_Boxes() { return testutil::Take_Message_Boxes(); }
 
-inline bool Bolt_Contains(const std::string &text, const std::string &part) { return testutil::Contains(text, part); }
+inline bool Bolt_Contains(const std::string &text, const std::string &part)
+{
+    return testutil::Contains(text, part);
+}
 
 #include "stahl_ec3/elements/boltconn.h"
 

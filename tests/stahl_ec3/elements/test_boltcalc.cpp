@@ -55,12 +55,16 @@ struct Calc_Test : ::testing::Test {
         EXPECT_EQ(r, s);
         EXPECT_EQ(c.result_flags, silent.result_flags);
         const double Bolt_Conn_Rec::*fields[] = {
-            &Bolt_Conn_Rec::f_v_rd, &Bolt_Conn_Rec::f_b_rd_1, &Bolt_Conn_Rec::f_b_rd_2, &Bolt_Conn_Rec::f_t_rd,
-            &Bolt_Conn_Rec::b_p_rd, &Bolt_Conn_Rec::u_shear_tension, &Bolt_Conn_Rec::f_p_c_used,
-            &Bolt_Conn_Rec::f_s_rd, &Bolt_Conn_Rec::f_s_rd_ser, &Bolt_Conn_Rec::n_net_rd, &Bolt_Conn_Rec::v_eff_rd,
-            &Bolt_Conn_Rec::n_u_rd, &Bolt_Conn_Rec::f_b_rd_resin, &Bolt_Conn_Rec::m_rd, &Bolt_Conn_Rec::m_rd_ser,
-            &Bolt_Conn_Rec::u_shear_bending, &Bolt_Conn_Rec::sigma_h_ed_1, &Bolt_Conn_Rec::f_h_rd_1,
-            &Bolt_Conn_Rec::m_ed, &Bolt_Conn_Rec::u_max};
+            &Bolt_Conn_Rec::f_v_rd,       &Bolt_Conn_Rec::f_b_rd_1,
+            &Bolt_Conn_Rec::f_b_rd_2,     &Bolt_Conn_Rec::f_t_rd,
+            &Bolt_Conn_Rec::b_p_rd,       &Bolt_Conn_Rec::u_shear_tension,
+            &Bolt_Conn_Rec::f_p_c_used,   &Bolt_Conn_Rec::f_s_rd,
+            &Bolt_Conn_Rec::f_s_rd_ser,   &Bolt_Conn_Rec::n_net_rd,
+            &Bolt_Conn_Rec::v_eff_rd,     &Bolt_Conn_Rec::n_u_rd,
+            &Bolt_Conn_Rec::f_b_rd_resin, &Bolt_Conn_Rec::m_rd,
+            &Bolt_Conn_Rec::m_rd_ser,     &Bolt_Conn_Rec::u_shear_bending,
+            &Bolt_Conn_Rec::sigma_h_ed_1, &Bolt_Conn_Rec::f_h_rd_1,
+            &Bolt_Conn_Rec::m_ed,         &Bolt_Conn_Rec::u_max};
         for (auto f : fields) EXPECT_DOUBLE_EQ(c.*f, silent.*f);
         if (result) *result = r;
         return doc.text();
@@ -82,9 +86,12 @@ TEST_F(Calc_Test, CategoryAReportAtLevel1)
     EXPECT_NEAR(c.u_max, 61000 / F_B_RD_1, 1e-12);
     const std::string ok = Doc_Get_Verdict_Ok();
     EXPECT_TRUE(Bolt_Contains(t, "╬_Abscheren\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "F╬\\v,Ed╬r = 61.0 kN  <  F╬\\v,Rd╬r = 150.80 kN  ê  U = 0.405  <  1  " + ok + "\n")) << t;
+    EXPECT_TRUE(
+        Bolt_Contains(t, "F╬\\v,Ed╬r = 61.0 kN  <  F╬\\v,Rd╬r = 150.80 kN  ê  U = 0.405  <  1  " + ok + "\n"))
+        << t;
     EXPECT_TRUE(Bolt_Contains(t, "╬_Lochleibung von Blech 1 und Schraube\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "F╬\\v,Ed╬r = 61.0 kN  <  F╬\\b,Rd╬r = 87.27 kN  ê  U = 0.699  <  1  " + ok + "\n"));
+    EXPECT_TRUE(
+        Bolt_Contains(t, "F╬\\v,Ed╬r = 61.0 kN  <  F╬\\b,Rd╬r = 87.27 kN  ê  U = 0.699  <  1  " + ok + "\n"));
     EXPECT_TRUE(Bolt_Contains(t, "╬_Lochleibung von Blech 2 und Schraube╬r\n"));
     EXPECT_TRUE(Bolt_Contains(t, "F╬\\b,Rd╬r = 104.73 kN  ê  U = 0.582"));
     EXPECT_TRUE(Bolt_Contains(t, "Maximale Ausnutzung U╬\\max╬r = 0.699  <  1  " + ok + "\n"));
@@ -132,11 +139,11 @@ TEST_F(Calc_Test, ResistancesOnlyAtLevel0)
     EXPECT_EQ(r, 0);
     // The input check writes its distance lines first; then one line per check.
     const std::string checks = "Abscheren: F╬\\v,Rd╬r = 150.80 kN\n"
-                 "Lochleibung: F╬\\b,Rd╬r = 87.27 kN\n"
-                 "F╬\\b,Rd╬r = 104.73 kN\n"
-                 "Zugversagen: F╬\\t,Rd╬r = 176.40 kN\n"
-                 "F╬\\t,Rd╬r = 176.40 kN\n"
-                 "Durchstanzen: B╬\\p,Rd╬r = 181.94 kN\n";
+                               "Lochleibung: F╬\\b,Rd╬r = 87.27 kN\n"
+                               "F╬\\b,Rd╬r = 104.73 kN\n"
+                               "Zugversagen: F╬\\t,Rd╬r = 176.40 kN\n"
+                               "F╬\\t,Rd╬r = 176.40 kN\n"
+                               "Durchstanzen: B╬\\p,Rd╬r = 181.94 kN\n";
     ASSERT_GE(t.size(), checks.size());
     EXPECT_EQ(t.substr(t.size() - checks.size()), checks);
     EXPECT_TRUE(Bolt_Contains(t, "Randabstand: ╬te╬\\1╬r = 40.0 mm"));
@@ -154,7 +161,7 @@ TEST_F(Calc_Test, NoActionsNoSummary)
 
 TEST_F(Calc_Test, InputErrorSkipsEveryCheck)
 {
-    c.e1 = 0;  // a forgotten end distance
+    c.e1 = 0; // a forgotten end distance
     c.f_v_ed = 10000;
     int r = -1;
     std::string t = Run(1, &r);
@@ -182,7 +189,8 @@ TEST_F(Calc_Test, ZeroResistanceUnderAnActionFails)
     EXPECT_EQ(r, 1);
     EXPECT_EQ(c.result_flags & 0x3, 0x3);
     EXPECT_TRUE(Bolt_Contains(t, "F╬\\v,Ed╬r = 10.0 kN  >  F╬\\v,Rd╬r = 0  ê  keine Tragfähigkeit  " +
-                                     std::string(Doc_Get_Verdict_Not_Ok()) + "\n")) << t;
+                                     std::string(Doc_Get_Verdict_Not_Ok()) + "\n"))
+        << t;
     EXPECT_EQ(t.find("Nachweis erbracht"), std::string::npos);
     EXPECT_TRUE(Bolt_Contains(t, "Maximale Ausnutzung nicht ermittelbar\n"));
     EXPECT_TRUE(Bolt_Contains(t, Doc_Get_Text_Capacity_Not_Ensured()));
@@ -221,7 +229,8 @@ TEST_F(Calc_Test, CategoryBSlipAtThePreloadLimitFails)
     c.slip_class = 1;
     t = Run(2, &r);
     EXPECT_NEAR(c.f_s_rd_ser, 0.7 * 0.4 * 171500 / 1.1, 1e-6);
-    EXPECT_TRUE(Bolt_Contains(t, "Großes Langloch, Längsachse quer zur Kraftrichtung  ê  Beiwert k╬\\s╬r = 0.70\n"));
+    EXPECT_TRUE(
+        Bolt_Contains(t, "Großes Langloch, Längsachse quer zur Kraftrichtung  ê  Beiwert k╬\\s╬r = 0.70\n"));
 }
 
 TEST_F(Calc_Test, CategoryCSlipBearingAndNetSection)
@@ -231,7 +240,7 @@ TEST_F(Calc_Test, CategoryCSlipBearingAndNetSection)
     c.tension_category = BOLT_CAT_E;
     c.f_v_ed = 50000;
     c.sum_f_v_ed = 300000;
-    c.a_net = 0.1;  // not above 0.1: no net section check
+    c.a_net = 0.1; // not above 0.1: no net section check
     int r = -1;
     std::string t = Run(1, &r);
     EXPECT_EQ(t.find("Querschnittsversagen"), std::string::npos);
@@ -254,14 +263,15 @@ TEST_F(Calc_Test, TensionCategoriesAndShearWithTension)
     c.f_t_ed = 80000;
     int r = -1;
     std::string t = Run(2, &r);
-    EXPECT_EQ(c.bolt.preloadable, 0);  // category D: not preloaded
+    EXPECT_EQ(c.bolt.preloadable, 0); // category D: not preloaded
     EXPECT_TRUE(Bolt_Contains(t, "╬HZugverbindung Kategorie D:  Nicht vorgespannt\n"));
     EXPECT_NEAR(c.f_t_rd, F_T_RD, 1e-6);
     // U = 50 / 150.80 + 80 / (1.4 * 176.4) = 0.3316 + 0.3239 = 0.655.
     const double u = 50000 / F_V_RD + 80000 / (1.4 * F_T_RD);
     EXPECT_NEAR(c.u_shear_tension, u, 1e-12);
     EXPECT_TRUE(Bolt_Contains(t, "╬HKombination von Abscheren und Zug\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r) = " + Fmt("%.3lf", u) + "  <  1"));
+    EXPECT_TRUE(Bolt_Contains(
+        t, "F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r) = " + Fmt("%.3lf", u) + "  <  1"));
     EXPECT_EQ(r, 0);
     // Two shear planes: (F_v,Ed/2) / F_v,Rd.
     c.n_shear_planes = 2;
@@ -319,17 +329,19 @@ TEST_F(Calc_Test, M12RuleComparesBearingWithShear)
     const double f_b = 2.5 * (40.0 / 42.0) * 360 * 12 * 4 / 1.25;
     EXPECT_NEAR(c.f_v_rd, f_v, 1e-6);
     EXPECT_NEAR(c.f_b_rd_1, f_b, 1e-6);
-    ASSERT_LT(f_b, f_v);  // 32.9 kN < 36.9 kN: the rule fails
+    ASSERT_LT(f_b, f_v); // 32.9 kN < 36.9 kN: the rule fails
     EXPECT_EQ(r, 1);
     EXPECT_TRUE(Bolt_Contains(t, "╬_M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "F╬\\v,Rd╬r = " + Fmt("%.2lf", f_v * 0.001) + " kN > " + Fmt("%.2lf", f_b * 0.001) +
-                                     " kN = F╬\\b,Rd╬r  " + Doc_Get_Verdict_Not_Ok()));
+    EXPECT_TRUE(Bolt_Contains(t, "F╬\\v,Rd╬r = " + Fmt("%.2lf", f_v * 0.001) + " kN > " +
+                                     Fmt("%.2lf", f_b * 0.001) + " kN = F╬\\b,Rd╬r  " +
+                                     Doc_Get_Verdict_Not_Ok()));
     // Thicker plates: the rule is kept.
     c.plate1.t = c.plate2.t = 10;
     t = Run(1, &r);
     EXPECT_EQ(r, 0);
-    EXPECT_TRUE(Bolt_Contains(t, "F╬\\v,Rd╬r = " + Fmt("%.2lf", f_v * 0.001) + " kN ¾ " + Fmt("%.2lf", 2.5 * f_b * 0.001) +
-                                     " kN = F╬\\b,Rd╬r  " + Doc_Get_Verdict_Ok()));
+    EXPECT_TRUE(Bolt_Contains(t, "F╬\\v,Rd╬r = " + Fmt("%.2lf", f_v * 0.001) + " kN ¾ " +
+                                     Fmt("%.2lf", 2.5 * f_b * 0.001) + " kN = F╬\\b,Rd╬r  " +
+                                     Doc_Get_Verdict_Ok()));
 }
 
 TEST_F(Calc_Test, InjectionBoltResin)
@@ -338,10 +350,12 @@ TEST_F(Calc_Test, InjectionBoltResin)
     c.check_tension = 1;
     c.check_block_tearing = 1;
     c.f_v_ed = 30000;
-    struct Case { double t1, t2, beta, t_b; } cases[] = {
-        {10, 20, 4.0 / 3.0, 10},  // t1/t2 = 0.5
-        {30, 10, 1.0, 20},        // t1/t2 = 3: t_b = min(2 t2, 1.5 d) = 20
-        {15, 10, 7.0 / 6.0, 15},  // t1/t2 = 1.5: beta = 5/3 - 1.5/3
+    struct Case {
+        double t1, t2, beta, t_b;
+    } cases[] = {
+        {10, 20, 4.0 / 3.0, 10}, // t1/t2 = 0.5
+        {30, 10, 1.0, 20},       // t1/t2 = 3: t_b = min(2 t2, 1.5 d) = 20
+        {15, 10, 7.0 / 6.0, 15}, // t1/t2 = 1.5: beta = 5/3 - 1.5/3
     };
     for (const auto &k : cases) {
         c.plate1.t = k.t1;
@@ -401,7 +415,8 @@ TEST_F(Calc_Test, PinResistancesAndCombinations)
     // Shear: 0.6 * (pi/4 * 900) * 450 / 1.25 per plane, with F_Ed/2.
     EXPECT_NEAR(c.f_v_rd, 0.6 * (M_PI / 4 * 900) * 450 / 1.25, 1e-6);
     EXPECT_TRUE(Bolt_Contains(t, "F╬\\v,Ed╬r = F╬\\Ed╬r/2 = 50.0 kN"));
-    // Bearing: 1.5 t d min(f_y, f_yp) / gamma_M0: eye bar 1 1.5 * 20 * 30 * 235, eye bar 2 with t = 10 and F/2.
+    // Bearing: 1.5 t d min(f_y, f_yp) / gamma_M0: eye bar 1 1.5 * 20 * 30 * 235, eye bar 2 with t = 10 and
+    // F/2.
     EXPECT_NEAR(c.f_b_rd_1, 1.5 * 20 * 30 * 235, 1e-6);
     EXPECT_NEAR(c.f_b_rd_2, 1.5 * 10 * 30 * 235, 1e-6);
     EXPECT_TRUE(Bolt_Contains(t, "F╬\\b,Ed╬r = F╬\\Ed╬r/2 = 50.0 kN"));
@@ -414,7 +429,7 @@ TEST_F(Calc_Test, PinResistancesAndCombinations)
     const double u = std::pow(50000 / c.f_v_rd, 2) + std::pow(600 / c.m_rd, 2);
     EXPECT_NEAR(c.u_shear_bending, u, 1e-12);
     EXPECT_TRUE(Bolt_Contains(t, "╬HKombination von Abscheren und Biegung\n"));
-    EXPECT_EQ(t.find("GZG"), std::string::npos);  // not replaceable: no serviceability lines
+    EXPECT_EQ(t.find("GZG"), std::string::npos); // not replaceable: no serviceability lines
     EXPECT_EQ(r, 0);
 }
 
@@ -438,20 +453,21 @@ TEST_F(Calc_Test, ReplaceablePinServiceability)
 TEST_F(Calc_Test, BoltAsPinOfTheEndPlateSplice)
 {
     Make_Pin(&c);
-    c.options = BOLT_CONN_PIN_IS_BOLT | BOLT_CONN_PIN_MOMENTS_GIVEN | BOLT_CONN_NO_PIN_BEARING | BOLT_CONN_NO_PLATE2;
+    c.options =
+        BOLT_CONN_PIN_IS_BOLT | BOLT_CONN_PIN_MOMENTS_GIVEN | BOLT_CONN_NO_PIN_BEARING | BOLT_CONN_NO_PLATE2;
     c.bolt.fastener_material = 2;
     c.bolt.material.user_values = 1;
     c.bolt.material.f_y_40 = c.bolt.material.f_y_80 = c.bolt.material.f_y_over_80 = 900;
     c.bolt.material.f_u_40 = c.bolt.material.f_u_80 = c.bolt.material.f_u_over_80 = 1000;
-    c.bolt.eff_class_index = 5;  // 8.8 style: plastic section modulus
+    c.bolt.eff_class_index = 5; // 8.8 style: plastic section modulus
     c.f_v_ed = 40000;
-    c.m_ed = 300;  // N·m, given
+    c.m_ed = 300; // N·m, given
     c.f_t_ed = 20000;
     int r = -1;
     std::string t = Run(1, &r);
-    EXPECT_TRUE(Bolt_Contains(t, "F╬\\v,Ed╬r = F╬\\Ed╬r = 40.0 kN"));  // no "/2"
+    EXPECT_TRUE(Bolt_Contains(t, "F╬\\v,Ed╬r = F╬\\Ed╬r = 40.0 kN")); // no "/2"
     EXPECT_EQ(t.find("Lochleibung"), std::string::npos);
-    EXPECT_DOUBLE_EQ(c.m_ed, 300);  // given, not computed
+    EXPECT_DOUBLE_EQ(c.m_ed, 300); // given, not computed
     // M_Rd = 0.9 f_yp W_pl / gamma_M0 with W_pl = d³ / 6 = 4500 mm³.
     EXPECT_NEAR(c.m_rd, 0.9 * 900 * 4500 * 0.001, 1e-6);
     EXPECT_TRUE(Bolt_Contains(t, "╬HZug\n"));
@@ -480,7 +496,8 @@ TEST_F(Calc_Test, PinGeometry)
     c.e1 = 1.6 * 31;
     c.e2 = 1.25 * 31 + 1;
     t = Run(1, &r);
-    EXPECT_TRUE(Bolt_Contains(t, "e╬\\1╬r = 49.6 mm  ¾  min e╬\\1╬r = 49.6 mm  " + std::string(Doc_Get_Verdict_Not_Ok())));
+    EXPECT_TRUE(Bolt_Contains(t, "e╬\\1╬r = 49.6 mm  ¾  min e╬\\1╬r = 49.6 mm  " +
+                                     std::string(Doc_Get_Verdict_Not_Ok())));
     EXPECT_EQ(c.result_flags & 0x201, 0x201);
     EXPECT_EQ(r, 1);
     EXPECT_TRUE(Bolt_Contains(t, "Voraussetzungen nicht erfüllt (Geometrie)"));

@@ -44,7 +44,8 @@ std::string Old_Block(int version, const Bolt_Conn_Rec &c, int n, const std::str
 {
     char values[512];
     std::snprintf(values, sizeof values,
-                  " 1 4 1000.0 900.0 5000.0 0.0 0.0 0.0 8 40.0 35.0 70.0 70.0\n 0 0.0 %d 1 0 0.0 0.0 0 1 0.0 0.0 0.0 0 1",
+                  " 1 4 1000.0 900.0 5000.0 0.0 0.0 0.0 8 40.0 35.0 70.0 70.0\n 0 0.0 %d 1 0 0.0 0.0 0 1 0.0 "
+                  "0.0 0.0 0 1",
                   n);
     return " " + std::to_string(version) + "\n" + Parts_Block(c) + values + tail;
 }
@@ -69,7 +70,9 @@ TEST(BoltConnRecord, InitGivesTheDefaults)
     EXPECT_EQ(c.shear_category, 1);
     EXPECT_EQ(c.tension_category, 4);
     EXPECT_EQ(c.n_shear_planes, 1);
-    EXPECT_EQ(c.check_punching + c.check_shear + c.check_bearing + c.check_slip + c.check_net_section + c.check_tension, 6);
+    EXPECT_EQ(c.check_punching + c.check_shear + c.check_bearing + c.check_slip + c.check_net_section +
+                  c.check_tension,
+              6);
     EXPECT_EQ(c.check_block_tearing, 0);
     EXPECT_EQ(c.gamma, nullptr);
     EXPECT_DOUBLE_EQ(c.plate1.material.E, 210000);
@@ -83,10 +86,12 @@ TEST_F(Conn_Test, ConsistentConnectionPasses)
     std::string t = doc.text();
     // e1 = 40 >= 1.2 * 22 = 26.4 and <= 4 * 10 + 40 = 80.
     EXPECT_TRUE(Bolt_Contains(t, "Randabstand: ╬te╬\\1╬r = 40.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm,  "
-                                 "╬te╬\\1╬r = 40.0 mm < 4╬/.╬rt╬\\1╬r + 40 mm = 80.0 mm\n")) << t;
+                                 "╬te╬\\1╬r = 40.0 mm < 4╬/.╬rt╬\\1╬r + 40 mm = 80.0 mm\n"))
+        << t;
     // p1 = 70 >= 2.2 * 22 = 48.4 and <= min(14 * 10, 200) = 140.
     EXPECT_TRUE(Bolt_Contains(t, "Lochabstand: ╬tp╬\\1╬r = 70.0 mm > 2.2╬/.╬rd╬\\0╬r = 48.4 mm,  "
-                                 "╬tp╬\\1╬r = 70.0 mm < min(14╬/.╬rt╬\\min╬r, 200 mm) = 140.0 mm\n")) << t;
+                                 "╬tp╬\\1╬r = 70.0 mm < min(14╬/.╬rt╬\\min╬r, 200 mm) = 140.0 mm\n"))
+        << t;
     // e2 against 4 * t_min + 40 = 80; p2 = 70 >= 2.4 * 22 = 52.8.
     EXPECT_TRUE(Bolt_Contains(t, "╬te╬\\2╬r = 35.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm,  ╬te╬\\2╬r = 35.0 mm < "
                                  "4╬/.╬rt╬\\min╬r + 40 mm = 80.0 mm\n"));
@@ -104,7 +109,8 @@ TEST_F(Conn_Test, DistanceErrorsAndHints)
         EXPECT_EQ(Bolt_Conn_Check(&c, doc.f(), 1), 1);
         std::string t = doc.text();
         EXPECT_TRUE(Bolt_Contains(t, "Minimale Rand- und Lochabstände müssen immer eingehalten werden"));
-        EXPECT_TRUE(Bolt_Contains(t, "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden"));
+        EXPECT_TRUE(
+            Bolt_Contains(t, "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden"));
         auto boxes = Bolt_Take_Boxes();
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes[0], "Schraubenabstand e1 < 1.2 d0 = 26.4 mm");
@@ -139,7 +145,10 @@ TEST_F(Conn_Test, DistanceErrorsAndHints)
 TEST_F(Conn_Test, AMissingEndOrEdgeDistanceIsAnInputError)
 {
     // Only the spacings given: bearing would take the factors of an inner bolt.
-    struct Case { double e1, e1_2, e2; const char *text; } cases[] = {
+    struct Case {
+        double e1, e1_2, e2;
+        const char *text;
+    } cases[] = {
         {0, 40, 35, "Randabstand e╬\\1╬r in Kraftrichtung fehlt"},
         {40, 0, 35, "Randabstand e╬\\1╬r von Blech 2 in Kraftrichtung fehlt"},
         {40, 40, 0, "Randabstand e╬\\2╬r quer zur Kraftrichtung fehlt"},
@@ -184,7 +193,8 @@ TEST_F(Conn_Test, FastenerAndCategoryRules)
     {
         Bolt_Doc doc;
         EXPECT_EQ(Bolt_Conn_Check(&c, doc.f(), 0), 1);
-        EXPECT_TRUE(Bolt_Contains(doc.text(), "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden"));
+        EXPECT_TRUE(
+            Bolt_Contains(doc.text(), "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden"));
     }
     // Category B with class 4.6: class and preload errors.
     Bolt_Test_Conn(&c, &gamma);
@@ -279,7 +289,7 @@ TEST_F(Conn_Test, WriteAndReadBack)
     c.f_t_ed_ser = 20000;
     c.v_eff_ed = 10000;
     c.n_ed_angle = 80000;
-    Matl_Set_From_Grade(&c.bolt.material);  // a read completes the material
+    Matl_Set_From_Grade(&c.bolt.material); // a read completes the material
     FILE *f = std::tmpfile();
     ASSERT_EQ(Bolt_Conn_Write(f, &c), 0);
     std::rewind(f);
@@ -438,9 +448,12 @@ TEST_F(Conn_Test, InputListing)
         Bolt_Conn_Print_Input(&c, doc.f(), 0);
         EXPECT_DOUBLE_EQ(Doc_Get_Left_Indent(), 0.6);
         std::string t = doc.text();
-        EXPECT_TRUE(Bolt_Contains(t, "Scherverbindung Kategorie A (Abscheren, Lochleibungsversagen):\n")) << t;
-        EXPECT_TRUE(Bolt_Contains(t, "Bemessungswert der einwirkenden Scherkraft je Niet F╬\\v,Ed╬r = 40.0 kN\n"));
-        EXPECT_TRUE(Bolt_Contains(t, "Randabstand e╬\\1,1╬r = 40.0 mm, e╬\\1,2╬r = 40.0 mm,  Lochabstand p╬\\1╬r = 70.0 mm\n"));
+        EXPECT_TRUE(Bolt_Contains(t, "Scherverbindung Kategorie A (Abscheren, Lochleibungsversagen):\n"))
+            << t;
+        EXPECT_TRUE(
+            Bolt_Contains(t, "Bemessungswert der einwirkenden Scherkraft je Niet F╬\\v,Ed╬r = 40.0 kN\n"));
+        EXPECT_TRUE(Bolt_Contains(
+            t, "Randabstand e╬\\1,1╬r = 40.0 mm, e╬\\1,2╬r = 40.0 mm,  Lochabstand p╬\\1╬r = 70.0 mm\n"));
         EXPECT_TRUE(Bolt_Contains(t, "Randabstand e╬\\2╬r = 35.0 mm,  Lochabstand p╬\\2╬r = 70.0 mm\n"));
         EXPECT_EQ(t.find("Gleiten"), std::string::npos);
         EXPECT_TRUE(Bolt_Contains(t, "Zugverbindung Kategorie D (Zug, Durchstanzen):\n"));

@@ -51,7 +51,8 @@ TEST_F(Res_Test, ShearFormulaLines)
     Bolt_Doc doc;
     Bolt_Calc_Shear(&c, doc.f(), 2);
     EXPECT_EQ(doc.text(), "Schaft in der Scherfuge:  ║╬\\v╬r = 0.6,  A = 3.14 cm²\n"
-                          "Abschertragfähigkeit je Scherfuge:  F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 150.80 kN,  "
+                          "Abschertragfähigkeit je Scherfuge:  F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / "
+                          "└╬\\M2╬r = 150.80 kN,  "
                           "f╬\\ub╬r = 1000.0 N/mm²\n");
 }
 
@@ -67,7 +68,8 @@ TEST_F(Res_Test, LongJointsAndPackings)
     Bolt_Doc doc;
     Bolt_Calc_Shear(&c, doc.f(), 1);
     EXPECT_NEAR(c.f_v_rd, 0.75 * f, 1e-6);
-    EXPECT_TRUE(Bolt_Contains(doc.text(), "= ╗╬\\Lf╬r╬/.╬r║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 113.10 kN,  ║╬\\v╬r = 0.60,  ╗╬\\Lf╬r = 0.75\n"));
+    EXPECT_TRUE(Bolt_Contains(doc.text(), "= ╗╬\\Lf╬r╬/.╬r║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 113.10 kN, "
+                                          " ║╬\\v╬r = 0.60,  ╗╬\\Lf╬r = 0.75\n"));
     c.l_j = 0;
     // Packing t_p = d / 3: no reduction; t_p = d = 20: beta_p = 9 d / (8 d + 3 t_p) = 180 / 220 = 9/11.
     c.filler = 1;
@@ -179,16 +181,21 @@ TEST_F(Res_Test, BearingFullLines)
 {
     Bolt_Doc doc;
     Bolt_Calc_Bearing(&c, doc.f(), 2, 1);
-    EXPECT_EQ(doc.text(),
-              "in Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.81  (innen liegende Schraube)\n"
-              "in Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.61  (am Rand liegende Schraube)\n"
-              "  ê  ║╬\\b╬r = 0.61  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.78  oder  1.0)\n"
-              "quer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 2.75  (innen liegende Schraube)\n"
-              "quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7) = 2.75  "
-              "(am Rand liegende Schraube)\n"
-              "  ê  k╬\\1╬r = 2.50  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n"
-              "Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\1╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = 87.27 kN,  "
-              "f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n");
+    EXPECT_EQ(
+        doc.text(),
+        "in Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.81  (innen liegende "
+        "Schraube)\n"
+        "in Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.61  (am Rand liegende Schraube)\n"
+        "  ê  ║╬\\b╬r = 0.61  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.78  oder  1.0)\n"
+        "quer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 2.75  (innen liegende "
+        "Schraube)\n"
+        "quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, "
+        "1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7) = 2.75  "
+        "(am Rand liegende Schraube)\n"
+        "  ê  k╬\\1╬r = 2.50  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n"
+        "Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\1╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = "
+        "87.27 kN,  "
+        "f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n");
 }
 
 TEST_F(Res_Test, BearingSlotsCountersinkStainlessSingleRow)
@@ -240,7 +247,7 @@ TEST_F(Res_Test, BearingSlotsCountersinkStainlessSingleRow)
 TEST_F(Res_Test, PinBearing)
 {
     c.bolt.type = BOLT_TYPE_PIN;
-    c.bolt.fastener_material = 0;  // f_yp = 340
+    c.bolt.fastener_material = 0; // f_yp = 340
     c.bolt.pin_diameter = 30;
     c.bolt.bore_diameter = 30;
     Recheck();
@@ -294,7 +301,8 @@ TEST_F(Res_Test, TensionResistances)
     r.type = BOLT_TYPE_RIVET;
     r.material.f_u = 370;
     r.bore_diameter = 21;
-    EXPECT_NEAR(Bolt_Calc_Tension_Resistance(&r, 0, 1.25, 1.1, nullptr, 0), 0.6 * 370 * (M_PI / 4 * 441) / 1.25, 1e-6);
+    EXPECT_NEAR(Bolt_Calc_Tension_Resistance(&r, 0, 1.25, 1.1, nullptr, 0),
+                0.6 * 370 * (M_PI / 4 * 441) / 1.25, 1e-6);
     // Through the connection; injection bolts have none.
     EXPECT_EQ(Bolt_Calc_Tension(&c, nullptr, 0), 0);
     EXPECT_NEAR(c.f_t_rd, 176400.0, 1e-6);
@@ -351,10 +359,12 @@ TEST_F(Res_Test, SlipResistances)
     Bolt_Doc doc;
     Bolt_Calc_Slip(&c, doc.f(), 1);
     EXPECT_NEAR(c.f_s_rd, 52600.0, 1e-6);
-    EXPECT_EQ(doc.text(), "Vorspannkraft F╬\\p,C╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 171.5 kN\n"
-                          "Gleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)\n"
-                          "  F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬rã╬/.╬r(F╬\\p,C╬r-0.8╬/.╬rF╬\\t,Ed╬r)) / └╬\\M3╬r = 52.60 kN,  "
-                          "k╬\\s╬r = 1.00,  n = 1\n");
+    EXPECT_EQ(
+        doc.text(),
+        "Vorspannkraft F╬\\p,C╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 171.5 kN\n"
+        "Gleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)\n"
+        "  F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬rã╬/.╬r(F╬\\p,C╬r-0.8╬/.╬rF╬\\t,Ed╬r)) / └╬\\M3╬r = 52.60 kN,  "
+        "k╬\\s╬r = 1.00,  n = 1\n");
 }
 
 TEST(BoltFreeResistances, BlockTearingAndElongationLength)
@@ -377,7 +387,9 @@ TEST(BoltFreeResistances, BlockTearingAndElongationLength)
     {
         Bolt_Doc doc;
         EXPECT_NEAR(Bolt_Calc_Elongation_Length(&b, 40, doc.f(), 1), 61.75, 1e-9);
-        EXPECT_EQ(doc.text(), "L╬\\b╬r = t╬\\ges╬r + 2╬/.╬rt╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = 61.8 mm,  t╬\\ges╬r = 40.0 mm\n");
+        EXPECT_EQ(
+            doc.text(),
+            "L╬\\b╬r = t╬\\ges╬r + 2╬/.╬rt╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = 61.8 mm,  t╬\\ges╬r = 40.0 mm\n");
     }
     // Countersunk head, nut not countersunk: 40 + t_p + m/2 = 40 + 3 + 9.5.
     b.countersunk = 1;

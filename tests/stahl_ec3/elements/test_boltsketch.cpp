@@ -21,7 +21,7 @@ namespace {
 
 // The records of a graphics block, by kind.
 struct Records {
-    std::vector<std::vector<double>> polygons;  // " 18": x, y pairs
+    std::vector<std::vector<double>> polygons; // " 18": x, y pairs
     std::vector<std::array<double, 4>> lines;  // " 1"
     std::vector<std::string> texts;            // " 9"
     std::vector<int> widths;                   // " 4"
@@ -47,7 +47,8 @@ struct Records {
                 if (ls >> l[0] >> l[1] >> l[2] >> l[3]) lines.push_back(l);
             } else if (code == 9) {
                 const size_t a = line.find('\xAE'), b = line.rfind('\xAF');
-                if (a != std::string::npos && b != std::string::npos) texts.push_back(line.substr(a + 1, b - a - 1));
+                if (a != std::string::npos && b != std::string::npos)
+                    texts.push_back(line.substr(a + 1, b - a - 1));
             } else if (code == 4) {
                 int w;
                 if (ls >> w) widths.push_back(w);
@@ -78,7 +79,7 @@ struct BoltSketch : ::testing::Test {
     {
         Form_Init_Plot_Pens();
         Bolt_Set_Sketch_Labels(1);
-        Bolt_Set_Defaults(&b);  // M20 10.9 HV: e = 35.03, k = 12.5, m = 16, washers 4 / 37 on both sides
+        Bolt_Set_Defaults(&b); // M20 10.9 HV: e = 35.03, k = 12.5, m = 16, washers 4 / 37 on both sides
         f = std::tmpfile();
         Plot_Begin_Window(f, 0, 200, 200, 0, 1, 1, 0);
     }
@@ -132,14 +133,14 @@ TEST_F(BoltSketch, WithoutSecondPlateOrWashers)
     // t2 = 0: no nut, no nut washer, no thread; the shank ends open.
     const Records r = Side(10, 0);
     EXPECT_EQ(r.polygons_of(8), 1);
-    EXPECT_EQ(r.boxes, 1);  // the head washer only
-    EXPECT_FALSE(Bolt_Contains(r.all, " 4 1\n 1 "));  // no thin thread lines
+    EXPECT_EQ(r.boxes, 1);                           // the head washer only
+    EXPECT_FALSE(Bolt_Contains(r.all, " 4 1\n 1 ")); // no thin thread lines
     // One-sided washers: only the nut side.
     b.washer_count = 1;
     Restart();
     const Records one = Side(10, 12);
     EXPECT_EQ(one.boxes, 1);
-    EXPECT_TRUE(one.has_vertex(90, 90));  // the shank starts at y - t1
+    EXPECT_TRUE(one.has_vertex(90, 90)); // the shank starts at y - t1
 }
 
 TEST_F(BoltSketch, CountersunkHead)
@@ -150,8 +151,8 @@ TEST_F(BoltSketch, CountersunkHead)
     const Records r = Side(10, 12);
     // The sunk head is a trapezoid in plate 1; no head washer.
     EXPECT_EQ(r.polygons_of(4), 1);
-    EXPECT_TRUE(r.has_vertex(80, 90));  // (x - d_s/2, y - t1)
-    EXPECT_TRUE(r.has_vertex(90, 95));  // (x - d/2, y - t1 + t_ks)
+    EXPECT_TRUE(r.has_vertex(80, 90)); // (x - d_s/2, y - t1)
+    EXPECT_TRUE(r.has_vertex(90, 95)); // (x - d/2, y - t1 + t_ks)
     EXPECT_EQ(r.boxes, 1);
 }
 
@@ -206,7 +207,7 @@ TEST_F(BoltSketch, BoltedConnectionWithoutEndDistances)
     Bolt_Conn_Draw_Sketch(&c, out, 5);
     const std::string doc = testutil::Stream_Text(out);
     std::fclose(out);
-    EXPECT_EQ(std::memcmp(&before, &c, sizeof c), 0);  // the record is left as it was
+    EXPECT_EQ(std::memcmp(&before, &c, sizeof c), 0); // the record is left as it was
     const Records r(doc);
     EXPECT_EQ(doc.substr(0, 12), "#SHOWGRAFIC\n");
     EXPECT_TRUE(Bolt_Contains(doc, "\xAEMaßstab 1:5.0\xAF"));
@@ -217,7 +218,7 @@ TEST_F(BoltSketch, BoltedConnectionWithoutEndDistances)
     int labels = 0;
     for (const auto &t : r.texts) labels += t == "M20 ";
     EXPECT_EQ(labels, 1);
-    const double f = 0.1 / 5;  // paper cm per mm
+    const double f = 0.1 / 5; // paper cm per mm
     for (const auto &l : r.lines) {
         const bool vertical = std::fabs(l[0] - l[2]) < 1e-9;
         EXPECT_FALSE(vertical && std::fabs(l[0] - 190 * f) < 1e-6) << "edge of plate 2 at its open end";

@@ -47,7 +47,7 @@ TEST(BoltTables, ValueAccessorsAndFallbacks)
     EXPECT_DOUBLE_EQ(Bolt_Get_Stress_Area(6, -1), 245.0);
     EXPECT_DOUBLE_EQ(Bolt_Get_Stress_Area(12, -1), -1);
     EXPECT_DOUBLE_EQ(Bolt_Get_Diameter(6, -1, 0), 20);
-    EXPECT_DOUBLE_EQ(Bolt_Get_Diameter(6, -1, 1), 21);  // fitted: d + 1 mm
+    EXPECT_DOUBLE_EQ(Bolt_Get_Diameter(6, -1, 1), 21); // fitted: d + 1 mm
     EXPECT_DOUBLE_EQ(Bolt_Get_Diameter(-3, 7, 0), 7);
     // Gross area of a fitted M20: pi/4 * 21² = 346.36 mm².
     EXPECT_NEAR(Bolt_Get_Gross_Area(6, -1, 1), M_PI / 4 * 21 * 21, 1e-9);
@@ -98,9 +98,10 @@ TEST(BoltPreload, ValuesAndFormulaFragments)
     {
         Bolt_Doc doc;
         EXPECT_NEAR(Bolt_Calc_Preload(1000, 245, 1.1, doc.f(), 2), 0.7 * 1000 * 245 / 1.1, 1e-6);
-        EXPECT_EQ(doc.text(),
-                  "F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / └╬\\M7╬r = 155.9 kN,  f╬\\ub╬r = 1000.0 N/mm²,  "
-                  "A╬\\s╬r = 245.0 mm²\n");
+        EXPECT_EQ(
+            doc.text(),
+            "F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / └╬\\M7╬r = 155.9 kN,  f╬\\ub╬r = 1000.0 N/mm²,  "
+            "A╬\\s╬r = 245.0 mm²\n");
     }
     // gamma_M7 of 0 or 0.001 divides by nothing: F_p,C = 0.7 * 1000 * 245 = 171500 N.
     for (double g : {0.0, 0.001}) {
@@ -117,7 +118,8 @@ TEST(BoltPreload, ValuesAndFormulaFragments)
     {
         Bolt_Doc doc;
         EXPECT_NEAR(Bolt_Calc_Preload_Against_Loosening(640, 245, doc.f(), 1), 54880.0, 1e-6);
-        EXPECT_EQ(doc.text(), "0.5╬/.╬rF╬\\p,C╬r* = 54.9 kN\n  F╬\\p,C╬r* = 0.7╬/.╬rf╬\\yb╬r╬/.╬rA╬\\s╬r = 109.8 kN\n");
+        EXPECT_EQ(doc.text(),
+                  "0.5╬/.╬rF╬\\p,C╬r* = 54.9 kN\n  F╬\\p,C╬r* = 0.7╬/.╬rf╬\\yb╬r╬/.╬rA╬\\s╬r = 109.8 kN\n");
     }
     // Silent: the same values.
     EXPECT_NEAR(Bolt_Calc_Preload_Yield(640, 245, nullptr, 2), 109760.0, 1e-6);

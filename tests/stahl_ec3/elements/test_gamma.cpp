@@ -19,7 +19,8 @@ using testutil::Text_Stream;
 // sections and restores them afterwards.
 class Annex_Guard {
 public:
-    Annex_Guard() : ec3_(NAD_Get_EC3_Set()), ec9_(NAD_Get_EC9_Set()) {
+    Annex_Guard() : ec3_(NAD_Get_EC3_Set()), ec9_(NAD_Get_EC9_Set())
+    {
         if (ec3_) {
             saved3_ = *ec3_;
             ec3_->ec3_1.gamma_M0 = 1.05;
@@ -40,7 +41,8 @@ public:
             ec9_->gm1_instability = 1.25;
         }
     }
-    ~Annex_Guard() {
+    ~Annex_Guard()
+    {
         if (ec3_) *ec3_ = saved3_;
         if (ec9_) *ec9_ = saved9_;
     }
@@ -53,16 +55,18 @@ private:
     NAD_EC9_Rec saved9_{};
 };
 
-Matl_Gamma_Rec filled(double base) {
+Matl_Gamma_Rec filled(double base)
+{
     Matl_Gamma_Rec g;
     Matl_Gamma_Init(&g);
-    double *f[11] = {&g.gamma_M0, &g.gamma_M1, &g.gamma_M2, &g.gamma_M3, &g.gamma_M4, &g.gamma_M5,
+    double *f[11] = {&g.gamma_M0,     &g.gamma_M1, &g.gamma_M2,     &g.gamma_M3,    &g.gamma_M4,  &g.gamma_M5,
                      &g.gamma_M6_ser, &g.gamma_M7, &g.gamma_M3_ser, &g.gamma_M_ser, &g.gamma_M_fi};
     for (int i = 0; i < 11; i++) *f[i] = base + 0.01 * i;
     return g;
 }
 
-TEST(MatlGamma, InitCopyCompare) {
+TEST(MatlGamma, InitCopyCompare)
+{
     Matl_Gamma_Rec g;
     std::memset(&g, 0x33, sizeof g);
     Matl_Gamma_Init(&g);
@@ -80,7 +84,7 @@ TEST(MatlGamma, InitCopyCompare) {
     EXPECT_EQ(Matl_Gamma_Copy(&a, nullptr), 0);
 
     Matl_Gamma_Rec b = a;
-    b.source = 0;  // not compared
+    b.source = 0; // not compared
     EXPECT_EQ(Matl_Gamma_Compare(&a, &b), 1);
     b.gamma_M_fi += 0.009;
     EXPECT_EQ(Matl_Gamma_Compare(&a, &b), 1);
@@ -92,7 +96,8 @@ TEST(MatlGamma, InitCopyCompare) {
     EXPECT_EQ(Matl_Gamma_Compare(&a, nullptr), 0);
 }
 
-TEST(MatlGamma, FillFromAnnex) {
+TEST(MatlGamma, FillFromAnnex)
+{
     Annex_Guard annex;
     ASSERT_TRUE(annex.ok());
     double f[9] = {9, 9, 9, 9, 9, 9, 9, 9, 9};
@@ -120,13 +125,14 @@ TEST(MatlGamma, FillFromAnnex) {
     EXPECT_DOUBLE_EQ(Matl_Get_Gamma_M_Fi(), 1.02);
 }
 
-TEST(MatlGamma, RefreshBySource) {
+TEST(MatlGamma, RefreshBySource)
+{
     Annex_Guard annex;
     ASSERT_TRUE(annex.ok());
     Matl_Gamma_Rec user = filled(2.0);
     user.source = 2;
     Matl_Gamma_Rec before = user;
-    Matl_Gamma_Refresh_From_NAD(&user);  // from_annex 0: nothing changes
+    Matl_Gamma_Refresh_From_NAD(&user); // from_annex 0: nothing changes
     EXPECT_EQ(std::memcmp(&user, &before, sizeof user), 0);
 
     Matl_Gamma_Rec alu = filled(2.0);
@@ -137,7 +143,7 @@ TEST(MatlGamma, RefreshBySource) {
     EXPECT_DOUBLE_EQ(alu.gamma_M1, 1.25);
     EXPECT_DOUBLE_EQ(alu.gamma_M2, 2.02);
     EXPECT_DOUBLE_EQ(alu.gamma_M3_ser, 2.08);
-    EXPECT_DOUBLE_EQ(alu.gamma_M_ser, 1.08);  // from the EN 1993 section
+    EXPECT_DOUBLE_EQ(alu.gamma_M_ser, 1.08); // from the EN 1993 section
     EXPECT_DOUBLE_EQ(alu.gamma_M_fi, 1.02);
 
     Matl_Gamma_Rec other = filled(2.0);
@@ -157,7 +163,8 @@ TEST(MatlGamma, RefreshBySource) {
     Matl_Gamma_Refresh_From_NAD(nullptr);
 }
 
-TEST(MatlGamma, DataBlock) {
+TEST(MatlGamma, DataBlock)
+{
     Matl_Gamma_Rec g = filled(1.0);
     g.from_annex = 1;
     g.source = 2;
@@ -174,7 +181,7 @@ TEST(MatlGamma, DataBlock) {
     Matl_Gamma_Init(&back);
     back.source = 7;
     EXPECT_EQ(Matl_Gamma_Read(fp, &back), 0);
-    EXPECT_EQ(back.source, 7);  // not stored; the reader's value stays
+    EXPECT_EQ(back.source, 7); // not stored; the reader's value stays
     back.source = g.source;
     EXPECT_EQ(std::memcmp(&back, &g, sizeof g), 0);
     std::fclose(fp);
@@ -182,7 +189,8 @@ TEST(MatlGamma, DataBlock) {
     EXPECT_EQ(Matl_Gamma_Read(nullptr, &g), 1);
 }
 
-TEST(MatlGamma, OlderAndNewerBlocks) {
+TEST(MatlGamma, OlderAndNewerBlocks)
+{
     struct Case {
         const char *text;
         int result;
@@ -195,7 +203,7 @@ TEST(MatlGamma, OlderAndNewerBlocks) {
         {" 2\n 0\n 1 1.1 1.25\n", 1, 5.0, 6.0},
     };
     const int refresh = refresh_mode;
-    refresh_mode = 1;  // the newer block's warning box is not shown
+    refresh_mode = 1; // the newer block's warning box is not shown
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         FILE *fp = Text_Stream(c.text);
@@ -216,10 +224,12 @@ TEST(MatlGamma, OlderAndNewerBlocks) {
     refresh_mode = refresh;
 }
 
-TEST(MatlGamma, ReportLines) {
+TEST(MatlGamma, ReportLines)
+{
     Matl_Gamma_Rec g = filled(1.0);
     const std::string M0 = "Beanspruchbarkeit von Querschnitten └╬\\M0╬r = 1.00\n";
-    const std::string M2 = "Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung └╬\\M2╬r = 1.02\n";
+    const std::string M2 =
+        "Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung └╬\\M2╬r = 1.02\n";
     const std::string M5 = "Beanspruchbarkeit von Hohlprofilverbindungen └╬\\M5╬r = 1.05\n";
     const std::string own = "╬SSicherheitsbeiwerte unabhängig von den Vorgaben des Eurocodes\n";
     {
@@ -250,4 +260,4 @@ TEST(MatlGamma, ReportLines) {
     Matl_Gamma_Print(nullptr, stdout, 0);
 }
 
-}  // namespace
+} // namespace

@@ -17,18 +17,20 @@ namespace {
 using testutil::Stream_Text;
 using testutil::Text_Stream;
 
-const double kG_steel = 210000.0 / 2.6;  // 80769.23 N/mm²
+const double kG_steel = 210000.0 / 2.6; // 80769.23 N/mm²
 
 // Switches the German-annex rules of the active annex set for one test.
 class De_Rules_Guard {
 public:
-    explicit De_Rules_Guard(int flag) : ec3_(NAD_Get_EC3_Set()) {
+    explicit De_Rules_Guard(int flag) : ec3_(NAD_Get_EC3_Set())
+    {
         if (ec3_) {
             saved_ = ec3_->de_rules;
             ec3_->de_rules = flag;
         }
     }
-    ~De_Rules_Guard() {
+    ~De_Rules_Guard()
+    {
         if (ec3_) ec3_->de_rules = saved_;
     }
     bool ok() const { return ec3_ != nullptr; }
@@ -38,7 +40,8 @@ private:
     int saved_ = 0;
 };
 
-Matl_Rec steel(int grade, int kind = 0) {
+Matl_Rec steel(int grade, int kind = 0)
+{
     Matl_Rec m;
     Matl_Init(&m);
     m.grade = grade;
@@ -46,7 +49,8 @@ Matl_Rec steel(int grade, int kind = 0) {
     return m;
 }
 
-Matl_Rec user_steel(double f_y_40, double f_u_40) {
+Matl_Rec user_steel(double f_y_40, double f_u_40)
+{
     Matl_Rec m = steel(0);
     m.user_values = 1;
     m.f_y_40 = f_y_40;
@@ -64,7 +68,8 @@ protected:
     void SetUp() override { Quorwin_Clear_Message_Log(); }
 };
 
-TEST_F(Matl, InitAndDefaultGrade) {
+TEST_F(Matl, InitAndDefaultGrade)
+{
     Matl_Rec m;
     std::memset(&m, 0x55, sizeof m);
     EXPECT_EQ(Matl_Init(&m), 0);
@@ -94,7 +99,8 @@ TEST_F(Matl, InitAndDefaultGrade) {
     EXPECT_EQ(Matl_Init(nullptr), 0);
 }
 
-TEST_F(Matl, CompletionFromTheEC3Table) {
+TEST_F(Matl, CompletionFromTheEC3Table)
+{
     // S355 (grade 2): t <= 40 mm 355/490, 40 < t <= 80 mm 335/470.
     struct Case {
         double t, f_y, f_u;
@@ -118,11 +124,13 @@ TEST_F(Matl, CompletionFromTheEC3Table) {
     }
 }
 
-TEST_F(Matl, GermanAnnexCorrelationFactors) {
+TEST_F(Matl, GermanAnnexCorrelationFactors)
+{
     struct Case {
         int grade;
         double beta_de, beta_ec;
-    } cases[] = {{6, 0.88, 1.0}, {24, 0.88, 1.0}, {14, 0.85, 1.0}, {3, 0.85, 1.0}, {2, 0.9, 0.9}, {0, 0.8, 0.8}};
+    } cases[] = {{6, 0.88, 1.0}, {24, 0.88, 1.0}, {14, 0.85, 1.0},
+                 {3, 0.85, 1.0}, {2, 0.9, 0.9},   {0, 0.8, 0.8}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.grade);
         {
@@ -139,7 +147,8 @@ TEST_F(Matl, GermanAnnexCorrelationFactors) {
     }
 }
 
-TEST_F(Matl, NegativeGradeIsAnErrorWithoutMessage) {
+TEST_F(Matl, NegativeGradeIsAnErrorWithoutMessage)
+{
     Matl_Doc_Capture doc;
     Matl_Rec m = steel(-1);
     EXPECT_EQ(Matl_Check(&m, 10, doc.stream(), 1, "Blech: "), 1);
@@ -153,7 +162,8 @@ TEST_F(Matl, NegativeGradeIsAnErrorWithoutMessage) {
     EXPECT_EQ(s.grade, 0);
 }
 
-TEST_F(Matl, GradesDefinedOnlyUpTo40mmAreAnInputErrorAbove) {
+TEST_F(Matl, GradesDefinedOnlyUpTo40mmAreAnInputErrorAbove)
+{
     // S275 MH/MLH (grade 22) has no strengths for t > 40 mm in EN 1993-1-1.
     for (int grade : {22, 23, 24, 25}) {
         SCOPED_TRACE(grade);
@@ -163,7 +173,7 @@ TEST_F(Matl, GradesDefinedOnlyUpTo40mmAreAnInputErrorAbove) {
 
         Matl_Rec m = steel(grade);
         EXPECT_EQ(Matl_Check(&m, 50.0, nullptr, 0, nullptr), 1);
-        EXPECT_EQ(m.f_y, 0.0);  // nothing invented for the missing band
+        EXPECT_EQ(m.f_y, 0.0); // nothing invented for the missing band
         Matl_Rec thick = steel(grade);
         EXPECT_EQ(Matl_Check(&thick, 90.0, nullptr, 0, nullptr), 1);
     }
@@ -171,9 +181,10 @@ TEST_F(Matl, GradesDefinedOnlyUpTo40mmAreAnInputErrorAbove) {
     Matl_Rec m = steel(22);
     Quorwin_Clear_Message_Log();
     EXPECT_EQ(Matl_Check(&m, 50.0, doc.stream(), 1, "Flansch: "), 1);
-    EXPECT_EQ(doc.text(), std::string("Flansch: Stahlgüte S275 MH/MLH ist nur für t ¾ 40 mm definiert: t = 50.0 mm, "
-                                      "Materialparameter vorgeben  ") +
-                              Doc_Get_Verdict_Not_Ok() + "\n");
+    EXPECT_EQ(doc.text(),
+              std::string("Flansch: Stahlgüte S275 MH/MLH ist nur für t ¾ 40 mm definiert: t = 50.0 mm, "
+                          "Materialparameter vorgeben  ") +
+                  Doc_Get_Verdict_Not_Ok() + "\n");
     ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
     ASSERT_EQ(Quorwin_Message_Log()[0].lines.size(), 1u);
     EXPECT_EQ(Quorwin_Message_Log()[0].lines[0],
@@ -181,12 +192,13 @@ TEST_F(Matl, GradesDefinedOnlyUpTo40mmAreAnInputErrorAbove) {
               "Materialparameter vorgeben");
 }
 
-TEST_F(Matl, ThicknessHintAbove80mm) {
+TEST_F(Matl, ThicknessHintAbove80mm)
+{
     Matl_Doc_Capture doc;
     Matl_Rec m = steel(0);
     EXPECT_EQ(Matl_Check(&m, 90.0, doc.stream(), 1, "Stirnblech: "), 0);
-    EXPECT_DOUBLE_EQ(m.f_y, 215);  // the 40-80 column serves t > 80 mm
-    EXPECT_EQ(doc.text(), "");     // a hint: box only, no report line
+    EXPECT_DOUBLE_EQ(m.f_y, 215); // the 40-80 column serves t > 80 mm
+    EXPECT_EQ(doc.text(), "");    // a hint: box only, no report line
     ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
     EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0),
               "Stirnblech: Stahldicke t = 90.0 mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)");
@@ -195,7 +207,8 @@ TEST_F(Matl, ThicknessHintAbove80mm) {
     EXPECT_TRUE(Quorwin_Message_Log().empty());
 }
 
-TEST_F(Matl, UserValuesSteel) {
+TEST_F(Matl, UserValuesSteel)
+{
     // f_u is raised to f_y within 0.001, an error below that.
     Matl_Rec m = user_steel(355, 354.9995);
     EXPECT_EQ(Matl_Check(&m, 20, nullptr, 0, nullptr), 0);
@@ -204,8 +217,10 @@ TEST_F(Matl, UserValuesSteel) {
     Matl_Doc_Capture doc;
     Matl_Rec bad = user_steel(355, 354.99);
     EXPECT_EQ(Matl_Check(&bad, 20, doc.stream(), 1, "Steg: "), 1);
-    EXPECT_EQ(doc.text(), std::string("Steg: Zugfestigkeit f╬\\u╬r = 355.0 N/mm² < Streckgrenze f╬\\y╬r = 355.0 N/mm²  ") +
-                              Doc_Get_Verdict_Not_Ok() + "\n");
+    EXPECT_EQ(
+        doc.text(),
+        std::string("Steg: Zugfestigkeit f╬\\u╬r = 355.0 N/mm² < Streckgrenze f╬\\y╬r = 355.0 N/mm²  ") +
+            Doc_Get_Verdict_Not_Ok() + "\n");
     ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
     EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0),
               "Steg: Zugfestigkeit fu = 355.0 N/mm² < Streckgrenze fy = 355.0 N/mm²");
@@ -234,15 +249,16 @@ TEST_F(Matl, UserValuesSteel) {
     EXPECT_DOUBLE_EQ(g26.f_y, 355);
 }
 
-TEST_F(Matl, UserValuesErrorsInOrder) {
+TEST_F(Matl, UserValuesErrorsInOrder)
+{
     Matl_Doc_Capture doc;
     Matl_Rec m = user_steel(0.5, 0.2);
     m.E = 0;
     EXPECT_EQ(Matl_Check(&m, 10, doc.stream(), 0, nullptr), 1);
     const std::string v = Doc_Get_Verdict_Not_Ok();
     EXPECT_EQ(doc.text(), "Streckgrenze f╬\\y╬r = 0.5 N/mm² < 1 N/mm²  " + v + "\n" +
-                              "Zugfestigkeit f╬\\u╬r = 0.2 N/mm² < Streckgrenze f╬\\y╬r = 0.5 N/mm²  " + v + "\n" +
-                              "E-Modul E = 0.0 N/mm² < 1.0 N/mm²  " + v + "\n");
+                              "Zugfestigkeit f╬\\u╬r = 0.2 N/mm² < Streckgrenze f╬\\y╬r = 0.5 N/mm²  " + v +
+                              "\n" + "E-Modul E = 0.0 N/mm² < 1.0 N/mm²  " + v + "\n");
     EXPECT_DOUBLE_EQ(m.G, 0.0);
     // Without user values E is never tested: kind 0 sets it.
     Matl_Rec t = steel(1);
@@ -251,7 +267,8 @@ TEST_F(Matl, UserValuesErrorsInOrder) {
     EXPECT_DOUBLE_EQ(t.E, 210000);
 }
 
-TEST_F(Matl, Aluminium) {
+TEST_F(Matl, Aluminium)
+{
     // Built-in alloy 42: 6082 T6/T651, t <= 6 mm, f_o 260, f_u 310.
     Matl_Rec a = steel(42, 2);
     EXPECT_EQ(Matl_Check(&a, 5, nullptr, 0, nullptr), 0);
@@ -276,10 +293,12 @@ TEST_F(Matl, Aluminium) {
     u.f_y_40 = 0.5;
     Matl_Doc_Capture doc2;
     EXPECT_EQ(Matl_Check(&u, 1, doc2.stream(), 0, nullptr), 1);
-    EXPECT_EQ(doc2.text(), std::string("0,2%-Dehngrenze f╬\\o╬r = 0.5 N/mm² < 1 N/mm²  ") + Doc_Get_Verdict_Not_Ok() + "\n");
+    EXPECT_EQ(doc2.text(), std::string("0,2%-Dehngrenze f╬\\o╬r = 0.5 N/mm² < 1 N/mm²  ") +
+                               Doc_Get_Verdict_Not_Ok() + "\n");
 }
 
-TEST_F(Matl, SharedSteelList) {
+TEST_F(Matl, SharedSteelList)
+{
     // Position 7 moves to 6 = code 33 "S420 N/NL" of the DIN block:
     // f_y 420 / 390 (limit 40 mm), f_u 520, weld factor 0.6.
     Matl_Rec m = steel(7, 1);
@@ -306,7 +325,8 @@ TEST_F(Matl, SharedSteelList) {
     EXPECT_DOUBLE_EQ(far.E, 210000);
 }
 
-TEST_F(Matl, StainlessGradeKeepsItsValues) {
+TEST_F(Matl, StainlessGradeKeepsItsValues)
+{
     Matl_Rec m = steel(26);
     m.f_y = 210;
     m.f_u = 520;
@@ -320,14 +340,15 @@ TEST_F(Matl, StainlessGradeKeepsItsValues) {
     EXPECT_DOUBLE_EQ(m.G, 200000 / 2.6);
 }
 
-TEST_F(Matl, CompareCopyAndCopyForThickness) {
+TEST_F(Matl, CompareCopyAndCopyForThickness)
+{
     Matl_Rec a = steel(2), b = steel(2);
     Matl_Check(&a, 10, nullptr, 0, nullptr);
     Matl_Check(&b, 10, nullptr, 0, nullptr);
     std::snprintf(b.designation, sizeof b.designation, "anders");
     EXPECT_EQ(Matl_Compare(&a, &b), 1);
     b.E += 5;
-    EXPECT_EQ(Matl_Compare(&a, &b), 1);  // E counts only with user values
+    EXPECT_EQ(Matl_Compare(&a, &b), 1); // E counts only with user values
     a.user_values = b.user_values = 1;
     EXPECT_EQ(Matl_Compare(&a, &b), 0);
     b.E = a.E + 0.009;
@@ -358,18 +379,18 @@ TEST_F(Matl, CompareCopyAndCopyForThickness) {
     }
 }
 
-TEST_F(Matl, DataBlockIsWrittenExactly) {
+TEST_F(Matl, DataBlockIsWrittenExactly)
+{
     Matl_Rec m = steel(0);
     Matl_Set_From_Grade(&m);
     std::snprintf(m.designation, sizeof m.designation, "Träger A");
-    Matl_Check(&m, 0, nullptr, 0, nullptr);  // pads to 25 characters
+    Matl_Check(&m, 0, nullptr, 0, nullptr); // pads to 25 characters
     FILE *fp = std::tmpfile();
     EXPECT_EQ(Matl_Write(fp, &m), 0);
-    EXPECT_EQ(Stream_Text(fp),
-              " 2\n"
-              " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000"
-              " 235.000000 360.000000 215.000000 360.000000 215.000000 360.000000\n"
-              " Träger~A~~~~~~~~~~~~~~~~~\n");
+    EXPECT_EQ(Stream_Text(fp), " 2\n"
+                               " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000"
+                               " 235.000000 360.000000 215.000000 360.000000 215.000000 360.000000\n"
+                               " Träger~A~~~~~~~~~~~~~~~~~\n");
     // The record itself keeps its blanks.
     EXPECT_STREQ(m.designation, "Träger A                 ");
     std::fclose(fp);
@@ -390,7 +411,8 @@ TEST_F(Matl, DataBlockIsWrittenExactly) {
     std::fclose(ro);
 }
 
-TEST_F(Matl, DataBlockRoundTrips) {
+TEST_F(Matl, DataBlockRoundTrips)
+{
     Matl_Rec recs[3] = {user_steel(300, 420), steel(17), steel(75, 2)};
     std::snprintf(recs[0].designation, sizeof recs[0].designation, "  Sonderstahl 1  ");
     recs[0].beta_w = 0.93;
@@ -406,7 +428,7 @@ TEST_F(Matl, DataBlockRoundTrips) {
     for (Matl_Rec &r : recs) {
         Matl_Rec back;
         Matl_Init(&back);
-        back.kind = r.kind;  // the owner sets the kind before reading
+        back.kind = r.kind; // the owner sets the kind before reading
         ASSERT_EQ(Matl_Read(fp, &back), 0);
         EXPECT_EQ(Matl_Compare(&r, &back), 1);
         EXPECT_EQ(back.grade, r.grade);
@@ -421,7 +443,8 @@ TEST_F(Matl, DataBlockRoundTrips) {
     std::fclose(fp);
 }
 
-TEST_F(Matl, OlderAndNewerBlocks) {
+TEST_F(Matl, OlderAndNewerBlocks)
+{
     // Version 0: one strength pair for all three ranges; designation kept.
     FILE *fp = Text_Stream(" 0\n 0 1 240 360 0.8 210000 0.3 80769.2 1.2\n");
     Matl_Rec m = steel(3);
@@ -445,8 +468,9 @@ TEST_F(Matl, OlderAndNewerBlocks) {
     std::fclose(fp);
 
     // A newer block is refused, a short one fails.
-    for (const char *text : {" 3\n 0 0 0 0 0.8 210000 0.3 80769.2 1.2 1 2 3 4 5 6\n x\n",
-                             " 2\n 0 0 0 0 0.8 210000 0.3\n", " 2\n 0 0 0 0 0.8 210000 0.3 1 1.2 1 2 3 4 5 6\n", ""}) {
+    for (const char *text :
+         {" 3\n 0 0 0 0 0.8 210000 0.3 80769.2 1.2 1 2 3 4 5 6\n x\n", " 2\n 0 0 0 0 0.8 210000 0.3\n",
+          " 2\n 0 0 0 0 0.8 210000 0.3 1 1.2 1 2 3 4 5 6\n", ""}) {
         fp = Text_Stream(text);
         Matl_Rec r = steel(0);
         EXPECT_EQ(Matl_Read(fp, &r), 1) << text;
@@ -455,20 +479,23 @@ TEST_F(Matl, OlderAndNewerBlocks) {
     EXPECT_EQ(Matl_Read(nullptr, &m), 1);
 }
 
-TEST_F(Matl, OverlongDesignationTokenIsBounded) {
+TEST_F(Matl, OverlongDesignationTokenIsBounded)
+{
     const std::string token(60, 'X');
-    std::string text = " 2\n 0 0 0 0 0.8 210000 0.3 80769.2 1.2 235 360 215 360 215 360\n " + token + "\n 99\n";
+    std::string text =
+        " 2\n 0 0 0 0 0.8 210000 0.3 80769.2 1.2 235 360 215 360 215 360\n " + token + "\n 99\n";
     FILE *fp = Text_Stream(text.c_str());
     Matl_Rec m = steel(0);
     EXPECT_EQ(Matl_Read(fp, &m), 0);
-    EXPECT_EQ(std::strlen(m.designation), 25u);  // kept 27, then padded/cut to 25
+    EXPECT_EQ(std::strlen(m.designation), 25u); // kept 27, then padded/cut to 25
     int next = 0;
     EXPECT_EQ(std::fscanf(fp, "%d", &next), 1);
     EXPECT_EQ(next, 99);
     std::fclose(fp);
 }
 
-TEST_F(Matl, GradeNamesAndRing) {
+TEST_F(Matl, GradeNamesAndRing)
+{
     EXPECT_STREQ(Grade_Get_EC3_Name(0, 14), "S460 Q/QL/QL1");
     EXPECT_STREQ(Grade_Get_EC3_Name(0, 0), "S235");
     EXPECT_STREQ(Grade_Get_EC3_Name(1, 14), "");
@@ -483,16 +510,22 @@ TEST_F(Matl, GradeNamesAndRing) {
     EXPECT_EQ(std::strlen(ec3_grade_table[14].name), 16u);
 }
 
-TEST_F(Matl, GradeFamiliesAndLibraryCodes) {
-    const int codes[26] = {5, 6, 7, 32, 8, 10, 33, 12, 9, 11, 34, 13, 5, 7, 12, 5, 6, 7, 6, 7, 33, 12, 6, 7, 33, 12};
+TEST_F(Matl, GradeFamiliesAndLibraryCodes)
+{
+    const int codes[26] = {5, 6,  7, 32, 8, 10, 33, 12, 9,  11, 34, 13, 5,
+                           7, 12, 5, 6,  7, 6,  7,  33, 12, 6,  7,  33, 12};
     for (int i = 0; i < 26; i++) {
         EXPECT_EQ(Grade_Get_Library_Code(i), codes[i]) << i;
-        const int families = Grade_Is_S235(i) + Grade_Is_S275(i) + Grade_Is_S355(i) + Grade_Is_S420(i) + Grade_Is_S460(i);
+        const int families =
+            Grade_Is_S235(i) + Grade_Is_S275(i) + Grade_Is_S355(i) + Grade_Is_S420(i) + Grade_Is_S460(i);
         EXPECT_EQ(families, 1) << i;
         // Each family agrees with the yield strength of its row (S450 counts as S460).
         const double f_y = ec3_grade_table[i].f_y_40;
-        const double expected = Grade_Is_S235(i) ? 235 : Grade_Is_S275(i) ? 275 : Grade_Is_S355(i) ? 355
-                                : Grade_Is_S420(i) ? 420 : (i == 3 ? 440 : 460);
+        const double expected = Grade_Is_S235(i)   ? 235
+                                : Grade_Is_S275(i) ? 275
+                                : Grade_Is_S355(i) ? 355
+                                : Grade_Is_S420(i) ? 420
+                                                   : (i == 3 ? 440 : 460);
         EXPECT_EQ(f_y, expected) << i;
     }
     for (int i : {-1, 26, 100}) {
@@ -509,13 +542,15 @@ TEST_F(Matl, GradeFamiliesAndLibraryCodes) {
     EXPECT_DOUBLE_EQ(Grade_Get_EC3_Limit(0, 26, 7.0), 7.0);
 
     const Grade_Choice_Name *names = Grade_Build_Shared_List_Names();
-    const char *expected[11] = {"S235 (St37)", "S275 (St44)", "S355 (St52)", "---", "S275 N/NL", "S355 N/NL",
-                                "S460 N/NL", "---", "S275 M/ML", "S355 M/ML", "S460 M/ML"};
+    const char *expected[11] = {"S235 (St37)", "S275 (St44)", "S355 (St52)", "---",
+                                "S275 N/NL",   "S355 N/NL",   "S460 N/NL",   "---",
+                                "S275 M/ML",   "S355 M/ML",   "S460 M/ML"};
     for (int i = 0; i < 11; i++) EXPECT_STREQ(names[i], expected[i]);
     EXPECT_EQ(Grade_Build_Shared_List_Names(), names);
 }
 
-TEST_F(Matl, DesignStrengths) {
+TEST_F(Matl, DesignStrengths)
+{
     // f_yd = 355 / 1.1 = 322.727; shear 235 / (1.0 * sqrt 3) = 135.677.
     EXPECT_NEAR(Matl_Design_Strength(355, 1.1), 322.7273, 1e-4);
     EXPECT_NEAR(Matl_Shear_Design_Strength(235, 1.0), 135.677, 1e-3);
@@ -523,7 +558,8 @@ TEST_F(Matl, DesignStrengths) {
 
 // --- report lines ---
 
-TEST_F(Matl, PrintSteelGrade) {
+TEST_F(Matl, PrintSteelGrade)
+{
     Matl_Rec m = steel(2);
     Matl_Check(&m, 10, nullptr, 0, nullptr);
     {
@@ -535,30 +571,29 @@ TEST_F(Matl, PrintSteelGrade) {
         std::snprintf(m.designation, sizeof m.designation, " Lasche ");
         Matl_Doc_Capture doc;
         Matl_Print(&m, doc.stream(), 0x86, 1, "p");
-        EXPECT_EQ(doc.text(),
-                  "Stahlgüte S355  (Lasche), Rechenparameter:\n"
-                  "char. Streckgrenze f╬\\yp╬r = 355.0 N/mm²\n"
-                  "char. Zugfestigkeit f╬\\up╬r = 490.0 N/mm²\n"
-                  "Korrelationsbeiwert für Kehlnähte ╗╬\\wp╬r = 0.90\n"
-                  "Elastizitätsmodul E╬\\p╬r = 210000.0 N/mm²\n"
-                  "Temperaturausdehnungskoeffizient ║╬\\Tp╬r = 1.20╬/.╬r10╬/-5╬r 1/K\n");
+        EXPECT_EQ(doc.text(), "Stahlgüte S355  (Lasche), Rechenparameter:\n"
+                              "char. Streckgrenze f╬\\yp╬r = 355.0 N/mm²\n"
+                              "char. Zugfestigkeit f╬\\up╬r = 490.0 N/mm²\n"
+                              "Korrelationsbeiwert für Kehlnähte ╗╬\\wp╬r = 0.90\n"
+                              "Elastizitätsmodul E╬\\p╬r = 210000.0 N/mm²\n"
+                              "Temperaturausdehnungskoeffizient ║╬\\Tp╬r = 1.20╬/.╬r10╬/-5╬r 1/K\n");
         EXPECT_TRUE(doc.has_left_indent(0.3));
         EXPECT_DOUBLE_EQ(Doc_Get_Left_Indent(), 0.0);
     }
     Matl_Print(&m, nullptr, 0x86, 1, "p");
 }
 
-TEST_F(Matl, PrintUserValuesAndStainless) {
+TEST_F(Matl, PrintUserValuesAndStainless)
+{
     Matl_Rec m = user_steel(300, 420);
     std::snprintf(m.designation, sizeof m.designation, " X ");
     Matl_Check(&m, 10, nullptr, 0, nullptr);
     {
         Matl_Doc_Capture doc;
         Matl_Print(&m, doc.stream(), 0, 0, "");
-        EXPECT_EQ(doc.text(),
-                  "Stahlparameter:\n"
-                  "char. Streckgrenze f╬\\y╬r = 300.0 N/mm²\n"
-                  "char. Zugfestigkeit f╬\\u╬r = 420.0 N/mm²\n");
+        EXPECT_EQ(doc.text(), "Stahlparameter:\n"
+                              "char. Streckgrenze f╬\\y╬r = 300.0 N/mm²\n"
+                              "char. Zugfestigkeit f╬\\u╬r = 420.0 N/mm²\n");
     }
     std::snprintf(m.designation, sizeof m.designation, "Sonder");
     {
@@ -574,7 +609,8 @@ TEST_F(Matl, PrintUserValuesAndStainless) {
     }
 }
 
-TEST_F(Matl, PrintAluminium) {
+TEST_F(Matl, PrintAluminium)
+{
     Matl_Rec a = steel(42, 2);
     Matl_Check(&a, 5, nullptr, 0, nullptr);
     {
@@ -584,26 +620,25 @@ TEST_F(Matl, PrintAluminium) {
     }
     Matl_Doc_Capture doc;
     Matl_Print_Bands(&a, doc.stream(), 0x6, 1, "p");
-    EXPECT_EQ(doc.text(),
-              "Legierung 6082, T6/T651, t ¾ 6 mm, Rechenparameter:\n"
-              "char. Wert der 0,2%-Dehngrenze f╬\\o╬r = 260.0 N/mm²\n"
-              "char. Zugfestigkeit f╬\\up╬r = 310.0 N/mm²\n"
-              "Elastizitätsmodul E╬\\p╬r = 70000.0 N/mm²\n");
+    EXPECT_EQ(doc.text(), "Legierung 6082, T6/T651, t ¾ 6 mm, Rechenparameter:\n"
+                          "char. Wert der 0,2%-Dehngrenze f╬\\o╬r = 260.0 N/mm²\n"
+                          "char. Zugfestigkeit f╬\\up╬r = 310.0 N/mm²\n"
+                          "Elastizitätsmodul E╬\\p╬r = 70000.0 N/mm²\n");
 }
 
-TEST_F(Matl, PrintBands) {
+TEST_F(Matl, PrintBands)
+{
     // Grade 0 without user values: the table row, whatever the record holds.
     Matl_Rec m = steel(0);
     m.f_y_40 = m.f_y_80 = 1;
     Matl_Doc_Capture doc;
     Matl_Print_Bands(&m, doc.stream(), 0x2, 1, "");
-    EXPECT_EQ(doc.text(),
-              "Stahlgüte S235, Rechenparameter:\n"
-              "char. Streckgrenze f╬\\y,t¾40mm╬r = 235.0 N/mm²,  f╬\\y,t¾80mm╬r = 215.0 N/mm²,  "
-              "f╬\\y,t>80mm╬r = 215.0 N/mm²\n"
-              "char. Zugfestigkeit f╬\\u,t¾40mm╬r = 360.0 N/mm²,  f╬\\u,t¾80mm╬r = 360.0 N/mm²,  "
-              "f╬\\u,t>80mm╬r = 360.0 N/mm²\n"
-              "Korrelationsbeiwert für Kehlnähte ╗╬\\w╬r = 0.80\n");
+    EXPECT_EQ(doc.text(), "Stahlgüte S235, Rechenparameter:\n"
+                          "char. Streckgrenze f╬\\y,t¾40mm╬r = 235.0 N/mm²,  f╬\\y,t¾80mm╬r = 215.0 N/mm²,  "
+                          "f╬\\y,t>80mm╬r = 215.0 N/mm²\n"
+                          "char. Zugfestigkeit f╬\\u,t¾40mm╬r = 360.0 N/mm²,  f╬\\u,t¾80mm╬r = 360.0 N/mm²,  "
+                          "f╬\\u,t>80mm╬r = 360.0 N/mm²\n"
+                          "Korrelationsbeiwert für Kehlnähte ╗╬\\w╬r = 0.80\n");
 
     // Kind 1, position 1 = code 6 (S275 (St44)): 275 / 255 / 255, f_u 410.
     Matl_Rec k = steel(1, 1);
@@ -616,4 +651,4 @@ TEST_F(Matl, PrintBands) {
     EXPECT_NE(doc2.text().find("f╬\\u,t>80mm╬r = 410.0 N/mm²\n"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

@@ -54,10 +54,11 @@ Outline_Source_Rec Source(Model &m, int allowed = 1)
 
 TEST(Outline, ChordsOfASegment)
 {
-    Outline_Segment_Info straight{USED, 20}, arc{USED | OUTLINE_SEGMENT_ARC, 20}, flat_arc{USED | OUTLINE_SEGMENT_ARC, 1};
+    Outline_Segment_Info straight{USED, 20}, arc{USED | OUTLINE_SEGMENT_ARC, 20},
+        flat_arc{USED | OUTLINE_SEGMENT_ARC, 1};
     EXPECT_EQ(Outline_Segment_Chords(&straight, 2), 1);
     EXPECT_EQ(Outline_Segment_Chords(&arc, 4), 20);
-    EXPECT_EQ(Outline_Segment_Chords(&arc, 2), 40);  // the long faces 2 and 7 doubled
+    EXPECT_EQ(Outline_Segment_Chords(&arc, 2), 40); // the long faces 2 and 7 doubled
     EXPECT_EQ(Outline_Segment_Chords(&arc, 7), 40);
     EXPECT_EQ(Outline_Segment_Chords(&flat_arc, 2), 1);
     Outline_Segment_Info unused{UNUSED, 0}, invalid{0, 0};

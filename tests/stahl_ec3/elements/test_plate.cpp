@@ -17,9 +17,10 @@ namespace {
 using testutil::Stream_Text;
 using testutil::Text_Stream;
 
-const std::string X = "╬/.╬r";  // the raised multiplication dot
+const std::string X = "╬/.╬r"; // the raised multiplication dot
 
-Plate_Rec plate(double t, double b, double l, int grade = 0) {
+Plate_Rec plate(double t, double b, double l, int grade = 0)
+{
     Plate_Rec p;
     Plate_Init(&p);
     p.t = t;
@@ -34,7 +35,8 @@ protected:
     void SetUp() override { Quorwin_Clear_Message_Log(); }
 };
 
-TEST_F(Plate, InitCopyCompare) {
+TEST_F(Plate, InitCopyCompare)
+{
     Plate_Rec p;
     std::memset(&p, 0x44, sizeof p);
     Plate_Init(&p);
@@ -64,10 +66,11 @@ TEST_F(Plate, InitCopyCompare) {
     EXPECT_EQ(Plate_Compare(&a, nullptr), 0);
 }
 
-TEST_F(Plate, CheckWritesDimensionErrorsThenMaterial) {
+TEST_F(Plate, CheckWritesDimensionErrorsThenMaterial)
+{
     Matl_Doc_Capture doc;
     Plate_Rec p = plate(0, 0, 0);
-    p.material.user_values = 1;  // f_y_40 = 0: a material error as well
+    p.material.user_values = 1; // f_y_40 = 0: a material error as well
     EXPECT_EQ(Plate_Check(&p, doc.stream(), 1, 0x71, "Lasche: "), 1);
     const std::string v = Doc_Get_Verdict_Not_Ok();
     EXPECT_EQ(doc.text(), "Lasche: Blechdicke t = 0.0 mm < 1 mm  " + v + "\n" +
@@ -87,7 +90,8 @@ TEST_F(Plate, CheckWritesDimensionErrorsThenMaterial) {
     EXPECT_EQ(Plate_Check(nullptr, nullptr, 0, 0x71, nullptr), 0);
 }
 
-TEST_F(Plate, MaterialIsCompletedForThePlateThickness) {
+TEST_F(Plate, MaterialIsCompletedForThePlateThickness)
+{
     // Without flag 0x1 the material is completed silently.
     Plate_Rec p = plate(0.5, 100, 100, 2);
     EXPECT_EQ(Plate_Check(&p, nullptr, 0, 0x40, nullptr), 1);
@@ -105,7 +109,8 @@ TEST_F(Plate, MaterialIsCompletedForThePlateThickness) {
               "Kopfplatte: Stahldicke t = 90.0 mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)");
 }
 
-TEST_F(Plate, GradeWithoutStrengthAbove40mmFailsTheCheck) {
+TEST_F(Plate, GradeWithoutStrengthAbove40mmFailsTheCheck)
+{
     // S355 MH/MLH (grade 23) is defined up to 40 mm only.
     Plate_Rec p = plate(50, 200, 300, 23);
     Matl_Doc_Capture doc;
@@ -123,19 +128,21 @@ TEST_F(Plate, GradeWithoutStrengthAbove40mmFailsTheCheck) {
     EXPECT_EQ(res.text(), std::string("Zugtragfähigkeit N╬\\t,Rd╬r = 0.00 kN  ") + Doc_Get_Mark_Red() + "\n");
 }
 
-TEST_F(Plate, ThicknessOver80) {
+TEST_F(Plate, ThicknessOver80)
+{
     Plate_Rec p = plate(90, 100, 100);
     EXPECT_EQ(Plate_Check_Thickness_Over_80(&p, "Blech: ", 1), 1);
     EXPECT_EQ(p.material.user_values, 1);
     EXPECT_EQ(Quorwin_Message_Log().at(0).lines.at(0),
               "Blech: Blechdicke t = 90.0 mm > 80 mm -> Vorgabe der Stahlparameter notwendig");
-    EXPECT_EQ(Plate_Check_Thickness_Over_80(&p, nullptr, 0), 0);  // user values now
+    EXPECT_EQ(Plate_Check_Thickness_Over_80(&p, nullptr, 0), 0); // user values now
     Plate_Rec q = plate(80.05, 100, 100);
     EXPECT_EQ(Plate_Check_Thickness_Over_80(&q, nullptr, 0), 0);
     EXPECT_DOUBLE_EQ(q.t, 80.0);
 }
 
-TEST_F(Plate, DataBlock) {
+TEST_F(Plate, DataBlock)
+{
     Plate_Rec p = plate(20, 140, 475, 2);
     Plate_Check(&p, nullptr, 0, 0x71, nullptr);
     FILE *fp = std::tmpfile();
@@ -179,23 +186,27 @@ TEST_F(Plate, DataBlock) {
 // f_y 235, f_u 360, t 10, l 200, l_net 156, gamma_M0 1.0, gamma_M2 1.25
 //   V_pl,Rd = A_v f_y / (sqrt3 gamma_M0) = 2000 * 235 / 1.7320508 = 271354.63 N
 //   V_u,Rd  = A_v,net f_u / (sqrt3 gamma_M2) = 1560 * 360 / 2.1650635 = 259391.93 N
-TEST_F(Plate, ShearResistance) {
-    EXPECT_NEAR(Plate_Calc_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 1.25, nullptr, 2, nullptr), 259391.93, 0.1);
+TEST_F(Plate, ShearResistance)
+{
+    EXPECT_NEAR(Plate_Calc_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 1.25, nullptr, 2, nullptr),
+                259391.93, 0.1);
     Matl_Doc_Capture doc;
     const double V = Plate_Calc_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 1.25, doc.stream(), 2, nullptr);
     EXPECT_NEAR(V, 259391.93, 0.1);
-    EXPECT_EQ(doc.text(),
-              "V╬\\pl,Rd╬r = (A╬\\v╬r" + X + "f╬\\y╬r) / (3╬/1/2╬r" + X + "└╬\\M0╬r) = 271.35 kN" +
-                  "  mit A╬\\v╬r = h" + X + "t = 20.00 cm²,  h = 200.0 mm\n" +
-                  "V╬\\u,Rd╬r = (A╬\\v,net╬r" + X + "f╬\\u╬r) / (3╬/1/2╬r" + X + "└╬\\M2╬r) = 259.39 kN" +
-                  "  mit A╬\\v,net╬r = h╬\\net╬r" + X + "t = 15.60 cm²,  h╬\\net╬r = 156.0 mm\n" +
-                  "Schubtragfähigkeit V╬\\Rd╬r = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r) = 259.39 kN\n");
+    EXPECT_EQ(doc.text(), "V╬\\pl,Rd╬r = (A╬\\v╬r" + X + "f╬\\y╬r) / (3╬/1/2╬r" + X +
+                              "└╬\\M0╬r) = 271.35 kN" + "  mit A╬\\v╬r = h" + X +
+                              "t = 20.00 cm²,  h = 200.0 mm\n" + "V╬\\u,Rd╬r = (A╬\\v,net╬r" + X +
+                              "f╬\\u╬r) / (3╬/1/2╬r" + X + "└╬\\M2╬r) = 259.39 kN" +
+                              "  mit A╬\\v,net╬r = h╬\\net╬r" + X + "t = 15.60 cm²,  h╬\\net╬r = 156.0 mm\n" +
+                              "Schubtragfähigkeit V╬\\Rd╬r = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r) = 259.39 kN\n");
 
     // gamma_M2 = 0: V_pl,Rd alone, one line; symbol "b" in the area text.
     Matl_Doc_Capture one;
-    EXPECT_NEAR(Plate_Calc_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 0.0, one.stream(), 2, "b"), 271354.63, 0.1);
+    EXPECT_NEAR(Plate_Calc_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 0.0, one.stream(), 2, "b"),
+                271354.63, 0.1);
     EXPECT_EQ(one.text(), "Schubtragfähigkeit V╬\\Rd╬r = (A╬\\v╬r" + X + "f╬\\y╬r) / (3╬/1/2╬r" + X +
-                              "└╬\\M0╬r) = 271.35 kN  mit A╬\\v╬r = b" + X + "t = 20.00 cm²,  b = 200.0 mm\n");
+                              "└╬\\M0╬r) = 271.35 kN  mit A╬\\v╬r = b" + X +
+                              "t = 20.00 cm²,  b = 200.0 mm\n");
     // Only the net section; "bn" is no one-character symbol.
     Matl_Doc_Capture net;
     Plate_Calc_Shear_Resistance(0, 360, 10, 0, 156, 0, 1.25, net.stream(), 2, "bn");
@@ -209,50 +220,59 @@ TEST_F(Plate, ShearResistance) {
 // f_y 235, f_u 360, t 10, b 100, b_net 78, gamma_M0 1.0, gamma_M2 1.25
 //   N_pl,Rd = A f_y / gamma_M0 = 1000 * 235 / 1.0 = 235000 N
 //   N_u,Rd  = 0.9 A_net f_u / gamma_M2 = 0.9 * 780 * 360 / 1.25 = 202176 N
-TEST_F(Plate, TensionResistance) {
+TEST_F(Plate, TensionResistance)
+{
     EXPECT_NEAR(Plate_Calc_Tension_Resistance(235, 360, 10, 100, 78, 1.0, 1.25, nullptr, 2), 202176.0, 1e-6);
     Matl_Doc_Capture doc;
-    EXPECT_NEAR(Plate_Calc_Tension_Resistance(235, 360, 10, 100, 78, 1.0, 1.25, doc.stream(), 2), 202176.0, 1e-6);
-    EXPECT_EQ(doc.text(),
-              "plastische Zugbeanspruchbarkeit N╬\\pl,Rd╬r = (A" + X + "f╬\\y╬r) / └╬\\M0╬r = 235.00 kN" +
-                  "  mit A = b" + X + "t = 10.00 cm²\n" +
-                  "Zugbeanspruchbarkeit des Nettoquerschnitts N╬\\u,Rd╬r = (0.9" + X + "A╬\\net╬r" + X +
-                  "f╬\\u╬r) / └╬\\M2╬r = 202.18 kN  mit A╬\\net╬r = b╬\\net╬r" + X + "t = 7.80 cm²\n" +
-                  "Zugtragfähigkeit N╬\\t,Rd╬r = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r) = 202.18 kN\n");
+    EXPECT_NEAR(Plate_Calc_Tension_Resistance(235, 360, 10, 100, 78, 1.0, 1.25, doc.stream(), 2), 202176.0,
+                1e-6);
+    EXPECT_EQ(doc.text(), "plastische Zugbeanspruchbarkeit N╬\\pl,Rd╬r = (A" + X +
+                              "f╬\\y╬r) / └╬\\M0╬r = 235.00 kN" + "  mit A = b" + X + "t = 10.00 cm²\n" +
+                              "Zugbeanspruchbarkeit des Nettoquerschnitts N╬\\u,Rd╬r = (0.9" + X +
+                              "A╬\\net╬r" + X + "f╬\\u╬r) / └╬\\M2╬r = 202.18 kN  mit A╬\\net╬r = b╬\\net╬r" +
+                              X + "t = 7.80 cm²\n" +
+                              "Zugtragfähigkeit N╬\\t,Rd╬r = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r) = 202.18 kN\n");
     Matl_Doc_Capture lvl0;
     Plate_Calc_Tension_Resistance(235, 360, 10, 100, 78, 1.0, 1.25, lvl0.stream(), 0);
     EXPECT_EQ(lvl0.text(), "Zugtragfähigkeit N╬\\t,Rd╬r = 202.18 kN\n");
 
     // Only the net section: the factor is shown as gamma_Mu.
     Matl_Doc_Capture net;
-    EXPECT_NEAR(Plate_Calc_Tension_Resistance(235, 360, 10, 100, 78, 0.0, 1.25, net.stream(), 2), 202176.0, 1e-6);
+    EXPECT_NEAR(Plate_Calc_Tension_Resistance(235, 360, 10, 100, 78, 0.0, 1.25, net.stream(), 2), 202176.0,
+                1e-6);
     EXPECT_EQ(net.text(), "Zugtragfähigkeit N╬\\t,Rd╬r = N╬\\u,Rd╬r = (0.9" + X + "A╬\\net╬r" + X +
                               "f╬\\u╬r) / └╬\\Mu╬r = 202.18 kN,  A╬\\net╬r = b╬\\net╬r" + X +
                               "t = 7.80 cm²,  b╬\\net╬r = 78.0 mm,  └╬\\Mu╬r = 1.25\n");
     // Only the gross section.
     Matl_Doc_Capture gross;
-    EXPECT_NEAR(Plate_Calc_Tension_Resistance(235, 360, 10, 100, 78, 1.0, 0.0, gross.stream(), 2), 235000.0, 1e-6);
-    EXPECT_EQ(gross.text(), "Zugtragfähigkeit N╬\\t,Rd╬r = N╬\\pl,Rd╬r = (A" + X + "f╬\\y╬r) / └╬\\M0╬r = 235.00 kN" +
-                                "  mit A = b" + X + "t = 10.00 cm²,  b = 100.0 mm\n");
+    EXPECT_NEAR(Plate_Calc_Tension_Resistance(235, 360, 10, 100, 78, 1.0, 0.0, gross.stream(), 2), 235000.0,
+                1e-6);
+    EXPECT_EQ(gross.text(), "Zugtragfähigkeit N╬\\t,Rd╬r = N╬\\pl,Rd╬r = (A" + X +
+                                "f╬\\y╬r) / └╬\\M0╬r = 235.00 kN" + "  mit A = b" + X +
+                                "t = 10.00 cm²,  b = 100.0 mm\n");
     // S355, t 20, b 200, b_net 156, gamma_M0 1.0, gamma_M2 1.25:
     //   N_pl,Rd = 4000 * 355 = 1420000 N; N_u,Rd = 0.9 * 3120 * 490 / 1.25 = 1100736 N
-    EXPECT_NEAR(Plate_Calc_Tension_Resistance(355, 490, 20, 200, 156, 1.0, 1.25, nullptr, 0), 1100736.0, 1e-6);
+    EXPECT_NEAR(Plate_Calc_Tension_Resistance(355, 490, 20, 200, 156, 1.0, 1.25, nullptr, 0), 1100736.0,
+                1e-6);
 }
 
 // In-plane bending of a plate strip used as torsion resistance:
 // f_y 235, t 10, h 200, gamma_M0 1.0
 //   tau_Rd = 235 / sqrt3 = 135.6773 N/mm²; W_t = t h² / 6 = 66666.67 mm³
 //   M_Rd = W_t tau_Rd = 9045154 Nmm = 9.05 kNm
-TEST_F(Plate, TorsionResistance) {
+TEST_F(Plate, TorsionResistance)
+{
     Matl_Doc_Capture doc;
     const double M = Plate_Calc_Torsion_Resistance(235, 10, 200, 1.0, doc.stream(), 2, nullptr);
     EXPECT_NEAR(M, 9045154.2, 0.1);
-    EXPECT_EQ(doc.text(), "Schubtragfähigkeit infolge Torsion M╬\\Rd╬r = W╬\\t╬r" + X + "(f╬\\y╬r/(3╬/1/2╬r" + X +
-                              "└╬\\M0╬r)) = 9.05 kNm  mit W╬\\t╬r = t" + X + "h²/6 = 66.67 cm·,  h = 200.0 mm\n");
+    EXPECT_EQ(doc.text(), "Schubtragfähigkeit infolge Torsion M╬\\Rd╬r = W╬\\t╬r" + X + "(f╬\\y╬r/(3╬/1/2╬r" +
+                              X + "└╬\\M0╬r)) = 9.05 kNm  mit W╬\\t╬r = t" + X +
+                              "h²/6 = 66.67 cm·,  h = 200.0 mm\n");
     EXPECT_EQ(Plate_Calc_Torsion_Resistance(235, 10, 200, 0.0, nullptr, 0, nullptr), 0.0);
 }
 
-TEST_F(Plate, DimensionLine) {
+TEST_F(Plate, DimensionLine)
+{
     Plate_Rec p = plate(20, 140, 475, 2);
     Plate_Check(&p, nullptr, 0, 0x71, nullptr);
     {
@@ -264,11 +284,10 @@ TEST_F(Plate, DimensionLine) {
     {
         Matl_Doc_Capture doc;
         Plate_Print_Dimensions(&p, doc.stream(), 0x71, 1, "");
-        EXPECT_EQ(doc.text(),
-                  "Dicke t╬\\╬r = 20.0 mm,  Breite b╬\\╬r = 140.0 mm,  Länge l╬\\╬r = 475.0 mm\n"
-                  "Stahlgüte S355, Rechenparameter:\n"
-                  "char. Streckgrenze f╬\\y╬r = 355.0 N/mm²\n"
-                  "char. Zugfestigkeit f╬\\u╬r = 490.0 N/mm²\n");
+        EXPECT_EQ(doc.text(), "Dicke t╬\\╬r = 20.0 mm,  Breite b╬\\╬r = 140.0 mm,  Länge l╬\\╬r = 475.0 mm\n"
+                              "Stahlgüte S355, Rechenparameter:\n"
+                              "char. Streckgrenze f╬\\y╬r = 355.0 N/mm²\n"
+                              "char. Zugfestigkeit f╬\\u╬r = 490.0 N/mm²\n");
         EXPECT_TRUE(doc.has_left_indent(0.3));
     }
     {
@@ -287,4 +306,4 @@ TEST_F(Plate, DimensionLine) {
     EXPECT_EQ(Plate_Print_Dimensions(nullptr, doc.stream(), 0x71, 0, ""), 1);
 }
 
-}  // namespace
+} // namespace

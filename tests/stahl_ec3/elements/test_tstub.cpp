@@ -186,7 +186,7 @@ TEST(TstubRecord, HostLinkAndLStub)
     Tstub_Rec r;
     Tstub_Init(&r);
     r.l_stub = 1;
-    EXPECT_EQ(Tstub_Is_L_Stub(&r), 0);  // computed lengths, kind 0
+    EXPECT_EQ(Tstub_Is_L_Stub(&r), 0); // computed lengths, kind 0
     r.kind = 2;
     EXPECT_EQ(Tstub_Is_L_Stub(&r), 1);
     r.kind = 1;
@@ -250,13 +250,13 @@ TEST(TstubBlock, RowCountOutsideTheTwentySlotsIsAReadError)
         bad.replace(at, marker.size(), std::string(" 51.000000 ") + count + " ");
         Tstub_Rec r;
         EXPECT_EQ(Read_Text(bad, &r), 1) << count;
-        EXPECT_EQ(r.n_b, 1) << count;  // not taken over
+        EXPECT_EQ(r.n_b, 1) << count; // not taken over
         EXPECT_EQ(r.e, 0.0) << count;
     }
     std::string twenty = good;
     twenty.replace(at, marker.size(), " 51.000000 20 ");
     Tstub_Rec r;
-    EXPECT_EQ(Read_Text(twenty, &r), 1);  // the block holds only three loads
+    EXPECT_EQ(Read_Text(twenty, &r), 1); // the block holds only three loads
     EXPECT_EQ(r.n_b, 20);
 
     // The writer refuses a record its reader would refuse.

@@ -46,7 +46,8 @@ TEST(TstubAlpha, DetailedLineAndBoundaryCurve)
     // m = 30, e = 10, m2 = 70: lambda_1 = 0.75 >= 0.7353 with lambda_2 = 1.75 >= 1.636: alpha = 4.45.
     EXPECT_DOUBLE_EQ(Tstub_Calc_Alpha(doc.f(), 2, 30, 10, 70), 4.45);
     EXPECT_EQ(doc.text(), "Beiwert für ausgesteifte Stützenflansche/Stirnbleche:\n"
-                          "Eingabewerte ┼╬\\1╬r = m / (m+e) = 0.750,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = 1.750  ê  ║ = 4.45 (berechnet)\n");
+                          "Eingabewerte ┼╬\\1╬r = m / (m+e) = 0.750,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = 1.750  ê  "
+                          "║ = 4.45 (berechnet)\n");
     EXPECT_DOUBLE_EQ(Doc_Get_Left_Indent(), 0.0);
 }
 
@@ -108,8 +109,10 @@ TEST(TstubGeometry, DistanceM)
     EXPECT_EQ(doc.text(), "");
     // m = 0.5 (200 - 10) - 8 - 40 = 47.
     EXPECT_DOUBLE_EQ(Tstub_Calc_M(0, 200, 10, 8, 40, 0, 0, doc.f(), 2), 47.0);
-    EXPECT_EQ(doc.text(), "Abstand der Schraubenachse vom Stummelsteg m = 0.5╬/.╬r(b╬\\f╬r-t╬\\w╬r)-w╬\\s╬r-e = 47.0 mm,  "
-                          "e = 40.0 mm,  w╬\\s╬r = 8.0 mm\n");
+    EXPECT_EQ(
+        doc.text(),
+        "Abstand der Schraubenachse vom Stummelsteg m = 0.5╬/.╬r(b╬\\f╬r-t╬\\w╬r)-w╬\\s╬r-e = 47.0 mm,  "
+        "e = 40.0 mm,  w╬\\s╬r = 8.0 mm\n");
     // Kind 2 takes m_1.
     EXPECT_DOUBLE_EQ(Tstub_Calc_M(2, 200, 10, 8, 40, 33, 0, nullptr, 0), 33.0);
     // 0.5 (100 - 10) - 5 - 40 = 0 exactly: marked as an error at detail 2.
@@ -126,7 +129,7 @@ TEST(TstubGeometry, EdgeDistanceMin)
     EXPECT_DOUBLE_EQ(Tstub_Calc_E_Min(0, 180, 200, 40, 0, nullptr, 0), 40.0);
     EXPECT_DOUBLE_EQ(Tstub_Calc_E_Min(2, 200, 180, 40, 55, nullptr, 0), 55.0);
     Bolt_Doc doc;
-    Tstub_Calc_E_Min(0, 200, 120, 40, 0, doc.f(), 2);  // 40 - 40 = 0
+    Tstub_Calc_E_Min(0, 200, 120, 40, 0, doc.f(), 2); // 40 - 40 = 0
     EXPECT_EQ(doc.text(), "Abstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = 0.0 mm\n"
                           "Abstand e╬\\min╬r = 0  ê  Fehler " +
                               std::string(Doc_Get_Mark_Red()) + "\n");

@@ -33,7 +33,7 @@ TEST_F(TstubCheck, NormalisationByKind)
     Tstub_Rec r = Stub(0);
     r.n_sr = 4;
     EXPECT_EQ(Tstub_Check_Rows(&r, 0, 37, nullptr, 0), 0);
-    EXPECT_EQ(r.n_sr, 2);  // a column flange has two bolts per row
+    EXPECT_EQ(r.n_sr, 2); // a column flange has two bolts per row
     r = Stub(2);
     r.n_b = 3;
     r.m_x = 30;
@@ -46,7 +46,7 @@ TEST_F(TstubCheck, NormalisationByKind)
     r.row_next_to_stiffener = 1;
     r.n_sr = 7;
     Tstub_Check_Rows(&r, 1, 37, nullptr, 0);
-    EXPECT_EQ(r.row_next_to_stiffener, 0);  // an end row is never next to the beam flange
+    EXPECT_EQ(r.row_next_to_stiffener, 0); // an end row is never next to the beam flange
     EXPECT_EQ(r.n_sr, 2);
     EXPECT_EQ(Tstub_Check_Rows(nullptr, 0, 37, nullptr, 0), 0);
 }
@@ -62,9 +62,11 @@ TEST_F(TstubCheck, FourBoltRules)
     Bolt_Doc doc;
     EXPECT_EQ(Tstub_Check_Rows(&r, 1, 37, doc.f(), 1), 1);
     EXPECT_EQ(r.n_b, 1);
-    EXPECT_EQ(doc.text(),
-              "Äquivalenter T-Stummel: 4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!\n"
-              "Äquivalenter T-Stummel: 4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!\n");
+    EXPECT_EQ(
+        doc.text(),
+        "Äquivalenter T-Stummel: 4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!\n"
+        "Äquivalenter T-Stummel: 4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife "
+        "liegen!\n");
     const auto boxes = Bolt_Take_Boxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], "Äquivalenter T-Stummel - Stirnblech (zw. den Flanschen):\n"
@@ -85,7 +87,8 @@ TEST_F(TstubCheck, GivenLengths)
     r.sum_leff_2 = 0;
     Bolt_Doc doc;
     EXPECT_EQ(Tstub_Check_Rows(&r, 0, 37, doc.f(), 0), 1);
-    EXPECT_EQ(doc.text(), "Äquivalenter T-Stummel: wirksame Längen ▓l╬\\eff,1╬r ¾ 0  oder  ▓l╬\\eff,2╬r ¾ 0\n");
+    EXPECT_EQ(doc.text(),
+              "Äquivalenter T-Stummel: wirksame Längen ▓l╬\\eff,1╬r ¾ 0  oder  ▓l╬\\eff,2╬r ¾ 0\n");
 }
 
 TEST_F(TstubCheck, DistancesAgainstDp)
@@ -95,7 +98,8 @@ TEST_F(TstubCheck, DistancesAgainstDp)
     r.e = 18.4;
     Bolt_Doc doc;
     EXPECT_EQ(Tstub_Check_Rows(&r, 0, 37, doc.f(), 1), 1);
-    EXPECT_EQ(doc.text(), "Äquivalenter T-Stummel: Abstand der Schraubenachse zum freien Rand e = 18.4 mm < d╬\\p╬r/2 = 18.5 mm\n");
+    EXPECT_EQ(doc.text(), "Äquivalenter T-Stummel: Abstand der Schraubenachse zum freien Rand e = 18.4 mm < "
+                          "d╬\\p╬r/2 = 18.5 mm\n");
     EXPECT_EQ(Bolt_Take_Boxes().size(), 1u);
     r.e = 18.5;
     EXPECT_EQ(Tstub_Check_Rows(&r, 0, 37, nullptr, 1), 0);
@@ -116,7 +120,8 @@ TEST_F(TstubCheck, DistancesAgainstDp)
     p.n_b = 2;
     Bolt_Doc dp;
     EXPECT_EQ(Tstub_Check_Rows(&p, 0, 37, dp.f(), 0), 1);
-    EXPECT_EQ(dp.text(), "Äquivalenter T-Stummel: Abstand der Schraubenachsen untereinander p = 36.9 mm < d╬\\p╬r = 37.0 mm\n");
+    EXPECT_EQ(dp.text(), "Äquivalenter T-Stummel: Abstand der Schraubenachsen untereinander p = 36.9 mm < "
+                         "d╬\\p╬r = 37.0 mm\n");
     p.n_b = 1;
     EXPECT_EQ(Tstub_Check_Rows(&p, 0, 37, nullptr, 0), 0);
 
@@ -161,11 +166,13 @@ TEST_F(TstubCheck, InputCheck)
     EXPECT_EQ(Tstub_Check_Input(&r, doc.f(), 0, 0), 1);
     const std::string t = doc.text();
     EXPECT_TRUE(Bolt_Contains(t, "Fehler in den Abmessungen des T-Stummelflanschs\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "));
+    EXPECT_TRUE(
+        Bolt_Contains(t, "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "));
     // With the caller's heading the texts carry its prefix, without a closing line.
     Bolt_Doc own;
     EXPECT_EQ(Tstub_Check_Input(&r, own.f(), 0, 1), 1);
-    EXPECT_TRUE(Bolt_Contains(own.text(), "Äquivalenter T-Stummel (Zug): Fehler in den Abmessungen des T-Stummelflanschs\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        own.text(), "Äquivalenter T-Stummel (Zug): Fehler in den Abmessungen des T-Stummelflanschs\n"));
     EXPECT_FALSE(Bolt_Contains(own.text(), "Fehler in den Eingabedaten"));
 
     // Extension with two bolts: 2 e + d_p must fit the flange length.
@@ -176,8 +183,9 @@ TEST_F(TstubCheck, InputCheck)
     x.e1 = 40;
     x.m_x = 30;
     Bolt_Doc dx;
-    EXPECT_EQ(Tstub_Check_Input(&x, dx.f(), 0, 0), 1);  // 2 * 40 + 37 = 117 > 110
-    EXPECT_TRUE(Bolt_Contains(dx.text(), "Abstand 2╬/.╬re+d╬\\p╬r = 117.0 mm ‗ Flanschlänge l╬\\f╬r = 110.0 mm\n"));
+    EXPECT_EQ(Tstub_Check_Input(&x, dx.f(), 0, 0), 1); // 2 * 40 + 37 = 117 > 110
+    EXPECT_TRUE(
+        Bolt_Contains(dx.text(), "Abstand 2╬/.╬re+d╬\\p╬r = 117.0 mm ‗ Flanschlänge l╬\\f╬r = 110.0 mm\n"));
     x.flange.l = 117;
     EXPECT_EQ(Tstub_Check_Input(&x, nullptr, 0, 0), 0);
 
@@ -195,7 +203,8 @@ TEST_F(TstubCheck, InputCheck)
     f.edge_check = 0;
     Bolt_Doc df;
     EXPECT_EQ(Tstub_Check_Input(&f, df.f(), 0, 0), 1);
-    EXPECT_TRUE(Bolt_Contains(df.text(), "4 Schrauben je Schraubenreihe: Abstand zum Trägerzugflansch m╬\\2╬r = 0.0 mm ¾ 0\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        df.text(), "4 Schrauben je Schraubenreihe: Abstand zum Trägerzugflansch m╬\\2╬r = 0.0 mm ¾ 0\n"));
     f.m2 = 35;
     EXPECT_EQ(Tstub_Check_Input(&f, nullptr, 0, 0), 0);
 }

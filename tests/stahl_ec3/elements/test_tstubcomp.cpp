@@ -65,22 +65,29 @@ TEST_F(TstubComp, BasePlateResistance)
     EXPECT_NEAR(r.b_eff, 60 + c, 1e-9);
     EXPECT_NEAR(r.F_C_Rd, 300 * (60 + c) * f_jd(1), 1e-6);
     const std::string t = doc.text();
-    EXPECT_TRUE(Bolt_Contains(t, "Bemessungswert der zul. Betondruckfestigkeit f╬\\cd╬r = ║╬\\c╬r╬/.╬rf╬\\ck╬r/└╬\\c╬r = 11.33 N/mm²,  "
+    EXPECT_TRUE(Bolt_Contains(t, "Bemessungswert der zul. Betondruckfestigkeit f╬\\cd╬r = "
+                                 "║╬\\c╬r╬/.╬rf╬\\ck╬r/└╬\\c╬r = 11.33 N/mm²,  "
                                  "║╬\\c╬r = 0.85,  └╬\\c╬r = 1.5\n"));
     EXPECT_TRUE(Bolt_Contains(t, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = 1.000 < 3\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "zul. Ausbreitungsmaß c╬\\max╬r = t╬\\p╬r╬/.╬r(f╬\\y╬r/(3╬/.╬rf╬\\jd╬r╬/.╬r└╬\\M0╬r)╬/1/2╬r = 64.4 mm,  "
+    EXPECT_TRUE(Bolt_Contains(t, "zul. Ausbreitungsmaß c╬\\max╬r = "
+                                 "t╬\\p╬r╬/.╬r(f╬\\y╬r/(3╬/.╬rf╬\\jd╬r╬/.╬r└╬\\M0╬r)╬/1/2╬r = 64.4 mm,  "
                                  "f╬\\y╬r = 235.0 N/mm²\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "c╬\\1╬r = 50.0 mm  <  c╬\\max╬r  " + std::string(Doc_Get_Verdict_Ok()) + "\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "c╬\\2╬r = l╬\\p╬r - t╬\\s╬r - c╬\\1╬r = 240.0 mm  >  c╬\\max╬r  ê  c╬\\2╬r = 64.4 mm\n"));
+    EXPECT_TRUE(
+        Bolt_Contains(t, "c╬\\1╬r = 50.0 mm  <  c╬\\max╬r  " + std::string(Doc_Get_Verdict_Ok()) + "\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        t, "c╬\\2╬r = l╬\\p╬r - t╬\\s╬r - c╬\\1╬r = 240.0 mm  >  c╬\\max╬r  ê  c╬\\2╬r = 64.4 mm\n"));
     EXPECT_TRUE(Bolt_Contains(t, "c╬\\3╬r = 0.5 ╬/.╬r (b╬\\p╬r - b╬\\s╬r) = 50.0 mm  <  c╬\\max╬r  "));
-    EXPECT_TRUE(Bolt_Contains(t, "l╬\\eff╬r = b╬\\s╬r+2╬/.╬rc╬\\3╬r = 300.0 mm,  b╬\\eff╬r = c╬\\1╬r+t╬\\s╬r+c╬\\2╬r = 124.4 mm\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        t,
+        "l╬\\eff╬r = b╬\\s╬r+2╬/.╬rc╬\\3╬r = 300.0 mm,  b╬\\eff╬r = c╬\\1╬r+t╬\\s╬r+c╬\\2╬r = 124.4 mm\n"));
     EXPECT_DOUBLE_EQ(Doc_Get_Left_Indent(), 0.0);
 
     // Silent at detail 0 but for the resistance line.
     Bolt_Doc d0;
     Tstub_Comp_Calc(&r, d0.f(), 0);
     char line[120];
-    std::snprintf(line, sizeof line, "Drucktragfähigkeit des T-Stummelflanschs F╬\\C,Rd╬r = %.2lf kN\n", r.F_C_Rd * 1e-3);
+    std::snprintf(line, sizeof line, "Drucktragfähigkeit des T-Stummelflanschs F╬\\C,Rd╬r = %.2lf kN\n",
+                  r.F_C_Rd * 1e-3);
     EXPECT_EQ(d0.text(), line);
 }
 
@@ -91,7 +98,8 @@ TEST_F(TstubComp, LoadSpreadFactorIsLimitedTo3)
     Bolt_Doc doc;
     Tstub_Comp_Calc(&r, doc.f(), 2);
     EXPECT_NEAR(r.c_max, c_max(3), 1e-9);
-    EXPECT_TRUE(Bolt_Contains(doc.text(), "  mit (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = 4.000 > 3  ê  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = 3\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        doc.text(), "  mit (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = 4.000 > 3  ê  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = 3\n"));
     r.a_ratio = 9;
     Bolt_Doc d9;
     Tstub_Comp_Calc(&r, d9.f(), 2);
@@ -123,7 +131,8 @@ TEST_F(TstubComp, CheckAndSummary)
     Bolt_Doc doc;
     EXPECT_EQ(Tstub_Comp_Calc(&r, doc.f(), 1), 0);
     EXPECT_DOUBLE_EQ(r.U_max, 1.0);
-    EXPECT_TRUE(Bolt_Contains(doc.text(), "Ausnutzung U = 1.000  ¾  1  " + std::string(Doc_Get_Verdict_Ok())));
+    EXPECT_TRUE(
+        Bolt_Contains(doc.text(), "Ausnutzung U = 1.000  ¾  1  " + std::string(Doc_Get_Verdict_Ok())));
     EXPECT_TRUE(Bolt_Contains(doc.text(), Doc_Get_Text_Proof_Done()));
     r.F_C_Ed = 1.002 * F_Rd;
     Bolt_Doc d2;
@@ -151,7 +160,8 @@ TEST_F(TstubComp, InputErrors)
     // The check without boxes ends with the error line.
     Bolt_Doc dc;
     EXPECT_EQ(Tstub_Comp_Check(&r, dc.f(), 0, 0), 1);
-    EXPECT_TRUE(Bolt_Contains(dc.text(), "Fehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden"));
+    EXPECT_TRUE(Bolt_Contains(dc.text(),
+                              "Fehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden"));
     EXPECT_TRUE(Bolt_Take_Boxes().empty());
     r.f_ck = 20;
 
@@ -206,7 +216,8 @@ TEST_F(TstubComp, DataBlock)
     const std::string s = testutil::Stream_Text(f);
     std::fclose(f);
     EXPECT_EQ(s.substr(0, 3), " 1\n");
-    EXPECT_TRUE(Bolt_Contains(s, " 0.666667 1.000000 20.000000 250000.000000 50.000000 0.000000 10.000000 200.000000\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        s, " 0.666667 1.000000 20.000000 250000.000000 50.000000 0.000000 10.000000 200.000000\n"));
     Tstub_Comp_Rec b;
     Tstub_Comp_Init(&b);
     FILE *in = testutil::Text_Stream(s);

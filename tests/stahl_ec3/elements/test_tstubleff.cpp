@@ -42,10 +42,11 @@ TEST(TstubLeff, SingleRowOfAColumnFlange)
     EXPECT_EQ(Tstub_Calc_Effective_Lengths(&r, 0, 37, doc.f(), 1, 0), 0);
     EXPECT_DOUBLE_EQ(r.sum_leff_1, 170.0);
     EXPECT_DOUBLE_EQ(r.sum_leff_2, 170.0);
-    EXPECT_EQ(doc.text(), "wirksame Länge des T-Stummelflanschs (Stützenflansch):\n"
-                          "für Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = 170.0 mm,  "
-                          "l╬\\eff,cp╬r = 188.5 mm\n"
-                          "für Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = 170.0 mm\n");
+    EXPECT_EQ(doc.text(),
+              "wirksame Länge des T-Stummelflanschs (Stützenflansch):\n"
+              "für Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = 170.0 mm,  "
+              "l╬\\eff,cp╬r = 188.5 mm\n"
+              "für Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = 170.0 mm\n");
     // With no_header only the sums are stored.
     Bolt_Doc quiet;
     Tstub_Calc_Effective_Lengths(&r, 0, 37, quiet.f(), 1, 1);
@@ -65,7 +66,8 @@ TEST(TstubLeff, GroupOfThreeRowsOfAColumnFlange)
     const std::string t = doc.text();
     EXPECT_TRUE(Bolt_Contains(t, " ê  ▓l╬\\eff,cp╬r = l╬\\eff,cp,a╬r + 2╬/.╬rl╬\\eff,cp,i╬r = 565.5 mm\n"));
     EXPECT_TRUE(Bolt_Contains(t, " ê  ▓l╬\\eff,nc╬r = l╬\\eff,nc,a╬r + 2╬/.╬rl╬\\eff,nc,i╬r = 475.0 mm\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "für Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = 475.0 mm\n"));
+    EXPECT_TRUE(
+        Bolt_Contains(t, "für Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = 475.0 mm\n"));
 
     // Group formulas with a row next to a stiffener, four rows:
     // a: min(pi m + p, 2 e1 + p) = 164.25 / min(120, 85) = 85;
@@ -98,7 +100,8 @@ TEST(TstubLeff, EndPlateGroupCountsEveryRow)
     std::snprintf(line, sizeof line,
                   " ê  ▓l╬\\eff,cp╬r = l╬\\eff,cp,a╬r + l╬\\eff,cp,i╬r + l╬\\eff,cp,si╬r = %.1lf mm\n", cp);
     EXPECT_TRUE(Bolt_Contains(doc.text(), line)) << doc.text();
-    EXPECT_TRUE(Bolt_Contains(doc.text(), "Annahme: Eine innere Schraubenreihe befindet sich neben dem Trägerzugflansch\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        doc.text(), "Annahme: Eine innere Schraubenreihe befindet sich neben dem Trägerzugflansch\n"));
 
     // Two rows without a row next to the flange: a + i, printed so.
     Tstub_Rec two = Stub(1, 2, 0, 0);
@@ -128,7 +131,7 @@ TEST(TstubLeff, GivenLengthsAndDistanceRules)
     EXPECT_EQ(s.sum_leff_2, -1.0);
     s.edge_check = 2;
     EXPECT_EQ(Tstub_Calc_Effective_Lengths(&s, 0, 37, nullptr, 0, 0), 0);
-    EXPECT_DOUBLE_EQ(s.sum_leff_2, 2 * 30 + 0.625 * 18 + 50);  // min(4 m + 1.25 e, 2 m + 0.625 e + e1)
+    EXPECT_DOUBLE_EQ(s.sum_leff_2, 2 * 30 + 0.625 * 18 + 50); // min(4 m + 1.25 e, 2 m + 0.625 e + e1)
 }
 
 TEST(TstubLeff, FourBoltRows)

@@ -11,13 +11,15 @@ TEST(TstubNote, ConnectionLineByDetail)
     // Detail 1: the sentence continues the connection line after the tab.
     Bolt_Doc d1;
     Tstub_Print_Four_Bolt_Note(0, 1, d1.f(), 1);
-    EXPECT_EQ(d1.text(), "IH2-Anschluss: ╬tVerbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 ╬_nicht╬r behandelt.\n"
+    EXPECT_EQ(d1.text(), "IH2-Anschluss: ╬tVerbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 "
+                         "╬_nicht╬r behandelt.\n"
                          "Die Bemessung erfolgt nach dem Schlussbericht des AIF-Projekts 15059.\n");
     // Detail 2: the description on its own line first.
     Bolt_Doc d2;
     Tstub_Print_Four_Bolt_Note(2, 0, d2.f(), 2);
-    const std::string head = "IH4-Anschluss: ╬tStirnblechverbindung mit Überstand mit je vier Schrauben in zwei "
-                             "Schraubenreihen mit Zugbelastung\n╬tVerbindungen";
+    const std::string head =
+        "IH4-Anschluss: ╬tStirnblechverbindung mit Überstand mit je vier Schrauben in zwei "
+        "Schraubenreihen mit Zugbelastung\n╬tVerbindungen";
     EXPECT_EQ(d2.text().substr(0, head.size()), head);
     EXPECT_TRUE(Bolt_Contains(d2.text(), "Bemessungshandbuch"));
     // No connection line: the sentence starts the paragraph.
@@ -47,7 +49,8 @@ TEST(TstubReport, ColumnFlangeWithTwoRowsNextToAStiffener)
     const std::string t = doc.text();
     EXPECT_TRUE(Bolt_Contains(t, "Nachweis des Stützenflanschs\n"));
     EXPECT_TRUE(Bolt_Contains(t, "Anwendung von Verfahren 1\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "Abstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = 25.0 mm\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        t, "Abstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = 25.0 mm\n"));
     EXPECT_TRUE(Bolt_Contains(t, "Anzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = 2\n"));
     EXPECT_TRUE(Bolt_Contains(t, "Schraubenreihe als Teil einer Gruppe von Schraubenreihen betrachtet\n"));
     EXPECT_TRUE(Bolt_Contains(t, "Eine (innere) Schraubenreihe befindet sich neben einer Steife\n"));
@@ -75,5 +78,6 @@ TEST(TstubReport, LStubLines)
     Tstub_Print_Flange_Report(&r, d2.f(), 1);
     EXPECT_TRUE(Bolt_Contains(d2.text(), "Berechnung als L-Stummelflansch (reduzierter T-Stummelflansch)\n"
                                          "Nachweis für nur eine Schraube im Überstand\n"));
-    EXPECT_TRUE(Bolt_Contains(d2.text(), "Abstand der Schraubenachse zum Anschnitt des Trägerzugflanschs m╬\\1╬r = 0.0 mm\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        d2.text(), "Abstand der Schraubenachse zum Anschnitt des Trägerzugflanschs m╬\\1╬r = 0.0 mm\n"));
 }

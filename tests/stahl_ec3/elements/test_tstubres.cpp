@@ -19,7 +19,7 @@
 
 namespace {
 
-const double F_t = 0.9 * 800 * 245 / 1.25;  // 141 120 N
+const double F_t = 0.9 * 800 * 245 / 1.25; // 141 120 N
 
 struct TstubRes : ::testing::Test {
     Matl_Gamma_Rec g = Bolt_Test_Gamma();
@@ -74,19 +74,24 @@ TEST_F(TstubRes, ModesWithPrying)
     EXPECT_EQ(r.psi_F, 0.0);
     const std::string t = doc.text();
     EXPECT_TRUE(Bolt_Contains(t, "Grenzzugkraft des T-Stummelflanschs:\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "für Modus 1+2:  M╬\\pl,Rd╬r = (0.25╬/.╬r▓l╬\\eff╬r╬/.╬rt╬\\f╬r╬/2╬r╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 4.70 kNm\n"));
+    EXPECT_TRUE(
+        Bolt_Contains(t, "für Modus 1+2:  M╬\\pl,Rd╬r = (0.25╬/.╬r▓l╬\\eff╬r╬/.╬rt╬\\f╬r╬/2╬r╬/.╬rf╬\\y╬r) / "
+                         "└╬\\M0╬r = 4.70 kNm\n"));
     EXPECT_TRUE(Bolt_Contains(t, "für Modus 3:  ▓F╬\\t,Rd╬r = 2╬/.╬rn╬\\b╬r╬/.╬rF╬\\t,Rd╬r = 282.24 kN\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "Abstützkräfte können auftreten !\nBerechnung mit dem Standard-Verfahren\n"));
+    EXPECT_TRUE(
+        Bolt_Contains(t, "Abstützkräfte können auftreten !\nBerechnung mit dem Standard-Verfahren\n"));
     EXPECT_TRUE(Bolt_Contains(t, "F╬\\T,1,Rd╬r = (4╬/.╬rM╬\\pl,1,Rd╬r) / m = 470.00 kN\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "F╬\\T,2,Rd╬r = (2╬/.╬rM╬\\pl,2,Rd╬r + n╬/.╬r▓F╬\\t,Rd╬r) / (m+n) = 261.24 kN\n"));
+    EXPECT_TRUE(
+        Bolt_Contains(t, "F╬\\T,2,Rd╬r = (2╬/.╬rM╬\\pl,2,Rd╬r + n╬/.╬r▓F╬\\t,Rd╬r) / (m+n) = 261.24 kN\n"));
     EXPECT_TRUE(Bolt_Contains(t, "F╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = 282.24 kN\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "Zugtragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r = min(F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, "
-                                 "F╬\\T,3,Rd╬r) = 261.24 kN\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        t, "Zugtragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r = min(F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, "
+           "F╬\\T,3,Rd╬r) = 261.24 kN\n"));
     EXPECT_DOUBLE_EQ(Doc_Get_Left_Indent(), 0.0);
 
     // Preloaded bolts always pry; the same modes, silently.
     r.bolt.slip_resistant = 1;
-    g.gamma_M7 = 0;  // no preload limit of F_t,Rd
+    g.gamma_M7 = 0; // no preload limit of F_t,Rd
     EXPECT_EQ(Tstub_Calc_Resistance(&r, nullptr, 0, 1), 0);
     EXPECT_NEAR(r.F_T_Rd, (9.4e6 + 50 * 2 * F_t) / 90, 1e-6);
 }
@@ -115,9 +120,12 @@ TEST_F(TstubRes, BackingPlatesAndMethod2)
     Bolt_Doc doc;
     EXPECT_EQ(Tstub_Calc_Resistance(&r, doc.f(), 1, 0), 0);
     // Method 1: (4 M + 2 M_bp) / m = (18 800 000 + 2 350 000) / 40 = 528.75 kN.
-    EXPECT_TRUE(Bolt_Contains(doc.text(), "Flanschverstärkung:  M╬\\bp,Rd╬r = (0.25╬/.╬r▓l╬\\eff,1╬r╬/.╬rt╬\\bp╬r╬/2╬r╬/.╬rf╬\\y╬r) / "
-                                          "└╬\\M0╬r = 1.18 kNm\n"));
-    EXPECT_TRUE(Bolt_Contains(doc.text(), "F╬\\T,1,Rd╬r = (4╬/.╬rM╬\\pl,1,Rd╬r+2╬/.╬rM╬\\bp,Rd╬r) / m = 528.75 kN\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        doc.text(),
+        "Flanschverstärkung:  M╬\\bp,Rd╬r = (0.25╬/.╬r▓l╬\\eff,1╬r╬/.╬rt╬\\bp╬r╬/2╬r╬/.╬rf╬\\y╬r) / "
+        "└╬\\M0╬r = 1.18 kNm\n"));
+    EXPECT_TRUE(Bolt_Contains(doc.text(),
+                              "F╬\\T,1,Rd╬r = (4╬/.╬rM╬\\pl,1,Rd╬r+2╬/.╬rM╬\\bp,Rd╬r) / m = 528.75 kN\n"));
 
     // Method 2: e_w = d_w / 4 = 37 / 4 = 9.25;
     // ((8 n - 2 e_w) M + 4 n M_bp) / (2 m n - e_w (m + n))
@@ -131,8 +139,10 @@ TEST_F(TstubRes, BackingPlatesAndMethod2)
     r.backing_plates = 0;
     Bolt_Doc d3;
     Tstub_Calc_Resistance(&r, d3.f(), 1, 0);
-    EXPECT_TRUE(Bolt_Contains(d3.text(), "F╬\\T,1,Rd╬r = ((8╬/.╬rn-2╬/.╬re╬\\w╬r)╬/.╬rM╬\\pl,1,Rd╬r) / (2╬/.╬rm╬/.╬rn-e╬\\w╬r╬/.╬r(m+n)) = "
-                                         "566.08 kN\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        d3.text(),
+        "F╬\\T,1,Rd╬r = ((8╬/.╬rn-2╬/.╬re╬\\w╬r)╬/.╬rM╬\\pl,1,Rd╬r) / (2╬/.╬rm╬/.╬rn-e╬\\w╬r╬/.╬r(m+n)) = "
+        "566.08 kN\n"));
 }
 
 TEST_F(TstubRes, WeldsAtTheBeamFlange)
@@ -144,7 +154,8 @@ TEST_F(TstubRes, WeldsAtTheBeamFlange)
     Bolt_Doc doc;
     EXPECT_EQ(Tstub_Calc_Resistance(&r, doc.f(), 1, 0), 0);
     EXPECT_NEAR(r.F_T_Rd, 2 * f_vw * 3 * 200, 1e-6);
-    EXPECT_TRUE(Bolt_Contains(doc.text(), "Gesamttragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r = F╬\\T,w,Rd╬r = 249.42 kN\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        doc.text(), "Gesamttragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r = F╬\\T,w,Rd╬r = 249.42 kN\n"));
     // Directional: sqrt 2 * 360 / (0.8 * 1.25) * 3 * 200 = 305.47 kN, sqrt 1.5
     // times the simplified value: not governing.
     r.weld_simplified = 0;
@@ -163,7 +174,7 @@ TEST_F(TstubRes, WeldsAtTheBeamFlange)
 TEST_F(TstubRes, LStubHalvesEveryResistance)
 {
     r.l_stub = 1;
-    r.a_st = 3;  // 249.42 kN would govern the whole T-stub, not its half
+    r.a_st = 3; // 249.42 kN would govern the whole T-stub, not its half
     Bolt_Doc doc;
     Tstub_Calc_Resistance(&r, doc.f(), 1, 0);
     EXPECT_NEAR(r.F_T_Rd, (9.4e6 + 50 * 2 * F_t) / 90 / 2, 1e-6);
@@ -180,7 +191,8 @@ TEST_F(TstubRes, Verification)
     Bolt_Doc doc;
     EXPECT_EQ(Tstub_Calc_Resistance(&r, doc.f(), 1, 0), 0);
     EXPECT_DOUBLE_EQ(r.U_max, 1.0);
-    EXPECT_TRUE(Bolt_Contains(doc.text(), "  ê  Ausnutzung U = 1.000  ¾  1  " + std::string(Doc_Get_Verdict_Ok()) + "\n"));
+    EXPECT_TRUE(Bolt_Contains(doc.text(), "  ê  Ausnutzung U = 1.000  ¾  1  " +
+                                              std::string(Doc_Get_Verdict_Ok()) + "\n"));
     EXPECT_TRUE(Bolt_Contains(doc.text(), Doc_Get_Text_Proof_Done()));
     // U = 1.002: not fulfilled.
     r.F_t_Ed[0] = 1.002 * F_Rd / 2;
@@ -249,7 +261,7 @@ TEST_F(TstubRes, FourBoltsHandbookMode3WithF4)
     ASSERT_NEAR(r.bolt.area_s, 84.3, 1e-9);
     Bolt_Doc doc;
     EXPECT_EQ(Tstub_Calc_Resistance(&r, doc.f(), 1, 0), 0);
-    EXPECT_EQ(r.kind, 1);  // given lengths with four bolts: an end plate
+    EXPECT_EQ(r.kind, 1); // given lengths with four bolts: an end plate
     // F1 = 4 M1 / m = 235 kN; F2 = (2 M2 + 90 * 0.25 * sum (3.6 - 1.6 * 60/90)) / 130;
     // F3 = 0.9 sum = 174.80 kN < min(F1, F2): mode 3 governs, limited by
     // F4 = 3.6 M1 / (1.8 m + 0.8 n1) = 8 460 000 / 120 = 70.5 kN.
@@ -257,9 +269,12 @@ TEST_F(TstubRes, FourBoltsHandbookMode3WithF4)
     ASSERT_LT(0.9 * sum, std::min(235000.0, F2));
     EXPECT_NEAR(r.F_T_Rd, 70500.0, 1e-6);
     const std::string t = doc.text();
-    EXPECT_TRUE(Bolt_Contains(t, "F╬\\T,3,Rd╬r = 0.9╬/.╬r▓F╬\\t,Rd╬r = 174.80 kN,  F╬\\T,4,Rd╬r = (3.6╬/.╬rM╬\\pl,1,Rd╬r) / "
-                                 "(1.8╬/.╬rm + 0.8╬/.╬rn╬\\1╬r) = 70.50 kN\n"));
-    EXPECT_TRUE(Bolt_Contains(t, "Zusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  ¾  F╬\\T,4,Rd╬r  ê  F╬\\T,3,Rd╬r = 70.50 kN\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        t, "F╬\\T,3,Rd╬r = 0.9╬/.╬r▓F╬\\t,Rd╬r = 174.80 kN,  F╬\\T,4,Rd╬r = (3.6╬/.╬rM╬\\pl,1,Rd╬r) / "
+           "(1.8╬/.╬rm + 0.8╬/.╬rn╬\\1╬r) = 70.50 kN\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        t,
+        "Zusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  ¾  F╬\\T,4,Rd╬r  ê  F╬\\T,3,Rd╬r = 70.50 kN\n"));
     char line[160];
     std::snprintf(line, sizeof line, "/(n╬\\1╬r+n╬\\2╬r))) / (m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n", F2 * 1e-3);
     EXPECT_TRUE(Bolt_Contains(t, line));
@@ -285,7 +300,8 @@ TEST_F(TstubRes, FourBoltsResearchReport)
     const double M = 0.25 * 300 * 400 * 235, m = 40, n = 50, n1 = 60, n2 = 30, e_w = r.bolt.head_e / 4;
     const double sum = 4 * F_t;
     const double F1 = (8 * n - 2 * e_w) * M / (2 * m * n - e_w * (m + n));
-    const double F2p = (2 * M + 0.5 * sum * (n1 * n1 + 2 * n2 * n2 + 2 * n1 * n2) / (n1 + n2)) / (m + n1 + n2);
+    const double F2p =
+        (2 * M + 0.5 * sum * (n1 * n1 + 2 * n2 * n2 + 2 * n1 * n2) / (n1 + n2)) / (m + n1 + n2);
     const double F2np = (2 * M + 0.5 * sum * n1) / (m + n1);
     const double F3 = 0.9 * sum;
     EXPECT_NEAR(r.F_T_Rd, std::min({F1, F2p, F2np, F3}), 1e-6);
@@ -329,10 +345,12 @@ TEST_F(TstubRes, FourBoltsDissertationIH2)
     EXPECT_NEAR(r.F_T_Rd, std::min({F1, F2, F3, max_F}), 1e-6);
     const std::string t = doc.text();
     char line[200];
-    std::snprintf(line, sizeof line, "╬tFlanschteil ╬t¢╬\\F╬r = (1/l╬\\1╬r·+1/l╬\\2╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n", psi_F);
+    std::snprintf(line, sizeof line,
+                  "╬tFlanschteil ╬t¢╬\\F╬r = (1/l╬\\1╬r·+1/l╬\\2╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n", psi_F);
     EXPECT_TRUE(Bolt_Contains(t, line));
     EXPECT_TRUE(Bolt_Contains(t, "╬tinneren Bereich ╬t╦╬\\Fi╬r = (w╬\\1╬r+w╬\\2╬r) / b╬\\st╬r = 0.900\n"));
-    std::snprintf(line, sizeof line, "F╬\\T,1,Rd╬r = F╬\\T,1,F,Rd╬r + F╬\\T,1,S,Rd╬r = %.2lf kN\n", F1 * 1e-3);
+    std::snprintf(line, sizeof line, "F╬\\T,1,Rd╬r = F╬\\T,1,F,Rd╬r + F╬\\T,1,S,Rd╬r = %.2lf kN\n",
+                  F1 * 1e-3);
     EXPECT_TRUE(Bolt_Contains(t, line));
     EXPECT_TRUE(Bolt_Contains(t, "in Flanschrichtung ╬tF╬\\T,1,F,Rd╬r = (2╬/.╬rM╬\\pl,1,Rd╬r+2╬/.╬rmin("));
     EXPECT_TRUE(Bolt_Contains(t, "Zugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)"));
@@ -391,8 +409,9 @@ TEST_F(TstubRes, FourBoltsDissertationExtension)
     Bolt_Doc doc;
     EXPECT_EQ(Tstub_Calc_Resistance(&r, doc.f(), 1, 0), 0);
     EXPECT_NEAR(r.F_T_Rd, 47000.0, 1e-6);
-    EXPECT_TRUE(Bolt_Contains(doc.text(), "max F╬\\T,Rd╬r = (A╬\\F╬r╬/.╬rf╬\\y,st╬r) / └╬\\M0╬r = 47.00 kN < F╬\\T,Rd╬r  ê  "
-                                          "F╬\\T,Rd╬r = 47.0 kN\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        doc.text(), "max F╬\\T,Rd╬r = (A╬\\F╬r╬/.╬rf╬\\y,st╬r) / └╬\\M0╬r = 47.00 kN < F╬\\T,Rd╬r  ê  "
+                    "F╬\\T,Rd╬r = 47.0 kN\n"));
 }
 
 TEST_F(TstubRes, DetailedReportKeepsItsIndents)
@@ -404,7 +423,8 @@ TEST_F(TstubRes, DetailedReportKeepsItsIndents)
     EXPECT_TRUE(testutil::Has_Paragraph_Left_Indent(raw, 0.6));
     EXPECT_DOUBLE_EQ(Doc_Get_Left_Indent(), 0.0);
     const std::string t = doc.text();
-    EXPECT_TRUE(Bolt_Contains(t, "n = min(e╬\\min╬r,1.25╬/.╬rm) = 50.0 mm,  e╬\\min╬r = 50.0 mm,  m = 40.0 mm\n"));
+    EXPECT_TRUE(
+        Bolt_Contains(t, "n = min(e╬\\min╬r,1.25╬/.╬rm) = 50.0 mm,  e╬\\min╬r = 50.0 mm,  m = 40.0 mm\n"));
     EXPECT_TRUE(Bolt_Contains(t, "Grenzdehnlänge L╬\\b╬r╬/*╬r = (8.8╬/.╬rm╬/3╬r╬/.╬rA╬\\s╬r╬/.╬rn╬\\b╬r) / "
                                  "(▓l╬\\eff,1╬r╬/.╬rt╬\\f╬r╬/3╬r) = 86.2 mm,  n╬\\b╬r = 1\n"));
 }

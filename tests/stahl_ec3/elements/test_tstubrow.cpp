@@ -60,7 +60,7 @@ TEST(TstubRowColumn, RowsTakenAlone)
 
 TEST(TstubRowColumn, RowsNextToAStiffener)
 {
-    const double alpha = Tstub_Calc_Alpha(nullptr, 0, 30, 40, 25);  // 6.5855
+    const double alpha = Tstub_Calc_Alpha(nullptr, 0, 30, 40, 25); // 6.5855
     // Inner row alone: l_cp = 2 pi m, l_nc = alpha m.
     Tstub_Row_Rec r = Row(1, 1, 1, 30, 40, 0, 25);
     Tstub_Calc_Row_Lengths_Column(&r, nullptr, 0);
@@ -126,12 +126,14 @@ TEST(TstubRowEndPlate, Extension)
     Tstub_Calc_Row_Lengths_End_Plate(&r, doc.f(), 2);
     EXPECT_NEAR(r.l_cp_sa, PI * 35 + 100, 1e-9);
     EXPECT_DOUBLE_EQ(r.l_nc_sa, 100.0);
-    EXPECT_EQ(doc.text(), "╬Se╬\\x╬r╬S = e╬\\1╬r╬S = 40.0 mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = 35.0 mm,  w = b╬\\p╬r╬S-2╬/.╬r╬Se = "
-                          "100.0 mm  mit  b╬\\p╬r╬S = 200.0 mm,  e = 50.0 mm\n"
-                          "äußere Schraubenreihe neben dem Trägerzugflansch\n"
-                          "l╬\\eff,cp,sa╬r = min(2╬/.╬r╔╬/.╬rm╬\\x╬r, ╔╬/.╬rm╬\\x╬r+w, ╔╬/.╬rm╬\\x╬r+2╬/.╬re) = 210.0 mm\n"
-                          "l╬\\eff,nc,sa╬r = min(4╬/.╬rm╬\\x╬r+1.25╬/.╬re╬\\x╬r, e+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r, "
-                          "0.5╬/.╬rb╬\\p╬r, 0.5╬/.╬rw+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r) = 100.0 mm\n");
+    EXPECT_EQ(
+        doc.text(),
+        "╬Se╬\\x╬r╬S = e╬\\1╬r╬S = 40.0 mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = 35.0 mm,  w = b╬\\p╬r╬S-2╬/.╬r╬Se = "
+        "100.0 mm  mit  b╬\\p╬r╬S = 200.0 mm,  e = 50.0 mm\n"
+        "äußere Schraubenreihe neben dem Trägerzugflansch\n"
+        "l╬\\eff,cp,sa╬r = min(2╬/.╬r╔╬/.╬rm╬\\x╬r, ╔╬/.╬rm╬\\x╬r+w, ╔╬/.╬rm╬\\x╬r+2╬/.╬re) = 210.0 mm\n"
+        "l╬\\eff,nc,sa╬r = min(4╬/.╬rm╬\\x╬r+1.25╬/.╬re╬\\x╬r, e+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r, "
+        "0.5╬/.╬rb╬\\p╬r, 0.5╬/.╬rw+2╬/.╬rm╬\\x╬r+0.625╬/.╬re╬\\x╬r) = 100.0 mm\n");
     // The formula lines sit 0.3 cm deeper, and the indent is restored.
     EXPECT_TRUE(testutil::Has_Paragraph_Left_Indent(doc.raw(), 0.3));
     EXPECT_DOUBLE_EQ(Doc_Get_Left_Indent(), 0.0);
@@ -146,7 +148,7 @@ TEST(TstubRowEndPlate, Extension)
     r.w_x = 60;
     Tstub_Calc_Row_Lengths_End_Plate(&r, nullptr, 0);
     EXPECT_NEAR(r.l_cp_sa, PI * 35 + 60, 1e-9);
-    EXPECT_DOUBLE_EQ(r.l_nc_sa, 100.0);  // min(190, 145, 100, 30 + 70 + 25 = 125)
+    EXPECT_DOUBLE_EQ(r.l_nc_sa, 100.0); // min(190, 145, 100, 30 + 70 + 25 = 125)
 }
 
 TEST(TstubRowEndPlate, OtherRows)
@@ -195,8 +197,8 @@ TEST(TstubRowFourBolts, InnerRowNextToTheFlange)
     const double sb = 0.5 * std::sqrt(480.0 / 130), ca = 0.5 * std::sqrt(480.0 * 40) / 130,
                  sg = std::sin(std::atan(40.0 / 35)), c = 220;
     const double l_nc = 0.5 * 40 *
-                        ((1 + std::sqrt(1 - ca * ca)) / ca + std::sqrt(40.0 * 40 + 35 * 35) * ca / (40 * sg) + 35.0 / 40 +
-                         c / 35 + std::sqrt(1 - sb * sb) / sb + c * ca / (sb * sb * 40));
+                        ((1 + std::sqrt(1 - ca * ca)) / ca + std::sqrt(40.0 * 40 + 35 * 35) * ca / (40 * sg) +
+                         35.0 / 40 + c / 35 + std::sqrt(1 - sb * sb) / sb + c * ca / (sb * sb * 40));
     EXPECT_NEAR(r.l_nc_si, l_nc, 1e-9);
     // Without m2 there is no pattern.
     r.m2 = 0;
@@ -218,15 +220,17 @@ TEST(TstubRowFourBolts, ExtensionRow)
     Tstub_Calc_Row_Lengths_Four_Bolts(&r, 2, doc.f(), 2);
     EXPECT_NEAR(r.l_cp_sa, PI * 40 + 180, 1e-9);
     EXPECT_DOUBLE_EQ(r.l_nc_sa, 150.0);
-    EXPECT_TRUE(Bolt_Contains(doc.text(), "l╬\\eff,nc,sa╬r = min(l╬\\eff,nc,1╬r, l╬\\eff,nc,2╬r, l╬\\eff,nc,3╬r, "
-                                          "l╬\\eff,nc,4╬r, l╬\\eff,nc,5╬r) = 150.0 mm\n"));
+    EXPECT_TRUE(Bolt_Contains(doc.text(),
+                              "l╬\\eff,nc,sa╬r = min(l╬\\eff,nc,1╬r, l╬\\eff,nc,2╬r, l╬\\eff,nc,3╬r, "
+                              "l╬\\eff,nc,4╬r, l╬\\eff,nc,5╬r) = 150.0 mm\n"));
     // Stiffened: cp,2, nc,2 and nc,5 drop out of the minima and the lists.
     r.ext_stiffened = 1;
     Bolt_Doc d2;
     Tstub_Calc_Row_Lengths_Four_Bolts(&r, 2, d2.f(), 2);
     EXPECT_NEAR(r.l_cp_sa, PI * 40 + 180, 1e-9);
     EXPECT_DOUBLE_EQ(r.l_nc_sa, 201.25);
-    EXPECT_TRUE(Bolt_Contains(d2.text(), "l╬\\eff,nc,sa╬r = min(l╬\\eff,nc,1╬r, l╬\\eff,nc,3╬r, l╬\\eff,nc,4╬r) = 201.2 mm\n"));
+    EXPECT_TRUE(Bolt_Contains(
+        d2.text(), "l╬\\eff,nc,sa╬r = min(l╬\\eff,nc,1╬r, l╬\\eff,nc,3╬r, l╬\\eff,nc,4╬r) = 201.2 mm\n"));
     EXPECT_FALSE(Bolt_Contains(d2.text(), "l╬\\eff,cp,2╬r ="));
     // Dissertation: cp adds 0.5 pi 40 + 90 + 50 = 202.83, 0.5 pi 40 + 60 + 60 + 50 = 232.83,
     // pi 40 + 60 + 100 = 285.66; nc adds min(0.5 b_p = 150, 0.5 b_st + 0.8 sqrt 2 a_st).

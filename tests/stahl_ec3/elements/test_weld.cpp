@@ -10,13 +10,15 @@ namespace {
 
 class Weld : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Quorwin_Clear_Message_Log();
         refresh_mode = 0;
     }
 };
 
-TEST_F(Weld, ResetInitCopy) {
+TEST_F(Weld, ResetInitCopy)
+{
     Weld_Rec w;
     std::memset(&w, 0x55, sizeof w);
     ASSERT_EQ(Weld_Reset(&w), &w);
@@ -33,7 +35,7 @@ TEST_F(Weld, ResetInitCopy) {
     EXPECT_EQ(w.a, 4.0);
     EXPECT_EQ(w.theta, 90.0);
     EXPECT_EQ(w.full_length, 1);
-    EXPECT_EQ(doc_ec3_hint_pending, 0);  // a = 4 mm keeps the 3 mm minimum
+    EXPECT_EQ(doc_ec3_hint_pending, 0); // a = 4 mm keeps the 3 mm minimum
     Weld_Init(nullptr);
 
     // A null source leaves the target at the reset values (90°, not 0).
@@ -48,7 +50,8 @@ TEST_F(Weld, ResetInitCopy) {
     EXPECT_EQ(std::memcmp(&w, &d, sizeof w), 0);
 }
 
-TEST_F(Weld, CompareTolerance) {
+TEST_F(Weld, CompareTolerance)
+{
     Weld_Rec a, b;
     Weld_Init(&a);
     Weld_Init(&b);
@@ -62,7 +65,8 @@ TEST_F(Weld, CompareTolerance) {
     EXPECT_EQ(Weld_Compare(&a, nullptr), 0);
 }
 
-TEST_F(Weld, WriteIsByteExactAndReadsBack) {
+TEST_F(Weld, WriteIsByteExactAndReadsBack)
+{
     Weld_Rec w;
     Weld_Init(&w);
     FILE *fp = std::tmpfile();
@@ -93,7 +97,8 @@ TEST_F(Weld, WriteIsByteExactAndReadsBack) {
     EXPECT_EQ(Weld_Write(stdout, nullptr), 1);
 }
 
-TEST_F(Weld, OlderAndNewerBlocks) {
+TEST_F(Weld, OlderAndNewerBlocks)
+{
     Weld_Rec w;
     // Version 0: no length, no full-length flag, no penetration.
     Weld_Init(&w);
@@ -102,7 +107,7 @@ TEST_F(Weld, OlderAndNewerBlocks) {
     ASSERT_EQ(Weld_Read(fp, &w), 0);
     std::fclose(fp);
     EXPECT_EQ(w.type, WELD_PLUG);
-    EXPECT_EQ(w.l, 10.0);  // the reader applies no rule
+    EXPECT_EQ(w.l, 10.0); // the reader applies no rule
     EXPECT_EQ(w.l_w, 0.0);
     EXPECT_EQ(w.full_length, 0);
     EXPECT_EQ(w.e, 0.0);
@@ -132,4 +137,4 @@ TEST_F(Weld, OlderAndNewerBlocks) {
     EXPECT_EQ(Weld_Read(nullptr, &w), 1);
 }
 
-}  // namespace
+} // namespace

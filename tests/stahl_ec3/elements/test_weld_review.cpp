@@ -19,16 +19,18 @@ constexpr double kRoot2 = 1.4142135623730951;
 
 class WeldReview : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Quorwin_Clear_Message_Log();
-        refresh_mode = 1;  // no message boxes
+        refresh_mode = 1; // no message boxes
         doc_ec3_hint_pending = 0;
         de_ = new Weld_De_Rules(0);
         g = Weld_Test_Gamma();
-        Weld_Test_Conn(&c, &g);  // double fillet a = 5, l_w = 100 (full length), 90°, S235 10 mm
+        Weld_Test_Conn(&c, &g); // double fillet a = 5, l_w = 100 (full length), 90°, S235 10 mm
         c.summary = 1;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         delete de_;
         refresh_mode = 0;
         doc_ec3_hint_pending = 0;
@@ -43,7 +45,8 @@ protected:
 
 // ---------------------------------------------------------------- loads on the throat
 
-TEST_F(WeldReview, DoubleFilletWeldUnderAnObliqueForce) {
+TEST_F(WeldReview, DoubleFilletWeldUnderAnObliqueForce)
+{
     // S355 plates of 15 mm, a = 5 mm, l_w = 120 mm on both sides of plate 2.
     // F = 300 kN in the plane of plate 2 at 30° to the weld axis:
     //   N = F sin 30° = 150 kN across, V_p = F cos 30° = 259.81 kN along the welds.
@@ -68,9 +71,13 @@ TEST_F(WeldReview, DoubleFilletWeldUnderAnObliqueForce) {
     EXPECT_NEAR(c.U_max, std::sqrt(171875.0) / (490.0 / 1.125), 1e-9);
     const std::string t = doc.text();
     EXPECT_TRUE(Weld_Contains(t, "╠╬\\1,w,Ed╬r = 414.58 N/mm²  <  f╬\\1w,d╬r = 435.56 N/mm²  ê  "
-                                 "U╬\\w╬r = 0.952  <  1  " + ok + "\n")) << t;
+                                 "U╬\\w╬r = 0.952  <  1  " +
+                                     ok + "\n"))
+        << t;
     EXPECT_TRUE(Weld_Contains(t, "╠╬\\2,w,Ed╬r = 88.39 N/mm²  <  f╬\\2w,d╬r = 352.80 N/mm²  ê  "
-                                 "U╬\\w╬r = 0.251  <  1  " + ok + "\n")) << t;
+                                 "U╬\\w╬r = 0.251  <  1  " +
+                                     ok + "\n"))
+        << t;
     EXPECT_TRUE(Weld_Contains(t, "maximale Ausnutzung U╬\\max╬r = 0.952  <  1  " + ok + "\n")) << t;
     EXPECT_TRUE(Weld_Contains(t, proof));
 
@@ -83,10 +90,13 @@ TEST_F(WeldReview, DoubleFilletWeldUnderAnObliqueForce) {
     EXPECT_NEAR(c.F_w_Ed_work, 1250000.0, 1e-6);
     EXPECT_NEAR(c.U_max, 1250.0 / F_w_Rd, 1e-9);
     EXPECT_TRUE(Weld_Contains(doc2.text(), "F╬\\w,Ed╬r = 12.50 kN/cm  <  F╬\\w,Rd╬r = 12.57 kN/cm  ê  "
-                                           "U╬\\w╬r = 0.994  <  1  " + ok + "\n")) << doc2.text();
+                                           "U╬\\w╬r = 0.994  <  1  " +
+                                               ok + "\n"))
+        << doc2.text();
 }
 
-TEST_F(WeldReview, OneSidedFilletWeldWithEccentricity) {
+TEST_F(WeldReview, OneSidedFilletWeldWithEccentricity)
+{
     // One fillet weld on the left face of a 10 mm plate 2 (options 8 | 0x20, side 1),
     // a = 5 mm, l_w = 100 mm, S235, N = 50 kN through the middle of plate 2.
     // Eccentricity to the weld root t2 / 2 = 5 mm: dM = 50000 * 5 = 250000 N mm (0.25 kNm).
@@ -107,15 +117,18 @@ TEST_F(WeldReview, OneSidedFilletWeldWithEccentricity) {
     EXPECT_NEAR(c.U_max, 2.0 * sigma / 360.0, 1e-9);
     const std::string t = doc.text();
     EXPECT_TRUE(Weld_Contains(t, "Zusatzmoment aus Lastexzentrizität úM╬\\p,Ed╬r = N╬\\Ed╬r" + X +
-                                     "t╬\\2╬r/2 - M╬\\p,Ed╬r = 0.25 kNm\n")) << t;
-    EXPECT_TRUE(Weld_Contains(t, "F╬\\N,Ed╬r = (N╬\\Ed╬r + 6" + X +
-                                     "úM╬\\p,Ed╬r/a) / l╬\\eff╬r = 35.00 kN/cm\n")) << t;
+                                     "t╬\\2╬r/2 - M╬\\p,Ed╬r = 0.25 kNm\n"))
+        << t;
+    EXPECT_TRUE(
+        Weld_Contains(t, "F╬\\N,Ed╬r = (N╬\\Ed╬r + 6" + X + "úM╬\\p,Ed╬r/a) / l╬\\eff╬r = 35.00 kN/cm\n"))
+        << t;
     EXPECT_TRUE(Weld_Contains(t, "U╬\\╬r = 2.750  >  1  " + not_ok + "\n")) << t;
     EXPECT_TRUE(Weld_Contains(t, failed));
     EXPECT_FALSE(Weld_Contains(t, proof));
 }
 
-TEST_F(WeldReview, MomentAlongBothWeldsOfAPair) {
+TEST_F(WeldReview, MomentAlongBothWeldsOfAPair)
+{
     // Double fillet weld a = 5 mm, l_w = 100 mm, M_s = 1 kNm bending plate 2 in its plane.
     // The two welds lie side by side and share the moment: W = 2 a l² / 6 = 16666.7 mm³,
     // sigma = 1e6 / 16666.7 = 60 N/mm² on the throat, 60 * 5 = 300 N/mm per weld
@@ -137,7 +150,8 @@ TEST_F(WeldReview, MomentAlongBothWeldsOfAPair) {
     EXPECT_NEAR(c.F_w_Ed, 800000.0, 1e-6);
 }
 
-TEST_F(WeldReview, FullPenetrationButtWeldUnderCompressionAndBending) {
+TEST_F(WeldReview, FullPenetrationButtWeldUnderCompressionAndBending)
+{
     // T-joint, plate 2 of S355, 20 mm x 200 mm, fully penetrated (a = t2 = 20 mm), S355 base plate 30 mm.
     // N = -200 kN (compression) and M_p = 2 kNm about the weld axis.
     // A = 20 * 200 = 4000 mm², W = 200 * 20² / 6 = 13333.3 mm³:
@@ -158,9 +172,10 @@ TEST_F(WeldReview, FullPenetrationButtWeldUnderCompressionAndBending) {
     EXPECT_NEAR(c.sigma_s, 200.0, 1e-9);
     EXPECT_NEAR(c.U_max, 200.0 / 352.8, 1e-9);
     EXPECT_TRUE(Weld_Contains(doc.text(), "╠╬\\2,w,Ed╬r = 200.00 N/mm²  <  f╬\\2w,d╬r = 352.80 N/mm²  ê  "
-                                          "U╬\\╬r = 0.567  <  1  " + ok + "\n"))
+                                          "U╬\\╬r = 0.567  <  1  " +
+                                              ok + "\n"))
         << doc.text();
-    EXPECT_EQ(c.weld.a, 5.0);  // the throat comes back as the caller gave it
+    EXPECT_EQ(c.weld.a, 5.0); // the throat comes back as the caller gave it
 
     // The same with the moment the other way round: the other face carries 200 N/mm².
     c.M_p = -2000.0;
@@ -175,14 +190,15 @@ TEST_F(WeldReview, FullPenetrationButtWeldUnderCompressionAndBending) {
 
 // ---------------------------------------------------------------- grades and beta_w
 
-TEST_F(WeldReview, PlatesOfDifferentGradesAndCorrelationFactors) {
+TEST_F(WeldReview, PlatesOfDifferentGradesAndCorrelationFactors)
+{
     // Transverse double fillet weld a = 5 mm, l_w = 100 mm, N = 300 kN:
     // F_N = 300000 / 200 = 1500 N/mm, sigma_perp = tau_perp = 1500 / sqrt 2 / 5 = 212.13 N/mm²,
     // condition 1: 2 * 212.13 = 424.26 N/mm², condition 2: 212.13 N/mm².
     const double s1 = 2.0 * 1500.0 / kRoot2 / 5.0, s2 = 1500.0 / kRoot2 / 5.0;
     struct Case {
         int grade1, grade2, de;
-        double f1, f2;  // f_u / (beta_w gamma_M2), 0.9 f_u / gamma_M2 of the weaker plate
+        double f1, f2; // f_u / (beta_w gamma_M2), 0.9 f_u / gamma_M2 of the weaker plate
     } cases[] = {
         {7, 2, 0, 490.0 / (0.9 * 1.25), 0.9 * 490.0 / 1.25},  // S460 / S355: S355 governs, 435.56
         {2, 7, 0, 490.0 / (0.9 * 1.25), 0.9 * 490.0 / 1.25},  // either order
@@ -206,7 +222,8 @@ TEST_F(WeldReview, PlatesOfDifferentGradesAndCorrelationFactors) {
 
 // ---------------------------------------------------------------- plug weld
 
-TEST_F(WeldReview, ElongatedPlugWeldBetweenDifferentGrades) {
+TEST_F(WeldReview, ElongatedPlugWeldBetweenDifferentGrades)
+{
     // Plug weld d = 26 mm, l = 60 mm in a 16 mm S355 plate 1 (a = t1 = 16 mm, d >= t1 + 8 = 24 mm),
     // on a 20 mm S235 plate 2: S235 governs, f_vw,d = 360 / sqrt 3 / (0.8 * 1.25) = 207.85 N/mm².
     // A_w = (pi 26 / 4 + (60 - 26)) * 26 = 1414.93 mm² (14.15 cm²);
@@ -221,7 +238,7 @@ TEST_F(WeldReview, ElongatedPlugWeldBetweenDifferentGrades) {
     c.plate1 = Weld_Test_Plate(16.0, 2);
     c.plate2 = Weld_Test_Plate(20.0, 0);
     c.V_p = 50000.0;
-    c.N = 20000.0;  // not carried by a plug weld
+    c.N = 20000.0; // not carried by a plug weld
     Weld_Doc doc;
     ASSERT_EQ(Weld_Calc(&c, doc.f(), 1, 0, ""), 0);
     const double A_w = (3.14159265358979323846 * 26.0 / 4.0 + 34.0) * 26.0;
@@ -235,13 +252,16 @@ TEST_F(WeldReview, ElongatedPlugWeldBetweenDifferentGrades) {
     EXPECT_TRUE(Weld_Contains(t, "A╬\\w╬r = ╔" + X + "d²/4 + (l-d)" + X + "d = 14.15 cm²\n")) << t;
     EXPECT_TRUE(Weld_Contains(t, "(l-d)) = 19.65 kN/cm,  f╬\\vw,d╬r = 207.85 N/mm²\n")) << t;
     EXPECT_TRUE(Weld_Contains(t, "F╬\\w,Ed╬r = 8.33 kN/cm  <  F╬\\w,Rd╬r = 19.65 kN/cm  ê  "
-                                 "U╬\\╬r = 0.424  <  1  " + ok + "\n")) << t;
+                                 "U╬\\╬r = 0.424  <  1  " +
+                                     ok + "\n"))
+        << t;
     EXPECT_TRUE(Weld_Contains(t, proof));
 }
 
 // ---------------------------------------------------------------- no false "Nachweis erbracht"
 
-TEST_F(WeldReview, ALoadedWeldWithoutResistanceIsNotVerified) {
+TEST_F(WeldReview, ALoadedWeldWithoutResistanceIsNotVerified)
+{
     // gamma_M2 = 0 given by the user: every strength is 0, the check is "nicht geführt".
     // With a load that may never end in "Nachweis erbracht".
     g.gamma_M2 = 0.0;
@@ -282,7 +302,8 @@ TEST_F(WeldReview, ALoadedWeldWithoutResistanceIsNotVerified) {
     EXPECT_EQ(Weld_Calc(&c, nullptr, 0, 0, ""), 0);
 }
 
-TEST_F(WeldReview, AFillerPlateTheThroatCannotBridgeFailsTheWeld) {
+TEST_F(WeldReview, AFillerPlateTheThroatCannotBridgeFailsTheWeld)
+{
     // a = 5 mm, 90°, filler plate t_p = 3 mm, F_w,Ed = 0.8 F_w,Rd (F_w,Rd = 207.85 * 5 = 1039.2 N/mm):
     // a_erf = 0.8 * 5 = 4.0 mm, leg a1 = 4.0 / cos 45° = 5.66 mm > t_p: the weld passes through
     // the filler, a_erf = (5.66 + 3) cos 45° = 6.12 mm > 5 mm: U = 6.12 / 5 = 1.224, not fulfilled.
@@ -291,7 +312,7 @@ TEST_F(WeldReview, AFillerPlateTheThroatCannotBridgeFailsTheWeld) {
     c.load_mode = 1;
     c.F_w_Ed = 0.8 * 360.0 / kWeldSqrt3 * 5.0 * 1000.0;
     Weld_Doc doc;
-    ASSERT_EQ(Weld_Calc(&c, doc.f(), 1, 0, ""), 0);  // a result, not an error
+    ASSERT_EQ(Weld_Calc(&c, doc.f(), 1, 0, ""), 0); // a result, not an error
     const double a_erf = 4.0 + 3.0 / kRoot2;
     EXPECT_NEAR(c.U_max, a_erf / 5.0, 1e-9);
     const std::string t = doc.text();
@@ -308,18 +329,19 @@ TEST_F(WeldReview, AFillerPlateTheThroatCannotBridgeFailsTheWeld) {
     EXPECT_TRUE(Weld_Contains(doc2.text(), proof)) << doc2.text();
 }
 
-TEST_F(WeldReview, AFilletWeldTooShortToCarryLoadIsNotVerified) {
+TEST_F(WeldReview, AFilletWeldTooShortToCarryLoadIsNotVerified)
+{
     // EN 1993-1-8 4.5.1(2): l_eff < max(30 mm, 6 a) carries no load.
     struct Case {
         double a, l_w;
         int full_length;
         bool short_weld;
     } cases[] = {
-        {4.0, 29.0, 1, true},   // l_eff = 29 < 30
-        {8.0, 40.0, 1, true},   // l_eff = 40 < 6 * 8 = 48
-        {5.0, 39.0, 0, true},   // not full length: l_eff = 39 - 2 * 5 = 29 < 30
-        {5.0, 40.0, 0, false},  // l_eff = 40 - 10 = 30 = 6 a: load-bearing
-        {5.0, 30.0, 1, false},  // l_eff = 30 = 6 a: load-bearing
+        {4.0, 29.0, 1, true},  // l_eff = 29 < 30
+        {8.0, 40.0, 1, true},  // l_eff = 40 < 6 * 8 = 48
+        {5.0, 39.0, 0, true},  // not full length: l_eff = 39 - 2 * 5 = 29 < 30
+        {5.0, 40.0, 0, false}, // l_eff = 40 - 10 = 30 = 6 a: load-bearing
+        {5.0, 30.0, 1, false}, // l_eff = 30 = 6 a: load-bearing
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(testing::Message() << "a " << k.a << " l_w " << k.l_w);
@@ -328,7 +350,7 @@ TEST_F(WeldReview, AFilletWeldTooShortToCarryLoadIsNotVerified) {
         c.weld.full_length = k.full_length;
         c.plate1 = Weld_Test_Plate(20.0);
         c.plate2 = Weld_Test_Plate(20.0);
-        c.N = 10000.0;  // U far below 1 for every weld here
+        c.N = 10000.0; // U far below 1 for every weld here
         Weld_Doc doc;
         const int result = Weld_Calc(&c, doc.f(), 1, 0, "");
         const std::string t = doc.text();
@@ -357,7 +379,8 @@ TEST_F(WeldReview, AFilletWeldTooShortToCarryLoadIsNotVerified) {
     EXPECT_GT(c.F_w_Rd, 0.0);
 }
 
-TEST_F(WeldReview, VerdictAtTheLimitOfTheDirectionalMethod) {
+TEST_F(WeldReview, VerdictAtTheLimitOfTheDirectionalMethod)
+{
     // Load mode 2 (stresses given): tau_par alone, condition 1 = sqrt 3 tau_par against 360 N/mm².
     // tau_par = 360 * 1.0005 / sqrt 3: U = 1.0005, taken as 1, "ok" and "Nachweis erbracht";
     // tau_par = 360 * 1.001 / sqrt 3: U = 1.001 is not fulfilled.
@@ -378,4 +401,4 @@ TEST_F(WeldReview, VerdictAtTheLimitOfTheDirectionalMethod) {
     EXPECT_FALSE(Weld_Contains(doc2.text(), proof));
 }
 
-}  // namespace
+} // namespace

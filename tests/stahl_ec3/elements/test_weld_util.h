@@ -20,7 +20,8 @@
 // starts with the default settings and no left indent.
 class Weld_Doc : public testutil::Doc_Capture {
 public:
-    Weld_Doc() {
+    Weld_Doc()
+    {
         Doc_End_Paragraph(nullptr);
         Doc_Start_New_Paragraph();
         Doc_Set_Left_Indent(0.0);
@@ -31,7 +32,8 @@ public:
 // Sets the German-annex rules flag of the active EN 1993 section for a test.
 class Weld_De_Rules {
 public:
-    explicit Weld_De_Rules(int flag) : ec3_(NAD_Get_EC3_Set()), saved_(ec3_->de_rules) {
+    explicit Weld_De_Rules(int flag) : ec3_(NAD_Get_EC3_Set()), saved_(ec3_->de_rules)
+    {
         ec3_->de_rules = flag;
     }
     ~Weld_De_Rules() { ec3_->de_rules = saved_; }
@@ -44,7 +46,8 @@ private:
 };
 
 // A plate of a table grade (0 S235, 1 S275, 2 S355, ...) completed for its thickness.
-inline Plate_Rec Weld_Test_Plate(double t, int grade = 0) {
+inline Plate_Rec Weld_Test_Plate(double t, int grade = 0)
+{
     Plate_Rec p;
     Plate_Init(&p);
     p.t = t;
@@ -54,7 +57,8 @@ inline Plate_Rec Weld_Test_Plate(double t, int grade = 0) {
 }
 
 // gamma_M2 = 1.25 (the recommended value), given by the user.
-inline Matl_Gamma_Rec Weld_Test_Gamma() {
+inline Matl_Gamma_Rec Weld_Test_Gamma()
+{
     Matl_Gamma_Rec g{};
     g.gamma_M0 = 1.0;
     g.gamma_M1 = 1.0;
@@ -67,11 +71,15 @@ inline Matl_Gamma_Rec Weld_Test_Gamma() {
 // Texts of the message boxes shown since the last call.
 inline std::vector<std::string> Weld_Take_Boxes() { return testutil::Take_Message_Boxes(); }
 
-inline bool Weld_Contains(const std::string &text, const std::string &part) { return testutil::Contains(text, part); }
+inline bool Weld_Contains(const std::string &text, const std::string &part)
+{
+    return testutil::Contains(text, part);
+}
 
 // A double fillet weld (a = 5 mm, l_w = 100 mm over its full length, 90°)
 // between two S235 plates of 10 mm, internal forces given, gamma_M2 = 1.25.
-inline void Weld_Test_Conn(Weld_Conn_Rec *c, Matl_Gamma_Rec *gamma) {
+inline void Weld_Test_Conn(Weld_Conn_Rec *c, Matl_Gamma_Rec *gamma)
+{
     Weld_Conn_Init(c);
     Weld_Init(&c->weld);
     c->weld.a = 5.0;

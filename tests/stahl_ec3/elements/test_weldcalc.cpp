@@ -14,7 +14,8 @@ constexpr double kSin45 = 0.70710678118654752;
 
 class WeldCalc : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Quorwin_Clear_Message_Log();
         refresh_mode = 0;
         doc_ec3_hint_pending = 0;
@@ -22,7 +23,8 @@ protected:
         g = Weld_Test_Gamma();
         Weld_Test_Conn(&c, &g);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         delete de_;
         doc_ec3_hint_pending = 0;
     }
@@ -33,7 +35,8 @@ protected:
 
 // ---------------------------------------------------------------- throat forces
 
-TEST_F(WeldCalc, BothWeldsTransverse) {
+TEST_F(WeldCalc, BothWeldsTransverse)
+{
     // Side 0, 90°, N = 100 kN over 2 * l_eff = 200 mm: F_N = 500 N/mm; alpha = 45°:
     // F_Ed(sigma) = F_Ed(tau_s) = 500 sin 45° = 353.55 N/mm (3.54 kN/cm); F_w,Ed = 500 N/mm.
     c.l_eff = 100.0;
@@ -45,13 +48,12 @@ TEST_F(WeldCalc, BothWeldsTransverse) {
     EXPECT_EQ(c.F_tau_p, 0.0);
     EXPECT_NEAR(c.F_w_Ed, 500000.0, 1e-6);
     EXPECT_NEAR(c.F_w_Ed_work, 500000.0, 1e-6);
-    EXPECT_NEAR(c.sigma_w_Ed, 100.0, 1e-9);  // 500 N/mm / 5 mm
-    EXPECT_EQ(doc.text(),
-              "bezogen auf 2 Nähte  ê  l╬\\eff╬r = 200.0 mm\n"
-              "Kräfte auf der wirksamen Nahtfläche:  F╬\\Ed╬r(╠╬\\s╬r) = 3.54 kN/cm  "
-              "F╬\\Ed╬r(Í╬\\s╬r) = 3.54 kN/cm  \n"
-              "resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\s╬r)² + F╬\\Ed╬r(Í╬\\s╬r)² + "
-              "F╬\\Ed╬r(Í╬\\p╬r)²)╬/1/2╬r = 5.00 kN/cm\n");
+    EXPECT_NEAR(c.sigma_w_Ed, 100.0, 1e-9); // 500 N/mm / 5 mm
+    EXPECT_EQ(doc.text(), "bezogen auf 2 Nähte  ê  l╬\\eff╬r = 200.0 mm\n"
+                          "Kräfte auf der wirksamen Nahtfläche:  F╬\\Ed╬r(╠╬\\s╬r) = 3.54 kN/cm  "
+                          "F╬\\Ed╬r(Í╬\\s╬r) = 3.54 kN/cm  \n"
+                          "resultierende Nahtkraft: F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\s╬r)² + F╬\\Ed╬r(Í╬\\s╬r)² + "
+                          "F╬\\Ed╬r(Í╬\\p╬r)²)╬/1/2╬r = 5.00 kN/cm\n");
 
     // Side 1 (one weld of the pair): N/2 over l_eff, the same 500 N/mm.
     c.side = 1;
@@ -59,7 +61,8 @@ TEST_F(WeldCalc, BothWeldsTransverse) {
     EXPECT_NEAR(c.F_w_Ed, 500000.0, 1e-6);
 }
 
-TEST_F(WeldCalc, OneSidedWeldWithEccentricity) {
+TEST_F(WeldCalc, OneSidedWeldWithEccentricity)
+{
     // Left weld, options 8 | 0x20, N = 100 kN, t2 = 20 mm, a = 5 mm, l_eff = 100 mm:
     // dM = N t2 / 2 - M_p = 100000 * 10 = 1e6 N mm (1.00 kNm); the throat section a x l bends
     // elastically (W = a^2 l / 6): F = N + 6 dM / a = 100000 + 6e6 / 5 = 1.3e6 N, F_N = 13000 N/mm.
@@ -75,7 +78,8 @@ TEST_F(WeldCalc, OneSidedWeldWithEccentricity) {
     EXPECT_TRUE(Weld_Contains(t, "Bemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"));
     EXPECT_TRUE(Weld_Contains(t, "Zusatzmoment aus Lastexzentrizität úM╬\\p,Ed╬r = N╬\\Ed╬r" + X +
                                      "t╬\\2╬r/2 - M╬\\p,Ed╬r = 1.00 kNm\n"));
-    EXPECT_TRUE(Weld_Contains(t, "F╬\\N,Ed╬r = (N╬\\Ed╬r + 6" + X + "úM╬\\p,Ed╬r/a) / l╬\\eff╬r = 130.00 kN/cm\n"));
+    EXPECT_TRUE(
+        Weld_Contains(t, "F╬\\N,Ed╬r = (N╬\\Ed╬r + 6" + X + "úM╬\\p,Ed╬r/a) / l╬\\eff╬r = 130.00 kN/cm\n"));
     EXPECT_TRUE(Weld_Contains(t, "Bemessungswerte der auf die wirksame Nahtfläche einwirkenden "
                                  "Kräfte (║ = 45.00°):\n"));
 
@@ -96,7 +100,8 @@ TEST_F(WeldCalc, OneSidedWeldWithEccentricity) {
                                            "werden (kein Zug in der Nahtwurzel)\n"));
 }
 
-TEST_F(WeldCalc, MomentsAndShear) {
+TEST_F(WeldCalc, MomentsAndShear)
+{
     // Side 0, N = 0, M_p = 1 kNm about the weld axis, t2 = 10 mm: F = 2 * 1000 / 0.01 = 200000 N
     // over 200 mm; M_s = 0.5 kNm on the weld pair, each weld l = 100 mm (W = l^2 / 6 per weld,
     // 3 M_s / l^2 at its end): 2 * 15000 N over 200 mm; F_N = (200000 + 30000) / 200 = 1150 N/mm.
@@ -112,7 +117,8 @@ TEST_F(WeldCalc, MomentsAndShear) {
     EXPECT_NEAR(c.F_tau_p, 200000.0, 1e-6);
 }
 
-TEST_F(WeldCalc, ShearOnlyWeldsAndFailures) {
+TEST_F(WeldCalc, ShearOnlyWeldsAndFailures)
+{
     // Slot weld: N is not carried; V_p = 50 kN over l_eff = 80 mm: 625 N/mm.
     c.weld.type = WELD_SLOT;
     c.side = 1;
@@ -142,7 +148,8 @@ TEST_F(WeldCalc, ShearOnlyWeldsAndFailures) {
     EXPECT_EQ(Weld_Calc_Throat_Forces(&c, nullptr, 0), 1);
 }
 
-TEST_F(WeldCalc, InLineButtWeld) {
+TEST_F(WeldCalc, InLineButtWeld)
+{
     // Full penetration, theta = 0: resolved as alpha = 90°. N = 100 kN, V_s = 20 kN over
     // l_eff = 100 mm (one weld): F_N = 1000 N/mm, f_Vs = 200 N/mm;
     // F_Ed(sigma) = F_N (1e6 N/m), F_Ed(tau_s) = -f_Vs (-2e5 N/m).
@@ -158,7 +165,8 @@ TEST_F(WeldCalc, InLineButtWeld) {
     EXPECT_NEAR(c.F_tau_s, -2.0e5, 1e-6);
 }
 
-TEST_F(WeldCalc, GivenForcesAndStresses) {
+TEST_F(WeldCalc, GivenForcesAndStresses)
+{
     // Load mode 1: F_w,Ed given; mode 2: F_w,Ed = sigma_w,Ed * a = 120 * 5 = 600 N/mm.
     c.load_mode = 1;
     c.F_w_Ed = 450000.0;
@@ -182,7 +190,8 @@ TEST_F(WeldCalc, GivenForcesAndStresses) {
 
 // ---------------------------------------------------------------- checks
 
-TEST_F(WeldCalc, TransverseLoadBothMethods) {
+TEST_F(WeldCalc, TransverseLoadBothMethods)
+{
     // Double fillet weld a = 5, l_eff = 100, S235 (f_u = 360, beta_w = 0.8), gamma_M2 = 1.25,
     // N = 200 kN across: F_N = 200000 / 200 = 1000 N/mm.
     c.N = 200000.0;
@@ -210,14 +219,17 @@ TEST_F(WeldCalc, TransverseLoadBothMethods) {
 
     const std::string t = doc.text(), ok = Doc_Get_Verdict_Ok();
     EXPECT_TRUE(Weld_Contains(t, "╠╬\\1,w,Ed╬r = 282.84 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  ê  "
-                                 "U╬\\w╬r = 0.786  <  1  " + ok + "\n"));
+                                 "U╬\\w╬r = 0.786  <  1  " +
+                                     ok + "\n"));
     EXPECT_TRUE(Weld_Contains(t, "╠╬\\2,w,Ed╬r = 141.42 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  ê  "
-                                 "U╬\\w╬r = 0.546  <  1  " + ok + "\n"));
+                                 "U╬\\w╬r = 0.546  <  1  " +
+                                     ok + "\n"));
     EXPECT_TRUE(Weld_Contains(t, "Spannungen auf der wirksamen Nahtfläche:  ╠╬\\s╬r = 141.42 N/mm²  "
                                  "Í╬\\s╬r = 141.42 N/mm²  \n"));
 }
 
-TEST_F(WeldCalc, LongitudinalLoadBothMethods) {
+TEST_F(WeldCalc, LongitudinalLoadBothMethods)
+{
     // V_p = 200 kN along the weld over 2 * 100 mm: 1000 N/mm, tau_p = 200 N/mm².
     // Directional: sigma_1 = sqrt(3) * 200 = 346.41 against 360: U = 0.9623, no condition 2.
     // Simplified: 1000 / 1039.23 = 0.9623, the same for pure shear.
@@ -235,7 +247,8 @@ TEST_F(WeldCalc, LongitudinalLoadBothMethods) {
     EXPECT_NEAR(c.U_max, U_directional, 1e-9);
 }
 
-TEST_F(WeldCalc, UtilisationRuleAndVerdict) {
+TEST_F(WeldCalc, UtilisationRuleAndVerdict)
+{
     // Forces per length given (load mode 1); F_w,Rd = 1039.23 N/mm.
     const double F_w_Rd = 360.0 / kWeldSqrt3 / (0.8 * 1.25) * 5.0 * 1000.0;
     c.load_mode = 1;
@@ -246,12 +259,13 @@ TEST_F(WeldCalc, UtilisationRuleAndVerdict) {
     EXPECT_TRUE(Weld_Contains(doc.text(), "U╬\\╬r = 1.000  ¾  1  " + std::string(Doc_Get_Verdict_Ok())));
     c.F_w_Ed = 1.0012 * F_w_Rd;
     Weld_Doc doc2;
-    ASSERT_EQ(Weld_Calc(&c, doc2.f(), 1, 0, ""), 0);  // a failed check is still a result
+    ASSERT_EQ(Weld_Calc(&c, doc2.f(), 1, 0, ""), 0); // a failed check is still a result
     EXPECT_NEAR(c.U_max, 1.0012, 1e-12);
     EXPECT_TRUE(Weld_Contains(doc2.text(), "U╬\\╬r = 1.001  >  1  " + std::string(Doc_Get_Verdict_Not_Ok())));
 }
 
-TEST_F(WeldCalc, ResistanceOnlyLines) {
+TEST_F(WeldCalc, ResistanceOnlyLines)
+{
     c.with_loads = 0;
     Weld_Doc doc;
     EXPECT_EQ(Weld_Calc(&c, doc.f(), 0, 0, ""), 0);
@@ -263,7 +277,8 @@ TEST_F(WeldCalc, ResistanceOnlyLines) {
                            "f╬\\2w,d╬r = 259.20 N/mm²\n");
 }
 
-TEST_F(WeldCalc, PartialButtWeldThroughTheThickness) {
+TEST_F(WeldCalc, PartialButtWeldThroughTheThickness)
+{
     // A partial-penetration butt weld with a = t2 on one side counts as fully penetrated and
     // carries the whole force: N = 100 kN over l_eff = 100 mm with a = t = 10 mm: F_w,Ed = 1000 N/mm against
     // F_w,Rd = 207.85 * 10 = 2078.46 N/mm; a and side come back unchanged.
@@ -290,7 +305,8 @@ TEST_F(WeldCalc, PartialButtWeldThroughTheThickness) {
     EXPECT_EQ(c.side, 0);
 }
 
-TEST_F(WeldCalc, ForcesNotDeterminable) {
+TEST_F(WeldCalc, ForcesNotDeterminable)
+{
     c.checked = 1;
     c.l_eff = 0.0;
     c.N = 100000.0;
@@ -310,7 +326,8 @@ TEST_F(WeldCalc, ForcesNotDeterminable) {
 
 // ---------------------------------------------------------------- Weld_Calc
 
-TEST_F(WeldCalc, WithoutPartialFactorsIsAnInputError) {
+TEST_F(WeldCalc, WithoutPartialFactorsIsAnInputError)
+{
     c.gamma = nullptr;
     c.N = 100000.0;
     c.summary = 1;
@@ -319,7 +336,8 @@ TEST_F(WeldCalc, WithoutPartialFactorsIsAnInputError) {
     EXPECT_EQ(c.U_max, -1.0);
     EXPECT_EQ(c.result_flags & WELD_RESULT_NOT_VERIFIED, WELD_RESULT_NOT_VERIFIED);
     const std::string t = doc.text();
-    EXPECT_TRUE(Weld_Contains(t, "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "));
+    EXPECT_TRUE(
+        Weld_Contains(t, "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "));
     EXPECT_TRUE(Weld_Contains(t, "╬B" + std::string(Doc_Get_Text_Capacity_Not_Ensured()) + "\n"));
     // Also when the caller has checked the input, and silently.
     c.checked = 1;
@@ -327,7 +345,8 @@ TEST_F(WeldCalc, WithoutPartialFactorsIsAnInputError) {
     EXPECT_EQ(c.U_max, -1.0);
 }
 
-TEST_F(WeldCalc, SilentRunGivesTheSameNumbers) {
+TEST_F(WeldCalc, SilentRunGivesTheSameNumbers)
+{
     c.N = 150000.0;
     c.V_p = 60000.0;
     c.options = WELD_OPT_DIRECTIONAL;
@@ -345,7 +364,8 @@ TEST_F(WeldCalc, SilentRunGivesTheSameNumbers) {
     EXPECT_TRUE(Weld_Contains(t, "╬B" + std::string(Doc_Get_Text_Proof_Done()) + "\n"));
 }
 
-TEST_F(WeldCalc, ObliqueDoubleFilletWeld) {
+TEST_F(WeldCalc, ObliqueDoubleFilletWeld)
+{
     // theta = 60°, side 0, N = 100 kN, l_eff = 100 mm, a = 5 mm: F_N = 500 N/mm.
     // Weld 1 (60°, alpha = 30°): sigma_1 = 500 / 5 * sqrt(sin² 30 + 3 cos² 30) = 100 * sqrt(2.5);
     // weld 2 (120°, alpha = 60°): 100 * sqrt(1.5). U_max = 100 sqrt(2.5) / 360 = 0.4392.
@@ -364,7 +384,8 @@ TEST_F(WeldCalc, ObliqueDoubleFilletWeld) {
     EXPECT_LT(first, second);
 }
 
-TEST_F(WeldCalc, ButtWeldAt90IsCheckedOnce) {
+TEST_F(WeldCalc, ButtWeldAt90IsCheckedOnce)
+{
     c.weld.type = WELD_BUTT;
     c.weld.a = 3.0;
     c.N = 100000.0;
@@ -375,7 +396,8 @@ TEST_F(WeldCalc, ButtWeldAt90IsCheckedOnce) {
     EXPECT_TRUE(Weld_Contains(doc.text(), "╬HTragfähigkeit einer nicht durchgeschweißten Stumpfnaht\n"));
 }
 
-TEST_F(WeldCalc, PlugWeld) {
+TEST_F(WeldCalc, PlugWeld)
+{
     // Plug weld d = l = 20 mm in a 12 mm plate (a = t1 = 12 mm): A_w = pi 20² / 4 = 314.16 mm²,
     // perimeter pi 20 = 62.83 mm, F_w,Rd = f_vw,d * A_w / perimeter = 207.85 * 5 = 1039.23 N/mm.
     // V_p = 15 kN over l_eff = l = 20 mm: 750 N/mm, U = 0.7217.
@@ -396,11 +418,13 @@ TEST_F(WeldCalc, PlugWeld) {
     EXPECT_TRUE(Weld_Contains(t, "wirksame Schweißnahtfläche:  A╬\\w╬r = ╔" + X + "d²/4 + (l-d)" + X +
                                      "d = 3.14 cm²\n"));
     EXPECT_TRUE(Weld_Contains(t, "Tragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r" + X +
-                                     "A╬\\w╬r/(╔" + X + "d+2" + X + "(l-d)) = 10.39 kN/cm,  "
+                                     "A╬\\w╬r/(╔" + X + "d+2" + X +
+                                     "(l-d)) = 10.39 kN/cm,  "
                                      "f╬\\vw,d╬r = 207.85 N/mm²\n"));
 }
 
-TEST_F(WeldCalc, FillerPlate) {
+TEST_F(WeldCalc, FillerPlate)
+{
     // a = 4 mm, 90°, U_max = 0.5 (F_w,Ed half of F_w,Rd = 207.85 * 4): a_erf = 2 mm, raised to 3 mm;
     // a1 = 3 / cos 45° = 4.24 mm.
     c.weld.a = 4.0;
@@ -438,7 +462,8 @@ TEST_F(WeldCalc, FillerPlate) {
     }
 }
 
-TEST_F(WeldCalc, InputErrorAndCheckOnly) {
+TEST_F(WeldCalc, InputErrorAndCheckOnly)
+{
     // A plate of 3 mm is an input error: the verdict without a utilisation line.
     c.plate1 = Weld_Test_Plate(3.0);
     c.N = 100000.0;
@@ -459,7 +484,8 @@ TEST_F(WeldCalc, InputErrorAndCheckOnly) {
     EXPECT_EQ(doc2.text(), "╬B" + std::string(Doc_Get_Text_Proof_Done()) + "\n");
 }
 
-TEST_F(WeldCalc, SummaryWithUtilisation) {
+TEST_F(WeldCalc, SummaryWithUtilisation)
+{
     c.N = 200000.0;
     c.summary = 1;
     Weld_Doc doc;
@@ -469,7 +495,8 @@ TEST_F(WeldCalc, SummaryWithUtilisation) {
     EXPECT_TRUE(Weld_Contains(doc.text(), line + std::string(Doc_Get_Verdict_Ok()) + "\n"));
 }
 
-TEST_F(WeldCalc, GermanAnnexInTheCalculation) {
+TEST_F(WeldCalc, GermanAnnexInTheCalculation)
+{
     // S355 plates of 60 mm: under the German annex f_u of the band t <= 40 mm (490) is used,
     // f1w,d = 490 / (0.9 * 1.25) = 435.56 N/mm²; otherwise 470 / 1.125 = 417.78 N/mm².
     c.plate1 = Weld_Test_Plate(60.0, 2);
@@ -499,4 +526,4 @@ TEST_F(WeldCalc, GermanAnnexInTheCalculation) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,8 @@ const std::string X = "╬/.╬r";
 
 class WeldConn : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Quorwin_Clear_Message_Log();
         refresh_mode = 0;
         doc_ec3_hint_pending = 0;
@@ -21,7 +22,8 @@ protected:
         g = Weld_Test_Gamma();
         Weld_Test_Conn(&c, &g);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         delete de_;
         refresh_mode = 0;
         doc_ec3_hint_pending = 0;
@@ -31,7 +33,8 @@ protected:
     Weld_Conn_Rec c;
 };
 
-TEST_F(WeldConn, InitClearsInputsAndKeepsResults) {
+TEST_F(WeldConn, InitClearsInputsAndKeepsResults)
+{
     Weld_Conn_Rec r;
     std::memset(&r, 0x11, sizeof r);
     r.U_max = 0.75;
@@ -49,7 +52,8 @@ TEST_F(WeldConn, InitClearsInputsAndKeepsResults) {
     EXPECT_EQ(Weld_Conn_Init(nullptr), 0);
 }
 
-TEST_F(WeldConn, PlugWeldRules) {
+TEST_F(WeldConn, PlugWeldRules)
+{
     c.weld.type = WELD_PLUG;
     c.weld.d = 26.0;
     c.weld.l = 26.0;
@@ -62,7 +66,8 @@ TEST_F(WeldConn, PlugWeldRules) {
     const std::string t = doc.text();
     EXPECT_TRUE(Weld_Contains(t, "Lochdurchmesser d = 26.0 mm < 8 mm + t = 28.0 mm  " +
                                      std::string(Doc_Get_Verdict_Not_Ok()) + "\n"));
-    EXPECT_TRUE(Weld_Contains(t, "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "));
+    EXPECT_TRUE(
+        Weld_Contains(t, "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "));
     auto boxes = Weld_Take_Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Lochdurchmesser d = 26.0 mm < erf d = 28.0 mm");
@@ -77,7 +82,8 @@ TEST_F(WeldConn, PlugWeldRules) {
     c.weld.a = 10.0;
     Weld_Doc doc2;
     EXPECT_EQ(Weld_Conn_Check(&c, doc2.f(), 0, 0), 1);
-    EXPECT_TRUE(Weld_Contains(doc2.text(), "Dicke der Lochschweißung für t ¾ 16 mm:  a = 10.0 mm != t = 12.0 mm  "));
+    EXPECT_TRUE(
+        Weld_Contains(doc2.text(), "Dicke der Lochschweißung für t ¾ 16 mm:  a = 10.0 mm != t = 12.0 mm  "));
 
     // t1 = 40 mm: a_req = t1 / 2 = 20 mm.
     c.plate1 = Weld_Test_Plate(40.0);
@@ -85,10 +91,12 @@ TEST_F(WeldConn, PlugWeldRules) {
     c.weld.a = 18.0;
     Weld_Doc doc3;
     EXPECT_EQ(Weld_Conn_Check(&c, doc3.f(), 0, 0), 1);
-    EXPECT_TRUE(Weld_Contains(doc3.text(), "Dicke der Lochschweißung für t > 32 mm:  a = 18.0 mm < t/2 = 20.0 mm  "));
+    EXPECT_TRUE(
+        Weld_Contains(doc3.text(), "Dicke der Lochschweißung für t > 32 mm:  a = 18.0 mm < t/2 = 20.0 mm  "));
 }
 
-TEST_F(WeldConn, SlotWeldRules) {
+TEST_F(WeldConn, SlotWeldRules)
+{
     // 10 mm plate, d = 40 mm = 4 t: the rule holds exactly; N is ignored.
     c.weld.type = WELD_SLOT;
     c.weld.d = 40.0;
@@ -101,12 +109,13 @@ TEST_F(WeldConn, SlotWeldRules) {
                                      std::string(Doc_Get_Verdict_Ok()) + "\n"));
     EXPECT_TRUE(Weld_Contains(t, "Schlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen,  "
                                  "N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n"));
-    EXPECT_EQ(c.l_eff, 120.0);  // 2 (l - d)
+    EXPECT_EQ(c.l_eff, 120.0); // 2 (l - d)
     c.weld.d = 39.0;
     EXPECT_EQ(Weld_Conn_Check(&c, nullptr, 0, 0), 1);
 }
 
-TEST_F(WeldConn, ButtWeldThroatIsRestored) {
+TEST_F(WeldConn, ButtWeldThroatIsRestored)
+{
     // Fully penetrated T-joint weld, side 0, t2 = 20: checked with a = 10 mm, a comes back.
     c.weld.type = WELD_BUTT;
     c.weld.full_penetration = 1;
@@ -118,7 +127,8 @@ TEST_F(WeldConn, ButtWeldThroatIsRestored) {
     EXPECT_TRUE(Weld_Contains(doc.text(), "wirksame Nahtdicke a = t╬\\2╬r = 20.0 mm\n"));
 }
 
-TEST_F(WeldConn, RulesLeftToTheCaller) {
+TEST_F(WeldConn, RulesLeftToTheCaller)
+{
     // Option 4: a 2 mm plate is not reported here.
     c.options = WELD_OPT_NO_RULES;
     c.plate1 = Weld_Test_Plate(2.0);
@@ -132,7 +142,8 @@ TEST_F(WeldConn, RulesLeftToTheCaller) {
     EXPECT_EQ(Weld_Conn_Check(&c, nullptr, 0, 0), 1);
 }
 
-TEST_F(WeldConn, PenetrationIsLimited) {
+TEST_F(WeldConn, PenetrationIsLimited)
+{
     // 90°, a = 5: e_lim1 = 5 / cos 45° - sin 45° * 5 / sin 90° = 3.536 mm.
     c.weld.e = 4.0;
     c.side = 1;
@@ -150,7 +161,8 @@ TEST_F(WeldConn, PenetrationIsLimited) {
     EXPECT_EQ(c.weld.e, 4.0);
 }
 
-TEST_F(WeldConn, CopyLeavesGammaAndResults) {
+TEST_F(WeldConn, CopyLeavesGammaAndResults)
+{
     c.N = 1.0;
     c.M_p = 2.0;
     c.V_s = 3.0;
@@ -194,7 +206,8 @@ TEST_F(WeldConn, CopyLeavesGammaAndResults) {
 }
 
 // The block of c with its version and the tail cut as an older version has it.
-std::string block_as_version(const Weld_Conn_Rec &c, int version, int drop_tail) {
+std::string block_as_version(const Weld_Conn_Rec &c, int version, int drop_tail)
+{
     FILE *fp = std::tmpfile();
     EXPECT_EQ(Weld_Conn_Write(fp, &c), 0);
     std::string s = testutil::Stream_Text(fp);
@@ -209,7 +222,8 @@ std::string block_as_version(const Weld_Conn_Rec &c, int version, int drop_tail)
     return s;
 }
 
-TEST_F(WeldConn, DataBlockRoundTrip) {
+TEST_F(WeldConn, DataBlockRoundTrip)
+{
     c.weld.e = 1.5;
     c.weld.theta = 75.0;
     c.side = 2;
@@ -251,7 +265,7 @@ TEST_F(WeldConn, DataBlockRoundTrip) {
     EXPECT_EQ(r.filler, 1);
     EXPECT_EQ(r.options, 0x28);
     EXPECT_EQ(r.load_mode, 2);
-    const double got[] = {r.N, r.M_p, r.M_s, r.V_p, r.V_s, r.F_sigma, r.F_tau_s,
+    const double got[] = {r.N,       r.M_p,     r.M_s,   r.V_p,   r.V_s,    r.F_sigma,   r.F_tau_s,
                           r.F_tau_p, r.sigma_s, r.tau_s, r.tau_p, r.F_w_Ed, r.sigma_w_Ed};
     for (int i = 0; i < 13; i++) EXPECT_EQ(got[i], 11.0 + i) << i;
     EXPECT_TRUE(Weld_Take_Boxes().empty());
@@ -259,7 +273,8 @@ TEST_F(WeldConn, DataBlockRoundTrip) {
     EXPECT_EQ(Weld_Conn_Read(nullptr, &r), 1);
 }
 
-TEST_F(WeldConn, OlderBlocks) {
+TEST_F(WeldConn, OlderBlocks)
+{
     Weld_Conn_Rec r;
     // Version 5: the stored side value has the opposite sense (0 reads as 1, 1 as 0).
     c.side = 0;
@@ -313,7 +328,7 @@ TEST_F(WeldConn, OlderBlocks) {
     ASSERT_EQ(Weld_Conn_Read(fp, &r), 0);
     std::fclose(fp);
     EXPECT_EQ(r.filler, 1);
-    EXPECT_EQ(r.M_p, 3.0);  // kept
+    EXPECT_EQ(r.M_p, 3.0); // kept
     EXPECT_EQ(r.t_p, 5.0);
 
     // A newer block is refused.
@@ -323,7 +338,8 @@ TEST_F(WeldConn, OlderBlocks) {
     EXPECT_EQ(Weld_Take_Boxes().size(), 1u);
 }
 
-TEST_F(WeldConn, Report) {
+TEST_F(WeldConn, Report)
+{
     // Fillet weld l_w = 100, a = 5, not full length: l_eff = 90 mm; load mode 1 with
     // F_w,Ed = 100000 N/m: total force 100000 * 90 * 1e-6 = 9.00 kN.
     c.weld.full_length = 0;
@@ -333,9 +349,10 @@ TEST_F(WeldConn, Report) {
     Weld_Doc doc;
     EXPECT_EQ(Weld_Conn_Print(&c, doc.f(), 1), 0);
     const std::string t = doc.text();
-    EXPECT_TRUE(Weld_Contains(t, "╬HVerbindungsmittel\nKehlnaht, beidseitig, Nahtdicke a = 5.0 mm, "
-                                 "Nahtlänge l╬\\w╬r = 100.0 mm\n╬HAnschlussbleche\n"
-                                 "Blech 1 mit Dicke t╬\\1╬r = 10.0 mm\nBlech 2 mit Dicke t╬\\2╬r = 10.0 mm\n"));
+    EXPECT_TRUE(Weld_Contains(t,
+                              "╬HVerbindungsmittel\nKehlnaht, beidseitig, Nahtdicke a = 5.0 mm, "
+                              "Nahtlänge l╬\\w╬r = 100.0 mm\n╬HAnschlussbleche\n"
+                              "Blech 1 mit Dicke t╬\\1╬r = 10.0 mm\nBlech 2 mit Dicke t╬\\2╬r = 10.0 mm\n"));
     EXPECT_TRUE(Weld_Contains(t, "╬HNachweise\nvereinfachtes Verfahren\n"
                                  "Bemessungskraft in der Schweißnaht (gesamt)  F╬\\w,Ed╬r = 9.00 kN\n"));
     EXPECT_EQ(Doc_Get_Left_Indent(), 0.0);
@@ -349,43 +366,76 @@ TEST_F(WeldConn, Report) {
     Weld_Doc doc2;
     Weld_Conn_Print(&c, doc2.f(), 1);
     const std::string t2 = doc2.text();
-    EXPECT_TRUE(Weld_Contains(t2, "richtungsbezogenes Verfahren\nBemessungsschnittgrößen im Anschlussblech 2\n"
-                                  "Normalkraft  N╬\\Ed╬r = 100.00 kN\n"
-                                  "Querkraft parallel zur Nahtachse  V╬\\p,Ed╬r = 25.00 kN\n"
-                                  "einseitige Schweißnaht (links), Zusatzspannungen aus exzentrischer "
-                                  "Belastung berücksichtigen\n"));
+    EXPECT_TRUE(Weld_Contains(t2,
+                              "richtungsbezogenes Verfahren\nBemessungsschnittgrößen im Anschlussblech 2\n"
+                              "Normalkraft  N╬\\Ed╬r = 100.00 kN\n"
+                              "Querkraft parallel zur Nahtachse  V╬\\p,Ed╬r = 25.00 kN\n"
+                              "einseitige Schweißnaht (links), Zusatzspannungen aus exzentrischer "
+                              "Belastung berücksichtigen\n"));
     EXPECT_EQ(Weld_Conn_Print(&c, nullptr, 1), 0);
 }
 
-TEST(WeldPrint, Descriptions) {
+TEST(WeldPrint, Descriptions)
+{
     struct Case {
         Weld_Rec w;
         int side, filler, mode;
         const char *text;
     } cases[] = {
-        {{WELD_FILLET, 5, 0, 120, 90, 0, 0, 0, 1}, 0, 0, 0,
+        {{WELD_FILLET, 5, 0, 120, 90, 0, 0, 0, 1},
+         0,
+         0,
+         0,
          "Kehlnaht, beidseitig, Nahtdicke a = 5.0 mm, Nahtlänge l╬\\w╬r = 120.0 mm (voll ausgeführt)\n"},
-        {{WELD_FILLET, 5, 0, 120, 60, 0, 0, 0, 1}, 0, 0, 0,
+        {{WELD_FILLET, 5, 0, 120, 60, 0, 0, 0, 1},
+         0,
+         0,
+         0,
          "Kehlnaht, beidseitig, Nahtdicke a = 5.0 mm, Nahtlänge l╬\\w╬r = 120.0 mm (voll ausgeführt),\n"
          "Öffnungswinkel ┌ = 60° / 120°\n"},
         // a' = 6 - 2 cos 45° = 4.6 mm
-        {{WELD_FILLET, 6, 2, 0, 90, 0, 0, 0, 0}, 0, 0, 0,
+        {{WELD_FILLET, 6, 2, 0, 90, 0, 0, 0, 0},
+         0,
+         0,
+         0,
          "Kehlnaht, beidseitig, wirks. Nahtdicke a = 6.0 mm\n"
          "Einbrandtiefe e = 2.0 mm  ê  Nahtdicke im Kontaktpunkt a' = 4.6 mm\n"},
         // 60°, both sides: a' = 6 - 2 cos 30° = 4.3, a'' = 6 - 2 cos 60° = 5.0
-        {{WELD_FILLET, 6, 2, 0, 60, 0, 0, 0, 0}, 0, 0, 0,
+        {{WELD_FILLET, 6, 2, 0, 60, 0, 0, 0, 0},
+         0,
+         0,
+         0,
          "Kehlnaht, beidseitig, wirks. Nahtdicke a = 6.0 mm, Öffnungswinkel ┌ = 60° / 120°\n"
-         "Einbrandtiefe e = 2.0 mm  ê  Nahtdicke im Kontaktpunkt a' = 4.3 mm (links),  a'' = 5.0 mm (rechts)\n"},
-        {{WELD_FILLET, 6, 2, 0, 90, 0, 0, 0, 0}, 1, 1, 0, "Kehlnaht, einseitig, wirks. Nahtdicke a = 6.0 mm\n"},
-        {{WELD_PLUG, 12, 0, 0, 90, 20, 0, 0, 0}, 1, 0, 0,
+         "Einbrandtiefe e = 2.0 mm  ê  Nahtdicke im Kontaktpunkt a' = 4.3 mm (links),  a'' = 5.0 mm "
+         "(rechts)\n"},
+        {{WELD_FILLET, 6, 2, 0, 90, 0, 0, 0, 0},
+         1,
+         1,
+         0,
+         "Kehlnaht, einseitig, wirks. Nahtdicke a = 6.0 mm\n"},
+        {{WELD_PLUG, 12, 0, 0, 90, 20, 0, 0, 0},
+         1,
+         0,
+         0,
          "Lochschweißung, Lochdurchmesser d = 20.0 mm, Dicke der Lochschweißung a = 12.0 mm\n"},
-        {{WELD_SLOT, 5, 0, 0, 90, 40, 100, 0, 0}, 1, 0, 0,
+        {{WELD_SLOT, 5, 0, 0, 90, 40, 100, 0, 0},
+         1,
+         0,
+         0,
          "Schlitznaht, Schlitzdurchmesser d = 40.0 mm, Schlitzlänge l = 100.0 mm, Nahtdicke a = 5.0 mm\n"},
         {{WELD_BUTT, 0, 0, 0, 0, 0, 0, 1, 0}, 0, 0, 0, "Stumpfnaht (durchgeschweißt), Stoß\n"},
-        {{WELD_BUTT, 4, 0, 200, 70, 0, 0, 0, 0}, 1, 0, 0,
-         "Stumpfnaht (nicht durchgeschweißt, einseitig), Nahtdicke a = 4.0 mm, Nahtlänge l╬\\w╬r = 200.0 mm,\n"
+        {{WELD_BUTT, 4, 0, 200, 70, 0, 0, 0, 0},
+         1,
+         0,
+         0,
+         "Stumpfnaht (nicht durchgeschweißt, einseitig), Nahtdicke a = 4.0 mm, Nahtlänge l╬\\w╬r = 200.0 "
+         "mm,\n"
          "Öffnungswinkel ┌ = 70°\n"},
-        {{WELD_FILLET, 5, 0, 120, 90, 0, 0, 0, 1}, 0, 0, 1, "Nahtdicke a = 5.0 mm, Nahtlänge l╬\\w╬r = 120.0 mm (voll ausgeführt)\n"},
+        {{WELD_FILLET, 5, 0, 120, 90, 0, 0, 0, 1},
+         0,
+         0,
+         1,
+         "Nahtdicke a = 5.0 mm, Nahtlänge l╬\\w╬r = 120.0 mm (voll ausgeführt)\n"},
         {{WELD_FILLET, 5, 0, 0, 90, 0, 0, 0, 1}, 0, 0, 3, "Kehlnaht, Nahtdicke a = 5.0 mm\n"},
         {{WELD_FILLET, 5, 0, 0, 90, 0, 0, 0, 1}, -1, 0, 0, "Kehlnaht, Nahtdicke a = 5.0 mm\n"},
         {{WELD_SLOT, 5, 0, 0, 90, 40, 100, 0, 0}, 1, 0, 2, ""},
@@ -401,4 +451,4 @@ TEST(WeldPrint, Descriptions) {
     Weld_Print(nullptr, 0, 0, stdout, 0);
 }
 
-}  // namespace
+} // namespace

@@ -8,18 +8,19 @@ namespace {
 
 const std::string X = "╬/.╬r";
 
-TEST(WeldRes, CorrelationFactorByGrade) {
+TEST(WeldRes, CorrelationFactorByGrade)
+{
     // f_vw,d = f_u / (sqrt(3) * beta_w * gamma_M2) and f1w,d = f_u / (beta_w * gamma_M2),
     // gamma_M2 = 1.25, both plates of the same grade, t = 10 mm (band t <= 40 mm).
     struct Case {
         int grade;
         double f_u, beta_w;
     } cases[] = {
-        {0, 360, 0.80},  // S235
-        {1, 430, 0.85},  // S275
-        {2, 490, 0.90},  // S355
-        {6, 520, 1.00},  // S420 N/NL
-        {7, 540, 1.00},  // S460 N/NL
+        {0, 360, 0.80}, // S235
+        {1, 430, 0.85}, // S275
+        {2, 490, 0.90}, // S355
+        {6, 520, 1.00}, // S420 N/NL
+        {7, 540, 1.00}, // S460 N/NL
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.grade);
@@ -27,12 +28,12 @@ TEST(WeldRes, CorrelationFactorByGrade) {
         EXPECT_EQ(p.material.beta_w, c.beta_w);
         EXPECT_NEAR(Weld_Calc_Shear_Strength(&p, &p, 1.25, nullptr, 0),
                     c.f_u / (kWeldSqrt3 * c.beta_w * 1.25), 1e-9);
-        EXPECT_NEAR(Weld_Calc_Strength_Cond1(&p, &p, 1.25, nullptr, 0), c.f_u / (c.beta_w * 1.25),
-                    1e-9);
+        EXPECT_NEAR(Weld_Calc_Strength_Cond1(&p, &p, 1.25, nullptr, 0), c.f_u / (c.beta_w * 1.25), 1e-9);
     }
 }
 
-TEST(WeldRes, WeakerPlateGoverns) {
+TEST(WeldRes, WeakerPlateGoverns)
+{
     // Plate 1 S235 (f_u = 360, beta_w = 0.8), plate 2 S355 (490): plate 1 governs,
     // f_vw,d = 360 / sqrt 3 / (0.8 * 1.25) = 207.85 N/mm²; a = 4 mm: F_w,Rd = 831.4 N/mm = 8.31 kN/cm.
     Matl_Gamma_Rec g = Weld_Test_Gamma();
@@ -54,18 +55,20 @@ TEST(WeldRes, WeakerPlateGoverns) {
     EXPECT_NEAR(Weld_Calc_Shear_Strength(&c.plate1, &c.plate2, 1.25, nullptr, 0), 207.8461, 1e-4);
     // S275 (430, 0.85) against S355 (490, 0.9): 430 / sqrt 3 / (0.85 * 1.25) = 233.657 N/mm².
     Plate_Rec s275 = Weld_Test_Plate(10.0, 1), s355 = Weld_Test_Plate(10.0, 2);
-    EXPECT_NEAR(Weld_Calc_Shear_Strength(&s355, &s275, 1.25, nullptr, 0), 430.0 / kWeldSqrt3 / (0.85 * 1.25), 1e-9);
+    EXPECT_NEAR(Weld_Calc_Shear_Strength(&s355, &s275, 1.25, nullptr, 0), 430.0 / kWeldSqrt3 / (0.85 * 1.25),
+                1e-9);
 
     // Level 2 prints the shear strength line with f_u and beta_w before the resistance.
     Weld_Doc doc2;
     Weld_Calc_Fvw_Frd(&c, doc2.f(), 2);
     EXPECT_EQ(doc2.text(), "Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r" + X +
                                "└╬\\M2╬r) = 207.85 N/mm²,  f╬\\u╬r = 360.0 N/mm²,  ╗╬\\w╬r = 0.80\n"
-                               "Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r" + X +
-                               "a = 8.31 kN/cm\n");
+                               "Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r" +
+                               X + "a = 8.31 kN/cm\n");
 }
 
-TEST(WeldRes, GermanBandForPlatesOver40mm) {
+TEST(WeldRes, GermanBandForPlatesOver40mm)
+{
     // S355 plate 60 mm thick: f_u = 470 N/mm² for 40 < t <= 80, 490 for t <= 40.
     // Under the German annex the t <= 40 band is used: 490 / (0.9 * 1.25) = 435.56;
     // without it the thickness value: 470 / (0.9 * 1.25) = 417.78.
@@ -82,7 +85,8 @@ TEST(WeldRes, GermanBandForPlatesOver40mm) {
     }
 }
 
-TEST(WeldRes, NoFactorNoStrength) {
+TEST(WeldRes, NoFactorNoStrength)
+{
     Plate_Rec p = Weld_Test_Plate(10.0);
     Weld_Doc doc;
     EXPECT_EQ(Weld_Calc_Strength_Cond1(&p, &p, 0.0, doc.f(), 2), 0.0);
@@ -96,7 +100,8 @@ TEST(WeldRes, NoFactorNoStrength) {
     EXPECT_EQ(c.F_w_Rd, 0.0);
 }
 
-TEST(WeldRes, ResistancePerLengthClearsResults) {
+TEST(WeldRes, ResistancePerLengthClearsResults)
+{
     Matl_Gamma_Rec g = Weld_Test_Gamma();
     Weld_Conn_Rec c;
     Weld_Test_Conn(&c, &g);
@@ -114,7 +119,8 @@ TEST(WeldRes, ResistancePerLengthClearsResults) {
     EXPECT_EQ(c.F_w_Rd, 0.0);
 }
 
-TEST(WeldRes, EffectiveLength) {
+TEST(WeldRes, EffectiveLength)
+{
     struct Case {
         int type, full_length;
         double a, l_w, d, l, l_eff;
@@ -127,7 +133,7 @@ TEST(WeldRes, EffectiveLength) {
         // slot, 2 (l - d) = 2 (60 - 20) = 80 mm
         {WELD_SLOT, 0, 5, 0, 20, 60, 80, "wirksame Nahtlänge l╬\\eff╬r = 2╬/.╬r(l-d) = 80.0 mm\n"},
         {WELD_PLUG, 0, 12, 0, 20, 30, 30, "wirksame Nahtlänge l╬\\eff╬r = l = 30.0 mm\n"},
-        {WELD_FILLET, 0, 5, 0.001, 0, 0, 0, ""},  // no length: none, no line
+        {WELD_FILLET, 0, 5, 0.001, 0, 0, 0, ""}, // no length: none, no line
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
@@ -145,7 +151,8 @@ TEST(WeldRes, EffectiveLength) {
     }
 }
 
-TEST(WeldRes, EffectiveLengthRule) {
+TEST(WeldRes, EffectiveLengthRule)
+{
     const std::string violet = Doc_Get_Mark_Violet(), ok = Doc_Get_Verdict_Ok();
     {
         // 29.9 mm < 30 mm: not load-bearing; 29.9 >= 6 * 4 = 24: the rule ends after line 1.
@@ -166,8 +173,8 @@ TEST(WeldRes, EffectiveLengthRule) {
         Weld_Doc doc;
         EXPECT_EQ(Weld_Check_Effective_Length(WELD_BUTT, 0, 5.0, 100.0, doc.f(), "Naht: ", 1), 0);
         EXPECT_EQ(doc.text(), "Naht: wirksame Nahtlänge l╬\\eff╬r = 100.0 mm > 30 mm  " + ok + "\n" +
-                                  "Naht: wirksame Nahtlänge l╬\\eff╬r = 100.0 mm > 6" + X +
-                                  "a = 30.0 mm  " + ok + "\n");
+                                  "Naht: wirksame Nahtlänge l╬\\eff╬r = 100.0 mm > 6" + X + "a = 30.0 mm  " +
+                                  ok + "\n");
     }
     // Exactly 30 mm is load-bearing against the 30 mm rule.
     EXPECT_EQ(Weld_Check_Effective_Length(WELD_FILLET, 0, 4.0, 30.0, nullptr, "", 0), 0);
@@ -177,4 +184,4 @@ TEST(WeldRes, EffectiveLengthRule) {
     EXPECT_EQ(Weld_Check_Effective_Length(WELD_FILLET, 0, 5.0, 0.0, nullptr, "", 0), 0);
 }
 
-}  // namespace
+} // namespace

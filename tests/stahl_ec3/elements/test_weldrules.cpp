@@ -9,7 +9,8 @@ namespace {
 
 const std::string X = "╬/.╬r";
 
-Weld_Rec fillet(double a) {
+Weld_Rec fillet(double a)
+{
     Weld_Rec w;
     Weld_Init(&w);
     w.a = a;
@@ -18,7 +19,8 @@ Weld_Rec fillet(double a) {
 
 class WeldRules : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Quorwin_Clear_Message_Log();
         refresh_mode = 0;
         doc_ec3_hint_pending = 0;
@@ -26,7 +28,8 @@ protected:
     void TearDown() override { doc_ec3_hint_pending = 0; }
 };
 
-TEST_F(WeldRules, GermanMinimumThroatForThickPlates) {
+TEST_F(WeldRules, GermanMinimumThroatForThickPlates)
+{
     // t_max = 40 mm >= 30 mm: a_min = 5 mm; a = 4 mm gets the red mark, no error.
     // a_max = 0.7 * min(40, 10) = 7 mm holds, so no maximum line.
     Weld_De_Rules de(1);
@@ -41,21 +44,22 @@ TEST_F(WeldRules, GermanMinimumThroatForThickPlates) {
     EXPECT_EQ(boxes[0], "NA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = 4.0 mm < amin = 5.00 mm");
 }
 
-TEST_F(WeldRules, GermanMinimumThroatBySquareRoot) {
+TEST_F(WeldRules, GermanMinimumThroatBySquareRoot)
+{
     // t_max = 16 mm: a_min = sqrt(16) - 0.5 = 3.5 mm > a = 3 mm: EC 3 condition and the hint.
     Weld_De_Rules de(1);
     Weld_Rec w = fillet(3.0);
     Weld_Doc doc;
     EXPECT_EQ(Weld_Check_Throat_Rules(&w, 16.0, 16.0, 0, 0, doc.f(), 0, "", 0), 0);
-    EXPECT_EQ(doc.text(),
-              "NA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = 3.0 mm < a╬\\min╬r = "
-              "t╬\\max╬r╬/1/2╬r - 0.5 = 3.50 mm  " +
-                  std::string(Doc_Get_Verdict_EC3_Condition()) + "\n");
+    EXPECT_EQ(doc.text(), "NA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = 3.0 mm < a╬\\min╬r = "
+                          "t╬\\max╬r╬/1/2╬r - 0.5 = 3.50 mm  " +
+                              std::string(Doc_Get_Verdict_EC3_Condition()) + "\n");
     EXPECT_EQ(doc_ec3_hint_pending, 1);
     EXPECT_TRUE(Weld_Take_Boxes().empty());
 }
 
-TEST_F(WeldRules, MaximumThroatOnlyUnderTheGermanAnnex) {
+TEST_F(WeldRules, MaximumThroatOnlyUnderTheGermanAnnex)
+{
     // a = 8 mm between 10 mm plates: a_max = 0.7 * 10 = 7 mm.
     {
         Weld_De_Rules de(1);
@@ -75,7 +79,8 @@ TEST_F(WeldRules, MaximumThroatOnlyUnderTheGermanAnnex) {
     }
 }
 
-TEST_F(WeldRules, MinimumThroatAlwaysAndVerboseLines) {
+TEST_F(WeldRules, MinimumThroatAlwaysAndVerboseLines)
+{
     Weld_De_Rules de(0);
     Weld_Rec w = fillet(2.5);
     Weld_Doc doc;
@@ -95,20 +100,21 @@ TEST_F(WeldRules, MinimumThroatAlwaysAndVerboseLines) {
                                "Nahtdicke a = 5.0 mm > a╬\\min╬r = 3 mm  " + v + "\n");
 }
 
-TEST_F(WeldRules, PlateThickness) {
+TEST_F(WeldRules, PlateThickness)
+{
     struct Case {
         double t1;
         int hollow;
         int error;
         const char *line;
     } cases[] = {
-        {2.0, 0, 0, ""},  // up to 2.499 mm the thickness counts as not given
+        {2.0, 0, 0, ""}, // up to 2.499 mm the thickness counts as not given
         {3.0, 0, 1, "Blechdicke t╬\\1╬r = 3.0 mm < 4 mm  "},
         {4.0, 0, 0, ""},
         // Hollow sections: walls below 2.5 mm are an input error.
         {2.0, 1, 1, "Hohlprofil: Blechdicke t╬\\1╬r = 2.0 mm < 2.5 mm  "},
-        {3.0, 1, 0, ""},  // 2.5 mm and more hold for hollow sections
-        {0.0, 1, 0, ""},  // no thickness given
+        {3.0, 1, 0, ""}, // 2.5 mm and more hold for hollow sections
+        {0.0, 1, 0, ""}, // no thickness given
     };
     Weld_De_Rules de(0);
     for (const Case &c : cases) {
@@ -137,7 +143,8 @@ TEST_F(WeldRules, PlateThickness) {
                                               std::string(Doc_Get_Verdict_Ok()) + "\n"));
 }
 
-TEST_F(WeldRules, SlotPlugAndAngleCorrections) {
+TEST_F(WeldRules, SlotPlugAndAngleCorrections)
+{
     Weld_Rec plug;
     Weld_Reset(&plug);
     plug.type = WELD_PLUG;
@@ -174,7 +181,8 @@ TEST_F(WeldRules, SlotPlugAndAngleCorrections) {
     EXPECT_EQ(Weld_Check_Throat_Rules(nullptr, 3.0, 3.0, 0, 0, nullptr, 0, "", 0), 0);
 }
 
-TEST_F(WeldRules, PartialPenetrationButtWeld) {
+TEST_F(WeldRules, PartialPenetrationButtWeld)
+{
     Weld_Rec b;
     Weld_Reset(&b);
     b.type = WELD_BUTT;
@@ -183,10 +191,9 @@ TEST_F(WeldRules, PartialPenetrationButtWeld) {
     // limit = 10 - 3 = 7, a_lim = 7 / 2 = 3.5 mm < a = 5 mm: input error.
     Weld_Doc doc;
     EXPECT_EQ(Weld_Check_Throat_Rules(&b, 20.0, 10.0, 0, 0, doc.f(), 1, "", 0), 1);
-    EXPECT_EQ(doc.text(),
-              "nicht durchgeschweißt: Nahtdicke a = 5.0 mm > (t-út)/2 = 3.5 mm, t = 10.0 mm, "
-              "út = 3.0 mm  " +
-                  std::string(Doc_Get_Verdict_Not_Ok()) + "\n");
+    EXPECT_EQ(doc.text(), "nicht durchgeschweißt: Nahtdicke a = 5.0 mm > (t-út)/2 = 3.5 mm, t = 10.0 mm, "
+                          "út = 3.0 mm  " +
+                              std::string(Doc_Get_Verdict_Not_Ok()) + "\n");
     auto boxes = Weld_Take_Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(Weld_Contains(boxes[0], "nicht durchgeschweißt: Nahtdicke a = 5.0 mm ‗ (t-út)/2 = 3.5 mm"));
@@ -212,4 +219,4 @@ TEST_F(WeldRules, PartialPenetrationButtWeld) {
     EXPECT_EQ(doc2.text(), "Nahtdicke a = 0  ê  kein Check\n");
 }
 
-}  // namespace
+} // namespace

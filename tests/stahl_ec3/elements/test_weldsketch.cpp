@@ -26,7 +26,8 @@ struct Sketch {
     std::vector<std::string> texts;
     std::vector<int> fillings;
 
-    explicit Sketch(const std::string &s) : raw(s) {
+    explicit Sketch(const std::string &s) : raw(s)
+    {
         // Elements may hold dimension elements; a dimension element is one
         // with exactly two texts, and its end dots do not count as polygons.
         struct Element {
@@ -93,25 +94,29 @@ struct Sketch {
 // Opens a graphics block at scale 1 (paper coordinates equal world millimetres).
 class WeldSketch : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Quorwin_Clear_Message_Log();
         refresh_mode = 0;
         Form_Init_Plot_Pens();
         restart();
     }
     // A fresh graphics block.
-    void restart() {
+    void restart()
+    {
         if (file_) std::fclose(file_);
         file_ = std::tmpfile();
         Plot_Begin_Window(file_, 0.0, 0.0, 100.0, 100.0, 1.0, 1.0, 0.0);
         Plot_Set_Dimension_End_Flags(8);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Plot_Begin_Window(nullptr, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0, 0.0);
         std::fclose(file_);
         file_ = nullptr;
     }
-    Sketch take() {
+    Sketch take()
+    {
         std::fflush(file_);
         std::rewind(file_);
         std::string s;
@@ -122,7 +127,8 @@ protected:
     FILE *file_ = nullptr;
 };
 
-void expect_polygon(const Polygon &p, std::vector<double> xs, std::vector<double> ys) {
+void expect_polygon(const Polygon &p, std::vector<double> xs, std::vector<double> ys)
+{
     ASSERT_EQ(p.x.size(), xs.size());
     for (size_t i = 0; i < xs.size(); i++) {
         EXPECT_NEAR(p.x[i], xs[i], 1e-5) << i;
@@ -130,7 +136,8 @@ void expect_polygon(const Polygon &p, std::vector<double> xs, std::vector<double
     }
 }
 
-Weld_Rec fillet(double a, double theta) {
+Weld_Rec fillet(double a, double theta)
+{
     Weld_Rec w;
     Weld_Init(&w);
     w.a = a;
@@ -138,9 +145,10 @@ Weld_Rec fillet(double a, double theta) {
     return w;
 }
 
-constexpr double kLeg90 = 7.0710678118654752;  // 5 / cos 45°
+constexpr double kLeg90 = 7.0710678118654752; // 5 / cos 45°
 
-TEST_F(WeldSketch, FilletWeldsAtARightAngle) {
+TEST_F(WeldSketch, FilletWeldsAtARightAngle)
+{
     // a = 5, t2 = 10, axis x = 50, base y = 50: faces at 45 and 55, legs 5 / cos 45° = 7.071.
     Weld_Rec w = fillet(5.0, 90.0);
     Weld_Draw_Welds(nullptr, 10.0, 50.0, 50.0, &w, 0, 0.0, 10.0);
@@ -157,7 +165,8 @@ TEST_F(WeldSketch, FilletWeldsAtARightAngle) {
     EXPECT_EQ(s.raw.substr(s.raw.size() - 5), " 4 1\n");
 }
 
-TEST_F(WeldSketch, FilletWeldsAtAnObliqueAngle) {
+TEST_F(WeldSketch, FilletWeldsAtAnObliqueAngle)
+{
     // 60°: legs 5 / cos 30° = 5.774 and 5 / cos 60° = 10; the second face at
     // x2 = 45 + 10 / sin 60° = 56.547; both welds dimensioned.
     Weld_Rec w = fillet(5.0, 60.0);
@@ -170,15 +179,16 @@ TEST_F(WeldSketch, FilletWeldsAtAnObliqueAngle) {
     EXPECT_EQ(s.dimensions, (std::vector<double>{5.0, 5.0}));
 }
 
-TEST_F(WeldSketch, SecondThroatDimensionAndPenetration) {
+TEST_F(WeldSketch, SecondThroatDimensionAndPenetration)
+{
     struct Case {
         double theta, e;
         size_t dimensions;
     } cases[] = {
         {90.05, 0.0, 1},
         {90.2, 0.0, 2},
-        {90.0, 0.05, 1},  // moves the root only
-        {90.0, 0.15, 3},  // throat, visible throat and e
+        {90.0, 0.05, 1}, // moves the root only
+        {90.0, 0.15, 3}, // throat, visible throat and e
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.theta);
@@ -190,12 +200,13 @@ TEST_F(WeldSketch, SecondThroatDimensionAndPenetration) {
         Sketch s = take();
         EXPECT_EQ(s.dimensions.size(), c.dimensions);
         if (c.e > 0.0) {
-            EXPECT_NEAR(s.polygons[0].x[2], 45.0 + c.e, 1e-9);  // the root
+            EXPECT_NEAR(s.polygons[0].x[2], 45.0 + c.e, 1e-9); // the root
         }
     }
 }
 
-TEST_F(WeldSketch, ButtWeldGrooves) {
+TEST_F(WeldSketch, ButtWeldGrooves)
+{
     {
         // Partial, a = 5, t2 = 10, both welds at 90°: L = 10/2 - 1.5 = 3.5 mm inward, 1.5 outside.
         Weld_Rec w;
@@ -223,7 +234,8 @@ TEST_F(WeldSketch, ButtWeldGrooves) {
     }
 }
 
-TEST_F(WeldSketch, InLineButtWeld) {
+TEST_F(WeldSketch, InLineButtWeld)
+{
     // Partial, a = 8, t2 = 10, both welds: each groove 5 into the plate and 3 beyond its surface.
     Weld_Rec w;
     Weld_Reset(&w);
@@ -240,14 +252,16 @@ TEST_F(WeldSketch, InLineButtWeld) {
     EXPECT_EQ(s.raw.substr(s.raw.size() - 4), " 53\n");
 }
 
-TEST_F(WeldSketch, SlotAndPlugWeldsDrawNothing) {
+TEST_F(WeldSketch, SlotAndPlugWeldsDrawNothing)
+{
     Weld_Rec w = fillet(5.0, 90.0);
     w.type = WELD_SLOT;
     Weld_Draw_Welds(nullptr, 10.0, 50.0, 50.0, &w, 0, 0.0, 10.0);
     EXPECT_EQ(take().raw, " 4 2\n 4 1\n");
 }
 
-TEST_F(WeldSketch, Joint) {
+TEST_F(WeldSketch, Joint)
+{
     // Fillet a = 5 at 90°, t1 = t2 = 10: L = max(1.2 * 7.071, 1.5 * 10) = 15;
     // plate 1 from 45 - 15 = 30 to 45 + 10 + 15 = 70 between y = 50 and 60,
     // plate 2 from 45 to 55 down to y = 35.
@@ -258,10 +272,11 @@ TEST_F(WeldSketch, Joint) {
     expect_polygon(s.polygons[0], {30, 70, 70, 30}, {50, 50, 60, 60});
     expect_polygon(s.polygons[1], {45, 55, 55, 45}, {50, 50, 35, 35});
     EXPECT_EQ(s.texts, (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(s.dimensions, (std::vector<double>{10.0, 10.0}));  // t1 and t2
+    EXPECT_EQ(s.dimensions, (std::vector<double>{10.0, 10.0})); // t1 and t2
 }
 
-TEST_F(WeldSketch, ConnectionSketchInADocument) {
+TEST_F(WeldSketch, ConnectionSketchInADocument)
+{
     Matl_Gamma_Rec g = Weld_Test_Gamma();
     Weld_Conn_Rec c;
     Weld_Test_Conn(&c, &g);
@@ -270,12 +285,13 @@ TEST_F(WeldSketch, ConnectionSketchInADocument) {
     const std::string raw = doc.raw();
     // E = max(1.2 * 7.071, 1.5 * 10) = 15, W = 2E + t2 = 40, H = E + t1 = 25; at 1:10 (f = 0.01)
     // the window runs from -100 to 140 and from -100 to 25 + 40 mm.
-    EXPECT_TRUE(Weld_Contains(raw, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-1.000000 1.400000 -1.000000 0.650000\n"));
+    EXPECT_TRUE(
+        Weld_Contains(raw, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-1.000000 1.400000 -1.000000 0.650000\n"));
     EXPECT_TRUE(Weld_Contains(raw, " 8 6\n 7 9\n 4 1\n 38 0   0\n"));
     EXPECT_TRUE(Weld_Contains(raw, "Maßstab 1:10.0"));
     EXPECT_TRUE(Weld_Contains(raw, " -1\n"));
     Sketch s(raw);
-    EXPECT_EQ(s.polygons.size(), 4u);  // two plates, two welds
+    EXPECT_EQ(s.polygons.size(), 4u); // two plates, two welds
 
     // An input error draws nothing.
     c.plate1.t = 3.0;
@@ -292,7 +308,7 @@ TEST_F(WeldSketch, ConnectionSketchInADocument) {
     Weld_Conn_Draw_Sketch(&c, doc3.f(), 0.0);
     Sketch s3(doc3.raw());
     EXPECT_NE(std::find(s3.texts.begin(), s3.texts.end(), "a = 5.0 mm"), s3.texts.end());
-    EXPECT_EQ(s3.dimensions.size(), 2u);  // d and the slot length
+    EXPECT_EQ(s3.dimensions.size(), 2u); // d and the slot length
 }
 
-}  // namespace
+} // namespace

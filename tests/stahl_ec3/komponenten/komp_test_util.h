@@ -52,12 +52,11 @@ struct Comp_Holder {
     {
         Util_Free(__FILE__, __LINE__, "loads", rec.loads);
         rec.load_count = (int)forces.size();
-        rec.loads = static_cast<Comp_Load_Rec *>(
-            Util_Calloc(__FILE__, __LINE__, "loads", std::max<size_t>(forces.size(), 1), sizeof(Comp_Load_Rec)));
+        rec.loads = static_cast<Comp_Load_Rec *>(Util_Calloc(
+            __FILE__, __LINE__, "loads", std::max<size_t>(forces.size(), 1), sizeof(Comp_Load_Rec)));
         Comp_Reset_Loads(rec.loads, rec.load_count);
         for (size_t i = 0; i < forces.size(); i++) {
-            for (size_t j = 0; j < 3 && j < forces[i].size(); j++)
-                rec.loads[i].force[j] = forces[i][j];
+            for (size_t j = 0; j < 3 && j < forces[i].size(); j++) rec.loads[i].force[j] = forces[i][j];
             if (i < names.size())
                 snprintf(rec.loads[i].name, sizeof rec.loads[i].name, "%s", names[i].c_str());
         }
@@ -66,8 +65,7 @@ struct Comp_Holder {
     void set_axial_loads(const std::vector<double> &n_ed)
     {
         std::vector<std::vector<double>> forces;
-        for (double n : n_ed)
-            forces.push_back({n, n, 0.0});
+        for (double n : n_ed) forces.push_back({n, n, 0.0});
         set_loads(forces);
     }
     double u(int k) const { return rec.loads[k].utilisation; }
@@ -126,8 +124,7 @@ inline void Fill_Fillet(Comp_Rec &r, double t1, double t2, double a, double l_w,
 inline int Count(const std::string &text, const std::string &needle)
 {
     int n = 0;
-    for (size_t pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + 1))
-        n++;
+    for (size_t pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + 1)) n++;
     return n;
 }
 

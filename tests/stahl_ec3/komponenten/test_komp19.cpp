@@ -66,29 +66,32 @@ TEST_F(Butt_Splice, VerificationLinesAtStandardAndDetailedLevel)
     testutil::Doc_Capture standard;
     Comp_Report_Verification(&h.rec, 19, standard.stream(), 1);
     std::string text = standard.text();
-    EXPECT_NE(text.find("Lk 1╬r:╬tf╬\\1,w,Ed╬r = 17.86 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.496  <  1  " +
+    EXPECT_NE(
+        text.find("Lk 1╬r:╬tf╬\\1,w,Ed╬r = 17.86 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.496  <  1  " +
+                  ok() + "\n"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("╬tf╬\\2,w,Ed╬r = 17.86 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.689  <  1  " +
                         ok() + "\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("╬tf╬\\2,w,Ed╬r = 17.86 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.689  <  1  " + ok() +
-                        "\n"),
-              std::string::npos)
-        << text;
     // Condition 3, the weaker plate: 17.86 kN/cm² against 235 N/mm² = 23.50 kN/cm², U = 0.760.
-    EXPECT_NE(text.find("╬t╠╬\\Ed╬r = 17.86 kN/cm²  <  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 0.760  <  1  " + ok() +
-                        "\n"),
+    EXPECT_NE(text.find("╬t╠╬\\Ed╬r = 17.86 kN/cm²  <  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 0.760  <  1  " +
+                        ok() + "\n"),
               std::string::npos)
         << text;
     // Three checks: the summary with "Gesamt:" and the governing load case.
-    EXPECT_NE(text.find("Gesamt:\n╬HLk 1:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760  <  1  " + ok() + "\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("Gesamt:\n╬HLk 1:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760  <  1  " + ok() + "\n"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("╬B" + std::string(Doc_Get_Text_Proof_Done()) + "\n"), std::string::npos);
 
     testutil::Doc_Capture detailed;
     Comp_Report_Verification(&h.rec, 19, detailed.stream(), 2);
     text = detailed.text();
-    EXPECT_NE(text.find("╬HLk 1╬r:╬tf╬\\1,w,Ed╬r = F╬\\1,w,Ed╬r/(l╬\\w╬r╬/.╬ra) = 17.86 kN/cm²"), std::string::npos)
+    EXPECT_NE(text.find("╬HLk 1╬r:╬tf╬\\1,w,Ed╬r = F╬\\1,w,Ed╬r/(l╬\\w╬r╬/.╬ra) = 17.86 kN/cm²"),
+              std::string::npos)
         << text;
 }
 
@@ -160,10 +163,10 @@ TEST(Comp19_Verification, VerdictsAtTheLimitAndTheTolerance)
         bool ok, summary;
         const char *final_text;
     } cases[] = {
-        {100050.0, 0.0, "U = 1.000  ¾  1  ", true, false, "Nachweis erbracht"},     // 1.0005 counts as 1
-        {100200.0, 0.0, "U = 1.002  >  1  ", false, true, "nicht gewährleistet"},  // 1.002 fails
-        {102000.0, 3.0, "U = 1.020  >  1  ", false, true, "(3% Toleranz)"},        // within 3 %
-        {104000.0, 3.0, "U = 1.040  >  1  ", false, true, "nicht gewährleistet"},  // beyond 3 %
+        {100050.0, 0.0, "U = 1.000  ¾  1  ", true, false, "Nachweis erbracht"},   // 1.0005 counts as 1
+        {100200.0, 0.0, "U = 1.002  >  1  ", false, true, "nicht gewährleistet"}, // 1.002 fails
+        {102000.0, 3.0, "U = 1.020  >  1  ", false, true, "(3% Toleranz)"},       // within 3 %
+        {104000.0, 3.0, "U = 1.040  >  1  ", false, true, "nicht gewährleistet"}, // beyond 3 %
         {80000.0, 0.0, "U = 0.800  <  1  ", true, false, "Nachweis erbracht"},
     };
     for (const Case &c : cases) {
@@ -180,7 +183,8 @@ TEST(Comp19_Verification, VerdictsAtTheLimitAndTheTolerance)
         testutil::Doc_Capture doc;
         Comp_Report_Verification(&h.rec, 19, doc.stream(), 1);
         std::string text = doc.text();
-        EXPECT_NE(text.find(std::string(c.u_text) + (c.ok ? ok() : not_ok()) + "\n"), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string(c.u_text) + (c.ok ? ok() : not_ok()) + "\n"), std::string::npos)
+            << text;
         EXPECT_EQ(Count(text, "maximale Ausnutzung") == 1, c.summary) << text;
         EXPECT_NE(text.find(c.final_text), std::string::npos) << text;
         EXPECT_NEAR(h.u(0), c.F0 > 100000.0 && c.F0 < 100100.0 ? 1.0 : c.F0 / 100000.0, 1e-12);
@@ -202,7 +206,8 @@ TEST(Comp19_Verification, EmptyTableAndNoWeldLength)
     {
         testutil::Doc_Capture doc;
         Comp_Report_Verification(&h.rec, 19, doc.stream(), 0);
-        EXPECT_NE(doc.text().find("Lk 0:╬r╬tmaximale Ausnutzung U╬\\max╬r = 0.000"), std::string::npos) << doc.text();
+        EXPECT_NE(doc.text().find("Lk 0:╬r╬tmaximale Ausnutzung U╬\\max╬r = 0.000"), std::string::npos)
+            << doc.text();
     }
     // Simplified method without a weld length: the force is per cm (2500 N/cm),
     // the resistance per metre (1,000,000 N/m = 10 kN/cm): U = 250000 / 1e6 = 0.25.
@@ -210,7 +215,8 @@ TEST(Comp19_Verification, EmptyTableAndNoWeldLength)
     h.set_loads({{2500.0, 0.0, 0.0}});
     testutil::Doc_Capture doc;
     Comp_Report_Verification(&h.rec, 19, doc.stream(), 1);
-    EXPECT_NE(doc.text().find("╬tF╬\\Ed╬r = 2.5 kN/cm  <  F╬\\Rd╬r = 10.0 kN/cm  ê  U = 0.250"), std::string::npos)
+    EXPECT_NE(doc.text().find("╬tF╬\\Ed╬r = 2.5 kN/cm  <  F╬\\Rd╬r = 10.0 kN/cm  ê  U = 0.250"),
+              std::string::npos)
         << doc.text();
     EXPECT_NEAR(h.u(0), 0.25, 1e-12);
 }
@@ -260,8 +266,9 @@ TEST(Comp19_Calc, FilletWeldOnBothSidesIsDoubled)
             EXPECT_EQ(h.rec.comp19.F_w_Rd, silent);
             std::string text = doc.text();
             if (detail == 1 && c.l_w > 0.0) {
-                EXPECT_NE(text.find(c.side == 0 ? "Gesamt F╬\\w,Rd╬r = 166.3 kN" : "Gesamt F╬\\w,Rd╬r = 83.1 kN"),
-                          std::string::npos)
+                EXPECT_NE(
+                    text.find(c.side == 0 ? "Gesamt F╬\\w,Rd╬r = 166.3 kN" : "Gesamt F╬\\w,Rd╬r = 83.1 kN"),
+                    std::string::npos)
                     << text;
             }
             if (detail == 1 && c.l_w == 0.0) {
@@ -271,7 +278,8 @@ TEST(Comp19_Calc, FilletWeldOnBothSidesIsDoubled)
                 EXPECT_NE(text.find("Nahtlänge l╬\\eff╬r = 100.0 mm  ê  F╬\\w,Rd╬r╬/.╬rl╬\\eff╬r = 83.1 kN"),
                           std::string::npos)
                     << text;
-                EXPECT_NE(text.find("beidseitige Naht  ê  2╬/.╬rF╬\\w,Rd╬r = 166.3 kN"), std::string::npos) << text;
+                EXPECT_NE(text.find("beidseitige Naht  ê  2╬/.╬rF╬\\w,Rd╬r = 166.3 kN"), std::string::npos)
+                    << text;
             }
         }
     }
@@ -314,7 +322,8 @@ TEST(Comp19_Calc, CheckReportsThinPlatesAndDispatcherAddsTheErrorLine)
     EXPECT_EQ(Comp_Check(&h.rec, 19, doc.stream(), 0, 0), 1);
     std::string text = doc.text();
     EXPECT_NE(text.find("Blechdicke t╬\\1╬r = 3.0 mm"), std::string::npos) << text;
-    EXPECT_NE(text.find("╬HFehler in den Eingabedaten " + std::string(Doc_Get_Mark_Red())), std::string::npos);
+    EXPECT_NE(text.find("╬HFehler in den Eingabedaten " + std::string(Doc_Get_Mark_Red())),
+              std::string::npos);
     // The report leaves out the verification after a failed check.
     h.set_loads({{100000.0, 0.0, 0.0}});
     h.rec.loads[0].utilisation = 0.7;
@@ -418,7 +427,8 @@ TEST(Comp19_Record, InputEcho)
     Comp19_Report_Input(&r, doc.stream(), 0);
     std::string text = doc.text();
     EXPECT_EQ(text.find("Schweißnaht:\n"), 0u) << text;
-    EXPECT_NE(text.find("wie beidseitige Schweißnaht, nur die linke Seite wird berechnet\n"), std::string::npos);
+    EXPECT_NE(text.find("wie beidseitige Schweißnaht, nur die linke Seite wird berechnet\n"),
+              std::string::npos);
     EXPECT_NE(text.find("Verbindungsbleche:\n"), std::string::npos);
     EXPECT_NE(text.find("Blech 1:  "), std::string::npos);
     EXPECT_NE(text.find("Futterblech mit t╬\\p╬r = 5.0 mm\n"), std::string::npos);

@@ -93,7 +93,8 @@ TEST_F(Plate_Check, TheWeakerPlateLimitsTheS235Splice)
         << text;
     // The third line follows the two weld lines of each load case.
     size_t u2 = text.find("f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.965  <  1  " + ok());
-    size_t u3 = text.find("╠╬\\Ed╬r = 25.00 kN/cm²  >  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 1.064  >  1  " + not_ok());
+    size_t u3 =
+        text.find("╠╬\\Ed╬r = 25.00 kN/cm²  >  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 1.064  >  1  " + not_ok());
     ASSERT_NE(u2, std::string::npos) << text;
     ASSERT_NE(u3, std::string::npos) << text;
     EXPECT_LT(u2, u3);
@@ -148,8 +149,10 @@ TEST_F(Plate_Check, ThePlateTakesTheYieldStrengthOfItsThicknessBand)
     EXPECT_NEAR(h.u(0), 2000000.0 / 7500.0 / 335.0, 1e-9);
     // Detail 2 names the strength and the factor behind it.
     EXPECT_NE(text.find("Bedingung 3:\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("f╬\\y,d╬r = f╬\\y╬r / └╬\\M0╬r = 335.00 N/mm²,  f╬\\y╬r = 335.0 N/mm²,  └╬\\M0╬r = 1.00\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            "f╬\\y,d╬r = f╬\\y╬r / └╬\\M0╬r = 335.00 N/mm²,  f╬\\y╬r = 335.0 N/mm²,  └╬\\M0╬r = 1.00\n"),
+        std::string::npos)
         << text;
 }
 

@@ -89,11 +89,15 @@ TEST_F(Review, SpliceOfPlatesOfDifferentGradesTakesTheWeakerOne)
         EXPECT_NEAR(h.rec.comp19.f2w_d, 259.2, 1e-9);
         EXPECT_NEAR(h.rec.comp19.f3_d, 235.0, 1e-9);
         EXPECT_NEAR(h.u(0), 600000.0 / 2800.0 / 235.0, 1e-9);
-        EXPECT_NE(text.find("f╬\\1,w,Ed╬r = 21.43 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.595  <  1  " + ok()),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find("f╬\\1,w,Ed╬r = 21.43 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.595  <  1  " +
+                      ok()),
+            std::string::npos)
             << text;
-        EXPECT_NE(text.find("f╬\\2,w,Ed╬r = 21.43 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.827  <  1  " + ok()),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find("f╬\\2,w,Ed╬r = 21.43 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.827  <  1  " +
+                      ok()),
+            std::string::npos)
             << text;
         EXPECT_EQ(Count(text, proof_done()), 1) << text;
     }
@@ -143,11 +147,13 @@ TEST_F(Review, SpliceUnderCompressionIsPrintedWithItsAbsoluteValue)
     h.set_axial_loads({-700000.0});
     std::string text = report(1);
     EXPECT_NEAR(h.u(0), 250.0 / 235.0, 1e-9);
-    EXPECT_NE(text.find("f╬\\1,w,Ed╬r = 25.00 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.694  <  1  " + ok()),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("f╬\\1,w,Ed╬r = 25.00 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.694  <  1  " + ok()),
+        std::string::npos)
         << text;
-    EXPECT_NE(text.find("f╬\\2,w,Ed╬r = 25.00 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.965  <  1  " + ok()),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("f╬\\2,w,Ed╬r = 25.00 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.965  <  1  " + ok()),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("╠╬\\Ed╬r = 25.00 kN/cm²  >  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 1.064  >  1  " +
                         std::string(Doc_Get_Verdict_Not_Ok())),

@@ -25,12 +25,9 @@ TEST(Comp_Shared, OmegaOfTable63)
     struct Case {
         double beta, omega;
     } cases[] = {
-        {0.5, 1.0},
-        {0.75, w1 + 2.0 * 0.25 * (1.0 - w1)},
-        {1.0, w1},
-        {1.5, w1 + 0.5 * (w2 - w1)},
-        {2.0005, w2},
-        {2.01, -1.0},
+        {0.5, 1.0},    {0.75, w1 + 2.0 * 0.25 * (1.0 - w1)},
+        {1.0, w1},     {1.5, w1 + 0.5 * (w2 - w1)},
+        {2.0005, w2},  {2.01, -1.0},
         {-0.01, -1.0},
     };
     for (const Case &c : cases)
@@ -74,7 +71,8 @@ TEST(Comp_Shared, ShearAreaWithWebPlate)
     std::string text = doc.text();
     EXPECT_NE(text.find("Stegblechen (nur ein Stegblech zulässig):\n"), std::string::npos) << text;
     EXPECT_NE(text.find("t╬\\s╬r = t╬\\wc╬r = 10.0 mm\n"), std::string::npos);
-    EXPECT_NE(text.find("Schubfläche mit Verstärkung A╬\\v╬r = A╬\\v╬r'+úA╬\\v╬r = 50.00 cm²\n"), std::string::npos);
+    EXPECT_NE(text.find("Schubfläche mit Verstärkung A╬\\v╬r = A╬\\v╬r'+úA╬\\v╬r = 50.00 cm²\n"),
+              std::string::npos);
 }
 
 TEST(Comp_Shared, MinimumLengthOfAPlateInShear)
@@ -133,21 +131,27 @@ TEST(Comp_Shared, BoltRowsAndStiffeners)
 
     // Row 3 at 180 lies in the zone 150 .. 190.
     testutil::Doc_Capture doc;
-    EXPECT_EQ(Comp_Find_Rows_Above_Stiffener(4, pitches, 40.0, 2, st_pitch, 30.0, t, extra, 20.0, doc.stream(), 0), 1);
+    EXPECT_EQ(
+        Comp_Find_Rows_Above_Stiffener(4, pitches, 40.0, 2, st_pitch, 30.0, t, extra, 20.0, doc.stream(), 0),
+        1);
     std::string text = doc.text();
     EXPECT_EQ(Count(text, "Schraubenreihe 3 befindet sich in Höhe einer Steife (eines Flanschs)"), 1) << text;
     EXPECT_EQ(Count(text, "Schraubenreihe"), 1) << text;
     // Two rows above the first stiffener (10 and 15, before 50).
     const double close[3] = {5, 200, 200};
-    EXPECT_EQ(Comp_Find_Rows_Above_Stiffener(2, close, 10.0, 1, st_pitch, 60.0, t, extra, 20.0, nullptr, 0), 1);
+    EXPECT_EQ(Comp_Find_Rows_Above_Stiffener(2, close, 10.0, 1, st_pitch, 60.0, t, extra, 20.0, nullptr, 0),
+              1);
     // The first row in the zone of the first stiffener.
     testutil::Doc_Capture first;
-    EXPECT_EQ(Comp_Find_Rows_Above_Stiffener(1, pitches, 60.0, 1, st_pitch, 0.0, t, extra, 20.0, first.stream(), 0),
-              1);
-    EXPECT_NE(first.text().find("Die erste Schraubenreihe befindet sich in Höhe einer Steife"), std::string::npos);
+    EXPECT_EQ(
+        Comp_Find_Rows_Above_Stiffener(1, pitches, 60.0, 1, st_pitch, 0.0, t, extra, 20.0, first.stream(), 0),
+        1);
+    EXPECT_NE(first.text().find("Die erste Schraubenreihe befindet sich in Höhe einer Steife"),
+              std::string::npos);
     // Rows clear of both zones.
     const double clear[1] = {100};
-    EXPECT_EQ(Comp_Find_Rows_Above_Stiffener(2, clear, 10.0, 2, st_pitch, 60.0, t, extra, 20.0, nullptr, 0), 0);
+    EXPECT_EQ(Comp_Find_Rows_Above_Stiffener(2, clear, 10.0, 2, st_pitch, 60.0, t, extra, 20.0, nullptr, 0),
+              0);
 }
 
 TEST(Comp_Shared, WebPlateRules)
@@ -177,7 +181,8 @@ TEST(Comp_Shared, WebPlateRules)
     EXPECT_EQ(Comp_Check_Web_Plate(&plate, 0.0, 10.0, 250.0, &column, 0, 0, 0, 1, nullptr, 0, 0), 1);
     testutil::Doc_Capture report;
     EXPECT_EQ(Comp_Check_Web_Plate(&plate, 0.0, 10.0, 250.0, &column, 0, 0, 0, 0, report.stream(), 0, 0), 0);
-    EXPECT_NE(report.text().find("Abmessungen des Stegblechs überprüfen"), std::string::npos) << report.text();
+    EXPECT_NE(report.text().find("Abmessungen des Stegblechs überprüfen"), std::string::npos)
+        << report.text();
     // Too wide for 40 epsilon t_s; too short for b_eff,c + b_eff,t = 320 mm.
     plate.b = 250.0;
     EXPECT_EQ(Comp_Check_Web_Plate(&plate, 0.0, 10.0, 240.0, &column, 0, 0, 0, 1, nullptr, 0, 0), 1);

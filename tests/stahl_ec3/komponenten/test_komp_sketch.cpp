@@ -100,8 +100,7 @@ TEST(Comp_Report_Sketch, NothingForAnInputErrorOrAnotherView)
     Plot_Begin_Window(plot.f, 0, 100, 100, 0, 0.1, 0.1, 0.0);
     size_t header = plot.text().size();
     Fill_Fillet(h.rec, 13.0, 20.0, 4.0, 100.0, 0, 0);
-    for (int view : {0, 2, 3})
-        Comp19_Draw_Sketch(&h.rec.comp19, plot.f, 10.0, 50.0, 0.0, 0.6, 0.6, view);
+    for (int view : {0, 2, 3}) Comp19_Draw_Sketch(&h.rec.comp19, plot.f, 10.0, 50.0, 0.0, 0.6, 0.6, view);
     EXPECT_EQ(plot.text().size(), header);
     Comp19_Draw_Sketch(&h.rec.comp19, plot.f, 10.0, 50.0, 0.0, 0.6, 0.6, 1);
     EXPECT_GT(plot.text().size(), header);

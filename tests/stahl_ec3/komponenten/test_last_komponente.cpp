@@ -48,7 +48,8 @@ TEST(Comp_Dispatch, NumbersWithoutComponentAnswerAsUnknown)
         EXPECT_EQ(Comp_Check(&h.rec, n, doc.stream(), 0, 0), -1);
         EXPECT_EQ(Comp_Check(&h.rec, n, nullptr, 0, 0), -1);
         EXPECT_EQ(Comp_Check_And_Calc(&h.rec, n, doc.stream(), 1), -1);
-        EXPECT_EQ(Count(doc.text(), "╬HFehler in den Eingabedaten " + std::string(Doc_Get_Mark_Red()) + "\n"), 2);
+        EXPECT_EQ(Count(doc.text(), "╬HFehler in den Eingabedaten " + std::string(Doc_Get_Mark_Red()) + "\n"),
+                  2);
         EXPECT_EQ(Comp_Write(nullptr, &h.rec, n), 0);
         EXPECT_EQ(Comp_Read(nullptr, &h.rec, n), 0);
         double w1 = -1, w2 = -2, hh = -3;
@@ -114,8 +115,7 @@ TEST(Comp_Dispatch, NamesAndListingOrder)
     EXPECT_STREQ(Comp_Get_Name(16, 0), "Grundkomponente 16");
     EXPECT_STREQ(Comp_Get_Name(13, 1), "Grundkomponente 13");
     const int expected[15] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15};
-    for (int i = 0; i < 15; i++)
-        EXPECT_EQ(COMP_REPORT_ORDER[i], expected[i]);
+    for (int i = 0; i < 15; i++) EXPECT_EQ(COMP_REPORT_ORDER[i], expected[i]);
 }
 
 // ---------------------------------------------------------------------------
@@ -154,15 +154,15 @@ TEST(Comp_Loads, ReaderRejectsDamagedBlocks)
         int result;
         int count;
     } cases[] = {
-        {" 0\n 0\n", 0, 0},                                  // empty table: no allocation
-        {" 0\n -1\n", 1, 0},                                 // a negative count
-        {" 0\n 10001\n", 1, 0},                              // more than any file holds
-        {" 0\n 2\n a 1 2 3\n", 1, 2},                        // the second entry is missing
-        {" 0\n 1\n 1 2 3\n", 1, 1},                          // forces incomplete
+        {" 0\n 0\n", 0, 0},           // empty table: no allocation
+        {" 0\n -1\n", 1, 0},          // a negative count
+        {" 0\n 10001\n", 1, 0},       // more than any file holds
+        {" 0\n 2\n a 1 2 3\n", 1, 2}, // the second entry is missing
+        {" 0\n 1\n 1 2 3\n", 1, 1},   // forces incomplete
         // A name token longer than the 48-byte field is refused, never stored.
         {" 0\n 1\n aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaX 1 2 3\n", 1, 1},
         {" 0\n 1\n aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa 1 2 3\n", 0, 1}, // 47 characters fit
-        {"", 1, -1},                                          // no version
+        {"", 1, -1},                                                                // no version
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -231,7 +231,10 @@ protected:
         h.rec.options.tolerance = 2.5;
         h.rec.options.remarks = Util_Strdup(__FILE__, __LINE__, "remarks", "Hallo Welt");
     }
-    std::string file() { return Written([&](FILE *f) { EXPECT_EQ(Comp_Write_File(f, &h.rec, 19), 0); }); }
+    std::string file()
+    {
+        return Written([&](FILE *f) { EXPECT_EQ(Comp_Write_File(f, &h.rec, 19), 0); });
+    }
 };
 
 TEST_F(Comp_File, WritesAndReadsBackExactly)
@@ -371,16 +374,17 @@ TEST_F(Comp_Report_Test, AllChaptersInOrder)
     std::string text;
     Comp_Report(&h.rec, 19, doc.stream());
     text = doc.raw();
-    const char *chapters[] = {"Eingabeprotokoll", "#SHOWGRAFIC", "Schweißnaht:",     "Beanspruchung:",
-                              "Berechnung",       "Tragfähigkeit", "(Bed.1)",          "Nachweis",
-                              "U = 0.689",        "Ausgewählte Bemessungsparameter", "Vorschriften",
-                              "EN 1993-1-8"};
+    const char *chapters[] = {"Eingabeprotokoll", "#SHOWGRAFIC",
+                              "Schweißnaht:",     "Beanspruchung:",
+                              "Berechnung",       "Tragfähigkeit",
+                              "(Bed.1)",          "Nachweis",
+                              "U = 0.689",        "Ausgewählte Bemessungsparameter",
+                              "Vorschriften",     "EN 1993-1-8"};
     size_t last = 0;
     for (const char *c : chapters) {
         size_t at = text.find(c, last);
         EXPECT_NE(at, std::string::npos) << c;
-        if (at != std::string::npos)
-            last = at;
+        if (at != std::string::npos) last = at;
     }
 }
 

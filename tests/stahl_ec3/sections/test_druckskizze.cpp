@@ -16,7 +16,8 @@ namespace {
 const double pi = 3.141592653589793;
 
 // Points of every polygon record " 18 n ..." with n points.
-std::vector<std::vector<std::pair<double, double>>> polygons(const std::string &text, int n) {
+std::vector<std::vector<std::pair<double, double>>> polygons(const std::string &text, int n)
+{
     std::vector<std::vector<std::pair<double, double>>> found;
     for (const std::string &l : Plot_Lines(text)) {
         if (l.compare(0, 4, " 18 ") != 0) continue;
@@ -38,8 +39,9 @@ std::vector<std::vector<std::pair<double, double>>> polygons(const std::string &
     return found;
 }
 
-void extent(const std::vector<std::pair<double, double>> &pts, double *xmin, double *xmax,
-            double *ymin, double *ymax) {
+void extent(const std::vector<std::pair<double, double>> &pts, double *xmin, double *xmax, double *ymin,
+            double *ymax)
+{
     *xmin = *ymin = 1e100;
     *xmax = *ymax = -1e100;
     for (auto &p : pts) {
@@ -49,9 +51,10 @@ void extent(const std::vector<std::pair<double, double>> &pts, double *xmin, dou
 }
 
 class SketchTest : public ::testing::Test {
-  protected:
+protected:
     Plot_Capture out;
-    void SetUp() override {
+    void SetUp() override
+    {
         Plot_Reset_State_For_Test();
         Form_Init_Plot_Pens();
         // World millimetres at 1 cm each keep the numbers readable.
@@ -61,7 +64,8 @@ class SketchTest : public ::testing::Test {
     void TearDown() override { Plot_Reset_State_For_Test(); }
 };
 
-TEST_F(SketchTest, RotationSnapsNearQuarterTurnsOnly) {
+TEST_F(SketchTest, RotationSnapsNearQuarterTurnsOnly)
+{
     double x = 1, y = 0;
     Sketch_Rotate_Point(&x, &y, 0, 0, 1.5707); // within 0.001 of pi/2: sin 1, cos 6.1e-17
     EXPECT_EQ(x, 6.123233995736766e-17);
@@ -78,7 +82,8 @@ TEST_F(SketchTest, RotationSnapsNearQuarterTurnsOnly) {
     EXPECT_EQ(ys[2], 0.0);
 }
 
-TEST_F(SketchTest, QuarterEllipsePointsAndTheirOrder) {
+TEST_F(SketchTest, QuarterEllipsePointsAndTheirOrder)
+{
     double xs[3], ys[3];
     // step = (pi/2) / 4; t = pi/8, pi/4, 3pi/8.
     Sketch_Arc_Points(10, 20, 4, 2, xs, ys, 0, 3, 1);
@@ -90,7 +95,8 @@ TEST_F(SketchTest, QuarterEllipsePointsAndTheirOrder) {
     EXPECT_DOUBLE_EQ(xs[1], 10 + 4 * std::sin(pi / 4));
 }
 
-TEST_F(SketchTest, RectangleWithoutFillIsFourLineElements) {
+TEST_F(SketchTest, RectangleWithoutFillIsFourLineElements)
+{
     Sketch_Draw_Rectangle(0, 0, 10, 5, -1, 26, 1, 0);
     std::string text = out.text();
     EXPECT_EQ(Plot_Count_Prefix(text, " 30"), 5);
@@ -110,7 +116,8 @@ TEST_F(SketchTest, RectangleWithoutFillIsFourLineElements) {
     EXPECT_EQ(out.text(), "");
 }
 
-TEST_F(SketchTest, CircleAndHexagonThresholds) {
+TEST_F(SketchTest, CircleAndHexagonThresholds)
+{
     Sketch_Draw_Circle_Polygon(2, 59, 1, 0, 0, 0.05, 0);
     Sketch_Draw_Hexagon(2, 59, 1, 0, 0, 0.09, 0);
     Sketch_Draw_Circle(0, 0, 0.1, 2, 59, 1, 0); // the circle needs more than 0.1
@@ -125,7 +132,8 @@ TEST_F(SketchTest, CircleAndHexagonThresholds) {
     EXPECT_EQ(Plot_Count_Prefix(text, " 1  "), 16); // closed outline
 }
 
-TEST_F(SketchTest, WeldTrianglesInTheirQuadrants) {
+TEST_F(SketchTest, WeldTrianglesInTheirQuadrants)
+{
     Sketch_Draw_Weld_Triangle(0, 0, 5, 0, 2, 1, 0);
     auto t = polygons(out.text(), 3);
     ASSERT_EQ(t.size(), 1u);
@@ -146,7 +154,8 @@ TEST_F(SketchTest, WeldTrianglesInTheirQuadrants) {
     EXPECT_EQ(out.text(), "");
 }
 
-TEST_F(SketchTest, SeamTriangleHasItsRightAngleAtTheSecondCorner) {
+TEST_F(SketchTest, SeamTriangleHasItsRightAngleAtTheSecondCorner)
+{
     Sketch_Draw_Seam_Triangle(1, 2, 0, 0, 0, 4, 3, 0.0);
     auto t = polygons(out.text(), 3);
     ASSERT_EQ(t.size(), 1u);
@@ -155,12 +164,12 @@ TEST_F(SketchTest, SeamTriangleHasItsRightAngleAtTheSecondCorner) {
     EXPECT_EQ(Plot_Count_Prefix(out.text(), " 4 1"), 3);
 }
 
-TEST_F(SketchTest, FilletWeldSymbolReferenceLineLength) {
+TEST_F(SketchTest, FilletWeldSymbolReferenceLineLength)
+{
     // Size 10: s = 1; q 0: K = (x + 1, y - 1); L = 5 s, or 6 s above a = 9.45.
     Sketch_Draw_Fillet_Weld_Symbol(0, 0, 10, 0, 10, 2, 1, 0);
     EXPECT_NE(out.text().find(" 1  1.000000 -1.000000 7.000000 -1.000000\n"), std::string::npos);
-    EXPECT_NE(out.text().find(" 9 1.000000 -1.000000 1.000000 -1.000000 225 «a10»\n"),
-              std::string::npos);
+    EXPECT_NE(out.text().find(" 9 1.000000 -1.000000 1.000000 -1.000000 225 «a10»\n"), std::string::npos);
     // The symbol triangle E, E - (2s, 2s), E - (2s, 0), outlined open.
     auto t = polygons(out.text(), 3);
     ASSERT_EQ(t.size(), 1u);
@@ -182,14 +191,16 @@ TEST_F(SketchTest, FilletWeldSymbolReferenceLineLength) {
     EXPECT_EQ(out.text(), "");
 }
 
-TEST_F(SketchTest, RadiusLabelIsOneTextWithoutLines) {
+TEST_F(SketchTest, RadiusLabelIsOneTextWithoutLines)
+{
     Sketch_Draw_Radius_Label(0, 0, 5, 0, 10, 7, 7, 3);
     EXPECT_EQ(out.text(), " 30\n 52\n 38 0   0\n50 0 0 0\n"
                           " 9 1.000000 -1.000000 1.000000 -1.000000 225 «r5»\n"
                           " 31\n 53\n");
 }
 
-TEST_F(SketchTest, SlottedHoleNeedsItsRadiusWithinTheCentreDistance) {
+TEST_F(SketchTest, SlottedHoleNeedsItsRadiusWithinTheCentreDistance)
+{
     Sketch_Draw_Slotted_Hole(0, 0, 10, 9.98, 0, 2, 26, 1, 0);
     EXPECT_EQ(out.text(), "");
     Sketch_Draw_Slotted_Hole(0, 0, 10, 9.995, 0, 2, 26, 1, 0);
@@ -208,7 +219,8 @@ TEST_F(SketchTest, SlottedHoleNeedsItsRadiusWithinTheCentreDistance) {
     EXPECT_NEAR(xmax, 10.0, 1e-6);
 }
 
-TEST_F(SketchTest, BoltSideViewInOrientationOne) {
+TEST_F(SketchTest, BoltSideViewInOrientationOne)
+{
     // M16 from P1 (0, 0) to P2 (0, 20): head on the -y side of P1, the nut
     // beyond P2, washers of 3, k = 10, m = 13.
     Sketch_Draw_Bolt_Side_View(0, 0, 0, 20, 8, 13.5, 10, 13, 3, 3, 15, 1, 10, 59, 1);
@@ -233,7 +245,8 @@ TEST_F(SketchTest, BoltSideViewInOrientationOne) {
     EXPECT_EQ(polygons(text, 4).size(), 2u); // the washers
 }
 
-TEST_F(SketchTest, BoltSideViewHeadLiesBeyondItsEndInOrientationTwo) {
+TEST_F(SketchTest, BoltSideViewHeadLiesBeyondItsEndInOrientationTwo)
+{
     // Orientation 2: the head end is P2 and the head runs toward -x.
     Sketch_Draw_Bolt_Side_View(40, 0, 0, 0, 8, 13.5, 10, 13, 3, 3, 15, 2, 10, 59, 1);
     auto eights = polygons(out.text(), 8);
@@ -257,7 +270,8 @@ TEST_F(SketchTest, BoltSideViewHeadLiesBeyondItsEndInOrientationTwo) {
     EXPECT_EQ(outer_corners, 2);
 }
 
-TEST_F(SketchTest, TurnedBoltOutlineFollowsItsAxis) {
+TEST_F(SketchTest, TurnedBoltOutlineFollowsItsAxis)
+{
     // Axis angle pi/2: the local -x axis toward the nut turns to +y.
     Sketch_Draw_Rotated_Outline_Parts(0, 0, 20, 8, 13.5, 10, 13, 3, 3, 15, pi / 2.0, 10, 59, 1);
     auto eights = polygons(out.text(), 8);
@@ -271,7 +285,8 @@ TEST_F(SketchTest, TurnedBoltOutlineFollowsItsAxis) {
     EXPECT_NEAR(ymax, 36.0, 1e-6);
 }
 
-TEST_F(SketchTest, BoltPlanViewDrawsShankHexagonAndDashedHole) {
+TEST_F(SketchTest, BoltPlanViewDrawsShankHexagonAndDashedHole)
+{
     Sketch_Draw_Bolt_Plan_View(0, 0, 9, 14, 8, 10, 59, 0, 1);
     std::string text = out.text();
     EXPECT_EQ(polygons(text, 16).size(), 1u); // the shank; the hole is not filled

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-
 #include "mtools/mavo.h"
 #include "mtools/moliplot.h"
 #include "platform/olirender.h"
@@ -55,30 +54,26 @@ struct Screenshot {
     int w = 0, h = 0;
     ~Screenshot()
     {
-        if (png)
-            cairo_surface_destroy(png);
+        if (png) cairo_surface_destroy(png);
     }
     bool Load(const fs::path &p)
     {
         png = cairo_image_surface_create_from_png(p.c_str());
-        if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS)
-            return false;
+        if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) return false;
         w = cairo_image_surface_get_width(png);
         h = cairo_image_surface_get_height(png);
         return true;
     }
     static void Order(int &x0, int &y0, int &x1, int &y1)
     {
-        if (x0 > x1)
-            std::swap(x0, x1);
-        if (y0 > y1)
-            std::swap(y0, y1);
+        if (x0 > x1) std::swap(x0, x1);
+        if (y0 > y1) std::swap(y0, y1);
     }
     uint32_t At(int x, int y) const
     {
-        if (x < 0 || y < 0 || x >= w || y >= h)
-            return 0xFFFFFF;
-        const unsigned char *row = cairo_image_surface_get_data(png) + static_cast<long>(y) * cairo_image_surface_get_stride(png);
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0xFFFFFF;
+        const unsigned char *row =
+            cairo_image_surface_get_data(png) + static_cast<long>(y) * cairo_image_surface_get_stride(png);
         return reinterpret_cast<const uint32_t *>(row)[x] & 0xFFFFFF;
     }
     // Pixels in the rectangle (corners in any order) that are neither the
@@ -104,8 +99,8 @@ struct Screenshot {
                 uint32_t p = At(x, y);
                 bool near = true;
                 for (int shift : {0, 8, 16})
-                    near &= std::abs(static_cast<int>((p >> shift) & 255) - static_cast<int>((colour >> shift) & 255)) <=
-                            tolerance;
+                    near &= std::abs(static_cast<int>((p >> shift) & 255) -
+                                     static_cast<int>((colour >> shift) & 255)) <= tolerance;
                 n += near;
             }
         return n;
@@ -113,7 +108,7 @@ struct Screenshot {
 };
 
 class Sketch_Render : public ::testing::Test {
-  protected:
+protected:
     fs::path dir;
     void SetUp() override
     {
@@ -137,8 +132,7 @@ class Sketch_Render : public ::testing::Test {
     {
         fs::path doc = fs::path(ZV_BINARY_DIR) / (name + ".OLI");
         FILE *f = std::fopen(doc.c_str(), "w");
-        if (!f)
-            return false;
+        if (!f) return false;
         for (size_t k = 0; k < windows.size(); k++) {
             const Window &w = windows[k];
             Form_Init_Plot_Pens();
@@ -152,19 +146,14 @@ class Sketch_Render : public ::testing::Test {
         FILE *in = std::fopen(doc.c_str(), "rb");
         FILE *out = std::fopen(html.c_str(), "wb");
         bool ok = in && out && Oli_Render_Html(in, out) == 0;
-        if (in)
-            std::fclose(in);
-        if (out)
-            std::fclose(out);
-        if (!ok)
-            return false;
+        if (in) std::fclose(in);
+        if (out) std::fclose(out);
+        if (!ok) return false;
         in = std::fopen(doc.c_str(), "rb");
         out = std::fopen((fs::path(ZV_BINARY_DIR) / (name + ".pdf")).c_str(), "wb");
         ok = in && out && Oli_Render_Pdf(in, out) == 0;
-        if (in)
-            std::fclose(in);
-        if (out)
-            std::fclose(out);
+        if (in) std::fclose(in);
+        if (out) std::fclose(out);
         EXPECT_TRUE(ok) << "the PDF of " << name;
         fs::path png = fs::path(ZV_BINARY_DIR) / (name + ".png");
         int r = testutil::Chromium_Screenshot(html, png, dir / "chromium-profile", 900, 1100);
@@ -179,8 +168,16 @@ class Sketch_Render : public ::testing::Test {
 struct Placement {
     Window w;
     double left_px, top_px;
-    int Px(double x) const { return static_cast<int>(std::lround(left_px + (x - w.x1) * (w.x2 > w.x1 ? 1 : -1) * w.scale * PX_PER_CM)); }
-    int Py(double y) const { return static_cast<int>(std::lround(top_px + (w.y2 - y) * (w.y2 > w.y1 ? 1 : -1) * w.scale * PX_PER_CM)); }
+    int Px(double x) const
+    {
+        return static_cast<int>(
+            std::lround(left_px + (x - w.x1) * (w.x2 > w.x1 ? 1 : -1) * w.scale * PX_PER_CM));
+    }
+    int Py(double y) const
+    {
+        return static_cast<int>(
+            std::lround(top_px + (w.y2 - y) * (w.y2 > w.y1 ? 1 : -1) * w.scale * PX_PER_CM));
+    }
     int Right() const { return static_cast<int>(left_px + w.Width_Cm() * PX_PER_CM); }
     int Bottom() const { return static_cast<int>(top_px + w.Height_Cm() * PX_PER_CM); }
 };
@@ -188,10 +185,8 @@ struct Placement {
 std::vector<Placement> Place(const Screenshot &shot, const std::vector<Window> &windows)
 {
     int sheet_left = 0, sheet_top = 0;
-    while (sheet_left < shot.w && shot.At(sheet_left, shot.h / 2) != 0xFFFFFF)
-        sheet_left++;
-    while (sheet_top < shot.h && shot.At(sheet_left + 5, sheet_top) != 0xFFFFFF)
-        sheet_top++;
+    while (sheet_left < shot.w && shot.At(sheet_left, shot.h / 2) != 0xFFFFFF) sheet_left++;
+    while (sheet_top < shot.h && shot.At(sheet_left + 5, sheet_top) != 0xFFFFFF) sheet_top++;
     std::vector<Placement> out;
     double top = sheet_top + (1.8 + 0.1) * PX_PER_CM;
     double left = sheet_left + 1.5 * PX_PER_CM;
@@ -240,8 +235,7 @@ TEST_F(Sketch_Render, PrimitivesBecomeSvgElements)
     std::fclose(in);
     std::rewind(out);
     std::string html;
-    for (int c; (c = std::fgetc(out)) != EOF;)
-        html.push_back(static_cast<char>(c));
+    for (int c; (c = std::fgetc(out)) != EOF;) html.push_back(static_cast<char>(c));
     std::fclose(out);
     size_t second = html.find("<svg", html.find("<svg") + 1);
     ASSERT_NE(second, std::string::npos);
@@ -276,20 +270,20 @@ TEST_F(Sketch_Render, PrimitivesBecomeSvgElements)
 // symbol "a5" pointing at the left weld (millimetres, 1:10).
 TEST_F(Sketch_Render, WeldSymbol)
 {
-    if (!fs::exists(testutil::kChromium))
-        GTEST_SKIP() << "no /usr/bin/chromium for the screenshot";
+    if (!fs::exists(testutil::kChromium)) GTEST_SKIP() << "no /usr/bin/chromium for the screenshot";
     const std::vector<Window> windows = {{-30, -10, 110, 60, 0.1}};
     Screenshot shot;
-    ASSERT_TRUE(Shoot("sketch_weld", windows,
-                      [](FILE *f, size_t) {
-                          Sketch_Draw_Rectangle(0, 0, 100, 10, plot_colour_light_blue, 59, 1, plot_pen_text);
-                          Sketch_Draw_Rectangle(45, 10, 55, 50, plot_colour_light_grey, 34, 1, plot_pen_text);
-                          Sketch_Draw_Weld_Triangle(45, 10, 6, 2, plot_pen_weld, 1, plot_pen_text);
-                          Sketch_Draw_Weld_Triangle(55, 10, 6, 3, plot_pen_weld, 1, plot_pen_text);
-                          Util_Fprintf(f, " 13 %lf\n", 0.3);
-                          Sketch_Draw_Fillet_Weld_Symbol(42, 13, 5.0, 2, 30, plot_pen_weld, 1, plot_pen_text);
-                      },
-                      shot));
+    ASSERT_TRUE(Shoot(
+        "sketch_weld", windows,
+        [](FILE *f, size_t) {
+            Sketch_Draw_Rectangle(0, 0, 100, 10, plot_colour_light_blue, 59, 1, plot_pen_text);
+            Sketch_Draw_Rectangle(45, 10, 55, 50, plot_colour_light_grey, 34, 1, plot_pen_text);
+            Sketch_Draw_Weld_Triangle(45, 10, 6, 2, plot_pen_weld, 1, plot_pen_text);
+            Sketch_Draw_Weld_Triangle(55, 10, 6, 3, plot_pen_weld, 1, plot_pen_text);
+            Util_Fprintf(f, " 13 %lf\n", 0.3);
+            Sketch_Draw_Fillet_Weld_Symbol(42, 13, 5.0, 2, 30, plot_pen_weld, 1, plot_pen_text);
+        },
+        shot));
     Placement p = Place(shot, windows)[0];
     EXPECT_GT(shot.Drawn(p.left_px, p.top_px, p.Right(), p.Bottom()), 2000);
     // The lying plate is low in the picture, the standing one above it.
@@ -308,21 +302,21 @@ TEST_F(Sketch_Render, WeldSymbol)
 // bolt in plan view on its plate (millimetres, 1:10).
 TEST_F(Sketch_Render, BoltSideAndPlanView)
 {
-    if (!fs::exists(testutil::kChromium))
-        GTEST_SKIP() << "no /usr/bin/chromium for the screenshot";
+    if (!fs::exists(testutil::kChromium)) GTEST_SKIP() << "no /usr/bin/chromium for the screenshot";
     const std::vector<Window> windows = {{-10, -40, 160, 70, 0.1}};
     Screenshot shot;
-    ASSERT_TRUE(Shoot("sketch_bolt", windows,
-                      [](FILE *, size_t) {
-                          Sketch_Draw_Rectangle(0, 0, 60, 12, plot_colour_light_blue, 59, 1, plot_pen_text);
-                          Sketch_Draw_Rectangle(0, 12, 60, 24, plot_colour_light_blue, 59, 1, plot_pen_text);
-                          // M16: shank radius 8, hexagon 24 across flats (13.9 to the corners).
-                          Sketch_Draw_Bolt_Side_View(30, 0, 30, 24, 8, 13.9, 10, 13, 3, 3, 15, 3,
-                                                     plot_colour_light_green, 59, 0);
-                          Sketch_Draw_Rectangle(90, -20, 150, 44, plot_colour_light_blue, 59, 1, plot_pen_text);
-                          Sketch_Draw_Bolt_Plan_View(120, 12, 9, 13.9, 8, plot_colour_green, 59, plot_pen_text, 1);
-                      },
-                      shot));
+    ASSERT_TRUE(Shoot(
+        "sketch_bolt", windows,
+        [](FILE *, size_t) {
+            Sketch_Draw_Rectangle(0, 0, 60, 12, plot_colour_light_blue, 59, 1, plot_pen_text);
+            Sketch_Draw_Rectangle(0, 12, 60, 24, plot_colour_light_blue, 59, 1, plot_pen_text);
+            // M16: shank radius 8, hexagon 24 across flats (13.9 to the corners).
+            Sketch_Draw_Bolt_Side_View(30, 0, 30, 24, 8, 13.9, 10, 13, 3, 3, 15, 3, plot_colour_light_green,
+                                       59, 0);
+            Sketch_Draw_Rectangle(90, -20, 150, 44, plot_colour_light_blue, 59, 1, plot_pen_text);
+            Sketch_Draw_Bolt_Plan_View(120, 12, 9, 13.9, 8, plot_colour_green, 59, plot_pen_text, 1);
+        },
+        shot));
     Placement p = Place(shot, windows)[0];
     EXPECT_GT(shot.Drawn(p.left_px, p.top_px, p.Right(), p.Bottom()), 3000);
     // Side view: the head stands above the upper plate, the nut below the lower one.
@@ -340,26 +334,26 @@ TEST_F(Sketch_Render, BoltSideAndPlanView)
 // left in the drawing).
 TEST_F(Sketch_Render, DimensionLines)
 {
-    if (!fs::exists(testutil::kChromium))
-        GTEST_SKIP() << "no /usr/bin/chromium for the screenshot";
+    if (!fs::exists(testutil::kChromium)) GTEST_SKIP() << "no /usr/bin/chromium for the screenshot";
     const std::vector<Window> windows = {{-35, -30, 140, 80, 0.1}, {-35, 80, 140, -30, 0.1}};
     Screenshot shot;
-    ASSERT_TRUE(Shoot("sketch_dimension", windows,
-                      [](FILE *, size_t k) {
-                          Sketch_Draw_Rectangle(0, 0, 120, 60, plot_colour_light_blue, 59, 1, plot_pen_text);
-                          Plot_Set_Dimension_End_Flags(0);
-                          if (k == 0)
-                              Plot_Draw_Dimension(0, -15, 120, -15, 0.1, 0);
-                          else
-                              Plot_Draw_Dimension(120, 75, 0, 75, 0.1, 0);
-                          Plot_Draw_Dimension(-15, 0, -15, 60, 0.1, 0);
-                          Plot_Set_Dimension_End_Flags(8);
-                          if (k == 0)
-                              Plot_Draw_Dimension(0, 0, 120, 60, 0.1, 0);
-                          else
-                              Plot_Draw_Dimension(120, 60, 0, 0, 0.1, 0);
-                      },
-                      shot));
+    ASSERT_TRUE(Shoot(
+        "sketch_dimension", windows,
+        [](FILE *, size_t k) {
+            Sketch_Draw_Rectangle(0, 0, 120, 60, plot_colour_light_blue, 59, 1, plot_pen_text);
+            Plot_Set_Dimension_End_Flags(0);
+            if (k == 0)
+                Plot_Draw_Dimension(0, -15, 120, -15, 0.1, 0);
+            else
+                Plot_Draw_Dimension(120, 75, 0, 75, 0.1, 0);
+            Plot_Draw_Dimension(-15, 0, -15, 60, 0.1, 0);
+            Plot_Set_Dimension_End_Flags(8);
+            if (k == 0)
+                Plot_Draw_Dimension(0, 0, 120, 60, 0.1, 0);
+            else
+                Plot_Draw_Dimension(120, 60, 0, 0, 0.1, 0);
+        },
+        shot));
     std::vector<Placement> places = Place(shot, windows);
     for (size_t k = 0; k < places.size(); k++) {
         const Placement &p = places[k];

@@ -34,10 +34,7 @@ struct Exchange_Test : ::testing::Test {
 };
 
 // Module writers of the tests: the record is the text to write.
-int Write_Text(FILE *file, const void *text)
-{
-    return std::fputs(static_cast<const char *>(text), file) < 0;
-}
+int Write_Text(FILE *file, const void *text) { return std::fputs(static_cast<const char *>(text), file) < 0; }
 int Fail_Midway(FILE *file, const void *)
 {
     std::fputs("halb", file);
@@ -55,7 +52,8 @@ std::string Record_Text(const Axial_Rec &rec)
 }
 
 const char *const success = "Die Daten wurden erfolgreich exportiert.\n";
-const char *const write_error = "Fehler beim Schreiben der Datei\nDie Daten können nicht exportiert werden!\n";
+const char *const write_error =
+    "Fehler beim Schreiben der Datei\nDie Daten können nicht exportiert werden!\n";
 
 } // namespace
 
@@ -119,9 +117,10 @@ TEST_F(Exchange_Test, AnImportThatFailsGivesTheDefaults)
     EXPECT_EQ(Axial_Import_Exchange_File(), 1);
     EXPECT_NE(Messages().find("Die Importdatei ist aktueller als die Programmversion"), std::string::npos)
         << Messages();
-    EXPECT_NE(Messages().find("[Lesefehler]\nDie Daten können nicht gelesen werden!\nDer Datenzustand wird auf\n"
-                              "voreingestellte Werte gesetzt!\n"),
-              std::string::npos)
+    EXPECT_NE(
+        Messages().find("[Lesefehler]\nDie Daten können nicht gelesen werden!\nDer Datenzustand wird auf\n"
+                        "voreingestellte Werte gesetzt!\n"),
+        std::string::npos)
         << Messages();
     EXPECT_EQ(axial_main_rec.bolts_along, 3);
 

@@ -144,7 +144,8 @@ TEST_F(File_Test, ALoadNameIsOneTokenOfFortyCharacters)
     Axial_Set_Load_Name(&rec.loads[0], "LK 1 Wind");
     rec.loads[0].N_Ed = -12500.5;
     std::string text = Written(rec);
-    EXPECT_NE(text.find("\n 1\n LK~1~Wind" + std::string(31, '~') + " -12500.500000\n 7\n"), std::string::npos)
+    EXPECT_NE(text.find("\n 1\n LK~1~Wind" + std::string(31, '~') + " -12500.500000\n 7\n"),
+              std::string::npos)
         << text;
     EXPECT_STREQ(rec.loads[0].name, "LK 1 Wind"); // the record keeps its blanks
 }
@@ -276,8 +277,7 @@ TEST_F(File_Test, TheShippedExamplesRoundTripWithTheirAnnexBlock)
 {
     int seen = 0;
     for (const auto &entry : fs::directory_iterator(ZV_SOURCE_DIR "/data/beispiel")) {
-        if (entry.path().extension() != ".INP")
-            continue;
+        if (entry.path().extension() != ".INP") continue;
         seen++;
         std::string original = Read_File(entry.path());
         FILE *in = Text_Stream(original);
@@ -311,8 +311,7 @@ TEST_F(File_Test, AFailedSaveKeepsTheOldFile)
     }
     EXPECT_EQ(Read_File(Input_File()), "alte Daten\n");
     int files = 0;
-    for (const auto &entry : fs::directory_iterator(dir))
-        files += entry.is_regular_file();
+    for (const auto &entry : fs::directory_iterator(dir)) files += entry.is_regular_file();
     EXPECT_EQ(files, 1); // no temporary file left behind
 }
 

@@ -4,8 +4,8 @@
 
 #include "nad/normen.h"
 #include "nad/registry.h"
-#include "output/olidoc.h"
 #include "output/basepath.h"
+#include "output/olidoc.h"
 #include "zvtest.h"
 
 #include <cstring>
@@ -51,8 +51,7 @@ struct Output_Test : ::testing::Test {
 std::string Section(const std::string &doc, const std::string &from, const std::string &until)
 {
     size_t start = doc.find(from);
-    if (start == std::string::npos)
-        return "";
+    if (start == std::string::npos) return "";
     start = doc.rfind('\n', start) + 1;
     size_t end = doc.find(until, start);
     return doc.substr(start, end == std::string::npos ? std::string::npos : end + until.size() - start);
@@ -67,8 +66,8 @@ TEST_F(Output_Test, TheReportBeginsWithHeadingTypeStandardAndRemarks)
     std::string doc = Document();
     std::string standard = NAD_Get_Standard_Designation(13, 1, 1);
     EXPECT_NE(doc.find("#OLI_SETFLAGS 0x380\n"), std::string::npos);
-    EXPECT_NE(doc.find(" ╬HNormalkraftverbindung\n geschweißter Stoß (Stumpfnaht, durchgeschweißt)  ╬S" + standard +
-                       ", NA: Deutschland\n"),
+    EXPECT_NE(doc.find(" ╬HNormalkraftverbindung\n geschweißter Stoß (Stumpfnaht, durchgeschweißt)  ╬S" +
+                       standard + ", NA: Deutschland\n"),
               std::string::npos)
         << doc;
     size_t heading = doc.find("╬HNormalkraftverbindung");
@@ -112,7 +111,8 @@ TEST_F(Output_Test, TabularResultsLeaveTheNamesOutOfTheLines)
     rec.output_options.results = OUTPUT_RESULTS_TABULAR;
     Set_Loads({{"Wind", 100000.0}, {"Schnee", 250000.0}});
     std::string doc = Document();
-    EXPECT_NE(doc.find(" Lk 1: ╬tN╬\\Ed╬r = 100.00 kN  \n Lk 2: ╬tN╬\\Ed╬r = 250.00 kN  \n"), std::string::npos)
+    EXPECT_NE(doc.find(" Lk 1: ╬tN╬\\Ed╬r = 100.00 kN  \n Lk 2: ╬tN╬\\Ed╬r = 250.00 kN  \n"),
+              std::string::npos)
         << doc;
     EXPECT_EQ(doc.find("Wind"), std::string::npos);
 }
@@ -222,11 +222,9 @@ TEST_F(Output_Test, TheGoverningCombination)
         int error;
     } cases[] = {
         // A combination that cannot be verified becomes governing and stays so.
-        {{0.4, -1.0, 0.7}, 2, -1.0, 1},
-        {{0.4, 0.7, 0.2}, 2, 0.7, 0},
-        {{-0.5, 0.9}, 1, -0.5, 1},
-        {{0.0, 0.0}, -1, 0.0, 0},
-        {{-0.0005, 0.3}, 2, 0.3, 0}, // within -0.001: not "cannot be verified"
+        {{0.4, -1.0, 0.7}, 2, -1.0, 1}, {{0.4, 0.7, 0.2}, 2, 0.7, 0}, {{-0.5, 0.9}, 1, -0.5, 1},
+        {{0.0, 0.0}, -1, 0.0, 0},       {{-0.0005, 0.3}, 2, 0.3, 0}, // within -0.001: not "cannot be
+                                                                     // verified"
     };
     for (const Case &c : cases) {
         Axial_Alloc_Results(&rec, static_cast<int>(c.u.size()));
@@ -234,7 +232,6 @@ TEST_F(Output_Test, TheGoverningCombination)
         EXPECT_EQ(rec.governing_case, c.governing);
         EXPECT_DOUBLE_EQ(rec.max_utilisation, c.max);
         EXPECT_EQ(rec.calc_error, c.error);
-        for (size_t j = 0; j < c.u.size(); j++)
-            EXPECT_EQ(rec.results[j].utilisation, c.u[j]);
+        for (size_t j = 0; j < c.u.size(); j++) EXPECT_EQ(rec.results[j].utilisation, c.u[j]);
     }
 }

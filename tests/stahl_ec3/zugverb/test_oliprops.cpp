@@ -182,7 +182,8 @@ TEST(OutputOptions, ANewerBlockWarnsWithTheInputFileWording)
     zvtest::Set_Desktop(zvtest::Test_Dir("oliprops"));
     Options o;
     EXPECT_EQ(Read(" 8\n", &o.rec), 1);
-    EXPECT_NE(zvtest::Messages().find("Die Eingabedatei ist aktueller als die Programmversion"), std::string::npos)
+    EXPECT_NE(zvtest::Messages().find("Die Eingabedatei ist aktueller als die Programmversion"),
+              std::string::npos)
         << zvtest::Messages();
 }
 

@@ -1,10 +1,10 @@
 // Start-up of the program as the desktop (or a person) starts it.
 #include <gtest/gtest.h>
 
-#include "stahl_ec3/zugverb/zugverb.h"
 #include "mtools/oliframe.h"
 #include "output/basepath.h"
 #include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/zugverb.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -39,18 +39,16 @@ std::string Slurp(const fs::path &p)
 }
 
 // Runs a program with an argument vector and a clean environment of its own.
-Run_Result Run_Tool(const char *program, const std::vector<std::string> &args, const std::vector<std::string> &env,
-                    const fs::path &work)
+Run_Result Run_Tool(const char *program, const std::vector<std::string> &args,
+                    const std::vector<std::string> &env, const fs::path &work)
 {
     std::vector<char *> argv{const_cast<char *>(program)};
-    for (const std::string &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> env_all = env;
     env_all.push_back("ASAN_OPTIONS=detect_leaks=0");
     std::vector<char *> envp;
-    for (const std::string &e : env_all)
-        envp.push_back(const_cast<char *>(e.c_str()));
+    for (const std::string &e : env_all) envp.push_back(const_cast<char *>(e.c_str()));
     envp.push_back(nullptr);
 
     fs::path out = work / "stdout.txt", err = work / "stderr.txt";
@@ -96,8 +94,7 @@ struct Startup : ::testing::Test {
 
 TEST_F(Startup, FewerThanFourArgumentsPrintUsageAndExitZero)
 {
-    for (const std::vector<std::string> &args :
-         {std::vector<std::string>{}, {"KEY"}, {"KEY", "1", "2"}}) {
+    for (const std::vector<std::string> &args : {std::vector<std::string>{}, {"KEY"}, {"KEY", "1", "2"}}) {
         Run_Result r = Run_Program(args, env, work);
         EXPECT_EQ(r.exit_code, 0);
         EXPECT_EQ(r.out, std::string("usage: ") + ZV_PROGRAM + " Bauteilkennung Icon-Id File-Id Pos-Id\n");
@@ -111,7 +108,8 @@ TEST(Startup_Names, FileNamesFollowTheFileIdAndThePositionId)
         const char *inp, *oli, *txt, *spf, *spf_a, *spf_b, *spf_c;
     } cases[] = {
         {7, 5, "_07.INP", "_07.OLI", "_07.TXT", "K0005.SPF", "K005a.SPF", "K005b.SPF", "K005c.SPF"},
-        {123, 1234, "_123.INP", "_123.OLI", "_123.TXT", "K1234.SPF", "K1234a.SPF", "K1234b.SPF", "K1234c.SPF"},
+        {123, 1234, "_123.INP", "_123.OLI", "_123.TXT", "K1234.SPF", "K1234a.SPF", "K1234b.SPF",
+         "K1234c.SPF"},
     };
     for (const Case &c : cases) {
         Axial_Build_File_Names("K", c.file_id, c.pos_id);
@@ -216,8 +214,7 @@ TEST_F(Startup, RefreshWritesTheReportOfThePosition)
     Axial_Set_Defaults(&rec);
     rec.type = 2;
     Axial_Alloc_Loads(&rec, 6);
-    for (int i = 0; i < 6; i++)
-        rec.loads[i].N_Ed = 100000.0 * (i + 1);
+    for (int i = 0; i < 6; i++) rec.loads[i].N_Ed = 100000.0 * (i + 1);
     Axial_Set_Load_Name(&rec.loads[5], "Anprall");
     Save_Position(Key(), rec);
     Axial_Free(&rec);
@@ -226,7 +223,8 @@ TEST_F(Startup, RefreshWritesTheReportOfThePosition)
     Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
     EXPECT_EQ(r.exit_code, 1) << r.err;
     std::string doc = Slurp(work / "pos" / "AB12_07.OLI");
-    size_t heading = doc.find(" ╬HNormalkraftverbindung\n geschweißter Stoß (Stumpfnaht, durchgeschweißt)  ╬S");
+    size_t heading =
+        doc.find(" ╬HNormalkraftverbindung\n geschweißter Stoß (Stumpfnaht, durchgeschweißt)  ╬S");
     size_t table = doc.find(" 1      100.00 \n");
     size_t last = doc.find(" 6      600.00   Anprall\n#END_OF_TEXT\n");
     EXPECT_NE(heading, std::string::npos) << doc;
@@ -241,7 +239,8 @@ TEST_F(Startup, RefreshOfAFileOfMinusOneReportsTheDefaults)
     std::ofstream(work / "pos" / "AB12_07.INP") << " -1\n";
     Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
     EXPECT_EQ(r.exit_code, 1) << r.err;
-    EXPECT_NE(Slurp(work / "pos" / "AB12_07.OLI").find("geschraubter Stoß (direkt, einseitig)"), std::string::npos);
+    EXPECT_NE(Slurp(work / "pos" / "AB12_07.OLI").find("geschraubter Stoß (direkt, einseitig)"),
+              std::string::npos);
 }
 
 TEST_F(Startup, RefreshOfADamagedInputFileExitsTwoAndWritesNoDocument)
@@ -272,8 +271,9 @@ TEST_F(Startup, TheExampleProjectIsWhatTheWriterMakesAndRefreshes)
     Run_Result g = Run_Tool(ZV_BEISPIEL, {made.string()}, Desktop_Env(work), work);
     ASSERT_EQ(g.exit_code, 0) << g.err;
     const fs::path shipped = ZV_SOURCE_DIR "/data/beispiel";
-    const char *types[] = {"geschraubter Stoß (direkt, einseitig)", "geschraubter Stoß (indirekt, beidseitige Laschen)",
-                           "geschweißter Stoß (Stumpfnaht, durchgeschweißt)", "geschweißter T-Anschluss (Kehlnaht)"};
+    const char *types[] = {
+        "geschraubter Stoß (direkt, einseitig)", "geschraubter Stoß (indirekt, beidseitige Laschen)",
+        "geschweißter Stoß (Stumpfnaht, durchgeschweißt)", "geschweißter T-Anschluss (Kehlnaht)"};
     for (int id = 1; id <= 4; id++) {
         for (const char *ext : {".INP", ".TXT"}) {
             std::string name = "ZV01_0" + std::to_string(id) + ext;
@@ -281,8 +281,9 @@ TEST_F(Startup, TheExampleProjectIsWhatTheWriterMakesAndRefreshes)
                 << name << " differs from what zugverb_beispiel writes: run it on data/beispiel";
         }
         // Each position refreshes into a report of its own connection type.
-        Run_Result r = Run_Program({(made / "ZV01").string(), "0", std::to_string(id), std::to_string(id), "-refresh"},
-                                   Desktop_Env(work), work);
+        Run_Result r =
+            Run_Program({(made / "ZV01").string(), "0", std::to_string(id), std::to_string(id), "-refresh"},
+                        Desktop_Env(work), work);
         EXPECT_EQ(r.exit_code, 1) << r.err;
         std::string doc = Slurp(made / ("ZV01_0" + std::to_string(id) + ".OLI"));
         EXPECT_NE(doc.find(std::string(" ") + types[id - 1] + "  ╬S"), std::string::npos) << id;

@@ -52,8 +52,7 @@ struct Type2_Test : Type2_Fixture {
 int Count(const std::string &text, const std::string &needle)
 {
     int n = 0;
-    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
-        n++;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) n++;
     return n;
 }
 
@@ -63,8 +62,7 @@ std::string First_Out_Of_Order(const std::string &doc, const std::vector<std::st
     size_t from = 0;
     for (const std::string &t : texts) {
         size_t at = doc.find(t, from);
-        if (at == std::string::npos)
-            return t;
+        if (at == std::string::npos) return t;
         from = at + t.size();
     }
     return "";
@@ -86,9 +84,9 @@ TEST_F(Type2_Test, TheFillMapsTheSpliceOntoComponent19)
     EXPECT_DOUBLE_EQ(c.plate_2.t, 30.0);
     EXPECT_DOUBLE_EQ(c.plate_2.b, 160.0);
     EXPECT_DOUBLE_EQ(c.plate_2.material.f_u, 360.0);
-    EXPECT_DOUBLE_EQ(c.weld.a, 20.0);     // the thinner plate
-    EXPECT_DOUBLE_EQ(c.weld.l_w, 140.0);  // cut to the narrower plate
-    EXPECT_DOUBLE_EQ(c.weld.theta, 0.0);  // in-line joint
+    EXPECT_DOUBLE_EQ(c.weld.a, 20.0);    // the thinner plate
+    EXPECT_DOUBLE_EQ(c.weld.l_w, 140.0); // cut to the narrower plate
+    EXPECT_DOUBLE_EQ(c.weld.theta, 0.0); // in-line joint
     EXPECT_EQ(c.weld.type, WELD_BUTT);
     EXPECT_EQ(c.weld.full_penetration, 1);
     EXPECT_EQ(c.weld.full_length, 1);
@@ -188,7 +186,8 @@ TEST_F(Type2_Test, VerdictsAtTheLimit)
         EXPECT_NEAR(rec.max_utilisation, c.u, 1e-5);
         EXPECT_EQ(rec.calc_error, 0);
         std::string line = std::string("U = ") + (c.ok ? "1.000  ¾  1  " : "1.002  >  1  ");
-        EXPECT_NE(doc.find(line + (c.ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok())), std::string::npos)
+        EXPECT_NE(doc.find(line + (c.ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok())),
+                  std::string::npos)
             << doc;
         EXPECT_EQ(doc.find("Nachweis erbracht") != std::string::npos, c.ok);
         EXPECT_EQ(doc.find("Tragfähigkeit nicht gewährleistet !!") != std::string::npos, !c.ok);
@@ -211,24 +210,24 @@ TEST_F(Type2_Test, TheReportHoldsBothPassesInOrder)
     // f = 178.571 N/mm² = 17.86 kN/cm²; U1 = 0.496, U2 = 0.689, U3 = 178.571 / 235 = 0.760.
     // 250 kN: 8.93 kN/cm², 0.248, 0.344 and 89.286 / 235 = 0.380.
     std::string missing = First_Out_Of_Order(
-        doc, {"╬HNormalkraftverbindung", "geschweißter Stoß (Stumpfnaht, durchgeschweißt)",
-              // input pass
-              "Eingabeprotokoll", "#SHOWGRAFIC", " -1\n", "Schweißnaht:", "Stumpfnaht (durchgeschweißt)",
-              "l╬\\w╬r = 140.0 mm", "Blech 1:  Dicke t╬\\1╬r = 20.0 mm", "Blech 2:  Dicke t╬\\2╬r = 30.0 mm",
-              "└╬\\M2╬r = 1.25  (genormt)", "richtungsbezogenes Verfahren",
-              // the load echo of the program
-              "╬HSchnittgrößen", "Lk 1: ╬Sständig", "500.00 kN",
-              // results pass
-              "Berechnung", "Tragfähigkeit", "(Bed.1)", "= 360.00 N/mm²", "(Bed.2)", "= 259.20 N/mm²",
-              "Tragfähigkeit des schwächeren Blechs (Bed.3):  f╬\\y,d╬r = f╬\\y╬r / └╬\\M0╬r = 235.00 N/mm²\n",
-              "Nachweis", "Lk 1╬r:",
-              "╬tf╬\\1,w,Ed╬r = 17.86 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.496  <  1  ",
-              "╬tf╬\\2,w,Ed╬r = 17.86 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.689  <  1  ",
-              "╬t╠╬\\Ed╬r = 17.86 kN/cm²  <  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 0.760  <  1  ", "Lk 2╬r:",
-              "U = 0.248", "U = 0.344", "U = 0.380", "Gesamt:",
-              "Lk 1:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760",
-              "Nachweis erbracht", "Ausgewählte Bemessungsparameter des nationalen Anhangs", "Vorschriften",
-              "EN 1993-1-8"});
+        doc,
+        {"╬HNormalkraftverbindung", "geschweißter Stoß (Stumpfnaht, durchgeschweißt)",
+         // input pass
+         "Eingabeprotokoll", "#SHOWGRAFIC", " -1\n", "Schweißnaht:", "Stumpfnaht (durchgeschweißt)",
+         "l╬\\w╬r = 140.0 mm", "Blech 1:  Dicke t╬\\1╬r = 20.0 mm", "Blech 2:  Dicke t╬\\2╬r = 30.0 mm",
+         "└╬\\M2╬r = 1.25  (genormt)", "richtungsbezogenes Verfahren",
+         // the load echo of the program
+         "╬HSchnittgrößen", "Lk 1: ╬Sständig", "500.00 kN",
+         // results pass
+         "Berechnung", "Tragfähigkeit", "(Bed.1)", "= 360.00 N/mm²", "(Bed.2)", "= 259.20 N/mm²",
+         "Tragfähigkeit des schwächeren Blechs (Bed.3):  f╬\\y,d╬r = f╬\\y╬r / └╬\\M0╬r = 235.00 N/mm²\n",
+         "Nachweis",
+         "Lk 1╬r:", "╬tf╬\\1,w,Ed╬r = 17.86 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.496  <  1  ",
+         "╬tf╬\\2,w,Ed╬r = 17.86 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.689  <  1  ",
+         "╬t╠╬\\Ed╬r = 17.86 kN/cm²  <  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 0.760  <  1  ",
+         "Lk 2╬r:", "U = 0.248", "U = 0.344", "U = 0.380",
+         "Gesamt:", "Lk 1:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760", "Nachweis erbracht",
+         "Ausgewählte Bemessungsparameter des nationalen Anhangs", "Vorschriften", "EN 1993-1-8"});
     EXPECT_EQ(missing, "") << doc;
     // Each part once: the results pass has no sketch, input echo or load echo of its own.
     EXPECT_EQ(Count(doc, "Eingabeprotokoll"), 2); // bookmark and heading
@@ -362,7 +361,7 @@ TEST_F(Type2_Test, TheShippedExamplePositionComputes)
     EXPECT_EQ(rec.calc_error, 0);
     std::string missing = First_Out_Of_Order(
         doc, {"Eingabeprotokoll", "#SHOWGRAFIC", "Schweißnaht:", "Schnittgrößen", "Berechnung", "Nachweis",
-              "U = 0.516", "U = 0.716", "U = 0.790", "maximale Ausnutzung U╬\\max╬r╬H = 0.790", "Nachweis erbracht",
-              "Vorschriften"});
+              "U = 0.516", "U = 0.716", "U = 0.790", "maximale Ausnutzung U╬\\max╬r╬H = 0.790",
+              "Nachweis erbracht", "Vorschriften"});
     EXPECT_EQ(missing, "") << doc;
 }

@@ -36,8 +36,10 @@ TEST_F(Type2_Plate_Test, TheS235SpliceOf700kNFails)
     std::string doc = Document();
     EXPECT_NEAR(rec.max_utilisation, 700000.0 / AREA / 235.0, 1e-12);
     EXPECT_EQ(rec.governing_case, 1);
-    EXPECT_NE(doc.find("Tragfähigkeit des schwächeren Blechs (Bed.3):  f╬\\y,d╬r = f╬\\y╬r / └╬\\M0╬r = 235.00 N/mm²\n"),
-              std::string::npos)
+    EXPECT_NE(
+        doc.find(
+            "Tragfähigkeit des schwächeren Blechs (Bed.3):  f╬\\y,d╬r = f╬\\y╬r / └╬\\M0╬r = 235.00 N/mm²\n"),
+        std::string::npos)
         << doc;
     EXPECT_NE(doc.find("U = 0.965  <  1  "), std::string::npos) << doc;
     EXPECT_NE(doc.find("╬t╠╬\\Ed╬r = 25.00 kN/cm²  >  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 1.064  >  1  " +

@@ -32,8 +32,7 @@ protected:
     void Set_Loads(const std::vector<double> &forces)
     {
         Axial_Alloc_Loads(&rec, static_cast<int>(forces.size()));
-        for (size_t i = 0; i < forces.size(); i++)
-            rec.loads[i].N_Ed = forces[i];
+        for (size_t i = 0; i < forces.size(); i++) rec.loads[i].N_Ed = forces[i];
     }
 
     // The output document of the position, written from a closed paragraph.

@@ -28,8 +28,7 @@ inline fs::path Test_Dir(const char *group)
     const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "none";
     for (char &c : name)
-        if (c == '/')
-            c = '_';
+        if (c == '/') c = '_';
     fs::path dir = fs::path(ZV_BINARY_DIR) / "zugverb_tests" / group / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -90,10 +89,8 @@ inline std::string Messages()
 {
     std::string all;
     for (const Quorwin_Message_Rec &m : Quorwin_Message_Log()) {
-        if (!m.title.empty())
-            all += "[" + m.title + "]\n";
-        for (const std::string &line : m.lines)
-            all += line + "\n";
+        if (!m.title.empty()) all += "[" + m.title + "]\n";
+        for (const std::string &line : m.lines) all += line + "\n";
     }
     return all;
 }

@@ -33,9 +33,30 @@ struct Position {
 };
 
 const Position positions[] = {
-    {1, "Zugstab, geschraubter Stoß", 0, 0, 20, 140, 475, 30, 160, 6, 140, nullptr,
+    {1,
+     "Zugstab, geschraubter Stoß",
+     0,
+     0,
+     20,
+     140,
+     475,
+     30,
+     160,
+     6,
+     140,
+     nullptr,
      {{"LK 1 ständig", 250.0}, {"LK 2 ständig + Wind", 380.0}, {"LK 3 Wind Sog", -120.0}}},
-    {2, "Zugband, Laschenstoß", 1, 2, 15, 140, 475, 20, 140, 6, 140,
+    {2,
+     "Zugband, Laschenstoß",
+     1,
+     2,
+     15,
+     140,
+     475,
+     20,
+     140,
+     6,
+     140,
      "Stoß des Zugbands in Achse B, Laschen beidseitig.",
      {{"LK 1 ständig", 300.0},
       {"LK 2 Schnee", 420.0},
@@ -43,9 +64,31 @@ const Position positions[] = {
       {"LK 4 Schnee + Wind", 510.0},
       {"LK 5 Montage", 150.0},
       {"LK 6 außergewöhnlich", 580.0}}},
-    {3, "Zugstab, Stumpfstoß", 2, 0, 20, 140, 0, 20, 160, 6, 140, nullptr,
+    {3,
+     "Zugstab, Stumpfstoß",
+     2,
+     0,
+     20,
+     140,
+     0,
+     20,
+     160,
+     6,
+     140,
+     nullptr,
      {{"LK 1 ständig + Schnee", 520.0}, {"LK 2 Wind Sog", -180.0}}},
-    {4, "Hänger an Kopfplatte", 3, 2, 15, 120, 0, 25, 200, 5, 120, nullptr,
+    {4,
+     "Hänger an Kopfplatte",
+     3,
+     2,
+     15,
+     120,
+     0,
+     25,
+     200,
+     5,
+     120,
+     nullptr,
      {{"LK 1 ständig", 180.0},
       {"LK 2 Verkehr", 260.0},
       {"LK 3 Verkehr + Wind", 310.0},
@@ -57,8 +100,7 @@ bool Write_Title_File(const std::string &path, const Position &p)
 {
     Util_Atomic_Rec atomic;
     FILE *f = Util_Open_Atomic(path.c_str(), "w", &atomic);
-    if (!f)
-        return false;
+    if (!f) return false;
     std::fprintf(f, "Projekt Beispiel\n%d\n%s\n", p.id, p.title);
     return Util_Commit_Atomic(&atomic) == 0;
 }
@@ -66,8 +108,7 @@ bool Write_Title_File(const std::string &path, const Position &p)
 bool Write_Position(const std::string &folder, const Position &p)
 {
     std::string key = folder + "/ZV01";
-    if (!Util_Set_Base_Path(key.c_str()))
-        return false;
+    if (!Util_Set_Base_Path(key.c_str())) return false;
     Axial_Build_File_Names(key.c_str(), p.id, p.id);
 
     Axial_Rec rec{};
@@ -81,8 +122,7 @@ bool Write_Position(const std::string &folder, const Position &p)
     rec.plate_2.b = p.b2;
     rec.a_w = p.a_w;
     rec.l_w = p.l_w;
-    if (p.remarks)
-        rec.output_options.remarks = Util_Strdup(__FILE__, __LINE__, "remarks", p.remarks);
+    if (p.remarks) rec.output_options.remarks = Util_Strdup(__FILE__, __LINE__, "remarks", p.remarks);
     Axial_Alloc_Loads(&rec, static_cast<int>(p.loads.size()));
     for (size_t i = 0; i < p.loads.size(); i++) {
         Axial_Set_Load_Name(&rec.loads[i], p.loads[i].name);

@@ -34,8 +34,7 @@ constexpr int LOADS = 100;
 
 bool Write_Position(const std::string &key)
 {
-    if (!Util_Set_Base_Path(key.c_str()))
-        return false;
+    if (!Util_Set_Base_Path(key.c_str())) return false;
     Axial_Build_File_Names(key.c_str(), 1, 1);
     Axial_Rec rec{};
     Axial_Set_Defaults(&rec);
@@ -50,8 +49,7 @@ bool Write_Position(const std::string &key)
     Axial_Free(&rec);
     Util_Atomic_Rec atomic;
     FILE *title = Util_Open_Atomic((key + position_file_name).c_str(), "w", &atomic);
-    if (!title)
-        return false;
+    if (!title) return false;
     std::fprintf(title, "Bench\n100\nHundert Lastkombinationen\n");
     return Util_Commit_Atomic(&atomic) == 0 && failed == 0;
 }
@@ -59,8 +57,7 @@ bool Write_Position(const std::string &key)
 void Print(const char *what, std::vector<double> &ms)
 {
     double sum = 0;
-    for (double v : ms)
-        sum += v;
+    for (double v : ms) sum += v;
     std::sort(ms.begin(), ms.end());
     std::printf("%-44s runs %4zu  mean %8.3f ms  fastest %8.3f ms  median %8.3f ms\n", what, ms.size(),
                 sum / ms.size(), ms.front(), ms[ms.size() / 2]);
@@ -71,10 +68,8 @@ void Print(const char *what, std::vector<double> &ms)
 int main(int argc, char **argv)
 {
     int runs = argc > 1 ? std::atoi(argv[1]) : 200;
-    if (runs < 1)
-        runs = 1;
-    if (!getenv("EXEC"))
-        setenv("EXEC", fs::temp_directory_path().c_str(), 1);
+    if (runs < 1) runs = 1;
+    if (!getenv("EXEC")) setenv("EXEC", fs::temp_directory_path().c_str(), 1);
 
     std::string folder = (fs::temp_directory_path() / "zugverb_bench_XXXXXX").string();
     if (!mkdtemp(folder.data())) {
@@ -104,9 +99,13 @@ int main(int argc, char **argv)
 
     std::string program = (fs::path(argv[0]).parent_path() / "zugverb").string();
     if (access(program.c_str(), X_OK) == 0) {
-        std::vector<char *> args = {program.data(), key.data(), const_cast<char *>("0"),
-                                    const_cast<char *>("1"), const_cast<char *>("1"),
-                                    const_cast<char *>("-refresh"), nullptr};
+        std::vector<char *> args = {program.data(),
+                                    key.data(),
+                                    const_cast<char *>("0"),
+                                    const_cast<char *>("1"),
+                                    const_cast<char *>("1"),
+                                    const_cast<char *>("-refresh"),
+                                    nullptr};
         std::vector<double> process;
         for (int i = 0; i < runs; i++) {
             auto start = Clock::now();

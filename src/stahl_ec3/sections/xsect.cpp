@@ -287,8 +287,8 @@ void Xsect_Normalize_HE_Name(char *name)
 double Xsect_Calc_Rect_Torsion(double a, double b, double *w_t)
 {
     if (w_t) *w_t = 0.0;
+    if (!(a >= 0.001 && b >= 0.001)) return 0.0;
     double big = std::fmax(a, b), small = std::fmin(a, b);
-    if (!(big >= 0.001 && small >= 0.001)) return 0.0;
     // Saint-Venant factors of a solid rectangle by its side ratio.
     static const double ratio[8] = {1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 6.0, 10.0};
     static const double alpha_tab[8] = {0.14, 0.171, 0.196, 0.229, 0.263, 0.281, 0.299, 0.313};

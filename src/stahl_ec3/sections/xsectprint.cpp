@@ -319,7 +319,9 @@ void print_details_long(FILE *doc, const Xsect_Rec *s)
     Doc_Printf(doc, "\n");
 }
 
-void print_values_compact(FILE *doc, const Xsect_Rec *s)
+} // namespace
+
+void Xsect_Print_Values_Compact(FILE *doc, const Xsect_Rec *s)
 {
     Doc_Printf(doc, "%sA = %.2lf cm²,  I╬\\y╬r = %.2lf cm╬/4╬r,  I╬\\z╬r = %.2lf cm╬/4╬r", doc_message_prefix,
                s->A * 0.01, s->I_y * 0.0001, s->I_z * 0.0001);
@@ -361,7 +363,7 @@ void print_values_compact(FILE *doc, const Xsect_Rec *s)
     Doc_Printf(doc, "\n");
 }
 
-void print_values_long(FILE *doc, const Xsect_Rec *s)
+void Xsect_Print_Values_Long(FILE *doc, const Xsect_Rec *s)
 {
     const char *p = doc_message_prefix;
     switch (s->type) {
@@ -432,8 +434,6 @@ void print_values_long(FILE *doc, const Xsect_Rec *s)
         Doc_Printf(doc, "%sWölbträgheitsmoment I╬\\ð╬r = %.2lf cm╬/6╬r\n", p, s->I_w * 0.000001);
 }
 
-} // namespace
-
 void Xsect_Print(Xsect_Rec *rec, FILE *doc, int long_form, int with_values, int matl_flags)
 {
     if (!rec || !doc) return;
@@ -476,9 +476,9 @@ void Xsect_Print(Xsect_Rec *rec, FILE *doc, int long_form, int with_values, int 
     }
     if (with_values) {
         if (long_form)
-            print_values_long(doc, rec);
+            Xsect_Print_Values_Long(doc, rec);
         else
-            print_values_compact(doc, rec);
+            Xsect_Print_Values_Compact(doc, rec);
     }
     print_matl();
     Doc_Set_Left_Indent(indent);

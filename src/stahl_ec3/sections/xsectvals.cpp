@@ -29,6 +29,11 @@ int Xsect_Plain_Section_Values(Xsect_Rec *rec)
         if (xsect_plastic_moduli_flag) rec->W_pl_y = rec->W_pl_z = 4.0 * r * r * r / 3.0;
         return engine_missing;
     }
+    // A section symmetric about its vertical axis has its centroid on it,
+    // half the overall width from the edge.
+    if (Xsect_Is_In_Class(4, rec->type)) rec->y_s = -std::fmax(rec->b_fo, rec->b_fu) / 2.0;
+    if (rec->type == XSECT_RHS || rec->type == XSECT_T || rec->type == XSECT_HALF_I)
+        rec->y_s = -rec->b_fo / 2.0;
     if (rec->type == XSECT_FLAT) {
         // The centroid of a rectangle, whichever way its values are found.
         rec->z_s = rec->h / 2.0;

@@ -16,8 +16,9 @@ int Xsect_Set_Plastic_Moduli_Flag(int value);
 // section is left alone and gives 0.
 //
 // The thin-walled engine is not part of the program yet. Until it is, only
-// the closed forms that do not depend on it are filled (round bar; flat bar
-// of side ratio below 5.001; the centroid of any flat bar) and every other
-// section answers 1 with its engine values 0: torsion constant, principal
-// angle, shear centre and plastic moduli are then absent, never estimated.
+// the values that do not depend on it are filled (round bar; flat bar of
+// side ratio below 5.001; the centroid of any flat bar; the centroid's y of
+// the sections symmetric about their vertical axis) and every section answers
+// 1: torsion constant, principal angle, shear centre and plastic moduli of the
+// other sections are then 0 (absent, never estimated).
 int Xsect_Plain_Section_Values(Xsect_Rec *rec);

@@ -396,3 +396,15 @@ TEST(XsectComplete, FillingOperations)
     plate.t = 0;
     EXPECT_EQ(1, Xsect_Set_Flat_From_Plate(&plate, &s));
 }
+
+TEST(XsectComplete, CentroidOfSymmetricSections)
+{
+    // Half the overall width from the edge, the wider flange deciding.
+    EXPECT_DOUBLE_EQ(-100.0, complete(Param(XSECT_I, 300, 10, 200, 15, 150, 15)).s.y_s);
+    EXPECT_DOUBLE_EQ(-110.0, complete(Param(XSECT_I, 300, 10, 200, 15, 220, 15)).s.y_s);
+    EXPECT_DOUBLE_EQ(-50.0, complete(Param(XSECT_T, 100, 10, 100, 10)).s.y_s);
+    EXPECT_DOUBLE_EQ(-60.0, complete(Param(XSECT_RHS, 100, 5, 120, 5)).s.y_s);
+    // A T section's centroid below the top: (b·t_f·t_f/2 + t_w·(h - t_f)·(t_f + (h - t_f)/2)) / A.
+    Completed t = complete(Param(XSECT_T, 100, 10, 100, 10, 0, 0, 0));
+    EXPECT_NEAR((1000 * 5 + 900 * 55) / 1900.0, t.s.z_s, 1e-9);
+}

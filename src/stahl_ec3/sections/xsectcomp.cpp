@@ -230,6 +230,10 @@ void report(FILE *doc, int msgbox, const char *prefix, const char *what)
 // Step 3: normalise the dimensions of the type; false when they fail.
 bool normalise(Xsect_Rec *s)
 {
+    // A dimension, radius or throat that is not a finite number describes no section.
+    for (double v :
+         {s->h, s->t_w, s->b_fo, s->t_fo, s->b_fu, s->t_fu, s->b_ueo, s->b_ueu, s->r, s->r2, s->a_o, s->a_u})
+        if (!std::isfinite(v)) return false;
     auto fill_flange_thicknesses = [s] {
         if (s->t_fo < EPS)
             s->t_fo = s->t_fu;

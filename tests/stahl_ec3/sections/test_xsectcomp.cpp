@@ -205,7 +205,12 @@ TEST(XsectComplete, DescriptionErrors)
     Xsect_Rec box_overhang = Param(XSECT_BOX, 300, 10, 200, 15, 200, 15, 0);
     box_overhang.b_ueo = 101;
     Xsect_Rec box_slanted = Param(XSECT_BOX, 290, 10, 200, 15, 300, 15, 0); // 290 < 3·100
+    Xsect_Rec nan_radius = Param(XSECT_I, 300, 10, 200, 15, 200, 15, 1, NAN);
+    Xsect_Rec inf_throat = Param(XSECT_I, 300, 10, 200, 15, 200, 15, 0);
+    inf_throat.a_u = INFINITY;
     const Case cases[] = {
+        {"rolled I of root radius NaN", nan_radius},
+        {"welded I of infinite throat", inf_throat},
         {"I without flange thicknesses", Param(XSECT_I, 300, 10, 200, 0, 200, 0)},
         {"I flanges thicker than the height", Param(XSECT_I, 20, 10, 200, 12, 200, 12)},
         {"angle leg narrower than the other's thickness", Param(XSECT_ANGLE, 100, 10, 8, 10)},

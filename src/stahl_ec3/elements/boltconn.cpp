@@ -287,7 +287,8 @@ int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
     }
 
     // 9.-10. Distances. Bearing needs the end distance and the edge distance:
-    // a forgotten one would silently give the largest bearing factors.
+    // a forgotten one would silently give the largest bearing factors. Only
+    // that check needs them, so a missing one is an error only while it is on.
     const bool plate_fastener =
         b.type == BOLT_TYPE_BOLT || b.type == BOLT_TYPE_RIVET || b.type == BOLT_TYPE_INJECTION;
     if (plate_fastener && c->shear_category >= 1) {
@@ -295,7 +296,7 @@ int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
             Error_Line(out, show_boxes, "%sFehler bei den Schraubenabständen %s\n",
                        "Fehler bei den Schraubenabständen !!");
             err = 1;
-        } else {
+        } else if (c->check_bearing) {
             if (c->e1 <= 0.001) {
                 Error_Line(out, show_boxes, "%sRandabstand e╬\\1╬r in Kraftrichtung fehlt %s\n",
                            "Randabstand e1 in Kraftrichtung fehlt !!");
@@ -311,8 +312,8 @@ int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
                            "Randabstand e2 quer zur Kraftrichtung fehlt !!");
                 err = 1;
             }
-            if (!err && !c->skip_spacing_check && Check_Distances(c, out, show_boxes, &printed)) err = 1;
         }
+        if (!err && !c->skip_spacing_check && Check_Distances(c, out, show_boxes, &printed)) err = 1;
     }
 
     // 11.

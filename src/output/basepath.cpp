@@ -37,10 +37,36 @@ bool Is_Sep(char c) { return c == '\\' || c == '/'; }
 // ---------------------------------------------------------------------------
 // Opening files
 
+namespace {
+
+// Opens a file for reading only when it is a regular file: a FIFO would block
+// the program for ever, a folder or a device gives no data file. The opened
+// descriptor itself is examined, so that nothing can be swapped in between
+// the test and the read; O_NONBLOCK keeps the open of a FIFO from waiting.
+FILE *Open_Regular_For_Reading(const char *mapped, const char *mode)
+{
+    int fd = open(mapped, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    FILE *f = flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(fd, mode) : nullptr;
+    if (!f) close(fd);
+    return f;
+}
+
+} // namespace
+
 FILE *Util_Fopen_Path(const char *path, const char *mode)
 {
     char mapped[KIV_PATH_MAX];
     if (!path || !mode || !KIVMapPath(path, mapped, sizeof mapped)) return nullptr;
+    // Plain reading ("r", "rb", "rt"); every other mode opens as the runtime does.
+    if (mode[0] == 'r' && !std::strchr(mode, '+')) return Open_Regular_For_Reading(mapped, mode);
     return fopen(mapped, mode);
 }
 

@@ -23,7 +23,9 @@ extern Util_Base_Path_Rec base_path;
 // ---------------------------------------------------------------------------
 // Opening files. Every file of the program is opened here: '\' becomes '/',
 // and a component that does not exist as written is matched without regard to
-// case (KIVMapPath of the desktop stand-in). Null for a null path or mode.
+// case (KIVMapPath of the desktop stand-in). Null for a null path or mode. A
+// file opened for reading only ("r", "rb") must be a regular file: a FIFO, a
+// folder or a device gives null (errno EINVAL) and is never waited for.
 FILE *Util_Fopen_Path(const char *path, const char *mode);
 
 // The runtime's file services on a built path, mapped the same way.

@@ -6,6 +6,7 @@
 #include "testutil.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -129,6 +130,33 @@ TEST_F(Base_Dir, BaseFilesOpenWithBackslashesAndWithoutRegardToCase)
     ASSERT_NE(f, nullptr);
     fclose(f);
     EXPECT_TRUE(fs::exists(dir / "Projekt" / "AB12_07.OLI"));
+}
+
+TEST_F(Base_Dir, OnlyARegularFileIsOpenedForReading)
+{
+    // A FIFO would block the read for ever; a folder or a device holds no
+    // data. Each is refused at once, for writing they open as before.
+    fs::path fifo = dir / "AB12_07.INP";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(dir / "AB12_08.INP");
+    for (const std::string &path :
+         {fifo.string(), (dir / "AB12_08.INP").string(), std::string("/dev/null")}) {
+        for (const char *mode : {"r", "rb"}) {
+            errno = 0;
+            EXPECT_EQ(Util_Fopen_Path(path.c_str(), mode), nullptr) << path << " " << mode;
+            EXPECT_EQ(errno, EINVAL) << path;
+        }
+    }
+    Util_Set_Base_Path((dir / "AB12").c_str());
+    EXPECT_EQ(Util_Open_Base_File("_07.INP", "r"), nullptr);
+    FILE *dev = Util_Fopen_Path("/dev/null", "w");
+    ASSERT_NE(dev, nullptr);
+    fclose(dev);
+    Write_File(dir / "AB12_09.INP", " 0\n");
+    FILE *f = Util_Open_Base_File("_09.INP", "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(fgetc(f), ' ');
+    fclose(f);
 }
 
 TEST_F(Base_Dir, RemoveRenameCopyAndDeleteByPattern)

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,6 +154,16 @@ TEST_F(Startup, RefreshThatCannotWriteTheDocumentExitsTwoWithAReason)
 TEST_F(Startup, RefreshThatCannotReadTheInputFileExitsTwoAndWritesNoDocument)
 {
     fs::create_directories(work / "pos" / "AB12_07.INP"); // exists, but cannot be read as a file
+    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
+}
+
+TEST_F(Startup, AnInputFileThatIsAFifoIsRefusedAtOnce)
+{
+    // Opening a FIFO for reading would wait for a writer for ever.
+    ASSERT_EQ(mkfifo((work / "pos" / "AB12_07.INP").c_str(), 0600), 0);
     Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;

@@ -3,6 +3,7 @@
 #include "nad/ec5.h"
 
 #include "nad/nadio.h"
+#include "output/datafld.h"
 
 #include <cstring>
 
@@ -23,7 +24,7 @@ bool Int(FILE *f, int *slot)
 bool Dbl(FILE *f, double *slot)
 {
     double v = 0;
-    if (std::fscanf(f, "%lf", &v) != 1) return false;
+    if (Util_Read_Fields(f, &v) != 1) return false;
     *slot = v;
     return true;
 }
@@ -139,7 +140,8 @@ void Sanitize(NAD_EC5_Rec *r)
                           d.gm_accidental,
                           d.gm_fire,
                           d.gm_clt};
-    for (size_t i = 0; i < sizeof got / sizeof got[0]; i++) *got[i] = NAD_Valid_Factor(*got[i], def[i]);
+    for (size_t i = 0; i < sizeof got / sizeof got[0]; i++)
+        *got[i] = NAD_Valid_Resistance_Factor(*got[i], def[i]);
 }
 
 } // namespace

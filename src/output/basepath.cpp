@@ -1,6 +1,7 @@
 // Base path, file opener, atomic writes, temporary files, number rows, allocation.
 #include "output/basepath.h"
 
+#include "output/datafld.h"
 #include "platform/kiv.h"
 
 #include <cerrno>
@@ -520,9 +521,9 @@ int Read_Number_Line(FILE *stream, T *values, int n, Parse parse)
 int Util_Read_Real_Line(FILE *stream, double *values, int n)
 {
     return Read_Number_Line(stream, values, n, [](char *p, char **end, double *value) {
-        double v = strtod(p, end);
-        if (*end == p || (errno == ERANGE && std::fabs(v) == HUGE_VAL)) return false;
-        *value = v;
+        const char *after = p;
+        if (Util_Parse_Finite(p, &after, value) != 0) return false;
+        *end = p + (after - p);
         return true;
     });
 }
@@ -543,7 +544,7 @@ int Util_Scan_Reals(FILE *stream, double *values, int n)
     int got = 0;
     for (; got < n; ++got) {
         double v;
-        if (fscanf(stream, " %lf", &v) != 1) break;
+        if (Util_Read_Finite(stream, &v) != 0) break;
         values[got] = v;
     }
     for (int i = got; i < n; ++i) values[i] = 0.0;

@@ -274,6 +274,30 @@ TEST_F(Startup, RefreshOfADamagedInputFileExitsTwoAndWritesNoDocument)
     EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
 }
 
+TEST_F(Startup, RefreshOfACombinationWithoutAFiniteForceExitsTwo)
+{
+    // Before, a NaN N_Ed was dropped without a word and the rest verified.
+    Axial_Rec rec{};
+    Axial_Set_Defaults(&rec);
+    rec.type = 2;
+    Axial_Alloc_Loads(&rec, 2);
+    rec.loads[0].N_Ed = 123456.789;
+    rec.loads[1].N_Ed = 200000.0;
+    Save_Position(Key(), rec);
+    Axial_Free(&rec);
+    fs::path inp = work / "pos" / "AB12_07.INP";
+    std::string text = Slurp(inp);
+    size_t at = text.find("123456.789000");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 13, "nan");
+    std::ofstream(inp, std::ios::binary) << text;
+
+    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
+}
+
 TEST_F(Startup, TheExampleProjectIsWhatTheWriterMakesAndRefreshes)
 {
     // The shipped positions are exactly what the generator writes today.

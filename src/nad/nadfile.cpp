@@ -5,7 +5,9 @@
 #include "nad/nadio.h"
 #include "nad/nadset.h"
 #include "platform/kiv.h"
+#include "platform/quorwin.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -106,9 +108,21 @@ int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
     if (!file) return 0;
     int ok = NAD_File_Read(file, set);
     std::fclose(file);
-    // One warning for all blocks that were newer than this program.
+    // One warning for all blocks that were newer than this program, and one
+    // for all partial factors that were refused.
     NAD_Report_Newer_Blocks();
-    if (!ok) return 0;
+    const bool refused = NAD_Refused_Factors_Pending() != 0;
+    NAD_Report_Refused_Factors();
+    if (!ok) {
+        // A file that is there but holds no annex set (empty, no version
+        // line): the recommended values stand, and the report says so.
+        set->fallback = NAD_FALLBACK_UNREADABLE;
+        std::string text = "!! ACHTUNG !!\nDie Datei des nationalen Anhangs\n" + path +
+                           "\nkann nicht gelesen werden; es gelten die EC-Standardparameter.";
+        PrintMessage(text.c_str());
+        return 0;
+    }
+    set->fallback = refused ? NAD_FALLBACK_FACTORS : NAD_FALLBACK_NONE;
     set->user_set = number > 0 ? 1 : 0;
     NAD_EC1_Select_Table_Set(number, set->name, &set->ec1);
     NAD_EC1_Set_Rules(&set->ec1, set->de_rules);

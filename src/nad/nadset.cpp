@@ -6,6 +6,7 @@
 #include "nad/nadio.h"
 #include "nad/registry.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -67,6 +68,7 @@ void NAD_Reset_Set(NAD_Set_Rec *set)
     set->user_set = 0;
     set->de_rules = 0;
     NAD_Copy_Text(set->name, sizeof set->name, "EC-Standard");
+    set->fallback = NAD_FALLBACK_NONE;
     NAD_EC0_Init(&set->ec0);
     NAD_EC1_Init(&set->ec1);
     NAD_EC2_Init(&set->ec2);
@@ -170,9 +172,11 @@ int NAD_Get_Active_Flag_Index(void)
     return nad_active_flag;
 }
 
-const char *NAD_Get_Display_Name(void)
+namespace {
+
+// The name of the chosen annex as the report headers show it.
+const char *Chosen_Name(const char *name)
 {
-    const char *name = NAD_Get_Active_Name();
     if (std::strcmp(name, "Deutschland") == 0 || std::strcmp(name, "EC-Standardparameter") == 0) return name;
     // A user set: the name, cut so that the suffix always fits 63 characters.
     static char buffer[64];
@@ -180,6 +184,26 @@ const char *NAD_Get_Display_Name(void)
     NAD_Copy_Text(buffer, sizeof buffer - (sizeof suffix - 1), name);
     std::strcat(buffer, suffix);
     return buffer;
+}
+
+} // namespace
+
+const char *NAD_Get_Display_Name(void)
+{
+    const char *name = Chosen_Name(NAD_Get_Active_Name());
+    // A report must not name an annex whose values it does not use.
+    static char named[160];
+    switch (nad_active_set.fallback) {
+    case NAD_FALLBACK_UNREADABLE:
+        std::snprintf(named, sizeof named, "%s nicht lesbar, es gelten die EC-Standardparameter", name);
+        return named;
+    case NAD_FALLBACK_FACTORS:
+        std::snprintf(named, sizeof named,
+                      "%s, ungültige Teilsicherheitsbeiwerte durch empfohlene Werte ersetzt", name);
+        return named;
+    default:
+        return name;
+    }
 }
 
 int NAD_Select_EC1_Din1055(void)

@@ -124,6 +124,17 @@ TEST(Startup_Names, FileNamesFollowTheFileIdAndThePositionId)
     }
 }
 
+TEST(Startup_Names, AKeyFitsOnlyWhenEveryDerivedNameFits)
+{
+    // The longest derived name decides: with file id 7 "_07.INP" (7 characters),
+    // with position id 5 "0005.SPF" (8): a key of 252 characters is the longest.
+    for (size_t n : {252u, 253u, 254u, 260u}) {
+        std::string key(n, 'k');
+        Axial_Build_File_Names(key.c_str(), 7, 5);
+        EXPECT_EQ(Axial_File_Names_Fit(key.c_str()), n <= 252 ? 1 : 0) << n;
+    }
+}
+
 TEST(Startup_Names, PlotNamesHoldAKeyOfFullLength)
 {
     std::string key(UTIL_MAX_PATH, 'k');
@@ -178,6 +189,9 @@ TEST_F(Startup, RefusedStartsEndWithZeroAndSayWhy)
         const char *reason;
     } cases[] = {
         {{std::string(UTIL_MAX_PATH + 1, 'k'), "0", "7", "5", "-refresh"}, true, "260"},
+        // 254 characters fit the key, but not the key with "_07.INP".
+        {{std::string(UTIL_MAX_PATH - 6, 'k'), "0", "7", "5", "-refresh"}, true, "_07.INP"},
+        {{std::string(UTIL_MAX_PATH - 7, 'k'), "0", "123", "5", "-refresh"}, true, "_123.INP"},
         {{"KEY", "0", "sieben", "5", "-refresh"}, true, "ganze Zahlen"},
         {{"KEY", "0", "7", "5", "-refresh"}, false, "EXEC"},
     };

@@ -4,6 +4,7 @@
 
 #include "nad/nadio.h"
 #include "nad/nadset.h"
+#include "output/basepath.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 
@@ -104,7 +105,8 @@ int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
         if (!data || !name) return 0;
         path = std::string(data) + "\\NAD\\" + name + ".NAD";
     }
-    FILE *file = NAD_Open(path.c_str(), "r");
+    // The section search rewinds for every section: it reads the copy in memory.
+    FILE *file = Util_Load_Into_Memory(NAD_Open(path.c_str(), "r"));
     if (!file) return 0;
     int ok = NAD_File_Read(file, set);
     std::fclose(file);

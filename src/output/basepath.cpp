@@ -71,6 +71,32 @@ FILE *Util_Fopen_Path(const char *path, const char *mode)
     return fopen(mapped, mode);
 }
 
+FILE *Util_Load_Into_Memory(FILE *file)
+{
+    if (!file) return nullptr;
+    std::string text;
+    try {
+        char chunk[65536];
+        size_t n;
+        while ((n = fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
+    } catch (...) {
+        fclose(file);
+        return nullptr;
+    }
+    const bool failed = ferror(file) != 0;
+    fclose(file);
+    if (failed) return nullptr;
+    // A stream of its own buffer: written once, then read from its start.
+    FILE *memory = fmemopen(nullptr, text.size() + 1, "w+");
+    if (!memory) return nullptr;
+    if (fwrite(text.data(), 1, text.size(), memory) != text.size() || fflush(memory) != 0) {
+        fclose(memory);
+        return nullptr;
+    }
+    rewind(memory);
+    return memory;
+}
+
 int Util_Access_Path(const char *path, int mode)
 {
     char mapped[KIV_PATH_MAX];

@@ -159,6 +159,37 @@ TEST_F(Base_Dir, OnlyARegularFileIsOpenedForReading)
     fclose(f);
 }
 
+TEST_F(Base_Dir, AFileLoadedIntoMemoryIsReadWithoutTheDisk)
+{
+    fs::path file = dir / "AB12_07.INP";
+    Write_File(file, " 0\n 12.5 ~Name\nACTIV_NADNAME\n");
+    FILE *f = Util_Load_Into_Memory(Util_Fopen_Path(file.c_str(), "r"));
+    ASSERT_NE(f, nullptr);
+    // The file may change or go: the stream holds what was read.
+    Write_File(file, "anders");
+    fs::remove(file);
+    int version = -1;
+    double value = 0.0;
+    char word[20];
+    EXPECT_EQ(fscanf(f, "%d %lf %19s", &version, &value, word), 3);
+    EXPECT_EQ(version, 0);
+    EXPECT_EQ(value, 12.5);
+    EXPECT_STREQ(word, "~Name");
+    // Rewound, it reads the same bytes again up to the end.
+    rewind(f);
+    std::string all;
+    for (int c; (c = fgetc(f)) != EOF;) all.push_back(static_cast<char>(c));
+    EXPECT_EQ(all, " 0\n 12.5 ~Name\nACTIV_NADNAME\n");
+    fclose(f);
+    // An empty file gives an empty stream; no file gives none.
+    Write_File(file, "");
+    f = Util_Load_Into_Memory(Util_Fopen_Path(file.c_str(), "r"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(fgetc(f), EOF);
+    fclose(f);
+    EXPECT_EQ(Util_Load_Into_Memory(nullptr), nullptr);
+}
+
 TEST_F(Base_Dir, RemoveRenameCopyAndDeleteByPattern)
 {
     Util_Set_Base_Path((dir / "K").c_str());

@@ -83,7 +83,9 @@ void Show_Read_Error_And_Set_Defaults(void)
 int Axial_Read_Input_File(void)
 {
     import_mode = 0;
-    FILE *f = Util_Open_Base_File(input_file_name, "r");
+    // Read from the disk once: the record and the annex name that follows it
+    // (searched from the start) are read from the copy in memory.
+    FILE *f = Util_Load_Into_Memory(Util_Open_Base_File(input_file_name, "r"));
     if (!f) {
         if (!Util_Access_Base_File(input_file_name)) {
             Axial_Reset(&axial_main_rec); // no input file yet: the position starts empty

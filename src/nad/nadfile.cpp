@@ -8,11 +8,14 @@
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,19 +95,43 @@ int NAD_File_Read(FILE *file, NAD_Set_Rec *set)
     return 1;
 }
 
+namespace {
+
+// The path of a user set (number > 0) or a built-in set; empty when the
+// environment variable is not set.
+std::string Set_File_Path(int number, const char *name)
+{
+    if (number > 0) {
+        const char *dram = NAD_Env("DRAM");
+        return dram ? User_File_Path(dram, number) : std::string();
+    }
+    const char *data = NAD_Env("DATA");
+    if (!data || !name) return std::string();
+    return std::string(data) + "\\NAD\\" + name + ".NAD";
+}
+
+} // namespace
+
+std::string NAD_File_Identity(int number, const char *name)
+{
+    std::string path = Set_File_Path(number, name);
+    if (path.empty()) return path;
+    char mapped[KIV_PATH_MAX];
+    struct stat st;
+    if (!KIVMapPath(path.c_str(), mapped, sizeof mapped) || stat(mapped, &st) != 0) return path + "|-";
+    char stamp[160];
+    std::snprintf(stamp, sizeof stamp, "|%ju|%ju|%jd|%jd.%09ld|%jd.%09ld", static_cast<uintmax_t>(st.st_dev),
+                  static_cast<uintmax_t>(st.st_ino), static_cast<intmax_t>(st.st_size),
+                  static_cast<intmax_t>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec,
+                  static_cast<intmax_t>(st.st_ctim.tv_sec), st.st_ctim.tv_nsec);
+    return path + stamp;
+}
+
 int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
 {
     if (!set) return 0;
-    std::string path;
-    if (number > 0) {
-        const char *dram = NAD_Env("DRAM");
-        if (!dram) return 0;
-        path = User_File_Path(dram, number);
-    } else {
-        const char *data = NAD_Env("DATA");
-        if (!data || !name) return 0;
-        path = std::string(data) + "\\NAD\\" + name + ".NAD";
-    }
+    std::string path = Set_File_Path(number, name);
+    if (path.empty()) return 0;
     // The section search rewinds for every section: it reads the copy in memory.
     FILE *file = Util_Load_Into_Memory(NAD_Open(path.c_str(), "r"));
     if (!file) return 0;

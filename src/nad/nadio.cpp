@@ -1,6 +1,8 @@
 // Stream helpers of the annex files.
 #include "nad/nadio.h"
 
+#include "nad/nadset.h"
+
 #include "output/basepath.h"
 #include "output/datafld.h"
 #include "platform/kiv.h"
@@ -44,10 +46,15 @@ int NAD_Write_Atomic(const char *path, int (*writer)(FILE *file, const void *dat
         Util_Abort_Atomic(&rec);
         return 0;
     }
+    NAD_Forget_Loaded_Set();
     return Util_Commit_Atomic(&rec) == 0 ? 1 : 0;
 }
 
-int NAD_Remove(const char *path) { return Util_Remove_Path(path); }
+int NAD_Remove(const char *path)
+{
+    NAD_Forget_Loaded_Set();
+    return Util_Remove_Path(path);
+}
 
 const char *NAD_Env(const char *name) { return KIVGetEnv(name); }
 

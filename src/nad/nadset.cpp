@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 NAD_Set_Rec nad_active_set = [] {
     NAD_Set_Rec s{};
@@ -31,6 +32,17 @@ void Reset_Active_Set(void)
     NAD_Reset_Set(&nad_active_set);
     nad_ec1_tables_pending = 0;
 }
+
+// The set the last activation built from its file, so that activating the
+// same unchanged file again (the lazy default, then the annex name of the
+// input file) neither reads nor parses it a second time.
+struct Activation_Cache {
+    bool valid = false;
+    std::string identity;
+    NAD_Set_Rec set;
+    int result = 0;
+};
+Activation_Cache last_activation;
 
 void Lazy_Step(void)
 {
@@ -82,7 +94,10 @@ void NAD_Clear_Choice(void)
 {
     NAD_Set_Active_Name(nullptr);
     nad_active_set.flag_index = -1;
+    NAD_Forget_Loaded_Set();
 }
+
+void NAD_Forget_Loaded_Set(void) { last_activation.valid = false; }
 
 int NAD_Activate(void)
 {
@@ -106,8 +121,22 @@ int NAD_Activate(void)
     nad_active_flag = entry.flag_index;
     // Built-in sets are named by their file: "Standard" for the first entry.
     const char *file_name = found == 0 ? "Standard" : "Deutschland";
+    std::string identity = NAD_File_Identity(number, file_name);
+    if (last_activation.valid && !identity.empty() && identity == last_activation.identity) {
+        // The EC1 table definitions are the set's own; the copy keeps them.
+        NAD_EC1_Table_Rec *tables[10];
+        std::memcpy(tables, nad_active_set.ec1.tables, sizeof tables);
+        nad_active_set = last_activation.set;
+        std::memcpy(nad_active_set.ec1.tables, tables, sizeof tables);
+        return last_activation.result;
+    }
     Reset_Active_Set();
-    return NAD_File_Load(number, file_name, &nad_active_set);
+    int result = NAD_File_Load(number, file_name, &nad_active_set);
+    last_activation.valid = true;
+    last_activation.identity = identity;
+    last_activation.set = nad_active_set;
+    last_activation.result = result;
+    return result;
 }
 
 NAD_EC0_Rec *NAD_Get_EC0_Set(void)

@@ -70,3 +70,5 @@ void NAD_Reset_Set(NAD_Set_Rec *set);
 // Back to the state at program start: nothing chosen, the set not loaded
 // (the EC1 table definitions stay loaded).
 void NAD_Clear_Choice(void);
+// Makes the next activation read its file again (an annex file was written).
+void NAD_Forget_Loaded_Set(void);

@@ -406,3 +406,28 @@ TEST_F(Active_Set, AnUnreadableGermanAnnexFileIsNamedInTheReport)
     EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.1);
     EXPECT_STREQ(NAD_Get_Display_Name(), "Deutschland");
 }
+
+TEST_F(Active_Set, AnUnchangedAnnexFileIsParsedOncePerRun)
+{
+    // Each parse of this file warns about its refused gamma_M2: activating it
+    // again (as the input file's annex name does after the lazy default)
+    // must not parse it again.
+    Write_User_Set(1, Annex("Alpenland", 3, 0,
+                            "\n\n#EC3\n EC3-1 Parameter\n 4 1.05 1.15 0.1 1 1 1.2 0 1\n 0.4 0.75 0 1 1 1\n"));
+    NAD_Select_By_Name("Alpenland");
+    NAD_Select_By_Name("Alpenland");
+    NAD_Activate();
+    EXPECT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M0, 1.05);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M2, 1.25);
+    EXPECT_STREQ(
+        NAD_Get_Display_Name(),
+        "Alpenland (benutzerdefiniert), ungültige Teilsicherheitsbeiwerte durch empfohlene Werte ersetzt");
+    // A changed file is read again.
+    Write_User_Set(1, Annex("Alpenland", 3, 0,
+                            "\n\n#EC3\n EC3-1 Parameter\n 4 1.08 1.15 1.3 1 1 1.2 0 1\n 0.4 0.75 0 1 1 1\n"
+                            " EC3-8 Parameter\n 4 1.3 1 1 1 1.2 1.1\n"));
+    NAD_Activate();
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M0, 1.08);
+    EXPECT_STREQ(NAD_Get_Display_Name(), "Alpenland (benutzerdefiniert)");
+}

@@ -65,9 +65,7 @@ int NAD_EC6_Read(FILE *file, NAD_EC6_Rec *rec)
     if (version > 0) {
         double *slots[4] = {&rec->gm_persistent, &rec->gm_accidental, &rec->gm_seismic, &rec->gm_sls};
         for (double *slot : slots) {
-            double value = 0.0;
-            if (Util_Read_Fields(file, &value) != 1) break;
-            *slot = value;
+            if (!NAD_Read_Factor(file, slot)) break;
         }
     }
     NAD_EC6_Rec d;

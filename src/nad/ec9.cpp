@@ -29,7 +29,8 @@ int Read_Body(FILE *file, NAD_EC9_Rec *rec)
     if (!NAD_Block_Version_Ok(v, NAD_EC9_BLOCK_VERSION)) return 0;
     rec->version = v;
     if (v <= 0) return 1;
-    auto rd = [file](double *slot) { return Util_Read_Fields(file, slot) == 1; };
+    // Partial factors: a refused one keeps its recommended value and the block goes on.
+    auto rd = [file](double *slot) { return NAD_Read_Factor(file, slot); };
     if (v < 4) {
         if (!rd(&rec->gm0_section)) return 0;
         if (!rd(&rec->gm2_tension_fracture)) return 0;
@@ -44,7 +45,7 @@ int Read_Body(FILE *file, NAD_EC9_Rec *rec)
             return 0;
     }
     if (v >= 3) {
-        if (!rd(&rec->c_eq_6_15)) return 0;
+        if (Util_Read_Fields(file, &rec->c_eq_6_15) != 1) return 0;
     }
     return 1;
 }

@@ -431,3 +431,24 @@ TEST_F(Active_Set, AnUnchangedAnnexFileIsParsedOncePerRun)
     EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M0, 1.08);
     EXPECT_STREQ(NAD_Get_Display_Name(), "Alpenland (benutzerdefiniert)");
 }
+
+TEST_F(Active_Set, RefusedMasonryAndAluminiumFactorsKeepTheRecommendedValues)
+{
+    // EC6: "nan" for gamma_M (persistent) and 0.5 for the accidental one are
+    // refused, the seismic 1.2 is read; EC9: "0x10" for gamma_M1 is refused,
+    // the factors after it are read.
+    Write_User_Set(1, Annex("Alpenland", 3, 0,
+                            "\n\n#EC6\n 1\n 0\n nan 0.5 1.2 1.0\n"
+                            "\n\n#EC9\n 4\n 0\n 1.2 0x10 1.3 1.3 1.3 1.2 1.3 3.0 1.0\n 1.2\n"));
+    NAD_Select_By_Name("Alpenland");
+    const NAD_EC6_Rec *ec6 = NAD_Get_EC6_Set();
+    EXPECT_EQ(ec6->gm_persistent, 1.5);
+    EXPECT_EQ(ec6->gm_accidental, 1.5);
+    EXPECT_EQ(ec6->gm_seismic, 1.2);
+    const NAD_EC9_Rec *ec9 = NAD_Get_EC9_Set();
+    EXPECT_EQ(ec9->gm0_section, 1.2);
+    EXPECT_EQ(ec9->gm1_instability, 1.1);
+    EXPECT_EQ(ec9->gm2_tension_fracture, 1.3);
+    EXPECT_EQ(ec9->gm_pins_sls, 1.0);
+    EXPECT_EQ(Quorwin_Message_Log().size(), 1u);
+}

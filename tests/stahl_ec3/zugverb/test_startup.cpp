@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -270,46 +271,36 @@ TEST_F(Startup, RefreshOfAFileOfMinusOneReportsTheDefaults)
 
 TEST_F(Startup, RefreshOfADamagedInputFileExitsTwoAndWritesNoDocument)
 {
-    // A load count beyond the maximum: the reader fails before it allocates.
-    Axial_Rec rec{};
-    Axial_Set_Defaults(&rec);
-    Save_Position(Key(), rec);
-    Axial_Free(&rec);
-    fs::path inp = work / "pos" / "AB12_07.INP";
-    std::string text = Slurp(inp);
-    size_t at = text.find("\n 1\n ~");
-    ASSERT_NE(at, std::string::npos) << text;
-    text.replace(at, 4, "\n 2000000000\n");
-    std::ofstream(inp, std::ios::binary) << text;
+    struct Case {
+        const char *what, *from, *to;
+    } cases[] = {
+        // A load count beyond the maximum: the reader fails before it allocates.
+        {"count", "\n 2\n ~", "\n 2000000000\n ~"},
+        // A force that is no number: before, it was dropped without a word and
+        // the other combinations verified.
+        {"N_Ed", "123456.789000", "nan"},
+    };
+    for (const Case &c : cases) {
+        Axial_Rec rec{};
+        Axial_Set_Defaults(&rec);
+        rec.type = 2;
+        Axial_Alloc_Loads(&rec, 2);
+        rec.loads[0].N_Ed = 123456.789;
+        rec.loads[1].N_Ed = 200000.0;
+        Save_Position(Key(), rec);
+        Axial_Free(&rec);
+        fs::path inp = work / "pos" / "AB12_07.INP";
+        std::string text = Slurp(inp);
+        size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.what << text;
+        text.replace(at, std::strlen(c.from), c.to);
+        std::ofstream(inp, std::ios::binary) << text;
 
-    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
-}
-
-TEST_F(Startup, RefreshOfACombinationWithoutAFiniteForceExitsTwo)
-{
-    // Before, a NaN N_Ed was dropped without a word and the rest verified.
-    Axial_Rec rec{};
-    Axial_Set_Defaults(&rec);
-    rec.type = 2;
-    Axial_Alloc_Loads(&rec, 2);
-    rec.loads[0].N_Ed = 123456.789;
-    rec.loads[1].N_Ed = 200000.0;
-    Save_Position(Key(), rec);
-    Axial_Free(&rec);
-    fs::path inp = work / "pos" / "AB12_07.INP";
-    std::string text = Slurp(inp);
-    size_t at = text.find("123456.789000");
-    ASSERT_NE(at, std::string::npos) << text;
-    text.replace(at, 13, "nan");
-    std::ofstream(inp, std::ios::binary) << text;
-
-    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
+        Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+        EXPECT_EQ(r.exit_code, 2) << c.what;
+        EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI")) << c.what;
+    }
 }
 
 TEST_F(Startup, TheExampleProjectIsWhatTheWriterMakesAndRefreshes)

@@ -220,6 +220,8 @@ bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
     auto id = [f](int *a, double *b) { return Util_Read_Fields(f, a, b) == 2; };
     auto dd = [f](double *a, double *b) { return Util_Read_Fields(f, a, b) == 2; };
     auto d1 = [f](double *a) { return Util_Read_Fields(f, a) == 1; };
+    // Partial factors: a refused one keeps its recommended value (NAD_Read_Factor).
+    auto gg = [f](double *a, double *b) { return NAD_Read_Factor(f, a) && NAD_Read_Factor(f, b); };
     auto skip = [f]() {
         char word[64];
         return std::fscanf(f, "%63s", word) == 1;
@@ -282,10 +284,10 @@ bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
         r->nu_l_t = r->nu_l;
     } else {
         if (!dd(&r->beta_1, &r->nu_l_t) || !dd(&r->k1_spacing, &r->beta_2)) return false;
-        if (v == 12 ? (!skip() || !skip()) : !dd(&r->gamma_c_sls, &r->gamma_s_sls)) return false;
+        if (v == 12 ? (!skip() || !skip()) : !gg(&r->gamma_c_sls, &r->gamma_s_sls)) return false;
         if (!dd(&r->as_min_column_low, &r->as_min_beam_low)) return false;
         for (int i = 0; i < 4; i++)
-            if (!dd(&r->gamma_c[i], &r->gamma_s[i])) return false;
+            if (!gg(&r->gamma_c[i], &r->gamma_s[i])) return false;
         if (!ii(&r->rule_variant, &r->de_rules)) return false;
         for (int i = 0; i < 4; i++)
             if (!d1(&r->joint_nu[i])) return false;
@@ -334,7 +336,7 @@ bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
     }
     if (v >= 17) {
         for (int i = 0; i < 4; i++)
-            if (!dd(&r->gamma_c_br[i], &r->gamma_s_br[i])) return false;
+            if (!gg(&r->gamma_c_br[i], &r->gamma_s_br[i])) return false;
         if (!dd(&r->r_sup[0], &r->r_inf[0]) || !dd(&r->r_sup[1], &r->r_inf[1])) return false;
     } else {
         Set(r->gamma_c_br, {1.5, 1.5, 1.5, r->de_rules ? 1.3 : 1.2});

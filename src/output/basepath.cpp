@@ -387,8 +387,8 @@ char *Util_Full_Path(char *target, const char *path, size_t size)
             pos = end + 1;
         }
         std::string out;
-        for (const std::string &c : parts) out += "/" + c;
-        if (out.empty()) out = "/";
+        for (const std::string &c : parts) out.append(1, '/').append(c);
+        if (out.empty()) out.assign(1, '/');
         if (out.size() >= size) {
             target[0] = '\0';
             return nullptr;

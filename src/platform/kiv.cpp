@@ -90,7 +90,7 @@ bool Map_Path(const char *path, std::string &out)
     out.clear();
     size_t pos = 0;
     if (!s.empty() && s[0] == '/') {
-        out = "/";
+        out.assign(1, '/');
         pos = 1;
     }
     bool resolving = true;

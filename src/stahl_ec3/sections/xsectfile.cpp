@@ -1,8 +1,8 @@
 // Data-file block of a member cross section.
 #include "stahl_ec3/sections/xsectfile.h"
 
-#include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "output/datafld.h"
 #include "platform/kiv.h"
@@ -14,10 +14,10 @@ int xsect_prof_manager_available_shown = 0;
 
 namespace {
 
-bool read_int(FILE *f, int *v) { return std::fscanf(f, "%d", v) == 1; }
+bool read_int(FILE *f, int *v) { return Util_Read_Int(f, v) == 0; }
 
 // A number that is not finite makes the read fail.
-bool read_real(FILE *f, double *v) { return std::fscanf(f, "%lf", v) == 1 && std::isfinite(*v); }
+bool read_real(FILE *f, double *v) { return Util_Read_Finite(f, v) == 0; }
 
 // The name token: at most 39 characters; a longer token is a read error.
 bool read_name(FILE *f, char name[40])
@@ -94,12 +94,9 @@ int Xsect_Read(FILE *file, Xsect_Rec *rec)
     int version = 0;
     if (!read_int(file, &version)) return 1;
     if (!Util_Check_File_Version(version, XSECT_DATA_VERSION, FILE_VERSION_INPUT)) return 1;
-    if (!read_int(file, &rec->source) || !read_int(file, &rec->type)) return 1;
-    for (double *v : {&rec->h, &rec->t_w, &rec->b_fo, &rec->t_fo, &rec->b_fu, &rec->t_fu})
-        if (!read_real(file, v)) return 1;
-    if (!read_int(file, &rec->rolled)) return 1;
-    for (double *v : {&rec->r, &rec->a_o, &rec->a_u})
-        if (!read_real(file, v)) return 1;
+    if (Util_Read_Fields(file, &rec->source, &rec->type, &rec->h, &rec->t_w, &rec->b_fo, &rec->t_fo,
+                         &rec->b_fu, &rec->t_fu, &rec->rolled, &rec->r, &rec->a_o, &rec->a_u) != 12)
+        return 1;
     if (version >= 1 && !read_name(file, rec->name)) return 1;
     if (Matl_Read(file, &rec->matl) != 0) return 1;
     if (version <= 1) upgrade_old_block(rec);

@@ -212,6 +212,8 @@ TEST(XsectFile, FailedReads)
         {"short second line", " 10\n 0 4 300.0 10.0\n"},
         {"height not a number", replaced("300.000000", "nan")},
         {"height infinite", replaced("300.000000", "inf")},
+        {"height beyond the range of a double", replaced("300.000000", "1e400")},
+        {"height written with a comma", replaced("300.000000", "300,5")},
         {"throat not a number", replaced(" 0.000000 0.000000\n ~", " 0.000000 nan\n ~")},
         {"r2 infinite", replaced(" 0.000000 0\n", " -inf 0\n")},
         {"overhang not a number", replaced(" 0.000000 0.000000 0 0\n", " NAN 0.000000 0 0\n")},

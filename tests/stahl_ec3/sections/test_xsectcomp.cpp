@@ -413,3 +413,21 @@ TEST(XsectComplete, CentroidOfSymmetricSections)
     Completed t = complete(Param(XSECT_T, 100, 10, 100, 10, 0, 0, 0));
     EXPECT_NEAR((1000 * 5 + 900 * 55) / 1900.0, t.s.z_s, 1e-9);
 }
+
+TEST(XsectComplete, MaterialCheckedForTheGoverningThickness)
+{
+    // Grade 22 (S275 MH/MLH) has strengths only up to 40 mm: a flange of
+    // 50 mm is an error, reported after the values were computed.
+    Xsect_Rec s = Param(XSECT_I, 300, 10, 200, 50, 200, 15);
+    s.matl.grade = 22;
+    Completed c = complete(s, 0, "Träger: ");
+    EXPECT_EQ(1, c.result);
+    EXPECT_DOUBLE_EQ(200 * 50 + 200 * 15 + 10 * 235.0, c.s.A);
+    EXPECT_TRUE(testutil::Contains(
+        c.text, "Träger: Stahlgüte S275 MH/MLH ist nur für t ¾ 40 mm definiert: t = 50.0 mm"))
+        << c.text;
+    s.t_fo = 15;
+    c = complete(s);
+    EXPECT_EQ(0, c.result);
+    EXPECT_DOUBLE_EQ(275.0, c.s.matl.f_y);
+}

@@ -431,3 +431,26 @@ TEST(XsectComplete, MaterialCheckedForTheGoverningThickness)
     EXPECT_EQ(0, c.result);
     EXPECT_DOUBLE_EQ(275.0, c.s.matl.f_y);
 }
+
+TEST(XsectComplete, BoxWithUnequalFlangesHasInclinedWebs)
+{
+    // Box 400 high, webs 10, flanges 200 and 260 x 15: each web runs from the
+    // top flange's outer face (100 from the axis) to the bottom flange's
+    // (130), a parallelogram of horizontal width 10, height 370 and shift 30:
+    // own I_z = A_w·(10² + 30²)/12 about its centre, 240 - 130 = 110 from the axis.
+    Completed c = complete(Param(XSECT_BOX, 400, 10, 200, 15, 260, 15, 0));
+    ASSERT_EQ(0, c.result);
+    const double A_w = 10 * 370.0;
+    EXPECT_DOUBLE_EQ(200 * 15 + 260 * 15 + 2 * A_w, c.s.A);
+    EXPECT_NEAR(15 * std::pow(200.0, 3) / 12 + 15 * std::pow(260.0, 3) / 12 +
+                    2 * (A_w * (100 + 900) / 12 + A_w * 110 * 110),
+                c.s.I_z, 1e-6);
+    EXPECT_DOUBLE_EQ(-130.0, c.s.y_s);
+    // I_y is that of upright webs: the shift does not change it.
+    const double z_s = (3000 * 7.5 + 3900 * 392.5 + 2 * A_w * 200) / c.s.A;
+    EXPECT_NEAR(z_s, c.s.z_s, 1e-9);
+    EXPECT_NEAR(200 * 3375 / 12.0 + 3000 * std::pow(7.5 - z_s, 2) + 260 * 3375 / 12.0 +
+                    3900 * std::pow(392.5 - z_s, 2) +
+                    2 * (10 * std::pow(370.0, 3) / 12 + A_w * std::pow(200 - z_s, 2)),
+                c.s.I_y, 1e-6);
+}

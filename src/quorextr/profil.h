@@ -59,6 +59,12 @@ enum {
     PROF_TYPE_OTHER = 12,
 };
 
+struct Prof_Db_Rec;
+// The 35 lookup values r0 ... r34 of a database record: r0-r8 = f0-f8,
+// r9-r23 = f10-f24, r24-r26 = f25-f27, r27 = f29, r28 = 0, r29-r33 = f30-f34,
+// r34 = 0; each of r24 ... r33 that is negative becomes 0.
+void Prof_Db_Lookup_Vector(const Prof_Db_Rec *db, float values[PROFIL_VALUES]);
+
 int Prof_Lookup_Values(const char *name, float values[PROFIL_VALUES], char status[5]);
 int Prof_Type_Code(const char *name);
 // Forgets the last lookup (the next lookup reads its source again).

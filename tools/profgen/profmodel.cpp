@@ -2,6 +2,11 @@
 #include "profmodel.h"
 
 #include <cmath>
+#include <string>
+
+#include "quorextr/dwqb.h"
+#include "quorextr/dwqbvals.h"
+#include "quorextr/proflib.h"
 
 namespace {
 
@@ -149,13 +154,40 @@ Profgen_Model_Rec Profgen_Build_Model(const Profgen_Shape_Rec &s)
 int Profgen_Section_Values(const Profgen_Shape_Rec &shape, Profgen_Values_Rec *out, std::string *error)
 {
     Profgen_Model_Rec model = Profgen_Build_Model(shape);
-    if (model.lines.empty()) {
+    if (model.lines.empty() || !out) {
         if (error) *error = "no model for the kind of " + shape.name1;
         return 0;
     }
-    (void)out;
-    // The thin-walled engine is not part of this build yet: no values are
-    // computed any other way.
-    if (error) *error = "the thin-walled section-value engine is not available";
-    return 0;
+    // The library counts as opened: the engine then integrates over the true
+    // plate outlines with their fillets (topology way, exact strips).
+    prof_library_ready = 1;
+    prof_library_engine_switch = 1;
+    DWQB_Reset_Model();
+    for (const Profgen_Node_Rec &n : model.nodes) DWQB_Add_Node(n.id, n.y, n.z);
+    for (const Profgen_Line_Rec &l : model.lines) {
+        DWQB_Line_Input_Rec input{l.t_a, l.t_b, l.rise, {}};
+        for (int i = 0; i < 6; i++) input.outline[i] = l.outline[i];
+        DWQB_Add_Line(l.id, 0, l.a, l.b, &input);
+    }
+    int status = DWQB_Compute_Section_Values();
+    if (status != 0) {
+        if (error) *error = "the thin-walled engine answers status " + std::to_string(status);
+        return 0;
+    }
+    const DWQB_Section_Values_Rec &v = dwqb_section_values;
+    *out = Profgen_Values_Rec{v.A,      v.y_s,    v.z_s,      v.alpha,    v.I_y,       v.I_z,
+                              v.I_xi,   v.I_eta,  v.W_xi_max, v.W_xi_min, v.W_eta_max, v.W_eta_min,
+                              v.W_pl_y, v.W_pl_z, v.I_T,      v.I_omega,  v.y_M,       v.z_M};
+    const double *all = &out->A;
+    for (size_t i = 0; i < sizeof(Profgen_Values_Rec) / sizeof(double); i++) {
+        if (!std::isfinite(all[i])) {
+            if (error) *error = "the thin-walled engine gives a value that is not a finite number";
+            return 0;
+        }
+    }
+    if (!(v.A > 0)) {
+        if (error) *error = "the thin-walled engine gives no area";
+        return 0;
+    }
+    return 1;
 }

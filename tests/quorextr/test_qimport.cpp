@@ -11,6 +11,7 @@
 
 #include "output/basepath.h"
 #include "platform/quorwin.h"
+#include "quorextr/proflib.h"
 #include "quorextr/qimport.h"
 #include "quorextr/qskarn.h"
 #include "testutil.h"
@@ -47,6 +48,9 @@ protected:
     void TearDown() override
     {
         Qimport_Delete_All();
+        qimport_enabled = 0;
+        qimport_program_present = -1;
+        prof_library_ready = 0;
         std::filesystem::current_path(old_cwd);
         Temp_Dir_Test::TearDown();
     }

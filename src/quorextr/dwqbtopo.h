@@ -17,8 +17,41 @@ struct DWQB_Topology_Counts_Rec {
 extern DWQB_Topology_Counts_Rec dwqb_topology_counts;
 enum { DWQB_WING_MAX = 100 };
 
+// 1 when the face on the given side of a line is a closed cell.
+int DWQB_Line_Side_Is_Cell(const DWQB_Line_Rec *line, int left);
+
 // Outline segments of every line of the current model.
 void _Set_Line_Outlines(void);
+// One corner at node N: the outline of L1 runs into N (code 5: N is its node
+// b, right face; 10: its node a, left face), that of L2 runs out of N (code 5:
+// N is its node a, right face; 10: its node b, left face); either may be null.
+void _Line_Outline(const DWQB_Node_Rec *N, DWQB_Line_Rec *L1, int code1, DWQB_Line_Rec *L2, int code2);
+int _Calc_Line_Node_Rot_Outline(const DWQB_Node_Rec *N, const DWQB_Line_Rec *line, double *x, double rot,
+                                double s);
+int DWQB_Intersect_Curves(double *out_xa, double *out_xb, double xa, double xb, double tol2);
+void DWQB_Intersect_Residual(int n, const double *x, double *fvec, double *fjac, int ldfjac, int *iflag);
+
+// Result records of the topology way: one per part (group) and per line.
+enum { DWQB_SUMS = 50 };
+struct DWQB_Result_Rec {
+    int kind; // 1 line, 2 line of type 1 (left out of the outline sums), 3 group
+    int child_count;
+    DWQB_Line_Rec *line;
+    int cell_count;
+    double sums[DWQB_SUMS];
+    double omega_a, omega_b;
+};
+// Contribution of the straight edge (y1, z1)-(y2, z2) of a closed
+// counter-clockwise polygon to the integral of y^a z^b over its area.
+double DWQB_Edge_Moment(int a, int b, double y1, double z1, double y2, double z2);
+// Adds the ten moments of an edge to sums 0-9 and widens the extents 10-13.
+void DWQB_Add_Edge_Moments(double *sums, int *started, double y1, double z1, double y2, double z2);
+int DWQB_Edge_Moments_Callback(double y1, double z1, double y2, double z2, double x1, double x2, void *user);
+// Outline sums of one line (positions 0-15 and 45 of a sums block).
+void DWQB_Calc_Line_Outline_Sums(const DWQB_Line_Rec *line, double *sums);
+// Basic values (positions 0-25 of the outline-values layout) from a 16-double
+// sums block: A, ∫y, ∫z, ∫y², ∫yz, ∫z², ∫y³, ∫y²z, ∫yz², ∫z³, extents, t range.
+int DWQB_Basic_Values_From_Sums(const double *sums, double *out);
 
 // Outline values of a group or of the whole section (38 doubles): 0 A,
 // 1-2 centroid, 3-4 first moments, 5-7 second moments about the origin, 8-10

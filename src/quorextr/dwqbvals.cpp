@@ -1111,7 +1111,7 @@ int DWQB_Calc_Plate_Chains(int mode, int side)
 // ---------------------------------------------------------------------------
 // Driver
 
-int DWQB_Plain_Way(void)
+int DWQB_Centre_Line_Values(int topology)
 {
     DWQB_Engine_State_Rec &e = dwqb_engine;
     DWQB_Section_Values_Rec &v = dwqb_section_values;
@@ -1126,9 +1126,28 @@ int DWQB_Plain_Way(void)
     }
     DWQB_Calc_Area_Centroid();
     DWQB_Calc_Second_Moments();
+    // in the topology way the plates' own values come from their outlines: a
+    // centre-line principal moment of 0 (a single plate) is no failure there
+    if (topology) dwqb_model_status = 0;
     DWQB_Calc_Shear_Flows();
+    if (topology && !((e.options & DWQB_OPT_GIVEN_IT) && e.saved.I_T > 0)) {
+        // open part of a tapered plate: L/3·t_m·(t_m² + Δt²/4)
+        for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {
+            const double dt = l->t_b - l->t_a;
+            v.I_T += l->length / 3 * l->t_m * dt * dt / 4;
+        }
+    }
     DWQB_Calc_Warping();
     DWQB_Calc_Warping_Shear_Flows();
+    return 0;
+}
+
+int DWQB_Plain_Way(void)
+{
+    DWQB_Engine_State_Rec &e = dwqb_engine;
+    DWQB_Section_Values_Rec &v = dwqb_section_values;
+    const int r = DWQB_Centre_Line_Values(0);
+    if (r != 0) return r;
     if (!((e.options & DWQB_OPT_GIVEN_PLASTIC) && e.saved.W_pl_y != 0 && e.saved.W_pl_z != 0)) {
         DWQB_Calc_Plastic_Axes(e.A, e.y_s, e.z_s);
     } else {

@@ -81,6 +81,10 @@ int DWQB_Topology_Switch_Allowed(void);
 
 int DWQB_Compute_Section_Values(void);
 int _Init_Result_Buffer(void);
+// Cells, area, second moments, shear flows, torsion and warping on the centre
+// lines (steps 6.1 to 6.5); the topology way takes its thin-walled values from
+// here too. 0 or the status that stopped it.
+int DWQB_Centre_Line_Values(int topology);
 // Step 6 of the driver: the plain way on the centre lines (model checked).
 int DWQB_Plain_Way(void);
 

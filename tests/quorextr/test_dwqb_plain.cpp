@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "dwqb_fixture.h"
 #include "quorextr/dwqb.h"
 #include "quorextr/dwqbvals.h"
 
@@ -13,22 +14,9 @@ namespace {
 const DWQB_Section_Values_Rec &V = dwqb_section_values;
 
 // Builds a model from node and line lists (lines of constant thickness).
-struct Node {
-    int id;
-    double y, z;
-};
-struct Line {
-    int id, a, b;
-    double t;
-};
-
-void Build(std::initializer_list<Node> nodes, std::initializer_list<Line> lines, int options = 0)
-{
-    DWQB_Reset_Model();
-    for (const Node &n : nodes) DWQB_Add_Node(n.id, n.y, n.z);
-    for (const Line &l : lines) DWQB_Add_Straight_Line(l.id, l.a, l.b, l.t);
-    dwqb_compact_table.options = options;
-}
+using dwqb_fixture::Build;
+using dwqb_fixture::Line;
+using dwqb_fixture::Node;
 
 // Doubly symmetric I section on its centre lines: flange width b, flange
 // centre distance h, flanges t_f, web t_w; each flange as two halves meeting

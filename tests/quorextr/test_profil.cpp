@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "prof_fixture.h"
 #include "quorextr/profdb.h"
 #include "quorextr/profil.h"
 #include "quorextr/proflib.h"
@@ -63,23 +64,14 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(Temp_Dir_Test::SetUp());
-        Reset_Library();
+        Prof_Test_Reset_Library();
         data.emplace("DATA", dir.c_str());
         exec.emplace("EXEC", dir.c_str());
     }
     void TearDown() override
     {
-        Reset_Library();
+        Prof_Test_Reset_Library();
         Temp_Dir_Test::TearDown();
-    }
-    static void Reset_Library()
-    {
-        prof_manager_enabled = 0;
-        prof_manager_present = -1;
-        prof_library_opened = prof_database_used = prof_library_ready = prof_library_engine_switch = 0;
-        Prof_Db_Free_List();
-        Prof_Lookup_Forget();
-        Prof_Cache_Clear();
     }
     void Write_Database(const std::vector<Db_Profile> &profiles)
     {

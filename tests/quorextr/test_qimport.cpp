@@ -282,3 +282,20 @@ TEST_F(Qimport_Test, FrameSectionFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Qimport_Test, FrameSectionFileRefusesNumbersThatAreNotFinite)
+{
+    Write_File(dir / "POS1SKARN.EIN", "old");
+    std::string text = Exchange_Text();
+    text.replace(text.find(" 2 10.0 0.0"), 11, " 2 nan 0.0");
+    Write_File(dir / "POS1XPRT.TMP", text);
+    Qimport_Read_Exchange_File(Qimport_New_Section());
+    Qimport_Write_Frame_Section_File();
+    EXPECT_EQ(Read_File(dir / "POS1SKARN.EIN"), "old");
+    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(2), "Die Querschnittsdatei kann");
+}
+
+} // namespace

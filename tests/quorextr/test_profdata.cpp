@@ -215,4 +215,40 @@ TEST_F(Profile_Data_Test, NamesAreFoundExactly)
     EXPECT_EQ(Prof_Type_Code("SHS100X10"), PROF_TYPE_RHS);
 }
 
+TEST_F(Profile_Data_Test, EveryShippedNameIsReachedByTheSearches)
+{
+    // The binary searches rely on the files' sort order: every record of both
+    // files is found by its own name.
+    FILE *db = std::fopen(ZV_SOURCE_DIR "/data/ProfilData.bin", "rb");
+    ASSERT_TRUE(db);
+    int records = 0;
+    for (Prof_Db_Rec rec{}; Prof_Read_Database_Record(db, &rec); records++) {
+        ASSERT_NE(rec.name1, nullptr);
+        ASSERT_NE(rec.name2, nullptr);
+        Prof_Db_Rec *found = Prof_Find_In_Database(rec.name1);
+        ASSERT_NE(found, nullptr) << rec.name1;
+        EXPECT_STREQ(found->name2, rec.name2);
+        Prof_Db_Free_Record(found);
+        std::free(rec.name1);
+        std::free(rec.name2);
+    }
+    std::fclose(db);
+    EXPECT_GT(records, 1000);
+
+    FILE *old = std::fopen(ZV_SOURCE_DIR "/data/PROFIL", "rb");
+    ASSERT_TRUE(old);
+    long count = Prof_Profil_Record_Count(old);
+    EXPECT_EQ(count, records);
+    Profil_Record_Rec rec;
+    float values[35];
+    char status[5];
+    for (long i = 0; i < count; i++) {
+        ASSERT_EQ(Prof_Profil_Read_Record(old, i, &rec), 1);
+        std::string name = rec.name;
+        EXPECT_EQ(Prof_Profil_Search(name.c_str(), old, static_cast<int>(count), values, status), i + 1)
+            << name;
+    }
+    std::fclose(old);
+}
+
 } // namespace

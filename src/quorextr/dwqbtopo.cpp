@@ -991,6 +991,79 @@ static void Map_Outline_Values(void)
     v.W_eta_min = std::fabs(xi0) <= 0.001 ? 0 : v.I_eta / xi0;
 }
 
+// The centre-line routines know straight plates only: a model with arc
+// plates is computed on a copy in which every arc is a chain of short chords
+// (eight per outline chord, at least 16), and the warping ordinates and
+// torsion flows of its end pieces are handed back to the arc.
+static int Centre_Line_On_Chords(void)
+{
+    bool arcs = false;
+    int min_id = 0;
+    for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) arcs = arcs || l->axis.chords > 0;
+    if (!arcs) return DWQB_Centre_Line_Values(1);
+    for (const DWQB_Node_Rec *n = dwqb_model.first_node; n; n = n->next)
+        min_id = n->id < min_id ? n->id : min_id;
+    DWQB_Model_Rec saved = dwqb_model;
+    dwqb_model.first_line = dwqb_model.last_line = nullptr;
+    dwqb_model.first_node = dwqb_model.last_node = nullptr;
+    dwqb_model.found_line = nullptr;
+    struct Piece {
+        DWQB_Line_Rec *orig, *first, *last;
+    };
+    std::vector<Piece> pieces;
+    for (const DWQB_Node_Rec *n = saved.first_node; n; n = n->next) DWQB_Add_Node(n->id, n->y, n->z);
+    int next_id = min_id - 1;
+    for (DWQB_Line_Rec *l = saved.first_line; l; l = l->next) {
+        const int n = l->axis.chords > 0 ? (8 * l->axis.chords < 16 ? 16 : 8 * l->axis.chords) : 1;
+        DWQB_Line_Rec *first = nullptr;
+        int id_from = l->a->id;
+        for (int i = 0; i < n; ++i) {
+            const double x0 = -1 + 2.0 * i / n, x1 = i + 1 == n ? 1 : -1 + 2.0 * (i + 1) / n;
+            int id_to = l->b->id;
+            if (i + 1 < n) {
+                double y, z;
+                DWQB_Axis_Offset_Point(x1, 0, &l->axis, &y, &z);
+                id_to = next_id--;
+                DWQB_Add_Node(id_to, y, z);
+            }
+            DWQB_Line_Input_Rec in{};
+            in.t_a = ((1 - x0) * l->t_a + (1 + x0) * l->t_b) / 2;
+            in.t_b = ((1 - x1) * l->t_a + (1 + x1) * l->t_b) / 2;
+            DWQB_Add_Line(l->id, l->type, id_from, id_to, &in);
+            if (!first) first = dwqb_model.last_line;
+            id_from = id_to;
+        }
+        pieces.push_back({l, first, dwqb_model.last_line});
+    }
+    int r = dwqb_model_status;
+    if (r == 0) {
+        for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {
+            const double dy = l->b->y - l->a->y, dz = l->b->z - l->a->z;
+            l->length = std::sqrt(dy * dy + dz * dz);
+        }
+        r = DWQB_Centre_Line_Values(1);
+    }
+    for (const Piece &p : pieces) {
+        p.orig->omega_a = p.first->omega_a;
+        p.orig->omega_b = p.last->omega_b;
+        p.orig->q_T = p.first->q_T;
+    }
+    // hand the copy back to the pools and restore the model
+    DWQB_Model_Rec &m = dwqb_model;
+    if (m.first_line) {
+        m.last_line->next = m.line_pool;
+        m.line_pool = m.first_line;
+    }
+    if (m.first_node) {
+        m.last_node->next = m.node_pool;
+        m.node_pool = m.first_node;
+    }
+    saved.line_pool = m.line_pool;
+    saved.node_pool = m.node_pool;
+    dwqb_model = saved;
+    return r;
+}
+
 int DWQB_Topology_Way(void)
 {
     DWQB_Engine_State_Rec &e = dwqb_engine;
@@ -1029,7 +1102,7 @@ int DWQB_Topology_Way(void)
     }
     // the thin-walled values (torsion, cells, shear flows, shear centre,
     // warping) come from the centre lines as in the plain way
-    const int r = DWQB_Centre_Line_Values(1);
+    const int r = Centre_Line_On_Chords();
     if (r != 0) return r;
     Map_Outline_Values();
     if (e.options & DWQB_OPT_GIVEN_SHEAR_CENTRE) {

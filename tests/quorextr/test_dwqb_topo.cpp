@@ -249,3 +249,74 @@ TEST(DwqbTopo, RolledProfilesWithRootFillets)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbTopo, CircularTubeFromTwoArcs)
+{
+    // CHS 219.1 × 10 in cm: centre-line radius r_m = (21.91 − 1.0)/2, two half
+    // circles between the same two nodes
+    const double rm = (21.91 - 1.0) / 2, t = 1.0;
+    DWQB_Reset_Model();
+    DWQB_Add_Node(1, rm, 0);
+    DWQB_Add_Node(2, -rm, 0);
+    DWQB_Line_Input_Rec in{};
+    in.t_a = in.t_b = t;
+    in.rise = rm;
+    DWQB_Add_Line(1, 0, 1, 2, &in);
+    DWQB_Add_Line(2, 0, 2, 1, &in);
+    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    // A = π(D² − d²)/4, I = π(D⁴ − d⁴)/64 with D = 21.91, d = 19.91
+    const double D = 21.91, d = 19.91;
+    EXPECT_LT(Rel(V.A, M_PI * (D * D - d * d) / 4), 1e-4);
+    EXPECT_LT(Rel(V.I_y, M_PI * (std::pow(D, 4) - std::pow(d, 4)) / 64), 2e-4);
+    EXPECT_LT(Rel(V.I_z, M_PI * (std::pow(D, 4) - std::pow(d, 4)) / 64), 2e-4);
+    EXPECT_NEAR(V.y_s, 0, 1e-9);
+    // one cell; Bredt on the centre line: 4·A_m²/∮ds/t = 2π·r_m³·t, plus the
+    // open part t³·2π·r_m/3
+    EXPECT_EQ(dwqb_compact_table.cell_count, 1);
+    EXPECT_LT(Rel(V.I_T, 2 * M_PI * rm * rm * rm * t + 2 * M_PI * rm / 3), 1e-3);
+    EXPECT_NEAR(V.y_M, 0, 1e-6);
+    EXPECT_NEAR(V.z_M, 0, 1e-6);
+    // a circular tube does not warp
+    EXPECT_LT(std::fabs(V.I_omega), 1e-6 * V.I_y * rm * rm);
+    // W_pl = (D³ − d³)/6
+    EXPECT_LT(Rel(V.W_pl_y, (D * D * D - d * d * d) / 6), 1e-3);
+}
+
+TEST(DwqbTopo, AngleWithRootFilletAndToeRoundings)
+{
+    // L100 × 10 (cm): legs on their centre lines from the heel square's middle,
+    // root radius r1 = 1.2 on the inner corner, toe radius r2 = 0.6
+    const double t = 1.0, b = 10, r1 = 1.2, r2 = 0.6;
+    DWQB_Reset_Model();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 0, b - t / 2);
+    DWQB_Add_Node(3, b - t / 2, 0);
+    DWQB_Line_Input_Rec up{}, right{};
+    up.t_a = up.t_b = right.t_a = right.t_b = t;
+    up.outline[3] = r1;    // radius a−: the inner (+y) face is the right face
+    up.outline[5] = r2;    // radius b−: toe
+    right.outline[2] = r1; // radius a+: the inner (top) face is the left face
+    right.outline[4] = r2; // radius b+: toe
+    DWQB_Add_Line(1, 0, 1, 2, &up);
+    DWQB_Add_Line(2, 0, 1, 3, &right);
+    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    // A = 2·b·t − t² + (1 − π/4)·r1² − 2·(1 − π/4)·r2²
+    const double k = 1 - M_PI / 4;
+    EXPECT_LT(Rel(V.A, 2 * b * t - t * t + k * r1 * r1 - 2 * k * r2 * r2), 1e-4);
+    // EN 10056-1 table: A = 19.2 cm², I_y = I_z = 177 cm⁴
+    EXPECT_LT(Rel(V.A, 19.2), 0.005);
+    EXPECT_LT(Rel(V.I_y, 177), 0.005);
+    EXPECT_LT(Rel(V.I_z, 177), 0.005);
+    EXPECT_NEAR(V.y_s, V.z_s, 1e-9);
+    EXPECT_NEAR(std::fabs(V.alpha), M_PI / 4, 1e-9);
+    // all plates meet in one point: shear centre at the corner, no warping
+    EXPECT_NEAR(V.y_M, 0, 1e-9);
+    EXPECT_NEAR(V.z_M, 0, 1e-9);
+    EXPECT_EQ(V.I_omega, 0);
+}
+
+} // namespace

@@ -77,7 +77,7 @@ Expected Chs_Closed_Form(const char *name, double D, double t)
     double d = D - 2 * t;
     double I = pi * (std::pow(D, 4) - std::pow(d, 4)) / 64;
     double W = (std::pow(D, 3) - std::pow(d, 3)) / 6;
-    return {name, pi * (D * D - d * d) / 4, I, I, W, W, 0, 0, "closed form"};
+    return {name, pi * (D * D - d * d) / 4, I, I, W, W, 2 * I, 0, "closed form"};
 }
 
 class Profile_Data_Test : public ::testing::Test {
@@ -154,19 +154,6 @@ TEST_F(Profile_Data_Test, TorsionConstants)
         ASSERT_GT(Prof_Lookup_Values(c.name, r, status), 0) << c.name;
         EXPECT_NEAR(r[23] / c.I_T, 1.0, 1e-4) << c.name << ": " << r[23];
     }
-}
-
-// The circular hollow section's cell follows the chords of its arcs in the
-// engine (I_T 1417 instead of 2·I = 3128 for CHS 168.3×10): kept visible
-// until the engine integrates arcs in its cells.
-TEST_F(Profile_Data_Test, DISABLED_CircularHollowSectionTorsion)
-{
-    Prof_Open_Library(nullptr);
-    float r[35];
-    char status[5];
-    ASSERT_GT(Prof_Lookup_Values("CHS168.3X10", r, status), 0);
-    double D = 16.83, d = 14.83;
-    EXPECT_NEAR(r[23] / (pi * (std::pow(D, 4) - std::pow(d, 4)) / 32), 1.0, 0.005);
 }
 
 TEST_F(Profile_Data_Test, OlderFileHoldsTheSameValues)

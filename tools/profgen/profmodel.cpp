@@ -133,15 +133,12 @@ Profgen_Model_Rec Profgen_Build_Model(const Profgen_Shape_Rec &s)
         break;
     }
     case 'K': {
-        // Four quarter arcs of the mid-line circle, counter-clockwise from the
-        // right: every arc joins two different nodes, so the ring closes one cell.
-        double D = h, t = s.t_w, R = (D - t) / 2;
-        Node(m, D / 2 + R, D / 2);
-        Node(m, D / 2, D / 2 + R);
-        Node(m, D / 2 - R, D / 2);
-        Node(m, D / 2, D / 2 - R);
-        double rise = -R * (1 - std::sqrt(0.5));
-        for (int i = 1; i <= 4; i++) Line(m, i, i % 4 + 1, t, t, 0, 0, 0, 0, 0, 0, rise);
+        // Two half circles of the mid-line.
+        double D = h, t = s.t_w;
+        Node(m, D - t / 2, D / 2);
+        Node(m, t / 2, D / 2);
+        Line(m, 1, 2, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
+        Line(m, 2, 1, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
         break;
     }
     case 'F':

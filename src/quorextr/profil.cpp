@@ -151,16 +151,6 @@ int Prof_Profil_Encode_Record(const char *name, const float values[PROFIL_VALUES
     return 1;
 }
 
-int Prof_Profil_Compare_Names(const char *a, const char *b)
-{
-    if (!a || !b) return (a ? 1 : 0) - (b ? 1 : 0);
-    for (;; a++, b++) {
-        int ca = Upper(static_cast<unsigned char>(*a)), cb = Upper(static_cast<unsigned char>(*b));
-        if (ca != cb) return ca < cb ? -1 : 1;
-        if (!ca) return 0;
-    }
-}
-
 int Prof_Profil_Search(const char *name, FILE *file, int count, float values[PROFIL_VALUES], char status[5])
 {
     if (!name || !file || !values || !status) {
@@ -202,11 +192,11 @@ int Prof_Profil_Search(const char *name, FILE *file, int count, float values[PRO
         int mid = (L + H) / 2;
         if (!name_of(L, nl) || !name_of(H, nh) || !name_of(mid, nm)) break;
         int answer = 0;
-        if (Prof_Profil_Compare_Names(key.c_str(), nl.c_str()) == 0)
+        if (Prof_Db_Compare_Names(key.c_str(), nl.c_str()) == 0)
             answer = L;
-        else if (Prof_Profil_Compare_Names(key.c_str(), nm.c_str()) == 0)
+        else if (Prof_Db_Compare_Names(key.c_str(), nm.c_str()) == 0)
             answer = mid;
-        else if (Prof_Profil_Compare_Names(key.c_str(), nh.c_str()) == 0)
+        else if (Prof_Db_Compare_Names(key.c_str(), nh.c_str()) == 0)
             answer = H;
         if (answer) {
             if (!Prof_Profil_Read_Record(file, answer - 1, &rec)) break;

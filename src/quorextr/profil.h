@@ -41,9 +41,8 @@ int Prof_Profil_Read_Record(FILE *file, long index, Profil_Record_Rec *rec);
 // missing name or a name with a blank inside, else 1.
 int Prof_Profil_Encode_Record(const char *name, const float values[PROFIL_VALUES], const char code[4],
                               unsigned char out[PROFIL_RECORD_SIZE]);
-// Byte order of the file: capitalised names compared as unsigned bytes, a
-// prefix before the longer name.
-int Prof_Profil_Compare_Names(const char *a, const char *b);
+// The file is sorted in the order of Prof_Db_Compare_Names (capitalised names
+// compared as unsigned bytes, a prefix before the longer name).
 
 // Type codes of Prof_Type_Code.
 enum {

@@ -303,12 +303,12 @@ int Generate(const std::string &tables, const std::string &out)
     // The older file, sorted by its capitalised names; its values are the
     // lookup values of the database record.
     std::sort(entries.begin(), entries.end(), [](const Entry_Rec &a, const Entry_Rec &b) {
-        return Prof_Profil_Compare_Names(a.shape.profil_name.c_str(), b.shape.profil_name.c_str()) < 0;
+        return Prof_Db_Compare_Names(a.shape.profil_name.c_str(), b.shape.profil_name.c_str()) < 0;
     });
     std::vector<unsigned char> profil;
     for (size_t i = 0; i < entries.size(); i++) {
         const std::string &name = entries[i].shape.profil_name;
-        if (i > 0 && Prof_Profil_Compare_Names(entries[i - 1].shape.profil_name.c_str(), name.c_str()) == 0) {
+        if (i > 0 && Prof_Db_Compare_Names(entries[i - 1].shape.profil_name.c_str(), name.c_str()) == 0) {
             std::fprintf(stderr, "profgen: the name %s stands twice in PROFIL\n", name.c_str());
             return 1;
         }

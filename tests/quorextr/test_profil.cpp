@@ -272,6 +272,19 @@ TEST_F(Profile_Test, ManagerPresenceIsTestedOnce)
     EXPECT_EQ(Prof_Test_Manager_Present(), 0);
 }
 
+TEST_F(Profile_Test, ModelWindowPresenceIsTestedOnce)
+{
+    prof_model_window_present = -1;
+    std::filesystem::create_directory(dir / "Orvo-Skarn");
+    Write_File(dir / "Orvo-Skarn" / "Dadavadiz.exe", "");
+    EXPECT_EQ(Prof_Test_Model_Window_Present(), 1);
+    std::filesystem::remove(dir / "Orvo-Skarn" / "Dadavadiz.exe");
+    EXPECT_EQ(Prof_Test_Model_Window_Present(), 1);
+    prof_model_window_present = -1;
+    EXPECT_EQ(Prof_Test_Model_Window_Present(), 0);
+    prof_model_window_present = -1;
+}
+
 TEST_F(Profile_Test, OlderFileMatchesWholeNamesOnly)
 {
     std::vector<float> c(35, 0);

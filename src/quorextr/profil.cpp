@@ -151,16 +151,6 @@ int Prof_Profil_Encode_Record(const char *name, const float values[PROFIL_VALUES
     return 1;
 }
 
-int Prof_Profil_Compare_Names(const char *a, const char *b)
-{
-    if (!a || !b) return (a ? 1 : 0) - (b ? 1 : 0);
-    for (;; a++, b++) {
-        int ca = Upper(static_cast<unsigned char>(*a)), cb = Upper(static_cast<unsigned char>(*b));
-        if (ca != cb) return ca < cb ? -1 : 1;
-        if (!ca) return 0;
-    }
-}
-
 int Prof_Profil_Search(const char *name, FILE *file, int count, float values[PROFIL_VALUES], char status[5])
 {
     if (!name || !file || !values || !status) {
@@ -202,11 +192,11 @@ int Prof_Profil_Search(const char *name, FILE *file, int count, float values[PRO
         int mid = (L + H) / 2;
         if (!name_of(L, nl) || !name_of(H, nh) || !name_of(mid, nm)) break;
         int answer = 0;
-        if (Prof_Profil_Compare_Names(key.c_str(), nl.c_str()) == 0)
+        if (Prof_Db_Compare_Names(key.c_str(), nl.c_str()) == 0)
             answer = L;
-        else if (Prof_Profil_Compare_Names(key.c_str(), nm.c_str()) == 0)
+        else if (Prof_Db_Compare_Names(key.c_str(), nm.c_str()) == 0)
             answer = mid;
-        else if (Prof_Profil_Compare_Names(key.c_str(), nh.c_str()) == 0)
+        else if (Prof_Db_Compare_Names(key.c_str(), nh.c_str()) == 0)
             answer = H;
         if (answer) {
             if (!Prof_Profil_Read_Record(file, answer - 1, &rec)) break;
@@ -246,6 +236,23 @@ int Prof_Profil_Not_Found(const char *name, FILE *file, int count, float values[
 // ---------------------------------------------------------------------------
 // Lookup by name
 
+void Prof_Db_Lookup_Vector(const Prof_Db_Rec *db, float values[PROFIL_VALUES])
+{
+    if (!db || !values) return;
+    const float *f = db->values;
+    for (int i = 0; i <= 8; i++) values[i] = f[i];
+    for (int i = 9; i <= 23; i++) values[i] = f[i + 1];
+    values[24] = f[25];
+    values[25] = f[26];
+    values[26] = f[27];
+    values[27] = f[29];
+    values[28] = 0;
+    for (int i = 29; i <= 33; i++) values[i] = f[i + 1];
+    values[34] = 0;
+    for (int i = 24; i <= 33; i++)
+        if (values[i] < 0) values[i] = 0;
+}
+
 void Prof_Lookup_Forget(void) { memory.name[0] = '\0'; }
 
 int Prof_Lookup_Values(const char *name, float values[PROFIL_VALUES], char status[5])
@@ -266,18 +273,7 @@ int Prof_Lookup_Values(const char *name, float values[PROFIL_VALUES], char statu
             Prof_Lookup_Forget();
             return 0;
         }
-        const float *f = db->values;
-        for (int i = 0; i <= 8; i++) values[i] = f[i];
-        for (int i = 9; i <= 23; i++) values[i] = f[i + 1];
-        values[24] = f[25];
-        values[25] = f[26];
-        values[26] = f[27];
-        values[27] = f[29];
-        values[28] = 0;
-        for (int i = 29; i <= 33; i++) values[i] = f[i + 1];
-        values[34] = 0;
-        for (int i = 24; i <= 33; i++)
-            if (values[i] < 0) values[i] = 0;
+        Prof_Db_Lookup_Vector(db, values);
         std::snprintf(status, 5, "0   ");
         result = PROF_LOOKUP_DATABASE;
     } else {
@@ -491,9 +487,17 @@ void Prof_Tube_Name_Of(int row, int position, char name[16])
     if (!file) return;
     long count = Prof_Profil_Record_Count(file);
     Profil_Record_Rec rec;
-    for (long i = PROFIL_TUBE_FIRST; i < count && i < PROFIL_TUBE_FIRST + PROFIL_TUBE_MAX; i++) {
-        float fd, ft;
-        if (!Prof_Profil_Read_Record(file, i, &rec) || std::sscanf(rec.name, "R%fX%f", &fd, &ft) != 2) break;
+    float fd, ft;
+    auto is_tube = [&](long i) {
+        return Prof_Profil_Read_Record(file, i, &rec) && std::sscanf(rec.name, "R%fX%f", &fd, &ft) == 2;
+    };
+    // The tubes form one block of the sorted file. The desktop's file has it
+    // from record 894 on; a file of other contents is searched for its first tube.
+    long first = PROFIL_TUBE_FIRST;
+    if (!(first < count && is_tube(first) && (first == 0 || !is_tube(first - 1))))
+        for (first = 0; first < count && !is_tube(first); first++) {
+        }
+    for (long i = first; i < count && i < first + PROFIL_TUBE_MAX && is_tube(i); i++) {
         if (std::fabs(fd - d) < 0.01 && std::fabs(ft - t) < 0.01) {
             std::snprintf(name, 16, "%s", rec.name);
             break;

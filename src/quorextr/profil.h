@@ -41,9 +41,8 @@ int Prof_Profil_Read_Record(FILE *file, long index, Profil_Record_Rec *rec);
 // missing name or a name with a blank inside, else 1.
 int Prof_Profil_Encode_Record(const char *name, const float values[PROFIL_VALUES], const char code[4],
                               unsigned char out[PROFIL_RECORD_SIZE]);
-// Byte order of the file: capitalised names compared as unsigned bytes, a
-// prefix before the longer name.
-int Prof_Profil_Compare_Names(const char *a, const char *b);
+// The file is sorted in the order of Prof_Db_Compare_Names (capitalised names
+// compared as unsigned bytes, a prefix before the longer name).
 
 // Type codes of Prof_Type_Code.
 enum {
@@ -58,6 +57,12 @@ enum {
     PROF_TYPE_FLAT = 11,
     PROF_TYPE_OTHER = 12,
 };
+
+struct Prof_Db_Rec;
+// The 35 lookup values r0 ... r34 of a database record: r0-r8 = f0-f8,
+// r9-r23 = f10-f24, r24-r26 = f25-f27, r27 = f29, r28 = 0, r29-r33 = f30-f34,
+// r34 = 0; each of r24 ... r33 that is negative becomes 0.
+void Prof_Db_Lookup_Vector(const Prof_Db_Rec *db, float values[PROFIL_VALUES]);
 
 int Prof_Lookup_Values(const char *name, float values[PROFIL_VALUES], char status[5]);
 int Prof_Type_Code(const char *name);

@@ -153,15 +153,11 @@ int Qimport_Rename_Section(Qimport_Section_Rec *rec, const char *name)
     const char *object = std::strstr(rec->text, "\nOBJECT");
     if (!object) return 0;
     const char *line = Line_After(object + 1);
-    if (!line) return 0;
-    const char *line_end = std::strchr(line, '\n');
-    if (!line_end) line_end = line + std::strlen(line);
-    const char *open =
-        static_cast<const char *>(std::memchr(line, '\xAE', static_cast<size_t>(line_end - line)));
+    const char *open = line ? std::strchr(line, '\xAE') : nullptr;
     if (!open) return 0;
-    const char *close =
-        static_cast<const char *>(std::memchr(open + 1, '\xAF', static_cast<size_t>(line_end - open - 1)));
-    if (!close || close - open - 1 < 1) return 0;
+    const char *close = open + 1;
+    while (*close && *close != '\xAF' && *close != '\n') close++;
+    if (*close != '\xAF' || close - open - 1 < 1) return 0;
     size_t n = static_cast<size_t>(close - open - 1);
     size_t given = std::strlen(name);
     char *target = rec->text + (open + 1 - rec->text);

@@ -1,7 +1,9 @@
 // Section file of the frame programs, written from the imported sections.
 #include "quorextr/qskarn.h"
 
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "output/basepath.h"
 #include "platform/quorwin.h"
@@ -10,6 +12,15 @@
 namespace {
 
 char frame_file_name[QIMPORT_FILE_NAME_CHARS + 1] = "SKARN.EIN";
+
+// Set when a number of an exchange text is not finite: the file is then not written.
+bool bad_number = false;
+
+void Check_Finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v)) bad_number = true;
+}
 
 // Reads the count after a keyword; " -1" is written when the section is missing.
 bool Section_Count(const Qimport_Section_Rec *rec, const char *keyword, int *count)
@@ -39,6 +50,7 @@ void Write_Nodes_And_Lines(FILE *f, const Qimport_Section_Rec *rec, int presence
         int id = 0;
         double y = 0, z = 0;
         if (const char *line = Qimport_Next_Line()) std::sscanf(line, "%d%lf%lf", &id, &y, &z);
+        Check_Finite({y, z});
         std::fprintf(f, " %d %f %f /\n", id, y, z);
     }
     int m;
@@ -52,6 +64,7 @@ void Write_Nodes_And_Lines(FILE *f, const Qimport_Section_Rec *rec, int presence
         int id = 0, a = 0, b = 0;
         double t = 0;
         if (const char *line = Qimport_Next_Line()) std::sscanf(line, "%d%d%d%lf", &id, &a, &b, &t);
+        Check_Finite({t});
         std::fprintf(f, " %d %d %d %f /\n", id, a, b, t);
     }
     if (!presence) return;
@@ -67,6 +80,7 @@ void Write_Nodes_And_Lines(FILE *f, const Qimport_Section_Rec *rec, int presence
             if (const char *line = Qimport_Next_Line())
                 std::sscanf(line, "%d%d%d%*d%*d%lf%lf%lf%d%lf%lf%lf%lf%*d%lf%lf%*d", &id, &a, &b, &t_a, &t_b,
                             &rise, &kind, &r1a, &r2a, &r1b, &r2b, &angle_a, &angle_b);
+            Check_Finite({t_a, t_b, rise, r1a, r2a, r1b, r2b, angle_a, angle_b});
             std::fprintf(f, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", kind, id, a, b, t_a, t_b, rise,
                          r1a, r2a, r1b, r2b, angle_a * to_radians, angle_b * to_radians);
         }
@@ -93,6 +107,7 @@ void Write_Nodes_And_Lines(FILE *f, const Qimport_Section_Rec *rec, int presence
             v[0] = a[0];
         }
     }
+    Check_Finite({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]});
     std::fprintf(f, " %d %f %f %f %f %f %f %f %f /\n", code, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
 }
 
@@ -114,6 +129,7 @@ void Write_Polygons(FILE *f, const Qimport_Section_Rec *rec)
             int id = 0;
             double y = 0, z = 0, bulge = 0;
             if (const char *line = Qimport_Next_Line()) std::sscanf(line, "%d%lf%lf%lf", &id, &y, &z, &bulge);
+            Check_Finite({y, z, bulge});
             std::fprintf(f, " %d %f %f %f /\n", id, y, z, bulge);
         }
     }
@@ -132,25 +148,30 @@ void Qimport_Write_Frame_Section_File(void)
 {
     Util_Atomic_Rec atomic;
     FILE *f = Util_Open_Base_Atomic(frame_file_name, "w", &atomic);
-    if (!f) {
-        Init_Message();
-        Fill_Message("Dateieröffnungsfehler:");
-        Fill_Message("");
-        Fill_Message("Die Querschnittsdatei kann");
-        Fill_Message("nicht erzeugt werden!");
-        Draw_Message();
-        return;
+    bad_number = false;
+    if (f) {
+        int presence = Qimport_Test_Program();
+        int c = 1;
+        for (const Qimport_Section_Rec *r = qimport_sections.first; r; r = r->next, c++) {
+            std::fprintf(f, "\n#Q%06d\n", c);
+            std::fprintf(f, " %d %d /\n", r->type, presence);
+            std::fprintf(f, " '%s' /\n", r->name);
+            if (r->type == 1)
+                Write_Nodes_And_Lines(f, r, presence);
+            else if (r->type == 2)
+                Write_Polygons(f, r);
+        }
+        // A number that is not finite never reaches the frame programs; the
+        // file that stood before stays.
+        if (bad_number)
+            Util_Abort_Atomic(&atomic);
+        else if (Util_Commit_Atomic(&atomic) == 0)
+            return;
     }
-    int presence = Qimport_Test_Program();
-    int c = 1;
-    for (const Qimport_Section_Rec *r = qimport_sections.first; r; r = r->next, c++) {
-        std::fprintf(f, "\n#Q%06d\n", c);
-        std::fprintf(f, " %d %d /\n", r->type, presence);
-        std::fprintf(f, " '%s' /\n", r->name);
-        if (r->type == 1)
-            Write_Nodes_And_Lines(f, r, presence);
-        else if (r->type == 2)
-            Write_Polygons(f, r);
-    }
-    Util_Commit_Atomic(&atomic);
+    Init_Message();
+    Fill_Message("Dateieröffnungsfehler:");
+    Fill_Message("");
+    Fill_Message("Die Querschnittsdatei kann");
+    Fill_Message("nicht erzeugt werden!");
+    Draw_Message();
 }

@@ -991,6 +991,36 @@ static void Map_Outline_Values(void)
     v.W_eta_min = std::fabs(xi0) <= 0.001 ? 0 : v.I_eta / xi0;
 }
 
+// Samples of an arc line from those of its chain of pieces (first .. last, in
+// order from node a): sample j lies at the fraction j/10 of the chain.
+static void Resample_Pieces(DWQB_Line_Rec *orig, DWQB_Line_Rec *first, DWQB_Line_Rec *last)
+{
+    std::vector<DWQB_Line_Rec *> chain;
+    for (DWQB_Line_Rec *q = first;; q = q->next) {
+        chain.push_back(q);
+        if (q == last || !q->next)
+            break;
+    }
+    const int n = (int)chain.size();
+    for (int j = 0; j < DWQB_SAMPLES; ++j) {
+        const double u = j / 10.0 * n;
+        int k = (int)u;
+        if (k >= n)
+            k = n - 1;
+        const double w = (u - k) * 10;
+        int i = (int)w;
+        if (i >= 10)
+            i = 9;
+        const double f = w - i;
+        const DWQB_Line_Rec *q = chain[(size_t)k];
+        auto at = [&](const double *s) { return s[i] + f * (s[i + 1] - s[i]); };
+        orig->q_y[j] = at(q->q_y);
+        orig->q_z[j] = at(q->q_z);
+        orig->q_w[j] = at(q->q_w);
+        orig->omega_s[j] = at(q->omega_s);
+    }
+}
+
 // The centre-line routines know straight plates only: a model with arc
 // plates is computed on a copy in which every arc is a chain of short chords
 // (eight per outline chord, at least 16), and the warping ordinates and
@@ -1047,6 +1077,7 @@ static int Centre_Line_On_Chords(void)
         p.orig->omega_a = p.first->omega_a;
         p.orig->omega_b = p.last->omega_b;
         p.orig->q_T = p.first->q_T;
+        Resample_Pieces(p.orig, p.first, p.last);
     }
     // hand the copy back to the pools and restore the model
     DWQB_Model_Rec &m = dwqb_model;

@@ -16,22 +16,9 @@ const DWQB_Section_Values_Rec &V() { return dwqb_section_values; }
 
 TEST(DwqbTable, FlowResultantsAreTheUnitShearForcesThroughTheShearCentre)
 {
-    // channel b = 10, h = 20, t = 1 (shear centre at y = −3.75) and a tube
-    struct Case {
-        const char *name;
-        std::initializer_list<dwqb_fixture::Node> nodes;
-        std::initializer_list<dwqb_fixture::Line> lines;
-    };
-    const Case cases[] = {
-        {"channel",
-         {{1, 10, 10}, {2, 0, 10}, {3, 0, -10}, {4, 10, -10}},
-         {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}}},
-        {"tube",
-         {{1, 0, 0}, {2, 20, 0}, {3, 20, 10}, {4, 0, 10}},
-         {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}}},
-    };
-    for (const Case &c : cases) {
-        Build(c.nodes, c.lines, DWQB_OPT_TOPOLOGY);
+    // channel (shear centre at y = −3.75) and tube
+    for (const dwqb_fixture::Shape &c : {dwqb_fixture::Channel_Shape(), dwqb_fixture::Tube_Shape()}) {
+        dwqb_fixture::Build(c, DWQB_OPT_TOPOLOGY);
         ASSERT_EQ(DWQB_Compute_Section_Values(), 0) << c.name;
         // the entries as the line function computes them, before the table's
         // normalisation

@@ -163,28 +163,13 @@ TEST(DwqbTopo, PlateOutlineIsItsRectangle)
 
 TEST(DwqbTopo, PlainAndTopologyAgreeOnThinWalledValues)
 {
-    struct Case {
-        const char *name;
-        std::initializer_list<Node> nodes;
-        std::initializer_list<Line> lines;
-    };
-    const Case cases[] = {
-        {"I",
-         {{1, -10, 15}, {2, 0, 15}, {3, 10, 15}, {4, -10, -15}, {5, 0, -15}, {6, 10, -15}},
-         {{1, 1, 2, 1.5}, {2, 2, 3, 1.5}, {3, 4, 5, 1.5}, {4, 5, 6, 1.5}, {5, 5, 2, 1}}},
-        {"channel",
-         {{1, 10, 10}, {2, 0, 10}, {3, 0, -10}, {4, 10, -10}},
-         {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}}},
-        {"tube",
-         {{1, 0, 0}, {2, 20, 0}, {3, 20, 10}, {4, 0, 10}},
-         {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}}},
-    };
-    for (const Case &c : cases) {
-        Build(c.nodes, c.lines, 0);
+    for (const dwqb_fixture::Shape &c :
+         {dwqb_fixture::I_Shape(), dwqb_fixture::Channel_Shape(), dwqb_fixture::Tube_Shape()}) {
+        dwqb_fixture::Build(c, 0);
         ASSERT_EQ(DWQB_Compute_Section_Values(), 0) << c.name;
         const DWQB_Section_Values_Rec plain = V;
         const int plain_cells = dwqb_compact_table.cell_count;
-        Build(c.nodes, c.lines, DWQB_OPT_TOPOLOGY);
+        dwqb_fixture::Build(c, DWQB_OPT_TOPOLOGY);
         ASSERT_EQ(DWQB_Compute_Section_Values(), 0) << c.name;
         EXPECT_EQ(dwqb_compact_table.cell_count, plain_cells) << c.name;
         EXPECT_NEAR(V.I_T, plain.I_T, 1e-9 * plain.I_T) << c.name;

@@ -103,6 +103,7 @@ struct DWQB_Line_Rec {
     double S_y[DWQB_SAMPLES], S_z[DWQB_SAMPLES];
     double q_z[DWQB_SAMPLES], q_y[DWQB_SAMPLES];
     double S_w[DWQB_SAMPLES], q_w[DWQB_SAMPLES];
+    double omega_s[DWQB_SAMPLES]; // unit warping (pole in the shear centre)
     DWQB_Line_Rec *prev, *next;
     // winged-edge links (dwqbtopo.h): state of the face on either side, the
     // neighbour lines at both ends, the faces (their start lines) and the part

@@ -811,6 +811,10 @@ int DWQB_Basic_Values_From_Sums(const double *S, double *out)
 
 namespace {
 std::vector<DWQB_Result_Rec> line_results, part_results;
+DWQB_Result_Rec section_root;
+bool section_root_valid;
+std::vector<DWQB_Result_Rec *> part_children, line_children;
+std::vector<DWQB_Shear_Line_Entry> entries;
 DWQB_Outline_Values_Rec section_outline_values;
 std::vector<std::vector<double>> outline_polygons; // y, z pairs of every line region
 } // namespace
@@ -991,6 +995,33 @@ static void Map_Outline_Values(void)
     v.W_eta_min = std::fabs(xi0) <= 0.001 ? 0 : v.I_eta / xi0;
 }
 
+// Samples of an arc line from those of its chain of pieces (first .. last, in
+// order from node a): sample j lies at the fraction j/10 of the chain.
+static void Resample_Pieces(DWQB_Line_Rec *orig, DWQB_Line_Rec *first, DWQB_Line_Rec *last)
+{
+    std::vector<DWQB_Line_Rec *> chain;
+    for (DWQB_Line_Rec *q = first;; q = q->next) {
+        chain.push_back(q);
+        if (q == last || !q->next) break;
+    }
+    const int n = (int)chain.size();
+    for (int j = 0; j < DWQB_SAMPLES; ++j) {
+        const double u = j / 10.0 * n;
+        int k = (int)u;
+        if (k >= n) k = n - 1;
+        const double w = (u - k) * 10;
+        int i = (int)w;
+        if (i >= 10) i = 9;
+        const double f = w - i;
+        const DWQB_Line_Rec *q = chain[(size_t)k];
+        auto at = [&](const double *s) { return s[i] + f * (s[i + 1] - s[i]); };
+        orig->q_y[j] = at(q->q_y);
+        orig->q_z[j] = at(q->q_z);
+        orig->q_w[j] = at(q->q_w);
+        orig->omega_s[j] = at(q->omega_s);
+    }
+}
+
 // The centre-line routines know straight plates only: a model with arc
 // plates is computed on a copy in which every arc is a chain of short chords
 // (eight per outline chord, at least 16), and the warping ordinates and
@@ -1047,6 +1078,7 @@ static int Centre_Line_On_Chords(void)
         p.orig->omega_a = p.first->omega_a;
         p.orig->omega_b = p.last->omega_b;
         p.orig->q_T = p.first->q_T;
+        Resample_Pieces(p.orig, p.first, p.last);
     }
     // hand the copy back to the pools and restore the model
     DWQB_Model_Rec &m = dwqb_model;
@@ -1064,6 +1096,280 @@ static int Centre_Line_On_Chords(void)
     return r;
 }
 
+// ---------------------------------------------------------------------------
+// Result buffer and shear-line chains
+
+namespace {
+
+// A closed cell: the face's start line and the start side bits.
+struct Cell_Key {
+    const DWQB_Line_Rec *face;
+    int side;
+    bool operator==(const Cell_Key &o) const { return face == o.face && side == o.side; }
+};
+
+bool Side_Cell(const DWQB_Line_Rec *l, int left, Cell_Key *key)
+{
+    if (!DWQB_Line_Side_Is_Cell(l, left)) return false;
+    key->face = left ? l->left_face : l->right_face;
+    key->side = (left ? l->left_flags : l->right_flags) & WE_START_BITS;
+    return true;
+}
+
+struct Chain_Builder {
+    std::vector<DWQB_Result_Rec *> lines; // the part's line records
+    DWQB_Shear_Line_Entry *first;
+    size_t used = 0, capacity = 0;
+    bool stopped = false;
+    std::vector<std::pair<Cell_Key, Cell_Key>> adjacent; // pairs of cells sharing a line
+
+    bool placed(const DWQB_Result_Rec *r) const { return r->entry != nullptr; }
+
+    bool Cell_Has_Placed_Line(const Cell_Key &c) const
+    {
+        for (const DWQB_Result_Rec *r : lines) {
+            if (!placed(r)) continue;
+            Cell_Key k;
+            for (int left = 0; left < 2; ++left)
+                if (Side_Cell(r->line, left, &k) && k == c) return true;
+        }
+        return false;
+    }
+
+    long Priority(const DWQB_Line_Rec *l) const
+    {
+        Cell_Key cells[2];
+        int n = 0;
+        for (int left = 0; left < 2; ++left)
+            if (Side_Cell(l, left, &cells[n])) ++n;
+        if (n == 0) return 10000001;
+        // its cell sides plus the distinct other cells next to one of them
+        std::vector<Cell_Key> others;
+        for (const auto &p : adjacent)
+            for (int i = 0; i < n; ++i) {
+                const Cell_Key *o =
+                    p.first == cells[i] ? &p.second : (p.second == cells[i] ? &p.first : nullptr);
+                if (!o || *o == cells[0] || (n == 2 && *o == cells[1])) continue;
+                bool seen = false;
+                for (const Cell_Key &c : others) seen = seen || c == *o;
+                if (!seen) others.push_back(*o);
+            }
+        const long k = n + (long)others.size();
+        long code = 10 * k + 1;
+        for (int i = 0; i < n; ++i)
+            if (Cell_Has_Placed_Line(cells[i])) code += 1000000;
+        return code;
+    }
+
+    // Places line record r from its node S; false when filling must stop.
+    bool Place(DWQB_Result_Rec *r, DWQB_Node_Rec *S, int kind)
+    {
+        DWQB_Line_Rec *l = r->line;
+        if (used >= capacity || l->a->work_count < 1 || l->b->work_count < 1) {
+            std::printf("_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n",
+                        l->id);
+            stopped = true;
+            return false;
+        }
+        l->a->work_count--;
+        l->b->work_count--;
+        DWQB_Shear_Line_Entry &e = first[used++];
+        e.line = l;
+        e.flags = (S == l->b ? DWQB_ENTRY_BA : DWQB_ENTRY_AB) | kind;
+        r->entry = &e;
+        return true;
+    }
+
+    void Run()
+    {
+        for (const DWQB_Result_Rec *r : lines) {
+            Cell_Key L, R;
+            if (Side_Cell(r->line, 1, &L) && Side_Cell(r->line, 0, &R) && !(L == R)) {
+                bool known = false;
+                for (const auto &p : adjacent)
+                    known = known || (p.first == L && p.second == R) || (p.first == R && p.second == L);
+                if (!known) adjacent.push_back({L, R});
+            }
+        }
+        while (!stopped) {
+            DWQB_Result_Rec *start = nullptr;
+            DWQB_Node_Rec *S = nullptr;
+            int kind = DWQB_ENTRY_FIRST;
+            for (DWQB_Result_Rec *r : lines) {
+                if (placed(r)) continue;
+                if (r->line->a->work_count == 1)
+                    S = r->line->a;
+                else if (r->line->b->work_count == 1)
+                    S = r->line->b;
+                if (S) {
+                    start = r;
+                    break;
+                }
+            }
+            if (!start) {
+                long best = 0;
+                for (DWQB_Result_Rec *r : lines) {
+                    if (placed(r)) continue;
+                    const long code = Priority(r->line);
+                    for (DWQB_Node_Rec *n : {r->line->a, r->line->b}) {
+                        if (n->work_count <= 0) continue;
+                        if (!start || code < best || (code == best && n->work_count < S->work_count)) {
+                            start = r;
+                            S = n;
+                            best = code;
+                        }
+                    }
+                }
+                if (!start) return;
+                kind = S->work_count == 1 ? DWQB_ENTRY_FIRST : DWQB_ENTRY_FIRST | DWQB_ENTRY_CUT;
+            }
+            if (!Place(start, S, kind)) return;
+            for (DWQB_Result_Rec *cur = start;;) {
+                DWQB_Node_Rec *far = cur->entry->flags & DWQB_ENTRY_BA ? cur->line->a : cur->line->b;
+                DWQB_Result_Rec *next = nullptr;
+                if (far->work_count == 1)
+                    for (DWQB_Result_Rec *r : lines)
+                        if (!placed(r) && (r->line->a == far || r->line->b == far)) {
+                            next = r;
+                            break;
+                        }
+                if (!next) {
+                    cur->entry->flags |= DWQB_ENTRY_LAST;
+                    break;
+                }
+                if (!Place(next, far, 0)) return;
+                cur = next;
+            }
+        }
+    }
+};
+
+} // namespace
+
+// One result record per line, grouped by part, and the shear-line chains of
+// every part.
+static void Fill_Result_Buffer(void)
+{
+    const int n_lines = dwqb_topology_counts.lines;
+    line_results.assign((size_t)n_lines, DWQB_Result_Rec{});
+    line_children.assign((size_t)n_lines, nullptr);
+    entries.assign((size_t)n_lines, DWQB_Shear_Line_Entry{});
+    part_results.clear();
+    for (DWQB_Line_Rec *p = dwqb_model.first_line; p; p = p->next)
+        if (p->part == p) part_results.push_back(DWQB_Result_Rec{});
+    part_children.assign(part_results.size(), nullptr);
+    section_root = DWQB_Result_Rec{};
+    section_root.kind = 3;
+    section_root.children = part_children.data();
+    section_root.entry = entries.data();
+    section_root_valid = true;
+    size_t k = 0, g = 0, used = 0;
+    bool stopped = false;
+    for (DWQB_Line_Rec *p = dwqb_model.first_line; p; p = p->next) {
+        if (p->part != p) continue;
+        DWQB_Result_Rec &part = part_results[g];
+        part_children[g++] = &part;
+        section_root.child_count++;
+        part.kind = 3;
+        part.children = line_children.data() + k;
+        Chain_Builder chains;
+        for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {
+            if (l->part != p || k >= (size_t)n_lines) continue;
+            DWQB_Result_Rec &r = line_results[k];
+            line_children[k++] = &r;
+            r.kind = l->type == 1 ? 2 : 1;
+            r.child_count = 1;
+            r.line = l;
+            l->result = &r;
+            DWQB_Calc_Line_Outline_Sums(l, r.sums);
+            part.child_count++;
+            chains.lines.push_back(&r);
+        }
+        part.entry = entries.data() + used;
+        if (stopped) continue;
+        chains.first = part.entry;
+        chains.capacity = entries.size() - used;
+        chains.Run();
+        part.entry_count = (int)chains.used;
+        used += chains.used;
+        stopped = chains.stopped;
+    }
+    section_root.entry_count = (int)used;
+    if ((int)section_root.child_count != dwqb_topology_counts.parts || (int)k != n_lines ||
+        (int)used != n_lines)
+        std::printf("_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d "
+                    "Schub-Linien)\n",
+                    section_root.child_count, (int)k, (int)used, dwqb_topology_counts.parts, n_lines,
+                    n_lines);
+}
+
+DWQB_Result_Rec *DWQB_Result_Section(void) { return section_root_valid ? &section_root : nullptr; }
+
+int DWQB_Visit_Group(DWQB_Result_Rec *g, const DWQB_Result_Visitor_Rec *v)
+{
+    if (!g || g->kind != 3 || !v) return 0;
+    if (v->on_group && !v->on_group(g, v->user_group)) return 0;
+    if (v->on_line)
+        for (int i = 0; i < g->child_count; ++i) {
+            DWQB_Result_Rec *r = g->children ? g->children[i] : nullptr;
+            if (r && r->kind != 3 && !v->on_line(r->line, r->kind, v->user_line)) return 0;
+        }
+    if (v->on_entry)
+        for (int i = 0; i < g->entry_count; ++i)
+            if (!v->on_entry(&g->entry[i], v->user_entry)) return 0;
+    if (v->on_group_end && !v->on_group_end(g, v->user_group)) return 0;
+    return 1;
+}
+
+int DWQB_Visit_Result_Buffer(const DWQB_Result_Visitor_Rec *v)
+{
+    DWQB_Result_Rec *root = DWQB_Result_Section();
+    if (!root || root->kind != 3 || !v) return 0;
+    if (v->on_section && !v->on_section(root, v->user_section)) return 0;
+    if ((v->on_group || v->on_line || v->on_entry || v->on_group_end) && root->child_count > 0)
+        for (int i = 0; i < root->child_count; ++i)
+            if (!DWQB_Visit_Group(root->children[i], v)) return 0;
+    return v->on_section_end ? v->on_section_end(root, v->user_section) : 1;
+}
+
+int DWQB_Entry_Code_Callback(DWQB_Shear_Line_Entry *entry, void *user)
+{
+    DWQB_Entry_Probe_Rec *p = (DWQB_Entry_Probe_Rec *)user;
+    if (!entry || !p) return 1;
+    if (p->code != 0) return 1;
+    p->position++;
+    if (entry->line == p->line) {
+        int c = p->position;
+        p->sign = entry->flags & DWQB_ENTRY_BA ? -1 : 1;
+        if (entry->flags & DWQB_ENTRY_FIRST) c += 1000;
+        if (entry->flags & DWQB_ENTRY_LAST) c += 2000;
+        if (entry->flags & DWQB_ENTRY_CUT) c += 10000;
+        p->code = p->sign < 0 ? -c : c;
+    }
+    return 1;
+}
+
+int DWQB_Count_Lines_Callback(DWQB_Shear_Line_Entry *entry, void *counter)
+{
+    if (entry && entry->line && counter) ++*(int *)counter;
+    return 1;
+}
+
+int DWQB_Line_Chain_Code(int line_id, int *sign)
+{
+    DWQB_Entry_Probe_Rec probe{DWQB_Find_Line(line_id), 0, 0, 0};
+    if (!probe.line) {
+        if (sign) *sign = 0;
+        return 0;
+    }
+    DWQB_Result_Visitor_Rec v{};
+    v.on_entry = DWQB_Entry_Code_Callback;
+    v.user_entry = &probe;
+    DWQB_Visit_Result_Buffer(&v);
+    if (sign) *sign = probe.sign;
+    return probe.code;
+}
+
 int DWQB_Topology_Way(void)
 {
     DWQB_Engine_State_Rec &e = dwqb_engine;
@@ -1079,27 +1385,7 @@ int DWQB_Topology_Way(void)
         n->flags = 0;
         n->work_count = n->use_count;
     }
-    // one result record per line, grouped by part
-    const int n_lines = dwqb_topology_counts.lines;
-    line_results.assign((size_t)n_lines, DWQB_Result_Rec{});
-    part_results.clear();
-    int k = 0;
-    for (DWQB_Line_Rec *p = dwqb_model.first_line; p; p = p->next) {
-        if (p->part != p) continue;
-        DWQB_Result_Rec g{};
-        g.kind = 3;
-        for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {
-            if (l->part != p || k >= n_lines) continue;
-            DWQB_Result_Rec &r = line_results[(size_t)k++];
-            r.kind = l->type == 1 ? 2 : 1;
-            r.child_count = 1;
-            r.line = l;
-            l->result = &r;
-            DWQB_Calc_Line_Outline_Sums(l, r.sums);
-            g.child_count++;
-        }
-        part_results.push_back(g);
-    }
+    Fill_Result_Buffer();
     // the thin-walled values (torsion, cells, shear flows, shear centre,
     // warping) come from the centre lines as in the plain way
     const int r = Centre_Line_On_Chords();

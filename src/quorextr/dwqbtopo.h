@@ -33,14 +33,60 @@ void DWQB_Intersect_Residual(int n, const double *x, double *fvec, double *fjac,
 
 // Result records of the topology way: one per part (group) and per line.
 enum { DWQB_SUMS = 50 };
+struct DWQB_Shear_Line_Entry;
 struct DWQB_Result_Rec {
     int kind; // 1 line, 2 line of type 1 (left out of the outline sums), 3 group
     int child_count;
-    DWQB_Line_Rec *line;
+    DWQB_Line_Rec *line;          // line records
+    DWQB_Result_Rec **children;   // groups: the parts (section root) or lines (part)
+    DWQB_Shear_Line_Entry *entry; // line: its place in the chains; part: its first entry
+    int entry_count;              // part: entries placed
     int cell_count;
     double sums[DWQB_SUMS];
     double omega_a, omega_b;
 };
+
+// A line in the shear-line chains of its part, in walking order.
+enum {
+    DWQB_ENTRY_AB = 0x1,        // walked from node a to node b
+    DWQB_ENTRY_BA = 0x2,        // walked from node b to node a
+    DWQB_ENTRY_CUT = 0x10000,   // with 0x20000: the chain starts at a cut of a closed cell
+    DWQB_ENTRY_FIRST = 0x20000, // first entry of a chain
+    DWQB_ENTRY_LAST = 0x40000,  // last entry of a chain
+};
+struct DWQB_Shear_Line_Entry {
+    int flags;
+    DWQB_Line_Rec *line;
+};
+
+// The result buffer of the last topology-way computation: the section root
+// whose children are the parts; null before one ran.
+DWQB_Result_Rec *DWQB_Result_Section(void);
+
+// Visitor over the result buffer: any callback may be null; a 0 answer stops.
+struct DWQB_Result_Visitor_Rec {
+    int (*on_section)(DWQB_Result_Rec *section, void *user);
+    int (*on_group)(DWQB_Result_Rec *group, void *user);
+    int (*on_line)(DWQB_Line_Rec *line, int kind, void *user);
+    int (*on_entry)(DWQB_Shear_Line_Entry *entry, void *user);
+    int (*on_group_end)(DWQB_Result_Rec *group, void *user);
+    int (*on_section_end)(DWQB_Result_Rec *section, void *user);
+    void *user_section, *user_group, *user_line, *user_entry;
+};
+int DWQB_Visit_Result_Buffer(const DWQB_Result_Visitor_Rec *visitor);
+int DWQB_Visit_Group(DWQB_Result_Rec *group, const DWQB_Result_Visitor_Rec *visitor);
+// Position code of a line among the shear-line entries (numbered from 1 in
+// visiting order; +1000 chain start at a free end, +2000 chain end, +10000
+// closes a cell; negated from node b to a); sign −1 for that direction.
+int DWQB_Line_Chain_Code(int line_id, int *sign);
+struct DWQB_Entry_Probe_Rec {
+    const DWQB_Line_Rec *line;
+    int position;
+    int sign;
+    int code;
+};
+int DWQB_Entry_Code_Callback(DWQB_Shear_Line_Entry *entry, void *probe);
+int DWQB_Count_Lines_Callback(DWQB_Shear_Line_Entry *entry, void *counter);
 // Contribution of the straight edge (y1, z1)-(y2, z2) of a closed
 // counter-clockwise polygon to the integral of y^a z^b over its area.
 double DWQB_Edge_Moment(int a, int b, double y1, double z1, double y2, double z2);

@@ -930,6 +930,10 @@ void DWQB_Calc_Warping(void)
         v.I_omega = Iw;
         v.I_omega_S = Iw + (e.z_s - zM) * v.I_yomega + (yM - e.y_s) * v.I_zomega;
     }
+    // a straight plate warps linearly between its ends
+    for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next)
+        for (int j = 0; j < DWQB_SAMPLES; ++j)
+            l->omega_s[j] = l->omega_a + (l->omega_b - l->omega_a) * j / 10.0;
     v.r_omega = std::fabs(Iw) > 0.001 ? W / (12 * Iw) : 0;
     v.i_p2 = std::fabs(v.A) > 0.001 ? (v.I_xi + v.I_eta) / v.A : 0;
 }

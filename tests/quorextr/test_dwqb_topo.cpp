@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "dwqb_fixture.h"
 #include "quorextr/dwqb.h"
@@ -162,28 +163,13 @@ TEST(DwqbTopo, PlateOutlineIsItsRectangle)
 
 TEST(DwqbTopo, PlainAndTopologyAgreeOnThinWalledValues)
 {
-    struct Case {
-        const char *name;
-        std::initializer_list<Node> nodes;
-        std::initializer_list<Line> lines;
-    };
-    const Case cases[] = {
-        {"I",
-         {{1, -10, 15}, {2, 0, 15}, {3, 10, 15}, {4, -10, -15}, {5, 0, -15}, {6, 10, -15}},
-         {{1, 1, 2, 1.5}, {2, 2, 3, 1.5}, {3, 4, 5, 1.5}, {4, 5, 6, 1.5}, {5, 5, 2, 1}}},
-        {"channel",
-         {{1, 10, 10}, {2, 0, 10}, {3, 0, -10}, {4, 10, -10}},
-         {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}}},
-        {"tube",
-         {{1, 0, 0}, {2, 20, 0}, {3, 20, 10}, {4, 0, 10}},
-         {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}}},
-    };
-    for (const Case &c : cases) {
-        Build(c.nodes, c.lines, 0);
+    for (const dwqb_fixture::Shape &c :
+         {dwqb_fixture::I_Shape(), dwqb_fixture::Channel_Shape(), dwqb_fixture::Tube_Shape()}) {
+        dwqb_fixture::Build(c, 0);
         ASSERT_EQ(DWQB_Compute_Section_Values(), 0) << c.name;
         const DWQB_Section_Values_Rec plain = V;
         const int plain_cells = dwqb_compact_table.cell_count;
-        Build(c.nodes, c.lines, DWQB_OPT_TOPOLOGY);
+        dwqb_fixture::Build(c, DWQB_OPT_TOPOLOGY);
         ASSERT_EQ(DWQB_Compute_Section_Values(), 0) << c.name;
         EXPECT_EQ(dwqb_compact_table.cell_count, plain_cells) << c.name;
         EXPECT_NEAR(V.I_T, plain.I_T, 1e-9 * plain.I_T) << c.name;
@@ -317,6 +303,97 @@ TEST(DwqbTopo, AngleWithRootFilletAndToeRoundings)
     EXPECT_NEAR(V.y_M, 0, 1e-9);
     EXPECT_NEAR(V.z_M, 0, 1e-9);
     EXPECT_EQ(V.I_omega, 0);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<DWQB_Shear_Line_Entry> All_Entries()
+{
+    std::vector<DWQB_Shear_Line_Entry> out;
+    DWQB_Result_Visitor_Rec v{};
+    v.on_entry = [](DWQB_Shear_Line_Entry *e, void *u) {
+        ((std::vector<DWQB_Shear_Line_Entry> *)u)->push_back(*e);
+        return 1;
+    };
+    v.user_entry = &out;
+    EXPECT_EQ(DWQB_Visit_Result_Buffer(&v), 1);
+    return out;
+}
+
+TEST(DwqbTopo, ShearLineChains)
+{
+    // I section: every chain starts at a free end (a flange tip), every line
+    // is placed once
+    Build({{1, -10, 15}, {2, 0, 15}, {3, 10, 15}, {4, -10, -15}, {5, 0, -15}, {6, 10, -15}},
+          {{1, 1, 2, 1.5}, {2, 2, 3, 1.5}, {3, 4, 5, 1.5}, {4, 5, 6, 1.5}, {5, 5, 2, 1}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    std::vector<DWQB_Shear_Line_Entry> e = All_Entries();
+    ASSERT_EQ(e.size(), 5u);
+    for (const DWQB_Shear_Line_Entry &x : e)
+        if (x.flags & DWQB_ENTRY_FIRST) {
+            EXPECT_FALSE(x.flags & DWQB_ENTRY_CUT);
+        }
+    EXPECT_TRUE(e[0].flags & DWQB_ENTRY_FIRST);
+    EXPECT_TRUE(e.back().flags & DWQB_ENTRY_LAST);
+    // the first chain starts at the tip of line 1 (node a, a free end) and
+    // ends at the web node where three lines meet: 1 + 1000 + 2000
+    int sign = 0;
+    EXPECT_EQ(DWQB_Line_Chain_Code(1, &sign), 1 + 1000 + 2000);
+    EXPECT_EQ(sign, 1);
+
+    // tube: no free end, one chain cut open at a cell, around the cell
+    Build({{1, 0, 0}, {2, 20, 0}, {3, 20, 10}, {4, 0, 10}},
+          {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    e = All_Entries();
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[0].flags & (DWQB_ENTRY_FIRST | DWQB_ENTRY_CUT), DWQB_ENTRY_FIRST | DWQB_ENTRY_CUT);
+    for (size_t i = 1; i < 4; ++i) EXPECT_FALSE(e[i].flags & DWQB_ENTRY_FIRST) << i;
+    EXPECT_TRUE(e[3].flags & DWQB_ENTRY_LAST);
+
+    // two separate plates: two parts with a chain each
+    Build({{1, 0, 0}, {2, 10, 0}, {3, 0, 5}, {4, 10, 5}}, {{1, 1, 2, 1}, {2, 3, 4, 1}}, DWQB_OPT_TOPOLOGY);
+    DWQB_Compute_Section_Values();
+    const DWQB_Result_Rec *root = DWQB_Result_Section();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->child_count, 2);
+    EXPECT_EQ(root->children[0]->entry_count, 1);
+    EXPECT_EQ(root->children[1]->entry_count, 1);
+}
+
+TEST(DwqbTopo, ResultBufferVisitor)
+{
+    Build({{1, -10, 15}, {2, 0, 15}, {3, 10, 15}, {4, -10, -15}, {5, 0, -15}, {6, 10, -15}},
+          {{1, 1, 2, 1.5}, {2, 2, 3, 1.5}, {3, 4, 5, 1.5}, {4, 5, 6, 1.5}, {5, 5, 2, 1}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    struct Count {
+        int sections = 0, groups = 0, lines = 0, entries = 0, ends = 0;
+    } c;
+    DWQB_Result_Visitor_Rec v{};
+    v.on_section = [](DWQB_Result_Rec *, void *u) { return ++((Count *)u)->sections, 1; };
+    v.on_section_end = [](DWQB_Result_Rec *, void *u) { return ++((Count *)u)->sections, 1; };
+    v.user_section = v.user_group = v.user_line = v.user_entry = &c;
+    // only the section callbacks: no group is visited
+    EXPECT_EQ(DWQB_Visit_Result_Buffer(&v), 1);
+    EXPECT_EQ(c.sections, 2);
+    v.on_group = [](DWQB_Result_Rec *, void *u) { return ++((Count *)u)->groups, 1; };
+    v.on_line = [](DWQB_Line_Rec *, int kind, void *u) { return ++((Count *)u)->lines, kind == 1 ? 1 : 0; };
+    // an entry callback that stops at the third entry: the group end is not reached
+    v.on_entry = [](DWQB_Shear_Line_Entry *, void *u) { return ++((Count *)u)->entries < 3 ? 1 : 0; };
+    v.on_group_end = [](DWQB_Result_Rec *, void *u) { return ++((Count *)u)->ends, 1; };
+    EXPECT_EQ(DWQB_Visit_Result_Buffer(&v), 0);
+    EXPECT_EQ(c.groups, 1);
+    EXPECT_EQ(c.lines, 5);
+    EXPECT_EQ(c.entries, 3);
+    EXPECT_EQ(c.ends, 0);
+    int n = 0;
+    DWQB_Result_Visitor_Rec count{};
+    count.on_entry = DWQB_Count_Lines_Callback;
+    count.user_entry = &n;
+    EXPECT_EQ(DWQB_Visit_Result_Buffer(&count), 1);
+    EXPECT_EQ(n, 5);
 }
 
 } // namespace

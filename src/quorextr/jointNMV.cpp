@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <memory>
+#include <new>
 #include <vector>
 
 #include "output/basepath.h"
@@ -416,8 +416,8 @@ int build_and_solve(Lp_Setup &p, Work_Buffer &wb, Lp_Model &model, double *const
             if (int st = add_sparse(2, LE, 1.0)) return st;
         }
     if (p.nm) {
-        // Dense equality rows: coefficient a for F_t, b for F_c, c for V,
-        // each a function of the row's z.
+        // Dense equality rows: coefficient ft(z) for F_t, fc(z) for F_c and
+        // cv for V.
         auto add_dense = [&](auto ft, auto fc, double cv, double rhs) {
             clear_row();
             for (int i = 0; i < j->n_tension; ++i) {
@@ -748,7 +748,11 @@ int jointNMV_Solve_LP(JointNMV_Rec *joint, JointNMV_Result_Rec *result)
     p.dN = j->dN, p.dM = j->dM, p.dV = dV;
     p.N0 = j->N0, p.M0 = j->M0, p.V0 = V0;
     p.s = s;
-    number_columns(p);
+    try {
+        number_columns(p);
+    } catch (const std::bad_alloc &) {
+        return fail(r, JOINTNMV_STATUS_NO_MEMORY);
+    }
 
     Work_Buffer wb;
     Lp_Model model;

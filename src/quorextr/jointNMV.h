@@ -30,14 +30,14 @@ constexpr int JOINTNMV_STATE_INACTIVE = 0x1; // out of tension / inactive / out 
 constexpr int JOINTNMV_STATE_NO_SHEAR = 0x1000;
 
 // Result status.
-constexpr int JOINTNMV_STATUS_OK = 0;          // solved, or nothing to solve
-constexpr int JOINTNMV_STATUS_NO_MEMORY = 1;   // work buffer, model or the solver's own
-constexpr int JOINTNMV_STATUS_ARGUMENTS = 2;   // null records, counts that differ, bad numbers
-constexpr int JOINTNMV_STATUS_MODEL = 3;       // building the model failed, or another answer
-constexpr int JOINTNMV_STATUS_NUMERIC = 4;     // numerical failure or accuracy error
-constexpr int JOINTNMV_STATUS_INFEASIBLE = 5;  // the constant actions alone cannot be carried
-constexpr int JOINTNMV_STATUS_UNBOUNDED = 6;   //
-constexpr int JOINTNMV_STATUS_DEGENERATE = 7;  //
+constexpr int JOINTNMV_STATUS_OK = 0;         // solved, or nothing to solve
+constexpr int JOINTNMV_STATUS_NO_MEMORY = 1;  // work buffer, model or the solver's own
+constexpr int JOINTNMV_STATUS_ARGUMENTS = 2;  // null records, counts that differ, bad numbers
+constexpr int JOINTNMV_STATUS_MODEL = 3;      // building the model failed, or another answer
+constexpr int JOINTNMV_STATUS_NUMERIC = 4;    // numerical failure or accuracy error
+constexpr int JOINTNMV_STATUS_INFEASIBLE = 5; // the constant actions alone cannot be carried
+constexpr int JOINTNMV_STATUS_UNBOUNDED = 6;
+constexpr int JOINTNMV_STATUS_DEGENERATE = 7;
 constexpr int JOINTNMV_STATUS_NOT_CARRIED = 8; // actions that no active row can carry (U = 1e10)
 
 struct JointNMV_Row_Rec {
@@ -126,7 +126,7 @@ JointNMV_Result_Rec *jointNMV_Free_Result(JointNMV_Result_Rec *result);
 int jointNMV_Solve_LP(JointNMV_Rec *joint, JointNMV_Result_Rec *result);
 
 // ---------------------------------------------------------------------------
-// Elastic neutral axis: rows forces proportional to K_ini·(z - h).
+// Elastic neutral axis: row forces proportional to K_ini·(z - h).
 
 // flags: 0x1 the best axis still leaves rows on the wrong side, 0x2 other
 // positions with as few wrong rows remained. Outputs may be null.

@@ -308,6 +308,19 @@ TEST(JointNMVSolve, ConstantActions)
     EXPECT_EQ(f.result->F_t[0], 0.0);
 }
 
+TEST(JointNMVSolve, SolverFailuresAreReported)
+{
+    // Resistances at lp_solve's infinity (1e30) leave the columns without
+    // an upper bound: the solver answers "unbounded", which is reported and
+    // never read as a load factor.
+    Fixture f({{1e30, 0, 0.3}}, {{1e30, 0, 0.0}});
+    EXPECT_EQ(f.solve(0.0, 1.0), 0);
+    EXPECT_EQ(f.result->status, JOINTNMV_STATUS_UNBOUNDED);
+    EXPECT_EQ(f.result->U, 1e10);
+    EXPECT_EQ(f.result->lambda, 0.0);
+    EXPECT_EQ(f.result->F_t[0], 0.0);
+}
+
 TEST(JointNMVSolve, JointThatCarriesNothingFails)
 {
     // Non-zero actions with no row that can take them: never a safe answer.

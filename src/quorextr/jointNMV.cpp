@@ -1433,17 +1433,15 @@ int jointNMV_Active_Constraints_Text(const JointNMV_Rec *joint, const JointNMV_R
     const int n = j.reference_row;
     if ((r.flags & JOINTNMV_LINEARISE) && n >= 0 && n < j.n_tension && r.F_t[n] > 0.0) {
         // A linearisation row limits when row i carries the force its
-        // distance from z0 allows: F_i·h0/(F_ref·h) reaches 1 (with the
-        // stiffness weighting F_i·h0·K_ref/(F_ref·h·K_i)). Written without
-        // the division: F_ref and h are positive here.
+        // distance from z0 allows: the ratio F_i·h0/(F_ref·h), with the
+        // stiffness weighting F_i·h0·K_ref/(F_ref·h·K_i), reaches 1.
         const bool weighted = r.flags & JOINTNMV_LINEARISE_STIFFNESS;
         const double Fn = r.F_t[n], Kn = j.tension[n].k_ini;
         for_linearised_rows(&j, &r, [&](int i, double h0, double h) {
-            if (!(h > 0.0)) return;
-            const double Ki = j.tension[i].k_ini;
-            const double lhs = weighted ? r.F_t[i] * h0 * Kn : r.F_t[i] * h0;
-            const double rhs = weighted ? Fn * h * Ki : Fn * h;
-            if (lhs >= (1.0 - tol) * rhs) name("%sL%d", i + first_number, 0);
+            const double denominator = weighted ? Fn * h * j.tension[i].k_ini : Fn * h;
+            if (!(denominator > 0.0)) return;
+            const double ratio = (weighted ? r.F_t[i] * h0 * Kn : r.F_t[i] * h0) / denominator;
+            if (ratio >= 1.0 - tol) name("%sL%d", i + first_number, 0);
         });
     }
     return 1;

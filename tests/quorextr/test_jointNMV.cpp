@@ -282,19 +282,33 @@ TEST(JointNMVSolve, LinearisedTensionForces)
 
 TEST(JointNMVSolve, ConstantActions)
 {
-    // Constant part on the same load path as the variable one: N0 = 50,
-    // M0 = 20 (= 50·(1, 0.4)). The joint of Fc,Rd = 1000 carries 250·(1, 0.4)
-    // in all, so λ = 250 - 50 = 200 and the equilibrium residuals vanish.
+    // Variable part dN = 1, dM = 0.4 on the joint of Fc,Rd = 1000.
+    struct Case {
+        const char *what;
+        double N0, M0, lambda, N, M;
+    } cases[] = {
+        // On the same load path, (N0, M0) = 50·(1, 0.4): the joint carries
+        // 250·(1, 0.4) in all (both rows at 200), so λ = 250 - 50 = 200.
+        {"on the load path", 50.0, 20.0, 200.0, 250.0, 100.0},
+        // Off it, N0 = 0, M0 = 20 kNm: N = λ, M = 20 + 0.4 λ.
+        //   N: Ft0 + Ft1 - Fc = λ,  M: 0.3 Ft0 + 0.2 Ft1 = 20 + 0.4 λ
+        //   => λ = 0.75 Ft0 + 0.5 Ft1 - 50, Fc = 0.25 Ft0 + 0.5 Ft1 + 50;
+        // both rows at 200: λ = 200, Fc = 200 ≤ 1000, N = 200, M = 100.
+        {"off the load path", 0.0, 20.0, 200.0, 200.0, 100.0},
+    };
     Fixture f = two_rows_and_contact(1000.0);
-    jointNMV_Clear_Actions(f.joint.get());
-    f.joint->dN = 1.0, f.joint->dM = 0.4;
-    f.joint->N0 = 50.0, f.joint->M0 = 20.0;
-    ASSERT_EQ(jointNMV_Solve_LP(f.joint.get(), f.result.get()), 1);
-    EXPECT_NEAR(f.result->lambda, 200.0, 1e-6);
-    EXPECT_NEAR(f.result->N, 250.0, 1e-6);
-    EXPECT_NEAR(f.result->M, 100.0, 1e-6);
-    EXPECT_NEAR(f.result->res_N, 0.0, 1e-6);
-    EXPECT_NEAR(f.result->res_M, 0.0, 1e-6);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        jointNMV_Clear_Actions(f.joint.get());
+        f.joint->dN = 1.0, f.joint->dM = 0.4;
+        f.joint->N0 = c.N0, f.joint->M0 = c.M0;
+        ASSERT_EQ(jointNMV_Solve_LP(f.joint.get(), f.result.get()), 1);
+        EXPECT_NEAR(f.result->lambda, c.lambda, 1e-6);
+        EXPECT_NEAR(f.result->N, c.N, 1e-6);
+        EXPECT_NEAR(f.result->M, c.M, 1e-6);
+        EXPECT_NEAR(f.result->res_N, 0.0, 1e-6);
+        EXPECT_NEAR(f.result->res_M, 0.0, 1e-6);
+    }
 
     // A constant tension of 1000 kN under pure variable bending: the two
     // rows carry 400 kN at most, the LP is infeasible. Reported, U = 1e10.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/boltres.h"
@@ -29,7 +30,7 @@ bool Requirement(FILE *out, const char *format, double value, double limit, bool
         else
             Doc_Printf(out, format, doc_message_prefix, value,
                        Doc_Get_Relation_Symbol_Le((float)value, (float)limit), limit);
-        Doc_Printf(out, "  %s\n", fulfilled ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(out, "  %s\n", Nachweis_Verdict(out, fulfilled));
     }
     return fulfilled;
 }
@@ -369,33 +370,32 @@ void Pin_Check_Resistances(Bolt_Conn_Rec *c, FILE *out, int level)
             Doc_Printf(out, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
             c->result_flags |= 0x1;
         } else {
-            u = Bolt_Std_Round_U(u, 1.001);
+            u = Nachweis_Round_U(u);
             if (out) {
-                Doc_Printf(out, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)²", doc_message_prefix);
-                Doc_Printf(out, " = %.3lf  %s  1", u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f));
-                Doc_Printf(out, "  %s\n", u <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+                Doc_Printf(out, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = ", doc_message_prefix);
+                Nachweis_Print_U(out, u);
+                Doc_Printf(out, "\n");
             }
-            c->u_max = std::max(c->u_max, u);
-            if (u > 1.0) c->result_flags |= 0x1;
+            c->u_max = Nachweis_Max_U(c->u_max, u);
+            if (!Nachweis_U_Ok(u)) c->result_flags |= 0x1;
         }
         Section_End(out, level);
     }
     if (c->f_t_rd > 0.001) {
-        // The same limit as every other check: 1.001, not the 1.01 that would
-        // show a utilisation of up to 1.0099 as 1.000.
-        double u = f * Pin_Force(c) / c->f_v_rd + c->f_t_ed / (1.4 * c->f_t_rd);
-        u = Bolt_Std_Round_U(u, 1.001);
-        const bool fails = u > 1.0 || u < -0.1;
+        // The same rounding as every other check, not a limit of 1.01 that
+        // would show a utilisation of up to 1.0099 as 1.000.
+        const double u = Nachweis_Round_U(f * Pin_Force(c) / c->f_v_rd + c->f_t_ed / (1.4 * c->f_t_rd));
+        const bool fails = !Nachweis_U_Ok(u) || u < -0.1;
         Doc_Printf(out, "%s╬HKombination von Abscheren", doc_message_prefix);
         Doc_Printf(out, " und Zug\n");
         if (out && level >= 2) Bolt_Std_Indent(0.3);
         if (out) {
-            Doc_Printf(out, "%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r)", doc_message_prefix,
+            Doc_Printf(out, "%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = ", doc_message_prefix,
                        X());
-            Doc_Printf(out, " = %.3lf  %s  1  %s\n", u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f),
-                       fails ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
+            Nachweis_Print_U(out, u, !fails);
+            Doc_Printf(out, "\n");
         }
-        c->u_max = std::max(c->u_max, u);
+        c->u_max = Nachweis_Max_U(c->u_max, u);
         // A "nicht ok" line always fails the connection.
         if (fails) c->result_flags |= 0x1;
         Section_End(out, level);

@@ -34,8 +34,5 @@ void Bolt_Std_Heading_End(FILE *out, int level);
 void Bolt_Std_Result(Bolt_Conn_Rec *conn, FILE *out, int level, const Bolt_Std_Check &check, double e,
                      double r, bool error);
 
-// Utilisation rounding: a value above 1 but below `limit` counts as exactly 1.
-double Bolt_Std_Round_U(double u, double limit);
-
 // Raises the left indent by `step` (negative lowers it).
 void Bolt_Std_Indent(double step);

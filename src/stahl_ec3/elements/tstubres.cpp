@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/boltcheck.h"
@@ -21,27 +22,8 @@ const char *const kPrefixDoc = "Äquivalenter T-Stummel (Zug): ";
 // Summary of a verified T-stub: maximum utilisation and the final verdict.
 int Summary(Tstub_Rec *r, FILE *out, int detail)
 {
-    if (r->with_loads && r->print_summary && out) {
-        if (detail >= 1 && r->U_max > 0.001 && r->U_max < 999.999) {
-            Doc_Add_Space(0.3);
-            Doc_Printf(out, "%s", doc_message_prefix);
-            if (detail == 1)
-                Doc_Printf(out, "maximale Ausnutzung U╬\\max╬r");
-            else
-                Doc_Printf(out, "╬Hmaximale Ausnutzung U╬\\max╬r╬H");
-            Doc_Printf(out, " = %.3lf  %s  1  %s\n", r->U_max,
-                       Doc_Get_Relation_Symbol_Le((float)r->U_max, 1.0f),
-                       r->U_max > 1.0 ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
-        }
-        if (r->U_max < -0.001 || r->U_max > 1.0 || (r->result_flags & TSTUB_RESULT_FAILED)) {
-            Doc_Add_Space(0.3);
-            Doc_Printf(out, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Capacity_Not_Ensured());
-        } else if (detail >= 1) {
-            Doc_Add_Space(0.3);
-            Doc_Printf(out, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Proof_Done());
-        }
-        Doc_Print_EC3_Condition_Hint(out);
-    }
+    if (r->with_loads && r->print_summary)
+        Nachweis_Print_Summary(out, detail, r->U_max, (r->result_flags & TSTUB_RESULT_FAILED) != 0);
     return r->result_flags & TSTUB_RESULT_FAILED;
 }
 
@@ -719,27 +701,18 @@ int Tstub_Calc_Resistance(Tstub_Rec *r, FILE *out, int detail, int embedded)
                 Doc_Printf(out, "\n");
                 Doc_Set_Left_Indent(indent0 + 0.3);
             }
-            if (F_Rd < -0.001) {
+            // A load without a resistance (negative or zero) is not verified.
+            if (Nachweis_Guard_Resistance(out, "F╬\\T,Rd╬r", F_Rd) != NACHWEIS_RESISTANCE_OK) {
                 r->result_flags |= TSTUB_RESULT_FAILED;
-                Doc_Printf(out, "%s╬HFehler╬r: F╬\\T,Rd╬r < 0 %s\n", P, Doc_Get_Mark_Red());
-            } else if (F_Rd < 0.001) {
-                Doc_Printf(out, "%sF╬\\T,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
-                           Doc_Get_Mark_Violet());
             } else {
-                double U = F_Ed / F_Rd;
-                if (U > 1.0 && U < 1.001) U = 1.0;
-                if (out) {
-                    Doc_Printf(out, "%sF╬\\T,Ed╬r = ", P);
-                    if (pr) Doc_Printf(out, "%d%s%sF╬\\t,Ed╬r = ", count, X, n_b > 1 ? "▓" : "");
-                    Doc_Printf(out, "%.1lf kN", F_Ed * 1e-3);
-                    Doc_Printf(out, "  %s  F╬\\T,Rd╬r", Doc_Get_Relation_Symbol_Le((float)F_Ed, (float)F_Rd));
-                    if (one && pr) Doc_Printf(out, "/%d", n_sr);
-                    Doc_Printf(out, " = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1", F_Rd * 1e-3, U,
-                               Doc_Get_Relation_Symbol_Le((float)U, 1.0f));
-                    Doc_Printf(out, "  %s\n", U > 1.0 ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
-                }
-                r->U_max = std::max(r->U_max, U);
-                if (U > 1.0) r->result_flags |= TSTUB_RESULT_FAILED;
+                std::string e_name = "F╬\\T,Ed╬r", r_name = "F╬\\T,Rd╬r";
+                if (pr) e_name += " = " + std::to_string(count) + X + (n_b > 1 ? "▓" : "") + "F╬\\t,Ed╬r";
+                if (one && pr) r_name += "/" + std::to_string(n_sr);
+                const Nachweis_Line_Rec line{P,          e_name.c_str(), "%.1lf kN",    1e-3, r_name.c_str(),
+                                             "%.2lf kN", 1e-3,           "Ausnutzung U"};
+                const double U = Nachweis_Print_Check(out, line, F_Ed, F_Rd);
+                r->U_max = Nachweis_Max_U(r->U_max, U);
+                if (!Nachweis_U_Ok(U)) r->result_flags |= TSTUB_RESULT_FAILED;
             }
             if (pr) Doc_Set_Left_Indent(indent0);
         }

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/weldconn.h"
@@ -15,52 +17,46 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegToRad = kPi / 180.0;
-constexpr double kInvSqrt3 = 0.5773502691896258;
 
 // The red and the not-ok texts raise the document's failed-check flag, so a
 // silent calculation does not ask for them.
 const char *mark_red(FILE *doc) { return doc ? Doc_Get_Mark_Red() : ""; }
-const char *mark_violet(FILE *doc) { return doc ? Doc_Get_Mark_Violet() : ""; }
-const char *verdict(FILE *doc, bool ok)
-{
-    if (!doc) return "";
-    return ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok();
-}
 
-// 1 < U < 1.001 counts as exactly 1.
-double utilisation(double effect, double resistance)
-{
-    const double u = effect / resistance;
-    return (u > 1.0 && u < 1.001) ? 1.0 : u;
-}
+// The name of a utilisation with the caller's label as its subscript.
+std::string u_name(const char *label) { return std::string("U╬\\") + label + "╬r"; }
 
 bool is_fillet_or_butt(const Weld_Rec &w) { return w.type == WELD_FILLET || w.type == WELD_BUTT; }
 bool is_full_butt(const Weld_Rec &w) { return w.type == WELD_BUTT && w.full_penetration; }
 
-// Verdict line of the simplified method; returns U.
-double simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label)
+// Verdict line of the simplified method.
+void simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label)
 {
-    const double U = utilisation(rec->F_w_Ed_work, rec->F_w_Rd);
-    rec->U_max = std::max(rec->U_max, U);
-    Doc_Printf(doc,
-               "%sF╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm  ê  U╬\\%s╬r = %.3lf  %s  "
-               "1  %s\n",
-               doc_message_prefix, rec->F_w_Ed_work * 1e-5,
-               Doc_Get_Relation_Symbol_Le((float)rec->F_w_Ed_work, (float)rec->F_w_Rd), rec->F_w_Rd * 1e-5,
-               label, U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f), verdict(doc, U <= 1.0));
-    return U;
+    const std::string u = u_name(label);
+    const Nachweis_Line_Rec line{nullptr,      "F╬\\w,Ed╬r",  "%.2lf kN/cm", 1e-5,
+                                 "F╬\\w,Rd╬r", "%.2lf kN/cm", 1e-5,          u.c_str()};
+    rec->U_max = Nachweis_Max_U(rec->U_max, Nachweis_Print_Check(doc, line, rec->F_w_Ed_work, rec->F_w_Rd));
+}
+
+// The simplified verdict of a force on the weld, after the guard of its
+// resistance; 1 when the weld is not verified.
+int guarded_simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label)
+{
+    if (!rec->with_loads || !(rec->F_w_Ed_work > 0.001)) return 0;
+    // A force without a resistance leaves the weld unverified, as does an error.
+    if (Nachweis_Guard_Resistance(doc, "F╬\\w,Rd╬r", rec->F_w_Rd) != NACHWEIS_RESISTANCE_OK) return 1;
+    simplified_verdict(rec, doc, label);
+    return 0;
 }
 
 // Verdict line of one condition of the directional method.
 void stress_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label, int condition, double sigma, double f)
 {
-    const double U = utilisation(sigma, f);
-    rec->U_max = std::max(rec->U_max, U);
-    Doc_Printf(doc,
-               "%s╠╬\\%d,w,Ed╬r = %.2lf N/mm²  %s  f╬\\%dw,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = %.3lf  "
-               "%s  1  %s\n",
-               doc_message_prefix, condition, sigma, Doc_Get_Relation_Symbol_Le((float)sigma, (float)f),
-               condition, f, label, U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f), verdict(doc, U <= 1.0));
+    const std::string e = "╠╬\\" + std::to_string(condition) + ",w,Ed╬r";
+    const std::string r = "f╬\\" + std::to_string(condition) + "w,d╬r";
+    const std::string u = u_name(label);
+    const Nachweis_Line_Rec line{nullptr,   e.c_str(),     "%.2lf N/mm²", 1.0,
+                                 r.c_str(), "%.2lf N/mm²", 1.0,           u.c_str()};
+    rec->U_max = Nachweis_Max_U(rec->U_max, Nachweis_Print_Check(doc, line, sigma, f));
 }
 
 void zero_throat_forces(Weld_Conn_Rec *rec)
@@ -364,17 +360,16 @@ int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
     };
     if (level >= 1) print_f1();
     if (loads) {
-        if (f1 < -0.001) {
-            Doc_Printf(doc, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n", P, mark_red(doc));
-            return 1;
-        }
         // A stress without a strength to set against it leaves the weld
         // unverified: the check cannot be passed.
         bool not_verified = false;
-        if (f1 < 0.001) {
-            Doc_Printf(doc, "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, mark_violet(doc));
+        switch (Nachweis_Guard_Resistance(doc, "f╬\\1w,d╬r", f1)) {
+        case NACHWEIS_RESISTANCE_NEGATIVE:
+            return 1;
+        case NACHWEIS_RESISTANCE_ZERO:
             not_verified = rec->sigma_w1_Ed > 0.001;
-        } else {
+            break;
+        default:
             stress_verdict(rec, doc, label, 1, rec->sigma_w1_Ed, f1);
         }
 
@@ -390,14 +385,13 @@ int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
                 Doc_Printf(doc, "%s╬HFehler╬r: ╠╬\\2,w,Ed╬r < 0 %s\n", P, mark_red(doc));
                 return 1;
             }
-            if (f2 < -0.001) {
-                Doc_Printf(doc, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n", P, mark_red(doc));
+            switch (Nachweis_Guard_Resistance(doc, "f╬\\2w,d╬r", f2)) {
+            case NACHWEIS_RESISTANCE_NEGATIVE:
                 return 1;
-            }
-            if (f2 < 0.001) {
-                Doc_Printf(doc, "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, mark_violet(doc));
+            case NACHWEIS_RESISTANCE_ZERO:
                 not_verified = true;
-            } else {
+                break;
+            default:
                 stress_verdict(rec, doc, label, 2, rec->sigma_w2_Ed, f2);
             }
         }
@@ -435,17 +429,16 @@ int check_simplified(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label
         Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n", P, mark_red(doc));
         return 1;
     }
-    if (rec->F_w_Rd < -0.001) {
-        Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", P, mark_red(doc));
+    switch (Nachweis_Guard_Resistance(doc, "F╬\\w,Rd╬r", rec->F_w_Rd)) {
+    case NACHWEIS_RESISTANCE_NEGATIVE:
         return 1;
-    }
-    if (rec->F_w_Rd < 0.001) {
-        Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, mark_violet(doc));
+    case NACHWEIS_RESISTANCE_ZERO:
         // A force without a resistance leaves the weld unverified.
         return rec->F_w_Ed_work > 0.001 ? 1 : 0;
+    default:
+        simplified_verdict(rec, doc, label);
+        return 0;
     }
-    simplified_verdict(rec, doc, label);
-    return 0;
 }
 
 // Indent of a report block: 0.3 cm more until closed.
@@ -543,35 +536,21 @@ void check_filler(Weld_Conn_Rec *rec, FILE *doc, int level)
         if (level == 0)
             Doc_Printf(doc, through ? "%sa╬\\erf╬r = %.1lf mm\n" : "%s2 x a╬\\erf╬r = %.1lf mm\n", P, a_erf);
     } else {
-        const double U_f = a > 0.001 ? utilisation(a_erf, a) : 1000.0;
+        const double U_f = a > 0.001 ? Nachweis_Round_U(a_erf / a) : 1000.0;
+        const bool ok = Nachweis_U_Ok(U_f);
         Doc_Printf(doc, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm  %s\n", P, a,
-                   Doc_Get_Relation_Symbol_Le((float)a, (float)a_erf), a_erf, verdict(doc, U_f <= 1.0));
+                   Doc_Get_Relation_Symbol_Le((float)a, (float)a_erf), a_erf, Nachweis_Verdict(doc, ok));
         // A throat short of the one the filler plate needs fails the weld:
         // the utilisation carries the failure into the summary and to the
         // caller. A throat that suffices leaves the strength utilisation alone.
-        if (U_f > 1.0) rec->U_max = std::max(rec->U_max, U_f);
+        if (!ok) rec->U_max = Nachweis_Max_U(rec->U_max, U_f);
     }
 }
 
 void summary(Weld_Conn_Rec *rec, FILE *doc, int level)
 {
-    if (!rec->with_loads || !rec->summary || !doc) return;
-    const char *P = doc_message_prefix;
-    if (level >= 1 && rec->U_max > 0.001 && rec->U_max < 999.999) {
-        Doc_Add_Space(0.3);
-        Doc_Printf(doc, "%s", P);
-        Doc_Printf(doc, level >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H" : "maximale Ausnutzung U╬\\max╬r");
-        Doc_Printf(doc, " = %.3lf  %s  1  %s\n", rec->U_max,
-                   Doc_Get_Relation_Symbol_Le((float)rec->U_max, 1.0f), verdict(doc, rec->U_max <= 1.0));
-    }
-    if (rec->U_max < -0.001 || rec->U_max > 1.0 || (rec->result_flags & WELD_RESULT_NOT_VERIFIED)) {
-        Doc_Add_Space(0.3);
-        Doc_Printf(doc, "%s╬B%s\n", P, Doc_Get_Text_Capacity_Not_Ensured());
-    } else if (level >= 1) {
-        Doc_Add_Space(0.3);
-        Doc_Printf(doc, "%s╬B%s\n", P, Doc_Get_Text_Proof_Done());
-    }
-    Doc_Print_EC3_Condition_Hint(doc);
+    if (!rec->with_loads || !rec->summary) return;
+    Nachweis_Print_Summary(doc, level, rec->U_max, (rec->result_flags & WELD_RESULT_NOT_VERIFIED) != 0);
 }
 
 void clear_results(Weld_Conn_Rec *rec)
@@ -603,15 +582,8 @@ int calc_plug(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
     double f_u, beta_w;
     Weld_Get_Governing_Material(&rec->plate1, &rec->plate2, &f_u, &beta_w);
     const double gamma_M2 = Weld_Conn_Get_Gamma_M2(rec);
-    rec->f_vw_d = beta_w * gamma_M2 > 1e-12 ? f_u * kInvSqrt3 / (beta_w * gamma_M2) : 0.0;
-    if (level > 1) {
-        Doc_Printf(doc,
-                   "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
-                   "%.2lf N/mm²",
-                   P, X, rec->f_vw_d);
-        Doc_Printf(doc, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
-        Doc_Printf(doc, "\n");
-    }
+    rec->f_vw_d = Weld_Design_Shear_Strength(f_u, beta_w, gamma_M2);
+    if (level > 1) Weld_Print_Shear_Strength(doc, rec->f_vw_d, 2, true, f_u, beta_w);
     const double perimeter = kPi * w.d + 2.0 * extra;
     rec->F_w_Rd = perimeter > 1e-9 ? rec->f_vw_d * rec->A_w / perimeter * 1000.0 : 0.0;
     if (level >= 1) {
@@ -622,18 +594,7 @@ int calc_plug(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
         if (level == 1) Doc_Printf(doc, ",  f╬\\vw,d╬r = %.2lf N/mm²", rec->f_vw_d);
         Doc_Printf(doc, "\n");
     }
-    if (rec->with_loads && rec->F_w_Ed_work > 0.001) {
-        if (rec->F_w_Rd < -0.001) {
-            Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", P, mark_red(doc));
-            return 1;
-        }
-        if (rec->F_w_Rd < 0.001) {
-            Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, mark_violet(doc));
-            return 1; // a force without a resistance: not verified
-        }
-        simplified_verdict(rec, doc, label);
-    }
-    return 0;
+    return guarded_simplified_verdict(rec, doc, label);
 }
 
 } // namespace
@@ -725,7 +686,6 @@ int Weld_Check_Butt(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
     if (rec->options & WELD_OPT_DIRECTIONAL) {
         result = Weld_Check_Fillet(rec, doc, level, label);
     } else {
-        const char *P = doc_message_prefix;
         bool failed = false;
         if (rec->with_loads) {
             if (rec->load_mode == 0) {
@@ -743,18 +703,7 @@ int Weld_Check_Butt(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
             result = 1;
         } else {
             Weld_Calc_Fvw_Frd(rec, doc, level);
-            if (rec->with_loads && rec->F_w_Ed_work > 0.001) {
-                if (rec->F_w_Rd < -0.001) {
-                    Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", P, mark_red(doc));
-                    result = 1;
-                } else if (rec->F_w_Rd < 0.001) {
-                    Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
-                               mark_violet(doc));
-                    result = 1; // a force without a resistance: not verified
-                } else {
-                    simplified_verdict(rec, doc, label);
-                }
-            }
+            result = guarded_simplified_verdict(rec, doc, label);
         }
     }
     w.a = saved_a;

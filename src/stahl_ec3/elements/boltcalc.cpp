@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "material/ctools.h"
 #include "output/nachweis.h"
@@ -356,23 +357,12 @@ void Check_Shear_Tension(Bolt_Conn_Rec *c, FILE *out, int level)
 {
     const bool two = c->n_shear_planes == 2;
     // A compressive (negative) F_t,Ed does not relieve the bolt in shear.
-    double u = Shear_Share(c) * Mag(c->f_v_ed) / c->f_v_rd + std::max(c->f_t_ed, 0.0) / (1.4 * c->f_t_rd);
-    c->u_shear_tension = u;
+    c->u_shear_tension =
+        Shear_Share(c) * Mag(c->f_v_ed) / c->f_v_rd + std::max(c->f_t_ed, 0.0) / (1.4 * c->f_t_rd);
     Outside_Heading(out, level, "Kombination von Abscheren und Zug");
-    if (u < -0.001) {
-        Doc_Printf(out, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
-        c->result_flags |= 0x7;
-    } else {
-        u = Nachweis_Round_U(u);
-        if (out) {
-            Doc_Printf(out, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = ", doc_message_prefix,
-                       two ? "(F╬\\v,Ed╬r/2)" : "F╬\\v,Ed╬r", X());
-            Nachweis_Print_U(out, u);
-            Doc_Printf(out, "\n");
-        }
-        c->u_max = Nachweis_Max_U(c->u_max, u);
-        if (!Nachweis_U_Ok(u)) c->result_flags |= 0x7;
-    }
+    const std::string expression = std::string(two ? "(F╬\\v,Ed╬r/2)" : "F╬\\v,Ed╬r") +
+                                   "/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4" + X() + "F╬\\t,Rd╬r)";
+    Bolt_Std_Interaction(c, out, expression.c_str(), c->u_shear_tension, 0x7);
     Bolt_Std_Heading_End(out, level);
 }
 

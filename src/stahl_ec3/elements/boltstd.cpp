@@ -23,6 +23,24 @@ void Bolt_Std_Heading_End(FILE *out, int level)
     if (out && level >= 2) Bolt_Std_Indent(-0.3);
 }
 
+void Bolt_Std_Interaction(Bolt_Conn_Rec *c, FILE *out, const char *expression, double u, int bits)
+{
+    if (u < -0.001) {
+        if (out)
+            Doc_Printf(out, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+        c->result_flags |= bits;
+        return;
+    }
+    u = Nachweis_Round_U(u);
+    if (out) {
+        Doc_Printf(out, "%s%s = ", doc_message_prefix, expression);
+        Nachweis_Print_U(out, u);
+        Doc_Printf(out, "\n");
+    }
+    c->u_max = Nachweis_Max_U(c->u_max, u);
+    if (!Nachweis_U_Ok(u)) c->result_flags |= bits;
+}
+
 void Bolt_Std_Result(Bolt_Conn_Rec *c, FILE *out, int level, const Bolt_Std_Check &k, double e, double r,
                      bool error)
 {

@@ -855,8 +855,11 @@ void Verify_Loads(Work &w)
         r->result_flags |= TSTUB_RESULT_FAILED;
     } else {
         std::string e_name = "F╬\\T,Ed╬r", r_name = "F╬\\T,Rd╬r";
-        if (w.pr) e_name += " = " + std::to_string(count) + X + (n_b > 1 ? "▓" : "") + "F╬\\t,Ed╬r";
-        if (one && w.pr) r_name += "/" + std::to_string(n_sr);
+        if (w.pr) {
+            e_name.append(" = ").append(std::to_string(count)).append(X).append(n_b > 1 ? "▓" : "");
+            e_name.append("F╬\\t,Ed╬r");
+        }
+        if (one && w.pr) r_name.append("/").append(std::to_string(n_sr));
         const Nachweis_Line_Rec line{P,          e_name.c_str(), "%.1lf kN",    1e-3, r_name.c_str(),
                                      "%.2lf kN", 1e-3,           "Ausnutzung U"};
         const double U = Nachweis_Print_Check(out, line, F_Ed, F_Rd);

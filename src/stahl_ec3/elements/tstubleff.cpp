@@ -122,16 +122,6 @@ Sums Single_Row(const Tstub_Rec *r, const Rows &rows)
     return s;
 }
 
-void Print_Single_Row(FILE *o, int detail, const Sums &s)
-{
-    Doc_Printf(o, "%sfür Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm",
-               doc_message_prefix, s.sum_1);
-    if (detail == 1) Doc_Printf(o, ",  l╬\\eff,cp╬r = %.1lf mm", s.cp);
-    Doc_Printf(o, "\n");
-    Doc_Printf(o, "%sfür Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = %.1lf mm\n",
-               doc_message_prefix, s.sum_2);
-}
-
 // A group of rows with two bolts each: every row of the group counts, the
 // end row, the row next to the stiffener or flange when there is one, and
 // the inner rows. `full` is the stream of the full detail.
@@ -181,13 +171,22 @@ Sums Group_Of_Rows(const Tstub_Rec *r, const Rows &rows, FILE *full)
     return s;
 }
 
-void Print_Group_Of_Rows(FILE *o, int detail, const Sums &s)
+// The sums of modes 1 and 2: a group sums its rows, one row is its own sum.
+void Print_Sums(FILE *o, int detail, const Sums &s, bool group)
 {
-    Doc_Printf(o, "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm",
-               doc_message_prefix, s.sum_1);
-    if (detail == 1) Doc_Printf(o, ",  ▓l╬\\eff,cp╬r = %.1lf mm", s.cp);
+    const char *P = doc_message_prefix;
+    Doc_Printf(
+        o,
+        group ? "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm"
+              : "%sfür Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm",
+        P, s.sum_1);
+    if (detail == 1)
+        Doc_Printf(o, group ? ",  ▓l╬\\eff,cp╬r = %.1lf mm" : ",  l╬\\eff,cp╬r = %.1lf mm", s.cp);
     Doc_Printf(o, "\n");
-    Doc_Printf(o, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", doc_message_prefix, s.sum_2);
+    Doc_Printf(o,
+               group ? "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n"
+                     : "%sfür Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = %.1lf mm\n",
+               P, s.sum_2);
 }
 
 } // namespace
@@ -211,10 +210,10 @@ int Tstub_Calc_Effective_Lengths(Tstub_Rec *r, int kind, double d_p, FILE *out, 
     Sums s;
     if (r->n_b == 1) {
         s = Single_Row(r, rows);
-        if (!no_header && o) Print_Single_Row(o, detail, s);
+        if (!no_header && o) Print_Sums(o, detail, s, false);
     } else if (!rows.four) {
         s = Group_Of_Rows(r, rows, out && detail >= 2 ? out : nullptr);
-        if (o) Print_Group_Of_Rows(o, detail, s);
+        if (o) Print_Sums(o, detail, s, true);
     }
     // Several rows with four bolts each have no group lengths: both sums 0.
 

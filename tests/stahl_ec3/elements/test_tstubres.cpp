@@ -211,6 +211,23 @@ TEST_F(TstubRes, Verification)
     EXPECT_TRUE(Bolt_Contains(d3.text(), "F╬\\T,Ed╬r = 2╬/.╬r▓F╬\\t,Ed╬r = 120.0 kN"));
 }
 
+TEST_F(TstubRes, LoadWithoutResistanceIsNotVerified)
+{
+    // gamma_M0 = 1e12: mode 1 = 4 M_pl,1,Rd / m = 4 * 0.25 * 200 * 20² * 235 /
+    // 1e12 / 40 = 4.7e-7 N governs, below 0.001 N: a load against it cannot
+    // be verified.
+    g.gamma_M0 = 1e12;
+    r.with_loads = 1;
+    r.print_summary = 1;
+    r.F_t_Ed[0] = 10000;
+    Bolt_Doc doc;
+    EXPECT_EQ(Tstub_Calc_Resistance(&r, doc.f(), 1, 0), 1);
+    EXPECT_NEAR(r.F_T_Rd, 4.7e-7, 1e-12);
+    EXPECT_TRUE(Bolt_Contains(doc.text(), "F╬\\T,Rd╬r = 0  ê  Nachweis wird nicht geführt"));
+    EXPECT_TRUE(Bolt_Contains(doc.text(), Doc_Get_Text_Capacity_Not_Ensured()));
+    EXPECT_FALSE(Bolt_Contains(doc.text(), Doc_Get_Text_Proof_Done()));
+}
+
 TEST_F(TstubRes, InputErrorsAndInvalidLengths)
 {
     // Embedded with a plate error: 1 at once, no heading, U_max left at 0.

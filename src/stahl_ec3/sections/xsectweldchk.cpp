@@ -59,19 +59,20 @@ int slot_layout(const Xsect_Rec &s, double c_o, double c_u, double r2, bool spli
     const double h = s.h, t_w = s.t_w, b_fo = s.b_fo, t_fo = s.t_fo, b_fu = s.b_fu, t_fu = s.t_fu;
     const double c_fo = s.c_fo, d_w = s.d_w;
     int n = 0;
-    auto H = [&](int slot, double e, double d_c, double t2, int sign, double t_face) -> Slot_Geo & {
+    // A line across (fixed e of a horizontal, d of a vertical line) and its centre along.
+    auto put = [&](int slot, int dir, double fixed, double centre, double t2, int sign,
+                   double t_face) -> Slot_Geo & {
         Slot_Geo &g = out[n++];
         g = Slot_Geo{};
-        g.slot = slot, g.dir = DIR_H, g.fixed = e, g.centre = d_c, g.t2 = t2, g.sign = sign,
+        g.slot = slot, g.dir = dir, g.fixed = fixed, g.centre = centre, g.t2 = t2, g.sign = sign,
         g.t_face = t_face;
         return g;
     };
+    auto H = [&](int slot, double e, double d_c, double t2, int sign, double t_face) -> Slot_Geo & {
+        return put(slot, DIR_H, e, d_c, t2, sign, t_face);
+    };
     auto V = [&](int slot, double d, double e_c, double t2, int sign, double t_face) -> Slot_Geo & {
-        Slot_Geo &g = out[n++];
-        g = Slot_Geo{};
-        g.slot = slot, g.dir = DIR_V, g.fixed = d, g.centre = e_c, g.t2 = t2, g.sign = sign,
-        g.t_face = t_face;
-        return g;
+        return put(slot, DIR_V, d, e_c, t2, sign, t_face);
     };
     // A vertical line from e1 towards e2.
     auto V_span = [&](int slot, double d, double e1, double e2, double t2, int sign,

@@ -624,8 +624,11 @@ void report_values(Check &c)
 // ---------------------------------------------------------------------------
 // Distribution of the forces onto the lines (all types but round ones).
 
-bool distribute(Check &c)
+// Distributes the forces; false when the lines do not reproduce them, with
+// nm_fails / v_fails telling which.
+bool distribute(Check &c, bool &nm_fails, bool &v_fails)
 {
+    nm_fails = v_fails = false;
     const Xsect_Weld_Group_Rec &r = *c.rec;
     const int split = r.shear_split;
     const double s = split == 1 ? 0.0 : 1.0;
@@ -698,15 +701,8 @@ bool distribute(Check &c)
     const bool nm_ok =
         std::fabs(sN - c.N) <= TOL && std::fabs(sMy - c.My) <= TOL && std::fabs(sMz - c.Mz) <= TOL;
     const bool v_ok = split == 0 || (std::fabs(sVy - c.Vy) <= TOL && std::fabs(sVz - c.Vz) <= TOL);
-    if (nm_ok && v_ok) return true;
-    FILE *doc = c.doc;
-    if (!nm_ok)
-        Doc_Printf(doc, "%sNormalkraft/Momente können nicht aufgenommen werden, %s\n", P(),
-                   Nachweis_Verdict(doc, false));
-    if (!v_ok)
-        Doc_Printf(doc, "%sQuerkräfte können nicht aufgenommen werden, %s\n", P(),
-                   Nachweis_Verdict(doc, false));
-    return false;
+    nm_fails = !nm_ok, v_fails = !v_ok;
+    return nm_ok && v_ok;
 }
 
 void report_split(Check &c)
@@ -1315,8 +1311,16 @@ int run_check(Check &c)
                        P(), Nachweis_Verdict(doc, false));
             return stop(c, -1.0);
         }
-        const bool carried = distribute(c);
+        bool nm_fails, v_fails;
+        const bool carried = distribute(c, nm_fails, v_fails);
         report_split(c);
+        // The failure lines follow the rows of the distribution.
+        if (nm_fails)
+            Doc_Printf(doc, "%sNormalkraft/Momente können nicht aufgenommen werden, %s\n", P(),
+                       Nachweis_Verdict(doc, false));
+        if (v_fails)
+            Doc_Printf(doc, "%sQuerkräfte können nicht aufgenommen werden, %s\n", P(),
+                       Nachweis_Verdict(doc, false));
         if (!carried) return stop(c, -1.0);
         if (!conventional_shear(c)) return stop(c, -1.0);
         line_points(c);

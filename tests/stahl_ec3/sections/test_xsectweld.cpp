@@ -282,13 +282,16 @@ TEST(XsectWeldGroupCheck, UncarriedForcesFail)
     Case cases[] = {{"torsion on two separate welds", both_sides(1)},
                     {"torsion on an all-round weld without its short faces", all_round(1)},
                     {"V_y under the conventional split without welds parallel to y", both_sides(1)},
-                    {"a weld without a number 1 to 12", both_sides(1)}};
+                    {"a weld without a number 1 to 12", both_sides(1)},
+                    {"one weld line alone: no second moment across it", both_sides(1)}};
     cases[0].g.M_x = 1e6;
     cases[1].g.skip_short = 1;
     cases[1].g.M_x = 1e6;
     cases[2].g.V_y = 10e3;
     cases[3].g.weld_no[2] = 0;
     cases[3].g.N = 100e3;
+    cases[4].g.a_w[2] = 0.0;
+    cases[4].g.N = 100e3;
     for (Case &k : cases) {
         SCOPED_TRACE(k.name);
         testutil::Doc_Capture doc;

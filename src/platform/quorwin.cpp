@@ -1,6 +1,7 @@
 // Headless back end of the windowing stand-in: a cairo image surface as the screen.
 #include "platform/quorwin.h"
 
+#include "platform/cp850.h"
 #include "platform/kiv.h"
 #include "platform/olirender_graphic.h"
 
@@ -70,27 +71,7 @@ void Select_Font(cairo_t *cr)
 }
 
 // Texts of the system are code page 850; cairo draws UTF-8.
-std::string To_Utf8(const char *text, int length)
-{
-    static const char *const high[128] = {
-        "Ç",        "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
-        "É",        "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "ø", "£", "Ø", "×", "ƒ",
-        "á",        "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "®", "¬", "½", "¼", "¡", "«", "»",
-        "░",        "▒", "▓", "│", "┤", "Á", "Â", "À", "©", "╣", "║", "╗", "╝", "¢", "¥", "┐",
-        "└",        "┴", "┬", "├", "─", "┼", "ã", "Ã", "╚", "╔", "╩", "╦", "╠", "═", "╬", "¤",
-        "ð",        "Ð", "Ê", "Ë", "È", "ı", "Í", "Î", "Ï", "┘", "┌", "█", "▄", "¦", "Ì", "▀",
-        "Ó",        "ß", "Ô", "Ò", "õ", "Õ", "µ", "þ", "Þ", "Ú", "Û", "Ù", "ý", "Ý", "¯", "´",
-        "\xc2\xad", "±", "‗", "¾", "¶", "§", "÷", "¸", "°", "¨", "·", "¹", "³", "²", "■", "\xc2\xa0"};
-    std::string out;
-    for (int i = 0; i < length && text[i]; ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80)
-            out += static_cast<char>(c);
-        else
-            out += high[c - 0x80];
-    }
-    return out;
-}
+std::string To_Utf8(const char *text, int length) { return Cp850_To_Utf8(text, length < 0 ? 0 : length); }
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // layout records, HTML and PDF output, and the files written beside the document.
 #include <gtest/gtest.h>
 
+#include "platform/cp850.h"
 #include "platform/kiv.h"
 #include "platform/olirender.h"
 #include "platform/oliview.h"
@@ -78,7 +79,7 @@ std::string Body(const std::string &html)
 std::string Utf8(const Render_Line_Rec &line)
 {
     std::string s;
-    for (const Render_Glyph_Rec &g : line.glyphs) Render_Append_Utf8(s, g.code);
+    for (const Render_Glyph_Rec &g : line.glyphs) Utf8_Append(s, g.code);
     return s;
 }
 
@@ -162,7 +163,7 @@ TEST(Render_Chars, CodePageAndOutputFont)
     };
     for (const Case &c : cases) {
         std::string s;
-        Render_Append_Utf8(s, Render_Output_Font_Char(c.byte));
+        Utf8_Append(s, Render_Output_Font_Char(c.byte));
         EXPECT_EQ(s, U(c.shown)) << "byte 0x" << std::hex << int(c.byte);
     }
     // Markup takes no room; the text is the sign, its subscript and the rest.

@@ -4,6 +4,7 @@
 
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "output/textfmt.h"
 #include "platform/kiv.h"
 
 #include <cstring>
@@ -22,15 +23,54 @@ const Doc_Para_Rec para_defaults = {
 // Bits of the flags word that the block writer recomputes from the settings.
 const unsigned computed_bits = 0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x200 | 0x400 | 0x800;
 
-// One formatted write through the desktop's table; false when it failed.
-template <typename... Args>
-bool Out(FILE *stream, const char *format, Args... args)
+// Writes text through the fwrite slot of the desktop's table; false when it failed.
+bool Put(FILE *stream, const char *text, size_t length)
 {
+    if (length == 0) return true;
     const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
-    int n = tab && tab->fprintf_fct ? tab->fprintf_fct(stream, format, args...)
-                                    : std::fprintf(stream, format, args...);
-    return n >= 0;
+    size_t n = tab && tab->fwrite_fct ? tab->fwrite_fct(text, 1, length, stream)
+                                      : std::fwrite(text, 1, length, stream);
+    return n == length;
 }
+
+// One formatted write (formatted once, then written); false when it failed.
+bool Out(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
+bool Out(FILE *stream, const char *format, ...)
+{
+    std::string text;
+    va_list args;
+    va_start(args, format);
+    int r = Util_Vformat_Append(text, format, args);
+    va_end(args);
+    return r == 0 && Put(stream, text.data(), text.size());
+}
+
+// The texts of the text writer, kept from call to call so that a line costs
+// no allocation. A call made while they are in use (an item writer that
+// writes text) takes texts of its own.
+struct Scratch_Texts {
+    std::string text, lines;
+};
+Scratch_Texts writer_texts;
+bool writer_texts_busy = false;
+
+struct Scratch_Use {
+    Scratch_Texts own;
+    Scratch_Texts *texts;
+    bool shared;
+    Scratch_Use() : texts(writer_texts_busy ? &own : &writer_texts), shared(!writer_texts_busy)
+    {
+        writer_texts_busy = true;
+        texts->text.clear();
+        texts->lines.clear();
+    }
+    ~Scratch_Use()
+    {
+        if (shared) writer_texts_busy = false;
+    }
+    Scratch_Use(const Scratch_Use &) = delete;
+    Scratch_Use &operator=(const Scratch_Use &) = delete;
+};
 
 bool Same_Real(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -110,25 +150,11 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
 {
     if (!stream || !format) return -1;
 
-    // The text is formatted whole, whatever its length.
-    std::string text;
+    // The text is formatted whole, whatever its length, in one pass.
+    Scratch_Use scratch;
+    std::string &text = scratch.texts->text;
     try {
-        char small[1000];
-        va_list copy;
-        va_copy(copy, args);
-        int n = std::vsnprintf(small, sizeof small, format, copy);
-        va_end(copy);
-        if (n < 0) return -1;
-        if (static_cast<size_t>(n) < sizeof small) {
-            text.assign(small, static_cast<size_t>(n));
-        } else {
-            std::vector<char> big(static_cast<size_t>(n) + 1);
-            va_copy(copy, args);
-            int m = std::vsnprintf(big.data(), big.size(), format, copy);
-            va_end(copy);
-            if (m != n) return -1;
-            text.assign(big.data(), static_cast<size_t>(n));
-        }
+        if (Util_Vformat_Append(text, format, args) != 0) return -1;
     } catch (const std::bad_alloc &) {
         return -1;
     }
@@ -161,24 +187,28 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
         s.written_version = s.settings_version;
     }
 
-    // Line by line: a line begins with one blank, so that no text can be taken for a record.
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        size_t len = (end == std::string::npos ? text.size() : end) - pos;
-        const char *piece = text.data() + pos;
-        if (s.state != 3) {
-            if (!Out(stream, " %.*s", static_cast<int>(len), piece)) return -1;
-            s.state = 3;
-        } else if (len > 0 && !Out(stream, "%.*s", static_cast<int>(len), piece)) {
-            return -1;
+    // Line by line: a line begins with one blank, so that no text can be
+    // taken for a record. The lines go out in one write.
+    std::string &lines = scratch.texts->lines;
+    try {
+        size_t pos = 0;
+        while (pos < text.size()) {
+            size_t end = text.find('\n', pos);
+            size_t len = (end == std::string::npos ? text.size() : end) - pos;
+            if (s.state != 3) {
+                lines.push_back(' ');
+                s.state = 3;
+            }
+            lines.append(text, pos, len);
+            if (end == std::string::npos) break;
+            lines.push_back('\n');
+            s.state = 2;
+            pos = end + 1;
         }
-        if (end == std::string::npos) break;
-        if (!Out(stream, "\n")) return -1;
-        s.state = 2;
-        pos = end + 1;
+    } catch (const std::bad_alloc &) {
+        return -1;
     }
-    return 0;
+    return Put(stream, lines.data(), lines.size()) ? 0 : -1;
 }
 
 int Doc_Printf(FILE *stream, const char *format, ...)

@@ -4,8 +4,9 @@
 # beside them) and renders each document to HTML (ZV01_nn.html) for viewing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/setup.sh
 build=${ZV_MAIN_BUILD:-build/release}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_WERROR=ON >/dev/null
 cmake --build "$build"
 prog="$PWD/$build/bin/zugverb"
 render="$PWD/$build/bin/olirender"

@@ -31,7 +31,8 @@ const char *Colour(char (&buffer)[40], int red, int green, int blue)
 // "colour, content, colour reset" into the caller's static buffer.
 const char *Coloured(char *buffer, size_t size, const char *colour, const char *content)
 {
-    std::snprintf(buffer, size, "%s%s%s", colour, content, Doc_Get_Color_Reset());
+    // The buffers are sized for the longest text; a cut one still ends in a zero byte.
+    if (std::snprintf(buffer, size, "%s%s%s", colour, content, Doc_Get_Color_Reset()) < 0) buffer[0] = '\0';
     return buffer;
 }
 

@@ -683,7 +683,12 @@ std::string Render_Drawing_Svg(const Render_Drawing_Rec &d, double shown_w, doub
         }
         case RENDER_SHAPE_AREA: {
             out += "<polygon points=\"";
-            for (size_t k = 0; k < s.xs.size(); k++) out += (k ? " " : "") + N(s.xs[k]) + "," + N(s.ys[k]);
+            for (size_t k = 0; k < s.xs.size(); k++) {
+                if (k) out += ' ';
+                out += N(s.xs[k]);
+                out += ',';
+                out += N(s.ys[k]);
+            }
             std::string fill =
                 s.fill == RENDER_FILL_BLANK ? std::string("#ffffff")
                 : s.fill == RENDER_FILL_SOLID

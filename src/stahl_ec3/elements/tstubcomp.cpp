@@ -144,11 +144,10 @@ int Tstub_Comp_Read(FILE *fp, Tstub_Comp_Rec *r)
     if (std::fscanf(fp, "%d", &version) != 1) return 1;
     if (!Util_Check_File_Version(version, TSTUB_COMP_DATA_VERSION, FILE_VERSION_INPUT)) return 1;
     const int plate = Plate_Read(fp, &r->plate);
-    if (std::fscanf(fp, "%lf%lf%lf%lf%lf%lf%lf", &r->beta_j, &r->a_ratio, &r->f_ck, &r->F_C_Ed, &r->c1,
-                    &r->c2, &r->t_s) != 7)
+    if (Util_Read_Fields(fp, &r->beta_j, &r->a_ratio, &r->f_ck, &r->F_C_Ed, &r->c1, &r->c2, &r->t_s) != 7)
         return 1;
     if (version >= 1) {
-        if (std::fscanf(fp, "%lf", &r->b_s) != 1) return 1;
+        if (Util_Read_Fields(fp, &r->b_s) != 1) return 1;
     } else {
         r->b_s = r->plate.b;
         r->plate.l = r->t_s + r->c1 + r->c2;

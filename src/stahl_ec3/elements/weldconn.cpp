@@ -221,11 +221,9 @@ int Weld_Conn_Read(FILE *file, Weld_Conn_Rec *rec)
     if (Plate_Read(file, &rec->plate1) || Plate_Read(file, &rec->plate2) || Plate_Read(file, &filler))
         return 1;
     rec->t_p = filler.t;
-    if (std::fscanf(file, "%d%d%lf%lf%lf", &rec->options, &rec->load_mode, &rec->N, &rec->V_p, &rec->M_s) !=
-        5)
-        return 1;
+    if (Util_Read_Fields(file, &rec->options, &rec->load_mode, &rec->N, &rec->V_p, &rec->M_s) != 5) return 1;
     double value = 0.0;
-    if (std::fscanf(file, "%lf", &value) != 1) return 1;
+    if (Util_Read_Fields(file, &value) != 1) return 1;
     if (v < 1) {
         // The oldest blocks held the weld length in this place.
         rec->weld.l_w = value;
@@ -233,9 +231,8 @@ int Weld_Conn_Read(FILE *file, Weld_Conn_Rec *rec)
     } else {
         rec->V_s = value;
     }
-    if (std::fscanf(file, "%lf%lf%lf", &rec->F_sigma, &rec->F_tau_s, &rec->F_tau_p) != 3) return 1;
-    if (std::fscanf(file, "%lf%lf%lf%lf%lf", &rec->sigma_s, &rec->tau_s, &rec->tau_p, &rec->F_w_Ed,
-                    &rec->sigma_w_Ed) != 5)
+    if (Util_Read_Fields(file, &rec->F_sigma, &rec->F_tau_s, &rec->F_tau_p) != 3) return 1;
+    if (Util_Read_Fields(file, &rec->sigma_s, &rec->tau_s, &rec->tau_p, &rec->F_w_Ed, &rec->sigma_w_Ed) != 5)
         return 1;
     if (v >= 2) {
         int stored = 0;
@@ -250,7 +247,7 @@ int Weld_Conn_Read(FILE *file, Weld_Conn_Rec *rec)
     } else {
         rec->filler = rec->t_p > 0.1 ? 1 : 0;
     }
-    if (v >= 4 && std::fscanf(file, "%lf", &rec->M_p) != 1) return 1;
+    if (v >= 4 && Util_Read_Fields(file, &rec->M_p) != 1) return 1;
     if (v <= 4 && rec->side == 0 && rec->load_mode == 1) {
         // Older blocks gave the forces per length of one of the two welds.
         rec->F_sigma *= 2.0;

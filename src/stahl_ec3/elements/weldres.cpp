@@ -42,8 +42,11 @@ void Weld_Get_Governing_Material(const Plate_Rec *plate1, const Plate_Rec *plate
     if (plate1) {
         fu = plate_f_u(plate1, german);
         bw = plate1->material.beta_w;
-        // Plate 2 governs when its value for its own thickness is smaller.
-        if (plate2 && plate2->material.f_u < fu) {
+        // The weaker part governs, each taken with the strength the rule
+        // substitutes for it: comparing plate 2's value for its own thickness
+        // before the substitution could pick a strength above what the
+        // weaker plate joined gives.
+        if (plate2 && plate_f_u(plate2, german) < fu) {
             fu = plate_f_u(plate2, german);
             bw = plate2->material.beta_w;
         }

@@ -376,7 +376,7 @@ void Comp_Find_Row_Index(int *rows, const double *row_pitches, double first_row,
 int Comp_Calc_Min_Length(int stiffener, const Plate_Rec *plate, double r, double t, double F_Rd, double f_y,
                          double gamma_M0, const char *index, FILE *doc, int detail)
 {
-    if (!plate || t < 0.001 || f_y < 0.001 || gamma_M0 < 0.001) return 1;
+    if (!plate || !(t >= 0.001) || !(f_y >= 0.001) || !(gamma_M0 >= 0.001)) return 1;
     if (!index) index = "";
     const char *kind = stiffener ? "st" : "R";
     double tau_Rd = Matl_Shear_Design_Strength(f_y, gamma_M0);

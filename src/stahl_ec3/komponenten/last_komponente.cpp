@@ -309,7 +309,7 @@ int Comp_Read_Loads(FILE *file, Comp_Rec *crec)
         if (!read_name_token(file, lc.name, sizeof lc.name)) return 1;
         Util_Convert_Tilde_To_Blank(lc.name);
         Util_Trim_Blanks(lc.name);
-        if (fscanf(file, "%lf%lf%lf", &lc.force[0], &lc.force[1], &lc.force[2]) != 3) return 1;
+        if (Util_Read_Fields(file, &lc.force[0], &lc.force[1], &lc.force[2]) != 3) return 1;
     }
     return 0;
 }

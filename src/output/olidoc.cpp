@@ -151,13 +151,17 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
     if (!stream || !format) return -1;
 
     // The text is formatted whole, whatever its length, in one pass.
+    // It goes behind one blank, which begins the line when it begins one.
     Scratch_Use scratch;
-    std::string &text = scratch.texts->text;
+    std::string &blank_text = scratch.texts->text;
     try {
-        if (Util_Vformat_Append(text, format, args) != 0) return -1;
+        blank_text.push_back(' ');
+        if (Util_Vformat_Append(blank_text, format, args) != 0) return -1;
     } catch (const std::bad_alloc &) {
         return -1;
     }
+    const char *text = blank_text.data() + 1;
+    const size_t size = blank_text.size() - 1;
 
     Doc_Writer_State_Rec &s = doc_writer_state;
     if (s.state == 0) Init_State();
@@ -189,21 +193,28 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
 
     // Line by line: a line begins with one blank, so that no text can be
     // taken for a record. The lines go out in one write.
+    if (size == 0) return 0;
+    if (!std::memchr(text, '\n', size - 1)) {
+        // No line break but perhaps at the end: the text as it stands.
+        bool begins_line = s.state != 3;
+        s.state = text[size - 1] == '\n' ? 2 : 3;
+        return Put(stream, begins_line ? blank_text.data() : text, begins_line ? size + 1 : size) ? 0 : -1;
+    }
     std::string &lines = scratch.texts->lines;
     try {
         size_t pos = 0;
-        while (pos < text.size()) {
-            size_t end = text.find('\n', pos);
-            size_t len = (end == std::string::npos ? text.size() : end) - pos;
+        while (pos < size) {
+            const char *end = static_cast<const char *>(std::memchr(text + pos, '\n', size - pos));
+            size_t len = (end ? static_cast<size_t>(end - text) : size) - pos;
             if (s.state != 3) {
                 lines.push_back(' ');
                 s.state = 3;
             }
-            lines.append(text, pos, len);
-            if (end == std::string::npos) break;
+            lines.append(text + pos, len);
+            if (!end) break;
             lines.push_back('\n');
             s.state = 2;
-            pos = end + 1;
+            pos += len + 1;
         }
     } catch (const std::bad_alloc &) {
         return -1;

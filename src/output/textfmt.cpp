@@ -1,6 +1,7 @@
 // One-pass formatting of report texts.
 #include "output/textfmt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -29,24 +30,34 @@ const uint64_t pow10[16] = {
     1000000000000000ull,
 };
 
-// Digits of n, most significant first, into out; their count.
+// Digits of n, most significant first, into out (48 bytes); their count.
 int Digits(unsigned __int128 n, char *out)
 {
+    static const char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     char rev[48];
-    int len = 0;
-    if (n <= UINT64_MAX) {
-        uint64_t m = static_cast<uint64_t>(n);
-        do {
-            rev[len++] = static_cast<char>('0' + m % 10);
-            m /= 10;
-        } while (m);
-    } else {
-        do {
-            rev[len++] = static_cast<char>('0' + static_cast<int>(n % 10));
-            n /= 10;
-        } while (n);
+    char *p = rev + sizeof rev;
+    while (n > UINT64_MAX) {
+        *--p = static_cast<char>('0' + static_cast<int>(n % 10));
+        n /= 10;
     }
-    for (int i = 0; i < len; i++) out[i] = rev[len - 1 - i];
+    uint64_t m = static_cast<uint64_t>(n);
+    while (m >= 100) {
+        unsigned two = static_cast<unsigned>(m % 100);
+        m /= 100;
+        p -= 2;
+        std::memcpy(p, pairs + 2 * two, 2);
+    }
+    if (m >= 10) {
+        p -= 2;
+        std::memcpy(p, pairs + 2 * m, 2);
+    } else {
+        *--p = static_cast<char>('0' + m);
+    }
+    int len = static_cast<int>(rev + sizeof rev - p);
+    std::memcpy(out, p, static_cast<size_t>(len));
     return len;
 }
 
@@ -82,14 +93,63 @@ bool Scaled(double value, int decimals, unsigned __int128 &scaled)
     return true;
 }
 
-// Pads a converted piece to its width: on the left, or on the right for '-'.
-void Append_Padded(std::string &out, const char *text, size_t length, int width, bool left)
-{
-    size_t pad = width > 0 && static_cast<size_t>(width) > length ? static_cast<size_t>(width) - length : 0;
-    if (!left) out.append(pad, ' ');
-    out.append(text, length);
-    if (left) out.append(pad, ' ');
-}
+// Where the formatter writes: a buffer of its own that goes to the end of
+// the string whenever it is full and when the sink ends, so that a text
+// costs one append.
+class Sink {
+public:
+    explicit Sink(std::string &s) : s_(s) {}
+    ~Sink() { Flush(); }
+    Sink(const Sink &) = delete;
+    Sink &operator=(const Sink &) = delete;
+
+    void Put(const char *text, size_t n)
+    {
+        if (n > static_cast<size_t>(end_ - p_)) {
+            Flush();
+            if (n > sizeof buffer_) {
+                s_.append(text, n);
+                return;
+            }
+        }
+        std::memcpy(p_, text, n);
+        p_ += n;
+    }
+    void Put(char c)
+    {
+        if (p_ == end_) Flush();
+        *p_++ = c;
+    }
+    void Blanks(size_t n)
+    {
+        while (n > 0) {
+            if (p_ == end_) Flush();
+            size_t k = std::min(n, static_cast<size_t>(end_ - p_));
+            std::memset(p_, ' ', k);
+            p_ += k;
+            n -= k;
+        }
+    }
+    // Pads a converted piece to its width: on the left, or on the right for '-'.
+    void Padded(const char *text, size_t n, int width, bool left)
+    {
+        size_t pad = width > 0 && static_cast<size_t>(width) > n ? static_cast<size_t>(width) - n : 0;
+        if (pad && !left) Blanks(pad);
+        Put(text, n);
+        if (pad && left) Blanks(pad);
+    }
+
+private:
+    void Flush()
+    {
+        s_.append(buffer_, static_cast<size_t>(p_ - buffer_));
+        p_ = buffer_;
+    }
+    std::string &s_;
+    char buffer_[1024];
+    char *p_ = buffer_;
+    char *const end_ = buffer_ + sizeof buffer_;
+};
 
 // One conversion of a format as it was parsed.
 struct Conversion {
@@ -108,7 +168,7 @@ struct Conversion {
 
 // One conversion through the C library, with its values already taken.
 template <typename T>
-int Library(std::string &out, const Conversion &c, T value)
+int Library(Sink &out, const Conversion &c, T value)
 {
     const std::string spec(c.begin, c.size);
     char small[512];
@@ -127,17 +187,17 @@ int Library(std::string &out, const Conversion &c, T value)
     int n = print(small, sizeof small);
     if (n < 0) return -1;
     if (static_cast<size_t>(n) < sizeof small) {
-        out.append(small, static_cast<size_t>(n));
+        out.Put(small, static_cast<size_t>(n));
         return 0;
     }
     std::vector<char> big(static_cast<size_t>(n) + 1);
     if (print(big.data(), big.size()) != n) return -1;
-    out.append(big.data(), static_cast<size_t>(n));
+    out.Put(big.data(), static_cast<size_t>(n));
     return 0;
 }
 
 // An integer conversion with a length other than none: its argument by the length.
-int Sized_Integer(std::string &out, const Conversion &c, va_list *ap)
+int Sized_Integer(Sink &out, const Conversion &c, va_list *ap)
 {
     bool sign = c.letter == 'd' || c.letter == 'i';
     switch (c.length) {
@@ -167,25 +227,28 @@ struct General_Entry {
 };
 General_Entry general_cache[64] = {};
 
-int General(std::string &out, const Conversion &c, double value)
+int General(Sink &out, const Conversion &c, double value)
 {
     uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     General_Entry &e =
         general_cache[(bits ^ (bits >> 29) ^ (bits >> 47) ^ static_cast<uint64_t>(c.precision)) & 63];
     if (e.precision == c.precision + 2 && e.bits == bits) {
-        out.append(e.text);
+        out.Put(e.text, std::strlen(e.text));
         return 0;
     }
-    size_t before = out.size();
-    if (Library(out, c, value) != 0) return -1;
-    size_t n = out.size() - before;
-    if (n < sizeof e.text) {
-        std::memcpy(e.text, out.data() + before, n);
-        e.text[n] = '\0';
+    // The library's text, kept and then written.
+    std::string printed;
+    {
+        Sink own(printed);
+        if (Library(own, c, value) != 0) return -1;
+    }
+    if (printed.size() < sizeof e.text) {
+        std::memcpy(e.text, printed.data(), printed.size() + 1);
         e.bits = bits;
         e.precision = c.precision + 2;
     }
+    out.Put(printed.data(), printed.size());
     return 0;
 }
 
@@ -240,12 +303,12 @@ bool Parse(const char *percent, va_list *ap, Conversion &c)
 }
 
 // Appends one conversion; 0, or -1.
-int Convert(std::string &out, const Conversion &c, va_list *ap)
+int Convert(Sink &out, const Conversion &c, va_list *ap)
 {
     char text[UTIL_FIXED_MAX];
     switch (c.letter) {
     case '%':
-        out.push_back('%');
+        out.Put('%');
         return 0;
     case 'f':
     case 'F':
@@ -259,7 +322,7 @@ int Convert(std::string &out, const Conversion &c, va_list *ap)
         double v = va_arg(*ap, double);
         if (c.letter == 'f' && c.Simple() && c.precision <= 15) {
             int n = Util_Format_Fixed(text, v, c.precision < 0 ? 6 : c.precision);
-            Append_Padded(out, text, static_cast<size_t>(n), c.width, c.left);
+            out.Padded(text, static_cast<size_t>(n), c.width, c.left);
             return 0;
         }
         if (c.letter == 'g' && c.Simple() && !c.left && c.width == 0 && c.stars == 0)
@@ -275,7 +338,7 @@ int Convert(std::string &out, const Conversion &c, va_list *ap)
         int n = 0;
         if (v < 0) text[n++] = '-';
         n += Digits(magnitude, text + n);
-        Append_Padded(out, text, static_cast<size_t>(n), c.width, c.left);
+        out.Padded(text, static_cast<size_t>(n), c.width, c.left);
         return 0;
     }
     case 'o':
@@ -290,7 +353,7 @@ int Convert(std::string &out, const Conversion &c, va_list *ap)
             text[15 - n++] = "0123456789abcdef"[v & 15];
             v >>= 4;
         } while (v);
-        Append_Padded(out, text + 16 - n, static_cast<size_t>(n), c.width, c.left);
+        out.Padded(text + 16 - n, static_cast<size_t>(n), c.width, c.left);
         return 0;
     }
     case 'c':
@@ -303,7 +366,7 @@ int Convert(std::string &out, const Conversion &c, va_list *ap)
         const char *v = va_arg(*ap, const char *);
         if (!v || !c.Simple()) return Library(out, c, v);
         size_t n = c.precision < 0 ? std::strlen(v) : strnlen(v, static_cast<size_t>(c.precision));
-        Append_Padded(out, v, n, c.width, c.left);
+        out.Padded(v, n, c.width, c.left);
         return 0;
     }
     case 'p':
@@ -314,7 +377,7 @@ int Convert(std::string &out, const Conversion &c, va_list *ap)
         return -1;
     default:
         // The library prints a conversion it does not know as it stands.
-        out.append(c.begin, c.size);
+        out.Put(c.begin, c.size);
         return 0;
     }
 }
@@ -351,41 +414,49 @@ int Util_Format_Fixed(char *out, double value, int decimals)
 int Util_Vformat_Append(std::string &out, const char *format, va_list args)
 {
     if (!format) return -1;
+    size_t start = out.size();
+    int result = 0;
+    bool numbered = false;
+    {
+        Sink sink(out);
+        va_list ap;
+        va_copy(ap, args);
+        const char *f = format;
+        while (result == 0 && *f) {
+            const char *percent = std::strchr(f, '%');
+            if (!percent) {
+                sink.Put(f, std::strlen(f));
+                break;
+            }
+            sink.Put(f, static_cast<size_t>(percent - f));
+            Conversion c;
+            // A format that ends inside a conversion is an error for the library too.
+            if (!Parse(percent, &ap, c)) {
+                result = -1;
+                break;
+            }
+            if (std::memchr(c.begin, '$', c.size)) {
+                numbered = true;
+                break;
+            }
+            result = Convert(sink, c, &ap);
+            f = c.begin + c.size;
+        }
+        va_end(ap);
+    }
+    if (!numbered) return result;
     // Numbered arguments ("%1$d") take the arguments out of order: the whole
     // format goes to the library.
-    if (std::strchr(format, '$')) {
-        va_list copy;
-        va_copy(copy, args);
-        int n = std::vsnprintf(nullptr, 0, format, copy);
-        va_end(copy);
-        if (n < 0) return -1;
-        std::vector<char> text(static_cast<size_t>(n) + 1);
-        if (std::vsnprintf(text.data(), text.size(), format, args) != n) return -1;
-        out.append(text.data(), static_cast<size_t>(n));
-        return 0;
-    }
-    va_list ap;
-    va_copy(ap, args);
-    int result = 0;
-    const char *f = format;
-    while (result == 0 && *f) {
-        const char *percent = std::strchr(f, '%');
-        if (!percent) {
-            out.append(f);
-            break;
-        }
-        out.append(f, static_cast<size_t>(percent - f));
-        Conversion c;
-        // A format that ends inside a conversion is an error for the library too.
-        if (!Parse(percent, &ap, c)) {
-            result = -1;
-            break;
-        }
-        result = Convert(out, c, &ap);
-        f = c.begin + c.size;
-    }
-    va_end(ap);
-    return result;
+    out.resize(start);
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n < 0) return -1;
+    std::vector<char> text(static_cast<size_t>(n) + 1);
+    if (std::vsnprintf(text.data(), text.size(), format, args) != n) return -1;
+    out.append(text.data(), static_cast<size_t>(n));
+    return 0;
 }
 
 int Util_Format_Append(std::string &out, const char *format, ...)

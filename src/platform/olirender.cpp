@@ -183,6 +183,32 @@ char32_t Render_Output_Font_Char(unsigned char byte)
     return table.code[byte];
 }
 
+std::string Render_Html_Escape(const std::string &utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (char c : utf8) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out.push_back(c);
+            break;
+        }
+    }
+    return out;
+}
+
 std::string Render_Text_To_Utf8(const char *text)
 {
     std::string out;
@@ -925,52 +951,6 @@ std::string Num(double v) { return Render_Css_Number(v); }
 
 std::string Cm(double v) { return Num(v) + "cm"; }
 
-void Escape(std::string &out, char32_t c)
-{
-    switch (c) {
-    case U'&':
-        out += "&amp;";
-        break;
-    case U'<':
-        out += "&lt;";
-        break;
-    case U'>':
-        out += "&gt;";
-        break;
-    case U'"':
-        out += "&quot;";
-        break;
-    default:
-        Utf8_Append(out, c);
-        break;
-    }
-}
-
-std::string Escape_Text(const std::string &utf8)
-{
-    std::string out;
-    for (char c : utf8) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out.push_back(c);
-            break;
-        }
-    }
-    return out;
-}
-
 // The four colour groups of the reports have names of their own.
 const char *Colour_Class(int colour)
 {
@@ -1001,10 +981,11 @@ std::string Html_Glyphs(const std::vector<Render_Glyph_Rec> &glyphs)
             continue;
         }
         size_t end = k;
-        std::string text;
+        std::string utf8;
         while (end < glyphs.size() && glyphs[end].code != RENDER_TAB_CHAR && glyphs[end].style == g.style &&
                glyphs[end].colour == g.colour)
-            Escape(text, glyphs[end++].code);
+            Utf8_Append(utf8, glyphs[end++].code);
+        std::string text = Render_Html_Escape(utf8);
         k = end;
         if (g.style == 0 && g.colour < 0) {
             out += text;
@@ -1178,7 +1159,7 @@ void Html_Graphic(Html_Out &o, const Render_Block_Rec &b, int number)
     Shown_Size(b, drawing, 26.0, w, h);
     o.S("<div class=\"graphic\"" + Block_Style(b) + ">\n");
     for (const std::string &c : g.captions)
-        o.S("<div class=\"line caption\">" + Escape_Text(Render_Text_To_Utf8(c.c_str())) + "</div>\n");
+        o.S("<div class=\"line caption\">" + Render_Html_Escape(Render_Text_To_Utf8(c.c_str())) + "</div>\n");
     o.S(Render_Drawing_Svg(drawing, w, h, "g" + std::to_string(number)));
     o.S("</div>\n");
 }
@@ -1292,7 +1273,7 @@ void Html_Outline(Html_Out &o, const Render_Doc_Rec &doc)
         }
         depth = level;
         std::string text = doc.outline[k].text.empty() ? std::string("(ohne Namen)") : doc.outline[k].text;
-        o.S("\n<li><a href=\"#o" + std::to_string(k) + "\">" + Escape_Text(text) + "</a>");
+        o.S("\n<li><a href=\"#o" + std::to_string(k) + "\">" + Render_Html_Escape(text) + "</a>");
     }
     o.S("</li>");
     for (; depth > 0; depth--) o.S("</ul></li>");
@@ -1308,7 +1289,7 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
         Html_Out o{out};
         std::string title = doc->title.empty() ? std::string("Ausdruck") : doc->title;
         o.S("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-            Escape_Text(title) + "</title>\n<style>");
+            Render_Html_Escape(title) + "</title>\n<style>");
         o.S(html_style);
         o.S("</style>\n</head>\n<body>\n");
         Html_Outline(o, *doc);

@@ -791,3 +791,14 @@ TEST_F(View_Folder, PrintWritesAPdf)
     EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
     EXPECT_EQ(Quick_OLI_Print("AB12", (dir / "AB12_09.OLI").c_str()), 0);
 }
+
+TEST(Render_Chars, HtmlEscapeOfTextAndAttributes)
+{
+    // The one escape of the page and its pictures: the four signs of the
+    // markup language, every other byte (UTF-8 sequences too) as it stands.
+    // (Texts outside code page 850 stand outside the check macros, which quote their arguments.)
+    const std::string text = U(u8"a<b & \"c\" > d ≤ ä"),
+                      escaped = U(u8"a&lt;b &amp; &quot;c&quot; &gt; d ≤ ä");
+    EXPECT_EQ(Render_Html_Escape(text), escaped);
+    EXPECT_EQ(Render_Html_Escape(""), "");
+}

@@ -5,11 +5,12 @@
 // (1) the refresh inside this process (read the input file, compute, write
 // the output document) and (2) the refresh as the desktop starts it, the
 // program zugverb beside this tool with "-refresh", one process per run,
-// paired run by run with the floor program zugverb_floor beside it (start,
-// read the same input file, write a file of the size of the output document
-// with fsync and rename: what no refresh can undercut). The pairs alternate
-// which of the two goes first. Prints medians in milliseconds and the ratio
-// of the refresh to the floor.
+// timed run by run together with the floor program zugverb_floor beside it
+// (start, read the same input file, write a file of the size of the output
+// document with fsync and rename: what no refresh can undercut), once as
+// that and once with the fsync of the folder after the rename that the
+// program's atomic write adds. The order of the three turns from run to run.
+// Prints medians in milliseconds and the ratios of the refresh to the floors.
 //
 // The desktop's folders: EXEC and DATA default to the shipped data of the
 // source tree (the annex files), DRAM and TEMP to the temporary folder.
@@ -129,30 +130,26 @@ bool Bench_Size(int count, int runs, const std::string &bin)
     if (access(program.c_str(), X_OK) == 0 && access(floor.c_str(), X_OK) == 0) {
         std::vector<std::string> refresh = {program, key, "0", "1", "1", "-refresh"};
         std::vector<std::string> base = {floor, input, folder + "/FLOOR.OLI", std::to_string(st.st_size)};
-        std::vector<double> process, floors;
-        Run(refresh, AXIAL_EXIT_REFRESH_DONE); // warms the caches for both
-        Run(base, 0);
-        for (int i = 0; i < runs; i++) {
-            double a, b;
-            if (i % 2) {
-                b = Run(base, 0);
-                a = Run(refresh, AXIAL_EXIT_REFRESH_DONE);
-            } else {
-                a = Run(refresh, AXIAL_EXIT_REFRESH_DONE);
-                b = Run(base, 0);
+        std::vector<std::string> base_sync = base;
+        base_sync.push_back("--sync-folder");
+        const std::vector<std::string> *commands[3] = {&refresh, &base, &base_sync};
+        const int exits[3] = {AXIAL_EXIT_REFRESH_DONE, 0, 0};
+        std::vector<double> times[3];
+        for (int k = 0; k < 3; k++) Run(*commands[k], exits[k]); // warms the caches
+        for (int i = 0; i < runs; i++)
+            for (int j = 0; j < 3; j++) {
+                int k = (i + j) % 3;
+                double t = Run(*commands[k], exits[k]);
+                if (t < 0) {
+                    std::fprintf(stderr, "zugverb_bench: %s failed\n", (*commands[k])[0].c_str());
+                    return false;
+                }
+                times[k].push_back(t);
             }
-            if (a < 0 || b < 0) {
-                std::fprintf(stderr, "zugverb_bench: %s\n",
-                             a < 0 ? "zugverb -refresh failed" : "the floor failed");
-                return false;
-            }
-            process.push_back(a);
-            floors.push_back(b);
-        }
-        double p = Median(process), f = Median(floors);
+        double p = Median(times[0]), f = Median(times[1]), g = Median(times[2]);
         std::printf("  one process (zugverb -refresh)        median %8.3f ms\n", p);
-        std::printf("  floor (start, read, write, fsync)     median %8.3f ms\n", f);
-        std::printf("  ratio refresh / floor                        %8.2f\n", p / f);
+        std::printf("  floor (start, read, write, fsync, rename)    %8.3f ms   ratio %5.2f\n", f, p / f);
+        std::printf("  floor and the fsync of the folder            %8.3f ms   ratio %5.2f\n", g, p / g);
     }
     std::error_code ec;
     fs::remove_all(folder, ec);

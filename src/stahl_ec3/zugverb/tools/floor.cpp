@@ -1,19 +1,22 @@
-// zugverb_floor INPUT OUTPUT SIZE: the least a refresh has to do, as the
-// benchmark's yardstick: start, read the input file whole, write SIZE bytes
-// into a new temporary file beside OUTPUT, fsync it and rename it over
-// OUTPUT. Exit code 0, or 1 on any failure.
+// zugverb_floor INPUT OUTPUT SIZE [--sync-folder]: the least a refresh has
+// to do, as the benchmark's yardstick: start, read the input file whole,
+// write SIZE bytes into a new temporary file beside OUTPUT, fsync it and
+// rename it over OUTPUT; with --sync-folder also fsync the folder after the
+// rename, as the program's atomic write does. Exit code 0, or 1 on any failure.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s INPUT OUTPUT SIZE\n", argv[0]);
+    bool sync_folder = argc == 5 && std::strcmp(argv[4], "--sync-folder") == 0;
+    if (argc != 4 && !sync_folder) {
+        std::fprintf(stderr, "usage: %s INPUT OUTPUT SIZE [--sync-folder]\n", argv[0]);
         return 1;
     }
     FILE *in = std::fopen(argv[1], "rb");
@@ -40,5 +43,12 @@ int main(int argc, char **argv)
     ok = close(fd) == 0 && ok;
     ok = ok && std::rename(temp.c_str(), out.c_str()) == 0;
     if (!ok) unlink(temp.c_str());
+    if (ok && sync_folder) {
+        size_t slash = out.rfind('/');
+        int dir =
+            open(slash == std::string::npos ? "." : out.substr(0, slash + 1).c_str(), O_RDONLY | O_DIRECTORY);
+        ok = dir >= 0 && fsync(dir) == 0;
+        if (dir >= 0) close(dir);
+    }
     return ok ? 0 : 1;
 }

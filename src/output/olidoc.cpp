@@ -37,6 +37,7 @@ bool Put(FILE *stream, const char *text, size_t length)
 bool Out(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
 bool Out(FILE *stream, const char *format, ...)
 {
+    if (!std::strchr(format, '%')) return Put(stream, format, std::strlen(format));
     std::string text;
     va_list args;
     va_start(args, format);

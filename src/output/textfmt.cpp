@@ -390,25 +390,37 @@ int Util_Format_Fixed(char *out, double value, int decimals)
     unsigned __int128 scaled;
     if (!std::isfinite(value) || !Scaled(value, decimals, scaled))
         return std::snprintf(out, UTIL_FIXED_MAX, "%.*f", decimals, value);
-    char digits[48];
-    int n = Digits(scaled, digits);
-    char *p = out;
-    if (std::signbit(value)) *p++ = '-';
-    // At least one digit before the point.
-    int whole = n > decimals ? n - decimals : 0;
-    if (whole == 0)
-        *p++ = '0';
-    else
-        std::memcpy(p, digits, static_cast<size_t>(whole)), p += whole;
-    if (decimals > 0) {
-        *p++ = '.';
-        int zeros = decimals - (n - whole);
-        for (int i = 0; i < zeros; i++) *p++ = '0';
-        std::memcpy(p, digits + whole, static_cast<size_t>(n - whole));
-        p += n - whole;
+    // From the last digit backwards: the decimals, the point, the whole
+    // part (at least one digit), the sign.
+    char text[64];
+    char *p = text + sizeof text;
+    if (scaled <= UINT64_MAX) {
+        uint64_t m = static_cast<uint64_t>(scaled);
+        for (int i = 0; i < decimals; i++) {
+            *--p = static_cast<char>('0' + m % 10);
+            m /= 10;
+        }
+        if (decimals > 0) *--p = '.';
+        do {
+            *--p = static_cast<char>('0' + m % 10);
+            m /= 10;
+        } while (m);
+    } else {
+        char digits[48];
+        int n = Digits(scaled, digits); // more digits than decimals: 2^64 > 10^15
+        int whole = n - decimals;
+        p -= n + (decimals > 0 ? 1 : 0);
+        std::memcpy(p, digits, static_cast<size_t>(whole));
+        if (decimals > 0) {
+            p[whole] = '.';
+            std::memcpy(p + whole + 1, digits + whole, static_cast<size_t>(decimals));
+        }
     }
-    *p = '\0';
-    return static_cast<int>(p - out);
+    if (std::signbit(value)) *--p = '-';
+    size_t n = static_cast<size_t>(text + sizeof text - p);
+    std::memcpy(out, p, n);
+    out[n] = '\0';
+    return static_cast<int>(n);
 }
 
 int Util_Vformat_Append(std::string &out, const char *format, va_list args)
@@ -423,12 +435,9 @@ int Util_Vformat_Append(std::string &out, const char *format, va_list args)
         va_copy(ap, args);
         const char *f = format;
         while (result == 0 && *f) {
-            const char *percent = std::strchr(f, '%');
-            if (!percent) {
-                sink.Put(f, std::strlen(f));
-                break;
-            }
+            const char *percent = strchrnul(f, '%');
             sink.Put(f, static_cast<size_t>(percent - f));
+            if (!*percent) break;
             Conversion c;
             // A format that ends inside a conversion is an error for the library too.
             if (!Parse(percent, &ap, c)) {

@@ -46,6 +46,35 @@ bool Out(FILE *stream, const char *format, ...)
     return r == 0 && Put(stream, text.data(), text.size());
 }
 
+// The most frequent records, "0x%x\n" and "%d\n", written without a format.
+bool Out_Hex_Line(FILE *stream, unsigned value)
+{
+    char text[16];
+    char *p = text + sizeof text;
+    *--p = '\n';
+    do {
+        *--p = "0123456789abcdef"[value & 15];
+        value >>= 4;
+    } while (value);
+    *--p = 'x';
+    *--p = '0';
+    return Put(stream, p, static_cast<size_t>(text + sizeof text - p));
+}
+
+bool Out_Int_Line(FILE *stream, int value)
+{
+    char text[16];
+    char *p = text + sizeof text;
+    *--p = '\n';
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0) *--p = '-';
+    return Put(stream, p, static_cast<size_t>(text + sizeof text - p));
+}
+
 // The texts of the text writer, kept from call to call so that a line costs
 // no allocation. A call made while they are in use (an item writer that
 // writes text) takes texts of its own.
@@ -364,10 +393,10 @@ int Doc_Write_Para_Block(FILE *stream, const Doc_Para_Rec *para, int with_showpa
     if (p.measure != 0.0) flags |= 0x800;
 
     if (with_showpara && !Out(stream, "\n#SHOWPARA\n")) return -1;
-    if (!Out(stream, "0x%x\n", flags)) return -1;
+    if (!Out_Hex_Line(stream, flags)) return -1;
     if ((flags & 0x1) && !p.item_writer_1(stream, p.user_data)) return -1;
     if ((flags & 0x2) && !p.item_writer_2(stream, p.user_data)) return -1;
-    if (!Out(stream, "%d\n", p.format_code)) return -1;
+    if (!Out_Int_Line(stream, p.format_code)) return -1;
     if ((flags & 0x10) && !Out(stream, "%d %.6g\n", Doc_Unit_Code(p.space_unit), p.space_before)) return -1;
     if ((flags & 0x20) && !Out(stream, "%d %.6g %d %.6g\n", Doc_Unit_Code(p.left_indent_unit), p.left_indent,
                                Doc_Unit_Code(p.second_indent_unit), p.second_indent))
@@ -390,7 +419,7 @@ int Doc_Write_Para_Switch(FILE *stream, const Doc_Para_Close_Rec *close, const D
     bool with_space = close && close->space != 0.0;
     unsigned flags = 0x4;
     if (close) flags = with_space ? (close->flags | 0x1004) : ((close->flags & ~0x1000u) | 0x4);
-    if (!Out(stream, "0x%x\n", flags)) return -1;
+    if (!Out_Hex_Line(stream, flags)) return -1;
     if (with_space && !Out(stream, "%d %.6g\n", Doc_Unit_Code(close->unit_word), close->space)) return -1;
     return Doc_Write_Para_Block(stream, para, 0);
 }
@@ -401,7 +430,7 @@ int Doc_Write_Para_Close(FILE *stream, const Doc_Para_Close_Rec *close)
     bool with_space = close && close->space != 0.0;
     unsigned flags = 0;
     if (close) flags = with_space ? ((close->flags & ~0x4u) | 0x1000) : (close->flags & ~0x1004u);
-    if (!Out(stream, "0x%x\n", flags)) return -1;
+    if (!Out_Hex_Line(stream, flags)) return -1;
     if (with_space && !Out(stream, "%d %.6g\n", Doc_Unit_Code(close->unit_word), close->space)) return -1;
     return Doc_Write_End_Mark(stream);
 }
@@ -435,7 +464,7 @@ int Doc_Write_Tabs(FILE *stream, unsigned unit, const unsigned *units, const dou
 int Doc_Write_Tab_Step(FILE *stream, unsigned unit, double step)
 {
     if (!stream) return 0;
-    if (!Out(stream, "0x%x\n", 2u) || !Out(stream, "%d %.6g\n", Doc_Unit_Code(unit), step)) return 0;
+    if (!Out_Hex_Line(stream, 2u) || !Out(stream, "%d %.6g\n", Doc_Unit_Code(unit), step)) return 0;
     return 1;
 }
 
@@ -471,7 +500,7 @@ int Doc_Write_Graphic_Header(FILE *stream, const Doc_Graphic_Header_Rec *header)
     if (h.caption_writer_1 ? !h.caption_writer_1(stream, h.user_data) : !Out(stream, "0 0 0\n")) return -1;
     if (h.caption_writer_2 ? !h.caption_writer_2(stream, h.user_data) : !Out(stream, "0 0 0\n")) return -1;
     if (h.flags != 0 && !Out(stream, "-999 %d ", static_cast<int>(h.flags))) return -1;
-    if (!Out(stream, "%d\n", h.kind)) return -1;
+    if (!Out_Int_Line(stream, h.kind)) return -1;
     if ((h.flags & 0x10000) && !Out(stream, "%.6g %.6g %.6g %.6g\n", h.second_box[0], h.second_box[1],
                                     h.second_box[2], h.second_box[3]))
         return -1;

@@ -252,9 +252,9 @@ int General(Sink &out, const Conversion &c, double value)
     return 0;
 }
 
-// Parses the conversion at percent (its '%'), taking a width and a precision
-// of '*' from the arguments; false at a format that ends inside it.
-bool Parse(const char *percent, va_list *ap, Conversion &c)
+// Parses the conversion at percent (its '%'); a width or a precision of '*'
+// is only marked (Take_Stars reads it). False at a format that ends inside it.
+bool Parse(const char *percent, Conversion &c)
 {
     const char *s = percent + 1;
     c.left = c.other_flags = false;
@@ -270,7 +270,6 @@ bool Parse(const char *percent, va_list *ap, Conversion &c)
     c.width = 0;
     c.precision = -1;
     if (*s == '*') {
-        c.width = va_arg(*ap, int);
         c.stars |= 1;
         s++;
     } else {
@@ -280,7 +279,6 @@ bool Parse(const char *percent, va_list *ap, Conversion &c)
         s++;
         c.precision = 0;
         if (*s == '*') {
-            c.precision = va_arg(*ap, int);
             c.stars |= 2;
             s++;
         } else {
@@ -300,6 +298,13 @@ bool Parse(const char *percent, va_list *ap, Conversion &c)
     c.begin = percent;
     c.size = static_cast<size_t>(s + 1 - percent);
     return c.letter != '\0';
+}
+
+// Takes a width and a precision of '*' from the arguments, in that order.
+void Take_Stars(Conversion &c, va_list *ap)
+{
+    if (c.stars & 1) c.width = va_arg(*ap, int);
+    if (c.stars & 2) c.precision = va_arg(*ap, int);
 }
 
 // Appends one conversion; 0, or -1.
@@ -423,40 +428,62 @@ int Util_Format_Fixed(char *out, double value, int decimals)
     return static_cast<int>(n);
 }
 
-int Util_Vformat_Append(std::string &out, const char *format, va_list args)
+namespace {
+
+// A format parsed once: its literal runs and conversions, kept by the
+// format's address (reports pass the same literals over and over) and used
+// only while the text at that address is still the text that was parsed.
+struct Parsed_Piece {
+    size_t literal; // bytes of literal text before the conversion
+    size_t offset;  // of the conversion's '%' in the format
+    Conversion conversion;
+    bool last; // no conversion follows the literal text
+};
+struct Parsed_Format {
+    const char *address = nullptr;
+    std::string text;
+    std::vector<Parsed_Piece> pieces;
+    int kind = 0; // 1 parsed, 2 numbered arguments, 3 ends inside a conversion
+};
+Parsed_Format parsed_formats[128];
+
+const Parsed_Format &Parsed(const char *format)
 {
-    if (!format) return -1;
-    size_t start = out.size();
-    int result = 0;
-    bool numbered = false;
-    {
-        Sink sink(out);
-        va_list ap;
-        va_copy(ap, args);
-        const char *f = format;
-        while (result == 0 && *f) {
-            const char *percent = strchrnul(f, '%');
-            sink.Put(f, static_cast<size_t>(percent - f));
-            if (!*percent) break;
-            Conversion c;
-            // A format that ends inside a conversion is an error for the library too.
-            if (!Parse(percent, &ap, c)) {
-                result = -1;
-                break;
-            }
-            if (std::memchr(c.begin, '$', c.size)) {
-                numbered = true;
-                break;
-            }
-            result = Convert(sink, c, &ap);
-            f = c.begin + c.size;
+    Parsed_Format &p = parsed_formats[(reinterpret_cast<uintptr_t>(format) >> 3) & 127];
+    if (p.address == format && p.kind != 0 && std::strcmp(p.text.c_str(), format) == 0) return p;
+    p.address = format;
+    p.text = format;
+    p.pieces.clear();
+    p.kind = 1;
+    const char *f = format;
+    for (;;) {
+        Parsed_Piece piece{};
+        const char *percent = strchrnul(f, '%');
+        piece.literal = static_cast<size_t>(percent - f);
+        if (!*percent) {
+            piece.last = true;
+            p.pieces.push_back(piece);
+            break;
         }
-        va_end(ap);
+        if (!Parse(percent, piece.conversion)) {
+            p.kind = 3;
+            break;
+        }
+        if (std::memchr(percent, '$', piece.conversion.size)) {
+            p.kind = 2;
+            break;
+        }
+        piece.offset = static_cast<size_t>(percent - format);
+        p.pieces.push_back(piece);
+        f = percent + piece.conversion.size;
     }
-    if (!numbered) return result;
-    // Numbered arguments ("%1$d") take the arguments out of order: the whole
-    // format goes to the library.
-    out.resize(start);
+    return p;
+}
+
+// The whole format by the library: numbered arguments ("%1$d") take the
+// arguments out of order.
+int Library_Whole(std::string &out, const char *format, va_list args)
+{
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
@@ -466,6 +493,40 @@ int Util_Vformat_Append(std::string &out, const char *format, va_list args)
     if (std::vsnprintf(text.data(), text.size(), format, args) != n) return -1;
     out.append(text.data(), static_cast<size_t>(n));
     return 0;
+}
+
+} // namespace
+
+int Util_Vformat_Append(std::string &out, const char *format, va_list args)
+{
+    if (!format) return -1;
+    const Parsed_Format &parsed = Parsed(format);
+    if (parsed.kind == 2) return Library_Whole(out, format, args);
+    int result = 0;
+    Sink sink(out);
+    va_list ap;
+    va_copy(ap, args);
+    const char *f = format;
+    for (const Parsed_Piece &piece : parsed.pieces) {
+        sink.Put(f, piece.literal);
+        if (piece.last) break;
+        Conversion c = piece.conversion;
+        c.begin = format + piece.offset;
+        Take_Stars(c, &ap);
+        result = Convert(sink, c, &ap);
+        if (result != 0) break;
+        f = c.begin + c.size;
+    }
+    va_end(ap);
+    // A format that ends inside a conversion is an error for the library too
+    // (what comes before it is kept).
+    if (result == 0 && parsed.kind == 3) {
+        const Parsed_Piece *done = parsed.pieces.empty() ? nullptr : &parsed.pieces.back();
+        const char *rest = done ? format + done->offset + done->conversion.size : format;
+        sink.Put(rest, static_cast<size_t>(std::strchr(rest, '%') - rest));
+        result = -1;
+    }
+    return result;
 }
 
 int Util_Format_Append(std::string &out, const char *format, ...)

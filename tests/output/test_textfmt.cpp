@@ -206,3 +206,20 @@ TEST(Format_Append, AppendsAndRefusesTheWritingConversion)
     const char *open_end = "ende %";
     EXPECT_EQ(Util_Format_Append(refused, open_end), -1);
 }
+
+TEST(Format_Append, AFormatRebuiltAtTheSameAddressIsReadAnew)
+{
+    // Formats are parsed once and kept by their address; a buffer that holds
+    // another format the next time must be read as it now stands.
+    char format[32];
+    std::strcpy(format, "%d|%s|%.2f");
+    for (int round = 0; round < 2; round++) EXPECT_LIKE_PRINTF(format, 7, "a", 0.125);
+    std::strcpy(format, "%s-%5.1f-%x");
+    EXPECT_LIKE_PRINTF(format, "b", -2.25, 255u);
+    std::strcpy(format, "%s-%5.1f-%");
+    std::string out;
+    EXPECT_EQ(Util_Format_Append(out, format, "c", 1.0), -1);
+    EXPECT_EQ(Util_Format_Append(out, format, "c", 1.0), -1);
+    std::strcpy(format, "%2$s%1$s");
+    EXPECT_LIKE_PRINTF(format, "d", "e");
+}

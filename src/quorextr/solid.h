@@ -75,6 +75,7 @@ struct Solid_Result_Rec {
     double v[20];
 };
 inline double &Solid_K(Solid_Result_Rec &r, int j, int i) { return r.v[4 + 4 * j + i]; }
+inline double Solid_K(const Solid_Result_Rec &r, int j, int i) { return r.v[4 + 4 * j + i]; }
 
 const int solid_max_segments = 10;
 

@@ -222,15 +222,9 @@ int Solid_Search_Limit_State(Solid_Section_Rec *s, const Solid_Forces_Rec *T,
     if (!s || !T || !result) return 0;
     const Solid_Solver_Control_Rec c = Solid_Control_Or_Default(control);
     Solid_Solver_State_Rec &S = solid_solver_state;
-    S.factor = factor;
-    S.tol2 = c.tolerance * c.tolerance;
-    S.section = s;
     const double T0[4] = {T->N, T->My, T->Mz, T->W};
     double work[4] = {T->N, T->My, T->Mz, T->W};
-    S.target = work;
-    for (double &v : S.scales) v = 1.0;
-    S.angle_weight0 = S.angle_weight1 = 1.0;
-    S.ref_y = y_r, S.ref_z = z_r;
+    Solid_State_Begin(s, factor, c, work, y_r, z_r);
     if (!(flags & 1)) Solid_Limit_State_Start(s, T, &result->domain, factor, y_r, z_r);
     work[1] = T->My - z_r * T->N;
     work[2] = T->Mz + y_r * T->N;

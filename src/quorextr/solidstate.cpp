@@ -166,3 +166,17 @@ double Solid_Norm(const double *v, int n)
     for (int i = 0; i < n; ++i) s += v[i] * v[i];
     return std::sqrt(s);
 }
+
+void Solid_State_Begin(Solid_Section_Rec *s, double factor, const Solid_Solver_Control_Rec &c, double *target,
+                       double y_r, double z_r)
+{
+    Solid_Solver_State_Rec &S = solid_solver_state;
+    S.factor = factor;
+    S.tol2 = c.tolerance * c.tolerance;
+    S.section = s;
+    S.basis_valid = 0;
+    S.target = target;
+    for (double &v : S.scales) v = 1.0;
+    S.angle_weight0 = S.angle_weight1 = 1.0;
+    S.ref_y = y_r, S.ref_z = z_r;
+}

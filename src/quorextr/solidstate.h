@@ -56,6 +56,11 @@ void Solid_Variables_From_Plane(const Solid_Strain_Plane_Rec *p, int n, double *
 void Solid_Reduce_Forces(const Solid_Forces_Rec &f, double *out);
 // Runs the driver with n variables; fvec receives the final residuals. Returns info.
 int Solid_Run_Driver(Solid_Hybrj_Fcn fcn, int n, double *x, double tol, int limit, double *fvec, int *iter);
+// Fills the state for a direction solve (limit state, ultimate plane): factor,
+// tolerance, section, working target, unit scales and weights, reference point,
+// basis to be rebuilt.
+void Solid_State_Begin(Solid_Section_Rec *s, double factor, const Solid_Solver_Control_Rec &c, double *target,
+                       double y_r, double z_r);
 // Counts an evaluation (and a Jacobian) while counting is on.
 void Solid_Count_Evaluation(bool jacobian);
 double Solid_Norm(const double *v, int n);

@@ -169,16 +169,9 @@ int Solid_Iterate_Ultimate_Plane(Solid_Section_Rec *s, const Solid_Forces_Rec *T
     solid_target_utilisation = eta;
     const Solid_Solver_Control_Rec c = Solid_Control_Or_Default(control);
     Solid_Solver_State_Rec &S = solid_solver_state;
-    S.factor = factor;
-    S.tol2 = c.tolerance * c.tolerance;
-    S.section = s;
-    S.basis_valid = 0;
     const double T0[4] = {T->N, T->My, T->Mz, T->W};
     double work[4] = {T->N, T->My, T->Mz, T->W};
-    S.target = work;
-    for (double &v : S.scales) v = 1.0;
-    S.angle_weight0 = S.angle_weight1 = 1.0;
-    S.ref_y = y_r, S.ref_z = z_r;
+    Solid_State_Begin(s, factor, c, work, y_r, z_r);
     if (!(flags & 1)) {
         result->plane = Solid_Strain_Plane_Rec{};
         Solid_Strain_Domain_Rec dom{};

@@ -283,6 +283,11 @@ void Solid_Destroy_Section(Solid_Section_Rec *s)
 {
     if (!s) return;
     for (int i = 0; i < Count_Of(s->groups); ++i) Solid_Free_Group(At<Solid_Group_Rec>(s->groups, i));
+    // Secondary lines are freed with the list; nothing to release among them.
+    for (int i = 0; i < Count_Of(s->materials); ++i) {
+        Solid_Material_Rec *m = At<Solid_Material_Rec>(s->materials, i);
+        if (m) m->secondary = nullptr;
+    }
     for (int i = 0; i < Count_Of(s->materials); ++i)
         Solid_Free_Material(At<Solid_Material_Rec>(s->materials, i));
     for (int i = 0; i < Count_Of(s->edges); ++i) Solid_Free_Edge(At<Solid_Edge_Rec>(s->edges, i));

@@ -229,6 +229,64 @@ TEST(SolidIntegration, GlobalFactorsAndWeights)
     Solid_Free_Section(s);
 }
 
+TEST(SolidIntegration, PreStrainInitialStrainAndSecondaryLine)
+{
+    const double b = 0.2, h = 0.4, A = b * h;
+    // Pre-strain 0.3 of the line: eps = 0.2 + 0.3 everywhere, N = E 0.5 A.
+    {
+        Solid_Bilinear_Law_Rec p{};
+        Solid_Bilinear_Law(210000.0, 235.0, 0.0, 0.0, &p);
+        p.epsV = 0.3;
+        Solid_Material_Rec *m = Solid_New_Material(1, 2, nullptr, &p);
+        Solid_Section_Rec *s = Section_With(m);
+        Add_Rectangle(s, m, b, h, 0.1, 0.0);
+        EXPECT_NEAR(Forces(s, {0.0, 0.2, 0.0, 0.0}).N, E * 0.5 * A, 1e-9 * E * A);
+        // With a curvature too: eps = 0.2 + 0.3 + 2 y', the pre-strain plane adds to the plane.
+        const Solid_Forces_Rec f = Forces(s, {0.4, 0.2, 2.0, 0.0});
+        const double y0 = 0.1 * std::cos(0.4); // centroid's coordinate along the plane's direction
+        EXPECT_NEAR(f.N, E * (0.5 + 2.0 * y0) * A, 1e-9 * E * A);
+        Solid_Free_Section(s);
+    }
+    // Initial strain g = 0.4 + 1.5 z on the group, in force with option 0x2000 and global bit 0x10000:
+    // eps = e0 - w g; N = E A (e0 - w 0.4) (centred), My = -E w 1.5 Iy, W = int sigma g = 0.4 N + 1.5 My.
+    {
+        Solid_Material_Rec *m = Steel();
+        Solid_Section_Rec *s = Section_With(m);
+        Solid_Group_Rec *g = Add_Rectangle(s, m, b, h);
+        const int saved = Solid_Set_Global_Flags(0);
+        Solid_Set_Global_Flags(0x10000);
+        const Solid_Initial_Strain_Rec gi = {0.4, 0.0, 1.5, 0x10000, 0};
+        Solid_Set_Group_Initial_Strain(g, &gi);
+        const Solid_Options_Rec opt = {0x2000, 0, 0.0};
+        Solid_Set_Analysis_Option(s, &opt);
+        Solid_Prepare(s, 0);
+        EXPECT_EQ(Solid_Has_Initial_Strains(s), 1);
+        const double Iy = b * h * h * h / 12, w = 0.5;
+        const Solid_Forces_Rec f = Forces(s, {0.0, 0.3, 0.0, w});
+        const double N = E * A * (0.3 - w * 0.4), My = -E * w * 1.5 * Iy;
+        EXPECT_NEAR(f.N, N, 1e-9 * E * A);
+        EXPECT_NEAR(f.My, My, 1e-9 * E * Iy);
+        EXPECT_NEAR(f.W, 0.4 * N + 1.5 * My, 1e-9 * E * A);
+        // Without the section option the plane's w changes nothing.
+        const Solid_Options_Rec none = {0, 0, 0.0};
+        Solid_Set_Analysis_Option(s, &none);
+        EXPECT_NEAR(Forces(s, {0.0, 0.3, 0.0, w}).N, E * A * 0.3, 1e-9 * E * A);
+        Solid_Set_Global_Flags(saved);
+        Solid_Free_Section(s);
+    }
+    // A secondary line of weight -1 subtracts its stresses over the same group.
+    {
+        Solid_Material_Rec *m = Steel(355.0);
+        Solid_Material_Rec *sec = Steel(235.0);
+        Solid_Section_Rec *s = Section_With(sec);
+        Solid_Add_Material(s, m);
+        Solid_Set_Secondary_Material(m, sec, -1.0);
+        Add_Rectangle(s, m, b, h);
+        EXPECT_NEAR(Forces(s, {0.0, 5.0, 0.0, 0.0}).N, (355000.0 - 235000.0) * A, 1e-6);
+        Solid_Free_Section(s);
+    }
+}
+
 TEST(SolidAreaValues, RectangleOffsetAndTurned)
 {
     Solid_Material_Rec *m = Steel();

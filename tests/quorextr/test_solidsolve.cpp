@@ -67,6 +67,11 @@ TEST(SolidEquilibrium, FailuresAreReportedNotTakenAsResults)
     const Solid_Solver_Control_Rec c = {1e-6, 1};
     EXPECT_EQ(Solid_Solve_Equilibrium_Plane(r.s, &T2, &c, 1.0, &res, 0), 0);
     EXPECT_EQ(res.status, 3);
+    // The ultimate search with only its first stage and one iteration: no plane is claimed.
+    Solid_Ultimate_Result_Rec lim{};
+    const Solid_Forces_Rec T4 = {-0.5 * r.Npl, 0.75 * r.Mpl, 0.0, 0.0};
+    EXPECT_EQ(Solid_Solve_Ultimate_Plane(r.s, &T4, 1.0, &c, &lim, 2, 1.0), 0);
+    EXPECT_NE(lim.status, 0);
     // A section without groups: the Jacobian is singular everywhere; no plane is claimed.
     Solid_Section_Rec *empty = Solid_New_Section(1, 0);
     const Solid_Forces_Rec T3 = {100.0, 0.0, 0.0, 0.0};

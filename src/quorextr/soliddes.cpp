@@ -200,6 +200,7 @@ int Solid_Design_Reinforcement(Solid_Section_Rec *s, const Solid_Forces_Rec *T,
         return r.status == 0 ? 1 : 0;
     };
     const double f = A.load_factor / Gamma_For(s, A.plane, design->gamma) - 1.0;
+    if (!std::isfinite(f)) return finish(A, xhi, 0x1000), 0;
     if (f + 1.0 < 0.999) return finish(A, xhi, 2);
     if (f + 1.0 <= 1.001) return finish(A, xhi, 0);
     // Regula falsi (Anderson-Bjoerck) between the highest factor and 0.
@@ -208,7 +209,9 @@ int Solid_Design_Reinforcement(Solid_Section_Rec *s, const Solid_Forces_Rec *T,
     B.plane.strain = 0.0;
     B.plane.curvature = 0.0;
     double tau = 3.0, fref = -1.0;
-    while (true) {
+    // Regula falsi converges in a few dozen steps; the cap only guards against a loop.
+    for (int step = 0;; ++step) {
+        if (step >= 200) return finish(A, xc, 0x1000), 0;
         const double xmax = std::fmax(xc, xo), xmin = std::fmin(xc, xo);
         const double delta = 0.001 * (xmin + 1.0);
         if (xmax - xmin <= delta) break;
@@ -241,6 +244,7 @@ int Solid_Design_Reinforcement(Solid_Section_Rec *s, const Solid_Forces_Rec *T,
         iterations += N.iterations;
         if (!ok) return finish(N, xn, 0x1000);
         const double fn = N.load_factor / Gamma_For(s, N.plane, design->gamma) - 1.0;
+        if (!std::isfinite(fn)) return finish(N, xn, 0x1000), 0;
         if (std::fabs(fn) <= 0.001) return finish(N, xn, 0);
         if ((fn < 0.0) != (fc < 0.0)) {
             B = A, xo = xc, fo = fc, fref = fc;

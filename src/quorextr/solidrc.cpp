@@ -446,5 +446,6 @@ int Solid_Current_Request(int request, const double *v, Solid_Request_Result_Rec
         break; // 0, the design request 4 and unknown requests leave the cleared result
     }
     if (!ok) *result = Solid_Request_Result_Rec{};
+    for (int i = 0; i < 3; ++i) result->state.request[i] = v[i]; // both layouts begin with them
     return 1;
 }

@@ -126,4 +126,30 @@ TEST(SolidReinforced, StateForForcesWithinAndBeyondTheResistance)
     Solid_Free_Section(s);
 }
 
+TEST(SolidReinforced, CurrentSectionRequests)
+{
+    Solid_Section_Rec *s = RC_Rectangle();
+    Solid_Request_Result_Rec r{};
+    EXPECT_EQ(Solid_Clear_Current_Section(), 0);
+    Solid_Set_Current_Section(s, 1, 1);
+    // Request 3: the ultimate state of My = -1 (as in the hand calculation above, lambda = 352.1 kNm).
+    const double v[8] = {0.0, -1.0, 0.0, 0.0, 0, 0, 0, 0};
+    ASSERT_EQ(Solid_Current_Request(3, v, &r), 1);
+    EXPECT_NEAR(r.state.load_factor, 352.13, 0.01 * 352.13);
+    EXPECT_EQ(r.state.request[1], -1.0);
+    // Request 1: a plane of -90 degrees through -3.5 at the top and 0 at the bottom fibre.
+    const double f[8] = {-90.0, -3.5, 0.0, 1.0, 0, 0, 0, 0};
+    ASSERT_EQ(Solid_Current_Request(1, f, &r), 1);
+    EXPECT_NEAR(r.state.plane_angle, -90.0, 1e-9);
+    EXPECT_NEAR(r.state.extremes[1], -3.5, 1e-12);
+    EXPECT_NEAR(r.state.extremes[2], 0.0, 1e-12);
+    // Forces beyond the resistance: the cleared block.
+    const double big[8] = {0.0, -1000.0, 0.0, 0.0, 0, 0, 0, 0};
+    Solid_Current_Request(2, big, &r);
+    EXPECT_EQ(r.state.load_factor, 0.0);
+    EXPECT_EQ(r.state.My, 0.0);
+    EXPECT_EQ(Solid_Clear_Current_Section(), 1);
+    Solid_Free_Section(s);
+}
+
 } // namespace

@@ -180,7 +180,19 @@ TEST(SolidIntegration, TangentMatchesDifferencesOfTheForces)
     Solid_Material_Rec *st = Steel(500.0);
     Solid_Add_Material(s, st);
     Add_Bar(s, st, -0.1, 0.3, 0.001);
-    const Solid_Strain_Plane_Rec p = {0.7, -0.8, 4.0, 0.0};
+    // A steel tube wall as a line and a round bar as a circle, both crossing the yield strain.
+    Solid_Node_Rec *a = Solid_New_Node(0, -0.3, -0.2), *b = Solid_New_Node(0, 0.3, 0.4);
+    Solid_Add_Node(s, a);
+    Solid_Add_Node(s, b);
+    Solid_Edge_Rec *e = Solid_New_Edge(0, a, b, 0.0);
+    Solid_Add_Edge(s, e);
+    Solid_Group_Rec *lg = Solid_New_Line_Group(0, st);
+    Solid_Group_Add_Line(lg, e, 0.01);
+    Solid_Add_Group(s, lg);
+    Solid_Node_Rec *centre = Solid_New_Node(0, 0.2, -0.1);
+    Solid_Add_Node(s, centre);
+    Solid_Add_Group(s, Solid_New_Circle_Group(0, st, centre, 0.05));
+    const Solid_Strain_Plane_Rec p = {0.7, -0.8, 8.0, 0.0};
     Solid_Result_Rec K{};
     ASSERT_EQ(Solid_Integrate_Tangent(s, &p, 1.0, &K), 1);
     // Components x = (e0, ky, kz); plane back from components after a small step.

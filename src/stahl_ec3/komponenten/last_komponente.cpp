@@ -90,7 +90,8 @@ void print_input_error(FILE *doc)
 
 constexpr double EPS = 0.001;
 
-bool force_present(double f) { return std::fabs(f) > EPS; }
+// A force that is not a number is present: its check fails instead of being skipped.
+bool force_present(double f) { return !(std::fabs(f) <= EPS); }
 
 bool load_has_force(const Comp_Load_Rec &lc)
 {

@@ -2,6 +2,7 @@
 #include "nad/ec0.h"
 
 #include "nad/nadio.h"
+#include "output/datafld.h"
 
 #include <cmath>
 #include <cstring>
@@ -41,7 +42,7 @@ struct Reader {
     {
         if (!ok) return false;
         double value = 0.0;
-        if (std::fscanf(file, "%lf", &value) != 1) {
+        if (Util_Read_Fields(file, &value) != 1) {
             ok = false;
             return false;
         }

@@ -3,6 +3,7 @@
 #include "nad/ec1.h"
 
 #include "nad/nadio.h"
+#include "output/datafld.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -281,7 +282,7 @@ void NAD_EC1_Read_Values(FILE *f, NAD_EC1_Rec *ec1)
         }
         for (long k = 0; k < Size(t); k++) {
             double value = 0;
-            if (std::fscanf(f, "%lf", &value) != 1) break;
+            if (Util_Read_Fields(f, &value) != 1) break;
             t->values[k] = value;
         }
         t->loaded = 1;

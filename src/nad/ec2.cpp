@@ -6,6 +6,7 @@
 #include "nad/nadio.h"
 #include "nad/nadset.h"
 #include "nad/normen.h"
+#include "output/datafld.h"
 
 #include <cmath>
 #include <cstring>
@@ -216,9 +217,11 @@ void Set_Other_Standard(NAD_EC2_Rec *r)
 bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
 {
     auto ii = [f](int *a, int *b) { return std::fscanf(f, "%d%d", a, b) == 2; };
-    auto id = [f](int *a, double *b) { return std::fscanf(f, "%d%lf", a, b) == 2; };
-    auto dd = [f](double *a, double *b) { return std::fscanf(f, "%lf%lf", a, b) == 2; };
-    auto d1 = [f](double *a) { return std::fscanf(f, "%lf", a) == 1; };
+    auto id = [f](int *a, double *b) { return Util_Read_Fields(f, a, b) == 2; };
+    auto dd = [f](double *a, double *b) { return Util_Read_Fields(f, a, b) == 2; };
+    auto d1 = [f](double *a) { return Util_Read_Fields(f, a) == 1; };
+    // Partial factors: a refused one keeps its recommended value (NAD_Read_Factor).
+    auto gg = [f](double *a, double *b) { return NAD_Read_Factor(f, a) && NAD_Read_Factor(f, b); };
     auto skip = [f]() {
         char word[64];
         return std::fscanf(f, "%63s", word) == 1;
@@ -253,7 +256,7 @@ bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
         r->version = 0;
         return false;
     }
-    if (v != 12 && std::sscanf(held, "%lf", &r->spare_2) != 1) return false;
+    if (v != 12 && Util_Parse_Finite(held, nullptr, &r->spare_2) != 0) return false;
     if (v >= 1) {
         if (!id(&r->sw_nu_1l, &r->nu_1l)) return false;
         if (v == 12 ? !skip() : !d1(&r->spare_1)) return false;
@@ -281,10 +284,10 @@ bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
         r->nu_l_t = r->nu_l;
     } else {
         if (!dd(&r->beta_1, &r->nu_l_t) || !dd(&r->k1_spacing, &r->beta_2)) return false;
-        if (v == 12 ? (!skip() || !skip()) : !dd(&r->gamma_c_sls, &r->gamma_s_sls)) return false;
+        if (v == 12 ? (!skip() || !skip()) : !gg(&r->gamma_c_sls, &r->gamma_s_sls)) return false;
         if (!dd(&r->as_min_column_low, &r->as_min_beam_low)) return false;
         for (int i = 0; i < 4; i++)
-            if (!dd(&r->gamma_c[i], &r->gamma_s[i])) return false;
+            if (!gg(&r->gamma_c[i], &r->gamma_s[i])) return false;
         if (!ii(&r->rule_variant, &r->de_rules)) return false;
         for (int i = 0; i < 4; i++)
             if (!d1(&r->joint_nu[i])) return false;
@@ -333,7 +336,7 @@ bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
     }
     if (v >= 17) {
         for (int i = 0; i < 4; i++)
-            if (!dd(&r->gamma_c_br[i], &r->gamma_s_br[i])) return false;
+            if (!gg(&r->gamma_c_br[i], &r->gamma_s_br[i])) return false;
         if (!dd(&r->r_sup[0], &r->r_inf[0]) || !dd(&r->r_sup[1], &r->r_inf[1])) return false;
     } else {
         Set(r->gamma_c_br, {1.5, 1.5, 1.5, r->de_rules ? 1.3 : 1.2});
@@ -358,13 +361,13 @@ void Sanitize(NAD_EC2_Rec *r)
     NAD_EC2_Rec d;
     NAD_EC2_Init(&d);
     for (int i = 0; i < 4; i++) {
-        r->gamma_c[i] = NAD_Valid_Factor(r->gamma_c[i], d.gamma_c[i]);
-        r->gamma_s[i] = NAD_Valid_Factor(r->gamma_s[i], d.gamma_s[i]);
-        r->gamma_c_br[i] = NAD_Valid_Factor(r->gamma_c_br[i], d.gamma_c_br[i]);
-        r->gamma_s_br[i] = NAD_Valid_Factor(r->gamma_s_br[i], d.gamma_s_br[i]);
+        r->gamma_c[i] = NAD_Valid_Resistance_Factor(r->gamma_c[i], d.gamma_c[i]);
+        r->gamma_s[i] = NAD_Valid_Resistance_Factor(r->gamma_s[i], d.gamma_s[i]);
+        r->gamma_c_br[i] = NAD_Valid_Resistance_Factor(r->gamma_c_br[i], d.gamma_c_br[i]);
+        r->gamma_s_br[i] = NAD_Valid_Resistance_Factor(r->gamma_s_br[i], d.gamma_s_br[i]);
     }
-    r->gamma_c_sls = NAD_Valid_Factor(r->gamma_c_sls, d.gamma_c_sls);
-    r->gamma_s_sls = NAD_Valid_Factor(r->gamma_s_sls, d.gamma_s_sls);
+    r->gamma_c_sls = NAD_Valid_Resistance_Factor(r->gamma_c_sls, d.gamma_c_sls);
+    r->gamma_s_sls = NAD_Valid_Resistance_Factor(r->gamma_s_sls, d.gamma_s_sls);
     r->gamma_ce = NAD_Valid_Factor(r->gamma_ce, d.gamma_ce);
     r->gamma_f_fat = NAD_Valid_Factor(r->gamma_f_fat, d.gamma_f_fat);
     // theta_0 = 1/n: n must be a positive number.

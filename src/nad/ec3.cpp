@@ -3,41 +3,42 @@
 #include "nad/ec3.h"
 
 #include "nad/nadio.h"
+#include "output/datafld.h"
 
 #include <cmath>
 
 namespace {
 
-// Every partial factor read from a file must be usable; a zero or garbage
-// factor falls back to the recommended value.
+// Every partial factor read from a file must lie in the range of a resistance
+// factor; one outside, zero or garbage falls back to the recommended value.
 void Sanitize_EC3_1(NAD_EC3_1_Rec *r)
 {
     NAD_EC3_1_Rec d;
     NAD_EC3_1_Init(&d);
-    r->gamma_M0 = NAD_Valid_Factor(r->gamma_M0, d.gamma_M0);
-    r->gamma_M1 = NAD_Valid_Factor(r->gamma_M1, d.gamma_M1);
-    r->gamma_M2 = NAD_Valid_Factor(r->gamma_M2, d.gamma_M2);
-    r->gamma_M0_acc = NAD_Valid_Factor(r->gamma_M0_acc, d.gamma_M0_acc);
-    r->gamma_M1_acc = NAD_Valid_Factor(r->gamma_M1_acc, d.gamma_M1_acc);
-    r->gamma_M2_acc = NAD_Valid_Factor(r->gamma_M2_acc, d.gamma_M2_acc);
-    r->gamma_M_fi = NAD_Valid_Factor(r->gamma_M_fi, d.gamma_M_fi);
+    r->gamma_M0 = NAD_Valid_Resistance_Factor(r->gamma_M0, d.gamma_M0);
+    r->gamma_M1 = NAD_Valid_Resistance_Factor(r->gamma_M1, d.gamma_M1);
+    r->gamma_M2 = NAD_Valid_Resistance_Factor(r->gamma_M2, d.gamma_M2);
+    r->gamma_M0_acc = NAD_Valid_Resistance_Factor(r->gamma_M0_acc, d.gamma_M0_acc);
+    r->gamma_M1_acc = NAD_Valid_Resistance_Factor(r->gamma_M1_acc, d.gamma_M1_acc);
+    r->gamma_M2_acc = NAD_Valid_Resistance_Factor(r->gamma_M2_acc, d.gamma_M2_acc);
+    r->gamma_M_fi = NAD_Valid_Resistance_Factor(r->gamma_M_fi, d.gamma_M_fi);
 }
 
 void Sanitize_EC3_8(NAD_EC3_8_Rec *r)
 {
     NAD_EC3_8_Rec d;
     NAD_EC3_8_Init(&d);
-    r->gamma_M3 = NAD_Valid_Factor(r->gamma_M3, d.gamma_M3);
-    r->gamma_M4 = NAD_Valid_Factor(r->gamma_M4, d.gamma_M4);
-    r->gamma_M5 = NAD_Valid_Factor(r->gamma_M5, d.gamma_M5);
-    r->gamma_M6_ser = NAD_Valid_Factor(r->gamma_M6_ser, d.gamma_M6_ser);
-    r->gamma_M7 = NAD_Valid_Factor(r->gamma_M7, d.gamma_M7);
-    r->gamma_M3_ser = NAD_Valid_Factor(r->gamma_M3_ser, d.gamma_M3_ser);
-    r->gamma_Mf_dt_low = NAD_Valid_Factor(r->gamma_Mf_dt_low, d.gamma_Mf_dt_low);
-    r->gamma_Mf_sl_low = NAD_Valid_Factor(r->gamma_Mf_sl_low, d.gamma_Mf_sl_low);
-    r->gamma_Mf_dt_high = NAD_Valid_Factor(r->gamma_Mf_dt_high, d.gamma_Mf_dt_high);
-    r->gamma_Mf_sl_high = NAD_Valid_Factor(r->gamma_Mf_sl_high, d.gamma_Mf_sl_high);
-    r->gamma_M_ser = NAD_Valid_Factor(r->gamma_M_ser, d.gamma_M_ser);
+    r->gamma_M3 = NAD_Valid_Resistance_Factor(r->gamma_M3, d.gamma_M3);
+    r->gamma_M4 = NAD_Valid_Resistance_Factor(r->gamma_M4, d.gamma_M4);
+    r->gamma_M5 = NAD_Valid_Resistance_Factor(r->gamma_M5, d.gamma_M5);
+    r->gamma_M6_ser = NAD_Valid_Resistance_Factor(r->gamma_M6_ser, d.gamma_M6_ser);
+    r->gamma_M7 = NAD_Valid_Resistance_Factor(r->gamma_M7, d.gamma_M7);
+    r->gamma_M3_ser = NAD_Valid_Resistance_Factor(r->gamma_M3_ser, d.gamma_M3_ser);
+    r->gamma_Mf_dt_low = NAD_Valid_Resistance_Factor(r->gamma_Mf_dt_low, d.gamma_Mf_dt_low);
+    r->gamma_Mf_sl_low = NAD_Valid_Resistance_Factor(r->gamma_Mf_sl_low, d.gamma_Mf_sl_low);
+    r->gamma_Mf_dt_high = NAD_Valid_Resistance_Factor(r->gamma_Mf_dt_high, d.gamma_Mf_dt_high);
+    r->gamma_Mf_sl_high = NAD_Valid_Resistance_Factor(r->gamma_Mf_sl_high, d.gamma_Mf_sl_high);
+    r->gamma_M_ser = NAD_Valid_Resistance_Factor(r->gamma_M_ser, d.gamma_M_ser);
     r->eta = NAD_Valid_Factor(r->eta, d.eta);
     // The shear-lag rule knows only notes 2 and 3.
     if (r->note != 2 && r->note != 3) r->note = d.note;
@@ -45,8 +46,8 @@ void Sanitize_EC3_8(NAD_EC3_8_Rec *r)
 
 bool Differ(double a, double b) { return std::fabs(a - b) > 0.0001; }
 
-// Reads one double; false when the read fails.
-bool Read_Double(FILE *file, double *value) { return std::fscanf(file, "%lf", value) == 1; }
+// Reads one partial factor; false when the block ends.
+bool Read_Double(FILE *file, double *value) { return NAD_Read_Factor(file, value); }
 
 int Read_EC3_1_Body(FILE *file, NAD_EC3_1_Rec *r)
 {
@@ -71,9 +72,9 @@ int Read_EC3_1_Body(FILE *file, NAD_EC3_1_Rec *r)
     if (!Read_Double(file, &r->gamma_M_fi)) return 1;
     if (v <= 3) return 0;
     // The last line may be shorter; only a block that ends before it fails.
-    int n = std::fscanf(file, "%lf%lf%d%lf%d%lf", &r->lambda_LT0, &r->beta, &r->f_given, &r->f,
-                        &r->kc_from_table, &r->kc);
-    return n == EOF ? 1 : 0;
+    // A value that is no finite number ends the line like a missing one.
+    int n = Util_Read_Fields(file, &r->lambda_LT0, &r->beta, &r->f_given, &r->f, &r->kc_from_table, &r->kc);
+    return n == 0 && std::feof(file) ? 1 : 0;
 }
 
 int Read_EC3_8_Body(FILE *file, NAD_EC3_8_Rec *r)
@@ -86,7 +87,7 @@ int Read_EC3_8_Body(FILE *file, NAD_EC3_8_Rec *r)
         !Read_Double(file, &r->gamma_M7) || !Read_Double(file, &r->gamma_M3_ser))
         return 1;
     if (v > 1) {
-        if (std::fscanf(file, "%d%lf", &r->note, &r->eta) != 2) return 1;
+        if (Util_Read_Fields(file, &r->note, &r->eta) != 2) return 1;
     }
     if (v > 2) {
         if (!Read_Double(file, &r->gamma_Mf_dt_low) || !Read_Double(file, &r->gamma_Mf_sl_low) ||

@@ -3,6 +3,7 @@
 #include "nad/ec5.h"
 
 #include "nad/nadio.h"
+#include "output/datafld.h"
 
 #include <cstring>
 
@@ -23,10 +24,13 @@ bool Int(FILE *f, int *slot)
 bool Dbl(FILE *f, double *slot)
 {
     double v = 0;
-    if (std::fscanf(f, "%lf", &v) != 1) return false;
+    if (Util_Read_Fields(f, &v) != 1) return false;
     *slot = v;
     return true;
 }
+
+// A partial factor: a refused one keeps its recommended value (NAD_Read_Factor).
+bool Fac(FILE *f, double *slot) { return NAD_Read_Factor(f, slot); }
 
 // Reads the block after its version and flag; false at the first failed read.
 bool Read_Versioned(FILE *f, NAD_EC5_Rec *r, int v)
@@ -46,20 +50,20 @@ bool Read_Versioned(FILE *f, NAD_EC5_Rec *r, int v)
         double *line6[4] = {&r->gm_lvl_plywood_osb, &r->gm_particleboard, &r->gm_hard_fibreboard,
                             &r->gm_medium_fibreboard};
         for (double *slot : line6)
-            if (!Dbl(f, slot)) return false;
+            if (!Fac(f, slot)) return false;
         double *line7[4] = {&r->gm_mdf, &r->gm_soft_fibreboard, &r->gm_connections, &r->gm_punched_plates};
         for (double *slot : line7)
-            if (!Dbl(f, slot)) return false;
+            if (!Fac(f, slot)) return false;
         if (!Dbl(f, &skip_d)) return false;
-        if (!Dbl(f, &r->gm_steel_in_connections) || !Dbl(f, &r->gm_plasterboard)) return false;
+        if (!Fac(f, &r->gm_steel_in_connections) || !Fac(f, &r->gm_plasterboard)) return false;
         if (!Int(f, &r->na4_kmod_table)) return false;
     }
     if (v >= 4 && !Int(f, &r->na15_nail_strength)) return false;
     if (v >= 5 && !Int(f, &r->na_threaded_rods)) return false;
     if (v >= 6 && (!Int(f, &r->na_ltb) || !Int(f, &r->na_simplified_fasteners))) return false;
     if (v >= 7) {
-        if (!Int(f, &r->na1_index_b) || !Dbl(f, &r->gm_solid) || !Dbl(f, &r->gm_glulam) ||
-            !Dbl(f, &r->gm_accidental))
+        if (!Int(f, &r->na1_index_b) || !Fac(f, &r->gm_solid) || !Fac(f, &r->gm_glulam) ||
+            !Fac(f, &r->gm_accidental))
             return false;
         for (int c = 0; c < 3; c++)
             for (int d = 0; d < 5; d++)
@@ -73,7 +77,7 @@ bool Read_Versioned(FILE *f, NAD_EC5_Rec *r, int v)
     if (v >= 8 && (!Int(f, &r->kcr_mode) || !Dbl(f, &r->kcr_solid_glulam) || !Dbl(f, &r->kcr_other)))
         return false;
     if (v >= 9 && !Int(f, &r->sls3_mode)) return false;
-    if (v >= 10 && (!Int(f, &r->extra_switch) || !Dbl(f, &r->gm_fire))) return false;
+    if (v >= 10 && (!Int(f, &r->extra_switch) || !Fac(f, &r->gm_fire))) return false;
     if (v >= 11 && !Int(f, &r->na21_sill_increase)) return false;
 
     // Switches that older blocks lack follow the German-rules flag of the block.
@@ -101,7 +105,7 @@ bool Read_Versioned(FILE *f, NAD_EC5_Rec *r, int v)
         r->kshape_max = rules ? 1.3 : 2.0;
     }
     if (v >= 16 && !Dbl(f, &r->ltb_factor)) return false;
-    if (v >= 17 && !Dbl(f, &r->gm_clt)) return false;
+    if (v >= 17 && !Fac(f, &r->gm_clt)) return false;
     return true;
 }
 
@@ -139,7 +143,8 @@ void Sanitize(NAD_EC5_Rec *r)
                           d.gm_accidental,
                           d.gm_fire,
                           d.gm_clt};
-    for (size_t i = 0; i < sizeof got / sizeof got[0]; i++) *got[i] = NAD_Valid_Factor(*got[i], def[i]);
+    for (size_t i = 0; i < sizeof got / sizeof got[0]; i++)
+        *got[i] = NAD_Valid_Resistance_Factor(*got[i], def[i]);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "nad/nadprint.h"
 #include "nad/nadset.h"
 #include "nad/normen.h"
+#include "output/datafld.h"
 #include "platform/quorgrft.h"
 
 #include <cmath>
@@ -64,17 +65,15 @@ int NAD_EC6_Read(FILE *file, NAD_EC6_Rec *rec)
     if (version > 0) {
         double *slots[4] = {&rec->gm_persistent, &rec->gm_accidental, &rec->gm_seismic, &rec->gm_sls};
         for (double *slot : slots) {
-            double value = 0.0;
-            if (std::fscanf(file, "%lf", &value) != 1) break;
-            *slot = value;
+            if (!NAD_Read_Factor(file, slot)) break;
         }
     }
     NAD_EC6_Rec d;
     NAD_EC6_Init(&d);
-    rec->gm_persistent = NAD_Valid_Factor(rec->gm_persistent, d.gm_persistent);
-    rec->gm_accidental = NAD_Valid_Factor(rec->gm_accidental, d.gm_accidental);
-    rec->gm_seismic = NAD_Valid_Factor(rec->gm_seismic, d.gm_seismic);
-    rec->gm_sls = NAD_Valid_Factor(rec->gm_sls, d.gm_sls);
+    rec->gm_persistent = NAD_Valid_Resistance_Factor(rec->gm_persistent, d.gm_persistent);
+    rec->gm_accidental = NAD_Valid_Resistance_Factor(rec->gm_accidental, d.gm_accidental);
+    rec->gm_seismic = NAD_Valid_Resistance_Factor(rec->gm_seismic, d.gm_seismic);
+    rec->gm_sls = NAD_Valid_Resistance_Factor(rec->gm_sls, d.gm_sls);
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "nad/nadprint.h"
 #include "nad/nadset.h"
 #include "nad/normen.h"
+#include "output/datafld.h"
 #include "platform/quorgrft.h"
 
 #include <cmath>
@@ -28,7 +29,8 @@ int Read_Body(FILE *file, NAD_EC9_Rec *rec)
     if (!NAD_Block_Version_Ok(v, NAD_EC9_BLOCK_VERSION)) return 0;
     rec->version = v;
     if (v <= 0) return 1;
-    auto rd = [file](double *slot) { return std::fscanf(file, "%lf", slot) == 1; };
+    // Partial factors: a refused one keeps its recommended value and the block goes on.
+    auto rd = [file](double *slot) { return NAD_Read_Factor(file, slot); };
     if (v < 4) {
         if (!rd(&rec->gm0_section)) return 0;
         if (!rd(&rec->gm2_tension_fracture)) return 0;
@@ -43,7 +45,7 @@ int Read_Body(FILE *file, NAD_EC9_Rec *rec)
             return 0;
     }
     if (v >= 3) {
-        if (!rd(&rec->c_eq_6_15)) return 0;
+        if (Util_Read_Fields(file, &rec->c_eq_6_15) != 1) return 0;
     }
     return 1;
 }
@@ -101,7 +103,9 @@ int NAD_EC9_Read(FILE *file, NAD_EC9_Rec *rec)
     // nothing; it keeps the recommended value instead.
     NAD_EC9_Rec d;
     NAD_EC9_Init(&d);
-    for (int i = 0; i < 10; i++) *Factor(rec, i) = NAD_Valid_Factor(*Factor(rec, i), *Factor(&d, i));
+    for (int i = 0; i < 9; i++)
+        *Factor(rec, i) = NAD_Valid_Resistance_Factor(*Factor(rec, i), *Factor(&d, i));
+    *Factor(rec, 9) = NAD_Valid_Factor(*Factor(rec, 9), *Factor(&d, 9)); // c of eq. 6.15, no partial factor
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "nad/nadio.h"
 #include "nad/nadset.h"
 #include "nad/registry.h"
+#include "output/datafld.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -215,7 +216,7 @@ int NAD_Legacy_Read_EC0(FILE *file, NAD_Legacy_Factors *factors)
     if (!file || !factors) return 0;
     int v = 0;
     if (std::fscanf(file, "%d", &v) != 1) return 0;
-    auto rd = [file](double *slot) { return std::fscanf(file, "%lf", slot) == 1; };
+    auto rd = [file](double *slot) { return Util_Read_Fields(file, slot) == 1; };
     for (int i = 0; i < 14; i++)
         if (!rd(&factors->gamma[i])) return 0;
     if (v > 0) {

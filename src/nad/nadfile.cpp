@@ -4,12 +4,18 @@
 
 #include "nad/nadio.h"
 #include "nad/nadset.h"
+#include "output/basepath.h"
 #include "platform/kiv.h"
+#include "platform/quorwin.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,26 +95,63 @@ int NAD_File_Read(FILE *file, NAD_Set_Rec *set)
     return 1;
 }
 
+namespace {
+
+// The path of a user set (number > 0) or a built-in set; empty when the
+// environment variable is not set.
+std::string Set_File_Path(int number, const char *name)
+{
+    if (number > 0) {
+        const char *dram = NAD_Env("DRAM");
+        return dram ? User_File_Path(dram, number) : std::string();
+    }
+    const char *data = NAD_Env("DATA");
+    if (!data || !name) return std::string();
+    return std::string(data) + "\\NAD\\" + name + ".NAD";
+}
+
+} // namespace
+
+std::string NAD_File_Identity(int number, const char *name)
+{
+    std::string path = Set_File_Path(number, name);
+    if (path.empty()) return path;
+    char mapped[KIV_PATH_MAX];
+    struct stat st;
+    if (!KIVMapPath(path.c_str(), mapped, sizeof mapped) || stat(mapped, &st) != 0) return path + "|-";
+    char stamp[160];
+    std::snprintf(stamp, sizeof stamp, "|%ju|%ju|%jd|%jd.%09ld|%jd.%09ld", static_cast<uintmax_t>(st.st_dev),
+                  static_cast<uintmax_t>(st.st_ino), static_cast<intmax_t>(st.st_size),
+                  static_cast<intmax_t>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec,
+                  static_cast<intmax_t>(st.st_ctim.tv_sec), st.st_ctim.tv_nsec);
+    return path + stamp;
+}
+
 int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
 {
     if (!set) return 0;
-    std::string path;
-    if (number > 0) {
-        const char *dram = NAD_Env("DRAM");
-        if (!dram) return 0;
-        path = User_File_Path(dram, number);
-    } else {
-        const char *data = NAD_Env("DATA");
-        if (!data || !name) return 0;
-        path = std::string(data) + "\\NAD\\" + name + ".NAD";
-    }
-    FILE *file = NAD_Open(path.c_str(), "r");
+    std::string path = Set_File_Path(number, name);
+    if (path.empty()) return 0;
+    // The section search rewinds for every section: it reads the copy in memory.
+    FILE *file = Util_Load_Into_Memory(NAD_Open(path.c_str(), "r"));
     if (!file) return 0;
     int ok = NAD_File_Read(file, set);
     std::fclose(file);
-    // One warning for all blocks that were newer than this program.
+    // One warning for all blocks that were newer than this program, and one
+    // for all partial factors that were refused.
     NAD_Report_Newer_Blocks();
-    if (!ok) return 0;
+    const bool refused = NAD_Refused_Factors_Pending() != 0;
+    NAD_Report_Refused_Factors();
+    if (!ok) {
+        // A file that is there but holds no annex set (empty, no version
+        // line): the recommended values stand, and the report says so.
+        set->fallback = NAD_FALLBACK_UNREADABLE;
+        std::string text = "!! ACHTUNG !!\nDie Datei des nationalen Anhangs\n" + path +
+                           "\nkann nicht gelesen werden; es gelten die EC-Standardparameter.";
+        PrintMessage(text.c_str());
+        return 0;
+    }
+    set->fallback = refused ? NAD_FALLBACK_FACTORS : NAD_FALLBACK_NONE;
     set->user_set = number > 0 ? 1 : 0;
     NAD_EC1_Select_Table_Set(number, set->name, &set->ec1);
     NAD_EC1_Set_Rules(&set->ec1, set->de_rules);

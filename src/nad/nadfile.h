@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 struct NAD_Set_Rec;
 
@@ -16,6 +17,10 @@ int NAD_File_Read(FILE *file, NAD_Set_Rec *set);
 // Loads the user set number (> 0) or the built-in set name (number 0);
 // 1 on success, 0 when the file is missing or no annex file.
 int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set);
+// The identity of the file NAD_File_Load would read: its path and, when it is
+// there, its device, inode, size and time of change, as one text (empty when
+// the environment variable is not set). Equal texts: the same, unchanged file.
+std::string NAD_File_Identity(int number, const char *name);
 // With a set: writes the user set number (through a temporary file, so a
 // failed save keeps the old file); with a null set: deletes it. 1 done, 0 failed.
 int NAD_File_Save(int number, const NAD_Set_Rec *set);

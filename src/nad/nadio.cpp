@@ -1,9 +1,12 @@
 // Stream helpers of the annex files.
 #include "nad/nadio.h"
 
+#include "nad/nadset.h"
+
 #include "output/basepath.h"
 #include "output/datafld.h"
 #include "platform/kiv.h"
+#include "platform/quorwin.h"
 #include "platform/textline.h"
 #include "ui/textfile.h"
 
@@ -15,6 +18,7 @@
 namespace {
 
 int newer_blocks_pending = 0;
+int refused_factors_pending = 0;
 
 bool Begins_With(const std::string &line, const char *keyword)
 {
@@ -42,10 +46,15 @@ int NAD_Write_Atomic(const char *path, int (*writer)(FILE *file, const void *dat
         Util_Abort_Atomic(&rec);
         return 0;
     }
+    NAD_Forget_Loaded_Set();
     return Util_Commit_Atomic(&rec) == 0 ? 1 : 0;
 }
 
-int NAD_Remove(const char *path) { return Util_Remove_Path(path); }
+int NAD_Remove(const char *path)
+{
+    NAD_Forget_Loaded_Set();
+    return Util_Remove_Path(path);
+}
 
 const char *NAD_Env(const char *name) { return KIVGetEnv(name); }
 
@@ -140,3 +149,32 @@ double NAD_Valid_Factor(double value, double fallback)
 {
     return (std::isfinite(value) && value > 0.0 && value < 100.0) ? value : fallback;
 }
+
+bool NAD_Resistance_Factor_Ok(double value)
+{
+    return value >= NAD_RESISTANCE_FACTOR_MIN && value <= NAD_RESISTANCE_FACTOR_MAX;
+}
+
+double NAD_Valid_Resistance_Factor(double value, double fallback)
+{
+    if (NAD_Resistance_Factor_Ok(value)) return value;
+    refused_factors_pending = 1;
+    return fallback;
+}
+
+bool NAD_Read_Factor(FILE *file, double *slot)
+{
+    int result = Util_Read_Finite(file, slot);
+    if (result == 2) refused_factors_pending = 1;
+    return result != 1;
+}
+
+void NAD_Report_Refused_Factors(void)
+{
+    if (!refused_factors_pending) return;
+    refused_factors_pending = 0;
+    PrintMessage("!! ACHTUNG !!\nDie Datei des nationalen Anhangs enthält Teilsicherheitsbeiwerte\n"
+                 "außerhalb von 1.0 bis 3.5; dafür gelten die empfohlenen Werte.");
+}
+
+int NAD_Refused_Factors_Pending(void) { return refused_factors_pending; }

@@ -52,3 +52,22 @@ int NAD_Newer_Blocks_Pending(void);
 // A partial factor read from a file: the value when it is a usable factor
 // (finite, above 0 and below 100), otherwise the fallback.
 double NAD_Valid_Factor(double value, double fallback);
+
+// The range of a resistance partial factor (gamma_M of every Eurocode
+// section, gamma_c, gamma_s): no Eurocode and no annex has one outside.
+// NAD_Resistance_Factor_Ok is false for NaN as well.
+constexpr double NAD_RESISTANCE_FACTOR_MIN = 1.0;
+constexpr double NAD_RESISTANCE_FACTOR_MAX = 3.5;
+bool NAD_Resistance_Factor_Ok(double value);
+
+// A resistance partial factor read from an annex file: the value when it lies
+// in the range, otherwise the fallback (the recommended value), and the
+// refusal is remembered; NAD_Report_Refused_Factors shows one warning for all
+// refusals of a file and NAD_Refused_Factors_Pending tells whether there were any.
+double NAD_Valid_Resistance_Factor(double value, double fallback);
+// Reads a partial factor of an annex block: true when one was read, or when a
+// token that is no plain finite decimal ("0x10", "nan") was refused, the slot
+// keeping its recommended value; false when the block ends.
+bool NAD_Read_Factor(FILE *file, double *slot);
+void NAD_Report_Refused_Factors(void);
+int NAD_Refused_Factors_Pending(void);

@@ -6,8 +6,10 @@
 #include "nad/nadio.h"
 #include "nad/registry.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 NAD_Set_Rec nad_active_set = [] {
     NAD_Set_Rec s{};
@@ -30,6 +32,17 @@ void Reset_Active_Set(void)
     NAD_Reset_Set(&nad_active_set);
     nad_ec1_tables_pending = 0;
 }
+
+// The set the last activation built from its file, so that activating the
+// same unchanged file again (the lazy default, then the annex name of the
+// input file) neither reads nor parses it a second time.
+struct Activation_Cache {
+    bool valid = false;
+    std::string identity;
+    NAD_Set_Rec set;
+    int result = 0;
+};
+Activation_Cache last_activation;
 
 void Lazy_Step(void)
 {
@@ -67,6 +80,7 @@ void NAD_Reset_Set(NAD_Set_Rec *set)
     set->user_set = 0;
     set->de_rules = 0;
     NAD_Copy_Text(set->name, sizeof set->name, "EC-Standard");
+    set->fallback = NAD_FALLBACK_NONE;
     NAD_EC0_Init(&set->ec0);
     NAD_EC1_Init(&set->ec1);
     NAD_EC2_Init(&set->ec2);
@@ -80,7 +94,10 @@ void NAD_Clear_Choice(void)
 {
     NAD_Set_Active_Name(nullptr);
     nad_active_set.flag_index = -1;
+    NAD_Forget_Loaded_Set();
 }
+
+void NAD_Forget_Loaded_Set(void) { last_activation.valid = false; }
 
 int NAD_Activate(void)
 {
@@ -104,8 +121,22 @@ int NAD_Activate(void)
     nad_active_flag = entry.flag_index;
     // Built-in sets are named by their file: "Standard" for the first entry.
     const char *file_name = found == 0 ? "Standard" : "Deutschland";
+    std::string identity = NAD_File_Identity(number, file_name);
+    if (last_activation.valid && !identity.empty() && identity == last_activation.identity) {
+        // The EC1 table definitions are the set's own; the copy keeps them.
+        NAD_EC1_Table_Rec *tables[10];
+        std::memcpy(tables, nad_active_set.ec1.tables, sizeof tables);
+        nad_active_set = last_activation.set;
+        std::memcpy(nad_active_set.ec1.tables, tables, sizeof tables);
+        return last_activation.result;
+    }
     Reset_Active_Set();
-    return NAD_File_Load(number, file_name, &nad_active_set);
+    int result = NAD_File_Load(number, file_name, &nad_active_set);
+    last_activation.valid = true;
+    last_activation.identity = identity;
+    last_activation.set = nad_active_set;
+    last_activation.result = result;
+    return result;
 }
 
 NAD_EC0_Rec *NAD_Get_EC0_Set(void)
@@ -170,9 +201,11 @@ int NAD_Get_Active_Flag_Index(void)
     return nad_active_flag;
 }
 
-const char *NAD_Get_Display_Name(void)
+namespace {
+
+// The name of the chosen annex as the report headers show it.
+const char *Chosen_Name(const char *name)
 {
-    const char *name = NAD_Get_Active_Name();
     if (std::strcmp(name, "Deutschland") == 0 || std::strcmp(name, "EC-Standardparameter") == 0) return name;
     // A user set: the name, cut so that the suffix always fits 63 characters.
     static char buffer[64];
@@ -180,6 +213,26 @@ const char *NAD_Get_Display_Name(void)
     NAD_Copy_Text(buffer, sizeof buffer - (sizeof suffix - 1), name);
     std::strcat(buffer, suffix);
     return buffer;
+}
+
+} // namespace
+
+const char *NAD_Get_Display_Name(void)
+{
+    const char *name = Chosen_Name(NAD_Get_Active_Name());
+    // A report must not name an annex whose values it does not use.
+    static char named[160];
+    switch (nad_active_set.fallback) {
+    case NAD_FALLBACK_UNREADABLE:
+        std::snprintf(named, sizeof named, "%s nicht lesbar, es gelten die EC-Standardparameter", name);
+        return named;
+    case NAD_FALLBACK_FACTORS:
+        std::snprintf(named, sizeof named,
+                      "%s, ungültige Teilsicherheitsbeiwerte durch empfohlene Werte ersetzt", name);
+        return named;
+    default:
+        return name;
+    }
 }
 
 int NAD_Select_EC1_Din1055(void)

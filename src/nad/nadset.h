@@ -31,6 +31,13 @@ struct NAD_Set_Rec {
     NAD_EC5_Rec ec5;
     NAD_EC6_Rec ec6;
     NAD_EC9_Rec ec9;
+    int fallback; // what stands in for the file's values: one of NAD_FALLBACK_*
+};
+
+enum {
+    NAD_FALLBACK_NONE = 0,       // the values of the annex file
+    NAD_FALLBACK_UNREADABLE = 1, // the file is there but could not be read: recommended values
+    NAD_FALLBACK_FACTORS = 2,    // partial factors of the file were refused: recommended ones in their place
 };
 
 extern NAD_Set_Rec nad_active_set;
@@ -63,3 +70,5 @@ void NAD_Reset_Set(NAD_Set_Rec *set);
 // Back to the state at program start: nothing chosen, the set not loaded
 // (the EC1 table definitions stay loaded).
 void NAD_Clear_Choice(void);
+// Makes the next activation read its file again (an annex file was written).
+void NAD_Forget_Loaded_Set(void);

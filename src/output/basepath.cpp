@@ -1,6 +1,7 @@
 // Base path, file opener, atomic writes, temporary files, number rows, allocation.
 #include "output/basepath.h"
 
+#include "output/datafld.h"
 #include "platform/kiv.h"
 
 #include <cerrno>
@@ -37,11 +38,63 @@ bool Is_Sep(char c) { return c == '\\' || c == '/'; }
 // ---------------------------------------------------------------------------
 // Opening files
 
+namespace {
+
+// Opens a file for reading only when it is a regular file: a FIFO would block
+// the program for ever, a folder or a device gives no data file. The opened
+// descriptor itself is examined, so that nothing can be swapped in between
+// the test and the read; O_NONBLOCK keeps the open of a FIFO from waiting.
+FILE *Open_Regular_For_Reading(const char *mapped, const char *mode)
+{
+    int fd = open(mapped, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    FILE *f = flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(fd, mode) : nullptr;
+    if (!f) close(fd);
+    return f;
+}
+
+} // namespace
+
 FILE *Util_Fopen_Path(const char *path, const char *mode)
 {
     char mapped[KIV_PATH_MAX];
     if (!path || !mode || !KIVMapPath(path, mapped, sizeof mapped)) return nullptr;
+    // Plain reading ("r", "rb", "rt"); every other mode opens as the runtime does.
+    if (mode[0] == 'r' && !std::strchr(mode, '+')) return Open_Regular_For_Reading(mapped, mode);
     return fopen(mapped, mode);
+}
+
+FILE *Util_Load_Into_Memory(FILE *file)
+{
+    if (!file) return nullptr;
+    std::string text;
+    try {
+        char chunk[65536];
+        size_t n;
+        while ((n = fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
+    } catch (...) {
+        fclose(file);
+        return nullptr;
+    }
+    const bool failed = ferror(file) != 0;
+    fclose(file);
+    if (failed) return nullptr;
+    // A stream of its own buffer: written once, then read from its start.
+    FILE *memory = fmemopen(nullptr, text.size() + 1, "w+");
+    if (!memory) return nullptr;
+    if (fwrite(text.data(), 1, text.size(), memory) != text.size() || fflush(memory) != 0) {
+        fclose(memory);
+        return nullptr;
+    }
+    rewind(memory);
+    return memory;
 }
 
 int Util_Access_Path(const char *path, int mode)
@@ -494,9 +547,9 @@ int Read_Number_Line(FILE *stream, T *values, int n, Parse parse)
 int Util_Read_Real_Line(FILE *stream, double *values, int n)
 {
     return Read_Number_Line(stream, values, n, [](char *p, char **end, double *value) {
-        double v = strtod(p, end);
-        if (*end == p || (errno == ERANGE && std::fabs(v) == HUGE_VAL)) return false;
-        *value = v;
+        const char *after = p;
+        if (Util_Parse_Finite(p, &after, value) != 0) return false;
+        *end = p + (after - p);
         return true;
     });
 }
@@ -517,7 +570,7 @@ int Util_Scan_Reals(FILE *stream, double *values, int n)
     int got = 0;
     for (; got < n; ++got) {
         double v;
-        if (fscanf(stream, " %lf", &v) != 1) break;
+        if (Util_Read_Finite(stream, &v) != 0) break;
         values[got] = v;
     }
     for (int i = got; i < n; ++i) values[i] = 0.0;

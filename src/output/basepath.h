@@ -23,8 +23,16 @@ extern Util_Base_Path_Rec base_path;
 // ---------------------------------------------------------------------------
 // Opening files. Every file of the program is opened here: '\' becomes '/',
 // and a component that does not exist as written is matched without regard to
-// case (KIVMapPath of the desktop stand-in). Null for a null path or mode.
+// case (KIVMapPath of the desktop stand-in). Null for a null path or mode. A
+// file opened for reading only ("r", "rb") must be a regular file: a FIFO, a
+// folder or a device gives null (errno EINVAL) and is never waited for.
 FILE *Util_Fopen_Path(const char *path, const char *mode);
+
+// Util_Load_Into_Memory reads an opened file whole, closes it and gives a
+// stream over the copy in memory, which reads, seeks and rewinds as the file
+// would without touching the disk again (fclose frees it). Null, with the file
+// closed, when the file is null or a read fails.
+FILE *Util_Load_Into_Memory(FILE *file);
 
 // The runtime's file services on a built path, mapped the same way.
 // Util_Access_Path: 1 when the test passes, else 0 (unlike _access, whose 0

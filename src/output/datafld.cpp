@@ -6,7 +6,10 @@
 #include "platform/quorwin.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -40,6 +43,89 @@ int Util_Check_File_Version(int file_version, int program_version, int kind)
         PrintMessage("!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
                      "Bitte fordern Sie eine neue Programmversion an.");
     return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Numbers
+
+namespace {
+
+bool Is_Digit(int c) { return c >= '0' && c <= '9'; }
+
+// A character that, right after a number, shows the token is something else
+// (a decimal comma included: "1,5" is not the number 1).
+bool Continues_Token(int c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == ',' || c == '_' || c == '+' ||
+           c == '-';
+}
+
+} // namespace
+
+int Util_Parse_Finite(const char *text, const char **end, double *value)
+{
+    if (!text || !value) return 1;
+    const char *p = text;
+    while (Is_Space(*p)) p++;
+    const char *start = p;
+    if (*p == '+' || *p == '-') p++;
+    int digits = 0;
+    while (Is_Digit(*p)) p++, digits++;
+    if (*p == '.') {
+        p++;
+        while (Is_Digit(*p)) p++, digits++;
+    }
+    if (digits == 0) return 1;
+    if (*p == 'e' || *p == 'E') {
+        const char *q = p + 1;
+        if (*q == '+' || *q == '-') q++;
+        if (!Is_Digit(*q)) return 1;
+        while (Is_Digit(*q)) q++;
+        p = q;
+    }
+    if (Continues_Token(static_cast<unsigned char>(*p))) return 1;
+    // strtod reads exactly the digits checked above; the result is a finite
+    // double or, beyond the range, an infinity.
+    std::string number(start, static_cast<size_t>(p - start));
+    double v = std::strtod(number.c_str(), nullptr);
+    if (!std::isfinite(v)) return 1;
+    *value = v;
+    if (end) *end = p;
+    return 0;
+}
+
+int Util_Read_Finite(FILE *stream, double *value)
+{
+    if (!stream || !value) return 1;
+    int c;
+    do c = std::fgetc(stream);
+    while (c != EOF && Is_Space(c));
+    // A word (a keyword line, a name) is no number and is left where it stands;
+    // what begins like a number, "nan" or "inf" is read as one token.
+    const bool numeric_start =
+        Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == 'n' || c == 'N' || c == 'i' || c == 'I';
+    if (!numeric_start) {
+        if (c != EOF) std::ungetc(c, stream);
+        return 1;
+    }
+    // The whole token, up to white space or a character no number holds; a
+    // number of more than 500 characters is no number of a data file.
+    std::string token;
+    while (c != EOF && Continues_Token(c) && token.size() <= 500) {
+        token.push_back(static_cast<char>(c));
+        c = std::fgetc(stream);
+    }
+    if (c != EOF) std::ungetc(c, stream);
+    const char *end = nullptr;
+    if (token.empty()) return 1;
+    if (token.size() > 500 || Util_Parse_Finite(token.c_str(), &end, value) != 0) return 2;
+    return 0;
+}
+
+int Util_Read_Int(FILE *stream, int *value)
+{
+    if (!stream || !value) return 1;
+    return std::fscanf(stream, "%d", value) == 1 ? 0 : 1;
 }
 
 // ---------------------------------------------------------------------------

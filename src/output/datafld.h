@@ -37,6 +37,38 @@ void Util_Convert_To_Upper(char *text);
 int Util_Trim_Space(char *text, int flags);                                    // 1 leading, 2 trailing
 int Util_Copy_Trim_Pad(const char *source, char *target, int size, int flags); // 1, 2 trim, 4 pad
 
+// Numbers of the data files. Every number a reader takes from a file goes
+// through these, so that a file can never bring a non-finite value into a
+// calculation.
+//
+// Util_Read_Finite skips white space and reads one number written as a plain
+// decimal ("-12.5", "3", ".5", "1.5e-3"): 0 and the value when it is finite;
+// 1 when nothing that could be a number follows (end of file, a word, "«"),
+// which is not read; 2 when a token that begins like a number, "nan" or "inf"
+// stands there (and is read) but is written otherwise ("0x10", "nan",
+// "inf", "12abc", "1.2.3", "1,5") or is beyond the range of a double
+// ("1e400"). The number ends at white space or at a character that cannot
+// belong to it (";", "«"); on failure *value keeps what it held.
+// Util_Parse_Finite does the same on a text and sets *end after the number.
+// Util_Read_Int reads "%d" (0 read, 1 not).
+int Util_Read_Finite(FILE *stream, double *value);
+int Util_Parse_Finite(const char *text, const char **end, double *value);
+int Util_Read_Int(FILE *stream, int *value);
+
+inline int Util_Read_Field(FILE *stream, int *value) { return Util_Read_Int(stream, value); }
+inline int Util_Read_Field(FILE *stream, double *value) { return Util_Read_Finite(stream, value); }
+
+// Reads the fields in order (an int as "%d", a double as Util_Read_Finite)
+// and stops at the first that fails; the count read, as fscanf counts.
+template <typename... T>
+int Util_Read_Fields(FILE *stream, T *...fields)
+{
+    int count = 0;
+    bool ok = true;
+    ((ok = ok && Util_Read_Field(stream, fields) == 0, count += ok ? 1 : 0), ...);
+    return count;
+}
+
 // Stream readers and writers.
 int Util_Skip_White(FILE *stream);
 int Util_Read_Quoted(FILE *stream, char *buffer); // buffer of 100 characters

@@ -530,7 +530,7 @@ int Doc_Read_Picture_Info(FILE *stream, Doc_Picture_Info_Rec *info)
     info->name[len] = '\0';
     if (std::fscanf(stream, " %d", &info->a) != 1 || std::fscanf(stream, " %d", &info->b) != 1) return 0;
     if (std::fscanf(stream, " %d", &info->c) != 1) return 0;
-    if (std::fscanf(stream, " %lf", &info->r1) != 1 || std::fscanf(stream, " %lf", &info->r2) != 1) return 0;
+    if (Util_Read_Fields(stream, &info->r1, &info->r2) != 2) return 0;
     return 1;
 }
 

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <dirent.h>
@@ -76,6 +77,12 @@ std::string Find_Caseless(const std::string &folder, const std::string &name)
     return best;
 }
 
+// Folders already resolved in this run, by the path as it was built: the
+// components above a file are looked up once, not once per file service.
+// Only folders found are kept, so a folder made later is still found; a
+// folder removed or renamed during the run is not noticed.
+std::unordered_map<std::string, std::string> resolved_folders;
+
 bool Map_Path(const char *path, std::string &out)
 {
     std::string s(path);
@@ -95,12 +102,21 @@ bool Map_Path(const char *path, std::string &out)
             std::string folder = out;
             if (!out.empty() && out.back() != '/') out += '/';
             std::string candidate = out + comp;
-            if (resolving && comp != "." && comp != ".." && !Exists(candidate)) {
-                std::string found = Find_Caseless(folder, comp);
-                if (found.empty())
-                    resolving = false;
-                else
-                    candidate = out + found;
+            // Relative paths change with the working folder: only absolute ones are kept.
+            const bool above_file = end < s.size() && s[0] == '/';
+            const std::string built = above_file ? s.substr(0, end) : std::string();
+            auto known = above_file && resolving ? resolved_folders.find(built) : resolved_folders.end();
+            if (known != resolved_folders.end()) {
+                candidate = known->second;
+            } else if (resolving && comp != "." && comp != "..") {
+                if (!Exists(candidate)) {
+                    std::string found = Find_Caseless(folder, comp);
+                    if (found.empty())
+                        resolving = false;
+                    else
+                        candidate = out + found;
+                }
+                if (resolving && above_file) resolved_folders.emplace(built, candidate);
             }
             out = candidate;
         }

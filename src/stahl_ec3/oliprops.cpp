@@ -100,16 +100,15 @@ int Axial_Read_Output_Options(FILE *file, Output_Options_Rec *o)
     int version = 0;
     if (std::fscanf(file, "%d", &version) != 1) return 1;
     if (!Util_Check_File_Version(version, OUTPUT_OPTIONS_VERSION, FILE_VERSION_INPUT)) return 1;
-    if (std::fscanf(file, "%d%d%d%d%d%lf%d%d%d", &o->graphics, &o->extra_info, &o->material_factors,
-                    &o->input_echo, &o->results, &o->scale, &o->annex_params, &o->rules,
-                    &o->design_forces) != 9)
+    if (Util_Read_Fields(file, &o->graphics, &o->extra_info, &o->material_factors, &o->input_echo,
+                         &o->results, &o->scale, &o->annex_params, &o->rules, &o->design_forces) != 9)
         return 1;
     if (version > 0 && std::fscanf(file, "%d", &o->intermediate) != 1) return 1;
     if (version > 1 && std::fscanf(file, "%d", &o->explanatory) != 1) return 1;
     if (version > 2 && std::fscanf(file, "%d", &o->detail_case) != 1) return 1;
     if (version > 3 && std::fscanf(file, "%d", &o->no_numbering) != 1) return 1;
     if (version > 5 && std::fscanf(file, "%d", &o->switch_13) != 1) return 1;
-    if (version > 6 && std::fscanf(file, "%lf", &o->tolerance) != 1) return 1;
+    if (version > 6 && Util_Read_Fields(file, &o->tolerance) != 1) return 1;
     if (version <= 4) return 0;
 
     int length = 0;

@@ -101,6 +101,7 @@ protected:
         int saved = refresh_mode;
         refresh_mode = 1;
         NAD_Report_Newer_Blocks();
+        NAD_Report_Refused_Factors();
         refresh_mode = saved;
     }
 };

@@ -347,3 +347,108 @@ TEST_F(Active_Set, MigrationOfTheOldCombinedFile)
     NAD_Scan_Registry();
     EXPECT_EQ(NAD_Registry.count, 5);
 }
+
+TEST_F(Active_Set, PartialFactorsOutsideTheRangeTakeTheRecommendedValuesWithOneWarning)
+{
+    // gamma_M0 "0x10" (read as 16 before), gamma_M1 1e-320 (printed 0.00),
+    // gamma_M2 0.1 (verified as "(genormt)"), gamma_M3 nan, gamma_M7 4.0: each
+    // is refused and the recommended value stands; the valid ones are read.
+    Write_User_Set(1, Annex("Alpenland", 3, 0,
+                            "\n\n#EC3\n EC3-1 Parameter\n 4 0x10 1e-320 0.1 1 1 1.2 0 1\n 0.4 0.75 0 1 1 1\n"
+                            " EC3-8 Parameter\n 4 nan 1 1 1 4.0 1.1\n 2 1.2\n 1 1.15 1.15 1.35\n 1\n"));
+    NAD_Select_By_Name("Alpenland");
+    const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
+    EXPECT_EQ(ec3->ec3_1.gamma_M0, 1.0);
+    EXPECT_EQ(ec3->ec3_1.gamma_M1, 1.0);
+    EXPECT_EQ(ec3->ec3_1.gamma_M2, 1.25);
+    EXPECT_EQ(ec3->ec3_1.gamma_M2_acc, 1.2);
+    EXPECT_EQ(ec3->ec3_8.gamma_M3, 1.25);
+    EXPECT_EQ(ec3->ec3_8.gamma_M7, 1.1);
+    EXPECT_EQ(ec3->ec3_8.gamma_M3_ser, 1.1);
+    EXPECT_EQ(ec3->ec3_8.note, 2);
+    // One warning for the file, and the report names the replacement.
+    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_TRUE(Has_Message("Teilsicherheitsbeiwerte"));
+    EXPECT_STREQ(NAD_Get_Display_Name(),
+                 "Alpenland (benutzerdefiniert), ungültige Teilsicherheitsbeiwerte durch "
+                 "empfohlene Werte ersetzt");
+
+    // The limits 1.0 and 3.5 are factors that occur: no warning, the plain name.
+    Quorwin_Clear_Message_Log();
+    Write_User_Set(1, Annex("Alpenland", 3, 0,
+                            "\n\n#EC3\n EC3-1 Parameter\n 4 1.0 3.5 1.25 1 1 1.2 0 1\n 0.4 0.75 0 1 1 1\n"));
+    NAD_Select_By_Name("EC-Standardparameter");
+    NAD_Select_By_Name("Alpenland");
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 3.5);
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
+    EXPECT_STREQ(NAD_Get_Display_Name(), "Alpenland (benutzerdefiniert)");
+}
+
+TEST_F(Active_Set, AnUnreadableGermanAnnexFileIsNamedInTheReport)
+{
+    // The German annex file is there but empty, or lacks its version line:
+    // the recommended values stand (gamma_M1 1.00, not the German 1.10), and
+    // neither the report header nor the message may claim "Deutschland".
+    for (const char *text : {"", " 18 «Deutschland» 1\n\n#EC3\n EC3-1 Parameter\n 4 1 1.1 1.25\n"}) {
+        std::string data_dir = Make_Temp_Dir("data");
+        Write_File(fs::path(data_dir) / "NAD" / "Deutschland.NAD", text);
+        setenv("DATA", data_dir.c_str(), 1);
+        Reset_State();
+        EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.0);
+        EXPECT_STREQ(NAD_Get_Display_Name(), "Deutschland nicht lesbar, es gelten die EC-Standardparameter");
+        EXPECT_TRUE(Has_Message("es gelten die EC-Standardparameter"));
+        std::error_code ec;
+        fs::remove_all(data_dir, ec);
+    }
+    // The shipped file: the plain name.
+    setenv("DATA", data.c_str(), 1);
+    Reset_State();
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.1);
+    EXPECT_STREQ(NAD_Get_Display_Name(), "Deutschland");
+}
+
+TEST_F(Active_Set, AnUnchangedAnnexFileIsParsedOncePerRun)
+{
+    // Each parse of this file warns about its refused gamma_M2: activating it
+    // again (as the input file's annex name does after the lazy default)
+    // must not parse it again.
+    Write_User_Set(1, Annex("Alpenland", 3, 0,
+                            "\n\n#EC3\n EC3-1 Parameter\n 4 1.05 1.15 0.1 1 1 1.2 0 1\n 0.4 0.75 0 1 1 1\n"));
+    NAD_Select_By_Name("Alpenland");
+    NAD_Select_By_Name("Alpenland");
+    NAD_Activate();
+    EXPECT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M0, 1.05);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M2, 1.25);
+    EXPECT_STREQ(
+        NAD_Get_Display_Name(),
+        "Alpenland (benutzerdefiniert), ungültige Teilsicherheitsbeiwerte durch empfohlene Werte ersetzt");
+    // A changed file is read again.
+    Write_User_Set(1, Annex("Alpenland", 3, 0,
+                            "\n\n#EC3\n EC3-1 Parameter\n 4 1.08 1.15 1.3 1 1 1.2 0 1\n 0.4 0.75 0 1 1 1\n"
+                            " EC3-8 Parameter\n 4 1.3 1 1 1 1.2 1.1\n"));
+    NAD_Activate();
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M0, 1.08);
+    EXPECT_STREQ(NAD_Get_Display_Name(), "Alpenland (benutzerdefiniert)");
+}
+
+TEST_F(Active_Set, RefusedMasonryAndAluminiumFactorsKeepTheRecommendedValues)
+{
+    // EC6: "nan" for gamma_M (persistent) and 0.5 for the accidental one are
+    // refused, the seismic 1.2 is read; EC9: "0x10" for gamma_M1 is refused,
+    // the factors after it are read.
+    Write_User_Set(1, Annex("Alpenland", 3, 0,
+                            "\n\n#EC6\n 1\n 0\n nan 0.5 1.2 1.0\n"
+                            "\n\n#EC9\n 4\n 0\n 1.2 0x10 1.3 1.3 1.3 1.2 1.3 3.0 1.0\n 1.2\n"));
+    NAD_Select_By_Name("Alpenland");
+    const NAD_EC6_Rec *ec6 = NAD_Get_EC6_Set();
+    EXPECT_EQ(ec6->gm_persistent, 1.5);
+    EXPECT_EQ(ec6->gm_accidental, 1.5);
+    EXPECT_EQ(ec6->gm_seismic, 1.2);
+    const NAD_EC9_Rec *ec9 = NAD_Get_EC9_Set();
+    EXPECT_EQ(ec9->gm0_section, 1.2);
+    EXPECT_EQ(ec9->gm1_instability, 1.1);
+    EXPECT_EQ(ec9->gm2_tension_fracture, 1.3);
+    EXPECT_EQ(ec9->gm_pins_sls, 1.0);
+    EXPECT_EQ(Quorwin_Message_Log().size(), 1u);
+}

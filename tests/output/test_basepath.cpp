@@ -6,6 +6,7 @@
 #include "testutil.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -129,6 +130,64 @@ TEST_F(Base_Dir, BaseFilesOpenWithBackslashesAndWithoutRegardToCase)
     ASSERT_NE(f, nullptr);
     fclose(f);
     EXPECT_TRUE(fs::exists(dir / "Projekt" / "AB12_07.OLI"));
+}
+
+TEST_F(Base_Dir, OnlyARegularFileIsOpenedForReading)
+{
+    // A FIFO would block the read for ever; a folder or a device holds no
+    // data. Each is refused at once, for writing they open as before.
+    fs::path fifo = dir / "AB12_07.INP";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(dir / "AB12_08.INP");
+    for (const std::string &path :
+         {fifo.string(), (dir / "AB12_08.INP").string(), std::string("/dev/null")}) {
+        for (const char *mode : {"r", "rb"}) {
+            errno = 0;
+            EXPECT_EQ(Util_Fopen_Path(path.c_str(), mode), nullptr) << path << " " << mode;
+            EXPECT_EQ(errno, EINVAL) << path;
+        }
+    }
+    Util_Set_Base_Path((dir / "AB12").c_str());
+    EXPECT_EQ(Util_Open_Base_File("_07.INP", "r"), nullptr);
+    FILE *dev = Util_Fopen_Path("/dev/null", "w");
+    ASSERT_NE(dev, nullptr);
+    fclose(dev);
+    Write_File(dir / "AB12_09.INP", " 0\n");
+    FILE *f = Util_Open_Base_File("_09.INP", "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(fgetc(f), ' ');
+    fclose(f);
+}
+
+TEST_F(Base_Dir, AFileLoadedIntoMemoryIsReadWithoutTheDisk)
+{
+    fs::path file = dir / "AB12_07.INP";
+    Write_File(file, " 0\n 12.5 ~Name\nACTIV_NADNAME\n");
+    FILE *f = Util_Load_Into_Memory(Util_Fopen_Path(file.c_str(), "r"));
+    ASSERT_NE(f, nullptr);
+    // The file may change or go: the stream holds what was read.
+    Write_File(file, "anders");
+    fs::remove(file);
+    int version = -1;
+    double value = 0.0;
+    char word[20];
+    EXPECT_EQ(fscanf(f, "%d %lf %19s", &version, &value, word), 3);
+    EXPECT_EQ(version, 0);
+    EXPECT_EQ(value, 12.5);
+    EXPECT_STREQ(word, "~Name");
+    // Rewound, it reads the same bytes again up to the end.
+    rewind(f);
+    std::string all;
+    for (int c; (c = fgetc(f)) != EOF;) all.push_back(static_cast<char>(c));
+    EXPECT_EQ(all, " 0\n 12.5 ~Name\nACTIV_NADNAME\n");
+    fclose(f);
+    // An empty file gives an empty stream; no file gives none.
+    Write_File(file, "");
+    f = Util_Load_Into_Memory(Util_Fopen_Path(file.c_str(), "r"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(fgetc(f), EOF);
+    fclose(f);
+    EXPECT_EQ(Util_Load_Into_Memory(nullptr), nullptr);
 }
 
 TEST_F(Base_Dir, RemoveRenameCopyAndDeleteByPattern)

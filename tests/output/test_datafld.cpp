@@ -241,3 +241,71 @@ TEST(DataFileStream, KeywordLines)
     EXPECT_EQ(Util_Seek_Keyword_Line(in.f, "", 1), 0);
     EXPECT_EQ(Util_Seek_Keyword_Line(nullptr, "#EC3", 1), 0);
 }
+
+TEST(DataFileNumbers, OnlyFinitePlainDecimalsAreRead)
+{
+    // Accepted: what " %lf" writes, and the other plain decimal forms.
+    struct Good {
+        const char *text;
+        double value;
+    } good[] = {
+        {" 12.500000", 12.5}, {"-3", -3.0},       {"+.5", 0.5},      {"5.", 5.0},     {"1.5E+03", 1500.0},
+        {"1e-320", 1e-320},   {"-0.000000", 0.0}, {"\n\t 7 8", 7.0}, {"12.5;", 12.5}, {"2«Name»", 2.0},
+    };
+    for (const Good &g : good) {
+        Input in(g.text);
+        double v = -1.0;
+        EXPECT_EQ(Util_Read_Finite(in.f, &v), 0) << g.text;
+        EXPECT_EQ(v, g.value) << g.text;
+    }
+    // Refused (2, the token is read), and the slot keeps what it held:
+    // non-finite values, other notations, numbers glued to other text.
+    for (const char *bad : {"nan", "NaN", "-nan", "inf", "-inf", "Infinity", "0x10", "1e400", "-1e999",
+                            "12abc", "1.2.3", "1e", "1e+", "-", ".", "1,5"}) {
+        Input in(bad);
+        double v = 42.0;
+        EXPECT_EQ(Util_Read_Finite(in.f, &v), 2) << bad;
+        EXPECT_EQ(v, 42.0) << bad;
+    }
+    // No number at all (1): the end, or a word, which is left to be read.
+    struct None {
+        const char *text, *next;
+    } none[] = {{"", ""}, {"   ", ""}, {"~Name", "~Name"}, {"e5", "e5"}, {" EC3-8 Parameter", "EC3-8"}};
+    for (const None &n : none) {
+        Input in(n.text);
+        double v = 42.0;
+        EXPECT_EQ(Util_Read_Finite(in.f, &v), 1) << n.text;
+        EXPECT_EQ(v, 42.0) << n.text;
+        char word[20] = "";
+        if (std::fscanf(in.f, "%19s", word) != 1) word[0] = '\0';
+        EXPECT_STREQ(word, n.next);
+    }
+    // 1e308 as " %lf" writes it (309 digits) is a finite number.
+    char huge[400];
+    std::snprintf(huge, sizeof huge, " %lf", 1e308);
+    Input in(huge);
+    double v = 0.0;
+    EXPECT_EQ(Util_Read_Finite(in.f, &v), 0);
+    EXPECT_EQ(v, 1e308);
+
+    // The text form sets the end after the number.
+    const char *end = nullptr;
+    EXPECT_EQ(Util_Parse_Finite(" 4.25 rest", &end, &v), 0);
+    EXPECT_EQ(v, 4.25);
+    EXPECT_STREQ(end, " rest");
+    EXPECT_EQ(Util_Parse_Finite("nan", &end, &v), 1);
+}
+
+TEST(DataFileNumbers, FieldsAreCountedAsFscanfCountsThem)
+{
+    Input in(" 3 2.5 7 nan 1.0");
+    int a = 0, c = 0;
+    double b = 0.0, d = 0.0, e = 0.0;
+    // The fourth field is no finite number: three are read, the rest is not touched.
+    EXPECT_EQ(Util_Read_Fields(in.f, &a, &b, &c, &d, &e), 3);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 2.5);
+    EXPECT_EQ(c, 7);
+    EXPECT_EQ(d, 0.0);
+    EXPECT_EQ(e, 0.0);
+}

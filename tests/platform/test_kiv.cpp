@@ -86,6 +86,21 @@ TEST_F(Kiv_Dir, MapPathTurnsBackslashesAndMatchesComponentsWithoutCase)
     EXPECT_EQ(KIVMapPath(nullptr, small, sizeof small), 0);
 }
 
+TEST_F(Kiv_Dir, MapPathKeepsTheFoldersItFoundButLooksForNewOnes)
+{
+    std::string d = dir.string();
+    fs::create_directories(dir / "Projekt");
+    EXPECT_EQ(Map(d + "\\PROJEKT\\AB12_07.INP"), d + "/Projekt/AB12_07.INP");
+    // A folder that was missing when a path was first mapped is found once it is there.
+    EXPECT_EQ(Map(d + "\\NADS\\1.NAD"), d + "/NADS/1.NAD");
+    fs::create_directories(dir / "nads");
+    EXPECT_EQ(Map(d + "\\NADS\\1.NAD"), d + "/nads/1.NAD");
+    // The file itself is looked up every time: a file written later is found.
+    EXPECT_EQ(Map(d + "\\PROJEKT\\ab12_07.inp"), d + "/Projekt/ab12_07.inp");
+    Write_File(dir / "Projekt" / "AB12_07.INP", "x");
+    EXPECT_EQ(Map(d + "\\PROJEKT\\ab12_07.inp"), d + "/Projekt/AB12_07.INP");
+}
+
 TEST_F(Kiv_Dir, SpawnPassesTheArgumentVectorUnchangedAndReturnsTheExitCode)
 {
     fs::path out = dir / "args.txt";

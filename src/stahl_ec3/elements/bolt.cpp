@@ -116,19 +116,18 @@ int Bolt_Read(FILE *fp, Bolt_Rec *bolt)
 
     // Read into a copy, so that a block that breaks off leaves the record as it was.
     Bolt_Rec r = *bolt;
-    int n = fscanf(fp, "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d", &r.type,
-                   &r.class_index, &r.slip_resistant, &r.kind_of_hole, &r.t_ks, &r.hv_set, &r.fitted,
-                   &r.size_index, &r.user_strengths, &r.user_diameter, &r.f_yb, &r.f_ub, &r.d, &r.delta_d,
-                   &r.bore_diameter, &r.area, &r.area_s, &r.head_s, &r.head_e, &r.washer_t, &r.washer_d,
-                   &r.head_k, &r.nut_m, &r.f_b_resin, &r.extra_clearance, &r.pin_diameter, &r.pin_replaceable,
-                   &r.fastener_material);
+    int n =
+        Util_Read_Fields(fp, &r.type, &r.class_index, &r.slip_resistant, &r.kind_of_hole, &r.t_ks, &r.hv_set,
+                         &r.fitted, &r.size_index, &r.user_strengths, &r.user_diameter, &r.f_yb, &r.f_ub,
+                         &r.d, &r.delta_d, &r.bore_diameter, &r.area, &r.area_s, &r.head_s, &r.head_e,
+                         &r.washer_t, &r.washer_d, &r.head_k, &r.nut_m, &r.f_b_resin, &r.extra_clearance,
+                         &r.pin_diameter, &r.pin_replaceable, &r.fastener_material);
     if (n != 28) return 1;
     // The first block version numbered the sizes from M12 (its indexes 0..7).
     if (version == 0 && r.size_index >= 0 && r.size_index < BOLT_SIZE_COUNT - 4) r.size_index += 4;
-    if (version >= 2 && fscanf(fp, "%d%lf%lf", &r.countersunk, &r.t_ms, &r.countersink_diameter) != 3)
-        return 1;
-    if (version >= 3 && fscanf(fp, "%lf", &r.elongation) != 1) return 1;
-    if (version >= 4 && fscanf(fp, "%lf", &r.f_p_c) != 1) return 1;
+    if (version >= 2 && Util_Read_Fields(fp, &r.countersunk, &r.t_ms, &r.countersink_diameter) != 3) return 1;
+    if (version >= 3 && Util_Read_Fields(fp, &r.elongation) != 1) return 1;
+    if (version >= 4 && Util_Read_Fields(fp, &r.f_p_c) != 1) return 1;
     if (version >= 5 && fscanf(fp, "%d", &r.washer_count) != 1) return 1;
     if (Matl_Read(fp, &r.material)) return 1;
     *bolt = r;

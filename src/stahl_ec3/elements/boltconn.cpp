@@ -287,7 +287,8 @@ int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
     }
 
     // 9.-10. Distances. Bearing needs the end distance and the edge distance:
-    // a forgotten one would silently give the largest bearing factors.
+    // a forgotten one would silently give the largest bearing factors. Only
+    // that check needs them, so a missing one is an error only while it is on.
     const bool plate_fastener =
         b.type == BOLT_TYPE_BOLT || b.type == BOLT_TYPE_RIVET || b.type == BOLT_TYPE_INJECTION;
     if (plate_fastener && c->shear_category >= 1) {
@@ -295,7 +296,7 @@ int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
             Error_Line(out, show_boxes, "%sFehler bei den Schraubenabständen %s\n",
                        "Fehler bei den Schraubenabständen !!");
             err = 1;
-        } else {
+        } else if (c->check_bearing) {
             if (c->e1 <= 0.001) {
                 Error_Line(out, show_boxes, "%sRandabstand e╬\\1╬r in Kraftrichtung fehlt %s\n",
                            "Randabstand e1 in Kraftrichtung fehlt !!");
@@ -311,8 +312,8 @@ int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
                            "Randabstand e2 quer zur Kraftrichtung fehlt !!");
                 err = 1;
             }
-            if (!err && !c->skip_spacing_check && Check_Distances(c, out, show_boxes, &printed)) err = 1;
         }
+        if (!err && !c->skip_spacing_check && Check_Distances(c, out, show_boxes, &printed)) err = 1;
     }
 
     // 11.
@@ -416,12 +417,11 @@ int Bolt_Conn_Read(FILE *fp, Bolt_Conn_Rec *conn, int show_boxes)
         return 1;
     c.filler_t = filler.t;
     int reserved = 0;
-    int n = fscanf(fp, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf%lf%d%lf%d%d%d%lf%lf%d%d%lf%lf%lf%d%d",
-                   &c.shear_category, &c.tension_category, &c.f_v_ed, &c.f_v_ed_ser, &c.sum_f_v_ed, &c.f_t_ed,
-                   &c.f_t_ed_ser, &c.v_eff_ed, &c.options, &c.e1, &c.e2, &c.p1, &c.p2, &reserved, &c.a_net,
-                   &c.n_shear_planes, &c.slip_class, &c.check_block_tearing, &c.a_nt, &c.a_nv, &c.check_angle,
-                   &c.angle_bolts, &c.n_ed_angle, &c.a_net_angle, &c.pin_gap, &c.pin_geometry_option,
-                   &c.check_punching);
+    int n = Util_Read_Fields(
+        fp, &c.shear_category, &c.tension_category, &c.f_v_ed, &c.f_v_ed_ser, &c.sum_f_v_ed, &c.f_t_ed,
+        &c.f_t_ed_ser, &c.v_eff_ed, &c.options, &c.e1, &c.e2, &c.p1, &c.p2, &reserved, &c.a_net,
+        &c.n_shear_planes, &c.slip_class, &c.check_block_tearing, &c.a_nt, &c.a_nv, &c.check_angle,
+        &c.angle_bolts, &c.n_ed_angle, &c.a_net_angle, &c.pin_gap, &c.pin_geometry_option, &c.check_punching);
     if (n != 27) return 1;
 
     if (version == 0) {
@@ -457,9 +457,9 @@ int Bolt_Conn_Read(FILE *fp, Bolt_Conn_Rec *conn, int show_boxes)
         return 1;
     if (version <= 3)
         c.e1_2 = c.e1;
-    else if (fscanf(fp, "%lf", &c.e1_2) != 1)
+    else if (Util_Read_Fields(fp, &c.e1_2) != 1)
         return 1;
-    if (version >= 5 && fscanf(fp, "%lf", &c.l_j) != 1) return 1;
+    if (version >= 5 && Util_Read_Fields(fp, &c.l_j) != 1) return 1;
     *conn = c;
     return 0;
 }

@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <cstring>
 
+#include "nad/nadio.h"
 #include "nad/nadset.h"
 #include "output/datafld.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "stahl_ec3/elements/matl.h"
 
 namespace {
 
@@ -134,14 +136,14 @@ int Matl_Gamma_Read(FILE *fp, Matl_Gamma_Rec *g)
     double f[9];
     get_nine(g, f);
     for (int i = 0; i < 9; i++) {
-        if (std::fscanf(fp, "%lf", &f[i]) != 1) {
+        if (Util_Read_Fields(fp, &f[i]) != 1) {
             set_nine(g, f); // the factors read so far keep their new values
             return 1;
         }
     }
     set_nine(g, f);
-    if (version >= 1 && std::fscanf(fp, "%lf", &g->gamma_M_ser) != 1) return 1;
-    if (version >= 2 && std::fscanf(fp, "%lf", &g->gamma_M_fi) != 1) return 1;
+    if (version >= 1 && Util_Read_Fields(fp, &g->gamma_M_ser) != 1) return 1;
+    if (version >= 2 && Util_Read_Fields(fp, &g->gamma_M_fi) != 1) return 1;
     return 0;
 }
 
@@ -186,6 +188,21 @@ double Matl_Get_Gamma_M_Ser(void)
 {
     const NAD_EC3_Rec *ec3 = ec3_set();
     return ec3 ? ec3->ec3_8.gamma_M_ser : 0.0;
+}
+
+int Matl_Check_Partial_Factor(double value, const char *index, FILE *out, int show_messages)
+{
+    if (NAD_Resistance_Factor_Ok(value)) return 0;
+    if (!index) index = "";
+    // %g shows a tiny or huge value as it is; "%.2lf" would print 1e-320 as 0.00.
+    if (out)
+        Doc_Printf(out, "%sTeilsicherheitsbeiwert └╬\\%s╬r = %g liegt nicht zwischen %.1lf und %.1lf  %s\n",
+                   doc_message_prefix, index, value, NAD_RESISTANCE_FACTOR_MIN, NAD_RESISTANCE_FACTOR_MAX,
+                   Doc_Get_Verdict_Not_Ok());
+    if (show_messages)
+        Matl_Show_Box("Teilsicherheitsbeiwert gamma%s = %g liegt nicht zwischen %.1lf und %.1lf", index,
+                      value, NAD_RESISTANCE_FACTOR_MIN, NAD_RESISTANCE_FACTOR_MAX);
+    return 1;
 }
 
 double Matl_Get_Gamma_M_Fi(void)

@@ -131,7 +131,7 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
             m->f_y = m->f_y_40;
             m->f_u = m->f_u_40;
             const double f_o = m->f_y;
-            if (f_o < 1.0) {
+            if (!(f_o >= 1.0)) { // NaN fails as well
                 if (report) {
                     error = 1;
                     if (out)
@@ -140,7 +140,7 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
                     if (show_messages)
                         Matl_Show_Box("%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", prefix, f_o, 1.0);
                 }
-            } else if (m->f_u < f_o - 1.0) {
+            } else if (!(m->f_u >= f_o - 1.0)) {
                 if (report) {
                     error = 1;
                     if (out)
@@ -157,7 +157,7 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
         } else {
             // Grades above 25 have only the values up to 40 mm.
             use_thickness_band(m, m->grade > 25 ? 0.0 : t_used);
-            if (report && m->f_y < 1.0) {
+            if (report && !(m->f_y >= 1.0)) {
                 error = 1;
                 if (out)
                     Doc_Printf(out, "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
@@ -165,7 +165,7 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
                 if (show_messages)
                     Matl_Show_Box("%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²", prefix, m->f_y, 1.0);
             }
-            if (m->f_u < m->f_y - 0.001) {
+            if (!(m->f_u >= m->f_y - 0.001)) {
                 if (report) {
                     error = 1;
                     if (out)
@@ -181,7 +181,7 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
                 m->f_u = m->f_y;
             }
         }
-        if (report && m->E < 1.0) {
+        if (report && !(m->E >= 1.0)) {
             error = 1;
             if (out)
                 Doc_Printf(out, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n", doc_message_prefix, prefix,
@@ -374,16 +374,14 @@ int Matl_Read(FILE *fp, Matl_Rec *m)
     if (std::fscanf(fp, "%d", &version) != 1) return 1;
     if (!Util_Check_File_Version(version, MATL_DATA_VERSION, 0)) return 1;
     double f_y_single = 0.0, f_u_single = 0.0;
-    if (std::fscanf(fp, "%d%d%lf%lf%lf", &m->grade, &m->user_values, &f_y_single, &f_u_single, &m->beta_w) !=
-        5)
-        return 1;
-    if (std::fscanf(fp, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4) return 1;
+    if (Util_Read_Fields(fp, &m->grade, &m->user_values, &f_y_single, &f_u_single, &m->beta_w) != 5) return 1;
+    if (Util_Read_Fields(fp, &m->E, &m->nu, &m->G, &m->alpha_T) != 4) return 1;
     if (version <= 0) {
         m->f_y_40 = m->f_y_80 = m->f_y_over_80 = f_y_single;
         m->f_u_40 = m->f_u_80 = m->f_u_over_80 = f_u_single;
     } else {
-        if (std::fscanf(fp, "%lf%lf%lf%lf%lf%lf", &m->f_y_40, &m->f_u_40, &m->f_y_80, &m->f_u_80,
-                        &m->f_y_over_80, &m->f_u_over_80) != 6)
+        if (Util_Read_Fields(fp, &m->f_y_40, &m->f_u_40, &m->f_y_80, &m->f_u_80, &m->f_y_over_80,
+                             &m->f_u_over_80) != 6)
             return 1;
         if (version >= 2) {
             if (!read_token(fp, m->designation, sizeof m->designation)) return 1;

@@ -27,21 +27,22 @@ int Plate_Check(Plate_Rec *p, FILE *out, int show_messages, int flags, const cha
     if (!p) return 0;
     if (!prefix) prefix = "";
     int error = 0;
-    if ((flags & PLATE_CHECK_THICKNESS) && p->t < 1.0) {
+    // Written so that NaN fails every limit.
+    if ((flags & PLATE_CHECK_THICKNESS) && !(p->t >= 1.0)) {
         error = 1;
         if (out)
             Doc_Printf(out, "%s%sBlechdicke t = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->t,
                        1.0, Doc_Get_Verdict_Not_Ok());
         if (show_messages) Matl_Show_Box("%sBlechdicke t = %.1lf mm < %.0lf mm", prefix, p->t, 1.0);
     }
-    if ((flags & PLATE_CHECK_LENGTH) && p->l < 1.0) {
+    if ((flags & PLATE_CHECK_LENGTH) && !(p->l >= 1.0)) {
         error = 1;
         if (out)
             Doc_Printf(out, "%s%sBlechlänge l = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->l,
                        1.0, Doc_Get_Verdict_Not_Ok());
         if (show_messages) Matl_Show_Box("%sBlechlänge l = %.1lf mm < %.0lf mm", prefix, p->l, 1.0);
     }
-    if ((flags & PLATE_CHECK_WIDTH) && p->b < 1.0) {
+    if ((flags & PLATE_CHECK_WIDTH) && !(p->b >= 1.0)) {
         error = 1;
         if (out)
             Doc_Printf(out, "%s%sBlechbreite b = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->b,
@@ -89,7 +90,7 @@ int Plate_Read(FILE *fp, Plate_Rec *p)
     int version = 0;
     if (std::fscanf(fp, "%d", &version) != 1) return 1;
     if (!Util_Check_File_Version(version, PLATE_DATA_VERSION, 0)) return 1;
-    if (std::fscanf(fp, "%lf%lf%lf", &p->t, &p->b, &p->l) != 3) return 1;
+    if (Util_Read_Fields(fp, &p->t, &p->b, &p->l) != 3) return 1;
     return Matl_Read(fp, &p->material);
 }
 

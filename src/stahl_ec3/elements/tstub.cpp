@@ -159,12 +159,12 @@ int Tstub_Read(FILE *fp, Tstub_Rec *r)
     if (!Util_Check_File_Version(geometry, TSTUB_GEOMETRY_VERSION, FILE_VERSION_INPUT)) return 1;
 
     if (std::fscanf(fp, "%d%d%d", &r->leff_given, &r->row_inner, &r->row_next_to_stiffener) != 3) return 1;
-    if (std::fscanf(fp, "%lf%lf", &r->sum_leff_1, &r->sum_leff_2) != 2) return 1;
+    if (Util_Read_Fields(fp, &r->sum_leff_1, &r->sum_leff_2) != 2) return 1;
     // The row count sizes the loads below: a count outside the 20 slots is
     // a damaged block, and nothing of this line is taken over.
     double e, e1, p, m, b_p, m2, m_x;
     int n_b;
-    if (std::fscanf(fp, "%lf%lf%d%lf%lf%lf%lf%lf", &e, &e1, &n_b, &p, &m, &b_p, &m2, &m_x) != 8) return 1;
+    if (Util_Read_Fields(fp, &e, &e1, &n_b, &p, &m, &b_p, &m2, &m_x) != 8) return 1;
     if (n_b < 1 || n_b > TSTUB_MAX_ROWS) return 1;
     r->e = e;
     r->e1 = e1;
@@ -176,11 +176,11 @@ int Tstub_Read(FILE *fp, Tstub_Rec *r)
     r->m_x = m_x;
     if (geometry > 0 && std::fscanf(fp, "%d", &r->row_individual) != 1) return 1;
     if (geometry > 1) {
-        if (std::fscanf(fp, "%d%lf", &r->n_sr, &r->w) != 2) return 1;
-        if (std::fscanf(fp, "%lf%lf", &r->b_st, &r->a_st) != 2) return 1;
+        if (Util_Read_Fields(fp, &r->n_sr, &r->w) != 2) return 1;
+        if (Util_Read_Fields(fp, &r->b_st, &r->a_st) != 2) return 1;
     }
     if (geometry > 2 && std::fscanf(fp, "%d", &r->method_4) != 1) return 1;
-    if (geometry > 3 && std::fscanf(fp, "%lf", &r->w_x) != 1) return 1;
+    if (geometry > 3 && Util_Read_Fields(fp, &r->w_x) != 1) return 1;
     if (geometry > 4 && std::fscanf(fp, "%d", &r->stored_option) != 1) return 1;
 
     if (Plate_Read(fp, &r->flange)) return 1;
@@ -190,10 +190,10 @@ int Tstub_Read(FILE *fp, Tstub_Rec *r)
     r->t_bp = bp.t;
     if (Bolt_Read(fp, &r->bolt)) return 1;
 
-    if (std::fscanf(fp, "%d%d%lf", &r->kind, &r->t62_method, &r->F_t_Ed[0]) != 3) return 1;
+    if (Util_Read_Fields(fp, &r->kind, &r->t62_method, &r->F_t_Ed[0]) != 3) return 1;
     if (version >= 1)
         for (int i = 1; i < r->n_b; i++)
-            if (std::fscanf(fp, "%lf", &r->F_t_Ed[i]) != 1) return 1;
+            if (Util_Read_Fields(fp, &r->F_t_Ed[i]) != 1) return 1;
 
     if (version < 2) {
         // Older blocks kept the flange length in the plate's width.
@@ -207,7 +207,7 @@ int Tstub_Read(FILE *fp, Tstub_Rec *r)
     }
     if (version < 4) {
         r->t2 = 0.0;
-    } else if (std::fscanf(fp, "%lf", &r->t2) != 1) {
+    } else if (Util_Read_Fields(fp, &r->t2) != 1) {
         return 1;
     }
     if (version < 5) {
@@ -216,7 +216,7 @@ int Tstub_Read(FILE *fp, Tstub_Rec *r)
         r->stiffener.l = r->b_st;
     } else {
         if (Plate_Read(fp, &r->stiffener)) return 1;
-        if (std::fscanf(fp, "%lf%d", &r->t_w, &r->ih2) != 2) return 1;
+        if (Util_Read_Fields(fp, &r->t_w, &r->ih2) != 2) return 1;
     }
     // The weld-check switch is kept as stored; blocks older than the switch
     // hold no welds to verify.

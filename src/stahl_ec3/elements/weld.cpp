@@ -73,17 +73,17 @@ int Weld_Read(FILE *file, Weld_Rec *weld)
     if (std::fscanf(file, "%d", &v) != 1) return 1;
     if (!Util_Check_File_Version(v, WELD_DATA_VERSION, FILE_VERSION_INPUT)) return 1;
     int retired = 0;
-    if (std::fscanf(file, "%d%lf%lf%lf%d%d%lf", &weld->type, &weld->a, &weld->d, &weld->l,
-                    &weld->full_penetration, &retired, &weld->theta) != 7)
+    if (Util_Read_Fields(file, &weld->type, &weld->a, &weld->d, &weld->l, &weld->full_penetration, &retired,
+                         &weld->theta) != 7)
         return 1;
     if (v >= 1) {
-        if (std::fscanf(file, "%lf%d", &weld->l_w, &weld->full_length) != 2) return 1;
+        if (Util_Read_Fields(file, &weld->l_w, &weld->full_length) != 2) return 1;
     } else {
         weld->l_w = 0.0;
         weld->full_length = 0;
     }
     if (v >= 2) {
-        if (std::fscanf(file, "%lf", &weld->e) != 1) return 1;
+        if (Util_Read_Fields(file, &weld->e) != 1) return 1;
     } else {
         weld->e = 0.0;
     }

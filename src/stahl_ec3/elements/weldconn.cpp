@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/kiv.h"
@@ -19,12 +20,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-const char *verdict(FILE *doc, bool ok)
-{
-    if (!doc) return "";
-    return ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok();
-}
 
 // The inputs that init and copy start from.
 void clear_inputs(Weld_Conn_Rec *rec)
@@ -79,7 +74,7 @@ int slot_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
     if (error || verbose)
         Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n", doc_message_prefix, w.d,
                    Doc_Get_Relation_Symbol_Le((float)w.d, (float)d_req), doc_mult_dot, d_req,
-                   verdict(doc, !error));
+                   Nachweis_Verdict(doc, !error));
     if (error && messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
     if (has_normal_loads(rec) && doc) {
         Doc_Printf(doc, "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen", doc_message_prefix);
@@ -97,7 +92,7 @@ int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
     if (small_hole || verbose)
         Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm  %s\n", doc_message_prefix,
                    w.d, Doc_Get_Relation_Symbol_Le((float)w.d, (float)d_req), d_req,
-                   verdict(doc, !small_hole));
+                   Nachweis_Verdict(doc, !small_hole));
     if (small_hole) {
         error = 1;
         if (messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
@@ -106,7 +101,7 @@ int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
         const int differs = std::fabs(w.a - t1) > 0.001;
         if (differs || verbose)
             Doc_Printf(doc, "%sDicke der Lochschweißung für t ¾ 16 mm:  a = %.1lf mm %s t = %.1lf mm  %s\n",
-                       doc_message_prefix, w.a, differs ? "!=" : "=", t1, verdict(doc, !differs));
+                       doc_message_prefix, w.a, differs ? "!=" : "=", t1, Nachweis_Verdict(doc, !differs));
         if (differs) {
             error = 1;
             if (messages) Matl_Show_Box("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", w.a, t1);
@@ -120,10 +115,10 @@ int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
                 Doc_Printf(doc,
                            "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf "
                            "mm  %s\n",
-                           doc_message_prefix, w.a, sign, a_req, verdict(doc, !thin));
+                           doc_message_prefix, w.a, sign, a_req, Nachweis_Verdict(doc, !thin));
             else
                 Doc_Printf(doc, "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm  %s\n",
-                           doc_message_prefix, w.a, sign, a_req, verdict(doc, !thin));
+                           doc_message_prefix, w.a, sign, a_req, Nachweis_Verdict(doc, !thin));
         }
         if (thin) {
             error = 1;
@@ -221,11 +216,9 @@ int Weld_Conn_Read(FILE *file, Weld_Conn_Rec *rec)
     if (Plate_Read(file, &rec->plate1) || Plate_Read(file, &rec->plate2) || Plate_Read(file, &filler))
         return 1;
     rec->t_p = filler.t;
-    if (std::fscanf(file, "%d%d%lf%lf%lf", &rec->options, &rec->load_mode, &rec->N, &rec->V_p, &rec->M_s) !=
-        5)
-        return 1;
+    if (Util_Read_Fields(file, &rec->options, &rec->load_mode, &rec->N, &rec->V_p, &rec->M_s) != 5) return 1;
     double value = 0.0;
-    if (std::fscanf(file, "%lf", &value) != 1) return 1;
+    if (Util_Read_Fields(file, &value) != 1) return 1;
     if (v < 1) {
         // The oldest blocks held the weld length in this place.
         rec->weld.l_w = value;
@@ -233,9 +226,8 @@ int Weld_Conn_Read(FILE *file, Weld_Conn_Rec *rec)
     } else {
         rec->V_s = value;
     }
-    if (std::fscanf(file, "%lf%lf%lf", &rec->F_sigma, &rec->F_tau_s, &rec->F_tau_p) != 3) return 1;
-    if (std::fscanf(file, "%lf%lf%lf%lf%lf", &rec->sigma_s, &rec->tau_s, &rec->tau_p, &rec->F_w_Ed,
-                    &rec->sigma_w_Ed) != 5)
+    if (Util_Read_Fields(file, &rec->F_sigma, &rec->F_tau_s, &rec->F_tau_p) != 3) return 1;
+    if (Util_Read_Fields(file, &rec->sigma_s, &rec->tau_s, &rec->tau_p, &rec->F_w_Ed, &rec->sigma_w_Ed) != 5)
         return 1;
     if (v >= 2) {
         int stored = 0;
@@ -250,7 +242,7 @@ int Weld_Conn_Read(FILE *file, Weld_Conn_Rec *rec)
     } else {
         rec->filler = rec->t_p > 0.1 ? 1 : 0;
     }
-    if (v >= 4 && std::fscanf(file, "%lf", &rec->M_p) != 1) return 1;
+    if (v >= 4 && Util_Read_Fields(file, &rec->M_p) != 1) return 1;
     if (v <= 4 && rec->side == 0 && rec->load_mode == 1) {
         // Older blocks gave the forces per length of one of the two welds.
         rec->F_sigma *= 2.0;

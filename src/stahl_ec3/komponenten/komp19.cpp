@@ -22,12 +22,14 @@ void print_resistance_value(FILE *doc, double F_w_Rd, double l_w)
         Doc_Printf(doc, " %.2lf kN/cm\n", F_w_Rd * 0.00001);
 }
 
-// gamma_M0 of the plate check: the annex's while the factors are normed, else
-// the position's own; a component without one (a file of an older version
-// carries none) takes the annex's value.
+// gamma_M0 of the plate check is the annex's and not the position's own: while
+// the factors are normed, or for a component without one (0: a component file
+// carries none), which the report then says.
+bool annex_gamma_M0(const Comp19_Rec *rec) { return rec->normed || rec->gamma_M0 == 0.0; }
+
 double plate_gamma_M0(const Comp19_Rec *rec)
 {
-    if (!rec->normed && rec->gamma_M0 > 0.001) return rec->gamma_M0;
+    if (!annex_gamma_M0(rec)) return rec->gamma_M0;
     double factors[9] = {};
     Matl_Fill_Gamma_From_NAD(0, factors);
     return factors[0];
@@ -61,7 +63,10 @@ double plate_strength(const Comp19_Rec *rec, FILE *doc, int detail)
     }
     Doc_Printf(doc, "%sTragfähigkeit des schwächeren Blechs (Bed.3):  ", P);
     Doc_Printf(doc, "f╬\\y,d╬r = f╬\\y╬r / └╬\\M0╬r = %.2lf N/mm²", f_y_d);
-    if (detail >= 2) Doc_Printf(doc, ",  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf", f_y, gamma_M0);
+    if (detail >= 2) {
+        Doc_Printf(doc, ",  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf", f_y, gamma_M0);
+        if (!rec->normed && annex_gamma_M0(rec)) Doc_Printf(doc, " (nationaler Anhang)");
+    }
     Doc_Printf(doc, "\n");
     if (detail >= 2) Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
     return f_y_d;
@@ -190,6 +195,13 @@ int Comp19_Check(Comp19_Rec *rec, FILE *doc, int report_all, int msg)
     int flags = PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL;
     failed |= Plate_Check(&rec->plate_1, doc, msg, flags, "Blech 1: ");
     failed |= Plate_Check(&rec->plate_2, doc, msg, flags, "Blech 2: ");
+    // Partial factors the user gave must be resistance factors; the annex's
+    // are checked where the annex file is read.
+    if (!rec->normed) {
+        failed |= Matl_Check_Partial_Factor(rec->gamma_M2, "M2", doc, msg);
+        if (Comp19_Has_Plate_Check(rec) && !annex_gamma_M0(rec))
+            failed |= Matl_Check_Partial_Factor(rec->gamma_M0, "M0", doc, msg);
+    }
     return failed ? 1 : 0;
 }
 
@@ -230,7 +242,7 @@ int Comp19_Read(FILE *file, Comp19_Rec *rec)
     if (fscanf(file, "%d", &version) != 1) return 1;
     if (!Util_Check_File_Version(version, COMP19_DATA_VERSION, FILE_VERSION_INPUT)) return 1;
     if (version <= 0) return 0;
-    if (fscanf(file, "%lf%d%d%lf", &rec->gamma_M2, &rec->weld_side, &rec->packing_plate, &rec->t_p) != 4)
+    if (Util_Read_Fields(file, &rec->gamma_M2, &rec->weld_side, &rec->packing_plate, &rec->t_p) != 4)
         return 1;
     if (Weld_Read(file, &rec->weld) || Plate_Read(file, &rec->plate_1) || Plate_Read(file, &rec->plate_2))
         return 1;

@@ -78,12 +78,12 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec)
     if (Matl_Gamma_Read(file, &rec->partial_factors) != 0 || Matl_Read(file, &rec->material) != 0 ||
         Bolt_Read(file, &rec->bolt) != 0)
         return 1;
-    if (std::fscanf(file, " %d", &rec->thread_in_shear_plane) != 1) return 1;
+    if (Util_Read_Int(file, &rec->thread_in_shear_plane) != 0) return 1;
     if (Plate_Read(file, &rec->plate_1) != 0 || Plate_Read(file, &rec->plate_2) != 0) return 1;
-    if (std::fscanf(file, " %d %d %lf %lf %lf %lf %lf %lf", &rec->bolts_along, &rec->bolts_across, &rec->e_x1,
-                    &rec->p_x, &rec->e_z1, &rec->p_z, &rec->overlap, &rec->gap) != 8)
+    if (Util_Read_Fields(file, &rec->bolts_along, &rec->bolts_across, &rec->e_x1, &rec->p_x, &rec->e_z1,
+                         &rec->p_z, &rec->overlap, &rec->gap) != 8)
         return 1;
-    if (std::fscanf(file, " %lf %lf %d", &rec->a_w, &rec->l_w, &rec->weld_two_sided) != 3) return 1;
+    if (Util_Read_Fields(file, &rec->a_w, &rec->l_w, &rec->weld_two_sided) != 3) return 1;
     if (std::fscanf(file, " %d %d %d %d %d", &rec->type, &rec->weld_method, &rec->check_bolt_spacing,
                     &rec->check_weld_length, &rec->neglect_eccentricity) != 5)
         return 1;
@@ -100,7 +100,7 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec)
         Util_Convert_Tilde_To_Blank(load->name);
         Util_Trim_Blanks(load->name);
         Axial_Set_Load_Name(load, load->name); // an empty name is " "
-        if (std::fscanf(file, "%lf", &load->N_Ed) != 1) return 1;
+        if (Util_Read_Finite(file, &load->N_Ed) != 0) return 1;
     }
 
     if (Axial_Read_Output_Options(file, &rec->output_options) != 0) return 1;

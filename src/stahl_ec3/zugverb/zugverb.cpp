@@ -52,6 +52,17 @@ void Axial_Build_File_Names(const char *key, int file_id, int pos_id)
     snprintf(plot_file_name_c, sizeof plot_file_name_c, "%s%03dc.SPF", key, pos_id);
 }
 
+int Axial_File_Names_Fit(const char *key)
+{
+    if (!key) return 0;
+    const size_t n = strlen(key);
+    for (const char *suffix : {input_file_name, doc_output_path, position_file_name})
+        if (n + strlen(suffix) > static_cast<size_t>(UTIL_MAX_PATH)) return 0;
+    for (const char *plot : {plot_file_name, plot_file_name_a, plot_file_name_b, plot_file_name_c})
+        if (strlen(plot) > static_cast<size_t>(UTIL_MAX_PATH)) return 0;
+    return 1;
+}
+
 namespace {
 
 // The read error of the position's input file outside refresh mode: the
@@ -72,7 +83,9 @@ void Show_Read_Error_And_Set_Defaults(void)
 int Axial_Read_Input_File(void)
 {
     import_mode = 0;
-    FILE *f = Util_Open_Base_File(input_file_name, "r");
+    // Read from the disk once: the record and the annex name that follows it
+    // (searched from the start) are read from the copy in memory.
+    FILE *f = Util_Load_Into_Memory(Util_Open_Base_File(input_file_name, "r"));
     if (!f) {
         if (!Util_Access_Base_File(input_file_name)) {
             Axial_Reset(&axial_main_rec); // no input file yet: the position starts empty
@@ -134,6 +147,13 @@ int Axial_Main(int argc, char **argv)
     }
     KIVSetCurrentObject(component_key, icon_id, file_id, pos_id);
     Axial_Build_File_Names(component_key, file_id, pos_id);
+    if (!Axial_File_Names_Fit(component_key)) {
+        fprintf(stderr,
+                "zugverb: Bauteilkennung zu lang: %s und die Namen der Dateien der Position passen nicht in "
+                "%d Zeichen\n",
+                input_file_name, UTIL_MAX_PATH);
+        return 0;
+    }
     Util_Read_Position_File(component_key);
 
     const char *exec = KIVGetEnv("EXEC");

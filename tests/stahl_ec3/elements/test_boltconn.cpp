@@ -161,6 +161,28 @@ TEST_F(Conn_Test, AMissingEndOrEdgeDistanceIsAnInputError)
         EXPECT_EQ(Bolt_Conn_Check(&c, doc.f(), 0), 1) << k.text;
         EXPECT_TRUE(Bolt_Contains(doc.text(), k.text)) << doc.text();
     }
+    // Only bearing needs them: with that check off a missing distance is no
+    // error, whether the spacing check runs or is skipped.
+    c.check_bearing = 0;
+    for (int skip : {0, 1}) {
+        c.skip_spacing_check = skip;
+        for (const auto &k : cases) {
+            c.e1 = k.e1;
+            c.e1_2 = k.e1_2;
+            c.e2 = k.e2;
+            Bolt_Doc doc;
+            EXPECT_EQ(Bolt_Conn_Check(&c, doc.f(), 0), 0) << k.text << " skip " << skip;
+            EXPECT_FALSE(Bolt_Contains(doc.text(), "fehlt")) << doc.text();
+        }
+    }
+    // All distances zero stays an error without the bearing check as well.
+    c.skip_spacing_check = 1;
+    c.e1 = c.e1_2 = c.e2 = c.p1 = c.p2 = 0;
+    EXPECT_EQ(Bolt_Conn_Check(&c, nullptr, 0), 1);
+    c.p1 = 70;
+    c.p2 = 70;
+    c.skip_spacing_check = 0;
+    c.check_bearing = 1;
     // Plate 2 not verified: its end distance is not needed.
     c.e1 = 40;
     c.e1_2 = 0;

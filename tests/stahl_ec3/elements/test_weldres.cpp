@@ -85,6 +85,25 @@ TEST(WeldRes, GermanBandForPlatesOver40mm)
     }
 }
 
+TEST(WeldRes, GermanBandTakenBeforeTheWeakerPlateIsChosen)
+{
+    // S460 NH/NLH 20 mm: f_u = 560 N/mm²; S460 Q 50 mm: f_u = 550 for its thickness,
+    // 570 for t <= 40. Under the German annex the 50 mm plate counts with 570, so
+    // the 20 mm plate is the weaker one: f1w,d = 560 / (1.0 * 1.25) = 448 N/mm²
+    // (not 570 / 1.25 = 456), whichever plate is plate 1.
+    Plate_Rec nh = Weld_Test_Plate(20.0, 21), q = Weld_Test_Plate(50.0, 14);
+    ASSERT_EQ(nh.material.f_u, 560.0);
+    ASSERT_EQ(q.material.f_u, 550.0);
+    ASSERT_EQ(q.material.f_u_40, 570.0);
+    Weld_De_Rules de(1);
+    double f_u = 0.0, beta_w = 0.0;
+    Weld_Get_Governing_Material(&nh, &q, &f_u, &beta_w);
+    EXPECT_EQ(f_u, 560.0);
+    Weld_Get_Governing_Material(&q, &nh, &f_u, &beta_w);
+    EXPECT_EQ(f_u, 560.0);
+    EXPECT_NEAR(Weld_Calc_Strength_Cond1(&q, &nh, 1.25, nullptr, 0), 448.0, 1e-9);
+}
+
 TEST(WeldRes, NoFactorNoStrength)
 {
     Plate_Rec p = Weld_Test_Plate(10.0);

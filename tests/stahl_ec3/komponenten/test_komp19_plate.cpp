@@ -221,3 +221,24 @@ TEST_F(Plate_Check, WithoutGammaM0ThePlateHasNoResistance)
 }
 
 } // namespace
+
+TEST_F(Plate_Check, AnnexGammaM0InPlaceOfAMissingOneIsNamed)
+{
+    // User factors (not normed): gamma_M2 = 1.25 given, gamma_M0 missing (0, as a
+    // component file stores none) is taken from the annex: f3 = 235 / 1.0 =
+    // 235 N/mm², and the line says where the 1.00 comes from.
+    splice(0, 0, {500000.0});
+    h.rec.comp19.normed = 0;
+    h.rec.comp19.gamma_M2 = 1.25;
+    h.rec.comp19.gamma_M0 = 0.0;
+    std::string text = report(2);
+    EXPECT_NEAR(h.rec.comp19.f3_d, 235.0, 1e-9);
+    EXPECT_NE(text.find("└╬\\M0╬r = 1.00 (nationaler Anhang)"), std::string::npos) << text;
+    // A given gamma_M0 outside 1.0 .. 3.5 is an input error, nothing is verified.
+    h.rec.comp19.gamma_M0 = 0.0005;
+    text = report(2);
+    EXPECT_NE(text.find("Teilsicherheitsbeiwert └╬\\M0╬r = 0.0005 liegt nicht zwischen 1.0 und 3.5"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find(Doc_Get_Text_Proof_Done()), std::string::npos) << text;
+}

@@ -8,10 +8,12 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -123,6 +125,17 @@ TEST(Startup_Names, FileNamesFollowTheFileIdAndThePositionId)
     }
 }
 
+TEST(Startup_Names, AKeyFitsOnlyWhenEveryDerivedNameFits)
+{
+    // The longest derived name decides: with file id 7 "_07.INP" (7 characters),
+    // with position id 5 "0005.SPF" (8): a key of 252 characters is the longest.
+    for (size_t n : {252u, 253u, 254u, 260u}) {
+        std::string key(n, 'k');
+        Axial_Build_File_Names(key.c_str(), 7, 5);
+        EXPECT_EQ(Axial_File_Names_Fit(key.c_str()), n <= 252 ? 1 : 0) << n;
+    }
+}
+
 TEST(Startup_Names, PlotNamesHoldAKeyOfFullLength)
 {
     std::string key(UTIL_MAX_PATH, 'k');
@@ -159,6 +172,16 @@ TEST_F(Startup, RefreshThatCannotReadTheInputFileExitsTwoAndWritesNoDocument)
     EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
 }
 
+TEST_F(Startup, AnInputFileThatIsAFifoIsRefusedAtOnce)
+{
+    // Opening a FIFO for reading would wait for a writer for ever.
+    ASSERT_EQ(mkfifo((work / "pos" / "AB12_07.INP").c_str(), 0600), 0);
+    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
+}
+
 TEST_F(Startup, RefusedStartsEndWithZeroAndSayWhy)
 {
     struct Case {
@@ -167,6 +190,9 @@ TEST_F(Startup, RefusedStartsEndWithZeroAndSayWhy)
         const char *reason;
     } cases[] = {
         {{std::string(UTIL_MAX_PATH + 1, 'k'), "0", "7", "5", "-refresh"}, true, "260"},
+        // 254 characters fit the key, but not the key with "_07.INP".
+        {{std::string(UTIL_MAX_PATH - 6, 'k'), "0", "7", "5", "-refresh"}, true, "_07.INP"},
+        {{std::string(UTIL_MAX_PATH - 7, 'k'), "0", "123", "5", "-refresh"}, true, "_123.INP"},
         {{"KEY", "0", "sieben", "5", "-refresh"}, true, "ganze Zahlen"},
         {{"KEY", "0", "7", "5", "-refresh"}, false, "EXEC"},
     };
@@ -245,22 +271,36 @@ TEST_F(Startup, RefreshOfAFileOfMinusOneReportsTheDefaults)
 
 TEST_F(Startup, RefreshOfADamagedInputFileExitsTwoAndWritesNoDocument)
 {
-    // A load count beyond the maximum: the reader fails before it allocates.
-    Axial_Rec rec{};
-    Axial_Set_Defaults(&rec);
-    Save_Position(Key(), rec);
-    Axial_Free(&rec);
-    fs::path inp = work / "pos" / "AB12_07.INP";
-    std::string text = Slurp(inp);
-    size_t at = text.find("\n 1\n ~");
-    ASSERT_NE(at, std::string::npos) << text;
-    text.replace(at, 4, "\n 2000000000\n");
-    std::ofstream(inp, std::ios::binary) << text;
+    struct Case {
+        const char *what, *from, *to;
+    } cases[] = {
+        // A load count beyond the maximum: the reader fails before it allocates.
+        {"count", "\n 2\n ~", "\n 2000000000\n ~"},
+        // A force that is no number: before, it was dropped without a word and
+        // the other combinations verified.
+        {"N_Ed", "123456.789000", "nan"},
+    };
+    for (const Case &c : cases) {
+        Axial_Rec rec{};
+        Axial_Set_Defaults(&rec);
+        rec.type = 2;
+        Axial_Alloc_Loads(&rec, 2);
+        rec.loads[0].N_Ed = 123456.789;
+        rec.loads[1].N_Ed = 200000.0;
+        Save_Position(Key(), rec);
+        Axial_Free(&rec);
+        fs::path inp = work / "pos" / "AB12_07.INP";
+        std::string text = Slurp(inp);
+        size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.what << text;
+        text.replace(at, std::strlen(c.from), c.to);
+        std::ofstream(inp, std::ios::binary) << text;
 
-    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
+        Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+        EXPECT_EQ(r.exit_code, 2) << c.what;
+        EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI")) << c.what;
+    }
 }
 
 TEST_F(Startup, TheExampleProjectIsWhatTheWriterMakesAndRefreshes)

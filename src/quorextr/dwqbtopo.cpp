@@ -717,6 +717,51 @@ static bool Seg_In_Use(const DWQB_Segment_Rec &g)
 // outline itself leave 0.4 % of a tube's area out.
 static int Integration_Chords(const DWQB_Segment_Rec &g) { return 8 * (g.chords > 0 ? g.chords : 1); }
 
+// Torsion allowance of the fillet halves at the ends of a line where other
+// lines meet: the region between the node and the tangent point is taken as
+// a strip whose thickness runs from a (across the fillet middle) to b (the
+// plate), m its mean: (ℓ_f + axis length to the tangent point)·m·(m² +
+// (b − a)²/4)/12. Kept in the sums (position 47) beside I_T,0; the torsion
+// constant of the section does not use it.
+double DWQB_Fillet_Torsion_Allowance(const DWQB_Line_Rec *l)
+{
+    double sum = 0;
+    const double L = l->axis.length;
+    struct Fillet {
+        int seg, other;
+        bool at_a;
+    };
+    static const Fillet fillets[4] = {{1, 8, true}, {8, 1, true}, {3, 6, false}, {6, 3, false}};
+    for (const Fillet &f : fillets) {
+        if (f.at_a ? !l->wing_a_cw : !l->wing_b_cw) continue;
+        const DWQB_Segment_Rec &g = l->seg[f.seg], &o = l->seg[f.other];
+        if (!Seg_In_Use(g) || !(g.flags & DWQB_SEG_ARC)) continue;
+        // segments 1 and 6 run from the fillet middle to the face, 3 and 8 back
+        const bool from_middle = f.seg == 1 || f.seg == 6;
+        const double ny = from_middle ? g.y1 : g.y2, nz = from_middle ? g.z1 : g.z2;
+        const double fy = from_middle ? g.y2 : g.y1, fz = from_middle ? g.z2 : g.z1;
+        const double x_f = from_middle ? g.x_to : g.x_from;
+        const bool o_from_middle = f.other == 1 || f.other == 6;
+        const double oy = o_from_middle ? o.y1 : o.y2, oz = o_from_middle ? o.z1 : o.z2;
+        const double ay = f.at_a ? l->axis.y_a : l->axis.y_b, az = f.at_a ? l->axis.z_a : l->axis.z_b;
+        const double d0 = std::hypot(ny - ay, nz - az), w0 = std::hypot(ny - oy, nz - oz);
+        const double a = std::fmin(2 * d0, w0);
+        const double cy = (l->axis.y_a + l->axis.y_b) / 2 + x_f * (l->axis.y_b - l->axis.y_a) / 2;
+        const double cz = (l->axis.z_a + l->axis.z_b) / 2 + x_f * (l->axis.z_b - l->axis.z_a) / 2;
+        const double b = 2 * std::hypot(fy - cy, fz - cz);
+        const double m = (a + b) / 2;
+        const double run = std::fabs(x_f + (f.at_a ? 1 : -1)) * L / 2;
+        double allowance = (DWQB_Segment_Length(&g) + run) * m * (m * m + (b - a) * (b - a) / 4) / 12;
+        if (f.seg == 6) {
+            const double t_end = f.at_a ? l->t_a : l->t_b;
+            const double mp = (t_end + b) / 2;
+            allowance -= run * mp * (mp * mp + (b - t_end) * (b - t_end) / 4) / 6;
+        }
+        sum += allowance;
+    }
+    return sum;
+}
+
 void DWQB_Calc_Line_Outline_Sums(const DWQB_Line_Rec *l, double *sums)
 {
     for (int k = 0; k < DWQB_SUMS; ++k) sums[k] = 0;
@@ -732,6 +777,7 @@ void DWQB_Calc_Line_Outline_Sums(const DWQB_Line_Rec *l, double *sums)
     sums[15] = std::fmax(l->t_a, l->t_b);
     const double tm = (l->t_a + l->t_b) / 2, dt = l->t_b - l->t_a;
     sums[45] = l->axis.length / 3 * tm * (tm * tm + dt * dt / 4);
+    sums[47] = sums[45] + DWQB_Fillet_Torsion_Allowance(l);
 }
 
 // Principal axes from centroidal second moments, as in the plain way.

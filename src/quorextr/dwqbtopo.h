@@ -95,6 +95,7 @@ void DWQB_Add_Edge_Moments(double *sums, int *started, double y1, double z1, dou
 int DWQB_Edge_Moments_Callback(double y1, double z1, double y2, double z2, double x1, double x2, void *user);
 // Outline sums of one line (positions 0-15 and 45 of a sums block).
 void DWQB_Calc_Line_Outline_Sums(const DWQB_Line_Rec *line, double *sums);
+double DWQB_Fillet_Torsion_Allowance(const DWQB_Line_Rec *line);
 // Basic values (positions 0-25 of the outline-values layout) from a 16-double
 // sums block: A, ∫y, ∫z, ∫y², ∫yz, ∫z², ∫y³, ∫y²z, ∫yz², ∫z³, extents, t range.
 int DWQB_Basic_Values_From_Sums(const double *sums, double *out);

@@ -231,6 +231,11 @@ TEST(DwqbTopo, RolledProfilesWithRootFillets)
         EXPECT_LT(Rel(V.I_omega, c.I_w), 0.005) << c.name;
         EXPECT_NEAR(V.y_s, 0, 1e-9) << c.name;
         EXPECT_NEAR(V.z_s, 0, 1e-9) << c.name;
+        // the torsion constant is that of the plates on their axes,
+        // (2·b·t_f³ + (h − t_f)·t_w³)/3: the fillets add nothing, so it lies
+        // below the published value (IPE300: 15.70 against 20.12 cm⁴)
+        const double h = c.h / 10, b = c.b / 10, tw = c.t_w / 10, tf = c.t_f / 10;
+        EXPECT_NEAR(V.I_T, (2 * b * tf * tf * tf + (h - tf) * tw * tw * tw) / 3, 1e-9) << c.name;
     }
 }
 

@@ -420,7 +420,7 @@ int DWQB_Export_Chain_Ends(DWQB_Chain_End_Tables_Rec *tables)
 
 static double Lerp_Range(double from, double to, double e) { return ((to - from) * e + (from + to)) / 2; }
 
-void DWQB_Line_Point_At(double x, const DWQB_Segment_Rec *seg, double *out_y, double *out_z)
+int DWQB_Line_Point_At(double x, const DWQB_Segment_Rec *seg, double *out_y, double *out_z)
 {
     double y = 0, z = 0;
     if (seg) {
@@ -438,6 +438,7 @@ void DWQB_Line_Point_At(double x, const DWQB_Segment_Rec *seg, double *out_y, do
     }
     if (out_y) *out_y = y;
     if (out_z) *out_z = z;
+    return seg ? 0 : 1;
 }
 
 int DWQB_Walk_Segment(const DWQB_Segment_Rec *seg, int n, DWQB_Chord_Fct callback, void *user)
@@ -680,6 +681,24 @@ void DWQB_Free_Key_Data(DWQB_Model_Key_Rec *key)
     key->capacity = 0;
     key->fixed[7] = 0;
 }
+
+void DWQB_Add_Plate_Line(int id, int id_a, int id_b, double t) { DWQB_Add_Straight_Line(id, id_a, id_b, t); }
+
+void DWQB_Get_Bounding_Box(double *out_y_min, double *out_y_max, double *out_z_min, double *out_z_max)
+{
+    DWQB_Model_Bounding_Box(out_y_min, out_z_min, out_y_max, out_z_max);
+}
+
+DWQB_Segment_Rec *DWQB_Find_Line_Results(int id) { return DWQB_Find_Line_Segments(id); }
+
+int DWQB_Key_Compare(const DWQB_Model_Key_Rec *a, const DWQB_Model_Key_Rec *b)
+{
+    return DWQB_Compare_Key(a, b);
+}
+
+int DWQB_Key_Copy(DWQB_Model_Key_Rec *dst, const DWQB_Model_Key_Rec *src) { return DWQB_Copy_Key(dst, src); }
+
+void DWQB_Key_Free(DWQB_Model_Key_Rec *key) { DWQB_Free_Key_Data(key); }
 
 // ---------------------------------------------------------------------------
 // Point, extent and ordering routines

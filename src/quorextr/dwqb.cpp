@@ -46,7 +46,7 @@ void DWQB_Init_Line_Axis(double y_a, double z_a, double y_b, double z_b, double 
     axis->angle = std::atan2(dz, dy);
     axis->cos = dy / c;
     axis->sin = dz / c;
-    if (std::fabs(rise) <= axis->tol * c) {
+    if (!(std::fabs(rise) > axis->tol * c)) { // also a rise that is no number
         axis->half_chord = c / 2;
         return;
     }
@@ -279,6 +279,11 @@ void DWQB_Add_Line(int id, int type, int id_a, int id_b, const DWQB_Line_Input_R
         DWQB_Init_Line_Axis(l->a->y, l->a->z, l->b->y, l->b->z, rise, l->t_a, l->t_b, 0.001, &l->axis);
     else
         dwqb_model_status = DWQB_STATUS_MISSING_NODE;
+    // a coordinate, thickness or arc rise that is no number gives no geometry
+    if (dwqb_model_status == 0 &&
+        !(std::isfinite(rise) && std::isfinite(l->t_a) && std::isfinite(l->t_b) && std::isfinite(l->a->y) &&
+          std::isfinite(l->a->z) && std::isfinite(l->b->y) && std::isfinite(l->b->z)))
+        dwqb_model_status = DWQB_STATUS_NOT_FINITE;
 }
 
 void DWQB_Add_Straight_Line(int id, int id_a, int id_b, double t)

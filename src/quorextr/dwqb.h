@@ -176,6 +176,7 @@ enum {
     DWQB_STATUS_PRINCIPAL = 5,
     DWQB_STATUS_MISSING_NODE = 6,
     DWQB_STATUS_TOO_COMPLEX = 7, // more loops or cells than the engine's tables hold
+    DWQB_STATUS_NOT_FINITE = 8,  // an input or a result is not a finite number
 };
 
 void DWQB_Reset_Model(void);

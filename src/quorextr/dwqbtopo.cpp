@@ -762,6 +762,33 @@ double DWQB_Fillet_Torsion_Allowance(const DWQB_Line_Rec *l)
     return sum;
 }
 
+// Integrals of t·y^a·z^b ds along a line's axis from x = −1 to x (A, ∫y, ∫z,
+// ∫y², ∫yz, ∫z², and with cubic also ∫y³, ∫y²z, ∫yz², ∫z³): 5-point
+// Gauss-Legendre on 8 sub-intervals for arcs (the integrand of a straight
+// plate is a polynomial of degree 4: one interval is exact).
+static void Centre_Line_Integrals(const DWQB_Line_Rec *l, double x1, double *out, bool cubic)
+{
+    static const double gx[5] = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683,
+                                 0.906179845938664};
+    static const double gw[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                                 0.4786286704993665, 0.2369268850561891};
+    const int n = cubic ? 10 : 6;
+    for (int k = 0; k < n; ++k) out[k] = 0;
+    const int m = l->axis.chords > 0 ? 8 : 1;
+    const double h = (x1 + 1) / m;
+    for (int j = 0; j < m; ++j)
+        for (int k = 0; k < 5; ++k) {
+            const double x = -1 + h * (j + 0.5 + gx[k] / 2);
+            double y, z, dy, dz;
+            DWQB_Axis_Offset_Point(x, 0, &l->axis, &y, &z);
+            DWQB_Axis_Derivative(x, 0, &l->axis, &dy, &dz);
+            const double t = ((1 - x) * l->t_a + (1 + x) * l->t_b) / 2;
+            const double w = gw[k] / 2 * h * std::hypot(dy, dz) * t;
+            const double v[10] = {1, y, z, y * y, y * z, z * z, y * y * y, y * y * z, y * z * z, z * z * z};
+            for (int i = 0; i < n; ++i) out[i] += w * v[i];
+        }
+}
+
 void DWQB_Calc_Line_Outline_Sums(const DWQB_Line_Rec *l, double *sums)
 {
     for (int k = 0; k < DWQB_SUMS; ++k) sums[k] = 0;
@@ -775,9 +802,61 @@ void DWQB_Calc_Line_Outline_Sums(const DWQB_Line_Rec *l, double *sums)
     }
     sums[14] = std::fmin(l->t_a, l->t_b);
     sums[15] = std::fmax(l->t_a, l->t_b);
+    // centre-line sums with t ds: A, ∫y, ∫z, ∫y², ∫yz, ∫z², ∫y³, ∫y²z, ∫yz², ∫z³
+    Centre_Line_Integrals(l, 1, &sums[18], true);
     const double tm = (l->t_a + l->t_b) / 2, dt = l->t_b - l->t_a;
     sums[45] = l->axis.length / 3 * tm * (tm * tm + dt * dt / 4);
     sums[47] = sums[45] + DWQB_Fillet_Torsion_Allowance(l);
+    // perimeter: the right face is segments 0 to 3 and 9, the left face 4 to
+    // 8; the end cuts count only at a node where no other line meets
+    for (int k = 0; k < 10 && l->type != 1; ++k) {
+        const DWQB_Segment_Rec &g = l->seg[k];
+        if (!Seg_In_Use(g)) continue;
+        if ((k == 0 || k == 9) && (l->wing_a_cw || l->wing_a_ccw)) continue;
+        if ((k == 4 || k == 5) && (l->wing_b_cw || l->wing_b_ccw)) continue;
+        const bool left = k >= 4 && k <= 8;
+        sums[DWQB_Line_Side_Is_Cell(l, left) ? 49 : 48] += DWQB_Segment_Length(&g);
+    }
+}
+
+int DWQB_Axis_Integrals(const DWQB_Line_Rec *line, double x, double out[6])
+{
+    if (!line || !out) return 0;
+    double r[10];
+    Centre_Line_Integrals(line, x, r, false);
+    for (int k = 0; k < 6; ++k) out[k] = r[k];
+    return 1;
+}
+
+void DWQB_Sum_Group_Values(DWQB_Result_Rec *g)
+{
+    if (!g || g->kind != 3) return;
+    for (int k = 0; k < DWQB_SUMS; ++k) g->sums[k] = 0;
+    bool first = true;
+    for (int i = 0; i < g->child_count; ++i) {
+        DWQB_Result_Rec *c = g->children ? g->children[i] : nullptr;
+        if (!c) continue;
+        if (c->kind == 3) DWQB_Sum_Group_Values(c);
+        if (c->kind != 2)
+            for (int k = 0; k < 10; ++k) g->sums[k] += c->sums[k];
+        for (int k = 18; k < 28; ++k) g->sums[k] += c->sums[k];
+        for (int k = 45; k < 50; ++k) g->sums[k] += c->sums[k];
+        if (c->kind == 2) continue;
+        for (int k = 10; k < 16; ++k)
+            if (first || (k % 2 == 0 ? c->sums[k] < g->sums[k] : c->sums[k] > g->sums[k]))
+                g->sums[k] = c->sums[k];
+        first = false;
+    }
+}
+
+int DWQB_Outline_Basic_Values(const double *sums, double *out)
+{
+    double basic[DWQB_OUTLINE_VALUES];
+    double s[16] = {};
+    for (int k = 0; k < 6; ++k) s[k] = sums[k];
+    DWQB_Basic_Values_From_Sums(s, basic);
+    for (int k = 0; k < 14; ++k) out[k] = basic[k];
+    return 0;
 }
 
 // Principal axes from centroidal second moments, as in the plain way.
@@ -1341,6 +1420,7 @@ static void Fill_Result_Buffer(void)
         stopped = chains.stopped;
     }
     section_root.entry_count = (int)used;
+    DWQB_Sum_Group_Values(&section_root);
     if ((int)section_root.child_count != dwqb_topology_counts.parts || (int)k != n_lines ||
         (int)used != n_lines)
         std::printf("_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d "

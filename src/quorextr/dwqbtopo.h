@@ -93,9 +93,19 @@ double DWQB_Edge_Moment(int a, int b, double y1, double z1, double y2, double z2
 // Adds the ten moments of an edge to sums 0-9 and widens the extents 10-13.
 void DWQB_Add_Edge_Moments(double *sums, int *started, double y1, double z1, double y2, double z2);
 int DWQB_Edge_Moments_Callback(double y1, double z1, double y2, double z2, double x1, double x2, void *user);
-// Outline sums of one line (positions 0-15 and 45 of a sums block).
+// Sums of one line: 0-9 outline integrals (A, ∫y, ∫z, ∫y², ∫yz, ∫z², ∫y³,
+// ∫y²z, ∫yz², ∫z³), 10-13 outline extents, 14-15 t_min and t_max, 18-27 the
+// same integrals with t ds along the axis, 45 I_T,0, 47 I_T,0 with the fillet
+// allowance, 48 outer and 49 inner perimeter.
 void DWQB_Calc_Line_Outline_Sums(const DWQB_Line_Rec *line, double *sums);
 double DWQB_Fillet_Torsion_Allowance(const DWQB_Line_Rec *line);
+// Centre-line integrals with t ds from x = −1 to x: A, ∫y, ∫z, ∫y², ∫yz, ∫z².
+int DWQB_Axis_Integrals(const DWQB_Line_Rec *line, double x, double out[6]);
+// Sums of a group from its children (recursively): outline sums and extents
+// of the lines not of kind 2, centre-line and torsion sums of all.
+void DWQB_Sum_Group_Values(DWQB_Result_Rec *group);
+// The first 14 basic values (A .. I_η) from positions 0 to 5 of a sums block.
+int DWQB_Outline_Basic_Values(const double *sums, double *out);
 // Basic values (positions 0-25 of the outline-values layout) from a 16-double
 // sums block: A, ∫y, ∫z, ∫y², ∫yz, ∫z², ∫y³, ∫y²z, ∫yz², ∫z³, extents, t range.
 int DWQB_Basic_Values_From_Sums(const double *sums, double *out);

@@ -402,3 +402,68 @@ TEST(DwqbTopo, ResultBufferVisitor)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbTopo, LineSumsOfOutlineAndCentreLine)
+{
+    // plate 100 × 10 from (0,0) to (100,0): outline A = 1000, ∫z² = 100·10³/12;
+    // the centre line gives the same A and ∫y² = t·L³/3, but ∫z² = 0
+    Build({{1, 0, 0}, {2, 100, 0}}, {{1, 1, 2, 10}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const DWQB_Result_Rec *root = DWQB_Result_Section();
+    ASSERT_NE(root, nullptr);
+    const double *s = root->sums;
+    EXPECT_NEAR(s[0], 1000, 1e-9);
+    EXPECT_NEAR(s[5], 100 * 1000 / 12.0, 1e-6);
+    EXPECT_NEAR(s[18], 1000, 1e-9);
+    EXPECT_NEAR(s[21], 10 * 1e6 / 3, 1e-3);
+    EXPECT_NEAR(s[23], 0, 1e-9);
+    // a free plate: every outline segment is on the outer perimeter
+    EXPECT_NEAR(s[48], 2 * 100 + 2 * 10, 1e-9);
+    EXPECT_EQ(s[49], 0);
+
+    // T joint: the web's end at the flange is no part of the perimeter
+    Build({{1, -10, 0}, {2, 0, 0}, {3, 10, 0}, {4, 0, -10}}, {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 2, 4, 1}},
+          DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const DWQB_Line_Rec *web = DWQB_Find_Line(3);
+    double web_sums[DWQB_SUMS];
+    DWQB_Calc_Line_Outline_Sums(web, web_sums);
+    // web from the flange's underside (z = −0.5) to its free end: two faces
+    // of 9.5 and the free end of 1
+    EXPECT_NEAR(web_sums[48], 2 * 9.5 + 1, 1e-9);
+
+    // tubes: the inner faces are the inner perimeter
+    dwqb_fixture::Build(dwqb_fixture::Tube_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    s = DWQB_Result_Section()->sums;
+    EXPECT_NEAR(s[48], 2 * (21 + 11), 1e-9);
+    EXPECT_NEAR(s[49], 2 * (19 + 9), 1e-9);
+}
+
+TEST(DwqbTopo, AxisIntegralsOfAnArc)
+{
+    // half circle of radius 5 from (5, 0) to (−5, 0) over the top, t = 2:
+    // A = t·π·R, ∫z t ds = t·2·R², ∫y² t ds = t·π·R³/2
+    DWQB_Reset_Model();
+    DWQB_Add_Node(1, 5, 0);
+    DWQB_Add_Node(2, -5, 0);
+    DWQB_Line_Input_Rec in{};
+    in.t_a = in.t_b = 2;
+    in.rise = -5; // the chord runs towards −y: its left normal points down
+    DWQB_Add_Line(1, 0, 1, 2, &in);
+    const DWQB_Line_Rec *l = DWQB_Find_Line(1);
+    double r[6];
+    ASSERT_EQ(DWQB_Axis_Integrals(l, 1, r), 1);
+    EXPECT_NEAR(r[0], 2 * M_PI * 5, 1e-9);
+    EXPECT_NEAR(r[1], 0, 1e-9);
+    EXPECT_NEAR(r[2], 2 * 2 * 25, 1e-9);
+    EXPECT_NEAR(r[3], 2 * M_PI * 125 / 2, 1e-7);
+    // up to the middle: a quarter circle, ∫y t ds = t·R²
+    ASSERT_EQ(DWQB_Axis_Integrals(l, 0, r), 1);
+    EXPECT_NEAR(r[0], M_PI * 5, 1e-9);
+    EXPECT_NEAR(r[1], 2 * 25, 1e-9);
+}
+
+} // namespace

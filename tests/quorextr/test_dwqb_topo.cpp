@@ -467,3 +467,33 @@ TEST(DwqbTopo, AxisIntegralsOfAnArc)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbTopo, OutlinePointsInsideThePlate)
+{
+    // plate 10 × 1 from (0,0) to (10,0): the left face (s = +1) is z = +0.5
+    Build({{1, 0, 0}, {2, 10, 0}}, {{1, 1, 2, 1}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const DWQB_Line_Rec *l = DWQB_Find_Line(1);
+    struct Case {
+        double x, s, y, z;
+    };
+    const Case cases[] = {
+        {0, 1, 5, 0.5}, {0, -1, 5, -0.5}, {-1, -1, 0, -0.5}, {1, 1, 10, 0.5}, {0.5, 0.5, 7.5, 0.25}};
+    for (const Case &c : cases) {
+        double y, z;
+        DWQB_Line_Outline_Point(l, c.x, c.s, &y, &z);
+        EXPECT_NEAR(y, c.y, 1e-12) << c.x << " " << c.s;
+        EXPECT_NEAR(z, c.z, 1e-12) << c.x << " " << c.s;
+    }
+    // the web of the I section runs upwards: its left face is at y = −t_w/2
+    dwqb_fixture::Build(dwqb_fixture::I_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    double y, z;
+    DWQB_Line_Outline_Point(DWQB_Find_Line(5), 0, 1, &y, &z);
+    EXPECT_NEAR(y, -0.5, 1e-12);
+    EXPECT_NEAR(z, 0, 1e-12);
+}
+
+} // namespace

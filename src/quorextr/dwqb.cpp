@@ -191,7 +191,7 @@ void DWQB_Release_Model(void)
 {
     dwqb_model_status = 0;
     Release_Lists();
-    dwqb_value_table = nullptr;
+    DWQB_Clear_Result_Buffer();
     DWQB_Free_Solid_Models();
     DWQB_Release_User_Context();
 }

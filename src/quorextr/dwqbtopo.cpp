@@ -1007,11 +1007,12 @@ static void Clipped_Moments(const std::vector<double> &p, int dir, double c, int
 }
 
 // Equal-area axis and plastic modulus of the outline regions in one direction.
-static void Outline_Plastic(int dir, double lo, double hi, double A, double *c_pl, double *W_pl)
+static void Outline_Plastic(const std::vector<std::vector<double>> &polygons, int dir, double lo, double hi,
+                            double A, double *c_pl, double *W_pl)
 {
     auto balance = [&](double c) {
         double up = 0, down = 0;
-        for (const std::vector<double> &p : outline_polygons) {
+        for (const std::vector<double> &p : polygons) {
             double a, m;
             Clipped_Moments(p, dir, c, 1, &a, &m);
             up += a;
@@ -1031,7 +1032,7 @@ static void Outline_Plastic(int dir, double lo, double hi, double A, double *c_p
         c = (lo + hi) / 2;
     }
     double W = 0;
-    for (const std::vector<double> &p : outline_polygons) {
+    for (const std::vector<double> &p : polygons) {
         double a, m;
         Clipped_Moments(p, dir, c, 1, &a, &m);
         W += m;
@@ -1040,6 +1041,36 @@ static void Outline_Plastic(int dir, double lo, double hi, double A, double *c_p
     }
     *c_pl = c;
     *W_pl = W;
+}
+
+int DWQB_Outline_Plastic_About(double angle, double y_ref, double z_ref, double *W, double *c)
+{
+    if (!section_root_valid || outline_polygons.empty()) return 0;
+    // coordinates across the axis: u = −(y − y_ref)·sin + (z − z_ref)·cos
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    std::vector<std::vector<double>> turned = outline_polygons;
+    double lo = 0, hi = 0, A = 0;
+    bool first = true;
+    for (std::vector<double> &p : turned)
+        for (size_t i = 0; i + 1 < p.size(); i += 2) {
+            const double dy = p[i] - y_ref, dz = p[i + 1] - z_ref;
+            p[i] = dy * cs + dz * sn;
+            p[i + 1] = dz * cs - dy * sn;
+            lo = first ? p[i + 1] : std::fmin(lo, p[i + 1]);
+            hi = first ? p[i + 1] : std::fmax(hi, p[i + 1]);
+            first = false;
+        }
+    for (const std::vector<double> &p : turned) {
+        double a, m;
+        Clipped_Moments(p, 1, lo - 1, 1, &a, &m);
+        A += a;
+    }
+    if (!(A > 0)) return 0;
+    double cc = 0, w = 0;
+    Outline_Plastic(turned, 1, lo, hi, A, &cc, &w);
+    if (W) *W = w;
+    if (c) *c = cc;
+    return 1;
 }
 
 // Fills the section's values from the outline sums of all lines (fields 0-7,
@@ -1429,6 +1460,13 @@ static void Fill_Result_Buffer(void)
                     n_lines);
 }
 
+void DWQB_Clear_Result_Buffer(void)
+{
+    section_root_valid = false;
+    outline_polygons.clear();
+    dwqb_value_table = nullptr;
+}
+
 DWQB_Result_Rec *DWQB_Result_Section(void) { return section_root_valid ? &section_root : nullptr; }
 
 int DWQB_Visit_Group(DWQB_Result_Rec *g, const DWQB_Result_Visitor_Rec *v)
@@ -1528,8 +1566,8 @@ int DWQB_Topology_Way(void)
     if (!((e.options & DWQB_OPT_GIVEN_PLASTIC) && e.saved.W_pl_y != 0 && e.saved.W_pl_z != 0)) {
         const double *T = section_outline_values.v;
         if (T[0] > 0 && !(e.options & DWQB_OPT_GIVEN_BASIC)) {
-            Outline_Plastic(0, v.y_min, v.y_max, T[0], &v.y_pl, &v.W_pl_z);
-            Outline_Plastic(1, v.z_min, v.z_max, T[0], &v.z_pl, &v.W_pl_y);
+            Outline_Plastic(outline_polygons, 0, v.y_min, v.y_max, T[0], &v.y_pl, &v.W_pl_z);
+            Outline_Plastic(outline_polygons, 1, v.z_min, v.z_max, T[0], &v.z_pl, &v.W_pl_y);
         } else {
             DWQB_Calc_Plastic_Axes(e.A, e.y_s, e.z_s);
         }

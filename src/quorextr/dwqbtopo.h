@@ -62,6 +62,8 @@ struct DWQB_Shear_Line_Entry {
 // The result buffer of the last topology-way computation: the section root
 // whose children are the parts; null before one ran.
 DWQB_Result_Rec *DWQB_Result_Section(void);
+// Forgets the result buffer (the model is released).
+void DWQB_Clear_Result_Buffer(void);
 
 // Visitor over the result buffer: any callback may be null; a 0 answer stops.
 struct DWQB_Result_Visitor_Rec {
@@ -104,6 +106,10 @@ int DWQB_Axis_Integrals(const DWQB_Line_Rec *line, double x, double out[6]);
 // Sums of a group from its children (recursively): outline sums and extents
 // of the lines not of kind 2, centre-line and torsion sums of all.
 void DWQB_Sum_Group_Values(DWQB_Result_Rec *group);
+// Plastic modulus of the outline regions of the last topology-way computation
+// about the axis through (y_ref, z_ref) at the angle (neutral axis parallel to
+// it) and the neutral axis's offset across the axis; 0 without outlines.
+int DWQB_Outline_Plastic_About(double angle, double y_ref, double z_ref, double *W, double *c);
 // The first 14 basic values (A .. I_η) from positions 0 to 5 of a sums block.
 int DWQB_Outline_Basic_Values(const double *sums, double *out);
 // Basic values (positions 0-25 of the outline-values layout) from a 16-double

@@ -8,6 +8,7 @@
 
 #include "dwqb_fixture.h"
 #include "quorextr/dwqb.h"
+#include "quorextr/dwqbplast.h"
 #include "quorextr/dwqbtopo.h"
 #include "quorextr/dwqbvals.h"
 
@@ -494,6 +495,42 @@ TEST(DwqbTopo, OutlinePointsInsideThePlate)
     DWQB_Line_Outline_Point(DWQB_Find_Line(5), 0, 1, &y, &z);
     EXPECT_NEAR(y, -0.5, 1e-12);
     EXPECT_NEAR(z, 0, 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbTopo, PlasticValuesAboutFourAxes)
+{
+    // plate 10 × 1: W about the y axis b·t²/4, about z t·b²/4; the principal
+    // axes are y and z
+    Build({{1, 0, 0}, {2, 10, 0}}, {{1, 1, 2, 1}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    DWQB_Plastic_Values_Rec p;
+    ASSERT_EQ(DWQB_Calc_Plastic_Values(&p), 1);
+    EXPECT_NEAR(p.block[0].v[3], 2.5, 1e-9);
+    EXPECT_NEAR(p.block[1].v[3], 25, 1e-9);
+    EXPECT_NEAR(p.block[2].v[3], 2.5, 1e-9);
+    EXPECT_NEAR(p.block[7].v[3], 25, 1e-9);
+    // the neutral axis of bending about y runs through the centroid (5, 0)
+    EXPECT_NEAR(p.block[0].v[4], 5, 1e-12);
+    EXPECT_NEAR(p.block[0].v[5], 0, 1e-9);
+    // a square 2 × 2 (plate 2 long, 2 thick) about its diagonal: W = √2·a³/6
+    Build({{1, 0, 0}, {2, 2, 0}}, {{1, 1, 2, 2}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    double W, c;
+    ASSERT_EQ(DWQB_Outline_Plastic_About(M_PI / 4, 1, 0, &W, &c), 1);
+    EXPECT_NEAR(W, std::sqrt(2.0) * 8 / 6, 1e-9);
+    EXPECT_NEAR(c, 0, 1e-9);
+    // without the library or option bit 0x1000: −1 in every block, result 0
+    Build({{1, 0, 0}, {2, 10, 0}}, {{1, 1, 2, 1}}, DWQB_OPT_EXACT_STRIP);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    EXPECT_EQ(DWQB_Calc_Plastic_Values(&p), 0);
+    for (const DWQB_Plastic_Block_Rec &b : p.block) EXPECT_EQ(b.v[3], -1.0);
+    // a released model has no outlines left to integrate
+    DWQB_Reset_Model();
+    EXPECT_EQ(DWQB_Outline_Plastic_About(0, 0, 0, &W, &c), 0);
 }
 
 } // namespace

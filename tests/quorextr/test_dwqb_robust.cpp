@@ -28,7 +28,7 @@ TEST(DwqbRobust, RandomModelsGiveFiniteValuesOrAStatus)
             in.rise = (rng() % 4 == 0) ? U(rng) / 3 : 0;
             for (int k = 0; k < 6; ++k) in.outline[k] = (rng() % 3 == 0) ? R(rng) : 0;
             if (rng() % 5 == 0) in.outline[0] = 0.3;
-            int a = 1 + rng() % nn, b = 1 + rng() % nn;
+            int a = 1 + rng() % (nn + 1), b = 1 + rng() % nn;
             DWQB_Add_Line(i + 1, (rng() % 10 == 0) ? 1 : 0, a, b, &in);
         }
         dwqb_compact_table.options = (rng() % 2) ? DWQB_OPT_TOPOLOGY : 0;
@@ -43,9 +43,10 @@ TEST(DwqbRobust, RandomModelsGiveFiniteValuesOrAStatus)
             DWQB_Free_Line_Table(t);
             double mn[5], mx[5];
             DWQB_Shear_Extremes(0, 0, 5, mn, mx);
-            double y0, z0, y1, z1;
-            DWQB_Model_Bounding_Box(&y0, &z0, &y1, &z1);
         }
+        // the box also of a model that failed, with lines whose nodes are missing
+        double y0, z0, y1, z1;
+        DWQB_Model_Bounding_Box(&y0, &z0, &y1, &z1);
     }
 }
 

@@ -474,7 +474,7 @@ int DWQB_Walk_Segment_If_Valid(const DWQB_Segment_Rec *seg, int n, DWQB_Chord_Fc
     return DWQB_Walk_Segment(seg, n, callback, user);
 }
 
-static int Add_Chord_Length(double y1, double z1, double y2, double z2, double, double, void *user)
+int DWQB_Add_Segment_Length(double y1, double z1, double y2, double z2, double, double, void *user)
 {
     *(double *)user += std::hypot(y2 - y1, z2 - z1);
     return 1;
@@ -485,7 +485,7 @@ double DWQB_Segment_Length(const DWQB_Segment_Rec *seg)
     if (!seg) return 0;
     if (!(seg->flags & DWQB_SEG_ARC)) return std::hypot(seg->y2 - seg->y1, seg->z2 - seg->z1);
     double len = 0;
-    DWQB_Walk_Segment(seg, 2 * (seg->chords > 0 ? seg->chords : 1), Add_Chord_Length, &len);
+    DWQB_Walk_Segment(seg, 2 * (seg->chords > 0 ? seg->chords : 1), DWQB_Add_Segment_Length, &len);
     return len;
 }
 

@@ -201,6 +201,8 @@ int DWQB_Line_Point_At(double x, const DWQB_Segment_Rec *segment, double *out_y,
 int DWQB_Walk_Segment(const DWQB_Segment_Rec *segment, int n, DWQB_Chord_Fct callback, void *user);
 int DWQB_Walk_Segment_If_Valid(const DWQB_Segment_Rec *segment, int n, DWQB_Chord_Fct callback, void *user);
 double DWQB_Segment_Length(const DWQB_Segment_Rec *segment);
+// Walker callback adding the length of each chord to the double at user.
+int DWQB_Add_Segment_Length(double y1, double z1, double y2, double z2, double x1, double x2, void *user);
 const DWQB_Line_Rec *DWQB_Line_Axis_Point(const DWQB_Line_Rec *line, double x, double *out_y, double *out_z);
 void DWQB_Line_Local_Coords(const DWQB_Line_Rec *line, double y, double z, double *out_x, double *out_s);
 void DWQB_Line_Outline_Point(const DWQB_Line_Rec *line, double x, double s, double *out_y, double *out_z);

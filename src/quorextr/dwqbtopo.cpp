@@ -1073,6 +1073,52 @@ int DWQB_Outline_Plastic_About(double angle, double y_ref, double z_ref, double 
     return 1;
 }
 
+void DWQB_Walk_Group_Outline(const DWQB_Result_Rec *group, DWQB_Extent_Frame_Rec *frame)
+{
+    if (!group || !frame) return;
+    for (int i = 0; i < group->child_count; ++i) {
+        const DWQB_Result_Rec *c = group->children ? group->children[i] : nullptr;
+        if (!c) continue;
+        if (c->kind == 3) {
+            DWQB_Walk_Group_Outline(c, frame);
+            continue;
+        }
+        if (c->kind == 2 || !c->line) continue;
+        for (const DWQB_Segment_Rec &g : c->line->seg)
+            if (Seg_In_Use(g))
+                DWQB_Walk_Segment(&g, (g.flags & DWQB_SEG_ARC) ? Integration_Chords(g) : 1,
+                                  DWQB_Rotated_Extents_Callback, frame);
+    }
+}
+
+int DWQB_Outline_Principal_Values(DWQB_Outline_Values_Rec *out, const double *sums,
+                                  const DWQB_Result_Rec *group)
+{
+    if (!out || !sums) return 0;
+    double *T = out->v;
+    DWQB_Basic_Values_From_Sums(sums, T);
+    if (!group) return 0;
+    // extents along the principal directions ξ and η (26 to 29) and in the
+    // principal system (30 to 33), relative to the centroid
+    const double a = T[11], c = std::cos(a), s = std::sin(a);
+    DWQB_Extent_Frame_Rec f{};
+    f.target = &T[26];
+    f.rotate = 1;
+    f.y_r = T[1];
+    f.z_r = T[2];
+    f.cos = c;
+    f.sin = -s;
+    f.c2 = c;
+    f.s2 = s;
+    f.c3 = -s;
+    f.s3 = c;
+    DWQB_Walk_Group_Outline(group, &f);
+    // I_ξ/η_min, I_ξ/η_max, I_η/ξ_min, I_η/ξ_max where the distance is not 0
+    const double d[4] = {T[32], T[33], T[30], T[31]}, I[4] = {T[12], T[12], T[13], T[13]};
+    for (int k = 0; k < 4; ++k) T[34 + k] = d[k] != 0 ? I[k] / d[k] : 0;
+    return 0;
+}
+
 // Fills the section's values from the outline sums of all lines (fields 0-7,
 // 9-21, 44-48), the plastic axes from the outline regions (30, 31, 34, 35).
 static void Map_Outline_Values(void)
@@ -1099,7 +1145,7 @@ static void Map_Outline_Values(void)
         Line_Polygon(r.line, outline_polygons.back());
     }
     double *T = section_outline_values.v;
-    DWQB_Basic_Values_From_Sums(S, T);
+    DWQB_Outline_Principal_Values(&section_outline_values, S, &section_root);
     dwqb_value_table = &section_outline_values;
     if (e.options & DWQB_OPT_GIVEN_BASIC)
         return; // the plain-way steps derived everything from the given values
@@ -1127,28 +1173,12 @@ static void Map_Outline_Values(void)
     v.z_max = S[13];
     v.t_max = S[15];
     v.i_p2 = std::fabs(A) > 0.001 ? v.I_p / A : 0;
-    // extreme fibres in the principal system over all outline points
-    const double c = std::cos(v.alpha), s = std::sin(v.alpha);
-    double xi0 = 0, xi1 = 0, eta0 = 0, eta1 = 0;
-    bool started = false;
-    for (const std::vector<double> &p : outline_polygons)
-        for (size_t i = 0; i + 1 < p.size(); i += 2) {
-            const double dy = p[i] - ys, dz = p[i + 1] - zs;
-            const double xi = c * dy + s * dz, eta = c * dz - s * dy;
-            if (!started) {
-                xi0 = xi1 = xi;
-                eta0 = eta1 = eta;
-                started = true;
-            }
-            xi0 = std::fmin(xi0, xi);
-            xi1 = std::fmax(xi1, xi);
-            eta0 = std::fmin(eta0, eta);
-            eta1 = std::fmax(eta1, eta);
-        }
-    v.W_xi_max = std::fabs(eta1) <= 0.001 ? 0 : v.I_xi / eta1;
-    v.W_xi_min = std::fabs(eta0) <= 0.001 ? 0 : v.I_xi / eta0;
-    v.W_eta_max = std::fabs(xi1) <= 0.001 ? 0 : v.I_eta / xi1;
-    v.W_eta_min = std::fabs(xi0) <= 0.001 ? 0 : v.I_eta / xi0;
+    // principal moduli, 0 for a fibre distance of at most 0.001 (η at 32, 33;
+    // ξ at 30, 31)
+    v.W_xi_max = std::fabs(T[33]) <= 0.001 ? 0 : T[35];
+    v.W_xi_min = std::fabs(T[32]) <= 0.001 ? 0 : T[34];
+    v.W_eta_max = std::fabs(T[31]) <= 0.001 ? 0 : T[37];
+    v.W_eta_min = std::fabs(T[30]) <= 0.001 ? 0 : T[36];
 }
 
 // Samples of an arc line from those of its chain of pieces (first .. last, in

@@ -140,3 +140,11 @@ int DWQB_Line_Result_Kind(const DWQB_Line_Rec *line);
 
 // Steps 7.1 to 7.8 of the driver: the section values by the topology way.
 int DWQB_Topology_Way(void);
+
+// Widens the frame's extents by the outline points of every line of a group
+// (recursively; lines of kind 2 left out).
+void DWQB_Walk_Group_Outline(const DWQB_Result_Rec *group, DWQB_Extent_Frame_Rec *frame);
+// Outline values from a 16-double sums block, with a group also the extents
+// along and in the principal system and the principal moduli (26 to 37).
+int DWQB_Outline_Principal_Values(DWQB_Outline_Values_Rec *out, const double *sums,
+                                  const DWQB_Result_Rec *group);

@@ -534,3 +534,28 @@ TEST(DwqbTopo, PlasticValuesAboutFourAxes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbTopo, ModuliOfAnUnsymmetricSection)
+{
+    // T with sharp corners: flange 20 × 1 on z = 0, web 1 wide from the
+    // flange's underside down to z = −10
+    Build({{1, -10, 0}, {2, 0, 0}, {3, 10, 0}, {4, 0, -10}}, {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 2, 4, 1}},
+          DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    // A = 20 + 9.5; z_s = 9.5·(−5.25)/A
+    const double A = 29.5, zs = 9.5 * -5.25 / A;
+    const double Iy = 20.0 / 12 + 20 * zs * zs + std::pow(9.5, 3) / 12 + 9.5 * std::pow(-5.25 - zs, 2);
+    EXPECT_NEAR(V.A, A, 1e-9);
+    EXPECT_NEAR(V.z_s, zs, 1e-9);
+    EXPECT_NEAR(V.I_xi, Iy, 1e-6);
+    // W = I/e to the top fibre (z = 0.5) and to the web's end (z = −10)
+    EXPECT_NEAR(V.W_xi_max, Iy / (0.5 - zs), 1e-6);
+    EXPECT_NEAR(V.W_xi_min, Iy / (-10 - zs), 1e-6);
+    // about the vertical axis: I_z = 1·20³/12 + 9.5/12, fibres at ±10
+    EXPECT_NEAR(V.W_eta_max, (8000.0 / 12 + 9.5 / 12) / 10, 1e-9);
+    EXPECT_NEAR(V.W_eta_min, -(8000.0 / 12 + 9.5 / 12) / 10, 1e-9);
+}
+
+} // namespace

@@ -1467,7 +1467,6 @@ static void Fill_Result_Buffer(void)
             r.child_count = 1;
             r.line = l;
             l->result = &r;
-            DWQB_Calc_Line_Outline_Sums(l, r.sums);
             part.child_count++;
             chains.lines.push_back(&r);
         }
@@ -1481,7 +1480,6 @@ static void Fill_Result_Buffer(void)
         stopped = chains.stopped;
     }
     section_root.entry_count = (int)used;
-    DWQB_Sum_Group_Values(&section_root);
     if ((int)section_root.child_count != dwqb_topology_counts.parts || (int)k != n_lines ||
         (int)used != n_lines)
         std::printf("_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d "
@@ -1495,6 +1493,14 @@ void DWQB_Clear_Result_Buffer(void)
     section_root_valid = false;
     outline_polygons.clear();
     dwqb_value_table = nullptr;
+}
+
+int DWQB_Calc_Line_Integrals(void)
+{
+    for (DWQB_Result_Rec &r : line_results)
+        if (r.line) DWQB_Calc_Line_Outline_Sums(r.line, r.sums);
+    if (section_root_valid) DWQB_Sum_Group_Values(&section_root);
+    return 1;
 }
 
 DWQB_Result_Rec *DWQB_Result_Section(void) { return section_root_valid ? &section_root : nullptr; }
@@ -1580,6 +1586,7 @@ int DWQB_Topology_Way(void)
         n->work_count = n->use_count;
     }
     Fill_Result_Buffer();
+    DWQB_Calc_Line_Integrals();
     // the thin-walled values (torsion, cells, shear flows, shear centre,
     // warping) come from the centre lines as in the plain way
     const int r = Centre_Line_On_Chords();

@@ -62,6 +62,8 @@ struct DWQB_Shear_Line_Entry {
 // The result buffer of the last topology-way computation: the section root
 // whose children are the parts; null before one ran.
 DWQB_Result_Rec *DWQB_Result_Section(void);
+// Sums of every line record and of the parts and the section.
+int DWQB_Calc_Line_Integrals(void);
 // Forgets the result buffer (the model is released).
 void DWQB_Clear_Result_Buffer(void);
 

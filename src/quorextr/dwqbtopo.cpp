@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "quorextr/dwqbpoint.h"
 #include "quorextr/dwqbvals.h"
 #include "quorextr/hybrj.h"
 
@@ -1495,6 +1496,97 @@ void DWQB_Clear_Result_Buffer(void)
     dwqb_value_table = nullptr;
 }
 
+void DWQB_Sum_Group_Warping(DWQB_Result_Rec *g)
+{
+    if (!g || g->kind != 3) return;
+    for (int i = 0; i < g->child_count; ++i) {
+        DWQB_Result_Rec *c = g->children ? g->children[i] : nullptr;
+        if (!c) continue;
+        if (c->kind == 3) {
+            for (int k = 28; k < 35; ++k) c->sums[k] = 0;
+            DWQB_Sum_Group_Warping(c);
+        }
+        for (int k = 28; k < 35; ++k) g->sums[k] += c->sums[k];
+    }
+}
+
+// Warping sums of every line (positions 28 to 34: ∫ω, ∫ωy, ∫ωz, ∫ω², ∫ωy²,
+// ∫ωyz, ∫ωz² with t ds, ω with the pole at the model origin), then of the
+// parts and the section.
+static void Fill_Warping_Sums(void)
+{
+    static const double gx[5] = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683,
+                                 0.906179845938664};
+    static const double gw[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                                 0.4786286704993665, 0.2369268850561891};
+    for (DWQB_Result_Rec &r : line_results) {
+        if (!r.line) continue;
+        const DWQB_Line_Rec *l = r.line;
+        double *s = r.sums;
+        for (int k = 28; k < 35; ++k) s[k] = 0;
+        const int m = l->axis.chords > 0 ? 8 : 1;
+        const double h = 2.0 / m;
+        for (int j = 0; j < m; ++j)
+            for (int k = 0; k < 5; ++k) {
+                const double x = -1 + h * (j + 0.5 + gx[k] / 2);
+                double y, z, dy, dz;
+                DWQB_Axis_Offset_Point(x, 0, &l->axis, &y, &z);
+                DWQB_Axis_Derivative(x, 0, &l->axis, &dy, &dz);
+                const double t = ((1 - x) * l->t_a + (1 + x) * l->t_b) / 2;
+                const double w = gw[k] / 2 * h * std::hypot(dy, dz) * t;
+                const double om = DWQB_Line_Warping_At(l, x);
+                const double v[7] = {om, om * y, om * z, om * om, om * y * y, om * y * z, om * z * z};
+                for (int i = 0; i < 7; ++i) s[28 + i] += w * v[i];
+            }
+    }
+    if (!section_root_valid) return;
+    for (int k = 28; k < 35; ++k) section_root.sums[k] = 0;
+    DWQB_Sum_Group_Warping(&section_root);
+}
+
+int DWQB_Calc_Warping_Values(const double *S, double *out)
+{
+    if (!S || !out) return 0;
+    for (int k = 0; k < DWQB_WARPING_VALUES; ++k) out[k] = 0;
+    const double A = S[18];
+    if (A == 0) return 0;
+    const double Sy = S[19], Sz = S[20], Syy = S[21], Syz = S[22], Szz = S[23];
+    const double Sw = S[28], Syw = S[29], Szw = S[30], Sww = S[31];
+    const double ys = Sy / A, zs = Sz / A;
+    double Iy = Szz - zs * Sz, Iz = Syy - ys * Sy, Iyz = Syz - ys * Sz;
+    const double wm = Sw / A, Pz = Szw - zs * Sw, Py = Syw - ys * Sw;
+    double k = 0;
+    const int unchanged = DWQB_Regularise_Inertia(&Iy, &Iz, &Iyz, &k);
+    const double Izw = Szw + zs * Syz - ys * Szz - wm * Sz - zs * Sw;
+    const double Iyw = Syw + zs * Syy - ys * Syz - wm * Sy - ys * Sw;
+    double yM = ys, zM = zs;
+    if (unchanged) {
+        yM = k * (Iz * Pz - Iyz * Py);
+        zM = k * (Iyz * Pz - Iy * Py);
+    }
+    double Iw = Sww - A * wm * wm - (unchanged ? yM * Pz - zM * Py : 0);
+    double IwS;
+    if (Iw < 1e-6 * A * (S[45] + S[46])) {
+        Iw = 0;
+        IwS = (zs - zM) * Iyw + (yM - ys) * Izw;
+    } else {
+        IwS = Iw + (zs - zM) * Iyw + (yM - ys) * Izw;
+        const double r2 = S[32] + S[34];
+        out[8] = (r2 - yM * (S[24 + 1] + S[24 + 3]) - (ys * zM + wm - yM * zs) * (Syy + Szz) +
+                  zM * (S[24] + S[24 + 2])) /
+                 Iw;
+    }
+    out[0] = yM;
+    out[1] = zM;
+    out[2] = S[16];
+    out[3] = S[17];
+    out[4] = Iw;
+    out[5] = IwS;
+    out[6] = Izw;
+    out[7] = Iyw;
+    return 1;
+}
+
 int DWQB_Calc_Line_Integrals(void)
 {
     for (DWQB_Result_Rec &r : line_results)
@@ -1591,6 +1683,7 @@ int DWQB_Topology_Way(void)
     // warping) come from the centre lines as in the plain way
     const int r = Centre_Line_On_Chords();
     if (r != 0) return r;
+    Fill_Warping_Sums();
     Map_Outline_Values();
     if (e.options & DWQB_OPT_GIVEN_SHEAR_CENTRE) {
         v.y_M = e.saved.y_M;

@@ -62,6 +62,12 @@ struct DWQB_Shear_Line_Entry {
 // The result buffer of the last topology-way computation: the section root
 // whose children are the parts; null before one ran.
 DWQB_Result_Rec *DWQB_Result_Section(void);
+// Warping sums (positions 28 to 34) of a group from its children.
+void DWQB_Sum_Group_Warping(DWQB_Result_Rec *group);
+// Warping values (9 doubles: shear centre, ω min/max, I_ω, I_ω,S, I_zω, I_yω,
+// r_ω) from the centre-line and warping sums of a group (ω with the pole at
+// the model origin); 0 when the centre-line area is 0.
+int DWQB_Calc_Warping_Values(const double *sums, double *out);
 // Sums of every line record and of the parts and the section.
 int DWQB_Calc_Line_Integrals(void);
 // Forgets the result buffer (the model is released).

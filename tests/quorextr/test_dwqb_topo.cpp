@@ -559,3 +559,24 @@ TEST(DwqbTopo, ModuliOfAnUnsymmetricSection)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbTopo, WarpingValuesFromTheSumsAgreeWithTheSection)
+{
+    // the shear centre and warping constant recomputed from the centre-line
+    // and warping sums of the result buffer (pole at the model origin) are
+    // those of the section
+    for (const dwqb_fixture::Shape &c :
+         {dwqb_fixture::I_Shape(), dwqb_fixture::Channel_Shape(), dwqb_fixture::Tube_Shape()}) {
+        dwqb_fixture::Build(c, DWQB_OPT_TOPOLOGY);
+        ASSERT_EQ(DWQB_Compute_Section_Values(), 0) << c.name;
+        double w[DWQB_WARPING_VALUES];
+        ASSERT_EQ(DWQB_Calc_Warping_Values(DWQB_Result_Section()->sums, w), 1) << c.name;
+        EXPECT_NEAR(w[0], V.y_M, 1e-9) << c.name;
+        EXPECT_NEAR(w[1], V.z_M, 1e-9) << c.name;
+        EXPECT_NEAR(w[4], V.I_omega, 1e-6 * (1 + V.I_omega)) << c.name;
+    }
+}
+
+} // namespace

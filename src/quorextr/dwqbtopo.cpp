@@ -769,25 +769,14 @@ double DWQB_Fillet_Torsion_Allowance(const DWQB_Line_Rec *l)
 // plate is a polynomial of degree 4: one interval is exact).
 static void Centre_Line_Integrals(const DWQB_Line_Rec *l, double x1, double *out, bool cubic)
 {
-    static const double gx[5] = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683,
-                                 0.906179845938664};
-    static const double gw[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
-                                 0.4786286704993665, 0.2369268850561891};
     const int n = cubic ? 10 : 6;
     for (int k = 0; k < n; ++k) out[k] = 0;
-    const int m = l->axis.chords > 0 ? 8 : 1;
-    const double h = (x1 + 1) / m;
-    for (int j = 0; j < m; ++j)
-        for (int k = 0; k < 5; ++k) {
-            const double x = -1 + h * (j + 0.5 + gx[k] / 2);
-            double y, z, dy, dz;
-            DWQB_Axis_Offset_Point(x, 0, &l->axis, &y, &z);
-            DWQB_Axis_Derivative(x, 0, &l->axis, &dy, &dz);
-            const double t = ((1 - x) * l->t_a + (1 + x) * l->t_b) / 2;
-            const double w = gw[k] / 2 * h * std::hypot(dy, dz) * t;
+    DWQB_Axis_Gauss(
+        l, -1, x1, l->axis.chords > 0 ? 8 : 1, [&](double x, double y, double z, double, double, double ds) {
+            const double w = ds * ((1 - x) * l->t_a + (1 + x) * l->t_b) / 2;
             const double v[10] = {1, y, z, y * y, y * z, z * z, y * y * y, y * y * z, y * z * z, z * z * z};
             for (int i = 0; i < n; ++i) out[i] += w * v[i];
-        }
+        });
 }
 
 void DWQB_Calc_Line_Outline_Sums(const DWQB_Line_Rec *l, double *sums)
@@ -1515,29 +1504,19 @@ void DWQB_Sum_Group_Warping(DWQB_Result_Rec *g)
 // parts and the section.
 static void Fill_Warping_Sums(void)
 {
-    static const double gx[5] = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683,
-                                 0.906179845938664};
-    static const double gw[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
-                                 0.4786286704993665, 0.2369268850561891};
     for (DWQB_Result_Rec &r : line_results) {
         if (!r.line) continue;
         const DWQB_Line_Rec *l = r.line;
         double *s = r.sums;
         for (int k = 28; k < 35; ++k) s[k] = 0;
-        const int m = l->axis.chords > 0 ? 8 : 1;
-        const double h = 2.0 / m;
-        for (int j = 0; j < m; ++j)
-            for (int k = 0; k < 5; ++k) {
-                const double x = -1 + h * (j + 0.5 + gx[k] / 2);
-                double y, z, dy, dz;
-                DWQB_Axis_Offset_Point(x, 0, &l->axis, &y, &z);
-                DWQB_Axis_Derivative(x, 0, &l->axis, &dy, &dz);
-                const double t = ((1 - x) * l->t_a + (1 + x) * l->t_b) / 2;
-                const double w = gw[k] / 2 * h * std::hypot(dy, dz) * t;
-                const double om = DWQB_Line_Warping_At(l, x);
-                const double v[7] = {om, om * y, om * z, om * om, om * y * y, om * y * z, om * z * z};
-                for (int i = 0; i < 7; ++i) s[28 + i] += w * v[i];
-            }
+        DWQB_Axis_Gauss(l, -1, 1, l->axis.chords > 0 ? 8 : 1,
+                        [&](double x, double y, double z, double, double, double ds) {
+                            const double w = ds * ((1 - x) * l->t_a + (1 + x) * l->t_b) / 2;
+                            const double om = DWQB_Line_Warping_At(l, x);
+                            const double v[7] = {om,         om * y,     om * z,    om * om,
+                                                 om * y * y, om * y * z, om * z * z};
+                            for (int i = 0; i < 7; ++i) s[28 + i] += w * v[i];
+                        });
     }
     if (!section_root_valid) return;
     for (int k = 28; k < 35; ++k) section_root.sums[k] = 0;

@@ -3,7 +3,32 @@
 // with its visitor, and the section values from exact outline integrals.
 #pragma once
 
+#include <cmath>
+
 #include "quorextr/dwqb.h"
+
+// Integral over x in [x0, x1] of a line's axis by 5-point Gauss-Legendre on m
+// equal sub-intervals: f(x, y, z, t_y, t_z, ds) with the axis point, the unit
+// tangent and the weight times the length element.
+template <class F>
+void DWQB_Axis_Gauss(const DWQB_Line_Rec *l, double x0, double x1, int m, F f)
+{
+    static const double gx[5] = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683,
+                                 0.906179845938664};
+    static const double gw[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                                 0.4786286704993665, 0.2369268850561891};
+    const double h = (x1 - x0) / m;
+    for (int j = 0; j < m; ++j)
+        for (int k = 0; k < 5; ++k) {
+            const double x = x0 + h * (j + 0.5 + gx[k] / 2);
+            double y, z, dy, dz;
+            DWQB_Axis_Offset_Point(x, 0, &l->axis, &y, &z);
+            DWQB_Axis_Derivative(x, 0, &l->axis, &dy, &dz);
+            const double speed = std::hypot(dy, dz);
+            if (speed == 0) continue;
+            f(x, y, z, dy / speed, dz / speed, gw[k] / 2 * h * speed);
+        }
+}
 
 // Winged-edge structure of the current model (console lines on faults).
 void _Winged_Edge_Structure(void);

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -99,8 +100,8 @@ void Interpolate(const Qsect_Rec *q, double x, double out[QSECT_DIMS])
 
 void Copy_Name(char dst[QSECT_NAME], const char *src)
 {
-    std::strncpy(dst, src, QSECT_NAME - 1);
-    dst[QSECT_NAME - 1] = '\0';
+    // A longer name is cut to the field.
+    std::snprintf(dst, QSECT_NAME, "%.*s", QSECT_NAME - 1, src ? src : "");
 }
 
 } // namespace

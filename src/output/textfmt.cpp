@@ -502,6 +502,10 @@ int Util_Vformat_Append(std::string &out, const char *format, va_list args)
     if (!format) return -1;
     const Parsed_Format &parsed = Parsed(format);
     if (parsed.kind == 2) return Library_Whole(out, format, args);
+    if (parsed.pieces.size() == 1 && parsed.pieces[0].last) { // no conversion at all
+        out.append(format, parsed.pieces[0].literal);
+        return 0;
+    }
     int result = 0;
     Sink sink(out);
     va_list ap;

@@ -495,11 +495,8 @@ int Library_Whole(std::string &out, const char *format, va_list args)
     return 0;
 }
 
-} // namespace
-
-int Util_Vformat_Append(std::string &out, const char *format, va_list args)
+int Vformat_Append(std::string &out, const char *format, va_list args)
 {
-    if (!format) return -1;
     const Parsed_Format &parsed = Parsed(format);
     if (parsed.kind == 2) return Library_Whole(out, format, args);
     if (parsed.pieces.size() == 1 && parsed.pieces[0].last) { // no conversion at all
@@ -531,6 +528,19 @@ int Util_Vformat_Append(std::string &out, const char *format, va_list args)
         result = -1;
     }
     return result;
+}
+
+} // namespace
+
+int Util_Vformat_Append(std::string &out, const char *format, va_list args)
+{
+    if (!format) return -1;
+    // No exception leaves the formatter: memory running out is a failure.
+    try {
+        return Vformat_Append(out, format, args);
+    } catch (...) {
+        return -1;
+    }
 }
 
 int Util_Format_Append(std::string &out, const char *format, ...)

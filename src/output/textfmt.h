@@ -16,7 +16,7 @@ enum { UTIL_FIXED_MAX = 352 };
 int Util_Format_Fixed(char *out, double value, int decimals);
 
 // Appends to out what vsnprintf(format, args) prints. 0, or -1 for a format
-// the C library cannot format (out then holds what came before it) and for the
-// "%n" conversion, which writes instead of printing.
+// the C library cannot format (out then holds what came before it), for the
+// "%n" conversion, which writes instead of printing, and when memory runs out.
 int Util_Vformat_Append(std::string &out, const char *format, va_list args);
 int Util_Format_Append(std::string &out, const char *format, ...) __attribute__((format(printf, 2, 3)));

@@ -94,12 +94,12 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
             if (std::fabs(kn) > FORCE_NONE)
                 Util_Format_Append(row, "%9.2lf ", kn);
             else
-                row += "     ---  ";
+                Util_Format_Append(row, "     ---  ");
         }
         char name[AXIAL_LOAD_NAME_SIZE];
         Report_Name(load, name);
         if (name[0]) Util_Format_Append(row, "  %s", name);
-        row += '\n';
+        Util_Format_Append(row, "\n");
         std::fwrite(row.data(), 1, row.size(), doc);
     }
     std::fprintf(doc, "#END_OF_TEXT\n");

@@ -38,6 +38,12 @@ const Screen_Backend_Rec *Load(void)
 
 const Screen_Backend_Rec *Screen_Backend(void)
 {
-    static const Screen_Backend_Rec *backend = Load();
+    static const Screen_Backend_Rec *backend = [] {
+        try {
+            return Load();
+        } catch (...) { // memory ran out: no screen
+            return static_cast<const Screen_Backend_Rec *>(nullptr);
+        }
+    }();
     return backend;
 }

@@ -24,7 +24,9 @@
 #include "platform/quorgrft.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/sections/druckskizze.h"
+#include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/sections/xsectprint.h"
+#include "stahl_ec3/sections/xsectweld.h"
 #include "ui/plotpens.h"
 
 Wconn_Rec wconn_work_rec;
@@ -384,17 +386,86 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
 // ---------------------------------------------------------------------------
 // Weld check of one case
 
-int Wconn_Check_Welds(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level, int, int)
+int Wconn_Check_Welds(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level, int sketches,
+                      int intermediate)
 {
     if (!work || !entry) return 1;
     if (stream) Sub_Heading(stream, "Nachweis der Schweißnähte", level);
-    // The weld group of a section welded to a plate is not part of the
-    // program yet: the welds of the case are not verified.
-    if (stream)
-        Doc_Printf(stream, "%sNachweis der Schweißnahtgruppe nicht verfügbar %s\n", doc_message_prefix,
-                   Doc_Get_Mark_Red());
-    entry->U_w = -1.0;
-    return 1;
+    Wconn_Weld_Rec &w = work->weld;
+    const int type = w.section.type;
+    if (w.all_round) {
+        // The weld runs along every edge of the section: the slots anew from
+        // the edge list, with their full lengths; the throats stay.
+        double lengths[WCONN_SLOTS];
+        int numbers[WCONN_SLOTS];
+        w.weld_count = std::max(Xsect_Weld_Group_Edge_Lengths(&w.section, lengths, numbers), 0);
+        std::memcpy(w.weld_l, lengths, sizeof lengths);
+        std::memcpy(w.weld_number, numbers, sizeof numbers);
+    }
+
+    static Xsect_Weld_Group_Rec group; // large; one case at a time
+    Xsect_Weld_Group_Init(&group);
+    group.weld_type = w.seam_type;
+    group.full_pen = w.seam_type == WCONN_SEAM_BUTT ? w.full_penetration : 0;
+    group.directional = work->weld_method;
+    group.gamma_M2 = work->gamma.gamma_M2;
+    group.no_symmetry = 1;
+    group.line_mode = 1; // the welds are checked
+    group.no_length_check = w.skip_length_check;
+    group.no_throat_check = w.skip_throat_check;
+    Xsect_Copy(&w.section, &group.xsect);
+    Plate_Copy(&w.plate, &group.plate);
+    group.shear_split = w.shear_split;
+    group.contact_share = w.contact_share;
+    group.ends_reduced = w.fillet_full ? 0 : 1;
+    group.all_round = w.all_round;
+    group.skip_short = w.all_round ? w.neglect_short_welds : 0;
+    group.N = entry->N;
+    group.M_y = entry->M_y;
+    group.M_z = entry->M_z;
+    group.V_y = entry->V_y;
+    group.V_z = entry->V_z;
+    group.M_x = entry->M_x;
+
+    const int count = std::clamp(w.weld_count, 0, (int)WCONN_SLOTS);
+    for (int i = 0; i < count; i++) {
+        group.a_w[i] = w.weld_a[i];
+        group.l_w[i] = w.weld_l[i];
+        group.weld_no[i] = w.weld_number[i];
+    }
+    // With the consistent shear split the outer weld of the bottom flange of
+    // an I-like section enters as two halves, numbered n and n + 20.
+    if (Xsect_Is_In_Class(4, type) && w.shear_split == WCONN_SHEAR_CONSISTENT && count > 3) {
+        group.l_w[3] = 0.5 * w.weld_l[3];
+        group.a_w[13] = w.weld_a[3];
+        group.l_w[13] = 0.5 * w.weld_l[3];
+        group.weld_no[13] = w.weld_number[3] + 20;
+    }
+    if (w.all_round && !w.full_penetration) {
+        const bool i_like = Xsect_Is_In_Class(4, type), tee = type == XSECT_T || type == XSECT_HALF_I;
+        for (int i = 0; i < WCONN_SLOTS; i++) {
+            if (group.weld_no[i] < 1) continue;
+            const bool top = i == 0 || i == 1 || i == 5 || i == 8 || i == 10;
+            const bool bottom = i == 3 || i == 4 || i == 7 || i == 9 || i == 11;
+            double a = w.a_w;
+            if ((i_like || tee) && top) a = w.a_w_fo;
+            if (i_like && bottom) a = w.a_w_fu;
+            group.a_w[i] = a;
+            group.l_w[i] = 0.0; // the full edge
+        }
+    } else {
+        for (int i = 0; i < WCONN_SLOTS; i++)
+            if (group.weld_no[i] >= 1 && group.l_w[i] < 0.01) group.a_w[i] = 0.0;
+    }
+    const int result =
+        Xsect_Weld_Group_Check(&group, stream, level, work->options.extra_info, sketches, intermediate);
+    entry->U_w = group.U_w;
+    // A utilisation that is not a number never passes.
+    if (!std::isfinite(entry->U_w)) {
+        entry->U_w = -1.0;
+        return 1;
+    }
+    return result;
 }
 
 // ---------------------------------------------------------------------------

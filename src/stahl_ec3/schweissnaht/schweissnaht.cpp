@@ -12,6 +12,7 @@
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/sections/xsectfile.h"
+#include "stahl_ec3/sections/xsectweld.h"
 #include "ui/textfile.h"
 
 namespace {
@@ -198,7 +199,7 @@ void Wconn_Set_Defaults(Wconn_Rec *rec)
     w->plate.t = 35.0;
     Matl_Set_From_Grade(&w->plate.material);
     Plate_Check(&w->plate, nullptr, 0, 0x41, "p");
-    w->weld_count = 0; // the edges of the section join with the weld group
+    w->weld_count = std::max(Xsect_Weld_Group_Edge_Lengths(&w->section, w->weld_l, w->weld_number), 0);
     for (int i = 0; i < w->weld_count && i < WCONN_SLOTS; i++) w->weld_a[i] = 5.0;
     w->a_w = w->a_w_fo = w->a_w_fu = 5.0;
     w->shear_split = WCONN_SHEAR_CONVENTIONAL;

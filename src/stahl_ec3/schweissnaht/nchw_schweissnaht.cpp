@@ -714,13 +714,22 @@ void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream)
     OLI_setYPositionCM(stream, 1, -0.5);
     Doc_Set_Para_Format(3);
     int item = 0;
-    std::string symbols;
-    for (int k = 0; k < 6; k++)
-        if (shown_f[k]) symbols += (symbols.empty() ? "" : ",") + std::string(forces[k].symbol);
-    if (!symbols.empty()) Doc_Print_List_Item(stream, item++, 3, (symbols + ": Schnittgrößen").c_str());
-    for (int k = 0; k < 3; k++)
-        if (shown_u[k])
-            Doc_Print_List_Item(stream, item++, 3, (std::string(utils[k].symbol) + utils[k].legend).c_str());
+    char symbols[128] = "";
+    for (int k = 0; k < 6; k++) {
+        if (!shown_f[k]) continue;
+        const size_t used = std::strlen(symbols);
+        std::snprintf(symbols + used, sizeof symbols - used, "%s%s", used ? "," : "", forces[k].symbol);
+    }
+    char item_text[128];
+    if (symbols[0]) {
+        std::snprintf(item_text, sizeof item_text, "%s: Schnittgrößen", symbols);
+        Doc_Print_List_Item(stream, item++, 3, item_text);
+    }
+    for (int k = 0; k < 3; k++) {
+        if (!shown_u[k]) continue;
+        std::snprintf(item_text, sizeof item_text, "%s%s", utils[k].symbol, utils[k].legend);
+        Doc_Print_List_Item(stream, item++, 3, item_text);
+    }
     Doc_Printf(stream, "%s╬H*╬r) maximale Ausnutzung\n", item > 0 ? "\n" : "");
     Doc_Set_Para_Format(4);
     Doc_Add_Space(0.3);

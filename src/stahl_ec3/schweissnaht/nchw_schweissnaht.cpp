@@ -720,7 +720,7 @@ void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream)
         const size_t used = std::strlen(symbols);
         std::snprintf(symbols + used, sizeof symbols - used, "%s%s", used ? "," : "", forces[k].symbol);
     }
-    char item_text[128];
+    char item_text[192];
     if (symbols[0]) {
         std::snprintf(item_text, sizeof item_text, "%s: Schnittgrößen", symbols);
         Doc_Print_List_Item(stream, item++, 3, item_text);

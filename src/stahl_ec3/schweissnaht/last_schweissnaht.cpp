@@ -1,7 +1,6 @@
 // Load table of the welded connection module.
 #include "stahl_ec3/schweissnaht/last_schweissnaht.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -22,22 +21,9 @@ void Set_Blank_Name(Wconn_Load_Rec &c)
     c.name[0] = ' ';
 }
 
-// Reads one blank-free token into the name field. A token that does not fit
-// the field is a read error, so nothing is ever written past it.
-bool Read_Name(FILE *stream, char *field, size_t size)
-{
-    char format[16];
-    std::snprintf(format, sizeof format, " %%%zus", size - 1);
-    if (std::fscanf(stream, format, field) != 1) return false;
-    int next = std::fgetc(stream);
-    if (next == EOF) return true;
-    std::ungetc(next, stream);
-    return std::isspace(next) != 0;
-}
-
 bool Read_Case(FILE *stream, Wconn_Load_Rec &c)
 {
-    if (!Read_Name(stream, c.name, sizeof c.name)) return false;
+    if (Util_Read_Token(stream, c.name, sizeof c.name)) return false;
     Util_Convert_Tilde_To_Blank(c.name);
     Util_Trim_Blanks(c.name);
     return Util_Read_Fields(stream, &c.N, &c.M_y, &c.V_z) == 3 &&

@@ -12,6 +12,10 @@
 #include "testutil.h"
 #include "wconn_test_util.h"
 
+// The test library with the HE280A of the defaults, shared by every test of this program.
+static ::testing::Environment *const library_env =
+    ::testing::AddGlobalTestEnvironment(new xsect_test::Library_Environment);
+
 namespace {
 
 using wconn_test::Fill_Flat_Tee;
@@ -296,6 +300,27 @@ TEST(Wconn_Datafile, OlderWeldPartsCarryAllTwentySlots)
         EXPECT_EQ(c.shear_split, b.rec.weld.shear_split);
         EXPECT_EQ(c.a_w_fo, b.rec.weld.a_w_fo);
         EXPECT_EQ(0, b.rec.weld.full_penetration);
+    }
+}
+
+TEST(Wconn_Datafile, AFileAskingForTheDefaultsGetsTheHE280AExample)
+{
+    Refresh_Guard refresh;
+    Wconn_Holder h, expected;
+    testutil::Input in(" -1\n");
+    EXPECT_EQ(2, Wconn_Read_Datafile(in.f, &h.rec));
+    Wconn_Set_Defaults(&expected.rec);
+    EXPECT_EQ(Written(&expected.rec), Written(&h.rec));
+    const Wconn_Weld_Rec &w = h.rec.weld;
+    EXPECT_EQ(XSECT_H, w.section.type);
+    EXPECT_EQ(35.0, w.plate.t);
+    EXPECT_EQ(0.75, w.contact_share);
+    EXPECT_EQ(5.0, h.rec.options.scale);
+    EXPECT_EQ(12, w.weld_count); // every edge of the I-like section
+    // Single fillet welds leave the four flange tips; every other edge is welded with 5 mm.
+    for (int slot = 0; slot < 12; slot++) {
+        EXPECT_EQ(5.0, w.weld_a[slot]) << slot;
+        EXPECT_EQ(slot >= 8 ? 0 : 1, w.weld_number[slot] > 0 ? 1 : 0) << slot;
     }
 }
 

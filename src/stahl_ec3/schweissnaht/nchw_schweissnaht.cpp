@@ -368,7 +368,7 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
     if (stream && work->loaded_case_count > 0) Print_Final_Result(work, stream);
 
     // 10. Hand-back.
-    if (stream && o.input_echo) report_heading_level = -1;
+    if (stream && o.input_echo) report_heading_level--;
     rec->max_utilisation = work->max_utilisation;
     rec->governing_case = work->governing_case;
     rec->error_flag = work->error_flag;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "output/nachweis.h"
@@ -575,19 +576,12 @@ void report_forces(Check &c)
         first = false;
     }
     Doc_Printf(doc, "\n");
-    if (std::fabs(v[5]) > TOL) {
-        if (!(c.Wt > TOL))
-            Doc_Printf(
-                doc,
-                "%sDas Torsionsmoment kann von diesem Profil nicht aufgenommen werden  ê  %sM╬\\x,Ed╬r "
-                "wird ignoriert !!%s\n",
-                P(), Doc_Get_Color_Red(), Doc_Get_Color_Reset());
-        else if (!r.all_round)
-            Doc_Printf(doc,
-                       "%sDas Torsionswiderstandsmoments W╬\\t,w╬r wird für ein geschlossenes Hohlprofil "
-                       "ermittelt %s\n",
-                       P(), Doc_Get_Mark_Violet());
-    }
+    // A torsion moment without a weld ring fails the check (run_check).
+    if (std::fabs(v[5]) > TOL && c.Wt > TOL && !r.all_round)
+        Doc_Printf(doc,
+                   "%sDas Torsionswiderstandsmoments W╬\\t,w╬r wird für ein geschlossenes Hohlprofil "
+                   "ermittelt %s\n",
+                   P(), Doc_Get_Mark_Violet());
     if (c.detail >= 2) indent(doc, -0.3);
 }
 
@@ -1276,11 +1270,22 @@ int run_check(Check &c)
         const double a2 = c.line[2].used ? c.line[2].a : (r.all_round ? r.a_w[0] : r.a_w[2]);
         c.Wt = 2 * s.b_fo * s.h * a2;
     }
-    if (!(c.Wt > TOL) && c.count > 0 && (r.all_round || c.count == ring_count(s.type)))
+    // The welds close a ring round the outline when every face of the ring
+    // is welded; an all-round weld whose short faces were left out (a flat
+    // bar under skip_short) does not.
+    const int ring = ring_count(s.type);
+    if (!(c.Wt > TOL) && c.count > 0 && ring > 0 && (c.count == ring || (r.all_round && c.count >= ring)))
         c.Wt = 2 * s.A * c.a_min;
 
     report_sections_list(c);
     report_forces(c);
+    // A torsion moment that no weld ring carries cannot be verified: the
+    // welds are not shown safe by leaving it out.
+    if (!(c.Wt > TOL) && std::fabs(c.Mx) > TOL) {
+        Doc_Printf(doc, "%sDas Torsionsmoment kann von diesem Profil nicht aufgenommen werden, %s\n", P(),
+                   Nachweis_Verdict(doc, false));
+        return stop(c, -1.0);
+    }
     if (!(c.Wt > TOL) || !(std::fabs(c.Mx) > TOL)) c.Mx = 0.0;
     c.tauT = c.Mx != 0.0 ? c.Mx * 1e6 / c.Wt : 0.0;
 

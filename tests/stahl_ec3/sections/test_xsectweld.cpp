@@ -270,3 +270,59 @@ TEST(XsectWeldGroupCheck, ReportGivesTheSilentResult)
     EXPECT_NE(std::string::npos, text.find("Nachweise in den Endpunkten der Nähte:")) << text;
     EXPECT_NE(std::string::npos, text.find("Ergebnis:")) << text;
 }
+
+// Cases the welds cannot be shown to carry end with U_w = -1, never with a
+// utilisation that reads as safe.
+TEST(XsectWeldGroupCheck, UncarriedForcesFail)
+{
+    struct Case {
+        const char *name;
+        Xsect_Weld_Group_Rec g;
+    };
+    Case cases[] = {{"torsion on two separate welds", both_sides(1)},
+                    {"torsion on an all-round weld without its short faces", all_round(1)},
+                    {"V_y under the conventional split without welds parallel to y", both_sides(1)},
+                    {"a weld without a number 1 to 12", both_sides(1)}};
+    cases[0].g.M_x = 1e6;
+    cases[1].g.skip_short = 1;
+    cases[1].g.M_x = 1e6;
+    cases[2].g.V_y = 10e3;
+    cases[3].g.weld_no[2] = 0;
+    cases[3].g.N = 100e3;
+    for (Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(1, Xsect_Weld_Group_Check(&k.g, doc.stream(), 0, 0, 0, 0));
+        EXPECT_EQ(-1.0, k.g.U_w);
+        EXPECT_NE(std::string::npos, doc.text().find("nicht ok")) << doc.text();
+    }
+}
+
+// Line mode (both sides, M_y = 10 kNm): each line's extremes are
+// sigma = ±M z / I_w,y = ±150 N/mm² with I_w,y = 2 a l³/12 (in line mode each
+// line also has l a³/12 about its own axis: I_z only); no weld check.
+TEST(XsectWeldGroupCheck, LineModeFillsTheLineExtremes)
+{
+    Xsect_Weld_Group_Rec g = both_sides(1);
+    g.line_mode = -1;
+    g.M_y = 10e6;
+    ASSERT_EQ(0, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+    for (int slot : {1, 2}) {
+        EXPECT_NEAR(150.0, g.sig_max[slot], 1e-6);
+        EXPECT_NEAR(-150.0, g.sig_min[slot], 1e-6);
+    }
+    EXPECT_EQ(0.0, g.U_w);
+}
+
+// Contact: a share of 0.9 is stored back as 0.75, and a compressed weld
+// carries (1 - 0.75) of its stress: sigma_w = -150 · 0.25 = -37.5 N/mm².
+TEST(XsectWeldGroupCheck, ContactShareOfCompression)
+{
+    Xsect_Weld_Group_Rec g = both_sides(0);
+    g.N = -300e3;
+    g.contact_share = 0.9;
+    ASSERT_EQ(0, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+    EXPECT_EQ(0.75, g.contact_share);
+    EXPECT_NEAR(-37.5, g.sig_w_x, 1e-9);
+    EXPECT_NEAR(u_simplified(37.5, 0), g.U_w, 0.0005);
+}

@@ -522,7 +522,7 @@ int Xsect_Complete(Xsect_Rec *s, FILE *doc, int msgbox, const char *prefix)
 
     // The engine's values; the closed forms below replace its area, centroid
     // and second moments.
-    Xsect_Plain_Section_Values(s);
+    Xsect_Update_Section_Values(s, nullptr, nullptr, 0, 0, nullptr);
 
     Moments m;
     double axis_x;

@@ -1,0 +1,328 @@
+// Profile weld group: the slot layout and the weld check against hand
+// calculations of EN 1993-1-8 4.5.3.
+//
+// Material of every case: S235 (f_u = 360 N/mm², beta_w = 0.8) for the plate
+// and the profile, gamma_M2 = 1.25. Hence
+//   directional method (4.5.3.2): f1w,d = f_u / (beta_w gamma_M2) = 360,
+//                                 f2w,d = 0.9 f_u / gamma_M2 = 259.2 N/mm²;
+//   simplified method (4.5.3.3):  f_vw,d = f_u / (sqrt 3 beta_w gamma_M2) = 207.846 N/mm²,
+//                                 F_w,Rd = f_vw,d a.
+// With theta = 45° (opening angle 90°) a normal stress sigma_w on the weld
+// gives sigma_perp = tau_perp = sigma_w / sqrt 2.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "output/olidoc.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "stahl_ec3/sections/xsectweld.h"
+#include "testutil.h"
+#include "xsect_test_util.h"
+
+namespace {
+
+const double F1 = 360.0, F2 = 259.2, FVW = 360.0 / std::sqrt(3.0) / (0.8 * 1.25);
+
+// A weld group of the section on a plate of thickness t_p, weld mode with the
+// check, the edge codes as weld numbers.
+Xsect_Weld_Group_Rec group(Xsect_Rec s, double t_p)
+{
+    Xsect_Weld_Group_Rec g;
+    Xsect_Weld_Group_Init(&g);
+    g.gamma_M2 = 1.25;
+    g.plate.t = t_p;
+    Plate_Check(&g.plate, nullptr, 0, 0x41, "");
+    g.xsect = s;
+    Xsect_Complete(&g.xsect, nullptr, 0, "");
+    g.line_mode = 1;
+    double l[20];
+    Xsect_Weld_Group_Edge_Lengths(&g.xsect, l, g.weld_no);
+    return g;
+}
+
+Xsect_Weld_Group_Rec flat_group(double h, double t)
+{
+    return group(xsect_test::Param(XSECT_FLAT, h, t), 20.0);
+}
+
+// A welded I 200 x 100 x 8 x 10 welded all round with a = 5.
+Xsect_Weld_Group_Rec i_all_round()
+{
+    Xsect_Weld_Group_Rec g = group(xsect_test::Param(XSECT_I, 200, 8, 100, 10, 100, 10, 0), 20.0);
+    g.all_round = 1;
+    g.a_w[0] = g.a_w[2] = g.a_w[3] = 5.0;
+    return g;
+}
+
+// A round tube of diameter 100 all round on a 10 mm plate.
+Xsect_Weld_Group_Rec tube_group(double t_w, double a)
+{
+    Xsect_Weld_Group_Rec g = group(xsect_test::Param(XSECT_TUBE, 100, t_w), 10.0);
+    g.all_round = 1;
+    g.a_w[0] = a;
+    return g;
+}
+
+// A flat bar 200 x 10 welded all round with a = 5 (the type-3 joint's first layout).
+Xsect_Weld_Group_Rec all_round(int directional)
+{
+    Xsect_Weld_Group_Rec g = flat_group(200, 10);
+    g.all_round = 1;
+    g.a_w[0] = 5.0;
+    g.directional = directional;
+    return g;
+}
+
+// The same bar with one weld along each long face (plate-parallel welds on
+// both sides), a = 5, over the full length of 200 mm.
+Xsect_Weld_Group_Rec both_sides(int directional)
+{
+    Xsect_Weld_Group_Rec g = flat_group(200, 10);
+    g.a_w[1] = g.a_w[2] = 5.0;
+    g.directional = directional;
+    return g;
+}
+
+// Directional method for a weld stress sigma_w across the weld and tau_par
+// along it: sigma_perp = tau_perp = sigma_w / sqrt 2,
+// U = max(sqrt(sigma_perp² + 3 (tau_perp² + tau_par²)) / f1w,d, |sigma_perp| / f2w,d).
+double u_directional(double sigma_w, double tau_par)
+{
+    const double s = sigma_w / std::sqrt(2.0);
+    return std::fmax(std::sqrt(s * s + 3 * (s * s + tau_par * tau_par)) / F1, std::fabs(s) / F2);
+}
+// Simplified method: U = sqrt(sigma_w² + tau²) a / (f_vw,d a).
+double u_simplified(double sigma_w, double tau) { return std::hypot(sigma_w, tau) / FVW; }
+
+} // namespace
+
+TEST(XsectWeldGroupLayout, EdgeLengthsByType)
+{
+    double l[20];
+    int code[20];
+    Xsect_Rec box = xsect_test::Param(XSECT_BOX, 300, 10, 200, 12, 200, 12);
+    EXPECT_EQ(-1, Xsect_Weld_Group_Edge_Lengths(&box, l, code));
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(0.0, l[i]);
+        EXPECT_EQ(0, code[i]);
+    }
+
+    Xsect_Rec tube = xsect_test::Param(XSECT_TUBE, 100, 5);
+    Xsect_Complete(&tube, nullptr, 0, "");
+    EXPECT_EQ(1, Xsect_Weld_Group_Edge_Lengths(&tube, l, code));
+    EXPECT_NEAR(314.16, l[0], 0.005); // pi d
+    EXPECT_EQ(1, code[0]);
+
+    Xsect_Rec i = xsect_test::Param(XSECT_I, 200, 6, 100, 10, 100, 10, 0);
+    Xsect_Complete(&i, nullptr, 0, "");
+    EXPECT_EQ(12, Xsect_Weld_Group_Edge_Lengths(&i, l, code));
+    for (int s = 0; s < 12; ++s) EXPECT_GT(code[s], 0) << s;
+    EXPECT_EQ(0, Xsect_Weld_Group_Edge_Lengths(&i, nullptr, code));
+
+    Xsect_Rec flat = xsect_test::Param(XSECT_FLAT, 200, 10);
+    double given[20] = {50, 300, 150, 20};
+    EXPECT_EQ(0, Xsect_Weld_Group_Limit_Lengths(&flat, given));
+    EXPECT_EQ(10, given[0]);
+    EXPECT_EQ(200, given[1]);
+    EXPECT_EQ(150, given[2]);
+    EXPECT_EQ(10, given[3]);
+}
+
+TEST(XsectWeldGroupLayout, ClearedRecordHasNothingToCheck)
+{
+    Xsect_Weld_Group_Rec g;
+    Xsect_Weld_Group_Init(&g);
+    EXPECT_EQ(90.0, g.angle);
+    EXPECT_EQ(1, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+    EXPECT_EQ(0.0, g.U_w);
+}
+
+// The two layouts of the type-3 joint, tension and compression, both methods.
+TEST(XsectWeldGroupCheck, FlatBarLayoutsAgainstHandCalculation)
+{
+    struct Case {
+        const char *name;
+        bool all_round;
+        int directional;
+        double N, V_z;  // N
+        double sigma_w; // N / sum(a l)
+        double tau;     // V_z / A_w,z along the long faces
+        double U;
+    };
+    // All round: A_w = (10 + 200 + 200 + 10) * 5 = 2100 mm².
+    // Both sides: A_w = A_w,z = 2 * 200 * 5 = 2000 mm².
+    const Case cases[] = {
+        {"all-round tension, directional", true, 1, 300e3, 0, 300e3 / 2100, 0,
+         u_directional(300e3 / 2100, 0)},
+        {"all-round compression, simplified", true, 0, -300e3, 0, -300e3 / 2100, 0,
+         u_simplified(300e3 / 2100, 0)},
+        {"both sides compression, directional", false, 1, -300e3, 0, -150, 0, u_directional(-150, 0)},
+        {"both sides tension, simplified", false, 0, 300e3, 0, 150, 0, u_simplified(150, 0)},
+        {"both sides tension + V_z, directional", false, 1, 300e3, 100e3, 150, 50, u_directional(150, 50)},
+        {"both sides tension + V_z, simplified", false, 0, 300e3, 100e3, 150, 50, u_simplified(150, 50)},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Xsect_Weld_Group_Rec g = k.all_round ? all_round(k.directional) : both_sides(k.directional);
+        g.N = k.N;
+        g.V_z = k.V_z;
+        ASSERT_EQ(0, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+        EXPECT_NEAR(k.sigma_w, g.sig_w_x, 1e-6);
+        EXPECT_NEAR(k.U, g.U_w, 0.0005);
+        if (k.directional) {
+            EXPECT_NEAR(k.sigma_w / std::sqrt(2.0), g.sig_perp, 1e-6);
+            EXPECT_NEAR(k.sigma_w / std::sqrt(2.0), g.tau_perp, 1e-6);
+            EXPECT_NEAR(k.tau, g.tau_par, 1e-6);
+            EXPECT_NEAR(F1, g.f1_d, 1e-6);
+        } else {
+            // F_w,Ed = sigma a in N/m, F_w,Rd = f_vw,d a.
+            EXPECT_NEAR(std::hypot(k.sigma_w, k.tau) * 5 * 1000, g.F_w_Ed, 1e-3);
+            EXPECT_NEAR(FVW * 5 * 1000, g.F_w_Rd, 1e-3);
+        }
+    }
+}
+
+// A moment about y on the welds of both sides: I_w,y = 2 a l³/12
+// = 2 * 5 * 200³ / 12 = 6.667e6 mm⁴; at the weld ends sigma_w = M z / I_w,y
+// = 10e6 * 100 / 6.667e6 = 150 N/mm².
+TEST(XsectWeldGroupCheck, MomentOnPlateParallelWelds)
+{
+    Xsect_Weld_Group_Rec g = both_sides(1);
+    g.M_y = 10e6;
+    ASSERT_EQ(0, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+    EXPECT_NEAR(150.0, std::fabs(g.sig_w_x), 1e-6);
+    EXPECT_NEAR(u_directional(150, 0), g.U_w, 0.0005);
+}
+
+// The all-round flat bar without skip_short counts as a closed ring:
+// W_w,t = 2 A a = 2 * 2000 * 5 = 20000 mm³; a torsion of 1 kNm gives
+// tau_T = 1e6 / 20000 = 50 N/mm² on every face (simplified: U = 50 / f_vw,d).
+// The short faces dropped by skip_short leave only the long ones.
+TEST(XsectWeldGroupCheck, TorsionOfClosedRing)
+{
+    Xsect_Weld_Group_Rec g = all_round(0);
+    g.M_x = 1e6;
+    ASSERT_EQ(0, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+    EXPECT_NEAR(50.0 / FVW, g.U_w, 0.0005);
+}
+
+// An I section welded all round: the torsion shear of its weld ring
+// (W_w,t = 2 A a_min) enters the point stresses of every face.
+TEST(XsectWeldGroupCheck, TorsionOfIRingEntersThePoints)
+{
+    Xsect_Weld_Group_Rec g = i_all_round();
+    g.M_x = 1e6;
+    ASSERT_EQ(0, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+    const double tau_T = 1e6 / (2 * g.xsect.A * 5);
+    EXPECT_NEAR(tau_T / FVW, g.U_w, 0.0005);
+}
+
+// Every face of the I welded all round under pure N: N / A_w everywhere.
+TEST(XsectWeldGroupCheck, WeldedIUnderTension)
+{
+    Xsect_Weld_Group_Rec g = i_all_round();
+    g.skip_short = 1; // no flange tips
+    g.N = 500e3;
+    ASSERT_EQ(0, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+    // Faces: outer flanges 2 * 100, inner flange faces 4 * (100 - 8)/2 = 184
+    // (welded, a_o = 0: no corner), webs 2 * (200 - 2 * 10) = 360.
+    const double Aw = (200 + 184 + 360) * 5.0;
+    EXPECT_NEAR(500e3 / Aw, g.sig_w_x, 0.01);
+}
+
+// A round tube whose weld breaks a constructive rule (a wall of 2 mm, below
+// the 2.5 mm of hollow sections) cannot be verified: the check answers -1,
+// never 0.
+TEST(XsectWeldGroupCheck, RoundTubeThroatViolationFails)
+{
+    Xsect_Weld_Group_Rec g = tube_group(2, 3);
+    g.N = 100e3;
+    EXPECT_EQ(1, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+    EXPECT_EQ(-1.0, g.U_w);
+}
+
+// Round tube 100 x 5 with a = 4 under N = 100 kN: A_w = 2 pi r a with r = 50,
+// sigma_w = 100e3 / (2 pi 50 4) = 79.58 N/mm².
+TEST(XsectWeldGroupCheck, RoundTubeUnderTension)
+{
+    Xsect_Weld_Group_Rec g = tube_group(5, 4);
+    g.directional = 1;
+    g.N = 100e3;
+    ASSERT_EQ(0, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+    const double s = 100e3 / (2 * M_PI * 50 * 4);
+    EXPECT_NEAR(s, g.sig_w_x, 1e-6);
+    EXPECT_NEAR(u_directional(s, 0), g.U_w, 0.0005);
+}
+
+// A report at full detail is written and the result is the silent one.
+TEST(XsectWeldGroupCheck, ReportGivesTheSilentResult)
+{
+    Xsect_Weld_Group_Rec g = both_sides(1), silent;
+    g.N = 300e3;
+    g.V_z = 100e3;
+    silent = g;
+    ASSERT_EQ(0, Xsect_Weld_Group_Check(&silent, nullptr, 2, 1, 1, 1));
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(0, Xsect_Weld_Group_Check(&g, doc.stream(), 2, 1, 1, 1));
+    EXPECT_EQ(silent.U_w, g.U_w);
+    const std::string text = doc.text();
+    EXPECT_NE(std::string::npos, text.find("Nachweise in den Endpunkten der Nähte:")) << text;
+    EXPECT_NE(std::string::npos, text.find("Ergebnis:")) << text;
+}
+
+// Cases the welds cannot be shown to carry end with U_w = -1, never with a
+// utilisation that reads as safe.
+TEST(XsectWeldGroupCheck, UncarriedForcesFail)
+{
+    struct Case {
+        const char *name;
+        Xsect_Weld_Group_Rec g;
+    };
+    Case cases[] = {{"torsion on two separate welds", both_sides(1)},
+                    {"torsion on an all-round weld without its short faces", all_round(1)},
+                    {"V_y under the conventional split without welds parallel to y", both_sides(1)},
+                    {"a weld without a number 1 to 12", both_sides(1)}};
+    cases[0].g.M_x = 1e6;
+    cases[1].g.skip_short = 1;
+    cases[1].g.M_x = 1e6;
+    cases[2].g.V_y = 10e3;
+    cases[3].g.weld_no[2] = 0;
+    cases[3].g.N = 100e3;
+    for (Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(1, Xsect_Weld_Group_Check(&k.g, doc.stream(), 0, 0, 0, 0));
+        EXPECT_EQ(-1.0, k.g.U_w);
+        EXPECT_NE(std::string::npos, doc.text().find("nicht ok")) << doc.text();
+    }
+}
+
+// Line mode (both sides, M_y = 10 kNm): each line's extremes are
+// sigma = ±M z / I_w,y = ±150 N/mm² with I_w,y = 2 a l³/12 (in line mode each
+// line also has l a³/12 about its own axis: I_z only); no weld check.
+TEST(XsectWeldGroupCheck, LineModeFillsTheLineExtremes)
+{
+    Xsect_Weld_Group_Rec g = both_sides(1);
+    g.line_mode = -1;
+    g.M_y = 10e6;
+    ASSERT_EQ(0, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+    for (int slot : {1, 2}) {
+        EXPECT_NEAR(150.0, g.sig_max[slot], 1e-6);
+        EXPECT_NEAR(-150.0, g.sig_min[slot], 1e-6);
+    }
+    EXPECT_EQ(0.0, g.U_w);
+}
+
+// Contact: a share of 0.9 is stored back as 0.75, and a compressed weld
+// carries (1 - 0.75) of its stress: sigma_w = -150 · 0.25 = -37.5 N/mm².
+TEST(XsectWeldGroupCheck, ContactShareOfCompression)
+{
+    Xsect_Weld_Group_Rec g = both_sides(0);
+    g.N = -300e3;
+    g.contact_share = 0.9;
+    ASSERT_EQ(0, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+    EXPECT_EQ(0.75, g.contact_share);
+    EXPECT_NEAR(-37.5, g.sig_w_x, 1e-9);
+    EXPECT_NEAR(u_simplified(37.5, 0), g.U_w, 0.0005);
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "output/basepath.h"
+#include "output/textfmt.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 
@@ -23,11 +24,17 @@ int console_output_on = 1;
 int Util_Fprintf(FILE *stream, const char *format, ...)
 {
     if (!stream || !format) return 0;
+    // Formatted once by the report formatter (its fast numbers), then
+    // written; the text is kept from call to call so that a record costs no
+    // allocation.
+    static std::string text;
+    text.clear();
     va_list ap;
     va_start(ap, format);
-    int r = vfprintf(stream, format, ap);
+    int r = Util_Vformat_Append(text, format, ap);
     va_end(ap);
-    return r;
+    if (r != 0 || fwrite(text.data(), 1, text.size(), stream) != text.size()) return -1;
+    return static_cast<int>(text.size());
 }
 
 int Util_Console_Printf(const char *format, ...)

@@ -8,7 +8,8 @@
 
 // ---------------------------------------------------------------- output
 
-// vfprintf into the stream; a null stream writes nothing and gives 0.
+// Prints into the stream what fprintf prints: the count of bytes written, or
+// -1; a null stream writes nothing and gives 0.
 int Util_Fprintf(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
 // printf and fflush of the standard output while console output is on; else 0.
 int Util_Console_Printf(const char *format, ...) __attribute__((format(printf, 1, 2)));

@@ -58,10 +58,19 @@ void Copy_Code(char *code, const char *value)
 // Output documents are written to a temporary file and put in place on close.
 Util_Atomic_Rec open_documents[4];
 
+// Each open document writes through a buffer of its own of 64 KiB (the
+// runtime's default would write a large report in 4 KiB pieces).
+char document_buffers[4][64 * 1024];
+
 FILE *Create_Document(void)
 {
-    for (Util_Atomic_Rec &rec : open_documents)
-        if (!rec.stream) return Util_Open_Base_Atomic(doc_output_path, "w", &rec);
+    for (size_t i = 0; i < std::size(open_documents); i++) {
+        Util_Atomic_Rec &rec = open_documents[i];
+        if (rec.stream) continue;
+        FILE *doc = Util_Open_Base_Atomic(doc_output_path, "w", &rec);
+        if (doc) std::setvbuf(doc, document_buffers[i], _IOFBF, sizeof document_buffers[i]);
+        return doc;
+    }
     return nullptr;
 }
 

@@ -323,3 +323,15 @@ int Util_Seek_Keyword_Line(FILE *stream, const char *keyword, int from_start)
         }
     }
 }
+
+int Util_Read_Token(FILE *stream, char *field, size_t size)
+{
+    if (!stream || !field || size < 2) return 1;
+    char format[24];
+    std::snprintf(format, sizeof format, " %%%zus", size - 1);
+    if (std::fscanf(stream, format, field) != 1) return 1;
+    int next = std::fgetc(stream);
+    if (next == EOF) return 0;
+    std::ungetc(next, stream);
+    return std::isspace(next) ? 0 : 1;
+}

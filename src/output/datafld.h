@@ -70,6 +70,10 @@ int Util_Read_Fields(FILE *stream, T *...fields)
 }
 
 // Stream readers and writers.
+// Util_Read_Token reads one blank-free token into a field of `size` bytes; a
+// token that does not fit the field is a read error (1), so nothing is ever
+// written past it.
+int Util_Read_Token(FILE *stream, char *field, size_t size);
 int Util_Skip_White(FILE *stream);
 int Util_Read_Quoted(FILE *stream, char *buffer); // buffer of 100 characters
 int Util_Write_Quoted(FILE *stream, const char *text);

@@ -4,6 +4,7 @@
 
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "output/textfmt.h"
 #include "platform/kiv.h"
 
 #include <cstring>
@@ -22,15 +23,84 @@ const Doc_Para_Rec para_defaults = {
 // Bits of the flags word that the block writer recomputes from the settings.
 const unsigned computed_bits = 0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x200 | 0x400 | 0x800;
 
-// One formatted write through the desktop's table; false when it failed.
-template <typename... Args>
-bool Out(FILE *stream, const char *format, Args... args)
+// Writes text through the fwrite slot of the desktop's table; false when it failed.
+bool Put(FILE *stream, const char *text, size_t length)
 {
+    if (length == 0) return true;
     const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
-    int n = tab && tab->fprintf_fct ? tab->fprintf_fct(stream, format, args...)
-                                    : std::fprintf(stream, format, args...);
-    return n >= 0;
+    size_t n = tab && tab->fwrite_fct ? tab->fwrite_fct(text, 1, length, stream)
+                                      : std::fwrite(text, 1, length, stream);
+    return n == length;
 }
+
+// One formatted write (formatted once, then written); false when it failed.
+bool Out(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
+bool Out(FILE *stream, const char *format, ...)
+{
+    if (!std::strchr(format, '%')) return Put(stream, format, std::strlen(format));
+    std::string text;
+    va_list args;
+    va_start(args, format);
+    int r = Util_Vformat_Append(text, format, args);
+    va_end(args);
+    return r == 0 && Put(stream, text.data(), text.size());
+}
+
+// The most frequent records, "0x%x\n" and "%d\n", written without a format.
+bool Out_Hex_Line(FILE *stream, unsigned value)
+{
+    char text[16];
+    char *p = text + sizeof text;
+    *--p = '\n';
+    do {
+        *--p = "0123456789abcdef"[value & 15];
+        value >>= 4;
+    } while (value);
+    *--p = 'x';
+    *--p = '0';
+    return Put(stream, p, static_cast<size_t>(text + sizeof text - p));
+}
+
+bool Out_Int_Line(FILE *stream, int value)
+{
+    char text[16];
+    char *p = text + sizeof text;
+    *--p = '\n';
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0) *--p = '-';
+    return Put(stream, p, static_cast<size_t>(text + sizeof text - p));
+}
+
+// The texts of the text writer, kept from call to call so that a line costs
+// no allocation. A call made while they are in use (an item writer that
+// writes text) takes texts of its own.
+struct Scratch_Texts {
+    std::string text, lines;
+};
+Scratch_Texts writer_texts;
+bool writer_texts_busy = false;
+
+struct Scratch_Use {
+    Scratch_Texts own;
+    Scratch_Texts *texts;
+    bool shared;
+    Scratch_Use() : texts(writer_texts_busy ? &own : &writer_texts), shared(!writer_texts_busy)
+    {
+        writer_texts_busy = true;
+        texts->text.clear();
+        texts->lines.clear();
+    }
+    ~Scratch_Use()
+    {
+        if (shared) writer_texts_busy = false;
+    }
+    Scratch_Use(const Scratch_Use &) = delete;
+    Scratch_Use &operator=(const Scratch_Use &) = delete;
+};
 
 bool Same_Real(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -110,28 +180,18 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
 {
     if (!stream || !format) return -1;
 
-    // The text is formatted whole, whatever its length.
-    std::string text;
+    // The text is formatted whole, whatever its length, in one pass.
+    // It goes behind one blank, which begins the line when it begins one.
+    Scratch_Use scratch;
+    std::string &blank_text = scratch.texts->text;
     try {
-        char small[1000];
-        va_list copy;
-        va_copy(copy, args);
-        int n = std::vsnprintf(small, sizeof small, format, copy);
-        va_end(copy);
-        if (n < 0) return -1;
-        if (static_cast<size_t>(n) < sizeof small) {
-            text.assign(small, static_cast<size_t>(n));
-        } else {
-            std::vector<char> big(static_cast<size_t>(n) + 1);
-            va_copy(copy, args);
-            int m = std::vsnprintf(big.data(), big.size(), format, copy);
-            va_end(copy);
-            if (m != n) return -1;
-            text.assign(big.data(), static_cast<size_t>(n));
-        }
+        blank_text.push_back(' ');
+        if (Util_Vformat_Append(blank_text, format, args) != 0) return -1;
     } catch (const std::bad_alloc &) {
         return -1;
     }
+    const char *text = blank_text.data() + 1;
+    const size_t size = blank_text.size() - 1;
 
     Doc_Writer_State_Rec &s = doc_writer_state;
     if (s.state == 0) Init_State();
@@ -161,24 +221,35 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
         s.written_version = s.settings_version;
     }
 
-    // Line by line: a line begins with one blank, so that no text can be taken for a record.
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        size_t len = (end == std::string::npos ? text.size() : end) - pos;
-        const char *piece = text.data() + pos;
-        if (s.state != 3) {
-            if (!Out(stream, " %.*s", static_cast<int>(len), piece)) return -1;
-            s.state = 3;
-        } else if (len > 0 && !Out(stream, "%.*s", static_cast<int>(len), piece)) {
-            return -1;
-        }
-        if (end == std::string::npos) break;
-        if (!Out(stream, "\n")) return -1;
-        s.state = 2;
-        pos = end + 1;
+    // Line by line: a line begins with one blank, so that no text can be
+    // taken for a record. The lines go out in one write.
+    if (size == 0) return 0;
+    if (!std::memchr(text, '\n', size - 1)) {
+        // No line break but perhaps at the end: the text as it stands.
+        bool begins_line = s.state != 3;
+        s.state = text[size - 1] == '\n' ? 2 : 3;
+        return Put(stream, begins_line ? blank_text.data() : text, begins_line ? size + 1 : size) ? 0 : -1;
     }
-    return 0;
+    std::string &lines = scratch.texts->lines;
+    try {
+        size_t pos = 0;
+        while (pos < size) {
+            const char *end = static_cast<const char *>(std::memchr(text + pos, '\n', size - pos));
+            size_t len = (end ? static_cast<size_t>(end - text) : size) - pos;
+            if (s.state != 3) {
+                lines.push_back(' ');
+                s.state = 3;
+            }
+            lines.append(text + pos, len);
+            if (!end) break;
+            lines.push_back('\n');
+            s.state = 2;
+            pos += len + 1;
+        }
+    } catch (const std::bad_alloc &) {
+        return -1;
+    }
+    return Put(stream, lines.data(), lines.size()) ? 0 : -1;
 }
 
 int Doc_Printf(FILE *stream, const char *format, ...)
@@ -322,10 +393,10 @@ int Doc_Write_Para_Block(FILE *stream, const Doc_Para_Rec *para, int with_showpa
     if (p.measure != 0.0) flags |= 0x800;
 
     if (with_showpara && !Out(stream, "\n#SHOWPARA\n")) return -1;
-    if (!Out(stream, "0x%x\n", flags)) return -1;
+    if (!Out_Hex_Line(stream, flags)) return -1;
     if ((flags & 0x1) && !p.item_writer_1(stream, p.user_data)) return -1;
     if ((flags & 0x2) && !p.item_writer_2(stream, p.user_data)) return -1;
-    if (!Out(stream, "%d\n", p.format_code)) return -1;
+    if (!Out_Int_Line(stream, p.format_code)) return -1;
     if ((flags & 0x10) && !Out(stream, "%d %.6g\n", Doc_Unit_Code(p.space_unit), p.space_before)) return -1;
     if ((flags & 0x20) && !Out(stream, "%d %.6g %d %.6g\n", Doc_Unit_Code(p.left_indent_unit), p.left_indent,
                                Doc_Unit_Code(p.second_indent_unit), p.second_indent))
@@ -348,7 +419,7 @@ int Doc_Write_Para_Switch(FILE *stream, const Doc_Para_Close_Rec *close, const D
     bool with_space = close && close->space != 0.0;
     unsigned flags = 0x4;
     if (close) flags = with_space ? (close->flags | 0x1004) : ((close->flags & ~0x1000u) | 0x4);
-    if (!Out(stream, "0x%x\n", flags)) return -1;
+    if (!Out_Hex_Line(stream, flags)) return -1;
     if (with_space && !Out(stream, "%d %.6g\n", Doc_Unit_Code(close->unit_word), close->space)) return -1;
     return Doc_Write_Para_Block(stream, para, 0);
 }
@@ -359,7 +430,7 @@ int Doc_Write_Para_Close(FILE *stream, const Doc_Para_Close_Rec *close)
     bool with_space = close && close->space != 0.0;
     unsigned flags = 0;
     if (close) flags = with_space ? ((close->flags & ~0x4u) | 0x1000) : (close->flags & ~0x1004u);
-    if (!Out(stream, "0x%x\n", flags)) return -1;
+    if (!Out_Hex_Line(stream, flags)) return -1;
     if (with_space && !Out(stream, "%d %.6g\n", Doc_Unit_Code(close->unit_word), close->space)) return -1;
     return Doc_Write_End_Mark(stream);
 }
@@ -393,7 +464,7 @@ int Doc_Write_Tabs(FILE *stream, unsigned unit, const unsigned *units, const dou
 int Doc_Write_Tab_Step(FILE *stream, unsigned unit, double step)
 {
     if (!stream) return 0;
-    if (!Out(stream, "0x%x\n", 2u) || !Out(stream, "%d %.6g\n", Doc_Unit_Code(unit), step)) return 0;
+    if (!Out_Hex_Line(stream, 2u) || !Out(stream, "%d %.6g\n", Doc_Unit_Code(unit), step)) return 0;
     return 1;
 }
 
@@ -429,7 +500,7 @@ int Doc_Write_Graphic_Header(FILE *stream, const Doc_Graphic_Header_Rec *header)
     if (h.caption_writer_1 ? !h.caption_writer_1(stream, h.user_data) : !Out(stream, "0 0 0\n")) return -1;
     if (h.caption_writer_2 ? !h.caption_writer_2(stream, h.user_data) : !Out(stream, "0 0 0\n")) return -1;
     if (h.flags != 0 && !Out(stream, "-999 %d ", static_cast<int>(h.flags))) return -1;
-    if (!Out(stream, "%d\n", h.kind)) return -1;
+    if (!Out_Int_Line(stream, h.kind)) return -1;
     if ((h.flags & 0x10000) && !Out(stream, "%.6g %.6g %.6g %.6g\n", h.second_box[0], h.second_box[1],
                                     h.second_box[2], h.second_box[3]))
         return -1;

@@ -2,6 +2,7 @@
 // reader of the records, the table layout, and the HTML and PDF writers.
 #include "platform/olirender.h"
 
+#include "platform/cp850.h"
 #include "platform/olirender_graphic.h"
 
 #include <algorithm>
@@ -19,26 +20,6 @@ constexpr unsigned char MARKUP = static_cast<unsigned char>('╬');
 constexpr unsigned char QUOTE_OPEN = static_cast<unsigned char>('«');
 constexpr unsigned char QUOTE_CLOSE = static_cast<unsigned char>('»');
 constexpr size_t MAX_DOCUMENT_BYTES = 64u << 20;
-
-// Code page 850, bytes 0x80 to 0xFF, as Unicode.
-const char16_t cp850_high[128] = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, // 0x80
-    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, // 0x88
-    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, // 0x90
-    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, // 0x98
-    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, // 0xA0
-    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, // 0xA8
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0, // 0xB0
-    0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510, // 0xB8
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, // 0xC0
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4, // 0xC8
-    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE, // 0xD0
-    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, // 0xD8
-    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, // 0xE0
-    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4, // 0xE8
-    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8, // 0xF0
-    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0, // 0xF8
-};
 
 // The bytes that the desktop's output font draws as Greek letters and signs
 // instead of their code-page glyph (shown after the byte), with the reports
@@ -192,7 +173,7 @@ char32_t Render_Output_Font_Char(unsigned char byte)
         Table()
         {
             for (int b = 0; b < 256; b++)
-                code[b] = b >= 0x80               ? cp850_high[b - 0x80]
+                code[b] = b >= 0x80               ? Cp850_Char(static_cast<unsigned char>(b))
                           : b < 0x20 || b == 0x7F ? U' '
                                                   : static_cast<char32_t>(b);
             for (const Font_Sign &s : output_font_signs) code[s.byte] = s.code;
@@ -202,23 +183,30 @@ char32_t Render_Output_Font_Char(unsigned char byte)
     return table.code[byte];
 }
 
-void Render_Append_Utf8(std::string &out, char32_t c)
+std::string Render_Html_Escape(const std::string &utf8)
 {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    std::string out;
+    out.reserve(utf8.size());
+    for (char c : utf8) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out.push_back(c);
+            break;
+        }
     }
+    return out;
 }
 
 std::string Render_Text_To_Utf8(const char *text)
@@ -229,7 +217,7 @@ std::string Render_Text_To_Utf8(const char *text)
         Render_Line_Rec line;
         Render_Parse_Markup_Line(text, std::strlen(text), &line);
         for (const Render_Glyph_Rec &g : line.glyphs)
-            Render_Append_Utf8(out, g.code == RENDER_TAB_CHAR ? U' ' : g.code);
+            Utf8_Append(out, g.code == RENDER_TAB_CHAR ? U' ' : g.code);
     } catch (const std::bad_alloc &) {
         out.clear();
     }
@@ -963,52 +951,6 @@ std::string Num(double v) { return Render_Css_Number(v); }
 
 std::string Cm(double v) { return Num(v) + "cm"; }
 
-void Escape(std::string &out, char32_t c)
-{
-    switch (c) {
-    case U'&':
-        out += "&amp;";
-        break;
-    case U'<':
-        out += "&lt;";
-        break;
-    case U'>':
-        out += "&gt;";
-        break;
-    case U'"':
-        out += "&quot;";
-        break;
-    default:
-        Render_Append_Utf8(out, c);
-        break;
-    }
-}
-
-std::string Escape_Text(const std::string &utf8)
-{
-    std::string out;
-    for (char c : utf8) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out.push_back(c);
-            break;
-        }
-    }
-    return out;
-}
-
 // The four colour groups of the reports have names of their own.
 const char *Colour_Class(int colour)
 {
@@ -1039,10 +981,11 @@ std::string Html_Glyphs(const std::vector<Render_Glyph_Rec> &glyphs)
             continue;
         }
         size_t end = k;
-        std::string text;
+        std::string utf8;
         while (end < glyphs.size() && glyphs[end].code != RENDER_TAB_CHAR && glyphs[end].style == g.style &&
                glyphs[end].colour == g.colour)
-            Escape(text, glyphs[end++].code);
+            Utf8_Append(utf8, glyphs[end++].code);
+        std::string text = Render_Html_Escape(utf8);
         k = end;
         if (g.style == 0 && g.colour < 0) {
             out += text;
@@ -1216,7 +1159,7 @@ void Html_Graphic(Html_Out &o, const Render_Block_Rec &b, int number)
     Shown_Size(b, drawing, 26.0, w, h);
     o.S("<div class=\"graphic\"" + Block_Style(b) + ">\n");
     for (const std::string &c : g.captions)
-        o.S("<div class=\"line caption\">" + Escape_Text(Render_Text_To_Utf8(c.c_str())) + "</div>\n");
+        o.S("<div class=\"line caption\">" + Render_Html_Escape(Render_Text_To_Utf8(c.c_str())) + "</div>\n");
     o.S(Render_Drawing_Svg(drawing, w, h, "g" + std::to_string(number)));
     o.S("</div>\n");
 }
@@ -1330,7 +1273,7 @@ void Html_Outline(Html_Out &o, const Render_Doc_Rec &doc)
         }
         depth = level;
         std::string text = doc.outline[k].text.empty() ? std::string("(ohne Namen)") : doc.outline[k].text;
-        o.S("\n<li><a href=\"#o" + std::to_string(k) + "\">" + Escape_Text(text) + "</a>");
+        o.S("\n<li><a href=\"#o" + std::to_string(k) + "\">" + Render_Html_Escape(text) + "</a>");
     }
     o.S("</li>");
     for (; depth > 0; depth--) o.S("</ul></li>");
@@ -1346,7 +1289,7 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
         Html_Out o{out};
         std::string title = doc->title.empty() ? std::string("Ausdruck") : doc->title;
         o.S("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-            Escape_Text(title) + "</title>\n<style>");
+            Render_Html_Escape(title) + "</title>\n<style>");
         o.S(html_style);
         o.S("</style>\n</head>\n<body>\n");
         Html_Outline(o, *doc);
@@ -1477,7 +1420,7 @@ struct Pdf_Writer {
         for (size_t k = a; k < b;) {
             size_t e = k;
             std::string text;
-            while (e < b && g[e].style == g[k].style) Render_Append_Utf8(text, g[e++].code);
+            while (e < b && g[e].style == g[k].style) Utf8_Append(text, g[e++].code);
             Font(g[k].style | extra, size);
             w += Width(text);
             k = e;
@@ -1493,7 +1436,7 @@ struct Pdf_Writer {
             size_t e = k;
             std::string text;
             while (e < b && g[e].style == g[k].style && g[e].colour == g[k].colour)
-                Render_Append_Utf8(text, g[e++].code);
+                Utf8_Append(text, g[e++].code);
             unsigned style = g[k].style | extra;
             Font(style, size);
             Colour(g[k].colour, style);

@@ -134,8 +134,9 @@ double Render_Format_Points(int format);
 char32_t Render_Output_Font_Char(unsigned char byte);
 // A code-page-850 text as UTF-8, markup removed; "" for null.
 std::string Render_Text_To_Utf8(const char *text);
-// Appends one character as UTF-8.
-void Render_Append_Utf8(std::string &out, char32_t code);
+// A UTF-8 text for HTML and SVG text and attribute values: & < > and " as
+// their entities.
+std::string Render_Html_Escape(const std::string &utf8);
 
 // Splits one text line (without its leading blank) into characters and styles.
 void Render_Parse_Markup_Line(const char *text, size_t length, Render_Line_Rec *line);

@@ -512,31 +512,6 @@ std::string Hex(int colour)
     return buffer;
 }
 
-std::string Xml(const std::string &utf8)
-{
-    std::string out;
-    for (char c : utf8) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out.push_back(c);
-            break;
-        }
-    }
-    return out;
-}
-
 // Offset of the baseline below the anchor point for a vertical alignment.
 double Baseline_Offset(int v_align, double height)
 {
@@ -555,7 +530,7 @@ std::string Svg_Text(double x, double y, const std::string &text, double height,
         s += " text-anchor=\"end\"";
     double a = std::fmod(angle, 360.0);
     if (std::fabs(a) > 0.0005) s += " transform=\"rotate(" + N(-a) + " " + N(x) + " " + N(y) + ")\"";
-    return s + ">" + Xml(text) + "</text>\n";
+    return s + ">" + Render_Html_Escape(text) + "</text>\n";
 }
 
 // A framed placeholder with a name, its font fitted to the frame.
@@ -569,8 +544,8 @@ std::string Svg_Placeholder(const Render_Shape_Rec &s)
            N(s.w_cm) + "\" height=\"" + N(s.h_cm) +
            "\" fill=\"#f3f4f6\" stroke=\"#8a8f96\" stroke-width=\"0.02\" stroke-dasharray=\"0.08 0.05\"/>" +
            "<text x=\"" + N(s.xs[0] + s.w_cm / 2) + "\" y=\"" + N(s.ys[0] + s.h_cm / 2 + 0.36 * size) +
-           "\" font-size=\"" + N(size) + "\" fill=\"#6b7079\" text-anchor=\"middle\">" + Xml(s.text) +
-           "</text></g>\n";
+           "\" font-size=\"" + N(size) + "\" fill=\"#6b7079\" text-anchor=\"middle\">" +
+           Render_Html_Escape(s.text) + "</text></g>\n";
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "platform/oliview.h"
 
 #include "platform/kiv.h"
-#include "platform/olirender.h"
+#include "platform/screen.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,7 +68,9 @@ int Write_Atomic(FILE *in, const std::string &target, int kind)
         unlink(temp.c_str());
         return -1;
     }
-    r = kind == OLI_RENDER_PDF ? Oli_Render_Pdf(in, out) : Oli_Render_Html(in, out);
+    // The renderer draws with cairo: it is loaded with the screen back end.
+    const Screen_Backend_Rec *renderer = Screen_Backend();
+    r = renderer ? renderer->render(in, out, kind) : -1;
     if (r == 0 && (std::fflush(out) != 0 || fsync(fileno(out)) != 0)) r = -1;
     if (std::fclose(out) != 0) r = -1;
     if (r == 0 && std::rename(temp.c_str(), target.c_str()) != 0) r = -1;

@@ -1,10 +1,10 @@
-// Headless back end of the windowing stand-in: a cairo image surface as the screen.
+// The windowing stand-in: its state, message boxes and text widths; what
+// draws goes to the screen back end (screen.h), loaded when a screen is made.
 #include "platform/quorwin.h"
 
+#include "platform/fontmetrics.h"
 #include "platform/kiv.h"
-#include "platform/olirender_graphic.h"
-
-#include <cairo.h>
+#include "platform/screen.h"
 
 #include <cstdio>
 #include <cstring>
@@ -20,8 +20,7 @@ int BUTTON_CI = 0xd4d0c8;
 namespace {
 
 struct Screen_State {
-    cairo_surface_t *surface = nullptr;
-    cairo_t *cr = nullptr;
+    const Screen_Backend_Rec *backend = nullptr; // set while a screen is made
     int fg = 0x000000;
     int view[4] = {0, 0, 0, 0};
     int font = 0;
@@ -38,82 +37,42 @@ struct Message_State {
 
 Message_State messages;
 
-// Drawing before the graphics mode is set up goes into a surface made on demand,
-// so that helpers can be called in any order.
-cairo_t *Screen(void)
+// Drawing before the graphics mode is set up makes the screen on demand, so
+// that helpers can be called in any order. Null when there is no back end.
+const Screen_Backend_Rec *Screen(void)
 {
-    if (!screen.cr) Init_Grafik_Mode();
-    return screen.cr;
+    if (!screen.backend) Init_Grafik_Mode();
+    return screen.backend;
 }
 
-void Set_Source(cairo_t *cr, int colour)
+Screen_Pen_Rec Pen(void)
 {
-    cairo_set_source_rgb(cr, ((colour >> 16) & 0xff) / 255.0, ((colour >> 8) & 0xff) / 255.0,
-                         (colour & 0xff) / 255.0);
-}
-
-// Clips to the view port; pixel coordinates are absolute screen coordinates.
-void Begin_Draw(cairo_t *cr)
-{
-    cairo_save(cr);
-    cairo_rectangle(cr, screen.view[0], screen.view[1], screen.view[2] - screen.view[0] + 1,
-                    screen.view[3] - screen.view[1] + 1);
-    cairo_clip(cr);
-    Set_Source(cr, screen.fg);
-}
-
-void Select_Font(cairo_t *cr)
-{
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           screen.font == 1 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, screen.font == 2 ? 10.0 : 13.0);
-}
-
-// Texts of the system are code page 850; cairo draws UTF-8.
-std::string To_Utf8(const char *text, int length)
-{
-    static const char *const high[128] = {
-        "Ç",        "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
-        "É",        "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "ø", "£", "Ø", "×", "ƒ",
-        "á",        "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "®", "¬", "½", "¼", "¡", "«", "»",
-        "░",        "▒", "▓", "│", "┤", "Á", "Â", "À", "©", "╣", "║", "╗", "╝", "¢", "¥", "┐",
-        "└",        "┴", "┬", "├", "─", "┼", "ã", "Ã", "╚", "╔", "╩", "╦", "╠", "═", "╬", "¤",
-        "ð",        "Ð", "Ê", "Ë", "È", "ı", "Í", "Î", "Ï", "┘", "┌", "█", "▄", "¦", "Ì", "▀",
-        "Ó",        "ß", "Ô", "Ò", "õ", "Õ", "µ", "þ", "Þ", "Ú", "Û", "Ù", "ý", "Ý", "¯", "´",
-        "\xc2\xad", "±", "‗", "¾", "¶", "§", "÷", "¸", "°", "¨", "·", "¹", "³", "²", "■", "\xc2\xa0"};
-    std::string out;
-    for (int i = 0; i < length && text[i]; ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80)
-            out += static_cast<char>(c);
-        else
-            out += high[c - 0x80];
-    }
-    return out;
+    Screen_Pen_Rec pen;
+    pen.colour = screen.fg;
+    for (int i = 0; i < 4; i++) pen.view[i] = screen.view[i];
+    pen.font = screen.font;
+    return pen;
 }
 
 } // namespace
 
 int Init_Grafik_Mode(void)
 {
-    if (screen.cr) return 1;
-    screen.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, NPIXEL_X, NPIXEL_Y);
-    screen.cr = cairo_create(screen.surface);
+    if (screen.backend) return 1;
+    const Screen_Backend_Rec *backend = Screen_Backend();
+    if (!backend || !backend->init(NPIXEL_X, NPIXEL_Y)) return 0;
+    screen.backend = backend;
     screen.view[0] = 0;
     screen.view[1] = 0;
     screen.view[2] = NPIXEL_X - 1;
     screen.view[3] = NPIXEL_Y - 1;
-    cairo_set_source_rgb(screen.cr, 1, 1, 1);
-    cairo_paint(screen.cr);
     return 1;
 }
 
 void Exit_Grafik_Mode(void)
 {
-    if (screen.cr) cairo_destroy(screen.cr);
-    if (screen.surface) cairo_surface_destroy(screen.surface);
-    screen.cr = nullptr;
-    screen.surface = nullptr;
+    if (screen.backend) screen.backend->exit();
+    screen.backend = nullptr;
 }
 
 int Init_Prop_Sheets(void) { return 1; }
@@ -121,9 +80,7 @@ void Exit_Prop_Sheets(void) {}
 
 int Quorwin_Save_Screen_Png(const char *path)
 {
-    if (!screen.surface || !path) return 0;
-    cairo_surface_flush(screen.surface);
-    return cairo_surface_write_to_png(screen.surface, path) == CAIRO_STATUS_SUCCESS;
+    return screen.backend && path ? screen.backend->save_png(path) : 0;
 }
 
 int Nearest_Color_Index(int red, int green, int blue)
@@ -156,7 +113,7 @@ int pxQFgc(void) { return screen.fg; }
 
 void pxView(int left, int top, int right, int bottom)
 {
-    Screen();
+    Screen(); // made first, so that its whole-screen view does not replace this one later
     screen.view[0] = left;
     screen.view[1] = top;
     screen.view[2] = right;
@@ -175,78 +132,47 @@ void pxQVwp(int *left, int *top, int *right, int *bottom)
 void pxRect(int left, int top, int right, int bottom)
 {
     if (screen.fg < 0) return;
-    cairo_t *cr = Screen();
-    Begin_Draw(cr);
-    cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    const Screen_Backend_Rec *b = Screen();
+    Screen_Pen_Rec pen = Pen();
+    if (b) b->rect(&pen, left, top, right, bottom);
 }
 
 void pxLine(int x1, int y1, int x2, int y2)
 {
     if (screen.fg < 0) return;
-    cairo_t *cr = Screen();
-    Begin_Draw(cr);
-    cairo_set_line_width(cr, 1.0);
-    cairo_move_to(cr, x1 + 0.5, y1 + 0.5);
-    cairo_line_to(cr, x2 + 0.5, y2 + 0.5);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    const Screen_Backend_Rec *b = Screen();
+    Screen_Pen_Rec pen = Pen();
+    if (b) b->line(&pen, x1, y1, x2, y2);
 }
 
 void pxText(int x, int y, const char *text)
 {
     if (!text || screen.fg < 0) return;
-    cairo_t *cr = Screen();
-    Begin_Draw(cr);
-    Select_Font(cr);
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
-    cairo_move_to(cr, x, y + fe.ascent);
-    cairo_show_text(cr, To_Utf8(text, static_cast<int>(strlen(text))).c_str());
-    cairo_restore(cr);
+    const Screen_Backend_Rec *b = Screen();
+    Screen_Pen_Rec pen = Pen();
+    if (b) b->text(&pen, x, y, text);
 }
 
+// Measured from the shipped metrics of the screen fonts, exactly as cairo
+// measures them, so that measuring needs no screen.
 int pxQTxX(const char *text)
 {
     if (!text) return 0;
-    cairo_t *cr = Screen();
-    cairo_save(cr);
-    Select_Font(cr);
-    cairo_text_extents_t te;
-    cairo_text_extents(cr, To_Utf8(text, static_cast<int>(strlen(text))).c_str(), &te);
-    cairo_restore(cr);
-    return static_cast<int>(te.x_advance + 0.5);
+    return static_cast<int>(Font_Text_Advance(screen.font, text, strlen(text)) + 0.5);
 }
 
 void pxBTxt(int left, int top, int right, int bottom, const char *text, int length, int flags)
 {
     if (!text || screen.fg < 0) return;
     if (length < 0) length = static_cast<int>(strlen(text));
-    cairo_t *cr = Screen();
-    std::string utf8 = To_Utf8(text, length);
-    Begin_Draw(cr);
-    cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
-    cairo_clip(cr);
-    Select_Font(cr);
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
-    cairo_text_extents_t te;
-    cairo_text_extents(cr, utf8.c_str(), &te);
-    double x = left;
-    if (flags & 1)
-        x = (left + right + 1 - te.x_advance) / 2.0;
-    else if (flags & 2)
-        x = right + 1 - te.x_advance;
-    double y = (top + bottom + 1) / 2.0 + (fe.ascent - fe.descent) / 2.0;
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, utf8.c_str());
-    cairo_restore(cr);
+    const Screen_Backend_Rec *b = Screen();
+    Screen_Pen_Rec pen = Pen();
+    if (b) b->box_text(&pen, left, top, right, bottom, text, length, flags);
 }
 
 void pxFlsh(void)
 {
-    if (screen.surface) cairo_surface_flush(screen.surface);
+    if (screen.backend) screen.backend->flush();
 }
 
 int pxDrawPartialTransparentDIB(const char *file, int src_left, int src_top, int src_right, int src_bottom,
@@ -264,51 +190,13 @@ int pxDrawPartialTransparentDIB(const char *file, int src_left, int src_top, int
     while ((n = fread(buf, 1, sizeof buf, f)) > 0 && bytes.size() < (64u << 20))
         bytes.insert(bytes.end(), buf, buf + n);
     fclose(f);
-    cairo_surface_t *picture = Render_Decode_Bmp(bytes);
-    if (!picture) return 0;
-    int pw = cairo_image_surface_get_width(picture), ph = cairo_image_surface_get_height(picture);
-    if (src_right < 0 || src_right >= pw) src_right = pw - 1;
-    if (src_bottom < 0 || src_bottom >= ph) src_bottom = ph - 1;
-    src_left = src_left < 0 ? 0 : src_left;
-    src_top = src_top < 0 ? 0 : src_top;
-    int sw = src_right - src_left + 1, sh = src_bottom - src_top + 1;
-    int tw = right - left + 1, th = bottom - top + 1;
-    if (sw <= 0 || sh <= 0 || tw <= 0 || th <= 0) {
-        cairo_surface_destroy(picture);
-        return 0;
-    }
-    // The transparent colour becomes alpha 0 in a copy of the picture.
-    cairo_surface_t *masked = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-    cairo_surface_flush(picture);
-    const unsigned char *in = cairo_image_surface_get_data(picture);
-    unsigned char *out = cairo_image_surface_get_data(masked);
-    int in_stride = cairo_image_surface_get_stride(picture),
-        out_stride = cairo_image_surface_get_stride(masked);
-    uint32_t key = red < 0 ? 0xffffffffu : static_cast<uint32_t>(Nearest_Color_Index(red, green, blue));
-    for (int y = 0; y < ph; ++y) {
-        const uint32_t *src = reinterpret_cast<const uint32_t *>(in + y * in_stride);
-        uint32_t *dst = reinterpret_cast<uint32_t *>(out + y * out_stride);
-        for (int x = 0; x < pw; ++x) {
-            uint32_t rgb = src[x] & 0xffffff;
-            dst[x] = rgb == key ? 0 : (0xff000000u | rgb);
-        }
-    }
-    cairo_surface_mark_dirty(masked);
-    cairo_t *cr = Screen();
-    Begin_Draw(cr);
-    cairo_rectangle(cr, left, top, tw, th);
-    cairo_clip(cr);
-    cairo_translate(cr, left, top);
-    cairo_scale(cr, static_cast<double>(tw) / sw, static_cast<double>(th) / sh);
-    cairo_set_source_surface(cr, masked, -src_left, -src_top);
-    // Screen pictures keep their pixels: no smoothing at the scale.
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    cairo_surface_destroy(masked);
-    cairo_surface_destroy(picture);
-    return 1;
+    const Screen_Backend_Rec *b = Screen();
+    if (!b) return 0;
+    Screen_Pen_Rec pen = Pen();
+    const int source[4] = {src_left, src_top, src_right, src_bottom};
+    const int target[4] = {left, top, right, bottom};
+    return b->draw_bmp(&pen, bytes.data(), bytes.size(), source, target,
+                       red < 0 ? -1 : Nearest_Color_Index(red, green, blue));
 }
 
 int pxDrawTransparentDIB(const char *file, int left, int top, int right, int bottom, int mode, int red,

@@ -1,11 +1,13 @@
 // Stand-in for the desktop's windowing library: screen surface, colours, fonts,
 // pixel drawing, message boxes and the help viewer.
 //
-// The screen is a cairo image surface of NPIXEL_X x NPIXEL_Y pixels. This file
-// holds the headless back end: drawing goes into the surface, message boxes
-// record their texts and take their answers from a scripted queue (tests) or
-// answer "no"; while `refresh_mode` is set they are skipped and their text goes
-// to standard error. Colour indices are 0xRRGGBB values; -10000 means "none".
+// The screen is a surface of NPIXEL_X x NPIXEL_Y pixels drawn by the screen
+// back end (screen.h, cairo in a shared object), which is loaded the first
+// time something is drawn; text widths come from the shipped font metrics
+// and need no back end. Message boxes record their texts and take their
+// answers from a scripted queue (tests) or answer "no"; while `refresh_mode`
+// is set they are skipped and their text goes to standard error. Colour
+// indices are 0xRRGGBB values; -10000 means "none".
 #pragma once
 
 #include <string>

@@ -46,7 +46,7 @@ void DWQB_Init_Line_Axis(double y_a, double z_a, double y_b, double z_b, double 
     axis->angle = std::atan2(dz, dy);
     axis->cos = dy / c;
     axis->sin = dz / c;
-    if (std::fabs(rise) <= axis->tol * c) {
+    if (!(std::fabs(rise) > axis->tol * c)) { // also a rise that is no number
         axis->half_chord = c / 2;
         return;
     }
@@ -191,7 +191,7 @@ void DWQB_Release_Model(void)
 {
     dwqb_model_status = 0;
     Release_Lists();
-    dwqb_value_table = nullptr;
+    DWQB_Clear_Result_Buffer();
     DWQB_Free_Solid_Models();
     DWQB_Release_User_Context();
 }
@@ -279,6 +279,11 @@ void DWQB_Add_Line(int id, int type, int id_a, int id_b, const DWQB_Line_Input_R
         DWQB_Init_Line_Axis(l->a->y, l->a->z, l->b->y, l->b->z, rise, l->t_a, l->t_b, 0.001, &l->axis);
     else
         dwqb_model_status = DWQB_STATUS_MISSING_NODE;
+    // a coordinate, thickness or arc rise that is no number gives no geometry
+    if (dwqb_model_status == 0 &&
+        !(std::isfinite(rise) && std::isfinite(l->t_a) && std::isfinite(l->t_b) && std::isfinite(l->a->y) &&
+          std::isfinite(l->a->z) && std::isfinite(l->b->y) && std::isfinite(l->b->z)))
+        dwqb_model_status = DWQB_STATUS_NOT_FINITE;
 }
 
 void DWQB_Add_Straight_Line(int id, int id_a, int id_b, double t)
@@ -420,7 +425,7 @@ int DWQB_Export_Chain_Ends(DWQB_Chain_End_Tables_Rec *tables)
 
 static double Lerp_Range(double from, double to, double e) { return ((to - from) * e + (from + to)) / 2; }
 
-void DWQB_Line_Point_At(double x, const DWQB_Segment_Rec *seg, double *out_y, double *out_z)
+int DWQB_Line_Point_At(double x, const DWQB_Segment_Rec *seg, double *out_y, double *out_z)
 {
     double y = 0, z = 0;
     if (seg) {
@@ -438,6 +443,7 @@ void DWQB_Line_Point_At(double x, const DWQB_Segment_Rec *seg, double *out_y, do
     }
     if (out_y) *out_y = y;
     if (out_z) *out_z = z;
+    return seg ? 0 : 1;
 }
 
 int DWQB_Walk_Segment(const DWQB_Segment_Rec *seg, int n, DWQB_Chord_Fct callback, void *user)
@@ -468,7 +474,7 @@ int DWQB_Walk_Segment_If_Valid(const DWQB_Segment_Rec *seg, int n, DWQB_Chord_Fc
     return DWQB_Walk_Segment(seg, n, callback, user);
 }
 
-static int Add_Chord_Length(double y1, double z1, double y2, double z2, double, double, void *user)
+int DWQB_Add_Segment_Length(double y1, double z1, double y2, double z2, double, double, void *user)
 {
     *(double *)user += std::hypot(y2 - y1, z2 - z1);
     return 1;
@@ -479,7 +485,7 @@ double DWQB_Segment_Length(const DWQB_Segment_Rec *seg)
     if (!seg) return 0;
     if (!(seg->flags & DWQB_SEG_ARC)) return std::hypot(seg->y2 - seg->y1, seg->z2 - seg->z1);
     double len = 0;
-    DWQB_Walk_Segment(seg, 2 * (seg->chords > 0 ? seg->chords : 1), Add_Chord_Length, &len);
+    DWQB_Walk_Segment(seg, 2 * (seg->chords > 0 ? seg->chords : 1), DWQB_Add_Segment_Length, &len);
     return len;
 }
 
@@ -680,6 +686,24 @@ void DWQB_Free_Key_Data(DWQB_Model_Key_Rec *key)
     key->capacity = 0;
     key->fixed[7] = 0;
 }
+
+void DWQB_Add_Plate_Line(int id, int id_a, int id_b, double t) { DWQB_Add_Straight_Line(id, id_a, id_b, t); }
+
+void DWQB_Get_Bounding_Box(double *out_y_min, double *out_y_max, double *out_z_min, double *out_z_max)
+{
+    DWQB_Model_Bounding_Box(out_y_min, out_z_min, out_y_max, out_z_max);
+}
+
+DWQB_Segment_Rec *DWQB_Find_Line_Results(int id) { return DWQB_Find_Line_Segments(id); }
+
+int DWQB_Key_Compare(const DWQB_Model_Key_Rec *a, const DWQB_Model_Key_Rec *b)
+{
+    return DWQB_Compare_Key(a, b);
+}
+
+int DWQB_Key_Copy(DWQB_Model_Key_Rec *dst, const DWQB_Model_Key_Rec *src) { return DWQB_Copy_Key(dst, src); }
+
+void DWQB_Key_Free(DWQB_Model_Key_Rec *key) { DWQB_Free_Key_Data(key); }
 
 // ---------------------------------------------------------------------------
 // Point, extent and ordering routines

@@ -176,6 +176,7 @@ enum {
     DWQB_STATUS_PRINCIPAL = 5,
     DWQB_STATUS_MISSING_NODE = 6,
     DWQB_STATUS_TOO_COMPLEX = 7, // more loops or cells than the engine's tables hold
+    DWQB_STATUS_NOT_FINITE = 8,  // an input or a result is not a finite number
 };
 
 void DWQB_Reset_Model(void);
@@ -195,15 +196,27 @@ int DWQB_Export_Chain_Ends(DWQB_Chain_End_Tables_Rec *tables);
 int DWQB_Node_Count(void);
 int DWQB_Line_Count(void);
 
-void DWQB_Line_Point_At(double x, const DWQB_Segment_Rec *segment, double *out_y, double *out_z);
+// 0 on success, 1 for a null segment (the point is then (0, 0)).
+int DWQB_Line_Point_At(double x, const DWQB_Segment_Rec *segment, double *out_y, double *out_z);
 int DWQB_Walk_Segment(const DWQB_Segment_Rec *segment, int n, DWQB_Chord_Fct callback, void *user);
 int DWQB_Walk_Segment_If_Valid(const DWQB_Segment_Rec *segment, int n, DWQB_Chord_Fct callback, void *user);
 double DWQB_Segment_Length(const DWQB_Segment_Rec *segment);
+// Walker callback adding the length of each chord to the double at user.
+int DWQB_Add_Segment_Length(double y1, double z1, double y2, double z2, double x1, double x2, void *user);
 const DWQB_Line_Rec *DWQB_Line_Axis_Point(const DWQB_Line_Rec *line, double x, double *out_y, double *out_z);
 void DWQB_Line_Local_Coords(const DWQB_Line_Rec *line, double y, double z, double *out_x, double *out_s);
 void DWQB_Line_Outline_Point(const DWQB_Line_Rec *line, double x, double s, double *out_y, double *out_z);
 int DWQB_Model_Bounding_Box(double *out_y_min, double *out_z_min, double *out_y_max, double *out_z_max);
 int DWQB_Transform_Model(const double move[3]);
+
+// The same services under the names the section builder and the section
+// checks use.
+void DWQB_Add_Plate_Line(int id, int id_a, int id_b, double t);
+void DWQB_Get_Bounding_Box(double *out_y_min, double *out_y_max, double *out_z_min, double *out_z_max);
+DWQB_Segment_Rec *DWQB_Find_Line_Results(int id);
+int DWQB_Key_Compare(const DWQB_Model_Key_Rec *a, const DWQB_Model_Key_Rec *b);
+int DWQB_Key_Copy(DWQB_Model_Key_Rec *dst, const DWQB_Model_Key_Rec *src);
+void DWQB_Key_Free(DWQB_Model_Key_Rec *key);
 
 int DWQB_Compare_Key(const DWQB_Model_Key_Rec *a, const DWQB_Model_Key_Rec *b);
 int DWQB_Copy_Key(DWQB_Model_Key_Rec *dst, const DWQB_Model_Key_Rec *src);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "quorextr/dwqbtopo.h"
 #include "quorextr/dwqbvals.h"
 
 namespace {
@@ -122,30 +123,33 @@ void Track(const double val[], int count, bool *first, double *mn, double *mx)
 }
 
 template <class F>
+int Track_Line(DWQB_Line_Rec *l, DWQB_Extremes_Tracker_Rec *t, F values, bool warping)
+{
+    if (!t || !t->min || !t->max) return 0;
+    const int n = t->n < 2 ? 11 : t->n;
+    for (int i = 0; i < n; ++i) {
+        double val[5] = {0, 0, 0, 0, 0};
+        if (l) values(l, -1 + 2.0 * i / (n - 1), val);
+        if (!t->started) {
+            for (int k = 0; k < 5; ++k) t->min[k] = t->max[k] = val[k];
+            t->started = 1;
+            continue;
+        }
+        for (int k = 0; k < 5; ++k) {
+            if (warping && (k == 1 || k == 2)) continue;
+            bool f = false;
+            Track(&val[k], 1, &f, &t->min[k], &t->max[k]);
+        }
+    }
+    return 1;
+}
+
+template <class F>
 int Extremes(int n, double min[5], double max[5], F values, bool warping)
 {
-    if (n < 2) n = 11;
     double mn[5] = {0, 0, 0, 0, 0}, mx[5] = {0, 0, 0, 0, 0};
-    bool first = true;
-    for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next)
-        for (int i = 0; i < n; ++i) {
-            double val[5] = {0, 0, 0, 0, 0};
-            values(l, -1 + 2.0 * i / (n - 1), val);
-            if (!warping) {
-                Track(val, 5, &first, mn, mx);
-                continue;
-            }
-            // ω, q_ω and 1/t; the pole keeps the values of the first point
-            if (first) {
-                for (int k = 0; k < 5; ++k) mn[k] = mx[k] = val[k];
-                first = false;
-                continue;
-            }
-            for (int k : {0, 3, 4}) {
-                bool f = false;
-                Track(&val[k], 1, &f, &mn[k], &mx[k]);
-            }
-        }
+    DWQB_Extremes_Tracker_Rec t{0, 0, n, 0, {0, 0}, mn, mx};
+    for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) Track_Line(l, &t, values, warping);
     for (int k = 0; k < 5; ++k) {
         if (min) min[k] = mn[k];
         if (max) max[k] = mx[k];
@@ -407,4 +411,39 @@ int DWQB_Warping_Stress_Extremes(int pole_system, double pole_y, double pole_z, 
                                  double max[5])
 {
     return Warping_Extremes(pole_system, pole_y, pole_z, n, min, max, 1);
+}
+
+double DWQB_Line_Warping_At(const DWQB_Line_Rec *line, double x)
+{
+    double w[5] = {0, 0, 0, 0, 0};
+    DWQB_Line_Warping_Values(line, 0, w, x, 0, 0, 0);
+    return w[0];
+}
+
+int DWQB_Track_Shear_Extremes(DWQB_Line_Rec *line, int, void *tracker)
+{
+    DWQB_Extremes_Tracker_Rec *t = (DWQB_Extremes_Tracker_Rec *)tracker;
+    return Track_Line(
+        line, t,
+        [&](const DWQB_Line_Rec *l, double x, double val[5]) {
+            DWQB_Line_Shear_Values(l, t->mode, val, x, t->angle_or_pole[0], t->per_t);
+        },
+        false);
+}
+
+int DWQB_Track_Warping_Extremes(DWQB_Line_Rec *line, int, void *tracker)
+{
+    DWQB_Extremes_Tracker_Rec *t = (DWQB_Extremes_Tracker_Rec *)tracker;
+    return Track_Line(
+        line, t,
+        [&](const DWQB_Line_Rec *l, double x, double val[5]) {
+            DWQB_Line_Warping_Values(l, t->mode, val, x, t->angle_or_pole[0], t->angle_or_pole[1], t->per_t);
+        },
+        true);
+}
+
+int DWQB_Scale_Torsion_Flow(DWQB_Shear_Line_Entry *entry, void *factor)
+{
+    if (entry && entry->line && entry->line->result && factor) entry->line->q_T *= *(const double *)factor;
+    return 1;
 }

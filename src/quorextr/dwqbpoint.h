@@ -71,3 +71,25 @@ int DWQB_Shear_Stress_Extremes(int angle_system, double angle, int n, double min
 int DWQB_Warping_Extremes(int pole_system, double pole_y, double pole_z, int n, double min[5], double max[5]);
 int DWQB_Warping_Stress_Extremes(int pole_system, double pole_y, double pole_z, int n, double min[5],
                                  double max[5]);
+
+// Unit warping ordinate of a line at local x with the pole at the model origin.
+double DWQB_Line_Warping_At(const DWQB_Line_Rec *line, double x);
+
+// User record of the extreme trackers (on_line callbacks of the result-buffer
+// visitor): first-point flag, mode, points per line, per-thickness (shear) or
+// stresses (warping) flag, the angle or the pole, the minimum and maximum.
+struct DWQB_Extremes_Tracker_Rec {
+    int started;
+    int mode;
+    int n;
+    int per_t;
+    double angle_or_pole[2];
+    double *min, *max;
+};
+int DWQB_Track_Shear_Extremes(DWQB_Line_Rec *line, int kind, void *tracker);
+int DWQB_Track_Warping_Extremes(DWQB_Line_Rec *line, int kind, void *tracker);
+
+struct DWQB_Shear_Line_Entry;
+// Entry callback multiplying the torsion circulation flow of the entry's line
+// by the double at factor.
+int DWQB_Scale_Torsion_Flow(DWQB_Shear_Line_Entry *entry, void *factor);

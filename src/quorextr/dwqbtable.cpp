@@ -13,25 +13,12 @@
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
-const double gauss_x[5] = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683, 0.906179845938664};
-const double gauss_w[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
-                           0.2369268850561891};
-
-// ∫ f(x) ds over x in [x0, x1] of a line, 5-point Gauss-Legendre on m equal
-// sub-intervals; f gets x, the unit tangent and the weight t·ds is left to it.
+// ∫ f ds over x in [x0, x1] of a line: f gets x, the unit tangent and ds.
 template <class F>
 void Integrate(const DWQB_Line_Rec *l, double x0, double x1, int m, F f)
 {
-    const double h = (x1 - x0) / m;
-    for (int j = 0; j < m; ++j)
-        for (int k = 0; k < 5; ++k) {
-            const double x = x0 + h * (j + 0.5 + gauss_x[k] / 2);
-            double dy, dz;
-            DWQB_Axis_Derivative(x, 0, &l->axis, &dy, &dz);
-            const double speed = std::hypot(dy, dz);
-            if (speed == 0) continue;
-            f(x, dy / speed, dz / speed, gauss_w[k] / 2 * h * speed);
-        }
+    DWQB_Axis_Gauss(l, x0, x1, m,
+                    [&](double x, double, double, double ty, double tz, double ds) { f(x, ty, tz, ds); });
 }
 
 int Sub_Intervals(const DWQB_Line_Rec *l)

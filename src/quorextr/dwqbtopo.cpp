@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "quorextr/dwqbpoint.h"
 #include "quorextr/dwqbvals.h"
 #include "quorextr/hybrj.h"
 
@@ -717,6 +718,67 @@ static bool Seg_In_Use(const DWQB_Segment_Rec &g)
 // outline itself leave 0.4 % of a tube's area out.
 static int Integration_Chords(const DWQB_Segment_Rec &g) { return 8 * (g.chords > 0 ? g.chords : 1); }
 
+// Torsion allowance of the fillet halves at the ends of a line where other
+// lines meet: the region between the node and the tangent point is taken as
+// a strip whose thickness runs from a (across the fillet middle) to b (the
+// plate), m its mean: (ℓ_f + axis length to the tangent point)·m·(m² +
+// (b − a)²/4)/12. Kept in the sums (position 47) beside I_T,0; the torsion
+// constant of the section does not use it.
+double DWQB_Fillet_Torsion_Allowance(const DWQB_Line_Rec *l)
+{
+    double sum = 0;
+    const double L = l->axis.length;
+    struct Fillet {
+        int seg, other;
+        bool at_a;
+    };
+    static const Fillet fillets[4] = {{1, 8, true}, {8, 1, true}, {3, 6, false}, {6, 3, false}};
+    for (const Fillet &f : fillets) {
+        if (f.at_a ? !l->wing_a_cw : !l->wing_b_cw) continue;
+        const DWQB_Segment_Rec &g = l->seg[f.seg], &o = l->seg[f.other];
+        if (!Seg_In_Use(g) || !(g.flags & DWQB_SEG_ARC)) continue;
+        // segments 1 and 6 run from the fillet middle to the face, 3 and 8 back
+        const bool from_middle = f.seg == 1 || f.seg == 6;
+        const double ny = from_middle ? g.y1 : g.y2, nz = from_middle ? g.z1 : g.z2;
+        const double fy = from_middle ? g.y2 : g.y1, fz = from_middle ? g.z2 : g.z1;
+        const double x_f = from_middle ? g.x_to : g.x_from;
+        const bool o_from_middle = f.other == 1 || f.other == 6;
+        const double oy = o_from_middle ? o.y1 : o.y2, oz = o_from_middle ? o.z1 : o.z2;
+        const double ay = f.at_a ? l->axis.y_a : l->axis.y_b, az = f.at_a ? l->axis.z_a : l->axis.z_b;
+        const double d0 = std::hypot(ny - ay, nz - az), w0 = std::hypot(ny - oy, nz - oz);
+        const double a = std::fmin(2 * d0, w0);
+        const double cy = (l->axis.y_a + l->axis.y_b) / 2 + x_f * (l->axis.y_b - l->axis.y_a) / 2;
+        const double cz = (l->axis.z_a + l->axis.z_b) / 2 + x_f * (l->axis.z_b - l->axis.z_a) / 2;
+        const double b = 2 * std::hypot(fy - cy, fz - cz);
+        const double m = (a + b) / 2;
+        const double run = std::fabs(x_f + (f.at_a ? 1 : -1)) * L / 2;
+        double allowance = (DWQB_Segment_Length(&g) + run) * m * (m * m + (b - a) * (b - a) / 4) / 12;
+        if (f.seg == 6) {
+            const double t_end = f.at_a ? l->t_a : l->t_b;
+            const double mp = (t_end + b) / 2;
+            allowance -= run * mp * (mp * mp + (b - t_end) * (b - t_end) / 4) / 6;
+        }
+        sum += allowance;
+    }
+    return sum;
+}
+
+// Integrals of t·y^a·z^b ds along a line's axis from x = −1 to x (A, ∫y, ∫z,
+// ∫y², ∫yz, ∫z², and with cubic also ∫y³, ∫y²z, ∫yz², ∫z³): 5-point
+// Gauss-Legendre on 8 sub-intervals for arcs (the integrand of a straight
+// plate is a polynomial of degree 4: one interval is exact).
+static void Centre_Line_Integrals(const DWQB_Line_Rec *l, double x1, double *out, bool cubic)
+{
+    const int n = cubic ? 10 : 6;
+    for (int k = 0; k < n; ++k) out[k] = 0;
+    DWQB_Axis_Gauss(
+        l, -1, x1, l->axis.chords > 0 ? 8 : 1, [&](double x, double y, double z, double, double, double ds) {
+            const double w = ds * ((1 - x) * l->t_a + (1 + x) * l->t_b) / 2;
+            const double v[10] = {1, y, z, y * y, y * z, z * z, y * y * y, y * y * z, y * z * z, z * z * z};
+            for (int i = 0; i < n; ++i) out[i] += w * v[i];
+        });
+}
+
 void DWQB_Calc_Line_Outline_Sums(const DWQB_Line_Rec *l, double *sums)
 {
     for (int k = 0; k < DWQB_SUMS; ++k) sums[k] = 0;
@@ -730,8 +792,61 @@ void DWQB_Calc_Line_Outline_Sums(const DWQB_Line_Rec *l, double *sums)
     }
     sums[14] = std::fmin(l->t_a, l->t_b);
     sums[15] = std::fmax(l->t_a, l->t_b);
+    // centre-line sums with t ds: A, ∫y, ∫z, ∫y², ∫yz, ∫z², ∫y³, ∫y²z, ∫yz², ∫z³
+    Centre_Line_Integrals(l, 1, &sums[18], true);
     const double tm = (l->t_a + l->t_b) / 2, dt = l->t_b - l->t_a;
     sums[45] = l->axis.length / 3 * tm * (tm * tm + dt * dt / 4);
+    sums[47] = sums[45] + DWQB_Fillet_Torsion_Allowance(l);
+    // perimeter: the right face is segments 0 to 3 and 9, the left face 4 to
+    // 8; the end cuts count only at a node where no other line meets
+    for (int k = 0; k < 10 && l->type != 1; ++k) {
+        const DWQB_Segment_Rec &g = l->seg[k];
+        if (!Seg_In_Use(g)) continue;
+        if ((k == 0 || k == 9) && (l->wing_a_cw || l->wing_a_ccw)) continue;
+        if ((k == 4 || k == 5) && (l->wing_b_cw || l->wing_b_ccw)) continue;
+        const bool left = k >= 4 && k <= 8;
+        sums[DWQB_Line_Side_Is_Cell(l, left) ? 49 : 48] += DWQB_Segment_Length(&g);
+    }
+}
+
+int DWQB_Axis_Integrals(const DWQB_Line_Rec *line, double x, double out[6])
+{
+    if (!line || !out) return 0;
+    double r[10];
+    Centre_Line_Integrals(line, x, r, false);
+    for (int k = 0; k < 6; ++k) out[k] = r[k];
+    return 1;
+}
+
+void DWQB_Sum_Group_Values(DWQB_Result_Rec *g)
+{
+    if (!g || g->kind != 3) return;
+    for (int k = 0; k < DWQB_SUMS; ++k) g->sums[k] = 0;
+    bool first = true;
+    for (int i = 0; i < g->child_count; ++i) {
+        DWQB_Result_Rec *c = g->children ? g->children[i] : nullptr;
+        if (!c) continue;
+        if (c->kind == 3) DWQB_Sum_Group_Values(c);
+        if (c->kind != 2)
+            for (int k = 0; k < 10; ++k) g->sums[k] += c->sums[k];
+        for (int k = 18; k < 28; ++k) g->sums[k] += c->sums[k];
+        for (int k = 45; k < 50; ++k) g->sums[k] += c->sums[k];
+        if (c->kind == 2) continue;
+        for (int k = 10; k < 16; ++k)
+            if (first || (k % 2 == 0 ? c->sums[k] < g->sums[k] : c->sums[k] > g->sums[k]))
+                g->sums[k] = c->sums[k];
+        first = false;
+    }
+}
+
+int DWQB_Outline_Basic_Values(const double *sums, double *out)
+{
+    double basic[DWQB_OUTLINE_VALUES];
+    double s[16] = {};
+    for (int k = 0; k < 6; ++k) s[k] = sums[k];
+    DWQB_Basic_Values_From_Sums(s, basic);
+    for (int k = 0; k < 14; ++k) out[k] = basic[k];
+    return 0;
 }
 
 // Principal axes from centroidal second moments, as in the plain way.
@@ -882,11 +997,12 @@ static void Clipped_Moments(const std::vector<double> &p, int dir, double c, int
 }
 
 // Equal-area axis and plastic modulus of the outline regions in one direction.
-static void Outline_Plastic(int dir, double lo, double hi, double A, double *c_pl, double *W_pl)
+static void Outline_Plastic(const std::vector<std::vector<double>> &polygons, int dir, double lo, double hi,
+                            double A, double *c_pl, double *W_pl)
 {
     auto balance = [&](double c) {
         double up = 0, down = 0;
-        for (const std::vector<double> &p : outline_polygons) {
+        for (const std::vector<double> &p : polygons) {
             double a, m;
             Clipped_Moments(p, dir, c, 1, &a, &m);
             up += a;
@@ -906,7 +1022,7 @@ static void Outline_Plastic(int dir, double lo, double hi, double A, double *c_p
         c = (lo + hi) / 2;
     }
     double W = 0;
-    for (const std::vector<double> &p : outline_polygons) {
+    for (const std::vector<double> &p : polygons) {
         double a, m;
         Clipped_Moments(p, dir, c, 1, &a, &m);
         W += m;
@@ -915,6 +1031,82 @@ static void Outline_Plastic(int dir, double lo, double hi, double A, double *c_p
     }
     *c_pl = c;
     *W_pl = W;
+}
+
+int DWQB_Outline_Plastic_About(double angle, double y_ref, double z_ref, double *W, double *c)
+{
+    if (!section_root_valid || outline_polygons.empty()) return 0;
+    // coordinates across the axis: u = −(y − y_ref)·sin + (z − z_ref)·cos
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    std::vector<std::vector<double>> turned = outline_polygons;
+    double lo = 0, hi = 0, A = 0;
+    bool first = true;
+    for (std::vector<double> &p : turned)
+        for (size_t i = 0; i + 1 < p.size(); i += 2) {
+            const double dy = p[i] - y_ref, dz = p[i + 1] - z_ref;
+            p[i] = dy * cs + dz * sn;
+            p[i + 1] = dz * cs - dy * sn;
+            lo = first ? p[i + 1] : std::fmin(lo, p[i + 1]);
+            hi = first ? p[i + 1] : std::fmax(hi, p[i + 1]);
+            first = false;
+        }
+    for (const std::vector<double> &p : turned) {
+        double a, m;
+        Clipped_Moments(p, 1, lo - 1, 1, &a, &m);
+        A += a;
+    }
+    if (!(A > 0)) return 0;
+    double cc = 0, w = 0;
+    Outline_Plastic(turned, 1, lo, hi, A, &cc, &w);
+    if (W) *W = w;
+    if (c) *c = cc;
+    return 1;
+}
+
+void DWQB_Walk_Group_Outline(const DWQB_Result_Rec *group, DWQB_Extent_Frame_Rec *frame)
+{
+    if (!group || !frame) return;
+    for (int i = 0; i < group->child_count; ++i) {
+        const DWQB_Result_Rec *c = group->children ? group->children[i] : nullptr;
+        if (!c) continue;
+        if (c->kind == 3) {
+            DWQB_Walk_Group_Outline(c, frame);
+            continue;
+        }
+        if (c->kind == 2 || !c->line) continue;
+        for (const DWQB_Segment_Rec &g : c->line->seg)
+            if (Seg_In_Use(g))
+                DWQB_Walk_Segment(&g, (g.flags & DWQB_SEG_ARC) ? Integration_Chords(g) : 1,
+                                  DWQB_Rotated_Extents_Callback, frame);
+    }
+}
+
+int DWQB_Outline_Principal_Values(DWQB_Outline_Values_Rec *out, const double *sums,
+                                  const DWQB_Result_Rec *group)
+{
+    if (!out || !sums) return 0;
+    double *T = out->v;
+    DWQB_Basic_Values_From_Sums(sums, T);
+    if (!group) return 0;
+    // extents along the principal directions ξ and η (26 to 29) and in the
+    // principal system (30 to 33), relative to the centroid
+    const double a = T[11], c = std::cos(a), s = std::sin(a);
+    DWQB_Extent_Frame_Rec f{};
+    f.target = &T[26];
+    f.rotate = 1;
+    f.y_r = T[1];
+    f.z_r = T[2];
+    f.cos = c;
+    f.sin = -s;
+    f.c2 = c;
+    f.s2 = s;
+    f.c3 = -s;
+    f.s3 = c;
+    DWQB_Walk_Group_Outline(group, &f);
+    // I_ξ/η_min, I_ξ/η_max, I_η/ξ_min, I_η/ξ_max where the distance is not 0
+    const double d[4] = {T[32], T[33], T[30], T[31]}, I[4] = {T[12], T[12], T[13], T[13]};
+    for (int k = 0; k < 4; ++k) T[34 + k] = d[k] != 0 ? I[k] / d[k] : 0;
+    return 0;
 }
 
 // Fills the section's values from the outline sums of all lines (fields 0-7,
@@ -943,7 +1135,7 @@ static void Map_Outline_Values(void)
         Line_Polygon(r.line, outline_polygons.back());
     }
     double *T = section_outline_values.v;
-    DWQB_Basic_Values_From_Sums(S, T);
+    DWQB_Outline_Principal_Values(&section_outline_values, S, &section_root);
     dwqb_value_table = &section_outline_values;
     if (e.options & DWQB_OPT_GIVEN_BASIC)
         return; // the plain-way steps derived everything from the given values
@@ -971,28 +1163,12 @@ static void Map_Outline_Values(void)
     v.z_max = S[13];
     v.t_max = S[15];
     v.i_p2 = std::fabs(A) > 0.001 ? v.I_p / A : 0;
-    // extreme fibres in the principal system over all outline points
-    const double c = std::cos(v.alpha), s = std::sin(v.alpha);
-    double xi0 = 0, xi1 = 0, eta0 = 0, eta1 = 0;
-    bool started = false;
-    for (const std::vector<double> &p : outline_polygons)
-        for (size_t i = 0; i + 1 < p.size(); i += 2) {
-            const double dy = p[i] - ys, dz = p[i + 1] - zs;
-            const double xi = c * dy + s * dz, eta = c * dz - s * dy;
-            if (!started) {
-                xi0 = xi1 = xi;
-                eta0 = eta1 = eta;
-                started = true;
-            }
-            xi0 = std::fmin(xi0, xi);
-            xi1 = std::fmax(xi1, xi);
-            eta0 = std::fmin(eta0, eta);
-            eta1 = std::fmax(eta1, eta);
-        }
-    v.W_xi_max = std::fabs(eta1) <= 0.001 ? 0 : v.I_xi / eta1;
-    v.W_xi_min = std::fabs(eta0) <= 0.001 ? 0 : v.I_xi / eta0;
-    v.W_eta_max = std::fabs(xi1) <= 0.001 ? 0 : v.I_eta / xi1;
-    v.W_eta_min = std::fabs(xi0) <= 0.001 ? 0 : v.I_eta / xi0;
+    // principal moduli, 0 for a fibre distance of at most 0.001 (η at 32, 33;
+    // ξ at 30, 31)
+    v.W_xi_max = std::fabs(T[33]) <= 0.001 ? 0 : T[35];
+    v.W_xi_min = std::fabs(T[32]) <= 0.001 ? 0 : T[34];
+    v.W_eta_max = std::fabs(T[31]) <= 0.001 ? 0 : T[37];
+    v.W_eta_min = std::fabs(T[30]) <= 0.001 ? 0 : T[36];
 }
 
 // Samples of an arc line from those of its chain of pieces (first .. last, in
@@ -1281,7 +1457,6 @@ static void Fill_Result_Buffer(void)
             r.child_count = 1;
             r.line = l;
             l->result = &r;
-            DWQB_Calc_Line_Outline_Sums(l, r.sums);
             part.child_count++;
             chains.lines.push_back(&r);
         }
@@ -1301,6 +1476,102 @@ static void Fill_Result_Buffer(void)
                     "Schub-Linien)\n",
                     section_root.child_count, (int)k, (int)used, dwqb_topology_counts.parts, n_lines,
                     n_lines);
+}
+
+void DWQB_Clear_Result_Buffer(void)
+{
+    section_root_valid = false;
+    outline_polygons.clear();
+    dwqb_value_table = nullptr;
+}
+
+void DWQB_Sum_Group_Warping(DWQB_Result_Rec *g)
+{
+    if (!g || g->kind != 3) return;
+    for (int i = 0; i < g->child_count; ++i) {
+        DWQB_Result_Rec *c = g->children ? g->children[i] : nullptr;
+        if (!c) continue;
+        if (c->kind == 3) {
+            for (int k = 28; k < 35; ++k) c->sums[k] = 0;
+            DWQB_Sum_Group_Warping(c);
+        }
+        for (int k = 28; k < 35; ++k) g->sums[k] += c->sums[k];
+    }
+}
+
+// Warping sums of every line (positions 28 to 34: ∫ω, ∫ωy, ∫ωz, ∫ω², ∫ωy²,
+// ∫ωyz, ∫ωz² with t ds, ω with the pole at the model origin), then of the
+// parts and the section.
+static void Fill_Warping_Sums(void)
+{
+    for (DWQB_Result_Rec &r : line_results) {
+        if (!r.line) continue;
+        const DWQB_Line_Rec *l = r.line;
+        double *s = r.sums;
+        for (int k = 28; k < 35; ++k) s[k] = 0;
+        DWQB_Axis_Gauss(l, -1, 1, l->axis.chords > 0 ? 8 : 1,
+                        [&](double x, double y, double z, double, double, double ds) {
+                            const double w = ds * ((1 - x) * l->t_a + (1 + x) * l->t_b) / 2;
+                            const double om = DWQB_Line_Warping_At(l, x);
+                            const double v[7] = {om,         om * y,     om * z,    om * om,
+                                                 om * y * y, om * y * z, om * z * z};
+                            for (int i = 0; i < 7; ++i) s[28 + i] += w * v[i];
+                        });
+    }
+    if (!section_root_valid) return;
+    for (int k = 28; k < 35; ++k) section_root.sums[k] = 0;
+    DWQB_Sum_Group_Warping(&section_root);
+}
+
+int DWQB_Calc_Warping_Values(const double *S, double *out)
+{
+    if (!S || !out) return 0;
+    for (int k = 0; k < DWQB_WARPING_VALUES; ++k) out[k] = 0;
+    const double A = S[18];
+    if (A == 0) return 0;
+    const double Sy = S[19], Sz = S[20], Syy = S[21], Syz = S[22], Szz = S[23];
+    const double Sw = S[28], Syw = S[29], Szw = S[30], Sww = S[31];
+    const double ys = Sy / A, zs = Sz / A;
+    double Iy = Szz - zs * Sz, Iz = Syy - ys * Sy, Iyz = Syz - ys * Sz;
+    const double wm = Sw / A, Pz = Szw - zs * Sw, Py = Syw - ys * Sw;
+    double k = 0;
+    const int unchanged = DWQB_Regularise_Inertia(&Iy, &Iz, &Iyz, &k);
+    const double Izw = Szw + zs * Syz - ys * Szz - wm * Sz - zs * Sw;
+    const double Iyw = Syw + zs * Syy - ys * Syz - wm * Sy - ys * Sw;
+    double yM = ys, zM = zs;
+    if (unchanged) {
+        yM = k * (Iz * Pz - Iyz * Py);
+        zM = k * (Iyz * Pz - Iy * Py);
+    }
+    double Iw = Sww - A * wm * wm - (unchanged ? yM * Pz - zM * Py : 0);
+    double IwS;
+    if (Iw < 1e-6 * A * (S[45] + S[46])) {
+        Iw = 0;
+        IwS = (zs - zM) * Iyw + (yM - ys) * Izw;
+    } else {
+        IwS = Iw + (zs - zM) * Iyw + (yM - ys) * Izw;
+        const double r2 = S[32] + S[34];
+        out[8] = (r2 - yM * (S[24 + 1] + S[24 + 3]) - (ys * zM + wm - yM * zs) * (Syy + Szz) +
+                  zM * (S[24] + S[24 + 2])) /
+                 Iw;
+    }
+    out[0] = yM;
+    out[1] = zM;
+    out[2] = S[16];
+    out[3] = S[17];
+    out[4] = Iw;
+    out[5] = IwS;
+    out[6] = Izw;
+    out[7] = Iyw;
+    return 1;
+}
+
+int DWQB_Calc_Line_Integrals(void)
+{
+    for (DWQB_Result_Rec &r : line_results)
+        if (r.line) DWQB_Calc_Line_Outline_Sums(r.line, r.sums);
+    if (section_root_valid) DWQB_Sum_Group_Values(&section_root);
+    return 1;
 }
 
 DWQB_Result_Rec *DWQB_Result_Section(void) { return section_root_valid ? &section_root : nullptr; }
@@ -1386,10 +1657,12 @@ int DWQB_Topology_Way(void)
         n->work_count = n->use_count;
     }
     Fill_Result_Buffer();
+    DWQB_Calc_Line_Integrals();
     // the thin-walled values (torsion, cells, shear flows, shear centre,
     // warping) come from the centre lines as in the plain way
     const int r = Centre_Line_On_Chords();
     if (r != 0) return r;
+    Fill_Warping_Sums();
     Map_Outline_Values();
     if (e.options & DWQB_OPT_GIVEN_SHEAR_CENTRE) {
         v.y_M = e.saved.y_M;
@@ -1402,8 +1675,8 @@ int DWQB_Topology_Way(void)
     if (!((e.options & DWQB_OPT_GIVEN_PLASTIC) && e.saved.W_pl_y != 0 && e.saved.W_pl_z != 0)) {
         const double *T = section_outline_values.v;
         if (T[0] > 0 && !(e.options & DWQB_OPT_GIVEN_BASIC)) {
-            Outline_Plastic(0, v.y_min, v.y_max, T[0], &v.y_pl, &v.W_pl_z);
-            Outline_Plastic(1, v.z_min, v.z_max, T[0], &v.z_pl, &v.W_pl_y);
+            Outline_Plastic(outline_polygons, 0, v.y_min, v.y_max, T[0], &v.y_pl, &v.W_pl_z);
+            Outline_Plastic(outline_polygons, 1, v.z_min, v.z_max, T[0], &v.z_pl, &v.W_pl_y);
         } else {
             DWQB_Calc_Plastic_Axes(e.A, e.y_s, e.z_s);
         }

@@ -3,7 +3,32 @@
 // with its visitor, and the section values from exact outline integrals.
 #pragma once
 
+#include <cmath>
+
 #include "quorextr/dwqb.h"
+
+// Integral over x in [x0, x1] of a line's axis by 5-point Gauss-Legendre on m
+// equal sub-intervals: f(x, y, z, t_y, t_z, ds) with the axis point, the unit
+// tangent and the weight times the length element.
+template <class F>
+void DWQB_Axis_Gauss(const DWQB_Line_Rec *l, double x0, double x1, int m, F f)
+{
+    static const double gx[5] = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683,
+                                 0.906179845938664};
+    static const double gw[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                                 0.4786286704993665, 0.2369268850561891};
+    const double h = (x1 - x0) / m;
+    for (int j = 0; j < m; ++j)
+        for (int k = 0; k < 5; ++k) {
+            const double x = x0 + h * (j + 0.5 + gx[k] / 2);
+            double y, z, dy, dz;
+            DWQB_Axis_Offset_Point(x, 0, &l->axis, &y, &z);
+            DWQB_Axis_Derivative(x, 0, &l->axis, &dy, &dz);
+            const double speed = std::hypot(dy, dz);
+            if (speed == 0) continue;
+            f(x, y, z, dy / speed, dz / speed, gw[k] / 2 * h * speed);
+        }
+}
 
 // Winged-edge structure of the current model (console lines on faults).
 void _Winged_Edge_Structure(void);
@@ -62,6 +87,16 @@ struct DWQB_Shear_Line_Entry {
 // The result buffer of the last topology-way computation: the section root
 // whose children are the parts; null before one ran.
 DWQB_Result_Rec *DWQB_Result_Section(void);
+// Warping sums (positions 28 to 34) of a group from its children.
+void DWQB_Sum_Group_Warping(DWQB_Result_Rec *group);
+// Warping values (9 doubles: shear centre, ω min/max, I_ω, I_ω,S, I_zω, I_yω,
+// r_ω) from the centre-line and warping sums of a group (ω with the pole at
+// the model origin); 0 when the centre-line area is 0.
+int DWQB_Calc_Warping_Values(const double *sums, double *out);
+// Sums of every line record and of the parts and the section.
+int DWQB_Calc_Line_Integrals(void);
+// Forgets the result buffer (the model is released).
+void DWQB_Clear_Result_Buffer(void);
 
 // Visitor over the result buffer: any callback may be null; a 0 answer stops.
 struct DWQB_Result_Visitor_Rec {
@@ -93,8 +128,23 @@ double DWQB_Edge_Moment(int a, int b, double y1, double z1, double y2, double z2
 // Adds the ten moments of an edge to sums 0-9 and widens the extents 10-13.
 void DWQB_Add_Edge_Moments(double *sums, int *started, double y1, double z1, double y2, double z2);
 int DWQB_Edge_Moments_Callback(double y1, double z1, double y2, double z2, double x1, double x2, void *user);
-// Outline sums of one line (positions 0-15 and 45 of a sums block).
+// Sums of one line: 0-9 outline integrals (A, ∫y, ∫z, ∫y², ∫yz, ∫z², ∫y³,
+// ∫y²z, ∫yz², ∫z³), 10-13 outline extents, 14-15 t_min and t_max, 18-27 the
+// same integrals with t ds along the axis, 45 I_T,0, 47 I_T,0 with the fillet
+// allowance, 48 outer and 49 inner perimeter.
 void DWQB_Calc_Line_Outline_Sums(const DWQB_Line_Rec *line, double *sums);
+double DWQB_Fillet_Torsion_Allowance(const DWQB_Line_Rec *line);
+// Centre-line integrals with t ds from x = −1 to x: A, ∫y, ∫z, ∫y², ∫yz, ∫z².
+int DWQB_Axis_Integrals(const DWQB_Line_Rec *line, double x, double out[6]);
+// Sums of a group from its children (recursively): outline sums and extents
+// of the lines not of kind 2, centre-line and torsion sums of all.
+void DWQB_Sum_Group_Values(DWQB_Result_Rec *group);
+// Plastic modulus of the outline regions of the last topology-way computation
+// about the axis through (y_ref, z_ref) at the angle (neutral axis parallel to
+// it) and the neutral axis's offset across the axis; 0 without outlines.
+int DWQB_Outline_Plastic_About(double angle, double y_ref, double z_ref, double *W, double *c);
+// The first 14 basic values (A .. I_η) from positions 0 to 5 of a sums block.
+int DWQB_Outline_Basic_Values(const double *sums, double *out);
 // Basic values (positions 0-25 of the outline-values layout) from a 16-double
 // sums block: A, ∫y, ∫z, ∫y², ∫yz, ∫z², ∫y³, ∫y²z, ∫yz², ∫z³, extents, t range.
 int DWQB_Basic_Values_From_Sums(const double *sums, double *out);
@@ -123,3 +173,11 @@ int DWQB_Line_Result_Kind(const DWQB_Line_Rec *line);
 
 // Steps 7.1 to 7.8 of the driver: the section values by the topology way.
 int DWQB_Topology_Way(void);
+
+// Widens the frame's extents by the outline points of every line of a group
+// (recursively; lines of kind 2 left out).
+void DWQB_Walk_Group_Outline(const DWQB_Result_Rec *group, DWQB_Extent_Frame_Rec *frame);
+// Outline values from a 16-double sums block, with a group also the extents
+// along and in the principal system and the principal moduli (26 to 37).
+int DWQB_Outline_Principal_Values(DWQB_Outline_Values_Rec *out, const double *sums,
+                                  const DWQB_Result_Rec *group);

@@ -1189,7 +1189,16 @@ int _Init_Result_Buffer(void)
             return DWQB_STATUS_THICKNESS;
         }
     }
-    return e.topology ? DWQB_Topology_Way() : DWQB_Plain_Way();
+    const int r = e.topology ? DWQB_Topology_Way() : DWQB_Plain_Way();
+    if (r != 0 && r != DWQB_STATUS_PRINCIPAL) return r;
+    // no value leaves the engine that is not a finite number
+    const double *f = &v.A;
+    for (size_t k = 0; k < sizeof v / sizeof *f; ++k)
+        if (!std::isfinite(f[k])) {
+            dwqb_model_status = DWQB_STATUS_NOT_FINITE;
+            return DWQB_STATUS_NOT_FINITE;
+        }
+    return r;
 }
 
 int DWQB_Compute_Section_Values(void)

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <stdio_ext.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -75,6 +76,7 @@ TEST_F(Frame, WholeFrame)
     FILE *doc = Doc_Open_Output("12", "Anschluss oben", 0, 6.0, 0);
     ASSERT_NE(doc, nullptr);
     EXPECT_FALSE(fs::exists(dir / "AB12_01.OLI")); // put in place on close
+    EXPECT_GE(__fbufsize(doc), 64u * 1024);        // a large report is not written in small pieces
     Doc_Printf(doc, "Text\n");
     EXPECT_EQ(Doc_Close_Output(doc), 0);
     EXPECT_EQ(Document(), page_start +

@@ -6,6 +6,7 @@
 #include "platform/quorwin.h"
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -47,4 +48,41 @@ TEST(UserComment, LineBreaksAfterTheLastBlank)
 {
     int wrap = pxQTxX("ab cd");
     EXPECT_EQ(Text_Lines("ab cd ef", wrap), " ab cd \n ef\n");
+}
+
+TEST(UserComment, TextsWithUmlautsAndMarkupGlyphsAreMeasuredAndWrapped)
+{
+    // One text with an umlaut once made every later measure 0, so that no
+    // later comment was wrapped. Umlauts, ß and the bytes the output font shows
+    // as γ, ≤, ≥ and ⇒ (└ ¾ ‗ ê) all take room, and measuring them changes
+    // nothing for what is measured afterwards.
+    int abc = pxQTxX("abc");
+    ASSERT_GT(abc, 0);
+    const char *texts[] = {"Größe", "Maß", "ÄÖÜäöüß", "└M2 ¾ 1,25", "N ‗ 0", "ê Nachweis"};
+    for (const char *t : texts) {
+        EXPECT_GT(pxQTxX(t), pxQTxX(t + 1)) << t;
+        EXPECT_EQ(pxQTxX("abc"), abc) << "after " << t;
+    }
+
+    std::string comment;
+    for (int i = 0; i < 30; i++) comment += "Schweißnaht prüfen, └M2 ¾ 1,25; ";
+    comment.pop_back();
+    const int wrap = 600;
+    std::string lines = Text_Lines(comment.c_str(), wrap);
+    std::string joined;
+    int count = 0;
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line); count++) {
+        line.erase(0, 1); // the writer's blank
+        // Every line fits but for its last character (the cut lies one
+        // character past what fits), its trailing blank left out.
+        std::string shown = line;
+        if (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        if (!shown.empty()) shown.pop_back();
+        EXPECT_LE(pxQTxX(shown.c_str()), wrap) << line;
+        joined += line;
+    }
+    // 990 characters of some 7 pixels each in lines of 600 pixels.
+    EXPECT_GE(count, 10);
+    EXPECT_EQ(joined, comment);
 }

@@ -508,23 +508,21 @@ TEST_F(Picture_Files, InfoFromDesktopTool)
 
 namespace {
 int table_calls = 0;
-int Counting_Fprintf(FILE *stream, const char *format, ...)
+size_t Counting_Fwrite(const void *data, size_t size, size_t count, FILE *stream)
 {
     table_calls++;
-    va_list args;
-    va_start(args, format);
-    int n = std::vfprintf(stream, format, args);
-    va_end(args);
-    return n;
+    return std::fwrite(data, size, count, stream);
 }
-int Failing_Fprintf(FILE *, const char *, ...) { return -1; }
+size_t Failing_Fwrite(const void *, size_t, size_t, FILE *) { return 0; }
 } // namespace
 
 TEST_F(Writer, WritesThroughTheDesktopTable)
 {
+    // Records and text lines are formatted once and go out through the
+    // table's fwrite slot.
     const Stdio_Fct_Tab *old = KIV_STDIO_FCT;
     Stdio_Fct_Tab counting = *old;
-    counting.fprintf_fct = Counting_Fprintf;
+    counting.fwrite_fct = Counting_Fwrite;
     KIVSetStdioFctPtr(&counting);
     table_calls = 0;
     Doc_Printf(doc.f, "a\n");
@@ -532,10 +530,14 @@ TEST_F(Writer, WritesThroughTheDesktopTable)
     EXPECT_GT(table_calls, 0);
     EXPECT_EQ(doc.text(), open_default + " a\n#END_OF_TEXT\n0x0\n-1\n");
 
-    // A failed write is reported.
+    // A failed write is reported, of a record and of a text line.
     Stdio_Fct_Tab failing = *old;
-    failing.fprintf_fct = Failing_Fprintf;
+    failing.fwrite_fct = Failing_Fwrite;
     KIVSetStdioFctPtr(&failing);
     EXPECT_EQ(Doc_Printf(doc.f, "b\n"), -1);
+    KIVSetStdioFctPtr(old);
+    Doc_Printf(doc.f, "c");
+    KIVSetStdioFctPtr(&failing);
+    EXPECT_EQ(Doc_Printf(doc.f, "d\n"), -1);
     KIVSetStdioFctPtr(old);
 }

@@ -3,6 +3,7 @@
 // layout records, HTML and PDF output, and the files written beside the document.
 #include <gtest/gtest.h>
 
+#include "platform/cp850.h"
 #include "platform/kiv.h"
 #include "platform/olirender.h"
 #include "platform/oliview.h"
@@ -78,7 +79,7 @@ std::string Body(const std::string &html)
 std::string Utf8(const Render_Line_Rec &line)
 {
     std::string s;
-    for (const Render_Glyph_Rec &g : line.glyphs) Render_Append_Utf8(s, g.code);
+    for (const Render_Glyph_Rec &g : line.glyphs) Utf8_Append(s, g.code);
     return s;
 }
 
@@ -162,7 +163,7 @@ TEST(Render_Chars, CodePageAndOutputFont)
     };
     for (const Case &c : cases) {
         std::string s;
-        Render_Append_Utf8(s, Render_Output_Font_Char(c.byte));
+        Utf8_Append(s, Render_Output_Font_Char(c.byte));
         EXPECT_EQ(s, U(c.shown)) << "byte 0x" << std::hex << int(c.byte);
     }
     // Markup takes no room; the text is the sign, its subscript and the rest.
@@ -789,4 +790,15 @@ TEST_F(View_Folder, PrintWritesAPdf)
     std::string pdf = Read_File(dir / "AB12_01.pdf");
     EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
     EXPECT_EQ(Quick_OLI_Print("AB12", (dir / "AB12_09.OLI").c_str()), 0);
+}
+
+TEST(Render_Chars, HtmlEscapeOfTextAndAttributes)
+{
+    // The one escape of the page and its pictures: the four signs of the
+    // markup language, every other byte (UTF-8 sequences too) as it stands.
+    // (Texts outside code page 850 stand outside the check macros, which quote their arguments.)
+    const std::string text = U(u8"a<b & \"c\" > d ≤ ä"),
+                      escaped = U(u8"a&lt;b &amp; &quot;c&quot; &gt; d ≤ ä");
+    EXPECT_EQ(Render_Html_Escape(text), escaped);
+    EXPECT_EQ(Render_Html_Escape(""), "");
 }

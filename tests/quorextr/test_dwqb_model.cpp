@@ -205,6 +205,13 @@ TEST(DwqbModel, TransformAndBoundingBox)
     EXPECT_EQ(z0, -1);
     EXPECT_EQ(z1, 1);
     EXPECT_EQ(DWQB_Model_Bounding_Box(&y0, &z0, &y1, &z1), 1);
+    // the section checks' form takes the extents y first
+    double b[4];
+    DWQB_Get_Bounding_Box(&b[0], &b[1], &b[2], &b[3]);
+    EXPECT_EQ(b[0], 0);
+    EXPECT_EQ(b[1], 10);
+    EXPECT_EQ(b[2], -1);
+    EXPECT_EQ(b[3], 1);
     // after a computation the stored box is returned
     dwqb_compact_table.options = DWQB_OPT_EXACT_STRIP;
     ASSERT_EQ(DWQB_Compute_Section_Values(), 0);

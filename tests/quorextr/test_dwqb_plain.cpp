@@ -258,12 +258,17 @@ TEST(DwqbPlain, DriverStatusCodes)
     in.t_b = -1;
     DWQB_Add_Line(1, 0, 1, 2, &in);
     EXPECT_EQ(DWQB_Compute_Section_Values(), 3);
-    // a NaN thickness is no thickness
-    DWQB_Reset_Model();
-    DWQB_Add_Node(1, 0, 0);
-    DWQB_Add_Node(2, 1, 0);
-    DWQB_Add_Straight_Line(1, 1, 2, std::nan(""));
-    EXPECT_EQ(DWQB_Compute_Section_Values(), 3);
+    // inputs that are not finite numbers: thickness, arc rise, coordinate
+    for (int k = 0; k < 3; ++k) {
+        DWQB_Reset_Model();
+        DWQB_Add_Node(1, 0, 0);
+        DWQB_Add_Node(2, k == 2 ? std::nan("") : 1, 0);
+        DWQB_Line_Input_Rec bad{};
+        bad.t_a = bad.t_b = k == 0 ? std::nan("") : 1;
+        bad.rise = k == 1 ? std::nan("") : 0;
+        DWQB_Add_Line(1, 0, 1, 2, &bad);
+        EXPECT_EQ(DWQB_Compute_Section_Values(), DWQB_STATUS_NOT_FINITE) << k;
+    }
 }
 
 TEST(DwqbPlain, GivenValuesAreKept)

@@ -7,6 +7,7 @@
 
 #include "dwqb_fixture.h"
 #include "quorextr/dwqbpoint.h"
+#include "quorextr/dwqbtopo.h"
 #include "quorextr/dwqbvals.h"
 
 namespace {
@@ -134,6 +135,38 @@ TEST(DwqbPoint, ReferenceSystemsAndExtremes)
     ASSERT_EQ(DWQB_Warping_Extremes(2, 0, 0, 11, mn, mx), 1);
     EXPECT_NEAR(mn[0], -150, 1e-9);
     EXPECT_NEAR(mx[0], 150, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbPoint, TrackersOverTheResultBufferGiveTheSectionExtremes)
+{
+    dwqb_fixture::Build(dwqb_fixture::Channel_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    double mn[5], mx[5], vmn[5], vmx[5];
+    ASSERT_EQ(DWQB_Shear_Stress_Extremes(0, 0, 7, mn, mx), 1);
+    DWQB_Extremes_Tracker_Rec t{0, 0, 7, 1, {0, 0}, vmn, vmx};
+    DWQB_Result_Visitor_Rec v{};
+    v.on_line = DWQB_Track_Shear_Extremes;
+    v.user_line = &t;
+    ASSERT_EQ(DWQB_Visit_Result_Buffer(&v), 1);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(vmn[k], mn[k]) << k;
+        EXPECT_EQ(vmx[k], mx[k]) << k;
+    }
+    // warping with the pole at the model origin, which lies on the web: the
+    // web's ordinates do not change along it
+    const DWQB_Line_Rec *web = DWQB_Find_Line(2);
+    EXPECT_NEAR(DWQB_Line_Warping_At(web, -1), DWQB_Line_Warping_At(web, 1), 1e-9);
+    // scaling the torsion flow of every entry
+    double factor = 0;
+    DWQB_Result_Visitor_Rec scale{};
+    scale.on_entry = DWQB_Scale_Torsion_Flow;
+    scale.user_entry = &factor;
+    ASSERT_EQ(DWQB_Visit_Result_Buffer(&scale), 1);
+    EXPECT_EQ(web->q_T, 0);
 }
 
 } // namespace

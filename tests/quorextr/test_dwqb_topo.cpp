@@ -8,6 +8,7 @@
 
 #include "dwqb_fixture.h"
 #include "quorextr/dwqb.h"
+#include "quorextr/dwqbplast.h"
 #include "quorextr/dwqbtopo.h"
 #include "quorextr/dwqbvals.h"
 
@@ -231,6 +232,11 @@ TEST(DwqbTopo, RolledProfilesWithRootFillets)
         EXPECT_LT(Rel(V.I_omega, c.I_w), 0.005) << c.name;
         EXPECT_NEAR(V.y_s, 0, 1e-9) << c.name;
         EXPECT_NEAR(V.z_s, 0, 1e-9) << c.name;
+        // the torsion constant is that of the plates on their axes,
+        // (2·b·t_f³ + (h − t_f)·t_w³)/3: the fillets add nothing, so it lies
+        // below the published value (IPE300: 15.70 against 20.12 cm⁴)
+        const double h = c.h / 10, b = c.b / 10, tw = c.t_w / 10, tf = c.t_f / 10;
+        EXPECT_NEAR(V.I_T, (2 * b * tf * tf * tf + (h - tf) * tw * tw * tw) / 3, 1e-9) << c.name;
     }
 }
 
@@ -394,6 +400,183 @@ TEST(DwqbTopo, ResultBufferVisitor)
     count.user_entry = &n;
     EXPECT_EQ(DWQB_Visit_Result_Buffer(&count), 1);
     EXPECT_EQ(n, 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbTopo, LineSumsOfOutlineAndCentreLine)
+{
+    // plate 100 × 10 from (0,0) to (100,0): outline A = 1000, ∫z² = 100·10³/12;
+    // the centre line gives the same A and ∫y² = t·L³/3, but ∫z² = 0
+    Build({{1, 0, 0}, {2, 100, 0}}, {{1, 1, 2, 10}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const DWQB_Result_Rec *root = DWQB_Result_Section();
+    ASSERT_NE(root, nullptr);
+    const double *s = root->sums;
+    EXPECT_NEAR(s[0], 1000, 1e-9);
+    EXPECT_NEAR(s[5], 100 * 1000 / 12.0, 1e-6);
+    EXPECT_NEAR(s[18], 1000, 1e-9);
+    EXPECT_NEAR(s[21], 10 * 1e6 / 3, 1e-3);
+    EXPECT_NEAR(s[23], 0, 1e-9);
+    // a free plate: every outline segment is on the outer perimeter
+    EXPECT_NEAR(s[48], 2 * 100 + 2 * 10, 1e-9);
+    EXPECT_EQ(s[49], 0);
+
+    // T joint: the web's end at the flange is no part of the perimeter
+    Build({{1, -10, 0}, {2, 0, 0}, {3, 10, 0}, {4, 0, -10}}, {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 2, 4, 1}},
+          DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const DWQB_Line_Rec *web = DWQB_Find_Line(3);
+    double web_sums[DWQB_SUMS];
+    DWQB_Calc_Line_Outline_Sums(web, web_sums);
+    // web from the flange's underside (z = −0.5) to its free end: two faces
+    // of 9.5 and the free end of 1
+    EXPECT_NEAR(web_sums[48], 2 * 9.5 + 1, 1e-9);
+
+    // tubes: the inner faces are the inner perimeter
+    dwqb_fixture::Build(dwqb_fixture::Tube_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    s = DWQB_Result_Section()->sums;
+    EXPECT_NEAR(s[48], 2 * (21 + 11), 1e-9);
+    EXPECT_NEAR(s[49], 2 * (19 + 9), 1e-9);
+}
+
+TEST(DwqbTopo, AxisIntegralsOfAnArc)
+{
+    // half circle of radius 5 from (5, 0) to (−5, 0) over the top, t = 2:
+    // A = t·π·R, ∫z t ds = t·2·R², ∫y² t ds = t·π·R³/2
+    DWQB_Reset_Model();
+    DWQB_Add_Node(1, 5, 0);
+    DWQB_Add_Node(2, -5, 0);
+    DWQB_Line_Input_Rec in{};
+    in.t_a = in.t_b = 2;
+    in.rise = -5; // the chord runs towards −y: its left normal points down
+    DWQB_Add_Line(1, 0, 1, 2, &in);
+    const DWQB_Line_Rec *l = DWQB_Find_Line(1);
+    double r[6];
+    ASSERT_EQ(DWQB_Axis_Integrals(l, 1, r), 1);
+    EXPECT_NEAR(r[0], 2 * M_PI * 5, 1e-9);
+    EXPECT_NEAR(r[1], 0, 1e-9);
+    EXPECT_NEAR(r[2], 2 * 2 * 25, 1e-9);
+    EXPECT_NEAR(r[3], 2 * M_PI * 125 / 2, 1e-7);
+    // up to the middle: a quarter circle, ∫y t ds = t·R²
+    ASSERT_EQ(DWQB_Axis_Integrals(l, 0, r), 1);
+    EXPECT_NEAR(r[0], M_PI * 5, 1e-9);
+    EXPECT_NEAR(r[1], 2 * 25, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbTopo, OutlinePointsInsideThePlate)
+{
+    // plate 10 × 1 from (0,0) to (10,0): the left face (s = +1) is z = +0.5
+    Build({{1, 0, 0}, {2, 10, 0}}, {{1, 1, 2, 1}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const DWQB_Line_Rec *l = DWQB_Find_Line(1);
+    struct Case {
+        double x, s, y, z;
+    };
+    const Case cases[] = {
+        {0, 1, 5, 0.5}, {0, -1, 5, -0.5}, {-1, -1, 0, -0.5}, {1, 1, 10, 0.5}, {0.5, 0.5, 7.5, 0.25}};
+    for (const Case &c : cases) {
+        double y, z;
+        DWQB_Line_Outline_Point(l, c.x, c.s, &y, &z);
+        EXPECT_NEAR(y, c.y, 1e-12) << c.x << " " << c.s;
+        EXPECT_NEAR(z, c.z, 1e-12) << c.x << " " << c.s;
+    }
+    // the web of the I section runs upwards: its left face is at y = −t_w/2
+    dwqb_fixture::Build(dwqb_fixture::I_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    double y, z;
+    DWQB_Line_Outline_Point(DWQB_Find_Line(5), 0, 1, &y, &z);
+    EXPECT_NEAR(y, -0.5, 1e-12);
+    EXPECT_NEAR(z, 0, 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbTopo, PlasticValuesAboutFourAxes)
+{
+    // plate 10 × 1: W about the y axis b·t²/4, about z t·b²/4; the principal
+    // axes are y and z
+    Build({{1, 0, 0}, {2, 10, 0}}, {{1, 1, 2, 1}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    DWQB_Plastic_Values_Rec p;
+    ASSERT_EQ(DWQB_Calc_Plastic_Values(&p), 1);
+    EXPECT_NEAR(p.block[0].v[3], 2.5, 1e-9);
+    EXPECT_NEAR(p.block[1].v[3], 25, 1e-9);
+    EXPECT_NEAR(p.block[2].v[3], 2.5, 1e-9);
+    EXPECT_NEAR(p.block[7].v[3], 25, 1e-9);
+    // the neutral axis of bending about y runs through the centroid (5, 0)
+    EXPECT_NEAR(p.block[0].v[4], 5, 1e-12);
+    EXPECT_NEAR(p.block[0].v[5], 0, 1e-9);
+    // a square 2 × 2 (plate 2 long, 2 thick) about its diagonal: W = √2·a³/6
+    Build({{1, 0, 0}, {2, 2, 0}}, {{1, 1, 2, 2}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    double W, c;
+    ASSERT_EQ(DWQB_Outline_Plastic_About(M_PI / 4, 1, 0, &W, &c), 1);
+    EXPECT_NEAR(W, std::sqrt(2.0) * 8 / 6, 1e-9);
+    EXPECT_NEAR(c, 0, 1e-9);
+    // without the library or option bit 0x1000: −1 in every block, result 0
+    Build({{1, 0, 0}, {2, 10, 0}}, {{1, 1, 2, 1}}, DWQB_OPT_EXACT_STRIP);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    EXPECT_EQ(DWQB_Calc_Plastic_Values(&p), 0);
+    for (const DWQB_Plastic_Block_Rec &b : p.block) EXPECT_EQ(b.v[3], -1.0);
+    // a released model has no outlines left to integrate
+    DWQB_Reset_Model();
+    EXPECT_EQ(DWQB_Outline_Plastic_About(0, 0, 0, &W, &c), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbTopo, ModuliOfAnUnsymmetricSection)
+{
+    // T with sharp corners: flange 20 × 1 on z = 0, web 1 wide from the
+    // flange's underside down to z = −10
+    Build({{1, -10, 0}, {2, 0, 0}, {3, 10, 0}, {4, 0, -10}}, {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 2, 4, 1}},
+          DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    // A = 20 + 9.5; z_s = 9.5·(−5.25)/A
+    const double A = 29.5, zs = 9.5 * -5.25 / A;
+    const double Iy = 20.0 / 12 + 20 * zs * zs + std::pow(9.5, 3) / 12 + 9.5 * std::pow(-5.25 - zs, 2);
+    EXPECT_NEAR(V.A, A, 1e-9);
+    EXPECT_NEAR(V.z_s, zs, 1e-9);
+    EXPECT_NEAR(V.I_xi, Iy, 1e-6);
+    // W = I/e to the top fibre (z = 0.5) and to the web's end (z = −10)
+    EXPECT_NEAR(V.W_xi_max, Iy / (0.5 - zs), 1e-6);
+    EXPECT_NEAR(V.W_xi_min, Iy / (-10 - zs), 1e-6);
+    // about the vertical axis: I_z = 1·20³/12 + 9.5/12, fibres at ±10
+    EXPECT_NEAR(V.W_eta_max, (8000.0 / 12 + 9.5 / 12) / 10, 1e-9);
+    EXPECT_NEAR(V.W_eta_min, -(8000.0 / 12 + 9.5 / 12) / 10, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbTopo, WarpingValuesFromTheSumsAgreeWithTheSection)
+{
+    // the shear centre and warping constant recomputed from the centre-line
+    // and warping sums of the result buffer (pole at the model origin) are
+    // those of the section
+    for (const dwqb_fixture::Shape &c :
+         {dwqb_fixture::I_Shape(), dwqb_fixture::Channel_Shape(), dwqb_fixture::Tube_Shape()}) {
+        dwqb_fixture::Build(c, DWQB_OPT_TOPOLOGY);
+        ASSERT_EQ(DWQB_Compute_Section_Values(), 0) << c.name;
+        double w[DWQB_WARPING_VALUES];
+        ASSERT_EQ(DWQB_Calc_Warping_Values(DWQB_Result_Section()->sums, w), 1) << c.name;
+        EXPECT_NEAR(w[0], V.y_M, 1e-9) << c.name;
+        EXPECT_NEAR(w[1], V.z_M, 1e-9) << c.name;
+        EXPECT_NEAR(w[4], V.I_omega, 1e-6 * (1 + V.I_omega)) << c.name;
+    }
 }
 
 } // namespace

@@ -292,7 +292,7 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
         if (r->F_C_Rd < -0.001) failure = true;
         if (!silent) Doc_Set_Left_Indent(indent);
 
-        if (r->do_check && r->F_C_Ed > 0.001) {
+        if (r->do_check && !(r->F_C_Ed <= 0.001)) { // a load that is not a number is checked, and fails
             if (!silent) {
                 Doc_Printf(out, "%s╬HNachweis\n", P);
                 Doc_Set_Left_Indent(indent + 0.3);

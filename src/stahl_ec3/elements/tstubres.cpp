@@ -835,7 +835,8 @@ void Verify_Loads(Work &w)
     const int n_b = w.n_b, n_sr = w.n_sr;
     double F_Ed = 0.0;
     for (int i = 0; i < n_b; i++) F_Ed += r->F_t_Ed[i] * n_sr;
-    if (!(F_Ed > 0.001)) return;
+    // Without a load there is nothing to verify; a load that is not a number fails below.
+    if (F_Ed <= 0.001) return;
     const bool one = w.kind == TSTUB_KIND_EXTENSION && !w.four && r->one_bolt_ext;
     double F_Rd = r->F_T_Rd;
     int count = n_sr;

@@ -41,7 +41,8 @@ void simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label)
 // resistance; 1 when the weld is not verified.
 int guarded_simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label)
 {
-    if (!rec->with_loads || !(rec->F_w_Ed_work > 0.001)) return 0;
+    // A force that is not a number is checked, and fails.
+    if (!rec->with_loads || rec->F_w_Ed_work <= 0.001) return 0;
     // A force without a resistance leaves the weld unverified, as does an error.
     if (Nachweis_Guard_Resistance(doc, "F╬\\w,Rd╬r", rec->F_w_Rd) != NACHWEIS_RESISTANCE_OK) return 1;
     simplified_verdict(rec, doc, label);

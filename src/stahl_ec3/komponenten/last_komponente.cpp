@@ -1,6 +1,5 @@
 #include "stahl_ec3/komponenten/last_komponente.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -90,7 +89,8 @@ void print_input_error(FILE *doc)
 
 constexpr double EPS = 0.001;
 
-bool force_present(double f) { return std::fabs(f) > EPS; }
+// A force that is not a number is present: its check fails instead of being skipped.
+bool force_present(double f) { return !(std::fabs(f) <= EPS); }
 
 bool load_has_force(const Comp_Load_Rec &lc)
 {
@@ -269,23 +269,6 @@ int Comp_Write_Loads(FILE *file, Comp_Rec *crec)
     return ferror(file) ? 1 : 0;
 }
 
-namespace {
-
-// Reads one blank-free token into a field of `size` bytes. A token that does
-// not fit the field is a read error, so nothing is ever written past it.
-bool read_name_token(FILE *file, char *field, size_t size)
-{
-    char format[16];
-    snprintf(format, sizeof format, " %%%zus", size - 1);
-    if (fscanf(file, format, field) != 1) return false;
-    int next = fgetc(file);
-    if (next == EOF) return true;
-    ungetc(next, file);
-    return isspace(next) != 0;
-}
-
-} // namespace
-
 int Comp_Read_Loads(FILE *file, Comp_Rec *crec)
 {
     if (!file || !crec) return 1;
@@ -307,7 +290,7 @@ int Comp_Read_Loads(FILE *file, Comp_Rec *crec)
     crec->load_count = count;
     for (int i = 0; i < count; i++) {
         Comp_Load_Rec &lc = loads[i];
-        if (!read_name_token(file, lc.name, sizeof lc.name)) return 1;
+        if (Util_Read_Token(file, lc.name, sizeof lc.name)) return 1;
         Util_Convert_Tilde_To_Blank(lc.name);
         Util_Trim_Blanks(lc.name);
         if (Util_Read_Fields(file, &lc.force[0], &lc.force[1], &lc.force[2]) != 3) return 1;

@@ -78,6 +78,15 @@ int Axial_Export_Comp19(Comp_Rec *crec)
     return Axial_Export_Module_File(axial_exchange_name_comp, writer, crec);
 }
 
+int Axial_Export_Wconn(Wconn_Rec *wrec)
+{
+    // Writing leaves the load names trimmed in memory.
+    auto writer = [](FILE *file, const void *module_rec) {
+        return Wconn_Write_Datafile(file, static_cast<Wconn_Rec *>(const_cast<void *>(module_rec)));
+    };
+    return Axial_Export_Module_File(axial_exchange_name_wconn, writer, wrec);
+}
+
 int Axial_Import_Exchange_File(void)
 {
     char path[KIV_PATH_MAX];

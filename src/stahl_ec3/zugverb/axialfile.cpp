@@ -7,23 +7,7 @@
 #include "output/datafld.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 
-#include <cctype>
 #include <cstring>
-
-namespace {
-
-// Reads one blank-separated token of at most AXIAL_LOAD_NAME_SIZE - 1
-// characters into name; false when there is none or it is longer.
-bool Read_Name_Token(FILE *file, char *name)
-{
-    if (std::fscanf(file, "%40s", name) != 1) return false;
-    int next = std::fgetc(file);
-    if (next == EOF) return true;
-    std::ungetc(next, file);
-    return std::isspace(next) != 0;
-}
-
-} // namespace
 
 int Axial_Write_Record(FILE *file, const Axial_Rec *rec)
 {
@@ -96,7 +80,7 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec)
     Axial_Alloc_Loads(rec, count);
     for (int i = 0; i < rec->load_count; i++) {
         Axial_Load_Rec *load = &rec->loads[i];
-        if (!Read_Name_Token(file, load->name)) return 1;
+        if (Util_Read_Token(file, load->name, AXIAL_LOAD_NAME_SIZE)) return 1;
         Util_Convert_Tilde_To_Blank(load->name);
         Util_Trim_Blanks(load->name);
         Axial_Set_Load_Name(load, load->name); // an empty name is " "

@@ -3,10 +3,12 @@
 #include "stahl_ec3/zugverb/axialmod.h"
 
 #include "output/basepath.h"
+#include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/zugverb/axialout.h"
 #include "ui/textfile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -113,10 +115,82 @@ void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc)
     if (Comp_Check_And_Calc(crec, COMP_WELD, nullptr, options.results) != 0) rec->calc_error = 1;
 }
 
-// Type 3: welded connection module. Not built in.
-int Axial_Fill_Type3(const Axial_Rec *) { return 0; }
-void Axial_Input_Pass_Type3(FILE *) {}
-void Axial_Result_Pass_Type3(Axial_Rec *, FILE *) {}
+// Type 3: the welded connection module, a flat bar (plate 1) fillet-welded
+// to a base plate (plate 2).
+
+Wconn_Rec axial_wconn_rec;
+
+int Axial_Fill_Type3(const Axial_Rec *rec)
+{
+    Wconn_Rec *wrec = &axial_wconn_rec;
+    Wconn_Reset(wrec);
+    Matl_Gamma_Copy(&rec->partial_factors, &wrec->gamma);
+    wrec->standard = 0;
+    wrec->section_check = 0;
+    wrec->weld_method = rec->weld_method;
+    Wconn_Weld_Rec *w = &wrec->weld;
+    w->uniform_grade = 1;
+    Matl_Copy(&rec->material, &w->material);
+    Xsect_Set_Flat_From_Plate(&rec->plate_1, &w->section);
+    Plate_Copy(&rec->plate_2, &w->plate);
+    w->plate.b = 0.0;
+    w->plate.l = 0.0;
+    w->seam_type = WCONN_SEAM_FILLET;
+    w->fillet_full = 1;
+    w->all_round = rec->weld_two_sided ? 0 : 1;
+    w->a_w = rec->a_w;
+    w->contact_share = 0.0;
+    // Plate-parallel welds on both faces: welds 2 and 3; the ends carry none.
+    w->weld_count = 4;
+    const double throats[4] = {0.0, rec->a_w, rec->a_w, 0.0}, lengths[4] = {0.0, rec->l_w, rec->l_w, 0.0};
+    for (int i = 0; i < 4; i++) {
+        w->weld_number[i] = i + 1;
+        w->weld_a[i] = throats[i];
+        w->weld_l[i] = lengths[i];
+    }
+    w->skip_length_check = rec->check_weld_length ? 0 : 1;
+    w->skip_throat_check = 0;
+    w->shear_split = -1;
+    int result = Wconn_Check_Input(w, nullptr, 0, 0);
+    Axial_Copy_Output_Options(&rec->output_options, &wrec->options);
+    return result;
+}
+
+void Axial_Input_Pass_Type3(FILE *doc) { Wconn_Calc_Report(&axial_wconn_rec, doc); }
+
+void Axial_Result_Pass_Type3(Axial_Rec *rec, FILE *doc)
+{
+    Wconn_Rec *wrec = &axial_wconn_rec;
+    const int count = Wconn_Load_Alloc(wrec, rec->load_count);
+    wrec->loads.force_units = 0;
+    for (int i = 0; rec->loads && i < rec->load_count && i < count; i++) {
+        std::snprintf(wrec->loads.cases[i].name, WCONN_LOAD_NAME_SIZE, "%.*s", AXIAL_LOAD_NAME_SIZE - 1,
+                      rec->loads[i].name);
+        wrec->loads.cases[i].N = rec->loads[i].N_Ed;
+    }
+    if (rec->export_flag) Axial_Export_Wconn(wrec);
+    Output_Options_Rec &options = wrec->options;
+    options.graphics = 0;
+    options.extra_info = 0;
+    options.material_factors = 0;
+    options.input_echo = 0;
+    options.design_forces = 0;
+    Wconn_Calc_Report(wrec, doc);
+
+    // The module's table is compacted: its cases are the combinations with a
+    // force, in their order. Each result and the governing case go back to the
+    // combination they belong to; a combination without force keeps 0.
+    Axial_Alloc_Results(rec, rec->load_count);
+    rec->max_utilisation = wrec->max_utilisation;
+    rec->governing_case = -1;
+    rec->calc_error = wrec->error_flag;
+    for (int j = 0, i = 0; rec->loads && i < rec->load_count && j < wrec->loads.count; i++) {
+        if (!(std::fabs(rec->loads[i].N_Ed) > 0.001)) continue;
+        rec->results[i].utilisation = wrec->results[j].U_w;
+        if (j + 1 == wrec->governing_case) rec->governing_case = i + 1;
+        j++;
+    }
+}
 
 namespace {
 

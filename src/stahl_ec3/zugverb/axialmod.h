@@ -25,12 +25,14 @@
 // A hook of a type whose module is not built does nothing: the output routine
 // then writes everything but that module's passes, and the record keeps the
 // reset results (no governing case, utilisation 0). Built in: type 2, basic
-// component 19 of the component module, on axial_comp_rec.
+// component 19 of the component module, on axial_comp_rec; type 3, the
+// welded connection module, on axial_wconn_rec.
 #pragma once
 
 #include <cstdio>
 
 #include "stahl_ec3/komponenten/last_komponente.h"
+#include "stahl_ec3/schweissnaht/nchw_schweissnaht.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 
 // The component module's record of connection type 2 (component 19). It lives
@@ -42,6 +44,13 @@ extern Comp_Rec axial_comp_rec;
 // component module's data file of component 19 and the annex block. 0
 // exported, 1 not (every outcome ends in one message).
 int Axial_Export_Comp19(Comp_Rec *crec);
+
+// The welded connection module's record of connection type 3.
+extern Wconn_Rec axial_wconn_rec;
+
+// The exchange file of connection type 3: "TEMP" + "\Orvo-Lundo#export.dat"
+// with the module's data file and the annex block. 0 exported, 1 not.
+int Axial_Export_Wconn(Wconn_Rec *wrec);
 
 int Axial_Fill_Type0(const Axial_Rec *rec);
 int Axial_Fill_Type1(const Axial_Rec *rec);

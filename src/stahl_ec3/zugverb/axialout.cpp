@@ -6,11 +6,13 @@
 #include "nad/normen.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "output/textfmt.h"
 #include "platform/quorgrft.h"
 #include "stahl_ec3/zugverb/axialmod.h"
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -81,20 +83,24 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
     std::fprintf(doc, "1 1 -1 -1 3\n4.4 4.6 %.1lf\n", forces ? 14.5 : 4.5);
     std::fprintf(doc, " Lk  %s\n", forces ? "     N╬\\Ed╬r  " : "");
     std::fprintf(doc, " --  %s\n", forces ? "     kN   " : "");
+    // Each row is formatted once (by the report formatter) and written whole.
+    std::string row;
     for (int i = 0; i < rec->load_count; i++) {
         const Axial_Load_Rec *load = &rec->loads[i];
-        std::fprintf(doc, " %-4d", i + 1);
+        row.clear();
+        Util_Format_Append(row, " %-4d", i + 1);
         if (forces) {
             double kn = load->N_Ed * 0.001;
             if (std::fabs(kn) > FORCE_NONE)
-                std::fprintf(doc, "%9.2lf ", kn);
+                Util_Format_Append(row, "%9.2lf ", kn);
             else
-                std::fprintf(doc, "     ---  ");
+                Util_Format_Append(row, "     ---  ");
         }
         char name[AXIAL_LOAD_NAME_SIZE];
         Report_Name(load, name);
-        if (name[0]) std::fprintf(doc, "  %s", name);
-        std::fprintf(doc, "\n");
+        if (name[0]) Util_Format_Append(row, "  %s", name);
+        Util_Format_Append(row, "\n");
+        std::fwrite(row.data(), 1, row.size(), doc);
     }
     std::fprintf(doc, "#END_OF_TEXT\n");
     OLI_setYPositionCM(doc, 1, -0.5);

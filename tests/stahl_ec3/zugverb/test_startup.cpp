@@ -330,3 +330,24 @@ TEST_F(Startup, TheExampleProjectIsWhatTheWriterMakesAndRefreshes)
         EXPECT_NE(doc.find("#CONTENTS\n POS. " + std::to_string(id) + ": "), std::string::npos) << id;
     }
 }
+
+TEST_F(Startup, RefreshLoadsNoGraphicsLibrary)
+{
+    // What draws is loaded only where a screen or a picture is made; a
+    // refresh measures its texts from the shipped font metrics.
+    Axial_Rec rec{};
+    Axial_Set_Defaults(&rec);
+    rec.type = 2;
+    Axial_Alloc_Loads(&rec, 2);
+    rec.loads[0].N_Ed = 250000.0;
+    rec.loads[1].N_Ed = -90000.0;
+    Save_Position(Key(), rec);
+    Axial_Free(&rec);
+    std::vector<std::string> e = Desktop_Env(work);
+    e.push_back("LD_DEBUG=files");
+    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, e, work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(r.err.find("libc.so"), std::string::npos) << "the loader's trace is missing";
+    for (const char *library : {"libcairo", "libSDL", "libfontconfig", "libfreetype", "zugverb_screen"})
+        EXPECT_EQ(r.err.find(library), std::string::npos) << library;
+}

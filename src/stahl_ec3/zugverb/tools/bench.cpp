@@ -1,10 +1,21 @@
-// zugverb_bench [RUNS]: times the refresh of a position with 100 load
-// combinations. It writes the position into a new temporary folder, then
-// times (1) the refresh inside this process (read the input file, compute,
-// write the output document) and (2) the refresh as the desktop starts it,
-// the program zugverb beside this tool with "-refresh", one process per run.
-// Prints the mean and the fastest time per refresh in milliseconds.
+// zugverb_bench [RUNS]: times what users run, the refresh of a butt-welded
+// splice (connection type 2) with 1, 100 and 10000 load combinations.
+//
+// For each size it writes the position into a new temporary folder and times
+// (1) the refresh inside this process (read the input file, compute, write
+// the output document) and (2) the refresh as the desktop starts it, the
+// program zugverb beside this tool with "-refresh", one process per run,
+// timed run by run together with the floor program zugverb_floor beside it
+// (start, read the same input file, write a file of the size of the output
+// document with fsync and rename: what no refresh can undercut), once as
+// that and once with the fsync of the folder after the rename that the
+// program's atomic write adds. The order of the three turns from run to run.
+// Prints medians in milliseconds and the ratios of the refresh to the floors.
+//
+// The desktop's folders: EXEC and DATA default to the shipped data of the
+// source tree (the annex files), DRAM and TEMP to the temporary folder.
 #include "mtools/oliframe.h"
+#include "nad/registry.h"
 #include "output/basepath.h"
 #include "platform/kiv.h"
 #include "stahl_ec3/zugverb/axialfile.h"
@@ -12,6 +23,7 @@
 #include "stahl_ec3/zugverb/zugverb.h"
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,56 +42,70 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int LOADS = 100;
+const int sizes[] = {1, 100, 10000};
 
-bool Write_Position(const std::string &key)
+// A type-2 position of the program's defaults (S235, plates 20 x 140 and
+// 30 x 160, German annex) with count combinations of tension and compression,
+// some of them above the resistance.
+bool Write_Position(const std::string &key, int count)
 {
     if (!Util_Set_Base_Path(key.c_str())) return false;
     Axial_Build_File_Names(key.c_str(), 1, 1);
+    NAD_Select_By_Name("Deutschland");
     Axial_Rec rec{};
     Axial_Set_Defaults(&rec);
-    Axial_Alloc_Loads(&rec, LOADS);
-    for (int i = 0; i < LOADS; i++) {
+    rec.type = AXIAL_TYPE_BUTT_WELD;
+    Axial_Alloc_Loads(&rec, count);
+    for (int i = 0; i < count; i++) {
         char name[AXIAL_LOAD_NAME_SIZE];
         std::snprintf(name, sizeof name, "LK %d Kombination", i + 1);
         Axial_Set_Load_Name(&rec.loads[i], name);
-        rec.loads[i].N_Ed = 1000.0 * (100 + 3 * i);
+        double kn = 20.0 + (i * 37) % 700 + 0.125 * (i % 8);
+        rec.loads[i].N_Ed = 1000.0 * (i % 3 == 2 ? -kn : kn);
     }
     int failed = Axial_Save_Input_File(&rec);
     Axial_Free(&rec);
     Util_Atomic_Rec atomic;
     FILE *title = Util_Open_Atomic((key + position_file_name).c_str(), "w", &atomic);
     if (!title) return false;
-    std::fprintf(title, "Bench\n100\nHundert Lastkombinationen\n");
+    std::fprintf(title, "Bench\n%d\nStumpfstoss mit %d Lastkombinationen\n", count, count);
     return Util_Commit_Atomic(&atomic) == 0 && failed == 0;
 }
 
-void Print(const char *what, std::vector<double> &ms)
+double Median(std::vector<double> v)
 {
-    double sum = 0;
-    for (double v : ms) sum += v;
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-44s runs %4zu  mean %8.3f ms  fastest %8.3f ms  median %8.3f ms\n", what, ms.size(),
-                sum / ms.size(), ms.front(), ms[ms.size() / 2]);
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Starts a program and waits for it; its time in ms, or -1 when it could not
+// be started or ended with another exit code than expected.
+double Run(std::vector<std::string> args, int expected_exit)
 {
-    int runs = argc > 1 ? std::atoi(argv[1]) : 200;
-    if (runs < 1) runs = 1;
-    if (!getenv("EXEC")) setenv("EXEC", fs::temp_directory_path().c_str(), 1);
+    std::vector<char *> argv;
+    for (std::string &a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    auto start = Clock::now();
+    pid_t pid;
+    int status = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != expected_exit)
+        return -1;
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
+bool Bench_Size(int count, int runs, const std::string &bin)
+{
     std::string folder = (fs::temp_directory_path() / "zugverb_bench_XXXXXX").string();
     if (!mkdtemp(folder.data())) {
-        std::fprintf(stderr, "%s: no temporary folder\n", argv[0]);
-        return 1;
+        std::fprintf(stderr, "zugverb_bench: no temporary folder\n");
+        return false;
     }
     std::string key = folder + "/BNCH";
-    if (!Write_Position(key)) {
-        std::fprintf(stderr, "%s: the position cannot be written into %s\n", argv[0], folder.c_str());
-        return 1;
+    if (!Write_Position(key, count)) {
+        std::fprintf(stderr, "zugverb_bench: the position cannot be written into %s\n", folder.c_str());
+        return false;
     }
     Util_Read_Position_File(key.c_str());
     refresh_mode = 1;
@@ -88,40 +114,62 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; i++) {
         auto start = Clock::now();
         if (Axial_Read_Input_File() != 0 || Axial_Compute_And_Write_Output() != 0) {
-            std::fprintf(stderr, "%s: the refresh failed\n", argv[0]);
-            return 1;
+            std::fprintf(stderr, "zugverb_bench: the refresh failed\n");
+            return false;
         }
         inside.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    std::printf("refresh of a position with %d load combinations (connection type %d)\n", LOADS,
-                axial_main_rec.type);
-    Print("in process (read, compute, write)", inside);
+    std::string input = key + input_file_name, report = key + doc_output_path;
+    struct stat st;
+    if (stat(report.c_str(), &st) != 0) return false;
+    std::printf("%6d combinations (connection type %d), report %lld bytes\n", count, axial_main_rec.type,
+                static_cast<long long>(st.st_size));
+    std::printf("  in process (read, compute, write)     median %8.3f ms\n", Median(inside));
 
-    std::string program = (fs::path(argv[0]).parent_path() / "zugverb").string();
-    if (access(program.c_str(), X_OK) == 0) {
-        std::vector<char *> args = {program.data(),
-                                    key.data(),
-                                    const_cast<char *>("0"),
-                                    const_cast<char *>("1"),
-                                    const_cast<char *>("1"),
-                                    const_cast<char *>("-refresh"),
-                                    nullptr};
-        std::vector<double> process;
-        for (int i = 0; i < runs; i++) {
-            auto start = Clock::now();
-            pid_t pid;
-            int status = 0;
-            if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, args.data(), environ) != 0 ||
-                waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-                WEXITSTATUS(status) != AXIAL_EXIT_REFRESH_DONE) {
-                std::fprintf(stderr, "%s: %s -refresh failed\n", argv[0], program.c_str());
-                return 1;
+    std::string program = bin + "/zugverb", floor = bin + "/zugverb_floor";
+    if (access(program.c_str(), X_OK) == 0 && access(floor.c_str(), X_OK) == 0) {
+        std::vector<std::string> refresh = {program, key, "0", "1", "1", "-refresh"};
+        std::vector<std::string> base = {floor, input, folder + "/FLOOR.OLI", std::to_string(st.st_size)};
+        std::vector<std::string> base_sync = base;
+        base_sync.push_back("--sync-folder");
+        const std::vector<std::string> *commands[3] = {&refresh, &base, &base_sync};
+        const int exits[3] = {AXIAL_EXIT_REFRESH_DONE, 0, 0};
+        std::vector<double> times[3];
+        for (int k = 0; k < 3; k++) Run(*commands[k], exits[k]); // warms the caches
+        for (int i = 0; i < runs; i++)
+            for (int j = 0; j < 3; j++) {
+                int k = (i + j) % 3;
+                double t = Run(*commands[k], exits[k]);
+                if (t < 0) {
+                    std::fprintf(stderr, "zugverb_bench: %s failed\n", (*commands[k])[0].c_str());
+                    return false;
+                }
+                times[k].push_back(t);
             }
-            process.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        }
-        Print("one process per refresh (zugverb -refresh)", process);
+        double p = Median(times[0]), f = Median(times[1]), g = Median(times[2]);
+        std::printf("  one process (zugverb -refresh)        median %8.3f ms\n", p);
+        std::printf("  floor (start, read, write, fsync, rename)    %8.3f ms   ratio %5.2f\n", f, p / f);
+        std::printf("  floor and the fsync of the folder            %8.3f ms   ratio %5.2f\n", g, p / g);
     }
     std::error_code ec;
     fs::remove_all(folder, ec);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int runs = argc > 1 ? std::atoi(argv[1]) : 21;
+    if (runs < 1) runs = 1;
+    if (!getenv("EXEC")) setenv("EXEC", ZV_DATA_DIR, 1);
+    if (!getenv("DATA")) setenv("DATA", ZV_DATA_DIR, 1);
+    if (!getenv("DRAM")) setenv("DRAM", fs::temp_directory_path().c_str(), 1);
+    if (!getenv("TEMP")) setenv("TEMP", fs::temp_directory_path().c_str(), 1);
+    fs::path dir = fs::path(argv[0]).parent_path();
+    std::string bin = dir.empty() ? std::string(".") : dir.string();
+    std::printf("refresh of a butt-welded splice, %d runs each\n", runs);
+    for (int count : sizes)
+        if (!Bench_Size(count, runs, bin)) return 1;
     return 0;
 }

@@ -1,0 +1,553 @@
+// One-pass formatting of report texts.
+#include "output/textfmt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <vector>
+
+namespace {
+
+const uint64_t pow10[16] = {
+    1ull,
+    10ull,
+    100ull,
+    1000ull,
+    10000ull,
+    100000ull,
+    1000000ull,
+    10000000ull,
+    100000000ull,
+    1000000000ull,
+    10000000000ull,
+    100000000000ull,
+    1000000000000ull,
+    10000000000000ull,
+    100000000000000ull,
+    1000000000000000ull,
+};
+
+// Digits of n, most significant first, into out (48 bytes); their count.
+int Digits(unsigned __int128 n, char *out)
+{
+    static const char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char rev[48];
+    char *p = rev + sizeof rev;
+    while (n > UINT64_MAX) {
+        *--p = static_cast<char>('0' + static_cast<int>(n % 10));
+        n /= 10;
+    }
+    uint64_t m = static_cast<uint64_t>(n);
+    while (m >= 100) {
+        unsigned two = static_cast<unsigned>(m % 100);
+        m /= 100;
+        p -= 2;
+        std::memcpy(p, pairs + 2 * two, 2);
+    }
+    if (m >= 10) {
+        p -= 2;
+        std::memcpy(p, pairs + 2 * m, 2);
+    } else {
+        *--p = static_cast<char>('0' + m);
+    }
+    int len = static_cast<int>(rev + sizeof rev - p);
+    std::memcpy(out, p, static_cast<size_t>(len));
+    return len;
+}
+
+// |value| * 10^decimals rounded to nearest, ties to even, computed exactly
+// from the binary value; false when the value is too large for 128 bits.
+bool Scaled(double value, int decimals, unsigned __int128 &scaled)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    int exponent = static_cast<int>((bits >> 52) & 0x7ff);
+    uint64_t mantissa = bits & ((1ull << 52) - 1);
+    if (exponent == 0)
+        exponent = 1; // subnormal
+    else
+        mantissa |= 1ull << 52;
+    int e = exponent - 1075; // |value| = mantissa * 2^e
+    unsigned __int128 p = static_cast<unsigned __int128>(mantissa) * pow10[decimals]; // below 2^103
+    if (e >= 0) {
+        if (e > 24) return false; // 2^103 * 2^24 stays below 2^128
+        scaled = p << e;
+        return true;
+    }
+    int s = -e;
+    if (s >= 104) { // p < 2^103 <= half: below one half of the last digit
+        scaled = 0;
+        return true;
+    }
+    unsigned __int128 q = p >> s;
+    unsigned __int128 rest = p - (q << s);
+    unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
+    if (rest > half || (rest == half && (q & 1))) q++;
+    scaled = q;
+    return true;
+}
+
+// Where the formatter writes: a buffer of its own that goes to the end of
+// the string whenever it is full and when the sink ends, so that a text
+// costs one append.
+class Sink {
+public:
+    explicit Sink(std::string &s) : s_(s) {}
+    ~Sink() { Flush(); }
+    Sink(const Sink &) = delete;
+    Sink &operator=(const Sink &) = delete;
+
+    void Put(const char *text, size_t n)
+    {
+        if (n > static_cast<size_t>(end_ - p_)) {
+            Flush();
+            if (n > sizeof buffer_) {
+                s_.append(text, n);
+                return;
+            }
+        }
+        std::memcpy(p_, text, n);
+        p_ += n;
+    }
+    void Put(char c)
+    {
+        if (p_ == end_) Flush();
+        *p_++ = c;
+    }
+    void Blanks(size_t n)
+    {
+        while (n > 0) {
+            if (p_ == end_) Flush();
+            size_t k = std::min(n, static_cast<size_t>(end_ - p_));
+            std::memset(p_, ' ', k);
+            p_ += k;
+            n -= k;
+        }
+    }
+    // Pads a converted piece to its width: on the left, or on the right for '-'.
+    void Padded(const char *text, size_t n, int width, bool left)
+    {
+        size_t pad = width > 0 && static_cast<size_t>(width) > n ? static_cast<size_t>(width) - n : 0;
+        if (pad && !left) Blanks(pad);
+        Put(text, n);
+        if (pad && left) Blanks(pad);
+    }
+
+private:
+    void Flush()
+    {
+        s_.append(buffer_, static_cast<size_t>(p_ - buffer_));
+        p_ = buffer_;
+    }
+    std::string &s_;
+    char buffer_[1024];
+    char *p_ = buffer_;
+    char *const end_ = buffer_ + sizeof buffer_;
+};
+
+// One conversion of a format as it was parsed.
+struct Conversion {
+    const char *begin; // its text, from '%' to the letter
+    size_t size;
+    bool left;        // flag '-'
+    bool other_flags; // any of "+ #0'I"
+    int stars;        // 1: the width, 2: the precision comes from the arguments
+    int width;
+    int precision; // -1: none
+    char length;   // 0, 'H' hh, 'h', 'l', 'q' ll, 'L', 'j', 'z', 't'
+    char letter;
+    // Only the fast ways of this file: no flags but '-', a width of its own.
+    bool Simple() const { return !other_flags && !(stars & 1) && !((stars & 2) && precision < 0); }
+};
+
+// One conversion through the C library, with its values already taken.
+template <typename T>
+int Library(Sink &out, const Conversion &c, T value)
+{
+    const std::string spec(c.begin, c.size);
+    char small[512];
+    auto print = [&](char *buffer, size_t size) {
+        switch (c.stars) {
+        case 0:
+            return std::snprintf(buffer, size, spec.c_str(), value);
+        case 1:
+            return std::snprintf(buffer, size, spec.c_str(), c.width, value);
+        case 2:
+            return std::snprintf(buffer, size, spec.c_str(), c.precision, value);
+        default:
+            return std::snprintf(buffer, size, spec.c_str(), c.width, c.precision, value);
+        }
+    };
+    int n = print(small, sizeof small);
+    if (n < 0) return -1;
+    if (static_cast<size_t>(n) < sizeof small) {
+        out.Put(small, static_cast<size_t>(n));
+        return 0;
+    }
+    std::vector<char> big(static_cast<size_t>(n) + 1);
+    if (print(big.data(), big.size()) != n) return -1;
+    out.Put(big.data(), static_cast<size_t>(n));
+    return 0;
+}
+
+// An integer conversion with a length other than none: its argument by the length.
+int Sized_Integer(Sink &out, const Conversion &c, va_list *ap)
+{
+    bool sign = c.letter == 'd' || c.letter == 'i';
+    switch (c.length) {
+    case 'l':
+        return sign ? Library(out, c, va_arg(*ap, long)) : Library(out, c, va_arg(*ap, unsigned long));
+    case 'q':
+        return sign ? Library(out, c, va_arg(*ap, long long))
+                    : Library(out, c, va_arg(*ap, unsigned long long));
+    case 'j':
+        return sign ? Library(out, c, va_arg(*ap, intmax_t)) : Library(out, c, va_arg(*ap, uintmax_t));
+    case 'z':
+        return sign ? Library(out, c, va_arg(*ap, ssize_t)) : Library(out, c, va_arg(*ap, size_t));
+    case 't':
+        return Library(out, c, va_arg(*ap, ptrdiff_t));
+    default: // h and hh take an int as well
+        return sign ? Library(out, c, va_arg(*ap, int)) : Library(out, c, va_arg(*ap, unsigned));
+    }
+}
+
+// The records of the document repeat a few reals in "%.Ng" over and over
+// (tab positions, spaces): what the library printed for a value is kept, in
+// a small table by the value's bits.
+struct General_Entry {
+    uint64_t bits;
+    int precision; // the precision + 2; 0 marks an empty entry
+    char text[32];
+};
+General_Entry general_cache[64] = {};
+
+int General(Sink &out, const Conversion &c, double value)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    General_Entry &e =
+        general_cache[(bits ^ (bits >> 29) ^ (bits >> 47) ^ static_cast<uint64_t>(c.precision)) & 63];
+    if (e.precision == c.precision + 2 && e.bits == bits) {
+        out.Put(e.text, std::strlen(e.text));
+        return 0;
+    }
+    // The library's text, kept and then written.
+    std::string printed;
+    {
+        Sink own(printed);
+        if (Library(own, c, value) != 0) return -1;
+    }
+    if (printed.size() < sizeof e.text) {
+        std::memcpy(e.text, printed.data(), printed.size() + 1);
+        e.bits = bits;
+        e.precision = c.precision + 2;
+    }
+    out.Put(printed.data(), printed.size());
+    return 0;
+}
+
+// Parses the conversion at percent (its '%'); a width or a precision of '*'
+// is only marked (Take_Stars reads it). False at a format that ends inside it.
+bool Parse(const char *percent, Conversion &c)
+{
+    const char *s = percent + 1;
+    c.left = c.other_flags = false;
+    for (;; s++) {
+        if (*s == '-')
+            c.left = true;
+        else if (*s == '+' || *s == ' ' || *s == '#' || *s == '0' || *s == '\'' || *s == 'I')
+            c.other_flags = true;
+        else
+            break;
+    }
+    c.stars = 0;
+    c.width = 0;
+    c.precision = -1;
+    if (*s == '*') {
+        c.stars |= 1;
+        s++;
+    } else {
+        while (*s >= '0' && *s <= '9') c.width = c.width * 10 + (*s++ - '0');
+    }
+    if (*s == '.') {
+        s++;
+        c.precision = 0;
+        if (*s == '*') {
+            c.stars |= 2;
+            s++;
+        } else {
+            while (*s >= '0' && *s <= '9') c.precision = c.precision * 10 + (*s++ - '0');
+        }
+    }
+    c.length = 0;
+    if (*s == 'h' || *s == 'l') {
+        bool twice = s[1] == s[0];
+        c.length = twice ? (*s == 'h' ? 'H' : 'q') : *s;
+        s += twice ? 2 : 1;
+    } else if (*s == 'q' || *s == 'L' || *s == 'j' || *s == 'z' || *s == 'Z' || *s == 't') {
+        c.length = *s == 'Z' ? 'z' : *s;
+        s++;
+    }
+    c.letter = *s;
+    c.begin = percent;
+    c.size = static_cast<size_t>(s + 1 - percent);
+    return c.letter != '\0';
+}
+
+// Takes a width and a precision of '*' from the arguments, in that order.
+void Take_Stars(Conversion &c, va_list *ap)
+{
+    if (c.stars & 1) c.width = va_arg(*ap, int);
+    if (c.stars & 2) c.precision = va_arg(*ap, int);
+}
+
+// Appends one conversion; 0, or -1.
+int Convert(Sink &out, const Conversion &c, va_list *ap)
+{
+    char text[UTIL_FIXED_MAX];
+    switch (c.letter) {
+    case '%':
+        out.Put('%');
+        return 0;
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A': {
+        if (c.length == 'L') return Library(out, c, va_arg(*ap, long double));
+        double v = va_arg(*ap, double);
+        if (c.letter == 'f' && c.Simple() && c.precision <= 15) {
+            int n = Util_Format_Fixed(text, v, c.precision < 0 ? 6 : c.precision);
+            out.Padded(text, static_cast<size_t>(n), c.width, c.left);
+            return 0;
+        }
+        if (c.letter == 'g' && c.Simple() && !c.left && c.width == 0 && c.stars == 0)
+            return General(out, c, v);
+        return Library(out, c, v);
+    }
+    case 'd':
+    case 'i': {
+        if (c.length != 0) return Sized_Integer(out, c, ap);
+        int v = va_arg(*ap, int);
+        if (!c.Simple() || c.precision >= 0) return Library(out, c, v);
+        unsigned magnitude = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+        int n = 0;
+        if (v < 0) text[n++] = '-';
+        n += Digits(magnitude, text + n);
+        out.Padded(text, static_cast<size_t>(n), c.width, c.left);
+        return 0;
+    }
+    case 'o':
+    case 'u':
+    case 'x':
+    case 'X': {
+        if (c.length != 0) return Sized_Integer(out, c, ap);
+        unsigned v = va_arg(*ap, unsigned);
+        if (c.letter != 'x' || !c.Simple() || c.precision >= 0) return Library(out, c, v);
+        int n = 0;
+        do {
+            text[15 - n++] = "0123456789abcdef"[v & 15];
+            v >>= 4;
+        } while (v);
+        out.Padded(text + 16 - n, static_cast<size_t>(n), c.width, c.left);
+        return 0;
+    }
+    case 'c':
+    case 'C':
+        if (c.length == 'l' || c.letter == 'C') return Library(out, c, va_arg(*ap, wint_t));
+        return Library(out, c, va_arg(*ap, int));
+    case 's':
+    case 'S': {
+        if (c.length == 'l' || c.letter == 'S') return Library(out, c, va_arg(*ap, const wchar_t *));
+        const char *v = va_arg(*ap, const char *);
+        if (!v || !c.Simple()) return Library(out, c, v);
+        size_t n = c.precision < 0 ? std::strlen(v) : strnlen(v, static_cast<size_t>(c.precision));
+        out.Padded(v, n, c.width, c.left);
+        return 0;
+    }
+    case 'p':
+        return Library(out, c, va_arg(*ap, void *));
+    case 'm':
+        return Library(out, c, 0);
+    case 'n':
+        return -1;
+    default:
+        // The library prints a conversion it does not know as it stands.
+        out.Put(c.begin, c.size);
+        return 0;
+    }
+}
+
+} // namespace
+
+int Util_Format_Fixed(char *out, double value, int decimals)
+{
+    if (decimals < 0 || decimals > 15) decimals = 6;
+    unsigned __int128 scaled;
+    if (!std::isfinite(value) || !Scaled(value, decimals, scaled))
+        return std::snprintf(out, UTIL_FIXED_MAX, "%.*f", decimals, value);
+    // From the last digit backwards: the decimals, the point, the whole
+    // part (at least one digit), the sign.
+    char text[64];
+    char *p = text + sizeof text;
+    if (scaled <= UINT64_MAX) {
+        uint64_t m = static_cast<uint64_t>(scaled);
+        for (int i = 0; i < decimals; i++) {
+            *--p = static_cast<char>('0' + m % 10);
+            m /= 10;
+        }
+        if (decimals > 0) *--p = '.';
+        do {
+            *--p = static_cast<char>('0' + m % 10);
+            m /= 10;
+        } while (m);
+    } else {
+        char digits[48];
+        int n = Digits(scaled, digits); // more digits than decimals: 2^64 > 10^15
+        int whole = n - decimals;
+        p -= n + (decimals > 0 ? 1 : 0);
+        std::memcpy(p, digits, static_cast<size_t>(whole));
+        if (decimals > 0) {
+            p[whole] = '.';
+            std::memcpy(p + whole + 1, digits + whole, static_cast<size_t>(decimals));
+        }
+    }
+    if (std::signbit(value)) *--p = '-';
+    size_t n = static_cast<size_t>(text + sizeof text - p);
+    std::memcpy(out, p, n);
+    out[n] = '\0';
+    return static_cast<int>(n);
+}
+
+namespace {
+
+// A format parsed once: its literal runs and conversions, kept by the
+// format's address (reports pass the same literals over and over) and used
+// only while the text at that address is still the text that was parsed.
+struct Parsed_Piece {
+    size_t literal; // bytes of literal text before the conversion
+    size_t offset;  // of the conversion's '%' in the format
+    Conversion conversion;
+    bool last; // no conversion follows the literal text
+};
+struct Parsed_Format {
+    const char *address = nullptr;
+    std::string text;
+    std::vector<Parsed_Piece> pieces;
+    int kind = 0; // 1 parsed, 2 numbered arguments, 3 ends inside a conversion
+};
+Parsed_Format parsed_formats[128];
+
+const Parsed_Format &Parsed(const char *format)
+{
+    Parsed_Format &p = parsed_formats[(reinterpret_cast<uintptr_t>(format) >> 3) & 127];
+    if (p.address == format && p.kind != 0 && std::strcmp(p.text.c_str(), format) == 0) return p;
+    p.address = format;
+    p.text = format;
+    p.pieces.clear();
+    p.kind = 1;
+    const char *f = format;
+    for (;;) {
+        Parsed_Piece piece{};
+        const char *percent = strchrnul(f, '%');
+        piece.literal = static_cast<size_t>(percent - f);
+        if (!*percent) {
+            piece.last = true;
+            p.pieces.push_back(piece);
+            break;
+        }
+        if (!Parse(percent, piece.conversion)) {
+            p.kind = 3;
+            break;
+        }
+        if (std::memchr(percent, '$', piece.conversion.size)) {
+            p.kind = 2;
+            break;
+        }
+        piece.offset = static_cast<size_t>(percent - format);
+        p.pieces.push_back(piece);
+        f = percent + piece.conversion.size;
+    }
+    return p;
+}
+
+// The whole format by the library: numbered arguments ("%1$d") take the
+// arguments out of order.
+int Library_Whole(std::string &out, const char *format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n < 0) return -1;
+    std::vector<char> text(static_cast<size_t>(n) + 1);
+    if (std::vsnprintf(text.data(), text.size(), format, args) != n) return -1;
+    out.append(text.data(), static_cast<size_t>(n));
+    return 0;
+}
+
+int Vformat_Append(std::string &out, const char *format, va_list args)
+{
+    const Parsed_Format &parsed = Parsed(format);
+    if (parsed.kind == 2) return Library_Whole(out, format, args);
+    if (parsed.pieces.size() == 1 && parsed.pieces[0].last) { // no conversion at all
+        out.append(format, parsed.pieces[0].literal);
+        return 0;
+    }
+    int result = 0;
+    Sink sink(out);
+    va_list ap;
+    va_copy(ap, args);
+    const char *f = format;
+    for (const Parsed_Piece &piece : parsed.pieces) {
+        sink.Put(f, piece.literal);
+        if (piece.last) break;
+        Conversion c = piece.conversion;
+        c.begin = format + piece.offset;
+        Take_Stars(c, &ap);
+        result = Convert(sink, c, &ap);
+        if (result != 0) break;
+        f = c.begin + c.size;
+    }
+    va_end(ap);
+    // A format that ends inside a conversion is an error for the library too
+    // (what comes before it is kept).
+    if (result == 0 && parsed.kind == 3) {
+        const Parsed_Piece *done = parsed.pieces.empty() ? nullptr : &parsed.pieces.back();
+        const char *rest = done ? format + done->offset + done->conversion.size : format;
+        sink.Put(rest, static_cast<size_t>(std::strchr(rest, '%') - rest));
+        result = -1;
+    }
+    return result;
+}
+
+} // namespace
+
+int Util_Vformat_Append(std::string &out, const char *format, va_list args)
+{
+    if (!format) return -1;
+    // No exception leaves the formatter: memory running out is a failure.
+    try {
+        return Vformat_Append(out, format, args);
+    } catch (...) {
+        return -1;
+    }
+}
+
+int Util_Format_Append(std::string &out, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    int r = Util_Vformat_Append(out, format, args);
+    va_end(args);
+    return r;
+}

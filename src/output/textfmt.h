@@ -1,0 +1,22 @@
+// Formatting of report texts in one pass: the printf formats as the C library
+// prints them, with fast ways for the conversions reports are made of (fixed
+// decimals, whole numbers, texts).
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <string>
+
+// Writes value as "%.*f" prints it with decimals decimals (0 to 15; others as
+// 6) into out, which must hold UTIL_FIXED_MAX bytes: the exact decimal value
+// of the double rounded to nearest, ties to even, "-" for every negative
+// value and negative zero, "nan", "inf" and "-inf" as printf writes them.
+// Returns the length written (without the terminator).
+enum { UTIL_FIXED_MAX = 352 };
+int Util_Format_Fixed(char *out, double value, int decimals);
+
+// Appends to out what vsnprintf(format, args) prints. 0, or -1 for a format
+// the C library cannot format (out then holds what came before it), for the
+// "%n" conversion, which writes instead of printing, and when memory runs out.
+int Util_Vformat_Append(std::string &out, const char *format, va_list args);
+int Util_Format_Append(std::string &out, const char *format, ...) __attribute__((format(printf, 2, 3)));

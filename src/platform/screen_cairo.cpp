@@ -1,0 +1,236 @@
+// The cairo back end of the screen: a cairo image surface as the screen, and
+// the document renderer. Built into the shared object zugverb_screen.so.
+#include "platform/screen.h"
+
+#include "platform/cp850.h"
+#include "platform/olirender.h"
+#include "platform/olirender_graphic.h"
+#include "platform/oliview.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Surface_State {
+    cairo_surface_t *surface = nullptr;
+    cairo_t *cr = nullptr;
+};
+
+Surface_State screen;
+
+// A context for measuring while no screen is made.
+cairo_t *Measure_Context(void)
+{
+    static cairo_t *cr = nullptr;
+    if (screen.cr) return screen.cr;
+    if (!cr) {
+        cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+        cr = cairo_create(s);
+        cairo_surface_destroy(s);
+    }
+    return cr;
+}
+
+void Set_Source(cairo_t *cr, int colour)
+{
+    cairo_set_source_rgb(cr, ((colour >> 16) & 0xff) / 255.0, ((colour >> 8) & 0xff) / 255.0,
+                         (colour & 0xff) / 255.0);
+}
+
+// Clips to the view port; pixel coordinates are absolute screen coordinates.
+void Begin_Draw(cairo_t *cr, const Screen_Pen_Rec *pen)
+{
+    cairo_save(cr);
+    cairo_rectangle(cr, pen->view[0], pen->view[1], pen->view[2] - pen->view[0] + 1,
+                    pen->view[3] - pen->view[1] + 1);
+    cairo_clip(cr);
+    Set_Source(cr, pen->colour);
+}
+
+void Select_Font(cairo_t *cr, int font)
+{
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           font == 1 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, font == 2 ? 10.0 : 13.0);
+}
+
+int Init(int width, int height)
+{
+    if (screen.cr) return 1;
+    screen.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    screen.cr = cairo_create(screen.surface);
+    if (cairo_status(screen.cr) != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(screen.cr);
+        cairo_surface_destroy(screen.surface);
+        screen = Surface_State{};
+        return 0;
+    }
+    cairo_set_source_rgb(screen.cr, 1, 1, 1);
+    cairo_paint(screen.cr);
+    return 1;
+}
+
+void Exit(void)
+{
+    if (screen.cr) cairo_destroy(screen.cr);
+    if (screen.surface) cairo_surface_destroy(screen.surface);
+    screen = Surface_State{};
+}
+
+int Save_Png(const char *path)
+{
+    if (!screen.surface || !path) return 0;
+    cairo_surface_flush(screen.surface);
+    return cairo_surface_write_to_png(screen.surface, path) == CAIRO_STATUS_SUCCESS;
+}
+
+void Rect(const Screen_Pen_Rec *pen, int left, int top, int right, int bottom)
+{
+    if (!screen.cr) return;
+    cairo_t *cr = screen.cr;
+    Begin_Draw(cr, pen);
+    cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void Line(const Screen_Pen_Rec *pen, int x1, int y1, int x2, int y2)
+{
+    if (!screen.cr) return;
+    cairo_t *cr = screen.cr;
+    Begin_Draw(cr, pen);
+    cairo_set_line_width(cr, 1.0);
+    cairo_move_to(cr, x1 + 0.5, y1 + 0.5);
+    cairo_line_to(cr, x2 + 0.5, y2 + 0.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void Text(const Screen_Pen_Rec *pen, int x, int y, const char *text)
+{
+    if (!screen.cr || !text) return;
+    cairo_t *cr = screen.cr;
+    Begin_Draw(cr, pen);
+    Select_Font(cr, pen->font);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    cairo_move_to(cr, x, y + fe.ascent);
+    cairo_show_text(cr, Cp850_To_Utf8(text, strlen(text)).c_str());
+    cairo_restore(cr);
+}
+
+void Box_Text(const Screen_Pen_Rec *pen, int left, int top, int right, int bottom, const char *text,
+              int length, int flags)
+{
+    if (!screen.cr || !text) return;
+    cairo_t *cr = screen.cr;
+    std::string utf8 = Cp850_To_Utf8(text, length < 0 ? 0 : static_cast<size_t>(length));
+    Begin_Draw(cr, pen);
+    cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
+    cairo_clip(cr);
+    Select_Font(cr, pen->font);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, utf8.c_str(), &te);
+    double x = left;
+    if (flags & 1)
+        x = (left + right + 1 - te.x_advance) / 2.0;
+    else if (flags & 2)
+        x = right + 1 - te.x_advance;
+    double y = (top + bottom + 1) / 2.0 + (fe.ascent - fe.descent) / 2.0;
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, utf8.c_str());
+    cairo_restore(cr);
+}
+
+double Measure(int font, const char *text, int length)
+{
+    if (!text) return 0;
+    cairo_t *cr = Measure_Context();
+    cairo_save(cr);
+    Select_Font(cr, font);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, Cp850_To_Utf8(text, length < 0 ? 0 : static_cast<size_t>(length)).c_str(), &te);
+    cairo_restore(cr);
+    return te.x_advance;
+}
+
+void Flush(void)
+{
+    if (screen.surface) cairo_surface_flush(screen.surface);
+}
+
+int Draw_Bmp(const Screen_Pen_Rec *pen, const unsigned char *bytes, size_t size, const int source[4],
+             const int target[4], int key_colour)
+{
+    if (!screen.cr || !bytes) return 0;
+    cairo_surface_t *picture = Render_Decode_Bmp(std::vector<unsigned char>(bytes, bytes + size));
+    if (!picture) return 0;
+    int src_left = source[0], src_top = source[1], src_right = source[2], src_bottom = source[3];
+    int left = target[0], top = target[1], right = target[2], bottom = target[3];
+    int pw = cairo_image_surface_get_width(picture), ph = cairo_image_surface_get_height(picture);
+    if (src_right < 0 || src_right >= pw) src_right = pw - 1;
+    if (src_bottom < 0 || src_bottom >= ph) src_bottom = ph - 1;
+    src_left = src_left < 0 ? 0 : src_left;
+    src_top = src_top < 0 ? 0 : src_top;
+    int sw = src_right - src_left + 1, sh = src_bottom - src_top + 1;
+    int tw = right - left + 1, th = bottom - top + 1;
+    if (sw <= 0 || sh <= 0 || tw <= 0 || th <= 0) {
+        cairo_surface_destroy(picture);
+        return 0;
+    }
+    // The transparent colour becomes alpha 0 in a copy of the picture.
+    cairo_surface_t *masked = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_surface_flush(picture);
+    const unsigned char *in = cairo_image_surface_get_data(picture);
+    unsigned char *out = cairo_image_surface_get_data(masked);
+    int in_stride = cairo_image_surface_get_stride(picture),
+        out_stride = cairo_image_surface_get_stride(masked);
+    uint32_t key = key_colour < 0 ? 0xffffffffu : static_cast<uint32_t>(key_colour);
+    for (int y = 0; y < ph; ++y) {
+        const uint32_t *src = reinterpret_cast<const uint32_t *>(in + y * in_stride);
+        uint32_t *dst = reinterpret_cast<uint32_t *>(out + y * out_stride);
+        for (int x = 0; x < pw; ++x) {
+            uint32_t rgb = src[x] & 0xffffff;
+            dst[x] = rgb == key ? 0 : (0xff000000u | rgb);
+        }
+    }
+    cairo_surface_mark_dirty(masked);
+    cairo_t *cr = screen.cr;
+    Begin_Draw(cr, pen);
+    cairo_rectangle(cr, left, top, tw, th);
+    cairo_clip(cr);
+    cairo_translate(cr, left, top);
+    cairo_scale(cr, static_cast<double>(tw) / sw, static_cast<double>(th) / sh);
+    cairo_set_source_surface(cr, masked, -src_left, -src_top);
+    // Screen pictures keep their pixels: no smoothing at the scale.
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(masked);
+    cairo_surface_destroy(picture);
+    return 1;
+}
+
+int Render(FILE *in, FILE *out, int kind)
+{
+    return kind == OLI_RENDER_PDF ? Oli_Render_Pdf(in, out) : Oli_Render_Html(in, out);
+}
+
+const Screen_Backend_Rec backend = {
+    Init, Exit, Save_Png, Rect, Line, Text, Box_Text, Measure, Flush, Draw_Bmp, Render,
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const Screen_Backend_Rec *Zv_Screen_Backend(void)
+{
+    return &backend;
+}

@@ -1,0 +1,835 @@
+// Calculation and report of the welded connection module.
+#include "stahl_ec3/schweissnaht/nchw_schweissnaht.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "material/ctools.h"
+#include "mtools/dizavoru.h"
+#include "mtools/mavo.h"
+#include "mtools/moliplot.h"
+#include "mtools/moliplot_text.h"
+#include "mtools/moliwrt.h"
+#include "mtools/oliframe.h"
+#include "nad/ec3print.h"
+#include "nad/nadset.h"
+#include "nad/normen.h"
+#include "output/datafld.h"
+#include "output/nachweis.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/kiv.h"
+#include "platform/quorgrft.h"
+#include "platform/quorwin.h"
+#include "stahl_ec3/sections/druckskizze.h"
+#include "stahl_ec3/sections/xsectdef.h"
+#include "stahl_ec3/sections/xsectprint.h"
+#include "stahl_ec3/sections/xsectweld.h"
+#include "ui/plotpens.h"
+
+Wconn_Rec wconn_work_rec;
+
+namespace {
+
+constexpr double NONE = 0.001;
+
+void Space(FILE *stream)
+{
+    if (stream) Doc_Add_Space(0.3);
+}
+
+void Chapter(FILE *stream, const char *title)
+{
+    Doc_End_Paragraph(stream);
+    OLI_reserveSpaceCM(stream, 3.0);
+    report_heading_level = 1;
+    Oli_Printf_Heading_Bookmark(stream, 1, 0, "%s", title);
+    Doc_Add_Space(0.3);
+}
+
+void Sub_Heading(FILE *stream, const char *title, int level)
+{
+    const double tabs[1] = {8.0};
+    Doc_Set_Tabs(2, nullptr, tabs, 1);
+    Doc_End_Paragraph(stream);
+    OLI_reserveSpaceCM(stream, 3.0);
+    Oli_Printf_Heading(stream, report_heading_level, "%s", title);
+    if (level >= 1) Doc_Add_Space(0.3);
+}
+
+std::string Trimmed(const char *name)
+{
+    char buffer[WCONN_LOAD_NAME_SIZE];
+    std::snprintf(buffer, sizeof buffer, "%s", name);
+    Util_Trim_Blanks(buffer);
+    return buffer;
+}
+
+// The cross-section check of the member belongs to the section checks, which
+// are not part of the program: its answer is that the check was not made.
+int Section_Check(Wconn_Rec *, Wconn_Result_Rec *, FILE *, int) { return 0; }
+
+// The welds of one case: the case fails when the check fails.
+bool Welds_Ok(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level, int sketches,
+              int intermediate)
+{
+    if (Wconn_Check_Welds(work, entry, stream, level, sketches, intermediate) == 0) return true;
+    Doc_Print_Calc_Error(stream, "des Schweißnahtnachweises");
+    Space(stream);
+    return false;
+}
+
+// One load case (step 6 of the calculation). with_heading: the case heading of the all-cases run.
+bool Compute_Case(Wconn_Rec *work, int i, FILE *stream, bool with_heading)
+{
+    const Output_Options_Rec &o = work->options;
+    const int level = o.results;
+    if (stream && with_heading) {
+        report_heading_level = 1;
+        Doc_End_Paragraph(stream);
+        OLI_setBookmark(stream, 19, nullptr);
+        const std::string name = Trimmed(work->loads.cases[i].name);
+        if (!name.empty())
+            Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d: %s", i + 1,
+                                        Doc_Format_Grey_Message(name.c_str()));
+        else
+            Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d", i + 1);
+        report_heading_level++;
+        Doc_Add_Space(0.3);
+    }
+    const Wconn_Load_Rec &c = work->loads.cases[i];
+    Wconn_Result_Rec *entry = &work->results[i];
+    entry->N = c.N;
+    entry->M_y = c.M_y;
+    entry->M_z = c.M_z;
+    entry->V_y = c.V_y;
+    entry->V_z = c.V_z;
+    entry->M_x = c.M_x;
+    const int sketches = level >= 1 ? o.explanatory : 0;
+    const int intermediate = level >= 1 ? o.intermediate : 0;
+
+    bool ok = true;
+    if (work->standard == 1) {
+        // The per-case checks of DIN 18800 belong to the host program; this
+        // program has none, so such a case is not verified.
+        entry->U_w = -1.0;
+        Doc_Print_Calc_Error(stream, "des Schweißnahtnachweises");
+        ok = false;
+    } else if (!work->section_check) {
+        ok = Welds_Ok(work, entry, stream, level, sketches, intermediate);
+    } else {
+        if (stream) Sub_Heading(stream, "Querschnittsnachweis", level);
+        bool none = true;
+        for (double f : {c.N * 0.001, c.M_y * 1e-6, c.M_z * 1e-6, c.V_y * 0.001, c.V_z * 0.001, c.M_x * 1e-6})
+            if (!(std::fabs(f) <= NONE)) none = false;
+        if (none) {
+            if (level >= 1) Space(stream);
+            ok = Welds_Ok(work, entry, stream, level, sketches, intermediate);
+        } else {
+            const int bits = Section_Check(work, entry, stream, level);
+            bool error_way = true;
+            if (bits & 0x100) {
+                if ((bits & 0x8000) || (work->section_method == 1 && !(bits & 0x4000))) {
+                    entry->U_sigma = -1.0;
+                } else {
+                    entry->U_sigma = Nachweis_Round_U(entry->U_sigma);
+                    entry->U_ct = Nachweis_Round_U(entry->U_ct);
+                    error_way = !(entry->U_sigma >= -NONE && entry->U_ct >= -NONE);
+                    if (!error_way) ok = Welds_Ok(work, entry, stream, level, sketches, intermediate);
+                }
+            } else if (stream) {
+                Doc_Printf(stream,
+                           (bits & 0x80000)
+                               ? "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"
+                               : "%sDer Nachweis kann nicht geführt werden %s\n",
+                           doc_message_prefix, Doc_Get_Mark_Red());
+            }
+            if (!(bits & 0x100)) entry->U_sigma = -1.0;
+            if (error_way) {
+                Doc_Print_Calc_Error(stream, "der Querschnittstragfähigkeit");
+                Space(stream);
+                Welds_Ok(work, entry, stream, level, sketches, intermediate);
+                ok = false;
+            }
+        }
+    }
+    if (stream && with_heading) {
+        Doc_End_Paragraph(stream);
+        OLI_setBookmark(stream, 17, nullptr);
+        report_heading_level--;
+        OLI_setBookmark(stream, 20, nullptr);
+    }
+    if (!ok) work->error_flag = 1;
+    return ok;
+}
+
+// Maxima over the cases: a failed case (below -0.001) governs and stops the scan.
+void Find_Maxima(Wconn_Rec *work)
+{
+    double m = 0.0;
+    int governing = -1;
+    for (int i = 0; i < work->loads.count && !(m < -NONE); i++) {
+        for (double u : {work->results[i].U_sigma, work->results[i].U_w}) {
+            if (Nachweis_U_Failed(u) || u > m) {
+                m = std::isfinite(u) ? u : -1.0;
+                governing = i + 1;
+            }
+            if (m < -NONE) break;
+        }
+    }
+    work->max_utilisation = m;
+    work->governing_case = governing;
+    double ct = 0.0;
+    for (int i = 0; i < work->loads.count; i++) {
+        const double u = work->results[i].U_ct;
+        if (Nachweis_U_Failed(u) || u > ct) ct = std::isfinite(u) ? u : -1.0;
+        if (ct < -NONE) break;
+    }
+    work->max_utilisation_ct = ct;
+}
+
+void Print_Final_Result(Wconn_Rec *work, FILE *stream)
+{
+    const Output_Options_Rec &o = work->options;
+    const int level = o.results;
+    const double m = work->max_utilisation;
+    Chapter(stream, "Endergebnis");
+    if (m > NONE) {
+        const double tabs[2] = {23.0, 34.0};
+        Doc_Set_Tabs(2, nullptr, tabs, 2);
+        Doc_Printf(stream, "%s%sMaximale Ausnutzung", doc_message_prefix, level >= 1 ? "╬H" : "");
+        if (work->loads.count > 1 && work->governing_case >= 1)
+            Doc_Printf(stream, " [Lk %d]", work->governing_case);
+        Doc_Printf(stream, ":╬r ");
+        Doc_Printf(stream, "╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1  %s\n", m,
+                   Doc_Get_Relation_Symbol_Le((float)m, 1.0f), Nachweis_Verdict(stream, Nachweis_U_Ok(m)));
+        const double ct = work->max_utilisation_ct;
+        if (ct > NONE)
+            Doc_Printf(stream, "╬tc/t-Verhältnis ╬tmax U = %.3lf  %s  1  %s\n", ct,
+                       Doc_Get_Relation_Symbol_Le((float)ct, 1.0f),
+                       Nachweis_Verdict(stream, Nachweis_U_Ok(ct)));
+    }
+    if (m < -0.1) Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
+    if (!Nachweis_Case_Ok(m, work->error_flag != 0)) {
+        Doc_Add_Space(0.3);
+        if (!work->error_flag && m > 1.0 && m < 1.0 + o.tolerance / 100.0)
+            Doc_Printf(stream, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", doc_message_prefix,
+                       Doc_Get_Text_Proof_Done(), o.tolerance);
+        else
+            Doc_Printf(stream, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Capacity_Not_Ensured());
+    } else if (level >= 1) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(stream, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Proof_Done());
+    }
+    Doc_Print_EC3_Condition_Hint(stream);
+}
+
+// The working copy of step 2: the input of the caller's record, fresh results.
+void Build_Work(const Wconn_Rec *rec, Wconn_Rec *work)
+{
+    Wconn_Copy(rec, work);
+    Wconn_Alloc_Results(work, work->loads.count);
+    work->loaded_case_count = 0;
+    for (int i = 0; i < work->loads.count; i++)
+        work->loaded_case_count += Wconn_Load_Case_Has_Forces(work, i);
+}
+
+void Print_Chapters_After(Wconn_Rec *work, FILE *stream)
+{
+    const Output_Options_Rec &o = work->options;
+    if (o.annex_params) {
+        Chapter(stream, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+        NAD_Print_EC3_1_Params(stream);
+    }
+    if (o.rules) {
+        Chapter(stream, "Vorschriften");
+        const int din[] = {25}, en[] = {11, 12, 13};
+        const int *entries = work->standard == 1 ? din : en;
+        const int count = work->standard == 1 ? 1 : 3;
+        for (int k = 0; k < count; k++) {
+            const char *lines[NAD_LITERATURE_LINES] = {};
+            int n = NAD_Get_Literature_Entry(entries[k], lines);
+            for (int j = 0; j < n && j < NAD_LITERATURE_LINES; j++)
+                Doc_Printf(stream, "%s%s\n", doc_message_prefix, lines[j] ? lines[j] : "");
+            Doc_Add_Space(0.3);
+        }
+        Doc_Add_Space(0.3);
+    }
+    // The case in detail: the governing one, or the one the selector names.
+    int detailed = -1;
+    if ((o.results == OUTPUT_RESULTS_TABULAR && o.detail_case > 0) || o.results == OUTPUT_RESULTS_GOVERNING)
+        detailed = work->governing_case;
+    else if (o.results == OUTPUT_RESULTS_TABULAR && o.detail_case < 0)
+        detailed = -o.detail_case;
+    if (detailed >= 1 && detailed <= work->loads.count) {
+        Doc_End_Paragraph(stream);
+        OLI_reserveSpaceCM(stream, 3.0);
+        report_heading_level = 1;
+        Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d%s", detailed,
+                                    o.detail_case > 0 ? " (maßgebend)" : "");
+        report_heading_level = 2;
+        Doc_Add_Space(0.3);
+        work->options.results = OUTPUT_RESULTS_STANDARD;
+        Compute_Case(work, detailed - 1, stream, false);
+        Doc_End_Paragraph(stream);
+        Doc_Start_New_Paragraph();
+        return;
+    }
+    Doc_End_Paragraph(stream);
+    Doc_Start_New_Paragraph();
+}
+
+} // namespace
+
+void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
+{
+    if (!rec) return;
+    // 1. Preparation on the caller's record.
+    if (rec->gamma.from_annex) Matl_Gamma_Refresh_From_NAD(&rec->gamma);
+    Wconn_Check_Input(&rec->weld, nullptr, 0, 0);
+    Wconn_Load_Remove_Empty(rec);
+    Wconn_Alloc_Results(rec, rec->loads.count);
+    rec->governing_case = -1;
+    rec->error_flag = 0;
+    rec->loaded_case_count = 0;
+    rec->max_utilisation = rec->max_utilisation_ct = 0.0;
+
+    // 2. The working copy.
+    Wconn_Rec *work = &wconn_work_rec;
+    Build_Work(rec, work);
+    const Output_Options_Rec &o = work->options;
+    const bool own_host = CurOb_Application_Number() == KIV_APPLICATION_NUMBER;
+
+    // 3. Heading, sketch and input protocol.
+    if (stream) {
+        OLI_setFlags(stream, 0x380);
+        if (!own_host) {
+            Doc_Printf(stream, "Schweißnahtanschluss");
+            if (work->standard == 1)
+                Doc_Printf(stream, "  ╬S%s", NAD_Get_Standard_Designation(25, 1, 1));
+            else
+                Doc_Printf(stream, "  ╬S%s, NA: %s", NAD_Get_Standard_Designation(13, 1, 1),
+                           NAD_Get_Display_Name());
+            Doc_Printf(stream, "\n");
+            Doc_Add_Space(0.3);
+            Doc_Print_Remarks(stream, o.remarks);
+        }
+        if (o.input_echo) {
+            Doc_End_Paragraph(stream);
+            OLI_reserveSpaceCM(stream, 3.0);
+            report_heading_level = 1;
+            Oli_Printf_Heading_Bookmark(stream, 1, 0, "Eingabeprotokoll");
+            report_heading_level = 2;
+            Doc_Add_Space(0.3);
+        }
+        if (o.graphics) Wconn_Draw_Report_Sketch(work, rec->options.graphics, stream);
+        if (o.input_echo) Wconn_Print_Input_Protocol(work, stream);
+    }
+
+    // 4. The input pass of the axial-force program ends here.
+    if (own_host && work->loaded_case_count == 0) return;
+
+    // 5. Input check with the report.
+    const int level = o.results;
+    const int check_level = level == 3 || level == 4 ? 1 : level;
+    bool computed = false;
+    if (Wconn_Check_Input(&work->weld, stream, check_level, !refresh_mode) != 0) {
+        if (stream) {
+            Doc_Add_Space(0.3);
+            Doc_Printf(stream, "%s╬HFehler in den Eingabedaten %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+            Doc_Add_Space(0.3);
+        }
+        work->error_flag = 1;
+    } else if ((work->standard == 1 && work->weld.section.type == XSECT_Z) || work->loaded_case_count == 0) {
+        if (stream) {
+            Doc_Printf(stream,
+                       work->loaded_case_count == 0
+                           ? "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n"
+                           : "%sProfil nicht implementiert  ê  Nachweise werden nicht geführt %s\n",
+                       doc_message_prefix, Doc_Get_Mark_Violet());
+            Doc_End_Paragraph(stream);
+            Doc_Start_New_Paragraph();
+        }
+        return;
+    } else {
+        FILE *case_stream = level == 3 || level == 4 ? nullptr : stream;
+        for (int i = 0; i < work->loads.count; i++) Compute_Case(work, i, case_stream, true);
+        computed = true;
+    }
+
+    // 7. Maxima; 8. result table; 9. final result.
+    if (computed) Find_Maxima(work);
+    if (stream && computed && level == OUTPUT_RESULTS_TABULAR) {
+        Chapter(stream, "Ergebnistabelle");
+        Wconn_Print_Result_Table(work, stream);
+    }
+    if (stream && work->loaded_case_count > 0) Print_Final_Result(work, stream);
+
+    // 10. Hand-back.
+    if (stream && o.input_echo) report_heading_level--;
+    rec->max_utilisation = work->max_utilisation;
+    rec->governing_case = work->governing_case;
+    rec->error_flag = work->error_flag;
+    rec->max_utilisation_ct = work->max_utilisation_ct;
+    rec->loaded_case_count = work->loaded_case_count;
+    for (int i = 0; i < rec->loads.count && i < work->loads.count; i++) {
+        rec->results[i].U_sigma = work->results[i].U_sigma;
+        rec->results[i].U_w = work->results[i].U_w;
+        rec->results[i].flag = work->results[i].flag;
+    }
+    if (!stream) return;
+    Print_Chapters_After(work, stream);
+}
+
+// ---------------------------------------------------------------------------
+// Weld check of one case
+
+int Wconn_Check_Welds(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level, int sketches,
+                      int intermediate)
+{
+    if (!work || !entry) return 1;
+    if (stream) Sub_Heading(stream, "Nachweis der Schweißnähte", level);
+    Wconn_Weld_Rec &w = work->weld;
+    const int type = w.section.type;
+    if (w.all_round) {
+        // The weld runs along every edge of the section: the slots anew from
+        // the edge list, with their full lengths; the throats stay.
+        double lengths[WCONN_SLOTS];
+        int numbers[WCONN_SLOTS];
+        w.weld_count = std::max(Xsect_Weld_Group_Edge_Lengths(&w.section, lengths, numbers), 0);
+        std::memcpy(w.weld_l, lengths, sizeof lengths);
+        std::memcpy(w.weld_number, numbers, sizeof numbers);
+    }
+
+    static Xsect_Weld_Group_Rec group; // large; one case at a time
+    Xsect_Weld_Group_Init(&group);
+    group.weld_type = w.seam_type;
+    group.full_pen = w.seam_type == WCONN_SEAM_BUTT ? w.full_penetration : 0;
+    group.directional = work->weld_method;
+    group.gamma_M2 = work->gamma.gamma_M2;
+    group.no_symmetry = 1;
+    group.line_mode = 1; // the welds are checked
+    group.no_length_check = w.skip_length_check;
+    group.no_throat_check = w.skip_throat_check;
+    Xsect_Copy(&w.section, &group.xsect);
+    Plate_Copy(&w.plate, &group.plate);
+    group.shear_split = w.shear_split;
+    group.contact_share = w.contact_share;
+    group.ends_reduced = w.fillet_full ? 0 : 1;
+    group.all_round = w.all_round;
+    group.skip_short = w.all_round ? w.neglect_short_welds : 0;
+    group.N = entry->N;
+    group.M_y = entry->M_y;
+    group.M_z = entry->M_z;
+    group.V_y = entry->V_y;
+    group.V_z = entry->V_z;
+    group.M_x = entry->M_x;
+
+    const int count = std::clamp(w.weld_count, 0, (int)WCONN_SLOTS);
+    for (int i = 0; i < count; i++) {
+        group.a_w[i] = w.weld_a[i];
+        group.l_w[i] = w.weld_l[i];
+        group.weld_no[i] = w.weld_number[i];
+    }
+    // With the consistent shear split the outer weld of the bottom flange of
+    // an I-like section enters as two halves, numbered n and n + 20.
+    if (Xsect_Is_In_Class(4, type) && w.shear_split == WCONN_SHEAR_CONSISTENT && count > 3) {
+        group.l_w[3] = 0.5 * w.weld_l[3];
+        group.a_w[13] = w.weld_a[3];
+        group.l_w[13] = 0.5 * w.weld_l[3];
+        group.weld_no[13] = w.weld_number[3] + 20;
+    }
+    if (w.all_round && !w.full_penetration) {
+        const bool i_like = Xsect_Is_In_Class(4, type), tee = type == XSECT_T || type == XSECT_HALF_I;
+        for (int i = 0; i < WCONN_SLOTS; i++) {
+            if (group.weld_no[i] < 1) continue;
+            const bool top = i == 0 || i == 1 || i == 5 || i == 8 || i == 10;
+            const bool bottom = i == 3 || i == 4 || i == 7 || i == 9 || i == 11;
+            double a = w.a_w;
+            if ((i_like || tee) && top) a = w.a_w_fo;
+            if (i_like && bottom) a = w.a_w_fu;
+            group.a_w[i] = a;
+            group.l_w[i] = 0.0; // the full edge
+        }
+    } else {
+        for (int i = 0; i < WCONN_SLOTS; i++)
+            if (group.weld_no[i] >= 1 && group.l_w[i] < 0.01) group.a_w[i] = 0.0;
+    }
+    const int result =
+        Xsect_Weld_Group_Check(&group, stream, level, work->options.extra_info, sketches, intermediate);
+    entry->U_w = group.U_w;
+    // A utilisation that is not a number never passes.
+    if (!std::isfinite(entry->U_w)) {
+        entry->U_w = -1.0;
+        return 1;
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Report sections
+
+namespace {
+
+const char *Seam_Name(int seam_type) { return seam_type == WCONN_SEAM_BUTT ? "Stumpfnaht" : "Kehlnaht"; }
+
+bool Is_Flanged(int type) { return Xsect_Is_In_Class(4, type) || type == XSECT_T || type == XSECT_HALF_I; }
+
+} // namespace
+
+void Wconn_Print_Input_Protocol(Wconn_Rec *work, FILE *stream)
+{
+    if (!work || !stream) return;
+    const Output_Options_Rec &o = work->options;
+    Wconn_Weld_Rec &w = work->weld;
+    const bool butt = w.seam_type == WCONN_SEAM_BUTT;
+    const char *p = doc_message_prefix;
+    int plate_flags = 0, section_flags = 0;
+    if (w.uniform_grade) {
+        Doc_Printf(stream, "%s╬HMaterial\n", p);
+        Matl_Print_Bands(&w.material, stream, butt ? 1 : 3, o.extra_info, "");
+        plate_flags = 0x40;
+        section_flags = 0;
+    } else {
+        plate_flags = butt ? 0x41 : 0x43;
+        section_flags = butt ? 1 : 3;
+    }
+    if (o.material_factors) {
+        if (work->standard == 1) {
+            Doc_Printf(stream, "%sMaterialsicherheitsbeiwert └╬\\M╬r = %.2lf\n", p, work->gamma_m);
+        } else {
+            Doc_Printf(stream, "%s╬HMaterialsicherheitsbeiwerte\n", p);
+            Matl_Gamma_Print(&work->gamma, stream, 6);
+        }
+    }
+    Doc_Printf(stream, "%s╬HGeometrie\n", p);
+    Xsect_Print(&w.section, stream, o.results, o.extra_info, section_flags);
+    Doc_Printf(stream, "%sPlatte: ", p);
+    Plate_Print_Dimensions(&w.plate, stream, plate_flags, o.extra_info, "p");
+
+    // The welds.
+    const int type = w.section.type;
+    if (w.all_round) {
+        if (w.full_penetration) {
+            Doc_Printf(stream, "%sdurchgeschweißte %s", p, Seam_Name(w.seam_type));
+        } else {
+            Doc_Printf(stream, "%sumlaufende %s: ", p, Seam_Name(w.seam_type));
+            if (work->standard == 0 && Is_Flanged(type)) {
+                if (w.a_w_fo > 0.1) Doc_Printf(stream, "a╬\\w,fo╬r = %.1lf mm, ", w.a_w_fo);
+                if (w.a_w_fu > 0.1) Doc_Printf(stream, "a╬\\w,fu╬r = %.1lf mm, ", w.a_w_fu);
+                Doc_Printf(stream, "a╬\\w,w╬r = %.1lf mm", w.a_w);
+            } else {
+                Doc_Printf(stream, "a╬\\w╬r = %.1lf mm", w.a_w);
+            }
+        }
+        if (w.contact_share > NONE)
+            Doc_Printf(stream, ",  %.0lf%% Abtrag der Normalkraft über Druckkontakt",
+                       w.contact_share * 100.0);
+        Doc_Printf(stream, "\n");
+    } else {
+        Doc_Printf(stream, "%sSchweißnähte als %s", p, Seam_Name(w.seam_type));
+        if (butt)
+            Doc_Printf(stream,
+                       w.full_penetration ? " (durchgeschweißt)" : " (nicht durchgeschweißt, HY-Naht)");
+        else if (w.fillet_full)
+            Doc_Printf(stream, " (voll ausgeführt)");
+        Doc_Printf(stream, ":\n");
+        int on_line = 0;
+        for (int number = 1; number <= WCONN_SLOTS; number++)
+            for (int slot = 0; slot < WCONN_SLOTS; slot++) {
+                if (w.weld_number[slot] != number || !(w.weld_a[slot] > 0.01)) continue;
+                if (on_line == 3) {
+                    Doc_Printf(stream, "\n");
+                    on_line = 0;
+                }
+                Doc_Printf(stream, "a╬\\w%d╬r = %.1lf mm, ", number, w.weld_a[slot]);
+                Doc_Printf(stream, "l╬\\w%d╬r = %.1lf mm ╬t", number, w.weld_l[slot]);
+                on_line++;
+            }
+        Doc_Printf(stream, "\n");
+        if (w.contact_share > NONE)
+            Doc_Printf(stream, "%s%.0lf%% Abtrag der Normalkraft über Druckkontakt\n", p,
+                       w.contact_share * 100.0);
+    }
+
+    // Notes.
+    if (work->standard == 0) {
+        if (!butt && !w.all_round && w.skip_length_check)
+            Doc_Printf(stream, "%sDie Länge der Schweißnähte wird nicht überprüft.\n", p);
+        if (!butt && w.skip_throat_check)
+            Doc_Printf(stream, "%sDie Dicke der Schweißnähte wird nicht überprüft.\n", p);
+        if (w.all_round && w.neglect_short_welds && type != XSECT_FLAT && type != XSECT_ROUND &&
+            type != XSECT_RHS && type != XSECT_TUBE)
+            Doc_Printf(
+                stream,
+                "%sBei umlaufender Schweißnaht werden kurze Nahtstücke rechnerisch nicht berücksichtigt.\n",
+                p);
+    }
+
+    // Verification methods.
+    Doc_Printf(stream, "%s╬HTragfähigkeit\n", p);
+    if (work->section_check)
+        Doc_Printf(stream, "%s%sr Querschnittsnachweis\n", p,
+                   work->standard == 0 && work->section_method == 1 ? "plastische" : "elastische");
+    if (work->standard == 0) {
+        Doc_Printf(stream, "%sSchweißnahtnachweis mit dem %sen Verfahren\n", p,
+                   work->weld_method == 1 ? "richtungsbezogen" : "vereinfacht");
+        if (type != XSECT_ROUND && type != XSECT_TUBE) {
+            switch (w.shear_split) {
+            case WCONN_SHEAR_CONVENTIONAL:
+                Doc_Printf(stream,
+                           "%sDie Querkraftaufteilung erfolgt konventionell, indem die horizontalen Nähte "
+                           "V╬\\y╬r, die vertikalen V╬\\z╬r übernehmen.\n",
+                           p);
+                break;
+            case WCONN_SHEAR_STIFFNESS:
+                Doc_Printf(stream,
+                           "%sDie Querkraftaufteilung erfolgt über die Steifigkeiten der Einzelnähte.\n", p);
+                break;
+            case WCONN_SHEAR_CONSISTENT:
+                Doc_Printf(stream,
+                           "%sDie Querkraftaufteilung erfolgt einheitlich zur Berechnung der Momenten- und "
+                           "Normalkraftverteilung.\n",
+                           p);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    Wconn_Check_Input(&w, stream, 0, 0);
+    if (o.results != OUTPUT_RESULTS_TABULAR) Wconn_Load_Print(work, stream, o.results);
+    report_heading_level--;
+}
+
+void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream)
+{
+    if (!work || !stream || !work->results) return;
+    const Wconn_Load_Tab &t = work->loads;
+    const Wconn_Units_Rec u = Wconn_Get_Units(t.force_units);
+    struct Force_Column {
+        const char *symbol;
+        bool moment;
+        double Wconn_Result_Rec::*value;
+    };
+    static const Force_Column forces[6] = {
+        {"N╬\\Ed╬r", false, &Wconn_Result_Rec::N},     {"M╬\\y,Ed╬r", true, &Wconn_Result_Rec::M_y},
+        {"V╬\\z,Ed╬r", false, &Wconn_Result_Rec::V_z}, {"M╬\\z,Ed╬r", true, &Wconn_Result_Rec::M_z},
+        {"V╬\\y,Ed╬r", false, &Wconn_Result_Rec::V_y}, {"M╬\\x,Ed╬r", true, &Wconn_Result_Rec::M_x},
+    };
+    static const struct {
+        const char *symbol, *legend;
+        double Wconn_Result_Rec::*value;
+    } utils[3] = {
+        {"U╬\\╠╬r", ": Spannungsausnutzung des Querschnitts", &Wconn_Result_Rec::U_sigma},
+        {"U╬\\c/t╬r", ": c/t-Ausnutzung des Querschnitts", &Wconn_Result_Rec::U_ct},
+        {"U╬\\w╬r", ": Spannungsausnutzung der Schweißnähte", &Wconn_Result_Rec::U_w},
+    };
+    auto scaled = [&u](const Wconn_Result_Rec &r, const Force_Column &c) {
+        return r.*(c.value) * (c.moment ? u.moment : u.force);
+    };
+    // In kN and kNm, whatever the units: what counts as no force.
+    auto none = [](const Wconn_Result_Rec &r, const Force_Column &c) {
+        return std::fabs(r.*(c.value) * (c.moment ? 1e-6 : 0.001)) <= NONE;
+    };
+    bool shown_f[6] = {}, shown_u[3] = {};
+    int F = 0, S = 0, W = 0;
+    for (int i = 0; i < t.count; i++) {
+        for (int k = 0; k < 6; k++)
+            if (std::fabs(scaled(work->results[i], forces[k])) > NONE) shown_f[k] = true;
+        for (int k = 0; k < 3; k++)
+            if (work->results[i].*(utils[k].value) > NONE) shown_u[k] = true;
+    }
+    for (int k = 0; k < 6; k++) F += shown_f[k];
+    S = shown_u[0] + shown_u[1];
+    W = shown_u[2];
+    const bool any_force = F > 0, any_u = S + W > 0;
+
+    if (work->options.explanatory) {
+        OLI_storeYPosition(stream, 1);
+        OLI_setMarginsCM(stream, 1, 14.5, 0.0);
+        Doc_Write_Font_Picture(stream, shown_f[5] ? "schweissnaht_0" : "schweissnaht_1", 3.5, 3.5);
+        OLI_restoreYPosition(stream, 1);
+        OLI_setMarginsCM(stream, 1, 0.0, 0.0);
+    }
+    OLI_setFlags(stream, 0x280);
+    std::fprintf(stream, "#SHOWTABLE\n0 1 0\n ╬H%s%s%s\n", any_force ? "Schnittgrößen" : "",
+                 any_force && any_u ? " und " : "", any_u || !any_force ? "Ausnutzungen" : "");
+    std::fprintf(stream, "1 1 -1 -1 6");
+    if (t.count > 20) std::fprintf(stream, " 0 0 0 0 0 0 0 %d", 2);
+    std::fprintf(stream, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf\n", 10.0 * F + 4.5, 10.0 * F + 8.0 * S + 4.5,
+                 10.0 * F + 8.0 * (S + W) + 4.4, 10.0 * F + 8.0 * (S + W) + 4.6);
+    std::fprintf(stream, " Lk  ");
+    for (int k = 0; k < 6; k++)
+        if (shown_f[k])
+            std::fprintf(stream, "%*s%s", 14 - MT_String_Length(forces[k].symbol), "", forces[k].symbol);
+    for (int k = 0; k < 3; k++)
+        if (shown_u[k])
+            std::fprintf(stream, "%*s%s", 12 - MT_String_Length(utils[k].symbol), "", utils[k].symbol);
+    std::fprintf(stream, "\n --  ");
+    for (int k = 0; k < 6; k++)
+        if (shown_f[k])
+            std::fprintf(stream, "     %4s ", forces[k].moment ? u.moment_column : u.force_column);
+    for (int k = 0; k < 3; k++)
+        if (shown_u[k]) std::fprintf(stream, "        ");
+    std::fprintf(stream, "\n");
+    for (int i = 0; i < t.count; i++) {
+        const Wconn_Result_Rec &r = work->results[i];
+        std::fprintf(stream, " %-4d", i + 1);
+        for (int k = 0; k < 6; k++) {
+            if (!shown_f[k]) continue;
+            if (none(r, forces[k]))
+                std::fprintf(stream, "     ---  ");
+            else
+                std::fprintf(stream, "%9.2lf ", scaled(r, forces[k]));
+        }
+        for (int k = 0; k < 3; k++) {
+            if (!shown_u[k]) continue;
+            const double v = r.*(utils[k].value);
+            if (!(v > NONE)) {
+                std::fprintf(stream, "   ---  ");
+            } else if (k == 1) {
+                std::fprintf(stream, "%7.3lf ", v);
+            } else {
+                const bool governing = std::fabs(v - work->max_utilisation) <= 0.0001;
+                const bool over = v > 1.001;
+                std::fprintf(stream, "%s%7.3lf%s%s",
+                             over        ? Doc_Get_Color_Red()
+                             : governing ? Doc_Get_Color_Blue()
+                                         : "",
+                             v,
+                             governing ? "╬H*╬r"
+                             : over    ? "╬H!╬r"
+                                       : " ",
+                             Doc_Get_Color_Reset());
+            }
+        }
+        const std::string name = Trimmed(t.cases[i].name);
+        if (!name.empty()) std::fprintf(stream, "  %s", name.c_str());
+        std::fprintf(stream, "\n");
+    }
+    std::fprintf(stream, "#END_OF_TEXT\n");
+    OLI_setYPositionCM(stream, 1, -0.5);
+    Doc_Set_Para_Format(3);
+    int item = 0;
+    char symbols[128] = "";
+    for (int k = 0; k < 6; k++) {
+        if (!shown_f[k]) continue;
+        const size_t used = std::strlen(symbols);
+        std::snprintf(symbols + used, sizeof symbols - used, "%s%s", used ? "," : "", forces[k].symbol);
+    }
+    char item_text[192];
+    if (symbols[0]) {
+        std::snprintf(item_text, sizeof item_text, "%s: Schnittgrößen", symbols);
+        Doc_Print_List_Item(stream, item++, 3, item_text);
+    }
+    for (int k = 0; k < 3; k++) {
+        if (!shown_u[k]) continue;
+        std::snprintf(item_text, sizeof item_text, "%s%s", utils[k].symbol, utils[k].legend);
+        Doc_Print_List_Item(stream, item++, 3, item_text);
+    }
+    Doc_Printf(stream, "%s╬H*╬r) maximale Ausnutzung\n", item > 0 ? "\n" : "");
+    Doc_Set_Para_Format(4);
+    Doc_Add_Space(0.3);
+}
+
+void Wconn_Draw_Report_Sketch(Wconn_Rec *work, int grafik, FILE *stream)
+{
+    if (!work || !stream) return;
+    const Wconn_Weld_Rec &w = work->weld;
+    const Xsect_Rec &s = w.section;
+    Doc_End_Paragraph(stream);
+    Form_Init_Plot_Pens();
+    // The outline of the flat bar is drawn here; the other section types wait
+    // for the printed cross-section sketch and get no sketch.
+    if (s.type != XSECT_FLAT) return;
+    const double width = s.t_w, height = s.h;
+    if (!(width >= 1.0 && height >= 1.0)) return;
+    const double n = work->options.scale;
+    const bool fixed = n > 0.001;
+    const double k = fixed ? 0.1 / n : Geom2d_Choose_Scale(width, height, 14.2, 14.2, 1);
+    if (!(k > 0.0)) return;
+    const double m = 1.0 / k; // mm per paper centimetre
+    const double x1 = -0.9 * m, y1 = height + 0.9 * m, x2 = width + 0.9 * m, y2 = -0.9 * m;
+    Plot_Begin_Window(stream, x1, y1, x2, y2, k, k, 0.0, nullptr);
+    Plot_Set_Extended_Mode(1);
+    Plot_Begin_Element();
+
+    FILE *plot_file = nullptr;
+    const char *base = Util_Get_Base_Path();
+    char plot_name[PLOT_FILE_NAME_SIZE];
+    if (grafik && base && *base &&
+        Plot_Build_File_Name(plot_name, sizeof plot_name, base, CurOb_Object_Id(), 0))
+        plot_file = Plot_Create_DizaVoru_File(plot_name);
+    if (plot_file)
+        Plot_Open_DizaVoru(plot_file, x1, y1, x2, y2, k, 0.0, "%s: %s", position_info.number,
+                           position_info.name);
+
+    FILE *plot = plot_window.plot_doc_stream;
+    Util_Fprintf(plot, " 8 %d\n", 6);
+    Util_Fprintf(plot, " 7 %d\n", 9);
+    Util_Fprintf(plot, " 4 %d\n", 1);
+    Util_Fprintf(plot, " 38 %d %s %d\n", 0, " ", 0);
+    Plot_Set_Dimension_End_Flags(8);
+    Form_Select_Plot_Pen(plot_pen_text);
+    if (plot_file) {
+        Plot_Select_Font(0);
+        Plot_Set_Layer(0);
+        Plot_Select_Line_Type(0);
+        Plot_Select_Pen(0);
+        Plot_Select_Filling(-1);
+    }
+    if (fixed) Plot_Printf(-0.5 * m, -0.9 * m, 2, 3, "Maßstab 1:%.1lf", n);
+    const double pad = 0.5 * m;
+    Sketch_Draw_Rectangle(-pad, -pad, width + pad, height + pad, plot_colour_pale_grey, plot_filling_section,
+                          -1, -1);
+    Sketch_Draw_Rectangle(0.0, 0.0, width, height, plot_colour_light_blue, plot_filling_section, 1,
+                          plot_pen_text);
+
+    // Edges of the flat bar by slot: 0 top end, 3 bottom end, 1 left face, 2 right face.
+    struct Edge {
+        double xa, ya, xb, yb; // start and end along the edge
+        int side;              // where the number stands: 0 above, 1 below, 2 left, 3 right
+    };
+    const Edge edges[4] = {{0.0, height, width, height, 0},
+                           {0.0, 0.0, 0.0, height, 2},
+                           {width, 0.0, width, height, 3},
+                           {0.0, 0.0, width, 0.0, 1}};
+    if (w.all_round) {
+        const int pen = (int)std::lround(w.a_w + 0.01);
+        for (const Edge &e : edges) Form_Plot_Line(e.xa, e.ya, e.xb, e.yb, plot_pen_weld, pen);
+    } else {
+        for (int slot = 0; slot < 4; slot++) {
+            if (!(w.weld_number[slot] > 0 && w.weld_a[slot] > 0.01 && w.weld_l[slot] > 0.01)) continue;
+            const Edge &e = edges[slot];
+            const double length = std::hypot(e.xb - e.xa, e.yb - e.ya);
+            const double l = std::min(w.weld_l[slot], length);
+            const double start = 0.5 * (length - l) / length, end = start + l / length;
+            const double xa = e.xa + (e.xb - e.xa) * start, ya = e.ya + (e.yb - e.ya) * start;
+            const double xb = e.xa + (e.xb - e.xa) * end, yb = e.ya + (e.yb - e.ya) * end;
+            Form_Plot_Line(xa, ya, xb, yb, plot_pen_weld, (int)std::lround(w.weld_a[slot] + 0.01));
+            const double xm = 0.5 * (xa + xb), ym = 0.5 * (ya + yb), off = 0.1 * m;
+            Form_Select_Plot_Pen(plot_pen_text);
+            switch (e.side) {
+            case 0:
+                Plot_Printf_Rotated(xm, ym + off, 0, 4, "%d", w.weld_number[slot]);
+                break;
+            case 1:
+                Plot_Printf_Rotated(xm, ym - off, 2, 4, "%d", w.weld_number[slot]);
+                break;
+            case 2:
+                Plot_Printf_Rotated(xm - off, ym, 4, 1, "%d", w.weld_number[slot]);
+                break;
+            default:
+                Plot_Printf_Rotated(xm + off, ym, 4, 3, "%d", w.weld_number[slot]);
+                break;
+            }
+        }
+    }
+    Plot_End_Element();
+    Util_Fprintf(plot_window.plot_doc_stream, " -1\n");
+    if (plot_file) Plot_Close_DizaVoru();
+    OLI_setYPositionCM(stream, 1, -0.5);
+}

@@ -1,0 +1,26 @@
+// Calculation and report of the welded connection module: every load case
+// verified (the member's welds as a weld group, optionally its cross
+// section), the report with its input protocol, sketch and result table, and
+// the results handed back into the caller's record.
+#pragma once
+
+#include <cstdio>
+
+#include "stahl_ec3/schweissnaht/schweissnaht.h"
+
+// The module's one working copy; the report sections read it.
+extern Wconn_Rec wconn_work_rec;
+
+// Computes every load case of rec and writes the report into stream (null:
+// silently). rec gets its partial factors refreshed, its weld part
+// normalised, its load table compacted and its results.
+void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream);
+
+// The weld check of one case into entry->U_w: 0 verified, non-zero failed.
+int Wconn_Check_Welds(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level, int sketches,
+                      int intermediate);
+
+// Report sections, from the working copy.
+void Wconn_Draw_Report_Sketch(Wconn_Rec *work, int grafik, FILE *stream);
+void Wconn_Print_Input_Protocol(Wconn_Rec *work, FILE *stream);
+void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream);

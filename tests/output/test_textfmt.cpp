@@ -1,0 +1,225 @@
+// One-pass formatting against the C library: every text must be what
+// printf prints, byte for byte.
+#include <gtest/gtest.h>
+
+#include "output/textfmt.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+std::string Library_Fixed(double v, int decimals)
+{
+    char buf[UTIL_FIXED_MAX];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+std::string Fixed(double v, int decimals)
+{
+    char buf[UTIL_FIXED_MAX];
+    int n = Util_Format_Fixed(buf, v, decimals);
+    EXPECT_EQ(n, static_cast<int>(std::strlen(buf)));
+    return buf;
+}
+
+// What vsnprintf and the one-pass formatter make of the same arguments.
+struct Pair {
+    std::string library, ours;
+    int result;
+};
+Pair Both(const char *format, ...)
+{
+    Pair p;
+    va_list a, b;
+    va_start(a, format);
+    va_copy(b, a);
+    char buf[4096];
+    int n = std::vsnprintf(buf, sizeof buf, format, a);
+    p.library = n < 0 ? std::string("<error>") : std::string(buf, static_cast<size_t>(n));
+    p.result = Util_Vformat_Append(p.ours, format, b);
+    va_end(b);
+    va_end(a);
+    return p;
+}
+
+#define EXPECT_LIKE_PRINTF(...)                                                                              \
+    do {                                                                                                     \
+        Pair p_ = Both(__VA_ARGS__);                                                                         \
+        EXPECT_EQ(p_.result, 0) << #__VA_ARGS__;                                                             \
+        EXPECT_EQ(p_.ours, p_.library) << #__VA_ARGS__;                                                      \
+    } while (0)
+
+} // namespace
+
+TEST(Format_Fixed, EdgeValuesAsPrintfPrintsThem)
+{
+    // Halves that a binary double holds exactly round to even (0.125 -> 0.12,
+    // 0.375 -> 0.38); decimal halves that it does not hold (2.675 is
+    // 2.67499999...) round by their true value; negative zero and small
+    // negatives keep their sign ("-0.00"); subnormals, the largest double and
+    // the values beyond 2^77 take every digit.
+    const double values[] = {
+        0.0,
+        -0.0,
+        0.5,
+        1.5,
+        2.5,
+        -2.5,
+        0.125,
+        0.375,
+        -0.125,
+        0.005,
+        0.015,
+        0.025,
+        1.005,
+        2.675,
+        -0.001,
+        -0.004,
+        0.0049999,
+        9.995,
+        99.995,
+        999.9995,
+        1e-320,
+        5e-324,
+        DBL_MIN,
+        1e-7,
+        4.5e-7,
+        123.456,
+        520.0,
+        -180.0,
+        0.1,
+        1.0 / 3.0,
+        1e15,
+        1e16,
+        1e17,
+        9007199254740993.0,
+        1e22,
+        std::ldexp(1.0, 76),
+        std::ldexp(1.0, 77),
+        std::ldexp(1.0, 78),
+        1e30,
+        -1e300,
+        DBL_MAX,
+        -DBL_MAX,
+        HUGE_VAL,
+        -HUGE_VAL,
+        NAN,
+        -NAN,
+    };
+    for (double v : values)
+        for (int d = 0; d <= 15; d++) EXPECT_EQ(Fixed(v, d), Library_Fixed(v, d)) << v << " with " << d;
+}
+
+TEST(Format_Fixed, RandomValuesOfEveryMagnitude)
+{
+    std::mt19937_64 random(20261215);
+    std::uniform_int_distribution<int> decimals(0, 15), exponent(-30, 30), digits(0, 6);
+    for (int i = 0; i < 200000; i++) {
+        double v;
+        switch (i % 4) {
+        case 0: { // any bit pattern that is a finite double
+            uint64_t bits = random();
+            std::memcpy(&v, &bits, sizeof v);
+            if (!std::isfinite(v)) continue;
+            break;
+        }
+        case 1: // magnitudes reports print
+            v = std::ldexp(static_cast<double>(random() >> 11), exponent(random) - 53) *
+                (random() & 1 ? 1 : -1);
+            break;
+        case 2: { // decimal halves of the last printed digit, and their neighbours
+            int d = digits(random);
+            double half = (static_cast<double>(random() % 2000000) + 0.5) / std::pow(10.0, d);
+            v = random() % 3 == 0 ? std::nextafter(half, 0.0)
+                : random() % 2    ? half
+                                  : std::nextafter(half, 1e9);
+            break;
+        }
+        default: // values as a report computes them: forces in kN, stresses
+            v = static_cast<double>(random() % 100000000) * 0.001 / 7.0;
+            break;
+        }
+        int d = decimals(random);
+        ASSERT_EQ(Fixed(v, d), Library_Fixed(v, d)) << std::hexfloat << v << " with " << d;
+    }
+}
+
+TEST(Format_Append, ConversionsAsVsnprintfPrintsThem)
+{
+    EXPECT_LIKE_PRINTF("Lk %d: N = %.2lf kN  %s  1  %s\n", 17, 520.125, "\xF3", "╬Hok");
+    EXPECT_LIKE_PRINTF("%s|%-5s|%5s|%.3s|%.*s|%-*s|%*s|", "ab", "cd", "ef", "ghijk", 2, "lmn", 4, "o", -4,
+                       "p");
+    EXPECT_LIKE_PRINTF("%s", static_cast<const char *>(nullptr));
+    EXPECT_LIKE_PRINTF("%d|%-4d|%5d|%03d|%+d|% d|%i|%.3d", -7, 12, -345, 9, 5, 6, INT32_MIN, 4);
+    EXPECT_LIKE_PRINTF("%ld|%lld|%zu|%hd|%hhd|%jd|%td", -1234567890123L, 9876543210123LL,
+                       static_cast<size_t>(77), 70000, 300, static_cast<intmax_t>(-5),
+                       static_cast<ptrdiff_t>(8));
+    EXPECT_LIKE_PRINTF("%x|0x%x|%06x|%X|%#x|%o|%u|%lx", 0u, 0x1004u, 0xabcu, 0xbeefu, 255u, 8u, 4000000000u,
+                       0x123456789abcUL);
+    EXPECT_LIKE_PRINTF("%c|%3c|%-3c|%%|%5%|", 'a', 'b', 'c');
+    EXPECT_LIKE_PRINTF("%.2lf|%9.2lf|%-5.2lf|%+.2f|% .2f|%08.3f|%#.0f|%.0f|%f|%lf|%.20f|%F", 3.14159, -2.5,
+                       0.125, 1.0, 2.0, -3.25, 7.0, 0.5, -0.0, 1e10, 0.1, 1.5);
+    EXPECT_LIKE_PRINTF("%*.*f|%-*.2f|%.*f", 10, 3, 2.0005, 8, -1.125, -1, 2.5);
+    EXPECT_LIKE_PRINTF("%f|%.2f|%e|%g", INFINITY, -INFINITY, NAN, -NAN);
+    EXPECT_LIKE_PRINTF("%e|%.3e|%g|%.6g|%G|%a|%A|%10.4g|%-10g|", 12345.678, -0.00012, 1e-5, 0.3, 1e20, 1.5,
+                       -2.0, 3.14159, 2.5);
+    EXPECT_LIKE_PRINTF("%Lf|%.3Le|%Lg", 1.25L, -3.5L, 0.1L);
+    EXPECT_LIKE_PRINTF("%p|%p", static_cast<void *>(nullptr), reinterpret_cast<void *>(0x1234));
+    EXPECT_LIKE_PRINTF("%2$s %1$s %2$s", "eins", "zwei");
+    EXPECT_LIKE_PRINTF("no conversion at all, 100 %% sure");
+    EXPECT_LIKE_PRINTF("%y|%k", 1);
+    EXPECT_LIKE_PRINTF("");
+}
+
+TEST(Format_Append, RepeatedRealsOfTheRecordsAndTheirNeighbours)
+{
+    // The records repeat a few reals in "%.6g"; each value, its neighbours,
+    // both zeros and other precisions print as the library prints them
+    // however often and in whatever order they come.
+    const double values[] = {0.3, 5.0, 14.0, 23.0, 0.0, -0.0, 0.1, 1e-7, 123456.5, 1234567.0, NAN, INFINITY};
+    for (int round = 0; round < 3; round++)
+        for (double v : values) {
+            EXPECT_LIKE_PRINTF("%d %.6g\n", 2, v);
+            EXPECT_LIKE_PRINTF("%.6g %.3g %g %.0g %.6g", v, v, v, v, std::nextafter(v, 1e300));
+        }
+}
+
+TEST(Format_Append, AppendsAndRefusesTheWritingConversion)
+{
+    std::string out = "vor ";
+    EXPECT_EQ(Util_Format_Append(out, "%d/%s", 3, "x"), 0);
+    EXPECT_EQ(out, "vor 3/x");
+    int written = 0;
+    std::string refused;
+    const char *format = "ab%n"; // not a literal, so that the compiler lets it through
+    EXPECT_EQ(Util_Format_Append(refused, format, &written), -1);
+    EXPECT_EQ(written, 0);
+    // A '%' at the end is an error, for the library as for the formatter.
+    const char *open_end = "ende %";
+    EXPECT_EQ(Util_Format_Append(refused, open_end), -1);
+}
+
+TEST(Format_Append, AFormatRebuiltAtTheSameAddressIsReadAnew)
+{
+    // Formats are parsed once and kept by their address; a buffer that holds
+    // another format the next time must be read as it now stands.
+    char format[32];
+    std::strcpy(format, "%d|%s|%.2f");
+    for (int round = 0; round < 2; round++) EXPECT_LIKE_PRINTF(format, 7, "a", 0.125);
+    std::strcpy(format, "%s-%5.1f-%x");
+    EXPECT_LIKE_PRINTF(format, "b", -2.25, 255u);
+    std::strcpy(format, "%s-%5.1f-%");
+    std::string out;
+    EXPECT_EQ(Util_Format_Append(out, format, "c", 1.0), -1);
+    EXPECT_EQ(Util_Format_Append(out, format, "c", 1.0), -1);
+    std::strcpy(format, "%2$s%1$s");
+    EXPECT_LIKE_PRINTF(format, "d", "e");
+}

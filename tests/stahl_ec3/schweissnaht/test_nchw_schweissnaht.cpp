@@ -1,0 +1,103 @@
+// Calculation of the welded connection module: the utilisation of every case
+// from the weld group, the governing case and the final result.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "output/olimark.h"
+#include "platform/kiv.h"
+#include "stahl_ec3/schweissnaht/nchw_schweissnaht.h"
+#include "testutil.h"
+#include "wconn_test_util.h"
+
+namespace {
+
+using testutil::Contains;
+using wconn_test::Fill_Flat_Tee;
+using wconn_test::Wconn_Holder;
+
+struct Refresh_Guard {
+    int saved = refresh_mode;
+    Refresh_Guard() { refresh_mode = 1; }
+    ~Refresh_Guard() { refresh_mode = saved; }
+};
+
+TEST(Wconn_Calc, PlateParallelFilletWeldsDirectionalMethod)
+{
+    Refresh_Guard refresh;
+    Wconn_Holder h;
+    // Flat bar 120 x 15 on a 25 mm plate, welds a = 5, l = 120 on both faces.
+    Fill_Flat_Tee(&h.rec, 120, 15, 25, 5, 120, 0);
+    h.rec.weld_method = 1;
+    Wconn_Load_Alloc(&h.rec, 3);
+    h.rec.loads.cases[0].N = 180000.0;
+    h.rec.loads.cases[1].N = 0.0; // left out
+    h.rec.loads.cases[2].N = -300000.0;
+    Wconn_Calc_Report(&h.rec, nullptr);
+    // sigma_perp = tau_perp = N / (2 a l sqrt 2); sigma_w = sqrt(s^2 + 3 t^2) = 2 s
+    // against f_u / (beta_w gamma_M2) (EN 1993-1-8 4.5.3.2).
+    const Matl_Rec &m = h.rec.weld.section.matl;
+    const double f_w = m.f_u / (m.beta_w * h.rec.gamma.gamma_M2);
+    auto u = [&](double N) { return 2.0 * std::fabs(N) / (2 * 5.0 * 120.0 * std::sqrt(2.0)) / f_w; };
+    ASSERT_EQ(2, h.rec.loads.count);
+    EXPECT_NEAR(u(180000.0), h.rec.results[0].U_w, 0.0006);
+    EXPECT_NEAR(u(300000.0), h.rec.results[1].U_w, 0.0006);
+    EXPECT_EQ(2, h.rec.governing_case);
+    EXPECT_NEAR(u(300000.0), h.rec.max_utilisation, 0.0006);
+    EXPECT_EQ(u(300000.0) > 1.0 ? 1 : 0, h.rec.error_flag);
+}
+
+TEST(Wconn_Calc, AllRoundWeldSimplifiedMethodAndTheFinalResult)
+{
+    Refresh_Guard refresh;
+    Wconn_Holder h;
+    // All round the 120 x 15 bar with a = 4: sum of a l = 4 (2 120 + 2 15) = 1080 mm².
+    // Simplified method: F_w,Rd = a f_u / (sqrt 3 beta_w gamma_M2) (4.5.3.3).
+    Fill_Flat_Tee(&h.rec, 120, 15, 25, 4, 120, 1);
+    h.rec.weld_method = 0;
+    const Matl_Rec &m = h.rec.weld.section.matl;
+    const double f_vw = m.f_u / (std::sqrt(3.0) * m.beta_w * h.rec.gamma.gamma_M2);
+    // The force that gives U = 1.02.
+    const double N = 1.02 * f_vw * 1080.0;
+    Wconn_Load_Alloc(&h.rec, 1);
+    h.rec.loads.cases[0].N = N;
+    h.rec.options.results = 1;
+    for (double tolerance : {3.0, 0.0}) {
+        SCOPED_TRACE(tolerance);
+        h.rec.options.tolerance = tolerance;
+        testutil::Doc_Capture doc;
+        Wconn_Calc_Report(&h.rec, doc.stream());
+        EXPECT_NEAR(1.02, h.rec.results[0].U_w, 0.0006);
+        const std::string text = doc.text();
+        if (tolerance > 0)
+            EXPECT_TRUE(Contains(text, std::string(Doc_Get_Text_Proof_Done()) + "╬r  (3% Toleranz)"));
+        else
+            EXPECT_TRUE(Contains(text, "Tragfähigkeit nicht gewährleistet !!"));
+    }
+}
+
+TEST(Wconn_Calc, NoLoadAndInputErrorsComputeNothing)
+{
+    Refresh_Guard refresh;
+    Wconn_Holder h;
+    Fill_Flat_Tee(&h.rec, 120, 15, 25, 4, 120, 1);
+    {
+        testutil::Doc_Capture doc;
+        Wconn_Calc_Report(&h.rec, doc.stream());
+        const std::string text = doc.text();
+        // Inside the axial-force program the input pass ends before this note.
+        if (CurOb_Application_Number() != KIV_APPLICATION_NUMBER) {
+            EXPECT_TRUE(Contains(text, "keine Belastung vorhanden"));
+        }
+        EXPECT_EQ(-1, h.rec.governing_case);
+        EXPECT_EQ(0, h.rec.error_flag);
+    }
+    h.rec.loads.cases[0].N = 1000.0;
+    h.rec.weld.plate.t = 0.2; // below 1 mm
+    Wconn_Calc_Report(&h.rec, nullptr);
+    EXPECT_EQ(1, h.rec.error_flag);
+    EXPECT_EQ(-1, h.rec.governing_case);
+}
+
+} // namespace

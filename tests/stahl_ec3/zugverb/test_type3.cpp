@@ -1,0 +1,120 @@
+// Connection type 3, the fillet-welded T-joint, through the welded connection
+// module: the fill of the module record, the utilisation of every combination
+// back in the position, the report and the exchange file.
+#include "stahl_ec3/schweissnaht/schweissnaht.h"
+#include "stahl_ec3/zugverb/axialexport.h"
+#include "stahl_ec3/zugverb/axialmod.h"
+#include "type2_fixture.h"
+
+#include <cmath>
+
+namespace {
+
+// The program's defaults as type 3: S235 (f_u = 360, beta_w = 0.8), plate 1
+// 20 x 140 welded to plate 2 (30 mm) by plate-parallel welds a = 6, l = 140 on
+// both faces, directional method, German annex (gamma_M2 = 1.25).
+class Type3_Test : public Type2_Fixture {
+protected:
+    Type3_Test() : Type2_Fixture("type3") {}
+    void SetUp() override
+    {
+        Type2_Fixture::SetUp();
+        rec.type = AXIAL_TYPE_FILLET_TEE;
+        refresh_mode = 1;
+    }
+    void TearDown() override
+    {
+        refresh_mode = 0;
+        Type2_Fixture::TearDown();
+    }
+    // Directional method, force perpendicular to the plate: sigma_perp =
+    // tau_perp = N / (sum a l sqrt 2), sigma_w = sqrt(s^2 + 3 t^2) = 2 s against
+    // f_u / (beta_w gamma_M2) (EN 1993-1-8 4.5.3.2); sigma_perp against
+    // 0.9 f_u / gamma_M2 governs never here.
+    static double U(double N, double sum_al)
+    {
+        return 2.0 * std::fabs(N) / (sum_al * std::sqrt(2.0)) / (360.0 / (0.8 * 1.25));
+    }
+};
+
+TEST_F(Type3_Test, TheModuleSeesTheFlatBarWithWeldsOnItsTwoFaces)
+{
+    EXPECT_EQ(0, Axial_Run_Module(&rec, 0));
+    const Wconn_Weld_Rec &w = axial_wconn_rec.weld;
+    EXPECT_EQ(XSECT_FLAT, w.section.type);
+    EXPECT_EQ(140.0, w.section.h);
+    EXPECT_EQ(20.0, w.section.t_w);
+    EXPECT_EQ(30.0, w.plate.t);
+    EXPECT_EQ(0.0, w.plate.b);
+    EXPECT_EQ(0, w.all_round);
+    const double throats[4] = {0, 6, 6, 0}, lengths[4] = {0, 140, 140, 0};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(i + 1, w.weld_number[i]);
+        EXPECT_EQ(throats[i], w.weld_a[i]);
+        EXPECT_EQ(lengths[i], w.weld_l[i]);
+    }
+    EXPECT_EQ(-1, w.shear_split);
+    rec.weld_two_sided = 0;
+    rec.check_weld_length = 0;
+    Axial_Run_Module(&rec, 0);
+    EXPECT_EQ(1, axial_wconn_rec.weld.all_round);
+    EXPECT_EQ(1, axial_wconn_rec.weld.skip_length_check);
+}
+
+TEST_F(Type3_Test, EachCombinationGetsItsOwnUtilisation)
+{
+    // The combination without force is left out of the module's table; its
+    // neighbours keep their own results and the governing one its number.
+    Set_Loads({200000.0, 0.0, -350000.0});
+    const std::string doc = Document();
+    const double sum_al = 2 * 6.0 * 140.0;
+    ASSERT_EQ(3, rec.result_count);
+    EXPECT_NEAR(U(200000.0, sum_al), rec.results[0].utilisation, 0.0006); // 0.468
+    EXPECT_EQ(0.0, rec.results[1].utilisation);
+    EXPECT_NEAR(U(350000.0, sum_al), rec.results[2].utilisation, 0.0006); // 0.818
+    EXPECT_EQ(3, rec.governing_case);
+    EXPECT_NEAR(U(350000.0, sum_al), rec.max_utilisation, 0.0006);
+    EXPECT_EQ(0, rec.calc_error);
+    EXPECT_NE(doc.find("Eingabeprotokoll"), std::string::npos);
+    EXPECT_NE(doc.find("Schweißnähte als Kehlnaht (voll ausgeführt)"), std::string::npos);
+    EXPECT_NE(doc.find("#SHOWGRAFIC"), std::string::npos); // the weld sketch
+    EXPECT_NE(doc.find("Endergebnis"), std::string::npos);
+}
+
+TEST_F(Type3_Test, AnOverloadedWeldIsNotVerified)
+{
+    Set_Loads({600000.0});
+    const std::string doc = Document();
+    EXPECT_NEAR(U(600000.0, 2 * 6.0 * 140.0), rec.results[0].utilisation, 0.0006); // 1.403
+    // Computed, but above 1: no calculation error, and the verdict says so.
+    EXPECT_EQ(0, rec.calc_error);
+    EXPECT_GT(rec.max_utilisation, 1.0);
+    EXPECT_NE(doc.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
+}
+
+TEST_F(Type3_Test, TheExchangeFileRoundTrips)
+{
+    Set_Loads({200000.0, -50000.0});
+    rec.export_flag = 1;
+    Axial_Write_Output(&rec, nullptr);
+    const std::string file = zvtest::Read_File(dir / "Orvo-Lundo#export.dat");
+    const size_t annex = file.find("\n\nACTIV_NADNAME\n«Deutschland»\n");
+    ASSERT_NE(std::string::npos, annex);
+    Wconn_Rec back{};
+    Wconn_Reset(&back);
+    FILE *in = std::tmpfile();
+    std::fputs(file.c_str(), in);
+    std::rewind(in);
+    ASSERT_EQ(0, Wconn_Read_Datafile(in, &back));
+    std::fclose(in);
+    EXPECT_EQ(2, back.loads.count);
+    EXPECT_EQ(-50000.0, back.loads.cases[1].N);
+    EXPECT_EQ(6.0, back.weld.weld_a[1]);
+    FILE *out = std::tmpfile();
+    ASSERT_EQ(0, Wconn_Write_Datafile(out, &back));
+    EXPECT_EQ(file.substr(0, annex), zvtest::Stream_Text(out));
+    std::fclose(out);
+    Wconn_Free(&back);
+}
+
+} // namespace

@@ -329,3 +329,41 @@ TEST(XsectWeldGroupCheck, ContactShareOfCompression)
     EXPECT_NEAR(-37.5, g.sig_w_x, 1e-9);
     EXPECT_NEAR(u_simplified(37.5, 0), g.U_w, 0.0005);
 }
+
+// The shear of the two plate-parallel welds under N = 300 kN and V_z = 100 kN
+// is the same under every shear split, since both welds are alike: each takes
+// V_z / 2 = 50 kN, tau = 50e3 / (200 * 5) = 50 N/mm². (Stiffness split: the
+// welds' own I_y,i = a l³/12 are equal, so each gets half; N/M-consistent
+// split: V_z,i = V_z I_y,i / I_w,y = V_z / 2.)
+TEST(XsectWeldGroupCheck, ShearSplitsOfTwoEqualWelds)
+{
+    for (int split : {0, 1, 2, -1}) {
+        SCOPED_TRACE(split);
+        Xsect_Weld_Group_Rec g = both_sides(1);
+        g.shear_split = split;
+        g.N = 300e3;
+        g.V_z = 100e3;
+        ASSERT_EQ(0, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+        EXPECT_NEAR(50.0, g.tau_par, 1e-6);
+        EXPECT_NEAR(u_directional(150, 50), g.U_w, 0.0005);
+    }
+}
+
+// The symmetry shortcut of an I section (welds of the web and of both flanges
+// on their own, M_y and V_z only) leaves the result as the full check has it.
+TEST(XsectWeldGroupCheck, SymmetryShortcutKeepsTheResult)
+{
+    Xsect_Weld_Group_Rec g = group(xsect_test::Param(XSECT_I, 200, 8, 100, 10, 100, 10, 0), 20.0);
+    for (int s : {0, 1, 2, 3, 4, 5, 6, 7}) g.a_w[s] = 4.0;
+    g.directional = 1;
+    g.M_y = 20e6;
+    g.V_z = 80e3;
+    g.N = 50e3;
+    Xsect_Weld_Group_Rec full = g;
+    full.no_symmetry = 1;
+    ASSERT_EQ(0, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+    ASSERT_EQ(0, Xsect_Weld_Group_Check(&full, nullptr, 0, 0, 0, 0));
+    EXPECT_GT(g.U_w, 0.1);
+    EXPECT_NEAR(full.U_w, g.U_w, 1e-9);
+    for (int s = 0; s < 8; ++s) EXPECT_NEAR(full.U_line[s], g.U_line[s], 1e-9) << s;
+}

@@ -385,7 +385,8 @@ int Doc_Write_Proof_Impossible(FILE *target, FILE *source)
     if (!target) return 1;
     std::fprintf(target, " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n");
     std::fprintf(target, "#END_OF_TEXT\n");
-    if (source) Doc_Append_Text_File(target, source);
+    // Both streams are given here, so the append cannot refuse.
+    if (source) (void)Doc_Append_Text_File(target, source);
     return 0;
 }
 

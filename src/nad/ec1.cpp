@@ -182,7 +182,9 @@ void NAD_EC1_Write_User_File(int append, const char *name, const NAD_EC1_Rec *ec
             std::fclose(old);
         }
     }
-    NAD_Write_Atomic(path.c_str(), Write_Job, &job);
+    // No flow of this program writes the user tables, so there is no one to
+    // tell; a failed write leaves the old file whole.
+    (void)NAD_Write_Atomic(path.c_str(), Write_Job, &job);
 }
 
 void NAD_EC1_Set_Rules(NAD_EC1_Rec *ec1, int de_rules)

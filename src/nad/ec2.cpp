@@ -498,7 +498,8 @@ void NAD_EC2_Init_DE(NAD_EC2_Rec *rec)
     if (!loaded) {
         loaded = true;
         NAD_Reset_Set(&german);
-        NAD_File_Load(0, "Deutschland", &german);
+        // Without the file the set keeps the recommended values of its reset.
+        (void)NAD_File_Load(0, "Deutschland", &german);
     }
     if (!rec) return;
     rec->version = 1;
@@ -586,7 +587,9 @@ void NAD_EC2_Read(FILE *stream, NAD_EC2_Rec *rec)
         return;
     }
     if (v != 0) rec->version = v;
-    NAD_EC2_Check(rec, 0);
+    // Without repair the check only sets the fire factors of the German rules:
+    // out-of-range switches stay as read, and every value but 1 counts as 2.
+    (void)NAD_EC2_Check(rec, 0);
 }
 
 void NAD_EC2_Set_Rules_Flag(NAD_EC2_Rec *rec, int de_rules)

@@ -59,11 +59,11 @@ NAD_EC3_8_Rec *NAD_EC3_8_Init_DE(NAD_EC3_8_Rec *r);
 void NAD_EC3_Set_Rules_Flag(NAD_EC3_Rec *rec, int flag);
 
 void NAD_EC3_Write(FILE *file, const NAD_EC3_Rec *rec);
-int NAD_EC3_Read(FILE *file, NAD_EC3_Rec *rec, int in_nad_file);
+[[nodiscard]] int NAD_EC3_Read(FILE *file, NAD_EC3_Rec *rec, int in_nad_file);
 void NAD_EC3_1_Write(FILE *file, const NAD_EC3_1_Rec *r);
-int NAD_EC3_1_Read(FILE *file, NAD_EC3_1_Rec *r); // 0 success, 1 failure
+[[nodiscard]] int NAD_EC3_1_Read(FILE *file, NAD_EC3_1_Rec *r); // 0 success, 1 failure
 void NAD_EC3_8_Write(FILE *file, const NAD_EC3_8_Rec *r);
-int NAD_EC3_8_Read(FILE *file, NAD_EC3_8_Rec *r); // 0 success, 1 failure
+[[nodiscard]] int NAD_EC3_8_Read(FILE *file, NAD_EC3_8_Rec *r); // 0 success, 1 failure
 
 int NAD_EC3_Compare(const NAD_EC3_Rec *a, const NAD_EC3_Rec *b); // 1 differ
 int NAD_EC3_1_Compare(const NAD_EC3_1_Rec *a, const NAD_EC3_1_Rec *b);

@@ -24,8 +24,8 @@ struct NAD_EC9_Rec {
 NAD_EC9_Rec *NAD_EC9_Init(NAD_EC9_Rec *rec);
 NAD_EC9_Rec *NAD_EC9_Init_DE(NAD_EC9_Rec *rec);
 void NAD_EC9_Set_Rules_Flag(NAD_EC9_Rec *rec, int flag);
-int NAD_EC9_Write(FILE *file, const NAD_EC9_Rec *rec);
-int NAD_EC9_Read(FILE *file, NAD_EC9_Rec *rec);
+[[nodiscard]] int NAD_EC9_Write(FILE *file, const NAD_EC9_Rec *rec);
+[[nodiscard]] int NAD_EC9_Read(FILE *file, NAD_EC9_Rec *rec);
 int NAD_EC9_Compare(const NAD_EC9_Rec *a, const NAD_EC9_Rec *b); // 1 equal
 void NAD_EC9_Copy(NAD_EC9_Rec *dst, const NAD_EC9_Rec *src);
 

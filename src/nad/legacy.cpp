@@ -49,14 +49,16 @@ void Read_Entry_Blocks(FILE *file, NAD_Legacy_Rec *node)
     NAD_EC2_Init(&node->ec2);
     NAD_EC3_Init(&node->ec3);
     NAD_EC5_Init(&node->ec5);
+    // The list only serves to find the annex of an old data file again: a
+    // block that cannot be read whole keeps the recommended values.
     NAD_EC2_Read(file, &node->ec2);
-    NAD_EC3_Read(file, &node->ec3, 0);
-    NAD_EC5_Read(file, &node->ec5, 0);
+    (void)NAD_EC3_Read(file, &node->ec3, 0);
+    (void)NAD_EC5_Read(file, &node->ec5, 0);
     // Any other word is left in the stream: it may be the "#NAD" of the next entry.
     long before = std::ftell(file);
     char word[64];
     if (std::fscanf(file, "%63s", word) == 1 && std::strcmp(word, "Lastfaktoren") == 0)
-        NAD_Legacy_Read_EC0(file, &node->factors);
+        (void)NAD_Legacy_Read_EC0(file, &node->factors);
     else
         std::fseek(file, before, SEEK_SET);
 }
@@ -104,7 +106,9 @@ int NAD_Read_Legacy_Key_2(FILE *file)
 {
     if (!list_loaded) NAD_Legacy_Load_List();
     if (!file || !NAD_Find_Keyword(file, "ACTIV_NAD_EC2", nullptr)) return 0;
-    NAD_Legacy_Read_Local(file);
+    // Without memory for the entry the selection stays as it was; the key was
+    // found either way.
+    (void)NAD_Legacy_Read_Local(file);
     return 1;
 }
 

@@ -132,7 +132,7 @@ char *NAD_Dup_Text(const char *text)
 int NAD_Block_Version_Ok(int v, int known)
 {
     if (Util_Check_File_Version(v, known, FILE_VERSION_SILENT)) return 1;
-    newer_blocks_pending = 1;
+    newer_blocks_pending++;
     return 0;
 }
 
@@ -140,7 +140,8 @@ void NAD_Report_Newer_Blocks(void)
 {
     if (!newer_blocks_pending) return;
     newer_blocks_pending = 0;
-    Util_Check_File_Version(1, 0, FILE_VERSION_INPUT);
+    // Called for its warning only: the newer blocks were refused already.
+    (void)Util_Check_File_Version(1, 0, FILE_VERSION_INPUT);
 }
 
 int NAD_Newer_Blocks_Pending(void) { return newer_blocks_pending; }

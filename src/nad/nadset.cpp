@@ -70,7 +70,8 @@ void NAD_Choose_Default_If_None(void)
     if (nad_active_name) return;
     NAD_Scan_Registry();
     NAD_Set_Active_Name("Deutschland");
-    NAD_Activate();
+    // Without its file the set keeps the recommended values of the reset.
+    (void)NAD_Activate();
 }
 
 void NAD_Reset_Set(NAD_Set_Rec *set)

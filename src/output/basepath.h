@@ -40,8 +40,8 @@ FILE *Util_Load_Into_Memory(FILE *file);
 // 4 readable, 6 readable and writable.
 int Util_Access_Path(const char *path, int mode = 0);
 // As remove and rename: 0 on success, -1 on failure.
-int Util_Remove_Path(const char *path);
-int Util_Rename_Path(const char *from, const char *to);
+[[nodiscard]] int Util_Remove_Path(const char *path);
+[[nodiscard]] int Util_Rename_Path(const char *from, const char *to);
 
 // Atomic writing: every file the program writes goes through these.
 // Util_Open_Atomic creates a new file, exclusively, in the target's folder
@@ -60,7 +60,7 @@ struct Util_Atomic_Rec {
     char temp[4096];
 };
 FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec);
-int Util_Commit_Atomic(Util_Atomic_Rec *rec);
+[[nodiscard]] int Util_Commit_Atomic(Util_Atomic_Rec *rec);
 void Util_Abort_Atomic(Util_Atomic_Rec *rec);
 // The same for base path + name; null also when the join is too long.
 FILE *Util_Open_Base_Atomic(const char *name, const char *mode, Util_Atomic_Rec *rec);
@@ -84,13 +84,13 @@ char *Util_Join_Base_Path(char *target, const char *name, int n);
 const char *Util_Join_Base_Path_Static(const char *name);
 
 FILE *Util_Open_Base_File(const char *name, const char *mode);
-int Util_Access_Base_File(const char *name);                         // 1 exists, else 0
-int Util_Remove_Base_File(const char *name);                         // 0 removed, 1 failed
-int Util_Copy_Base_File(const char *from, const char *to, int flag); // 1 copied
-int Util_Rename_Base_File(const char *from, const char *to);         // 1 renamed
+int Util_Access_Base_File(const char *name);                                       // 1 exists, else 0
+[[nodiscard]] int Util_Remove_Base_File(const char *name);                         // 0 removed, 1 failed
+[[nodiscard]] int Util_Copy_Base_File(const char *from, const char *to, int flag); // 1 copied
+[[nodiscard]] int Util_Rename_Base_File(const char *from, const char *to);         // 1 renamed
 // Removes every file matching base path + pattern; the number removed, -1
 // when the join is too long.
-int Util_Delete_Base_Files(const char *pattern);
+[[nodiscard]] int Util_Delete_Base_Files(const char *pattern);
 
 // _fullpath: the absolute form of path (relative paths start at the current
 // folder; '\' becomes '/'; "." and ".." are resolved in the text) into
@@ -124,7 +124,7 @@ char *Util_Make_Temp_Name(char *target);
 // made. Util_Close_Temp_File closes it, frees the slot and removes the file;
 // 1 when the close succeeded, 0 when the stream is not in a slot.
 FILE *Util_Open_Temp_File(const char *mode);
-int Util_Close_Temp_File(FILE *stream);
+[[nodiscard]] int Util_Close_Temp_File(FILE *stream);
 
 // ---------------------------------------------------------------------------
 // Rows of numbers. A null stream or array reads nothing.
@@ -132,11 +132,11 @@ int Util_Close_Temp_File(FILE *stream);
 // One line (at most 199 characters), up to n values separated by white space;
 // reading stops at the first item that is no number (or does not fit its
 // type); the entries not read become 0. 1 when a line was read, else 0.
-int Util_Read_Real_Line(FILE *stream, double *values, int n);
-int Util_Read_Int_Line(FILE *stream, int *values, int n); // "%i": 0x1F, 010 octal
+[[nodiscard]] int Util_Read_Real_Line(FILE *stream, double *values, int n);
+[[nodiscard]] int Util_Read_Int_Line(FILE *stream, int *values, int n); // "%i": 0x1F, 010 octal
 // Up to n values across lines; the number read; the entries not read become 0.
-int Util_Scan_Reals(FILE *stream, double *values, int n);
-int Util_Scan_Ints(FILE *stream, int *values, int n);
+[[nodiscard]] int Util_Scan_Reals(FILE *stream, double *values, int n);
+[[nodiscard]] int Util_Scan_Ints(FILE *stream, int *values, int n);
 
 // ---------------------------------------------------------------------------
 // Allocation wrappers: the caller's source file, line and a label come first

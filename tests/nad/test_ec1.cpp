@@ -150,7 +150,7 @@ TEST_F(Ec1, FirstResetOfTheRunLoadsTheDefinitions)
     EXPECT_EQ(nad_ec1_tables_pending, 0);
     NAD_EC1_Table_Rec *first = nad_active_set.ec1.tables[0];
     ASSERT_NE(first, nullptr);
-    NAD_Select_By_Name("EC-Standardparameter");
-    NAD_Select_By_Name("Deutschland");
+    EXPECT_EQ(0, NAD_Select_By_Name("EC-Standardparameter"));
+    EXPECT_EQ(0, NAD_Select_By_Name("Deutschland"));
     EXPECT_EQ(nad_active_set.ec1.tables[0], first);
 }

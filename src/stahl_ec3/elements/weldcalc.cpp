@@ -742,7 +742,8 @@ int Weld_Check_Butt(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
         if (failed) {
             result = 1;
         } else {
-            Weld_Calc_Fvw_Frd(rec, doc, level);
+            // A negative F_w,Rd is caught below, where it matters: with a load.
+            (void)Weld_Calc_Fvw_Frd(rec, doc, level);
             if (rec->with_loads && rec->F_w_Ed_work > 0.001) {
                 if (rec->F_w_Rd < -0.001) {
                     Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", P, mark_red(doc));

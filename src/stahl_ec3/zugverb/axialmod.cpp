@@ -94,7 +94,8 @@ void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc)
         load.force[1] = rec->loads[i].N_Ed;
     }
     crec->state = 1;
-    if (rec->export_flag) Axial_Export_Comp19(crec);
+    // The export ends in its own message; the calculation goes on either way.
+    if (rec->export_flag) (void)Axial_Export_Comp19(crec);
 
     Output_Options_Rec &options = crec->options;
     options.graphics = 0;

@@ -154,7 +154,9 @@ int Axial_Main(int argc, char **argv)
                 input_file_name, UTIL_MAX_PATH);
         return 0;
     }
-    Util_Read_Position_File(component_key);
+    // Without a title file the position has no number and title; the program
+    // runs on, as the desktop may start it on a new position.
+    (void)Util_Read_Position_File(component_key);
 
     const char *exec = KIVGetEnv("EXEC");
     if (!exec || !*exec || !Copy_Bounded(exec_path, sizeof exec_path, exec)) {

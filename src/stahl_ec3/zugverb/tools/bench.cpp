@@ -81,7 +81,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s: the position cannot be written into %s\n", argv[0], folder.c_str());
         return 1;
     }
-    Util_Read_Position_File(key.c_str());
+    // As the program does at start; the timings do not need the title.
+    (void)Util_Read_Position_File(key.c_str());
     refresh_mode = 1;
 
     std::vector<double> inside;

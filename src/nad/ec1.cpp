@@ -218,7 +218,7 @@ int NAD_EC1_Compare(const NAD_EC1_Rec *a, const NAD_EC1_Rec *b)
     return (a->data_a != b->data_a || a->data_b != b->data_b) ? 1 : 0;
 }
 
-void NAD_EC1_Copy(NAD_EC1_Rec *dst, const NAD_EC1_Rec *src)
+void NAD_EC1_Copy(const NAD_EC1_Rec *src, NAD_EC1_Rec *dst)
 {
     if (!dst || !src) return;
     for (int i = 0; i < 10; i++) {

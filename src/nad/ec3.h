@@ -68,9 +68,9 @@ void NAD_EC3_8_Write(FILE *file, const NAD_EC3_8_Rec *r);
 int NAD_EC3_Compare(const NAD_EC3_Rec *a, const NAD_EC3_Rec *b); // 1 differ
 int NAD_EC3_1_Compare(const NAD_EC3_1_Rec *a, const NAD_EC3_1_Rec *b);
 int NAD_EC3_8_Compare(const NAD_EC3_8_Rec *a, const NAD_EC3_8_Rec *b);
-void NAD_EC3_Copy(NAD_EC3_Rec *dst, const NAD_EC3_Rec *src);
-void NAD_EC3_1_Copy(NAD_EC3_1_Rec *dst, const NAD_EC3_1_Rec *src);
-void NAD_EC3_8_Copy(NAD_EC3_8_Rec *dst, const NAD_EC3_8_Rec *src);
+void NAD_EC3_Copy(const NAD_EC3_Rec *src, NAD_EC3_Rec *dst);
+void NAD_EC3_1_Copy(const NAD_EC3_1_Rec *src, NAD_EC3_1_Rec *dst);
+void NAD_EC3_8_Copy(const NAD_EC3_8_Rec *src, NAD_EC3_8_Rec *dst);
 
 int NAD_EC3_Placeholder_1(void);
 int NAD_EC3_Placeholder_2(void);

@@ -27,7 +27,7 @@ void NAD_EC9_Set_Rules_Flag(NAD_EC9_Rec *rec, int flag);
 [[nodiscard]] int NAD_EC9_Write(FILE *file, const NAD_EC9_Rec *rec);
 [[nodiscard]] int NAD_EC9_Read(FILE *file, NAD_EC9_Rec *rec);
 int NAD_EC9_Compare(const NAD_EC9_Rec *a, const NAD_EC9_Rec *b); // 1 equal
-void NAD_EC9_Copy(NAD_EC9_Rec *dst, const NAD_EC9_Rec *src);
+void NAD_EC9_Copy(const NAD_EC9_Rec *src, NAD_EC9_Rec *dst);
 
 // Printout of the active set's aluminium section into an output document.
 int NAD_EC9_Print(FILE *file);

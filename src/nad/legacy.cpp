@@ -133,7 +133,7 @@ NAD_Legacy_Rec *NAD_Legacy_New_Entry(void)
     list_count++;
     node->flag_index = NAD_FLAG_EC;
     node->kind = 1;
-    NAD_Copy_Text(node->name, sizeof node->name, "EC-Standardparameter");
+    NAD_Copy_Text("EC-Standardparameter", node->name, sizeof node->name);
     NAD_EC2_Init(&node->ec2);
     NAD_EC3_Init(&node->ec3);
     NAD_EC5_Init(&node->ec5);
@@ -160,7 +160,7 @@ NAD_Legacy_Rec *NAD_Legacy_Load_List(void)
             char name[100];
             NAD_Read_Quoted(file, name);
             name[25] = 0; // the list keeps the first 25 characters
-            NAD_Copy_Text(node->name, sizeof node->name, name);
+            NAD_Copy_Text(name, node->name, sizeof node->name);
             Read_Entry_Blocks(file, node);
         }
         std::fclose(file);
@@ -187,7 +187,7 @@ int NAD_Legacy_Read_Local(FILE *file)
     }
     node->flag_index = 17;
     node->kind = 2;
-    NAD_Copy_Text(node->name, sizeof node->name, "lokale Definitionen");
+    NAD_Copy_Text("lokale Definitionen", node->name, sizeof node->name);
     Read_Entry_Blocks(file, node);
     NAD_Report_Newer_Blocks();
 

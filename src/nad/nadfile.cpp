@@ -84,7 +84,7 @@ int NAD_File_Read(FILE *file, NAD_Set_Rec *set)
     if (std::fscanf(file, "%d", &flag) == 1) set->flag_index = flag;
     char name[100];
     NAD_Read_Quoted(file, name);
-    NAD_Copy_Text(set->name, sizeof set->name, name);
+    NAD_Copy_Text(name, set->name, sizeof set->name);
     int de_rules = 0;
     if (std::fscanf(file, "%d", &de_rules) == 1) set->de_rules = de_rules;
 
@@ -252,7 +252,7 @@ void Safeguard_Proper_Version(void)
         set.flag_index = flag;
         set.de_rules = 0;
         set.user_set = 0;
-        NAD_Copy_Text(set.name, sizeof set.name, name);
+        NAD_Copy_Text(name, set.name, sizeof set.name);
         (void)NAD_Write_Atomic(User_File_Path(dram.c_str(), k).c_str(), Write_Set, &set);
         k++;
     }

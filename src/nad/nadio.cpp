@@ -107,11 +107,11 @@ int NAD_Read_Line(FILE *file, char *buffer, int size)
     if (!file) return 0;
     std::string line;
     if (!Text_Read_Line(file, line)) return 0;
-    NAD_Copy_Text(buffer, static_cast<size_t>(size), line.c_str());
+    NAD_Copy_Text(line.c_str(), buffer, static_cast<size_t>(size));
     return 1;
 }
 
-void NAD_Copy_Text(char *dst, size_t size, const char *src)
+void NAD_Copy_Text(const char *src, char *dst, size_t size)
 {
     if (!dst || size == 0) return;
     if (!src) src = "";

@@ -37,8 +37,8 @@ int NAD_Read_Quoted(FILE *file, char *buffer);
 int NAD_Write_Quoted(FILE *file, const char *text);
 // Reads one line (at most size - 1 characters) without its line end; 0 at the end.
 [[nodiscard]] int NAD_Read_Line(FILE *file, char *buffer, int size);
-// Copies at most size - 1 characters and always ends the copy.
-void NAD_Copy_Text(char *dst, size_t size, const char *src);
+// Copies src into dst: at most size - 1 characters, and always ends the copy.
+void NAD_Copy_Text(const char *src, char *dst, size_t size);
 // A copy of a text in memory from malloc (to be given back with free); null
 // when no memory was left.
 char *NAD_Dup_Text(const char *text);

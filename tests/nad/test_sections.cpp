@@ -228,7 +228,7 @@ TEST(Ec2, CopyKeepsVersionAndSpares)
     src.spare_1 = 7;
     src.version = 9;
     dst.version = 3;
-    NAD_EC2_Copy(&dst, &src);
+    NAD_EC2_Copy(&src, &dst);
     EXPECT_EQ(dst.alpha_cc, 0.85);
     EXPECT_EQ(dst.version, 3);
     EXPECT_EQ(dst.spare_1, 0);

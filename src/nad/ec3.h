@@ -59,6 +59,9 @@ NAD_EC3_8_Rec *NAD_EC3_8_Init_DE(NAD_EC3_8_Rec *r);
 void NAD_EC3_Set_Rules_Flag(NAD_EC3_Rec *rec, int flag);
 
 void NAD_EC3_Write(FILE *file, const NAD_EC3_Rec *rec);
+// 0 read (also when no further block follows: the recommended values stand),
+// 1 a block is there but cannot be read whole, 2 the stop keyword "#NAD" of
+// an old combined file came first. A null argument gives in_nad_file back.
 [[nodiscard]] int NAD_EC3_Read(FILE *file, NAD_EC3_Rec *rec, int in_nad_file);
 void NAD_EC3_1_Write(FILE *file, const NAD_EC3_1_Rec *r);
 [[nodiscard]] int NAD_EC3_1_Read(FILE *file, NAD_EC3_1_Rec *r); // 0 success, 1 failure

@@ -106,9 +106,7 @@ int NAD_Read_Legacy_Key_2(FILE *file)
 {
     if (!list_loaded) NAD_Legacy_Load_List();
     if (!file || !NAD_Find_Keyword(file, "ACTIV_NAD_EC2", nullptr)) return 0;
-    // Without memory for the entry the selection stays as it was; the key was
-    // found either way.
-    (void)NAD_Legacy_Read_Local(file);
+    NAD_Legacy_Read_Local(file);
     return 1;
 }
 

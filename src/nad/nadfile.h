@@ -24,7 +24,7 @@ std::string NAD_File_Identity(int number, const char *name);
 // With a set: writes the user set number (through a temporary file, so a
 // failed save keeps the old file); with a null set: deletes it. 1 done, 0 failed.
 [[nodiscard]] int NAD_File_Save(int number, const NAD_Set_Rec *set);
-// Writes the active set to path + "_EC2.NAD"; 0 when it cannot be written.
+// Writes the active set to path + "_EC2.NAD"; 1 written, 0 when it cannot be.
 [[nodiscard]] int NAD_Write_EC2_Copy(const char *path);
 // Makes sure <DRAM>\NADS exists; in the run that creates it, the old
 // combined file <DRAM>\NADs-EC2.DEF is converted into numbered user files.

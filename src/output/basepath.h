@@ -1,5 +1,32 @@
 // Base path of the position's files, the one file opener of the program,
 // atomic writes, temporary files, number-row readers and allocation wrappers.
+//
+// Results: one convention for the whole program, written down here, at the
+// bottom of the library stack. A declaration whose function departs from the
+// default says which rule it follows in its comment.
+// - Status (the default): readers, writers, checks, calculations and file
+//   operations give 0 for success (read, written, no input error, the check
+//   could be made) and non-zero, mostly 1, for failure.
+// - "Done": a function whose comment says "1 done" (copied, renamed, found,
+//   loaded, fits) gives 1 for success and 0 for failure; its callers and the
+//   stored behaviour fix these values (Util_Copy_Base_File, KIVCopyFile,
+//   NAD_File_Load, NAD_File_Save, Ptrarr_Init, Quick_OLI_View, ...).
+// - Runtime style: wrappers of the C runtime and the document writers give 0,
+//   or -1 (EOF) on failure, as the runtime does (Util_Remove_Path,
+//   Doc_Printf, Doc_Close_Output, Oli_Render_File).
+// - Predicates (Is_, Has_, _Ok, _Fit, _Open_At) give 1 for true, 0 for
+//   false; a Compare gives 1 when the records differ, unless its comment says
+//   "1 equal". Counts, lengths and indices give the number, -1 for none.
+// Every status result is [[nodiscard]]: the caller passes the failure on,
+// reports it as the surrounding code does, or casts the call to (void) with
+// a comment why ignoring is right. Single writes into a stream (Doc_Printf,
+// the OLI_ layout calls, the fields of a data block) are not checked one by
+// one: a failed write sticks to the stream, and the block writer's ferror
+// test or the closing of the file (Doc_Close_Output, Util_Commit_Atomic)
+// reports it once.
+//
+// Copy functions take the source first, then the destination, then any
+// further parameters: Matl_Copy(src, dst), NAD_Copy_Text(src, dst, size).
 #pragma once
 
 #include <cstddef>
@@ -86,8 +113,8 @@ const char *Util_Join_Base_Path_Static(const char *name);
 FILE *Util_Open_Base_File(const char *name, const char *mode);
 int Util_Access_Base_File(const char *name);                                       // 1 exists, else 0
 [[nodiscard]] int Util_Remove_Base_File(const char *name);                         // 0 removed, 1 failed
-[[nodiscard]] int Util_Copy_Base_File(const char *from, const char *to, int flag); // 1 copied
-[[nodiscard]] int Util_Rename_Base_File(const char *from, const char *to);         // 1 renamed
+[[nodiscard]] int Util_Copy_Base_File(const char *from, const char *to, int flag); // 1 copied, else 0
+[[nodiscard]] int Util_Rename_Base_File(const char *from, const char *to);         // 1 renamed, else 0
 // Removes every file matching base path + pattern; the number removed, -1
 // when the join is too long.
 [[nodiscard]] int Util_Delete_Base_Files(const char *pattern);

@@ -69,7 +69,12 @@ template <typename... T>
     return count;
 }
 
-// Stream readers and writers.
+// Stream readers and writers. The writers give 0, or 1 for a null stream or a
+// failed write. The readers give lengths, not status: Util_Read_Quoted the
+// length read (0 when no opening guillemet follows); Util_Read_Delimited the
+// same, -1 for a null argument; Util_Read_Line the characters read + 1 (so 1
+// at the end of the stream and for a null stream), -1 for a null buffer.
+// Util_Seek_Keyword_Line: 1 found, 0 not.
 int Util_Skip_White(FILE *stream);
 [[nodiscard]] int Util_Read_Quoted(FILE *stream, char *buffer); // buffer of 100 characters
 int Util_Write_Quoted(FILE *stream, const char *text);

@@ -93,30 +93,20 @@ int NAD_File_Read(FILE *file, NAD_Set_Rec *set)
     // so that no report names the annex for values it did not take from it. A
     // block newer than the program is refused with its own warning instead.
     set->fallback = NAD_FALLBACK_NONE;
-    auto section = [set](bool read_whole, int newer_before) {
-        if (!read_whole && NAD_Newer_Blocks_Pending() == newer_before) set->fallback = NAD_FALLBACK_FACTORS;
+    auto section = [file, set](const char *keyword, auto read_whole) {
+        if (!NAD_Find_Keyword(file, keyword, nullptr)) return;
+        const int newer = NAD_Newer_Blocks_Pending();
+        if (!read_whole() && NAD_Newer_Blocks_Pending() == newer) set->fallback = NAD_FALLBACK_FACTORS;
     };
-    if (NAD_Find_Keyword(file, "#EC0", nullptr)) {
-        const int newer = NAD_Newer_Blocks_Pending();
-        section(NAD_EC0_Read(file, &set->ec0, 1) == 1, newer);
-    }
-    if (NAD_Find_Keyword(file, "#EC2", nullptr)) NAD_EC2_Read(file, &set->ec2);
-    if (NAD_Find_Keyword(file, "#EC3", nullptr)) {
-        const int newer = NAD_Newer_Blocks_Pending();
-        section(NAD_EC3_Read(file, &set->ec3, 1) == 0, newer);
-    }
-    if (NAD_Find_Keyword(file, "#EC5", nullptr)) {
-        const int newer = NAD_Newer_Blocks_Pending();
-        section(NAD_EC5_Read(file, &set->ec5, 1) == 1, newer);
-    }
-    if (NAD_Find_Keyword(file, "#EC6", nullptr)) {
-        const int newer = NAD_Newer_Blocks_Pending();
-        section(NAD_EC6_Read(file, &set->ec6) == 1, newer);
-    }
-    if (NAD_Find_Keyword(file, "#EC9", nullptr)) {
-        const int newer = NAD_Newer_Blocks_Pending();
-        section(NAD_EC9_Read(file, &set->ec9) == 1, newer);
-    }
+    section("#EC0", [&] { return NAD_EC0_Read(file, &set->ec0, 1) == 1; });
+    section("#EC2", [&] {
+        NAD_EC2_Read(file, &set->ec2);
+        return true;
+    });
+    section("#EC3", [&] { return NAD_EC3_Read(file, &set->ec3, 1) == 0; });
+    section("#EC5", [&] { return NAD_EC5_Read(file, &set->ec5, 1) == 1; });
+    section("#EC6", [&] { return NAD_EC6_Read(file, &set->ec6) == 1; });
+    section("#EC9", [&] { return NAD_EC9_Read(file, &set->ec9) == 1; });
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "mtools/usercomment.h"
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/kiv.h"
@@ -82,7 +83,8 @@ int Print_Cell(FILE *stream, double governing, double value, bool three_decimals
     const char *number = three_decimals ? "%7.3lf" : "%7.2lf";
     if (governing < -1.1) return Ok(std::fprintf(stream, three_decimals ? " %7.3lf" : " %7.2lf", value));
     if (value > 0.0001) {
-        bool red = three_decimals && value > 1.001;
+        // A utilisation that fails its check is red, by the rounding of every check.
+        bool red = three_decimals && !Nachweis_U_Ok(Nachweis_Round_U(value));
         int r = 0;
         r |= Ok(std::fprintf(stream, " %s", red ? Doc_Get_Color_Red() : ""));
         if (std::fabs(governing - value) < 0.0001) {

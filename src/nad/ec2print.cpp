@@ -158,16 +158,11 @@ int NAD_EC2_Print(FILE *stream)
     return 0;
 }
 
-int NAD_EC2_Print_EN1992_1_1(FILE *f)
-{
-    if (!f) return 0;
-    const NAD_EC2_Rec *r = NAD_Get_EC2_Set();
-    if (!r) return 0;
-    NAD_EC2_Set_Used_Groups();
-    NAD_Print_Standard_Title(f, 4, true);
-    NAD_Print_Table_Head(f);
+namespace {
 
-    const bool bldg = G(30);
+// 2.4.2.4 and 5.10.9: the partial factors of concrete and reinforcement, the scatter of prestress.
+void Print_Safety_Factors(FILE *f, const NAD_EC2_Rec *r, bool bldg)
+{
     const double *gc = bldg ? r->gamma_c : r->gamma_c_br;
     const double *gs = bldg ? r->gamma_s : r->gamma_s_br;
     if (G(0)) {
@@ -206,6 +201,11 @@ int NAD_EC2_Print_EN1992_1_1(FILE *f)
                          r->r_sup[1], r->r_inf[1]);
         }
     }
+}
+
+// 3.1.6: the reduction factors of the concrete strengths.
+void Print_Materials(FILE *f, const NAD_EC2_Rec *r, bool bldg)
+{
     if (G(2) && bldg)
         std::fprintf(f,
                      " 3.1.6(1)P    Ó╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die "
@@ -216,6 +216,11 @@ int NAD_EC2_Print_EN1992_1_1(FILE *f)
                      " 3.1.6(2)P    Ó╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die "
                      "Betonzugfestigkeit\n",
                      r->alpha_ct);
+}
+
+// 4.4.1: the minimum concrete cover by exposure class and its additions.
+void Print_Cover(FILE *f, const NAD_EC2_Rec *r)
+{
     if (G(6)) {
         std::fprintf(f, " 4.4.1.2(5)   Exp.Kl.  C╬\\min,dur╬r  úc╬\\dur,└╬r    Mindestbetondeckung in "
                         "Abhängigkeit von der\n");
@@ -241,6 +246,11 @@ int NAD_EC2_Print_EN1992_1_1(FILE *f)
             f, " 4.4.1.3(1)P  úc╬\\dev╬r     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n",
             r->dc_dev);
     }
+}
+
+// 5: imperfection, redistribution, slenderness and the modulus for second-order analysis.
+void Print_Analysis(FILE *f, const NAD_EC2_Rec *r)
+{
     if (G(32))
         std::fprintf(
             f,
@@ -282,6 +292,11 @@ int NAD_EC2_Print_EN1992_1_1(FILE *f)
         std::fprintf(
             f, "                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n");
     }
+}
+
+// 6.2 and 6.3: shear, torsion, flanges and joints.
+void Print_Shear_And_Torsion(FILE *f, const NAD_EC2_Rec *r, bool bldg)
+{
     if (G(10) && bldg) {
         std::fprintf(f,
                      " 6.2.2(1)     C╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des "
@@ -349,6 +364,11 @@ int NAD_EC2_Print_EN1992_1_1(FILE *f)
             std::fprintf(f, "              c = %-4.2lf, ã = %-4.2lf, Ã = %-4.2lf         %se Fugen\n",
                          r->joint_c[i], r->joint_mu[i], r->joint_nu[i], r->joint_name[i]);
     }
+}
+
+// 6.8: fatigue.
+void Print_Fatigue(FILE *f, const NAD_EC2_Rec *r, bool bldg)
+{
     if (G(17))
         std::fprintf(f,
                      " 6.8.4(1)     └╬\\F,fat╬r = %-5.2lf                Ermüdung: Sicherheitsbeiwert für "
@@ -361,6 +381,11 @@ int NAD_EC2_Print_EN1992_1_1(FILE *f)
                      r->k1_fatigue);
         std::fprintf(f, "                                                      Betons\n");
     }
+}
+
+// 7: cracking and deflection.
+void Print_Serviceability(FILE *f, const NAD_EC2_Rec *r)
+{
     if (G(18)) {
         std::fprintf(f,
                      " 7.3.4(3)     k╬\\3╬r = %-5.2lf                    Risse: Beiwert zur Ermittlung des "
@@ -386,6 +411,11 @@ int NAD_EC2_Print_EN1992_1_1(FILE *f)
         for (int i = 0; i < 3; i++)
             std::fprintf(f, "              K╬\\%-11.11s╬r = %-5.2lf\n", systems[i], r->k_slender[i + 2]);
     }
+}
+
+// 8 and 9: bar spacing and minimum reinforcement.
+void Print_Detailing(FILE *f, const NAD_EC2_Rec *r, bool bldg)
+{
     if (G(20)) {
         std::fprintf(f,
                      " 8.2(2)       k╬\\1╬r = %-5.2lf                    Stababstände: Beiwert für den "
@@ -439,6 +469,11 @@ int NAD_EC2_Print_EN1992_1_1(FILE *f)
                     " 9.6.2(1)     A╬\\s,vmin╬r s. NA-DE              ", r->as_vmin_wall);
         std::fprintf(f, "Vertikale Mindestbewehrung für Wände [cm²]\n");
     }
+}
+
+// 11: lightweight aggregate concrete.
+void Print_Lightweight(FILE *f, const NAD_EC2_Rec *r)
+{
     if (G(4)) {
         std::fprintf(f,
                      " 11.3.5(1)    Ó╬\\lcc╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert "
@@ -481,6 +516,11 @@ int NAD_EC2_Print_EN1992_1_1(FILE *f)
         std::fprintf(f, "Leichtbeton: Beiwert zur Ermittlung der maximalen\n");
         std::fprintf(f, "                                                         Querkrafttragfähigkeit\n");
     }
+}
+
+// 12: plain concrete.
+void Print_Plain_Concrete(FILE *f, const NAD_EC2_Rec *r)
+{
     if (G(5)) {
         std::fprintf(f,
                      " 12.3.1(1)    Ó╬\\cc,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert "
@@ -503,6 +543,30 @@ int NAD_EC2_Print_EN1992_1_1(FILE *f)
         std::fprintf(f,
                      "                                                         bei der Querkraftbemessung\n");
     }
+}
+
+} // namespace
+
+int NAD_EC2_Print_EN1992_1_1(FILE *f)
+{
+    if (!f) return 0;
+    const NAD_EC2_Rec *r = NAD_Get_EC2_Set();
+    if (!r) return 0;
+    NAD_EC2_Set_Used_Groups();
+    NAD_Print_Standard_Title(f, 4, true);
+    NAD_Print_Table_Head(f);
+
+    const bool bldg = G(30);
+    Print_Safety_Factors(f, r, bldg);
+    Print_Materials(f, r, bldg);
+    Print_Cover(f, r);
+    Print_Analysis(f, r);
+    Print_Shear_And_Torsion(f, r, bldg);
+    Print_Fatigue(f, r, bldg);
+    Print_Serviceability(f, r);
+    Print_Detailing(f, r, bldg);
+    Print_Lightweight(f, r);
+    Print_Plain_Concrete(f, r);
     std::fprintf(f, "#END_OF_TEXT\n");
     return 0;
 }

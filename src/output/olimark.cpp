@@ -21,13 +21,6 @@ const char *doc_index_par = "p";
 
 namespace {
 
-// Colour escapes, each written once from its red, green and blue values.
-const char *Colour(char (&buffer)[40], int red, int green, int blue)
-{
-    std::snprintf(buffer, sizeof buffer, "╬{C %d %d %d %d}", 1, red, green, blue);
-    return buffer;
-}
-
 // "colour, content, colour reset" into the caller's static buffer.
 const char *Coloured(char *buffer, size_t size, const char *colour, const char *content)
 {
@@ -77,89 +70,59 @@ const unsigned char markup_byte = static_cast<unsigned char>('╬');
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Colour escapes
+// Colour escapes, verdicts and marks: constant texts, written once here.
 
-const char *Doc_Get_Color_Grey(void)
-{
-    static char buffer[40];
-    return Colour(buffer, 110, 110, 110);
-}
+// The colour escapes "╬{C 1 r g b}" and the reset "╬{C 768}" as literals, so
+// that every text built from them is one constant.
+#define OLIMARK_GREY "╬{C 1 110 110 110}"
+#define OLIMARK_VIOLET "╬{C 1 165 75 165}"
+#define OLIMARK_BLUE "╬{C 1 40 140 255}"
+#define OLIMARK_RED "╬{C 1 230 0 0}"
+#define OLIMARK_RESET "╬{C 768}"
 
-const char *Doc_Get_Color_Violet(void)
-{
-    static char buffer[40];
-    return Colour(buffer, 165, 75, 165);
-}
-
-const char *Doc_Get_Color_Blue(void)
-{
-    static char buffer[40];
-    return Colour(buffer, 40, 140, 255);
-}
-
-const char *Doc_Get_Color_Red(void)
-{
-    static char buffer[40];
-    return Colour(buffer, 230, 0, 0);
-}
-
-const char *Doc_Get_Color_Reset(void)
-{
-    static char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "╬{C %d}", 768);
-    return buffer;
-}
-
-// ---------------------------------------------------------------------------
-// Verdicts and marks
+const char *Doc_Get_Color_Grey(void) { return OLIMARK_GREY; }
+const char *Doc_Get_Color_Violet(void) { return OLIMARK_VIOLET; }
+const char *Doc_Get_Color_Blue(void) { return OLIMARK_BLUE; }
+const char *Doc_Get_Color_Red(void) { return OLIMARK_RED; }
+const char *Doc_Get_Color_Reset(void) { return OLIMARK_RESET; }
 
 const char *Doc_Get_Verdict_Ok(void)
 {
-    static char buffer[80];
     if (doc_plain_text_mode) return "";
-    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Blue(), "╬Hok");
+    return OLIMARK_BLUE "╬Hok" OLIMARK_RESET;
 }
 
 const char *Doc_Get_Verdict_Not_Ok(void)
 {
-    static char buffer[80];
     if (doc_plain_text_mode) return "";
     doc_failed_check_flag = 1;
-    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "╬Hnicht ok !!");
+    return OLIMARK_RED "╬Hnicht ok !!" OLIMARK_RESET;
 }
 
 const char *Doc_Get_Verdict_EC3_Condition(void)
 {
-    static char buffer[80];
     if (doc_plain_text_mode) return "";
-    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "EC 3-Bedingung !!");
+    return OLIMARK_RED "EC 3-Bedingung !!" OLIMARK_RESET;
 }
 
 const char *Doc_Get_Mark_Red(void)
 {
-    static char buffer[80];
     if (doc_plain_text_mode) return "";
     doc_failed_check_flag = 1;
-    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "╬H!!");
+    return OLIMARK_RED "╬H!!" OLIMARK_RESET;
 }
 
 const char *Doc_Get_Mark_Violet(void)
 {
-    static char buffer[80];
     if (doc_plain_text_mode) return "";
-    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Violet(), "╬H!!");
+    return OLIMARK_VIOLET "╬H!!" OLIMARK_RESET;
 }
 
-const char *Doc_Get_Text_Proof_Done(void)
-{
-    static char buffer[80];
-    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Blue(), "Nachweis erbracht");
-}
+const char *Doc_Get_Text_Proof_Done(void) { return OLIMARK_BLUE "Nachweis erbracht" OLIMARK_RESET; }
 
 const char *Doc_Get_Text_Capacity_Not_Ensured(void)
 {
-    static char buffer[80];
-    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "Tragfähigkeit nicht gewährleistet !!");
+    return OLIMARK_RED "Tragfähigkeit nicht gewährleistet !!" OLIMARK_RESET;
 }
 
 // ---------------------------------------------------------------------------
@@ -196,18 +159,16 @@ const char *Doc_Format_Grey_Message(const char *text)
 
 const char *Doc_Get_Le_Check_Symbol(double a, double b)
 {
-    static char buffer[80];
     if (a < b - 0.001) return "<";
     if (a <= b + 0.001) return "=";
-    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "╬H>╬r");
+    return OLIMARK_RED "╬H>╬r" OLIMARK_RESET;
 }
 
 const char *Doc_Get_Ge_Check_Symbol(double a, double b)
 {
-    static char buffer[80];
     if (a > b + 0.001) return ">";
     if (a >= b - 0.001) return "=";
-    return Coloured(buffer, sizeof buffer, Doc_Get_Color_Red(), "╬H<╬r");
+    return OLIMARK_RED "╬H<╬r" OLIMARK_RESET;
 }
 
 const char *Doc_Get_Relation_Symbol_Le(float a, float b)

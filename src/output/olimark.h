@@ -5,8 +5,9 @@
 // colour is ╬{C 1 r g b}, the colour reset ╬{C 768}, bold ╬H, regular ╬r,
 // underline ╬u, secondary text ╬S.
 //
-// Every function that returns a text writes it into a static buffer of its
-// own; the text stays valid until the same function runs again.
+// Colours, verdicts, marks, signs and fixed texts are constants. A function
+// that formats a text writes it into a static buffer of its own; that text
+// stays valid until the same function runs again.
 #pragma once
 
 #include <cstdio>

@@ -218,8 +218,10 @@ TEST_F(Frame, TableCells)
         {Doc_Print_Utilisation_Cell, 0.85, 0.85, " ╬u  0.850╬r"}, // governing value underlined
         {Doc_Print_Utilisation_Cell, 0.9, 0.85, "   0.850"},
         {Doc_Print_Utilisation_Cell, 1.2, 1.2, " " + red + "╬u  1.200╬r" + reset},
-        {Doc_Print_Utilisation_Cell, 0.5, 1.0016, " " + red + "  1.002" + reset}, // above 1.001: red
-        {Doc_Print_Utilisation_Cell, 0.5, 1.001, "   1.001"},
+        // Red as the check line's verdict: 1 < U < 1.001 counts as 1, 1.001 fails.
+        {Doc_Print_Utilisation_Cell, 0.5, 1.0016, " " + red + "  1.002" + reset},
+        {Doc_Print_Utilisation_Cell, 0.5, 1.001, " " + red + "  1.001" + reset},
+        {Doc_Print_Utilisation_Cell, 0.5, 1.0009, "   1.001"},
         {Doc_Print_Utilisation_Cell, 0.5, 0.0, "   ---  "},
         {Doc_Print_Utilisation_Cell, 0.5, -0.5, red + "  Fehler" + reset},
         {Doc_Print_Utilisation_Cell, -2.0, 0.5, "   0.500"}, // no governing value

@@ -1,6 +1,7 @@
 // Report markup: colours, verdicts, comparison signs, report lines, markup stripping.
 #include <gtest/gtest.h>
 
+#include "doc_state.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "testutil.h"
@@ -19,17 +20,7 @@ const std::string grey = "╬{C 1 110 110 110}";
 const std::string reset = "╬{C 768}";
 const std::string open_default = "\n#SHOWPARA\n0x0\n4\n-1\n";
 
-// Flags and writer state as at program start.
-struct Marks : ::testing::Test {
-    void SetUp() override
-    {
-        doc_plain_text_mode = 0;
-        doc_failed_check_flag = 0;
-        doc_ec3_hint_pending = 0;
-        doc_writer_state = Doc_Writer_State_Rec{};
-    }
-    void TearDown() override { SetUp(); }
-};
+struct Marks : Doc_State_Test {};
 
 } // namespace
 

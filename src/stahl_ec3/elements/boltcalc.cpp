@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "material/ctools.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/boltpin.h"
@@ -355,23 +357,12 @@ void Check_Shear_Tension(Bolt_Conn_Rec *c, FILE *out, int level)
 {
     const bool two = c->n_shear_planes == 2;
     // A compressive (negative) F_t,Ed does not relieve the bolt in shear.
-    double u = Shear_Share(c) * Mag(c->f_v_ed) / c->f_v_rd + std::max(c->f_t_ed, 0.0) / (1.4 * c->f_t_rd);
-    c->u_shear_tension = u;
+    c->u_shear_tension =
+        Shear_Share(c) * Mag(c->f_v_ed) / c->f_v_rd + std::max(c->f_t_ed, 0.0) / (1.4 * c->f_t_rd);
     Outside_Heading(out, level, "Kombination von Abscheren und Zug");
-    if (u < -0.001) {
-        Doc_Printf(out, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
-        c->result_flags |= 0x7;
-    } else {
-        u = Bolt_Std_Round_U(u, 1.001);
-        if (out) {
-            Doc_Printf(out, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1",
-                       doc_message_prefix, two ? "(F╬\\v,Ed╬r/2)" : "F╬\\v,Ed╬r", X(), u,
-                       Doc_Get_Relation_Symbol_Le((float)u, 1.0f));
-            Doc_Printf(out, "  %s\n", u <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
-        }
-        c->u_max = std::max(c->u_max, u);
-        if (u > 1.0) c->result_flags |= 0x7;
-    }
+    const std::string expression = std::string(two ? "(F╬\\v,Ed╬r/2)" : "F╬\\v,Ed╬r") +
+                                   "/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4" + X() + "F╬\\t,Rd╬r)";
+    Bolt_Std_Interaction(c, out, expression.c_str(), c->u_shear_tension, 0x7);
     Bolt_Std_Heading_End(out, level);
 }
 
@@ -473,25 +464,22 @@ void Check_Angle(Bolt_Conn_Rec *c, FILE *out, int level)
 void Summary(Bolt_Conn_Rec *c, FILE *out, int level)
 {
     const bool failed = c->result_flags & BOLT_RESULT_FAILED;
-    if (!c->with_loads || !c->print_summary || !out || !(c->u_max > 0.001 || failed)) return;
+    if (!c->with_loads || !c->print_summary || !out ||
+        !(c->u_max > 0.001 || failed || Nachweis_U_Failed(c->u_max)))
+        return;
     Doc_Add_Space(0.3);
     Doc_Printf(out, "%s%sMaximale Ausnutzung", doc_message_prefix, level >= 2 ? "╬H" : "");
     if (c->u_max > 0.001 && c->u_max < 999.999) {
-        Doc_Printf(out, " U╬\\max╬r = %.3lf  %s  1  %s\n", c->u_max,
-                   Doc_Get_Relation_Symbol_Le((float)c->u_max, 1.0f),
-                   c->u_max <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(out, " U╬\\max╬r = ");
+        Nachweis_Print_U(out, c->u_max);
+        Doc_Printf(out, "\n");
         if (c->result_flags & BOLT_RESULT_PIN_GEOMETRY)
             Doc_Print_Red_Message(out, "Voraussetzungen nicht erfüllt (Geometrie)");
-    } else if (failed) {
+    } else {
+        // Failed without a utilisation to show, or one that is not a number.
         Doc_Printf(out, " nicht ermittelbar\n");
     }
-    if (c->u_max < -0.001 || c->u_max > 1.0 || failed) {
-        Doc_Add_Space(0.3);
-        Doc_Printf(out, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Capacity_Not_Ensured());
-    } else if (level >= 1) {
-        Doc_Add_Space(0.3);
-        Doc_Printf(out, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Proof_Done());
-    }
+    Nachweis_Print_Case_Verdict(out, level, Nachweis_Case_Ok(c->u_max, failed));
     Doc_Print_EC3_Condition_Hint(out);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/boltres.h"
@@ -29,7 +30,7 @@ bool Requirement(FILE *out, const char *format, double value, double limit, bool
         else
             Doc_Printf(out, format, doc_message_prefix, value,
                        Doc_Get_Relation_Symbol_Le((float)value, (float)limit), limit);
-        Doc_Printf(out, "  %s\n", fulfilled ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(out, "  %s\n", Nachweis_Verdict(out, fulfilled));
     }
     return fulfilled;
 }
@@ -192,6 +193,204 @@ Bolt_Std_Check Knm(const char *e_name, const char *r_name)
     return Bolt_Std_Check{e_name, r_name, "%.2lf kNm", "%.3lf kNm", 0.001, 0x81};
 }
 
+// 1. Shear: f is the share of the force that one shear plane takes.
+void Pin_Shear(Bolt_Conn_Rec *c, FILE *out, int level, double f)
+{
+    const bool is_bolt = c->options & BOLT_CONN_PIN_IS_BOLT;
+    Section_Heading(out, level, "Abscheren");
+    const bool err = Bolt_Calc_Shear(c, out, level) != 0;
+    Bolt_Std_Result(c, out, level,
+                    Kn(is_bolt ? "F╬\\v,Ed╬r = F╬\\Ed╬r" : "F╬\\v,Ed╬r = F╬\\Ed╬r/2", "F╬\\v,Rd╬r", 0x3),
+                    f * Pin_Force(c), c->f_v_rd, err);
+    Section_End(out, level);
+}
+
+// 2. Bearing of the eye bars.
+void Pin_Bearings(Bolt_Conn_Rec *c, FILE *out, int level)
+{
+    const bool bar1 = !(c->options & BOLT_CONN_NO_PLATE1);
+    const bool bar2 = !(c->options & BOLT_CONN_NO_PLATE2);
+    if (!bar1 && !bar2) return;
+    Section_Heading(out, level, "Lochleibung");
+    const bool headings = level >= 2 || (bar1 && bar2);
+    for (int k = 1; k <= 2; k++) {
+        if (!(k == 1 ? bar1 : bar2)) continue;
+        if (headings)
+            Doc_Printf(out, k == 1 ? "%s╬_Augenstab 1 und Bolzen\n" : "%s╬_Augenstab 2 und Bolzen╬r\n",
+                       doc_message_prefix);
+        if (out && level >= 2) Bolt_Std_Indent(0.3);
+        Eye_Bar_Bearing(c, out, level, k);
+        if (out && level >= 2) Bolt_Std_Indent(-0.3);
+    }
+    Section_End(out, level);
+}
+
+// The section moduli of the pin and the material it bends with.
+struct Pin_Bending_Rec {
+    bool is_bolt, hv; // a bolt of class 10.9 (HV) bends elastically
+    double lever;     // (t1 + 4 gap + 2 t2) / 8
+    bool compute_moments;
+    double w_el, w_pl, f_yp;
+};
+
+Pin_Bending_Rec Pin_Bending_Values(const Bolt_Conn_Rec *c)
+{
+    const Bolt_Rec &b = c->bolt;
+    Pin_Bending_Rec w{};
+    w.is_bolt = c->options & BOLT_CONN_PIN_IS_BOLT;
+    w.hv = w.is_bolt && b.eff_class_index == 6;
+    w.lever = (c->plate1.t + 4.0 * c->pin_gap + 2.0 * c->plate2.t) / 8.0;
+    w.compute_moments = c->with_loads && !(c->options & BOLT_CONN_PIN_MOMENTS_GIVEN) && w.lever > 0.001;
+    const double d = b.pin_diameter;
+    w.w_el = M_PI * d * d * d / 32.0;
+    w.w_pl = w.w_el * 16.0 / (3.0 * M_PI);
+    w.f_yp = b.material.f_y;
+    return w;
+}
+
+// The bending moment of the pin from the force, in N·m; `ser` of the serviceability state.
+void Pin_Moment(Bolt_Conn_Rec *c, const Pin_Bending_Rec &w, FILE *out, int level, bool ser)
+{
+    if (!w.compute_moments) return;
+    if (ser) {
+        c->m_ed_ser = Pin_Force_Ser(c) * w.lever * 0.001;
+        if (level >= 1)
+            Doc_Printf(out,
+                       "%sBiegemoment im GZG%s M╬\\Ed,ser╬r = F╬\\Ed,ser╬r %s "
+                       "(t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm\n",
+                       doc_message_prefix, Sep(level), X(), X(), X(), c->m_ed_ser * 0.001);
+        return;
+    }
+    c->m_ed = Pin_Force(c) * w.lever * 0.001;
+    if (level >= 1) {
+        Doc_Printf(out, "%sBiegemoment%s M╬\\Ed╬r = F╬\\Ed╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm",
+                   doc_message_prefix, Sep(level), X(), X(), X(), c->m_ed * 0.001);
+        if (level >= 2)
+            Doc_Printf(out, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, út = %.1lf mm", c->plate1.t,
+                       c->plate2.t, c->pin_gap);
+        Doc_Printf(out, "\n");
+    }
+}
+
+// The bending resistance M_Rd: 1.5 f_yp W_el / gamma_M0 of a pin, 0.9 f_yp
+// W_pl (W_el for HV) / gamma_M0 of a bolt.
+void Pin_Bending_Resistance(Bolt_Conn_Rec *c, const Pin_Bending_Rec &w, FILE *out, int level)
+{
+    const double g0 = c->gamma ? c->gamma->gamma_M0 : 0.0;
+    double m_rd;
+    if (!w.is_bolt)
+        m_rd = g0 > 0.001 ? 1.5 * w.f_yp * w.w_el / g0 : 0.0;
+    else
+        m_rd = g0 > 0.001 ? 0.9 * w.f_yp * (w.hv ? w.w_el : w.w_pl) / g0 : 0.0;
+    c->m_rd = m_rd * 0.001;
+    const char *P = doc_message_prefix;
+    if (level >= 2) {
+        if (w.hv)
+            Doc_Printf(out,
+                       "%s╬SBei Schrauben der Festigkeitsklasse 10.9 (HV) wird der Biegewiderstand mit dem "
+                       "elastischen Widerstandsmoment berechnet.\n",
+                       P);
+        Doc_Printf(out, "%sWiderstandsmoment %s%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·", P,
+                   w.is_bolt ? "der Schraube" : "des Bolzens", ": ", X(), w.w_el * 0.001);
+        if (w.is_bolt && !w.hv)
+            Doc_Printf(out, ",  W╬\\pl╬r = W╬\\el╬r%s16/(3%s╔) = %.2lf cm·\n", X(), X(), w.w_pl * 0.001);
+        Doc_Printf(out, "\n");
+    }
+    if (level >= 1) {
+        Doc_Printf(out, "%sBiegewiderstand%s M╬\\Rd╬r = (%s%sf╬\\yp╬r%sW╬\\%s╬r) / └╬\\M0╬r", P, Sep(level),
+                   w.is_bolt ? "0.9" : "1.5", X(), X(), w.is_bolt && !w.hv ? "pl" : "el");
+        Doc_Printf(out, " = %.3lf kNm", c->m_rd * 0.001);
+        if (level >= 2) Doc_Printf(out, ",  f╬\\yp╬r = %.1lf N/mm²", w.f_yp);
+        Doc_Printf(out, "\n");
+    }
+}
+
+// The serviceability bending resistance of a replaceable pin, 0.8 f_yp W_el / gamma_M6,ser.
+void Pin_Bending_Resistance_Ser(Bolt_Conn_Rec *c, const Pin_Bending_Rec &w, FILE *out, int level)
+{
+    const double g6 = c->gamma ? c->gamma->gamma_M6_ser : 0.0;
+    c->m_rd_ser = (g6 > 0.001 ? 0.8 * w.f_yp * w.w_el / g6 : 0.0) * 0.001;
+    const char *P = doc_message_prefix;
+    if (level >= 2)
+        Doc_Printf(out, "%sWiderstandsmoment des Bolzens%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·\n", P, ": ", X(),
+                   w.w_el * 0.001);
+    if (level >= 1) {
+        Doc_Printf(out,
+                   "%sBiegewiderstand im GZG%s M╬\\Rd,ser╬r = (0.8%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M6,ser╬r = "
+                   "%.3lf kNm",
+                   P, Sep(level), X(), X(), c->m_rd_ser * 0.001);
+        if (level >= 2) Doc_Printf(out, ",  f╬\\yp╬r = %.1lf N/mm²", w.f_yp);
+        Doc_Printf(out, "\n");
+    }
+}
+
+// 3. Bending of the pin; the record holds moments in N·m. A given moment
+// bends the pin whatever its sign.
+void Pin_Bending(Bolt_Conn_Rec *c, FILE *out, int level)
+{
+    Section_Heading(out, level, "Biegung");
+    const Pin_Bending_Rec w = Pin_Bending_Values(c);
+    Pin_Moment(c, w, out, level, false);
+    Pin_Bending_Resistance(c, w, out, level);
+    Bolt_Std_Result(c, out, level, Knm("M╬\\Ed╬r", "M╬\\Rd╬r"), std::fabs(c->m_ed), c->m_rd,
+                    c->m_rd < -0.001);
+    if (c->bolt.pin_replaceable) {
+        Pin_Moment(c, w, out, level, true);
+        Pin_Bending_Resistance_Ser(c, w, out, level);
+        Bolt_Std_Result(c, out, level, Knm("M╬\\Ed,ser╬r", "M╬\\Rd,ser╬r"), std::fabs(c->m_ed_ser),
+                        c->m_rd_ser, c->m_rd_ser < -0.001);
+    }
+    Section_End(out, level);
+}
+
+// 4. Tension.
+void Pin_Tension(Bolt_Conn_Rec *c, FILE *out, int level)
+{
+    Section_Heading(out, level, "Zug");
+    const bool err = Bolt_Calc_Tension(c, out, level) != 0;
+    Bolt_Std_Result(c, out, level,
+                    Bolt_Std_Check{"F╬\\t,Ed╬r", "F╬\\t,Rd╬r", "%.2lf kN", "%.3lf kN", 0.001, 0x81},
+                    c->f_t_ed, c->f_t_rd, err);
+    Section_End(out, level);
+}
+
+// The heading of a combination, "Kombination von Abscheren und <what>".
+void Combination_Heading(FILE *out, int level, const char *what)
+{
+    Doc_Printf(out, "%s╬HKombination von Abscheren", doc_message_prefix);
+    Doc_Printf(out, " und %s\n", what);
+    if (out && level >= 2) Bolt_Std_Indent(0.3);
+}
+
+// 5. Shear with bending: (F_v,Ed/F_v,Rd)² + (M_Ed/M_Rd)² <= 1.
+void Pin_Shear_And_Bending(Bolt_Conn_Rec *c, FILE *out, int level, double f)
+{
+    const double s = f * Pin_Force(c) / c->f_v_rd, m = c->m_ed / c->m_rd;
+    c->u_shear_bending = s * s + m * m;
+    Combination_Heading(out, level, "Biegung");
+    Bolt_Std_Interaction(c, out, "(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)²", c->u_shear_bending, 0x1);
+    Section_End(out, level);
+}
+
+// 5. Shear with tension: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1.
+void Pin_Shear_And_Tension(Bolt_Conn_Rec *c, FILE *out, int level, double f)
+{
+    // The same rounding as every other check, not a limit of 1.01 that
+    // would show a utilisation of up to 1.0099 as 1.000.
+    const double u = Nachweis_Round_U(f * Pin_Force(c) / c->f_v_rd + c->f_t_ed / (1.4 * c->f_t_rd));
+    const bool fails = !Nachweis_U_Ok(u) || u < -0.1;
+    Combination_Heading(out, level, "Zug");
+    if (out) {
+        Doc_Printf(out, "%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = ", doc_message_prefix, X());
+        Nachweis_Print_U(out, u, !fails);
+        Doc_Printf(out, "\n");
+    }
+    c->u_max = Nachweis_Max_U(c->u_max, u);
+    // A "nicht ok" line always fails the connection.
+    if (fails) c->result_flags |= 0x1;
+    Section_End(out, level);
+}
+
 } // namespace
 
 void Pin_Check_Geometry(Bolt_Conn_Rec *c, FILE *out, int level)
@@ -227,178 +426,14 @@ void Pin_Check_Geometry(Bolt_Conn_Rec *c, FILE *out, int level)
 
 void Pin_Check_Resistances(Bolt_Conn_Rec *c, FILE *out, int level)
 {
-    const Bolt_Rec &b = c->bolt;
     const bool is_bolt = c->options & BOLT_CONN_PIN_IS_BOLT;
+    // A pin shears in two planes: each takes half the force; a bolt the whole.
     const double f = is_bolt ? 1.0 : 0.5;
-    const bool bar1 = !(c->options & BOLT_CONN_NO_PLATE1);
-    const bool bar2 = !(c->options & BOLT_CONN_NO_PLATE2);
-    const double g0 = c->gamma ? c->gamma->gamma_M0 : 0.0;
-    const double g6 = c->gamma ? c->gamma->gamma_M6_ser : 0.0;
-
-    // 1. Shear.
-    if (!(c->options & BOLT_CONN_NO_PIN_SHEAR)) {
-        Section_Heading(out, level, "Abscheren");
-        bool err = Bolt_Calc_Shear(c, out, level) != 0;
-        Bolt_Std_Result(c, out, level,
-                        Kn(is_bolt ? "F╬\\v,Ed╬r = F╬\\Ed╬r" : "F╬\\v,Ed╬r = F╬\\Ed╬r/2", "F╬\\v,Rd╬r", 0x3),
-                        f * Pin_Force(c), c->f_v_rd, err);
-        Section_End(out, level);
-    }
-
-    // 2. Bearing of the eye bars.
-    if (!(c->options & BOLT_CONN_NO_PIN_BEARING) && (bar1 || bar2)) {
-        Section_Heading(out, level, "Lochleibung");
-        const bool headings = level >= 2 || (bar1 && bar2);
-        if (bar1) {
-            if (headings) Doc_Printf(out, "%s╬_Augenstab 1 und Bolzen\n", doc_message_prefix);
-            if (out && level >= 2) Bolt_Std_Indent(0.3);
-            Eye_Bar_Bearing(c, out, level, 1);
-            if (out && level >= 2) Bolt_Std_Indent(-0.3);
-        }
-        if (bar2) {
-            if (headings) Doc_Printf(out, "%s╬_Augenstab 2 und Bolzen╬r\n", doc_message_prefix);
-            if (out && level >= 2) Bolt_Std_Indent(0.3);
-            Eye_Bar_Bearing(c, out, level, 2);
-            if (out && level >= 2) Bolt_Std_Indent(-0.3);
-        }
-        Section_End(out, level);
-    }
-
-    // 3. Bending of the pin; the record holds moments in N·m.
-    Section_Heading(out, level, "Biegung");
-    const double lever = (c->plate1.t + 4.0 * c->pin_gap + 2.0 * c->plate2.t) / 8.0;
-    const bool compute_moments =
-        c->with_loads && !(c->options & BOLT_CONN_PIN_MOMENTS_GIVEN) && lever > 0.001;
-    if (compute_moments) {
-        c->m_ed = Pin_Force(c) * lever * 0.001;
-        if (level >= 1) {
-            Doc_Printf(out, "%sBiegemoment%s M╬\\Ed╬r = F╬\\Ed╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm",
-                       doc_message_prefix, Sep(level), X(), X(), X(), c->m_ed * 0.001);
-            if (level >= 2)
-                Doc_Printf(out, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, út = %.1lf mm", c->plate1.t,
-                           c->plate2.t, c->pin_gap);
-            Doc_Printf(out, "\n");
-        }
-    }
-    const double d = b.pin_diameter;
-    const double w_el = M_PI * d * d * d / 32.0;
-    const double w_pl = w_el * 16.0 / (3.0 * M_PI);
-    const double f_yp = b.material.f_y;
-    const bool hv = is_bolt && b.eff_class_index == 6;
-    double m_rd;
-    if (!is_bolt)
-        m_rd = g0 > 0.001 ? 1.5 * f_yp * w_el / g0 : 0.0;
-    else
-        m_rd = g0 > 0.001 ? 0.9 * f_yp * (hv ? w_el : w_pl) / g0 : 0.0;
-    c->m_rd = m_rd * 0.001;
-    if (level >= 2) {
-        if (hv)
-            Doc_Printf(out,
-                       "%s╬SBei Schrauben der Festigkeitsklasse 10.9 (HV) wird der Biegewiderstand mit dem "
-                       "elastischen Widerstandsmoment berechnet.\n",
-                       doc_message_prefix);
-        Doc_Printf(out, "%sWiderstandsmoment %s%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·", doc_message_prefix,
-                   is_bolt ? "der Schraube" : "des Bolzens", ": ", X(), w_el * 0.001);
-        if (is_bolt && !hv)
-            Doc_Printf(out, ",  W╬\\pl╬r = W╬\\el╬r%s16/(3%s╔) = %.2lf cm·\n", X(), X(), w_pl * 0.001);
-        Doc_Printf(out, "\n");
-    }
-    if (level >= 1) {
-        if (!is_bolt)
-            Doc_Printf(out, "%sBiegewiderstand%s M╬\\Rd╬r = (1.5%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r",
-                       doc_message_prefix, Sep(level), X(), X());
-        else if (!hv)
-            Doc_Printf(out, "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\pl╬r) / └╬\\M0╬r",
-                       doc_message_prefix, Sep(level), X(), X());
-        else
-            Doc_Printf(out, "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r",
-                       doc_message_prefix, Sep(level), X(), X());
-        Doc_Printf(out, " = %.3lf kNm", c->m_rd * 0.001);
-        if (level >= 2) Doc_Printf(out, ",  f╬\\yp╬r = %.1lf N/mm²", f_yp);
-        Doc_Printf(out, "\n");
-    }
-    // A given moment bends the pin whatever its sign.
-    Bolt_Std_Result(c, out, level, Knm("M╬\\Ed╬r", "M╬\\Rd╬r"), std::fabs(c->m_ed), c->m_rd,
-                    c->m_rd < -0.001);
-
-    if (b.pin_replaceable) {
-        if (compute_moments) {
-            c->m_ed_ser = Pin_Force_Ser(c) * lever * 0.001;
-            if (level >= 1)
-                Doc_Printf(out,
-                           "%sBiegemoment im GZG%s M╬\\Ed,ser╬r = F╬\\Ed,ser╬r %s "
-                           "(t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm\n",
-                           doc_message_prefix, Sep(level), X(), X(), X(), c->m_ed_ser * 0.001);
-        }
-        c->m_rd_ser = (g6 > 0.001 ? 0.8 * f_yp * w_el / g6 : 0.0) * 0.001;
-        if (level >= 2)
-            Doc_Printf(out, "%sWiderstandsmoment des Bolzens%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·\n",
-                       doc_message_prefix, ": ", X(), w_el * 0.001);
-        if (level >= 1) {
-            Doc_Printf(out,
-                       "%sBiegewiderstand im GZG%s M╬\\Rd,ser╬r = (0.8%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M6,ser╬r = "
-                       "%.3lf kNm",
-                       doc_message_prefix, Sep(level), X(), X(), c->m_rd_ser * 0.001);
-            if (level >= 2) Doc_Printf(out, ",  f╬\\yp╬r = %.1lf N/mm²", f_yp);
-            Doc_Printf(out, "\n");
-        }
-        Bolt_Std_Result(c, out, level, Knm("M╬\\Ed,ser╬r", "M╬\\Rd,ser╬r"), std::fabs(c->m_ed_ser),
-                        c->m_rd_ser, c->m_rd_ser < -0.001);
-    }
-    Section_End(out, level);
-
-    // 4. Tension.
-    if (c->f_t_ed > 0.1) {
-        Section_Heading(out, level, "Zug");
-        bool err = Bolt_Calc_Tension(c, out, level) != 0;
-        Bolt_Std_Result(c, out, level,
-                        Bolt_Std_Check{"F╬\\t,Ed╬r", "F╬\\t,Rd╬r", "%.2lf kN", "%.3lf kN", 0.001, 0x81},
-                        c->f_t_ed, c->f_t_rd, err);
-        Section_End(out, level);
-    }
-
-    // 5. Combinations.
+    if (!(c->options & BOLT_CONN_NO_PIN_SHEAR)) Pin_Shear(c, out, level, f);
+    if (!(c->options & BOLT_CONN_NO_PIN_BEARING)) Pin_Bearings(c, out, level);
+    Pin_Bending(c, out, level);
+    if (c->f_t_ed > 0.1) Pin_Tension(c, out, level);
     if (!c->with_loads || c->f_v_rd <= 0.001) return;
-    if (c->m_rd > 0.001) {
-        const double s = f * Pin_Force(c) / c->f_v_rd, m = c->m_ed / c->m_rd;
-        double u = s * s + m * m;
-        c->u_shear_bending = u;
-        Doc_Printf(out, "%s╬HKombination von Abscheren", doc_message_prefix);
-        Doc_Printf(out, " und Biegung\n");
-        if (out && level >= 2) Bolt_Std_Indent(0.3);
-        if (u < -0.001) {
-            Doc_Printf(out, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
-            c->result_flags |= 0x1;
-        } else {
-            u = Bolt_Std_Round_U(u, 1.001);
-            if (out) {
-                Doc_Printf(out, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)²", doc_message_prefix);
-                Doc_Printf(out, " = %.3lf  %s  1", u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f));
-                Doc_Printf(out, "  %s\n", u <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
-            }
-            c->u_max = std::max(c->u_max, u);
-            if (u > 1.0) c->result_flags |= 0x1;
-        }
-        Section_End(out, level);
-    }
-    if (c->f_t_rd > 0.001) {
-        // The same limit as every other check: 1.001, not the 1.01 that would
-        // show a utilisation of up to 1.0099 as 1.000.
-        double u = f * Pin_Force(c) / c->f_v_rd + c->f_t_ed / (1.4 * c->f_t_rd);
-        u = Bolt_Std_Round_U(u, 1.001);
-        const bool fails = u > 1.0 || u < -0.1;
-        Doc_Printf(out, "%s╬HKombination von Abscheren", doc_message_prefix);
-        Doc_Printf(out, " und Zug\n");
-        if (out && level >= 2) Bolt_Std_Indent(0.3);
-        if (out) {
-            Doc_Printf(out, "%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r)", doc_message_prefix,
-                       X());
-            Doc_Printf(out, " = %.3lf  %s  1  %s\n", u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f),
-                       fails ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
-        }
-        c->u_max = std::max(c->u_max, u);
-        // A "nicht ok" line always fails the connection.
-        if (fails) c->result_flags |= 0x1;
-        Section_End(out, level);
-    }
+    if (c->m_rd > 0.001) Pin_Shear_And_Bending(c, out, level, f);
+    if (c->f_t_rd > 0.001) Pin_Shear_And_Tension(c, out, level, f);
 }

@@ -2,6 +2,7 @@
 // the computation values.
 #include "stahl_ec3/elements/boltprint.h"
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/kiv.h"
@@ -71,7 +72,7 @@ void Print_Head_And_Preload(const Bolt_Rec *b, FILE *out, int detail)
         Doc_Printf(out, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul ", doc_message_prefix,
                    b->f_p_c * 0.001, Doc_Get_Relation_Symbol_Le(b->f_p_c, f + 0.1));
         Bolt_Calc_Preload(b->f_ub, b->area_s, 0.0, out, detail);
-        Doc_Printf(out, "  %s", f + 0.1 > b->f_p_c ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(out, "  %s", Nachweis_Verdict(out, f + 0.1 > b->f_p_c));
     } else if (b->slip_resistant) {
         Doc_Printf(out, ", gleitfeste Verbindung (kontrolliert voll vorgespannt)");
         Doc_Printf(out, "\n%sVorspannkraft ", doc_message_prefix);

@@ -48,6 +48,264 @@ double Long_Joint_Factor(const Bolt_Conn_Rec *c, double d, FILE *out, int detail
     return beta_lf;
 }
 
+// The reduction of a resistance by packing plates thicker than d/3
+// (EN 1993-1-8 3.6.1(12)), with its line; `what` names the packing, `r_name`
+// the resistance. Returns the reduced resistance.
+double Packing_Reduction(const Bolt_Conn_Rec *c, double d, const char *what, const char *r_name, double f,
+                         FILE *out, int detail)
+{
+    if (c->filler_t <= d / 3.0 + 0.001) {
+        if (detail >= 2)
+            Doc_Printf(
+                out,
+                "%s%s mit t╬\\p╬r ¾ d/3 = %.1lf mm:  Schertragfähigkeit muss nicht abgemindert werden!\n",
+                doc_message_prefix, what, d / 3.0);
+        return f;
+    }
+    const double beta_p = std::min(1.0, 9.0 * d / (8.0 * d + 3.0 * c->filler_t));
+    f *= beta_p;
+    if (detail >= 1)
+        Doc_Printf(out,
+                   "%s%s mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r = "
+                   "9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  %s = %.2lf kN\n",
+                   doc_message_prefix, what, c->filler_t, d / 3.0, X(), X(), X(), beta_p, r_name, f * 0.001);
+    return f;
+}
+
+// Bearing of a pin: 1.5 f_y,min d t / gamma_M0.
+double Pin_Bearing(const Bolt_Conn_Rec *c, const Plate_Rec &p, FILE *out, int detail)
+{
+    const Bolt_Rec &b = c->bolt;
+    const double f_y_min = std::min(p.material.f_y, b.material.f_y);
+    const double f = Div(1.5 * p.t * b.pin_diameter * f_y_min, Gamma(c, &Matl_Gamma_Rec::gamma_M0));
+    if (detail >= 1) {
+        Doc_Printf(
+            out, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN",
+            doc_message_prefix, Sep(detail), X(), X(), X(), f * 0.001);
+        if (detail >= 2) Doc_Printf(out, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", f_y_min, p.t);
+        Doc_Printf(out, "\n");
+    }
+    return f;
+}
+
+// The values of the bearing check of a bolt or rivet in one plate
+// (EN 1993-1-8 Table 3.4).
+struct Bearing_Rec {
+    const Plate_Rec *p;
+    int k; // the plate, 1 or 2
+    bool rivet, bolt_like, stainless;
+    const char *word; // the fastener in the lines' ends
+    double d, d0, f_ub, e1, f_u, depth, t;
+    double ratio = 0.0, a_i = 0.0, a_a = 0.0, alpha_b = 0.0;
+    double k1_i = 2.5, k1_a = 0.0, k1 = 2.5, product = 0.0, f = 0.0;
+    bool has_k1_a = false, single_row = false;
+};
+
+Bearing_Rec Bearing_Inputs(const Bolt_Conn_Rec *c, int k)
+{
+    const Bolt_Rec &b = c->bolt;
+    Bearing_Rec w{};
+    w.p = &Plate_Of(c, k);
+    w.k = k;
+    w.rivet = b.type == BOLT_TYPE_RIVET;
+    w.bolt_like = !w.rivet;
+    w.word = w.rivet ? "r Niet" : " Schraube";
+    w.d = w.rivet ? b.bore_diameter : b.d;
+    w.d0 = Bolt_Get_Hole_Diameter(&b);
+    w.f_ub = w.rivet ? b.material.f_u : b.f_ub;
+    w.e1 = k == 2 ? c->e1_2 : c->e1;
+    w.f_u = w.p->material.f_u;
+    w.depth = b.type == BOLT_TYPE_BOLT && b.countersunk ? (k == 2 ? b.t_ms : b.t_ks) : 0.0;
+    w.stainless = b.type == BOLT_TYPE_BOLT && b.class_index > 6;
+    w.k1_i = w.k1 = 2.5;
+    return w;
+}
+
+// Without an end distance or a spacing in the force direction, and without a
+// hole, the bearing factors are unknown: the resistance cannot be computed.
+bool Bearing_Unknown(const Bearing_Rec &w, const Bolt_Conn_Rec *c, FILE *out)
+{
+    if (!(w.d0 <= 0.001 || (c->p1 <= 0.1 && w.e1 <= 0.1))) return false;
+    Doc_Printf(out,
+               w.d0 <= 0.001 ? "%s╬HFehler╬r: Lochleibung ohne Lochdurchmesser d╬\\0╬r %s\n"
+                             : "%s╬HFehler╬r: Lochleibung ohne Rand- oder Lochabstand in Kraftrichtung %s\n",
+               doc_message_prefix, Doc_Get_Mark_Red());
+    return true;
+}
+
+// The strength of a stainless plate and the bearing thickness of a
+// countersunk bolt.
+void Bearing_Thickness(Bearing_Rec &w, const Bolt_Conn_Rec *c)
+{
+    const Bolt_Rec &b = c->bolt;
+    if (w.stainless) w.f_u = std::min(w.f_u, 0.5 * w.p->material.f_y + 0.6 * w.p->material.f_u);
+    w.t = w.p->t;
+    if (c->n_shear_planes == 2 && w.depth > 0.001) {
+        if (w.k == 2) w.t -= 0.5 * std::max(b.t_ks, b.t_ms);
+    } else {
+        w.t -= 0.5 * w.depth;
+    }
+}
+
+// alpha_b in the force direction.
+void Calc_Alpha_B(Bearing_Rec &w, const Bolt_Conn_Rec *c)
+{
+    w.ratio = w.f_u > 0.001 ? w.f_ub / w.f_u : 1.0;
+    w.alpha_b = std::min(w.ratio, 1.0);
+    if (c->p1 > 0.1) {
+        w.a_i = c->p1 / (3.0 * w.d0) - 0.25;
+        w.alpha_b = std::min(w.alpha_b, w.a_i);
+    }
+    if (w.e1 > 0.1) {
+        w.a_a = w.e1 / (3.0 * w.d0);
+        w.alpha_b = std::min(w.alpha_b, w.a_a);
+    }
+}
+
+void Print_Alpha_B(const Bearing_Rec &w, const Bolt_Conn_Rec *c, FILE *out)
+{
+    const char *P = doc_message_prefix;
+    if (c->p1 > 0.1)
+        Doc_Printf(out,
+                   "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen "
+                   "liegende%s)\n",
+                   P, X(), w.a_i, w.word);
+    if (w.e1 > 0.1)
+        Doc_Printf(out,
+                   "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand "
+                   "liegende%s)\n",
+                   P, X(), w.a_a, w.word);
+    Doc_Printf(out,
+               "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  "
+               "oder  1.0)\n",
+               P, w.alpha_b, w.ratio);
+    if (w.stainless)
+        Doc_Printf(out,
+                   "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ¾ f╬\\u╬r  (Edelstahl)\n", P,
+                   X(), X(), w.f_u);
+}
+
+// k_1 perpendicular to the force.
+void Calc_K1(Bearing_Rec &w, const Bolt_Conn_Rec *c)
+{
+    if (c->p2 > 0.001) w.k1_i = 1.4 * c->p2 / w.d0 - 1.7;
+    if (c->e2 > 0.001) {
+        w.has_k1_a = true;
+        w.k1_a = 2.8 * c->e2 / w.d0 - 1.7;
+        if (c->p2 > 0.001) w.k1_a = std::min(w.k1_a, 1.4 * c->p2 / w.d0 - 1.7);
+    }
+    if (c->p2 > 0.1 || c->e2 > 0.1) {
+        w.k1 = std::min(w.k1_i, 2.5);
+        if (w.has_k1_a) w.k1 = std::min(w.k1, w.k1_a);
+    }
+}
+
+void Print_K1(const Bearing_Rec &w, const Bolt_Conn_Rec *c, FILE *out)
+{
+    const char *P = doc_message_prefix;
+    if (c->p2 > 0.001)
+        Doc_Printf(out,
+                   "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  "
+                   "(innen liegende%s)\n",
+                   P, X(), w.k1_i, w.word);
+    if (w.has_k1_a) {
+        std::string terms = std::string("2.8") + X() + "e╬\\2╬r/d╬\\0╬r-1.7";
+        if (c->p2 > 0.001) terms += std::string(", 1.4") + X() + "p╬\\2╬r/d╬\\0╬r-1.7";
+        Doc_Printf(out,
+                   "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n",
+                   P, terms.c_str(), w.k1_a, w.word);
+    }
+    if (c->p2 > 0.1 || c->e2 > 0.1)
+        Doc_Printf(out, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n", P, w.k1);
+    else
+        Doc_Printf(out, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n", P, w.k1);
+}
+
+// Single-lap joint with one bolt row (EN 1993-1-8 3.6.1(10)): k_1 alpha_b is at most 1.5.
+void Single_Row_Limit(Bearing_Rec &w, const Bolt_Conn_Rec *c, FILE *out, int detail)
+{
+    w.product = w.k1 * w.alpha_b;
+    w.single_row =
+        w.bolt_like && c->n_shear_planes == 1 && c->p1 < 0.001 && (c->options & BOLT_CONN_SINGLE_ROW);
+    if (!w.single_row) return;
+    if (detail >= 2)
+        Doc_Printf(out,
+                   "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r%s║╬\\b╬r = %.2lf %s 1.5",
+                   doc_message_prefix, X(), w.product, Doc_Get_Relation_Symbol_Le(w.product, 1.5));
+    if (w.product > 1.5) {
+        w.product = 1.5;
+        if (detail >= 2) Doc_Printf(out, "  ê  k╬\\1╬r%s║╬\\b╬r = %.2lf", X(), w.product);
+    }
+    if (detail >= 2) Doc_Printf(out, "\n");
+}
+
+void Print_Bearing(const Bearing_Rec &w, FILE *out, int detail)
+{
+    Doc_Printf(out,
+               "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r "
+               "= %.2lf kN",
+               doc_message_prefix, Sep(detail), X(), X(), X(), X(), w.f * 0.001);
+    if (detail == 1) {
+        if (w.single_row)
+            Doc_Printf(out, ",  k╬\\1╬r%s║╬\\b╬r = %.2lf", X(), w.product);
+        else
+            Doc_Printf(out, ",  k╬\\1╬r = %.2lf,  ║╬\\b╬r = %.2lf", w.k1, w.alpha_b);
+    } else {
+        Doc_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm", w.f_u, w.stainless ? " (s.o.)" : "",
+                   w.t);
+        if (w.depth > 0.001)
+            Doc_Printf(out, " (Senkschraube)");
+        else
+            Doc_Printf(out, ",  d = %.1lf mm", w.d);
+    }
+    Doc_Printf(out, "\n");
+}
+
+// Slotted and oversized holes reduce the bearing resistance f; returns the reduced one.
+double Hole_Reduction(const Bolt_Conn_Rec *c, double f, FILE *out, int detail)
+{
+    const Bolt_Rec &b = c->bolt;
+    const char *P = doc_message_prefix;
+    const int kind = b.kind_of_hole;
+    if (kind == 2 || kind == 4) {
+        f *= 0.6;
+        if (detail >= 1)
+            Doc_Printf(out,
+                       "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 "
+                       "abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
+                       P, f * 0.001);
+    } else if (kind == 3 || kind == 5) {
+        const double pct = c->slot_bearing_percent;
+        if (pct > 99.9) {
+            if (detail >= 1)
+                Doc_Printf(out,
+                           "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird voll angesetzt\n",
+                           P);
+        } else if (pct >= 0.1) {
+            f *= pct / 100.0;
+            if (detail >= 1)
+                Doc_Printf(out,
+                           "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit %.1lf "
+                           "abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
+                           P, pct / 100.0, f * 0.001);
+        } else {
+            f = 0.0;
+            if (detail >= 1)
+                Doc_Printf(
+                    out, "%sLangloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
+                    P);
+        }
+    } else if (kind == 1 && b.extra_clearance > b.delta_d + 0.01 && !Bolt_Get_Clearance_Factor(&b, nullptr)) {
+        f *= 0.8;
+        if (detail >= 1)
+            Doc_Printf(out,
+                       "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert "
+                       "(F╬\\b,Rd╬r = %.2lf kN)\n",
+                       P, f * 0.001);
+    }
+    return f;
+}
+
 } // namespace
 
 int Bolt_Get_Clearance_Factor(const Bolt_Rec *b, double *factor)
@@ -165,26 +423,8 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
                               (b.type == BOLT_TYPE_PIN && (c->options & BOLT_CONN_PIN_IS_BOLT));
     if (c->filler && packing_type) {
         const double d = Packing_Diameter(b);
-        const char *head = b.type == BOLT_TYPE_PIN ? "%sTrennschicht" : "%sFutterblech";
-        if (c->filler_t <= d / 3.0 + 0.001) {
-            if (detail >= 2) {
-                Doc_Printf(out, head, doc_message_prefix);
-                Doc_Printf(
-                    out,
-                    " mit t╬\\p╬r ¾ d/3 = %.1lf mm:  Schertragfähigkeit muss nicht abgemindert werden!\n",
-                    d / 3.0);
-            }
-        } else {
-            const double beta_p = std::min(1.0, 9.0 * d / (8.0 * d + 3.0 * c->filler_t));
-            c->f_v_rd *= beta_p;
-            if (detail >= 1) {
-                Doc_Printf(out, head, doc_message_prefix);
-                Doc_Printf(out,
-                           " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r = "
-                           "9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  F╬\\v,Rd╬r = %.2lf kN\n",
-                           c->filler_t, d / 3.0, X(), X(), X(), beta_p, c->f_v_rd * 0.001);
-            }
-        }
+        c->f_v_rd = Packing_Reduction(c, d, b.type == BOLT_TYPE_PIN ? "Trennschicht" : "Futterblech",
+                                      "F╬\\v,Rd╬r", c->f_v_rd, out, detail);
     }
 
     if (m12) {
@@ -203,225 +443,30 @@ int Bolt_Calc_Bearing(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
     if (!c) return 1;
     const Bolt_Rec &b = c->bolt;
     const int k = plate == 2 ? 2 : 1;
-    const Plate_Rec &p = Plate_Of(c, k);
     double &result = k == 2 ? c->f_b_rd_2 : c->f_b_rd_1;
-
     if (b.type == BOLT_TYPE_PIN) {
-        const double f_y_min = std::min(p.material.f_y, b.material.f_y);
-        const double f = Div(1.5 * p.t * b.pin_diameter * f_y_min, Gamma(c, &Matl_Gamma_Rec::gamma_M0));
-        if (detail >= 1) {
-            Doc_Printf(
-                out,
-                "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN",
-                doc_message_prefix, Sep(detail), X(), X(), X(), f * 0.001);
-            if (detail >= 2) Doc_Printf(out, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", f_y_min, p.t);
-            Doc_Printf(out, "\n");
-        }
-        result = f;
-        return f < -0.001 ? 1 : 0;
+        result = Pin_Bearing(c, Plate_Of(c, k), out, detail);
+        return result < -0.001 ? 1 : 0;
     }
     if (b.type < BOLT_TYPE_BOLT || b.type > BOLT_TYPE_PIN) return 0;
 
-    const bool rivet = b.type == BOLT_TYPE_RIVET;
-    const bool bolt_like = !rivet;
-    const char *word = rivet ? "r Niet" : " Schraube";
-    const double d = rivet ? b.bore_diameter : b.d;
-    const double d0 = Bolt_Get_Hole_Diameter(&b);
-    const double f_ub = rivet ? b.material.f_u : b.f_ub;
-    const double e1 = k == 2 ? c->e1_2 : c->e1;
-    double f_u = p.material.f_u;
-    double depth = 0.0;
-    if (b.type == BOLT_TYPE_BOLT && b.countersunk) depth = k == 2 ? b.t_ms : b.t_ks;
-
-    // Without an end distance or a spacing in the force direction, and without a
-    // hole, the bearing factors are unknown: the resistance cannot be computed.
-    if (d0 <= 0.001 || (c->p1 <= 0.1 && e1 <= 0.1)) {
-        Doc_Printf(out,
-                   d0 <= 0.001
-                       ? "%s╬HFehler╬r: Lochleibung ohne Lochdurchmesser d╬\\0╬r %s\n"
-                       : "%s╬HFehler╬r: Lochleibung ohne Rand- oder Lochabstand in Kraftrichtung %s\n",
-                   doc_message_prefix, Doc_Get_Mark_Red());
+    Bearing_Rec w = Bearing_Inputs(c, k);
+    if (Bearing_Unknown(w, c, out)) {
         result = 0.0;
         return 1;
     }
-
-    const bool stainless = b.type == BOLT_TYPE_BOLT && b.class_index > 6;
-    if (stainless) f_u = std::min(f_u, 0.5 * p.material.f_y + 0.6 * p.material.f_u);
-
-    double t = p.t;
-    if (c->n_shear_planes == 2 && depth > 0.001) {
-        if (k == 2) t -= 0.5 * std::max(b.t_ks, b.t_ms);
-    } else {
-        t -= 0.5 * depth;
-    }
-
-    // alpha_b in the force direction.
-    const double ratio = f_u > 0.001 ? f_ub / f_u : 1.0;
-    double alpha_b = std::min(ratio, 1.0);
-    if (c->p1 > 0.1) {
-        const double a_i = c->p1 / (3.0 * d0) - 0.25;
-        alpha_b = std::min(alpha_b, a_i);
-        if (detail >= 2)
-            Doc_Printf(out,
-                       "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen "
-                       "liegende%s)\n",
-                       doc_message_prefix, X(), a_i, word);
-    }
-    if (e1 > 0.1) {
-        const double a_a = e1 / (3.0 * d0);
-        alpha_b = std::min(alpha_b, a_a);
-        if (detail >= 2)
-            Doc_Printf(out,
-                       "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand "
-                       "liegende%s)\n",
-                       doc_message_prefix, X(), a_a, word);
-    }
-    if (detail >= 2) {
-        Doc_Printf(out,
-                   "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  "
-                   "oder  1.0)\n",
-                   doc_message_prefix, alpha_b, ratio);
-        if (stainless)
-            Doc_Printf(out,
-                       "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ¾ f╬\\u╬r  (Edelstahl)\n",
-                       doc_message_prefix, X(), X(), f_u);
-    }
-
-    // k_1 perpendicular to the force.
-    double k1_i = 2.5, k1 = 2.5;
-    if (c->p2 > 0.001) {
-        k1_i = 1.4 * c->p2 / d0 - 1.7;
-        if (detail >= 2)
-            Doc_Printf(out,
-                       "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  "
-                       "(innen liegende%s)\n",
-                       doc_message_prefix, X(), k1_i, word);
-    }
-    bool has_k1_a = false;
-    double k1_a = 0.0;
-    if (c->e2 > 0.001) {
-        has_k1_a = true;
-        k1_a = 2.8 * c->e2 / d0 - 1.7;
-        if (c->p2 > 0.001) k1_a = std::min(k1_a, 1.4 * c->p2 / d0 - 1.7);
-        if (detail >= 2) {
-            std::string terms = std::string("2.8") + X() + "e╬\\2╬r/d╬\\0╬r-1.7";
-            if (c->p2 > 0.001) terms += std::string(", 1.4") + X() + "p╬\\2╬r/d╬\\0╬r-1.7";
-            Doc_Printf(
-                out, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n",
-                doc_message_prefix, terms.c_str(), k1_a, word);
-        }
-    }
-    if (c->p2 > 0.1 || c->e2 > 0.1) {
-        k1 = std::min(k1_i, 2.5);
-        if (has_k1_a) k1 = std::min(k1, k1_a);
-        if (detail >= 2)
-            Doc_Printf(out, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n",
-                       doc_message_prefix, k1);
-    } else if (detail >= 2) {
-        Doc_Printf(out, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n", doc_message_prefix, k1);
-    }
-
-    // Single-lap joint with one bolt row (EN 1993-1-8 3.6.1(10)).
-    double product = k1 * alpha_b;
-    const bool single_row =
-        bolt_like && c->n_shear_planes == 1 && c->p1 < 0.001 && (c->options & BOLT_CONN_SINGLE_ROW);
-    if (single_row) {
-        if (detail >= 2)
-            Doc_Printf(
-                out,
-                "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r%s║╬\\b╬r = %.2lf %s 1.5",
-                doc_message_prefix, X(), product, Doc_Get_Relation_Symbol_Le(product, 1.5));
-        if (product > 1.5) {
-            product = 1.5;
-            if (detail >= 2) Doc_Printf(out, "  ê  k╬\\1╬r%s║╬\\b╬r = %.2lf", X(), product);
-        }
-        if (detail >= 2) Doc_Printf(out, "\n");
-    }
-    double f = Div(product * f_u * d * t, Gamma(c, &Matl_Gamma_Rec::gamma_M2));
-    if (detail >= 1) {
-        Doc_Printf(out,
-                   "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r "
-                   "= %.2lf kN",
-                   doc_message_prefix, Sep(detail), X(), X(), X(), X(), f * 0.001);
-        if (detail == 1) {
-            if (single_row)
-                Doc_Printf(out, ",  k╬\\1╬r%s║╬\\b╬r = %.2lf", X(), product);
-            else
-                Doc_Printf(out, ",  k╬\\1╬r = %.2lf,  ║╬\\b╬r = %.2lf", k1, alpha_b);
-        } else {
-            Doc_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm", f_u, stainless ? " (s.o.)" : "", t);
-            if (depth > 0.001)
-                Doc_Printf(out, " (Senkschraube)");
-            else
-                Doc_Printf(out, ",  d = %.1lf mm", d);
-        }
-        Doc_Printf(out, "\n");
-    }
-
-    // Slotted and oversized holes.
-    if (bolt_like) {
-        const int kind = b.kind_of_hole;
-        if (kind == 2 || kind == 4) {
-            f *= 0.6;
-            if (detail >= 1)
-                Doc_Printf(out,
-                           "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 "
-                           "abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
-                           doc_message_prefix, f * 0.001);
-        } else if (kind == 3 || kind == 5) {
-            const double pct = c->slot_bearing_percent;
-            if (pct > 99.9) {
-                if (detail >= 1)
-                    Doc_Printf(
-                        out,
-                        "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird voll angesetzt\n",
-                        doc_message_prefix);
-            } else if (pct >= 0.1) {
-                f *= pct / 100.0;
-                if (detail >= 1)
-                    Doc_Printf(out,
-                               "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit %.1lf "
-                               "abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
-                               doc_message_prefix, pct / 100.0, f * 0.001);
-            } else {
-                f = 0.0;
-                if (detail >= 1)
-                    Doc_Printf(
-                        out,
-                        "%sLangloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
-                        doc_message_prefix);
-            }
-        } else if (kind == 1 && b.extra_clearance > b.delta_d + 0.01 &&
-                   !Bolt_Get_Clearance_Factor(&b, nullptr)) {
-            f *= 0.8;
-            if (detail >= 1)
-                Doc_Printf(out,
-                           "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert "
-                           "(F╬\\b,Rd╬r = %.2lf kN)\n",
-                           doc_message_prefix, f * 0.001);
-        }
-    }
-
-    // Packing plates.
-    if (c->filler) {
-        if (c->filler_t <= d / 3.0 + 0.001) {
-            if (detail >= 2)
-                Doc_Printf(out,
-                           "%sFutterblech mit t╬\\p╬r ¾ d/3 = %.1lf mm:  Schertragfähigkeit muss nicht "
-                           "abgemindert werden!\n",
-                           doc_message_prefix, d / 3.0);
-        } else {
-            const double beta_p = std::min(1.0, 9.0 * d / (8.0 * d + 3.0 * c->filler_t));
-            f *= beta_p;
-            if (detail >= 1)
-                Doc_Printf(out,
-                           "%sFutterblech mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor "
-                           "╗╬\\p╬r = 9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  F╬\\b,Rd╬r = %.2lf kN\n",
-                           doc_message_prefix, c->filler_t, d / 3.0, X(), X(), X(), beta_p, f * 0.001);
-        }
-    }
-    result = f;
-    return f < -0.001 ? 1 : 0;
+    Bearing_Thickness(w, c);
+    Calc_Alpha_B(w, c);
+    if (detail >= 2) Print_Alpha_B(w, c, out);
+    Calc_K1(w, c);
+    if (detail >= 2) Print_K1(w, c, out);
+    Single_Row_Limit(w, c, out, detail);
+    w.f = Div(w.product * w.f_u * w.d * w.t, Gamma(c, &Matl_Gamma_Rec::gamma_M2));
+    if (detail >= 1) Print_Bearing(w, out, detail);
+    if (w.bolt_like) w.f = Hole_Reduction(c, w.f, out, detail);
+    if (c->filler) w.f = Packing_Reduction(c, w.d, "Futterblech", "F╬\\b,Rd╬r", w.f, out, detail);
+    result = w.f;
+    return w.f < -0.001 ? 1 : 0;
 }
 
 int Pin_Calc_Bearing_Ser(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)

@@ -1,6 +1,7 @@
 // The standard single check of the bolted connection verification.
 #include "stahl_ec3/elements/boltstd.h"
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 
@@ -22,7 +23,23 @@ void Bolt_Std_Heading_End(FILE *out, int level)
     if (out && level >= 2) Bolt_Std_Indent(-0.3);
 }
 
-double Bolt_Std_Round_U(double u, double limit) { return (u > 1.0 && u < limit) ? 1.0 : u; }
+void Bolt_Std_Interaction(Bolt_Conn_Rec *c, FILE *out, const char *expression, double u, int bits)
+{
+    if (u < -0.001) {
+        if (out)
+            Doc_Printf(out, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+        c->result_flags |= bits;
+        return;
+    }
+    u = Nachweis_Round_U(u);
+    if (out) {
+        Doc_Printf(out, "%s%s = ", doc_message_prefix, expression);
+        Nachweis_Print_U(out, u);
+        Doc_Printf(out, "\n");
+    }
+    c->u_max = Nachweis_Max_U(c->u_max, u);
+    if (!Nachweis_U_Ok(u)) c->result_flags |= bits;
+}
 
 void Bolt_Std_Result(Bolt_Conn_Rec *c, FILE *out, int level, const Bolt_Std_Check &k, double e, double r,
                      bool error)
@@ -49,7 +66,7 @@ void Bolt_Std_Result(Bolt_Conn_Rec *c, FILE *out, int level, const Bolt_Std_Chec
                 Doc_Printf(out, "%s%s = ", doc_message_prefix, k.e_name);
                 Doc_Printf(out, k.e_format, e * k.scale);
                 Doc_Printf(out, "  >  %s = 0  ê  keine Tragfähigkeit  %s\n", k.r_name,
-                           Doc_Get_Verdict_Not_Ok());
+                           Nachweis_Verdict(out, false));
             }
             c->result_flags |= k.bits;
             if (c->u_max < BOLT_U_NO_RESISTANCE) c->u_max = BOLT_U_NO_RESISTANCE;
@@ -59,15 +76,8 @@ void Bolt_Std_Result(Bolt_Conn_Rec *c, FILE *out, int level, const Bolt_Std_Chec
         }
         return;
     }
-    const double u = Bolt_Std_Round_U(e / r, 1.001);
-    if (out) {
-        Doc_Printf(out, "%s%s = ", doc_message_prefix, k.e_name);
-        Doc_Printf(out, k.e_format, e * k.scale);
-        Doc_Printf(out, "  %s  %s = ", Doc_Get_Relation_Symbol_Le((float)e, (float)r), k.r_name);
-        Doc_Printf(out, k.r_format, r * k.scale);
-        Doc_Printf(out, "  ê  U = %.3lf  %s  1", u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f));
-        Doc_Printf(out, "  %s\n", u <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
-    }
-    if (u > c->u_max) c->u_max = u;
-    if (u > 1.0) c->result_flags |= k.bits;
+    const Nachweis_Line_Rec line{nullptr, k.e_name, k.e_format, k.scale, k.r_name, k.r_format, k.scale, "U"};
+    const double u = Nachweis_Print_Check(out, line, e, r);
+    c->u_max = Nachweis_Max_U(c->u_max, u);
+    if (!Nachweis_U_Ok(u)) c->result_flags |= k.bits;
 }

@@ -34,8 +34,10 @@ void Bolt_Std_Heading_End(FILE *out, int level);
 void Bolt_Std_Result(Bolt_Conn_Rec *conn, FILE *out, int level, const Bolt_Std_Check &check, double e,
                      double r, bool error);
 
-// Utilisation rounding: a value above 1 but below `limit` counts as exactly 1.
-double Bolt_Std_Round_U(double u, double limit);
+// The line of an interaction check: a utilisation below -0.001 is an error
+// line, otherwise U is rounded and "<expression> = U ..." is written. Sets
+// the bits when U fails and raises u_max.
+void Bolt_Std_Interaction(Bolt_Conn_Rec *conn, FILE *out, const char *expression, double u, int bits);
 
 // Raises the left indent by `step` (negative lowers it).
 void Bolt_Std_Indent(double step);

@@ -72,3 +72,57 @@ int Outline_Plot_Lines(const Outline_Source_Rec *src, double x0, double y0, doub
     }
     return src->line_count;
 }
+
+// ---------------------------------------------------------------------------
+// Binding to the thin-walled model
+
+#include "quorextr/dwqb.h"
+#include "quorextr/dwqbvals.h"
+
+namespace {
+
+const DWQB_Segment_Rec *Model_Segments(int k)
+{
+    const DWQB_Compact_Table_Rec &t = dwqb_compact_table;
+    if (k < 0 || k >= t.line_count || k >= DWQB_COMPACT_MAX) return nullptr;
+    return DWQB_Find_Line_Segments(t.line_id[k]);
+}
+
+int Model_Get_Segments(void *, int k, Outline_Segment_Info out[OUTLINE_SEGMENTS_PER_LINE])
+{
+    const DWQB_Segment_Rec *seg = Model_Segments(k);
+    if (!seg) return 0;
+    for (int s = 0; s < OUTLINE_SEGMENTS_PER_LINE; ++s) {
+        out[s].flags = (unsigned)seg[s].flags;
+        out[s].chord_count = seg[s].chords;
+    }
+    return 1;
+}
+
+void Model_Point_At(void *, int k, int s, double x, double *y, double *z)
+{
+    const DWQB_Segment_Rec *seg = Model_Segments(k);
+    DWQB_Line_Point_At(x, seg && s >= 0 && s < OUTLINE_SEGMENTS_PER_LINE ? &seg[s] : nullptr, y, z);
+}
+
+Outline_Source_Rec Model_Source()
+{
+    const int count = dwqb_compact_table.line_count;
+    return Outline_Source_Rec{nullptr, DWQB_Topology_Switch_Allowed(),
+                              count < 0 ? 0 : (count > DWQB_COMPACT_MAX ? DWQB_COMPACT_MAX : count),
+                              Model_Get_Segments, Model_Point_At};
+}
+
+} // namespace
+
+int DWQB_Collect_Outline_Points(double *ys, double *zs, int n)
+{
+    const Outline_Source_Rec src = Model_Source();
+    return Outline_Collect_Points(&src, ys, zs, n);
+}
+
+int DWQB_Plot_Line_Outlines(double x0, double y0, double k)
+{
+    const Outline_Source_Rec src = Model_Source();
+    return Outline_Plot_Lines(&src, x0, y0, k);
+}

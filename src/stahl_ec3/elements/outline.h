@@ -48,3 +48,9 @@ int Outline_Collect_Points(const Outline_Source_Rec *src, double *ys, double *zs
 // element each, brown pen 13 and line width 2, a point (y, z) at
 // (x0 + k y, y0 + k z); returns the number of listed lines.
 int Outline_Plot_Lines(const Outline_Source_Rec *src, double x0, double y0, double k);
+
+// The walks bound to the current thin-walled model: the lines of its compact
+// table in order (a line not in the model is skipped), allowed when the
+// profile library is ready or option bit 0x1000 of the compact table is set.
+int DWQB_Collect_Outline_Points(double *ys, double *zs, int n);
+int DWQB_Plot_Line_Outlines(double x0, double y0, double k);

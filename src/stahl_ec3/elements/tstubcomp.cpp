@@ -7,6 +7,7 @@
 
 #include "nad/nadset.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -291,27 +292,20 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
         if (r->F_C_Rd < -0.001) failure = true;
         if (!silent) Doc_Set_Left_Indent(indent);
 
-        if (r->do_check && r->F_C_Ed > 0.001) {
+        if (r->do_check && !(r->F_C_Ed <= 0.001)) { // a load that is not a number is checked, and fails
             if (!silent) {
                 Doc_Printf(out, "%s╬HNachweis\n", P);
                 Doc_Set_Left_Indent(indent + 0.3);
             }
-            if (r->F_C_Rd < -0.001) {
-                Doc_Printf(out, "%s╬HFehler╬r: F╬\\C,Rd╬r < 0 %s\n", P, Doc_Get_Mark_Red());
+            // A load without a resistance (negative or zero) is not verified.
+            if (Nachweis_Guard_Resistance(out, "F╬\\C,Rd╬r", r->F_C_Rd) != NACHWEIS_RESISTANCE_OK) {
                 failure = true;
-            } else if (r->F_C_Rd < 0.001) {
-                Doc_Printf(out, "%sF╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
-                           Doc_Get_Mark_Violet());
             } else {
-                double U = r->F_C_Ed / r->F_C_Rd;
-                if (U > 1.0 && U < 1.001) U = 1.0;
-                Doc_Printf(
-                    out, "%sF╬\\C,Ed╬r = %.1lf kN  %s  F╬\\C,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1",
-                    P, r->F_C_Ed * 1e-3, Doc_Get_Relation_Symbol_Le((float)r->F_C_Ed, (float)r->F_C_Rd),
-                    r->F_C_Rd * 1e-3, U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f));
-                Doc_Printf(out, "  %s\n", U > 1.001 ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
-                r->U_max = std::max(r->U_max, U);
-                if (U > 1.001) failure = true;
+                const Nachweis_Line_Rec line{P,          "F╬\\C,Ed╬r", "%.1lf kN",    1e-3, "F╬\\C,Rd╬r",
+                                             "%.2lf kN", 1e-3,         "Ausnutzung U"};
+                const double U = Nachweis_Print_Check(out, line, r->F_C_Ed, r->F_C_Rd);
+                r->U_max = Nachweis_Max_U(r->U_max, U);
+                if (!Nachweis_U_Ok(U)) failure = true;
             }
             if (!silent) Doc_Set_Left_Indent(indent);
         }
@@ -319,25 +313,7 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
 
     if (failure) r->result_flags |= TSTUB_COMP_RESULT_FAILED;
     const bool failed = (r->result_flags & TSTUB_COMP_RESULT_FAILED) != 0;
-    if (r->do_check && r->print_summary && out) {
-        if (detail >= 1 && r->U_max > 0.001 && r->U_max < 999.999) {
-            Doc_Add_Space(0.3);
-            Doc_Printf(out, "%s", P);
-            Doc_Printf(out,
-                       detail >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H" : "maximale Ausnutzung U╬\\max╬r");
-            Doc_Printf(out, " = %.3lf  %s  1  %s\n", r->U_max,
-                       Doc_Get_Relation_Symbol_Le((float)r->U_max, 1.0f),
-                       r->U_max > 1.0 ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
-        }
-        if (r->U_max < -0.001 || r->U_max > 1.0 || failed) {
-            Doc_Add_Space(0.3);
-            Doc_Printf(out, "%s╬B%s\n", P, Doc_Get_Text_Capacity_Not_Ensured());
-        } else if (detail >= 1) {
-            Doc_Add_Space(0.3);
-            Doc_Printf(out, "%s╬B%s\n", P, Doc_Get_Text_Proof_Done());
-        }
-        Doc_Print_EC3_Condition_Hint(out);
-    }
+    if (r->do_check && r->print_summary) Nachweis_Print_Summary(out, detail, r->U_max, failed);
     return failed ? 1 : 0;
 }
 

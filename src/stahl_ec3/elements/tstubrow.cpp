@@ -351,158 +351,181 @@ std::string Fmt(const char *format)
     return s;
 }
 
-} // namespace
+// The values one row of four bolts is computed from; w2 = w, w3 = e, w1 = b_p - 2 (w2 + w3).
+struct Four_Bolts {
+    Tstub_Row_Rec *r;
+    FILE *out; // the caller's stream and detail, for alpha
+    int detail;
+    FILE *o; // the stream of the row's lines (null below detail 1)
+    bool full;
+    double m, w2, w3, e1, m2, p, w1, pm;
+};
 
-void Tstub_Calc_Row_Lengths_Four_Bolts(Tstub_Row_Rec *r, int method, FILE *out, int detail)
+// alpha of a row next to the flange; false when it cannot be determined.
+bool Alpha_Ok(const Four_Bolts &k)
 {
-    if (!r) return;
-    Clear_Results(r);
-    Row_Print pr(out, detail);
-    FILE *o = pr.out();
-    const bool full = pr.full();
-    const double m = r->m, w2 = r->w, w3 = r->e, e1 = r->e1, m2 = r->m2, p = r->p;
-    const double w1 = r->b_p - 2.0 * (w2 + w3);
-    const double pm = kPi * m;
-    auto alpha_ok = [&] {
-        Doc_Printf(full ? o : nullptr, "%sAbstand der inneren Schraubenachse vom Flanschrand e = %.1lf mm\n",
-                   P(), w2 + w3);
-        r->alpha = Tstub_Calc_Alpha(out, detail, m, w2 + w3, m2);
-        return r->alpha >= 0.001;
+    Doc_Printf(k.full ? k.o : nullptr, "%sAbstand der inneren Schraubenachse vom Flanschrand e = %.1lf mm\n",
+               P(), k.w2 + k.w3);
+    k.r->alpha = Tstub_Calc_Alpha(k.out, k.detail, k.m, k.w2 + k.w3, k.m2);
+    return k.r->alpha >= 0.001;
+}
+
+// Rows as part of a group (formulas with p), by the handbook only.
+void Group_Rows(const Four_Bolts &k, Row_Print &pr)
+{
+    Tstub_Row_Rec *r = k.r;
+    FILE *o = k.o;
+    const double m = k.m, w2 = k.w2, w3 = k.w3, e1 = k.e1, p = k.p, pm = k.pm;
+    const Candidate cp12[2] = {
+        {2.0 * pm + 2.0 * w2 + 2.0 * p, Fmt("%sl╬\\eff,cp,1╬r = 2%s╔%sm + 2%sw╬\\2╬r + 2%sp = %.1lf mm\n"),
+         "l╬\\eff,cp,1╬r"},
+        {pm + 2.0 * (w2 + w3) + p, Fmt("%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n"),
+         "l╬\\eff,cp,2╬r"},
     };
-
-    if (!r->individual) {
-        if (method != 2) return;
-        const Candidate cp12[2] = {
-            {2.0 * pm + 2.0 * w2 + 2.0 * p,
-             Fmt("%sl╬\\eff,cp,1╬r = 2%s╔%sm + 2%sw╬\\2╬r + 2%sp = %.1lf mm\n"), "l╬\\eff,cp,1╬r"},
-            {pm + 2.0 * (w2 + w3) + p, Fmt("%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n"),
-             "l╬\\eff,cp,2╬r"},
-        };
-        if (r->inner && r->next_to) {
-            pr.header("%sandere innere Schraubenreihe neben einer Steife\n");
-            r->l_cp_si = Print_Minimum(o, full, "%sl╬\\eff,cp,i╬r", cp12, 2, false);
-            if (!alpha_ok()) return;
-            r->l_nc_si = r->alpha * m + p;
-            Doc_Printf(o, "%sl╬\\eff,nc,i╬r = ║%sm + p = %.1lf mm\n", P(), X(), r->l_nc_si);
-        } else if (!r->inner && !r->next_to) {
-            pr.header("%sandere äußere Schraubenreihe\n");
-            const Candidate cp[3] = {
-                cp12[0],
-                {2.0 * pm + 4.0 * e1 + 4.0 * p,
-                 Fmt("%sl╬\\eff,cp,2╬r = 2%s╔%sm + 4%se╬\\1╬r + 4%sp = %.1lf mm\n"), "l╬\\eff,cp,2╬r"},
-                {pm + 2.0 * e1 + 2.0 * p + w2,
-                 Fmt("%sl╬\\eff,cp,3╬r = ╔%sm + 2%se╬\\1╬r + 2%sp + w╬\\2╬r = %.1lf mm\n"), "l╬\\eff,cp,3╬r"},
-            };
-            r->l_cp_a = Print_Minimum(o, full, "%sl╬\\eff,cp,a╬r", cp, 3, false);
-            r->l_nc_a = 2.0 * m + 0.625 * (w2 + w3) + e1;
-            Doc_Printf(o, "%sl╬\\eff,nc,a╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + e╬\\1╬r = %.1lf mm\n", P(),
-                       X(), X(), r->l_nc_a);
-        } else if (r->inner) {
-            pr.header("%sandere innere Schraubenreihe\n");
-            r->l_cp_i = Print_Minimum(o, full, "%sl╬\\eff,cp,i╬r", cp12, 2, false);
-            r->l_nc_i = 4.0 * m + 1.25 * (w2 + w3) + p;
-            Doc_Printf(o, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n", P(), X(), X(),
-                       r->l_nc_i);
-        }
-        return;
-    }
-
-    const Candidate cp_4pm{4.0 * pm, Fmt("%sl╬\\eff,cp,1╬r = 4%s╔%sm = %.1lf mm\n"), "l╬\\eff,cp,1╬r"};
-    const Candidate cp_2pmw{2.0 * (pm + w2), Fmt("%sl╬\\eff,cp,2╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"),
-                            "l╬\\eff,cp,2╬r"};
-    const Candidate cp_pmw{pm + 2.0 * (w2 + w3),
-                           Fmt("%sl╬\\eff,cp,3╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"),
-                           "l╬\\eff,cp,3╬r"};
-
-    if (r->inner && !r->next_to) {
-        if (method != 2) return;
-        pr.header("%sandere innere Schraubenreihe\n");
-        const Candidate cp[3] = {cp_4pm, cp_2pmw, cp_pmw};
-        r->l_cp_i = Print_Minimum(o, full, "%sl╬\\eff,cp,i╬r", cp, 3, false);
-        r->l_nc_i = 4.0 * m + 1.25 * (w2 + w3);
-        Doc_Printf(o, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n", P(), X(), X(),
-                   r->l_nc_i);
-        return;
-    }
-    if (!r->inner && !r->next_to) {
-        if (method != 2) return;
+    if (r->inner && r->next_to) {
+        pr.header("%sandere innere Schraubenreihe neben einer Steife\n");
+        r->l_cp_si = Print_Minimum(o, k.full, "%sl╬\\eff,cp,i╬r", cp12, 2, false);
+        if (!Alpha_Ok(k)) return;
+        r->l_nc_si = r->alpha * m + p;
+        Doc_Printf(o, "%sl╬\\eff,nc,i╬r = ║%sm + p = %.1lf mm\n", P(), X(), r->l_nc_si);
+    } else if (!r->inner && !r->next_to) {
         pr.header("%sandere äußere Schraubenreihe\n");
-        const Candidate cp[2] = {cp_4pm,
-                                 {2.0 * pm + 2.0 * w2,
-                                  Fmt("%sl╬\\eff,cp,2╬r = 2%s╔%sm + 2%sw╬\\2╬r = %.1lf mm\n"),
-                                  "l╬\\eff,cp,2╬r"}};
-        r->l_cp_a = Print_Minimum(o, full, "%sl╬\\eff,cp,a╬r", cp, 2, false);
+        const Candidate cp[3] = {
+            cp12[0],
+            {2.0 * pm + 4.0 * e1 + 4.0 * p,
+             Fmt("%sl╬\\eff,cp,2╬r = 2%s╔%sm + 4%se╬\\1╬r + 4%sp = %.1lf mm\n"), "l╬\\eff,cp,2╬r"},
+            {pm + 2.0 * e1 + 2.0 * p + w2,
+             Fmt("%sl╬\\eff,cp,3╬r = ╔%sm + 2%se╬\\1╬r + 2%sp + w╬\\2╬r = %.1lf mm\n"), "l╬\\eff,cp,3╬r"},
+        };
+        r->l_cp_a = Print_Minimum(o, k.full, "%sl╬\\eff,cp,a╬r", cp, 3, false);
+        r->l_nc_a = 2.0 * m + 0.625 * (w2 + w3) + e1;
+        Doc_Printf(o, "%sl╬\\eff,nc,a╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + e╬\\1╬r = %.1lf mm\n", P(), X(),
+                   X(), r->l_nc_a);
+    } else if (r->inner) {
+        pr.header("%sandere innere Schraubenreihe\n");
+        r->l_cp_i = Print_Minimum(o, k.full, "%sl╬\\eff,cp,i╬r", cp12, 2, false);
+        r->l_nc_i = 4.0 * m + 1.25 * (w2 + w3) + p;
+        Doc_Printf(o, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n", P(), X(), X(),
+                   r->l_nc_i);
+    }
+}
+
+// The circular patterns shared by the rows taken alone.
+Candidate Cp_4pm(const Four_Bolts &k)
+{
+    return {4.0 * k.pm, Fmt("%sl╬\\eff,cp,1╬r = 4%s╔%sm = %.1lf mm\n"), "l╬\\eff,cp,1╬r"};
+}
+Candidate Cp_2pmw(const Four_Bolts &k, int index)
+{
+    return {2.0 * (k.pm + k.w2),
+            Fmt(index == 1 ? "%sl╬\\eff,cp,1╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"
+                           : "%sl╬\\eff,cp,2╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"),
+            index == 1 ? "l╬\\eff,cp,1╬r" : "l╬\\eff,cp,2╬r"};
+}
+Candidate Cp_pmw(const Four_Bolts &k, int index)
+{
+    return {k.pm + 2.0 * (k.w2 + k.w3),
+            Fmt(index == 2 ? "%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"
+                           : "%sl╬\\eff,cp,3╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"),
+            index == 2 ? "l╬\\eff,cp,2╬r" : "l╬\\eff,cp,3╬r"};
+}
+// 4 m + 1.25 (w2 + w3), the non-circular pattern of an inner row.
+double Nc_Inner(const Four_Bolts &k) { return 4.0 * k.m + 1.25 * (k.w2 + k.w3); }
+
+// An inner row taken alone, by the handbook.
+void Inner_Row(const Four_Bolts &k, Row_Print &pr)
+{
+    pr.header("%sandere innere Schraubenreihe\n");
+    const Candidate cp[3] = {Cp_4pm(k), Cp_2pmw(k, 2), Cp_pmw(k, 3)};
+    k.r->l_cp_i = Print_Minimum(k.o, k.full, "%sl╬\\eff,cp,i╬r", cp, 3, false);
+    k.r->l_nc_i = Nc_Inner(k);
+    Doc_Printf(k.o, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n", P(), X(), X(),
+               k.r->l_nc_i);
+}
+
+// An end row taken alone, by the handbook.
+void End_Row(const Four_Bolts &k, Row_Print &pr)
+{
+    pr.header("%sandere äußere Schraubenreihe\n");
+    const Candidate cp[2] = {Cp_4pm(k),
+                             {2.0 * k.pm + 2.0 * k.w2,
+                              Fmt("%sl╬\\eff,cp,2╬r = 2%s╔%sm + 2%sw╬\\2╬r = %.1lf mm\n"), "l╬\\eff,cp,2╬r"}};
+    k.r->l_cp_a = Print_Minimum(k.o, k.full, "%sl╬\\eff,cp,a╬r", cp, 2, false);
+    const Candidate nc[2] = {
+        {Nc_Inner(k), Fmt("%sl╬\\eff,nc,1╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"),
+         "l╬\\eff,nc,1╬r"},
+        {2.0 * k.m + 0.625 * (k.w2 + k.w3) + k.e1,
+         Fmt("%sl╬\\eff,nc,2╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + p╬\\1╬r = %.1lf mm\n"), "l╬\\eff,nc,2╬r"},
+    };
+    k.r->l_nc_a = Print_Minimum(k.o, k.full, "%sl╬\\eff,nc,a╬r", nc, 2, false);
+}
+
+// The non-circular length of the yield-line pattern of the dissertation for
+// an inner row next to the beam flange; left unset when the pattern has no
+// geometry.
+void Dissertation_Nc(const Four_Bolts &k)
+{
+    const double m = k.m, m2 = k.m2, w2 = k.w2, w3 = k.w3;
+    if (!(m > 0.0 && m2 > 0.0)) return;
+    const double A = 4.0 * w3 + 3.0 * m + 4.0 * w2, B = w2 + w3 + m;
+    if (!(A > 0.0 && B > 0.0)) return;
+    const double sin_b = 0.5 * std::sqrt(A / B);
+    const double cos_a = 0.5 * std::sqrt(A * m) / B;
+    const double sin_g = std::sin(std::atan(m / m2));
+    if (!(sin_b > 0.0 && cos_a > 0.0 && sin_g > 0.0)) return;
+    const double c = 2.0 * w2 + 2.0 * w3 + m;
+    k.r->l_nc_si = 0.5 * m *
+                   ((1.0 + std::sqrt(std::max(0.0, 1.0 - cos_a * cos_a))) / cos_a +
+                    std::sqrt(m * m + m2 * m2) * cos_a / (m * sin_g) + m2 / m + c / m2 +
+                    std::sqrt(std::max(0.0, 1.0 - sin_b * sin_b)) / sin_b + c * cos_a / (sin_b * sin_b * m));
+    Doc_Printf(k.o, "%sl╬\\eff,nc,si╬r = %.1lf mm", P(), k.r->l_nc_si);
+    if (k.full) Doc_Printf(k.o, ", sin(╗) = %.3lf,  cos(║) = %.3lf,  sin(└) = %.3lf", sin_b, cos_a, sin_g);
+    Doc_Printf(k.o, "\n");
+}
+
+// The inner row next to the beam tension flange or the tension stiffener, by the method.
+void Inner_Row_Next_To_Flange(const Four_Bolts &k, Row_Print &pr, int method)
+{
+    Tstub_Row_Rec *r = k.r;
+    FILE *o = k.o;
+    pr.header("%sinnere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n");
+    if (method == 0) {
+        r->l_cp_si = 4.0 * k.pm;
+        Doc_Printf(o, "%sl╬\\eff,cp,si╬r", P());
+        if (k.full) Doc_Printf(o, " = l╬\\eff,cp╬r = 4%s╔%sm", X(), X());
+        Doc_Printf(o, " = %.1lf mm\n", r->l_cp_si);
+        if (!Alpha_Ok(k)) return;
+        r->l_nc_si = r->alpha * k.m;
+        Doc_Printf(o, "%sl╬\\eff,nc,si╬r", P());
+        if (k.full) Doc_Printf(o, " = l╬\\eff,nc╬r = ║%sm", X());
+        Doc_Printf(o, " = %.1lf mm\n", r->l_nc_si);
+    } else if (method == 1) {
+        const Candidate cp[2] = {Cp_2pmw(k, 1), Cp_pmw(k, 2)};
+        r->l_cp_si = Print_Minimum(o, k.full, "%sl╬\\eff,cp,si╬r", cp, 2, false);
+        Dissertation_Nc(k);
+    } else {
+        const Candidate cp[3] = {Cp_4pm(k), Cp_2pmw(k, 2), Cp_pmw(k, 3)};
+        r->l_cp_si = Print_Minimum(o, k.full, "%sl╬\\eff,cp,si╬r", cp, 3, false);
+        if (!Alpha_Ok(k)) return;
         const Candidate nc[2] = {
-            {4.0 * m + 1.25 * (w2 + w3),
-             Fmt("%sl╬\\eff,nc,1╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"), "l╬\\eff,nc,1╬r"},
-            {2.0 * m + 0.625 * (w2 + w3) + e1,
-             Fmt("%sl╬\\eff,nc,2╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + p╬\\1╬r = %.1lf mm\n"),
+            {r->alpha * k.m, Fmt("%sl╬\\eff,nc,1╬r = ║%sm = %.1lf mm\n"), "l╬\\eff,nc,1╬r"},
+            {Nc_Inner(k), Fmt("%sl╬\\eff,nc,2╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"),
              "l╬\\eff,nc,2╬r"},
         };
-        r->l_nc_a = Print_Minimum(o, full, "%sl╬\\eff,nc,a╬r", nc, 2, false);
-        return;
+        r->l_nc_si = Print_Minimum(o, k.full, "%sl╬\\eff,nc,si╬r", nc, 2, false);
     }
-    if (r->inner) {
-        pr.header("%sinnere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n");
-        if (method == 0) {
-            r->l_cp_si = 4.0 * pm;
-            Doc_Printf(o, "%sl╬\\eff,cp,si╬r", P());
-            if (full) Doc_Printf(o, " = l╬\\eff,cp╬r = 4%s╔%sm", X(), X());
-            Doc_Printf(o, " = %.1lf mm\n", r->l_cp_si);
-            if (!alpha_ok()) return;
-            r->l_nc_si = r->alpha * m;
-            Doc_Printf(o, "%sl╬\\eff,nc,si╬r", P());
-            if (full) Doc_Printf(o, " = l╬\\eff,nc╬r = ║%sm", X());
-            Doc_Printf(o, " = %.1lf mm\n", r->l_nc_si);
-        } else if (method == 1) {
-            const Candidate cp[2] = {
-                {2.0 * (pm + w2), Fmt("%sl╬\\eff,cp,1╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"),
-                 "l╬\\eff,cp,1╬r"},
-                {pm + 2.0 * (w2 + w3), Fmt("%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"),
-                 "l╬\\eff,cp,2╬r"},
-            };
-            r->l_cp_si = Print_Minimum(o, full, "%sl╬\\eff,cp,si╬r", cp, 2, false);
-            // Yield-line pattern of the dissertation for the non-circular length.
-            if (m > 0.0 && m2 > 0.0) {
-                const double A = 4.0 * w3 + 3.0 * m + 4.0 * w2, B = w2 + w3 + m;
-                if (A > 0.0 && B > 0.0) {
-                    const double sin_b = 0.5 * std::sqrt(A / B);
-                    const double cos_a = 0.5 * std::sqrt(A * m) / B;
-                    const double sin_g = std::sin(std::atan(m / m2));
-                    if (sin_b > 0.0 && cos_a > 0.0 && sin_g > 0.0) {
-                        const double c = 2.0 * w2 + 2.0 * w3 + m;
-                        r->l_nc_si = 0.5 * m *
-                                     ((1.0 + std::sqrt(std::max(0.0, 1.0 - cos_a * cos_a))) / cos_a +
-                                      std::sqrt(m * m + m2 * m2) * cos_a / (m * sin_g) + m2 / m + c / m2 +
-                                      std::sqrt(std::max(0.0, 1.0 - sin_b * sin_b)) / sin_b +
-                                      c * cos_a / (sin_b * sin_b * m));
-                        Doc_Printf(o, "%sl╬\\eff,nc,si╬r = %.1lf mm", P(), r->l_nc_si);
-                        if (full)
-                            Doc_Printf(o, ", sin(╗) = %.3lf,  cos(║) = %.3lf,  sin(└) = %.3lf", sin_b, cos_a,
-                                       sin_g);
-                        Doc_Printf(o, "\n");
-                    }
-                }
-            }
-        } else {
-            const Candidate cp[3] = {cp_4pm, cp_2pmw, cp_pmw};
-            r->l_cp_si = Print_Minimum(o, full, "%sl╬\\eff,cp,si╬r", cp, 3, false);
-            if (!alpha_ok()) return;
-            const Candidate nc[2] = {
-                {r->alpha * m, Fmt("%sl╬\\eff,nc,1╬r = ║%sm = %.1lf mm\n"), "l╬\\eff,nc,1╬r"},
-                {4.0 * m + 1.25 * (w2 + w3),
-                 Fmt("%sl╬\\eff,nc,2╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"), "l╬\\eff,nc,2╬r"},
-            };
-            r->l_nc_si = Print_Minimum(o, full, "%sl╬\\eff,nc,si╬r", nc, 2, false);
-        }
-        return;
-    }
+}
 
-    // End row next to the beam tension flange: the row in the extension of
-    // an extended end plate.
-    const double e_x = e1, m_x = r->m_x, pmx = kPi * m_x;
+// The end row next to the beam tension flange: the row in the extension of
+// an extended end plate.
+void Extension_Row(const Four_Bolts &k, Row_Print &pr, int method)
+{
+    Tstub_Row_Rec *r = k.r;
+    FILE *o = k.o;
+    const double w1 = k.w1, w2 = k.w2, w3 = k.w3;
+    const double e_x = k.e1, m_x = r->m_x, pmx = kPi * m_x;
     const bool stiff = r->ext_stiffened != 0;
-    if (full) {
+    if (k.full) {
         Doc_Printf(
             o,
             "%s╬Se╬\\x╬r╬S = %.1lf mm,  m╬\\x╬r╬S = %.1lf mm,  w╬\\3╬r╬S = %.1lf mm,  w╬\\2╬r╬S = %.1lf mm",
@@ -559,6 +582,29 @@ void Tstub_Calc_Row_Lengths_Four_Bolts(Tstub_Row_Rec *r, int method, FILE *out, 
                       Fmt("%sl╬\\eff,nc,5╬r = w╬\\2╬r + w╬\\3╬r + 0.5%sw╬\\1╬r = %.1lf mm\n"),
                       "l╬\\eff,nc,5╬r"});
     }
-    r->l_cp_sa = Print_Minimum(o, full, "%sl╬\\eff,cp,sa╬r", cp.data(), (int)cp.size(), true);
-    r->l_nc_sa = Print_Minimum(o, full, "%sl╬\\eff,nc,sa╬r", nc.data(), (int)nc.size(), true);
+    r->l_cp_sa = Print_Minimum(o, k.full, "%sl╬\\eff,cp,sa╬r", cp.data(), (int)cp.size(), true);
+    r->l_nc_sa = Print_Minimum(o, k.full, "%sl╬\\eff,nc,sa╬r", nc.data(), (int)nc.size(), true);
+}
+
+} // namespace
+
+void Tstub_Calc_Row_Lengths_Four_Bolts(Tstub_Row_Rec *r, int method, FILE *out, int detail)
+{
+    if (!r) return;
+    Clear_Results(r);
+    Row_Print pr(out, detail);
+    Four_Bolts k{r, out, detail, pr.out(), pr.full(), r->m, r->w, r->e, r->e1, r->m2, r->p, 0.0, 0.0};
+    k.w1 = r->b_p - 2.0 * (k.w2 + k.w3);
+    k.pm = kPi * k.m;
+    if (!r->individual) {
+        if (method == 2) Group_Rows(k, pr);
+    } else if (r->inner && !r->next_to) {
+        if (method == 2) Inner_Row(k, pr);
+    } else if (!r->inner && !r->next_to) {
+        if (method == 2) End_Row(k, pr);
+    } else if (r->inner) {
+        Inner_Row_Next_To_Flange(k, pr, method);
+    } else {
+        Extension_Row(k, pr, method);
+    }
 }

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/weldconn.h"
@@ -15,52 +17,47 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegToRad = kPi / 180.0;
-constexpr double kInvSqrt3 = 0.5773502691896258;
 
 // The red and the not-ok texts raise the document's failed-check flag, so a
 // silent calculation does not ask for them.
 const char *mark_red(FILE *doc) { return doc ? Doc_Get_Mark_Red() : ""; }
-const char *mark_violet(FILE *doc) { return doc ? Doc_Get_Mark_Violet() : ""; }
-const char *verdict(FILE *doc, bool ok)
-{
-    if (!doc) return "";
-    return ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok();
-}
 
-// 1 < U < 1.001 counts as exactly 1.
-double utilisation(double effect, double resistance)
-{
-    const double u = effect / resistance;
-    return (u > 1.0 && u < 1.001) ? 1.0 : u;
-}
+// The name of a utilisation with the caller's label as its subscript.
+std::string u_name(const char *label) { return std::string("U╬\\") + label + "╬r"; }
 
 bool is_fillet_or_butt(const Weld_Rec &w) { return w.type == WELD_FILLET || w.type == WELD_BUTT; }
 bool is_full_butt(const Weld_Rec &w) { return w.type == WELD_BUTT && w.full_penetration; }
 
-// Verdict line of the simplified method; returns U.
-double simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label)
+// Verdict line of the simplified method.
+void simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label)
 {
-    const double U = utilisation(rec->F_w_Ed_work, rec->F_w_Rd);
-    rec->U_max = std::max(rec->U_max, U);
-    Doc_Printf(doc,
-               "%sF╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm  ê  U╬\\%s╬r = %.3lf  %s  "
-               "1  %s\n",
-               doc_message_prefix, rec->F_w_Ed_work * 1e-5,
-               Doc_Get_Relation_Symbol_Le((float)rec->F_w_Ed_work, (float)rec->F_w_Rd), rec->F_w_Rd * 1e-5,
-               label, U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f), verdict(doc, U <= 1.0));
-    return U;
+    const std::string u = u_name(label);
+    const Nachweis_Line_Rec line{nullptr,      "F╬\\w,Ed╬r",  "%.2lf kN/cm", 1e-5,
+                                 "F╬\\w,Rd╬r", "%.2lf kN/cm", 1e-5,          u.c_str()};
+    rec->U_max = Nachweis_Max_U(rec->U_max, Nachweis_Print_Check(doc, line, rec->F_w_Ed_work, rec->F_w_Rd));
+}
+
+// The simplified verdict of a force on the weld, after the guard of its
+// resistance; 1 when the weld is not verified.
+int guarded_simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label)
+{
+    // A force that is not a number is checked, and fails.
+    if (!rec->with_loads || rec->F_w_Ed_work <= 0.001) return 0;
+    // A force without a resistance leaves the weld unverified, as does an error.
+    if (Nachweis_Guard_Resistance(doc, "F╬\\w,Rd╬r", rec->F_w_Rd) != NACHWEIS_RESISTANCE_OK) return 1;
+    simplified_verdict(rec, doc, label);
+    return 0;
 }
 
 // Verdict line of one condition of the directional method.
 void stress_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label, int condition, double sigma, double f)
 {
-    const double U = utilisation(sigma, f);
-    rec->U_max = std::max(rec->U_max, U);
-    Doc_Printf(doc,
-               "%s╠╬\\%d,w,Ed╬r = %.2lf N/mm²  %s  f╬\\%dw,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = %.3lf  "
-               "%s  1  %s\n",
-               doc_message_prefix, condition, sigma, Doc_Get_Relation_Symbol_Le((float)sigma, (float)f),
-               condition, f, label, U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f), verdict(doc, U <= 1.0));
+    const std::string e = "╠╬\\" + std::to_string(condition) + ",w,Ed╬r";
+    const std::string r = "f╬\\" + std::to_string(condition) + "w,d╬r";
+    const std::string u = u_name(label);
+    const Nachweis_Line_Rec line{nullptr,   e.c_str(),     "%.2lf N/mm²", 1.0,
+                                 r.c_str(), "%.2lf N/mm²", 1.0,           u.c_str()};
+    rec->U_max = Nachweis_Max_U(rec->U_max, Nachweis_Print_Check(doc, line, sigma, f));
 }
 
 void zero_throat_forces(Weld_Conn_Rec *rec)
@@ -74,136 +71,164 @@ const char *kHeadingResultant =
 const char *kHeadingForces = "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n";
 const char *kHeadingStresses = "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n";
 
-// Load mode 0: forces per length on the throat section from the internal forces.
-int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level)
+// Load mode 0 on its way to the throat section: the forces per length from
+// the internal forces, their components on the throat and the resultant.
+struct Throat_Rec {
+    bool full_butt = false, eccentric = false, lever_needed = false, pair = false, no_tension = false;
+    double lever = 0.0;                // t2 in m, so that M/lever is a force in N
+    double F = 0.0, L = 0.0, dM = 0.0; // the force across, the length it acts on, the eccentricity moment
+    double f_Vp = 0.0, f_Vs = 0.0, F_N = 0.0;
+    double alpha_shown = 0.0, F_w = 0.0; // the angle in the report; the resultant, N/mm
+};
+
+// The inputs of the forces: a weld length and, for a moment about the weld
+// axis, the thickness of plate 2. 1 (with its line) when one is missing.
+int throat_inputs_missing(Weld_Conn_Rec *rec, Throat_Rec &t, FILE *doc, int level)
 {
-    const char *P = doc_message_prefix, *X = doc_mult_dot, *S = doc_index_perp, *Pa = doc_index_par;
+    const char *P = doc_message_prefix;
     const Weld_Rec &w = rec->weld;
-    const double l_eff = rec->l_eff, a = w.a;
-    if (l_eff < 0.001) {
+    if (rec->l_eff < 0.001) {
         if (level >= 2) Doc_Printf(doc, kHeadingForces, P);
         Doc_Printf(doc, "%swirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar %s\n", P, mark_red(doc));
         zero_throat_forces(rec);
         return 1;
     }
-    const double t2 = rec->plate2.t;
-    const double N = rec->N, M_p = rec->M_p, M_s = rec->M_s;
-    const bool full_butt = is_full_butt(w);
-    const bool eccentric = (rec->side == 1 || rec->side == 2) && (rec->options & WELD_OPT_DIRECTIONAL) &&
-                           (rec->options & WELD_OPT_ONE_SIDED);
+    t.full_butt = is_full_butt(w);
+    t.eccentric = (rec->side == 1 || rec->side == 2) && (rec->options & WELD_OPT_DIRECTIONAL) &&
+                  (rec->options & WELD_OPT_ONE_SIDED);
     // The moment about the weld axis acts over the thickness of plate 2.
-    const bool lever_needed = std::fabs(M_p) > 0.001 && !eccentric;
-    if (lever_needed && t2 < 0.001) {
+    t.lever_needed = std::fabs(rec->M_p) > 0.001 && !t.eccentric;
+    if (t.lever_needed && rec->plate2.t < 0.001) {
         if (level >= 2) Doc_Printf(doc, kHeadingForces, P);
         Doc_Printf(doc, "%sBlechdicke t╬\\2╬r = 0  ê  Kräfte nicht ermittelbar %s\n", P, mark_red(doc));
         zero_throat_forces(rec);
         return 1;
     }
-    const double lever = t2 / 1000.0; // m, so that M/lever is a force in N
-    const double alpha_deg = w.type == WELD_BUTT ? w.theta : w.theta / 2.0;
+    t.lever = rec->plate2.t / 1000.0;
+    return 0;
+}
 
-    double F = 0.0, L = l_eff, dM = 0.0;
-    bool no_tension = false;
-    if (full_butt) {
+// The largest force per length across the weld and the shear forces per length.
+void calc_line_forces(const Weld_Conn_Rec *rec, Throat_Rec &t)
+{
+    const Weld_Rec &w = rec->weld;
+    const double l_eff = rec->l_eff, a = w.a, t2 = rec->plate2.t;
+    const double N = rec->N, M_p = rec->M_p, M_s = rec->M_s;
+    t.L = l_eff;
+    if (t.full_butt) {
         // The elastic stresses of N and M_p add up on one face of the plate,
         // whatever their signs: |N| + 6 |M_p| / t2 is the larger face.
-        F = std::fabs(N) + (lever_needed ? 6.0 * std::fabs(M_p) / lever : 0.0);
+        t.F = std::fabs(N) + (t.lever_needed ? 6.0 * std::fabs(M_p) / t.lever : 0.0);
     } else if (rec->side == 0) {
-        F = std::fabs(N) + (lever_needed ? 2.0 * std::fabs(M_p) / lever : 0.0);
-        L = 2.0 * l_eff;
-        if (level >= 1) Doc_Printf(doc, "%sbezogen auf 2 Nähte  ê  l╬\\eff╬r = %.1lf mm\n", P, L);
-    } else if (eccentric) {
+        t.F = std::fabs(N) + (t.lever_needed ? 2.0 * std::fabs(M_p) / t.lever : 0.0);
+        t.L = 2.0 * l_eff;
+    } else if (t.eccentric) {
         const double M_p_Nmm = M_p * 1000.0;
-        dM = rec->side == 1 ? N * t2 / 2.0 - M_p_Nmm : N * t2 / 2.0 + M_p_Nmm;
-        if (dM > 0.001) {
+        t.dM = rec->side == 1 ? N * t2 / 2.0 - M_p_Nmm : N * t2 / 2.0 + M_p_Nmm;
+        if (t.dM > 0.001) {
             // The throat section a x l takes the moment elastically
             // (W = a² l / 6): at the root N / (a l) + 6 dM / (a² l), which is
             // the force per length (N + 6 dM / a) / l on the throat a.
             // A throat of 0 fails below; any finite force serves until then.
-            F = a >= 0.001 ? std::fabs(N + 6.0 * dM / a) : std::fabs(N);
+            t.F = a >= 0.001 ? std::fabs(N + 6.0 * t.dM / a) : std::fabs(N);
         } else {
-            if (dM < -0.001) no_tension = true;
-            dM = 0.0;
-            F = std::fabs(N);
+            if (t.dM < -0.001) t.no_tension = true;
+            t.dM = 0.0;
+            t.F = std::fabs(N);
         }
     } else {
-        const double m = lever_needed ? M_p / lever : 0.0;
-        F = rec->side == 1 ? std::fabs(N / 2.0 + m) : std::fabs(N / 2.0 - m);
+        const double m = t.lever_needed ? M_p / t.lever : 0.0;
+        t.F = rec->side == 1 ? std::fabs(N / 2.0 + m) : std::fabs(N / 2.0 - m);
     }
-    const double f_Vp = std::fabs(rec->V_p) / L, f_Vs = std::fabs(rec->V_s) / L;
+    t.f_Vp = std::fabs(rec->V_p) / t.L;
+    t.f_Vs = std::fabs(rec->V_s) / t.L;
     // M_s bends the weld along its length. Two welds of a pair lie side by
     // side, each of length l_eff = L/2, and share the moment: the peak per
     // weld is 3 M_s / l_eff² = 12 M_s / L², twice what one line of length L
     // would give.
-    const bool pair = !full_butt && rec->side == 0;
-    const double M_s_term = (pair ? 2.0 : 1.0) * 6000.0 * std::fabs(M_s) / L;
-    const double F_N = is_fillet_or_butt(w) ? (F + M_s_term) / L : 0.0;
+    t.pair = !t.full_butt && rec->side == 0;
+    const double M_s_term = (t.pair ? 2.0 : 1.0) * 6000.0 * std::fabs(M_s) / t.L;
+    t.F_N = is_fillet_or_butt(w) ? (t.F + M_s_term) / t.L : 0.0;
+}
 
-    if (level >= 2) {
-        Doc_Printf(doc, "%sBemessungswerte der ", P);
-        if (!full_butt) Doc_Printf(doc, "im Wurzelpunkt wirkenden ");
-        Doc_Printf(doc, "maximalen Kräfte:\n");
-        if (F_N > 0.001) {
-            if (dM > 0.001)
-                Doc_Printf(doc,
-                           "%sZusatzmoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s "
-                           "M╬\\%s,Ed╬r = %.2lf kNm\n",
-                           P, Pa, X, rec->side == 1 ? "-" : "+", Pa, dM * 1e-6);
-            else if (no_tension)
-                Doc_Printf(doc,
-                           "%sZusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden "
-                           "(kein Zug in der Nahtwurzel)\n",
-                           P);
-            Doc_Printf(doc, "%sF╬\\N,Ed╬r = ", P);
-            const bool has_Mp = std::fabs(M_p) > 0.001, has_Ms = std::fabs(M_s) > 0.001;
-            // The eccentricity moment is shown as a term of its own, also
-            // when no moment was given.
-            if (has_Mp || has_Ms || dM > 0.001) {
-                Doc_Printf(doc, "(");
-                Doc_Printf(doc, "N╬\\Ed╬r");
-                if (full_butt) {
-                    if (has_Mp) Doc_Printf(doc, " + M╬\\%s,Ed╬r%s6/t╬\\2╬r", Pa, X);
-                } else if (rec->side == 0) {
-                    if (has_Mp) Doc_Printf(doc, " + 2%sM╬\\%s,Ed╬r/t╬\\2╬r", X, Pa);
-                } else if (dM > 0.001) {
-                    Doc_Printf(doc, " + 6%súM╬\\%s,Ed╬r/a", X, Pa);
-                } else {
-                    Doc_Printf(doc, "/2");
-                    if (has_Mp) Doc_Printf(doc, " %s M╬\\%s,Ed╬r/t╬\\2╬r", rec->side == 1 ? "+" : "-", Pa);
-                }
-                if (has_Ms) {
-                    if (pair)
-                        Doc_Printf(doc, " + 2%sM╬\\%s,Ed╬r%s6/l╬\\eff╬r", X, S, X);
-                    else
-                        Doc_Printf(doc, " + M╬\\%s,Ed╬r%s6/l╬\\eff╬r", S, X);
-                }
-                Doc_Printf(doc, ")");
-                Doc_Printf(doc, " / l╬\\eff╬r = %.2lf kN/cm\n", F_N * 0.01);
+void print_line_forces(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, int level)
+{
+    const char *P = doc_message_prefix, *X = doc_mult_dot, *S = doc_index_perp, *Pa = doc_index_par;
+    if (level >= 1 && !t.full_butt && rec->side == 0)
+        Doc_Printf(doc, "%sbezogen auf 2 Nähte  ê  l╬\\eff╬r = %.1lf mm\n", P, t.L);
+    if (level < 2) return;
+    Doc_Printf(doc, "%sBemessungswerte der ", P);
+    if (!t.full_butt) Doc_Printf(doc, "im Wurzelpunkt wirkenden ");
+    Doc_Printf(doc, "maximalen Kräfte:\n");
+    if (t.F_N > 0.001) {
+        if (t.dM > 0.001)
+            Doc_Printf(doc,
+                       "%sZusatzmoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s "
+                       "M╬\\%s,Ed╬r = %.2lf kNm\n",
+                       P, Pa, X, rec->side == 1 ? "-" : "+", Pa, t.dM * 1e-6);
+        else if (t.no_tension)
+            Doc_Printf(doc,
+                       "%sZusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden "
+                       "(kein Zug in der Nahtwurzel)\n",
+                       P);
+        Doc_Printf(doc, "%sF╬\\N,Ed╬r = ", P);
+        const bool has_Mp = std::fabs(rec->M_p) > 0.001, has_Ms = std::fabs(rec->M_s) > 0.001;
+        // The eccentricity moment is shown as a term of its own, also
+        // when no moment was given.
+        if (has_Mp || has_Ms || t.dM > 0.001) {
+            Doc_Printf(doc, "(");
+            Doc_Printf(doc, "N╬\\Ed╬r");
+            if (t.full_butt) {
+                if (has_Mp) Doc_Printf(doc, " + M╬\\%s,Ed╬r%s6/t╬\\2╬r", Pa, X);
+            } else if (rec->side == 0) {
+                if (has_Mp) Doc_Printf(doc, " + 2%sM╬\\%s,Ed╬r/t╬\\2╬r", X, Pa);
+            } else if (t.dM > 0.001) {
+                Doc_Printf(doc, " + 6%súM╬\\%s,Ed╬r/a", X, Pa);
             } else {
-                Doc_Printf(doc, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", F_N * 0.01);
+                Doc_Printf(doc, "/2");
+                if (has_Mp) Doc_Printf(doc, " %s M╬\\%s,Ed╬r/t╬\\2╬r", rec->side == 1 ? "+" : "-", Pa);
             }
+            if (has_Ms) {
+                if (t.pair)
+                    Doc_Printf(doc, " + 2%sM╬\\%s,Ed╬r%s6/l╬\\eff╬r", X, S, X);
+                else
+                    Doc_Printf(doc, " + M╬\\%s,Ed╬r%s6/l╬\\eff╬r", S, X);
+            }
+            Doc_Printf(doc, ")");
+            Doc_Printf(doc, " / l╬\\eff╬r = %.2lf kN/cm\n", t.F_N * 0.01);
+        } else {
+            Doc_Printf(doc, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", t.F_N * 0.01);
         }
-        if (f_Vp > 0.001)
-            Doc_Printf(doc, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, Pa, Pa,
-                       f_Vp * 0.01);
-        if (f_Vs > 0.001)
-            Doc_Printf(doc, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, S, S, f_Vs * 0.01);
     }
+    if (t.f_Vp > 0.001)
+        Doc_Printf(doc, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, Pa, Pa, t.f_Vp * 0.01);
+    if (t.f_Vs > 0.001)
+        Doc_Printf(doc, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, S, S, t.f_Vs * 0.01);
+}
 
-    // Resolution onto the throat section; an in-line joint counts as 90°.
-    double alpha_shown = alpha_deg, sin_a, cos_a;
+// Resolution onto the throat section; an in-line joint counts as 90°.
+void calc_throat_components(Weld_Conn_Rec *rec, Throat_Rec &t)
+{
+    const Weld_Rec &w = rec->weld;
+    const double alpha_deg = w.type == WELD_BUTT ? w.theta : w.theta / 2.0;
+    double sin_a, cos_a;
+    t.alpha_shown = alpha_deg;
     if (w.theta < 0.1) {
-        alpha_shown = 90.0;
+        t.alpha_shown = 90.0;
         sin_a = 1.0;
         cos_a = 6.123233995736766e-17;
     } else {
         sin_a = std::sin(alpha_deg * kDegToRad);
         cos_a = std::cos(alpha_deg * kDegToRad);
     }
-    rec->F_sigma = (f_Vs * cos_a + F_N * sin_a) * 1000.0;
-    rec->F_tau_s = (F_N * cos_a - f_Vs * sin_a) * 1000.0;
-    rec->F_tau_p = f_Vp * 1000.0;
+    rec->F_sigma = (t.f_Vs * cos_a + t.F_N * sin_a) * 1000.0;
+    rec->F_tau_s = (t.F_N * cos_a - t.f_Vs * sin_a) * 1000.0;
+    rec->F_tau_p = t.f_Vp * 1000.0;
+}
 
+void print_throat_components(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, int level)
+{
+    const char *P = doc_message_prefix, *X = doc_mult_dot, *S = doc_index_perp, *Pa = doc_index_par;
     if (level == 1) {
         const double comps[3] = {rec->F_sigma, rec->F_tau_s, rec->F_tau_p};
         if (std::fabs(comps[0]) > 0.001 || std::fabs(comps[1]) > 0.001 || std::fabs(comps[2]) > 0.001) {
@@ -220,19 +245,19 @@ int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level)
         Doc_Printf(doc,
                    "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = "
                    "%.2lf°):\n",
-                   P, alpha_shown);
+                   P, t.alpha_shown);
         if (std::fabs(rec->F_sigma) < 0.001) {
             Doc_Printf(doc, "%sF╬\\Ed╬r(╠╬\\%s╬r) = 0\n", P, S);
         } else {
             Doc_Printf(doc, "%sF╬\\Ed╬r(╠╬\\%s╬r) = F╬\\N,Ed╬r%ssin(║)", P, S, X);
-            if (f_Vs > 0.001) Doc_Printf(doc, " + F╬\\V%s,Ed╬r%scos(║)", S, X);
+            if (t.f_Vs > 0.001) Doc_Printf(doc, " + F╬\\V%s,Ed╬r%scos(║)", S, X);
             Doc_Printf(doc, " = %.2lf kN/cm\n", rec->F_sigma * 1e-5);
         }
         if (std::fabs(rec->F_tau_s) < 0.001) {
             Doc_Printf(doc, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", P, S);
         } else {
             Doc_Printf(doc, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\N,Ed╬r%scos(║)", P, S, X);
-            if (f_Vs > 0.001) Doc_Printf(doc, " - F╬\\V%s,Ed╬r%ssin(║)", S, X);
+            if (t.f_Vs > 0.001) Doc_Printf(doc, " - F╬\\V%s,Ed╬r%ssin(║)", S, X);
             Doc_Printf(doc, " = %.2lf kN/cm\n", rec->F_tau_s * 1e-5);
         }
         if (std::fabs(rec->F_tau_p) < 0.001)
@@ -241,33 +266,55 @@ int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level)
             Doc_Printf(doc, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/cm\n", P, Pa, Pa,
                        rec->F_tau_p * 1e-5);
     }
+}
 
-    // Resultant in N/mm; slot and plug welds carry no force across the throat.
-    const bool shear_only = !is_fillet_or_butt(w);
-    const double F_w = (shear_only ? std::hypot(rec->F_tau_s, rec->F_tau_p)
-                                   : std::sqrt(rec->F_sigma * rec->F_sigma + rec->F_tau_s * rec->F_tau_s +
-                                               rec->F_tau_p * rec->F_tau_p)) *
-                       0.001;
-    if (level >= 1) {
-        if (level >= 2) Doc_Printf(doc, kHeadingResultant, P);
-        Doc_Printf(doc, "%s", P);
-        if (level == 1) Doc_Printf(doc, "resultierende Nahtkraft: ");
-        if (shear_only)
-            Doc_Printf(doc, "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r", S, Pa);
-        else
-            Doc_Printf(doc,
-                       "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)² + "
-                       "F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r",
-                       S, S, Pa);
-        Doc_Printf(doc, " = %.2lf kN/cm\n", F_w * 0.01);
-    }
-    if (a < 0.001 && F_w > 0.001) {
-        Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n", P, mark_red(doc));
+// The resultant in N/mm; slot and plug welds carry no force across the throat.
+void calc_resultant(const Weld_Conn_Rec *rec, Throat_Rec &t)
+{
+    const bool shear_only = !is_fillet_or_butt(rec->weld);
+    t.F_w = (shear_only ? std::hypot(rec->F_tau_s, rec->F_tau_p)
+                        : std::sqrt(rec->F_sigma * rec->F_sigma + rec->F_tau_s * rec->F_tau_s +
+                                    rec->F_tau_p * rec->F_tau_p)) *
+            0.001;
+}
+
+void print_resultant(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, int level)
+{
+    if (level < 1) return;
+    const char *P = doc_message_prefix, *S = doc_index_perp, *Pa = doc_index_par;
+    if (level >= 2) Doc_Printf(doc, kHeadingResultant, P);
+    Doc_Printf(doc, "%s", P);
+    if (level == 1) Doc_Printf(doc, "resultierende Nahtkraft: ");
+    if (!is_fillet_or_butt(rec->weld))
+        Doc_Printf(doc, "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r", S, Pa);
+    else
+        Doc_Printf(doc,
+                   "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)² + "
+                   "F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r",
+                   S, S, Pa);
+    Doc_Printf(doc, " = %.2lf kN/cm\n", t.F_w * 0.01);
+}
+
+// Load mode 0: forces per length on the throat section from the internal forces.
+int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level)
+{
+    Throat_Rec t;
+    if (throat_inputs_missing(rec, t, doc, level)) return 1;
+    calc_line_forces(rec, t);
+    print_line_forces(rec, t, doc, level);
+    calc_throat_components(rec, t);
+    print_throat_components(rec, t, doc, level);
+    calc_resultant(rec, t);
+    print_resultant(rec, t, doc, level);
+    const double a = rec->weld.a;
+    if (a < 0.001 && t.F_w > 0.001) {
+        Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n", doc_message_prefix,
+                   mark_red(doc));
         rec->F_w_Ed_work = 0.0;
         return 1;
     }
-    rec->sigma_w_Ed = a >= 0.001 ? F_w / a : 0.0;
-    rec->F_w_Ed = rec->F_w_Ed_work = F_w * 1000.0;
+    rec->sigma_w_Ed = a >= 0.001 ? t.F_w / a : 0.0;
+    rec->F_w_Ed = rec->F_w_Ed_work = t.F_w * 1000.0;
     return 0;
 }
 
@@ -364,17 +411,16 @@ int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
     };
     if (level >= 1) print_f1();
     if (loads) {
-        if (f1 < -0.001) {
-            Doc_Printf(doc, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n", P, mark_red(doc));
-            return 1;
-        }
         // A stress without a strength to set against it leaves the weld
         // unverified: the check cannot be passed.
         bool not_verified = false;
-        if (f1 < 0.001) {
-            Doc_Printf(doc, "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, mark_violet(doc));
+        switch (Nachweis_Guard_Resistance(doc, "f╬\\1w,d╬r", f1)) {
+        case NACHWEIS_RESISTANCE_NEGATIVE:
+            return 1;
+        case NACHWEIS_RESISTANCE_ZERO:
             not_verified = rec->sigma_w1_Ed > 0.001;
-        } else {
+            break;
+        default:
             stress_verdict(rec, doc, label, 1, rec->sigma_w1_Ed, f1);
         }
 
@@ -390,14 +436,13 @@ int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
                 Doc_Printf(doc, "%s╬HFehler╬r: ╠╬\\2,w,Ed╬r < 0 %s\n", P, mark_red(doc));
                 return 1;
             }
-            if (f2 < -0.001) {
-                Doc_Printf(doc, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n", P, mark_red(doc));
+            switch (Nachweis_Guard_Resistance(doc, "f╬\\2w,d╬r", f2)) {
+            case NACHWEIS_RESISTANCE_NEGATIVE:
                 return 1;
-            }
-            if (f2 < 0.001) {
-                Doc_Printf(doc, "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, mark_violet(doc));
+            case NACHWEIS_RESISTANCE_ZERO:
                 not_verified = true;
-            } else {
+                break;
+            default:
                 stress_verdict(rec, doc, label, 2, rec->sigma_w2_Ed, f2);
             }
         }
@@ -435,17 +480,16 @@ int check_simplified(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label
         Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n", P, mark_red(doc));
         return 1;
     }
-    if (rec->F_w_Rd < -0.001) {
-        Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", P, mark_red(doc));
+    switch (Nachweis_Guard_Resistance(doc, "F╬\\w,Rd╬r", rec->F_w_Rd)) {
+    case NACHWEIS_RESISTANCE_NEGATIVE:
         return 1;
-    }
-    if (rec->F_w_Rd < 0.001) {
-        Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, mark_violet(doc));
+    case NACHWEIS_RESISTANCE_ZERO:
         // A force without a resistance leaves the weld unverified.
         return rec->F_w_Ed_work > 0.001 ? 1 : 0;
+    default:
+        simplified_verdict(rec, doc, label);
+        return 0;
     }
-    simplified_verdict(rec, doc, label);
-    return 0;
 }
 
 // Indent of a report block: 0.3 cm more until closed.
@@ -543,35 +587,21 @@ void check_filler(Weld_Conn_Rec *rec, FILE *doc, int level)
         if (level == 0)
             Doc_Printf(doc, through ? "%sa╬\\erf╬r = %.1lf mm\n" : "%s2 x a╬\\erf╬r = %.1lf mm\n", P, a_erf);
     } else {
-        const double U_f = a > 0.001 ? utilisation(a_erf, a) : 1000.0;
+        const double U_f = a > 0.001 ? Nachweis_Round_U(a_erf / a) : 1000.0;
+        const bool ok = Nachweis_U_Ok(U_f);
         Doc_Printf(doc, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm  %s\n", P, a,
-                   Doc_Get_Relation_Symbol_Le((float)a, (float)a_erf), a_erf, verdict(doc, U_f <= 1.0));
+                   Doc_Get_Relation_Symbol_Le((float)a, (float)a_erf), a_erf, Nachweis_Verdict(doc, ok));
         // A throat short of the one the filler plate needs fails the weld:
         // the utilisation carries the failure into the summary and to the
         // caller. A throat that suffices leaves the strength utilisation alone.
-        if (U_f > 1.0) rec->U_max = std::max(rec->U_max, U_f);
+        if (!ok) rec->U_max = Nachweis_Max_U(rec->U_max, U_f);
     }
 }
 
 void summary(Weld_Conn_Rec *rec, FILE *doc, int level)
 {
-    if (!rec->with_loads || !rec->summary || !doc) return;
-    const char *P = doc_message_prefix;
-    if (level >= 1 && rec->U_max > 0.001 && rec->U_max < 999.999) {
-        Doc_Add_Space(0.3);
-        Doc_Printf(doc, "%s", P);
-        Doc_Printf(doc, level >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H" : "maximale Ausnutzung U╬\\max╬r");
-        Doc_Printf(doc, " = %.3lf  %s  1  %s\n", rec->U_max,
-                   Doc_Get_Relation_Symbol_Le((float)rec->U_max, 1.0f), verdict(doc, rec->U_max <= 1.0));
-    }
-    if (rec->U_max < -0.001 || rec->U_max > 1.0 || (rec->result_flags & WELD_RESULT_NOT_VERIFIED)) {
-        Doc_Add_Space(0.3);
-        Doc_Printf(doc, "%s╬B%s\n", P, Doc_Get_Text_Capacity_Not_Ensured());
-    } else if (level >= 1) {
-        Doc_Add_Space(0.3);
-        Doc_Printf(doc, "%s╬B%s\n", P, Doc_Get_Text_Proof_Done());
-    }
-    Doc_Print_EC3_Condition_Hint(doc);
+    if (!rec->with_loads || !rec->summary) return;
+    Nachweis_Print_Summary(doc, level, rec->U_max, (rec->result_flags & WELD_RESULT_NOT_VERIFIED) != 0);
 }
 
 void clear_results(Weld_Conn_Rec *rec)
@@ -603,15 +633,8 @@ int calc_plug(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
     double f_u, beta_w;
     Weld_Get_Governing_Material(&rec->plate1, &rec->plate2, &f_u, &beta_w);
     const double gamma_M2 = Weld_Conn_Get_Gamma_M2(rec);
-    rec->f_vw_d = beta_w * gamma_M2 > 1e-12 ? f_u * kInvSqrt3 / (beta_w * gamma_M2) : 0.0;
-    if (level > 1) {
-        Doc_Printf(doc,
-                   "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
-                   "%.2lf N/mm²",
-                   P, X, rec->f_vw_d);
-        Doc_Printf(doc, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
-        Doc_Printf(doc, "\n");
-    }
+    rec->f_vw_d = Weld_Design_Shear_Strength(f_u, beta_w, gamma_M2);
+    if (level > 1) Weld_Print_Shear_Strength(doc, rec->f_vw_d, 2, true, f_u, beta_w);
     const double perimeter = kPi * w.d + 2.0 * extra;
     rec->F_w_Rd = perimeter > 1e-9 ? rec->f_vw_d * rec->A_w / perimeter * 1000.0 : 0.0;
     if (level >= 1) {
@@ -622,18 +645,7 @@ int calc_plug(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
         if (level == 1) Doc_Printf(doc, ",  f╬\\vw,d╬r = %.2lf N/mm²", rec->f_vw_d);
         Doc_Printf(doc, "\n");
     }
-    if (rec->with_loads && rec->F_w_Ed_work > 0.001) {
-        if (rec->F_w_Rd < -0.001) {
-            Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", P, mark_red(doc));
-            return 1;
-        }
-        if (rec->F_w_Rd < 0.001) {
-            Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, mark_violet(doc));
-            return 1; // a force without a resistance: not verified
-        }
-        simplified_verdict(rec, doc, label);
-    }
-    return 0;
+    return guarded_simplified_verdict(rec, doc, label);
 }
 
 } // namespace
@@ -725,7 +737,6 @@ int Weld_Check_Butt(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
     if (rec->options & WELD_OPT_DIRECTIONAL) {
         result = Weld_Check_Fillet(rec, doc, level, label);
     } else {
-        const char *P = doc_message_prefix;
         bool failed = false;
         if (rec->with_loads) {
             if (rec->load_mode == 0) {
@@ -742,20 +753,9 @@ int Weld_Check_Butt(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
         if (failed) {
             result = 1;
         } else {
-            // A negative F_w,Rd is caught below, where it matters: with a load.
+            // A negative F_w,Rd is caught by the guard, where it matters: with a load.
             (void)Weld_Calc_Fvw_Frd(rec, doc, level);
-            if (rec->with_loads && rec->F_w_Ed_work > 0.001) {
-                if (rec->F_w_Rd < -0.001) {
-                    Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", P, mark_red(doc));
-                    result = 1;
-                } else if (rec->F_w_Rd < 0.001) {
-                    Doc_Printf(doc, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P,
-                               mark_violet(doc));
-                    result = 1; // a force without a resistance: not verified
-                } else {
-                    simplified_verdict(rec, doc, label);
-                }
-            }
+            result = guarded_simplified_verdict(rec, doc, label);
         }
     }
     w.a = saved_a;

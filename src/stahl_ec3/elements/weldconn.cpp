@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/kiv.h"
@@ -19,12 +20,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-const char *verdict(FILE *doc, bool ok)
-{
-    if (!doc) return "";
-    return ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok();
-}
 
 // The inputs that init and copy start from.
 void clear_inputs(Weld_Conn_Rec *rec)
@@ -79,7 +74,7 @@ int slot_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
     if (error || verbose)
         Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n", doc_message_prefix, w.d,
                    Doc_Get_Relation_Symbol_Le((float)w.d, (float)d_req), doc_mult_dot, d_req,
-                   verdict(doc, !error));
+                   Nachweis_Verdict(doc, !error));
     if (error && messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
     if (has_normal_loads(rec) && doc) {
         Doc_Printf(doc, "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen", doc_message_prefix);
@@ -97,7 +92,7 @@ int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
     if (small_hole || verbose)
         Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm  %s\n", doc_message_prefix,
                    w.d, Doc_Get_Relation_Symbol_Le((float)w.d, (float)d_req), d_req,
-                   verdict(doc, !small_hole));
+                   Nachweis_Verdict(doc, !small_hole));
     if (small_hole) {
         error = 1;
         if (messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
@@ -106,7 +101,7 @@ int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
         const int differs = std::fabs(w.a - t1) > 0.001;
         if (differs || verbose)
             Doc_Printf(doc, "%sDicke der Lochschweißung für t ¾ 16 mm:  a = %.1lf mm %s t = %.1lf mm  %s\n",
-                       doc_message_prefix, w.a, differs ? "!=" : "=", t1, verdict(doc, !differs));
+                       doc_message_prefix, w.a, differs ? "!=" : "=", t1, Nachweis_Verdict(doc, !differs));
         if (differs) {
             error = 1;
             if (messages) Matl_Show_Box("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", w.a, t1);
@@ -120,10 +115,10 @@ int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
                 Doc_Printf(doc,
                            "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf "
                            "mm  %s\n",
-                           doc_message_prefix, w.a, sign, a_req, verdict(doc, !thin));
+                           doc_message_prefix, w.a, sign, a_req, Nachweis_Verdict(doc, !thin));
             else
                 Doc_Printf(doc, "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm  %s\n",
-                           doc_message_prefix, w.a, sign, a_req, verdict(doc, !thin));
+                           doc_message_prefix, w.a, sign, a_req, Nachweis_Verdict(doc, !thin));
         }
         if (thin) {
             error = 1;

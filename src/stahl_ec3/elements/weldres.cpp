@@ -62,20 +62,30 @@ double Weld_Conn_Get_Gamma_M2(Weld_Conn_Rec *rec)
     return rec->gamma->gamma_M2;
 }
 
+double Weld_Design_Shear_Strength(double f_u, double beta_w, double gamma_M2)
+{
+    return ratio(f_u * kInvSqrt3, beta_w * gamma_M2);
+}
+
+void Weld_Print_Shear_Strength(FILE *doc, double f_vw_d, int decimals, bool material, double f_u,
+                               double beta_w)
+{
+    if (!doc) return;
+    Doc_Printf(doc,
+               "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
+               "%.*lf N/mm²",
+               doc_message_prefix, doc_mult_dot, decimals, f_vw_d);
+    if (material) print_fu_beta(doc, f_u, beta_w);
+    Doc_Printf(doc, "\n");
+}
+
 double Weld_Calc_Shear_Strength(const Plate_Rec *plate1, const Plate_Rec *plate2, double gamma_M2, FILE *doc,
                                 int level)
 {
     double f_u, beta_w;
     Weld_Get_Governing_Material(plate1, plate2, &f_u, &beta_w);
-    const double f_vw_d = ratio(f_u * kInvSqrt3, beta_w * gamma_M2);
-    if (doc && level > 0) {
-        Doc_Printf(doc,
-                   "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
-                   "%.1lf N/mm²",
-                   doc_message_prefix, doc_mult_dot, f_vw_d);
-        if (level != 1) print_fu_beta(doc, f_u, beta_w);
-        Doc_Printf(doc, "\n");
-    }
+    const double f_vw_d = Weld_Design_Shear_Strength(f_u, beta_w, gamma_M2);
+    if (level > 0) Weld_Print_Shear_Strength(doc, f_vw_d, 1, level != 1, f_u, beta_w);
     return f_vw_d;
 }
 
@@ -101,16 +111,9 @@ int Weld_Calc_Fvw_Frd(Weld_Conn_Rec *rec, FILE *doc, int level)
     double f_u, beta_w;
     Weld_Get_Governing_Material(&rec->plate1, &rec->plate2, &f_u, &beta_w);
     const double gamma_M2 = Weld_Conn_Get_Gamma_M2(rec);
-    rec->f_vw_d = ratio(f_u * kInvSqrt3, beta_w * gamma_M2);
+    rec->f_vw_d = Weld_Design_Shear_Strength(f_u, beta_w, gamma_M2);
     rec->F_w_Rd = rec->f_vw_d * rec->weld.a * 1000.0;
-    if (doc && level >= 2) {
-        Doc_Printf(doc,
-                   "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
-                   "%.2lf N/mm²",
-                   doc_message_prefix, doc_mult_dot, rec->f_vw_d);
-        print_fu_beta(doc, f_u, beta_w);
-        Doc_Printf(doc, "\n");
-    }
+    if (level >= 2) Weld_Print_Shear_Strength(doc, rec->f_vw_d, 2, true, f_u, beta_w);
     if (doc && level >= 1) {
         Doc_Printf(doc, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa", doc_message_prefix,
                    doc_mult_dot);

@@ -6,6 +6,12 @@
 
 #include "stahl_ec3/elements/weld.h"
 
+// f_vw,d = (f_u/sqrt 3) / (beta_w gamma_M2), N/mm²; 0 when the denominator is 0.
+double Weld_Design_Shear_Strength(double f_u, double beta_w, double gamma_M2);
+// The line "Scherfestigkeit:  f_vw,d = ... = <f_vw_d> N/mm²" with `decimals`
+// decimals, followed by f_u and beta_w when `material` is set.
+void Weld_Print_Shear_Strength(FILE *doc, double f_vw_d, int decimals, bool material, double f_u,
+                               double beta_w);
 // f_vw,d = (f_u/sqrt 3) / (beta_w gamma_M2) of the governing plate, N/mm².
 double Weld_Calc_Shear_Strength(const Plate_Rec *plate1, const Plate_Rec *plate2, double gamma_M2, FILE *doc,
                                 int level);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "nad/nadset.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
 // The red texts raise the document's failed-check flag: only with a document.
-const char *not_ok(FILE *doc) { return doc ? Doc_Get_Verdict_Not_Ok() : ""; }
 const char *mark_red(FILE *doc) { return doc ? Doc_Get_Mark_Red() : ""; }
 
 int de_rules()
@@ -36,8 +36,7 @@ int plate_thickness_rule(double t, int index, int hollow, FILE *doc, int message
         const int error = t < 3.999;
         if (error || verbose)
             Doc_Printf(doc, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", doc_message_prefix, prefix,
-                       index, t, Doc_Get_Relation_Symbol_Le((float)t, 4.0f),
-                       error ? not_ok(doc) : Doc_Get_Verdict_Ok());
+                       index, t, Doc_Get_Relation_Symbol_Le((float)t, 4.0f), Nachweis_Verdict(doc, !error));
         if (error && messages) Matl_Show_Box("Blechdicke t%d = %.1lf mm < 4 mm", index, t);
         return error;
     }
@@ -47,7 +46,7 @@ int plate_thickness_rule(double t, int index, int hollow, FILE *doc, int message
     if (error || verbose)
         Doc_Printf(doc, "%s%sHohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  %s\n", doc_message_prefix,
                    prefix, index, t, Doc_Get_Relation_Symbol_Le((float)t, 2.5f),
-                   error ? not_ok(doc) : Doc_Get_Verdict_Ok());
+                   Nachweis_Verdict(doc, !error));
     if (error && messages) Matl_Show_Box("Hohlprofil: Blechdicke t%d = %.1lf mm < 2.5 mm", index, t);
     return error;
 }
@@ -152,7 +151,7 @@ int partial_butt_rule(const Weld_Rec *weld, double t1, double t2, int side, FILE
     const int error = a > a_lim + 0.001;
     if (error || verbose) {
         const char *sign = Doc_Get_Relation_Symbol_Ge((float)a, (float)a_lim);
-        const char *verdict = error ? not_ok(doc) : Doc_Get_Verdict_Ok();
+        const char *verdict = Nachweis_Verdict(doc, !error);
         if (one_sided)
             Doc_Printf(doc,
                        "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, t = "

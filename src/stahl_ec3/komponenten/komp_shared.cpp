@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -171,7 +172,7 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
     print_all = print_all && doc;
     // A printed rule line: the verdict in check mode, then the line end.
     auto finish = [&](bool ok) {
-        if (check_mode) Doc_Printf(doc, "  %s", ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        if (check_mode) Doc_Printf(doc, "  %s", Nachweis_Verdict(doc, ok));
         Doc_Printf(doc, "\n");
     };
     auto fail = [&](const char *message) {
@@ -186,7 +187,7 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
         if ((thinner && print_broken) || print_all) {
             Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", p, t_s,
                        Doc_Get_Relation_Symbol_Le((float)t_s, (float)t_wc), t_wc);
-            Doc_Printf(doc, "  %s\n", thinner ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
+            Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, !thinner));
         }
     } else {
         t_s = t_wc;
@@ -390,7 +391,7 @@ int Comp_Calc_Min_Length(int stiffener, const Plate_Rec *plate, double r, double
         if (r > 0.1) Doc_Printf(doc, " + r╬\\%s╬r", kind);
         Doc_Printf(doc, " = %.1lf mm  %s  %.1lf mm = l╬\\%s╬r", l_min,
                    Doc_Get_Relation_Symbol_Le((float)l_min, (float)l), l, kind);
-        Doc_Printf(doc, "  %s\n", result ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
+        Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, !result));
         if (detail >= 1) {
             Doc_Printf(doc, "%smit Í╬\\Rd╬r = f╬\\y%s╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²", p, index, dot,
                        tau_Rd);

@@ -12,6 +12,7 @@
 #include "nad/normen.h"
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/kiv.h"
@@ -89,7 +90,8 @@ void print_input_error(FILE *doc)
 
 constexpr double EPS = 0.001;
 
-bool force_present(double f) { return std::fabs(f) > EPS; }
+// A force that is not a number is present: its check fails instead of being skipped.
+bool force_present(double f) { return !(std::fabs(f) <= EPS); }
 
 bool load_has_force(const Comp_Load_Rec &lc)
 {
@@ -450,26 +452,36 @@ int Comp_Read_File(FILE *file, Comp_Rec *crec, int n)
 
 namespace {
 
-double round_utilisation(double u) { return (u > 1.0 && u < 1.001) ? 1.0 : u; }
-
-const char *verdict(double u) { return u <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok(); }
-
 // Takes the utilisation of one check into the load case: -1 marks a load case
-// that cannot be verified, and it stays.
-void take_utilisation(Comp_Load_Rec &lc, double u)
-{
-    if (lc.utilisation < -EPS) return;
-    if (u < -EPS)
-        lc.utilisation = -1.0;
-    else if (u > lc.utilisation)
-        lc.utilisation = u;
-}
+// that cannot be verified, and it stays, as does a utilisation that is not a
+// number.
+void take_utilisation(Comp_Load_Rec &lc, double u) { lc.utilisation = Nachweis_Max_Case(lc.utilisation, u); }
 
 struct Verify_Context {
     FILE *doc;
     bool print; // check lines: a document and a detail above 0
     int detail;
 };
+
+// The check line of a component, at the first tab; printed only when the
+// context prints check lines. Returns U.
+double check_line(const Verify_Context &v, const std::string &e_name, const std::string &r_name,
+                  const char *format, double scale, double e, double r)
+{
+    const Nachweis_Line_Rec line{"╬t", e_name.c_str(), format, scale, r_name.c_str(), format, scale, "U"};
+    return Nachweis_Print_Check(v.print ? v.doc : nullptr, line, e, r);
+}
+
+// The name of a stress, with its formula from the weld force above detail 1.
+std::string stress_name(const Verify_Context &v, const char *stress, const char *force, bool has_length)
+{
+    std::string name = stress;
+    if (v.detail != 1) {
+        name += std::string(" = ") + force;
+        name += has_length ? std::string("/(l╬\\w╬r") + doc_mult_dot + "a)" : std::string("/a");
+    }
+    return name;
+}
 
 // One force against one resistance, letter L and subscript S.
 void check_generic(const Verify_Context &v, Comp_Load_Rec &lc, const char *L, const char *S, double F,
@@ -478,21 +490,18 @@ void check_generic(const Verify_Context &v, Comp_Load_Rec &lc, const char *L, co
     if (F < -EPS) {
         if (v.doc)
             Doc_Printf(v.doc, "╬t%s╬\\%sEd╬r = %.1lf kN < 0  %s\n", L, S, F * 0.001,
-                       Doc_Get_Verdict_Not_Ok());
+                       Nachweis_Verdict(v.doc, false));
         take_utilisation(lc, -1.0);
         return;
     }
     if (R < EPS) {
-        if (v.doc) Doc_Printf(v.doc, "╬t%s╬\\Rd╬r ¾ 0  %s\n", L, Doc_Get_Verdict_Not_Ok());
+        if (v.doc) Doc_Printf(v.doc, "╬t%s╬\\Rd╬r ¾ 0  %s\n", L, Nachweis_Verdict(v.doc, false));
         take_utilisation(lc, -1.0);
         return;
     }
-    double u = round_utilisation(F / R);
-    if (v.print)
-        Doc_Printf(v.doc, "╬t%s╬\\%sEd╬r = %.1lf kN  %s  %s╬\\%sRd╬r = %.1lf kN  ê  U = %.3lf  %s  1  %s\n",
-                   L, S, F * 0.001, Doc_Get_Relation_Symbol_Le((float)F, (float)R), L, S, R * 0.001, u,
-                   Doc_Get_Relation_Symbol_Le((float)u, 1.0f), verdict(u));
-    take_utilisation(lc, u);
+    const std::string e_name = std::string(L) + "╬\\" + S + "Ed╬r",
+                      r_name = std::string(L) + "╬\\" + S + "Rd╬r";
+    take_utilisation(lc, check_line(v, e_name, r_name, "%.1lf kN", 0.001, F, R));
 }
 
 // Component 19: force `index` (0, 1, 2) of a load case.
@@ -506,22 +515,12 @@ void check_weld(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc,
         if (!has_length) E *= 100.0; // N per cm to N per metre, the unit of the resistance
         double R = c.F_w_Rd;
         if (R < EPS) {
-            if (v.doc) Doc_Printf(v.doc, "╬tF╬\\Rd╬r ¾ 0  %s\n", Doc_Get_Verdict_Not_Ok());
+            if (v.doc) Doc_Printf(v.doc, "╬tF╬\\Rd╬r ¾ 0  %s\n", Nachweis_Verdict(v.doc, false));
             take_utilisation(lc, -1.0);
             return;
         }
-        double u = round_utilisation(E / R);
-        if (v.print) {
-            const char *rel = Doc_Get_Relation_Symbol_Le((float)E, (float)R);
-            const char *rel_u = Doc_Get_Relation_Symbol_Le((float)u, 1.0f);
-            if (has_length)
-                Doc_Printf(v.doc, "╬tF╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U = %.3lf  %s  1  %s\n",
-                           E * 0.001, rel, R * 0.001, u, rel_u, verdict(u));
-            else
-                Doc_Printf(v.doc,
-                           "╬tF╬\\Ed╬r = %.1lf kN/cm  %s  F╬\\Rd╬r = %.1lf kN/cm  ê  U = %.3lf  %s  1  %s\n",
-                           E * 0.00001, rel, R * 0.00001, u, rel_u, verdict(u));
-        }
+        const double u = has_length ? check_line(v, "F╬\\Ed╬r", "F╬\\Rd╬r", "%.1lf kN", 0.001, E, R)
+                                    : check_line(v, "F╬\\Ed╬r", "F╬\\Rd╬r", "%.1lf kN/cm", 0.00001, E, R);
         take_utilisation(lc, u);
         return;
     }
@@ -529,7 +528,7 @@ void check_weld(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc,
     // each against the strength of its direction; F2 has none.
     double strength = index == 0 ? c.f1w_d : index == 1 ? c.f2w_d : 0.0;
     if (strength < EPS) {
-        if (v.doc) Doc_Printf(v.doc, "╬tf╬\\w,Rd╬r ¾ 0  %s\n", Doc_Get_Verdict_Not_Ok());
+        if (v.doc) Doc_Printf(v.doc, "╬tf╬\\w,Rd╬r ¾ 0  %s\n", Nachweis_Verdict(v.doc, false));
         take_utilisation(lc, -1.0);
         return;
     }
@@ -537,20 +536,10 @@ void check_weld(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc,
     double l_w = c.weld.l_w > 0.1 ? c.weld.l_w : 10.0;
     double area = l_w * c.weld.a;
     double f = area > 0.0 ? std::fabs(F) / area : 0.0;
-    double u = round_utilisation(f / strength);
-    if (v.print) {
-        Doc_Printf(v.doc, "╬tf╬\\%d,w,Ed╬r", direction);
-        if (v.detail != 1) {
-            if (has_length)
-                Doc_Printf(v.doc, " = F╬\\%d,w,Ed╬r/(l╬\\w╬r%sa)", direction, doc_mult_dot);
-            else
-                Doc_Printf(v.doc, " = F╬\\%d,w,Ed╬r/a", direction);
-        }
-        Doc_Printf(v.doc, " = %.2lf kN/cm²  %s  f╬\\%dw,d╬r = %.2lf kN/cm²  ê  U = %.3lf  %s  1  %s\n",
-                   f * 0.1, Doc_Get_Relation_Symbol_Le((float)f, (float)strength), direction, strength * 0.1,
-                   u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f), verdict(u));
-    }
-    take_utilisation(lc, u);
+    const std::string d = std::to_string(direction);
+    const std::string e_name =
+        stress_name(v, ("f╬\\" + d + ",w,Ed╬r").c_str(), ("F╬\\" + d + ",w,Ed╬r").c_str(), has_length);
+    take_utilisation(lc, check_line(v, e_name, "f╬\\" + d + "w,d╬r", "%.2lf kN/cm²", 0.1, f, strength));
 }
 
 // Component 19, condition 3 of a fully penetrated butt weld: the stress of
@@ -558,7 +547,7 @@ void check_weld(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc,
 void check_weld_plate(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc, double F)
 {
     if (c.f3_d < EPS) {
-        if (v.doc) Doc_Printf(v.doc, "╬tf╬\\y,d╬r ¾ 0  %s\n", Doc_Get_Verdict_Not_Ok());
+        if (v.doc) Doc_Printf(v.doc, "╬tf╬\\y,d╬r ¾ 0  %s\n", Nachweis_Verdict(v.doc, false));
         take_utilisation(lc, -1.0);
         return;
     }
@@ -566,21 +555,9 @@ void check_weld_plate(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Re
     double l_w = c.weld.l_w > 0.1 ? c.weld.l_w : 10.0;
     double area = l_w * c.weld.a;
     double f = area > 0.0 ? std::fabs(F) / area : 0.0;
-    double u = round_utilisation(f / c.f3_d);
-    if (v.print) {
-        Doc_Printf(v.doc, "╬t╠╬\\Ed╬r");
-        if (v.detail != 1) {
-            const char *force = c.directional ? "F╬\\1,w,Ed╬r" : "F╬\\w,Ed╬r";
-            if (has_length)
-                Doc_Printf(v.doc, " = %s/(l╬\\w╬r%sa)", force, doc_mult_dot);
-            else
-                Doc_Printf(v.doc, " = %s/a", force);
-        }
-        Doc_Printf(v.doc, " = %.2lf kN/cm²  %s  f╬\\y,d╬r = %.2lf kN/cm²  ê  U = %.3lf  %s  1  %s\n", f * 0.1,
-                   Doc_Get_Relation_Symbol_Le((float)f, (float)c.f3_d), c.f3_d * 0.1, u,
-                   Doc_Get_Relation_Symbol_Le((float)u, 1.0f), verdict(u));
-    }
-    take_utilisation(lc, u);
+    const std::string e_name =
+        stress_name(v, "╠╬\\Ed╬r", c.directional ? "F╬\\1,w,Ed╬r" : "F╬\\w,Ed╬r", has_length);
+    take_utilisation(lc, check_line(v, e_name, "f╬\\y,d╬r", "%.2lf kN/cm²", 0.1, f, c.f3_d));
 }
 
 } // namespace
@@ -594,7 +571,6 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
 
     int governing = 0, count = 0;
     double u_max = 0.0;
-    bool governing_failed = false;
     for (int k = 1; crec->loads && k <= crec->load_count; k++) {
         Comp_Load_Rec &lc = crec->loads[k - 1];
         if (!load_has_force(lc)) continue;
@@ -630,21 +606,16 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
         }
         // Governing load case: the first that exceeds every earlier one, or the
         // first that cannot be verified (after which nothing changes).
-        if (!governing_failed) {
-            if (lc.utilisation < -EPS) {
-                governing = k;
-                u_max = lc.utilisation;
-                governing_failed = true;
-            } else if (lc.utilisation > u_max) {
-                governing = k;
-                u_max = lc.utilisation;
-            }
+        if (!Nachweis_U_Failed(u_max) && (Nachweis_U_Failed(lc.utilisation) || lc.utilisation > u_max)) {
+            governing = k;
+            u_max = lc.utilisation;
         }
     }
 
     if (!doc) return;
-    if (u_max >= -EPS && (u_max > 1.0 || count > 1 || detail == 0)) {
-        bool red = u_max > 1.0;
+    const bool ok = Nachweis_Case_Ok(u_max, false);
+    if (!Nachweis_U_Failed(u_max) && (u_max > 1.0 || count > 1 || detail == 0)) {
+        bool red = !ok;
         const char *bold = detail > 0 ? "╬H" : "";
         if (detail > 0) {
             Doc_Set_Tab_Step(2, 5.0);
@@ -653,12 +624,12 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
         Doc_Printf(doc, "%s%sLk %d:╬r╬t%s", p, bold, governing, bold);
         if (red) Doc_Printf(doc, "%s", Doc_Get_Color_Red());
         Doc_Printf(doc, "maximale Ausnutzung U╬\\max╬r%s", bold);
-        Doc_Printf(doc, " = %.3lf  %s  1  %s", u_max, Doc_Get_Relation_Symbol_Le((float)u_max, 1.0f),
-                   verdict(u_max));
+        Doc_Printf(doc, " = ");
+        Nachweis_Print_U(doc, u_max);
         if (red) Doc_Printf(doc, "%s", Doc_Get_Color_Reset());
         Doc_Printf(doc, "\n");
     }
-    if (u_max < -EPS || u_max > 1.0) {
+    if (!ok) {
         Doc_Add_Space(0.3);
         double tolerance = crec->options.tolerance * 0.01;
         if (u_max > 1.0 && u_max < 1.0 + tolerance)

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "output/olimark.h"
@@ -127,6 +128,23 @@ TEST_F(Calc_Test, UtilisationJustAboveOneRoundsOnlyBelow1001)
     Run(0, &r);
     EXPECT_EQ(r, 1);
     EXPECT_EQ(c.result_flags & 0x3, 0x3);
+}
+
+TEST_F(Calc_Test, AnActionThatIsNotANumberFails)
+{
+    // U = NaN / F_v,Rd is no number: the shear line says "nicht ok", the
+    // connection fails and the summary cannot show a maximum.
+    c.check_bearing = 0;
+    c.f_v_ed = std::numeric_limits<double>::quiet_NaN();
+    Bolt_Doc doc;
+    EXPECT_EQ(Bolt_Conn_Calc(&c, doc.f(), 1), 1);
+    EXPECT_EQ(c.result_flags & 0x3, 0x3);
+    EXPECT_TRUE(std::isnan(c.u_max));
+    const std::string t = doc.text();
+    EXPECT_TRUE(Bolt_Contains(t, "  1  " + std::string(Doc_Get_Verdict_Not_Ok()) + "\n")) << t;
+    EXPECT_TRUE(Bolt_Contains(t, "Maximale Ausnutzung nicht ermittelbar\n")) << t;
+    EXPECT_TRUE(Bolt_Contains(t, Doc_Get_Text_Capacity_Not_Ensured())) << t;
+    EXPECT_FALSE(Bolt_Contains(t, Doc_Get_Text_Proof_Done())) << t;
 }
 
 TEST_F(Calc_Test, ResistancesOnlyAtLevel0)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "nad/nadset.h"
@@ -139,11 +140,29 @@ TEST_F(TstubComp, CheckAndSummary)
     EXPECT_EQ(Tstub_Comp_Calc(&r, d2.f(), 1), 1);
     EXPECT_EQ(r.result_flags, TSTUB_COMP_RESULT_FAILED);
     EXPECT_TRUE(Bolt_Contains(d2.text(), Doc_Get_Text_Capacity_Not_Ensured()));
+    // U = 1.001 is not rounded and fails on its line too, not only in the summary.
+    r.F_C_Ed = 1.001 * F_Rd;
+    Bolt_Doc d4;
+    EXPECT_EQ(Tstub_Comp_Calc(&r, d4.f(), 1), 1);
+    EXPECT_TRUE(
+        Bolt_Contains(d4.text(), "Ausnutzung U = 1.001  >  1  " + std::string(Doc_Get_Verdict_Not_Ok())));
     // No load: nothing checked, no utilisation line.
     r.F_C_Ed = 0;
     Bolt_Doc d3;
     EXPECT_EQ(Tstub_Comp_Calc(&r, d3.f(), 1), 0);
     EXPECT_FALSE(Bolt_Contains(d3.text(), "Ausnutzung"));
+}
+
+TEST_F(TstubComp, LoadThatIsNotANumberFails)
+{
+    r.do_check = 1;
+    r.print_summary = 1;
+    r.F_C_Ed = std::numeric_limits<double>::quiet_NaN();
+    Bolt_Doc doc;
+    EXPECT_EQ(Tstub_Comp_Calc(&r, doc.f(), 1), 1);
+    EXPECT_EQ(r.result_flags, TSTUB_COMP_RESULT_FAILED);
+    EXPECT_TRUE(Bolt_Contains(doc.text(), "  1  " + std::string(Doc_Get_Verdict_Not_Ok()) + "\n"));
+    EXPECT_TRUE(Bolt_Contains(doc.text(), Doc_Get_Text_Capacity_Not_Ensured()));
 }
 
 TEST_F(TstubComp, InputErrors)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "output/olimark.h"
@@ -209,6 +210,37 @@ TEST_F(TstubRes, Verification)
     Bolt_Doc d3;
     (void)Tstub_Calc_Resistance(&r, d3.f(), 1, 0);
     EXPECT_TRUE(Bolt_Contains(d3.text(), "F╬\\T,Ed╬r = 2╬/.╬r▓F╬\\t,Ed╬r = 120.0 kN"));
+}
+
+TEST_F(TstubRes, LoadWithoutResistanceIsNotVerified)
+{
+    // gamma_M0 = 1e12: mode 1 = 4 M_pl,1,Rd / m = 4 * 0.25 * 200 * 20² * 235 /
+    // 1e12 / 40 = 4.7e-7 N governs, below 0.001 N: a load against it cannot
+    // be verified.
+    g.gamma_M0 = 1e12;
+    r.with_loads = 1;
+    r.print_summary = 1;
+    r.F_t_Ed[0] = 10000;
+    Bolt_Doc doc;
+    EXPECT_EQ(Tstub_Calc_Resistance(&r, doc.f(), 1, 0), 1);
+    EXPECT_NEAR(r.F_T_Rd, 4.7e-7, 1e-12);
+    EXPECT_TRUE(Bolt_Contains(doc.text(), "F╬\\T,Rd╬r = 0  ê  Nachweis wird nicht geführt"));
+    EXPECT_TRUE(Bolt_Contains(doc.text(), Doc_Get_Text_Capacity_Not_Ensured()));
+    EXPECT_FALSE(Bolt_Contains(doc.text(), Doc_Get_Text_Proof_Done()));
+}
+
+TEST_F(TstubRes, LoadThatIsNotANumberFails)
+{
+    // A bolt force that is not a number is checked, not skipped as no load.
+    r.with_loads = 1;
+    r.print_summary = 1;
+    r.F_t_Ed[0] = std::numeric_limits<double>::quiet_NaN();
+    Bolt_Doc doc;
+    EXPECT_EQ(Tstub_Calc_Resistance(&r, doc.f(), 1, 0), 1);
+    EXPECT_EQ(r.result_flags & TSTUB_RESULT_FAILED, TSTUB_RESULT_FAILED);
+    EXPECT_TRUE(Bolt_Contains(doc.text(), "  1  " + std::string(Doc_Get_Verdict_Not_Ok()) + "\n"));
+    EXPECT_TRUE(Bolt_Contains(doc.text(), Doc_Get_Text_Capacity_Not_Ensured()));
+    EXPECT_FALSE(Bolt_Contains(doc.text(), Doc_Get_Text_Proof_Done()));
 }
 
 TEST_F(TstubRes, InputErrorsAndInvalidLengths)

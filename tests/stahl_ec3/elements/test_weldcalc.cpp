@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/kiv.h"
 #include "stahl_ec3/elements/test_weld_util.h"
@@ -189,6 +190,25 @@ TEST_F(WeldCalc, GivenForcesAndStresses)
 }
 
 // ---------------------------------------------------------------- checks
+
+TEST_F(WeldCalc, ALoadThatIsNotANumberNeverEndsInProofDone)
+{
+    // N = NaN gives forces and a utilisation that are no numbers: by either
+    // method the check line fails and the summary does not pass the weld.
+    c.N = std::numeric_limits<double>::quiet_NaN();
+    c.summary = 1;
+    for (int options : {0, (int)WELD_OPT_DIRECTIONAL}) {
+        c.options = options;
+        Weld_Doc doc;
+        // The check can be made (result 0); its utilisation is what fails.
+        EXPECT_EQ(Weld_Calc(&c, doc.f(), 1, 0, "w"), 0) << options;
+        EXPECT_TRUE(std::isnan(c.U_max)) << options;
+        const std::string t = doc.text();
+        EXPECT_TRUE(Weld_Contains(t, "  1  " + std::string(Doc_Get_Verdict_Not_Ok()) + "\n")) << t;
+        EXPECT_TRUE(Weld_Contains(t, Doc_Get_Text_Capacity_Not_Ensured())) << t;
+        EXPECT_FALSE(Weld_Contains(t, Doc_Get_Text_Proof_Done())) << t;
+    }
+}
 
 TEST_F(WeldCalc, TransverseLoadBothMethods)
 {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "komp_test_util.h"
@@ -130,6 +131,23 @@ TEST_F(Butt_Splice, GoverningCaseOfSeveralCombinations)
     Comp_Report_Verification(&h.rec, 19, doc.stream(), 1);
     std::string text = doc.text();
     EXPECT_NE(text.find("╬HLk 2:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760"), std::string::npos) << text;
+}
+
+TEST_F(Butt_Splice, AForceThatIsNotANumberFailsItsCase)
+{
+    // A NaN force is checked, not skipped as absent: its lines fail, the NaN
+    // governs the later finite case and the summary does not pass.
+    fill(1);
+    h.set_axial_loads({std::numeric_limits<double>::quiet_NaN(), 300000.0});
+    h.rec.options.results = 1;
+    Comp_Report(&h.rec, 19, nullptr);
+    EXPECT_TRUE(std::isnan(h.u(0)));
+    testutil::Doc_Capture doc;
+    Comp_Report_Verification(&h.rec, 19, doc.stream(), 1);
+    const std::string text = doc.text();
+    EXPECT_NE(text.find("  1  " + not_ok() + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(Doc_Get_Text_Capacity_Not_Ensured()), std::string::npos) << text;
+    EXPECT_EQ(text.find(Doc_Get_Text_Proof_Done()), std::string::npos) << text;
 }
 
 TEST_F(Butt_Splice, CaseThatCannotBeVerified)

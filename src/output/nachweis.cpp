@@ -1,0 +1,98 @@
+// The verification kit: utilisation rounding, check lines, guards, maxima and
+// the summary of a case.
+#include "output/nachweis.h"
+
+#include <cmath>
+
+#include "output/olidoc.h"
+#include "output/olimark.h"
+
+double Nachweis_Round_U(double u) { return (u > 1.0 && u < NACHWEIS_U_ROUND_LIMIT) ? 1.0 : u; }
+
+bool Nachweis_U_Ok(double u) { return std::isfinite(u) && u <= 1.0; }
+
+bool Nachweis_U_Failed(double u) { return !std::isfinite(u) || u < -0.001; }
+
+double Nachweis_Max_U(double current, double u)
+{
+    if (!std::isfinite(current)) return current;
+    if (!std::isfinite(u)) return u;
+    return u > current ? u : current;
+}
+
+double Nachweis_Max_Case(double current, double u)
+{
+    if (Nachweis_U_Failed(current)) return current;
+    if (Nachweis_U_Failed(u)) return u;
+    return u > current ? u : current;
+}
+
+bool Nachweis_Case_Ok(double u_max, bool failed) { return !failed && u_max >= -0.001 && u_max <= 1.0; }
+
+const char *Nachweis_Verdict(FILE *out, bool ok)
+{
+    if (!out) return "";
+    return ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok();
+}
+
+void Nachweis_Print_U(FILE *out, double u) { Nachweis_Print_U(out, u, Nachweis_U_Ok(u)); }
+
+void Nachweis_Print_U(FILE *out, double u, bool ok)
+{
+    if (!out) return;
+    Doc_Printf(out, "%.3lf  %s  1  %s", u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f),
+               Nachweis_Verdict(out, ok));
+}
+
+double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r)
+{
+    const double u = Nachweis_Round_U(e / r);
+    if (!out) return u;
+    Doc_Printf(out, "%s%s = ", line.lead ? line.lead : doc_message_prefix, line.e_name);
+    Doc_Printf(out, line.e_format, e * line.e_scale);
+    Doc_Printf(out, "  %s  %s = ", Doc_Get_Relation_Symbol_Le((float)e, (float)r), line.r_name);
+    Doc_Printf(out, line.r_format, r * line.r_scale);
+    Doc_Printf(out, "  ê  %s = ", line.u_name);
+    Nachweis_Print_U(out, u);
+    Doc_Printf(out, "\n");
+    return u;
+}
+
+int Nachweis_Guard_Resistance(FILE *out, const char *r_name, double r)
+{
+    if (r < -0.001) {
+        if (out) Doc_Printf(out, "%s╬HFehler╬r: %s < 0 %s\n", doc_message_prefix, r_name, Doc_Get_Mark_Red());
+        return NACHWEIS_RESISTANCE_NEGATIVE;
+    }
+    if (r < 0.001) {
+        if (out)
+            Doc_Printf(out, "%s%s = 0  ê  Nachweis wird nicht geführt %s\n", doc_message_prefix, r_name,
+                       Doc_Get_Mark_Violet());
+        return NACHWEIS_RESISTANCE_ZERO;
+    }
+    // A resistance that is not a number passes on: its utilisation is not a
+    // number either and fails the check line.
+    return NACHWEIS_RESISTANCE_OK;
+}
+
+void Nachweis_Print_Case_Verdict(FILE *out, int detail, bool ok)
+{
+    if (!out || (ok && detail < 1)) return;
+    Doc_Add_Space(0.3);
+    Doc_Printf(out, "%s╬B%s\n", doc_message_prefix,
+               ok ? Doc_Get_Text_Proof_Done() : Doc_Get_Text_Capacity_Not_Ensured());
+}
+
+void Nachweis_Print_Summary(FILE *out, int detail, double u_max, bool failed)
+{
+    if (!out) return;
+    if (detail >= 1 && u_max > 0.001 && u_max < 999.999) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s%s = ", doc_message_prefix,
+                   detail >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H" : "maximale Ausnutzung U╬\\max╬r");
+        Nachweis_Print_U(out, u_max);
+        Doc_Printf(out, "\n");
+    }
+    Nachweis_Print_Case_Verdict(out, detail, Nachweis_Case_Ok(u_max, failed));
+    Doc_Print_EC3_Condition_Hint(out);
+}

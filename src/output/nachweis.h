@@ -1,0 +1,78 @@
+// The verification kit: utilisation rounding, the check line, the guard of a
+// resistance, the maximum of utilisations and the summary of a case. Every
+// module that prints a check goes through these, so that one rule decides
+// everywhere what passes.
+//
+// The rules: a utilisation passes when it is a finite number not above 1
+// (after rounding, 1 < U < 1.001 counts as 1). A NaN or an infinity fails,
+// and it governs every maximum it enters. Every limit test is written so that
+// NaN fails it.
+//
+// The printing functions take the output document first; a null stream
+// prints nothing (and raises no failed-check flag), the values are computed
+// all the same.
+#pragma once
+
+#include <cstdio>
+
+// A utilisation above 1 but below this limit counts as exactly 1.
+constexpr double NACHWEIS_U_ROUND_LIMIT = 1.001;
+
+// 1 < u < 1.001 gives 1; every other value (NaN included) is returned as it is.
+double Nachweis_Round_U(double u);
+// A check passes: u is a finite number not above 1.
+bool Nachweis_U_Ok(double u);
+// A utilisation that marks its case as failed: not a finite number, or below
+// -0.001 (the negative marker of a case that cannot be verified).
+bool Nachweis_U_Failed(double u);
+// The larger of two utilisations of checks; a value that is not a finite
+// number governs and stays.
+double Nachweis_Max_U(double current, double u);
+// The governing of two utilisations of cases: a failed one (see
+// Nachweis_U_Failed) governs and stays, otherwise the larger.
+double Nachweis_Max_Case(double current, double u);
+// The verdict of a case: nothing failed and its largest utilisation lies
+// between -0.001 and 1.
+bool Nachweis_Case_Ok(double u_max, bool failed);
+
+// "ok" (blue) or "nicht ok !!" (red, raises the failed-check flag); the empty
+// text for a null stream.
+const char *Nachweis_Verdict(FILE *out, bool ok);
+
+// The end of every check line, without the line end: "<u>  <sign>  1  <verdict>"
+// with three decimals. The verdict follows Nachweis_U_Ok(u) unless given.
+void Nachweis_Print_U(FILE *out, double u);
+void Nachweis_Print_U(FILE *out, double u, bool ok);
+
+// One check line of an action against its resistance.
+struct Nachweis_Line_Rec {
+    const char *lead;     // text at the start of the line; null: doc_message_prefix
+    const char *e_name;   // name of the action, e.g. "F╬\\v,Ed╬r"
+    const char *e_format; // value format of the action, e.g. "%.1lf kN"
+    double e_scale;       // factor from the action's unit to the printed one
+    const char *r_name;   // name of the resistance, e.g. "F╬\\v,Rd╬r"
+    const char *r_format; // value format of the resistance, e.g. "%.2lf kN"
+    double r_scale;       // factor from the resistance's unit to the printed one
+    const char *u_name;   // name of the utilisation, e.g. "U" or "Ausnutzung U"
+};
+
+// Prints "<lead><e_name> = <e>  <sign>  <r_name> = <r>  ê  <u_name> = " and the
+// end of Nachweis_Print_U, with the line end, and returns U = e / r rounded.
+// The resistance has passed Nachweis_Guard_Resistance.
+double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r);
+
+// The guard before a check: a resistance below -0.001 is an error
+// ("Fehler: <name> < 0", red), one below 0.001 leaves the check not done
+// ("<name> = 0 ê Nachweis wird nicht geführt", violet).
+enum { NACHWEIS_RESISTANCE_OK = 0, NACHWEIS_RESISTANCE_NEGATIVE = 1, NACHWEIS_RESISTANCE_ZERO = 2 };
+int Nachweis_Guard_Resistance(FILE *out, const char *r_name, double r);
+
+// The verdict of a case after 0.3 cm of space: "Tragfähigkeit nicht
+// gewährleistet !!" when it fails, "Nachweis erbracht" when it passes and
+// detail is 1 or more.
+void Nachweis_Print_Case_Verdict(FILE *out, int detail, bool ok);
+
+// The summary of a case at the end of its report: from detail 1 the line of
+// the largest utilisation (when it lies between 0.001 and 999.999; bold from
+// detail 2), the verdict of the case and the pending EC 3 hint.
+void Nachweis_Print_Summary(FILE *out, int detail, double u_max, bool failed);

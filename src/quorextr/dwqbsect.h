@@ -1,0 +1,73 @@
+// Section description record: a member's cross section as a library profile
+// by name, a parametrised section of one of 13 types (optionally tapered),
+// or a section imported from the cross-section program; its dimensions, the
+// interpolation along a tapered member, its text block in data files and its
+// change to another type.
+#pragma once
+
+#include <cstdio>
+
+struct Qimport_Section_Rec;
+struct Prof_Ref_Rec;
+
+enum {
+    QSECT_TYPES = 13,     // parametrised types 0 .. 12
+    QSECT_IMPORTED = 999, // type of an imported section
+    QSECT_DIMS = 10,
+    QSECT_NAME = 36,           // name field, at most 35 characters
+    QSECT_SERIES = 13,         // profile series 1 .. 13
+    QSECT_NO_SERIES = 0x10000, // series index of a name outside the series lists
+};
+
+struct Qsect_Rec {
+    int type;     // 0..12 parametrised type; 999 imported
+    int material; // material code for the checks and the section builder
+    int option;   // second caller value of the setters
+    int parametrised;
+    int series;       // profile series of a library profile (1 .. 13)
+    int series_index; // position of the name in its series; QSECT_NO_SERIES
+    int tapered;
+    int second_index; // thickness position of a circular hollow name
+    int library_code; // result of the profile lookup for the name
+    int int9;         // stored and saved only
+    int mirrored;
+    int int11, int12;           // stored and saved only
+    double general[QSECT_DIMS]; // stored and saved only
+    double d[QSECT_DIMS];       // dimensions at the member start
+    double e[QSECT_DIMS];       // dimensions at the member end
+    char name[QSECT_NAME];
+    Qimport_Section_Rec *imported; // one use of a section of the store
+};
+
+// One profile series: its names in index order.
+struct Qsect_Series_Rec {
+    const char *const *names;
+    int count;
+};
+extern const Qsect_Series_Rec qsect_series_tab[QSECT_SERIES];
+// Name at a position of series 1 .. 13; null outside the lists.
+const char *Qsect_Series_Name(int series, int index);
+// Position of a name in a series, -1 when it is not there.
+int Qsect_Find_Series_Index(int series, const char *name);
+
+int Qsect_Init(Qsect_Rec *q);
+int Qsect_Set_Library_Profile(Qsect_Rec *q, int material, int option, const char *name);
+int Qsect_Set_Type(Qsect_Rec *q, int material, int option, int type, int tapered, const double *start,
+                   const double *end);
+int Qsect_Set_Imported(Qsect_Rec *q, int material, int option, Qimport_Section_Rec *section);
+int Qsect_Copy(Qsect_Rec *dst, const Qsect_Rec *src);
+void Qsect_Release(Qsect_Rec *q);
+int Qsect_Refresh(Qsect_Rec *q);
+int Qsect_Store_Dimensions(Qsect_Rec *q, const double start[QSECT_DIMS], const double end[QSECT_DIMS]);
+int Qsect_Get_Dimensions(const Qsect_Rec *q, double start[QSECT_DIMS], double end[QSECT_DIMS]);
+int Qsect_Fill_Dimensions(Qsect_Rec *q);
+int Qsect_Copy_At(Qsect_Rec *dst, const Qsect_Rec *src, double x);
+int Qsect_Cut_Taper(Qsect_Rec *q, double x1, double x2);
+int Qsect_Flat_Bar_Dims(const Qsect_Rec *q, double x, double *out1, double *out2);
+int Qsect_Write(FILE *stream, const Qsect_Rec *q);
+int Qsect_Read(FILE *stream, Qsect_Rec *q);
+int Prof_Kind_Of_Ref(const Prof_Ref_Rec *ref);
+int Qsect_Change_Type(int new_type, Qsect_Rec *q);
+int Qsect_Reload_Imported(void);
+int Qsect_Save_Imported(void);
+int Qsect_Edit_Imported(Qsect_Rec *q);

@@ -1,0 +1,188 @@
+// The verification kit: rounding, pass rule, maxima, check line, guard and summary.
+#include <gtest/gtest.h>
+
+#include "doc_state.h"
+#include "output/nachweis.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "testutil.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+using testutil::Doc_Stream;
+
+const double nan_ = std::numeric_limits<double>::quiet_NaN();
+const double inf = std::numeric_limits<double>::infinity();
+
+const std::string ok = "╬{C 1 40 140 255}╬Hok╬{C 768}";
+const std::string not_ok = "╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}";
+const std::string not_ensured = "╬B╬{C 1 230 0 0}Tragfähigkeit nicht gewährleistet !!╬{C 768}";
+const std::string done = "╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}";
+
+struct Kit : Doc_State_Test {};
+
+bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+} // namespace
+
+TEST_F(Kit, RoundingAndPassRule)
+{
+    struct Case {
+        double u, rounded;
+        bool passes;
+    };
+    const Case cases[] = {
+        {0.5, 0.5, true},     {1.0, 1.0, true},      {1.0005, 1.0, true}, // 1 < U < 1.001 counts as 1
+        {1.00099, 1.0, true}, {1.001, 1.001, false}, {1.2, 1.2, false},
+        {-0.5, -0.5, true}, // a negative utilisation is the caller's error line, not the kit's
+    };
+    for (const Case &c : cases) {
+        EXPECT_DOUBLE_EQ(Nachweis_Round_U(c.u), c.rounded) << c.u;
+        EXPECT_EQ(Nachweis_U_Ok(Nachweis_Round_U(c.u)), c.passes) << c.u;
+    }
+    // Not a finite number: never rounded to 1, never passes.
+    EXPECT_TRUE(std::isnan(Nachweis_Round_U(nan_)));
+    for (double u : {nan_, inf, -inf}) {
+        EXPECT_FALSE(Nachweis_U_Ok(u)) << u;
+        EXPECT_TRUE(Nachweis_U_Failed(u)) << u;
+        EXPECT_FALSE(Nachweis_Case_Ok(u, false)) << u;
+    }
+    EXPECT_TRUE(Nachweis_U_Failed(-1.0));
+    EXPECT_FALSE(Nachweis_U_Failed(-0.0005));
+    EXPECT_TRUE(Nachweis_Case_Ok(1.0, false));
+    EXPECT_TRUE(Nachweis_Case_Ok(0.0, false));
+    EXPECT_FALSE(Nachweis_Case_Ok(0.5, true));
+    EXPECT_FALSE(Nachweis_Case_Ok(1.001, false));
+    EXPECT_FALSE(Nachweis_Case_Ok(-0.002, false));
+}
+
+TEST_F(Kit, MaximaKeepWhatFails)
+{
+    EXPECT_DOUBLE_EQ(Nachweis_Max_U(0.3, 0.7), 0.7);
+    EXPECT_DOUBLE_EQ(Nachweis_Max_U(0.7, 0.3), 0.7);
+    // A NaN governs in either order and is not replaced by a later number.
+    EXPECT_TRUE(std::isnan(Nachweis_Max_U(0.7, nan_)));
+    EXPECT_TRUE(std::isnan(Nachweis_Max_U(nan_, 0.7)));
+    EXPECT_TRUE(std::isnan(Nachweis_Max_U(Nachweis_Max_U(0.2, nan_), 5.0)));
+    EXPECT_EQ(Nachweis_Max_U(0.7, -inf), -inf);
+    // Checks: a negative value is not a marker and does not govern.
+    EXPECT_DOUBLE_EQ(Nachweis_Max_U(0.4, -1.0), 0.4);
+
+    // Cases: the marker -1 of a case that cannot be verified governs and stays.
+    EXPECT_DOUBLE_EQ(Nachweis_Max_Case(0.4, -1.0), -1.0);
+    EXPECT_DOUBLE_EQ(Nachweis_Max_Case(-1.0, 3.0), -1.0);
+    EXPECT_TRUE(std::isnan(Nachweis_Max_Case(0.4, nan_)));
+    EXPECT_TRUE(std::isnan(Nachweis_Max_Case(nan_, 0.9)));
+    EXPECT_DOUBLE_EQ(Nachweis_Max_Case(0.4, 0.9), 0.9);
+}
+
+TEST_F(Kit, CheckLine)
+{
+    const Nachweis_Line_Rec line{nullptr,      "F╬\\v,Ed╬r", "%.1lf kN", 0.001,
+                                 "F╬\\v,Rd╬r", "%.2lf kN",   0.001,      "U"};
+    struct Case {
+        double e, r, u;
+        std::string text;
+        int flag;
+    };
+    // U = E / R: 50 / 100 = 0.5; 100.04 / 100 = 1.0004 -> 1; 100.1 / 100 = 1.001 fails; 150 / 100 = 1.5.
+    const Case cases[] = {
+        {50000.0, 100000.0, 0.5,
+         " F╬\\v,Ed╬r = 50.0 kN  <  F╬\\v,Rd╬r = 100.00 kN  ê  U = 0.500  <  1  " + ok, 0},
+        {100040.0, 100000.0, 1.0,
+         " F╬\\v,Ed╬r = 100.0 kN  >  F╬\\v,Rd╬r = 100.00 kN  ê  U = 1.000  ¾  1  " + ok, 0},
+        {100100.0, 100000.0, 1.001,
+         " F╬\\v,Ed╬r = 100.1 kN  >  F╬\\v,Rd╬r = 100.00 kN  ê  U = 1.001  >  1  " + not_ok, 1},
+        {150000.0, 100000.0, 1.5,
+         " F╬\\v,Ed╬r = 150.0 kN  >  F╬\\v,Rd╬r = 100.00 kN  ê  U = 1.500  >  1  " + not_ok, 1},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        Doc_Stream d;
+        const double u = Nachweis_Print_Check(d.f, line, c.e, c.r);
+        EXPECT_NEAR(u, c.u, 1e-12) << c.text;
+        EXPECT_TRUE(Has(d.text(), c.text + "\n")) << d.text();
+        EXPECT_EQ(doc_failed_check_flag, c.flag) << c.text;
+    }
+    // Without a stream: the same U, nothing printed, no flag raised.
+    SetUp();
+    EXPECT_DOUBLE_EQ(Nachweis_Print_Check(nullptr, line, 150000.0, 100000.0), 1.5);
+    EXPECT_EQ(doc_failed_check_flag, 0);
+}
+
+TEST_F(Kit, CheckLineNotANumberFails)
+{
+    const Nachweis_Line_Rec line{"╬t", "F╬\\Ed╬r", "%.1lf kN", 0.001, "F╬\\Rd╬r", "%.1lf kN", 0.001, "U"};
+    for (double e : {nan_, inf}) {
+        Doc_Stream d;
+        const double u = Nachweis_Print_Check(d.f, line, e, 100000.0);
+        EXPECT_FALSE(Nachweis_U_Ok(u));
+        EXPECT_TRUE(Has(d.text(), "  1  " + not_ok + "\n")) << d.text();
+    }
+}
+
+TEST_F(Kit, ResistanceGuard)
+{
+    struct Case {
+        double r;
+        int result;
+        std::string text;
+    };
+    const std::string red_mark = "╬{C 1 230 0 0}╬H!!╬{C 768}", violet_mark = "╬{C 1 165 75 165}╬H!!╬{C 768}";
+    const Case cases[] = {
+        {-5.0, NACHWEIS_RESISTANCE_NEGATIVE, " ╬HFehler╬r: F╬\\T,Rd╬r < 0 " + red_mark + "\n"},
+        {0.0, NACHWEIS_RESISTANCE_ZERO,
+         " F╬\\T,Rd╬r = 0  ê  Nachweis wird nicht geführt " + violet_mark + "\n"},
+        {0.0009, NACHWEIS_RESISTANCE_ZERO, "Nachweis wird nicht geführt"},
+        {0.002, NACHWEIS_RESISTANCE_OK, ""},
+    };
+    for (const Case &c : cases) {
+        Doc_Stream d;
+        EXPECT_EQ(Nachweis_Guard_Resistance(d.f, "F╬\\T,Rd╬r", c.r), c.result) << c.r;
+        EXPECT_TRUE(Has(d.text(), c.text)) << d.text();
+        EXPECT_EQ(Nachweis_Guard_Resistance(nullptr, "F╬\\T,Rd╬r", c.r), c.result) << c.r;
+    }
+}
+
+TEST_F(Kit, Summary)
+{
+    struct Case {
+        int detail;
+        double u_max;
+        bool failed;
+        std::string max_line, verdict;
+    };
+    const std::string u_line = " maximale Ausnutzung U╬\\max╬r = ";
+    const Case cases[] = {
+        {1, 0.8, false, u_line + "0.800  <  1  " + ok, done},
+        {2, 0.8, false, " ╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.800  <  1  " + ok, done},
+        {1, 1.2, false, u_line + "1.200  >  1  " + not_ok, not_ensured},
+        {1, 0.8, true, u_line + "0.800  <  1  " + ok, not_ensured},
+        {0, 0.8, false, "", ""},             // detail 0: a passed case prints nothing
+        {0, 1.2, false, "", not_ensured},    // ... a failed one its verdict
+        {1, -1.0, false, "", not_ensured},   // the marker of a case that cannot be verified
+        {1, 1000.0, false, "", not_ensured}, // no resistance: no number to show
+        {1, nan_, false, "", not_ensured},   // not a number: never "Nachweis erbracht"
+        {1, inf, false, "", not_ensured},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        Doc_Stream d;
+        Nachweis_Print_Summary(d.f, c.detail, c.u_max, c.failed);
+        const std::string t = d.text();
+        if (c.max_line.empty())
+            EXPECT_FALSE(Has(t, "Ausnutzung")) << t;
+        else
+            EXPECT_TRUE(Has(t, c.max_line + "\n")) << t;
+        if (c.verdict.empty()) {
+            EXPECT_EQ(t, "");
+        } else {
+            EXPECT_TRUE(Has(t, c.verdict + "\n")) << t;
+            EXPECT_EQ(Has(t, done), c.verdict == done) << t;
+        }
+    }
+}

@@ -1,0 +1,60 @@
+// The profile generator's shapes: one rolled or standard profile by its
+// dimensions, the thin-walled model of its plates (mid-plane lines with
+// thicknesses, root and toe radii as corner radii, tapered flanges as lines of
+// varying thickness with inclined end faces, tubes as circular arcs), and the
+// section values the thin-walled engine computes for that model.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Dimensions in cm, as the profile tables hold them.
+struct Profgen_Shape_Rec {
+    char kind;               // database kind letter: D U T L R K F
+    int series;              // database series code
+    std::string name1;       // sort key of the database
+    std::string name2;       // second name, the name shown
+    std::string profil_name; // name in the older profile file
+    double h, b, t_w, t_f;   // for L: legs h (along z) and b (along y), t_w = t_f = t;
+                             // for R and K: t_w = t_f = wall; for K: h = b = D; for F: h = t, b = width
+    double r1, r2, r3;       // root, toe and web-toe radii (R: outer and inner corner)
+    double p, q;             // flange and web slopes in per cent (0: parallel)
+};
+
+struct Profgen_Node_Rec {
+    int id;
+    double y, z;
+};
+struct Profgen_Line_Rec {
+    int id, a, b;
+    double t_a, t_b, rise;
+    // End angles a and b (radians), then the radii at end a on the left face
+    // (s = +1) and on the right face, and at end b on the left and on the right.
+    double outline[6];
+};
+struct Profgen_Model_Rec {
+    std::vector<Profgen_Node_Rec> nodes;
+    std::vector<Profgen_Line_Rec> lines;
+};
+
+// The model of a shape in the frame y from 0 to the width, z from 0 to the
+// height; empty for an unknown kind.
+Profgen_Model_Rec Profgen_Build_Model(const Profgen_Shape_Rec &shape);
+
+// Section values of a shape, in cm units, in the frame of its model.
+struct Profgen_Values_Rec {
+    double A;
+    double y_s, z_s;    // centroid
+    double alpha;       // principal angle, radians
+    double I_y, I_z;    // about centroidal axes parallel to y and z
+    double I_xi, I_eta; // principal moments
+    double W_xi_max, W_xi_min, W_eta_max, W_eta_min;
+    double W_pl_y, W_pl_z;
+    double I_T, I_w;
+    double y_M, z_M; // shear centre
+};
+
+// Builds the model in the thin-walled engine and reads its section values
+// back: 1 on success; 0 with a message in `error` when the engine cannot
+// compute them.
+int Profgen_Section_Values(const Profgen_Shape_Rec &shape, Profgen_Values_Rec *out, std::string *error);

@@ -158,6 +158,13 @@ TEST_F(Qimport_Test, ConversionFileRoundTrip)
     EXPECT_FALSE(std::filesystem::exists(dir / "POS13.GRQ"));
     Qimport_Write_GRQ(3);
     EXPECT_TRUE(Quorwin_Message_Log().empty());
+    // An old file that cannot be removed would bring its sections back: the
+    // sections count as not saved.
+    std::filesystem::create_directories(dir / "POS13.GRQ" / "alt");
+    Qimport_Write_GRQ(3);
+    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(3), "gesichert werden!");
+    std::filesystem::remove_all(dir / "POS13.GRQ");
 }
 
 TEST_F(Qimport_Test, ConversionFileLengthsAreChecked)

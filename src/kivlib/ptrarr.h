@@ -12,13 +12,13 @@ typedef int (*Ptrarr_Compare_Fct)(const void *slot_a, const void *slot_b);
 // Receives the item and the key themselves; non-zero on a match.
 typedef int (*Ptrarr_Predicate_Fct)(const void *item, const void *key);
 
-Ptrarr_Rec *Ptrarr_Create(int capacity);          // null when memory fails
-int Ptrarr_Init(Ptrarr_Rec *array, int capacity); // 1, or 0 when the slots fail
-void Ptrarr_Clear(Ptrarr_Rec *array);             // frees the slots, zeroes the record
-void Ptrarr_Destroy(Ptrarr_Rec *array);           // frees the slots and the record
+Ptrarr_Rec *Ptrarr_Create(int capacity);                        // null when memory fails
+[[nodiscard]] int Ptrarr_Init(Ptrarr_Rec *array, int capacity); // 1, or 0 when the slots fail
+void Ptrarr_Clear(Ptrarr_Rec *array);                           // frees the slots, zeroes the record
+void Ptrarr_Destroy(Ptrarr_Rec *array);                         // frees the slots and the record
 // Resizes to n slots (n <= 0 frees them); the count is cut to n. 1, or 0 when
 // memory fails (nothing changed then).
-int Ptrarr_Reserve(Ptrarr_Rec *array, int n);
+[[nodiscard]] int Ptrarr_Reserve(Ptrarr_Rec *array, int n);
 int Ptrarr_Get_Count(const Ptrarr_Rec *array);
 int Ptrarr_Get_Capacity(const Ptrarr_Rec *array);
 void *Ptrarr_Get(const Ptrarr_Rec *array, int index); // null outside 0 .. count - 1

@@ -8,6 +8,7 @@
 #include "mtools/mavo.h"
 #include "mtools/mgeom.h"
 #include "mtools/moliplot.h"
+#include "mtools/oliframe.h"
 #include "output/basepath.h"
 
 FILE *dizavoru_file = nullptr;
@@ -219,8 +220,8 @@ void Plot_Close_DizaVoru(void)
     if (!dizavoru_file) return;
     Util_Fprintf(dizavoru_file, "*EOI\n\n");
     if (created_plot_file.stream && created_plot_file.stream == dizavoru_file) {
-        // A failed write leaves the previous plot file as it was.
-        Util_Commit_Atomic(&created_plot_file);
+        // A failed write leaves the previous plot file as it was; the user is told.
+        if (Util_Commit_Atomic(&created_plot_file) != 0) Util_Show_Write_Error();
     } else {
         fclose(dizavoru_file);
     }

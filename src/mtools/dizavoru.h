@@ -51,7 +51,8 @@ void Plot_Close_DizaVoru(void);
 // Plot file names. Builds "%s%04d.SPF" (suffix 0) or "%s%03d<suffix>.SPF" from
 // the base path and the position id into the buffer. Returns 1 when the name
 // fits, else 0 with an empty buffer, so that no cut name is ever opened.
-int Plot_Build_File_Name(char *buffer, size_t size, const char *base_path, int position_id, char suffix);
+[[nodiscard]] int Plot_Build_File_Name(char *buffer, size_t size, const char *base_path, int position_id,
+                                       char suffix);
 
 // Opens a plot file for a drawing written whole (see above); null on failure.
 // The stream is handed to Plot_Open_DizaVoru; Plot_Close_DizaVoru finishes it.

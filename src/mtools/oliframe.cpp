@@ -47,7 +47,7 @@ const Product_Entry *Host_Product(void)
     return nullptr;
 }
 
-void Copy_Code(char *code, const char *value)
+void Copy_Code(const char *value, char *code)
 {
     if (!code) return;
     code[0] = value[0];
@@ -74,7 +74,7 @@ FILE *Create_Document(void)
     return nullptr;
 }
 
-void Copy_Bounded(char *target, size_t size, const char *source)
+void Copy_Bounded(const char *source, char *target, size_t size)
 {
     size_t n = source ? strnlen(source, size - 1) : 0;
     if (n) std::memcpy(target, source, n);
@@ -165,7 +165,7 @@ const char *Doc_Get_Product_Header(void)
             first[6] = code[0];
             first[7] = code[1];
         }
-        Copy_Bounded(header, sizeof header, first.c_str());
+        Copy_Bounded(first.c_str(), header, sizeof header);
         return header;
     } catch (...) {
         return nullptr;
@@ -326,15 +326,15 @@ int Util_Read_Position_File_Path(const char *path)
             size_t colon = line.find(':');
             if (colon != std::string::npos) {
                 // One line: number, ':' and name.
-                Copy_Bounded(position_info.number, sizeof position_info.number,
-                             line.substr(0, colon).c_str());
-                Copy_Bounded(position_info.name, sizeof position_info.name, line.c_str() + colon + 1);
+                Copy_Bounded(line.substr(0, colon).c_str(), position_info.number,
+                             sizeof position_info.number);
+                Copy_Bounded(line.c_str() + colon + 1, position_info.name, sizeof position_info.name);
                 result = 0;
             } else if (Text_Read_Line(file, line)) {
                 // Three lines: ignored, number, name.
-                Copy_Bounded(position_info.number, sizeof position_info.number, line.c_str());
+                Copy_Bounded(line.c_str(), position_info.number, sizeof position_info.number);
                 if (Text_Read_Line(file, line)) {
-                    Copy_Bounded(position_info.name, sizeof position_info.name, line.c_str());
+                    Copy_Bounded(line.c_str(), position_info.name, sizeof position_info.name);
                     result = 0;
                 }
             }
@@ -396,7 +396,8 @@ int Doc_Write_Proof_Impossible(FILE *target, FILE *source)
     if (!target) return 1;
     std::fprintf(target, " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n");
     std::fprintf(target, "#END_OF_TEXT\n");
-    if (source) Doc_Append_Text_File(target, source);
+    // Both streams are given here, so the append cannot refuse.
+    if (source) (void)Doc_Append_Text_File(target, source);
     return 0;
 }
 
@@ -470,25 +471,25 @@ const char *Util_Split_Drive_Dir(const char *path)
 void Util_Get_Host_Product_Code(char *code)
 {
     const Product_Entry *e = Host_Product();
-    Copy_Code(code, e ? e->product_code : "??");
+    Copy_Code(e ? e->product_code : "??", code);
 }
 
 void Util_Get_Host_Folder_Number(char *code)
 {
     const Product_Entry *e = Host_Product();
-    Copy_Code(code, e ? e->folder_number : "??");
+    Copy_Code(e ? e->folder_number : "??", code);
 }
 
 void Util_Get_Host_Product_Code_2(char *code)
 {
     const Product_Entry *e = Host_Product();
-    Copy_Code(code, e ? e->product_code_2 : "??");
+    Copy_Code(e ? e->product_code_2 : "??", code);
 }
 
 void Util_Get_Host_Folder_Number_2(char *code)
 {
     const Product_Entry *e = Host_Product();
-    Copy_Code(code, e ? e->folder_number_2 : "??");
+    Copy_Code(e ? e->folder_number_2 : "??", code);
 }
 
 void Util_Draw_Picture_Page(const char *name, double a, double b)

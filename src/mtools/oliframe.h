@@ -30,7 +30,7 @@ FILE *Doc_Open_Output(const char *number, const char *name, int continue_page, d
                       int unnumbered);
 // Ends the open paragraph and closes the document; 0, or EOF when the document
 // could not be written whole (an older document then stays). 0 for a null stream.
-int Doc_Close_Output(FILE *stream);
+[[nodiscard]] int Doc_Close_Output(FILE *stream);
 
 // The product header text: the first line of the file VERSION in the
 // program's private data folder, the two characters behind a "<" of a later
@@ -58,15 +58,15 @@ int Doc_Print_Real_9_2(FILE *stream, double value);
 // Reads the position file (the first 4 characters of the key followed by
 // position_file_name, relative to the current folder) into position_info.
 // 0, or 1 when it cannot be opened or a required line is missing.
-int Util_Read_Position_File(const char *key);
-int Util_Read_Position_File_Path(const char *path);
+[[nodiscard]] int Util_Read_Position_File(const char *key);
+[[nodiscard]] int Util_Read_Position_File_Path(const char *path);
 
 // Frame routines that the program's own flows do not use.
 FILE *Doc_Open_Output_Plain(const char *number, const char *name, int continue_page);
 FILE *Doc_Open_Table_File(const char *name);
 int Doc_Show_Error_List(FILE *stream);
 void Doc_Init_Table_Colours(void);
-int Doc_Append_Text_File(FILE *target, FILE *source);
+[[nodiscard]] int Doc_Append_Text_File(FILE *target, FILE *source);
 int Doc_Write_Proof_Impossible(FILE *target, FILE *source);
 void Util_Show_Message(const char *text);
 int Util_Show_Read_Error(void);  // 101
@@ -74,9 +74,9 @@ int Util_Show_Write_Error(void); // 102
 int Util_Show_Data_Error(void);  // 103
 void Util_Do_Nothing(void);
 int Util_Print_Text_Line(FILE *stream, int value, const char *text);
-int Util_Scan_Quoted(FILE *stream, char *buffer); // buffer of 101 characters
+[[nodiscard]] int Util_Scan_Quoted(FILE *stream, char *buffer); // buffer of 101 characters
 int Util_Print_Quoted(FILE *stream, const char *text);
-int Util_Copy_Text_File(const char *source, const char *target);
+[[nodiscard]] int Util_Copy_Text_File(const char *source, const char *target);
 const char *Util_Split_Drive_Dir(const char *path);
 // Fills the page area of the screen and draws the picture NAME.BMP of the
 // program's private data folder into it, or else the vector picture NAME.RPC;

@@ -48,8 +48,7 @@ void Read_Definition(const std::string &folder, const std::string &path, int num
     FILE *file = NAD_Open(path.c_str(), "r");
     if (!file) return;
     int n = 0;
-    NAD_Find_Keyword(file, "#NADS", &n);
-    if (n == 0 || app_count >= NAD_APP_DEF_SIZE) {
+    if (!NAD_Find_Keyword(file, "#NADS", &n) || n == 0 || app_count >= NAD_APP_DEF_SIZE) {
         std::fclose(file);
         return;
     }

@@ -197,7 +197,7 @@ int NAD_EC0_Compare(const NAD_EC0_Rec *a, const NAD_EC0_Rec *b)
                : 0;
 }
 
-void NAD_EC0_Copy(NAD_EC0_Rec *dst, const NAD_EC0_Rec *src)
+void NAD_EC0_Copy(const NAD_EC0_Rec *src, NAD_EC0_Rec *dst)
 {
     if (!dst || !src) return;
     int version = dst->version;

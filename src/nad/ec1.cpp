@@ -182,7 +182,9 @@ void NAD_EC1_Write_User_File(int append, const char *name, const NAD_EC1_Rec *ec
             std::fclose(old);
         }
     }
-    NAD_Write_Atomic(path.c_str(), Write_Job, &job);
+    // No flow of this program writes the user tables, so there is no one to
+    // tell; a failed write leaves the old file whole.
+    (void)NAD_Write_Atomic(path.c_str(), Write_Job, &job);
 }
 
 void NAD_EC1_Set_Rules(NAD_EC1_Rec *ec1, int de_rules)
@@ -216,7 +218,7 @@ int NAD_EC1_Compare(const NAD_EC1_Rec *a, const NAD_EC1_Rec *b)
     return (a->data_a != b->data_a || a->data_b != b->data_b) ? 1 : 0;
 }
 
-void NAD_EC1_Copy(NAD_EC1_Rec *dst, const NAD_EC1_Rec *src)
+void NAD_EC1_Copy(const NAD_EC1_Rec *src, NAD_EC1_Rec *dst)
 {
     if (!dst || !src) return;
     for (int i = 0; i < 10; i++) {

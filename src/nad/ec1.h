@@ -32,7 +32,7 @@ void NAD_EC1_Write_Values(FILE *stream, const NAD_EC1_Rec *ec1);
 void NAD_EC1_Write_User_File(int append, const char *name, const NAD_EC1_Rec *ec1);
 void NAD_EC1_Set_Rules(NAD_EC1_Rec *ec1, int de_rules);
 int NAD_EC1_Compare(const NAD_EC1_Rec *a, const NAD_EC1_Rec *b); // 1 differ
-void NAD_EC1_Copy(NAD_EC1_Rec *dst, const NAD_EC1_Rec *src);
+void NAD_EC1_Copy(const NAD_EC1_Rec *src, NAD_EC1_Rec *dst);
 int NAD_EC1_Placeholder(void);
 void NAD_EC1_Read_Values(FILE *stream, NAD_EC1_Rec *ec1);
 void NAD_EC1_Read_Value_File(const char *path, const char *name, NAD_EC1_Rec *ec1);

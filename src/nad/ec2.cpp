@@ -97,10 +97,10 @@ void Set_Names(NAD_EC2_Rec *rec)
     static const char *const situation[4] = {"ständig/veränderlich", "Ermüdung", "Erdbeben",
                                              "außergewöhnlich"};
     for (int i = 0; i < 12; i++)
-        NAD_Copy_Text(rec->exposure_name[i], sizeof rec->exposure_name[i], exposure[i]);
-    for (int i = 0; i < 4; i++) NAD_Copy_Text(rec->joint_name[i], sizeof rec->joint_name[i], joint[i]);
+        NAD_Copy_Text(exposure[i], rec->exposure_name[i], sizeof rec->exposure_name[i]);
+    for (int i = 0; i < 4; i++) NAD_Copy_Text(joint[i], rec->joint_name[i], sizeof rec->joint_name[i]);
     for (int i = 0; i < 4; i++)
-        NAD_Copy_Text(rec->situation_name[i], sizeof rec->situation_name[i], situation[i]);
+        NAD_Copy_Text(situation[i], rec->situation_name[i], sizeof rec->situation_name[i]);
 }
 
 // The values of the design standards other than EN 1992-1-1 and EN 1992-2
@@ -498,13 +498,14 @@ void NAD_EC2_Init_DE(NAD_EC2_Rec *rec)
     if (!loaded) {
         loaded = true;
         NAD_Reset_Set(&german);
-        NAD_File_Load(0, "Deutschland", &german);
+        // Without the file the set keeps the recommended values of its reset.
+        (void)NAD_File_Load(0, "Deutschland", &german);
     }
     if (!rec) return;
     rec->version = 1;
     rec->spare_1 = 0;
     rec->spare_2 = 0;
-    NAD_EC2_Copy(rec, &german.ec2);
+    NAD_EC2_Copy(&german.ec2, rec);
 }
 
 void NAD_EC2_Write(FILE *f, const NAD_EC2_Rec *r)
@@ -586,7 +587,9 @@ void NAD_EC2_Read(FILE *stream, NAD_EC2_Rec *rec)
         return;
     }
     if (v != 0) rec->version = v;
-    NAD_EC2_Check(rec, 0);
+    // Without repair the check only sets the fire factors of the German rules:
+    // out-of-range switches stay as read, and every value but 1 counts as 2.
+    (void)NAD_EC2_Check(rec, 0);
 }
 
 void NAD_EC2_Set_Rules_Flag(NAD_EC2_Rec *rec, int de_rules)
@@ -635,7 +638,7 @@ int NAD_EC2_Compare(const NAD_EC2_Rec *a, const NAD_EC2_Rec *b)
     return 0;
 }
 
-void NAD_EC2_Copy(NAD_EC2_Rec *dst, const NAD_EC2_Rec *src)
+void NAD_EC2_Copy(const NAD_EC2_Rec *src, NAD_EC2_Rec *dst)
 {
     if (!dst || !src) return;
     const int version = dst->version;

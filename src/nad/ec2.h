@@ -120,6 +120,8 @@ void NAD_EC2_Init_DE(NAD_EC2_Rec *rec);
 void NAD_EC2_Write(FILE *stream, const NAD_EC2_Rec *rec);
 void NAD_EC2_Read(FILE *stream, NAD_EC2_Rec *rec);
 void NAD_EC2_Set_Rules_Flag(NAD_EC2_Rec *rec, int de_rules);
-int NAD_EC2_Check(NAD_EC2_Rec *rec, int repair);
+// The number of switches out of range (0: none); with repair they get their
+// repair values.
+[[nodiscard]] int NAD_EC2_Check(NAD_EC2_Rec *rec, int repair);
 int NAD_EC2_Compare(const NAD_EC2_Rec *a, const NAD_EC2_Rec *b); // 1 differ
-void NAD_EC2_Copy(NAD_EC2_Rec *dst, const NAD_EC2_Rec *src);
+void NAD_EC2_Copy(const NAD_EC2_Rec *src, NAD_EC2_Rec *dst);

@@ -306,7 +306,7 @@ int NAD_EC3_Compare(const NAD_EC3_Rec *a, const NAD_EC3_Rec *b)
     return NAD_EC3_8_Compare(&a->ec3_8, &b->ec3_8);
 }
 
-void NAD_EC3_1_Copy(NAD_EC3_1_Rec *dst, const NAD_EC3_1_Rec *src)
+void NAD_EC3_1_Copy(const NAD_EC3_1_Rec *src, NAD_EC3_1_Rec *dst)
 {
     if (!dst || !src) return;
     int version = dst->version;
@@ -314,7 +314,7 @@ void NAD_EC3_1_Copy(NAD_EC3_1_Rec *dst, const NAD_EC3_1_Rec *src)
     dst->version = version;
 }
 
-void NAD_EC3_8_Copy(NAD_EC3_8_Rec *dst, const NAD_EC3_8_Rec *src)
+void NAD_EC3_8_Copy(const NAD_EC3_8_Rec *src, NAD_EC3_8_Rec *dst)
 {
     if (!dst || !src) return;
     int version = dst->version;
@@ -322,11 +322,11 @@ void NAD_EC3_8_Copy(NAD_EC3_8_Rec *dst, const NAD_EC3_8_Rec *src)
     dst->version = version;
 }
 
-void NAD_EC3_Copy(NAD_EC3_Rec *dst, const NAD_EC3_Rec *src)
+void NAD_EC3_Copy(const NAD_EC3_Rec *src, NAD_EC3_Rec *dst)
 {
     if (!dst || !src) return;
-    NAD_EC3_1_Copy(&dst->ec3_1, &src->ec3_1);
-    NAD_EC3_8_Copy(&dst->ec3_8, &src->ec3_8);
+    NAD_EC3_1_Copy(&src->ec3_1, &dst->ec3_1);
+    NAD_EC3_8_Copy(&src->ec3_8, &dst->ec3_8);
 }
 
 int NAD_EC3_Placeholder_1(void) { return 0; }

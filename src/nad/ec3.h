@@ -59,18 +59,21 @@ NAD_EC3_8_Rec *NAD_EC3_8_Init_DE(NAD_EC3_8_Rec *r);
 void NAD_EC3_Set_Rules_Flag(NAD_EC3_Rec *rec, int flag);
 
 void NAD_EC3_Write(FILE *file, const NAD_EC3_Rec *rec);
-int NAD_EC3_Read(FILE *file, NAD_EC3_Rec *rec, int in_nad_file);
+// 0 read (also when no further block follows: the recommended values stand),
+// 1 a block is there but cannot be read whole, 2 the stop keyword "#NAD" of
+// an old combined file came first. A null argument gives in_nad_file back.
+[[nodiscard]] int NAD_EC3_Read(FILE *file, NAD_EC3_Rec *rec, int in_nad_file);
 void NAD_EC3_1_Write(FILE *file, const NAD_EC3_1_Rec *r);
-int NAD_EC3_1_Read(FILE *file, NAD_EC3_1_Rec *r); // 0 success, 1 failure
+[[nodiscard]] int NAD_EC3_1_Read(FILE *file, NAD_EC3_1_Rec *r); // 0 success, 1 failure
 void NAD_EC3_8_Write(FILE *file, const NAD_EC3_8_Rec *r);
-int NAD_EC3_8_Read(FILE *file, NAD_EC3_8_Rec *r); // 0 success, 1 failure
+[[nodiscard]] int NAD_EC3_8_Read(FILE *file, NAD_EC3_8_Rec *r); // 0 success, 1 failure
 
 int NAD_EC3_Compare(const NAD_EC3_Rec *a, const NAD_EC3_Rec *b); // 1 differ
 int NAD_EC3_1_Compare(const NAD_EC3_1_Rec *a, const NAD_EC3_1_Rec *b);
 int NAD_EC3_8_Compare(const NAD_EC3_8_Rec *a, const NAD_EC3_8_Rec *b);
-void NAD_EC3_Copy(NAD_EC3_Rec *dst, const NAD_EC3_Rec *src);
-void NAD_EC3_1_Copy(NAD_EC3_1_Rec *dst, const NAD_EC3_1_Rec *src);
-void NAD_EC3_8_Copy(NAD_EC3_8_Rec *dst, const NAD_EC3_8_Rec *src);
+void NAD_EC3_Copy(const NAD_EC3_Rec *src, NAD_EC3_Rec *dst);
+void NAD_EC3_1_Copy(const NAD_EC3_1_Rec *src, NAD_EC3_1_Rec *dst);
+void NAD_EC3_8_Copy(const NAD_EC3_8_Rec *src, NAD_EC3_8_Rec *dst);
 
 int NAD_EC3_Placeholder_1(void);
 int NAD_EC3_Placeholder_2(void);

@@ -342,7 +342,7 @@ int NAD_EC5_Compare(const NAD_EC5_Rec *a, const NAD_EC5_Rec *b)
     return 0;
 }
 
-void NAD_EC5_Copy(NAD_EC5_Rec *dst, const NAD_EC5_Rec *src)
+void NAD_EC5_Copy(const NAD_EC5_Rec *src, NAD_EC5_Rec *dst)
 {
     if (!dst || !src) return;
     int version = dst->version;

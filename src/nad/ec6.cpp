@@ -89,7 +89,7 @@ int NAD_EC6_Compare(const NAD_EC6_Rec *a, const NAD_EC6_Rec *b)
     return 1;
 }
 
-void NAD_EC6_Copy(NAD_EC6_Rec *dst, const NAD_EC6_Rec *src)
+void NAD_EC6_Copy(const NAD_EC6_Rec *src, NAD_EC6_Rec *dst)
 {
     if (!dst || !src) return;
     *dst = *src;

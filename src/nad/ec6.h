@@ -17,10 +17,12 @@ struct NAD_EC6_Rec {
 NAD_EC6_Rec *NAD_EC6_Init(NAD_EC6_Rec *rec);
 NAD_EC6_Rec *NAD_EC6_Init_DE(NAD_EC6_Rec *rec);
 void NAD_EC6_Set_Rules_Flag(NAD_EC6_Rec *rec, int flag);
-int NAD_EC6_Write(FILE *file, const NAD_EC6_Rec *rec);
-int NAD_EC6_Read(FILE *file, NAD_EC6_Rec *rec);
+// Writer and reader as those of the timber section: the result of the last
+// write; 1 when the block was read, else 0.
+[[nodiscard]] int NAD_EC6_Write(FILE *file, const NAD_EC6_Rec *rec);
+[[nodiscard]] int NAD_EC6_Read(FILE *file, NAD_EC6_Rec *rec);
 int NAD_EC6_Compare(const NAD_EC6_Rec *a, const NAD_EC6_Rec *b); // 1 equal
-void NAD_EC6_Copy(NAD_EC6_Rec *dst, const NAD_EC6_Rec *src);
+void NAD_EC6_Copy(const NAD_EC6_Rec *src, NAD_EC6_Rec *dst);
 
 // Printout of the active set's masonry section into an output document.
 int NAD_EC6_Print(FILE *file);

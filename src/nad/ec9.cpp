@@ -121,7 +121,7 @@ int NAD_EC9_Compare(const NAD_EC9_Rec *a, const NAD_EC9_Rec *b)
     return 1;
 }
 
-void NAD_EC9_Copy(NAD_EC9_Rec *dst, const NAD_EC9_Rec *src)
+void NAD_EC9_Copy(const NAD_EC9_Rec *src, NAD_EC9_Rec *dst)
 {
     if (!dst || !src) return;
     int version = dst->version;

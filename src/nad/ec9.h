@@ -24,10 +24,12 @@ struct NAD_EC9_Rec {
 NAD_EC9_Rec *NAD_EC9_Init(NAD_EC9_Rec *rec);
 NAD_EC9_Rec *NAD_EC9_Init_DE(NAD_EC9_Rec *rec);
 void NAD_EC9_Set_Rules_Flag(NAD_EC9_Rec *rec, int flag);
-int NAD_EC9_Write(FILE *file, const NAD_EC9_Rec *rec);
-int NAD_EC9_Read(FILE *file, NAD_EC9_Rec *rec);
+// Writer and reader as those of the timber section: the result of the last
+// write; 1 when the block was read whole, else 0.
+[[nodiscard]] int NAD_EC9_Write(FILE *file, const NAD_EC9_Rec *rec);
+[[nodiscard]] int NAD_EC9_Read(FILE *file, NAD_EC9_Rec *rec);
 int NAD_EC9_Compare(const NAD_EC9_Rec *a, const NAD_EC9_Rec *b); // 1 equal
-void NAD_EC9_Copy(NAD_EC9_Rec *dst, const NAD_EC9_Rec *src);
+void NAD_EC9_Copy(const NAD_EC9_Rec *src, NAD_EC9_Rec *dst);
 
 // Printout of the active set's aluminium section into an output document.
 int NAD_EC9_Print(FILE *file);

@@ -49,14 +49,16 @@ void Read_Entry_Blocks(FILE *file, NAD_Legacy_Rec *node)
     NAD_EC2_Init(&node->ec2);
     NAD_EC3_Init(&node->ec3);
     NAD_EC5_Init(&node->ec5);
+    // The list only serves to find the annex of an old data file again: a
+    // block that cannot be read whole keeps the recommended values.
     NAD_EC2_Read(file, &node->ec2);
-    NAD_EC3_Read(file, &node->ec3, 0);
-    NAD_EC5_Read(file, &node->ec5, 0);
+    (void)NAD_EC3_Read(file, &node->ec3, 0);
+    (void)NAD_EC5_Read(file, &node->ec5, 0);
     // Any other word is left in the stream: it may be the "#NAD" of the next entry.
     long before = std::ftell(file);
     char word[64];
     if (std::fscanf(file, "%63s", word) == 1 && std::strcmp(word, "Lastfaktoren") == 0)
-        NAD_Legacy_Read_EC0(file, &node->factors);
+        (void)NAD_Legacy_Read_EC0(file, &node->factors);
     else
         std::fseek(file, before, SEEK_SET);
 }
@@ -129,7 +131,7 @@ NAD_Legacy_Rec *NAD_Legacy_New_Entry(void)
     list_count++;
     node->flag_index = NAD_FLAG_EC;
     node->kind = 1;
-    NAD_Copy_Text(node->name, sizeof node->name, "EC-Standardparameter");
+    NAD_Copy_Text("EC-Standardparameter", node->name, sizeof node->name);
     NAD_EC2_Init(&node->ec2);
     NAD_EC3_Init(&node->ec3);
     NAD_EC5_Init(&node->ec5);
@@ -156,7 +158,7 @@ NAD_Legacy_Rec *NAD_Legacy_Load_List(void)
             char name[100];
             NAD_Read_Quoted(file, name);
             name[25] = 0; // the list keeps the first 25 characters
-            NAD_Copy_Text(node->name, sizeof node->name, name);
+            NAD_Copy_Text(name, node->name, sizeof node->name);
             Read_Entry_Blocks(file, node);
         }
         std::fclose(file);
@@ -183,7 +185,7 @@ int NAD_Legacy_Read_Local(FILE *file)
     }
     node->flag_index = 17;
     node->kind = 2;
-    NAD_Copy_Text(node->name, sizeof node->name, "lokale Definitionen");
+    NAD_Copy_Text("lokale Definitionen", node->name, sizeof node->name);
     Read_Entry_Blocks(file, node);
     NAD_Report_Newer_Blocks();
 

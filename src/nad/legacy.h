@@ -33,14 +33,21 @@ struct NAD_Legacy_Rec {
 void NAD_Write_Active_Name_Key(FILE *file);
 void NAD_Write_Active_Name_Key_2(FILE *file, int unused = 0);
 void NAD_Write_Active_Name_Key_3(FILE *file);
-int NAD_Read_Active_Name_Key(FILE *file);
-int NAD_Read_Legacy_Key_2(FILE *file);
-int NAD_Read_Legacy_Key(FILE *file);
+// Makes the annex named by the file's "ACTIV_NADNAME" block active: the result
+// of NAD_Select_By_Name, or of NAD_Activate for "Deutschland" without the key.
+[[nodiscard]] int NAD_Read_Active_Name_Key(FILE *file);
+// 1 when the file carries the legacy key "ACTIV_NAD_EC2" (its entry then read),
+// else 0.
+[[nodiscard]] int NAD_Read_Legacy_Key_2(FILE *file);
+[[nodiscard]] int NAD_Read_Legacy_Key(FILE *file);
 const char *NAD_Get_Legacy_Active_Name(void);
 NAD_Legacy_Rec *NAD_Legacy_New_Entry(void);
 NAD_Legacy_Rec *NAD_Legacy_Load_List(void);
+// Appends the entry of a data file's local definitions and selects it (or an
+// equal entry of the list); 1, also when memory fails (nothing changed then).
 int NAD_Legacy_Read_Local(FILE *file);
-int NAD_Legacy_Read_EC0(FILE *file, NAD_Legacy_Factors *factors);
+// 1 when the load-factor block was read whole, else 0.
+[[nodiscard]] int NAD_Legacy_Read_EC0(FILE *file, NAD_Legacy_Factors *factors);
 // The list from its head, and its length (for tests).
 const NAD_Legacy_Rec *NAD_Legacy_Head(int *count);
 // Frees the list, so that the next legacy query reads the combined file again.

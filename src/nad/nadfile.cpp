@@ -58,6 +58,8 @@ int NAD_File_Write(FILE *file, const NAD_Set_Rec *set)
     std::fprintf(file, " %d ", set->flag_index);
     NAD_Write_Quoted(file, set->name);
     std::fprintf(file, " %d\n", set->de_rules);
+    // A failed write sticks to the stream: the test of ferror below answers
+    // for every section writer.
     std::fprintf(file, "\n\n#EC0\n");
     NAD_EC0_Write(file, &set->ec0);
     std::fprintf(file, "\n\n#EC2\n");
@@ -65,11 +67,11 @@ int NAD_File_Write(FILE *file, const NAD_Set_Rec *set)
     std::fprintf(file, "\n\n#EC3\n");
     NAD_EC3_Write(file, &set->ec3);
     std::fprintf(file, "\n\n#EC5\n");
-    NAD_EC5_Write(file, &set->ec5);
+    (void)NAD_EC5_Write(file, &set->ec5);
     std::fprintf(file, "\n\n#EC6\n");
-    NAD_EC6_Write(file, &set->ec6);
+    (void)NAD_EC6_Write(file, &set->ec6);
     std::fprintf(file, "\n\n#EC9\n");
-    NAD_EC9_Write(file, &set->ec9);
+    (void)NAD_EC9_Write(file, &set->ec9);
     return std::ferror(file) ? 0 : 1;
 }
 
@@ -82,16 +84,29 @@ int NAD_File_Read(FILE *file, NAD_Set_Rec *set)
     if (std::fscanf(file, "%d", &flag) == 1) set->flag_index = flag;
     char name[100];
     NAD_Read_Quoted(file, name);
-    NAD_Copy_Text(set->name, sizeof set->name, name);
+    NAD_Copy_Text(name, set->name, sizeof set->name);
     int de_rules = 0;
     if (std::fscanf(file, "%d", &de_rules) == 1) set->de_rules = de_rules;
 
-    if (NAD_Find_Keyword(file, "#EC0", nullptr)) NAD_EC0_Read(file, &set->ec0, 1);
-    if (NAD_Find_Keyword(file, "#EC2", nullptr)) NAD_EC2_Read(file, &set->ec2);
-    if (NAD_Find_Keyword(file, "#EC3", nullptr)) NAD_EC3_Read(file, &set->ec3, 1);
-    if (NAD_Find_Keyword(file, "#EC5", nullptr)) NAD_EC5_Read(file, &set->ec5, 1);
-    if (NAD_Find_Keyword(file, "#EC6", nullptr)) NAD_EC6_Read(file, &set->ec6);
-    if (NAD_Find_Keyword(file, "#EC9", nullptr)) NAD_EC9_Read(file, &set->ec9);
+    // A section that is there but cannot be read whole keeps the recommended
+    // values for what was not read. The set says so (as for refused factors),
+    // so that no report names the annex for values it did not take from it. A
+    // block newer than the program is refused with its own warning instead.
+    set->fallback = NAD_FALLBACK_NONE;
+    auto section = [file, set](const char *keyword, auto read_whole) {
+        if (!NAD_Find_Keyword(file, keyword, nullptr)) return;
+        const int newer = NAD_Newer_Blocks_Pending();
+        if (!read_whole() && NAD_Newer_Blocks_Pending() == newer) set->fallback = NAD_FALLBACK_FACTORS;
+    };
+    section("#EC0", [&] { return NAD_EC0_Read(file, &set->ec0, 1) == 1; });
+    section("#EC2", [&] {
+        NAD_EC2_Read(file, &set->ec2);
+        return true;
+    });
+    section("#EC3", [&] { return NAD_EC3_Read(file, &set->ec3, 1) == 0; });
+    section("#EC5", [&] { return NAD_EC5_Read(file, &set->ec5, 1) == 1; });
+    section("#EC6", [&] { return NAD_EC6_Read(file, &set->ec6) == 1; });
+    section("#EC9", [&] { return NAD_EC9_Read(file, &set->ec9) == 1; });
     return 1;
 }
 
@@ -151,8 +166,14 @@ int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
         PrintMessage(text.c_str());
         return 0;
     }
-    set->fallback = refused ? NAD_FALLBACK_FACTORS : NAD_FALLBACK_NONE;
+    if (set->fallback == NAD_FALLBACK_FACTORS && !refused) {
+        std::string text = "!! ACHTUNG !!\nDie Datei des nationalen Anhangs\n" + path +
+                           "\nist unvollständig; für die fehlenden Werte gelten die empfohlenen Werte.";
+        PrintMessage(text.c_str());
+    }
+    if (refused) set->fallback = NAD_FALLBACK_FACTORS;
     set->user_set = number > 0 ? 1 : 0;
+    // The load tables of EN 1991 take the standard entry when the annex has none.
     NAD_EC1_Select_Table_Set(number, set->name, &set->ec1);
     NAD_EC1_Set_Rules(&set->ec1, set->de_rules);
     NAD_EC2_Set_Rules_Flag(&set->ec2, set->de_rules);
@@ -211,15 +232,18 @@ void Safeguard_Proper_Version(void)
         if (std::fscanf(old, " %d", &flag) != 1) flag = NAD_FLAG_EC;
         char name[100];
         NAD_Read_Quoted(old, name);
+        // An old entry is taken over as far as its blocks can be read; the
+        // rest keeps the recommended values. A failed write skips the entry:
+        // the migration runs once, at start, with no one to tell.
         NAD_EC2_Read(old, &set.ec2);
-        NAD_EC3_Read(old, &set.ec3, 0);
-        NAD_EC5_Read(old, &set.ec5, 0);
-        NAD_EC0_Read(old, &set.ec0, 0);
+        (void)NAD_EC3_Read(old, &set.ec3, 0);
+        (void)NAD_EC5_Read(old, &set.ec5, 0);
+        (void)NAD_EC0_Read(old, &set.ec0, 0);
         set.flag_index = flag;
         set.de_rules = 0;
         set.user_set = 0;
-        NAD_Copy_Text(set.name, sizeof set.name, name);
-        NAD_Write_Atomic(User_File_Path(dram.c_str(), k).c_str(), Write_Set, &set);
+        NAD_Copy_Text(name, set.name, sizeof set.name);
+        (void)NAD_Write_Atomic(User_File_Path(dram.c_str(), k).c_str(), Write_Set, &set);
         k++;
     }
     std::fclose(old);

@@ -10,22 +10,22 @@
 struct NAD_Set_Rec;
 
 // Writes the whole file to an open stream; 1 when no write failed.
-int NAD_File_Write(FILE *file, const NAD_Set_Rec *set);
+[[nodiscard]] int NAD_File_Write(FILE *file, const NAD_Set_Rec *set);
 // 0 when the stream does not begin with "NAD/Version %d" (nothing is read),
 // else reads the header and every section the file holds and returns 1.
-int NAD_File_Read(FILE *file, NAD_Set_Rec *set);
+[[nodiscard]] int NAD_File_Read(FILE *file, NAD_Set_Rec *set);
 // Loads the user set number (> 0) or the built-in set name (number 0);
 // 1 on success, 0 when the file is missing or no annex file.
-int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set);
+[[nodiscard]] int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set);
 // The identity of the file NAD_File_Load would read: its path and, when it is
 // there, its device, inode, size and time of change, as one text (empty when
 // the environment variable is not set). Equal texts: the same, unchanged file.
 std::string NAD_File_Identity(int number, const char *name);
 // With a set: writes the user set number (through a temporary file, so a
 // failed save keeps the old file); with a null set: deletes it. 1 done, 0 failed.
-int NAD_File_Save(int number, const NAD_Set_Rec *set);
-// Writes the active set to path + "_EC2.NAD"; 0 when it cannot be written.
-int NAD_Write_EC2_Copy(const char *path);
+[[nodiscard]] int NAD_File_Save(int number, const NAD_Set_Rec *set);
+// Writes the active set to path + "_EC2.NAD"; 1 written, 0 when it cannot be.
+[[nodiscard]] int NAD_Write_EC2_Copy(const char *path);
 // Makes sure <DRAM>\NADS exists; in the run that creates it, the old
 // combined file <DRAM>\NADs-EC2.DEF is converted into numbered user files.
 void Safeguard_Proper_Version(void);

@@ -107,11 +107,11 @@ int NAD_Read_Line(FILE *file, char *buffer, int size)
     if (!file) return 0;
     std::string line;
     if (!Text_Read_Line(file, line)) return 0;
-    NAD_Copy_Text(buffer, static_cast<size_t>(size), line.c_str());
+    NAD_Copy_Text(line.c_str(), buffer, static_cast<size_t>(size));
     return 1;
 }
 
-void NAD_Copy_Text(char *dst, size_t size, const char *src)
+void NAD_Copy_Text(const char *src, char *dst, size_t size)
 {
     if (!dst || size == 0) return;
     if (!src) src = "";
@@ -132,7 +132,7 @@ char *NAD_Dup_Text(const char *text)
 int NAD_Block_Version_Ok(int v, int known)
 {
     if (Util_Check_File_Version(v, known, FILE_VERSION_SILENT)) return 1;
-    newer_blocks_pending = 1;
+    newer_blocks_pending++;
     return 0;
 }
 
@@ -140,7 +140,8 @@ void NAD_Report_Newer_Blocks(void)
 {
     if (!newer_blocks_pending) return;
     newer_blocks_pending = 0;
-    Util_Check_File_Version(1, 0, FILE_VERSION_INPUT);
+    // Called for its warning only: the newer blocks were refused already.
+    (void)Util_Check_File_Version(1, 0, FILE_VERSION_INPUT);
 }
 
 int NAD_Newer_Blocks_Pending(void) { return newer_blocks_pending; }

@@ -11,9 +11,10 @@ FILE *NAD_Open(const char *path, const char *mode);
 // Writes a file through a temporary file and a rename; the writer returns
 // non-zero on success. Returns 1 when the file was replaced, else 0 and the
 // old file is unchanged.
-int NAD_Write_Atomic(const char *path, int (*writer)(FILE *file, const void *data), const void *data);
+[[nodiscard]] int NAD_Write_Atomic(const char *path, int (*writer)(FILE *file, const void *data),
+                                   const void *data);
 // Removes a file named by a built path; 0 on success.
-int NAD_Remove(const char *path);
+[[nodiscard]] int NAD_Remove(const char *path);
 // Desktop variable ("DATA", "DRAM", "EXEC", "TEMP"); null when not set.
 const char *NAD_Env(const char *name);
 // Process environment variable; null when not set or empty.
@@ -23,11 +24,11 @@ const char *NAD_Process_Env(const char *name);
 // and finds the first line that begins with the keyword; the stream
 // then stands at the next line. With out, an integer right after the keyword
 // is stored there when it parses. 1 found, 0 not found.
-int NAD_Find_Keyword(FILE *file, const char *keyword, int *out);
+[[nodiscard]] int NAD_Find_Keyword(FILE *file, const char *keyword, int *out);
 // From the current position: 1 keyword line found (stream after it, out set
 // when an integer follows the keyword), 2 stop keyword met, 0 end of file; for
 // 0 and 2 the stream is back where it was.
-int NAD_Find_Keyword_Line(FILE *file, const char *keyword, const char *stop_keyword, int *out);
+[[nodiscard]] int NAD_Find_Keyword_Line(FILE *file, const char *keyword, const char *stop_keyword, int *out);
 
 // Reads a «»-quoted text into a buffer of at least 100 bytes (at most 99
 // characters); the empty text when no opening guillemet follows. Returns the length.
@@ -35,9 +36,9 @@ int NAD_Read_Quoted(FILE *file, char *buffer);
 // Writes «text».
 int NAD_Write_Quoted(FILE *file, const char *text);
 // Reads one line (at most size - 1 characters) without its line end; 0 at the end.
-int NAD_Read_Line(FILE *file, char *buffer, int size);
-// Copies at most size - 1 characters and always ends the copy.
-void NAD_Copy_Text(char *dst, size_t size, const char *src);
+[[nodiscard]] int NAD_Read_Line(FILE *file, char *buffer, int size);
+// Copies src into dst: at most size - 1 characters, and always ends the copy.
+void NAD_Copy_Text(const char *src, char *dst, size_t size);
 // A copy of a text in memory from malloc (to be given back with free); null
 // when no memory was left.
 char *NAD_Dup_Text(const char *text);
@@ -47,6 +48,7 @@ char *NAD_Dup_Text(const char *text);
 // NAD_Report_Newer_Blocks shows the warning once for all refused blocks.
 int NAD_Block_Version_Ok(int v, int known);
 void NAD_Report_Newer_Blocks(void);
+// The number of blocks refused since the last warning (0: none).
 int NAD_Newer_Blocks_Pending(void);
 
 // A partial factor read from a file: the value when it is a usable factor
@@ -68,6 +70,6 @@ double NAD_Valid_Resistance_Factor(double value, double fallback);
 // Reads a partial factor of an annex block: true when one was read, or when a
 // token that is no plain finite decimal ("0x10", "nan") was refused, the slot
 // keeping its recommended value; false when the block ends.
-bool NAD_Read_Factor(FILE *file, double *slot);
+[[nodiscard]] bool NAD_Read_Factor(FILE *file, double *slot);
 void NAD_Report_Refused_Factors(void);
 int NAD_Refused_Factors_Pending(void);

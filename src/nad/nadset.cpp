@@ -70,7 +70,8 @@ void NAD_Choose_Default_If_None(void)
     if (nad_active_name) return;
     NAD_Scan_Registry();
     NAD_Set_Active_Name("Deutschland");
-    NAD_Activate();
+    // Without its file the set keeps the recommended values of the reset.
+    (void)NAD_Activate();
 }
 
 void NAD_Reset_Set(NAD_Set_Rec *set)
@@ -79,7 +80,7 @@ void NAD_Reset_Set(NAD_Set_Rec *set)
     set->flag_index = NAD_FLAG_EC;
     set->user_set = 0;
     set->de_rules = 0;
-    NAD_Copy_Text(set->name, sizeof set->name, "EC-Standard");
+    NAD_Copy_Text("EC-Standard", set->name, sizeof set->name);
     set->fallback = NAD_FALLBACK_NONE;
     NAD_EC0_Init(&set->ec0);
     NAD_EC1_Init(&set->ec1);
@@ -210,7 +211,7 @@ const char *Chosen_Name(const char *name)
     // A user set: the name, cut so that the suffix always fits 63 characters.
     static char buffer[64];
     static const char suffix[] = " (benutzerdefiniert)";
-    NAD_Copy_Text(buffer, sizeof buffer - (sizeof suffix - 1), name);
+    NAD_Copy_Text(name, buffer, sizeof buffer - (sizeof suffix - 1));
     std::strcat(buffer, suffix);
     return buffer;
 }

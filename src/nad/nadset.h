@@ -56,7 +56,7 @@ int NAD_Get_DE_Rules_Flag(void);
 const char *NAD_Get_Active_Name(void);
 const char *NAD_Get_Display_Name(void); // static buffer for user sets
 int NAD_Get_Active_Flag_Index(void);
-int NAD_Activate(void); // 1 when the annex file was read
+[[nodiscard]] int NAD_Activate(void); // 1 when the annex file was read
 int NAD_Select_EC1_Din1055(void);
 
 // Replaces nad_active_name by a copy of name (null clears it).

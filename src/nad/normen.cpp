@@ -275,7 +275,7 @@ const char *NAD_Get_Standard_Designation(int n, int with_edition, int short_form
                 text = later.c_str();
             }
         }
-        NAD_Copy_Text(buffer, sizeof buffer, text);
+        NAD_Copy_Text(text, buffer, sizeof buffer);
         break;
     }
     return buffer;
@@ -297,7 +297,7 @@ int NAD_Get_Literature_Entry(int n, const char **lines)
     for (const Line &l : entry) {
         if (l.de && !germany) continue;
         if (count >= NAD_LITERATURE_LINES) break;
-        NAD_Copy_Text(buffer[count], sizeof buffer[count], l.text);
+        NAD_Copy_Text(l.text, buffer[count], sizeof buffer[count]);
         if (lines) lines[count] = buffer[count];
         count++;
     }

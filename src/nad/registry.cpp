@@ -44,7 +44,8 @@ const char *NAD_Scan_Registry(void)
         FILE *file = NAD_Open(path, "r");
         if (!file) break;
         char line[200];
-        NAD_Read_Line(file, line, sizeof line);
+        // The version line is passed over; an empty file gives the defaults below.
+        (void)NAD_Read_Line(file, line, sizeof line);
         int flag = 17;
         if (std::fscanf(file, " %d", &flag) != 1) flag = 17;
         char name[100];

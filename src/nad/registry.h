@@ -24,7 +24,7 @@ void NAD_Registry_Ensure_Builtins(void);
 const char *NAD_Scan_Registry(void);
 // Makes the named annex active: 0 when it was found; otherwise "Deutschland"
 // is active and the warning tells the user (the result of the warning).
-int NAD_Select_By_Name(const char *name);
+[[nodiscard]] int NAD_Select_By_Name(const char *name);
 // The warning that the annex name stored with the data cannot be found;
 // 1 when the user asks to choose another annex.
 int NAD_Show_Missing_Annex_Warning(const char *requested, const char *active);

@@ -21,7 +21,7 @@ Util_Base_Path_Rec base_path = {{0}, 0, {0}};
 namespace {
 
 // Copies src into dst of size n (n > 0), cut to n - 1 characters; true when it fitted.
-bool Copy_Cut(char *dst, const char *src, size_t n)
+bool Copy_Cut(const char *src, char *dst, size_t n)
 {
     size_t len = strlen(src);
     bool fits = len < n;
@@ -171,7 +171,7 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
         // Through a symbolic link the file it names is replaced, not the link.
         if (exists) {
             char real[PATH_MAX];
-            if (realpath(rec->target, real) && !Copy_Cut(rec->target, real, sizeof rec->target))
+            if (realpath(rec->target, real) && !Copy_Cut(real, rec->target, sizeof rec->target))
                 return Fail_Atomic(rec);
         }
         std::string t(rec->target);
@@ -179,7 +179,7 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
         std::string folder = slash == std::string::npos ? std::string() : t.substr(0, slash + 1);
         std::string name = slash == std::string::npos ? t : t.substr(slash + 1);
         if (name.empty()) return Fail_Atomic(rec);
-        if (!Copy_Cut(rec->temp, (folder + "." + name + ".XXXXXX").c_str(), sizeof rec->temp))
+        if (!Copy_Cut((folder + "." + name + ".XXXXXX").c_str(), rec->temp, sizeof rec->temp))
             return Fail_Atomic(rec);
         int fd = mkstemp(rec->temp);
         if (fd < 0) return Fail_Atomic(rec);
@@ -429,10 +429,10 @@ int Util_Split_Path(const char *path, char *drive, char *dir, char *fname, char 
         name = rest;
     }
     bool cut = false;
-    if (drive) cut |= !Copy_Cut(drive, d.c_str(), UTIL_MAX_DRIVE);
-    if (dir) cut |= !Copy_Cut(dir, folder.c_str(), UTIL_MAX_DIR);
-    if (fname) cut |= !Copy_Cut(fname, name.c_str(), UTIL_MAX_FNAME);
-    if (ext) cut |= !Copy_Cut(ext, extension.c_str(), UTIL_MAX_EXT);
+    if (drive) cut |= !Copy_Cut(d.c_str(), drive, UTIL_MAX_DRIVE);
+    if (dir) cut |= !Copy_Cut(folder.c_str(), dir, UTIL_MAX_DIR);
+    if (fname) cut |= !Copy_Cut(name.c_str(), fname, UTIL_MAX_FNAME);
+    if (ext) cut |= !Copy_Cut(extension.c_str(), ext, UTIL_MAX_EXT);
     return cut ? 1 : 0;
 }
 

@@ -1,5 +1,32 @@
 // Base path of the position's files, the one file opener of the program,
 // atomic writes, temporary files, number-row readers and allocation wrappers.
+//
+// Results: one convention for the whole program, written down here, at the
+// bottom of the library stack. A declaration whose function departs from the
+// default says which rule it follows in its comment.
+// - Status (the default): readers, writers, checks, calculations and file
+//   operations give 0 for success (read, written, no input error, the check
+//   could be made) and non-zero, mostly 1, for failure.
+// - "Done": a function whose comment says "1 done" (copied, renamed, found,
+//   loaded, fits) gives 1 for success and 0 for failure; its callers and the
+//   stored behaviour fix these values (Util_Copy_Base_File, KIVCopyFile,
+//   NAD_File_Load, NAD_File_Save, Ptrarr_Init, Quick_OLI_View, ...).
+// - Runtime style: wrappers of the C runtime and the document writers give 0,
+//   or -1 (EOF) on failure, as the runtime does (Util_Remove_Path,
+//   Doc_Printf, Doc_Close_Output, Oli_Render_File).
+// - Predicates (Is_, Has_, _Ok, _Fit, _Open_At) give 1 for true, 0 for
+//   false; a Compare gives 1 when the records differ, unless its comment says
+//   "1 equal". Counts, lengths and indices give the number, -1 for none.
+// Every status result is [[nodiscard]]: the caller passes the failure on,
+// reports it as the surrounding code does, or casts the call to (void) with
+// a comment why ignoring is right. Single writes into a stream (Doc_Printf,
+// the OLI_ layout calls, the fields of a data block) are not checked one by
+// one: a failed write sticks to the stream, and the block writer's ferror
+// test or the closing of the file (Doc_Close_Output, Util_Commit_Atomic)
+// reports it once.
+//
+// Copy functions take the source first, then the destination, then any
+// further parameters: Matl_Copy(src, dst), NAD_Copy_Text(src, dst, size).
 #pragma once
 
 #include <cstddef>
@@ -40,8 +67,8 @@ FILE *Util_Load_Into_Memory(FILE *file);
 // 4 readable, 6 readable and writable.
 int Util_Access_Path(const char *path, int mode = 0);
 // As remove and rename: 0 on success, -1 on failure.
-int Util_Remove_Path(const char *path);
-int Util_Rename_Path(const char *from, const char *to);
+[[nodiscard]] int Util_Remove_Path(const char *path);
+[[nodiscard]] int Util_Rename_Path(const char *from, const char *to);
 
 // Atomic writing: every file the program writes goes through these.
 // Util_Open_Atomic creates a new file, exclusively, in the target's folder
@@ -60,7 +87,7 @@ struct Util_Atomic_Rec {
     char temp[4096];
 };
 FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec);
-int Util_Commit_Atomic(Util_Atomic_Rec *rec);
+[[nodiscard]] int Util_Commit_Atomic(Util_Atomic_Rec *rec);
 void Util_Abort_Atomic(Util_Atomic_Rec *rec);
 // The same for base path + name; null also when the join is too long.
 FILE *Util_Open_Base_Atomic(const char *name, const char *mode, Util_Atomic_Rec *rec);
@@ -84,13 +111,13 @@ char *Util_Join_Base_Path(char *target, const char *name, int n);
 const char *Util_Join_Base_Path_Static(const char *name);
 
 FILE *Util_Open_Base_File(const char *name, const char *mode);
-int Util_Access_Base_File(const char *name);                         // 1 exists, else 0
-int Util_Remove_Base_File(const char *name);                         // 0 removed, 1 failed
-int Util_Copy_Base_File(const char *from, const char *to, int flag); // 1 copied
-int Util_Rename_Base_File(const char *from, const char *to);         // 1 renamed
+int Util_Access_Base_File(const char *name);                                       // 1 exists, else 0
+[[nodiscard]] int Util_Remove_Base_File(const char *name);                         // 0 removed, 1 failed
+[[nodiscard]] int Util_Copy_Base_File(const char *from, const char *to, int flag); // 1 copied, else 0
+[[nodiscard]] int Util_Rename_Base_File(const char *from, const char *to);         // 1 renamed, else 0
 // Removes every file matching base path + pattern; the number removed, -1
 // when the join is too long.
-int Util_Delete_Base_Files(const char *pattern);
+[[nodiscard]] int Util_Delete_Base_Files(const char *pattern);
 
 // _fullpath: the absolute form of path (relative paths start at the current
 // folder; '\' becomes '/'; "." and ".." are resolved in the text) into
@@ -124,7 +151,7 @@ char *Util_Make_Temp_Name(char *target);
 // made. Util_Close_Temp_File closes it, frees the slot and removes the file;
 // 1 when the close succeeded, 0 when the stream is not in a slot.
 FILE *Util_Open_Temp_File(const char *mode);
-int Util_Close_Temp_File(FILE *stream);
+[[nodiscard]] int Util_Close_Temp_File(FILE *stream);
 
 // ---------------------------------------------------------------------------
 // Rows of numbers. A null stream or array reads nothing.
@@ -132,11 +159,11 @@ int Util_Close_Temp_File(FILE *stream);
 // One line (at most 199 characters), up to n values separated by white space;
 // reading stops at the first item that is no number (or does not fit its
 // type); the entries not read become 0. 1 when a line was read, else 0.
-int Util_Read_Real_Line(FILE *stream, double *values, int n);
-int Util_Read_Int_Line(FILE *stream, int *values, int n); // "%i": 0x1F, 010 octal
+[[nodiscard]] int Util_Read_Real_Line(FILE *stream, double *values, int n);
+[[nodiscard]] int Util_Read_Int_Line(FILE *stream, int *values, int n); // "%i": 0x1F, 010 octal
 // Up to n values across lines; the number read; the entries not read become 0.
-int Util_Scan_Reals(FILE *stream, double *values, int n);
-int Util_Scan_Ints(FILE *stream, int *values, int n);
+[[nodiscard]] int Util_Scan_Reals(FILE *stream, double *values, int n);
+[[nodiscard]] int Util_Scan_Ints(FILE *stream, int *values, int n);
 
 // ---------------------------------------------------------------------------
 // Allocation wrappers: the caller's source file, line and a label come first

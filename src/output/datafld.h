@@ -25,7 +25,7 @@ enum {
 
 // 1 when the file's version is not higher than the program's, else 0 (after a
 // message box for kinds 0 and 1, unless the program runs in refresh mode).
-int Util_Check_File_Version(int file_version, int program_version, int kind);
+[[nodiscard]] int Util_Check_File_Version(int file_version, int program_version, int kind);
 
 // Text fields, changed in place.
 int Util_Convert_Tilde_To_Blank(char *text);
@@ -51,9 +51,9 @@ int Util_Copy_Trim_Pad(const char *source, char *target, int size, int flags); /
 // belong to it (";", "«"); on failure *value keeps what it held.
 // Util_Parse_Finite does the same on a text and sets *end after the number.
 // Util_Read_Int reads "%d" (0 read, 1 not).
-int Util_Read_Finite(FILE *stream, double *value);
-int Util_Parse_Finite(const char *text, const char **end, double *value);
-int Util_Read_Int(FILE *stream, int *value);
+[[nodiscard]] int Util_Read_Finite(FILE *stream, double *value);
+[[nodiscard]] int Util_Parse_Finite(const char *text, const char **end, double *value);
+[[nodiscard]] int Util_Read_Int(FILE *stream, int *value);
 
 inline int Util_Read_Field(FILE *stream, int *value) { return Util_Read_Int(stream, value); }
 inline int Util_Read_Field(FILE *stream, double *value) { return Util_Read_Finite(stream, value); }
@@ -61,7 +61,7 @@ inline int Util_Read_Field(FILE *stream, double *value) { return Util_Read_Finit
 // Reads the fields in order (an int as "%d", a double as Util_Read_Finite)
 // and stops at the first that fails; the count read, as fscanf counts.
 template <typename... T>
-int Util_Read_Fields(FILE *stream, T *...fields)
+[[nodiscard]] int Util_Read_Fields(FILE *stream, T *...fields)
 {
     int count = 0;
     bool ok = true;
@@ -69,16 +69,21 @@ int Util_Read_Fields(FILE *stream, T *...fields)
     return count;
 }
 
-// Stream readers and writers.
+// Stream readers and writers. The writers give 0, or 1 for a null stream or a
+// failed write. The readers give lengths, not status: Util_Read_Quoted the
+// length read (0 when no opening guillemet follows); Util_Read_Delimited the
+// same, -1 for a null argument; Util_Read_Line the characters read + 1 (so 1
+// at the end of the stream and for a null stream), -1 for a null buffer.
+// Util_Seek_Keyword_Line: 1 found, 0 not.
 // Util_Read_Token reads one blank-free token into a field of `size` bytes; a
 // token that does not fit the field is a read error (1), so nothing is ever
 // written past it.
-int Util_Read_Token(FILE *stream, char *field, size_t size);
+[[nodiscard]] int Util_Read_Token(FILE *stream, char *field, size_t size);
 int Util_Skip_White(FILE *stream);
-int Util_Read_Quoted(FILE *stream, char *buffer); // buffer of 100 characters
+[[nodiscard]] int Util_Read_Quoted(FILE *stream, char *buffer); // buffer of 100 characters
 int Util_Write_Quoted(FILE *stream, const char *text);
-int Util_Read_Delimited(FILE *stream, char *buffer, int size, int open_char, int close_char);
+[[nodiscard]] int Util_Read_Delimited(FILE *stream, char *buffer, int size, int open_char, int close_char);
 int Util_Write_Delimited(FILE *stream, const char *text, int open_char, int close_char);
-int Util_Read_Line(FILE *stream, char *buffer, int size);
+[[nodiscard]] int Util_Read_Line(FILE *stream, char *buffer, int size);
 int Util_Skip_Line(FILE *stream);
-int Util_Seek_Keyword_Line(FILE *stream, const char *keyword, int from_start);
+[[nodiscard]] int Util_Seek_Keyword_Line(FILE *stream, const char *keyword, int from_start);

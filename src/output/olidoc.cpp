@@ -620,7 +620,8 @@ int Doc_Get_Picture_Info(const char *path, Doc_Picture_Info_Rec *info)
         try {
             std::string tool = std::string(exec) + "\\ncvtinfo.exe";
             const char *argv[] = {tool.c_str(), path, temp_name, nullptr};
-            KIVSpawnv(0, tool.c_str(), argv);
+            // The answer file tells whether the tool ran; a cancelled one wrote none.
+            (void)KIVSpawnv(0, tool.c_str(), argv);
         } catch (const std::bad_alloc &) {
         }
         FILE *answer = Util_Fopen_Path(temp_name, "r");
@@ -629,6 +630,7 @@ int Doc_Get_Picture_Info(const char *path, Doc_Picture_Info_Rec *info)
             std::fclose(answer);
         }
     }
-    KIVRemoveFile(temp_name);
+    // A temporary file that cannot be removed does no harm to the result.
+    (void)KIVRemoveFile(temp_name);
     return result;
 }

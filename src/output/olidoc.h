@@ -132,9 +132,9 @@ int Doc_Write_Graphic_Header(FILE *stream, const Doc_Graphic_Header_Rec *header)
 int Doc_Write_Picture(FILE *stream, double x, double y, const char *path, const Doc_Picture_Rec *options);
 
 // Picture information block (runtime stream functions). 1 on success, 0 on failure.
-int Doc_Write_Picture_Info(FILE *stream, const Doc_Picture_Info_Rec *info);
-int Doc_Read_Picture_Info(FILE *stream, Doc_Picture_Info_Rec *info);
-int Doc_Get_Picture_Info(const char *path, Doc_Picture_Info_Rec *info);
+[[nodiscard]] int Doc_Write_Picture_Info(FILE *stream, const Doc_Picture_Info_Rec *info);
+[[nodiscard]] int Doc_Read_Picture_Info(FILE *stream, Doc_Picture_Info_Rec *info);
+[[nodiscard]] int Doc_Get_Picture_Info(const char *path, Doc_Picture_Info_Rec *info);
 
 // Defaults of the records above.
 void Doc_Init_Para_Rec(Doc_Para_Rec *para);

@@ -53,7 +53,7 @@ constexpr int KIV_PATH_MAX = 4096;
 // the name it was given. Writes the result into out (size bytes) and returns 1;
 // 0 for a null path or buffer or when the result does not fit (out is then "").
 // Every file service of the program maps its paths through here.
-int KIVMapPath(const char *path, char *out, size_t size);
+[[nodiscard]] int KIVMapPath(const char *path, char *out, size_t size);
 
 // Desktop variables: "EXEC" (tool folder), "DATA" (shared data), "DRAM" (user
 // parameters), "TEMP" (temporary folder). The value is read from the process
@@ -72,10 +72,10 @@ const char *KIVGetEnv(const char *name);
 // tool the user cancelled: it has written no answer file, and the callers take
 // their "nothing chosen" path.
 constexpr int KIV_SPAWN_CANCELLED = -1;
-int KIVSpawnv(int mode, const char *path, const char *const argv[]);
+[[nodiscard]] int KIVSpawnv(int mode, const char *path, const char *const argv[]);
 
 // Removes a file (mapped path). 1 on success, 0 on failure.
-int KIVRemoveFile(const char *path);
+[[nodiscard]] int KIVRemoveFile(const char *path);
 
 // Copies the file source onto destination (both mapped). The copy is written
 // to a temporary file in the destination's folder and then put in place, so a
@@ -83,7 +83,7 @@ int KIVRemoveFile(const char *path);
 // to replace an existing destination (the flag "fail if it exists" of the
 // desktop's copy). The copy gets the source's permission bits. Returns 1 on
 // success, 0 on failure.
-int KIVCopyFile(const char *source, const char *destination, int fail_if_exists);
+[[nodiscard]] int KIVCopyFile(const char *source, const char *destination, int fail_if_exists);
 
 // Folder scans in the desktop's manner. The pattern is a path whose last part
 // may hold the wildcards '*' (any run of characters) and '?' (one character),

@@ -143,7 +143,7 @@ void Render_Parse_Markup_Line(const char *text, size_t length, Render_Line_Rec *
 
 // Reads a whole document from the stream (from its current position) into doc.
 // 0, or -1 for a null argument, a read error or a document above 64 MB.
-int Render_Parse_Document(FILE *in, Render_Doc_Rec *doc);
+[[nodiscard]] int Render_Parse_Document(FILE *in, Render_Doc_Rec *doc);
 
 // Table cells as the rule positions cut the rows.
 struct Render_Cell_Rec {
@@ -161,12 +161,12 @@ struct Render_Table_Layout_Rec {
     int ruled; // 0: the table is a block of plain lines
 };
 // Lays out a table record. 0, or -1 for a null argument.
-int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *layout);
+[[nodiscard]] int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *layout);
 
 // Writers of a parsed document. 0, or -1 for a null argument or a failed write.
-int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc);
-int Render_Write_Pdf(FILE *out, const Render_Doc_Rec *doc);
+[[nodiscard]] int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc);
+[[nodiscard]] int Render_Write_Pdf(FILE *out, const Render_Doc_Rec *doc);
 
 // Reads the document from in and writes it to out. 0, or -1 as above.
-int Oli_Render_Html(FILE *in, FILE *out);
-int Oli_Render_Pdf(FILE *in, FILE *out);
+[[nodiscard]] int Oli_Render_Html(FILE *in, FILE *out);
+[[nodiscard]] int Oli_Render_Pdf(FILE *in, FILE *out);

@@ -97,7 +97,7 @@ std::string Render_Css_Number(double v);
 
 // Turns the records of a graphics block into shapes. 0, or -1 for a null
 // argument or when memory runs out.
-int Render_Graphic_Drawing(const Render_Graphic_Rec *graphic, Render_Drawing_Rec *drawing);
+[[nodiscard]] int Render_Graphic_Drawing(const Render_Graphic_Rec *graphic, Render_Drawing_Rec *drawing);
 
 // The drawing as one inline <svg> element of the shown size in cm (the
 // drawing is scaled to it). id is unique in the page; the pattern ids of

@@ -13,20 +13,21 @@ enum { OLI_RENDER_HTML = 0, OLI_RENDER_PDF = 1 };
 // the desktop's opener xdg-open when one is installed, the program is not in
 // refresh mode and $DISPLAY is set. The opener is not waited for. 1 when the
 // page was written, else 0 (a missing or unreadable document).
-int Quick_OLI_View(const char *component_key, const char *document_path);
+[[nodiscard]] int Quick_OLI_View(const char *component_key, const char *document_path);
 
 // Prints the written document: writes it as PDF beside it (extension ".pdf"),
 // a simple text layout of the same content. 1 when the PDF was written, else 0.
-int Quick_OLI_Print(const char *component_key, const char *document_path);
+[[nodiscard]] int Quick_OLI_Print(const char *component_key, const char *document_path);
 
 // The name of the file written beside the document: its path with the
 // extension of its last part (from the last '.') replaced by extension, or
 // extension appended. 1, or 0 for a null argument or when it does not fit.
-int Oli_View_Target_Path(const char *document_path, const char *extension, char *out, size_t size);
+[[nodiscard]] int Oli_View_Target_Path(const char *document_path, const char *extension, char *out,
+                                       size_t size);
 
 // Renders the document at in_path into out_path as HTML or PDF (kind
 // OLI_RENDER_HTML or OLI_RENDER_PDF). Both paths are mapped as every path of
 // the program (KIVMapPath). The output is written to a new temporary file in
 // its folder and renamed over out_path, so a failed render leaves an existing
 // file as it was. 0, or -1 on any failure.
-int Oli_Render_File(const char *in_path, const char *out_path, int kind);
+[[nodiscard]] int Oli_Render_File(const char *in_path, const char *out_path, int kind);

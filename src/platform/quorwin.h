@@ -25,7 +25,8 @@ int Init_Grafik_Mode(void);
 void Exit_Grafik_Mode(void);
 int Init_Prop_Sheets(void);
 void Exit_Prop_Sheets(void);
-int Quorwin_Save_Screen_Png(const char *path);
+// Writes the screen as a PNG file; 1 written, else 0.
+[[nodiscard]] int Quorwin_Save_Screen_Png(const char *path);
 
 // Colours.
 int Nearest_Color_Index(int red, int green, int blue);

@@ -6,4 +6,4 @@
 
 // Reads one line without its line end (a carriage return before the line
 // feed is dropped too). False at the end of the stream when nothing was read.
-bool Text_Read_Line(FILE *stream, std::string &line);
+[[nodiscard]] bool Text_Read_Line(FILE *stream, std::string &line);

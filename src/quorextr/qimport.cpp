@@ -81,6 +81,25 @@ void Message_Box(const char *const *lines, int n)
     Draw_Message();
 }
 
+// The imported sections cannot be saved: the conversion file cannot be
+// written, or an old one that should go cannot be removed.
+void Show_Save_Failed(void)
+{
+    static const char *const lines[] = {"Dateier÷ffnungsfehler:", "Die aus Orvo-Skarn importierten",
+                                        "Querschnitte k÷nnen nicht", "gesichert werden!"};
+    Message_Box(lines, 4);
+}
+
+// The exchange file with the cross-section program cannot be prepared
+// (what: "gelöscht" or "geschrieben"); the program is then not started, as
+// its answer could not be told from an old file or would miss its section.
+void Show_Exchange_Failed(const char *what)
+{
+    const std::string last = std::string("kann nicht ") + what + " werden!";
+    const char *const lines[] = {"Dateifehler:", "Die Austauschdatei mit Orvo-Skarn", last.c_str()};
+    Message_Box(lines, 3);
+}
+
 void Link_Last(Qimport_Section_Rec *rec)
 {
     rec->prev = qimport_sections.last;
@@ -370,7 +389,8 @@ void Qimport_Write_GRQ(int file_number)
 {
     std::string path = Qimport_GRQ_Path(file_number);
     if (!qimport_sections.first) {
-        Util_Remove_Path(path.c_str());
+        // An old file that stays would bring its sections back at the next start.
+        if (Util_Remove_Path(path.c_str()) != 0 && Util_Access_Path(path.c_str(), 0)) Show_Save_Failed();
         return;
     }
     // Written beside the old file and renamed over it: a failed write keeps
@@ -390,11 +410,7 @@ void Qimport_Write_GRQ(int file_number)
         }
         ok = Util_Commit_Atomic(&atomic) == 0;
     }
-    if (!ok) {
-        static const char *const lines[] = {"Dateier÷ffnungsfehler:", "Die aus Orvo-Skarn importierten",
-                                            "Querschnitte k÷nnen nicht", "gesichert werden!"};
-        Message_Box(lines, 4);
-    }
+    if (!ok) Show_Save_Failed();
 }
 
 void Qimport_Read_GRQ(int file_number)
@@ -447,13 +463,20 @@ Qimport_Section_Rec *Qimport_Run_Section_Program(int kind_mask, Qimport_Section_
         return nullptr;
     }
     std::string exchange = Qimport_Exchange_Path();
-    Util_Remove_Path(exchange.c_str());
+    if (Util_Remove_Path(exchange.c_str()) != 0 && Util_Access_Path(exchange.c_str(), 0)) {
+        Show_Exchange_Failed("gelöscht");
+        return rec;
+    }
     if (rec && (rec->type & kind_mask) && rec->text) {
         Util_Atomic_Rec atomic;
-        if (FILE *file = Util_Open_Atomic(exchange.c_str(), "w", &atomic)) {
+        FILE *file = Util_Open_Atomic(exchange.c_str(), "w", &atomic);
+        if (file) {
             size_t n = rec->length > 1 ? strnlen(rec->text, static_cast<size_t>(rec->length - 1)) : 0;
             if (n) std::fwrite(rec->text, 1, n, file);
-            Util_Commit_Atomic(&atomic);
+        }
+        if (!file || Util_Commit_Atomic(&atomic) != 0) {
+            Show_Exchange_Failed("geschrieben");
+            return rec;
         }
     }
     // Started by its argument vector; no command interpreter sees the paths.
@@ -461,7 +484,8 @@ Qimport_Section_Rec *Qimport_Run_Section_Program(int kind_mask, Qimport_Section_
     const char *argv[] = {
         program.c_str(), mask.c_str(), exchange.c_str(), caller_code, Qimport_Available() == 1 ? "1" : "0",
         nullptr};
-    KIVSpawnv(0, program.c_str(), argv);
+    // The exchange file tells whether the program answered; a cancelled one writes none.
+    (void)KIVSpawnv(0, program.c_str(), argv);
     if (!Util_Access_Path(exchange.c_str(), 0)) return rec;
     if (!rec) rec = Qimport_New_Section();
     Qimport_Read_Exchange_File(rec);

@@ -62,10 +62,10 @@ void Axial_Copy_Output_Options(const Output_Options_Rec *source, Output_Options_
 void Axial_Free_Output_Options(Output_Options_Rec *options);
 
 // Writes the block; 0, or 1 for a null file or record or a failed write.
-int Axial_Write_Output_Options(FILE *file, const Output_Options_Rec *options);
+[[nodiscard]] int Axial_Write_Output_Options(FILE *file, const Output_Options_Rec *options);
 
 // Reads the block (versions 0 to 7; fields a version does not carry keep
 // their values); 0, or 1 on a failure: a missing value, a newer block
 // (refused with the input-file wording), or a remarks length larger than the
 // bytes left in the file.
-int Axial_Read_Output_Options(FILE *file, Output_Options_Rec *options);
+[[nodiscard]] int Axial_Read_Output_Options(FILE *file, Output_Options_Rec *options);

@@ -26,7 +26,7 @@ extern int &plot_filling_shank;   // style 59
 void Form_Init_Plot_Pens(void);
 void Form_Set_Plot_Pen_Pair(int first, int second);
 // Copies a valid entry below 30 and returns 0; else 1 (the outputs are 0).
-int Form_Get_Plot_Pen(int number, int *red, int *green, int *blue);
+[[nodiscard]] int Form_Get_Plot_Pen(int number, int *red, int *green, int *blue);
 // Makes a valid entry below 30 the drawing colour; otherwise nothing.
 void Form_Select_Plot_Pen(int number);
 // One line as its own element in the colour, with the pen record.

@@ -15,7 +15,7 @@ constexpr int QUOTE_OPEN = 0xAE;  // «
 constexpr int QUOTE_CLOSE = 0xAF; // »
 
 // Copies at most 511 characters of text (null: empty) into buf.
-void Copy_511(char *buf, const char *text)
+void Copy_511(const char *text, char *buf)
 {
     size_t n = text ? strnlen(text, BUF - 1) : 0;
     if (n) memcpy(buf, text, n);
@@ -27,7 +27,7 @@ bool Is_Skipped(int c) { return c == ' ' || c == '\t' || c == '\n'; }
 // Converts with a table of byte pairs (from -> to) into buf.
 const char *Convert(char *buf, const char *text, const unsigned char (*pairs)[2], int npairs)
 {
-    Copy_511(buf, text);
+    Copy_511(text, buf);
     for (char *p = buf; *p; ++p) {
         for (int i = 0; i < npairs; ++i) {
             if (static_cast<unsigned char>(*p) == pairs[i][0]) {
@@ -121,7 +121,7 @@ char *Tool_Read_Line(char *buffer, int size, FILE *stream)
 const char *Tool_Trim_Blanks(const char *text)
 {
     static char buf[BUF];
-    Copy_511(buf, text);
+    Copy_511(text, buf);
     size_t len = strlen(buf);
     while (len > 0 && buf[len - 1] == ' ') buf[--len] = '\0';
     const char *p = buf;
@@ -242,7 +242,7 @@ const char *Tool_Umlauts_To_Html(const char *text)
 const char *Tool_Replace_Apostrophes(const char *text)
 {
     static char buf[BUF];
-    Copy_511(buf, text);
+    Copy_511(text, buf);
     for (char *p = buf; *p; ++p)
         if (*p == '\'') *p = static_cast<char>(0xB4);
     return buf;

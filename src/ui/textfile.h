@@ -9,14 +9,14 @@
 // (case-sensitive prefix). 1 on a match, the stream then standing at the start
 // of the next line; when number is given, the decimal integer right after the
 // keyword is stored there if it parses. 0 when no line matches.
-int Tool_Find_Keyword(const char *keyword, FILE *stream, int *number);
+[[nodiscard]] int Tool_Find_Keyword(const char *keyword, FILE *stream, int *number);
 
 // Skips blanks, tabs and line feeds; then expects « (0xAE) and reads up to »
 // (0xAF) or the end of the file into buffer (256 bytes, at most 255 characters
 // kept). The number of characters stored; -1 when no « follows (the character
 // read instead is consumed). When 255 characters were stored the reading stops
 // there; a » right behind them is consumed, the rest stays in the stream.
-int Tool_Read_Quoted(FILE *stream, char *buffer);
+[[nodiscard]] int Tool_Read_Quoted(FILE *stream, char *buffer);
 // Skips blanks, tabs and line feeds; the next character (consumed) or EOF.
 int Tool_Skip_Blanks(FILE *stream);
 // One line of at most size - 1 characters without its line feed; null when
@@ -50,7 +50,7 @@ const char *Tool_Replace_Apostrophes(const char *text);
 // 1 when the name may be used as a file name, 0 for "." and ".." and names
 // holding one of \ / : * ? " < > |; with msg_flag the refusal is shown in a
 // message box. The empty (or null) name is acceptable.
-int Tool_Check_File_Name(const char *name, int msg_flag);
+[[nodiscard]] int Tool_Check_File_Name(const char *name, int msg_flag);
 
 // Shows the out-of-memory box and ends the program with exit code 3. In refresh
 // mode the desktop shows no box and its three lines go to standard error.

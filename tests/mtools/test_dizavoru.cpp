@@ -10,10 +10,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "mtools/moliplot.h"
 #include "test_moliplot_capture.h"
+#include "testutil.h"
 
 namespace {
 
@@ -296,6 +298,26 @@ TEST_F(DizaVoruPlotFileTest, DiscardedFileKeepsTheOldOne)
     EXPECT_EQ(dizavoru_file, nullptr);
     EXPECT_EQ(read_file(path), "alte Zeichnung\n");
     EXPECT_EQ(Plot_Create_DizaVoru_File((dir + "/fehlt/POS0005.SPF").c_str()), nullptr);
+}
+
+TEST_F(DizaVoruPlotFileTest, AFailedCloseIsShownAndLosesNothingElse)
+{
+    // The target turns into a folder with a file in it while the drawing is
+    // written: the rename at the close fails, and the user is told.
+    FILE *f = Plot_Create_DizaVoru_File(path.c_str());
+    ASSERT_NE(f, nullptr);
+    Plot_Open_DizaVoru(f, 0, 0, 1, 1, 1.0, 0.0, "%s", "x");
+    ASSERT_EQ(remove(path.c_str()), 0);
+    ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+    const std::string inside = path + "/bleibt";
+    std::ofstream(inside) << "x\n";
+    Quorwin_Clear_Message_Log();
+    Plot_Close_DizaVoru();
+    EXPECT_EQ(dizavoru_file, nullptr);
+    EXPECT_EQ(testutil::Take_Message_Boxes(), std::vector<std::string>{"Schreibfehler !!!"});
+    EXPECT_EQ(read_file(inside), "x\n");
+    remove(inside.c_str());
+    rmdir(path.c_str());
 }
 
 // The same sketch in the graphics stream and in a drawing file.

@@ -106,7 +106,7 @@ TEST_F(Frame, ContentsLine)
     for (const Case &c : cases) {
         FILE *doc = Doc_Open_Output(c.number, c.name, 1, 16.0, 0);
         ASSERT_NE(doc, nullptr);
-        Doc_Close_Output(doc);
+        EXPECT_EQ(Doc_Close_Output(doc), 0);
         // Continued page: no page start; no VERSION file: no header.
         EXPECT_EQ(Document(), "#OLI_RESERVE 16\n#CONTENTS\n" + c.line + "\n") << c.line;
     }
@@ -122,12 +122,12 @@ TEST_F(Frame, HeadingsAreReset)
     EXPECT_EQ(Oli_Get_Heading_Number(1), 0);
     EXPECT_EQ(Oli_Get_Heading_Number(2), 0);
     EXPECT_NE(Oli_Get_Last_Heading_Number(), nullptr); // numbered
-    Doc_Close_Output(doc);
+    EXPECT_EQ(Doc_Close_Output(doc), 0);
 
     doc = Doc_Open_Output("1", "A", 1, 6.0, 1);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(Oli_Get_Last_Heading_Number(), nullptr); // unnumbered: numbers off
-    Doc_Close_Output(doc);
+    EXPECT_EQ(Doc_Close_Output(doc), 0);
 }
 
 TEST_F(Frame, FailedOpenAndNullStream)
@@ -157,7 +157,7 @@ TEST_F(Frame, PlainOpenerAndTableFile)
 {
     FILE *doc = Doc_Open_Output_Plain("3", "Stütze", 0);
     ASSERT_NE(doc, nullptr);
-    Doc_Close_Output(doc);
+    EXPECT_EQ(Doc_Close_Output(doc), 0);
     EXPECT_EQ(Document(), "#NEWPAGE\n#OLI_SETFLAGS 0x380\n#OLI_LAYOUT 4115\n#CONTENTS\n POS. 3: Stütze\n");
 
     FILE *table = Doc_Open_Table_File("_err.tab");

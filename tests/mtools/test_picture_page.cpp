@@ -16,7 +16,7 @@ namespace {
 
 uint32_t Screen_Pixel(const std::string &png, int x, int y)
 {
-    Quorwin_Save_Screen_Png(png.c_str());
+    EXPECT_EQ(Quorwin_Save_Screen_Png(png.c_str()), 1);
     cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
     const unsigned char *data = cairo_image_surface_get_data(s);
     uint32_t v = *reinterpret_cast<const uint32_t *>(data + y * cairo_image_surface_get_stride(s) + 4 * x);

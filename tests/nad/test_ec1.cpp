@@ -134,7 +134,7 @@ TEST_F(Ec1, UserFileWrittenAndReadBackComparesEqual)
     EXPECT_EQ(NAD_EC1_Compare(&ec1, &back), 1);
 
     // Copy: a table the source has not loaded is not loaded in the copy.
-    NAD_EC1_Copy(&back, &ec1);
+    NAD_EC1_Copy(&ec1, &back);
     EXPECT_EQ(back.tables[4]->loaded, 0);
     EXPECT_STREQ(back.tables[0]->value_set_name, "benutzerdefiniert, editierbar");
     EXPECT_EQ(NAD_EC1_Compare(&ec1, &back), 0);
@@ -150,7 +150,7 @@ TEST_F(Ec1, FirstResetOfTheRunLoadsTheDefinitions)
     EXPECT_EQ(nad_ec1_tables_pending, 0);
     NAD_EC1_Table_Rec *first = nad_active_set.ec1.tables[0];
     ASSERT_NE(first, nullptr);
-    NAD_Select_By_Name("EC-Standardparameter");
-    NAD_Select_By_Name("Deutschland");
+    EXPECT_EQ(0, NAD_Select_By_Name("EC-Standardparameter"));
+    EXPECT_EQ(0, NAD_Select_By_Name("Deutschland"));
     EXPECT_EQ(nad_active_set.ec1.tables[0], first);
 }

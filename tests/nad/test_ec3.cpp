@@ -159,7 +159,7 @@ TEST(Ec3, BrokenBlocksKeepUsableFactors)
     EXPECT_EQ(r8.gamma_M7, 1.1);
 
     f = Text_Stream(" 4 1.25 1 1 1 1.1 1.1\n 7 nan\n");
-    NAD_EC3_8_Read(f, &r8);
+    (void)NAD_EC3_8_Read(f, &r8);
     std::fclose(f);
     EXPECT_EQ(r8.note, 3);
     EXPECT_EQ(r8.eta, 1.2);
@@ -197,7 +197,7 @@ TEST(Ec3, OldLayoutsOfDataFiles)
 
     // " EC3-8 Parameter", the flag, an EC3-1 block and six joint factors.
     f = Text_Stream(" EC3-8 Parameter\n 0\n 1 1 1.1 1.25 1 1 1.25\n 1.3 1.05 1.06 1.07 1.2 1.15\n");
-    NAD_EC3_Read(f, &r, 0);
+    (void)NAD_EC3_Read(f, &r, 0);
     std::fclose(f);
     EXPECT_EQ(r.ec3_1.version, 1);
     EXPECT_EQ(r.ec3_8.gamma_M3, 1.3);

@@ -55,7 +55,7 @@ TEST_F(Legacy, ActiveNameKeyIsRead)
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
     EXPECT_TRUE(Quorwin_Message_Log().empty());
 
-    NAD_Select_By_Name("Alpenland");
+    (void)NAD_Select_By_Name("Alpenland");
     f = Text_Stream("\n\nACTIV_NADNAME\nkein Name\n");
     EXPECT_EQ(NAD_Read_Active_Name_Key(f), 1); // "Deutschland" activated from its file
     std::fclose(f);
@@ -63,7 +63,7 @@ TEST_F(Legacy, ActiveNameKeyIsRead)
 
     // A name longer than the reader keeps is cut to 99 characters, not overrun.
     f = Text_Stream("ACTIV_NADNAME\n«" + std::string(150, 'L') + "»\n");
-    NAD_Read_Active_Name_Key(f);
+    (void)NAD_Read_Active_Name_Key(f);
     std::fclose(f);
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
     ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
@@ -133,7 +133,7 @@ TEST_F(Legacy, EqualValuesSelectTheRecommendedEntry)
 {
     // Every block at its recommended values: equal to the first node.
     FILE *f = Text_Stream("ACTIV_NAD_EC2\n" + Old_EC2(0) + Old_EC3(0, 1.0));
-    NAD_Read_Legacy_Key_2(f);
+    (void)NAD_Read_Legacy_Key_2(f);
     std::fclose(f);
     EXPECT_STREQ(NAD_Get_Legacy_Active_Name(), "EC-Standardparameter");
 }

@@ -87,7 +87,7 @@ TEST_F(Active_Set, SecondGetterCallDoesNotReload)
 TEST_F(Active_Set, NegativeFlagInTheFileGivesTheRecommendedValues)
 {
     Write_User_Set(1, Annex("Minus", -3, 1, ec3_section));
-    NAD_Select_By_Name("Minus");
+    (void)NAD_Select_By_Name("Minus");
     EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M0, 1.0);
     EXPECT_EQ(nad_active_set.flag_index, 19);
     EXPECT_EQ(NAD_Get_DE_Rules_Flag(), 0);
@@ -106,7 +106,7 @@ TEST_F(Active_Set, UserSetAndItsDisplayName)
     // A long name: the display text keeps the suffix within 63 characters.
     std::string long_name(60, 'N');
     Write_User_Set(2, Annex(long_name.c_str(), 3, 0));
-    NAD_Select_By_Name(long_name.c_str());
+    (void)NAD_Select_By_Name(long_name.c_str());
     std::string shown = NAD_Get_Display_Name();
     EXPECT_EQ(shown.size(), 63u);
     EXPECT_EQ(shown, std::string(43, 'N') + " (benutzerdefiniert)");
@@ -128,13 +128,13 @@ TEST_F(Active_Set, UnknownNameFallsBackToDeutschlandWithTheWarning)
     EXPECT_EQ(m.lines[5], "Deutschland");
 
     Quorwin_Clear_Message_Log();
-    NAD_Select_By_Name("lokale Definitionen");
+    (void)NAD_Select_By_Name("lokale Definitionen");
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
     EXPECT_TRUE(Quorwin_Message_Log().empty());
 
     // In refresh mode the same fall-back happens without a box.
     refresh_mode = 1;
-    NAD_Select_By_Name("Atlantis");
+    (void)NAD_Select_By_Name("Atlantis");
     refresh_mode = 0;
     EXPECT_TRUE(Quorwin_Message_Log().empty());
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
@@ -182,7 +182,7 @@ TEST_F(Active_Set, AnnexFileSectionsInAnyOrder)
     Write_User_Set(1, Annex("Bunt", 5, 1,
                             "\n#EC9\n 4\n 0\n 1.2 1.2 1.3 1.3 1.3 1.1 1.3 3 1\n 1.2\n" +
                                 std::string(ec3_section) + "\n#EC6\n 1\n 0\n 1.6 1.4 1.3 1.1\n"));
-    NAD_Select_By_Name("Bunt");
+    (void)NAD_Select_By_Name("Bunt");
     EXPECT_EQ(NAD_Get_EC9_Set()->gm0_section, 1.2);
     EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.15);
     EXPECT_EQ(NAD_Get_EC6_Set()->gm_persistent, 1.6);
@@ -208,7 +208,7 @@ TEST_F(Active_Set, FileReaderEdgeCases)
     EXPECT_EQ(set.ec3.ec3_1.gamma_M0, 1.0);
 
     f = Text_Stream("NAD/Version 1\n\n 12 Alpenland 0\n");
-    NAD_File_Read(f, &set);
+    (void)NAD_File_Read(f, &set);
     std::fclose(f);
     EXPECT_STREQ(set.name, "");
 
@@ -246,7 +246,7 @@ TEST_F(Active_Set, BrokenAnnexFilesFallBackToTheDefaults)
         std::free(NAD_Registry.entries[2].name);
         NAD_Registry.entries[2].name = strdup("Kaputt");
         NAD_Set_Active_Name("Kaputt");
-        NAD_Activate();
+        (void)NAD_Activate();
         const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
         const NAD_EC6_Rec *ec6 = NAD_Get_EC6_Set();
         const NAD_EC9_Rec *ec9 = NAD_Get_EC9_Set();
@@ -263,7 +263,7 @@ TEST_F(Active_Set, NewerBlockInTheAnnexFileIsRefusedOnce)
     Write_User_Set(1, Annex("Zukunft", 5, 0,
                             "\n#EC6\n 2\n 0\n 9 9 9 9\n\n#EC9\n 5\n 0\n 9 9 9 9 9 9 9 9 9\n 9\n" +
                                 std::string(ec3_section)));
-    NAD_Select_By_Name("Zukunft");
+    (void)NAD_Select_By_Name("Zukunft");
     EXPECT_EQ(NAD_Get_EC6_Set()->gm_persistent, 1.5);
     EXPECT_EQ(NAD_Get_EC9_Set()->gm0_section, 1.1);
     EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M0, 1.05); // the known block is read
@@ -356,7 +356,7 @@ TEST_F(Active_Set, PartialFactorsOutsideTheRangeTakeTheRecommendedValuesWithOneW
     Write_User_Set(1, Annex("Alpenland", 3, 0,
                             "\n\n#EC3\n EC3-1 Parameter\n 4 0x10 1e-320 0.1 1 1 1.2 0 1\n 0.4 0.75 0 1 1 1\n"
                             " EC3-8 Parameter\n 4 nan 1 1 1 4.0 1.1\n 2 1.2\n 1 1.15 1.15 1.35\n 1\n"));
-    NAD_Select_By_Name("Alpenland");
+    (void)NAD_Select_By_Name("Alpenland");
     const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
     EXPECT_EQ(ec3->ec3_1.gamma_M0, 1.0);
     EXPECT_EQ(ec3->ec3_1.gamma_M1, 1.0);
@@ -377,8 +377,8 @@ TEST_F(Active_Set, PartialFactorsOutsideTheRangeTakeTheRecommendedValuesWithOneW
     Quorwin_Clear_Message_Log();
     Write_User_Set(1, Annex("Alpenland", 3, 0,
                             "\n\n#EC3\n EC3-1 Parameter\n 4 1.0 3.5 1.25 1 1 1.2 0 1\n 0.4 0.75 0 1 1 1\n"));
-    NAD_Select_By_Name("EC-Standardparameter");
-    NAD_Select_By_Name("Alpenland");
+    EXPECT_EQ(0, NAD_Select_By_Name("EC-Standardparameter"));
+    (void)NAD_Select_By_Name("Alpenland");
     EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 3.5);
     EXPECT_TRUE(Quorwin_Message_Log().empty());
     EXPECT_STREQ(NAD_Get_Display_Name(), "Alpenland (benutzerdefiniert)");
@@ -414,9 +414,9 @@ TEST_F(Active_Set, AnUnchangedAnnexFileIsParsedOncePerRun)
     // must not parse it again.
     Write_User_Set(1, Annex("Alpenland", 3, 0,
                             "\n\n#EC3\n EC3-1 Parameter\n 4 1.05 1.15 0.1 1 1 1.2 0 1\n 0.4 0.75 0 1 1 1\n"));
-    NAD_Select_By_Name("Alpenland");
-    NAD_Select_By_Name("Alpenland");
-    NAD_Activate();
+    (void)NAD_Select_By_Name("Alpenland");
+    (void)NAD_Select_By_Name("Alpenland");
+    (void)NAD_Activate();
     EXPECT_EQ(Quorwin_Message_Log().size(), 1u);
     EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M0, 1.05);
     EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M2, 1.25);
@@ -426,10 +426,27 @@ TEST_F(Active_Set, AnUnchangedAnnexFileIsParsedOncePerRun)
     // A changed file is read again.
     Write_User_Set(1, Annex("Alpenland", 3, 0,
                             "\n\n#EC3\n EC3-1 Parameter\n 4 1.08 1.15 1.3 1 1 1.2 0 1\n 0.4 0.75 0 1 1 1\n"
-                            " EC3-8 Parameter\n 4 1.3 1 1 1 1.2 1.1\n"));
-    NAD_Activate();
+                            " EC3-8 Parameter\n 4 1.3 1 1 1 1.2 1.1\n 2 1.2\n 1 1.15 1.15 1.35\n 1\n"));
+    (void)NAD_Activate();
     EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M0, 1.08);
     EXPECT_STREQ(NAD_Get_Display_Name(), "Alpenland (benutzerdefiniert)");
+}
+
+TEST_F(Active_Set, AnAnnexSectionThatCannotBeReadWholeIsNamedInTheReport)
+{
+    // The EC3-8 block of version 4 ends after its six factors: note, eta, the
+    // four gamma_Mf and gamma_M,ser are missing and keep the recommended
+    // values, so the report must not name the annex as if it gave them all.
+    Write_User_Set(1, Annex("Alpenland", 3, 0,
+                            "\n\n#EC3\n EC3-1 Parameter\n 4 1.08 1.15 1.3 1 1 1.2 0 1\n 0.4 0.75 0 1 1 1\n"
+                            " EC3-8 Parameter\n 4 1.3 1 1 1 1.2 1.1\n"));
+    EXPECT_EQ(NAD_Select_By_Name("Alpenland"), 0);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M0, 1.08);
+    EXPECT_STREQ(
+        NAD_Get_Display_Name(),
+        "Alpenland (benutzerdefiniert), ungültige Teilsicherheitsbeiwerte durch empfohlene Werte ersetzt");
+    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_TRUE(Has_Message("ist unvollständig"));
 }
 
 TEST_F(Active_Set, RefusedMasonryAndAluminiumFactorsKeepTheRecommendedValues)
@@ -440,7 +457,7 @@ TEST_F(Active_Set, RefusedMasonryAndAluminiumFactorsKeepTheRecommendedValues)
     Write_User_Set(1, Annex("Alpenland", 3, 0,
                             "\n\n#EC6\n 1\n 0\n nan 0.5 1.2 1.0\n"
                             "\n\n#EC9\n 4\n 0\n 1.2 0x10 1.3 1.3 1.3 1.2 1.3 3.0 1.0\n 1.2\n"));
-    NAD_Select_By_Name("Alpenland");
+    (void)NAD_Select_By_Name("Alpenland");
     const NAD_EC6_Rec *ec6 = NAD_Get_EC6_Set();
     EXPECT_EQ(ec6->gm_persistent, 1.5);
     EXPECT_EQ(ec6->gm_accidental, 1.5);

@@ -48,7 +48,7 @@ TEST_F(Literature, NationalAnnexLinesOnlyForDeutschland)
     EXPECT_EQ(NAD_Get_Literature_Entry(19, lines), 6);
     EXPECT_STREQ(lines[5], "  Teil 10: Ergänzende Bestimmungen, Ausgabe Mai 2012");
 
-    NAD_Select_By_Name("EC-Standardparameter");
+    EXPECT_EQ(0, NAD_Select_By_Name("EC-Standardparameter"));
     EXPECT_EQ(NAD_Get_Literature_Entry(12, lines), 4);
     EXPECT_EQ(NAD_Get_Literature_Entry(19, lines), 3);
     EXPECT_EQ(NAD_Get_Literature_Entry(13, lines), 3);

@@ -94,7 +94,7 @@ TEST_F(Printout, Ec31AccidentalBlockByParts)
 
 TEST_F(Printout, Ec31AllPartsOfTheRecommendedSet)
 {
-    NAD_Select_By_Name("EC-Standardparameter");
+    EXPECT_EQ(0, NAD_Select_By_Name("EC-Standardparameter"));
     NAD_Get_EC3_Set()->ec3_1.kc_from_table = 0; // kc 1.0, both switches off
     NAD_Print_EC3_1_Params(doc);
     std::string text = Printed();
@@ -155,7 +155,7 @@ TEST_F(Printout, Ec3OtherTables)
 
 TEST_F(Printout, Ec2WithEveryGroup)
 {
-    NAD_Select_By_Name("EC-Standardparameter");
+    EXPECT_EQ(0, NAD_Select_By_Name("EC-Standardparameter"));
     NAD_EC2_Print(doc);
     std::string text = Printed();
     EXPECT_NE(text.find(" EN 1992-1-1 (EC 2, Hochbau), NA EC-Standardparameter\n"), std::string::npos);
@@ -268,7 +268,7 @@ TEST_F(Printout, Ec5GermanSet)
     EXPECT_LT(text.find("(NA.7)"), text.find(" Rissfaktor\n"));
 
     // The recommended set: the crack factors without the German formulas, each line a text line.
-    NAD_Select_By_Name("EC-Standardparameter");
+    EXPECT_EQ(0, NAD_Select_By_Name("EC-Standardparameter"));
     Use_Parts("- - - - - 000001 - - - -");
     std::fclose(doc);
     doc = std::tmpfile();

@@ -228,7 +228,7 @@ TEST(Ec2, CopyKeepsVersionAndSpares)
     src.spare_1 = 7;
     src.version = 9;
     dst.version = 3;
-    NAD_EC2_Copy(&dst, &src);
+    NAD_EC2_Copy(&src, &dst);
     EXPECT_EQ(dst.alpha_cc, 0.85);
     EXPECT_EQ(dst.version, 3);
     EXPECT_EQ(dst.spare_1, 0);
@@ -242,10 +242,10 @@ TEST(Ec6, WriteAndReadBack)
     NAD_EC6_Rec de, back;
     NAD_EC6_Init_DE(&de);
     FILE *f = std::tmpfile();
-    NAD_EC6_Write(f, &de);
+    (void)NAD_EC6_Write(f, &de);
     EXPECT_EQ(Stream_Text(f), " 1\n 1\n 1.500000 1.300000 1.200000 1.000000\n");
     std::rewind(f);
-    NAD_EC6_Read(f, &back);
+    (void)NAD_EC6_Read(f, &back);
     std::fclose(f);
     EXPECT_EQ(NAD_EC6_Compare(&de, &back), 1);
 }
@@ -267,7 +267,7 @@ TEST(Ec6, TruncatedBlocksKeepTheDefaults)
     for (const Case &c : cases) {
         NAD_EC6_Rec r;
         FILE *f = Text_Stream(c.text);
-        NAD_EC6_Read(f, &r);
+        (void)NAD_EC6_Read(f, &r);
         std::fclose(f);
         EXPECT_EQ(r.rules_flag, c.flag) << c.text;
         EXPECT_EQ(r.gm_persistent, c.persistent) << c.text;
@@ -296,7 +296,7 @@ TEST(Ec9, VersionsOfTheBlock)
 {
     NAD_EC9_Rec r;
     FILE *f = Text_Stream(" 1\n 0\n 1.15 1.3 1.2\n");
-    NAD_EC9_Read(f, &r);
+    (void)NAD_EC9_Read(f, &r);
     std::fclose(f);
     EXPECT_EQ(r.version, 1);
     EXPECT_EQ(r.gm0_section, 1.15);
@@ -307,14 +307,14 @@ TEST(Ec9, VersionsOfTheBlock)
     EXPECT_EQ(r.c_eq_6_15, 1.2);
 
     f = Text_Stream(" 3\n 1\n 1.2 1.3 1.2 1.25 1.1 1.25 3 1 1.1\n");
-    NAD_EC9_Read(f, &r);
+    (void)NAD_EC9_Read(f, &r);
     std::fclose(f);
     EXPECT_EQ(r.gm1_instability, 1.2);
     EXPECT_EQ(r.c_eq_6_15, 1.1);
     EXPECT_EQ(r.rules_flag, 1);
 
     f = Text_Stream(" 0\n 1\n 2 2 2\n");
-    NAD_EC9_Read(f, &r);
+    (void)NAD_EC9_Read(f, &r);
     std::fclose(f);
     EXPECT_EQ(r.rules_flag, 1);
     EXPECT_EQ(r.gm0_section, 1.10);
@@ -322,9 +322,9 @@ TEST(Ec9, VersionsOfTheBlock)
     NAD_EC9_Rec de, back;
     NAD_EC9_Init_DE(&de);
     f = std::tmpfile();
-    NAD_EC9_Write(f, &de);
+    (void)NAD_EC9_Write(f, &de);
     std::rewind(f);
-    NAD_EC9_Read(f, &back);
+    (void)NAD_EC9_Read(f, &back);
     std::fclose(f);
     EXPECT_EQ(back.version, 4);
     EXPECT_EQ(NAD_EC9_Compare(&de, &back), 1);
@@ -343,7 +343,7 @@ TEST(Ec0, WriteAndReadBack)
     FILE *f = std::tmpfile();
     NAD_EC0_Write(f, &r);
     std::rewind(f);
-    NAD_EC0_Read(f, &back, 1);
+    (void)NAD_EC0_Read(f, &back, 1);
     std::fclose(f);
     EXPECT_EQ(back.version, 5);
     EXPECT_EQ(NAD_EC0_Compare(&r, &back), 0);
@@ -376,7 +376,7 @@ TEST(Ec0, OlderBlocks)
     NAD_EC0_Init(&back);
     back.bldg_psi[0][3] = 0.9; // kept: version 3 has no psi2,E
     f = Text_Stream(v3);
-    NAD_EC0_Read(f, &back, 1);
+    (void)NAD_EC0_Read(f, &back, 1);
     std::fclose(f);
     EXPECT_EQ(back.version, 3);
     for (int s = 0; s < 4; s++) EXPECT_EQ(back.bridge_gamma[s][7][0], 1.4);
@@ -388,7 +388,7 @@ TEST(Ec0, OlderBlocks)
     NAD_EC0_Init(&back);
     back.bridge_gamma[0][0][0] = 9;
     f = Text_Stream(v2);
-    NAD_EC0_Read(f, &back, 1);
+    (void)NAD_EC0_Read(f, &back, 1);
     std::fclose(f);
     EXPECT_EQ(back.version, 2);
     EXPECT_EQ(back.bridge_gamma[0][0][0], 9);
@@ -403,7 +403,7 @@ TEST(Ec0, LegacyEntryWithOnlyThePersistentSituation)
     for (int k = 0; k < 7; k++) text += " 1.40 1.00\n";
     for (int i = 0; i < 12; i++) text += " 0.50 0.40 0.30\n";
     FILE *f = Text_Stream(text);
-    NAD_EC0_Read(f, &r, 0);
+    (void)NAD_EC0_Read(f, &r, 0);
     std::fclose(f);
     EXPECT_EQ(r.bldg_gamma[0][3][0], 1.4);
     EXPECT_EQ(r.bldg_gamma[1][0][0], 7);
@@ -412,7 +412,7 @@ TEST(Ec0, LegacyEntryWithOnlyThePersistentSituation)
     // Without the keyword line the section stays as it was.
     NAD_EC0_Rec before = r;
     f = Text_Stream("#NAD\n Lastfaktoren 1\n 2 2\n");
-    NAD_EC0_Read(f, &r, 0);
+    (void)NAD_EC0_Read(f, &r, 0);
     std::fclose(f);
     EXPECT_EQ(NAD_EC0_Compare(&before, &r), 0);
 }
@@ -426,7 +426,7 @@ TEST(Ec0, TwoDecimalsAndTolerance)
     NAD_EC0_Write(f, &r);
     std::rewind(f);
     NAD_EC0_Init(&back);
-    NAD_EC0_Read(f, &back, 1);
+    (void)NAD_EC0_Read(f, &back, 1);
     std::fclose(f);
     EXPECT_EQ(back.bldg_gamma[0][0][0], 1.35);
 
@@ -446,7 +446,7 @@ namespace {
 std::string EC5_Text(const NAD_EC5_Rec &r)
 {
     FILE *f = std::tmpfile();
-    NAD_EC5_Write(f, &r);
+    (void)NAD_EC5_Write(f, &r);
     std::string text = Stream_Text(f);
     std::fclose(f);
     return text;
@@ -456,7 +456,7 @@ NAD_EC5_Rec Read_EC5(const std::string &text)
 {
     NAD_EC5_Rec r;
     FILE *f = Text_Stream(text);
-    NAD_EC5_Read(f, &r, 1);
+    (void)NAD_EC5_Read(f, &r, 1);
     std::fclose(f);
     return r;
 }
@@ -545,7 +545,7 @@ TEST(Ec5, LegacyEntryWithoutItsLineGivesTheDefaults)
 {
     NAD_EC5_Rec r;
     FILE *f = Text_Stream("#NAD\n EC5 Parameter\n 17\n 1\n");
-    NAD_EC5_Read(f, &r, 0);
+    (void)NAD_EC5_Read(f, &r, 0);
     std::fclose(f);
     EXPECT_EQ(r.rules_flag, 0);
     EXPECT_EQ(r.gm_solid, 1.3);

@@ -224,7 +224,7 @@ TEST(DataFileStream, KeywordLines)
     Input in("#EC2\n#EC\n#EC3 Stahl\nWert 1\n#EC3\n");
     EXPECT_EQ(Util_Seek_Keyword_Line(in.f, "#EC3", 1), 1);
     char buf[20];
-    Util_Read_Line(in.f, buf, sizeof buf);
+    EXPECT_EQ(Util_Read_Line(in.f, buf, sizeof buf), 7); // six characters read, + 1
     EXPECT_STREQ(buf, "Wert 1");
     // From here on the next one is found, then none.
     EXPECT_EQ(Util_Seek_Keyword_Line(in.f, "#EC3", 0), 1);

@@ -158,6 +158,13 @@ TEST_F(Qimport_Test, ConversionFileRoundTrip)
     EXPECT_FALSE(std::filesystem::exists(dir / "POS13.GRQ"));
     Qimport_Write_GRQ(3);
     EXPECT_TRUE(Quorwin_Message_Log().empty());
+    // An old file that cannot be removed would bring its sections back: the
+    // sections count as not saved.
+    std::filesystem::create_directories(dir / "POS13.GRQ" / "alt");
+    Qimport_Write_GRQ(3);
+    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(3), "gesichert werden!");
+    std::filesystem::remove_all(dir / "POS13.GRQ");
 }
 
 TEST_F(Qimport_Test, ConversionFileLengthsAreChecked)
@@ -234,6 +241,18 @@ TEST_F(Qimport_Test, RunOfTheSectionProgram)
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(Qimport_Section_Count(), count + 1);
     Qimport_Set_Caller_Code("Orvo-Welko");
+
+    // An old exchange file that cannot be removed could not be told from the
+    // program's answer: the program is not started, and the user is told.
+    std::filesystem::remove(dir / "args.txt");
+    std::filesystem::remove(dir / "POS1XPRT.TMP");
+    std::filesystem::create_directories(dir / "POS1XPRT.TMP" / "alt");
+    Quorwin_Clear_Message_Log();
+    EXPECT_EQ(Qimport_Run_Section_Program(1, rec), rec);
+    EXPECT_FALSE(std::filesystem::exists(dir / "args.txt"));
+    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(2), "kann nicht gelöscht werden!");
+    std::filesystem::remove_all(dir / "POS1XPRT.TMP");
 }
 
 TEST_F(Qimport_Test, FrameSectionFile)

@@ -61,8 +61,8 @@ void Bolt_Init(Bolt_Rec *bolt);
 void Bolt_Set_Defaults(Bolt_Rec *bolt);
 void Bolt_Copy(const Bolt_Rec *src, Bolt_Rec *dst);
 int Bolt_Compare(const Bolt_Rec *a, const Bolt_Rec *b);
-int Bolt_Write(FILE *fp, const Bolt_Rec *bolt);
-int Bolt_Read(FILE *fp, Bolt_Rec *bolt);
+[[nodiscard]] int Bolt_Write(FILE *fp, const Bolt_Rec *bolt);
+[[nodiscard]] int Bolt_Read(FILE *fp, Bolt_Rec *bolt);
 
 // The hole diameter d0: a rivet's bore, else d plus the clearance (the large
 // clearance for an oversized hole).

@@ -9,4 +9,4 @@
 // level 0 short (one line per check), 1 normal, 2 and more full. A null
 // stream computes silently and fills the same result fields. 1 when a check
 // failed, could not be made, or the input check found an error; else 0.
-int Bolt_Conn_Calc(Bolt_Conn_Rec *conn, FILE *out, int level);
+[[nodiscard]] int Bolt_Conn_Calc(Bolt_Conn_Rec *conn, FILE *out, int level);

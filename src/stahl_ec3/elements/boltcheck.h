@@ -9,15 +9,16 @@
 // Corrects and completes the record in place; writes every input error as a
 // red line to `out` (may be null) and, with show_boxes, into a message box.
 // 1 when the record holds an input error.
-int Bolt_Check(Bolt_Rec *bolt, FILE *out, int show_boxes);
+[[nodiscard]] int Bolt_Check(Bolt_Rec *bolt, FILE *out, int show_boxes);
 
 // Bits of the result of Bolt_Check_Spacing.
 enum { BOLT_SPACING_MIN_VIOLATED = 0x1, BOLT_SPACING_MAX_EXCEEDED = 0x2 };
 
 // e and p are ignored when their absolute value is at most 0.01; name null:
 // "Randabstand"/"Lochabstand", empty: no label.
-int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, int weathering,
-                       const char *name, FILE *out, int show_boxes, int always, int check_max);
+[[nodiscard]] int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1,
+                                     int weathering, const char *name, FILE *out, int show_boxes, int always,
+                                     int check_max);
 
 // Ends a distance line of the document: the red mark when the minimum is
 // violated, else the violet one when the maximum is exceeded, then the line end.
@@ -25,7 +26,7 @@ void Bolt_Print_Distance_Mark(FILE *out, int violated, int exceeded);
 
 // The strength, preloading and effective class and size steps of the check
 // (bolts and injection bolts); Bolt_Set_Defaults runs them silently.
-int Bolt_Check_Strengths(Bolt_Rec *bolt, FILE *out, int show_boxes);
+[[nodiscard]] int Bolt_Check_Strengths(Bolt_Rec *bolt, FILE *out, int show_boxes);
 
 // A message box with a printf-formatted text, when `show` is non-zero.
 void Bolt_Show_Box(int show, const char *format, ...) __attribute__((format(printf, 2, 3)));

@@ -86,10 +86,10 @@ struct Bolt_Conn_Rec {
 void Bolt_Conn_Init(Bolt_Conn_Rec *conn);
 // Input check before every calculation; corrects the record in place.
 // 1 when the inputs cannot be verified.
-int Bolt_Conn_Check(Bolt_Conn_Rec *conn, FILE *out, int show_boxes);
+[[nodiscard]] int Bolt_Conn_Check(Bolt_Conn_Rec *conn, FILE *out, int show_boxes);
 void Bolt_Conn_Copy(const Bolt_Conn_Rec *src, Bolt_Conn_Rec *dst);
-int Bolt_Conn_Write(FILE *fp, const Bolt_Conn_Rec *conn);
-int Bolt_Conn_Read(FILE *fp, Bolt_Conn_Rec *conn, int show_boxes);
+[[nodiscard]] int Bolt_Conn_Write(FILE *fp, const Bolt_Conn_Rec *conn);
+[[nodiscard]] int Bolt_Conn_Read(FILE *fp, Bolt_Conn_Rec *conn, int show_boxes);
 
 // Friction coefficient of the surface class 0..3 (0 outside) and its letter.
 double Bolt_Conn_Get_Slip_Factor_Mu(int slip_class);

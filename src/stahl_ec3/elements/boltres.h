@@ -16,18 +16,18 @@
 // factor (0.85 or 1.0) goes to `factor` (may be null).
 int Bolt_Get_Clearance_Factor(const Bolt_Rec *bolt, double *factor);
 
-int Bolt_Calc_Shear(Bolt_Conn_Rec *conn, FILE *out, int detail);
+[[nodiscard]] int Bolt_Calc_Shear(Bolt_Conn_Rec *conn, FILE *out, int detail);
 // plate 2 for plate 2, any other value for plate 1.
-int Bolt_Calc_Bearing(Bolt_Conn_Rec *conn, FILE *out, int detail, int plate);
-int Pin_Calc_Bearing_Ser(Bolt_Conn_Rec *conn, FILE *out, int detail, int plate);
-int Pin_Calc_Bearing_Stress(Bolt_Conn_Rec *conn, FILE *out, int detail, int plate);
+[[nodiscard]] int Bolt_Calc_Bearing(Bolt_Conn_Rec *conn, FILE *out, int detail, int plate);
+[[nodiscard]] int Pin_Calc_Bearing_Ser(Bolt_Conn_Rec *conn, FILE *out, int detail, int plate);
+[[nodiscard]] int Pin_Calc_Bearing_Stress(Bolt_Conn_Rec *conn, FILE *out, int detail, int plate);
 
 // F_t,Rd of one bolt or rivet; gamma 1.0 gives the characteristic value.
 double Bolt_Calc_Tension_Resistance(const Bolt_Rec *bolt, int fracture, double gamma, double gamma_m7,
                                     FILE *out, int detail);
-int Bolt_Calc_Tension(Bolt_Conn_Rec *conn, FILE *out, int detail);
-int Bolt_Calc_Punching(Bolt_Conn_Rec *conn, FILE *out, int detail);
-int Bolt_Calc_Slip(Bolt_Conn_Rec *conn, FILE *out, int detail);
+[[nodiscard]] int Bolt_Calc_Tension(Bolt_Conn_Rec *conn, FILE *out, int detail);
+[[nodiscard]] int Bolt_Calc_Punching(Bolt_Conn_Rec *conn, FILE *out, int detail);
+[[nodiscard]] int Bolt_Calc_Slip(Bolt_Conn_Rec *conn, FILE *out, int detail);
 
 // V_eff,Rd of block tearing (EN 1993-1-8 3.10.2) with A_nt = t l_nt, A_nv = t l_nv.
 double Bolt_Calc_Block_Tearing(int centric, double t, double l_nt, double l_nv, double f_y, double f_u,

@@ -30,8 +30,8 @@ void Matl_Gamma_Refresh_From_NAD(Matl_Gamma_Rec *g);
 void Matl_Gamma_Init(Matl_Gamma_Rec *g);
 int Matl_Gamma_Copy(const Matl_Gamma_Rec *src, Matl_Gamma_Rec *dst);
 int Matl_Gamma_Compare(const Matl_Gamma_Rec *a, const Matl_Gamma_Rec *b);
-int Matl_Gamma_Write(FILE *fp, const Matl_Gamma_Rec *g);
-int Matl_Gamma_Read(FILE *fp, Matl_Gamma_Rec *g);
+[[nodiscard]] int Matl_Gamma_Write(FILE *fp, const Matl_Gamma_Rec *g);
+[[nodiscard]] int Matl_Gamma_Read(FILE *fp, Matl_Gamma_Rec *g);
 void Matl_Gamma_Print(const Matl_Gamma_Rec *g, FILE *out, int flags);
 double Matl_Get_Gamma_M_Ser(void);
 
@@ -39,5 +39,5 @@ double Matl_Get_Gamma_M_Ser(void);
 // between 1.0 and 3.5, else 1 with the report line "Teilsicherheitsbeiwert
 // gamma_<index> = ... liegt nicht zwischen 1.0 und 3.5" (and the box when
 // show_messages is set). NaN fails.
-int Matl_Check_Partial_Factor(double value, const char *index, FILE *out, int show_messages);
+[[nodiscard]] int Matl_Check_Partial_Factor(double value, const char *index, FILE *out, int show_messages);
 double Matl_Get_Gamma_M_Fi(void);

@@ -388,7 +388,9 @@ int Matl_Read(FILE *fp, Matl_Rec *m)
             Util_Convert_Tilde_To_Blank(m->designation);
         }
     }
-    Matl_Check(m, 0.0, nullptr, 0, nullptr);
+    // Completes the record only; a faulty value is reported when the record is
+    // checked for its thickness, and does not make the read fail.
+    (void)Matl_Check(m, 0.0, nullptr, 0, nullptr);
     return 0;
 }
 

@@ -42,13 +42,13 @@ void Matl_Set_From_Grade(Matl_Rec *m);
 void Matl_Copy(const Matl_Rec *src, Matl_Rec *dst);
 void Matl_Copy_For_Thickness(const Matl_Rec *src, Matl_Rec *dst, double t);
 int Matl_Compare(const Matl_Rec *a, const Matl_Rec *b);
-int Matl_Write(FILE *fp, const Matl_Rec *m);
-int Matl_Read(FILE *fp, Matl_Rec *m);
+[[nodiscard]] int Matl_Write(FILE *fp, const Matl_Rec *m);
+[[nodiscard]] int Matl_Read(FILE *fp, Matl_Rec *m);
 
 // Completes the record for thickness t and checks user values; writes each
 // error to `out` (may be null) and, with show_messages, into a message box.
 // 1 when the record holds an input error.
-int Matl_Check(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix);
+[[nodiscard]] int Matl_Check(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix);
 // The same completion without any line, box, E test or error result.
 void Matl_Complete(Matl_Rec *m, double t);
 

@@ -22,12 +22,12 @@ enum {
 enum { PLATE_DATA_VERSION = 0 };
 
 void Plate_Init(Plate_Rec *p);
-int Plate_Check(Plate_Rec *p, FILE *out, int show_messages, int flags, const char *prefix);
+[[nodiscard]] int Plate_Check(Plate_Rec *p, FILE *out, int show_messages, int flags, const char *prefix);
 void Plate_Copy(const Plate_Rec *src, Plate_Rec *dst);
 int Plate_Compare(const Plate_Rec *a, const Plate_Rec *b);
-int Plate_Write(FILE *fp, const Plate_Rec *p);
-int Plate_Read(FILE *fp, Plate_Rec *p);
-int Plate_Check_Thickness_Over_80(Plate_Rec *p, const char *prefix, int show_messages);
+[[nodiscard]] int Plate_Write(FILE *fp, const Plate_Rec *p);
+[[nodiscard]] int Plate_Read(FILE *fp, Plate_Rec *p);
+[[nodiscard]] int Plate_Check_Thickness_Over_80(Plate_Rec *p, const char *prefix, int show_messages);
 
 // Resistances in N; a partial factor of 0 switches its part off.
 double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, double l_net, double gamma_M0,

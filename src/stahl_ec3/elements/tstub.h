@@ -110,8 +110,8 @@ void Tstub_Copy(const Tstub_Rec *src, Tstub_Rec *dst);
 // The data block; 0 on success, 1 on a null argument or a failed write or read.
 // The writer refuses a record whose row count is outside 1..20 (its reader
 // would refuse the block); the reader refuses such a count as a read error.
-int Tstub_Write(FILE *fp, const Tstub_Rec *rec);
-int Tstub_Read(FILE *fp, Tstub_Rec *rec);
+[[nodiscard]] int Tstub_Write(FILE *fp, const Tstub_Rec *rec);
+[[nodiscard]] int Tstub_Read(FILE *fp, Tstub_Rec *rec);
 // Links the embedded T-stub to its host; null does nothing.
 void Tstub_Attach_Host(Tstub_Host_Rec *host);
 // 1 when the L-stub halving applies: l_stub and (leff_given or kind 2).

@@ -16,14 +16,14 @@ void Tstub_Normalise_Rows(Tstub_Rec *rec, int kind);
 
 // Normalises the row options by kind and checks the rows; 0 valid, 1 invalid.
 // show 1 shows message boxes. A null record gives 0.
-int Tstub_Check_Rows(Tstub_Rec *rec, int kind, double d_p, FILE *out, int show);
+[[nodiscard]] int Tstub_Check_Rows(Tstub_Rec *rec, int kind, double d_p, FILE *out, int show);
 // The whole input check; 0 valid, 1 invalid. own_heading 1: the caller
 // reports under "Äquivalenter T-Stummel (Zug)", the texts get that prefix and
 // no closing line is printed.
-int Tstub_Check_Input(Tstub_Rec *rec, FILE *out, int show, int own_heading);
+[[nodiscard]] int Tstub_Check_Input(Tstub_Rec *rec, FILE *out, int show, int own_heading);
 
 // The distance rules alone (computed lengths), silently: 0 when they hold.
-int Tstub_Check_Distances(const Tstub_Rec *rec, int kind, double d_p);
+[[nodiscard]] int Tstub_Check_Distances(const Tstub_Rec *rec, int kind, double d_p);
 
 // The preparations that the input check and the resistance share: plate
 // widths 0, the four-bolt settings, the fastener made a normal bolt, and the
@@ -33,5 +33,5 @@ int Tstub_Prepare_Input(Tstub_Rec *rec);
 // Checks of the flange dimensions (and of the stiffener of four-bolt rows by
 // the dissertation's method); 1 on an error. The two prefixes are those of
 // the box and of the document line.
-int Tstub_Check_Flange_Dimensions(Tstub_Rec *rec, double d_p, FILE *out, int show, const char *box_prefix,
-                                  const char *doc_prefix);
+[[nodiscard]] int Tstub_Check_Flange_Dimensions(Tstub_Rec *rec, double d_p, FILE *out, int show,
+                                                const char *box_prefix, const char *doc_prefix);

@@ -52,13 +52,13 @@ int Tstub_Comp_Init(Tstub_Comp_Rec *rec);
 int Tstub_Comp_Copy(const Tstub_Comp_Rec *src, Tstub_Comp_Rec *dst);
 // 1 on an input error. show: message boxes; prefix_flag: plate messages
 // prefixed with "Äquivalenter T-Stummel (Druck): ".
-int Tstub_Comp_Check(Tstub_Comp_Rec *rec, FILE *out, int show, int prefix_flag);
-int Tstub_Comp_Write(FILE *fp, const Tstub_Comp_Rec *rec);
-int Tstub_Comp_Read(FILE *fp, Tstub_Comp_Rec *rec);
+[[nodiscard]] int Tstub_Comp_Check(Tstub_Comp_Rec *rec, FILE *out, int show, int prefix_flag);
+[[nodiscard]] int Tstub_Comp_Write(FILE *fp, const Tstub_Comp_Rec *rec);
+[[nodiscard]] int Tstub_Comp_Read(FILE *fp, Tstub_Comp_Rec *rec);
 void Tstub_Comp_Link_Owner(Tstub_Comp_Owner_Rec *owner);
 // 1 when the input is faulty or the check fails, else 0. detail 0 silent
 // (only the resistance line), 1 short, 2 and more detailed.
-int Tstub_Comp_Calc(Tstub_Comp_Rec *rec, FILE *out, int detail);
+[[nodiscard]] int Tstub_Comp_Calc(Tstub_Comp_Rec *rec, FILE *out, int detail);
 // Prints the input; 0 for a null argument, else 1.
 int Tstub_Comp_Print(const Tstub_Comp_Rec *rec, FILE *out, int detail);
 

@@ -12,4 +12,5 @@
 // With given lengths (leff_given) nothing changes. Otherwise both sums are -1
 // when the lengths cannot be determined. Returns 0 when both sums are at
 // least 0.001, else 1.
-int Tstub_Calc_Effective_Lengths(Tstub_Rec *rec, int kind, double d_p, FILE *out, int detail, int no_header);
+[[nodiscard]] int Tstub_Calc_Effective_Lengths(Tstub_Rec *rec, int kind, double d_p, FILE *out, int detail,
+                                               int no_header);

@@ -15,4 +15,4 @@
 // are left to the caller. Returns 1 after an input error, invalid lengths or
 // distances, or a load above the resistance; else 0. Results: F_T_Rd (N),
 // leff_weld, psi_F, U_max and result_flags.
-int Tstub_Calc_Resistance(Tstub_Rec *rec, FILE *out, int detail, int embedded);
+[[nodiscard]] int Tstub_Calc_Resistance(Tstub_Rec *rec, FILE *out, int detail, int embedded);

@@ -28,8 +28,8 @@ void Weld_Init(Weld_Rec *weld)
     weld->a = 4.0;
     weld->full_length = 1;
     // The rules that need no plate thickness: the minimum throat hint and the
-    // plug weld's hole length.
-    Weld_Check_Throat_Rules(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
+    // plug weld's hole length; the default weld breaks none of them.
+    (void)Weld_Check_Throat_Rules(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
 }
 
 Weld_Rec *Weld_Copy(const Weld_Rec *src, Weld_Rec *dst)

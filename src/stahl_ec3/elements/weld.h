@@ -99,10 +99,10 @@ void Weld_Init(Weld_Rec *weld);
 Weld_Rec *Weld_Copy(const Weld_Rec *src, Weld_Rec *dst);
 int Weld_Compare(const Weld_Rec *w1, const Weld_Rec *w2);
 // Data block: 0 on success, 1 on failure.
-int Weld_Write(FILE *file, const Weld_Rec *weld);
-int Weld_Read(FILE *file, Weld_Rec *weld);
+[[nodiscard]] int Weld_Write(FILE *file, const Weld_Rec *weld);
+[[nodiscard]] int Weld_Read(FILE *file, Weld_Rec *weld);
 // The writer of the weld data block under the name some callers use.
-int Weld_Data_Block(FILE *file, const Weld_Rec *weld);
+[[nodiscard]] int Weld_Data_Block(FILE *file, const Weld_Rec *weld);
 
 #include "stahl_ec3/elements/weldcalc.h"
 #include "stahl_ec3/elements/weldconn.h"

@@ -753,7 +753,8 @@ int Weld_Check_Butt(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
         if (failed) {
             result = 1;
         } else {
-            Weld_Calc_Fvw_Frd(rec, doc, level);
+            // A negative F_w,Rd is caught by the guard, where it matters: with a load.
+            (void)Weld_Calc_Fvw_Frd(rec, doc, level);
             result = guarded_simplified_verdict(rec, doc, label);
         }
     }

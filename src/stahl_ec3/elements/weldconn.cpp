@@ -295,8 +295,9 @@ int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
     if (w.type == WELD_PLUG) error = plug_rules(rec, doc, messages, verbose);
 
     rec->l_eff = Weld_Calc_Effective_Length(rec, verbose ? doc : nullptr);
+    // A weld too short to bear prints its own lines; it is no input error.
     if (w.type == WELD_FILLET && rules)
-        Weld_Check_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, doc, "", verbose);
+        (void)Weld_Check_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, doc, "", verbose);
     if (error && doc)
         Doc_Printf(doc,
                    "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "

@@ -12,9 +12,9 @@ enum { WELD_CONN_DATA_VERSION = 6 };
 // Returns 1, or 0 for a null record.
 int Weld_Conn_Init(Weld_Conn_Rec *rec);
 void Weld_Conn_Copy(const Weld_Conn_Rec *src, Weld_Conn_Rec *dst);
-int Weld_Conn_Write(FILE *file, const Weld_Conn_Rec *rec);
-int Weld_Conn_Read(FILE *file, Weld_Conn_Rec *rec);
+[[nodiscard]] int Weld_Conn_Write(FILE *file, const Weld_Conn_Rec *rec);
+[[nodiscard]] int Weld_Conn_Read(FILE *file, Weld_Conn_Rec *rec);
 int Weld_Conn_Print(Weld_Conn_Rec *rec, FILE *doc, int level);
 
 // Input check before a weld is verified: 1 input error, else 0.
-int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose);
+[[nodiscard]] int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose);

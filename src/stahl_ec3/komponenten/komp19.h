@@ -38,15 +38,15 @@ enum { COMP19_DATA_VERSION = 3 };
 
 // The ten operations of the component, in their fixed order. A null record
 // makes each do nothing (Check returns 0, Write and Read 1); Calc needs a record.
-int Comp19_Calc(Comp19_Rec *rec, FILE *doc, int detail);
+[[nodiscard]] int Comp19_Calc(Comp19_Rec *rec, FILE *doc, int detail);
 void Comp19_Clear_Result(Comp19_Rec *rec);
 void Comp19_Init(Comp19_Rec *rec);
 void Comp19_Refresh(Comp19_Rec *rec);
 void Comp19_Set_Defaults(Comp19_Rec *rec);
-int Comp19_Check(Comp19_Rec *rec, FILE *doc, int report_all, int msg);
+[[nodiscard]] int Comp19_Check(Comp19_Rec *rec, FILE *doc, int report_all, int msg);
 void Comp19_Copy(const Comp19_Rec *src, Comp19_Rec *dst);
-int Comp19_Write(FILE *file, const Comp19_Rec *rec);
-int Comp19_Read(FILE *file, Comp19_Rec *rec);
+[[nodiscard]] int Comp19_Write(FILE *file, const Comp19_Rec *rec);
+[[nodiscard]] int Comp19_Read(FILE *file, Comp19_Rec *rec);
 void Comp19_Report_Input(const Comp19_Rec *rec, FILE *doc, int extra_info);
 
 // 1 for a fully penetrated butt weld, whose stress is also checked against the

@@ -28,9 +28,9 @@ double Comp_Calc_Web_Buckling_Rho(double d_w, double f_y, double E, double t_w, 
 double Comp_Add_Web_Plate_Shear_Area(double A_v, int n, double b_s, double t_s, double t_wc, FILE *doc,
                                      int detail);
 // Rules of the supplementary web plate; 1 when a rule is broken in check mode, else 0.
-int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double d_c, const Matl_Rec *column,
-                         double b_eff_c, double b_eff_t, double min_l_s, int check_mode, FILE *doc, int box,
-                         int print_all);
+[[nodiscard]] int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double d_c,
+                                       const Matl_Rec *column, double b_eff_c, double b_eff_t, double min_l_s,
+                                       int check_mode, FILE *doc, int box, int print_all);
 // 1 when a bolt row lies at a stiffener or more than one row lies above the first one.
 int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double first_row, int stiffeners,
                                    const double *stiffener_pitches, double first_stiffener,
@@ -41,8 +41,8 @@ void Comp_Find_Row_Index(int *rows, const double *row_pitches, double first_row,
                          const double *stiffener_pitches, double first_stiffener, const double *thicknesses,
                          const double *extras, double width);
 // 1 when the plate is shorter than l_min = 0.5 F_Rd / (t tau_Rd) + r or the input is incomplete.
-int Comp_Calc_Min_Length(int stiffener, const Plate_Rec *plate, double r, double t, double F_Rd, double f_y,
-                         double gamma_M0, const char *index, FILE *doc, int detail);
+[[nodiscard]] int Comp_Calc_Min_Length(int stiffener, const Plate_Rec *plate, double r, double t, double F_Rd,
+                                       double f_y, double gamma_M0, const char *index, FILE *doc, int detail);
 int Comp_Is_In_Range_0_2_5(double t); // 1 when 0.001 < t < 2.499
 void Comp_Accumulate_Positions(int n, double *out, double start, const double *steps);
 // Long or short name of a component in a static buffer ("Grundkomponente %d" for other numbers).
@@ -52,4 +52,4 @@ void Comp_Report_Tstub_Resistance_Error(FILE *doc);
 
 // Closing rule of a component calculation on its resistance R: 1 with
 // "Widerstand < 0" (R < -0.001) or "Widerstand = 0" (R < 0.001), else 0.
-int Comp_Apply_Closing_Rule(double R, FILE *doc);
+[[nodiscard]] int Comp_Apply_Closing_Rule(double R, FILE *doc);

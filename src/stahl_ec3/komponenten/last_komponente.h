@@ -53,12 +53,12 @@ void Comp_Refresh(Comp_Rec *crec, int n);
 void Comp_Clear_Results(Comp_Rec *crec, int n);
 void Comp_Set_Defaults(Comp_Rec *crec, int n);
 void Comp_Set_Defaults_Entry(Comp_Rec *crec, int n);
-int Comp_Write(FILE *file, Comp_Rec *crec, int n);
-int Comp_Read(FILE *file, Comp_Rec *crec, int n);
+[[nodiscard]] int Comp_Write(FILE *file, Comp_Rec *crec, int n);
+[[nodiscard]] int Comp_Read(FILE *file, Comp_Rec *crec, int n);
 void Comp_Report_Input(Comp_Rec *crec, int n, FILE *doc, int extra_info, int with_sketch);
 // 0 usable, the component's nonzero result on an input error, -1 for a number without component.
-int Comp_Check(Comp_Rec *crec, int n, FILE *doc, int report_all, int msg);
-int Comp_Check_And_Calc(Comp_Rec *crec, int n, FILE *doc, int detail);
+[[nodiscard]] int Comp_Check(Comp_Rec *crec, int n, FILE *doc, int report_all, int msg);
+[[nodiscard]] int Comp_Check_And_Calc(Comp_Rec *crec, int n, FILE *doc, int detail);
 void Comp_Mask_Save_Options(Comp_Rec *crec, int n);
 void Comp_Mask_Apply_Edit(Comp_Rec *crec, int n);
 void Comp_Mask_Build_Layout(Comp_Rec *crec, int n, int area, int x, int *y, int reserved, int active);
@@ -74,13 +74,13 @@ void Comp_Reset(Comp_Rec *crec, int n);
 
 // Load table.
 void Comp_Reset_Loads(Comp_Load_Rec *loads, int count);
-int Comp_Write_Loads(FILE *file, Comp_Rec *crec);
-int Comp_Read_Loads(FILE *file, Comp_Rec *crec);
+[[nodiscard]] int Comp_Write_Loads(FILE *file, Comp_Rec *crec);
+[[nodiscard]] int Comp_Read_Loads(FILE *file, Comp_Rec *crec);
 void Comp_Report_Loads(Comp_Rec *crec, int n, FILE *doc);
 
 // Module data file for component n; 0 on success, 1 on failure.
-int Comp_Write_File(FILE *file, Comp_Rec *crec, int n);
-int Comp_Read_File(FILE *file, Comp_Rec *crec, int n);
+[[nodiscard]] int Comp_Write_File(FILE *file, Comp_Rec *crec, int n);
+[[nodiscard]] int Comp_Read_File(FILE *file, Comp_Rec *crec, int n);
 
 // Computes component n and writes its report (a null document computes
 // silently); with state 1 the utilisation of every load case lands in its entry.

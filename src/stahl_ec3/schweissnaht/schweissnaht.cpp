@@ -198,7 +198,8 @@ void Wconn_Set_Defaults(Wconn_Rec *rec)
     Xsect_Set_Default_HE280A(&w->section);
     w->plate.t = 35.0;
     Matl_Set_From_Grade(&w->plate.material);
-    Plate_Check(&w->plate, nullptr, 0, 0x41, "p");
+    // Completes the default plate silently; the defaults are sound, so the check cannot fail.
+    (void)Plate_Check(&w->plate, nullptr, 0, 0x41, "p");
     w->weld_count = std::max(Xsect_Weld_Group_Edge_Lengths(&w->section, w->weld_l, w->weld_number), 0);
     for (int i = 0; i < w->weld_count && i < WCONN_SLOTS; i++) w->weld_a[i] = 5.0;
     w->a_w = w->a_w_fo = w->a_w_fu = 5.0;

@@ -24,9 +24,10 @@ typedef int (*Axial_Module_Writer)(FILE *file, const void *module_rec);
 // failed), or "Die Daten wurden erfolgreich exportiert.". 0 exported, 1 not.
 // Axial_Export_Hinge, _Joint, _Comp19 and _Wconn of the modules call it with
 // their module's writer.
-int Axial_Export_Module_File(const char *file_name, Axial_Module_Writer writer, const void *module_rec);
+[[nodiscard]] int Axial_Export_Module_File(const char *file_name, Axial_Module_Writer writer,
+                                           const void *module_rec);
 
 // Reads the program's own exchange file into axial_main_rec (import_mode 1),
 // with the annex name that follows it. An unreadable file or inconsistent data
 // give the defaults; every outcome ends in a message. 0 imported, 1 not.
-int Axial_Import_Exchange_File(void);
+[[nodiscard]] int Axial_Import_Exchange_File(void);

@@ -52,7 +52,8 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec)
     if (std::fscanf(file, "%d", &version) != 1) return 1;
     if (version < 0) {
         Axial_Set_Defaults(rec);
-        Axial_Check_Consistency(rec, nullptr, 0);
+        // The defaults are consistent; the check derives the dependent values.
+        (void)Axial_Check_Consistency(rec, nullptr, 0);
         return 0;
     }
     if (!Util_Check_File_Version(version, AXIAL_FILE_VERSION,
@@ -94,10 +95,12 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec)
 void Axial_Read_Annex_Name(FILE *file)
 {
     if (!file) return;
+    // An annex that cannot be found raises its own warning and selection
+    // dialog; the record goes on with whichever annex is active then.
     if (NAD_Read_Legacy_Key_2(file))
-        NAD_Select_By_Name(NAD_Get_Legacy_Active_Name());
+        (void)NAD_Select_By_Name(NAD_Get_Legacy_Active_Name());
     else
-        NAD_Read_Active_Name_Key(file);
+        (void)NAD_Read_Active_Name_Key(file);
 }
 
 int Axial_Save_Input_File(const Axial_Rec *rec)

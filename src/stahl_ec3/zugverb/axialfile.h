@@ -28,7 +28,7 @@ constexpr int AXIAL_MAX_LOADS = 10000;
 // Writes the record (everything but the annex block); 0, or 1 for a null
 // argument, a record without combinations (no load array or a count below 1),
 // or when a write or an element block writer fails.
-int Axial_Write_Record(FILE *file, const Axial_Rec *rec);
+[[nodiscard]] int Axial_Write_Record(FILE *file, const Axial_Rec *rec);
 
 // Reads the record: 0 on success, 1 on any failure (a missing value, a newer
 // version, a failing element block, a load count above AXIAL_MAX_LOADS, a load
@@ -36,7 +36,7 @@ int Axial_Write_Record(FILE *file, const Axial_Rec *rec);
 // initialised as Axial_Init does and is left as far as it was read. A
 // negative version gives the defaults (0). Version warnings name the file
 // kind after import_mode (input file or import file).
-int Axial_Read_Record(FILE *file, Axial_Rec *rec);
+[[nodiscard]] int Axial_Read_Record(FILE *file, Axial_Rec *rec);
 
 // Reads the annex name that follows the record and makes that annex active:
 // the legacy key "ACTIV_NAD_EC2" when the file carries one, else the
@@ -47,4 +47,4 @@ void Axial_Read_Annex_Name(FILE *file);
 // Writes the position's input file (base path + input_file_name): the record
 // and the annex name block, into a new file that replaces the old one only
 // when everything was written. 0 written, 1 failed (the old file is kept).
-int Axial_Save_Input_File(const Axial_Rec *rec);
+[[nodiscard]] int Axial_Save_Input_File(const Axial_Rec *rec);

@@ -96,7 +96,8 @@ void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc)
         load.force[1] = rec->loads[i].N_Ed;
     }
     crec->state = 1;
-    if (rec->export_flag) Axial_Export_Comp19(crec);
+    // The export ends in its own message; the calculation goes on either way.
+    if (rec->export_flag) (void)Axial_Export_Comp19(crec);
 
     Output_Options_Rec &options = crec->options;
     options.graphics = 0;
@@ -168,7 +169,8 @@ void Axial_Result_Pass_Type3(Axial_Rec *rec, FILE *doc)
                       rec->loads[i].name);
         wrec->loads.cases[i].N = rec->loads[i].N_Ed;
     }
-    if (rec->export_flag) Axial_Export_Wconn(wrec);
+    // The export reports its own outcome in a message; the report is written either way.
+    if (rec->export_flag) (void)Axial_Export_Wconn(wrec);
     Output_Options_Rec &options = wrec->options;
     options.graphics = 0;
     options.extra_info = 0;

@@ -43,19 +43,19 @@ extern Comp_Rec axial_comp_rec;
 // files in axialexport.cpp): "TEMP" + "\Orvo-Veska#export.dat" with the
 // component module's data file of component 19 and the annex block. 0
 // exported, 1 not (every outcome ends in one message).
-int Axial_Export_Comp19(Comp_Rec *crec);
+[[nodiscard]] int Axial_Export_Comp19(Comp_Rec *crec);
 
 // The welded connection module's record of connection type 3.
 extern Wconn_Rec axial_wconn_rec;
 
 // The exchange file of connection type 3: "TEMP" + "\Orvo-Lundo#export.dat"
 // with the module's data file and the annex block. 0 exported, 1 not.
-int Axial_Export_Wconn(Wconn_Rec *wrec);
+[[nodiscard]] int Axial_Export_Wconn(Wconn_Rec *wrec);
 
-int Axial_Fill_Type0(const Axial_Rec *rec);
-int Axial_Fill_Type1(const Axial_Rec *rec);
-int Axial_Fill_Type2(const Axial_Rec *rec);
-int Axial_Fill_Type3(const Axial_Rec *rec);
+[[nodiscard]] int Axial_Fill_Type0(const Axial_Rec *rec);
+[[nodiscard]] int Axial_Fill_Type1(const Axial_Rec *rec);
+[[nodiscard]] int Axial_Fill_Type2(const Axial_Rec *rec);
+[[nodiscard]] int Axial_Fill_Type3(const Axial_Rec *rec);
 
 void Axial_Input_Pass_Type0(FILE *doc);
 void Axial_Input_Pass_Type1(FILE *doc);
@@ -70,4 +70,4 @@ void Axial_Result_Pass_Type3(Axial_Rec *rec, FILE *doc);
 // Mode 0 fills the module of the record's type, mode 1 all four in the order
 // 0, 1, 2, 3. Returns the input-check result of the last module filled (0 no
 // input error); a type outside 0 to 3 fills nothing and gives 0.
-int Axial_Run_Module(const Axial_Rec *rec, int mode);
+[[nodiscard]] int Axial_Run_Module(const Axial_Rec *rec, int mode);

@@ -200,8 +200,9 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
 
     if (inconsistent) {
         // Shown in a box only while automatic calculation is off, so that
-        // recalculations after every change raise none.
-        Axial_Check_Consistency(rec, doc, !rec->auto_calc);
+        // recalculations after every change raise none. Run again to print its
+        // errors; that it fails is known.
+        (void)Axial_Check_Consistency(rec, doc, !rec->auto_calc);
         return;
     }
 

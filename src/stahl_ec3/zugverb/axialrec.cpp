@@ -176,10 +176,11 @@ void Axial_Set_Defaults(Axial_Rec *rec)
     rec->check_bolt_spacing = 1;
     rec->check_weld_length = 1;
 
-    Matl_Check(&rec->material, 30.0, nullptr, 0, "");
+    // Completing the default element records, which pass their checks.
+    (void)Matl_Check(&rec->material, 30.0, nullptr, 0, "");
     Matl_Copy(&rec->material, &rec->plate_1.material);
     Matl_Copy(&rec->material, &rec->plate_2.material);
-    Bolt_Check(&rec->bolt, nullptr, 0);
+    (void)Bolt_Check(&rec->bolt, nullptr, 0);
     Derive(rec, nullptr, 0, false);
 }
 
@@ -187,10 +188,10 @@ int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show)
 {
     if (!rec) return 1;
     // Completing the element records; their own results do not count here.
-    Matl_Check(&rec->material, std::max(rec->plate_1.t, rec->plate_2.t), nullptr, 0, "");
+    (void)Matl_Check(&rec->material, std::max(rec->plate_1.t, rec->plate_2.t), nullptr, 0, "");
     Matl_Copy(&rec->material, &rec->plate_1.material);
     Matl_Copy(&rec->material, &rec->plate_2.material);
-    Bolt_Check(&rec->bolt, nullptr, 0);
+    (void)Bolt_Check(&rec->bolt, nullptr, 0);
     return Derive(rec, stream, show, true);
 }
 

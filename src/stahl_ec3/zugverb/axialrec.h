@@ -100,7 +100,7 @@ void Axial_Free(Axial_Rec *rec);
 // 2, 3). Type 0 with check_bolt_spacing: a remaining edge distance below
 // 0.01 mm fails, printed into stream (may be null) as a data-check error and,
 // with show, in a message box. 0 consistent, 1 failed (also for a null record).
-int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show);
+[[nodiscard]] int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show);
 
 // The per-load-case check that the hinged and welded modules call under an
 // alternative standard, which this program never selects: does nothing, 0.

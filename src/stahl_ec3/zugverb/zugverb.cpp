@@ -32,7 +32,7 @@ bool Parse_Id(const char *text, int *value)
 }
 
 // Copies a text that must fit; false when it does not.
-bool Copy_Bounded(char *target, size_t size, const char *text)
+bool Copy_Bounded(const char *text, char *target, size_t size)
 {
     if (!text || strlen(text) >= size) return false;
     memcpy(target, text, strlen(text) + 1);
@@ -130,7 +130,7 @@ int Axial_Main(int argc, char **argv)
 
     // A key the program cannot hold, or ids that are no numbers, would make it
     // work on other files than the desktop meant: refuse them with a reason.
-    if (!Copy_Bounded(component_key, sizeof component_key, argv[1])) {
+    if (!Copy_Bounded(argv[1], component_key, sizeof component_key)) {
         fprintf(stderr, "zugverb: Bauteilkennung laenger als %d Zeichen\n", UTIL_MAX_PATH);
         return 0;
     }
@@ -154,15 +154,17 @@ int Axial_Main(int argc, char **argv)
                 input_file_name, UTIL_MAX_PATH);
         return 0;
     }
-    Util_Read_Position_File(component_key);
+    // Without a title file the position has no number and title; the program
+    // runs on, as the desktop may start it on a new position.
+    (void)Util_Read_Position_File(component_key);
 
     const char *exec = KIVGetEnv("EXEC");
-    if (!exec || !*exec || !Copy_Bounded(exec_path, sizeof exec_path, exec)) {
+    if (!exec || !*exec || !Copy_Bounded(exec, exec_path, sizeof exec_path)) {
         fprintf(stderr, "zugverb: die Umgebungsvariable EXEC ist nicht gesetzt\n");
         return 0;
     }
     const char *priv = CurOb_Privat_Datapath();
-    if (!priv || !*priv || !Copy_Bounded(private_data_path, sizeof private_data_path, priv)) {
+    if (!priv || !*priv || !Copy_Bounded(priv, private_data_path, sizeof private_data_path)) {
         fprintf(stderr, "zugverb: kein privater Datenpfad des Programms (KIV_PRIVATE_DATA oder EXEC)\n");
         return 0;
     }

@@ -31,21 +31,21 @@ void Axial_Build_File_Names(const char *key, int file_id, int pos_id);
 // names, and the plot names) fits a path of UTIL_MAX_PATH characters; else 0,
 // and the program must not start on that key: a cut name would count an
 // existing file as absent or name another file.
-int Axial_File_Names_Fit(const char *key);
+[[nodiscard]] int Axial_File_Names_Fit(const char *key);
 
 // Reads the position's input file (base path + input_file_name) into
 // axial_main_rec, then the annex name that follows the record. A missing file
 // gives the empty record (Axial_Reset). A file that cannot be read gives 1 in
 // refresh mode; otherwise the box "Lesefehler" and the defaults (result 0).
 // import_mode becomes 0.
-int Axial_Read_Input_File(void);
+[[nodiscard]] int Axial_Read_Input_File(void);
 
 // Opens the output document (the position's number and name, no page break,
 // 16 cm reserved with "Grafik" set and 6 cm otherwise, numbering after switch
 // 12 of the output options), writes the position's report into it
 // (Axial_Write_Output) and closes it; 0 written, 1 it cannot be written (an
 // older document then stays).
-int Axial_Compute_And_Write_Output(void);
+[[nodiscard]] int Axial_Compute_And_Write_Output(void);
 
 // The suffix that the element masks append to the base path: empty.
 const char *Axial_Get_Data_Suffix(void);

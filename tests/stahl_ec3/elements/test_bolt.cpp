@@ -24,7 +24,7 @@ std::string Material_Block()
     Matl_Rec m;
     Matl_Set_From_Grade(&m);
     FILE *f = std::tmpfile();
-    Matl_Write(f, &m);
+    EXPECT_EQ(0, Matl_Write(f, &m));
     std::string s = Stream_Text(f);
     std::fclose(f);
     return s;
@@ -365,7 +365,7 @@ TEST(BoltCheck, EnteredStrengthsAndNearestClassAndSize)
         b.class_index = k.class_index;
         b.f_yb = 300;
         b.f_ub = k.f_ub;
-        Bolt_Check(&b, nullptr, 0);
+        (void)Bolt_Check(&b, nullptr, 0);
         EXPECT_EQ(b.class_index, k.expected) << k.f_ub;
         EXPECT_EQ(b.eff_class_index, k.expected) << k.f_ub;
     }
@@ -373,13 +373,13 @@ TEST(BoltCheck, EnteredStrengthsAndNearestClassAndSize)
     b.class_index = 5;
     b.f_ub = 750;
     b.hv_set = 1;
-    Bolt_Check(&b, nullptr, 0);
+    (void)Bolt_Check(&b, nullptr, 0);
     EXPECT_EQ(b.preloadable, 1);
 
     b = Default_Bolt();
     b.user_diameter = 1;
     b.d = 21; // 20 and 22 equally near: M20 wins
-    Bolt_Check(&b, nullptr, 0);
+    (void)Bolt_Check(&b, nullptr, 0);
     EXPECT_EQ(b.size_index, 6);
     EXPECT_EQ(b.eff_size_index, 6);
     EXPECT_DOUBLE_EQ(b.d, 21);
@@ -418,7 +418,7 @@ TEST(BoltCheck, OversizedHoleAndSlots)
     // Without slip resistance a long slot becomes the short one.
     b.kind_of_hole = 5;
     b.extra_clearance = -3;
-    Bolt_Check(&b, nullptr, 0);
+    (void)Bolt_Check(&b, nullptr, 0);
     EXPECT_EQ(b.kind_of_hole, 3);
     EXPECT_DOUBLE_EQ(b.extra_clearance, 0);
     // A hole kind outside the six the tables know is an input error.
@@ -435,11 +435,11 @@ TEST(BoltCheck, IdempotentOnAConsistentRecord)
     Bolt_Rec b = Default_Bolt();
     b.fitted = 1;
     b.size_index = 4;
-    Bolt_Check(&b, nullptr, 0);
+    (void)Bolt_Check(&b, nullptr, 0);
     EXPECT_DOUBLE_EQ(b.d, 13); // fitted: d + 1 mm
     EXPECT_DOUBLE_EQ(b.delta_d, 0);
     Bolt_Rec again = b;
-    Bolt_Check(&again, nullptr, 0);
+    (void)Bolt_Check(&again, nullptr, 0);
     EXPECT_EQ(Bolt_Compare(&b, &again), 1);
     EXPECT_EQ(again.washer_count, b.washer_count);
     EXPECT_EQ(again.preloadable, b.preloadable);
@@ -616,7 +616,7 @@ TEST(BoltPrint, FullDetailListsTheDimensions)
     Bolt_Rec b = Default_Bolt();
     b.kind_of_hole = 1;
     b.extra_clearance = 3;
-    Bolt_Check(&b, nullptr, 0);
+    (void)Bolt_Check(&b, nullptr, 0);
     Bolt_Doc doc;
     Bolt_Print(&b, -1, 0, doc.f(), 1);
     std::string t = doc.text();

@@ -188,11 +188,11 @@ TEST_F(Review_Test, LongJointWithPacking)
 
     // L_j = 15 d exactly: no reduction for the long joint.
     c.l_j = 360;
-    Bolt_Conn_Calc(&c, nullptr, 0);
+    (void)Bolt_Conn_Calc(&c, nullptr, 0);
     EXPECT_NEAR(c.f_v_rd, 0.6 * 800 * a / 1.25 * beta_p, 1e-6);
     // L_j = 1500 mm: 1 - 1140/4800 = 0.7625, still above the floor of 0.75.
     c.l_j = 1500;
-    Bolt_Conn_Calc(&c, nullptr, 0);
+    (void)Bolt_Conn_Calc(&c, nullptr, 0);
     EXPECT_NEAR(c.f_v_rd, (1 - 1140.0 / 4800.0) * 0.6 * 800 * a / 1.25 * beta_p, 1e-6);
 }
 

@@ -547,7 +547,7 @@ TEST_F(Calc_Test, FullLevelKeepsTheIndent)
     c.v_eff_ed = 50000;
     Bolt_Doc doc;
     Doc_Set_Left_Indent(0.9);
-    Bolt_Conn_Calc(&c, doc.f(), 2);
+    (void)Bolt_Conn_Calc(&c, doc.f(), 2);
     EXPECT_NEAR(Doc_Get_Left_Indent(), 0.9, 1e-12);
     Doc_Set_Left_Indent(0.0);
     std::string t = doc.text();

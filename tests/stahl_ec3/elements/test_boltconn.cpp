@@ -28,13 +28,13 @@ std::string Read_All(FILE *f)
 std::string Parts_Block(const Bolt_Conn_Rec &c)
 {
     FILE *f = std::tmpfile();
-    Bolt_Write(f, &c.bolt);
-    Plate_Write(f, &c.plate1);
-    Plate_Write(f, &c.plate2);
+    EXPECT_EQ(0, Bolt_Write(f, &c.bolt));
+    EXPECT_EQ(0, Plate_Write(f, &c.plate1));
+    EXPECT_EQ(0, Plate_Write(f, &c.plate2));
     Plate_Rec filler;
     Plate_Init(&filler);
     filler.t = c.filler_t;
-    Plate_Write(f, &filler);
+    EXPECT_EQ(0, Plate_Write(f, &filler));
     return Read_All(f);
 }
 

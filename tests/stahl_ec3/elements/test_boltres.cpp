@@ -23,7 +23,7 @@ struct Res_Test : ::testing::Test {
         ASSERT_EQ(Bolt_Conn_Check(&c, nullptr, 0), 0);
     }
     // Re-completes the record after a change of the fastener.
-    void Recheck() { Bolt_Check(&c.bolt, nullptr, 0); }
+    void Recheck() { (void)Bolt_Check(&c.bolt, nullptr, 0); }
 };
 
 const double A20 = M_PI / 4 * 20 * 20;
@@ -37,19 +37,19 @@ TEST_F(Res_Test, ShearOfBolts)
     EXPECT_NEAR(c.f_v_rd, 0.6 * A20 * 1000 / 1.25, 1e-6);
     // Thread of 10.9: alpha_v = 0.5: 0.5 * 245 * 1000 / 1.25 = 98.0 kN.
     c.options = BOLT_CONN_THREAD_IN_SHEAR_PLANE;
-    Bolt_Calc_Shear(&c, nullptr, 0);
+    (void)Bolt_Calc_Shear(&c, nullptr, 0);
     EXPECT_NEAR(c.f_v_rd, 98000.0, 1e-6);
     // Thread of 8.8: alpha_v = 0.6: 0.6 * 245 * 800 / 1.25 = 94.08 kN.
     c.bolt.class_index = 5;
     Recheck();
-    Bolt_Calc_Shear(&c, nullptr, 0);
+    (void)Bolt_Calc_Shear(&c, nullptr, 0);
     EXPECT_NEAR(c.f_v_rd, 94080.0, 1e-6);
 }
 
 TEST_F(Res_Test, ShearFormulaLines)
 {
     Bolt_Doc doc;
-    Bolt_Calc_Shear(&c, doc.f(), 2);
+    (void)Bolt_Calc_Shear(&c, doc.f(), 2);
     EXPECT_EQ(doc.text(), "Schaft in der Scherfuge:  ║╬\\v╬r = 0.6,  A = 3.14 cm²\n"
                           "Abschertragfähigkeit je Scherfuge:  F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / "
                           "└╬\\M2╬r = 150.80 kN,  "
@@ -61,12 +61,12 @@ TEST_F(Res_Test, LongJointsAndPackings)
     const double f = 0.6 * A20 * 1000 / 1.25;
     // L_j = 30 d = 600: beta_Lf = 1 - (600 - 300) / (200 * 20) = 0.925.
     c.l_j = 600;
-    Bolt_Calc_Shear(&c, nullptr, 0);
+    (void)Bolt_Calc_Shear(&c, nullptr, 0);
     EXPECT_NEAR(c.f_v_rd, 0.925 * f, 1e-6);
     // L_j = 80 d = 1600: 1 - 1300 / 4000 = 0.675, not below 0.75.
     c.l_j = 1600;
     Bolt_Doc doc;
-    Bolt_Calc_Shear(&c, doc.f(), 1);
+    (void)Bolt_Calc_Shear(&c, doc.f(), 1);
     EXPECT_NEAR(c.f_v_rd, 0.75 * f, 1e-6);
     EXPECT_TRUE(Bolt_Contains(doc.text(), "= ╗╬\\Lf╬r╬/.╬r║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 113.10 kN, "
                                           " ║╬\\v╬r = 0.60,  ╗╬\\Lf╬r = 0.75\n"));
@@ -74,13 +74,13 @@ TEST_F(Res_Test, LongJointsAndPackings)
     // Packing t_p = d / 3: no reduction; t_p = d = 20: beta_p = 9 d / (8 d + 3 t_p) = 180 / 220 = 9/11.
     c.filler = 1;
     c.filler_t = 20.0 / 3.0;
-    Bolt_Calc_Shear(&c, nullptr, 0);
+    (void)Bolt_Calc_Shear(&c, nullptr, 0);
     EXPECT_NEAR(c.f_v_rd, f, 1e-6);
     c.filler_t = 20;
-    Bolt_Calc_Shear(&c, nullptr, 0);
+    (void)Bolt_Calc_Shear(&c, nullptr, 0);
     EXPECT_NEAR(c.f_v_rd, 9.0 / 11.0 * f, 1e-6);
     // Bearing gets the same factor: 2.5 * 0.606 * 360 * 20 * 10 / 1.25 * 9/11.
-    Bolt_Calc_Bearing(&c, nullptr, 0, 1);
+    (void)Bolt_Calc_Bearing(&c, nullptr, 0, 1);
     EXPECT_NEAR(c.f_b_rd_1, 2.5 * (40.0 / 66.0) * 360 * 20 * 10 / 1.25 * 9.0 / 11.0, 1e-6);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Res_Test, M12ClearanceRuleAndOversizedHoles)
     double factor = 0;
     EXPECT_EQ(Bolt_Get_Clearance_Factor(&c.bolt, &factor), 1);
     EXPECT_DOUBLE_EQ(factor, 0.85);
-    Bolt_Calc_Shear(&c, nullptr, 0);
+    (void)Bolt_Calc_Shear(&c, nullptr, 0);
     EXPECT_NEAR(c.f_v_rd, 0.85 * 0.6 * (M_PI / 4 * 144) * 800 / 1.25, 1e-6);
     // Normal clearance 1 mm: the rule does not apply.
     c.bolt.kind_of_hole = 0;
@@ -118,7 +118,7 @@ TEST_F(Res_Test, M12ClearanceRuleAndOversizedHoles)
     EXPECT_EQ(Bolt_Calc_Shear(&c, nullptr, 0), 0);
     EXPECT_DOUBLE_EQ(c.f_v_rd, 0);
     // Its bearing is reduced by 0.8 with d0 = 23: 0.8 * 2.5 * 40/69 * 360 * 20 * 10 / 1.25.
-    Bolt_Calc_Bearing(&c, nullptr, 0, 1);
+    (void)Bolt_Calc_Bearing(&c, nullptr, 0, 1);
     EXPECT_NEAR(c.f_b_rd_1, 0.8 * 2.5 * (40.0 / 69.0) * 360 * 20 * 10 / 1.25, 1e-6);
 }
 
@@ -129,13 +129,13 @@ TEST_F(Res_Test, ShearOfRivetsAndPins)
     c.bolt.fastener_material = 1;
     c.bolt.bore_diameter = 21;
     Recheck();
-    Bolt_Calc_Shear(&c, nullptr, 0);
+    (void)Bolt_Calc_Shear(&c, nullptr, 0);
     EXPECT_NEAR(c.f_v_rd, 0.6 * 370 * (M_PI / 4 * 441) / 1.25, 1e-6);
     // Pin d = 30 of S235J2 + C450 (f_up = 450): 0.6 * (pi/4 * 900) * 450 / 1.25.
     c.bolt.type = BOLT_TYPE_PIN;
     c.bolt.pin_diameter = 30;
     Recheck();
-    Bolt_Calc_Shear(&c, nullptr, 0);
+    (void)Bolt_Calc_Shear(&c, nullptr, 0);
     EXPECT_NEAR(c.f_v_rd, 0.6 * (M_PI / 4 * 900) * 450 / 1.25, 1e-6);
 }
 
@@ -148,21 +148,21 @@ TEST_F(Res_Test, BearingEndAndInnerBolts)
     EXPECT_NEAR(c.f_b_rd_1, 2.5 * (40.0 / 66.0) * 360 * 20 * 10 / 1.25, 1e-6);
     // Plate 2 (t = 12, e1 of plate 2 = 50): alpha_d = min(50/66, 0.811) = 0.758.
     c.e1_2 = 50;
-    Bolt_Calc_Bearing(&c, nullptr, 0, 2);
+    (void)Bolt_Calc_Bearing(&c, nullptr, 0, 2);
     EXPECT_NEAR(c.f_b_rd_2, 2.5 * (50.0 / 66.0) * 360 * 20 * 12 / 1.25, 1e-6);
     // Inner bolt (no end distance): alpha_d = 70/66 - 0.25 = 0.811.
     c.e1 = 0;
-    Bolt_Calc_Bearing(&c, nullptr, 0, 1);
+    (void)Bolt_Calc_Bearing(&c, nullptr, 0, 1);
     EXPECT_NEAR(c.f_b_rd_1, 2.5 * (70.0 / 66.0 - 0.25) * 360 * 20 * 10 / 1.25, 1e-6);
     // Edge bolt close to the edge: e2 = 30: k1 = 2.8 * 30/22 - 1.7 = 2.118.
     c.e1 = 40;
     c.e2 = 30;
     c.p2 = 0;
-    Bolt_Calc_Bearing(&c, nullptr, 0, 1);
+    (void)Bolt_Calc_Bearing(&c, nullptr, 0, 1);
     EXPECT_NEAR(c.f_b_rd_1, (2.8 * 30 / 22 - 1.7) * (40.0 / 66.0) * 360 * 20 * 10 / 1.25, 1e-6);
     // Without e2 and p2: k1 = 2.5.
     c.e2 = 0;
-    Bolt_Calc_Bearing(&c, nullptr, 0, 1);
+    (void)Bolt_Calc_Bearing(&c, nullptr, 0, 1);
     EXPECT_NEAR(c.f_b_rd_1, 2.5 * (40.0 / 66.0) * 360 * 20 * 10 / 1.25, 1e-6);
 }
 
@@ -180,7 +180,7 @@ TEST_F(Res_Test, BearingWithoutEndDistanceAndSpacingCannotBeComputed)
 TEST_F(Res_Test, BearingFullLines)
 {
     Bolt_Doc doc;
-    Bolt_Calc_Bearing(&c, doc.f(), 2, 1);
+    (void)Bolt_Calc_Bearing(&c, doc.f(), 2, 1);
     EXPECT_EQ(
         doc.text(),
         "in Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.81  (innen liegende "
@@ -203,26 +203,26 @@ TEST_F(Res_Test, BearingSlotsCountersinkStainlessSingleRow)
     const double full = 2.5 * (40.0 / 66.0) * 360 * 20 * 10 / 1.25;
     // Slot perpendicular to the force: x 0.6.
     c.bolt.kind_of_hole = 2;
-    Bolt_Calc_Bearing(&c, nullptr, 0, 1);
+    (void)Bolt_Calc_Bearing(&c, nullptr, 0, 1);
     EXPECT_NEAR(c.f_b_rd_1, 0.6 * full, 1e-6);
     // Slot in the force direction: the given share; 0 % gives nothing.
     c.bolt.kind_of_hole = 3;
     c.slot_bearing_percent = 50;
-    Bolt_Calc_Bearing(&c, nullptr, 0, 1);
+    (void)Bolt_Calc_Bearing(&c, nullptr, 0, 1);
     EXPECT_NEAR(c.f_b_rd_1, 0.5 * full, 1e-6);
     c.slot_bearing_percent = 0;
-    Bolt_Calc_Bearing(&c, nullptr, 0, 1);
+    (void)Bolt_Calc_Bearing(&c, nullptr, 0, 1);
     EXPECT_DOUBLE_EQ(c.f_b_rd_1, 0);
     c.bolt.kind_of_hole = 0;
     // Countersunk head t_k,s = 4 on plate 1 of 12 mm in single shear: t = 12 - 2 = 10.
     c.plate1.t = 12;
     c.bolt.countersunk = 1;
     c.bolt.t_ks = 4;
-    Bolt_Calc_Bearing(&c, nullptr, 0, 1);
+    (void)Bolt_Calc_Bearing(&c, nullptr, 0, 1);
     EXPECT_NEAR(c.f_b_rd_1, full, 1e-6);
     // In double shear plate 1 keeps its 12 mm.
     c.n_shear_planes = 2;
-    Bolt_Calc_Bearing(&c, nullptr, 0, 1);
+    (void)Bolt_Calc_Bearing(&c, nullptr, 0, 1);
     EXPECT_NEAR(c.f_b_rd_1, full * 1.2, 1e-6);
     c.n_shear_planes = 1;
     c.plate1.t = 10;
@@ -231,7 +231,7 @@ TEST_F(Res_Test, BearingSlotsCountersinkStainlessSingleRow)
     // Stainless 70: f_u = min(360, 0.5 * 235 + 0.6 * 360 = 333.5); alpha_b = min(0.606, 700/333.5, 1).
     c.bolt.class_index = 8;
     Recheck();
-    Bolt_Calc_Bearing(&c, nullptr, 0, 1);
+    (void)Bolt_Calc_Bearing(&c, nullptr, 0, 1);
     EXPECT_NEAR(c.f_b_rd_1, 2.5 * (40.0 / 66.0) * 333.5 * 20 * 10 / 1.25, 1e-6);
     // Single-lap joint with one bolt row: k1 * alpha_b <= 1.5; with e1 = 80:
     // alpha_b = min(80/66, 2.78, 1) = 1.0, k1 * alpha_b = 2.5 -> 1.5.
@@ -240,7 +240,7 @@ TEST_F(Res_Test, BearingSlotsCountersinkStainlessSingleRow)
     c.e1 = 80;
     c.p1 = 0;
     c.options = BOLT_CONN_SINGLE_ROW;
-    Bolt_Calc_Bearing(&c, nullptr, 0, 1);
+    (void)Bolt_Calc_Bearing(&c, nullptr, 0, 1);
     EXPECT_NEAR(c.f_b_rd_1, 1.5 * 360 * 20 * 10 / 1.25, 1e-6);
 }
 
@@ -252,10 +252,10 @@ TEST_F(Res_Test, PinBearing)
     c.bolt.bore_diameter = 30;
     Recheck();
     // F_b,Rd = 1.5 * t * d * min(235, 340) / gamma_M0 = 1.5 * 10 * 30 * 235.
-    Bolt_Calc_Bearing(&c, nullptr, 0, 1);
+    (void)Bolt_Calc_Bearing(&c, nullptr, 0, 1);
     EXPECT_NEAR(c.f_b_rd_1, 1.5 * 10 * 30 * 235, 1e-6);
     // Serviceability: 0.6 * 235 * 30 * 12 / gamma_M6,ser (1.0) on plate 2.
-    Pin_Calc_Bearing_Ser(&c, nullptr, 0, 2);
+    (void)Pin_Calc_Bearing_Ser(&c, nullptr, 0, 2);
     EXPECT_NEAR(c.f_b_rd_ser_2, 0.6 * 235 * 30 * 12, 1e-6);
     // Contact stress with d0 = d: 0.
     c.f_v_ed_ser = 50000;
@@ -263,11 +263,11 @@ TEST_F(Res_Test, PinBearing)
     EXPECT_DOUBLE_EQ(c.sigma_h_ed_1, 0);
     // d0 = 31: 0.591 * sqrt(E F (d0 - d) / (d² t)) = 0.591 * sqrt(210000 * 50000 * 1 / (900 * 10)).
     c.bolt.bore_diameter = 31;
-    Pin_Calc_Bearing_Stress(&c, nullptr, 0, 1);
+    (void)Pin_Calc_Bearing_Stress(&c, nullptr, 0, 1);
     EXPECT_NEAR(c.sigma_h_ed_1, 0.591 * std::sqrt(210000.0 * 50000 / 9000), 1e-9);
     // Plate 2 in double shear takes half the force.
     c.n_shear_planes = 2;
-    Pin_Calc_Bearing_Stress(&c, nullptr, 0, 2);
+    (void)Pin_Calc_Bearing_Stress(&c, nullptr, 0, 2);
     EXPECT_NEAR(c.sigma_h_ed_2, 0.591 * std::sqrt(210000.0 * 25000 / (900 * 12)), 1e-9);
 }
 
@@ -320,7 +320,7 @@ TEST_F(Res_Test, Punching)
     EXPECT_NEAR(c.b_p_rd, 0.6 * M_PI * ((32 + 35.03) / 2) * 10 * 360 / 1.25, 1e-6);
     // Two shear planes: plate 2 (12 mm).
     c.n_shear_planes = 2;
-    Bolt_Calc_Punching(&c, nullptr, 0);
+    (void)Bolt_Calc_Punching(&c, nullptr, 0);
     EXPECT_NEAR(c.b_p_rd, 0.6 * M_PI * ((32 + 35.03) / 2) * 12 * 360 / 1.25, 1e-6);
 }
 
@@ -338,26 +338,26 @@ TEST_F(Res_Test, SlipResistances)
     // Hole kinds 3 and 4: k_s = 0.76 and 0.7; friction class C: mu = 0.3.
     c.slip_class = 2;
     c.bolt.kind_of_hole = 3;
-    Bolt_Calc_Slip(&c, nullptr, 0);
+    (void)Bolt_Calc_Slip(&c, nullptr, 0);
     EXPECT_NEAR(c.f_s_rd, 0.76 * 0.3 * 171500 / 1.25, 1e-6);
     c.bolt.kind_of_hole = 4;
-    Bolt_Calc_Slip(&c, nullptr, 0);
+    (void)Bolt_Calc_Slip(&c, nullptr, 0);
     EXPECT_NEAR(c.f_s_rd, 0.7 * 0.3 * 171500 / 1.25, 1e-6);
     c.bolt.kind_of_hole = 0;
     c.slip_class = 0;
     // A given preload below the full one is used; one above it is ignored.
     c.bolt.f_p_c = 100000;
-    Bolt_Calc_Slip(&c, nullptr, 0);
+    (void)Bolt_Calc_Slip(&c, nullptr, 0);
     EXPECT_NEAR(c.f_s_rd, 0.5 * 100000 / 1.25, 1e-6);
     c.bolt.f_p_c = 171500 + 1;
-    Bolt_Calc_Slip(&c, nullptr, 0);
+    (void)Bolt_Calc_Slip(&c, nullptr, 0);
     EXPECT_NEAR(c.f_p_c_used, 171500.0, 1e-6);
     c.bolt.f_p_c = 0;
     // Combined with tension F_t,Ed = 50 kN: (171.5 - 0.8 * 50) * 0.5 / 1.25 = 52.6 kN.
     c.with_loads = 1;
     c.f_t_ed = 50000;
     Bolt_Doc doc;
-    Bolt_Calc_Slip(&c, doc.f(), 1);
+    (void)Bolt_Calc_Slip(&c, doc.f(), 1);
     EXPECT_NEAR(c.f_s_rd, 52600.0, 1e-6);
     EXPECT_EQ(
         doc.text(),

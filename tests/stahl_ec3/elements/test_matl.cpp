@@ -137,12 +137,12 @@ TEST_F(Matl, GermanAnnexCorrelationFactors)
             De_Rules_Guard de(1);
             ASSERT_TRUE(de.ok());
             Matl_Rec m = steel(c.grade);
-            Matl_Check(&m, 10, nullptr, 0, nullptr);
+            (void)Matl_Check(&m, 10, nullptr, 0, nullptr);
             EXPECT_DOUBLE_EQ(m.beta_w, c.beta_de);
         }
         De_Rules_Guard ec(0);
         Matl_Rec m = steel(c.grade);
-        Matl_Check(&m, 10, nullptr, 0, nullptr);
+        (void)Matl_Check(&m, 10, nullptr, 0, nullptr);
         EXPECT_DOUBLE_EQ(m.beta_w, c.beta_ec);
     }
 }
@@ -203,7 +203,7 @@ TEST_F(Matl, ThicknessHintAbove80mm)
     EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0),
               "Stirnblech: Stahldicke t = 90.0 mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)");
     Quorwin_Clear_Message_Log();
-    Matl_Check(&m, 80.1, nullptr, 1, nullptr);
+    (void)Matl_Check(&m, 80.1, nullptr, 1, nullptr);
     EXPECT_TRUE(Quorwin_Message_Log().empty());
 }
 
@@ -241,11 +241,11 @@ TEST_F(Matl, UserValuesSteel)
     // Kind 1 never takes the > 80 pair; a grade above 25 always the t <= 40 pair.
     Matl_Rec k1 = user_steel(355, 490);
     k1.kind = 1;
-    Matl_Check(&k1, 100, nullptr, 0, nullptr);
+    (void)Matl_Check(&k1, 100, nullptr, 0, nullptr);
     EXPECT_DOUBLE_EQ(k1.f_y, 335);
     Matl_Rec g26 = user_steel(355, 490);
     g26.grade = 26;
-    Matl_Check(&g26, 60, nullptr, 0, nullptr);
+    (void)Matl_Check(&g26, 60, nullptr, 0, nullptr);
     EXPECT_DOUBLE_EQ(g26.f_y, 355);
 }
 
@@ -314,13 +314,13 @@ TEST_F(Matl, SharedSteelList)
     EXPECT_DOUBLE_EQ(m.beta_w, 0.6);
     // Position 0 = code 5 (DIN S235: 240 up to 40 mm).
     Matl_Rec s = steel(0, 1);
-    Matl_Check(&s, 10, nullptr, 0, nullptr);
+    (void)Matl_Check(&s, 10, nullptr, 0, nullptr);
     EXPECT_DOUBLE_EQ(s.f_y, 240);
     // A position above 10 changes only E and alpha_T.
     Matl_Rec far = steel(12, 1);
     far.f_y = 123;
     far.E = 5;
-    Matl_Check(&far, 10, nullptr, 0, nullptr);
+    (void)Matl_Check(&far, 10, nullptr, 0, nullptr);
     EXPECT_DOUBLE_EQ(far.f_y, 123);
     EXPECT_DOUBLE_EQ(far.E, 210000);
 }
@@ -343,8 +343,8 @@ TEST_F(Matl, StainlessGradeKeepsItsValues)
 TEST_F(Matl, CompareCopyAndCopyForThickness)
 {
     Matl_Rec a = steel(2), b = steel(2);
-    Matl_Check(&a, 10, nullptr, 0, nullptr);
-    Matl_Check(&b, 10, nullptr, 0, nullptr);
+    (void)Matl_Check(&a, 10, nullptr, 0, nullptr);
+    (void)Matl_Check(&b, 10, nullptr, 0, nullptr);
     std::snprintf(b.designation, sizeof b.designation, "anders");
     EXPECT_EQ(Matl_Compare(&a, &b), 1);
     b.E += 5;
@@ -384,7 +384,7 @@ TEST_F(Matl, DataBlockIsWrittenExactly)
     Matl_Rec m = steel(0);
     Matl_Set_From_Grade(&m);
     std::snprintf(m.designation, sizeof m.designation, "Träger A");
-    Matl_Check(&m, 0, nullptr, 0, nullptr); // pads to 25 characters
+    (void)Matl_Check(&m, 0, nullptr, 0, nullptr); // pads to 25 characters
     FILE *fp = std::tmpfile();
     EXPECT_EQ(Matl_Write(fp, &m), 0);
     EXPECT_EQ(Stream_Text(fp), " 2\n"
@@ -399,7 +399,7 @@ TEST_F(Matl, DataBlockIsWrittenExactly)
     Matl_Rec e = steel(0);
     e.designation[0] = '\0';
     fp = std::tmpfile();
-    Matl_Write(fp, &e);
+    EXPECT_EQ(0, Matl_Write(fp, &e));
     EXPECT_NE(Stream_Text(fp).find("\n " + std::string(25, '~') + "\n"), std::string::npos);
     std::fclose(fp);
 
@@ -420,7 +420,7 @@ TEST_F(Matl, DataBlockRoundTrips)
     recs[0].alpha_T = 1.15;
     FILE *fp = std::tmpfile();
     for (Matl_Rec &r : recs) {
-        Matl_Check(&r, 0, nullptr, 0, nullptr);
+        (void)Matl_Check(&r, 0, nullptr, 0, nullptr);
         ASSERT_EQ(Matl_Write(fp, &r), 0);
     }
     std::fputs(" 4711\n", fp);
@@ -561,7 +561,7 @@ TEST_F(Matl, DesignStrengths)
 TEST_F(Matl, PrintSteelGrade)
 {
     Matl_Rec m = steel(2);
-    Matl_Check(&m, 10, nullptr, 0, nullptr);
+    (void)Matl_Check(&m, 10, nullptr, 0, nullptr);
     {
         Matl_Doc_Capture doc;
         Matl_Print(&m, doc.stream(), 0x86, 0, "p");
@@ -587,7 +587,7 @@ TEST_F(Matl, PrintUserValuesAndStainless)
 {
     Matl_Rec m = user_steel(300, 420);
     std::snprintf(m.designation, sizeof m.designation, " X ");
-    Matl_Check(&m, 10, nullptr, 0, nullptr);
+    (void)Matl_Check(&m, 10, nullptr, 0, nullptr);
     {
         Matl_Doc_Capture doc;
         Matl_Print(&m, doc.stream(), 0, 0, "");
@@ -612,7 +612,7 @@ TEST_F(Matl, PrintUserValuesAndStainless)
 TEST_F(Matl, PrintAluminium)
 {
     Matl_Rec a = steel(42, 2);
-    Matl_Check(&a, 5, nullptr, 0, nullptr);
+    (void)Matl_Check(&a, 5, nullptr, 0, nullptr);
     {
         Matl_Doc_Capture doc;
         Matl_Print(&a, doc.stream(), 0x4, 0, "p");

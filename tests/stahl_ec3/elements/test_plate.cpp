@@ -48,7 +48,7 @@ TEST_F(Plate, InitCopyCompare)
     EXPECT_EQ(std::memcmp(&p.material, &m, sizeof m), 0);
 
     Plate_Rec a = plate(20, 140, 475, 2), c;
-    Plate_Check(&a, nullptr, 0, 0x71, nullptr);
+    (void)Plate_Check(&a, nullptr, 0, 0x71, nullptr);
     Plate_Copy(&a, &c);
     EXPECT_EQ(std::memcmp(&a, &c, sizeof a), 0);
     Plate_Copy(nullptr, &c);
@@ -144,7 +144,7 @@ TEST_F(Plate, ThicknessOver80)
 TEST_F(Plate, DataBlock)
 {
     Plate_Rec p = plate(20, 140, 475, 2);
-    Plate_Check(&p, nullptr, 0, 0x71, nullptr);
+    (void)Plate_Check(&p, nullptr, 0, 0x71, nullptr);
     FILE *fp = std::tmpfile();
     ASSERT_EQ(Plate_Write(fp, &p), 0);
     std::string text = Stream_Text(fp);
@@ -154,7 +154,7 @@ TEST_F(Plate, DataBlock)
     Plate_Init(&back);
     ASSERT_EQ(Plate_Read(fp, &back), 0);
     // The read completes the material for thickness 0; the check then for t.
-    Plate_Check(&back, nullptr, 0, 0x71, nullptr);
+    (void)Plate_Check(&back, nullptr, 0, 0x71, nullptr);
     EXPECT_EQ(Plate_Compare(&p, &back), 1);
     EXPECT_STREQ(back.material.designation, p.material.designation);
     std::fclose(fp);
@@ -274,7 +274,7 @@ TEST_F(Plate, TorsionResistance)
 TEST_F(Plate, DimensionLine)
 {
     Plate_Rec p = plate(20, 140, 475, 2);
-    Plate_Check(&p, nullptr, 0, 0x71, nullptr);
+    (void)Plate_Check(&p, nullptr, 0, 0x71, nullptr);
     {
         Matl_Doc_Capture doc;
         EXPECT_EQ(Plate_Print_Dimensions(&p, doc.stream(), 0x71, 0, ""), 0);

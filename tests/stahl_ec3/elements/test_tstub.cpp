@@ -89,7 +89,7 @@ std::string Plate_Block(double t, double b, double l)
     p.b = b;
     p.l = l;
     FILE *f = std::tmpfile();
-    Plate_Write(f, &p);
+    EXPECT_EQ(Plate_Write(f, &p), 0);
     std::string s = Stream_Text(f);
     std::fclose(f);
     return s;
@@ -100,7 +100,7 @@ std::string Bolt_Block()
     Bolt_Rec b;
     Bolt_Set_Defaults(&b);
     FILE *f = std::tmpfile();
-    Bolt_Write(f, &b);
+    EXPECT_EQ(Bolt_Write(f, &b), 0);
     std::string s = Stream_Text(f);
     std::fclose(f);
     return s;

@@ -37,7 +37,7 @@ TEST_F(TstubCheck, NormalisationByKind)
     r = Stub(2);
     r.n_b = 3;
     r.m_x = 30;
-    Tstub_Check_Rows(&r, 2, 37, nullptr, 0);
+    (void)Tstub_Check_Rows(&r, 2, 37, nullptr, 0);
     EXPECT_EQ(r.n_b, 1);
     EXPECT_EQ(r.row_individual, 1);
     EXPECT_EQ(r.row_inner, 0);
@@ -45,7 +45,7 @@ TEST_F(TstubCheck, NormalisationByKind)
     r = Stub(1);
     r.row_next_to_stiffener = 1;
     r.n_sr = 7;
-    Tstub_Check_Rows(&r, 1, 37, nullptr, 0);
+    (void)Tstub_Check_Rows(&r, 1, 37, nullptr, 0);
     EXPECT_EQ(r.row_next_to_stiffener, 0); // an end row is never next to the beam flange
     EXPECT_EQ(r.n_sr, 2);
     EXPECT_EQ(Tstub_Check_Rows(nullptr, 0, 37, nullptr, 0), 0);

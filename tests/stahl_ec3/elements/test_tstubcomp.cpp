@@ -85,7 +85,7 @@ TEST_F(TstubComp, BasePlateResistance)
 
     // Silent at detail 0 but for the resistance line.
     Bolt_Doc d0;
-    Tstub_Comp_Calc(&r, d0.f(), 0);
+    (void)Tstub_Comp_Calc(&r, d0.f(), 0);
     char line[120];
     std::snprintf(line, sizeof line, "Drucktragfähigkeit des T-Stummelflanschs F╬\\C,Rd╬r = %.2lf kN\n",
                   r.F_C_Rd * 1e-3);
@@ -97,13 +97,13 @@ TEST_F(TstubComp, LoadSpreadFactorIsLimitedTo3)
     // A_c1/A_c0 = 16: sqrt 16 = 4 is limited to 3; 9 gives 3 without the limit line.
     r.a_ratio = 16;
     Bolt_Doc doc;
-    Tstub_Comp_Calc(&r, doc.f(), 2);
+    (void)Tstub_Comp_Calc(&r, doc.f(), 2);
     EXPECT_NEAR(r.c_max, c_max(3), 1e-9);
     EXPECT_TRUE(Bolt_Contains(
         doc.text(), "  mit (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = 4.000 > 3  ê  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = 3\n"));
     r.a_ratio = 9;
     Bolt_Doc d9;
-    Tstub_Comp_Calc(&r, d9.f(), 2);
+    (void)Tstub_Comp_Calc(&r, d9.f(), 2);
     EXPECT_NEAR(r.c_max, c_max(3), 1e-9);
     EXPECT_FALSE(Bolt_Contains(d9.text(), "  mit (A"));
 }
@@ -113,11 +113,11 @@ TEST_F(TstubComp, SpreadWidthLimitTolerance)
     // c1 = c_max + 0.001 stays, c_max + 0.002 is limited; b_s = b_p gives c3 = 0.
     r.b_s = 300;
     r.c1 = c_max(1) + 0.001;
-    Tstub_Comp_Calc(&r, nullptr, 0);
+    (void)Tstub_Comp_Calc(&r, nullptr, 0);
     EXPECT_NEAR(r.b_eff, r.c1 + 10 + std::min(300 - 10 - r.c1, c_max(1)), 1e-9);
     EXPECT_DOUBLE_EQ(r.l_eff, 300.0);
     r.c1 = c_max(1) + 0.002;
-    Tstub_Comp_Calc(&r, nullptr, 0);
+    (void)Tstub_Comp_Calc(&r, nullptr, 0);
     EXPECT_NEAR(r.b_eff, 2 * c_max(1) + 10, 1e-9);
 }
 
@@ -125,7 +125,7 @@ TEST_F(TstubComp, CheckAndSummary)
 {
     r.do_check = 1;
     r.print_summary = 1;
-    Tstub_Comp_Calc(&r, nullptr, 0);
+    (void)Tstub_Comp_Calc(&r, nullptr, 0);
     const double F_Rd = r.F_C_Rd;
     // U = 1.0005: stored as 1 and fulfilled; U = 1.002 fails.
     r.F_C_Ed = 1.0005 * F_Rd;
@@ -221,7 +221,7 @@ TEST_F(TstubComp, FlangeGeometryAndOwnerLink)
     EXPECT_DOUBLE_EQ(owner.tstub.b_eff, 97.0);
     // Flange: c2 = 45 as given; b_s = 0, so c3 = 150 is limited to c_max.
     Bolt_Doc doc;
-    Tstub_Comp_Calc(&owner.tstub, doc.f(), 2);
+    (void)Tstub_Comp_Calc(&owner.tstub, doc.f(), 2);
     EXPECT_NEAR(owner.tstub.b_eff, 40 + 12 + 45, 1e-9);
     EXPECT_NEAR(owner.tstub.l_eff, 2 * c_max(1), 1e-9);
     EXPECT_TRUE(Bolt_Contains(doc.text(), "c╬\\max╬r = t╬\\f╬r╬/.╬r"));

@@ -49,7 +49,7 @@ TEST(TstubLeff, SingleRowOfAColumnFlange)
               "für Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = 170.0 mm\n");
     // With no_header only the sums are stored.
     Bolt_Doc quiet;
-    Tstub_Calc_Effective_Lengths(&r, 0, 37, quiet.f(), 1, 1);
+    (void)Tstub_Calc_Effective_Lengths(&r, 0, 37, quiet.f(), 1, 1);
     EXPECT_EQ(quiet.text(), "");
     EXPECT_DOUBLE_EQ(r.sum_leff_1, 170.0);
 }
@@ -106,7 +106,7 @@ TEST(TstubLeff, EndPlateGroupCountsEveryRow)
     // Two rows without a row next to the flange: a + i, printed so.
     Tstub_Rec two = Stub(1, 2, 0, 0);
     Bolt_Doc d2;
-    Tstub_Calc_Effective_Lengths(&two, 1, 37, d2.f(), 2, 0);
+    (void)Tstub_Calc_Effective_Lengths(&two, 1, 37, d2.f(), 2, 0);
     EXPECT_NEAR(two.sum_leff_2, 85 + 70, 1e-9);
     EXPECT_TRUE(Bolt_Contains(d2.text(), " ê  ▓l╬\\eff,nc╬r = l╬\\eff,nc,a╬r + l╬\\eff,nc,i╬r = 155.0 mm\n"));
 }

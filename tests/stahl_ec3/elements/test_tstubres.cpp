@@ -49,7 +49,7 @@ struct TstubRes : ::testing::Test {
         r.bolt.size_index = size;
         r.bolt.class_index = cls;
         r.bolt.hv_set = 0;
-        Bolt_Check(&r.bolt, nullptr, 0);
+        (void)Bolt_Check(&r.bolt, nullptr, 0);
     }
     // L_b = t + n_w t_p + (k + m) / 2 of the bolt for the clamped thickness t.
     double L_b(double t) const
@@ -133,13 +133,13 @@ TEST_F(TstubRes, BackingPlatesAndMethod2)
     // = (381.5 * 4 700 000 + 200 * 1 175 000) / (4000 - 832.5) = 640.27 kN.
     r.t62_method = 1;
     Bolt_Doc d2;
-    Tstub_Calc_Resistance(&r, d2.f(), 2, 0);
+    (void)Tstub_Calc_Resistance(&r, d2.f(), 2, 0);
     EXPECT_TRUE(Bolt_Contains(d2.text(), "d╬\\w╬r = d╬\\p╬r = 37.00 mm  ê  e╬\\w╬r = d╬\\w╬r/4 = 9.2 mm\n"));
     EXPECT_TRUE(Bolt_Contains(d2.text(), ") / (2╬/.╬rm╬/.╬rn-e╬\\w╬r╬/.╬r(m+n)) = 640.27 kN\n"));
     // Without backing plates: 381.5 * 4 700 000 / 3167.5 = 566.08 kN.
     r.backing_plates = 0;
     Bolt_Doc d3;
-    Tstub_Calc_Resistance(&r, d3.f(), 1, 0);
+    (void)Tstub_Calc_Resistance(&r, d3.f(), 1, 0);
     EXPECT_TRUE(Bolt_Contains(
         d3.text(),
         "F╬\\T,1,Rd╬r = ((8╬/.╬rn-2╬/.╬re╬\\w╬r)╬/.╬rM╬\\pl,1,Rd╬r) / (2╬/.╬rm╬/.╬rn-e╬\\w╬r╬/.╬r(m+n)) = "
@@ -161,14 +161,14 @@ TEST_F(TstubRes, WeldsAtTheBeamFlange)
     // times the simplified value: not governing.
     r.weld_simplified = 0;
     Bolt_Doc d2;
-    Tstub_Calc_Resistance(&r, d2.f(), 1, 0);
+    (void)Tstub_Calc_Resistance(&r, d2.f(), 1, 0);
     EXPECT_NEAR(r.F_T_Rd, (9.4e6 + 50 * 2 * F_t) / 90, 1e-6);
     EXPECT_TRUE(Bolt_Contains(d2.text(), " = 305.47 kN  (‗ 261.24 kN, nicht maßgebend)\n"));
     EXPECT_NEAR(std::sqrt(2.0) * 360 / (0.8 * 1.25) / (2 * f_vw), std::sqrt(1.5), 1e-12);
     // Switched off: no weld line.
     r.no_weld_check = 1;
     Bolt_Doc d3;
-    Tstub_Calc_Resistance(&r, d3.f(), 1, 0);
+    (void)Tstub_Calc_Resistance(&r, d3.f(), 1, 0);
     EXPECT_FALSE(Bolt_Contains(d3.text(), "Schweißnähte"));
 }
 
@@ -177,7 +177,7 @@ TEST_F(TstubRes, LStubHalvesEveryResistance)
     r.l_stub = 1;
     r.a_st = 3; // 249.42 kN would govern the whole T-stub, not its half
     Bolt_Doc doc;
-    Tstub_Calc_Resistance(&r, doc.f(), 1, 0);
+    (void)Tstub_Calc_Resistance(&r, doc.f(), 1, 0);
     EXPECT_NEAR(r.F_T_Rd, (9.4e6 + 50 * 2 * F_t) / 90 / 2, 1e-6);
     EXPECT_TRUE(Bolt_Contains(doc.text(), "L-Stummelflansch: F╬\\T,1-3,Rd╬r werden halbiert\n"));
 }
@@ -208,7 +208,7 @@ TEST_F(TstubRes, Verification)
     r.F_t_Ed[1] = 20000;
     r.F_t_Ed[2] = 30000;
     Bolt_Doc d3;
-    Tstub_Calc_Resistance(&r, d3.f(), 1, 0);
+    (void)Tstub_Calc_Resistance(&r, d3.f(), 1, 0);
     EXPECT_TRUE(Bolt_Contains(d3.text(), "F╬\\T,Ed╬r = 2╬/.╬r▓F╬\\t,Ed╬r = 120.0 kN"));
 }
 
@@ -449,7 +449,7 @@ TEST_F(TstubRes, FourBoltsDissertationExtension)
 TEST_F(TstubRes, DetailedReportKeepsItsIndents)
 {
     Bolt_Doc doc;
-    Tstub_Calc_Resistance(&r, doc.f(), 2, 0);
+    (void)Tstub_Calc_Resistance(&r, doc.f(), 2, 0);
     const std::string raw = doc.raw();
     EXPECT_TRUE(testutil::Has_Paragraph_Left_Indent(raw, 0.3));
     EXPECT_TRUE(testutil::Has_Paragraph_Left_Indent(raw, 0.6));

@@ -200,7 +200,8 @@ TEST_F(WeldCalc, ALoadThatIsNotANumberNeverEndsInProofDone)
     for (int options : {0, (int)WELD_OPT_DIRECTIONAL}) {
         c.options = options;
         Weld_Doc doc;
-        Weld_Calc(&c, doc.f(), 1, 0, "w");
+        // The check can be made (result 0); its utilisation is what fails.
+        EXPECT_EQ(Weld_Calc(&c, doc.f(), 1, 0, "w"), 0) << options;
         EXPECT_TRUE(std::isnan(c.U_max)) << options;
         const std::string t = doc.text();
         EXPECT_TRUE(Weld_Contains(t, "  1  " + std::string(Doc_Get_Verdict_Not_Ok()) + "\n")) << t;

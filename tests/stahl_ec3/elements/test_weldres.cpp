@@ -60,7 +60,7 @@ TEST(WeldRes, WeakerPlateGoverns)
 
     // Level 2 prints the shear strength line with f_u and beta_w before the resistance.
     Weld_Doc doc2;
-    Weld_Calc_Fvw_Frd(&c, doc2.f(), 2);
+    (void)Weld_Calc_Fvw_Frd(&c, doc2.f(), 2);
     EXPECT_EQ(doc2.text(), "Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r" + X +
                                "└╬\\M2╬r) = 207.85 N/mm²,  f╬\\u╬r = 360.0 N/mm²,  ╗╬\\w╬r = 0.80\n"
                                "Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r" +

@@ -61,7 +61,7 @@ TEST_F(Butt_Splice, VerificationLinesAtStandardAndDetailedLevel)
 {
     fill(1);
     h.set_axial_loads({500000.0});
-    Comp19_Check(&h.rec.comp19, nullptr, 0, 0);
+    (void)Comp19_Check(&h.rec.comp19, nullptr, 0, 0);
     ASSERT_EQ(Comp19_Calc(&h.rec.comp19, nullptr, 1), 0);
 
     testutil::Doc_Capture standard;
@@ -407,7 +407,7 @@ TEST(Comp19_Record, DataBlockRoundTripAndOlderVersions)
     testutil::Input in(block);
     ASSERT_EQ(Comp19_Read(in.f, &back), 0);
     testutil::Doc_Stream again;
-    Comp19_Write(again.f, &back);
+    EXPECT_EQ(0, Comp19_Write(again.f, &back));
     EXPECT_EQ(again.text(), block);
 
     // Version 1 carries neither the normed flag nor the method: they stay.

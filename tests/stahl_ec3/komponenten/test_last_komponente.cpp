@@ -143,7 +143,7 @@ TEST(Comp_Loads, BlockIsWrittenAsTheModuleWritesIt)
     ASSERT_EQ(back.rec.load_count, 2);
     EXPECT_STREQ(back.rec.loads[0].name, "Wind links");
     EXPECT_EQ(back.rec.loads[0].force[2], -2.5);
-    EXPECT_EQ(Written([&](FILE *f) { Comp_Write_Loads(f, &back.rec); }), block);
+    EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(0, Comp_Write_Loads(f, &back.rec)); }), block);
 }
 
 TEST(Comp_Loads, ReaderRejectsDamagedBlocks)
@@ -240,9 +240,10 @@ protected:
 TEST_F(Comp_File, WritesAndReadsBackExactly)
 {
     std::string text = file();
-    std::string comp = Written([&](FILE *f) { Comp19_Write(f, &h.rec.comp19); });
-    std::string options = Written([&](FILE *f) { Axial_Write_Output_Options(f, &h.rec.options); });
-    std::string loads = Written([&](FILE *f) { Comp_Write_Loads(f, &h.rec); });
+    std::string comp = Written([&](FILE *f) { EXPECT_EQ(0, Comp19_Write(f, &h.rec.comp19)); });
+    std::string options =
+        Written([&](FILE *f) { EXPECT_EQ(0, Axial_Write_Output_Options(f, &h.rec.options)); });
+    std::string loads = Written([&](FILE *f) { EXPECT_EQ(0, Comp_Write_Loads(f, &h.rec)); });
     EXPECT_EQ(text, " 1\n 1\n" + comp + options + loads);
     EXPECT_EQ(comp.substr(0, 3), " 3\n");
 
@@ -256,7 +257,7 @@ TEST_F(Comp_File, WritesAndReadsBackExactly)
     EXPECT_EQ(back.rec.comp19.weld.type, WELD_BUTT);
     EXPECT_EQ(back.rec.comp19.directional, 1);
     EXPECT_STREQ(back.rec.options.remarks, "Hallo Welt");
-    EXPECT_EQ(Written([&](FILE *f) { Comp_Write_File(f, &back.rec, 19); }), text);
+    EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(0, Comp_Write_File(f, &back.rec, 19)); }), text);
 }
 
 TEST_F(Comp_File, OlderNewerAndDefaultFiles)
@@ -267,14 +268,14 @@ TEST_F(Comp_File, OlderNewerAndDefaultFiles)
         Matl_Gamma_Rec g;
         Matl_Gamma_Init(&g);
         g.gamma_M2 = 1.5;
-        Matl_Gamma_Write(f, &g);
+        EXPECT_EQ(0, Matl_Gamma_Write(f, &g));
     });
     std::string v0 = " 0\n 1\n" + gamma + text.substr(6);
     Comp_Holder back;
     testutil::Input in0(v0);
     ASSERT_EQ(Comp_Read_File(in0.f, &back.rec, 19), 0);
     EXPECT_EQ(back.rec.comp19.gamma_M2, 1.25); // the component's own factor, not the block's 1.5
-    EXPECT_EQ(Written([&](FILE *f) { Comp_Write_File(f, &back.rec, 19); }), text);
+    EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(0, Comp_Write_File(f, &back.rec, 19)); }), text);
 
     // Version 2 is refused.
     testutil::Input in2(" 2" + text.substr(2));
@@ -299,8 +300,9 @@ TEST_F(Comp_File, OlderNewerAndDefaultFiles)
 TEST_F(Comp_File, NumberWithoutComponentHasNoComponentBlock)
 {
     std::string text = Written([&](FILE *f) { EXPECT_EQ(Comp_Write_File(f, &h.rec, 13), 0); });
-    std::string options = Written([&](FILE *f) { Axial_Write_Output_Options(f, &h.rec.options); });
-    std::string loads = Written([&](FILE *f) { Comp_Write_Loads(f, &h.rec); });
+    std::string options =
+        Written([&](FILE *f) { EXPECT_EQ(0, Axial_Write_Output_Options(f, &h.rec.options)); });
+    std::string loads = Written([&](FILE *f) { EXPECT_EQ(0, Comp_Write_Loads(f, &h.rec)); });
     EXPECT_EQ(text, " 1\n 1\n" + options + loads);
     EXPECT_EQ(Comp_Write_File(nullptr, &h.rec, 19), 1);
 }

@@ -32,7 +32,7 @@ Xsect_Weld_Group_Rec group(Xsect_Rec s, double t_p)
     Xsect_Weld_Group_Init(&g);
     g.gamma_M2 = 1.25;
     g.plate.t = t_p;
-    Plate_Check(&g.plate, nullptr, 0, 0x41, "");
+    EXPECT_EQ(0, Plate_Check(&g.plate, nullptr, 0, 0x41, ""));
     g.xsect = s;
     Xsect_Complete(&g.xsect, nullptr, 0, "");
     g.line_mode = 1;

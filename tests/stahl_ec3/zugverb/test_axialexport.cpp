@@ -23,7 +23,7 @@ struct Exchange_Test : ::testing::Test {
     {
         dir = zvtest::Test_Dir("axialexport");
         zvtest::Set_Desktop(dir);
-        NAD_Select_By_Name("Deutschland");
+        EXPECT_EQ(0, NAD_Select_By_Name("Deutschland"));
         import_mode = 0;
     }
     void TearDown() override
@@ -107,7 +107,7 @@ TEST_F(Exchange_Test, TheOwnExchangeFileIsImported)
     EXPECT_EQ(axial_main_rec.gap, 8.0);
     EXPECT_EQ(import_mode, 1);
     EXPECT_STREQ(NAD_Get_Active_Name(), "EC-Standardparameter");
-    NAD_Select_By_Name("Deutschland");
+    EXPECT_EQ(0, NAD_Select_By_Name("Deutschland"));
 }
 
 TEST_F(Exchange_Test, AnImportThatFailsGivesTheDefaults)

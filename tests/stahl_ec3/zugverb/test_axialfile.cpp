@@ -26,7 +26,7 @@ struct File_Test : ::testing::Test {
         dir = zvtest::Test_Dir("axialfile");
         zvtest::Set_Desktop(dir);
         import_mode = 0;
-        NAD_Select_By_Name("Deutschland");
+        EXPECT_EQ(0, NAD_Select_By_Name("Deutschland"));
         std::string key = (dir / "AB12").string();
         Util_Set_Base_Path(key.c_str());
         Axial_Build_File_Names(key.c_str(), 1, 1);
@@ -325,7 +325,7 @@ TEST_F(File_Test, ReadingThePositionAtStart)
     // A readable file, and the annex that follows it becomes active.
     Fill_Rich(&rec);
     FILE *f = std::tmpfile();
-    Axial_Write_Record(f, &rec);
+    EXPECT_EQ(0, Axial_Write_Record(f, &rec));
     std::string text = Stream_Text(f) + "\n\nACTIV_NADNAME\n«EC-Standardparameter»\n";
     std::fclose(f);
     zvtest::Write_File(Input_File(), text);
@@ -335,7 +335,7 @@ TEST_F(File_Test, ReadingThePositionAtStart)
     EXPECT_EQ(axial_main_rec.type, 3);
     EXPECT_EQ(axial_main_rec.load_count, 5);
     EXPECT_STREQ(NAD_Get_Active_Name(), "EC-Standardparameter");
-    NAD_Select_By_Name("Deutschland");
+    EXPECT_EQ(0, NAD_Select_By_Name("Deutschland"));
 }
 
 TEST_F(File_Test, AnUnreadablePositionFile)

@@ -17,7 +17,7 @@ struct Output_Test : ::testing::Test {
     void SetUp() override
     {
         zvtest::Set_Desktop(zvtest::Test_Dir("axialout"));
-        NAD_Select_By_Name("Deutschland");
+        EXPECT_EQ(NAD_Select_By_Name("Deutschland"), 0);
         Axial_Set_Defaults(&rec);
         rec.type = 2; // no bolt-distance rule
     }

@@ -150,7 +150,7 @@ TEST_F(Record, TheMaterialIsCompletedForTheThickerPlate)
     // S235: f_y 235 up to 40 mm, 215 above (EN 1993-1-1 Table 3.1).
     Axial_Set_Defaults(&rec);
     rec.plate_2.t = 50.0;
-    Axial_Check_Consistency(&rec, nullptr, 0);
+    (void)Axial_Check_Consistency(&rec, nullptr, 0);
     EXPECT_DOUBLE_EQ(rec.material.f_y, 215.0);
     EXPECT_DOUBLE_EQ(rec.plate_1.material.f_y, 215.0);
 }

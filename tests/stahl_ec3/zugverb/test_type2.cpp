@@ -73,7 +73,7 @@ std::string First_Out_Of_Order(const std::string &doc, const std::vector<std::st
 TEST_F(Type2_Test, TheFillMapsTheSpliceOntoComponent19)
 {
     rec.output_options.results = OUTPUT_RESULTS_TABULAR;
-    Axial_Check_Consistency(&rec, nullptr, 0);
+    (void)Axial_Check_Consistency(&rec, nullptr, 0);
     ASSERT_EQ(Axial_Run_Module(&rec, 0), 0);
     const Comp19_Rec &c = axial_comp_rec.comp19;
     EXPECT_EQ(axial_comp_rec.state, 1);
@@ -109,7 +109,7 @@ TEST_F(Type2_Test, TheFillMapsTheSpliceOntoComponent19)
     // Mode 1 fills every module whatever the type: for another type the
     // component gets a fillet weld at a T-joint.
     rec.type = AXIAL_TYPE_BOLTED_DIRECT;
-    Axial_Run_Module(&rec, 1);
+    (void)Axial_Run_Module(&rec, 1);
     EXPECT_EQ(axial_comp_rec.comp19.weld.type, WELD_FILLET);
     EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.weld.theta, 90.0);
     EXPECT_EQ(axial_comp_rec.comp19.weld.full_penetration, 0);

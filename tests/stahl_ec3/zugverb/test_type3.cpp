@@ -56,7 +56,7 @@ TEST_F(Type3_Test, TheModuleSeesTheFlatBarWithWeldsOnItsTwoFaces)
     EXPECT_EQ(-1, w.shear_split);
     rec.weld_two_sided = 0;
     rec.check_weld_length = 0;
-    Axial_Run_Module(&rec, 0);
+    (void)Axial_Run_Module(&rec, 0); // the verdict is read from the module record below
     EXPECT_EQ(1, axial_wconn_rec.weld.all_round);
     EXPECT_EQ(1, axial_wconn_rec.weld.skip_length_check);
 }

@@ -23,7 +23,7 @@ protected:
     {
         dir = zvtest::Test_Dir(folder_);
         zvtest::Set_Desktop(dir);
-        NAD_Select_By_Name("Deutschland");
+        EXPECT_EQ(NAD_Select_By_Name("Deutschland"), 0);
         Axial_Set_Defaults(&rec);
         rec.type = AXIAL_TYPE_BUTT_WELD;
     }

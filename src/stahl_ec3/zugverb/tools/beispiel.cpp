@@ -128,7 +128,11 @@ bool Write_Position(const std::string &folder, const Position &p)
         Axial_Set_Load_Name(&rec.loads[i], p.loads[i].name);
         rec.loads[i].N_Ed = p.loads[i].N_Ed_kN * 1000.0;
     }
-    Axial_Check_Consistency(&rec, nullptr, 0);
+    // An example position must be consistent: its report shows the checks.
+    if (Axial_Check_Consistency(&rec, nullptr, 0) != 0) {
+        Axial_Free(&rec);
+        return false;
+    }
 
     // Saved, then read and saved again as the program does from one session to
     // the next: the file then holds what the reader completes (the strengths of

@@ -51,7 +51,7 @@ bool Write_Position(const std::string &key, int count)
 {
     if (!Util_Set_Base_Path(key.c_str())) return false;
     Axial_Build_File_Names(key.c_str(), 1, 1);
-    NAD_Select_By_Name("Deutschland");
+    if (NAD_Select_By_Name("Deutschland") != 0) return false;
     Axial_Rec rec{};
     Axial_Set_Defaults(&rec);
     rec.type = AXIAL_TYPE_BUTT_WELD;
@@ -107,7 +107,8 @@ bool Bench_Size(int count, int runs, const std::string &bin)
         std::fprintf(stderr, "zugverb_bench: the position cannot be written into %s\n", folder.c_str());
         return false;
     }
-    Util_Read_Position_File(key.c_str());
+    // As the program does at start; the timings do not need the title.
+    (void)Util_Read_Position_File(key.c_str());
     refresh_mode = 1;
 
     std::vector<double> inside;

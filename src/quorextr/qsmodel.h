@@ -115,6 +115,8 @@ int Qsect_Build_Section_Model(const double *placement, const Sclass_Section_Rec 
 int Qsect_Build_Model_For_Check(const Sclass_Section_Rec *section, const char *name,
                                 const Sclass_Check_Work_Rec *work, int force_kind, FILE *imported,
                                 FILE *messages);
+// Marks the current model stale (the next build request rebuilds).
+void Qsect_Invalidate_Model_Cache(void);
 void Qsect_Reset_Check_State(void);
 int Qsect_Calc_Point_Stresses(double N, double Vy, double Vz, double T, double My, double Mz, double Tw,
                               double B);

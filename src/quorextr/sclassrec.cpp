@@ -4,6 +4,8 @@
 #include "quorextr/alguete.h"
 #include "quorextr/stguete.h"
 
+FILE *sclass_trace_stream = nullptr;
+FILE *sclass_print_stream = nullptr;
 int sclass_model_mode = 4096;
 double sclass_alu_c = 1.2;
 int sclass_name_mode = 0;

@@ -3,6 +3,8 @@
 // the check work record and the grade functions by standard word.
 #pragma once
 
+#include <cstdio>
+
 #include "quorextr/qsmodel.h"
 
 // The eight internal forces of a section, units those of the operation.
@@ -48,8 +50,33 @@ enum {
     SCLASS_RES_NO_MODEL = 0x1f008000,
 };
 
+// One stress point of the result: y − y_s, z − z_s, σ, τ, σ_v.
+struct Sclass_Point_Result_Rec {
+    double y, z, sigma, tau, sigma_v;
+};
+
+// Result of a section check; stresses in MN/m², limits in kN/cm².
+struct Sclass_Check_Result_Rec {
+    int check_selected; // check flags after the selection
+    int check_final;    // check flags at the end
+    int result;
+    int class_index; // required class − 1; −1 when the c/t check did not run
+    int words[2];
+    // points of σ_min, σ_max, max |σ|, τ_min, τ_max, max |τ|, max σ_v
+    Sclass_Point_Result_Rec points[7];
+    double f_yd, tau_Rd, sigma_v_Rd;
+    double U_sigma, U_tau, U_v, U_el;
+    double ct_internal, ct_outstand;
+    double U;
+    double ct_max;
+    double U_b;
+    double U_max;
+};
+
 // Module state.
-extern int sclass_model_mode; // 4096: automatic
+extern FILE *sclass_trace_stream; // trace of the driver, null: none
+extern FILE *sclass_print_stream; // printers, null: none
+extern int sclass_model_mode;     // 4096: automatic
 extern double sclass_alu_c;
 extern int sclass_name_mode;
 extern int sclass_keep_results;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "output/nachweis.h"
+#include "quorextr/dwqbvals.h"
 
 const char *const sclass_symbols_ec[5] = {"c/t", "V", "T╬\\t╬r", "T╬\\w╬r", "B"};
 const char *const sclass_symbols_din[5] = {"b/t", "Q", "T╬\\p╬r", "T╬\\s╬r", "M╬\\ð╬r"};
@@ -178,6 +179,38 @@ int Sclass_Stress_Utilisations(int check, const double limits[4], const Sclass_S
             out->point = P4[i];
         }
     out->U_sigma = Nachweis_Max_U(out->U_c, out->U_t);
+    return 1;
+}
+
+int Sclass_Simple_Stresses(double N, double M_1, double M_2, const Sclass_Section_Rec *section,
+                           const char *name, const Sclass_Check_Work_Rec *work, double results[4],
+                           int spatial, FILE *imported, FILE *messages)
+{
+    if (!results) return 0;
+    for (int i = 0; i < 4; ++i) results[i] = 0;
+    if (!section || !(section->kind == 2 || section->kind == 5 || section->kind == 8)) return 0;
+    // a zero value drops its term
+    auto term = [](double x, double d) { return d != 0 ? x / std::fabs(d) : 0.0; };
+    if (section->type < 0) {
+        const double A = work ? work->values[0] : 0, W_u = work ? work->values[2] : 0,
+                     W_o = work ? work->values[3] : 0;
+        const double s0 = A != 0 ? 0.001 * N / A : 0;
+        results[0] = results[1] = s0 + term(0.001 * M_1, W_u);
+        results[2] = results[3] = s0 - term(0.001 * M_1, W_o);
+        return 1;
+    }
+    if (Qsect_Build_Model_For_Check(section, name, work, Sclass_Effective_Model_Mode(section->type, spatial),
+                                    imported, messages) > 0)
+        return 0;
+    // section values in cm: 10·N/A and 1000·M/W give MN/m² as the branch above
+    const DWQB_Section_Values_Rec &v = dwqb_section_values;
+    const double s0 = term(10 * N, v.A);
+    const double a1 = term(1000 * M_1, v.W_xi_min), a2 = term(1000 * M_1, v.W_xi_max);
+    const double b1 = term(1000 * M_2, v.W_eta_max), b2 = term(1000 * M_2, v.W_eta_min);
+    results[0] = s0 + a1 - b1;
+    results[1] = s0 + a1 + b2;
+    results[2] = s0 - a2 + b2;
+    results[3] = s0 - a2 - b1;
     return 1;
 }
 

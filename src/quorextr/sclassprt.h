@@ -43,4 +43,12 @@ struct Sclass_Stress_Util_Rec {
 // gives a utilisation that is not a number (it fails). 1, or 0 for a null pointer.
 int Sclass_Stress_Utilisations(int check, const double limits[4], const Sclass_Stress_Result_Rec *stress,
                                Sclass_Stress_Util_Rec *out);
+// Edge stresses of a simple section for N, M_1 (about the first axis) and
+// M_2, in MN/m² (N in kN, moments in kNm): works only for a section record
+// of kind 2, 5 or 8, else 0 with the results 0. The four results are the
+// stresses at the corners (+y face, +z face combinations); a section given by
+// its values has the two fibres of M_1. 1 when computed.
+int Sclass_Simple_Stresses(double N, double M_1, double M_2, const Sclass_Section_Rec *section,
+                           const char *name, const Sclass_Check_Work_Rec *work, double results[4],
+                           int spatial, FILE *imported, FILE *messages);
 Sclass_Forces_Rec *Sclass_Scale_Forces(Sclass_Forces_Rec *forces, double factor);

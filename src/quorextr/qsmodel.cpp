@@ -797,7 +797,7 @@ int Qsect_Build_Section_Model(const double *placement, const Sclass_Section_Rec 
         char generic[QSECT_KEY_NAME] = {};
         Qsect_Generic_Type_Name(key.type, key.values, wv, generic);
         std::memset(key.name, 0, sizeof key.name);
-        std::strncpy(key.name, generic, QSECT_KEY_NAME - 1);
+        std::memcpy(key.name, generic, strnlen(generic, QSECT_KEY_NAME - 1));
         if (key.type == 14) key.mirror = '-';
     }
     Qsect_Check_State_Rec &s = qsect_check_state;

@@ -781,8 +781,9 @@ int Qsect_Build_Section_Model(const double *placement, const Sclass_Section_Rec 
             const Qsect_Model_Key_Rec &c = qsect_model_cache;
             if (c.type == 0 && c.library_number == key.library_number &&
                 std::memcmp(c.name, key.name, QSECT_KEY_NAME) == 0) {
+                // the values only: the request's own mirror mark decides whether
+                // the profile is turned
                 std::memcpy(key.values, c.values, sizeof key.values);
-                key.mirror = c.mirror;
             } else {
                 Prof_Lookup_Values(key.name, r, status);
                 if (status[0] == 'E') Message(messages, "Profil nicht bekannt.");

@@ -355,3 +355,35 @@ TEST_F(Qsect_Model_Test, LibraryProfileTakesTheTableValues)
 }
 
 } // namespace
+
+namespace {
+
+// A placement of (0, 0, 0) is the same request as none; a profile turned by
+// 90° ('-' first) swaps the table's principal moments and plastic moduli.
+TEST_F(Qsect_Model_Test, PlacementAndTurnedProfile)
+{
+    testutil::Env_Guard data("DATA", ZV_SOURCE_DIR "/data"), exec("EXEC", ZV_SOURCE_DIR "/data");
+    float r[35];
+    char status[5];
+    const int n = Prof_Lookup_Values("IPE300", r, status);
+    ASSERT_GT(n, 0);
+    const Sclass_Section_Rec s = Section(0, n, "    IPE300");
+    const Sclass_Check_Work_Rec w{};
+    const double zero[3] = {0, 0, 0};
+    ASSERT_EQ(Qsect_Build_Section_Model(zero, &s, s.name, &w, 1, nullptr, nullptr), 0);
+    qsect_check_state.sigma[0] = 77; // kept: the same request
+    ASSERT_EQ(Qsect_Build_Model_For_Check(&s, s.name, &w, 1, nullptr, nullptr), 0);
+    EXPECT_EQ(S.sigma[0], 77);
+
+    const Sclass_Section_Rec t = Section(0, n, "-   IPE300");
+    ASSERT_EQ(Qsect_Build_Model_For_Check(&t, t.name, &w, 1, nullptr, nullptr), 0);
+    const DWQB_Section_Values_Rec &v = dwqb_section_values;
+    EXPECT_NEAR(v.I_xi, 603.8, 0.1);
+    EXPECT_NEAR(v.I_eta, 8356, 0.5);
+    EXPECT_NEAR(v.W_pl_y, 125.2, 0.1);
+    // M_y now bends about the weak axis: σ = M·(b/2)/I_z at the flange tips
+    Qsect_Calc_Point_Stresses(0, 0, 0, 0, 1000, 0, 0, 0);
+    EXPECT_NEAR(S.sigma_abs, 1000 * 7.5 / 603.778, 1e-3);
+}
+
+} // namespace

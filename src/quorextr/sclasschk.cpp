@@ -257,7 +257,8 @@ void Sclass_Buckling_Step(Sclass_Check_Ctx *c)
         E *= c->work->k_E_theta;
         G *= c->work->k_E_theta;
     }
-    const double N_pld = 0.1 * f_y / c->gamma_M1 * v.A;
+    // a partial factor that is not a positive number fails the check
+    const double N_pld = c->gamma_M1 > 0 ? 0.1 * f_y / c->gamma_M1 * v.A : NAN;
     const double lambda_1 = pi * std::sqrt(E / f_y);
     const double dy = v.y_max - v.y_min, dz = v.z_max - v.z_min;
     const double h_b = turned ? (dz != 0 ? dy / dz : 0) : (dy != 0 ? dz / dy : 0);

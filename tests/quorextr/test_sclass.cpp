@@ -103,6 +103,15 @@ TEST_F(Sclass_Driver_Test, ElasticChecksOfAnISectionByHand)
     c.Run(NAN, 0, 0, 50, 0);
     EXPECT_FALSE(Nachweis_U_Ok(c.values[SCLASS_R_U]));
     EXPECT_FALSE(Nachweis_U_Ok(c.rec.U_max));
+    // so does a partial factor of 0 (it would make every utilisation 0)
+    double *r[SCLASS_RESULTS];
+    for (int i = 0; i < SCLASS_RESULTS; ++i) r[i] = &c.values[i];
+    c.work.options[SCLASS_OPT_ELEMENTS] = Ec(0x100);
+    c.work.beta_1 = 1, c.work.L_1 = 3;
+    Sclass_Check_And_Print(c.words, -200, 0, 0, 0, 50, 0, 0, 0, &c.section, c.section.name, &c.work, 0, r, 0,
+                           &c.U_b, 0, 1, nullptr, nullptr, &c.rec);
+    EXPECT_FALSE(Nachweis_U_Ok(c.values[SCLASS_R_U]));
+    EXPECT_FALSE(Nachweis_U_Ok(c.U_b));
 }
 
 TEST_F(Sclass_Driver_Test, CtStepForTheRequiredClass)

@@ -3,6 +3,7 @@
 // outline integrals.
 #include "quorextr/dwqbtopo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -1198,6 +1199,205 @@ static void Resample_Pieces(DWQB_Line_Rec *orig, DWQB_Line_Rec *first, DWQB_Line
     }
 }
 
+// A list of model records relinked to hold the given records in their order.
+template <class T>
+static void Link_List(const std::vector<T *> &recs, T *&first, T *&last)
+{
+    first = last = nullptr;
+    for (T *r : recs) {
+        r->prev = last;
+        r->next = nullptr;
+        (last ? last->next : first) = r;
+        last = r;
+    }
+}
+
+// The model relinked to hold only the given lines and nodes; with all lines
+// and nodes it is restored.
+static void Link_Model(const std::vector<DWQB_Line_Rec *> &lines, const std::vector<DWQB_Node_Rec *> &nodes)
+{
+    Link_List(lines, dwqb_model.first_line, dwqb_model.last_line);
+    Link_List(nodes, dwqb_model.first_node, dwqb_model.last_node);
+    dwqb_model.found_line = nullptr;
+}
+
+namespace {
+struct Part_Result {
+    std::vector<DWQB_Line_Rec *> lines;
+    std::vector<DWQB_Node_Rec *> nodes;
+    double I_y, I_z, I_yz, I_T, y_M, z_M;
+    int cells;
+};
+} // namespace
+
+// Unit flows of one part for the section's unit shear forces: the parts bend
+// together, so each carries the share of its own second moments,
+// (V_z, V_y)_p = K_p·K⁻¹·(V_z, V_y) with K = [[I_y, I_yz], [I_yz, I_z]] and
+// K the sum over the parts; without bending stiffness in a direction the
+// parts share it by their stiffness in that direction alone, or by area.
+static void Share_Part_Flows(const std::vector<Part_Result> &parts, const std::vector<double> &areas)
+{
+    double Sy = 0, Sz = 0, Syz = 0, SA = 0;
+    for (size_t p = 0; p < parts.size(); ++p) {
+        Sy += parts[p].I_y;
+        Sz += parts[p].I_z;
+        Syz += parts[p].I_yz;
+        SA += areas[p];
+    }
+    const double det = Sy * Sz - Syz * Syz;
+    const bool coupled = det > 1e-10 * (Sy + Sz) * (Sy + Sz);
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const Part_Result &r = parts[p];
+        double m[2][2]; // (V_z, V_y) of the part for unit (V_z, V_y) of the section
+        if (coupled) {
+            const double inv[2][2] = {{Sz / det, -Syz / det}, {-Syz / det, Sy / det}};
+            const double K[2][2] = {{r.I_y, r.I_yz}, {r.I_yz, r.I_z}};
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 2; ++j) m[i][j] = K[i][0] * inv[0][j] + K[i][1] * inv[1][j];
+        } else {
+            const double share_a = SA > 0 ? areas[p] / SA : 0;
+            m[0][0] = Sy > 1e-10 * (Sy + Sz) ? r.I_y / Sy : share_a;
+            m[1][1] = Sz > 1e-10 * (Sy + Sz) ? r.I_z / Sz : share_a;
+            m[0][1] = m[1][0] = 0;
+        }
+        for (DWQB_Line_Rec *l : r.lines)
+            for (int j = 0; j < DWQB_SAMPLES; ++j) {
+                const double qz = l->q_z[j], qy = l->q_y[j];
+                l->q_z[j] = m[0][0] * qz + m[1][0] * qy;
+                l->q_y[j] = m[0][1] * qz + m[1][1] * qy;
+            }
+    }
+}
+
+// Thin-walled values of a section of separate parts (lines not connected
+// through nodes): every part is computed on its own, then the parts act
+// together, twisting about one shear centre and bending with one curvature;
+// the torsion constants add, each part takes the share of the shear forces
+// of its stiffness, and each part keeps its own mean warping ordinate. A
+// model of one part is computed as a whole.
+static int Centre_Line_By_Parts(void)
+{
+    DWQB_Engine_State_Rec &e = dwqb_engine;
+    DWQB_Section_Values_Rec &v = dwqb_section_values;
+    std::vector<DWQB_Line_Rec *> all_lines;
+    std::vector<DWQB_Node_Rec *> all_nodes;
+    for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) all_lines.push_back(l);
+    for (DWQB_Node_Rec *n = dwqb_model.first_node; n; n = n->next) all_nodes.push_back(n);
+    // parts by the nodes their lines share
+    std::vector<int> part_of(all_lines.size(), -1);
+    int n_parts = 0;
+    for (size_t i = 0; i < all_lines.size(); ++i) {
+        if (part_of[i] >= 0) continue;
+        part_of[i] = n_parts;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t j = 0; j < all_lines.size(); ++j) {
+                if (part_of[j] >= 0) continue;
+                const DWQB_Line_Rec *p = all_lines[j];
+                for (size_t k = 0; k < all_lines.size(); ++k) {
+                    const DWQB_Line_Rec *q = all_lines[k];
+                    if (part_of[k] == n_parts &&
+                        (p->a == q->a || p->a == q->b || p->b == q->a || p->b == q->b)) {
+                        part_of[j] = n_parts;
+                        grew = true;
+                        break;
+                    }
+                }
+            }
+        }
+        ++n_parts;
+    }
+    std::vector<Part_Result> parts((size_t)n_parts);
+    for (size_t i = 0; i < all_lines.size(); ++i) parts[(size_t)part_of[i]].lines.push_back(all_lines[i]);
+    bool lone_node = false;
+    for (DWQB_Node_Rec *n : all_nodes) {
+        int p = -1;
+        for (size_t i = 0; i < all_lines.size() && p < 0; ++i)
+            if (all_lines[i]->a == n || all_lines[i]->b == n) p = part_of[i];
+        if (p >= 0)
+            parts[(size_t)p].nodes.push_back(n);
+        else
+            lone_node = true; // a node without a line carries nothing
+    }
+    if (n_parts == 1 && !lone_node) return DWQB_Centre_Line_Values(1);
+
+    // every part alone, without the caller's given values (they hold for the
+    // whole section and are applied to it below)
+    const int options = e.options;
+    e.options &=
+        ~(DWQB_OPT_GIVEN_BASIC | DWQB_OPT_GIVEN_IT | DWQB_OPT_GIVEN_IW | DWQB_OPT_GIVEN_SHEAR_CENTRE);
+    std::vector<double> areas((size_t)n_parts, 0.0);
+    int r = 0;
+    for (size_t p = 0; p < parts.size() && r == 0; ++p) {
+        Part_Result &pr = parts[p];
+        Link_Model(pr.lines, pr.nodes);
+        r = DWQB_Centre_Line_Values(1);
+        if (r != 0) break;
+        pr.I_y = e.I_y;
+        pr.I_z = e.I_z;
+        pr.I_yz = e.I_yz;
+        pr.I_T = v.I_T;
+        pr.y_M = v.y_M;
+        pr.z_M = v.z_M;
+        pr.cells = e.cell_count;
+        areas[p] = e.A;
+    }
+    e.options = options;
+    Link_Model(all_lines, all_nodes);
+    if (r != 0) return r;
+
+    // the section: area, centroid and second moments on the centre lines
+    // (they need no connection), then the parts combined
+    DWQB_Calc_Area_Centroid();
+    DWQB_Calc_Second_Moments();
+    dwqb_model_status = 0;
+    double I_T = 0;
+    int cells = 0;
+    for (const Part_Result &pr : parts) {
+        I_T += pr.I_T;
+        cells = cells < 0 || pr.cells < 0 ? std::min(cells, pr.cells) : cells + pr.cells;
+    }
+    v.I_T = (e.options & DWQB_OPT_GIVEN_IT) && e.saved.I_T > 0 ? e.saved.I_T : I_T;
+    // torsion flows per unit torque of the section
+    bool first = true;
+    for (const Part_Result &pr : parts)
+        for (DWQB_Line_Rec *l : pr.lines) {
+            l->q_T *= I_T > 0 ? pr.I_T / I_T : 0;
+            if (first) v.qT_min = v.qT_max = l->q_T;
+            first = false;
+            v.qT_min = std::fmin(v.qT_min, l->q_T);
+            v.qT_max = std::fmax(v.qT_max, l->q_T);
+        }
+    Share_Part_Flows(parts, areas);
+    DWQB_Shear_Flow_Results();
+    // warping ordinates of every part about the section's centroid, then the
+    // warping values with each part's own mean
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const Part_Result &pr = parts[p];
+        for (DWQB_Line_Rec *l : pr.lines) {
+            auto to_centroid = [&](double w, const DWQB_Node_Rec *n) {
+                return w - (e.y_s - pr.y_M) * (n->z - pr.z_M) + (e.z_s - pr.z_M) * (n->y - pr.y_M);
+            };
+            l->omega_a = to_centroid(l->omega_a, l->a);
+            l->omega_b = to_centroid(l->omega_b, l->b);
+        }
+    }
+    DWQB_Warping_From_Ordinates(part_of.data(), n_parts);
+    // warping shear flows of every part with the section's ordinates and
+    // warping constant
+    for (Part_Result &pr : parts) {
+        Link_Model(pr.lines, pr.nodes);
+        if (DWQB_Calc_Connectivity() && DWQB_Find_Cells() == 0)
+            DWQB_Calc_Warping_Shear_Flows();
+        else
+            DWQB_Free_Cells();
+    }
+    Link_Model(all_lines, all_nodes);
+    e.cell_count = cells;
+    dwqb_compact_table.cell_count = cells;
+    return 0;
+}
+
 // The centre-line routines know straight plates only: a model with arc
 // plates is computed on a copy in which every arc is a chain of short chords
 // (eight per outline chord, at least 16), and the warping ordinates and
@@ -1207,7 +1407,7 @@ static int Centre_Line_On_Chords(void)
     bool arcs = false;
     int min_id = 0;
     for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) arcs = arcs || l->axis.chords > 0;
-    if (!arcs) return DWQB_Centre_Line_Values(1);
+    if (!arcs) return Centre_Line_By_Parts();
     for (const DWQB_Node_Rec *n = dwqb_model.first_node; n; n = n->next)
         min_id = n->id < min_id ? n->id : min_id;
     DWQB_Model_Rec saved = dwqb_model;
@@ -1248,7 +1448,7 @@ static int Centre_Line_On_Chords(void)
             const double dy = l->b->y - l->a->y, dz = l->b->z - l->a->z;
             l->length = std::sqrt(dy * dy + dz * dz);
         }
-        r = DWQB_Centre_Line_Values(1);
+        r = Centre_Line_By_Parts();
     }
     for (const Piece &p : pieces) {
         p.orig->omega_a = p.first->omega_a;

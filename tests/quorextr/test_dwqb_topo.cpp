@@ -580,3 +580,73 @@ TEST(DwqbTopo, WarpingValuesFromTheSumsAgreeWithTheSection)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbTopo, SeparatePartsActTogether)
+{
+    // two channels b = 10, h = 20, t = 1 (centre lines, sharp corners), both
+    // open towards +y, the second 30 lower; no line joins them
+    Build({{1, 10, 10},
+           {2, 0, 10},
+           {3, 0, -10},
+           {4, 10, -10},
+           {5, 10, -20},
+           {6, 0, -20},
+           {7, 0, -40},
+           {8, 10, -40}},
+          {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 5, 6, 1}, {5, 6, 7, 1}, {6, 7, 8, 1}},
+          DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    EXPECT_EQ(dwqb_compact_table.cell_count, 0);
+    // outline area of one channel: web 1·21 plus two flanges 9.5·1
+    EXPECT_NEAR(V.A, 2 * (21 + 19), 1e-9);
+    EXPECT_NEAR(V.z_s, -15, 1e-9);
+    // torsion constants add: 2·Σ L·t³/3 = 2·40/3
+    EXPECT_NEAR(V.I_T, 80.0 / 3, 1e-9);
+    // each channel takes half of either shear force: the shear centre lies
+    // midway between the channels' own, e = 3b²/(6b + h) = 3.75 behind the web
+    EXPECT_NEAR(V.y_M, -3.75, 1e-9);
+    EXPECT_NEAR(V.z_M, -15, 1e-9);
+    // twisting about that point, each channel warps by its own constant:
+    // I_ω = 2·(I_ω,M + Δz²·I_z,c) with I_ω,M = t·b³·h²·(3b + 2h)/(12·(6b + h))
+    // and I_z,c = 2·(b³/12 + b·(b/2)²) − 40·2.5² about the channel's centroid
+    const double Iw_M = 1000.0 * 400 * 70 / (12 * 80), Iz_c = 2 * (1000.0 / 12 + 250) - 40 * 6.25;
+    EXPECT_NEAR(V.I_omega, 2 * (Iw_M + 225 * Iz_c), 1e-6 * V.I_omega);
+
+    // a closed tube beside a plate: the tube's cell counts, and I_T is Bredt's
+    // 4·A_m²/∮ds/t plus Σ L·t³/3 of the tube, plus the plate's L·t³/3
+    Build({{1, 0, 0}, {2, 20, 0}, {3, 20, 10}, {4, 0, 10}, {5, 0, 20}, {6, 20, 20}},
+          {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}, {5, 5, 6, 1}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    EXPECT_EQ(dwqb_compact_table.cell_count, 1);
+    EXPECT_NEAR(V.I_T, 4 * 200.0 * 200 / 60 + 60.0 / 3 + 20.0 / 3, 1e-6);
+    // two circular tubes of two arcs each, side by side: two cells, twice the
+    // torsion constant of one (2π·r_m³·t + 2π·r_m·t³/3), the shear centre
+    // midway between them
+    DWQB_Reset_Model();
+    const double rm = 5, t = 0.5;
+    DWQB_Line_Input_Rec arc{};
+    arc.t_a = arc.t_b = t;
+    arc.rise = rm;
+    for (int k = 0; k < 2; ++k) {
+        const double yc = k == 0 ? -15 : 15;
+        DWQB_Add_Node(10 * k + 1, yc + rm, 0);
+        DWQB_Add_Node(10 * k + 2, yc - rm, 0);
+        DWQB_Add_Line(10 * k + 1, 0, 10 * k + 1, 10 * k + 2, &arc);
+        DWQB_Add_Line(10 * k + 2, 0, 10 * k + 2, 10 * k + 1, &arc);
+    }
+    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    EXPECT_EQ(dwqb_compact_table.cell_count, 2);
+    EXPECT_LT(std::fabs(V.I_T / (2 * (2 * M_PI * rm * rm * rm * t + 2 * M_PI * rm * t * t * t / 3)) - 1),
+              1e-3);
+    EXPECT_NEAR(V.y_M, 0, 1e-6);
+    EXPECT_NEAR(V.z_M, 0, 1e-6);
+    // the plain way does not compute separate parts
+    Build({{1, 0, 0}, {2, 20, 0}, {3, 20, 10}, {4, 0, 10}, {5, 0, 20}, {6, 20, 20}},
+          {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}, {5, 5, 6, 1}});
+    EXPECT_EQ(DWQB_Compute_Section_Values(), DWQB_STATUS_NOT_CONNECTED);
+}
+
+} // namespace

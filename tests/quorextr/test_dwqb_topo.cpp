@@ -194,6 +194,10 @@ TEST(DwqbTopo, SharpCornersTileTheSection)
     EXPECT_NEAR(V.I_z, 2 * 1.5 * 8000 / 12 + 28.5 / 12, 1e-6);
     // W_pl,y = b·t_f·(h) + t_w·(h − t_f)²/4
     EXPECT_NEAR(V.W_pl_y, 20 * 1.5 * 30 + 28.5 * 28.5 / 4, 1e-6);
+    // sharp corners leave the fillet halves empty: no torsion allowance
+    // (position 47 of the sums equals I_T,0 at 45)
+    ASSERT_NE(DWQB_Result_Section(), nullptr);
+    EXPECT_EQ(DWQB_Result_Section()->sums[47], DWQB_Result_Section()->sums[45]);
     // every segment of every line is computed
     for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next)
         for (const DWQB_Segment_Rec &g : l->seg) EXPECT_TRUE(g.flags & DWQB_SEG_SET) << l->id;
@@ -234,7 +238,9 @@ TEST(DwqbTopo, RolledProfilesWithRootFillets)
         EXPECT_NEAR(V.z_s, 0, 1e-9) << c.name;
         // the torsion constant is that of the plates on their axes,
         // (2·b·t_f³ + (h − t_f)·t_w³)/3: the fillets add nothing, so it lies
-        // below the published value (IPE300: 15.70 against 20.12 cm⁴)
+        // below the published value (IPE300: 15.70 against 20.12 cm⁴); the
+        // fillet allowance is kept beside it in the sums and is positive
+        EXPECT_GT(DWQB_Result_Section()->sums[47], DWQB_Result_Section()->sums[45]) << c.name;
         const double h = c.h / 10, b = c.b / 10, tw = c.t_w / 10, tf = c.t_f / 10;
         EXPECT_NEAR(V.I_T, (2 * b * tf * tf * tf + (h - tf) * tw * tw * tw) / 3, 1e-9) << c.name;
     }

@@ -710,6 +710,26 @@ int DWQB_Edge_Moments_Callback(double y1, double z1, double y2, double z2, doubl
     return 1;
 }
 
+int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double x1, double x2,
+                                    void *rec)
+{
+    DWQB_Shear_Constants_Rec *r = (DWQB_Shear_Constants_Rec *)rec;
+    if (!r) return 1;
+    r->A += DWQB_Edge_Moment(0, 0, y1, z1, y2, z2);
+    r->S_y += DWQB_Edge_Moment(1, 0, y1, z1, y2, z2);
+    r->S_z += DWQB_Edge_Moment(0, 1, y1, z1, y2, z2);
+    const double jump = std::fabs(y1 - r->last_y) + std::fabs(z1 - r->last_z);
+    if (r->started && jump > 1e-6)
+        std::printf("Apply_Init_Line_Shear_Constants(%d, %.2f): Sprung (%.2e)\n    vor (%.2f: %.2f,%.2f) --> "
+                    "(%.2f: %.2f,%.2f)\n",
+                    r->id, r->param, jump, r->last_x, r->last_y, r->last_z, x1, y1, z1);
+    r->started = 1;
+    r->last_x = x2;
+    r->last_y = y2;
+    r->last_z = z2;
+    return 1;
+}
+
 static bool Seg_In_Use(const DWQB_Segment_Rec &g)
 {
     return (g.flags & DWQB_SEG_SET) && !(g.flags & DWQB_SEG_UNUSED);
@@ -1888,4 +1908,50 @@ int DWQB_Topology_Way(void)
     dwqb_compact_table.cell_count = e.cell_count;
     if (DWQB_Calc_Plate_Chains(1, 0) == 2 && dwqb_topology_counts.parts == 1) DWQB_Calc_Plate_Chains(1, 1);
     return 0;
+}
+
+int DWQB_Section_Summary(DWQB_Section_Summary_Rec *out)
+{
+    if (!out || !dwqb_value_table) return 0;
+    const DWQB_Section_Values_Rec &v = dwqb_section_values;
+    const double *T = dwqb_value_table->v;
+    *out = DWQB_Section_Summary_Rec{};
+    for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) ++out->line_count;
+    for (const DWQB_Node_Rec *n = dwqb_model.first_node; n; n = n->next) ++out->node_count;
+    const double w[DWQB_WARPING_VALUES] = {v.y_M,       v.z_M,      v.omega_min, v.omega_max, v.I_omega,
+                                           v.I_omega_S, v.I_zomega, v.I_yomega,  v.r_omega};
+    for (int k = 0; k < DWQB_WARPING_VALUES; ++k) out->warping[k] = w[k];
+    out->A = T[0];
+    out->y_s = T[1];
+    out->z_s = T[2];
+    out->I_y = T[8];
+    out->I_z = T[9];
+    out->I_yz = T[10];
+    out->alpha = T[11];
+    out->I_xi = T[12];
+    out->I_eta = T[13];
+    out->width = T[17] - T[16];
+    out->height = T[19] - T[18];
+    if (std::fabs(out->A) > 0.001) {
+        out->i_y = std::sqrt(std::fabs(out->I_y / out->A));
+        out->i_z = std::sqrt(std::fabs(out->I_z / out->A));
+        out->i_p = std::sqrt(std::fabs((out->I_y + out->I_z) / out->A));
+    }
+    auto pair = [](double lo, double hi, double *e_lo, double *e_hi, double *e) {
+        *e_lo = std::fabs(lo);
+        *e_hi = std::fabs(hi);
+        *e = std::fmin(*e_lo, *e_hi);
+    };
+    pair(T[16], T[17], &out->e_y_min, &out->e_y_max, &out->e_y);
+    pair(T[18], T[19], &out->e_z_min, &out->e_z_max, &out->e_z);
+    pair(T[30], T[31], &out->e_xi_min, &out->e_xi_max, &out->e_xi);
+    pair(T[32], T[33], &out->e_eta_min, &out->e_eta_max, &out->e_eta);
+    out->y_pl = v.y_pl;
+    out->z_pl = v.z_pl;
+    out->W_pl_y = v.W_pl_y;
+    out->W_pl_z = v.W_pl_z;
+    out->I_T = v.I_T;
+    out->I_omega = v.I_omega;
+    out->I_omega_S = v.I_omega_S;
+    return 1;
 }

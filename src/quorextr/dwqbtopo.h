@@ -69,6 +69,7 @@ struct DWQB_Result_Rec {
     int cell_count;
     double sums[DWQB_SUMS];
     double omega_a, omega_b;
+    double pole_y, pole_z; // pole to which omega_a and omega_b refer
 };
 
 // A line in the shear-line chains of its part, in walking order.
@@ -134,6 +135,22 @@ int DWQB_Edge_Moments_Callback(double y1, double z1, double y2, double z2, doubl
 // allowance, 48 outer and 49 inner perimeter.
 void DWQB_Calc_Line_Outline_Sums(const DWQB_Line_Rec *line, double *sums);
 double DWQB_Fillet_Torsion_Allowance(const DWQB_Line_Rec *line);
+// Record of Apply_Init_Line_Shear_Constants: the area and first moments of
+// the edges added, and the end of the last edge to check that the next one
+// joins it.
+struct DWQB_Shear_Constants_Rec {
+    int id;
+    double param;
+    double A, S_y, S_z;
+    int started;
+    double last_x, last_y, last_z;
+};
+// Walker callback (DWQB_Chord_Fct) adding A, ∫y dA and ∫z dA of an edge of a
+// closed counter-clockwise outline to the record (a DWQB_Shear_Constants_Rec);
+// an edge that does not start where the last one ended is reported on the
+// console.
+int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double x1, double x2,
+                                    void *rec);
 // Centre-line integrals with t ds from x = −1 to x: A, ∫y, ∫z, ∫y², ∫yz, ∫z².
 int DWQB_Axis_Integrals(const DWQB_Line_Rec *line, double x, double out[6]);
 // Sums of a group from its children (recursively): outline sums and extents
@@ -166,6 +183,24 @@ struct DWQB_Warping_Values_Rec {
 // The engine's value table of the whole section: null until the topology way
 // has run on the current model.
 extern DWQB_Outline_Values_Rec *dwqb_value_table;
+
+// Summary of the section values for the profile outline builders.
+struct DWQB_Section_Summary_Rec {
+    int line_count, node_count;
+    double warping[DWQB_WARPING_VALUES]; // layout of DWQB_Warping_Values_Rec
+    double A, y_s, z_s, I_y, I_z, I_yz, alpha, I_xi, I_eta;
+    double width, height;               // y_max − y_min, z_max − z_min
+    double i_y, i_z, i_p;               // radii of gyration √|I/A|, 0 when |A| ≤ 0.001
+    double e_y_min, e_y_max, e_y;       // |y_min − y_s|, |y_max − y_s| and the smaller
+    double e_z_min, e_z_max, e_z;       // the same across z
+    double e_xi_min, e_xi_max, e_xi;    // the same in the principal system
+    double e_eta_min, e_eta_max, e_eta; //
+    double y_pl, z_pl, W_pl_y, W_pl_z;  // plastic values
+    double I_T, I_omega, I_omega_S;     // torsion and warping constants
+};
+// Fills the summary from the last topology-way computation: 1; 0 for a null
+// out or when the topology way has not run on the current model.
+int DWQB_Section_Summary(DWQB_Section_Summary_Rec *out);
 
 // Kind of a line's result record: 2 for a line of type 1 in the topology way,
 // 0 without a record.

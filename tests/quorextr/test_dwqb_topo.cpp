@@ -9,6 +9,7 @@
 #include "dwqb_fixture.h"
 #include "quorextr/dwqb.h"
 #include "quorextr/dwqbplast.h"
+#include "quorextr/dwqbpoint.h"
 #include "quorextr/dwqbtopo.h"
 #include "quorextr/dwqbvals.h"
 
@@ -653,6 +654,94 @@ TEST(DwqbTopo, SeparatePartsActTogether)
     Build({{1, 0, 0}, {2, 20, 0}, {3, 20, 10}, {4, 0, 10}, {5, 0, 20}, {6, 20, 20}},
           {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}, {5, 5, 6, 1}});
     EXPECT_EQ(DWQB_Compute_Section_Values(), DWQB_STATUS_NOT_CONNECTED);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbTopo, ShiftedWarpingKeepsShearCentreAndWarpingConstant)
+{
+    // a constant taken off every ordinate changes neither the shear centre nor
+    // I_ω recomputed from the shifted sums; the sums follow ∫(ω − d)² =
+    // ∫ω² − 2d·∫ω + d²·A
+    dwqb_fixture::Build(dwqb_fixture::Channel_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    DWQB_Result_Rec *root = DWQB_Result_Section();
+    ASSERT_NE(root, nullptr);
+    double before[DWQB_WARPING_VALUES];
+    ASSERT_EQ(DWQB_Calc_Warping_Values(root->sums, before), 1);
+    const DWQB_Line_Rec *web = DWQB_Find_Line(2);
+    ASSERT_NE(web, nullptr);
+    const double *S = web->result->sums;
+    const double d = 7.5, w2 = S[31] - 2 * d * S[28] + d * d * S[18], wa = web->result->omega_a;
+    double shift[4] = {0, d, 1.25, -2.5};
+    DWQB_Result_Visitor_Rec v{};
+    v.on_entry = DWQB_Shift_Line_Warping;
+    v.user_entry = shift;
+    ASSERT_EQ(DWQB_Visit_Result_Buffer(&v), 1);
+    EXPECT_NEAR(S[31], w2, 1e-9 * std::fabs(w2));
+    EXPECT_EQ(web->result->omega_a, wa - d);
+    EXPECT_EQ(web->result->pole_y, 1.25);
+    EXPECT_EQ(web->result->pole_z, -2.5);
+    for (int k = 28; k < 35; ++k) root->sums[k] = 0;
+    DWQB_Sum_Group_Warping(root);
+    double after[DWQB_WARPING_VALUES];
+    ASSERT_EQ(DWQB_Calc_Warping_Values(root->sums, after), 1);
+    EXPECT_NEAR(after[0], before[0], 1e-9);
+    EXPECT_NEAR(after[1], before[1], 1e-9);
+    EXPECT_NEAR(after[4], before[4], 1e-9 * before[4]);
+    // a missing entry or line is skipped
+    EXPECT_EQ(DWQB_Shift_Line_Warping(nullptr, shift), 1);
+}
+
+TEST(DwqbTopo, ShearConstantsOfAnOutline)
+{
+    // rectangle 10 × 4 with its lower left corner at (2, 1), counter-clockwise:
+    // A = 40, ∫y dA = 40·7, ∫z dA = 40·3
+    DWQB_Shear_Constants_Rec r{};
+    r.id = 3;
+    const double p[5][2] = {{2, 1}, {12, 1}, {12, 5}, {2, 5}, {2, 1}};
+    testing::internal::CaptureStdout();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Apply_Init_Line_Shear_Constants(p[k][0], p[k][1], p[k + 1][0], p[k + 1][1], k, k + 1, &r),
+                  1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_NEAR(r.A, 40, 1e-12);
+    EXPECT_NEAR(r.S_y, 280, 1e-12);
+    EXPECT_NEAR(r.S_z, 120, 1e-12);
+    // an edge that does not start where the last one ended is reported
+    testing::internal::CaptureStdout();
+    Apply_Init_Line_Shear_Constants(3, 1, 4, 1, 5, 6, &r);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Apply_Init_Line_Shear_Constants(3, 0.00): Sprung (1.00e+00)\n"
+              "    vor (4.00: 2.00,1.00) --> (5.00: 3.00,1.00)\n");
+}
+
+TEST(DwqbTopo, SectionSummary)
+{
+    // I section with sharp corners, b = 20, flange centre distance 30,
+    // t_f = 1.5, t_w = 1: A = 60 + 28.5, overall height 31.5
+    dwqb_fixture::Build(dwqb_fixture::I_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    DWQB_Section_Summary_Rec s;
+    ASSERT_EQ(DWQB_Section_Summary(&s), 1);
+    EXPECT_EQ(s.line_count, 5);
+    EXPECT_EQ(s.node_count, 6);
+    EXPECT_NEAR(s.A, 88.5, 1e-9);
+    EXPECT_NEAR(s.width, 20, 1e-9);
+    EXPECT_NEAR(s.height, 31.5, 1e-9);
+    EXPECT_NEAR(s.e_z, 15.75, 1e-9);
+    EXPECT_NEAR(s.e_y_min, 10, 1e-9);
+    const double Iy = 20 * std::pow(31.5, 3) / 12 - 19 * std::pow(28.5, 3) / 12;
+    EXPECT_NEAR(s.i_y, std::sqrt(Iy / 88.5), 1e-9);
+    EXPECT_NEAR(s.i_p, std::sqrt((Iy + s.I_z) / 88.5), 1e-9);
+    EXPECT_EQ(s.I_T, V.I_T);
+    EXPECT_EQ(s.warping[4], V.I_omega);
+    EXPECT_EQ(DWQB_Section_Summary(nullptr), 0);
+    // without a topology-way computation on the current model
+    DWQB_Reset_Model();
+    EXPECT_EQ(DWQB_Section_Summary(&s), 0);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "output/basepath.h"
 #include "quorextr/dwqbpoint.h"
 #include "quorextr/dwqbvals.h"
 #include "quorextr/hybrj.h"
@@ -1954,4 +1955,201 @@ int DWQB_Section_Summary(DWQB_Section_Summary_Rec *out)
     out->I_omega = v.I_omega;
     out->I_omega_S = v.I_omega_S;
     return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Cell buffer and cell equations of a part
+
+static DWQB_Cell_Buffer_Rec cell_buffer;
+
+const DWQB_Cell_Buffer_Rec *DWQB_Cell_Buffer(void) { return &cell_buffer; }
+
+// F and the right-hand sides follow the n entries of the table.
+static void Place_Cell_Matrix(void)
+{
+    DWQB_Cell_Buffer_Rec &c = cell_buffer;
+    c.table = (DWQB_Cell_Entry_Rec *)c.block;
+    c.F = (double *)(c.table + c.n);
+    c.r1 = c.F + (size_t)c.n * (size_t)c.n;
+    c.r2 = c.r1 + c.n;
+    c.r3 = c.r2 + c.n;
+}
+
+void DWQB_Clear_Cell_Buffer(void)
+{
+    cell_buffer.n = 0;
+    if (cell_buffer.block) Place_Cell_Matrix();
+}
+
+int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line_Rec *face, int flags)
+{
+    DWQB_Cell_Buffer_Rec &c = cell_buffer;
+    if (c.n < 0) c.n = 0;
+    if (c.n + 1 > c.capacity) {
+        const int cap = c.n + 11;
+        const size_t size =
+            (size_t)cap * sizeof(DWQB_Cell_Entry_Rec) + (size_t)cap * (size_t)(cap + 3) * sizeof(double);
+        void *grown = Util_Realloc(__FILE__, __LINE__, "DWQB_Cell_Buffer_Rec", c.block, size);
+        if (!grown) {
+            std::printf("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", c.n + 1);
+            c.n = c.capacity;
+            if (c.block) Place_Cell_Matrix();
+            return 0;
+        }
+        c.block = grown;
+        c.capacity = cap;
+    }
+    // the entries stay where they are; F and the columns move behind them
+    ++c.n;
+    Place_Cell_Matrix();
+    c.table[c.n - 1] = DWQB_Cell_Entry_Rec{face, flags};
+    return 1;
+}
+
+static int Register_Cell(DWQB_Line_Rec *face, int flags, void *)
+{
+    return REALLOC_DWQB_CELLS_BUFFER(face, flags);
+}
+
+int DWQB_Visit_Cell(DWQB_Result_Rec **lines, int count, DWQB_Line_Rec *face, int flags,
+                    const DWQB_Cell_Visitor_Rec *v)
+{
+    if (!v) return 0;
+    if (v->begin && !v->begin(face, flags, v->user)) return 0;
+    for (int left = 1; left >= 0; --left)
+        for (int i = 0; lines && i < count; ++i) {
+            DWQB_Result_Rec *r = lines[i];
+            if (!r || !r->line) continue;
+            const DWQB_Line_Rec *l = r->line;
+            const DWQB_Line_Rec *f = left ? l->left_face : l->right_face;
+            const int fl = left ? l->left_flags : l->right_flags;
+            if (f != face || !(fl & WE_CELL)) continue;
+            if (v->on_line && !v->on_line(r, face, fl, v->user)) return 0;
+        }
+    return v->end ? v->end(face, flags, v->user) : 1;
+}
+
+int DWQB_Visit_Part_Cells(DWQB_Result_Rec *part, const DWQB_Cell_Visitor_Rec *v)
+{
+    if (!part || part->kind != 3 || !v) return 0;
+    for (int i = 0; i < part->child_count; ++i) {
+        DWQB_Result_Rec *r = part->children ? part->children[i] : nullptr;
+        if (!r || r->kind == 3 || !r->line) continue;
+        DWQB_Line_Rec *l = r->line;
+        const bool left_cell = l->left_face == l && (l->left_flags & WE_CELL);
+        if (left_cell && !DWQB_Visit_Cell(part->children, part->child_count, l, l->left_flags, v)) return 0;
+        const bool right_cell = l->right_face == l && (l->right_flags & WE_CELL);
+        if (right_cell &&
+            (!left_cell || (l->left_flags & WE_START_BITS) != (l->right_flags & WE_START_BITS)) &&
+            !DWQB_Visit_Cell(part->children, part->child_count, l, l->right_flags, v))
+            return 0;
+    }
+    return 1;
+}
+
+// Index of the cell on one side of a line: the first entry with the side's
+// face and the same start bits; −1 for a side that is no cell.
+static int Cell_Index(const DWQB_Line_Rec *face, int flags)
+{
+    if (!(flags & WE_CELL) || !face) return -1;
+    for (int k = 0; k < cell_buffer.n; ++k)
+        if (cell_buffer.table[k].face == face &&
+            (cell_buffer.table[k].flags & WE_START_BITS) == (flags & WE_START_BITS))
+            return k;
+    return -1;
+}
+
+namespace {
+struct Line_Cells {
+    int k[2];     // cell index of the right and the left side, −1 none
+    int flags[2]; // the sides' flags words
+};
+} // namespace
+
+static Line_Cells Cells_Of(const DWQB_Line_Rec *l)
+{
+    return {{Cell_Index(l->right_face, l->right_flags), Cell_Index(l->left_face, l->left_flags)},
+            {l->right_flags, l->left_flags}};
+}
+
+// Assembles one line: every side with cell k adds d·(its right-hand sides)
+// with d = +1 for a side passed from node b to node a, and D to F_kk; a line
+// between two cells couples them by ±D.
+static int Add_Line(const DWQB_Line_Rec *l, bool warping)
+{
+    if (!l || !l->result || cell_buffer.n <= 0) return 1;
+    const DWQB_Result_Rec &r = *l->result;
+    const Line_Cells c = Cells_Of(l);
+    const int n = cell_buffer.n;
+    for (int side = 0; side < 2; ++side) {
+        const int k = c.k[side];
+        if (k < 0) continue;
+        const double d = (c.flags[side] & WE_PASS_BA) ? 1 : -1;
+        if (warping) {
+            cell_buffer.r1[k] += d * r.Rw;
+        } else {
+            cell_buffer.r1[k] += d * r.R1;
+            cell_buffer.r2[k] += d * r.R2;
+            cell_buffer.r3[k] += d * (r.omega_a - r.omega_b);
+        }
+        cell_buffer.F[k * n + k] += r.D;
+    }
+    if (c.k[0] >= 0 && c.k[1] >= 0) {
+        const double s = ((c.flags[0] ^ c.flags[1]) & WE_PASS_BA) ? -1 : 1;
+        cell_buffer.F[c.k[0] * n + c.k[1]] += s * r.D;
+        cell_buffer.F[c.k[1] * n + c.k[0]] += s * r.D;
+    }
+    return 1;
+}
+
+// Applies the solution: s = −1 for a side passed from node b to node a.
+static int Apply_Line(const DWQB_Line_Rec *l, bool warping)
+{
+    if (!l || !l->result || cell_buffer.n <= 0) return 1;
+    DWQB_Result_Rec &r = *l->result;
+    const Line_Cells c = Cells_Of(l);
+    for (int side = 0; side < 2; ++side) {
+        const int k = c.k[side];
+        if (k < 0) continue;
+        const double s = (c.flags[side] & WE_PASS_BA) ? -1 : 1;
+        if (warping) {
+            r.qw[0] += s * cell_buffer.r1[k];
+            r.qw[1] += s * cell_buffer.r1[k];
+            continue;
+        }
+        r.q1[0] += s * cell_buffer.r1[k];
+        r.q1[1] += s * cell_buffer.r1[k];
+        r.q2[0] += s * cell_buffer.r2[k];
+        r.q2[1] += s * cell_buffer.r2[k];
+        r.qT_a += s * cell_buffer.r3[k];
+        r.cell_warping += s * cell_buffer.r3[k];
+        r.omega_b -= s * r.D * cell_buffer.r3[k];
+    }
+    return 1;
+}
+
+int DWQB_Add_Line_To_Cell_Equations(DWQB_Line_Rec *line, int, void *) { return Add_Line(line, false); }
+int DWQB_Apply_Cell_Solution(DWQB_Line_Rec *line, int, void *) { return Apply_Line(line, false); }
+int DWQB_Add_Line_To_Warping_Cell_Equations(DWQB_Line_Rec *line, int, void *) { return Add_Line(line, true); }
+int DWQB_Apply_Warping_Cell_Solution(DWQB_Line_Rec *line, int, void *) { return Apply_Line(line, true); }
+
+int DWQB_Part_Cell_Equations(DWQB_Result_Rec *part, int warping)
+{
+    DWQB_Clear_Cell_Buffer();
+    DWQB_Cell_Visitor_Rec reg{Register_Cell, nullptr, nullptr, nullptr};
+    DWQB_Visit_Part_Cells(part, &reg);
+    const int n = cell_buffer.n;
+    if (n < 1) return 0;
+    for (int k = 0; k < n * (n + 3); ++k) cell_buffer.F[k] = 0;
+    DWQB_Result_Visitor_Rec v{};
+    v.on_line = warping ? DWQB_Add_Line_To_Warping_Cell_Equations : DWQB_Add_Line_To_Cell_Equations;
+    DWQB_Visit_Group(part, &v);
+    if (warping)
+        DWQB_Gauss_Solve_One(cell_buffer.F, cell_buffer.r1, n);
+    else
+        DWQB_Gauss_Solve(cell_buffer.F, cell_buffer.r1, cell_buffer.r2, cell_buffer.r3, n, 3);
+    v.on_line = warping ? DWQB_Apply_Warping_Cell_Solution : DWQB_Apply_Cell_Solution;
+    DWQB_Visit_Group(part, &v);
+    part->cell_count = n;
+    return n;
 }

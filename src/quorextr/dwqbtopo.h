@@ -70,6 +70,14 @@ struct DWQB_Result_Rec {
     double sums[DWQB_SUMS];
     double omega_a, omega_b;
     double pole_y, pole_z; // pole to which omega_a and omega_b refer
+    // shear block: distributions along x in [−1, 1] as the end values at
+    // node a and node b and the deviations from the straight line between
+    // them at x = −0.6, −0.2, 0.2, 0.6
+    double q1[6], q2[6], qw[6]; // unit shear flows of V_y, V_z; warping shear flow
+    double qT_a, qT_b;          // circulation flow of the cell equations
+    double D;                   // ∫ds/t
+    double R1, R2, Rw;          // ∫q1/t ds, ∫q2/t ds, ∫qω/t ds of the open flows
+    double cell_warping;        // warping term of the cells the line bounds
 };
 
 // A line in the shear-line chains of its part, in walking order.
@@ -201,6 +209,48 @@ struct DWQB_Section_Summary_Rec {
 // Fills the summary from the last topology-way computation: 1; 0 for a null
 // out or when the topology way has not run on the current model.
 int DWQB_Section_Summary(DWQB_Section_Summary_Rec *out);
+
+// Cell buffer of the topology way: the cells of one part (face and side
+// flags), the matrix F of their compatibility equations and three columns of
+// right-hand sides, in one block with room for `capacity` cells.
+struct DWQB_Cell_Entry_Rec {
+    DWQB_Line_Rec *face; // start line of the face
+    int flags;           // flags word of the side the cell was met on
+};
+struct DWQB_Cell_Buffer_Rec {
+    int n, capacity;
+    void *block;
+    DWQB_Cell_Entry_Rec *table; // n entries, then F (n·n) and r1, r2, r3 (n each)
+    double *F, *r1, *r2, *r3;
+};
+const DWQB_Cell_Buffer_Rec *DWQB_Cell_Buffer(void);
+// Appends a cell (its face and the side's flags word) to the buffer: 1, or 0
+// when the buffer cannot grow. The caller sets the count to 0 before the
+// first cell of a part (DWQB_Clear_Cell_Buffer).
+int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line_Rec *face, int flags);
+void DWQB_Clear_Cell_Buffer(void);
+struct DWQB_Cell_Visitor_Rec {
+    int (*begin)(DWQB_Line_Rec *face, int flags, void *user);
+    int (*on_line)(DWQB_Result_Rec *line, DWQB_Line_Rec *face, int flags, void *user);
+    int (*end)(DWQB_Line_Rec *face, int flags, void *user);
+    void *user;
+};
+// Visits one cell: begin, every line of the list on the face's side, end.
+int DWQB_Visit_Cell(DWQB_Result_Rec **lines, int count, DWQB_Line_Rec *face, int flags,
+                    const DWQB_Cell_Visitor_Rec *visitor);
+// Visits every cell of a part, once per face.
+int DWQB_Visit_Part_Cells(DWQB_Result_Rec *part, const DWQB_Cell_Visitor_Rec *visitor);
+// Line callbacks (on_line of the result-buffer visitor) of the cell
+// equations: assemble the line into F and the right-hand sides, apply the
+// solution to its flows; the warping pair does the same for the warping flow.
+int DWQB_Add_Line_To_Cell_Equations(DWQB_Line_Rec *line, int kind, void *user);
+int DWQB_Apply_Cell_Solution(DWQB_Line_Rec *line, int kind, void *user);
+int DWQB_Add_Line_To_Warping_Cell_Equations(DWQB_Line_Rec *line, int kind, void *user);
+int DWQB_Apply_Warping_Cell_Solution(DWQB_Line_Rec *line, int kind, void *user);
+// The cell equations of a part in their order of use: register its cells,
+// assemble, solve (three right-hand sides, or the warping one) and apply.
+// Answers the number of cells.
+int DWQB_Part_Cell_Equations(DWQB_Result_Rec *part, int warping);
 
 // Kind of a line's result record: 2 for a line of type 1 in the topology way,
 // 0 without a record.

@@ -745,3 +745,75 @@ TEST(DwqbTopo, SectionSummary)
 }
 
 } // namespace
+
+namespace {
+
+// Result records of every line made ready for the cell equations of the
+// torsion flow alone: D = L/t, no open shear flows, the open warping
+// ordinates 0 at node a and the double swept area y_a·z_b − z_a·y_b at b.
+void Prepare_Torsion_Cells(DWQB_Result_Rec *part)
+{
+    for (int i = 0; i < part->child_count; ++i) {
+        DWQB_Result_Rec *r = part->children[i];
+        if (!r->line) continue;
+        const DWQB_Line_Rec *l = r->line;
+        r->D = l->length / l->t_m;
+        r->R1 = r->R2 = r->Rw = r->qT_a = r->cell_warping = 0;
+        r->omega_a = 0;
+        r->omega_b = l->a->y * l->b->z - l->a->z * l->b->y;
+    }
+}
+
+TEST(DwqbTopo, CellEquationsOfAPart)
+{
+    // tube 20 × 10, t = 1: one cell, F = ∮ds/t = 60, r3 = ±2·A_m = ±400; the
+    // circulation of every line is Bredt's 2·A_m/∮ds/t
+    dwqb_fixture::Build(dwqb_fixture::Tube_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    DWQB_Result_Rec *part = DWQB_Result_Section()->children[0];
+    Prepare_Torsion_Cells(part);
+    DWQB_Clear_Cell_Buffer();
+    DWQB_Cell_Visitor_Rec reg{
+        [](DWQB_Line_Rec *f, int fl, void *) { return REALLOC_DWQB_CELLS_BUFFER(f, fl); }, nullptr, nullptr,
+        nullptr};
+    ASSERT_EQ(DWQB_Visit_Part_Cells(part, &reg), 1);
+    const DWQB_Cell_Buffer_Rec *c = DWQB_Cell_Buffer();
+    ASSERT_EQ(c->n, 1);
+    for (int k = 0; k < 4; ++k) c->F[k] = 0;
+    DWQB_Result_Visitor_Rec add{};
+    add.on_line = DWQB_Add_Line_To_Cell_Equations;
+    DWQB_Visit_Group(part, &add);
+    EXPECT_NEAR(c->F[0], 60, 1e-12);
+    EXPECT_NEAR(std::fabs(c->r3[0]), 400, 1e-9);
+    Prepare_Torsion_Cells(part);
+    ASSERT_EQ(DWQB_Part_Cell_Equations(part, 0), 1);
+    const double q = part->children[0]->line->result->qT_a;
+    EXPECT_NEAR(std::fabs(q), 400.0 / 60, 1e-9);
+    for (int i = 0; i < part->child_count; ++i) EXPECT_NEAR(part->children[i]->qT_a, q, 1e-9) << i;
+
+    // two cells 10 × 10 with a shared web at y = 10: F = [[40, −10], [−10, 40]];
+    // equal cells circulate equally, so the web carries no torsion flow and
+    // the outer walls 2·100/(40 − 10)
+    Build({{1, 0, 0}, {2, 10, 0}, {3, 20, 0}, {4, 20, 10}, {5, 10, 10}, {6, 0, 10}},
+          {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 5, 1}, {5, 5, 6, 1}, {6, 6, 1, 1}, {7, 2, 5, 1}},
+          DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    part = DWQB_Result_Section()->children[0];
+    Prepare_Torsion_Cells(part);
+    DWQB_Clear_Cell_Buffer();
+    ASSERT_EQ(DWQB_Visit_Part_Cells(part, &reg), 1);
+    ASSERT_EQ(c->n, 2);
+    for (int k = 0; k < 2 * 5; ++k) c->F[k] = 0;
+    DWQB_Visit_Group(part, &add);
+    EXPECT_NEAR(c->F[0], 40, 1e-12);
+    EXPECT_NEAR(c->F[3], 40, 1e-12);
+    EXPECT_NEAR(c->F[1], -10, 1e-12);
+    EXPECT_NEAR(c->F[2], -10, 1e-12);
+    Prepare_Torsion_Cells(part);
+    ASSERT_EQ(DWQB_Part_Cell_Equations(part, 0), 2);
+    EXPECT_NEAR(DWQB_Find_Line(7)->result->qT_a, 0, 1e-9);
+    for (int id = 1; id <= 6; ++id)
+        EXPECT_NEAR(std::fabs(DWQB_Find_Line(id)->result->qT_a), 200.0 / 30, 1e-9) << id;
+}
+
+} // namespace

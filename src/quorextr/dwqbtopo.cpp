@@ -2153,3 +2153,74 @@ int DWQB_Part_Cell_Equations(DWQB_Result_Rec *part, int warping)
     part->cell_count = n;
     return n;
 }
+
+// ---------------------------------------------------------------------------
+// Continuous warping ordinates of a part
+
+enum { NODE_OMEGA_KNOWN = 0x2000 };
+
+void _Calc_Part_Warping(DWQB_Result_Rec *part)
+{
+    if (!part || !part->entry || part->entry_count <= 0) return;
+    DWQB_Shear_Line_Entry *E = part->entry;
+    const int n = part->entry_count;
+    for (DWQB_Node_Rec *nd = dwqb_model.first_node; nd; nd = nd->next) {
+        nd->flags &= ~NODE_OMEGA_KNOWN;
+        nd->acc[0] = 0;
+    }
+    for (int i = 0; i < n; ++i) E[i].flags &= ~DWQB_ENTRY_DONE;
+    auto closes = [](const DWQB_Shear_Line_Entry &e) { return (e.flags & DWQB_ENTRY_CUT) != 0; };
+    auto know = [](DWQB_Node_Rec *nd, double w) {
+        nd->acc[0] = w;
+        nd->flags |= NODE_OMEGA_KNOWN;
+    };
+    for (int i = 0; i < n; ++i) {
+        const DWQB_Line_Rec *l = E[i].line;
+        if (!l || !l->result || (!l->a && !l->b)) continue;
+        const DWQB_Result_Rec &r = *l->result;
+        if (!closes(E[i])) {
+            if (l->a)
+                know(l->a, r.omega_a);
+            else
+                know(l->b, r.omega_b);
+        } else if (E[i].flags & DWQB_ENTRY_BA) {
+            know(l->a, r.omega_a);
+        } else {
+            know(l->b, r.omega_b);
+        }
+        break;
+    }
+    int done = 0;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int i = 0; i < n; ++i) {
+            DWQB_Shear_Line_Entry &e = E[i];
+            DWQB_Line_Rec *l = e.line;
+            if ((e.flags & DWQB_ENTRY_DONE) || !l || !l->result || !l->a || !l->b) continue;
+            DWQB_Result_Rec &r = *l->result;
+            const bool ka = l->a->flags & NODE_OMEGA_KNOWN, kb = l->b->flags & NODE_OMEGA_KNOWN;
+            double shift;
+            if (closes(e)) {
+                // matched at the end of its walk only
+                const bool at_a = (e.flags & DWQB_ENTRY_BA) != 0;
+                if (!(at_a ? ka : kb)) continue;
+                shift = at_a ? l->a->acc[0] - r.omega_a : l->b->acc[0] - r.omega_b;
+            } else {
+                if (ka == kb) continue;
+                shift = ka ? l->a->acc[0] - r.omega_a : l->b->acc[0] - r.omega_b;
+            }
+            r.omega_a += shift;
+            r.omega_b += shift;
+            if (!closes(e)) {
+                if (ka)
+                    know(l->b, r.omega_b);
+                else
+                    know(l->a, r.omega_a);
+            }
+            e.flags |= DWQB_ENTRY_DONE;
+            ++done;
+            moved = true;
+        }
+    }
+    if (done != n) std::printf("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", done, n);
+}

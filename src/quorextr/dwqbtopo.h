@@ -87,6 +87,7 @@ enum {
     DWQB_ENTRY_CUT = 0x10000,   // with 0x20000: the chain starts at a cut of a closed cell
     DWQB_ENTRY_FIRST = 0x20000, // first entry of a chain
     DWQB_ENTRY_LAST = 0x40000,  // last entry of a chain
+    DWQB_ENTRY_DONE = 0x100000, // warping ordinates made continuous (_Calc_Part_Warping)
 };
 struct DWQB_Shear_Line_Entry {
     int flags;
@@ -209,6 +210,12 @@ struct DWQB_Section_Summary_Rec {
 // Fills the summary from the last topology-way computation: 1; 0 for a null
 // out or when the topology way has not run on the current model.
 int DWQB_Section_Summary(DWQB_Section_Summary_Rec *out);
+
+// Makes the warping ordinates of a part's lines (their result records)
+// continuous along its shear-line chains: each line is shifted so that it
+// starts at the ordinate its start node reached; a line that closes a cell
+// is matched at the end of its walk only.
+void _Calc_Part_Warping(DWQB_Result_Rec *part);
 
 // Cell buffer of the topology way: the cells of one part (face and side
 // flags), the matrix F of their compatibility equations and three columns of

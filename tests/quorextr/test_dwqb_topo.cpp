@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "dwqb_fixture.h"
@@ -814,6 +815,49 @@ TEST(DwqbTopo, CellEquationsOfAPart)
     EXPECT_NEAR(DWQB_Find_Line(7)->result->qT_a, 0, 1e-9);
     for (int id = 1; id <= 6; ++id)
         EXPECT_NEAR(std::fabs(DWQB_Find_Line(id)->result->qT_a), 200.0 / 30, 1e-9) << id;
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbTopo, PartWarpingContinuousAlongTheChains)
+{
+    // every line's ordinates get an arbitrary level; afterwards the lines meet
+    // with equal ordinates at every node, except where a closing line starts
+    // its walk, and every line keeps its own increment ω_b − ω_a
+    for (const dwqb_fixture::Shape &c : {dwqb_fixture::Channel_Shape(), dwqb_fixture::Tube_Shape()}) {
+        dwqb_fixture::Build(c, DWQB_OPT_TOPOLOGY);
+        ASSERT_EQ(DWQB_Compute_Section_Values(), 0) << c.name;
+        DWQB_Result_Rec *part = DWQB_Result_Section()->children[0];
+        std::vector<double> inc;
+        for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {
+            l->result->omega_a = 100.0 * l->id;
+            l->result->omega_b = 100.0 * l->id + 3 * l->id * l->id;
+            inc.push_back(3.0 * l->id * l->id);
+        }
+        testing::internal::CaptureStdout();
+        _Calc_Part_Warping(part);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.name;
+        const DWQB_Node_Rec *cut_start = nullptr;
+        for (int i = 0; i < part->entry_count; ++i) {
+            const DWQB_Shear_Line_Entry &e = part->entry[i];
+            EXPECT_TRUE(e.flags & DWQB_ENTRY_DONE) << c.name;
+            if (e.flags & DWQB_ENTRY_CUT) cut_start = (e.flags & DWQB_ENTRY_BA) ? e.line->b : e.line->a;
+        }
+        EXPECT_EQ(cut_start != nullptr, std::string(c.name) == "tube");
+        size_t k = 0;
+        for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next, ++k) {
+            EXPECT_NEAR(l->result->omega_b - l->result->omega_a, inc[k], 1e-12) << c.name;
+            for (const DWQB_Line_Rec *m = l->next; m; m = m->next)
+                for (const DWQB_Node_Rec *nd : {l->a, l->b}) {
+                    if (nd == cut_start || (m->a != nd && m->b != nd)) continue;
+                    const double wl = nd == l->a ? l->result->omega_a : l->result->omega_b;
+                    const double wm = nd == m->a ? m->result->omega_a : m->result->omega_b;
+                    EXPECT_NEAR(wl, wm, 1e-9) << c.name << " node " << nd->id;
+                }
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "quorextr/dwqbtopo.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -1247,23 +1248,36 @@ struct Part_Result {
     std::vector<DWQB_Line_Rec *> lines;
     std::vector<DWQB_Node_Rec *> nodes;
     double I_y, I_z, I_yz, I_T, y_M, z_M;
+    double y_c, z_c; // the part's centroid
     int cells;
 };
 } // namespace
 
-// Unit flows of one part for the section's unit shear forces: the parts bend
-// together, so each carries the share of its own second moments,
-// (V_z, V_y)_p = K_p·K⁻¹·(V_z, V_y) with K = [[I_y, I_yz], [I_yz, I_z]] and
-// K the sum over the parts; without bending stiffness in a direction the
-// parts share it by their stiffness in that direction alone, or by area.
+// Unit flows of one part for the section's unit shear forces: each part
+// carries the share of its second moments about the section's centroid,
+// (V_z, V_y)_p = K_p·K⁻¹·(V_z, V_y) with K_p = [[I_y, I_yz], [I_yz, I_z]]
+// of the part about that centroid and K their sum, the section's; without
+// bending stiffness in a direction the parts share it by their stiffness in
+// that direction alone, or by area.
 static void Share_Part_Flows(const std::vector<Part_Result> &parts, const std::vector<double> &areas)
 {
-    double Sy = 0, Sz = 0, Syz = 0, SA = 0;
+    double SA = 0, ys = 0, zs = 0;
     for (size_t p = 0; p < parts.size(); ++p) {
-        Sy += parts[p].I_y;
-        Sz += parts[p].I_z;
-        Syz += parts[p].I_yz;
         SA += areas[p];
+        ys += areas[p] * parts[p].y_c;
+        zs += areas[p] * parts[p].z_c;
+    }
+    if (SA > 0) ys /= SA, zs /= SA;
+    // second moments of the parts about the section's centroid
+    std::vector<std::array<double, 3>> K_p(parts.size());
+    double Sy = 0, Sz = 0, Syz = 0;
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const double dy = parts[p].y_c - ys, dz = parts[p].z_c - zs;
+        K_p[p] = {parts[p].I_y + areas[p] * dz * dz, parts[p].I_z + areas[p] * dy * dy,
+                  parts[p].I_yz + areas[p] * dy * dz};
+        Sy += K_p[p][0];
+        Sz += K_p[p][1];
+        Syz += K_p[p][2];
     }
     const double det = Sy * Sz - Syz * Syz;
     const bool coupled = det > 1e-10 * (Sy + Sz) * (Sy + Sz);
@@ -1272,13 +1286,13 @@ static void Share_Part_Flows(const std::vector<Part_Result> &parts, const std::v
         double m[2][2]; // (V_z, V_y) of the part for unit (V_z, V_y) of the section
         if (coupled) {
             const double inv[2][2] = {{Sz / det, -Syz / det}, {-Syz / det, Sy / det}};
-            const double K[2][2] = {{r.I_y, r.I_yz}, {r.I_yz, r.I_z}};
+            const double K[2][2] = {{K_p[p][0], K_p[p][2]}, {K_p[p][2], K_p[p][1]}};
             for (int i = 0; i < 2; ++i)
                 for (int j = 0; j < 2; ++j) m[i][j] = K[i][0] * inv[0][j] + K[i][1] * inv[1][j];
         } else {
             const double share_a = SA > 0 ? areas[p] / SA : 0;
-            m[0][0] = Sy > 1e-10 * (Sy + Sz) ? r.I_y / Sy : share_a;
-            m[1][1] = Sz > 1e-10 * (Sy + Sz) ? r.I_z / Sz : share_a;
+            m[0][0] = Sy > 1e-10 * (Sy + Sz) ? K_p[p][0] / Sy : share_a;
+            m[1][1] = Sz > 1e-10 * (Sy + Sz) ? K_p[p][1] / Sz : share_a;
             m[0][1] = m[1][0] = 0;
         }
         for (DWQB_Line_Rec *l : r.lines)
@@ -1357,6 +1371,8 @@ static int Centre_Line_By_Parts(void)
         pr.I_y = e.I_y;
         pr.I_z = e.I_z;
         pr.I_yz = e.I_yz;
+        pr.y_c = e.y_s;
+        pr.z_c = e.z_s;
         pr.I_T = v.I_T;
         pr.y_M = v.y_M;
         pr.z_M = v.z_M;

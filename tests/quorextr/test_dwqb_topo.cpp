@@ -651,6 +651,22 @@ TEST(DwqbTopo, SeparatePartsActTogether)
               1e-3);
     EXPECT_NEAR(V.y_M, 0, 1e-6);
     EXPECT_NEAR(V.z_M, 0, 1e-6);
+    // a node that no line uses carries nothing: the channel with a stray
+    // node has the values of the channel alone
+    dwqb_fixture::Build(dwqb_fixture::Channel_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const DWQB_Section_Values_Rec alone = V;
+    DWQB_Reset_Model();
+    for (const Node &n : dwqb_fixture::Channel_Shape().nodes) DWQB_Add_Node(n.id, n.y, n.z);
+    DWQB_Add_Node(99, 50, 50);
+    for (const Line &l : dwqb_fixture::Channel_Shape().lines) DWQB_Add_Straight_Line(l.id, l.a, l.b, l.t);
+    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    for (double DWQB_Section_Values_Rec::*f :
+         {&DWQB_Section_Values_Rec::A, &DWQB_Section_Values_Rec::I_y, &DWQB_Section_Values_Rec::I_T,
+          &DWQB_Section_Values_Rec::y_M, &DWQB_Section_Values_Rec::z_M, &DWQB_Section_Values_Rec::I_omega,
+          &DWQB_Section_Values_Rec::kappa_z, &DWQB_Section_Values_Rec::q_max})
+        EXPECT_NEAR(V.*f, alone.*f, 1e-9 * (1 + std::fabs(alone.*f)));
     // the plain way does not compute separate parts
     Build({{1, 0, 0}, {2, 20, 0}, {3, 20, 10}, {4, 0, 10}, {5, 0, 20}, {6, 20, 20}},
           {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}, {5, 5, 6, 1}});

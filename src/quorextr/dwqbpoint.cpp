@@ -447,3 +447,26 @@ int DWQB_Scale_Torsion_Flow(DWQB_Shear_Line_Entry *entry, void *factor)
     if (entry && entry->line && entry->line->result && factor) entry->line->q_T *= *(const double *)factor;
     return 1;
 }
+
+int DWQB_Shift_Line_Warping(DWQB_Shear_Line_Entry *entry, void *shift)
+{
+    if (!entry || !entry->line || !entry->line->result || !shift) return 1;
+    const double *sh = (const double *)shift;
+    const double d = sh[1];
+    DWQB_Result_Rec *r = entry->line->result;
+    double *S = r->sums;
+    r->omega_a -= d;
+    r->omega_b -= d;
+    r->pole_y = sh[2];
+    r->pole_z = sh[3];
+    // sums of ω − d: 28 ∫ω, 29 ∫ωy, 30 ∫ωz, 31 ∫ω², 32 ∫ωy², 33 ∫ωyz, 34 ∫ωz²
+    // from the centre-line sums 18 A, 19 ∫y, 20 ∫z, 21 ∫y², 22 ∫yz, 23 ∫z²
+    S[31] += d * (d * S[18] - 2 * S[28]);
+    S[28] -= d * S[18];
+    S[29] -= d * S[19];
+    S[30] -= d * S[20];
+    S[32] -= d * S[21];
+    S[33] -= d * S[22];
+    S[34] -= d * S[23];
+    return 1;
+}

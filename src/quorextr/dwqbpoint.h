@@ -93,3 +93,8 @@ struct DWQB_Shear_Line_Entry;
 // Entry callback multiplying the torsion circulation flow of the entry's line
 // by the double at factor.
 int DWQB_Scale_Torsion_Flow(DWQB_Shear_Line_Entry *entry, void *factor);
+// Entry callback re-referencing the warping of the entry's line: shift holds
+// four doubles, of which the second is the constant d taken off the
+// ordinates of the line's result record and the third and fourth the new
+// pole; the line's warping sums follow the shift.
+int DWQB_Shift_Line_Warping(DWQB_Shear_Line_Entry *entry, void *shift);

@@ -3,12 +3,15 @@
 // outline integrals.
 #include "quorextr/dwqbtopo.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "output/basepath.h"
 #include "quorextr/dwqbpoint.h"
 #include "quorextr/dwqbvals.h"
 #include "quorextr/hybrj.h"
@@ -709,6 +712,26 @@ int DWQB_Edge_Moments_Callback(double y1, double z1, double y2, double z2, doubl
     return 1;
 }
 
+int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double x1, double x2,
+                                    void *rec)
+{
+    DWQB_Shear_Constants_Rec *r = (DWQB_Shear_Constants_Rec *)rec;
+    if (!r) return 1;
+    r->A += DWQB_Edge_Moment(0, 0, y1, z1, y2, z2);
+    r->S_y += DWQB_Edge_Moment(1, 0, y1, z1, y2, z2);
+    r->S_z += DWQB_Edge_Moment(0, 1, y1, z1, y2, z2);
+    const double jump = std::fabs(y1 - r->last_y) + std::fabs(z1 - r->last_z);
+    if (r->started && jump > 1e-6)
+        std::printf("Apply_Init_Line_Shear_Constants(%d, %.2f): Sprung (%.2e)\n    vor (%.2f: %.2f,%.2f) --> "
+                    "(%.2f: %.2f,%.2f)\n",
+                    r->id, r->param, jump, r->last_x, r->last_y, r->last_z, x1, y1, z1);
+    r->started = 1;
+    r->last_x = x2;
+    r->last_y = y2;
+    r->last_z = z2;
+    return 1;
+}
+
 static bool Seg_In_Use(const DWQB_Segment_Rec &g)
 {
     return (g.flags & DWQB_SEG_SET) && !(g.flags & DWQB_SEG_UNUSED);
@@ -1198,6 +1221,220 @@ static void Resample_Pieces(DWQB_Line_Rec *orig, DWQB_Line_Rec *first, DWQB_Line
     }
 }
 
+// A list of model records relinked to hold the given records in their order.
+template <class T>
+static void Link_List(const std::vector<T *> &recs, T *&first, T *&last)
+{
+    first = last = nullptr;
+    for (T *r : recs) {
+        r->prev = last;
+        r->next = nullptr;
+        (last ? last->next : first) = r;
+        last = r;
+    }
+}
+
+// The model relinked to hold only the given lines and nodes; with all lines
+// and nodes it is restored.
+static void Link_Model(const std::vector<DWQB_Line_Rec *> &lines, const std::vector<DWQB_Node_Rec *> &nodes)
+{
+    Link_List(lines, dwqb_model.first_line, dwqb_model.last_line);
+    Link_List(nodes, dwqb_model.first_node, dwqb_model.last_node);
+    dwqb_model.found_line = nullptr;
+}
+
+namespace {
+struct Part_Result {
+    std::vector<DWQB_Line_Rec *> lines;
+    std::vector<DWQB_Node_Rec *> nodes;
+    double I_y, I_z, I_yz, I_T, y_M, z_M;
+    double y_c, z_c; // the part's centroid
+    int cells;
+};
+} // namespace
+
+// Unit flows of one part for the section's unit shear forces: each part
+// carries the share of its second moments about the section's centroid,
+// (V_z, V_y)_p = K_p·K⁻¹·(V_z, V_y) with K_p = [[I_y, I_yz], [I_yz, I_z]]
+// of the part about that centroid and K their sum, the section's; without
+// bending stiffness in a direction the parts share it by their stiffness in
+// that direction alone, or by area.
+static void Share_Part_Flows(const std::vector<Part_Result> &parts, const std::vector<double> &areas)
+{
+    double SA = 0, ys = 0, zs = 0;
+    for (size_t p = 0; p < parts.size(); ++p) {
+        SA += areas[p];
+        ys += areas[p] * parts[p].y_c;
+        zs += areas[p] * parts[p].z_c;
+    }
+    if (SA > 0) ys /= SA, zs /= SA;
+    // second moments of the parts about the section's centroid
+    std::vector<std::array<double, 3>> K_p(parts.size());
+    double Sy = 0, Sz = 0, Syz = 0;
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const double dy = parts[p].y_c - ys, dz = parts[p].z_c - zs;
+        K_p[p] = {parts[p].I_y + areas[p] * dz * dz, parts[p].I_z + areas[p] * dy * dy,
+                  parts[p].I_yz + areas[p] * dy * dz};
+        Sy += K_p[p][0];
+        Sz += K_p[p][1];
+        Syz += K_p[p][2];
+    }
+    const double det = Sy * Sz - Syz * Syz;
+    const bool coupled = det > 1e-10 * (Sy + Sz) * (Sy + Sz);
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const Part_Result &r = parts[p];
+        double m[2][2]; // (V_z, V_y) of the part for unit (V_z, V_y) of the section
+        if (coupled) {
+            const double inv[2][2] = {{Sz / det, -Syz / det}, {-Syz / det, Sy / det}};
+            const double K[2][2] = {{K_p[p][0], K_p[p][2]}, {K_p[p][2], K_p[p][1]}};
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 2; ++j) m[i][j] = K[i][0] * inv[0][j] + K[i][1] * inv[1][j];
+        } else {
+            const double share_a = SA > 0 ? areas[p] / SA : 0;
+            m[0][0] = Sy > 1e-10 * (Sy + Sz) ? K_p[p][0] / Sy : share_a;
+            m[1][1] = Sz > 1e-10 * (Sy + Sz) ? K_p[p][1] / Sz : share_a;
+            m[0][1] = m[1][0] = 0;
+        }
+        for (DWQB_Line_Rec *l : r.lines)
+            for (int j = 0; j < DWQB_SAMPLES; ++j) {
+                const double qz = l->q_z[j], qy = l->q_y[j];
+                l->q_z[j] = m[0][0] * qz + m[1][0] * qy;
+                l->q_y[j] = m[0][1] * qz + m[1][1] * qy;
+            }
+    }
+}
+
+// Thin-walled values of a section of separate parts (lines not connected
+// through nodes): every part is computed on its own, then the parts act
+// together, twisting about one shear centre and bending with one curvature;
+// the torsion constants add, each part takes the share of the shear forces
+// of its stiffness, and each part keeps its own mean warping ordinate. A
+// model of one part is computed as a whole.
+static int Centre_Line_By_Parts(void)
+{
+    DWQB_Engine_State_Rec &e = dwqb_engine;
+    DWQB_Section_Values_Rec &v = dwqb_section_values;
+    std::vector<DWQB_Line_Rec *> all_lines;
+    std::vector<DWQB_Node_Rec *> all_nodes;
+    for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) all_lines.push_back(l);
+    for (DWQB_Node_Rec *n = dwqb_model.first_node; n; n = n->next) all_nodes.push_back(n);
+    // parts by the nodes their lines share
+    std::vector<int> part_of(all_lines.size(), -1);
+    int n_parts = 0;
+    for (size_t i = 0; i < all_lines.size(); ++i) {
+        if (part_of[i] >= 0) continue;
+        part_of[i] = n_parts;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t j = 0; j < all_lines.size(); ++j) {
+                if (part_of[j] >= 0) continue;
+                const DWQB_Line_Rec *p = all_lines[j];
+                for (size_t k = 0; k < all_lines.size(); ++k) {
+                    const DWQB_Line_Rec *q = all_lines[k];
+                    if (part_of[k] == n_parts &&
+                        (p->a == q->a || p->a == q->b || p->b == q->a || p->b == q->b)) {
+                        part_of[j] = n_parts;
+                        grew = true;
+                        break;
+                    }
+                }
+            }
+        }
+        ++n_parts;
+    }
+    std::vector<Part_Result> parts((size_t)n_parts);
+    for (size_t i = 0; i < all_lines.size(); ++i) parts[(size_t)part_of[i]].lines.push_back(all_lines[i]);
+    bool lone_node = false;
+    for (DWQB_Node_Rec *n : all_nodes) {
+        int p = -1;
+        for (size_t i = 0; i < all_lines.size() && p < 0; ++i)
+            if (all_lines[i]->a == n || all_lines[i]->b == n) p = part_of[i];
+        if (p >= 0)
+            parts[(size_t)p].nodes.push_back(n);
+        else
+            lone_node = true; // a node without a line carries nothing
+    }
+    if (n_parts == 1 && !lone_node) return DWQB_Centre_Line_Values(1);
+
+    // every part alone, without the caller's given values (they hold for the
+    // whole section and are applied to it below)
+    const int options = e.options;
+    e.options &=
+        ~(DWQB_OPT_GIVEN_BASIC | DWQB_OPT_GIVEN_IT | DWQB_OPT_GIVEN_IW | DWQB_OPT_GIVEN_SHEAR_CENTRE);
+    std::vector<double> areas((size_t)n_parts, 0.0);
+    int r = 0;
+    for (size_t p = 0; p < parts.size() && r == 0; ++p) {
+        Part_Result &pr = parts[p];
+        Link_Model(pr.lines, pr.nodes);
+        r = DWQB_Centre_Line_Values(1);
+        if (r != 0) break;
+        pr.I_y = e.I_y;
+        pr.I_z = e.I_z;
+        pr.I_yz = e.I_yz;
+        pr.y_c = e.y_s;
+        pr.z_c = e.z_s;
+        pr.I_T = v.I_T;
+        pr.y_M = v.y_M;
+        pr.z_M = v.z_M;
+        pr.cells = e.cell_count;
+        areas[p] = e.A;
+    }
+    e.options = options;
+    Link_Model(all_lines, all_nodes);
+    if (r != 0) return r;
+
+    // the section: area, centroid and second moments on the centre lines
+    // (they need no connection), then the parts combined
+    DWQB_Calc_Area_Centroid();
+    DWQB_Calc_Second_Moments();
+    dwqb_model_status = 0;
+    double I_T = 0;
+    int cells = 0;
+    for (const Part_Result &pr : parts) {
+        I_T += pr.I_T;
+        cells = cells < 0 || pr.cells < 0 ? std::min(cells, pr.cells) : cells + pr.cells;
+    }
+    v.I_T = (e.options & DWQB_OPT_GIVEN_IT) && e.saved.I_T > 0 ? e.saved.I_T : I_T;
+    // torsion flows per unit torque of the section
+    bool first = true;
+    for (const Part_Result &pr : parts)
+        for (DWQB_Line_Rec *l : pr.lines) {
+            l->q_T *= I_T > 0 ? pr.I_T / I_T : 0;
+            if (first) v.qT_min = v.qT_max = l->q_T;
+            first = false;
+            v.qT_min = std::fmin(v.qT_min, l->q_T);
+            v.qT_max = std::fmax(v.qT_max, l->q_T);
+        }
+    Share_Part_Flows(parts, areas);
+    DWQB_Shear_Flow_Results();
+    // warping ordinates of every part about the section's centroid, then the
+    // warping values with each part's own mean
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const Part_Result &pr = parts[p];
+        for (DWQB_Line_Rec *l : pr.lines) {
+            auto to_centroid = [&](double w, const DWQB_Node_Rec *n) {
+                return w - (e.y_s - pr.y_M) * (n->z - pr.z_M) + (e.z_s - pr.z_M) * (n->y - pr.y_M);
+            };
+            l->omega_a = to_centroid(l->omega_a, l->a);
+            l->omega_b = to_centroid(l->omega_b, l->b);
+        }
+    }
+    DWQB_Warping_From_Ordinates(part_of.data(), n_parts);
+    // warping shear flows of every part with the section's ordinates and
+    // warping constant
+    for (Part_Result &pr : parts) {
+        Link_Model(pr.lines, pr.nodes);
+        if (DWQB_Calc_Connectivity() && DWQB_Find_Cells() == 0)
+            DWQB_Calc_Warping_Shear_Flows();
+        else
+            DWQB_Free_Cells();
+    }
+    Link_Model(all_lines, all_nodes);
+    e.cell_count = cells;
+    dwqb_compact_table.cell_count = cells;
+    return 0;
+}
+
 // The centre-line routines know straight plates only: a model with arc
 // plates is computed on a copy in which every arc is a chain of short chords
 // (eight per outline chord, at least 16), and the warping ordinates and
@@ -1207,7 +1444,7 @@ static int Centre_Line_On_Chords(void)
     bool arcs = false;
     int min_id = 0;
     for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) arcs = arcs || l->axis.chords > 0;
-    if (!arcs) return DWQB_Centre_Line_Values(1);
+    if (!arcs) return Centre_Line_By_Parts();
     for (const DWQB_Node_Rec *n = dwqb_model.first_node; n; n = n->next)
         min_id = n->id < min_id ? n->id : min_id;
     DWQB_Model_Rec saved = dwqb_model;
@@ -1248,7 +1485,7 @@ static int Centre_Line_On_Chords(void)
             const double dy = l->b->y - l->a->y, dz = l->b->z - l->a->z;
             l->length = std::sqrt(dy * dy + dz * dz);
         }
-        r = DWQB_Centre_Line_Values(1);
+        r = Centre_Line_By_Parts();
     }
     for (const Piece &p : pieces) {
         p.orig->omega_a = p.first->omega_a;
@@ -1688,4 +1925,318 @@ int DWQB_Topology_Way(void)
     dwqb_compact_table.cell_count = e.cell_count;
     if (DWQB_Calc_Plate_Chains(1, 0) == 2 && dwqb_topology_counts.parts == 1) DWQB_Calc_Plate_Chains(1, 1);
     return 0;
+}
+
+int DWQB_Section_Summary(DWQB_Section_Summary_Rec *out)
+{
+    if (!out || !dwqb_value_table) return 0;
+    const DWQB_Section_Values_Rec &v = dwqb_section_values;
+    const double *T = dwqb_value_table->v;
+    *out = DWQB_Section_Summary_Rec{};
+    for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) ++out->line_count;
+    for (const DWQB_Node_Rec *n = dwqb_model.first_node; n; n = n->next) ++out->node_count;
+    const double w[DWQB_WARPING_VALUES] = {v.y_M,       v.z_M,      v.omega_min, v.omega_max, v.I_omega,
+                                           v.I_omega_S, v.I_zomega, v.I_yomega,  v.r_omega};
+    for (int k = 0; k < DWQB_WARPING_VALUES; ++k) out->warping[k] = w[k];
+    out->A = T[0];
+    out->y_s = T[1];
+    out->z_s = T[2];
+    out->I_y = T[8];
+    out->I_z = T[9];
+    out->I_yz = T[10];
+    out->alpha = T[11];
+    out->I_xi = T[12];
+    out->I_eta = T[13];
+    out->width = T[17] - T[16];
+    out->height = T[19] - T[18];
+    if (std::fabs(out->A) > 0.001) {
+        out->i_y = std::sqrt(std::fabs(out->I_y / out->A));
+        out->i_z = std::sqrt(std::fabs(out->I_z / out->A));
+        out->i_p = std::sqrt(std::fabs((out->I_y + out->I_z) / out->A));
+    }
+    auto pair = [](double lo, double hi, double *e_lo, double *e_hi, double *e) {
+        *e_lo = std::fabs(lo);
+        *e_hi = std::fabs(hi);
+        *e = std::fmin(*e_lo, *e_hi);
+    };
+    pair(T[16], T[17], &out->e_y_min, &out->e_y_max, &out->e_y);
+    pair(T[18], T[19], &out->e_z_min, &out->e_z_max, &out->e_z);
+    pair(T[30], T[31], &out->e_xi_min, &out->e_xi_max, &out->e_xi);
+    pair(T[32], T[33], &out->e_eta_min, &out->e_eta_max, &out->e_eta);
+    out->y_pl = v.y_pl;
+    out->z_pl = v.z_pl;
+    out->W_pl_y = v.W_pl_y;
+    out->W_pl_z = v.W_pl_z;
+    out->I_T = v.I_T;
+    out->I_omega = v.I_omega;
+    out->I_omega_S = v.I_omega_S;
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Cell buffer and cell equations of a part
+
+static DWQB_Cell_Buffer_Rec cell_buffer;
+
+const DWQB_Cell_Buffer_Rec *DWQB_Cell_Buffer(void) { return &cell_buffer; }
+
+// F and the right-hand sides follow the n entries of the table.
+static void Place_Cell_Matrix(void)
+{
+    DWQB_Cell_Buffer_Rec &c = cell_buffer;
+    c.table = (DWQB_Cell_Entry_Rec *)c.block;
+    c.F = (double *)(c.table + c.n);
+    c.r1 = c.F + (size_t)c.n * (size_t)c.n;
+    c.r2 = c.r1 + c.n;
+    c.r3 = c.r2 + c.n;
+}
+
+void DWQB_Clear_Cell_Buffer(void)
+{
+    cell_buffer.n = 0;
+    if (cell_buffer.block) Place_Cell_Matrix();
+}
+
+int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line_Rec *face, int flags)
+{
+    DWQB_Cell_Buffer_Rec &c = cell_buffer;
+    if (c.n < 0) c.n = 0;
+    if (c.n + 1 > c.capacity) {
+        const int cap = c.n + 11;
+        const size_t size =
+            (size_t)cap * sizeof(DWQB_Cell_Entry_Rec) + (size_t)cap * (size_t)(cap + 3) * sizeof(double);
+        void *grown = Util_Realloc(__FILE__, __LINE__, "DWQB_Cell_Buffer_Rec", c.block, size);
+        if (!grown) {
+            std::printf("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", c.n + 1);
+            c.n = c.capacity;
+            if (c.block) Place_Cell_Matrix();
+            return 0;
+        }
+        c.block = grown;
+        c.capacity = cap;
+    }
+    // the entries stay where they are; F and the columns move behind them
+    ++c.n;
+    Place_Cell_Matrix();
+    c.table[c.n - 1] = DWQB_Cell_Entry_Rec{face, flags};
+    return 1;
+}
+
+static int Register_Cell(DWQB_Line_Rec *face, int flags, void *)
+{
+    return REALLOC_DWQB_CELLS_BUFFER(face, flags);
+}
+
+int DWQB_Visit_Cell(DWQB_Result_Rec **lines, int count, DWQB_Line_Rec *face, int flags,
+                    const DWQB_Cell_Visitor_Rec *v)
+{
+    if (!v) return 0;
+    if (v->begin && !v->begin(face, flags, v->user)) return 0;
+    for (int left = 1; left >= 0; --left)
+        for (int i = 0; lines && i < count; ++i) {
+            DWQB_Result_Rec *r = lines[i];
+            if (!r || !r->line) continue;
+            const DWQB_Line_Rec *l = r->line;
+            const DWQB_Line_Rec *f = left ? l->left_face : l->right_face;
+            const int fl = left ? l->left_flags : l->right_flags;
+            if (f != face || !(fl & WE_CELL)) continue;
+            if (v->on_line && !v->on_line(r, face, fl, v->user)) return 0;
+        }
+    return v->end ? v->end(face, flags, v->user) : 1;
+}
+
+int DWQB_Visit_Part_Cells(DWQB_Result_Rec *part, const DWQB_Cell_Visitor_Rec *v)
+{
+    if (!part || part->kind != 3 || !v) return 0;
+    for (int i = 0; i < part->child_count; ++i) {
+        DWQB_Result_Rec *r = part->children ? part->children[i] : nullptr;
+        if (!r || r->kind == 3 || !r->line) continue;
+        DWQB_Line_Rec *l = r->line;
+        const bool left_cell = l->left_face == l && (l->left_flags & WE_CELL);
+        if (left_cell && !DWQB_Visit_Cell(part->children, part->child_count, l, l->left_flags, v)) return 0;
+        const bool right_cell = l->right_face == l && (l->right_flags & WE_CELL);
+        if (right_cell &&
+            (!left_cell || (l->left_flags & WE_START_BITS) != (l->right_flags & WE_START_BITS)) &&
+            !DWQB_Visit_Cell(part->children, part->child_count, l, l->right_flags, v))
+            return 0;
+    }
+    return 1;
+}
+
+// Index of the cell on one side of a line: the first entry with the side's
+// face and the same start bits; −1 for a side that is no cell.
+static int Cell_Index(const DWQB_Line_Rec *face, int flags)
+{
+    if (!(flags & WE_CELL) || !face) return -1;
+    for (int k = 0; k < cell_buffer.n; ++k)
+        if (cell_buffer.table[k].face == face &&
+            (cell_buffer.table[k].flags & WE_START_BITS) == (flags & WE_START_BITS))
+            return k;
+    return -1;
+}
+
+namespace {
+struct Line_Cells {
+    int k[2];     // cell index of the right and the left side, −1 none
+    int flags[2]; // the sides' flags words
+};
+} // namespace
+
+static Line_Cells Cells_Of(const DWQB_Line_Rec *l)
+{
+    return {{Cell_Index(l->right_face, l->right_flags), Cell_Index(l->left_face, l->left_flags)},
+            {l->right_flags, l->left_flags}};
+}
+
+// Assembles one line: every side with cell k adds d·(its right-hand sides)
+// with d = +1 for a side passed from node b to node a, and D to F_kk; a line
+// between two cells couples them by ±D.
+static int Add_Line(const DWQB_Line_Rec *l, bool warping)
+{
+    if (!l || !l->result || cell_buffer.n <= 0) return 1;
+    const DWQB_Result_Rec &r = *l->result;
+    const Line_Cells c = Cells_Of(l);
+    const int n = cell_buffer.n;
+    for (int side = 0; side < 2; ++side) {
+        const int k = c.k[side];
+        if (k < 0) continue;
+        const double d = (c.flags[side] & WE_PASS_BA) ? 1 : -1;
+        if (warping) {
+            cell_buffer.r1[k] += d * r.Rw;
+        } else {
+            cell_buffer.r1[k] += d * r.R1;
+            cell_buffer.r2[k] += d * r.R2;
+            cell_buffer.r3[k] += d * (r.omega_a - r.omega_b);
+        }
+        cell_buffer.F[k * n + k] += r.D;
+    }
+    if (c.k[0] >= 0 && c.k[1] >= 0) {
+        const double s = ((c.flags[0] ^ c.flags[1]) & WE_PASS_BA) ? -1 : 1;
+        cell_buffer.F[c.k[0] * n + c.k[1]] += s * r.D;
+        cell_buffer.F[c.k[1] * n + c.k[0]] += s * r.D;
+    }
+    return 1;
+}
+
+// Applies the solution: s = −1 for a side passed from node b to node a.
+static int Apply_Line(const DWQB_Line_Rec *l, bool warping)
+{
+    if (!l || !l->result || cell_buffer.n <= 0) return 1;
+    DWQB_Result_Rec &r = *l->result;
+    const Line_Cells c = Cells_Of(l);
+    for (int side = 0; side < 2; ++side) {
+        const int k = c.k[side];
+        if (k < 0) continue;
+        const double s = (c.flags[side] & WE_PASS_BA) ? -1 : 1;
+        if (warping) {
+            r.qw[0] += s * cell_buffer.r1[k];
+            r.qw[1] += s * cell_buffer.r1[k];
+            continue;
+        }
+        r.q1[0] += s * cell_buffer.r1[k];
+        r.q1[1] += s * cell_buffer.r1[k];
+        r.q2[0] += s * cell_buffer.r2[k];
+        r.q2[1] += s * cell_buffer.r2[k];
+        r.qT_a += s * cell_buffer.r3[k];
+        r.cell_warping += s * cell_buffer.r3[k];
+        r.omega_b -= s * r.D * cell_buffer.r3[k];
+    }
+    return 1;
+}
+
+int DWQB_Add_Line_To_Cell_Equations(DWQB_Line_Rec *line, int, void *) { return Add_Line(line, false); }
+int DWQB_Apply_Cell_Solution(DWQB_Line_Rec *line, int, void *) { return Apply_Line(line, false); }
+int DWQB_Add_Line_To_Warping_Cell_Equations(DWQB_Line_Rec *line, int, void *) { return Add_Line(line, true); }
+int DWQB_Apply_Warping_Cell_Solution(DWQB_Line_Rec *line, int, void *) { return Apply_Line(line, true); }
+
+int DWQB_Part_Cell_Equations(DWQB_Result_Rec *part, int warping)
+{
+    DWQB_Clear_Cell_Buffer();
+    DWQB_Cell_Visitor_Rec reg{Register_Cell, nullptr, nullptr, nullptr};
+    DWQB_Visit_Part_Cells(part, &reg);
+    const int n = cell_buffer.n;
+    if (n < 1) return 0;
+    for (int k = 0; k < n * (n + 3); ++k) cell_buffer.F[k] = 0;
+    DWQB_Result_Visitor_Rec v{};
+    v.on_line = warping ? DWQB_Add_Line_To_Warping_Cell_Equations : DWQB_Add_Line_To_Cell_Equations;
+    DWQB_Visit_Group(part, &v);
+    if (warping)
+        DWQB_Gauss_Solve_One(cell_buffer.F, cell_buffer.r1, n);
+    else
+        DWQB_Gauss_Solve(cell_buffer.F, cell_buffer.r1, cell_buffer.r2, cell_buffer.r3, n, 3);
+    v.on_line = warping ? DWQB_Apply_Warping_Cell_Solution : DWQB_Apply_Cell_Solution;
+    DWQB_Visit_Group(part, &v);
+    part->cell_count = n;
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+// Continuous warping ordinates of a part
+
+enum { NODE_OMEGA_KNOWN = 0x2000 };
+
+void _Calc_Part_Warping(DWQB_Result_Rec *part)
+{
+    if (!part || !part->entry || part->entry_count <= 0) return;
+    DWQB_Shear_Line_Entry *E = part->entry;
+    const int n = part->entry_count;
+    for (DWQB_Node_Rec *nd = dwqb_model.first_node; nd; nd = nd->next) {
+        nd->flags &= ~NODE_OMEGA_KNOWN;
+        nd->acc[0] = 0;
+    }
+    for (int i = 0; i < n; ++i) E[i].flags &= ~DWQB_ENTRY_DONE;
+    auto closes = [](const DWQB_Shear_Line_Entry &e) { return (e.flags & DWQB_ENTRY_CUT) != 0; };
+    auto know = [](DWQB_Node_Rec *nd, double w) {
+        nd->acc[0] = w;
+        nd->flags |= NODE_OMEGA_KNOWN;
+    };
+    for (int i = 0; i < n; ++i) {
+        const DWQB_Line_Rec *l = E[i].line;
+        if (!l || !l->result || (!l->a && !l->b)) continue;
+        const DWQB_Result_Rec &r = *l->result;
+        if (!closes(E[i])) {
+            if (l->a)
+                know(l->a, r.omega_a);
+            else
+                know(l->b, r.omega_b);
+        } else if (E[i].flags & DWQB_ENTRY_BA) {
+            know(l->a, r.omega_a);
+        } else {
+            know(l->b, r.omega_b);
+        }
+        break;
+    }
+    int done = 0;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int i = 0; i < n; ++i) {
+            DWQB_Shear_Line_Entry &e = E[i];
+            DWQB_Line_Rec *l = e.line;
+            if ((e.flags & DWQB_ENTRY_DONE) || !l || !l->result || !l->a || !l->b) continue;
+            DWQB_Result_Rec &r = *l->result;
+            const bool ka = l->a->flags & NODE_OMEGA_KNOWN, kb = l->b->flags & NODE_OMEGA_KNOWN;
+            double shift;
+            if (closes(e)) {
+                // matched at the end of its walk only
+                const bool at_a = (e.flags & DWQB_ENTRY_BA) != 0;
+                if (!(at_a ? ka : kb)) continue;
+                shift = at_a ? l->a->acc[0] - r.omega_a : l->b->acc[0] - r.omega_b;
+            } else {
+                if (ka == kb) continue;
+                shift = ka ? l->a->acc[0] - r.omega_a : l->b->acc[0] - r.omega_b;
+            }
+            r.omega_a += shift;
+            r.omega_b += shift;
+            if (!closes(e)) {
+                if (ka)
+                    know(l->b, r.omega_b);
+                else
+                    know(l->a, r.omega_a);
+            }
+            e.flags |= DWQB_ENTRY_DONE;
+            ++done;
+            moved = true;
+        }
+    }
+    if (done != n) std::printf("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", done, n);
 }

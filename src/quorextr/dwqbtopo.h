@@ -69,6 +69,15 @@ struct DWQB_Result_Rec {
     int cell_count;
     double sums[DWQB_SUMS];
     double omega_a, omega_b;
+    double pole_y, pole_z; // pole to which omega_a and omega_b refer
+    // shear block: distributions along x in [−1, 1] as the end values at
+    // node a and node b and the deviations from the straight line between
+    // them at x = −0.6, −0.2, 0.2, 0.6
+    double q1[6], q2[6], qw[6]; // unit shear flows of V_y, V_z; warping shear flow
+    double qT_a, qT_b;          // circulation flow of the cell equations
+    double D;                   // ∫ds/t
+    double R1, R2, Rw;          // ∫q1/t ds, ∫q2/t ds, ∫qω/t ds of the open flows
+    double cell_warping;        // warping term of the cells the line bounds
 };
 
 // A line in the shear-line chains of its part, in walking order.
@@ -78,6 +87,7 @@ enum {
     DWQB_ENTRY_CUT = 0x10000,   // with 0x20000: the chain starts at a cut of a closed cell
     DWQB_ENTRY_FIRST = 0x20000, // first entry of a chain
     DWQB_ENTRY_LAST = 0x40000,  // last entry of a chain
+    DWQB_ENTRY_DONE = 0x100000, // warping ordinates made continuous (_Calc_Part_Warping)
 };
 struct DWQB_Shear_Line_Entry {
     int flags;
@@ -134,6 +144,22 @@ int DWQB_Edge_Moments_Callback(double y1, double z1, double y2, double z2, doubl
 // allowance, 48 outer and 49 inner perimeter.
 void DWQB_Calc_Line_Outline_Sums(const DWQB_Line_Rec *line, double *sums);
 double DWQB_Fillet_Torsion_Allowance(const DWQB_Line_Rec *line);
+// Record of Apply_Init_Line_Shear_Constants: the area and first moments of
+// the edges added, and the end of the last edge to check that the next one
+// joins it.
+struct DWQB_Shear_Constants_Rec {
+    int id;
+    double param;
+    double A, S_y, S_z;
+    int started;
+    double last_x, last_y, last_z;
+};
+// Walker callback (DWQB_Chord_Fct) adding A, ∫y dA and ∫z dA of an edge of a
+// closed counter-clockwise outline to the record (a DWQB_Shear_Constants_Rec);
+// an edge that does not start where the last one ended is reported on the
+// console.
+int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double x1, double x2,
+                                    void *rec);
 // Centre-line integrals with t ds from x = −1 to x: A, ∫y, ∫z, ∫y², ∫yz, ∫z².
 int DWQB_Axis_Integrals(const DWQB_Line_Rec *line, double x, double out[6]);
 // Sums of a group from its children (recursively): outline sums and extents
@@ -166,6 +192,72 @@ struct DWQB_Warping_Values_Rec {
 // The engine's value table of the whole section: null until the topology way
 // has run on the current model.
 extern DWQB_Outline_Values_Rec *dwqb_value_table;
+
+// Summary of the section values for the profile outline builders.
+struct DWQB_Section_Summary_Rec {
+    int line_count, node_count;
+    double warping[DWQB_WARPING_VALUES]; // layout of DWQB_Warping_Values_Rec
+    double A, y_s, z_s, I_y, I_z, I_yz, alpha, I_xi, I_eta;
+    double width, height;               // y_max − y_min, z_max − z_min
+    double i_y, i_z, i_p;               // radii of gyration √|I/A|, 0 when |A| ≤ 0.001
+    double e_y_min, e_y_max, e_y;       // |y_min − y_s|, |y_max − y_s| and the smaller
+    double e_z_min, e_z_max, e_z;       // the same across z
+    double e_xi_min, e_xi_max, e_xi;    // the same in the principal system
+    double e_eta_min, e_eta_max, e_eta; //
+    double y_pl, z_pl, W_pl_y, W_pl_z;  // plastic values
+    double I_T, I_omega, I_omega_S;     // torsion and warping constants
+};
+// Fills the summary from the last topology-way computation: 1; 0 for a null
+// out or when the topology way has not run on the current model.
+int DWQB_Section_Summary(DWQB_Section_Summary_Rec *out);
+
+// Makes the warping ordinates of a part's lines (their result records)
+// continuous along its shear-line chains: each line is shifted so that it
+// starts at the ordinate its start node reached; a line that closes a cell
+// is matched at the end of its walk only.
+void _Calc_Part_Warping(DWQB_Result_Rec *part);
+
+// Cell buffer of the topology way: the cells of one part (face and side
+// flags), the matrix F of their compatibility equations and three columns of
+// right-hand sides, in one block with room for `capacity` cells.
+struct DWQB_Cell_Entry_Rec {
+    DWQB_Line_Rec *face; // start line of the face
+    int flags;           // flags word of the side the cell was met on
+};
+struct DWQB_Cell_Buffer_Rec {
+    int n, capacity;
+    void *block;
+    DWQB_Cell_Entry_Rec *table; // n entries, then F (n·n) and r1, r2, r3 (n each)
+    double *F, *r1, *r2, *r3;
+};
+const DWQB_Cell_Buffer_Rec *DWQB_Cell_Buffer(void);
+// Appends a cell (its face and the side's flags word) to the buffer: 1, or 0
+// when the buffer cannot grow. The caller sets the count to 0 before the
+// first cell of a part (DWQB_Clear_Cell_Buffer).
+int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line_Rec *face, int flags);
+void DWQB_Clear_Cell_Buffer(void);
+struct DWQB_Cell_Visitor_Rec {
+    int (*begin)(DWQB_Line_Rec *face, int flags, void *user);
+    int (*on_line)(DWQB_Result_Rec *line, DWQB_Line_Rec *face, int flags, void *user);
+    int (*end)(DWQB_Line_Rec *face, int flags, void *user);
+    void *user;
+};
+// Visits one cell: begin, every line of the list on the face's side, end.
+int DWQB_Visit_Cell(DWQB_Result_Rec **lines, int count, DWQB_Line_Rec *face, int flags,
+                    const DWQB_Cell_Visitor_Rec *visitor);
+// Visits every cell of a part, once per face.
+int DWQB_Visit_Part_Cells(DWQB_Result_Rec *part, const DWQB_Cell_Visitor_Rec *visitor);
+// Line callbacks (on_line of the result-buffer visitor) of the cell
+// equations: assemble the line into F and the right-hand sides, apply the
+// solution to its flows; the warping pair does the same for the warping flow.
+int DWQB_Add_Line_To_Cell_Equations(DWQB_Line_Rec *line, int kind, void *user);
+int DWQB_Apply_Cell_Solution(DWQB_Line_Rec *line, int kind, void *user);
+int DWQB_Add_Line_To_Warping_Cell_Equations(DWQB_Line_Rec *line, int kind, void *user);
+int DWQB_Apply_Warping_Cell_Solution(DWQB_Line_Rec *line, int kind, void *user);
+// The cell equations of a part in their order of use: register its cells,
+// assemble, solve (three right-hand sides, or the warping one) and apply.
+// Answers the number of cells.
+int DWQB_Part_Cell_Equations(DWQB_Result_Rec *part, int warping);
 
 // Kind of a line's result record: 2 for a line of type 1 in the topology way,
 // 0 without a record.

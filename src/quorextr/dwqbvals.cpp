@@ -765,7 +765,13 @@ void DWQB_Calc_Shear_Flows(void)
         v.I_T = J;
     else
         v.I_T = e.saved.I_T;
+    DWQB_Shear_Flow_Results();
+}
 
+void DWQB_Shear_Flow_Results(void)
+{
+    DWQB_Section_Values_Rec &v = dwqb_section_values;
+    const DWQB_Engine_State_Rec &e = dwqb_engine;
     if (e.A != 0) {
         double ky = 0, kz = 0;
         for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {
@@ -808,17 +814,26 @@ void DWQB_Calc_Shear_Flows(void)
 // ---------------------------------------------------------------------------
 // Unit warping and warping constants
 
-// Subtracts the area-weighted mean of the end ordinates; the extremes of the
-// result go to omega_min and omega_max.
-static void Normalise_Warping(void)
+// Subtracts the area-weighted mean of the end ordinates, per part when the
+// lines are labelled with their parts (a part that is not connected to the
+// others warps freely by a constant); the extremes of the result go to
+// omega_min and omega_max.
+static void Normalise_Warping(const int *part, int part_count)
 {
     DWQB_Section_Values_Rec &v = dwqb_section_values;
-    double sum = 0;
-    for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next)
-        sum += l->length * l->t_m * (l->omega_a + l->omega_b) / 2;
-    const double mean = dwqb_engine.A != 0 ? sum / dwqb_engine.A : 0;
+    std::vector<double> sum((size_t)part_count, 0.0), area((size_t)part_count, 0.0);
+    int i = 0;
+    for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next, ++i) {
+        const size_t p = part ? (size_t)part[i] : 0;
+        sum[p] += l->length * l->t_m * (l->omega_a + l->omega_b) / 2;
+        area[p] += l->length * l->t_m;
+    }
+    if (!part) area[0] = dwqb_engine.A;
     bool first = true;
-    for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {
+    i = 0;
+    for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next, ++i) {
+        const size_t p = part ? (size_t)part[i] : 0;
+        const double mean = area[p] != 0 ? sum[p] / area[p] : 0;
         l->omega_a -= mean;
         l->omega_b -= mean;
         if (first) {
@@ -834,7 +849,6 @@ void DWQB_Calc_Warping(void)
 {
     DWQB_Section_Values_Rec &v = dwqb_section_values;
     DWQB_Engine_State_Rec &e = dwqb_engine;
-    const double given_Iw = e.saved.I_omega;
     for (DWQB_Node_Rec *n = dwqb_model.first_node; n; n = n->next) {
         n->work_count = 0;
         n->omega = 0;
@@ -870,7 +884,6 @@ void DWQB_Calc_Warping(void)
             P->work_count = 2;
         }
     }
-    Normalise_Warping();
     {
         bool first = true;
         for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {
@@ -882,6 +895,16 @@ void DWQB_Calc_Warping(void)
             v.qT_max = std::fmax(v.qT_max, l->q_T);
         }
     }
+    DWQB_Warping_From_Ordinates(nullptr, 1);
+}
+
+void DWQB_Warping_From_Ordinates(const int *part, int part_count)
+{
+    DWQB_Section_Values_Rec &v = dwqb_section_values;
+    DWQB_Engine_State_Rec &e = dwqb_engine;
+    const double given_Iw = e.saved.I_omega;
+    if (part_count < 1) part_count = 1;
+    Normalise_Warping(part, part_count);
     double Izw = 0, Iyw = 0, Iww = 0;
     for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {
         const double za = l->a->z - e.z_s, zb = l->b->z - e.z_s;
@@ -904,7 +927,19 @@ void DWQB_Calc_Warping(void)
         l->omega_a += (l->a->y - e.y_s) * (zM - e.z_s) - (l->a->z - e.z_s) * (yM - e.y_s);
         l->omega_b += (l->b->y - e.y_s) * (zM - e.z_s) - (l->b->z - e.z_s) * (yM - e.y_s);
     }
-    Normalise_Warping();
+    Normalise_Warping(part, part_count);
+    if (part_count > 1) {
+        // separate parts: each part keeps its own constant, so the constant
+        // about the shear centre is the integral of the ordinates themselves
+        // and the one about the centroid is I_ωω
+        Iw = 0;
+        for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next)
+            Iw += l->area * (l->omega_a * l->omega_a + l->omega_a * l->omega_b + l->omega_b * l->omega_b) / 3;
+        if (std::fabs(Iw) < 1e-6) Iw = 0;
+        e.I_omega = Iw;
+        v.I_omega = Iw;
+        v.I_omega_S = Iww;
+    }
 
     double W = 0;
     for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {

@@ -115,6 +115,13 @@ int DWQB_Calc_Connectivity(void);
 int DWQB_Find_Cells(void);
 void DWQB_Calc_Shear_Flows(void);
 void DWQB_Calc_Warping(void);
+// Shear deformation factors, shear centre and extreme flows from the unit
+// shear flows standing in the lines.
+void DWQB_Shear_Flow_Results(void);
+// Warping constants, products and the ordinates about the shear centre from
+// the line ordinates about the centroid; with parts (a part index for every
+// line in list order) each part keeps its own mean ordinate.
+void DWQB_Warping_From_Ordinates(const int *part_of_line, int part_count);
 void DWQB_Calc_Warping_Shear_Flows(void);
 void DWQB_Free_Cells(void);
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "dwqb_fixture.h"
 #include "quorextr/dwqb.h"
 #include "quorextr/dwqbplast.h"
+#include "quorextr/dwqbpoint.h"
 #include "quorextr/dwqbtopo.h"
 #include "quorextr/dwqbvals.h"
 
@@ -194,6 +196,10 @@ TEST(DwqbTopo, SharpCornersTileTheSection)
     EXPECT_NEAR(V.I_z, 2 * 1.5 * 8000 / 12 + 28.5 / 12, 1e-6);
     // W_pl,y = b·t_f·(h) + t_w·(h − t_f)²/4
     EXPECT_NEAR(V.W_pl_y, 20 * 1.5 * 30 + 28.5 * 28.5 / 4, 1e-6);
+    // sharp corners leave the fillet halves empty: no torsion allowance
+    // (position 47 of the sums equals I_T,0 at 45)
+    ASSERT_NE(DWQB_Result_Section(), nullptr);
+    EXPECT_EQ(DWQB_Result_Section()->sums[47], DWQB_Result_Section()->sums[45]);
     // every segment of every line is computed
     for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next)
         for (const DWQB_Segment_Rec &g : l->seg) EXPECT_TRUE(g.flags & DWQB_SEG_SET) << l->id;
@@ -234,7 +240,9 @@ TEST(DwqbTopo, RolledProfilesWithRootFillets)
         EXPECT_NEAR(V.z_s, 0, 1e-9) << c.name;
         // the torsion constant is that of the plates on their axes,
         // (2·b·t_f³ + (h − t_f)·t_w³)/3: the fillets add nothing, so it lies
-        // below the published value (IPE300: 15.70 against 20.12 cm⁴)
+        // below the published value (IPE300: 15.70 against 20.12 cm⁴); the
+        // fillet allowance is kept beside it in the sums and is positive
+        EXPECT_GT(DWQB_Result_Section()->sums[47], DWQB_Result_Section()->sums[45]) << c.name;
         const double h = c.h / 10, b = c.b / 10, tw = c.t_w / 10, tf = c.t_f / 10;
         EXPECT_NEAR(V.I_T, (2 * b * tf * tf * tf + (h - tf) * tw * tw * tw) / 3, 1e-9) << c.name;
     }
@@ -576,6 +584,295 @@ TEST(DwqbTopo, WarpingValuesFromTheSumsAgreeWithTheSection)
         EXPECT_NEAR(w[0], V.y_M, 1e-9) << c.name;
         EXPECT_NEAR(w[1], V.z_M, 1e-9) << c.name;
         EXPECT_NEAR(w[4], V.I_omega, 1e-6 * (1 + V.I_omega)) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbTopo, SeparatePartsActTogether)
+{
+    // two channels b = 10, h = 20, t = 1 (centre lines, sharp corners), both
+    // open towards +y, the second 30 lower; no line joins them
+    Build({{1, 10, 10},
+           {2, 0, 10},
+           {3, 0, -10},
+           {4, 10, -10},
+           {5, 10, -20},
+           {6, 0, -20},
+           {7, 0, -40},
+           {8, 10, -40}},
+          {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 5, 6, 1}, {5, 6, 7, 1}, {6, 7, 8, 1}},
+          DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    EXPECT_EQ(dwqb_compact_table.cell_count, 0);
+    // outline area of one channel: web 1·21 plus two flanges 9.5·1
+    EXPECT_NEAR(V.A, 2 * (21 + 19), 1e-9);
+    EXPECT_NEAR(V.z_s, -15, 1e-9);
+    // torsion constants add: 2·Σ L·t³/3 = 2·40/3
+    EXPECT_NEAR(V.I_T, 80.0 / 3, 1e-9);
+    // each channel takes half of either shear force: the shear centre lies
+    // midway between the channels' own, e = 3b²/(6b + h) = 3.75 behind the web
+    EXPECT_NEAR(V.y_M, -3.75, 1e-9);
+    EXPECT_NEAR(V.z_M, -15, 1e-9);
+    // twisting about that point, each channel warps by its own constant:
+    // I_ω = 2·(I_ω,M + Δz²·I_z,c) with I_ω,M = t·b³·h²·(3b + 2h)/(12·(6b + h))
+    // and I_z,c = 2·(b³/12 + b·(b/2)²) − 40·2.5² about the channel's centroid
+    const double Iw_M = 1000.0 * 400 * 70 / (12 * 80), Iz_c = 2 * (1000.0 / 12 + 250) - 40 * 6.25;
+    EXPECT_NEAR(V.I_omega, 2 * (Iw_M + 225 * Iz_c), 1e-6 * V.I_omega);
+
+    // a closed tube beside a plate: the tube's cell counts, and I_T is Bredt's
+    // 4·A_m²/∮ds/t plus Σ L·t³/3 of the tube, plus the plate's L·t³/3
+    Build({{1, 0, 0}, {2, 20, 0}, {3, 20, 10}, {4, 0, 10}, {5, 0, 20}, {6, 20, 20}},
+          {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}, {5, 5, 6, 1}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    EXPECT_EQ(dwqb_compact_table.cell_count, 1);
+    EXPECT_NEAR(V.I_T, 4 * 200.0 * 200 / 60 + 60.0 / 3 + 20.0 / 3, 1e-6);
+    // two circular tubes of two arcs each, side by side: two cells, twice the
+    // torsion constant of one (2π·r_m³·t + 2π·r_m·t³/3), the shear centre
+    // midway between them
+    DWQB_Reset_Model();
+    const double rm = 5, t = 0.5;
+    DWQB_Line_Input_Rec arc{};
+    arc.t_a = arc.t_b = t;
+    arc.rise = rm;
+    for (int k = 0; k < 2; ++k) {
+        const double yc = k == 0 ? -15 : 15;
+        DWQB_Add_Node(10 * k + 1, yc + rm, 0);
+        DWQB_Add_Node(10 * k + 2, yc - rm, 0);
+        DWQB_Add_Line(10 * k + 1, 0, 10 * k + 1, 10 * k + 2, &arc);
+        DWQB_Add_Line(10 * k + 2, 0, 10 * k + 2, 10 * k + 1, &arc);
+    }
+    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    EXPECT_EQ(dwqb_compact_table.cell_count, 2);
+    EXPECT_LT(std::fabs(V.I_T / (2 * (2 * M_PI * rm * rm * rm * t + 2 * M_PI * rm * t * t * t / 3)) - 1),
+              1e-3);
+    EXPECT_NEAR(V.y_M, 0, 1e-6);
+    EXPECT_NEAR(V.z_M, 0, 1e-6);
+    // a node that no line uses carries nothing: the channel with a stray
+    // node has the values of the channel alone
+    dwqb_fixture::Build(dwqb_fixture::Channel_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const DWQB_Section_Values_Rec alone = V;
+    DWQB_Reset_Model();
+    for (const Node &n : dwqb_fixture::Channel_Shape().nodes) DWQB_Add_Node(n.id, n.y, n.z);
+    DWQB_Add_Node(99, 50, 50);
+    for (const Line &l : dwqb_fixture::Channel_Shape().lines) DWQB_Add_Straight_Line(l.id, l.a, l.b, l.t);
+    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    for (double DWQB_Section_Values_Rec::*f :
+         {&DWQB_Section_Values_Rec::A, &DWQB_Section_Values_Rec::I_y, &DWQB_Section_Values_Rec::I_T,
+          &DWQB_Section_Values_Rec::y_M, &DWQB_Section_Values_Rec::z_M, &DWQB_Section_Values_Rec::I_omega,
+          &DWQB_Section_Values_Rec::kappa_z, &DWQB_Section_Values_Rec::q_max})
+        EXPECT_NEAR(V.*f, alone.*f, 1e-9 * (1 + std::fabs(alone.*f)));
+    // the plain way does not compute separate parts
+    Build({{1, 0, 0}, {2, 20, 0}, {3, 20, 10}, {4, 0, 10}, {5, 0, 20}, {6, 20, 20}},
+          {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}, {5, 5, 6, 1}});
+    EXPECT_EQ(DWQB_Compute_Section_Values(), DWQB_STATUS_NOT_CONNECTED);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbTopo, ShiftedWarpingKeepsShearCentreAndWarpingConstant)
+{
+    // a constant taken off every ordinate changes neither the shear centre nor
+    // I_ω recomputed from the shifted sums; the sums follow ∫(ω − d)² =
+    // ∫ω² − 2d·∫ω + d²·A
+    dwqb_fixture::Build(dwqb_fixture::Channel_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    DWQB_Result_Rec *root = DWQB_Result_Section();
+    ASSERT_NE(root, nullptr);
+    double before[DWQB_WARPING_VALUES];
+    ASSERT_EQ(DWQB_Calc_Warping_Values(root->sums, before), 1);
+    const DWQB_Line_Rec *web = DWQB_Find_Line(2);
+    ASSERT_NE(web, nullptr);
+    const double *S = web->result->sums;
+    const double d = 7.5, w2 = S[31] - 2 * d * S[28] + d * d * S[18], wa = web->result->omega_a;
+    double shift[4] = {0, d, 1.25, -2.5};
+    DWQB_Result_Visitor_Rec v{};
+    v.on_entry = DWQB_Shift_Line_Warping;
+    v.user_entry = shift;
+    ASSERT_EQ(DWQB_Visit_Result_Buffer(&v), 1);
+    EXPECT_NEAR(S[31], w2, 1e-9 * std::fabs(w2));
+    EXPECT_EQ(web->result->omega_a, wa - d);
+    EXPECT_EQ(web->result->pole_y, 1.25);
+    EXPECT_EQ(web->result->pole_z, -2.5);
+    for (int k = 28; k < 35; ++k) root->sums[k] = 0;
+    DWQB_Sum_Group_Warping(root);
+    double after[DWQB_WARPING_VALUES];
+    ASSERT_EQ(DWQB_Calc_Warping_Values(root->sums, after), 1);
+    EXPECT_NEAR(after[0], before[0], 1e-9);
+    EXPECT_NEAR(after[1], before[1], 1e-9);
+    EXPECT_NEAR(after[4], before[4], 1e-9 * before[4]);
+    // a missing entry or line is skipped
+    EXPECT_EQ(DWQB_Shift_Line_Warping(nullptr, shift), 1);
+}
+
+TEST(DwqbTopo, ShearConstantsOfAnOutline)
+{
+    // rectangle 10 × 4 with its lower left corner at (2, 1), counter-clockwise:
+    // A = 40, ∫y dA = 40·7, ∫z dA = 40·3
+    DWQB_Shear_Constants_Rec r{};
+    r.id = 3;
+    const double p[5][2] = {{2, 1}, {12, 1}, {12, 5}, {2, 5}, {2, 1}};
+    testing::internal::CaptureStdout();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Apply_Init_Line_Shear_Constants(p[k][0], p[k][1], p[k + 1][0], p[k + 1][1], k, k + 1, &r),
+                  1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_NEAR(r.A, 40, 1e-12);
+    EXPECT_NEAR(r.S_y, 280, 1e-12);
+    EXPECT_NEAR(r.S_z, 120, 1e-12);
+    // an edge that does not start where the last one ended is reported
+    testing::internal::CaptureStdout();
+    Apply_Init_Line_Shear_Constants(3, 1, 4, 1, 5, 6, &r);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Apply_Init_Line_Shear_Constants(3, 0.00): Sprung (1.00e+00)\n"
+              "    vor (4.00: 2.00,1.00) --> (5.00: 3.00,1.00)\n");
+}
+
+TEST(DwqbTopo, SectionSummary)
+{
+    // I section with sharp corners, b = 20, flange centre distance 30,
+    // t_f = 1.5, t_w = 1: A = 60 + 28.5, overall height 31.5
+    dwqb_fixture::Build(dwqb_fixture::I_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    DWQB_Section_Summary_Rec s;
+    ASSERT_EQ(DWQB_Section_Summary(&s), 1);
+    EXPECT_EQ(s.line_count, 5);
+    EXPECT_EQ(s.node_count, 6);
+    EXPECT_NEAR(s.A, 88.5, 1e-9);
+    EXPECT_NEAR(s.width, 20, 1e-9);
+    EXPECT_NEAR(s.height, 31.5, 1e-9);
+    EXPECT_NEAR(s.e_z, 15.75, 1e-9);
+    EXPECT_NEAR(s.e_y_min, 10, 1e-9);
+    const double Iy = 20 * std::pow(31.5, 3) / 12 - 19 * std::pow(28.5, 3) / 12;
+    EXPECT_NEAR(s.i_y, std::sqrt(Iy / 88.5), 1e-9);
+    EXPECT_NEAR(s.i_p, std::sqrt((Iy + s.I_z) / 88.5), 1e-9);
+    EXPECT_EQ(s.I_T, V.I_T);
+    EXPECT_EQ(s.warping[4], V.I_omega);
+    EXPECT_EQ(DWQB_Section_Summary(nullptr), 0);
+    // without a topology-way computation on the current model
+    DWQB_Reset_Model();
+    EXPECT_EQ(DWQB_Section_Summary(&s), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Result records of every line made ready for the cell equations of the
+// torsion flow alone: D = L/t, no open shear flows, the open warping
+// ordinates 0 at node a and the double swept area y_a·z_b − z_a·y_b at b.
+void Prepare_Torsion_Cells(DWQB_Result_Rec *part)
+{
+    for (int i = 0; i < part->child_count; ++i) {
+        DWQB_Result_Rec *r = part->children[i];
+        if (!r->line) continue;
+        const DWQB_Line_Rec *l = r->line;
+        r->D = l->length / l->t_m;
+        r->R1 = r->R2 = r->Rw = r->qT_a = r->cell_warping = 0;
+        r->omega_a = 0;
+        r->omega_b = l->a->y * l->b->z - l->a->z * l->b->y;
+    }
+}
+
+TEST(DwqbTopo, CellEquationsOfAPart)
+{
+    // tube 20 × 10, t = 1: one cell, F = ∮ds/t = 60, r3 = ±2·A_m = ±400; the
+    // circulation of every line is Bredt's 2·A_m/∮ds/t
+    dwqb_fixture::Build(dwqb_fixture::Tube_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    DWQB_Result_Rec *part = DWQB_Result_Section()->children[0];
+    Prepare_Torsion_Cells(part);
+    DWQB_Clear_Cell_Buffer();
+    DWQB_Cell_Visitor_Rec reg{
+        [](DWQB_Line_Rec *f, int fl, void *) { return REALLOC_DWQB_CELLS_BUFFER(f, fl); }, nullptr, nullptr,
+        nullptr};
+    ASSERT_EQ(DWQB_Visit_Part_Cells(part, &reg), 1);
+    const DWQB_Cell_Buffer_Rec *c = DWQB_Cell_Buffer();
+    ASSERT_EQ(c->n, 1);
+    for (int k = 0; k < 4; ++k) c->F[k] = 0;
+    DWQB_Result_Visitor_Rec add{};
+    add.on_line = DWQB_Add_Line_To_Cell_Equations;
+    DWQB_Visit_Group(part, &add);
+    EXPECT_NEAR(c->F[0], 60, 1e-12);
+    EXPECT_NEAR(std::fabs(c->r3[0]), 400, 1e-9);
+    Prepare_Torsion_Cells(part);
+    ASSERT_EQ(DWQB_Part_Cell_Equations(part, 0), 1);
+    const double q = part->children[0]->line->result->qT_a;
+    EXPECT_NEAR(std::fabs(q), 400.0 / 60, 1e-9);
+    for (int i = 0; i < part->child_count; ++i) EXPECT_NEAR(part->children[i]->qT_a, q, 1e-9) << i;
+
+    // two cells 10 × 10 with a shared web at y = 10: F = [[40, −10], [−10, 40]];
+    // equal cells circulate equally, so the web carries no torsion flow and
+    // the outer walls 2·100/(40 − 10)
+    Build({{1, 0, 0}, {2, 10, 0}, {3, 20, 0}, {4, 20, 10}, {5, 10, 10}, {6, 0, 10}},
+          {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 5, 1}, {5, 5, 6, 1}, {6, 6, 1, 1}, {7, 2, 5, 1}},
+          DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    part = DWQB_Result_Section()->children[0];
+    Prepare_Torsion_Cells(part);
+    DWQB_Clear_Cell_Buffer();
+    ASSERT_EQ(DWQB_Visit_Part_Cells(part, &reg), 1);
+    ASSERT_EQ(c->n, 2);
+    for (int k = 0; k < 2 * 5; ++k) c->F[k] = 0;
+    DWQB_Visit_Group(part, &add);
+    EXPECT_NEAR(c->F[0], 40, 1e-12);
+    EXPECT_NEAR(c->F[3], 40, 1e-12);
+    EXPECT_NEAR(c->F[1], -10, 1e-12);
+    EXPECT_NEAR(c->F[2], -10, 1e-12);
+    Prepare_Torsion_Cells(part);
+    ASSERT_EQ(DWQB_Part_Cell_Equations(part, 0), 2);
+    EXPECT_NEAR(DWQB_Find_Line(7)->result->qT_a, 0, 1e-9);
+    for (int id = 1; id <= 6; ++id)
+        EXPECT_NEAR(std::fabs(DWQB_Find_Line(id)->result->qT_a), 200.0 / 30, 1e-9) << id;
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbTopo, PartWarpingContinuousAlongTheChains)
+{
+    // every line's ordinates get an arbitrary level; afterwards the lines meet
+    // with equal ordinates at every node, except where a closing line starts
+    // its walk, and every line keeps its own increment ω_b − ω_a
+    for (const dwqb_fixture::Shape &c : {dwqb_fixture::Channel_Shape(), dwqb_fixture::Tube_Shape()}) {
+        dwqb_fixture::Build(c, DWQB_OPT_TOPOLOGY);
+        ASSERT_EQ(DWQB_Compute_Section_Values(), 0) << c.name;
+        DWQB_Result_Rec *part = DWQB_Result_Section()->children[0];
+        std::vector<double> inc;
+        for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {
+            l->result->omega_a = 100.0 * l->id;
+            l->result->omega_b = 100.0 * l->id + 3 * l->id * l->id;
+            inc.push_back(3.0 * l->id * l->id);
+        }
+        testing::internal::CaptureStdout();
+        _Calc_Part_Warping(part);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.name;
+        const DWQB_Node_Rec *cut_start = nullptr;
+        for (int i = 0; i < part->entry_count; ++i) {
+            const DWQB_Shear_Line_Entry &e = part->entry[i];
+            EXPECT_TRUE(e.flags & DWQB_ENTRY_DONE) << c.name;
+            if (e.flags & DWQB_ENTRY_CUT) cut_start = (e.flags & DWQB_ENTRY_BA) ? e.line->b : e.line->a;
+        }
+        EXPECT_EQ(cut_start != nullptr, std::string(c.name) == "tube");
+        size_t k = 0;
+        for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next, ++k) {
+            EXPECT_NEAR(l->result->omega_b - l->result->omega_a, inc[k], 1e-12) << c.name;
+            for (const DWQB_Line_Rec *m = l->next; m; m = m->next)
+                for (const DWQB_Node_Rec *nd : {l->a, l->b}) {
+                    if (nd == cut_start || (m->a != nd && m->b != nd)) continue;
+                    const double wl = nd == l->a ? l->result->omega_a : l->result->omega_b;
+                    const double wm = nd == m->a ? m->result->omega_a : m->result->omega_b;
+                    EXPECT_NEAR(wl, wm, 1e-9) << c.name << " node " << nd->id;
+                }
+        }
     }
 }
 

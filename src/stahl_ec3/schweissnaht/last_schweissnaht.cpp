@@ -134,18 +134,28 @@ int Wconn_Load_Remove_Empty(Wconn_Rec *rec)
     if (!rec || !rec->loads.cases) return 0;
     Wconn_Load_Tab &t = rec->loads;
     int kept = 0;
-    for (int i = 0; i < t.count; i++)
+    for (int i = 0; i < t.count; i++) {
+        if (t.cases[i].number <= 0) t.cases[i].number = i + 1;
         if (Wconn_Load_Case_Has_Forces(rec, i)) t.cases[kept++] = t.cases[i];
+    }
     if (kept == 0) {
         // One case without forces remains.
         Set_Blank_Name(t.cases[0]);
         t.cases[0].N = t.cases[0].M_y = t.cases[0].M_z = t.cases[0].V_y = t.cases[0].V_z = t.cases[0].M_x =
             0.0;
+        t.cases[0].number = 0;
         t.count = 1;
         return 0;
     }
     t.count = kept;
     return kept;
+}
+
+int Wconn_Load_Case_Number(const Wconn_Rec *rec, int i)
+{
+    if (!rec || !rec->loads.cases || i < 0 || i >= rec->loads.count) return i + 1;
+    const int number = rec->loads.cases[i].number;
+    return number > 0 ? number : i + 1;
 }
 
 void Wconn_Load_Print(Wconn_Rec *rec, FILE *stream, int level)

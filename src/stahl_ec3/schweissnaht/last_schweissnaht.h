@@ -30,6 +30,10 @@ struct Wconn_Load_Rec {
     double V_y;                      // N
     double V_z;                      // N
     double M_x;                      // N·mm
+    // The case's number in the table it came from (1-based), kept when the cases
+    // without forces are removed, so that the report names each case as the input
+    // table does; 0 = its position. Not part of the data file.
+    int number;
 };
 
 struct Wconn_Load_Tab {
@@ -46,9 +50,13 @@ void Wconn_Load_Copy(const Wconn_Rec *src, Wconn_Rec *dst);
 int Wconn_Load_Write(FILE *stream, Wconn_Rec *rec);
 // 0 read, 1 on failure (the cases read so far stay).
 int Wconn_Load_Read(FILE *stream, Wconn_Rec *rec);
-// Removes the cases without forces, keeping the order of the others; the new
-// count, or 0 when no case had forces (one empty case then remains).
+// Removes the cases without forces, keeping the order of the others and each
+// case's number; the new count, or 0 when no case had forces (one empty case
+// then remains).
 int Wconn_Load_Remove_Empty(Wconn_Rec *rec);
+// The number a report prints for case i (0-based): its number in the input
+// table, or i + 1.
+int Wconn_Load_Case_Number(const Wconn_Rec *rec, int i);
 // The load cases in the input protocol; nothing without a stream.
 void Wconn_Load_Print(Wconn_Rec *rec, FILE *stream, int level);
 

@@ -92,10 +92,10 @@ bool Compute_Case(Wconn_Rec *work, int i, FILE *stream, bool with_heading)
         OLI_setBookmark(stream, 19, nullptr);
         const std::string name = Trimmed(work->loads.cases[i].name);
         if (!name.empty())
-            Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d: %s", i + 1,
+            Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d: %s", Wconn_Load_Case_Number(work, i),
                                         Doc_Format_Grey_Message(name.c_str()));
         else
-            Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d", i + 1);
+            Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d", Wconn_Load_Case_Number(work, i));
         report_heading_level++;
         Doc_Add_Space(0.3);
     }
@@ -201,7 +201,7 @@ void Print_Final_Result(Wconn_Rec *work, FILE *stream)
         Doc_Set_Tabs(2, nullptr, tabs, 2);
         Doc_Printf(stream, "%s%sMaximale Ausnutzung", doc_message_prefix, level >= 1 ? "╬H" : "");
         if (work->loads.count > 1 && work->governing_case >= 1)
-            Doc_Printf(stream, " [Lk %d]", work->governing_case);
+            Doc_Printf(stream, " [Lk %d]", Wconn_Load_Case_Number(work, work->governing_case - 1));
         Doc_Printf(stream, ":╬r ");
         Doc_Printf(stream, "╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1  %s\n", m,
                    Doc_Get_Relation_Symbol_Le((float)m, 1.0f), Nachweis_Verdict(stream, Nachweis_U_Ok(m)));
@@ -267,7 +267,7 @@ void Print_Chapters_After(Wconn_Rec *work, FILE *stream)
         Doc_End_Paragraph(stream);
         OLI_reserveSpaceCM(stream, 3.0);
         report_heading_level = 1;
-        Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d%s", detailed,
+        Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d%s", Wconn_Load_Case_Number(work, detailed - 1),
                                     o.detail_case > 0 ? " (maßgebend)" : "");
         report_heading_level = 2;
         Doc_Add_Space(0.3);
@@ -677,7 +677,7 @@ void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream)
     std::fprintf(stream, "\n");
     for (int i = 0; i < t.count; i++) {
         const Wconn_Result_Rec &r = work->results[i];
-        std::fprintf(stream, " %-4d", i + 1);
+        std::fprintf(stream, " %-4d", Wconn_Load_Case_Number(work, i));
         for (int k = 0; k < 6; k++) {
             if (!shown_f[k]) continue;
             if (none(r, forces[k]))

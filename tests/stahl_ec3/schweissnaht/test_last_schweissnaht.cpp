@@ -46,6 +46,12 @@ TEST(Wconn_Load, EmptyCasesAreRemovedKeepingTheOrder)
     EXPECT_STREQ("eins", h.rec.loads.cases[0].name);
     EXPECT_STREQ("drei", h.rec.loads.cases[1].name);
     EXPECT_EQ(5.0e5, h.rec.loads.cases[1].M_y);
+    // The report names each case by its number of the input table: "drei" stays Lk 3.
+    EXPECT_EQ(1, Wconn_Load_Case_Number(&h.rec, 0));
+    EXPECT_EQ(3, Wconn_Load_Case_Number(&h.rec, 1));
+    // A second removal (the working copy) keeps the numbers.
+    EXPECT_EQ(2, Wconn_Load_Remove_Empty(&h.rec));
+    EXPECT_EQ(3, Wconn_Load_Case_Number(&h.rec, 1));
 
     Wconn_Load_Alloc(&h.rec, 2);
     Set_Case(&h.rec, 1, "nichts", 0.0);

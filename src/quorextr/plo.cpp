@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "output/basepath.h"
+#include "output/olidoc.h"
 #include "quorextr/dwqbtopo.h"
 #include "quorextr/dwqbvals.h"
 #include "quorextr/solidext.h"
@@ -814,5 +815,220 @@ int PLO_Calc(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *st, const 
         lines->count = tsg->count;
         *slot = lines;
     }
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Limit strains and stresses on the outline mesh, and the report.
+
+int PLO_Eval_Node(const DWQB_Outline_Node_Rec *node, const Solid_Section_Rec *model,
+                  const Solid_Group_Rec *group, const PLO_Result_Rec *r, PLO_Line_Results_Rec *lines,
+                  double *strain, double stresses[3])
+{
+    if (strain) *strain = 0;
+    if (stresses) stresses[0] = stresses[1] = stresses[2] = 0;
+    if (!node || !model || !group || !r) return 0;
+    const Solid_Strain_Plane_Rec plane{r->theta, r->eps0, r->kappa, (r->flags & PLO_NO_WARPING) ? 0.0 : r->w};
+    double eps = 0, stress = 0;
+    if (!Solid_Eval_Strain_Plane(model, group, &plane, 0.01 * node->y, 0.01 * node->z, &eps, &stress))
+        return 0;
+    const PLO_Line_Result_Rec *line = PLO_Find_Line_Result(lines, node->line_number);
+    const double sigma = 0.0001 * stress, tau = line ? r->lambda * line->item.tau : 0.0;
+    if (strain) *strain = eps;
+    if (stresses) {
+        stresses[0] = sigma;
+        stresses[1] = tau;
+        stresses[2] = std::sqrt(sigma * sigma + 3 * tau * tau);
+    }
+    return 1;
+}
+
+int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQB_Outline_Node_Rec *node,
+                                                    const PLO_Result_Rec *r, PLO_Line_Results_Rec *lines,
+                                                    double *strain, double stresses[3])
+{
+    Solid_Section_Rec *model = PLO_Cached_Solid_Model();
+    const Solid_Group_Rec *group = node ? PLO_Find_Solid_Group(model, node->line_number) : nullptr;
+    return PLO_Eval_Node(node, model, group, r, lines, strain, stresses);
+}
+
+namespace {
+
+// Extremes of strain, σ, τ and σ_v over the nodes the filter keeps (kind 0
+// all, 1 line position, 2 line number); 0 when a node failed.
+int PLO_Node_Extremes(const DWQB_Outline_Triangulation_Rec *t, int kind, int key, const PLO_Result_Rec *r,
+                      PLO_Line_Results_Rec *lines, double *e_min, double *e_max, double mn[3], double mx[3])
+{
+    double emin = 0, emax = 0, smin[3] = {0, 0, 0}, smax[3] = {0, 0, 0};
+    int ok = t ? 1 : 0;
+    bool first = true;
+    for (int i = 0; t && i < t->node_count; ++i) {
+        const DWQB_Outline_Node_Rec *n = &t->nodes[i];
+        if (kind == 1 && !PLO_Match_Node_Line_Idx(n, key)) continue;
+        if (kind == 2 && !PLO_Match_Node_Line_Nr(n, key)) continue;
+        double e, s[3];
+        if (!Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(n, r, lines, &e, s)) {
+            std::printf("Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result\n");
+            ok = 0;
+            continue;
+        }
+        if (first || e < emin) emin = e;
+        if (first || e > emax) emax = e;
+        for (int k = 0; k < 3; ++k) {
+            if (first || s[k] < smin[k]) smin[k] = s[k];
+            if (first || s[k] > smax[k]) smax[k] = s[k];
+        }
+        first = false;
+    }
+    if (e_min) *e_min = emin;
+    if (e_max) *e_max = emax;
+    for (int k = 0; k < 3; ++k) {
+        if (mn) mn[k] = smin[k];
+        if (mx) mx[k] = smax[k];
+    }
+    return ok;
+}
+
+} // namespace
+
+int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(const DWQB_Outline_Triangulation_Rec *t,
+                                                           const PLO_Result_Rec *r,
+                                                           PLO_Line_Results_Rec *lines, double *e_min,
+                                                           double *e_max, double mn[3], double mx[3])
+{
+    return PLO_Node_Extremes(t, 0, 0, r, lines, e_min, e_max, mn, mx);
+}
+
+int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(const DWQB_Outline_Triangulation_Rec *t,
+                                                              int number, const PLO_Result_Rec *r,
+                                                              PLO_Line_Results_Rec *lines, double *e_min,
+                                                              double *e_max, double mn[3], double mx[3])
+{
+    return PLO_Node_Extremes(t, 2, number, r, lines, e_min, e_max, mn, mx);
+}
+
+int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_IDX_PLO_Result_MinMax(const DWQB_Outline_Triangulation_Rec *t,
+                                                               int position, const PLO_Result_Rec *r,
+                                                               PLO_Line_Results_Rec *lines, double *e_min,
+                                                               double *e_max, double mn[3], double mx[3])
+{
+    return PLO_Node_Extremes(t, 1, position, r, lines, e_min, e_max, mn, mx);
+}
+
+namespace {
+
+// Symbols of the desktop's output font.
+const char *const sym_sigma = "\xCC";
+const char *const sym_tau = "\xD6";
+const char *const sym_eps = "\xBE";
+const char *const sym_permille = "\x89";
+const char *const sym_angle = "\xBA";
+const char *const sym_twist = "\xCA";
+const char *const sym_delta = "\xA3";
+
+// Area values and line stresses of the limit state on the outline mesh.
+void Print_Mesh_Values(FILE *f, const char *p, const PLO_Result_Rec *r, PLO_Line_Results_Rec *lines)
+{
+    DWQB_Outline_Triangulation_Rec *t = Create_DWQB_OUTLINE_TRIANGULATION(1, 0, 0, 1, 0, 2, 0, 0, nullptr);
+    if (!t) return;
+    double emin, emax, mn[3], mx[3];
+    if (!PLO_Node_Extremes(t, 0, 0, r, lines, &emin, &emax, mn, mx)) {
+        Doc_Printf(f, "%sFehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax !!!\n", p);
+    } else {
+        if (!(r->flags & PLO_NO_NORMAL)) {
+            Doc_Printf(f, "%sGrenzdehnungen des Querschnitts (plast.):", p);
+            Doc_Printf(f, "  %s╬\\min╬r = %.2f %s, %s╬\\max╬r = %.2f %s\n", sym_eps, emin, sym_permille,
+                       sym_eps, emax, sym_permille);
+            Doc_Printf(f, "%sGrenznormalspannungen des Querschnitts (plast.):", p);
+            Doc_Printf(f, "  %s╬\\min╬r = %.2f MN/m╬/2╬r, %s╬\\max╬r = %.2f MN/m╬/2╬r\n", sym_sigma,
+                       10 * mn[0], sym_sigma, 10 * mx[0]);
+        }
+        if (!(r->flags & PLO_NO_SHEAR)) {
+            Doc_Printf(f, "%sGrenzschubspannungen des Querschnitts (plast.):", p);
+            Doc_Printf(f, "  %s╬\\min╬r = %.2f MN/m╬/2╬r, %s╬\\max╬r = %.2f MN/m╬/2╬r\n", sym_tau, 10 * mn[1],
+                       sym_tau, 10 * mx[1]);
+        }
+        Doc_Printf(f, "%sGrenzvergleichsspannungen des Querschnitts (plast.):", p);
+        Doc_Printf(f, "  %s╬\\V,min╬r = %.2f MN/m╬/2╬r, %s╬\\V,max╬r = %.2f MN/m╬/2╬r\n", sym_sigma,
+                   10 * mn[2], sym_sigma, 10 * mx[2]);
+    }
+    Doc_Printf(f, "%sGrenzspannungen der Linien des Querschnitts (plast.) in MN/m╬/2╬r:\n", p);
+    for (int i = 0; lines && i < lines->count; ++i) {
+        const PLO_Line_Result_Rec &l = lines->items[i];
+        if (l.type == 1) {
+            Doc_Printf(f, "%s%3d:  ", p, l.id);
+            Doc_Printf(f, "Schweissnaht:  %s = %.2f\n", sym_tau, 10 * r->lambda * l.item.tau);
+            continue;
+        }
+        if (!PLO_Node_Extremes(t, 2, l.id, r, lines, nullptr, nullptr, mn, mx)) {
+            Doc_Printf(f, "%s%3d: Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax !!!\n",
+                       p, l.id);
+            continue;
+        }
+        Doc_Printf(f, "%s%3d:  ", p, l.id);
+        Doc_Printf(f, "%s╬\\min╬r = %.2f,  %s╬\\max╬r = %.2f", sym_sigma, 10 * mn[0], sym_sigma, 10 * mx[0]);
+        Doc_Printf(f, ",  %s = %.2f", sym_tau, 10 * mx[1]);
+        Doc_Printf(f, ",  %s╬\\V,min╬r = %.2f,  %s╬\\V,max╬r = %.2f\n", sym_sigma, 10 * mn[2], sym_sigma,
+                   10 * mx[2]);
+    }
+    Free_DWQB_OUTLINE_TRIANGULATION(t);
+}
+
+void Print_Load_Factors(FILE *f, const char *p, const Sclass_Forces_Rec *forces, const PLO_Result_Rec *r)
+{
+    const bool shear = !(r->flags & PLO_NO_SHEAR), normal = !(r->flags & PLO_NO_NORMAL);
+    auto normal_line = [&]() {
+        if (normal)
+            Doc_Printf(f, "%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", p,
+                       sym_sigma, r->lambda_N);
+        else
+            Doc_Printf(f, "%sKeine Normalspannungen vorhanden.\n", p);
+    };
+    if (!shear) {
+        Doc_Printf(f, "%sKeine Schubspannungen vorhanden.\n", p);
+        normal_line();
+    } else if (!normal) {
+        Doc_Printf(f, "%smax. Lastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", p, sym_tau,
+                   r->lambda);
+        normal_line();
+    } else {
+        Doc_Printf(f, "%sLastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", p, sym_tau,
+                   r->lambda);
+        normal_line();
+    }
+    const bool one_step = (r->flags & PLO_ONE_STEP) != 0;
+    if (r->flags & PLO_NO_WARPING) {
+        const double B = forces ? forces->B : 0.0;
+        Doc_Printf(f, "%sVerwölbungsungleichgewicht:  %sB = %.3f kNm╬/2╬r\n", p, sym_delta,
+                   0.0001 * (B * r->lambda_N - r->B));
+        Doc_Printf(f, "%sAusnutzung (ohne Verwölbungsgleichgewicht%s)", p,
+                   one_step ? ", ohne Iteration der Schubausnutzung" : "");
+    } else {
+        Doc_Printf(f, "%sAusnutzung%s", p, one_step ? " (ohne Iteration der Schubausnutzung)" : "");
+    }
+    Doc_Printf(f, ":  U╬\\%s,pl╬r = %.3f\n", sym_sigma, r->U);
+}
+
+} // namespace
+
+int PLO_Print_Results(FILE *f, int, const char *prefix, const Sclass_Forces_Rec *forces,
+                      const PLO_Result_Rec *r, PLO_Line_Results_Rec *lines)
+{
+    if (!f || !r) return 0;
+    const char *p = prefix ? prefix : "";
+    if (r->flags & PLO_RAN) {
+        if (!(r->flags & PLO_NO_NORMAL)) {
+            Doc_Printf(f, "%sNulllinie der Grenzdehnungen (plast.):", p);
+            Doc_Printf(f, "  y╬\\0╬r = %.2f cm, z╬\\0╬r = %.2f cm, %s = %.3f °\n", r->y0, r->z0, sym_angle,
+                       r->phi * 57.29577951308232);
+        }
+        if (!(r->flags & PLO_NO_WARPING)) {
+            Doc_Printf(f, "%sVerdrillungsableitung des Grenzzustands (plast.):", p);
+            Doc_Printf(f, "  %s = %.3f %s/cm╬/2╬r\n", sym_twist, 0.0001 * r->w, sym_permille);
+        }
+        if (lines) Print_Mesh_Values(f, p, r, lines);
+    }
+    if ((r->flags & 0x1000000) == 0) return 1;
+    Print_Load_Factors(f, p, forces, r);
     return 1;
 }

@@ -7,22 +7,14 @@
 #include <cstdio>
 #include <string>
 
+#include "plo_fixture.h"
 #include "quorextr/dwqbvals.h"
 #include "quorextr/plo.h"
 
 namespace {
 
-const PLO_Strength_Rec steel{23.5, 23.5, 21000, 150, 0.001, 0, 1.0};
-
-void Build_Rectangle()
-{
-    DWQB_Reset_Model();
-    DWQB_Add_Node(1, 0, -10);
-    DWQB_Add_Node(2, 0, 10);
-    DWQB_Add_Straight_Line(1, 1, 2, 10);
-    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
-    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
-}
+using plo_fixture::Build_Rectangle;
+using plo_fixture::steel;
 
 std::string Printed(const Sclass_Forces_Rec &f, const PLO_Result_Rec &r, PLO_Line_Results_Rec *lines)
 {
@@ -42,8 +34,7 @@ TEST(PloReport, LimitStressesOfARectangleUnderBendingAndShear)
     Build_Rectangle();
     const double fy = 23.5, Vpl = 200 * fy / std::sqrt(3.0), Mpl = 23500;
     const Sclass_Forces_Rec f{0, 0, 0.6 * Vpl, 0, 0.5 * Mpl, 0, 0, 0};
-    const DWQB_Section_Values_Rec &v = dwqb_section_values;
-    const PLO_Params_Rec p{0x1, v.alpha, v.y_s, v.z_s, v.y_M, v.z_M, 0.001, 100, 0};
+    const PLO_Params_Rec p = plo_fixture::No_Warping();
     PLO_Result_Rec r{};
     PLO_Line_Results_Rec *lines = nullptr;
     ASSERT_EQ(PLO_Calc(&f, &steel, &p, &r, &lines), 1);

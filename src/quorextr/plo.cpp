@@ -311,7 +311,6 @@ Solid_Section_Rec *Get_DWQB_PLO_TSG_Querschnitt(const double *k, const TSG_Resul
     Solid_Section_Rec *model = PLO_Get_Solid_Model(k);
     if (!model || !k || !tsg) return model;
     const double E10 = 10 * k[1], f10 = 10 * k[0], eps_u = k[2] > 0 ? k[2] : 150.0;
-    const double H = k[3] * f10 * 1000 / eps_u;
     for (int i = 0; i < tsg->count; ++i) {
         const TSG_Line_Item_Rec &it = tsg->items[i];
         Solid_Material_Rec *m = Solid_Find_Material(model, it.id);
@@ -323,9 +322,12 @@ Solid_Section_Rec *Get_DWQB_PLO_TSG_Querschnitt(const double *k, const TSG_Resul
         double t = s * it.utilisation;
         if (!(t >= 0)) t = std::isnan(t) ? 0.9999995 : 0;
         if (t > 0.9999995) t = 0.9999995;
+        // the hardening follows the reduced strength: with the hardening of
+        // the full strength a line used up by shear would get a yield
+        // stress below 0
+        const double f = f10 * std::sqrt(1 - t * t), H = k[3] * f * 1000 / eps_u;
         Solid_Bilinear_Law_Rec law{};
-        if (!Solid_Bilinear_Law(E10, f10 * std::sqrt(1 - t * t), eps_u, H, &law) ||
-            !Solid_Set_Material_Params(model, m, &law))
+        if (!Solid_Bilinear_Law(E10, f, eps_u, H, &law) || !Solid_Set_Material_Params(model, m, &law))
             return model;
     }
     Set_Option_Value(model, k[4]);
@@ -632,6 +634,9 @@ int PLO_Calc(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *st, const 
     c.tsg = tsg;
     const double u = tsg->greatest_utilisation;
     if (!std::isfinite(u)) return fail();
+    // a line whose shear is not a number must not pass as a line without shear
+    for (int i = 0; i < tsg->count; ++i)
+        if (!std::isfinite(tsg->items[i].utilisation)) return fail();
     double tol = std::max(p.tolerance, 1e-6);
     const double tol2 = 0.01 * tol, lambda_max = 100 / tol;
 

@@ -10,6 +10,7 @@
 #include "plo_fixture.h"
 #include "quorextr/dwqbvals.h"
 #include "quorextr/plo.h"
+#include "quorextr/solidlaw.h"
 
 namespace {
 
@@ -207,4 +208,58 @@ TEST(Plo, FailuresAreReported)
     EXPECT_EQ(r.U, -1.0);
 }
 
+} // namespace
+
+namespace {
+TEST(Plo, ISectionUnderABimoment)
+{
+    // The bimoment of an I section is carried by opposite bending of the
+    // flanges about the web axis, M_f = B/h_s with h_s = 30 cm; each flange
+    // reaches M_pl,f = f_y·t_f·b²/4 = 23.5·1.5·20²/4 = 3525 kNcm, so
+    // B_pl = M_pl,f·h_s = 105750 kNcm².
+    dwqb_fixture::Build(dwqb_fixture::I_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    PLO_Params_Rec p = No_Warping();
+    p.options = 0x4;
+    const double Bpl = 23.5 * 1.5 * 400 / 4 * 30;
+    const Sclass_Forces_Rec f{0, 0, 0, 0, 0, 0, 0, 0.5 * Bpl};
+    PLO_Result_Rec r{};
+    ASSERT_EQ(PLO_Calc(&f, &steel, &p, &r, nullptr), 1);
+    EXPECT_NEAR(r.U, 0.5, 0.005 * 0.5);
+    EXPECT_FALSE(r.flags & PLO_NO_WARPING);
+    // the limit state at λ_N = 2 carries B_pl
+    EXPECT_NEAR(r.B, Bpl, 0.005 * Bpl);
+}
+
+TEST(Plo, LineLawsAtAShearLevel)
+{
+    // a line used beyond its shear capacity keeps f·√(1 − 0.9999995²) with
+    // the hardening ratio applied to that strength, so its yield stress stays
+    // above 0; a line missing from the solid model is reported and skipped
+    Build_Rectangle();
+    const double key[5] = {23.5, 21000, 150, 0.001, 0};
+    struct {
+        TSG_Result_Rec head;
+        TSG_Line_Item_Rec items[2];
+    } tsg{};
+    tsg.head.items = tsg.items;
+    tsg.head.count = tsg.head.capacity = 2;
+    tsg.items[0].id = 1;
+    tsg.items[0].utilisation = 2.0;
+    tsg.items[1].id = 7;
+    Solid_Section_Rec *model = Get_DWQB_PLO_TSG_Querschnitt(key, &tsg.head, 1.0);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model, PLO_Get_Solid_Model(key));
+    Solid_Bilinear_Law_Rec full{}, reduced{};
+    const double f_red = 235 * std::sqrt(1 - 0.9999995 * 0.9999995);
+    ASSERT_EQ(Solid_Bilinear_Law(210000, f_red, 150, 0.001 * f_red * 1000 / 150, &reduced), 1);
+    ASSERT_EQ(Solid_Bilinear_Law(210000, 235, 150, 0.001 * 235 * 1000 / 150, &full), 1);
+    const Solid_Material_Rec *m = Solid_Find_Material(model, 1);
+    ASSERT_NE(m, nullptr);
+    EXPECT_DOUBLE_EQ(m->params.betaZ, reduced.betaZ);
+    EXPECT_GT(m->params.betaZ, 0);
+    // shear level 0 gives the full strength back
+    Get_DWQB_PLO_TSG_Querschnitt(key, &tsg.head, 0.0);
+    EXPECT_DOUBLE_EQ(m->params.betaZ, full.betaZ);
+}
 } // namespace

@@ -55,18 +55,19 @@ TEST(PloReport, LimitStressesOfARectangleUnderBendingAndShear)
     EXPECT_LT(emin, 0);
     Free_DWQB_OUTLINE_TRIANGULATION(t);
 
-    // the report lines, stresses in MN/m²: σ = ±150.49, τ = 104.21, σ_v = 235
+    // the report lines, stresses in MN/m² (hand values σ = ±150.44, τ = 104.23,
+    // σ_v = 235; the printed ones are those of λ found within its tolerance)
     const std::string text = Printed(f, r, lines);
     for (const char *line : {
              "> Grenzdehnungen des Querschnitts (plast.):  \xBE╬\\min╬r = -150.00 \x89, \xBE╬\\max╬r = "
              "150.00 \x89\n",
-             ">   1:  \xCC╬\\min╬r = -150.49,  \xCC╬\\max╬r = 150.49,  \xD6 = 104.21,  \xCC╬\\V,min╬r = "
-             "180.49,  "
+             ">   1:  \xCC╬\\min╬r = -150.48,  \xCC╬\\max╬r = 150.48,  \xD6 = 104.21,  \xCC╬\\V,min╬r = "
+             "180.51,  "
              "\xCC╬\\V,max╬r = 235.00\n",
              "> Lastfaktor der Schubspannungen (plast.): f╬\\\xD6,pl╬r = 1.280\n",
              "> Ausnutzung (ohne Verwölbungsgleichgewicht):  U╬\\\xCC,pl╬r = 0.781\n",
          })
-        EXPECT_NE(text.find(line), std::string::npos) << line;
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
     PLO_Free_Line_Results(lines);
 }
 

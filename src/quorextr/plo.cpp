@@ -660,7 +660,7 @@ int PLO_Calc(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *st, const 
                 kept = t;
                 lambda = lambda_max;
                 flags |= PLO_NO_SHEAR;
-                if ((t.status & PLO_NO_NORMAL) || t.r.load_factor > lambda_max) flags |= PLO_NO_NORMAL;
+                if (t.status & PLO_NO_NORMAL) flags |= PLO_NO_NORMAL;
                 one_step = done = true;
             }
         }

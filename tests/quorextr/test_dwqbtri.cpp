@@ -143,3 +143,34 @@ TEST(DwqbTri, NoUsableModelOrNoLines)
 }
 
 } // namespace
+
+namespace {
+TEST(DwqbTri, WeldLinesOnlyOnRequest)
+{
+    // two plates joined by a weld line between their free ends
+    DWQB_Reset_Model();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 10, 0);
+    DWQB_Add_Node(3, 10, 5);
+    DWQB_Add_Node(4, 0, 5);
+    DWQB_Add_Straight_Line(1, 1, 2, 1);
+    DWQB_Add_Straight_Line(2, 3, 4, 1);
+    DWQB_Line_Input_Rec weld{0.5, 0.5, 0, {}};
+    DWQB_Add_Line(3, 1, 2, 3, &weld);
+    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    for (int flags : {0, 1}) {
+        const DWQB_Triangulation_Options_Rec opt{10, 20, 1, 10, 1, flags};
+        DWQB_Outline_Triangulation_Rec *t = Create_DWQB_OUTLINE_TRIANGULATION(1, 0, 0, 1, 0, 2, 0, 0, &opt);
+        ASSERT_NE(t, nullptr) << flags;
+        int weld_nodes = 0;
+        for (int i = 0; i < t->node_count; ++i) weld_nodes += t->nodes[i].line_number == 3;
+        if (flags)
+            EXPECT_GT(weld_nodes, 0);
+        else
+            EXPECT_EQ(weld_nodes, 0);
+        EXPECT_NEAR(Triangle_Area_Sum(t, 1), 10, 1e-9);
+        Free_DWQB_OUTLINE_TRIANGULATION(t);
+    }
+}
+} // namespace

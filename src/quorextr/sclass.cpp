@@ -1,0 +1,338 @@
+// Section check driver.
+#include "quorextr/sclass.h"
+
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+#include "output/nachweis.h"
+#include "quorextr/alguete.h"
+#include "quorextr/dwqbvals.h"
+#include "quorextr/profil.h"
+#include "quorextr/sclasschk.h"
+#include "quorextr/sclassprt.h"
+#include "quorextr/stguete.h"
+
+namespace {
+
+// The half of an option value that applies to the standard.
+int Option(const Sclass_Check_Work_Rec *work, int which, int code)
+{
+    if (!work) return 0;
+    const double v = work->options[which];
+    const long long i = std::isfinite(v) ? (long long)v : 0;
+    return code == 1 || code == 2 ? (int)((i >> 16) & 0xffff) : (int)(i & 0xffff);
+}
+
+int Name_Type_Code(const char *name) { return name && std::strlen(name) > 4 ? Prof_Type_Code(name + 4) : 0; }
+
+// A plastic method that is kept needs bit 24 of the method word (TSV also
+// a known section kind).
+bool Method_Kept(int method, int word)
+{
+    if (!(word & 0x1000000)) return false;
+    if (method != SCLASS_CHK_TSV) return true;
+    const int kind = word & 0xf;
+    return kind == 1 || kind == 2 || kind == 3 || kind == 14 || kind == 15;
+}
+
+void Fill_Point(Sclass_Point_Result_Rec &p, int i)
+{
+    const Qsect_Check_State_Rec &s = qsect_check_state;
+    if (i < 0 || i >= s.points || i >= QSECT_MAX_POINTS) return;
+    p.y = s.y[i] - s.y_s;
+    p.z = s.z[i] - s.z_s;
+    p.sigma = 10 * s.sigma[i];
+    p.tau = 10 * s.tau[i];
+    p.sigma_v = 10 * s.sigma_v[i];
+}
+
+// A plastic method that failed or is not available: the elastic fallback.
+void Fallback(Sclass_Check_Ctx &c, int method_bit, int trace_method)
+{
+    c.check &= ~(method_bit | SCLASS_CHK_EL750);
+    c.check |= Sclass_Fallback_Mask(c.code);
+    c.result |= SCLASS_RES_FALLBACK;
+    Sclass_Trace_Method_Failure(&c, trace_method);
+}
+
+// The strengths of the grade; t_max of the section values in cm.
+void Strengths(Sclass_Check_Ctx &c)
+{
+    const DWQB_Section_Values_Rec &v = dwqb_section_values;
+    double G = 81000;
+    if (c.code == 2) {
+        c.f_y = Grade_Alu_Get_Fo(c.key);
+        c.E = Grade_Alu_Get_E_G(c.key, &G);
+    } else {
+        c.f_y = Grade_Steel_Get_Fy(c.key, 10 * v.t_max);
+        c.E = Grade_Steel_Get_E_G(c.key, &G);
+    }
+    c.f_y_grade = c.f_y;
+    c.eps_factor = 1.0;
+    if (c.check & SCLASS_CHK_FIRE) {
+        c.f_y *= c.work ? c.work->k_y_theta : 1.0;
+        c.eps_factor = 0.85;
+    }
+    c.f_yd = c.f_y / c.gamma_M0;
+}
+
+void Finish(Sclass_Check_Ctx &c, double *const r[SCLASS_RESULTS], double *U_b)
+{
+    auto put = [&](int i, double x) {
+        if (r && r[i]) *r[i] = x;
+    };
+    put(SCLASS_R_GOVERNING, c.governing);
+    put(SCLASS_R_U, c.U);
+    if (U_b) *U_b = c.U_b;
+    if (!c.rec) return;
+    c.rec->check_final = c.check;
+    c.rec->result = c.result;
+    c.rec->U = c.U;
+    c.rec->U_b = c.U_b;
+    c.rec->U_max = Nachweis_Max_U(Nachweis_Max_U(c.U, c.rec->ct_max), c.U_b);
+}
+
+} // namespace
+
+int Sclass_Select_Checks(const int *words, const Sclass_Section_Rec *section, const char *name,
+                         const Sclass_Check_Work_Rec *work, int spatial)
+{
+    const int w0 = words ? words[0] : 0, w1 = words ? words[1] : 0;
+    const int code = w0 & 0xffff;
+    const bool no_first = w0 & 0x10000, no_section = w0 & 0x20000, no_buckling = w0 & 0x40000;
+    const bool fire_allowed = w1 & 0x10000;
+    const int method = Option(work, SCLASS_OPT_METHOD, code), ct = Option(work, SCLASS_OPT_CT, code);
+    const int elastic = Option(work, SCLASS_OPT_ELASTIC, code), el = Option(work, SCLASS_OPT_ELEMENTS, code);
+    const int type = section ? section->type : 0;
+    const int n = section && type != 99 ? section->n : 0;
+    const int fallback = Sclass_Fallback_Mask(code);
+    const int elastic_off = code == 1 ? SCLASS_CHK_SIGMA_V : SCLASS_CHK_ELASTIC;
+    int flags = 0;
+    bool sections = true;
+    if (type < 0) {
+        flags = !no_section && (elastic & 0x5) ? SCLASS_CHK_SIGMA : 0;
+        if (!spatial) return flags;
+        sections = false;
+    } else if (no_section) {
+        sections = false;
+    }
+    if (sections) {
+        static const int methods[6] = {
+            0, SCLASS_CHK_SHAPE, 0, SCLASS_CHK_TSV, SCLASS_CHK_PLO, SCLASS_CHK_TSV_EX};
+        flags = method >= 1 && method <= 5 ? methods[method] : 0;
+        if (ct) flags |= SCLASS_CHK_CT;
+        if (elastic & 1) flags |= SCLASS_CHK_SIGMA;
+        if (elastic & 2) flags |= SCLASS_CHK_TAU;
+        if (elastic & 4) flags |= SCLASS_CHK_SIGMA_V;
+        if (el & 1) flags |= SCLASS_CHK_EL747;
+        if (el & 2) flags |= SCLASS_CHK_EL749;
+        if (el & 4) flags |= SCLASS_CHK_EL750;
+        if (fire_allowed && (el & 0x2000)) flags |= SCLASS_CHK_FIRE;
+        if (flags & SCLASS_CHK_SHAPE) {
+            const int kind = section ? section->shape_kind : 0;
+            if (!spatial && kind >= 1 && kind <= 5)
+                flags &= ~(SCLASS_CHK_TSV | elastic_off);
+            else
+                flags = (flags & ~SCLASS_CHK_SHAPE) | fallback;
+        }
+        const int word = work ? work->method_word : 0;
+        for (int m : {(int)SCLASS_CHK_TSV, (int)SCLASS_CHK_PLO, (int)SCLASS_CHK_TSV_EX}) {
+            if (!(flags & m)) continue;
+            if (Method_Kept(m, word)) {
+                flags &= ~elastic_off;
+                if (m == SCLASS_CHK_TSV && (el & 0x1000)) flags |= SCLASS_CHK_NO_MOMENT_LIMIT;
+            } else {
+                flags = (flags & ~(m | SCLASS_CHK_SHAPE)) | fallback;
+            }
+        }
+        if (flags & (SCLASS_CHK_EL747 | SCLASS_CHK_EL749 | SCLASS_CHK_EL750)) {
+            flags |= 0x31c;
+            if (!(n > 0 && Name_Type_Code(name) == 1)) flags &= ~SCLASS_CHK_EL750;
+        }
+        const int code_of_type = n > 0 ? Name_Type_Code(name) : type;
+        if (code_of_type == 11 || code_of_type == 12) flags &= ~SCLASS_CHK_CT;
+    }
+    if (code == 1 && !no_buckling) {
+        if (spatial && no_first) {
+            if (el & 0x400) flags |= SCLASS_CHK_BUCKLING_3;
+        } else {
+            if (el & 0x200) flags |= SCLASS_CHK_BUCKLING_2;
+            if ((el & 0x100) && !no_first) flags |= SCLASS_CHK_BUCKLING_1;
+            if (el & 0x400) flags |= SCLASS_CHK_BUCKLING_3;
+        }
+    }
+    return flags;
+}
+
+int Sclass_Check_And_Print(const int *words, double N, double V_y, double V_z, double T_t, double M_y,
+                           double M_z, double T_w, double B, const Sclass_Section_Rec *section,
+                           const char *name, const Sclass_Check_Work_Rec *work, double gamma_M0,
+                           double *const r[SCLASS_RESULTS], double gamma_M1, double *U_b, int option_flags,
+                           int spatial, FILE *imported, FILE *messages, Sclass_Check_Result_Rec *rec)
+{
+    // 1. standard, result record, results
+    Sclass_Check_Ctx c{};
+    c.words = words;
+    c.code = words ? words[0] & 0xffff : 0;
+    c.f = {N, V_y, V_z, T_t, M_y, M_z, T_w, B};
+    c.section = section;
+    c.name = name ? name : "";
+    c.work = work;
+    c.gamma_M0 = gamma_M0;
+    c.gamma_M1 = gamma_M1;
+    c.spatial = spatial;
+    c.option_flags = option_flags;
+    c.rec = rec;
+    sclass_symbol_names =
+        c.code == 1 || c.code == 2 || (sclass_name_mode & 1) ? sclass_symbols_ec : sclass_symbols_din;
+    if (rec) {
+        *rec = Sclass_Check_Result_Rec{};
+        rec->class_index = -1;
+        rec->words[0] = words ? words[0] : 0;
+        rec->words[1] = words ? words[1] : 0;
+    }
+    if (sclass_keep_results) sclass_kept_plo_result = sclass_kept_tsvex_result = nullptr;
+    auto put = [&](int i, double x) {
+        if (r && r[i]) *r[i] = x;
+    };
+    for (int i = 0; i < SCLASS_RESULTS; ++i) put(i, 0);
+    if (U_b) *U_b = 0;
+    c.key = Sclass_Grade_Key_Of_Code(c.code, section ? section->grade : 0);
+
+    // 2. checks
+    c.check = Sclass_Select_Checks(words, section, c.name, work, spatial);
+    if (rec) rec->check_selected = c.check;
+    Sclass_Trace_Start(&c);
+
+    const int type = section ? section->type : 0;
+    // 3. section given by its values
+    if (type < 0) {
+        const double A = work ? work->values[0] : 0, W_u = work ? work->values[2] : 0,
+                     W_o = work ? work->values[3] : 0;
+        const double s0 = A != 0 ? N / A : 0;
+        double s1 = s0, s2 = s0;
+        if (W_o != 0) s1 -= std::fabs(1 / W_o) * M_y;
+        if (W_u != 0) s2 += std::fabs(1 / W_u) * M_y;
+        s1 *= 0.001;
+        s2 *= 0.001;
+        put(SCLASS_R_SIGMA_1, s1);
+        put(SCLASS_R_SIGMA_2, s2);
+        c.result = SCLASS_RES_STRESSES;
+        const bool elastic = (c.check & SCLASS_CHK_ELASTIC) != 0;
+        if (elastic) {
+            double f_y = c.code == 2 ? Grade_Alu_Get_Fo(c.key) : Grade_Steel_Get_Fy(c.key, 0);
+            if ((c.check & SCLASS_CHK_FIRE) && work) f_y *= work->k_y_theta;
+            c.f_yd = f_y / gamma_M0;
+            c.governing = std::fmax(std::fabs(s1), std::fabs(s2));
+            if (std::isnan(s1) || std::isnan(s2)) c.governing = NAN;
+            c.U = c.governing / c.f_yd;
+            c.result = 0x2900;
+        }
+        Sclass_Trace_Values_Section(&c, s1, s2, elastic);
+        // the buckling check reads the section values of this section, not
+        // those of the model built before
+        if (c.check & (SCLASS_CHK_BUCKLING_1 | SCLASS_CHK_BUCKLING_2) &&
+            Qsect_Build_Model_For_Check(section, c.name, work, Sclass_Effective_Model_Mode(type, spatial),
+                                        imported, messages) == 0)
+            Sclass_Buckling_Step(&c);
+        Finish(c, r, U_b);
+        return c.result;
+    }
+
+    // 4. model
+    if (Qsect_Build_Model_For_Check(section, c.name, work, Sclass_Effective_Model_Mode(type, spatial),
+                                    imported, messages) > 0) {
+        c.result = SCLASS_RES_NO_MODEL;
+        Finish(c, r, U_b);
+        return c.result;
+    }
+
+    // 5. point stresses (the model works in kN, cm)
+    Qsect_Calc_Point_Stresses(N, V_y, V_z, 100 * T_t, 100 * M_y, 100 * M_z, 100 * T_w, 10000 * B);
+    const Qsect_Check_State_Rec &s = qsect_check_state;
+    const double s_min = 10 * s.sigma_min, s_max = 10 * s.sigma_max;
+    c.sigma_abs = 10 * s.sigma_abs;
+    c.tau_max = 10 * s.tau_abs;
+    c.sigma_v_max = 10 * s.sigma_v_max;
+    if (rec) {
+        const int idx[7] = {s.i_sigma_min, s.i_sigma_max, s.i_sigma_abs,  s.i_tau_min,
+                            s.i_tau_max,   s.i_tau_abs,   s.i_sigma_v_max};
+        for (int i = 0; i < 7; ++i) Fill_Point(rec->points[i], idx[i]);
+    }
+    Sclass_Trace_Point_Stresses(&c, s_max, s_min, c.sigma_abs, c.tau_max, c.sigma_v_max);
+
+    // 6. strengths and the section modulus factors
+    Strengths(c);
+    if (rec) rec->check_selected = c.check;
+    Sclass_Modulus_Factors(&c);
+
+    // 7. stress results
+    double s1 = s_max, s2 = s_min;
+    if (!spatial) {
+        if (!((s_max - s_min) * M_y >= 0)) std::swap(s1, s2);
+        c.level = (c.check & SCLASS_CHK_SHAPE) ? 1 : 0;
+    }
+    put(SCLASS_R_SIGMA_1, s1);
+    put(SCLASS_R_SIGMA_2, s2);
+    put(SCLASS_R_TAU, c.tau_max);
+    put(SCLASS_R_SIGMA_V, c.sigma_v_max);
+    c.result = SCLASS_RES_POINT_STRESSES;
+    c.U = 0;
+
+    // 8-11. plastic methods. The shape interaction, the partial internal
+    // forces methods and the plastic limit on the outline are not part of
+    // this build: each takes the elastic fallback its failure takes.
+    if (!spatial && (c.check & SCLASS_CHK_SHAPE)) {
+        Fallback(c, SCLASS_CHK_SHAPE, 1);
+        c.result |= 0x700;
+        c.level = 0;
+    }
+    if (c.check & SCLASS_CHK_PLO) Fallback(c, SCLASS_CHK_PLO, 4);
+    if (c.check & SCLASS_CHK_TSV_EX) Fallback(c, SCLASS_CHK_TSV_EX, 5);
+    if (c.check & SCLASS_CHK_TSV) Fallback(c, SCLASS_CHK_TSV, 3);
+
+    // 12. elastic checks, c/t, buckling
+    Sclass_Elastic_Checks(&c);
+    Sclass_Ct_Step(&c);
+    if (c.result & SCLASS_RES_CT) {
+        put(SCLASS_R_CT_INTERNAL, c.ct_internal);
+        put(SCLASS_R_CT_OUTSTAND, c.ct_outstand);
+    }
+    Sclass_Buckling_Step(&c);
+
+    // 13. finish
+    Finish(c, r, U_b);
+    return c.result;
+}
+
+int Sclass_Check_Section(const int *words, double N, double V_y, double V_z, double T_t, double M_y,
+                         double M_z, double T_w, double B, const Sclass_Section_Rec *section,
+                         const char *name, const Sclass_Check_Work_Rec *work, double gamma_M0,
+                         double *const results[SCLASS_RESULTS], int option_flags, int spatial, FILE *imported,
+                         FILE *messages, Sclass_Check_Result_Rec *result)
+{
+    double U_b = 0;
+    return Sclass_Check_And_Print(words, N, V_y, V_z, T_t, M_y, M_z, T_w, B, section, name, work, gamma_M0,
+                                  results, gamma_M0, &U_b, option_flags, spatial, imported, messages, result);
+}
+
+int Sclass_Check_Section_No_Result(const int *words, double N, double V_y, double V_z, double T_t, double M_y,
+                                   double M_z, double T_w, double B, const Sclass_Section_Rec *section,
+                                   const char *name, const Sclass_Check_Work_Rec *work, double gamma_M0,
+                                   double *const results[SCLASS_RESULTS], int option_flags, int spatial,
+                                   FILE *imported, FILE *messages)
+{
+    return Sclass_Check_Section(words, N, V_y, V_z, T_t, M_y, M_z, T_w, B, section, name, work, gamma_M0,
+                                results, option_flags, spatial, imported, messages, nullptr);
+}
+
+int Sclass_Check_Section_No_Warping(const int *words, double N, double V_y, double V_z, double T_t,
+                                    double M_y, double M_z, double B, const Sclass_Section_Rec *section,
+                                    const char *name, const Sclass_Check_Work_Rec *work, double gamma_M0,
+                                    double *const results[SCLASS_RESULTS], int option_flags, int spatial,
+                                    FILE *imported, FILE *messages)
+{
+    return Sclass_Check_Section_No_Result(words, N, V_y, V_z, T_t, M_y, M_z, 0, B, section, name, work,
+                                          gamma_M0, results, option_flags, spatial, imported, messages);
+}

@@ -1,0 +1,54 @@
+// Trace of the section check driver (to sclass_trace_stream; nothing when it
+// is null) and small stress functions of the check module.
+#pragma once
+
+#include "quorextr/sclasschk.h"
+
+// One buckling direction as the trace prints it.
+struct Sclass_Buckling_Rec {
+    int direction;        // 0 first axis, 1 second
+    double beta, L, L_cr; // L and L_cr in cm
+    double lambda;        // relative slenderness
+    int curve;
+    double alpha, Phi, chi, N_pld, N_bRd, U;
+};
+
+// Symbol texts: slenderness ratio, shear force, St. Venant torsion, warping
+// torsion, bimoment (Eurocode names, or the DIN 18800 names).
+extern const char *const sclass_symbols_ec[5];
+extern const char *const sclass_symbols_din[5];
+
+void Sclass_Trace_Start(const Sclass_Check_Ctx *c);
+void Sclass_Trace_Values_Section(const Sclass_Check_Ctx *c, double sigma_1, double sigma_2, bool elastic);
+void Sclass_Trace_Point_Stresses(const Sclass_Check_Ctx *c, double sigma_max, double sigma_min,
+                                 double sigma_abs, double tau_abs, double sigma_v_max);
+// A plastic method that is not available or failed: 1 shape interaction,
+// 3 TSV, 4 PLO, 5 TSV-EX.
+void Sclass_Trace_Method_Failure(const Sclass_Check_Ctx *c, int method);
+void Sclass_Trace_Elastic(const Sclass_Check_Ctx *c);
+void Sclass_Trace_Ct(const Sclass_Check_Ctx *c);
+void Sclass_Trace_Buckling_Tension(const Sclass_Check_Ctx *c);
+void Sclass_Trace_Buckling(const Sclass_Check_Ctx *c, const Sclass_Buckling_Rec *b);
+
+// Stress result of Sclass_Stress_Utilisations: σ_max, σ_min, τ, σ_v and their points.
+struct Sclass_Stress_Result_Rec {
+    double sigma_max, sigma_min, tau, sigma_v;
+    int p_sigma_max, p_sigma_min, p_tau, p_sigma_v;
+};
+struct Sclass_Stress_Util_Rec {
+    double U_c, U_t, U_tau, U_v, U_max, U_sigma;
+    int point;
+};
+// Limits: compressive σ, tensile σ, τ, σ_v. A stress that is not a number
+// gives a utilisation that is not a number (it fails). 1, or 0 for a null pointer.
+int Sclass_Stress_Utilisations(int check, const double limits[4], const Sclass_Stress_Result_Rec *stress,
+                               Sclass_Stress_Util_Rec *out);
+// Edge stresses of a simple section for N, M_1 (about the first axis) and
+// M_2, in MN/m² (N in kN, moments in kNm): works only for a section record
+// of kind 2, 5 or 8, else 0 with the results 0. The four results are the
+// stresses at the corners (+y face, +z face combinations); a section given by
+// its values has the two fibres of M_1. 1 when computed.
+int Sclass_Simple_Stresses(double N, double M_1, double M_2, const Sclass_Section_Rec *section,
+                           const char *name, const Sclass_Check_Work_Rec *work, double results[4],
+                           int spatial, FILE *imported, FILE *messages);
+Sclass_Forces_Rec *Sclass_Scale_Forces(Sclass_Forces_Rec *forces, double factor);

@@ -1,0 +1,119 @@
+// Records and small services of the section check module: the forces record,
+// the check flags and result flags, the module settings, the method slot of
+// the check work record and the grade functions by standard word.
+#pragma once
+
+#include <cstdio>
+
+#include "quorextr/qsmodel.h"
+
+// The eight internal forces of a section, units those of the operation.
+struct Sclass_Forces_Rec {
+    double N, V_y, V_z, T_t, M_y, M_z, T_w, B;
+};
+
+// Check flags.
+enum {
+    SCLASS_CHK_SHAPE = 0x1,
+    SCLASS_CHK_SIGMA = 0x4,
+    SCLASS_CHK_TAU = 0x8,
+    SCLASS_CHK_SIGMA_V = 0x10,
+    SCLASS_CHK_EL747 = 0x20,
+    SCLASS_CHK_EL749 = 0x40,
+    SCLASS_CHK_EL750 = 0x80,
+    SCLASS_CHK_SIGMA_MIN = 0x100,
+    SCLASS_CHK_SIGMA_MAX = 0x200,
+    SCLASS_CHK_FIRE = 0x400,
+    SCLASS_CHK_CT = 0x1000,
+    SCLASS_CHK_BUCKLING_1 = 0x10000,
+    SCLASS_CHK_BUCKLING_2 = 0x20000,
+    SCLASS_CHK_BUCKLING_3 = 0x40000,
+    SCLASS_CHK_TSV = 0x100000,
+    SCLASS_CHK_NO_MOMENT_LIMIT = 0x200000,
+    SCLASS_CHK_PLO = 0x400000,
+    SCLASS_CHK_TSV_EX = 0x1000000,
+    SCLASS_CHK_ELASTIC = 0x3fc,
+    SCLASS_CHK_PLASTIC = SCLASS_CHK_SHAPE | SCLASS_CHK_TSV | SCLASS_CHK_PLO | SCLASS_CHK_TSV_EX,
+};
+
+// Result flags.
+enum {
+    SCLASS_RES_STRESSES = 0x100,
+    SCLASS_RES_POINT_STRESSES = 0x700,
+    SCLASS_RES_U = 0x800,
+    SCLASS_RES_CT = 0x1000,
+    SCLASS_RES_GOVERNING = 0x2000,
+    SCLASS_RES_PLASTIC = 0x4000,
+    SCLASS_RES_BUCKLING_1 = 0x10000,
+    SCLASS_RES_BUCKLING_2 = 0x20000,
+    SCLASS_RES_FALLBACK = 0x11008000,
+    SCLASS_RES_NO_MODEL = 0x1f008000,
+};
+
+// One stress point of the result: y − y_s, z − z_s, σ, τ, σ_v.
+struct Sclass_Point_Result_Rec {
+    double y, z, sigma, tau, sigma_v;
+};
+
+// Result of a section check; stresses in MN/m², limits in kN/cm².
+struct Sclass_Check_Result_Rec {
+    int check_selected; // check flags after the selection
+    int check_final;    // check flags at the end
+    int result;
+    int class_index; // required class − 1; −1 when the c/t check did not run
+    int words[2];
+    // points of σ_min, σ_max, max |σ|, τ_min, τ_max, max |τ|, max σ_v
+    Sclass_Point_Result_Rec points[7];
+    double f_yd, tau_Rd, sigma_v_Rd;
+    double U_sigma, U_tau, U_v, U_el;
+    double ct_internal, ct_outstand;
+    double U;
+    double ct_max;
+    double U_b;
+    double U_max;
+};
+
+// Module state.
+extern FILE *sclass_trace_stream; // trace of the driver, null: none
+extern FILE *sclass_print_stream; // printers, null: none
+extern int sclass_model_mode;     // 4096: automatic
+extern double sclass_alu_c;
+extern int sclass_name_mode;
+extern int sclass_keep_results;
+extern void *sclass_plo_result_slot, *sclass_tsvex_result_slot;
+extern void *sclass_kept_plo_result, *sclass_kept_tsvex_result;
+extern const char *const *sclass_symbol_names;
+
+// The elastic fallback of a failed plastic method: the comparison stress for
+// EN 1993, every elastic check otherwise.
+int Sclass_Fallback_Mask(int code);
+
+// Method slot of the work record: the three families address the same slot.
+int Sclass_Set_TSV_Option_Word(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, int value);
+int Sclass_Set_PLO_Option_Word(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, int value);
+int Sclass_Set_TSV_Ex_Option_Word(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, int value);
+int Sclass_Get_TSV_Option_Word(const Sclass_Section_Rec *section, const Sclass_Check_Work_Rec *work);
+int Sclass_Get_PLO_Option_Word(const Sclass_Section_Rec *section, const Sclass_Check_Work_Rec *work);
+int Sclass_Get_TSV_Ex_Option_Word(const Sclass_Section_Rec *section, const Sclass_Check_Work_Rec *work);
+float *Sclass_Get_TSV_Param_Block(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work);
+float *Sclass_Get_PLO_Param_Block(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work);
+float *Sclass_Get_TSV_Ex_Param_Pointer(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work);
+
+// Grade functions by standard word (words: two words, may be null).
+int Sclass_Grade_Key(const int *words, int grade);
+int Sclass_Grade_Key_Of_Code(int code, int grade);
+double Sclass_Get_Yield_Strength(const int *words, int key, double t);
+double Sclass_Get_Elastic_Modulus(const int *words, int key, double *G);
+const char *Sclass_Get_Grade_Name(const int *words, int key);
+
+// Settings.
+int Sclass_Set_Model_Mode(int mode);
+int Sclass_Get_Model_Mode(void);
+int Sclass_Effective_Model_Mode(int section_type, int spatial);
+double Sclass_Set_Alu_C(double c);
+double Sclass_Get_Alu_C(void);
+int Sclass_Set_Name_Mode(int word);
+int Sclass_Get_Name_Mode(void);
+int Sclass_Set_Keep_Results(int flag);
+int Sclass_Get_Keep_Results(void);
+void *Sclass_Get_Kept_PLO_Result(void);

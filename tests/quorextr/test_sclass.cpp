@@ -1,0 +1,325 @@
+// Section check driver: check selection, elastic checks, c/t step and
+// flexural buckling against hand calculations (EN 1993-1-1 6.2.1(5), Table
+// 5.2, 6.3.1), the elastic fallback of the plastic methods and the failures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "output/nachweis.h"
+#include "prof_fixture.h"
+#include "quorextr/dwqbvals.h"
+#include "quorextr/profil.h"
+#include "quorextr/sclass.h"
+#include "quorextr/sclasschk.h"
+#include "quorextr/sclassct.h"
+#include "testutil.h"
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+constexpr int S235 = 5, S460 = 12;
+
+// An option value for the Eurocodes (high half).
+double Ec(int bits) { return (double)(bits << 16); }
+
+struct Check {
+    Sclass_Section_Rec section{};
+    Sclass_Check_Work_Rec work{};
+    int words[2] = {1, 0};
+    double values[SCLASS_RESULTS] = {};
+    double U_b = 0;
+    Sclass_Check_Result_Rec rec{};
+    int result = 0;
+
+    Check(int type, std::initializer_list<float> dims, int grade = S235)
+    {
+        section.type = type;
+        section.grade = grade;
+        std::strcpy(section.name, "    ");
+        int i = 0;
+        for (float d : dims) work.values[i++] = d;
+        work.options[SCLASS_OPT_METHOD] = Ec(2);
+        work.options[SCLASS_OPT_ELASTIC] = Ec(7);
+    }
+    int Run(double N, double V_y, double V_z, double M_y, double M_z, int spatial = 1, double gamma_M1 = 1.0)
+    {
+        double *r[SCLASS_RESULTS];
+        for (int i = 0; i < SCLASS_RESULTS; ++i) r[i] = &values[i];
+        result = Sclass_Check_And_Print(words, N, V_y, V_z, 0, M_y, M_z, 0, 0, &section, section.name, &work,
+                                        1.0, r, gamma_M1, &U_b, 0, spatial, nullptr, nullptr, &rec);
+        return result;
+    }
+};
+
+class Sclass_Driver_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Prof_Test_Reset_Library();
+        Qsect_Invalidate_Model_Cache();
+    }
+    void TearDown() override
+    {
+        Prof_Test_Reset_Library();
+        Qsect_Invalidate_Model_Cache();
+    }
+};
+
+// Welded I section h 30, b 15, t_w 0.71, t_f 1.07 (cm) on its centre lines,
+// S235, γ_M0 = 1: f_y,d = 235 MN/m².
+struct I_Values {
+    double b = 15, tw = 0.71, tf = 1.07, hf = 30 - 1.07;
+    double A = 2 * b * tf + hf * tw;
+    double Iy = 2 * b * tf * hf * hf / 4 + tw * hf * hf * hf / 12;
+    double Sy = b * tf * hf / 2 + tw * hf * hf / 8;
+};
+
+TEST_F(Sclass_Driver_Test, ElasticChecksOfAnISectionByHand)
+{
+    const I_Values I;
+    Check c(1, {30, 15, 0.71f, 1.07f});
+    // N = −200 kN, M_y = 50 kNm: σ = 10·(200/A + 5000·15/I_y) MN/m²
+    c.Run(-200, 0, 0, 50, 0);
+    const double sigma = 10 * (200 / I.A + 5000 * 15 / I.Iy);
+    EXPECT_EQ(c.result, 0x2f00);
+    EXPECT_NEAR(c.rec.U_sigma, sigma / 235, 1e-5);
+    EXPECT_NEAR(c.rec.U_v, sigma / 235, 1e-5); // no shear: σ_v = |σ|
+    EXPECT_NEAR(c.values[SCLASS_R_U], sigma / 235, 1e-5);
+    EXPECT_NEAR(c.values[SCLASS_R_GOVERNING], sigma, 1e-3);
+    EXPECT_NEAR(c.values[SCLASS_R_SIGMA_2], -sigma, 1e-3); // spatial: σ_2 = σ_min
+    EXPECT_NEAR(c.rec.f_yd, 23.5, 1e-12);
+
+    // V_z = 200 kN alone: τ = 10·V·S/(I·t_w); U_τ = τ/(f_y,d/√3); σ_v = √3·τ gives U_v = U_τ
+    c.Run(0, 0, 200, 0, 0);
+    const double tau = 10 * 200 * I.Sy / (I.Iy * I.tw);
+    EXPECT_NEAR(c.values[SCLASS_R_TAU], tau, 1e-3);
+    EXPECT_NEAR(c.rec.U_tau, tau * std::sqrt(3.0) / 235, 1e-5);
+    EXPECT_NEAR(c.rec.U_v, tau * std::sqrt(3.0) / 235, 1e-5);
+    EXPECT_NEAR(c.values[SCLASS_R_SIGMA_V], std::sqrt(3.0) * tau, 1e-3);
+    EXPECT_NEAR(c.rec.tau_Rd, 23.5 / std::sqrt(3.0), 1e-9);
+
+    // a force that is not a number fails the check
+    c.Run(NAN, 0, 0, 50, 0);
+    EXPECT_FALSE(Nachweis_U_Ok(c.values[SCLASS_R_U]));
+    EXPECT_FALSE(Nachweis_U_Ok(c.rec.U_max));
+}
+
+TEST_F(Sclass_Driver_Test, CtStepForTheRequiredClass)
+{
+    // elastic check (level 0): class 3 limits; uniform compression N = −800 kN,
+    // σ_1 = 10·800/A < f_y,d raises ε_3 = √(235/σ_1) (EN with the raise bit of the check)
+    const I_Values I;
+    Check c(1, {30, 15, 0.71f, 1.07f});
+    c.work.options[SCLASS_OPT_CT] = Ec(1);
+    c.Run(-800, 0, 0, 0, 0);
+    ASSERT_TRUE(c.result & 0x1000);
+    EXPECT_EQ(c.rec.class_index, 2);
+    const double s1 = 10 * 800 / I.A, e3 = std::sqrt(235 / s1);
+    const double web = (30 - 2.14 - 1.42) / 0.71, flange = (7.5 - 0.355 - 0.71) / 1.07;
+    EXPECT_NEAR(c.values[SCLASS_R_CT_INTERNAL], web / (42 * e3), 1e-4);
+    EXPECT_NEAR(c.values[SCLASS_R_CT_OUTSTAND], flange / (21 * e3 * std::sqrt(0.43)), 1e-4);
+    EXPECT_NEAR(c.rec.ct_max, web / (42 * e3), 1e-4);
+    // a flat bar has no c/t check
+    Check f(11, {20, 1});
+    f.work.options[SCLASS_OPT_CT] = Ec(1);
+    f.Run(-100, 0, 0, 0, 0);
+    EXPECT_FALSE(f.result & 0x1000);
+    EXPECT_EQ(f.rec.class_index, -1);
+}
+
+struct Buckling_Case {
+    const char *what;
+    int type;
+    float dims[4];
+    int grade;
+    int library; // 1: IPE300 from the profile library
+    double A, I_1, I_2;
+    double f_y;
+    double alpha_1, alpha_2;
+};
+
+// EN 1993-1-1 6.3.1: N_pl,d = A·f_y/γ_M1, λ_1 = π√(E/f_y), λ̄ = L_cr/(i·λ_1),
+// Φ = 0.5(1 + α(λ̄ − 0.2) + λ̄²), χ = 1/(Φ + √(Φ² − λ̄²)), U = −N/(χ·N_pl,d).
+double Hand_U(double N, double A, double I, double f_y, double L_cr, double alpha, double gamma_M1)
+{
+    const double lambda = L_cr / (std::sqrt(I / A) * pi * std::sqrt(210000 / f_y));
+    const double Phi = 0.5 * (1 + alpha * (lambda - 0.2) + lambda * lambda);
+    const double chi = std::fmin(1.0, 1 / (Phi + std::sqrt(Phi * Phi - lambda * lambda)));
+    return -N / (chi * 0.1 * f_y / gamma_M1 * A);
+}
+
+TEST_F(Sclass_Driver_Test, FlexuralBucklingWithTheImperfectionFactorsByHand)
+{
+    testutil::Env_Guard data("DATA", ZV_SOURCE_DIR "/data"), exec("EXEC", ZV_SOURCE_DIR "/data");
+    const I_Values I;
+    // welded I with t_f = 5 cm: centre-line values, f_y = 215 above 40 mm
+    const double hf5 = 30 - 5, A5 = 2 * 15 * 5 + hf5 * 0.71;
+    const double Iy5 = 2 * 15 * 5 * hf5 * hf5 / 4 + 0.71 * hf5 * hf5 * hf5 / 12,
+                 Iz5 = 2 * 5 * 15.0 * 15 * 15 / 12;
+    const Buckling_Case cases[] = {
+        // rolled IPE300, h/b = 2 > 1.2, t_f ≤ 40 mm: curve a (y), b (z); S460: a0 for both
+        {"IPE300 S235", 0, {}, S235, 1, 53.812, 8356.11, 603.778, 235, 0.21, 0.34},
+        {"IPE300 S460", 0, {}, S460, 1, 53.812, 8356.11, 603.778, 460, 0.13, 0.13},
+        // welded I, t_f ≤ 40 mm: b (y), c (z); t_f > 40 mm: c (y), d (z)
+        {"welded I",
+         1,
+         {30, 15, 0.71f, 1.07f},
+         S235,
+         0,
+         I.A,
+         I.Iy,
+         2 * 1.07 * 15.0 * 15 * 15 / 12,
+         235,
+         0.34,
+         0.49},
+        {"welded I t_f 50", 1, {30, 15, 0.71f, 5}, S235, 0, A5, Iy5, Iz5, 215, 0.49, 0.76},
+    };
+    for (const Buckling_Case &k : cases) {
+        Check c(k.type, {k.dims[0], k.dims[1], k.dims[2], k.dims[3]}, k.grade);
+        if (k.library) {
+            float r[35];
+            char status[5];
+            c.section.n = Prof_Lookup_Values("IPE300", r, status);
+            ASSERT_GT(c.section.n, 0);
+            std::strcpy(c.section.name, "    IPE300");
+        }
+        c.work.options[SCLASS_OPT_ELEMENTS] = Ec(0x300);
+        c.work.beta_1 = 1.0, c.work.L_1 = 6.0;
+        c.work.beta_2 = 0.7, c.work.L_2 = 3.0;
+        c.Run(-300, 0, 0, 0, 0, 1, 1.1);
+        ASSERT_EQ(c.result & 0x30000, 0x30000) << k.what;
+        EXPECT_NEAR(dwqb_section_values.A, k.A, 1e-3) << k.what;
+        const double U1 = Hand_U(-300, k.A, k.I_1, k.f_y, 600, k.alpha_1, 1.1);
+        const double U2 = Hand_U(-300, k.A, k.I_2, k.f_y, 210, k.alpha_2, 1.1);
+        EXPECT_NEAR(c.U_b, std::fmax(U1, U2), 1e-4) << k.what << " " << U1 << " " << U2;
+        EXPECT_NEAR(c.rec.U_b, c.U_b, 0);
+    }
+    // the curve choice itself: box c, angle b, rolled T c; rolled I with h/b ≤ 1.2 and
+    // t > 100 mm: d (S235) and c (S460)
+    EXPECT_EQ(Sclass_Buckling_Curve(0, 0x10005, 4, 1.5, 10, 0), 3);
+    EXPECT_EQ(Sclass_Buckling_Curve(1, 0x10005, 5, 1.0, 10, 0), 2);
+    EXPECT_EQ(Sclass_Buckling_Curve(1, 0x10005, 2, 1.0, 10, 3), 3);
+    EXPECT_EQ(Sclass_Buckling_Curve(0, 0x10005, 1, 1.0, 110, 3), 4);
+    EXPECT_EQ(Sclass_Buckling_Curve(1, 0x1000C, 1, 1.0, 110, 3), 3);
+    EXPECT_EQ(Sclass_Buckling_Curve(0, 0x10005, 1, 2.0, 110, 3), -1);
+    EXPECT_EQ(Sclass_Buckling_Curve(0, 0x10005, 8, 2.0, 10, 3), -1);
+}
+
+TEST_F(Sclass_Driver_Test, BucklingEdgeCases)
+{
+    Check c(1, {30, 15, 0.71f, 1.07f});
+    c.work.options[SCLASS_OPT_ELEMENTS] = Ec(0x300);
+    c.work.beta_1 = c.work.beta_2 = 1.0;
+    c.work.L_1 = c.work.L_2 = 5.0;
+    // tension: no buckling check, the requested bits reported
+    c.Run(100, 0, 0, 0, 0);
+    EXPECT_EQ(c.U_b, 0);
+    EXPECT_EQ(c.result & 0x30000, 0x30000);
+    // a very short member: χ = 1 at most, U = N/N_pl,d
+    c.work.L_1 = c.work.L_2 = 0.01;
+    c.Run(-100, 0, 0, 0, 0);
+    const I_Values I;
+    EXPECT_NEAR(c.U_b, 100 / (23.5 * I.A), 1e-7);
+    // EN, spatial, standard bit 16: no flexural buckling bits
+    c.words[0] = 1 | 0x10000;
+    c.Run(-100, 0, 0, 0, 0);
+    EXPECT_EQ(c.result & 0x30000, 0);
+    EXPECT_EQ(c.U_b, 0);
+}
+
+TEST_F(Sclass_Driver_Test, CheckSelection)
+{
+    Sclass_Section_Rec s{};
+    s.type = 1;
+    std::strcpy(s.name, "    ");
+    Sclass_Check_Work_Rec w{};
+    const int en[2] = {1, 0}, din[2] = {0, 0};
+    // shape interaction in the spatial case: the elastic fallback already here
+    s.shape_kind = 1;
+    w.options[SCLASS_OPT_METHOD] = Ec(1);
+    EXPECT_EQ(Sclass_Select_Checks(en, &s, s.name, &w, 1), 0x10);
+    EXPECT_EQ(Sclass_Select_Checks(en, &s, s.name, &w, 0), 0x1);
+    // TSV without bit 24 in the method word: fallback
+    w.options[SCLASS_OPT_METHOD] = Ec(3);
+    EXPECT_EQ(Sclass_Select_Checks(en, &s, s.name, &w, 1), 0x10);
+    w.method_word = 0x1000000 | 1;
+    EXPECT_EQ(Sclass_Select_Checks(en, &s, s.name, &w, 1), 0x100000);
+    // EN, spatial, standard bit 16 with elements bits 8 and 10: only the third mode
+    w.options[SCLASS_OPT_METHOD] = Ec(2);
+    w.options[SCLASS_OPT_ELEMENTS] = Ec(0x500);
+    const int en16[2] = {1 | 0x10000, 0};
+    EXPECT_EQ(Sclass_Select_Checks(en16, &s, s.name, &w, 1), 0x40000);
+    // DIN with El. 749: the normal, shear and comparison stress checks are added
+    w.options[SCLASS_OPT_ELEMENTS] = 2;
+    EXPECT_EQ(Sclass_Select_Checks(din, &s, s.name, &w, 1), 0x40 | 0x31c);
+    // bit 17: no section checks
+    const int en17[2] = {1 | 0x20000, 0};
+    w.options[SCLASS_OPT_ELASTIC] = Ec(7);
+    EXPECT_EQ(Sclass_Select_Checks(en17, &s, s.name, &w, 1), 0);
+    // imported section: no library profile, so El. 750 is dropped
+    s.type = 99;
+    s.n = 5;
+    w.options[SCLASS_OPT_ELEMENTS] = 4;
+    EXPECT_EQ(Sclass_Select_Checks(din, &s, s.name, &w, 1) & 0x80, 0);
+}
+
+TEST_F(Sclass_Driver_Test, PlasticMethodsFallBackToTheElasticCheck)
+{
+    const I_Values I;
+    Check c(1, {30, 15, 0.71f, 1.07f});
+    c.work.options[SCLASS_OPT_METHOD] = Ec(3);
+    c.work.options[SCLASS_OPT_ELASTIC] = 0;
+    c.work.method_word = 0x1000000 | 1;
+    c.Run(-200, 0, 0, 50, 0);
+    EXPECT_EQ(c.result & 0x11008000, 0x11008000);
+    EXPECT_EQ(c.rec.check_final & 0x100000, 0);
+    EXPECT_TRUE(c.rec.check_final & 0x10);
+    EXPECT_NEAR(c.values[SCLASS_R_U], 10 * (200 / I.A + 5000 * 15 / I.Iy) / 235, 1e-5);
+    // PLO is not built: the same fallback
+    c.work.options[SCLASS_OPT_METHOD] = Ec(4);
+    c.Run(-200, 0, 0, 50, 0);
+    EXPECT_EQ(c.result & 0x11008000, 0x11008000);
+    EXPECT_TRUE(c.result & 0x800);
+}
+
+TEST_F(Sclass_Driver_Test, DinElements747And749)
+{
+    // DIN 18800 (code 0), S235 with f_y = 240 (t ≤ 40), γ_M = 1.1
+    Check c(1, {30, 15, 0.71f, 1.07f});
+    c.words[0] = 0;
+    c.work.options[SCLASS_OPT_METHOD] = 2;
+    c.work.options[SCLASS_OPT_ELASTIC] = 7;
+    c.work.options[SCLASS_OPT_ELEMENTS] = 1; // El. 747
+    double *r[SCLASS_RESULTS];
+    for (int i = 0; i < SCLASS_RESULTS; ++i) r[i] = &c.values[i];
+    Sclass_Check_And_Print(c.words, -200, 0, 10, 0, 50, 0, 0, 0, &c.section, c.section.name, &c.work, 1.1, r,
+                           1.1, &c.U_b, 0, 1, nullptr, nullptr, &c.rec);
+    // small shear: no comparison stress utilisation
+    EXPECT_EQ(c.rec.U_v, 0);
+    EXPECT_NEAR(c.values[SCLASS_R_U], std::fmax(c.rec.U_sigma, c.rec.U_tau), 1e-12);
+    // El. 749 with |σ| ≤ 0.8·f_y,d: σ_v,R,d = 1.1·f_y,d
+    c.work.options[SCLASS_OPT_ELEMENTS] = 2;
+    Sclass_Check_And_Print(c.words, -100, 0, 150, 0, 20, 0, 0, 0, &c.section, c.section.name, &c.work, 1.1, r,
+                           1.1, &c.U_b, 0, 0, nullptr, nullptr, &c.rec);
+    EXPECT_NEAR(c.rec.sigma_v_Rd, 1.1 * 24.0 / 1.1, 1e-9);
+}
+
+TEST_F(Sclass_Driver_Test, SectionByValuesAndUnusableModel)
+{
+    // A = 0.005 m², W_u = W_o = 5e-4 m³: σ = 0.001·(N/A ∓ M/W)
+    Check v(-1, {0.005f, 1e-4f, 5e-4f, 5e-4f});
+    v.work.options[SCLASS_OPT_ELASTIC] = Ec(1);
+    EXPECT_EQ(v.Run(-100, 0, 0, 20, 0, 0), 0x2900);
+    const double s1 = 0.001 * (-100 / 0.005 - 20 / 5e-4), s2 = 0.001 * (-100 / 0.005 + 20 / 5e-4);
+    EXPECT_NEAR(v.values[SCLASS_R_SIGMA_1], s1, 1e-3);
+    EXPECT_NEAR(v.values[SCLASS_R_SIGMA_2], s2, 1e-3);
+    EXPECT_NEAR(v.values[SCLASS_R_U], std::fabs(s1) / 235, 1e-5);
+
+    // a flange of thickness 0: no model, nothing checked
+    Check z(1, {30, 15, 0.71f, 0});
+    EXPECT_EQ(z.Run(-100, 0, 0, 20, 0), 0x1f008000);
+    EXPECT_EQ(z.values[SCLASS_R_U], 0);
+}
+
+} // namespace

@@ -342,7 +342,7 @@ int PLO_Solve_At_Shear_Level(const Sclass_Forces_Rec *f, const double *k,
     Solid_Section_Rec *model = Get_DWQB_PLO_TSG_Querschnitt(k, tsg, s);
     *status = 0;
     if (!model || !f || !result) return 0;
-    const Solid_Forces_Rec T{f->N, 0.01 * f->My, 0.01 * f->Mz, with_warping ? 0.0001 * f->B : 0.0};
+    const Solid_Forces_Rec T{f->N, 0.01 * f->M_y, 0.01 * f->M_z, with_warping ? 0.0001 * f->B : 0.0};
     if (T.N * T.N + T.My * T.My + T.Mz * T.Mz + T.W * T.W < 1e-12) {
         result->plane = Solid_Strain_Plane_Rec{};
         result->forces = T;
@@ -550,7 +550,7 @@ void Set_Warping(Solid_Section_Rec *model, bool on)
 
 bool Finite_Forces(const Sclass_Forces_Rec &f)
 {
-    const double v[8] = {f.N, f.Vy, f.Vz, f.Tt, f.My, f.Mz, f.Tw, f.B};
+    const double v[8] = {f.N, f.V_y, f.V_z, f.T_t, f.M_y, f.M_z, f.T_w, f.B};
     for (double x : v)
         if (!std::isfinite(x)) return false;
     return true;
@@ -623,11 +623,11 @@ int PLO_Calc(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *st, const 
     // Forces into the model axes, moments about the model origin.
     Sclass_Forces_Rec f = *forces;
     if (p.alpha != 0) {
-        Turn(f.Vy, f.Vz, p.alpha);
-        Turn(f.My, f.Mz, p.alpha);
+        Turn(f.V_y, f.V_z, p.alpha);
+        Turn(f.M_y, f.M_z, p.alpha);
     }
-    f.My += p.z_s * f.N;
-    f.Mz -= p.y_s * f.N;
+    f.M_y += p.z_s * f.N;
+    f.M_z -= p.y_s * f.N;
     c.forces = &f;
 
     if (!TSG_Calc(&f, table, st->f_yd, &tsg, 0, 0)) return fail();
@@ -794,10 +794,10 @@ int PLO_Calc(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *st, const 
         if (p.alpha != 0) Turn(result->My, result->Mz, -p.alpha);
     }
     if (!(result->flags & PLO_NO_SHEAR)) {
-        result->Vy = forces->Vy * lambda;
-        result->Vz = forces->Vz * lambda;
-        result->Tt = forces->Tt * lambda;
-        result->Tw = forces->Tw * lambda;
+        result->Vy = forces->V_y * lambda;
+        result->Vz = forces->V_z * lambda;
+        result->Tt = forces->T_t * lambda;
+        result->Tw = forces->T_w * lambda;
     }
     if (slot) {
         if (!lines) {

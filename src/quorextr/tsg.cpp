@@ -16,9 +16,9 @@ int TSG_Calc_Line_Stresses(const Sclass_Forces_Rec *forces, const DWQB_Line_Tabl
     item->y = e->y_c;
     item->z = e->z_c;
     item->angle = e->angle;
-    item->F_y = f.Vy * e->f_yy + f.Vz * e->f_zy + f.Tw * e->f_wy + f.Tt * e->qT_y;
-    item->F_z = f.Tw * e->f_wz + f.Tt * e->qT_z + f.Vy * e->f_yz + f.Vz * e->f_zz;
-    item->T_i = f.Tt * e->it_share;
+    item->F_y = f.V_y * e->f_yy + f.V_z * e->f_zy + f.T_w * e->f_wy + f.T_t * e->qT_y;
+    item->F_z = f.T_w * e->f_wz + f.T_t * e->qT_z + f.V_y * e->f_yz + f.V_z * e->f_zz;
+    item->T_i = f.T_t * e->it_share;
     // mean shear stress of the shear parts over the plate area, plus the
     // sand-heap stress of the torsion part
     const double h = 0.5 * e->k_T * std::fabs(item->T_i);
@@ -132,10 +132,10 @@ int TSG_Calc(const Sclass_Forces_Rec *forces, const DWQB_Line_Table_Rec *table, 
         st += (it.y - table->pole_y) * it.F_z - (it.z - table->pole_z) * it.F_y + it.T_i;
         if (it.utilisation > r->greatest_utilisation) r->greatest_utilisation = it.utilisation;
     }
-    r->residual_Vy = sy - forces->Vy;
-    r->residual_Vz = sz - forces->Vz;
+    r->residual_Vy = sy - forces->V_y;
+    r->residual_Vz = sz - forces->V_z;
     r->zero = 0;
-    r->residual_T = st - (forces->Tt + forces->Tw);
+    r->residual_T = st - (forces->T_t + forces->T_w);
     return 1;
 }
 

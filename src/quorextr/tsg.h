@@ -5,12 +5,7 @@
 #pragma once
 
 #include "quorextr/dwqbtable.h"
-
-// The eight internal forces of a section, in the order N, V_y, V_z, T_t
-// (St. Venant torsion), M_y, M_z, T_w (warping torsion), B (bimoment).
-struct Sclass_Forces_Rec {
-    double N, Vy, Vz, Tt, My, Mz, Tw, B;
-};
+#include "quorextr/sclassrec.h"
 
 // Shear of one line: its id, the copied point (y, z) and direction of the
 // entry, the shear force parts F_y, F_z it carries, its St. Venant torsion

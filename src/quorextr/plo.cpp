@@ -10,6 +10,7 @@
 #include "output/olidoc.h"
 #include "quorextr/dwqbtopo.h"
 #include "quorextr/dwqbvals.h"
+#include "quorextr/profil.h"
 #include "quorextr/solidext.h"
 #include "quorextr/solidgrp.h"
 #include "quorextr/solidint.h"
@@ -1036,4 +1037,61 @@ int PLO_Print_Results(FILE *f, int, const char *prefix, const Sclass_Forces_Rec 
     if ((r->flags & 0x1000000) == 0) return 1;
     Print_Load_Factors(f, p, forces, r);
     return 1;
+}
+
+// ---------------------------------------------------------------------------
+// The section check's entries.
+
+int PLO_Calc_For_Check(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *strengths,
+                       const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, const void *,
+                       PLO_Result_Rec *result, PLO_Line_Results_Rec **slot)
+{
+    if (!work) {
+        if (result) {
+            *result = PLO_Result_Rec{};
+            result->U = -1.0;
+        }
+        if (slot) {
+            PLO_Free_Line_Results(*slot);
+            *slot = nullptr;
+        }
+        return 0;
+    }
+    const DWQB_Section_Values_Rec &v = dwqb_section_values;
+    const float *block = Sclass_Get_PLO_Param_Block(section, work);
+    PLO_Params_Rec p{
+        Sclass_Get_PLO_Option_Word(section, work), v.alpha, v.y_s, v.z_s, v.y_M, v.z_M, 0.001, 100.0, 0.0};
+    if (block && block[2] > 0) p.tolerance = block[2];
+    return PLO_Calc(forces, strengths, &p, result, slot);
+}
+
+int PLO_Applies(const Sclass_Section_Rec *section, const Sclass_Check_Work_Rec *, const char *name)
+{
+    if (!prof_library_ready || !section) return 0;
+    if (section->type == 99) return 1;
+    if (section->type == 0) {
+        const char *n = name ? name : section->name;
+        if (std::strlen(n) < 4) return 0;
+        const int code = Prof_Type_Code(n + 4);
+        return code != PROF_TYPE_FLAT && code != PROF_TYPE_OTHER ? 1 : 0;
+    }
+    return section->type > 0 && section->type != 11 && section->type != 12 ? 1 : 0;
+}
+
+int PLO_Setup(const PLO_Defaults_Rec *defaults, const Sclass_Section_Rec *section,
+              Sclass_Check_Work_Rec *work, const char *name)
+{
+    if (!prof_library_ready || !section || !work || !name || !PLO_Applies(section, work, name)) return 2;
+    const PLO_Defaults_Rec d = defaults ? *defaults : PLO_Defaults_Rec{0, 0.001, 150.0, 0.001, 1.0};
+    float *block = Sclass_Get_PLO_Param_Block(section, work);
+    if (!block) return 2;
+    for (int k = 0; k < SCLASS_METHOD_PARAMS; ++k) block[k] = 0;
+    const double values[4] = {d.tolerance, d.eps_u, d.hardening, d.eta_t};
+    block[0] = block[1] = 1.0f;
+    for (int k = 0; k < 4; ++k) {
+        block[2 + k] = (float)values[k];
+        work->plo[k] = values[k];
+    }
+    Sclass_Set_PLO_Option_Word(section, work, (d.options & 0xfffff) | 0x1000000);
+    return 4;
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "quorextr/dwqbtri.h"
+#include "quorextr/sclassrec.h"
 #include "quorextr/solidstate.h"
 #include "quorextr/tsg.h"
 
@@ -114,6 +115,26 @@ int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(const DWQB_Outline
 int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_IDX_PLO_Result_MinMax(
     const DWQB_Outline_Triangulation_Rec *t, int line_position, const PLO_Result_Rec *result,
     PLO_Line_Results_Rec *lines, double *min_strain, double *max_strain, double min[3], double max[3]);
+
+// Defaults of the PLO setup: option word (bits 0-19 kept), tolerance,
+// ultimate strain, hardening ratio, target utilisation.
+struct PLO_Defaults_Rec {
+    int options;
+    double tolerance, eps_u, hardening, eta_t;
+};
+
+// PLO_Calc with the section block from the work record's method slot (option
+// word, tolerance in the third float of the parameter block) and the current
+// section values.
+int PLO_Calc_For_Check(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *strengths,
+                       const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, const void *ignored,
+                       PLO_Result_Rec *result, PLO_Line_Results_Rec **slot);
+// 1 when PLO applies to the section: library ready and an imported section, a
+// library profile or a parametrised section other than flat and round bars.
+int PLO_Applies(const Sclass_Section_Rec *section, const Sclass_Check_Work_Rec *work, const char *name);
+// Fills the method slot for PLO: 4, or 2 when PLO cannot be set up.
+int PLO_Setup(const PLO_Defaults_Rec *defaults, const Sclass_Section_Rec *section,
+              Sclass_Check_Work_Rec *work, const char *name);
 
 // Prints the results on a trace stream; 0 when the stream or the result is null.
 int PLO_Print_Results(FILE *stream, int ignored, const char *prefix, const Sclass_Forces_Rec *forces,

@@ -263,3 +263,46 @@ TEST(Plo, LineLawsAtAShearLevel)
     EXPECT_DOUBLE_EQ(m->params.betaZ, full.betaZ);
 }
 } // namespace
+
+namespace {
+TEST(Plo, SetupAndTheCheckEntry)
+{
+    Sclass_Section_Rec s{};
+    Sclass_Check_Work_Rec w{};
+    const int ready = prof_library_ready;
+    prof_library_ready = 0;
+    s.type = 99;
+    EXPECT_EQ(PLO_Applies(&s, &w, "    X"), 0);
+    EXPECT_EQ(PLO_Setup(nullptr, &s, &w, "    X"), 2);
+    prof_library_ready = 1;
+    // imported and parametrised sections, but not flat and round bars nor a
+    // section given by its values
+    for (auto [type, applies] : {std::pair{99, 1}, {5, 1}, {11, 0}, {12, 0}, {-1, 0}}) {
+        s.type = type;
+        EXPECT_EQ(PLO_Applies(&s, &w, "    X"), applies) << type;
+    }
+    s.type = 5;
+    const PLO_Defaults_Rec d{0x7fffff, 0.002, 120, 0.001, 1.0};
+    ASSERT_EQ(PLO_Setup(&d, &s, &w, "    X"), 4);
+    EXPECT_EQ(Sclass_Get_PLO_Option_Word(&s, &w), 0xfffff | 0x1000000);
+    const float *block = Sclass_Get_PLO_Param_Block(&s, &w);
+    EXPECT_EQ(block[0], 1.0f);
+    EXPECT_EQ(block[1], 1.0f);
+    EXPECT_EQ(block[2], 0.002f);
+    EXPECT_EQ(block[3], 120.0f);
+    EXPECT_EQ(block[6], 0.0f);
+    EXPECT_EQ(w.plo[0], 0.002);
+    prof_library_ready = ready;
+
+    // the check entry takes the option word and the tolerance of the slot:
+    // without warping the rectangle reaches N_pl as PLO_Calc does
+    Build_Rectangle();
+    Sclass_Set_PLO_Option_Word(&s, &w, 0x1000001);
+    const Sclass_Forces_Rec f{0.2 * 4700, 0, 0, 0, 0, 0, 0, 0};
+    PLO_Result_Rec r{};
+    ASSERT_EQ(PLO_Calc_For_Check(&f, &steel, &s, &w, nullptr, &r, nullptr), 1);
+    EXPECT_TRUE(r.flags & PLO_NO_WARPING);
+    EXPECT_NEAR(r.U, 0.2, 0.005 * 0.2);
+    EXPECT_NEAR(r.lambda, 100 / (double)0.002f, 1e-6); // the tolerance travels as a float
+}
+} // namespace

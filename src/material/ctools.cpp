@@ -521,6 +521,165 @@ Crossing nearest_crossing(double ax, double ay, double bx, double by, const Poly
     }
     return best;
 }
+
+// Both polygons turned clockwise.
+void make_clockwise(Poly p[2])
+{
+    for (int s = 0; s < 2; ++s) {
+        Poly &q = p[s];
+        double a = signed_area(q.n(), q.x.data(), q.y.data());
+        if (fabs(a) > 1e-6 && a > 0) {
+            std::reverse(q.x.begin(), q.x.end());
+            std::reverse(q.y.begin(), q.y.end());
+        }
+    }
+}
+
+// Marks the vertices of each polygon that lie in the other; counts them and
+// keeps the first.
+void mark_inside(Poly p[2], int count_in[2], int first_in[2])
+{
+    for (int s = 0; s < 2; ++s) {
+        const Poly &other = p[1 - s];
+        Poly &me = p[s];
+        count_in[s] = 0;
+        first_in[s] = -1;
+        for (int i = 0; i < me.n(); ++i) {
+            me.inside[i] = Geom2d_Point_In_Polygon_Tol(other.n(), other.x.data(), other.y.data(), me.x[i],
+                                                       me.y[i], 0.01);
+            if (me.inside[i]) {
+                ++count_in[s];
+                if (first_in[s] < 0) first_in[s] = i;
+            }
+        }
+    }
+}
+
+// The nearest point at which edge i of a runs into b: b's edges that a's
+// edge enters are those where a runs into the region right of b's edge.
+Crossing first_entry(const Poly &a, int i, const Poly &b)
+{
+    Crossing best;
+    int i1 = a.next(i);
+    for (int k = 0; k < b.n(); ++k) {
+        int k1 = b.next(k);
+        double ix, iy;
+        if (Geom2d_Intersect_Segments(a.x[i], a.y[i], a.x[i1], a.y[i1], b.x[k], b.y[k], b.x[k1], b.y[k1], &ix,
+                                      &iy) != 0)
+            continue;
+        double dax = a.x[i1] - a.x[i], day = a.y[i1] - a.y[i];
+        double dbx = b.x[k1] - b.x[k], dby = b.y[k1] - b.y[k];
+        if (dbx * day - dby * dax >= 0) continue;
+        double alen2 = dax * dax + day * day;
+        double t = alen2 > 0 ? ((ix - a.x[i]) * dax + (iy - a.y[i]) * day) / alen2 : 0;
+        if (t > 1.0 - 1e-9) continue;
+        if (!best.found || t < best.t) {
+            best.found = true;
+            best.t = t;
+            best.x = ix;
+            best.y = iy;
+        }
+    }
+    return best;
+}
+
+// Where the walk round the common region begins: on an edge of polygon
+// `cur` at (x, y); or the whole of polygon `whole`; or nowhere.
+struct Walk_Start {
+    bool found = false;
+    int whole = -1;
+    int cur = 0, edge = 0;
+    double x = 0, y = 0;
+};
+
+Walk_Start find_start(const Poly p[2], const int count_in[2], const int first_in[2])
+{
+    Walk_Start w;
+    auto at_vertex = [&](int s) {
+        w.found = true;
+        w.cur = s;
+        w.edge = first_in[s];
+        w.x = p[s].x[w.edge];
+        w.y = p[s].y[w.edge];
+    };
+    if (count_in[0] > 0) {
+        if (count_in[1] == 0 && count_in[0] == p[0].n())
+            w.whole = 0;
+        else
+            at_vertex(0);
+    } else if (count_in[1] == p[1].n()) {
+        w.whole = 1;
+    } else if (count_in[1] > 0) {
+        at_vertex(1);
+    } else {
+        // No vertex of either polygon lies in the other, yet the boundaries may
+        // cross (two crossing bars): start at the first point where an edge of
+        // A runs into B.
+        for (int i = 0; i < p[0].n(); ++i) {
+            Crossing c = first_entry(p[0], i, p[1]);
+            if (!c.found) continue;
+            w.found = true;
+            w.cur = 0;
+            w.edge = i;
+            w.x = c.x;
+            w.y = c.y;
+            break;
+        }
+    }
+    return w;
+}
+
+// Walks the boundary of the common region into (wx, wy). Every step writes
+// one point or ends the walk, and a step without progress ends it too, so the
+// walk is bounded by the capacity and the number of edges.
+void walk_boundary(const Poly p[2], Walk_Start w, int capacity, std::vector<double> &wx,
+                   std::vector<double> &wy)
+{
+    auto append = [&](double x, double y) -> bool {
+        if (!wx.empty() && same_point(wx.back(), wy.back(), x, y, 1e-9)) return true;
+        for (size_t i = 0; i < wx.size(); ++i)
+            if (same_point(wx[i], wy[i], x, y, 0.01)) return false; // back at an earlier point: closed
+        wx.push_back(x);
+        wy.push_back(y);
+        return static_cast<int>(wx.size()) < capacity;
+    };
+    int cur = w.cur, edge = w.edge;
+    double cx = w.x, cy = w.y;
+    bool go = append(cx, cy);
+    long steps_left = static_cast<long>(capacity) + 4L * (p[0].n() + p[1].n()) + 8;
+    while (go && steps_left-- > 0) {
+        const Poly &me = p[cur];
+        int e1 = me.next(edge);
+        Crossing c = nearest_crossing(cx, cy, me.x[e1], me.y[e1], p[1 - cur]);
+        if (c.found) {
+            go = append(c.x, c.y);
+            cur = 1 - cur;
+            edge = c.edge;
+            cx = c.x;
+            cy = c.y;
+        } else {
+            // Leaving the other polygon without a crossing (a vertex within the
+            // tolerance band outside it): the walk cannot go on.
+            if (!me.inside[e1]) break;
+            go = append(me.x[e1], me.y[e1]);
+            edge = e1;
+            cx = me.x[e1];
+            cy = me.y[e1];
+        }
+    }
+}
+
+// Copies at most capacity points to the output.
+void write_points(const std::vector<double> &x, const std::vector<double> &y, int capacity, double *xo,
+                  double *yo, int *no)
+{
+    int m = static_cast<int>(x.size()) < capacity ? static_cast<int>(x.size()) : capacity;
+    for (int i = 0; i < m; ++i) {
+        xo[i] = x[i];
+        yo[i] = y[i];
+    }
+    *no = m;
+}
 } // namespace
 
 void Geom2d_Intersect_Polygons(const double *xa, const double *ya, int na, const double *xb, const double *yb,
@@ -550,127 +709,12 @@ void Geom2d_Intersect_Polygons(const double *xa, const double *ya, int na, const
     if (p[0].n() < 1 || p[1].n() < 1 || p[0].x.size() != p[0].y.size() || p[1].x.size() != p[1].y.size())
         return;
 
-    for (Poly &q : p) {
-        double a = signed_area(q.n(), q.x.data(), q.y.data());
-        if (fabs(a) > 1e-6 && a > 0) {
-            std::reverse(q.x.begin(), q.x.end());
-            std::reverse(q.y.begin(), q.y.end());
-        }
-    }
-    int count_in[2] = {0, 0}, first_in[2] = {-1, -1};
-    for (int s = 0; s < 2; ++s) {
-        const Poly &me = p[s], &other = p[1 - s];
-        for (int i = 0; i < me.n(); ++i) {
-            p[s].inside[i] = Geom2d_Point_In_Polygon_Tol(other.n(), other.x.data(), other.y.data(), me.x[i],
-                                                         me.y[i], 0.01);
-            if (p[s].inside[i]) {
-                ++count_in[s];
-                if (first_in[s] < 0) first_in[s] = i;
-            }
-        }
-    }
-    auto whole = [&](const Poly &q) {
-        int m = q.n() < capacity ? q.n() : capacity;
-        for (int i = 0; i < m; ++i) {
-            xo[i] = q.x[i];
-            yo[i] = q.y[i];
-        }
-        *no = m;
-    };
-
-    int cur = 0, edge = 0;
-    double cx = 0, cy = 0;
-    if (count_in[0] > 0) {
-        if (count_in[1] == 0 && count_in[0] == p[0].n()) return whole(p[0]);
-        cur = 0;
-        edge = first_in[0];
-        cx = p[0].x[edge];
-        cy = p[0].y[edge];
-    } else if (count_in[1] == p[1].n()) {
-        return whole(p[1]);
-    } else if (count_in[1] > 0) {
-        cur = 1;
-        edge = first_in[1];
-        cx = p[1].x[edge];
-        cy = p[1].y[edge];
-    } else {
-        // No vertex of either polygon lies in the other, yet the boundaries may
-        // cross (two crossing bars): start at the first point where an edge of
-        // A runs into B.
-        bool found = false;
-        for (int i = 0; i < p[0].n() && !found; ++i) {
-            int i1 = p[0].next(i);
-            // B's edges that A's edge enters are those where A runs into the
-            // region right of B's edge: the crossing of B's edge into A, seen
-            // from B.
-            Crossing best;
-            for (int k = 0; k < p[1].n(); ++k) {
-                int k1 = p[1].next(k);
-                double ix, iy;
-                if (Geom2d_Intersect_Segments(p[0].x[i], p[0].y[i], p[0].x[i1], p[0].y[i1], p[1].x[k],
-                                              p[1].y[k], p[1].x[k1], p[1].y[k1], &ix, &iy) != 0)
-                    continue;
-                double dax = p[0].x[i1] - p[0].x[i], day = p[0].y[i1] - p[0].y[i];
-                double dbx = p[1].x[k1] - p[1].x[k], dby = p[1].y[k1] - p[1].y[k];
-                if (dbx * day - dby * dax >= 0) continue;
-                double alen2 = dax * dax + day * day;
-                double t = alen2 > 0 ? ((ix - p[0].x[i]) * dax + (iy - p[0].y[i]) * day) / alen2 : 0;
-                if (t > 1.0 - 1e-9) continue;
-                if (!best.found || t < best.t) {
-                    best.found = true;
-                    best.t = t;
-                    best.x = ix;
-                    best.y = iy;
-                }
-            }
-            if (best.found) {
-                found = true;
-                cur = 0;
-                edge = i;
-                cx = best.x;
-                cy = best.y;
-            }
-        }
-        if (!found) return;
-    }
-
-    // Walk the boundary of the common region. Every step writes one point or
-    // ends the walk, and a step without progress ends it too, so the walk is
-    // bounded by the capacity and the number of edges.
-    auto append = [&](double x, double y) -> bool {
-        if (!wx.empty() && same_point(wx.back(), wy.back(), x, y, 1e-9)) return true;
-        for (size_t i = 0; i < wx.size(); ++i)
-            if (same_point(wx[i], wy[i], x, y, 0.01)) return false; // back at an earlier point: closed
-        wx.push_back(x);
-        wy.push_back(y);
-        return static_cast<int>(wx.size()) < capacity;
-    };
-    bool go = append(cx, cy);
-    long steps_left = static_cast<long>(capacity) + 4L * (p[0].n() + p[1].n()) + 8;
-    while (go && steps_left-- > 0) {
-        const Poly &me = p[cur];
-        int e1 = me.next(edge);
-        Crossing c = nearest_crossing(cx, cy, me.x[e1], me.y[e1], p[1 - cur]);
-        if (c.found) {
-            go = append(c.x, c.y);
-            cur = 1 - cur;
-            edge = c.edge;
-            cx = c.x;
-            cy = c.y;
-        } else {
-            // Leaving the other polygon without a crossing (a vertex within the
-            // tolerance band outside it): the walk cannot go on.
-            if (!me.inside[e1]) break;
-            go = append(me.x[e1], me.y[e1]);
-            edge = e1;
-            cx = me.x[e1];
-            cy = me.y[e1];
-        }
-    }
-    int m = static_cast<int>(wx.size());
-    for (int i = 0; i < m; ++i) {
-        xo[i] = wx[i];
-        yo[i] = wy[i];
-    }
-    *no = m;
+    make_clockwise(p);
+    int count_in[2], first_in[2];
+    mark_inside(p, count_in, first_in);
+    const Walk_Start start = find_start(p, count_in, first_in);
+    if (start.whole >= 0) return write_points(p[start.whole].x, p[start.whole].y, capacity, xo, yo, no);
+    if (!start.found) return;
+    walk_boundary(p, start, capacity, wx, wy);
+    write_points(wx, wy, capacity, xo, yo, no);
 }

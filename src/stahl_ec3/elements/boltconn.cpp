@@ -166,157 +166,199 @@ void Bolt_Conn_Init(Bolt_Conn_Rec *c)
     c->gamma = nullptr;
 }
 
-int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
+namespace {
+
+// What the input check found, in the order found. A line format takes the
+// message prefix and then the mark.
+struct Conn_Findings {
+    enum Kind { ERROR, NOTE, PLAIN_ERROR };
+    struct Finding {
+        Kind kind;
+        const char *line; // ERROR and NOTE: "%s...%s\n"; PLAIN_ERROR: "%s...\n"
+        const char *box;  // ERROR and PLAIN_ERROR
+    };
+    Finding item[16];
+    int count = 0;
+    bool error = false;
+
+    void Add(Kind kind, const char *line, const char *box)
+    {
+        if (kind != NOTE) error = true;
+        if (count < 16) item[count++] = {kind, line, box};
+    }
+    void Error(const char *line, const char *box) { Add(ERROR, line, box); }
+};
+
+// Errors as red-marked lines with a box, notes as violet-marked lines;
+// true when a note was written.
+bool Print_Findings(const Conn_Findings &f, FILE *out, int show_boxes)
 {
-    if (!c) return 0;
-    Bolt_Rec &b = c->bolt;
-    int err = 0;
     bool printed = false;
+    for (int i = 0; i < f.count; i++) {
+        const Conn_Findings::Finding &x = f.item[i];
+        switch (x.kind) {
+        case Conn_Findings::ERROR:
+            Error_Line(out, show_boxes, x.line, x.box);
+            break;
+        case Conn_Findings::NOTE:
+            Doc_Printf(out, x.line, doc_message_prefix, Doc_Get_Mark_Violet());
+            printed = printed || out;
+            break;
+        case Conn_Findings::PLAIN_ERROR:
+            Bolt_Show_Box(show_boxes, "%s", x.box);
+            Doc_Printf(out, x.line, doc_message_prefix);
+            break;
+        }
+    }
+    return printed;
+}
 
-    // 1.
+// Categories and shear planes the kind of fastener allows.
+void Apply_Fastener_Rules(Bolt_Conn_Rec *c, Conn_Findings *f)
+{
     if (c->angle_bolts < 1) c->angle_bolts = 1;
-
-    // 2.-4. Rules by the kind of fastener.
+    const Bolt_Rec &b = c->bolt;
     if (b.type == BOLT_TYPE_RIVET) {
         if (c->shear_category == BOLT_CAT_B || c->shear_category == BOLT_CAT_C)
             c->shear_category = BOLT_CAT_A;
         if (c->tension_category == BOLT_CAT_E) c->tension_category = BOLT_CAT_D;
-        if (c->n_shear_planes != 2 && c->p1 < 0.001 && c->p2 < 0.001) {
-            Error_Line(out, show_boxes,
-                       "%sEinschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden %s\n",
-                       "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden!");
-            err = 1;
-        }
+        if (c->n_shear_planes != 2 && c->p1 < 0.001 && c->p2 < 0.001)
+            f->Error("%sEinschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden %s\n",
+                     "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden!");
     } else if (b.type == BOLT_TYPE_PIN) {
         c->n_shear_planes = 2;
     } else if (b.type == BOLT_TYPE_INJECTION) {
         c->options &= ~BOLT_CONN_THREAD_IN_SHEAR_PLANE;
     }
+}
 
-    // 5. Bolts.
-    if (b.type == BOLT_TYPE_BOLT) {
-        if (b.fitted && (c->options & BOLT_CONN_THREAD_IN_SHEAR_PLANE)) {
-            Error_Line(out, show_boxes, "%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n",
-                       "Bei Passschrauben liegt der Schaft in der Scherfuge !");
-            err = 1;
-        }
-        if (b.slip_resistant && c->shear_category == BOLT_CAT_A) {
-            Doc_Printf(
-                out, "%sgleitfeste Verbindung: i.A. Schernachweis nach Kategorie B oder C erforderlich %s\n",
-                doc_message_prefix, Doc_Get_Mark_Violet());
-            printed = printed || out;
-        }
-        if (c->tension_category == BOLT_CAT_D &&
-            (b.preloadable || c->shear_category == BOLT_CAT_B || c->shear_category == BOLT_CAT_C)) {
-            Doc_Printf(out, "%svorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich %s\n",
-                       doc_message_prefix, Doc_Get_Mark_Violet());
-            printed = printed || out;
-        }
-        if (b.countersunk) {
-            if (b.t_ks > 0.001 && c->plate1.t > 0.001 && c->plate1.t < b.t_ks + 1.0) {
-                Error_Line(out, show_boxes, "%sSenkschraube: t╬\\k,s╬r > t╬\\1╬r - 1 mm %s\n",
-                           "Senkschraube: tk,s > t1 - 1 mm !!");
-                err = 1;
-            }
-            if (b.t_ms > 0.001 && c->plate2.t > 0.001 && c->plate2.t < b.t_ms + 1.0) {
-                Error_Line(out, show_boxes, "%sSenkschraube: t╬\\m,s╬r > t╬\\2╬r - 1 mm %s\n",
-                           "Senkschraube: tm,s > t2 - 1 mm !!");
-                err = 1;
-            }
-        }
+// Fitted, slip-resistant, preloaded and countersunk bolts.
+void Check_Bolt_Rules(const Bolt_Conn_Rec *c, Conn_Findings *f)
+{
+    const Bolt_Rec &b = c->bolt;
+    if (b.type != BOLT_TYPE_BOLT) return;
+    if (b.fitted && (c->options & BOLT_CONN_THREAD_IN_SHEAR_PLANE))
+        f->Error("%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n",
+                 "Bei Passschrauben liegt der Schaft in der Scherfuge !");
+    if (b.slip_resistant && c->shear_category == BOLT_CAT_A)
+        f->Add(Conn_Findings::NOTE,
+               "%sgleitfeste Verbindung: i.A. Schernachweis nach Kategorie B oder C erforderlich %s\n",
+               nullptr);
+    if (c->tension_category == BOLT_CAT_D &&
+        (b.preloadable || c->shear_category == BOLT_CAT_B || c->shear_category == BOLT_CAT_C))
+        f->Add(Conn_Findings::NOTE,
+               "%svorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich %s\n", nullptr);
+    if (b.countersunk) {
+        if (b.t_ks > 0.001 && c->plate1.t > 0.001 && c->plate1.t < b.t_ks + 1.0)
+            f->Error("%sSenkschraube: t╬\\k,s╬r > t╬\\1╬r - 1 mm %s\n", "Senkschraube: tk,s > t1 - 1 mm !!");
+        if (b.t_ms > 0.001 && c->plate2.t > 0.001 && c->plate2.t < b.t_ms + 1.0)
+            f->Error("%sSenkschraube: t╬\\m,s╬r > t╬\\2╬r - 1 mm %s\n", "Senkschraube: tm,s > t2 - 1 mm !!");
     }
+}
 
-    // 6. Categories of bolts and injection bolts.
-    if (b.type == BOLT_TYPE_BOLT || b.type == BOLT_TYPE_INJECTION) {
-        const int sc = c->shear_category, tc = c->tension_category;
-        if (sc == BOLT_CAT_A && !Class_Valid(b)) {
-            Error_Line(out, show_boxes, "%sKategorie A: Fehler Festigkeitsklasse %s\n",
-                       "Kategorie A: Fehler Festigkeitsklasse !!");
-            err = 1;
-        }
-        if (sc == BOLT_CAT_B || sc == BOLT_CAT_C) {
-            if (!Class_High_Strength(b)) {
-                Error_Line(out, show_boxes, "%sKategorie B/C: Fehler Festigkeitsklasse %s\n",
-                           "Kategorie B/C: Fehler Festigkeitsklasse !!");
-                err = 1;
-            }
-            if (!b.preloadable || !b.slip_resistant) {
-                Error_Line(out, show_boxes,
-                           "%sKategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt %s\n",
-                           "Kategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt !!");
-                err = 1;
-            }
-        }
-        if (tc == BOLT_CAT_D && !Class_Valid(b)) {
-            Error_Line(out, show_boxes, "%sKategorie D: Fehler Festigkeitsklasse %s\n",
-                       "Kategorie D: Fehler Festigkeitsklasse !!");
-            err = 1;
-        }
-        if (tc == BOLT_CAT_E) {
-            if (!Class_High_Strength(b)) {
-                Error_Line(out, show_boxes, "%sKategorie E: Fehler Festigkeitsklasse %s\n",
-                           "Kategorie E: Fehler Festigkeitsklasse !!");
-                err = 1;
-            }
-            if (!b.preloadable) {
-                Error_Line(out, show_boxes, "%sKategorie E: Fehler - Schraube nicht vorgespannt %s\n",
-                           "Kategorie E: Fehler - Schraube nicht vorgespannt !!");
-                err = 1;
-            }
-        }
-        if (sc == BOLT_CAT_B || sc == BOLT_CAT_C) c->slip_class = std::clamp(c->slip_class, 0, 3);
+// Strength classes and preloading the categories of bolts and injection
+// bolts need.
+void Check_Categories(Bolt_Conn_Rec *c, Conn_Findings *f)
+{
+    const Bolt_Rec &b = c->bolt;
+    if (b.type != BOLT_TYPE_BOLT && b.type != BOLT_TYPE_INJECTION) return;
+    const int sc = c->shear_category, tc = c->tension_category;
+    if (sc == BOLT_CAT_A && !Class_Valid(b))
+        f->Error("%sKategorie A: Fehler Festigkeitsklasse %s\n", "Kategorie A: Fehler Festigkeitsklasse !!");
+    if (sc == BOLT_CAT_B || sc == BOLT_CAT_C) {
+        if (!Class_High_Strength(b))
+            f->Error("%sKategorie B/C: Fehler Festigkeitsklasse %s\n",
+                     "Kategorie B/C: Fehler Festigkeitsklasse !!");
+        if (!b.preloadable || !b.slip_resistant)
+            f->Error("%sKategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt %s\n",
+                     "Kategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt !!");
     }
-
-    // 7. The fastener and the plates.
-    if (Bolt_Check(&b, out, show_boxes)) err = 1;
-    if (Plate_Check(&c->plate1, out, show_boxes, 0x41, "Blech 1: ")) err = 1;
-    if (Plate_Check(&c->plate2, out, show_boxes, 0x41, "Blech 2: ")) err = 1;
-
-    // 8.
-    if (c->plate1.t < 1.0 || c->plate2.t < 1.0) {
-        Bolt_Show_Box(show_boxes, "Fehler in den Blechdicken");
-        Doc_Printf(out, "%sFehler in den Blechdicken\n", doc_message_prefix);
-        err = 1;
+    if (tc == BOLT_CAT_D && !Class_Valid(b))
+        f->Error("%sKategorie D: Fehler Festigkeitsklasse %s\n", "Kategorie D: Fehler Festigkeitsklasse !!");
+    if (tc == BOLT_CAT_E) {
+        if (!Class_High_Strength(b))
+            f->Error("%sKategorie E: Fehler Festigkeitsklasse %s\n",
+                     "Kategorie E: Fehler Festigkeitsklasse !!");
+        if (!b.preloadable)
+            f->Error("%sKategorie E: Fehler - Schraube nicht vorgespannt %s\n",
+                     "Kategorie E: Fehler - Schraube nicht vorgespannt !!");
     }
+    if (sc == BOLT_CAT_B || sc == BOLT_CAT_C) c->slip_class = std::clamp(c->slip_class, 0, 3);
+}
 
-    // Without partial factors no resistance can be computed.
-    if (!c->gamma) {
-        Error_Line(out, show_boxes, "%sTeilsicherheitsbeiwerte fehlen %s\n",
-                   "Teilsicherheitsbeiwerte fehlen !!");
-        err = 1;
-    }
+// The fastener and both plates; true on an error.
+bool Check_Parts(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
+{
+    bool err = false;
+    if (Bolt_Check(&c->bolt, out, show_boxes)) err = true;
+    if (Plate_Check(&c->plate1, out, show_boxes, 0x41, "Blech 1: ")) err = true;
+    if (Plate_Check(&c->plate2, out, show_boxes, 0x41, "Blech 2: ")) err = true;
+    return err;
+}
 
-    // 9.-10. Distances. Bearing needs the end distance and the edge distance:
-    // a forgotten one would silently give the largest bearing factors. Only
-    // that check needs them, so a missing one is an error only while it is on.
+// Plate thicknesses and partial factors: without them no resistance can be
+// computed.
+void Check_Thickness_And_Factors(const Bolt_Conn_Rec *c, Conn_Findings *f)
+{
+    if (c->plate1.t < 1.0 || c->plate2.t < 1.0)
+        f->Add(Conn_Findings::PLAIN_ERROR, "%sFehler in den Blechdicken\n", "Fehler in den Blechdicken");
+    if (!c->gamma) f->Error("%sTeilsicherheitsbeiwerte fehlen %s\n", "Teilsicherheitsbeiwerte fehlen !!");
+}
+
+bool Has_Plate_Distances(const Bolt_Conn_Rec *c)
+{
+    const int type = c->bolt.type;
     const bool plate_fastener =
-        b.type == BOLT_TYPE_BOLT || b.type == BOLT_TYPE_RIVET || b.type == BOLT_TYPE_INJECTION;
-    if (plate_fastener && c->shear_category >= 1) {
-        if (c->e1 <= 0.001 && c->e1_2 <= 0.001 && c->p1 <= 0.001 && c->e2 <= 0.001 && c->p2 <= 0.001) {
-            Error_Line(out, show_boxes, "%sFehler bei den Schraubenabständen %s\n",
-                       "Fehler bei den Schraubenabständen !!");
-            err = 1;
-        } else if (c->check_bearing) {
-            if (c->e1 <= 0.001) {
-                Error_Line(out, show_boxes, "%sRandabstand e╬\\1╬r in Kraftrichtung fehlt %s\n",
-                           "Randabstand e1 in Kraftrichtung fehlt !!");
-                err = 1;
-            }
-            if (c->e1_2 <= 0.001 && !(c->options & BOLT_CONN_NO_PLATE2)) {
-                Error_Line(out, show_boxes, "%sRandabstand e╬\\1╬r von Blech 2 in Kraftrichtung fehlt %s\n",
-                           "Randabstand e1 von Blech 2 in Kraftrichtung fehlt !!");
-                err = 1;
-            }
-            if (c->e2 <= 0.001) {
-                Error_Line(out, show_boxes, "%sRandabstand e╬\\2╬r quer zur Kraftrichtung fehlt %s\n",
-                           "Randabstand e2 quer zur Kraftrichtung fehlt !!");
-                err = 1;
-            }
-        }
-        if (!err && !c->skip_spacing_check && Check_Distances(c, out, show_boxes, &printed)) err = 1;
-    }
+        type == BOLT_TYPE_BOLT || type == BOLT_TYPE_RIVET || type == BOLT_TYPE_INJECTION;
+    return plate_fastener && c->shear_category >= 1;
+}
 
-    // 11.
+// Bearing needs the end distance and the edge distance: a forgotten one would
+// silently give the largest bearing factors. Only that check needs them, so a
+// missing one is an error only while it is on.
+void Check_Distance_Input(const Bolt_Conn_Rec *c, Conn_Findings *f)
+{
+    if (!Has_Plate_Distances(c)) return;
+    if (c->e1 <= 0.001 && c->e1_2 <= 0.001 && c->p1 <= 0.001 && c->e2 <= 0.001 && c->p2 <= 0.001) {
+        f->Error("%sFehler bei den Schraubenabständen %s\n", "Fehler bei den Schraubenabständen !!");
+        return;
+    }
+    if (!c->check_bearing) return;
+    if (c->e1 <= 0.001)
+        f->Error("%sRandabstand e╬\\1╬r in Kraftrichtung fehlt %s\n",
+                 "Randabstand e1 in Kraftrichtung fehlt !!");
+    if (c->e1_2 <= 0.001 && !(c->options & BOLT_CONN_NO_PLATE2))
+        f->Error("%sRandabstand e╬\\1╬r von Blech 2 in Kraftrichtung fehlt %s\n",
+                 "Randabstand e1 von Blech 2 in Kraftrichtung fehlt !!");
+    if (c->e2 <= 0.001)
+        f->Error("%sRandabstand e╬\\2╬r quer zur Kraftrichtung fehlt %s\n",
+                 "Randabstand e2 quer zur Kraftrichtung fehlt !!");
+}
+
+} // namespace
+
+int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
+{
+    if (!c) return 0;
+    Conn_Findings rules;
+    Apply_Fastener_Rules(c, &rules);
+    Check_Bolt_Rules(c, &rules);
+    Check_Categories(c, &rules);
+    bool printed = Print_Findings(rules, out, show_boxes);
+    bool err = rules.error;
+
+    if (Check_Parts(c, out, show_boxes)) err = true;
+
+    Conn_Findings input;
+    Check_Thickness_And_Factors(c, &input);
+    Check_Distance_Input(c, &input);
+    if (Print_Findings(input, out, show_boxes)) printed = true;
+    if (input.error) err = true;
+
+    if (!err && Has_Plate_Distances(c) && !c->skip_spacing_check &&
+        Check_Distances(c, out, show_boxes, &printed))
+        err = true;
+
     if (err) {
         Doc_Printf(out, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                    doc_message_prefix, Doc_Get_Mark_Red());

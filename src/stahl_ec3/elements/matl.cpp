@@ -113,167 +113,212 @@ int de_rules_active()
     return ec3 && ec3->de_rules ? 1 : 0;
 }
 
+// Input errors found by one completion, in the order found: the report line
+// (markup, without prefix and verdict) and the message-box text of each.
+struct Matl_Faults {
+    struct Fault {
+        char line[256];
+        char box[256];
+    };
+    Fault item[4];
+    int count = 0;
+    bool error = false; // also set by an error that prints nothing
+
+    void add(const char *line, const char *box)
+    {
+        error = true;
+        if (count >= 4) return;
+        std::snprintf(item[count].line, sizeof item[count].line, "%s", line);
+        std::snprintf(item[count].box, sizeof item[count].box, "%s", box);
+        count++;
+    }
+};
+
+// User values of an aluminium material: f_o and f_u of the lowest band.
+void complete_user_alu(Matl_Rec *m, Matl_Faults *faults)
+{
+    char line[256], box[256];
+    m->f_y = m->f_y_40;
+    m->f_u = m->f_u_40;
+    const double f_o = m->f_y;
+    if (!(f_o >= 1.0)) { // NaN fails as well
+        std::snprintf(line, sizeof line, "0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²", f_o, 1.0);
+        std::snprintf(box, sizeof box, "0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", f_o, 1.0);
+        faults->add(line, box);
+    } else if (!(m->f_u >= f_o - 1.0)) {
+        std::snprintf(line, sizeof line, "Zugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²",
+                      m->f_u, f_o);
+        std::snprintf(box, sizeof box, "Zugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", m->f_u, f_o);
+        faults->add(line, box);
+    } else if (m->f_u < f_o) {
+        m->f_u = f_o;
+    }
+}
+
+// User values of a steel material for thickness t_used.
+void complete_user_steel(Matl_Rec *m, double t_used, Matl_Faults *faults)
+{
+    char line[256], box[256];
+    // Grades above 25 have only the values up to 40 mm.
+    use_thickness_band(m, m->grade > 25 ? 0.0 : t_used);
+    if (!(m->f_y >= 1.0)) {
+        std::snprintf(line, sizeof line, "Streckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²", m->f_y, 1.0);
+        std::snprintf(box, sizeof box, "Streckgrenze fy = %.1lf N/mm² < %.0lf N/mm²", m->f_y, 1.0);
+        faults->add(line, box);
+    }
+    if (!(m->f_u >= m->f_y - 0.001)) {
+        std::snprintf(line, sizeof line,
+                      "Zugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²", m->f_u,
+                      m->f_y);
+        std::snprintf(box, sizeof box, "Zugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²",
+                      m->f_u, m->f_y);
+        faults->add(line, box);
+    } else if (m->f_u < m->f_y) {
+        m->f_u = m->f_y;
+    }
+}
+
+void check_user_E(const Matl_Rec *m, Matl_Faults *faults)
+{
+    if (m->E >= 1.0) return;
+    char line[256], box[256];
+    std::snprintf(line, sizeof line, "E-Modul E = %.1lf N/mm² < %.1lf N/mm²", m->E, 1.0);
+    std::snprintf(box, sizeof box, "E-Modul E = %.1lf N/mm² < %.1lf N/mm²", m->E, 1.0);
+    faults->add(line, box);
+}
+
+// The correlation factor of the German annex for the grades it changes.
+double de_rules_beta_w(int grade, double beta_w)
+{
+    switch (grade) {
+    case 6:
+    case 10:
+    case 20:
+    case 24:
+        return 0.88;
+    case 3:
+    case 7:
+    case 11:
+    case 14:
+    case 21:
+    case 25:
+        return 0.85;
+    default:
+        return beta_w;
+    }
+}
+
+// A grade of the EN 1993-1-1 list for thickness t_used (t as given).
+void complete_ec3_grade(Matl_Rec *m, double t_used, double t, Matl_Faults *faults)
+{
+    const int de_rules = de_rules_active();
+    if (m->grade < 0) {
+        m->grade = 0;
+        faults->error = true;
+    }
+    if (m->grade > 25) {
+        m->alpha_T = 1.2;
+        return;
+    }
+    const Grade_EC3_Rec &row = ec3_grade_table[m->grade];
+    const bool upper_band = !(t_used < 40.001);
+    m->f_y = upper_band ? row.f_y_80 : row.f_y_40;
+    m->f_u = upper_band ? row.f_u_80 : row.f_u_40;
+    m->f_y_40 = row.f_y_40;
+    m->f_u_40 = row.f_u_40;
+    m->f_y_80 = m->f_y_over_80 = row.f_y_80;
+    m->f_u_80 = m->f_u_over_80 = row.f_u_80;
+    m->beta_w = row.beta_w;
+    m->E = 210000.0;
+    m->alpha_T = 1.2;
+    if (de_rules) m->beta_w = de_rules_beta_w(m->grade, m->beta_w);
+    // Rows 22-25 (the MH/MLH hollow sections) are defined only up to 40 mm;
+    // above that the table holds no strengths, and a zero strength must never
+    // pass as a checked material.
+    if (upper_band && row.f_y_80 < 1.0) {
+        char name[20], line[256], box[256];
+        std::snprintf(name, sizeof name, "%s", Grade_Get_EC3_Name(0, m->grade));
+        std::snprintf(
+            line, sizeof line,
+            "Stahlgüte %s ist nur für t ¾ 40 mm definiert: t = %.1lf mm, Materialparameter vorgeben", name,
+            t);
+        std::snprintf(
+            box, sizeof box,
+            "Stahlgüte %s ist nur für t <= 40 mm definiert: t = %.1lf mm, Materialparameter vorgeben", name,
+            t);
+        faults->add(line, box);
+    }
+}
+
+// A grade of the shared steel list for thickness t_used.
+void complete_shared_grade(Matl_Rec *m, double t_used, Matl_Faults *faults)
+{
+    if (m->grade < 0) {
+        m->grade = 0;
+        faults->error = true;
+    }
+    if (m->grade == 3 || m->grade == 7 || m->grade == 11) m->grade--;
+    if (m->grade <= 10) {
+        const int code = Grade_Get_Library_Code(m->grade) & 0xFFFF;
+        const Grade_Steel_Rec *g = Grade_Steel_Lookup(code);
+        m->f_y = Grade_Steel_Get_Fy(code, t_used);
+        m->f_u = g->f_u;
+        m->f_y_40 = Grade_Steel_Get_Fy(code, 1.0);
+        m->f_y_80 = Grade_Steel_Get_Fy(code, 41.0);
+        m->f_y_over_80 = Grade_Steel_Get_Fy(code, 81.0);
+        m->f_u_40 = m->f_u_80 = m->f_u_over_80 = g->f_u;
+        m->beta_w = g->weld_factor;
+    }
+    m->E = 210000.0;
+    m->alpha_T = 1.2;
+}
+
+void complete_alu_grade(Matl_Rec *m)
+{
+    const Grade_Alu_Rec *a = Grade_Alu_Lookup(m->grade);
+    m->f_y = m->f_y_40 = m->f_y_80 = m->f_y_over_80 = a->f_o;
+    m->f_u = m->f_u_40 = m->f_u_80 = m->f_u_over_80 = a->f_u;
+    m->beta_w = 0.0;
+    m->E = 70000.0;
+    m->alpha_T = 2.3;
+}
+
+// Each fault as a report line and, with show_messages, a message box.
+void print_faults(const Matl_Faults &faults, FILE *out, int show_messages, const char *prefix)
+{
+    for (int i = 0; i < faults.count; i++) {
+        if (out)
+            Doc_Printf(out, "%s%s%s  %s\n", doc_message_prefix, prefix, faults.item[i].line,
+                       Doc_Get_Verdict_Not_Ok());
+        if (show_messages) Matl_Show_Box("%s%s", prefix, faults.item[i].box);
+    }
+}
+
 // One completion pass; `report` selects the checking form (lines, boxes,
 // E test, error result) against the silent form.
 int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix, bool report)
 {
     if (!m) return 0;
     if (!prefix) prefix = "";
-    int error = 0;
     const double t_used = (m->kind == 0 && t > 80.1) ? t : (t < 80.0 ? t : 80.0);
 
     if (report && m->kind == 0 && t > 80.1 && !m->user_values && show_messages)
         Matl_Show_Box("%sStahldicke t = %.1lf mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)",
                       prefix, t);
 
+    Matl_Faults faults;
     if (m->user_values) {
-        if (m->kind == 2) {
-            m->f_y = m->f_y_40;
-            m->f_u = m->f_u_40;
-            const double f_o = m->f_y;
-            if (!(f_o >= 1.0)) { // NaN fails as well
-                if (report) {
-                    error = 1;
-                    if (out)
-                        Doc_Printf(out, "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
-                                   doc_message_prefix, prefix, f_o, 1.0, Doc_Get_Verdict_Not_Ok());
-                    if (show_messages)
-                        Matl_Show_Box("%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", prefix, f_o, 1.0);
-                }
-            } else if (!(m->f_u >= f_o - 1.0)) {
-                if (report) {
-                    error = 1;
-                    if (out)
-                        Doc_Printf(out,
-                                   "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n",
-                                   doc_message_prefix, prefix, m->f_u, f_o, Doc_Get_Verdict_Not_Ok());
-                    if (show_messages)
-                        Matl_Show_Box("%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", prefix, m->f_u,
-                                      f_o);
-                }
-            } else if (m->f_u < f_o) {
-                m->f_u = f_o;
-            }
-        } else {
-            // Grades above 25 have only the values up to 40 mm.
-            use_thickness_band(m, m->grade > 25 ? 0.0 : t_used);
-            if (report && !(m->f_y >= 1.0)) {
-                error = 1;
-                if (out)
-                    Doc_Printf(out, "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
-                               doc_message_prefix, prefix, m->f_y, 1.0, Doc_Get_Verdict_Not_Ok());
-                if (show_messages)
-                    Matl_Show_Box("%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²", prefix, m->f_y, 1.0);
-            }
-            if (!(m->f_u >= m->f_y - 0.001)) {
-                if (report) {
-                    error = 1;
-                    if (out)
-                        Doc_Printf(out,
-                                   "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf "
-                                   "N/mm²  %s\n",
-                                   doc_message_prefix, prefix, m->f_u, m->f_y, Doc_Get_Verdict_Not_Ok());
-                    if (show_messages)
-                        Matl_Show_Box("%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²",
-                                      prefix, m->f_u, m->f_y);
-                }
-            } else if (m->f_u < m->f_y) {
-                m->f_u = m->f_y;
-            }
-        }
-        if (report && !(m->E >= 1.0)) {
-            error = 1;
-            if (out)
-                Doc_Printf(out, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n", doc_message_prefix, prefix,
-                           m->E, 1.0, Doc_Get_Verdict_Not_Ok());
-            if (show_messages) Matl_Show_Box("%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²", prefix, m->E, 1.0);
-        }
+        if (m->kind == 2)
+            complete_user_alu(m, &faults);
+        else
+            complete_user_steel(m, t_used, &faults);
+        if (report) check_user_E(m, &faults);
     } else if (m->kind == 0) {
-        const int de_rules = de_rules_active();
-        if (m->grade < 0) {
-            m->grade = 0;
-            if (report) error = 1;
-        }
-        if (m->grade > 25) {
-            m->alpha_T = 1.2;
-        } else {
-            const Grade_EC3_Rec &row = ec3_grade_table[m->grade];
-            const bool upper_band = !(t_used < 40.001);
-            m->f_y = upper_band ? row.f_y_80 : row.f_y_40;
-            m->f_u = upper_band ? row.f_u_80 : row.f_u_40;
-            m->f_y_40 = row.f_y_40;
-            m->f_u_40 = row.f_u_40;
-            m->f_y_80 = m->f_y_over_80 = row.f_y_80;
-            m->f_u_80 = m->f_u_over_80 = row.f_u_80;
-            m->beta_w = row.beta_w;
-            m->E = 210000.0;
-            m->alpha_T = 1.2;
-            if (de_rules) {
-                switch (m->grade) {
-                case 6:
-                case 10:
-                case 20:
-                case 24:
-                    m->beta_w = 0.88;
-                    break;
-                case 3:
-                case 7:
-                case 11:
-                case 14:
-                case 21:
-                case 25:
-                    m->beta_w = 0.85;
-                    break;
-                default:
-                    break;
-                }
-            }
-            // Rows 22-25 (the MH/MLH hollow sections) are defined only up to
-            // 40 mm; above that the table holds no strengths, and a zero
-            // strength must never pass as a checked material.
-            if (upper_band && row.f_y_80 < 1.0) {
-                char name[20];
-                std::snprintf(name, sizeof name, "%s", Grade_Get_EC3_Name(0, m->grade));
-                if (report) {
-                    error = 1;
-                    if (out)
-                        Doc_Printf(out,
-                                   "%s%sStahlgüte %s ist nur für t ¾ 40 mm definiert: t = %.1lf mm, "
-                                   "Materialparameter vorgeben  %s\n",
-                                   doc_message_prefix, prefix, name, t, Doc_Get_Verdict_Not_Ok());
-                    if (show_messages)
-                        Matl_Show_Box("%sStahlgüte %s ist nur für t <= 40 mm definiert: t = %.1lf mm, "
-                                      "Materialparameter vorgeben",
-                                      prefix, name, t);
-                }
-            }
-        }
+        complete_ec3_grade(m, t_used, t, &faults);
     } else if (m->kind == 1) {
-        if (m->grade < 0) {
-            m->grade = 0;
-            if (report) error = 1;
-        }
-        if (m->grade == 3 || m->grade == 7 || m->grade == 11) m->grade--;
-        if (m->grade <= 10) {
-            const int code = Grade_Get_Library_Code(m->grade) & 0xFFFF;
-            const Grade_Steel_Rec *g = Grade_Steel_Lookup(code);
-            m->f_y = Grade_Steel_Get_Fy(code, t_used);
-            m->f_u = g->f_u;
-            m->f_y_40 = Grade_Steel_Get_Fy(code, 1.0);
-            m->f_y_80 = Grade_Steel_Get_Fy(code, 41.0);
-            m->f_y_over_80 = Grade_Steel_Get_Fy(code, 81.0);
-            m->f_u_40 = m->f_u_80 = m->f_u_over_80 = g->f_u;
-            m->beta_w = g->weld_factor;
-        }
-        m->E = 210000.0;
-        m->alpha_T = 1.2;
+        complete_shared_grade(m, t_used, &faults);
     } else if (m->kind == 2) {
-        const Grade_Alu_Rec *a = Grade_Alu_Lookup(m->grade);
-        m->f_y = m->f_y_40 = m->f_y_80 = m->f_y_over_80 = a->f_o;
-        m->f_u = m->f_u_40 = m->f_u_80 = m->f_u_over_80 = a->f_u;
-        m->beta_w = 0.0;
-        m->E = 70000.0;
-        m->alpha_T = 2.3;
+        complete_alu_grade(m);
     }
 
     if (m->kind >= 0 && m->kind <= 2) {
@@ -282,7 +327,9 @@ int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *pr
     }
     m->table_grade = m->grade;
     pad_designation(m);
-    return error;
+    if (!report) return 0;
+    print_faults(faults, out, show_messages, prefix);
+    return faults.error ? 1 : 0;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "quorextr/dwqb.h"
+#include "quorextr/dwqbplast.h"
 #include "quorextr/dwqbvals.h"
 #include "stahl_ec3/sections/xsectstiff.h"
 
@@ -447,13 +448,20 @@ void zero_small(double &v)
     if (std::fabs(v) < TOL) v = 0.0;
 }
 
-// The plastic section moduli come from the solid model of the section, which
-// this program does not build yet: without it they are not available, and a
-// computation that asks for them fails rather than giving an estimate.
+// The plastic section moduli from the engine's plastic values of the model
+// just computed: block 0 bends about y, block 1 about z (cm³ → mm³). False when
+// the engine cannot give them; a block whose neutral axis was not found (−1)
+// fails as well, so no modulus is ever taken from an unsolved block.
 bool plastic_moduli(double *W_pl_y, double *W_pl_z)
 {
     *W_pl_y = *W_pl_z = 0.0;
-    return false;
+    DWQB_Plastic_Values_Rec values{};
+    if (DWQB_Calc_Plastic_Values(&values) != 1) return false;
+    const double w_y = values.block[0].v[3], w_z = values.block[1].v[3];
+    if (!(w_y >= 0.0) || !(w_z >= 0.0) || !std::isfinite(w_y) || !std::isfinite(w_z)) return false;
+    *W_pl_y = 1000.0 * w_y;
+    *W_pl_z = 1000.0 * w_z;
+    return true;
 }
 
 } // namespace

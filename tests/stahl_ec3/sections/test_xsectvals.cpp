@@ -68,12 +68,28 @@ TEST(XsectSectionValues, ClosedForms)
     EXPECT_NEAR(833333.3, slender.I_y, 1.0);
     EXPECT_NEAR(50.0, slender.z_s, 1e-6);
     EXPECT_NEAR(-5.0, slender.y_s, 1e-6);
-    // With the plastic moduli asked for and no solid model to give them, the
-    // computation reports that it could not complete.
-    Xsect_Set_Plastic_Moduli_Flag(1);
-    EXPECT_NE(0, Xsect_Calc_Section_Values(&slender, nullptr, nullptr, 0, 0, nullptr));
-    Xsect_Set_Plastic_Moduli_Flag(0);
+    // Without the flag no plastic moduli are computed.
     EXPECT_EQ(0.0, slender.W_pl_y);
+}
+
+// Plastic moduli on request, from the engine's plastic values:
+// flat bar 100 x 10: W_pl,y = t·h²/4 = 10·100²/4 = 25 000 mm³, W_pl,z = h·t²/4 = 2 500 mm³;
+// welded I 200 x 8, flanges 100 x 10: W_pl,y = 2·b·t_f·(h − t_f)/2 + t_w·(h − 2t_f)²/4
+//   = 2·100·10·95 + 8·180²/4 = 190 000 + 64 800 = 254 800 mm³,
+//   W_pl,z = 2·t_f·b²/4 + (h − 2t_f)·t_w²/4 = 2·10·100²/4 + 180·8²/4 = 50 000 + 2 880 = 52 880 mm³.
+TEST(XsectSectionValues, PlasticModuliOnRequest)
+{
+    struct Case {
+        Xsect_Rec s;
+        double W_pl_y, W_pl_z;
+    } cases[] = {{Param(XSECT_FLAT, 100, 10), 25000.0, 2500.0}, {welded_i(), 254800.0, 52880.0}};
+    Xsect_Set_Plastic_Moduli_Flag(1);
+    for (Case &c : cases) {
+        EXPECT_EQ(0, Xsect_Calc_Section_Values(&c.s, nullptr, nullptr, 0, 0, nullptr));
+        EXPECT_NEAR(c.W_pl_y, c.s.W_pl_y, 0.005 * c.W_pl_y);
+        EXPECT_NEAR(c.W_pl_z, c.s.W_pl_z, 0.005 * c.W_pl_z);
+    }
+    Xsect_Set_Plastic_Moduli_Flag(0);
 }
 
 // Welds of a welded section are not modelled; its engine values equal those

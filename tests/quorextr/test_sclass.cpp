@@ -34,6 +34,7 @@ struct Check {
     Sclass_Check_Result_Rec rec{};
     int result = 0;
     FILE *imported = nullptr; // text of an imported section
+    int option_flags = 0;     // bit 2: a plastic hinge is required
 
     Check(int type, std::initializer_list<float> dims, int grade = S235)
     {
@@ -49,8 +50,9 @@ struct Check {
     {
         double *r[SCLASS_RESULTS];
         for (int i = 0; i < SCLASS_RESULTS; ++i) r[i] = &values[i];
-        result = Sclass_Check_And_Print(words, N, V_y, V_z, 0, M_y, M_z, 0, 0, &section, section.name, &work,
-                                        1.0, r, gamma_M1, &U_b, 0, spatial, imported, nullptr, &rec);
+        result =
+            Sclass_Check_And_Print(words, N, V_y, V_z, 0, M_y, M_z, 0, 0, &section, section.name, &work, 1.0,
+                                   r, gamma_M1, &U_b, option_flags, spatial, imported, nullptr, &rec);
         return result;
     }
 };
@@ -477,6 +479,47 @@ TEST_F(Sclass_Plo_Test, TraceNamesTheMethodThatRan)
     t = fallback.text();
     EXPECT_NE(t.find("╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n"), std::string::npos)
         << t;
+}
+
+// A fully used plastic section needs class 2, with a plastic hinge class 1;
+// below the limit the elastic class 3 is enough.
+TEST_F(Sclass_Plo_Test, PlasticResultSetsTheRequiredClass)
+{
+    struct Case {
+        double M; // kNm; M_pl,y = 141.49 kNm (see above)
+        int hinge;
+        int class_index; // required class − 1
+    } cases[] = {{50, 0, 2}, {150, 0, 1}, {150, 1, 0}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.M + 1000 * k.hinge);
+        Check c(1, {30, 15, 0.71f, 1.07f});
+        Use_Plo(c);
+        c.work.options[SCLASS_OPT_CT] = Ec(1);
+        c.option_flags = k.hinge ? 4 : 0;
+        c.Run(0, 0, 0, k.M, 0);
+        ASSERT_EQ(c.result & 0x4800, 0x4800);
+        EXPECT_EQ(c.rec.class_index, k.class_index);
+    }
+}
+
+// Kept results: the line results of the last PLO run stay for the report
+// until the next run; a failed run leaves none.
+TEST_F(Sclass_Plo_Test, KeptLineResults)
+{
+    Sclass_Set_Keep_Results(1);
+    Check c(1, {30, 15, 0.71f, 1.07f});
+    Use_Plo(c);
+    c.Run(-300, 0, 50, 50, 0);
+    ASSERT_EQ(c.result & 0x4800, 0x4800);
+    void **kept = static_cast<void **>(Sclass_Get_Kept_PLO_Result());
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(*kept, nullptr);
+    EXPECT_EQ(*kept, sclass_plo_result_slot);
+    EXPECT_GT(static_cast<PLO_Line_Results_Rec *>(*kept)->count, 0);
+    c.Run(NAN, 0, 50, 50, 0);
+    EXPECT_EQ(c.result & 0x11008000, 0x11008000);
+    EXPECT_EQ(*kept, nullptr);
+    EXPECT_EQ(sclass_plo_result_slot, nullptr);
 }
 
 // A PLO that cannot verify the section takes the elastic fallback of EN 1993

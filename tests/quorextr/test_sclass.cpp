@@ -434,10 +434,13 @@ TEST_F(Sclass_Plo_Test, ISectionReachesNplMplAndTheInteraction)
     cases[2].M = Mpl - zn * zn * tw * fy;
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
-        Check c(1, {30, 15, 0.71f, 1.07f});
-        Use_Plo(c);
-        c.Run(0.6 * k.N, 0, 0, 0.006 * k.M, 0);
-        Expect_Plastic(c, 0.6);
+        for (int spatial : {1, 0}) {
+            SCOPED_TRACE(spatial ? "spatial" : "plane");
+            Check c(1, {30, 15, 0.71f, 1.07f});
+            Use_Plo(c);
+            c.Run(0.6 * k.N, 0, 0, 0.006 * k.M, 0, spatial);
+            Expect_Plastic(c, 0.6);
+        }
     }
     // shear alone: the web lines carry V_z. U lies between the plastic
     // value of a uniform τ = V_z/((h − t_f)·t_w) over the web between the

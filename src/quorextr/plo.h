@@ -42,21 +42,6 @@ enum {
     PLO_ONE_STEP = 0x20000,
 };
 
-struct PLO_Result_Rec {
-    int flags;
-    double lambda;                // load factor of the shear stresses (the one found)
-    double lambda_N;              // load factor of the normal stresses at that shear level
-    double lambda_min;            // min(λ, λ_N)
-    double U;                     // utilisation; −1 until computed
-    double theta, eps0, kappa, w; // limit strain plane
-    double phi, y0, z0;           // neutral line of the limit strains (rad, cm)
-    double N;
-    double Vy, Vz, Tt; // the caller's shear forces and torsion times λ
-    double My, Mz;     // bending moments of the limit state about the centroid (kNcm)
-    double Tw;         // warping torsion times λ
-    double B;          // bimoment of the limit state (kNcm²)
-};
-
 struct PLO_Line_Result_Rec {
     int id, type; // type 1 is a weld
     TSG_Line_Item_Rec item;

@@ -1,6 +1,7 @@
 // Section check driver.
 #include "quorextr/sclass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -8,6 +9,7 @@
 #include "output/nachweis.h"
 #include "quorextr/alguete.h"
 #include "quorextr/dwqbvals.h"
+#include "quorextr/plo.h"
 #include "quorextr/profil.h"
 #include "quorextr/sclasschk.h"
 #include "quorextr/sclassprt.h"
@@ -58,6 +60,61 @@ void Fallback(Sclass_Check_Ctx &c, int method_bit, int trace_method)
     c.check |= Sclass_Fallback_Mask(c.code);
     c.result |= SCLASS_RES_FALLBACK;
     Sclass_Trace_Method_Failure(&c, trace_method);
+}
+
+// The plastic limit state on the outline. PLO works in kN, kNcm and kNcm² in
+// the principal axes. It takes the elastic fallback when it does not apply to
+// the section (its model would be a stale one), fails, or returns without a
+// limit state or a usable utilisation: a result it could not verify never
+// passes.
+void Plo_Step(Sclass_Check_Ctx &c, double *const r[SCLASS_RESULTS])
+{
+    const Qsect_Check_State_Rec &s = qsect_check_state;
+    const Sclass_Forces_Rec &F = c.f;
+    Sclass_Forces_Rec f{F.N, F.V_y, F.V_z, 100 * F.T_t, 100 * F.M_y, 100 * F.M_z, 100 * F.T_w, 10000 * F.B};
+    if (s.force_kind != 1)
+        Qsect_Transform_By_Angle(&f.N, &f.V_y, &f.V_z, &f.T_t, &f.M_y, &f.M_z, &f.T_w, &f.B, s.alpha,
+                                 s.force_kind);
+    const bool keep = sclass_trace_stream || sclass_keep_results;
+    auto *lines = static_cast<PLO_Line_Results_Rec *>(sclass_plo_result_slot);
+    PLO_Result_Rec res{};
+    res.U = -1.0;
+    int ok = 0;
+    if (c.work && PLO_Applies(c.section, c.work, c.name)) {
+        const double *q = c.work->plo;
+        const PLO_Params_Rec p{Sclass_Get_PLO_Option_Word(c.section, c.work),
+                               s.alpha,
+                               s.y_s,
+                               s.z_s,
+                               s.y_M,
+                               s.z_M,
+                               q[0],
+                               100.0,
+                               0.0};
+        double G = 0;
+        const PLO_Strength_Rec st{0.1 * c.f_y, 0.1 * c.f_yd, 0.1 * Grade_Steel_Get_E_G(c.key, &G), q[1], q[2],
+                                  0.0,         q[3]};
+        ok = PLO_Calc(&f, &st, &p, &res, keep ? &lines : nullptr);
+        if (keep) sclass_plo_result_slot = lines;
+        if (sclass_keep_results) sclass_kept_plo_result = lines;
+    }
+    if (ok && c.rec) c.rec->plo = res;
+    if (ok && res.U > 990000) std::fputs("  pl: U > 0.99e6\n", stdout);
+    // bit 24: a limit state was computed
+    if (!ok || !(res.flags & 0x1000000) || !(res.U >= 0 && std::isfinite(res.U))) {
+        Fallback(c, SCLASS_CHK_PLO, 4);
+        return;
+    }
+    if (sclass_trace_stream)
+        PLO_Print_Results(sclass_trace_stream, 0, "   ", &f, &res, keep ? lines : nullptr);
+    c.U = c.U_plastic = res.U;
+    const int hinge = (c.option_flags & 4) ? 1 : 0;
+    if (res.U > 0.999)
+        c.level = std::max(c.level, 1 + hinge);
+    else if (c.sigma_v_max > 1.001 * c.f_yd)
+        c.level = std::max(c.level, 1);
+    if (r && r[SCLASS_R_M_LIMIT]) *r[SCLASS_R_M_LIMIT] = 0.01 * std::fabs(res.My);
+    c.result |= SCLASS_RES_PLASTIC | SCLASS_RES_U;
 }
 
 // The strengths of the grade; t_max of the section values in cm.
@@ -284,15 +341,15 @@ int Sclass_Check_And_Print(const int *words, double N, double V_y, double V_z, d
     c.result = SCLASS_RES_POINT_STRESSES;
     c.U = 0;
 
-    // 8-11. plastic methods. The shape interaction, the partial internal
-    // forces methods and the plastic limit on the outline are not part of
-    // this build: each takes the elastic fallback its failure takes.
+    // 8-11. plastic methods. The shape interaction and the partial internal
+    // forces methods are not part of this build: each takes the elastic
+    // fallback its failure takes.
     if (!spatial && (c.check & SCLASS_CHK_SHAPE)) {
         Fallback(c, SCLASS_CHK_SHAPE, 1);
         c.result |= 0x700;
         c.level = 0;
     }
-    if (c.check & SCLASS_CHK_PLO) Fallback(c, SCLASS_CHK_PLO, 4);
+    if (c.check & SCLASS_CHK_PLO) Plo_Step(c, r);
     if (c.check & SCLASS_CHK_TSV_EX) Fallback(c, SCLASS_CHK_TSV_EX, 5);
     if (c.check & SCLASS_CHK_TSV) Fallback(c, SCLASS_CHK_TSV, 3);
 

@@ -50,6 +50,23 @@ enum {
     SCLASS_RES_NO_MODEL = 0x1f008000,
 };
 
+// Result of the plastic limit state on the outline (PLO); kept here because
+// the check result holds one.
+struct PLO_Result_Rec {
+    int flags;
+    double lambda;                // load factor of the shear stresses (the one found)
+    double lambda_N;              // load factor of the normal stresses at that shear level
+    double lambda_min;            // min(λ, λ_N)
+    double U;                     // utilisation; −1 until computed
+    double theta, eps0, kappa, w; // limit strain plane
+    double phi, y0, z0;           // neutral line of the limit strains (rad, cm)
+    double N;
+    double Vy, Vz, Tt; // the caller's shear forces and torsion times λ
+    double My, Mz;     // bending moments of the limit state about the centroid (kNcm)
+    double Tw;         // warping torsion times λ
+    double B;          // bimoment of the limit state (kNcm²)
+};
+
 // One stress point of the result: y − y_s, z − z_s, σ, τ, σ_v.
 struct Sclass_Point_Result_Rec {
     double y, z, sigma, tau, sigma_v;
@@ -66,6 +83,7 @@ struct Sclass_Check_Result_Rec {
     Sclass_Point_Result_Rec points[7];
     double f_yd, tau_Rd, sigma_v_Rd;
     double U_sigma, U_tau, U_v, U_el;
+    PLO_Result_Rec plo; // when PLO ran
     double ct_internal, ct_outstand;
     double U;
     double ct_max;

@@ -9,10 +9,12 @@
 #include "output/nachweis.h"
 #include "prof_fixture.h"
 #include "quorextr/dwqbvals.h"
+#include "quorextr/plo.h"
 #include "quorextr/profil.h"
 #include "quorextr/sclass.h"
 #include "quorextr/sclasschk.h"
 #include "quorextr/sclassct.h"
+#include "quorextr/sclassprt.h"
 #include "testutil.h"
 
 namespace {
@@ -31,6 +33,8 @@ struct Check {
     double U_b = 0;
     Sclass_Check_Result_Rec rec{};
     int result = 0;
+    FILE *imported = nullptr; // text of an imported section
+    int option_flags = 0;     // bit 2: a plastic hinge is required
 
     Check(int type, std::initializer_list<float> dims, int grade = S235)
     {
@@ -46,8 +50,9 @@ struct Check {
     {
         double *r[SCLASS_RESULTS];
         for (int i = 0; i < SCLASS_RESULTS; ++i) r[i] = &values[i];
-        result = Sclass_Check_And_Print(words, N, V_y, V_z, 0, M_y, M_z, 0, 0, &section, section.name, &work,
-                                        1.0, r, gamma_M1, &U_b, 0, spatial, nullptr, nullptr, &rec);
+        result =
+            Sclass_Check_And_Print(words, N, V_y, V_z, 0, M_y, M_z, 0, 0, &section, section.name, &work, 1.0,
+                                   r, gamma_M1, &U_b, option_flags, spatial, imported, nullptr, &rec);
         return result;
     }
 };
@@ -285,7 +290,7 @@ TEST_F(Sclass_Driver_Test, PlasticMethodsFallBackToTheElasticCheck)
     EXPECT_EQ(c.rec.check_final & 0x100000, 0);
     EXPECT_TRUE(c.rec.check_final & 0x10);
     EXPECT_NEAR(c.values[SCLASS_R_U], 10 * (200 / I.A + 5000 * 15 / I.Iy) / 235, 1e-5);
-    // PLO is not built: the same fallback
+    // PLO with the profile library not ready does not apply: the same fallback
     c.work.options[SCLASS_OPT_METHOD] = Ec(4);
     c.Run(-200, 0, 0, 50, 0);
     EXPECT_EQ(c.result & 0x11008000, 0x11008000);
@@ -329,6 +334,244 @@ TEST_F(Sclass_Driver_Test, SectionByValuesAndUnusableModel)
     Check z(1, {30, 15, 0.71f, 0});
     EXPECT_EQ(z.Run(-100, 0, 0, 20, 0), 0x1f008000);
     EXPECT_EQ(z.values[SCLASS_R_U], 0);
+}
+
+// The plastic limit state on the outline through the driver: S235, γ_M0 = 1,
+// f_y,d = 23.5 kN/cm², only the plastic method (no elastic checks), so U is
+// PLO's utilisation; its tolerance of the load factor is 0.001, the checks
+// allow 0.5 %.
+class Sclass_Plo_Test : public Sclass_Driver_Test {
+protected:
+    void SetUp() override
+    {
+        Sclass_Driver_Test::SetUp();
+        prof_library_ready = 1;
+    }
+    void TearDown() override
+    {
+        sclass_trace_stream = nullptr;
+        Sclass_Set_Keep_Results(0);
+        PLO_Free_Line_Results(static_cast<PLO_Line_Results_Rec *>(sclass_plo_result_slot));
+        sclass_plo_result_slot = sclass_kept_plo_result = nullptr;
+        Sclass_Driver_Test::TearDown();
+    }
+    static void Use_Plo(Check &c)
+    {
+        c.work.options[SCLASS_OPT_METHOD] = Ec(4);
+        c.work.options[SCLASS_OPT_ELASTIC] = 0;
+        ASSERT_EQ(PLO_Setup(nullptr, &c.section, &c.work, c.section.name), 4);
+    }
+    static void Expect_Plastic(const Check &c, double U)
+    {
+        EXPECT_EQ(c.result & 0x11008000, 0); // no fallback
+        EXPECT_EQ(c.result & 0x4800, 0x4800);
+        EXPECT_TRUE(c.rec.check_final & SCLASS_CHK_PLO);
+        EXPECT_NEAR(c.values[SCLASS_R_U], U, 0.005 * U);
+        EXPECT_EQ(c.values[SCLASS_R_U], c.rec.plo.U);
+        EXPECT_EQ(c.rec.U, c.values[SCLASS_R_U]);
+        EXPECT_EQ(Nachweis_U_Ok(c.values[SCLASS_R_U]), U <= 1);
+    }
+};
+
+// Rectangle b = 4 cm (y) × h = 20 cm (z), imported as one plate line of
+// thickness 4 on the z axis (t ≤ 40 mm: f_y = 235): A = 80 cm²,
+// N_pl = A·f_y = 1880 kN, M_pl,y = f_y·b·h²/4 = 23.5·4·400/4 = 9400 kNcm = 94 kNm.
+std::string Rectangle_Text() { return "#Q000007\n7\n'Blech'\n2\n1 0 -10\n2 0 10\n1\n1 1 2 4\n"; }
+
+TEST_F(Sclass_Plo_Test, RectangleReachesNplMplAndTheInteraction)
+{
+    const double Npl = 1880, Mpl = 94;
+    struct Case {
+        const char *what;
+        double n, m; // N/N_pl, M_y/M_pl at the limit
+        double scale;
+    } cases[] = {{"N_pl tension", 1, 0, 0.8},
+                 {"N_pl compression", -1, 0, 0.8},
+                 {"M_pl,y", 0, 1, 0.8},
+                 // EN 1993-1-1 6.2.9.1 for a rectangle: M_N = M_pl·(1 − n²)
+                 {"n = 0.5", 0.5, 0.75, 0.8},
+                 {"n = -0.3", -0.3, 0.91, 0.5},
+                 {"over the limit", 0, 1, 1.25}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        Check c(99, {});
+        std::strcpy(c.section.name, "    #Q000007");
+        Use_Plo(c);
+        testutil::Input text(Rectangle_Text());
+        c.imported = text.f;
+        Qsect_Invalidate_Model_Cache();
+        c.Run(k.scale * k.n * Npl, 0, 0, k.scale * k.m * Mpl, 0);
+        ASSERT_NEAR(dwqb_section_values.A, 80, 1e-9);
+        Expect_Plastic(c, k.scale);
+        // the limit state: the forces divided by U
+        EXPECT_NEAR(c.rec.plo.N, k.n * Npl, 0.005 * Npl);
+        if (k.m != 0) {
+            EXPECT_NEAR(c.values[SCLASS_R_M_LIMIT], k.m * Mpl, 0.005 * Mpl);
+        }
+    }
+}
+
+// Welded I section of the elastic tests: h = 30, b = 15, t_w = 0.71,
+// t_f = 1.07 cm; on its true outline the web runs between the flanges:
+// h_w = h − 2·t_f = 27.86 cm.
+//   A = 2·b·t_f + h_w·t_w = 32.1 + 19.7806 = 51.8806 cm², N_pl = A·f_y = 1219.19 kN
+//   W_pl = b·t_f·(h − t_f) + t_w·h_w²/4 = 464.3265 + 137.7747 = 602.101 cm³,
+//   M_pl,y = W_pl·f_y = 14149.4 kNcm
+// N-M with the neutral axis in the web (n·N_pl ≤ h_w·t_w·f_y), the exact
+// plastic form that EN 1993-1-1 (6.36) approximates: a web strip 2·z_n
+// carries N = 2·z_n·t_w·f_y, M = M_pl − z_n²·t_w·f_y.
+TEST_F(Sclass_Plo_Test, ISectionReachesNplMplAndTheInteraction)
+{
+    const double fy = 23.5, hw = 30 - 2 * 1.07, tw = 0.71;
+    const double A = 2 * 15 * 1.07 + hw * tw, Npl = A * fy;
+    const double Mpl = (15 * 1.07 * (30 - 1.07) + tw * hw * hw / 4) * fy;
+    struct Case {
+        const char *what;
+        double N, M; // kN, kNcm at the limit
+    } cases[] = {{"N_pl", -Npl, 0}, {"M_pl,y", 0, Mpl}, {"N + M_y", 0, 0}};
+    const double zn = 0.3 * hw * tw * fy / (2 * tw * fy); // N = 0.3·(web resistance)
+    cases[2].N = 2 * zn * tw * fy;
+    cases[2].M = Mpl - zn * zn * tw * fy;
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        for (int spatial : {1, 0}) {
+            SCOPED_TRACE(spatial ? "spatial" : "plane");
+            Check c(1, {30, 15, 0.71f, 1.07f});
+            Use_Plo(c);
+            c.Run(0.6 * k.N, 0, 0, 0.006 * k.M, 0, spatial);
+            Expect_Plastic(c, 0.6);
+        }
+    }
+    // shear alone: the web lines carry V_z. U lies between the plastic
+    // value of a uniform τ = V_z/((h − t_f)·t_w) over the web between the
+    // flange centre lines and the elastic one of τ_max = V_z·S_y/(I_y·t_w)
+    // at the centroid (true outline: S_y = 15·1.07·14.465 + 0.71·13.93²/2
+    // = 301.05 cm³, I_y = 7999.0 cm⁴); U = √3·τ/f_y
+    Check c(1, {30, 15, 0.71f, 1.07f});
+    Use_Plo(c);
+    const double Vz = 150, U_uniform = std::sqrt(3.0) * Vz / ((30 - 1.07) * tw) / fy;
+    const double U_elastic = std::sqrt(3.0) * Vz * 301.05 / (7999.0 * tw) / fy;
+    c.Run(0, 0, Vz, 0, 0);
+    EXPECT_TRUE(c.rec.plo.flags & PLO_NO_NORMAL);
+    EXPECT_EQ(c.result & 0x4800, 0x4800);
+    EXPECT_GE(c.values[SCLASS_R_U], U_uniform);
+    EXPECT_LE(c.values[SCLASS_R_U], U_elastic);
+}
+
+TEST_F(Sclass_Plo_Test, TraceNamesTheMethodThatRan)
+{
+    testutil::Doc_Stream trace;
+    sclass_trace_stream = trace.f;
+    Check c(1, {30, 15, 0.71f, 1.07f});
+    Use_Plo(c);
+    c.Run(-300, 0, 0, 50, 0);
+    ASSERT_EQ(c.result & 0x4800, 0x4800);
+    std::string t = trace.text();
+    EXPECT_NE(t.find("Nulllinie der Grenzdehnungen (plast.)"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Dehnungsiteration"), std::string::npos) << t;
+    // the line results are kept for the report while a trace is written
+    auto *lines = static_cast<PLO_Line_Results_Rec *>(sclass_plo_result_slot);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_GT(lines->count, 0);
+
+    // the library not ready: PLO does not apply, the trace says the elastic check ran
+    prof_library_ready = 0;
+    testutil::Doc_Stream fallback;
+    sclass_trace_stream = fallback.f;
+    c.Run(-300, 0, 0, 50, 0);
+    t = fallback.text();
+    EXPECT_NE(t.find("╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n"), std::string::npos)
+        << t;
+}
+
+// A fully used plastic section needs class 2, with a plastic hinge class 1;
+// below the limit the elastic class 3 is enough.
+TEST_F(Sclass_Plo_Test, PlasticResultSetsTheRequiredClass)
+{
+    struct Case {
+        double M; // kNm; M_pl,y = 141.49 kNm (see above)
+        int hinge;
+        int class_index; // required class − 1
+    } cases[] = {{50, 0, 2}, {150, 0, 1}, {150, 1, 0}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.M + 1000 * k.hinge);
+        Check c(1, {30, 15, 0.71f, 1.07f});
+        Use_Plo(c);
+        c.work.options[SCLASS_OPT_CT] = Ec(1);
+        c.option_flags = k.hinge ? 4 : 0;
+        c.Run(0, 0, 0, k.M, 0);
+        ASSERT_EQ(c.result & 0x4800, 0x4800);
+        EXPECT_EQ(c.rec.class_index, k.class_index);
+    }
+}
+
+// Kept results: the line results of the last PLO run stay for the report
+// until the next run; a failed run leaves none.
+TEST_F(Sclass_Plo_Test, KeptLineResults)
+{
+    Sclass_Set_Keep_Results(1);
+    Check c(1, {30, 15, 0.71f, 1.07f});
+    Use_Plo(c);
+    c.Run(-300, 0, 50, 50, 0);
+    ASSERT_EQ(c.result & 0x4800, 0x4800);
+    void **kept = static_cast<void **>(Sclass_Get_Kept_PLO_Result());
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(*kept, nullptr);
+    EXPECT_EQ(*kept, sclass_plo_result_slot);
+    EXPECT_GT(static_cast<PLO_Line_Results_Rec *>(*kept)->count, 0);
+    c.Run(NAN, 0, 50, 50, 0);
+    EXPECT_EQ(c.result & 0x11008000, 0x11008000);
+    EXPECT_EQ(*kept, nullptr);
+    EXPECT_EQ(sclass_plo_result_slot, nullptr);
+}
+
+// A PLO that cannot verify the section takes the elastic fallback of EN 1993
+// (the comparison stress), never a pass.
+TEST_F(Sclass_Plo_Test, FailureTakesTheElasticFallback)
+{
+    auto expect_fallback = [](const Check &c) {
+        EXPECT_EQ(c.result & 0x11008000, 0x11008000);
+        EXPECT_EQ(c.result & SCLASS_RES_PLASTIC, 0);
+        EXPECT_EQ(c.rec.check_final & SCLASS_CHK_PLO, 0);
+        EXPECT_TRUE(c.rec.check_final & SCLASS_CHK_SIGMA_V);
+    };
+    // the profile library not ready: PLO does not apply. The section values
+    // on the centre lines: σ = 10·(N/A + M_y·z/I_y) MN/m²
+    {
+        const I_Values I;
+        Check c(1, {30, 15, 0.71f, 1.07f});
+        Use_Plo(c);
+        prof_library_ready = 0;
+        c.Run(-200, 0, 0, 50, 0);
+        expect_fallback(c);
+        EXPECT_NEAR(c.values[SCLASS_R_U], 10 * (200 / I.A + 5000 * 15 / I.Iy) / 235, 1e-5);
+        prof_library_ready = 1;
+    }
+    // a flat bar is not a section for PLO (the method word as another
+    // method's setup leaves it): the model of the I section built before must
+    // not be used. Flat bar 20 × 1: A = 20 cm², W = 1·20²/6 cm³
+    {
+        Check before(1, {30, 15, 0.71f, 1.07f});
+        Use_Plo(before);
+        Qsect_Invalidate_Model_Cache();
+        before.Run(-200, 0, 0, 50, 0);
+        ASSERT_EQ(before.result & 0x4800, 0x4800);
+        Check c(11, {20, 1});
+        c.work.options[SCLASS_OPT_METHOD] = Ec(4);
+        c.work.method_word = 0x1000000;
+        c.Run(-200, 0, 0, 50, 0);
+        expect_fallback(c);
+        EXPECT_NEAR(c.values[SCLASS_R_U], 10 * (200 / 20.0 + 5000 * 6 / 400.0) / 235, 1e-5);
+    }
+    // a force that is not a number: PLO gives no limit state, the check fails
+    {
+        Check c(1, {30, 15, 0.71f, 1.07f});
+        Use_Plo(c);
+        c.Run(NAN, 0, 0, 50, 0);
+        expect_fallback(c);
+        EXPECT_FALSE(Nachweis_U_Ok(c.values[SCLASS_R_U]));
+        EXPECT_FALSE(Nachweis_U_Ok(c.rec.U_max));
+    }
 }
 
 } // namespace

@@ -516,12 +516,14 @@ int Xsect_Classify_Profile(const Xsect_Rec *s, double N, double M_y, double M_z,
     double ct_fo = ratio(s->c_fo, s->t_fo), ct_fu = ratio(s->c_fu, s->t_fu), ct_w = ratio(s->d_w, s->t_w);
     int top = 0, bottom = 0, web = 0;
     const int IN = XSECT_ELEMENT_INTERNAL, OUT = XSECT_ELEMENT_OUTSTAND;
+    auto wholly_compressed = [](double a) { return a >= 1000.0 || std::fabs(std::fabs(a) - 1.0) <= 0.01; };
     switch (t) {
     case XSECT_FLAT:
         web = element(IN, ratio(s->h, s->t_w), a_web, s_web, "");
         break;
     case XSECT_ANGLE:
-        if (std::fabs(std::fabs(a_top) - 1.0) <= 0.01 && std::fabs(std::fabs(a_web) - 1.0) <= 0.01) {
+        // Both legs wholly compressed (1000 is the marker of α = 1): the angle rules of Table 5.2.
+        if (wholly_compressed(a_top) && wholly_compressed(a_web)) {
             double h_t = ratio(s->h, s->t_w), b_t = ratio(s->b_fo, s->t_fo);
             top = element(XSECT_ELEMENT_ANGLE_LEG, std::max(h_t, b_t), a_top, s_top, "Bedingung 1");
             web = element(XSECT_ELEMENT_ANGLE_MEAN, (h_t + b_t) / 2.0, a_web, s_web, "Bedingung 2");

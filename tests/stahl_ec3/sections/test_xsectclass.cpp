@@ -200,3 +200,17 @@ TEST(XsectClass, StiffenerClass)
     EXPECT_EQ(1, Xsect_Check_Stiffener_Class(150, 10, 235, 0, 0, 1.0, doc.f, 1));
     EXPECT_TRUE(testutil::Contains(doc.text(), "nicht ok")) << doc.text();
 }
+
+// Angle L 120 × 120 × 10 in uniform compression, S235 (Table 5.2 sheet 3):
+// h/t = 12 ≤ 15 (class 3), (b + h)/2t = 12 > 11.5: class 4.
+TEST(XsectClass, AngleInCompression)
+{
+    Xsect_Rec s = Param(XSECT_ANGLE, 120, 10, 120, 10, 0, 0, 0);
+    ASSERT_EQ(0, Xsect_Complete(&s, nullptr, 0, ""));
+    s.matl.f_y = 235;
+    int top = 0, web = 0;
+    EXPECT_EQ(4, Xsect_Classify_Profile(&s, 100e3, 0, 0, 1.0, 1, 0, &top, nullptr, &web, 3, nullptr, nullptr,
+                                        0, nullptr));
+    EXPECT_EQ(3, top);
+    EXPECT_EQ(4, web);
+}

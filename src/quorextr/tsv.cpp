@@ -638,3 +638,135 @@ int TSV_Run(const Sclass_Forces_Rec *forces, const double *strengths, const Scla
     for (int i = 0; i < 14; ++i) sp.P[i] = block[i];
     return TSV_Calc_Limit_State(forces, strengths, &sp, result);
 }
+
+// ---------------------------------------------------------------------------
+// Printout
+
+namespace {
+
+const char ARROW[] = "\x88", TAU[] = "\xD6", SIGMA[] = "\xCC", LE[] = "\xF3", RHO[] = "\xC1";
+
+void Print_Shear_Line(FILE *out, const char *in, const TSV_Result_Rec &r)
+{
+    fprintf(out, "%sAusnutzung aus Schub:  V = %.2f kN,  M╬\\xp╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n", in,
+            r.V_s, r.Mxp_s * 0.01, ARROW, TAU, r.U_tau);
+}
+
+void Print_Circle(FILE *out, const char *in, const TSV_Result_Rec &r)
+{
+    const int s = r.status;
+    Print_Shear_Line(out, in, r);
+    if (!(s & TSV_ST_SHEAR)) return;
+    fprintf(out, "%sReduktionsfaktor der Streckgrenze:  %s╬\\y,%s╬r = %.3f\n", in, RHO, TAU, r.rho_s);
+    if (s & TSV_ST_FLANGE)
+        fprintf(out, "%sAusnutzung Normalkraft:  %.2f kN %s N %s %.2f kN,  N = %.2f kN  %s  U╬\\N╬r = %.3f\n",
+                in, r.N_min, LE, LE, r.N_max, r.N, ARROW, r.U_N);
+    if (s & TSV_ST_NORMAL)
+        fprintf(out, "%sAusnutzung Moment:  %.2f kNm %s M %s %.2f kNm,  M = %.2f kNm  %s  U╬\\My╬r = %.3f\n",
+                in, r.Mmin_R * 0.01, LE, LE, r.Mmax_R * 0.01, r.My_R * 0.01, ARROW, r.U_My);
+    if ((s & TSV_ST_U_VALID) && (s & TSV_ST_BENDING))
+        fprintf(out, "%sAusnutzung aus Teilschnittgrößenverfahren:  U╬\\%s╬r = %.3f\n", in, SIGMA, r.U);
+}
+
+void Print_Rectangle(FILE *out, const char *in, const TSV_Result_Rec &r)
+{
+    Print_Shear_Line(out, in, r);
+    fprintf(out, "%sAusnutzung aus y-Biegung:  N = %.2f kN,  M╬\\y╬r = %.2f kNm  %s  U╬\\My╬r = %.3f\n", in,
+            r.N, r.My_R * 0.01, ARROW, r.U_My);
+    fprintf(out,
+            "%sAusnutzung aus y/z-Biegung:  M╬\\z╬r = %.2f kNm,  U╬\\My╬r = %.3f  %s  U╬\\Myz╬r = %.3f\n", in,
+            r.MSa_u * 0.01, r.U_My, ARROW, r.U_MS);
+    fprintf(out, "%sAusnutzung aus Schub und Biegung:  U╬\\%s╬r = %.3f\n", in, SIGMA, r.U);
+}
+
+void Print_Plates(FILE *out, const char *in, const TSV_Result_Rec &r)
+{
+    const int s = r.status;
+    const bool top = s & TSV_ST_TOP, bottom = s & TSV_ST_BOTTOM, web = s & TSV_ST_WEB;
+    if (top)
+        fprintf(out,
+                "%sTeilschnittgrößen Gurt oben:  V╬\\o╬r = %.2f kN,  M╬\\xp,o╬r = %.2f kNm,  M╬\\Sa,o╬r = "
+                "%.2f kNm\n",
+                in, r.V_o, r.Mxp_o * 0.01, r.MSa_o * 0.01);
+    if (bottom)
+        fprintf(out,
+                "%sTeilschnittgrößen Gurt unten:  V╬\\u╬r = %.2f kN,  M╬\\xp,u╬r = %.2f kNm,  M╬\\Sa,u╬r = "
+                "%.2f kNm\n",
+                in, r.V_u, r.Mxp_u * 0.01, r.MSa_u * 0.01);
+    if (web)
+        fprintf(out, "%sTeilschnittgrößen Steg:  V╬\\s╬r = %.2f kN,  M╬\\xp,s╬r = %.2f kNm\n", in, r.V_s,
+                r.Mxp_s * 0.01);
+    fprintf(out, "%sTeilschnittgrößen Hauptbiegung (Schwerpunkt):  N = %.2f kN,  M╬\\y,s╬r = %.2f kNm\n", in,
+            r.N, r.My_s * 0.01);
+
+    // items of the present plates: no separator before the first
+    const bool present[3] = {top, bottom, web};
+    const char *const plate[3] = {"o", "u", "s"};
+    auto Items = [&](int n, auto print_item) {
+        const char *sep = "";
+        for (int i = 0; i < n; ++i) {
+            if (!present[i]) continue;
+            print_item(sep, i);
+            sep = ",";
+        }
+    };
+    const double U_tau[3] = {r.U_tau_o, r.U_tau_u, r.U_tau_s};
+    fprintf(out, "%sAusnutzung aus Schub:", in);
+    Items(3, [&](const char *sep, int i) {
+        fprintf(out, "%s  U╬\\%s,%s╬r = %.3f", sep, TAU, plate[i], U_tau[i]);
+    });
+    fprintf(out, "  %s  U╬\\%s╬r = %.3f\n", ARROW, TAU, r.U_tau);
+    if (!(s & TSV_ST_SHEAR)) return;
+
+    const double rho[3] = {r.rho_o, r.rho_u, r.rho_s};
+    fprintf(out, "%sReduktionsfaktoren der Streckgrenzen: ", in);
+    Items(3, [&](const char *sep, int i) {
+        fprintf(out, "%s  %s╬\\y,%s,%s╬r = %.3f", sep, RHO, TAU, plate[i], rho[i]);
+    });
+    fputs("\n", out);
+
+    const double U_MS[2] = {r.U_MS_o, r.U_MS_u};
+    fprintf(out, "%sAusnutzung aus Gurtbiegung M╬\\Sa╬r: ", in);
+    Items(2, [&](const char *sep, int i) { fprintf(out, "%s  U╬\\MS,%s╬r = %.3f", sep, plate[i], U_MS[i]); });
+    fprintf(out, "  %s  U╬\\MS╬r = %.3f\n", ARROW, r.U_MS);
+    if (!(s & TSV_ST_FLANGE)) return;
+
+    if (top)
+        fprintf(out, "%sGrenznormalkräfte Gurt oben:  %.2f kN %s N╬\\o╬r %s %.2f kN\n", in, r.Nmin_o, LE, LE,
+                r.Nmax_o);
+    if (bottom)
+        fprintf(out, "%sGrenznormalkräfte Gurt unten:  %.2f kN %s N╬\\u╬r %s %.2f kN\n", in, r.Nmin_u, LE, LE,
+                r.Nmax_u);
+    if (web)
+        fprintf(out, "%sGrenznormalkräfte Steg:  %.2f kN %s N╬\\s╬r %s %.2f kN\n", in, r.Nmin_s, LE, LE,
+                r.Nmax_s);
+    fprintf(out, "%sAusnutzung Normalkraft:  %.2f kN %s N %s %.2f kN  %s  U╬\\N╬r = %.3f\n", in, r.N_min, LE,
+            LE, r.N_max, ARROW, r.U_N);
+    if (s & TSV_ST_NORMAL)
+        fprintf(
+            out,
+            "%sAusnutzung y-Moment (Schwerpunkt):  %.2f kNm %s M╬\\y,s╬r %s %.2f kNm  %s  U╬\\My╬r = %.3f\n",
+            in, r.Mmin_s * 0.01, LE, LE, r.Mmax_s * 0.01, ARROW, r.U_My);
+}
+
+} // namespace
+
+int TSV_Print_Results(FILE *out, int, const char *indent, const TSV_Result_Rec *result)
+{
+    if (!out || !result) return 0;
+    const char *in = indent ? indent : "";
+    const TSV_Result_Rec &r = *result;
+    const int s = r.status;
+    if (s & TSV_ST_PARTS) {
+        if (s & TSV_ST_CIRCLE)
+            Print_Circle(out, in, r);
+        else if (s & TSV_ST_RECTANGLE)
+            Print_Rectangle(out, in, r);
+        else
+            Print_Plates(out, in, r);
+    }
+    if ((s & TSV_ST_U_VALID) && !(s & TSV_ST_RECTANGLE))
+        fprintf(out, "%sAusnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\%s,pl╬r = %.3f\n", in,
+                SIGMA, r.U);
+    return 1;
+}

@@ -193,3 +193,71 @@ TEST(Tsv, CircleAndRectangleClosedForms)
 }
 
 } // namespace
+
+namespace {
+
+std::string Print(const TSV_Result_Rec &r)
+{
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *f = open_memstream(&buf, &len);
+    EXPECT_EQ(TSV_Print_Results(f, 0, "> ", &r), 1);
+    fclose(f);
+    std::string s(buf, len);
+    free(buf);
+    return s;
+}
+
+TEST(Tsv_Print, LinesFollowTheStagesReached)
+{
+    TSV_Result_Rec r;
+    TSV_Init_Result(&r);
+    r.status = TSV_ST_U_VALID;
+    r.U = 1.25;
+    EXPECT_EQ(Print(r), "> Ausnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\\xCC,pl╬r = 1.250\n");
+
+    // Bottom flange and web, stopped at the shear stage: no separator before
+    // the first item.
+    TSV_Init_Result(&r);
+    r.status = TSV_ST_PARTS | TSV_ST_BOTTOM | TSV_ST_WEB;
+    r.V_u = 10;
+    r.MSa_u = 250;
+    r.V_s = 20;
+    r.N = 5;
+    r.My_s = 1000;
+    r.U_tau_u = 0.5;
+    r.U_tau_s = 1.2;
+    r.U_tau = 1.2;
+    EXPECT_EQ(Print(r),
+              "> Teilschnittgrößen Gurt unten:  V╬\\u╬r = 10.00 kN,  M╬\\xp,u╬r = 0.00 kNm,  M╬\\Sa,u╬r = "
+              "2.50 kNm\n"
+              "> Teilschnittgrößen Steg:  V╬\\s╬r = 20.00 kN,  M╬\\xp,s╬r = 0.00 kNm\n"
+              "> Teilschnittgrößen Hauptbiegung (Schwerpunkt):  N = 5.00 kN,  M╬\\y,s╬r = 10.00 kNm\n"
+              "> Ausnutzung aus Schub:  U╬\\\xD6,u╬r = 0.500,  U╬\\\xD6,s╬r = 1.200  \x88  U╬\\\xD6╬r = "
+              "1.200\n");
+    EXPECT_EQ(TSV_Print_Results(nullptr, 0, "", &r), 0);
+    EXPECT_EQ(TSV_Print_Results(stdout, 0, "", nullptr), 0);
+}
+
+TEST(Tsv_Print, CompletePlateModelAndRectangle)
+{
+    const TSV_Section_Params sp = I_Section();
+    Sclass_Forces_Rec f{200, 0, 100, 0, 9000, 0, 0, 0};
+    TSV_Result_Rec r;
+    TSV_Calc_Limit_State(&f, fy, &sp, &r);
+    const std::string s = Print(r);
+    EXPECT_NE(s.find("> Grenznormalkräfte Steg:  "), std::string::npos);
+    EXPECT_NE(s.find("> Ausnutzung y-Moment (Schwerpunkt):  "), std::string::npos);
+    EXPECT_NE(s.find("Laststeigerung"), std::string::npos);
+
+    TSV_Section_Params q{};
+    q.kind = TSV_KIND_RECTANGLE;
+    q.P[10] = 10;
+    q.P[11] = 2;
+    TSV_Calc_Limit_State(&f, fy, &q, &r);
+    const std::string t = Print(r);
+    EXPECT_NE(t.find("> Ausnutzung aus Schub und Biegung:  U╬\\\xCC╬r = "), std::string::npos);
+    EXPECT_EQ(t.find("Laststeigerung"), std::string::npos);
+}
+
+} // namespace

@@ -159,6 +159,28 @@ Outcome Kind_5(double N, double M, double V, const double *v)
 
 } // namespace
 
+double Shape_Rect_Torsion_Values(double *I_T, double a, double b)
+{
+    double it = 0, wt = 0;
+    if (a > 0 && b > 0) {
+        const double t = std::fmin(a, b), h = std::fmax(a, b);
+        double S1 = 0, S2 = 0;
+        for (int n = 1; n <= 29; n += 2) {
+            const double x = n * half_pi * h / t;
+            const double t1 = std::tanh(x) / std::pow(n, 5);
+            const double ch = std::cosh(x);
+            const double t2 = std::isfinite(ch) ? 1 / (n * n * ch) : 0;
+            S1 += t1;
+            S2 += t2;
+            if (std::fabs(t1) < 1e-5 && t2 < 1e-5) break;
+        }
+        it = (1 - 192 * t * S1 / (306.01968478528136 * h)) * t * t * t * h / 3;
+        wt = (it / t) / (1 - 0.8105694691387022 * S2);
+    }
+    if (I_T) *I_T = it;
+    return wt;
+}
+
 double Shape_Copy_Sign(double a, double b) { return b >= 0 ? std::fabs(a) : -std::fabs(a); }
 
 int TSV_Shape_Plastic_Interaction(const int *, double N, double M, double V, const double values[6], int kind,

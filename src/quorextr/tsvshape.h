@@ -20,6 +20,10 @@ int TSV_Shape_Plastic_Interaction(const int *words, double N, double M, double V
                                   int kind, double *M_gr, int *exceeded, double *U, double *error_values,
                                   int unused);
 
+// Torsion of a solid rectangle with the sides a and b by its series: I_T
+// (may be null) and the returned W_T; both 0 when a side is not positive.
+double Shape_Rect_Torsion_Values(double *I_T, double a, double b);
+
 // |a| with the sign of b (b >= 0 positive).
 double Shape_Copy_Sign(double a, double b);
 

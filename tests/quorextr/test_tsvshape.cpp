@@ -140,3 +140,20 @@ TEST(Tsv_Shape, CopySignAndHook)
 }
 
 } // namespace
+
+namespace {
+
+// Solid rectangle 10 × 20 (h/t = 2): I_T = β·h·t³ with β = 0.2287 and
+// W_T = α·h·t² with α = 0.246 (Saint-Venant's table), series values
+// I_T = 4573.646, W_T = 491.758.
+TEST(Tsv_Shape, RectangleTorsionSeries)
+{
+    double I_T = -1;
+    EXPECT_NEAR(Shape_Rect_Torsion_Values(&I_T, 10, 20), 491.758, 5e-4);
+    EXPECT_NEAR(I_T, 4573.646, 5e-4);
+    EXPECT_NEAR(I_T, 0.2287 * 20 * 1000, 0.001 * I_T);
+    EXPECT_EQ(Shape_Rect_Torsion_Values(&I_T, 0, 20), 0);
+    EXPECT_EQ(I_T, 0);
+}
+
+} // namespace

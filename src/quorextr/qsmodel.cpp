@@ -12,6 +12,7 @@
 #include "quorextr/dwqbcheck.h"
 #include "quorextr/dwqbvals.h"
 #include "quorextr/profil.h"
+#include "quorextr/tsvshape.h"
 
 Qsect_Check_State_Rec qsect_check_state = [] {
     Qsect_Check_State_Rec s{};
@@ -258,29 +259,6 @@ int Qsect_Build_Standard_Model(int library_number, const char *name, const float
 // ---------------------------------------------------------------------------
 // Shape values of bars
 
-namespace {
-
-void Rect_Torsion(double a, double b, double *I_T, double *W_T)
-{
-    *I_T = *W_T = 0;
-    if (!(a > 0) || !(b > 0)) return;
-    const double t = std::fmin(a, b), h = std::fmax(a, b);
-    double S1 = 0, S2 = 0;
-    for (int n = 1; n <= 29; n += 2) {
-        const double x = n * (pi / 2) * h / t;
-        const double t1 = std::tanh(x) / std::pow(n, 5);
-        const double ch = std::cosh(x);
-        const double t2 = std::isfinite(ch) ? 1 / (n * n * ch) : 0;
-        S1 += t1;
-        S2 += t2;
-        if (std::fabs(t1) < 1e-5 && t2 < 1e-5) break;
-    }
-    *I_T = (1 - 192 * t * S1 / (306.01968478528136 * h)) * t * t * t * h / 3;
-    *W_T = (*I_T / t) / (1 - 0.8105694691387022 * S2);
-}
-
-} // namespace
-
 int Solid_Simple_Shape_Values(int kind, const float *dims, double *out, int count)
 {
     if (!out || count <= 0) return 0;
@@ -288,7 +266,7 @@ int Solid_Simple_Shape_Values(int kind, const float *dims, double *out, int coun
     if (dims && kind == 1) {
         const double b = dims[0], h = dims[1], A = b * h;
         v[0] = A;
-        Rect_Torsion(b, h, &v[10], &v[1]);
+        v[1] = Shape_Rect_Torsion_Values(&v[10], b, h);
         v[8] = A * h * h / 12;
         v[9] = A * b * b / 12;
         v[2] = h != 0 ? v[8] / (h / 2) : 0;

@@ -1,0 +1,159 @@
+// Plastic interaction of the basic shapes against the closed forms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "quorextr/tsvshape.h"
+
+namespace {
+
+struct Out {
+    int rc;
+    double M_gr, U, err[2];
+    int exceeded;
+};
+
+Out Interact(int kind, const double (&v)[6], double N, double M, double V)
+{
+    Out o{};
+    o.M_gr = o.U = o.err[0] = o.err[1] = -77;
+    o.exceeded = -7;
+    o.rc = TSV_Shape_Plastic_Interaction(nullptr, N, M, V, v, kind, &o.M_gr, &o.exceeded, &o.U, o.err, 0);
+    return o;
+}
+
+TEST(Tsv_Shape, ClosedFormsOfTheKinds)
+{
+    const double f = 23.5, s3 = std::sqrt(3.0);
+    // Kind 1, A = 50, h_S = 30, s = 0.7, W_pl = 600: n = 10/(23.5·50) <= 0.1,
+    // q = 50/(23.5/√3·30·0.7) = 0.1755 <= 0.33 → M_gr = M_pl = 23.5·600.
+    const double k1[6] = {50, 30, 0.7, 600, f, 0};
+    Out o = Interact(1, k1, 10, 5000, 50);
+    EXPECT_EQ(o.rc, 0);
+    EXPECT_DOUBLE_EQ(o.M_gr, 14100);
+    EXPECT_NEAR(o.U, 5000.0 / 14100, 1e-12);
+    EXPECT_EQ(o.exceeded, 0);
+    // n = 500/1175 > 0.1 and q = 150/284.9 > 0.33: M_gr = 1.25·(1 − 0.33q − 0.89n)·M_pl.
+    {
+        const double q = 150 / (f / s3 * 21), n = 500 / 1175.0;
+        o = Interact(1, k1, -500, 1000, 150);
+        EXPECT_EQ(o.rc, 0);
+        EXPECT_NEAR(o.M_gr, 1.25 * (1 - 0.33 * q - 0.89 * n) * 14100, 1e-9);
+    }
+    // V/V_pl = 0.95: error 2 with (0.95, 0.9), M_gr stays M.
+    o = Interact(1, k1, 10, 5000, 0.95 * f / s3 * 21);
+    EXPECT_EQ(o.rc, 2);
+    EXPECT_NEAR(o.err[0], 0.95, 1e-12);
+    EXPECT_EQ(o.err[1], 0.9);
+    EXPECT_NEAR(o.U, 0.95 / 0.9, 1e-12);
+    EXPECT_EQ(o.M_gr, 5000);
+    EXPECT_EQ(o.exceeded, 0);
+
+    // Kind 3, A = 50, A_S = 10, h_S = 30: N_pl = 1175, s = 0.2.
+    const double k3[6] = {50, 10, 30, 0, f, 0};
+    o = Interact(3, k3, 0, -10000, 0); // m = 1: M_gr = 7.5·1.8·1175, sign of M
+    EXPECT_EQ(o.rc, 0);
+    EXPECT_DOUBLE_EQ(o.M_gr, -15862.5);
+    EXPECT_NEAR(o.U, 10000 / 15862.5, 1e-12);
+    o = Interact(3, k3, -600, 10000, 0); // n = 0.5106 > s: m = (1 − n)/0.9
+    EXPECT_NEAR(o.M_gr, (1 - 600 / 1175.0) / 0.9 * 15862.5, 1e-9);
+    EXPECT_NEAR(o.M_gr, 8625, 1e-9);
+    EXPECT_EQ(o.exceeded, 1);
+    EXPECT_NEAR(o.U, 10000 / 8625.0, 1e-12);
+    o = Interact(3, k3, 100, 1000, 0); // n = 0.0851 <= s: m = 1 + n²/((1 − s)² − 1)
+    {
+        const double n = 100 / 1175.0;
+        EXPECT_NEAR(o.M_gr, (1 + n * n / (0.64 - 1)) * 15862.5, 1e-9);
+    }
+
+    // Kind 2, A_1 = 20, A_2 = 10, A_3 = 10, h_S = 30, N = 0: nu = 0,
+    // alpha_a = 0.5, alpha_b = 0.25, w = 0.125, c = 0.5, M_0 = 940·30;
+    // 2·alpha_a − 1 = 0 >= nu → M_gr = (1 + 0)·(0.25 + 0.125)·M_0 = 10575.
+    const double k2[6] = {20, 10, 10, 30, f, 0};
+    o = Interact(2, k2, 0, 5000, 0);
+    EXPECT_EQ(o.rc, 0);
+    EXPECT_NEAR(o.M_gr, 0.375 * 940 * 30, 1e-9);
+    o = Interact(2, k2, 2000, 5000, 0); // tension beyond N_pl: error 3, value with its sign
+    EXPECT_EQ(o.rc, 3);
+    EXPECT_NEAR(o.err[0], -2000 / 940.0, 1e-12);
+
+    // Kind 4, A_G = 15, A_S = 10, b = 15, W_lim large: N_pl = 23.5·40,
+    // s = 0.25, M_gr = 0.75·940·15/4; n = 0.5 > s: t = 1/3, × (1 − 1/9).
+    const double k4[6] = {15, 10, 15, 0, f, 1e12};
+    o = Interact(4, k4, 470, 1000, 0);
+    EXPECT_EQ(o.rc, 0);
+    EXPECT_NEAR(o.M_gr, 0.75 * 940 * 15 / 4 * (8.0 / 9), 1e-9);
+    o = Interact(4, k4, 0.9995 * 940, 1000, 0);
+    EXPECT_EQ(o.rc, 1);
+    EXPECT_EQ(o.err[1], 1.0);
+
+    // Kind 5, d_M = 20, t = 1: A_0 = 20, N_pl = π·23.5·20, M_pl = 20·N_pl/π = 9400;
+    // n = 0.5: M_gr = cos(π/4)·9400.
+    const double k5[6] = {20, 1, 0, 0, f, 1e12};
+    o = Interact(5, k5, 0.5 * M_PI * 470, 1000, 0);
+    EXPECT_EQ(o.rc, 0);
+    EXPECT_NEAR(o.M_gr, std::cos(M_PI / 4) * 9400, 1e-9);
+    o = Interact(5, k5, 0, 9500, 0);
+    EXPECT_EQ(o.rc, 4);
+
+    // An unknown kind: −1, U = 0, nothing else written.
+    o = Interact(6, k3, 0, 1, 0);
+    EXPECT_EQ(o.rc, -1);
+    EXPECT_EQ(o.U, 0);
+    EXPECT_EQ(o.M_gr, -77);
+    EXPECT_EQ(o.exceeded, -7);
+}
+
+// A capacity of zero never passes: zero strength, zero area, no moment left
+// (n = 1 in kind 3) with M = 0, and NaN forces.
+TEST(Tsv_Shape, NoCapacityIsExceeded)
+{
+    const double zero_f[6] = {50, 10, 30, 0, 0, 0};
+    Out o = Interact(3, zero_f, 0, 0, 0);
+    EXPECT_NE(o.rc, 0);
+    EXPECT_FALSE(o.U < 1);
+    const double zero_area[6] = {0, 0, 30, 600, 23.5, 0};
+    o = Interact(1, zero_area, 0, 0, 0);
+    EXPECT_NE(o.rc, 0);
+    EXPECT_FALSE(o.U < 1);
+    const double k3[6] = {50, 10, 30, 0, 23.5, 0};
+    o = Interact(3, k3, 1175, 0, 0); // n = 1: M_gr = 0
+    EXPECT_EQ(o.rc, 0);
+    EXPECT_EQ(o.exceeded, 1);
+    EXPECT_FALSE(o.U < 1);
+    o = Interact(3, k3, 0, NAN, 0);
+    EXPECT_EQ(o.exceeded, 1);
+    EXPECT_FALSE(o.U < 1);
+    o = Interact(1, zero_area, 0, 0, NAN);
+    EXPECT_NE(o.rc, 0);
+}
+
+TEST(Tsv_Shape, CopySignAndHook)
+{
+    EXPECT_EQ(Shape_Copy_Sign(-3, 0), 3);
+    EXPECT_EQ(Shape_Copy_Sign(3, -1), -3);
+    EXPECT_EQ(TSV_Call_Output_Hook(1, nullptr, nullptr, nullptr), 0);
+    tsv_output_hook = [](int key, Sclass_Section_Rec *, Sclass_Check_Work_Rec *, char *) { return key + 1; };
+    EXPECT_EQ(TSV_Call_Output_Hook(4, nullptr, nullptr, nullptr), 5);
+    TSV_Reset_Output_Hooks();
+    EXPECT_EQ(TSV_Call_Output_Hook(4, nullptr, nullptr, nullptr), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Solid rectangle 10 × 20 (h/t = 2): I_T = β·h·t³ with β = 0.2287 and
+// W_T = α·h·t² with α = 0.246 (Saint-Venant's table), series values
+// I_T = 4573.646, W_T = 491.758.
+TEST(Tsv_Shape, RectangleTorsionSeries)
+{
+    double I_T = -1;
+    EXPECT_NEAR(Shape_Rect_Torsion_Values(&I_T, 10, 20), 491.758, 5e-4);
+    EXPECT_NEAR(I_T, 4573.646, 5e-4);
+    EXPECT_NEAR(I_T, 0.2287 * 20 * 1000, 0.001 * I_T);
+    EXPECT_EQ(Shape_Rect_Torsion_Values(&I_T, 0, 20), 0);
+    EXPECT_EQ(I_T, 0);
+}
+
+} // namespace

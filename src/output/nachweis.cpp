@@ -3,6 +3,7 @@
 #include "output/nachweis.h"
 
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <string>
 #include <utility>
@@ -19,9 +20,21 @@ namespace {
 std::string kit_line;
 
 // Appends a value by its format; a format that cannot be formatted leaves
-// its piece out, as Doc_Printf leaves out a text it cannot format.
+// its piece out, as Doc_Printf leaves out a text it cannot format. The value
+// formats of check lines are nearly all "%.<digit>lf" and a unit: those take
+// the fixed-decimals routine of the formatter directly.
 void Append_Value(std::string &line, const char *format, double value)
 {
+    const char *f = format;
+    if (f[0] == '%' && f[1] == '.' && f[2] >= '0' && f[2] <= '9') {
+        const char *unit = f[3] == 'f' ? f + 4 : f[3] == 'l' && f[4] == 'f' ? f + 5 : nullptr;
+        if (unit && !std::strchr(unit, '%')) {
+            char number[UTIL_FIXED_MAX];
+            line.append(number, static_cast<size_t>(Util_Format_Fixed(number, value, f[2] - '0')));
+            line += unit;
+            return;
+        }
+    }
     const size_t size = line.size();
     if (Util_Format_Append(line, format, value) != 0) line.resize(size);
 }

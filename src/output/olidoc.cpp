@@ -7,6 +7,7 @@
 #include "output/textfmt.h"
 #include "platform/kiv.h"
 
+#include <charconv>
 #include <cstring>
 #include <new>
 #include <string>
@@ -69,6 +70,19 @@ bool Out_Hex_Line(FILE *stream, unsigned value)
     *--p = 'x';
     *--p = '0';
     return Put(stream, p, static_cast<size_t>(text + sizeof text - p));
+}
+
+// The record line "%d %.6g\n" of a unit code and a real.
+bool Out_Unit_Real(FILE *stream, int code, double value)
+{
+    char text[UTIL_FIXED_MAX + 24];
+    const std::to_chars_result c = std::to_chars(text, text + 16, code);
+    *c.ptr = ' ';
+    const int n = Util_Format_General(c.ptr + 1, value, 6);
+    if (n < 0) return false;
+    char *end = c.ptr + 1 + n;
+    *end++ = '\n';
+    return Put(stream, text, static_cast<size_t>(end - text));
 }
 
 bool Out_Int_Line(FILE *stream, int value)
@@ -212,7 +226,7 @@ bool Write_Tab_Lines(FILE *stream, unsigned unit, const unsigned *units, const d
 {
     for (int i = 0; i < count; i++) {
         unsigned u = units ? units[i] : unit;
-        if (!Out(stream, "%d %.6g\n", Doc_Unit_Code(u), positions[i])) return false;
+        if (!Out_Unit_Real(stream, Doc_Unit_Code(u), positions[i])) return false;
     }
     return true;
 }
@@ -486,13 +500,13 @@ int Doc_Write_Para_Block(FILE *stream, const Doc_Para_Rec *para, int with_showpa
     if ((flags & 0x1) && !Call_Item_Writer(p.item_writer_1, stream, p.user_data)) return -1;
     if ((flags & 0x2) && !Call_Item_Writer(p.item_writer_2, stream, p.user_data)) return -1;
     if (!Out_Int_Line(stream, p.format_code)) return -1;
-    if ((flags & 0x10) && !Out(stream, "%d %.6g\n", Doc_Unit_Code(p.space_unit), p.space_before)) return -1;
+    if ((flags & 0x10) && !Out_Unit_Real(stream, Doc_Unit_Code(p.space_unit), p.space_before)) return -1;
     if ((flags & 0x20) && !Out(stream, "%d %.6g %d %.6g\n", Doc_Unit_Code(p.left_indent_unit), p.left_indent,
                                Doc_Unit_Code(p.second_indent_unit), p.second_indent))
         return -1;
     if ((flags & 0x40) && !Call_Item_Writer(p.item_writer_3, stream, p.user_data)) return -1;
     if ((flags & 0x400) && !Out(stream, "%.6g\n", p.factor)) return -1;
-    if ((flags & 0x800) && !Out(stream, "%d %.6g\n", Doc_Unit_Code(p.measure_unit), p.measure)) return -1;
+    if ((flags & 0x800) && !Out_Unit_Real(stream, Doc_Unit_Code(p.measure_unit), p.measure)) return -1;
     if ((flags & 0x200) && !Out(stream, "%d %d\n", p.int_a, p.int_b)) return -1;
     return 0;
 }
@@ -509,7 +523,7 @@ int Doc_Write_Para_Switch(FILE *stream, const Doc_Para_Close_Rec *close, const D
     unsigned flags = 0x4;
     if (close) flags = with_space ? (close->flags | 0x1004) : ((close->flags & ~0x1000u) | 0x4);
     if (!Out_Hex_Line(stream, flags)) return -1;
-    if (with_space && !Out(stream, "%d %.6g\n", Doc_Unit_Code(close->unit_word), close->space)) return -1;
+    if (with_space && !Out_Unit_Real(stream, Doc_Unit_Code(close->unit_word), close->space)) return -1;
     return Doc_Write_Para_Block(stream, para, 0);
 }
 
@@ -520,7 +534,7 @@ int Doc_Write_Para_Close(FILE *stream, const Doc_Para_Close_Rec *close)
     unsigned flags = 0;
     if (close) flags = with_space ? ((close->flags & ~0x4u) | 0x1000) : (close->flags & ~0x1004u);
     if (!Out_Hex_Line(stream, flags)) return -1;
-    if (with_space && !Out(stream, "%d %.6g\n", Doc_Unit_Code(close->unit_word), close->space)) return -1;
+    if (with_space && !Out_Unit_Real(stream, Doc_Unit_Code(close->unit_word), close->space)) return -1;
     return Doc_Write_End_Mark(stream);
 }
 
@@ -553,7 +567,7 @@ int Doc_Write_Tabs(FILE *stream, unsigned unit, const unsigned *units, const dou
 int Doc_Write_Tab_Step(FILE *stream, unsigned unit, double step)
 {
     if (!stream) return 0;
-    if (!Out_Hex_Line(stream, 2u) || !Out(stream, "%d %.6g\n", Doc_Unit_Code(unit), step)) return 0;
+    if (!Out_Hex_Line(stream, 2u) || !Out_Unit_Real(stream, Doc_Unit_Code(unit), step)) return 0;
     return 1;
 }
 

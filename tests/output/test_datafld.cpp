@@ -217,7 +217,9 @@ TEST(DataFileStream, Tokens)
         Input in(c.text);
         char field[5] = "";
         EXPECT_EQ(Util_Read_Token(in.f, field, sizeof field), c.result) << c.text;
-        if (c.result == 0 || c.token[0]) EXPECT_STREQ(field, c.token) << c.text;
+        if (c.result == 0 || c.token[0]) {
+            EXPECT_STREQ(field, c.token) << c.text;
+        }
         EXPECT_EQ(in.rest(), c.rest) << c.text;
     }
     char field[2];

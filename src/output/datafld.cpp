@@ -16,7 +16,8 @@ namespace {
 const int quote_open = static_cast<unsigned char>('«');
 const int quote_close = static_cast<unsigned char>('»');
 
-bool Is_Space(int c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+// White space as isspace tells it in the "C" locale, the one the program runs in.
+bool Is_Space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The next character with "\r\n" read as "\n".
 int Get_Char(FILE *stream)
@@ -84,11 +85,12 @@ int Util_Parse_Finite(const char *text, const char **end, double *value)
         p = q;
     }
     if (Continues_Token(static_cast<unsigned char>(*p))) return 1;
-    // strtod reads exactly the digits checked above; the result is a finite
-    // double or, beyond the range, an infinity.
-    std::string number(start, static_cast<size_t>(p - start));
-    double v = std::strtod(number.c_str(), nullptr);
-    if (!std::isfinite(v)) return 1;
+    // strtod reads exactly the digits checked above (what follows them cannot
+    // continue a number); the result is a finite double or, beyond the
+    // range, an infinity.
+    char *number_end = nullptr;
+    double v = std::strtod(start, &number_end);
+    if (number_end != p || !std::isfinite(v)) return 1;
     *value = v;
     if (end) *end = p;
     return 0;
@@ -98,7 +100,7 @@ int Util_Read_Finite(FILE *stream, double *value)
 {
     if (!stream || !value) return 1;
     int c;
-    do c = std::fgetc(stream);
+    do c = getc_unlocked(stream);
     while (c != EOF && Is_Space(c));
     // A word (a keyword line, a name) is no number and is left where it stands;
     // what begins like a number, "nan" or "inf" is read as one token.
@@ -110,15 +112,17 @@ int Util_Read_Finite(FILE *stream, double *value)
     }
     // The whole token, up to white space or a character no number holds; a
     // number of more than 500 characters is no number of a data file.
-    std::string token;
-    while (c != EOF && Continues_Token(c) && token.size() <= 500) {
-        token.push_back(static_cast<char>(c));
-        c = std::fgetc(stream);
+    char token[502];
+    size_t size = 0;
+    while (c != EOF && Continues_Token(c) && size <= 500) {
+        token[size++] = static_cast<char>(c);
+        c = getc_unlocked(stream);
     }
     if (c != EOF) std::ungetc(c, stream);
+    token[size] = '\0';
     const char *end = nullptr;
-    if (token.empty()) return 1;
-    if (token.size() > 500 || Util_Parse_Finite(token.c_str(), &end, value) != 0) return 2;
+    if (size == 0) return 1;
+    if (size > 500 || Util_Parse_Finite(token, &end, value) != 0) return 2;
     return 0;
 }
 
@@ -327,11 +331,20 @@ int Util_Seek_Keyword_Line(FILE *stream, const char *keyword, int from_start)
 int Util_Read_Token(FILE *stream, char *field, size_t size)
 {
     if (!stream || !field || size < 2) return 1;
-    char format[24];
-    std::snprintf(format, sizeof format, " %%%zus", size - 1);
-    if (std::fscanf(stream, format, field) != 1) return 1;
-    int next = std::fgetc(stream);
-    if (next == EOF) return 0;
-    std::ungetc(next, stream);
-    return std::isspace(next) ? 0 : 1;
+    // As fscanf reads " %<size - 1>s": white space skipped, then the
+    // characters up to white space, at most size - 1 of them.
+    int c;
+    do c = getc_unlocked(stream);
+    while (c != EOF && Is_Space(c));
+    if (c == EOF) return 1;
+    size_t n = 0;
+    while (c != EOF && !Is_Space(c) && n < size - 1) {
+        field[n++] = static_cast<char>(c);
+        c = getc_unlocked(stream);
+    }
+    field[n] = '\0';
+    // The token ends here only at white space or the end of the file.
+    if (c == EOF) return 0;
+    std::ungetc(c, stream);
+    return Is_Space(c) ? 0 : 1;
 }

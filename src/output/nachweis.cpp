@@ -3,9 +3,69 @@
 #include "output/nachweis.h"
 
 #include <cmath>
+#include <cstring>
+#include <new>
+#include <string>
+#include <utility>
 
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "output/textfmt.h"
+
+namespace {
+
+// The text of a line, kept from line to line so that a line costs no
+// allocation (a line begun while another is being put together, which
+// nothing does today, takes a text of its own).
+std::string kit_line;
+
+// Appends a value by its format; a format that cannot be formatted leaves
+// its piece out, as Doc_Printf leaves out a text it cannot format. The value
+// formats of check lines are nearly all "%.<digit>lf" and a unit: those take
+// the fixed-decimals routine of the formatter directly.
+void Append_Value(std::string &line, const char *format, double value)
+{
+    const char *f = format;
+    if (f[0] == '%' && f[1] == '.' && f[2] >= '0' && f[2] <= '9') {
+        const char *unit = f[3] == 'f' ? f + 4 : f[3] == 'l' && f[4] == 'f' ? f + 5 : nullptr;
+        if (unit && !std::strchr(unit, '%')) {
+            char number[UTIL_FIXED_MAX];
+            line.append(number, static_cast<size_t>(Util_Format_Fixed(number, value, f[2] - '0')));
+            line += unit;
+            return;
+        }
+    }
+    const size_t size = line.size();
+    if (Util_Format_Append(line, format, value) != 0) line.resize(size);
+}
+
+// The text of Nachweis_Print_U.
+void Append_U(std::string &line, FILE *out, double u, bool ok)
+{
+    char number[UTIL_FIXED_MAX];
+    line.append(number, static_cast<size_t>(Util_Format_Fixed(number, u, 3)));
+    line += "  ";
+    line += Doc_Get_Relation_Symbol_Le((float)u, 1.0f);
+    line += "  1  ";
+    line += Nachweis_Verdict(out, ok);
+}
+
+// Puts a line together with build(line) and writes it with one call.
+template <typename Build>
+void Write_Line(FILE *out, Build build)
+{
+    std::string line = std::move(kit_line);
+    line.clear();
+    try {
+        build(line);
+        Doc_Write_Text(out, line.data(), line.size());
+    } catch (const std::bad_alloc &) {
+        // Memory ran out: the line is lost, as a failed write loses it.
+    }
+    kit_line = std::move(line);
+}
+
+} // namespace
 
 double Nachweis_Round_U(double u) { return (u > 1.0 && u < NACHWEIS_U_ROUND_LIMIT) ? 1.0 : u; }
 
@@ -40,21 +100,31 @@ void Nachweis_Print_U(FILE *out, double u) { Nachweis_Print_U(out, u, Nachweis_U
 void Nachweis_Print_U(FILE *out, double u, bool ok)
 {
     if (!out) return;
-    Doc_Printf(out, "%.3lf  %s  1  %s", u, Doc_Get_Relation_Symbol_Le((float)u, 1.0f),
-               Nachweis_Verdict(out, ok));
+    Write_Line(out, [&](std::string &line) { Append_U(line, out, u, ok); });
 }
 
 double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r)
 {
     const double u = Nachweis_Round_U(e / r);
     if (!out) return u;
-    Doc_Printf(out, "%s%s = ", line.lead ? line.lead : doc_message_prefix, line.e_name);
-    Doc_Printf(out, line.e_format, e * line.e_scale);
-    Doc_Printf(out, "  %s  %s = ", Doc_Get_Relation_Symbol_Le((float)e, (float)r), line.r_name);
-    Doc_Printf(out, line.r_format, r * line.r_scale);
-    Doc_Printf(out, "  ê  %s = ", line.u_name);
-    Nachweis_Print_U(out, u);
-    Doc_Printf(out, "\n");
+    // The whole line in one text, written with one call.
+    Write_Line(out, [&](std::string &text) {
+        text += line.lead ? line.lead : doc_message_prefix;
+        text += line.e_name;
+        text += " = ";
+        Append_Value(text, line.e_format, e * line.e_scale);
+        text += "  ";
+        text += Doc_Get_Relation_Symbol_Le((float)e, (float)r);
+        text += "  ";
+        text += line.r_name;
+        text += " = ";
+        Append_Value(text, line.r_format, r * line.r_scale);
+        text += "  ê  ";
+        text += line.u_name;
+        text += " = ";
+        Append_U(text, out, u, Nachweis_U_Ok(u));
+        text += '\n';
+    });
     return u;
 }
 

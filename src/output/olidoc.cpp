@@ -7,6 +7,7 @@
 #include "output/textfmt.h"
 #include "platform/kiv.h"
 
+#include <charconv>
 #include <cstring>
 #include <new>
 #include <string>
@@ -23,10 +24,20 @@ const Doc_Para_Rec para_defaults = {
 // Bits of the flags word that the block writer recomputes from the settings.
 const unsigned computed_bits = 0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x200 | 0x400 | 0x800;
 
+// While the text writer starts or switches a paragraph, the records it
+// writes and the text that follows them are gathered here and go out in one
+// write (Gathering below); otherwise this is null.
+std::string *gathered = nullptr;
+FILE *gathered_stream = nullptr;
+
 // Writes text through the fwrite slot of the desktop's table; false when it failed.
 bool Put(FILE *stream, const char *text, size_t length)
 {
     if (length == 0) return true;
+    if (gathered && stream == gathered_stream) {
+        gathered->append(text, length);
+        return true;
+    }
     const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
     size_t n = tab && tab->fwrite_fct ? tab->fwrite_fct(text, 1, length, stream)
                                       : std::fwrite(text, 1, length, stream);
@@ -61,6 +72,19 @@ bool Out_Hex_Line(FILE *stream, unsigned value)
     return Put(stream, p, static_cast<size_t>(text + sizeof text - p));
 }
 
+// The record line "%d %.6g\n" of a unit code and a real.
+bool Out_Unit_Real(FILE *stream, int code, double value)
+{
+    char text[UTIL_FIXED_MAX + 24];
+    const std::to_chars_result c = std::to_chars(text, text + 16, code);
+    *c.ptr = ' ';
+    const int n = Util_Format_General(c.ptr + 1, value, 6);
+    if (n < 0) return false;
+    char *end = c.ptr + 1 + n;
+    *end++ = '\n';
+    return Put(stream, text, static_cast<size_t>(end - text));
+}
+
 bool Out_Int_Line(FILE *stream, int value)
 {
     char text[16];
@@ -79,7 +103,7 @@ bool Out_Int_Line(FILE *stream, int value)
 // no allocation. A call made while they are in use (an item writer that
 // writes text) takes texts of its own.
 struct Scratch_Texts {
-    std::string text, lines;
+    std::string text, lines, records;
 };
 Scratch_Texts writer_texts;
 bool writer_texts_busy = false;
@@ -101,6 +125,54 @@ struct Scratch_Use {
     Scratch_Use(const Scratch_Use &) = delete;
     Scratch_Use &operator=(const Scratch_Use &) = delete;
 };
+
+// Gathers what Put writes to a stream from Start to Flush, which writes it
+// in one piece (or to the destructor, whose failure is lost: callers flush).
+// Item writers of the caller's may write to the stream directly, so whatever
+// is gathered goes out before one is called (Call_Item_Writer).
+class Gathering {
+public:
+    explicit Gathering(std::string &text) : text_(text) {}
+    ~Gathering() { Flush(); }
+    Gathering(const Gathering &) = delete;
+    Gathering &operator=(const Gathering &) = delete;
+
+    void Start(FILE *stream)
+    {
+        if (gathered) return; // an outer gathering takes this one's text too
+        text_.clear();
+        gathered = &text_;
+        gathered_stream = stream;
+        owner_ = true;
+    }
+    bool Flush()
+    {
+        if (!owner_) return true;
+        gathered = nullptr;
+        owner_ = false;
+        bool ok = Put(gathered_stream, text_.data(), text_.size());
+        text_.clear();
+        return ok;
+    }
+
+private:
+    std::string &text_;
+    bool owner_ = false;
+};
+
+// Calls an item writer. It may write to the stream by other means than Put:
+// what is gathered goes out first and the writer's own writes are not
+// gathered, unless it is this file's tab writer, which writes through Put.
+int Call_Item_Writer(Doc_Item_Writer writer, FILE *stream, void *user_data)
+{
+    if (!gathered || writer == Doc_Write_Tab_List) return writer(stream, user_data);
+    std::string *text = gathered;
+    gathered = nullptr;
+    int result = Put(gathered_stream, text->data(), text->size()) ? writer(stream, user_data) : 0;
+    text->clear();
+    gathered = text;
+    return result;
+}
 
 bool Same_Real(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -154,7 +226,7 @@ bool Write_Tab_Lines(FILE *stream, unsigned unit, const unsigned *units, const d
 {
     for (int i = 0; i < count; i++) {
         unsigned u = units ? units[i] : unit;
-        if (!Out(stream, "%d %.6g\n", Doc_Unit_Code(u), positions[i])) return false;
+        if (!Out_Unit_Real(stream, Doc_Unit_Code(u), positions[i])) return false;
     }
     return true;
 }
@@ -176,20 +248,13 @@ int Doc_Unit_Code(unsigned unit_word)
 // ---------------------------------------------------------------------------
 // Text writer
 
-int Doc_Vprintf(FILE *stream, const char *format, va_list args)
-{
-    if (!stream || !format) return -1;
+namespace {
 
-    // The text is formatted whole, whatever its length, in one pass.
-    // It goes behind one blank, which begins the line when it begins one.
-    Scratch_Use scratch;
-    std::string &blank_text = scratch.texts->text;
-    try {
-        blank_text.push_back(' ');
-        if (Util_Vformat_Append(blank_text, format, args) != 0) return -1;
-    } catch (const std::bad_alloc &) {
-        return -1;
-    }
+// Writes the text in scratch.text behind its leading blank: the paragraph
+// records its settings call for, then the text line by line.
+int Write_Text(FILE *stream, Scratch_Texts &scratch)
+{
+    std::string &blank_text = scratch.text;
     const char *text = blank_text.data() + 1;
     const size_t size = blank_text.size() - 1;
 
@@ -197,7 +262,11 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
     if (s.state == 0) Init_State();
     if (s.state < 1 || s.state > 3) return -1;
 
+    // A paragraph that starts or switches writes its records and the text in
+    // one piece.
+    Gathering gathering(scratch.records);
     if (s.state == 1) {
+        gathering.Start(stream);
         if (Doc_Write_Para_Block(stream, &s.next_para, 1) != 0 || Doc_Write_End_Mark(stream) != 0) return -1;
         s.state = 2;
         s.written_version = 0;
@@ -205,6 +274,7 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
         s.next_para.space_before = 0.0;
         s.open_para = s.next_para;
     } else if (!Para_Equal(s.open_para, s.next_para) || s.written_version != s.settings_version) {
+        gathering.Start(stream);
         if (s.state == 3) {
             if (!Out(stream, "\n")) return -1;
             s.state = 2;
@@ -223,14 +293,15 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
 
     // Line by line: a line begins with one blank, so that no text can be
     // taken for a record. The lines go out in one write.
-    if (size == 0) return 0;
+    if (size == 0) return gathering.Flush() ? 0 : -1;
     if (!std::memchr(text, '\n', size - 1)) {
         // No line break but perhaps at the end: the text as it stands.
         bool begins_line = s.state != 3;
         s.state = text[size - 1] == '\n' ? 2 : 3;
-        return Put(stream, begins_line ? blank_text.data() : text, begins_line ? size + 1 : size) ? 0 : -1;
+        bool ok = Put(stream, begins_line ? blank_text.data() : text, begins_line ? size + 1 : size);
+        return gathering.Flush() && ok ? 0 : -1;
     }
-    std::string &lines = scratch.texts->lines;
+    std::string &lines = scratch.lines;
     try {
         size_t pos = 0;
         while (pos < size) {
@@ -249,7 +320,39 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
     } catch (const std::bad_alloc &) {
         return -1;
     }
-    return Put(stream, lines.data(), lines.size()) ? 0 : -1;
+    bool ok = Put(stream, lines.data(), lines.size());
+    return gathering.Flush() && ok ? 0 : -1;
+}
+
+} // namespace
+
+int Doc_Vprintf(FILE *stream, const char *format, va_list args)
+{
+    if (!stream || !format) return -1;
+
+    // The text is formatted whole, whatever its length, in one pass.
+    // It goes behind one blank, which begins the line when it begins one.
+    Scratch_Use scratch;
+    try {
+        scratch.texts->text.push_back(' ');
+        if (Util_Vformat_Append(scratch.texts->text, format, args) != 0) return -1;
+        return Write_Text(stream, *scratch.texts);
+    } catch (const std::bad_alloc &) {
+        return -1;
+    }
+}
+
+int Doc_Write_Text(FILE *stream, const char *text, size_t size)
+{
+    if (!stream || (!text && size > 0)) return -1;
+    Scratch_Use scratch;
+    try {
+        scratch.texts->text.push_back(' ');
+        scratch.texts->text.append(text, size);
+        return Write_Text(stream, *scratch.texts);
+    } catch (const std::bad_alloc &) {
+        return -1;
+    }
 }
 
 int Doc_Printf(FILE *stream, const char *format, ...)
@@ -394,16 +497,16 @@ int Doc_Write_Para_Block(FILE *stream, const Doc_Para_Rec *para, int with_showpa
 
     if (with_showpara && !Out(stream, "\n#SHOWPARA\n")) return -1;
     if (!Out_Hex_Line(stream, flags)) return -1;
-    if ((flags & 0x1) && !p.item_writer_1(stream, p.user_data)) return -1;
-    if ((flags & 0x2) && !p.item_writer_2(stream, p.user_data)) return -1;
+    if ((flags & 0x1) && !Call_Item_Writer(p.item_writer_1, stream, p.user_data)) return -1;
+    if ((flags & 0x2) && !Call_Item_Writer(p.item_writer_2, stream, p.user_data)) return -1;
     if (!Out_Int_Line(stream, p.format_code)) return -1;
-    if ((flags & 0x10) && !Out(stream, "%d %.6g\n", Doc_Unit_Code(p.space_unit), p.space_before)) return -1;
+    if ((flags & 0x10) && !Out_Unit_Real(stream, Doc_Unit_Code(p.space_unit), p.space_before)) return -1;
     if ((flags & 0x20) && !Out(stream, "%d %.6g %d %.6g\n", Doc_Unit_Code(p.left_indent_unit), p.left_indent,
                                Doc_Unit_Code(p.second_indent_unit), p.second_indent))
         return -1;
-    if ((flags & 0x40) && !p.item_writer_3(stream, p.user_data)) return -1;
+    if ((flags & 0x40) && !Call_Item_Writer(p.item_writer_3, stream, p.user_data)) return -1;
     if ((flags & 0x400) && !Out(stream, "%.6g\n", p.factor)) return -1;
-    if ((flags & 0x800) && !Out(stream, "%d %.6g\n", Doc_Unit_Code(p.measure_unit), p.measure)) return -1;
+    if ((flags & 0x800) && !Out_Unit_Real(stream, Doc_Unit_Code(p.measure_unit), p.measure)) return -1;
     if ((flags & 0x200) && !Out(stream, "%d %d\n", p.int_a, p.int_b)) return -1;
     return 0;
 }
@@ -420,7 +523,7 @@ int Doc_Write_Para_Switch(FILE *stream, const Doc_Para_Close_Rec *close, const D
     unsigned flags = 0x4;
     if (close) flags = with_space ? (close->flags | 0x1004) : ((close->flags & ~0x1000u) | 0x4);
     if (!Out_Hex_Line(stream, flags)) return -1;
-    if (with_space && !Out(stream, "%d %.6g\n", Doc_Unit_Code(close->unit_word), close->space)) return -1;
+    if (with_space && !Out_Unit_Real(stream, Doc_Unit_Code(close->unit_word), close->space)) return -1;
     return Doc_Write_Para_Block(stream, para, 0);
 }
 
@@ -431,7 +534,7 @@ int Doc_Write_Para_Close(FILE *stream, const Doc_Para_Close_Rec *close)
     unsigned flags = 0;
     if (close) flags = with_space ? ((close->flags & ~0x4u) | 0x1000) : (close->flags & ~0x1004u);
     if (!Out_Hex_Line(stream, flags)) return -1;
-    if (with_space && !Out(stream, "%d %.6g\n", Doc_Unit_Code(close->unit_word), close->space)) return -1;
+    if (with_space && !Out_Unit_Real(stream, Doc_Unit_Code(close->unit_word), close->space)) return -1;
     return Doc_Write_End_Mark(stream);
 }
 
@@ -464,7 +567,7 @@ int Doc_Write_Tabs(FILE *stream, unsigned unit, const unsigned *units, const dou
 int Doc_Write_Tab_Step(FILE *stream, unsigned unit, double step)
 {
     if (!stream) return 0;
-    if (!Out_Hex_Line(stream, 2u) || !Out(stream, "%d %.6g\n", Doc_Unit_Code(unit), step)) return 0;
+    if (!Out_Hex_Line(stream, 2u) || !Out_Unit_Real(stream, Doc_Unit_Code(unit), step)) return 0;
     return 1;
 }
 

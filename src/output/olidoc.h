@@ -93,6 +93,11 @@ struct Doc_Picture_Info_Rec {
 // a format that cannot be formatted. Texts of any length are written whole.
 int Doc_Printf(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
 int Doc_Vprintf(FILE *stream, const char *format, va_list args);
+
+// Writes the size bytes of text as Doc_Printf(stream, "%s", text) writes
+// them; 0, or -1 as Doc_Printf.
+int Doc_Write_Text(FILE *stream, const char *text, size_t size);
+
 int Doc_End_Paragraph(FILE *stream);
 void Doc_Start_New_Paragraph(void);
 

@@ -229,26 +229,11 @@ General_Entry general_cache[64] = {};
 
 int General(Sink &out, const Conversion &c, double value)
 {
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    General_Entry &e =
-        general_cache[(bits ^ (bits >> 29) ^ (bits >> 47) ^ static_cast<uint64_t>(c.precision)) & 63];
-    if (e.precision == c.precision + 2 && e.bits == bits) {
-        out.Put(e.text, std::strlen(e.text));
-        return 0;
-    }
-    // The library's text, kept and then written.
-    std::string printed;
-    {
-        Sink own(printed);
-        if (Library(own, c, value) != 0) return -1;
-    }
-    if (printed.size() < sizeof e.text) {
-        std::memcpy(e.text, printed.data(), printed.size() + 1);
-        e.bits = bits;
-        e.precision = c.precision + 2;
-    }
-    out.Put(printed.data(), printed.size());
+    if (c.precision > 300) return Library(out, c, value); // longer than the routine's texts
+    char text[UTIL_FIXED_MAX];
+    const int n = Util_Format_General(text, value, c.precision);
+    if (n < 0) return -1;
+    out.Put(text, static_cast<size_t>(n));
     return 0;
 }
 
@@ -426,6 +411,29 @@ int Util_Format_Fixed(char *out, double value, int decimals)
     std::memcpy(out, p, n);
     out[n] = '\0';
     return static_cast<int>(n);
+}
+
+int Util_Format_General(char *out, double value, int precision)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    General_Entry &e =
+        general_cache[(bits ^ (bits >> 29) ^ (bits >> 47) ^ static_cast<uint64_t>(precision)) & 63];
+    if (e.precision == precision + 2 && e.bits == bits) {
+        const size_t n = std::strlen(e.text);
+        std::memcpy(out, e.text, n + 1);
+        return static_cast<int>(n);
+    }
+    // The library's text, kept and then written.
+    const int n = precision < 0 ? std::snprintf(out, UTIL_FIXED_MAX, "%g", value)
+                                : std::snprintf(out, UTIL_FIXED_MAX, "%.*g", precision, value);
+    if (n < 0 || n >= UTIL_FIXED_MAX) return -1;
+    if (static_cast<size_t>(n) < sizeof e.text) {
+        std::memcpy(e.text, out, static_cast<size_t>(n) + 1);
+        e.bits = bits;
+        e.precision = precision + 2;
+    }
+    return n;
 }
 
 namespace {

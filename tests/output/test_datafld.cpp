@@ -196,6 +196,37 @@ TEST(DataFileStream, DelimitedTexts)
     EXPECT_EQ(Written([](FILE *f) { Util_Write_Delimited(f, "ab", '[', ']'); }), "[ab]");
 }
 
+// A token is what " %<size - 1>s" reads; one that does not end at white
+// space or the end of the file within the field is a read error.
+TEST(DataFileStream, Tokens)
+{
+    struct Case {
+        const char *text;
+        int result;
+        const char *token, *rest;
+    } cases[] = {
+        {"  LK~1 12.5", 0, "LK~1", " 12.5"},
+        {"\n\tabcd\n", 0, "abcd", "\n"}, // exactly the field's size
+        {"abcd", 0, "abcd", ""},         // the end of the file ends it too
+        {"abcde f", 1, "abcd", "e f"},   // longer than the field
+        {"ß»x y", 0, "ß»x", " y"},       // any character but white space
+        {"   ", 1, "", ""},
+        {"", 1, "", ""},
+    };
+    for (const Case &c : cases) {
+        Input in(c.text);
+        char field[5] = "";
+        EXPECT_EQ(Util_Read_Token(in.f, field, sizeof field), c.result) << c.text;
+        if (c.result == 0 || c.token[0]) {
+            EXPECT_STREQ(field, c.token) << c.text;
+        }
+        EXPECT_EQ(in.rest(), c.rest) << c.text;
+    }
+    char field[2];
+    EXPECT_EQ(Util_Read_Token(nullptr, field, sizeof field), 1);
+    EXPECT_EQ(Util_Read_Token(Input("a").f, field, 1), 1);
+}
+
 TEST(DataFileStream, Lines)
 {
     char buf[5];

@@ -8,6 +8,7 @@
 #include "testutil.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -112,6 +113,23 @@ TEST_F(Kit, CheckLine)
     SetUp();
     EXPECT_DOUBLE_EQ(Nachweis_Print_Check(nullptr, line, 150000.0, 100000.0), 1.5);
     EXPECT_EQ(doc_failed_check_flag, 0);
+}
+
+// The values of a check line are printed by their formats exactly as printf
+// prints them, whatever the format.
+TEST_F(Kit, CheckLineValuesAsPrintfPrintsThem)
+{
+    for (const char *format :
+         {"%.1lf kN", "%.2f kN/cm²", "%.0lf", "%6.2lf kN", "%.3lf %% ", "%g kN", "%.12lf"}) {
+        const Nachweis_Line_Rec line{"", "E", format, 0.001, "R", format, 0.001, "U"};
+        Doc_Stream d;
+        Nachweis_Print_Check(d.f, line, -1234.5, 2500.25);
+        char e[64], r[64];
+        std::snprintf(e, sizeof e, format, -1.2345);
+        std::snprintf(r, sizeof r, format, 2.50025);
+        EXPECT_TRUE(Has(d.text(), std::string(" E = ") + e + "  <  R = " + r + "  ê  U = -0.494  <  1  "))
+            << d.text();
+    }
 }
 
 TEST_F(Kit, CheckLineNotANumberFails)

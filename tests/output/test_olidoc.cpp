@@ -8,6 +8,7 @@
 
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -58,13 +59,34 @@ TEST_F(Writer, LinesAndFragments)
         {{"x", ""}, " x", 3},                // an empty text writes nothing
         {{"#NEWPAGE\n"}, " #NEWPAGE\n", 2},  // a text is never a record
     };
-    for (const Case &c : cases) {
-        doc_writer_state = Doc_Writer_State_Rec{};
-        Doc_Stream d;
-        for (const char *t : c.texts) ASSERT_EQ(Doc_Printf(d.f, "%s", t), 0);
-        EXPECT_EQ(d.text(), open_default + c.body) << c.texts[0];
-        EXPECT_EQ(doc_writer_state.state, c.state) << c.texts[0];
-    }
+    // Doc_Write_Text writes a text as Doc_Printf writes it through "%s".
+    for (bool as_text : {false, true})
+        for (const Case &c : cases) {
+            doc_writer_state = Doc_Writer_State_Rec{};
+            Doc_Stream d;
+            for (const char *t : c.texts)
+                ASSERT_EQ(as_text ? Doc_Write_Text(d.f, t, std::strlen(t)) : Doc_Printf(d.f, "%s", t), 0);
+            EXPECT_EQ(d.text(), open_default + c.body) << c.texts[0] << as_text;
+            EXPECT_EQ(doc_writer_state.state, c.state) << c.texts[0] << as_text;
+        }
+    EXPECT_EQ(Doc_Write_Text(nullptr, "a", 1), -1);
+}
+
+// A paragraph switch goes out in one piece with its text, but an item writer
+// that writes on its own finds the records before it already written and its
+// own writes keep their order.
+TEST_F(Writer, ItemWriterWritesInOrderDuringSwitch)
+{
+    ASSERT_EQ(Doc_Printf(doc.f, "a\n"), 0);
+    Doc_Start_New_Paragraph();
+    doc_writer_state.next_para.item_writer_2 = [](FILE *s, void *) {
+        std::fputs("X\n", s);
+        Doc_Write_Tab_Step(s, 2, 5.0);
+        std::fputs("Y\n", s);
+        return 1;
+    };
+    ASSERT_EQ(Doc_Write_Text(doc.f, "b\n", 2), 0);
+    EXPECT_EQ(doc.text(), open_default + " a\n#END_OF_TEXT\n0x4\n0x2\nX\n0x2\n2 5\nY\n4\n-1\n b\n");
 }
 
 TEST_F(Writer, EmptyTextStillOpensParagraph)

@@ -189,7 +189,19 @@ TEST(Format_Append, RepeatedRealsOfTheRecordsAndTheirNeighbours)
         for (double v : values) {
             EXPECT_LIKE_PRINTF("%d %.6g\n", 2, v);
             EXPECT_LIKE_PRINTF("%.6g %.3g %g %.0g %.6g", v, v, v, v, std::nextafter(v, 1e300));
+            // The routine of the records' lines gives the same texts.
+            for (int precision : {6, 3, -1, 0, 17}) {
+                char ours[UTIL_FIXED_MAX], library[UTIL_FIXED_MAX];
+                const int n = Util_Format_General(ours, v, precision);
+                if (precision < 0)
+                    std::snprintf(library, sizeof library, "%g", v);
+                else
+                    std::snprintf(library, sizeof library, "%.*g", precision, v);
+                EXPECT_STREQ(ours, library) << v << " " << precision;
+                EXPECT_EQ(n, static_cast<int>(std::strlen(library)));
+            }
         }
+    EXPECT_LIKE_PRINTF("%.320g", 1e300); // longer than the routine's texts
 }
 
 TEST(Format_Append, AppendsAndRefusesTheWritingConversion)

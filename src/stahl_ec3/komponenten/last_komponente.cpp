@@ -447,10 +447,10 @@ struct Verify_Context {
 
 // The check line of a component, at the first tab; printed only when the
 // context prints check lines. Returns U.
-double check_line(const Verify_Context &v, const std::string &e_name, const std::string &r_name,
-                  const char *format, double scale, double e, double r)
+double check_line(const Verify_Context &v, const char *e_name, const char *r_name, const char *format,
+                  double scale, double e, double r)
 {
-    const Nachweis_Line_Rec line{"╬t", e_name.c_str(), format, scale, r_name.c_str(), format, scale, "U"};
+    const Nachweis_Line_Rec line{"╬t", e_name, format, scale, r_name, format, scale, "U"};
     return Nachweis_Print_Check(v.print ? v.doc : nullptr, line, e, r);
 }
 
@@ -483,11 +483,35 @@ void check_generic(const Verify_Context &v, Comp_Load_Rec &lc, const char *L, co
     }
     const std::string e_name = std::string(L) + "╬\\" + S + "Ed╬r",
                       r_name = std::string(L) + "╬\\" + S + "Rd╬r";
-    take_utilisation(lc, check_line(v, e_name, r_name, "%.1lf kN", 0.001, F, R));
+    take_utilisation(lc, check_line(v, e_name.c_str(), r_name.c_str(), "%.1lf kN", 0.001, F, R));
+}
+
+// The names in the check lines of component 19, the same in every load case:
+// the stresses and strengths of the directional method's two directions and
+// the stress of the plate check.
+struct Weld_Names {
+    std::string stress[2], strength[2];
+    std::string plate_stress;
+};
+
+Weld_Names weld_names(const Verify_Context &v, const Comp19_Rec &c)
+{
+    Weld_Names names;
+    bool has_length = c.weld.l_w >= 0.1;
+    for (int index = 0; index < 2; index++) {
+        const std::string d = std::to_string(index + 1);
+        names.stress[index] =
+            stress_name(v, ("f╬\\" + d + ",w,Ed╬r").c_str(), ("F╬\\" + d + ",w,Ed╬r").c_str(), has_length);
+        names.strength[index] = "f╬\\" + d + "w,d╬r";
+    }
+    names.plate_stress =
+        stress_name(v, "╠╬\\Ed╬r", c.directional ? "F╬\\1,w,Ed╬r" : "F╬\\w,Ed╬r", has_length);
+    return names;
 }
 
 // Component 19: force `index` (0, 1, 2) of a load case.
-void check_weld(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc, int index, double F)
+void check_weld(const Verify_Context &v, const Comp19_Rec &c, const Weld_Names &names, Comp_Load_Rec &lc,
+                int index, double F)
 {
     bool has_length = c.weld.l_w >= 0.1;
     if (!c.directional) {
@@ -514,32 +538,28 @@ void check_weld(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc,
         take_utilisation(lc, -1.0);
         return;
     }
-    int direction = index + 1;
     double l_w = c.weld.l_w > 0.1 ? c.weld.l_w : 10.0;
     double area = l_w * c.weld.a;
     double f = area > 0.0 ? std::fabs(F) / area : 0.0;
-    const std::string d = std::to_string(direction);
-    const std::string e_name =
-        stress_name(v, ("f╬\\" + d + ",w,Ed╬r").c_str(), ("F╬\\" + d + ",w,Ed╬r").c_str(), has_length);
-    take_utilisation(lc, check_line(v, e_name, "f╬\\" + d + "w,d╬r", "%.2lf kN/cm²", 0.1, f, strength));
+    take_utilisation(lc, check_line(v, names.stress[index].c_str(), names.strength[index].c_str(),
+                                    "%.2lf kN/cm²", 0.1, f, strength));
 }
 
 // Component 19, condition 3 of a fully penetrated butt weld: the stress of
 // the larger weld force against the design strength of the weaker plate.
-void check_weld_plate(const Verify_Context &v, const Comp19_Rec &c, Comp_Load_Rec &lc, double F)
+void check_weld_plate(const Verify_Context &v, const Comp19_Rec &c, const Weld_Names &names,
+                      Comp_Load_Rec &lc, double F)
 {
     if (c.f3_d < EPS) {
         if (v.doc) Doc_Printf(v.doc, "╬tf╬\\y,d╬r ¾ 0  %s\n", Nachweis_Verdict(v.doc, false));
         take_utilisation(lc, -1.0);
         return;
     }
-    bool has_length = c.weld.l_w >= 0.1;
     double l_w = c.weld.l_w > 0.1 ? c.weld.l_w : 10.0;
     double area = l_w * c.weld.a;
     double f = area > 0.0 ? std::fabs(F) / area : 0.0;
-    const std::string e_name =
-        stress_name(v, "╠╬\\Ed╬r", c.directional ? "F╬\\1,w,Ed╬r" : "F╬\\w,Ed╬r", has_length);
-    take_utilisation(lc, check_line(v, e_name, "f╬\\y,d╬r", "%.2lf kN/cm²", 0.1, f, c.f3_d));
+    take_utilisation(lc,
+                     check_line(v, names.plate_stress.c_str(), "f╬\\y,d╬r", "%.2lf kN/cm²", 0.1, f, c.f3_d));
 }
 
 } // namespace
@@ -550,6 +570,7 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
     Verify_Context v{doc, doc != nullptr && detail > 0, detail};
     const char *p = doc_message_prefix;
     bool weld = n == 19 && Comp_Is_Available(19);
+    const Weld_Names names = weld ? weld_names(v, crec->comp19) : Weld_Names{};
 
     int governing = 0, count = 0;
     double u_max = 0.0;
@@ -566,7 +587,7 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
             if (!force_present(F)) continue;
             count++;
             if (weld)
-                check_weld(v, crec->comp19, lc, i, F);
+                check_weld(v, crec->comp19, names, lc, i, F);
             else
                 check_generic(v, lc, "F", "", F, 0.0); // no component: no resistance
         }
@@ -583,7 +604,7 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
             }
             if (present) {
                 count++;
-                check_weld_plate(v, crec->comp19, lc, F_plate);
+                check_weld_plate(v, crec->comp19, names, lc, F_plate);
             }
         }
         // Governing load case: the first that exceeds every earlier one, or the

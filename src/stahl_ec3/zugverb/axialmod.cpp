@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 // Type 0: hinged beam connection module (fin-plate connection). Not built in.
@@ -90,7 +91,10 @@ void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc)
     Comp_Reset_Loads(crec->loads, count);
     for (int i = 0; rec->loads && i < rec->load_count; i++) {
         Comp_Load_Rec &load = crec->loads[i];
-        std::snprintf(load.name, sizeof load.name, "%.*s", AXIAL_LOAD_NAME_SIZE - 1, rec->loads[i].name);
+        static_assert(sizeof load.name >= AXIAL_LOAD_NAME_SIZE, "a load name fits the component's");
+        const size_t length = strnlen(rec->loads[i].name, AXIAL_LOAD_NAME_SIZE - 1);
+        std::memcpy(load.name, rec->loads[i].name, length);
+        load.name[length] = '\0';
         // The directional method takes the splice force in both directions.
         load.force[0] = rec->loads[i].N_Ed;
         load.force[1] = rec->loads[i].N_Ed;

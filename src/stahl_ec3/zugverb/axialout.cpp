@@ -10,6 +10,7 @@
 #include "platform/quorgrft.h"
 #include "stahl_ec3/zugverb/axialmod.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -83,23 +84,34 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
     std::fprintf(doc, "1 1 -1 -1 3\n4.4 4.6 %.1lf\n", forces ? 14.5 : 4.5);
     std::fprintf(doc, " Lk  %s\n", forces ? "     N╬\\Ed╬r  " : "");
     std::fprintf(doc, " --  %s\n", forces ? "     kN   " : "");
-    // Each row is formatted once (by the report formatter) and written whole.
+    // Each row is put together once, " %-4d", "%9.2lf " or "     ---  ",
+    // "  %s" for a name, and written whole.
     std::string row;
     for (int i = 0; i < rec->load_count; i++) {
         const Axial_Load_Rec *load = &rec->loads[i];
-        row.clear();
-        Util_Format_Append(row, " %-4d", i + 1);
+        char number[UTIL_FIXED_MAX];
+        row.assign(1, ' ');
+        const std::to_chars_result k = std::to_chars(number, number + sizeof number, i + 1);
+        row.append(number, k.ptr);
+        if (k.ptr - number < 4) row.append(static_cast<size_t>(4 - (k.ptr - number)), ' ');
         if (forces) {
             double kn = load->N_Ed * 0.001;
-            if (std::fabs(kn) > FORCE_NONE)
-                Util_Format_Append(row, "%9.2lf ", kn);
-            else
-                Util_Format_Append(row, "     ---  ");
+            if (std::fabs(kn) > FORCE_NONE) {
+                const int n = Util_Format_Fixed(number, kn, 2);
+                if (n < 9) row.append(static_cast<size_t>(9 - n), ' ');
+                row.append(number, static_cast<size_t>(n));
+                row += ' ';
+            } else {
+                row += "     ---  ";
+            }
         }
         char name[AXIAL_LOAD_NAME_SIZE];
         Report_Name(load, name);
-        if (name[0]) Util_Format_Append(row, "  %s", name);
-        Util_Format_Append(row, "\n");
+        if (name[0]) {
+            row += "  ";
+            row += name;
+        }
+        row += '\n';
         std::fwrite(row.data(), 1, row.size(), doc);
     }
     std::fprintf(doc, "#END_OF_TEXT\n");

@@ -26,6 +26,7 @@
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/sections/xsectprint.h"
+#include "stahl_ec3/sections/xsectskizze.h"
 #include "stahl_ec3/sections/xsectweld.h"
 #include "ui/plotpens.h"
 
@@ -735,6 +736,100 @@ void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream)
     Doc_Add_Space(0.3);
 }
 
+namespace {
+
+// One weldable face of the section in the sketch: from its start to its end,
+// and the side on which the weld number stands (0 above, 1 below, 2 left,
+// 3 right of the face on paper).
+struct Sketch_Face {
+    double xa, ya, xb, yb;
+    int side;
+    bool known;
+};
+
+// The face of an edge slot in the coordinates in which the report sketch
+// draws the section (y grows downward on paper); unknown for the types whose
+// single welds are not drawn.
+Sketch_Face report_sketch_face(const Xsect_Rec &s, int slot)
+{
+    double ct, cb;
+    Xsect_Get_Corner_Sizes(&s, &ct, &cb, nullptr);
+    const double h = s.h, tw = s.t_w, bo = s.b_fo, to = s.t_fo, bu = s.b_fu, tu = s.t_fu;
+    Sketch_Face none = {0, 0, 0, 0, 0, false};
+    const bool i_like = Xsect_Is_In_Class(4, s.type) != 0;
+    const bool tee = s.type == XSECT_T || s.type == XSECT_HALF_I;
+    if (s.type == XSECT_FLAT) {
+        switch (slot) {
+        case 0:
+            return {0, h, tw, h, 1, true};
+        case 3:
+            return {0, 0, tw, 0, 0, true};
+        case 1:
+            return {0, 0, 0, h, 2, true};
+        case 2:
+            return {tw, 0, tw, h, 3, true};
+        }
+        return none;
+    }
+    if (s.type == XSECT_RHS) {
+        switch (slot) {
+        case 0:
+            return {0, 0, bo, 0, 0, true};
+        case 3:
+            return {0, h, bo, h, 1, true};
+        case 1:
+            return {0, 0, 0, h, 2, true};
+        case 2:
+            return {bo, 0, bo, h, 3, true};
+        }
+        return none;
+    }
+    if (s.type == XSECT_C || s.type == XSECT_U) {
+        switch (slot) {
+        case 0:
+            return {0, 0, bo, 0, 0, true};
+        case 1:
+            return {tw + ct, to, bo, to, 1, true};
+        case 2:
+            return {0, 0, 0, h, 2, true};
+        case 6:
+            return {tw, to + ct, tw, h - to - ct, 3, true};
+        case 3:
+            return {0, h, bo, h, 1, true};
+        case 4:
+            return {tw + ct, h - to, bo, h - to, 0, true};
+        }
+        return none;
+    }
+    if (!i_like && !tee) return none;
+    const double X = i_like ? std::max(bo, bu) / 2.0 : bo / 2.0;
+    const double web_end = tee ? h : h - tu - cb;
+    switch (slot) {
+    case 0:
+        return {X - bo / 2.0, 0, X + bo / 2.0, 0, 0, true};
+    case 1:
+        return {X - bo / 2.0, to, X - tw / 2.0 - ct, to, 1, true};
+    case 5:
+        return {X + tw / 2.0 + ct, to, X + bo / 2.0, to, 1, true};
+    case 2:
+        return {X - tw / 2.0, to + ct, X - tw / 2.0, web_end, 2, true};
+    case 6:
+        return {X + tw / 2.0, to + ct, X + tw / 2.0, web_end, 3, true};
+    }
+    if (!i_like) return none;
+    switch (slot) {
+    case 3:
+        return {X - bu / 2.0, h, X + bu / 2.0, h, 1, true};
+    case 4:
+        return {X - bu / 2.0, h - tu, X - tw / 2.0 - cb, h - tu, 0, true};
+    case 7:
+        return {X + tw / 2.0 + cb, h - tu, X + bu / 2.0, h - tu, 0, true};
+    }
+    return none;
+}
+
+} // namespace
+
 void Wconn_Draw_Report_Sketch(Wconn_Rec *work, int grafik, FILE *stream)
 {
     if (!work || !stream) return;
@@ -742,14 +837,36 @@ void Wconn_Draw_Report_Sketch(Wconn_Rec *work, int grafik, FILE *stream)
     const Xsect_Rec &s = w.section;
     Doc_End_Paragraph(stream);
     Form_Init_Plot_Pens();
-    // The outline of the flat bar is drawn here; the other section types wait
-    // for the printed cross-section sketch and get no sketch.
-    if (s.type != XSECT_FLAT) return;
-    const double width = s.t_w, height = s.h;
+    const bool i_like = Xsect_Is_In_Class(4, s.type) != 0;
+    double width = 0.0, height = s.h;
+    switch (s.type) {
+    case XSECT_ANGLE:
+        width = s.h, height = s.b_fo;
+        break;
+    case XSECT_C:
+    case XSECT_U:
+    case XSECT_Z:
+    case XSECT_RHS:
+    case XSECT_T:
+    case XSECT_HALF_I:
+        width = s.b_fo;
+        break;
+    case XSECT_FLAT:
+        width = s.t_w;
+        break;
+    case XSECT_ROUND:
+    case XSECT_TUBE:
+        width = s.h;
+        break;
+    default:
+        if (i_like) width = std::max(s.b_fo, s.b_fu);
+        break;
+    }
     if (!(width >= 1.0 && height >= 1.0)) return;
     const double n = work->options.scale;
     const bool fixed = n > 0.001;
-    const double k = fixed ? 0.1 / n : Geom2d_Choose_Scale(width, height, 14.2, 14.2, 1);
+    const double k =
+        fixed ? 0.1 / n : Geom2d_Choose_Scale(width, height, 14.2, s.type == XSECT_FLAT ? 14.2 : 20.2, 1);
     if (!(k > 0.0)) return;
     const double m = 1.0 / k; // mm per paper centimetre
     const double x1 = -0.9 * m, y1 = height + 0.9 * m, x2 = width + 0.9 * m, y2 = -0.9 * m;
@@ -785,26 +902,39 @@ void Wconn_Draw_Report_Sketch(Wconn_Rec *work, int grafik, FILE *stream)
     const double pad = 0.5 * m;
     Sketch_Draw_Rectangle(-pad, -pad, width + pad, height + pad, plot_colour_pale_grey, plot_filling_section,
                           -1, -1);
-    Sketch_Draw_Rectangle(0.0, 0.0, width, height, plot_colour_light_blue, plot_filling_section, 1,
-                          plot_pen_text);
 
-    // Edges of the flat bar by slot: 0 top end, 3 bottom end, 1 left face, 2 right face.
-    struct Edge {
-        double xa, ya, xb, yb; // start and end along the edge
-        int side;              // where the number stands: 0 above, 1 below, 2 left, 3 right
-    };
-    const Edge edges[4] = {{0.0, height, width, height, 0},
-                           {0.0, 0.0, 0.0, height, 2},
-                           {width, 0.0, width, height, 3},
-                           {0.0, 0.0, width, 0.0, 1}};
+    // The section, placed so that its extents fill the window from its origin.
+    Sketch_Xsect_Param_Rec param;
+    Sketch_Init_Xsect_Param(&param);
+    param.xsect = &s;
+    param.scale = m;
+    param.fill_pen = plot_colour_light_blue;
+    param.line = 1;
+    param.line_pen = plot_pen_text;
+    if (s.type == XSECT_C || s.type == XSECT_U)
+        param.x = 0.0, param.y = s.h / 2.0;
+    else if (s.type == XSECT_ANGLE)
+        param.x = 0.0, param.y = s.b_fo;
+    else if (s.type == XSECT_FLAT)
+        param.x = 0.0, param.y = 0.0;
+    else
+        param.x = width / 2.0, param.y = 0.0;
+    Sketch_Draw_Xsect(&param, stream, 1, 1, 1);
+
     if (w.all_round) {
-        const int pen = (int)std::lround(w.a_w + 0.01);
-        for (const Edge &e : edges) Form_Plot_Line(e.xa, e.ya, e.xb, e.yb, plot_pen_weld, pen);
+        // The weld mode: the outer contour alone, unfilled, in the weld pen
+        // and as wide as the throat.
+        param.fill_pen = -1;
+        param.line_pen = plot_pen_weld;
+        param.line = (int)std::lround(w.a_w + 0.01);
+        Sketch_Draw_Xsect(&param, stream, 2, 0, 0);
     } else {
-        for (int slot = 0; slot < 4; slot++) {
+        for (int slot = 0; slot < 20; slot++) {
             if (!(w.weld_number[slot] > 0 && w.weld_a[slot] > 0.01 && w.weld_l[slot] > 0.01)) continue;
-            const Edge &e = edges[slot];
+            const Sketch_Face e = report_sketch_face(s, slot);
+            if (!e.known) continue;
             const double length = std::hypot(e.xb - e.xa, e.yb - e.ya);
+            if (!(length > 0.001)) continue;
             const double l = std::min(w.weld_l[slot], length);
             const double start = 0.5 * (length - l) / length, end = start + l / length;
             const double xa = e.xa + (e.xb - e.xa) * start, ya = e.ya + (e.yb - e.ya) * start;
@@ -812,12 +942,13 @@ void Wconn_Draw_Report_Sketch(Wconn_Rec *work, int grafik, FILE *stream)
             Form_Plot_Line(xa, ya, xb, yb, plot_pen_weld, (int)std::lround(w.weld_a[slot] + 0.01));
             const double xm = 0.5 * (xa + xb), ym = 0.5 * (ya + yb), off = 0.1 * m;
             Form_Select_Plot_Pen(plot_pen_text);
+            // y grows downward on paper: above a face is -y.
             switch (e.side) {
             case 0:
-                Plot_Printf_Rotated(xm, ym + off, 0, 4, "%d", w.weld_number[slot]);
+                Plot_Printf_Rotated(xm, ym - off, 0, 4, "%d", w.weld_number[slot]);
                 break;
             case 1:
-                Plot_Printf_Rotated(xm, ym - off, 2, 4, "%d", w.weld_number[slot]);
+                Plot_Printf_Rotated(xm, ym + off, 2, 4, "%d", w.weld_number[slot]);
                 break;
             case 2:
                 Plot_Printf_Rotated(xm - off, ym, 4, 1, "%d", w.weld_number[slot]);

@@ -14,12 +14,16 @@
 #include <initializer_list>
 #include <string>
 
+#include "mtools/mavo.h"
+#include "mtools/moliplot.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/weld.h"
+#include "stahl_ec3/sections/xsectskizze.h"
+#include "ui/plotpens.h"
 
 namespace {
 
@@ -531,21 +535,142 @@ void report_weld_list(Check &c)
     }
 }
 
+// Width and height of the calculation section by type (mm).
+void sketch_extent(const Xsect_Rec &s, double *w, double *h)
+{
+    *w = s.b_fo, *h = s.h;
+    if (is_i_like(s.type))
+        *w = std::max(s.b_fo, s.b_fu);
+    else if (s.type == XSECT_ANGLE)
+        *w = s.h, *h = s.b_fo;
+    else if (s.type == XSECT_FLAT)
+        *w = s.t_w;
+    else if (is_round(s.type))
+        *w = s.h;
+}
+
+// The section sketch with the end points and welds drawn over it; returns
+// the sketch's width on paper in cm, 0 when nothing was drawn.
+double draw_calculation_section(Check &c)
+{
+    FILE *doc = c.doc;
+    const Xsect_Rec &s = c.rec->xsect;
+    Form_Init_Plot_Pens();
+    double w, h;
+    sketch_extent(s, &w, &h);
+    Sketch_Xsect_Param_Rec param;
+    Sketch_Init_Xsect_Param(&param);
+    param.fill_pen = 5, param.line = 1, param.line_pen = 0, param.flip_vertical = 0;
+    param.xsect = &s;
+    OLI_storeYPosition(doc, 1);
+    const double sc = Sketch_Draw_Xsect(&param, doc, 0, 1, 0);
+    if (!(sc > 0.001)) return 0.0;
+    OLI_restoreYPosition(doc, 1);
+    Plot_Begin_Window(doc, -0.4 * sc, h + 0.4 * sc, w + 0.4 * sc, -0.4 * sc, 1.0 / sc, 1.0 / sc, 0.0,
+                      nullptr);
+    Plot_Set_Extended_Mode(1);
+    Plot_Begin_Element();
+    Plot_Set_Filling(64);
+    Util_Fprintf(plot_window.plot_doc_stream, " 7 %d\n", 10);
+    // Where a point of the line section lies in the sketch.
+    double cx = s.b_fo / 2.0;
+    if (s.type == XSECT_FLAT)
+        cx = s.t_w / 2.0;
+    else if (s.type == XSECT_C || s.type == XSECT_U)
+        cx = -s.y_s;
+    else if (is_i_like(s.type))
+        cx = std::max(s.b_fo, s.b_fu) / 2.0;
+    else if (is_round(s.type))
+        cx = s.h / 2.0;
+    auto place = [&](const Point &p, double *x, double *y) {
+        if (s.type == XSECT_ANGLE)
+            *x = s.h - p.z, *y = s.b_fo + s.y_s + p.y;
+        else
+            *x = cx - p.y, *y = p.z;
+    };
+    const int pen = c.rec->weld_type == 0 ? 6 : 13;
+    for (int k = 0; k < XSECT_WELD_SLOTS; ++k) {
+        const Line &ln = c.line[k];
+        if (!ln.used) continue;
+        if (ln.g.dir == DIR_RING) {
+            Form_Select_Plot_Pen(pen);
+            Plot_Draw_Arc(cx, s.h / 2.0, s.h, 0, 360);
+            continue;
+        }
+        double xs[POINTS], ys[POINTS];
+        int drawn[POINTS], n = 0;
+        for (int i = 0; i < POINTS; ++i) {
+            if (!ln.p[i].used()) continue;
+            place(ln.p[i], &xs[n], &ys[n]);
+            drawn[n++] = i;
+        }
+        if (n >= 2) {
+            const int width = std::clamp((int)std::lround(ln.a * sc), 2, 5);
+            Form_Plot_Line(xs[0], ys[0], xs[1], ys[1], pen, width);
+            Form_Select_Plot_Pen(4);
+            Plot_Printf((xs[0] + xs[1]) / 2.0 + 0.1 * sc, (ys[0] + ys[1]) / 2.0 + 0.1 * sc, 0, 3, "%d",
+                        ln.number);
+        }
+        for (int i = 0; i < n; ++i) {
+            Form_Select_Plot_Pen(pen);
+            Plot_Fill_Circle(xs[i], ys[i], 0.1 * sc);
+            Plot_Draw_Arc(xs[i], ys[i], 0.1 * sc, 0, 360);
+            Plot_Printf(xs[i] + 0.05 * sc, ys[i] - 0.05 * sc, 2, 3, "%d", drawn[i]);
+        }
+    }
+    Plot_End_Element();
+    Util_Fprintf(plot_window.plot_doc_stream, " -1\n");
+    return w / sc + 0.8;
+}
+
+// The sketch of the calculation section with the list of welds beside it.
+void report_sketch_and_list(Check &c)
+{
+    FILE *doc = c.doc;
+    const double width = draw_calculation_section(c);
+    const bool narrow = width < 13.0;
+    double x = 0.4;
+    if (narrow) {
+        x = width + 1.2;
+        OLI_restoreYPosition(doc, 1);
+    } else {
+        OLI_setYPositionCM(doc, 1, -0.7);
+    }
+    tabs_cm(doc, {x, x + 1.5, x + 4.0});
+    OLI_setYPositionCM(doc, 1, is_i_like(c.rec->xsect.type) && c.rec->all_round ? 0.2 : 0.5);
+    for (int no = 1; no <= 12; ++no) {
+        int s = -1;
+        for (int k = 0; k < c.order_n; ++k)
+            if (c.line[c.order[k]].number == no) s = c.order[k];
+        if (s < 0) continue;
+        const Line &ln = c.line[s];
+        Doc_Printf(doc, "%s╬t%s %d: ", P(), c.word, no);
+        if (ln.mirrored)
+            Doc_Printf(doc, "╬tsiehe %s %d", c.word, ln.mirror_no);
+        else
+            Doc_Printf(doc, "╬ta╬\\w╬r = %.1lf mm╬tl╬\\w╬r = %.1lf mm", ln.a, ln.l);
+        Doc_Printf(doc, "\n");
+    }
+    if (narrow) {
+        OLI_setYPositionCM(doc, 4, 0.0);
+        OLI_setYPositionCM(doc, 1, -0.5);
+    } else {
+        OLI_setYPositionCM(doc, 1, 0.2);
+    }
+}
+
 void report_sections_list(Check &c)
 {
     FILE *doc = c.doc;
     if (!doc) return;
     if (!c.sketch && c.detail < 1) return;
     if (c.sketch) {
-        if (c.detail < 1) {
-            tabs_cm(doc, {1.5, 4.0});
-            report_weld_list(c);
-            return;
+        if (c.detail >= 1) {
+            OLI_reserveSpaceCM(doc, 6.0);
+            Doc_Printf(doc, "%s╬HBerechnungsquerschnitt:\n", P());
         }
-        // The sketch of the section needs the printed section sketch, which
-        // this program does not draw yet: the list of welds stands alone.
-        OLI_reserveSpaceCM(doc, 6.0);
-        Doc_Printf(doc, "%s╬HBerechnungsquerschnitt:\n", P());
+        report_sketch_and_list(c);
+        return;
     } else {
         Doc_Printf(doc, "%s╬H%s:\n", P(), c.list_heading);
     }

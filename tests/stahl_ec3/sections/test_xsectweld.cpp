@@ -269,6 +269,17 @@ TEST(XsectWeldGroupCheck, ReportGivesTheSilentResult)
     const std::string text = doc.text();
     EXPECT_NE(std::string::npos, text.find("Nachweise in den Endpunkten der Nähte:")) << text;
     EXPECT_NE(std::string::npos, text.find("Ergebnis:")) << text;
+    // The calculation section: the section sketch, then the block with the
+    // welds and their end points over it, then the list of welds beside it.
+    const std::string raw = doc.raw();
+    const size_t head = raw.find("Berechnungsquerschnitt:");
+    ASSERT_NE(std::string::npos, head);
+    const size_t sketch = raw.find("#SHOWGRAFIC", head);
+    ASSERT_NE(std::string::npos, sketch);
+    const size_t overlay = raw.find("#SHOWGRAFIC", sketch + 1);
+    ASSERT_NE(std::string::npos, overlay);
+    EXPECT_NE(std::string::npos, raw.find("a╬\\w╬r = ", overlay));
+    EXPECT_LT(raw.find("#OLI_RESTOREYPOS 1", sketch), overlay);
 }
 
 // Cases the welds cannot be shown to carry end with U_w = -1, never with a

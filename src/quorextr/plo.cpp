@@ -1,6 +1,8 @@
 // Plastic limit state on the outline (PLO).
 #include "quorextr/plo.h"
 
+#include "quorextr/brent.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -466,31 +468,7 @@ bool Brent(const Calc_Context &c, Level &lo, Level &hi, double tol, double tol2,
             best = b;
             return true;
         }
-        if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-            double p, q, r;
-            const double s = fb / fa;
-            if (a.lambda == cc.lambda) {
-                p = 2 * xm * s;
-                q = 1 - s;
-            } else {
-                q = fa / fc;
-                r = fb / fc;
-                p = s * (2 * xm * q * (q - r) - (b.lambda - a.lambda) * (r - 1));
-                q = (q - 1) * (r - 1) * (s - 1);
-            }
-            if (p > 0) q = -q;
-            p = std::fabs(p);
-            if (2 * p < std::min(3 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
-                e = d;
-                d = p / q;
-            } else {
-                d = xm;
-                e = d;
-            }
-        } else {
-            d = xm;
-            e = d;
-        }
+        Brent_Choose_Step(a.lambda, b.lambda, cc.lambda, fa, fb, fc, xm, tol1, d, e);
         a = b;
         fa = fb;
         const double x = b.lambda + (std::fabs(d) > tol1 ? d : (xm > 0 ? tol1 : -tol1));

@@ -2,6 +2,8 @@
 // rectangle models and the load-increase search.
 #include "quorextr/tsv.h"
 
+#include "quorextr/brent.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -432,30 +434,7 @@ struct Search {
                 return false;
             }
             if (std::fabs(xm) <= tol) return false;
-            if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
-                const double s = fb / fa;
-                double p, q;
-                if (a == c) {
-                    p = 2 * xm * s;
-                    q = 1 - s;
-                } else {
-                    const double qq = fa / fc, r = fb / fc;
-                    p = s * (2 * xm * qq * (qq - r) - (b - a) * (r - 1));
-                    q = (qq - 1) * (r - 1) * (s - 1);
-                }
-                if (p > 0) q = -q;
-                p = std::fabs(p);
-                if (2 * p < std::min(3 * xm * q - std::fabs(tol * q), std::fabs(e * q))) {
-                    e = d;
-                    d = p / q;
-                } else {
-                    d = xm;
-                    e = d;
-                }
-            } else {
-                d = xm;
-                e = d;
-            }
+            Brent_Choose_Step(a, b, c, fa, fb, fc, xm, tol, d, e);
             a = b, fa = fb;
             b += std::fabs(d) > tol ? d : (xm >= 0 ? tol : -tol);
             fb = TSV_Evaluate_Scaled(&ctx, &err, b);

@@ -602,9 +602,9 @@ void Xsect_Set_Default_Flat(Xsect_Rec *rec)
     Xsect_Complete(rec, nullptr, 0, "");
 }
 
-int Xsect_Set_Library_Profile(Xsect_Rec *rec, const char *name)
+int Xsect_Take_Library_Profile(Xsect_Rec *rec, const char *name)
 {
-    if (!rec) return 1;
+    if (!rec) return 0;
     Matl_Rec kept;
     Matl_Copy(&rec->matl, &kept);
     Xsect_Init(rec);
@@ -613,11 +613,18 @@ int Xsect_Set_Library_Profile(Xsect_Rec *rec, const char *name)
     rec->prof_manager = Prof_Open_Library(&ref);
     Prof_Find(&ref, name);
     Prof_Copy_To_Xsect(&ref, rec);
-    int supported = Xsect_Type_From_Library_Kind(&ref, &rec->type);
+    const int supported = Xsect_Type_From_Library_Kind(&ref, &rec->type);
     if (supported && !rec->prof_manager && rec->type == XSECT_C && rec->r2 > rec->r)
         std::swap(rec->r, rec->r2);
     Matl_Copy(&kept, &rec->matl);
-    Xsect_Complete(rec, nullptr, 0, "");
+    return supported ? 1 : 0;
+}
+
+int Xsect_Set_Library_Profile(Xsect_Rec *rec, const char *name)
+{
+    if (!rec) return 1;
+    const int supported = Xsect_Take_Library_Profile(rec, name);
+    (void)Xsect_Complete(rec, nullptr, 0, ""); // the answer is whether the profile was found
     return supported ? 0 : 1;
 }
 

@@ -22,6 +22,9 @@ int Xsect_Complete(Xsect_Rec *rec, FILE *doc, int msgbox, const char *prefix);
 void Xsect_Set_Default_Flat(Xsect_Rec *rec);
 // The library profile of that name with the record's material kept; 1 for a
 // null record or a family the record does not support, else 0.
+// Takes the library profile `name` into rec (keeping its material), without the
+// completion: 1 when the library kind maps onto a section type, 0 when not.
+int Xsect_Take_Library_Profile(Xsect_Rec *rec, const char *name);
 int Xsect_Set_Library_Profile(Xsect_Rec *rec, const char *name);
 // A flat bar of the plate's width and thickness and material; the result of
 // completion.

@@ -2,7 +2,6 @@
 #include "stahl_ec3/sections/xsectfile.h"
 
 #include <cstring>
-#include <utility>
 
 #include "output/datafld.h"
 #include "platform/kiv.h"
@@ -49,19 +48,7 @@ void upgrade_old_block(Xsect_Rec *rec)
     }
     char name[sizeof rec->name];
     std::memcpy(name, rec->name, sizeof name);
-    Matl_Rec matl;
-    Matl_Copy(&rec->matl, &matl);
-    Xsect_Init(rec);
-    rec->source = XSECT_SOURCE_LIBRARY;
-    Prof_Ref_Rec ref;
-    rec->prof_manager = Prof_Open_Library(&ref);
-    Prof_Find(&ref, name);
-    Prof_Copy_To_Xsect(&ref, rec);
-    int supported = Xsect_Type_From_Library_Kind(&ref, &rec->type);
-    Matl_Copy(&matl, &rec->matl);
-    if (!supported) return;
-    if (!rec->prof_manager && rec->type == XSECT_C && rec->r2 > rec->r) std::swap(rec->r, rec->r2);
-    Xsect_Complete(rec, nullptr, 0, "");
+    if (Xsect_Take_Library_Profile(rec, name)) Xsect_Complete(rec, nullptr, 0, "");
 }
 
 } // namespace

@@ -516,7 +516,9 @@ void visit_order(Check &c)
 // ---------------------------------------------------------------------------
 // Report pieces before the distribution.
 
-void report_weld_list(Check &c)
+// One line per weld number: its throat and length, or the weld it mirrors;
+// `lead` stands before the weld word (a tab where the list stands beside the sketch).
+void report_weld_list(Check &c, const char *lead = "")
 {
     FILE *doc = c.doc;
     if (!doc) return;
@@ -526,7 +528,7 @@ void report_weld_list(Check &c)
             if (c.line[c.order[k]].number == no) s = c.order[k];
         if (s < 0) continue;
         const Line &ln = c.line[s];
-        Doc_Printf(doc, "%s%s %d: ", P(), c.word, no);
+        Doc_Printf(doc, "%s%s%s %d: ", P(), lead, c.word, no);
         if (ln.mirrored)
             Doc_Printf(doc, "╬tsiehe %s %d", c.word, ln.mirror_no);
         else
@@ -638,19 +640,7 @@ void report_sketch_and_list(Check &c)
     }
     tabs_cm(doc, {x, x + 1.5, x + 4.0});
     OLI_setYPositionCM(doc, 1, is_i_like(c.rec->xsect.type) && c.rec->all_round ? 0.2 : 0.5);
-    for (int no = 1; no <= 12; ++no) {
-        int s = -1;
-        for (int k = 0; k < c.order_n; ++k)
-            if (c.line[c.order[k]].number == no) s = c.order[k];
-        if (s < 0) continue;
-        const Line &ln = c.line[s];
-        Doc_Printf(doc, "%s╬t%s %d: ", P(), c.word, no);
-        if (ln.mirrored)
-            Doc_Printf(doc, "╬tsiehe %s %d", c.word, ln.mirror_no);
-        else
-            Doc_Printf(doc, "╬ta╬\\w╬r = %.1lf mm╬tl╬\\w╬r = %.1lf mm", ln.a, ln.l);
-        Doc_Printf(doc, "\n");
-    }
+    report_weld_list(c, "╬t");
     if (narrow) {
         OLI_setYPositionCM(doc, 4, 0.0);
         OLI_setYPositionCM(doc, 1, -0.5);

@@ -12,6 +12,7 @@
 #include "quorextr/dwqbcheck.h"
 #include "quorextr/dwqbvals.h"
 #include "quorextr/profil.h"
+#include "quorextr/proflib.h"
 #include "quorextr/tsvshape.h"
 
 Qsect_Check_State_Rec qsect_check_state = [] {
@@ -722,6 +723,7 @@ int Qsect_Build_Section_Model(const double *placement, const Sclass_Section_Rec 
                               FILE *messages)
 {
     Qsect_Model_Key_Rec key{};
+    key.library_ready = prof_library_ready;
     key.type = section ? section->type : 0;
     key.library_number = section ? section->n : 0;
     if (key.type == 99) key.library_number = 0;

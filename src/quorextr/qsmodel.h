@@ -75,6 +75,10 @@ struct Qsect_Model_Key_Rec {
     char name[QSECT_KEY_NAME];
     char mirror;
     char pad[3];
+    // 1 when the profile library was open at the build: the thin-walled engine
+    // then computes by the topology way, so a model built before the library
+    // was opened is not the same model.
+    int library_ready;
     int data_length;
     unsigned char *data;
 };

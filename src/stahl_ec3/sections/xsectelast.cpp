@@ -7,7 +7,10 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "quorextr/stguete.h"
 #include "stahl_ec3/sections/xsectclass.h"
+#include "stahl_ec3/sections/xsectmodel.h"
+#include "stahl_ec3/sections/xsectstress.h"
 
 int xsect_text_suffix_number = 0;
 
@@ -164,9 +167,17 @@ unsigned Xsect_Check_Elastic(const Xsect_Rec *s, double gamma_M0, int no_raise, 
     }
 
     if (!(method == 0 && !imported && bar)) {
-        // Every other section is checked on its thin-walled check model; that
-        // model cannot be built yet, so nothing is verified (flag word 0).
-        return 0;
+        // Every other section is checked on its thin-walled check model.
+        const Qsect_Rec *model = Xsect_Build_Check_Model(s, method == 0 ? 1 : 0);
+        if (!model) return 0;
+        const int key = Xsect_Get_Grade_Key(&s->matl);
+        const double f_y_tab = Grade_Steel_Get_Fy(key, Xsect_Get_Max_Thickness(s));
+        if (!(std::fabs(f_y_tab - s->matl.f_y) <= 1.0)) return XSECT_CHECK_GRADE_UNUSABLE;
+        const int options[10] = {method, 0, 0, 1, 0, 0, 0, 0, 1, 1};
+        return Xsect_Check_Section_Stresses(model, options, verify, gamma_M0, s->type == XSECT_TUBE, N, M_y,
+                                            M_z, V_y, V_z, T_t, T_w, B, U_max_out, U_sigma_out, U_ct_out,
+                                            sigma_max_out, sigma_min_out, tau_out, sigma_v_out, M_pl_out, doc,
+                                            detail);
     }
 
     double f_yd = Matl_Design_Strength(s->matl.f_y, gamma_M0);

@@ -1,0 +1,202 @@
+// Stress check of member sections on their thin-walled check model, against
+// hand calculations: σ = N/A ± M/W and τ = V·S/(I·t) of the plate model (the
+// plates of the profile without root fillets, EN 1993-1-1 6.2.1(5) with
+// σ_v = √(σ² + 3τ²) ≤ f_y/γ_M0), and the c/t classes of EN 1993-1-1 Table 5.2.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "output/nachweis.h"
+#include "quorextr/qsmodel.h"
+#include "quorextr/stguete.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "stahl_ec3/sections/xsectctchk.h"
+#include "stahl_ec3/sections/xsectelast.h"
+#include "stahl_ec3/sections/xsectmodel.h"
+#include "testutil.h"
+#include "xsect_test_util.h"
+
+namespace {
+
+Xsect_Rec library(const char *name, double f_y = 235)
+{
+    Xsect_Rec s;
+    Xsect_Init(&s);
+    EXPECT_EQ(0, Xsect_Set_Library_Profile(&s, name));
+    EXPECT_EQ(0, Xsect_Complete(&s, nullptr, 0, ""));
+    EXPECT_EQ(f_y, s.matl.f_y);
+    return s;
+}
+
+struct Result {
+    unsigned flags;
+    double U_max, U_sigma, U_ct, s_max, s_min, tau, s_v, M_pl;
+};
+
+Result check(const Xsect_Rec &s, int method, double N, double M_y, double M_z, double V_y, double V_z,
+             FILE *doc = nullptr, int detail = 2)
+{
+    Result r{};
+    r.flags =
+        Xsect_Check_Elastic(&s, 1.0, 1, 0, 1, method, N, M_y, M_z, V_y, V_z, 0, 0, 0, &r.U_max, &r.U_sigma,
+                            &r.U_ct, &r.s_max, &r.s_min, &r.tau, &r.s_v, &r.M_pl, doc, detail);
+    return r;
+}
+
+} // namespace
+
+// IPE 300 (h 300, b 150, t_w 7.1, t_f 10.7), S235, γ_M0 = 1.0, plates without fillets:
+//   A = 2·150·10.7 + 278.6·7.1 = 5188.06 mm²
+//   I_y = (150·300³ − 142.9·278.6³)/12 = 79.9847e6 mm⁴, W_y = I_y/150 = 533 231 mm³
+// N = 200 kN, M_y = 50 kNm, V_z = 100 kN:
+//   σ = 38.550 ± 93.767 → 132.317 / −55.217 N/mm²
+//   web centre: S = 150·10.7·144.65 + 7.1·139.3²/2 = 301 047 mm³,
+//   τ = 100 000·301 047/(79.9847e6·7.1) = 53.01 N/mm²
+TEST(XsectStress, RolledISectionUnderNormalForceBendingAndShear)
+{
+    Xsect_Rec s = library("IPE300");
+    testutil::Doc_Stream doc;
+    Result r = check(s, 0, 200, 50, 0, 0, 100, doc.f, 2);
+    EXPECT_EQ(XSECT_CHECK_DONE, r.flags & (XSECT_CHECK_DONE | XSECT_CHECK_NOT_VERIFIABLE));
+    EXPECT_NEAR(132.317, r.s_max, 0.01);
+    EXPECT_NEAR(-55.217, r.s_min, 0.01);
+    EXPECT_NEAR(53.01, r.tau, 0.3);
+    // The comparison stress governs somewhere between the web centre and the
+    // flange: at least √(38.55² + 3·53.01²) = 99.6, at most √(132.32² + 3·53.01²) = 161.1.
+    EXPECT_GT(r.s_v, 99.6);
+    EXPECT_LT(r.s_v, 161.1);
+    EXPECT_NEAR(r.s_v / 235.0, r.U_sigma, 0.0005);
+    EXPECT_GE(r.U_max, r.U_sigma);
+    const std::string text = doc.text();
+    EXPECT_TRUE(testutil::Contains(text,
+                                   "elastischer Spannungsnachweis für  N = 200.00 kN, M╬\\y╬r = 50.00 kNm, "
+                                   "V╬\\z╬r = 100.00 kN\n"))
+        << text;
+    EXPECT_TRUE(testutil::Contains(text, "max ╠╬\\x╬r ╬tbei y = 75.0 mm, z = 150.0 mm: ╬t╠╬\\x╬r = 132.3"))
+        << text;
+    EXPECT_TRUE(testutil::Contains(text, "zul. Vergleichsspannung: ╠╬\\v,Rd╬r = 235.0 N/mm²\n")) << text;
+    EXPECT_TRUE(testutil::Contains(text, "c/t-Verhältnis bzgl. Q-Klasse 3:\n")) << text;
+
+    // Twice the force: σ_v above f_y fails the check.
+    r = check(s, 0, 400, 100, 0, 0, 200);
+    EXPECT_GT(r.U_sigma, 1.0);
+    EXPECT_FALSE(Nachweis_U_Ok(r.U_max));
+}
+
+// HEB 300 (300, 300, 11, 19) and a welded box 300 × 200 (webs 10, flanges 15), S235.
+TEST(XsectStress, WideFlangeAndBoxSections)
+{
+    // HEB 300: A = 2·300·19 + 262·11 = 14 282 mm²,
+    //   I_z = 2·19·300³/12 + 262·11³/12 = 85.529e6 mm⁴, W_z = I_z/150 = 570 194 mm³.
+    // N = −300 kN, M_z = 40 kNm: σ = −21.005 ± 70.152 → 49.147 / −91.157 N/mm².
+    // V_y = 50 kN in the flanges: S = 19·150·75 = 213 750 mm³,
+    //   τ = 50 000·213 750/(85.529e6·19) = 6.577 N/mm².
+    Xsect_Rec heb = library("HE300B");
+    Result r = check(heb, 0, -300, 0, 40, 50, 0);
+    EXPECT_EQ(XSECT_CHECK_DONE, r.flags & (XSECT_CHECK_DONE | XSECT_CHECK_NOT_VERIFIABLE));
+    EXPECT_NEAR(49.147, r.s_max, 0.01);
+    EXPECT_NEAR(-91.157, r.s_min, 0.01);
+    EXPECT_NEAR(6.577, r.tau, 0.03);
+    EXPECT_NEAR(91.157 / 235.0, r.U_sigma, 0.001);
+
+    // Box: A = 2·200·15 + 2·270·10 = 11 400 mm², I_y = (200·300³ − 180·270³)/12 = 154.755e6 mm⁴,
+    //   W_y = 1.03170e6 mm³. M_y = 100 kNm: σ = ±96.93 N/mm².
+    //   V_z = 200 kN at the neutral axis, two webs: S = 200·15·142.5 + 2·10·135²/2 = 609 750 mm³,
+    //   τ = 200 000·609 750/(154.755e6·2·10) = 39.40 N/mm².
+    Xsect_Rec box = xsect_test::Param(XSECT_RHS, 300, 10, 200, 15, 200, 15, 0);
+    ASSERT_EQ(0, Xsect_Complete(&box, nullptr, 0, ""));
+    ASSERT_NEAR(11400, box.A, 1e-6);
+    r = check(box, 0, 0, 100, 0, 0, 200);
+    EXPECT_EQ(XSECT_CHECK_DONE, r.flags & (XSECT_CHECK_DONE | XSECT_CHECK_NOT_VERIFIABLE));
+    EXPECT_NEAR(96.93, r.s_max, 0.01);
+    EXPECT_NEAR(-96.93, r.s_min, 0.01);
+    EXPECT_NEAR(39.40, r.tau, 0.2);
+    // Internal parts in pure bending: the webs (270/10 = 27 against 124) and
+    // the compressed flange (180/15 = 12 against 42): U_ct below 0.3.
+    EXPECT_GT(r.U_ct, 0.0);
+    EXPECT_LT(r.U_ct, 0.3);
+}
+
+// The roads that do not verify: a section without shape, a grade whose table
+// strength differs from the material's, forces that are all zero.
+TEST(XsectStress, SectionsThatAreNotVerified)
+{
+    Xsect_Rec none = xsect_test::Param(XSECT_DEFAULT, 300, 10);
+    EXPECT_EQ(0u, check(none, 0, 100, 0, 0, 0, 0).flags);
+    EXPECT_EQ(nullptr, Xsect_Build_Check_Model(&none, 1));
+
+    // The table gives 235 N/mm² for t ≤ 40 mm; a material claiming 300 is not checked.
+    Xsect_Rec s = library("IPE300");
+    s.matl.f_y = 300;
+    EXPECT_EQ((unsigned)XSECT_CHECK_GRADE_UNUSABLE, check(s, 0, 100, 0, 0, 0, 0).flags);
+
+    Xsect_Rec imported = xsect_test::Param(XSECT_I, 300, 10, 200, 15, 200, 15);
+    imported.source = XSECT_SOURCE_IMPORTED;
+    EXPECT_EQ(nullptr, Xsect_Build_Check_Model(&imported, 1));
+}
+
+// Grade keys of the shared tables: EC3 grades by their library code with the
+// EN block selector, user-defined materials as the user grade "frei".
+TEST(XsectStress, GradeKeys)
+{
+    Matl_Rec m;
+    Matl_Init(&m);
+    Matl_Set_From_Grade(&m);
+    m.kind = 0;
+    m.grade = 0;
+    EXPECT_EQ((Grade_Get_Library_Code(0) & 0xFFFF) | 0x10000, Xsect_Get_Grade_Key(&m));
+    m.kind = 2;
+    EXPECT_EQ(-1, Xsect_Get_Grade_Key(&m));
+
+    // A user-defined material of the EC3 list: its strengths come back through the user grade.
+    Xsect_Rec box = xsect_test::Param(XSECT_RHS, 300, 10, 200, 15, 200, 15, 0);
+    ASSERT_EQ(0, Xsect_Complete(&box, nullptr, 0, ""));
+    box.matl.user_values = 1;
+    box.matl.f_y = 300;
+    ASSERT_NE(nullptr, Xsect_Build_Check_Model(&box, 1));
+    const int key = Xsect_Get_Grade_Key(&box.matl);
+    EXPECT_EQ(0x18000 | 101, key);
+    EXPECT_EQ(300.0, Grade_Steel_Get_Fy(key, 15));
+    EXPECT_STREQ("frei", Grade_Steel_Get_Name(key));
+    // σ = 96.93 N/mm² now against 300: the user grade carries the check.
+    Result r = check(box, 0, 0, 100, 0, 0, 0);
+    EXPECT_EQ(XSECT_CHECK_DONE, r.flags & (XSECT_CHECK_DONE | XSECT_CHECK_NOT_VERIFIABLE));
+    EXPECT_NEAR(96.93 / 300.0, r.U_sigma, 0.001);
+}
+
+// Classes by c/t of IPE 300 in S235 (EN 1993-1-1 Table 5.2, ε = 1):
+//   flange c/t = (150/2 − 7.1/2 − 15)/10.7 = 5.276, web c/t = (300 − 2·10.7 − 2·15)/7.1 = 35.01
+//   compression: web 33 < 35.01 ≤ 38 → class 2: U(class 2) = 35.01/38 = 0.921, U(class 3) = 35.01/42 = 0.834
+//   bending M_y: web (α = 0.5) 35.01 ≤ 72, flange 5.276 ≤ 9 → class 1; U(class 2) = 5.276/10 = 0.528
+TEST(XsectStress, ClassOfRolledIByCt)
+{
+    Xsect_Rec s = library("IPE300");
+    struct Case {
+        const char *name;
+        int method;
+        double N, M_y, U;
+        const char *class_text;
+    } cases[] = {
+        {"N plastic", 1, -500, 0, 35.01 / 38, "Querschnitt in Klasse 2"},
+        {"N elastic", 0, -500, 0, 35.01 / 42, "Querschnitt in Klasse 2"},
+        {"M plastic", 1, 0, 100, 5.276 / 10, "Querschnitt in Klasse 1"},
+    };
+    for (const Case &c : cases) {
+        testutil::Doc_Stream doc;
+        double U = -1;
+        EXPECT_EQ(
+            0, Xsect_Check_Profile_Ct(&s, 0, 1, 0, 1.0, c.method, c.N, c.M_y, 0, 0, 0, 0, 0, 0, &U, doc.f, 2))
+            << c.name;
+        EXPECT_NEAR(c.U, U, 0.001) << c.name;
+        const std::string text = doc.text();
+        EXPECT_TRUE(testutil::Contains(text, c.class_text)) << c.name << text;
+        EXPECT_TRUE(testutil::Contains(text, c.method ? "(bzgl. Querschnittsklasse 2)"
+                                                      : "(bzgl. Querschnittsklasse 3)"))
+            << c.name << text;
+    }
+    double U = -1;
+    testutil::Doc_Stream doc;
+    EXPECT_EQ(0, Xsect_Check_Profile_Ct(&s, 0, 1, 0, 1.0, 0, 0.005, 0, 0, 0, 0, 0, 0, 0, &U, doc.f, 2));
+    EXPECT_EQ(0.0, U);
+    EXPECT_TRUE(testutil::Contains(doc.text(), "Schnittgrößen = 0: Nachweis nicht erforderlich"));
+}

@@ -5,6 +5,7 @@
 
 #include "output/nachweis.h"
 #include "quorextr/dwqbvals.h"
+#include "quorextr/tsv.h"
 
 const char *const sclass_symbols_ec[5] = {"c/t", "V", "T╬\\t╬r", "T╬\\w╬r", "B"};
 const char *const sclass_symbols_din[5] = {"b/t", "Q", "T╬\\p╬r", "T╬\\s╬r", "M╬\\ð╬r"};
@@ -70,9 +71,6 @@ void Sclass_Trace_Method_Failure(const Sclass_Check_Ctx *, int method)
     FILE *o = sclass_trace_stream;
     if (!o) return;
     switch (method) {
-    case 1:
-        std::fprintf(o, "%s╬bFehler╬r in Interaktion:  unbekannter Fehler !!!\n", P);
-        break;
     case 3:
         std::fprintf(o, "%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n", P);
         std::fprintf(o, "%s╬bDer Nachweis wird elastisch geführt !!!\n", P);
@@ -86,6 +84,72 @@ void Sclass_Trace_Method_Failure(const Sclass_Check_Ctx *, int method)
     default:
         break;
     }
+}
+
+void Sclass_Trace_Shape(const Sclass_Check_Ctx *, int error, double M_gr, double U, const double err[2])
+{
+    FILE *o = sclass_trace_stream;
+    if (!o) return;
+    if (error == 0) {
+        std::fprintf(o, "%sAusnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n", P, M_gr,
+                     ARROW, SIGMA, U);
+        return;
+    }
+    std::fprintf(o, "%s╬bFehler╬r in Interaktion:  ", P);
+    switch (error) {
+    case 1:
+        std::fprintf(o, "N / N╬\\pl╬r = %.2f > %.2f", err[0], err[1]);
+        break;
+    case 2:
+        std::fprintf(o, "%s / %s╬\\pl╬r = %.2f > %.2f", Symbol(1), Symbol(1), err[0], err[1]);
+        break;
+    case 3:
+        std::fprintf(o, "N╬\\0╬r / N╬\\pl╬r = %.2f > %.2f", err[0], err[1]);
+        break;
+    case 4:
+        std::fprintf(o, "M / M╬\\pl╬r = %.2f > %.2f", err[0], err[1]);
+        break;
+    default:
+        std::fprintf(o, "unbekannter Fehler !!!");
+        break;
+    }
+    std::fprintf(o, "\n");
+}
+
+void Sclass_Trace_Tsv(const Sclass_Check_Ctx *c, const TSV_Result_Rec *r)
+{
+    FILE *o = sclass_trace_stream;
+    if (!o) return;
+    TSV_Print_Results(o, 0, P, r);
+    const int st = r->status;
+    if (st & TSV_ST_U_VALID) return;
+    const int kind = c->work ? c->work->method_word & 0xf : 0;
+    const bool whole = kind == TSV_KIND_CIRCLE || kind == TSV_KIND_ROUND_BAR || kind == TSV_KIND_RECTANGLE;
+    if (!(st & TSV_ST_PARTS))
+        std::fprintf(o, "%s╬bDer Querschnitt kann nicht nachgewiesen werden !!!╬r\n", P);
+    else if (!(st & TSV_ST_SHEAR))
+        std::fprintf(o, "%s╬bDie Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!╬r\n", P);
+    else if (!(st & TSV_ST_FLANGE))
+        std::fprintf(o,
+                     whole
+                         ? "%s╬bDie Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden "
+                           "!!!╬r\n"
+                         : "%s╬bDie Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen "
+                           "werden !!!╬r\n",
+                     P);
+    else if (!(st & TSV_ST_NORMAL))
+        std::fprintf(o,
+                     "%s╬bDie Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen "
+                     "werden !!!╬r\n",
+                     P);
+    else if (!(st & TSV_ST_BENDING))
+        std::fprintf(o,
+                     "%s╬bDas y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht "
+                     "aufgenommen werden !!!╬r\n",
+                     P);
+    else
+        std::fprintf(o, "%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n", P);
+    std::fprintf(o, "%s╬bDer Nachweis wird elastisch geführt !!!\n", P);
 }
 
 void Sclass_Trace_Elastic(const Sclass_Check_Ctx *c)

@@ -22,9 +22,14 @@ void Sclass_Trace_Start(const Sclass_Check_Ctx *c);
 void Sclass_Trace_Values_Section(const Sclass_Check_Ctx *c, double sigma_1, double sigma_2, bool elastic);
 void Sclass_Trace_Point_Stresses(const Sclass_Check_Ctx *c, double sigma_max, double sigma_min,
                                  double sigma_abs, double tau_abs, double sigma_v_max);
-// A plastic method that is not available or failed: 1 shape interaction,
-// 3 TSV, 4 PLO, 5 TSV-EX.
+// A plastic method that failed: 3 TSV, 4 PLO, 5 TSV-EX.
 void Sclass_Trace_Method_Failure(const Sclass_Check_Ctx *c, int method);
+// The shape interaction: its limit moment and U, or the error it returned
+// with the ratio and its limit.
+void Sclass_Trace_Shape(const Sclass_Check_Ctx *c, int error, double M_gr, double U, const double err[2]);
+// A completed run of the partial internal forces method: its lines, and for a
+// run that verified nothing the stage that failed.
+void Sclass_Trace_Tsv(const Sclass_Check_Ctx *c, const TSV_Result_Rec *result);
 void Sclass_Trace_Elastic(const Sclass_Check_Ctx *c);
 void Sclass_Trace_Ct(const Sclass_Check_Ctx *c);
 void Sclass_Trace_Buckling_Tension(const Sclass_Check_Ctx *c);

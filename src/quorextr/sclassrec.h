@@ -174,3 +174,12 @@ int Sclass_Get_Name_Mode(void);
 int Sclass_Set_Keep_Results(int flag);
 int Sclass_Get_Keep_Results(void);
 void *Sclass_Get_Kept_PLO_Result(void);
+
+struct DWQB_Line_Table_Entry_Rec;
+struct TSG_Line_Item_Rec;
+// Shear of one plate line of the engine's line table under the section
+// forces: the shear force parts F_y, F_z and the St. Venant torsion part it
+// carries, its greatest shear stress and √3·τ/x (0 when x is 0; the callers
+// pass f_y, so it is the line's utilisation). 0 when a pointer is null.
+int Sclass_Calc_Line_Stresses(const Sclass_Forces_Rec *forces, const DWQB_Line_Table_Entry_Rec *entry,
+                              double x, TSG_Line_Item_Rec *item);

@@ -2,6 +2,7 @@
 #include "quorextr/tsvshape.h"
 
 #include <cmath>
+#include <utility>
 
 TSV_Output_Hook tsv_output_hook = nullptr;
 
@@ -247,3 +248,259 @@ int TSV_Call_Output_Hook(int key, Sclass_Section_Rec *section, Sclass_Check_Work
 }
 
 void TSV_Reset_Output_Hooks(void) { tsv_output_hook = nullptr; }
+
+// ---------------------------------------------------------------------------
+// Standard section values
+
+namespace {
+
+// A rectangle of a standard section: centre and extents.
+struct Rect {
+    double y, z, l_y, l_z;
+    double A() const { return l_y * l_z; }
+};
+
+double Over(double a, double b) { return b != 0 ? a / b : 0.0; }
+
+// Area, centroid, moments and moduli of a section built from rectangles; the
+// extents of the b × h box measured from the centroid.
+void Rect_Values(const Rect *r, int n, double b, double h, Standard_Section_Values_Rec &o, double &I_yz)
+{
+    double A = 0, Sy = 0, Sz = 0, Iy = 0, Iz = 0, Iyz = 0;
+    for (int i = 0; i < n; ++i) {
+        const double a = r[i].A();
+        A += a;
+        Sy += a * r[i].y;
+        Sz += a * r[i].z;
+        Iz += a * r[i].l_y * r[i].l_y / 12 + a * r[i].y * r[i].y;
+        Iy += a * r[i].l_z * r[i].l_z / 12 + a * r[i].z * r[i].z;
+        Iyz += a * r[i].y * r[i].z;
+    }
+    o.A = A;
+    o.y_c = Over(Sy, A);
+    o.z_c = Over(Sz, A);
+    o.I_z = Iz - A * o.y_c * o.y_c;
+    o.I_y = Iy - A * o.z_c * o.z_c;
+    I_yz = Iyz - A * o.y_c * o.z_c;
+    o.W_y_pos = Over(o.I_y, h / 2 - o.z_c);
+    o.W_y_neg = Over(o.I_y, -h / 2 - o.z_c);
+    o.W_z_pos = Over(o.I_z, b / 2 - o.y_c);
+    o.W_z_neg = Over(o.I_z, -b / 2 - o.y_c);
+}
+
+// Principal axes of an angle or a Z section; the moduli from the extents of
+// the outline's corners in the principal axes.
+void Principal_Axes(double I_yz, const double (*corner)[2], int n, Standard_Section_Values_Rec &o)
+{
+    if (std::fabs(I_yz) <= 1e-6 * (std::fabs(o.I_y) + std::fabs(o.I_z))) return;
+    double alpha = 0.5 * std::atan2(-2 * I_yz, o.I_y - o.I_z);
+    const double R = 0.5 * std::sqrt((o.I_y - o.I_z) * (o.I_y - o.I_z) + 4 * I_yz * I_yz);
+    const double m = 0.5 * (o.I_y + o.I_z);
+    double I_y = m + R, I_z = m - R;
+    constexpr double quarter = 0.7853981633974483;
+    if (alpha > quarter || alpha < -quarter) {
+        std::swap(I_y, I_z);
+        alpha += alpha > 0 ? -2 * quarter : 2 * quarter;
+    }
+    o.alpha = alpha;
+    o.I_y = I_y;
+    o.I_z = I_z;
+    const double c = std::cos(alpha), s = std::sin(alpha);
+    double eta_min = 1e300, eta_max = -1e300, zeta_min = 1e300, zeta_max = -1e300;
+    for (int i = 0; i < n; ++i) {
+        const double y = corner[i][0] - o.y_c, z = corner[i][1] - o.z_c;
+        const double eta = c * y + s * z, zeta = c * z - s * y;
+        eta_min = std::fmin(eta_min, eta);
+        eta_max = std::fmax(eta_max, eta);
+        zeta_min = std::fmin(zeta_min, zeta);
+        zeta_max = std::fmax(zeta_max, zeta);
+    }
+    o.W_y_pos = Over(I_y, zeta_max);
+    o.W_y_neg = Over(I_y, zeta_min);
+    o.W_z_pos = Over(I_z, eta_max);
+    o.W_z_neg = Over(I_z, eta_min);
+}
+
+// The junction term alpha_J·D⁴ of the torsion constant of open sections.
+double Junction(int type, double s, double t)
+{
+    const double hi = std::fmax(s, t), lo = std::fmin(s, t);
+    if (hi == 0) return 0;
+    if (type == 1 || type == 2) {
+        if (t == 0) return 0;
+        const double D = (s * s / 4 + t * t) / t;
+        return 0.145 * lo / hi * D * D * D * D;
+    }
+    const double D = 2 * ((s + t) - std::sqrt(2 * std::fabs(s * t)));
+    return 0.076 * lo / hi * D * D * D * D;
+}
+
+void Open_Section(int type, const float *d, int mode, Standard_Section_Values_Rec &o)
+{
+    const double h = d[0], b = d[1], s = d[2], t = d[3];
+    o.b = b;
+    o.h = h;
+    if (mode & 2) {
+        Rect r[3];
+        int n = 3;
+        switch (type) {
+        case 1:
+            r[0] = {0, -(h - t) / 2, b, t}, r[1] = {0, (h - t) / 2, b, t}, r[2] = {0, 0, s, h - 2 * t};
+            break;
+        case 2:
+            r[0] = {0, -(h - t) / 2, b, t}, r[1] = {0, t / 2, s, h - t}, n = 2;
+            break;
+        case 3:
+            r[0] = {0, -(h - t) / 2, b, t}, r[1] = {0, (h - t) / 2, b, t},
+            r[2] = {(b - s) / 2, 0, s, h - 2 * t};
+            break;
+        case 5:
+            r[0] = {(b - s) / 2, 0, s, h}, r[1] = {-s / 2, (h - t) / 2, b - s, t}, n = 2;
+            break;
+        default: { // 6 Z
+            const double b_f = (b + s) / 2, e = (b_f - s) / 2;
+            r[0] = {e, -(h - t) / 2, b_f, t}, r[1] = {-e, (h - t) / 2, b_f, t}, r[2] = {0, 0, s, h - 2 * t};
+        }
+        }
+        double I_yz = 0;
+        Rect_Values(r, n, b, h, o, I_yz);
+        if (type == 5) {
+            const double c[6][2] = {{b / 2, -h / 2},     {b / 2, h / 2},         {-b / 2, h / 2},
+                                    {-b / 2, h / 2 - t}, {b / 2 - s, h / 2 - t}, {b / 2 - s, -h / 2}};
+            Principal_Axes(I_yz, c, 6, o);
+        } else if (type == 6) {
+            const double c[8][2] = {{b / 2, -h / 2},     {b / 2, -h / 2 + t}, {s / 2, -h / 2 + t},
+                                    {s / 2, h / 2},      {-b / 2, h / 2},     {-b / 2, h / 2 - t},
+                                    {-s / 2, h / 2 - t}, {-s / 2, -h / 2}};
+            Principal_Axes(I_yz, c, 8, o);
+        }
+        o.flags |= 2;
+    }
+    if (mode & 4) {
+        const double J = Junction(type, s, t), s3 = s * s * s, t3 = t * t * t;
+        switch (type) {
+        case 1:
+            o.I_T = 2 * J + (2 * (b - 0.63 * t) * t3 + (h - 2 * t) * s3) / 3;
+            break;
+        case 2:
+            o.I_T = J + ((h - t - 0.315 * s) * s3 + (b - 0.63 * t) * t3) / 3;
+            break;
+        case 3:
+            o.I_T = 2 * J + (2 * (b - 0.315 * t) * t3 + (h - 2 * t) * s3) / 3;
+            break;
+        case 5:
+            o.I_T = J + ((h - t - 0.315 * s) * s3 + (b - 0.315 * t) * t3) / 3;
+            break;
+        default:
+            o.I_T = 2 * J + (2 * ((b + s) / 2 - 0.315 * t) * t3 + (h - 2 * t) * s3) / 3;
+        }
+        o.flags |= 4;
+    }
+}
+
+void Box_Section(const float *d, int mode, Standard_Section_Values_Rec &o)
+{
+    const double h = d[0], b = d[1], s = d[2], t = d[3];
+    const double h_i = h - 2 * t, b_i = b - 2 * s;
+    o.b = b;
+    o.h = h;
+    if (mode & 2) {
+        o.A = h * b - h_i * b_i;
+        o.I_y = (h * h * h * b - h_i * h_i * h_i * b_i) / 12;
+        o.I_z = (b * b * b * h - b_i * b_i * b_i * h_i) / 12;
+        o.W_y_pos = Over(o.I_y, h / 2);
+        o.W_y_neg = -o.W_y_pos;
+        o.W_z_pos = Over(o.I_z, b / 2);
+        o.W_z_neg = -o.W_z_pos;
+        o.flags |= 2;
+    }
+    if (mode & 4) {
+        const double a = (h - t) * (b - s);
+        o.I_T = Over(2 * a * a * s * t, t * (h - t) + s * (b - s));
+        o.flags |= 4;
+    }
+}
+
+void Tube_Section(const float *d, int mode, Standard_Section_Values_Rec &o)
+{
+    const double D = d[0], t = d[2];
+    const double R2 = D * D / 4, r2 = (D - 2 * t) * (D - 2 * t) / 4;
+    constexpr double pi = 3.14159265358979323846;
+    o.b = o.h = D;
+    if (mode & 2) {
+        o.A = pi * (R2 - r2);
+        o.I_y = o.I_z = o.A * (R2 + r2) / 4;
+        o.W_y_pos = o.W_z_pos = Over(o.I_y, D / 2);
+        o.W_y_neg = o.W_z_neg = -o.W_y_pos;
+        o.flags |= 2;
+    }
+    if (mode & 4) {
+        o.I_T = pi / 2 * (R2 * R2 - r2 * r2);
+        o.flags |= 4;
+    }
+}
+
+// Singly symmetric I: upper flange b_o × t_o, web s × h_w, lower flange b_u × t_u.
+void Singly_Symmetric_I(const float *d, int mode, Standard_Section_Values_Rec &o)
+{
+    const double h = d[0], t_o = d[1], t_u = d[2], s = d[3], b_o = d[4], b_u = d[5];
+    const double b = std::fmax(b_o, b_u), h_w = h - t_o - t_u;
+    o.b = b;
+    o.h = h;
+    if (mode & 2) {
+        const double A_o = b_o * t_o, A_w = s * h_w, A_u = b_u * t_u;
+        const double z_o = -(h - t_o) / 2, z_w = (t_o - t_u) / 2, z_u = (h - t_u) / 2;
+        o.A = A_o + A_w + A_u;
+        o.z_c = Over(A_o * z_o + A_w * z_w + A_u * z_u, o.A);
+        o.I_z = (s * s * A_w + b_u * b_u * A_u + b_o * b_o * A_o) / 12;
+        o.I_y = A_o * z_o * z_o + A_w * z_w * z_w + A_u * z_u * z_u +
+                (t_u * t_u * A_u + t_o * t_o * A_o + h_w * h_w * A_w) / 12 - o.A * o.z_c * o.z_c;
+        o.W_z_pos = Over(o.I_z, b / 2);
+        o.W_z_neg = -o.W_z_pos;
+        o.W_y_pos = Over(o.I_y, h / 2 - o.z_c);
+        o.W_y_neg = Over(o.I_y, -h / 2 - o.z_c);
+        o.flags |= 2;
+    }
+    if (mode & 4) {
+        auto J = [s](double t_f) {
+            const double hi = std::fmax(s, t_f);
+            if (t_f == 0 || hi == 0) return 0.0;
+            const double D = (t_f * t_f + s * s / 4) / t_f;
+            return 0.145 * std::fmin(s, t_f) / hi * D * D * D * D;
+        };
+        o.I_T =
+            ((b_o - 0.63 * t_o) * t_o * t_o * t_o + (b_u - 0.63 * t_u) * t_u * t_u * t_u + s * s * s * h_w) /
+                3 +
+            J(t_o) + J(t_u);
+        o.flags |= 4;
+    }
+}
+
+} // namespace
+
+int Solid_Standard_Section_Values(int type, const float *dims, int mode, Standard_Section_Values_Rec *out)
+{
+    if (!out) return 0;
+    *out = Standard_Section_Values_Rec{};
+    if (!dims) return 0;
+    switch (type) {
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+        Open_Section(type, dims, mode, *out);
+        return 1;
+    case 4:
+        Box_Section(dims, mode, *out);
+        return 1;
+    case 7:
+        Tube_Section(dims, mode, *out);
+        return 1;
+    case 13:
+        Singly_Symmetric_I(dims, mode, *out);
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -32,3 +32,22 @@ extern TSV_Output_Hook tsv_output_hook;
 // Passes the arguments to the registered hook; 0 without one.
 int TSV_Call_Output_Hook(int key, Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, char *name);
 void TSV_Reset_Output_Hooks(void);
+
+// Section values of a parametrised standard section (cm, cm², cm³, cm⁴): b, h,
+// the area, the centroid relative to the centre of the b × h box (y across
+// the width, z along the height, the top edge at z = −h/2), the torsion
+// constant, the principal angle [rad], the principal moments and the section
+// moduli for the extreme fibres (0 when a distance is 0); three values 0.
+struct Standard_Section_Values_Rec {
+    int flags; // 2 basic values computed, 4 the torsion constant computed
+    double b, h, A, y_c, z_c, I_T, alpha, I_y, I_z;
+    double W_y_pos, W_y_neg, W_z_pos, W_z_neg;
+    double zero[3];
+};
+// Types of the profile library: 1 I, 2 T, 3 U, 5 L, 6 Z (h, b, s, t), 4 box
+// (h, b, s webs, t flanges), 7 tube (D, -, t), 13 singly symmetric I
+// (h, t_o, t_u, s, b_o, b_u). Mode bit 0x2 asks for the basic values, 0x4 for
+// the torsion constant. 1 when the type is handled; 0 without a record (then
+// nothing is written), without dimensions or for another type (the record
+// cleared).
+int Solid_Standard_Section_Values(int type, const float *dims, int mode, Standard_Section_Values_Rec *out);

@@ -156,4 +156,115 @@ TEST(Tsv_Shape, RectangleTorsionSeries)
     EXPECT_EQ(I_T, 0);
 }
 
+// Standard section values against the hand formulas of the section shapes
+// (cm, cm², cm⁴).
+TEST(Tsv_Shape, StandardSectionValuesByHand)
+{
+    Standard_Section_Values_Rec r{};
+
+    // I 30 × 15, s 0.71, t 1.07: flanges 15 × 1.07 at ±14.465, web 0.71 × 27.86
+    {
+        const float d[4] = {30, 15, 0.71f, 1.07f};
+        ASSERT_EQ(Solid_Standard_Section_Values(1, d, 6, &r), 1);
+        const double s = d[2], t = d[3], h_w = 30 - 2 * t;
+        const double I_y = 2 * (15 * t * t * t / 12 + 15 * t * 14.465 * 14.465) + s * h_w * h_w * h_w / 12;
+        const double I_z = 2 * t * 15 * 15 * 15 / 12 + h_w * s * s * s / 12;
+        const double D = (s * s / 4 + t * t) / t;
+        const double I_T =
+            2 * 0.145 * s / t * D * D * D * D + (2 * (15 - 0.63 * t) * t * t * t + h_w * s * s * s) / 3;
+        EXPECT_EQ(r.flags, 6);
+        EXPECT_NEAR(r.A, 2 * 15 * t + s * h_w, 1e-5);
+        EXPECT_NEAR(r.I_y, I_y, 1e-3);
+        EXPECT_NEAR(r.I_z, I_z, 1e-4);
+        EXPECT_NEAR(r.W_y_pos, I_y / 15, 1e-4);
+        EXPECT_NEAR(r.W_y_neg, -I_y / 15, 1e-4);
+        EXPECT_NEAR(r.W_z_pos, I_z / 7.5, 1e-4);
+        EXPECT_NEAR(r.I_T, I_T, 1e-5);
+        EXPECT_NEAR(r.I_T, 15.407, 1e-3);
+        EXPECT_EQ(r.alpha, 0);
+        EXPECT_EQ(r.b, 15);
+        EXPECT_EQ(r.h, 30);
+    }
+    // L 10 × 6 × 1: legs 1 × 10 at (2.5, 0) and 5 × 1 at (−0.5, 4.5), A = 15,
+    // centroid (1.5, 1.5); about it I_y = 83.333 + 22.5 + 0.4167 + 45 = 151.25,
+    // I_z = 0.8333 + 10 + 10.4167 + 20 = 41.25, I_yz = 10·1·(−1.5) + 5·(−2)·3 = −45;
+    // principal: 96.25 ± √(55² + 45²), alpha = ½·atan2(90, 110).
+    // I_T = 0.076·D⁴ + ((10 − 1 − 0.315) + (6 − 0.315))/3, D = 2·(2 − √2).
+    {
+        const float d[4] = {10, 6, 1, 1};
+        ASSERT_EQ(Solid_Standard_Section_Values(5, d, 6, &r), 1);
+        EXPECT_NEAR(r.y_c, 1.5, 1e-12);
+        EXPECT_NEAR(r.z_c, 1.5, 1e-12);
+        EXPECT_NEAR(r.I_y, 96.25 + std::sqrt(5050.0), 1e-9);
+        EXPECT_NEAR(r.I_z, 96.25 - std::sqrt(5050.0), 1e-9);
+        EXPECT_NEAR(r.alpha, 0.5 * std::atan2(90.0, 110.0), 1e-12);
+        const double D = 2 * (2 - std::sqrt(2.0));
+        EXPECT_NEAR(r.I_T, 0.076 * D * D * D * D + (8.685 + 5.685) / 3, 1e-9);
+        // the moduli of the corners farthest from the principal axes
+        EXPECT_NEAR(r.W_y_pos, 34.791, 1e-3);
+        EXPECT_NEAR(r.W_y_neg, -25.251, 1e-3);
+        EXPECT_NEAR(r.W_z_pos, 9.727, 1e-3);
+        EXPECT_NEAR(r.W_z_neg, -7.413, 1e-3);
+    }
+    // Box 20 × 10, webs 1, flanges 2: A = 200 − 16·8 = 72, I_y = (20³·10 − 16³·8)/12,
+    // I_z = (10³·20 − 8³·16)/12; Bredt: I_T = 4·A_m²/∮ds/t with A_m = 18·9,
+    // ∮ds/t = 2·18/1 + 2·9/2 = 45.
+    {
+        const float d[4] = {20, 10, 1, 2};
+        ASSERT_EQ(Solid_Standard_Section_Values(4, d, 6, &r), 1);
+        EXPECT_NEAR(r.A, 72, 1e-12);
+        EXPECT_NEAR(r.I_y, 3936, 1e-9);
+        EXPECT_NEAR(r.I_z, 984, 1e-9);
+        EXPECT_NEAR(r.W_y_pos, 3936 / 10.0, 1e-9);
+        EXPECT_NEAR(r.W_z_neg, -984 / 5.0, 1e-9);
+        EXPECT_NEAR(r.I_T, 4 * 162.0 * 162 / 45, 1e-9);
+    }
+    // Tube D 10, t 1: A = π(25 − 16), I = π/4·(5⁴ − 4⁴), I_T = 2I
+    {
+        const float d[3] = {10, 0, 1};
+        ASSERT_EQ(Solid_Standard_Section_Values(7, d, 6, &r), 1);
+        const double pi = 3.14159265358979323846, I = pi / 4 * (625 - 256);
+        EXPECT_NEAR(r.A, 9 * pi, 1e-12);
+        EXPECT_NEAR(r.I_y, I, 1e-9);
+        EXPECT_NEAR(r.I_T, 2 * I, 1e-9);
+        EXPECT_NEAR(r.W_z_pos, I / 5, 1e-9);
+    }
+    // Singly symmetric I h 30, flanges 10 × 1 (top) and 20 × 2 (bottom), web
+    // 1 × 27: areas 10, 27, 40 at z = −14.5, −0.5, 14; A = 77,
+    // z_c = (−145 − 13.5 + 560)/77; I_y by the parallel axes.
+    {
+        const float d[6] = {30, 1, 2, 1, 10, 20};
+        ASSERT_EQ(Solid_Standard_Section_Values(13, d, 2, &r), 1);
+        const double z_c = 401.5 / 77;
+        const double I_y = 10 * (1.0 / 12 + (14.5 + z_c) * (14.5 + z_c)) +
+                           27 * (27.0 * 27 / 12 + (0.5 + z_c) * (0.5 + z_c)) +
+                           40 * (4.0 / 12 + (14 - z_c) * (14 - z_c));
+        EXPECT_EQ(r.flags, 2);
+        EXPECT_NEAR(r.A, 77, 1e-12);
+        EXPECT_NEAR(r.z_c, z_c, 1e-12);
+        EXPECT_NEAR(r.I_y, I_y, 1e-9);
+        EXPECT_NEAR(r.W_y_pos, I_y / (15 - z_c), 1e-9);
+        EXPECT_NEAR(r.W_y_neg, I_y / (-15 - z_c), 1e-9);
+        EXPECT_EQ(r.I_T, 0); // not asked for
+    }
+}
+
+TEST(Tsv_Shape, StandardSectionValuesOfOtherTypes)
+{
+    const float d[8] = {30, 15, 0.71f, 1.07f, 1, 1, 1, 1};
+    Standard_Section_Values_Rec r{};
+    for (int type : {0, 8, 9, 10, 11, 12, 14, -1}) {
+        r.A = 5;
+        EXPECT_EQ(Solid_Standard_Section_Values(type, d, 6, &r), 0) << type;
+        EXPECT_EQ(r.A, 0);
+    }
+    EXPECT_EQ(Solid_Standard_Section_Values(1, nullptr, 6, &r), 0);
+    EXPECT_EQ(Solid_Standard_Section_Values(1, d, 6, nullptr), 0);
+    // a handled type without mode bits: the cleared record
+    r.A = 5;
+    EXPECT_EQ(Solid_Standard_Section_Values(1, d, 0, &r), 1);
+    EXPECT_EQ(r.flags, 0);
+    EXPECT_EQ(r.A, 0);
+}
+
 } // namespace

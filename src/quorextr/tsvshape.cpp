@@ -250,6 +250,109 @@ int TSV_Call_Output_Hook(int key, Sclass_Section_Rec *section, Sclass_Check_Work
 void TSV_Reset_Output_Hooks(void) { tsv_output_hook = nullptr; }
 
 // ---------------------------------------------------------------------------
+// Simple shape values
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+double Div(double a, double b) { return b != 0 ? a / b : 0.0; }
+
+// The moduli, extents and centroid of a shape from its fibre distances.
+void Shape_Fibres(double *v, double z_1, double z_2, double b_max, double H, double z_c)
+{
+    v[2] = Div(v[8], z_1);
+    v[3] = Div(v[8], z_2);
+    v[4] = Div(v[9], b_max / 2);
+    v[5] = Div(v[9], -b_max / 2);
+    v[12] = z_c;
+    v[13] = -b_max / 2;
+    v[14] = b_max / 2;
+    v[16] = H;
+}
+
+} // namespace
+
+int Solid_Simple_Shape_Values(int kind, const float *d, double *out, int count)
+{
+    if (!out || count <= 0) return 0;
+    double v[17] = {};
+    if (!d) {
+        // nothing to compute
+    } else if (kind == 1) {
+        const double b = d[0], h = d[1], A = b * h;
+        v[0] = A;
+        v[1] = Shape_Rect_Torsion_Values(&v[10], b, h);
+        v[8] = A * h * h / 12;
+        v[9] = A * b * b / 12;
+        v[6] = v[7] = 2 * A / 3;
+        Shape_Fibres(v, h / 2, -h / 2, b, h, h / 2);
+    } else if (kind == 2) {
+        // plate b × t_f with its outer face at z = 0, web t_w × h_w below it
+        const double b = d[0], h_w = d[1], t_w = d[2], t_f = d[3], H = t_f + h_w;
+        const double A_f = b * t_f, A_w = h_w * t_w, A = A_f + A_w;
+        const double z_c = Div(A_f * t_f / 2 + A_w * (t_f + h_w / 2), A);
+        v[0] = A;
+        v[8] = A_f * (t_f * t_f / 12 + (z_c - t_f / 2) * (z_c - t_f / 2)) +
+               A_w * (h_w * h_w / 12 + (z_c - t_f - h_w / 2) * (z_c - t_f - h_w / 2));
+        v[9] = (A_f * b * b + A_w * t_w * t_w) / 12;
+        v[1] = Shape_Rect_Torsion_Values(&v[10], H, b);
+        const double s = H - z_c;
+        v[7] = 2 * A / 3;
+        v[6] = Div(2 * v[8], s * s);
+        Shape_Fibres(v, H - z_c, -z_c, std::fmax(b, t_w), H, z_c);
+    } else if (kind == 3) {
+        // plate A with its outer face at z = 0, the web from t_A, plate B on it
+        const double t_B = d[0], b_B = d[1], h_w = d[2], t_w = d[3], t_A = d[4], b_A = d[5];
+        const double H = t_A + h_w + t_B;
+        const double A_i[3] = {b_A * t_A, t_w * h_w, b_B * t_B};
+        const double z_i[3] = {t_A / 2, t_A + h_w / 2, t_A + h_w + t_B / 2}, t_i[3] = {t_A, h_w, t_B};
+        const double A = A_i[0] + A_i[1] + A_i[2];
+        const double z_c = Div(A_i[0] * z_i[0] + A_i[1] * z_i[1] + A_i[2] * z_i[2], A);
+        v[0] = A;
+        for (int i = 0; i < 3; ++i) v[8] += A_i[i] * (t_i[i] * t_i[i] / 12 + (z_c - z_i[i]) * (z_c - z_i[i]));
+        v[9] = (A_i[1] * t_w * t_w + A_i[2] * b_B * b_B + A_i[0] * b_A * b_A) / 12;
+        v[1] = Shape_Rect_Torsion_Values(&v[10], t_w, H);
+        const double s = z_c - t_A;
+        v[7] = 2 * A / 3;
+        v[6] = Div(2 * v[8], s * s + Div(A_i[0], A_i[1]) * h_w * (2 * s + t_A));
+        Shape_Fibres(v, z_c, z_c - H, std::fmax(t_w, std::fmax(b_B, b_A)), H, z_c);
+    } else if (kind == 4) {
+        const double D = d[0], R = D / 2, r = d[1] / 2;
+        const double A = pi * (R * R - r * r), I = pi / 4 * (R * R * R * R - r * r * r * r);
+        v[0] = A;
+        v[8] = v[9] = I;
+        v[10] = 2 * I;
+        v[1] = Div(2 * I, R);
+        v[6] = v[7] = d[1] > 0 ? A / 2 : 3 * A / 4;
+        Shape_Fibres(v, R, -R, D, D, R);
+    } else if (kind == 99) {
+        // given in m, m², m³, m⁴
+        const double A = 1e4 * d[0], H = 100.0 * d[5], b_max = 100.0 * d[4];
+        v[0] = A;
+        v[8] = 1e8 * d[1];
+        v[9] = 1e8 * d[2];
+        v[10] = 1e8 * d[3];
+        v[6] = v[7] = 2 * A / 3;
+        const double z_1 = d[9] != 0 ? std::fabs(1e-6 * v[8] / d[9]) : H / 2;
+        const double z_2 = d[10] != 0 ? -std::fabs(1e-6 * v[8] / d[10]) : -H / 2;
+        const double y_1 = d[11] != 0 ? std::fabs(1e-6 * v[9] / d[11]) : b_max / 2;
+        const double y_2 = d[12] != 0 ? -std::fabs(1e-6 * v[9] / d[12]) : -b_max / 2;
+        Shape_Fibres(v, z_1, z_2, b_max, H, H / 2);
+        v[4] = Div(v[9], y_1);
+        v[5] = Div(v[9], y_2);
+    } else {
+        v[0] = 1e4 * d[0];
+        v[2] = 1e6 * d[3];
+        v[3] = 1e6 * d[2];
+        for (int i = 0; i < count; ++i) out[i] = i < 4 ? v[i] : 0;
+        return 0;
+    }
+    for (int i = 0; i < count; ++i) out[i] = i < 17 ? v[i] : 0;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
 // Standard section values
 
 namespace {
@@ -259,8 +362,6 @@ struct Rect {
     double y, z, l_y, l_z;
     double A() const { return l_y * l_z; }
 };
-
-double Over(double a, double b) { return b != 0 ? a / b : 0.0; }
 
 // Area, centroid, moments and moduli of a section built from rectangles; the
 // extents of the b × h box measured from the centroid.
@@ -277,15 +378,15 @@ void Rect_Values(const Rect *r, int n, double b, double h, Standard_Section_Valu
         Iyz += a * r[i].y * r[i].z;
     }
     o.A = A;
-    o.y_c = Over(Sy, A);
-    o.z_c = Over(Sz, A);
+    o.y_c = Div(Sy, A);
+    o.z_c = Div(Sz, A);
     o.I_z = Iz - A * o.y_c * o.y_c;
     o.I_y = Iy - A * o.z_c * o.z_c;
     I_yz = Iyz - A * o.y_c * o.z_c;
-    o.W_y_pos = Over(o.I_y, h / 2 - o.z_c);
-    o.W_y_neg = Over(o.I_y, -h / 2 - o.z_c);
-    o.W_z_pos = Over(o.I_z, b / 2 - o.y_c);
-    o.W_z_neg = Over(o.I_z, -b / 2 - o.y_c);
+    o.W_y_pos = Div(o.I_y, h / 2 - o.z_c);
+    o.W_y_neg = Div(o.I_y, -h / 2 - o.z_c);
+    o.W_z_pos = Div(o.I_z, b / 2 - o.y_c);
+    o.W_z_neg = Div(o.I_z, -b / 2 - o.y_c);
 }
 
 // Principal axes of an angle or a Z section; the moduli from the extents of
@@ -315,10 +416,10 @@ void Principal_Axes(double I_yz, const double (*corner)[2], int n, Standard_Sect
         zeta_min = std::fmin(zeta_min, zeta);
         zeta_max = std::fmax(zeta_max, zeta);
     }
-    o.W_y_pos = Over(I_y, zeta_max);
-    o.W_y_neg = Over(I_y, zeta_min);
-    o.W_z_pos = Over(I_z, eta_max);
-    o.W_z_neg = Over(I_z, eta_min);
+    o.W_y_pos = Div(I_y, zeta_max);
+    o.W_y_neg = Div(I_y, zeta_min);
+    o.W_z_pos = Div(I_z, eta_max);
+    o.W_z_neg = Div(I_z, eta_min);
 }
 
 // The junction term alpha_J·D⁴ of the torsion constant of open sections.
@@ -408,15 +509,15 @@ void Box_Section(const float *d, int mode, Standard_Section_Values_Rec &o)
         o.A = h * b - h_i * b_i;
         o.I_y = (h * h * h * b - h_i * h_i * h_i * b_i) / 12;
         o.I_z = (b * b * b * h - b_i * b_i * b_i * h_i) / 12;
-        o.W_y_pos = Over(o.I_y, h / 2);
+        o.W_y_pos = Div(o.I_y, h / 2);
         o.W_y_neg = -o.W_y_pos;
-        o.W_z_pos = Over(o.I_z, b / 2);
+        o.W_z_pos = Div(o.I_z, b / 2);
         o.W_z_neg = -o.W_z_pos;
         o.flags |= 2;
     }
     if (mode & 4) {
         const double a = (h - t) * (b - s);
-        o.I_T = Over(2 * a * a * s * t, t * (h - t) + s * (b - s));
+        o.I_T = Div(2 * a * a * s * t, t * (h - t) + s * (b - s));
         o.flags |= 4;
     }
 }
@@ -430,7 +531,7 @@ void Tube_Section(const float *d, int mode, Standard_Section_Values_Rec &o)
     if (mode & 2) {
         o.A = pi * (R2 - r2);
         o.I_y = o.I_z = o.A * (R2 + r2) / 4;
-        o.W_y_pos = o.W_z_pos = Over(o.I_y, D / 2);
+        o.W_y_pos = o.W_z_pos = Div(o.I_y, D / 2);
         o.W_y_neg = o.W_z_neg = -o.W_y_pos;
         o.flags |= 2;
     }
@@ -451,14 +552,14 @@ void Singly_Symmetric_I(const float *d, int mode, Standard_Section_Values_Rec &o
         const double A_o = b_o * t_o, A_w = s * h_w, A_u = b_u * t_u;
         const double z_o = -(h - t_o) / 2, z_w = (t_o - t_u) / 2, z_u = (h - t_u) / 2;
         o.A = A_o + A_w + A_u;
-        o.z_c = Over(A_o * z_o + A_w * z_w + A_u * z_u, o.A);
+        o.z_c = Div(A_o * z_o + A_w * z_w + A_u * z_u, o.A);
         o.I_z = (s * s * A_w + b_u * b_u * A_u + b_o * b_o * A_o) / 12;
         o.I_y = A_o * z_o * z_o + A_w * z_w * z_w + A_u * z_u * z_u +
                 (t_u * t_u * A_u + t_o * t_o * A_o + h_w * h_w * A_w) / 12 - o.A * o.z_c * o.z_c;
-        o.W_z_pos = Over(o.I_z, b / 2);
+        o.W_z_pos = Div(o.I_z, b / 2);
         o.W_z_neg = -o.W_z_pos;
-        o.W_y_pos = Over(o.I_y, h / 2 - o.z_c);
-        o.W_y_neg = Over(o.I_y, -h / 2 - o.z_c);
+        o.W_y_pos = Div(o.I_y, h / 2 - o.z_c);
+        o.W_y_neg = Div(o.I_y, -h / 2 - o.z_c);
         o.flags |= 2;
     }
     if (mode & 4) {

@@ -20,6 +20,17 @@ int TSV_Shape_Plastic_Interaction(const int *words, double N, double M, double V
                                   int kind, double *M_gr, int *exceeded, double *U, double *error_values,
                                   int unused);
 
+// The first count of the 17 shape values of a simple solid shape (cm, cm²,
+// cm³, cm⁴): A, W_T, I_y/z_1, I_y/z_2 (z_1 > 0 > z_2), I_z/y_1, I_z/y_2,
+// A_z, A_y, I_y, I_z, I_T, 0, z_c (from the shape's origin), −b_max/2,
+// b_max/2, 0, H; values beyond 17 are 0. Kinds: 1 rectangle (b, h), 2 plate
+// with a web below it (b, h_w, t_w, t_f), 3 two plates with a web (t_B, b_B,
+// h_w, t_w, t_A, b_A), 4 circle or ring (D, d_i), 99 a section given by its
+// values (A [m²], I_y, I_z, I_T [m⁴], b, H [m], three not read, W_1, W_2
+// about y, W_3, W_4 about z [m³]); any other kind: A [m²], -, W_b, W_a [m³]
+// give A, 0, W_a, W_b. Always 0.
+int Solid_Simple_Shape_Values(int kind, const float *dims, double *out, int count);
+
 // Torsion of a solid rectangle with the sides a and b by its series: I_T
 // (may be null) and the returned W_T; both 0 when a side is not positive.
 double Shape_Rect_Torsion_Values(double *I_T, double a, double b);

@@ -267,4 +267,101 @@ TEST(Tsv_Shape, StandardSectionValuesOfOtherTypes)
     EXPECT_EQ(r.A, 0);
 }
 
+// Shape values against the hand values of each shape (cm, cm², cm⁴); the
+// order: A, W_T, W_y+, W_y−, W_z+, W_z−, A_z, A_y, I_y, I_z, I_T, 0, z_c,
+// −b/2, b/2, 0, H.
+TEST(Tsv_Shape, SimpleShapeValuesByHand)
+{
+    double v[20];
+    // rectangle 10 × 20: A = 200, I_y = 200·400/12, I_z = 200·100/12
+    const float rect[2] = {10, 20};
+    Solid_Simple_Shape_Values(1, rect, v, 17);
+    EXPECT_NEAR(v[0], 200, 1e-12);
+    EXPECT_NEAR(v[8], 20000 / 3.0, 1e-9);
+    EXPECT_NEAR(v[9], 5000 / 3.0, 1e-9);
+    EXPECT_NEAR(v[2], 20000 / 3.0 / 10, 1e-9);
+    EXPECT_NEAR(v[3], -20000 / 3.0 / 10, 1e-9);
+    EXPECT_NEAR(v[5], -5000 / 3.0 / 5, 1e-9);
+    EXPECT_NEAR(v[6], 400 / 3.0, 1e-9);
+    EXPECT_NEAR(v[10], 4573.646, 1e-3);
+    EXPECT_NEAR(v[1], 491.758, 1e-3);
+    EXPECT_EQ(v[12], 10);
+    EXPECT_EQ(v[13], -5);
+    EXPECT_EQ(v[16], 20);
+
+    // T: plate 10 × 1 on a web 1 × 10: A = 20, z_c = (10·0.5 + 10·6)/20 = 3.25,
+    // I_y = 10·(1/12 + 2.75²) + 10·(100/12 + 2.75²), I_z = (10·100 + 10·1)/12;
+    // fibres 11 − 3.25 and −3.25; A_z = 2·I_y/7.75²
+    const float tee[4] = {10, 10, 1, 1};
+    Solid_Simple_Shape_Values(2, tee, v, 17);
+    const double I_T_y = 10 * (1.0 / 12 + 2.75 * 2.75) + 10 * (100.0 / 12 + 2.75 * 2.75);
+    EXPECT_NEAR(v[0], 20, 1e-12);
+    EXPECT_NEAR(v[12], 3.25, 1e-12);
+    EXPECT_NEAR(v[8], I_T_y, 1e-9);
+    EXPECT_NEAR(v[9], 1010 / 12.0, 1e-9);
+    EXPECT_NEAR(v[2], I_T_y / 7.75, 1e-9);
+    EXPECT_NEAR(v[3], -I_T_y / 3.25, 1e-9);
+    EXPECT_NEAR(v[6], 2 * I_T_y / (7.75 * 7.75), 1e-9);
+    EXPECT_EQ(v[16], 11);
+
+    // I: plates 10 × 1 and a web 1 × 10: A = 30, z_c = 6,
+    // I_y = 2·10·(1/12 + 5.5²) + 1000/12 = 690, I_z = (10 + 1000 + 1000)/12;
+    // A_z = 2·I_y/(5² + (10/10)·10·(2·5 + 1))
+    const float eye[6] = {1, 10, 10, 1, 1, 10};
+    Solid_Simple_Shape_Values(3, eye, v, 17);
+    EXPECT_NEAR(v[0], 30, 1e-12);
+    EXPECT_NEAR(v[12], 6, 1e-12);
+    EXPECT_NEAR(v[8], 690, 1e-9);
+    EXPECT_NEAR(v[9], 167.5, 1e-9);
+    EXPECT_NEAR(v[2], 115, 1e-9);
+    EXPECT_NEAR(v[3], -115, 1e-9);
+    EXPECT_NEAR(v[6], 1380 / 135.0, 1e-9);
+    EXPECT_EQ(v[14], 5);
+
+    // circle D 10: A = 25π, I = π·5⁴/4, shear areas 3A/4; ring d_i 8: A/2
+    const float circle[2] = {10, 0}, ring[2] = {10, 8};
+    const double pi = 3.14159265358979323846;
+    Solid_Simple_Shape_Values(4, circle, v, 17);
+    EXPECT_NEAR(v[0], 25 * pi, 1e-12);
+    EXPECT_NEAR(v[8], pi * 625 / 4, 1e-9);
+    EXPECT_NEAR(v[10], pi * 625 / 2, 1e-9);
+    EXPECT_NEAR(v[6], 0.75 * 25 * pi, 1e-9);
+    Solid_Simple_Shape_Values(4, ring, v, 17);
+    EXPECT_NEAR(v[6], 0.5 * 9 * pi, 1e-9);
+
+    // given values: A 0.005 m², I_y 1e-4 m⁴, I_z 2e-5, I_T 1e-6, b 0.2 m,
+    // H 0.3 m, W_1 5e-4 m³ (z_1 = 10000/500 = 20 cm), W_2 0 (z_2 = −H/2),
+    // W_3 = W_4 = 2e-4 m³ (y = 2000/200 = 10 cm)
+    const float given[13] = {0.005f, 1e-4f, 2e-5f, 1e-6f, 0.2f, 0.3f, 0, 0, 0, 5e-4f, 0, 2e-4f, 2e-4f};
+    Solid_Simple_Shape_Values(99, given, v, 17);
+    EXPECT_NEAR(v[0], 50, 1e-4);
+    EXPECT_NEAR(v[8], 10000, 1e-2);
+    EXPECT_NEAR(v[10], 100, 1e-3);
+    EXPECT_NEAR(v[2], 500, 1e-3);
+    EXPECT_NEAR(v[3], -10000 / 15.0, 1e-3);
+    EXPECT_NEAR(v[4], 200, 1e-3);
+    EXPECT_NEAR(v[5], -200, 1e-3);
+    EXPECT_NEAR(v[12], 15, 1e-5);
+    EXPECT_EQ(v[1], 0);
+
+    // any other kind: A, 0, W_a, W_b and zeros
+    const float moduli[4] = {0.005f, 0, 3e-4f, 4e-4f};
+    for (double &x : v) x = 7;
+    Solid_Simple_Shape_Values(5, moduli, v, 20);
+    EXPECT_NEAR(v[0], 50, 1e-4);
+    EXPECT_EQ(v[1], 0);
+    EXPECT_NEAR(v[2], 400, 1e-3);
+    EXPECT_NEAR(v[3], 300, 1e-3);
+    for (int i = 4; i < 20; ++i) EXPECT_EQ(v[i], 0) << i;
+
+    // count: only the first values are written, beyond 17 zeros
+    for (double &x : v) x = 7;
+    Solid_Simple_Shape_Values(1, rect, v, 3);
+    EXPECT_NEAR(v[2], 20000 / 3.0 / 10, 1e-9);
+    EXPECT_EQ(v[3], 7);
+    Solid_Simple_Shape_Values(1, rect, v, 20);
+    EXPECT_EQ(v[17], 0);
+    EXPECT_EQ(v[19], 0);
+}
+
 } // namespace

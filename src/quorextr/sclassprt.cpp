@@ -1,10 +1,14 @@
 // Trace of the section check driver and small stress functions.
 #include "quorextr/sclassprt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "output/nachweis.h"
 #include "quorextr/dwqbvals.h"
+#include "quorextr/stguete.h"
+#include "quorextr/tsv.h"
 
 const char *const sclass_symbols_ec[5] = {"c/t", "V", "T╬\\t╬r", "T╬\\w╬r", "B"};
 const char *const sclass_symbols_din[5] = {"b/t", "Q", "T╬\\p╬r", "T╬\\s╬r", "M╬\\ð╬r"};
@@ -70,9 +74,6 @@ void Sclass_Trace_Method_Failure(const Sclass_Check_Ctx *, int method)
     FILE *o = sclass_trace_stream;
     if (!o) return;
     switch (method) {
-    case 1:
-        std::fprintf(o, "%s╬bFehler╬r in Interaktion:  unbekannter Fehler !!!\n", P);
-        break;
     case 3:
         std::fprintf(o, "%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n", P);
         std::fprintf(o, "%s╬bDer Nachweis wird elastisch geführt !!!\n", P);
@@ -86,6 +87,72 @@ void Sclass_Trace_Method_Failure(const Sclass_Check_Ctx *, int method)
     default:
         break;
     }
+}
+
+void Sclass_Trace_Shape(const Sclass_Check_Ctx *, int error, double M_gr, double U, const double err[2])
+{
+    FILE *o = sclass_trace_stream;
+    if (!o) return;
+    if (error == 0) {
+        std::fprintf(o, "%sAusnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n", P, M_gr,
+                     ARROW, SIGMA, U);
+        return;
+    }
+    std::fprintf(o, "%s╬bFehler╬r in Interaktion:  ", P);
+    switch (error) {
+    case 1:
+        std::fprintf(o, "N / N╬\\pl╬r = %.2f > %.2f", err[0], err[1]);
+        break;
+    case 2:
+        std::fprintf(o, "%s / %s╬\\pl╬r = %.2f > %.2f", Symbol(1), Symbol(1), err[0], err[1]);
+        break;
+    case 3:
+        std::fprintf(o, "N╬\\0╬r / N╬\\pl╬r = %.2f > %.2f", err[0], err[1]);
+        break;
+    case 4:
+        std::fprintf(o, "M / M╬\\pl╬r = %.2f > %.2f", err[0], err[1]);
+        break;
+    default:
+        std::fprintf(o, "unbekannter Fehler !!!");
+        break;
+    }
+    std::fprintf(o, "\n");
+}
+
+void Sclass_Trace_Tsv(const Sclass_Check_Ctx *c, const TSV_Result_Rec *r)
+{
+    FILE *o = sclass_trace_stream;
+    if (!o) return;
+    TSV_Print_Results(o, 0, P, r);
+    const int st = r->status;
+    if (st & TSV_ST_U_VALID) return;
+    const int kind = c->work ? c->work->method_word & 0xf : 0;
+    const bool whole = kind == TSV_KIND_CIRCLE || kind == TSV_KIND_ROUND_BAR || kind == TSV_KIND_RECTANGLE;
+    if (!(st & TSV_ST_PARTS))
+        std::fprintf(o, "%s╬bDer Querschnitt kann nicht nachgewiesen werden !!!╬r\n", P);
+    else if (!(st & TSV_ST_SHEAR))
+        std::fprintf(o, "%s╬bDie Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!╬r\n", P);
+    else if (!(st & TSV_ST_FLANGE))
+        std::fprintf(o,
+                     whole
+                         ? "%s╬bDie Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden "
+                           "!!!╬r\n"
+                         : "%s╬bDie Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen "
+                           "werden !!!╬r\n",
+                     P);
+    else if (!(st & TSV_ST_NORMAL))
+        std::fprintf(o,
+                     "%s╬bDie Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen "
+                     "werden !!!╬r\n",
+                     P);
+    else if (!(st & TSV_ST_BENDING))
+        std::fprintf(o,
+                     "%s╬bDas y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht "
+                     "aufgenommen werden !!!╬r\n",
+                     P);
+    else
+        std::fprintf(o, "%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n", P);
+    std::fprintf(o, "%s╬bDer Nachweis wird elastisch geführt !!!\n", P);
 }
 
 void Sclass_Trace_Elastic(const Sclass_Check_Ctx *c)
@@ -212,6 +279,102 @@ int Sclass_Simple_Stresses(double N, double M_1, double M_2, const Sclass_Sectio
     results[2] = s0 - a2 + b2;
     results[3] = s0 - a2 - b1;
     return 1;
+}
+
+namespace {
+
+// Principal stresses of a symmetric stress tensor (σ_z = 0) by the
+// trigonometric solution of its characteristic cubic λ³ − I₁λ² + I₂λ − I₃ = 0;
+// the hyperbolic branch (acosh) only catches a rounding outside [−1, 1].
+void Principal_3D(double sx, double sy, double txy, double txz, double tyz, double out[3])
+{
+    const double I1 = sx + sy, I2 = sx * sy - txy * txy - txz * txz - tyz * tyz;
+    const double I3 = -sx * tyz * tyz - sy * txz * txz + 2 * txy * txz * tyz;
+    // λ = μ + I₁/3: μ³ + pμ + q = 0
+    const double p = I2 - I1 * I1 / 3, q = -2 * I1 * I1 * I1 / 27 + I1 * I2 / 3 - I3;
+    const double m = I1 / 3;
+    if (!(p < 0)) {
+        out[0] = out[1] = out[2] = m; // a hydrostatic state
+        return;
+    }
+    const double r = 2 * std::sqrt(-p / 3);
+    const double c = 3 * q / (p * r);
+    double mu[3];
+    if (c >= -1 && c <= 1) {
+        const double phi = std::acos(c) / 3;
+        for (int k = 0; k < 3; ++k) mu[k] = r * std::cos(phi - 2 * 3.14159265358979323846 * k / 3);
+    } else {
+        const double v = r * std::cosh(std::acosh(std::fabs(c)) / 3) * (c < 0 ? -1 : 1);
+        mu[0] = mu[1] = mu[2] = v;
+    }
+    for (int k = 0; k < 3; ++k) out[k] = mu[k] + m;
+    std::sort(out, out + 3, [](double a, double b) { return a > b; });
+}
+
+void Plate_Face(double sx, double sy, double txy, double txz, double tyz, Sclass_Plate_Face_Rec &f)
+{
+    f.sigma_x = sx, f.sigma_y = sy, f.tau_xy = txy;
+    const double m = 0.5 * (sx + sy), R = std::hypot(0.5 * (sx - sy), txy);
+    f.sigma_1 = m + R;
+    f.sigma_2 = m - R;
+    f.angle = std::atan2(2 * txy, sx - sy) * 28.64788975654116;
+    double s[3];
+    Principal_3D(sx, sy, txy, txz, tyz, s);
+    f.s_1 = s[0], f.s_2 = s[1], f.s_3 = s[2];
+    f.tau = std::sqrt(txy * txy + txz * txz + tyz * tyz);
+    f.sigma_v = std::sqrt(sx * sx + sy * sy - sx * sy + 3 * f.tau * f.tau);
+}
+
+} // namespace
+
+int Sclass_Plate_Stresses(const Sclass_Plate_Rec *plate, const Sclass_Plate_Forces_Rec *forces,
+                          Sclass_Plate_Stress_Rec *out)
+{
+    if (!plate || !forces || !out) return 0;
+    *out = Sclass_Plate_Stress_Rec{};
+    for (int i = 0; i < 4; ++i) out->limits[i] = plate->limits[i];
+    const double t = plate->t;
+    const Sclass_Plate_Forces_Rec &F = *forces;
+    // membrane part 0.1·n/t and bending part 60·m/t² (kN/m, kNm/m, cm → MN/m²)
+    auto n = [t](double x) { return t != 0 ? 0.1 * x / t : 0.0; };
+    auto b = [t](double x) { return t != 0 ? 60 * x / (t * t) : 0.0; };
+    out->tau_xz = t != 0 ? 0.15 * F.v_x / t : 0;
+    out->tau_yz = t != 0 ? 0.15 * F.v_y / t : 0;
+    for (int k = 0; k < 2; ++k) {
+        const double sign = k == 0 ? -1 : 1;
+        Plate_Face(n(F.n_x) + sign * b(F.m_x), n(F.n_y) + sign * b(F.m_y), n(F.n_xy) + sign * b(F.m_xy),
+                   out->tau_xz, out->tau_yz, out->face[k]);
+    }
+    const Sclass_Plate_Face_Rec &f0 = out->face[0], &f1 = out->face[1];
+    Sclass_Stress_Result_Rec s{};
+    s.sigma_max = std::fmax(f0.s_1, f1.s_1);
+    s.p_sigma_max = f1.s_1 > f0.s_1 ? 1 : 0;
+    s.sigma_min = std::fmin(f0.s_3, f1.s_3);
+    s.p_sigma_min = f1.s_3 < f0.s_3 ? 1 : 0;
+    s.tau = std::fmax(f0.tau, f1.tau);
+    s.p_tau = f1.tau > f0.tau ? 1 : 0;
+    s.sigma_v = std::fmax(f0.sigma_v, f1.sigma_v);
+    s.p_sigma_v = f1.sigma_v > f0.sigma_v ? 1 : 0;
+    // a stress that is not a number must fail the check
+    for (const Sclass_Plate_Face_Rec *f : {&f0, &f1})
+        if (std::isnan(f->s_1) || std::isnan(f->sigma_v)) s.sigma_max = s.sigma_v = NAN;
+    Sclass_Stress_Utilisations(SCLASS_CHK_ELASTIC, out->limits, &s, &out->U);
+    // a limit that is not a positive number (a partial factor of 0, a grade
+    // without strength) would read as no utilisation: under stress it fails
+    bool limits_ok = true;
+    for (double l : out->limits) limits_ok = limits_ok && l > 0;
+    if (!limits_ok && (s.sigma_max != 0 || s.sigma_min != 0 || s.tau != 0))
+        out->U.U_max = out->U.U_sigma = NAN;
+    return 1;
+}
+
+int Sclass_Plate_Stresses_Design(const Sclass_Plate_Rec *plate, const Sclass_Plate_Forces_Rec *forces,
+                                 Sclass_Plate_Stress_Rec *out)
+{
+    if (!plate || !forces || !out) return 0;
+    Sclass_Plate_Rec p = *plate;
+    Grade_Steel_Calc_Design_Strengths(p.grade_key, 10 * p.t, p.gamma_M, p.limits);
+    return Sclass_Plate_Stresses(&p, forces, out);
 }
 
 Sclass_Forces_Rec *Sclass_Scale_Forces(Sclass_Forces_Rec *f, double factor)

@@ -133,4 +133,101 @@ TEST(Sclass_Stress_Functions, SimpleStresses)
     Qsect_Invalidate_Model_Cache();
 }
 
+// Plate stresses: σ = 0.1·n/t ∓ 60·m/t² (kN/m, kNm/m, t in cm → MN/m²),
+// τ_xz = 0.15·v_x/t; principal stresses by Mohr's circle in the plane and of
+// the spatial state with the transverse shear.
+TEST(Sclass_Stress_Functions, PlateStressesByHand)
+{
+    const double tau_lim = 235 / std::sqrt(3.0);
+    Sclass_Plate_Rec plate{2, {235, 235, tau_lim, 235}, 0, 0};
+    Sclass_Plate_Stress_Rec r{};
+
+    // t = 2, n_x = 1000, m_x = 10: σ = 50 ∓ 150 → −100 and 200 on the faces
+    Sclass_Plate_Forces_Rec f{1000, 0, 0, 0, 0, 10, 0, 0};
+    ASSERT_EQ(Sclass_Plate_Stresses(&plate, &f, &r), 1);
+    EXPECT_NEAR(r.face[0].sigma_x, -100, 1e-12);
+    EXPECT_NEAR(r.face[1].sigma_x, 200, 1e-12);
+    EXPECT_NEAR(r.face[0].s_3, -100, 1e-9);
+    EXPECT_NEAR(r.face[1].s_1, 200, 1e-9);
+    EXPECT_NEAR(r.U.U_c, 100 / 235.0, 1e-12);
+    EXPECT_NEAR(r.U.U_t, 200 / 235.0, 1e-12);
+    EXPECT_NEAR(r.U.U_max, 200 / 235.0, 1e-12);
+    EXPECT_EQ(r.U.point, 1);
+
+    // t = 1, n_x = 200, n_y = −100, n_xy = 80: σ_x = 20, σ_y = −10, τ = 8;
+    // centre 5, radius √(15² + 8²) = 17: σ_1 = 22, σ_2 = −12,
+    // direction ½·atan(16/30) = 14.036°
+    plate.t = 1;
+    f = {200, -100, 80, 0, 0, 0, 0, 0};
+    Sclass_Plate_Stresses(&plate, &f, &r);
+    for (const Sclass_Plate_Face_Rec &k : r.face) {
+        EXPECT_NEAR(k.sigma_1, 22, 1e-12);
+        EXPECT_NEAR(k.sigma_2, -12, 1e-12);
+        EXPECT_NEAR(k.angle, 0.5 * std::atan(16.0 / 30.0) * 180 / 3.14159265358979323846, 1e-9);
+        EXPECT_NEAR(k.s_1, 22, 1e-9);
+        EXPECT_NEAR(k.s_2, 0, 1e-9);
+        EXPECT_NEAR(k.s_3, -12, 1e-9);
+        // σ_v = √(σ_x² + σ_y² − σ_x·σ_y + 3τ²) = √(400 + 100 + 200 + 192)
+        EXPECT_NEAR(k.sigma_v, std::sqrt(892.0), 1e-9);
+    }
+
+    // t = 1, n_x = 300, v_x = 100: σ = 30, τ_xz = 15; spatial principal
+    // stresses 15 ± √(15² + 15²) and 0; σ_v = √(30² + 3·15²)
+    f = {300, 0, 0, 100, 0, 0, 0, 0};
+    Sclass_Plate_Stresses(&plate, &f, &r);
+    EXPECT_NEAR(r.tau_xz, 15, 1e-12);
+    EXPECT_NEAR(r.face[0].s_1, 15 + std::sqrt(450.0), 1e-9);
+    EXPECT_NEAR(r.face[0].s_2, 0, 1e-9);
+    EXPECT_NEAR(r.face[0].s_3, 15 - std::sqrt(450.0), 1e-9);
+    EXPECT_NEAR(r.U.U_v, std::sqrt(1575.0) / 235, 1e-12);
+    EXPECT_NEAR(r.U.U_tau, 15 / tau_lim, 1e-12);
+
+    // a general spatial state: the three roots keep the invariants
+    f = {120, -70, 45, 60, -30, 0.8, -0.3, 0.25};
+    Sclass_Plate_Stresses(&plate, &f, &r);
+    const Sclass_Plate_Face_Rec &k = r.face[1];
+    const double I1 = k.sigma_x + k.sigma_y;
+    const double I3 = -k.sigma_x * r.tau_yz * r.tau_yz - k.sigma_y * r.tau_xz * r.tau_xz +
+                      2 * k.tau_xy * r.tau_xz * r.tau_yz;
+    EXPECT_NEAR(k.s_1 + k.s_2 + k.s_3, I1, 1e-9);
+    EXPECT_NEAR(k.s_1 * k.s_2 * k.s_3, I3, 1e-6 * std::fabs(I3));
+    EXPECT_GE(k.s_1, k.s_2);
+    EXPECT_GE(k.s_2, k.s_3);
+
+    // no thickness: no stresses; a null argument: 0
+    plate.t = 0;
+    Sclass_Plate_Stresses(&plate, &f, &r);
+    EXPECT_EQ(r.face[1].sigma_v, 0);
+    EXPECT_EQ(r.U.U_max, 0);
+    EXPECT_EQ(Sclass_Plate_Stresses(nullptr, &f, &r), 0);
+    EXPECT_EQ(Sclass_Plate_Stresses(&plate, nullptr, &r), 0);
+    EXPECT_EQ(Sclass_Plate_Stresses_Design(&plate, &f, nullptr), 0);
+}
+
+// The design variant takes f_y(t)/γ_M and f_y(t)/(γ_M·√3) of the grade: S235
+// (EN 1993) has f_y = 235 up to 40 mm and 215 above.
+TEST(Sclass_Stress_Functions, PlateStressesWithTheGradeStrengths)
+{
+    const int S235 = Sclass_Grade_Key_Of_Code(1, 5);
+    // n_x = 2000 kN/m on t = 2 cm: σ = 100; on t = 5 cm: σ = 40
+    const Sclass_Plate_Forces_Rec f{2000, 0, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        double t, gamma, f_y, sigma;
+    } cases[] = {{2, 1.1, 235, 100}, {5, 1.0, 215, 40}};
+    for (const Case &c : cases) {
+        Sclass_Plate_Rec plate{c.t, {}, S235, c.gamma};
+        Sclass_Plate_Stress_Rec r{};
+        ASSERT_EQ(Sclass_Plate_Stresses_Design(&plate, &f, &r), 1);
+        EXPECT_NEAR(r.limits[1], c.f_y / c.gamma, 1e-9);
+        EXPECT_NEAR(r.limits[2], c.f_y / c.gamma / std::sqrt(3.0), 1e-9);
+        EXPECT_NEAR(r.U.U_t, c.sigma / (c.f_y / c.gamma), 1e-9);
+        EXPECT_NEAR(r.U.U_max, c.sigma / (c.f_y / c.gamma), 1e-9);
+    }
+    // γ_M = 0 gives no limits: the stressed plate fails instead of reading 0
+    Sclass_Plate_Rec plate{2, {}, S235, 0};
+    Sclass_Plate_Stress_Rec r{};
+    Sclass_Plate_Stresses_Design(&plate, &f, &r);
+    EXPECT_TRUE(std::isnan(r.U.U_max));
+}
+
 } // namespace

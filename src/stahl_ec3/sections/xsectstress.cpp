@@ -124,6 +124,108 @@ void print_elastic(FILE *doc, int detail, int shape, const Sclass_Check_Result_R
     Doc_Clear_Tabs();
 }
 
+bool counts(double v) { return std::fabs(v) > 0.001; }
+
+// One plate of the partial internal forces: shear force and torsion with the
+// shear stress, the flange bending, the limit normal forces; each part after
+// the first on its own line.
+struct Tsv_Member {
+    const char *title, *index; // "Obergurt", "O"
+    double V, T_p, U_tau, M_sigma, U_sigma, c, N_max, N_min;
+    bool bending, shear_alone;
+};
+
+void print_tsv_member(FILE *doc, const Tsv_Member &m, double f_yd, double tau_Rd)
+{
+    const bool a = counts(m.V) || counts(m.T_p) || (m.shear_alone && m.U_tau > 0.001);
+    const bool b = m.bending && counts(m.M_sigma);
+    const bool c = counts(m.N_max) || counts(m.N_min);
+    if (!a && !b && !c && !(m.U_tau > 0.001)) return;
+    Doc_Printf(doc, "%s%s: ╬t", doc_message_prefix, m.title);
+    bool before = false;
+    auto next_part = [&] {
+        if (before) Doc_Printf(doc, "\n%s ╬t", doc_message_prefix);
+        before = true;
+    };
+    if (a) {
+        next_part();
+        const char *sep = "";
+        if (counts(m.V)) {
+            Doc_Printf(doc, "Querkraft V╬\\%s╬r = %.2lf kN", m.index, m.V);
+            sep = ", ";
+        }
+        if (counts(m.T_p)) {
+            Doc_Printf(doc, "%sTorsion T╬\\p%s╬r = %.2lf kNm", sep, m.index, 0.01 * m.T_p);
+            sep = ", ";
+        }
+        if (m.U_tau > 0.001)
+            Doc_Printf(doc, "%sSchubspg. Í╬\\%s╬r = %.2lf N/mm²  ê  U╬\\Í,%s╬r = %.3lf", sep, m.index,
+                       10 * m.U_tau * tau_Rd, m.index, m.U_tau);
+    }
+    if (b) {
+        next_part();
+        Doc_Printf(doc, "Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm, ", m.index, 0.01 * m.M_sigma);
+        if (m.U_sigma > 0.001)
+            Doc_Printf(doc, "Biegespannung ╠╬\\%s╬r = %.2lf N/mm²  ê  U╬\\╠,%s╬r = %.3lf", m.index,
+                       10 * m.U_sigma * f_yd * m.c, m.index, m.U_sigma);
+        else
+            Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", Doc_Get_Mark_Red());
+    }
+    if (c) {
+        next_part();
+        Doc_Printf(doc, "Grenznormalkräfte N╬\\max,%s╬r = %.2lf kN, N╬\\min,%s╬r = %.2lf kN", m.index,
+                   m.N_max, m.index, m.N_min);
+    }
+    Doc_Printf(doc, "\n");
+}
+
+void print_tsv(FILE *doc, const TSV_Result_Rec &t)
+{
+    const double tab = 10.0;
+    Doc_Set_Tabs(0, nullptr, &tab, 1);
+    Doc_Printf(doc, "%szul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = %.1lf N/mm²,  Í╬\\Rd╬r = %.1lf N/mm²\n",
+               doc_message_prefix, 10 * t.f_y, 10 * t.tau_R);
+    print_tsv_member(doc,
+                     {"Obergurt", "O", t.V_o, t.Mxp_o, t.U_tau_o, t.MSa_o, t.U_MS_o, t.rho_o, t.Nmax_o,
+                      t.Nmin_o, true, false},
+                     t.f_y, t.tau_R);
+    print_tsv_member(doc,
+                     {"Untergurt", "U", t.V_u, t.Mxp_u, t.U_tau_u, t.MSa_u, t.U_MS_u, t.rho_u, t.Nmax_u,
+                      t.Nmin_u, true, false},
+                     t.f_y, t.tau_R);
+    print_tsv_member(doc, {"Steg", "S", t.V_s, t.Mxp_s, t.U_tau_s, 0, 0, 0, t.Nmax_s, t.Nmin_s, false, true},
+                     t.f_y, t.tau_R);
+    if (counts(t.N) || counts(t.My_R)) {
+        Doc_Printf(doc, "%sHauptbieg.: ╬t", doc_message_prefix);
+        bool n_part = false;
+        if (counts(t.N)) {
+            Doc_Printf(doc, "N = %.2lf kN", t.N);
+            if (counts(t.N_min) || counts(t.N_max)) {
+                Doc_Printf(doc, ", Grenznormalkräfte N╬\\max╬r = %.2lf kN, N╬\\min╬r = %.2lf kN", t.N_max,
+                           t.N_min);
+                if (t.U_N > 0.001) Doc_Printf(doc, "  ê  U╬\\N╬r = %.3lf", t.U_N);
+            }
+            n_part = true;
+        }
+        if (counts(t.My_R)) {
+            if (n_part) Doc_Printf(doc, "\n ╬t");
+            Doc_Printf(doc, "M╬\\y╬r = %.2lf kNm, ", 0.01 * t.My_R);
+            if (counts(t.Mmax_R) || counts(t.Mmin_R)) {
+                Doc_Printf(doc, "Grenzmomente M╬\\y,max╬r = %.2lf kNm, M╬\\y,min╬r = %.2lf kNm",
+                           0.01 * t.Mmax_R, 0.01 * t.Mmin_R);
+                if (t.U_My > 0.001) Doc_Printf(doc, "  ê  U╬\\My╬r = %.3lf", t.U_My);
+            } else {
+                Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", Doc_Get_Mark_Red());
+            }
+        }
+        Doc_Printf(doc, "\n");
+    }
+    Doc_Printf(doc, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf", doc_message_prefix, t.U);
+    print_relation(doc, t.U);
+    Doc_Printf(doc, "\n");
+    Doc_Clear_Tabs();
+}
+
 void print_ct(FILE *doc, int detail, int is_tube, int class_index, const Values &u)
 {
     if (!(u.ct_int > 0.01) && !(u.ct_out > 0.01)) return;
@@ -212,8 +314,16 @@ unsigned Xsect_Check_Section_Stresses(const Qsect_Rec *model, const int options[
     if (model && shape == 9 && 10 * model->d[1] + 5 * model->d[6] - 0.001 > 10 * model->d[2]) u.ct_out = 0;
 
     // 5. rounding
-    for (double *x : {&u.U_sx, &u.U_t, &u.U_sv, &u.U_el, &u.ct_int, &u.ct_out, &u.U_stress, &u.ct, &u.U_max})
-        *x = Nachweis_Round_U(*x);
+    const bool tsv = (checks & SCLASS_CHK_TSV) != 0;
+    if (tsv) {
+        TSV_Result_Rec &t = rec.tsv;
+        for (double *x : {&t.U_tau_o, &t.U_tau_u, &t.U_tau_s, &t.U_MS_o, &t.U_MS_u, &t.U_N, &t.U_My, &t.U,
+                          &t.U_tau, &t.U_MS})
+            *x = Nachweis_Round_U(*x);
+    } else {
+        for (double *x : {&u.U_sx, &u.U_t, &u.U_sv, &u.U_el}) *x = Nachweis_Round_U(*x);
+    }
+    for (double *x : {&u.ct_int, &u.ct_out, &u.U_stress, &u.ct, &u.U_max}) *x = Nachweis_Round_U(*x);
 
     // 6. values that were not asked for
     if (!U_sigma_out) u.U_stress = 0;
@@ -268,7 +378,10 @@ unsigned Xsect_Check_Section_Stresses(const Qsect_Rec *model, const int options[
             Doc_Printf(doc, ",  max ╠╬\\v╬r = %.2lf N/mm²\n", rec.points[6].sigma_v);
             Doc_Clear_Tabs();
         }
-        print_elastic(doc, detail, shape, rec, u);
+        if (tsv)
+            print_tsv(doc, rec.tsv);
+        else
+            print_elastic(doc, detail, shape, rec, u);
         print_ct(doc, detail, is_tube, rec.class_index, u);
         return flags;
     }

@@ -200,3 +200,36 @@ TEST(XsectStress, ClassOfRolledIByCt)
     EXPECT_EQ(0.0, U);
     EXPECT_TRUE(testutil::Contains(doc.text(), "Schnittgrößen = 0: Nachweis nicht erforderlich"));
 }
+// Plastic method on IPE 300 (S235, γ_M0 = 1.0) by the partial internal forces
+// of its three plates (flanges b·t_f, web (h − t_f)·t_w on the centre lines):
+//   A_f = 150·10.7 = 1605 mm², N_pl,f = 377.18 kN; A_w = 289.3·7.1 = 2054.03 mm²
+//   V_z = 200 kN: τ_S = 200 000/2054.03 = 97.37 N/mm², τ_Rd = 235/√3 = 135.68,
+//   U_τ,S = 0.7177, ρ = √(1 − 0.7177²) = 0.6964, N_pl,S = ρ·A_w·f_y = 336.15 kN
+//   M_pl,V = N_pl,f·(h − t_f) + N_pl,S·(h − t_f)/4 = 109.12 + 24.31 = 133.43 kNm,
+//   U_My = 100/133.43 = 0.749. Raising V and M together by λ until
+//   λ·M = M_pl,V(λ·V) gives λ = 1.2470, U = 1/λ = 0.8019.
+TEST(XsectStress, PlasticPartialInternalForcesOfRolledI)
+{
+    Xsect_Rec s = library("IPE300");
+    testutil::Doc_Stream doc;
+    Result r = check(s, 1, 0, 100, 0, 0, 200, doc.f, 2);
+    EXPECT_EQ(XSECT_CHECK_DONE | XSECT_CHECK_RESULT,
+              r.flags & (XSECT_CHECK_DONE | XSECT_CHECK_RESULT | XSECT_CHECK_NOT_VERIFIABLE));
+    EXPECT_NEAR(133.43, r.M_pl, 0.01);
+    EXPECT_GE(r.U_sigma, 0.8019 - 0.0005);
+    EXPECT_LT(r.U_sigma, 0.81);
+    const std::string text = doc.text();
+    for (const char *line :
+         {"plastischer Spannungsnachweis für  M╬\\y╬r = 100.00 kNm, V╬\\z╬r = 200.00 kN\n",
+          "zul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = 235.0 N/mm²,  Í╬\\Rd╬r = 135.7 N/mm²\n",
+          "Obergurt: ╬tGrenznormalkräfte N╬\\max,O╬r = 377.18 kN, N╬\\min,O╬r = -377.18 kN\n",
+          "Steg: ╬tQuerkraft V╬\\S╬r = 200.00 kN, Schubspg. Í╬\\S╬r = 97.37 N/mm²  ê  "
+          "U╬\\Í,S╬r = 0.718",
+          "N╬\\max,S╬r = 336.15 kN", "Grenzmomente M╬\\y,max╬r = 133.43 kNm", "U╬\\My╬r = 0.749"})
+        EXPECT_TRUE(testutil::Contains(text, line)) << line << "\n" << text;
+
+    // A round bar cannot be verified plastically: refused, nothing verified.
+    Xsect_Rec bar = xsect_test::Param(XSECT_ROUND, 30, 30);
+    ASSERT_EQ(0, Xsect_Complete(&bar, nullptr, 0, ""));
+    EXPECT_EQ(0u, check(bar, 1, 10, 0, 0, 0, 0).flags);
+}

@@ -9,17 +9,16 @@
 #include "output/olimark.h"
 #include "quorextr/sclassct.h"
 #include "stahl_ec3/sections/boltgroup.h"
+#include "stahl_ec3/sections/xsectelast.h"
 #include "stahl_ec3/sections/xsectmodel.h"
 
 namespace {
 
 double zero_below(double v, double limit) { return std::fabs(v) < limit ? 0.0 : v; }
 
-const char *verdict(double U) { return Nachweis_U_Ok(U) ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok(); }
-
 void print_u(FILE *doc, double U)
 {
-    Doc_Printf(doc, " = %.3lf  %s  1  %s╬r", U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f), verdict(U));
+    Doc_Printf(doc, " = %.3lf  %s  1  %s╬r", U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f), Xsect_Verdict(U));
 }
 
 // Class 1, 2 or 3 by the whole section's utilisations (a section that meets

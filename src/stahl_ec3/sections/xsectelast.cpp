@@ -14,6 +14,11 @@
 
 int xsect_text_suffix_number = 0;
 
+const char *Xsect_Verdict(double U)
+{
+    return Nachweis_U_Ok(U) ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok();
+}
+
 namespace {
 
 constexpr double TOL = 0.001;
@@ -82,8 +87,6 @@ void print_heading(FILE *doc, const Closed_Form_Rec &c, double N, double T_t, bo
     Doc_Printf(doc, "\n");
 }
 
-const char *verdict(double U) { return Nachweis_U_Ok(U) ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok(); }
-
 void print_closed_form(FILE *doc, int detail, int verify, const Closed_Form_Rec &c, double N, double T_t,
                        bool round, double f_yd, double U_sigma, double U_ct)
 {
@@ -104,16 +107,16 @@ void print_closed_form(FILE *doc, int detail, int verify, const Closed_Form_Rec 
     Doc_Printf(doc, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n",
                c.sigma_v, Doc_Get_Relation_Symbol_Le((float)c.sigma_v, (float)f_yd), f_yd,
                detail >= 2 ? "╬\\╠v╬r" : "", U_sigma, Doc_Get_Relation_Symbol_Le((float)U_sigma, 1.0f),
-               verdict(U_sigma));
+               Xsect_Verdict(U_sigma));
     if (U_sigma > TOL && U_ct > TOL) {
         Doc_Printf(doc, "%s", prefix);
         if (detail >= 1) Doc_Printf(doc, "Ausnutzungen: Tragfähigkeit ");
         Doc_Printf(doc, "U╬\\╠╬r = %.3lf  %s  1  %s╬r", U_sigma,
-                   Doc_Get_Relation_Symbol_Le((float)U_sigma, 1.0f), verdict(U_sigma));
+                   Doc_Get_Relation_Symbol_Le((float)U_sigma, 1.0f), Xsect_Verdict(U_sigma));
         Doc_Printf(doc, ",  ");
         if (detail >= 1) Doc_Printf(doc, "c/t-Verhältnis ");
         Doc_Printf(doc, "U╬\\c/t╬r = %.3lf  %s  1  %s╬r", U_ct, Doc_Get_Relation_Symbol_Le((float)U_ct, 1.0f),
-                   verdict(U_ct));
+                   Xsect_Verdict(U_ct));
         Doc_Printf(doc, "\n");
     }
     Doc_Clear_Tabs();

@@ -11,15 +11,14 @@
 #include "quorextr/dwqbsect.h"
 #include "quorextr/sclass.h"
 #include "quorextr/tsvsetup.h"
+#include "stahl_ec3/sections/xsectelast.h"
 
 namespace {
-
-const char *verdict(double U) { return Nachweis_U_Ok(U) ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok(); }
 
 // "  <sign>  1  <verdict>" of a utilisation.
 void print_relation(FILE *doc, double U)
 {
-    Doc_Printf(doc, "  %s  1  %s", Doc_Get_Relation_Symbol_Le((float)U, 1.0f), verdict(U));
+    Doc_Printf(doc, "  %s  1  %s", Doc_Get_Relation_Symbol_Le((float)U, 1.0f), Xsect_Verdict(U));
 }
 
 // A method word of the check work record: the value for both standards'

@@ -13,6 +13,7 @@
 #include "stahl_ec3/sections/xsectctchk.h"
 #include "stahl_ec3/sections/xsectelast.h"
 #include "stahl_ec3/sections/xsectmodel.h"
+#include "stahl_ec3/sections/xsectplast.h"
 #include "testutil.h"
 #include "xsect_test_util.h"
 
@@ -232,4 +233,69 @@ TEST(XsectStress, PlasticPartialInternalForcesOfRolledI)
     Xsect_Rec bar = xsect_test::Param(XSECT_ROUND, 30, 30);
     ASSERT_EQ(0, Xsect_Complete(&bar, nullptr, 0, ""));
     EXPECT_EQ(0u, check(bar, 1, 10, 0, 0, 0, 0).flags);
+}
+// Plastic interaction of IPE 300 (S235, γ_M0 = 1.0) with its table values
+// A = 5381.2 mm², W_pl,y = 628 356 mm³ and A_vz = A − 2·b·t_f + (t_w + 2r)·t_f = 2568.17 mm²
+// (EN 1993-1-1 6.2.6(3)):
+//   N_pl,Rd = 5381.2·235 = 1264.58 kN; V_pl,z,Rd = 2568.17·235/√3 = 348.44 kN
+//   M_y + V_z = 300 kN: ρ = (300/174.22 − 1)² = 0.5215 (6.2.8), W_pl,f = 150·10.7·289.3 = 464 327 mm³,
+//     W_V = 628 356 − 0.5215·164 029 = 542 818 mm³, M_V,Rd = 127.56 kNm
+//   N = 300 kN + M_y: n = 0.2372 > N_c,lim = 0.5·278.6·7.1·235 = 232.4 kN (6.2.9.1(4)),
+//     a = (5381.2 − 3210)/5381.2 = 0.4035, M_N,y,Rd = 147.66·(1 − n)/(1 − 0.5a) = 141.10 kNm (6.36)
+TEST(XsectPlastic, InteractionOfRolledI)
+{
+    Xsect_Rec s = library("IPE300");
+    struct Case {
+        const char *name;
+        double N, M_y, V_z, U;
+        const char *line;
+    } cases[] = {
+        {"N", 500e3, 0, 0, 500 / 1264.58, "|N╬\\Ed╬r|/N╬\\pl,Rd╬r = 0.395"},
+        {"V", 0, 0, 200e3, 200 / 348.44, "|V╬\\z,Ed╬r|/V╬\\pl,z,Rd╬r = 0.574"},
+        {"M+V", 0, 100e6, 300e3, 100 / 127.56, "|M╬\\y,Ed╬r|/M╬\\pl,V,y,Rd╬r = 0.784"},
+        {"N+M", 300e3, 100e6, 0, 100 / 141.10, "|M╬\\y,Ed╬r|/M╬\\pl,N,y,Rd╬r = 0.709"},
+    };
+    for (const Case &c : cases) {
+        testutil::Doc_Stream doc;
+        double U_max = -1, U_res = -1, U_ct = -1;
+        EXPECT_EQ(0, Xsect_Check_Plastic(&s, 1.0, 0, 0, 1, c.N, c.M_y, 0, 0, c.V_z, 0, 0, 0, &U_max, &U_res,
+                                         &U_ct, doc.f, 2))
+            << c.name;
+        EXPECT_NEAR(c.U, U_res, 0.001) << c.name;
+        EXPECT_GE(U_max, U_res) << c.name;
+        EXPECT_TRUE(testutil::Contains(doc.text(), c.line)) << c.name << doc.text();
+    }
+    // ρ stays 0 below half the shear resistance.
+    testutil::Doc_Stream doc;
+    double U_res = -1;
+    Xsect_Check_Plastic(&s, 1.0, 0, 0, 1, 0, 100e6, 0, 0, 150e3, 0, 0, 0, nullptr, &U_res, nullptr, doc.f, 2);
+    EXPECT_NEAR(100 / 147.66, U_res, 0.001);
+    EXPECT_TRUE(testutil::Contains(doc.text(), "(keine Abminderung)"));
+}
+
+// Sections the plastic check refuses (result 2) and accepts.
+TEST(XsectPlastic, RefusedSections)
+{
+    auto welded_i = [](double b_fu) {
+        Xsect_Rec s = xsect_test::Param(XSECT_I, 400, 10, 200, 15, b_fu, 15, 0);
+        EXPECT_EQ(0, Xsect_Complete(&s, nullptr, 0, ""));
+        return s;
+    };
+    Xsect_Rec narrow = welded_i(215), wide = welded_i(230);
+    // 215 − 200 = 15 ≤ 0.1·215: accepted; 30 > 0.1·230: refused.
+    EXPECT_EQ(0, Xsect_Check_Plastic(&narrow, 1.0, 0, 0, 1, 100e3, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr,
+                                     nullptr, nullptr, 0));
+    testutil::Doc_Stream doc;
+    EXPECT_EQ(2, Xsect_Check_Plastic(&wide, 1.0, 0, 0, 1, 100e3, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr,
+                                     nullptr, doc.f, 1));
+    EXPECT_TRUE(testutil::Contains(doc.text(), "I-Profil mit ungleichen Flanschen"));
+    Xsect_Rec round = xsect_test::Param(XSECT_ROUND, 30, 30);
+    ASSERT_EQ(0, Xsect_Complete(&round, nullptr, 0, ""));
+    double U = -1;
+    EXPECT_EQ(2, Xsect_Check_Plastic(&round, 1.0, 0, 0, 1, 100e3, 0, 0, 0, 0, 0, 0, 0, &U, nullptr, nullptr,
+                                     nullptr, 0));
+    EXPECT_EQ(0.0, U);
+    // Warping torsion on an I section cannot be verified here.
+    EXPECT_EQ(2, Xsect_Check_Plastic(&narrow, 1.0, 0, 0, 1, 100e3, 0, 0, 0, 0, 0, 1e6, 0, nullptr, nullptr,
+                                     nullptr, nullptr, 0));
 }

@@ -299,3 +299,38 @@ TEST(XsectPlastic, RefusedSections)
     EXPECT_EQ(2, Xsect_Check_Plastic(&narrow, 1.0, 0, 0, 1, 100e3, 0, 0, 0, 0, 0, 1e6, 0, nullptr, nullptr,
                                      nullptr, nullptr, 0));
 }
+// Report variants of one check of IPE 300 under N = 200 kN, M_y = 50 kNm, V_z = 100 kN,
+// and an angle 100 × 10 (welded, A = 100·10 + 90·10 = 1900 mm²) under N = 50 kN:
+// σ = 50 000/1900 = 26.32 N/mm² everywhere.
+TEST(XsectStress, ReportVariants)
+{
+    Xsect_Rec s = library("IPE300");
+    // Stresses only: the heading says "Spannungen", every output is 0, no check line.
+    testutil::Doc_Stream doc;
+    Result r{};
+    r.flags = Xsect_Check_Elastic(&s, 1.0, 1, 0, 0, 0, 200, 50, 0, 0, 100, 0, 0, 0, &r.U_max, &r.U_sigma,
+                                  &r.U_ct, &r.s_max, &r.s_min, &r.tau, &r.s_v, &r.M_pl, doc.f, 1);
+    EXPECT_EQ(XSECT_CHECK_DONE, r.flags & XSECT_CHECK_DONE);
+    for (double v : {r.U_max, r.U_sigma, r.U_ct, r.s_max, r.s_min, r.tau, r.s_v}) EXPECT_EQ(0.0, v);
+    std::string text = doc.text();
+    EXPECT_TRUE(testutil::Contains(text, "elastische Spannungen für  N = 200.00 kN")) << text;
+    EXPECT_FALSE(testutil::Contains(text, "Nachweis")) << text;
+
+    // Detail 0: one compact line with both utilisations.
+    testutil::Doc_Stream compact;
+    r = check(s, 0, 200, 50, 0, 0, 100, compact.f, 0);
+    text = compact.text();
+    EXPECT_TRUE(testutil::Contains(text, "U╬\\╠╬r = 0.623")) << text;
+    EXPECT_TRUE(testutil::Contains(text, ",  U╬\\c/t╬r = ")) << text;
+    EXPECT_FALSE(testutil::Contains(text, "Spannungsnachweis")) << text;
+
+    Xsect_Rec angle = xsect_test::Param(XSECT_ANGLE, 100, 10, 100, 10, 0, 0, 0);
+    ASSERT_EQ(0, Xsect_Complete(&angle, nullptr, 0, ""));
+    for (int method : {0, 1}) {
+        r = check(angle, method, 50, 0, 0, 0, 0);
+        EXPECT_EQ(XSECT_CHECK_DONE, r.flags & (XSECT_CHECK_DONE | XSECT_CHECK_NOT_VERIFIABLE)) << method;
+        EXPECT_NEAR(26.32, r.s_max, 0.01) << method;
+        EXPECT_NEAR(26.32, r.s_min, 0.01) << method;
+    }
+    EXPECT_NEAR(26.32 / 235.0, check(angle, 0, 50, 0, 0, 0, 0).U_sigma, 0.0005);
+}

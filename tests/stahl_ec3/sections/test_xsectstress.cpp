@@ -334,3 +334,25 @@ TEST(XsectStress, ReportVariants)
     }
     EXPECT_NEAR(26.32 / 235.0, check(angle, 0, 50, 0, 0, 0, 0).U_sigma, 0.0005);
 }
+
+// Welded box 200 × 100, walls 10 mm, S235, γ_M0 = 1.0, under N = 658 kN (n = 0.5),
+// M_y = 30 kNm and M_z = 15 kNm:
+//   A = 2·100·10 + 2·180·10 = 5600 mm², N_pl = 1316 kN
+//   W_pl,y = 100·10·190 + 2·10·180²/4 = 352 000 mm³, W_pl,z = 2·10·100²/4 + 2·180·10·45 = 212 000 mm³
+//   a_w = min(0.5, (5600 − 2000)/5600) = 0.5, f_N,y = (1 − 0.5)/(1 − 0.25) = 0.6667, M_N,y = 55.15 kNm
+//   a_f = (5600 − 3600)/5600 = 0.3571, f_N,z = 0.5/(1 − 0.1786) = 0.6087, M_N,z = 30.33 kNm (6.39, 6.40)
+//   α = β = 1.66/(1 − 1.13·0.25) = 2.3136 (6.41): U = 0.5440^α + 0.4946^β = 0.2445 + 0.1962 = 0.4407
+TEST(XsectPlastic, BiaxialBendingOfABoxWithNormalForce)
+{
+    Xsect_Rec box = xsect_test::Param(XSECT_RHS, 200, 10, 100, 10, 100, 10, 0);
+    ASSERT_EQ(0, Xsect_Complete(&box, nullptr, 0, ""));
+    ASSERT_NEAR(5600, box.A, 1e-6);
+    testutil::Doc_Stream doc;
+    double U_res = -1;
+    EXPECT_EQ(0, Xsect_Check_Plastic(&box, 1.0, 0, 0, 1, 658e3, 30e6, 15e6, 0, 0, 0, 0, 0, nullptr, &U_res,
+                                     nullptr, doc.f, 2));
+    EXPECT_NEAR(352000, box.W_pl_y, 1);
+    EXPECT_NEAR(212000, box.W_pl_z, 1);
+    EXPECT_NEAR(0.4407, U_res, 0.001);
+    EXPECT_TRUE(testutil::Contains(doc.text(), "mit ║ = 2.31,  ╗ = 2.31")) << doc.text();
+}

@@ -572,55 +572,108 @@ int Xsect_Check_Plastic(Xsect_Rec *s, double gamma_M0, int no_raise, int fire, i
     if (normal) {
         if (print) Doc_Printf(doc, "%s╬_Biegung und Normalkraft\n", p);
         auto clamp01 = [](double x) { return std::min(1.0, std::max(0.0, x)); };
+        const std::string iA = reduced ? "red" : "";
         for (int axis = 0; axis < 2; ++axis) {
             const double M = axis == 0 ? M_y : M_z;
             if (!present(M)) continue;
             double &M_Rd = axis == 0 ? M_Rd_y : M_Rd_z;
             std::string &idx = axis == 0 ? iMy : iMz;
             const char *ax = axis == 0 ? "y" : "z";
+            const bool full = print && detail != 1;
+            if (print) Doc_Printf(doc, "%sAbminderung M╬\\%s╬r:  ", p, ax);
+            // "f = ... = value  <sign>  1", the cap at 1 and the n text
+            auto f_line = [&](const char *formula, double raw) {
+                if (!full) return;
+                Doc_Printf(doc, "f╬\\N,%s╬r = %s = %.3lf  %s  1", ax, formula, std::min(raw, 1.0),
+                           Doc_Get_Relation_Symbol_Le((float)raw, 1.0f));
+                if (raw > 1.001) Doc_Printf(doc, " ê f╬\\N,%s╬r = 1", ax);
+                Doc_Printf(doc, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf", iN.c_str(), n);
+            };
+            // "a = (A-A_f)/A ≤ 0.5" and the area line of the part taken off
+            auto a_lines = [&](double a, bool flanges, double part_area, double rho) {
+                if (!full) return;
+                Doc_Printf(doc, ",  a = (A╬\\%s╬r-A╬\\%s╬r)/A╬\\%s╬r = %.3lf ¾ 0.5\n", iA.c_str(),
+                           flanges ? "f" : "w", iA.c_str(), a);
+                if (flanges)
+                    Doc_Printf(doc, "%s  A╬\\f╬r = 2%sb╬\\f╬r%st╬\\f╬r", p, dot, dot);
+                else
+                    Doc_Printf(doc, "%s  A╬\\w╬r = 2%sh╬\\w╬r%st╬\\w╬r", p, dot, dot);
+                if (rho > 0.001) Doc_Printf(doc, "%s(1-╦╬\\%s╬r)", dot, flanges ? "y" : "z");
+                Doc_Printf(doc, " = %.2lf cm²,  A╬\\%s╬r = %.2lf cm²", 0.01 * part_area, iA.c_str(),
+                           0.01 * A_red);
+            };
             double f_N = 1;
+            const char *lead = "  ê  ";
             if (flat) {
                 f_N = n * n > 1 ? 0 : 1 - n * n;
+                f_line("1-n²", f_N);
             } else if (tube) {
                 const double q = std::pow(n, 1.7);
                 f_N = q > 1 ? 0 : 1 - q;
+                f_line("1-n╬/1.7╬r", f_N);
+                if (full) Doc_Printf(doc, "\n");
             } else if (rhs) {
-                double a;
-                if (axis == 0) {
-                    const double A_f_red = (1 - rho_y) * (s->b_fo * s->t_fo + s->b_fu * s->t_fu);
-                    a = A_red > 0 ? std::min(0.5, (A_red - A_f_red) / A_red) : 0;
-                } else {
-                    const double A_w_red = (1 - rho_z) * 2 * h_w * s->t_w;
-                    a = A_red > 0 ? std::min(0.5, (A_red - A_w_red) / A_red) : 0;
+                const bool flanges = axis == 0;
+                const double part = flanges ? (1 - rho_y) * (s->b_fo * s->t_fo + s->b_fu * s->t_fu)
+                                            : (1 - rho_z) * 2 * h_w * s->t_w;
+                const double a = A_red > 0 ? std::min(0.5, (A_red - part) / A_red) : 0;
+                const double raw = (1 - n) / (1 - 0.5 * a);
+                f_N = clamp01(raw);
+                if (full) {
+                    const std::string formula = std::string("(1-n)/(1-0.5") + dot + "a)";
+                    f_line(formula.c_str(), raw);
                 }
-                f_N = clamp01((1 - n) / (1 - 0.5 * a));
+                a_lines(a, flanges, part, flanges ? rho_y : rho_z);
             } else {
                 const double A_w_red = h_w * s->t_w * (1 - rho_z);
                 const double A_f_red = (1 - rho_y) * (s->b_fo * s->t_fo + s->b_fu * s->t_fu);
                 const double a = A_red > 0 ? std::min(0.5, (A_red - A_f_red) / A_red) : 0;
-                if (axis == 0) {
-                    const double N_lim = std::min(0.25 * N_Rd, 0.5 * A_w_red * fyd);
-                    f_N = std::fabs(N) <= N_lim + 0.001 ? 1 : clamp01((1 - n) / (1 - 0.5 * a));
-                } else {
-                    const double N_lim = A_w_red * fyd;
-                    if (std::fabs(N) <= N_lim + 0.001 || n <= a + 0.001)
-                        f_N = 1;
-                    else {
-                        const double q = sqr((n - a) / (1 - a));
-                        f_N = q > 1 ? 0 : 1 - q;
+                const double N_lim = axis == 0 ? std::min(0.25 * N_Rd, 0.5 * A_w_red * fyd) : A_w_red * fyd;
+                const bool full_moment = std::fabs(N) <= N_lim + 0.001 || (axis == 1 && n <= a + 0.001);
+                double raw = 1;
+                if (!full_moment) {
+                    raw = axis == 0 ? (1 - n) / (1 - 0.5 * a) : 1 - sqr((n - a) / (1 - a));
+                    f_N = axis == 0 ? clamp01(raw) : std::max(0.0, raw);
+                }
+                if (full && detail >= 2) {
+                    if (axis == 0)
+                        Doc_Printf(
+                            doc,
+                            "N╬\\c,lim╬r = min(0.25%sN╬\\%sRd╬r, 0.5%sA╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r) = %.2lf kN",
+                            dot, iN.c_str(), dot, dot, 0.001 * N_lim);
+                    else
+                        Doc_Printf(doc, "N╬\\c,lim╬r = A╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN", dot,
+                                   0.001 * N_lim);
+                    Doc_Printf(doc, ",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r", dot);
+                    if (rho_z > 0.001) Doc_Printf(doc, "%s(1-╦╬\\z╬r)", dot);
+                    Doc_Printf(doc, " = %.2lf cm²\n", 0.01 * A_w_red);
+                    if (full_moment) {
+                        Doc_Printf(doc,
+                                   axis == 0 ? "%sN╬\\Ed╬r ¾ N╬\\c,lim╬r:  f╬\\N,y╬r = 1"
+                                             : "%sN╬\\Ed╬r ¾ N╬\\c,lim╬r oder n ¾ a:  f╬\\N,z╬r = 1",
+                                   p);
+                    } else if (axis == 0) {
+                        Doc_Printf(doc,
+                                   "%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,y╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1",
+                                   p, dot, f_N, Doc_Get_Relation_Symbol_Le((float)raw, 1.0f));
+                        Doc_Printf(doc, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf", iN.c_str(), n);
+                        a_lines(a, true, A_f_red, rho_y);
+                    } else {
+                        Doc_Printf(doc,
+                                   "%s  N╬\\Ed╬r > N╬\\c,lim╬r und n > a:  f╬\\N,z╬r = 1-((n-a)/(1-a))² = "
+                                   "%.3lf  %s  1\n",
+                                   p, f_N, Doc_Get_Relation_Symbol_Le((float)raw, 1.0f));
+                        Doc_Printf(doc, "%s", p);
                     }
                 }
             }
             M_Rd *= f_N;
             idx += "N,";
             if (print) {
-                Doc_Printf(doc, "%sAbminderung M╬\\%s╬r:  ", p, ax);
-                if (detail != 1)
-                    Doc_Printf(doc, "f╬\\N,%s╬r = %.3lf,  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf  ê  ", ax, f_N,
-                               iN.c_str(), n);
+                if (full) Doc_Printf(doc, "%s", lead);
                 Doc_Printf(doc, "M╬\\%s%s,Rd╬r = M╬\\pl,%s,Rd╬r%sf╬\\N,%s╬r = %.2lf kNm", idx.c_str(), ax, ax,
                            dot, ax, 1e-6 * M_Rd);
-                if (detail == 1) Doc_Printf(doc, ",  f╬\\N,%s╬r = %.3lf", ax, f_N);
+                if (!full) Doc_Printf(doc, ",  f╬\\N,%s╬r = %.3lf", ax, f_N);
                 Doc_Printf(doc, "\n");
             }
         }

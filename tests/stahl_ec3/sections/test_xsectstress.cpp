@@ -356,3 +356,20 @@ TEST(XsectPlastic, BiaxialBendingOfABoxWithNormalForce)
     EXPECT_NEAR(0.4407, U_res, 0.001);
     EXPECT_TRUE(testutil::Contains(doc.text(), "mit ║ = 2.31,  ╗ = 2.31")) << doc.text();
 }
+// IPE 300 under N = 300 kN, M_y = 100 kNm, M_z = 10 kNm (W_pl,z = 125 219 mm³, M_pl,z = 29.43 kNm):
+//   z axis: n = 0.2372 ≤ a = 0.4035, so M_N,z,Rd = M_pl,z,Rd (6.38); y axis M_N,y,Rd = 141.10 kNm as above
+//   α = 2, β = 5n = 1.186 (6.41): U = (100/141.10)² + (10/29.43)^1.186 = 0.502 + 0.278 = 0.780
+TEST(XsectPlastic, BiaxialBendingOfRolledI)
+{
+    Xsect_Rec s = library("IPE300");
+    testutil::Doc_Stream doc;
+    double U_res = -1;
+    EXPECT_EQ(0, Xsect_Check_Plastic(&s, 1.0, 0, 0, 1, 300e3, 100e6, 10e6, 0, 0, 0, 0, 0, nullptr, &U_res,
+                                     nullptr, doc.f, 2));
+    EXPECT_NEAR(0.780, U_res, 0.001);
+    const std::string text = doc.text();
+    for (const char *line : {"N╬\\Ed╬r ¾ N╬\\c,lim╬r oder n ¾ a:  f╬\\N,z╬r = 1",
+                             "M╬\\pl,N,y,Rd╬r = M╬\\pl,y,Rd╬r╬/.╬rf╬\\N,y╬r = 141.10 kNm",
+                             "= 0.502 + 0.278 = 0.780", "mit ║ = 2.00,  ╗ = 1.19 = 5╬/.╬rn ‗ 1"})
+        EXPECT_TRUE(testutil::Contains(text, line)) << line << "\n" << text;
+}

@@ -775,8 +775,7 @@ int Sclass_Print_Section_Report(int key, const int *words, int spatial, double T
     return 1;
 }
 
-int Sclass_Print_Check_Report(int key, const int *words, int spatial, double gamma_M0, double T_fi,
-                              const Sclass_Check_Result_Rec *)
+int Sclass_Print_Check_Report(int key, const int *words, int spatial, double gamma_M0, double T_fi)
 {
     Printed_Check c;
     if (!c.Load(key, words, spatial)) return 0;

@@ -302,7 +302,7 @@ TEST_F(Sclass_Printers, CheckReportOfTheMethods)
     printed_work.options[SCLASS_OPT_ELEMENTS] = (double)(0x1000 << 16);
     printed_work.options[SCLASS_OPT_CT] = (double)(1 << 16);
     ASSERT_EQ(TSV_Check_Section(1, &printed_section, &printed_work, printed_section.name), 3);
-    ASSERT_EQ(Sclass_Print_Check_Report(7, words, 0, 1.1, 0, nullptr), 1);
+    ASSERT_EQ(Sclass_Print_Check_Report(7, words, 0, 1.1, 0), 1);
     // f_y,d = 235/1.1 = 213.64, τ_R,d = f_y,d/√3 = 123.34; the web 27.86 × 0.71:
     // V_pl,s = 27.86·0.71·12.334 = 243.97 kN, N_pl,s = 27.86·0.71·21.364 = 422.58 kN
     const std::string t = out.text();

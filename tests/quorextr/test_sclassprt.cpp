@@ -295,6 +295,40 @@ TEST_F(Sclass_Printers, SectionReportOfAWeldedISection)
     EXPECT_NE(t.find("   Querschnittswerte (Torsion):  I╬\\T╬r = "), std::string::npos) << t;
 }
 
+// The method data of the report: the plates of the partial internal forces
+// method (flanges 15 × 1.07 at ∓14.465 cm from the web centre, web 27.86 ×
+// 0.71) and the values of the shape interaction.
+TEST_F(Sclass_Printers, SectionReportOfThePlasticMethods)
+{
+    printed_work.options[SCLASS_OPT_METHOD] = (double)(3 << 16);
+    ASSERT_EQ(TSV_Check_Section(1, &printed_section, &printed_work, printed_section.name), 3);
+    printed_work.alpha_pl_y = 1.125;
+    ASSERT_EQ(Sclass_Print_Section_Report(7, words, 0, 0), 1);
+    std::string t = out.text();
+    for (const char *line : {
+             "   3-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel \xBA = 0.00 "
+             "°:\n",
+             "    b╬\\o╬r = 15.00 cm,  t╬\\o╬r = 1.07 cm,  y╬\\o╬r = 0.00 cm,  z╬\\o╬r = -14.4",
+             "    h╬\\s╬r = 27.86 cm,  t╬\\s╬r = 0.71 cm\n",
+             "    b╬\\u╬r = 15.00 cm,  t╬\\u╬r = 1.07 cm,  y╬\\u╬r = 0.00 cm,  z╬\\u╬r = 14.4",
+             "   Plastischer Formbeiwert:  \xBA╬\\pl╬r = 1.125\n",
+         })
+        EXPECT_NE(t.find(line), std::string::npos) << line << "\n" << t;
+
+    testutil::Doc_Stream shape;
+    sclass_print_stream = shape.f;
+    printed_work.options[SCLASS_OPT_METHOD] = (double)(1 << 16);
+    printed_section.shape_kind = 3;
+    printed_work.shape[0] = 51.9, printed_work.shape[1] = 19.8, printed_work.shape[2] = 28.9;
+    ASSERT_EQ(Sclass_Print_Section_Report(7, words, 0, 0), 1);
+    t = shape.text();
+    EXPECT_NE(t.find("   Interaktionsbedingung 3:  Biegung um y-Achse - doppeltsymmetrisch\n"
+                     "   Interaktionswerte:  A = 51.9 cm╬/2╬r,  A╬\\S╬r = 19.8 cm╬/2╬r,  h╬\\S╬r = 28.9 cm,  "
+                     "\xCC╬\\S╬r = 235.0 MN/m╬/2╬r\n"),
+              std::string::npos)
+        << t;
+}
+
 TEST_F(Sclass_Printers, CheckReportOfTheMethods)
 {
     // the partial internal forces method without limit of the moments

@@ -734,12 +734,20 @@ TEST_F(Sclass_Tsv_Test, MomentLimitOfTheShapeFactor)
     ASSERT_EQ(c.result & 0x4800, 0x4800);
     EXPECT_GE(c.values[SCLASS_R_U], 1.2 * 100 / M_pl * (1 - 1e-9));
     EXPECT_LE(c.values[SCLASS_R_U], 1.2 * 100 / M_pl / 0.995);
-    // bit 12 of the elements: no limit
+    // bit 12 of the elements: no limit; the trace names the utilisation
+    testutil::Doc_Stream trace;
+    sclass_trace_stream = trace.f;
     Use_Tsv(c);
     c.work.alpha_pl_y = 1.5;
     c.Run(0, 0, 0, 100, 0);
     EXPECT_LE(c.values[SCLASS_R_U], 100 / M_pl / 0.995);
     EXPECT_TRUE(c.rec.check_final & SCLASS_CHK_NO_MOMENT_LIMIT);
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "   Ausnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\\xCC,pl╬r = %.3f\n",
+                  c.values[SCLASS_R_U]);
+    EXPECT_NE(trace.text().find(line), std::string::npos) << trace.text();
+    EXPECT_EQ(trace.text().find("elastisch"), std::string::npos) << trace.text();
 }
 
 // A run that verifies nothing takes the elastic fallback (the comparison

@@ -20,10 +20,6 @@
 
 namespace {
 
-// f_y / γ; a partial factor that is not a positive number gives a strength
-// that is not a number, so every utilisation fails instead of coming out 0.
-double Design_Strength(double f_y, double gamma) { return gamma > 0 ? f_y / gamma : NAN; }
-
 // The half of an option value that applies to the standard.
 int Option(const Sclass_Check_Work_Rec *work, int which, int code)
 {
@@ -260,7 +256,7 @@ void Strengths(Sclass_Check_Ctx &c)
         c.f_y *= c.work ? c.work->k_y_theta : 1.0;
         c.eps_factor = 0.85;
     }
-    c.f_yd = Design_Strength(c.f_y, c.gamma_M0);
+    c.f_yd = Sclass_Design_Strength(c.f_y, c.gamma_M0);
 }
 
 void Finish(Sclass_Check_Ctx &c, double *const r[SCLASS_RESULTS], double *U_b)
@@ -409,7 +405,7 @@ int Sclass_Check_And_Print(const int *words, double N, double V_y, double V_z, d
         if (elastic) {
             double f_y = c.code == 2 ? Grade_Alu_Get_Fo(c.key) : Grade_Steel_Get_Fy(c.key, 0);
             if ((c.check & SCLASS_CHK_FIRE) && work) f_y *= work->k_y_theta;
-            c.f_yd = Design_Strength(f_y, gamma_M0);
+            c.f_yd = Sclass_Design_Strength(f_y, gamma_M0);
             c.governing = std::fmax(std::fabs(s1), std::fabs(s2));
             if (std::isnan(s1) || std::isnan(s2)) c.governing = NAN;
             c.U = c.governing / c.f_yd;

@@ -93,3 +93,15 @@ int Sclass_Plate_Stresses_Design(const Sclass_Plate_Rec *plate, const Sclass_Pla
                                  Sclass_Plate_Stress_Rec *out);
 
 Sclass_Forces_Rec *Sclass_Scale_Forces(Sclass_Forces_Rec *forces, double factor);
+
+// Printers of the check module (to sclass_print_stream; nothing when it is
+// null). They obtain the section, the work record and the name of the check
+// identified by key through the output hook and build its section model; 1
+// when printed, 0 without a stream, a registered hook or a model. words: the
+// standard words (may be null); spatial as in the check; T_fi the temperature
+// of the fire case [°C].
+int Sclass_Print_Section_Data(int key, const int *words, int spatial);
+int Sclass_Print_Material(int key, const int *words);
+int Sclass_Print_Section_Report(int key, const int *words, int spatial, double T_fi);
+int Sclass_Print_Check_Report(int key, const int *words, int spatial, double gamma_M0, double T_fi);
+int Sclass_Print_Elastic_Check(int key, const int *words, int spatial, double gamma_M0);

@@ -70,6 +70,8 @@ int Sclass_Grade_Key_Of_Code(int code, int grade)
     return code == 1 ? g | 0x10000 : g;
 }
 
+double Sclass_Design_Strength(double f_y, double gamma) { return gamma > 0 ? f_y / gamma : NAN; }
+
 double Sclass_Get_Yield_Strength(const int *words, int key, double t)
 {
     if (!words) return 235;

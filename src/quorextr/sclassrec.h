@@ -156,6 +156,10 @@ float *Sclass_Get_TSV_Param_Block(const Sclass_Section_Rec *section, Sclass_Chec
 float *Sclass_Get_PLO_Param_Block(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work);
 float *Sclass_Get_TSV_Ex_Param_Pointer(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work);
 
+// f_y / γ; a partial factor that is not a positive number gives a strength
+// that is not a number, so every utilisation fails instead of coming out 0.
+double Sclass_Design_Strength(double f_y, double gamma);
+
 // Grade functions by standard word (words: two words, may be null).
 int Sclass_Grade_Key(const int *words, int grade);
 int Sclass_Grade_Key_Of_Code(int code, int grade);

@@ -734,12 +734,20 @@ TEST_F(Sclass_Tsv_Test, MomentLimitOfTheShapeFactor)
     ASSERT_EQ(c.result & 0x4800, 0x4800);
     EXPECT_GE(c.values[SCLASS_R_U], 1.2 * 100 / M_pl * (1 - 1e-9));
     EXPECT_LE(c.values[SCLASS_R_U], 1.2 * 100 / M_pl / 0.995);
-    // bit 12 of the elements: no limit
+    // bit 12 of the elements: no limit; the trace names the utilisation
+    testutil::Doc_Stream trace;
+    sclass_trace_stream = trace.f;
     Use_Tsv(c);
     c.work.alpha_pl_y = 1.5;
     c.Run(0, 0, 0, 100, 0);
     EXPECT_LE(c.values[SCLASS_R_U], 100 / M_pl / 0.995);
     EXPECT_TRUE(c.rec.check_final & SCLASS_CHK_NO_MOMENT_LIMIT);
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "   Ausnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\\xCC,pl╬r = %.3f\n",
+                  c.values[SCLASS_R_U]);
+    EXPECT_NE(trace.text().find(line), std::string::npos) << trace.text();
+    EXPECT_EQ(trace.text().find("elastisch"), std::string::npos) << trace.text();
 }
 
 // A run that verifies nothing takes the elastic fallback (the comparison
@@ -785,4 +793,39 @@ TEST_F(Sclass_Driver_Test, ExtendedTsvFallsBack)
     EXPECT_EQ(c.rec.check_final & SCLASS_CHK_TSV_EX, 0);
     EXPECT_NE(trace.text().find("   ╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!\n"),
               std::string::npos);
+}
+
+// A fully used plastic section needs class 2 (class index 1), with a plastic
+// hinge class 1; below the limit the elastic class 3 is enough. The I section
+// of the tests above: by shape interaction M_pl = 142.74 kNm (kind 3 with
+// A = 5.18806, A_S = 1.97806, h_S = 0.2893), by the partial internal forces
+// 2·14.465·377.175 + 27.86²·0.71/4·23.5 kNcm = 141.49 kNm.
+TEST_F(Sclass_Driver_Test, PlasticMethodsSetTheRequiredClass)
+{
+    struct Case {
+        int method; // 1 shape interaction, 3 partial internal forces
+        double M;   // kNm
+        int hinge;
+        int class_index;
+    } cases[] = {{1, 50, 0, 2}, {1, 150, 0, 1}, {1, 150, 1, 0},
+                 {3, 50, 0, 2}, {3, 150, 0, 1}, {3, 150, 1, 0}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.method << " " << k.M << " " << k.hinge);
+        Check c(1, {30, 15, 0.71f, 1.07f});
+        c.work.options[SCLASS_OPT_METHOD] = Ec(k.method);
+        c.work.options[SCLASS_OPT_ELASTIC] = 0;
+        c.work.options[SCLASS_OPT_CT] = Ec(1);
+        c.option_flags = k.hinge ? 4 : 0;
+        if (k.method == 1) {
+            c.section.shape_kind = 3;
+            c.work.shape[0] = 5.18806, c.work.shape[1] = 1.97806, c.work.shape[2] = 0.2893;
+        } else {
+            c.work.options[SCLASS_OPT_ELEMENTS] = Ec(0x1000);
+            ASSERT_EQ(TSV_Check_Section(1, &c.section, &c.work, c.section.name), 3);
+        }
+        c.Run(0, 0, 0, k.M, 0, 0);
+        ASSERT_EQ(c.result & 0x4800, 0x4800);
+        EXPECT_EQ(c.result & 0x11008000, 0);
+        EXPECT_EQ(c.rec.class_index, k.class_index);
+    }
 }

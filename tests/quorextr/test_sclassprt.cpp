@@ -8,6 +8,8 @@
 #include "prof_fixture.h"
 #include "quorextr/sclass.h"
 #include "quorextr/sclassprt.h"
+#include "quorextr/tsvsetup.h"
+#include "quorextr/tsvshape.h"
 #include "testutil.h"
 
 namespace {
@@ -228,6 +230,147 @@ TEST(Sclass_Stress_Functions, PlateStressesWithTheGradeStrengths)
     Sclass_Plate_Stress_Rec r{};
     Sclass_Plate_Stresses_Design(&plate, &f, &r);
     EXPECT_TRUE(std::isnan(r.U.U_max));
+}
+
+// The printers obtain their check through the output hook; a welded I
+// section h 30, b 15, t_w 0.71, t_f 1.07 cm of S235 (EN 1993) stands for it.
+Sclass_Section_Rec printed_section;
+Sclass_Check_Work_Rec printed_work;
+
+int Printed_Hook(int key, Sclass_Section_Rec *s, Sclass_Check_Work_Rec *w, char *name)
+{
+    if (key != 7) return 0;
+    *s = printed_section;
+    *w = printed_work;
+    std::strcpy(name, printed_section.name);
+    return 1;
+}
+
+class Sclass_Printers : public ::testing::Test {
+protected:
+    testutil::Doc_Stream out;
+    const int words[2] = {1, 0};
+    void SetUp() override
+    {
+        Prof_Test_Reset_Library();
+        Qsect_Invalidate_Model_Cache();
+        printed_section = {};
+        printed_section.type = 1;
+        printed_section.grade = 5;
+        std::strcpy(printed_section.name, "    ");
+        printed_work = {};
+        const float d[4] = {30, 15, 0.71f, 1.07f};
+        for (int i = 0; i < 4; ++i) printed_work.values[i] = d[i];
+        printed_work.options[SCLASS_OPT_METHOD] = (double)(2 << 16);
+        printed_work.options[SCLASS_OPT_ELASTIC] = (double)(7 << 16);
+        tsv_output_hook = Printed_Hook;
+        sclass_print_stream = out.f;
+    }
+    void TearDown() override
+    {
+        sclass_print_stream = nullptr;
+        TSV_Reset_Output_Hooks();
+        Qsect_Invalidate_Model_Cache();
+    }
+};
+
+TEST_F(Sclass_Printers, SectionReportOfAWeldedISection)
+{
+    ASSERT_EQ(Sclass_Print_Section_Report(7, words, 0, 0), 1);
+    // on the centre lines: A = 2·15·1.07 + 28.93·0.71, I_y = 2·15·1.07·14.465² + 0.71·28.93³/12
+    const double A = 2 * 15 * 1.07 + 28.93 * 0.71;
+    const double I_y = 2 * 15 * 1.07 * 14.465 * 14.465 + 0.71 * 28.93 * 28.93 * 28.93 / 12;
+    char values[200];
+    std::snprintf(values, sizeof values, "   Querschnittswerte:  A = %.1f cm╬/2╬r,  I╬\\m╬r = %.1f cm╬/4╬r\n",
+                  A, I_y);
+    const std::string expected =
+        std::string("   Material (EN 1993):  Stahl S235,  t╬\\max╬r = 11 mm,  f╬\\y,k╬r = 235 "
+                    "MN/m╬/2╬r\n"
+                    "   :  I-Querschnitt\n"
+                    "   Querschnittsgeometrie:  h = 30.0 cm,  s = 0.7 cm,  b = 15.0 cm,  "
+                    "t = 1.1 cm\n") +
+        values;
+    const std::string t = out.text();
+    EXPECT_EQ(t.substr(0, expected.size()), expected) << t;
+    EXPECT_NE(t.find("   Querschnittswerte (Torsion):  I╬\\T╬r = "), std::string::npos) << t;
+}
+
+// The method data of the report: the plates of the partial internal forces
+// method (flanges 15 × 1.07 at ∓14.465 cm from the web centre, web 27.86 ×
+// 0.71) and the values of the shape interaction.
+TEST_F(Sclass_Printers, SectionReportOfThePlasticMethods)
+{
+    printed_work.options[SCLASS_OPT_METHOD] = (double)(3 << 16);
+    ASSERT_EQ(TSV_Check_Section(1, &printed_section, &printed_work, printed_section.name), 3);
+    printed_work.alpha_pl_y = 1.125;
+    ASSERT_EQ(Sclass_Print_Section_Report(7, words, 0, 0), 1);
+    std::string t = out.text();
+    for (const char *line : {
+             "   3-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel \xBA = 0.00 "
+             "°:\n",
+             "    b╬\\o╬r = 15.00 cm,  t╬\\o╬r = 1.07 cm,  y╬\\o╬r = 0.00 cm,  z╬\\o╬r = -14.4",
+             "    h╬\\s╬r = 27.86 cm,  t╬\\s╬r = 0.71 cm\n",
+             "    b╬\\u╬r = 15.00 cm,  t╬\\u╬r = 1.07 cm,  y╬\\u╬r = 0.00 cm,  z╬\\u╬r = 14.4",
+             "   Plastischer Formbeiwert:  \xBA╬\\pl╬r = 1.125\n",
+         })
+        EXPECT_NE(t.find(line), std::string::npos) << line << "\n" << t;
+
+    testutil::Doc_Stream shape;
+    sclass_print_stream = shape.f;
+    printed_work.options[SCLASS_OPT_METHOD] = (double)(1 << 16);
+    printed_section.shape_kind = 3;
+    printed_work.shape[0] = 51.9, printed_work.shape[1] = 19.8, printed_work.shape[2] = 28.9;
+    ASSERT_EQ(Sclass_Print_Section_Report(7, words, 0, 0), 1);
+    t = shape.text();
+    EXPECT_NE(t.find("   Interaktionsbedingung 3:  Biegung um y-Achse - doppeltsymmetrisch\n"
+                     "   Interaktionswerte:  A = 51.9 cm╬/2╬r,  A╬\\S╬r = 19.8 cm╬/2╬r,  h╬\\S╬r = 28.9 cm,  "
+                     "\xCC╬\\S╬r = 235.0 MN/m╬/2╬r\n"),
+              std::string::npos)
+        << t;
+}
+
+TEST_F(Sclass_Printers, CheckReportOfTheMethods)
+{
+    // the partial internal forces method without limit of the moments
+    printed_work.options[SCLASS_OPT_METHOD] = (double)(3 << 16);
+    printed_work.options[SCLASS_OPT_ELEMENTS] = (double)(0x1000 << 16);
+    printed_work.options[SCLASS_OPT_CT] = (double)(1 << 16);
+    ASSERT_EQ(TSV_Check_Section(1, &printed_section, &printed_work, printed_section.name), 3);
+    ASSERT_EQ(Sclass_Print_Check_Report(7, words, 0, 1.1, 0), 1);
+    // f_y,d = 235/1.1 = 213.64, τ_R,d = f_y,d/√3 = 123.34; the web 27.86 × 0.71:
+    // V_pl,s = 27.86·0.71·12.334 = 243.97 kN, N_pl,s = 27.86·0.71·21.364 = 422.58 kN
+    const std::string t = out.text();
+    for (const char *line : {
+             "   Plastischer Querschnittsnachweis: Teilschnittgrößenverfahren mit Umlagerung:\n",
+             "    \xC0╬\\M╬r = 1.10,  f╬\\y,d╬r = 213.64 MN/m╬/2╬r,  \xD6╬\\R,d╬r = 123.34 MN/m╬/2╬r\n",
+             "    Keine Begrenzung der Grenzbiegemomente.\n",
+             "    plastische Grenzschnittgrößen der Querschnittsteile in KN,m:\n",
+             "     V╬\\pl,s╬r = 244.0,",
+             "N╬\\pl,s╬r = 422.6,",
+             "   Elastischer Nachweis (EN 1993-1-1 6.2.1(5)):  \xC0╬\\M╬r = 1.10,  Ausnutzung aus \xCC, "
+             "\xD6\n",
+             "   Grenzwerte grenz (c/t)\n",
+         })
+        EXPECT_NE(t.find(line), std::string::npos) << line << "\n" << t;
+}
+
+TEST_F(Sclass_Printers, NothingWithoutStreamHookOrModel)
+{
+    sclass_print_stream = nullptr;
+    EXPECT_EQ(Sclass_Print_Elastic_Check(7, words, 0, 1.0), 0);
+    sclass_print_stream = out.f;
+    EXPECT_EQ(Sclass_Print_Material(8, words), 0); // the hook knows no check 8
+    TSV_Reset_Output_Hooks();
+    EXPECT_EQ(Sclass_Print_Section_Data(7, words, 0), 0);
+    tsv_output_hook = Printed_Hook;
+    printed_work.values[3] = 0; // a flange without thickness: no model
+    Qsect_Invalidate_Model_Cache();
+    EXPECT_EQ(Sclass_Print_Section_Data(7, words, 0), 0);
+    EXPECT_EQ(out.text(), "");
+    // the material line of a usable section
+    printed_work.values[3] = 1.07f;
+    ASSERT_EQ(Sclass_Print_Material(7, words), 1);
+    EXPECT_EQ(out.text(), "   Material (EN 1993):  Stahl S235,  d = 10.7 mm,  f╬\\y,k╬r = 235 MN/m╬/2╬r\n");
 }
 
 } // namespace

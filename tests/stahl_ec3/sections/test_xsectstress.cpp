@@ -373,3 +373,32 @@ TEST(XsectPlastic, BiaxialBendingOfRolledI)
                              "= 0.502 + 0.278 = 0.780", "mit ║ = 2.00,  ╗ = 1.19 = 5╬/.╬rn ‗ 1"})
         EXPECT_TRUE(testutil::Contains(text, line)) << line << "\n" << text;
 }
+
+// The road by method: hollow sections are refused by plastic method 1 and go
+// to the section check with method 2; a tube drops warping torsion with a note.
+TEST(XsectStress, HollowSectionsByMethod)
+{
+    Xsect_Rec box = xsect_test::Param(XSECT_RHS, 300, 10, 200, 15, 200, 15, 0);
+    ASSERT_EQ(0, Xsect_Complete(&box, nullptr, 0, ""));
+    testutil::Doc_Stream refused;
+    EXPECT_EQ(0u, check(box, 1, 0, 100, 0, 0, 0, refused.f, 1).flags);
+    EXPECT_TRUE(testutil::Contains(refused.text(), "plastischer Nachweis für dieses Profil nicht möglich"));
+    EXPECT_EQ(XSECT_CHECK_DONE, check(box, 2, 0, 100, 0, 0, 0).flags & XSECT_CHECK_DONE);
+
+    // Tube 200 × 10, modelled as 16 straight plates on the centre-line radius r_m = 95:
+    //   A = 16·2·r_m·sin(π/16)·t = 5930.7 mm² (the ring's π·(200² − 180²)/4 = 5969.0 is 0.6 % more);
+    //   N = 500 kN gives σ = 84.31 N/mm², with or without the warping torsion, which a tube
+    //   does not carry.
+    Xsect_Rec tube = xsect_test::Param(XSECT_TUBE, 200, 10);
+    ASSERT_EQ(0, Xsect_Complete(&tube, nullptr, 0, ""));
+    testutil::Doc_Stream doc;
+    Result r{};
+    r.flags = Xsect_Check_Elastic(&tube, 1.0, 1, 0, 1, 0, 500, 0, 0, 0, 0, 0, 5, 0, &r.U_max, &r.U_sigma,
+                                  &r.U_ct, &r.s_max, &r.s_min, &r.tau, &r.s_v, &r.M_pl, doc.f, 1);
+    EXPECT_EQ(XSECT_CHECK_DONE, r.flags & XSECT_CHECK_DONE);
+    EXPECT_TRUE(testutil::Contains(doc.text(),
+                                   "Hohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht "
+                                   "berücksichtigt."));
+    EXPECT_NEAR(500e3 / (16 * 2 * 95.0 * std::sin(M_PI / 16) * 10), r.s_max, 0.01);
+    EXPECT_NEAR(r.s_max, r.s_min, 1e-6);
+}

@@ -183,7 +183,9 @@ unsigned Xsect_Check_Elastic(const Xsect_Rec *s, double gamma_M0, int no_raise, 
                                             detail);
     }
 
-    double f_yd = Matl_Design_Strength(s->matl.f_y, gamma_M0);
+    // A partial factor that is not positive gives no design strength: the
+    // utilisation is no number and fails, as on the road through the model.
+    double f_yd = gamma_M0 > 0 ? Matl_Design_Strength(s->matl.f_y, gamma_M0) : NAN;
     Closed_Form_Rec c = closed_form_stresses(s, N, M_y, M_z, V_y, V_z, T_t);
     double U_ct = 0.0;
     if (U_ct_out)

@@ -101,6 +101,10 @@ int Xsect_Check_Plastic(Xsect_Rec *s, double gamma_M0, int no_raise, int fire, i
     else if (I_like && (std::fabs(s->b_fo - s->b_fu) > 0.1 * std::max(s->b_fo, s->b_fu) ||
                         std::fabs(s->t_fo - s->t_fu) > 0.1 * std::max(s->t_fo, s->t_fu)))
         refusal = "%sI-Profil mit ungleichen Flanschen: Berechnung nach EC 3-1-1, 6.2 nicht möglich %s\n";
+    // Without a positive strength and partial factor every resistance would be
+    // zero or infinite and the utilisations meaningless: refused as well.
+    else if (!(s->matl.f_y > 0) || !(gamma_M0 > 0) || !std::isfinite(s->matl.f_y / gamma_M0))
+        refusal = "%sFehler in den Eingabedaten: f╬\\y╬r/└╬\\M0╬r ungültig %s\n";
     if (refusal) {
         if (print) Doc_Printf(doc, refusal, p, Doc_Get_Mark_Red());
         return 2;

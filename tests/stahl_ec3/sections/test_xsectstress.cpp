@@ -295,6 +295,11 @@ TEST(XsectPlastic, RefusedSections)
     EXPECT_EQ(2, Xsect_Check_Plastic(&round, 1.0, 0, 0, 1, 100e3, 0, 0, 0, 0, 0, 0, 0, &U, nullptr, nullptr,
                                      nullptr, 0));
     EXPECT_EQ(0.0, U);
+    // A partial factor or strength that is not positive leaves no resistance to compare with.
+    for (double gamma : {0.0, -1.0, (double)NAN})
+        EXPECT_EQ(2, Xsect_Check_Plastic(&narrow, gamma, 0, 0, 1, 100e3, 0, 0, 0, 0, 0, 0, 0, nullptr,
+                                         nullptr, nullptr, nullptr, 0))
+            << gamma;
     // Warping torsion on an I section cannot be verified here.
     EXPECT_EQ(2, Xsect_Check_Plastic(&narrow, 1.0, 0, 0, 1, 100e3, 0, 0, 0, 0, 0, 1e6, 0, nullptr, nullptr,
                                      nullptr, nullptr, 0));
@@ -401,4 +406,21 @@ TEST(XsectStress, HollowSectionsByMethod)
                                    "berücksichtigt."));
     EXPECT_NEAR(500e3 / (16 * 2 * 95.0 * std::sin(M_PI / 16) * 10), r.s_max, 0.01);
     EXPECT_NEAR(r.s_max, r.s_min, 1e-6);
+}
+
+// A partial factor γ_M0 of 0 gives no design strength on either road: the
+// closed form of a flat bar and the check model of a box both fail.
+TEST(XsectStress, ZeroPartialFactorFails)
+{
+    Xsect_Rec flat = xsect_test::Param(XSECT_FLAT, 100, 10);
+    ASSERT_EQ(0, Xsect_Complete(&flat, nullptr, 0, ""));
+    Xsect_Rec box = xsect_test::Param(XSECT_RHS, 300, 10, 200, 15, 200, 15, 0);
+    ASSERT_EQ(0, Xsect_Complete(&box, nullptr, 0, ""));
+    for (const Xsect_Rec *s : {&flat, &box}) {
+        double U_max = 0, U_sigma = 0;
+        Xsect_Check_Elastic(s, 0.0, 1, 0, 1, 0, 100, 0, 0, 0, 0, 0, 0, 0, &U_max, &U_sigma, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+        EXPECT_FALSE(Nachweis_U_Ok(U_sigma)) << s->type;
+        EXPECT_FALSE(Nachweis_U_Ok(U_max)) << s->type;
+    }
 }

@@ -35,6 +35,20 @@ private:
     size_t header_ = 0;
 };
 
+// The records one call draws into a block of its own.
+template <class F>
+std::string Drawn(F draw)
+{
+    View_Block block;
+    draw(block.f());
+    return block.drawn();
+}
+
+std::string Drawn_12(const Comp12_Rec &c, int view)
+{
+    return Drawn([&](FILE *f) { Comp12_Draw_Sketch(&c, f, 10.0, 0.0, 0.0, 0.6, 0.6, view); });
+}
+
 // The M20 bolt of the tables with the HV set: washer t_w = 4, D_w = 37,
 // head k = 12.5, nut m = 16.
 Bolt_Rec M20()
@@ -170,37 +184,22 @@ TEST(Comp_Parts_Sketch, BearingViews)
     c.e1 = 40.0;
     c.e2 = 30.0;
     // One bolt: one size label in the section, the force label "Fb" in the plan.
-    {
-        View_Block section;
-        Comp12_Draw_Sketch(&c, section.f(), 10.0, 0.0, 0.0, 0.6, 0.6, 1);
-        EXPECT_EQ(Count(section.drawn(), "«M20"), 1);
-    }
-    {
-        View_Block plan;
-        Comp12_Draw_Sketch(&c, plan.f(), 10.0, 0.0, 0.0, 0.6, 0.6, 2);
-        EXPECT_EQ(Count(plan.drawn(), "«Fb»"), 1);
-    }
-    // One row with a pitch p1: the second bolt is drawn without its size label.
+    const std::string one_bolt = Drawn_12(c, 1);
+    EXPECT_EQ(Count(one_bolt, "«M20"), 1);
+    EXPECT_EQ(Count(Drawn_12(c, 2), "«Fb»"), 1);
+    // One row with a pitch p1: a second bolt is drawn, without its size label.
     c.p1 = 70.0;
-    {
-        View_Block section;
-        Comp12_Draw_Sketch(&c, section.f(), 10.0, 0.0, 0.0, 0.6, 0.6, 1);
-        EXPECT_EQ(Count(section.drawn(), "«M20"), 1);
-        EXPECT_EQ(bolt_sketch_labels, 1); // switched on again
-    }
+    const std::string two_bolts = Drawn_12(c, 1);
+    EXPECT_EQ(Count(two_bolts, "«M20"), 1);
+    EXPECT_GT(two_bolts.size(), one_bolt.size() + 100);
+    EXPECT_EQ(bolt_sketch_labels, 1); // switched on again
     // 2 rows of 2 bolts: each counted row carries "Fb/4".
     c.bolts_per_row_1 = 2;
     c.bolts_per_row_2 = 2;
     c.p2 = 80.0;
-    {
-        View_Block plan;
-        Comp12_Draw_Sketch(&c, plan.f(), 10.0, 0.0, 0.0, 0.6, 0.6, 2);
-        EXPECT_EQ(Count(plan.drawn(), "«Fb/4»"), 2);
-    }
+    EXPECT_EQ(Count(Drawn_12(c, 2), "«Fb/4»"), 2);
     // Other views draw nothing.
-    View_Block none;
-    for (int view : {0, 3}) Comp12_Draw_Sketch(&c, none.f(), 10.0, 0.0, 0.0, 0.6, 0.6, view);
-    EXPECT_EQ(none.drawn(), "");
+    for (int view : {0, 3}) EXPECT_EQ(Drawn_12(c, view), "") << view;
 }
 
 TEST(Comp_Parts_Sketch, BoltViewsHaveOneView)

@@ -301,10 +301,8 @@ TEST_F(Comp11_Test, BlockRoundTripAndOlderVersions)
     };
     for (const Old &o : olds) {
         SCOPED_TRACE(o.version);
-        Comp11_Rec r{};
-        Comp11_Init(&r);
-        testutil::Input old(" " + std::to_string(o.version) + "\n" + head + o.tail + "\n");
-        ASSERT_EQ(Comp11_Read(old.f, &r), 0);
+        const Comp11_Rec r = komp_test::Read_Block(
+            Comp11_Init, Comp11_Read, " " + std::to_string(o.version) + "\n" + head + o.tail + "\n");
         EXPECT_EQ(r.packing_thickness, 8.0);
         EXPECT_EQ(r.normed, o.normed);
         EXPECT_EQ(r.bolt_count, o.bolts);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "quorextr/dwqbtopo.h"
+#include "quorextr/dwqbuser.h"
 
 DWQB_Section_Values_Rec dwqb_section_values;
 DWQB_Engine_State_Rec dwqb_engine;
@@ -1238,6 +1239,8 @@ int _Init_Result_Buffer(void)
 
 int DWQB_Compute_Section_Values(void)
 {
+    // solid models built from an earlier computation no longer fit
+    DWQB_Free_Solid_Models();
     const int r = _Init_Result_Buffer();
     Qsect_Invalidate_Model_Cache();
     return r;

@@ -1,0 +1,106 @@
+// Solid model of the thin-walled section for the plastic limit method: one
+// polygon group and one line law per plate, the unit warping ordinate as
+// each group's linear initial-strain field, and the cache by material key.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dwqb_fixture.h"
+#include "kivlib/ptrarr.h"
+#include "quorextr/dwqbplast.h"
+#include "quorextr/dwqbvals.h"
+#include "quorextr/solid.h"
+#include "quorextr/solidlaw.h"
+
+namespace {
+
+// f_y,d = 23.5 kN/cm², E = 21000 kN/cm², ε_u = 150 ‰, hardening 0.001
+const double steel_key[5] = {23.5, 21000, 150, 0.001, 0};
+
+TEST(DwqbPlast, PloSolidModelOfAnISection)
+{
+    dwqb_fixture::Build(dwqb_fixture::I_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    Solid_Section_Rec *model = DWQB_Get_PLO_Solid_Model(steel_key);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(DWQB_Cached_PLO_Solid_Model(), model);
+    // the unit warping ordinate about the shear centre (the origin) is
+    // ω = −z·y on the flanges (z = ±15 cm) and 0 on the web; the solid
+    // model works in metres, so the field's slope across y is ∓15·0.01
+    const struct {
+        int line;
+        double slope;
+    } fields[] = {{1, -0.15}, {2, -0.15}, {3, 0.15}, {4, 0.15}, {5, 0}};
+    for (const auto &f : fields) {
+        Solid_Group_Rec *g = DWQB_Find_Solid_Group(model, f.line);
+        ASSERT_NE(g, nullptr) << f.line;
+        ASSERT_NE(Solid_Find_Material(model, f.line), nullptr) << f.line;
+        EXPECT_STREQ(Solid_Find_Material(model, f.line)->name, "DWQB");
+        EXPECT_EQ(g->initial.flags, 0x10000) << f.line;
+        EXPECT_NEAR(g->initial.gy, f.slope, 0.005 * 0.15) << f.line;
+        EXPECT_NEAR(g->initial.gz, 0, 0.01 * 0.15) << f.line;
+        // closed outline polygon of the plate
+        ASSERT_NE(g->items, nullptr);
+        EXPECT_GE(g->items->count, 4) << f.line;
+    }
+    EXPECT_EQ(DWQB_Find_Solid_Group(nullptr, 1), nullptr);
+}
+
+TEST(DwqbPlast, PloSolidModelIsKeptPerKeyAndModel)
+{
+    dwqb_fixture::Build(dwqb_fixture::Channel_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    Solid_Section_Rec *model = DWQB_Get_PLO_Solid_Model(steel_key);
+    ASSERT_NE(model, nullptr);
+    // a key within 1e-8 hands the same model back without building it again
+    // (a mark left on it stays)
+    Solid_Group_Rec *g = DWQB_Find_Solid_Group(model, 2);
+    ASSERT_NE(g, nullptr);
+    g->option_int = 4711;
+    double near_key[5] = {23.5 + 5e-9, 21000, 150, 0.001, 0};
+    EXPECT_EQ(DWQB_Get_PLO_Solid_Model(near_key), model);
+    EXPECT_EQ(DWQB_Find_Solid_Group(model, 2)->option_int, 4711);
+    // another E builds it anew with the law of the new key (stresses in
+    // N/mm², the hardening ratio times f_y over ε_u)
+    double soft[5] = {23.5, 7000, 150, 0.001, 0};
+    Solid_Section_Rec *other = DWQB_Get_PLO_Solid_Model(soft);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(DWQB_Find_Solid_Group(other, 2)->option_int, 4711);
+    Solid_Bilinear_Law_Rec law{};
+    ASSERT_EQ(Solid_Bilinear_Law(70000, 235, 150, 0.001 * 235 * 1000 / 150, &law), 1);
+    EXPECT_DOUBLE_EQ(Solid_Find_Material(other, 2)->params.epsZ, law.epsZ);
+    // a new computation of the section drops the model built before
+    DWQB_Compute_Section_Values();
+    EXPECT_EQ(DWQB_Cached_PLO_Solid_Model(), nullptr);
+    // keys that cannot be compared, and a model without the topology way
+    EXPECT_EQ(DWQB_Get_PLO_Solid_Model(nullptr), nullptr);
+    double nan_key[5] = {NAN, 21000, 150, 0.001, 0};
+    EXPECT_EQ(DWQB_Get_PLO_Solid_Model(nan_key), nullptr);
+    dwqb_compact_table.options = 0;
+    EXPECT_EQ(DWQB_Get_PLO_Solid_Model(steel_key), nullptr);
+}
+
+TEST(DwqbPlast, WeldLineGetsALawAndAnEmptyGroup)
+{
+    DWQB_Reset_Model();
+    DWQB_Add_Node(1, 0, -10);
+    DWQB_Add_Node(2, 0, 10);
+    DWQB_Add_Node(3, 5, 10);
+    DWQB_Add_Straight_Line(1, 1, 2, 1);
+    DWQB_Line_Input_Rec weld{0.5, 0.5, 0, {}};
+    DWQB_Add_Line(2, 1, 2, 3, &weld);
+    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    Solid_Section_Rec *model = DWQB_Get_PLO_Solid_Model(steel_key);
+    ASSERT_NE(model, nullptr);
+    EXPECT_NE(Solid_Find_Material(model, 2), nullptr);
+    Solid_Group_Rec *g = DWQB_Find_Solid_Group(model, 2);
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(!g->items || g->items->count == 0);
+    EXPECT_NEAR(g->initial.g0, 0, 1e-12);
+    EXPECT_NEAR(g->initial.gy, 0, 1e-12);
+    ASSERT_NE(DWQB_Find_Solid_Group(model, 1), nullptr);
+    EXPECT_GE(DWQB_Find_Solid_Group(model, 1)->items->count, 4);
+}
+
+} // namespace

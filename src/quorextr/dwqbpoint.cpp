@@ -444,7 +444,8 @@ int DWQB_Track_Warping_Extremes(DWQB_Line_Rec *line, int, void *tracker)
 
 int DWQB_Scale_Torsion_Flow(DWQB_Shear_Line_Entry *entry, void *factor)
 {
-    if (entry && entry->line && entry->line->result && factor) entry->line->q_T *= *(const double *)factor;
+    if (entry && entry->line && entry->line->result && factor)
+        entry->line->result->qT_a *= *(const double *)factor;
     return 1;
 }
 

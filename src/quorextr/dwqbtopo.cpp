@@ -3,6 +3,8 @@
 // outline integrals.
 #include "quorextr/dwqbtopo.h"
 
+#include "quorextr/dwqbflow.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -1901,6 +1903,8 @@ int DWQB_Topology_Way(void)
     if (r != 0) return r;
     Fill_Warping_Sums();
     Map_Outline_Values();
+    DWQB_Outline_Part_Values();
+    DWQB_Outline_Shear_Centre();
     if (e.options & DWQB_OPT_GIVEN_SHEAR_CENTRE) {
         v.y_M = e.saved.y_M;
         v.z_M = e.saved.z_M;

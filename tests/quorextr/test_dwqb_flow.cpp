@@ -1,0 +1,127 @@
+// Flows of the topology way on the result records: open-section shear flows
+// along the chains of a part, Bredt's circulation in a cell, the shear centre
+// and warping constant from the warping integrals, and the interpolation of
+// a stored distribution.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dwqb_fixture.h"
+#include "quorextr/dwqbflow.h"
+#include "quorextr/dwqbvals.h"
+
+namespace {
+
+const DWQB_Result_Rec &Result(int line_id)
+{
+    const DWQB_Line_Rec *l = DWQB_Find_Line(line_id);
+    EXPECT_NE(l, nullptr);
+    EXPECT_NE(l->result, nullptr);
+    return *l->result;
+}
+
+TEST(DwqbFlow, StoredDistributionIsTheQuinticThroughSixPoints)
+{
+    // ends 2 and 6, deviations at −0.6, −0.2, 0.2, 0.6
+    const double q[6] = {2, 6, 0.5, -1, 0.25, 3};
+    const struct {
+        double x, value;
+    } cases[] = {{-1, 2},
+                 {1, 6},
+                 {-0.6, 2 + 0.2 * 4 + 0.5},
+                 {-0.2, 2 + 0.4 * 4 - 1},
+                 {0.2, 2 + 0.6 * 4 + 0.25},
+                 {0.6, 2 + 0.8 * 4 + 3}};
+    for (const auto &c : cases) EXPECT_NEAR(DWQB_Flow_Value(q, c.x), c.value, 1e-12) << c.x;
+    // without deviations the distribution is the straight line
+    const double lin[6] = {2, 6, 0, 0, 0, 0};
+    EXPECT_NEAR(DWQB_Flow_Value(lin, 0.3), 2 + 0.65 * 4, 1e-12);
+}
+
+TEST(DwqbFlow, OpenShearFlowsOfAnISection)
+{
+    // I section b = 20, h = 30, t_f = 1.5, t_w = 1 with sharp corners: the
+    // outline is the exact shape, I_y = 20·31.5³/12 − 19·28.5³/12.
+    // Flow of V_z = 1: |q| = S_y/I_y with the static moment of the centre
+    // lines: 0 at the flange tips, b/2·t_f·h/2 = 225 where a flange half
+    // meets the web, 2·225 + 1·15·7.5 = 562.5 in the middle of the web.
+    dwqb_fixture::Build(dwqb_fixture::I_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const double Iy = 20 * std::pow(31.5, 3) / 12 - 19 * std::pow(28.5, 3) / 12;
+    for (int flange : {1, 2, 3, 4}) {
+        const DWQB_Result_Rec &r = Result(flange);
+        // line 1 runs from the tip to the web, line 2 from the web to the tip
+        const double tip = flange % 2 ? r.q2[0] : r.q2[1], root = flange % 2 ? r.q2[1] : r.q2[0];
+        EXPECT_NEAR(tip, 0, 1e-12) << flange;
+        EXPECT_NEAR(std::fabs(root), 225 / Iy, 1e-9) << flange;
+        // V_y = 1: |q| = t_f·(b/2)²/2 / I_z where the flange half meets the web
+        const double Iz = 2 * 1.5 * 8000 / 12 + 28.5 / 12;
+        const double root1 = flange % 2 ? r.q1[1] : r.q1[0];
+        EXPECT_NEAR(std::fabs(root1), 1.5 * 100 / 2 / Iz, 1e-9) << flange;
+    }
+    const DWQB_Result_Rec &web = Result(5);
+    EXPECT_NEAR(std::fabs(DWQB_Flow_Value(web.q2, 0)), 562.5 / Iy, 1e-9);
+    EXPECT_NEAR(std::fabs(web.q2[0]), 450 / Iy, 1e-9);
+    EXPECT_NEAR(std::fabs(web.q2[1]), 450 / Iy, 1e-9);
+    // resultant along z (position 38): only the web carries it, ∫S dz/I_y
+    // with S(z) = 450 + (15² − z²)/2 over z = −15 .. 15, (450·30 + 2250)/I_y;
+    // above 1 because the centre lines count the web–flange overlap that
+    // the outline's I_y does not
+    const double web_share = (450 * 30 + 2.0 / 3 * 112.5 * 30) / Iy;
+    EXPECT_NEAR(std::fabs(DWQB_Result_Section()->sums[38]), web_share, 1e-9);
+    // no cells, no circulation
+    EXPECT_EQ(DWQB_Flow_Results()->cells, 0);
+    EXPECT_EQ(web.qT_a, 0);
+}
+
+TEST(DwqbFlow, BredtCirculationOfATube)
+{
+    // rectangular tube 20 × 10, t = 1 on the centre lines: A_m = 200,
+    // ∮ds/t = 60; per unit rate of twist the circulation is
+    // ψ = 2·A_m/∮ds/t = 6.667 and the cell's part of I_T is 4·A_m²/∮ds/t =
+    // 2666.67; with the open part 60·1³/3 = 20, I_T = 2686.67 and the flow
+    // per unit torsion moment is ψ/I_T
+    dwqb_fixture::Build(dwqb_fixture::Tube_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const double psi = 400.0 / 60, Jc = 4 * 200.0 * 200 / 60, IT = Jc + 20;
+    EXPECT_EQ(DWQB_Flow_Results()->cells, 1);
+    EXPECT_NEAR(DWQB_Result_Section()->sums[46], Jc, 1e-9);
+    EXPECT_NEAR(DWQB_Flow_Results()->I_T, IT, 1e-9);
+    for (int id = 1; id <= 4; ++id) {
+        const DWQB_Result_Rec &r = Result(id);
+        EXPECT_NEAR(std::fabs(r.qT_a), psi / IT, 1e-12) << id;
+        EXPECT_NEAR(std::fabs(r.qT_b), psi, 1e-12) << id;
+    }
+    // all four lines circulate the same way: equal signs
+    EXPECT_GT(Result(1).qT_a * Result(3).qT_a, 0);
+    // with the cell closed, V_z = 1 on the doubly symmetric tube gives no
+    // flow in the middle of the horizontal plates (their static moment
+    // about y is antisymmetric about it)
+    EXPECT_NEAR(DWQB_Flow_Value(Result(1).q2, 0), 0, 1e-12);
+}
+
+TEST(DwqbFlow, ShearCentreAndWarpingOfAChannel)
+{
+    // channel b = 10, h = 20, t = 1 on its centre lines: e = 3·b²/(6·b + h)
+    // = 3.75 behind the web, I_ω = t·b³·h²/12·(3·b + 2·h)/(6·b + h) =
+    // 29166.7; the warping ordinate about the shear centre is antisymmetric,
+    // ω at the flange tips ±(b − e)·h/2 = ±62.5
+    dwqb_fixture::Build(dwqb_fixture::Channel_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const double *W = DWQB_Flow_Results()->warping;
+    EXPECT_NEAR(W[0], -3.75, 1e-9);
+    EXPECT_NEAR(W[1], 0, 1e-9);
+    EXPECT_NEAR(W[4], 1000.0 * 400 / 12 * 70 / 80, 1e-6);
+    EXPECT_NEAR(W[2], -62.5, 1e-9);
+    EXPECT_NEAR(W[3], 62.5, 1e-9);
+    // the warping shear flows are self-equilibrated: no force resultant
+    const double *R = DWQB_Result_Section()->sums;
+    EXPECT_NEAR(R[39], 0, 1e-12);
+    EXPECT_NEAR(R[40], 0, 1e-12);
+    // a single straight plate does not warp
+    dwqb_fixture::Build({{1, 0, 3}, {2, 16, 3}}, {{1, 1, 2, 1}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    EXPECT_EQ(DWQB_Flow_Results()->warping[4], 0);
+}
+
+} // namespace

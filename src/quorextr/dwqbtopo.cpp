@@ -1880,6 +1880,30 @@ int DWQB_Line_Chain_Code(int line_id, int *sign)
     return probe.code;
 }
 
+// Torsion constant, shear centre and warping values of a section of one part
+// from the flows of its result buffer; values the caller gives stay.
+static void Map_Flow_Results(void)
+{
+    DWQB_Section_Values_Rec &v = dwqb_section_values;
+    const DWQB_Engine_State_Rec &e = dwqb_engine;
+    const DWQB_Flow_Results_Rec &f = *DWQB_Flow_Results();
+    if (!((e.options & DWQB_OPT_GIVEN_IT) && e.saved.I_T > 0)) v.I_T = f.I_T;
+    const double *W = f.warping;
+    if (!(e.options & DWQB_OPT_GIVEN_SHEAR_CENTRE)) {
+        v.y_M = std::fabs(W[0]) < 1e-10 ? 0 : W[0];
+        v.z_M = std::fabs(W[1]) < 1e-10 ? 0 : W[1];
+        v.r_omega = W[8];
+        v.I_zomega = W[6];
+        v.I_yomega = W[7];
+    }
+    if (!(e.options & (DWQB_OPT_GIVEN_IW | DWQB_OPT_GIVEN_SHEAR_CENTRE))) {
+        v.I_omega = W[4];
+        v.I_omega_S = W[5];
+        v.omega_min = W[2];
+        v.omega_max = W[3];
+    }
+}
+
 int DWQB_Topology_Way(void)
 {
     DWQB_Engine_State_Rec &e = dwqb_engine;
@@ -1905,6 +1929,7 @@ int DWQB_Topology_Way(void)
     Map_Outline_Values();
     DWQB_Outline_Part_Values();
     DWQB_Outline_Shear_Centre();
+    if (dwqb_topology_counts.parts == 1) Map_Flow_Results();
     if (e.options & DWQB_OPT_GIVEN_SHEAR_CENTRE) {
         v.y_M = e.saved.y_M;
         v.z_M = e.saved.z_M;

@@ -10,6 +10,7 @@
 namespace {
 
 DWQB_Flow_Results_Rec flow_results;
+bool flows_in_use = false;
 
 const double dev_x[4] = {-0.6, -0.2, 0.2, 0.6};
 
@@ -43,8 +44,6 @@ double Flexibility(const DWQB_Line_Rec *l, double x)
     return D;
 }
 
-// Unit warping ordinate at x, pole at the model origin: the ordinate at node
-// a plus the swept area, less the circulation of the cells the line bounds.
 double Warping_At(const DWQB_Line_Rec *l, double x)
 {
     const DWQB_Result_Rec *r = l->result;
@@ -81,11 +80,14 @@ void Clear_Node_Accumulators()
     }
 }
 
-// Basic values of a group's outline sums (positions 0 to 15).
+// Basic values of a group's centre-line sums (positions 18 to 27): the
+// flows come from the static moments of the centre lines, and only with the
+// second moments of the same lines do the flows of a unit shear force carry
+// exactly that force (those of the outline would carry 0.99 to 1.02 of it).
 void Basic_Values(const DWQB_Result_Rec *g, DWQB_Outline_Values_Rec *out)
 {
-    double s[16];
-    for (int k = 0; k < 16; ++k) s[k] = g->sums[k];
+    double s[16] = {};
+    for (int k = 0; k < 10; ++k) s[k] = g->sums[18 + k];
     DWQB_Basic_Values_From_Sums(s, out->v);
 }
 
@@ -127,7 +129,7 @@ int DWQB_Part_Basic_Values_Callback(DWQB_Result_Rec *group, void *user)
     u.part_I_xi = T[12];
     u.part_I_eta = T[13];
     // second moments about the section's centroid
-    const double yr = u.B1.v[1], zr = u.B1.v[2], *S = group->sums;
+    const double yr = u.B1.v[1], zr = u.B1.v[2], *S = group->sums + 18;
     T[9] = S[0] * yr * yr + S[3] - 2 * yr * S[1];
     T[10] = S[4] - yr * S[2] - zr * S[1] + S[0] * yr * zr;
     T[8] = S[0] * zr * zr + S[5] - 2 * zr * S[2];
@@ -349,7 +351,7 @@ int DWQB_Part_Warping_Flows(DWQB_Result_Rec *group, void *user)
 int DWQB_Outline_Part_Values(void)
 {
     DWQB_Result_Rec *root = DWQB_Result_Section();
-    flow_results = DWQB_Flow_Results_Rec{};
+    DWQB_Clear_Flow_Results();
     if (!root) return 1;
     Clear_Node_Accumulators();
     static DWQB_Shear_User_Rec u;
@@ -495,7 +497,21 @@ int DWQB_Outline_Shear_Centre(void)
         root->sums[16] = flow_results.warping[2] = extremes[0];
         root->sums[17] = flow_results.warping[3] = extremes[1];
     }
+    flows_in_use = root->child_count == 1;
     return 1;
 }
 
 const DWQB_Flow_Results_Rec *DWQB_Flow_Results(void) { return &flow_results; }
+
+int DWQB_Flows_In_Use(void) { return flows_in_use && DWQB_Result_Section() ? 1 : 0; }
+
+void DWQB_Clear_Flow_Results(void)
+{
+    flows_in_use = false;
+    flow_results = DWQB_Flow_Results_Rec{};
+}
+
+double DWQB_Flow_Warping_At(const DWQB_Line_Rec *line, double x)
+{
+    return line && line->result ? Warping_At(line, x) : 0;
+}

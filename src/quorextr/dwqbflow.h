@@ -14,8 +14,9 @@
 double DWQB_Flow_Value(const double q[6], double x);
 
 // User record of the shear passes: basic values B1 of the section and B2 of
-// the current part (second moments about the section's centroid; its own
-// centroid, principal angle and principal moments beside them), then the
+// the current part from their centre lines (second moments about the
+// section's centroid; its own centroid, principal angle and principal
+// moments beside them), then the
 // accumulators ∫q_1·t̂_y, ∫q_2·t̂_y, ∫q_1·t̂_z, ∫q_2·t̂_z, ∫q_1²/t, ∫q_1·q_2/t,
 // ∫q_2²/t ds and the torque ∫q_T·(y·t̂_z − z·t̂_y) ds, and the cell count.
 struct DWQB_Shear_User_Rec {
@@ -69,3 +70,13 @@ struct DWQB_Flow_Results_Rec {
     double kappa_y, kappa_z;             // A·∫q_y²/t ds, A·∫q_z²/t ds
 };
 const DWQB_Flow_Results_Rec *DWQB_Flow_Results(void);
+
+// 1 while the flows of the result buffer belong to the current section
+// values (the topology way ran on a section of one part): the values at
+// points of the lines are then read from the result records.
+int DWQB_Flows_In_Use(void);
+void DWQB_Clear_Flow_Results(void);
+// Unit warping ordinate at local x of a line, pole at the model origin, from
+// its result record: the ordinate at node a plus the swept double area, less
+// the circulation of the cells the line bounds times ∫ds/t.
+double DWQB_Flow_Warping_At(const DWQB_Line_Rec *line, double x);

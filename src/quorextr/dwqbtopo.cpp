@@ -1719,6 +1719,7 @@ static void Fill_Result_Buffer(void)
 
 void DWQB_Clear_Result_Buffer(void)
 {
+    DWQB_Clear_Flow_Results();
     section_root_valid = false;
     outline_polygons.clear();
     dwqb_value_table = nullptr;

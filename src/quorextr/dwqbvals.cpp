@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "quorextr/dwqbflow.h"
 #include "quorextr/dwqbtopo.h"
 #include "quorextr/dwqbuser.h"
 
@@ -1207,6 +1208,8 @@ int _Init_Result_Buffer(void)
     e.exact_strip = (e.options & DWQB_OPT_EXACT_STRIP) || prof_library_engine_switch == 1;
     e.topology = prof_library_ready == 1 ? 1 : ((e.options & DWQB_OPT_TOPOLOGY) != 0);
     e.saved = v;
+    // flows of an earlier computation no longer belong to the values
+    DWQB_Clear_Flow_Results();
     if (dwqb_model_status != 0) return dwqb_model_status;
     if (!dwqb_model.first_node || !dwqb_model.first_line) {
         dwqb_model_status = DWQB_STATUS_EMPTY;

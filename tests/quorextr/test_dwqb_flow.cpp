@@ -40,35 +40,34 @@ TEST(DwqbFlow, StoredDistributionIsTheQuinticThroughSixPoints)
 
 TEST(DwqbFlow, OpenShearFlowsOfAnISection)
 {
-    // I section b = 20, h = 30, t_f = 1.5, t_w = 1 with sharp corners: the
-    // outline is the exact shape, I_y = 20·31.5³/12 − 19·28.5³/12.
-    // Flow of V_z = 1: |q| = S_y/I_y with the static moment of the centre
-    // lines: 0 at the flange tips, b/2·t_f·h/2 = 225 where a flange half
-    // meets the web, 2·225 + 1·15·7.5 = 562.5 in the middle of the web.
+    // I section b = 20, h = 30, t_f = 1.5, t_w = 1 on its centre lines:
+    // I_y = 2·20·1.5·15² + 1·30³/12 = 15750, I_z = 2·1.5·20³/12 = 2000.
+    // Flow of V_z = 1: |q| = S_y/I_y, 0 at the flange tips, b/2·t_f·h/2 = 225
+    // where a flange half meets the web, 2·225 + 1·15·7.5 = 562.5 in the
+    // middle of the web. Flow of V_y = 1: |q| = t_f·(b/2)²/2/I_z at the web.
     dwqb_fixture::Build(dwqb_fixture::I_Shape(), DWQB_OPT_TOPOLOGY);
     ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
-    const double Iy = 20 * std::pow(31.5, 3) / 12 - 19 * std::pow(28.5, 3) / 12;
+    const double Iy = 15750, Iz = 2000;
     for (int flange : {1, 2, 3, 4}) {
         const DWQB_Result_Rec &r = Result(flange);
-        // line 1 runs from the tip to the web, line 2 from the web to the tip
-        const double tip = flange % 2 ? r.q2[0] : r.q2[1], root = flange % 2 ? r.q2[1] : r.q2[0];
-        EXPECT_NEAR(tip, 0, 1e-12) << flange;
-        EXPECT_NEAR(std::fabs(root), 225 / Iy, 1e-9) << flange;
-        // V_y = 1: |q| = t_f·(b/2)²/2 / I_z where the flange half meets the web
-        const double Iz = 2 * 1.5 * 8000 / 12 + 28.5 / 12;
-        const double root1 = flange % 2 ? r.q1[1] : r.q1[0];
-        EXPECT_NEAR(std::fabs(root1), 1.5 * 100 / 2 / Iz, 1e-9) << flange;
+        // lines 1 and 3 run from the tip to the web, 2 and 4 from the web
+        const bool to_web = flange % 2 == 1;
+        EXPECT_NEAR(to_web ? r.q2[0] : r.q2[1], 0, 1e-12) << flange;
+        EXPECT_NEAR(std::fabs(to_web ? r.q2[1] : r.q2[0]), 225 / Iy, 1e-12) << flange;
+        EXPECT_NEAR(std::fabs(to_web ? r.q1[1] : r.q1[0]), 1.5 * 100 / 2 / Iz, 1e-12) << flange;
     }
     const DWQB_Result_Rec &web = Result(5);
-    EXPECT_NEAR(std::fabs(DWQB_Flow_Value(web.q2, 0)), 562.5 / Iy, 1e-9);
-    EXPECT_NEAR(std::fabs(web.q2[0]), 450 / Iy, 1e-9);
-    EXPECT_NEAR(std::fabs(web.q2[1]), 450 / Iy, 1e-9);
-    // resultant along z (position 38): only the web carries it, ∫S dz/I_y
-    // with S(z) = 450 + (15² − z²)/2 over z = −15 .. 15, (450·30 + 2250)/I_y;
-    // above 1 because the centre lines count the web–flange overlap that
-    // the outline's I_y does not
-    const double web_share = (450 * 30 + 2.0 / 3 * 112.5 * 30) / Iy;
-    EXPECT_NEAR(std::fabs(DWQB_Result_Section()->sums[38]), web_share, 1e-9);
+    EXPECT_NEAR(std::fabs(DWQB_Flow_Value(web.q2, 0)), 562.5 / Iy, 1e-12);
+    EXPECT_NEAR(std::fabs(web.q2[0]), 450 / Iy, 1e-12);
+    EXPECT_NEAR(std::fabs(web.q2[1]), 450 / Iy, 1e-12);
+    // the flows of a unit shear force carry exactly that force: along z
+    // (position 38) only the web, ∫S dz/I_y = (450·30 + 2250)/15750 = 1;
+    // along y (position 35) only the flanges
+    const double *R = DWQB_Result_Section()->sums;
+    EXPECT_NEAR(std::fabs(R[38]), 1, 1e-12);
+    EXPECT_NEAR(std::fabs(R[35]), 1, 1e-12);
+    EXPECT_NEAR(R[36], 0, 1e-12);
+    EXPECT_NEAR(R[37], 0, 1e-12);
     // no cells, no circulation
     EXPECT_EQ(DWQB_Flow_Results()->cells, 0);
     EXPECT_EQ(web.qT_a, 0);
@@ -122,6 +121,46 @@ TEST(DwqbFlow, ShearCentreAndWarpingOfAChannel)
     dwqb_fixture::Build({{1, 0, 3}, {2, 16, 3}}, {{1, 1, 2, 1}}, DWQB_OPT_TOPOLOGY);
     ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
     EXPECT_EQ(DWQB_Flow_Results()->warping[4], 0);
+}
+
+} // namespace
+
+namespace {
+
+// Channel h = 20, b = 10 on its centre lines, web t_w = 1 on the z axis,
+// flanges towards +y tapering from t = 1.4 at the web to 0.6 at the tip.
+void Build_Tapered_Channel(int options)
+{
+    DWQB_Reset_Model();
+    DWQB_Add_Node(1, 10, 10);
+    DWQB_Add_Node(2, 0, 10);
+    DWQB_Add_Node(3, 0, -10);
+    DWQB_Add_Node(4, 10, -10);
+    DWQB_Line_Input_Rec top{0.6, 1.4, 0, {}}, web{1, 1, 0, {}}, bottom{1.4, 0.6, 0, {}};
+    DWQB_Add_Line(1, 0, 1, 2, &top);
+    DWQB_Add_Line(2, 0, 2, 3, &web);
+    DWQB_Add_Line(3, 0, 3, 4, &bottom);
+    dwqb_compact_table.options = options;
+}
+
+TEST(DwqbFlow, TaperedFlangesMoveTheShearCentre)
+{
+    // V_z = 1: the flange flow q(u) = (h/2)/I_y·∫t du from the tip; the
+    // flange force ∫q du = (h/2)/I_y·b²·(2·t_tip + t_root)/6 acts at h/2
+    // on both flanges, so e = h²/(2·I_y)·b²·(2·t_tip + t_root)/6 behind the
+    // web, with I_y = 2·(h/2)²·b·t_m + t_w·h³/12 = 2000 + 666.67:
+    // e = 400/5333.33·100·2.6/6 = 3.25. With the mean thickness of the
+    // flanges, as the plain way takes it, e = 3·b²/(6·b + h) = 3.75.
+    Build_Tapered_Channel(DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    EXPECT_NEAR(dwqb_section_values.y_M, -3.25, 1e-9);
+    EXPECT_NEAR(dwqb_section_values.z_M, 0, 1e-9);
+    // the flows close: none at the free tip of the last flange
+    EXPECT_NEAR(Result(3).q2[1], 0, 1e-12);
+    EXPECT_NEAR(Result(3).q1[1], 0, 1e-12);
+    Build_Tapered_Channel(0);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    EXPECT_NEAR(dwqb_section_values.y_M, -3.75, 1e-9);
 }
 
 } // namespace

@@ -1881,8 +1881,9 @@ int DWQB_Line_Chain_Code(int line_id, int *sign)
     return probe.code;
 }
 
-// Torsion constant, shear centre and warping values of a section of one part
-// from the flows of its result buffer; values the caller gives stay.
+// Torsion constant, shear centre, warping values, shear deformation factors
+// and extreme flows of a section of one part from the flows of its result
+// buffer; values the caller gives stay.
 static void Map_Flow_Results(void)
 {
     DWQB_Section_Values_Rec &v = dwqb_section_values;
@@ -1903,6 +1904,19 @@ static void Map_Flow_Results(void)
         v.omega_min = W[2];
         v.omega_max = W[3];
     }
+    v.kappa_y = f.kappa_y;
+    v.kappa_z = f.kappa_z;
+    // extreme flows over 11 points of every line: the circulation per
+    // thickness, the flows of both unit shear forces and their stresses
+    double lo_t[5], hi_t[5], lo_q[5], hi_q[5];
+    DWQB_Section_Shear_Extremes(2, 11, lo_t, 0, hi_t, 1);
+    DWQB_Section_Shear_Extremes(2, 11, lo_q, 0, hi_q, 0);
+    v.qT_min = lo_t[2];
+    v.qT_max = hi_t[2];
+    v.q_min = -std::fmax(hi_q[0], hi_q[1]);
+    v.q_max = -std::fmin(lo_q[0], lo_q[1]);
+    v.tau_min = -std::fmax(hi_t[0], hi_t[1]);
+    v.tau_max = -std::fmin(lo_t[0], lo_t[1]);
 }
 
 int DWQB_Topology_Way(void)

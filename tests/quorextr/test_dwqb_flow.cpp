@@ -164,3 +164,42 @@ TEST(DwqbFlow, TaperedFlangesMoveTheShearCentre)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbFlow, ExtremeFlowsAndShearFactorsOfTheSectionValues)
+{
+    // I section of the fixture on its centre lines (I_y = 15750, I_z = 2000).
+    // The flows run positive from node a to node b; the fields hold the
+    // negated extremes over both unit shear forces: q_min = −(largest flow),
+    // q_max = −(smallest flow), and the same for the stresses q/t.
+    // Largest flow: V_y where a flange half meets the web, t_f·(b/2)²/2/I_z =
+    // 0.0375; smallest: V_z in the flanges that run against it, −225/I_y.
+    // Largest stress: V_z in the middle of the web, 562.5/I_y/t_w (the
+    // flange's 0.0375/1.5 = 0.025 is smaller); smallest: −225/I_y/t_f.
+    dwqb_fixture::Build(dwqb_fixture::I_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const DWQB_Section_Values_Rec &v = dwqb_section_values;
+    EXPECT_NEAR(v.q_min, -0.0375, 1e-12);
+    EXPECT_NEAR(v.q_max, 225 / 15750.0, 1e-12);
+    EXPECT_NEAR(v.tau_min, -562.5 / 15750, 1e-12);
+    EXPECT_NEAR(v.tau_max, 225 / 15750.0 / 1.5, 1e-12);
+    // κ_z = A·∫q_z²/t ds: web ∫(S/I_y)² dz/t_w with S(z) = 450 + (225 − z²)/2,
+    // flanges 4·∫(1.5·u·15/I_y)²/1.5 du over u = 0 .. 10, A = 90
+    double web = 0;
+    for (int i = 0; i < 30000; ++i) {
+        const double z = -15 + (i + 0.5) * 0.001, S = 450 + (225 - z * z) / 2;
+        web += S * S * 0.001;
+    }
+    const double flanges = 4 * 22.5 * 22.5 / 1.5 * 1000 / 3;
+    EXPECT_NEAR(v.kappa_z, 90 * (web + flanges) / (15750.0 * 15750), 1e-6);
+    // tube: every plate carries the Bredt circulation ψ/I_T per unit torque,
+    // with t = 1 also per thickness
+    dwqb_fixture::Build(dwqb_fixture::Tube_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const double qT = 400.0 / 60 / (4 * 200.0 * 200 / 60 + 20);
+    EXPECT_NEAR(std::fabs(v.qT_min), qT, 1e-12);
+    EXPECT_NEAR(std::fabs(v.qT_max), qT, 1e-12);
+}
+
+} // namespace

@@ -1739,30 +1739,6 @@ void DWQB_Sum_Group_Warping(DWQB_Result_Rec *g)
     }
 }
 
-// Warping sums of every line (positions 28 to 34: ∫ω, ∫ωy, ∫ωz, ∫ω², ∫ωy²,
-// ∫ωyz, ∫ωz² with t ds, ω with the pole at the model origin), then of the
-// parts and the section.
-static void Fill_Warping_Sums(void)
-{
-    for (DWQB_Result_Rec &r : line_results) {
-        if (!r.line) continue;
-        const DWQB_Line_Rec *l = r.line;
-        double *s = r.sums;
-        for (int k = 28; k < 35; ++k) s[k] = 0;
-        DWQB_Axis_Gauss(l, -1, 1, l->axis.chords > 0 ? 8 : 1,
-                        [&](double x, double y, double z, double, double, double ds) {
-                            const double w = ds * ((1 - x) * l->t_a + (1 + x) * l->t_b) / 2;
-                            const double om = DWQB_Line_Warping_At(l, x);
-                            const double v[7] = {om,         om * y,     om * z,    om * om,
-                                                 om * y * y, om * y * z, om * z * z};
-                            for (int i = 0; i < 7; ++i) s[28 + i] += w * v[i];
-                        });
-    }
-    if (!section_root_valid) return;
-    for (int k = 28; k < 35; ++k) section_root.sums[k] = 0;
-    DWQB_Sum_Group_Warping(&section_root);
-}
-
 int DWQB_Calc_Warping_Values(const double *S, double *out)
 {
     if (!S || !out) return 0;
@@ -1936,12 +1912,13 @@ int DWQB_Topology_Way(void)
     }
     Fill_Result_Buffer();
     DWQB_Calc_Line_Integrals();
-    // the thin-walled values (torsion, cells, shear flows, shear centre,
-    // warping) come from the centre lines as in the plain way
+    // the plain way on the centre lines (on a chord copy of arc plates) gives
+    // the thin-walled values of a section of separate parts, which act
+    // together about one shear centre, and the line samples for them
     const int r = Centre_Line_On_Chords();
     if (r != 0) return r;
-    Fill_Warping_Sums();
     Map_Outline_Values();
+    // the flows, torsion and warping of the result buffer, part by part
     DWQB_Outline_Part_Values();
     DWQB_Outline_Shear_Centre();
     if (dwqb_topology_counts.parts == 1) Map_Flow_Results();

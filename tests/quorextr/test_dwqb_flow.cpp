@@ -8,6 +8,7 @@
 
 #include "dwqb_fixture.h"
 #include "quorextr/dwqbflow.h"
+#include "quorextr/dwqbpoint.h"
 #include "quorextr/dwqbvals.h"
 
 namespace {
@@ -200,6 +201,48 @@ TEST(DwqbFlow, ExtremeFlowsAndShearFactorsOfTheSectionValues)
     const double qT = 400.0 / 60 / (4 * 200.0 * 200 / 60 + 20);
     EXPECT_NEAR(std::fabs(v.qT_min), qT, 1e-12);
     EXPECT_NEAR(std::fabs(v.qT_max), qT, 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbFlow, ThinTubeOfTwoArcsUnderShear)
+{
+    // CHS on its mid-line circle r_m from two half circles: V = 1 gives the
+    // flow q(θ) = sin θ/(π·r_m) from the point where it vanishes, so
+    // τ_max = 1/(π·r_m·t) = 2/A at the neutral axis, and the shear
+    // deformation factor A·∮q²/t ds = 2
+    const double rm = (21.91 - 1.0) / 2, t = 1.0;
+    DWQB_Reset_Model();
+    DWQB_Add_Node(1, rm, 0);
+    DWQB_Add_Node(2, -rm, 0);
+    DWQB_Line_Input_Rec in{};
+    in.t_a = in.t_b = t;
+    in.rise = rm;
+    DWQB_Add_Line(1, 0, 1, 2, &in);
+    DWQB_Add_Line(2, 0, 2, 1, &in);
+    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const DWQB_Section_Values_Rec &v = dwqb_section_values;
+    const double q_max = 1 / (M_PI * rm);
+    EXPECT_NEAR(v.tau_max, q_max / t, 1e-9 * q_max);
+    // (integrated over the stored quintic, which follows the sine to 1e-3)
+    EXPECT_NEAR(v.kappa_y, 2, 2e-3);
+    EXPECT_NEAR(v.kappa_z, 2, 2e-3);
+    // at the ends of each half circle (z = 0) the flow of V_z is the largest,
+    // in their middle (y = 0) that of V_y, there taken from the quintic
+    for (int id : {1, 2}) {
+        const DWQB_Line_Rec *l = DWQB_Find_Line(id);
+        double end[5], mid[5], quarter[5];
+        DWQB_Line_Shear_Values(l, 0, end, 1, 0, 0);
+        DWQB_Line_Shear_Values(l, 0, mid, 0, 0, 0);
+        DWQB_Line_Shear_Values(l, 0, quarter, 0.5, 0, 0);
+        EXPECT_NEAR(std::fabs(end[1]), q_max, 1e-9 * q_max) << id;
+        EXPECT_NEAR(end[0], 0, 1e-9 * q_max) << id;
+        EXPECT_NEAR(std::fabs(mid[0]), q_max, 1e-3 * q_max) << id;
+        EXPECT_NEAR(std::fabs(quarter[1]), q_max * std::sin(M_PI / 4), 1e-3 * q_max) << id;
+    }
 }
 
 } // namespace

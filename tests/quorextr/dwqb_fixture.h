@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "quorextr/dwqb.h"
+#include "quorextr/dwqbvals.h"
 
 namespace dwqb_fixture {
 
@@ -64,6 +65,21 @@ inline Shape Tube_Shape()
     return {"tube",
             {{1, 0, 0}, {2, 20, 0}, {3, 20, 10}, {4, 0, 10}},
             {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}}};
+}
+
+// Circular tube of mid-line radius r_m and wall t: two half circles between
+// the same two nodes on the y axis, for the topology way.
+inline void Build_Two_Arc_Tube(double rm, double t)
+{
+    DWQB_Reset_Model();
+    DWQB_Add_Node(1, rm, 0);
+    DWQB_Add_Node(2, -rm, 0);
+    DWQB_Line_Input_Rec in{};
+    in.t_a = in.t_b = t;
+    in.rise = rm;
+    DWQB_Add_Line(1, 0, 1, 2, &in);
+    DWQB_Add_Line(2, 0, 2, 1, &in);
+    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
 }
 
 } // namespace dwqb_fixture

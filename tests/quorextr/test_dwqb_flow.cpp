@@ -214,15 +214,7 @@ TEST(DwqbFlow, ThinTubeOfTwoArcsUnderShear)
     // τ_max = 1/(π·r_m·t) = 2/A at the neutral axis, and the shear
     // deformation factor A·∮q²/t ds = 2
     const double rm = (21.91 - 1.0) / 2, t = 1.0;
-    DWQB_Reset_Model();
-    DWQB_Add_Node(1, rm, 0);
-    DWQB_Add_Node(2, -rm, 0);
-    DWQB_Line_Input_Rec in{};
-    in.t_a = in.t_b = t;
-    in.rise = rm;
-    DWQB_Add_Line(1, 0, 1, 2, &in);
-    DWQB_Add_Line(2, 0, 2, 1, &in);
-    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
+    dwqb_fixture::Build_Two_Arc_Tube(rm, t);
     ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
     const DWQB_Section_Values_Rec &v = dwqb_section_values;
     const double q_max = 1 / (M_PI * rm);

@@ -257,15 +257,7 @@ TEST(DwqbTopo, CircularTubeFromTwoArcs)
     // CHS 219.1 × 10 in cm: centre-line radius r_m = (21.91 − 1.0)/2, two half
     // circles between the same two nodes
     const double rm = (21.91 - 1.0) / 2, t = 1.0;
-    DWQB_Reset_Model();
-    DWQB_Add_Node(1, rm, 0);
-    DWQB_Add_Node(2, -rm, 0);
-    DWQB_Line_Input_Rec in{};
-    in.t_a = in.t_b = t;
-    in.rise = rm;
-    DWQB_Add_Line(1, 0, 1, 2, &in);
-    DWQB_Add_Line(2, 0, 2, 1, &in);
-    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
+    dwqb_fixture::Build_Two_Arc_Tube(rm, t);
     ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
     // A = π(D² − d²)/4, I = π(D⁴ − d⁴)/64 with D = 21.91, d = 19.91
     const double D = 21.91, d = 19.91;

@@ -497,7 +497,11 @@ int DWQB_Outline_Shear_Centre(void)
         root->sums[16] = flow_results.warping[2] = extremes[0];
         root->sums[17] = flow_results.warping[3] = extremes[1];
     }
-    flows_in_use = root->child_count == 1;
+    // values the caller gives go with the plain way's line values, which
+    // follow them (scaled ordinates, given torsion constant)
+    const int given =
+        DWQB_OPT_GIVEN_BASIC | DWQB_OPT_GIVEN_IT | DWQB_OPT_GIVEN_IW | DWQB_OPT_GIVEN_SHEAR_CENTRE;
+    flows_in_use = root->child_count == 1 && !(dwqb_engine.options & given);
     return 1;
 }
 

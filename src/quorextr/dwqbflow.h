@@ -72,8 +72,9 @@ struct DWQB_Flow_Results_Rec {
 const DWQB_Flow_Results_Rec *DWQB_Flow_Results(void);
 
 // 1 while the flows of the result buffer belong to the current section
-// values (the topology way ran on a section of one part): the values at
-// points of the lines are then read from the result records.
+// values (the topology way ran on a section of one part whose values are
+// all computed, none given): the values at points of the lines are then
+// read from the result records.
 int DWQB_Flows_In_Use(void);
 void DWQB_Clear_Flow_Results(void);
 // Unit warping ordinate at local x of a line, pole at the model origin, from

@@ -238,3 +238,27 @@ TEST(DwqbFlow, ThinTubeOfTwoArcsUnderShear)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbFlow, GivenValuesKeepThePlainLineValues)
+{
+    // with a warping constant given by the caller the plain way scales the
+    // ordinates to it (ω·√(I_ω,given/I_ω)); the values at points then stay
+    // those of the plain way, which follow the given value: at the channel's
+    // flange tip ω/I_ω = 62.5·√2/(2·29166.7)
+    dwqb_fixture::Build(dwqb_fixture::Channel_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    EXPECT_EQ(DWQB_Flows_In_Use(), 1);
+    const double Iw = 1000.0 * 400 / 12 * 70 / 80;
+    dwqb_fixture::Build(dwqb_fixture::Channel_Shape(), DWQB_OPT_TOPOLOGY | DWQB_OPT_GIVEN_IW);
+    dwqb_section_values.I_omega = 2 * Iw;
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    EXPECT_EQ(DWQB_Flows_In_Use(), 0);
+    EXPECT_NEAR(dwqb_section_values.I_omega, 2 * Iw, 1e-6);
+    double w[5];
+    DWQB_Line_Warping_Values(DWQB_Find_Line(1), 2, w, -1, 0, 0, 1);
+    EXPECT_NEAR(std::fabs(w[0]), 62.5 * std::sqrt(2.0) / (2 * Iw), 1e-9);
+}
+
+} // namespace

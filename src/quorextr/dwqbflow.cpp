@@ -385,23 +385,37 @@ int DWQB_Outline_Part_Values(void)
     return DWQB_Outline_Warping();
 }
 
-// Shifts the ordinates of every part by the constant that the part's sums
-// give, and sums the warping integrals of the parts and the section again.
-template <class F>
-static void Shift_Parts(F constant)
+void DWQB_Part_Values(DWQB_Result_Rec *group, double *shift)
+{
+    double *S = group->sums;
+    for (int k = 28; k < 35; ++k) S[k] = 0;
+    for (int i = 0; i < group->child_count; ++i)
+        for (int k = 28; k < 35; ++k) S[k] += group->children[i]->sums[k];
+    // the mean of the ordinates about the pole (shift[4], shift[5]):
+    // ω − y_P·z + z_P·y
+    const double py = shift[4], pz = shift[5];
+    shift[1] = S[18] != 0 ? (S[28] - py * S[20] + pz * S[19]) / S[18] : 0;
+}
+
+int DWQB_Group_Values_Callback(DWQB_Result_Rec *group, void *user)
+{
+    if (group && user) DWQB_Part_Values(group, (double *)user);
+    return 1;
+}
+
+// Shifts the ordinates of every part so that they have a zero mean about the
+// pole (y_P, z_P) on that part, and sums the warping integrals of the parts
+// and the section again.
+static void Shift_Parts(double y_P, double z_P)
 {
     DWQB_Result_Rec *root = DWQB_Result_Section();
-    for (int p = 0; p < root->child_count; ++p) {
-        DWQB_Result_Rec *part = root->children[p];
-        for (int k = 28; k < 35; ++k) part->sums[k] = 0;
-        for (int i = 0; i < part->child_count; ++i)
-            for (int k = 28; k < 35; ++k) part->sums[k] += part->children[i]->sums[k];
-        double shift[4] = {0, constant(part->sums), 0, 0};
-        DWQB_Result_Visitor_Rec v{};
-        v.on_entry = DWQB_Shift_Line_Warping;
-        v.user_entry = shift;
-        DWQB_Visit_Group(part, &v);
-    }
+    // constant, pole of the ordinates (the origin), pole of the mean
+    double shift[6] = {0, 0, 0, 0, y_P, z_P};
+    DWQB_Result_Visitor_Rec v{};
+    v.on_group = DWQB_Group_Values_Callback;
+    v.on_entry = DWQB_Shift_Line_Warping;
+    v.user_group = v.user_entry = shift;
+    DWQB_Visit_Result_Buffer(&v);
     for (int k = 28; k < 35; ++k) root->sums[k] = 0;
     for (int p = 0; p < root->child_count; ++p)
         for (int k = 28; k < 35; ++k) root->children[p]->sums[k] = 0;
@@ -456,7 +470,7 @@ int DWQB_Outline_Warping(void)
         });
     // each part's ordinates get a zero mean: the warping values of the sums
     // take ∫ω dA = 0 for granted
-    Shift_Parts([](const double *S) { return S[18] != 0 ? S[28] / S[18] : 0; });
+    Shift_Parts(0, 0);
     double *W = flow_results.warping;
     DWQB_Calc_Warping_Values(root->sums, W);
     // a section whose centre-line second moments are singular (a single
@@ -469,8 +483,7 @@ int DWQB_Outline_Warping(void)
     }
     // and then so do the ordinates ω_M about the shear centre, as the
     // warping stresses and the warping flows need them
-    const double yM = W[0], zM = W[1];
-    Shift_Parts([&](const double *S) { return S[18] != 0 ? (zM * S[19] - yM * S[20]) / S[18] : 0; });
+    Shift_Parts(W[0], W[1]);
     return 1;
 }
 

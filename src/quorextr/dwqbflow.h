@@ -49,6 +49,13 @@ int DWQB_Line_Warping_Flow(DWQB_Shear_Line_Entry *entry, void *user);
 // on_group_end: warping flows of a part scaled by −1/I_ω, cells, resultants.
 int DWQB_Part_Warping_Flows(DWQB_Result_Rec *group, void *user);
 
+// on_group callback of the warping shift and its worker: the group's warping
+// integrals from its lines, and the constant that gives its ordinates a zero
+// mean about the pole held in user[4], user[5] into user[1] (the shift record
+// of DWQB_Shift_Line_Warping, whose new pole user[2], user[3] stays 0).
+int DWQB_Group_Values_Callback(DWQB_Result_Rec *group, void *user);
+void DWQB_Part_Values(DWQB_Result_Rec *group, double *shift);
+
 // Group callbacks of the basic values: the section's into B1, a part's into
 // B2 with its second moments about the section's centroid.
 int DWQB_Group_Basic_Values_Callback(DWQB_Result_Rec *group, void *user);

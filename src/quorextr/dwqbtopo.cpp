@@ -1895,32 +1895,14 @@ static void Map_Flow_Results(void)
     v.tau_max = -std::fmin(lo_t[0], lo_t[1]);
 }
 
-int DWQB_Topology_Way(void)
+// The section values of the topology way: the outline's basic values, the
+// flows' torsion, shear centre and warping values (one part), the values the
+// caller gives, and the plastic axes and moduli of the plate outlines.
+void DWQB_Map_Section_Values(void)
 {
     DWQB_Engine_State_Rec &e = dwqb_engine;
     DWQB_Section_Values_Rec &v = dwqb_section_values;
-    _Winged_Edge_Structure();
-    if (dwqb_topology_counts.crowded_nodes > 0) {
-        dwqb_model_status = DWQB_STATUS_TOO_COMPLEX;
-        return DWQB_STATUS_TOO_COMPLEX;
-    }
-    _Set_Line_Outlines();
-    section_outline_values = DWQB_Outline_Values_Rec{};
-    for (DWQB_Node_Rec *n = dwqb_model.first_node; n; n = n->next) {
-        n->flags = 0;
-        n->work_count = n->use_count;
-    }
-    Fill_Result_Buffer();
-    DWQB_Calc_Line_Integrals();
-    // the plain way on the centre lines (on a chord copy of arc plates) gives
-    // the thin-walled values of a section of separate parts, which act
-    // together about one shear centre, and the line samples for them
-    const int r = Centre_Line_On_Chords();
-    if (r != 0) return r;
     Map_Outline_Values();
-    // the flows, torsion and warping of the result buffer, part by part
-    DWQB_Outline_Part_Values();
-    DWQB_Outline_Shear_Centre();
     if (dwqb_topology_counts.parts == 1) Map_Flow_Results();
     if (e.options & DWQB_OPT_GIVEN_SHEAR_CENTRE) {
         v.y_M = e.saved.y_M;
@@ -1942,6 +1924,33 @@ int DWQB_Topology_Way(void)
         v.W_pl_y = e.saved.W_pl_y;
         v.W_pl_z = e.saved.W_pl_z;
     }
+}
+
+int DWQB_Topology_Way(void)
+{
+    DWQB_Engine_State_Rec &e = dwqb_engine;
+    _Winged_Edge_Structure();
+    if (dwqb_topology_counts.crowded_nodes > 0) {
+        dwqb_model_status = DWQB_STATUS_TOO_COMPLEX;
+        return DWQB_STATUS_TOO_COMPLEX;
+    }
+    _Set_Line_Outlines();
+    section_outline_values = DWQB_Outline_Values_Rec{};
+    for (DWQB_Node_Rec *n = dwqb_model.first_node; n; n = n->next) {
+        n->flags = 0;
+        n->work_count = n->use_count;
+    }
+    Fill_Result_Buffer();
+    DWQB_Calc_Line_Integrals();
+    // the plain way on the centre lines (on a chord copy of arc plates) gives
+    // the thin-walled values of a section of separate parts, which act
+    // together about one shear centre, and the line samples for them
+    const int r = Centre_Line_On_Chords();
+    if (r != 0) return r;
+    // the flows, torsion and warping of the result buffer, part by part
+    DWQB_Outline_Part_Values();
+    DWQB_Outline_Shear_Centre();
+    DWQB_Map_Section_Values();
     DWQB_Export_Compact_Table();
     dwqb_compact_table.cell_count = e.cell_count;
     if (DWQB_Calc_Plate_Chains(1, 0) == 2 && dwqb_topology_counts.parts == 1) DWQB_Calc_Plate_Chains(1, 1);

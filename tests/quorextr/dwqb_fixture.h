@@ -67,6 +67,41 @@ inline Shape Tube_Shape()
             {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}}};
 }
 
+// Rolled I section in cm from the table dimensions h, b, t_w, t_f, r (mm):
+// flange halves from the tips to the web, the web between the flange centre
+// lines, the root radius on the four inner corners.
+inline void Build_Rolled_I(double h, double b, double t_w, double t_f, double r)
+{
+    h /= 10, b /= 10, t_w /= 10, t_f /= 10, r /= 10;
+    const double zt = (h - t_f) / 2;
+    DWQB_Reset_Model();
+    DWQB_Add_Node(1, -b / 2, zt);
+    DWQB_Add_Node(2, 0, zt);
+    DWQB_Add_Node(3, b / 2, zt);
+    DWQB_Add_Node(4, -b / 2, -zt);
+    DWQB_Add_Node(5, 0, -zt);
+    DWQB_Add_Node(6, b / 2, -zt);
+    // outline values: end angle a, b; radius a+, a−, b+, b−
+    auto line = [](int id, int a, int c, double t, double ra_p, double ra_m, double rb_p, double rb_m) {
+        DWQB_Line_Input_Rec in{};
+        in.t_a = in.t_b = t;
+        in.outline[2] = ra_p;
+        in.outline[3] = ra_m;
+        in.outline[4] = rb_p;
+        in.outline[5] = rb_m;
+        DWQB_Add_Line(id, 0, a, c, &in);
+    };
+    // top flange: the inner face (below) is the right face
+    line(1, 1, 2, t_f, 0, 0, 0, r);
+    line(2, 2, 3, t_f, 0, r, 0, 0);
+    // bottom flange: the inner face (above) is the left face
+    line(3, 4, 5, t_f, 0, 0, r, 0);
+    line(4, 5, 6, t_f, r, 0, 0, 0);
+    // web from the bottom to the top flange, fillets on both faces
+    line(5, 5, 2, t_w, r, r, r, r);
+    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
+}
+
 // Circular tube of mid-line radius r_m and wall t: two half circles between
 // the same two nodes on the y axis, for the topology way.
 inline void Build_Two_Arc_Tube(double rm, double t)

@@ -8,6 +8,7 @@
 #include "dwqb_fixture.h"
 #include "kivlib/ptrarr.h"
 #include "quorextr/dwqbplast.h"
+#include "quorextr/dwqbtopo.h"
 #include "quorextr/dwqbvals.h"
 #include "quorextr/solid.h"
 #include "quorextr/solidlaw.h"
@@ -101,6 +102,62 @@ TEST(DwqbPlast, WeldLineGetsALawAndAnEmptyGroup)
     EXPECT_NEAR(g->initial.gy, 0, 1e-12);
     ASSERT_NE(DWQB_Find_Solid_Group(model, 1), nullptr);
     EXPECT_GE(DWQB_Find_Solid_Group(model, 1)->items->count, 4);
+}
+
+} // namespace
+
+namespace {
+
+// ∫f^k·y^a·z^b dA over the polygons of all groups of a solid model, f the
+// group's initial-strain field (m² units), for (k, a, b) given.
+double Field_Integral(Solid_Section_Rec *model, int k, int a, int b)
+{
+    double total = 0;
+    for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {
+        Solid_Group_Rec *g = DWQB_Find_Solid_Group(model, l->id);
+        if (!g || !g->items) continue;
+        // signed moments of the polygon, made positive by its area
+        double area = 0, m[3][3] = {};
+        for (int i = 0; i < g->items->count; ++i) {
+            const Solid_Edge_Rec *e = (const Solid_Edge_Rec *)g->items->items[i];
+            const double y1 = e->start->y, z1 = e->start->z, y2 = e->end->y, z2 = e->end->z;
+            area += DWQB_Edge_Moment(0, 0, y1, z1, y2, z2);
+            for (int p = 0; p < 3; ++p)
+                for (int q = 0; p + q < 3; ++q) m[p][q] += DWQB_Edge_Moment(p, q, y1, z1, y2, z2);
+        }
+        const double s = area < 0 ? -1 : 1;
+        const double c[3] = {g->initial.g0, g->initial.gy, g->initial.gz};
+        // f·y^a·z^b or f²: the terms of (c0 + c1·y + c2·z)^k
+        if (k == 1) {
+            const double f = c[0] * m[a][b] + c[1] * m[a + 1][b] + c[2] * m[a][b + 1];
+            total += s * f;
+        } else {
+            total += s * (c[0] * c[0] * m[0][0] + c[1] * c[1] * m[2][0] + c[2] * c[2] * m[0][2] +
+                          2 * c[0] * c[1] * m[1][0] + 2 * c[0] * c[2] * m[0][1] + 2 * c[1] * c[2] * m[1][1]);
+        }
+    }
+    return total;
+}
+
+TEST(DwqbPlast, WarpingFieldOfARolledSection)
+{
+    // IPE300 with its root fillets: the plates' fields are fitted on their
+    // outlines, freed from N, M_y and M_z over the section and scaled so that
+    // ∫f² dA over the outlines is the warping constant of the centre lines
+    // (cm⁶ = 1e-12 m⁶); the fillets make the outlines differ from the centre
+    // lines, so both corrections act (unscaled, the square would come out
+    // 0.11 % low)
+    dwqb_fixture::Build_Rolled_I(300, 150, 7.1, 10.7, 15);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    Solid_Section_Rec *model = DWQB_Get_PLO_Solid_Model(steel_key);
+    ASSERT_NE(model, nullptr);
+    const double Iw = dwqb_section_values.I_omega;
+    EXPECT_NEAR(Field_Integral(model, 2, 0, 0) * 1e12 / Iw, 1, 1e-4);
+    // free of N, M_y, M_z: against √(I_ω·A)-sized terms the remainders vanish
+    const double A = dwqb_section_values.A * 1e-4, scale = std::sqrt(Iw * 1e-12 * A);
+    EXPECT_NEAR(Field_Integral(model, 1, 0, 0) / scale, 0, 1e-3);
+    EXPECT_NEAR(Field_Integral(model, 1, 1, 0) / (scale * 0.15), 0, 1e-3);
+    EXPECT_NEAR(Field_Integral(model, 1, 0, 1) / (scale * 0.15), 0, 1e-3);
 }
 
 } // namespace

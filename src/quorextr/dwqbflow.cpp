@@ -481,6 +481,14 @@ int DWQB_Outline_Warping(void)
         double Iy = R[23] - zs * R[20], Iz = R[21] - ys * R[19], Iyz = R[22] - ys * R[20], k = 0;
         if (!DWQB_Regularise_Inertia(&Iy, &Iz, &Iyz, &k)) W[4] = W[5] = W[8] = 0;
     }
+    // separate parts twist together about the shear centre that the plain
+    // way found for them (the sums' formula takes the section's second
+    // moments, which hold for one part only)
+    if (root->child_count > 1) {
+        W[0] = dwqb_section_values.y_M;
+        W[1] = dwqb_section_values.z_M;
+        W[4] = dwqb_section_values.I_omega;
+    }
     // and then so do the ordinates ω_M about the shear centre, as the
     // warping stresses and the warping flows need them
     Shift_Parts(W[0], W[1]);

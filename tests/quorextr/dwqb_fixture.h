@@ -59,6 +59,22 @@ inline Shape Channel_Shape()
             {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}}};
 }
 
+// Two channels b = 10, h = 20, t = 1, both open towards +y, the second 30
+// lower; no line joins them.
+inline Shape Two_Channels_Shape()
+{
+    return {"two channels",
+            {{1, 10, 10},
+             {2, 0, 10},
+             {3, 0, -10},
+             {4, 10, -10},
+             {5, 10, -20},
+             {6, 0, -20},
+             {7, 0, -40},
+             {8, 10, -40}},
+            {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 5, 6, 1}, {5, 6, 7, 1}, {6, 7, 8, 1}}};
+}
+
 // Rectangular tube 20 × 10, t = 1, lines anticlockwise from the origin.
 inline Shape Tube_Shape()
 {

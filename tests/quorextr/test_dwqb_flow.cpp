@@ -262,3 +262,33 @@ TEST(DwqbFlow, GivenValuesKeepThePlainLineValues)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbFlow, SeparatePartsWarpAboutTheirCommonShearCentre)
+{
+    // two channels b = 10, h = 20, t = 1, open towards +y, the second 30
+    // lower: both twist about the common shear centre (−3.75, −15), each with
+    // its own constant. Each channel's own ordinate about its shear centre
+    // is ±62.5 at the flange tips; moving the pole by Δz = ∓15 adds
+    // −Δz·(y − ȳ) with ȳ = 2.5 the centroid of the channel's centre lines:
+    // at the tips (y = 10) ω_M = ±62.5 ∓ 112.5
+    dwqb_fixture::Build(dwqb_fixture::Two_Channels_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const DWQB_Section_Values_Rec &v = dwqb_section_values;
+    ASSERT_NEAR(v.y_M, -3.75, 1e-9);
+    ASSERT_NEAR(v.z_M, -15, 1e-9);
+    const struct {
+        int line;
+        double x, omega;
+    } tips[] = {{1, -1, -175}, {3, 1, -50}, {4, -1, 50}, {6, 1, 175}, {3, -1, 0}, {4, 1, 0}};
+    for (const auto &c : tips) {
+        const DWQB_Line_Rec *l = DWQB_Find_Line(c.line);
+        double y, z;
+        DWQB_Axis_Point_At(&l->axis, c.x, &y, &z);
+        // the stored ordinate refers to the origin: ω_M = ω_0 − z·y_M + y·z_M
+        EXPECT_NEAR(DWQB_Flow_Warping_At(l, c.x) - z * v.y_M + y * v.z_M, c.omega, 1e-9) << c.line;
+    }
+}
+
+} // namespace

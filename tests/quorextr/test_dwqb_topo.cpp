@@ -554,16 +554,7 @@ TEST(DwqbTopo, SeparatePartsActTogether)
 {
     // two channels b = 10, h = 20, t = 1 (centre lines, sharp corners), both
     // open towards +y, the second 30 lower; no line joins them
-    Build({{1, 10, 10},
-           {2, 0, 10},
-           {3, 0, -10},
-           {4, 10, -10},
-           {5, 10, -20},
-           {6, 0, -20},
-           {7, 0, -40},
-           {8, 10, -40}},
-          {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 5, 6, 1}, {5, 6, 7, 1}, {6, 7, 8, 1}},
-          DWQB_OPT_TOPOLOGY);
+    Build(dwqb_fixture::Two_Channels_Shape(), DWQB_OPT_TOPOLOGY);
     ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
     EXPECT_EQ(dwqb_compact_table.cell_count, 0);
     // outline area of one channel: web 1·21 plus two flanges 9.5·1

@@ -238,3 +238,17 @@ void Add_Escape_Area_to_PS(int left, int top, int right, int bottom, int code);
 void Activate_Prop_Sheet(void);
 int Edit_Prop_Sheet(void);
 void Undefine_Prop_Sheet(void);
+
+// Inline editors: a one-line box over a field whose text starts 8 pixels
+// right of (x, y) with its base line 14 below. Keys edit the text; Enter,
+// Tab and Down leave it and return 1 (go on to the next field); Esc puts the
+// text back and returns 0; a click outside the box leaves it with the text
+// as edited and returns 0 (the click stays for the caller). The text never
+// grows beyond max_length characters, typed or pasted (the buffer holds
+// max_length + 1 bytes).
+int Short_Edit_Text(int x, int y, char *buffer, int max_length, int mode);
+// The width in characters of the next text box (0: as its maximum length).
+void Set_Short_Edit_Text_Scrollmode(int display_length);
+// A number in the format; a finite number typed (a comma counts as the
+// decimal point) replaces the value, any other text leaves it unchanged.
+int Short_Edit_Float(int x, int y, const char *format, double *value);

@@ -121,6 +121,9 @@ int Short_Edit_Text(int x, int y, char *buffer, int max_length, int /*mode*/)
     scroll_chars = 0;
     std::string text(buffer, strnlen(buffer, static_cast<size_t>(max_length)));
     std::string original = text;
+    // Fields are often padded with blanks to their length: the edit starts
+    // without them, so that typing has room.
+    text.erase(text.find_last_not_of(' ') + 1);
     int result = Edit(x, y, text, max_length, chars);
     const std::string &kept = result < 0 ? original : text;
     memcpy(buffer, kept.data(), kept.size());

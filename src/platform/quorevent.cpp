@@ -152,16 +152,14 @@ int Get_Mouse_Event(void) { return GetKIVMessage(0, nullptr); }
 
 int hitkey(void)
 {
-    if (input.keys.empty()) {
-        // Events already there may hold a key: the window's without waiting,
-        // the script's when a key is next.
-        // Events already there may hold a key next in line: the window's are
-        // taken into the queue ahead (in their order), the first key applied.
+    if (input.keys.empty() && Quorwin_Has_Window()) {
+        // Events already there may hold a key next in line: they are taken
+        // into the queue ahead (in their order), and a key at its front is
+        // applied. Headless, a scripted key comes only when a wait takes it,
+        // as it would when typed after the program began to wait.
         Screen_Event_Rec e;
-        if (Quorwin_Has_Window()) {
-            const Screen_Backend_Rec *b = Screen_Backend();
-            for (int n = 0; n < 256 && b && b->next_event(&e, 0); ++n) input.script.push_back(e);
-        }
+        const Screen_Backend_Rec *b = Screen_Backend();
+        for (int n = 0; n < 256 && b && b->next_event(&e, 0); ++n) input.script.push_back(e);
         while (input.keys.empty() && !input.script.empty() && input.script.front().kind == SCREEN_EVENT_KEY) {
             Apply(input.script.front());
             input.script.pop_front();

@@ -25,11 +25,12 @@ TEST_F(Input_Fixture, ScriptedEventsArriveInOrderAndKeysWaitUntilTaken)
     EXPECT_EQ(M_XPOS, 30);
     EXPECT_EQ(M_YPOS, 40);
     EXPECT_EQ(M_LEFT, 0);
-    EXPECT_EQ(hitkey(), -1); // the press comes first: no key jumps the queue
     Get_Mouse_Event();
     EXPECT_EQ(M_LEFT, 1);
     Get_Mouse_Event();
     EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(hitkey(), -1); // a scripted key comes with the wait that takes it
+    Get_Mouse_Event();
     EXPECT_EQ(hitkey(), 'a');
     EXPECT_EQ(hitkey(), 'a'); // looking does not take it
     EXPECT_EQ(getkey(), 'a');

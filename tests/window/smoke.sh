@@ -46,19 +46,34 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 check_that "the window shows the surface" test "$shown" = 1
-xdotool mousemove 20 300 >/dev/null
-xdotool type --delay 50 "ra" >/dev/null
-xdotool mousemove 400 300 click 1 >/dev/null
+# Area at (20, 60): the text field's base point (100, 40) is on the screen
+# at (120, 100), the number field's at (120, 140), the check box's at
+# (120, 180), the button from (400, 360) to (500, 400).
+xdotool mousemove 125 100 click 1 >/dev/null
+sleep 0.3
+xdotool type --delay 30 "Platte" >/dev/null
+xdotool key Return >/dev/null
+sleep 0.3
+xdotool key --delay 30 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace >/dev/null
+xdotool type --delay 30 "12,5" >/dev/null
+xdotool key Return >/dev/null
+sleep 0.3
+xdotool mousemove 105 176 click 1 >/dev/null
+xdotool mousemove 300 300 >/dev/null
 sleep 0.5
-"$check" "$work/Xvfb_screen0" "$work/after.png" 150,150=ff0000 400,300=00ff00 300,150=ffffff 5,5=0000ff
-check_that "keys and the click show on the screen" test $? = 0
-xdotool key Escape >/dev/null
+# The tick of the check box (mask row 5, column 7 over (100, 170)), the
+# button's red box, the area's background and the blue mark.
+"$check" "$work/Xvfb_screen0" "$work/after.png" 107,175=000000 450,380=ff0000 300,300=fffbf0 5,5=0000ff
+check_that "the edits show on the screen" test $? = 0
+xdotool mousemove 450 380 click 1 >/dev/null
 for _ in $(seq 50); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
 wait "$probe_pid"
 code=$?
 probe_pid=
-check_that "Esc ends the probe with 0" test "$code" = 0
-check_that "the typed characters arrived as their codes" grep -qx "key 97" "$work/probe.out"
+check_that "the button ends the probe with 0" test "$code" = 0
+check_that "the typed name is in its field" grep -qx "name=Platte" "$work/probe.out"
+check_that "the number typed with a comma" grep -qx "t=12.50" "$work/probe.out"
+check_that "the check box is on" grep -qx "hole=1" "$work/probe.out"
 cp "$work/after.png" "${ZV_WINDOW_SHOT:-/dev/null}" 2>/dev/null
 
 # Without a display: one line and exit code 3, no window.

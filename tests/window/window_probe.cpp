@@ -1,12 +1,14 @@
-// A probe of the real window for the smoke test: opens the window on the
-// display, then answers input by drawing, so that a screenshot shows that
-// keys and the mouse arrived: "r" paints a red square, a left click a green
-// square where it was made, Esc ends with exit code 0. Without a display it
-// prints the reason in one line and ends with exit code 3.
+// A probe of the real window for the smoke test: a form area on the SDL2
+// back end with a text field, a number field, a check box and a button,
+// edited through the sheet editor and the form kit's event step. The button
+// ends the probe (exit code 0), which then prints the bound values. Without
+// a display it prints the reason in one line and ends with exit code 3.
 #include "platform/quorwin.h"
-#include "platform/quorwin_keys.h"
+#include "ui/formkit.h"
+#include "ui/maskpal.h"
 
 #include <cstdio>
+#include <cstring>
 
 int main()
 {
@@ -15,30 +17,38 @@ int main()
         fprintf(stderr, "window_probe: %s\n", reason);
         return 3;
     }
+    Init_Prop_Sheets();
+    Init_RFont();
+    Form_Init_Palette();
+    Define_Prop_Sheet();
     pxFgc(Nearest_RGB_Color(0, 0, 255));
     pxRect(0, 0, 39, 39); // a mark that the surface is shown
-    Quorwin_Present();
-    for (;;) {
-        if (!GetKIVMessage(0, nullptr)) continue;
-        if (getkeymask()) break;
-        int key = hitkey();
-        if (key != -1) {
-            getkey();
-            if (key == FORM_KEY_ESC) break;
-            if (key == 'r') {
-                pxFgc(Nearest_RGB_Color(255, 0, 0));
-                pxRect(100, 100, 199, 199);
-            }
-            printf("key %d\n", key);
-            fflush(stdout);
-        }
-        if (M_LEFT) {
-            pxFgc(Nearest_RGB_Color(0, 255, 0));
-            pxRect(M_XPOS - 20, M_YPOS - 20, M_XPOS + 20, M_YPOS + 20);
-            while (M_LEFT) Get_Mouse_Event();
-        }
-        Quorwin_Present();
+
+    char name[21];
+    memset(name, ' ', 20);
+    name[20] = 0;
+    double thickness = 0;
+    int hole = 0, quit = 0;
+    int area = Form_Add_Area(20, 60, 620, 460, 0, 0);
+    Form_Add_Label(area, 20, 40, "Name", mask_palette.font_normal, mask_palette.black, 0);
+    Form_Add_Text_Field(area, 100, 40, name, mask_palette.font_normal, mask_palette.black, nullptr);
+    Form_Add_Label(area, 20, 80, "t [mm]", mask_palette.font_normal, mask_palette.black, 0);
+    Form_Add_Number_Field(area, 100, 80, &thickness, "%8.2f", mask_palette.font_normal, mask_palette.black,
+                          nullptr);
+    Form_Add_Check_Box(area, 100, 120, "Lochspiel", mask_palette.font_normal, mask_palette.black, &hole,
+                       nullptr);
+    Form_Add_Box(area, 380, 300, 480, 340, mask_palette.red);
+    Form_Add_Button(area, 380, 300, 480, 340, 1, &quit);
+    Form_Show_Area(area);
+    Activate_Prop_Sheet();
+
+    while (!quit) {
+        int code = Edit_Prop_Sheet();
+        if (code == PS_EVENT_CLOSE) break;
+        if (code == PS_EVENT_AREA) Form_Edit_Area(area);
     }
+    printf("name=%s\nt=%.2f\nhole=%d\n", name, thickness, hole);
+    Form_Delete_All_Areas();
     Quorwin_Close_Window();
     return 0;
 }

@@ -340,11 +340,10 @@ void Form_Redraw_Area(int area)
     Form_Draw_Area_Items(sx, sy, a->left + dx, a->top + dy, a->right + dx, a->bottom + dy, area);
 }
 
-void Form_Show_Item_Tooltip(const char *text)
+Quorwin_Saved_Rect *Form_Draw_Tooltip_Box(const char *text, int edge)
 {
-    if (!text) return;
-    Form_Hide_Item_Tooltip();
-    int old_font = Pop_RFont(4096);
+    if (!text) return nullptr;
+    int old_font = Pop_RFont(4096), old_fg = pxQFgc();
     std::vector<std::string> lines;
     for (const char *p = text;;) {
         const char *nl = strchr(p, '\n');
@@ -355,15 +354,15 @@ void Form_Show_Item_Tooltip(const char *text)
     int w = 0, n = static_cast<int>(lines.size());
     for (const std::string &l : lines) w = std::max(w, pxQTxX(l.c_str()));
     int left = M_XPOS, right = left + w + 10, top = M_YPOS + 20, bottom = top + n * RFONT_HEIGHT + 5;
-    if (right >= NPIXEL_X - 8) {
-        right = NPIXEL_X - 9;
-        left = right - w - 10;
+    if (right >= NPIXEL_X - edge) {
+        right = NPIXEL_X - edge - 1;
+        left = right - (w + 10);
     }
-    if (bottom >= NPIXEL_Y - 8) {
-        bottom = NPIXEL_Y - 9;
+    if (bottom >= NPIXEL_Y - edge) {
+        bottom = NPIXEL_Y - edge - 1;
         top = bottom - (n * RFONT_HEIGHT + 5);
     }
-    tooltip.saved = Save_Screen_Rectangle(left, top, right, bottom);
+    Quorwin_Saved_Rect *saved = Save_Screen_Rectangle(left, top, right, bottom);
     pxFgc(Nearest_RGB_Color(255, 255, 255));
     pxRect(left, top, right, bottom);
     pxFgc(Nearest_RGB_Color(0, 0, 0));
@@ -373,7 +372,17 @@ void Form_Show_Item_Tooltip(const char *text)
     pxLine(right, top, right, bottom);
     for (int k = 1; k <= n; ++k)
         pxText(left + 5, top + k * RFONT_HEIGHT, lines[static_cast<size_t>(k - 1)].c_str());
+    pxFgc(old_fg);
     Push_RFont(old_font);
+    return saved;
+}
+
+void Form_Show_Item_Tooltip(const char *text)
+{
+    if (!text) return;
+    Form_Hide_Item_Tooltip();
+    tooltip.saved = Form_Draw_Tooltip_Box(text, 8);
+    pxFgc(Nearest_RGB_Color(0, 0, 0)); // the item tooltip leaves black set
     tooltip.shown = true;
 }
 

@@ -195,6 +195,10 @@ void Form_Area_Redraw_Callback(int ignored, int scroll_x, int scroll_y, int left
 void Form_Redraw_Area(int area); // the area at its scroll position, when active
 void Form_Wait_Area_Event(int area);
 void Form_Show_Item_Tooltip(const char *text);
+// The tooltip box of a text (lines split at '\n') below the mouse, moved
+// left and up where it would reach the last `edge` pixels of the screen;
+// returns what it covered.
+struct Quorwin_Saved_Rect *Form_Draw_Tooltip_Box(const char *text, int edge);
 void Form_Hide_Item_Tooltip(void);
 void Form_Free_Area_Items(int area);
 void Form_Free_Item(Form_Item_Rec *item);

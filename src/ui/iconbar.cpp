@@ -5,9 +5,6 @@
 #include "ui/formkit.h"
 
 #include <algorithm>
-#include <cstring>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -32,7 +29,6 @@ Icon_Button_Rec main_buttons[8] = {
 struct Bar_State {
     Quorwin_Saved_Rect *tooltip = nullptr;
     bool tooltip_shown = false;
-    int tooltip_colour = -1;
     Quorwin_Saved_Rect *sub = nullptr;
     bool sub_shown = false;
     int edge_colour = -1;
@@ -143,39 +139,7 @@ void Form_Show_Icon_Tooltip(const char *text)
 {
     if (!text) return;
     Form_Hide_Icon_Tooltip();
-    if (state.tooltip_colour < 0) state.tooltip_colour = Nearest_RGB_Color(255, 255, 255);
-    int old_font = Pop_RFont(4096);
-    std::vector<std::string> lines;
-    for (const char *p = text;;) {
-        const char *nl = strchr(p, '\n');
-        lines.emplace_back(p, nl ? static_cast<size_t>(nl - p) : strlen(p));
-        if (!nl) break;
-        p = nl + 1;
-    }
-    int w = 0, n = static_cast<int>(lines.size());
-    for (const std::string &l : lines) w = std::max(w, pxQTxX(l.c_str()));
-    int left = M_XPOS, right = left + w + 10, top = M_YPOS + 20, bottom = top + n * RFONT_HEIGHT + 5;
-    if (right >= NPIXEL_X - 4) {
-        right = NPIXEL_X - 5;
-        left = right - (w + 10);
-    }
-    if (bottom >= NPIXEL_Y - 4) {
-        bottom = NPIXEL_Y - 5;
-        top = bottom - (n * RFONT_HEIGHT + 5);
-    }
-    int old = pxQFgc();
-    state.tooltip = Save_Screen_Rectangle(left, top, right, bottom);
-    pxFgc(state.tooltip_colour);
-    pxRect(left, top, right, bottom);
-    pxFgc(BLACK_CI);
-    pxLine(left, top, right, top);
-    pxLine(left, bottom, right, bottom);
-    pxLine(left, top, left, bottom);
-    pxLine(right, top, right, bottom);
-    for (int k = 1; k <= n; ++k)
-        pxText(left + 5, top + k * RFONT_HEIGHT, lines[static_cast<size_t>(k - 1)].c_str());
-    pxFgc(old);
-    Push_RFont(old_font);
+    state.tooltip = Form_Draw_Tooltip_Box(text, 4); // ends 5 pixels inside the screen
     state.tooltip_shown = true;
 }
 

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+int LAST_SHEET_EDIT_KEY = 0;
+
 namespace {
 
 int scroll_chars = 0; // width of the next box in characters, 0: the maximum length
@@ -76,15 +78,20 @@ int Edit(int x, int y, std::string &text, int max_length, int chars)
             continue;
         }
         getkey();
-        if (key == FORM_KEY_ENTER || key == FORM_KEY_TAB || key == FORM_KEY_DOWN) {
+        if (key == FORM_KEY_ENTER || key == FORM_KEY_TAB) {
+            LAST_SHEET_EDIT_KEY = key;
             result = 1;
             break;
         }
         if (key == FORM_KEY_ESC) {
+            LAST_SHEET_EDIT_KEY = key;
             result = -1;
             break;
         }
-        if (key == FORM_KEY_SHIFT_TAB || key == FORM_KEY_UP) break;
+        if (key == FORM_KEY_SHIFT_TAB || key == FORM_KEY_UP || key == FORM_KEY_DOWN) {
+            LAST_SHEET_EDIT_KEY = key;
+            break;
+        }
         if (key == FORM_KEY_LEFT && caret > 0) --caret;
         if (key == FORM_KEY_RIGHT && caret < text.size()) ++caret;
         if (key == FORM_KEY_HOME) caret = 0;

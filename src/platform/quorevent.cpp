@@ -308,3 +308,13 @@ void Quorwin_Script_Clear(void)
 }
 
 size_t Quorwin_Script_Pending(void) { return input.script.size(); }
+
+void Quorwin_Simulate_Press(int x, int y)
+{
+    M_XPOS = x;
+    M_YPOS = y;
+    M_LEFT = 1;
+    Screen_Event_Rec e = Event(SCREEN_EVENT_BUTTON_UP, x, y);
+    e.button = 1;
+    input.script.push_front(e);
+}

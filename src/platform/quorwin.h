@@ -177,6 +177,9 @@ void Quorwin_Script_Text(const char *text); // one key per byte
 void Quorwin_Script_Wheel(int turn);
 void Quorwin_Script_Close(void);
 void Quorwin_Script_Clear(void);
+// A press of the left button at a point as if the user made it, released at
+// the next wait (the table editor moves the editing so between rows).
+void Quorwin_Simulate_Press(int x, int y);
 size_t Quorwin_Script_Pending(void);
 
 // More pixel calls, in the colour and view of pxFgc and pxView.
@@ -240,12 +243,15 @@ int Edit_Prop_Sheet(void);
 void Undefine_Prop_Sheet(void);
 
 // Inline editors: a one-line box over a field whose text starts 8 pixels
-// right of (x, y) with its base line 14 below. Keys edit the text; Enter,
-// Tab and Down leave it and return 1 (go on to the next field); Esc puts the
-// text back and returns 0; a click outside the box leaves it with the text
-// as edited and returns 0 (the click stays for the caller). The text never
+// right of (x, y) with its base line 14 below. Keys edit the text; Enter and
+// Tab leave it and return 1 (go on to the next field); Up, Down and
+// Shift+Tab leave it and return 0; Esc puts the text back and returns 0; a
+// click outside the box leaves it with the text as edited and returns 0
+// (the click stays for the caller). The key that ended an edit is kept in
+// LAST_SHEET_EDIT_KEY (the caller clears it). The text never
 // grows beyond max_length characters, typed or pasted (the buffer holds
 // max_length + 1 bytes).
+extern int LAST_SHEET_EDIT_KEY;
 int Short_Edit_Text(int x, int y, char *buffer, int max_length, int mode);
 // The width in characters of the next text box (0: as its maximum length).
 void Set_Short_Edit_Text_Scrollmode(int display_length);

@@ -401,6 +401,15 @@ int Form_Add_Multiline_Text(int area, int left, int top, int right, int bottom, 
     return bottom + 4;
 }
 
+int Form_Add_Editor(int area, int left, int top, int right, int bottom, char *buffer, int max_length,
+                    int colour, int background, int frame, int *active)
+{
+    return Form_Add_Multiline_Text(area, left, top, right, bottom, buffer, max_length, colour, background,
+                                   frame, active);
+}
+
+void Form_Set_Editor_Font(int area, int font) { Form_Set_Multiline_Font(area, font); }
+
 void Form_Set_Value_Callback(int area, Form_Value_Fct fct)
 {
     Form_Area_Rec *a = Form_Area(area);

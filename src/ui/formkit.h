@@ -175,6 +175,11 @@ int Form_Add_Text_Button(int area, int x, int y, int width, int height, const ch
 int Form_Add_Multiline_Text(int area, int left, int top, int right, int bottom, char *buffer, int max_length,
                             int colour, int background, int frame, int *active);
 
+// The multi-line editor under the names the masks use (the same items).
+int Form_Add_Editor(int area, int left, int top, int right, int bottom, char *buffer, int max_length,
+                    int colour, int background, int frame, int *active);
+void Form_Set_Editor_Font(int area, int font);
+
 // Setters of the last item of an area (nothing unless it has the type).
 void Form_Set_Value_Callback(int area, Form_Value_Fct fct);
 void Form_Set_Text_Field_Length(int area, int n);

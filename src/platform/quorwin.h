@@ -258,3 +258,22 @@ void Set_Short_Edit_Text_Scrollmode(int display_length);
 // A number in the format; a finite number typed (a comma counts as the
 // decimal point) replaces the value, any other text leaves it unchanged.
 int Short_Edit_Float(int x, int y, const char *format, double *value);
+
+// Pop-up menus: a column of entries at (x, y); a click on an enabled entry
+// (or Up, Down and Enter) chooses it: an entry with a submenu opens it
+// beside itself, any other runs its action. A click outside or Esc closes
+// the menu. Returns the index of the entry whose action ran (in its own
+// menu), or -1.
+struct Menue_Entry_Rec {
+    const char *text;
+    int enabled;
+    void (*action)(void);
+    Menue_Entry_Rec *submenu;
+    int submenu_count;
+    const char *help_key;
+};
+int Menue_Manager(Menue_Entry_Rec *entries, int count, int x, int y);
+
+// The special characters of the texts as a pop-up menu at the mouse; the
+// chosen character (code page 850), or -1.
+int Get_UserSelected_SpecialCharacter(int a, int b);

@@ -246,13 +246,6 @@ int Form_Editor_Insert_Char(int character, Form_Editor_Rec *ed)
     return static_cast<unsigned char>(c);
 }
 
-int Get_UserSelected_SpecialCharacter(int, int)
-{
-    // The desktop's dialog of special characters is not part of this
-    // machine: no character is chosen.
-    return -1;
-}
-
 void Form_Editor_Insert_Special_Char(int a, int b)
 {
     int c = Get_UserSelected_SpecialCharacter(a, b);

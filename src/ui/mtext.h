@@ -49,9 +49,6 @@ int Form_Editor_Caret_Line(const Form_Editor_Rec *ed);
 // Draws the editor again in its box.
 void Form_Editor_Redraw(Form_Editor_Rec *ed);
 
-// The character chosen in the special-character dialog, or -1.
-int Get_UserSelected_SpecialCharacter(int a, int b);
-
 // The editing loop and its steps.
 void Mtext_Run_Editor(int area, Form_Item_Rec *item);
 void Mtext_Caret_From_Pointer(Form_Editor_Rec *ed);

@@ -133,6 +133,8 @@ void Key(Form_Editor_Rec *ed, int key)
     Refresh(ed);
 }
 
+void Insert_Special(void) { Form_Editor_Insert_Special_Char(0, 0); }
+
 void Scroll_Lines(Form_Editor_Rec *ed, int d)
 {
     ed->first += d;
@@ -322,10 +324,9 @@ void Mtext_Run_Editor(int area, Form_Item_Rec *item)
         }
         first_press = false;
         if (M_RIGHT) {
-            // The context menu's one entry: the special characters.
-            while (M_RIGHT && Get_Mouse_Event()) {
-            }
-            Form_Editor_Insert_Special_Char(0, 0);
+            // The context menu with its one entry, the special characters.
+            Menue_Entry_Rec menu[1] = {{"Sonderzeichen", 1, Insert_Special, nullptr, 0, "_SPEC"}};
+            Menue_Manager(menu, 1, M_XPOS, M_YPOS);
             Refresh(ed);
         }
         int key = hitkey();

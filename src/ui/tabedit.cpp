@@ -6,6 +6,7 @@
 #include "platform/quorwin_keys.h"
 #include "ui/formkit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,9 +21,11 @@ namespace {
 // green plus; -1 pixels are left out.
 constexpr int O = -1, R = 0xd00000, K = 0x404040, W = 0xffffff, G = 0x008000, Y = 0xb0b0b0;
 
-int delete_pixels[14 * 16], duplicate_pixels[18 * 16], greyed_pixels[18 * 16], append_pixels[35 * 16];
+int delete_pixels[14 * 16], duplicate_pixels[18 * 16], greyed_pixels[18 * 16], append_pixels[35 * 16],
+    column_pixels[29 * 17];
 Tree_View_Image delete_image{14, 16, delete_pixels}, duplicate_image{18, 16, duplicate_pixels},
-    greyed_image{18, 16, greyed_pixels}, append_image{35, 16, append_pixels};
+    greyed_image{18, 16, greyed_pixels}, append_image{35, 16, append_pixels},
+    column_image{29, 17, column_pixels};
 bool images_made = false;
 
 void Make_Images(void)
@@ -129,13 +132,21 @@ double Value(const Table_Row_Node *n, const Table_Column_Rec *c)
     return v;
 }
 
+// The column of a table (1-based) whose double lies inside the rows, or null.
+Table_Column_Rec *Column(Table_Rec *tb, int column)
+{
+    if (!tb || column < 1) return nullptr;
+    Table_Column_Rec *c = tb->first_column;
+    for (int i = 1; c && i < column; ++i) c = c->next;
+    if (!c || c->offset < 0 || c->offset + static_cast<int>(sizeof(double)) > tb->row_size) return nullptr;
+    return c;
+}
+
 void Sort(bool ascending)
 {
     Table_Rec *tb = Table(table_current);
-    if (!tb) return;
-    Table_Column_Rec *c = tb->first_column;
-    for (int i = 1; c && i < table_current_column; ++i) c = c->next;
-    if (!c || c->offset < 0 || c->offset + static_cast<int>(sizeof(double)) > tb->row_size) return;
+    Table_Column_Rec *c = Column(tb, table_current_column);
+    if (!c) return;
     void *tmp = malloc(static_cast<size_t>(tb->row_size));
     if (!tmp) return;
     for (Table_Row_Node *a = tb->first; a; a = a->next)
@@ -264,8 +275,10 @@ void Table_Layout_Rows(int t)
                 "neue Zeile anfügen");
     }
     int k = 1;
-    for (Table_Column_Rec *c = tb->first_column; c; c = c->next, ++k)
+    for (Table_Column_Rec *c = tb->first_column; c; c = c->next, ++k) {
+        Form_Add_Image(area, &column_image, c->x - 14, c->y - 8, c->x + 14, c->y + 8, 0);
         Form_Add_Button(area, c->x - 14, c->y - 8, c->x + 14, c->y + 8, k, &tb->column_request);
+    }
 }
 
 void Table_Show_Row_Menu(int t) { Table_Layout_Rows(t); }
@@ -314,8 +327,9 @@ int Table_Edit(int t)
             return 2;
         }
         if (tb->first_column && tb->column_request) {
-            // The column menu: the columns are sorted through the sort calls.
+            int column = tb->column_request;
             tb->column_request = 0;
+            Table_Column_Menu(t, column, M_XPOS, M_YPOS);
             Form_Show_Area(tb->owner);
             return 1;
         }
@@ -403,3 +417,147 @@ void Table_Add_Column(int t, int x, int y, int stored, int flags, const char *fo
 
 void Table_Sort_Ascending(void) { Sort(true); }
 void Table_Sort_Descending(void) { Sort(false); }
+
+void Table_Fill_Rows(int t, int column, int mode, int first, int last, double start, double increment)
+{
+    Table_Rec *tb = Table(t);
+    Table_Column_Rec *c = Column(tb, column);
+    if (!c) return;
+    int index = 1, k = 0;
+    for (Table_Row_Node *n = tb->first; n; n = n->next, ++index) {
+        if (mode == 2 && (index < std::max(first, 1) || index > last)) continue;
+        double v = start + k++ * increment;
+        memcpy(static_cast<char *>(n->data) + c->offset, &v, sizeof v);
+    }
+}
+
+namespace {
+
+// The state of the fill dialog while it runs.
+struct Fill_Dialog {
+    int mode = 1, rows_active = 0, ok = 0, cancel = 0, help = 0;
+    double first = 1, last = 1000, start = 1, increment = 0;
+};
+Fill_Dialog *fill = nullptr;
+int fill_centre_x = -1, fill_centre_y = -1;
+
+void Fill_Mode_Changed(void *)
+{
+    fill->rows_active = fill->mode == 2;
+    if (fill->first > fill->last) fill->last = fill->first;
+}
+void Fill_First_Changed(void *)
+{
+    if (fill->first > fill->last) fill->last = fill->first;
+}
+void Fill_Last_Changed(void *)
+{
+    if (fill->first > fill->last) fill->first = fill->last;
+}
+
+void Dialog_Button(int area, int x, int y, const char *text, int *target)
+{
+    Form_Add_Box(area, x, y, x + 40, y + 24, Nearest_RGB_Color(212, 208, 200));
+    Form_Add_Line(area, x, y, x + 40, y, 0);
+    Form_Add_Line(area, x, y + 24, x + 40, y + 24, 0);
+    Form_Add_Line(area, x, y, x, y + 24, 0);
+    Form_Add_Line(area, x + 40, y, x + 40, y + 24, 0);
+    Form_Add_Label(area, x + 4, y + 16, text, 0x1002, 0, 0);
+    Form_Add_Button(area, x, y, x + 40, y + 24, 1, target);
+}
+
+Menue_Entry_Rec sort_entries[2] = {{"aufsteigend", 1, Table_Sort_Ascending, nullptr, 0, nullptr},
+                                   {"absteigend", 1, Table_Sort_Descending, nullptr, 0, nullptr}};
+
+} // namespace
+
+void Table_Column_Menu(int t, int column, int x, int y)
+{
+    Table_Rec *tb = Table(t);
+    Table_Column_Rec *c = Column(tb, column);
+    if (!c) return;
+    table_current = t;
+    table_current_column = column;
+    Menue_Entry_Rec entries[2] = {{"Spalte sortieren", c->sortable, nullptr, sort_entries, 2, nullptr},
+                                  {"Spalte belegen", c->fillable, Table_Fill_Column, nullptr, 0, nullptr}};
+    Menue_Manager(entries, 2, x, y);
+    table_current = table_current_column = -1;
+}
+
+void Table_Fill_Column(void)
+{
+    Table_Rec *tb = Table(table_current);
+    Table_Column_Rec *c = Column(tb, table_current_column);
+    if (!c || fill) return;
+    if (fill_centre_x < 0) {
+        fill_centre_x = NPIXEL_X / 2;
+        fill_centre_y = NPIXEL_Y / 2;
+    }
+    // The sheet: 163 pixels each side of the centre, 119 up and down, kept on the screen.
+    int left = std::clamp(fill_centre_x - 163, 0, std::max(0, NPIXEL_X - 327));
+    int top = std::clamp(fill_centre_y - 119, 0, std::max(0, NPIXEL_Y - 239));
+    int right = left + 326, bottom = top + 238;
+    Fill_Dialog state;
+    fill = &state;
+    Quorwin_Saved_Rect *saved = Save_Screen_Rectangle(left, top - 20, right, bottom);
+    int old = pxQFgc();
+    pxFgc(Nearest_RGB_Color(0, 0, 128));
+    pxRect(left, top - 20, right, top - 1);
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxText(left + 6, top - 5, "Tabellenspalte belegen");
+    pxFgc(old);
+    int area = Form_Add_Area(left, top, right, bottom, 0, 0);
+    if (area < 0) {
+        Restore_Screen_Rectangle(saved);
+        fill = nullptr;
+        return;
+    }
+    Form_Set_Area_Colour(area, Nearest_RGB_Color(212, 208, 200));
+    char format[40];
+    snprintf(format, sizeof format, "%s", c->format);
+    Form_Add_Label(area, 21, 60, "anwenden auf", 0x1000, 0, 0);
+    Form_Add_Radio_Button(area, 128, 61, "gesamte Spalte", 0x1000, 0, 1, &state.mode, nullptr);
+    Form_Set_Value_Callback(area, Fill_Mode_Changed);
+    Form_Add_Radio_Button(area, 128, 78, "Zeilenausschnitt", 0x1000, 0, 2, &state.mode, nullptr);
+    Form_Set_Value_Callback(area, Fill_Mode_Changed);
+    Form_Add_Label(area, 21, 104, "erste Zeile", 0x1000, 0, 0);
+    Form_Add_Number_Field(area, 96, 104, &state.first, "%5.0f", 0x1000, 0, &state.rows_active);
+    Form_Set_Value_Callback(area, Fill_First_Changed);
+    Form_Add_Label(area, 168, 104, "letzte Zeile", 0x1000, 0, 0);
+    Form_Add_Number_Field(area, 243, 104, &state.last, "%5.0f", 0x1000, 0, &state.rows_active);
+    Form_Set_Value_Callback(area, Fill_Last_Changed);
+    Form_Add_Label(area, 21, 141, "Startwert", 0x1000, 0, 0);
+    Form_Add_Label(area, 22, 153, "(für erste Zeile)", 0x1002, 0, 0);
+    Form_Add_Number_Field(area, 203, 146, &state.start, format, 0x1000, 0, nullptr);
+    Form_Add_Label(area, 21, 173, "Inkrement", 0x1000, 0, 0);
+    Form_Add_Label(area, 22, 185, "(Zuwachs für jede weitere Zeile)", 0x1002, 0, 0);
+    Form_Add_Number_Field(area, 203, 178, &state.increment, format, 0x1000, 0, nullptr);
+    Dialog_Button(area, 19, 210, "Abbr.", &state.cancel);
+    Dialog_Button(area, 152, 210, "Hilfe", &state.help);
+    Dialog_Button(area, 285, 210, "OK", &state.ok);
+    Form_Show_Area(area);
+    M_XPOS = left + 27;
+    M_YPOS = top + 218;
+    while (!state.ok && !state.cancel) {
+        if (getkeymask()) break;
+        // Headless, the end of the script cancels as a close would.
+        if (!Quorwin_Has_Window() && Quorwin_Script_Pending() == 0 && !M_LEFT) break;
+        if (hitkey() == FORM_KEY_ESC) {
+            getkey();
+            break;
+        }
+        Form_Edit_Area(area);
+        state.help = 0;
+    }
+    int dx, dy;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    fill_centre_x = (left + right) / 2 + dx;
+    fill_centre_y = (top + bottom) / 2 + dy;
+    Form_Delete_Area(area);
+    Restore_Screen_Rectangle(saved);
+    Quorwin_Present();
+    fill = nullptr;
+    if (state.ok)
+        Table_Fill_Rows(table_current, table_current_column, state.mode, static_cast<int>(state.first),
+                        static_cast<int>(state.last), state.start, state.increment);
+}

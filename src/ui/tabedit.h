@@ -73,3 +73,10 @@ void Table_Add_Column(int table, int x, int y, int stored, int flags, const char
 extern int table_current, table_current_column;
 void Table_Sort_Ascending(void);
 void Table_Sort_Descending(void);
+// The dialog "Tabellenspalte belegen", then the fill of the current column.
+void Table_Fill_Column(void);
+// The fill itself: mode 1 every row, mode 2 the rows first to last (1-based,
+// inclusive); row k of the filled ones (from 0) gets start + k × increment.
+void Table_Fill_Rows(int table, int column, int mode, int first, int last, double start, double increment);
+// The column menu of a column (1-based): sort ascending or descending, fill.
+void Table_Column_Menu(int table, int column, int x, int y);

@@ -250,3 +250,21 @@ TEST(TextBuffer, NewBufferAndSize)
     EXPECT_EQ(Text_Size("abc"), 4);
     EXPECT_EQ(Text_Size(nullptr), 0);
 }
+
+TEST_F(Editor_Fixture, RightClickOffersTheSpecialCharacters)
+{
+    Make("ab\n", 40, 300);
+    // The context menu opens at the pointer (200, 150) with its one entry
+    // (rows of 18 from 152); the character menu then opens at the pointer of
+    // that click, (220, 160): its second entry, ß, is the row from 180 to 198.
+    Quorwin_Script_Click(125, 125); // the click that starts the editing loop
+    Quorwin_Script_Key(FORM_KEY_CTRL_HOME);
+    Quorwin_Script_Move(200, 150);
+    Quorwin_Script_Press(2);
+    Quorwin_Script_Release(2);
+    Quorwin_Script_Click(220, 160);
+    Quorwin_Script_Click(230, 189);
+    Quorwin_Script_Click(5, 5);
+    EXPECT_EQ(Form_Edit_Area(area), 0);
+    EXPECT_STREQ(text, "ßab\n");
+}

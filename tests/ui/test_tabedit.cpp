@@ -188,3 +188,47 @@ TEST_F(Table_Fixture, ColumnSortExchangesRowDataWithEveryLaterSmallerOrLargerVal
     EXPECT_EQ(Names(), (std::vector<std::string>{"c", "a", "d", "b"}));
     table_current = table_current_column = -1;
 }
+
+TEST_F(Table_Fixture, FillOfTheWholeColumnOrOfARangeOfRows)
+{
+    for (int i = 0; i < 4; ++i) Add("r", -1);
+    Table_Add_Column(table, 200, 20, 0, 3, "%6.1f", offsetof(Load_Row, n_ed));
+    auto values = [&] {
+        std::vector<double> v;
+        for (void *r = Table_First_Row(table); r; r = Table_Next_Row(table))
+            v.push_back(static_cast<Load_Row *>(r)->n_ed);
+        return v;
+    };
+    Table_Fill_Rows(table, 1, 2, 2, 3, 0, 1); // rows 2 and 3 from 0 by 1
+    EXPECT_EQ(values(), (std::vector<double>{-1, 0, 1, -1}));
+    Table_Fill_Rows(table, 1, 2, 5, 9, 7, 1); // a range behind the last row
+    EXPECT_EQ(values(), (std::vector<double>{-1, 0, 1, -1}));
+    Table_Fill_Rows(table, 1, 1, 0, 0, 10, 5); // the whole column: 10 + 5 k
+    EXPECT_EQ(values(), (std::vector<double>{10, 15, 20, 25}));
+    Table_Fill_Rows(table, 2, 1, 0, 0, 0, 0); // no such column
+    EXPECT_EQ(values(), (std::vector<double>{10, 15, 20, 25}));
+}
+
+TEST_F(Table_Fixture, ColumnMenuOpensTheFillDialogWhichFillsOnOk)
+{
+    for (int i = 0; i < 3; ++i) Add("r", 0);
+    Table_Add_Column(table, 200, 20, 0, 3, "%6.1f", offsetof(Load_Row, n_ed));
+    // The menu at (300, 300): entry 2 "Spalte belegen" is the row from 320 to 338.
+    Quorwin_Script_Click(320, 328);
+    // The dialog sheet: 163 left of the screen's centre, 119 above it.
+    int left = NPIXEL_X / 2 - 163, top = NPIXEL_Y / 2 - 119;
+    Quorwin_Script_Click(left + 205, top + 146); // the start value "   1.0"
+    for (int i = 0; i < 3; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Text("2");
+    Quorwin_Script_Key(FORM_KEY_ENTER); // on to the increment "   0.0"
+    for (int i = 0; i < 3; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Text("0,5");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    Quorwin_Script_Click(left + 300, top + 220); // OK
+    Table_Column_Menu(table, 1, 300, 300);
+    std::vector<double> v;
+    for (void *r = Table_First_Row(table); r; r = Table_Next_Row(table))
+        v.push_back(static_cast<Load_Row *>(r)->n_ed);
+    EXPECT_EQ(v, (std::vector<double>{2, 2.5, 3}));
+    EXPECT_EQ(Form_Area(1), nullptr); // the dialog's area is gone
+}

@@ -26,6 +26,18 @@ check_that() { # NAME COMMAND...
     if "$@"; then passed=$((passed + 1)); else echo "FAILED: $name"; fail=$((fail + 1)); fi
 }
 
+# Pixels of the screen file, waited for up to 10 s: the program draws at its own pace.
+pixels_show() { # PNG PIXEL...
+    local png=$1
+    shift
+    for _ in $(seq 100); do
+        "$check" "$work/Xvfb_screen0" "$png" "$@" >"$work/check.out" 2>&1 && return 0
+        sleep 0.1
+    done
+    cat "$work/check.out"
+    return 1
+}
+
 # A display number of our own: the first whose lock file is free.
 display=
 for n in $(seq 90 130); do
@@ -40,20 +52,17 @@ export DISPLAY=":$display"
 "$probe" >"$work/probe.out" 2>"$work/probe.err" &
 probe_pid=$!
 # The window is there once the blue mark shows in the screen file.
-shown=0
-for _ in $(seq 100); do
-    if "$check" "$work/Xvfb_screen0" "$work/start.png" 5,5=0000ff >/dev/null 2>&1; then shown=1; break; fi
-    sleep 0.1
-done
-check_that "the window shows the surface" test "$shown" = 1
+check_that "the window shows the surface" pixels_show "$work/start.png" 5,5=0000ff
 # Area at (20, 60): the text field's base point (100, 40) is on the screen
 # at (120, 100), the number field's at (120, 140), the check box's at
 # (120, 180), the button from (400, 360) to (500, 400).
+# Keys go to an inline editor once it is open: its frame's corner is 8 left
+# of and 14 above the field's base point, where no field draws.
 xdotool mousemove 125 100 click 1 >/dev/null
-sleep 0.3
+check_that "the text field's editor opens" pixels_show "$work/edit1.png" 112,86=000000
 xdotool type --delay 30 "Platte" >/dev/null
 xdotool key Return >/dev/null
-sleep 0.3
+check_that "Enter goes on to the number field" pixels_show "$work/edit2.png" 112,126=000000
 xdotool key --delay 30 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace >/dev/null
 xdotool type --delay 30 "12,5" >/dev/null
 xdotool key Return >/dev/null
@@ -63,8 +72,7 @@ xdotool mousemove 300 300 >/dev/null
 sleep 0.5
 # The tick of the check box (mask row 5, column 7 over (100, 170)), the
 # button's red box, the area's background and the blue mark.
-"$check" "$work/Xvfb_screen0" "$work/after.png" 107,175=000000 450,380=ff0000 300,300=fffbf0 5,5=0000ff
-check_that "the edits show on the screen" test $? = 0
+check_that "the edits show on the screen" pixels_show "$work/after.png" 107,175=000000 450,380=ff0000 300,300=fffbf0 5,5=0000ff
 xdotool mousemove 450 380 click 1 >/dev/null
 for _ in $(seq 50); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
 wait "$probe_pid"

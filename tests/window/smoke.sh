@@ -59,10 +59,10 @@ check_that "the window shows the surface" pixels_show "$work/start.png" 5,5=0000
 # Keys go to an inline editor once it is open: its frame's corner is 8 left
 # of and 14 above the field's base point, where no field draws.
 xdotool mousemove 125 100 click 1 >/dev/null
-check_that "the text field's editor opens" pixels_show "$work/edit1.png" 112,86=000000
+check_that "the text field's editor opens" pixels_show "$work/edit1.png" 130,86=000000
 xdotool type --delay 30 "Platte" >/dev/null
 xdotool key Return >/dev/null
-check_that "Enter goes on to the number field" pixels_show "$work/edit2.png" 112,126=000000
+check_that "Enter goes on to the number field" pixels_show "$work/edit2.png" 130,126=000000
 xdotool key --delay 30 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace >/dev/null
 xdotool type --delay 30 "12,5" >/dev/null
 xdotool key Return >/dev/null

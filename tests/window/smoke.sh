@@ -73,6 +73,13 @@ sleep 0.5
 # The tick of the check box (mask row 5, column 7 over (100, 170)), the
 # button's red box, the area's background and the blue mark.
 check_that "the edits show on the screen" pixels_show "$work/after.png" 107,175=000000 450,380=ff0000 300,300=fffbf0 5,5=0000ff
+# The green button asks in a modal box, centred: one line makes it 96 high,
+# so its navy title bar covers the rows 192 to 211; "j" answers yes and the
+# box goes, leaving the screen as it was.
+xdotool mousemove 450 280 click 1 >/dev/null
+check_that "the question shows as a modal box" pixels_show "$work/box.png" 320,200=000080
+xdotool key j >/dev/null
+check_that "the answer closes the box" pixels_show "$work/nobox.png" 320,200=fffbf0 450,380=ff0000
 xdotool mousemove 450 380 click 1 >/dev/null
 for _ in $(seq 50); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
 wait "$probe_pid"
@@ -82,6 +89,7 @@ check_that "the button ends the probe with 0" test "$code" = 0
 check_that "the typed name is in its field" grep -qx "name=Platte" "$work/probe.out"
 check_that "the number typed with a comma" grep -qx "t=12.50" "$work/probe.out"
 check_that "the check box is on" grep -qx "hole=1" "$work/probe.out"
+check_that "the question was answered yes" grep -qx "answer=1" "$work/probe.out"
 cp "$work/after.png" "${ZV_WINDOW_SHOT:-/dev/null}" 2>/dev/null
 
 # Without a display: one line and exit code 3, no window.

@@ -257,3 +257,22 @@ TEST_F(Step_Fixture, ChoiceListOfFiveOpensBelowTheFieldWithoutScrollBar)
     EXPECT_EQ(Form_Edit_Area(area), 1);
     EXPECT_EQ(pick, 2);
 }
+
+TEST_F(Step_Fixture, PictureListPicksWithTheKeysAndDownStopsAtTheLastEntry)
+{
+    // Four pictures of 30 × 20 in a strip (the file need not exist to pick);
+    // the hit zone is X to X + 30 + 20 and Y to Y + 20 + 5.
+    int pick = 0;
+    Form_Add_Picture_List(area, 50, 40, "fehlt.bmp", 30, 20, 4, 0, &pick, nullptr);
+    Form_Show_Area(area);
+    Quorwin_Script_Click(kLeft + 50 + 50, kTop + 40 + 25);
+    for (int i = 0; i < 6; ++i) Quorwin_Script_Key(FORM_KEY_DOWN);
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Form_Edit_Area(area), 1);
+    EXPECT_EQ(pick, 3);
+    Quorwin_Script_Click(kLeft + 50 + 51, kTop + 40 + 25); // one pixel right of the zone
+    Quorwin_Script_Key(FORM_KEY_UP);
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Form_Edit_Area(area), 0);
+    EXPECT_EQ(pick, 3);
+}

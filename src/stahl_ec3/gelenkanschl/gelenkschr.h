@@ -20,3 +20,12 @@ extern double hinge_ht_bolt_z[HINGE_MAX_GROUP_BOLTS];
 double Hinge_Calc_Bolt_Group_Forces(int n, int k, double V_y, double V_z, double y_F, double z_F, double y_R,
                                     double z_R, double *T_y_k, double *T_z_k, double *M_u, FILE *out,
                                     int head);
+
+struct Hinge_Geom_Rec;
+struct Hinge_Result_Tab;
+
+// Resistance of one side (0 right, 1 left) at the main beam: min_v_rd and
+// min_n_rd of the side. A fin plate at an open secondary beam has nothing to
+// verify here (0). 1 when a check could not be carried out.
+int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int skip_normal, int side,
+                               FILE *out, int detail, int intermediate, int thickness_mode);

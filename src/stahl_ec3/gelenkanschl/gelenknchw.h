@@ -1,0 +1,21 @@
+// Checks of one load case of the hinged connection, run by the calculation
+// driver on hinge_work_rec: the design forces of both sides, the resistance
+// of the connection per side, the welds and the notched section of the
+// secondary beam. Each takes the load case's result entry and prints into the
+// output document (null: silent).
+#pragma once
+
+#include <cstdio>
+
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+
+// Design forces of both sides from load case `load_case` (0-based) into the
+// entry, printed under "Bemessungsgrößen". 1 when the case is not verified
+// (ECCS method with a compressive force).
+int Hinge_Transform_Forces(Hinge_Result_Tab *entry, int load_case, FILE *out, int detail);
+
+// Resistances of each side ("Tragfähigkeit der Verbindung") and the checks
+// against them ("Nachweis der Verbindung"): U_v, U_t, U_vt and U_a of the
+// entry. Nonzero when a side's resistances are undetermined or the check of
+// both sides at the main beam web fails.
+int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail);

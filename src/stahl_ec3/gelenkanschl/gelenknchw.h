@@ -19,3 +19,8 @@ int Hinge_Transform_Forces(Hinge_Result_Tab *entry, int load_case, FILE *out, in
 // entry. Nonzero when a side's resistances are undetermined or the check of
 // both sides at the main beam web fails.
 int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail);
+
+// The cross section of each secondary beam near the connection (at the
+// notches and, unless switched off, behind them): U_σ and U_c/t of the entry.
+// 1 when a section check could not be made.
+int Hinge_Check_Notch_Section(Hinge_Result_Tab *entry, FILE *out, int detail, int sketch);

@@ -8,6 +8,7 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/elements/gamma.h"
 
 double Comp_Calc_Rect_W_El(double b, double h) { return b * h * h / 6.0; }
 
@@ -478,4 +479,21 @@ int Comp_Apply_Closing_Rule(double R, FILE *doc)
         return 1;
     }
     return 0;
+}
+
+int Comp_Bolt_Is_Friction_Grip(const Bolt_Rec *bolt)
+{
+    return bolt && bolt->hv_set && bolt->slip_resistant ? 1 : 0;
+}
+
+Comp_Annex_Factors Comp_Get_Annex_Factors(void)
+{
+    Comp_Annex_Factors f{};
+    Matl_Fill_Gamma_From_NAD(0, f.gamma);
+    return f;
+}
+
+void Comp_Print_Normed(FILE *doc, int normed)
+{
+    Doc_Printf(doc, "%s\n", normed ? "  (genormt)" : "  (benutzerdefiniert)");
 }

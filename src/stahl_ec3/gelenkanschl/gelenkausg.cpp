@@ -80,9 +80,12 @@ struct Bolt_Line {
     {
         if (k > 0) {
             if (k == 3 || (k > 3 && (k - 3) % 5 == 0)) {
+                // The line ends in the paragraph it began in; the continuation
+                // starts the indented one.
+                Doc_Printf(stream, "\n");
                 if (!broken) Doc_Set_Left_Indent(indent + 0.3);
                 broken = true;
-                Doc_Printf(stream, "\n%s", doc_message_prefix);
+                Doc_Printf(stream, "%s", doc_message_prefix);
             } else {
                 Doc_Printf(stream, ", ");
             }

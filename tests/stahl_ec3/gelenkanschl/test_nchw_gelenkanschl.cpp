@@ -18,13 +18,8 @@ namespace {
 
 using hinge_test::Fill_Fin_Plate;
 using hinge_test::Hinge_Holder;
+using hinge_test::Refresh_Guard;
 using testutil::Contains;
-
-struct Refresh_Guard {
-    int saved = refresh_mode;
-    Refresh_Guard() { refresh_mode = 1; }
-    ~Refresh_Guard() { refresh_mode = saved; }
-};
 
 // The fin plate of the fixture with the given vertical shears (N) on the
 // right side; the resistance of the connection is checked, welds and the

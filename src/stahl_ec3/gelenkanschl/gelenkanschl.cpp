@@ -55,17 +55,6 @@ void Clear_Side(Hinge_Side_Rec *s)
     s->ht_bearing_index = 0;
 }
 
-void Zero_Side_Results(Hinge_Side_Rec *s)
-{
-    s->min_v_rd = s->min_n_rd = 0.0;
-    s->cap_v_rd = s->cap_n_rd = 0.0;
-    s->ht_bearing_v_rd = 0.0;
-    for (double &v : s->result_spare) v = 0.0;
-    s->ht_bearing_index = 0;
-    s->u_max = 0.0;
-    s->req_plate_t = 0.0;
-}
-
 // The used spacings of a direction with n bolts: n - 1, kept inside the array.
 int Used_Spacings(int n) { return std::clamp(n - 1, 0, static_cast<int>(HINGE_SPACINGS)); }
 
@@ -116,6 +105,18 @@ bool Sides_Equal(const Hinge_Side_Rec &a, const Hinge_Side_Rec &b)
 }
 
 } // namespace
+
+void Hinge_Clear_Side_Results(Hinge_Side_Rec *s)
+{
+    if (!s) return;
+    s->min_v_rd = s->min_n_rd = 0.0;
+    s->cap_v_rd = s->cap_n_rd = 0.0;
+    s->ht_bearing_v_rd = 0.0;
+    for (double &v : s->result_spare) v = 0.0;
+    s->ht_bearing_index = 0;
+    s->u_max = 0.0;
+    s->req_plate_t = 0.0;
+}
 
 void Hinge_Geom_Init(Hinge_Geom_Rec *g)
 {
@@ -175,7 +176,7 @@ void Hinge_Reset(Hinge_Rec *rec)
     Hinge_Load_Alloc(&rec->loads, 1, 0);
     Axial_Set_Output_Option_Defaults(&rec->output_options);
     Hinge_Alloc_Results(rec, rec->loads.count);
-    for (Hinge_Side_Rec &s : rec->geom.side) Zero_Side_Results(&s);
+    for (Hinge_Side_Rec &s : rec->geom.side) Hinge_Clear_Side_Results(&s);
     rec->max_utilisation = 0.0;
     rec->max_utilisation_ct = 0.0;
     rec->governing_case = -1;

@@ -198,6 +198,8 @@ void Hinge_Copy(const Hinge_Rec *source, Hinge_Rec *target);
 // 1 when the geometries are equal (partial factors, materials and switches
 // are not compared), 0 otherwise or for a null pointer.
 int Hinge_Geom_Equal(const Hinge_Geom_Rec *a, const Hinge_Geom_Rec *b);
+// Zeroes the side results (resistances, maximum utilisation, t_u).
+void Hinge_Clear_Side_Results(Hinge_Side_Rec *side);
 // Replaces the result table by max(count, 1) zero-filled entries.
 void Hinge_Alloc_Results(Hinge_Rec *rec, int count);
 // Frees the tables and the remarks (the end of a record not used again).

@@ -422,6 +422,12 @@ double List_Min(const std::vector<double> &v, int *g)
     double m = INF_RD;
     *g = 0;
     for (size_t i = 0; i < v.size(); ++i) {
+        // A resistance that is not a number leaves the side without one: the
+        // check against it fails rather than passing on the other values.
+        if (std::isnan(v[i])) {
+            *g = 0;
+            return -1.0;
+        }
         if (v[i] > 0.001 && v[i] < m) {
             m = v[i];
             *g = static_cast<int>(i) + 1;

@@ -24,3 +24,11 @@ int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail);
 // notches and, unless switched off, behind them): U_σ and U_c/t of the entry.
 // 1 when a section check could not be made.
 int Hinge_Check_Notch_Section(Hinge_Result_Tab *entry, FILE *out, int detail, int sketch);
+
+// Weld checks of one load case by connection type: U_w (U_w,h at a hollow
+// secondary beam) of each side, U_a raised to it, and for end plates and fin
+// plates the control that the weld is not weaker than the plate (EC 3-1-8,
+// 4.9(6)). Nonzero when a side's weld check failed or could not be made.
+int Hinge_Check_Welds_Angles(Hinge_Result_Tab *entry, FILE *out, int detail, int sketch, int intermediate);
+int Hinge_Check_Welds_End_Plate(Hinge_Result_Tab *entry, FILE *out, int detail, int sketch, int intermediate);
+int Hinge_Check_Welds_Fin_Plate(Hinge_Result_Tab *entry, FILE *out, int detail, int sketch, int intermediate);

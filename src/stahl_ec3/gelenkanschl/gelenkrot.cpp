@@ -11,6 +11,7 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
+#include "stahl_ec3/elements/bolttab.h"
 #include "stahl_ec3/gelenkanschl/gelenkkap.h"
 #include "stahl_ec3/gelenkanschl/gelenkschr.h"
 
@@ -213,6 +214,196 @@ int Hinge_Calc_Two_Sided_Bearing(Hinge_Rec *rec, Hinge_Result_Tab *entry, FILE *
     return ok ? 0 : 1;
 }
 
-int Hinge_Check_Model_Safety_HT(Hinge_Geom_Rec *, int, FILE *, int) { return 0; }
-int Hinge_Check_Model_Safety_NT(Hinge_Geom_Rec *, int, FILE *, int) { return 0; }
+namespace {
+
+// The full-strength throat of a fillet weld on both sides of a plate of
+// thickness t (EN 1993-1-8 4.9(6)): a = beta_w/√2 · f_y/f_u · gamma_M2/gamma_M0 · t.
+double Full_Strength_Throat(double beta_w, double f_y, double f_u, double g2, double g0, double t)
+{
+    if (!(f_u > 0.001) || !(g0 > 0.001)) return 0.0;
+    return beta_w / std::sqrt(2.0) * f_y / f_u * g2 / g0 * t;
+}
+
+// a_w against the full-strength throat; `sub` the subscripts of f_y, f_u and t.
+bool Throat_Check(FILE *out, double a_w, double erf, int intermediate, const char *fy, const char *fu,
+                  const char *t, bool *printed)
+{
+    const bool f = a_w < erf - 0.1;
+    if (out && (f || intermediate)) {
+        const char *x = doc_multiply_sign;
+        Doc_Printf(out,
+                   "%sa╬\\w╬r = %.1lf mm %s erf a╬\\w╬r = "
+                   "╗╬\\w╬r/2╬/1/2╬r%sf╬\\%s╬r/f╬\\%s╬r%s└╬\\M2╬r/└╬\\M0╬r%st╬\\%s╬r",
+                   doc_message_prefix, a_w, Doc_Get_Relation_Symbol_Ge((float)a_w, (float)erf), x, fy, fu, x,
+                   x, t);
+        Doc_Printf(out, " = %.2lf mm %s╬r", erf, f ? Doc_Get_Mark_Red() : Doc_Get_Verdict_Ok());
+        if (intermediate) Doc_Printf(out, "  (s. EC 3-1-8, 4.9(6))");
+        Doc_Printf(out, "\n");
+        *printed = true;
+    }
+    return f;
+}
+
+// The end of both model-safety checks: the verdict line and the result.
+int Safety_End(const Hinge_Geom_Rec *geom, FILE *out, bool failed, bool printed)
+{
+    const bool eccs = geom->method != 0;
+    if (failed && eccs && out)
+        Doc_Printf(out, "%s%sSicherheit nicht gewährleistet !!%s\n", doc_message_prefix, Doc_Get_Color_Red(),
+                   Doc_Get_Color_Reset());
+    if (printed && out) Doc_Add_Space(0.3);
+    if (eccs && geom->eccs_checks_info_only) return 0;
+    return failed ? 1 : 0;
+}
+
+} // namespace
+
+int Hinge_Check_Model_Safety_HT(Hinge_Geom_Rec *geom, int side, FILE *out, int intermediate)
+{
+    if (!geom || side < 0 || side > 1) return 0;
+    Hinge_Side_Rec &s = geom->side[side];
+    if (!s.present) return 0;
+    const char *p = doc_message_prefix, *x = doc_multiply_sign;
+    const bool eccs = geom->method != 0;
+    const bool end_plate = geom->conn_type == HINGE_TYPE_END_PLATE;
+    if (out && intermediate && (eccs || (end_plate && geom->full_strength_welds)))
+        Doc_Printf(out, "%s╬_Sicherheit der Modellbildung (HT)\n", p);
+    bool failed = false, printed = false;
+    const double t_p = s.end_plate.t, l_p = s.end_plate.l, d_w = s.nt_section.d_w;
+    if (eccs) {
+        const bool len_fail = l_p > d_w + 0.1;
+        if (len_fail && !geom->embedded_a) failed = true;
+        if (out && (len_fail || intermediate)) {
+            Doc_Printf(out, "%sl╬\\p╬r = %.1lf mm %s d╬\\w╬r = %.1lf mm %s\n", p, l_p,
+                       Doc_Get_Relation_Symbol_Le((float)l_p, (float)d_w), d_w,
+                       len_fail ? Doc_Get_Mark_Red() : Doc_Get_Verdict_Ok());
+            printed = true;
+        }
+        const double e_u = s.notch_bottom_e, u_u = s.overhang_bottom;
+        if (out && intermediate && u_u > e_u + 0.001) {
+            Doc_Printf(out,
+                       "%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Ñ╬\\vorh╬r = "
+                       "t╬\\p╬r/(ü╬\\u╬r-e╬\\u╬r) = %.3lf ‗ Ñ╬\\erf╬r %s\n",
+                       p, t_p / (u_u - e_u), Doc_Get_Mark_Violet());
+            printed = true;
+        }
+        // Ductility: d/t >= 2.8 (f_y/f_ub)^1/2 of the plate or of the main member.
+        const double f_ub =
+            s.ht_bolt.f_ub > 0.001 ? s.ht_bolt.f_ub : Bolt_Get_Class_Fub(s.ht_bolt.class_index, 0);
+        const double lambda = f_ub > 0.001 ? 2.8 * std::sqrt(s.end_plate.material.f_y / f_ub) : 0.0;
+        const double d = s.ht_bolt.d;
+        const bool flange = geom->support == HINGE_SUPPORT_FLANGE;
+        const double t_ht = flange ? (side == HINGE_RIGHT ? geom->ht_section.t_fu : geom->ht_section.t_fo)
+                                   : geom->ht_section.t_w;
+        const bool plate_fail = !(t_p > 0.001) || d / t_p < lambda - 0.001;
+        const bool ht_fail = !(t_ht > 0.001) || d / t_ht < lambda - 0.1;
+        const bool one_sided = !flange && geom->side[0].present && geom->side[1].present && plate_fail;
+        const bool duct_fail = plate_fail && (ht_fail || one_sided);
+        if (duct_fail) failed = true;
+        if (out && (intermediate || duct_fail)) {
+            printed = true;
+            Doc_Printf(out, "%sd/t╬\\p╬r = %.3lf %s 2.8%s(f╬\\y%s╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf %s\n", p,
+                       d / t_p, Doc_Get_Relation_Symbol_Ge((float)(d / t_p), (float)lambda), x,
+                       end_plate ? "p" : "2", lambda,
+                       plate_fail ? Doc_Get_Mark_Violet() : Doc_Get_Verdict_Ok());
+            if (one_sided) Doc_Printf(out, "%sAnschluss nur einseitig möglich %s\n", p, Doc_Get_Mark_Red());
+            const char *w = flange ? "f" : "w";
+            Doc_Printf(out, "%sd/t╬\\%s╬r = %.3lf %s 2.8%s(f╬\\y╬\\%s╬r╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf %s\n", p,
+                       w, d / t_ht, Doc_Get_Relation_Symbol_Ge((float)(d / t_ht), (float)lambda), x, w,
+                       lambda, ht_fail ? Doc_Get_Mark_Violet() : Doc_Get_Verdict_Ok());
+            if (duct_fail) {
+                Doc_Printf(out, "%skeine Bedingung erfüllt %s", p, Doc_Get_Mark_Red());
+                if (!one_sided)
+                    Doc_Printf(out, "╬r  ê  min t = %.1lf mm > max erf t = %.2lf mm", std::fmin(t_p, t_ht),
+                               lambda > 0.001 ? d / lambda : 0.0);
+                Doc_Printf(out, "\n");
+            }
+        }
+    }
+    if (end_plate && geom->full_strength_welds) {
+        const Matl_Rec &m = s.nt_section.matl;
+        const double erf = Full_Strength_Throat(m.beta_w, m.f_y, m.f_u, geom->gamma.gamma_M2,
+                                                geom->gamma.gamma_M0, s.nt_section.t_w);
+        if (geom->embedded_a) {
+            s.weld_a = std::fmax(erf, 3.0);
+            if (out) {
+                Doc_Printf(out,
+                           "%serf a╬\\w╬r = ╗╬\\w╬r/2╬/1/2╬r%sf╬\\y╬r/f╬\\u╬r%s└╬\\M2╬r/└╬\\M0╬r%st╬\\w╬r = "
+                           "%.2lf mm",
+                           p, x, x, x, erf);
+                if (erf < 2.99) Doc_Printf(out, " < 3 mm  ê  erf a╬\\w╬r = 3 mm");
+                Doc_Printf(out, "\n");
+                printed = true;
+            }
+        } else if (s.weld_a > 0.001) {
+            if (Throat_Check(out, s.weld_a, erf, intermediate, "y", "u", "w", &printed)) failed = true;
+        }
+    }
+    return Safety_End(geom, out, failed, printed);
+}
+
+int Hinge_Check_Model_Safety_NT(Hinge_Geom_Rec *geom, int side, FILE *out, int intermediate)
+{
+    if (!geom || side < 0 || side > 1) return 0;
+    Hinge_Side_Rec &s = geom->side[side];
+    if (!s.present) return 0;
+    const bool fin = geom->conn_type == HINGE_TYPE_FIN_PLATE;
+    if (fin && !geom->plate_check_at_bolts) return 0;
+    const char *p = doc_message_prefix;
+    const bool eccs = geom->method != 0;
+    const bool weld = fin && geom->full_strength_welds && s.weld_a > 0.001;
+    if (out && intermediate && (eccs || weld)) Doc_Printf(out, "%s╬_Sicherheit der Modellbildung (NT)\n", p);
+    bool failed = false, printed = false;
+    const double b_F = s.fin_plate.b, l_F = s.fin_plate.l, d_w = s.nt_section.d_w;
+    if (eccs) {
+        const bool f = b_F > d_w + 0.1;
+        if (f) failed = true;
+        if (out && (f || intermediate)) {
+            Doc_Printf(out, "%sb╬\\F╬r = %.1lf mm %s d╬\\w╬r = %.1lf mm %s\n", p, b_F,
+                       Doc_Get_Relation_Symbol_Le((float)b_F, (float)d_w), d_w,
+                       f ? Doc_Get_Mark_Red() : Doc_Get_Verdict_Ok());
+            printed = true;
+        }
+        // Available rotation of the fin plate from its geometry.
+        double off = 0, sum = 0;
+        for (int j = 1; j < s.nt_cols && j <= HINGE_SPACINGS; ++j) {
+            off += s.nt_pitch_x[j - 1];
+            sum += off;
+        }
+        const double c = s.nt_cols >= 2 ? sum / s.nt_cols : 0.0;
+        const double z = l_F - s.nt_edge_x - c;
+        const double a = b_F / 2 + (s.overhang_bottom - s.notch_bottom_e);
+        const double z_lim = std::sqrt(Util_Sqr(z - s.gap_s) + Util_Sqr(a));
+        if (out && intermediate) {
+            Doc_Printf(out,
+                       "%sHebelarm z = %.1lf mm,  z╬\\lim╬r = ((z-s)² + "
+                       "(b╬\\F╬r/2+(ü╬\\u╬r-e╬\\u╬r)²)╬/1/2╬r = %.1lf "
+                       "mm\n",
+                       p, z, z_lim);
+            if (z <= z_lim) {
+                const double phi = std::asin(z / z_lim) - std::atan2(z - s.gap_s, a);
+                Doc_Printf(out,
+                           "%sRotationskapazität Ñ╬\\vorh╬r = arcsin(z/z╬\\lim╬r) - "
+                           "arctan((z-s)/(b╬\\F╬r/2+(ü╬\\u╬r-e╬\\u╬r))) = %.3lf\n",
+                           p, phi);
+                Doc_Printf(
+                    out,
+                    "%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Ñ╬\\vorh╬r = %.3lf ‗ "
+                    "Ñ╬\\erf╬r %s\n",
+                    p, phi, Doc_Get_Mark_Violet());
+            } else {
+                Doc_Printf(out, "%sRotationskapazität Ñ╬\\vorh╬r = ý\n", p);
+            }
+            printed = true;
+        }
+    }
+    if (weld) {
+        const Matl_Rec &m = s.fin_plate.material;
+        const double erf = Full_Strength_Throat(s.nt_section.matl.beta_w, m.f_y, m.f_u, geom->gamma.gamma_M2,
+                                                geom->gamma.gamma_M0, s.fin_plate.t);
+        if (Throat_Check(out, s.weld_a, erf, intermediate, "yF", "uF", "F", &printed)) failed = true;
+    }
+    return Safety_End(geom, out, failed, printed);
+}
+
 void Hinge_Empty_Hook(void) {}

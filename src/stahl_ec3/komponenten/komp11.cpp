@@ -241,11 +241,7 @@ void Comp11_Report_Input(const Comp11_Rec *rec, FILE *doc, int extra_info)
 
 void Comp11_Get_Sketch_Extents(const Comp11_Rec *rec, double *w1, double *w2, double *h)
 {
-    if (!rec) return;
-    const Bolt_Rec &b = rec->bolt;
-    if (w1) *w1 = 4.0 * b.washer_d;
-    if (w2) *w2 = 4.0 * b.washer_d;
-    if (h) *h = std::max(0.0, 2.0 * b.washer_t + 0.5 * b.head_k + 2.15 * b.d + b.nut_m + b.head_k);
+    if (rec) Comp_Bolt_Sketch_Extents(&rec->bolt, 2.15, w1, w2, h);
 }
 
 void Comp11_Draw_Sketch(const Comp11_Rec *rec, FILE *doc, double scale, double x0, double y0, double, double,

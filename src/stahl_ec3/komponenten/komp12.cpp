@@ -221,14 +221,7 @@ void Comp12_Report_Input(const Comp12_Rec *rec, FILE *doc, int extra_info)
 {
     if (!rec || !doc) return;
     const char *P = doc_message_prefix;
-    Doc_Printf(doc, "%sVerbindungsmittel:\n", P);
-    Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
-    Bolt_Print(&rec->bolt, -1, 5, doc, extra_info);
-    Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
-    Doc_Printf(doc, "%sAnschlussblech:\n", P);
-    Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
-    Plate_Print_Dimensions(&rec->plate, doc, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, extra_info, "");
-    Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+    Comp_Report_Bolt_And_Plate(&rec->bolt, &rec->plate, doc, extra_info);
     Doc_Printf(doc, "%s%d-schnittige Verbindung", P, rec->shear_planes);
     if (rec->packing_thickness != 0.0) {
         Doc_Printf(doc, " mit Futterblech, Blechdicke");

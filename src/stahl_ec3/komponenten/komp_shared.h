@@ -82,3 +82,8 @@ void Comp_Copy_Inputs(const Rec *src, Rec *dst, void (*init)(Rec *), void (*clea
     *dst = *src;
     clear_result(dst);
 }
+
+// The echo of a bolt component's fastener and connected plate:
+// "Verbindungsmittel:" with the bolt, "Anschlussblech:" with its thickness and
+// material, each indented under its caption.
+void Comp_Report_Bolt_And_Plate(const Bolt_Rec *bolt, const Plate_Rec *plate, FILE *doc, int extra_info);

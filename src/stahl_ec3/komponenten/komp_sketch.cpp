@@ -1,10 +1,13 @@
 #include "stahl_ec3/komponenten/komp_sketch.h"
 
+#include <algorithm>
+
 #include "material/ctools.h"
 #include "mtools/mavo.h"
 #include "mtools/molidim.h"
 #include "mtools/moliplot.h"
 #include "platform/quorgrft.h"
+#include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/komponenten/last_komponente.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "ui/plotpens.h"
@@ -55,6 +58,13 @@ void Comp_Sketch_Arrows_Begin(void)
 }
 
 void Comp_Sketch_Arrows_End(void) { Form_Select_Plot_Pen(0); }
+
+void Comp_Bolt_Sketch_Extents(const Bolt_Rec *b, double c, double *w1, double *w2, double *h)
+{
+    if (w1) *w1 = 4.0 * b->washer_d;
+    if (w2) *w2 = 4.0 * b->washer_d;
+    if (h) *h = std::max(0.0, 2.0 * b->washer_t + 0.5 * b->head_k + c * b->d + b->nut_m + b->head_k);
+}
 
 void Comp_Write_Report_Sketch(Comp_Rec *crec, int n, FILE *doc, double scale)
 {

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 struct Comp_Rec;
+struct Bolt_Rec;
 
 // One part style: filling number and colour (index into plot_pen_tab).
 struct Comp_Sketch_Style {
@@ -38,3 +39,9 @@ void Comp_Sketch_Arrows_End(void);
 // The report sketch of component n; scale is the sketch scale 1:n of the
 // output options (0 = fitted). Nothing when the component's input check fails.
 void Comp_Write_Report_Sketch(Comp_Rec *crec, int n, FILE *doc, double scale);
+
+// Extents of the bolt sketches of components 10 and 11: both views 4 D_w
+// wide, the height 2 t_w + 0.5 k + c d + m + k (not below 0) with the head
+// height k, nut height m, washer thickness t_w and the factor c of the
+// component's plate package.
+void Comp_Bolt_Sketch_Extents(const Bolt_Rec *bolt, double c, double *w1, double *w2, double *h);

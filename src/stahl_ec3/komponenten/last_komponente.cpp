@@ -75,9 +75,7 @@ struct Comp_Ops_Rec {
     }
 
 const Comp_Ops_Rec comp_ops_tab[] = {
-    COMP_OPS_ROW(11),
-    COMP_OPS_ROW(12),
-    COMP_OPS_ROW(19),
+    COMP_OPS_ROW(8), COMP_OPS_ROW(9), COMP_OPS_ROW(10), COMP_OPS_ROW(11), COMP_OPS_ROW(12), COMP_OPS_ROW(19),
 };
 
 #undef COMP_OPS_ROW
@@ -497,6 +495,23 @@ void check_generic(const Verify_Context &v, Comp_Load_Rec &lc, const char *L, co
     take_utilisation(lc, Nachweis_Print_Check(v.print ? v.doc : nullptr, line, F, R));
 }
 
+// Component 9: tension F0, compression F1 and shear F2 of the plate, each
+// against the resistance of its kind. A force of a kind the component does
+// not compute meets a resistance of 0 and fails: a loaded plate is never
+// passed unverified.
+void check_plate(const Verify_Context &v, const Comp9_Rec &c, Comp_Load_Rec &lc, int index, double F)
+{
+    static const char *const kinds[3] = {"Zug", "Druck", "Schub"};
+    const double R = index == 0 ? c.N_t_Rd : index == 1 ? c.N_c_Rd : c.V_Rd;
+    const bool shear = index == 2;
+    const double E = shear ? std::fabs(F) : F;
+    // The label leads every line that is printed: failures whenever there is a document.
+    const bool fails = E < -EPS || !(R >= EPS);
+    const std::string lead = std::string(doc_message_prefix) + "╬t" + kinds[index] + ":╬t";
+    if (v.doc && (v.print || fails)) Doc_Printf(v.doc, "%s", lead.c_str());
+    check_generic(v, lc, shear ? "V" : "F", "", E, R, "");
+}
+
 // Component 11: F0 the shear, F1 the tension of the bolt; F2 has no resistance.
 void check_bolts(const Verify_Context &v, const Comp11_Rec &c, Comp_Load_Rec &lc, int index, double F)
 {
@@ -527,6 +542,10 @@ void check_bolts_interaction(const Verify_Context &v, const Comp11_Rec &c, Comp_
 double single_resistance(const Comp_Rec *crec, int n)
 {
     switch (n) {
+    case 8:
+        return crec->comp8.F_t_wb_Rd;
+    case 10:
+        return crec->comp10.F_tp_Rd;
     case 12:
         return crec->comp12.F_b_Rd;
     default:
@@ -642,6 +661,8 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
                 check_generic(v, lc, "F", "", F, 0.0); // no component: no resistance
             else if (n == 19)
                 check_weld(v, crec->comp19, names, lc, i, F);
+            else if (n == 9)
+                check_plate(v, crec->comp9, lc, i, F);
             else if (n == 11)
                 check_bolts(v, crec->comp11, lc, i, F);
             else

@@ -30,6 +30,7 @@ protected:
         g.gamma.gamma_M2 = 1.25;
         g.conn_type = HINGE_TYPE_FIN_PLATE;
         g.embedded_b = 1;
+        g.plate_check_at_bolts = 0; // the hinge at the bolt group, as the host sets it
         g.support_half_thickness = 10;
         s.present = 1;
         // The wider plate as the secondary beam: 300 x 20, centroid at mid-depth.
@@ -134,6 +135,56 @@ TEST_F(HingeFinPlate, CompressionUsesTheGrossPlate)
     EXPECT_FALSE(Contains(t, "Blockversagen")) << t;
     EXPECT_TRUE(Contains(t, "Drucktragfähigkeit: min N╬\\Rd,p╬r")) << t;
     EXPECT_NEAR(s.cap_n_rd, 188160.0, 1.0);
+}
+
+TEST_F(HingeFinPlate, ShearOnOneColumnOfTwoBolts)
+{
+    // one column at 40 mm, rows at 100 and 200 mm, fin plate 80 long; V = 100 kN acts at
+    // y_V = 80 + 10 = 90 mm: M = 100e3·(90 - 40) = 5e6 Nmm, I_p = 2·50² = 5000 mm²,
+    // T_z = 50 kN, T_y = ∓5e6/5000·50 = ∓50 kN, T = 70.71 kN per bolt
+    s.nt_rows = 2, s.nt_edge_z = 100, s.nt_pitch_z[0] = 100;
+    s.nt_cols = 1, s.fin_plate.l = 80;
+    s.lever_nt = 90;
+    e.vz_ed[HINGE_RIGHT] = 100e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Run(doc.stream()), 0);
+    const std::string t = doc.text();
+    // 1 bolts: V_Rd = 100·94.08/70.71 = 133.05 kN
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,1╬r = V╬\\1,Ed╬r / max U╬\\i╬r = 133.0 kN\n")) << t;
+    // 2 bearing: vertically e1 = p1 = 100, e2 = 40: alpha_b = 1, k1 = 2.5, F_b = 288.0 kN;
+    //   horizontally one bolt along y: e1 = 40, k1·alpha_b = 2.5·0.606 = 1.52 limited to 1.5 in a
+    //   single lap with one bolt row (EN 1993-1-8 3.6.1(10)): F_b = 1.5·360·20·20/1.25 = 172.8 kN,
+    //   U = max(50/288, 50/172.8) = 0.2894, V_Rd = 100/0.2894 = 345.6 kN
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,2╬r = V╬\\1,Ed╬r / max U╬\\i╬r = 345.6 kN\n")) << t;
+    // 3 block tearing (eccentric): A_nt = 20·(40-11) = 580 mm², A_nv = 20·(100-11+100-22) = 3340 mm²,
+    //   V_eff = 0.5·360·580/1.25 + 235·3340/√3 = 83.52 + 453.16 = 536.7 kN
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,3╬r = 536.7 kN\n")) << t;
+    // 4 bending and shear next to the weld, b'' = 90 - 10 = 80 mm, e_y = 20 mm:
+    //   V = 235/((80/300000)² + 3·(20/40000)²)^1/2 = 259.34 kN < A'·f_y/√3 = 4000·235/√3 = 542.71 kN
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,4╬r = min(259.34,542.71) = 259.3 kN\n")) << t;
+    // 5 bearing of the wider plate as 2, 6 its block tearing as 3
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,5╬r = V╬\\1,Ed╬r / max U╬\\i╬r = 345.6 kN\n")) << t;
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,6╬r = 536.7 kN\n")) << t;
+    EXPECT_NEAR(s.cap_v_rd, 133049.2, 0.5);
+    EXPECT_EQ(s.cap_n_rd, 0.0);
+    // U_v of the side is the bolts' 70.71/94.08 = 0.752
+    EXPECT_NEAR(e.u_shear[HINGE_RIGHT], 70.7107 / 94.08, 1e-4);
+}
+
+TEST_F(HingeFinPlate, ShearAndTensionScaleTheShearResults)
+{
+    // with shear present the bolt and bearing resistances to N are the shear
+    // results at the same utilisation: N_Rd = N_Ed / (V_Ed / V_Rd)
+    s.nt_rows = 2, s.nt_edge_z = 100, s.nt_pitch_z[0] = 100;
+    s.nt_cols = 1, s.fin_plate.l = 80;
+    s.lever_nt = 90;
+    e.vz_ed[HINGE_RIGHT] = 100e3;
+    e.n_ed[HINGE_RIGHT] = 50e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Run(doc.stream()), 0);
+    EXPECT_TRUE(Contains(doc.text(), "Berechnung der Abschertragfähigkeit s. Querkrafttragfähigkeit"))
+        << doc.text();
+    EXPECT_GT(s.cap_n_rd, 0.0);
 }
 
 TEST_F(HingeFinPlate, NoNormalForceNoCapacity)

@@ -77,8 +77,9 @@ inline void Set_Plate(Plate_Rec &p, double t, double b, int grade)
     Plate_Init(&p);
     p.t = t;
     p.b = b;
+    Matl_Init(&p.material);
     p.material.grade = grade;
-    Matl_Set_From_Grade(&p.material);
+    EXPECT_EQ(Matl_Check(&p.material, t, nullptr, 0, ""), 0);
 }
 
 // The butt-welded splice as the axial-force program fills component 19:

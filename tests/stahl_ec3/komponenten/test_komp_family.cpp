@@ -80,8 +80,12 @@ TEST(Comp_Parts, PartialFactorsFromTheAnnex)
                           : n == 11 ? h.rec.comp11.gamma_M2
                                     : h.rec.comp12.gamma_M2;
         EXPECT_EQ(m2, 1.25);
-        if (n == 8) EXPECT_EQ(h.rec.comp8.gamma_M0, 1.05);
-        if (n == 9) EXPECT_EQ(h.rec.comp9.gamma_M0, 1.05);
+        if (n == 8) {
+            EXPECT_EQ(h.rec.comp8.gamma_M0, 1.05);
+        }
+        if (n == 9) {
+            EXPECT_EQ(h.rec.comp9.gamma_M0, 1.05);
+        }
     }
     // The user's own factors stay.
     Comp_Holder h;

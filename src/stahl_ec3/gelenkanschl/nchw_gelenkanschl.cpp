@@ -26,6 +26,7 @@
 #include "stahl_ec3/gelenkanschl/gelenkcheck.h"
 #include "stahl_ec3/gelenkanschl/gelenknchw.h"
 #include "stahl_ec3/gelenkanschl/gelenkrot.h"
+#include "stahl_ec3/gelenkanschl/gelenkskizze.h"
 #include "stahl_ec3/sections/xsectprint.h"
 
 namespace {
@@ -306,7 +307,7 @@ void Print_Factors(const Hinge_Rec &w, FILE *stream)
 }
 
 // The input protocol (report steps 2 to 6).
-void Print_Input_Protocol(Hinge_Rec &w, FILE *stream)
+void Print_Input_Protocol(Hinge_Rec &w, int caller_graphics, FILE *stream)
 {
     const Output_Options_Rec &o = w.output_options;
     const bool protocol = o.input_echo || o.material_factors;
@@ -321,6 +322,7 @@ void Print_Input_Protocol(Hinge_Rec &w, FILE *stream)
         report_heading_level = 2;
         Doc_Add_Space(0.3);
     }
+    if (o.graphics) Hinge_Draw_Report_Sketches(&w, caller_graphics, stream);
     if (o.input_echo) Print_Input_Data(w, stream);
     if (o.material_factors) Print_Factors(w, stream);
     if (protocol) {
@@ -813,7 +815,7 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     w.checks_active = (w.resistance_check || w.notch_check || w.weld_check) ? w.pass : 0;
     if (stream) {
         Print_Start(w, stream);
-        Print_Input_Protocol(w, stream);
+        Print_Input_Protocol(w, rec->output_options.graphics, stream);
     }
     if (w.geom.embedded_b && !w.checks_active) return;
 

@@ -134,6 +134,7 @@ TEST_F(HingeFinPlate, CompressionUsesTheGrossPlate)
     EXPECT_TRUE(Contains(t, "Anschlussblech mit Druck")) << t;
     EXPECT_FALSE(Contains(t, "Blockversagen")) << t;
     EXPECT_TRUE(Contains(t, "Drucktragfähigkeit: min N╬\\Rd,p╬r")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,3╬r = 1410.0 kN\n")) << t;
     EXPECT_NEAR(s.cap_n_rd, 188160.0, 1.0);
 }
 

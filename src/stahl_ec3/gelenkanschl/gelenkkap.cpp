@@ -57,17 +57,13 @@ const char *X() { return doc_multiply_sign; }
 
 void Data_Check_Error(Cap_State &c)
 {
-    if (c.out)
-        Doc_Printf(c.out, "%s%sFehler beim Datencheck %s%s !%s\n", P0(), Doc_Get_Color_Red(), "", "",
-                   Doc_Get_Color_Reset());
+    Hinge_Print_Component_Error(c.out);
     c.error = true;
 }
 
 void Heading0(Cap_State &c, const char *fmt, const char *name = "")
 {
-    if (!c.P) return;
-    Doc_End_Paragraph(c.out);
-    Oli_Printf_Heading(c.out, 0, fmt, name);
+    Hinge_Print_Check_Heading(c.P ? c.out : nullptr, fmt, name);
 }
 
 void Tabs(FILE *out, std::initializer_list<double> pos)

@@ -71,6 +71,19 @@ TEST_F(HingeEndPlate, ShearResistancesAgainstHandValues)
     EXPECT_NEAR(e.u_bolt_shear[HINGE_RIGHT], 200.0 / 482.549, 1e-4);
 }
 
+TEST_F(HingeEndPlate, DesignModeFindsTheRequiredWebThickness)
+{
+    // without the main web's own bearing min V_Rd = 191.31 kN (the beam's web);
+    // one bolt in the 10 mm web: F_b = 2.5·1·360·20·10/1.25 = 144.0 kN, so
+    // erf t = 191.31·10/(4·144.0) = 3.32 mm
+    g.embedded_a = 1;
+    Doc_Capture doc;
+    ASSERT_EQ(Hinge_Calc_Side_Load_Case(&g, &e, HINGE_RIGHT, doc.stream(), 1, 0, 0), 0);
+    EXPECT_NEAR(s.req_plate_t, 191313.2 * 10 / (4 * 144000.0), 1e-3);
+    EXPECT_TRUE(Contains(doc.text(), "erf t╬\\w╬r = min V╬\\Rd,p╬r╬/.╬rt/(4╬/.╬rF╬\\b,Rd╬r) = 3.32 mm\n"))
+        << doc.text();
+}
+
 TEST_F(HingeEndPlate, TensionNeedsTheTStubAndFails)
 {
     e.n_ed[HINGE_RIGHT] = 50e3;

@@ -16,6 +16,7 @@
 #include "stahl_ec3/komponenten/komp11.h"
 #include "stahl_ec3/komponenten/komp12.h"
 #include "stahl_ec3/komponenten/komp9.h"
+#include "stahl_ec3/sections/boltgroup.h"
 
 namespace {
 
@@ -103,6 +104,33 @@ double Sum_Pitches(const Hinge_Side_Rec &s)
     return sum;
 }
 
+// Opens the shear checks and computes F_v,Rd of one bolt at the main beam
+// (component 11; long joints by the rows along the shear, EN 1993-1-8 3.8);
+// 0 when there is none, the component's input error flagged.
+double Ht_Bolt_Shear(Side_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    if (c.P) {
+        Oli_Printf_Heading(c.out, report_heading_level, "Querkrafttragfähigkeit");
+        ++report_heading_level;
+        Doc_Add_Space(0.3);
+    }
+    Heading0(c, "Schrauben mit Abscheren");
+    Comp11_Rec b;
+    Comp11_Init(&b);
+    b.normed = 0;
+    b.gamma_M2 = c.g->gamma.gamma_M2;
+    Bolt_Copy(&s.ht_bolt, &b.bolt);
+    b.shear_options = (s.ht_bolt_print_flag & 1) ? COMP11_THREAD_IN_SHEAR_PLANE : 0;
+    b.joint_length = Sum_Pitches(s);
+    if (Comp11_Check(&b, c.listing ? c.out : nullptr, c.listing, 0) ||
+        Comp11_Calc(&b, c.P ? c.out : nullptr, c.detail)) {
+        Data_Check_Error(c);
+        return 0.0;
+    }
+    return b.F_v_Rd;
+}
+
 // The shear checks of an end plate at the main beam.
 void End_Plate_Shear(Side_State &c)
 {
@@ -119,27 +147,10 @@ void End_Plate_Shear(Side_State &c)
     const double Vz = c.e ? std::fabs(c.e->vz_ed[c.side]) : 0.0;
     const char *x = doc_multiply_sign;
     char f[96];
-    if (c.P) {
-        Oli_Printf_Heading(c.out, report_heading_level, "Querkrafttragfähigkeit");
-        ++report_heading_level;
-        Doc_Add_Space(0.3);
-    }
-    Heading0(c, "Schrauben mit Abscheren");
-
-    // 1. Bolts in shear; long joints (EN 1993-1-8 3.8) over the rows along the shear.
-    Comp11_Rec b;
-    Comp11_Init(&b);
-    b.normed = 0;
-    b.gamma_M2 = g.gamma.gamma_M2;
-    Bolt_Copy(&s.ht_bolt, &b.bolt);
-    b.shear_options = (s.ht_bolt_print_flag & 1) ? COMP11_THREAD_IN_SHEAR_PLANE : 0;
-    b.joint_length = Sum_Pitches(s);
-    if (Comp11_Check(&b, c.listing ? c.out : nullptr, c.listing, 0) ||
-        Comp11_Calc(&b, c.P ? c.out : nullptr, c.detail)) {
-        Data_Check_Error(c);
-    } else if (b.F_v_Rd >= 0.001) {
+    // 1. Bolts in shear.
+    if (const double F_v = Ht_Bolt_Shear(c); F_v >= 0.001) {
         const double fac = c.eccs ? 0.8 : 1.0;
-        const double v = n * b.F_v_Rd * fac;
+        const double v = n * F_v * fac;
         if (c.e) {
             const double U = Nachweis_Round_U(Vz / v);
             c.e->u_bolt_shear[c.side] = U;
@@ -278,6 +289,298 @@ void End_Plate_Shear(Side_State &c)
     }
 }
 
+// ---- angles and T flanges ------------------------------------------------
+
+struct Angle_Geom {
+    double L, t, half, f_y, f_u;
+    int n_z, n_x, m; // rows, bolts per row of the whole pattern, bolts of one leg per row
+    double d, d_i;
+    double y_F, z_F, y_R;
+    bool angles;
+    int n;
+};
+
+Angle_Geom Angle_Setup(const Side_State &c)
+{
+    const Hinge_Geom_Rec &g = *c.g;
+    const Hinge_Side_Rec &s = *c.s;
+    Angle_Geom a{};
+    const int type = g.conn_type;
+    a.angles = !Hinge_Side_Is_Hollow_NT(&s);
+    a.L = Hinge_Get_Element_Height(type, &s);
+    a.half = Hinge_Get_Element_Half_Width(type, &s);
+    a.t = Hinge_Get_Element_Thickness_HT(type, &s);
+    a.f_y = s.angle_section.matl.f_y, a.f_u = s.angle_section.matl.f_u;
+    a.n_x = s.ht_cols, a.n_z = s.ht_rows;
+    a.d = a.half - s.ht_edge_x;
+    a.d_i = a.n_x > 2 ? a.d - s.ht_pitch_x : a.d;
+    std::vector<double> cols;
+    if (a.angles) {
+        a.m = a.n_x / 2;
+        cols.push_back(a.d);
+        if (a.n_x > 2) cols.push_back(a.d - s.ht_pitch_x);
+        a.y_F = s.nt_section.t_w / 2;
+        a.y_R = a.n_x > 2 ? a.d - s.ht_pitch_x / 2 : a.d;
+    } else {
+        a.m = a.n_x;
+        if (a.n_x <= 2) {
+            cols = {a.d, -a.d};
+        } else {
+            cols = {a.d, a.d - s.ht_pitch_x, -(a.d - s.ht_pitch_x), -a.d};
+        }
+        a.y_F = 0, a.y_R = 0;
+    }
+    a.z_F = s.nt_section.z_s + s.ht_force_z - s.overhang_top;
+    std::fill(std::begin(hinge_ht_bolt_y), std::end(hinge_ht_bolt_y), 0.0);
+    std::fill(std::begin(hinge_ht_bolt_z), std::end(hinge_ht_bolt_z), 0.0);
+    double z = s.ht_edge_z;
+    a.n = 0;
+    for (int r = 0; r < a.n_z; ++r) {
+        if (r > 0) z += s.ht_pitch_z[r - 1];
+        for (double y : cols) {
+            if (a.n >= HINGE_MAX_GROUP_BOLTS) break;
+            hinge_ht_bolt_y[a.n] = y;
+            hinge_ht_bolt_z[a.n] = z;
+            ++a.n;
+        }
+    }
+    return a;
+}
+
+// Contact pressure of the angle heel (or the T) against the main member:
+// the height h_D of the contact area, 0 when there is none.
+double Contact_Height(Side_State &c, const Angle_Geom &a, double V_z, bool *torsion)
+{
+    const Hinge_Geom_Rec &g = *c.g;
+    const Hinge_Side_Rec &s = *c.s;
+    if (g.no_contact_pressure) return 0.0;
+    const bool one_row = a.n_z == 1;
+    const double tan_a = one_row ? 0.9999999999999999 : 1.7320508075688767;
+    const double bracket = one_row ? 0.5857864376269049 : 0.42264973081037427;
+    const double r = s.angle_section.rolled ? s.angle_section.r : 0.0;
+    const double t1 = s.angle_section.t_w, t2 = s.angle_section.t_fo;
+    const double b_D = t2 + t1 / tan_a + r * bracket - s.gap_s;
+    if (!(b_D > 0.001)) {
+        if (c.listing) {
+            Doc_Printf(c.out, "%s╬_Kontaktpressung\n", P0());
+            Doc_Printf(c.out, "%sBreite der Kontaktfläche ", P0());
+            Doc_Printf(c.out,
+                       "b╬\\D╬r = t╬\\2╬r+t╬\\1╬r/tan(║)+r%s(1-1/sin(║)+1/tan(║))-s = "
+                       "%.2lf+%.2lf+%.2lf-%.2lf = %.2lf "
+                       "mm ¾ 0\n",
+                       doc_multiply_sign, t2, t1 / tan_a, r * bracket, s.gap_s, b_D);
+            Doc_Printf(c.out, "%s  ê  ohne Kontaktpressung  (║ = %.0lf°)\n", P0(), one_row ? 45.0 : 60.0);
+            Doc_Add_Space(0.3);
+        }
+        return 0.0;
+    }
+    const double f_yd = a.f_y / g.gamma.gamma_M0;
+    double D = 0, U = 0;
+    auto eval = [&](double h_D) {
+        D = 0;
+        for (int k = 0; k < a.n; ++k) {
+            double ty = 0, tz = 0, mu = 0;
+            const double T = Hinge_Calc_Bolt_Group_Forces(a.n, k, 0.0, V_z, a.y_F, a.z_F, a.y_R, h_D / 2, &ty,
+                                                          &tz, &mu, nullptr, 0);
+            if (std::fabs(mu) > 0.001) *torsion = true;
+            if (T >= 0.001) D += (V_z < 0 ? -1.0 : 1.0) * ty;
+        }
+        U = h_D > 0 ? Nachweis_Round_U(D / (b_D * h_D * f_yd)) : 1e20;
+    };
+    double h_D = 0;
+    if (g.contact_height > 0.01 && g.contact_height < a.L) {
+        h_D = g.contact_height;
+        eval(h_D);
+    } else {
+        do {
+            h_D += 0.1;
+            eval(h_D);
+        } while (D > 0.001 && h_D < a.L && U > 1.001);
+    }
+    const bool contact = U > 0.001 && U < 1.001;
+    if (c.listing) {
+        Doc_Printf(c.out, "%s╬_Kontaktpressung\n", P0());
+        Doc_Printf(c.out, "%sAbmessungen der Kontaktfläche b╬\\D╬r = %.1lf mm, h╬\\D╬r = %.1lf mm", P0(), b_D,
+                   h_D);
+        Doc_Printf(c.out, ",  Druckkraft auf die Kontaktfläche D = %.2lf kN\n", D * 0.001);
+        Doc_Printf(c.out, "%s%s\n", P0(),
+                   contact ? "  ê  Kontaktpressung vorhanden" : "  ê  ohne Kontaktpressung");
+        Doc_Add_Space(0.3);
+    }
+    return contact ? h_D : 0.0;
+}
+
+// The force of bolt k under the leg's share of V_z, turning about the
+// contact point or, without contact, about the group's centroid.
+double Leg_Bolt_Force(const Angle_Geom &a, int k, double V_z, double h_D, double *ty, double *tz, double *mu)
+{
+    if (h_D > 0)
+        return Hinge_Calc_Bolt_Group_Forces(a.n, k, 0.0, V_z, a.y_F, a.z_F, a.y_R, h_D / 2, ty, tz, mu,
+                                            nullptr, 0);
+    return Xsect_Calc_Bolt_Group_Forces(a.n, hinge_ht_bolt_y, hinge_ht_bolt_z, nullptr, 0.0, V_z, 0.0, a.y_F,
+                                        a.z_F, k, 0, ty, tz, mu, nullptr, 0);
+}
+
+// Per-bolt bearing of the element (main = false) or of the main member's
+// part (main = true): the largest utilisation.
+double Angle_Bearing(Side_State &c, const Angle_Geom &a, double V_z, double h_D, bool main)
+{
+    const Hinge_Geom_Rec &g = *c.g;
+    const Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &ht = g.ht_section;
+    const bool flange = g.support == HINGE_SUPPORT_FLANGE;
+    const double t = main ? (flange ? (c.side == HINGE_RIGHT ? ht.t_fu : ht.t_fo) : ht.t_w) : a.t;
+    const Matl_Rec &m =
+        main ? ht.matl
+             : (g.conn_type == HINGE_TYPE_ANGLES_BOLTED ? s.angle_section.matl : s.end_plate.material);
+    double e_main = 0;
+    if (main && flange) {
+        e_main = (c.side == HINGE_RIGHT ? ht.b_fu : ht.b_fo) / 2 - a.d_i;
+        if (a.n_x > 2) e_main -= s.ht_pitch_x;
+    }
+    const double e_zu = a.L - s.ht_edge_z - Sum_Pitches(s);
+    double U = 0;
+    const int per_row = a.angles ? std::max(a.m, 1) : std::max(a.n_x, 1);
+    for (int k = 0; k < a.n; ++k) {
+        const int r = k / per_row, col = k % per_row;
+        double ty = 0, tz = 0, mu = 0;
+        const double T = Leg_Bolt_Force(a, k, V_z, h_D, &ty, &tz, &mu);
+        if (T < 0.001) continue;
+        // Distances along the rows (vertical force) and across them.
+        double e_v, p_v;
+        if (a.n_z <= 1) {
+            p_v = 0;
+            e_v = (s.ht_edge_z > 0.01 && e_zu > 0.01) ? std::fmin(s.ht_edge_z, e_zu)
+                                                      : std::fmax(s.ht_edge_z, e_zu);
+        } else if (r == 0) {
+            e_v = s.ht_edge_z, p_v = s.ht_pitch_z[0];
+        } else if (r == a.n_z - 1) {
+            e_v = e_zu, p_v = s.ht_pitch_z[r - 1];
+        } else {
+            e_v = 0, p_v = std::fmin(s.ht_pitch_z[r - 1], s.ht_pitch_z[r]);
+        }
+        if (main) e_v = 0;
+        const double e_h = main ? e_main : s.ht_edge_x;
+        double p_h;
+        if (main)
+            p_h = per_row == 1 ? 2 * a.d_i : (col == 0 ? s.ht_pitch_x : std::fmin(2 * a.d_i, s.ht_pitch_x));
+        else
+            p_h = (!a.angles && a.n_x > 2) ? s.ht_pitch_x : 0.0;
+        double Uz = 0, Uy = 0;
+        if (std::fabs(tz) > 0.001) {
+            const double F = Bearing(c, t, m, e_v, p_v, e_h, p_h);
+            Uz = F > 0 ? Nachweis_Round_U(std::fabs(tz) / F) : 0.0;
+        }
+        if (std::fabs(ty) > 0.001) {
+            const double F = Bearing(c, t, m, e_h, p_h, e_v, p_v);
+            Uy = F > 0 ? Nachweis_Round_U(std::fabs(ty) / F) : 0.0;
+        }
+        if (main && c.e && k < HINGE_BOLTS_PER_SIDE) {
+            c.e->bolt_u_z[c.side][k] = Uz;
+            c.e->bolt_u_y[c.side][k] = Uy;
+        }
+        const double Ui = c.eccs ? std::sqrt(Uz * Uz + Uy * Uy) : std::fmax(Uz, Uy);
+        U = std::fmax(U, Ui);
+        if (c.listing) Doc_Printf(c.out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf\n", P0(), k + 1, k + 1, Ui);
+    }
+    return Nachweis_Round_U(U);
+}
+
+void Raise_Shear(Hinge_Result_Tab *e, int side, double U)
+{
+    if (!e) return;
+    double &slot = e->u_shear[side];
+    if (slot < -0.001) return;
+    if (U > slot) slot = U;
+}
+
+// The shear checks of angles and T flanges at the main beam.
+bool Angle_Shear(Side_State &c)
+{
+    Hinge_Geom_Rec &g = *c.g;
+    Hinge_Side_Rec &s = *c.s;
+    const Angle_Geom a = Angle_Setup(c);
+    const double V = c.e ? std::fabs(c.e->vz_ed[c.side]) : 0.0;
+    const double V_leg = c.e ? (a.angles ? c.e->vz_ed[c.side] / 2 : c.e->vz_ed[c.side]) : 0.0;
+    const char *x = doc_multiply_sign;
+    char f[96];
+    bool torsion = false;
+    const double h_D = Contact_Height(c, a, V_leg, &torsion);
+    // Without contact the group turns about its centroid; a single bolt cannot.
+    for (int k = 0; k < a.n; ++k) {
+        double ty, tz, mu = 0;
+        Leg_Bolt_Force(a, k, V_leg, h_D, &ty, &tz, &mu);
+        if (std::fabs(mu) > 0.001) torsion = true;
+    }
+    if (torsion) {
+        if (c.listing)
+            Doc_Printf(c.out, "%s ê  Nachweis der Torsion im Anschlussblech am Nebenträger\n", P0());
+        if (c.eccs) return false;
+    }
+    if (const double F_v = Ht_Bolt_Shear(c); F_v >= 0.001) {
+        double U = 0, sum = 0;
+        for (int k = 0; k < a.n; ++k) {
+            double ty, tz, mu;
+            const double T = Leg_Bolt_Force(a, k, V_leg, h_D, &ty, &tz, &mu);
+            if (T < 0.001) continue;
+            const double Ui = Nachweis_Round_U(T / F_v);
+            U = std::fmax(U, Ui);
+            sum += Ui;
+        }
+        if (c.eccs && sum > 0.001) U = sum / (0.8 * a.n);
+        U = Nachweis_Round_U(U);
+        if (c.e) c.e->u_bolt_shear[c.side] = U;
+        Raise_Shear(c.e, c.side, U);
+        const double v = U > 0 ? V / U : 0.0;
+        const int k = Add(c, v);
+        std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c.num, c.eccs ? "mid" : "max");
+        Total(c, k, f, v);
+    }
+    const char *name = a.angles ? "Winkelschenkel 2" : "T-Flansch";
+    Heading0(c, "%s mit Lochleibung", name);
+    {
+        const double U = Angle_Bearing(c, a, V_leg, h_D, false);
+        Raise_Shear(c.e, c.side, U);
+        const double v = U > 0 ? V / U : 0.0;
+        std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
+        Total(c, Add(c, v), f, v);
+    }
+    if (!g.embedded_a) {
+        const bool flange = g.support == HINGE_SUPPORT_FLANGE;
+        Heading0(c, "%s (HT) mit Lochleibung",
+                 g.support == 0 ? "Trägersteg"
+                 : flange       ? "Stützenflansch"
+                                : "Blech");
+        const double U = Angle_Bearing(c, a, V_leg, h_D, true);
+        Raise_Shear(c.e, c.side, U);
+        const double v = U > 0 ? V / U : 0.0;
+        const int k = Add(c, v);
+        s.ht_bearing_v_rd = v;
+        s.ht_bearing_index = k;
+        std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
+        Total(c, k, f, v);
+    }
+    if (!torsion) {
+        // Gross shear of the two legs (or the T), with ECCS also the net section.
+        const double fac = c.eccs ? 1.27 : 1.0;
+        Heading0(c, c.eccs ? "%s mit Schub (Brutto)" : "%s mit Schub", name);
+        FILE *o = c.P ? c.out : nullptr;
+        const double Vg =
+            Plate_Calc_Shear_Resistance(a.f_y, 0, a.t, a.L, 0, g.gamma.gamma_M0, 0, o, c.detail, "h");
+        std::snprintf(f, sizeof f, " = 2%sV╬\\Rd╬r%s", x, c.eccs ? "/1.27" : "");
+        Total(c, Add(c, 2 * Vg / fac), f, 2 * Vg / fac);
+        if (c.eccs) {
+            const double d0 = s.ht_bolt.d + s.ht_bolt.delta_d;
+            Heading0(c, "%s mit Schub (Netto)", name);
+            const double Vn = Plate_Calc_Shear_Resistance(0, a.f_u, a.t, 0, a.L - a.n_z * d0, 0,
+                                                          g.gamma.gamma_M2, o, c.detail, "h");
+            std::snprintf(f, sizeof f, " = 2%sV╬\\Rd╬r", x);
+            Total(c, Add(c, 2 * Vn), f, 2 * Vn);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int skip_normal, int side,
@@ -290,13 +593,12 @@ int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, in
     s.min_v_rd = s.min_n_rd = 0.0;
     const bool hollow = Hinge_Side_Is_Hollow_NT(&s) != 0;
     if (geom->conn_type == HINGE_TYPE_FIN_PLATE && !hollow) return 0;
-    if (geom->conn_type != HINGE_TYPE_END_PLATE || thickness_mode) {
-        // Angles and T flanges at the main beam need the contact pressure and
-        // the T-stub components, which this program does not have: the side
-        // has no resistance, and that is a failure, never a pass.
-        Doc_Print_Calc_Error(out, "Tragfähigkeit am Hauptträger für diese Anschlussart nicht verfügbar");
+    if (thickness_mode) {
+        // The required thickness from the angles' bearing is not built: say so.
+        Doc_Print_Calc_Error(out, "Erforderliche Blechdicke für diese Anschlussart nicht verfügbar");
         return 1;
     }
+    const bool end_plate = geom->conn_type == HINGE_TYPE_END_PLATE;
 
     Side_State c{};
     c.g = geom, c.s = &s, c.e = entry, c.side = side, c.num = side == HINGE_RIGHT ? 1 : 2;
@@ -310,7 +612,20 @@ int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, in
     const double N = entry ? entry->n_ed[side] : 0.0;
     const bool shear = entry ? !(!c.eccs && std::fabs(Vz) < 0.01 && std::fabs(Vy) < 0.01) : c.eccs;
     if (!entry && !c.eccs && skip_normal) return 0;
-    if (shear) End_Plate_Shear(c);
+    if (!end_plate && c.P) {
+        Oli_Printf_Heading(out, report_heading_level, "%s",
+                           hollow ? "T-Flansch am Hauptträger" : "Winkelschenkel am Hauptträger");
+        ++report_heading_level;
+        Doc_Add_Space(0.3);
+    }
+    const int element_level = report_heading_level;
+    if (shear && end_plate) End_Plate_Shear(c);
+    // An eccentric moment the bolts cannot carry ends the ECCS side.
+    if (shear && !end_plate && !Angle_Shear(c)) {
+        report_heading_level = level;
+        return 1;
+    }
+    report_heading_level = element_level;
 
     // The normal force: compression by component 9, tension needs the
     // end-plate T-stub, which is not available.
@@ -318,16 +633,19 @@ int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, in
     const bool tension = (entry && N > 0.01) || (!entry && !skip_normal);
     const bool compression = entry && N < -0.01;
     if (!skip_normal && tension) {
-        if (c.P) report_heading_level = level;
-        Doc_Print_Calc_Error(out, "Zugtragfähigkeit der Stirnplatte (T-Stummel) nicht verfügbar");
+        // The element in bending needs the T-stub component, not available here.
+        Doc_Print_Calc_Error(out, end_plate ? "Zugtragfähigkeit der Stirnplatte (T-Stummel) nicht verfügbar"
+                                            : "Zugtragfähigkeit am Hauptträger (T-Stummel) nicht verfügbar");
         c.failed = true;
     } else if (!skip_normal && compression) {
         if (c.P) {
-            report_heading_level = level;
             Oli_Printf_Heading(out, report_heading_level, "Normalkrafttragfähigkeit");
             ++report_heading_level;
             Doc_Add_Space(0.3);
-            Heading0(c, "%s mit Druck", "Stirnplatte");
+            Heading0(c, "%s mit Druck",
+                     end_plate ? "Stirnplatte"
+                     : hollow  ? "T-Flansch"
+                               : "Winkelschenkel 2");
         }
         Comp9_Rec r;
         Comp9_Init(&r);
@@ -337,8 +655,8 @@ int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, in
         r.compression = 1;
         r.section_class = 1;
         r.thickness = 2 * geom->ht_section.t_w;
-        r.width = s.end_plate.l;
-        Matl_Copy(&s.end_plate.material, &r.material);
+        r.width = Hinge_Get_Element_Height(geom->conn_type, &s);
+        Matl_Copy(end_plate ? &s.end_plate.material : &s.angle_section.matl, &r.material);
         if (Comp9_Check(&r, out, c.listing, 0)) {
             Doc_Print_Data_Check_Error(out, "");
         } else if (Comp9_Calc(&r, c.P ? out : nullptr, detail)) {

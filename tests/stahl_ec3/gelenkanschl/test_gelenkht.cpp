@@ -95,13 +95,45 @@ TEST_F(HingeEndPlate, TensionNeedsTheTStubAndFails)
     EXPECT_EQ(Hinge_Calc_Side_Load_Case(&g, &e, HINGE_RIGHT, nullptr, 0, 0, 0), 1);
 }
 
-TEST_F(HingeEndPlate, AnglesAreNotAvailable)
+TEST_F(HingeEndPlate, BoltedAnglesAtTheMainWeb)
 {
+    // two angles L 100 x 10 (S235), 200 long, on a beam web of 8 mm; at the main web one
+    // bolt per angle and row: e_x = 50 from the angle's edge, so the bolts stand at
+    // d = 100 + 8/2 - 50 = 54 mm from the beam's axis, rows at 50 and 150 mm.
+    // V = 200 kN, 100 kN per angle at y_F = 4 mm, without contact pressure the group
+    // turns about its centroid: M = 100e3·(4 - 54) = -5e6 Nmm, I_p = 2·50² = 5000 mm²,
+    // T_z = 50 kN, T_y = 5e6/5000·50 = 50 kN, T = 70.71 kN
     g.conn_type = HINGE_TYPE_ANGLES_BOLTED;
-    EXPECT_EQ(Hinge_Calc_Side_Resistance(&g, &e, 0, HINGE_RIGHT, nullptr, 0, 0, 0), 1);
-    // a fin plate at an open beam has nothing to check at the main beam
+    g.no_contact_pressure = 1;
+    Xsect_Rec &l = s.angle_section;
+    l.type = XSECT_ANGLE, l.h = 100, l.t_w = 10, l.b_fo = 100, l.t_fo = 10;
+    Matl_Copy(&g.ht_section.matl, &l.matl);
+    s.angle_length = 200;
+    s.nt_section.t_w = 8, s.nt_section.z_s = 150;
+    s.overhang_top = 50;
+    s.ht_cols = 2, s.ht_edge_x = 50;
+    Doc_Capture doc;
+    ASSERT_EQ(Hinge_Calc_Side_Resistance(&g, &e, 0, HINGE_RIGHT, doc.stream(), 1, 0, 0), 0);
+    const std::string t = doc.text();
+    // 1 bolts: F_v,Rd = 0.6·800·314.16/1.25 = 120.64 kN, V_Rd = 200·120.64/70.71 = 341.2 kN
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,1╬r = V╬\\1,Ed╬r / max U╬\\i╬r = 341.2 kN\n")) << t;
+    // 2 the leg at the main beam: e1 = e2 = 50, k1 = 2.5, alpha_b = 50/66:
+    //   F_b = 109.09 kN both ways, V_Rd = 200·109.09/50 = 436.4 kN
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,2╬r = V╬\\1,Ed╬r / max U╬\\i╬r = 436.4 kN\n")) << t;
+    // 3 the main web: no end distance, alpha_b = 1, k1 = 2.5: F_b = 144.0 kN, 200·144/50 = 576.0 kN
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,3╬r = V╬\\1,Ed╬r / max U╬\\i╬r = 576.0 kN\n")) << t;
+    EXPECT_NEAR(e.bolt_u_z[HINGE_RIGHT][0], 50.0 / 144.0, 1e-4);
+    // 4 gross shear of both legs: 2·200·10·235/√3 = 542.7 kN
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,4╬r = 2╬/.╬rV╬\\Rd╬r = 542.7 kN\n")) << t;
+    EXPECT_NEAR(s.min_v_rd, 200.0 * 120637.2 / 70.7107, 50.0);
+    EXPECT_NEAR(e.u_bolt_shear[HINGE_RIGHT], 70.7107 / 120.637, 1e-4);
+}
+
+TEST_F(HingeEndPlate, FinPlateHasNothingAtTheMainBeam)
+{
     g.conn_type = HINGE_TYPE_FIN_PLATE;
     EXPECT_EQ(Hinge_Calc_Side_Resistance(&g, &e, 0, HINGE_RIGHT, nullptr, 0, 0, 0), 0);
+    EXPECT_EQ(s.min_v_rd, 0.0);
 }
 
 } // namespace

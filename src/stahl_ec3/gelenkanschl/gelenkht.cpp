@@ -74,6 +74,9 @@ double Bearing(Side_State &c, double t, const Matl_Rec &m, double e1, double p1,
     r.plate.t = t;
     Matl_Copy(&m, &r.plate.material);
     r.bolts_per_row_1 = r.bolts_per_row_2 = 1;
+    // No end distance and no spacing in the force direction: the bearing is
+    // not limited along the force (alpha_d = 1 from e1 = 3 d0).
+    if (e1 < 0.1 && p1 < 0.1) e1 = 3.0 * (c.s->ht_bolt.d + c.s->ht_bolt.delta_d);
     r.e1 = e1, r.p1 = p1, r.e2 = e2, r.p2 = p2;
     r.shear_planes = (c.g->side[0].present && c.g->side[1].present) ? 2 : 1;
     r.single_row_single_shear = 0;

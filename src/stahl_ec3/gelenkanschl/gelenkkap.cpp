@@ -145,6 +145,9 @@ double Bearing(Cap_State &c, const Bolt_Rec &bolt, int hole_kind, double t, cons
     r.plate.t = t;
     Matl_Copy(&m, &r.plate.material);
     r.plate.b = r.plate.l = 0;
+    // No end distance and no spacing in the force direction: the bearing is
+    // not limited along the force (alpha_d = 1 from e1 = 3 d0).
+    if (e1 < 0.1 && p1 < 0.1) e1 = 3.0 * (bolt.d + bolt.delta_d);
     r.e1 = e1, r.p1 = p1, r.e2 = e2, r.p2 = p2;
     r.single_row_single_shear = arrangement_flag;
     r.shear_planes = 1;

@@ -129,6 +129,31 @@ TEST_F(HingeEndPlate, BoltedAnglesAtTheMainWeb)
     EXPECT_NEAR(e.u_bolt_shear[HINGE_RIGHT], 70.7107 / 120.637, 1e-4);
 }
 
+TEST_F(HingeEndPlate, ContactPressureOfTheAngleHeel)
+{
+    // one bolt row: alpha = 45°, b_D = t2 + t1/tan 45° + r·(1 - 1/sin 45° + 1/tan 45°) - s
+    //   = 10 + 10 + 10·0.5858 - 10 = 15.86 mm with a rolled root radius of 10 mm
+    g.conn_type = HINGE_TYPE_ANGLES_BOLTED;
+    Xsect_Rec &l = s.angle_section;
+    l.type = XSECT_ANGLE, l.h = 100, l.t_w = 10, l.b_fo = 100, l.t_fo = 10, l.rolled = 1, l.r = 10;
+    Matl_Copy(&g.ht_section.matl, &l.matl);
+    s.angle_length = 120;
+    s.gap_s = 10;
+    s.nt_section.t_w = 8, s.nt_section.z_s = 110;
+    s.overhang_top = 50;
+    s.ht_rows = 1, s.ht_edge_z = 60;
+    s.ht_cols = 2, s.ht_edge_x = 50;
+    e.vz_ed[HINGE_RIGHT] = 100e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Hinge_Calc_Side_Resistance(&g, &e, 0, HINGE_RIGHT, doc.stream(), 1, 1, 0), 0) << doc.text();
+    const std::string t = doc.text();
+    EXPECT_TRUE(Contains(t, "Abmessungen der Kontaktfläche b╬\\D╬r = 15.9 mm")) << t;
+    EXPECT_TRUE(Contains(t, "Kontaktpressung vorhanden")) << t;
+    // the single bolt of each angle carries its share against the contact: a resistance remains
+    EXPECT_GT(s.min_v_rd, 0.0);
+    EXPECT_LT(s.min_v_rd, 1e19);
+}
+
 TEST_F(HingeEndPlate, FinPlateHasNothingAtTheMainBeam)
 {
     g.conn_type = HINGE_TYPE_FIN_PLATE;

@@ -13,8 +13,10 @@
 #include "output/olimark.h"
 #include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/gelenkanschl/gelenkwid.h"
+#include "stahl_ec3/komponenten/komp10.h"
 #include "stahl_ec3/komponenten/komp11.h"
 #include "stahl_ec3/komponenten/komp12.h"
+#include "stahl_ec3/komponenten/komp9.h"
 #include "stahl_ec3/sections/boltgroup.h"
 #include "stahl_ec3/sections/xsectdef.h"
 
@@ -55,17 +57,13 @@ const char *X() { return doc_multiply_sign; }
 
 void Data_Check_Error(Cap_State &c)
 {
-    if (c.out)
-        Doc_Printf(c.out, "%s%sFehler beim Datencheck %s%s !%s\n", P0(), Doc_Get_Color_Red(), "", "",
-                   Doc_Get_Color_Reset());
+    Hinge_Print_Component_Error(c.out);
     c.error = true;
 }
 
 void Heading0(Cap_State &c, const char *fmt, const char *name = "")
 {
-    if (!c.P) return;
-    Doc_End_Paragraph(c.out);
-    Oli_Printf_Heading(c.out, 0, fmt, name);
+    Hinge_Print_Check_Heading(c.P ? c.out : nullptr, fmt, name);
 }
 
 void Tabs(FILE *out, std::initializer_list<double> pos)
@@ -147,6 +145,9 @@ double Bearing(Cap_State &c, const Bolt_Rec &bolt, int hole_kind, double t, cons
     r.plate.t = t;
     Matl_Copy(&m, &r.plate.material);
     r.plate.b = r.plate.l = 0;
+    // No end distance and no spacing in the force direction: the bearing is
+    // not limited along the force (alpha_d = 1 from e1 = 3 d0).
+    if (e1 < 0.1 && p1 < 0.1) e1 = 3.0 * (bolt.d + bolt.delta_d);
     r.e1 = e1, r.p1 = p1, r.e2 = e2, r.p2 = p2;
     r.single_row_single_shear = arrangement_flag;
     r.shear_planes = 1;
@@ -400,20 +401,35 @@ double Plate_Tension(Cap_State &c, const char *name, double f_y, double f_u, dou
                                          c.P ? c.out : nullptr, std::max(c.detail, 1));
 }
 
-// A stocky plate in compression (cross-section class 1): N_c,Rd = A f_y / gamma_M0.
-double Plate_Compression(Cap_State &c, const char *name, double f_y, double t, double b)
+// A plate in compression (component 9, cross-section class 1): N_c,Rd = A f_y / gamma_M0.
+// No entry (-1 is not added) when its input check fails.
+bool Plate_Compression(Cap_State &c, const char *name, const Matl_Rec &m, double t, double b, double *N_c)
 {
-    const double g0 = c.g->gamma.gamma_M0;
-    const double N = g0 > 0.001 ? t * b * f_y / g0 : 0.0;
     if (c.P) {
         Doc_End_Paragraph(c.out);
         Oli_Printf_Heading(c.out, 0, "%s mit Druck", name);
-        Doc_Printf(c.out, "%sDrucktragfähigkeit N╬\\c,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", P0(), X(),
-                   N * 0.001);
-        if (c.detail >= 2) Doc_Printf(c.out, "  mit A = b%st = %.2lf cm²", X(), t * b * 0.01);
-        Doc_Printf(c.out, "\n");
     }
-    return N;
+    Comp9_Rec r;
+    Comp9_Init(&r);
+    r.normed = 0;
+    r.gamma_M0 = c.g->gamma.gamma_M0;
+    r.gamma_M2 = c.g->gamma.gamma_M2;
+    r.tension = 0, r.compression = 1, r.shear = 0;
+    r.section_class = 1;
+    r.thickness = t;
+    r.width = b;
+    Matl_Copy(&m, &r.material);
+    // All three thickness bands carry the strengths of the element.
+    r.material.user_values = 1;
+    r.material.f_y_40 = r.material.f_y_80 = r.material.f_y_over_80 = m.f_y;
+    r.material.f_u_40 = r.material.f_u_80 = r.material.f_u_over_80 = m.f_u;
+    if (Comp9_Check(&r, c.out, c.detail > 0 && c.legend, 0)) {
+        Doc_Print_Data_Check_Error(c.out, "");
+        return false;
+    }
+    if (Comp9_Calc(&r, c.P ? c.out : nullptr, c.detail)) c.error = true;
+    *N_c = r.N_c_Rd;
+    return true;
 }
 
 // The first smallest entry above 0.001 (and below 1e20); its 1-based index in *g.
@@ -463,6 +479,60 @@ Bearing_Geom Element_Bearing_Geom(const Cap_State &c)
                         bottom,      s.nt_edge_x, false, (c.fin && !c.eccs) ? 1 : 0};
 }
 
+// The bolts in shear and in tension from the transverse force V_y
+// (conventional method): U_vt = U_v + U_t/1.4 (EN 1993-1-8 Table 3.4); -1
+// when the tension resistance cannot be determined.
+double Bolts_Shear_Tension(Cap_State &c, double U_v)
+{
+    Hinge_Side_Rec &s = *c.s;
+    Comp10_Rec r;
+    Comp10_Init(&r);
+    r.normed = 0;
+    r.gamma_M2 = c.g->gamma.gamma_M2;
+    Bolt_Copy(&s.nt_bolt, &r.bolt);
+    r.bolt_count = 1;
+    r.tension = 1;
+    r.punching = 1;
+    // Punching through the weaker of the beam's web and the element.
+    const bool web = s.nt_section.t_w * s.nt_section.matl.f_u <= c.t * c.f_u;
+    r.plate.t = web ? s.nt_section.t_w : c.t;
+    Matl_Copy(web ? &s.nt_section.matl : &s.fin_plate.material, &r.plate.material);
+    if (Comp10_Check(&r, c.out, c.detail > 0 && c.legend, 0)) {
+        Data_Check_Error(c);
+        return -1;
+    }
+    if (Comp10_Calc(&r, nullptr, 0)) {
+        c.error = true;
+        return -1;
+    }
+    const int n = s.nt_rows * s.nt_cols;
+    const double F_t = n * r.F_tp_Rd;
+    const double U_t = F_t > 0.001 ? Nachweis_Round_U(std::fabs(c.V_y) / F_t) : -1.0;
+    Raise_U(c.e->u_normal[c.side], U_t);
+    if (c.P) {
+        Doc_Printf(c.out, "%sZugtragfähigkeit gesamt:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.1lf kN\n", P0(), n,
+                   X(), F_t * 0.001);
+        if (c.detail != 1)
+            Doc_Printf(c.out, "%sZug:  U╬\\t╬r = %.1lf / %.1lf = %.3lf\n", P0(), std::fabs(c.V_y) * 0.001,
+                       F_t * 0.001, U_t);
+    }
+    const double uv = c.e->u_shear[c.side], ut = c.e->u_normal[c.side];
+    double U_vt = U_v;
+    if (uv > 0.001 && ut > 0.001) {
+        U_vt = Nachweis_Round_U(ut / 1.4 + uv);
+        double &slot = c.e->u_interaction[c.side];
+        if (U_vt < 0 || (U_vt > slot && slot > -0.1)) slot = U_vt;
+        if (c.out) {
+            Doc_Printf(c.out, "%sAbscheren mit Zug: ╬tU╬\\vt╬r = ", P0());
+            if (c.detail > 1) Doc_Printf(c.out, "U╬\\v╬r + U╬\\t╬r/1.4 = %.3lf + %.3lf/1.4 = ", uv, ut);
+            Doc_Printf(c.out, "%.3lf\n", U_vt);
+        }
+    } else if (U_t < 0) {
+        U_vt = -1;
+    }
+    return U_vt;
+}
+
 // ---- shear phase ----------------------------------------------------------
 
 void Shear_Phase(Cap_State &c, bool any_loaded)
@@ -505,9 +575,7 @@ void Shear_Phase(Cap_State &c, bool any_loaded)
             if (!c.eccs && std::fabs(c.V_y) > 0.01) {
                 // The transverse force loads the bolts in tension.
                 Heading0(c, "Abscheren mit Zug");
-                Data_Check_Error(c);
-                if (c.out) Doc_Print_Calc_Error(c.out, "Schrauben mit Zug: Komponente nicht verfügbar");
-                Uvt = -1;
+                Uvt = Bolts_Shear_Tension(c, U);
                 c.v_after_tension = true;
             }
             double v = Uvt > 0 ? Vabs / Uvt : -1.0;
@@ -1072,20 +1140,24 @@ void Normal_Phase(Cap_State &c)
 
     // 7. Tension or compression of the element.
     {
-        double nr;
-        if (open && !comp)
+        double nr = 0;
+        bool entry = true;
+        if (open && !comp) {
             nr = Plate_Tension(c, c.elem_name, c.f_y, c.f_u, c.t, c.h, c.h - s.nt_rows * c.d0);
-        else if (comp)
-            nr = Plate_Compression(c, c.elem_name, c.f_y, c.t, c.h);
-        else {
+        } else if (comp) {
+            entry = Plate_Compression(c, c.elem_name, c.fin ? s.fin_plate.material : s.angle_section.matl,
+                                      c.t, c.h, &nr);
+        } else {
             if (c.P) {
                 Doc_End_Paragraph(c.out);
                 Oli_Printf_Heading(c.out, 0, "%s mit Zug", c.elem_name);
             }
             nr = Plate_Calc_Tension_Resistance(c.f_y, 0, c.t, c.h, 0, g.gamma.gamma_M0, 0, o, c.detail);
         }
-        const int k = Add_N(c, nr);
-        Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, nullptr);
+        if (entry) {
+            const int k = Add_N(c, nr);
+            Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, nullptr);
+        }
     }
 
     // 8. Block tearing of the element.
@@ -1151,11 +1223,17 @@ void Normal_Phase(Cap_State &c)
         // 11. Tension or compression of the web.
         if (flat || (s.nt_web_flag_a && s.nt_web_flag_b)) {
             const double h_w = flat ? nt.h : nt.h - s.notch_top_e - s.notch_bottom_e;
-            const double nr = comp ? Plate_Compression(c, c.nt_name, nt.matl.f_y, nt.t_w, nt.h)
-                                   : Plate_Tension(c, c.nt_name, nt.matl.f_y, nt.matl.f_u, nt.t_w, h_w,
-                                                   h_w - s.nt_rows * c.d0);
-            const int k = Add_N(c, nr);
-            Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, nullptr);
+            double nr = 0;
+            bool entry = true;
+            if (comp)
+                entry = Plate_Compression(c, c.nt_name, nt.matl, nt.t_w, nt.h, &nr);
+            else
+                nr = Plate_Tension(c, c.nt_name, nt.matl.f_y, nt.matl.f_u, nt.t_w, h_w,
+                                   h_w - s.nt_rows * c.d0);
+            if (entry) {
+                const int k = Add_N(c, nr);
+                Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, nullptr);
+            }
         }
 
         // 12. Block tearing of the web, then its bending.

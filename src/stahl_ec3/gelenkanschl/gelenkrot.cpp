@@ -14,6 +14,8 @@
 #include "stahl_ec3/elements/bolttab.h"
 #include "stahl_ec3/gelenkanschl/gelenkkap.h"
 #include "stahl_ec3/gelenkanschl/gelenkschr.h"
+#include "stahl_ec3/gelenkanschl/gelenkwid.h"
+#include "stahl_ec3/komponenten/komp12.h"
 
 namespace {
 
@@ -55,6 +57,67 @@ double Min_Resistance(double a, double b)
     if (!(a > 0.001)) return b;
     if (!(b > 0.001)) return a;
     return std::fmin(a, b);
+}
+
+// Design mode: the thickness of the main member's plate that the bearing of
+// its bolts needs for the side's smallest shear resistance (at least 3 mm).
+void Required_Thickness(Hinge_Geom_Rec &g, int side, FILE *out, int detail)
+{
+    Hinge_Side_Rec &s = g.side[side];
+    const char *p = doc_message_prefix, *x = doc_multiply_sign;
+    double w = Hinge_Get_Element_Half_Width(HINGE_TYPE_END_PLATE, &s) - s.ht_edge_x;
+    if (s.ht_cols > 2) w -= s.ht_pitch_x;
+    if (out && detail > 0) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s╬_Erforderliche Blechdicke╬r aus %s (HT) mit Lochleibung:\n", p,
+                   g.support == 0   ? "Trägersteg"
+                   : g.support == 1 ? "Stützenflansch"
+                                    : "Blech");
+    }
+    const bool flange = g.support == HINGE_SUPPORT_FLANGE;
+    const double t =
+        flange ? (side == HINGE_RIGHT ? g.ht_section.t_fu : g.ht_section.t_fo) : g.ht_section.t_w;
+    double e_2 = 0;
+    if (flange) {
+        const double b = side == HINGE_RIGHT ? g.ht_section.b_fu : g.ht_section.b_fo;
+        e_2 = b / 2 - w;
+        if (s.ht_cols > 2) e_2 -= s.ht_pitch_x;
+    }
+    Comp12_Rec r;
+    Comp12_Init(&r);
+    r.normed = 0;
+    r.gamma_M2 = g.gamma.gamma_M2;
+    Bolt_Copy(&s.ht_bolt, &r.bolt);
+    Matl_Copy(&g.ht_section.matl, &r.plate.material);
+    r.plate.t = t;
+    r.bolts_per_row_1 = r.bolts_per_row_2 = 1;
+    r.e1 = 0, r.e2 = e_2;
+    double p_1 = 0;
+    for (int i = 0; i + 1 < s.ht_rows && i < HINGE_SPACINGS; ++i)
+        if (p_1 < 0.001 || s.ht_pitch_z[i] < p_1) p_1 = s.ht_pitch_z[i];
+    r.p1 = p_1;
+    r.p2 = s.ht_cols > 2 ? std::fmin(2 * w, s.ht_pitch_x) : 2 * w;
+    r.shear_planes = (g.side[0].present && g.side[1].present) ? 2 : 1;
+    r.single_row_single_shear = 0;
+    if (Comp12_Check(&r, out, detail, 0)) {
+        Hinge_Print_Component_Error(out);
+        return;
+    }
+    if (Comp12_Calc(&r, detail != 0 ? out : nullptr, detail) || !(r.F_b_Rd > 0.001)) {
+        Hinge_Print_Component_Error(out);
+        return;
+    }
+    const int n = s.ht_rows * s.ht_cols;
+    const double t_req = n > 0 ? s.min_v_rd * t / (n * r.F_b_Rd) : 0.0;
+    s.req_plate_t = t_req < 3.0 ? 3.0 : t_req;
+    if (out && detail > 0) {
+        const char *sub = !flange ? "w" : side == HINGE_RIGHT ? "fu" : "fo";
+        Doc_Printf(out, "%serf t╬\\%s╬r = min V╬\\Rd,%s╬r%st/(%d%sF╬\\b,Rd╬r) = %.2lf mm", p, sub, "p", x, n,
+                   x, t_req);
+        if (t_req < 3.0 && t_req > 0.001) Doc_Printf(out, "  < 3.0 mm  ê  erf t╬\\%s╬r = %.1lf mm", sub, 3.0);
+        Doc_Printf(out, "\n");
+        Doc_Add_Space(0.3);
+    }
 }
 
 } // namespace
@@ -123,6 +186,7 @@ int Hinge_Calc_Side_Load_Case(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int
             entry->case_min_v_rd[side] = s.cap_v_rd;
             entry->case_min_n_rd[side] = s.cap_n_rd;
         }
+        if (geom->embedded_a && type == HINGE_TYPE_END_PLATE) Required_Thickness(*geom, side, out, detail);
         if (geom->embedded_a && type != HINGE_TYPE_END_PLATE)
             (void)Hinge_Calc_Side_Resistance(geom, entry, 0, side, out, detail, intermediate, 1);
     }
@@ -135,7 +199,10 @@ int Hinge_Calc_Side_Capacity(Hinge_Geom_Rec *geom, int side, int skip_normal, FI
 {
     if (!geom || side < 0 || side > 1 || !geom->side[side].present) return 0;
     Side_Frame frame(out, *geom, side);
-    return Hinge_Calc_Side_Resistance(geom, nullptr, skip_normal, side, out, detail, intermediate, 0);
+    const int r = Hinge_Calc_Side_Resistance(geom, nullptr, skip_normal, side, out, detail, intermediate, 0);
+    if (geom->embedded_a && geom->conn_type == HINGE_TYPE_END_PLATE)
+        Required_Thickness(*geom, side, out, detail);
+    return r;
 }
 
 int Hinge_Calc_Two_Sided_Bearing(Hinge_Rec *rec, Hinge_Result_Tab *entry, FILE *out, int detail)

@@ -102,23 +102,3 @@ double Hinge_Calc_Bolt_Group_Forces(int n, int k, double V_y, double V_z, double
     }
     return result;
 }
-
-int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int skip_normal, int side,
-                               FILE *out, int detail, int intermediate, int thickness_mode)
-{
-    (void)entry;
-    (void)skip_normal;
-    (void)detail;
-    (void)intermediate;
-    if (!geom || side < 0 || side > 1) return 0;
-    Hinge_Side_Rec &s = geom->side[side];
-    if (!s.present) return 0;
-    if (thickness_mode && !geom->embedded_a) return 0;
-    s.min_v_rd = s.min_n_rd = 0.0;
-    if (geom->conn_type == HINGE_TYPE_FIN_PLATE && !Hinge_Side_Is_Hollow_NT(&s)) return 0;
-    // The checks at the main beam of angles, T flanges and end plates need
-    // the T-stub components, which this program does not have: the side has
-    // no resistance, and that is a failure, never a pass.
-    Doc_Print_Calc_Error(out, "Tragfähigkeit am Hauptträger für diese Anschlussart nicht verfügbar");
-    return 1;
-}

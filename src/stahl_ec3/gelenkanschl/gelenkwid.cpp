@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "mtools/moliwrt.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 
@@ -196,4 +197,18 @@ double Hinge_Calc_Section_Normal_Resistance(FILE *out, int detail, int explain, 
     }
     if (detail >= 2) Shift_Indent(-0.3);
     return N_Rd;
+}
+
+void Hinge_Print_Component_Error(FILE *out)
+{
+    if (out)
+        Doc_Printf(out, "%s%sFehler beim Datencheck %s%s !%s\n", doc_message_prefix, Doc_Get_Color_Red(), "",
+                   "", Doc_Get_Color_Reset());
+}
+
+void Hinge_Print_Check_Heading(FILE *out, const char *format, const char *name)
+{
+    if (!out) return;
+    Doc_End_Paragraph(out);
+    Oli_Printf_Heading(out, 0, format, name);
 }

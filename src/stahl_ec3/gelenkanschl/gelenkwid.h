@@ -19,3 +19,8 @@ double Hinge_Calc_Shear_From_Bending(FILE *out, int detail, double W_el, double 
 // N_Rd from N/A + N e_z/W_y + N e_y/W_z = f_y/gamma_M0; 0 when no term is present.
 double Hinge_Calc_Section_Normal_Resistance(FILE *out, int detail, int explain, double A, double W_y,
                                             double e_z, double W_z, double e_y, double f_y, double gamma_M0);
+
+// The red line of a component whose input check failed, "Fehler beim Datencheck !".
+void Hinge_Print_Component_Error(FILE *out);
+// An unnumbered check heading of the resistance reports (nothing without a stream).
+void Hinge_Print_Check_Heading(FILE *out, const char *format, const char *name);

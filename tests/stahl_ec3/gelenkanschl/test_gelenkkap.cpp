@@ -134,6 +134,7 @@ TEST_F(HingeFinPlate, CompressionUsesTheGrossPlate)
     EXPECT_TRUE(Contains(t, "Anschlussblech mit Druck")) << t;
     EXPECT_FALSE(Contains(t, "Blockversagen")) << t;
     EXPECT_TRUE(Contains(t, "Drucktragfähigkeit: min N╬\\Rd,p╬r")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,3╬r = 1410.0 kN\n")) << t;
     EXPECT_NEAR(s.cap_n_rd, 188160.0, 1.0);
 }
 
@@ -185,6 +186,48 @@ TEST_F(HingeFinPlate, ShearAndTensionScaleTheShearResults)
     EXPECT_TRUE(Contains(doc.text(), "Berechnung der Abschertragfähigkeit s. Querkrafttragfähigkeit"))
         << doc.text();
     EXPECT_GT(s.cap_n_rd, 0.0);
+}
+
+// ECCS fin plates must fail ductilely: the governing mode may not be the bolts.
+TEST_F(HingeFinPlate, EccsWeakBoltsLeaveNoPlasticRedistribution)
+{
+    g.method = 1;
+    s.nt_rows = 2, s.nt_edge_z = 100, s.nt_pitch_z[0] = 100;
+    s.nt_cols = 1, s.fin_plate.l = 80;
+    s.nt_bolt.class_index = 0; // 4.6 against a 20 mm plate: the bolts govern
+    e.vz_ed[HINGE_RIGHT] = 50e3;
+    Doc_Capture doc;
+    EXPECT_EQ(Run(doc.stream()), 1);
+    EXPECT_EQ(s.cap_v_rd, -1.0);
+    EXPECT_EQ(e.result_flags & 1, 1);
+    EXPECT_EQ(e.u_shear[HINGE_RIGHT], 0.0);
+    const std::string t = doc.text();
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,p╬r = V╬\\Rd,1╬r = ")) << t;
+    EXPECT_TRUE(Contains(t, "Plastische Umlagerungsfähigkeit nicht gewährleistet !!")) << t;
+
+    // reported only: the capacity stays as computed
+    g.eccs_checks_info_only = 1;
+    Hinge_Result_Tab fresh{};
+    fresh.vz_ed[HINGE_RIGHT] = 50e3;
+    e = fresh;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_GT(s.cap_v_rd, 0.0);
+    EXPECT_EQ(e.result_flags & 1, 0);
+}
+
+TEST_F(HingeFinPlate, EccsThinPlateBearingGovernsAndRedistributes)
+{
+    g.method = 1;
+    s.nt_rows = 2, s.nt_edge_z = 100, s.nt_pitch_z[0] = 100;
+    s.nt_cols = 1, s.fin_plate.l = 80;
+    s.fin_plate.t = 8; // 8 mm plate, 10.9 bolts: bearing of the plate governs
+    s.nt_bolt.class_index = 6;
+    e.vz_ed[HINGE_RIGHT] = 50e3;
+    Doc_Capture doc;
+    EXPECT_EQ(Run(doc.stream(), 2), 0);
+    EXPECT_GT(s.cap_v_rd, 0.0);
+    EXPECT_EQ(e.result_flags & 1, 0);
+    EXPECT_FALSE(Contains(doc.text(), "nicht gewährleistet")) << doc.text();
 }
 
 TEST_F(HingeFinPlate, NoNormalForceNoCapacity)

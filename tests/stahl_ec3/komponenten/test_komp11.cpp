@@ -124,6 +124,11 @@ TEST_F(Comp11_Test, SlipResistanceOfFrictionGripBolts)
     EXPECT_NEAR(c.F_v_Rd, 2.0 * 2.0 * 0.4 * 171500.0 / 1.25, 1e-6);
     EXPECT_TRUE(testutil::Contains(doc.text(), "Schraubenkategorie C (Gleitflächenklasse B):\n"))
         << doc.text();
+    // The slip resistance holds both surfaces already: the group line multiplies by n_s alone.
+    EXPECT_TRUE(testutil::Contains(doc.text(),
+                                   "Abschertragfähigkeit für 2 Schrauben (2-schnittig):  ▓F╬\\v,Rd╬r = "
+                                   "2╬/.╬rF╬\\v,Rd╬r = 219.52 kN\n"))
+        << doc.text();
 }
 
 TEST_F(Comp11_Test, FailuresAndCheckRules)

@@ -238,6 +238,13 @@ TEST_F(Comp9_Test, InputEcho)
     EXPECT_TRUE(Contains(
         text, "Materialsicherheitsbeiwerte:  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25  (benutzerdefiniert)\n"))
         << text;
+    // Without holes the echo shows the net width the calculation takes, the full width.
+    c.net_width = 0.0;
+    c.compression = 0;
+    testutil::Doc_Capture gross;
+    Comp9_Report_Input(&c, gross.stream(), 0);
+    EXPECT_TRUE(Contains(gross.text(), "Blechbreite b = 300.0 mm,  Netto-Breite b╬\\net╬r = 300.0 mm\n"))
+        << gross.text();
 }
 
 } // namespace

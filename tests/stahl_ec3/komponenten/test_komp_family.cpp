@@ -143,6 +143,36 @@ TEST(Comp_Parts, ModuleDataFileRoundTrip)
     }
 }
 
+TEST(Comp_Parts, BlocksWithoutValuesKeepTheRecord)
+{
+    // A block of version 0 (or below) holds nothing: the record keeps its
+    // values, but for what the readers derive (the plate length of component 9,
+    // the row count of component 12).
+    for (const char *block : {" 0\n", " -1\n"}) {
+        for (int n : PARTS) {
+            SCOPED_TRACE(n);
+            Comp_Holder h;
+            Example(h, n);
+            h.rec.comp9.length = 0.0;
+            h.rec.comp12.p1 = 0.0;
+            const std::vector<double> before = Results(h.rec, n);
+            testutil::Input in(block);
+            ASSERT_EQ(Comp_Read(in.f, &h.rec, n), 0);
+            EXPECT_EQ(Results(h.rec, n), before);
+            if (n == 9) {
+                EXPECT_EQ(h.rec.comp9.length, 2.0 * h.rec.comp9.width);
+            }
+            if (n == 12) {
+                EXPECT_EQ(h.rec.comp12.bolts_per_row_1, 1);
+                EXPECT_EQ(h.rec.comp12.e1, 40.0);
+            }
+            if (n == 11) {
+                EXPECT_EQ(h.rec.comp11.bolt.d, 20.0);
+            }
+        }
+    }
+}
+
 TEST(Comp_Parts, LoadEchoLabels)
 {
     Comp_Holder h;

@@ -159,16 +159,18 @@ TEST(Hinge_Calc_Report, ToleranceOfTheFinalResult)
     }
 }
 
-TEST(Hinge_Calc_Report, ChecksThatAreNotAvailableNeverPass)
+TEST(Hinge_Calc_Report, WeldCheckOfTheFinPlateEntersTheCase)
 {
     Refresh_Guard refresh;
     Hinge_Holder h;
     Fill_Loaded(&h.rec, {60.0e3});
     h.rec.weld_check = 1;
-    Hinge_Calc_Report(&h.rec, nullptr);
-    EXPECT_EQ(h.rec.error_flag, 1);
-    EXPECT_LT(h.rec.results[0].u_conn[0], -0.1);
-    EXPECT_LT(h.rec.max_utilisation, -0.001) << "an unverified case governs";
+    const std::string text = Report(&h.rec);
+    EXPECT_TRUE(Contains(text, "Nachweis der Schweißnähte mit dem richtungsbezogenen Verfahren"));
+    EXPECT_EQ(h.rec.error_flag, 0) << text.substr(text.find("Lk 1"));
+    EXPECT_GT(h.rec.results[0].u_weld[0], 0.001);
+    // The case's utilisation is at least that of its welds.
+    EXPECT_GE(h.rec.results[0].u_conn[0], h.rec.results[0].u_weld[0] - 1e-9);
 }
 
 } // namespace

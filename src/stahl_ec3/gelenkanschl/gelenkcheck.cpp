@@ -90,6 +90,22 @@ Side_Sizes Sizes_Of(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s)
 
 const char *Rad_Suffix(double rad) { return rad > 0.1 ? "+r╬\\b╬r" : ""; }
 
+// The records hold 20 spacings per direction and the centroid step 100
+// bolts per pattern: a larger pattern cannot be computed and is refused.
+void Rule_Pattern_Limits(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, Side_Run &run)
+{
+    auto refused = [](int rows, int cols) {
+        return rows < 0 || cols < 0 || rows > HINGE_MAX_ROWS || cols > HINGE_MAX_ROWS ||
+               rows * cols > HINGE_MAX_PATTERN_BOLTS;
+    };
+    const bool beam = Beam_Bolted(g.conn_type) && refused(s.nt_rows, s.nt_cols);
+    const bool support = g.conn_type <= HINGE_TYPE_END_PLATE && refused(s.ht_rows, s.ht_cols);
+    if (beam || support)
+        run.Fail("Fehler bei der Schraubenanzahl: höchstens 21 Reihen und 100 Schrauben je Schraubenbild !!",
+                 "%s%sFehler bei der Schraubenanzahl: höchstens 21 Reihen und 100 Schrauben je Schraubenbild "
+                 "%s\n");
+}
+
 // 12.104 rule 2: the notches.
 void Rules_Notch(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Side_Sizes &z, Side_Run &run)
 {
@@ -804,6 +820,7 @@ int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode
                      "%s%sFehler Anschlussprofil: Der Anschluss mit einer Stirnplatte kann nur für ein "
                      "Doppel-T-Profil "
                      "erfolgen %s\n");
+        Rule_Pattern_Limits(g, s, run);
         Rules_Notch(g, s, z, run);
         Rules_Bolts_Support(g, s, z, hollow, run);
         Rules_Reinforcement(standard, g, s, z, hollow, run);

@@ -109,12 +109,14 @@ int Axial_Fill_Type0(const Axial_Rec *rec)
     s.centre_element = 1;
     Bolt_Copy(&g.bolt, &s.nt_bolt);
     s.nt_bolt_print_flag = g.bolt_thread;
-    s.nt_rows = std::clamp(rec->bolts_across, 0, static_cast<int>(HINGE_MAX_ROWS));
+    // The counts go in as given: the module's input check refuses a pattern
+    // larger than its record holds; only the spacings are kept inside it.
+    s.nt_rows = rec->bolts_across;
     s.nt_edge_z = rec->e_z1 - 0.5 * std::max(p1.b - p2.b, 0.0);
-    for (int i = 0; i + 1 < s.nt_rows; i++) s.nt_pitch_z[i] = rec->p_z;
-    s.nt_cols = std::clamp(rec->bolts_along, 0, static_cast<int>(HINGE_MAX_ROWS));
+    for (int i = 0; i + 1 < s.nt_rows && i < HINGE_SPACINGS; i++) s.nt_pitch_z[i] = rec->p_z;
+    s.nt_cols = rec->bolts_along;
     s.nt_edge_x = rec->e_x1;
-    for (int i = 0; i + 1 < s.nt_cols; i++) s.nt_pitch_x[i] = rec->p_x;
+    for (int i = 0; i + 1 < s.nt_cols && i < HINGE_SPACINGS; i++) s.nt_pitch_x[i] = rec->p_x;
     s.weld_a_s = 0.0;
     Hinge_Propagate_Grade_And_Bolt(&g);
     const int result = Hinge_Check_Input(h->standard, &g, nullptr, 0, 0);

@@ -200,6 +200,10 @@ TEST(Hinge_Check_Input, BeamBoltRulesReportInTheDocumentAndTheBox)
         {"no top notch", [](Hinge_Rec &r) { r.geom.side[0].notch_top = 0; },
          "Fehler NT an HT: úl╬\\o╬r = 36.2 mm ‗ r╬\\o╬r = 21.0 mm",
          "Fehler in den Abmessungen von NT an HT (ho,s) !!"},
+        // 22 rows do not fit the 20 spacings of the record.
+        {"22 rows", [](Hinge_Rec &r) { r.geom.side[0].nt_rows = 22; },
+         "Fehler bei der Schraubenanzahl: höchstens 21 Reihen und 100 Schrauben je Schraubenbild",
+         "Fehler bei der Schraubenanzahl: höchstens 21 Reihen und 100 Schrauben je Schraubenbild !!"},
         // s = 3 below a_w = 4.
         {"gap below the throat", [](Hinge_Rec &r) { r.geom.side[0].gap_s = 3; },
          "Fehler in den Abmessungen: s = 3.0 mm < a╬\\w╬r = 4.0 mm", "Fehler in den Abmessungen (s) !!"},

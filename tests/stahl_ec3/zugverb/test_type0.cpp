@@ -88,6 +88,21 @@ TEST_F(Type0_Test, TheWiderPlateIsTheBeamAndTheOtherTheFinPlate)
     EXPECT_EQ(0.0, axial_hinge_rec.geom.side[0].nt_pitch_x[2]) << "no spacing past the last bolt";
 }
 
+TEST_F(Type0_Test, APatternLargerThanTheModuleHoldsIsAnInputError)
+{
+    // 22 bolts along need 21 spacings; the module's record holds 20.
+    rec.bolts_along = 22;
+    rec.overlap = 40.0 + 21 * 80.0 + 40.0;
+    rec.plate_1.l = rec.overlap + 235.0;
+    EXPECT_EQ(1, Axial_Run_Module(&rec, 0));
+    EXPECT_EQ(22, axial_hinge_rec.geom.side[0].nt_cols);
+    Set_Loads({100000.0});
+    const std::string doc = Document();
+    EXPECT_NE(doc.find("höchstens 21 Reihen und 100 Schrauben je Schraubenbild"), std::string::npos);
+    EXPECT_EQ(1, rec.calc_error);
+    EXPECT_EQ(0.0, rec.max_utilisation);
+}
+
 TEST_F(Type0_Test, EachCombinationIsVerifiedAgainstTheGoverningResistance)
 {
     rec.neglect_eccentricity = 1;

@@ -9,6 +9,7 @@
 #include "material/ctools.h"
 #include "mtools/dizavoru.h"
 #include "mtools/mavo.h"
+#include "mtools/moliarrow.h"
 #include "mtools/molidim.h"
 #include "mtools/moliplot.h"
 #include "mtools/moliplot_shapes.h"
@@ -329,6 +330,32 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
             Plot_Printf(x_f + dir * (t_p + s.ht_bolt.head_k + 0.2 * u), y, 4, dir > 0 ? 1 : 3, "R%d", ++n);
         }
     }
+    // Section marks: A-A through the lowest bolt row of the side, B-B (right)
+    // or C-C (left) through the first bolt column or halfway along.
+    if (hinge_view_aa_enabled) {
+        const std::vector<double> ht_rows = Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows);
+        double low = -1.0, washer = 0.0;
+        if (type == HINGE_TYPE_FIN_PLATE || type == HINGE_TYPE_ANGLES_BOLTED) {
+            if (!rows.empty()) low = rows.back(), washer = b.washer_d;
+        }
+        if (type <= HINGE_TYPE_END_PLATE && !ht_rows.empty() && type != HINGE_TYPE_ANGLES_BOLTED)
+            low = ht_rows.back(), washer = s.ht_bolt.washer_d;
+        if (type == HINGE_TYPE_ANGLES_BOLTED && !ht_rows.empty() && ht_rows.back() < low)
+            low = ht_rows.back(), washer = s.ht_bolt.washer_d;
+        if (low >= 0.0) {
+            const double y = y_el + low - 0.6 * washer;
+            Form_Select_Plot_Pen(plot_pen_text);
+            Plot_Draw_Section_Cut_Line(x_far + dir * 0.3 * u, y, L.X, y, 0.05, "A", nullptr);
+        }
+    }
+    if (hinge_sections_enabled) {
+        const double x = Beam_Bolted(type) && !cols.empty()
+                             ? x_f + dir * (E - cols.front() + 0.6 * b.washer_d)
+                             : x_f + dir * E / 2.0;
+        const char *name = i == HINGE_RIGHT ? "B" : "C";
+        Form_Select_Plot_Pen(plot_pen_text);
+        Plot_Draw_Section_Cut_Line(x, -0.3 * u, x, L.height + 0.3 * u, 0.05, name, name);
+    }
     // The beam's height and the element's extent.
     Chain({y_top, y_top + s.nt_section.h}, true, x_far + dir * 2 * ROW * u);
     Chain({x_f, x_f + dir * E}, false, L.height + 2 * ROW * u);
@@ -613,13 +640,10 @@ void Hinge_Draw_Report_Sketches(Hinge_Rec *work, int plot_file, FILE *stream)
     Fill_Pen_Set();
     const double u = Draw_Main(w, plot_file, stream);
     Hinge_Draw_Report_View_AA(stream, plot_file, u);
-    // With one side the sections stand beside the main sketch; where there
-    // are none (the embedded module) the page goes on below the sketches.
-    if (!(w.geom.side[0].present && w.geom.side[1].present) && hinge_sections_enabled && u > 0.0) {
-        OLI_restoreYPosition(stream, 2);
-        hinge_sketch_x_offset = hinge_sketch_x_end + 0.5;
-        OLI_setMarginsCM(stream, 1, hinge_sketch_x_offset, 0.0);
-    }
+    // The sections follow below view A-A: the document's renderer moves on
+    // below a sketch, not beside it, so a section placed beside the main
+    // sketch would lie over the text after it.
+    hinge_sketch_x_offset = 0.0;
     Hinge_Draw_Report_Sections(stream, plot_file, u);
     OLI_setMarginsCM(stream, 1, 0.0, 0.0);
     OLI_setYPositionCM(stream, 4, 0.0);

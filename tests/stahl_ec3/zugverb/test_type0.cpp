@@ -129,6 +129,21 @@ TEST_F(Type0_Test, EachCombinationIsVerifiedAgainstTheGoverningResistance)
     EXPECT_EQ(doc.find("mit Biegung"), std::string::npos) << "the eccentricity is neglected";
 }
 
+TEST_F(Type0_Test, ThePositionsOwnPartialFactorsAreComputedWith)
+{
+    // gamma_M2 = 1.5 of the position, not the annex's 1.25: the net section
+    // 0.9 * 1920 * 360 / 1.5 = 414.72 kN governs (A f_y / gamma_M0 = 658.0 kN).
+    rec.partial_factors.from_annex = 0;
+    rec.partial_factors.gamma_M2 = 1.5;
+    rec.neglect_eccentricity = 1;
+    Set_Loads({380000.0});
+    const std::string doc = Document();
+    EXPECT_DOUBLE_EQ(1.5, axial_hinge_rec.geom.gamma.gamma_M2);
+    EXPECT_NEAR(380000.0 / (0.9 * 1920.0 * 360.0 / 1.5), rec.results[0].utilisation, 0.0006); // 0.916
+    EXPECT_NE(doc.find("N╬\\u,Rd╬r = (0.9╬/.╬rA╬\\net╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 414.72 kN"),
+              std::string::npos);
+}
+
 TEST_F(Type0_Test, TheLapEccentricityBendsTheFinPlate)
 {
     // e = (t1 + t2) / 2 = 25 mm; N_Rd = f_y / gamma_M0 / (1/A + e/W_z) with A =

@@ -249,7 +249,7 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
             Ui = -1.0;
         } else {
             Ui = Util_Sqr(Uz) + Util_Sqr(Uy);
-            // The square root of the sum under the ECCS method where the element is not a pair of angles.
+            // Under the ECCS method the root of the squared sum for fin plates.
             if (c.fin) Ui = std::sqrt(Ui);
         }
         if (Ui < 0 || Ui > U) {

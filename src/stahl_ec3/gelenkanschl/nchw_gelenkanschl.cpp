@@ -26,6 +26,7 @@
 #include "stahl_ec3/gelenkanschl/gelenkcheck.h"
 #include "stahl_ec3/gelenkanschl/gelenknchw.h"
 #include "stahl_ec3/gelenkanschl/gelenkrot.h"
+#include "stahl_ec3/gelenkanschl/gelenkskizze.h"
 #include "stahl_ec3/sections/xsectprint.h"
 
 namespace {
@@ -306,7 +307,7 @@ void Print_Factors(const Hinge_Rec &w, FILE *stream)
 }
 
 // The input protocol (report steps 2 to 6).
-void Print_Input_Protocol(Hinge_Rec &w, FILE *stream)
+void Print_Input_Protocol(Hinge_Rec &w, int caller_graphics, FILE *stream)
 {
     const Output_Options_Rec &o = w.output_options;
     const bool protocol = o.input_echo || o.material_factors;
@@ -321,6 +322,7 @@ void Print_Input_Protocol(Hinge_Rec &w, FILE *stream)
         report_heading_level = 2;
         Doc_Add_Space(0.3);
     }
+    if (o.graphics) Hinge_Draw_Report_Sketches(&w, caller_graphics, stream);
     if (o.input_echo) Print_Input_Data(w, stream);
     if (o.material_factors) Print_Factors(w, stream);
     if (protocol) {
@@ -527,18 +529,23 @@ bool Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading)
             ok = false;
         }
         const int type = w.geom.conn_type;
-        if (w.weld_check && w.pass == 1 && type != HINGE_TYPE_NONE &&
-            (type != HINGE_TYPE_ANGLES_BOLTED || Hinge_Any_Beam_Is_Hollow(&w.geom))) {
-            // The weld checks of the connection elements are not available in
-            // this build: a case whose welds are to be verified is not verified.
-            if (stream)
-                Doc_Printf(stream, "%sNachweis der Schweißnähte nicht verfügbar %s\n", doc_message_prefix,
-                           Doc_Get_Mark_Red());
-            entry->u_weld[HINGE_RIGHT] = entry->u_conn[HINGE_RIGHT] = -1.0;
-            Space(stream);
-            Doc_Print_Calc_Error(stream, "der Schweißnähte");
-            Space(stream);
-            ok = false;
+        if (w.weld_check && w.pass == 1) {
+            const int sketch = detail > 0 && o.intermediate && o.explanatory;
+            const int zw = detail > 0 ? o.intermediate : 0;
+            int weld = 0;
+            if (type == HINGE_TYPE_ANGLES_WELDED ||
+                (type == HINGE_TYPE_ANGLES_BOLTED && Hinge_Any_Beam_Is_Hollow(&w.geom)))
+                weld = Hinge_Check_Welds_Angles(entry, stream, detail, sketch, zw);
+            else if (type == HINGE_TYPE_END_PLATE)
+                weld = Hinge_Check_Welds_End_Plate(entry, stream, detail, sketch, zw);
+            else if (type == HINGE_TYPE_FIN_PLATE)
+                weld = Hinge_Check_Welds_Fin_Plate(entry, stream, detail, sketch, zw);
+            if (weld) {
+                Space(stream);
+                Doc_Print_Calc_Error(stream, "der Schweißnähte");
+                Space(stream);
+                ok = false;
+            }
         }
         if (w.notch_check) {
             const int r = Hinge_Check_Notch_Section(entry, stream, detail, detail > 0 ? o.explanatory : 0);
@@ -813,7 +820,7 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     w.checks_active = (w.resistance_check || w.notch_check || w.weld_check) ? w.pass : 0;
     if (stream) {
         Print_Start(w, stream);
-        Print_Input_Protocol(w, stream);
+        Print_Input_Protocol(w, rec->output_options.graphics, stream);
     }
     if (w.geom.embedded_b && !w.checks_active) return;
 

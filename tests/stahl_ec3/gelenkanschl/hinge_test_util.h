@@ -1,9 +1,17 @@
 // Test helpers of the hinged connection module: a record that owns its arrays.
 #pragma once
 
+#include "platform/kiv.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
 namespace hinge_test {
+
+// Refresh mode (no message boxes) for the life of the guard.
+struct Refresh_Guard {
+    int saved = refresh_mode;
+    Refresh_Guard() { refresh_mode = 1; }
+    ~Refresh_Guard() { refresh_mode = saved; }
+};
 
 struct Hinge_Holder {
     Hinge_Rec rec{};

@@ -14,13 +14,8 @@ namespace {
 
 using hinge_test::Fill_Fin_Plate;
 using hinge_test::Hinge_Holder;
+using hinge_test::Refresh_Guard;
 using testutil::Contains;
-
-struct Refresh_Guard {
-    int saved = refresh_mode;
-    Refresh_Guard() { refresh_mode = 1; }
-    ~Refresh_Guard() { refresh_mode = saved; }
-};
 
 std::string Written(Hinge_Rec *rec)
 {

@@ -127,7 +127,7 @@ double Ht_Bolt_Shear(Side_State &c)
     b.shear_options = (s.ht_bolt_print_flag & 1) ? COMP11_THREAD_IN_SHEAR_PLANE : 0;
     b.joint_length = Sum_Pitches(s);
     if (Comp11_Check(&b, c.listing ? c.out : nullptr, c.listing, 0) ||
-        Comp11_Calc(&b, c.P ? c.out : nullptr, c.detail)) {
+        Comp11_Calc(&b, c.P ? c.out : nullptr, c.detail) || !std::isfinite(b.F_v_Rd)) {
         Data_Check_Error(c);
         return 0.0;
     }

@@ -328,7 +328,8 @@ double Bolt_Shear(Cap_State &c, double gamma, double joint_length)
         Data_Check_Error(c);
         return -1;
     }
-    if (Comp11_Calc(&r, c.detail > 0 ? c.out : nullptr, c.detail)) {
+    // A resistance that is not a number is an error, never a check left out.
+    if (Comp11_Calc(&r, c.detail > 0 ? c.out : nullptr, c.detail) || !std::isfinite(r.F_v_Rd)) {
         c.error = true;
         return -1;
     }

@@ -9,6 +9,7 @@
 
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/gelenkanschl/gelenkkap.h"
+#include "stahl_ec3/gelenkanschl/gelenknchw.h"
 #include "stahl_ec3/gelenkanschl/gelenkrot.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "testutil.h"
@@ -247,6 +248,29 @@ TEST_F(HingeFinPlate, TransverseForceLoadsTheBoltsInTension)
     EXPECT_NEAR(e.u_normal[HINGE_RIGHT], 20.0 / 282.24, 1e-4);
     EXPECT_NEAR(e.u_interaction[HINGE_RIGHT], 70.7107 / 94.08 + 20.0 / 282.24 / 1.4, 2e-4);
     EXPECT_TRUE(Contains(t, "V╬\\Rd,1╬r = V╬\\1,Ed╬r / U╬\\vt╬r = 124.7 kN\n")) << t;
+}
+
+TEST_F(HingeFinPlate, BothSidesThroughTheConnectionCheck)
+{
+    // the same fin plate on both sides of the support: each side gets its own
+    // section and its own utilisation, 150/188.16 = 0.797 on the right and
+    // 94.08/188.16 = 0.500 on the left
+    g.side[HINGE_LEFT] = s;
+    Hinge_Rec &h = hinge_work_rec;
+    Hinge_Reset(&h);
+    h.geom = g;
+    h.checks_active = 1;
+    Hinge_Result_Tab r{};
+    r.n_ed[HINGE_RIGHT] = 150e3;
+    r.n_ed[HINGE_LEFT] = 94.08e3;
+    Doc_Capture doc;
+    EXPECT_EQ(Hinge_Check_Connection(&r, doc.stream(), 1), 0);
+    EXPECT_NEAR(r.u_conn[HINGE_RIGHT], 150.0 / 188.16, 1e-3);
+    EXPECT_NEAR(r.u_conn[HINGE_LEFT], 0.5, 1e-3);
+    const std::string t = doc.text();
+    EXPECT_TRUE(Contains(t, "Anschluss links")) << t;
+    EXPECT_TRUE(Contains(t, "Anschluss rechts")) << t;
+    Hinge_Free(&h);
 }
 
 TEST_F(HingeFinPlate, NoNormalForceNoCapacity)

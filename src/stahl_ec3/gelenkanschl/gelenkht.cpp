@@ -127,7 +127,7 @@ double Ht_Bolt_Shear(Side_State &c)
     b.shear_options = (s.ht_bolt_print_flag & 1) ? COMP11_THREAD_IN_SHEAR_PLANE : 0;
     b.joint_length = Sum_Pitches(s);
     if (Comp11_Check(&b, c.listing ? c.out : nullptr, c.listing, 0) ||
-        Comp11_Calc(&b, c.P ? c.out : nullptr, c.detail)) {
+        Comp11_Calc(&b, c.P ? c.out : nullptr, c.detail) || !std::isfinite(b.F_v_Rd)) {
         Data_Check_Error(c);
         return 0.0;
     }
@@ -296,7 +296,7 @@ void End_Plate_Shear(Side_State &c)
 
 struct Angle_Geom {
     double L, t, half, f_y, f_u;
-    int n_z, n_x, m; // rows, bolts per row of the whole pattern, bolts of one leg per row
+    int n_z, n_x, m; // rows, bolts per row of the whole pattern, bolt columns of the group
     double d, d_i;
     double y_F, z_F, y_R;
     bool angles;
@@ -319,13 +319,11 @@ Angle_Geom Angle_Setup(const Side_State &c)
     a.d_i = a.n_x > 2 ? a.d - s.ht_pitch_x : a.d;
     std::vector<double> cols;
     if (a.angles) {
-        a.m = a.n_x / 2;
         cols.push_back(a.d);
         if (a.n_x > 2) cols.push_back(a.d - s.ht_pitch_x);
         a.y_F = s.nt_section.t_w / 2;
         a.y_R = a.n_x > 2 ? a.d - s.ht_pitch_x / 2 : a.d;
     } else {
-        a.m = a.n_x;
         if (a.n_x <= 2) {
             cols = {a.d, -a.d};
         } else {
@@ -333,6 +331,7 @@ Angle_Geom Angle_Setup(const Side_State &c)
         }
         a.y_F = 0, a.y_R = 0;
     }
+    a.m = static_cast<int>(cols.size());
     a.z_F = s.nt_section.z_s + s.ht_force_z - s.overhang_top;
     std::fill(std::begin(hinge_ht_bolt_y), std::end(hinge_ht_bolt_y), 0.0);
     std::fill(std::begin(hinge_ht_bolt_z), std::end(hinge_ht_bolt_z), 0.0);
@@ -443,7 +442,7 @@ double Angle_Bearing(Side_State &c, const Angle_Geom &a, double V_z, double h_D,
     }
     const double e_zu = a.L - s.ht_edge_z - Sum_Pitches(s);
     double U = 0;
-    const int per_row = a.angles ? std::max(a.m, 1) : std::max(a.n_x, 1);
+    const int per_row = std::max(a.m, 1);
     for (int k = 0; k < a.n; ++k) {
         const int r = k / per_row, col = k % per_row;
         double ty = 0, tz = 0, mu = 0;

@@ -249,7 +249,8 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
             Ui = -1.0;
         } else {
             Ui = Util_Sqr(Uz) + Util_Sqr(Uy);
-            if (c.fin || c.hollow) Ui = std::sqrt(Ui);
+            // Under the ECCS method the root of the squared sum for fin plates.
+            if (c.fin) Ui = std::sqrt(Ui);
         }
         if (Ui < 0 || Ui > U) {
             if (!(U < 0)) {
@@ -274,8 +275,8 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
         if (!c.eccs)
             Doc_Printf(c.out, "max U╬\\i╬r = %.3lf", U);
         else
-            Doc_Printf(c.out, "max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)%s = %.3lf",
-                       (c.fin || c.hollow) ? "╬/1/2╬r" : "", U);
+            Doc_Printf(c.out, "max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)%s = %.3lf", c.fin ? "╬/1/2╬r" : "",
+                       U);
         if (U < 0) Doc_Printf(c.out, "  %s", Doc_Get_Verdict_Not_Ok());
         Doc_Printf(c.out, "\n");
     }
@@ -327,7 +328,8 @@ double Bolt_Shear(Cap_State &c, double gamma, double joint_length)
         Data_Check_Error(c);
         return -1;
     }
-    if (Comp11_Calc(&r, c.detail > 0 ? c.out : nullptr, c.detail)) {
+    // A resistance that is not a number is an error, never a check left out.
+    if (Comp11_Calc(&r, c.detail > 0 ? c.out : nullptr, c.detail) || !std::isfinite(r.F_v_Rd)) {
         c.error = true;
         return -1;
     }

@@ -224,7 +224,6 @@ int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail)
             if (Hinge_Side_Resistance(&g, entry, s, detail != 0 ? out : nullptr, detail, o.intermediate,
                                       o.extra_info))
                 failed = 1;
-            if (failed) break;
         }
         if (head) --report_heading_level;
         if (failed) {

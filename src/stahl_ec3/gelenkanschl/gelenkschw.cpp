@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "mtools/moliwrt.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
@@ -73,9 +74,9 @@ void Store_Weld(Hinge_Result_Tab *e, int s, double U_w, bool hollow)
 void Short_Result(FILE *out, int detail, double U_w)
 {
     if (!out || detail != 0) return;
-    Doc_Printf(out, "%sU╬\\w╬r = %.3lf  %s  1", doc_message_prefix, U_w,
-               Doc_Get_Relation_Symbol_Le((float)U_w, 1.0f));
-    Doc_Printf(out, "  %s\n", U_w > 1.0 || U_w < -0.001 ? "nicht ok !" : "ok");
+    Doc_Printf(out, "%sU╬\\w╬r = ", doc_message_prefix);
+    Nachweis_Print_U(out, U_w, Nachweis_U_Ok(U_w) && !Nachweis_U_Failed(U_w));
+    Doc_Printf(out, "\n");
     Doc_Add_Space(0.3);
 }
 
@@ -115,7 +116,10 @@ bool Loaded(const Hinge_Result_Tab *e, int s, bool all_five)
     return all_five && (std::fabs(e->mz_ed[s]) > 0.001 || std::fabs(e->vy_ed[s]) > 0.001);
 }
 
-bool Weld_Failed(int r, double U_w) { return r != 0 || U_w < -0.001 || U_w > 1.001 || !std::isfinite(U_w); }
+bool Weld_Failed(int r, double U_w)
+{
+    return r != 0 || Nachweis_U_Failed(U_w) || !Nachweis_U_Ok(Nachweis_Round_U(U_w));
+}
 
 // The weld must not be weaker than the plate (EC 3-1-8, 4.9(6)): U_w <= U_a.
 bool Weld_Vs_Plate(Hinge_Result_Tab *e, double U_w, double U_a, FILE *out, int detail, bool fin)

@@ -9,6 +9,7 @@
 
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/gelenkanschl/gelenkkap.h"
+#include "stahl_ec3/gelenkanschl/gelenknchw.h"
 #include "stahl_ec3/gelenkanschl/gelenkrot.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "testutil.h"
@@ -228,6 +229,48 @@ TEST_F(HingeFinPlate, EccsThinPlateBearingGovernsAndRedistributes)
     EXPECT_GT(s.cap_v_rd, 0.0);
     EXPECT_EQ(e.result_flags & 1, 0);
     EXPECT_FALSE(Contains(doc.text(), "nicht gewährleistet")) << doc.text();
+}
+
+TEST_F(HingeFinPlate, TransverseForceLoadsTheBoltsInTension)
+{
+    // as above, plus V_y = 20 kN across the plate: the bolts in tension
+    // F_t,Rd = 0.9·800·245/1.25 = 141.12 kN (punching through 20 mm is larger),
+    // U_t = 20/(2·141.12) = 0.0709; with the shear U_v = 70.71/94.08 = 0.7516:
+    // U_vt = 0.7516 + 0.0709/1.4 = 0.8022 (EN 1993-1-8 Table 3.4), V_Rd,1 = 100/0.8022 = 124.7 kN
+    s.nt_rows = 2, s.nt_edge_z = 100, s.nt_pitch_z[0] = 100;
+    s.nt_cols = 1, s.fin_plate.l = 80;
+    s.lever_nt = 90;
+    e.vz_ed[HINGE_RIGHT] = 100e3;
+    e.vy_ed[HINGE_RIGHT] = 20e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Run(doc.stream()), 0);
+    const std::string t = doc.text();
+    EXPECT_NEAR(e.u_normal[HINGE_RIGHT], 20.0 / 282.24, 1e-4);
+    EXPECT_NEAR(e.u_interaction[HINGE_RIGHT], 70.7107 / 94.08 + 20.0 / 282.24 / 1.4, 2e-4);
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,1╬r = V╬\\1,Ed╬r / U╬\\vt╬r = 124.7 kN\n")) << t;
+}
+
+TEST_F(HingeFinPlate, BothSidesThroughTheConnectionCheck)
+{
+    // the same fin plate on both sides of the support: each side gets its own
+    // section and its own utilisation, 150/188.16 = 0.797 on the right and
+    // 94.08/188.16 = 0.500 on the left
+    g.side[HINGE_LEFT] = s;
+    Hinge_Rec &h = hinge_work_rec;
+    Hinge_Reset(&h);
+    h.geom = g;
+    h.checks_active = 1;
+    Hinge_Result_Tab r{};
+    r.n_ed[HINGE_RIGHT] = 150e3;
+    r.n_ed[HINGE_LEFT] = 94.08e3;
+    Doc_Capture doc;
+    EXPECT_EQ(Hinge_Check_Connection(&r, doc.stream(), 1), 0);
+    EXPECT_NEAR(r.u_conn[HINGE_RIGHT], 150.0 / 188.16, 1e-3);
+    EXPECT_NEAR(r.u_conn[HINGE_LEFT], 0.5, 1e-3);
+    const std::string t = doc.text();
+    EXPECT_TRUE(Contains(t, "Anschluss links")) << t;
+    EXPECT_TRUE(Contains(t, "Anschluss rechts")) << t;
+    Hinge_Free(&h);
 }
 
 TEST_F(HingeFinPlate, NoNormalForceNoCapacity)

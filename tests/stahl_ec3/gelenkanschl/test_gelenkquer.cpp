@@ -74,4 +74,25 @@ TEST_F(HingeNotch, NoHoleDeductionWithoutTensionOrMoment)
     EXPECT_GT(e.u_sigma[HINGE_RIGHT], 0.0);
 }
 
+TEST_F(HingeNotch, TopNotchChecksTheMirroredTeeAndTheFullSection)
+{
+    // a top notch a_o = 120, e_o = 30 (no hole) in the flat beam: the notched part
+    // is a flat bar 270 high at Δx = 120 + 10 + 10 = 140 mm, mirrored, then the
+    // full section at the same place
+    Hinge_Side_Rec &s = h.geom.side[HINGE_RIGHT];
+    s.notch_top = 1, s.nt_web_flag_a = 1;
+    s.notch_top_a = 120, s.notch_top_e = 30;
+    e.vz_ed[HINGE_RIGHT] = 50e3;
+    Doc_Capture doc;
+    EXPECT_EQ(Hinge_Check_Notch_Section(&e, doc.stream(), 2, 1), 0);
+    const std::string t = doc.text();
+    EXPECT_TRUE(Contains(t, "Nachweis bei úx = 140.0 mm (bez. auf die HT-Achse) mit Ausklinkung")) << t;
+    EXPECT_TRUE(Contains(t, "Profilquerschnitt an der y-Achse gespiegelt")) << t;
+    // the notched bar carries M = 50 kN · 0.14 m = 7.0 kNm on 270 x 20:
+    // sigma = 7e6 / (20·270²/6) = 28.81 N/mm², tau = 1.5·50e3/(270·20) = 13.89 N/mm²,
+    // sigma_v = (28.81² + 3·13.89²)^1/2 = 37.53 N/mm², U = 37.53/235 = 0.1597 (governs
+    // over the full section: 23.33 and 12.50 N/mm²)
+    EXPECT_NEAR(e.u_sigma[HINGE_RIGHT], 0.1597, 0.0005);
+}
+
 } // namespace

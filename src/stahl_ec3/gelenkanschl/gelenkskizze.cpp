@@ -251,7 +251,7 @@ void Draw_Beam(const Hinge_Side_Rec &s, double x_n, double x_far, double dir, do
         std::snprintf(name, sizeof name, "%s", b.name);
         Util_Trim_Blanks(name);
         Form_Select_Plot_Pen(plot_pen_text);
-        Plot_Printf(x_far, y_top, 2, dir > 0 ? 3 : 1, "%s", name);
+        Plot_Printf(x_far, y_top, 0, dir > 0 ? 1 : 3, "%s", name);
     }
 }
 
@@ -306,7 +306,7 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
                 Sketch_Draw_Bolt_Plan_View(x, y, b.d / 2.0, b.head_e / 2.0, b.washer_d / 2.0,
                                            hinge_sketch_pen_set.bolt, plot_filling_shank, plot_pen_text, 1);
                 Form_Select_Plot_Pen(plot_pen_text);
-                Plot_Printf(x + 0.6 * b.washer_d, y - 0.6 * b.washer_d, 0, 1, "%d",
+                Plot_Printf(x + 0.6 * b.washer_d, y - 0.6 * b.washer_d, 0, 3, "%d",
                             static_cast<int>(c + 1 + r * cols.size()));
             }
         // Rows from the element's top, columns from its free end.
@@ -327,7 +327,7 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
             const double y = y_el + r;
             Bolt_Side(s.ht_bolt, x_f + dir * t_p, y, L.X - dir * hd, y, i == HINGE_RIGHT ? 0 : 2);
             Form_Select_Plot_Pen(plot_pen_text);
-            Plot_Printf(x_f + dir * (t_p + s.ht_bolt.head_k + 0.2 * u), y, 4, dir > 0 ? 1 : 3, "R%d", ++n);
+            Plot_Printf(x_f + dir * (t_p + s.ht_bolt.head_k + 0.2 * u), y, 4, dir > 0 ? 3 : 1, "R%d", ++n);
         }
     }
     // Section marks: A-A through the lowest bolt row of the side, B-B (right)
@@ -395,20 +395,20 @@ void Draw_Legend(const Hinge_Rec &w, double x, double y, bool right, double u)
     const Hinge_Geom_Rec &g = w.geom;
     Util_Fprintf(plot_window.plot_doc_stream, " 7 %d\n", 7);
     Form_Select_Plot_Pen(plot_pen_text);
-    const int h = right ? 3 : 1;
+    const int h = right ? 1 : 3; // flush with the margin it stands at
     if (g.conn_type != HINGE_TYPE_NONE && g.uniform_bolt && !g.bolt.user_diameter) {
         const Bolt_Rec &b = g.bolt;
         const double y_bolt = b.kind_of_hole >= 1 ? y - 0.4 * u : y;
         // The class name from the bolt table: it covers the stainless classes too.
-        Plot_Printf(x, y_bolt, 2, h, "Schrauben M%-.0f-%s", b.d, Bolt_Get_Class_Name(b.class_index));
+        Plot_Printf(x, y_bolt, 0, h, "Schrauben M%-.0f-%s", b.d, Bolt_Get_Class_Name(b.class_index));
         if (b.kind_of_hole == 1)
-            Plot_Printf(x, y, 2, h, right ? "übergroßes Loch úd=%.1f mm" : "übergroßes Loch úd=%.1fmm",
+            Plot_Printf(x, y, 0, h, right ? "übergroßes Loch úd=%.1f mm" : "übergroßes Loch úd=%.1fmm",
                         Bolt_Get_Clearance(&b));
         else if (b.kind_of_hole >= 2)
-            Plot_Printf(x, y, 2, h, right ? "Langloch L=%.1f mm" : "Langloch L=%.1fmm",
+            Plot_Printf(x, y, 0, h, right ? "Langloch L=%.1f mm" : "Langloch L=%.1fmm",
                         b.extra_clearance + b.d + Bolt_Get_Clearance(&b));
         if (g.uniform_grade && !g.material.user_values)
-            Plot_Printf(x, y_bolt - 0.8 * u, 2, h, "Stahlgüte %s", Grade_Get_EC3_Name(0, g.material.grade));
+            Plot_Printf(x, y_bolt - 0.8 * u, 0, h, "Stahlgüte %s", Grade_Get_EC3_Name(0, g.material.grade));
     }
     Util_Fprintf(plot_window.plot_doc_stream, " 7 %d\n", 9);
 }
@@ -435,8 +435,8 @@ double Draw_Main(const Hinge_Rec &w, int plot_file, FILE *stream)
     block.Open(stream, x1, y1, x2, y2, f, plot_file != 0, 0, "HT");
     const bool host = g.embedded_a || g.embedded_b;
     Form_Select_Plot_Pen(plot_pen_text);
-    if (!host && g.conn_type != HINGE_TYPE_NONE) Plot_Printf(x1, y2, 0, 1, "Hauptträger:");
-    if (n > 0.001) Plot_Printf(x1, y2 + 0.3 * u, 0, 1, "Maßstab 1:%.1lf", n);
+    if (!host && g.conn_type != HINGE_TYPE_NONE) Plot_Printf(x1, y2, 2, 3, "Hauptträger:");
+    if (n > 0.001) Plot_Printf(x1, y2 + 0.3 * u, 2, 3, "Maßstab 1:%.1lf", n);
     if (!g.embedded_b) Draw_Main_Beam(w, L, u);
     for (int i : {HINGE_RIGHT, HINGE_LEFT})
         if (g.side[i].present) Draw_Side_Main(w, i, L, u, x1);
@@ -453,7 +453,7 @@ double Draw_Main(const Hinge_Rec &w, int plot_file, FILE *stream)
             Form_Plot_Arc(x, s.support_top + s.nt_section.z_s, 0.025 * u, -1, 0, 1, plot_pen_text);
             if (i == HINGE_RIGHT || !right) {
                 Form_Plot_Arc(L.X, y1 - 0.3 * u, 0.025 * u, -1, 0, 1, plot_pen_text);
-                Plot_Printf(L.X + 0.3 * u, y1 - 0.3 * u, 4, 1, "Gelenk");
+                Plot_Printf(L.X + 0.3 * u, y1 - 0.3 * u, 4, 3, "Gelenk");
             }
         }
     }
@@ -512,9 +512,10 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
     const double f = 1.0 / u;
     const double x1 = -(n_l * ROW + 0.6) * u, x2 = width + (n_r * ROW + 0.6) * u;
     Doc_End_Paragraph(stream);
-    Doc_Printf(stream, "%sSchnitt A-A:\n", doc_message_prefix);
     Block block;
-    block.Open(stream, x1, height + 0.6 * u, x2, -0.6 * u, f, write_plot_file != 0, 'a', "A-A");
+    block.Open(stream, x1, height + 0.6 * u, x2, -1.2 * u, f, write_plot_file != 0, 'a', "A-A");
+    Form_Select_Plot_Pen(plot_pen_text);
+    Plot_Printf(x1, -1.2 * u, 2, 3, "Schnitt A-A:");
     if (!g.embedded_b) Rect(X - hd, 0.0, X + hd, height, hinge_sketch_pen_set.beam);
     for (int i : {HINGE_RIGHT, HINGE_LEFT}) {
         const Hinge_Side_Rec &s = g.side[i];
@@ -560,69 +561,155 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
     block.Close(stream);
 }
 
-void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double u)
+void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view_u)
 {
-    if (!stream || u < 0.001 || !hinge_sections_enabled) return;
+    if (!stream || a_view_u < 0.001 || !hinge_sections_enabled) return;
     Fill_Pen_Set();
     const Hinge_Rec &w = hinge_work_rec;
     const Hinge_Geom_Rec &g = w.geom;
-    for (int i : {HINGE_RIGHT, HINGE_LEFT}) {
+    const Xsect_Rec &m = g.ht_section;
+    const int type = g.conn_type;
+    // Extent: the support's height with what the beams reach beyond it.
+    double top = 0.0, bottom = 0.0, W = 0.0;
+    for (const Hinge_Side_Rec &s : g.side) {
+        if (!s.present) continue;
+        if (g.support != HINGE_SUPPORT_FLANGE) {
+            top = std::min(top, s.support_top);
+            bottom = std::min(bottom, s.support_bottom);
+        }
+        const double M = Hinge_Element_Half_Width(type, &s);
+        const double X = std::max(std::max(s.nt_section.b_fo, s.nt_section.b_fu) / 2.0, s.nt_section.h);
+        const double half = std::max(std::max(M, X) / 2.0, M);
+        W = std::max(W, g.support == HINGE_SUPPORT_FLANGE ? 2.0 * half : 4.0 * half);
+    }
+    if (g.support == HINGE_SUPPORT_FLANGE) W = std::max(W, std::max(m.b_fo, m.b_fu));
+    const double H = g.support_height - top - bottom;
+    if (!(H >= 1.0 && W >= 1.0)) return;
+    bool notched = false;
+    for (const Hinge_Side_Rec &s : g.side)
+        if (s.present && s.notch_top_e != 0.0) notched = true;
+    const double T =
+        hinge_sketch_x_offset > 0.1 ? (notched ? 1.8 : 1.2) : (type == HINGE_TYPE_END_PLATE ? 1.2 : 0.6);
+    const double Lm = type == HINGE_TYPE_FIN_PLATE ? 1.2 : 1.8;
+    // Never larger than the main sketch.
+    const double f = std::min(Geom2d_Choose_Scale(W, H, 14.8 - Lm, 20.8 - T, 1), 1.0 / a_view_u);
+    if (!(f > 0.0)) return;
+    const double u = 1.0 / f;
+    const double window_width = Lm + 1.2 + W * f;
+    double page_width = 18.0, page_height = 0.0;
+    Doc_Get_Page_Area_CM(stream, &page_width, &page_height);
+    Doc_End_Paragraph(stream);
+    // The position is stored only for a second section beside the first, so
+    // that no stored position is left for a later return to pick up.
+    const bool both = g.side[HINGE_LEFT].present && g.side[HINGE_RIGHT].present;
+    if (both) OLI_storeYPosition(stream, 1);
+    double x_pos = hinge_sketch_x_offset;
+    const double c = W / 2.0;
+    for (int i : {HINGE_LEFT, HINGE_RIGHT}) {
         const Hinge_Side_Rec &s = g.side[i];
         if (!s.present) continue;
-        const Xsect_Rec &b = s.nt_section;
-        const double half = std::max({b.b_fo, b.b_fu, 2.0 * Hinge_Element_Half_Width(g.conn_type, &s)}) / 2.0;
-        const double width = 2.0 * half,
-                     height = std::max(b.h, s.overhang_top + Hinge_Element_Length(g.conn_type, &s));
-        if (!(width >= 1.0 && height >= 1.0)) continue;
         const char *view = i == HINGE_RIGHT ? "B-B" : "C-C";
-        Doc_End_Paragraph(stream);
-        Doc_Printf(stream, "%sSchnitt %s:\n", doc_message_prefix, view);
+        if (!(page_width - window_width > x_pos)) {
+            OLI_setYPositionCM(stream, 4, 0.0);
+            OLI_setYPositionCM(stream, 1, -0.5);
+            x_pos = 0.0;
+        } else if (x_pos > 0.1 && both && i == HINGE_RIGHT) {
+            OLI_restoreYPosition(stream, 1);
+        }
+        OLI_setMarginsCM(stream, 1, x_pos, 0.0);
+        x_pos += window_width + 0.5;
         Block block;
-        block.Open(stream, -(ROW + 0.6) * u, height + (ROW + 0.6) * u, width + (2 * ROW + 0.6) * u, -0.6 * u,
-                   1.0 / u, write_plot_file != 0, i == HINGE_RIGHT ? 'b' : 'c', view);
+        block.Open(stream, -Lm * u, H + 1.2 * u, W + 1.2 * u, -T * u, f, write_plot_file != 0,
+                   i == HINGE_RIGHT ? 'b' : 'c', view);
+        Form_Select_Plot_Pen(plot_pen_text);
+        Plot_Printf(-Lm * u, -T * u, 2, 3, "Schnitt %s:", view);
+        const double y_ref = s.support_top - top;
+        // The main beam behind the cut.
+        if (g.support != HINGE_SUPPORT_FLANGE) {
+            const double y0 = y_ref - s.support_top, y1 = y0 + m.h;
+            Rect(0.0, y0, W, y1, hinge_sketch_pen_set.beam);
+            if (g.support == HINGE_SUPPORT_WEB) {
+                Rect(0.0, y0, W, y0 + m.t_fo, hinge_sketch_pen_set.cut);
+                Rect(0.0, y1 - m.t_fu, W, y1, hinge_sketch_pen_set.cut);
+            }
+        } else {
+            Rect(c - m.b_fu / 2.0, 0.0, c + m.b_fu / 2.0, H, hinge_sketch_pen_set.beam, -1);
+        }
+        const double y_el = y_ref + s.overhang_top, L_el = Hinge_Element_Length(type, &s);
+        const Xsect_Rec &b = s.nt_section;
+        const double t_w = b.t_w;
+        // The plate on the -x face of the web on the right side, on the +x face on the left.
+        const double face = i == HINGE_RIGHT ? c - t_w / 2.0 : c + t_w / 2.0,
+                     out = i == HINGE_RIGHT ? -1.0 : 1.0;
+        double ply_a = c - t_w / 2.0, ply_b = c + t_w / 2.0; // the plies the beam bolts pass
+        switch (type) {
+        case HINGE_TYPE_FIN_PLATE: {
+            const double t = s.fin_plate.t, leg = std::round(s.weld_a * SQRT2);
+            if (leg > 0.0) {
+                Rect(face + out * t, y_el - leg, face, y_el + L_el + leg, hinge_sketch_pen_set.weld);
+                Sketch_Draw_Fillet_Weld_Symbol(face + out * t, y_el + L_el + leg, s.weld_a, 1, u,
+                                               plot_pen_text, 1, plot_pen_text);
+            }
+            Rect(face, y_el, face + out * t, y_el + L_el, hinge_sketch_pen_set.plate, 2);
+            (i == HINGE_RIGHT ? ply_a : ply_b) += out * t;
+            break;
+        }
+        case HINGE_TYPE_END_PLATE:
+            Rect(c - s.end_plate.b / 2.0, y_el, c + s.end_plate.b / 2.0, y_el + L_el,
+                 hinge_sketch_pen_set.plate, 2);
+            break;
+        case HINGE_TYPE_ANGLES_WELDED:
+        case HINGE_TYPE_ANGLES_BOLTED: {
+            const Xsect_Rec &a = s.angle_section;
+            for (double d : {-1.0, 1.0}) {
+                const double web_face = c + d * t_w / 2.0;
+                Rect(web_face, y_el, web_face + d * (a.b_fo), y_el + L_el, hinge_sketch_pen_set.plate, 1);
+                Rect(web_face, y_el, web_face + d * a.t_w, y_el + L_el, hinge_sketch_pen_set.cut, 2);
+            }
+            ply_a -= a.t_w;
+            ply_b += a.t_w;
+            break;
+        }
+        default:
+            break;
+        }
+        // The secondary beam in its cross section.
         Sketch_Xsect_Param_Rec param;
         Sketch_Init_Xsect_Param(&param);
         param.xsect = &b;
         param.scale = u;
-        param.x = half;
-        param.y = 0.0;
+        param.x = b.type == XSECT_FLAT ? c - t_w / 2.0 : c;
+        param.y = y_ref;
         param.fill_pen = hinge_sketch_pen_set.cut;
         param.line = 2;
         param.line_pen = plot_pen_text;
         Sketch_Draw_Xsect(&param, nullptr, 1, 0, 0);
-        const double y_el = s.overhang_top, L_el = Hinge_Element_Length(g.conn_type, &s);
-        const double t_w = b.t_w;
-        double left = half - t_w / 2.0, right = half + t_w / 2.0;
-        switch (g.conn_type) {
-        case HINGE_TYPE_FIN_PLATE:
-            Rect(right, y_el, right + s.fin_plate.t, y_el + L_el, hinge_sketch_pen_set.plate);
-            right += s.fin_plate.t;
-            break;
-        case HINGE_TYPE_END_PLATE:
-            Rect(half - s.end_plate.b / 2.0, y_el, half + s.end_plate.b / 2.0, y_el + L_el,
-                 hinge_sketch_pen_set.plate);
-            break;
-        case HINGE_TYPE_ANGLES_WELDED:
-        case HINGE_TYPE_ANGLES_BOLTED:
-            Rect(left - s.angle_section.t_w, y_el, left, y_el + L_el, hinge_sketch_pen_set.plate);
-            Rect(right, y_el, right + s.angle_section.t_w, y_el + L_el, hinge_sketch_pen_set.plate);
-            left -= s.angle_section.t_w;
-            right += s.angle_section.t_w;
-            break;
-        default:
-            break;
+        // Bolts in the main beam in plan view, beside the web.
+        const std::vector<double> ht_rows = Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows);
+        if (type <= HINGE_TYPE_END_PLATE) {
+            const double M = Hinge_Element_Half_Width(type, &s), o1 = M - s.ht_edge_x, o2 = o1 - s.ht_pitch_x;
+            const Bolt_Rec &hb = s.ht_bolt;
+            for (double r : ht_rows)
+                for (double o :
+                     s.ht_cols > 2 ? std::vector<double>{o1, o2, -o2, -o1} : std::vector<double>{o1, -o1})
+                    Sketch_Draw_Bolt_Plan_View(c + o, y_el + r, hb.d / 2.0, hb.head_e / 2.0,
+                                               hb.washer_d / 2.0, hinge_sketch_pen_set.bolt,
+                                               plot_filling_shank, plot_pen_text, 1);
         }
-        if (Beam_Bolted(g.conn_type) && !Hollow(s)) {
-            std::vector<double> v = {y_el};
-            for (double r : Positions(s.nt_edge_z, s.nt_pitch_z, s.nt_rows)) {
-                Bolt_Side(s.nt_bolt, left, y_el + r, right, y_el + r, 0);
-                v.push_back(y_el + r);
-            }
-            v.push_back(y_el + L_el);
-            Chain(v, true, width + ROW * u);
-        }
+        // Bolts through the web in side view.
+        const std::vector<double> rows = Positions(s.nt_edge_z, s.nt_pitch_z, s.nt_rows);
+        if (Beam_Bolted(type) && !Hollow(s))
+            for (double r : rows)
+                Bolt_Side(s.nt_bolt, ply_a, y_el + r, ply_b, y_el + r, i == HINGE_RIGHT ? 2 : 0);
+        // The element's height and the rows.
+        std::vector<double> v = {y_el};
+        for (double r : (Beam_Bolted(type) ? rows : ht_rows)) v.push_back(y_el + r);
+        v.push_back(y_el + L_el);
+        Chain(v, true, -0.6 * u);
         block.Close(stream);
     }
+    hinge_sketch_x_offset = x_pos;
+    OLI_setYPositionCM(stream, 1, -0.5);
 }
 
 void Hinge_Draw_Report_Sketches(Hinge_Rec *work, int plot_file, FILE *stream)

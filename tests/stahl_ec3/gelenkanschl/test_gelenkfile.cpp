@@ -8,6 +8,7 @@
 #include "hinge_test_util.h"
 #include "platform/kiv.h"
 #include "stahl_ec3/gelenkanschl/gelenkfile.h"
+#include "stahl_ec3/sections/xsectfile.h"
 #include "testutil.h"
 
 namespace {
@@ -197,6 +198,88 @@ TEST(Hinge_Datafile, WriterFailsOnANullStream)
     Hinge_Holder h;
     EXPECT_EQ(Hinge_Write_Datafile(nullptr, &h.rec), 1);
     EXPECT_EQ(Hinge_Read_Datafile(nullptr, &h.rec), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A geometry block of version 0 (record version 0): no thread flags, bolts,
+// notch flags or switches of later versions, and one support pattern stored
+// with e_x,0 from the other end.
+std::string Version_0_File(Hinge_Rec *rec)
+{
+    testutil::Doc_Stream out;
+    FILE *f = out.f;
+    const Hinge_Geom_Rec &g = rec->geom;
+    std::fprintf(f, " 0\n 0 1 0 0\n 0\n");
+    std::fprintf(f, " %d %d %d %d %lf\n", 0, g.uniform_grade, g.conn_type, g.weld_method, 1.1);
+    EXPECT_EQ(Matl_Gamma_Write(f, &g.gamma), 0);
+    EXPECT_EQ(Matl_Write(f, &g.material), 0);
+    EXPECT_EQ(Xsect_Write(f, &g.ht_section), 0);
+    for (const Hinge_Side_Rec &s : g.side) {
+        std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf %lf %lf\n", s.present, s.angle_length, 0.0, 0.0, 0.0,
+                     0.0, s.gap_s, s.overhang_top, s.support_top);
+        EXPECT_EQ(Xsect_Write(f, &s.nt_section), 0);
+        EXPECT_EQ(Xsect_Write(f, &s.angle_section), 0);
+        EXPECT_EQ(Plate_Write(f, &s.end_plate), 0);
+        EXPECT_EQ(Plate_Write(f, &s.fin_plate), 0);
+        std::fprintf(f, " 1 40.0 0.0\n 1 40.0 0.0\n 4.0 0.0 0.0 0 0.0 0");
+    }
+    EXPECT_EQ(Bolt_Write(f, &g.bolt), 0);
+    std::fprintf(f, " 0 0 %d 0\n", g.support);
+    const Hinge_Side_Rec &r = g.side[HINGE_RIGHT];
+    std::fprintf(f, " %d %lf %lf %d %lf %lf %lf %lf\n", r.ht_rows, r.ht_edge_z, 0.0, r.ht_cols, r.ht_edge_x,
+                 r.ht_pitch_x, r.ht_pitch_z[0], 0.0);
+    EXPECT_EQ(Hinge_Load_Write(f, &rec->loads), 0);
+    EXPECT_EQ(Axial_Write_Output_Options(f, &rec->output_options), 0);
+    return out.text();
+}
+
+TEST(Hinge_Datafile, Version0SupportPatternServesBothSidesAtTheSameHeights)
+{
+    Refresh_Guard refresh;
+    Hinge_Holder a;
+    Hinge_Geom_Rec &g = a.rec.geom;
+    g.conn_type = HINGE_TYPE_END_PLATE;
+    g.support = HINGE_SUPPORT_WEB;
+    g.ht_section = xsect_test::Param(XSECT_I, 400, 8.6, 180, 13.5, 180, 13.5, 1, 21);
+    for (Hinge_Side_Rec &s : g.side) {
+        s.present = 1;
+        s.nt_section = xsect_test::Param(XSECT_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
+        s.angle_section = xsect_test::Param(XSECT_ANGLE, 90, 8, 60, 8);
+    }
+    Hinge_Side_Rec &r = g.side[HINGE_RIGHT], &l = g.side[HINGE_LEFT];
+    r.end_plate = {g.material, 12, 160, 200};
+    l.end_plate = {g.material, 12, 140, 200};
+    r.support_top = 0;
+    r.overhang_top = 60;
+    l.support_top = 20;
+    l.overhang_top = 50;
+    // Two rows at e_z,0 = 40, p_z = 70; e_x,0 stored from the web as 20.
+    r.ht_rows = 2;
+    r.ht_edge_z = 40;
+    r.ht_pitch_z[0] = 70;
+    r.ht_cols = 2;
+    r.ht_edge_x = 20;
+    const std::string text = Version_0_File(&a.rec);
+    Hinge_Holder b;
+    testutil::Input in(text);
+    ASSERT_EQ(Hinge_Read_Datafile(in.f, &b.rec), 0) << text;
+    const Hinge_Side_Rec &R = b.rec.geom.side[HINGE_RIGHT], &L = b.rec.geom.side[HINGE_LEFT];
+    // e_x,0 from the edge of the end plate: W - 20 with W = b/2 = 80.
+    EXPECT_DOUBLE_EQ(R.ht_edge_x, 60.0);
+    // The left pattern: the same rows, e_z,0 = 40 + (0 + 60) - (20 + 50) = 30, so that both
+    // first rows lie 100 mm below the top of the main beam; e_x,0 = 60 + 70 - 80 = 50.
+    EXPECT_EQ(L.ht_rows, 2);
+    EXPECT_DOUBLE_EQ(L.ht_pitch_z[0], 70.0);
+    EXPECT_DOUBLE_EQ(L.ht_edge_z, 30.0);
+    EXPECT_DOUBLE_EQ(R.support_top + R.overhang_top + R.ht_edge_z,
+                     L.support_top + L.overhang_top + L.ht_edge_z);
+    EXPECT_DOUBLE_EQ(L.ht_edge_x, 50.0);
+    // Versions before 3 keep the common bolt, before 9 the conventional option on.
+    EXPECT_EQ(b.rec.geom.uniform_bolt, 1);
+    EXPECT_EQ(b.rec.geom.nt_bearing_option, 1);
 }
 
 } // namespace

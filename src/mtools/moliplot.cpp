@@ -265,6 +265,16 @@ void Plot_Get_Bounding_Box(double *out_xmin, double *out_ymin, double *out_xmax,
 
 void Plot_Set_Dimension_End_Flags(int bits) { plot_window.dimension_end_flags = bits; }
 
+void Plot_Write_Sketch_Start(void)
+{
+    FILE *plot = plot_window.plot_doc_stream;
+    Util_Fprintf(plot, " 8 %d\n", 6);
+    Util_Fprintf(plot, " 7 %d\n", 9);
+    Util_Fprintf(plot, " 4 %d\n", 1);
+    Util_Fprintf(plot, " 38 %d %s %d\n", 0, " ", 0);
+    Plot_Set_Dimension_End_Flags(8);
+}
+
 void Oli_Set_Format_Level(int level) { oli_format_level = level; }
 int Oli_Get_Format_Level(void) { return oli_format_level; }
 

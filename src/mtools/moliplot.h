@@ -77,6 +77,9 @@ int Plot_Choose_Scale(double paper_w, double paper_h, double object_w, double ob
 void Plot_Reset_Bounding_Box(void);
 void Plot_Get_Bounding_Box(double *out_xmin, double *out_ymin, double *out_xmax, double *out_ymax);
 void Plot_Set_Dimension_End_Flags(int bits);
+// The records that start every report sketch in the open graphics block
+// (" 8 6", " 7 9", " 4 1", the solid line type) and the dimension end flags 8.
+void Plot_Write_Sketch_Start(void);
 
 // The document format level of the output-list writer, kept beside the plot state.
 void Oli_Set_Format_Level(int level);

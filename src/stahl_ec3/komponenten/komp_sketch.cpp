@@ -83,12 +83,7 @@ void Comp_Write_Report_Sketch(Comp_Rec *crec, int n, FILE *doc, double scale)
     Plot_Begin_Window(doc, -0.4 * m, h + m, W + 2.8 * m, -m, k, k, 0.0, nullptr);
     Plot_Set_Extended_Mode(1);
     Plot_Begin_Element();
-    FILE *plot = plot_window.plot_doc_stream;
-    Util_Fprintf(plot, " 8 %d\n", 6);
-    Util_Fprintf(plot, " 7 %d\n", 9);
-    Util_Fprintf(plot, " 4 %d\n", 1);
-    Util_Fprintf(plot, " 38 %d %s %d\n", 0, " ", 0);
-    Plot_Set_Dimension_End_Flags(8);
+    Plot_Write_Sketch_Start();
     Form_Init_Plot_Pens();
     if (labelled) Plot_Printf(W + 2.8 * m, -m, 0, 1, "M 1:%.1lf", scale);
 

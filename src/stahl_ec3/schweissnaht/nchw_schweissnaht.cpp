@@ -893,12 +893,7 @@ void Wconn_Draw_Report_Sketch(Wconn_Rec *work, int grafik, FILE *stream)
         Plot_Open_DizaVoru(plot_file, x1, y1, x2, y2, k, 0.0, "%s: %s", position_info.number,
                            position_info.name);
 
-    FILE *plot = plot_window.plot_doc_stream;
-    Util_Fprintf(plot, " 8 %d\n", 6);
-    Util_Fprintf(plot, " 7 %d\n", 9);
-    Util_Fprintf(plot, " 4 %d\n", 1);
-    Util_Fprintf(plot, " 38 %d %s %d\n", 0, " ", 0);
-    Plot_Set_Dimension_End_Flags(8);
+    Plot_Write_Sketch_Start();
     Form_Select_Plot_Pen(plot_pen_text);
     if (plot_file) {
         Plot_Select_Font(0);

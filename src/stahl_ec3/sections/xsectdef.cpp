@@ -7,9 +7,7 @@
 #include "output/datafld.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 
-namespace {
-
-int set_default(Xsect_Rec *rec, int type, const char *database_name, const char *file_name)
+int Xsect_Set_Library_Default(Xsect_Rec *rec, int type, const char *database_name, const char *file_name)
 {
     if (!rec) return 1;
     Xsect_Init(rec);
@@ -24,32 +22,37 @@ int set_default(Xsect_Rec *rec, int type, const char *database_name, const char 
     return Xsect_Complete(rec, nullptr, 0, "");
 }
 
+namespace {
+
 bool near(double a, double b) { return std::fabs(a - b) < 0.01; }
 
 } // namespace
 
-int Xsect_Set_Default_HE280A(Xsect_Rec *rec) { return set_default(rec, XSECT_H, "HE280A", "HE280A"); }
+int Xsect_Set_Default_HE280A(Xsect_Rec *rec)
+{
+    return Xsect_Set_Library_Default(rec, XSECT_H, "HE280A", "HE280A");
+}
 
 int Xsect_Set_Default_L150x100x10(Xsect_Rec *rec)
 {
-    return set_default(rec, XSECT_ANGLE, "L 150 X 100 X 10", "L150X100X10");
+    return Xsect_Set_Library_Default(rec, XSECT_ANGLE, "L 150 X 100 X 10", "L150X100X10");
 }
 
 int Xsect_Set_Default_L120x10(Xsect_Rec *rec)
 {
-    return set_default(rec, XSECT_ANGLE, "L 120 X 10", "L120X10");
+    return Xsect_Set_Library_Default(rec, XSECT_ANGLE, "L 120 X 10", "L120X10");
 }
 
 int Xsect_Set_Default_L100x10(Xsect_Rec *rec)
 {
-    return set_default(rec, XSECT_ANGLE, "L 100 X 10", "L100X10");
+    return Xsect_Set_Library_Default(rec, XSECT_ANGLE, "L 100 X 10", "L100X10");
 }
 
-int Xsect_Set_Default_T100(Xsect_Rec *rec) { return set_default(rec, XSECT_T, "T100", "T100"); }
+int Xsect_Set_Default_T100(Xsect_Rec *rec) { return Xsect_Set_Library_Default(rec, XSECT_T, "T100", "T100"); }
 
 int Xsect_Set_Default_Tube(Xsect_Rec *rec)
 {
-    return set_default(rec, XSECT_TUBE, "R 88.9 x 5.0(w)", "R 88.9 x 5.0(w)");
+    return Xsect_Set_Library_Default(rec, XSECT_TUBE, "R 88.9 x 5.0(w)", "R 88.9 x 5.0(w)");
 }
 
 int Xsect_Copy(const Xsect_Rec *src, Xsect_Rec *dst)

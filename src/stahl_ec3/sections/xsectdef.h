@@ -4,6 +4,10 @@
 
 #include "stahl_ec3/sections/xsect.h"
 
+// Clears the record to the library profile (database_name in the profile
+// manager's database, file_name in the older profile file) of the default
+// grade with the given type code; the result of completion.
+int Xsect_Set_Library_Default(Xsect_Rec *rec, int type, const char *database_name, const char *file_name);
 // Each clears the record (not null) to its library profile of the default
 // grade and returns the result of completion.
 int Xsect_Set_Default_HE280A(Xsect_Rec *rec);

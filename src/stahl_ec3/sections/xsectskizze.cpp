@@ -759,12 +759,7 @@ double Sketch_Draw_Xsect(const Sketch_Xsect_Param_Rec *rec, FILE *stream, int mo
         Plot_Begin_Window(stream, -mA * scale, H + 0.4 * scale, W + mA * scale, -mC * scale, f, f, c.theta,
                           nullptr);
         Plot_Set_Extended_Mode(1);
-        FILE *plot = plot_window.plot_doc_stream;
-        Util_Fprintf(plot, " 8 %d\n", 6);
-        Util_Fprintf(plot, " 7 %d\n", 9);
-        Util_Fprintf(plot, " 4 %d\n", 1);
-        Util_Fprintf(plot, " 38 %d %s %d\n", 0, " ", 0);
-        Plot_Set_Dimension_End_Flags(8);
+        Plot_Write_Sketch_Start();
         Form_Select_Plot_Pen(plot_pen_text);
         Pt ref = reference_point(s, g, W, r.flip_vertical, r.flip_horizontal);
         c.X = ref.x, c.Y = ref.y, c.theta = 0.0;

@@ -5,6 +5,7 @@
 #include "output/basepath.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/gelenkanschl/gelenkfile.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialmod.h"
 #include "stahl_ec3/zugverb/zugverb.h"
@@ -66,6 +67,15 @@ int Axial_Export_Module_File(const char *file_name, Axial_Module_Writer writer, 
     PrintMessage(written ? "Die Daten wurden erfolgreich exportiert."
                          : "Fehler beim Schreiben der Datei\nDie Daten können nicht exportiert werden!");
     return written ? 0 : 1;
+}
+
+int Axial_Export_Hinge(Hinge_Rec *hrec)
+{
+    // Writing leaves the load names trimmed in memory.
+    auto writer = [](FILE *file, const void *module_rec) {
+        return Hinge_Write_Datafile(file, static_cast<Hinge_Rec *>(const_cast<void *>(module_rec)));
+    };
+    return Axial_Export_Module_File(axial_exchange_name_hinge, writer, hrec);
 }
 
 int Axial_Export_Comp19(Comp_Rec *crec)

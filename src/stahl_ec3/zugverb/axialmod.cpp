@@ -3,6 +3,8 @@
 #include "stahl_ec3/zugverb/axialmod.h"
 
 #include "output/basepath.h"
+#include "stahl_ec3/gelenkanschl/gelenkcheck.h"
+#include "stahl_ec3/gelenkanschl/nchw_gelenkanschl.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/zugverb/axialout.h"
 #include "ui/textfile.h"
@@ -13,10 +15,138 @@
 #include <cstring>
 #include <vector>
 
-// Type 0: hinged beam connection module (fin-plate connection). Not built in.
-int Axial_Fill_Type0(const Axial_Rec *) { return 0; }
-void Axial_Input_Pass_Type0(FILE *) {}
-void Axial_Result_Pass_Type0(Axial_Rec *, FILE *) {}
+namespace {
+
+// The second pass switches off "Grafik", "zusätzliche Informationen",
+// "Materialsicherheitsbeiwerte", "Eingabeparameter" and "Bemessungsgrößen".
+void Clear_Result_Pass_Options(Output_Options_Rec &options)
+{
+    options.graphics = 0;
+    options.extra_info = 0;
+    options.material_factors = 0;
+    options.input_echo = 0;
+    options.design_forces = 0;
+}
+
+// The module's table is compacted: its cases are the combinations with a
+// force, in their order. Each result (utilisation(j) of module case j) and
+// the governing case go back to the combination they belong to; a
+// combination without force keeps 0.
+template <typename U>
+void Take_Compacted_Results(Axial_Rec *rec, int module_count, int module_governing, double max_utilisation,
+                            int error_flag, U utilisation)
+{
+    Axial_Alloc_Results(rec, rec->load_count);
+    rec->max_utilisation = max_utilisation;
+    rec->governing_case = -1;
+    rec->calc_error = error_flag;
+    for (int j = 0, i = 0; rec->loads && i < rec->load_count && j < module_count; i++) {
+        if (!(std::fabs(rec->loads[i].N_Ed) > 0.001)) continue;
+        rec->results[i].utilisation = utilisation(j);
+        if (j + 1 == module_governing) rec->governing_case = i + 1;
+        j++;
+    }
+}
+
+} // namespace
+
+// Type 0: the hinged beam connection module as a fin-plate connection
+// embedded in this program: the wider plate is the "secondary beam", the
+// other plate the fin plate lapped onto it, a plate support of the larger
+// width and thickness; the plate's bolt pattern is the fin plate's.
+
+Hinge_Rec axial_hinge_rec;
+
+int Axial_Fill_Type0(const Axial_Rec *rec)
+{
+    Hinge_Rec *h = &axial_hinge_rec;
+    Hinge_Reset(h);
+    h->standard = 0;
+    h->resistance_check = 1;
+    h->notch_check = 0;
+    h->weld_check = 0;
+    Hinge_Geom_Rec &g = h->geom;
+    g.embedded_a = 0;
+    g.embedded_b = 1;
+    Matl_Gamma_Copy(&rec->partial_factors, &g.gamma);
+    g.conn_type = HINGE_TYPE_FIN_PLATE;
+    g.method = 0;
+    g.support = HINGE_SUPPORT_PLATE;
+    g.plate_check_at_bolts = 0;
+    g.uniform_grade = 1;
+    Matl_Copy(&rec->material, &g.material);
+    g.uniform_bolt = 1;
+    Bolt_Copy(&rec->bolt, &g.bolt);
+    g.bolt_thread = rec->thread_in_shear_plane ? 1 : 0;
+    g.check_spacings = rec->check_bolt_spacing;
+    g.full_strength_welds = 0;
+    g.no_ecc_y = rec->neglect_eccentricity;
+
+    const Plate_Rec &p1 = rec->plate_1, &p2 = rec->plate_2;
+    Plate_Rec support{};
+    Plate_Init(&support);
+    support.b = std::max(p1.b, p2.b);
+    support.t = std::max(p1.t, p2.t);
+    Matl_Copy(&rec->material, &support.material);
+    (void)Xsect_Set_Flat_From_Plate(&support, &g.ht_section); // the input check reports
+    Hinge_Side_Rec &s = g.side[HINGE_RIGHT];
+    s.present = 1;
+    g.side[HINGE_LEFT].present = 0;
+    // The wider plate is the beam (plate 1 on a tie within 0.001 mm).
+    const bool second_wider = p2.b > p1.b + 0.001;
+    const Plate_Rec &beam = second_wider ? p2 : p1, &fin = second_wider ? p1 : p2;
+    Plate_Rec beam_plate = beam;
+    Matl_Copy(&rec->material, &beam_plate.material);
+    (void)Xsect_Set_Flat_From_Plate(&beam_plate, &s.nt_section); // the input check reports
+    Plate_Init(&s.fin_plate);
+    s.fin_plate.t = fin.t;
+    s.fin_plate.b = fin.b;
+    s.fin_plate.l = rec->overlap;
+    s.weld_a = 0.0;
+    Matl_Copy(&rec->material, &s.fin_plate.material);
+    (void)Plate_Check(&s.fin_plate, nullptr, 0, 113, ""); // the input check reports
+    s.notch_top = s.notch_bottom = 0;
+    s.centre_element = 1;
+    Bolt_Copy(&g.bolt, &s.nt_bolt);
+    s.nt_bolt_print_flag = g.bolt_thread;
+    // The counts go in as given: the module's input check refuses a pattern
+    // larger than its record holds; only the spacings are kept inside it.
+    s.nt_rows = rec->bolts_across;
+    s.nt_edge_z = rec->e_z1 - 0.5 * std::max(p1.b - p2.b, 0.0);
+    for (int i = 0; i + 1 < s.nt_rows && i < HINGE_SPACINGS; i++) s.nt_pitch_z[i] = rec->p_z;
+    s.nt_cols = rec->bolts_along;
+    s.nt_edge_x = rec->e_x1;
+    for (int i = 0; i + 1 < s.nt_cols && i < HINGE_SPACINGS; i++) s.nt_pitch_x[i] = rec->p_x;
+    s.weld_a_s = 0.0;
+    Hinge_Propagate_Grade_And_Bolt(&g);
+    const int result = Hinge_Check_Input(h->standard, &g, nullptr, 0, 0);
+    Axial_Copy_Output_Options(&rec->output_options, &h->output_options);
+    return result;
+}
+
+void Axial_Input_Pass_Type0(FILE *doc)
+{
+    axial_hinge_rec.pass = 0;
+    Hinge_Calc_Report(&axial_hinge_rec, doc);
+}
+
+void Axial_Result_Pass_Type0(Axial_Rec *rec, FILE *doc)
+{
+    Hinge_Rec *h = &axial_hinge_rec;
+    Hinge_Load_Alloc(&h->loads, rec->load_count, 1);
+    for (int i = 0; rec->loads && i < rec->load_count && i < h->loads.count; i++) {
+        Hinge_Load_Rec &e = h->loads.entries_1[i];
+        std::snprintf(e.name, sizeof e.name, "%.*s", AXIAL_LOAD_NAME_SIZE - 1, rec->loads[i].name);
+        e.n_1 = rec->loads[i].N_Ed;
+    }
+    h->pass = 1;
+    // The export reports its own outcome in a message; the report is written either way.
+    if (rec->export_flag) (void)Axial_Export_Hinge(h);
+    Clear_Result_Pass_Options(h->output_options);
+    Hinge_Calc_Report(h, doc);
+    Take_Compacted_Results(rec, h->loads.count, h->governing_case, h->max_utilisation, h->error_flag,
+                           [h](int j) { return h->results[j].u_conn[HINGE_RIGHT]; });
+}
 
 // Type 1: moment-joint module as a cover-plate splice. Not built in.
 int Axial_Fill_Type1(const Axial_Rec *) { return 0; }
@@ -104,11 +234,7 @@ void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc)
     if (rec->export_flag) (void)Axial_Export_Comp19(crec);
 
     Output_Options_Rec &options = crec->options;
-    options.graphics = 0;
-    options.extra_info = 0;
-    options.material_factors = 0;
-    options.input_echo = 0;
-    options.design_forces = 0;
+    Clear_Result_Pass_Options(options);
     Comp_Report(crec, COMP_WELD, doc);
 
     std::vector<double> utilisations(static_cast<size_t>(count));
@@ -175,27 +301,10 @@ void Axial_Result_Pass_Type3(Axial_Rec *rec, FILE *doc)
     }
     // The export reports its own outcome in a message; the report is written either way.
     if (rec->export_flag) (void)Axial_Export_Wconn(wrec);
-    Output_Options_Rec &options = wrec->options;
-    options.graphics = 0;
-    options.extra_info = 0;
-    options.material_factors = 0;
-    options.input_echo = 0;
-    options.design_forces = 0;
+    Clear_Result_Pass_Options(wrec->options);
     Wconn_Calc_Report(wrec, doc);
-
-    // The module's table is compacted: its cases are the combinations with a
-    // force, in their order. Each result and the governing case go back to the
-    // combination they belong to; a combination without force keeps 0.
-    Axial_Alloc_Results(rec, rec->load_count);
-    rec->max_utilisation = wrec->max_utilisation;
-    rec->governing_case = -1;
-    rec->calc_error = wrec->error_flag;
-    for (int j = 0, i = 0; rec->loads && i < rec->load_count && j < wrec->loads.count; i++) {
-        if (!(std::fabs(rec->loads[i].N_Ed) > 0.001)) continue;
-        rec->results[i].utilisation = wrec->results[j].U_w;
-        if (j + 1 == wrec->governing_case) rec->governing_case = i + 1;
-        j++;
-    }
+    Take_Compacted_Results(rec, wrec->loads.count, wrec->governing_case, wrec->max_utilisation,
+                           wrec->error_flag, [wrec](int j) { return wrec->results[j].U_w; });
 }
 
 namespace {

@@ -173,7 +173,7 @@ TEST_F(Output_Test, OneCombinationWithoutForceHasNoLoadSection)
 TEST_F(Output_Test, TheSilentRunResetsAndSizesTheResults)
 {
     Set_Loads({{"a", 1.0}, {"b", 2.0}, {"c", 3.0}});
-    rec.type = 0; // a type whose module is not built in yet
+    rec.type = AXIAL_TYPE_BOLTED_COVER; // a type whose module is not built in yet
     rec.governing_case = 2;
     rec.max_utilisation = 0.8;
     rec.calc_error = 1;

@@ -1,0 +1,22 @@
+// Report sections of the hinged connection module: the result of one load
+// case, the geometry text of a side in the input protocol, and the two result
+// tables after the load cases. They only print; a null stream prints nothing.
+#pragma once
+
+#include <cstdio>
+
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+
+// "Nachweisergebnis" of a case; detail is the result detail level.
+void Hinge_Print_Case_Result(const Hinge_Result_Tab *entry, FILE *stream, int detail);
+// The connecting element, plate distances, notches, bolt groups and welds of
+// a present side.
+void Hinge_Print_Side_Geometry(Hinge_Side_Rec *side, int type, int uniform_bolt, int uniform_grade,
+                               int joint_type, int embedded, FILE *stream, int detail, int extra_info);
+// The tables over the load cases of hinge_work_rec.
+void Hinge_Print_Shear_Table(FILE *stream);
+void Hinge_Print_Utilisation_Table(FILE *stream);
+// A cell of the marked U columns: red above 1.001, "*" at the governing value
+// m, "!" for another failing one, blue at m; "  ---   " when not evaluated and
+// the red error cell for an undetermined value (below -0.1).
+void Hinge_Print_Marked_Cell(FILE *stream, double u, double m);

@@ -1,0 +1,23 @@
+// Input completion and input rules of the hinged geometry ("Datencheck"):
+// restrictions by standard and method, the element data completed from the
+// connection type, the derived positions and eccentricities, and the rules
+// with their report lines and message boxes.
+#pragma once
+
+#include <cstdio>
+
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+
+// 1 when an input error was found, else 0. standard 0 EN 1993-1-8, 1 DIN
+// 18800; stream may be null (nothing printed); mode above 0 prints the
+// heading, the closing line and the spacing headings, above 1 also the detail
+// lines of the weld throat rules; messages 1 shows message boxes. The
+// geometry is completed in every mode.
+int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages);
+
+// Copies the common material and the common bolt into every section, plate
+// and bolt group when the uniform switches are on.
+void Hinge_Propagate_Grade_And_Bolt(Hinge_Geom_Rec *geom);
+
+// The default connection on a reset record, completed silently.
+void Hinge_Set_Defaults(Hinge_Rec *rec);

@@ -1,0 +1,1473 @@
+// Shear and normal-force capacity of one side at the secondary beam.
+#include "stahl_ec3/gelenkanschl/gelenkkap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "material/ctools.h"
+#include "mtools/moliwrt.h"
+#include "output/nachweis.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "stahl_ec3/elements/boltres.h"
+#include "stahl_ec3/gelenkanschl/gelenkwid.h"
+#include "stahl_ec3/komponenten/komp10.h"
+#include "stahl_ec3/komponenten/komp11.h"
+#include "stahl_ec3/komponenten/komp12.h"
+#include "stahl_ec3/komponenten/komp9.h"
+#include "stahl_ec3/sections/boltgroup.h"
+#include "stahl_ec3/sections/xsectdef.h"
+
+double hinge_bolt_y[HINGE_MAX_PATTERN_BOLTS];
+double hinge_bolt_z[HINGE_MAX_PATTERN_BOLTS];
+
+namespace {
+
+constexpr double INF_RD = 1e20; // no limit ("ý" in the report)
+enum { MAX_V = 11, MAX_N = 9 };
+
+// The working state of one call.
+struct Cap_State {
+    Hinge_Geom_Rec *g;
+    Hinge_Side_Rec *s;
+    Hinge_Result_Tab *e;
+    int side, num; // num: 1 right, 2 left (the index of the forces)
+    FILE *out;
+    int detail, legend, explain;
+    bool P, L, C, F;
+    const char *elem_name, *nt_name, *elem_sub;
+    int n_legs;
+    bool hollow, eccs, fin;
+    double f_eccs, gamma_mu;
+    double h, b, t, f_y, f_u;
+    double N, M, V, V_y;
+    double y_V, z_N, d0;
+    int n; // bolts
+    std::vector<double> V_Rd, N_Rd;
+    int v_bolt = -1, v_bear = -1, v_web = -1; // indices of shear entries used by the normal phase
+    bool v_after_tension = false;
+    double v1h = -1, v1v = -1, v2h = -1, v2v = -1, v8h = -1, v8v = -1;
+    bool error = false;
+};
+
+const char *P0() { return doc_message_prefix; }
+const char *X() { return doc_multiply_sign; }
+
+void Data_Check_Error(Cap_State &c)
+{
+    Hinge_Print_Component_Error(c.out);
+    c.error = true;
+}
+
+void Heading0(Cap_State &c, const char *fmt, const char *name = "")
+{
+    Hinge_Print_Check_Heading(c.P ? c.out : nullptr, fmt, name);
+}
+
+void Tabs(FILE *out, std::initializer_list<double> pos)
+{
+    if (!out) return;
+    std::vector<double> v(pos);
+    Doc_Set_Tabs(2, nullptr, v.data(), static_cast<int>(v.size()));
+}
+
+// Raises a utilisation slot: a stored error mark stays, a negative value wins.
+void Raise_U(double &slot, double u)
+{
+    if (slot < -0.001) return;
+    if (u < 0 || u > slot) slot = u;
+}
+
+double Sum_Pitches(const double *p, int count)
+{
+    double s = 0;
+    for (int i = 0; i + 1 < count && i < HINGE_SPACINGS; ++i) s += p[i];
+    return s;
+}
+
+// End distance and spacing of position i of `count` in the load direction.
+void Along(int i, int count, double first_edge, double last_edge, const double *pitch, double *e, double *p)
+{
+    if (count <= 1) {
+        *p = 0;
+        *e = (first_edge > 0.01 && last_edge > 0.01) ? std::fmin(first_edge, last_edge)
+                                                     : std::fmax(first_edge, last_edge);
+    } else if (i == 0) {
+        *e = first_edge;
+        *p = pitch[0];
+    } else if (i == count - 1) {
+        *e = last_edge;
+        *p = pitch[i - 1];
+    } else {
+        *e = 0;
+        *p = std::fmin(pitch[i - 1], pitch[i]);
+    }
+}
+
+// Spacing of position i of `count` across the load direction.
+double Across_Pitch(int i, int count, const double *pitch)
+{
+    if (count <= 1) return 0;
+    if (i == 0) return pitch[0];
+    if (i == count - 1) return pitch[i - 1];
+    return std::fmin(pitch[i - 1], pitch[i]);
+}
+
+int Slot_Mode(const Bolt_Rec &b)
+{
+    const int k = b.kind_of_hole;
+    return (k == 2 || k == 4) ? 1 : (k == 3 || k == 5) ? 2 : 0;
+}
+
+// Bolt force of bolt k under the side's loads (horizontal -N or 0, vertical V).
+double Bolt_Force(Cap_State &c, int k, double H, double V, double M, int mode, double *T_y, double *T_z,
+                  double *M_rest, FILE *out, int detail)
+{
+    return Xsect_Calc_Bolt_Group_Forces(c.n, hinge_bolt_y, hinge_bolt_z, nullptr, H, V, M, c.y_V, c.z_N, k,
+                                        mode, T_y, T_z, M_rest, out, detail);
+}
+
+// One bearing resistance of component 12 for one bolt: distances along and
+// across the force. -1 on an input or calculation error (flag set).
+double Bearing(Cap_State &c, const Bolt_Rec &bolt, int hole_kind, double t, const Matl_Rec &m, double e1,
+               double p1, double e2, double p2, int arrangement_flag, double gamma)
+{
+    Comp12_Rec r;
+    Comp12_Init(&r);
+    r.normed = 0;
+    r.gamma_M2 = gamma;
+    Bolt_Copy(&bolt, &r.bolt);
+    r.bolt.kind_of_hole = hole_kind;
+    r.bolts_per_row_1 = 1;
+    r.bolts_per_row_2 = 1;
+    r.plate.t = t;
+    Matl_Copy(&m, &r.plate.material);
+    r.plate.b = r.plate.l = 0;
+    // No end distance and no spacing in the force direction: the bearing is
+    // not limited along the force (alpha_d = 1 from e1 = 3 d0).
+    if (e1 < 0.1 && p1 < 0.1) e1 = 3.0 * (bolt.d + bolt.delta_d);
+    r.e1 = e1, r.p1 = p1, r.e2 = e2, r.p2 = p2;
+    r.single_row_single_shear = arrangement_flag;
+    r.shear_planes = 1;
+    r.slot_bearing_percent = c.g->bearing_param;
+    if (Comp12_Check(&r, c.out, c.detail > 0 && c.legend, 0)) {
+        Data_Check_Error(c);
+        return -1;
+    }
+    if (Comp12_Calc(&r, c.detail > 1 ? c.out : nullptr, c.detail)) {
+        c.error = true;
+        return -1;
+    }
+    return r.F_b_Rd;
+}
+
+// Bearing distances of a bearing check: z list (rows) and y list (columns).
+struct Bearing_Geom {
+    const char *name;
+    double t;
+    const Matl_Rec *m;
+    double z_top, z_bottom; // edge distances in z
+    double y_edge;          // edge distance across in y (every column)
+    bool web;               // the beam's web: no n_legs, normal holes
+    int flag;
+};
+
+// Per-bolt bearing of the element or the web under the loads H (horizontal)
+// and V (vertical): the largest utilisation, with U_y, U_z of that bolt.
+// `force` is |V| (shear phase) or |N| (normal phase) for the per-bolt lines.
+double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, double M, double force,
+                     const char *rd, double gamma, double *U_y_max, double *U_z_max)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    const int R = std::max(s.nt_rows, 1), C = std::max(s.nt_cols, 1);
+    const int legs = bg.web ? 1 : std::max(c.n_legs, 1);
+    const int mode = bg.web ? 0 : Slot_Mode(s.nt_bolt);
+    double U = 0, Uy_g = -1, Uz_g = -1;
+    bool any_y = false, any_z = false;
+    for (int k = 0; k < c.n; ++k) {
+        double ty = 0, tz = 0;
+        Bolt_Force(c, k, H, Vv, M, mode, &ty, &tz, nullptr, nullptr, 0);
+        any_y = any_y || std::fabs(ty) > 0.001;
+        any_z = any_z || std::fabs(tz) > 0.001;
+    }
+    for (int k = 0; k < c.n; ++k) {
+        const int r = k / C, col = k % C;
+        double ty = 0, tz = 0;
+        const double T = Bolt_Force(c, k, H, Vv, M, mode, &ty, &tz, nullptr, nullptr, 0);
+        if (T < 0.001) continue;
+        if (c.out && (c.F || c.L)) {
+            Doc_Printf(c.out, "%sSchraube %d: ╬t", P0(), k + 1);
+            if (c.F) Doc_Printf(c.out, "\n%s", P0());
+        }
+        const int kind = s.nt_bolt.kind_of_hole;
+        // One direction of the bolt force: the vertical one takes the rows as
+        // the load direction, the horizontal one the columns.
+        auto part = [&](bool vert, double T_part, bool any_other) {
+            if (!(std::fabs(T_part) > 0.001)) {
+                if (c.C && any_other) Doc_Printf(c.out, " ╬t╬t");
+                return 0.0;
+            }
+            double e1, p1, e2, p2;
+            if (vert) {
+                Along(r, R, bg.z_top, bg.z_bottom, s.nt_pitch_z, &e1, &p1);
+                e2 = bg.y_edge;
+                p2 = Across_Pitch(col, C, s.nt_pitch_x);
+            } else {
+                Along(col, C, bg.y_edge, bg.y_edge, s.nt_pitch_x, &e1, &p1);
+                e2 = 0;
+                if (r == 0) e2 = bg.z_top;
+                if (r == R - 1) e2 = (R == 1) ? std::fmin(bg.z_top, bg.z_bottom) : bg.z_bottom;
+                p2 = Across_Pitch(r, R, s.nt_pitch_z);
+            }
+            // A slot along the force direction of this part has the other hole kind.
+            const bool slot_y = kind == 2 || kind == 4, slot_z = kind == 3 || kind == 5;
+            const int hk = bg.web ? 0 : slot_y ? (vert ? 2 : 3) : slot_z ? (vert ? 3 : 2) : kind;
+            const double F = Bearing(c, s.nt_bolt, hk, bg.t, *bg.m, e1, p1, e2, p2, bg.flag, gamma);
+            const double U_part = F > 0 ? Nachweis_Round_U(std::fabs(T_part) / (legs * F)) : -1.0;
+            const char *d = vert ? "z" : "y";
+            if (c.L) {
+                if (c.detail == 1)
+                    Doc_Printf(c.out, "F╬\\b,%s,%d╬r = %.2lf kN╬tU╬\\%s,%d╬r = %.3lf╬t", d, k + 1, F * 0.001,
+                               d, k + 1, U_part);
+                else
+                    Doc_Printf(c.out,
+                               "%s%s:  ╬tU╬\\%s,%d╬r = T╬\\%s,%d╬r / (%d%sF╬\\b,Rd╬r) = %.3lf,  "
+                               "T╬\\%s,%d╬r = %.2lf kN\n",
+                               P0(), vert ? "vertikal" : "horizontal", d, k + 1, d, k + 1, legs, X(), U_part,
+                               d, k + 1, T_part * 0.001);
+            }
+            return U_part;
+        };
+        const double Uz = part(true, tz, any_z);
+        const double Uy = part(false, ty, any_y);
+        double Ui;
+        if (!c.eccs) {
+            Ui = (Uz < 0 || Uy < 0) ? -1.0 : std::fmax(Uz, Uy);
+        } else if (Uz < -0.001 || Uy < -0.001) {
+            Ui = -1.0;
+        } else {
+            Ui = Util_Sqr(Uz) + Util_Sqr(Uy);
+            // Under the ECCS method the root of the squared sum for fin plates.
+            if (c.fin) Ui = std::sqrt(Ui);
+        }
+        if (Ui < 0 || Ui > U) {
+            if (!(U < 0)) {
+                U = Ui;
+                Uy_g = Uy;
+                Uz_g = Uz;
+            }
+        }
+        if (c.C) {
+            Doc_Printf(c.out, "U╬\\%d╬r = %.3lf", k + 1, Ui);
+            if (Ui > 0) Doc_Printf(c.out, "╬t%s╬\\Rd,%d╬r = %.1lf kN", rd, k + 1, force / Ui * 0.001);
+            Doc_Printf(c.out, "\n");
+        } else if (c.L && c.detail == 1) {
+            Doc_Printf(c.out, "\n");
+        }
+    }
+    U = Nachweis_Round_U(U);
+    if (U_y_max) *U_y_max = Uy_g;
+    if (U_z_max) *U_z_max = Uz_g;
+    if (c.F && c.legend) {
+        Doc_Printf(c.out, "%sGesamt: ╬t", P0());
+        if (!c.eccs)
+            Doc_Printf(c.out, "max U╬\\i╬r = %.3lf", U);
+        else
+            Doc_Printf(c.out, "max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)%s = %.3lf", c.fin ? "╬/1/2╬r" : "",
+                       U);
+        if (U < 0) Doc_Printf(c.out, "  %s", Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(c.out, "\n");
+    }
+    return U;
+}
+
+// "Querkrafttragfähigkeit gesamt:  V_Rd,k" / "Normalkrafttragfähigkeit gesamt:  N_Rd,k".
+void Total_Line(Cap_State &c, const char *kind, const char *sym, int k, double value, const char *formula)
+{
+    if (!c.P) return;
+    Doc_Printf(c.out, "%s%s gesamt:  %s╬\\Rd,%d╬r", P0(), kind, sym, k);
+    if (value < 0) {
+        Doc_Printf(c.out, " ");
+        Doc_Print_Red_Message(c.out, "nicht ermittelbar");
+        return;
+    }
+    if (formula && c.detail != 1) Doc_Printf(c.out, "%s", formula);
+    if (value >= INF_RD)
+        Doc_Printf(c.out, " = ý\n");
+    else
+        Doc_Printf(c.out, " = %.1lf kN\n", value * 0.001);
+}
+
+int Add_V(Cap_State &c, double v)
+{
+    c.V_Rd.push_back(v);
+    return static_cast<int>(c.V_Rd.size());
+}
+
+int Add_N(Cap_State &c, double v)
+{
+    c.N_Rd.push_back(v);
+    return static_cast<int>(c.N_Rd.size());
+}
+
+// Component 11 for one bolt; F_v,Rd, or -1 on an input error (flag set).
+double Bolt_Shear(Cap_State &c, double gamma, double joint_length)
+{
+    Comp11_Rec r;
+    Comp11_Init(&r);
+    r.normed = 0;
+    r.gamma_M2 = gamma;
+    r.shear_options = (c.s->nt_bolt_print_flag & 1) ? COMP11_THREAD_IN_SHEAR_PLANE : 0;
+    Bolt_Copy(&c.s->nt_bolt, &r.bolt);
+    r.shear_planes = 1;
+    r.bolt_count = 1;
+    r.joint_length = joint_length;
+    if (Comp11_Check(&r, c.out, c.detail > 0 && c.legend, 0)) {
+        Data_Check_Error(c);
+        return -1;
+    }
+    // A resistance that is not a number is an error, never a check left out.
+    if (Comp11_Calc(&r, c.detail > 0 ? c.out : nullptr, c.detail) || !std::isfinite(r.F_v_Rd)) {
+        c.error = true;
+        return -1;
+    }
+    return r.F_v_Rd;
+}
+
+// Per-bolt utilisation of the bolts in shear under (H, V, M): the largest.
+double Bolt_Shear_U(Cap_State &c, double F_v, double H, double V, double M, double force, const char *rd,
+                    double *U_y, double *U_z)
+{
+    double U = 0;
+    if (U_y) *U_y = -1;
+    if (U_z) *U_z = -1;
+    const int legs = std::max(c.n_legs, 1);
+    for (int k = 0; k < c.n; ++k) {
+        double ty = 0, tz = 0;
+        const double T = Bolt_Force(c, k, H, V, M, 0, &ty, &tz, nullptr, nullptr, 0);
+        if (T < 0.001) continue;
+        const double Uk = F_v > 0 ? Nachweis_Round_U(T / (legs * F_v)) : -1.0;
+        if (!(U < 0) && (Uk < 0 || Uk > U)) {
+            U = Uk;
+            if (U_y) *U_y = F_v > 0 ? std::fabs(ty) / (legs * F_v) : -1;
+            if (U_z) *U_z = F_v > 0 ? std::fabs(tz) / (legs * F_v) : -1;
+        }
+        if (c.L) {
+            if (c.detail == 1) {
+                Doc_Printf(c.out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf", P0(), k + 1, k + 1, Uk);
+                if (Uk > 0) Doc_Printf(c.out, "╬t%s╬\\Rd,%d╬r = %.1lf kN", rd, k + 1, force / Uk * 0.001);
+                Doc_Printf(c.out, "\n");
+            } else {
+                Doc_Printf(
+                    c.out,
+                    "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / (%d%sF╬\\v,Rd╬r) = %.3lf,  T╬\\%d╬r = %.2lf kN\n",
+                    P0(), k + 1, k + 1, k + 1, legs, X(), Uk, k + 1, T * 0.001);
+            }
+        }
+    }
+    U = Nachweis_Round_U(U);
+    if (c.F && c.legend) Doc_Printf(c.out, "%sGesamt: ╬tmax U╬\\i╬r = %.3lf\n", P0(), U);
+    return U;
+}
+
+// Block tearing (EN 1993-1-8 3.10.2): V_eff,Rd = f_u A_nt/gamma_M2 + f_y A_nv/(√3 gamma_M0)
+// (eccentric: 0.5 f_u A_nt/gamma_M2 + ...), times the legs.
+double Block_Tearing(Cap_State &c, const char *name, const char *tsym, bool centric, double t, double l_nt,
+                     double l_nv, const char *nt_sym, const char *nv_sym, double f_y, double f_u)
+{
+    if (c.P) {
+        Doc_End_Paragraph(c.out);
+        Oli_Printf_Heading(c.out, 0, "%s mit Zug und Schub (Blockversagen)", name);
+        if (c.detail != 1) {
+            Doc_Printf(c.out, "%sZug: A╬\\nt╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(),
+                       nt_sym, t * l_nt * 0.01, nt_sym, l_nt);
+            Doc_Printf(c.out, "%sSchub: A╬\\nv╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(),
+                       nv_sym, t * l_nv * 0.01, nv_sym, l_nv);
+        }
+    }
+    return Bolt_Calc_Block_Tearing(centric ? 1 : 0, t, l_nt, l_nv, f_y, f_u, c.g->gamma.gamma_M0,
+                                   c.g->gamma.gamma_M2, c.P ? c.out : nullptr, c.detail);
+}
+
+// Net section of a plate in tension: min(A f_y/gamma_M0, 0.9 A_net f_u/gamma_M2)
+// (EN 1993-1-1 6.2.3), both lines printed.
+double Plate_Tension(Cap_State &c, const char *name, double f_y, double f_u, double t, double b, double b_net)
+{
+    if (c.P) {
+        Doc_End_Paragraph(c.out);
+        Oli_Printf_Heading(c.out, 0, "%s mit Zug (Netto)", name);
+    }
+    return Plate_Calc_Tension_Resistance(f_y, f_u, t, b, b_net, c.g->gamma.gamma_M0, c.gamma_mu,
+                                         c.P ? c.out : nullptr, std::max(c.detail, 1));
+}
+
+// A plate in compression (component 9, cross-section class 1): N_c,Rd = A f_y / gamma_M0.
+// No entry (-1 is not added) when its input check fails.
+bool Plate_Compression(Cap_State &c, const char *name, const Matl_Rec &m, double t, double b, double *N_c)
+{
+    if (c.P) {
+        Doc_End_Paragraph(c.out);
+        Oli_Printf_Heading(c.out, 0, "%s mit Druck", name);
+    }
+    Comp9_Rec r;
+    Comp9_Init(&r);
+    r.normed = 0;
+    r.gamma_M0 = c.g->gamma.gamma_M0;
+    r.gamma_M2 = c.g->gamma.gamma_M2;
+    r.tension = 0, r.compression = 1, r.shear = 0;
+    r.section_class = 1;
+    r.thickness = t;
+    r.width = b;
+    Matl_Copy(&m, &r.material);
+    // All three thickness bands carry the strengths of the element.
+    r.material.user_values = 1;
+    r.material.f_y_40 = r.material.f_y_80 = r.material.f_y_over_80 = m.f_y;
+    r.material.f_u_40 = r.material.f_u_80 = r.material.f_u_over_80 = m.f_u;
+    if (Comp9_Check(&r, c.out, c.detail > 0 && c.legend, 0)) {
+        Doc_Print_Data_Check_Error(c.out, "");
+        return false;
+    }
+    if (Comp9_Calc(&r, c.P ? c.out : nullptr, c.detail)) c.error = true;
+    *N_c = r.N_c_Rd;
+    return true;
+}
+
+// The first smallest entry above 0.001 (and below 1e20); its 1-based index in *g.
+double List_Min(const std::vector<double> &v, int *g)
+{
+    double m = INF_RD;
+    *g = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        // A resistance that is not a number leaves the side without one: the
+        // check against it fails rather than passing on the other values.
+        if (std::isnan(v[i])) {
+            *g = 0;
+            return -1.0;
+        }
+        if (v[i] > 0.001 && v[i] < m) {
+            m = v[i];
+            *g = static_cast<int>(i) + 1;
+        }
+    }
+    return m;
+}
+
+double Nt_Top_Edge(const Cap_State &c, bool notch)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    if (notch && s.notch_top) return s.overhang_top + s.nt_edge_z - s.notch_top_e;
+    if (s.nt_section.type == XSECT_FLAT) return s.overhang_top + s.nt_edge_z;
+    return 0;
+}
+
+double Nt_Bottom_Edge(const Cap_State &c, bool flat_without_notch)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    const double rest = s.nt_section.h - s.overhang_top - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
+    if (s.notch_bottom) return rest - s.notch_bottom_e;
+    if (flat_without_notch && s.nt_section.type == XSECT_FLAT) return rest;
+    return 0;
+}
+
+Bearing_Geom Element_Bearing_Geom(const Cap_State &c)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    const Matl_Rec &m =
+        c.g->conn_type == HINGE_TYPE_ANGLES_BOLTED ? s.angle_section.matl : s.fin_plate.material;
+    const double bottom = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
+    return Bearing_Geom{c.elem_name, c.t,         &m,    s.nt_edge_z,
+                        bottom,      s.nt_edge_x, false, (c.fin && !c.eccs) ? 1 : 0};
+}
+
+// The bolts in shear and in tension from the transverse force V_y
+// (conventional method): U_vt = U_v + U_t/1.4 (EN 1993-1-8 Table 3.4); -1
+// when the tension resistance cannot be determined.
+double Bolts_Shear_Tension(Cap_State &c, double U_v)
+{
+    Hinge_Side_Rec &s = *c.s;
+    Comp10_Rec r;
+    Comp10_Init(&r);
+    r.normed = 0;
+    r.gamma_M2 = c.g->gamma.gamma_M2;
+    Bolt_Copy(&s.nt_bolt, &r.bolt);
+    r.bolt_count = 1;
+    r.tension = 1;
+    r.punching = 1;
+    // Punching through the weaker of the beam's web and the element.
+    const bool web = s.nt_section.t_w * s.nt_section.matl.f_u <= c.t * c.f_u;
+    r.plate.t = web ? s.nt_section.t_w : c.t;
+    Matl_Copy(web ? &s.nt_section.matl : &s.fin_plate.material, &r.plate.material);
+    if (Comp10_Check(&r, c.out, c.detail > 0 && c.legend, 0)) {
+        Data_Check_Error(c);
+        return -1;
+    }
+    if (Comp10_Calc(&r, nullptr, 0)) {
+        c.error = true;
+        return -1;
+    }
+    const int n = s.nt_rows * s.nt_cols;
+    const double F_t = n * r.F_tp_Rd;
+    const double U_t = F_t > 0.001 ? Nachweis_Round_U(std::fabs(c.V_y) / F_t) : -1.0;
+    Raise_U(c.e->u_normal[c.side], U_t);
+    if (c.P) {
+        Doc_Printf(c.out, "%sZugtragfähigkeit gesamt:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.1lf kN\n", P0(), n,
+                   X(), F_t * 0.001);
+        if (c.detail != 1)
+            Doc_Printf(c.out, "%sZug:  U╬\\t╬r = %.1lf / %.1lf = %.3lf\n", P0(), std::fabs(c.V_y) * 0.001,
+                       F_t * 0.001, U_t);
+    }
+    const double uv = c.e->u_shear[c.side], ut = c.e->u_normal[c.side];
+    double U_vt = U_v;
+    if (uv > 0.001 && ut > 0.001) {
+        U_vt = Nachweis_Round_U(ut / 1.4 + uv);
+        double &slot = c.e->u_interaction[c.side];
+        if (U_vt < 0 || (U_vt > slot && slot > -0.1)) slot = U_vt;
+        if (c.out) {
+            Doc_Printf(c.out, "%sAbscheren mit Zug: ╬tU╬\\vt╬r = ", P0());
+            if (c.detail > 1) Doc_Printf(c.out, "U╬\\v╬r + U╬\\t╬r/1.4 = %.3lf + %.3lf/1.4 = ", uv, ut);
+            Doc_Printf(c.out, "%.3lf\n", U_vt);
+        }
+    } else if (U_t < 0) {
+        U_vt = -1;
+    }
+    return U_vt;
+}
+
+// ---- shear phase ----------------------------------------------------------
+
+void Shear_Phase(Cap_State &c, bool any_loaded)
+{
+    Hinge_Side_Rec &s = *c.s;
+    Hinge_Geom_Rec &g = *c.g;
+    const double H = c.eccs ? 0.0 : -c.N;
+    const bool open = !c.hollow;
+    if (c.P) {
+        Oli_Printf_Heading(c.out, report_heading_level, "Querkrafttragfähigkeit");
+        Doc_Add_Space(0.3);
+    }
+    const double Vabs = std::fabs(c.V);
+
+    // a. Bolts in shear.
+    if (open && any_loaded) {
+        Tabs(c.out, {10, 25, 40, 55, 70});
+        Heading0(c, "Schrauben mit Abscheren");
+        if (c.C) {
+            Doc_Printf(c.out,
+                       "%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S),  V╬\\Rd,i╬r╬S = V╬\\%d,Ed╬r╬S / "
+                       "U╬\\i╬r╬S,  "
+                       "V╬\\Rd╬r╬S = min V╬\\Rd,i╬r╬S",
+                       P0(), c.n_legs, X(), c.num);
+            if (c.eccs)
+                Doc_Printf(c.out,
+                           "  (V╬\\Rd,h╬r╬S = V╬\\%d,Ed╬r╬S / U╬\\y,i╬r╬S, V╬\\Rd,v╬r╬S = V╬\\%d,Ed╬r╬S / "
+                           "U╬\\z,i╬r╬S)",
+                           c.num, c.num);
+            Doc_Printf(c.out, "\n");
+        }
+        // Long joints: the bolts along the shear force are the rows.
+        const double F_v = Bolt_Shear(c, g.gamma.gamma_M2, Sum_Pitches(s.nt_pitch_z, s.nt_rows));
+        if (F_v >= 0.001) {
+            if (c.C) Doc_Printf(c.out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Vabs * 0.001);
+            double Uy = -1, Uz = -1;
+            const double U = Bolt_Shear_U(c, F_v, H, c.V, c.M, Vabs, "V", &Uy, &Uz);
+            Raise_U(c.e->u_shear[c.side], U);
+            double Uvt = U;
+            if (!c.eccs && std::fabs(c.V_y) > 0.01) {
+                // The transverse force loads the bolts in tension.
+                Heading0(c, "Abscheren mit Zug");
+                Uvt = Bolts_Shear_Tension(c, U);
+                c.v_after_tension = true;
+            }
+            double v = Uvt > 0 ? Vabs / Uvt : -1.0;
+            if (c.eccs) {
+                c.v1h = Uy > 0 ? Vabs / Uy : -1.0;
+                c.v1v = (Uz > 0 && s.nt_cols >= 2) ? Vabs / Uz : -1.0;
+            }
+            const int k = Add_V(c, v);
+            c.v_bolt = k;
+            char f[80];
+            std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / %s", c.num,
+                          c.v_after_tension ? "U╬\\vt╬r" : "max U╬\\i╬r");
+            Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, f);
+        }
+    }
+
+    // b. Bearing of the element.
+    if (open && any_loaded) {
+        Heading0(c, "%s mit Lochleibung", c.elem_name);
+        const Bearing_Geom bg = Element_Bearing_Geom(c);
+        double Uy = -1, Uz = -1;
+        const double U = Bearing_Check(c, bg, H, c.V, c.M, Vabs, "V", g.gamma.gamma_M2, &Uy, &Uz);
+        Raise_U(c.e->u_shear[c.side], U);
+        const double v = U > 0 ? Vabs / U : -1.0;
+        if (c.eccs) {
+            c.v2h = Uy > 0 ? Vabs / Uy : -1.0;
+            c.v2v = (Uz > 0 && s.nt_cols >= 2) ? Vabs / Uz : -1.0;
+        }
+        const int k = Add_V(c, v);
+        c.v_bear = k;
+        char f[60];
+        std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
+        Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, f);
+    }
+
+    // c. Gross and net shear of the element (ECCS).
+    if (c.eccs) {
+        if (c.P) {
+            Doc_End_Paragraph(c.out);
+            Oli_Printf_Heading(c.out, 0, "%s mit Schub (Brutto)", c.elem_name);
+        }
+        const double V_pl = Plate_Calc_Shear_Resistance(c.f_y, 0, c.t, c.h, 0, g.gamma.gamma_M0, 0,
+                                                        c.P ? c.out : nullptr, c.detail, "h");
+        int k = Add_V(c, c.n_legs * V_pl / c.f_eccs);
+        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], nullptr);
+        if (c.P) {
+            Doc_End_Paragraph(c.out);
+            Oli_Printf_Heading(c.out, 0, "%s mit Schub (Netto)", c.elem_name);
+        }
+        const double V_u =
+            Plate_Calc_Shear_Resistance(0, c.f_u, c.t, 0, c.h - s.nt_rows * c.d0, 0, g.gamma.gamma_M2,
+                                        c.P ? c.out : nullptr, c.detail, "h");
+        k = Add_V(c, c.n_legs * V_u);
+        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], nullptr);
+    }
+
+    // d. Block tearing of the element.
+    if (open && any_loaded && s.nt_rows >= 1 && s.nt_cols >= 1) {
+        double b_net = s.nt_edge_x - c.d0 / 2;
+        for (int i = 0; i + 1 < s.nt_cols; ++i) b_net += s.nt_pitch_x[i] - c.d0;
+        const double h_r = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
+        double h_net = std::fmin(s.nt_edge_z, h_r) - c.d0 / 2;
+        for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - c.d0;
+        const double V_eff = Block_Tearing(c, c.elem_name, "t╬\\p╬r", false, c.t, b_net, h_net, "b╬\\net╬r",
+                                           "h╬\\net╬r", c.f_y, c.f_u);
+        const int k = Add_V(c, c.n_legs * V_eff);
+        char f[40];
+        std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
+        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], c.n_legs == 2 ? f : nullptr);
+    }
+
+    // e. Bending and shear of the element (conventional).
+    if (!c.eccs) {
+        Heading0(c, "%s mit Biegung und Schub", c.elem_name);
+        double A = c.t * c.h, W = c.t * c.h * c.h / 6, A_tau = A;
+        if (std::fabs(c.V_y) > 0.01) {
+            const double r = std::fabs(c.V_y / c.V);
+            W = W / ((c.h / c.t) * r + 1);
+            A_tau = A / (r + 1);
+        }
+        const double A2 = 2.0 / 3.0 * A_tau;
+        const double e_t = open ? (c.t + s.nt_section.t_w) / 2 : 0.0;
+        const double l_z = s.nt_section.z_s - s.overhang_top - c.h / 2;
+        double m = -e_t * c.V - c.V_y * l_z;
+        double bl = s.gap_s;
+        if (c.fin && !g.plate_check_at_bolts) bl = s.lever_nt - g.support_half_thickness - s.gap_s;
+        double e_p = 0, W_t = 0;
+        if (std::fabs(m) > 0.001) {
+            e_p = std::fabs(m / c.V);
+            W_t = c.t * c.t * c.h / 3;
+        }
+        if (c.P) {
+            Doc_Printf(c.out, "%s╬SNachweis am Nebenträger bei b' = %.1lf mm", P0(), bl);
+            if (W_t > 0) {
+                Doc_Printf(c.out, " (einschl. Exzentrizitätsmoment infolge ");
+                const bool a = std::fabs(c.V * e_t) > 0.01, b2 = std::fabs(c.V_y * l_z) > 0.01;
+                if (a) Doc_Printf(c.out, "e╬\\y╬r╬S = %.1lf mm", e_t);
+                if (a && b2) Doc_Printf(c.out, ", ");
+                if (b2) Doc_Printf(c.out, "e╬\\z╬r╬S = %.1lf mm", l_z);
+                Doc_Printf(c.out, ")");
+            }
+            Doc_Printf(c.out, "\n");
+        }
+        FILE *o = c.P ? c.out : nullptr;
+        const double V1 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, c.explain, W, bl, 0, W_t, e_p,
+                                                              c.f_y, g.gamma.gamma_M0, ",╠+Í");
+        const double V2 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, c.explain, 0, 0, A2, 0, 0, c.f_y,
+                                                              g.gamma.gamma_M0, ",Í");
+        if (V1 < 0.001 && V2 < 0.001 && c.P)
+            Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
+        if (c.fin && !g.plate_check_at_bolts && open) {
+            if (c.P) Doc_Printf(c.out, "%s╬SNachweis neben der Schweißnaht\n", P0());
+            const double b2 = s.lever_nt - g.support_half_thickness;
+            const double V3 = Hinge_Calc_Section_Shear_Resistance(
+                o, c.detail, c.explain, W, b2, 0, c.t * c.t * c.h / 3, e_t, c.f_y, g.gamma.gamma_M0, ",╠+Í");
+            const double V4 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, c.explain, 0, 0, A2, 0, 0,
+                                                                  c.f_y, g.gamma.gamma_M0, ",Í");
+            if (V3 > 0.001 || V4 > 0.001) {
+                double v = 3.4028235e38;
+                if (V3 > 0.001) v = std::fmin(v, V3);
+                if (V4 > 0.001) v = std::fmin(v, V4);
+                const int k = Add_V(c, v);
+                char f[80] = "";
+                if (V3 > 0.001 && V4 > 0.001)
+                    std::snprintf(f, sizeof f, " = min(%.2lf,%.2lf)", V3 * 0.001, V4 * 0.001);
+                Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, f[0] ? f : nullptr);
+            }
+        } else if (c.hollow) {
+            if (V1 > 0.001 || V2 > 0.001) {
+                double v = INF_RD;
+                if (V1 > 0.001 && V1 < 3.4028235e38) v = V1;
+                if (V2 > 0.001) v = std::fmin(v, V2);
+                const int k = Add_V(c, v);
+                Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, nullptr);
+            }
+            Heading0(c, "Anschluss des Hohlprofils");
+            if (c.P)
+                Doc_Printf(c.out,
+                           "%ss. Schweißnahtnachweis für den Anschluss des Hohlprofils an den T-Steg\n",
+                           P0());
+        } else {
+            // In the first vertical bolt row, with the holes of the lower half deducted.
+            const double e_t2 = c.fin ? e_t : 0.0, W_t2 = c.fin ? c.t * c.t * c.h / 3 : 0.0;
+            double bb = c.b - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
+            if (std::fabs(bb) < 0.01) bb = 0;
+            if (c.P)
+                Doc_Printf(c.out,
+                           "%s╬SNachweis in der ersten vertikalen Schraubenreihe (maßgebende Risslinie bei "
+                           "b' = %.1lf "
+                           "mm)\n",
+                           P0(), bb);
+            double A_n = A_tau, I = (c.h * c.h / 12 + Util_Sqr(c.h / 2)) * A_tau, S = c.h / 2 * A_tau;
+            const int mrows = s.nt_rows / 2;
+            double z_r = s.nt_edge_z;
+            for (int r = 0; r < s.nt_rows; ++r) {
+                if (r > 0) z_r += s.nt_pitch_z[r - 1];
+                if (r < s.nt_rows - mrows) continue;
+                A_n -= c.t * c.d0;
+                I -= z_r * z_r * c.t * c.d0 + c.d0 * c.d0 * c.t * c.d0 / 12;
+                S -= c.t * c.d0 * z_r;
+            }
+            double W_n = W;
+            if (mrows > 0) {
+                const double z_c = S / A_n;
+                W_n = (I - z_c * z_c * A_n) / (c.h - z_c);
+            } else {
+                A_n = A_tau;
+            }
+            if (c.F && c.legend) {
+                Doc_Printf(c.out, "%sQuerschnittswerte bei Lochabzug:  ", P0());
+                if (W_n > 0.001) Doc_Printf(c.out, "W╬\\el╬r = %.2lf cm·", W_n * 0.001);
+                if (W_n > 0.001 && A_n > 0.001) Doc_Printf(c.out, ",  ");
+                if (A_n > 0.001) Doc_Printf(c.out, "A = %.2lf cm²", A_n * 0.01);
+                Doc_Printf(c.out, "\n");
+            }
+            const double V5 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, c.explain, W_n, bb, 0, W_t2,
+                                                                  e_t2, c.f_y, g.gamma.gamma_M0, ",╠+Í");
+            const double V6 = Hinge_Calc_Section_Shear_Resistance(
+                o, c.detail, c.explain, 0, 0, 2.0 / 3.0 * A_n, 0, 0, c.f_y, g.gamma.gamma_M0, ",Í");
+            const double cand[4] = {V5, V2, V1, V6};
+            double v = 0;
+            int counted = 0;
+            std::string list;
+            for (double x : cand) {
+                if (!(x > 0.001)) continue;
+                v = counted == 0 ? x : std::fmin(v, x);
+                char b[32];
+                std::snprintf(b, sizeof b, "%s%.1lf", counted ? "," : "", x * 0.001);
+                list += b;
+                ++counted;
+            }
+            if (counted) {
+                const int k = Add_V(c, c.n_legs * v);
+                if (c.P) {
+                    Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %d%s", P0(), k,
+                               c.n_legs, X());
+                    Doc_Printf(c.out, counted > 1 ? "min(%s)" : "%s", list.c_str());
+                    Doc_Printf(c.out, " = %.1lf kN\n", c.n_legs * v * 0.001);
+                }
+            }
+        }
+    } else {
+        // e'. Bending of the element, f. its buckling (ECCS).
+        Heading0(c, "%s mit Biegung", c.elem_name);
+        double off = 0;
+        for (int j = 1; j < s.nt_cols; ++j) off += Sum_Pitches(s.nt_pitch_x, j + 1);
+        const double z = c.b - s.nt_edge_x - (s.nt_cols > 0 ? off / s.nt_cols : 0);
+        if (c.P) {
+            if (c.detail != 1) Doc_Printf(c.out, "%s╬SNachweis neben dem Hauptträger\n", P0());
+            Doc_Printf(c.out, "%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm", P0(), c.h,
+                       Doc_Get_Relation_Symbol_Le((float)c.h, (float)(2.73 * z - 0.001)), X(), 2.73 * z);
+            if (c.detail == 1)
+                Doc_Printf(c.out, ":\n");
+            else
+                Doc_Printf(c.out, ",  z = %.1lf mm:\n", z);
+        }
+        double v6 = INF_RD;
+        if (c.h < 2.73 * z - 0.001) {
+            const double Vb =
+                (z < 0.001 || g.gamma.gamma_M0 < 0.001)
+                    ? 0.0
+                    : Hinge_Calc_Shear_From_Bending(c.P ? c.out : nullptr, c.detail, c.t * c.h * c.h / 6, z,
+                                                    c.f_y, g.gamma.gamma_M0);
+            v6 = c.n_legs * Vb;
+        }
+        const int k6 = Add_V(c, v6);
+        Total_Line(c, "Querkrafttragfähigkeit", "V", k6, v6, nullptr);
+        if (c.hollow) {
+            Heading0(c, "Anschluss des Hohlprofils");
+            if (c.P)
+                Doc_Printf(c.out,
+                           "%ss. Schweißnahtnachweis für den Anschluss des Hohlprofils an den T-Steg\n",
+                           P0());
+        }
+        Heading0(c, "%s mit Beulen", c.elem_name);
+        const double z_F = c.b - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
+        const double lim = c.t * 6.666666666666667 + 0.001;
+        if (c.P)
+            Doc_Printf(c.out, "%sz╬\\F╬r = %.1lf mm %s t╬\\F╬r/0.15 = %.1lf mm:\n", P0(), z_F,
+                       Doc_Get_Relation_Symbol_Le((float)z_F, (float)lim), c.t / 0.15);
+        double v7 = v6;
+        if (z_F > lim) {
+            if (c.out)
+                Doc_Printf(c.out, "%sBeulen ist gesondert zu untersuchen %s\n", P0(), Doc_Get_Mark_Violet());
+            v7 = INF_RD;
+        }
+        const int k7 = Add_V(c, v7);
+        char f[40];
+        std::snprintf(f, sizeof f, " = V╬\\Rd,%d╬r", k6);
+        if (c.P) {
+            Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r%s", P0(), k7, f);
+            if (v7 >= INF_RD)
+                Doc_Printf(c.out, " = ý\n");
+            else
+                Doc_Printf(c.out, " = %.1lf kN\n", v7 * 0.001);
+        }
+    }
+
+    // g. Bearing of the web of the secondary beam.
+    if (open && any_loaded) {
+        Heading0(c, "%s mit Lochleibung", c.nt_name);
+        const double across = c.b - s.gap_s - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
+        int flag = 0;
+        if (c.fin && !c.eccs) flag = (s.nt_section.type == XSECT_FLAT || g.nt_bearing_option == 0) ? 1 : 0;
+        const Bearing_Geom bg{c.nt_name,
+                              s.nt_section.t_w,
+                              &s.nt_section.matl,
+                              Nt_Top_Edge(c, true),
+                              Nt_Bottom_Edge(c, false),
+                              across,
+                              true,
+                              flag};
+        double Uy = -1, Uz = -1;
+        const double U = Bearing_Check(c, bg, H, c.V, c.M, Vabs, "V", g.gamma.gamma_M2, &Uy, &Uz);
+        Raise_U(c.e->u_shear[c.side], U);
+        const double v = U > 0 ? Vabs / U : -1.0;
+        const int k = Add_V(c, v);
+        c.v_web = k;
+        if (c.eccs && k == 8) {
+            c.v8h = Uy > 0 ? Vabs / Uy : -1.0;
+            c.v8v = (Uz > 0 && s.nt_cols >= 2) ? Vabs / Uz : -1.0;
+        }
+        char f[60];
+        std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
+        Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, f);
+    }
+
+    // h. Shear of the web (ECCS).
+    if (c.eccs && open) {
+        const double tw = s.nt_section.t_w;
+        const double h_v = tw > 0.001 ? s.nt_section.A_vz / tw : 0.0;
+        if (c.P) {
+            Doc_End_Paragraph(c.out);
+            Oli_Printf_Heading(c.out, 0, "%s mit Schub (Brutto)", c.nt_name);
+        }
+        FILE *o = c.P ? c.out : nullptr;
+        int k = Add_V(c, Plate_Calc_Shear_Resistance(s.nt_section.matl.f_y, 0, tw, h_v, 0, g.gamma.gamma_M0,
+                                                     0, o, c.detail, "h"));
+        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], nullptr);
+        if (c.P) Doc_Printf(c.out, "%s%s mit Schub (Netto):\n", P0(), c.nt_name);
+        k = Add_V(c, Plate_Calc_Shear_Resistance(0, s.nt_section.matl.f_u, tw, 0, h_v - s.nt_rows * c.d0, 0,
+                                                 g.gamma.gamma_M2, o, c.detail, "h"));
+        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], nullptr);
+    }
+
+    // i. Block tearing of the web (a flat secondary beam).
+    if (open && s.nt_rows >= 1 && s.nt_cols >= 1 && s.nt_section.type == XSECT_FLAT) {
+        const Bolt_Rec &bt = s.nt_bolt;
+        const int kind = bt.kind_of_hole;
+        const double allow = bt.extra_clearance;
+        const double d_t = kind == 1 ? bt.d + allow : (kind == 2 || kind == 4) ? c.d0 + allow : c.d0;
+        const double d_s = (kind == 2 || kind == 4) ? c.d0 : (kind == 3 || kind == 5) ? c.d0 + allow : d_t;
+        const double b_net = c.b - s.gap_s - s.nt_edge_x - d_t / 2 - (s.nt_cols - 1) * d_t;
+        const double top = Nt_Top_Edge(c, true);
+        const double bottom = s.nt_section.h - (s.overhang_top + s.nt_edge_z) -
+                              Sum_Pitches(s.nt_pitch_z, s.nt_rows) - (s.notch_bottom ? s.notch_bottom_e : 0);
+        double h_net = std::fmin(top, bottom) - d_s / 2;
+        for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - d_s;
+        const double v =
+            Block_Tearing(c, c.nt_name, "t╬\\w╬r", false, s.nt_section.t_w, b_net, h_net, "b╬\\net╬r",
+                          "h╬\\net╬r", s.nt_section.matl.f_y, s.nt_section.matl.f_u);
+        const int k = Add_V(c, v);
+        Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, nullptr);
+    }
+}
+
+// ---- plastic redistribution of ECCS fin plates ----------------------------
+
+bool Counts(double v) { return v > 0.1 && v < INF_RD; }
+
+double At(const std::vector<double> &v, int k) { return k >= 1 && k <= (int)v.size() ? v[k - 1] : 0.0; }
+
+// True when the redistribution is not ensured.
+bool Plastic_Redistribution(Cap_State &c, int g_idx)
+{
+    if (!g_idx) return false;
+    FILE *o = c.out;
+    const bool L = c.detail > 0 && c.legend;
+    const double cap = c.s->cap_v_rd;
+    const char *sub = c.elem_sub;
+    if (o && c.P) Doc_Add_Space(0.3);
+    if (L && o) Doc_Printf(o, "%s╬_Sicherstellung der plastischen Umlagerungsfähigkeit\n", P0());
+    bool fail = false;
+    const double V1 = At(c.V_Rd, 1), V2 = At(c.V_Rd, 2), V6 = At(c.V_Rd, 6), V7 = At(c.V_Rd, 7),
+                 V8 = At(c.V_Rd, 8);
+    auto mn = [](double a, double b) {
+        if (!Counts(a)) return b;
+        if (!Counts(b)) return a;
+        return std::fmin(a, b);
+    };
+    const double m17 = mn(V1, V7);
+    // A: the governing mode is neither bolt shear nor buckling.
+    if (g_idx == 1 || g_idx == 7) {
+        fail = true;
+        if (o)
+            Doc_Printf(o, "%sV╬\\Rd,%s╬r = V╬\\Rd,%d╬r = %.1lf kN %s\n", P0(), sub, g_idx, cap * 0.001,
+                       Doc_Get_Mark_Red());
+    } else {
+        const bool f = cap > m17 - 0.1;
+        if (f) fail = true;
+        if (o && (L || f))
+            Doc_Printf(o, "%sV╬\\Rd,%s╬r = %.1lf kN %s min(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n", P0(),
+                       sub, cap * 0.001, Doc_Get_Relation_Symbol_Le((float)cap, (float)(m17 - 0.1)),
+                       m17 * 0.001, f ? Doc_Get_Mark_Red() : Doc_Get_Verdict_Ok());
+    }
+    // B: one of the ductile alternatives holds.
+    if ((g_idx != 1 && g_idx != 7) || L) {
+        bool met = false;
+        const double m17h = mn(c.v1h, V7);
+        auto inv = [](double v) { return Counts(v) ? 1e10 / (v * v) : 0.0; };
+        double s1 = inv(c.v1h) + inv(c.v1v);
+        if (Counts(V7)) s1 = std::fmax(s1, inv(V7));
+        auto line_h = [&](int k, double vh) {
+            const bool ok = vh <= m17h + 0.1;
+            if (o && (L || !ok))
+                Doc_Printf(o, "%sV╬\\Rd,%d,h╬r = %.1lf kN %s min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n",
+                           P0(), k, vh * 0.001, Doc_Get_Relation_Symbol_Le((float)vh, (float)(m17h + 0.1)),
+                           m17h * 0.001, ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
+            return ok;
+        };
+        auto line_s = [&](int k, double vh, double vv) {
+            const double s2 = inv(vh) + inv(vv);
+            if (s1 <= 0.1 || s2 <= 0.1) return false;
+            const bool ok = s2 >= s1 - 0.001;
+            if (o && (L || !ok)) {
+                Doc_Printf(o, "%s1/V╬\\Rd,%d,h╬r²", P0(), k);
+                if (Counts(vv)) Doc_Printf(o, "+1/V╬\\Rd,%d,v╬r²", k);
+                Doc_Printf(o, " = %.3lf%s10╬/-10╬r %s max(1/V╬\\Rd,1,h╬r²", s2, X(),
+                           Doc_Get_Relation_Symbol_Ge((float)s2, (float)(s1 - 0.001)));
+                if (Counts(c.v1v)) Doc_Printf(o, "+1/V╬\\Rd,1,v╬r²");
+                Doc_Printf(o, ", 1/V╬\\Rd,7╬r²) = %.3lf%s10╬/-10╬r %s\n", s1, X(),
+                           ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
+            }
+            return ok;
+        };
+        if (Counts(V2)) {
+            if (!Counts(c.v2v))
+                met = line_h(2, c.v2h) || met;
+            else
+                met = line_s(2, c.v2h, c.v2v) || met;
+        }
+        if (Counts(V8)) {
+            if (!Counts(c.v2v))
+                met = line_h(8, c.v8h) || met;
+            else if (Counts(c.v8h) || Counts(c.v8v))
+                met = line_s(8, c.v8h, c.v8v) || met;
+        }
+        if (Counts(V6)) {
+            const double lim = 2.0 / 3.0 * m17;
+            const bool ok = V6 <= lim + 0.1;
+            if (o && (L || !ok))
+                Doc_Printf(o, "%sV╬\\Rd,6╬r = %.1lf kN %s 2/3%smin(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n",
+                           P0(), V6 * 0.001, Doc_Get_Relation_Symbol_Le((float)V6, (float)(lim + 0.1)), X(),
+                           lim * 0.001, ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
+            met = ok || met;
+        }
+        if (!met) {
+            fail = true;
+            if (o) Doc_Printf(o, "%s ê keine Bedingung erfüllt %s\n", P0(), Doc_Get_Mark_Red());
+        }
+    }
+    // C: the bolts are stronger than the bearing modes.
+    const bool cgov =
+        g_idx == 3 || g_idx == 4 || g_idx == 5 || g_idx == 6 || g_idx == 9 || g_idx == 10 || g_idx == 11;
+    if (cgov || L) {
+        const double m28 = mn(V2, V8);
+        const double l = m28 + 0.1;
+        const bool ok = V1 >= l;
+        if (!ok) fail = true;
+        if (o)
+            Doc_Printf(o, "%sV╬\\Rd,1╬r = %.1lf mm %s min(V╬\\Rd,2╬r, V╬\\Rd,8╬r) = %.1lf kN %s\n", P0(),
+                       V1 * 0.001, Doc_Get_Relation_Symbol_Ge((float)V1, (float)l), m28 * 0.001,
+                       ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Red());
+    }
+    if (fail) {
+        if (o) {
+            Doc_Printf(o, "%s%sPlastische Umlagerungsfähigkeit nicht gewährleistet !!%s\n", P0(),
+                       Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+            Doc_Add_Space(0.3);
+        }
+        if (!c.g->eccs_checks_info_only) {
+            c.s->cap_v_rd = -1;
+            c.e->u_shear[c.side] = 0;
+            c.e->result_flags |= 1;
+            return true;
+        }
+    } else if (L && o) {
+        Doc_Add_Space(0.3);
+    }
+    return false;
+}
+
+// ---- normal-force phase ---------------------------------------------------
+
+// A normal-force entry from a shear entry: the same utilisation scaled by
+// N_Ed / V_Ed (conventional method with shear present).
+void Normal_From_Shear(Cap_State &c, int v_index, const char *note)
+{
+    const double vr = At(c.V_Rd, v_index);
+    const double U = vr > 0 ? Nachweis_Round_U(std::fabs(c.V) / vr) : -1.0;
+    Raise_U(c.e->u_normal[c.side], U);
+    const double nr = U > 0 ? std::fabs(c.N) / U : -1.0;
+    if (c.P) Doc_Printf(c.out, "%sBerechnung der %s s. Querkrafttragfähigkeit\n", P0(), note);
+    const int k = Add_N(c, nr);
+    char f[60];
+    std::snprintf(f, sizeof f, " = N╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
+    Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, f);
+}
+
+// A normal-force entry from a bearing check of its own.
+void Normal_Bearing(Cap_State &c, const Bearing_Geom &bg, double H, double V, double M)
+{
+    const double U = Bearing_Check(c, bg, H, V, M, std::fabs(c.N), "N", c.gamma_mu, nullptr, nullptr);
+    Raise_U(c.e->u_normal[c.side], U);
+    const double nr = U > 0 ? std::fabs(c.N) / U : -1.0;
+    const int k = Add_N(c, nr);
+    char f[60];
+    std::snprintf(f, sizeof f, " = N╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
+    Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, c.detail > 1 ? f : nullptr);
+}
+
+void Normal_Phase(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    Hinge_Geom_Rec &g = *c.g;
+    const bool comp = c.N < -0.01;
+    const double Nabs = std::fabs(c.N);
+    const bool open = !c.hollow;
+    FILE *o = c.P ? c.out : nullptr;
+    const int level = report_heading_level;
+    if (c.P) {
+        if (!g.embedded_b) {
+            Oli_Printf_Heading(c.out, report_heading_level, "Normalkrafttragfähigkeit");
+            ++report_heading_level;
+        }
+        if (c.eccs && c.N > 0.01)
+            Doc_Printf(c.out, "%s╬SSicherheitsbeiwert └╬\\M2╬r╬S = └╬\\Mu╬r╬S = %.2lf\n", P0(), c.gamma_mu);
+        Doc_Add_Space(0.3);
+    }
+    double M = c.M, V = c.V;
+    if (c.eccs) {
+        if (std::fabs(V) > 0.01) {
+            M = c.M + V * s.lever_ht;
+            if (c.F && c.legend)
+                Doc_Printf(c.out,
+                           "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet "
+                           "(V╬\\Ed╬r = 0  ê  "
+                           "M╬\\Ed╬r = %.2lf kNm).\n",
+                           P0(), M * 1e-6);
+            if (c.F && c.legend) Doc_Add_Space(0.3);
+        }
+        V = 0;
+    }
+    const double H = -c.N;
+    char f[80];
+
+    if (open) {
+        Tabs(c.out, {10, 23, 36, 51, 66});
+        if (c.eccs && c.detail > 0 && c.legend && c.out) {
+            Doc_Printf(c.out, "%sPunktequerschnitt:\n", P0());
+            for (int k = 0; k < c.n; ++k) {
+                double ty, tz;
+                Bolt_Force(c, k, H, V, M, 0, &ty, &tz, nullptr, c.out, k == 0 ? c.detail > 1 : 0);
+            }
+        }
+        Tabs(c.out, {10, 25, 40, 55, 70});
+
+        // 5. Bolts in shear.
+        Heading0(c, "Schrauben mit Abscheren");
+        if (!c.eccs && std::fabs(c.V) >= 0.01 && c.v_bolt > 0) {
+            Normal_From_Shear(c, c.v_bolt, "Abschertragfähigkeit");
+        } else {
+            if (c.C)
+                Doc_Printf(c.out,
+                           "%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S),  N╬\\Rd,i╬r╬S = N╬\\%d,Ed╬r╬S "
+                           "/ U╬\\i╬r╬S,  "
+                           "N╬\\Rd╬r╬S = min N╬\\Rd,i╬r╬S\n",
+                           P0(), c.n_legs, X(), c.num);
+            // Long joints: the bolts along the normal force are the columns,
+            // L_j = (n_x - 1) p_x (EN 1993-1-8 3.8).
+            const double F_v = Bolt_Shear(c, c.gamma_mu, Sum_Pitches(s.nt_pitch_x, s.nt_cols));
+            if (F_v >= 0.001) {
+                if (c.C)
+                    Doc_Printf(c.out, "%sBeanspruchung N╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Nabs * 0.001);
+                const double U = Bolt_Shear_U(c, F_v, H, V, M, Nabs, "N", nullptr, nullptr);
+                Raise_U(c.e->u_normal[c.side], U);
+                const double nr = U > 0 ? Nabs / U : -1.0;
+                const int k = Add_N(c, nr);
+                std::snprintf(f, sizeof f, " = N╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
+                Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, f);
+            }
+        }
+
+        // 6. Bearing of the element.
+        Heading0(c, "%s mit Lochleibung", c.elem_name);
+        if (c.eccs || std::fabs(c.V) < 0.01 || c.v_bear < 0 || s.nt_bolt.kind_of_hole > 1) {
+            Normal_Bearing(c, Element_Bearing_Geom(c), H, V, M);
+        } else {
+            Normal_From_Shear(c, c.v_bear, "Lochleibungstragfähigkeit");
+        }
+    }
+
+    // 7. Tension or compression of the element.
+    {
+        double nr = 0;
+        bool entry = true;
+        if (open && !comp) {
+            nr = Plate_Tension(c, c.elem_name, c.f_y, c.f_u, c.t, c.h, c.h - s.nt_rows * c.d0);
+        } else if (comp) {
+            entry = Plate_Compression(c, c.elem_name, c.fin ? s.fin_plate.material : s.angle_section.matl,
+                                      c.t, c.h, &nr);
+        } else {
+            if (c.P) {
+                Doc_End_Paragraph(c.out);
+                Oli_Printf_Heading(c.out, 0, "%s mit Zug", c.elem_name);
+            }
+            nr = Plate_Calc_Tension_Resistance(c.f_y, 0, c.t, c.h, 0, g.gamma.gamma_M0, 0, o, c.detail);
+        }
+        if (entry) {
+            const int k = Add_N(c, nr);
+            Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, nullptr);
+        }
+    }
+
+    // 8. Block tearing of the element.
+    if (!c.eccs && open && !comp && s.nt_rows >= 1 && s.nt_cols >= 1) {
+        const double e_t = s.nt_edge_z, e_b = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
+        const bool centric = std::fabs(e_t - e_b) <= 0.1;
+        const double start = centric ? 0.0 : std::fmin(e_t, e_b) - c.d0 / 2;
+        if (!(centric && s.nt_rows == 1)) {
+            double h_net = start;
+            for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - c.d0;
+            double b_net = s.nt_edge_x - c.d0 / 2;
+            for (int i = 0; i + 1 < s.nt_cols; ++i) b_net += s.nt_pitch_x[i] - c.d0;
+            const double v = Block_Tearing(c, c.elem_name, "t╬\\p╬r", centric, c.t, h_net, b_net, "h╬\\net╬r",
+                                           "b╬\\net╬r", c.f_y, c.f_u);
+            const int k = Add_N(c, c.n_legs * v);
+            std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
+            Total_Line(c, "Normalkrafttragfähigkeit", "N", k, c.n_legs * v, c.n_legs == 2 ? f : nullptr);
+        }
+    }
+
+    // 9. Bending of the element from the eccentricity of N.
+    {
+        const int n_b = c.fin ? 1 : 2;
+        const double e_z = s.nt_section.z_s - s.overhang_top - c.h / 2;
+        double e_y = open ? (c.t + s.nt_section.t_w) / 2 : 0.0;
+        if (g.no_ecc_y) e_y = 0;
+        if (std::fabs(e_z) > 0.001 || std::fabs(e_y) > 0.001) {
+            Heading0(c, "%s mit Biegung", c.elem_name);
+            if (c.P) {
+                Doc_Printf(c.out, "%s╬SNachweis", P0());
+                if (std::fabs(e_y) > 0.001)
+                    Doc_Printf(c.out, " einschl. Exzentrizitätsmoment infolge e╬\\y╬r╬S = %.1lf mm", e_y);
+                Doc_Printf(c.out, "\n");
+            }
+            const double nr = n_b * Hinge_Calc_Section_Normal_Resistance(
+                                        o, c.detail, c.explain, c.t * c.h, c.t * c.h * c.h / 6, e_z,
+                                        c.t * c.t * c.h / 6, e_y, c.f_y, g.gamma.gamma_M0);
+            if (nr < 0.001) {
+                if (c.P) Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
+            } else {
+                const int k = Add_N(c, nr);
+                std::snprintf(f, sizeof f, " = %d%sN╬\\Rd╬r", 2, X());
+                Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, n_b == 2 ? f : nullptr);
+            }
+        }
+    }
+
+    if (open) {
+        const Xsect_Rec &nt = s.nt_section;
+        const bool flat = nt.type == XSECT_FLAT;
+        // 10. Bearing of the web.
+        Heading0(c, "%s mit Lochleibung", c.nt_name);
+        if (c.eccs || std::fabs(c.V) < 0.01 || c.v_web < 0) {
+            const double across = c.b - s.gap_s - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
+            const int flag = (c.fin && !c.eccs && flat) ? 1 : 0;
+            const Bearing_Geom bg{c.nt_name, nt.t_w, &nt.matl, Nt_Top_Edge(c, true), Nt_Bottom_Edge(c, true),
+                                  across,    true,   flag};
+            Normal_Bearing(c, bg, H, V, M);
+        } else {
+            Normal_From_Shear(c, c.v_web, "Lochleibungstragfähigkeit");
+        }
+
+        // 11. Tension or compression of the web.
+        if (flat || (s.nt_web_flag_a && s.nt_web_flag_b)) {
+            const double h_w = flat ? nt.h : nt.h - s.notch_top_e - s.notch_bottom_e;
+            double nr = 0;
+            bool entry = true;
+            if (comp)
+                entry = Plate_Compression(c, c.nt_name, nt.matl, nt.t_w, nt.h, &nr);
+            else
+                nr = Plate_Tension(c, c.nt_name, nt.matl.f_y, nt.matl.f_u, nt.t_w, h_w,
+                                   h_w - s.nt_rows * c.d0);
+            if (entry) {
+                const int k = Add_N(c, nr);
+                Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, nullptr);
+            }
+        }
+
+        // 12. Block tearing of the web, then its bending.
+        if (!c.eccs && !comp && s.nt_rows >= 1 && s.nt_cols >= 1) {
+            const Bolt_Rec &bt = s.nt_bolt;
+            const int kind = bt.kind_of_hole;
+            const double allow = bt.extra_clearance;
+            const double d_v = kind == 1 ? bt.d + allow : (kind == 3 || kind == 5) ? c.d0 + allow : c.d0;
+            const double d_h = (kind == 2 || kind == 4)   ? c.d0 + allow
+                               : (kind == 3 || kind == 5) ? c.d0
+                                                          : d_v;
+            bool centric = true;
+            double start = 0;
+            if (c.fin && flat) {
+                const double top = s.overhang_top + s.nt_edge_z;
+                const double bottom = nt.h - top - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
+                centric = std::fabs(top - bottom) <= 0.1;
+                if (!centric) start = std::fmin(top, bottom) - d_v / 2;
+            }
+            if (!(centric && s.nt_rows == 1)) {
+                double h_net = start;
+                for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - d_v;
+                const double b_net = c.b - s.gap_s - s.nt_edge_x - (s.nt_cols - 0.5) * d_h;
+                const double v = Block_Tearing(c, c.nt_name, "t╬\\w╬r", centric, nt.t_w, h_net, b_net,
+                                               "h╬\\net╬r", "b╬\\net╬r", nt.matl.f_y, nt.matl.f_u);
+                const int k = Add_N(c, c.n_legs * v);
+                std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
+                Total_Line(c, "Normalkrafttragfähigkeit", "N", k, c.n_legs * v, c.n_legs == 2 ? f : nullptr);
+            }
+        }
+        if (c.fin && flat) {
+            const double e_z = nt.z_s - s.overhang_top - c.h / 2;
+            const double e_y = g.no_ecc_y ? 0.0 : (c.t + nt.t_w) / 2;
+            if (std::fabs(e_z) > 0.001 || std::fabs(e_y) > 0.001) {
+                Heading0(c, "%s mit Biegung", c.nt_name);
+                if (c.P) {
+                    Doc_Printf(c.out, "%s╬SNachweis", P0());
+                    if (std::fabs(e_y) > 0.001)
+                        Doc_Printf(c.out, " einschl. Exzentrizitätsmoment infolge e╬\\y╬r╬S = %.1lf mm", e_y);
+                    Doc_Printf(c.out, "\n");
+                }
+                const double nr = Hinge_Calc_Section_Normal_Resistance(
+                    o, c.detail, c.explain, nt.t_w * nt.h, nt.t_w * nt.h * nt.h / 6, e_z,
+                    nt.t_w * nt.t_w * nt.h / 6, e_y, nt.matl.f_y, g.gamma.gamma_M0);
+                if (nr < 0.001 && c.P)
+                    Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
+                const int k = Add_N(c, nr);
+                Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, nullptr);
+            }
+        }
+    }
+
+    // 13. Minimum.
+    if (c.P && !g.embedded_b) report_heading_level = level;
+    if (c.error) {
+        s.cap_n_rd = 0;
+        return;
+    }
+    if (c.N_Rd.empty()) {
+        s.cap_n_rd = 0;
+        return;
+    }
+    int gi = 0;
+    s.cap_n_rd = List_Min(c.N_Rd, &gi);
+    if (c.P && gi) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(c.out, "%s", P0());
+        Doc_Printf(c.out, "╬H");
+        Doc_Printf(c.out, "%stragfähigkeit: min N╬\\Rd,%s╬r", comp ? "Druck" : "Normalkraft", c.elem_sub);
+        Doc_Printf(c.out, " = N╬\\Rd,%d╬r", gi);
+        Doc_Printf(c.out, "╬H");
+        Doc_Printf(c.out, " = %.1lf kN\n", s.cap_n_rd * 0.001);
+    }
+}
+
+} // namespace
+
+int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FILE *out,
+                                   int detail, int intermediate, int explain)
+{
+    if (!geom || !entry || side < 0 || side > 1) return 0;
+    Hinge_Side_Rec &s = geom->side[side];
+    if (!s.present || geom->conn_type == HINGE_TYPE_END_PLATE) return 0;
+    const bool hollow = Hinge_Side_Is_Hollow_NT(&s) != 0;
+    if (geom->conn_type == HINGE_TYPE_ANGLES_WELDED && !hollow) return 0;
+    if (geom->conn_type != HINGE_TYPE_ANGLES_WELDED && geom->conn_type != HINGE_TYPE_ANGLES_BOLTED &&
+        geom->conn_type != HINGE_TYPE_FIN_PLATE)
+        return 0;
+
+    const int saved_type = geom->conn_type;
+    const int saved_level = report_heading_level;
+    s.cap_v_rd = s.cap_n_rd = 0;
+    if (saved_type == HINGE_TYPE_ANGLES_WELDED) geom->conn_type = HINGE_TYPE_ANGLES_BOLTED;
+
+    Cap_State c{};
+    c.g = geom, c.s = &s, c.e = entry, c.side = side, c.num = side == HINGE_RIGHT ? 1 : 2;
+    c.out = out, c.detail = detail, c.legend = intermediate, c.explain = explain;
+    c.P = out && detail > 0;
+    c.L = c.P && intermediate;
+    c.C = out && detail == 1 && intermediate;
+    c.F = out && detail > 1;
+    c.hollow = hollow;
+    c.fin = geom->conn_type == HINGE_TYPE_FIN_PLATE;
+    c.eccs = geom->method == 1;
+    if (!c.fin) {
+        c.elem_name = hollow ? "T-Steg" : "Winkelschenkel 1";
+        c.nt_name = hollow ? "Hohlprofil (NT)" : "Trägersteg (NT)";
+        c.elem_sub = hollow ? "t" : "a1";
+        c.n_legs = hollow ? 0 : 2;
+        if (c.P) {
+            Oli_Printf_Heading(out, report_heading_level,
+                               hollow ? "T-Steg am Nebenträger" : "Winkelschenkel am Nebenträger");
+            ++report_heading_level;
+            Doc_Add_Space(0.3);
+        }
+    } else if (geom->embedded_b) {
+        c.elem_name = "Anschlussblech", c.nt_name = "Nebenträger", c.elem_sub = "p",
+        c.n_legs = hollow ? 0 : 1;
+    } else {
+        c.elem_name = "Fahnenblech", c.nt_name = hollow ? "Hohlprofil (NT)" : "Trägersteg (NT)",
+        c.elem_sub = "F";
+        c.n_legs = hollow ? 0 : 1;
+    }
+    c.f_eccs = c.eccs ? 1.27 : 1.0;
+    c.gamma_mu = c.eccs ? 1.1 : geom->gamma.gamma_M2;
+    const int type = geom->conn_type;
+    c.h = Hinge_Get_Element_Height(type, &s);
+    c.b = Hinge_Get_Element_Depth(type, &s);
+    c.t = Hinge_Get_Element_Thickness(type, &s);
+    const Matl_Rec &em = c.fin ? s.fin_plate.material : s.angle_section.matl;
+    c.f_y = em.f_y, c.f_u = em.f_u;
+    c.N = entry->n_ed[side], c.M = entry->m_ed[side], c.V = entry->vz_ed[side], c.V_y = entry->vy_ed[side];
+    c.d0 = s.nt_bolt.d + s.nt_bolt.delta_d;
+
+    std::fill(std::begin(hinge_bolt_y), std::end(hinge_bolt_y), 0.0);
+    std::fill(std::begin(hinge_bolt_z), std::end(hinge_bolt_z), 0.0);
+    c.n = 0;
+    if (!hollow) {
+        c.y_V = c.b + geom->support_half_thickness;
+        c.z_N = s.nt_section.z_s - s.overhang_top;
+        double z = s.nt_edge_z;
+        for (int r = 0; r < s.nt_rows && c.n < HINGE_MAX_PATTERN_BOLTS; ++r) {
+            if (r > 0) z += s.nt_pitch_z[r - 1];
+            double y = s.nt_edge_x;
+            for (int col = 0; col < s.nt_cols && c.n < HINGE_MAX_PATTERN_BOLTS; ++col) {
+                if (col > 0) y += s.nt_pitch_x[col - 1];
+                hinge_bolt_y[c.n] = y;
+                hinge_bolt_z[c.n] = z;
+                ++c.n;
+            }
+        }
+    }
+    auto finish = [&](int r) {
+        geom->conn_type = saved_type;
+        report_heading_level = saved_level;
+        if (c.P && r == 0) Doc_Add_Space(0.3);
+        return r;
+    };
+
+    // 2. Point section (conventional): the loaded bolts and what the group cannot carry.
+    bool any_loaded = false;
+    if (!hollow && !c.eccs) {
+        Tabs(out, {10, 23, 36, 51, 66});
+        if (c.L) Doc_Printf(out, "%sPunktequerschnitt:\n", P0());
+        const int slot = Slot_Mode(s.nt_bolt);
+        for (int pass = 0; pass < (slot ? 2 : 1); ++pass) {
+            const int mode = pass == 0 ? 0 : slot;
+            if (pass == 1 && c.L)
+                Doc_Printf(out, "%sPunktequerschnitt (Langloch in %s-Richtung)\n", P0(),
+                           slot == 1 ? "y" : "z");
+            for (int k = 0; k < c.n; ++k) {
+                double ty = 0, tz = 0, mr = 0;
+                const double T =
+                    Bolt_Force(c, k, -c.N, c.V, c.M, mode, &ty, &tz, &mr,
+                               (detail > 0 && intermediate) ? out : nullptr, k == 0 ? detail > 1 : 0);
+                if (T >= 0.001) {
+                    if (std::fabs(mr) > 0.001) return finish(1);
+                    any_loaded = true;
+                }
+            }
+        }
+        if (!any_loaded && c.L) Doc_Printf(out, "%skeine Querbelastung vorhanden\n", P0());
+    }
+
+    // 3. Shear phase.
+    if (std::fabs(c.V) >= 0.01) {
+        if (c.eccs && !hollow) {
+            if (std::fabs(c.N) > 0.01 && c.F && intermediate) {
+                Doc_Printf(out,
+                           "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet "
+                           "(N╬\\Ed╬r = 0  ê  "
+                           "M╬\\Ed╬r = %.2lf kNm).\n",
+                           P0(), c.M * 1e-6);
+                Doc_Add_Space(0.3);
+            }
+            if (c.L) Doc_Printf(out, "%sPunktequerschnitt:\n", P0());
+            for (int k = 0; k < c.n; ++k) {
+                double ty, tz;
+                if (Bolt_Force(c, k, 0, c.V, c.M, 0, &ty, &tz, nullptr,
+                               (detail > 0 && intermediate) ? out : nullptr,
+                               k == 0 ? detail > 1 : 0) >= 0.001)
+                    any_loaded = true;
+            }
+            if (!any_loaded) {
+                if (c.L) Doc_Printf(out, "%skeine Querbelastung vorhanden\n", P0());
+                return finish(1);
+            }
+        }
+        Shear_Phase(c, any_loaded);
+        if (c.error) {
+            s.cap_v_rd = 0;
+        } else {
+            int gi = 0;
+            s.cap_v_rd = List_Min(c.V_Rd, &gi);
+            if (c.P && gi) {
+                Doc_Add_Space(0.3);
+                Doc_Printf(out, "%s", P0());
+                Doc_Printf(out, "╬H");
+                Doc_Printf(out, "Querkrafttragfähigkeit: min V╬\\Rd,%s╬r", c.elem_sub);
+                Doc_Printf(out, " = V╬\\Rd,%d╬r", gi);
+                Doc_Printf(out, "╬H");
+                Doc_Printf(out, " = %.1lf kN\n", s.cap_v_rd * 0.001);
+            }
+            if (c.fin && c.eccs && Plastic_Redistribution(c, gi)) return finish(1);
+        }
+    }
+
+    // Normal-force phase.
+    if (std::fabs(c.N) >= 0.01) {
+        Normal_Phase(c);
+    } else {
+        s.cap_n_rd = 0;
+    }
+    return finish(c.error ? 1 : 0);
+}

@@ -1,0 +1,253 @@
+// Notch section check of the secondary beam.
+#include <cmath>
+
+#include "mtools/moliwrt.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/quorgrft.h"
+#include "stahl_ec3/gelenkanschl/gelenknchw.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "stahl_ec3/sections/xsectdef.h"
+#include "stahl_ec3/sections/xsectelast.h"
+#include "stahl_ec3/sections/xsectskizze.h"
+#include "ui/plotpens.h"
+
+namespace {
+
+struct Notch_Section {
+    Xsect_Rec x;
+    double dx_n, dz;
+    bool mirrored;
+    int index; // 0 both notches, 1 one notch, 2 the full section
+};
+
+// The sections of one side in their order (see Hinge_Check_Notch_Section).
+int Build_Sections(const Hinge_Rec &h, const Hinge_Side_Rec &s, Notch_Section out[3])
+{
+    const Xsect_Rec &nt = s.nt_section;
+    const bool top = s.nt_web_flag_a != 0, bot = s.nt_web_flag_b != 0;
+    const double a_o = s.notch_top_a, a_u = s.notch_bottom_a, r = s.notch_with_hole ? s.notch_radius : 0.0;
+    const bool reinforce = h.geom.conn_type == HINGE_TYPE_ANGLES_WELDED && s.web_reinforcement;
+    const double t_1 = 2.0 * s.angle_section.t_w;
+    int n = 0;
+    auto start = [&](Notch_Section &ns) {
+        Xsect_Copy(&nt, &ns.x);
+        ns.mirrored = false;
+    };
+    auto complete = [](Xsect_Rec &x) {
+        x.source = 0;
+        return Xsect_Complete(&x, nullptr, 0, "") == 0;
+    };
+    if (top && bot) {
+        Notch_Section &ns = out[n++];
+        start(ns);
+        const bool both_r = 2 * r > std::fabs(a_o - a_u);
+        ns.x.type = XSECT_FLAT;
+        ns.x.h = nt.h - s.notch_top_e - s.notch_bottom_e - r - (both_r ? r : 0.0);
+        if (reinforce) ns.x.t_w += t_1;
+        complete(ns.x);
+        ns.dx_n = std::fmin(a_o, a_u);
+        ns.dz = ns.x.z_s + s.notch_top_e - nt.z_s + ((r > 0 && (both_r || a_o < a_u - 0.01)) ? r : 0.0);
+        ns.index = 0;
+    }
+    const bool top_longer = top && (!bot || a_o > a_u + 0.01);
+    const bool bot_longer = bot && (!top || a_u > a_o + 0.01);
+    if (top_longer || bot_longer) {
+        Notch_Section &ns = out[n++];
+        start(ns);
+        if (nt.type != XSECT_FLAT) ns.x.type = XSECT_T;
+        if (top_longer) {
+            ns.x.h = nt.h - s.notch_top_e - r;
+            ns.x.b_fo = nt.b_fu, ns.x.t_fo = nt.t_fu, ns.x.a_o = nt.a_u;
+            if (reinforce && !bot) ns.x.t_w += t_1;
+            complete(ns.x);
+            ns.dx_n = a_o;
+            ns.dz = nt.h - nt.z_s - ns.x.z_s;
+            ns.mirrored = true;
+        } else {
+            ns.x.h = nt.h - s.notch_bottom_e - r;
+            if (reinforce && !top) ns.x.t_w += t_1;
+            complete(ns.x);
+            ns.dx_n = a_u;
+            ns.dz = ns.x.z_s - nt.z_s;
+        }
+        ns.index = 1;
+    }
+    if (!h.notch_region_only) {
+        Notch_Section &ns = out[n++];
+        start(ns);
+        if (reinforce && !bot) ns.x.t_w += t_1;
+        if (reinforce && !bot) complete(ns.x);
+        ns.dx_n = std::fmax(top ? a_o : 0.0, bot ? a_u : 0.0);
+        ns.dz = 0;
+        ns.index = 2;
+    }
+    return n;
+}
+
+void Raise(double &slot, double u)
+{
+    if (u > slot || u < -0.001) slot = u;
+}
+
+} // namespace
+
+int Hinge_Check_Notch_Section(Hinge_Result_Tab *entry, FILE *out, int detail, int sketch)
+{
+    Hinge_Rec &h = hinge_work_rec;
+    Hinge_Geom_Rec &g = h.geom;
+    bool any_notch = false;
+    for (const Hinge_Side_Rec &s : g.side)
+        if (s.present && (s.nt_web_flag_a || s.nt_web_flag_b)) any_notch = true;
+    if (!any_notch && h.notch_region_only) return 0;
+    if (detail <= 0) sketch = 0;
+    if (sketch && out) Form_Init_Plot_Pens();
+    const char *p = doc_message_prefix;
+    if (out) {
+        const double tab = 8.0;
+        Doc_Set_Tabs(2, nullptr, &tab, 1);
+        Doc_End_Paragraph(out);
+        OLI_reserveSpaceCM(out, 3.0);
+        Oli_Printf_Heading(out, report_heading_level, "%s",
+                           h.checks_active ? "Querschnittsnachweis des Nebenträgers"
+                                           : "Querschnittstragfähigkeit");
+        Doc_Add_Space(0.3);
+    }
+    const bool biax = Hinge_Loads_Have_Transverse_Shear(&h) != 0;
+    int result = 0;
+    for (int sd : {HINGE_LEFT, HINGE_RIGHT}) {
+        Hinge_Side_Rec &s = g.side[sd];
+        if (!s.present) continue;
+        const double N = entry->n_ed[sd], My0 = entry->m_ed[sd], Vz = entry->vz_ed[sd],
+                     Mz0 = entry->mz_ed[sd], Vy = entry->vy_ed[sd];
+        if (std::fabs(N) <= 0.001 && std::fabs(My0) <= 0.001 && std::fabs(Vz) <= 0.001 &&
+            std::fabs(Mz0) <= 0.001 && std::fabs(Vy) <= 0.001)
+            continue;
+        const bool bolted = g.conn_type == HINGE_TYPE_ANGLES_BOLTED || g.conn_type == HINGE_TYPE_FIN_PLATE;
+        const bool holes = bolted && (N > 0.001 || std::fabs(My0) > 0.001);
+        if (out && g.side[0].present && g.side[1].present) {
+            Doc_Printf(out, "%s", p);
+            if (detail > 1) {
+                Doc_Printf(out, "╬H╬_Träger %s:\n", sd == HINGE_LEFT ? "links" : "rechts");
+                Doc_Add_Space(0.3);
+            } else {
+                Doc_Printf(out, "╬_Träger %s:\n", sd == HINGE_LEFT ? "links" : "rechts");
+            }
+        }
+        Notch_Section secs[3];
+        const int count = Build_Sections(h, s, secs);
+        const int num = sd == HINGE_RIGHT ? 1 : 2;
+        for (int i = 0; i < count; ++i) {
+            Notch_Section &ns = secs[i];
+            if (detail > 1 && out && ns.x.t_w > s.nt_section.t_w + 1e-9)
+                Doc_Printf(out, "%sStegverstärkung durch angeschweißte Winkelschenkel t╬\\1╬r = %.1lf mm\n",
+                           p, ns.x.t_w);
+            const double dx = ns.dx_n + g.ht_section.t_w / 2 + s.gap_s;
+            double tw_net = ns.x.t_w;
+            if (holes) {
+                // The web weakened by the holes of the bolt rows.
+                const double d_w = ns.x.d_w;
+                tw_net = d_w > 0.001 ? ns.x.t_w * (d_w - s.nt_rows * (s.nt_bolt.d + s.nt_bolt.delta_d)) / d_w
+                                     : 0.0;
+                if (!(tw_net > 0.001)) {
+                    // The holes take the whole web: nothing is left to carry the forces.
+                    if (out)
+                        Doc_Printf(out,
+                                   "%sNettostegdicke t╬\\w╬r' = %.2lf mm ¾ 0: Der Nachweis kann nicht "
+                                   "geführt werden %s\n",
+                                   p, tw_net, Doc_Get_Mark_Red());
+                    entry->u_sigma[sd] = -1.0;
+                    result = 1;
+                    continue;
+                }
+                ns.x.t_w = tw_net;
+                ns.x.source = 0;
+                Xsect_Complete(&ns.x, nullptr, 0, "");
+            }
+            double M_y = My0 + Vz * dx - N * ns.dz;
+            double M_z = Mz0 + Vy * dx;
+            double n_k = N * 0.001, vz = Vz * 0.001, vy = Vy * 0.001;
+            double my = M_y * 1e-6, mz = M_z * 1e-6;
+            if (std::fabs(n_k) <= 0.001 && std::fabs(vz) <= 0.001 && std::fabs(vy) <= 0.001 &&
+                std::fabs(my) <= 0.001 && std::fabs(mz) <= 0.001)
+                continue;
+            if (out && detail > 0) {
+                Doc_Printf(out, "%s", p);
+                Doc_Printf(out, "Nachweis bei úx = %.1lf mm (bez. auf die HT-Achse)", dx);
+                if (ns.index < 2)
+                    Doc_Printf(out, " mit %s", ns.index == 0 ? "2 Ausklinkungen" : "Ausklinkung");
+                if (holes) {
+                    Doc_Printf(out, ", Lochabzug");
+                    if (detail != 1)
+                        Doc_Printf(out, " (t╬\\w╬r' = A╬\\w,net╬r/A╬\\w╬r%st╬\\w╬r = %.2lf mm)",
+                                   doc_multiply_sign, tw_net);
+                }
+                Doc_Printf(out, "\n");
+            }
+            if (sketch && out) {
+                Sketch_Xsect_Param_Rec sp;
+                Sketch_Init_Xsect_Param(&sp);
+                sp.xsect = &ns.x;
+                sp.flip_vertical = ns.mirrored ? 1 : 0;
+                Doc_End_Paragraph(out);
+                OLI_storeYPosition(out, 3);
+                Sketch_Set_Max_Height(5.0);
+                Sketch_Draw_Xsect(&sp, out, 0, 0, 0);
+            }
+            if (ns.mirrored) {
+                vz = -vz, my = -my, vy = -vy, mz = -mz;
+                if (out && detail > 1 &&
+                    (std::fabs(vz) > 0.001 || std::fabs(my) > 0.001 || std::fabs(vy) > 0.001 ||
+                     std::fabs(mz) > 0.001))
+                    Doc_Printf(out, "%sProfilquerschnitt an der y-Achse gespiegelt  ê\n", p);
+            }
+            if (out && detail > 1) {
+                Doc_Add_Space(0.3);
+                if (std::fabs(M_y * 1e-6) > 0.001 && h.checks_active) {
+                    Doc_Printf(out, "%s", p);
+                    if (biax)
+                        Doc_Printf(out, "%sM╬\\y,Ed╬r = M╬\\%dy,Ed╬r + V╬\\%dz,Ed╬r%sú╬\\x╬r", p, num, num,
+                                   doc_multiply_sign);
+                    else
+                        Doc_Printf(out, "%sM╬\\Ed╬r = M╬\\%d,Ed╬r + V╬\\%d,Ed╬r%sú╬\\x╬r", p, num, num,
+                                   doc_multiply_sign);
+                    if (std::fabs(n_k) > 0.001)
+                        Doc_Printf(out, " - N╬\\%d,Ed╬r%sú╬\\z╬r = %.2lf kNm,  úx = %.1lf mm,  úz = %.1lf mm",
+                                   num, doc_multiply_sign, M_y * 1e-6, dx, ns.dz);
+                    else
+                        Doc_Printf(out, " = %.2lf kNm,  úx = %.1lf mm", M_y * 1e-6, dx);
+                    Doc_Printf(out, "\n");
+                    if (biax)
+                        Doc_Printf(out, "%sM╬\\z,Ed╬r = M╬\\%dz,Ed╬r + V╬\\%dy,Ed╬r%sú╬\\x╬r = %.2lf kNm\n",
+                                   p, num, num, doc_multiply_sign, M_z * 1e-6);
+                }
+            }
+            double U = 0, U_sig = 0, U_ct = 0;
+            const unsigned f =
+                Xsect_Check_Elastic(&ns.x, g.gamma.gamma_M0, 0, 0, h.checks_active, h.notch_plastic, n_k, my,
+                                    mz, vy, vz, 0, 0, 0, &U, &U_sig, ns.index == 2 ? &U_ct : nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, out, detail);
+            if (f & XSECT_CHECK_DONE) {
+                if ((f & XSECT_CHECK_NOT_VERIFIABLE) || (h.notch_plastic && !(f & XSECT_CHECK_RESULT))) {
+                    result = 1;
+                } else {
+                    Raise(entry->u_sigma[sd], U);
+                    if (ns.index == 2) Raise(entry->u_ct[sd], U_ct);
+                    if (entry->u_sigma[sd] < -0.001 || entry->u_ct[sd] < -0.001) result = 1;
+                }
+            } else {
+                if (out)
+                    Doc_Printf(out, "%s%s %s\n", p,
+                               (f & XSECT_CHECK_GRADE_UNUSABLE)
+                                   ? "Für diese Stahlgüte kann der Nachweis nicht geführt werden"
+                                   : "Der Nachweis kann nicht geführt werden",
+                               Doc_Get_Mark_Red());
+                entry->u_sigma[sd] = -1.0;
+                result = 1;
+            }
+            if (out && detail > 0) Doc_Add_Space(0.3);
+        }
+    }
+    if (out && detail == 0) Doc_Add_Space(0.3);
+    return result;
+}

@@ -1,0 +1,738 @@
+// Report sketches of the hinged connection.
+#include "stahl_ec3/gelenkanschl/gelenkskizze.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "material/ctools.h"
+#include "mtools/dizavoru.h"
+#include "mtools/mavo.h"
+#include "mtools/moliarrow.h"
+#include "mtools/molidim.h"
+#include "mtools/moliplot.h"
+#include "mtools/moliplot_shapes.h"
+#include "mtools/moliplot_text.h"
+#include "mtools/oliframe.h"
+#include "output/basepath.h"
+#include "output/datafld.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/kiv.h"
+#include "platform/quorgrft.h"
+#include "stahl_ec3/elements/bolttab.h"
+#include "stahl_ec3/gelenkanschl/gelenkcheck.h"
+#include "stahl_ec3/sections/druckskizze.h"
+#include "stahl_ec3/sections/xsectskizze.h"
+#include "ui/plotpens.h"
+
+int hinge_view_aa_enabled = 0;
+int hinge_sections_enabled = 0;
+double hinge_sketch_x_offset = 0.0;
+double hinge_sketch_x_end = 0.0;
+
+namespace {
+
+constexpr double SQRT2 = 1.4142135623730951;
+constexpr double ROW = 0.6; // cm per dimension row
+
+// Colours and fillings of the sketches, filled from the plot pens.
+struct Hinge_Sketch_Pens {
+    int beam, cut, plate, weld, bolt, text;
+    int filling, weld_filling;
+};
+Hinge_Sketch_Pens hinge_sketch_pen_set;
+
+void Fill_Pen_Set()
+{
+    Form_Init_Plot_Pens();
+    Hinge_Sketch_Pens &p = hinge_sketch_pen_set;
+    p.beam = plot_colour_light_grey;
+    p.cut = plot_colour_light_blue;
+    p.plate = plot_colour_light_green;
+    p.weld = plot_pen_weld;
+    p.bolt = plot_colour_brown;
+    p.text = plot_pen_text;
+    p.filling = plot_filling_section;
+    p.weld_filling = 64;
+}
+
+bool I_Like(const Xsect_Rec &s) { return Xsect_Is_In_Class(4, s.type) != 0; }
+bool Hollow(const Hinge_Side_Rec &s) { return Hinge_Side_Beam_Is_Hollow(&s) != 0; }
+bool Beam_Bolted(int type) { return type == HINGE_TYPE_ANGLES_BOLTED || type == HINGE_TYPE_FIN_PLATE; }
+
+double Largest_Beam_Size(const Xsect_Rec &s) { return std::max({s.h, s.b_fo, s.b_fu}); }
+
+// The element's extent from the support face along the beam.
+double Element_Extent(int type, const Hinge_Side_Rec &s)
+{
+    switch (type) {
+    case HINGE_TYPE_END_PLATE:
+        return s.end_plate.t;
+    case HINGE_TYPE_ANGLES_WELDED:
+    case HINGE_TYPE_ANGLES_BOLTED:
+        return s.angle_section.h;
+    case HINGE_TYPE_FIN_PLATE:
+        return s.fin_plate.l;
+    default:
+        return 0.0;
+    }
+}
+
+double Half_Depth(const Hinge_Geom_Rec &g)
+{
+    return g.support == HINGE_SUPPORT_FLANGE ? g.ht_section.h / 2.0 : g.ht_section.t_w / 2.0;
+}
+
+// Positions of a pattern: the first distance and the n - 1 spacings.
+std::vector<double> Positions(double first, const double *p, int n)
+{
+    std::vector<double> at;
+    double x = first;
+    for (int i = 0; i < std::clamp(n, 0, static_cast<int>(HINGE_MAX_ROWS)); i++) {
+        at.push_back(x);
+        if (i < HINGE_SPACINGS) x += p[i];
+    }
+    return at;
+}
+
+// One graphics block with its optional plot file.
+struct Block {
+    FILE *plot_file = nullptr;
+    void Open(FILE *stream, double x1, double y1, double x2, double y2, double f, bool write_plot,
+              char suffix, const char *view)
+    {
+        Plot_Begin_Window(stream, x1, y1, x2, y2, f, f, 0.0, nullptr);
+        Plot_Set_Extended_Mode(1);
+        Plot_Begin_Element();
+        const char *base = Util_Get_Base_Path();
+        char name[PLOT_FILE_NAME_SIZE];
+        if (write_plot && base && *base &&
+            Plot_Build_File_Name(name, sizeof name, base, CurOb_Object_Id(), suffix))
+            plot_file = Plot_Create_DizaVoru_File(name);
+        if (plot_file)
+            Plot_Open_DizaVoru(plot_file, x1, y1, x2, y2, f, 0.0, "%s: %s (%s)", position_info.number,
+                               position_info.name, view);
+        Plot_Write_Sketch_Start();
+        Form_Select_Plot_Pen(plot_pen_text);
+        if (plot_file) {
+            Plot_Select_Font(0);
+            Plot_Set_Layer(0);
+            Plot_Select_Line_Type(0);
+            Plot_Select_Pen(0);
+            Plot_Select_Filling(-1);
+        }
+    }
+    void Close(FILE *stream)
+    {
+        Plot_End_Element();
+        Util_Fprintf(plot_window.plot_doc_stream, " -1\n");
+        if (plot_file) Plot_Close_DizaVoru();
+        OLI_setYPositionCM(stream, 1, -0.5);
+    }
+};
+
+void Rect(double x1, double y1, double x2, double y2, int colour, int line = 0)
+{
+    Sketch_Draw_Rectangle(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), colour,
+                          hinge_sketch_pen_set.filling, line, plot_pen_text);
+}
+
+void Dimension(double x1, double y1, double x2, double y2, int placement)
+{
+    if (std::hypot(x2 - x1, y2 - y1) > 0.1) {
+        Form_Select_Plot_Pen(plot_pen_text);
+        Plot_Draw_Dimension(x1, y1, x2, y2, 0.1, placement);
+    }
+}
+
+// A chain of dimensions between consecutive points along one line; a
+// horizontal chain runs from right to left, so that its texts stand upright.
+void Chain(std::vector<double> at, bool vertical, double fixed)
+{
+    if (!vertical) std::sort(at.begin(), at.end(), std::greater<double>());
+    for (size_t i = 0; i + 1 < at.size(); i++) {
+        const int placement = i == 0 ? -2 : (i + 2 == at.size() ? 2 : 0);
+        if (vertical)
+            Dimension(fixed, at[i], fixed, at[i + 1], placement);
+        else
+            Dimension(at[i], fixed, at[i + 1], fixed, placement);
+    }
+}
+
+void Bolt_Side(const Bolt_Rec &b, double x1, double y1, double x2, double y2, int q)
+{
+    const double t_head = b.washer_count == 2 ? b.washer_t : 0.0;
+    Sketch_Draw_Bolt_Side_View(x1, y1, x2, y2, b.d / 2.0, b.head_e / 2.0, b.head_k, b.nut_m, t_head,
+                               b.washer_t, b.washer_d / 2.0, q, hinge_sketch_pen_set.bolt, plot_filling_shank,
+                               1);
+}
+
+// ---------------------------------------------------------------------------
+// Main sketch
+
+struct Main_Layout {
+    double X = 0, width = 0, height = 0;
+    double extent[2] = {0, 0}; // right, left
+    int rows_right = 1, rows_left = 1, rows_top = 1, rows_bottom = 1;
+};
+
+Main_Layout Layout_Main(const Hinge_Rec &w)
+{
+    const Hinge_Geom_Rec &g = w.geom;
+    const Xsect_Rec &m = g.ht_section;
+    Main_Layout L;
+    const double hd = Half_Depth(g);
+    for (int i = 0; i < 2; i++) {
+        const Hinge_Side_Rec &s = g.side[i];
+        const double E = Element_Extent(g.conn_type, s);
+        const double big = Largest_Beam_Size(s.nt_section);
+        double e = 0.0;
+        switch (g.support) {
+        case HINGE_SUPPORT_FLANGE:
+            e = s.present ? m.h / 2.0 + std::max(0.0, E) + big / 2.0 : m.h / 2.0;
+            break;
+        case HINGE_SUPPORT_WEB:
+            e = s.present ? std::max({s.notch_top_a + s.gap_s + hd, s.notch_bottom_a + s.gap_s + hd,
+                                      s.nt_section.b_fo / 2, s.nt_section.b_fu / 2, std::max(0.0, E + hd)}) +
+                                big / 2.0
+                          : std::max(m.b_fo, m.b_fu) / 2.0;
+            break;
+        default:
+            e = s.present ? hd + std::max(0.0, E) + big : hd;
+            break;
+        }
+        L.extent[i] = e;
+    }
+    L.X = L.extent[HINGE_LEFT];
+    L.width = L.extent[0] + L.extent[1];
+    L.height = g.support_height;
+    for (const Hinge_Side_Rec &s : g.side)
+        if (s.present && g.support != HINGE_SUPPORT_FLANGE) {
+            if (s.support_top < 0) L.height += -s.support_top;
+            if (s.support_bottom < 0) L.height += -s.support_bottom;
+        }
+    const int side_rows = g.conn_type == HINGE_TYPE_END_PLATE ? 2 : 3;
+    L.rows_right = g.side[0].present ? side_rows : 1;
+    L.rows_left = g.side[1].present ? side_rows : 1;
+    bool top = false, bottom = false;
+    for (const Hinge_Side_Rec &s : g.side) {
+        if (!s.present) continue;
+        if (s.notch_top_e != 0.0) top = true;
+        if (s.notch_bottom_e != 0.0) bottom = true;
+    }
+    L.rows_top = top ? 2 : 1;
+    L.rows_bottom = (g.conn_type == HINGE_TYPE_END_PLATE       ? 1
+                     : g.conn_type == HINGE_TYPE_ANGLES_WELDED ? 2
+                                                               : 3) +
+                    (bottom ? 1 : 0);
+    return L;
+}
+
+// The end of the secondary beam with its notches (rectangular corners).
+void Draw_Beam(const Hinge_Side_Rec &s, double x_n, double x_far, double dir, double y_top)
+{
+    const Xsect_Rec &b = s.nt_section;
+    const double y_bot = y_top + b.h;
+    const double a_o = s.nt_web_flag_a ? s.notch_top_a : 0.0, e_o = s.nt_web_flag_a ? s.notch_top_e : 0.0;
+    const double a_u = s.nt_web_flag_b ? s.notch_bottom_a : 0.0,
+                 e_u = s.nt_web_flag_b ? s.notch_bottom_e : 0.0;
+    const double xs[8] = {x_far, x_n + dir * a_o, x_n + dir * a_o, x_n,
+                          x_n,   x_n + dir * a_u, x_n + dir * a_u, x_far};
+    const double ys[8] = {y_top, y_top, y_top + e_o, y_top + e_o, y_bot - e_u, y_bot - e_u, y_bot, y_bot};
+    Sketch_Draw_Polygon(8, xs, ys, hinge_sketch_pen_set.beam, hinge_sketch_pen_set.filling, 0, plot_pen_text);
+    if (I_Like(b)) {
+        Rect(x_n + dir * a_o, y_top, x_far, y_top + b.t_fo, hinge_sketch_pen_set.cut);
+        Rect(x_n + dir * a_u, y_bot - b.t_fu, x_far, y_bot, hinge_sketch_pen_set.cut);
+    }
+    if (b.source == XSECT_SOURCE_LIBRARY) {
+        char name[sizeof b.name];
+        std::snprintf(name, sizeof name, "%s", b.name);
+        Util_Trim_Blanks(name);
+        Form_Select_Plot_Pen(plot_pen_text);
+        Plot_Printf(x_far, y_top, 0, dir > 0 ? 1 : 3, "%s", name);
+    }
+}
+
+void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, double left_edge)
+{
+    const Hinge_Geom_Rec &g = w.geom;
+    const Hinge_Side_Rec &s = g.side[i];
+    const double dir = i == HINGE_RIGHT ? 1.0 : -1.0;
+    const double hd = Half_Depth(g);
+    const double x_f = L.X + dir * hd, x_n = x_f + dir * s.gap_s;
+    const double x_far = L.X + dir * L.extent[i];
+    const double y_top = std::max(0.0, -s.support_top) + s.support_top;
+    const double y_el = y_top + s.overhang_top;
+    const int type = g.conn_type;
+    const double L_el = Hinge_Element_Length(type, &s), E = Element_Extent(type, s);
+    Draw_Beam(s, x_n, x_far, dir, y_top);
+
+    // The connecting element.
+    const bool embedded = g.embedded_b && i == HINGE_RIGHT;
+    if (type == HINGE_TYPE_FIN_PLATE) {
+        const double x_start = embedded ? left_edge : x_f;
+        Rect(x_start, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate, embedded ? -1 : 0);
+        if (embedded) {
+            Form_Plot_Line(x_start, y_el, x_f + dir * E, y_el, plot_pen_text, 2);
+            Form_Plot_Line(x_start, y_el + L_el, x_f + dir * E, y_el + L_el, plot_pen_text, 2);
+            Form_Plot_Line(x_f + dir * E, y_el, x_f + dir * E, y_el + L_el, plot_pen_text, 2);
+        } else {
+            Form_Select_Plot_Pen(plot_pen_text);
+            Plot_Printf(x_f + dir * E / 2.0, y_el + 0.2 * u, 0, 4, "Blech");
+            Plot_Printf(x_f + dir * E / 2.0, y_el + 0.6 * u, 0, 4, "%.0lfx%.0lfx%.0lf", s.fin_plate.b,
+                        s.fin_plate.l, s.fin_plate.t);
+            if (s.weld_a > 0.01)
+                Rect(x_f, y_el, x_f + dir * s.weld_a * SQRT2, y_el + L_el, hinge_sketch_pen_set.weld);
+        }
+    } else if (type == HINGE_TYPE_END_PLATE) {
+        Rect(x_f, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate);
+    } else if (type <= HINGE_TYPE_ANGLES_BOLTED) {
+        Rect(x_f, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate);
+        Rect(x_f, y_el, x_f + dir * s.angle_section.t_fo, y_el + L_el, hinge_sketch_pen_set.cut);
+    }
+
+    // Bolts through the beam's web, numbered column + row * columns.
+    const Bolt_Rec &b = s.nt_bolt;
+    const std::vector<double> cols = Positions(s.nt_edge_x, s.nt_pitch_x, s.nt_cols);
+    const std::vector<double> rows = Positions(s.nt_edge_z, s.nt_pitch_z, s.nt_rows);
+    if (Beam_Bolted(type) && !Hollow(s)) {
+        for (size_t r = 0; r < rows.size(); r++)
+            for (size_t c = 0; c < cols.size(); c++) {
+                const double x = x_f + dir * (E - cols[c]), y = y_el + rows[r];
+                const double hole = Bolt_Get_Hole_Diameter(&b) / 2.0;
+                if (b.kind_of_hole == 1) Sketch_Draw_Circle(x, y, hole, -1, 0, 0, plot_pen_text);
+                Sketch_Draw_Bolt_Plan_View(x, y, b.d / 2.0, b.head_e / 2.0, b.washer_d / 2.0,
+                                           hinge_sketch_pen_set.bolt, plot_filling_shank, plot_pen_text, 1);
+                Form_Select_Plot_Pen(plot_pen_text);
+                Plot_Printf(x + 0.6 * b.washer_d, y - 0.6 * b.washer_d, 0, 3, "%d",
+                            static_cast<int>(c + 1 + r * cols.size()));
+            }
+        // Rows from the element's top, columns from its free end.
+        std::vector<double> v = {y_el};
+        for (double r : rows) v.push_back(y_el + r);
+        v.push_back(y_el + L_el);
+        Chain(v, true, x_far + dir * ROW * u);
+        std::vector<double> h = {x_f + dir * E};
+        for (double c : cols) h.push_back(x_f + dir * (E - c));
+        h.push_back(x_f);
+        Chain(h, false, L.height + ROW * u);
+    }
+    // Bolts through the support in side view, one per row.
+    if (type <= HINGE_TYPE_END_PLATE) {
+        const double t_p = type == HINGE_TYPE_END_PLATE ? s.end_plate.t : s.angle_section.t_fo;
+        int n = 0;
+        for (double r : Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows)) {
+            const double y = y_el + r;
+            Bolt_Side(s.ht_bolt, x_f + dir * t_p, y, L.X - dir * hd, y, i == HINGE_RIGHT ? 0 : 2);
+            Form_Select_Plot_Pen(plot_pen_text);
+            Plot_Printf(x_f + dir * (t_p + s.ht_bolt.head_k + 0.2 * u), y, 4, dir > 0 ? 3 : 1, "R%d", ++n);
+        }
+    }
+    // Section marks: A-A through the lowest bolt row of the side, B-B (right)
+    // or C-C (left) through the first bolt column or halfway along.
+    if (hinge_view_aa_enabled) {
+        const std::vector<double> ht_rows = Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows);
+        double low = -1.0, washer = 0.0;
+        if (type == HINGE_TYPE_FIN_PLATE || type == HINGE_TYPE_ANGLES_BOLTED) {
+            if (!rows.empty()) low = rows.back(), washer = b.washer_d;
+        }
+        if (type <= HINGE_TYPE_END_PLATE && !ht_rows.empty() && type != HINGE_TYPE_ANGLES_BOLTED)
+            low = ht_rows.back(), washer = s.ht_bolt.washer_d;
+        if (type == HINGE_TYPE_ANGLES_BOLTED && !ht_rows.empty() && ht_rows.back() < low)
+            low = ht_rows.back(), washer = s.ht_bolt.washer_d;
+        if (low >= 0.0) {
+            const double y = y_el + low - 0.6 * washer;
+            Form_Select_Plot_Pen(plot_pen_text);
+            Plot_Draw_Section_Cut_Line(x_far + dir * 0.3 * u, y, L.X, y, 0.05, "A", nullptr);
+        }
+    }
+    if (hinge_sections_enabled) {
+        const double x = Beam_Bolted(type) && !cols.empty()
+                             ? x_f + dir * (E - cols.front() + 0.6 * b.washer_d)
+                             : x_f + dir * E / 2.0;
+        const char *name = i == HINGE_RIGHT ? "B" : "C";
+        Form_Select_Plot_Pen(plot_pen_text);
+        Plot_Draw_Section_Cut_Line(x, -0.3 * u, x, L.height + 0.3 * u, 0.05, name, name);
+    }
+    // The beam's height and the element's extent.
+    Chain({y_top, y_top + s.nt_section.h}, true, x_far + dir * 2 * ROW * u);
+    Chain({x_f, x_f + dir * E}, false, L.height + 2 * ROW * u);
+    // The axis of the beam.
+    Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0);
+    Form_Plot_Line(x_n, y_top + s.nt_section.z_s, x_far, y_top + s.nt_section.z_s, plot_pen_text, 1);
+    Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 0, " ", 0);
+}
+
+void Draw_Main_Beam(const Hinge_Rec &w, const Main_Layout &L, double u)
+{
+    const Hinge_Geom_Rec &g = w.geom;
+    const Xsect_Rec &m = g.ht_section;
+    if (g.support == HINGE_SUPPORT_FLANGE) {
+        Rect(L.X - m.h / 2.0, 0.0, L.X + m.h / 2.0, m.t_fo, hinge_sketch_pen_set.beam);
+        return;
+    }
+    if (g.support == HINGE_SUPPORT_PLATE || !I_Like(m)) {
+        Rect(L.X - m.t_w / 2.0, 0.0, L.X + m.t_w / 2.0, L.height, hinge_sketch_pen_set.beam);
+        Dimension(L.X - m.t_w / 2.0, -ROW * u, L.X + m.t_w / 2.0, -ROW * u, 0);
+        return;
+    }
+    Sketch_Xsect_Param_Rec param;
+    Sketch_Init_Xsect_Param(&param);
+    param.xsect = &m;
+    param.scale = u;
+    param.x = L.X;
+    param.y = 0.0;
+    param.fill_pen = hinge_sketch_pen_set.beam;
+    param.line = 2;
+    param.line_pen = plot_pen_text;
+    Sketch_Draw_Xsect(&param, nullptr, 1, 0, 0);
+}
+
+void Draw_Legend(const Hinge_Rec &w, double x, double y, bool right, double u)
+{
+    const Hinge_Geom_Rec &g = w.geom;
+    Util_Fprintf(plot_window.plot_doc_stream, " 7 %d\n", 7);
+    Form_Select_Plot_Pen(plot_pen_text);
+    const int h = right ? 1 : 3; // flush with the margin it stands at
+    if (g.conn_type != HINGE_TYPE_NONE && g.uniform_bolt && !g.bolt.user_diameter) {
+        const Bolt_Rec &b = g.bolt;
+        const double y_bolt = b.kind_of_hole >= 1 ? y - 0.4 * u : y;
+        // The class name from the bolt table: it covers the stainless classes too.
+        Plot_Printf(x, y_bolt, 0, h, "Schrauben M%-.0f-%s", b.d, Bolt_Get_Class_Name(b.class_index));
+        if (b.kind_of_hole == 1)
+            Plot_Printf(x, y, 0, h, right ? "übergroßes Loch úd=%.1f mm" : "übergroßes Loch úd=%.1fmm",
+                        Bolt_Get_Clearance(&b));
+        else if (b.kind_of_hole >= 2)
+            Plot_Printf(x, y, 0, h, right ? "Langloch L=%.1f mm" : "Langloch L=%.1fmm",
+                        b.extra_clearance + b.d + Bolt_Get_Clearance(&b));
+        if (g.uniform_grade && !g.material.user_values)
+            Plot_Printf(x, y_bolt - 0.8 * u, 0, h, "Stahlgüte %s", Grade_Get_EC3_Name(0, g.material.grade));
+    }
+    Util_Fprintf(plot_window.plot_doc_stream, " 7 %d\n", 9);
+}
+
+// Returns the scale in mm per cm handed to the following sketches (0: none).
+double Draw_Main(const Hinge_Rec &w, int plot_file, FILE *stream)
+{
+    const Hinge_Geom_Rec &g = w.geom;
+    const Main_Layout L = Layout_Main(w);
+    if (!(L.width >= 1.0 && L.height >= 1.0)) return 0.0;
+    const int lr = L.rows_left + L.rows_right, tb = L.rows_top + L.rows_bottom;
+    const double n = w.output_options.scale;
+    const bool one_side = !(g.side[0].present && g.side[1].present);
+    const double width_for_scale = one_side ? 2.0 * std::max(L.extent[0], L.extent[1]) : L.width;
+    const double f = n > 0.001 ? 0.1 / n
+                               : Geom2d_Choose_Scale(width_for_scale, L.height, 16.0 - 1.2 - ROW * lr,
+                                                     22.0 - 1.2 - ROW * tb, 1);
+    if (!(f > 0.0)) return 0.0;
+    const double u = 1.0 / f;
+    hinge_sketch_x_end = L.width * f + 1.2 + ROW * lr;
+    const double x1 = -(L.rows_left * ROW + 0.6) * u, x2 = L.width + (L.rows_right * ROW + 0.6) * u;
+    const double y1 = L.height + (L.rows_bottom * ROW + 0.6) * u, y2 = -(L.rows_top * ROW + 0.6) * u;
+    Block block;
+    block.Open(stream, x1, y1, x2, y2, f, plot_file != 0, 0, "HT");
+    const bool host = g.embedded_a || g.embedded_b;
+    Form_Select_Plot_Pen(plot_pen_text);
+    if (!host && g.conn_type != HINGE_TYPE_NONE) Plot_Printf(x1, y2, 2, 3, "Hauptträger:");
+    if (n > 0.001) Plot_Printf(x1, y2 + 0.3 * u, 2, 3, "Maßstab 1:%.1lf", n);
+    if (!g.embedded_b) Draw_Main_Beam(w, L, u);
+    for (int i : {HINGE_RIGHT, HINGE_LEFT})
+        if (g.side[i].present) Draw_Side_Main(w, i, L, u, x1);
+    const bool right = g.side[HINGE_RIGHT].present != 0;
+    Draw_Legend(w, right ? x2 : x1, y1, right, u);
+    if (!g.embedded_b) {
+        // The hinge marks.
+        Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 2);
+        for (int i : {HINGE_RIGHT, HINGE_LEFT}) {
+            const Hinge_Side_Rec &s = g.side[i];
+            if (!s.present) continue;
+            const double x =
+                L.X + (i == HINGE_RIGHT ? 1 : -1) * (g.plate_check_at_bolts ? Half_Depth(g) : s.lever_nt);
+            Form_Plot_Arc(x, s.support_top + s.nt_section.z_s, 0.025 * u, -1, 0, 1, plot_pen_text);
+            if (i == HINGE_RIGHT || !right) {
+                Form_Plot_Arc(L.X, y1 - 0.3 * u, 0.025 * u, -1, 0, 1, plot_pen_text);
+                Plot_Printf(L.X + 0.3 * u, y1 - 0.3 * u, 4, 3, "Gelenk");
+            }
+        }
+    }
+    block.Close(stream);
+    return u;
+}
+
+// ---------------------------------------------------------------------------
+// View A-A: a horizontal cut through the secondary beams' webs.
+
+double Height_AA(const Hinge_Geom_Rec &g)
+{
+    const Hinge_Side_Rec &r = g.side[HINGE_RIGHT];
+    if (g.support == HINGE_SUPPORT_PLATE && g.embedded_b) {
+        switch (g.conn_type) {
+        case HINGE_TYPE_END_PLATE:
+            return 2.0 * r.nt_section.t_w;
+        case HINGE_TYPE_FIN_PLATE:
+            return 2.0 * (r.nt_section.t_w + r.fin_plate.t);
+        default:
+            return 2.0 * (r.nt_section.t_w + r.angle_section.t_w);
+        }
+    }
+    double h = std::max(g.ht_section.b_fo, g.ht_section.b_fu);
+    for (const Hinge_Side_Rec &s : g.side)
+        if (s.present)
+            h = std::max(
+                {h, 2.0 * Hinge_Element_Half_Width(g.conn_type, &s), s.nt_section.b_fo, s.nt_section.b_fu});
+    return h;
+}
+
+} // namespace
+
+void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
+{
+    if (!stream || u < 0.001 || !hinge_view_aa_enabled) return;
+    Fill_Pen_Set();
+    const Hinge_Rec &w = hinge_work_rec;
+    const Hinge_Geom_Rec &g = w.geom;
+    const double hd = Half_Depth(g);
+    double extent[2] = {hd, hd};
+    for (int i = 0; i < 2; i++) {
+        const Hinge_Side_Rec &s = g.side[i];
+        if (s.present)
+            extent[i] =
+                std::max(0.0, hd + Element_Extent(g.conn_type, s)) + Largest_Beam_Size(s.nt_section) / 2.0;
+    }
+    const double height = Height_AA(g), X = extent[HINGE_LEFT], width = extent[0] + extent[1],
+                 Y = height / 2.0;
+    if (!(width >= 1.0 && height >= 1.0)) {
+        hinge_sketch_pen_set.weld_filling = 64;
+        return;
+    }
+    const int n_r = g.side[0].present ? (g.conn_type == HINGE_TYPE_END_PLATE ? 2 : 3) : 1;
+    const int n_l = g.side[1].present ? (g.conn_type == HINGE_TYPE_END_PLATE ? 2 : 3) : 1;
+    const double f = 1.0 / u;
+    const double x1 = -(n_l * ROW + 0.6) * u, x2 = width + (n_r * ROW + 0.6) * u;
+    Doc_End_Paragraph(stream);
+    Block block;
+    block.Open(stream, x1, height + 0.6 * u, x2, -1.2 * u, f, write_plot_file != 0, 'a', "A-A");
+    Form_Select_Plot_Pen(plot_pen_text);
+    Plot_Printf(x1, -1.2 * u, 2, 3, "Schnitt A-A:");
+    if (!g.embedded_b) Rect(X - hd, 0.0, X + hd, height, hinge_sketch_pen_set.beam);
+    for (int i : {HINGE_RIGHT, HINGE_LEFT}) {
+        const Hinge_Side_Rec &s = g.side[i];
+        if (!s.present) continue;
+        const double dir = i == HINGE_RIGHT ? 1.0 : -1.0;
+        const double x_f = X + dir * hd, x_n = x_f + dir * s.gap_s, x_far = X + dir * extent[i];
+        const double t_w = s.nt_section.t_w, E = Element_Extent(g.conn_type, s);
+        // The beam's web in the cut.
+        Rect(x_n, Y - t_w / 2.0, x_far, Y + t_w / 2.0, hinge_sketch_pen_set.cut);
+        double top = Y - t_w / 2.0, bottom = Y + t_w / 2.0; // the plies the bolts pass
+        switch (g.conn_type) {
+        case HINGE_TYPE_FIN_PLATE: {
+            const bool embedded = g.embedded_b && i == HINGE_RIGHT;
+            Rect(embedded ? x1 : x_f, Y + t_w / 2.0, x_f + dir * E, Y + t_w / 2.0 + s.fin_plate.t,
+                 hinge_sketch_pen_set.plate);
+            bottom += s.fin_plate.t;
+            Chain({Y - t_w / 2.0, Y + t_w / 2.0, bottom}, true, x_far + dir * ROW * u);
+            break;
+        }
+        case HINGE_TYPE_END_PLATE:
+            Rect(x_f, Y - s.end_plate.b / 2.0, x_f + dir * s.end_plate.t, Y + s.end_plate.b / 2.0,
+                 hinge_sketch_pen_set.plate);
+            Chain({Y - s.end_plate.b / 2.0, Y + s.end_plate.b / 2.0}, true, x_far + dir * ROW * u);
+            break;
+        case HINGE_TYPE_ANGLES_WELDED:
+        case HINGE_TYPE_ANGLES_BOLTED: {
+            const double t1 = s.angle_section.t_w;
+            Rect(x_f, Y - t_w / 2.0 - t1, x_f + dir * E, Y - t_w / 2.0, hinge_sketch_pen_set.plate);
+            Rect(x_f, Y + t_w / 2.0, x_f + dir * E, Y + t_w / 2.0 + t1, hinge_sketch_pen_set.plate);
+            top -= t1;
+            bottom += t1;
+            break;
+        }
+        default:
+            break;
+        }
+        if (Beam_Bolted(g.conn_type) && !Hollow(s))
+            for (double c : Positions(s.nt_edge_x, s.nt_pitch_x, s.nt_cols)) {
+                const double x = x_f + dir * (E - c);
+                Bolt_Side(s.nt_bolt, x, top, x, bottom, 3);
+            }
+    }
+    block.Close(stream);
+}
+
+void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view_u)
+{
+    if (!stream || a_view_u < 0.001 || !hinge_sections_enabled) return;
+    Fill_Pen_Set();
+    const Hinge_Rec &w = hinge_work_rec;
+    const Hinge_Geom_Rec &g = w.geom;
+    const Xsect_Rec &m = g.ht_section;
+    const int type = g.conn_type;
+    // Extent: the support's height with what the beams reach beyond it.
+    double top = 0.0, bottom = 0.0, W = 0.0;
+    for (const Hinge_Side_Rec &s : g.side) {
+        if (!s.present) continue;
+        if (g.support != HINGE_SUPPORT_FLANGE) {
+            top = std::min(top, s.support_top);
+            bottom = std::min(bottom, s.support_bottom);
+        }
+        const double M = Hinge_Element_Half_Width(type, &s);
+        const double X = std::max(std::max(s.nt_section.b_fo, s.nt_section.b_fu) / 2.0, s.nt_section.h);
+        const double half = std::max(std::max(M, X) / 2.0, M);
+        W = std::max(W, g.support == HINGE_SUPPORT_FLANGE ? 2.0 * half : 4.0 * half);
+    }
+    if (g.support == HINGE_SUPPORT_FLANGE) W = std::max(W, std::max(m.b_fo, m.b_fu));
+    const double H = g.support_height - top - bottom;
+    if (!(H >= 1.0 && W >= 1.0)) return;
+    bool notched = false;
+    for (const Hinge_Side_Rec &s : g.side)
+        if (s.present && s.notch_top_e != 0.0) notched = true;
+    const double T =
+        hinge_sketch_x_offset > 0.1 ? (notched ? 1.8 : 1.2) : (type == HINGE_TYPE_END_PLATE ? 1.2 : 0.6);
+    const double Lm = type == HINGE_TYPE_FIN_PLATE ? 1.2 : 1.8;
+    // Never larger than the main sketch.
+    const double f = std::min(Geom2d_Choose_Scale(W, H, 14.8 - Lm, 20.8 - T, 1), 1.0 / a_view_u);
+    if (!(f > 0.0)) return;
+    const double u = 1.0 / f;
+    const double window_width = Lm + 1.2 + W * f;
+    double page_width = 18.0, page_height = 0.0;
+    Doc_Get_Page_Area_CM(stream, &page_width, &page_height);
+    Doc_End_Paragraph(stream);
+    // The position is stored only for a second section beside the first, so
+    // that no stored position is left for a later return to pick up.
+    const bool both = g.side[HINGE_LEFT].present && g.side[HINGE_RIGHT].present;
+    if (both) OLI_storeYPosition(stream, 1);
+    double x_pos = hinge_sketch_x_offset;
+    const double c = W / 2.0;
+    for (int i : {HINGE_LEFT, HINGE_RIGHT}) {
+        const Hinge_Side_Rec &s = g.side[i];
+        if (!s.present) continue;
+        const char *view = i == HINGE_RIGHT ? "B-B" : "C-C";
+        if (!(page_width - window_width > x_pos)) {
+            OLI_setYPositionCM(stream, 4, 0.0);
+            OLI_setYPositionCM(stream, 1, -0.5);
+            x_pos = 0.0;
+        } else if (x_pos > 0.1 && both && i == HINGE_RIGHT) {
+            OLI_restoreYPosition(stream, 1);
+        }
+        OLI_setMarginsCM(stream, 1, x_pos, 0.0);
+        x_pos += window_width + 0.5;
+        Block block;
+        block.Open(stream, -Lm * u, H + 1.2 * u, W + 1.2 * u, -T * u, f, write_plot_file != 0,
+                   i == HINGE_RIGHT ? 'b' : 'c', view);
+        Form_Select_Plot_Pen(plot_pen_text);
+        Plot_Printf(-Lm * u, -T * u, 2, 3, "Schnitt %s:", view);
+        const double y_ref = s.support_top - top;
+        // The main beam behind the cut.
+        if (g.support != HINGE_SUPPORT_FLANGE) {
+            const double y0 = y_ref - s.support_top, y1 = y0 + m.h;
+            Rect(0.0, y0, W, y1, hinge_sketch_pen_set.beam);
+            if (g.support == HINGE_SUPPORT_WEB) {
+                Rect(0.0, y0, W, y0 + m.t_fo, hinge_sketch_pen_set.cut);
+                Rect(0.0, y1 - m.t_fu, W, y1, hinge_sketch_pen_set.cut);
+            }
+        } else {
+            Rect(c - m.b_fu / 2.0, 0.0, c + m.b_fu / 2.0, H, hinge_sketch_pen_set.beam, -1);
+        }
+        const double y_el = y_ref + s.overhang_top, L_el = Hinge_Element_Length(type, &s);
+        const Xsect_Rec &b = s.nt_section;
+        const double t_w = b.t_w;
+        // The plate on the -x face of the web on the right side, on the +x face on the left.
+        const double face = i == HINGE_RIGHT ? c - t_w / 2.0 : c + t_w / 2.0,
+                     out = i == HINGE_RIGHT ? -1.0 : 1.0;
+        double ply_a = c - t_w / 2.0, ply_b = c + t_w / 2.0; // the plies the beam bolts pass
+        switch (type) {
+        case HINGE_TYPE_FIN_PLATE: {
+            const double t = s.fin_plate.t, leg = std::round(s.weld_a * SQRT2);
+            if (leg > 0.0) {
+                Rect(face + out * t, y_el - leg, face, y_el + L_el + leg, hinge_sketch_pen_set.weld);
+                Sketch_Draw_Fillet_Weld_Symbol(face + out * t, y_el + L_el + leg, s.weld_a, 1, u,
+                                               plot_pen_text, 1, plot_pen_text);
+            }
+            Rect(face, y_el, face + out * t, y_el + L_el, hinge_sketch_pen_set.plate, 2);
+            (i == HINGE_RIGHT ? ply_a : ply_b) += out * t;
+            break;
+        }
+        case HINGE_TYPE_END_PLATE:
+            Rect(c - s.end_plate.b / 2.0, y_el, c + s.end_plate.b / 2.0, y_el + L_el,
+                 hinge_sketch_pen_set.plate, 2);
+            break;
+        case HINGE_TYPE_ANGLES_WELDED:
+        case HINGE_TYPE_ANGLES_BOLTED: {
+            const Xsect_Rec &a = s.angle_section;
+            for (double d : {-1.0, 1.0}) {
+                const double web_face = c + d * t_w / 2.0;
+                Rect(web_face, y_el, web_face + d * (a.b_fo), y_el + L_el, hinge_sketch_pen_set.plate, 1);
+                Rect(web_face, y_el, web_face + d * a.t_w, y_el + L_el, hinge_sketch_pen_set.cut, 2);
+            }
+            ply_a -= a.t_w;
+            ply_b += a.t_w;
+            break;
+        }
+        default:
+            break;
+        }
+        // The secondary beam in its cross section.
+        Sketch_Xsect_Param_Rec param;
+        Sketch_Init_Xsect_Param(&param);
+        param.xsect = &b;
+        param.scale = u;
+        param.x = b.type == XSECT_FLAT ? c - t_w / 2.0 : c;
+        param.y = y_ref;
+        param.fill_pen = hinge_sketch_pen_set.cut;
+        param.line = 2;
+        param.line_pen = plot_pen_text;
+        Sketch_Draw_Xsect(&param, nullptr, 1, 0, 0);
+        // Bolts in the main beam in plan view, beside the web.
+        const std::vector<double> ht_rows = Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows);
+        if (type <= HINGE_TYPE_END_PLATE) {
+            const double M = Hinge_Element_Half_Width(type, &s), o1 = M - s.ht_edge_x, o2 = o1 - s.ht_pitch_x;
+            const Bolt_Rec &hb = s.ht_bolt;
+            for (double r : ht_rows)
+                for (double o :
+                     s.ht_cols > 2 ? std::vector<double>{o1, o2, -o2, -o1} : std::vector<double>{o1, -o1})
+                    Sketch_Draw_Bolt_Plan_View(c + o, y_el + r, hb.d / 2.0, hb.head_e / 2.0,
+                                               hb.washer_d / 2.0, hinge_sketch_pen_set.bolt,
+                                               plot_filling_shank, plot_pen_text, 1);
+        }
+        // Bolts through the web in side view.
+        const std::vector<double> rows = Positions(s.nt_edge_z, s.nt_pitch_z, s.nt_rows);
+        if (Beam_Bolted(type) && !Hollow(s))
+            for (double r : rows)
+                Bolt_Side(s.nt_bolt, ply_a, y_el + r, ply_b, y_el + r, i == HINGE_RIGHT ? 2 : 0);
+        // The element's height and the rows.
+        std::vector<double> v = {y_el};
+        for (double r : (Beam_Bolted(type) ? rows : ht_rows)) v.push_back(y_el + r);
+        v.push_back(y_el + L_el);
+        Chain(v, true, -0.6 * u);
+        block.Close(stream);
+    }
+    hinge_sketch_x_offset = x_pos;
+    OLI_setYPositionCM(stream, 1, -0.5);
+}
+
+void Hinge_Draw_Report_Sketches(Hinge_Rec *work, int plot_file, FILE *stream)
+{
+    if (!work || !stream) return;
+    Hinge_Rec &w = *work;
+    // Plot files only for a geometry without input errors.
+    Hinge_Geom_Rec check = w.geom;
+    if (Hinge_Check_Input(w.standard, &check, nullptr, 0, 0)) plot_file = 0;
+    Doc_End_Paragraph(stream);
+    OLI_storeYPosition(stream, 2);
+    hinge_view_aa_enabled = 1;
+    hinge_sections_enabled = w.geom.embedded_b ? 0 : 1;
+    hinge_sketch_x_offset = 0.0;
+    Fill_Pen_Set();
+    const double u = Draw_Main(w, plot_file, stream);
+    Hinge_Draw_Report_View_AA(stream, plot_file, u);
+    // The sections follow below view A-A: the document's renderer moves on
+    // below a sketch, not beside it, so a section placed beside the main
+    // sketch would lie over the text after it.
+    hinge_sketch_x_offset = 0.0;
+    Hinge_Draw_Report_Sections(stream, plot_file, u);
+    OLI_setMarginsCM(stream, 1, 0.0, 0.0);
+    OLI_setYPositionCM(stream, 4, 0.0);
+    OLI_setYPositionCM(stream, 1, -0.5);
+}

@@ -1,0 +1,45 @@
+// Load table of the hinged beam connection module: the internal forces of its
+// load cases in two arrays of which `kind` names the active one.
+#pragma once
+
+#include <cstdio>
+
+struct Hinge_Rec;
+
+enum { HINGE_LOAD_NAME_SIZE = 48, HINGE_LOAD_VERSION = 1 };
+
+// One load case (N), side 1 the right side of the connection, side 2 the left.
+struct Hinge_Load_Rec {
+    char name[HINGE_LOAD_NAME_SIZE];
+    double n_1, v_1z, v_1y;
+    double n_2, v_2z, v_2y;
+};
+
+struct Hinge_Load_Tab {
+    int count; // load cases, at least 1 once allocated
+    int kind;  // 0: entries_0 active, 1: entries_1 active
+    Hinge_Load_Rec *entries_0;
+    Hinge_Load_Rec *entries_1;
+};
+
+// (Re)allocates both arrays for max(n, 1) empty cases (name " ", forces 0) of
+// the given kind. Nothing for a null table; a failed allocation ends the
+// program.
+void Hinge_Load_Alloc(Hinge_Load_Tab *tab, int n, int kind);
+// Makes target a deep copy of source; nothing when either is null.
+void Hinge_Load_Copy(const Hinge_Load_Tab *source, Hinge_Load_Tab *target);
+
+// The load block of the module's data file; 0 on success, 1 on failure. The
+// writer leaves every name trimmed to at most 40 characters.
+int Hinge_Load_Write(FILE *stream, Hinge_Load_Tab *tab);
+int Hinge_Load_Read(FILE *stream, Hinge_Load_Tab *tab);
+// Removes the cases without force (all six within ±0.001 N) from the active
+// array; one (empty) case is left when none remains. A table of kind 3 stays.
+void Hinge_Load_Drop_Empty(Hinge_Load_Tab *tab);
+// 1 when a horizontal shear force has to be considered: EN 1993-1-8, the
+// conventional method, a fin plate and some |V_y| > 0.001 N on a present side.
+int Hinge_Load_Has_Shear_Y(const Hinge_Rec *rec);
+inline int Hinge_Loads_Have_Transverse_Shear(const Hinge_Rec *rec) { return Hinge_Load_Has_Shear_Y(rec); }
+// "Schnittgrößen im Gelenk": the forces of the cases in lines (up to four
+// cases) or as a table; nothing for a single empty case.
+void Hinge_Load_Print(const Hinge_Rec *rec, FILE *stream, int detail);

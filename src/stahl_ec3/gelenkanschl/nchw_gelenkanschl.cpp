@@ -1,0 +1,872 @@
+// Calculation and report driver of the hinged connection module, with the
+// parts of the report it writes itself: the report start, the input
+// protocol, the notes, the final result, the annex parameters and the
+// literature.
+#include "stahl_ec3/gelenkanschl/nchw_gelenkanschl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mtools/moliwrt.h"
+#include "mtools/oliframe.h"
+#include "nad/ec3print.h"
+#include "nad/nadset.h"
+#include "nad/normen.h"
+#include "output/datafld.h"
+#include "output/nachweis.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/kiv.h"
+#include "platform/quorgrft.h"
+#include "platform/quorwin.h"
+#include "stahl_ec3/elements/boltprint.h"
+#include "stahl_ec3/gelenkanschl/gelenkausg.h"
+#include "stahl_ec3/gelenkanschl/gelenkcheck.h"
+#include "stahl_ec3/gelenkanschl/gelenknchw.h"
+#include "stahl_ec3/gelenkanschl/gelenkrot.h"
+#include "stahl_ec3/gelenkanschl/gelenkskizze.h"
+#include "stahl_ec3/sections/xsectprint.h"
+
+namespace {
+
+constexpr double NONE = 0.001;
+constexpr int HOST_APPLICATION = 157; // the program whose reports carry the remarks here
+
+bool Hollow(const Hinge_Side_Rec &s)
+{
+    return s.present && (s.nt_section.type == XSECT_RHS || s.nt_section.type == XSECT_TUBE);
+}
+bool Flat(const Hinge_Side_Rec &s) { return s.nt_section.type == XSECT_FLAT; }
+bool Host(const Hinge_Rec &w) { return w.geom.embedded_a || w.geom.embedded_b; }
+bool Any_Present(const Hinge_Geom_Rec &g, bool (*test)(const Hinge_Side_Rec &))
+{
+    for (const Hinge_Side_Rec &s : g.side)
+        if (s.present && test(s)) return true;
+    return false;
+}
+
+void Space(FILE *stream)
+{
+    if (stream) Doc_Add_Space(0.3);
+}
+
+void Chapter(FILE *stream, const char *title)
+{
+    Doc_End_Paragraph(stream);
+    OLI_reserveSpaceCM(stream, 3.0);
+    report_heading_level = 1;
+    Oli_Printf_Heading_Bookmark(stream, 1, 0, "%s", title);
+    report_heading_level = 2;
+    Doc_Add_Space(0.3);
+}
+
+std::string Trimmed(const char *name)
+{
+    char buffer[HINGE_LOAD_NAME_SIZE];
+    std::snprintf(buffer, sizeof buffer, "%s", name);
+    Util_Trim_Blanks(buffer);
+    return buffer;
+}
+
+Hinge_Load_Rec *Active(Hinge_Load_Tab &t) { return t.kind == 1 ? t.entries_1 : t.entries_0; }
+
+// Steps 3 to 5: transverse shears, the restrictions of DIN 18800 and the
+// notch consistency on the working copy.
+void Restrict_Input(Hinge_Rec &w)
+{
+    Hinge_Load_Tab &t = w.loads;
+    // The y-shear switch is always on in this program: V_y is dropped.
+    for (int i = 0; i < t.count; i++) {
+        t.entries_0[i].v_1y = t.entries_0[i].v_2y = 0.0;
+        t.entries_1[i].v_1y = t.entries_1[i].v_2y = 0.0;
+    }
+    Hinge_Geom_Rec &g = w.geom;
+    const bool din = w.standard == 1;
+    auto message = [din](const char *text) {
+        if (din && !refresh_mode) PrintMessage(text);
+    };
+    if (din) {
+        Hinge_Side_Rec &r = g.side[HINGE_RIGHT], &l = g.side[HINGE_LEFT];
+        if (r.present && l.present) {
+            message("DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen.");
+        } else if (!r.present) {
+            Hinge_Side_Copy(&l, &r);
+            for (int i = 0; i < t.count; i++) {
+                t.entries_0[i].v_1z = t.entries_0[i].v_1y = 0.0;
+                t.entries_1[i].v_1z = t.entries_1[i].v_1y = 0.0;
+            }
+        }
+        l.present = 0;
+        if (g.support != HINGE_SUPPORT_WEB) {
+            message("DIN 18800: Es wird nur der Anschluss an einen Trägersteg nachgewiesen.");
+            g.support = HINGE_SUPPORT_WEB;
+        }
+        if (g.conn_type != HINGE_TYPE_END_PLATE && (r.nt_web_flag_a || r.nt_web_flag_b) &&
+            std::fabs(r.notch_radius - 8.5) > 0.1) {
+            message("DIN 18800: Bohrung bzw. Ausrundung werden mit î 17 mm angenommen.");
+            r.notch_radius = 8.5;
+        }
+    } else if (g.method == 1 && g.conn_type == HINGE_TYPE_ANGLES_WELDED) {
+        if (!refresh_mode)
+            PrintMessage(
+                "Der geschraubte/geschweißte Winkelanschluss kann nicht nach ECCS berechnet werden.\nEs "
+                "wird das konventionelle Verfahren verwendet.");
+        g.method = 0;
+    }
+    for (int side : {HINGE_RIGHT, HINGE_LEFT}) {
+        Hinge_Side_Rec &s = g.side[side];
+        if (!s.present) continue;
+        const std::string label = side == HINGE_RIGHT ? "Träger rechts: " : "Träger links: ";
+        auto side_message = [&](const char *text) { message((label + text).c_str()); };
+        const bool top = s.notch_top_a >= 0.01 && s.notch_top_e >= 0.01;
+        const bool bottom = s.notch_bottom_a >= 0.01 && s.notch_bottom_e >= 0.01;
+        auto clear_top = [&s] { s.notch_top_a = s.notch_top_e = 0.0; };
+        auto clear_bottom = [&s] { s.notch_bottom_a = s.notch_bottom_e = 0.0; };
+        if (!top && !bottom) {
+            clear_top();
+            clear_bottom();
+        } else if (din && g.conn_type == HINGE_TYPE_FIN_PLATE) {
+            side_message("DIN 18800: Ausklinkungen können nicht berücksichtigt werden.");
+            clear_top();
+            clear_bottom();
+        } else if (top && !bottom) {
+            clear_bottom();
+        } else if (bottom && !top) {
+            clear_top();
+            if (din) {
+                side_message("DIN 18800: Eine untere Ausklinkung kann nicht berücksichtigt werden.");
+                clear_bottom();
+            }
+        } else if (din && (std::fabs(s.notch_top_a - s.notch_bottom_a) > 0.01 ||
+                           std::fabs(s.notch_top_e - s.notch_bottom_e) > 0.01)) {
+            s.notch_bottom_a = s.notch_top_a;
+            s.notch_bottom_e = s.notch_top_e;
+            side_message("DIN 18800: Die obere und untere Ausklinkung müssen gleich sein.");
+        }
+        if (din && g.conn_type == HINGE_TYPE_ANGLES_WELDED && s.gap_s > 10.0)
+            side_message("DIN 18800: Der Abstand zwischen Nebenträger und Hauptträger sollte s = 10 mm nicht "
+                         "überschreiten.");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Report start and input protocol
+
+void Print_Start(Hinge_Rec &w, FILE *stream)
+{
+    OLI_setFlags(stream, 896);
+    if (w.geom.side[0].present && w.geom.side[1].present) Oli_Set_Bookmark_Depth(4);
+    if (!Host(w)) {
+        Doc_Printf(stream, "Gelenkiger Trägeranschluss");
+        if (w.standard == 1)
+            Doc_Printf(stream, "  ╬S%s\n\n", NAD_Get_Standard_Designation(25, 1, 1));
+        else
+            Doc_Printf(stream, "  ╬S%s, NA: %s\n", NAD_Get_Standard_Designation(13, 1, 1),
+                       NAD_Get_Display_Name());
+        Doc_Add_Space(0.3);
+    }
+    if (CurOb_Application_Number() == HOST_APPLICATION) Doc_Print_Remarks(stream, w.output_options.remarks);
+}
+
+void Print_Description(const Hinge_Rec &w, FILE *stream)
+{
+    const Hinge_Geom_Rec &g = w.geom;
+    const bool hollow = Any_Present(g, Hollow);
+    if (!g.embedded_b && g.conn_type != HINGE_TYPE_NONE) {
+        Doc_Printf(stream, "%s", doc_message_prefix);
+        Doc_Printf(stream, "Trägeranschluss mit ");
+        switch (g.conn_type) {
+        case HINGE_TYPE_ANGLES_WELDED:
+        case HINGE_TYPE_ANGLES_BOLTED:
+            Doc_Printf(stream, "%s",
+                       hollow ? "Hohlprofil geschlitzt am T-Profil"
+                       : g.conn_type == HINGE_TYPE_ANGLES_WELDED
+                           ? "zwei angeschraubten/angeschweißten Winkelprofilen"
+                           : "zwei angeschraubten Winkelprofilen");
+            break;
+        case HINGE_TYPE_END_PLATE:
+            Doc_Printf(stream, "Stirnplatte");
+            break;
+        default:
+            Doc_Printf(stream, "Fahnenblech");
+            break;
+        }
+        if (w.standard == 0) {
+            Doc_Printf(stream, ", Anschluss an ");
+            const char *support[] = {"den Steg des Hauptträgers", "den Flansch des Hauptträgers",
+                                     " ein Blech"};
+            Doc_Printf(stream, "%s", g.support >= 0 && g.support <= 2 ? support[g.support] : " ???");
+        }
+        Doc_Printf(stream, "\n");
+    }
+    switch (g.conn_type) {
+    case HINGE_TYPE_ANGLES_WELDED:
+    case HINGE_TYPE_ANGLES_BOLTED:
+        Doc_Printf(stream, "%sGelenk %s und Hauptträger\n", doc_message_prefix,
+                   hollow ? "im Anschnitt von Anschlussprofil" : "im Anschnitt von Winkelschenkel");
+        break;
+    case HINGE_TYPE_END_PLATE:
+        Doc_Printf(stream, "%sGelenk im Anschnitt von Stirnblech und Hauptträger\n", doc_message_prefix);
+        break;
+    case HINGE_TYPE_FIN_PLATE:
+        if (!g.embedded_b)
+            Doc_Printf(stream, "%sGelenk %s", doc_message_prefix,
+                       g.plate_check_at_bolts
+                           ? "im Anschnitt von Fahnenblech und Hauptträger\n"
+                           : "im Schwerpunkt des Schraubenbildes in der Achse des Nebenträgers\n");
+        break;
+    default:
+        break;
+    }
+}
+
+void Print_Verification_Block(const Hinge_Rec &w, FILE *stream)
+{
+    const Hinge_Geom_Rec &g = w.geom;
+    const int type = g.conn_type;
+    const bool angles = type == HINGE_TYPE_ANGLES_WELDED || type == HINGE_TYPE_ANGLES_BOLTED;
+    const bool notch = w.notch_check && (g.support == HINGE_SUPPORT_WEB || !w.notch_region_only);
+    const bool welds = w.weld_check && type != HINGE_TYPE_ANGLES_BOLTED && type != HINGE_TYPE_NONE;
+    const bool due = g.method == 1 || (angles && g.no_contact_pressure) ||
+                     (w.weld_check && (type == 0 || type == 2 || type == 3)) || notch;
+    if (!due) return;
+    Doc_Printf(stream, "%s╬HTragfähigkeit\n", doc_message_prefix);
+    if (angles && g.no_contact_pressure)
+        Doc_Printf(stream, "%sNachweis ohne Kontaktpressung\n", doc_message_prefix);
+    if (g.method == 1) Doc_Printf(stream, "%sBemessung nach ECCS, 2009\n", doc_message_prefix);
+    if (welds)
+        Doc_Printf(stream, "%sNachweis der Schweißnähte mit dem %sVerfahren\n", doc_message_prefix,
+                   g.weld_method == 1 ? "richtungsbezogenen " : "vereinfachten ");
+    if (notch)
+        Doc_Printf(stream, "%s%sr Querschnittsnachweis des Nebenträgers%s\n", doc_message_prefix,
+                   w.notch_plastic ? "Plastische" : "Elastische",
+                   w.notch_region_only ? " (nur im Bereich von Ausklinkungen)" : "");
+}
+
+void Print_Input_Data(Hinge_Rec &w, FILE *stream)
+{
+    Hinge_Geom_Rec &g = w.geom;
+    const Output_Options_Rec &o = w.output_options;
+    const int detail = o.results, extra = o.extra_info;
+    Print_Description(w, stream);
+    if (g.uniform_grade) {
+        Doc_Printf(stream, "%s╬HStahlsorte\n", doc_message_prefix);
+        Matl_Print_Bands(&g.material, stream, 6, extra, "");
+    }
+    if (g.uniform_bolt && g.conn_type != HINGE_TYPE_NONE) {
+        Doc_Printf(stream, "%s╬HSchrauben\n", doc_message_prefix);
+        // Without an open section on any side the holes are normal ones.
+        const int hole = g.bolt.kind_of_hole;
+        bool open = false;
+        for (const Hinge_Side_Rec &s : g.side)
+            if (s.present && !Hollow(s)) open = true;
+        if (g.conn_type != HINGE_TYPE_END_PLATE && !open) g.bolt.kind_of_hole = 0;
+        Bolt_Print(&g.bolt, g.bolt_thread, 22, stream, extra);
+        g.bolt.kind_of_hole = hole;
+    }
+    Doc_Printf(stream, "%s╬HGeometrie\n", doc_message_prefix);
+    const int plate_kind = g.conn_type == HINGE_TYPE_END_PLATE || g.conn_type == HINGE_TYPE_FIN_PLATE ? 2 : 0;
+    const int section_flags = (g.uniform_grade ? 0 : 1) | plate_kind;
+    if (g.conn_type != HINGE_TYPE_NONE && !Host(w)) {
+        Doc_Printf(stream, "%s╬_Hauptträger\n", doc_message_prefix);
+        Xsect_Print(&g.ht_section, stream, detail, extra, section_flags);
+    }
+    const bool both = g.side[0].present && g.side[1].present;
+    for (int side : {HINGE_LEFT, HINGE_RIGHT}) {
+        Hinge_Side_Rec &s = g.side[side];
+        if (!s.present) continue;
+        const char *suffix = both ? (side == HINGE_LEFT ? " links" : " rechts") : "";
+        Doc_Printf(stream, "%s╬_Nebenträger%s\n", doc_message_prefix, suffix);
+        Xsect_Print(&s.nt_section, stream, detail, extra, section_flags);
+        Doc_Printf(stream, "%s╬_Anschlusskonfiguration%s\n", doc_message_prefix, suffix);
+        Hinge_Print_Side_Geometry(&s, g.conn_type, g.uniform_bolt, g.uniform_grade, g.embedded_a,
+                                  g.embedded_b, stream, detail, extra);
+    }
+    if (w.standard == 0 && g.conn_type == HINGE_TYPE_FIN_PLATE && g.method == 0 && g.no_ecc_y)
+        Doc_Print_Violet_Hint(stream,
+                              "Exzentrizität der Verbindung nicht berücksichtigt, die Tragfähigkeit ist ggf. "
+                              "nicht gewährleistet");
+    if (w.standard == 0) Print_Verification_Block(w, stream);
+    Hinge_Load_Print(&w, stream, detail);
+}
+
+void Print_Factors(const Hinge_Rec &w, FILE *stream)
+{
+    if (w.standard == 1) {
+        Doc_Printf(stream, "%s╬HMaterialsicherheitsbeiwert╬r └╬\\M╬r = %.2lf\n", doc_message_prefix,
+                   w.geom.gamma_m_din);
+        return;
+    }
+    Doc_Printf(stream, "%s╬HMaterialsicherheitsbeiwerte\n", doc_message_prefix);
+    Matl_Gamma_Print(&w.geom.gamma, stream, 7);
+    if (w.geom.method == 1)
+        Doc_Printf(stream, "%sBeanspruchbarkeit bei Zugbelastung └╬\\Mu╬r = %.2lf\n", doc_message_prefix,
+                   1.1);
+}
+
+// The input protocol (report steps 2 to 6).
+void Print_Input_Protocol(Hinge_Rec &w, int caller_graphics, FILE *stream)
+{
+    const Output_Options_Rec &o = w.output_options;
+    const bool protocol = o.input_echo || o.material_factors;
+    if (protocol) {
+        Doc_End_Paragraph(stream);
+        OLI_reserveSpaceCM(stream, 3.0);
+        report_heading_level = 1;
+        if (Host(w))
+            Oli_Printf_Heading_Bookmark(stream, 1, 0, "Eingabeprotokoll ╬S(Orvo-Pamir)");
+        else
+            Oli_Printf_Heading_Bookmark(stream, 1, 0, "Eingabeprotokoll");
+        report_heading_level = 2;
+        Doc_Add_Space(0.3);
+    }
+    if (o.graphics) Hinge_Draw_Report_Sketches(&w, caller_graphics, stream);
+    if (o.input_echo) Print_Input_Data(w, stream);
+    if (o.material_factors) Print_Factors(w, stream);
+    if (protocol) {
+        report_heading_level--;
+        Doc_Add_Space(0.3);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Notes
+
+void Print_Notes(const Hinge_Rec &w, FILE *stream)
+{
+    const Hinge_Geom_Rec &g = w.geom;
+    const bool en = w.standard == 0, embedded = g.embedded_b != 0;
+    const int type = g.conn_type;
+    const bool fin = type == HINGE_TYPE_FIN_PLATE;
+    std::vector<std::string> lines;
+    auto due = [&](int number) {
+        return (!embedded || number == 1 || number == 3 || number == 5) &&
+               (en || number == 1 || number == 4 || number == 12);
+    };
+    auto add = [&lines](const char *text) { lines.emplace_back(std::string(doc_message_prefix) + text); };
+    bool red_weld_line = false;
+
+    if (due(1) && fin) {
+        for (const Hinge_Side_Rec &s : g.side)
+            if (s.present && !Hollow(s) && s.nt_cols * s.nt_rows < 2) {
+                add("Zur Übertragung des Exzentrizitätsmoments sind mindestens 2 Schrauben erforderlich.");
+                break;
+            }
+    }
+    if (due(2) && fin && g.method == 0 && g.nt_bearing_option) {
+        for (const Hinge_Side_Rec &s : g.side)
+            if (s.present && !Hollow(s) && !Flat(s) && s.nt_rows < 2) {
+                add("Bei nur einer Schraubenreihe in Querkraftrichtung wird die Lochleibungstragfähigkeit am "
+                    "Nebenträger");
+                add("  nicht nach EC 3-1-8, 6.3.1(10) begrenzt. Die Verbiegung des Trägerstegs ist "
+                    "vernachlässigbar.");
+                break;
+            }
+    }
+    if (due(3) && g.bearing_param > 0.1) {
+        bool slotted = g.uniform_bolt && g.bolt.kind_of_hole >= 2;
+        if (!g.uniform_bolt)
+            for (const Hinge_Side_Rec &s : g.side)
+                if (s.present && s.nt_bolt.kind_of_hole > 1) slotted = true;
+        if (slotted) {
+            char text[160];
+            std::snprintf(
+                text, sizeof text,
+                "Bei Langlöchern wird parallel zur Längsachse eine %d%%-ige Lochleibungstragfähigkeit "
+                "zugelassen.",
+                static_cast<int>(g.bearing_param + 0.1));
+            add(text);
+        }
+    }
+    if (due(4) && type <= HINGE_TYPE_FIN_PLATE)
+        add("Die Tragfähigkeit des Hauptträgers wird nicht nachgewiesen.");
+    if (due(5) && w.resistance_check && !g.check_spacings && type != HINGE_TYPE_NONE)
+        add("Die Schraubenabstände werden ╬_nicht╬r überprüft.");
+    if (due(6) && !w.weld_check &&
+        (type == HINGE_TYPE_ANGLES_WELDED || type == HINGE_TYPE_NONE || (fin && g.plate_check_at_bolts)))
+        add("Die Schweißnähte werden nicht nachgewiesen.");
+    if (due(7) && w.resistance_check && g.method == 0) {
+        bool weld_throats = true;
+        for (const Hinge_Side_Rec &s : g.side)
+            if (s.present && !(s.weld_a > NONE)) weld_throats = false;
+        const bool note = type == HINGE_TYPE_ANGLES_WELDED || type == HINGE_TYPE_ANGLES_BOLTED ||
+                          (type == HINGE_TYPE_END_PLATE && !g.full_strength_welds) ||
+                          (fin && g.plate_check_at_bolts && !(g.full_strength_welds && weld_throats));
+        if (note) {
+            add("Die Sicherheit der Modellbildung (EC 3-1-8, 4.9(6)) wird nicht überprüft.");
+            if (!w.weld_check) {
+                red_weld_line = true;
+                lines.emplace_back(); // the red line is written in its place
+            }
+        }
+    }
+    if (due(8) && type == HINGE_TYPE_ANGLES_WELDED && !w.weld_check)
+        add("Der Schweißnahtnachweis für den Anschluss des Nebenträgers wird nicht geführt.");
+    if (due(9) && !w.notch_check) {
+        for (const Hinge_Side_Rec &s : g.side)
+            if (s.present && !Hollow(s) && (s.nt_web_flag_a || s.nt_web_flag_b)) {
+                std::string text =
+                    "Der Querschnittsnachweis im Bereich der Ausklinkgungen wird nicht geführt ";
+                add((text + Doc_Get_Mark_Red()).c_str());
+                break;
+            }
+    }
+    if (due(10) && type <= HINGE_TYPE_END_PLATE && (g.side[0].ht_cols > 2 || g.side[1].ht_cols > 2)) {
+        add("4 vertikale Schraubenreihen am Hauptträger:");
+        lines.emplace_back(
+            "Bei Zugbeanspruchung wird der Nachweis der Biegetragfähigkeit nur für die inneren 2 "
+            "Reihen geführt.");
+    }
+    if (due(11) && g.method == 1 && g.eccs_checks_info_only)
+        add("Die Voraussetzungen nach ECCS werden ignoriert.");
+    if (due(12)) {
+        const Hinge_Load_Rec *e = Active(const_cast<Hinge_Load_Tab &>(w.loads));
+        for (int i = 0; e && i < w.loads.count; i++)
+            if (Hinge_Load_Case_Nonzero(&w.loads, i) && std::fabs(e[i].v_1z) < NONE &&
+                std::fabs(e[i].v_1y) > NONE) {
+                add("Bezugsgröße für die Querkrafttragfähigkeit ist V╬\\z╬r. Bei V╬\\z╬r = 0 wird V╬\\y╬r "
+                    "ignoriert.");
+                break;
+            }
+    }
+    if (lines.empty()) return;
+    Doc_Printf(stream, "%s╬_Hinweis%s\n", doc_message_prefix, lines.size() == 1 ? "" : "e");
+    for (const std::string &line : lines) {
+        if (line.empty() && red_weld_line) {
+            Doc_Print_Red_Message(stream, "Ein Schweißnahtnachweis ist erforderlich");
+            continue;
+        }
+        Doc_Printf(stream, "%s\n", line.c_str());
+    }
+    Space(stream);
+}
+
+// ---------------------------------------------------------------------------
+// Calculation
+
+// Step 11: the checks of the connection before the load cases; false when
+// one of them fails.
+bool Pre_Checks(Hinge_Rec &w, FILE *stream)
+{
+    Hinge_Geom_Rec &g = w.geom;
+    const Output_Options_Rec &o = w.output_options;
+    const int zw = o.intermediate;
+    const int type = g.conn_type;
+    if ((type == HINGE_TYPE_FIN_PLATE && !g.plate_check_at_bolts) || type == HINGE_TYPE_NONE) return true;
+    bool ok = true;
+    const bool both = g.side[0].present && g.side[1].present;
+    for (int side : {HINGE_LEFT, HINGE_RIGHT}) {
+        if (!g.side[side].present) continue;
+        if (both && stream && (g.method == 1 || (type == HINGE_TYPE_END_PLATE && g.full_strength_welds))) {
+            const char *heading = side == HINGE_LEFT ? "╬_Anschluss links:" : "╬_Anschluss rechts:";
+            if (o.results > 1) {
+                Doc_Printf(stream, "╬H%s\n", heading);
+                Doc_Add_Space(0.3);
+            } else {
+                Doc_Printf(stream, "%s\n", heading);
+            }
+        }
+        if (type <= HINGE_TYPE_END_PLATE && Hinge_Check_Model_Safety_HT(&g, side, stream, zw)) ok = false;
+        if ((type == HINGE_TYPE_ANGLES_BOLTED || type == HINGE_TYPE_FIN_PLATE) &&
+            Hinge_Check_Model_Safety_NT(&g, side, stream, zw))
+            ok = false;
+    }
+    if (type == HINGE_TYPE_END_PLATE && g.method == 1) {
+        bool no_tension = true;
+        const Hinge_Load_Rec *e = Active(w.loads);
+        for (int i = 0; i < w.loads.count; i++) {
+            if (g.side[HINGE_RIGHT].present && std::fabs(e[i].n_1) > NONE) no_tension = false;
+            if (g.side[HINGE_LEFT].present && std::fabs(e[i].n_2) > NONE) no_tension = false;
+        }
+        if (stream && o.results >= 1) {
+            Oli_Printf_Heading(stream, report_heading_level, "Tragfähigkeit der Verbindung");
+            report_heading_level++;
+            Doc_Add_Space(0.3);
+        }
+        for (int side : {HINGE_LEFT, HINGE_RIGHT})
+            if (g.side[side].present &&
+                Hinge_Calc_Side_Capacity(&g, side, no_tension ? 1 : 0, stream, o.results, zw))
+                ok = false;
+        if (stream && o.results >= 1) report_heading_level--;
+    }
+    return ok;
+}
+
+// Step 12 for one case; false when the case failed.
+bool Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading)
+{
+    const Output_Options_Rec &o = w.output_options;
+    const int detail = o.results;
+    Hinge_Result_Tab *entry = &w.results[i];
+    if (stream && with_heading) {
+        Doc_End_Paragraph(stream);
+        OLI_reserveSpaceCM(stream, 3.0);
+        OLI_setBookmark(stream, 19, nullptr);
+        report_heading_level = 1;
+        const std::string name = Trimmed(Active(w.loads)[i].name);
+        if (!name.empty())
+            Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d: %s", i + 1,
+                                        Doc_Format_Grey_Message(name.c_str()));
+        else
+            Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d", i + 1);
+        report_heading_level = 2;
+        Doc_Add_Space(0.3);
+    }
+    bool ok = Hinge_Transform_Forces(entry, i, stream, detail) == 0;
+    if (w.standard == 1) {
+        // The checks of DIN 18800 belong to a host that provides them; this
+        // program has none, so such a case is not verified (never passed).
+        entry->u_conn[HINGE_RIGHT] = -1.0;
+        Doc_Print_Calc_Error(stream, "der Anschlusstragfähigkeit");
+        ok = false;
+    } else {
+        if (w.resistance_check && Hinge_Check_Connection(entry, stream, detail) != 0) {
+            Space(stream);
+            Doc_Print_Calc_Error(stream, "der Anschlusstragfähigkeit");
+            Space(stream);
+            ok = false;
+        }
+        const int type = w.geom.conn_type;
+        if (w.weld_check && w.pass == 1) {
+            const int sketch = detail > 0 && o.intermediate && o.explanatory;
+            const int zw = detail > 0 ? o.intermediate : 0;
+            int weld = 0;
+            if (type == HINGE_TYPE_ANGLES_WELDED ||
+                (type == HINGE_TYPE_ANGLES_BOLTED && Hinge_Any_Beam_Is_Hollow(&w.geom)))
+                weld = Hinge_Check_Welds_Angles(entry, stream, detail, sketch, zw);
+            else if (type == HINGE_TYPE_END_PLATE)
+                weld = Hinge_Check_Welds_End_Plate(entry, stream, detail, sketch, zw);
+            else if (type == HINGE_TYPE_FIN_PLATE)
+                weld = Hinge_Check_Welds_Fin_Plate(entry, stream, detail, sketch, zw);
+            if (weld) {
+                Space(stream);
+                Doc_Print_Calc_Error(stream, "der Schweißnähte");
+                Space(stream);
+                ok = false;
+            }
+        }
+        if (w.notch_check) {
+            const int r = Hinge_Check_Notch_Section(entry, stream, detail, detail > 0 ? o.explanatory : 0);
+            if (r) {
+                ok = false;
+                if (r == 2 && !refresh_mode)
+                    PrintMessage(
+                        "Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !");
+                Space(stream);
+                Doc_Print_Calc_Error(stream, "der Querschnittstragfähigkeit");
+                Space(stream);
+            }
+        }
+    }
+    if (w.checks_active) Hinge_Print_Case_Result(entry, Host(w) ? nullptr : stream, detail);
+    if (!ok) w.error_flag = 1;
+    if (stream && with_heading) {
+        Doc_End_Paragraph(stream);
+        OLI_setBookmark(stream, 17, nullptr);
+        report_heading_level--;
+        OLI_setBookmark(stream, 20, nullptr);
+    }
+    return ok;
+}
+
+// Steps 10 to 12: notes, pre-checks and the cases (all, or only `only`).
+void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only)
+{
+    if (case_stream) Print_Notes(w, case_stream);
+    if (w.resistance_check && !Pre_Checks(w, case_stream)) {
+        if (case_stream) {
+            Doc_Print_Calc_Error(case_stream, "der Anschlusstragfähigkeit");
+            Space(case_stream);
+        } else if (stream && !w.error_flag) {
+            // Once more with the report, so that the failing check is printed.
+            Run_Cases(w, stream, stream, only);
+            return;
+        }
+        w.error_flag = 1;
+        return;
+    }
+    const int first = only >= 0 ? only : 0, last = only >= 0 ? only : w.loads.count - 1;
+    for (int i = first; i <= last; i++) {
+        if (i > first && !Hinge_Load_Case_Nonzero(&w.loads, i)) continue;
+        Compute_Case(w, i, case_stream, only < 0);
+    }
+}
+
+// Step 13: the maximum utilisation and the governing case. An unverifiable
+// value (below -0.001) governs and stays; a value of -0.001 to 0 counts 0.
+void Find_Maxima(Hinge_Rec &w)
+{
+    w.max_utilisation = 0.0;
+    w.max_utilisation_ct = 0.0;
+    w.governing_case = -1;
+    auto clean = [](double u) { return u < 0.0 && u > -NONE ? 0.0 : u; };
+    auto side_value = [&](const Hinge_Result_Tab &e, int i) {
+        double v = clean(e.u_sigma[i]);
+        if (!Nachweis_U_Failed(v)) v = Nachweis_Max_Case(v, clean(e.u_conn[i]));
+        if (!Nachweis_U_Failed(v) && w.geom.side[0].present && w.geom.side[1].present)
+            v = Nachweis_Max_Case(v, clean(e.u_ht_bearing));
+        return v;
+    };
+    for (int k = 0; k < w.loads.count && !Nachweis_U_Failed(w.max_utilisation); k++) {
+        const Hinge_Result_Tab &e = w.results[k];
+        if (e.result_flags & 0x0F) {
+            // A case that cannot be verified ends the search.
+            w.governing_case = k + 1;
+            w.max_utilisation = 0.0;
+            break;
+        }
+        for (int i : {HINGE_LEFT, HINGE_RIGHT}) {
+            const double v = side_value(e, i);
+            w.geom.side[i].u_max = Nachweis_Max_Case(w.geom.side[i].u_max, v);
+            if (!Nachweis_U_Failed(w.max_utilisation) && (Nachweis_U_Failed(v) || v > w.max_utilisation)) {
+                w.max_utilisation = std::isfinite(v) ? v : -1.0;
+                w.governing_case = k + 1;
+            }
+        }
+        for (int i : {HINGE_LEFT, HINGE_RIGHT})
+            w.max_utilisation_ct = Nachweis_Max_Case(w.max_utilisation_ct, clean(e.u_ct[i]));
+    }
+}
+
+void Print_Final_Result(const Hinge_Rec &w, FILE *stream)
+{
+    const Output_Options_Rec &o = w.output_options;
+    const int level = o.results;
+    const double m = w.max_utilisation;
+    Chapter(stream, "Endergebnis");
+    if (m > NONE) {
+        const double tabs[2] = {23.0, 34.0};
+        Doc_Set_Tabs(2, nullptr, tabs, 2);
+        Doc_Printf(stream, "%s%sMaximale Ausnutzung", doc_message_prefix, level > 0 ? "╬H" : "");
+        if (w.loads.count > 1 && w.governing_case >= 1) Doc_Printf(stream, " [Lk %d]", w.governing_case);
+        Doc_Printf(stream, ":╬r ");
+        Doc_Printf(stream, "╬tTragfähigkeit  ╬tmax U = ");
+        Doc_Printf(stream, "%.3lf  %s  1  %s\n", m, Doc_Get_Relation_Symbol_Le((float)m, 1.0f),
+                   Nachweis_Verdict(stream, Nachweis_U_Ok(m)));
+        const double ct = w.max_utilisation_ct;
+        if (ct > NONE)
+            Doc_Printf(stream, "╬tc/t-Verhältnis ╬tmax U = %.3lf  %s  1  %s\n", ct,
+                       Doc_Get_Relation_Symbol_Le((float)ct, 1.0f),
+                       Nachweis_Verdict(stream, Nachweis_U_Ok(ct)));
+    }
+    if (m < -0.1) Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
+    const double tolerance = o.tolerance * 0.01;
+    if (!Nachweis_Case_Ok(m, w.error_flag != 0)) {
+        if (w.error_flag)
+            for (int i = 0; i < w.loads.count; i++)
+                if (w.results[i].result_flags & HINGE_FLAG_WELD_VS_PLATE) {
+                    char text[120];
+                    std::snprintf(
+                        text, sizeof text,
+                        "Lk %d: Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit",
+                        i + 1);
+                    Doc_Print_Red_Message(stream, text);
+                }
+        Doc_Add_Space(0.3);
+        if (!w.error_flag && m > 1.0 && m < 1.0 + tolerance)
+            Doc_Printf(stream, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", doc_message_prefix,
+                       Doc_Get_Text_Proof_Done(), o.tolerance);
+        else
+            Doc_Printf(stream, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Capacity_Not_Ensured());
+    } else if (level > 0) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(stream, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Proof_Done());
+    }
+    if (w.standard == 0 && w.geom.conn_type == HINGE_TYPE_FIN_PLATE && w.geom.method == 0 && w.geom.no_ecc_y)
+        Doc_Print_Violet_Hint(stream,
+                              "Exzentrizität der Verbindung nicht berücksichtigt, die Tragfähigkeit ist ggf. "
+                              "nicht gewährleistet");
+    Doc_Print_EC3_Condition_Hint(stream);
+    Doc_Add_Space(0.3);
+}
+
+void Print_Literature_Group(FILE *stream, int group)
+{
+    const char *lines[NAD_LITERATURE_LINES] = {};
+    const int n = NAD_Get_Literature_Entry(group, lines);
+    for (int j = 0; j < n && j < NAD_LITERATURE_LINES; j++)
+        Doc_Printf(stream, "%s%s\n", doc_message_prefix, lines[j] ? lines[j] : "");
+    if (n > 0) Doc_Add_Space(0.3);
+}
+
+void Print_Chapters_After(const Hinge_Rec &w, FILE *stream)
+{
+    const Output_Options_Rec &o = w.output_options;
+    if (o.annex_params) {
+        Chapter(stream, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+        NAD_Print_EC3_1_Params(stream);
+    }
+    if (!o.rules) return;
+    Chapter(stream, "Vorschriften");
+    if (w.standard == 1) {
+        Print_Literature_Group(stream, 25);
+    } else {
+        for (int group : {11, 12, 13}) Print_Literature_Group(stream, group);
+        Doc_Printf(
+            stream,
+            "%sECCS Document No. 126: European Recommendations for the Design of Simple Joints in Steel "
+            "Structures.\n",
+            doc_message_prefix);
+        Doc_Printf(stream,
+                   "%s  ECCS TC10 - Structural Connections, 2009. J.-P. Jaspart, J.-F. Demonceau, S. Renkin, "
+                   "M. L. Guillaume\n",
+                   doc_message_prefix);
+        Doc_Add_Space(0.3);
+    }
+    if (w.geom.embedded_a) {
+        Doc_Printf(stream,
+                   "%sDeutscher Stahlbau-Verband: Typisierte Anschlüsse im Stahlhochbau nach EN 1993-1-8,\n",
+                   doc_message_prefix);
+        Doc_Printf(stream, "%s  IS - Gelenkige Stirnplattenanschlüsse, IW - Gelenkige Winkelanschlüsse\n",
+                   doc_message_prefix);
+        Doc_Printf(stream, "%s  IG - Gelenkige Winkelanschlüsse mit großem Spalt, IK - Ausklinkungen,\n",
+                   doc_message_prefix);
+        Doc_Printf(stream, "%s  Stahlbau Verlags- und Service GmbH, Düsseldorf, Ausgabe 2013\n",
+                   doc_message_prefix);
+        Doc_Add_Space(0.3);
+    }
+}
+
+// Step 14: what goes back into the caller's record.
+void Write_Back(const Hinge_Rec &w, Hinge_Rec *rec)
+{
+    for (int i = 0; i < 2; i++) {
+        rec->geom.side[i].u_max = w.geom.side[i].u_max;
+        if (w.geom.embedded_a) {
+            rec->geom.side[i].weld_a = w.geom.side[i].weld_a;
+            rec->geom.side[i].min_v_rd = w.geom.side[i].min_v_rd;
+            rec->geom.side[i].req_plate_t = w.geom.side[i].req_plate_t;
+        }
+    }
+    rec->max_utilisation = w.max_utilisation;
+    rec->governing_case = w.governing_case;
+    rec->max_utilisation_ct = w.max_utilisation_ct;
+    rec->error_flag = w.error_flag;
+    for (int c = 0; c < rec->loads.count && c < w.loads.count; c++) {
+        const Hinge_Result_Tab &a = w.results[c];
+        Hinge_Result_Tab &b = rec->results[c];
+        for (int i = 0; i < 2; i++) {
+            b.u_sigma[i] = a.u_sigma[i];
+            b.u_ct[i] = a.u_ct[i];
+            b.u_shear[i] = a.u_shear[i];
+            b.u_normal[i] = a.u_normal[i];
+            b.u_interaction[i] = a.u_interaction[i];
+            b.u_weld[i] = a.u_weld[i];
+            b.u_conn[i] = a.u_conn[i];
+            if (w.geom.embedded_a) {
+                b.case_req_plate_t[i] = a.case_req_plate_t[i];
+                b.case_min_v_rd[i] = a.case_min_v_rd[i];
+            }
+        }
+        b.result_flags = a.result_flags;
+    }
+}
+
+// Step 15: one case in detail after the chapters.
+void Print_Detailed_Case(Hinge_Rec &w, FILE *stream, int detail_level)
+{
+    const int selector = w.output_options.detail_case;
+    int chosen = -1;
+    if ((detail_level == OUTPUT_RESULTS_TABULAR && selector > 0) || detail_level == OUTPUT_RESULTS_GOVERNING)
+        chosen = w.governing_case;
+    else if (detail_level == OUTPUT_RESULTS_TABULAR && selector < 0)
+        chosen = -selector;
+    if (!(chosen >= 1 && chosen <= w.loads.count)) {
+        Doc_End_Paragraph(stream);
+        Doc_Start_New_Paragraph();
+        return;
+    }
+    Doc_End_Paragraph(stream);
+    OLI_reserveSpaceCM(stream, 3.0);
+    OLI_setBookmark(stream, 19, nullptr);
+    report_heading_level = 1;
+    Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d%s", chosen, selector > 0 ? " (maßgebend)" : "");
+    report_heading_level = 2;
+    Doc_Add_Space(0.3);
+    w.output_options.results = OUTPUT_RESULTS_STANDARD;
+    w.results[chosen - 1] = Hinge_Result_Tab{};
+    Run_Cases(w, stream, stream, chosen - 1);
+    Doc_End_Paragraph(stream);
+}
+
+} // namespace
+
+void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
+{
+    if (!rec) return;
+    // 1. The caller's record.
+    Hinge_Check_Input(rec->standard, &rec->geom, nullptr, 0, 0);
+    Hinge_Load_Drop_Empty(&rec->loads);
+    if (rec->loads.count < 1) rec->loads.count = 1;
+    Hinge_Alloc_Results(rec, rec->loads.count);
+    for (Hinge_Side_Rec &s : rec->geom.side) Hinge_Clear_Side_Results(&s);
+    rec->max_utilisation = rec->max_utilisation_ct = 0.0;
+    rec->governing_case = -1;
+    rec->error_flag = rec->loaded_case_count = rec->checks_active = 0;
+
+    // 2. The working copy.
+    Hinge_Rec &w = hinge_work_rec;
+    Hinge_Reset(&w);
+    Hinge_Copy(rec, &w);
+    Hinge_Alloc_Results(&w, w.loads.count);
+
+    // 3.-5. Transverse shears, restrictions, notches.
+    Restrict_Input(w);
+
+    // 6. Loaded cases; 7. the run.
+    for (int i = 0; i < w.loads.count; i++) w.loaded_case_count += Hinge_Load_Case_Nonzero(&w.loads, i);
+    w.checks_active = (w.resistance_check || w.notch_check || w.weld_check) ? w.pass : 0;
+    if (stream) {
+        Print_Start(w, stream);
+        Print_Input_Protocol(w, rec->output_options.graphics, stream);
+    }
+    if (w.geom.embedded_b && !w.checks_active) return;
+
+    // 8. The input check with the report.
+    const int detail = rec->output_options.results;
+    const bool silent_check = w.geom.embedded_a && detail == OUTPUT_RESULTS_GOVERNING;
+    const int mode = detail == OUTPUT_RESULTS_TABULAR || detail == OUTPUT_RESULTS_GOVERNING ? 1 : detail;
+    const int errors = silent_check ? Hinge_Check_Input(w.standard, &w.geom, nullptr, 1, 0)
+                                    : Hinge_Check_Input(w.standard, &w.geom, stream, mode, !refresh_mode);
+    bool computed = false;
+    if (errors) {
+        if (stream)
+            Doc_Printf(stream, "%s╬H%sFehler in den Eingabedaten !!%s\n", doc_message_prefix,
+                       Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+        w.error_flag = 1;
+    } else if (w.loaded_case_count == 0) {
+        if (stream) {
+            Doc_Printf(stream, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n",
+                       doc_message_prefix, Doc_Get_Mark_Violet());
+            Doc_Add_Space(0.3);
+            Doc_End_Paragraph(stream);
+            Doc_Start_New_Paragraph();
+        }
+        return;
+    } else {
+        // 9.-12. The cases, silently for the tabular and governing-case forms.
+        FILE *case_stream =
+            silent_check || detail == OUTPUT_RESULTS_TABULAR || detail == OUTPUT_RESULTS_GOVERNING ? nullptr
+                                                                                                   : stream;
+        Run_Cases(w, case_stream, stream, -1);
+        computed = true;
+    }
+
+    // 13. Maxima, the result table and the final result.
+    if (computed && w.checks_active) Find_Maxima(w);
+    if (stream && computed && detail == OUTPUT_RESULTS_TABULAR) {
+        if (w.geom.embedded_a)
+            Hinge_Print_Shear_Table(stream);
+        else
+            Hinge_Print_Utilisation_Table(stream);
+    }
+    if (stream && computed && w.checks_active && w.loaded_case_count > 0) Print_Final_Result(w, stream);
+
+    // 14. Write-back; 15. the chapters after the result.
+    Write_Back(w, rec);
+    if (!stream) return;
+    Print_Chapters_After(w, stream);
+    Print_Detailed_Case(w, stream, detail);
+}

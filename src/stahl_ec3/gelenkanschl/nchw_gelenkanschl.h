@@ -1,0 +1,14 @@
+// Calculation and report driver of the hinged connection module: the input
+// check, the working copy hinge_work_rec, the loop over the load cases, the
+// maxima and the governing case, the report chapters and the write-back into
+// the caller's record.
+#pragma once
+
+#include <cstdio>
+
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+
+// Computes rec over all its load cases and writes the report into stream
+// (null: silently). The caller's load table is compacted, its result table
+// rebuilt and its summary written back.
+void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream);

@@ -1,0 +1,233 @@
+// Input completion and input rules of the hinged geometry, on a fin plate
+// with hand-set values.
+#include <gtest/gtest.h>
+
+#include "hinge_test_util.h"
+#include "output/olidoc.h"
+#include "platform/kiv.h"
+#include "testutil.h"
+
+namespace {
+
+using hinge_test::Fill_Fin_Plate;
+using hinge_test::Hinge_Holder;
+
+TEST(Hinge_Check_Input, FinPlateDerivedValues)
+{
+    Hinge_Holder h;
+    Fill_Fin_Plate(&h.rec);
+    Hinge_Geom_Rec &g = h.rec.geom;
+    ASSERT_EQ(Hinge_Check_Input(0, &g, nullptr, 0, 0), 0);
+    const Hinge_Side_Rec &s = g.side[HINGE_RIGHT];
+    // Support: the main beam's height and half its web.
+    EXPECT_DOUBLE_EQ(g.support_height, 400.0);
+    EXPECT_DOUBLE_EQ(g.support_half_thickness, 4.3);
+    // The fin plate in the end-plate form: t, l = b, b = l; b_a = b.
+    EXPECT_DOUBLE_EQ(s.end_plate.t, 10.0);
+    EXPECT_DOUBLE_EQ(s.end_plate.l, 150.0);
+    EXPECT_DOUBLE_EQ(s.end_plate.b, 100.0);
+    EXPECT_DOUBLE_EQ(s.angle_length, 150.0);
+    // ü_u = h - ü_o - L = 300 - 60 - 150; h_u = 400 - 0 - 300.
+    EXPECT_DOUBLE_EQ(s.overhang_bottom, 90.0);
+    EXPECT_DOUBLE_EQ(s.support_bottom, 100.0);
+    // Hinge at the bolt centroid: x_c = 50 from the free end, z_c = (40 + 110) / 2 = 75.
+    // e_beam x = 4.3 - 50 + 100 = 54.3; e_beam z = ü_o + z_c - z_s = 60 + 75 - 150 = -15;
+    // the support pair takes the beam pair.
+    EXPECT_NEAR(s.lever_nt, 54.3, 1e-9);
+    EXPECT_NEAR(s.nt_force_z, -15.0, 1e-9);
+    EXPECT_NEAR(s.lever_ht, 54.3, 1e-9);
+    EXPECT_NEAR(s.ht_force_z, -15.0, 1e-9);
+}
+
+TEST(Hinge_Check_Input, FinPlateHingeAtSupportTakesTheSupportPair)
+{
+    Hinge_Holder h;
+    Fill_Fin_Plate(&h.rec);
+    h.rec.geom.plate_check_at_bolts = 1;
+    ASSERT_EQ(Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0), 0);
+    const Hinge_Side_Rec &s = h.rec.geom.side[HINGE_RIGHT];
+    // e_support x = 4.3; e_support z = ü_o + b/2 - z_s = 60 + 75 - 150.
+    EXPECT_NEAR(s.lever_ht, 4.3, 1e-9);
+    EXPECT_NEAR(s.ht_force_z, -15.0, 1e-9);
+    EXPECT_NEAR(s.lever_nt, 4.3, 1e-9);
+    EXPECT_NEAR(s.nt_force_z, -15.0, 1e-9);
+}
+
+TEST(Hinge_Check_Input, CentredElementPosition)
+{
+    struct Case {
+        const char *what;
+        int notches;
+        double expected;
+    };
+    // No notch (the main beam's flange is then no matter for the position):
+    // ((t_fo + r_o) + (h - t_fu - r_u) - L) / 2 = (25.7 + 274.3 - 150) / 2 = 75.
+    // Both notches (e_o 40, e_u 30, drilled r 8.5): (e_o + h - e_u - L) / 2 = (40 + 300 - 30 - 150) / 2 = 80.
+    const Case cases[] = {{"no notch", 0, 75.0}, {"both notches", 1, 80.0}};
+    for (const Case &c : cases) {
+        Hinge_Holder h;
+        Fill_Fin_Plate(&h.rec);
+        Hinge_Side_Rec &s = h.rec.geom.side[HINGE_RIGHT];
+        s.centre_element = 1;
+        s.notch_top = 0;
+        if (c.notches) {
+            s.notch_top = s.notch_bottom = 1;
+            s.notch_with_hole = 1;
+            s.notch_radius = 8.5;
+            s.notch_top_e = 40;
+            s.notch_top_a = 90;
+            s.notch_bottom_e = 30;
+            s.notch_bottom_a = 90;
+        }
+        Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+        EXPECT_NEAR(s.overhang_top, c.expected, 1e-9) << c.what;
+        EXPECT_NEAR(s.overhang_bottom, 300 - c.expected - 150, 1e-9) << c.what;
+    }
+}
+
+TEST(Hinge_Check_Input, NotchesCountOnlyOnAMainBeamWeb)
+{
+    Hinge_Holder h;
+    Fill_Fin_Plate(&h.rec);
+    Hinge_Side_Rec &s = h.rec.geom.side[HINGE_RIGHT];
+    s.notch_bottom = 1; // requested, but without sizes
+    Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+    EXPECT_EQ(s.nt_web_flag_a, 1);
+    EXPECT_EQ(s.nt_web_flag_b, 0);
+    h.rec.geom.support = HINGE_SUPPORT_FLANGE;
+    Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+    EXPECT_EQ(s.notch_top, 0);
+    EXPECT_EQ(s.nt_web_flag_a, 0);
+}
+
+TEST(Hinge_Check_Input, EndPlateSetsGapAndLength)
+{
+    Hinge_Holder h;
+    Fill_Fin_Plate(&h.rec);
+    h.rec.geom.conn_type = HINGE_TYPE_END_PLATE;
+    Hinge_Side_Rec &s = h.rec.geom.side[HINGE_RIGHT];
+    s.end_plate = {h.rec.geom.material, 12, 160, 200};
+    s.ht_rows = 2;
+    s.ht_edge_z = 50;
+    s.ht_pitch_z[0] = 100;
+    s.ht_edge_x = 30;
+    Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(s.gap_s, 12.0);
+    EXPECT_DOUBLE_EQ(s.angle_length, 200.0);
+}
+
+TEST(Hinge_Check_Input, RestrictionsByStandardAndMethod)
+{
+    {
+        // DIN 18800 turns a hollow secondary beam into an I section.
+        Hinge_Holder h;
+        Fill_Fin_Plate(&h.rec);
+        h.rec.geom.side[HINGE_RIGHT].nt_section.type = XSECT_RHS;
+        Hinge_Check_Input(1, &h.rec.geom, nullptr, 0, 0);
+        EXPECT_EQ(h.rec.geom.side[HINGE_RIGHT].nt_section.type, XSECT_I);
+        EXPECT_EQ(h.rec.geom.plate_check_at_bolts, 1);
+    }
+    {
+        // EN with the ECCS method and a hollow beam: conventional, no contact pressure, hinge at support.
+        Hinge_Holder h;
+        Fill_Fin_Plate(&h.rec);
+        h.rec.geom.method = 1;
+        Hinge_Side_Rec &s = h.rec.geom.side[HINGE_RIGHT];
+        s.nt_section = xsect_test::Param(XSECT_RHS, 200, 8, 100, 8, 100, 8);
+        s.notch_top = 1;
+        Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+        EXPECT_EQ(h.rec.geom.method, 0);
+        EXPECT_EQ(h.rec.geom.no_contact_pressure, 1);
+        EXPECT_EQ(h.rec.geom.plate_check_at_bolts, 1);
+        EXPECT_EQ(s.notch_top, 0);
+    }
+    {
+        // Slotted beam holes withdraw the ECCS method of a fin plate.
+        Hinge_Holder h;
+        Fill_Fin_Plate(&h.rec);
+        h.rec.geom.method = 1;
+        h.rec.geom.bolt.kind_of_hole = 2;
+        Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+        EXPECT_EQ(h.rec.geom.method, 0);
+    }
+}
+
+TEST(Hinge_Check_Input, NoSideIsAnErrorAlsoWithoutStream)
+{
+    Hinge_Holder h;
+    Fill_Fin_Plate(&h.rec);
+    h.rec.geom.side[HINGE_RIGHT].present = 0;
+    EXPECT_EQ(Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0), 1);
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Hinge_Check_Input(0, &h.rec.geom, doc.stream(), 1, 0), 1);
+    EXPECT_TRUE(
+        testutil::Contains(doc.text(), "keine Nebenträger vorhanden  ê  Berechnung wird nicht durchgeführt"));
+}
+
+TEST(Hinge_Check_Input, BeamBoltRulesReportInTheDocumentAndTheBox)
+{
+    struct Case {
+        const char *what;
+        void (*change)(Hinge_Rec &);
+        const char *line; // empty: no error
+        const char *box;
+    };
+    const Case cases[] = {
+        {"sound", [](Hinge_Rec &) {}, "", ""},
+        {"zero spacing rows 1-2", [](Hinge_Rec &r) { r.geom.side[0].nt_pitch_z[0] = 0; },
+         "Träger rechts: Fehler Schraubenabstand am Nebenträger: p╬\\z,1-2╬r ¾ 0",
+         "Fehler beim Schraubenabstand am Nebenträger !!"},
+        // L - e_z,0 - p_z = 150 - 40 - 120 = -10.
+        {"rows past the plate", [](Hinge_Rec &r) { r.geom.side[0].nt_pitch_z[0] = 120; },
+         "Fehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = -10.0 mm ¾ 0",
+         "Fehler beim Schraubenrandabstand am Nebenträger !!"},
+        // E - e_x,0 - s = 100 - 95 - 10 = -5.
+        {"column past the gap", [](Hinge_Rec &r) { r.geom.side[0].nt_edge_x = 95; },
+         "Fehler Schraubenrandabstand am Nebenträger: e╬\\x,1╬r = -5.0 mm ¾ 0",
+         "Fehler beim Schraubenrandabstand am Nebenträger !!"},
+        {"single bolt", [](Hinge_Rec &r) { r.geom.side[0].nt_rows = 1; },
+         "Fehler bei der Schraubenanzahl am Nebenträger: Es müssen mindestens 2 Schrauben angeordnet sein",
+         "Fehler bei der Schraubenanzahl am Nebenträger: Es müssen mindestens 2 Schrauben angeordnet sein "
+         "!!"},
+        {"single bolt, embedded",
+         [](Hinge_Rec &r) {
+             r.geom.side[0].nt_rows = 1;
+             r.geom.embedded_b = 1;
+         },
+         "", ""},
+        // Without the notch the beam's top corner lies in the main beam's root fillet:
+        // dy = R_o - s = 21 - 10 = 11, dz = h_o - (R_o + t_fo) = -34.5, sqrt(dy² + dz²) = 36.2 > R_o.
+        {"no top notch", [](Hinge_Rec &r) { r.geom.side[0].notch_top = 0; },
+         "Fehler NT an HT: úl╬\\o╬r = 36.2 mm ‗ r╬\\o╬r = 21.0 mm",
+         "Fehler in den Abmessungen von NT an HT (ho,s) !!"},
+        // 22 rows do not fit the 20 spacings of the record.
+        {"22 rows", [](Hinge_Rec &r) { r.geom.side[0].nt_rows = 22; },
+         "Fehler bei der Schraubenanzahl: höchstens 21 Reihen und 100 Schrauben je Schraubenbild",
+         "Fehler bei der Schraubenanzahl: höchstens 21 Reihen und 100 Schrauben je Schraubenbild !!"},
+        // s = 3 below a_w = 4.
+        {"gap below the throat", [](Hinge_Rec &r) { r.geom.side[0].gap_s = 3; },
+         "Fehler in den Abmessungen: s = 3.0 mm < a╬\\w╬r = 4.0 mm", "Fehler in den Abmessungen (s) !!"},
+    };
+    testutil::Take_Message_Boxes();
+    for (const Case &c : cases) {
+        Hinge_Holder h;
+        Fill_Fin_Plate(&h.rec);
+        c.change(h.rec);
+        testutil::Doc_Capture doc;
+        const int result = Hinge_Check_Input(0, &h.rec.geom, doc.stream(), 1, 1);
+        const std::string text = doc.text();
+        const auto boxes = testutil::Take_Message_Boxes();
+        if (!c.line[0]) {
+            EXPECT_EQ(result, 0) << c.what << "\n" << text;
+            EXPECT_TRUE(testutil::Contains(text, "ok")) << c.what;
+            continue;
+        }
+        EXPECT_EQ(result, 1) << c.what;
+        EXPECT_TRUE(testutil::Contains(text, c.line)) << c.what << "\n" << text;
+        ASSERT_FALSE(boxes.empty()) << c.what;
+        EXPECT_TRUE(testutil::Contains(boxes[0], "Träger rechts: ")) << c.what;
+        EXPECT_TRUE(testutil::Contains(boxes[0], c.box)) << c.what << "\n" << boxes[0];
+    }
+}
+
+} // namespace

@@ -1,0 +1,304 @@
+// Capacity of a fin plate bolted to a flat secondary beam, the single-lap
+// splice the axial-force program computes: conventional method, host mode.
+// Hand values from EN 1993-1-8 Table 3.4, 3.8 and 3.10.2 and EN 1993-1-1
+// 6.2.3 with S235 (f_y = 235, f_u = 360), M20 8.8 with the thread in the
+// shear plane (A_s = 245, f_ub = 800), d0 = 22, gamma_M0 = 1.0, gamma_M2 = 1.25.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "stahl_ec3/elements/bolt.h"
+#include "stahl_ec3/gelenkanschl/gelenkkap.h"
+#include "stahl_ec3/gelenkanschl/gelenknchw.h"
+#include "stahl_ec3/gelenkanschl/gelenkrot.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "testutil.h"
+
+using testutil::Contains;
+using testutil::Doc_Capture;
+
+namespace {
+
+class HingeFinPlate : public ::testing::Test {
+protected:
+    Hinge_Geom_Rec g{};
+    Hinge_Result_Tab e{};
+    Hinge_Side_Rec &s = g.side[HINGE_RIGHT];
+    void SetUp() override
+    {
+        Hinge_Geom_Init(&g);
+        g.gamma.gamma_M0 = 1.0;
+        g.gamma.gamma_M2 = 1.25;
+        g.conn_type = HINGE_TYPE_FIN_PLATE;
+        g.embedded_b = 1;
+        g.plate_check_at_bolts = 0; // the hinge at the bolt group, as the host sets it
+        g.support_half_thickness = 10;
+        s.present = 1;
+        // The wider plate as the secondary beam: 300 x 20, centroid at mid-depth.
+        Xsect_Set_Default_Flat(&s.nt_section);
+        s.nt_section.h = 300;
+        s.nt_section.t_w = 20;
+        ASSERT_EQ(Xsect_Complete(&s.nt_section, nullptr, 0, ""), 0);
+        ASSERT_NEAR(s.nt_section.z_s, 150.0, 1e-9);
+        // The fin plate 300 x 20, 150 long (two columns at 40 + 70 + 40).
+        Matl_Copy(&s.nt_section.matl, &s.fin_plate.material);
+        Matl_Complete(&s.fin_plate.material, 20);
+        ASSERT_NEAR(s.fin_plate.material.f_u, 360.0, 1e-9);
+        s.fin_plate.t = 20, s.fin_plate.b = 300, s.fin_plate.l = 150;
+        Bolt_Set_Defaults(&s.nt_bolt);
+        s.nt_bolt.class_index = 5; // 8.8
+        s.nt_bolt_print_flag = 1;  // thread in the shear plane
+        s.nt_rows = 1, s.nt_edge_z = 150;
+        s.nt_cols = 2, s.nt_edge_x = 40, s.nt_pitch_x[0] = 70;
+    }
+    int Run(FILE *out = nullptr, int detail = 2)
+    {
+        return Hinge_Calc_Connection_Capacity(&g, &e, HINGE_RIGHT, out, detail, 1, 0);
+    }
+};
+
+TEST_F(HingeFinPlate, TensionOneRowTwoColumns)
+{
+    // N = 150 kN, 75 kN per bolt; the group's centroid lies on the line of N.
+    // 1 bolts: F_v,Rd = 0.6·800·245/1.25 = 94.08 kN              N_Rd,1 = 2·94.08 = 188.16 kN
+    // 2 bearing of the plate: alpha_b = min(40/66, 70/66-1/4, 800/360, 1) = 0.6061,
+    //   k1 = min(2.8·150/22-1.7, 2.5) = 2.5, F_b = 2.5·0.6061·360·20·20/1.25 = 174.55 kN,
+    //   U = 75/174.55, N_Rd,2 = 150/U = 2·174.55 = 349.09 kN
+    // 3 tension: N_pl = 300·20·235 = 1410.0 kN < N_u = 0.9·278·20·360/1.25 = 1441.15 kN
+    // 4 single-lap bending, e_y = (20+20)/2 = 20 mm: N = 235/(1/6000 + 20/20000) = 201.43 kN
+    // then the same three for the wider plate; the bolts govern: 188.16 kN
+    e.n_ed[HINGE_RIGHT] = 150e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Run(doc.stream()), 0);
+    EXPECT_NEAR(s.cap_n_rd, 188160.0, 1.0);
+    EXPECT_EQ(s.cap_v_rd, 0.0);
+    // U_t of the side is the largest bolt utilisation 75/94.08 = 0.797
+    EXPECT_NEAR(e.u_normal[HINGE_RIGHT], 75.0 / 94.08, 1e-4);
+    const std::string t = doc.text();
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,1╬r = N╬\\1,Ed╬r / max U╬\\i╬r = 188.2 kN\n")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,2╬r = N╬\\1,Ed╬r / max U╬\\i╬r = 349.1 kN\n")) << t;
+    // both lines of EN 1993-1-1 6.2.3, for the fin plate and for the wider plate
+    EXPECT_TRUE(Contains(t, "N╬\\pl,Rd╬r = (A╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 1410.00 kN")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\u,Rd╬r = (0.9╬/.╬rA╬\\net╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 1441.15 kN")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,3╬r = 1410.0 kN\n")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,4╬r = 201.4 kN\n")) << t;
+    // the wider plate: bearing 5, tension 6, bending 7 (its block tearing needs two rows)
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,5╬r = N╬\\1,Ed╬r / max U╬\\i╬r = 349.1 kN\n")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,6╬r = 1410.0 kN\n")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,7╬r = 201.4 kN\n")) << t;
+    EXPECT_TRUE(Contains(t, "Normalkrafttragfähigkeit: min N╬\\Rd,p╬r = N╬\\Rd,1╬r╬H = 188.2 kN\n")) << t;
+}
+
+TEST_F(HingeFinPlate, LongJointReducesTheBolts)
+{
+    // 8 bolts along the force at p = 70: L_j = 7·70 = 490 mm > 15d = 300 mm,
+    // beta_Lf = 1 - (490-300)/(200·20) = 0.9525, F_v,Rd = 0.9525·94.08 = 89.61 kN,
+    // N_Rd,1 = 8·89.61 = 716.9 kN
+    s.nt_cols = 8;
+    for (int i = 0; i < 7; ++i) s.nt_pitch_x[i] = 70;
+    s.fin_plate.l = 40 + 490 + 40;
+    e.n_ed[HINGE_RIGHT] = 400e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Run(doc.stream()), 0);
+    EXPECT_TRUE(Contains(doc.text(), "N╬\\Rd,1╬r = N╬\\1,Ed╬r / max U╬\\i╬r = 716.9 kN\n")) << doc.text();
+    // U = 50/89.61 = 0.558
+    EXPECT_NEAR(e.u_normal[HINGE_RIGHT], 50.0 / (0.9525 * 94.08), 2e-4);
+}
+
+TEST_F(HingeFinPlate, TwoRowsAddBlockTearing)
+{
+    // rows at 100 and 200 mm (centric): block tearing of the plate with
+    // A_nt = 20·(100-22) = 1560 mm², A_nv = 20·(40-11+70-22) = 1540 mm²:
+    // V_eff = 360·1560/1.25 + 235·1540/(√3·1.0) = 449.28 + 208.94 = 658.22 kN
+    s.nt_rows = 2, s.nt_edge_z = 100, s.nt_pitch_z[0] = 100;
+    e.n_ed[HINGE_RIGHT] = 300e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Run(doc.stream()), 0);
+    const std::string t = doc.text();
+    EXPECT_TRUE(Contains(t, "Anschlussblech mit Zug und Schub (Blockversagen)")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,4╬r = 658.2 kN\n")) << t;
+    // 4 bolts: N_Rd,1 = 4·94.08 = 376.32 kN; the single-lap bending (201.43 kN) governs
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,1╬r = N╬\\1,Ed╬r / max U╬\\i╬r = 376.3 kN\n")) << t;
+    EXPECT_NEAR(s.cap_n_rd, 201428.6, 0.1);
+    // tension of the net section with two holes: N_u = 0.9·(300-44)·20·360/1.25 = 1327.10 kN < N_pl
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,3╬r = 1327.1 kN\n")) << t;
+}
+
+TEST_F(HingeFinPlate, CompressionUsesTheGrossPlate)
+{
+    // N = -150 kN: N_c,Rd = 300·20·235/1.0 = 1410.0 kN, no block tearing; the bolts
+    // still govern with 188.16 kN, reported as "Drucktragfähigkeit"
+    e.n_ed[HINGE_RIGHT] = -150e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Run(doc.stream()), 0);
+    const std::string t = doc.text();
+    EXPECT_TRUE(Contains(t, "Anschlussblech mit Druck")) << t;
+    EXPECT_FALSE(Contains(t, "Blockversagen")) << t;
+    EXPECT_TRUE(Contains(t, "Drucktragfähigkeit: min N╬\\Rd,p╬r")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,3╬r = 1410.0 kN\n")) << t;
+    EXPECT_NEAR(s.cap_n_rd, 188160.0, 1.0);
+}
+
+TEST_F(HingeFinPlate, ShearOnOneColumnOfTwoBolts)
+{
+    // one column at 40 mm, rows at 100 and 200 mm, fin plate 80 long; V = 100 kN acts at
+    // y_V = 80 + 10 = 90 mm: M = 100e3·(90 - 40) = 5e6 Nmm, I_p = 2·50² = 5000 mm²,
+    // T_z = 50 kN, T_y = ∓5e6/5000·50 = ∓50 kN, T = 70.71 kN per bolt
+    s.nt_rows = 2, s.nt_edge_z = 100, s.nt_pitch_z[0] = 100;
+    s.nt_cols = 1, s.fin_plate.l = 80;
+    s.lever_nt = 90;
+    e.vz_ed[HINGE_RIGHT] = 100e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Run(doc.stream()), 0);
+    const std::string t = doc.text();
+    // 1 bolts: V_Rd = 100·94.08/70.71 = 133.05 kN
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,1╬r = V╬\\1,Ed╬r / max U╬\\i╬r = 133.0 kN\n")) << t;
+    // 2 bearing: vertically e1 = p1 = 100, e2 = 40: alpha_b = 1, k1 = 2.5, F_b = 288.0 kN;
+    //   horizontally one bolt along y: e1 = 40, k1·alpha_b = 2.5·0.606 = 1.52 limited to 1.5 in a
+    //   single lap with one bolt row (EN 1993-1-8 3.6.1(10)): F_b = 1.5·360·20·20/1.25 = 172.8 kN,
+    //   U = max(50/288, 50/172.8) = 0.2894, V_Rd = 100/0.2894 = 345.6 kN
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,2╬r = V╬\\1,Ed╬r / max U╬\\i╬r = 345.6 kN\n")) << t;
+    // 3 block tearing (eccentric): A_nt = 20·(40-11) = 580 mm², A_nv = 20·(100-11+100-22) = 3340 mm²,
+    //   V_eff = 0.5·360·580/1.25 + 235·3340/√3 = 83.52 + 453.16 = 536.7 kN
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,3╬r = 536.7 kN\n")) << t;
+    // 4 bending and shear next to the weld, b'' = 90 - 10 = 80 mm, e_y = 20 mm:
+    //   V = 235/((80/300000)² + 3·(20/40000)²)^1/2 = 259.34 kN < A'·f_y/√3 = 4000·235/√3 = 542.71 kN
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,4╬r = min(259.34,542.71) = 259.3 kN\n")) << t;
+    // 5 bearing of the wider plate as 2, 6 its block tearing as 3
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,5╬r = V╬\\1,Ed╬r / max U╬\\i╬r = 345.6 kN\n")) << t;
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,6╬r = 536.7 kN\n")) << t;
+    EXPECT_NEAR(s.cap_v_rd, 133049.2, 0.5);
+    EXPECT_EQ(s.cap_n_rd, 0.0);
+    // U_v of the side is the bolts' 70.71/94.08 = 0.752
+    EXPECT_NEAR(e.u_shear[HINGE_RIGHT], 70.7107 / 94.08, 1e-4);
+}
+
+TEST_F(HingeFinPlate, ShearAndTensionScaleTheShearResults)
+{
+    // with shear present the bolt and bearing resistances to N are the shear
+    // results at the same utilisation: N_Rd = N_Ed / (V_Ed / V_Rd)
+    s.nt_rows = 2, s.nt_edge_z = 100, s.nt_pitch_z[0] = 100;
+    s.nt_cols = 1, s.fin_plate.l = 80;
+    s.lever_nt = 90;
+    e.vz_ed[HINGE_RIGHT] = 100e3;
+    e.n_ed[HINGE_RIGHT] = 50e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Run(doc.stream()), 0);
+    EXPECT_TRUE(Contains(doc.text(), "Berechnung der Abschertragfähigkeit s. Querkrafttragfähigkeit"))
+        << doc.text();
+    EXPECT_GT(s.cap_n_rd, 0.0);
+}
+
+// ECCS fin plates must fail ductilely: the governing mode may not be the bolts.
+TEST_F(HingeFinPlate, EccsWeakBoltsLeaveNoPlasticRedistribution)
+{
+    g.method = 1;
+    s.nt_rows = 2, s.nt_edge_z = 100, s.nt_pitch_z[0] = 100;
+    s.nt_cols = 1, s.fin_plate.l = 80;
+    s.nt_bolt.class_index = 0; // 4.6 against a 20 mm plate: the bolts govern
+    e.vz_ed[HINGE_RIGHT] = 50e3;
+    Doc_Capture doc;
+    EXPECT_EQ(Run(doc.stream()), 1);
+    EXPECT_EQ(s.cap_v_rd, -1.0);
+    EXPECT_EQ(e.result_flags & 1, 1);
+    EXPECT_EQ(e.u_shear[HINGE_RIGHT], 0.0);
+    const std::string t = doc.text();
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,p╬r = V╬\\Rd,1╬r = ")) << t;
+    EXPECT_TRUE(Contains(t, "Plastische Umlagerungsfähigkeit nicht gewährleistet !!")) << t;
+
+    // reported only: the capacity stays as computed
+    g.eccs_checks_info_only = 1;
+    Hinge_Result_Tab fresh{};
+    fresh.vz_ed[HINGE_RIGHT] = 50e3;
+    e = fresh;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_GT(s.cap_v_rd, 0.0);
+    EXPECT_EQ(e.result_flags & 1, 0);
+}
+
+TEST_F(HingeFinPlate, EccsThinPlateBearingGovernsAndRedistributes)
+{
+    g.method = 1;
+    s.nt_rows = 2, s.nt_edge_z = 100, s.nt_pitch_z[0] = 100;
+    s.nt_cols = 1, s.fin_plate.l = 80;
+    s.fin_plate.t = 8; // 8 mm plate, 10.9 bolts: bearing of the plate governs
+    s.nt_bolt.class_index = 6;
+    e.vz_ed[HINGE_RIGHT] = 50e3;
+    Doc_Capture doc;
+    EXPECT_EQ(Run(doc.stream(), 2), 0);
+    EXPECT_GT(s.cap_v_rd, 0.0);
+    EXPECT_EQ(e.result_flags & 1, 0);
+    EXPECT_FALSE(Contains(doc.text(), "nicht gewährleistet")) << doc.text();
+}
+
+TEST_F(HingeFinPlate, TransverseForceLoadsTheBoltsInTension)
+{
+    // as above, plus V_y = 20 kN across the plate: the bolts in tension
+    // F_t,Rd = 0.9·800·245/1.25 = 141.12 kN (punching through 20 mm is larger),
+    // U_t = 20/(2·141.12) = 0.0709; with the shear U_v = 70.71/94.08 = 0.7516:
+    // U_vt = 0.7516 + 0.0709/1.4 = 0.8022 (EN 1993-1-8 Table 3.4), V_Rd,1 = 100/0.8022 = 124.7 kN
+    s.nt_rows = 2, s.nt_edge_z = 100, s.nt_pitch_z[0] = 100;
+    s.nt_cols = 1, s.fin_plate.l = 80;
+    s.lever_nt = 90;
+    e.vz_ed[HINGE_RIGHT] = 100e3;
+    e.vy_ed[HINGE_RIGHT] = 20e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Run(doc.stream()), 0);
+    const std::string t = doc.text();
+    EXPECT_NEAR(e.u_normal[HINGE_RIGHT], 20.0 / 282.24, 1e-4);
+    EXPECT_NEAR(e.u_interaction[HINGE_RIGHT], 70.7107 / 94.08 + 20.0 / 282.24 / 1.4, 2e-4);
+    EXPECT_TRUE(Contains(t, "V╬\\Rd,1╬r = V╬\\1,Ed╬r / U╬\\vt╬r = 124.7 kN\n")) << t;
+}
+
+TEST_F(HingeFinPlate, BothSidesThroughTheConnectionCheck)
+{
+    // the same fin plate on both sides of the support: each side gets its own
+    // section and its own utilisation, 150/188.16 = 0.797 on the right and
+    // 94.08/188.16 = 0.500 on the left
+    g.side[HINGE_LEFT] = s;
+    Hinge_Rec &h = hinge_work_rec;
+    Hinge_Reset(&h);
+    h.geom = g;
+    h.checks_active = 1;
+    Hinge_Result_Tab r{};
+    r.n_ed[HINGE_RIGHT] = 150e3;
+    r.n_ed[HINGE_LEFT] = 94.08e3;
+    Doc_Capture doc;
+    EXPECT_EQ(Hinge_Check_Connection(&r, doc.stream(), 1), 0);
+    EXPECT_NEAR(r.u_conn[HINGE_RIGHT], 150.0 / 188.16, 1e-3);
+    EXPECT_NEAR(r.u_conn[HINGE_LEFT], 0.5, 1e-3);
+    const std::string t = doc.text();
+    EXPECT_TRUE(Contains(t, "Anschluss links")) << t;
+    EXPECT_TRUE(Contains(t, "Anschluss rechts")) << t;
+    Hinge_Free(&h);
+}
+
+TEST_F(HingeFinPlate, NoNormalForceNoCapacity)
+{
+    e.n_ed[HINGE_RIGHT] = 0.005;
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(s.cap_n_rd, 0.0);
+}
+
+TEST_F(HingeFinPlate, SilentRunGivesTheSameCapacity)
+{
+    e.n_ed[HINGE_RIGHT] = 150e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Run(doc.stream()), 0);
+    const double printed = s.cap_n_rd;
+    Hinge_Result_Tab fresh{};
+    fresh.n_ed[HINGE_RIGHT] = 150e3;
+    e = fresh;
+    ASSERT_EQ(Run(nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(s.cap_n_rd, printed);
+}
+
+TEST_F(HingeFinPlate, SideLoadCaseHandsTheCapacityOn)
+{
+    e.n_ed[HINGE_RIGHT] = 150e3;
+    ASSERT_EQ(Hinge_Calc_Side_Load_Case(&g, &e, HINGE_RIGHT, nullptr, 0, 0, 0), 0);
+    EXPECT_NEAR(e.case_min_n_rd[HINGE_RIGHT], 188160.0, 1.0);
+    EXPECT_DOUBLE_EQ(e.n_ed[HINGE_RIGHT], 150e3);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// Report sketches of the hinged module: what the embedded fin plate shows and
+// leaves out, and the legend's bolt class from the bolt table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hinge_test_util.h"
+#include "stahl_ec3/elements/bolttab.h"
+#include "stahl_ec3/gelenkanschl/gelenkskizze.h"
+#include "testutil.h"
+
+namespace {
+
+using hinge_test::Fill_Fin_Plate;
+using hinge_test::Refresh_Guard;
+using testutil::Contains;
+
+std::string Sketches(Hinge_Rec *rec)
+{
+    testutil::Doc_Capture doc;
+    Hinge_Draw_Report_Sketches(rec, 0, doc.stream());
+    return doc.raw();
+}
+
+int Count(const std::string &text, const std::string &part)
+{
+    int n = 0;
+    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) n++;
+    return n;
+}
+
+TEST(Hinge_Draw_Report_Sketches, EmbeddedFinPlateHasTheMainSketchAndViewAAOnly)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    Fill_Fin_Plate(&w);
+    w.geom.embedded_b = 1;
+    w.geom.support = HINGE_SUPPORT_PLATE;
+    Hinge_Check_Input(0, &w.geom, nullptr, 0, 0);
+    const std::string doc = Sketches(&w);
+    EXPECT_EQ(Count(doc, "#SHOWGRAFIC"), 2) << "main sketch and view A-A";
+    EXPECT_TRUE(Contains(doc, "Schnitt A-A:"));
+    EXPECT_FALSE(Contains(doc, "Schnitt B-B:"));
+    EXPECT_FALSE(Contains(doc, "Gelenk")) << "no hinge marks";
+    EXPECT_FALSE(Contains(doc, "Hauptträger:"));
+    EXPECT_EQ(hinge_sections_enabled, 0);
+    Hinge_Free(&w);
+}
+
+TEST(Hinge_Draw_Report_Sketches, OwnReportWithOneSideHasSectionBBAndHingeMarks)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    Fill_Fin_Plate(&w);
+    Hinge_Check_Input(0, &w.geom, nullptr, 0, 0);
+    w.output_options.scale = 20.0;
+    const std::string doc = Sketches(&w);
+    EXPECT_EQ(Count(doc, "#SHOWGRAFIC"), 3);
+    EXPECT_TRUE(Contains(doc, "Schnitt B-B:"));
+    EXPECT_FALSE(Contains(doc, "Schnitt C-C:"));
+    EXPECT_TRUE(Contains(doc, "Gelenk"));
+    EXPECT_TRUE(Contains(doc, "Hauptträger:"));
+    EXPECT_TRUE(Contains(doc, "Maßstab 1:20.0"));
+    Hinge_Free(&w);
+}
+
+TEST(Hinge_Draw_Report_Sketches, LegendTakesEveryBoltClassFromTheBoltTable)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    // The stainless classes 7 to 9 lie beyond the seven carbon-steel names.
+    for (int k : {5, 6, 9}) {
+        Fill_Fin_Plate(&w);
+        w.geom.bolt.class_index = k;
+        Hinge_Propagate_Grade_And_Bolt(&w.geom);
+        Hinge_Check_Input(0, &w.geom, nullptr, 0, 0);
+        const std::string doc = Sketches(&w);
+        const std::string name = Bolt_Get_Class_Name(w.geom.bolt.class_index);
+        ASSERT_FALSE(name.empty()) << k;
+        EXPECT_TRUE(Contains(doc, "Schrauben M20-" + name)) << k << ": " << name;
+        Hinge_Free(&w);
+    }
+}
+
+} // namespace

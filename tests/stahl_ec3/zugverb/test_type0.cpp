@@ -1,0 +1,211 @@
+// Connection type 0, the bolted lap splice, through the hinged connection
+// module as a fin plate: the fill of the module record, the resistances and
+// utilisations of every combination against hand calculations, the two
+// passes of the report and the exchange file.
+#include "stahl_ec3/gelenkanschl/gelenkfile.h"
+#include "stahl_ec3/zugverb/axialexport.h"
+#include "stahl_ec3/zugverb/axialmod.h"
+#include "testutil.h"
+#include "type2_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The program's defaults as type 0: M20 10.9 (A = 314.16 mm², shank in the
+// shear plane), plate 1 20 x 140 and plate 2 30 x 160 of S235 (f_y 235, f_u
+// 360), 3 bolts along at e1 = 40, p1 = 80 and 2 rows across at p2 = 70
+// (e2 = 35 in plate 1), overlap 240, German annex (gamma_M0 1.0, gamma_M2 1.25).
+class Type0_Test : public Type2_Fixture {
+protected:
+    Type0_Test() : Type2_Fixture("type0") {}
+    void SetUp() override
+    {
+        Type2_Fixture::SetUp();
+        rec.type = AXIAL_TYPE_BOLTED_DIRECT;
+        refresh_mode = 1;
+    }
+    void TearDown() override
+    {
+        refresh_mode = 0;
+        Type2_Fixture::TearDown();
+    }
+
+    // EN 1993-1-8 Table 3.4 and EN 1993-1-1 6.2.3 for the defaults, d0 = 22.
+    static constexpr double F_v = 0.6 * 1000.0 * 314.159265 / 1.25;                  // 150.80 kN per bolt
+    static constexpr double F_b1 = 2.5 * (40.0 / 66.0) * 360.0 * 20.0 * 20.0 / 1.25; // end bolt, plate 1
+    static constexpr double N_pl1 = 20.0 * 140.0 * 235.0 / 1.0;                      // 658.0 kN
+    static constexpr double N_u1 = 0.9 * 20.0 * (140.0 - 2 * 22.0) * 360.0 / 1.25;   // 497.66 kN
+    static double N_Rd_Tension()
+    {
+        return std::min({6 * F_v, 6 * F_b1, std::min(N_pl1, N_u1)}); // the net section of plate 1
+    }
+};
+
+TEST_F(Type0_Test, TheWiderPlateIsTheBeamAndTheOtherTheFinPlate)
+{
+    struct Case {
+        double b1, b2;
+        double beam_h, beam_t, fin_t, fin_b, e_z;
+    };
+    // e_z1 = 35 is derived for the narrower plate 1 ((140 - 70) / 2); with
+    // plate 1 the wider one the edge distance in the fin plate shrinks by
+    // (b1 - b2) / 2. A tie within 0.001 mm keeps plate 1 as the beam.
+    const Case cases[] = {
+        {140.0, 160.0, 160.0, 30.0, 20.0, 140.0, 35.0},
+        {160.0, 140.0, 160.0, 20.0, 30.0, 140.0, 35.0 - 10.0},
+        {140.0, 140.0005, 140.0, 20.0, 30.0, 140.0005, 35.0},
+    };
+    rec.check_bolt_spacing = 0; // e2 = 25 mm of the second case is below 1.2 d0
+    for (const Case &c : cases) {
+        rec.plate_1.b = c.b1;
+        rec.plate_2.b = c.b2;
+        rec.e_z1 = 35.0;
+        EXPECT_EQ(0, Axial_Run_Module(&rec, 0)) << c.b1;
+        const Hinge_Geom_Rec &g = axial_hinge_rec.geom;
+        const Hinge_Side_Rec &s = g.side[HINGE_RIGHT];
+        EXPECT_EQ(HINGE_TYPE_FIN_PLATE, g.conn_type);
+        EXPECT_EQ(HINGE_SUPPORT_PLATE, g.support);
+        EXPECT_EQ(1, g.embedded_b);
+        EXPECT_EQ(0, g.plate_check_at_bolts);
+        EXPECT_EQ(0, axial_hinge_rec.weld_check);
+        EXPECT_EQ(XSECT_FLAT, s.nt_section.type);
+        EXPECT_DOUBLE_EQ(c.beam_h, s.nt_section.h) << c.b1;
+        EXPECT_DOUBLE_EQ(c.beam_t, s.nt_section.t_w) << c.b1;
+        EXPECT_DOUBLE_EQ(c.fin_t, s.fin_plate.t) << c.b1;
+        EXPECT_DOUBLE_EQ(c.fin_b, s.fin_plate.b) << c.b1;
+        EXPECT_DOUBLE_EQ(240.0, s.fin_plate.l);
+        EXPECT_DOUBLE_EQ(c.e_z, s.nt_edge_z) << c.b1;
+        // The support: the larger width and thickness.
+        EXPECT_DOUBLE_EQ(std::max(c.b1, c.b2), g.ht_section.h);
+        EXPECT_DOUBLE_EQ(30.0, g.ht_section.t_w);
+        EXPECT_EQ(0, g.side[HINGE_LEFT].present);
+    }
+    EXPECT_EQ(2, axial_hinge_rec.geom.side[0].nt_rows);
+    EXPECT_EQ(3, axial_hinge_rec.geom.side[0].nt_cols);
+    EXPECT_DOUBLE_EQ(80.0, axial_hinge_rec.geom.side[0].nt_pitch_x[1]);
+    EXPECT_EQ(0.0, axial_hinge_rec.geom.side[0].nt_pitch_x[2]) << "no spacing past the last bolt";
+}
+
+TEST_F(Type0_Test, APatternLargerThanTheModuleHoldsIsAnInputError)
+{
+    // 22 bolts along need 21 spacings; the module's record holds 20.
+    rec.bolts_along = 22;
+    rec.overlap = 40.0 + 21 * 80.0 + 40.0;
+    rec.plate_1.l = rec.overlap + 235.0;
+    EXPECT_EQ(1, Axial_Run_Module(&rec, 0));
+    EXPECT_EQ(22, axial_hinge_rec.geom.side[0].nt_cols);
+    Set_Loads({100000.0});
+    const std::string doc = Document();
+    EXPECT_NE(doc.find("höchstens 21 Reihen und 100 Schrauben je Schraubenbild"), std::string::npos);
+    EXPECT_EQ(1, rec.calc_error);
+    EXPECT_EQ(0.0, rec.max_utilisation);
+}
+
+TEST_F(Type0_Test, EachCombinationIsVerifiedAgainstTheGoverningResistance)
+{
+    rec.neglect_eccentricity = 1;
+    Set_Loads({250000.0, 0.0, 380000.0, -120000.0});
+    const std::string doc = Document();
+    ASSERT_EQ(4, rec.result_count);
+    // Tension: the net section of the fin plate, 497.66 kN, governs.
+    EXPECT_NEAR(250000.0 / N_Rd_Tension(), rec.results[0].utilisation, 0.0006); // 0.502
+    EXPECT_EQ(0.0, rec.results[1].utilisation) << "a combination without force is not computed";
+    EXPECT_NEAR(380000.0 / N_Rd_Tension(), rec.results[2].utilisation, 0.0006); // 0.764
+    // Compression: the plate's A f_y / gamma_M0 = 658.0 kN.
+    EXPECT_NEAR(120000.0 / N_pl1, rec.results[3].utilisation, 0.0006); // 0.182
+    EXPECT_EQ(3, rec.governing_case);
+    EXPECT_NEAR(380000.0 / N_Rd_Tension(), rec.max_utilisation, 0.0006);
+    EXPECT_EQ(0, rec.calc_error);
+    // The resistances as the report states them.
+    for (const char *line : {"F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 150.80 kN",
+                             "Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 904.8 kN",
+                             "Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 1047.3 kN",
+                             "N╬\\pl,Rd╬r = (A╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 658.00 kN",
+                             "N╬\\u,Rd╬r = (0.9╬/.╬rA╬\\net╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 497.66 kN",
+                             "Exzentrizität der Verbindung nicht berücksichtigt", "Nachweis erbracht"})
+        EXPECT_NE(doc.find(line), std::string::npos) << line;
+    EXPECT_EQ(doc.find("mit Biegung"), std::string::npos) << "the eccentricity is neglected";
+}
+
+TEST_F(Type0_Test, ThePositionsOwnPartialFactorsAreComputedWith)
+{
+    // gamma_M2 = 1.5 of the position, not the annex's 1.25: the net section
+    // 0.9 * 1920 * 360 / 1.5 = 414.72 kN governs (A f_y / gamma_M0 = 658.0 kN).
+    rec.partial_factors.from_annex = 0;
+    rec.partial_factors.gamma_M2 = 1.5;
+    rec.neglect_eccentricity = 1;
+    Set_Loads({380000.0});
+    const std::string doc = Document();
+    EXPECT_DOUBLE_EQ(1.5, axial_hinge_rec.geom.gamma.gamma_M2);
+    EXPECT_NEAR(380000.0 / (0.9 * 1920.0 * 360.0 / 1.5), rec.results[0].utilisation, 0.0006); // 0.916
+    EXPECT_NE(doc.find("N╬\\u,Rd╬r = (0.9╬/.╬rA╬\\net╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 414.72 kN"),
+              std::string::npos);
+}
+
+TEST_F(Type0_Test, TheLapEccentricityBendsTheFinPlate)
+{
+    // e = (t1 + t2) / 2 = 25 mm; N_Rd = f_y / gamma_M0 / (1/A + e/W_z) with A =
+    // 20 * 140, W_z = 140 * 20² / 6.
+    const double N_Rd = 235.0 / (1.0 / 2800.0 + 25.0 / (140.0 * 400.0 / 6.0));
+    Set_Loads({380000.0});
+    const std::string doc = Document();
+    EXPECT_NEAR(380000.0 / N_Rd, rec.results[0].utilisation, 0.002); // 4.909
+    EXPECT_NE(doc.find("Anschlussblech mit Biegung"), std::string::npos);
+    EXPECT_NE(doc.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
+    EXPECT_EQ(0, rec.calc_error);
+}
+
+TEST_F(Type0_Test, TheTwoPassesWriteTheProtocolOnceAndNoModuleTitle)
+{
+    rec.neglect_eccentricity = 1;
+    Set_Loads({250000.0});
+    const std::string text = Document();
+    // The numbered heading of the protocol, once (its bookmark record aside).
+    int headings = 0;
+    testutil::For_Each_Line(text, [&headings](const std::string &line) {
+        if (line.rfind(" ╬@", 0) == 0 && line.find("Eingabeprotokoll") != std::string::npos) headings++;
+        return true;
+    });
+    EXPECT_EQ(1, headings);
+    const size_t protocol = text.find("Eingabeprotokoll ╬S(Orvo-Pamir)");
+    ASSERT_NE(protocol, std::string::npos);
+    EXPECT_EQ(text.find("Gelenkiger Trägeranschluss"), std::string::npos);
+    // In order: the protocol, the data check of the results pass, the table, the final result.
+    const size_t check = text.find("Datencheck"), table = text.find("Ausnutzungen"),
+                 result = text.find("Endergebnis");
+    EXPECT_LT(protocol, check);
+    EXPECT_LT(check, table);
+    EXPECT_LT(table, result);
+    EXPECT_NE(text.find("Anschlussblech: Dicke t╬\\p╬r = 20.0 mm"), std::string::npos);
+}
+
+TEST_F(Type0_Test, TheExchangeFileIsTheModulesDataFile)
+{
+    rec.neglect_eccentricity = 1;
+    Set_Loads({200000.0, -50000.0});
+    rec.export_flag = 1;
+    Axial_Write_Output(&rec, nullptr);
+    const std::string file = zvtest::Read_File(dir / "Orvo-Pamir#export.dat");
+    const size_t annex = file.find("\n\nACTIV_NADNAME\n«Deutschland»\n");
+    ASSERT_NE(std::string::npos, annex);
+    Hinge_Rec back{};
+    Hinge_Reset(&back);
+    FILE *in = std::tmpfile();
+    std::fputs(file.c_str(), in);
+    std::rewind(in);
+    ASSERT_EQ(0, Hinge_Read_Datafile(in, &back));
+    std::fclose(in);
+    EXPECT_EQ(2, back.loads.count);
+    EXPECT_EQ(1, back.loads.kind);
+    EXPECT_EQ(-50000.0, back.loads.entries_1[1].n_1);
+    const Hinge_Side_Rec &s = back.geom.side[HINGE_RIGHT];
+    EXPECT_EQ(HINGE_TYPE_FIN_PLATE, back.geom.conn_type);
+    EXPECT_EQ(3, s.nt_cols);
+    EXPECT_DOUBLE_EQ(80.0, s.nt_pitch_x[0]);
+    EXPECT_DOUBLE_EQ(240.0, s.fin_plate.l);
+    Hinge_Free(&back);
+}
+
+} // namespace

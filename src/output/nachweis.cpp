@@ -50,15 +50,16 @@ void Append_U(std::string &line, FILE *out, double u, bool ok)
     line += Nachweis_Verdict(out, ok);
 }
 
-// Puts a line together with build(line) and writes it with one call.
+// Puts a line together with build(line) behind the blank the writer puts
+// before a line and writes it with one call.
 template <typename Build>
 void Write_Line(FILE *out, Build build)
 {
     std::string line = std::move(kit_line);
-    line.clear();
+    line.assign(1, ' ');
     try {
         build(line);
-        Doc_Write_Text(out, line.data(), line.size());
+        Doc_Write_Blank_Text(out, line.data(), line.size() - 1);
     } catch (const std::bad_alloc &) {
         // Memory ran out: the line is lost, as a failed write loses it.
     }

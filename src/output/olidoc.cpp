@@ -250,13 +250,11 @@ int Doc_Unit_Code(unsigned unit_word)
 
 namespace {
 
-// Writes the text in scratch.text behind its leading blank: the paragraph
+// Writes the size bytes of text behind the blank at text[-1]: the paragraph
 // records its settings call for, then the text line by line.
-int Write_Text(FILE *stream, Scratch_Texts &scratch)
+int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scratch)
 {
-    std::string &blank_text = scratch.text;
-    const char *text = blank_text.data() + 1;
-    const size_t size = blank_text.size() - 1;
+    const char *blank_text = text - 1;
 
     Doc_Writer_State_Rec &s = doc_writer_state;
     if (s.state == 0) Init_State();
@@ -298,7 +296,7 @@ int Write_Text(FILE *stream, Scratch_Texts &scratch)
         // No line break but perhaps at the end: the text as it stands.
         bool begins_line = s.state != 3;
         s.state = text[size - 1] == '\n' ? 2 : 3;
-        bool ok = Put(stream, begins_line ? blank_text.data() : text, begins_line ? size + 1 : size);
+        bool ok = Put(stream, begins_line ? blank_text : text, begins_line ? size + 1 : size);
         return gathering.Flush() && ok ? 0 : -1;
     }
     std::string &lines = scratch.lines;
@@ -335,8 +333,9 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
     Scratch_Use scratch;
     try {
         scratch.texts->text.push_back(' ');
-        if (Util_Vformat_Append(scratch.texts->text, format, args) != 0) return -1;
-        return Write_Text(stream, *scratch.texts);
+        std::string &text = scratch.texts->text;
+        if (Util_Vformat_Append(text, format, args) != 0) return -1;
+        return Write_Text(stream, text.data() + 1, text.size() - 1, *scratch.texts);
     } catch (const std::bad_alloc &) {
         return -1;
     }
@@ -347,12 +346,20 @@ int Doc_Write_Text(FILE *stream, const char *text, size_t size)
     if (!stream || (!text && size > 0)) return -1;
     Scratch_Use scratch;
     try {
-        scratch.texts->text.push_back(' ');
-        scratch.texts->text.append(text, size);
-        return Write_Text(stream, *scratch.texts);
+        std::string &blank_text = scratch.texts->text;
+        blank_text.push_back(' ');
+        blank_text.append(text, size);
+        return Write_Text(stream, blank_text.data() + 1, size, *scratch.texts);
     } catch (const std::bad_alloc &) {
         return -1;
     }
+}
+
+int Doc_Write_Blank_Text(FILE *stream, const char *blank_text, size_t size)
+{
+    if (!stream || !blank_text || blank_text[0] != ' ') return -1;
+    Scratch_Use scratch;
+    return Write_Text(stream, blank_text + 1, size, *scratch.texts);
 }
 
 int Doc_Printf(FILE *stream, const char *format, ...)

@@ -217,15 +217,46 @@ int Sized_Integer(Sink &out, const Conversion &c, va_list *ap)
     }
 }
 
-// The records of the document repeat a few reals in "%.Ng" over and over
-// (tab positions, spaces): what the library printed for a value is kept, in
-// a small table by the value's bits.
-struct General_Entry {
+// Reports repeat a few reals over and over: records their "%.Ng" tab
+// positions and spaces, check lines their resistances and the action of a
+// combination in "%.Nf". What was printed for a value is kept, in a small
+// table by the value's bits and the precision.
+struct Text_Entry {
     uint64_t bits;
-    int precision; // the precision + 2; 0 marks an empty entry
+    int key; // the precision + 2; 0 marks an empty entry
+    int size;
     char text[32];
 };
-General_Entry general_cache[64] = {};
+using Text_Cache = Text_Entry[64];
+Text_Cache general_cache = {}, fixed_cache = {};
+
+Text_Entry &Cache_Entry(Text_Cache &cache, uint64_t bits, int precision)
+{
+    return cache[(bits ^ (bits >> 29) ^ (bits >> 47) ^ static_cast<uint64_t>(precision)) & 63];
+}
+
+// The kept text of the value into out and its length, or -1 when it is not kept.
+int Cache_Find(Text_Cache &cache, double value, int precision, char *out)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const Text_Entry &e = Cache_Entry(cache, bits, precision);
+    if (e.key != precision + 2 || e.bits != bits) return -1;
+    std::memcpy(out, e.text, sizeof e.text);
+    return e.size;
+}
+
+void Cache_Keep(Text_Cache &cache, double value, int precision, const char *text, int size)
+{
+    if (size < 0 || static_cast<size_t>(size) >= sizeof(Text_Entry::text)) return;
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Text_Entry &e = Cache_Entry(cache, bits, precision);
+    std::memcpy(e.text, text, static_cast<size_t>(size) + 1);
+    e.bits = bits;
+    e.key = precision + 2;
+    e.size = size;
+}
 
 int General(Sink &out, const Conversion &c, double value)
 {
@@ -372,11 +403,9 @@ int Convert(Sink &out, const Conversion &c, va_list *ap)
     }
 }
 
-} // namespace
-
-int Util_Format_Fixed(char *out, double value, int decimals)
+// Util_Format_Fixed without the kept texts.
+int Fixed(char *out, double value, int decimals)
 {
-    if (decimals < 0 || decimals > 15) decimals = 6;
     unsigned __int128 scaled;
     if (!std::isfinite(value) || !Scaled(value, decimals, scaled))
         return std::snprintf(out, UTIL_FIXED_MAX, "%.*f", decimals, value);
@@ -413,26 +442,27 @@ int Util_Format_Fixed(char *out, double value, int decimals)
     return static_cast<int>(n);
 }
 
+} // namespace
+
+int Util_Format_Fixed(char *out, double value, int decimals)
+{
+    if (decimals < 0 || decimals > 15) decimals = 6;
+    const int kept = Cache_Find(fixed_cache, value, decimals, out);
+    if (kept >= 0) return kept;
+    const int n = Fixed(out, value, decimals);
+    Cache_Keep(fixed_cache, value, decimals, out, n);
+    return n;
+}
+
 int Util_Format_General(char *out, double value, int precision)
 {
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    General_Entry &e =
-        general_cache[(bits ^ (bits >> 29) ^ (bits >> 47) ^ static_cast<uint64_t>(precision)) & 63];
-    if (e.precision == precision + 2 && e.bits == bits) {
-        const size_t n = std::strlen(e.text);
-        std::memcpy(out, e.text, n + 1);
-        return static_cast<int>(n);
-    }
+    const int kept = Cache_Find(general_cache, value, precision, out);
+    if (kept >= 0) return kept;
     // The library's text, kept and then written.
     const int n = precision < 0 ? std::snprintf(out, UTIL_FIXED_MAX, "%g", value)
                                 : std::snprintf(out, UTIL_FIXED_MAX, "%.*g", precision, value);
     if (n < 0 || n >= UTIL_FIXED_MAX) return -1;
-    if (static_cast<size_t>(n) < sizeof e.text) {
-        std::memcpy(e.text, out, static_cast<size_t>(n) + 1);
-        e.bits = bits;
-        e.precision = precision + 2;
-    }
+    Cache_Keep(general_cache, value, precision, out, n);
     return n;
 }
 

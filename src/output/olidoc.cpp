@@ -250,6 +250,74 @@ int Doc_Unit_Code(unsigned unit_word)
 
 namespace {
 
+// The records of the last paragraph switch and the settings they were
+// written from. A report switches paragraphs with the same settings over
+// and over (a tab step before each line of a list): the same settings write
+// the same records, which are then taken as they stand.
+struct Switch_Memo {
+    bool valid = false;
+    Doc_Para_Close_Rec close{};
+    Doc_Para_Rec para{};
+    int tab_count = 0;
+    double tab_positions[DOC_MAX_TABS] = {};
+    unsigned tab_units[DOC_MAX_TABS] = {};
+    std::string records;
+};
+Switch_Memo switch_memo;
+
+// The settings of a switch are those of the memo. Only paragraphs whose
+// records come from the settings alone are kept: no item writer but the tab
+// writer of this file.
+bool Switch_Cacheable(const Doc_Para_Rec &para)
+{
+    return !para.item_writer_1 && !para.item_writer_2 &&
+           (!para.item_writer_3 || para.item_writer_3 == Doc_Write_Tab_List);
+}
+
+bool Same_Switch(const Switch_Memo &m, const Doc_Para_Close_Rec &close, const Doc_Writer_State_Rec &s)
+{
+    if (!m.valid || m.close.flags != close.flags || !Same_Real(m.close.space, close.space) ||
+        m.close.unit_word != close.unit_word || !Para_Equal(m.para, s.next_para))
+        return false;
+    if (!s.next_para.item_writer_3) return true; // no tabs written
+    if (m.tab_count != s.tab_count) return false;
+    const int n = s.tab_count == -1 ? 1 : s.tab_count;
+    for (int i = 0; i < n; i++)
+        if (!Same_Real(m.tab_positions[i], s.tab_positions[i]) || m.tab_units[i] != s.tab_units[i])
+            return false;
+    return true;
+}
+
+// The end of the text, the switch record of the next paragraph and the end
+// mark; false when a write failed.
+bool Write_Switch_Records(FILE *stream, const Doc_Para_Close_Rec &close, const Doc_Writer_State_Rec &s)
+{
+    // The memo serves while the records are gathered for this stream.
+    const bool memo = gathered && gathered_stream == stream && Switch_Cacheable(s.next_para);
+    if (memo && Same_Switch(switch_memo, close, s)) {
+        gathered->append(switch_memo.records);
+        return true;
+    }
+    const size_t start = gathered ? gathered->size() : 0;
+    if (Doc_Write_End_Of_Text(stream) != 0 || Doc_Write_Para_Switch(stream, &close, &s.next_para) != 0 ||
+        Doc_Write_End_Mark(stream) != 0)
+        return false;
+    if (memo) {
+        Switch_Memo &m = switch_memo;
+        m.records.assign(*gathered, start, std::string::npos);
+        m.close = close;
+        m.para = s.next_para;
+        m.tab_count = s.tab_count;
+        const int n = s.tab_count == -1 ? 1 : s.tab_count;
+        for (int i = 0; i < n; i++) {
+            m.tab_positions[i] = s.tab_positions[i];
+            m.tab_units[i] = s.tab_units[i];
+        }
+        m.valid = true;
+    }
+    return true;
+}
+
 // Writes the size bytes of text behind the blank at text[-1]: the paragraph
 // records its settings call for, then the text line by line.
 int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scratch)
@@ -282,9 +350,7 @@ int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scrat
         close.space = s.next_para.space_before;
         close.unit_word = s.next_para.space_unit;
         s.next_para.space_before = 0.0;
-        if (Doc_Write_End_Of_Text(stream) != 0 || Doc_Write_Para_Switch(stream, &close, &s.next_para) != 0 ||
-            Doc_Write_End_Mark(stream) != 0)
-            return -1;
+        if (!Write_Switch_Records(stream, close, s)) return -1;
         s.open_para = s.next_para;
         s.written_version = s.settings_version;
     }

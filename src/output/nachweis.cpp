@@ -29,17 +29,40 @@ const char *Fixed_Format_Unit(const char *f)
     return unit && !std::strchr(unit, '%') ? unit : nullptr;
 }
 
-// A line put together in a buffer of the caller's: every piece is known to
-// fit (the caller has counted the pieces' lengths), so appending is a copy.
+// A line put together in a buffer of the caller's. A piece that does not
+// fit marks the line as too long and is left out (the caller then puts the
+// line together in a text line instead).
 struct Line_Buffer {
     char *end;
+    char *limit;
+    bool too_long = false;
     void append(const char *text, size_t n)
     {
+        if (n > static_cast<size_t>(limit - end)) {
+            too_long = true;
+            return;
+        }
         std::memcpy(end, text, n);
         end += n;
     }
     void append(const char *text) { append(text, std::strlen(text)); }
+    // The fixed-decimals text of a value, formatted in place.
+    void append_fixed(double value, int decimals)
+    {
+        if (limit - end < UTIL_FIXED_MAX) {
+            too_long = true;
+            return;
+        }
+        end += Util_Format_Fixed(end, value, decimals);
+    }
 };
+
+void Append_Fixed(std::string &line, double value, int decimals)
+{
+    char number[UTIL_FIXED_MAX];
+    line.append(number, static_cast<size_t>(Util_Format_Fixed(number, value, decimals)));
+}
+void Append_Fixed(Line_Buffer &line, double value, int decimals) { line.append_fixed(value, decimals); }
 
 void Append_Text(std::string &line, const char *text) { line += text; }
 void Append_Text(Line_Buffer &line, const char *text) { line.append(text); }
@@ -52,8 +75,7 @@ template <typename Text>
 void Append_Value(Text &line, const char *format, double value)
 {
     if (const char *unit = Fixed_Format_Unit(format)) {
-        char number[UTIL_FIXED_MAX];
-        line.append(number, static_cast<size_t>(Util_Format_Fixed(number, value, format[2] - '0')));
+        Append_Fixed(line, value, format[2] - '0');
         Append_Text(line, unit);
         return;
     }
@@ -67,8 +89,7 @@ void Append_Value(Text &line, const char *format, double value)
 template <typename Text>
 void Append_U(Text &line, FILE *out, double u, bool ok)
 {
-    char number[UTIL_FIXED_MAX];
-    line.append(number, static_cast<size_t>(Util_Format_Fixed(number, u, 3)));
+    Append_Fixed(line, u, 3);
     line.append("  ", 2);
     Append_Text(line, Doc_Get_Relation_Symbol_Le((float)u, 1.0f));
     line.append("  1  ", 5);
@@ -109,15 +130,6 @@ void Append_Check(Text &text, FILE *out, const Nachweis_Line_Rec &line, double e
     Append_Text(text, line.u_name);
     text.append(" = ", 3);
     Append_U(text, out, u, Nachweis_U_Ok(u));
-}
-
-// The most a check line of fixed-decimal formats can take: its names and
-// formats (which hold the units), three numbers, the signs and the verdict.
-size_t Check_Bound(const Nachweis_Line_Rec &line)
-{
-    return std::strlen(line.lead ? line.lead : doc_message_prefix) + std::strlen(line.e_name) +
-           std::strlen(line.e_format) + std::strlen(line.r_name) + std::strlen(line.r_format) +
-           std::strlen(line.u_name) + 3 * UTIL_FIXED_MAX + 128;
 }
 
 } // namespace
@@ -165,14 +177,15 @@ double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, 
     // The whole line in one text, written with one call: of fixed-decimal
     // formats in a buffer here, of any other in the kit's text line.
     char buffer[2048];
-    if (Fixed_Format_Unit(line.e_format) && Fixed_Format_Unit(line.r_format) &&
-        Check_Bound(line) < sizeof buffer) {
-        Line_Buffer text{buffer};
+    if (Fixed_Format_Unit(line.e_format) && Fixed_Format_Unit(line.r_format)) {
+        Line_Buffer text{buffer, buffer + sizeof buffer};
         text.append(" ", 1);
         Append_Check(text, out, line, e, r, u);
         text.append("\n", 1);
-        Doc_Write_Blank_Text(out, buffer, static_cast<size_t>(text.end - buffer) - 1);
-        return u;
+        if (!text.too_long) {
+            Doc_Write_Blank_Text(out, buffer, static_cast<size_t>(text.end - buffer) - 1);
+            return u;
+        }
     }
     Write_Line(out, [&](std::string &text) {
         Append_Check(text, out, line, e, r, u);

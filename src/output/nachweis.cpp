@@ -69,12 +69,12 @@ void Append_Text(Line_Buffer &line, const char *text) { line.append(text); }
 
 // Appends a value by its format; a format that cannot be formatted leaves
 // its piece out, as Doc_Printf leaves out a text it cannot format. A format
-// with a unit (Fixed_Format_Unit) takes the fixed-decimals routine of the
-// formatter directly; every other one needs the text line.
+// with a unit (unit is Fixed_Format_Unit(format)) takes the fixed-decimals
+// routine of the formatter directly; every other one needs the text line.
 template <typename Text>
-void Append_Value(Text &line, const char *format, double value)
+void Append_Value(Text &line, const char *format, const char *unit, double value)
 {
-    if (const char *unit = Fixed_Format_Unit(format)) {
+    if (unit) {
         Append_Fixed(line, value, format[2] - '0');
         Append_Text(line, unit);
         return;
@@ -113,19 +113,21 @@ void Write_Line(FILE *out, Build build)
 }
 
 // The text of a check line, without its line end.
+// The units are those of the line's formats (Fixed_Format_Unit).
 template <typename Text>
-void Append_Check(Text &text, FILE *out, const Nachweis_Line_Rec &line, double e, double r, double u)
+void Append_Check(Text &text, FILE *out, const Nachweis_Line_Rec &line, const char *const units[2], double e,
+                  double r, double u)
 {
     Append_Text(text, line.lead ? line.lead : doc_message_prefix);
     Append_Text(text, line.e_name);
     text.append(" = ", 3);
-    Append_Value(text, line.e_format, e * line.e_scale);
+    Append_Value(text, line.e_format, units[0], e * line.e_scale);
     text.append("  ", 2);
     Append_Text(text, Doc_Get_Relation_Symbol_Le((float)e, (float)r));
     text.append("  ", 2);
     Append_Text(text, line.r_name);
     text.append(" = ", 3);
-    Append_Value(text, line.r_format, r * line.r_scale);
+    Append_Value(text, line.r_format, units[1], r * line.r_scale);
     text.append("  ê  ", 5);
     Append_Text(text, line.u_name);
     text.append(" = ", 3);
@@ -177,10 +179,11 @@ double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, 
     // The whole line in one text, written with one call: of fixed-decimal
     // formats in a buffer here, of any other in the kit's text line.
     char buffer[2048];
-    if (Fixed_Format_Unit(line.e_format) && Fixed_Format_Unit(line.r_format)) {
+    const char *const units[2] = {Fixed_Format_Unit(line.e_format), Fixed_Format_Unit(line.r_format)};
+    if (units[0] && units[1]) {
         Line_Buffer text{buffer, buffer + sizeof buffer};
         text.append(" ", 1);
-        Append_Check(text, out, line, e, r, u);
+        Append_Check(text, out, line, units, e, r, u);
         text.append("\n", 1);
         if (!text.too_long) {
             Doc_Write_Blank_Text(out, buffer, static_cast<size_t>(text.end - buffer) - 1);
@@ -188,7 +191,7 @@ double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, 
         }
     }
     Write_Line(out, [&](std::string &text) {
-        Append_Check(text, out, line, e, r, u);
+        Append_Check(text, out, line, units, e, r, u);
         text += '\n';
     });
     return u;

@@ -39,8 +39,11 @@ bool Put(FILE *stream, const char *text, size_t length)
         return true;
     }
     const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
-    size_t n = tab && tab->fwrite_fct ? tab->fwrite_fct(text, 1, length, stream)
-                                      : std::fwrite(text, 1, length, stream);
+    const auto write = tab ? tab->fwrite_fct : nullptr;
+    // The runtime's own write goes without taking the stream's lock: the
+    // program writes its document from one thread.
+    size_t n = !write || write == &std::fwrite ? fwrite_unlocked(text, 1, length, stream)
+                                               : write(text, 1, length, stream);
     return n == length;
 }
 

@@ -414,8 +414,9 @@ int Convert(Sink &out, const Conversion &c, va_list *ap)
     }
 }
 
-// Util_Format_Fixed without the kept texts.
-int Fixed(char *out, double value, int decimals)
+// Util_Format_Fixed without the kept texts (a call of its own, so that a
+// kept text costs no more than the look-up).
+__attribute__((noinline)) int Fixed(char *out, double value, int decimals)
 {
     unsigned __int128 scaled;
     if (!std::isfinite(value) || !Scaled(value, decimals, scaled))

@@ -40,11 +40,20 @@ bool Put(FILE *stream, const char *text, size_t length)
     }
     const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
     const auto write = tab ? tab->fwrite_fct : nullptr;
-    // The runtime's own write goes without taking the stream's lock: the
-    // program writes its document from one thread.
-    size_t n = !write || write == &std::fwrite ? fwrite_unlocked(text, 1, length, stream)
-                                               : write(text, 1, length, stream);
-    return n == length;
+    if (write && write != &std::fwrite) return write(text, 1, length, stream) == length;
+        // The runtime's own write, without the stream's lock (the program writes
+        // its document from one thread) and, while the stream's buffer has room,
+        // into the buffer as the C library's own putc_unlocked does (a stream
+        // that is not being written, or is line-buffered or unbuffered, never
+        // shows room).
+#ifdef __GLIBC__
+    if (static_cast<size_t>(stream->_IO_write_end - stream->_IO_write_ptr) > length) {
+        std::memcpy(stream->_IO_write_ptr, text, length);
+        stream->_IO_write_ptr += length;
+        return true;
+    }
+#endif
+    return fwrite_unlocked(text, 1, length, stream) == length;
 }
 
 // One formatted write (formatted once, then written); false when it failed.

@@ -80,40 +80,41 @@ bool Same_Time(const struct timespec &a, const struct timespec &b)
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// The names of the folder, from the listing kept or read now; null when the
-// folder cannot be read.
-const std::vector<std::string> *Folder_Names(const std::string &folder, Folder_Listing &scratch)
+// The better of two entries that equal a name without regard to case: the
+// first in byte order.
+void Take_Better(std::string &best, const char *entry)
+{
+    if (best.empty() || strcmp(entry, best.c_str()) < 0) best = entry;
+}
+
+// The entry of folder whose name equals name without regard to case ("" if
+// none), from the listing kept or from the folder itself.
+std::string Find_Caseless(const std::string &folder, const std::string &name)
 {
     const std::string path = folder.empty() ? "." : folder;
     struct stat st;
-    if (stat(path.c_str(), &st) != 0) return nullptr;
+    if (stat(path.c_str(), &st) != 0) return std::string();
+    std::string best;
     auto kept = folder_listings.find(path);
     if (kept != folder_listings.end() && kept->second.device == st.st_dev &&
         kept->second.inode == st.st_ino && Same_Time(kept->second.modified, st.st_mtim) &&
-        Same_Time(kept->second.changed, st.st_ctim))
-        return &kept->second.names;
+        Same_Time(kept->second.changed, st.st_ctim)) {
+        for (const std::string &entry : kept->second.names)
+            if (strcasecmp(entry.c_str(), name.c_str()) == 0) Take_Better(best, entry.c_str());
+        return best;
+    }
     DIR *dir = opendir(path.c_str());
-    if (!dir) return nullptr;
-    scratch = Folder_Listing{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, {}};
-    while (struct dirent *ent = readdir(dir)) scratch.names.push_back(ent->d_name);
-    closedir(dir);
+    if (!dir) return std::string();
     struct timespec now;
-    if (clock_gettime(CLOCK_REALTIME, &now) != 0 || now.tv_sec - st.st_ctim.tv_sec < 2) return &scratch.names;
-    Folder_Listing &entry = folder_listings[path];
-    entry = std::move(scratch);
-    return &entry.names;
-}
-
-// The entry of folder whose name equals name without regard to case ("" if none).
-std::string Find_Caseless(const std::string &folder, const std::string &name)
-{
-    Folder_Listing scratch;
-    const std::vector<std::string> *names = Folder_Names(folder, scratch);
-    if (!names) return std::string();
-    const std::string *best = nullptr;
-    for (const std::string &entry : *names)
-        if (strcasecmp(entry.c_str(), name.c_str()) == 0 && (!best || entry < *best)) best = &entry;
-    return best ? *best : std::string();
+    const bool keep = clock_gettime(CLOCK_REALTIME, &now) == 0 && now.tv_sec - st.st_ctim.tv_sec >= 2;
+    Folder_Listing listing{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, {}};
+    while (struct dirent *ent = readdir(dir)) {
+        if (keep) listing.names.push_back(ent->d_name);
+        if (strcasecmp(ent->d_name, name.c_str()) == 0) Take_Better(best, ent->d_name);
+    }
+    closedir(dir);
+    if (keep) folder_listings[path] = std::move(listing);
+    return best;
 }
 
 // Folders already resolved in this run, by the path as it was built: the

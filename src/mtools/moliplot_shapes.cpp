@@ -9,6 +9,7 @@
 #include "mtools/mgeom.h"
 #include "mtools/moliplot.h"
 #include "mtools/moliwrt.h"
+#include "output/textfmt.h"
 
 namespace {
 
@@ -45,13 +46,26 @@ void widen_by_points(int n, const double *xs, const double *ys)
     Plot_Widen_Bounding_Box(xmax, ymax);
 }
 
+// One point of a record, " %lf %lf", formatted by the fixed-decimals
+// routine and written at once: the records of curves hold many of them.
+void write_point(FILE *s, double x, double y)
+{
+    char text[2 * UTIL_FIXED_MAX + 2];
+    char *p = text;
+    *p++ = ' ';
+    p += Util_Format_Fixed(p, x, 6);
+    *p++ = ' ';
+    p += Util_Format_Fixed(p, y, 6);
+    fwrite(text, 1, static_cast<size_t>(p - text), s);
+}
+
 // Record 18 of turned points, scaled, ended by the given line end.
 void write_polygon_record(const turned_points &t, const char *end)
 {
     FILE *s = plot_window.plot_doc_stream;
     Util_Fprintf(s, " 18 %d", (int)t.x.size());
     for (size_t i = 0; i < t.x.size(); i++)
-        Util_Fprintf(s, " %lf %lf", t.x[i] * plot_window.scale_x, t.y[i] * plot_window.scale_y);
+        write_point(s, t.x[i] * plot_window.scale_x, t.y[i] * plot_window.scale_y);
     Util_Fprintf(s, "%s", end);
 }
 
@@ -274,8 +288,8 @@ void Plot_Fill_Area_With_Holes(int n, const double *xs, const double *ys, int ga
         Util_Fprintf(w.plot_doc_stream, " 18 %d", 32);
         for (int k = 0; k < 32; k++) {
             double t = k * pi / 16.0;
-            Util_Fprintf(w.plot_doc_stream, " %lf %lf", (cx + r * std::cos(t)) * w.scale_x,
-                         (cy + r * std::sin(t)) * w.scale_y);
+            write_point(w.plot_doc_stream, (cx + r * std::cos(t)) * w.scale_x,
+                        (cy + r * std::sin(t)) * w.scale_y);
         }
         Util_Fprintf(w.plot_doc_stream, "\n");
         if (area) Plot_DizaVoru_Circle_Loop(cx, cy, r);
@@ -393,9 +407,7 @@ void Plot_Fill_Sector(double cx, double cy, double d, double start, double sweep
     std::vector<double> grid = grid_angles(s, e, pi / 16.0);
     Plot_DizaVoru_Open_Group();
     Util_Fprintf(w.plot_doc_stream, " 18 %d", 3 + (int)grid.size());
-    auto point = [&](double x, double y) {
-        Util_Fprintf(w.plot_doc_stream, " %lf %lf", x * w.scale_x, y * w.scale_y);
-    };
+    auto point = [&](double x, double y) { write_point(w.plot_doc_stream, x * w.scale_x, y * w.scale_y); };
     point(cx, cy);
     point(cx + r * std::cos(s), cy + r * std::sin(s));
     for (double a : grid) point(cx + r * std::cos(a), cy + r * std::sin(a));
@@ -418,7 +430,7 @@ void fill_circle(double cx, double cy, double d, bool round)
     for (int k = 0; k < 32; k++) {
         double a = k * pi / 16.0;
         double y = round ? cy * w.scale_y + r * std::sin(a) * w.scale_x : (cy + r * std::sin(a)) * w.scale_y;
-        Util_Fprintf(w.plot_doc_stream, " %lf %lf", (cx + r * std::cos(a)) * w.scale_x, y);
+        write_point(w.plot_doc_stream, (cx + r * std::cos(a)) * w.scale_x, y);
     }
     Util_Fprintf(w.plot_doc_stream, "\n");
     if (area_wanted()) {
@@ -446,8 +458,8 @@ void Plot_Fill_Ring(double cx, double cy, double d_outer, double d_inner)
     for (double r : {ro, ri})
         for (int k = 0; k <= 32; k++) {
             double a = k * pi / 16.0;
-            Util_Fprintf(w.plot_doc_stream, " %lf %lf", (cx + r * std::cos(a)) * w.scale_x,
-                         (cy + r * std::sin(a)) * w.scale_y);
+            write_point(w.plot_doc_stream, (cx + r * std::cos(a)) * w.scale_x,
+                        (cy + r * std::sin(a)) * w.scale_y);
         }
     Util_Fprintf(w.plot_doc_stream, "\n");
     if (area_wanted()) {
@@ -482,7 +494,7 @@ void Plot_Fill_Slot(double x, double y, double w, double h)
     Plot_Widen_Bounding_Box(cl, y - h / 2.0);
     Plot_Widen_Bounding_Box(cr, y + h / 2.0);
     auto point = [&](double px, double py) {
-        Util_Fprintf(ws.plot_doc_stream, " %lf %lf", px * ws.scale_x, py * ws.scale_y);
+        write_point(ws.plot_doc_stream, px * ws.scale_x, py * ws.scale_y);
     };
     auto half_circle = [&](double ccx, double ccy, double r, double a0) {
         for (int k = 0; k < 16; k++) {

@@ -351,7 +351,7 @@ int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scrat
         s.settings_version = 0;
         s.next_para.space_before = 0.0;
         s.open_para = s.next_para;
-    } else if (!Para_Equal(s.open_para, s.next_para) || s.written_version != s.settings_version) {
+    } else if (s.written_version != s.settings_version || !Para_Equal(s.open_para, s.next_para)) {
         gathering.Start(stream);
         if (s.state == 3) {
             if (!Out(stream, "\n")) return -1;

@@ -46,7 +46,8 @@ namespace {
 // Opens a file for reading only when it is a regular file: a FIFO would block
 // the program for ever, a folder or a device gives no data file. The opened
 // descriptor itself is examined, so that nothing can be swapped in between
-// the test and the read; O_NONBLOCK keeps the open of a FIFO from waiting.
+// the test and the read; O_NONBLOCK keeps the open of a FIFO from waiting
+// (and may stay: it changes nothing for a regular file).
 FILE *Open_Regular_For_Reading(const char *mapped, const char *mode)
 {
     int fd = open(mapped, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -57,8 +58,7 @@ FILE *Open_Regular_For_Reading(const char *mapped, const char *mode)
         errno = EINVAL;
         return nullptr;
     }
-    int flags = fcntl(fd, F_GETFL);
-    FILE *f = flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(fd, mode) : nullptr;
+    FILE *f = fdopen(fd, mode);
     if (!f) close(fd);
     return f;
 }

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,10 +122,10 @@ Scratch_Texts writer_texts;
 bool writer_texts_busy = false;
 
 struct Scratch_Use {
-    Scratch_Texts own;
+    std::optional<Scratch_Texts> own; // made only for a call inside a call
     Scratch_Texts *texts;
     bool shared;
-    Scratch_Use() : texts(writer_texts_busy ? &own : &writer_texts), shared(!writer_texts_busy)
+    Scratch_Use() : texts(writer_texts_busy ? &own.emplace() : &writer_texts), shared(!writer_texts_busy)
     {
         writer_texts_busy = true;
         texts->text.clear();

@@ -53,17 +53,31 @@ int Util_Check_File_Version(int file_version, int program_version, int kind)
 
 namespace {
 
-bool Is_Digit(int c) { return c >= '0' && c <= '9'; }
+constexpr bool Is_Digit(int c) { return c >= '0' && c <= '9'; }
 
 // A character that, right after a number, shows the token is something else
 // (a decimal comma included: "1,5" is not the number 1). Letters and digits
 // as isalnum tells them in the "C" locale.
-bool Continues_Token(int c)
+constexpr bool Token_Character(int c)
 {
     const unsigned lower = static_cast<unsigned>(c) | 0x20u;
     return Is_Digit(c) || (lower >= 'a' && lower <= 'z') || c == '.' || c == ',' || c == '_' || c == '+' ||
            c == '-';
 }
+
+// Token_Character of every byte, looked up: the readers ask it of every
+// character of a number.
+struct Token_Table {
+    bool of[256];
+    constexpr Token_Table() : of()
+    {
+        for (int c = 0; c < 256; c++) of[c] = Token_Character(c);
+    }
+};
+constexpr Token_Table token_table;
+
+// c is a byte or EOF.
+bool Continues_Token(int c) { return c >= 0 && c < 256 && token_table.of[c]; }
 
 #if FLT_EVAL_METHOD != 0
 #error "the decimal reader needs double arithmetic in double precision"

@@ -414,9 +414,8 @@ int Convert(Sink &out, const Conversion &c, va_list *ap)
     }
 }
 
-// Util_Format_Fixed without the kept texts (a call of its own, so that a
-// kept text costs no more than the look-up).
-__attribute__((noinline)) int Fixed(char *out, double value, int decimals)
+// Util_Format_Fixed without the kept texts.
+int Fixed(char *out, double value, int decimals)
 {
     unsigned __int128 scaled;
     if (!std::isfinite(value) || !Scaled(value, decimals, scaled))
@@ -474,14 +473,23 @@ __attribute__((noinline)) int Fixed(char *out, double value, int decimals)
 
 } // namespace
 
+namespace {
+
+// A text not kept: formatted, and kept from now on.
+__attribute__((noinline)) int Fixed_And_Keep(char *out, double value, int decimals)
+{
+    const int n = Fixed(out, value, decimals);
+    Cache_Keep(fixed_cache, value, decimals, out, n);
+    return n;
+}
+
+} // namespace
+
 int Util_Format_Fixed(char *out, double value, int decimals)
 {
     if (decimals < 0 || decimals > 15) decimals = 6;
     const int kept = Cache_Find(fixed_cache, value, decimals, out);
-    if (kept >= 0) return kept;
-    const int n = Fixed(out, value, decimals);
-    Cache_Keep(fixed_cache, value, decimals, out, n);
-    return n;
+    return kept >= 0 ? kept : Fixed_And_Keep(out, value, decimals);
 }
 
 int Util_Format_General(char *out, double value, int precision)

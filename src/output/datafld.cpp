@@ -215,12 +215,13 @@ int Util_Read_Int(FILE *stream, int *value)
 int Util_Convert_Tilde_To_Blank(char *text)
 {
     if (!text) return 0;
-    bool other = false;
-    for (char *p = text; *p; p++) {
-        if (*p == '~')
-            *p = ' ';
-        else
-            other = true;
+    // A counted loop of plain selections, which the compiler turns into
+    // vector code; whether anything else is there is asked apart.
+    const size_t n = std::strlen(text);
+    const bool other = std::strspn(text, "~") < n;
+    for (size_t i = 0; i < n; i++) {
+        const char c = text[i];
+        text[i] = c == '~' ? ' ' : c;
     }
     return other ? 1 : 0;
 }

@@ -18,8 +18,22 @@ namespace {
 const int quote_open = static_cast<unsigned char>('«');
 const int quote_close = static_cast<unsigned char>('»');
 
+// The answer of a question about a character for every byte, looked up:
+// the readers ask theirs of every character they read.
+template <bool (*Answer)(int)>
+struct Byte_Table {
+    bool of[256];
+    constexpr Byte_Table() : of()
+    {
+        for (int c = 0; c < 256; c++) of[c] = Answer(c);
+    }
+};
+
 // White space as isspace tells it in the "C" locale, the one the program runs in.
-bool Is_Space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool Space_Character(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr Byte_Table<Space_Character> space_table;
+// c is a character (of either sign) or EOF, which is no white space.
+bool Is_Space(int c) { return space_table.of[static_cast<unsigned char>(c)]; }
 
 // The next character with "\r\n" read as "\n".
 int Get_Char(FILE *stream)
@@ -65,16 +79,7 @@ constexpr bool Token_Character(int c)
            c == '-';
 }
 
-// Token_Character of every byte, looked up: the readers ask it of every
-// character of a number.
-struct Token_Table {
-    bool of[256];
-    constexpr Token_Table() : of()
-    {
-        for (int c = 0; c < 256; c++) of[c] = Token_Character(c);
-    }
-};
-constexpr Token_Table token_table;
+constexpr Byte_Table<Token_Character> token_table;
 
 // c is a byte or EOF.
 bool Continues_Token(int c) { return c >= 0 && c < 256 && token_table.of[c]; }

@@ -242,11 +242,12 @@ int Util_Convert_Blank_To_Tilde(char *text)
 int Util_Trim_Blanks(char *text)
 {
     if (!text || !*text) return 0;
-    size_t len = std::strlen(text);
-    while (len > 0 && text[len - 1] == ' ') text[--len] = '\0';
+    size_t end = std::strlen(text);
+    while (end > 0 && text[end - 1] == ' ') end--;
     size_t start = 0;
-    while (text[start] == ' ') start++;
-    if (start > 0) std::memmove(text, text + start, len - start + 1);
+    while (start < end && text[start] == ' ') start++;
+    if (start > 0) std::memmove(text, text + start, end - start);
+    text[end - start] = '\0';
     return 1;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "mtools/mavo.h"
@@ -46,18 +47,34 @@ void widen_by_points(int n, const double *xs, const double *ys)
     Plot_Widen_Bounding_Box(xmax, ymax);
 }
 
-// One point of a record, " %lf %lf", formatted by the fixed-decimals
-// routine and written at once: the records of curves hold many of them.
-void write_point(FILE *s, double x, double y)
+// The head, each value as " %lf" formats it (by the fixed-decimals
+// routine) and the tail, put together here and written at once: records of
+// points and lines.
+template <size_t N>
+void write_reals(FILE *s, const char *head, const double (&values)[N], const char *tail)
 {
-    char text[2 * UTIL_FIXED_MAX + 2];
-    char *p = text;
-    *p++ = ' ';
-    p += Util_Format_Fixed(p, x, 6);
-    *p++ = ' ';
-    p += Util_Format_Fixed(p, y, 6);
+    static_assert(N <= 4, "records of up to four reals");
+    char text[16 + N * (UTIL_FIXED_MAX + 1) + 16];
+    const size_t head_size = std::strlen(head), tail_size = std::strlen(tail);
+    if (head_size > 16 || tail_size > 16) { // longer than this file writes: three pieces
+        fwrite(head, 1, head_size, s);
+        write_reals(s, "", values, "");
+        fwrite(tail, 1, tail_size, s);
+        return;
+    }
+    std::memcpy(text, head, head_size);
+    char *p = text + head_size;
+    for (double v : values) {
+        *p++ = ' ';
+        p += Util_Format_Fixed(p, v, 6);
+    }
+    std::memcpy(p, tail, tail_size);
+    p += tail_size;
     fwrite(text, 1, static_cast<size_t>(p - text), s);
 }
+
+// One point of a record, " %lf %lf".
+void write_point(FILE *s, double x, double y) { write_reals(s, "", {x, y}, ""); }
 
 // Record 18 of turned points, scaled, ended by the given line end.
 void write_polygon_record(const turned_points &t, const char *end)
@@ -84,8 +101,8 @@ void order_box(double &x1, double &y1, double &x2, double &y2)
 void write_box_record(double x1, double y1, double x2, double y2)
 {
     const Plot_Window_State &w = plot_window;
-    Util_Fprintf(w.plot_doc_stream, " 24  %lf %lf %lf %lf\n", x1 * w.scale_x, y2 * w.scale_y, x2 * w.scale_x,
-                 y1 * w.scale_y);
+    write_reals(w.plot_doc_stream, " 24 ", {x1 * w.scale_x, y2 * w.scale_y, x2 * w.scale_x, y1 * w.scale_y},
+                "\n");
 }
 
 void box_loop(double x1, double y1, double x2, double y2, int kind)
@@ -150,8 +167,8 @@ void Plot_Draw_Line(double x1, double y1, double x2, double y2)
     double tx1, ty1, tx2, ty2;
     Plot_Turn_Point(x1, y1, &tx1, &ty1);
     Plot_Turn_Point(x2, y2, &tx2, &ty2);
-    Util_Fprintf(w.plot_doc_stream, " 1  %lf %lf %lf %lf\n", tx1 * w.scale_x, ty1 * w.scale_y,
-                 tx2 * w.scale_x, ty2 * w.scale_y);
+    write_reals(w.plot_doc_stream, " 1 ",
+                {tx1 * w.scale_x, ty1 * w.scale_y, tx2 * w.scale_x, ty2 * w.scale_y}, "\n");
     Plot_DizaVoru_Line(tx1, ty1, tx2, ty2);
 }
 
@@ -385,7 +402,7 @@ void Plot_Draw_Arc_Round(double cx, double cy, double d, double start, double sw
         double x0, y0, x1, y1;
         paper(a0, &x0, &y0);
         paper(a1, &x1, &y1);
-        Util_Fprintf(w.plot_doc_stream, " 1  %lf %lf %lf %lf\n", x0, y0, x1, y1);
+        write_reals(w.plot_doc_stream, " 1 ", {x0, y0, x1, y1}, "\n");
     };
     Plot_DizaVoru_Open_Group();
     double prev = s;

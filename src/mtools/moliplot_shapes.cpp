@@ -54,6 +54,7 @@ template <size_t N>
 void write_reals(FILE *s, const char *head, const double (&values)[N], const char *tail)
 {
     static_assert(N <= 4, "records of up to four reals");
+    if (!s) return; // no document: nothing written, as Util_Fprintf writes nothing
     char text[16 + N * (UTIL_FIXED_MAX + 1) + 16];
     const size_t head_size = std::strlen(head), tail_size = std::strlen(tail);
     if (head_size > 16 || tail_size > 16) { // longer than this file writes: three pieces

@@ -3,12 +3,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "mtools/mavo.h"
 #include "mtools/mgeom.h"
 #include "mtools/moliplot.h"
 #include "mtools/moliwrt.h"
+#include "output/textfmt.h"
 
 namespace {
 
@@ -45,13 +47,43 @@ void widen_by_points(int n, const double *xs, const double *ys)
     Plot_Widen_Bounding_Box(xmax, ymax);
 }
 
+// The head, each value as " %lf" formats it (by the fixed-decimals
+// routine) and the tail, put together here and written at once: records of
+// points and lines.
+template <size_t N>
+void write_reals(FILE *s, const char *head, const double (&values)[N], const char *tail)
+{
+    static_assert(N <= 4, "records of up to four reals");
+    if (!s) return; // no document: nothing written, as Util_Fprintf writes nothing
+    char text[16 + N * (UTIL_FIXED_MAX + 1) + 16];
+    const size_t head_size = std::strlen(head), tail_size = std::strlen(tail);
+    if (head_size > 16 || tail_size > 16) { // longer than this file writes: three pieces
+        fwrite(head, 1, head_size, s);
+        write_reals(s, "", values, "");
+        fwrite(tail, 1, tail_size, s);
+        return;
+    }
+    std::memcpy(text, head, head_size);
+    char *p = text + head_size;
+    for (double v : values) {
+        *p++ = ' ';
+        p += Util_Format_Fixed(p, v, 6);
+    }
+    std::memcpy(p, tail, tail_size);
+    p += tail_size;
+    fwrite(text, 1, static_cast<size_t>(p - text), s);
+}
+
+// One point of a record, " %lf %lf".
+void write_point(FILE *s, double x, double y) { write_reals(s, "", {x, y}, ""); }
+
 // Record 18 of turned points, scaled, ended by the given line end.
 void write_polygon_record(const turned_points &t, const char *end)
 {
     FILE *s = plot_window.plot_doc_stream;
     Util_Fprintf(s, " 18 %d", (int)t.x.size());
     for (size_t i = 0; i < t.x.size(); i++)
-        Util_Fprintf(s, " %lf %lf", t.x[i] * plot_window.scale_x, t.y[i] * plot_window.scale_y);
+        write_point(s, t.x[i] * plot_window.scale_x, t.y[i] * plot_window.scale_y);
     Util_Fprintf(s, "%s", end);
 }
 
@@ -70,8 +102,8 @@ void order_box(double &x1, double &y1, double &x2, double &y2)
 void write_box_record(double x1, double y1, double x2, double y2)
 {
     const Plot_Window_State &w = plot_window;
-    Util_Fprintf(w.plot_doc_stream, " 24  %lf %lf %lf %lf\n", x1 * w.scale_x, y2 * w.scale_y, x2 * w.scale_x,
-                 y1 * w.scale_y);
+    write_reals(w.plot_doc_stream, " 24 ", {x1 * w.scale_x, y2 * w.scale_y, x2 * w.scale_x, y1 * w.scale_y},
+                "\n");
 }
 
 void box_loop(double x1, double y1, double x2, double y2, int kind)
@@ -136,8 +168,8 @@ void Plot_Draw_Line(double x1, double y1, double x2, double y2)
     double tx1, ty1, tx2, ty2;
     Plot_Turn_Point(x1, y1, &tx1, &ty1);
     Plot_Turn_Point(x2, y2, &tx2, &ty2);
-    Util_Fprintf(w.plot_doc_stream, " 1  %lf %lf %lf %lf\n", tx1 * w.scale_x, ty1 * w.scale_y,
-                 tx2 * w.scale_x, ty2 * w.scale_y);
+    write_reals(w.plot_doc_stream, " 1 ",
+                {tx1 * w.scale_x, ty1 * w.scale_y, tx2 * w.scale_x, ty2 * w.scale_y}, "\n");
     Plot_DizaVoru_Line(tx1, ty1, tx2, ty2);
 }
 
@@ -274,8 +306,8 @@ void Plot_Fill_Area_With_Holes(int n, const double *xs, const double *ys, int ga
         Util_Fprintf(w.plot_doc_stream, " 18 %d", 32);
         for (int k = 0; k < 32; k++) {
             double t = k * pi / 16.0;
-            Util_Fprintf(w.plot_doc_stream, " %lf %lf", (cx + r * std::cos(t)) * w.scale_x,
-                         (cy + r * std::sin(t)) * w.scale_y);
+            write_point(w.plot_doc_stream, (cx + r * std::cos(t)) * w.scale_x,
+                        (cy + r * std::sin(t)) * w.scale_y);
         }
         Util_Fprintf(w.plot_doc_stream, "\n");
         if (area) Plot_DizaVoru_Circle_Loop(cx, cy, r);
@@ -371,7 +403,7 @@ void Plot_Draw_Arc_Round(double cx, double cy, double d, double start, double sw
         double x0, y0, x1, y1;
         paper(a0, &x0, &y0);
         paper(a1, &x1, &y1);
-        Util_Fprintf(w.plot_doc_stream, " 1  %lf %lf %lf %lf\n", x0, y0, x1, y1);
+        write_reals(w.plot_doc_stream, " 1 ", {x0, y0, x1, y1}, "\n");
     };
     Plot_DizaVoru_Open_Group();
     double prev = s;
@@ -393,9 +425,7 @@ void Plot_Fill_Sector(double cx, double cy, double d, double start, double sweep
     std::vector<double> grid = grid_angles(s, e, pi / 16.0);
     Plot_DizaVoru_Open_Group();
     Util_Fprintf(w.plot_doc_stream, " 18 %d", 3 + (int)grid.size());
-    auto point = [&](double x, double y) {
-        Util_Fprintf(w.plot_doc_stream, " %lf %lf", x * w.scale_x, y * w.scale_y);
-    };
+    auto point = [&](double x, double y) { write_point(w.plot_doc_stream, x * w.scale_x, y * w.scale_y); };
     point(cx, cy);
     point(cx + r * std::cos(s), cy + r * std::sin(s));
     for (double a : grid) point(cx + r * std::cos(a), cy + r * std::sin(a));
@@ -418,7 +448,7 @@ void fill_circle(double cx, double cy, double d, bool round)
     for (int k = 0; k < 32; k++) {
         double a = k * pi / 16.0;
         double y = round ? cy * w.scale_y + r * std::sin(a) * w.scale_x : (cy + r * std::sin(a)) * w.scale_y;
-        Util_Fprintf(w.plot_doc_stream, " %lf %lf", (cx + r * std::cos(a)) * w.scale_x, y);
+        write_point(w.plot_doc_stream, (cx + r * std::cos(a)) * w.scale_x, y);
     }
     Util_Fprintf(w.plot_doc_stream, "\n");
     if (area_wanted()) {
@@ -446,8 +476,8 @@ void Plot_Fill_Ring(double cx, double cy, double d_outer, double d_inner)
     for (double r : {ro, ri})
         for (int k = 0; k <= 32; k++) {
             double a = k * pi / 16.0;
-            Util_Fprintf(w.plot_doc_stream, " %lf %lf", (cx + r * std::cos(a)) * w.scale_x,
-                         (cy + r * std::sin(a)) * w.scale_y);
+            write_point(w.plot_doc_stream, (cx + r * std::cos(a)) * w.scale_x,
+                        (cy + r * std::sin(a)) * w.scale_y);
         }
     Util_Fprintf(w.plot_doc_stream, "\n");
     if (area_wanted()) {
@@ -482,7 +512,7 @@ void Plot_Fill_Slot(double x, double y, double w, double h)
     Plot_Widen_Bounding_Box(cl, y - h / 2.0);
     Plot_Widen_Bounding_Box(cr, y + h / 2.0);
     auto point = [&](double px, double py) {
-        Util_Fprintf(ws.plot_doc_stream, " %lf %lf", px * ws.scale_x, py * ws.scale_y);
+        write_point(ws.plot_doc_stream, px * ws.scale_x, py * ws.scale_y);
     };
     auto half_circle = [&](double ccx, double ccy, double r, double a0) {
         for (int k = 0; k < 16; k++) {

@@ -4,12 +4,15 @@
 #include "output/datafld.h"
 #include "platform/kiv.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <fcntl.h>
@@ -43,7 +46,8 @@ namespace {
 // Opens a file for reading only when it is a regular file: a FIFO would block
 // the program for ever, a folder or a device gives no data file. The opened
 // descriptor itself is examined, so that nothing can be swapped in between
-// the test and the read; O_NONBLOCK keeps the open of a FIFO from waiting.
+// the test and the read; O_NONBLOCK keeps the open of a FIFO from waiting
+// (and may stay: it changes nothing for a regular file).
 FILE *Open_Regular_For_Reading(const char *mapped, const char *mode)
 {
     int fd = open(mapped, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -54,8 +58,7 @@ FILE *Open_Regular_For_Reading(const char *mapped, const char *mode)
         errno = EINVAL;
         return nullptr;
     }
-    int flags = fcntl(fd, F_GETFL);
-    FILE *f = flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(fd, mode) : nullptr;
+    FILE *f = fdopen(fd, mode);
     if (!f) close(fd);
     return f;
 }
@@ -71,30 +74,112 @@ FILE *Util_Fopen_Path(const char *path, const char *mode)
     return fopen(mapped, mode);
 }
 
+namespace {
+
+// A file read into memory and the position of the stream over it.
+struct Memory_File {
+    std::string text;
+    size_t position = 0;
+};
+
+// The streams over files in memory that are open now.
+std::unordered_map<FILE *, const Memory_File *> memory_files;
+
+ssize_t Memory_Read(void *cookie, char *buffer, size_t size)
+{
+    auto *m = static_cast<Memory_File *>(cookie);
+    if (m->position >= m->text.size()) return 0;
+    const size_t n = std::min(size, m->text.size() - m->position);
+    std::memcpy(buffer, m->text.data() + m->position, n);
+    m->position += n;
+    return static_cast<ssize_t>(n);
+}
+
+// As a file seeks: anywhere from the start on (behind the end, reading
+// finds the end), never before the start.
+int Memory_Seek(void *cookie, off64_t *offset, int whence)
+{
+    auto *m = static_cast<Memory_File *>(cookie);
+    const off64_t base = whence == SEEK_SET   ? 0
+                         : whence == SEEK_CUR ? static_cast<off64_t>(m->position)
+                         : whence == SEEK_END ? static_cast<off64_t>(m->text.size())
+                                              : -1;
+    if (base < 0 || *offset < -base || *offset > INT64_MAX - base) {
+        errno = EINVAL;
+        return -1;
+    }
+    m->position = static_cast<size_t>(base + *offset);
+    *offset = static_cast<off64_t>(m->position);
+    return 0;
+}
+
+int Memory_Close(void *cookie)
+{
+    auto *m = static_cast<Memory_File *>(cookie);
+    for (auto it = memory_files.begin(); it != memory_files.end(); ++it)
+        if (it->second == m) {
+            memory_files.erase(it);
+            break;
+        }
+    delete m;
+    return 0;
+}
+
+} // namespace
+
 FILE *Util_Load_Into_Memory(FILE *file)
 {
     if (!file) return nullptr;
-    std::string text;
+    Memory_File *m = nullptr;
+    FILE *memory = nullptr;
     try {
-        char chunk[65536];
-        size_t n;
-        while ((n = fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
-    } catch (...) {
+        m = new Memory_File;
+        // Read straight into the text: one byte more than the file has now
+        // (a read that fills that shows the file has grown), and on for as
+        // long as there is more.
+        struct stat st;
+        size_t capacity =
+            (fstat(fileno(file), &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 65536) + 1;
+        size_t done = 0;
+        for (;;) {
+            m->text.resize(capacity);
+            done += fread(m->text.data() + done, 1, capacity - done, file);
+            if (done < capacity) break;
+            capacity *= 2;
+        }
+        m->text.resize(done);
+        const bool failed = ferror(file) != 0;
         fclose(file);
+        file = nullptr;
+        if (failed) {
+            delete m;
+            return nullptr;
+        }
+        memory_files.reserve(8);
+        memory = fopencookie(m, "r", cookie_io_functions_t{Memory_Read, nullptr, Memory_Seek, Memory_Close});
+        if (!memory) {
+            delete m;
+            return nullptr;
+        }
+        memory_files.emplace(memory, m);
+        return memory;
+    } catch (...) {
+        if (file) fclose(file);
+        if (memory)
+            fclose(memory); // frees m
+        else
+            delete m;
         return nullptr;
     }
-    const bool failed = ferror(file) != 0;
-    fclose(file);
-    if (failed) return nullptr;
-    // A stream of its own buffer: written once, then read from its start.
-    FILE *memory = fmemopen(nullptr, text.size() + 1, "w+");
-    if (!memory) return nullptr;
-    if (fwrite(text.data(), 1, text.size(), memory) != text.size() || fflush(memory) != 0) {
-        fclose(memory);
-        return nullptr;
-    }
-    rewind(memory);
-    return memory;
+}
+
+bool Util_Memory_Text(FILE *stream, const char **text, size_t *size)
+{
+    auto it = stream ? memory_files.find(stream) : memory_files.end();
+    if (it == memory_files.end()) return false;
+    *text = it->second->text.data();
+    *size = it->second->text.size();
+    return true;
 }
 
 int Util_Access_Path(const char *path, int mode)

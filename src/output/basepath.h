@@ -60,6 +60,9 @@ FILE *Util_Fopen_Path(const char *path, const char *mode);
 // would without touching the disk again (fclose frees it). Null, with the file
 // closed, when the file is null or a read fails.
 FILE *Util_Load_Into_Memory(FILE *file);
+// The whole text of a stream Util_Load_Into_Memory gave, while it is open:
+// true and the text; false for every other stream.
+bool Util_Memory_Text(FILE *stream, const char **text, size_t *size);
 
 // The runtime's file services on a built path, mapped the same way.
 // Util_Access_Path: 1 when the test passes, else 0 (unlike _access, whose 0

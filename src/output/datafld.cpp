@@ -6,7 +6,9 @@
 #include "platform/quorwin.h"
 
 #include <cctype>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -16,8 +18,22 @@ namespace {
 const int quote_open = static_cast<unsigned char>('«');
 const int quote_close = static_cast<unsigned char>('»');
 
+// The answer of a question about a character for every byte, looked up:
+// the readers ask theirs of every character they read.
+template <bool (*Answer)(int)>
+struct Byte_Table {
+    bool of[256];
+    constexpr Byte_Table() : of()
+    {
+        for (int c = 0; c < 256; c++) of[c] = Answer(c);
+    }
+};
+
 // White space as isspace tells it in the "C" locale, the one the program runs in.
-bool Is_Space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool Space_Character(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr Byte_Table<Space_Character> space_table;
+// c is a character (of either sign) or EOF, which is no white space.
+bool Is_Space(int c) { return space_table.of[static_cast<unsigned char>(c)]; }
 
 // The next character with "\r\n" read as "\n".
 int Get_Char(FILE *stream)
@@ -51,14 +67,59 @@ int Util_Check_File_Version(int file_version, int program_version, int kind)
 
 namespace {
 
-bool Is_Digit(int c) { return c >= '0' && c <= '9'; }
+constexpr bool Is_Digit(int c) { return c >= '0' && c <= '9'; }
 
 // A character that, right after a number, shows the token is something else
-// (a decimal comma included: "1,5" is not the number 1).
-bool Continues_Token(int c)
+// (a decimal comma included: "1,5" is not the number 1). Letters and digits
+// as isalnum tells them in the "C" locale.
+constexpr bool Token_Character(int c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == ',' || c == '_' || c == '+' ||
+    const unsigned lower = static_cast<unsigned>(c) | 0x20u;
+    return Is_Digit(c) || (lower >= 'a' && lower <= 'z') || c == '.' || c == ',' || c == '_' || c == '+' ||
            c == '-';
+}
+
+constexpr Byte_Table<Token_Character> token_table;
+
+// c is a byte or EOF.
+bool Continues_Token(int c) { return c >= 0 && c < 256 && token_table.of[c]; }
+
+#if FLT_EVAL_METHOD != 0
+#error "the decimal reader needs double arithmetic in double precision"
+#endif
+
+// The powers of ten a double holds exactly.
+const double exact_pow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The digits of a decimal as one integer and the power of ten that scales it.
+struct Decimal_Digits {
+    uint64_t integer = 0;
+    int significant = 0; // digits of the integer, leading zeros not counted
+    bool too_long = false;
+    int scale = 0; // value = integer * 10^scale, before the exponent
+};
+
+void Take_Digit(Decimal_Digits &d, int digit)
+{
+    if (d.significant == 0 && digit == 0) return;
+    if (d.significant < 19) {
+        d.integer = d.integer * 10 + static_cast<uint64_t>(digit);
+        d.significant++;
+    } else {
+        d.too_long = true;
+    }
+}
+
+// The double nearest to integer * 10^power when one exact operation gives it
+// (the integer and the power of ten both exact doubles: one division or
+// multiplication rounds once, to nearest, as strtod rounds); false otherwise.
+bool Exact_Double(uint64_t integer, int power, double &v)
+{
+    if (integer > (1ull << 53) || power < -22 || power > 22) return false;
+    const double m = static_cast<double>(integer);
+    v = power < 0 ? m / exact_pow10[-power] : m * exact_pow10[power];
+    return true;
 }
 
 } // namespace
@@ -69,28 +130,49 @@ int Util_Parse_Finite(const char *text, const char **end, double *value)
     const char *p = text;
     while (Is_Space(*p)) p++;
     const char *start = p;
+    const bool negative = *p == '-';
     if (*p == '+' || *p == '-') p++;
+    Decimal_Digits d;
     int digits = 0;
-    while (Is_Digit(*p)) p++, digits++;
+    for (; Is_Digit(*p); p++, digits++) Take_Digit(d, *p - '0');
     if (*p == '.') {
         p++;
-        while (Is_Digit(*p)) p++, digits++;
+        for (; Is_Digit(*p); p++, digits++) {
+            if (d.significant < 19) d.scale--;
+            Take_Digit(d, *p - '0');
+        }
     }
     if (digits == 0) return 1;
+    int exponent = 0;
+    bool exponent_large = false;
     if (*p == 'e' || *p == 'E') {
         const char *q = p + 1;
+        const bool exponent_negative = *q == '-';
         if (*q == '+' || *q == '-') q++;
         if (!Is_Digit(*q)) return 1;
-        while (Is_Digit(*q)) q++;
+        for (; Is_Digit(*q); q++) {
+            if (exponent < 10000)
+                exponent = exponent * 10 + (*q - '0');
+            else
+                exponent_large = true;
+        }
+        if (exponent_negative) exponent = -exponent;
         p = q;
     }
     if (Continues_Token(static_cast<unsigned char>(*p))) return 1;
-    // strtod reads exactly the digits checked above (what follows them cannot
-    // continue a number); the result is a finite double or, beyond the
-    // range, an infinity.
-    char *number_end = nullptr;
-    double v = std::strtod(start, &number_end);
-    if (number_end != p || !std::isfinite(v)) return 1;
+    // The plain decimals of data files ("12.500000", "-3") are exact in one
+    // operation; every other number is read by strtod, which reads exactly
+    // the digits checked above (what follows them cannot continue a number):
+    // a finite double or, beyond the range, an infinity.
+    double v;
+    if (!d.too_long && !exponent_large && Exact_Double(d.integer, d.scale + exponent, v)) {
+        v = negative ? -v : v;
+    } else {
+        char *number_end = nullptr;
+        v = std::strtod(start, &number_end);
+        if (number_end != p) return 1;
+    }
+    if (!std::isfinite(v)) return 1;
     *value = v;
     if (end) *end = p;
     return 0;
@@ -138,12 +220,13 @@ int Util_Read_Int(FILE *stream, int *value)
 int Util_Convert_Tilde_To_Blank(char *text)
 {
     if (!text) return 0;
-    bool other = false;
-    for (char *p = text; *p; p++) {
-        if (*p == '~')
-            *p = ' ';
-        else
-            other = true;
+    // A counted loop of plain selections, which the compiler turns into
+    // vector code; whether anything else is there is asked apart.
+    const size_t n = std::strlen(text);
+    const bool other = std::strspn(text, "~") < n;
+    for (size_t i = 0; i < n; i++) {
+        const char c = text[i];
+        text[i] = c == '~' ? ' ' : c;
     }
     return other ? 1 : 0;
 }
@@ -159,11 +242,12 @@ int Util_Convert_Blank_To_Tilde(char *text)
 int Util_Trim_Blanks(char *text)
 {
     if (!text || !*text) return 0;
-    size_t len = std::strlen(text);
-    while (len > 0 && text[len - 1] == ' ') text[--len] = '\0';
+    size_t end = std::strlen(text);
+    while (end > 0 && text[end - 1] == ' ') end--;
     size_t start = 0;
-    while (text[start] == ' ') start++;
-    if (start > 0) std::memmove(text, text + start, len - start + 1);
+    while (start < end && text[start] == ' ') start++;
+    if (start > 0) std::memmove(text, text + start, end - start);
+    text[end - start] = '\0';
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "output/olidoc.h"
@@ -19,50 +20,118 @@ namespace {
 // nothing does today, takes a text of its own).
 std::string kit_line;
 
-// Appends a value by its format; a format that cannot be formatted leaves
-// its piece out, as Doc_Printf leaves out a text it cannot format. The value
-// formats of check lines are nearly all "%.<digit>lf" and a unit: those take
-// the fixed-decimals routine of the formatter directly.
-void Append_Value(std::string &line, const char *format, double value)
+// The value formats of check lines are nearly all "%.<digit>lf" and a unit:
+// the unit (from the format), or null for any other format.
+const char *Fixed_Format_Unit(const char *f)
 {
-    const char *f = format;
-    if (f[0] == '%' && f[1] == '.' && f[2] >= '0' && f[2] <= '9') {
-        const char *unit = f[3] == 'f' ? f + 4 : f[3] == 'l' && f[4] == 'f' ? f + 5 : nullptr;
-        if (unit && !std::strchr(unit, '%')) {
-            char number[UTIL_FIXED_MAX];
-            line.append(number, static_cast<size_t>(Util_Format_Fixed(number, value, f[2] - '0')));
-            line += unit;
+    if (f[0] != '%' || f[1] != '.' || f[2] < '0' || f[2] > '9') return nullptr;
+    const char *unit = f[3] == 'f' ? f + 4 : f[3] == 'l' && f[4] == 'f' ? f + 5 : nullptr;
+    return unit && !std::strchr(unit, '%') ? unit : nullptr;
+}
+
+// A line put together in a buffer of the caller's. A piece that does not
+// fit marks the line as too long and is left out (the caller then puts the
+// line together in a text line instead).
+struct Line_Buffer {
+    char *end;
+    char *limit;
+    bool too_long = false;
+    void append(const char *text, size_t n)
+    {
+        if (n > static_cast<size_t>(limit - end)) {
+            too_long = true;
             return;
         }
+        std::memcpy(end, text, n);
+        end += n;
     }
-    const size_t size = line.size();
-    if (Util_Format_Append(line, format, value) != 0) line.resize(size);
+    void append(const char *text) { append(text, std::strlen(text)); }
+    // The fixed-decimals text of a value, formatted in place.
+    void append_fixed(double value, int decimals)
+    {
+        if (limit - end < UTIL_FIXED_MAX) {
+            too_long = true;
+            return;
+        }
+        end += Util_Format_Fixed(end, value, decimals);
+    }
+};
+
+void Append_Fixed(std::string &line, double value, int decimals)
+{
+    char number[UTIL_FIXED_MAX];
+    line.append(number, static_cast<size_t>(Util_Format_Fixed(number, value, decimals)));
+}
+void Append_Fixed(Line_Buffer &line, double value, int decimals) { line.append_fixed(value, decimals); }
+
+void Append_Text(std::string &line, const char *text) { line += text; }
+void Append_Text(Line_Buffer &line, const char *text) { line.append(text); }
+
+// Appends a value by its format; a format that cannot be formatted leaves
+// its piece out, as Doc_Printf leaves out a text it cannot format. A format
+// with a unit (unit is Fixed_Format_Unit(format)) takes the fixed-decimals
+// routine of the formatter directly; every other one needs the text line.
+template <typename Text>
+void Append_Value(Text &line, const char *format, const char *unit, double value)
+{
+    if (unit) {
+        Append_Fixed(line, value, format[2] - '0');
+        Append_Text(line, unit);
+        return;
+    }
+    if constexpr (std::is_same_v<Text, std::string>) {
+        const size_t size = line.size();
+        if (Util_Format_Append(line, format, value) != 0) line.resize(size);
+    }
 }
 
 // The text of Nachweis_Print_U.
-void Append_U(std::string &line, FILE *out, double u, bool ok)
+template <typename Text>
+void Append_U(Text &line, FILE *out, double u, bool ok)
 {
-    char number[UTIL_FIXED_MAX];
-    line.append(number, static_cast<size_t>(Util_Format_Fixed(number, u, 3)));
-    line += "  ";
-    line += Doc_Get_Relation_Symbol_Le((float)u, 1.0f);
-    line += "  1  ";
-    line += Nachweis_Verdict(out, ok);
+    Append_Fixed(line, u, 3);
+    line.append("  ", 2);
+    Append_Text(line, Doc_Get_Relation_Symbol_Le((float)u, 1.0f));
+    line.append("  1  ", 5);
+    Append_Text(line, Nachweis_Verdict(out, ok));
 }
 
-// Puts a line together with build(line) and writes it with one call.
+// Puts a line together with build(line) behind the blank the writer puts
+// before a line and writes it with one call.
 template <typename Build>
 void Write_Line(FILE *out, Build build)
 {
     std::string line = std::move(kit_line);
-    line.clear();
+    line.assign(1, ' ');
     try {
         build(line);
-        Doc_Write_Text(out, line.data(), line.size());
+        Doc_Write_Blank_Text(out, line.data(), line.size() - 1);
     } catch (const std::bad_alloc &) {
         // Memory ran out: the line is lost, as a failed write loses it.
     }
     kit_line = std::move(line);
+}
+
+// The text of a check line, without its line end.
+// The units are those of the line's formats (Fixed_Format_Unit).
+template <typename Text>
+void Append_Check(Text &text, FILE *out, const Nachweis_Line_Rec &line, const char *const units[2], double e,
+                  double r, double u)
+{
+    Append_Text(text, line.lead ? line.lead : doc_message_prefix);
+    Append_Text(text, line.e_name);
+    text.append(" = ", 3);
+    Append_Value(text, line.e_format, units[0], e * line.e_scale);
+    text.append("  ", 2);
+    Append_Text(text, Doc_Get_Relation_Symbol_Le((float)e, (float)r));
+    text.append("  ", 2);
+    Append_Text(text, line.r_name);
+    text.append(" = ", 3);
+    Append_Value(text, line.r_format, units[1], r * line.r_scale);
+    text.append("  ê  ", 5);
+    Append_Text(text, line.u_name);
+    text.append(" = ", 3);
+    Append_U(text, out, u, Nachweis_U_Ok(u));
 }
 
 } // namespace
@@ -107,22 +176,22 @@ double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, 
 {
     const double u = Nachweis_Round_U(e / r);
     if (!out) return u;
-    // The whole line in one text, written with one call.
+    // The whole line in one text, written with one call: of fixed-decimal
+    // formats in a buffer here, of any other in the kit's text line.
+    char buffer[2048];
+    const char *const units[2] = {Fixed_Format_Unit(line.e_format), Fixed_Format_Unit(line.r_format)};
+    if (units[0] && units[1]) {
+        Line_Buffer text{buffer, buffer + sizeof buffer};
+        text.append(" ", 1);
+        Append_Check(text, out, line, units, e, r, u);
+        text.append("\n", 1);
+        if (!text.too_long) {
+            Doc_Write_Blank_Text(out, buffer, static_cast<size_t>(text.end - buffer) - 1);
+            return u;
+        }
+    }
     Write_Line(out, [&](std::string &text) {
-        text += line.lead ? line.lead : doc_message_prefix;
-        text += line.e_name;
-        text += " = ";
-        Append_Value(text, line.e_format, e * line.e_scale);
-        text += "  ";
-        text += Doc_Get_Relation_Symbol_Le((float)e, (float)r);
-        text += "  ";
-        text += line.r_name;
-        text += " = ";
-        Append_Value(text, line.r_format, r * line.r_scale);
-        text += "  ê  ";
-        text += line.u_name;
-        text += " = ";
-        Append_U(text, out, u, Nachweis_U_Ok(u));
+        Append_Check(text, out, line, units, e, r, u);
         text += '\n';
     });
     return u;

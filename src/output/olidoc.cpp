@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,21 @@ bool Put(FILE *stream, const char *text, size_t length)
         return true;
     }
     const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
-    size_t n = tab && tab->fwrite_fct ? tab->fwrite_fct(text, 1, length, stream)
-                                      : std::fwrite(text, 1, length, stream);
-    return n == length;
+    const auto write = tab ? tab->fwrite_fct : nullptr;
+    if (write && write != &std::fwrite) return write(text, 1, length, stream) == length;
+        // The runtime's own write, without the stream's lock (the program writes
+        // its document from one thread) and, while the stream's buffer has room,
+        // into the buffer as the C library's own putc_unlocked does (a stream
+        // that is not being written, or is line-buffered or unbuffered, never
+        // shows room).
+#ifdef __GLIBC__
+    if (static_cast<size_t>(stream->_IO_write_end - stream->_IO_write_ptr) > length) {
+        std::memcpy(stream->_IO_write_ptr, text, length);
+        stream->_IO_write_ptr += length;
+        return true;
+    }
+#endif
+    return fwrite_unlocked(text, 1, length, stream) == length;
 }
 
 // One formatted write (formatted once, then written); false when it failed.
@@ -109,10 +122,10 @@ Scratch_Texts writer_texts;
 bool writer_texts_busy = false;
 
 struct Scratch_Use {
-    Scratch_Texts own;
+    std::optional<Scratch_Texts> own; // made only for a call inside a call
     Scratch_Texts *texts;
     bool shared;
-    Scratch_Use() : texts(writer_texts_busy ? &own : &writer_texts), shared(!writer_texts_busy)
+    Scratch_Use() : texts(writer_texts_busy ? &own.emplace() : &writer_texts), shared(!writer_texts_busy)
     {
         writer_texts_busy = true;
         texts->text.clear();
@@ -250,13 +263,79 @@ int Doc_Unit_Code(unsigned unit_word)
 
 namespace {
 
-// Writes the text in scratch.text behind its leading blank: the paragraph
-// records its settings call for, then the text line by line.
-int Write_Text(FILE *stream, Scratch_Texts &scratch)
+// The records of the last paragraph switch and the settings they were
+// written from. A report switches paragraphs with the same settings over
+// and over (a tab step before each line of a list): the same settings write
+// the same records, which are then taken as they stand.
+struct Switch_Memo {
+    bool valid = false;
+    Doc_Para_Close_Rec close{};
+    Doc_Para_Rec para{};
+    int tab_count = 0;
+    double tab_positions[DOC_MAX_TABS] = {};
+    unsigned tab_units[DOC_MAX_TABS] = {};
+    std::string records;
+};
+Switch_Memo switch_memo;
+
+// The settings of a switch are those of the memo. Only paragraphs whose
+// records come from the settings alone are kept: no item writer but the tab
+// writer of this file.
+bool Switch_Cacheable(const Doc_Para_Rec &para)
 {
-    std::string &blank_text = scratch.text;
-    const char *text = blank_text.data() + 1;
-    const size_t size = blank_text.size() - 1;
+    return !para.item_writer_1 && !para.item_writer_2 &&
+           (!para.item_writer_3 || para.item_writer_3 == Doc_Write_Tab_List);
+}
+
+bool Same_Switch(const Switch_Memo &m, const Doc_Para_Close_Rec &close, const Doc_Writer_State_Rec &s)
+{
+    if (!m.valid || m.close.flags != close.flags || !Same_Real(m.close.space, close.space) ||
+        m.close.unit_word != close.unit_word || !Para_Equal(m.para, s.next_para))
+        return false;
+    if (!s.next_para.item_writer_3) return true; // no tabs written
+    if (m.tab_count != s.tab_count) return false;
+    const int n = s.tab_count == -1 ? 1 : s.tab_count;
+    for (int i = 0; i < n; i++)
+        if (!Same_Real(m.tab_positions[i], s.tab_positions[i]) || m.tab_units[i] != s.tab_units[i])
+            return false;
+    return true;
+}
+
+// The end of the text, the switch record of the next paragraph and the end
+// mark; false when a write failed.
+bool Write_Switch_Records(FILE *stream, const Doc_Para_Close_Rec &close, const Doc_Writer_State_Rec &s)
+{
+    // The memo serves while the records are gathered for this stream.
+    const bool memo = gathered && gathered_stream == stream && Switch_Cacheable(s.next_para);
+    if (memo && Same_Switch(switch_memo, close, s)) {
+        gathered->append(switch_memo.records);
+        return true;
+    }
+    const size_t start = gathered ? gathered->size() : 0;
+    if (Doc_Write_End_Of_Text(stream) != 0 || Doc_Write_Para_Switch(stream, &close, &s.next_para) != 0 ||
+        Doc_Write_End_Mark(stream) != 0)
+        return false;
+    if (memo) {
+        Switch_Memo &m = switch_memo;
+        m.records.assign(*gathered, start, std::string::npos);
+        m.close = close;
+        m.para = s.next_para;
+        m.tab_count = s.tab_count;
+        const int n = s.tab_count == -1 ? 1 : s.tab_count;
+        for (int i = 0; i < n; i++) {
+            m.tab_positions[i] = s.tab_positions[i];
+            m.tab_units[i] = s.tab_units[i];
+        }
+        m.valid = true;
+    }
+    return true;
+}
+
+// Writes the size bytes of text behind the blank at text[-1]: the paragraph
+// records its settings call for, then the text line by line.
+int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scratch)
+{
+    const char *blank_text = text - 1;
 
     Doc_Writer_State_Rec &s = doc_writer_state;
     if (s.state == 0) Init_State();
@@ -273,7 +352,7 @@ int Write_Text(FILE *stream, Scratch_Texts &scratch)
         s.settings_version = 0;
         s.next_para.space_before = 0.0;
         s.open_para = s.next_para;
-    } else if (!Para_Equal(s.open_para, s.next_para) || s.written_version != s.settings_version) {
+    } else if (s.written_version != s.settings_version || !Para_Equal(s.open_para, s.next_para)) {
         gathering.Start(stream);
         if (s.state == 3) {
             if (!Out(stream, "\n")) return -1;
@@ -284,9 +363,7 @@ int Write_Text(FILE *stream, Scratch_Texts &scratch)
         close.space = s.next_para.space_before;
         close.unit_word = s.next_para.space_unit;
         s.next_para.space_before = 0.0;
-        if (Doc_Write_End_Of_Text(stream) != 0 || Doc_Write_Para_Switch(stream, &close, &s.next_para) != 0 ||
-            Doc_Write_End_Mark(stream) != 0)
-            return -1;
+        if (!Write_Switch_Records(stream, close, s)) return -1;
         s.open_para = s.next_para;
         s.written_version = s.settings_version;
     }
@@ -298,7 +375,7 @@ int Write_Text(FILE *stream, Scratch_Texts &scratch)
         // No line break but perhaps at the end: the text as it stands.
         bool begins_line = s.state != 3;
         s.state = text[size - 1] == '\n' ? 2 : 3;
-        bool ok = Put(stream, begins_line ? blank_text.data() : text, begins_line ? size + 1 : size);
+        bool ok = Put(stream, begins_line ? blank_text : text, begins_line ? size + 1 : size);
         return gathering.Flush() && ok ? 0 : -1;
     }
     std::string &lines = scratch.lines;
@@ -335,8 +412,9 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
     Scratch_Use scratch;
     try {
         scratch.texts->text.push_back(' ');
-        if (Util_Vformat_Append(scratch.texts->text, format, args) != 0) return -1;
-        return Write_Text(stream, *scratch.texts);
+        std::string &text = scratch.texts->text;
+        if (Util_Vformat_Append(text, format, args) != 0) return -1;
+        return Write_Text(stream, text.data() + 1, text.size() - 1, *scratch.texts);
     } catch (const std::bad_alloc &) {
         return -1;
     }
@@ -347,12 +425,20 @@ int Doc_Write_Text(FILE *stream, const char *text, size_t size)
     if (!stream || (!text && size > 0)) return -1;
     Scratch_Use scratch;
     try {
-        scratch.texts->text.push_back(' ');
-        scratch.texts->text.append(text, size);
-        return Write_Text(stream, *scratch.texts);
+        std::string &blank_text = scratch.texts->text;
+        blank_text.push_back(' ');
+        blank_text.append(text, size);
+        return Write_Text(stream, blank_text.data() + 1, size, *scratch.texts);
     } catch (const std::bad_alloc &) {
         return -1;
     }
+}
+
+int Doc_Write_Blank_Text(FILE *stream, const char *blank_text, size_t size)
+{
+    if (!stream || !blank_text || blank_text[0] != ' ') return -1;
+    Scratch_Use scratch;
+    return Write_Text(stream, blank_text + 1, size, *scratch.texts);
 }
 
 int Doc_Printf(FILE *stream, const char *format, ...)

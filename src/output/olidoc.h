@@ -97,6 +97,10 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args);
 // Writes the size bytes of text as Doc_Printf(stream, "%s", text) writes
 // them; 0, or -1 as Doc_Printf.
 int Doc_Write_Text(FILE *stream, const char *text, size_t size);
+// The same for a text the caller has put behind a blank of its own: the size
+// bytes from blank_text + 1, where blank_text[0] is ' ' (-1 when it is not).
+// The writer then needs no copy of the text.
+int Doc_Write_Blank_Text(FILE *stream, const char *blank_text, size_t size);
 
 int Doc_End_Paragraph(FILE *stream);
 void Doc_Start_New_Paragraph(void);

@@ -30,13 +30,14 @@ const uint64_t pow10[16] = {
     1000000000000000ull,
 };
 
+// The two digits of 0 to 99.
+const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                     "8081828384858687888990919293949596979899";
+
 // Digits of n, most significant first, into out (48 bytes); their count.
 int Digits(unsigned __int128 n, char *out)
 {
-    static const char pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     char rev[48];
     char *p = rev + sizeof rev;
     while (n > UINT64_MAX) {
@@ -74,6 +75,16 @@ bool Scaled(double value, int decimals, unsigned __int128 &scaled)
     else
         mantissa |= 1ull << 52;
     int e = exponent - 1075; // |value| = mantissa * 2^e
+    uint64_t p64;
+    if (e < 0 && e > -64 && !__builtin_mul_overflow(mantissa, pow10[decimals], &p64)) {
+        // The same in 64 bits, where the product fits (the values reports print).
+        const int s = -e;
+        uint64_t q = p64 >> s;
+        const uint64_t rest = p64 & ((1ull << s) - 1), half = 1ull << (s - 1);
+        if (rest > half || (rest == half && (q & 1))) q++;
+        scaled = q;
+        return true;
+    }
     unsigned __int128 p = static_cast<unsigned __int128>(mantissa) * pow10[decimals]; // below 2^103
     if (e >= 0) {
         if (e > 24) return false; // 2^103 * 2^24 stays below 2^128
@@ -217,15 +228,46 @@ int Sized_Integer(Sink &out, const Conversion &c, va_list *ap)
     }
 }
 
-// The records of the document repeat a few reals in "%.Ng" over and over
-// (tab positions, spaces): what the library printed for a value is kept, in
-// a small table by the value's bits.
-struct General_Entry {
+// Reports repeat a few reals over and over: records their "%.Ng" tab
+// positions and spaces, check lines their resistances and the action of a
+// combination in "%.Nf". What was printed for a value is kept, in a small
+// table by the value's bits and the precision.
+struct Text_Entry {
     uint64_t bits;
-    int precision; // the precision + 2; 0 marks an empty entry
+    int key; // the precision + 2; 0 marks an empty entry
+    int size;
     char text[32];
 };
-General_Entry general_cache[64] = {};
+using Text_Cache = Text_Entry[64];
+Text_Cache general_cache = {}, fixed_cache = {};
+
+Text_Entry &Cache_Entry(Text_Cache &cache, uint64_t bits, int precision)
+{
+    return cache[(bits ^ (bits >> 29) ^ (bits >> 47) ^ static_cast<uint64_t>(precision)) & 63];
+}
+
+// The kept text of the value into out and its length, or -1 when it is not kept.
+int Cache_Find(Text_Cache &cache, double value, int precision, char *out)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const Text_Entry &e = Cache_Entry(cache, bits, precision);
+    if (e.key != precision + 2 || e.bits != bits) return -1;
+    std::memcpy(out, e.text, sizeof e.text);
+    return e.size;
+}
+
+void Cache_Keep(Text_Cache &cache, double value, int precision, const char *text, int size)
+{
+    if (size < 0 || static_cast<size_t>(size) >= sizeof(Text_Entry::text)) return;
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Text_Entry &e = Cache_Entry(cache, bits, precision);
+    std::memcpy(e.text, text, sizeof e.text); // text holds UTIL_FIXED_MAX bytes
+    e.bits = bits;
+    e.key = precision + 2;
+    e.size = size;
+}
 
 int General(Sink &out, const Conversion &c, double value)
 {
@@ -372,29 +414,42 @@ int Convert(Sink &out, const Conversion &c, va_list *ap)
     }
 }
 
-} // namespace
-
-int Util_Format_Fixed(char *out, double value, int decimals)
+// Util_Format_Fixed without the kept texts.
+int Fixed(char *out, double value, int decimals)
 {
-    if (decimals < 0 || decimals > 15) decimals = 6;
     unsigned __int128 scaled;
     if (!std::isfinite(value) || !Scaled(value, decimals, scaled))
         return std::snprintf(out, UTIL_FIXED_MAX, "%.*f", decimals, value);
     // From the last digit backwards: the decimals, the point, the whole
-    // part (at least one digit), the sign.
-    char text[64];
-    char *p = text + sizeof text;
+    // part (at least one digit), the sign. The text ends at last; the
+    // bytes behind it let a short text go out in one copy of fixed size.
+    char text[96];
+    char *const last = text + 64;
+    char *p = last;
     if (scaled <= UINT64_MAX) {
         uint64_t m = static_cast<uint64_t>(scaled);
-        for (int i = 0; i < decimals; i++) {
+        int i = decimals;
+        for (; i >= 2; i -= 2) {
+            p -= 2;
+            std::memcpy(p, pairs + 2 * (m % 100), 2);
+            m /= 100;
+        }
+        if (i > 0) {
             *--p = static_cast<char>('0' + m % 10);
             m /= 10;
         }
         if (decimals > 0) *--p = '.';
-        do {
-            *--p = static_cast<char>('0' + m % 10);
-            m /= 10;
-        } while (m);
+        while (m >= 100) {
+            p -= 2;
+            std::memcpy(p, pairs + 2 * (m % 100), 2);
+            m /= 100;
+        }
+        if (m >= 10) {
+            p -= 2;
+            std::memcpy(p, pairs + 2 * m, 2);
+        } else {
+            *--p = static_cast<char>('0' + m);
+        }
     } else {
         char digits[48];
         int n = Digits(scaled, digits); // more digits than decimals: 2^64 > 10^15
@@ -407,32 +462,45 @@ int Util_Format_Fixed(char *out, double value, int decimals)
         }
     }
     if (std::signbit(value)) *--p = '-';
-    size_t n = static_cast<size_t>(text + sizeof text - p);
-    std::memcpy(out, p, n);
+    const size_t n = static_cast<size_t>(last - p);
+    if (n < 32)
+        std::memcpy(out, p, 32);
+    else
+        std::memcpy(out, p, n);
     out[n] = '\0';
     return static_cast<int>(n);
 }
 
+} // namespace
+
+namespace {
+
+// A text not kept: formatted, and kept from now on.
+__attribute__((noinline)) int Fixed_And_Keep(char *out, double value, int decimals)
+{
+    const int n = Fixed(out, value, decimals);
+    Cache_Keep(fixed_cache, value, decimals, out, n);
+    return n;
+}
+
+} // namespace
+
+int Util_Format_Fixed(char *out, double value, int decimals)
+{
+    if (decimals < 0 || decimals > 15) decimals = 6;
+    const int kept = Cache_Find(fixed_cache, value, decimals, out);
+    return kept >= 0 ? kept : Fixed_And_Keep(out, value, decimals);
+}
+
 int Util_Format_General(char *out, double value, int precision)
 {
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    General_Entry &e =
-        general_cache[(bits ^ (bits >> 29) ^ (bits >> 47) ^ static_cast<uint64_t>(precision)) & 63];
-    if (e.precision == precision + 2 && e.bits == bits) {
-        const size_t n = std::strlen(e.text);
-        std::memcpy(out, e.text, n + 1);
-        return static_cast<int>(n);
-    }
+    const int kept = Cache_Find(general_cache, value, precision, out);
+    if (kept >= 0) return kept;
     // The library's text, kept and then written.
     const int n = precision < 0 ? std::snprintf(out, UTIL_FIXED_MAX, "%g", value)
                                 : std::snprintf(out, UTIL_FIXED_MAX, "%.*g", precision, value);
     if (n < 0 || n >= UTIL_FIXED_MAX) return -1;
-    if (static_cast<size_t>(n) < sizeof e.text) {
-        std::memcpy(e.text, out, static_cast<size_t>(n) + 1);
-        e.bits = bits;
-        e.precision = precision + 2;
-    }
+    Cache_Keep(general_cache, value, precision, out, n);
     return n;
 }
 

@@ -62,18 +62,58 @@ bool Exists(const std::string &path)
     return lstat(path.c_str(), &st) == 0;
 }
 
-// The entry of folder whose name equals name without regard to case ("" if none).
+// The names in folders scanned in this run. A listing serves as long as its
+// folder is the same and unchanged: the same file, the same times of its
+// last change of entries and of its last change at all. A folder changed
+// less than two seconds before it was read is read anew every time, as a
+// change in the same tick of the file system's clock would not show.
+struct Folder_Listing {
+    dev_t device;
+    ino_t inode;
+    struct timespec modified, changed;
+    std::vector<std::string> names;
+};
+std::unordered_map<std::string, Folder_Listing> folder_listings;
+
+bool Same_Time(const struct timespec &a, const struct timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The better of two entries that equal a name without regard to case: the
+// first in byte order.
+void Take_Better(std::string &best, const char *entry)
+{
+    if (best.empty() || strcmp(entry, best.c_str()) < 0) best = entry;
+}
+
+// The entry of folder whose name equals name without regard to case ("" if
+// none), from the listing kept or from the folder itself.
 std::string Find_Caseless(const std::string &folder, const std::string &name)
 {
-    DIR *dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return std::string();
+    const std::string path = folder.empty() ? "." : folder;
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return std::string();
     std::string best;
+    auto kept = folder_listings.find(path);
+    if (kept != folder_listings.end() && kept->second.device == st.st_dev &&
+        kept->second.inode == st.st_ino && Same_Time(kept->second.modified, st.st_mtim) &&
+        Same_Time(kept->second.changed, st.st_ctim)) {
+        for (const std::string &entry : kept->second.names)
+            if (strcasecmp(entry.c_str(), name.c_str()) == 0) Take_Better(best, entry.c_str());
+        return best;
+    }
+    DIR *dir = opendir(path.c_str());
+    if (!dir) return std::string();
+    struct timespec now;
+    const bool keep = clock_gettime(CLOCK_REALTIME, &now) == 0 && now.tv_sec - st.st_ctim.tv_sec >= 2;
+    Folder_Listing listing{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, {}};
     while (struct dirent *ent = readdir(dir)) {
-        if (strcasecmp(ent->d_name, name.c_str()) == 0 &&
-            (best.empty() || strcmp(ent->d_name, best.c_str()) < 0))
-            best = ent->d_name;
+        if (keep) listing.names.push_back(ent->d_name);
+        if (strcasecmp(ent->d_name, name.c_str()) == 0) Take_Better(best, ent->d_name);
     }
     closedir(dir);
+    if (keep) folder_listings[path] = std::move(listing);
     return best;
 }
 
@@ -343,9 +383,16 @@ DOS_Find_Handle Find_First(const char *pattern, char *name, size_t size, bool di
         while (struct dirent *ent = readdir(dir)) {
             if (strcmp(ent->d_name, ".") == 0 || strcmp(ent->d_name, "..") == 0) continue;
             if (strlen(ent->d_name) >= size || !Pattern_Match(wild, ent->d_name)) continue;
-            struct stat st;
-            if (stat((base + ent->d_name).c_str(), &st) != 0) continue;
-            if (directories ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) rec->names.push_back(ent->d_name);
+            // The kind of the entry as the folder tells it; a link (followed)
+            // or an entry of unknown kind is looked at.
+            bool is_dir = ent->d_type == DT_DIR, is_file = ent->d_type == DT_REG;
+            if (ent->d_type == DT_LNK || ent->d_type == DT_UNKNOWN) {
+                struct stat st;
+                if (stat((base + ent->d_name).c_str(), &st) != 0) continue;
+                is_dir = S_ISDIR(st.st_mode);
+                is_file = S_ISREG(st.st_mode);
+            }
+            if (directories ? is_dir : is_file) rec->names.push_back(ent->d_name);
         }
         closedir(dir);
         std::sort(rec->names.begin(), rec->names.end());

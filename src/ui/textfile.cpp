@@ -1,6 +1,7 @@
 // Text-file and message helpers.
 #include "ui/textfile.h"
 
+#include "output/basepath.h"
 #include "platform/quorwin.h"
 
 #include <cerrno>
@@ -47,24 +48,71 @@ const unsigned char dos_to_ansi[7][2] = {{142, 196}, {153, 214}, {154, 220}, {22
 
 } // namespace
 
+namespace {
+
+// The decimal integer at the start of text into number, if it parses.
+void Read_Number(const char *text, int *number)
+{
+    if (!number) return;
+    char *end;
+    errno = 0;
+    long v = strtol(text, &end, 10);
+    if (end != text && errno == 0 && v >= INT_MIN && v <= INT_MAX) *number = static_cast<int>(v);
+}
+
+// Tool_Find_Keyword on the text of a file in memory, with the outcome of
+// reading it line by line in pieces of 510 characters: the first line whose
+// first piece begins with the keyword. The stream is left where reading the
+// lines would leave it. Only for a text without a zero byte, which would end
+// a piece early.
+int Find_In_Text(const char *keyword, size_t klen, FILE *stream, const char *text, size_t size, int *number)
+{
+    size_t from = 0;
+    while (from <= size) {
+        // The next place the keyword stands; a line begins with it when it
+        // stands at the start or right behind a line end.
+        const char *hit = klen == 0
+                              ? text + from
+                              : static_cast<const char *>(memmem(text + from, size - from, keyword, klen));
+        if (!hit || (klen == 0 && from == size)) break;
+        const size_t start = static_cast<size_t>(hit - text);
+        from = start + 1;
+        if (start > 0 && text[start - 1] != '\n') continue;
+        const char *newline = static_cast<const char *>(memchr(hit, '\n', size - start));
+        const size_t next = newline ? static_cast<size_t>(newline - text) + 1 : size;
+        const size_t piece = next - start < 510 ? next - start : 510;
+        if (klen > piece) continue;
+        char line[511];
+        memcpy(line, hit, piece);
+        line[piece] = '\0';
+        Read_Number(line + klen, number);
+        if (fseek(stream, static_cast<long>(next), SEEK_SET) != 0) return 0;
+        if (!newline) (void)fgetc(stream); // the last line read to the end of the stream
+        return 1;
+    }
+    // Every line read: the stream at its end.
+    if (fseek(stream, 0, SEEK_END) == 0) (void)fgetc(stream);
+    return 0;
+}
+
+} // namespace
+
 int Tool_Find_Keyword(const char *keyword, FILE *stream, int *number)
 {
     if (!keyword || !stream) return 0;
     rewind(stream);
     size_t klen = strlen(keyword);
+    const char *text;
+    size_t size;
+    if (Util_Memory_Text(stream, &text, &size) && !memchr(text, '\0', size))
+        return Find_In_Text(keyword, klen, stream, text, size, number);
     char line[511]; // 510 characters a piece
     bool at_line_start = true;
     while (fgets(line, sizeof line, stream)) {
         size_t len = strlen(line);
         bool ends_line = len > 0 && line[len - 1] == '\n';
         if (at_line_start && strncmp(line, keyword, klen) == 0) {
-            if (number) {
-                const char *p = line + klen;
-                char *end;
-                errno = 0;
-                long v = strtol(p, &end, 10);
-                if (end != p && errno == 0 && v >= INT_MIN && v <= INT_MAX) *number = static_cast<int>(v);
-            }
+            Read_Number(line + klen, number);
             // A line longer than one piece: go on to the start of the next line.
             if (!ends_line) {
                 int c;

@@ -180,6 +180,16 @@ TEST_F(Base_Dir, AFileLoadedIntoMemoryIsReadWithoutTheDisk)
     std::string all;
     for (int c; (c = fgetc(f)) != EOF;) all.push_back(static_cast<char>(c));
     EXPECT_EQ(all, " 0\n 12.5 ~Name\nACTIV_NADNAME\n");
+    // It seeks as the file would: from the end, behind the end, never before the start.
+    EXPECT_EQ(fseek(f, -5, SEEK_END), 0);
+    EXPECT_EQ(ftell(f), 24);
+    EXPECT_EQ(fgetc(f), 'N');
+    EXPECT_EQ(fseek(f, 40, SEEK_SET), 0);
+    EXPECT_EQ(fgetc(f), EOF);
+    EXPECT_NE(fseek(f, -1, SEEK_SET), 0);
+    EXPECT_EQ(fseek(f, 3, SEEK_SET), 0);
+    EXPECT_EQ(fgetc(f), ' ');
+    EXPECT_EQ(fputc('x', f), EOF); // reading only
     fclose(f);
     // An empty file gives an empty stream; no file gives none.
     Write_File(file, "");

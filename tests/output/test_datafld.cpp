@@ -6,8 +6,14 @@
 #include "platform/quorwin.h"
 #include "testutil.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -325,6 +331,77 @@ TEST(DataFileNumbers, OnlyFinitePlainDecimalsAreRead)
     EXPECT_EQ(v, 4.25);
     EXPECT_STREQ(end, " rest");
     EXPECT_EQ(Util_Parse_Finite("nan", &end, &v), 1);
+}
+
+TEST(DataFileNumbers, EveryAcceptedNumberIsTheDoubleStrtodReads)
+{
+    // The reader takes plain decimals without strtod where one exact
+    // operation gives the value: it must give strtod's double bit for bit,
+    // on the short path and off it. Texts of random digits (leading and
+    // trailing zeros, up to 25 digits either side of the point, exponents
+    // near and far) and of random doubles written as the files write them.
+    std::mt19937_64 random(20261215);
+    auto digits = [&](int count) {
+        std::string t;
+        for (int i = 0; i < count; i++) t += static_cast<char>('0' + random() % 10);
+        return t;
+    };
+    auto bits = [](double v) {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "-0.000000",
+                                      "9007199254740992",
+                                      "9007199254740993",
+                                      "0.1",
+                                      "1e22",
+                                      "1e23",
+                                      "123456789012345678.5",
+                                      "4.9e-324",
+                                      "2.2250738585072014e-308",
+                                      "1.7976931348623157e308",
+                                      "0.30000000000000004",
+                                      "+.5",
+                                      "5."};
+    for (int i = 0; i < 200000; i++) {
+        std::string t = random() % 4 == 0 ? "-" : "";
+        const int whole = static_cast<int>(random() % 26), fraction = static_cast<int>(random() % 26);
+        t += whole == 0 && fraction == 0 ? "0" : digits(whole);
+        if (fraction > 0 || random() % 8 == 0) t += "." + digits(fraction);
+        if (random() % 4 == 0)
+            t += "e" + std::to_string(static_cast<int>(random() % 80) - 40);
+        else if (random() % 16 == 0)
+            t += "E-" + std::to_string(random() % 400);
+        texts.push_back(t);
+        // What " %lf", "%.Nf" and "%.17g" write of a double of any magnitude.
+        double v = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 140) - 100);
+        if (random() % 2) v = -v;
+        char text[400];
+        if (random() % 3 == 0)
+            std::snprintf(text, sizeof text, "%.17g", v);
+        else
+            std::snprintf(text, sizeof text, "%.*f", static_cast<int>(random() % 10), v);
+        texts.push_back(text);
+    }
+    int compared = 0;
+    for (const std::string &t : texts) {
+        const double expected = std::strtod(t.c_str(), nullptr);
+        double v = -1.0;
+        const char *end = nullptr;
+        const int result = Util_Parse_Finite(t.c_str(), &end, &v);
+        if (!std::isfinite(expected)) {
+            EXPECT_EQ(result, 1) << t;
+            continue;
+        }
+        ASSERT_EQ(result, 0) << t;
+        ASSERT_EQ(bits(v), bits(expected)) << t;
+        EXPECT_EQ(end, t.c_str() + t.size()) << t;
+        compared++;
+    }
+    EXPECT_GT(compared, 390000);
 }
 
 TEST(DataFileNumbers, FieldsAreCountedAsFscanfCountsThem)

@@ -132,6 +132,23 @@ TEST_F(Kit, CheckLineValuesAsPrintfPrintsThem)
     }
 }
 
+TEST_F(Kit, CheckLineOfLongNamesIsWrittenWhole)
+{
+    // Names of any length: the line is written whole, each piece once, on
+    // whichever way it is put together (a buffer of its own for short lines).
+    for (size_t length : {size_t{10}, size_t{1000}, size_t{2100}, size_t{5000}}) {
+        const std::string e_name(length, 'E'), r_name(length / 2, 'R');
+        const Nachweis_Line_Rec line{"",         e_name.c_str(), "%.1lf kN", 0.001, r_name.c_str(),
+                                     "%.2lf kN", 0.001,          "U"};
+        Doc_Stream d;
+        // 250 kN against 500 kN: U = 250 / 500 = 0.500.
+        Nachweis_Print_Check(d.f, line, 250000.0, 500000.0);
+        const std::string expected =
+            " " + e_name + " = 250.0 kN  <  " + r_name + " = 500.00 kN  ê  U = 0.500  <  1  " + ok + "\n";
+        EXPECT_EQ(d.text().substr(d.text().size() - expected.size()), expected) << length;
+    }
+}
+
 TEST_F(Kit, CheckLineNotANumberFails)
 {
     const Nachweis_Line_Rec line{"╬t", "F╬\\Ed╬r", "%.1lf kN", 0.001, "F╬\\Rd╬r", "%.1lf kN", 0.001, "U"};

@@ -233,6 +233,46 @@ TEST_F(Writer, TabListOwnUnitsAndStep)
                           "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n c\n");
 }
 
+TEST_F(Writer, RepeatedSwitchesWriteTheSettingsOfTheirOwn)
+{
+    // A list switches paragraphs before each line with mostly the same
+    // settings; the records of each switch are those of its own settings,
+    // whichever setting changed since the last one (or none did).
+    const std::string end = "#END_OF_TEXT\n0x4\n0x40\n";
+    struct Step {
+        void (*settings)();
+        std::string records;
+    };
+    const double list_a[] = {5, 14}, list_b[] = {5, 15};
+    static const double *tabs_a = list_a, *tabs_b = list_b;
+    const Step steps[] = {
+        {[] { Doc_Set_Tab_Step(2, 5.0); }, "\n#SHOWPARA\n0x40\n4\n0x2\n2 5\n-1\n"},
+        {[] { Doc_Set_Tab_Step(2, 5.0); }, end + "4\n0x2\n2 5\n-1\n"},
+        {[] { Doc_Set_Tab_Step(2, 6.0); }, end + "4\n0x2\n2 6\n-1\n"},
+        {[] {
+             Doc_Set_Tab_Step(2, 6.0);
+             Doc_Add_Space(0.3);
+         },
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x40\n4\n0x2\n2 6\n-1\n"},
+        {[] { Doc_Set_Tab_Step(1, 6.0); }, end + "4\n0x2\n1 6\n-1\n"},
+        {[] { Doc_Set_Tabs(2, nullptr, tabs_a, 2); }, end + "4\n0x0 2\n2 5\n2 14\n-1\n"},
+        {[] { Doc_Set_Tabs(2, nullptr, tabs_b, 2); }, end + "4\n0x0 2\n2 5\n2 15\n-1\n"},
+        {[] {
+             Doc_Set_Tab_Step(2, 5.0);
+             Doc_Set_Para_Format(3);
+         },
+         end + "3\n0x2\n2 5\n-1\n"},
+        {[] { Doc_Set_Tab_Step(2, 5.0); }, end + "3\n0x2\n2 5\n-1\n"},
+    };
+    std::string expected;
+    for (const Step &step : steps) {
+        step.settings();
+        ASSERT_EQ(Doc_Printf(doc.f, "x\n"), 0);
+        expected += step.records + " x\n";
+        ASSERT_EQ(doc.text(), expected);
+    }
+}
+
 TEST_F(Writer, TabsAreCutTo100AndClearedByBadInput)
 {
     std::vector<double> tabs(150);

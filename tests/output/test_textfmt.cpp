@@ -12,6 +12,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -148,6 +149,26 @@ TEST(Format_Fixed, RandomValuesOfEveryMagnitude)
             break;
         }
         int d = decimals(random);
+        ASSERT_EQ(Fixed(v, d), Library_Fixed(v, d)) << std::hexfloat << v << " with " << d;
+    }
+}
+
+TEST(Format_Fixed, RepeatedValuesInEveryOrderAndPrecision)
+{
+    // Texts of recent values are kept: a value met again, at another
+    // precision, its neighbours, both zeros and values that share a place in
+    // the table (a pool far larger than the table) still print as printf
+    // prints them. Long texts (1e300) are never kept and printed afresh.
+    std::mt19937_64 random(7);
+    std::vector<double> pool = {0.0, -0.0, 36.0, 25.92, 23.5, 0.1675, 1e300, -1e300, NAN, INFINITY};
+    while (pool.size() < 300) {
+        double v = static_cast<double>(random() % 10000000) / 1000.0 * (random() % 2 ? 1 : -1);
+        pool.push_back(v);
+        pool.push_back(std::nextafter(v, 1e9));
+    }
+    for (int i = 0; i < 100000; i++) {
+        const double v = pool[random() % pool.size()];
+        const int d = static_cast<int>(random() % 5);
         ASSERT_EQ(Fixed(v, d), Library_Fixed(v, d)) << std::hexfloat << v << " with " << d;
     }
 }

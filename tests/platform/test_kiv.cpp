@@ -101,6 +101,28 @@ TEST_F(Kiv_Dir, MapPathKeepsTheFoldersItFoundButLooksForNewOnes)
     EXPECT_EQ(Map(d + "\\PROJEKT\\ab12_07.inp"), d + "/Projekt/AB12_07.INP");
 }
 
+TEST_F(Kiv_Dir, AFolderListingServesOnlyWhileTheFolderIsUnchanged)
+{
+    // A folder last changed long ago is read once for names not found as
+    // written; whatever changes in it later shows, even when the time of its
+    // last writing is set back.
+    std::string d = dir.string();
+    fs::create_directories(dir / "Alt");
+    Write_File(dir / "Alt" / "Daten.TXT", "x");
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(dir / "Alt", long_ago);
+    sleep(2); // the folder's change time (the time set above) lies behind, too
+    EXPECT_EQ(Map(d + "\\ALT\\daten.txt"), d + "/Alt/Daten.TXT");
+    EXPECT_EQ(Map(d + "\\ALT\\daten.txt"), d + "/Alt/Daten.TXT");
+    // Gone, with the old time of writing set again.
+    fs::remove(dir / "Alt" / "Daten.TXT");
+    fs::last_write_time(dir / "Alt", long_ago);
+    EXPECT_EQ(Map(d + "\\ALT\\daten.txt"), d + "/Alt/daten.txt");
+    // Made anew in another case.
+    Write_File(dir / "Alt" / "DATEN.txt", "x");
+    EXPECT_EQ(Map(d + "\\ALT\\daten.txt"), d + "/Alt/DATEN.txt");
+}
+
 TEST_F(Kiv_Dir, SpawnPassesTheArgumentVectorUnchangedAndReturnsTheExitCode)
 {
     fs::path out = dir / "args.txt";

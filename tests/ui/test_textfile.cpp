@@ -1,6 +1,7 @@
 // Text-file and message helpers.
 #include <gtest/gtest.h>
 
+#include "output/basepath.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "testutil.h"
@@ -62,6 +63,50 @@ TEST(FindKeyword, LongLinesAreReadInPiecesButOnlyLineStartsMatch)
     EXPECT_EQ(Stream_Rest(f), "TAIL\n"); // after the whole long line
     fclose(f);
     EXPECT_EQ(Tool_Find_Keyword("X", nullptr, &n), 0);
+}
+
+TEST(FindKeyword, AFileInMemoryIsSearchedAsTheFileIs)
+{
+    // The text of a file read into memory is searched without reading it
+    // line by line; the outcome is the same as on the file: found or not,
+    // the number, and where the stream stands after it.
+    const std::string long_line = std::string(509, 'a') + "\n";
+    struct Case {
+        std::string text, keyword;
+    } cases[] = {
+        {"x\nACTIV_NADNAME\n\xAE"
+         "Deutschland\xAF\n",
+         "ACTIV_NADNAME"},
+        {"ACTIV_NAD_EC2 3\nrest\n", "ACTIV_NAD_EC2"},            // the first line
+        {"a\n ACTIV 1\nACTIVE 2", "ACTIV"},                      // the last line, without a line end
+        {"a\nb\n", "ACTIV"},                                     // none
+        {"", "ACTIV"},                                           // an empty file
+        {"#NADS\n", ""},                                         // the empty keyword: the first line
+        {long_line + "#NADS 4\n", "#NADS"},                      // behind a line of 510 characters
+        {std::string(510, 'a') + "#NADS 4\n#NADS 6\n", "#NADS"}, // a piece of a long line is no line start
+        {"#NADS " + std::string(600, '9') + "\nx\n", "#NADS"},   // a number beyond the range
+        {std::string(600, 'k') + "\n", std::string(600, 'k')},   // a keyword longer than a piece
+        {std::string("a\0b\n#NADS 2\n", 12), "#NADS"},           // a zero byte: searched line by line
+        {"A\nB\nB 1\n", "B\nB"},                                 // a keyword across a line end
+    };
+    for (const Case &c : cases) {
+        FILE *plain = tmpfile(), *source = tmpfile();
+        ASSERT_TRUE(plain && source);
+        for (FILE *f : {plain, source}) {
+            fwrite(c.text.data(), 1, c.text.size(), f);
+            rewind(f);
+        }
+        FILE *memory = Util_Load_Into_Memory(source);
+        ASSERT_NE(memory, nullptr);
+        int n_plain = -1, n_memory = -1;
+        const int found = Tool_Find_Keyword(c.keyword.c_str(), plain, &n_plain);
+        EXPECT_EQ(Tool_Find_Keyword(c.keyword.c_str(), memory, &n_memory), found) << c.text;
+        EXPECT_EQ(n_memory, n_plain) << c.text;
+        EXPECT_EQ(feof(memory) != 0, feof(plain) != 0) << c.text;
+        EXPECT_EQ(Stream_Rest(memory), Stream_Rest(plain)) << c.text;
+        fclose(plain);
+        fclose(memory);
+    }
 }
 
 TEST(ReadQuoted, ReadsGuillemetTexts)

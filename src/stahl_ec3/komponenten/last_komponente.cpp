@@ -1,5 +1,6 @@
 #include "stahl_ec3/komponenten/last_komponente.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -666,12 +667,21 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
 
     int governing = 0, count = 0;
     double u_max = 0.0;
+    std::string head;
     for (int k = 1; crec->loads && k <= crec->load_count; k++) {
         Comp_Load_Rec &lc = crec->loads[k - 1];
         if (!load_has_force(lc)) continue;
         if (v.print) {
             Doc_Set_Tab_Step(2, 5.0);
-            Doc_Printf(doc, "%s%sLk %d╬r:", p, detail == 1 ? "" : "╬H", k);
+            // "%s%sLk %d╬r:", put together without a format: the head of
+            // every combination's lines.
+            head.assign(p);
+            if (detail != 1) head += "╬H";
+            head += "Lk ";
+            char number[16];
+            head.append(number, std::to_chars(number, number + sizeof number, k).ptr);
+            head += "╬r:";
+            Doc_Write_Text(doc, head.data(), head.size());
         }
         lc.utilisation = 0.0;
         // Bolts without shear: the hint, and the tension is still verified.

@@ -84,35 +84,41 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
     std::fprintf(doc, "1 1 -1 -1 3\n4.4 4.6 %.1lf\n", forces ? 14.5 : 4.5);
     std::fprintf(doc, " Lk  %s\n", forces ? "     N╬\\Ed╬r  " : "");
     std::fprintf(doc, " --  %s\n", forces ? "     kN   " : "");
-    // Each row is put together once, " %-4d", "%9.2lf " or "     ---  ",
-    // "  %s" for a name, and written whole.
-    std::string row;
+    // Each row is put together once in a buffer, " %-4d", "%9.2lf " or
+    // "     ---  ", "  %s" for a name, and written whole.
     for (int i = 0; i < rec->load_count; i++) {
         const Axial_Load_Rec *load = &rec->loads[i];
-        char number[UTIL_FIXED_MAX];
-        row.assign(1, ' ');
-        const std::to_chars_result k = std::to_chars(number, number + sizeof number, i + 1);
-        row.append(number, k.ptr);
-        if (k.ptr - number < 4) row.append(static_cast<size_t>(4 - (k.ptr - number)), ' ');
+        char row[UTIL_FIXED_MAX + AXIAL_LOAD_NAME_SIZE + 32];
+        char *p = row;
+        *p++ = ' ';
+        char *const number = p;
+        p = std::to_chars(p, row + sizeof row, i + 1).ptr;
+        while (p - number < 4) *p++ = ' ';
         if (forces) {
             double kn = load->N_Ed * 0.001;
             if (std::fabs(kn) > FORCE_NONE) {
-                const int n = Util_Format_Fixed(number, kn, 2);
-                if (n < 9) row.append(static_cast<size_t>(9 - n), ' ');
-                row.append(number, static_cast<size_t>(n));
-                row += ' ';
+                char text[UTIL_FIXED_MAX];
+                const int n = Util_Format_Fixed(text, kn, 2);
+                for (int pad = n; pad < 9; pad++) *p++ = ' ';
+                std::memcpy(p, text, static_cast<size_t>(n));
+                p += n;
+                *p++ = ' ';
             } else {
-                row += "     ---  ";
+                std::memcpy(p, "     ---  ", 10);
+                p += 10;
             }
         }
         char name[AXIAL_LOAD_NAME_SIZE];
         Report_Name(load, name);
         if (name[0]) {
-            row += "  ";
-            row += name;
+            *p++ = ' ';
+            *p++ = ' ';
+            const size_t n = std::strlen(name);
+            std::memcpy(p, name, n);
+            p += n;
         }
-        row += '\n';
-        std::fwrite(row.data(), 1, row.size(), doc);
+        *p++ = '\n';
+        std::fwrite(row, 1, static_cast<size_t>(p - row), doc);
     }
     std::fprintf(doc, "#END_OF_TEXT\n");
     OLI_setYPositionCM(doc, 1, -0.5);

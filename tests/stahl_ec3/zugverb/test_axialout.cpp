@@ -144,6 +144,21 @@ TEST_F(Output_Test, FiveCombinationsAreATable)
     EXPECT_NE(doc.find("#OLI_YPOS 1 0.3\n"), std::string::npos);
 }
 
+TEST_F(Output_Test, TheWidestRowOfTheTableIsWrittenWhole)
+{
+    // The largest force a file can hold and a name of the full 40
+    // characters: the row as " %-4d%9.2lf   %s" prints it.
+    const std::string name(AXIAL_LOAD_NAME_SIZE - 1, 'N');
+    Set_Loads({{name.c_str(), 1.5e300}, {"", 0.0}, {"B", 2000.0}, {"", 0.0}, {"C", -3000.0}});
+    std::string doc = Document();
+    char force[400];
+    std::snprintf(force, sizeof force, "%9.2lf", 1.5e300 * 0.001); // N to kN
+    EXPECT_NE(
+        doc.find(std::string(" 1   ") + force + "   " + name + "\n 2        ---  \n 3        2.00   B\n"),
+        std::string::npos)
+        << doc;
+}
+
 TEST_F(Output_Test, ATableWithoutForcesHasOnlyTheNumberColumn)
 {
     Set_Loads({{"A", 0.0}, {"", 0.0}, {"C", 0.001}, {"", -0.001}, {"E", 0.0}});

@@ -10,7 +10,8 @@
 // document with fsync and rename: what no refresh can undercut), once as
 // that and once with the fsync of the folder after the rename that the
 // program's atomic write adds. The order of the three turns from run to run.
-// Prints medians in milliseconds and the ratios of the refresh to the floors.
+// Prints medians in milliseconds and the ratios of the refresh to the floors,
+// of the time taken and of the processor time used.
 //
 // The desktop's folders: EXEC and DATA default to the shipped data of the
 // source tree (the annex files), DRAM and TEMP to the temporary folder.
@@ -23,6 +24,7 @@
 #include "stahl_ec3/zugverb/zugverb.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,9 +81,14 @@ double Median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Starts a program and waits for it; its time in ms, or -1 when it could not
-// be started or ended with another exit code than expected.
-double Run(std::vector<std::string> args, int expected_exit)
+// The time a run took and the processor time it used (user and system), in ms.
+struct Run_Time {
+    double wall, cpu;
+};
+
+// Starts a program and waits for it; its times, or a wall time of -1 when it
+// could not be started or ended with another exit code than expected.
+Run_Time Run(std::vector<std::string> args, int expected_exit)
 {
     std::vector<char *> argv;
     for (std::string &a : args) argv.push_back(a.data());
@@ -89,10 +96,13 @@ double Run(std::vector<std::string> args, int expected_exit)
     auto start = Clock::now();
     pid_t pid;
     int status = 0;
+    struct rusage usage {};
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
-        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != expected_exit)
-        return -1;
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != expected_exit)
+        return {-1, -1};
+    auto ms = [](const struct timeval &t) { return t.tv_sec * 1e3 + t.tv_usec * 1e-3; };
+    return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+            ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 bool Bench_Size(int count, int runs, const std::string &bin)
@@ -135,22 +145,29 @@ bool Bench_Size(int count, int runs, const std::string &bin)
         base_sync.push_back("--sync-folder");
         const std::vector<std::string> *commands[3] = {&refresh, &base, &base_sync};
         const int exits[3] = {AXIAL_EXIT_REFRESH_DONE, 0, 0};
-        std::vector<double> times[3];
+        std::vector<double> times[3], cpu[3];
         for (int k = 0; k < 3; k++) Run(*commands[k], exits[k]); // warms the caches
         for (int i = 0; i < runs; i++)
             for (int j = 0; j < 3; j++) {
                 int k = (i + j) % 3;
-                double t = Run(*commands[k], exits[k]);
-                if (t < 0) {
+                Run_Time t = Run(*commands[k], exits[k]);
+                if (t.wall < 0) {
                     std::fprintf(stderr, "zugverb_bench: %s failed\n", (*commands[k])[0].c_str());
                     return false;
                 }
-                times[k].push_back(t);
+                times[k].push_back(t.wall);
+                cpu[k].push_back(t.cpu);
             }
         double p = Median(times[0]), f = Median(times[1]), g = Median(times[2]);
         std::printf("  one process (zugverb -refresh)        median %8.3f ms\n", p);
         std::printf("  floor (start, read, write, fsync, rename)    %8.3f ms   ratio %5.2f\n", f, p / f);
         std::printf("  floor and the fsync of the folder            %8.3f ms   ratio %5.2f\n", g, p / g);
+        // The processor time of the same runs: what the waits for the disk
+        // (fsync) and for other processes do not change.
+        double pc = Median(cpu[0]), fc = Median(cpu[1]), gc = Median(cpu[2]);
+        std::printf("  processor time: refresh %.3f ms, floor %.3f ms (ratio %.2f), with the folder fsync "
+                    "%.3f ms (ratio %.2f)\n",
+                    pc, fc, pc / fc, gc, pc / gc);
     }
     std::error_code ec;
     fs::remove_all(folder, ec);

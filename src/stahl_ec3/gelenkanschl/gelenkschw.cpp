@@ -210,6 +210,34 @@ int Angles(Hinge_Result_Tab *entry, FILE *out, int detail, int sketch, int inter
                 Doc_Printf(out, "%sQuerkraft V╬\\y,Ed╬r' = -N╬\\Ed╬r = %.2lf kN\n", p, Vyp * 0.001);
             if (std::fabs(V_z) > 0.1)
                 Doc_Printf(out, "%sQuerkraft V╬\\z,Ed╬r' = V╬\\z,Ed╬r = %.2lf kN\n", p, V_z * 0.001);
+            if (std::fabs(Mxp) > 0.1 || std::fabs(Myp) > 0.1 || std::fabs(Mzp) > 0.1) {
+                Doc_Printf(out, "%saus Exzentrizität:\n", p);
+                // One moment line: its terms (value, text, lever in m) as far as they count.
+                struct Term {
+                    double value;
+                    const char *text;
+                    double lever;
+                };
+                auto line = [&](const char *name, double total, std::initializer_list<Term> terms) {
+                    if (!(std::fabs(total) > 0.1)) return;
+                    Doc_Printf(out, "%s%s", p, name);
+                    bool first = true;
+                    for (const Term &t : terms) {
+                        if (!(std::fabs(t.value) > 0.1)) continue;
+                        Doc_Printf(out, "%s %s", first ? " =" : " +", t.text);
+                        if (t.lever != 0) Doc_Printf(out, "%s%.3lf", doc_multiply_sign, t.lever);
+                        first = false;
+                    }
+                    Doc_Printf(out, " = %.2lf kNm\n", total * 1e-6);
+                };
+                line("Biegemoment M╬\\y,Ed╬r'", Myp, {{V_y * e_z, "V╬\\y,Ed╬r", e_z * 0.001}});
+                line("Biegemoment M╬\\z,Ed╬r'", Mzp,
+                     {{M_z, "M╬\\z,Ed╬r", 0}, {V_y * e_y, "V╬\\y,Ed╬r", e_y * 0.001}});
+                line("Torsionsmoment M╬\\x,Ed╬r'", Mxp,
+                     {{M_y, "M╬\\y,Ed╬r", 0},
+                      {V_z * e_y, "V╬\\z,Ed╬r", e_y * 0.001},
+                      {N * e_z, "N╬\\Ed╬r", e_z * 0.001}});
+            }
             Doc_Add_Space(0.3);
         }
         w.N = Np / 2, w.V_y = Vyp / 2, w.V_z = Vzp / 2, w.M_y = Myp / 2, w.M_z = Mzp / 2, w.M_x = Mxp / 2;

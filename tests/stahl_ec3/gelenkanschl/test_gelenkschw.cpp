@@ -90,4 +90,34 @@ TEST_F(HingeFinWeld, OtherTypesAreNotChecked)
     EXPECT_EQ(doc.text(), "");
 }
 
+TEST_F(HingeFinWeld, WeldedAnglesTakeTheShearWithItsTorsion)
+{
+    // type 0 under V_z = 100 kN alone: e_y = e + (s + leg)/2 = 5 + (10 + 90)/2 = 55 mm,
+    // M_x' = 100 kN · 0.055 m = 5.50 kNm, each angle's weld group takes half
+    Hinge_Geom_Rec &g = h.geom;
+    g.conn_type = HINGE_TYPE_ANGLES_WELDED;
+    g.support_half_thickness = 5;
+    Hinge_Side_Rec &s = g.side[HINGE_RIGHT];
+    s.angle_section.type = XSECT_ANGLE, s.angle_section.h = 90, s.angle_section.t_w = 10;
+    Matl_Copy(&g.ht_section.matl, &s.angle_section.matl);
+    s.angle_length = 200, s.gap_s = 10, s.weld_a = 4;
+    Hinge_Result_Tab e{};
+    e.vz_ed[HINGE_RIGHT] = 100e3;
+    Doc_Capture doc;
+    const int r = Hinge_Check_Welds_Angles(&e, doc.stream(), 2, 0, 1);
+    const std::string t = doc.text();
+    EXPECT_TRUE(Contains(t, "Torsionsmoment M╬\\x,Ed╬r' = V╬\\z,Ed╬r╬/.╬r0.055 = 5.50 kNm\n")) << t;
+    EXPECT_TRUE(Contains(t, "V╬\\z,Ed╬r = 50.00 kN,  M╬\\x,Ed╬r = 2.75 kNm")) << t;
+    // the three welds of one angle form no closed ring, so the weld group cannot take
+    // the torsion: that is a failed check, never a pass
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(e.u_weld[HINGE_RIGHT], -1.0);
+    EXPECT_EQ(e.u_conn[HINGE_RIGHT], -1.0);
+    // N = M_y = V_z = 0: the side is skipped even with a transverse force
+    Hinge_Result_Tab f{};
+    f.vy_ed[HINGE_RIGHT] = 10e3;
+    EXPECT_EQ(Hinge_Check_Welds_Angles(&f, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(f.u_weld[HINGE_RIGHT], 0.0);
+}
+
 } // namespace

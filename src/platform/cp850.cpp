@@ -55,3 +55,56 @@ std::string Cp850_To_Utf8(const char *text, size_t length)
         Utf8_Append(out, Cp850_Char(static_cast<unsigned char>(text[i])));
     return out;
 }
+
+std::string Utf8_To_Cp850(const char *text)
+{
+    std::string out;
+    if (!text) return out;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
+    while (*p) {
+        char32_t code;
+        int extra;
+        if (*p < 0x80) {
+            code = *p;
+            extra = 0;
+        } else if ((*p & 0xE0) == 0xC0) {
+            code = *p & 0x1F;
+            extra = 1;
+        } else if ((*p & 0xF0) == 0xE0) {
+            code = *p & 0x0F;
+            extra = 2;
+        } else if ((*p & 0xF8) == 0xF0) {
+            code = *p & 0x07;
+            extra = 3;
+        } else {
+            out += '?';
+            ++p;
+            continue;
+        }
+        ++p;
+        bool broken = false;
+        for (int i = 0; i < extra; ++i, ++p) {
+            if ((*p & 0xC0) != 0x80) {
+                broken = true;
+                break;
+            }
+            code = (code << 6) | (*p & 0x3F);
+        }
+        if (broken) {
+            out += '?';
+            continue;
+        }
+        char byte = '?';
+        if (code < 0x80) {
+            byte = static_cast<char>(code);
+        } else {
+            for (int b = 0; b < 128; ++b)
+                if (cp850_high[b] == code) {
+                    byte = static_cast<char>(0x80 + b);
+                    break;
+                }
+        }
+        out += byte;
+    }
+    return out;
+}

@@ -3,6 +3,7 @@
 #include "platform/quorgrft.h"
 
 #include "platform/kiv.h"
+#include "platform/quorwin.h"
 #include "platform/textline.h"
 
 #include <cstdlib>
@@ -240,4 +241,19 @@ int setOLITableColours(const int *colours)
     if (!colours) return 0;
     std::memcpy(table_colours, colours, sizeof table_colours);
     return 1;
+}
+
+void Draw_TreeViewImage(const void *image, int x, int y, int colour)
+{
+    const Tree_View_Image *img = static_cast<const Tree_View_Image *>(image);
+    if (!img || !img->pixels || img->width <= 0 || img->height <= 0) return;
+    int old = pxQFgc(), left = x - img->width / 2, top = y - img->height / 2;
+    for (int r = 0; r < img->height; ++r)
+        for (int c = 0; c < img->width; ++c) {
+            int p = img->pixels[r * img->width + c];
+            if (p < 0) continue;
+            pxFgc(p == 0 ? colour : p);
+            pxRect(left + c, top + r, left + c, top + r);
+        }
+    pxFgc(old);
 }

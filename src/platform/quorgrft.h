@@ -99,3 +99,12 @@ int OLITablePropSheet(OLI_Table_Rec *table, const char *title, int *settings);
 enum { OLI_TABLE_COLOUR_COUNT = 8 };
 int getOLITableColours(int *colours);       // fills 8 entries; 1, or 0 for a null array
 int setOLITableColours(const int *colours); // takes 8 entries; 1, or 0 for a null array
+
+// A small image of the list views (check boxes, radio buttons, image items):
+// width x height pixels of 0xRRGGBB, -1 for a pixel left out.
+struct Tree_View_Image {
+    int width, height;
+    const int *pixels;
+};
+// Draws the image centred on (x, y); pixels of colour 0 take the given colour.
+void Draw_TreeViewImage(const void *image, int x, int y, int colour);

@@ -6,7 +6,9 @@
 #include "platform/kiv.h"
 #include "platform/screen.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 
@@ -24,6 +26,10 @@ struct Screen_State {
     int fg = 0x000000;
     int view[4] = {0, 0, 0, 0};
     int font = 0;
+    unsigned line_pattern = 0;
+    int buffered = 0;
+    bool window = false; // the window is open
+    bool dirty = false;  // drawn since the window showed the surface
     std::string help_file;
 };
 
@@ -45,16 +51,71 @@ const Screen_Backend_Rec *Screen(void)
     return screen.backend;
 }
 
+// The font of the screen fonts (0 normal, 1 bold, 2 small) for a font
+// number: the desktop's numbers 0x1000 to 0x1003 are normal, bold (the wider
+// one), small and normal; 0, 1 and 2 are themselves.
+int Font_Index(int font)
+{
+    int base = font & 0xffff;
+    if (base >= 0x1000) base -= 0x1000;
+    return base == 1 || base == 2 ? base : 0;
+}
+
 Screen_Pen_Rec Pen(void)
 {
     Screen_Pen_Rec pen;
     pen.colour = screen.fg;
     for (int i = 0; i < 4; i++) pen.view[i] = screen.view[i];
-    pen.font = screen.font;
+    pen.font = Font_Index(screen.font);
+    screen.dirty = true; // every call that takes a pen draws
     return pen;
 }
 
 } // namespace
+
+int Quorwin_Open_Window(const char *title, char *reason, size_t reason_size)
+{
+    if (reason && reason_size) reason[0] = 0;
+    if (screen.window) return 1;
+    const Screen_Backend_Rec *backend = Screen_Backend();
+    if (!backend) {
+        if (reason && reason_size) snprintf(reason, reason_size, "die Bildschirmausgabe fehlt");
+        return 0;
+    }
+    // Nothing but a reachable display makes a window: without DISPLAY (or a
+    // Wayland display) SDL would fall back to a dummy driver.
+    const char *x11 = getenv("DISPLAY"), *wayland = getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        if (reason && reason_size) snprintf(reason, reason_size, "keine Anzeige (DISPLAY ist nicht gesetzt)");
+        return 0;
+    }
+    int w = NPIXEL_X, h = NPIXEL_Y;
+    if (!backend->open_window(title, &w, &h, reason, reason_size)) return 0;
+    Exit_Grafik_Mode(); // a headless screen made before is replaced
+    NPIXEL_X = w;
+    NPIXEL_Y = h;
+    screen.window = true;
+    if (!Init_Grafik_Mode()) {
+        backend->close_window();
+        screen.window = false;
+        if (reason && reason_size) snprintf(reason, reason_size, "kein Speicher fuer den Bildschirm");
+        return 0;
+    }
+    screen.dirty = true;
+    Quorwin_Present();
+    return 1;
+}
+
+int Quorwin_Has_Window(void) { return screen.window; }
+
+void Quorwin_Present(void)
+{
+    if (!screen.window || !screen.backend || !screen.dirty) return;
+    screen.dirty = false;
+    screen.backend->present();
+}
+
+int Quorwin_Pixel(int x, int y) { return screen.backend ? screen.backend->pixel(x, y) : -1; }
 
 int Init_Grafik_Mode(void)
 {
@@ -73,6 +134,15 @@ void Exit_Grafik_Mode(void)
 {
     if (screen.backend) screen.backend->exit();
     screen.backend = nullptr;
+}
+
+void Quorwin_Close_Window(void)
+{
+    if (!screen.window) return;
+    const Screen_Backend_Rec *b = Screen_Backend();
+    Exit_Grafik_Mode();
+    if (b) b->close_window();
+    screen.window = false;
 }
 
 int Init_Prop_Sheets(void) { return 1; }
@@ -142,7 +212,101 @@ void pxLine(int x1, int y1, int x2, int y2)
     if (screen.fg < 0) return;
     const Screen_Backend_Rec *b = Screen();
     Screen_Pen_Rec pen = Pen();
-    if (b) b->line(&pen, x1, y1, x2, y2);
+    if (!b) return;
+    if (screen.line_pattern)
+        b->thick_line(&pen, x1, y1, x2, y2, 1, screen.line_pattern);
+    else
+        b->line(&pen, x1, y1, x2, y2);
+}
+
+void pxFill(int n, const int *x, const int *y)
+{
+    if (screen.fg < 0 || n < 1 || !x || !y) return;
+    const Screen_Backend_Rec *b = Screen();
+    Screen_Pen_Rec pen = Pen();
+    if (b) b->fill(&pen, n, x, y);
+}
+
+void pxTkLn(int x1, int y1, int x2, int y2, int width)
+{
+    if (screen.fg < 0) return;
+    const Screen_Backend_Rec *b = Screen();
+    Screen_Pen_Rec pen = Pen();
+    if (b) b->thick_line(&pen, x1, y1, x2, y2, width, screen.line_pattern);
+}
+
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    const int x[3] = {x1, x2, x3}, y[3] = {y1, y2, y3};
+    pxFill(3, x, y);
+}
+
+void pxArc(int a, int b_axis, int cx, int cy, int sx, int sy, int ex, int ey, int mode)
+{
+    if (screen.fg < 0) return;
+    const Screen_Backend_Rec *b = Screen();
+    Screen_Pen_Rec pen = Pen();
+    if (b) b->arc(&pen, a, b_axis, cx, cy, sx, sy, ex, ey, mode);
+}
+
+void pxCrcl(int x, int y, int radius)
+{
+    // A full turn: start and end on the same point, the long way.
+    pxArc(radius, radius, x, y, x + radius, y, x + radius, y, 0);
+}
+
+void pxMask(int left, int top, int right, int bottom, const void *bits, int bytes_per_row)
+{
+    if (screen.fg < 0 || !bits) return;
+    const Screen_Backend_Rec *b = Screen();
+    Screen_Pen_Rec pen = Pen();
+    if (b) b->mask(&pen, left, top, right, bottom, static_cast<const unsigned char *>(bits), bytes_per_row);
+}
+
+void pxSULn(unsigned pattern) { screen.line_pattern = pattern == 0xffffffffu ? 0 : pattern; }
+void pxSLn(int value)
+{
+    if (value == 0) screen.line_pattern = 0;
+}
+
+int pxBuff(int value)
+{
+    int old = screen.buffered;
+    if (value != -1) screen.buffered = value;
+    return old;
+}
+
+void Set_RFont(int font) { screen.font = font; }
+void pxSFnt(int font) { screen.font = font; }
+
+struct Quorwin_Saved_Rect {
+    int left, top, right, bottom;
+    std::vector<unsigned> pixels;
+};
+
+Quorwin_Saved_Rect *Save_Screen_Rectangle(int left, int top, int right, int bottom)
+{
+    const Screen_Backend_Rec *b = Screen();
+    if (!b || right < left || bottom < top) return nullptr;
+    try {
+        Quorwin_Saved_Rect *saved = new Quorwin_Saved_Rect{left, top, right, bottom, {}};
+        saved->pixels.resize(static_cast<size_t>(right - left + 1) * static_cast<size_t>(bottom - top + 1));
+        b->save_rect(left, top, right, bottom, saved->pixels.data());
+        return saved;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void Restore_Screen_Rectangle(Quorwin_Saved_Rect *saved)
+{
+    if (!saved) return;
+    const Screen_Backend_Rec *b = Screen();
+    if (b) {
+        b->restore_rect(saved->left, saved->top, saved->right, saved->bottom, saved->pixels.data());
+        screen.dirty = true;
+    }
+    delete saved;
 }
 
 void pxText(int x, int y, const char *text)
@@ -158,7 +322,7 @@ void pxText(int x, int y, const char *text)
 int pxQTxX(const char *text)
 {
     if (!text) return 0;
-    return static_cast<int>(Font_Text_Advance(screen.font, text, strlen(text)) + 0.5);
+    return static_cast<int>(Font_Text_Advance(Font_Index(screen.font), text, strlen(text)) + 0.5);
 }
 
 void pxBTxt(int left, int top, int right, int bottom, const char *text, int length, int flags)
@@ -173,6 +337,7 @@ void pxBTxt(int left, int top, int right, int bottom, const char *text, int leng
 void pxFlsh(void)
 {
     if (screen.backend) screen.backend->flush();
+    Quorwin_Present();
 }
 
 int pxDrawPartialTransparentDIB(const char *file, int src_left, int src_top, int src_right, int src_bottom,
@@ -250,10 +415,85 @@ void Fill_Message(const char *line) { messages.pending.lines.push_back(line ? li
 
 namespace {
 
+// A modal box in the window: the lines, one button ("OK") or two ("Ja",
+// "Nein"), answered by a click on a button or a key (Enter or j for yes, Esc
+// or n for no). Returns the answer.
+int Window_Box(const Quorwin_Message_Rec &rec, int asked)
+{
+    int old_fg = screen.fg, old_font = screen.font, v[4];
+    for (int i = 0; i < 4; ++i) v[i] = screen.view[i];
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    screen.font = 0;
+    int w = pxQTxX(rec.title.c_str()) + 40;
+    for (const std::string &l : rec.lines) w = std::max(w, pxQTxX(l.c_str()) + 40);
+    w = std::max(w, 240);
+    int h = 24 + static_cast<int>(rec.lines.size()) * RFONT_HEIGHT + 56;
+    int left = (NPIXEL_X - w) / 2, top = (NPIXEL_Y - h) / 2, right = left + w - 1, bottom = top + h - 1;
+    Quorwin_Saved_Rect *saved = Save_Screen_Rectangle(left, top, right, bottom);
+    screen.fg = BUTTON_CI;
+    pxRect(left, top, right, bottom);
+    screen.fg = Nearest_RGB_Color(0, 0, 128);
+    pxRect(left, top, right, top + 19);
+    screen.fg = WHITE_CI;
+    pxText(left + 6, top + 15, rec.title.c_str());
+    screen.fg = BLACK_CI;
+    for (int s = 0; s < 4; ++s) {
+        const int x1[4] = {left, right, right, left}, y1[4] = {top, top, bottom, bottom};
+        pxLine(x1[s], y1[s], x1[(s + 1) % 4], y1[(s + 1) % 4]);
+    }
+    int y = top + 24 + RFONT_HEIGHT;
+    for (const std::string &l : rec.lines) {
+        pxText(left + 20, y - 4, l.c_str());
+        y += RFONT_HEIGHT;
+    }
+    int buttons = asked ? 2 : 1, bw = 80, gap = 20;
+    int bx = (left + right + 1 - buttons * bw - (buttons - 1) * gap) / 2, by = bottom - 36;
+    const char *texts[2] = {asked ? "Ja" : "OK", "Nein"};
+    for (int i = 0; i < buttons; ++i) {
+        int l = bx + i * (bw + gap);
+        screen.fg = WHITE_CI;
+        pxRect(l, by, l + bw - 1, by + 25);
+        screen.fg = BLACK_CI;
+        pxLine(l, by, l + bw - 1, by);
+        pxLine(l, by + 25, l + bw - 1, by + 25);
+        pxLine(l, by, l, by + 25);
+        pxLine(l + bw - 1, by, l + bw - 1, by + 25);
+        pxBTxt(l, by, l + bw - 1, by + 25, texts[i], static_cast<int>(strlen(texts[i])), 1);
+    }
+    Quorwin_Present();
+    int answer = -1;
+    while (answer < 0) {
+        if (!GetKIVMessage(0, nullptr) && !Quorwin_Has_Window()) break;
+        if (getkeymask()) break;
+        int key = hitkey();
+        if (key != -1) {
+            getkey();
+            if (key == 0x0D || key == 'j' || key == 'J') answer = 1;
+            if (key == 0x1B || key == 'n' || key == 'N') answer = 0;
+            continue;
+        }
+        if (!M_LEFT) continue;
+        for (int i = 0; i < buttons; ++i) {
+            int l = bx + i * (bw + gap);
+            if (M_XPOS >= l && M_XPOS < l + bw && M_YPOS >= by && M_YPOS <= by + 25)
+                answer = asked ? i == 0 : 1;
+        }
+        while (M_LEFT && Get_Mouse_Event()) {
+        }
+    }
+    Restore_Screen_Rectangle(saved);
+    screen.fg = old_fg;
+    screen.font = old_font;
+    for (int i = 0; i < 4; ++i) screen.view[i] = v[i];
+    Quorwin_Present();
+    return answer < 0 ? 0 : (asked ? answer : 0);
+}
+
 // Logs the pending box; in refresh mode its text goes to standard error instead.
 void Finish_Message(int asked, int answer)
 {
     Quorwin_Message_Rec rec = messages.pending;
+    if (screen.window && !refresh_mode) answer = Window_Box(rec, asked);
     rec.asked = asked;
     rec.answer = answer;
     messages.pending = Quorwin_Message_Rec{};
@@ -272,12 +512,12 @@ int Answer_is_Yes(int /*default_button*/)
 {
     // Without a scripted answer a question is answered "no": nothing is done unasked.
     int answer = 0;
-    if (!refresh_mode && !messages.answers.empty()) {
+    if (!refresh_mode && !screen.window && !messages.answers.empty()) {
         answer = messages.answers.front();
         messages.answers.pop_front();
     }
     Finish_Message(1, answer);
-    return answer;
+    return messages.log.empty() || refresh_mode ? answer : messages.log.back().answer;
 }
 
 void PrintMessage(const char *text)

@@ -10,6 +10,7 @@
 // indices are 0xRRGGBB values; -10000 means "none".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -98,3 +99,181 @@ struct Quorwin_Message_Rec {
 const std::vector<Quorwin_Message_Rec> &Quorwin_Message_Log(void);
 void Quorwin_Clear_Message_Log(void);
 void Quorwin_Push_Answer(int answer);
+
+// ---------------------------------------------------------------------------
+// The window, input and the rest of the pixel calls.
+//
+// Which back end runs is chosen at start-up: Quorwin_Open_Window opens the
+// window of the display (SDL2, in the screen's shared object) before the
+// graphics mode is set up, and the screen takes the display's size; without
+// it the screen is the headless surface, whose input comes from the scripted
+// queue below. Key codes: platform/quorwin_keys.h.
+
+// Opens the window; 1, or 0 with the reason (a display that cannot be
+// reached, a back end that cannot be loaded) in the buffer.
+[[nodiscard]] int Quorwin_Open_Window(const char *title, char *reason, size_t reason_size);
+int Quorwin_Has_Window(void);
+void Quorwin_Close_Window(void);
+// Shows what was drawn since the last time (the window only).
+void Quorwin_Present(void);
+// The colour 0xRRGGBB of a screen pixel, -1 outside it or without a screen.
+int Quorwin_Pixel(int x, int y);
+
+// Text line height and the character cell of font 0.
+extern int RFONT_HEIGHT;
+extern int RFONT_WIDTH;
+extern int RFONT_SPACE;
+
+// The mouse as the last input event left it: position, left and right
+// button (1 down), and the wheel turn of the last event (positive away from
+// the user, 0 when the last event was no wheel turn).
+extern int M_XPOS;
+extern int M_YPOS;
+extern int M_LEFT;
+extern int M_RIGHT;
+extern int M_SCROLL;
+
+// A message record of the waits: word 6 (the seventh) > 0 is the longest
+// wait in milliseconds; the kind of the event that ended a wait is word 0.
+struct KIV_Message_Rec {
+    int word[16];
+};
+void InitKIVMessage(KIV_Message_Rec *message);
+// Waits for the next input event and applies it to the mouse globals and the
+// key queue; 1, or 0 when the wait ran out. The mask is not used.
+int GetKIVMessage(int mask, KIV_Message_Rec *message);
+// Waits for the next input event (as GetKIVMessage without a limit).
+int Get_Mouse_Event(void);
+// The next key without taking it, -1 for none; getkey takes it (-1 when no
+// key comes); getkeymask 1 while the window's close is pending, else 0.
+int hitkey(void);
+int getkey(void);
+int getkeymask(void);
+// Ends a pending close (the sheet editor took it).
+void Quorwin_Clear_Close(void);
+// Timer ticks (1 on: waits wake at least every 50 ms); returns the setting before.
+int KIVSetTimer(int value);
+void Wait_Seconds(double seconds);
+// Clipboard of the desktop, code page 850; the number of bytes read.
+int KIVGetClipboardText(char *buffer, int size);
+void KIVSetClipboardText(const char *text);
+// A user setting of the desktop: $KIV_USER_<name>; 1 with the text, else 0.
+int KIVGetUserString(const char *name, char *buffer, int size);
+void setMouseCursor(int shape);
+int Quorwin_Mouse_Cursor(void);
+// The sheet position on the screen (always 0, 0: sheets fill the screen).
+void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
+
+// Scripted input of the headless back end. When the queue is empty a wait
+// sees the pointer far outside the screen with the left button going down
+// and up in turn, which ends every modal loop; a test whose loop would not
+// end that way stops with a message after many such waits.
+void Quorwin_Script_Move(int x, int y);
+void Quorwin_Script_Press(int button); // 1 left, 2 right
+void Quorwin_Script_Release(int button);
+void Quorwin_Script_Click(int x, int y); // move, press, release (left)
+void Quorwin_Script_Key(int key);
+void Quorwin_Script_Text(const char *text); // one key per byte
+void Quorwin_Script_Wheel(int turn);
+void Quorwin_Script_Close(void);
+void Quorwin_Script_Clear(void);
+// A press of the left button at a point as if the user made it, released at
+// the next wait (the table editor moves the editing so between rows).
+void Quorwin_Simulate_Press(int x, int y);
+size_t Quorwin_Script_Pending(void);
+
+// More pixel calls, in the colour and view of pxFgc and pxView.
+void pxFill(int n, const int *x, const int *y); // filled polygon
+void pxTkLn(int x1, int y1, int x2, int y2, int width);
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3);
+// Elliptic arc, half axes a and b, from the start point's angle to the end
+// point's; mode 1 the short way.
+void pxArc(int a, int b, int cx, int cy, int sx, int sy, int ex, int ey, int mode);
+void pxCrcl(int x, int y, int radius);
+void pxMask(int left, int top, int right, int bottom, const void *bits, int bytes_per_row);
+// Line pattern of pxLine (32 bits, bit 31 first; 0 solid).
+void pxSULn(unsigned pattern);
+void pxSLn(int value);
+// Buffered drawing (shown at the next wait either way); returns the setting
+// before; -1 keeps it.
+int pxBuff(int value);
+void Set_RFont(int font);
+void pxSFnt(int font);
+// Saves the screen under a box; the restore puts it back and frees the save.
+struct Quorwin_Saved_Rect;
+Quorwin_Saved_Rect *Save_Screen_Rectangle(int left, int top, int right, int bottom);
+void Restore_Screen_Rectangle(Quorwin_Saved_Rect *saved);
+
+// ---------------------------------------------------------------------------
+// Scrollable areas and property sheets.
+//
+// A scrollable area shows a part (its scroll position) of a content of its
+// own size in a box of the screen; its drawing callback draws that part
+// with (handle, scroll x, scroll y, left, top, right, bottom, data). Sliders
+// are strips of 17 pixels right of and below the box. Handles are positive.
+typedef void (*PS_Area_Draw_Fct)(int handle, int scroll_x, int scroll_y, int left, int top, int right,
+                                 int bottom, void *data);
+int Add_Scrollable_Area_to_PS(int left, int top, int right, int bottom, int a, int b, int c, int d,
+                              PS_Area_Draw_Fct draw, void *data, int e);
+void Remove_Scrollable_Area_PS(int handle);
+int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+void Set_VSlider_Speed(int slider, double a, double b);
+void Set_HSlider_Speed(int slider, double a, double b);
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
+// The scroll position, held between 0 and the content less the box.
+void Set_Scrollable_Area_PS(int area, int scroll_x, int scroll_y);
+void Inquire_Scrollable_Area_PS(int area, int *scroll_x, int *scroll_y);
+void Resize_Origin_of_Scrollable_Area_PS(int area, int content_width, int content_height);
+void Reshape_Scrollable_Area_PS(int area, int left, int top, int right, int bottom, int a, int b, int c,
+                                int d);
+// 1 active (an area is drawn, a slider shown), 0 or -1 inactive.
+void Change_Activity_PS(int handle, int state);
+int Quorwin_Activity(int handle);
+
+// The sheet editor: waits for the next event of the sheet and returns its
+// code: the code of an escape area the pointer entered, PS_EVENT_AREA for a
+// press or a key in a scrollable area, PS_EVENT_CLOSE when the window is to
+// close. The wheel over a scrollable area scrolls it.
+enum { PS_EVENT_AREA = 100, PS_EVENT_CLOSE = -1 };
+void Define_Prop_Sheet(void);
+void Add_Escape_Area_to_PS(int left, int top, int right, int bottom, int code);
+void Activate_Prop_Sheet(void);
+int Edit_Prop_Sheet(void);
+void Undefine_Prop_Sheet(void);
+
+// Inline editors: a one-line box over a field whose text starts 8 pixels
+// right of (x, y) with its base line 14 below. Keys edit the text; Enter and
+// Tab leave it and return 1 (go on to the next field); Up, Down and
+// Shift+Tab leave it and return 0; Esc puts the text back and returns 0; a
+// click outside the box leaves it with the text as edited and returns 0
+// (the click stays for the caller). The key that ended an edit is kept in
+// LAST_SHEET_EDIT_KEY (the caller clears it). The text never
+// grows beyond max_length characters, typed or pasted (the buffer holds
+// max_length + 1 bytes).
+extern int LAST_SHEET_EDIT_KEY;
+int Short_Edit_Text(int x, int y, char *buffer, int max_length, int mode);
+// The width in characters of the next text box (0: as its maximum length).
+void Set_Short_Edit_Text_Scrollmode(int display_length);
+// A number in the format; a finite number typed (a comma counts as the
+// decimal point) replaces the value, any other text leaves it unchanged.
+int Short_Edit_Float(int x, int y, const char *format, double *value);
+
+// Pop-up menus: a column of entries at (x, y); a click on an enabled entry
+// (or Up, Down and Enter) chooses it: an entry with a submenu opens it
+// beside itself, any other runs its action. A click outside or Esc closes
+// the menu. Returns the index of the entry whose action ran (in its own
+// menu), or -1.
+struct Menue_Entry_Rec {
+    const char *text;
+    int enabled;
+    void (*action)(void);
+    Menue_Entry_Rec *submenu;
+    int submenu_count;
+    const char *help_key;
+};
+int Menue_Manager(Menue_Entry_Rec *entries, int count, int x, int y);
+
+// The special characters of the texts as a pop-up menu at the mouse; the
+// chosen character (code page 850), or -1.
+int Get_UserSelected_SpecialCharacter(int a, int b);

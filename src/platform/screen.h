@@ -39,6 +39,62 @@ struct Screen_Backend_Rec {
     // Renders a document read from in into out (OLI_RENDER_HTML or
     // OLI_RENDER_PDF of oliview.h); 0, or -1.
     int (*render)(FILE *in, FILE *out, int kind);
+
+    // Filled polygon of n corners.
+    void (*fill)(const Screen_Pen_Rec *pen, int n, const int *x, const int *y);
+    // Line of a width in pixels; a pattern of 32 bits (bit 31 first, one bit
+    // a pixel) dashes it, 0 draws it solid.
+    void (*thick_line)(const Screen_Pen_Rec *pen, int x1, int y1, int x2, int y2, int width,
+                       unsigned pattern);
+    // Outline of an ellipse with the half axes a, b about (cx, cy), from the
+    // angle of the start point to that of the end point; mode 1 runs the short
+    // way round, every other mode clockwise on the screen.
+    void (*arc)(const Screen_Pen_Rec *pen, int a, int b, int cx, int cy, int sx, int sy, int ex, int ey,
+                int mode);
+    // One-colour mask: rows of bytes_per_row bytes, the high bit of the first
+    // byte the leftmost pixel; set bits are painted into the box.
+    void (*mask)(const Screen_Pen_Rec *pen, int left, int top, int right, int bottom,
+                 const unsigned char *bits, int bytes_per_row);
+    // Copies the pixels of a box (clipped to the screen) into a buffer of
+    // width x height 32-bit pixels, and back.
+    int (*save_rect)(int left, int top, int right, int bottom, unsigned *pixels);
+    void (*restore_rect)(int left, int top, int right, int bottom, const unsigned *pixels);
+    // The colour 0xRRGGBB of a pixel, -1 outside the screen.
+    int (*pixel)(int x, int y);
+
+    // The window: opens one of the display's size (its size comes back),
+    // shows the surface, delivers input. open returns 1, or 0 with a reason
+    // in the buffer.
+    int (*open_window)(const char *title, int *width, int *height, char *reason, size_t reason_size);
+    void (*close_window)(void);
+    void (*set_title)(const char *title); // code page 850
+    void (*present)(void);
+    // Waits at most timeout milliseconds (negative: without end) for the next
+    // input event; 1 with the event, 0 when none came.
+    int (*next_event)(struct Screen_Event_Rec *event, int timeout);
+    // The desktop's clipboard as code-page-850 text (the buffer holds at most
+    // size - 1 bytes and a zero); the number of bytes, 0 when empty.
+    int (*get_clipboard)(char *buffer, int size);
+    void (*set_clipboard)(const char *text);
+};
+
+// One input event of the window.
+enum {
+    SCREEN_EVENT_MOTION = 1,
+    SCREEN_EVENT_BUTTON_DOWN,
+    SCREEN_EVENT_BUTTON_UP,
+    SCREEN_EVENT_WHEEL,
+    SCREEN_EVENT_KEY,
+    SCREEN_EVENT_CLOSE,
+    SCREEN_EVENT_EXPOSE,
+};
+
+struct Screen_Event_Rec {
+    int kind;
+    int x, y;   // pointer position
+    int button; // 1 left, 2 right (buttons)
+    int wheel;  // positive away from the user (wheel)
+    int key;    // key code of the form kit (keys, quorwin.h)
 };
 
 // The back end of the shared object; null (with one message on standard

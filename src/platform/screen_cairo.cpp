@@ -6,9 +6,11 @@
 #include "platform/olirender.h"
 #include "platform/olirender_graphic.h"
 #include "platform/oliview.h"
+#include "platform/screen_window.h"
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -58,6 +60,21 @@ void Select_Font(cairo_t *cr, int font)
                            font == 1 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, font == 2 ? 10.0 : 13.0);
 }
+
+} // namespace
+
+// The surface as the window shows it (screen_window.cpp).
+unsigned char *Screen_Surface_Pixels(int *width, int *height, int *stride)
+{
+    if (!screen.surface) return nullptr;
+    cairo_surface_flush(screen.surface);
+    *width = cairo_image_surface_get_width(screen.surface);
+    *height = cairo_image_surface_get_height(screen.surface);
+    *stride = cairo_image_surface_get_stride(screen.surface);
+    return cairo_image_surface_get_data(screen.surface);
+}
+
+namespace {
 
 int Init(int width, int height)
 {
@@ -117,9 +134,8 @@ void Text(const Screen_Pen_Rec *pen, int x, int y, const char *text)
     cairo_t *cr = screen.cr;
     Begin_Draw(cr, pen);
     Select_Font(cr, pen->font);
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
-    cairo_move_to(cr, x, y + fe.ascent);
+    // y is the base line of the text.
+    cairo_move_to(cr, x, y);
     cairo_show_text(cr, Cp850_To_Utf8(text, strlen(text)).c_str());
     cairo_restore(cr);
 }
@@ -138,12 +154,30 @@ void Box_Text(const Screen_Pen_Rec *pen, int left, int top, int right, int botto
     cairo_font_extents(cr, &fe);
     cairo_text_extents_t te;
     cairo_text_extents(cr, utf8.c_str(), &te);
+    // Rotated texts (0x100 a quarter turn counterclockwise, 0x200 a half
+    // turn, 0x400 three quarters) start at the box's left and top as their
+    // base point and are not clipped to the box, which is only a point.
+    int turn = (flags & 0x100) ? 1 : (flags & 0x200) ? 2 : (flags & 0x400) ? 3 : 0;
+    if (turn || (flags & 16)) { // clipped to the view only
+        cairo_restore(cr);
+        Begin_Draw(cr, pen);
+        Select_Font(cr, pen->font);
+    }
+    if (turn) {
+        cairo_translate(cr, left, top);
+        cairo_rotate(cr, -turn * 1.5707963267948966);
+        cairo_move_to(cr, 0, 0);
+        cairo_show_text(cr, utf8.c_str());
+        cairo_restore(cr);
+        return;
+    }
     double x = left;
     if (flags & 1)
         x = (left + right + 1 - te.x_advance) / 2.0;
     else if (flags & 2)
         x = right + 1 - te.x_advance;
-    double y = (top + bottom + 1) / 2.0 + (fe.ascent - fe.descent) / 2.0;
+    // Flag 16: the box's bottom is the base line; else the text is centred.
+    double y = (flags & 16) ? bottom : (top + bottom + 1) / 2.0 + (fe.ascent - fe.descent) / 2.0;
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, utf8.c_str());
     cairo_restore(cr);
@@ -219,13 +253,165 @@ int Draw_Bmp(const Screen_Pen_Rec *pen, const unsigned char *bytes, size_t size,
     return 1;
 }
 
+void Fill(const Screen_Pen_Rec *pen, int n, const int *x, const int *y)
+{
+    if (!screen.cr || n < 1 || !x || !y) return;
+    cairo_t *cr = screen.cr;
+    Begin_Draw(cr, pen);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    // Pixel centres, so that a polygon covers its corner pixels as the
+    // rectangles and lines do.
+    cairo_move_to(cr, x[0] + 0.5, y[0] + 0.5);
+    for (int i = 1; i < n; ++i) cairo_line_to(cr, x[i] + 0.5, y[i] + 0.5);
+    cairo_close_path(cr);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void Thick_Line(const Screen_Pen_Rec *pen, int x1, int y1, int x2, int y2, int width, unsigned pattern)
+{
+    if (!screen.cr) return;
+    cairo_t *cr = screen.cr;
+    Begin_Draw(cr, pen);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_width(cr, width < 1 ? 1.0 : width);
+    if (pattern != 0 && pattern != 0xffffffffu) {
+        // Runs of equal bits become dashes and gaps, from bit 31 on.
+        std::vector<double> dashes;
+        int bit = 31, on = (pattern >> 31) & 1;
+        double offset = 0;
+        while (bit >= 0) {
+            int run = 0, value = (pattern >> bit) & 1;
+            while (bit >= 0 && static_cast<int>((pattern >> bit) & 1) == value) {
+                ++run;
+                --bit;
+            }
+            dashes.push_back(run);
+        }
+        if (!on) { // a pattern that starts with a gap: shifted by the gap
+            offset = dashes.front();
+            dashes.push_back(dashes.front());
+            dashes.erase(dashes.begin());
+        }
+        if (dashes.size() % 2) dashes.push_back(0);
+        cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), offset);
+    }
+    cairo_move_to(cr, x1 + 0.5, y1 + 0.5);
+    cairo_line_to(cr, x2 + 0.5, y2 + 0.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void Arc(const Screen_Pen_Rec *pen, int a, int b, int cx, int cy, int sx, int sy, int ex, int ey, int mode)
+{
+    if (!screen.cr || a <= 0 || b <= 0) return;
+    cairo_t *cr = screen.cr;
+    double from = std::atan2((sy - cy) / static_cast<double>(b), (sx - cx) / static_cast<double>(a));
+    double to = std::atan2((ey - cy) / static_cast<double>(b), (ex - cx) / static_cast<double>(a));
+    Begin_Draw(cr, pen);
+    cairo_set_line_width(cr, 1.0);
+    cairo_translate(cr, cx + 0.5, cy + 0.5);
+    cairo_scale(cr, a, b);
+    double sweep = to - from;
+    while (sweep < 0) sweep += 2 * M_PI;
+    if (mode == 1 && sweep > M_PI)
+        cairo_arc_negative(cr, 0, 0, 1, from, to);
+    else
+        cairo_arc(cr, 0, 0, 1, from, to);
+    cairo_identity_matrix(cr);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void Mask(const Screen_Pen_Rec *pen, int left, int top, int right, int bottom, const unsigned char *bits,
+          int bytes_per_row)
+{
+    if (!screen.cr || !bits || bytes_per_row < 1) return;
+    cairo_t *cr = screen.cr;
+    Begin_Draw(cr, pen);
+    for (int row = 0; row <= bottom - top; ++row)
+        for (int col = 0; col <= right - left && col < 8 * bytes_per_row; ++col)
+            if (bits[row * bytes_per_row + col / 8] & (0x80 >> (col % 8)))
+                cairo_rectangle(cr, left + col, top + row, 1, 1);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The pixel words of the surface, flushed for reading.
+uint32_t *Pixels(int *width, int *height, int *stride)
+{
+    if (!screen.surface) return nullptr;
+    cairo_surface_flush(screen.surface);
+    *width = cairo_image_surface_get_width(screen.surface);
+    *height = cairo_image_surface_get_height(screen.surface);
+    *stride = cairo_image_surface_get_stride(screen.surface) / 4;
+    return reinterpret_cast<uint32_t *>(cairo_image_surface_get_data(screen.surface));
+}
+
+int Save_Rect(int left, int top, int right, int bottom, unsigned *out)
+{
+    int w, h, stride;
+    uint32_t *px = Pixels(&w, &h, &stride);
+    if (!px || !out) return 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            *out++ = (x >= 0 && y >= 0 && x < w && y < h) ? px[y * stride + x] : 0xffffffu;
+    return 1;
+}
+
+void Restore_Rect(int left, int top, int right, int bottom, const unsigned *in)
+{
+    int w, h, stride;
+    uint32_t *px = Pixels(&w, &h, &stride);
+    if (!px || !in) return;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x, ++in)
+            if (x >= 0 && y >= 0 && x < w && y < h) px[y * stride + x] = *in;
+    cairo_surface_mark_dirty(screen.surface);
+}
+
+int Pixel(int x, int y)
+{
+    int w, h, stride;
+    uint32_t *px = Pixels(&w, &h, &stride);
+    if (!px || x < 0 || y < 0 || x >= w || y >= h) return -1;
+    return static_cast<int>(px[y * stride + x] & 0xffffffu);
+}
+
 int Render(FILE *in, FILE *out, int kind)
 {
     return kind == OLI_RENDER_PDF ? Oli_Render_Pdf(in, out) : Oli_Render_Html(in, out);
 }
 
 const Screen_Backend_Rec backend = {
-    Init, Exit, Save_Png, Rect, Line, Text, Box_Text, Measure, Flush, Draw_Bmp, Render,
+    Init,
+    Exit,
+    Save_Png,
+    Rect,
+    Line,
+    Text,
+    Box_Text,
+    Measure,
+    Flush,
+    Draw_Bmp,
+    Render,
+    Fill,
+    Thick_Line,
+    Arc,
+    Mask,
+    Save_Rect,
+    Restore_Rect,
+    Pixel,
+    Screen_Window_Open,
+    Screen_Window_Close,
+    Screen_Window_Set_Title,
+    Screen_Window_Present,
+    Screen_Window_Next_Event,
+    Screen_Window_Get_Clipboard,
+    Screen_Window_Set_Clipboard,
 };
 
 } // namespace

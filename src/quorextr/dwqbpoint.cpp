@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "quorextr/dwqbflow.h"
 #include "quorextr/dwqbtopo.h"
 #include "quorextr/dwqbvals.h"
 
@@ -36,9 +37,19 @@ int DWQB_Line_Shear_Values(const DWQB_Line_Rec *l, int mode, double out[5], doub
         return 1;
     }
     const DWQB_Section_Values_Rec &v = dwqb_section_values;
-    // the samples hold S/I; a flow is positive in the direction node a to b
-    double q1 = -Sample_At(l->q_y, x), q2 = -Sample_At(l->q_z, x);
-    out[2] = l->q_T;
+    // a flow is positive in the direction node a to b; the plain way's
+    // samples hold S/I
+    const bool flows = DWQB_Flows_In_Use() && l->result;
+    double q1, q2;
+    if (flows) {
+        q1 = DWQB_Flow_Value(l->result->q1, x);
+        q2 = DWQB_Flow_Value(l->result->q2, x);
+        out[2] = l->result->qT_a;
+    } else {
+        q1 = -Sample_At(l->q_y, x);
+        q2 = -Sample_At(l->q_z, x);
+        out[2] = l->q_T;
+    }
     const double t = Thickness_At(l, x);
     if (t != 0) out[4] = 1 / t;
     if (mode == 1) phi += v.alpha;
@@ -56,7 +67,18 @@ int DWQB_Line_Shear_Values(const DWQB_Line_Rec *l, int mode, double out[5], doub
         out[1] *= it;
         out[2] *= it;
     }
-    if (v.I_T > 0) {
+    if (flows) {
+        // the section's torsion constant and the line's own part of it from
+        // the sums of the result buffer
+        const double *R = DWQB_Result_Section()->sums;
+        const double I_T = R[45] + R[46];
+        if (I_T > 0) {
+            if (per_t)
+                out[3] = t / I_T;
+            else if (l->length != 0)
+                out[3] = l->result->sums[45] / (I_T * l->length);
+        }
+    } else if (v.I_T > 0) {
         if (per_t) {
             out[3] = t / v.I_T;
         } else if (l->length != 0) {
@@ -76,12 +98,21 @@ int DWQB_Line_Warping_Values(const DWQB_Line_Rec *l, int mode, double out[5], do
         return 1;
     }
     const DWQB_Section_Values_Rec &v = dwqb_section_values;
-    out[3] = -Sample_At(l->q_w, x);
     const double t = Thickness_At(l, x);
     out[4] = t != 0 ? 1 / t : 0;
-    const double wM = Sample_At(l->omega_s, x);
     double Py, Pz;
     DWQB_Axis_Point_At(&l->axis, x, &Py, &Pz);
+    double wM;
+    if (DWQB_Flows_In_Use() && l->result) {
+        // the ordinate about the shear centre from the line's own, whose
+        // pole the result record keeps
+        const DWQB_Result_Rec &r = *l->result;
+        out[3] = DWQB_Flow_Value(r.qw, x);
+        wM = DWQB_Flow_Warping_At(l, x) + (r.pole_z - Pz) * v.y_M + (Py - r.pole_y) * v.z_M;
+    } else {
+        out[3] = -Sample_At(l->q_w, x);
+        wM = Sample_At(l->omega_s, x);
+    }
     if (!stresses) {
         if (mode == 1) {
             py += v.y_s;
@@ -415,6 +446,7 @@ int DWQB_Warping_Stress_Extremes(int pole_system, double pole_y, double pole_z, 
 
 double DWQB_Line_Warping_At(const DWQB_Line_Rec *line, double x)
 {
+    if (DWQB_Flows_In_Use() && line && line->result) return DWQB_Flow_Warping_At(line, x);
     double w[5] = {0, 0, 0, 0, 0};
     DWQB_Line_Warping_Values(line, 0, w, x, 0, 0, 0);
     return w[0];
@@ -444,7 +476,8 @@ int DWQB_Track_Warping_Extremes(DWQB_Line_Rec *line, int, void *tracker)
 
 int DWQB_Scale_Torsion_Flow(DWQB_Shear_Line_Entry *entry, void *factor)
 {
-    if (entry && entry->line && entry->line->result && factor) entry->line->q_T *= *(const double *)factor;
+    if (entry && entry->line && entry->line->result && factor)
+        entry->line->result->qT_a *= *(const double *)factor;
     return 1;
 }
 

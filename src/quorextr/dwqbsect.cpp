@@ -12,6 +12,7 @@
 #include "quorextr/proflib.h"
 #include "quorextr/qimport.h"
 #include "quorextr/qskarn.h"
+#include "quorextr/qsmodel.h"
 
 namespace {
 
@@ -102,6 +103,71 @@ void Copy_Name(char dst[QSECT_NAME], const char *src)
 {
     // A longer name is cut to the field.
     std::snprintf(dst, QSECT_NAME, "%.*s", QSECT_NAME - 1, src ? src : "");
+}
+
+// Profile type code of each parametrised type (also the section type code of
+// the checks).
+const int type_code_tab[QSECT_TYPES] = {1, 4, 3, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+
+// Dimension vector of the checks: f_k = factor · d[index] (factor 0: 0).
+const Term check_tab[QSECT_TYPES][8] = {
+    {{1, 0}, {1, 1}, {1, 6}, {1, 5}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, // 0
+    {{1, 0}, {1, 1}, {1, 6}, {1, 5}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, // 1
+    {{1, 0}, {1, 1}, {1, 6}, {1, 5}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, // 2
+    {{1, 0}, {1, 1}, {1, 6}, {1, 5}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, // 3
+    {{1, 0}, {1, 1}, {1, 6}, {1, 5}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, // 4
+    {{1, 0}, {1, 1}, {1, 6}, {1, 5}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, // 5
+    {{1, 0}, {0, 0}, {1, 5}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, // 6
+    {{1, 2}, {1, 0}, {1, 4}, {0, 0}, {1, 2}, {1, 0}, {2, 1}, {1, 3}}, // 7
+    {{1, 2}, {1, 5}, {1, 6}, {1, 7}, {1, 1}, {1, 4}, {2, 3}, {1, 0}}, // 8
+    {{1, 1}, {1, 4}, {1, 5}, {1, 6}, {1, 1}, {1, 3}, {2, 2}, {1, 0}}, // 9
+    {{1, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, // 10
+    {{1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, // 11
+    {{1, 0}, {1, 5}, {1, 4}, {1, 6}, {1, 1}, {1, 2}, {0, 0}, {0, 0}}, // 12
+};
+
+// The records of the checks from a section whose dimensions are already those
+// at the wanted position.
+int Fill_Records(const Qsect_Rec *q, Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, char *name)
+{
+    section->grade = q->material;
+    section->n = 0;
+    section->type = -1;
+    section->shape_kind = 0;
+    std::memset(name, 0, QSECT_CHECK_NAME);
+    if (q->type == QSECT_IMPORTED) {
+        const int number = Qimport_Section_Number(q->imported);
+        if (number < 1) return 0;
+        std::snprintf(name, QSECT_CHECK_NAME, "    #Q%06d", number);
+        section->type = 99;
+        return 1;
+    }
+    if (q->parametrised) {
+        if (q->type < 0 || q->type >= QSECT_TYPES) return 0;
+        section->type = type_code_tab[q->type];
+        for (int k = 0; k < 8; ++k) {
+            const Term &t = check_tab[q->type][k];
+            work->values[k] = (float)(t.factor * q->d[t.index]);
+        }
+        return 1;
+    }
+    std::memcpy(name, q->mirrored ? "-   " : "    ", 4);
+    Util_Copy_Trim_Pad(q->name, name + 4, QSECT_NAME, 4);
+    section->n = q->library_code;
+    section->type = 0;
+    return 1;
+}
+
+// A copy whose two dimension sets are the interpolation at x (tapered
+// sections only); the copy takes no use of an imported section.
+Qsect_Rec Section_At(const Qsect_Rec *q, double x)
+{
+    Qsect_Rec copy = *q;
+    if (q->tapered) {
+        Interpolate(q, x, copy.d);
+        std::memcpy(copy.e, copy.d, sizeof copy.e);
+    }
+    return copy;
 }
 
 } // namespace
@@ -467,4 +533,39 @@ int Qsect_Edit_Imported(Qsect_Rec *q)
     Qimport_Delete_Unreferenced();
     Qimport_Write_Frame_Section_File();
     return 1;
+}
+
+int Qsect_Fill_Check_Records(const Qsect_Rec *q, Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
+                             double x, char *name)
+{
+    if (!q || !section || !work || !name) return 0;
+    const Qsect_Rec at = Section_At(q, x);
+    return Fill_Records(&at, section, work, name);
+}
+
+int Qsect_To_Check_Records(const Qsect_Rec *q, double x, Sclass_Section_Rec *section,
+                           Sclass_Check_Work_Rec *work, char *name)
+{
+    if (!q || !section || !work || !name) return 0;
+    return Qsect_Fill_Check_Records(q, section, work, x, name);
+}
+
+int Qsect_Build_From_Check_Records(const double *placement, const Sclass_Section_Rec *section,
+                                   const Sclass_Check_Work_Rec *work, const char *name, int force_kind)
+{
+    if (!section || !work || !name) return 0;
+    FILE *imported = section->type == 99 ? Qimport_Open_Frame_File("r") : nullptr;
+    const int r = Qsect_Build_Section_Model(placement, section, name, work, force_kind, imported, nullptr);
+    if (imported) std::fclose(imported);
+    return r < 1 ? 1 : 0;
+}
+
+int Qsect_Build_Model_At(const Qsect_Rec *q, double x, const double *placement, int force_kind)
+{
+    if (!q) return 0;
+    Sclass_Section_Rec section{};
+    Sclass_Check_Work_Rec work{};
+    char name[QSECT_CHECK_NAME];
+    if (!Qsect_Fill_Check_Records(q, &section, &work, x, name)) return 0;
+    return Qsect_Build_From_Check_Records(placement, &section, &work, name, force_kind);
 }

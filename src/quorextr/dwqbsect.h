@@ -9,6 +9,8 @@
 
 struct Qimport_Section_Rec;
 struct Prof_Ref_Rec;
+struct Sclass_Section_Rec;
+struct Sclass_Check_Work_Rec;
 
 enum {
     QSECT_TYPES = 13,     // parametrised types 0 .. 12
@@ -17,6 +19,7 @@ enum {
     QSECT_NAME = 36,           // name field, at most 35 characters
     QSECT_SERIES = 13,         // profile series 1 .. 13
     QSECT_NO_SERIES = 0x10000, // series index of a name outside the series lists
+    QSECT_CHECK_NAME = 41,     // name text handed to the checks: 40 characters and a NUL
 };
 
 struct Qsect_Rec {
@@ -63,6 +66,23 @@ int Qsect_Get_Dimensions(const Qsect_Rec *q, double start[QSECT_DIMS], double en
 int Qsect_Fill_Dimensions(Qsect_Rec *q);
 int Qsect_Copy_At(Qsect_Rec *dst, const Qsect_Rec *src, double x);
 int Qsect_Cut_Taper(Qsect_Rec *q, double x1, double x2);
+// The section at the relative member position x (0 start, 1 end) as the
+// records of the section checks: grade key, section type code (0 library, 1-13
+// parametrised, 99 imported), the parametrised dimension vector in cm and the
+// name text (QSECT_CHECK_NAME bytes). 0 for a null pointer, an imported
+// section without number or a type above 12.
+int Qsect_To_Check_Records(const Qsect_Rec *q, double x, Sclass_Section_Rec *section,
+                           Sclass_Check_Work_Rec *work, char *name);
+int Qsect_Fill_Check_Records(const Qsect_Rec *q, Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
+                             double x, char *name);
+// Builds the current thin-walled model of the section at x through the section
+// builder; placement (three doubles or null) and force_kind are handed through.
+// 1 on success, else 0.
+int Qsect_Build_Model_At(const Qsect_Rec *q, double x, const double *placement, int force_kind);
+// The same from check records; an imported section (type code 99) is read from
+// the section file of the imported sections.
+int Qsect_Build_From_Check_Records(const double *placement, const Sclass_Section_Rec *section,
+                                   const Sclass_Check_Work_Rec *work, const char *name, int force_kind);
 int Qsect_Flat_Bar_Dims(const Qsect_Rec *q, double x, double *out1, double *out2);
 int Qsect_Write(FILE *stream, const Qsect_Rec *q);
 int Qsect_Read(FILE *stream, Qsect_Rec *q);

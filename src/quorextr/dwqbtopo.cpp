@@ -3,6 +3,8 @@
 // outline integrals.
 #include "quorextr/dwqbtopo.h"
 
+#include "quorextr/dwqbflow.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -1717,6 +1719,7 @@ static void Fill_Result_Buffer(void)
 
 void DWQB_Clear_Result_Buffer(void)
 {
+    DWQB_Clear_Flow_Results();
     section_root_valid = false;
     outline_polygons.clear();
     dwqb_value_table = nullptr;
@@ -1734,30 +1737,6 @@ void DWQB_Sum_Group_Warping(DWQB_Result_Rec *g)
         }
         for (int k = 28; k < 35; ++k) g->sums[k] += c->sums[k];
     }
-}
-
-// Warping sums of every line (positions 28 to 34: ∫ω, ∫ωy, ∫ωz, ∫ω², ∫ωy²,
-// ∫ωyz, ∫ωz² with t ds, ω with the pole at the model origin), then of the
-// parts and the section.
-static void Fill_Warping_Sums(void)
-{
-    for (DWQB_Result_Rec &r : line_results) {
-        if (!r.line) continue;
-        const DWQB_Line_Rec *l = r.line;
-        double *s = r.sums;
-        for (int k = 28; k < 35; ++k) s[k] = 0;
-        DWQB_Axis_Gauss(l, -1, 1, l->axis.chords > 0 ? 8 : 1,
-                        [&](double x, double y, double z, double, double, double ds) {
-                            const double w = ds * ((1 - x) * l->t_a + (1 + x) * l->t_b) / 2;
-                            const double om = DWQB_Line_Warping_At(l, x);
-                            const double v[7] = {om,         om * y,     om * z,    om * om,
-                                                 om * y * y, om * y * z, om * z * z};
-                            for (int i = 0; i < 7; ++i) s[28 + i] += w * v[i];
-                        });
-    }
-    if (!section_root_valid) return;
-    for (int k = 28; k < 35; ++k) section_root.sums[k] = 0;
-    DWQB_Sum_Group_Warping(&section_root);
 }
 
 int DWQB_Calc_Warping_Values(const double *S, double *out)
@@ -1878,29 +1857,53 @@ int DWQB_Line_Chain_Code(int line_id, int *sign)
     return probe.code;
 }
 
-int DWQB_Topology_Way(void)
+// Torsion constant, shear centre, warping values, shear deformation factors
+// and extreme flows of a section of one part from the flows of its result
+// buffer; values the caller gives stay.
+static void Map_Flow_Results(void)
+{
+    DWQB_Section_Values_Rec &v = dwqb_section_values;
+    const DWQB_Engine_State_Rec &e = dwqb_engine;
+    const DWQB_Flow_Results_Rec &f = *DWQB_Flow_Results();
+    if (!((e.options & DWQB_OPT_GIVEN_IT) && e.saved.I_T > 0)) v.I_T = f.I_T;
+    const double *W = f.warping;
+    if (!(e.options & DWQB_OPT_GIVEN_SHEAR_CENTRE)) {
+        v.y_M = std::fabs(W[0]) < 1e-10 ? 0 : W[0];
+        v.z_M = std::fabs(W[1]) < 1e-10 ? 0 : W[1];
+        v.r_omega = W[8];
+        v.I_zomega = W[6];
+        v.I_yomega = W[7];
+    }
+    if (!(e.options & (DWQB_OPT_GIVEN_IW | DWQB_OPT_GIVEN_SHEAR_CENTRE))) {
+        v.I_omega = W[4];
+        v.I_omega_S = W[5];
+        v.omega_min = W[2];
+        v.omega_max = W[3];
+    }
+    v.kappa_y = f.kappa_y;
+    v.kappa_z = f.kappa_z;
+    // extreme flows over 11 points of every line: the circulation per
+    // thickness, the flows of both unit shear forces and their stresses
+    double lo_t[5], hi_t[5], lo_q[5], hi_q[5];
+    DWQB_Section_Shear_Extremes(2, 11, lo_t, 0, hi_t, 1);
+    DWQB_Section_Shear_Extremes(2, 11, lo_q, 0, hi_q, 0);
+    v.qT_min = lo_t[2];
+    v.qT_max = hi_t[2];
+    v.q_min = -std::fmax(hi_q[0], hi_q[1]);
+    v.q_max = -std::fmin(lo_q[0], lo_q[1]);
+    v.tau_min = -std::fmax(hi_t[0], hi_t[1]);
+    v.tau_max = -std::fmin(lo_t[0], lo_t[1]);
+}
+
+// The section values of the topology way: the outline's basic values, the
+// flows' torsion, shear centre and warping values (one part), the values the
+// caller gives, and the plastic axes and moduli of the plate outlines.
+void DWQB_Map_Section_Values(void)
 {
     DWQB_Engine_State_Rec &e = dwqb_engine;
     DWQB_Section_Values_Rec &v = dwqb_section_values;
-    _Winged_Edge_Structure();
-    if (dwqb_topology_counts.crowded_nodes > 0) {
-        dwqb_model_status = DWQB_STATUS_TOO_COMPLEX;
-        return DWQB_STATUS_TOO_COMPLEX;
-    }
-    _Set_Line_Outlines();
-    section_outline_values = DWQB_Outline_Values_Rec{};
-    for (DWQB_Node_Rec *n = dwqb_model.first_node; n; n = n->next) {
-        n->flags = 0;
-        n->work_count = n->use_count;
-    }
-    Fill_Result_Buffer();
-    DWQB_Calc_Line_Integrals();
-    // the thin-walled values (torsion, cells, shear flows, shear centre,
-    // warping) come from the centre lines as in the plain way
-    const int r = Centre_Line_On_Chords();
-    if (r != 0) return r;
-    Fill_Warping_Sums();
     Map_Outline_Values();
+    if (dwqb_topology_counts.parts == 1) Map_Flow_Results();
     if (e.options & DWQB_OPT_GIVEN_SHEAR_CENTRE) {
         v.y_M = e.saved.y_M;
         v.z_M = e.saved.z_M;
@@ -1921,6 +1924,33 @@ int DWQB_Topology_Way(void)
         v.W_pl_y = e.saved.W_pl_y;
         v.W_pl_z = e.saved.W_pl_z;
     }
+}
+
+int DWQB_Topology_Way(void)
+{
+    DWQB_Engine_State_Rec &e = dwqb_engine;
+    _Winged_Edge_Structure();
+    if (dwqb_topology_counts.crowded_nodes > 0) {
+        dwqb_model_status = DWQB_STATUS_TOO_COMPLEX;
+        return DWQB_STATUS_TOO_COMPLEX;
+    }
+    _Set_Line_Outlines();
+    section_outline_values = DWQB_Outline_Values_Rec{};
+    for (DWQB_Node_Rec *n = dwqb_model.first_node; n; n = n->next) {
+        n->flags = 0;
+        n->work_count = n->use_count;
+    }
+    Fill_Result_Buffer();
+    DWQB_Calc_Line_Integrals();
+    // the plain way on the centre lines (on a chord copy of arc plates) gives
+    // the thin-walled values of a section of separate parts, which act
+    // together about one shear centre, and the line samples for them
+    const int r = Centre_Line_On_Chords();
+    if (r != 0) return r;
+    // the flows, torsion and warping of the result buffer, part by part
+    DWQB_Outline_Part_Values();
+    DWQB_Outline_Shear_Centre();
+    DWQB_Map_Section_Values();
     DWQB_Export_Compact_Table();
     dwqb_compact_table.cell_count = e.cell_count;
     if (DWQB_Calc_Plate_Chains(1, 0) == 2 && dwqb_topology_counts.parts == 1) DWQB_Calc_Plate_Chains(1, 1);

@@ -263,6 +263,9 @@ int DWQB_Part_Cell_Equations(DWQB_Result_Rec *part, int warping);
 // 0 without a record.
 int DWQB_Line_Result_Kind(const DWQB_Line_Rec *line);
 
+// The section values of the topology way from the outline sums and the
+// flows of the result buffer (step 7.6 of the driver).
+void DWQB_Map_Section_Values(void);
 // Steps 7.1 to 7.8 of the driver: the section values by the topology way.
 int DWQB_Topology_Way(void);
 

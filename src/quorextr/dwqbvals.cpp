@@ -9,7 +9,9 @@
 #include <new>
 #include <vector>
 
+#include "quorextr/dwqbflow.h"
 #include "quorextr/dwqbtopo.h"
+#include "quorextr/dwqbuser.h"
 
 DWQB_Section_Values_Rec dwqb_section_values;
 DWQB_Engine_State_Rec dwqb_engine;
@@ -1206,6 +1208,8 @@ int _Init_Result_Buffer(void)
     e.exact_strip = (e.options & DWQB_OPT_EXACT_STRIP) || prof_library_engine_switch == 1;
     e.topology = prof_library_ready == 1 ? 1 : ((e.options & DWQB_OPT_TOPOLOGY) != 0);
     e.saved = v;
+    // flows of an earlier computation no longer belong to the values
+    DWQB_Clear_Flow_Results();
     if (dwqb_model_status != 0) return dwqb_model_status;
     if (!dwqb_model.first_node || !dwqb_model.first_line) {
         dwqb_model_status = DWQB_STATUS_EMPTY;
@@ -1238,6 +1242,8 @@ int _Init_Result_Buffer(void)
 
 int DWQB_Compute_Section_Values(void)
 {
+    // solid models built from an earlier computation no longer fit
+    DWQB_Free_Solid_Models();
     const int r = _Init_Result_Buffer();
     Qsect_Invalidate_Model_Cache();
     return r;

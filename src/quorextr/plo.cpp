@@ -10,6 +10,7 @@
 
 #include "output/basepath.h"
 #include "output/olidoc.h"
+#include "quorextr/dwqbplast.h"
 #include "quorextr/dwqbtopo.h"
 #include "quorextr/dwqbvals.h"
 #include "quorextr/profil.h"
@@ -21,297 +22,11 @@
 #include "quorextr/solidult.h"
 
 // ---------------------------------------------------------------------------
-// Solid model of the thin-walled section.
-//
-// Every plate line becomes a line law "DWQB" and a polygon group of its true
-// outline (model coordinates × 0.01, so the solid model works in metres), both
-// with the line's id; a weld line gets a law and an empty group. Each group
-// carries a linear field of the unit warping ordinate as its initial-strain
-// plane, made orthogonal to N, M_y and M_z over the whole section, so that the
-// fourth resultant of the solid model is the bimoment.
-
-namespace {
-
-struct Solid_Model_Cache {
-    Solid_Section_Rec *model = nullptr;
-    bool failed = false;
-    double key[5] = {};
-    std::vector<double> fingerprint; // the thin-walled model the solid model was built from
-};
-Solid_Model_Cache plo_solid_cache;
-
-bool Usable_Model() { return prof_library_ready || (dwqb_compact_table.options & DWQB_OPT_TOPOLOGY); }
-
-std::vector<double> Model_Fingerprint()
-{
-    std::vector<double> f;
-    for (const DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {
-        f.insert(f.end(), {(double)l->id, (double)l->type, l->t_a, l->t_b, l->axis.rise});
-        if (l->a) f.insert(f.end(), {l->a->y, l->a->z});
-        if (l->b) f.insert(f.end(), {l->b->y, l->b->z});
-        f.insert(f.end(), l->outline, l->outline + 6);
-    }
-    f.insert(f.end(), {dwqb_section_values.y_M, dwqb_section_values.z_M, dwqb_section_values.A});
-    return f;
-}
-
-struct Polygon_Builder {
-    Solid_Section_Rec *s;
-    Solid_Group_Rec *g;
-    Solid_Node_Rec *first = nullptr, *last = nullptr;
-    double y0 = 0, z0 = 0, y1 = 0, z1 = 0; // first and last point (cm)
-    int next_node = 1, next_edge = 1;
-    bool ok = true;
-    std::vector<double> y, z; // the polygon's points (cm)
-};
-
-bool Add_Edge(Polygon_Builder &b, Solid_Node_Rec *from, Solid_Node_Rec *to)
-{
-    Solid_Edge_Rec *e = Solid_New_Edge(b.next_edge++, from, to, 0.0);
-    if (!e) return false;
-    if (!Solid_Add_Edge(b.s, e)) {
-        Solid_Free_Edge(e);
-        return false;
-    }
-    return Solid_Group_Add_Edge(b.g, e) != 0;
-}
-
-bool Add_Point(Polygon_Builder &b, double y, double z)
-{
-    if (b.last && y == b.y1 && z == b.z1) return true;
-    Solid_Node_Rec *n = Solid_New_Node(b.next_node++, 0.01 * y, 0.01 * z);
-    if (!n) return false;
-    if (!Solid_Add_Node(b.s, n)) {
-        Solid_Free_Node(n);
-        return false;
-    }
-    if (b.last && !Add_Edge(b, b.last, n)) return false;
-    if (!b.first) {
-        b.first = n;
-        b.y0 = y;
-        b.z0 = z;
-    }
-    b.last = n;
-    b.y1 = y;
-    b.z1 = z;
-    b.y.push_back(y);
-    b.z.push_back(z);
-    return true;
-}
-
-int Chord_Point(double y1, double z1, double y2, double z2, double, double, void *user)
-{
-    Polygon_Builder &b = *(Polygon_Builder *)user;
-    b.ok = b.ok && (b.last || Add_Point(b, y1, z1)) && Add_Point(b, y2, z2);
-    return b.ok ? 1 : 0;
-}
-
-// Outline moments ∫1, ∫y, ∫z, ∫y², ∫yz, ∫z² of a closed polygon (cm), signed
-// by its orientation and made positive.
-void Polygon_Moments(const std::vector<double> &y, const std::vector<double> &z, double m[6])
-{
-    for (int k = 0; k < 6; ++k) m[k] = 0;
-    const size_t n = y.size();
-    for (size_t i = 0; i < n; ++i) {
-        const size_t j = (i + 1) % n;
-        const int ab[6][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1}, {0, 2}};
-        for (int k = 0; k < 6; ++k) m[k] += DWQB_Edge_Moment(ab[k][0], ab[k][1], y[i], z[i], y[j], z[j]);
-    }
-    if (m[0] < 0)
-        for (int k = 0; k < 6; ++k) m[k] = -m[k];
-}
-
-bool Solve3(const double M[3][3], const double r[3], double x[3])
-{
-    const double det = M[0][0] * (M[1][1] * M[2][2] - M[1][2] * M[2][1]) -
-                       M[0][1] * (M[1][0] * M[2][2] - M[1][2] * M[2][0]) +
-                       M[0][2] * (M[1][0] * M[2][1] - M[1][1] * M[2][0]);
-    if (!(std::fabs(det) > 0) || !std::isfinite(det)) return false;
-    for (int c = 0; c < 3; ++c) {
-        double A[3][3];
-        std::memcpy(A, M, sizeof A);
-        for (int k = 0; k < 3; ++k) A[k][c] = r[k];
-        x[c] = (A[0][0] * (A[1][1] * A[2][2] - A[1][2] * A[2][1]) -
-                A[0][1] * (A[1][0] * A[2][2] - A[1][2] * A[2][0]) +
-                A[0][2] * (A[1][0] * A[2][1] - A[1][1] * A[2][0])) /
-               det;
-    }
-    return true;
-}
-
-struct Warping_Field {
-    Solid_Group_Rec *g;
-    double a, b, c; // ω ≈ a + b·y + c·z (cm², cm)
-    double m[6];
-};
-
-// Linear field of the unit warping ordinate (pole in the shear centre) along
-// a straight plate axis: exact on the centre line of a straight plate.
-void Line_Warping_Field(const DWQB_Line_Rec *l, Warping_Field &w)
-{
-    double wa[5], wb[5];
-    DWQB_Line_Warping_Values(l, 2, wa, -1, 0, 0, 0);
-    DWQB_Line_Warping_Values(l, 2, wb, 1, 0, 0, 0);
-    double ya, za, yb, zb;
-    DWQB_Axis_Point_At(&l->axis, -1, &ya, &za);
-    DWQB_Axis_Point_At(&l->axis, 1, &yb, &zb);
-    const double dy = yb - ya, dz = zb - za, L2 = dy * dy + dz * dz;
-    w.a = w.b = w.c = 0;
-    if (!(L2 > 0)) return;
-    const double g = (wb[0] - wa[0]) / L2; // dω per unit of the projection on (dy, dz)
-    w.b = g * dy;
-    w.c = g * dz;
-    w.a = wa[0] - w.b * ya - w.c * za;
-}
-
-bool Build_Solid_Model(const Solid_Bilinear_Law_Rec &law, Solid_Section_Rec **out)
-{
-    *out = nullptr;
-    Solid_Section_Rec *s = Solid_New_Section(1, 0);
-    if (!s) return false;
-    std::vector<Warping_Field> fields;
-    int next_node = 1, next_edge = 1;
-    bool ok = true;
-    for (const DWQB_Line_Rec *l = dwqb_model.first_line; l && ok; l = l->next) {
-        Solid_Material_Rec *m = Solid_New_Material(l->id, 2, "DWQB", &law);
-        if (!m || !Solid_Add_Material(s, m)) {
-            Solid_Free_Material(m);
-            ok = false;
-            break;
-        }
-        Solid_Group_Rec *g = Solid_New_Polygon_Group(l->id, m);
-        if (!g || !Solid_Add_Group(s, g)) {
-            Solid_Free_Group(g);
-            ok = false;
-            break;
-        }
-        if (DWQB_Get_Line_Type(l) == 1) continue;
-        Polygon_Builder b;
-        b.s = s;
-        b.g = g;
-        b.next_node = next_node;
-        b.next_edge = next_edge;
-        for (int k = 0; k < 10 && b.ok; ++k) {
-            const DWQB_Segment_Rec &seg = l->seg[k];
-            if (!(seg.flags & DWQB_SEG_SET) || (seg.flags & DWQB_SEG_UNUSED)) continue;
-            DWQB_Walk_Segment(&seg, 2 * seg.chords, Chord_Point, &b);
-        }
-        ok = b.ok;
-        if (ok && b.first && b.last != b.first) {
-            // the outline closes on its first point: drop the repeat
-            if (b.y1 == b.y0 && b.z1 == b.z0 && b.y.size() > 1) {
-                b.y.pop_back();
-                b.z.pop_back();
-            }
-            ok = Add_Edge(b, b.last, b.first);
-        }
-        next_node = b.next_node;
-        next_edge = b.next_edge;
-        if (ok && b.y.size() >= 3) {
-            Warping_Field w{g, 0, 0, 0, {}};
-            Line_Warping_Field(l, w);
-            Polygon_Moments(b.y, b.z, w.m);
-            fields.push_back(w);
-        }
-    }
-    if (!ok) {
-        Solid_Free_Section(s);
-        return false;
-    }
-    // Subtract the linear field that makes ∫ω, ∫ω·y and ∫ω·z over the
-    // section vanish: the bimoment is then free of N, M_y and M_z.
-    double M[3][3] = {}, r[3] = {};
-    for (const Warping_Field &w : fields) {
-        const double *m = w.m;
-        const double Mi[3][3] = {{m[0], m[1], m[2]}, {m[1], m[3], m[4]}, {m[2], m[4], m[5]}};
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j) M[i][j] += Mi[i][j];
-            r[i] += Mi[i][0] * w.a + Mi[i][1] * w.b + Mi[i][2] * w.c;
-        }
-    }
-    double d[3] = {0, 0, 0};
-    if (!Solve3(M, r, d)) d[0] = d[1] = d[2] = 0;
-    const int saved = Solid_Get_Global_Flags();
-    Solid_Set_Global_Flags(saved | 0x10000);
-    for (const Warping_Field &w : fields) {
-        Solid_Initial_Strain_Rec p{(w.a - d[0]) * 1e-4, (w.b - d[1]) * 0.01, (w.c - d[2]) * 0.01, 0x10000, 0};
-        if (!(std::isfinite(p.g0) && std::isfinite(p.gy) && std::isfinite(p.gz)))
-            p = Solid_Initial_Strain_Rec{};
-        Solid_Set_Group_Initial_Strain(w.g, &p);
-    }
-    Solid_Prepare(s, 0);
-    Solid_Set_Global_Flags(saved);
-    *out = s;
-    return true;
-}
-
-// The solid option value of the strengths, with bit 0x1 set when it is positive.
-void Set_Option_Value(Solid_Section_Rec *model, double value)
-{
-    Solid_Options_Rec o{};
-    if (!Solid_Get_Analysis_Option(model, &o)) return;
-    o.value = value;
-    if (value > 0)
-        o.option |= 0x1;
-    else
-        o.option &= ~0x1;
-    Solid_Set_Analysis_Option(model, &o);
-}
-
-} // namespace
-
-void PLO_Release_Solid_Model(void)
-{
-    if (plo_solid_cache.model) Solid_Free_Section(plo_solid_cache.model);
-    plo_solid_cache = Solid_Model_Cache{};
-}
-
-Solid_Section_Rec *PLO_Get_Solid_Model(const double key[5])
-{
-    if (!key || !Usable_Model() || !dwqb_model.first_line) return nullptr;
-    for (int k = 0; k < 5; ++k)
-        if (!std::isfinite(key[k])) return nullptr;
-    Solid_Model_Cache &c = plo_solid_cache;
-    std::vector<double> print = Model_Fingerprint();
-    bool same = print == c.fingerprint;
-    for (int k = 0; k < 5 && same; ++k) same = std::fabs(key[k] - c.key[k]) <= 1e-8;
-    if (!same) {
-        PLO_Release_Solid_Model();
-        std::memcpy(c.key, key, sizeof c.key);
-        c.fingerprint = std::move(print);
-    } else if (c.failed) {
-        return nullptr;
-    } else if (c.model) {
-        return c.model;
-    }
-    const double f = key[0] * 10, eps_u = key[2] > 0 ? key[2] : 150.0;
-    Solid_Bilinear_Law_Rec law{};
-    if (!Solid_Bilinear_Law(key[1] * 10, f, eps_u, key[3] * f * 1000 / eps_u, &law) ||
-        !Build_Solid_Model(law, &c.model)) {
-        c.failed = true;
-        return nullptr;
-    }
-    Set_Option_Value(c.model, key[4]);
-    return c.model;
-}
-
-Solid_Section_Rec *PLO_Cached_Solid_Model(void)
-{
-    if (!Usable_Model() || plo_solid_cache.failed) return nullptr;
-    return plo_solid_cache.model;
-}
-
-Solid_Group_Rec *PLO_Find_Solid_Group(Solid_Section_Rec *model, int line_number)
-{
-    return model ? Solid_Find_Group(model, line_number) : nullptr;
-}
-
-// ---------------------------------------------------------------------------
 // Shear levels and the ultimate planes of the normal forces.
 
 Solid_Section_Rec *Get_DWQB_PLO_TSG_Querschnitt(const double *k, const TSG_Result_Rec *tsg, double s)
 {
-    Solid_Section_Rec *model = PLO_Get_Solid_Model(k);
+    Solid_Section_Rec *model = DWQB_Get_PLO_Solid_Model(k);
     if (!model || !k || !tsg) return model;
     const double E10 = 10 * k[1], f10 = 10 * k[0], eps_u = k[2] > 0 ? k[2] : 150.0;
     for (int i = 0; i < tsg->count; ++i) {
@@ -333,7 +48,7 @@ Solid_Section_Rec *Get_DWQB_PLO_TSG_Querschnitt(const double *k, const TSG_Resul
         if (!Solid_Bilinear_Law(E10, f, eps_u, H, &law) || !Solid_Set_Material_Params(model, m, &law))
             return model;
     }
-    Set_Option_Value(model, k[4]);
+    DWQB_Set_Solid_Analysis_Value(model, k[4]);
     return model;
 }
 
@@ -509,7 +224,7 @@ struct Solid_State_Guard {
     ~Solid_State_Guard()
     {
         Solid_Set_Global_Flags(flags);
-        if (model == PLO_Cached_Solid_Model()) Solid_Set_Analysis_Option(model, &options);
+        if (model == DWQB_Cached_PLO_Solid_Model()) Solid_Set_Analysis_Option(model, &options);
         if (factors_saved) Solid_Set_Global_Factors(factors_on ? factors : nullptr);
     }
 };
@@ -558,7 +273,7 @@ int PLO_Calc(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *st, const 
     c.key[4] = st->solid_option;
     c.eta_t = st->eta_t;
     if (!(st->f_yd > 0) || !(st->E > 0) || !(st->eta_t > 0) || !std::isfinite(st->eta_t)) return fail();
-    Solid_Section_Rec *model = PLO_Get_Solid_Model(c.key);
+    Solid_Section_Rec *model = DWQB_Get_PLO_Solid_Model(c.key);
     if (!model) return fail();
     c.control = Solid_Solver_Control_Rec{1e-4, 100};
     Solid_State_Guard guard(model);
@@ -831,8 +546,8 @@ int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQB_Outline_Node_Rec 
                                                     const PLO_Result_Rec *r, PLO_Line_Results_Rec *lines,
                                                     double *strain, double stresses[3])
 {
-    Solid_Section_Rec *model = PLO_Cached_Solid_Model();
-    const Solid_Group_Rec *group = node ? PLO_Find_Solid_Group(model, node->line_number) : nullptr;
+    Solid_Section_Rec *model = DWQB_Cached_PLO_Solid_Model();
+    const Solid_Group_Rec *group = node ? DWQB_Find_Solid_Group(model, node->line_number) : nullptr;
     return PLO_Eval_Node(node, model, group, r, lines, strain, stresses);
 }
 

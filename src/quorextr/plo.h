@@ -70,14 +70,6 @@ int PLO_Solve_At_Shear_Level(const Sclass_Forces_Rec *forces, const double *stre
                              const TSG_Result_Rec *tsg, double eta_t, Solid_Ultimate_Result_Rec *result,
                              int search_flags, int *status);
 
-// The solid model of the thin-walled section (one polygon group and one
-// bilinear line per plate line, ids = line numbers), kept until the key or
-// the model changes; null when the engine holds no usable model.
-Solid_Section_Rec *PLO_Get_Solid_Model(const double key[5]);
-Solid_Section_Rec *PLO_Cached_Solid_Model(void);
-Solid_Group_Rec *PLO_Find_Solid_Group(Solid_Section_Rec *model, int line_number);
-void PLO_Release_Solid_Model(void);
-
 int PLO_Match_Node_Line_Idx(const DWQB_Outline_Node_Rec *node, int key);
 int PLO_Match_Node_Line_Nr(const DWQB_Outline_Node_Rec *node, int key);
 

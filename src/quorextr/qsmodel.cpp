@@ -12,6 +12,7 @@
 #include "quorextr/dwqbcheck.h"
 #include "quorextr/dwqbvals.h"
 #include "quorextr/profil.h"
+#include "quorextr/proflib.h"
 #include "quorextr/tsvshape.h"
 
 Qsect_Check_State_Rec qsect_check_state = [] {
@@ -253,47 +254,6 @@ int Qsect_Build_Standard_Model(int library_number, const char *name, const float
         s.part_ct[i] = l.ct;
     }
     s.parts = (int)m.lines.size();
-    return 0;
-}
-
-// ---------------------------------------------------------------------------
-// Shape values of bars
-
-int Solid_Simple_Shape_Values(int kind, const float *dims, double *out, int count)
-{
-    if (!out || count <= 0) return 0;
-    double v[17] = {};
-    if (dims && kind == 1) {
-        const double b = dims[0], h = dims[1], A = b * h;
-        v[0] = A;
-        v[1] = Shape_Rect_Torsion_Values(&v[10], b, h);
-        v[8] = A * h * h / 12;
-        v[9] = A * b * b / 12;
-        v[2] = h != 0 ? v[8] / (h / 2) : 0;
-        v[3] = h != 0 ? v[8] / (-h / 2) : 0;
-        v[4] = b != 0 ? v[9] / (b / 2) : 0;
-        v[5] = b != 0 ? v[9] / (-b / 2) : 0;
-        v[6] = v[7] = 2 * A / 3;
-        v[12] = h / 2;
-        v[13] = -b / 2;
-        v[14] = b / 2;
-        v[16] = h;
-    } else if (dims && kind == 4) {
-        const double D = dims[0], R = D / 2, r = dims[1] / 2;
-        const double A = pi * (R * R - r * r), I = pi / 4 * (std::pow(R, 4) - std::pow(r, 4));
-        v[0] = A;
-        v[8] = v[9] = I;
-        v[10] = 2 * I;
-        v[1] = R != 0 ? 2 * I / R : 0;
-        v[2] = v[4] = R != 0 ? I / R : 0;
-        v[3] = v[5] = R != 0 ? -I / R : 0;
-        v[6] = v[7] = dims[1] > 0 ? A / 2 : 3 * A / 4;
-        v[12] = R;
-        v[13] = -R;
-        v[14] = R;
-        v[16] = D;
-    }
-    for (int i = 0; i < count; ++i) out[i] = i < 17 ? v[i] : 0;
     return 0;
 }
 
@@ -722,6 +682,7 @@ int Qsect_Build_Section_Model(const double *placement, const Sclass_Section_Rec 
                               FILE *messages)
 {
     Qsect_Model_Key_Rec key{};
+    key.library_ready = prof_library_ready;
     key.type = section ? section->type : 0;
     key.library_number = section ? section->n : 0;
     if (key.type == 99) key.library_number = 0;

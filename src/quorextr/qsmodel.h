@@ -75,6 +75,10 @@ struct Qsect_Model_Key_Rec {
     char name[QSECT_KEY_NAME];
     char mirror;
     char pad[3];
+    // 1 when the profile library was open at the build: the thin-walled engine
+    // then computes by the topology way, so a model built before the library
+    // was opened is not the same model.
+    int library_ready;
     int data_length;
     unsigned char *data;
 };
@@ -131,9 +135,3 @@ int Qsect_Unshift_Forces(double *N, double *Vy, double *Vz, double *T, double *M
                          double *B, double y0, double z0, double e, double angle, double y1, double z1,
                          double y2, double z2);
 int Qsect_Generic_Type_Name(int type, float *out_values, const float *values, char *out_name);
-
-// The first count of the 17 shape values of a rectangle (kind 1: b, h) or a
-// circle or ring (kind 4: D, d_i): A, W_T, the moduli about y (z_1 > 0 > z_2)
-// and about z, A_z, A_y, I_y, I_z, I_T, 0, z_c, the extents -b/2, b/2, 0, H;
-// further values are 0. Other kinds give zeros. Always 0.
-int Solid_Simple_Shape_Values(int kind, const float *dims, double *out, int count);

@@ -14,12 +14,11 @@
 #include "quorextr/sclasschk.h"
 #include "quorextr/sclassprt.h"
 #include "quorextr/stguete.h"
+#include "quorextr/tsv.h"
+#include "quorextr/tsv_ex.h"
+#include "quorextr/tsvshape.h"
 
 namespace {
-
-// f_y / γ; a partial factor that is not a positive number gives a strength
-// that is not a number, so every utilisation fails instead of coming out 0.
-double Design_Strength(double f_y, double gamma) { return gamma > 0 ? f_y / gamma : NAN; }
 
 // The half of an option value that applies to the standard.
 int Option(const Sclass_Check_Work_Rec *work, int which, int code)
@@ -54,12 +53,141 @@ void Fill_Point(Sclass_Point_Result_Rec &p, int i)
 }
 
 // A plastic method that failed or is not available: the elastic fallback.
-void Fallback(Sclass_Check_Ctx &c, int method_bit, int trace_method)
+void Fallback(Sclass_Check_Ctx &c, int method_bit)
 {
     c.check &= ~(method_bit | SCLASS_CHK_EL750);
     c.check |= Sclass_Fallback_Mask(c.code);
     c.result |= SCLASS_RES_FALLBACK;
-    Sclass_Trace_Method_Failure(&c, trace_method);
+}
+
+// The section class a plastic result asks for: a fully used section needs
+// class 2 (class 1 when a plastic hinge is required); a section whose
+// comparison stress exceeds the yield strength has plastified in part.
+void Raise_Level(Sclass_Check_Ctx &c, double U)
+{
+    const int hinge = (c.option_flags & 4) ? 1 : 0;
+    if (U > 0.999)
+        c.level = std::max(c.level, 1 + hinge);
+    else if (c.sigma_v_max > 1.001 * c.f_yd)
+        c.level = std::max(c.level, 1);
+}
+
+// A utilisation that a plastic method may hand on: a number, not negative.
+bool Usable_U(double U) { return U >= 0 && std::isfinite(U); }
+
+// Forces in the units of the thin-walled model (kN, kNcm, kNcm²), in the
+// principal axes unless the model's force kind says they are given in them.
+Sclass_Forces_Rec Model_Forces(const Sclass_Check_Ctx &c)
+{
+    const Qsect_Check_State_Rec &s = qsect_check_state;
+    const Sclass_Forces_Rec &F = c.f;
+    Sclass_Forces_Rec f{F.N, F.V_y, F.V_z, 100 * F.T_t, 100 * F.M_y, 100 * F.M_z, 100 * F.T_w, 10000 * F.B};
+    if (s.force_kind != 1)
+        Qsect_Transform_By_Angle(&f.N, &f.V_y, &f.V_z, &f.T_t, &f.M_y, &f.M_z, &f.T_w, &f.B, s.alpha,
+                                 s.force_kind);
+    return f;
+}
+
+// The plastic interaction of a basic shape (plane case) with the shape values
+// of the work record and f_y,d. An error (a capacity exceeded) takes the
+// elastic fallback.
+void Shape_Step(Sclass_Check_Ctx &c, double *const r[SCLASS_RESULTS])
+{
+    const double *w = c.work ? c.work->shape : nullptr;
+    const double values[6] = {w ? w[0] : 0, w ? w[1] : 0, w ? w[2] : 0, w ? w[3] : 0, c.f_yd, w ? w[5] : 0};
+    double M_gr = 0, U = 0, err[2] = {0, 0};
+    int exceeded = 0;
+    const int ret =
+        TSV_Shape_Plastic_Interaction(c.words, c.f.N, c.f.M_y, c.f.V_z, values,
+                                      c.section ? c.section->shape_kind : 0, &M_gr, &exceeded, &U, err, 0);
+    Sclass_Trace_Shape(&c, ret, M_gr, U, err);
+    if (ret != 0) {
+        Fallback(c, SCLASS_CHK_SHAPE);
+        c.result |= SCLASS_RES_POINT_STRESSES;
+        c.level = 0;
+        c.U = 0;
+        return;
+    }
+    c.U = c.U_plastic = U;
+    const int hinge = (c.option_flags & 4) ? 1 : 0;
+    if (U > 0.999)
+        c.level = 1 + hinge;
+    else
+        c.level = c.sigma_v_max > 1.001 * c.f_yd ? 1 : 0;
+    c.result = 0x4f00;
+    if (r && r[SCLASS_R_M_LIMIT]) *r[SCLASS_R_M_LIMIT] = M_gr;
+}
+
+// The extended partial internal forces method: a component the host
+// registers; without it the method fails and the elastic check is used.
+void Tsv_Ex_Step(Sclass_Check_Ctx &c, double *const r[SCLASS_RESULTS])
+{
+    const Qsect_Check_State_Rec &s = qsect_check_state;
+    const Sclass_Forces_Rec f = Model_Forces(c);
+    const TSV_Ex_Control_Rec control{
+        Sclass_Get_TSV_Ex_Option_Word(c.section, c.work), s.alpha, s.y_s, s.z_s, s.y_M, s.z_M, 100.0, 0.0};
+    const double st[2] = {0.1 * c.f_y, 0.1 * c.f_yd};
+    const bool keep = sclass_trace_stream || sclass_keep_results;
+    auto *lines = static_cast<TSV_Ex_Lines_Rec *>(sclass_tsvex_result_slot);
+    TSV_Ex_Result_Rec res{};
+    const int ok = c.work ? TSV_Ex_Calc(&f, st, &control, &res, keep ? &lines : nullptr) : 0;
+    if (keep) sclass_tsvex_result_slot = lines;
+    if (sclass_keep_results) sclass_kept_tsvex_result = lines;
+    if (ok && res.U_pl > 990000) std::fputs("  pl: U > 0.99e6\n", stdout);
+    if (!ok) {
+        Sclass_Trace_Method_Failure(&c, 5);
+        Fallback(c, SCLASS_CHK_TSV_EX);
+        return;
+    }
+    if (c.rec) c.rec->tsv_ex = res;
+    if (sclass_trace_stream)
+        TSV_Ex_Print_Results(sclass_trace_stream, 0, "   ", &f, &res, keep ? lines : nullptr);
+    if (!(res.status & TSV_EX_LIMIT_FOUND)) return;
+    // a limit state without a usable utilisation verifies nothing
+    if (!Usable_U(res.U_pl)) {
+        Fallback(c, SCLASS_CHK_TSV_EX);
+        return;
+    }
+    c.U = c.U_plastic = res.U_pl;
+    Raise_Level(c, res.U_pl);
+    if (r && r[SCLASS_R_M_LIMIT]) *r[SCLASS_R_M_LIMIT] = 0.01 * std::fabs(res.M_lim);
+    c.result |= SCLASS_RES_PLASTIC | SCLASS_RES_U;
+}
+
+// The partial internal forces method. Unless the moments may reach their full
+// plastic values, a plastic shape factor above 1.25 limits the moment to 1.25
+// times the elastic one (the forces are scaled by 0.8·alpha_pl).
+void Tsv_Step(Sclass_Check_Ctx &c, double *const r[SCLASS_RESULTS])
+{
+    Sclass_Forces_Rec f = Model_Forces(c);
+    if (!(c.check & SCLASS_CHK_NO_MOMENT_LIMIT) && c.work) {
+        const double ay = c.work->alpha_pl_y, az = c.work->alpha_pl_z;
+        if (ay > 1.25) f.M_y *= 0.8 * ay;
+        if (az > 1.25) {
+            f.M_z *= 0.8 * az;
+            f.B *= 0.8 * az;
+        }
+    }
+    const double st[2] = {0.1 * c.f_y, 0.1 * c.f_yd};
+    TSV_Result_Rec res{};
+    const int ok =
+        c.work ? TSV_Run(&f, st, c.section, const_cast<Sclass_Check_Work_Rec *>(c.work), c.name, &res) : 0;
+    if (!ok) {
+        Sclass_Trace_Method_Failure(&c, 3);
+        Fallback(c, SCLASS_CHK_TSV);
+        return;
+    }
+    if (c.rec) c.rec->tsv = res;
+    Sclass_Trace_Tsv(&c, &res);
+    if (!(res.status & TSV_ST_U_VALID) || !Usable_U(res.U)) {
+        Fallback(c, SCLASS_CHK_TSV);
+        return;
+    }
+    c.U = c.U_plastic = res.U;
+    Raise_Level(c, res.U);
+    const double M_lim = f.M_y < 0 ? res.Mmin_R : res.Mmax_R;
+    if (r && r[SCLASS_R_M_LIMIT]) *r[SCLASS_R_M_LIMIT] = 0.01 * std::fabs(M_lim);
+    c.result |= SCLASS_RES_PLASTIC | SCLASS_RES_U;
 }
 
 // The plastic limit state on the outline. PLO works in kN, kNcm and kNcm² in
@@ -70,11 +198,7 @@ void Fallback(Sclass_Check_Ctx &c, int method_bit, int trace_method)
 void Plo_Step(Sclass_Check_Ctx &c, double *const r[SCLASS_RESULTS])
 {
     const Qsect_Check_State_Rec &s = qsect_check_state;
-    const Sclass_Forces_Rec &F = c.f;
-    Sclass_Forces_Rec f{F.N, F.V_y, F.V_z, 100 * F.T_t, 100 * F.M_y, 100 * F.M_z, 100 * F.T_w, 10000 * F.B};
-    if (s.force_kind != 1)
-        Qsect_Transform_By_Angle(&f.N, &f.V_y, &f.V_z, &f.T_t, &f.M_y, &f.M_z, &f.T_w, &f.B, s.alpha,
-                                 s.force_kind);
+    Sclass_Forces_Rec f = Model_Forces(c);
     const bool keep = sclass_trace_stream || sclass_keep_results;
     auto *lines = static_cast<PLO_Line_Results_Rec *>(sclass_plo_result_slot);
     PLO_Result_Rec res{};
@@ -101,18 +225,15 @@ void Plo_Step(Sclass_Check_Ctx &c, double *const r[SCLASS_RESULTS])
     if (ok && c.rec) c.rec->plo = res;
     if (ok && res.U > 990000) std::fputs("  pl: U > 0.99e6\n", stdout);
     // bit 24: a limit state was computed
-    if (!ok || !(res.flags & 0x1000000) || !(res.U >= 0 && std::isfinite(res.U))) {
-        Fallback(c, SCLASS_CHK_PLO, 4);
+    if (!ok || !(res.flags & 0x1000000) || !Usable_U(res.U)) {
+        Sclass_Trace_Method_Failure(&c, 4);
+        Fallback(c, SCLASS_CHK_PLO);
         return;
     }
     if (sclass_trace_stream)
         PLO_Print_Results(sclass_trace_stream, 0, "   ", &f, &res, keep ? lines : nullptr);
     c.U = c.U_plastic = res.U;
-    const int hinge = (c.option_flags & 4) ? 1 : 0;
-    if (res.U > 0.999)
-        c.level = std::max(c.level, 1 + hinge);
-    else if (c.sigma_v_max > 1.001 * c.f_yd)
-        c.level = std::max(c.level, 1);
+    Raise_Level(c, res.U);
     if (r && r[SCLASS_R_M_LIMIT]) *r[SCLASS_R_M_LIMIT] = 0.01 * std::fabs(res.My);
     c.result |= SCLASS_RES_PLASTIC | SCLASS_RES_U;
 }
@@ -135,7 +256,7 @@ void Strengths(Sclass_Check_Ctx &c)
         c.f_y *= c.work ? c.work->k_y_theta : 1.0;
         c.eps_factor = 0.85;
     }
-    c.f_yd = Design_Strength(c.f_y, c.gamma_M0);
+    c.f_yd = Sclass_Design_Strength(c.f_y, c.gamma_M0);
 }
 
 void Finish(Sclass_Check_Ctx &c, double *const r[SCLASS_RESULTS], double *U_b)
@@ -284,7 +405,7 @@ int Sclass_Check_And_Print(const int *words, double N, double V_y, double V_z, d
         if (elastic) {
             double f_y = c.code == 2 ? Grade_Alu_Get_Fo(c.key) : Grade_Steel_Get_Fy(c.key, 0);
             if ((c.check & SCLASS_CHK_FIRE) && work) f_y *= work->k_y_theta;
-            c.f_yd = Design_Strength(f_y, gamma_M0);
+            c.f_yd = Sclass_Design_Strength(f_y, gamma_M0);
             c.governing = std::fmax(std::fabs(s1), std::fabs(s2));
             if (std::isnan(s1) || std::isnan(s2)) c.governing = NAN;
             c.U = c.governing / c.f_yd;
@@ -341,17 +462,11 @@ int Sclass_Check_And_Print(const int *words, double N, double V_y, double V_z, d
     c.result = SCLASS_RES_POINT_STRESSES;
     c.U = 0;
 
-    // 8-11. plastic methods. The shape interaction and the partial internal
-    // forces methods are not part of this build: each takes the elastic
-    // fallback its failure takes.
-    if (!spatial && (c.check & SCLASS_CHK_SHAPE)) {
-        Fallback(c, SCLASS_CHK_SHAPE, 1);
-        c.result |= 0x700;
-        c.level = 0;
-    }
+    // 8-11. plastic methods
+    if (!spatial && (c.check & SCLASS_CHK_SHAPE)) Shape_Step(c, r);
     if (c.check & SCLASS_CHK_PLO) Plo_Step(c, r);
-    if (c.check & SCLASS_CHK_TSV_EX) Fallback(c, SCLASS_CHK_TSV_EX, 5);
-    if (c.check & SCLASS_CHK_TSV) Fallback(c, SCLASS_CHK_TSV, 3);
+    if (c.check & SCLASS_CHK_TSV_EX) Tsv_Ex_Step(c, r);
+    if (c.check & SCLASS_CHK_TSV) Tsv_Step(c, r);
 
     // 12. elastic checks, c/t, buckling
     Sclass_Elastic_Checks(&c);

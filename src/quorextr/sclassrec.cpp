@@ -1,8 +1,11 @@
 // Records and small services of the section check module.
 #include "quorextr/sclassrec.h"
 
+#include <cmath>
+
 #include "quorextr/alguete.h"
 #include "quorextr/stguete.h"
+#include "quorextr/tsg.h"
 
 FILE *sclass_trace_stream = nullptr;
 FILE *sclass_print_stream = nullptr;
@@ -67,6 +70,8 @@ int Sclass_Grade_Key_Of_Code(int code, int grade)
     return code == 1 ? g | 0x10000 : g;
 }
 
+double Sclass_Design_Strength(double f_y, double gamma) { return gamma > 0 ? f_y / gamma : NAN; }
+
 double Sclass_Get_Yield_Strength(const int *words, int key, double t)
 {
     if (!words) return 235;
@@ -128,3 +133,25 @@ int Sclass_Set_Keep_Results(int flag)
 }
 int Sclass_Get_Keep_Results(void) { return sclass_keep_results; }
 void *Sclass_Get_Kept_PLO_Result(void) { return sclass_keep_results ? &sclass_kept_plo_result : nullptr; }
+
+int Sclass_Calc_Line_Stresses(const Sclass_Forces_Rec *forces, const DWQB_Line_Table_Entry_Rec *e, double x,
+                              TSG_Line_Item_Rec *item)
+{
+    if (!forces || !e || !item) return 0;
+    *item = TSG_Line_Item_Rec{};
+    const Sclass_Forces_Rec &f = *forces;
+    item->id = e->id;
+    item->y = e->y_c;
+    item->z = e->z_c;
+    item->angle = e->angle;
+    item->F_y = f.V_y * e->f_yy + f.V_z * e->f_zy + f.T_w * e->f_wy + f.T_t * e->qT_y;
+    item->F_z = f.T_w * e->f_wz + f.T_t * e->qT_z + f.V_y * e->f_yz + f.V_z * e->f_zz;
+    item->T_i = f.T_t * e->it_share;
+    // mean shear stress of the shear parts over the plate area, plus the
+    // sand-heap stress of the torsion part
+    const double h = 0.5 * e->k_T * std::fabs(item->T_i);
+    const double sy = item->F_y * e->inv_A, sz = item->F_z * e->inv_A2;
+    item->tau = h + std::sqrt(sy * sy + sz * sz + h * h);
+    if (x != 0) item->utilisation = 1.7320508075688772 * item->tau / x;
+    return 1;
+}

@@ -3,6 +3,7 @@
 // the check work record and the grade functions by standard word.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 #include "quorextr/qsmodel.h"
@@ -67,6 +68,42 @@ struct PLO_Result_Rec {
     double B;          // bimoment of the limit state (kNcm²)
 };
 
+// Results of the partial internal forces method and of its extension; kept
+// here because the check result holds them.
+struct TSV_Result_Rec {
+    int status;
+    double V_o, V_u, V_s;
+    double Mxp_o, Mxp_u, Mxp_s;
+    double MSa_o, MSa_u;
+    double N;
+    double My_R, My_s;
+    double Nmin_o, Nmax_o, Nmin_u, Nmax_u, Nmin_s, Nmax_s;
+    double N_min, N_max;
+    double Mmin_R, Mmax_R, Mmin_s, Mmax_s;
+    double f_y, tau_R;
+    double rho_o, rho_u, rho_s;
+    double U_tau, U_tau_o, U_tau_u, U_tau_s;
+    double U_MS, U_MS_o, U_MS_u;
+    double U_N, U_My;
+    double U;
+};
+
+// Exchanged with the registered component with this exact layout.
+struct TSV_Ex_Result_Rec {
+    int32_t status;
+    double f_pl, U_pl;
+    double unused_24[4];
+    double M_lim; // limit moment (kNcm)
+    double unused_64[2];
+    double B_R; // bimoment of the limit state (kNcm²)
+    double unused_88;
+    double V_y, V_z;
+    double unused_112;
+    double M_y, M_z; // kNcm
+    double unused_136[2];
+};
+static_assert(sizeof(TSV_Ex_Result_Rec) == 152);
+
 // One stress point of the result: y − y_s, z − z_s, σ, τ, σ_v.
 struct Sclass_Point_Result_Rec {
     double y, z, sigma, tau, sigma_v;
@@ -83,7 +120,9 @@ struct Sclass_Check_Result_Rec {
     Sclass_Point_Result_Rec points[7];
     double f_yd, tau_Rd, sigma_v_Rd;
     double U_sigma, U_tau, U_v, U_el;
-    PLO_Result_Rec plo; // when PLO ran
+    TSV_Result_Rec tsv;       // when TSV ran
+    TSV_Ex_Result_Rec tsv_ex; // when TSV-EX ran
+    PLO_Result_Rec plo;       // when PLO ran
     double ct_internal, ct_outstand;
     double U;
     double ct_max;
@@ -117,6 +156,10 @@ float *Sclass_Get_TSV_Param_Block(const Sclass_Section_Rec *section, Sclass_Chec
 float *Sclass_Get_PLO_Param_Block(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work);
 float *Sclass_Get_TSV_Ex_Param_Pointer(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work);
 
+// f_y / γ; a partial factor that is not a positive number gives a strength
+// that is not a number, so every utilisation fails instead of coming out 0.
+double Sclass_Design_Strength(double f_y, double gamma);
+
 // Grade functions by standard word (words: two words, may be null).
 int Sclass_Grade_Key(const int *words, int grade);
 int Sclass_Grade_Key_Of_Code(int code, int grade);
@@ -135,3 +178,12 @@ int Sclass_Get_Name_Mode(void);
 int Sclass_Set_Keep_Results(int flag);
 int Sclass_Get_Keep_Results(void);
 void *Sclass_Get_Kept_PLO_Result(void);
+
+struct DWQB_Line_Table_Entry_Rec;
+struct TSG_Line_Item_Rec;
+// Shear of one plate line of the engine's line table under the section
+// forces: the shear force parts F_y, F_z and the St. Venant torsion part it
+// carries, its greatest shear stress and √3·τ/x (0 when x is 0; the callers
+// pass f_y, so it is the line's utilisation). 0 when a pointer is null.
+int Sclass_Calc_Line_Stresses(const Sclass_Forces_Rec *forces, const DWQB_Line_Table_Entry_Rec *entry,
+                              double x, TSG_Line_Item_Rec *item);

@@ -11,6 +11,7 @@
 #include "quorextr/solidult.h"
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 
 namespace {
@@ -416,6 +417,13 @@ int Solid_Current_Request(int request, const double *v, Solid_Request_Result_Rec
     if (!result) return 0;
     *result = Solid_Request_Result_Rec{};
     Solid_Section_Rec *s = current_section.section;
+    // The design request would derive its reinforcement bounds from two
+    // area values that are not identified; a guessed reinforcement is a
+    // wrong number, so the request fails and says so.
+    if (request == 4) {
+        std::fputs("Solid_Current_Request: Bemessung (4) nicht verfügbar\n", stderr);
+        return 0;
+    }
     if (!s || !v) return 1;
     Solid_Invalidate(s, solid_flag_axes | solid_flag_limits | solid_flag_laws | solid_flag_initial_checked);
     double N = v[0], My = v[1], Mz = v[2];
@@ -443,7 +451,7 @@ int Solid_Current_Request(int request, const double *v, Solid_Request_Result_Rec
         ok = Solid_Ultimate_State_For_Forces(s, &F, &result->state);
         break;
     default:
-        break; // 0, the design request 4 and unknown requests leave the cleared result
+        break; // 0 and unknown requests leave the cleared result
     }
     if (!ok) *result = Solid_Request_Result_Rec{};
     for (int i = 0; i < 3; ++i) result->state.request[i] = v[i]; // both layouts begin with them

@@ -70,4 +70,7 @@ int Solid_Equilibrium_Plane_For_Forces(Solid_Section_Rec *s, const Solid_Forces_
                                        Solid_Strain_Plane_Rec *out);
 int Solid_Set_Current_Section(Solid_Section_Rec *s, int mode, int reset);
 int Solid_Clear_Current_Section(void);
+// Requests 1, 2, 3 and 5 on the current section (1 returned; a failed query
+// leaves the cleared block). The design request 4 is not available: it
+// returns 0 with the cleared block.
 int Solid_Current_Request(int request, const double *values, Solid_Request_Result_Rec *result);

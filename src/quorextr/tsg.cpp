@@ -9,23 +9,7 @@
 int TSG_Calc_Line_Stresses(const Sclass_Forces_Rec *forces, const DWQB_Line_Table_Entry_Rec *e, double f_y,
                            TSG_Line_Item_Rec *item)
 {
-    if (!forces || !e || !item) return 0;
-    *item = TSG_Line_Item_Rec{};
-    const Sclass_Forces_Rec &f = *forces;
-    item->id = e->id;
-    item->y = e->y_c;
-    item->z = e->z_c;
-    item->angle = e->angle;
-    item->F_y = f.V_y * e->f_yy + f.V_z * e->f_zy + f.T_w * e->f_wy + f.T_t * e->qT_y;
-    item->F_z = f.T_w * e->f_wz + f.T_t * e->qT_z + f.V_y * e->f_yz + f.V_z * e->f_zz;
-    item->T_i = f.T_t * e->it_share;
-    // mean shear stress of the shear parts over the plate area, plus the
-    // sand-heap stress of the torsion part
-    const double h = 0.5 * e->k_T * std::fabs(item->T_i);
-    const double sy = item->F_y * e->inv_A, sz = item->F_z * e->inv_A2;
-    item->tau = h + std::sqrt(sy * sy + sz * sz + h * h);
-    if (f_y != 0) item->utilisation = 1.7320508075688772 * item->tau / f_y;
-    return 1;
+    return Sclass_Calc_Line_Stresses(forces, e, f_y, item);
 }
 
 int TSG_Count_Leaves(const DWQB_Line_Sub_Table_Rec *t)

@@ -48,24 +48,6 @@ struct TSV_Section_Params {
     double P[14];
 };
 
-struct TSV_Result_Rec {
-    int status;
-    double V_o, V_u, V_s;
-    double Mxp_o, Mxp_u, Mxp_s;
-    double MSa_o, MSa_u;
-    double N;
-    double My_R, My_s;
-    double Nmin_o, Nmax_o, Nmin_u, Nmax_u, Nmin_s, Nmax_s;
-    double N_min, N_max;
-    double Mmin_R, Mmax_R, Mmin_s, Mmax_s;
-    double f_y, tau_R;
-    double rho_o, rho_u, rho_s;
-    double U_tau, U_tau_o, U_tau_u, U_tau_s;
-    double U_MS, U_MS_o, U_MS_u;
-    double U_N, U_My;
-    double U;
-};
-
 // Context of TSV_Evaluate_Scaled.
 struct TSV_Scaled_Context {
     const Sclass_Forces_Rec *forces;

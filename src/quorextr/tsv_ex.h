@@ -22,21 +22,6 @@ static_assert(sizeof(TSV_Ex_Control_Rec) == 64);
 
 enum { TSV_EX_CALLED = 0x10, TSV_EX_NO_WARPING_EQUILIBRIUM = 0x10000, TSV_EX_LIMIT_FOUND = 0x1000000 };
 
-struct TSV_Ex_Result_Rec {
-    int32_t status;
-    double f_pl, U_pl;
-    double unused_24[4];
-    double M_lim; // limit moment (kNcm)
-    double unused_64[2];
-    double B_R; // bimoment of the limit state (kNcm²)
-    double unused_88;
-    double V_y, V_z;
-    double unused_112;
-    double M_y, M_z; // kNcm
-    double unused_136[2];
-};
-static_assert(sizeof(TSV_Ex_Result_Rec) == 152);
-
 struct TSV_Ex_Line_Rec {
     int32_t number, type; // type 1: a weld
     double unused_8[3];

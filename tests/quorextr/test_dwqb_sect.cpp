@@ -8,6 +8,8 @@
 #include <string>
 
 #include "quorextr/dwqbsect.h"
+#include "quorextr/dwqbvals.h"
+#include "quorextr/qsmodel.h"
 
 namespace {
 
@@ -132,3 +134,75 @@ TEST(DwqbSect, DataBlockRoundTrip)
 }
 
 } // namespace
+
+// The records of the section checks: type codes, the dimension vector of the
+// checks (cm) at a member position, the name text of library profiles.
+TEST(DwqbSect, CheckRecords)
+{
+    Sclass_Section_Rec sec{};
+    Sclass_Check_Work_Rec work{};
+    char name[QSECT_CHECK_NAME];
+
+    // Tapered I section (type 0): h 30 → 50 cm, b 20, t_w 1, t_f 1.5; at the
+    // middle h = 40: f0 h, f1 b, f2 t_w, f3 t_f.
+    Qsect_Rec q;
+    Qsect_Init(&q);
+    const double a[QSECT_DIMS] = {30, 20, 1, 1.5}, b[QSECT_DIMS] = {50, 20, 1, 1.5};
+    Qsect_Set_Type(&q, 0x10005, 100, 0, 1, a, b);
+    ASSERT_EQ(1, Qsect_To_Check_Records(&q, 0.5, &sec, &work, name));
+    EXPECT_EQ(1, sec.type);
+    EXPECT_EQ(0x10005, sec.grade);
+    EXPECT_EQ(0, sec.n);
+    const float expect[4] = {40, 20, 1, 1.5};
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(expect[k], work.values[k]) << k;
+    EXPECT_EQ(30.0, q.d[0]); // the record itself keeps its ends
+
+    // Round tube (type 6, code 7): f0 D, f2 t.
+    const double tube[QSECT_DIMS] = {20, 20, 0.8, 0.8};
+    Qsect_Set_Type(&q, 5, 100, 6, 0, tube, tube);
+    ASSERT_EQ(1, Qsect_Fill_Check_Records(&q, &sec, &work, 0.5, name));
+    EXPECT_EQ(7, sec.type);
+    EXPECT_FLOAT_EQ(20, work.values[0]);
+    EXPECT_FLOAT_EQ(0.8f, work.values[2]);
+
+    // A library profile: type code 0, its library code, the name after four
+    // characters ('-' first when mirrored), padded with blanks to 35.
+    Qsect_Init(&q);
+    q.mirrored = 1;
+    ASSERT_EQ(1, Qsect_Fill_Check_Records(&q, &sec, &work, 0.5, name));
+    EXPECT_EQ(0, sec.type);
+    EXPECT_EQ(311, sec.n);
+    EXPECT_EQ(std::string("-   IPE300") + std::string(29, ' '), std::string(name));
+
+    // Failures: an imported section without a number in the store, a type
+    // beyond the table, a missing record.
+    Qsect_Set_Imported(&q, 5, 100, nullptr);
+    EXPECT_EQ(0, Qsect_Fill_Check_Records(&q, &sec, &work, 0.5, name));
+    EXPECT_EQ(0, Qsect_Build_Model_At(&q, 0.5, nullptr, 2));
+    q.type = 13;
+    q.parametrised = 1;
+    EXPECT_EQ(0, Qsect_Fill_Check_Records(&q, &sec, &work, 0.5, name));
+    EXPECT_EQ(0, Qsect_To_Check_Records(nullptr, 0.5, &sec, &work, name));
+    EXPECT_EQ(0, Qsect_To_Check_Records(&q, 0.5, &sec, nullptr, name));
+}
+
+// The model of a section description, built through the section builder. I
+// section h 30, b 20, t_w 1, t_f 1.5 cm: on its centre lines (profile library
+// not open) A = 2·20·1.5 + 28.5·1 = 88.5 cm²; by its plate outlines (library
+// open) A = 2·20·1.5 + 27·1 = 87 cm². The kept model follows the library's
+// state: the same description asks for a rebuild once the library is open.
+TEST(DwqbSect, ModelFollowsTheLibraryState)
+{
+    const int ready = prof_library_ready;
+    Qsect_Rec q;
+    Qsect_Init(&q);
+    const double a[QSECT_DIMS] = {30, 20, 1, 1.5};
+    Qsect_Set_Type(&q, 5, 100, 0, 0, a, a);
+    prof_library_ready = 0;
+    ASSERT_EQ(1, Qsect_Build_Model_At(&q, 0.5, nullptr, 2));
+    EXPECT_NEAR(88.5, dwqb_section_values.A, 1e-6);
+    prof_library_ready = 1;
+    ASSERT_EQ(1, Qsect_Build_Model_At(&q, 0.5, nullptr, 2));
+    EXPECT_NEAR(87.0, dwqb_section_values.A, 1e-6);
+    prof_library_ready = ready;
+}

@@ -8,6 +8,7 @@
 
 #include "dwqb_fixture.h"
 #include "plo_fixture.h"
+#include "quorextr/dwqbplast.h"
 #include "quorextr/dwqbvals.h"
 #include "quorextr/plo.h"
 #include "quorextr/solidlaw.h"
@@ -249,7 +250,7 @@ TEST(Plo, LineLawsAtAShearLevel)
     tsg.items[1].id = 7;
     Solid_Section_Rec *model = Get_DWQB_PLO_TSG_Querschnitt(key, &tsg.head, 1.0);
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model, PLO_Get_Solid_Model(key));
+    EXPECT_EQ(model, DWQB_Get_PLO_Solid_Model(key));
     Solid_Bilinear_Law_Rec full{}, reduced{};
     const double f_red = 235 * std::sqrt(1 - 0.9999995 * 0.9999995);
     ASSERT_EQ(Solid_Bilinear_Law(210000, f_red, 150, 0.001 * f_red * 1000 / 150, &reduced), 1);

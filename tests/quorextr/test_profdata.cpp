@@ -33,7 +33,10 @@ const Expected published[] = {
     {"HEA200", 53.83, 3692, 1336, 429.5, 203.8, 0, 108.0e3, "EN 10365; ArcelorMittal sections catalogue"},
     {"HEB300", 149.1, 25170, 8563, 1869, 870.1, 0, 1688e3, "EN 10365; ArcelorMittal sections catalogue"},
     {"HEM200", 131.3, 10640, 3651, 1135, 543.2, 0, 346.3e3, "EN 10365; ArcelorMittal sections catalogue"},
-    {"UNP200", 32.2, 1910, 148, 228, 51.8, 0, 0, "EN 10365 / DIN 1026-1; ArcelorMittal sections catalogue"},
+    {"UNP200", 32.2, 1910, 148, 228, 51.8, 0, 9.07e3,
+     "EN 10365 / DIN 1026-1; ArcelorMittal sections catalogue"},
+    {"UNP300", 58.8, 8030, 495, 632, 130, 0, 69.1e3,
+     "EN 10365 / DIN 1026-1; ArcelorMittal sections catalogue"},
     {"L100X10", 19.2, 177, 177, 0, 0, 0, 0, "EN 10056-1; DIN 1028 table"},
     {"L150X100X10", 24.2, 552, 198, 0, 0, 0, 0, "EN 10056-1; DIN 1029 table"},
     {"T100", 20.9, 0, 0, 0, 0, 0, 0, "EN 10055"},
@@ -147,6 +150,9 @@ TEST_F(Profile_Data_Test, TorsionConstants)
         // RHS200X100X10 (EN 10210-2 formula with corner radii: 2156):
         // A_m = 9·19 = 171, p = 56: 4·171²·1/56 + 56·1³/3 = 2088.64 + 18.67
         {"RHS200X100X10", 2107.31},
+        // CHS168.3X10 (2·I = 3157): on the mid-line circle r_m = 7.915,
+        // 4·A_m²·t/p + p·t³/3 = 2π·r_m³·t + 2π·r_m·t³/3 = 3113.53 + 16.58
+        {"CHS168.3X10", 3132.112},
     };
     for (const Case &c : cases) {
         float r[35];

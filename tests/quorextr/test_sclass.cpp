@@ -15,6 +15,8 @@
 #include "quorextr/sclasschk.h"
 #include "quorextr/sclassct.h"
 #include "quorextr/sclassprt.h"
+#include "quorextr/tsv.h"
+#include "quorextr/tsvsetup.h"
 #include "testutil.h"
 
 namespace {
@@ -575,3 +577,255 @@ TEST_F(Sclass_Plo_Test, FailureTakesTheElasticFallback)
 }
 
 } // namespace
+
+// The plastic interaction of a basic shape through the driver (plane case),
+// EN 1993-1-1 6.2.9.1, with f_y,d = 235 MN/m² (γ_M0 = 1). The shape values
+// are in the caller's units: areas in 10 cm² (so that f_y,d·A is in kN) and
+// the lever h_S in m (f_y,d·A·h_S in kNm).
+TEST_F(Sclass_Driver_Test, ShapeInteractionOfARectangleAndAnISection)
+{
+    struct Case {
+        const char *what;
+        int type;
+        std::initializer_list<float> dims;
+        double A, A_S, h_S; // shape values of kind 3
+        double N, M;
+        double M_N; // hand value, kNm
+    };
+    // Rectangle 2 × 20 cm: N_pl = 235·4 = 940 kN, M_pl = N_pl·h/4 = 47 kNm,
+    // n = 376/940 = 0.4: M_N,Rd = M_pl·(1 − n²) = 47·0.84 = 39.48 kNm.
+    // I section h 30, b 15, t_w 0.71, t_f 1.07 on its centre lines:
+    // A = 2·15·1.07 + 27.86·0.71 = 51.8806 cm², a = A_w/A = 19.7806/51.8806,
+    // N_pl = 235·5.18806 = 1219.19 kN, M_pl = f·(A_f·h_S + A_w·h_S/4) with
+    // h_S = 28.93 cm; n = 0.5 ≥ a: M_N,Rd = M_pl·(1 − n)/(1 − 0.5·a) (6.36).
+    const double A_I = 5.18806, A_w = 1.97806, a = A_w / A_I;
+    const double M_pl_I = 235 * ((A_I - A_w) * 0.2893 / 2 + A_w * 0.2893 / 4);
+    const Case cases[] = {
+        {"rectangle", 11, {20, 2}, 4.0, 4.0, 0.2, 376, 30, 47 * (1 - 0.4 * 0.4)},
+        {"I section",
+         1,
+         {30, 15, 0.71f, 1.07f},
+         A_I,
+         A_w,
+         0.2893,
+         -0.5 * 235 * A_I,
+         -60,
+         M_pl_I * 0.5 / (1 - 0.5 * a)},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        Check c(k.type, k.dims);
+        c.section.shape_kind = 3;
+        c.work.options[SCLASS_OPT_METHOD] = Ec(1);
+        c.work.options[SCLASS_OPT_ELASTIC] = 0; // a normal stress check would add its own U
+        c.work.shape[0] = k.A, c.work.shape[1] = k.A_S, c.work.shape[2] = k.h_S;
+        EXPECT_EQ(c.Run(k.N, 0, 0, k.M, 0, 0), 0x4f00);
+        EXPECT_NEAR(c.values[SCLASS_R_M_LIMIT], std::copysign(k.M_N, k.M), 1e-9 * k.M_N);
+        EXPECT_NEAR(c.values[SCLASS_R_U], std::fabs(k.M) / k.M_N, 1e-9);
+        EXPECT_EQ(c.rec.U, c.values[SCLASS_R_U]);
+        EXPECT_EQ(c.rec.check_final & SCLASS_CHK_SHAPE, SCLASS_CHK_SHAPE);
+    }
+}
+
+// A shape interaction whose shear exceeds V_pl takes the elastic fallback,
+// and the trace names the ratio; the success line names M_gr and U.
+TEST_F(Sclass_Driver_Test, ShapeInteractionFailureAndTrace)
+{
+    testutil::Doc_Stream trace;
+    sclass_trace_stream = trace.f;
+    Check c(11, {20, 2});
+    c.section.shape_kind = 3;
+    c.work.options[SCLASS_OPT_METHOD] = Ec(1);
+    c.work.shape[0] = 4, c.work.shape[1] = 4, c.work.shape[2] = 0.2;
+    // V_pl = f·A_S/√3 = 235·4/√3 = 542.70 kN; V = 600 kN: q = 1.1056 > 1
+    c.Run(0, 0, 600, 10, 0, 0);
+    EXPECT_EQ(c.result & 0x11008700, 0x11008700);
+    EXPECT_EQ(c.result & SCLASS_RES_PLASTIC, 0);
+    EXPECT_EQ(c.rec.check_final & SCLASS_CHK_SHAPE, 0);
+    EXPECT_TRUE(c.rec.check_final & SCLASS_CHK_SIGMA_V);
+    EXPECT_GT(c.values[SCLASS_R_U], 1); // the elastic check fails too
+    // M = 20 kNm with N = 0: U = 20/47
+    c.Run(0, 0, 0, 20, 0, 0);
+    sclass_trace_stream = nullptr;
+    const std::string t = trace.text();
+    EXPECT_NE(t.find("   ╬bFehler╬r in Interaktion:  V / V╬\\pl╬r = 1.11 > 1.00\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("   Ausnutzung aus Interaktion:  M╬\\gr╬r = 47.00 kNm  \x88  U╬\\\xCC╬r = 0.426\n"),
+              std::string::npos)
+        << t;
+}
+
+// The partial internal forces method through the driver on a welded I section
+// with the dimensions of an IPE 300 (h 30, b 15, t_w 0.71, t_f 1.07 cm, S235,
+// f_y,d = 23.5 kN/cm²). Plate model: flanges 15 × 1.07 at ±14.465 cm
+// (N_pl,f = 377.175 kN each), web 27.86 × 0.71 (A_w = 19.7806 cm²). The web
+// takes V (its yield strength reduced to ρ·f_y with ρ = √(1 − (√3·τ/f_y)²),
+// τ = V/A_w) and the normal force; the flanges take the moment as a couple
+// M/(h − t_f), and what the web has left bends it:
+// M_pl(λ) = 2·14.465·N_pl,f + (27.86/4)·(N_w² − (λN)²)/N_w with N_w = ρ·A_w·f_y.
+// The load factor λ with λ·M = M_pl(λ) gives U = 1/λ; the search of the
+// method stops within 0.5 % below the limit.
+class Sclass_Tsv_Test : public Sclass_Driver_Test {
+protected:
+    void TearDown() override
+    {
+        sclass_trace_stream = nullptr;
+        Sclass_Driver_Test::TearDown();
+    }
+    static void Use_Tsv(Check &c, int elements = 0x1000)
+    {
+        c.work.options[SCLASS_OPT_METHOD] = Ec(3);
+        c.work.options[SCLASS_OPT_ELASTIC] = 0;
+        c.work.options[SCLASS_OPT_ELEMENTS] = Ec(elements); // bit 12: no limit of the plastic moments
+        ASSERT_EQ(TSV_Check_Section(1, &c.section, &c.work, c.section.name), 3);
+    }
+    // U = 1/λ of the hand interaction (N, V in kN, M in kNm), by bisection
+    static double Hand_U(double N, double V, double M)
+    {
+        const double A_w = 27.86 * 0.71, N_f = 15 * 1.07 * 23.5;
+        auto excess = [&](double l) {
+            const double u = std::sqrt(3.0) * l * V / A_w / 23.5;
+            if (u >= 1) return 1.0;
+            const double N_w = std::sqrt(1 - u * u) * A_w * 23.5;
+            if (std::fabs(l * N) >= N_w) return 1.0;
+            const double M_pl = 2 * 14.465 * N_f + 27.86 / 4 * (N_w * N_w - l * l * N * N) / N_w;
+            return l * 100 * M - M_pl;
+        };
+        double lo = 0, hi = 10;
+        for (int i = 0; i < 200; ++i) (excess(0.5 * (lo + hi)) > 0 ? hi : lo) = 0.5 * (lo + hi);
+        return 1 / lo;
+    }
+};
+
+TEST_F(Sclass_Tsv_Test, ISectionUnderNormalForceMomentAndShearByHand)
+{
+    struct Case {
+        double N, V, M; // kN, kN, kNm
+    } cases[] = {{-300, 150, 100}, {200, 0, 120}, {0, 200, -80}, {-100, 50, 160}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.N << " " << k.V << " " << k.M);
+        Check c(1, {30, 15, 0.71f, 1.07f});
+        Use_Tsv(c);
+        c.Run(k.N, 0, k.V, k.M, 0);
+        const double U = Hand_U(k.N, k.V, k.M);
+        EXPECT_EQ(c.result & 0x11008000, 0);
+        EXPECT_EQ(c.result & 0x4800, 0x4800);
+        EXPECT_TRUE(c.rec.check_final & SCLASS_CHK_TSV);
+        EXPECT_TRUE(c.rec.tsv.status & TSV_ST_U_VALID);
+        EXPECT_GE(c.values[SCLASS_R_U], U * (1 - 1e-9));
+        EXPECT_LE(c.values[SCLASS_R_U], U / 0.995 * (1 + 1e-9));
+        EXPECT_EQ(c.rec.U, c.values[SCLASS_R_U]);
+        EXPECT_EQ(Nachweis_U_Ok(c.values[SCLASS_R_U]), U <= 1) << U;
+        // the limit moment of the sign of M, in kNm
+        const double M_lim = k.M < 0 ? c.rec.tsv.Mmin_R : c.rec.tsv.Mmax_R;
+        EXPECT_EQ(c.values[SCLASS_R_M_LIMIT], 0.01 * std::fabs(M_lim));
+    }
+}
+
+// Plastic shape factors above 1.25 limit the moment to 1.25 times the elastic
+// one: M_y enters with 0.8·alpha_pl,y. Pure bending: U = M/M_pl, so the
+// factor 0.8·1.5 = 1.2 shows in U.
+TEST_F(Sclass_Tsv_Test, MomentLimitOfTheShapeFactor)
+{
+    const double M_pl = 0.01 * 2 * 14.465 * 15 * 1.07 * 23.5 + 0.01 * 27.86 * 27.86 * 0.71 / 4 * 23.5;
+    Check c(1, {30, 15, 0.71f, 1.07f});
+    Use_Tsv(c, 0);
+    c.work.alpha_pl_y = 1.5;
+    c.Run(0, 0, 0, 100, 0);
+    ASSERT_EQ(c.result & 0x4800, 0x4800);
+    EXPECT_GE(c.values[SCLASS_R_U], 1.2 * 100 / M_pl * (1 - 1e-9));
+    EXPECT_LE(c.values[SCLASS_R_U], 1.2 * 100 / M_pl / 0.995);
+    // bit 12 of the elements: no limit; the trace names the utilisation
+    testutil::Doc_Stream trace;
+    sclass_trace_stream = trace.f;
+    Use_Tsv(c);
+    c.work.alpha_pl_y = 1.5;
+    c.Run(0, 0, 0, 100, 0);
+    EXPECT_LE(c.values[SCLASS_R_U], 100 / M_pl / 0.995);
+    EXPECT_TRUE(c.rec.check_final & SCLASS_CHK_NO_MOMENT_LIMIT);
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "   Ausnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\\xCC,pl╬r = %.3f\n",
+                  c.values[SCLASS_R_U]);
+    EXPECT_NE(trace.text().find(line), std::string::npos) << trace.text();
+    EXPECT_EQ(trace.text().find("elastisch"), std::string::npos) << trace.text();
+}
+
+// A run that verifies nothing takes the elastic fallback (the comparison
+// stress for EN 1993), and the trace names the stage that failed: here a
+// method slot whose plates have no size.
+TEST_F(Sclass_Tsv_Test, FailedStageTakesTheElasticFallback)
+{
+    testutil::Doc_Stream trace;
+    sclass_trace_stream = trace.f;
+    Check c(1, {30, 15, 0.71f, 1.07f});
+    Use_Tsv(c);
+    for (float &p : c.work.method_params) p = 0;
+    c.Run(0, 0, 10, 10, 0);
+    sclass_trace_stream = nullptr;
+    EXPECT_EQ(c.result & 0x11008000, 0x11008000);
+    EXPECT_EQ(c.result & SCLASS_RES_PLASTIC, 0);
+    EXPECT_EQ(c.rec.check_final & SCLASS_CHK_TSV, 0);
+    EXPECT_TRUE(c.rec.check_final & SCLASS_CHK_SIGMA_V);
+    EXPECT_FALSE(c.rec.tsv.status & TSV_ST_U_VALID);
+    // U is the elastic comparison stress check's
+    EXPECT_NEAR(c.values[SCLASS_R_U], c.rec.U_v, 1e-12);
+    EXPECT_GT(c.values[SCLASS_R_U], 0);
+    const std::string t = trace.text();
+    EXPECT_NE(t.find("   ╬bDer Querschnitt kann nicht nachgewiesen werden !!!╬r\n"
+                     "   ╬bDer Nachweis wird elastisch geführt !!!\n"),
+              std::string::npos)
+        << t;
+}
+
+// The extended method has no registered component in this system: it fails
+// and the elastic check is used.
+TEST_F(Sclass_Driver_Test, ExtendedTsvFallsBack)
+{
+    testutil::Doc_Stream trace;
+    sclass_trace_stream = trace.f;
+    Check c(1, {30, 15, 0.71f, 1.07f});
+    c.work.options[SCLASS_OPT_METHOD] = Ec(5);
+    c.work.options[SCLASS_OPT_ELASTIC] = 0;
+    c.work.method_word = 0x1000000;
+    c.Run(-200, 0, 0, 50, 0);
+    sclass_trace_stream = nullptr;
+    EXPECT_EQ(c.result & 0x11008000, 0x11008000);
+    EXPECT_EQ(c.rec.check_final & SCLASS_CHK_TSV_EX, 0);
+    EXPECT_NE(trace.text().find("   ╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!\n"),
+              std::string::npos);
+}
+
+// A fully used plastic section needs class 2 (class index 1), with a plastic
+// hinge class 1; below the limit the elastic class 3 is enough. The I section
+// of the tests above: by shape interaction M_pl = 142.74 kNm (kind 3 with
+// A = 5.18806, A_S = 1.97806, h_S = 0.2893), by the partial internal forces
+// 2·14.465·377.175 + 27.86²·0.71/4·23.5 kNcm = 141.49 kNm.
+TEST_F(Sclass_Driver_Test, PlasticMethodsSetTheRequiredClass)
+{
+    struct Case {
+        int method; // 1 shape interaction, 3 partial internal forces
+        double M;   // kNm
+        int hinge;
+        int class_index;
+    } cases[] = {{1, 50, 0, 2}, {1, 150, 0, 1}, {1, 150, 1, 0},
+                 {3, 50, 0, 2}, {3, 150, 0, 1}, {3, 150, 1, 0}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.method << " " << k.M << " " << k.hinge);
+        Check c(1, {30, 15, 0.71f, 1.07f});
+        c.work.options[SCLASS_OPT_METHOD] = Ec(k.method);
+        c.work.options[SCLASS_OPT_ELASTIC] = 0;
+        c.work.options[SCLASS_OPT_CT] = Ec(1);
+        c.option_flags = k.hinge ? 4 : 0;
+        if (k.method == 1) {
+            c.section.shape_kind = 3;
+            c.work.shape[0] = 5.18806, c.work.shape[1] = 1.97806, c.work.shape[2] = 0.2893;
+        } else {
+            c.work.options[SCLASS_OPT_ELEMENTS] = Ec(0x1000);
+            ASSERT_EQ(TSV_Check_Section(1, &c.section, &c.work, c.section.name), 3);
+        }
+        c.Run(0, 0, 0, k.M, 0, 0);
+        ASSERT_EQ(c.result & 0x4800, 0x4800);
+        EXPECT_EQ(c.result & 0x11008000, 0);
+        EXPECT_EQ(c.rec.class_index, k.class_index);
+    }
+}

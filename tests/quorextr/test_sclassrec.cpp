@@ -1,10 +1,12 @@
 // Check module records and settings, and the verification data block.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "quorextr/nchwdata.h"
 #include "quorextr/sclassrec.h"
+#include "quorextr/tsg.h"
 
 namespace {
 
@@ -121,3 +123,59 @@ TEST(Nchw_Data, StandardWordsOfABlock)
 }
 
 } // namespace
+
+// Shear of one plate line. A web 20 × 1 cm carries all of V_z = 100 kN
+// (c4 = 1) with the peak of the parabola 1.5·V/A (c11 = 1.5/20): τ_V = 7.5
+// kN/cm²; it carries the whole St. Venant torsion T_t = 50 kNcm (c7 = 1) with
+// τ_T = T·t/I_T, I_T = h·t³/3 = 6.667 cm⁴, so c12 = t/I_T = 0.15 and
+// h = 0.5·0.15·50 = 3.75: τ = h + √(τ_V² + h²) = 3.75 + √(56.25 + 14.0625)
+// = 12.1353 kN/cm²; with f_y = 23.5 the utilisation is √3·τ/f_y = 0.89442.
+TEST(Sclass_Records, LineStressesOfAWeb)
+{
+    DWQB_Line_Table_Entry_Rec e{};
+    e.id = 7;
+    e.y_c = 1.5, e.z_c = -2.5, e.angle = 0.25;
+    e.f_zz = 1;
+    e.it_share = 1;
+    e.inv_A2 = 1.5 / 20;
+    e.k_T = 0.15;
+    const Sclass_Forces_Rec f{-300, 0, 100, 50, 2000, 0, 0, 0};
+    TSG_Line_Item_Rec it{};
+    ASSERT_EQ(Sclass_Calc_Line_Stresses(&f, &e, 23.5, &it), 1);
+    EXPECT_EQ(it.id, 7);
+    EXPECT_EQ(it.y, 1.5);
+    EXPECT_EQ(it.z, -2.5);
+    EXPECT_EQ(it.angle, 0.25);
+    EXPECT_DOUBLE_EQ(it.F_z, 100);
+    EXPECT_DOUBLE_EQ(it.F_y, 0);
+    EXPECT_DOUBLE_EQ(it.T_i, 50);
+    const double tau = 3.75 + std::sqrt(7.5 * 7.5 + 3.75 * 3.75);
+    EXPECT_NEAR(it.tau, tau, 1e-12);
+    EXPECT_NEAR(it.utilisation, std::sqrt(3.0) * tau / 23.5, 1e-12);
+
+    // Each force reaches its own share: F_y = V_y·c1 + V_z·c2 + T_w·c5 + T_t·c8,
+    // F_z = V_y·c3 + V_z·c4 + T_w·c6 + T_t·c9 (distinct values, so a swapped
+    // coefficient shows).
+    e = {};
+    e.f_yy = 1, e.f_zy = 2, e.f_yz = 3, e.f_zz = 4, e.f_wy = 5, e.f_wz = 6, e.qT_y = 8, e.qT_z = 9;
+    e.inv_A = 0.1, e.inv_A2 = 0.01;
+    const Sclass_Forces_Rec g{0, 10, 100, 1000, 0, 0, 10000, 0};
+    ASSERT_EQ(Sclass_Calc_Line_Stresses(&g, &e, 0, &it), 1);
+    EXPECT_DOUBLE_EQ(it.F_y, 10 * 1 + 100 * 2 + 10000 * 5 + 1000 * 8);
+    EXPECT_DOUBLE_EQ(it.F_z, 10 * 3 + 100 * 4 + 10000 * 6 + 1000 * 9);
+    EXPECT_EQ(it.T_i, 0);
+    EXPECT_NEAR(it.tau, std::hypot(0.1 * it.F_y, 0.01 * it.F_z), 1e-9);
+    EXPECT_EQ(it.utilisation, 0); // x = 0: no utilisation
+
+    // the line-table shear of the plastic method gives the same item
+    TSG_Line_Item_Rec same{};
+    ASSERT_EQ(TSG_Calc_Line_Stresses(&g, &e, 0, &same), 1);
+    EXPECT_EQ(same.tau, it.tau);
+
+    // a missing pointer writes nothing
+    it.tau = 99;
+    EXPECT_EQ(Sclass_Calc_Line_Stresses(nullptr, &e, 23.5, &it), 0);
+    EXPECT_EQ(Sclass_Calc_Line_Stresses(&f, nullptr, 23.5, &it), 0);
+    EXPECT_EQ(Sclass_Calc_Line_Stresses(&f, &e, 23.5, nullptr), 0);
+    EXPECT_EQ(it.tau, 99);
+}

@@ -148,6 +148,13 @@ TEST(SolidReinforced, CurrentSectionRequests)
     Solid_Current_Request(2, big, &r);
     EXPECT_EQ(r.state.load_factor, 0.0);
     EXPECT_EQ(r.state.My, 0.0);
+    // Request 4, the design: not available, it fails with the cleared block
+    // instead of designing from guessed bounds.
+    ASSERT_EQ(Solid_Current_Request(3, v, &r), 1);
+    const double design[8] = {0.0, -100.0, 0.0, 0.0, 0.1, 0.002, 0, 0};
+    EXPECT_EQ(Solid_Current_Request(4, design, &r), 0);
+    EXPECT_EQ(r.state.load_factor, 0.0);
+    EXPECT_EQ(r.state.reinforcement_factor, 0.0);
     EXPECT_EQ(Solid_Clear_Current_Section(), 1);
     Solid_Free_Section(s);
 }

@@ -50,7 +50,7 @@ for h in "${headers[@]}"; do
     fi
 done
 
-for tool in g++ cmake ninja pkg-config clang-format chromium; do
+for tool in g++ cmake ninja pkg-config clang-format chromium Xvfb xdotool; do
     path=$(command -v "$tool")
     if [ -n "$path" ] && { owned "$(readlink -f "$path")" || owned "$path"; }; then
         passed=$((passed + 1))

@@ -25,6 +25,7 @@
 #include "platform/quorwin.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsectdef.h"
+#include "stahl_ec3/sections/xsectelast.h"
 #include "stahl_ec3/sections/xsectprint.h"
 #include "stahl_ec3/sections/xsectskizze.h"
 #include "stahl_ec3/sections/xsectweld.h"
@@ -68,9 +69,17 @@ std::string Trimmed(const char *name)
     return buffer;
 }
 
-// The cross-section check of the member belongs to the section checks, which
-// are not part of the program: its answer is that the check was not made.
-int Section_Check(Wconn_Rec *, Wconn_Result_Rec *, FILE *, int) { return 0; }
+// The stress check of the member section for one case (forces in N and N·mm,
+// the check takes kN and kNm); the stress and c/t utilisations go into the
+// result entry. Returns the check's flag word.
+int Section_Check(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level)
+{
+    const double gamma = work->standard == 1 ? work->gamma_m : work->gamma.gamma_M0;
+    return (int)Xsect_Check_Elastic(
+        &work->weld.section, gamma, 0, 0, 1, work->section_method, entry->N * 0.001, entry->M_y * 1e-6,
+        entry->M_z * 1e-6, entry->V_y * 0.001, entry->V_z * 0.001, entry->M_x * 1e-6, 0, 0, nullptr,
+        &entry->U_sigma, &entry->U_ct, nullptr, nullptr, nullptr, nullptr, nullptr, stream, level);
+}
 
 // The welds of one case: the case fails when the check fails.
 bool Welds_Ok(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level, int sketches,

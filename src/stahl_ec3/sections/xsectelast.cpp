@@ -7,9 +7,17 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "quorextr/stguete.h"
 #include "stahl_ec3/sections/xsectclass.h"
+#include "stahl_ec3/sections/xsectmodel.h"
+#include "stahl_ec3/sections/xsectstress.h"
 
 int xsect_text_suffix_number = 0;
+
+const char *Xsect_Verdict(double U)
+{
+    return Nachweis_U_Ok(U) ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok();
+}
 
 namespace {
 
@@ -79,8 +87,6 @@ void print_heading(FILE *doc, const Closed_Form_Rec &c, double N, double T_t, bo
     Doc_Printf(doc, "\n");
 }
 
-const char *verdict(double U) { return Nachweis_U_Ok(U) ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok(); }
-
 void print_closed_form(FILE *doc, int detail, int verify, const Closed_Form_Rec &c, double N, double T_t,
                        bool round, double f_yd, double U_sigma, double U_ct)
 {
@@ -101,16 +107,16 @@ void print_closed_form(FILE *doc, int detail, int verify, const Closed_Form_Rec 
     Doc_Printf(doc, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n",
                c.sigma_v, Doc_Get_Relation_Symbol_Le((float)c.sigma_v, (float)f_yd), f_yd,
                detail >= 2 ? "╬\\╠v╬r" : "", U_sigma, Doc_Get_Relation_Symbol_Le((float)U_sigma, 1.0f),
-               verdict(U_sigma));
+               Xsect_Verdict(U_sigma));
     if (U_sigma > TOL && U_ct > TOL) {
         Doc_Printf(doc, "%s", prefix);
         if (detail >= 1) Doc_Printf(doc, "Ausnutzungen: Tragfähigkeit ");
         Doc_Printf(doc, "U╬\\╠╬r = %.3lf  %s  1  %s╬r", U_sigma,
-                   Doc_Get_Relation_Symbol_Le((float)U_sigma, 1.0f), verdict(U_sigma));
+                   Doc_Get_Relation_Symbol_Le((float)U_sigma, 1.0f), Xsect_Verdict(U_sigma));
         Doc_Printf(doc, ",  ");
         if (detail >= 1) Doc_Printf(doc, "c/t-Verhältnis ");
         Doc_Printf(doc, "U╬\\c/t╬r = %.3lf  %s  1  %s╬r", U_ct, Doc_Get_Relation_Symbol_Le((float)U_ct, 1.0f),
-                   verdict(U_ct));
+                   Xsect_Verdict(U_ct));
         Doc_Printf(doc, "\n");
     }
     Doc_Clear_Tabs();
@@ -164,12 +170,22 @@ unsigned Xsect_Check_Elastic(const Xsect_Rec *s, double gamma_M0, int no_raise, 
     }
 
     if (!(method == 0 && !imported && bar)) {
-        // Every other section is checked on its thin-walled check model; that
-        // model cannot be built yet, so nothing is verified (flag word 0).
-        return 0;
+        // Every other section is checked on its thin-walled check model.
+        const Qsect_Rec *model = Xsect_Build_Check_Model(s, method == 0 ? 1 : 0);
+        if (!model) return 0;
+        const int key = Xsect_Get_Grade_Key(&s->matl);
+        const double f_y_tab = Grade_Steel_Get_Fy(key, Xsect_Get_Max_Thickness(s));
+        if (!(std::fabs(f_y_tab - s->matl.f_y) <= 1.0)) return XSECT_CHECK_GRADE_UNUSABLE;
+        const int options[10] = {method, 0, 0, 1, 0, 0, 0, 0, 1, 1};
+        return Xsect_Check_Section_Stresses(model, options, verify, gamma_M0, s->type == XSECT_TUBE, N, M_y,
+                                            M_z, V_y, V_z, T_t, T_w, B, U_max_out, U_sigma_out, U_ct_out,
+                                            sigma_max_out, sigma_min_out, tau_out, sigma_v_out, M_pl_out, doc,
+                                            detail);
     }
 
-    double f_yd = Matl_Design_Strength(s->matl.f_y, gamma_M0);
+    // A partial factor that is not positive gives no design strength: the
+    // utilisation is no number and fails, as on the road through the model.
+    double f_yd = gamma_M0 > 0 ? Matl_Design_Strength(s->matl.f_y, gamma_M0) : NAN;
     Closed_Form_Rec c = closed_form_stresses(s, N, M_y, M_z, V_y, V_z, T_t);
     double U_ct = 0.0;
     if (U_ct_out)

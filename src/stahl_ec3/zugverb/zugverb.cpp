@@ -190,7 +190,15 @@ int Axial_Main(int argc, char **argv)
         return AXIAL_EXIT_REFRESH_DONE;
     }
 
-    fprintf(stderr, "zugverb: das Programmfenster steht in dieser Fassung noch nicht zur Verfuegung; "
-                    "mit -refresh wird das Ausgabedokument geschrieben\n");
+    // The window needs a display; without one the program says so in one
+    // line and ends, instead of running on without a screen.
+    char reason[256];
+    if (!Quorwin_Open_Window("Normalkraftverbindung", reason, sizeof reason)) {
+        fprintf(stderr, "zugverb: das Programmfenster kann nicht geoeffnet werden: %s\n", reason);
+        return AXIAL_EXIT_NO_WINDOW;
+    }
+    Quorwin_Close_Window();
+    fprintf(stderr, "zugverb: die Seiten des Programmfensters stehen in dieser Fassung noch nicht zur "
+                    "Verfuegung; mit -refresh wird das Ausgabedokument geschrieben\n");
     return 0;
 }

@@ -21,6 +21,7 @@ extern int import_mode;
 // Exit codes of a refresh run.
 constexpr int AXIAL_EXIT_REFRESH_DONE = 1;   // the output document was written
 constexpr int AXIAL_EXIT_REFRESH_FAILED = 2; // input unreadable or output not writable
+constexpr int AXIAL_EXIT_NO_WINDOW = 3;      // without -refresh: no display to open the window on
 
 int Axial_Main(int argc, char **argv);
 

@@ -101,3 +101,49 @@ TEST(Wconn_Calc, NoLoadAndInputErrorsComputeNothing)
 }
 
 } // namespace
+
+// The optional cross-section check of the member before its welds. A welded I
+// section 300 × 150, t_w 7.1, t_f 10.7 (S235, γ_M0 = 1.0 of the German annex)
+// welded all round, N = 200 kN and M_y = 50 kNm: on its plates
+//   A = 2·150·10.7 + 278.6·7.1 = 5188.06 mm², W_y = (150·300³ − 142.9·278.6³)/(12·150) = 533 231 mm³
+//   σ = 200 000/5188.06 + 50e6/533 231 = 38.55 + 93.77 = 132.32 N/mm², U_σ = 132.32/235 = 0.563.
+// A flat bar 120 × 15 under N = 300 kN in closed form: σ = 300 000/1800 = 166.67, U_σ = 0.709.
+TEST(Wconn_Calc, SectionCheckOfTheMemberBeforeItsWelds)
+{
+    Refresh_Guard refresh;
+    struct Case {
+        const char *name;
+        bool i_section;
+        double N, M_y, U_sigma;
+    } cases[] = {
+        {"I", true, 200000.0, 50e6, 132.32 / 235.0},
+        {"flat", false, 300000.0, 0, 300000.0 / 1800.0 / 235.0},
+    };
+    for (const Case &c : cases) {
+        Wconn_Holder h;
+        Fill_Flat_Tee(&h.rec, 120, 15, 25, 5, 120, 1);
+        if (c.i_section) {
+            Xsect_Rec &s = h.rec.weld.section;
+            const Matl_Rec m = s.matl;
+            Xsect_Init(&s);
+            s.matl = m;
+            s.source = XSECT_SOURCE_PARAM;
+            s.type = XSECT_I;
+            s.h = 300, s.t_w = 7.1, s.b_fo = s.b_fu = 150, s.t_fo = s.t_fu = 10.7;
+            ASSERT_EQ(0, Wconn_Check_Input(&h.rec.weld, nullptr, 0, 0)) << c.name;
+        }
+        h.rec.section_check = 1;
+        h.rec.weld_method = 1;
+        Wconn_Load_Alloc(&h.rec, 1);
+        h.rec.loads.cases[0].N = c.N;
+        h.rec.loads.cases[0].M_y = c.M_y;
+        h.rec.options.results = 2;
+        testutil::Doc_Capture doc;
+        Wconn_Calc_Report(&h.rec, doc.stream());
+        EXPECT_NEAR(c.U_sigma, h.rec.results[0].U_sigma, 0.0006) << c.name;
+        EXPECT_GT(h.rec.results[0].U_w, 0.0) << c.name; // the welds are checked after the section
+        const std::string text = doc.text();
+        EXPECT_TRUE(Contains(text, "Querschnittsnachweis")) << c.name;
+        EXPECT_FALSE(Contains(text, "Der Nachweis kann nicht geführt werden")) << c.name << text;
+    }
+}

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +43,16 @@ inline const std::vector<Library_Profile> &Library_Profiles()
     return profiles;
 }
 
+// Profiles taken over with all their values from the program's own profile
+// file: its name there and the name in the test library (HE sections under
+// the name the section completion gives them).
+inline const std::vector<std::pair<const char *, const char *>> &Shipped_Profiles()
+{
+    static const std::vector<std::pair<const char *, const char *>> names = {{"HEB300", "HE300B"},
+                                                                             {"IPE300", "IPE300"}};
+    return names;
+}
+
 // Writes the test library and points "DATA" at it before the first test.
 class Library_Environment : public ::testing::Environment {
 public:
@@ -47,15 +60,40 @@ public:
     {
         dir_ = testutil::Make_Temp_Dir("/tmp/zvxsect");
         ASSERT_FALSE(dir_.empty());
-        std::ofstream out(dir_ + "/PROFIL", std::ios::binary);
+        std::vector<std::pair<std::string, std::vector<unsigned char>>> records;
         for (const auto &p : Library_Profiles()) {
             float v[PROFIL_VALUES] = {};
             v[0] = p.h, v[1] = p.b, v[2] = p.t_w, v[3] = p.t_f, v[4] = p.A, v[6] = p.c6, v[7] = p.c7;
             v[9] = p.I_y, v[10] = p.I_z, v[23] = p.I_T, v[25] = p.r, v[26] = p.r2;
-            unsigned char rec[PROFIL_RECORD_SIZE];
-            ASSERT_EQ(1, Prof_Profil_Encode_Record(p.name, v, "   X", rec));
-            out.write(reinterpret_cast<const char *>(rec), sizeof rec);
+            std::vector<unsigned char> rec(PROFIL_RECORD_SIZE);
+            ASSERT_EQ(1, Prof_Profil_Encode_Record(p.name, v, "   X", rec.data()));
+            records.emplace_back(p.name, rec);
         }
+        // Profiles with every table value, as the program ships them.
+        FILE *shipped = std::fopen(ZV_SOURCE_DIR "/data/PROFIL", "rb");
+        ASSERT_NE(nullptr, shipped);
+        const long count = Prof_Profil_Record_Count(shipped);
+        for (long i = 0; i < count; ++i) {
+            Profil_Record_Rec r;
+            if (!Prof_Profil_Read_Record(shipped, i, &r)) continue;
+            for (const auto &names : Shipped_Profiles())
+                if (std::string(r.name) == names.first) {
+                    std::vector<unsigned char> rec(PROFIL_RECORD_SIZE);
+                    ASSERT_EQ(1, Prof_Profil_Encode_Record(names.second, r.values, r.code, rec.data()));
+                    records.emplace_back(names.second, rec);
+                }
+        }
+        std::fclose(shipped);
+        ASSERT_EQ(Library_Profiles().size() + Shipped_Profiles().size(), records.size());
+        auto upper = [](std::string n) {
+            for (char &c : n) c = (char)std::toupper((unsigned char)c);
+            return n;
+        };
+        std::sort(records.begin(), records.end(),
+                  [&](const auto &a, const auto &b) { return upper(a.first) < upper(b.first); });
+        std::ofstream out(dir_ + "/PROFIL", std::ios::binary);
+        for (const auto &r : records)
+            out.write(reinterpret_cast<const char *>(r.second.data()), r.second.size());
         setenv("DATA", dir_.c_str(), 1);
         unsetenv("EXEC");
     }

@@ -206,9 +206,11 @@ TEST_F(Startup, RefusedStartsEndWithZeroAndSayWhy)
 
 TEST_F(Startup, OnlyTheExactRefreshArgumentSelectsTheBatchRun)
 {
+    // Any other fifth argument starts the window, which without a display
+    // ends with its own exit code and writes no report.
     for (const char *fifth : {"-Refresh", "-refreshx", "refresh"}) {
         Run_Result r = Run_Program({Key(), "0", "7", "5", fifth}, env, work);
-        EXPECT_EQ(r.exit_code, 0) << fifth;
+        EXPECT_EQ(r.exit_code, AXIAL_EXIT_NO_WINDOW) << fifth;
         EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI")) << fifth;
     }
 }

@@ -1,0 +1,158 @@
+// The inline editors of the windowing stand-in: one-line text and number
+// editing over a field.
+#include "platform/quorwin.h"
+
+#include "platform/quorwin_keys.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+int LAST_SHEET_EDIT_KEY = 0;
+
+namespace {
+
+int scroll_chars = 0; // width of the next box in characters, 0: the maximum length
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+void Draw(const Box &b, const std::string &text, size_t caret)
+{
+    int old = pxQFgc(), l, t, r, bt;
+    pxQVwp(&l, &t, &r, &bt);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxRect(b.left, b.top, b.right, b.bottom);
+    pxFgc(Nearest_RGB_Color(0, 0, 0));
+    pxLine(b.left, b.top, b.right, b.top);
+    pxLine(b.left, b.bottom, b.right, b.bottom);
+    pxLine(b.left, b.top, b.left, b.bottom);
+    pxLine(b.right, b.top, b.right, b.bottom);
+    pxView(b.left + 1, b.top + 1, b.right - 1, b.bottom - 1);
+    // The text scrolls left so that the caret stays in the box.
+    std::string before = text.substr(0, caret);
+    int caret_x = pxQTxX(before.c_str()), room = b.right - b.left - 12, shift = std::max(0, caret_x - room);
+    pxText(b.left + 8 - shift, b.top + 14, text.c_str());
+    pxFgc(Nearest_RGB_Color(0, 0, 255));
+    pxLine(b.left + 8 - shift + caret_x, b.top + 3, b.left + 8 - shift + caret_x, b.top + 17);
+    pxFgc(old);
+    pxView(l, t, r, bt);
+    Quorwin_Present();
+}
+
+bool Inside(const Box &b, int x, int y) { return x >= b.left && x <= b.right && y >= b.top && y <= b.bottom; }
+
+// Edits the text up to max_length characters; returns 1 go on, 0 leave,
+// -1 cancelled.
+int Edit(int x, int y, std::string &text, int max_length, int chars)
+{
+    if (max_length < 0) max_length = 0;
+    if (static_cast<int>(text.size()) > max_length) text.resize(static_cast<size_t>(max_length));
+    int width = std::max(chars, 1) * (RFONT_WIDTH + RFONT_SPACE) + 20;
+    Box box{x, y, std::min(x + width, NPIXEL_X - 1), y + 20};
+    Quorwin_Saved_Rect *saved = Save_Screen_Rectangle(box.left, box.top, box.right, box.bottom);
+    size_t caret = text.size();
+    int result = 0;
+    Draw(box, text, caret);
+    for (;;) {
+        if (getkeymask()) break;
+        int key = hitkey();
+        if (key == -1) {
+            if (!GetKIVMessage(0, nullptr)) continue;
+            if (M_LEFT && !Inside(box, M_XPOS, M_YPOS)) break;
+            if (M_LEFT) { // caret to the character nearest the pointer
+                size_t best = 0;
+                for (size_t i = 0; i <= text.size(); ++i)
+                    if (box.left + 8 + pxQTxX(text.substr(0, i).c_str()) <= M_XPOS) best = i;
+                caret = best;
+                Draw(box, text, caret);
+                while (M_LEFT && Get_Mouse_Event()) {
+                }
+            }
+            continue;
+        }
+        getkey();
+        if (key == FORM_KEY_ENTER || key == FORM_KEY_TAB) {
+            LAST_SHEET_EDIT_KEY = key;
+            result = 1;
+            break;
+        }
+        if (key == FORM_KEY_ESC) {
+            LAST_SHEET_EDIT_KEY = key;
+            result = -1;
+            break;
+        }
+        if (key == FORM_KEY_SHIFT_TAB || key == FORM_KEY_UP || key == FORM_KEY_DOWN) {
+            LAST_SHEET_EDIT_KEY = key;
+            break;
+        }
+        if (key == FORM_KEY_LEFT && caret > 0) --caret;
+        if (key == FORM_KEY_RIGHT && caret < text.size()) ++caret;
+        if (key == FORM_KEY_HOME) caret = 0;
+        if (key == FORM_KEY_END) caret = text.size();
+        if (key == FORM_KEY_BACKSPACE && caret > 0) text.erase(--caret, 1);
+        if (key == FORM_KEY_DELETE && caret < text.size()) text.erase(caret, 1);
+        if (key == FORM_KEY_CTRL_V) {
+            // A paste takes the clipboard's first line, as far as the field has room.
+            char clip[1024];
+            KIVGetClipboardText(clip, sizeof clip);
+            for (const char *p = clip; *p && *p != '\n' && *p != '\r'; ++p) {
+                if (static_cast<int>(text.size()) >= max_length) break;
+                if (static_cast<unsigned char>(*p) < 0x20) continue;
+                text.insert(caret++, 1, *p);
+            }
+        }
+        if (key >= 0x20 && key <= 0xFF && static_cast<int>(text.size()) < max_length)
+            text.insert(caret++, 1, static_cast<char>(key));
+        Draw(box, text, caret);
+    }
+    Restore_Screen_Rectangle(saved);
+    Quorwin_Present();
+    return result;
+}
+
+} // namespace
+
+void Set_Short_Edit_Text_Scrollmode(int display_length) { scroll_chars = display_length; }
+
+int Short_Edit_Text(int x, int y, char *buffer, int max_length, int /*mode*/)
+{
+    if (!buffer || max_length < 0) return 0;
+    int chars = scroll_chars > 0 ? scroll_chars : max_length;
+    scroll_chars = 0;
+    std::string text(buffer, strnlen(buffer, static_cast<size_t>(max_length)));
+    std::string original = text;
+    // Fields are often padded with blanks to their length: the edit starts
+    // without them, so that typing has room.
+    text.erase(text.find_last_not_of(' ') + 1);
+    int result = Edit(x, y, text, max_length, chars);
+    const std::string &kept = result < 0 ? original : text;
+    memcpy(buffer, kept.data(), kept.size());
+    buffer[kept.size()] = 0;
+    return result > 0;
+}
+
+int Short_Edit_Float(int x, int y, const char *format, double *value)
+{
+    if (!value) return 0;
+    char shown[64];
+    snprintf(shown, sizeof shown, format ? format : "%g", *value);
+    std::string text = shown;
+    text.erase(0, text.find_first_not_of(' '));
+    int result = Edit(x, y, text, 40, 12);
+    if (result < 0) return 0;
+    std::replace(text.begin(), text.end(), ',', '.');
+    const char *start = text.c_str();
+    char *end = nullptr;
+    errno = 0;
+    double v = strtod(start, &end);
+    while (end && *end == ' ') ++end;
+    if (end != start && end && *end == 0 && errno != ERANGE && std::isfinite(v)) *value = v;
+    return result > 0;
+}

@@ -1,0 +1,272 @@
+// Scrollable areas and the sheet editor of the windowing stand-in.
+#include "platform/quorwin.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kAreaBase = 1000;
+constexpr int kSliderBase = 2000;
+constexpr int kSliderWidth = 17;
+constexpr int kWheelStep = 30;
+
+struct Scroll_Area {
+    bool used = false;
+    int box[4] = {0, 0, 0, 0};
+    int content_w = 0, content_h = 0;
+    int sx = 0, sy = 0;
+    int active = 0;
+    int frame = 0;
+    int vslider = 0, hslider = 0; // activity of the sliders: 0 none, 1 shown, -1 hidden
+    PS_Area_Draw_Fct draw = nullptr;
+    void *data = nullptr;
+};
+
+struct Escape_Area {
+    int box[4];
+    int code;
+};
+
+struct Sheet_State {
+    std::vector<Scroll_Area> areas;
+    std::vector<Escape_Area> escapes;
+    int inside_escape = -1; // the escape area the pointer is in
+};
+
+Sheet_State sheet;
+
+Scroll_Area *Area(int handle)
+{
+    int i = handle - kAreaBase;
+    if (i < 0 || i >= static_cast<int>(sheet.areas.size()) || !sheet.areas[i].used) return nullptr;
+    return &sheet.areas[i];
+}
+
+Scroll_Area *Slider_Area(int handle, int *vertical)
+{
+    int i = handle - kSliderBase;
+    *vertical = i % 2 == 0;
+    i /= 2;
+    if (handle < kSliderBase || i >= static_cast<int>(sheet.areas.size()) || !sheet.areas[i].used)
+        return nullptr;
+    return &sheet.areas[i];
+}
+
+void Clamp(Scroll_Area &a)
+{
+    int max_x = a.content_w - (a.box[2] - a.box[0]), max_y = a.content_h - (a.box[3] - a.box[1]);
+    if (a.sx > max_x) a.sx = max_x;
+    if (a.sy > max_y) a.sy = max_y;
+    if (a.sx < 0) a.sx = 0;
+    if (a.sy < 0) a.sy = 0;
+}
+
+// A slider: a grey strip with a darker thumb for the visible part.
+void Draw_Slider(const Scroll_Area &a, bool vertical)
+{
+    int old = pxQFgc(), l, t, r, b;
+    pxQVwp(&l, &t, &r, &b);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    int left = vertical ? a.box[2] + 1 : a.box[0], top = vertical ? a.box[1] : a.box[3] + 1;
+    int right = vertical ? a.box[2] + kSliderWidth : a.box[2],
+        bottom = vertical ? a.box[3] : a.box[3] + kSliderWidth;
+    pxFgc(Nearest_RGB_Color(224, 224, 224));
+    pxRect(left, top, right, bottom);
+    int visible = vertical ? a.box[3] - a.box[1] : a.box[2] - a.box[0];
+    int content = vertical ? a.content_h : a.content_w, pos = vertical ? a.sy : a.sx;
+    if (content > visible && content > 0) {
+        int length = vertical ? bottom - top : right - left;
+        int from = static_cast<int>(static_cast<long long>(length) * pos / content);
+        int to = static_cast<int>(static_cast<long long>(length) * (pos + visible) / content);
+        pxFgc(Nearest_RGB_Color(150, 150, 150));
+        if (vertical)
+            pxRect(left + 3, top + from, right - 3, top + to);
+        else
+            pxRect(left + from, top + 3, left + to, bottom - 3);
+    }
+    pxFgc(old);
+    pxView(l, t, r, b);
+}
+
+void Redraw(Scroll_Area &a, int handle)
+{
+    if (a.active != 1) return;
+    if (a.draw) a.draw(handle, a.sx, a.sy, a.box[0], a.box[1], a.box[2], a.box[3], a.data);
+    if (a.vslider == 1) Draw_Slider(a, true);
+    if (a.hslider == 1) Draw_Slider(a, false);
+}
+
+bool Inside(const int box[4], int x, int y)
+{
+    return x >= box[0] && x <= box[2] && y >= box[1] && y <= box[3];
+}
+
+} // namespace
+
+int Add_Scrollable_Area_to_PS(int left, int top, int right, int bottom, int, int, int, int,
+                              PS_Area_Draw_Fct draw, void *data, int)
+{
+    try {
+        size_t i = 0;
+        while (i < sheet.areas.size() && sheet.areas[i].used) ++i;
+        if (i == sheet.areas.size()) sheet.areas.emplace_back();
+        Scroll_Area &a = sheet.areas[i];
+        a = Scroll_Area{};
+        a.used = true;
+        a.box[0] = left;
+        a.box[1] = top;
+        a.box[2] = right;
+        a.box[3] = bottom;
+        a.draw = draw;
+        a.data = data;
+        return kAreaBase + static_cast<int>(i);
+    } catch (...) {
+        return -1;
+    }
+}
+
+void Remove_Scrollable_Area_PS(int handle)
+{
+    if (Scroll_Area *a = Area(handle)) *a = Scroll_Area{};
+}
+
+int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int)
+{
+    Scroll_Area *a = Area(area);
+    if (!a) return 0;
+    a->vslider = -1;
+    return kSliderBase + 2 * (area - kAreaBase);
+}
+
+int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int)
+{
+    Scroll_Area *a = Area(area);
+    if (!a) return 0;
+    a->hslider = -1;
+    return kSliderBase + 2 * (area - kAreaBase) + 1;
+}
+
+void Set_VSlider_Speed(int, double, double) {}
+void Set_HSlider_Speed(int, double, double) {}
+
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag)
+{
+    if (Scroll_Area *a = Area(area)) a->frame = flag;
+}
+
+void Set_Scrollable_Area_PS(int area, int scroll_x, int scroll_y)
+{
+    Scroll_Area *a = Area(area);
+    if (!a) return;
+    a->sx = scroll_x;
+    a->sy = scroll_y;
+    Clamp(*a);
+}
+
+void Inquire_Scrollable_Area_PS(int area, int *scroll_x, int *scroll_y)
+{
+    Scroll_Area *a = Area(area);
+    if (scroll_x) *scroll_x = a ? a->sx : 0;
+    if (scroll_y) *scroll_y = a ? a->sy : 0;
+}
+
+void Resize_Origin_of_Scrollable_Area_PS(int area, int content_width, int content_height)
+{
+    Scroll_Area *a = Area(area);
+    if (!a) return;
+    a->content_w = content_width;
+    a->content_h = content_height;
+    Clamp(*a);
+}
+
+void Reshape_Scrollable_Area_PS(int area, int left, int top, int right, int bottom, int, int, int, int)
+{
+    Scroll_Area *a = Area(area);
+    if (!a) return;
+    a->box[0] = left;
+    a->box[1] = top;
+    a->box[2] = right;
+    a->box[3] = bottom;
+    Clamp(*a);
+}
+
+void Change_Activity_PS(int handle, int state)
+{
+    if (Scroll_Area *a = Area(handle)) {
+        a->active = state == 1 ? 1 : 0;
+        Redraw(*a, handle);
+        return;
+    }
+    int vertical;
+    if (Scroll_Area *a = Slider_Area(handle, &vertical)) {
+        (vertical ? a->vslider : a->hslider) = state == 1 ? 1 : -1;
+        if (state == 1 && a->active == 1) Draw_Slider(*a, vertical);
+    }
+}
+
+int Quorwin_Activity(int handle)
+{
+    if (Scroll_Area *a = Area(handle)) return a->active;
+    int vertical;
+    if (Scroll_Area *a = Slider_Area(handle, &vertical)) return vertical ? a->vslider : a->hslider;
+    return 0;
+}
+
+void Define_Prop_Sheet(void)
+{
+    sheet.escapes.clear();
+    sheet.inside_escape = -1;
+}
+
+void Add_Escape_Area_to_PS(int left, int top, int right, int bottom, int code)
+{
+    try {
+        sheet.escapes.push_back(Escape_Area{{left, top, right, bottom}, code});
+    } catch (...) {
+    }
+}
+
+void Activate_Prop_Sheet(void) { Quorwin_Present(); }
+
+int Edit_Prop_Sheet(void)
+{
+    for (;;) {
+        if (getkeymask()) {
+            Quorwin_Clear_Close();
+            return PS_EVENT_CLOSE;
+        }
+        // A key goes to the area under the pointer.
+        bool key = hitkey() != -1;
+        for (size_t i = 0; i < sheet.escapes.size(); ++i) {
+            bool in = Inside(sheet.escapes[i].box, M_XPOS, M_YPOS);
+            if (in && sheet.inside_escape != static_cast<int>(i)) {
+                sheet.inside_escape = static_cast<int>(i);
+                return sheet.escapes[i].code;
+            }
+            if (!in && sheet.inside_escape == static_cast<int>(i)) sheet.inside_escape = -1;
+        }
+        for (size_t i = 0; i < sheet.areas.size(); ++i) {
+            Scroll_Area &a = sheet.areas[i];
+            if (!a.used || a.active != 1 || !Inside(a.box, M_XPOS, M_YPOS)) continue;
+            if (M_SCROLL) {
+                a.sy -= M_SCROLL * kWheelStep;
+                M_SCROLL = 0;
+                Clamp(a);
+                Redraw(a, kAreaBase + static_cast<int>(i));
+                continue;
+            }
+            if (M_LEFT || M_RIGHT || key) return PS_EVENT_AREA;
+        }
+        if (key) getkey(); // a key for no area is dropped
+        M_SCROLL = 0;
+        // Headless, the end of the script ends the session as a close does.
+        if (!Quorwin_Has_Window() && Quorwin_Script_Pending() == 0) return PS_EVENT_CLOSE;
+        Get_Mouse_Event();
+    }
+}
+
+void Undefine_Prop_Sheet(void)
+{
+    sheet.escapes.clear();
+    sheet.inside_escape = -1;
+}

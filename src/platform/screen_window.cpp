@@ -1,0 +1,238 @@
+// The SDL2 window of the screen: one window of the display's size that shows
+// the cairo surface, and the input as events with the form kit's key codes.
+#include "platform/screen_window.h"
+
+#include "platform/cp850.h"
+#include "platform/quorwin_keys.h"
+#include "platform/screen.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <string>
+
+namespace {
+
+struct Window_State {
+    SDL_Window *window = nullptr;
+    SDL_Renderer *renderer = nullptr;
+    SDL_Texture *texture = nullptr;
+    int width = 0, height = 0;
+    std::deque<Screen_Event_Rec> pending; // a text input event can carry several keys
+};
+
+Window_State win;
+
+// A key without a character of its own: the form kit's code, or 0.
+int Special_Key(const SDL_Keysym &k)
+{
+    bool ctrl = (k.mod & KMOD_CTRL) != 0, shift = (k.mod & KMOD_SHIFT) != 0;
+    switch (k.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return FORM_KEY_ENTER;
+    case SDLK_ESCAPE:
+        return FORM_KEY_ESC;
+    case SDLK_BACKSPACE:
+        return FORM_KEY_BACKSPACE;
+    case SDLK_TAB:
+        return shift ? FORM_KEY_SHIFT_TAB : FORM_KEY_TAB;
+    case SDLK_DELETE:
+        return FORM_KEY_DELETE;
+    case SDLK_LEFT:
+        return FORM_KEY_LEFT;
+    case SDLK_RIGHT:
+        return FORM_KEY_RIGHT;
+    case SDLK_UP:
+        return FORM_KEY_UP;
+    case SDLK_DOWN:
+        return FORM_KEY_DOWN;
+    case SDLK_PAGEUP:
+        return FORM_KEY_PAGE_UP;
+    case SDLK_PAGEDOWN:
+        return FORM_KEY_PAGE_DOWN;
+    case SDLK_HOME:
+        return ctrl ? FORM_KEY_CTRL_HOME : FORM_KEY_HOME;
+    case SDLK_END:
+        return ctrl ? FORM_KEY_CTRL_END : FORM_KEY_END;
+    default:
+        break;
+    }
+    if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10) return FORM_KEY_F1 + static_cast<int>(k.sym - SDLK_F1);
+    // Control with a letter: the control characters 1 to 26 (Ctrl+C 3, Ctrl+V 22).
+    if (ctrl && k.sym >= SDLK_a && k.sym <= SDLK_z) return 1 + static_cast<int>(k.sym - SDLK_a);
+    return 0;
+}
+
+void Push_Text(const char *utf8)
+{
+    for (unsigned char byte : Utf8_To_Cp850(utf8)) {
+        if (byte < 0x20) continue;
+        Screen_Event_Rec e{};
+        e.kind = SCREEN_EVENT_KEY;
+        e.key = byte;
+        win.pending.push_back(e);
+    }
+}
+
+// One SDL event as our event; 0 when it means nothing to the program.
+int Translate(const SDL_Event &s, Screen_Event_Rec *e)
+{
+    *e = Screen_Event_Rec{};
+    SDL_GetMouseState(&e->x, &e->y);
+    switch (s.type) {
+    case SDL_QUIT:
+        e->kind = SCREEN_EVENT_CLOSE;
+        return 1;
+    case SDL_WINDOWEVENT:
+        if (s.window.event == SDL_WINDOWEVENT_CLOSE) {
+            e->kind = SCREEN_EVENT_CLOSE;
+            return 1;
+        }
+        if (s.window.event == SDL_WINDOWEVENT_EXPOSED || s.window.event == SDL_WINDOWEVENT_SHOWN) {
+            e->kind = SCREEN_EVENT_EXPOSE;
+            return 1;
+        }
+        return 0;
+    case SDL_MOUSEMOTION:
+        e->kind = SCREEN_EVENT_MOTION;
+        e->x = s.motion.x;
+        e->y = s.motion.y;
+        return 1;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (s.button.button != SDL_BUTTON_LEFT && s.button.button != SDL_BUTTON_RIGHT) return 0;
+        e->kind = s.type == SDL_MOUSEBUTTONDOWN ? SCREEN_EVENT_BUTTON_DOWN : SCREEN_EVENT_BUTTON_UP;
+        e->button = s.button.button == SDL_BUTTON_LEFT ? 1 : 2;
+        e->x = s.button.x;
+        e->y = s.button.y;
+        return 1;
+    case SDL_MOUSEWHEEL:
+        if (s.wheel.y == 0) return 0;
+        e->kind = SCREEN_EVENT_WHEEL;
+        e->wheel = s.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -s.wheel.y : s.wheel.y;
+        return 1;
+    case SDL_KEYDOWN: {
+        int key = Special_Key(s.key.keysym);
+        if (!key) return 0; // characters come as text input
+        e->kind = SCREEN_EVENT_KEY;
+        e->key = key;
+        return 1;
+    }
+    case SDL_TEXTINPUT:
+        Push_Text(s.text.text);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+int Screen_Window_Open(const char *title, int *width, int *height, char *reason, size_t reason_size)
+{
+    auto fail = [&](const char *what) {
+        if (reason && reason_size) snprintf(reason, reason_size, "%s: %s", what, SDL_GetError());
+        Screen_Window_Close();
+        return 0;
+    };
+    if (win.window) return 1;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return fail("keine Anzeige");
+    SDL_DisplayMode mode;
+    int w = *width, h = *height;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        w = mode.w;
+        h = mode.h;
+    }
+    std::string utf8 = Cp850_To_Utf8(title ? title : "", title ? strlen(title) : 0);
+    win.window = SDL_CreateWindow(utf8.c_str(), 0, 0, w, h, SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS);
+    if (!win.window) return fail("kein Fenster");
+    win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!win.renderer) return fail("keine Zeichenflaeche");
+    win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!win.texture) return fail("keine Textur");
+    win.width = w;
+    win.height = h;
+    *width = w;
+    *height = h;
+    SDL_StartTextInput();
+    return 1;
+}
+
+void Screen_Window_Close(void)
+{
+    if (win.texture) SDL_DestroyTexture(win.texture);
+    if (win.renderer) SDL_DestroyRenderer(win.renderer);
+    if (win.window) SDL_DestroyWindow(win.window);
+    win = Window_State{};
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+}
+
+void Screen_Window_Set_Title(const char *title)
+{
+    if (!win.window) return;
+    SDL_SetWindowTitle(win.window, Cp850_To_Utf8(title ? title : "", title ? strlen(title) : 0).c_str());
+}
+
+void Screen_Window_Present(void)
+{
+    if (!win.window) return;
+    int w, h, stride;
+    unsigned char *pixels = Screen_Surface_Pixels(&w, &h, &stride);
+    if (!pixels) return;
+    SDL_Rect r{0, 0, w < win.width ? w : win.width, h < win.height ? h : win.height};
+    SDL_UpdateTexture(win.texture, &r, pixels, stride);
+    SDL_RenderClear(win.renderer);
+    SDL_RenderCopy(win.renderer, win.texture, &r, &r);
+    SDL_RenderPresent(win.renderer);
+}
+
+int Screen_Window_Next_Event(Screen_Event_Rec *event, int timeout)
+{
+    if (!win.window || !event) return 0;
+    Uint32 start = SDL_GetTicks();
+    for (;;) {
+        if (!win.pending.empty()) {
+            *event = win.pending.front();
+            win.pending.pop_front();
+            SDL_GetMouseState(&event->x, &event->y);
+            return 1;
+        }
+        SDL_Event s;
+        int left = timeout < 0 ? -1 : timeout - static_cast<int>(SDL_GetTicks() - start);
+        if (timeout >= 0 && left <= 0) {
+            if (!SDL_PollEvent(&s)) return 0;
+        } else if (!SDL_WaitEventTimeout(&s, left < 0 ? 1000 : left)) {
+            if (timeout >= 0) return 0;
+            continue;
+        }
+        if (Translate(s, event)) return 1;
+    }
+}
+
+int Screen_Window_Get_Clipboard(char *buffer, int size)
+{
+    if (!buffer || size <= 0) return 0;
+    buffer[0] = 0;
+    if (!win.window || !SDL_HasClipboardText()) return 0;
+    char *utf8 = SDL_GetClipboardText();
+    if (!utf8) return 0;
+    std::string text = Utf8_To_Cp850(utf8);
+    SDL_free(utf8);
+    // Line ends of other systems come as line feeds alone.
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r') out += text[i];
+    size_t n = out.size() < static_cast<size_t>(size - 1) ? out.size() : static_cast<size_t>(size - 1);
+    memcpy(buffer, out.data(), n);
+    buffer[n] = 0;
+    return static_cast<int>(n);
+}
+
+void Screen_Window_Set_Clipboard(const char *text)
+{
+    if (!win.window || !text) return;
+    SDL_SetClipboardText(Cp850_To_Utf8(text, strlen(text)).c_str());
+}

@@ -1,0 +1,20 @@
+// The window of the screen back end (SDL2): shows the cairo surface and turns
+// the display's input into events of the form kit's key codes. Part of the
+// shared object zugverb_screen.so, like everything that draws.
+#pragma once
+
+#include <cstddef>
+
+struct Screen_Event_Rec;
+
+int Screen_Window_Open(const char *title, int *width, int *height, char *reason, size_t reason_size);
+void Screen_Window_Close(void);
+void Screen_Window_Set_Title(const char *title);
+void Screen_Window_Present(void);
+int Screen_Window_Next_Event(Screen_Event_Rec *event, int timeout);
+int Screen_Window_Get_Clipboard(char *buffer, int size);
+void Screen_Window_Set_Clipboard(const char *text);
+
+// The pixels of the screen surface (32-bit xRGB rows of stride bytes), null
+// while there is none (screen_cairo.cpp).
+unsigned char *Screen_Surface_Pixels(int *width, int *height, int *stride);

@@ -1,0 +1,280 @@
+// The event step of a form area: one user action (a short key, or a click
+// with all that follows from it) changes the bound values in place, calls
+// the value callbacks and redraws the area.
+#include "ui/formkit.h"
+
+#include "platform/quorwin.h"
+#include "ui/mtext.h"
+#include "ui/textfile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr size_t kWorkBuffer = 512;
+
+bool Editable(const Form_Item_Rec *it) { return !it->active || *it->active != 0; }
+
+int Width(const Form_Item_Rec *it, const char *text) { return Form_Text_Width_In_Font(text, it->font); }
+
+std::string Formatted(const Form_Item_Rec *it)
+{
+    char buf[kWorkBuffer];
+    snprintf(buf, sizeof buf, it->text ? it->text : "%g", it->bound_double ? *it->bound_double : 0.0);
+    return buf;
+}
+
+// The width w' of a field's hit zone.
+int Field_Width(const Form_Item_Rec *it)
+{
+    switch (it->type) {
+    case FORM_CHOICE_LIST:
+        return it->extra + 18;
+    case FORM_TEXT_FIELD:
+        return it->y2 * (Width(it, "X") + 1);
+    default:
+        return Width(it, Formatted(it).c_str());
+    }
+}
+
+// The width w'' of a field that the chain of edits scrolls into view.
+int Chain_Width(const Form_Item_Rec *it)
+{
+    switch (it->type) {
+    case FORM_CHOICE_LIST:
+        return it->extra + 18;
+    case FORM_PICTURE_LIST:
+        return it->extra + 20;
+    case FORM_TEXT_FIELD:
+        return it->y2 * (Width(it, "X") + 1);
+    default: {
+        int w = Width(it, Formatted(it).c_str()) + 2;
+        return w + (w & 1);
+    }
+    }
+}
+
+void Wait_Release(void)
+{
+    while (M_LEFT && Get_Mouse_Event()) {
+    }
+}
+
+// Edits one field at its screen point; the go-on flag.
+int Edit_Field(int area, Form_Area_Rec *a, Form_Item_Rec *it, int X, int Y, bool wait_release)
+{
+    char work[kWorkBuffer] = {0};
+    // The work copy holds no more than the field shows: the caller's buffer
+    // gets back at most what it gave.
+    int shown = std::min(it->extra, static_cast<int>(kWorkBuffer) - 1);
+    if (it->type == FORM_TEXT_FIELD) {
+        strncpy(work, it->text, kWorkBuffer - 1);
+        work[std::max(shown, 0)] = 0;
+    }
+    if (wait_release) Wait_Release();
+    while (hitkey() != -1) getkey();
+    int go_on = 0;
+    int dx, dy;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    switch (it->type) {
+    case FORM_PICTURE_LIST:
+        go_on = Form_Run_Picture_List(it, a->top + dy, a->bottom + dy, X, Y);
+        break;
+    case FORM_CHOICE_LIST:
+        go_on = Form_Run_Choice_List(it, X, Y);
+        break;
+    case FORM_NUMBER_FIELD:
+        go_on = Short_Edit_Float(X - 8, Y - 14, it->text, it->bound_double);
+        break;
+    case FORM_TEXT_FIELD: {
+        int edit = std::min(it->y2, shown);
+        if (edit < shown) Set_Short_Edit_Text_Scrollmode(shown);
+        go_on = Short_Edit_Text(X - 8, Y - 14, work, edit, 0);
+        memcpy(it->text, work, strlen(work) + 1);
+        break;
+    }
+    default:
+        break;
+    }
+    if (it->value_fct) {
+        if (it->type == FORM_NUMBER_FIELD)
+            it->value_fct(it->bound_double);
+        else if (it->type == FORM_CHOICE_LIST || it->type == FORM_PICTURE_LIST)
+            it->value_fct(it->bound_int);
+    }
+    M_XPOS = X;
+    M_YPOS = Y - 8;
+    Form_Redraw_Area(area);
+    return go_on;
+}
+
+bool Is_Field(int type)
+{
+    return type == FORM_NUMBER_FIELD || type == FORM_TEXT_FIELD || type == FORM_CHOICE_LIST ||
+           type == FORM_PICTURE_LIST;
+}
+
+// Scrolls a field of the chain into view (area box in screen coordinates).
+void Scroll_To_Field(Form_Area_Rec *a, const Form_Item_Rec *it, int left, int top, int right, int bottom)
+{
+    int sx = a->scroll_x, sy = a->scroll_y, w = Chain_Width(it);
+    if (it->x1 - sx < 9) sx = it->x1 - 9;
+    if (it->y1 - sy < 13) sy = it->y1 - 13;
+    if (right <= left + it->x1 - sx + w + 5) sx = left + it->x1 + 6 + w - right;
+    if (bottom <= top + it->y1 - sy + 4) sy = top + it->y1 + 5 - bottom;
+    sx = std::max(sx, 0);
+    sy = std::max(sy, 0);
+    if (sx == a->scroll_x && sy == a->scroll_y) return;
+    a->scroll_x = sx;
+    a->scroll_y = sy;
+    Set_Scrollable_Area_PS(a->handle, sx, sy);
+    Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
+    Form_Update_Sliders(a);
+}
+
+int Short_Key(Form_Area_Rec *a)
+{
+    if (!fkit_use_break_key && !fkit_use_ok_key && !fkit_use_help_key && !fkit_use_jump_key) return 0;
+    int key = hitkey();
+    if (key == -1) return 0;
+    int *target = nullptr, value = 0;
+    if (key == 0x1B && fkit_use_break_key && a->break_target) {
+        target = a->break_target;
+        value = a->break_value;
+    } else if (key == 0x0D && fkit_use_ok_key && a->ok_target) {
+        target = a->ok_target;
+        value = a->ok_value;
+    } else if (key == 0x13B && fkit_use_help_key && a->help_target) {
+        target = a->help_target;
+        value = a->help_value;
+    }
+    if (!target) return 0;
+    *target = value;
+    getkey();
+    return 1;
+}
+
+} // namespace
+
+int Form_Edit_Area(int area)
+{
+    Form_Area_Rec *a = Form_Area(area);
+    if (!a || a->handle == FORM_AREA_RESERVED) return 0;
+    if (!M_LEFT) Form_Wait_Area_Event(area);
+    if (getkeymask() == 1) return 0;
+    if (!M_LEFT) return Short_Key(a);
+
+    int dx, dy;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
+    int left = a->left + dx, top = a->top + dy, right = a->right + dx, bottom = a->bottom + dy;
+    bool cleared = false;
+    for (Form_Item_Rec *it = a->first; it; it = it->next)
+        if (it->type == FORM_LINK_TEXT && it->target && *it->target != 0) {
+            *it->target = 0;
+            cleared = true;
+        }
+    int mx = M_XPOS, my = M_YPOS, result = 0;
+    bool hit = false;
+    for (Form_Item_Rec *it = a->first; it && !hit; it = it->next) {
+        int X = left + it->x1 - a->scroll_x, Y = top + it->y1 - a->scroll_y;
+        int X2 = left + it->x2 - a->scroll_x, Y2 = top + it->y2 - a->scroll_y;
+        switch (it->type) {
+        case FORM_CHECK_BOX:
+        case FORM_RADIO_BUTTON: {
+            if (!Editable(it)) break;
+            bool no_text = !it->text || !*it->text;
+            int w = no_text ? -9 : Width(it, it->text);
+            if (mx < X - 20 || mx > X + w || my < Y - 10 || my > Y + 2) break;
+            hit = true;
+            if (it->bound_int) {
+                if (it->type == FORM_CHECK_BOX)
+                    *it->bound_int = *it->bound_int ? 0 : 1;
+                else
+                    *it->bound_int = it->extra;
+                if (it->value_fct) it->value_fct(it->bound_int);
+            }
+            Form_Redraw_Area(area);
+            result = 1;
+            break;
+        }
+        case FORM_PICTURE_BUTTON: {
+            if (!Editable(it) || mx < X || mx > X2 || my < Y || my > Y2) break;
+            hit = true;
+            int w = it->x2 - it->x1, h = it->y2 - it->y1, c = it->aux, l, t, r, b;
+            pxQVwp(&l, &t, &r, &b);
+            pxView(left, top, right, bottom);
+            auto image = [&](int column) {
+                pxDrawPartialTransparentDIB(it->text, column * w, it->extra, column * w + w - 1,
+                                            it->extra + h - 1, X, Y, X + w - 1, Y + h - 1, 201, -1,
+                                            (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff);
+            };
+            image(3);
+            Wait_Release();
+            image(1);
+            pxView(l, t, r, b);
+            if (it->target) *it->target = it->value;
+            Form_Redraw_Area(area);
+            result = 1;
+            break;
+        }
+        case FORM_LINK_TEXT: {
+            int w = Width(it, it->text);
+            if (mx < X - 2 || mx > X + w + 2 || my < Y - 9 || my > Y + 2) break;
+            hit = true;
+            if (it->target) *it->target = it->value;
+            Form_Redraw_Area(area);
+            result = 1;
+            break;
+        }
+        case FORM_BUTTON:
+            if (mx < X || mx > X2 || my < Y || my > Y2) break;
+            hit = true;
+            if (it->target) *it->target = it->value;
+            Form_Redraw_Area(area);
+            result = 1;
+            break;
+        case FORM_MULTILINE:
+            if (mx < X || mx > X2 || my < Y || my > Y2) break;
+            Mtext_Run_Editor(area, it);
+            return 0;
+        case FORM_PICTURE_LIST:
+            if (!Editable(it) || mx < X || mx > X + it->extra + 20 || my < Y || my > Y + it->y2 + 5) break;
+            hit = true;
+            break;
+        case FORM_NUMBER_FIELD:
+        case FORM_TEXT_FIELD:
+        case FORM_CHOICE_LIST: {
+            if (!Editable(it)) break;
+            int w = Field_Width(it);
+            if (mx < X - 6 || mx > X + w + 6 || my < Y - 13 || my > Y + 5) break;
+            if (!(it->y1 - a->scroll_y > 11) || !(Y + 2 < bottom)) break;
+            hit = true;
+            break;
+        }
+        default:
+            break;
+        }
+        if (hit && Is_Field(it->type)) {
+            int go_on = Edit_Field(area, a, it, X, Y, true);
+            for (Form_Item_Rec *next = it->next; next && go_on; next = next->next) {
+                if (!Is_Field(next->type) || !Editable(next)) continue;
+                Scroll_To_Field(a, next, left, top, right, bottom);
+                Form_Redraw_Area(area);
+                int NX = left + next->x1 - a->scroll_x, NY = top + next->y1 - a->scroll_y;
+                go_on = Edit_Field(area, a, next, NX, NY, false);
+            }
+            Form_Redraw_Area(area);
+            result = 1;
+        }
+    }
+    if (!hit && cleared) {
+        Form_Redraw_Area(area);
+        result = 1;
+    }
+    Wait_Release();
+    return result;
+}

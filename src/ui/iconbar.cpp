@@ -1,0 +1,240 @@
+// The icon bar of the main window and its run.
+#include "ui/iconbar.h"
+
+#include "platform/quorwin.h"
+#include "ui/formkit.h"
+
+#include <algorithm>
+
+namespace {
+
+// The main bar's buttons: images in one column of the strip at the rows 51
+// (normal), 89 (hover), 127 (disabled) and 165 (pressed).
+#define MAIN_BUTTON(width, x, offset, command, tip)                                                          \
+    {                                                                                                        \
+        width, 37, x, 51, x, 89, x, 127, x, 165, offset, 6, 1, command, tip, nullptr                         \
+    }
+Icon_Button_Rec main_buttons[8] = {
+    MAIN_BUTTON(45, 345, 45, 9, "Online-Berechnung an/aus"),
+    MAIN_BUTTON(42, 302, 100, 8, "nationaler Anhang zum EC"),
+    MAIN_BUTTON(42, 259, 155, 1, "Druckeinstellung"),
+    MAIN_BUTTON(42, 216, 200, 2, "Vorschau"),
+    MAIN_BUTTON(42, 1, 245, 3, "drucken"),
+    MAIN_BUTTON(42, 44, 290, 4, "plotten"),
+    MAIN_BUTTON(42, 130, 335, 6, "Hilfe"),
+    MAIN_BUTTON(42, 173, 380, 7, "Ende"),
+};
+#undef MAIN_BUTTON
+
+struct Bar_State {
+    Quorwin_Saved_Rect *tooltip = nullptr;
+    bool tooltip_shown = false;
+    Quorwin_Saved_Rect *sub = nullptr;
+    bool sub_shown = false;
+    int edge_colour = -1;
+};
+Bar_State state;
+
+struct Rect {
+    int left, top, right, bottom;
+};
+
+Rect Button_Rect(const Icon_Bar_Rec *bar, const Icon_Button_Rec &b)
+{
+    int left = bar->left + b.x_offset, top = bar->top + b.y_offset;
+    return {left, top, left + b.width - 1, top + b.height - 1};
+}
+
+bool Off(const Rect &r, int x, int y) { return x < r.left || x > r.right || y < r.top || y > r.bottom; }
+
+void Close_Sub_Bar(void)
+{
+    if (!state.sub_shown) return;
+    Restore_Screen_Rectangle(state.sub);
+    state.sub = nullptr;
+    state.sub_shown = false;
+}
+
+void Open_Sub_Bar(const Icon_Bar_Rec *s)
+{
+    if (state.edge_colour < 0) state.edge_colour = Nearest_RGB_Color(158, 158, 158);
+    int left = s->left - 7, top = s->top - 2, right = s->right + 7, bottom = s->bottom + 2;
+    Close_Sub_Bar();
+    state.sub = Save_Screen_Rectangle(left, top, right, bottom);
+    state.sub_shown = true;
+    int old = pxQFgc();
+    for (int j = 1; j <= 4; ++j) {
+        int yj = top + (bottom - top) * j / 4;
+        pxFgc(GetKIVColor(-1));
+        pxRect(left, top + 1, right, yj);
+        pxFgc(GetKIVColor(-15));
+        pxLine(left + 1, yj - 1, right - 1, yj - 1);
+        pxLine(right - 1, top + 1, right - 1, yj - 1);
+        pxLine(left, top, right, top);
+        pxFgc(GetKIVColor(-3));
+        pxLine(left, yj, right, yj);
+        pxLine(right, top, right, yj);
+        pxFgc(GetKIVColor(-2));
+        pxLine(left + 1, top + 1, left + 1, bottom - 1);
+        pxFgc(state.edge_colour);
+        pxLine(left + 1, top + 1, right - 2, top + 1);
+        pxLine(left + 1, top + 2, right - 2, top + 2);
+        pxFlsh();
+        Wait_Seconds(0.05);
+    }
+    pxFgc(old);
+    Form_Draw_Icon_Bar(s);
+    Timer_Start_Deadline(1.0);
+}
+
+void Wait_Release(void)
+{
+    while (M_LEFT && Get_Mouse_Event()) {
+    }
+}
+
+} // namespace
+
+Icon_Bar_Rec main_icon_bar = {8, 300, 3, 525, 42, "Buttons.bmp", main_buttons};
+int icon_frame_flag = 1;
+
+void Form_Set_Icon_Frame(int flag) { icon_frame_flag = flag; }
+
+void Form_Draw_Icon_Button(int bar_left, int bar_top, const Icon_Button_Rec *b, const char *bitmap, int image)
+{
+    if (!b) return;
+    int sx = b->normal_x, sy = b->normal_y;
+    if (b->enabled <= 0 || image == 3) {
+        sx = b->disabled_x;
+        sy = b->disabled_y;
+    } else if (image == 2) {
+        sx = b->hover_x;
+        sy = b->hover_y;
+    } else if (image == 4) {
+        sx = b->pressed_x;
+        sy = b->pressed_y;
+    }
+    int left = bar_left + b->x_offset, top = bar_top + b->y_offset;
+    int right = left + b->width - 1, bottom = top + b->height - 1;
+    if (icon_frame_flag) {
+        int old = pxQFgc();
+        pxFgc(GetKIVColor(-1));
+        pxRect(left, top, right, bottom);
+        pxFgc(old);
+    }
+    pxDrawPartialTransparentDIB(bitmap, sx, sy, sx + b->width - 1, sy + b->height - 1, left, top, right,
+                                bottom, 201, -1, 192, 192, 192);
+}
+
+int Form_Draw_Icon_Bar(const Icon_Bar_Rec *bar)
+{
+    if (!bar) return 0;
+    for (int i = 0; i < bar->count; ++i)
+        Form_Draw_Icon_Button(bar->left, bar->top, &bar->buttons[i], bar->bitmap,
+                              bar->buttons[i].enabled > 0 ? 1 : 3);
+    return bar->count;
+}
+
+void Form_Show_Icon_Tooltip(const char *text)
+{
+    if (!text) return;
+    Form_Hide_Icon_Tooltip();
+    state.tooltip = Form_Draw_Tooltip_Box(text, 4); // ends 5 pixels inside the screen
+    state.tooltip_shown = true;
+}
+
+void Form_Hide_Icon_Tooltip(void)
+{
+    if (!state.tooltip_shown) return;
+    Restore_Screen_Rectangle(state.tooltip);
+    state.tooltip = nullptr;
+    state.tooltip_shown = false;
+}
+
+unsigned Form_Run_Icon_Bar(Icon_Bar_Rec *bar)
+{
+    if (!bar) return 0;
+    int old_timer = KIVSetTimer(1);
+    KIV_Message_Rec msg;
+    InitKIVMessage(&msg);
+    msg.word[6] = 100;
+    unsigned result = 0;
+    Icon_Button_Rec *pressed = nullptr;
+    Rect area{bar->left, bar->top, bar->right, bar->bottom};
+    for (;;) {
+        if (Off(area, M_XPOS, M_YPOS)) {
+            Wait_Release();
+            break;
+        }
+        GetKIVMessage(0x40000022, &msg);
+        for (int i = 0; i < bar->count; ++i) {
+            Icon_Button_Rec &b = bar->buttons[i];
+            Rect r = Button_Rect(bar, b);
+            if (b.enabled <= 0 ||
+                !(M_XPOS > r.left && M_XPOS < r.right && M_YPOS > r.top && M_YPOS < r.bottom))
+                continue;
+            // The hover over b.
+            Form_Draw_Icon_Button(bar->left, bar->top, &b, bar->bitmap, 2);
+            int rest = 0, last_x = M_XPOS, last_y = M_YPOS;
+            bool open = false, sticky = false, press = false, leave = false;
+            Icon_Bar_Rec *s = b.sub_bar;
+            while (!leave) {
+                GetKIVMessage(0x40000022, &msg);
+                bool off = Off(r, M_XPOS, M_YPOS);
+                if (off && !open) {
+                    Form_Hide_Icon_Tooltip();
+                    break;
+                }
+                if (!s) {
+                    if (M_XPOS == last_x && M_YPOS == last_y) {
+                        if (rest == 0 && b.tooltip) Form_Show_Icon_Tooltip(b.tooltip);
+                        ++rest;
+                    }
+                    if (M_LEFT) {
+                        press = true;
+                        result = b.command;
+                        Form_Hide_Icon_Tooltip();
+                        break;
+                    }
+                } else {
+                    if (!open) {
+                        Open_Sub_Bar(s);
+                        open = true;
+                    } else if (!sticky && off &&
+                               (M_YPOS < last_y || M_XPOS < s->left - 7 || M_XPOS > s->right + 7 ||
+                                Timer_Deadline_Passed())) {
+                        break;
+                    }
+                    if (M_LEFT) {
+                        if (sticky && off) break;
+                        Wait_Release();
+                        sticky = true;
+                    }
+                }
+                last_x = M_XPOS;
+                last_y = M_YPOS;
+                if (open && M_XPOS > s->left && M_XPOS < s->right && M_YPOS > s->top && M_YPOS < s->bottom) {
+                    unsigned sub = Form_Run_Icon_Bar(s);
+                    if (sub) {
+                        result = sub;
+                        leave = true;
+                    }
+                }
+                if (!Quorwin_Has_Window() && Quorwin_Script_Pending() == 0 && M_XPOS < 0)
+                    break; // script's end
+            }
+            if (open) Close_Sub_Bar();
+            Form_Draw_Icon_Button(bar->left, bar->top, &b, bar->bitmap, press ? 4 : 1);
+            if (press) pressed = &b;
+            break;
+        }
+        if (M_LEFT) {
+            Wait_Release();
+            break;
+        }
+    }
+    if (pressed)
+        Form_Draw_Icon_Button(bar->left, bar->top, pressed, bar->bitmap, pressed->enabled > 0 ? 1 : 3);
+    KIVSetTimer(old_timer);
+    return result;
+}

@@ -1,0 +1,185 @@
+// Form areas and items: slots, slider geometry, scroll positions, the
+// extents and bounds the constructors set, the setters of the last item,
+// the cut at a marker, and how fields are drawn.
+#include "form_fixture.h"
+
+#include "ui/textfile.h"
+
+#include <cstring>
+#include <string>
+
+TEST_F(Form_Fixture, TwentyAreasAtMostAndAFreedSlotIsTakenAgain)
+{
+    for (int i = 0; i < FORM_AREAS; ++i) ASSERT_EQ(Form_Add_Area(0, 0, 100, 100, 0, 0), i);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Form_Add_Area(0, 0, 100, 100, 0, 0), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "maximale Anzahl Scrollable_View_Areas erreicht\n");
+    Form_Delete_Area(3);
+    EXPECT_EQ(Form_Add_Area(0, 0, 100, 100, 0, 0), 3);
+    // Invalid indexes do nothing.
+    EXPECT_EQ(Form_Get_Area_Colour(-1), -1);
+    EXPECT_EQ(Form_Add_Label(20, 0, 0, "x", 0, 0, 0), 0);
+}
+
+TEST_F(Form_Fixture, SlidersTakeTheirStripAndStayInactiveForSmallContent)
+{
+    int a = Form_Add_Area(9, 55, 800, 600, 1, 1);
+    Form_Area_Rec *r = Form_Area(a);
+    EXPECT_EQ(r->left, 9);
+    EXPECT_EQ(r->top, 55);
+    EXPECT_EQ(r->right, 783);
+    EXPECT_EQ(r->bottom, 583);
+    EXPECT_EQ(r->background, 0xfffbf0);
+    Form_Add_Label(a, 10, 20, "klein", 0, 0, 0);
+    Form_Show_Area(a);
+    EXPECT_EQ(Quorwin_Activity(r->vslider), -1);
+    EXPECT_EQ(Quorwin_Activity(r->hslider), -1);
+    Form_Add_Box(a, 0, 0, 100, 2000, 0);
+    Form_Show_Area(a);
+    EXPECT_EQ(Quorwin_Activity(r->vslider), 1);
+    EXPECT_EQ(Quorwin_Activity(r->hslider), -1);
+}
+
+TEST_F(Form_Fixture, ScrollPositionByFractionsDeltasAndAcrossAClear)
+{
+    int a = Form_Add_Area(0, 0, 217, 217, 1, 1); // visible 200 x 200
+    Form_Add_Box(a, 0, 0, 400, 220, 0);          // ranges 200 and 20
+    Form_Set_Scroll(a, 0.5, 2.0);
+    Form_Show_Area(a);
+    int x, y;
+    Form_Get_Scroll(a, &x, &y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 20); // above 1 counts as 1: the end
+    Form_Set_Scroll(a, -1, 0);
+    Form_Show_Area(a);
+    Form_Get_Scroll(a, &x, &y);
+    EXPECT_EQ(x, 100); // -1 leaves x alone
+    EXPECT_EQ(y, 0);
+    int dx = 0, dy = 50;
+    Form_Scroll_By(a, &dx, &dy);
+    EXPECT_EQ(dy, 20); // only 20 of range remain
+    Form_Show_Area(a);
+    // A clear keeps the position for the page rebuilt into the area.
+    Form_Clear_Area(a);
+    Form_Add_Box(a, 0, 0, 400, 220, 0);
+    Form_Show_Area(a);
+    Form_Get_Scroll(a, &x, &y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 20);
+    Form_Delete_Area(a);
+    a = Form_Add_Area(0, 0, 217, 217, 1, 1);
+    Form_Add_Box(a, 0, 0, 400, 220, 0);
+    Form_Show_Area(a);
+    Form_Get_Scroll(a, &x, &y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+}
+
+TEST_F(Form_Fixture, ScrollIntoViewBringsTheBottomEdgeOrDoesNothing)
+{
+    int a = Form_Add_Area(0, 0, 217, 217, 0, 1); // the slider takes the right strip: visible 200 x 217
+    Form_Add_Box(a, 0, 0, 100, 1000, 0);
+    Form_Show_Area(a);
+    Form_Scroll_Into_View(a, 10, 10, 50, 50); // visible at 0, 0
+    EXPECT_EQ(Form_Area(a)->scroll_y, 0);
+    Form_Scroll_Into_View(a, 10, 500, 50, 540);
+    EXPECT_EQ(Form_Area(a)->scroll_y, 540 - 217); // the rectangle's bottom on the view's bottom
+}
+
+TEST_F(Form_Fixture, ConstructorsKeepWhatTheirArgumentsSelect)
+{
+    int a = Form_Add_Area(0, 0, 600, 400, 0, 0);
+    Form_Add_Label(a, 200, 20, "Blech", 0, 0, 1);
+    Form_Item_Rec *label = Form_Area(a)->last;
+    EXPECT_EQ(label->x1, 200 - Form_Text_Width_In_Font("Blech", 0)); // anchor 1: ends at 200
+    Form_Add_Label(a, 10, 40, "Schatten", 0x70003, 0, 0);
+    EXPECT_EQ(Form_Area(a)->last->x2, 2); // 0x20000 wins
+    EXPECT_EQ(Form_Area(a)->last->font, 3);
+    double v = 0;
+    Form_Add_Number_Field(a, 10, 60, &v, "%8.2f", 0x11000, 0, nullptr);
+    EXPECT_EQ(Form_Area(a)->last->extra, 8); // the format applied to 0.0
+    EXPECT_EQ(Form_Area(a)->last->font, 0);  // 0x1000 and the bold bit dropped
+    EXPECT_EQ(Form_Area(a)->last->x2, 1);
+    int choice = 7;
+    const Form_Choice_Entry entries[5] = {{0, "a"}, {0, "b"}, {0, "c"}, {0, "d"}, {0, "e"}};
+    Form_Add_Choice_List(a, 10, 80, entries, 0, 10, 5, &choice, nullptr);
+    EXPECT_EQ(choice, 0);
+    EXPECT_EQ(Form_Area(a)->last->extra, 10 * (RFONT_WIDTH + RFONT_SPACE));
+    Form_Set_Button_Cursor(a, 18); // the last item is no button: nothing
+    EXPECT_EQ(Form_Area(a)->last->extra, 10 * (RFONT_WIDTH + RFONT_SPACE));
+}
+
+TEST_F(Form_Fixture, TextFieldLengthNeverExceedsTheBufferItWasBuiltOn)
+{
+    int a = Form_Add_Area(0, 0, 600, 400, 0, 0);
+    char name[41];
+    memset(name, ' ', 40);
+    name[40] = 0;
+    const struct {
+        int asked, kept;
+    } cases[] = {{60, 40}, {20, 20}, {-3, 0}};
+    for (const auto &c : cases) {
+        Form_Add_Text_Field(a, 10, 10, name, 0, 0, nullptr);
+        Form_Set_Text_Field_Length(a, c.asked);
+        EXPECT_EQ(Form_Area(a)->last->y2, c.kept) << c.asked;
+        EXPECT_EQ(Form_Area(a)->last->extra, 40);
+    }
+}
+
+TEST_F(Form_Fixture, CutAtMarkerFreesFromTheMarkerOn)
+{
+    int a = Form_Add_Area(0, 0, 600, 400, 0, 0);
+    Form_Add_Label(a, 0, 10, "eins", 0, 0, 0);
+    Form_Add_Marker(a, 1);
+    Form_Add_Label(a, 0, 20, "zwei", 0, 0, 0);
+    Form_Add_Marker(a, 2);
+    Form_Add_Label(a, 0, 30, "drei", 0, 0, 0);
+    Form_Cut_At_Marker(a, 7); // no such marker
+    EXPECT_EQ(Count(a), 5);
+    Form_Cut_At_Marker(a, 2);
+    EXPECT_EQ(Count(a), 3);
+    EXPECT_STREQ(Form_Area(a)->last->text, "zwei");
+    Form_Cut_At_Marker(a, 1);
+    Form_Cut_At_Marker(a, 1);
+    EXPECT_EQ(Count(a), 1);
+}
+
+TEST_F(Form_Fixture, NumberFieldShowsItsValueCutToTheDisplayLength)
+{
+    // The white box of an editable field reaches 6 pixels beyond the shown
+    // text, whose width is made even: 12345.678 shows "12345.68" in full,
+    // 1234567.891 only "1234567.", the first 8 of its 10 characters.
+    const struct {
+        double value;
+        const char *shown;
+    } cases[] = {{12345.678, "12345.68"}, {1234567.891, "1234567."}};
+    for (const auto &c : cases) {
+        Form_Delete_All_Areas();
+        int a = Form_Add_Area(0, 0, 600, 100, 0, 0);
+        Form_Set_Area_Frame(a, 0);
+        double v = c.value;
+        Form_Add_Number_Field(a, 50, 40, &v, "%8.2f", 0, 0, nullptr);
+        Form_Show_Area(a);
+        int w = Form_Text_Width_In_Font(c.shown, 0);
+        w += w & 1;
+        EXPECT_EQ(Quorwin_Pixel(50 + w + 6, 30), 0xffffff) << c.shown; // inside the box
+        EXPECT_EQ(Quorwin_Pixel(50 + w + 8, 30), 0xfffbf0) << c.shown; // the area beyond the frame
+        EXPECT_EQ(Quorwin_Pixel(50 + w + 7, 27), 0x000000) << c.shown; // the frame, dotted on even rows
+    }
+}
+
+TEST_F(Form_Fixture, RadioButtonShowsTheOffMaskUnlessItsValueIsBound)
+{
+    int a = Form_Add_Area(0, 0, 600, 100, 0, 0);
+    Form_Set_Area_Frame(a, 0);
+    int bound = 1;
+    Form_Add_Radio_Button(a, 50, 40, "A", 0, 0, 2, &bound, nullptr);
+    Form_Show_Area(a);
+    // The dot of the on mask is the rows 4 to 7, columns 4 to 7 of the mask
+    // over (x - 20, y - 10): its centre pixel (36, 36) stays background.
+    EXPECT_EQ(Quorwin_Pixel(36, 36), 0xfffbf0);
+    EXPECT_EQ(Quorwin_Pixel(35, 30), 0x000000); // the ring's top row 0x0F00: columns 4 to 7
+    bound = 2;
+    Form_Show_Area(a);
+    EXPECT_EQ(Quorwin_Pixel(36, 36), 0x000000);
+}

@@ -1,0 +1,278 @@
+// The event step on the recording back end: scripted clicks and keys change
+// the bound values, call the value callbacks and chain through fields; no
+// edit writes past the buffer of a text field.
+#include "form_fixture.h"
+
+#include "platform/quorwin_keys.h"
+#include "ui/textfile.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The area sits at (100, 100) of the screen: item (x, y) is on the screen
+// at (100 + x, 100 + y).
+constexpr int kLeft = 100, kTop = 100;
+
+void *last_callback_value = nullptr;
+int callback_calls = 0;
+void Remember(void *value)
+{
+    last_callback_value = value;
+    ++callback_calls;
+}
+
+// A value callback that clamps the number into 0 to 1, as the masks' clamps do.
+void Clamp_Unit(void *value)
+{
+    double *v = static_cast<double *>(value);
+    if (*v > 1) *v = 1;
+    if (*v < 0) *v = 0;
+}
+
+struct Step_Fixture : Form_Fixture {
+    int area = -1;
+    void SetUp() override
+    {
+        Form_Fixture::SetUp();
+        area = Form_Add_Area(kLeft, kTop, 700, 600, 0, 0);
+        callback_calls = 0;
+        last_callback_value = nullptr;
+    }
+    // One step for a click at a screen point, then the keys.
+    int Click(int x, int y)
+    {
+        Quorwin_Script_Click(x, y);
+        return Form_Edit_Area(area);
+    }
+};
+
+} // namespace
+
+TEST_F(Step_Fixture, CheckBoxIsHitFrom20PixelsLeftOfItsBasePoint)
+{
+    int on = 0;
+    Form_Add_Check_Box(area, 50, 40, "Lochspiel", 0, 0, &on, nullptr);
+    Form_Set_Value_Callback(area, Remember);
+    Form_Show_Area(area);
+    EXPECT_EQ(Click(kLeft + 50 - 21, kTop + 40), 0);
+    EXPECT_EQ(on, 0);
+    EXPECT_EQ(Click(kLeft + 50 - 20, kTop + 40), 1);
+    EXPECT_EQ(on, 1);
+    EXPECT_EQ(last_callback_value, &on);
+    EXPECT_EQ(Click(kLeft + 50 - 20, kTop + 40 + 2), 1); // 2 below the base line still hits
+    EXPECT_EQ(on, 0);
+    EXPECT_EQ(callback_calls, 2);
+}
+
+TEST_F(Step_Fixture, InactiveControlsAreNotHitAndRadioStoresItsValue)
+{
+    int choice = 0, editable = 0;
+    Form_Add_Radio_Button(area, 50, 40, "A", 0, 0, 3, &choice, &editable);
+    EXPECT_EQ(Click(kLeft + 45, kTop + 40), 0);
+    EXPECT_EQ(choice, 0);
+    editable = 1;
+    EXPECT_EQ(Click(kLeft + 45, kTop + 40), 1);
+    EXPECT_EQ(choice, 3);
+}
+
+TEST_F(Step_Fixture, TextFieldEditedThenEnterGoesOnToTheNextActiveField)
+{
+    char name[11] = "Blech     ";
+    double t = 0, skipped_value = 5;
+    int off = 0;
+    Form_Add_Text_Field(area, 50, 40, name, 0, 0, nullptr);
+    Form_Add_Label(area, 50, 60, "kein Feld", 0, 0, 0);
+    Form_Add_Number_Field(area, 50, 80, &skipped_value, "%.2f", 0, 0, &off); // inactive: skipped
+    Form_Add_Number_Field(area, 50, 100, &t, "%.2f", 0, 0, nullptr);
+    Form_Set_Value_Callback(area, Remember);
+    Form_Show_Area(area);
+    Quorwin_Script_Click(kLeft + 55, kTop + 40);
+    Quorwin_Script_Text("A");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE); // "0.00"
+    Quorwin_Script_Text("12,5");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Form_Edit_Area(area), 1);
+    EXPECT_STREQ(name, "BlechA");
+    EXPECT_EQ(t, 12.5); // the comma is the decimal point
+    EXPECT_EQ(skipped_value, 5);
+    EXPECT_EQ(last_callback_value, &t);
+}
+
+TEST_F(Step_Fixture, NoTypedOrPastedTextOverflowsTheFieldsBuffer)
+{
+    // The field is the name of 10 characters; bytes behind it must survive.
+    struct {
+        char name[11];
+        char guard[8];
+    } rec;
+    memcpy(rec.name, "          ", 11);
+    memcpy(rec.guard, "GUARD!!", 8);
+    Form_Add_Text_Field(area, 50, 40, rec.name, 0, 0, nullptr);
+    Form_Show_Area(area);
+    KIVSetClipboardText(std::string(300, 'x').c_str());
+    Quorwin_Script_Click(kLeft + 55, kTop + 40);
+    Quorwin_Script_Key(FORM_KEY_CTRL_V);
+    Quorwin_Script_Text("yyyyy"); // typed beyond the end: dropped
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Form_Edit_Area(area), 1);
+    EXPECT_STREQ(rec.name, "xxxxxxxxxx");
+    EXPECT_STREQ(rec.guard, "GUARD!!");
+    // A shorter edit length holds too.
+    Form_Clear_Area(area);
+    memcpy(rec.name, "          ", 11);
+    Form_Add_Text_Field(area, 50, 40, rec.name, 0, 0, nullptr);
+    Form_Set_Text_Field_Length(area, 4);
+    Form_Show_Area(area);
+    Quorwin_Script_Click(kLeft + 55, kTop + 40);
+    Quorwin_Script_Text("abcdefgh");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Form_Edit_Area(area), 1);
+    EXPECT_STREQ(rec.name, "abcd");
+    EXPECT_STREQ(rec.guard, "GUARD!!");
+}
+
+TEST_F(Step_Fixture, NumberFieldKeepsItsValueForTextThatIsNoFiniteNumberAndTheCallbackClamps)
+{
+    const struct {
+        const char *typed;
+        double want;
+    } cases[] = {{"abc", 0.5}, {"1e999", 0.5}, {"", 0.5}, {"0,25", 0.25}, {"7", 1.0}, {"-2", 0.0}};
+    for (const auto &c : cases) {
+        Form_Clear_Area(area);
+        double v = 0.5;
+        Form_Add_Number_Field(area, 50, 40, &v, "%.2f", 0, 0, nullptr);
+        Form_Set_Value_Callback(area, Clamp_Unit);
+        Form_Show_Area(area);
+        Quorwin_Script_Click(kLeft + 52, kTop + 40);
+        for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+        Quorwin_Script_Text(c.typed);
+        Quorwin_Script_Key(FORM_KEY_ENTER);
+        EXPECT_EQ(Form_Edit_Area(area), 1) << c.typed;
+        EXPECT_EQ(v, c.want) << c.typed;
+    }
+}
+
+TEST_F(Step_Fixture, FieldScrolledUnderTheTopIsNotHit)
+{
+    Form_Delete_All_Areas();
+    area = Form_Add_Area(kLeft, kTop, 700, 317, 0, 1); // 200 high
+    double v = 1;
+    Form_Add_Number_Field(area, 50, 30, &v, "%.2f", 0, 0, nullptr);
+    Form_Add_Box(area, 0, 0, 10, 1000, 0);
+    Form_Set_Scroll(area, 0, 19.5 / 783.0); // range 1000 - 217: scroll y 19, the base line 11 below the top
+    Form_Show_Area(area);
+    ASSERT_EQ(Form_Area(area)->scroll_y, 19);
+    Quorwin_Script_Click(kLeft + 52, kTop + 30 - 19);
+    Quorwin_Script_Text("9");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Form_Edit_Area(area), 0);
+    EXPECT_EQ(v, 1);
+    // One pixel less scrolled, 12 below the top: the field takes the click.
+    Form_Set_Scroll(area, 0, 18.5 / 783.0);
+    Form_Show_Area(area);
+    ASSERT_EQ(Form_Area(area)->scroll_y, 18);
+    Quorwin_Script_Click(kLeft + 52, kTop + 30 - 18);
+    for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Text("9");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Form_Edit_Area(area), 1);
+    EXPECT_EQ(v, 9);
+}
+
+TEST_F(Step_Fixture, LinkTextSelectionIsClearedByTheNextClickAnywhere)
+{
+    int target = 0;
+    Form_Add_Link_Text(area, 50, 40, "Profil", 0, 0, 0, 0xffff00, 4, &target);
+    Form_Show_Area(area);
+    EXPECT_EQ(Click(kLeft + 52, kTop + 40), 1);
+    EXPECT_EQ(target, 4);
+    EXPECT_EQ(Click(kLeft + 52, kTop + 40), 1); // cleared, then set again
+    EXPECT_EQ(target, 4);
+    EXPECT_EQ(Click(kLeft + 300, kTop + 300), 1); // elsewhere: only cleared
+    EXPECT_EQ(target, 0);
+    EXPECT_EQ(Click(kLeft + 300, kTop + 300), 0); // nothing left to clear
+}
+
+TEST_F(Step_Fixture, ButtonsStoreTheirValueAPictureButtonAlsoWhenReleasedOutside)
+{
+    int request = 0, pressed = 0;
+    Form_Add_Button(area, 10, 10, 40, 30, 18, &request);
+    Form_Add_Text_Button(area, 100, 10, 30, 20, "fehlt.bmp", 0, 0xc0c0c0, 0, nullptr, 1, &pressed, nullptr);
+    Form_Show_Area(area);
+    EXPECT_EQ(Click(kLeft + 40, kTop + 30), 1); // edges included
+    EXPECT_EQ(request, 18);
+    Quorwin_Script_Move(kLeft + 110, kTop + 15);
+    Quorwin_Script_Press(1);
+    Quorwin_Script_Move(kLeft + 400, kTop + 400);
+    Quorwin_Script_Release(1);
+    EXPECT_EQ(Form_Edit_Area(area), 1);
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(Step_Fixture, ChoiceListPicksWithDownAndEnterAndEscapeChangesNothing)
+{
+    const Form_Choice_Entry grades[3] = {{0, "S235"}, {0, "S275"}, {0, "S355"}};
+    int grade = 0;
+    double after = 0;
+    Form_Add_Choice_List(area, 50, 40, grades, 0, 8, 3, &grade, nullptr);
+    Form_Set_Value_Callback(area, Remember);
+    Form_Add_Number_Field(area, 50, 80, &after, "%.1f", 0, 0, nullptr);
+    Form_Show_Area(area);
+    Quorwin_Script_Click(kLeft + 52, kTop + 40);
+    Quorwin_Script_Key(FORM_KEY_DOWN);
+    Quorwin_Script_Key(FORM_KEY_DOWN);
+    Quorwin_Script_Key(FORM_KEY_ENTER); // picks and goes on to the number field
+    Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Text("3");
+    Quorwin_Script_Key(FORM_KEY_ESC); // the number edit is cancelled
+    EXPECT_EQ(Form_Edit_Area(area), 1);
+    EXPECT_EQ(grade, 2);
+    EXPECT_EQ(last_callback_value, &grade);
+    EXPECT_EQ(after, 0);
+    Quorwin_Script_Click(kLeft + 52, kTop + 40);
+    Quorwin_Script_Key(FORM_KEY_UP);
+    Quorwin_Script_Key(FORM_KEY_ESC);
+    EXPECT_EQ(Form_Edit_Area(area), 1);
+    EXPECT_EQ(grade, 2);
+}
+
+TEST_F(Step_Fixture, ChoiceListOfFiveOpensBelowTheFieldWithoutScrollBar)
+{
+    // H = 13 × 5 + 6 = 71 below a field near the top; a click on the third
+    // row (top + 2 + 2 × 13) picks entry 2.
+    const Form_Choice_Entry e[5] = {{0, "a"}, {0, "b"}, {0, "c"}, {0, "d"}, {0, "e"}};
+    int pick = 0;
+    Form_Add_Choice_List(area, 50, 40, e, 0, 8, 5, &pick, nullptr);
+    Form_Show_Area(area);
+    int X = kLeft + 50, Y = kTop + 40, top = Y + 5;
+    Quorwin_Script_Click(X + 2, Y);
+    Quorwin_Script_Move(X + 10, top + 2 + 2 * 13 + 6);
+    Quorwin_Script_Press(1);
+    Quorwin_Script_Release(1);
+    EXPECT_EQ(Form_Edit_Area(area), 1);
+    EXPECT_EQ(pick, 2);
+}
+
+TEST_F(Step_Fixture, PictureListPicksWithTheKeysAndDownStopsAtTheLastEntry)
+{
+    // Four pictures of 30 × 20 in a strip (the file need not exist to pick);
+    // the hit zone is X to X + 30 + 20 and Y to Y + 20 + 5.
+    int pick = 0;
+    Form_Add_Picture_List(area, 50, 40, "fehlt.bmp", 30, 20, 4, 0, &pick, nullptr);
+    Form_Show_Area(area);
+    Quorwin_Script_Click(kLeft + 50 + 50, kTop + 40 + 25);
+    for (int i = 0; i < 6; ++i) Quorwin_Script_Key(FORM_KEY_DOWN);
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Form_Edit_Area(area), 1);
+    EXPECT_EQ(pick, 3);
+    Quorwin_Script_Click(kLeft + 50 + 51, kTop + 40 + 25); // one pixel right of the zone
+    Quorwin_Script_Key(FORM_KEY_UP);
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Form_Edit_Area(area), 0);
+    EXPECT_EQ(pick, 3);
+}

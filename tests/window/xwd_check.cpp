@@ -1,0 +1,68 @@
+// Reads the screen file of Xvfb (-fbdir, XWD format, 24 or 32 bits a pixel),
+// writes it as PNG and checks pixels: xwd_check SCREEN OUT.png [X,Y=RRGGBB ...].
+// Exit 0 when every pixel has its colour, 1 when one differs, 2 on a bad file.
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+uint32_t Word(const std::vector<unsigned char> &b, size_t i)
+{
+    return (uint32_t(b[4 * i]) << 24) | (uint32_t(b[4 * i + 1]) << 16) | (uint32_t(b[4 * i + 2]) << 8) |
+           uint32_t(b[4 * i + 3]);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        fprintf(stderr, "usage: xwd_check SCREEN OUT.png [X,Y=RRGGBB ...]\n");
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (b.size() < 100) return 2;
+    uint32_t header = Word(b, 0), width = Word(b, 4), height = Word(b, 5), order = Word(b, 7);
+    uint32_t bpp = Word(b, 11), stride = Word(b, 12), colours = Word(b, 19);
+    size_t data = size_t(header) + size_t(colours) * 12;
+    if ((bpp != 32 && bpp != 24) || width == 0 || height == 0 || width > 10000 || height > 10000 ||
+        b.size() < data + size_t(stride) * height) {
+        fprintf(stderr, "xwd_check: %s is no 24- or 32-bit screen file\n", argv[1]);
+        return 2;
+    }
+    auto pixel = [&](uint32_t x, uint32_t y) {
+        const unsigned char *p = &b[data + size_t(y) * stride + size_t(x) * (bpp / 8)];
+        // Least significant byte first: blue, green, red.
+        return order == 0
+                   ? (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0]
+                   : (uint32_t(p[bpp / 8 - 3]) << 16) | (uint32_t(p[bpp / 8 - 2]) << 8) | p[bpp / 8 - 1];
+    };
+    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(width), int(height));
+    unsigned char *out = cairo_image_surface_get_data(s);
+    int out_stride = cairo_image_surface_get_stride(s);
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x)
+            reinterpret_cast<uint32_t *>(out + size_t(y) * out_stride)[x] = pixel(x, y);
+    cairo_surface_mark_dirty(s);
+    int written = cairo_surface_write_to_png(s, argv[2]) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    if (!written) return 2;
+    int failed = 0;
+    for (int i = 3; i < argc; ++i) {
+        unsigned x, y, want;
+        if (sscanf(argv[i], "%u,%u=%x", &x, &y, &want) != 3 || x >= width || y >= height) return 2;
+        uint32_t got = pixel(x, y);
+        if (got != want) {
+            printf("pixel %u,%u: %06x, expected %06x\n", x, y, got, want);
+            failed = 1;
+        }
+    }
+    return failed;
+}

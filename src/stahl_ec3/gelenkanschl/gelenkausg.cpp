@@ -8,6 +8,7 @@
 
 #include "mtools/moliwrt.h"
 #include "mtools/oliframe.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
@@ -229,7 +230,7 @@ void Hinge_Print_Case_Result(const Hinge_Result_Tab *entry, FILE *stream, int de
         const double u = std::max(right, left);
         Doc_Printf(stream, "%sMaximale Ausnutzung: max U = %.3lf", doc_message_prefix, u);
         Doc_Printf(stream, "  %s  1  %s\n", Doc_Get_Relation_Symbol_Le((float)u, 1.0f),
-                   u > 1.0 ? Doc_Get_Verdict_Not_Ok() : Doc_Get_Verdict_Ok());
+                   Nachweis_Verdict(stream, Nachweis_U_Ok(u)));
         Doc_Set_Para_Format(3);
         Print_Failures(e, HINGE_LEFT, "links", stream);
         Print_Failures(e, HINGE_RIGHT, "rechts", stream);

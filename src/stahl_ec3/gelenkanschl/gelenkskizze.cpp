@@ -245,6 +245,18 @@ void Draw_Beam(const Hinge_Side_Rec &s, double x_n, double x_far, double dir, do
     if (I_Like(b)) {
         Rect(x_n + dir * a_o, y_top, x_far, y_top + b.t_fo, hinge_sketch_pen_set.cut);
         Rect(x_n + dir * a_u, y_bot - b.t_fu, x_far, y_bot, hinge_sketch_pen_set.cut);
+        // The root-radius lines, dashed, at the flange thickness plus the corner size.
+        double r_o = 0.0, r_u = 0.0, r2 = 0.0;
+        Xsect_Get_Corner_Sizes(&b, &r_o, &r_u, &r2);
+        Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+        Form_Plot_Line(x_n + dir * a_o, y_top + b.t_fo + r_o, x_far, y_top + b.t_fo + r_o, plot_pen_text, 0);
+        Form_Plot_Line(x_n + dir * a_u, y_bot - b.t_fu - r_u, x_far, y_bot - b.t_fu - r_u, plot_pen_text, 0);
+        Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 0, " ", 0);
+    }
+    // The diameter of the notch's bore or rounding beside the top notch.
+    if (s.nt_web_flag_a && s.notch_radius > 0.01) {
+        Form_Select_Plot_Pen(plot_pen_text);
+        Plot_Printf(x_n + dir * a_o, y_top + e_o, 2, dir > 0 ? 3 : 1, "î%.0lf", 2.0 * s.notch_radius);
     }
     if (b.source == XSECT_SOURCE_LIBRARY) {
         char name[sizeof b.name];
@@ -283,14 +295,32 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
             Plot_Printf(x_f + dir * E / 2.0, y_el + 0.2 * u, 0, 4, "Blech");
             Plot_Printf(x_f + dir * E / 2.0, y_el + 0.6 * u, 0, 4, "%.0lfx%.0lfx%.0lf", s.fin_plate.b,
                         s.fin_plate.l, s.fin_plate.t);
-            if (s.weld_a > 0.01)
+            if (s.weld_a > 0.01) {
                 Rect(x_f, y_el, x_f + dir * s.weld_a * SQRT2, y_el + L_el, hinge_sketch_pen_set.weld);
+                for (double y : {y_el, y_el + L_el / 2.0, y_el + L_el})
+                    Sketch_Draw_Fillet_Weld_Symbol(x_f, y, s.weld_a, dir > 0 ? 0 : 2, u, plot_pen_text, 1,
+                                                   plot_pen_text);
+            }
         }
     } else if (type == HINGE_TYPE_END_PLATE) {
         Rect(x_f, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate);
     } else if (type <= HINGE_TYPE_ANGLES_BOLTED) {
         Rect(x_f, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate);
         Rect(x_f, y_el, x_f + dir * s.angle_section.t_fo, y_el + L_el, hinge_sketch_pen_set.cut);
+        if (s.angle_section.source == XSECT_SOURCE_LIBRARY) {
+            char name[sizeof s.angle_section.name];
+            std::snprintf(name, sizeof name, "%s", s.angle_section.name);
+            Util_Trim_Blanks(name);
+            Form_Select_Plot_Pen(plot_pen_text);
+            Plot_Printf(x_f + dir * E, y_el + L_el, 2, dir > 0 ? 3 : 1, "%s-%d", name,
+                        static_cast<int>(std::lround(s.angle_length)));
+        }
+        if (type == HINGE_TYPE_ANGLES_WELDED && s.weld_a > 0.01) {
+            Rect(x_f + dir * E, y_el, x_f + dir * (E + s.weld_a * SQRT2), y_el + L_el,
+                 hinge_sketch_pen_set.weld);
+            Sketch_Draw_Fillet_Weld_Symbol(x_f + dir * E, y_el + L_el / 2.0, s.weld_a, dir > 0 ? 0 : 2, u,
+                                           plot_pen_text, 1, plot_pen_text);
+        }
     }
 
     // Bolts through the beam's web, numbered column + row * columns.

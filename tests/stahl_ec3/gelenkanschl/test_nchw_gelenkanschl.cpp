@@ -82,6 +82,33 @@ TEST(Hinge_Calc_Report, ChaptersStandInTheirOrder)
     EXPECT_FALSE(Contains(text, "Lk 3"));
 }
 
+TEST(Hinge_Calc_Report, NotesHeadingCountsItsLines)
+{
+    Refresh_Guard refresh;
+    struct Case {
+        int embedded;
+        const char *heading;
+        const char *note;
+    };
+    // Embedded only the notes 1, 3 and 5 can be due: here the unchecked spacings alone.
+    const Case cases[] = {
+        {1, "╬_Hinweis\n", "Die Schraubenabstände werden ╬_nicht╬r überprüft."},
+        {0, "╬_Hinweise\n", "Die Tragfähigkeit des Hauptträgers wird nicht nachgewiesen."},
+    };
+    for (const Case &c : cases) {
+        Hinge_Holder h;
+        Fill_Loaded(&h.rec, {60.0e3});
+        h.rec.geom.embedded_b = c.embedded;
+        h.rec.geom.check_spacings = 0;
+        const std::string text = Report(&h.rec);
+        EXPECT_TRUE(Contains(text, c.heading)) << c.embedded;
+        EXPECT_TRUE(Contains(text, c.note)) << c.embedded;
+        if (c.embedded) {
+            EXPECT_FALSE(Contains(text, "Tragfähigkeit des Hauptträgers"));
+        }
+    }
+}
+
 TEST(Hinge_Calc_Report, NoLoadMeansNoChecksAndNoFinalResult)
 {
     Refresh_Guard refresh;

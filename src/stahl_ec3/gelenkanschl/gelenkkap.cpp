@@ -374,8 +374,13 @@ double Bolt_Shear_U(Cap_State &c, double F_v, double H, double V, double M, doub
 
 // Block tearing (EN 1993-1-8 3.10.2): V_eff,Rd = f_u A_nt/gamma_M2 + f_y A_nv/(√3 gamma_M0)
 // (eccentric: 0.5 f_u A_nt/gamma_M2 + ...), times the legs.
+//
+// A centric group pulled along the plate tears out a block that has a shear plane along its top
+// and its bottom row (EN 1993-1-8 Figure 3.8): the shear area counts both planes then; a group
+// nearer one edge tears out towards that edge along one plane.
 double Block_Tearing(Cap_State &c, const char *name, const char *tsym, bool centric, double t, double l_nt,
-                     double l_nv, const char *nt_sym, const char *nv_sym, double f_y, double f_u)
+                     double l_nv, const char *nt_sym, const char *nv_sym, double f_y, double f_u,
+                     int shear_planes = 1)
 {
     if (c.P) {
         Doc_End_Paragraph(c.out);
@@ -383,12 +388,16 @@ double Block_Tearing(Cap_State &c, const char *name, const char *tsym, bool cent
         if (c.detail != 1) {
             Doc_Printf(c.out, "%sZug: A╬\\nt╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(),
                        nt_sym, t * l_nt * 0.01, nt_sym, l_nt);
-            Doc_Printf(c.out, "%sSchub: A╬\\nv╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(),
-                       nv_sym, t * l_nv * 0.01, nv_sym, l_nv);
+            if (shear_planes == 2)
+                Doc_Printf(c.out, "%sSchub: A╬\\nv╬r = 2%s%s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), X(),
+                           tsym, X(), nv_sym, 2 * t * l_nv * 0.01, nv_sym, l_nv);
+            else
+                Doc_Printf(c.out, "%sSchub: A╬\\nv╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(),
+                           nv_sym, t * l_nv * 0.01, nv_sym, l_nv);
         }
     }
-    return Bolt_Calc_Block_Tearing(centric ? 1 : 0, t, l_nt, l_nv, f_y, f_u, c.g->gamma.gamma_M0,
-                                   c.g->gamma.gamma_M2, c.P ? c.out : nullptr, c.detail);
+    return Bolt_Calc_Block_Tearing(centric ? 1 : 0, t, l_nt, shear_planes * l_nv, f_y, f_u,
+                                   c.g->gamma.gamma_M0, c.g->gamma.gamma_M2, c.P ? c.out : nullptr, c.detail);
 }
 
 // Net section of a plate in tension: min(A f_y/gamma_M0, 0.9 A_net f_u/gamma_M2)
@@ -1173,7 +1182,7 @@ void Normal_Phase(Cap_State &c)
             double b_net = s.nt_edge_x - c.d0 / 2;
             for (int i = 0; i + 1 < s.nt_cols; ++i) b_net += s.nt_pitch_x[i] - c.d0;
             const double v = Block_Tearing(c, c.elem_name, "t╬\\p╬r", centric, c.t, h_net, b_net, "h╬\\net╬r",
-                                           "b╬\\net╬r", c.f_y, c.f_u);
+                                           "b╬\\net╬r", c.f_y, c.f_u, centric ? 2 : 1);
             const int k = Add_N(c, c.n_legs * v);
             std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
             Total_Line(c, "Normalkrafttragfähigkeit", "N", k, c.n_legs * v, c.n_legs == 2 ? f : nullptr);
@@ -1259,8 +1268,9 @@ void Normal_Phase(Cap_State &c)
                 double h_net = start;
                 for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - d_v;
                 const double b_net = c.b - s.gap_s - s.nt_edge_x - (s.nt_cols - 0.5) * d_h;
-                const double v = Block_Tearing(c, c.nt_name, "t╬\\w╬r", centric, nt.t_w, h_net, b_net,
-                                               "h╬\\net╬r", "b╬\\net╬r", nt.matl.f_y, nt.matl.f_u);
+                const double v =
+                    Block_Tearing(c, c.nt_name, "t╬\\w╬r", centric, nt.t_w, h_net, b_net, "h╬\\net╬r",
+                                  "b╬\\net╬r", nt.matl.f_y, nt.matl.f_u, centric ? 2 : 1);
                 const int k = Add_N(c, c.n_legs * v);
                 std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
                 Total_Line(c, "Normalkrafttragfähigkeit", "N", k, c.n_legs * v, c.n_legs == 2 ? f : nullptr);

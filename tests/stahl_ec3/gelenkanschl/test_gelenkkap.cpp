@@ -108,15 +108,17 @@ TEST_F(HingeFinPlate, LongJointReducesTheBolts)
 TEST_F(HingeFinPlate, TwoRowsAddBlockTearing)
 {
     // rows at 100 and 200 mm (centric): block tearing of the plate with
-    // A_nt = 20·(100-22) = 1560 mm², A_nv = 20·(40-11+70-22) = 1540 mm²:
-    // V_eff = 360·1560/1.25 + 235·1540/(√3·1.0) = 449.28 + 208.94 = 658.22 kN
+    // A_nt = 20·(100-22) = 1560 mm², a shear plane along each row (EN 1993-1-8 Figure 3.8):
+    // A_nv = 2·20·(40-11+70-22) = 3080 mm²:
+    // V_eff = 360·1560/1.25 + 235·3080/(√3·1.0) = 449.28 + 417.88 = 867.16 kN
     s.nt_rows = 2, s.nt_edge_z = 100, s.nt_pitch_z[0] = 100;
     e.n_ed[HINGE_RIGHT] = 300e3;
     Doc_Capture doc;
     ASSERT_EQ(Run(doc.stream()), 0);
     const std::string t = doc.text();
     EXPECT_TRUE(Contains(t, "Anschlussblech mit Zug und Schub (Blockversagen)")) << t;
-    EXPECT_TRUE(Contains(t, "N╬\\Rd,4╬r = 658.2 kN\n")) << t;
+    EXPECT_TRUE(Contains(t, "Schub: A╬\\nv╬r = 2╬/.╬rt╬\\p╬r╬/.╬rb╬\\net╬r = 30.80 cm²")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,4╬r = 867.2 kN\n")) << t;
     // 4 bolts: N_Rd,1 = 4·94.08 = 376.32 kN; the single-lap bending (201.43 kN) governs
     EXPECT_TRUE(Contains(t, "N╬\\Rd,1╬r = N╬\\1,Ed╬r / max U╬\\i╬r = 376.3 kN\n")) << t;
     EXPECT_NEAR(s.cap_n_rd, 201428.6, 0.1);

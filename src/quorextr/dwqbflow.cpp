@@ -422,6 +422,47 @@ static void Shift_Parts(double y_P, double z_P)
     DWQB_Sum_Group_Warping(root);
 }
 
+double DWQB_Warping_Square_About(const double *S, double y_P, double z_P)
+{
+    if (!S || !(S[18] != 0)) return 0;
+    // ω_P = ω − y_P·z + z_P·y on the centre lines, less its mean over them
+    const double mean = S[28] - y_P * S[20] + z_P * S[19];
+    const double square = S[31] + y_P * y_P * S[23] + z_P * z_P * S[21] - 2 * y_P * S[30] + 2 * z_P * S[29] -
+                          2 * y_P * z_P * S[22];
+    return square - mean * mean / S[18];
+}
+
+int DWQB_Flow_Shear_Centre(const DWQB_Result_Rec *group, double *y_M, double *z_M)
+{
+    if (!group || !y_M || !z_M) return 0;
+    // resultant (F_y, F_z) and moment about the origin of both unit flows;
+    // a force through (y_M, z_M) has the moment y_M·F_z − z_M·F_y
+    double F[2][3] = {};
+    const auto add = [&](const DWQB_Result_Rec *g) {
+        for (int i = 0; i < g->entry_count; ++i) {
+            const DWQB_Line_Rec *l = g->entry[i].line;
+            if (!l || !l->result) continue;
+            const DWQB_Result_Rec &r = *l->result;
+            DWQB_Axis_Gauss(l, -1, 1, Intervals(l),
+                            [&](double x, double y, double z, double ty, double tz, double ds) {
+                                const double q[2] = {DWQB_Flow_Value(r.q1, x), DWQB_Flow_Value(r.q2, x)};
+                                for (int k = 0; k < 2; ++k) {
+                                    F[k][0] += q[k] * ty * ds;
+                                    F[k][1] += q[k] * tz * ds;
+                                    F[k][2] += q[k] * (y * tz - z * ty) * ds;
+                                }
+                            });
+        }
+    };
+    if (group->entry_count > 0) add(group);
+    for (int p = 0; p < group->child_count; ++p) add(group->children[p]);
+    const double D = F[0][1] * -F[1][0] - F[1][1] * -F[0][0];
+    if (!(std::fabs(D) > 1e-12 * (std::fabs(F[0][1] * F[1][0]) + std::fabs(F[1][1] * F[0][0])))) return 0;
+    *y_M = (F[0][2] * -F[1][0] - F[1][2] * -F[0][0]) / D;
+    *z_M = (F[0][1] * F[1][2] - F[1][1] * F[0][2]) / D;
+    return 1;
+}
+
 int DWQB_Outline_Warping(void)
 {
     DWQB_Result_Rec *root = DWQB_Result_Section();
@@ -481,17 +522,24 @@ int DWQB_Outline_Warping(void)
         double Iy = R[23] - zs * R[20], Iz = R[21] - ys * R[19], Iyz = R[22] - ys * R[20], k = 0;
         if (!DWQB_Regularise_Inertia(&Iy, &Iz, &Iyz, &k)) W[4] = W[5] = W[8] = 0;
     }
-    // separate parts twist together about the shear centre that the plain
-    // way found for them (the sums' formula takes the section's second
-    // moments, which hold for one part only)
-    if (root->child_count > 1) {
-        W[0] = dwqb_section_values.y_M;
-        W[1] = dwqb_section_values.z_M;
-        W[4] = dwqb_section_values.I_omega;
-    }
+    // separate parts twist together about the point through which the
+    // parts' shear flows carry the shear forces (the sums' formula takes the
+    // section's second moments, which hold for one part only)
+    const bool parts = root->child_count > 1;
+    if (parts) DWQB_Flow_Shear_Centre(root, &W[0], &W[1]);
     // and then so do the ordinates ω_M about the shear centre, as the
     // warping stresses and the warping flows need them
     Shift_Parts(W[0], W[1]);
+    if (parts) {
+        // each part warps by its own constant about the common shear centre
+        // (ordinates about the centroid for I_ω,S), with its own mean
+        W[4] = W[5] = 0;
+        for (int p = 0; p < root->child_count; ++p) {
+            const double *S = root->children[p]->sums;
+            W[4] += DWQB_Warping_Square_About(S, W[0], W[1]);
+            W[5] += DWQB_Warping_Square_About(S, R[19] / R[18], R[20] / R[18]);
+        }
+    }
     return 1;
 }
 
@@ -522,7 +570,7 @@ int DWQB_Outline_Shear_Centre(void)
     // follow them (scaled ordinates, given torsion constant)
     const int given =
         DWQB_OPT_GIVEN_BASIC | DWQB_OPT_GIVEN_IT | DWQB_OPT_GIVEN_IW | DWQB_OPT_GIVEN_SHEAR_CENTRE;
-    flows_in_use = root->child_count == 1 && !(dwqb_engine.options & given);
+    flows_in_use = !(dwqb_engine.options & given);
     return 1;
 }
 

@@ -67,6 +67,13 @@ int DWQB_Part_Basic_Values_Callback(DWQB_Result_Rec *group, void *user);
 // the torsion constant (46) and the extremes of ω_M (16, 17).
 int DWQB_Outline_Part_Values(void);
 int DWQB_Outline_Warping(void);
+// ∫(ω_P − mean)² over the centre lines of a group's sums, ω_P the ordinate
+// about the pole (y_P, z_P); 0 for no area.
+double DWQB_Warping_Square_About(const double *sums, double y_P, double z_P);
+// The point through which the unit shear flows of a group (a part, or the
+// section root with its parts) carry their resultants; 0 when the two
+// resultants are parallel.
+int DWQB_Flow_Shear_Centre(const DWQB_Result_Rec *group, double *y_M, double *z_M);
 int DWQB_Outline_Shear_Centre(void);
 
 // Results of the passes for the section values.

@@ -9,8 +9,12 @@
 #include "quorextr/dwqbuser.h"
 #include "quorextr/dwqbvals.h"
 #include "quorextr/solid.h"
+#include "quorextr/solidext.h"
+#include "quorextr/solidint.h"
 #include "quorextr/solidlaw.h"
 #include "quorextr/solidprep.h"
+#include "quorextr/solidstate.h"
+#include "quorextr/solidult.h"
 
 namespace {
 
@@ -291,6 +295,93 @@ Solid_Section_Rec *DWQB_Cached_PLO_Solid_Model(void)
 Solid_Group_Rec *DWQB_Find_Solid_Group(Solid_Section_Rec *model, int line_id)
 {
     return model ? Solid_Find_Group(model, line_id) : nullptr;
+}
+
+int DWQB_Plastic_Limit(Solid_Section_Rec *model, DWQB_Plastic_Block_Rec *block,
+                       const Solid_Options_Rec *option, double sigma_u, double y_ref, double z_ref,
+                       double angle, const double *factors, int mode)
+{
+    if (!model || !block || !option || !(sigma_u > 0) || !std::isfinite(sigma_u)) return 0;
+    double *v = block->v;
+    v[0] = y_ref;
+    v[1] = z_ref;
+    v[2] = angle;
+    const int saved_flags = Solid_Get_Global_Flags();
+    auto restore = [&]() {
+        Solid_Set_Analysis_Option(model, option);
+        Solid_Set_Global_Factors(factors);
+        Solid_Set_Global_Flags(saved_flags);
+    };
+    Solid_Options_Rec o = *option;
+    o.option &= ~0x2000;
+    Solid_Set_Analysis_Option(model, &o);
+    // mode 0 leaves the moment across the axis free and starts from a plane
+    // whose neutral axis is the axis itself; mode 1 holds it at zero
+    const double f0[4] = {1, 1, 0, 0}, f1[4] = {1, 1, 1, 0};
+    Solid_Set_Global_Factors(mode == 0 ? f0 : f1);
+    Solid_Set_Global_Flags(saved_flags & ~0x10000);
+    Solid_Prepare(model, 0);
+    const Solid_Forces_Rec T{0, sigma_u, 0, 0};
+    const Solid_Solver_Control_Rec control{1e-6, 100};
+    Solid_Ultimate_Result_Rec r{};
+    if (mode == 0) r.plane = Solid_Strain_Plane_Rec{M_PI / 2, 0, 0.01, 0};
+    if (!Solid_Solve_Strain_Plane(model, &T, 1.0, &control, &r, mode == 0 ? 1 : 0) ||
+        !std::isfinite(r.load_factor)) {
+        restore();
+        return 0;
+    }
+    double na[3];
+    Solid_Strain_Plane_Neutral_Axis(model, &r.plane, na);
+    const double phi = na[0], p = na[1] * 100, q = na[2] * 100;
+    const double ct = std::cos(angle), st = std::sin(angle);
+    const double Py = p * ct - q * st, Pz = q * ct + p * st;
+    v[3] = r.load_factor * 1e6;
+    v[6] = phi;
+    v[9] = r.plane.curvature;
+    v[10] = r.plane.scale;
+    // the point of the neutral axis on the vertical (or, for an axis nearer
+    // to vertical, the horizontal) through the reference point
+    const double c = std::cos(phi + angle), s = std::sin(phi + angle);
+    const double t = std::fabs(s) < std::fabs(c) ? -Py / c : -Pz / s;
+    v[4] = y_ref + Py + c * t;
+    v[5] = z_ref + Pz + s * t;
+    // force and moment of the found plane with the warping field switched on
+    o.option |= 0x2000;
+    Solid_Set_Analysis_Option(model, &o);
+    const double all[4] = {1, 1, 1, 1};
+    Solid_Set_Global_Factors(all);
+    Solid_Set_Global_Flags(saved_flags | 0x10000);
+    Solid_Prepare(model, 0);
+    Solid_Forces_Rec F{};
+    if (Solid_Integrate(model, &r.plane, 1.0, &F)) {
+        v[7] = F.N * 1e6 / sigma_u;
+        v[8] = F.My * 1e8 / sigma_u;
+    }
+    restore();
+    return 1;
+}
+
+int DWQB_Plastic_Block_Pair(Solid_Section_Rec *model, DWQB_Plastic_Block_Rec *b0, DWQB_Plastic_Block_Rec *b1,
+                            double sigma_u, double y_ref, double z_ref, double angle)
+{
+    for (DWQB_Plastic_Block_Rec *b : {b0, b1}) {
+        if (!b) continue;
+        *b = DWQB_Plastic_Block_Rec{};
+        b->v[3] = -1.0;
+    }
+    if (!model) return 0;
+    double kept[3];
+    std::memcpy(kept, model->axes, sizeof kept);
+    Solid_Set_Axes(model, 0.01 * y_ref, 0.01 * z_ref, angle, 0);
+    Solid_Options_Rec option{};
+    Solid_Get_Analysis_Option(model, &option);
+    double factors[4];
+    const double *given = Solid_Get_Global_Factors(factors) ? factors : nullptr;
+    if (b0) DWQB_Plastic_Limit(model, b0, &option, sigma_u, y_ref, z_ref, angle, given, 0);
+    if (b1) DWQB_Plastic_Limit(model, b1, &option, sigma_u, y_ref, z_ref, angle, given, 1);
+    Solid_Copy_Axes(model, kept, 0);
+    Solid_Prepare(model, 0);
+    return 0;
 }
 
 int DWQB_Calc_Plastic_Values(DWQB_Plastic_Values_Rec *out)

@@ -9,6 +9,7 @@
 struct Solid_Section_Rec;
 struct Solid_Group_Rec;
 struct Solid_Bilinear_Law_Rec;
+struct Solid_Options_Rec;
 struct DWQB_Shear_Line_Entry;
 struct DWQB_Result_Rec;
 
@@ -16,7 +17,9 @@ struct DWQB_Result_Rec;
 // modulus about the axis (−1 while not computed); 4, 5 a point of the plastic
 // neutral axis (on the vertical through the reference point, on the
 // horizontal when the axis is nearer to vertical); 6 direction of the neutral
-// axis relative to the axis; 7 to 10 not used here (0).
+// axis relative to the axis; 7, 8 force × 1e6 / σ_u and moment × 1e8 / σ_u
+// integrated at the found plane with the warping field on; 9, 10 curvature
+// and scale of the found plane (the last two only from the solver way).
 struct DWQB_Plastic_Block_Rec {
     double v[11];
 };
@@ -30,6 +33,21 @@ struct DWQB_Plastic_Values_Rec {
 // is not allowed (out all zero, index 3 of every block −1) or when the model
 // has no outlines to integrate.
 int DWQB_Calc_Plastic_Values(DWQB_Plastic_Values_Rec *out);
+
+// Fills the two blocks of one axis through (y_ref, z_ref) at angle, mode 0
+// (neutral axis kept parallel to the axis) into b0 and mode 1 (moment about
+// the axis only) into b1, with the solid section's limit stress sigma_u; the
+// section's calculation axes, analysis option and material factors are left
+// as they were. Returns 0.
+int DWQB_Plastic_Block_Pair(Solid_Section_Rec *model, DWQB_Plastic_Block_Rec *b0, DWQB_Plastic_Block_Rec *b1,
+                            double sigma_u, double y_ref, double z_ref, double angle);
+// One plastic limit about the axis through (y_ref, z_ref) at angle: the strain
+// plane of zero N and moment sigma_u·W at the material limit strains. factors
+// are the global material factors to restore (null: switched off). 1 when the
+// solver found the plane (block filled), else 0 (block as given).
+int DWQB_Plastic_Limit(Solid_Section_Rec *model, DWQB_Plastic_Block_Rec *block,
+                       const Solid_Options_Rec *option, double sigma_u, double y_ref, double z_ref,
+                       double angle, const double *factors, int mode);
 
 // Solid model of the current section built from the result buffer of the
 // topology way: one material "DWQB" with the law and one polygon group per

@@ -1858,9 +1858,10 @@ int DWQB_Line_Chain_Code(int line_id, int *sign)
 }
 
 // Torsion constant, shear centre, warping values, shear deformation factors
-// and extreme flows of a section of one part from the flows of its result
-// buffer; values the caller gives stay.
-static void Map_Flow_Results(void)
+// and extreme flows of a section from the flows of its result buffer; values
+// the caller gives stay. Of a section of separate parts the products I_zω,
+// I_yω and r_ω stay those of the centre lines by parts.
+static void Map_Flow_Results(bool one_part)
 {
     DWQB_Section_Values_Rec &v = dwqb_section_values;
     const DWQB_Engine_State_Rec &e = dwqb_engine;
@@ -1870,9 +1871,11 @@ static void Map_Flow_Results(void)
     if (!(e.options & DWQB_OPT_GIVEN_SHEAR_CENTRE)) {
         v.y_M = std::fabs(W[0]) < 1e-10 ? 0 : W[0];
         v.z_M = std::fabs(W[1]) < 1e-10 ? 0 : W[1];
-        v.r_omega = W[8];
-        v.I_zomega = W[6];
-        v.I_yomega = W[7];
+        if (one_part) {
+            v.r_omega = W[8];
+            v.I_zomega = W[6];
+            v.I_yomega = W[7];
+        }
     }
     if (!(e.options & (DWQB_OPT_GIVEN_IW | DWQB_OPT_GIVEN_SHEAR_CENTRE))) {
         v.I_omega = W[4];
@@ -1903,7 +1906,7 @@ void DWQB_Map_Section_Values(void)
     DWQB_Engine_State_Rec &e = dwqb_engine;
     DWQB_Section_Values_Rec &v = dwqb_section_values;
     Map_Outline_Values();
-    if (dwqb_topology_counts.parts == 1) Map_Flow_Results();
+    Map_Flow_Results(dwqb_topology_counts.parts == 1);
     if (e.options & DWQB_OPT_GIVEN_SHEAR_CENTRE) {
         v.y_M = e.saved.y_M;
         v.z_M = e.saved.z_M;

@@ -51,11 +51,20 @@ void Make_Empty(Qimport_Section_Rec *rec)
     rec->name[0] = '\0';
 }
 
-// The first four characters of the base path (all of it when shorter).
+// Where the exchange and conversion files go: of a base path with a drive
+// ("C:\...") or a root ("\\server..."), its first four characters (all of
+// it when shorter), as the files have always been named there; of any other
+// path its own folder, up to and including the last separator ("" in the
+// working folder), so that an absolute POSIX base path does not put them
+// into "/".
 std::string Path_Head(void)
 {
-    const char *base = Util_Get_Base_Path();
-    return std::string(base ? base : "").substr(0, 4);
+    const std::string base = Util_Get_Base_Path() ? Util_Get_Base_Path() : "";
+    const bool drive = base.size() >= 2 && base[1] == ':' &&
+                       ((base[0] >= 'A' && base[0] <= 'Z') || (base[0] >= 'a' && base[0] <= 'z'));
+    if (drive || (!base.empty() && base[0] == '\\')) return base.substr(0, 4);
+    const size_t slash = base.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : base.substr(0, slash + 1);
 }
 
 // The folder of the cross-section program under "EXEC"; empty without "EXEC".

@@ -485,59 +485,133 @@ void Node_Extent(double *y0, double *y1, double *z0, double *z1)
     }
 }
 
+// Section values that replace the computed ones, each group with its mark.
+struct Replaced_Values {
+    bool basic = false, torsion = false, warping = false, plastic = false;
+    double A = 0, y_s = 0, z_s = 0, alpha = 0, I_xi = 0, I_eta = 0;
+    double W_xi_max = 0, W_xi_min = 0, W_eta_max = 0, W_eta_min = 0;
+    double I_T = 0, I_omega = 0, W_pl_y = 0, W_pl_z = 0;
+};
+
+// Writes the replaced values into the section values, with the centroid in
+// the centred model's coordinates: a mirrored name turns them by 90 degrees,
+// a placement moves and turns them like the model. Every group given sets
+// its mark, so that the value computation keeps it.
+void Apply_Replaced_Values(const Qsect_Model_Key_Rec &key, Replaced_Values r)
+{
+    DWQB_Section_Values_Rec &v = dwqb_section_values;
+    int &opt = dwqb_compact_table.options;
+    const bool mirrored = key.mirror == '-';
+    const bool turned_placement = key.has_placement && key.placement[2] != 0;
+    if (r.basic) {
+        if (mirrored) {
+            const double y = r.y_s;
+            r.y_s = -r.z_s;
+            r.z_s = y;
+            std::swap(r.I_xi, r.I_eta);
+            const double w1 = r.W_xi_max, w2 = r.W_xi_min;
+            r.W_xi_max = -r.W_eta_min;
+            r.W_xi_min = -r.W_eta_max;
+            r.W_eta_max = w1;
+            r.W_eta_min = w2;
+        }
+        if (key.has_placement) {
+            r.alpha += key.placement[2];
+            Place(key.placement, &r.y_s, &r.z_s);
+        }
+        v.A = r.A;
+        v.y_s = r.y_s;
+        v.z_s = r.z_s;
+        v.alpha = r.alpha;
+        v.I_xi = r.I_xi;
+        v.I_eta = r.I_eta;
+        v.W_xi_max = r.W_xi_max;
+        v.W_xi_min = r.W_xi_min;
+        v.W_eta_max = r.W_eta_max;
+        v.W_eta_min = r.W_eta_min;
+        opt |= DWQB_OPT_GIVEN_BASIC;
+    }
+    if (r.torsion) {
+        v.I_T = r.I_T;
+        opt |= DWQB_OPT_GIVEN_IT;
+    }
+    if (r.warping) {
+        v.I_omega = r.I_omega;
+        opt |= DWQB_OPT_GIVEN_IW;
+    }
+    if (r.plastic) {
+        v.W_pl_y = r.W_pl_y;
+        v.W_pl_z = r.W_pl_z;
+        if (mirrored && !turned_placement) std::swap(v.W_pl_y, v.W_pl_z);
+        opt |= DWQB_OPT_GIVEN_PLASTIC;
+    }
+}
+
 // Library values replace computed ones as the flags ask; ym, zm is the shift
 // that centred the model.
 void Replace_Library_Values(const Qsect_Model_Key_Rec &key, double ym, double zm)
 {
     const int flags = qsect_library_value_flags;
     const float *r = key.values;
-    DWQB_Section_Values_Rec &v = dwqb_section_values;
-    int &opt = dwqb_compact_table.options;
-    const bool mirrored = key.mirror == '-';
-    const bool turned_placement = key.has_placement && key.placement[2] != 0;
+    Replaced_Values R;
     if (flags & 0x2) {
-        v.A = r[4];
-        v.y_s = -r[7] - ym;
-        v.z_s = -r[6] - zm;
-        v.alpha = std::atan(r[8]);
-        v.I_xi = r[13];
-        v.I_eta = r[18];
-        v.W_xi_max = std::fabs(r[15]);
-        v.W_xi_min = -std::fabs(r[14]);
-        v.W_eta_max = std::fabs(r[20]);
-        v.W_eta_min = -std::fabs(r[19]);
-        if (mirrored) {
-            const double y = v.y_s;
-            v.y_s = -v.z_s;
-            v.z_s = y;
-            std::swap(v.I_xi, v.I_eta);
-            const double w1 = v.W_xi_max, w2 = v.W_xi_min;
-            v.W_xi_max = -v.W_eta_min;
-            v.W_xi_min = -v.W_eta_max;
-            v.W_eta_max = w1;
-            v.W_eta_min = w2;
-        }
-        if (key.has_placement) {
-            v.alpha += key.placement[2];
-            Place(key.placement, &v.y_s, &v.z_s);
-        }
-        opt |= DWQB_OPT_GIVEN_BASIC;
+        R.basic = true;
+        R.A = r[4];
+        R.y_s = -r[7] - ym;
+        R.z_s = -r[6] - zm;
+        R.alpha = std::atan(r[8]);
+        R.I_xi = r[13];
+        R.I_eta = r[18];
+        R.W_xi_max = std::fabs(r[15]);
+        R.W_xi_min = -std::fabs(r[14]);
+        R.W_eta_max = std::fabs(r[20]);
+        R.W_eta_min = -std::fabs(r[19]);
     }
-    if ((flags & 0x4) && r[23] > 0) {
-        v.I_T = r[23];
-        opt |= DWQB_OPT_GIVEN_IT;
-    }
-    if ((flags & 0x8) && r[24] > 0) {
-        v.I_omega = r[24];
-        opt |= DWQB_OPT_GIVEN_IW;
-    }
+    R.torsion = (flags & 0x4) && r[23] > 0;
+    R.I_T = r[23];
+    R.warping = (flags & 0x8) && r[24] > 0;
+    R.I_omega = r[24];
     // the plastic moduli stand at positions 16 and 21 of the library vector
-    if ((flags & 0x10) && r[16] > 0 && r[21] > 0) {
-        v.W_pl_y = r[16];
-        v.W_pl_z = r[21];
-        if (mirrored && !turned_placement) std::swap(v.W_pl_y, v.W_pl_z);
-        opt |= DWQB_OPT_GIVEN_PLASTIC;
+    R.plastic = (flags & 0x10) && r[16] > 0 && r[21] > 0;
+    R.W_pl_y = r[16];
+    R.W_pl_z = r[21];
+    Apply_Replaced_Values(key, R);
+}
+
+// Parametrised sections: the standard section values replace the computed
+// ones when the high bits of the flags ask for them (0x2000 the basic
+// values, 0x4000 the torsion constant; 0x8000 and 0x10000 ask for values
+// the standard set does not hold). ym, zm is the shift that centred the
+// model; before it the outline's box spans y from −b to 0 (the singly
+// symmetric I: −b/2 to b/2) and z from −h to 0, the top at −h.
+void Replace_Standard_Values(const Qsect_Model_Key_Rec &key, double ym, double zm)
+{
+    const int flags = qsect_library_value_flags;
+    const int mode = (flags & 0x2000 ? 0x2 : 0) | (flags & 0x4000 ? 0x4 : 0) | (flags & 0x8000 ? 0x8 : 0) |
+                     (flags & 0x10000 ? 0x10 : 0);
+    if (!(mode & 0x6)) return;
+    // the turned I is an I of the same dimensions; its mirror mark turns it
+    const int type = key.type == 14 ? 1 : key.type;
+    Standard_Section_Values_Rec sv;
+    if (!Solid_Standard_Section_Values(type, key.values, mode, &sv)) return;
+    Replaced_Values R;
+    if (sv.flags & 0x2) {
+        const double box_y = type == 13 ? 0 : -sv.b / 2, box_z = -sv.h / 2;
+        R.basic = true;
+        R.A = sv.A;
+        R.y_s = box_y + sv.y_c - ym;
+        R.z_s = box_z + sv.z_c - zm;
+        R.alpha = sv.alpha;
+        R.I_xi = sv.I_y;
+        R.I_eta = sv.I_z;
+        R.W_xi_max = sv.W_y_pos;
+        R.W_xi_min = sv.W_y_neg;
+        R.W_eta_max = sv.W_z_pos;
+        R.W_eta_min = sv.W_z_neg;
     }
+    R.torsion = (sv.flags & 0x4) && sv.I_T > 0;
+    R.I_T = sv.I_T;
+    Apply_Replaced_Values(key, R);
 }
 
 void Copy_Point_Tables()
@@ -632,7 +706,10 @@ int Build_Model(const Qsect_Model_Key_Rec &key, int force_kind, FILE *imported, 
         }
     }
     if (key.has_placement) DWQB_Transform_Model(key.placement);
-    if (key.type == 0 && key.library_number > 0) Replace_Library_Values(key, ym, zm);
+    if (key.type == 0 && key.library_number > 0)
+        Replace_Library_Values(key, ym, zm);
+    else if (key.type >= 1 && key.type <= 14)
+        Replace_Standard_Values(key, ym, zm);
     int r = _Init_Result_Buffer();
     if (r > 0) return r;
     if (DWQB_Export_Compact_Table() != 0) return DWQB_STATUS_TOO_COMPLEX;

@@ -292,3 +292,69 @@ TEST(DwqbFlow, SeparatePartsWarpAboutTheirCommonShearCentre)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbFlow, SeparatePartsTakeShearCentreAndPointValuesFromTheFlows)
+{
+    // two tapered channels as above (e = 3.25 each from the flange flows),
+    // the second 30 lower, no line joining them: each takes half of either
+    // shear force, so the common shear centre is at e = 3.25 behind the webs
+    // (the mean flange thickness would give 3.75) and midway in z
+    DWQB_Reset_Model();
+    for (int k = 0; k < 2; ++k) {
+        const double dz = -30.0 * k;
+        const int n = 4 * k;
+        DWQB_Add_Node(n + 1, 10, 10 + dz);
+        DWQB_Add_Node(n + 2, 0, 10 + dz);
+        DWQB_Add_Node(n + 3, 0, -10 + dz);
+        DWQB_Add_Node(n + 4, 10, -10 + dz);
+        DWQB_Line_Input_Rec top{0.6, 1.4, 0, {}}, web{1, 1, 0, {}}, bottom{1.4, 0.6, 0, {}};
+        DWQB_Add_Line(3 * k + 1, 0, n + 1, n + 2, &top);
+        DWQB_Add_Line(3 * k + 2, 0, n + 2, n + 3, &web);
+        DWQB_Add_Line(3 * k + 3, 0, n + 3, n + 4, &bottom);
+    }
+    dwqb_compact_table.options = DWQB_OPT_TOPOLOGY;
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const DWQB_Section_Values_Rec &v = dwqb_section_values;
+    EXPECT_NEAR(v.y_M, -3.25, 1e-9);
+    EXPECT_NEAR(v.z_M, -15, 1e-9);
+    // one channel alone: the flows' resultants pass through its own shear
+    // centre, as the warping sums give it
+    Build_Tapered_Channel(DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    double y_M = 0, z_M = 0;
+    ASSERT_EQ(DWQB_Flow_Shear_Centre(DWQB_Result_Section(), &y_M, &z_M), 1);
+    EXPECT_NEAR(y_M, -3.25, 1e-9);
+    EXPECT_NEAR(z_M, 0, 1e-9);
+
+    // two equal channels b = 10, h = 20, t = 1: the point values come from
+    // the flows. Web middle under V_z = 1: half of it per channel,
+    // q = 0.5·S/I_y,c with S = b·t·h/2 + t·(h/2)²/2 = 100 + 50 and
+    // I_y,c = t·h³/12 + 2·b·t·(h/2)² = 666.67 + 2000 → q = 0.028125; the
+    // torsion factor of the point t/I_T = 1/(80/3).
+    dwqb_fixture::Build(dwqb_fixture::Two_Channels_Shape(), DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    EXPECT_EQ(DWQB_Flows_In_Use(), 1);
+    double q[5];
+    for (int line : {2, 5}) {
+        ASSERT_EQ(DWQB_Line_Shear_Values(DWQB_Find_Line(line), 0, q, 0, 0, 1), 1);
+        EXPECT_NEAR(std::fabs(q[1]), 0.5 * 150 / (2000 + 20.0 * 20 * 20 / 12), 1e-9) << line;
+        EXPECT_NEAR(q[0], 0, 1e-9) << line;
+        EXPECT_NEAR(q[3], 3.0 / 80, 1e-9) << line;
+    }
+    // the warping ordinate at the tips about the common shear centre, as
+    // worked out above for the stored ordinates: ∓175 on the outer flanges,
+    // ∓50 on the inner ones
+    const struct {
+        int line;
+        double x, omega;
+    } tips[] = {{1, -1, -175}, {3, 1, -50}, {4, -1, 50}, {6, 1, 175}};
+    for (const auto &c : tips) {
+        double w[5];
+        ASSERT_EQ(DWQB_Line_Warping_Values(DWQB_Find_Line(c.line), 0, w, c.x, v.y_M, v.z_M, 0), 1);
+        EXPECT_NEAR(w[0], c.omega, 1e-9) << c.line;
+    }
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include "quorextr/dwqbvals.h"
 #include "quorextr/solid.h"
 #include "quorextr/solidlaw.h"
+#include "quorextr/solidprep.h"
 
 namespace {
 
@@ -158,6 +159,95 @@ TEST(DwqbPlast, WarpingFieldOfARolledSection)
     EXPECT_NEAR(Field_Integral(model, 1, 0, 0) / scale, 0, 1e-3);
     EXPECT_NEAR(Field_Integral(model, 1, 1, 0) / (scale * 0.15), 0, 1e-3);
     EXPECT_NEAR(Field_Integral(model, 1, 0, 1) / (scale * 0.15), 0, 1e-3);
+}
+
+} // namespace
+
+namespace {
+
+// The plastic-values law: ultimate stress f at ε_u = 150 ‰ with hardening
+// f/150, yield just below f; σ_u is the law's stress at ε_u.
+struct Plastic_Law {
+    Solid_Bilinear_Law_Rec law{};
+    double sigma_u = 0;
+    Plastic_Law()
+    {
+        const double f = 23.5 / 1.1;
+        Solid_Bilinear_Law(21000, f, 150, f * 0.006666666666666667, &law);
+        sigma_u = law.betaZ + law.steigung * (law.epsu - law.epsZ);
+    }
+};
+
+struct Axis_Case {
+    const char *what;
+    double angle;
+    double W;    // hand value, cm³
+    double y, z; // point of the plastic neutral axis
+};
+
+// Both blocks of one axis through the centroid; the solver stops at the
+// limit strains with a stress between 0.999·σ_u and σ_u, so its modulus lies
+// within 0.1 % below the rigid-plastic W_pl.
+void Expect_Block_Pairs(Solid_Section_Rec *model, double sigma_u, double y_s, double z_s,
+                        std::initializer_list<Axis_Case> cases)
+{
+    for (const Axis_Case &c : cases) {
+        DWQB_Plastic_Block_Rec b0, b1;
+        EXPECT_EQ(DWQB_Plastic_Block_Pair(model, &b0, &b1, sigma_u, y_s, z_s, c.angle), 0);
+        for (const DWQB_Plastic_Block_Rec *b : {&b0, &b1}) {
+            const char *mode = b == &b0 ? "mode 0" : "mode 1";
+            EXPECT_EQ(b->v[2], c.angle) << c.what;
+            EXPECT_LE(b->v[3], c.W * 1.0005) << c.what << " " << mode;
+            EXPECT_GE(b->v[3], c.W * 0.999) << c.what << " " << mode;
+            EXPECT_NEAR(b->v[4], c.y, 0.01) << c.what << " " << mode;
+            EXPECT_NEAR(b->v[5], c.z, 0.01) << c.what << " " << mode;
+            // the found plane carries no axial force
+            EXPECT_NEAR(b->v[7], 0, 1e-3 * c.W) << c.what << " " << mode;
+        }
+    }
+}
+
+TEST(DwqbPlast, PlasticModuliOfAnIpe300PlateModelThroughTheSolver)
+{
+    // IPE300 without root fillets: h = 30, b = 15, t_w = 0.71, t_f = 1.07 cm
+    //   W_pl,y = b·t_f·(h − t_f) + t_w·(h − 2·t_f)²/4
+    //          = 15·1.07·28.93 + 0.71·27.86²/4 = 464.327 + 137.772 = 602.099
+    //   W_pl,z = 2·t_f·b²/4 + (h − 2·t_f)·t_w²/4
+    //          = 2·1.07·225/4 + 27.86·0.5041/4 = 120.375 + 3.511 = 123.886
+    dwqb_fixture::Build_Rolled_I(300, 150, 7.1, 10.7, 0);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const Plastic_Law L;
+    Solid_Section_Rec *model = DWQB_Build_Solid_Model(&L.law, 0, 0);
+    ASSERT_NE(model, nullptr);
+    const double axes[3] = {0.5, -0.25, 0.125};
+    Solid_Set_Axes(model, axes[0], axes[1], axes[2], 0);
+    Expect_Block_Pairs(model, L.sigma_u, 0, 0,
+                       {{"about y", 0, 602.099, 0, 0}, {"about z", M_PI / 2, 123.886, 0, 0}});
+    // the section's own calculation axes are left as they were
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(model->axes[k], axes[k]);
+    Solid_Free_Section(model);
+}
+
+TEST(DwqbPlast, PlasticNeutralAxisOfATeeHalvesTheArea)
+{
+    // flange 10 × 1 on z = 0 (z −0.5 … 0.5), web t = 1 from the flange face
+    // z = 0.5 up to z = 10: A = 10 + 9.5 = 19.5. The plastic neutral axis
+    // halves it; the web alone (9.5) is less than 9.75, so it lies in the
+    // flange: 9.5 + 10·(0.5 − z_pl) = 9.75 → z_pl = 0.475.
+    //   W_pl,y = 9.5·(5.25 − 0.475) + 10·0.025·0.0125 + 10·0.975·0.4875
+    //          = 45.3625 + 0.003125 + 4.753125 = 50.11875
+    // about z (symmetry axis): W_pl,z = 1·10²/4 + 9.5·1²/4 = 25 + 2.375
+    dwqb_fixture::Build({{1, -5, 0}, {2, 0, 0}, {3, 5, 0}, {4, 0, 10}},
+                        {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 2, 4, 1}}, DWQB_OPT_TOPOLOGY);
+    ASSERT_EQ(DWQB_Compute_Section_Values(), 0);
+    const DWQB_Section_Values_Rec &v = dwqb_section_values;
+    ASSERT_NEAR(v.A, 19.5, 1e-9);
+    const Plastic_Law L;
+    Solid_Section_Rec *model = DWQB_Build_Solid_Model(&L.law, 0, 0);
+    ASSERT_NE(model, nullptr);
+    Expect_Block_Pairs(model, L.sigma_u, v.y_s, v.z_s,
+                       {{"about y", 0, 50.11875, 0, 0.475}, {"about z", M_PI / 2, 27.375, 0, v.z_s}});
+    Solid_Free_Section(model);
 }
 
 } // namespace

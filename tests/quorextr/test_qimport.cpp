@@ -32,7 +32,7 @@ std::string Exchange_Text(const std::string &name = name24, const std::string &r
 }
 
 // Runs in a fresh folder that is also the working folder; the base path is
-// "POS1" there, so the exchange file is POS1XPRT.TMP beside it.
+// "POS1" there, so the exchange file is XPRT.TMP in the same folder.
 class Qimport_Test : public testutil::Temp_Dir_Test {
 protected:
     void SetUp() override
@@ -56,7 +56,7 @@ protected:
     }
     Qimport_Section_Rec *Section_From(const std::string &text)
     {
-        Write_File(dir / "POS1XPRT.TMP", text);
+        Write_File(dir / "XPRT.TMP", text);
         Qimport_Section_Rec *rec = Qimport_New_Section();
         Qimport_Read_Exchange_File(rec);
         return rec;
@@ -83,10 +83,43 @@ TEST_F(Qimport_Test, ExchangeFileIntoRecord)
         EXPECT_EQ(rec->length, 0);
         EXPECT_STREQ(rec->name, "");
     }
-    std::filesystem::remove(dir / "POS1XPRT.TMP");
+    std::filesystem::remove(dir / "XPRT.TMP");
     rec = Qimport_New_Section();
     Qimport_Read_Exchange_File(rec);
     EXPECT_EQ(rec->text, nullptr);
+}
+
+TEST_F(Qimport_Test, ExchangeAndConversionFilesBesideThePosition)
+{
+    // a base path with a drive or a root keeps its first four characters;
+    // any other path puts the files into its own folder
+    const struct {
+        const char *base, *exchange, *conversion;
+    } cases[] = {
+        {"C:\\POS\\Z0001", "C:\\PXPRT.TMP", "C:\\P3.GRQ"},
+        {"d:Z1", "d:Z1XPRT.TMP", "d:Z13.GRQ"},
+        {"\\\\srv\\pos\\Z1", "\\\\srXPRT.TMP", "\\\\sr3.GRQ"},
+        {"/home/ing/pos/Z0001", "/home/ing/pos/XPRT.TMP", "/home/ing/pos/3.GRQ"},
+        {"pos\\Z0001", "pos\\XPRT.TMP", "pos\\3.GRQ"},
+        {"POS1", "XPRT.TMP", "3.GRQ"},
+        {"", "XPRT.TMP", "3.GRQ"},
+    };
+    for (const auto &c : cases) {
+        Util_Set_Base_Path(c.base);
+        EXPECT_STREQ(Qimport_Exchange_Path(), c.exchange) << c.base;
+        EXPECT_STREQ(Qimport_GRQ_Path(3), c.conversion) << c.base;
+    }
+    // an absolute base path in the position's folder: the exchange file is
+    // read from there, the conversion file written there
+    const std::string base = (dir / "Z0001").string();
+    Util_Set_Base_Path(base.c_str());
+    Write_File(dir / "XPRT.TMP", Exchange_Text());
+    Qimport_Section_Rec *rec = Qimport_New_Section();
+    Qimport_Read_Exchange_File(rec);
+    EXPECT_STREQ(Qimport_Section_Name(rec), name24.c_str());
+    Qimport_Write_GRQ(7);
+    EXPECT_TRUE(std::filesystem::exists(dir / "7.GRQ"));
+    Util_Set_Base_Path("POS1");
 }
 
 TEST_F(Qimport_Test, RenameKeepsTheTextLength)
@@ -139,7 +172,7 @@ TEST_F(Qimport_Test, ConversionFileRoundTrip)
     Qimport_Section_Rec *b = Section_From(thick);
     ASSERT_EQ(Qimport_Section_Count(), 2);
     Qimport_Write_GRQ(3);
-    std::string file = Read_File(dir / "POS13.GRQ");
+    std::string file = Read_File(dir / "3.GRQ");
     EXPECT_EQ(file.rfind("Brano-Skarn-ConversionFile V.1\n@SYNC1@\n1 ", 0), 0u);
     EXPECT_NE(file.find("\n@SYNC2@\n2 " + std::to_string(b->length) + " \xAE"), std::string::npos);
 
@@ -155,16 +188,16 @@ TEST_F(Qimport_Test, ConversionFileRoundTrip)
     // An empty list removes the file and writes none.
     Qimport_Delete_All();
     Qimport_Write_GRQ(3);
-    EXPECT_FALSE(std::filesystem::exists(dir / "POS13.GRQ"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "3.GRQ"));
     Qimport_Write_GRQ(3);
     EXPECT_TRUE(Quorwin_Message_Log().empty());
     // An old file that cannot be removed would bring its sections back: the
     // sections count as not saved.
-    std::filesystem::create_directories(dir / "POS13.GRQ" / "alt");
+    std::filesystem::create_directories(dir / "3.GRQ" / "alt");
     Qimport_Write_GRQ(3);
     ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
     EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(3), "gesichert werden!");
-    std::filesystem::remove_all(dir / "POS13.GRQ");
+    std::filesystem::remove_all(dir / "3.GRQ");
 }
 
 TEST_F(Qimport_Test, ConversionFileLengthsAreChecked)
@@ -175,7 +208,7 @@ TEST_F(Qimport_Test, ConversionFileLengthsAreChecked)
     for (const char *length : {"0", "-5", "999999999", "40"}) {
         std::string file = "Brano-Skarn-ConversionFile V.1" + good + "\n@SYNC2@\n1 " + length + " \xAE" +
                            name24 + "\xAF\nshort\n";
-        Write_File(dir / "POS1.GRQ", file);
+        Write_File(dir / ".GRQ", file);
         Qimport_Read_GRQ(-1);
         ASSERT_EQ(Qimport_Section_Count(), 1) << length;
         EXPECT_STREQ(Qimport_Section_At(1)->text, "\nabcd");
@@ -226,7 +259,7 @@ TEST_F(Qimport_Test, RunOfTheSectionProgram)
     std::string thick = "\nOBJECT\n 2 0 1\n\xAE" + std::string(24, 'P') + "\xAF\nPOLYS 0\n";
     Qimport_Section_Rec *rec = Section_From(thick);
     EXPECT_EQ(Qimport_Run_Section_Program(1, rec), rec);
-    EXPECT_EQ(Read_File(dir / "args.txt"), "[1]\n[POS1XPRT.TMP]\n[Orvo-Welko]\n[0]\n");
+    EXPECT_EQ(Read_File(dir / "args.txt"), "[1]\n[XPRT.TMP]\n[Orvo-Welko]\n[0]\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "handed.txt")); // a thick-walled text is not handed over
     EXPECT_EQ(rec->type, 1);
     EXPECT_STREQ(rec->name, name24.c_str());
@@ -235,7 +268,7 @@ TEST_F(Qimport_Test, RunOfTheSectionProgram)
     Qimport_Set_Caller_Code("Code mit Blank");
     EXPECT_EQ(Qimport_Run_Section_Program(3, rec), rec);
     EXPECT_EQ(Read_File(dir / "handed.txt"), Exchange_Text());
-    EXPECT_EQ(Read_File(dir / "args.txt"), "[3]\n[POS1XPRT.TMP]\n[Code mit Blank]\n[0]\n");
+    EXPECT_EQ(Read_File(dir / "args.txt"), "[3]\n[XPRT.TMP]\n[Code mit Blank]\n[0]\n");
     int count = Qimport_Section_Count();
     Qimport_Section_Rec *added = Qimport_Run_Section_Program(1, nullptr);
     ASSERT_NE(added, nullptr);
@@ -245,14 +278,14 @@ TEST_F(Qimport_Test, RunOfTheSectionProgram)
     // An old exchange file that cannot be removed could not be told from the
     // program's answer: the program is not started, and the user is told.
     std::filesystem::remove(dir / "args.txt");
-    std::filesystem::remove(dir / "POS1XPRT.TMP");
-    std::filesystem::create_directories(dir / "POS1XPRT.TMP" / "alt");
+    std::filesystem::remove(dir / "XPRT.TMP");
+    std::filesystem::create_directories(dir / "XPRT.TMP" / "alt");
     Quorwin_Clear_Message_Log();
     EXPECT_EQ(Qimport_Run_Section_Program(1, rec), rec);
     EXPECT_FALSE(std::filesystem::exists(dir / "args.txt"));
     ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
     EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(2), "kann nicht gelöscht werden!");
-    std::filesystem::remove_all(dir / "POS1XPRT.TMP");
+    std::filesystem::remove_all(dir / "XPRT.TMP");
 }
 
 TEST_F(Qimport_Test, FrameSectionFile)
@@ -261,12 +294,12 @@ TEST_F(Qimport_Test, FrameSectionFile)
     // thin-walled without NEWLINES and FEMVALUES of count 2, thick-walled.
     std::string with_plates = "NEWLINES\n 1 1 2 0 0 1.5 1.5 0.0 0 0.5 0.0 0.5 0.0 0 90.0 0.0 0\n -1\n"
                               "FEMVALUES\n 12 1 2 3 4 5 6 7 8 9 10\n";
-    Write_File(dir / "POS1XPRT.TMP", Exchange_Text(name24, with_plates));
+    Write_File(dir / "XPRT.TMP", Exchange_Text(name24, with_plates));
     Qimport_Read_Exchange_File(Qimport_New_Section());
-    Write_File(dir / "POS1XPRT.TMP", Exchange_Text(name24, "FEMVALUES\n 2 11 12\n"));
+    Write_File(dir / "XPRT.TMP", Exchange_Text(name24, "FEMVALUES\n 2 11 12\n"));
     Qimport_Read_Exchange_File(Qimport_New_Section());
-    Write_File(dir / "POS1XPRT.TMP", "\nOBJECT\n 2 0 1\n\xAE" + std::string(24, 'P') +
-                                         "\xAF\nPOLYS 0\n 2\n 1 0.0 0.0 0.0\n 2 1.0 0.0 0.5\n");
+    Write_File(dir / "XPRT.TMP", "\nOBJECT\n 2 0 1\n\xAE" + std::string(24, 'P') +
+                                     "\xAF\nPOLYS 0\n 2\n 1 0.0 0.0 0.0\n 2 1.0 0.0 0.5\n");
     Qimport_Read_Exchange_File(Qimport_New_Section());
 
     const std::string common = " /\n '" + name24 +
@@ -309,7 +342,7 @@ TEST_F(Qimport_Test, FrameSectionFileRefusesNumbersThatAreNotFinite)
     Write_File(dir / "POS1SKARN.EIN", "old");
     std::string text = Exchange_Text();
     text.replace(text.find(" 2 10.0 0.0"), 11, " 2 nan 0.0");
-    Write_File(dir / "POS1XPRT.TMP", text);
+    Write_File(dir / "XPRT.TMP", text);
     Qimport_Read_Exchange_File(Qimport_New_Section());
     Qimport_Write_Frame_Section_File();
     EXPECT_EQ(Read_File(dir / "POS1SKARN.EIN"), "old");

@@ -387,3 +387,66 @@ TEST_F(Qsect_Model_Test, PlacementAndTurnedProfile)
 }
 
 } // namespace
+
+namespace {
+
+// Parametrised sections take the standard section values when the flags'
+// high bits ask for them (as the member checks set them, 0x1e01e).
+TEST_F(Qsect_Model_Test, ParametrisedSectionsTakeTheStandardValues)
+{
+    const DWQB_Section_Values_Rec &v = dwqb_section_values;
+    // I h = 30, b = 15, s = 0.71, t = 1.07 on the full plates:
+    //   A = 2·15·1.07 + 0.71·(30 − 2.14) = 32.1 + 19.7806 = 51.8806
+    //   I_y = (15·30³ − 14.29·27.86³)/12 = 33750 − 25751.01 = 7998.99
+    //   W_y = I_y/15 = 533.266; I_z = (2·1.07·15³ + 27.86·0.71³)/12 = 602.706
+    // the centre lines alone would give I_y ≈ 8150
+    qsect_library_value_flags = 0x1e01e;
+    ASSERT_EQ(Build(1, {30, 15, 0.71f, 1.07f}), 0);
+    EXPECT_NEAR(v.A, 51.8806, 1e-4);
+    EXPECT_NEAR(v.I_xi, 7998.99, 0.01);
+    EXPECT_NEAR(v.I_eta, 602.706, 1e-3);
+    EXPECT_NEAR(v.W_xi_max, 533.266, 1e-3);
+    EXPECT_NEAR(v.W_xi_min, -533.266, 1e-3);
+    EXPECT_NEAR(v.y_s, 0, 1e-9);
+    EXPECT_NEAR(v.z_s, 0, 1e-9);
+    // σ at the outer face of the flange under M_y = 1000 kNcm with the
+    // replaced second moment: M·(h/2)/I_y
+    Qsect_Calc_Point_Stresses(0, 0, 0, 0, 1000, 0, 0, 0);
+    EXPECT_NEAR(S.sigma_abs, 1000 * 15 / 7998.99, 1e-5);
+    // the torsion constant only when 0x4000 asks for it: the thin-walled
+    // value Σ b·t³/3 stays without it
+    const double I_T = v.I_T;
+    qsect_library_value_flags = 0x1e01e & ~0x4000;
+    Qsect_Invalidate_Model_Cache();
+    ASSERT_EQ(Build(1, {30, 15, 0.71f, 1.07f}), 0);
+    EXPECT_NEAR(v.I_xi, 7998.99, 0.01);
+    EXPECT_NE(v.I_T, I_T);
+    EXPECT_NEAR(I_T, 15.407, 1e-3);
+    // without the high bits the model's own values stay
+    qsect_library_value_flags = 0x1e;
+    Qsect_Invalidate_Model_Cache();
+    ASSERT_EQ(Build(1, {30, 15, 0.71f, 1.07f}), 0);
+    EXPECT_GT(v.I_xi, 8100);
+
+    // L 10 × 6 × 1: the model is centred on its nodes, at (−3.25, −5.25)
+    // before; the legs 1 × 10 and 5 × 1 have their centroid at
+    // y = (10·(−0.5) + 5·(−3.5))/15 = −1.5, z = (10·(−5) + 5·(−0.5))/15 = −3.5,
+    // so at (1.75, 1.75) in the centred model (the centre lines would put it
+    // at 1.742)
+    qsect_library_value_flags = 0x1e01e;
+    Qsect_Invalidate_Model_Cache();
+    ASSERT_EQ(Build(5, {10, 6, 1, 1}), 0);
+    EXPECT_NEAR(v.A, 15, 1e-9);
+    EXPECT_NEAR(v.y_s, 1.75, 1e-6);
+    EXPECT_NEAR(v.z_s, 1.75, 1e-6);
+    EXPECT_NEAR(v.I_xi, 96.25 + std::sqrt(5050.0), 1e-4);
+    EXPECT_NEAR(v.alpha, 0.5 * std::atan2(90.0, 110.0), 1e-9);
+
+    // the turned I (type 14): the principal moments change places
+    Qsect_Invalidate_Model_Cache();
+    ASSERT_EQ(Build(14, {30, 15, 0.71f, 1.07f}), 0);
+    EXPECT_NEAR(v.I_xi, 602.706, 1e-3);
+    EXPECT_NEAR(v.I_eta, 7998.99, 0.01);
+}
+
+} // namespace

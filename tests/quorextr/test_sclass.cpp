@@ -121,6 +121,56 @@ TEST_F(Sclass_Driver_Test, ElasticChecksOfAnISectionByHand)
     EXPECT_FALSE(Nachweis_U_Ok(c.U_b));
 }
 
+// Equal angle 100 × 10 on its centre lines, S235, γ_M0 = 1: legs L = 9.5,
+// t = 1 (cm), A = 19; about the symmetry axis I_u = t·L³/3, about the axis
+// across it I_v = t·L³/12. The stress points farthest from them lie at
+// c_u = (L + t/2)/√2 (the tips) and c_v = (L/2 + t/2)/√2. A shear force
+// across the symmetry axis gives its largest flow at the corner,
+// τ = 3V/(2√2·t·L); one along the symmetry axis at the middle of the legs,
+// τ = 1.5V/(√2·t·L), where the flow of the other force is zero.
+TEST_F(Sclass_Driver_Test, ElasticChecksOfAnAngleByHand)
+{
+    const double L = 9.5, t = 1, A = 2 * L * t, r2 = std::sqrt(2.0), f = 235;
+    const double Iu = t * L * L * L / 3, Iv = t * L * L * L / 12;
+    const double c_u = (L + t / 2) / r2, c_v = (L / 2 + t / 2) / r2;
+    Check c(5, {10, 10, 1, 1});
+    c.Run(-50, 0, 0, 5, 0);
+    // the driver's forces act about the principal axes ξ, η of the model;
+    // at 45° either may be the symmetry axis
+    const bool xi_is_u = std::fabs(dwqb_section_values.I_xi - Iu) < 1e-3;
+    ASSERT_NEAR(xi_is_u ? dwqb_section_values.I_eta : dwqb_section_values.I_xi, Iv, 1e-3);
+    const double I_xi = xi_is_u ? Iu : Iv, I_eta = xi_is_u ? Iv : Iu;
+    const double c_xi = xi_is_u ? c_u : c_v, c_eta = xi_is_u ? c_v : c_u;
+    // N = −50 kN with M_ξ = 5 kNm: σ = 10·(50/A + 500·c_ξ/I_ξ) MN/m²; no shear
+    const double s1 = 10 * (50 / A + 500 * c_xi / I_xi);
+    EXPECT_NEAR(c.rec.U_sigma, s1 / f, 1e-5);
+    EXPECT_NEAR(c.rec.U_v, s1 / f, 1e-5);
+    EXPECT_NEAR(c.values[SCLASS_R_U], s1 / f, 1e-5);
+    // M_η = 5 kNm alone
+    c.Run(0, 0, 0, 0, 5);
+    EXPECT_NEAR(c.rec.U_sigma, 10 * 500 * c_eta / I_eta / f, 1e-5);
+    // V_z = 40 kN along η bends about ξ: τ alone, σ_v = √3·τ
+    const double tau_corner = 10 * 3 * 40 / (2 * r2 * t * L), tau_middle = 10 * 1.5 * 40 / (r2 * t * L);
+    c.Run(0, 0, 40, 0, 0);
+    const double tau_z = xi_is_u ? tau_corner : tau_middle;
+    EXPECT_NEAR(c.values[SCLASS_R_TAU], tau_z, 1e-3);
+    EXPECT_NEAR(c.rec.U_tau, tau_z * std::sqrt(3.0) / f, 1e-5);
+    EXPECT_NEAR(c.values[SCLASS_R_SIGMA_V], std::sqrt(3.0) * tau_z, 1e-3);
+    // N = −200 kN with the shear force along the symmetry axis, V = 40 kN:
+    // the uniform σ = 10·200/A and the flow at the legs' middle combine,
+    // σ_v = √(σ² + 3τ²) (EN 1993-1-1 (6.1))
+    const double sN = 10 * 200 / A, sv = std::sqrt(sN * sN + 3 * tau_middle * tau_middle);
+    if (xi_is_u)
+        c.Run(-200, 40, 0, 0, 0);
+    else
+        c.Run(-200, 0, 40, 0, 0);
+    EXPECT_NEAR(c.values[SCLASS_R_TAU], tau_middle, 1e-3);
+    EXPECT_NEAR(c.rec.U_sigma, sN / f, 1e-5);
+    EXPECT_NEAR(c.values[SCLASS_R_SIGMA_V], sv, 1e-3);
+    EXPECT_NEAR(c.rec.U_v, sv / f, 1e-5);
+    EXPECT_NEAR(c.values[SCLASS_R_U], sv / f, 1e-5);
+}
+
 TEST_F(Sclass_Driver_Test, CtStepForTheRequiredClass)
 {
     // elastic check (level 0): class 3 limits; uniform compression N = −800 kN,

@@ -344,7 +344,7 @@ int Joint_Reset(Joint_Rec *joint)
     Joint_Rec &j = *joint;
     j.further_settings = 0;
     j.gamma.from_annex = 1;
-    Matl_Fill_Gamma_From_NAD(j.gamma.source, &j.gamma.gamma_M0);
+    Matl_Gamma_Refresh_From_NAD(&j.gamma);
     j.same_material = 1;
     Matl_Set_From_Grade(&j.material);
     j.same_bolt = 1;

@@ -6,6 +6,7 @@
 
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/plate.h"
+#include "stahl_ec3/sections/xsect.h"
 
 // The bolts of one beam in one plate group (distances in mm).
 struct Splice_Bolt_Pattern_Rec {
@@ -43,6 +44,19 @@ void Splice_Copy_Plate_Group(const Splice_Plate_Group_Rec *source, Splice_Plate_
 // 1 when equal (distances within 0.01 mm), else 0.
 int Splice_Compare_Bolt_Pattern(const Splice_Bolt_Pattern_Rec *a, const Splice_Bolt_Pattern_Rec *b);
 int Splice_Compare_Plate_Group(const Splice_Plate_Group_Rec *a, const Splice_Plate_Group_Rec *b);
+
+// Checks the widths and positions of the group's plates on the two beams
+// (sections may be null) and derives e11, e22, the face steps, w1 and w2.
+// dz: offset of the right beam's axis below the left one's; web_z: the web
+// plates' offset; kind 0 top flange, 1 web, 2 bottom flange. 1 when an input
+// error was found (a plate too high or too low is reported, not an error).
+int Splice_Check_Plate_Widths(Splice_Plate_Group_Rec *group, const Xsect_Rec *left, const Xsect_Rec *right,
+                              double dz, double web_z, double gap, int kind, FILE *stream, int show_boxes,
+                              int level, const char *label);
+// Checks the bolt distances of the group's patterns on both beams against
+// EN 1993-1-8 Table 3.3; level above 0 prints every distance. 1 on an error.
+int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *left, const Xsect_Rec *right,
+                              int kind, FILE *stream, int show_boxes, int level);
 
 // Data-file block of a group; 0 ok, 1 on a null argument or a failed write
 // or read. The reader takes the joint's geometry version; a negative bolt

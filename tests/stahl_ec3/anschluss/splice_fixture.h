@@ -19,6 +19,20 @@ inline void Set_Flat_Bar(Xsect_Rec &s, double h, double t)
     s.t_w = t;
 }
 
+// A welded I-section h = 300, b = 200, t_f = 15, t_w = 10, a = 5 mm.
+inline void Set_I_Beam(Xsect_Rec &s)
+{
+    Xsect_Init(&s);
+    s.source = XSECT_SOURCE_PARAM;
+    s.type = XSECT_I;
+    s.h = 300.0;
+    s.t_w = 10.0;
+    s.b_fo = s.b_fu = 200.0;
+    s.t_fo = s.t_fu = 15.0;
+    s.rolled = 0;
+    s.a_o = s.a_u = 5.0;
+}
+
 inline void Fill_Splice(Joint_Rec &j)
 {
     Joint_Init(&j);

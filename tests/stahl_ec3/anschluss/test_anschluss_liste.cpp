@@ -77,3 +77,31 @@ TEST_F(SpliceListing, DifferentBarsAndPatternsAreListedPerBeam)
     // Right bar: u = 45 + 70 = 115, e11 = 160 - 115 = 45.
     EXPECT_TRUE(Contains(text, "e╬\\1╬r = 45.0 mm, e╬\\11╬r = 45.0 mm\n")) << text;
 }
+
+// I-beams with equal flange groups: one block for both flanges unless the
+// extra information is on; the web group names the web.
+TEST(BeamSpliceListing, EqualFlangeGroupsAreOneBlock)
+{
+    Joint_Rec joint{};
+    Joint_Init(&joint);
+    Joint_Geom_Rec &g = joint.geom;
+    splice_test::Set_I_Beam(g.side[0].section);
+    splice_test::Set_I_Beam(g.side[1].section);
+    for (int k = 0; k < 3; k++) Splice_Set_Plate_Group_Defaults(&g.plate_group[k], k);
+    Joint_Derive_Values(&joint);
+    Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    for (int extra : {0, 1}) {
+        testutil::Doc_Capture doc;
+        Joint_Print_Input(&g, doc.stream(), extra);
+        const std::string text = doc.text();
+        EXPECT_EQ(Contains(text, "Laschen am Ober- und Untergurt:\n"), extra == 0) << text;
+        EXPECT_EQ(Contains(text, "Schrauben im Ober- und Untergurt:\n"), extra == 0) << text;
+        EXPECT_EQ(Contains(text, "Laschen am Untergurt:\n"), extra == 1) << text;
+        EXPECT_TRUE(Contains(text, "3 x 1 Schrauben je Gurthälfte\n")) << text;
+        // w2 = 260 - (50 + 50) = 160.
+        EXPECT_TRUE(Contains(text, "quer zur Zugrichtung w╬\\2╬r = 160.0 mm\n")) << text;
+        EXPECT_TRUE(Contains(text, "Laschen am Steg:\n")) << text;
+        EXPECT_TRUE(Contains(text, "Schrauben im Steg:\n3 x 3 Schrauben\n")) << text;
+    }
+    Joint_Free(&joint);
+}

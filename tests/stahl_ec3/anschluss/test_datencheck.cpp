@@ -186,3 +186,70 @@ TEST(AllowedKinds, EmptyListsAndKindsWithoutName)
     EXPECT_EQ(Joint_Report_Allowed_Choices(&s, flat, nullptr, 0, ""), 0);
     EXPECT_DOUBLE_EQ(s.z_s, 50.0);
 }
+
+// A splice of two welded I-sections h = 300, b = 200, t_f = 15, t_w = 10,
+// a = 5 mm with the default cover-plate groups: corner size c = a·√2 =
+// 7.07 mm.
+namespace {
+
+struct BeamSplice : ::testing::Test {
+    Joint_Rec joint{};
+    Joint_Geom_Rec &g = joint.geom;
+    void SetUp() override
+    {
+        Joint_Init(&joint);
+        splice_test::Set_I_Beam(g.side[0].section);
+        splice_test::Set_I_Beam(g.side[1].section);
+        for (int k = 0; k < 3; k++) Splice_Set_Plate_Group_Defaults(&g.plate_group[k], k);
+        g.splice_no_axis_offset = 1;
+        Joint_Derive_Values(&joint);
+    }
+    void TearDown() override { Joint_Free(&joint); }
+};
+
+} // namespace
+
+// Outer flange plates of 260 mm on 200 mm flanges are refused; at 200 mm the
+// inner plates of 100 mm exceed (200 - 10)/2 - 7.07 = 87.9 mm.
+TEST_F(BeamSplice, FlangePlateWidthsAgainstTheFlanges)
+{
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Joint_Check_Data(&g, 0, doc.stream(), 1, 0), 1);
+    std::string text = doc.text();
+    EXPECT_TRUE(Contains(text, "Gurtlasche oben: Breite der Außenlasche 260.0 mm > max b = 200.0 mm"))
+        << text;
+    EXPECT_TRUE(Contains(text, "Gurtlasche unten: Breite der Außenlasche 260.0 mm > max b = 200.0 mm"))
+        << text;
+
+    for (int k : {0, 2}) g.plate_group[k].outer_plate.b = 200.0;
+    testutil::Doc_Capture doc2;
+    EXPECT_EQ(Joint_Check_Data(&g, 0, doc2.stream(), 1, 0), 1);
+    text = doc2.text();
+    EXPECT_TRUE(Contains(text, "Gurtlasche oben: Breite der Innenlaschen 100.0 mm > max b = 87.9 mm"))
+        << text;
+    EXPECT_FALSE(Contains(text, "Außenlasche 200.0")) << text;
+}
+
+// Centring 2 puts the web plates on the middle of the clear web: with equal
+// beams c + t_f + d_w/2 - z_s = 0 for a symmetric section.
+TEST_F(BeamSplice, WebPlatesCentredOnTheWebAndEqualFlangeGroupsCheckedOnce)
+{
+    for (int k : {0, 2}) {
+        g.plate_group[k].outer_plate.b = 200.0;
+        g.plate_group[k].inner_plate.b = 80.0;
+    }
+    g.splice_plate_centring = 2;
+    g.splice_plate_offset = 33.0;
+    testutil::Doc_Capture doc;
+    const int result = Joint_Check_Data(&g, 0, doc.stream(), 1, 0);
+    const std::string text = doc.text();
+    EXPECT_NEAR(g.splice_plate_offset, 0.0, 1e-9);
+    EXPECT_TRUE(Contains(text, "Schraubenabstände am Obergurt")) << text;
+    EXPECT_TRUE(Contains(text, "Schraubenabstände am Steg")) << text;
+    EXPECT_FALSE(Contains(text, "am Untergurt")) << text;
+    // Flange groups: w2 = b - (e2 + e2) = 200 - 100 = 100; e22 = b_i - e2 = 80 - 50 = 30.
+    EXPECT_DOUBLE_EQ(g.plate_group[0].w2, 100.0);
+    EXPECT_DOUBLE_EQ(g.plate_group[0].bolts_left.e22, 30.0);
+    // Every distance keeps Table 3.3 (d0 = 22: e >= 26.4, p1 >= 48.4, p2 >= 52.8).
+    EXPECT_EQ(result, 0) << text;
+}

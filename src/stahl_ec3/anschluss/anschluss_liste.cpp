@@ -146,6 +146,147 @@ struct Listing {
         if (web.has_outer_plates) Web_Group(web);
     }
 
+    // Defaults the calculation takes for a transverse stiffener of the
+    // section: width the flange outstand, length the clear web height,
+    // cut-out 1.5 a·√2 (welded) or 1.5 r (rolled).
+    void Stiffener_Defaults(const Xsect_Rec &s, const Plate_Rec &p, double cut, Plate_Rec &out,
+                            double &c) const
+    {
+        Plate_Copy(&p, &out);
+        if (out.b < 0.1) out.b = Joint_Calc_Flange_Outstand(&s);
+        if (out.l < 0.1) out.l = s.h - s.t_fo - s.t_fu;
+        c = cut;
+        if (c < 0.1) c = s.rolled ? 1.5 * s.r : 2.121320343559643 * s.a_u;
+    }
+
+    void Web_Plates(const Xsect_Rec &s, int count, const Plate_Rec &plate, double a)
+    {
+        Doc_Printf(f, "%sVerstärkung des Profils durch %d Stegblech(e):\n", doc_message_prefix, count);
+        Indent in;
+        Plate_Rec p;
+        Plate_Copy(&plate, &p);
+        if (p.t < 0.1) p.t = s.t_w;
+        if (p.b < 0.1) p.b = Joint_Calc_Web_Clear_Height(&s, a, p.t);
+        Doc_Printf(f, "%s", doc_message_prefix);
+        Plate_Print_Dimensions(&p, f, (p.l > 0.1 ? T_B_L : 0x60) + Material_Flag(3), extra_info, "s");
+        if (a > 0.1) Doc_Printf(f, "%sSchweißnahtdicke a╬\\s╬r = %.1lf mm\n", doc_message_prefix, a);
+    }
+
+    void Stiffener_Lines(const Xsect_Rec &s, const Plate_Rec &plate, double cut, double a_f, double a_w)
+    {
+        Plate_Rec p;
+        double c = 0.0;
+        Stiffener_Defaults(s, plate, cut, p, c);
+        Doc_Printf(f, "%s", doc_message_prefix);
+        Plate_Print_Dimensions(&p, f, T_B_L + Material_Flag(3), extra_info, "st");
+        if (c > 0.1)
+            Doc_Printf(f, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", doc_message_prefix, c);
+        Doc_Printf(f, "%sSchweißnähte a╬\\st,f╬r = %.1lf mm, a╬\\st,w╬r = %.1lf mm\n", doc_message_prefix,
+                   a_f, a_w);
+    }
+
+    void Column_Block()
+    {
+        Xsect_Rec &col = g.column;
+        Doc_Printf(f, "%s╬HParameter der Stütze\n", doc_message_prefix);
+        Section(col);
+        if (g.col_web_plates >= 1) Web_Plates(col, g.col_web_plates, g.col_web_plate, g.col_web_plate_a);
+        if (g.col_stiffeners >= 1) {
+            Doc_Printf(f, "%sVerstärkung des Profils durch Quersteifen", doc_message_prefix);
+            if (g.col_stiffener_dist > 0.1) {
+                if (g.sides == 2) {
+                    Doc_Printf(
+                        f,
+                        " (Stegsteifen in Höhe des max. Trägerzug- und -druckflanschs, d╬\\st╬r = %.1lf mm",
+                        g.col_stiffener_dist);
+                    if (g.col_stiffener_d_u > 0.1 || g.col_stiffener_d_o > 0.1) {
+                        Doc_Printf(f, ",\n%szusätzliche Stegsteifen in Höhe der inneren Trägerflansche",
+                                   doc_message_prefix);
+                        if (g.col_stiffener_d_o != 0.0)
+                            Doc_Printf(f, ", d╬\\sto╬r = %.1lf mm", g.col_stiffener_d_o);
+                        if (g.col_stiffener_d_u != 0.0)
+                            Doc_Printf(f, ", d╬\\stu╬r = %.1lf mm", g.col_stiffener_d_u);
+                    }
+                    Doc_Printf(f, ")");
+                } else {
+                    Doc_Printf(f,
+                               " (Stegsteifen in Höhe von Trägerzug- und -druckflansch, d╬\\st╬r = %.1lf mm)",
+                               g.col_stiffener_dist);
+                }
+            }
+            Doc_Printf(f, ":\n");
+            {
+                Indent in;
+                Stiffener_Lines(col, g.col_stiffener, g.col_stiffener_cut, g.col_stiffener_a_f,
+                                g.col_stiffener_a_w);
+            }
+            if (g.col_diag_present) {
+                Plate_Rec p;
+                double c = 0.0;
+                Stiffener_Defaults(col, g.col_stiffener, g.col_stiffener_cut, p, c);
+                Doc_Printf(f,
+                           "%sVerstärkung des Profils durch Diagonalsteifen (Neigung gegen die Horizontale "
+                           "║╬\\d╬r = %.2lf°):\n",
+                           doc_message_prefix, g.col_diag_angle);
+                Indent in;
+                Doc_Printf(f, "%s", doc_message_prefix);
+                Plate_Print_Dimensions(&g.col_diag_stiffener, f, 0x40 + Material_Flag(3), extra_info,
+                                       "st,diag");
+                Doc_Printf(f, "%sSchweißnähte%s%s s. Quersteifen\n", doc_message_prefix,
+                           p.b > 0.1 ? ", Breite" : "", c > 0.1 ? ", Aussparung an den Steifen" : "");
+            }
+        }
+        Check(col);
+        Intermediate_Stiffeners();
+        if ((g.state == JOINT_FRAME_CORNER || g.state == JOINT_T_JOINT) && g.variant == 1 &&
+            g.head_plate_t > 0.1) {
+            Doc_Printf(f, "%sKopfplatte t╬\\pz╬r = %.1lf mm", doc_message_prefix, g.head_plate_t);
+            if (!g.head_plate_effective) {
+                Doc_Printf(f, " (statisch nicht wirksam)");
+            } else {
+                Doc_Printf(f, " (statisch wirksam)");
+                if (g.head_plate_a_f > 0.1 || g.head_plate_a_w > 0.1)
+                    Doc_Printf(f, ",  Schweißnähte a╬\\k,f╬r = %.1lf mm, a╬\\k,w╬r = %.1lf mm",
+                               g.head_plate_a_f, g.head_plate_a_w);
+            }
+            Doc_Printf(f, "\n");
+        }
+    }
+
+    void Intermediate_Stiffeners()
+    {
+        const bool use[2] = {g.sides != 1 && g.side[0].inter_stiffeners != 0,
+                             g.sides != 0 && g.side[1].inter_stiffeners != 0};
+        const int n = (use[0] ? 1 : 0) + (use[1] ? 1 : 0);
+        if (n == 0) return;
+        Doc_Printf(f, "%sAnordnung von Zwischensteifen", doc_message_prefix);
+        if (n == 2) {
+            Doc_Printf(f, "\n%s", doc_message_prefix);
+            Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+        } else {
+            Doc_Printf(f, " ");
+        }
+        for (int k = 0; k < 2; k++) {
+            if (!use[k]) continue;
+            const Joint_Side_Rec &s = g.side[k];
+            Plate_Rec p;
+            double c = 0.0;
+            Stiffener_Defaults(g.column, g.col_stiffener, g.col_stiffener_cut, p, c);
+            if (g.sides == 2) Doc_Printf(f, "%s", k == 0 ? "rechts" : "links");
+            Doc_Printf(f, ": Achsabstand von oben d╬\\st,z╬r = %.1lf mm\n", s.inter_stiffener_d);
+            Doc_Printf(f, "%sSchweißnähte%s%s%s%s s. Quersteifen", doc_message_prefix,
+                       p.b > 0.1 ? ", Breite" : "", s.inter_stiffener_t < 0.1 && p.t > 0.1 ? ", Dicke" : "",
+                       s.inter_stiffener_l < 0.1 && p.l > 0.1 ? ", Länge" : "",
+                       c > 0.1 ? ", Aussparung an den Steifen" : "");
+            if (s.inter_stiffener_t > 0.1)
+                Doc_Printf(f, ", Dicke t╬\\st,z╬r = %.1lf mm", s.inter_stiffener_t);
+            if (s.inter_stiffener_l > 0.1)
+                Doc_Printf(f, ", Länge l╬\\st,z╬r = %.1lf mm", s.inter_stiffener_l);
+            Doc_Printf(f, "\n");
+        }
+        if (n == 2) Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+    }
+
     // The members of one side.
     void Members(int k)
     {
@@ -223,11 +364,7 @@ int Joint_Print_Input(Joint_Geom_Rec *geom, FILE *stream, int extra_info)
     static const int splice_kinds[] = {4, 1, -1};
     const bool splice = g.state == JOINT_BEAM_SPLICE && g.side[0].conn_type == JOINT_CONN_COVER_PLATES;
     Listing l{g, stream, extra_info, splice ? splice_kinds : beam_kinds};
-    if (g.state != JOINT_BEAM_SPLICE) {
-        Doc_Printf(stream, "%s╬HParameter der Stütze\n", doc_message_prefix);
-        l.Section(g.column);
-        l.Check(g.column);
-    }
+    if (g.state != JOINT_BEAM_SPLICE) l.Column_Block();
     for (int k = 0; k < 2; k++) {
         if (k == 0 && g.sides == 1) continue;
         if (k == 1 && g.sides == 0) break;

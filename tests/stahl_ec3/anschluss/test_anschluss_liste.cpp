@@ -6,6 +6,7 @@
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/anschluss_liste.h"
 #include "stahl_ec3/anschluss/datencheck.h"
+#include "stahl_ec3/sections/xsectcomp.h"
 #include "testutil.h"
 
 using testutil::Contains;
@@ -104,4 +105,37 @@ TEST(BeamSpliceListing, EqualFlangeGroupsAreOneBlock)
         EXPECT_TRUE(Contains(text, "Schrauben im Steg:\n3 x 3 Schrauben\n")) << text;
     }
     Joint_Free(&joint);
+}
+
+// A column web doubler without thickness and width is listed with what the
+// calculation takes: the column's t_w = 10 mm and the clear web height
+// h - 2 t_f - 2·a·√2 = 300 - 30 - 14.14 = 255.9 mm. Stiffeners without
+// width take the flange outstand (200 - 10)/2 = 95 mm, without length the
+// clear height 270 mm, without cut-out 1.5·a·√2 = 10.6 mm.
+TEST(ColumnListing, MissingPlateDimensionsShowTheDefaults)
+{
+    Joint_Geom_Rec g{};
+    Joint_Init_Geom(&g);
+    g.state = JOINT_BEAM_TO_COLUMN;
+    g.common_material = 1;
+    splice_test::Set_I_Beam(g.column);
+    Xsect_Complete(&g.column, nullptr, 0, "");
+    splice_test::Set_I_Beam(g.side[0].section);
+    g.side[0].conn_type = JOINT_CONN_WELDED;
+    g.col_web_plates = 1;
+    g.col_stiffeners = 1;
+    g.col_stiffener.t = 12.0;
+    g.col_stiffener_a_f = g.col_stiffener_a_w = 4.0;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Joint_Print_Input(&g, doc.stream(), 0), 0);
+    const std::string text = doc.text();
+    EXPECT_TRUE(Contains(text, "╬HParameter der Stütze\n")) << text;
+    EXPECT_TRUE(Contains(text, "Verstärkung des Profils durch 1 Stegblech(e):\n")) << text;
+    EXPECT_TRUE(Contains(text, "Dicke t╬\\s╬r = 10.0 mm,  Breite b╬\\s╬r = 255.9 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "Verstärkung des Profils durch Quersteifen:\n")) << text;
+    EXPECT_TRUE(
+        Contains(text, "Dicke t╬\\st╬r = 12.0 mm,  Breite b╬\\st╬r = 95.0 mm,  Länge l╬\\st╬r = 270.0 mm\n"))
+        << text;
+    EXPECT_TRUE(Contains(text, "Aussparung an den Steifen c╬\\st╬r = 10.6 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "Schweißnähte a╬\\st,f╬r = 4.0 mm, a╬\\st,w╬r = 4.0 mm\n")) << text;
 }

@@ -18,6 +18,7 @@
 #include "stahl_ec3/komponenten/komp19.h"
 #include "stahl_ec3/komponenten/komp2.h"
 #include "stahl_ec3/komponenten/komp3.h"
+#include "stahl_ec3/komponenten/komp4.h"
 #include "stahl_ec3/komponenten/komp8.h"
 #include "stahl_ec3/komponenten/komp9.h"
 #include "stahl_ec3/oliprops.h"
@@ -40,7 +41,8 @@ struct Comp_Rec {
     Comp1_Rec comp1;
     Comp2_Rec comp2;
     Comp3_Rec comp3;
-    // The sub-records of components 4 to 7, 15 and 20 join here in number
+    Comp4_Rec comp4;
+    // The sub-records of components 5 to 7, 15 and 20 join here in number
     // order with their components.
     Comp8_Rec comp8;
     Comp9_Rec comp9;

@@ -87,6 +87,7 @@ const Comp_Ops_Rec comp_ops_tab[] = {
     COMP_OPS_ROW_SKETCH_ECHO(1),
     COMP_OPS_ROW(2),
     COMP_OPS_ROW_SKETCH_ECHO(3),
+    COMP_OPS_ROW(4),
     COMP_OPS_ROW(8),
     COMP_OPS_ROW(9),
     COMP_OPS_ROW(10),

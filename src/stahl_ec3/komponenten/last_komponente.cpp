@@ -902,6 +902,32 @@ void sub_heading(FILE *doc, const char *title)
 
 } // namespace
 
+namespace {
+
+// The sources of the design models of four bolts per row (outside EN 1993-1-8).
+void print_four_bolt_literature(const Comp_Rec *crec, int n, FILE *doc)
+{
+    int model = -1;
+    if (n == 4 && crec->comp4.bolted && crec->comp4.bolts_per_row == 4) model = crec->comp4.four_bolt_model;
+    if (model < 0) return;
+    static const char *const model_0[] = {
+        "Schlussbericht: Entwicklung eines Bemessungsmodells für geschraubte, momententragfähige "
+        "Kopfplattenverbindungen",
+        "mit 4 Schrauben in einer Schraubenreihe auf der Grundlage der prEN 1993-1-8:2003, Forschungsprojekt "
+        "P 10 000"};
+    static const char *const model_1[] = {
+        "Dissertation: Zum Tragverhalten von geschraubten, momententragfähigen Stirnplattenverbindungen",
+        "mit 4 Schrauben in jeder Schraubenreihe, Dissertation, Technische Universität, 2008"};
+    static const char *const model_2[] = {
+        "Stahlbau-Praxis nach Eurocode 3, Band 3: Verbindungen und Anschlüsse, Bauwerk Verlag, 2014"};
+    const char *const *lines = model == 0 ? model_0 : model == 1 ? model_1 : model == 2 ? model_2 : nullptr;
+    const int count = model == 2 ? 1 : lines ? 2 : 0;
+    for (int i = 0; i < count; i++) Doc_Printf(doc, "%s%s\n", doc_message_prefix, lines[i]);
+    Doc_Add_Space(0.3);
+}
+
+} // namespace
+
 void Comp_Report(Comp_Rec *crec, int n, FILE *doc)
 {
     if (!crec) return;
@@ -966,8 +992,7 @@ void Comp_Report(Comp_Rec *crec, int n, FILE *doc)
             for (int i = 0; i < count && i < NAD_LITERATURE_LINES; i++)
                 Doc_Printf(doc, "%s%s\n", doc_message_prefix, lines[i] ? lines[i] : "");
             if (count > 0) Doc_Add_Space(0.3);
-            // The sources of the four-bolt models of components 4 and 5 follow
-            // entry 13; they join with those components.
+            if (entry == 13 && count > 0) print_four_bolt_literature(crec, n, doc);
         }
         Doc_Add_Space(0.3);
     }

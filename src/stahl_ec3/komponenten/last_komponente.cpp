@@ -88,6 +88,7 @@ const Comp_Ops_Rec comp_ops_tab[] = {
     COMP_OPS_ROW(2),
     COMP_OPS_ROW_SKETCH_ECHO(3),
     COMP_OPS_ROW(4),
+    COMP_OPS_ROW(5),
     COMP_OPS_ROW(8),
     COMP_OPS_ROW(9),
     COMP_OPS_ROW(10),
@@ -602,6 +603,24 @@ Bolt_Rows bolt_rows_of(const Comp_Rec *crec, int n)
         r.F_gov = c.F_gov;
         r.between = " (zwischen den Steifen, %d Reihen)";
         r.stiffened = c.has_stiffeners != 0;
+    } else if (n == 5) {
+        const Comp5_Rec &c = crec->comp5;
+        r.sub = "ep";
+        r.bolts = c.bolts_per_row;
+        r.rows = std::clamp(c.row_count, 0, (int)COMP5_MAX_ROWS);
+        r.effective = Comp5_Effective_Rows(&c);
+        r.F_row = c.F_row;
+        r.row_bolts = c.row_bolts;
+        const bool grouped = c.bolts_per_row == 2 || c.four_bolt_model == 2;
+        r.all_groups = grouped && c.auto_groups && c.group_mode != 0;
+        r.groups = r.all_groups ? std::clamp(c.group_row_count - 1, 0, (int)COMP5_MAX_ROWS) : 0;
+        r.F_group = c.F_group;
+        r.first = c.group_first;
+        r.last = c.group_last;
+        r.gov_rows = c.gov_rows;
+        r.F_gov = c.F_gov;
+        r.between = " (zwischen den Flanschen, %d Reihen)";
+        r.stiffened = true;
     }
     return r;
 }
@@ -909,6 +928,7 @@ void print_four_bolt_literature(const Comp_Rec *crec, int n, FILE *doc)
 {
     int model = -1;
     if (n == 4 && crec->comp4.bolted && crec->comp4.bolts_per_row == 4) model = crec->comp4.four_bolt_model;
+    if (n == 5 && crec->comp5.bolts_per_row == 4) model = crec->comp5.four_bolt_model;
     if (model < 0) return;
     static const char *const model_0[] = {
         "Schlussbericht: Entwicklung eines Bemessungsmodells für geschraubte, momententragfähige "

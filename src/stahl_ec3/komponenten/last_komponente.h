@@ -19,6 +19,7 @@
 #include "stahl_ec3/komponenten/komp2.h"
 #include "stahl_ec3/komponenten/komp3.h"
 #include "stahl_ec3/komponenten/komp4.h"
+#include "stahl_ec3/komponenten/komp5.h"
 #include "stahl_ec3/komponenten/komp8.h"
 #include "stahl_ec3/komponenten/komp9.h"
 #include "stahl_ec3/oliprops.h"
@@ -42,7 +43,8 @@ struct Comp_Rec {
     Comp2_Rec comp2;
     Comp3_Rec comp3;
     Comp4_Rec comp4;
-    // The sub-records of components 5 to 7, 15 and 20 join here in number
+    Comp5_Rec comp5;
+    // The sub-records of components 6 and 7, 15 and 20 join here in number
     // order with their components.
     Comp8_Rec comp8;
     Comp9_Rec comp9;

@@ -53,6 +53,7 @@ int calc_shear(Comp11_Rec *rec, FILE *doc, int detail)
                        Bolt_Conn_Get_Slip_Class_Letter(rec->friction_class));
         code = Bolt_Calc_Slip(&conn, doc, detail);
         per_bolt = conn.f_s_rd;
+        rec->F_p_C = conn.f_p_c_used;
     }
     // Below 0.001 N the bolt carries nothing: the group has no resistance,
     // which is a failure even where the bolt operation reports none.
@@ -121,6 +122,7 @@ void Comp11_Clear_Result(Comp11_Rec *rec)
     if (!rec) return;
     rec->F_v_Rd = 0.0;
     rec->F_t_Rd = 0.0;
+    rec->F_p_C = 0.0;
 }
 
 void Comp11_Init(Comp11_Rec *rec)

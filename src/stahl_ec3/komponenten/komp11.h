@@ -30,6 +30,7 @@ struct Comp11_Rec {
     // results
     double F_v_Rd; // N, shear (or slip) resistance of the group
     double F_t_Rd; // N, tension resistance of the group
+    double F_p_C;  // N, preload of one friction-grip bolt behind its slip resistance (0 otherwise)
 };
 
 // The ten operations of the component, in their fixed order.

@@ -237,12 +237,13 @@ void Comp9_Report_Input(const Comp9_Rec *rec, FILE *doc, int extra_info)
     Doc_Printf(doc, "%sBlechdicke t = %.1lf mm", P, rec->thickness);
     if (rec->tension || rec->compression) {
         Doc_Printf(doc, ",  Blechbreite b = %.1lf mm", rec->width);
-        if (rec->tension) Doc_Printf(doc, ",  Netto-Breite b╬\\net╬r = %.1lf mm", rec->net_width);
+        // The net width the calculation takes: the full width of a plate without holes.
+        if (rec->tension) Doc_Printf(doc, ",  Netto-Breite b╬\\net╬r = %.1lf mm", net_or_gross(rec));
         if (rec->compression && rec->section_class == 4)
             Doc_Printf(doc, ",  wirksame Breite b╬\\eff╬r = %.1lf mm", rec->eff_width);
     } else if (rec->shear) {
         Doc_Printf(doc, ",  Blechhöhe h = %.1lf mm", rec->width);
-        Doc_Printf(doc, ",  Blechhöhe unter Lochabzug h╬\\net╬r = %.1lf mm", rec->net_width);
+        Doc_Printf(doc, ",  Blechhöhe unter Lochabzug h╬\\net╬r = %.1lf mm", net_or_gross(rec));
     }
     if (rec->tension || rec->compression || rec->shear) {
         Doc_Printf(doc, "\n");

@@ -549,10 +549,34 @@ void check_bolts(const Verify_Context &v, const Comp11_Rec &c, Comp_Load_Rec &lc
 void check_bolts_interaction(const Verify_Context &v, const Comp11_Rec &c, Comp_Load_Rec &lc)
 {
     const double F_v = lc.force[0], F_t = lc.force[1];
-    if (!(c.F_t_Rd >= EPS && c.F_v_Rd >= EPS) || !force_present(F_v) || !force_present(F_t)) return;
-    const double u = Nachweis_Round_U(F_t / (1.4 * c.F_t_Rd) + std::fabs(F_v) / c.F_v_Rd);
+    if (!force_present(F_v) || !force_present(F_t)) return;
+    if (c.F_t_Rd >= EPS && c.F_v_Rd >= EPS) {
+        const double u = Nachweis_Round_U(F_t / (1.4 * c.F_t_Rd) + std::fabs(F_v) / c.F_v_Rd);
+        if (v.doc) {
+            Doc_Printf(v.doc, "╬tF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = ", doc_mult_dot);
+            Nachweis_Print_U(v.doc, u);
+            Doc_Printf(v.doc, "\n");
+        }
+        take_utilisation(lc, u);
+    }
+    // A slip-resistant connection loses slip resistance with the tension
+    // (EN 1993-1-8 3.9.2): F_s,Rd = k_s n mu (F_p,C - 0.8 F_t,Ed) / gamma_M3,
+    // stricter at the limit than the interaction above.
+    if (!Comp_Bolt_Is_Friction_Grip(&c.bolt) || !(c.F_v_Rd >= EPS)) return;
+    const double reduced =
+        c.F_p_C >= EPS && F_t > 0.0 ? c.F_v_Rd * (c.F_p_C - 0.8 * F_t) / c.F_p_C : c.F_v_Rd;
+    if (!(reduced >= EPS)) {
+        if (v.doc) Doc_Printf(v.doc, "╬tF╬\\s,Rd╬r ¾ 0  %s\n", Nachweis_Verdict(v.doc, false));
+        take_utilisation(lc, -1.0);
+        return;
+    }
+    const double u = Nachweis_Round_U(std::fabs(F_v) / reduced);
     if (v.doc) {
-        Doc_Printf(v.doc, "╬tF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = ", doc_mult_dot);
+        Doc_Printf(v.doc,
+                   "╬tGleiten mit Zug:  F╬\\v,Ed╬r / (F╬\\v,Rd╬r%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)/F╬\\p,C╬r) = "
+                   "%.1lf kN / "
+                   "%.1lf kN = ",
+                   doc_mult_dot, doc_mult_dot, std::fabs(F_v) * 0.001, reduced * 0.001);
         Nachweis_Print_U(v.doc, u);
         Doc_Printf(v.doc, "\n");
     }

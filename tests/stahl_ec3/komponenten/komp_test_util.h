@@ -144,6 +144,17 @@ std::string Written(F write)
     return out.text();
 }
 
+// A component block read into a freshly initialised sub-record; the read must succeed.
+template <class Rec>
+Rec Read_Block(void (*init)(Rec *), int (*read)(FILE *, Rec *), const std::string &text)
+{
+    Rec r{};
+    init(&r);
+    testutil::Input in(text);
+    EXPECT_EQ(read(in.f, &r), 0) << text;
+    return r;
+}
+
 // Number of times `needle` occurs in `text`.
 inline int Count(const std::string &text, const std::string &needle)
 {

@@ -155,3 +155,37 @@ TEST_F(Comp10_Test, VerificationAndBlock)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Comp10_Test, EveryBlockVersion)
+{
+    const std::string bolt = Written([&](FILE *f) { EXPECT_EQ(Bolt_Write(f, &c.bolt), 0); });
+    const std::string plate = Written([&](FILE *f) { EXPECT_EQ(Plate_Write(f, &c.plate), 0); });
+    struct Version {
+        int version;
+        std::string tail;
+        int normed, bolts;
+        double t, gamma_M7;
+    };
+    const Version versions[] = {
+        {1, "", 1, 1, 0.0, 0.0},
+        {2, " 0", 0, 1, 0.0, 0.0},
+        {3, " 0 4", 0, 4, 0.0, 0.0},
+        {4, " 0 4\n" + plate, 0, 4, 10.0, 0.0},
+        {5, " 0 4\n" + plate + " 1.1", 0, 4, 10.0, 1.1},
+    };
+    for (const Version &v : versions) {
+        SCOPED_TRACE(v.version);
+        const Comp10_Rec r = komp_test::Read_Block(
+            Comp10_Init, Comp10_Read, " " + std::to_string(v.version) + "\n 1.3\n" + bolt + v.tail + "\n");
+        EXPECT_EQ(r.gamma_M2, 1.3);
+        EXPECT_EQ(r.bolt.size_index, 6);
+        EXPECT_EQ(r.normed, v.normed);
+        EXPECT_EQ(r.bolt_count, v.bolts);
+        EXPECT_EQ(r.plate.t, v.t);
+        EXPECT_EQ(r.gamma_M7, v.gamma_M7);
+    }
+}
+
+} // namespace

@@ -124,6 +124,11 @@ TEST_F(Comp11_Test, SlipResistanceOfFrictionGripBolts)
     EXPECT_NEAR(c.F_v_Rd, 2.0 * 2.0 * 0.4 * 171500.0 / 1.25, 1e-6);
     EXPECT_TRUE(testutil::Contains(doc.text(), "Schraubenkategorie C (Gleitflächenklasse B):\n"))
         << doc.text();
+    // The slip resistance holds both surfaces already: the group line multiplies by n_s alone.
+    EXPECT_TRUE(testutil::Contains(doc.text(),
+                                   "Abschertragfähigkeit für 2 Schrauben (2-schnittig):  ▓F╬\\v,Rd╬r = "
+                                   "2╬/.╬rF╬\\v,Rd╬r = 219.52 kN\n"))
+        << doc.text();
 }
 
 TEST_F(Comp11_Test, FailuresAndCheckRules)
@@ -191,6 +196,38 @@ TEST_F(Comp11_Verify, ShearTensionAndTheirInteraction)
         text, "╬tF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r) = 0.835  <  1  " + ok() + "\n"))
         << text;
     EXPECT_NEAR(h.u(0), 50000.0 / FV_THREAD_88 + 60000.0 / (1.4 * FT_88), 1e-12);
+}
+
+TEST_F(Comp11_Verify, SlipResistanceFallsWithTheTension)
+{
+    // M20 10.9 preloaded, friction-grip, class A (mu = 0.5), one surface:
+    // F_p,C = 0.7 * 1000 * 245 = 171.5 kN, F_s,Rd = 0.5 * 171.5 / 1.25 = 68.6 kN;
+    // F_t,Rd = 0.9 * 1000 * 245 / 1.25 = 176.4 kN.
+    c.bolt = Table_Bolt(6, 6);
+    c.bolt.slip_resistant = 1;
+    c.shear_options = 0;
+    c.with_tension = 1;
+    ASSERT_EQ(calc(), 0);
+    EXPECT_NEAR(c.F_v_Rd, 0.5 * 171500.0 / 1.25, 1e-6);
+    EXPECT_NEAR(c.F_p_C, 171500.0, 1e-6);
+    // F_v,Ed = 34.3 kN, F_t,Ed = 110 kN. The interaction of Table 3.4 passes:
+    //   34.3 / 68.6 + 110 / (1.4 * 176.4) = 0.500 + 0.445 = 0.945,
+    // but the slip resistance under tension (EN 1993-1-8 3.9.2) does not:
+    //   F_s,Rd = 0.5 * (171.5 - 0.8 * 110) / 1.25 = 33.40 kN, U = 34.3 / 33.40 = 1.027.
+    h.set_loads({{34300.0, 110000.0, 0.0}});
+    const std::string text = verify();
+    EXPECT_TRUE(testutil::Contains(text, "(1.4╬/.╬rF╬\\t,Rd╬r) = 0.945  <  1  " + ok())) << text;
+    EXPECT_TRUE(testutil::Contains(
+        text, "╬tGleiten mit Zug:  F╬\\v,Ed╬r / (F╬\\v,Rd╬r╬/.╬r(F╬\\p,C╬r-0.8╬/.╬rF╬\\t,Ed╬r)/"
+              "F╬\\p,C╬r) = 34.3 kN / 33.4 kN = 1.027  >  1  " +
+                  not_ok()))
+        << text;
+    EXPECT_NEAR(h.u(0), 34300.0 / (0.5 * (171500.0 - 0.8 * 110000.0) / 1.25), 1e-12);
+    EXPECT_TRUE(testutil::Contains(text, Doc_Get_Text_Capacity_Not_Ensured())) << text;
+    // A tension that takes the whole preload leaves no slip resistance.
+    h.set_loads({{10000.0, 171500.0 / 0.8, 0.0}}); // F_p,C - 0.8 F_t,Ed = 0
+    EXPECT_TRUE(testutil::Contains(verify(), "╬tF╬\\s,Rd╬r ¾ 0  " + not_ok()));
+    EXPECT_EQ(h.u(0), -1.0);
 }
 
 TEST_F(Comp11_Verify, TensionWithoutShearIsVerified)
@@ -296,10 +333,8 @@ TEST_F(Comp11_Test, BlockRoundTripAndOlderVersions)
     };
     for (const Old &o : olds) {
         SCOPED_TRACE(o.version);
-        Comp11_Rec r{};
-        Comp11_Init(&r);
-        testutil::Input old(" " + std::to_string(o.version) + "\n" + head + o.tail + "\n");
-        ASSERT_EQ(Comp11_Read(old.f, &r), 0);
+        const Comp11_Rec r = komp_test::Read_Block(
+            Comp11_Init, Comp11_Read, " " + std::to_string(o.version) + "\n" + head + o.tail + "\n");
         EXPECT_EQ(r.packing_thickness, 8.0);
         EXPECT_EQ(r.normed, o.normed);
         EXPECT_EQ(r.bolt_count, o.bolts);

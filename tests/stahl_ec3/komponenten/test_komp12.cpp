@@ -236,3 +236,47 @@ TEST_F(Comp12_Test, InputEcho)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Comp12_Test, EveryBlockVersion)
+{
+    const std::string bolt = Written([&](FILE *f) { EXPECT_EQ(Bolt_Write(f, &c.bolt), 0); });
+    const std::string plate = Written([&](FILE *f) { EXPECT_EQ(Plate_Write(f, &c.plate), 0); });
+    // Lines 2 to 4 of every version: gamma_M2 1.3, e1 40, e2 30, p1 70, p2 80, the bolt and the plate.
+    const std::string head = " 0 1.3\n 40 30 70 80\n" + bolt + plate;
+    struct Version {
+        int version;
+        std::string tail;
+        int normed, rows, per_row, single_lap, planes;
+        double t_p;
+    };
+    // Before version 6 the row count is derived from p1 (> 0.01: two rows).
+    const Version versions[] = {
+        {1, plate, 1, 2, 2, 1, 1, 0.0},
+        {2, "", 1, 2, 2, 1, 1, 0.0},
+        {3, " 0", 0, 2, 2, 1, 1, 0.0},
+        {4, " 0 3", 0, 2, 3, 1, 1, 0.0},
+        {5, " 0 3 0 6.0", 0, 2, 3, 1, 1, 6.0}, // version 5 sets the single-lap switch
+        {6, " 0 3 0 6.0 2 4", 0, 4, 3, 0, 2, 6.0},
+        {7, " 0 3 0 6.0 2 4", 0, 4, 3, 0, 2, 6.0},
+    };
+    testutil::Take_Message_Boxes(); // boxes of earlier tests
+    for (const Version &v : versions) {
+        SCOPED_TRACE(v.version);
+        const Comp12_Rec r = komp_test::Read_Block(
+            Comp12_Init, Comp12_Read, " " + std::to_string(v.version) + "\n" + head + v.tail + "\n");
+        EXPECT_EQ(r.gamma_M2, 1.3);
+        EXPECT_EQ(r.p2, 80.0);
+        EXPECT_EQ(r.plate.t, 10.0);
+        EXPECT_EQ(r.normed, v.normed);
+        EXPECT_EQ(r.bolts_per_row_1, v.rows);
+        EXPECT_EQ(r.bolts_per_row_2, v.per_row);
+        EXPECT_EQ(r.single_row_single_shear, v.single_lap);
+        EXPECT_EQ(r.shear_planes, v.planes);
+        EXPECT_EQ(r.packing_thickness, v.t_p);
+        EXPECT_EQ(testutil::Take_Message_Boxes().size(), v.version < 6 ? 1u : 0u);
+    }
+}
+
+} // namespace

@@ -151,3 +151,36 @@ TEST_F(Comp8_Test, InputEcho)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Comp8_Test, EveryBlockVersion)
+{
+    const std::string matl = Written([&](FILE *f) { EXPECT_EQ(Matl_Write(f, &c.material), 0); });
+    struct Version {
+        int version;
+        std::string tail;
+        int normed, ignore;
+        double a, gamma_M2;
+    };
+    const Version versions[] = {
+        {1, "", 1, 0, 0.0, 0.0},
+        {2, " 0", 0, 0, 0.0, 0.0},
+        {3, " 0 1 4.0 1.3", 0, 1, 4.0, 1.3},
+    };
+    for (const Version &v : versions) {
+        SCOPED_TRACE(v.version);
+        const Comp8_Rec r =
+            komp_test::Read_Block(Comp8_Init, Comp8_Read,
+                                  " " + std::to_string(v.version) + "\n 8 100 1.1\n" + matl + v.tail + "\n");
+        EXPECT_EQ(r.web_thickness, 8.0);
+        EXPECT_EQ(r.eff_width_tension, 100.0);
+        EXPECT_EQ(r.gamma_M0, 1.1);
+        EXPECT_EQ(r.normed, v.normed);
+        EXPECT_EQ(r.ignore_welds, v.ignore);
+        EXPECT_EQ(r.weld_throat, v.a);
+        EXPECT_EQ(r.gamma_M2, v.gamma_M2);
+    }
+}
+
+} // namespace

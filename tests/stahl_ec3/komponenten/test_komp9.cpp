@@ -238,6 +238,51 @@ TEST_F(Comp9_Test, InputEcho)
     EXPECT_TRUE(Contains(
         text, "Materialsicherheitsbeiwerte:  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25  (benutzerdefiniert)\n"))
         << text;
+    // Without holes the echo shows the net width the calculation takes, the full width.
+    c.net_width = 0.0;
+    c.compression = 0;
+    testutil::Doc_Capture gross;
+    Comp9_Report_Input(&c, gross.stream(), 0);
+    EXPECT_TRUE(Contains(gross.text(), "Blechbreite b = 300.0 mm,  Netto-Breite b╬\\net╬r = 300.0 mm\n"))
+        << gross.text();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Comp9_Test, EveryBlockVersion)
+{
+    plate(20, 300, 278);
+    const std::string matl = Written([&](FILE *f) { EXPECT_EQ(Matl_Write(f, &c.material), 0); });
+    struct Version {
+        int version;
+        std::string body;
+        double gamma_M2;
+        int normed;
+        double b_eff;
+    };
+    const std::string values = " 1 1 0 4\n 278 300 20 500 1.1";
+    const Version versions[] = {
+        {1, values + "\n" + matl, 0.0, 1, 0.0},
+        {2, values + " 1.3\n" + matl, 1.3, 1, 0.0},
+        {3, values + " 1.3\n" + matl + " 0", 1.3, 0, 0.0},
+        {4, values + " 1.3\n" + matl + " 0 200", 1.3, 0, 200.0},
+    };
+    for (const Version &v : versions) {
+        SCOPED_TRACE(v.version);
+        const Comp9_Rec r = komp_test::Read_Block(Comp9_Init, Comp9_Read,
+                                                  " " + std::to_string(v.version) + "\n" + v.body + "\n");
+        EXPECT_EQ(r.tension, 1);
+        EXPECT_EQ(r.compression, 1);
+        EXPECT_EQ(r.section_class, 4);
+        EXPECT_EQ(r.net_width, 278.0);
+        EXPECT_EQ(r.length, 500.0);
+        EXPECT_EQ(r.gamma_M0, 1.1);
+        EXPECT_EQ(r.gamma_M2, v.gamma_M2);
+        EXPECT_EQ(r.normed, v.normed);
+        EXPECT_EQ(r.eff_width, v.b_eff);
+    }
 }
 
 } // namespace

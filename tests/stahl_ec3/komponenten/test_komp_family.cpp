@@ -80,8 +80,12 @@ TEST(Comp_Parts, PartialFactorsFromTheAnnex)
                           : n == 11 ? h.rec.comp11.gamma_M2
                                     : h.rec.comp12.gamma_M2;
         EXPECT_EQ(m2, 1.25);
-        if (n == 8) EXPECT_EQ(h.rec.comp8.gamma_M0, 1.05);
-        if (n == 9) EXPECT_EQ(h.rec.comp9.gamma_M0, 1.05);
+        if (n == 8) {
+            EXPECT_EQ(h.rec.comp8.gamma_M0, 1.05);
+        }
+        if (n == 9) {
+            EXPECT_EQ(h.rec.comp9.gamma_M0, 1.05);
+        }
     }
     // The user's own factors stay.
     Comp_Holder h;
@@ -136,6 +140,36 @@ TEST(Comp_Parts, ModuleDataFileRoundTrip)
         ASSERT_EQ(Comp_Read_File(in2.f, &again.rec, n), 0);
         EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Comp_Write_File(f, &again.rec, n), 0); }), second);
         EXPECT_EQ(Results(back.rec, n), Results(again.rec, n));
+    }
+}
+
+TEST(Comp_Parts, BlocksWithoutValuesKeepTheRecord)
+{
+    // A block of version 0 (or below) holds nothing: the record keeps its
+    // values, but for what the readers derive (the plate length of component 9,
+    // the row count of component 12).
+    for (const char *block : {" 0\n", " -1\n"}) {
+        for (int n : PARTS) {
+            SCOPED_TRACE(n);
+            Comp_Holder h;
+            Example(h, n);
+            h.rec.comp9.length = 0.0;
+            h.rec.comp12.p1 = 0.0;
+            const std::vector<double> before = Results(h.rec, n);
+            testutil::Input in(block);
+            ASSERT_EQ(Comp_Read(in.f, &h.rec, n), 0);
+            EXPECT_EQ(Results(h.rec, n), before);
+            if (n == 9) {
+                EXPECT_EQ(h.rec.comp9.length, 2.0 * h.rec.comp9.width);
+            }
+            if (n == 12) {
+                EXPECT_EQ(h.rec.comp12.bolts_per_row_1, 1);
+                EXPECT_EQ(h.rec.comp12.e1, 40.0);
+            }
+            if (n == 11) {
+                EXPECT_EQ(h.rec.comp11.bolt.d, 20.0);
+            }
+        }
     }
 }
 

@@ -205,8 +205,13 @@ int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
             result = 1;
         }
         if (!(rec->b_fb >= 0.01)) result = 1;
-        if (Matl_Check(&rec->beam_matl, t_ep, doc, msg, "Stirnblech: ")) result = 1;
     }
+    // The beam material enters the four-bolt rows and the welds at the beam:
+    // it is completed and checked whenever either reads it, so that no weld is
+    // computed from the strengths of an incomplete material.
+    if ((rec->bolts_per_row == 4 || !rec->welds_ignored) &&
+        Matl_Check(&rec->beam_matl, t_ep, doc, msg, "Stirnblech: "))
+        result = 1;
     for (int i = 1; i < rec->row_count; i++) {
         if (rec->p[i - 1] >= d_p) continue;
         snprintf(line, sizeof line,

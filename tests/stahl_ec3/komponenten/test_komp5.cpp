@@ -106,6 +106,24 @@ TEST_F(Comp5_Test, RowsAndGroupBetweenTheFlanges)
     EXPECT_EQ(c.group_last[0], 1);
 }
 
+TEST_F(Comp5_Test, WebWeldsWithTheBeamMaterial)
+{
+    // The welds at the web count: the beam material (S235, only initialised here) is
+    // completed by the check; 2 f_vw,d a_w l_eff = 2*207.85*5*222.7 = 462.8 kN does not govern,
+    // so the row keeps 312.13 kN instead of failing on a material without strengths.
+    c.welds_ignored = 0;
+    Matl_Init(&c.beam_matl);
+    ASSERT_EQ(calc(), 0);
+    const double nc = 4.0 * M + 1.25 * 50.0;
+    EXPECT_NEAR(c.F_row[0], tstub(nc, nc, 1, M, 50.0), 0.5);
+    // Welds a_w = 1.5: 2*207.85*1.5*222.7 = 138.9 kN govern.
+    c.a_w = 1.5;
+    ASSERT_EQ(calc(), 0);
+    const double m15 = 0.5 * (200.0 - 8.6) - 0.8 * std::sqrt(2.0) * 1.5 - 50.0;
+    const double f_vw = 360.0 / std::sqrt(3.0) / (0.8 * 1.25);
+    EXPECT_NEAR(c.F_row[0], 2.0 * f_vw * 1.5 * (4.0 * m15 + 1.25 * 50.0), 0.5);
+}
+
 TEST_F(Comp5_Test, RowInTheExtension)
 {
     // Extended plate h_pu = 80, first row e_1 = 40 in the extension, the second row as far

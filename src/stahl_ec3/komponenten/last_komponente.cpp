@@ -1,5 +1,6 @@
 #include "stahl_ec3/komponenten/last_komponente.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -51,9 +52,9 @@ struct Comp_Ops_Rec {
     void (*mask_add_note)(Comp_Rec *, int, int, int *, int);
 };
 
-// The row of component n, whose sub-record is the field comp<n>; the mask
-// hooks join with the component masks.
-#define COMP_OPS_ROW(n)                                                                                      \
+// The row of component n, whose sub-record is the field comp<n>, with its
+// input echo; the mask hooks join with the component masks.
+#define COMP_OPS_ROW_REPORT(n, ...)                                                                          \
     {                                                                                                        \
         n, [](Comp_Rec *c, FILE *d, int detail) { return Comp##n##_Calc(&c->comp##n, d, detail); },          \
             [](Comp_Rec *c) { Comp##n##_Clear_Result(&c->comp##n); },                                        \
@@ -64,8 +65,7 @@ struct Comp_Ops_Rec {
                 return Comp##n##_Check(&c->comp##n, d, all, msg);                                            \
             },                                                                                               \
             [](FILE *f, Comp_Rec *c) { return Comp##n##_Write(f, &c->comp##n); },                            \
-            [](FILE *f, Comp_Rec *c) { return Comp##n##_Read(f, &c->comp##n); },                             \
-            [](Comp_Rec *c, FILE *d, int extra, int) { Comp##n##_Report_Input(&c->comp##n, d, extra); },     \
+            [](FILE *f, Comp_Rec *c) { return Comp##n##_Read(f, &c->comp##n); }, __VA_ARGS__,                \
             [](Comp_Rec *c, double *w1, double *w2, double *h) {                                             \
                 Comp##n##_Get_Sketch_Extents(&c->comp##n, w1, w2, h);                                        \
             },                                                                                               \
@@ -75,11 +75,32 @@ struct Comp_Ops_Rec {
             nullptr, nullptr, nullptr, nullptr,                                                              \
     }
 
+#define COMP_OPS_ROW(n)                                                                                      \
+    COMP_OPS_ROW_REPORT(                                                                                     \
+        n, [](Comp_Rec *c, FILE *d, int extra, int) { Comp##n##_Report_Input(&c->comp##n, d, extra); })
+// Components 1 and 3 also echo what their sketch shows.
+#define COMP_OPS_ROW_SKETCH_ECHO(n)                                                                          \
+    COMP_OPS_ROW_REPORT(n, [](Comp_Rec *c, FILE *d, int extra, int sketch) {                                 \
+        Comp##n##_Report_Input(&c->comp##n, d, extra, sketch);                                               \
+    })
+
 const Comp_Ops_Rec comp_ops_tab[] = {
-    COMP_OPS_ROW(8), COMP_OPS_ROW(9), COMP_OPS_ROW(10), COMP_OPS_ROW(11), COMP_OPS_ROW(12), COMP_OPS_ROW(19),
+    COMP_OPS_ROW_SKETCH_ECHO(1),
+    COMP_OPS_ROW(2),
+    COMP_OPS_ROW_SKETCH_ECHO(3),
+    COMP_OPS_ROW(4),
+    COMP_OPS_ROW(5),
+    COMP_OPS_ROW(8),
+    COMP_OPS_ROW(9),
+    COMP_OPS_ROW(10),
+    COMP_OPS_ROW(11),
+    COMP_OPS_ROW(12),
+    COMP_OPS_ROW(19),
 };
 
+#undef COMP_OPS_ROW_SKETCH_ECHO
 #undef COMP_OPS_ROW
+#undef COMP_OPS_ROW_REPORT
 
 const Comp_Ops_Rec *comp_ops(int n)
 {
@@ -355,7 +376,7 @@ Load_Labels load_labels(const Comp_Rec *crec, int n)
     } else {
         labels.f0 = "F╬\\" + f0 + ",Ed╬r";
     }
-    labels.per_bolt = n == 5 || n == 6;
+    labels.per_bolt = n == 5 || n == 6 || (n == 4 && crec->comp4.bolted);
     return labels;
 }
 
@@ -563,10 +584,151 @@ void check_bolts_interaction(const Verify_Context &v, const Comp11_Rec &c, Comp_
     take_utilisation(lc, u);
 }
 
+// The bolt rows and groups of rows of components 4 and 5, as their
+// verification reads them.
+struct Bolt_Rows {
+    const char *sub; // "fc" or "ep"
+    int bolts;       // bolts per row
+    int rows;        // rows of the check
+    int effective;   // rows that lie above the last stiffener
+    const double *F_row;
+    const int *row_bolts;
+    bool all_groups; // every group of the automatic groups, else the governing ones
+    int groups;
+    const double *F_group;
+    const int *first, *last;
+    int top_rows; // component 4: rows above the first stiffener
+    double F_top;
+    int gov_rows;
+    double F_gov;
+    const char *between; // " (zwischen den Steifen, %d Reihen)" or the flanges'
+    bool stiffened;
+};
+
+Bolt_Rows bolt_rows_of(const Comp_Rec *crec, int n)
+{
+    Bolt_Rows r{};
+    if (n == 4) {
+        const Comp4_Rec &c = crec->comp4;
+        r.sub = "fc";
+        r.bolts = c.bolts_per_row;
+        r.rows = std::clamp(c.row_count, 0, (int)COMP4_MAX_ROWS);
+        r.effective = Comp4_Effective_Rows(&c);
+        r.F_row = c.F_row;
+        r.row_bolts = c.row_bolts;
+        const bool grouped = c.group_row_count >= 2 && (c.bolts_per_row == 2 || c.four_bolt_model == 2);
+        r.all_groups = grouped && c.auto_groups && c.group_mode != 0;
+        r.groups = r.all_groups ? std::clamp(c.group_row_count - 1, 0, (int)COMP4_MAX_ROWS) : 0;
+        r.F_group = c.F_group;
+        r.first = c.group_first;
+        r.last = c.group_last;
+        r.top_rows = c.top_group_rows;
+        r.F_top = c.F_top_group;
+        r.gov_rows = c.gov_rows;
+        r.F_gov = c.F_gov;
+        r.between = " (zwischen den Steifen, %d Reihen)";
+        r.stiffened = c.has_stiffeners != 0;
+    } else if (n == 5) {
+        const Comp5_Rec &c = crec->comp5;
+        r.sub = "ep";
+        r.bolts = c.bolts_per_row;
+        r.rows = std::clamp(c.row_count, 0, (int)COMP5_MAX_ROWS);
+        r.effective = Comp5_Effective_Rows(&c);
+        r.F_row = c.F_row;
+        r.row_bolts = c.row_bolts;
+        const bool grouped = c.bolts_per_row == 2 || c.four_bolt_model == 2;
+        r.all_groups = grouped && c.auto_groups && c.group_mode != 0;
+        r.groups = r.all_groups ? std::clamp(c.group_row_count - 1, 0, (int)COMP5_MAX_ROWS) : 0;
+        r.F_group = c.F_group;
+        r.first = c.group_first;
+        r.last = c.group_last;
+        r.gov_rows = c.gov_rows;
+        r.F_gov = c.F_gov;
+        r.between = " (zwischen den Flanschen, %d Reihen)";
+        r.stiffened = true;
+    }
+    return r;
+}
+
+// A row or group force against its resistance after its lead text; a
+// resistance below epsilon fails.
+void check_row_force(const Verify_Context &v, Comp_Load_Rec &lc, double F, double R)
+{
+    if (!(R >= EPS)) {
+        if (v.doc) Doc_Printf(v.doc, "F╬\\Rd╬r ¾ 0  %s\n", Nachweis_Verdict(v.doc, false));
+        take_utilisation(lc, -1.0);
+        return;
+    }
+    const Nachweis_Line_Rec line{"", "F╬\\Ed╬r", "%.1lf kN", 0.001, "F╬\\Rd╬r", "%.1lf kN", 0.001, "U"};
+    take_utilisation(lc, Nachweis_Print_Check(v.print ? v.doc : nullptr, line, F, R));
+}
+
+// Components 4 and 5: the force per bolt F0 on every bolt row and every group
+// of rows. A loaded row without resistance fails, unless it carries no bolts
+// or lies below the last stiffener, where no force reaches it.
+void check_bolt_rows(const Verify_Context &v, const Bolt_Rows &r, Comp_Load_Rec &lc, double F)
+{
+    const char *p = doc_message_prefix, *x = doc_mult_dot;
+    if (F < -EPS) {
+        if (v.doc)
+            Doc_Printf(v.doc, "╬tF╬\\%s,Ed╬r = %.1lf kN < 0  %s\n", r.sub, F * 0.001,
+                       Nachweis_Verdict(v.doc, false));
+        take_utilisation(lc, -1.0);
+        return;
+    }
+    const double F_row = r.bolts * F;
+    if (v.print)
+        Doc_Printf(v.doc, "╬tje Schraubenreihe:%sF╬\\Ed╬r = %d%sF╬\\%s,Ed╬r = %.1lf kN\n",
+                   r.sub[0] == 'f' ? "   " : "  ", r.bolts, x, r.sub, F_row * 0.001);
+    for (int i = 0; i < r.rows; i++) {
+        const bool loaded = i < r.effective && r.row_bolts[i] > 0;
+        const double R = r.F_row[i];
+        if (!loaded && !(R >= EPS)) continue;
+        if (v.print || (v.doc && !(R >= EPS))) Doc_Printf(v.doc, "%s╬tReihe %2d:  ", p, i + 1);
+        check_row_force(v.print || !(R >= EPS) ? v : Verify_Context{nullptr, false, v.detail}, lc, F_row, R);
+    }
+    auto group = [&](const char *label, int m, double R) {
+        const double F_g = r.bolts * m * F;
+        if (v.print || (v.doc && !(R >= EPS))) {
+            Doc_Printf(v.doc, "%s", label);
+            Doc_Printf(v.doc, "F╬\\Ed╬r = %d%s%d%sF╬\\%s,Ed╬r = %.1lf kN\n", r.bolts, x, m, x, r.sub,
+                       F_g * 0.001);
+            Doc_Printf(v.doc, "%s╬t", p);
+        }
+        check_row_force(v.print || !(R >= EPS) ? v : Verify_Context{nullptr, false, v.detail}, lc, F_g, R);
+    };
+    char label[160];
+    if (r.all_groups) {
+        for (int g = 0; g < r.groups; g++) {
+            const int m = r.last[g] - r.first[g] + 1;
+            if (r.first[g] < 0 || m <= 1) continue;
+            snprintf(label, sizeof label, "%s╬tSchraubengruppe %d:  ", p, g + 1);
+            group(label, m, r.F_group[g]);
+        }
+        return;
+    }
+    if (r.top_rows > 1) {
+        snprintf(label, sizeof label, "%s╬tSchraubengruppe (oberhalb einer Steife):  ", p);
+        group(label, r.top_rows, r.F_top);
+    }
+    if (r.gov_rows > 1) {
+        char between[64] = "";
+        if (r.stiffened) snprintf(between, sizeof between, r.between, r.gov_rows);
+        snprintf(label, sizeof label, "%s╬tSchraubengruppe%s:  ", p, between);
+        group(label, r.gov_rows, r.F_gov);
+    }
+}
+
 // The resistance of the components whose every force meets one resistance.
 double single_resistance(const Comp_Rec *crec, int n)
 {
     switch (n) {
+    case 1:
+        return crec->comp1.V_wp_Rd;
+    case 2:
+        return crec->comp2.F_c_wc_Rd;
+    case 3:
+        return crec->comp3.F_t_wc_Rd;
     case 8:
         return crec->comp8.F_t_wb_Rd;
     case 10:
@@ -664,6 +826,7 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
     const bool available = Comp_Is_Available(n) != 0;
     bool weld = n == 19 && available;
     const Weld_Names names = weld ? weld_names(v, crec->comp19) : Weld_Names{};
+    const Bolt_Rows bolt_rows = available ? bolt_rows_of(crec, n) : Bolt_Rows{};
 
     int governing = 0, count = 0;
     double u_max = 0.0;
@@ -699,8 +862,17 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
                 check_plate(v, crec->comp9, lc, i, F);
             else if (n == 11)
                 check_bolts(v, crec->comp11, lc, i, F);
-            else
-                check_generic(v, lc, "F", "", F, single_resistance(crec, n));
+            else if (n == 4 && !crec->comp4.bolted)
+                check_generic(v, lc, "F", "", F, crec->comp4.F_welded);
+            else if (n == 4 || n == 5) {
+                // The force per bolt is F0; F1 and F2 have no resistance of their own.
+                if (i == 0)
+                    check_bolt_rows(v, bolt_rows, lc, F);
+                else
+                    check_generic(v, lc, "F", "", F, 0.0);
+            } else
+                // The web panel in shear is checked as V, every other single resistance as F.
+                check_generic(v, lc, n == 1 ? "V" : "F", "", F, single_resistance(crec, n));
         }
         if (n == 11 && available) check_bolts_interaction(v, crec->comp11, lc);
         // A fully penetrated butt weld carries no more than the weaker plate:
@@ -783,6 +955,33 @@ void sub_heading(FILE *doc, const char *title)
 
 } // namespace
 
+namespace {
+
+// The sources of the design models of four bolts per row (outside EN 1993-1-8).
+void print_four_bolt_literature(const Comp_Rec *crec, int n, FILE *doc)
+{
+    int model = -1;
+    if (n == 4 && crec->comp4.bolted && crec->comp4.bolts_per_row == 4) model = crec->comp4.four_bolt_model;
+    if (n == 5 && crec->comp5.bolts_per_row == 4) model = crec->comp5.four_bolt_model;
+    if (model < 0) return;
+    static const char *const model_0[] = {
+        "Schlussbericht: Entwicklung eines Bemessungsmodells für geschraubte, momententragfähige "
+        "Kopfplattenverbindungen",
+        "mit 4 Schrauben in einer Schraubenreihe auf der Grundlage der prEN 1993-1-8:2003, Forschungsprojekt "
+        "P 10 000"};
+    static const char *const model_1[] = {
+        "Dissertation: Zum Tragverhalten von geschraubten, momententragfähigen Stirnplattenverbindungen",
+        "mit 4 Schrauben in jeder Schraubenreihe, Dissertation, Technische Universität, 2008"};
+    static const char *const model_2[] = {
+        "Stahlbau-Praxis nach Eurocode 3, Band 3: Verbindungen und Anschlüsse, Bauwerk Verlag, 2014"};
+    const char *const *lines = model == 0 ? model_0 : model == 1 ? model_1 : model == 2 ? model_2 : nullptr;
+    const int count = model == 2 ? 1 : lines ? 2 : 0;
+    for (int i = 0; i < count; i++) Doc_Printf(doc, "%s%s\n", doc_message_prefix, lines[i]);
+    Doc_Add_Space(0.3);
+}
+
+} // namespace
+
 void Comp_Report(Comp_Rec *crec, int n, FILE *doc)
 {
     if (!crec) return;
@@ -847,8 +1046,7 @@ void Comp_Report(Comp_Rec *crec, int n, FILE *doc)
             for (int i = 0; i < count && i < NAD_LITERATURE_LINES; i++)
                 Doc_Printf(doc, "%s%s\n", doc_message_prefix, lines[i] ? lines[i] : "");
             if (count > 0) Doc_Add_Space(0.3);
-            // The sources of the four-bolt models of components 4 and 5 follow
-            // entry 13; they join with those components.
+            if (entry == 13 && count > 0) print_four_bolt_literature(crec, n, doc);
         }
         Doc_Add_Space(0.3);
     }

@@ -11,10 +11,15 @@
 
 #include <cstdio>
 
+#include "stahl_ec3/komponenten/komp1.h"
 #include "stahl_ec3/komponenten/komp10.h"
 #include "stahl_ec3/komponenten/komp11.h"
 #include "stahl_ec3/komponenten/komp12.h"
 #include "stahl_ec3/komponenten/komp19.h"
+#include "stahl_ec3/komponenten/komp2.h"
+#include "stahl_ec3/komponenten/komp3.h"
+#include "stahl_ec3/komponenten/komp4.h"
+#include "stahl_ec3/komponenten/komp5.h"
 #include "stahl_ec3/komponenten/komp8.h"
 #include "stahl_ec3/komponenten/komp9.h"
 #include "stahl_ec3/oliprops.h"
@@ -34,7 +39,12 @@ struct Comp_Rec {
     int state; // 0 no loads to verify, 1 the load table is verified
     int load_count;
     Comp_Load_Rec *loads; // load_count entries, owned (Util_Calloc / Util_Free)
-    // The sub-records of components 1 to 7, 15 and 20 join here in number
+    Comp1_Rec comp1;
+    Comp2_Rec comp2;
+    Comp3_Rec comp3;
+    Comp4_Rec comp4;
+    Comp5_Rec comp5;
+    // The sub-records of components 6 and 7, 15 and 20 join here in number
     // order with their components.
     Comp8_Rec comp8;
     Comp9_Rec comp9;

@@ -1,0 +1,1416 @@
+#include "stahl_ec3/komponenten/komp4.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "mtools/moliarrow.h"
+#include "output/datafld.h"
+#include "output/nachweis.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/quorwin.h"
+#include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/boltprint.h"
+#include "stahl_ec3/elements/gamma.h"
+#include "stahl_ec3/elements/tstub.h"
+#include "stahl_ec3/elements/tstubalpha.h"
+#include "stahl_ec3/elements/tstubcheck.h"
+#include "stahl_ec3/elements/tstubleff.h"
+#include "stahl_ec3/elements/tstubprint.h"
+#include "stahl_ec3/elements/tstubres.h"
+#include "stahl_ec3/elements/weldres.h"
+#include "stahl_ec3/komponenten/komp_shared.h"
+#include "stahl_ec3/komponenten/komp_sketch.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "stahl_ec3/sections/xsectdef.h"
+#include "stahl_ec3/sections/xsectfile.h"
+#include "stahl_ec3/sections/xsectprint.h"
+#include "ui/plotpens.h"
+
+namespace {
+
+constexpr int N = COMP4_MAX_ROWS;
+constexpr double SQRT2 = 1.4142135623730951;
+
+void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
+
+int clamp_count(int n) { return std::clamp(n, 0, (int)N); }
+
+// A rule line into the document and its window message.
+void rule(FILE *doc, int msg, const char *line, const char *box)
+{
+    if (doc) Doc_Printf(doc, "%s", line);
+    if (msg) PrintMessage(box);
+}
+
+// Thickness and weld throat of stiffener j of n: the first with a_st_first,
+// intermediate ones with t_st_z where given, the last with a_st.
+void stiffener_values(const Comp4_Rec *rec, int n, double *t, double *a)
+{
+    for (int j = 0; j < n; j++) {
+        t[j] = rec->stiffener.t;
+        a[j] = rec->a_st;
+        if (j == 0)
+            a[j] = rec->a_st_first;
+        else if (j < n - 1 && rec->t_st_z >= 0.1)
+            t[j] = rec->t_st_z;
+    }
+}
+
+double d_p_of(const Comp4_Rec *rec) { return rec->bolt.washer_d; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Stiffener distance
+
+double Comp4_Calc_Stiffener_Distance(int i, int n, const double *x, const double *o, int n_st,
+                                     const double *s)
+{
+    if (!x || !o || !s || i < 0 || i >= n) return 0.0;
+    const double xi = x[i];
+    int k = 0;
+    while (k < n_st && !(s[k] > xi)) k++;
+    if (k >= n_st || s[k] < xi + 0.001) return 0.0;
+    double d = 0.0;
+    if (k > 0 && o[k - 1] > 0.001) {
+        d = xi - s[k - 1] - o[k - 1];
+        if (d < 0.0 || (i > 0 && d > xi - x[i - 1])) d = 0.0;
+    }
+    double g = 0.0;
+    if (o[k] > 0.001) {
+        g = s[k] - xi - o[k];
+        if (g < 0.0 || (i < n - 1 && g > x[i + 1] - xi)) g = 0.0;
+    }
+    if (d > 0.001 && g > 0.001) return std::min(d, g);
+    return d > 0.001 ? d : g;
+}
+
+int Comp4_Effective_Rows(const Comp4_Rec *rec)
+{
+    if (!rec) return 0;
+    int n = clamp_count(rec->row_count);
+    const int n_st = clamp_count(rec->stiffener_count);
+    if (!rec->bolted || !rec->has_stiffeners || n_st < 2) return n;
+    double t[N], a[N];
+    stiffener_values(rec, n_st, t, a);
+    Comp_Find_Row_Index(&n, rec->p, rec->e_1s, n_st, rec->p_st, rec->e_st, t, a, d_p_of(rec));
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+// Operations
+
+void Comp4_Clear_Result(Comp4_Rec *rec)
+{
+    if (!rec) return;
+    rec->top_group_rows = rec->gov_rows = 0;
+    rec->F_top_group = rec->l_eff_top_group = rec->F_gov = rec->l_eff_gov = 0.0;
+    rec->F_welded = rec->b_eff = 0.0;
+    for (int i = 0; i < N; i++) {
+        rec->F_row[i] = rec->l_eff_row[i] = rec->l_eff_min_row[i] = rec->tstub_aux_row[i] = 0.0;
+        rec->m2_row[i] = rec->l_eff_group[i] = rec->F_group[i] = 0.0;
+        rec->group_first[i] = rec->group_last[i] = -1;
+    }
+}
+
+void Comp4_Init(Comp4_Rec *rec)
+{
+    if (!rec) return;
+    const int opt_d = rec->tstub_opt_d;
+    std::memset(static_cast<void *>(rec), 0, sizeof *rec);
+    rec->tstub_opt_d = opt_d;
+    rec->normed = 1;
+    rec->four_bolt_model = 2;
+    rec->alt_method = 1;
+    rec->only_row = -1;
+    for (int i = 0; i < N; i++) rec->group_first[i] = rec->group_last[i] = -1;
+    Bolt_Init(&rec->bolt);
+    Plate_Init(&rec->column_flange);
+    Plate_Init(&rec->backing_plate);
+    Plate_Init(&rec->stiffener);
+    Plate_Init(&rec->beam_flange);
+    Xsect_Init(&rec->column);
+    rec->column.source = 1;
+}
+
+void Comp4_Refresh(Comp4_Rec *rec)
+{
+    if (!rec || !rec->normed) return;
+    const Comp_Annex_Factors f = Comp_Get_Annex_Factors();
+    rec->gamma_M0 = f.gamma[0];
+    rec->gamma_M2 = f.gamma[2];
+    rec->gamma_M7 = f.gamma[7];
+}
+
+void Comp4_Set_Defaults(Comp4_Rec *rec)
+{
+    if (!rec) return;
+    Comp4_Init(rec);
+    rec->bolted = 1;
+    rec->row_count = rec->group_row_count = 2;
+    rec->bolts_per_row = 2;
+    rec->from_profile = 1;
+    (void)Xsect_Set_Default_HE280A(&rec->column);
+    (void)Comp4_Check(rec, nullptr, 0, 0);
+    rec->beam_flange.t = 12.5;
+    rec->beam_flange.b = 260.0;
+    Matl_Set_From_Grade(&rec->beam_flange.material);
+    rec->b_ep = rec->column_flange.b;
+    rec->e_1s = 0.0;
+    rec->e_2s = 75.0;
+    rec->p[0] = 95.0;
+    for (int i = 1; i < N - 1; i++) rec->p[i] = 80.0;
+    Bolt_Set_Defaults(&rec->bolt);
+    rec->has_backing_plate = 0;
+    rec->has_stiffeners = 0;
+    Comp4_Refresh(rec);
+}
+
+int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
+{
+    if (!rec) return 0;
+    const char *P = doc_message_prefix, *x = doc_mult_dot;
+    char line[320], box[256];
+    int result = 0;
+    if (rec->from_profile) {
+        (void)Xsect_Complete(&rec->column, nullptr, 0, "");
+        const Xsect_Rec &c = rec->column;
+        rec->t_wc = c.t_w;
+        rec->s_c = c.rolled ? c.r : SQRT2 * c.a_o;
+        rec->column_flange.t = c.t_fo;
+        rec->column_flange.b = c.b_fo;
+        Matl_Copy(&c.matl, &rec->column_flange.material);
+    }
+    if (!rec->bolted) {
+        if (Plate_Check(&rec->column_flange, doc, msg, 0x41, "Stützenflansch: "))
+            result = 1;
+        else if (!(rec->t_wc >= 0.1))
+            result = 1;
+        if (Plate_Check(&rec->beam_flange, doc, msg, 0x61, "Trägerflansch: ")) result = 1;
+        return result;
+    }
+    if (rec->bolts_per_row != 2 && rec->bolts_per_row != 4) rec->bolts_per_row = 2;
+    // Counts index 20-entry arrays: clamped before anything reads them.
+    rec->row_count = clamp_count(rec->row_count);
+    rec->group_row_count = clamp_count(rec->group_row_count);
+    rec->stiffener_count = clamp_count(rec->stiffener_count);
+    if (rec->row_count < rec->group_row_count) rec->row_count = rec->group_row_count;
+    if (rec->row_count == 0 || rec->group_row_count == 0)
+        result = 1;
+    else if (!(rec->e_2s >= 0.1))
+        result = 1;
+    const double d_p = d_p_of(rec), d = rec->bolt.d;
+    if (rec->bolts_per_row == 4 && !(rec->w2 >= d_p)) {
+        snprintf(line, sizeof line,
+                 "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", P,
+                 rec->w2, d_p);
+        snprintf(box, sizeof box, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm",
+                 rec->w2, d_p);
+        rule(doc, msg, line, box);
+        result = 1;
+    }
+    for (int i = 1; i < rec->row_count; i++) {
+        if (rec->p[i - 1] >= d_p) continue;
+        snprintf(line, sizeof line,
+                 "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", P, i,
+                 i + 1, rec->p[i - 1], d_p);
+        snprintf(box, sizeof box, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i,
+                 i + 1, rec->p[i - 1], d_p);
+        rule(doc, msg, line, box);
+        result = 1;
+    }
+    for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
+    if (Plate_Check(&rec->column_flange, doc, msg, 0x61, "Stützenflansch: ")) result = 1;
+    if (Bolt_Check(&rec->bolt, doc, msg)) result = 1;
+    if (rec->has_backing_plate && Plate_Check(&rec->backing_plate, doc, msg, 0x41, "Flanschverstärkung: "))
+        result = 1;
+    if (rec->e_1s > 0.001 && rec->e_1s < d + 0.001) {
+        snprintf(line, sizeof line,
+                 "%sDie erste Schraubenreihe befindet sich nicht mehr an der Stütze (e╬\\1╬r' = %.1lf mm < d "
+                 "= %.1lf "
+                 "mm)\n",
+                 P, rec->e_1s, d);
+        rule(doc, msg, line, "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze");
+        result = 1;
+    }
+    if (rec->has_stiffeners) {
+        double t[N], a[N];
+        if (rec->stiffener_count <= 1) {
+            // The usual pair at the beam's flanges, d_st apart, both alike.
+            rec->stiffener_count = 2;
+            rec->p_st[0] = rec->d_st;
+            for (int j = 1; j < N; j++) rec->p_st[j] = 0.0;
+            t[0] = t[1] = rec->stiffener.t;
+            a[0] = a[1] = rec->a_st;
+        } else {
+            const int n_st = rec->stiffener_count;
+            stiffener_values(rec, n_st, t, a);
+            double sum = 0.0;
+            for (int j = 0; j + 1 < n_st; j++) {
+                sum += rec->p_st[j];
+                if (!(rec->p_st[j] >= t[j] + 0.001)) {
+                    snprintf(
+                        line, sizeof line,
+                        "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n", P,
+                        j + 1, j + 2, rec->p_st[j], t[j]);
+                    snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm",
+                             j + 1, j + 2, rec->p_st[j], t[j]);
+                    rule(doc, msg, line, box);
+                    result = 1;
+                }
+            }
+            rec->d_st = sum;
+            for (int j = n_st - 1; j < N; j++) rec->p_st[j] = 0.0;
+        }
+        if (!(rec->d_st >= 0.1)) result = 1;
+        if (Plate_Check(&rec->stiffener, doc, msg, 0x41, "Quersteifen: ")) result = 1;
+        if (Comp_Find_Rows_Above_Stiffener(rec->row_count, rec->p, rec->e_1s, rec->stiffener_count, rec->p_st,
+                                           rec->e_st, t, a, d_p, doc, msg))
+            result = 1;
+    }
+    const double b_fc = rec->column_flange.b;
+    if (rec->b_ep < 0.1) {
+        rec->b_ep = b_fc;
+    } else {
+        const double limit = b_fc - 2.0 * (rec->e_2s - 0.5 * d_p);
+        if (rec->b_ep < limit) {
+            snprintf(line, sizeof line,
+                     "%sStirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - "
+                     "2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) "
+                     "= %.1lf mm\n",
+                     P, rec->b_ep, x, x, limit);
+            snprintf(box, sizeof box, "%sBlechbreite bep = %.1lf mm < %.1lf mm\n", P, rec->b_ep, limit);
+            rule(doc, msg, line, box);
+            result = 1;
+        }
+    }
+    if (rec->bolts_per_row == 4 && rec->four_bolt_model != 2 && rec->auto_groups) {
+        if (doc)
+            Doc_Printf(
+                doc, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
+                P);
+        rec->auto_groups = 0;
+    }
+    for (int i = 0; i < rec->row_count; i++) {
+        if (rec->bolts_per_row == 2) {
+            rec->row_pair[i] = 0;
+            if (rec->row_bolts[i] > 0) rec->row_bolts[i] = 2;
+        } else if (rec->row_bolts[i] == 4) {
+            rec->row_pair[i] = 1;
+        }
+    }
+    for (int i = rec->row_count; i < N; i++) {
+        rec->row_bolts[i] = rec->bolts_per_row;
+        rec->row_pair[i] = 0;
+    }
+    for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
+    return result;
+}
+
+void Comp4_Copy(const Comp4_Rec *src, Comp4_Rec *dst)
+{
+    if (!dst) return;
+    const int opt_d = dst->tstub_opt_d;
+    Comp_Copy_Inputs(src, dst, Comp4_Init, Comp4_Clear_Result);
+    dst->tstub_opt_d = opt_d; // the caller's own option is not copied
+}
+
+// ---------------------------------------------------------------------------
+// Data block
+
+namespace {
+
+bool write_doubles(FILE *f, const double *v, int from, int to)
+{
+    for (int i = from; i < to; i++)
+        if (fprintf(f, " %lf", v[i]) < 0) return false;
+    return true;
+}
+
+bool read_doubles(FILE *f, double *v, int from, int to)
+{
+    for (int i = from; i < to; i++)
+        if (Util_Read_Fields(f, &v[i]) != 1) return false;
+    return true;
+}
+
+int read_block(FILE *file, Comp4_Rec *rec, int &version)
+{
+    if (fscanf(file, "%d", &version) != 1) return 1;
+    if (!Util_Check_File_Version(version, COMP4_DATA_VERSION, FILE_VERSION_INPUT)) return 1;
+    if (version <= 0) return 0;
+    if (Util_Read_Fields(file, &rec->bolted, &rec->has_backing_plate, &rec->group_row_count,
+                         &rec->has_stiffeners) != 4)
+        return 1;
+    // A count that no array of the component can hold is a damaged block.
+    if (rec->group_row_count < 0 || rec->group_row_count > N) return 1;
+    if (Util_Read_Fields(file, &rec->gamma_M0, &rec->gamma_M2, &rec->s_c, &rec->b_ep, &rec->e_1s,
+                         &rec->e_2s) != 6)
+        return 1;
+    if (!read_doubles(file, rec->p, 0, rec->group_row_count - 1)) return 1;
+    if (Util_Read_Fields(file, &rec->d_st, &rec->e_st, &rec->a_st, &rec->t_wc) != 4) return 1;
+    if (Bolt_Read(file, &rec->bolt) || Plate_Read(file, &rec->stiffener) ||
+        Plate_Read(file, &rec->backing_plate) || Plate_Read(file, &rec->column_flange) ||
+        Plate_Read(file, &rec->beam_flange))
+        return 1;
+    if (version >= 2 && Util_Read_Fields(file, &rec->normed) != 1) return 1;
+    if (version >= 3 && Util_Read_Fields(file, &rec->t_ep) != 1) return 1;
+    if (version >= 4) {
+        if (Util_Read_Fields(file, &rec->row_count) != 1) return 1;
+        if (rec->row_count < 0 || rec->row_count > N) return 1;
+    }
+    if (version >= 5 && Util_Read_Fields(file, &rec->bolts_per_row, &rec->w2) != 2) return 1;
+    if (version >= 6 && (Util_Read_Fields(file, &rec->from_profile) != 1 || Xsect_Read(file, &rec->column)))
+        return 1;
+    if (version >= 7) {
+        if (Util_Read_Fields(file, &rec->row_count) != 1) return 1;
+        if (rec->row_count < 0 || rec->row_count > N) return 1;
+        if (!read_doubles(file, rec->p, std::max(rec->group_row_count - 1, 0), rec->row_count - 1)) return 1;
+    }
+    if (version >= 8 && Util_Read_Fields(file, &rec->gamma_M7) != 1) return 1;
+    int dropped = 0;
+    if (version >= 9 && Util_Read_Fields(file, &dropped) != 1) return 1;
+    if (version >= 10) {
+        if (Util_Read_Fields(file, &rec->stiffener_count) != 1) return 1;
+        if (rec->stiffener_count < 0 || rec->stiffener_count > N) return 1;
+        if (!read_doubles(file, rec->p_st, 0, rec->stiffener_count - 1)) return 1;
+    }
+    if (version >= 11 && Util_Read_Fields(file, &rec->t_st_z) != 1) return 1;
+    if (version >= 12 && Util_Read_Fields(file, &rec->auto_groups) != 1) return 1;
+    if (version >= 13) {
+        if (Util_Read_Fields(file, &rec->spare_value, &rec->four_bolt_model) != 2) return 1;
+        for (int i = 0; i < rec->row_count; i++)
+            if (Util_Read_Fields(file, &rec->row_bolts[i], &rec->row_pair[i]) != 2) return 1;
+    }
+    if (version >= 14) {
+        if (Util_Read_Fields(file, &rec->group_mode) != 1) return 1;
+        if (rec->group_mode == 1) rec->group_mode = 2;
+    }
+    if (version >= 15 && Util_Read_Fields(file, &rec->alt_method) != 1) return 1;
+    if (version >= 16 && Util_Read_Fields(file, &rec->a_w) != 1) return 1;
+    if (version >= 17 && Util_Read_Fields(file, &rec->a_st_first) != 1) return 1;
+    return 0;
+}
+
+} // namespace
+
+int Comp4_Write(FILE *file, const Comp4_Rec *rec)
+{
+    if (!file || !rec) return 1;
+    // The block holds the pitches and stiffener distances of its counts; a
+    // count beyond the arrays cannot be written (its reader would refuse it).
+    const int grc = rec->group_row_count, rc = rec->row_count, sc = rec->stiffener_count;
+    if (grc < 0 || grc > N || rc < 0 || rc > N || sc < 0 || sc > N) return 1;
+    if (fprintf(file, " %d\n", (int)COMP4_DATA_VERSION) < 0) return 1;
+    if (fprintf(file, " %d %d %d %d\n", rec->bolted, rec->has_backing_plate, grc, rec->has_stiffeners) < 0)
+        return 1;
+    if (fprintf(file, " %lf %lf %lf %lf %lf %lf\n", rec->gamma_M0, rec->gamma_M2, rec->s_c, rec->b_ep,
+                rec->e_1s, rec->e_2s) < 0)
+        return 1;
+    if (!write_doubles(file, rec->p, 0, grc - 1) || fprintf(file, "\n") < 0) return 1;
+    if (fprintf(file, " %lf %lf %lf %lf\n", rec->d_st, rec->e_st, rec->a_st, rec->t_wc) < 0) return 1;
+    if (Bolt_Write(file, &rec->bolt) || Plate_Write(file, &rec->stiffener) ||
+        Plate_Write(file, &rec->backing_plate) || Plate_Write(file, &rec->column_flange) ||
+        Plate_Write(file, &rec->beam_flange))
+        return 1;
+    if (fprintf(file, " %d", rec->normed) < 0 || fprintf(file, " %lf", rec->t_ep) < 0 ||
+        fprintf(file, " %d", rc) < 0 || fprintf(file, " %d %lf", rec->bolts_per_row, rec->w2) < 0 ||
+        fprintf(file, " %d\n", rec->from_profile) < 0)
+        return 1;
+    if (Xsect_Write(file, &rec->column)) return 1;
+    if (fprintf(file, " %d", rc) < 0 || !write_doubles(file, rec->p, std::max(grc - 1, 0), rc - 1) ||
+        fprintf(file, "\n") < 0)
+        return 1;
+    if (fprintf(file, " %lf %d %d", rec->gamma_M7, 0, sc) < 0 || !write_doubles(file, rec->p_st, 0, sc - 1) ||
+        fprintf(file, "\n") < 0)
+        return 1;
+    if (fprintf(file, " %lf %d %lf %d\n", rec->t_st_z, rec->auto_groups, rec->spare_value,
+                rec->four_bolt_model) < 0)
+        return 1;
+    for (int i = 0; i < rc; i++)
+        if (fprintf(file, " %d %d", rec->row_bolts[i], rec->row_pair[i]) < 0) return 1;
+    if (fprintf(file, "\n") < 0) return 1;
+    if (fprintf(file, " %d", rec->group_mode) < 0 ||
+        fprintf(file, " %d %lf %lf\n", rec->alt_method, rec->a_w, rec->a_st_first) < 0)
+        return 1;
+    return ferror(file) ? 1 : 0;
+}
+
+int Comp4_Read(FILE *file, Comp4_Rec *rec)
+{
+    if (!file || !rec) return 1;
+    int version = 0;
+    const int result = read_block(file, rec, version);
+    // Older blocks have one throat for every stiffener.
+    if (version < 17) rec->a_st_first = rec->a_st;
+    rec->tstub_opt_a = 0;
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Input echo
+
+namespace {
+
+// "Reihe %d: %d %schrauben" of a four-bolt layout.
+void print_row_list(FILE *doc, const int *bolts, const int *pairs, int rows)
+{
+    const char *P = doc_message_prefix;
+    for (int i = 0; i < rows; i++) {
+        int count = bolts[i];
+        const char *word = "S";
+        if (bolts[i] == 4) {
+            if (pairs[i] == 2) count = 0;
+        } else if (pairs[i] == 1) {
+            word = "Innens";
+        } else if (pairs[i] == 2) {
+            count = 0;
+        } else {
+            word = "Außens";
+        }
+        Doc_Printf(doc, "%sReihe %d: %d %schrauben", i == 0 || (i > 1 && (i - 1) % 3 == 0) ? P : ",  ", i + 1,
+                   count, word);
+        if (i >= 1 && i < rows - 1 && i % 3 == 0) Doc_Printf(doc, "\n");
+    }
+    Doc_Printf(doc, "\n");
+}
+
+// " p╬\\<sub>a-b╬r = x mm" for each distance, a line end after the fourth.
+void print_distances(FILE *doc, const char *sub, const double *v, int count)
+{
+    for (int i = 0; i < count; i++) {
+        Doc_Printf(doc, " p╬\\%s%d-%d╬r = %.1lf mm", sub, i + 1, i + 2, v[i]);
+        if (i == 3 && i < count - 1)
+            Doc_Printf(doc, "\n%s", doc_message_prefix);
+        else if (i < count - 1)
+            Doc_Printf(doc, ",");
+    }
+    Doc_Printf(doc, "\n");
+}
+
+} // namespace
+
+void Comp4_Report_Input(const Comp4_Rec *rec, FILE *doc, int extra_info)
+{
+    if (!rec || !doc) return;
+    const char *P = doc_message_prefix;
+    const int rows = clamp_count(rec->row_count);
+    if (rec->from_profile) {
+        Doc_Printf(doc, "%sStütze:\n", P);
+        indent(0.3);
+        Xsect_Rec column = rec->column;
+        Xsect_Print(&column, doc, 1, extra_info, 1);
+    } else {
+        Doc_Printf(doc, "%sStützenflansch:\n", P);
+        indent(0.3);
+        (void)Plate_Print_Dimensions(&rec->column_flange, doc, 0x61, extra_info, "fc");
+        Doc_Printf(doc, "%sDicke des Stützenstegs t╬\\wc╬r = %.1lf mm\n", P, rec->t_wc);
+        Doc_Printf(doc, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", P,
+                   rec->s_c);
+    }
+    indent(-0.3);
+    if (rec->bolted) {
+        const bool four = rec->bolts_per_row == 4;
+        const bool thick = rec->t_ep > 0.1;
+        Doc_Printf(doc, "%sBreite%s des Stirnblechs oder Flanschwinkels b╬\\ep╬r = %.1lf mm", P,
+                   thick ? ", Dicke" : "", rec->b_ep);
+        if (thick) Doc_Printf(doc, ",  t╬\\ep╬r = %.1lf mm", rec->t_ep);
+        Doc_Printf(doc, "\n%sVerbindungsmittel:\n", P);
+        indent(0.3);
+        Bolt_Print(&rec->bolt, -1, 6, doc, extra_info);
+        if (rec->has_backing_plate) {
+            Doc_Printf(doc, "%sFlanschverstärkung: ", P);
+            (void)Plate_Print_Dimensions(&rec->backing_plate, doc, 0x40, extra_info, "bp");
+        }
+        indent(-0.3);
+        Doc_Printf(
+            doc, "%sInsgesamt %d Schraubenreihen, davon maximal %d Schraubenreihen für die Gruppenbildung\n",
+            P, rec->row_count, rec->group_row_count);
+        if (rec->auto_groups)
+            Doc_Printf(doc, "%sSchraubengruppen automatisch bilden%s, Berücks. %s\n", P,
+                       four ? " (nicht bei 4 Schrauben je Reihe)" : "",
+                       rec->group_mode == 0 ? "der maßgebenden Gruppe" : "aller Gruppen");
+        if (four) {
+            bool fewer = false;
+            for (int i = 0; i < rows; i++) fewer = fewer || rec->row_bolts[i] != 4;
+            Doc_Printf(doc, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d%s\n", P, 4,
+                       fewer ? " (maximal)" : "");
+            if (fewer) print_row_list(doc, rec->row_bolts, rec->row_pair, rows);
+            Doc_Printf(doc, "%sBerechnungsmethode nach %s\n", P,
+                       Tstub_Get_Four_Bolt_Source(rec->four_bolt_model));
+        }
+        if (rec->e_1s > 0.001)
+            Doc_Printf(doc,
+                       "%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e╬\\1s╬r = %.1lf mm\n",
+                       P, rec->e_1s);
+        if (rows > 1) {
+            Doc_Printf(doc, "%sAbstand der Schraubenreihen voneinander", P);
+            print_distances(doc, "", rec->p, rows - 1);
+        }
+        const double b_fc = rec->column_flange.b;
+        Doc_Printf(doc,
+                   "%sAbstand der äußeren Schrauben vom seitl. Rand des Stützenflanschs e╬\\2s╬r = %.1lf mm",
+                   P, rec->e_2s);
+        if (std::fabs(b_fc - rec->b_ep) > 0.1)
+            Doc_Printf(doc, " (des Stirnblechs e╬\\2╬r = %.1lf mm)", rec->e_2s + 0.5 * (rec->b_ep - b_fc));
+        Doc_Printf(doc, "\n");
+        if (four)
+            Doc_Printf(doc, "%sAbstand der Schrauben voneinander w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n",
+                       P, rec->w2, b_fc - 2.0 * (rec->e_2s + rec->w2));
+        if (rec->has_stiffeners) {
+            Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch Quersteifen:\n", P);
+            indent(0.3);
+            (void)Plate_Print_Dimensions(&rec->stiffener, doc, 0x41, extra_info, "st");
+            const int n_st = clamp_count(rec->stiffener_count);
+            if (n_st < 2) {
+                if (rec->d_st > 0.001)
+                    Doc_Printf(doc, "%sAbstand der Quersteifen voneinander d╬\\st╬r = %.1lf mm\n", P,
+                               rec->d_st);
+                else
+                    Doc_Printf(doc, "%sQuersteifen in Höhe von Druck- und Zugflansch des Trägers\n", P);
+            } else {
+                Doc_Printf(doc, "%sInsgesamt %d Steifen", P, n_st);
+                if (n_st > 2) {
+                    Doc_Printf(doc, ", davon %d Zwischensteife%s", n_st - 2, n_st > 3 ? "n" : "");
+                    if (rec->t_st_z > 0.001 && std::fabs(rec->t_st_z - rec->stiffener.t) > 0.001)
+                        Doc_Printf(doc, " der Dicke t╬\\st,z╬r = %.1lf mm", rec->t_st_z);
+                }
+                Doc_Printf(doc, "\n%sAbstand der Steifen voneinander", P);
+                print_distances(doc, "st,", rec->p_st, n_st - 1);
+            }
+            Doc_Printf(doc,
+                       "%sAbstand der obersten Steife von der ersten Schraubenreihe e╬\\st╬r = %.1lf mm\n", P,
+                       rec->e_st);
+            Doc_Printf(doc,
+                       "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %.1lf mm\n",
+                       P, rec->stiffener_count <= 1 ? "" : "n", rec->a_st);
+            indent(-0.3);
+        }
+        Doc_Printf(doc, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", P,
+                   rec->alt_method ? "alternativen " : "Standard-");
+    } else {
+        Doc_Printf(doc, "%sTrägerflansch:\n", P);
+        indent(0.3);
+        (void)Plate_Print_Dimensions(&rec->beam_flange, doc, 0x61, extra_info, "b");
+        Doc_Printf(doc, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a = %.1lf mm\n", P,
+                   rec->a_w);
+        indent(-0.3);
+    }
+    Doc_Printf(doc, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf",
+               P, rec->gamma_M0, rec->gamma_M2, rec->gamma_M7);
+    Comp_Print_Normed(doc, rec->normed);
+}
+
+// ---------------------------------------------------------------------------
+// Resistance
+
+namespace {
+
+// Verdict of a resistance: "Widerstand < 0" / "Widerstand = 0" and 1, else 0.
+int verdict(double F, FILE *doc) { return Comp_Apply_Closing_Rule(F, doc); }
+
+// Beam flange welded to an unstiffened column flange (4.10, 6.2.6.4.3).
+int calc_welded(Comp4_Rec *rec, FILE *doc, int detail)
+{
+    const char *P = doc_message_prefix, *x = doc_mult_dot;
+    const bool printing = doc && detail >= 1, detailed = doc && detail >= 2;
+    Matl_Rec mp{}, mf{};
+    Matl_Copy_For_Thickness(&rec->beam_flange.material, &mp, rec->beam_flange.t);
+    Matl_Copy_For_Thickness(&rec->column_flange.material, &mf, rec->column_flange.t);
+    const double t_f = rec->column_flange.t, t_p = rec->beam_flange.t, b_p = rec->beam_flange.b;
+    const double s = rec->s_c, t_w = rec->t_wc, a = rec->a_w;
+    const double k0 = (t_f / t_p) * (mf.f_y / mp.f_y), k = std::min(k0, 1.0);
+    if (detailed) {
+        Doc_Printf(doc, "%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\y,f╬r/f╬\\y,p╬r) = %.2lf %s 1.0  ê  k = %.2lf",
+                   P, x, k0, Doc_Get_Relation_Symbol_Le(k0, 1.0), k);
+        Doc_Printf(doc, ",  f╬\\y,f╬r = %.1lf N/mm²,  f╬\\y,p╬r = %.1lf N/mm²", mf.f_y, mp.f_y);
+        Doc_Printf(doc, ",  t╬\\p╬r = %.1lf mm\n", t_p);
+    }
+    double b_eff = t_w + 2.0 * s + 7.0 * k * t_f;
+    if (printing) {
+        Doc_Printf(doc,
+                   "%swirksame Breite für steifenlose Anschlüsse an Flansche b╬\\eff╬r = t╬\\w╬r + 2%ss + "
+                   "7%sk%st╬\\f╬r = "
+                   "%.1lf mm",
+                   P, x, x, x, b_eff);
+        Doc_Printf(doc, ",  s = %.1lf mm", s);
+        if (detail == 1) Doc_Printf(doc, ",  k = %.2lf", k);
+        Doc_Printf(doc, "\n");
+    }
+    if (b_eff > b_p) {
+        b_eff = b_p;
+        if (printing) {
+            indent(0.3);
+            Doc_Printf(doc, "%sb╬\\eff╬r > b╬\\p╬r  ê  b╬\\eff╬r = b╬\\p╬r = %.1lf mm\n", P, b_eff);
+            indent(-0.3);
+        }
+    }
+    const double limit = mp.f_y / mp.f_u * b_p;
+    if (!(b_eff >= limit - 0.001)) {
+        if (doc) {
+            Doc_Printf(doc, "%sb╬\\eff╬r = %.2lf mm ╬H<╬r (f╬\\y,p╬r/f╬\\u,p╬r)%sb╬\\p╬r = %.1lf mm", P,
+                       b_eff, x, limit);
+            if (detailed) Doc_Printf(doc, ",  f╬\\u,p╬r = %.1lf N/mm²,  b╬\\p╬r = %.1lf mm", mp.f_u, b_p);
+            Doc_Printf(doc, "  ê  Verfahren nicht anwendbar %s\n", Doc_Get_Mark_Red());
+        }
+        b_eff = 0.0;
+    }
+    if (b_eff > 0.0 && a > 0.1 && rec->gamma_M0 > 0.1 && rec->gamma_M2 > 0.1) {
+        // The welds carry the yield force of the beam flange.
+        const double F_Ed = b_p * t_p * mp.f_y / rec->gamma_M0;
+        const double f1w = Weld_Calc_Strength_Cond1(&rec->beam_flange, &rec->beam_flange, rec->gamma_M2,
+                                                    printing ? doc : nullptr, detail);
+        const double F_Rd = SQRT2 * f1w * a * b_p;
+        const double U = Nachweis_Round_U(F_Rd > 0.0 ? F_Ed / F_Rd : NAN);
+        if (printing) {
+            Doc_Printf(doc, "%s%sNachweis der Schweißnähte\n", P, detail == 1 ? "" : "╬H");
+            Doc_Printf(doc,
+                       "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\p╬r%st╬\\p╬r%sf╬\\yp╬r/└╬\\M0╬r "
+                       "= %.2lf kN\n",
+                       P, x, x, F_Ed * 0.001);
+            Doc_Printf(
+                doc,
+                "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r = %.2lf kN",
+                P, x, x, x, F_Rd * 0.001);
+            if (detail != 1) Doc_Printf(doc, ",  l╬\\eff╬r = b╬\\p╬r = %.1lf mm,  a = %.1lf mm", b_p, a);
+            Doc_Printf(doc, "\n%sNachweis: F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  %s  1  %s\n", P, U,
+                       Doc_Get_Relation_Symbol_Le(U, 1.0),
+                       U <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        }
+        if (!(U <= 1.001)) {
+            if (doc) Doc_Printf(doc, "%sU > 1  ê  Verfahren nicht anwendbar %s\n", P, Doc_Get_Mark_Red());
+            b_eff = 0.0;
+        }
+    }
+    rec->b_eff = b_eff;
+    if (!(b_eff > 0.001)) {
+        rec->b_eff = 0.0;
+        if (doc) Doc_Print_Red_Message(doc, "Der Anschluss ist auszusteifen (Stegsteifen)");
+        return 1;
+    }
+    const double f = rec->tstub_opt_a ? mp.f_u : mp.f_y;
+    rec->F_welded = f * t_p * b_eff / rec->gamma_M0;
+    if (doc && detail < 1) {
+        Doc_Printf(doc, "%sTragfähigkeit eines Stützenflanschs mit Biegung╬r  F╬\\t,fc,Rd╬r = %.1lf kN\n", P,
+                   rec->F_welded * 0.001);
+    } else if (doc) {
+        Doc_Printf(doc, "%s╬HTragfähigkeit%s eines Stützenflanschs mit Biegung╬r  \n", P,
+                   detail >= 2 ? " und effektive Länge" : "");
+        indent(0.3);
+        Doc_Printf(doc, "%sF╬\\t,fc,Rd╬r = ", P);
+        if (rec->tstub_opt_a)
+            Doc_Printf(doc, "(b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\u,fb╬r) / └╬\\Mu╬r = ", x, x);
+        else
+            Doc_Printf(doc, "(b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\y,fb╬r) / └╬\\M0╬r = ", x, x);
+        Doc_Printf(doc, "%.1lf kN", rec->F_welded * 0.001);
+        if (detail >= 2) Doc_Printf(doc, ",  b╬\\eff,b,fc╬r = b╬\\eff╬r = %.1lf mm", b_eff);
+        Doc_Printf(doc, "\n");
+        indent(-0.3);
+    }
+    return verdict(rec->F_welded, doc);
+}
+
+// The working state of a bolted calculation.
+struct Bolted {
+    Comp4_Rec *rec;
+    FILE *doc;
+    int detail;
+    bool printing, detailed;
+    int n;    // effective rows
+    int rows; // rows of the record (clamped)
+    int n_st;
+    double x[N], s[N], t[N], a[N], o[N];
+    double w_s, b_fc, d_p;
+    Tstub_Rec ts;
+    Matl_Gamma_Rec gamma;
+};
+
+enum Row_Status { ROW_OK = 0, ROW_SKIPPED = 1, ROW_CLOSED = 2, ROW_LENGTH_FAILED = -1 };
+
+// m2 of row i and whether it lies next to a stiffener.
+void row_m2(Bolted &b, int i)
+{
+    Comp4_Rec *rec = b.rec;
+    if (i == b.n - 1 && rec->last_row_no_m2) return;
+    const double e_free = rec->e_2s + (b.ts.n_sr == 4 ? rec->w2 : 0.0);
+    const double m_free = Tstub_Calc_M(0, b.b_fc, rec->t_wc, b.w_s, e_free, 0.0, 0.0, nullptr, 0);
+    double m2 = Comp4_Calc_Stiffener_Distance(i, b.n, b.x, b.o, b.n_st, b.s);
+    if (m2 > 0.001) {
+        if (b.detailed)
+            Doc_Printf(b.doc, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm",
+                       doc_message_prefix, m2);
+        if (m_free > 0.001 && m2 > 2.0 * m_free + 0.001) {
+            if (b.detailed)
+                Doc_Printf(b.doc, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0", doc_mult_dot, 2.0 * m_free);
+            m2 = 0.0;
+        } else {
+            b.ts.row_next_to_stiffener = 1;
+        }
+        if (b.detailed) Doc_Printf(b.doc, "\n");
+    }
+    rec->m2_row[i] = m2;
+    b.ts.m2 = m2;
+}
+
+// End row next to a stiffener without free end counts as an inner row.
+void end_row_rule(Bolted &b)
+{
+    if (!b.ts.row_inner && b.ts.row_next_to_stiffener && (b.ts.e1 < 0.001 || b.rec->e_st < 0.001))
+        b.ts.row_inner = 1;
+}
+
+// Row i in the T-stub, alone (f = l = -1) or as a member of the group f..l
+// with the smallest pitch p_min; take_m2 says whether it looks for a stiffener.
+int setup_row(Bolted &b, int i, bool alone, int f, int l, double p_min, bool take_m2)
+{
+    Comp4_Rec *rec = b.rec;
+    Tstub_Rec &ts = b.ts;
+    const char *P = doc_message_prefix;
+    Tstub_Reset_Geometry(&ts);
+    ts.n_b = 1;
+    ts.row_individual = alone ? 1 : 0;
+    double w = 0.0;
+    if (rec->bolts_per_row == 4) {
+        const int rb = rec->row_bolts[i];
+        if (rb == 2) {
+            ts.n_sr = 2;
+            ts.e = rec->e_2s + (rec->row_pair[i] != 0 ? rec->w2 : 0.0);
+        } else if (rb == 4) {
+            ts.n_sr = 4;
+            w = rec->w2;
+            ts.method_4 = rec->four_bolt_model;
+            ts.e = rec->e_2s;
+        } else {
+            if (b.printing)
+                Doc_Printf(b.doc, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", P, rb,
+                           i + 1);
+            return ROW_SKIPPED;
+        }
+    } else {
+        ts.n_sr = 2;
+        ts.e = rec->e_2s;
+    }
+    ts.w = w;
+    if (alone) {
+        if (take_m2) row_m2(b, i);
+        if (ts.n_sr == 4 && !ts.row_next_to_stiffener && rec->four_bolt_model != 2) {
+            const bool inner = rec->row_pair[i] != 0;
+            ts.n_sr = 2;
+            ts.w = w = 0.0;
+            ts.e = rec->e_2s + (inner ? rec->w2 : 0.0);
+            if (b.detailed)
+                Doc_Printf(b.doc,
+                           "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n",
+                           P, inner ? "Innen" : "Außen");
+            rec->row_bolts[i] = 2;
+        }
+    }
+    const double e1_first = rec->e_1s > 0.1 ? rec->e_1s : 0.0;
+    if (alone) {
+        if (i == 0) {
+            ts.e1 = e1_first;
+            ts.row_inner = 0;
+        } else if (i == rec->group_row_count - 1) {
+            ts.e1 = 0.0;
+            ts.row_inner = 0;
+        } else {
+            ts.row_inner = 1;
+        }
+    } else if (i == f || i == l) {
+        ts.row_inner = 0;
+        ts.e1 = i == 0 ? e1_first : 0.0;
+    } else {
+        ts.row_inner = 1;
+    }
+    if (alone) {
+        end_row_rule(b);
+        ts.b_p = b.b_fc;
+    }
+    if (b.detailed) Doc_Printf(b.doc, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, ts.e);
+    const double m = Tstub_Calc_M(0, b.b_fc, rec->t_wc, b.w_s, ts.e + w, 0.0, 0.0, b.doc, b.detailed ? 1 : 0);
+    ts.m = m;
+    if (alone) {
+        rec->m_row[i] = m;
+        if (!(m >= 0.001)) return ROW_LENGTH_FAILED;
+        if (ts.row_next_to_stiffener) ts.b_st = b.b_fc;
+    } else {
+        // The pitch of the row in its group; too large a pitch closes the group.
+        double p = 0.0;
+        if (i == f)
+            p = rec->p[f];
+        else if (i == l)
+            p = rec->p[l - 1];
+        else {
+            p = 0.5 * (rec->p[i - 1] + rec->p[i]);
+            if (std::fabs(rec->p[i - 1] - rec->p[i]) > 0.5 * p_min + 0.001) {
+                if (b.printing)
+                    Doc_Printf(b.doc,
+                               "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, "
+                               "p╬\\%d-%d╬r = "
+                               "%.1lf mm)  ê  Gruppe geschlossen\n",
+                               P, i + 1, i, rec->p[i - 1], i + 1, i + 2, rec->p[i]);
+                return ROW_CLOSED;
+            }
+        }
+        if (p > 1.5 * p_min + 0.001) {
+            if (b.printing)
+                Doc_Printf(b.doc,
+                           "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp = %.1lf mm) "
+                           " ê  Gruppe "
+                           "geschlossen\n",
+                           P, p, 1.5 * p_min);
+            return ROW_CLOSED;
+        }
+        if (b.detailed && p > 0.001)
+            Doc_Printf(b.doc, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, p);
+        ts.p = p;
+        if (take_m2) row_m2(b, i);
+        end_row_rule(b);
+    }
+    ts.stored_option = rec->tstub_opt_d;
+    if (Tstub_Check_Rows(&ts, 0, b.d_p, b.doc, 0)) return ROW_LENGTH_FAILED;
+    return ROW_OK;
+}
+
+int length_failure(Bolted &b)
+{
+    if (b.doc) Comp_Report_Tstub_Length_Error(b.doc);
+    return 1;
+}
+
+int resistance_failure(Bolted &b)
+{
+    if (b.doc) Comp_Report_Tstub_Resistance_Error(b.doc);
+    return 1;
+}
+
+void take_min_length(Comp4_Rec *rec, int i, const Tstub_Rec &ts)
+{
+    rec->l_eff_min_row[i] = std::min({rec->l_eff_min_row[i], ts.sum_leff_1, ts.sum_leff_2});
+}
+
+// One group pass over rows f..l: 0 with the resistance, length and third
+// value; 2 when a pitch closed the group (at row *closed_at); -1 on a length
+// and -2 on a resistance failure. m2_row: -1 every row takes m2, else only that row.
+struct Group_Result {
+    double F, L, aux;
+};
+
+int group_pass(Bolted &b, int f, int l, double p_min, int m2_row, bool top_group, Group_Result *out,
+               int *closed_at = nullptr)
+{
+    Comp4_Rec *rec = b.rec;
+    const char *P = doc_message_prefix;
+    double sum_cp = 0.0, sum_nc = 0.0;
+    FILE *lengths_doc = top_group && !b.detailed ? nullptr : b.doc;
+    for (int r = f; r <= l; r++) {
+        if (b.detailed) {
+            Doc_Printf(b.doc, "%s╬HReihe %d\n", P, r + 1);
+            indent(0.3);
+        }
+        const bool take_m2 = b.n_st > 0 && rec->has_stiffeners && (m2_row < 0 || m2_row == r);
+        const int status = setup_row(b, r, false, f, l, p_min, take_m2);
+        if (status == ROW_SKIPPED) {
+            if (b.detailed) indent(-0.3);
+            continue;
+        }
+        if (status == ROW_CLOSED) {
+            if (b.detailed) indent(-0.3);
+            if (closed_at) *closed_at = r;
+            return 2;
+        }
+        if (status == ROW_LENGTH_FAILED) return -1;
+        if (Tstub_Calc_Effective_Lengths(&b.ts, 0, b.d_p, lengths_doc, b.detail, 1) ||
+            !(b.ts.sum_leff_1 >= 0.001) || !(b.ts.sum_leff_2 >= 0.001))
+            return -1;
+        sum_cp += b.ts.sum_leff_1;
+        sum_nc += b.ts.sum_leff_2;
+        take_min_length(rec, r, b.ts);
+        if (b.detailed) indent(-0.3);
+    }
+    const double L1 = std::min(sum_nc, sum_cp), L2 = sum_nc;
+    if (b.doc) {
+        if (b.detail == 1)
+            Doc_Printf(b.doc, "%swirksame Länge des T-Stummelflanschs (Stützenflansch):\n", P);
+        else
+            Doc_Printf(b.doc, "%s╬HWirksame Länge des T-Stummelflanschs (Stützenflansch)\n", P);
+        indent(0.3);
+        Doc_Printf(b.doc,
+                   "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  "
+                   "▓l╬\\eff,cp╬r = %.1lf mm\n",
+                   P, L1, sum_cp);
+        Doc_Printf(b.doc, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", P, sum_nc);
+        indent(-0.3);
+    }
+    Tstub_Rec &ts = b.ts;
+    ts.sum_leff_1 = L1;
+    ts.sum_leff_2 = L2;
+    ts.n_b = l - f + 1;
+    ts.row_individual = 0;
+    ts.e_min = Tstub_Calc_E_Min(0, b.b_fc, rec->b_ep, ts.e, ts.e1, b.doc, 0);
+    ts.m_calc = ts.m;
+    if (Tstub_Calc_Resistance(&ts, b.doc, b.detail, 1)) return -2;
+    out->F = ts.F_T_Rd;
+    out->L = ts.leff_weld;
+    out->aux = ts.psi_F;
+    return 0;
+}
+
+// The groups of bolt rows (above the first stiffener; the range between
+// stiffeners or the first rows; fixed or automatic). Returns the result of
+// the calculation after the groups; `result` is the single rows' result.
+int calc_groups(Bolted &b, int result)
+{
+    Comp4_Rec *rec = b.rec;
+    const char *P = doc_message_prefix;
+    const int grc = std::min(rec->group_row_count, b.rows);
+    auto pass_failed = [&](int code) { return code == -1 ? length_failure(b) : resistance_failure(b); };
+
+    // The group above the first stiffener.
+    if (rec->has_stiffeners && b.n_st > 0 && b.s[0] - 0.001 > b.x[0]) {
+        int k = 0;
+        while (k < grc && b.x[k] < b.s[0] - 0.001) k++;
+        rec->top_group_rows = k;
+        if (k >= 2) {
+            double p_min = rec->p[0];
+            for (int i = 1; i <= k - 2; i++) p_min = std::min(p_min, rec->p[i]);
+            if (b.printing) {
+                Doc_Add_Space(0.3);
+                Doc_Printf(b.doc, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P);
+                Doc_Printf(b.doc, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d (oberhalb einer Steife)\n",
+                           P, k);
+            }
+            Group_Result g{};
+            const int code = group_pass(b, 0, k - 1, p_min, k - 1, true, &g);
+            if (code < 0) return pass_failed(code);
+            if (code == 0) {
+                rec->F_top_group = g.F;
+                rec->l_eff_top_group = g.L;
+                if (b.doc) {
+                    Doc_Printf(b.doc,
+                               "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d "
+                               "Reihen)\n",
+                               P, b.printing ? "╬H" : "", g.L > 0.001 ? " und effektive Länge" : "", k);
+                    indent(0.3);
+                    Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.2lf kN", P, g.F * 0.001);
+                    if (g.L > 0.001) Doc_Printf(b.doc, ",  l╬\\eff╬r = %.1lf mm", g.L);
+                    Doc_Printf(b.doc, "\n");
+                    indent(-0.3);
+                }
+                result = verdict(g.F, b.doc);
+            }
+        }
+    }
+
+    // The range of the group calculation.
+    int first = 0, count = grc;
+    if (rec->has_stiffeners && b.n_st > 0) {
+        count = 0;
+        for (int j = 0; j + 1 < b.n_st && count < 2; j++) {
+            int c = 0, start = -1;
+            for (int r = 0; r < grc; r++) {
+                if (b.x[r] > b.s[j + 1]) break;
+                if (b.s[j] <= b.x[r]) {
+                    if (start < 0) start = r;
+                    c++;
+                }
+            }
+            if (c >= 2) {
+                first = start;
+                count = c;
+            }
+        }
+        if (count < 2) return result;
+    }
+    if (count < 2) return result;
+    double p_min = rec->p[first];
+    for (int i = first + 1; i <= grc - 2; i++) p_min = std::min(p_min, rec->p[i]);
+
+    const bool automatic = rec->auto_groups != 0;
+    const int groups = automatic ? count - 1 : 1;
+    int start = first, size = automatic ? 2 : count;
+    int gov = -1;
+    double gov_ratio = -1.0;
+    Group_Result gov_result{};
+    int gov_rows = 0;
+    const int range_end = first + count - 1;
+    for (int g = 0; g < groups; g++) {
+        const int f = start, l = std::min(start + size - 1, range_end);
+        if (l <= f) break; // a closed group left too few rows for another
+        if (b.printing && (g == 0 || b.detailed)) Doc_Add_Space(0.3);
+        if (b.printing) {
+            if (automatic)
+                Doc_Printf(b.doc, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", P, g + 1);
+            else
+                Doc_Printf(b.doc, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P);
+            Doc_Printf(b.doc, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d%s\n", P, l - f + 1,
+                       rec->has_stiffeners ? " (zwischen den Steifen)" : "");
+        }
+        rec->l_eff_group[g] = 0.0;
+        rec->gov_rows = 0;
+        rec->l_eff_gov = rec->F_gov = 0.0;
+        Group_Result res{};
+        int closing_row = l;
+        const int code = group_pass(b, f, l, p_min, -1, false, &res, &closing_row);
+        if (code < 0) return pass_failed(code);
+        if (code == 2) {
+            if (automatic && closing_row < grc - 2) {
+                start = closing_row + 1;
+                size = 2;
+            } else if (automatic) {
+                size++;
+            }
+            continue;
+        }
+        rec->F_gov = res.F;
+        rec->gov_rows = l - f + 1;
+        rec->l_eff_gov = res.L;
+        rec->l_eff_group[g] = res.L;
+        rec->F_group[g] = res.F;
+        rec->group_first[g] = f;
+        rec->group_last[g] = l;
+        if (!automatic) {
+            if (b.doc && res.L > 0.001) {
+                if (b.detail < 1) {
+                    Doc_Printf(b.doc,
+                               "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung "
+                               "(Schraubengruppe)\n",
+                               P);
+                    indent(0.3);
+                    Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", P,
+                               res.F * 0.001, res.L);
+                } else {
+                    indent(0.3);
+                    Doc_Printf(b.doc, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm", P, res.L);
+                    if (b.printing) Doc_Printf(b.doc, ",  %d Reihen", l - f + 1);
+                    Doc_Printf(b.doc, "\n");
+                }
+                indent(-0.3);
+            }
+            return verdict(res.F, b.doc);
+        }
+        if (rec->group_mode == 0) {
+            const double ratio = res.F / (l - f + 1);
+            if (gov < 0 || (ratio > 0.001 && ratio < gov_ratio)) {
+                gov = g;
+                gov_ratio = ratio;
+                gov_result = res;
+                gov_rows = l - f + 1;
+            }
+        } else if (rec->group_mode == 1) {
+            // No group carries more than its own resistance: the excess comes off
+            // the last rows of the group.
+            double sum = 0.0;
+            for (int r = f; r <= l; r++) sum += rec->F_row[r];
+            double excess = sum - res.F;
+            for (int r = l; r >= f && excess > 0.0; r--) {
+                const double take = std::min(excess, rec->F_row[r]);
+                rec->F_row[r] -= take;
+                excess -= take;
+            }
+        }
+        size++;
+    }
+    if (rec->group_mode == 0) {
+        if (gov < 0) return result;
+        rec->F_gov = gov_result.F;
+        rec->gov_rows = gov_rows;
+        rec->l_eff_gov = gov_result.L;
+        if (b.doc) {
+            if (b.detailed) Doc_Add_Space(0.3);
+            Doc_Printf(b.doc,
+                       "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n",
+                       P, b.printing ? "╬H" : "", gov_result.L > 0.001 ? " und effektive Länge" : "");
+            indent(0.3);
+            Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.1lf kN", P, gov_result.F * 0.001);
+            if (gov_result.L > 0.001) Doc_Printf(b.doc, ",  ▓l╬\\eff╬r = %.1lf mm", gov_result.L);
+            Doc_Printf(b.doc, ",  %d Reihen\n", gov_rows);
+            indent(-0.3);
+        }
+        return verdict(gov_result.F, b.doc);
+    }
+    rec->gov_rows = 0;
+    rec->l_eff_gov = rec->F_gov = 0.0;
+    bool any = false, lengths = false;
+    for (int g = 0; g < groups; g++) {
+        any = any || rec->F_group[g] >= 0.001;
+        lengths = lengths || rec->l_eff_group[g] > 0.001;
+    }
+    if (b.doc) {
+        if (b.detailed) Doc_Add_Space(0.3);
+        Doc_Printf(b.doc, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubengruppe):\n",
+                   P, b.printing ? "╬H" : "", lengths ? " und effektive Längen" : "");
+        indent(0.3);
+        for (int g = 0; g < groups; g++) {
+            if (!(rec->F_group[g] >= 0.001)) continue;
+            // The column flange's own symbol: F_t,fc,Rd of the group of rows a to b.
+            Doc_Printf(b.doc, "%sF╬\\t,fc,Rd,%d-%d╬r = %.2lf kN", P, rec->group_first[g] + 1,
+                       rec->group_last[g] + 1, rec->F_group[g] * 0.001);
+            if (rec->l_eff_group[g] > 0.001)
+                Doc_Printf(b.doc, ",  ▓l╬\\eff╬r = %.1lf mm", rec->l_eff_group[g]);
+            if (b.printing) Doc_Printf(b.doc, ",  %d Reihen", rec->group_last[g] - rec->group_first[g] + 1);
+            Doc_Printf(b.doc, "\n");
+        }
+        indent(-0.3);
+    }
+    return any ? 0 : result;
+}
+
+int calc_bolted(Comp4_Rec *rec, FILE *doc, int detail)
+{
+    const char *P = doc_message_prefix;
+    Bolted b{};
+    b.rec = rec;
+    b.doc = doc;
+    b.detail = detail;
+    b.printing = doc && detail >= 1;
+    b.detailed = doc && detail >= 2;
+    b.rows = clamp_count(rec->row_count);
+    b.w_s = 0.8 * rec->s_c;
+    b.b_fc = rec->column_flange.b;
+    b.d_p = d_p_of(rec);
+    const bool four = rec->bolts_per_row == 4;
+    const int v = rec->four_bolt_model == 1 ? (rec->e_st < -0.001 ? 1 : 0) : -1;
+    Matl_Gamma_Init(&b.gamma);
+    b.gamma.gamma_M0 = rec->gamma_M0;
+    b.gamma.gamma_M2 = rec->gamma_M2;
+    b.gamma.gamma_M7 = rec->gamma_M7;
+    for (int i = 0; i < b.rows; i++) rec->l_eff_min_row[i] = 1.0e10;
+    bool groups = true;
+    if (four) {
+        Tstub_Print_Four_Bolt_Note(rec->four_bolt_model, v, doc, detail);
+        groups = rec->four_bolt_model == 2;
+    }
+    Comp_Accumulate_Positions(b.rows, b.x, rec->e_1s, rec->p);
+    b.n = b.rows;
+    if (rec->has_stiffeners) {
+        if (clamp_count(rec->stiffener_count) <= 1) rec->stiffener_count = 2;
+        b.n_st = clamp_count(rec->stiffener_count);
+        stiffener_values(rec, b.n_st, b.t, b.a);
+        Comp_Accumulate_Positions(b.n_st, b.s, rec->e_1s + rec->e_st, rec->p_st);
+        Comp_Find_Row_Index(&b.n, rec->p, rec->e_1s, b.n_st, rec->p_st, rec->e_st, b.t, b.a, b.d_p);
+        if (b.n < b.rows && b.printing) {
+            Doc_Printf(doc, "%swirksame Anzahl Schraubenreihen n = %d\n", P, b.n);
+            Doc_Add_Space(0.3);
+        }
+        for (int j = 0; j < b.n_st; j++)
+            b.o[j] = Comp_Is_In_Range_0_2_5(b.t[j]) ? 0.0 : 0.5 * b.t[j] + 1.1313708498984762 * b.a[j];
+    }
+    Tstub_Rec &ts = b.ts;
+    Tstub_Init(&ts);
+    Plate_Copy(&rec->column_flange, &ts.flange);
+    ts.backing_plates = rec->has_backing_plate;
+    ts.t_bp = rec->backing_plate.t;
+    Bolt_Copy(&rec->bolt, &ts.bolt);
+    ts.t2 = rec->t_ep;
+    ts.t_w = rec->t_wc;
+    ts.ih2 = v;
+    if (rec->has_stiffeners) {
+        Matl_Copy(&rec->stiffener.material, &ts.stiffener.material);
+        ts.stiffener.t = b.n_st > 2 && rec->t_st_z > 0.001 ? rec->t_st_z : rec->stiffener.t;
+        ts.stiffener.l = b.b_fc;
+    }
+    ts.kind = TSTUB_KIND_COLUMN_FLANGE;
+    ts.t62_method = four ? 1 : rec->alt_method;
+    ts.gamma = &b.gamma;
+    ts.ultimate = rec->tstub_opt_a;
+
+    auto finish = [&](int result) {
+        for (int i = 0; i < N; i++)
+            if (rec->l_eff_min_row[i] > 1.0e9) rec->l_eff_min_row[i] = 0.0;
+        return result;
+    };
+
+    // Every row alone.
+    if (b.printing) {
+        Doc_Printf(doc, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", P);
+        Doc_Printf(doc, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1\n", P);
+    }
+    int first = -1;
+    for (int i = 0; i < b.n; i++) {
+        if (rec->row_bolts[i] <= 0 || (rec->only_row >= 0 && i != rec->only_row)) continue;
+        if (b.printing && b.n != 1) {
+            Doc_Printf(doc, "%s%sReihe %d\n", P, detail == 1 ? "" : "╬H", i + 1);
+            indent(0.3);
+        }
+        auto end_row = [&] {
+            if (b.printing && b.n != 1) indent(-0.3);
+        };
+        const int status = setup_row(b, i, true, -1, -1, 0.0, rec->has_stiffeners && b.n_st > 0);
+        if (status == ROW_SKIPPED) {
+            end_row();
+            continue;
+        }
+        if (status == ROW_LENGTH_FAILED || Tstub_Calc_Effective_Lengths(&ts, 0, b.d_p, doc, detail, 0) ||
+            !(ts.sum_leff_1 >= 0.001) || !(ts.sum_leff_2 >= 0.001)) {
+            end_row();
+            return finish(length_failure(b));
+        }
+        take_min_length(rec, i, ts);
+        ts.e_min = Tstub_Calc_E_Min(0, b.b_fc, rec->b_ep, ts.e, ts.e1, doc, 0);
+        if (!(ts.e_min >= 0.001)) {
+            end_row();
+            return finish(length_failure(b));
+        }
+        ts.m_calc = ts.m;
+        if (Tstub_Calc_Resistance(&ts, doc, detail, 1)) {
+            end_row();
+            return finish(resistance_failure(b));
+        }
+        rec->F_row[i] = ts.F_T_Rd;
+        rec->l_eff_row[i] = ts.leff_weld;
+        rec->tstub_aux_row[i] = ts.psi_F;
+        if (first < 0) first = i;
+        end_row();
+    }
+    // No row could be computed: nothing carries the tension.
+    if (first < 0) {
+        if (doc) Doc_Printf(doc, "%s╬HWiderstand = 0 %s\n", P, Doc_Get_Mark_Violet());
+        return finish(1);
+    }
+    int result = 0;
+    if (doc) {
+        bool lengths = false;
+        for (int i = first; i < b.n; i++) lengths = lengths || rec->l_eff_row[i] > 0.001;
+        Doc_Printf(doc, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubenreihe)\n", P,
+                   b.printing ? "╬H" : "", lengths ? " und effektive Längen" : "");
+        indent(0.3);
+        for (int i = first; i < b.n; i++) {
+            Doc_Printf(doc, "%sF╬\\t,fc,Rd,%d╬r = %.2lf kN", P, i + 1, rec->F_row[i] * 0.001);
+            if (rec->l_eff_row[i] > 0.001)
+                Doc_Printf(doc, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, rec->l_eff_row[i]);
+            Doc_Printf(doc, "\n");
+        }
+        indent(-0.3);
+    }
+    double F_min = rec->F_row[first];
+    for (int i = first; i < b.n; i++) F_min = std::min(F_min, rec->F_row[i]);
+    result = verdict(F_min, doc);
+
+    if (groups && rec->group_row_count >= 2) {
+        result = calc_groups(b, result);
+        if (rec->auto_groups && rec->group_mode == 1 && doc) {
+            if (detail < 1) {
+                Doc_Printf(doc, "%s", P);
+            } else {
+                Doc_Add_Space(0.3);
+                Doc_Printf(doc, "%s╬H", P);
+            }
+            Doc_Printf(doc, "Tragfähigkeiten eines Stützenflanschs mit Biegung (einschl. Schraubengruppen, "
+                            "je Schraubenreihe):\n");
+            indent(0.3);
+            Doc_Printf(doc, "%s", P);
+            for (int i = 0; i < b.n; i++) {
+                Doc_Printf(doc, "F╬\\fc,Rd,%d╬r = %.2lf kN", i + 1, rec->F_row[i] * 0.001);
+                if (i == b.n - 1)
+                    Doc_Printf(doc, "\n");
+                else {
+                    Doc_Printf(doc, ",  ");
+                    if (i % 4 == 0 && i > 0) Doc_Printf(doc, "\n%s", P);
+                }
+            }
+            indent(-0.3);
+        }
+    }
+    return finish(result);
+}
+
+} // namespace
+
+int Comp4_Calc(Comp4_Rec *rec, FILE *doc, int detail)
+{
+    if (!rec) return 1;
+    Comp4_Clear_Result(rec);
+    return rec->bolted ? calc_bolted(rec, doc, detail) : calc_welded(rec, doc, detail);
+}
+
+// ---------------------------------------------------------------------------
+// Report sketch
+
+namespace {
+
+// Width across corners of the bolt head (the bolt's space in the sketch).
+double bolt_e(const Comp4_Rec *rec) { return rec->bolt.head_e > 0.1 ? rec->bolt.head_e : 1.8 * rec->bolt.d; }
+
+double pitch_sum(const Comp4_Rec *rec)
+{
+    double sum = 0.0;
+    for (int i = 0; i + 1 < clamp_count(rec->row_count); i++) sum += rec->p[i];
+    return sum;
+}
+
+} // namespace
+
+void Comp4_Get_Sketch_Extents(const Comp4_Rec *rec, double *w1, double *w2, double *h)
+{
+    if (!rec) return;
+    const double t_fc = rec->column_flange.t, b_fc = rec->column_flange.b, s_c = rec->s_c;
+    const double b_fb = rec->beam_flange.b, t_fb = rec->beam_flange.t;
+    if (!rec->bolted) {
+        if (w1) *w1 = 2.0 * std::max(8.0 * s_c, 0.0) + t_fc + s_c;
+        if (w2) *w2 = b_fc;
+        if (h) *h = b_fb + 4.0 * t_fc;
+        return;
+    }
+    // The beam flange sits half a flange below the first row, without stiffeners.
+    const double e = bolt_e(rec), sum_p = pitch_sum(rec);
+    const double b_ = rec->t_ep > 0.1 ? rec->t_ep : 2.0 * t_fc;
+    const double W = std::max(5.0 * b_, 8.0 * s_c);
+    const double e_fb = t_fb / 2.0 + 2.0 * e;
+    const double E = rec->e_1s > 0.001 ? rec->e_1s : 2.0 * e + std::max(-e_fb, 0.0);
+    const double X =
+        rec->has_stiffeners && rec->e_st + rec->e_1s < -0.001 ? -2.0 * (rec->e_st + rec->e_1s) : 0.0;
+    const double U = e_fb - t_fb / 2.0, V = W;
+    const double F = rec->has_stiffeners ? rec->d_st + t_fb : std::max(b_fb, e + t_fb - e_fb + sum_p);
+    const double Y = std::max(e + t_fb + U + F, 2.0 * e + sum_p);
+    if (w1) *w1 = V + b_ + t_fc + s_c + W;
+    if (w2) *w2 = std::max(b_fc, rec->b_ep);
+    if (h) *h = X + e + std::max({(E - t_fb / 2.0) + F + e_fb, Y + E - e, e + E + sum_p});
+}
+
+void Comp4_Draw_Sketch(const Comp4_Rec *rec, FILE *, double scale, double x0, double y0, double dim_dx,
+                       double, int view)
+{
+    if (!rec || (view != 1 && view != 2)) return;
+    Comp_Sketch_Setup();
+    double w1 = 0.0, w2 = 0.0, H = 0.0;
+    Comp4_Get_Sketch_Extents(rec, &w1, &w2, &H);
+    const double t_fc = rec->column_flange.t, b_fc = rec->column_flange.b;
+    const int rows = rec->bolted ? clamp_count(rec->row_count) : 0;
+    const double top = y0 + H - (rec->e_1s > 0.001 ? rec->e_1s : 2.0 * bolt_e(rec));
+    if (view == 1) {
+        // The column flange in side view, the plate bolted to it and the bolt axes.
+        const double xf = x0 - t_fc / 2.0;
+        Comp_Sketch_Style_Rect(xf, y0, xf + t_fc, y0 + H, 7);
+        Comp_Sketch_Edge(xf, y0, xf, y0 + H);
+        Comp_Sketch_Edge(xf + t_fc, y0, xf + t_fc, y0 + H);
+        const double t_p = rec->bolted ? (rec->t_ep > 0.1 ? rec->t_ep : 2.0 * t_fc) : rec->beam_flange.t;
+        Comp_Sketch_Style_Rect(xf + t_fc, y0 + 0.1 * H, xf + t_fc + t_p, y0 + 0.9 * H, 5);
+        double y = top;
+        for (int i = 0; i < rows; i++) {
+            Comp_Sketch_Dashed_Begin();
+            Form_Plot_Line(xf - 0.3 * w1, y, xf + t_fc + t_p + 0.3 * w1, y, 0, 1);
+            Comp_Sketch_Dashed_End();
+            if (i + 1 < rows) y -= rec->p[i];
+        }
+        const double A = std::max(0.6 * scale, 0.1 * w1);
+        Comp_Sketch_Arrows_Begin();
+        Plot_Draw_Arrow_Horizontal(xf + t_fc + t_p + A, top, A, "Ft");
+        Comp_Sketch_Arrows_End();
+        return;
+    }
+    // View 2: the flange face with the bolt positions.
+    const double left = x0 - w2;
+    Comp_Sketch_Style_Rect(left, y0, left + b_fc, y0 + H, 7);
+    Comp_Sketch_Edge(left, y0, left, y0 + H);
+    Comp_Sketch_Edge(left + b_fc, y0, left + b_fc, y0 + H);
+    double y = top;
+    for (int i = 0; i < rows; i++) {
+        const double r = 0.5 * rec->bolt.d;
+        for (double xb : {left + rec->e_2s, left + b_fc - rec->e_2s}) Form_Plot_Arc(xb, y, r, -1, 0, 1, 0);
+        if (i + 1 < rows) y -= rec->p[i];
+    }
+    Comp_Sketch_Dimension(left, y0 - dim_dx * scale, left + b_fc, y0 - dim_dx * scale, 2);
+}

@@ -1,0 +1,1284 @@
+#include "stahl_ec3/komponenten/komp5.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "mtools/moliarrow.h"
+#include "output/datafld.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/quorwin.h"
+#include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/boltprint.h"
+#include "stahl_ec3/elements/gamma.h"
+#include "stahl_ec3/elements/tstub.h"
+#include "stahl_ec3/elements/tstubalpha.h"
+#include "stahl_ec3/elements/tstubcheck.h"
+#include "stahl_ec3/elements/tstubleff.h"
+#include "stahl_ec3/elements/tstubprint.h"
+#include "stahl_ec3/elements/tstubres.h"
+#include "stahl_ec3/komponenten/komp4.h"
+#include "stahl_ec3/komponenten/komp_shared.h"
+#include "stahl_ec3/komponenten/komp_sketch.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "stahl_ec3/sections/xsectdef.h"
+#include "stahl_ec3/sections/xsectfile.h"
+#include "stahl_ec3/sections/xsectprint.h"
+#include "ui/plotpens.h"
+
+namespace {
+
+constexpr int N = COMP5_MAX_ROWS;
+
+void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
+
+int clamp_count(int n) { return std::clamp(n, 0, (int)N); }
+
+void rule(FILE *doc, int msg, const char *line, const char *box)
+{
+    if (doc) Doc_Printf(doc, "%s", line);
+    if (msg) PrintMessage(box);
+}
+
+double d_p_of(const Comp5_Rec *rec) { return rec->bolt.washer_d; }
+
+// The stiffeners of the rows between the flanges, from the tension edge:
+// the tension flange, the intermediate stiffener, the lower flange (unless
+// the plate ends free). Spacings from one to the next; for_m2 uses the
+// half zones of the distance m2 (the lower flange with the tension flange's weld).
+struct Stiffeners {
+    int count = 0;
+    double t[3] = {}, a[3] = {}, spacing[3] = {};
+    double first = 0.0; // centre of the tension flange less e1
+};
+
+Stiffeners stiffeners_of(const Comp5_Rec *rec, bool for_m2)
+{
+    Stiffeners s;
+    s.first = 0.5 * rec->t_fb - rec->e1 + rec->h_pu;
+    const double clear = rec->h_b - 0.5 * (rec->t_fb + rec->t_fb2);
+    s.t[0] = rec->t_fb;
+    s.a[0] = rec->a_f;
+    s.count = 1;
+    double p_st = rec->p_st;
+    if (for_m2 && p_st > rec->end_plate.l - rec->h_pu - rec->t_fb + 0.001) p_st = 0.0;
+    if (rec->has_stiffener) {
+        s.spacing[0] = p_st;
+        s.t[1] = rec->t_st;
+        s.a[1] = rec->a_st;
+        s.count = 2;
+    }
+    if (!rec->plate_ends_free) {
+        s.spacing[s.count - 1] = rec->has_stiffener ? clear - rec->p_st : clear;
+        s.t[s.count] = rec->t_fb2;
+        s.a[s.count] = for_m2 ? rec->a_f : rec->a_f2;
+        s.count++;
+    }
+    for (double &sp : s.spacing)
+        if (sp < 0.001) sp = 0.0;
+    return s;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Operations
+
+void Comp5_Clear_Result(Comp5_Rec *rec)
+{
+    if (!rec) return;
+    rec->gov_rows = 0;
+    rec->F_gov = rec->l_eff_gov = 0.0;
+    for (int i = 0; i < N; i++) {
+        rec->F_row[i] = rec->l_eff_row[i] = rec->l_eff_min_row[i] = rec->tstub_aux_row[i] = 0.0;
+        rec->m2_row[i] = rec->m_row[i] = rec->l_eff_group[i] = rec->F_group[i] = 0.0;
+        rec->group_first[i] = rec->group_last[i] = -1;
+    }
+}
+
+void Comp5_Init(Comp5_Rec *rec)
+{
+    if (!rec) return;
+    std::memset(static_cast<void *>(rec), 0, sizeof *rec);
+    rec->normed = 1;
+    Plate_Init(&rec->end_plate);
+    Bolt_Init(&rec->bolt);
+    Matl_Init(&rec->beam_matl);
+    Xsect_Init(&rec->beam);
+    rec->beam.source = 1;
+    rec->four_bolt_model = 2;
+    rec->check_corr_row = 1;
+    rec->alt_method = 1;
+    Comp5_Clear_Result(rec);
+    rec->tstub_opt_b = 1;
+    rec->only_row = -1;
+    rec->tstub_opt_d = 1;
+}
+
+void Comp5_Refresh(Comp5_Rec *rec)
+{
+    if (!rec || !rec->normed) return;
+    const Comp_Annex_Factors f = Comp_Get_Annex_Factors();
+    rec->gamma_M0 = f.gamma[0];
+    rec->gamma_M2 = f.gamma[2];
+    rec->gamma_M7 = f.gamma[7];
+}
+
+void Comp5_Set_Defaults(Comp5_Rec *rec)
+{
+    if (!rec) return;
+    Comp5_Init(rec);
+    rec->row_count = rec->group_row_count = 2;
+    rec->bolts_per_row = 2;
+    rec->param_source = 1;
+    (void)Xsect_Set_Default_HE280A(&rec->beam);
+    rec->a_f = 7.0;
+    rec->a_w = 4.0;
+    rec->h_pu = 80.0;
+    rec->end_plate.t = 20.0;
+    rec->end_plate.b = 280.0;
+    rec->end_plate.l = 400.0;
+    Matl_Set_From_Grade(&rec->end_plate.material);
+    rec->b_fc = 280.0;
+    rec->t_fc = 20.0;
+    rec->e1 = 40.0;
+    rec->e2 = 70.0;
+    rec->p[0] = 95.0;
+    for (int i = 1; i < N - 1; i++) rec->p[i] = 80.0;
+    for (int i = 0; i < N - 1; i++) {
+        rec->row_bolts[i] = rec->bolts_per_row;
+        rec->row_pair[i] = 1;
+    }
+    Bolt_Set_Defaults(&rec->bolt);
+    (void)Comp5_Check(rec, nullptr, 0, 0);
+    Comp5_Refresh(rec);
+}
+
+int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
+{
+    if (!rec) return 0;
+    const char *P = doc_message_prefix, *x = doc_mult_dot;
+    char line[320], box[256];
+    int result = 0;
+    if (rec->param_source == 1) {
+        (void)Xsect_Complete(&rec->beam, nullptr, 0, "");
+        const Xsect_Rec &b = rec->beam;
+        rec->t_wb = b.t_w;
+        rec->t_fb = b.t_fo;
+        rec->t_fb2 = b.t_fu;
+        rec->b_fb = b.b_fo;
+        rec->h_b = b.h;
+        Matl_Copy(&b.matl, &rec->beam_matl);
+    }
+    if (rec->h_pu < -0.5 * rec->t_fb) rec->h_pu = -0.5 * rec->t_fb;
+    if (rec->t_fb2 < 0.001 && !rec->plate_ends_free) rec->t_fb2 = rec->t_fb;
+    if (rec->a_f2 < 0.001 && !rec->plate_ends_free) rec->a_f2 = rec->a_f;
+    const double l_ep = rec->end_plate.l, t_ep = rec->end_plate.t, b_ep = rec->end_plate.b;
+    const double h_w = rec->h_b - rec->t_fb - rec->t_fb2;
+    if (l_ep - rec->h_pu < h_w - 0.001) {
+        snprintf(line, sizeof line,
+                 "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n", P,
+                 l_ep - rec->h_pu, h_w);
+        snprintf(box, sizeof box, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm",
+                 l_ep - rec->h_pu, h_w);
+        rule(doc, msg, line, box);
+        result = 1;
+    }
+    if (rec->bolts_per_row != 2 && rec->bolts_per_row != 4) rec->bolts_per_row = 2;
+    // Counts index 20-entry arrays: clamped before anything reads them.
+    rec->row_count = clamp_count(rec->row_count);
+    rec->group_row_count = clamp_count(rec->group_row_count);
+    if (rec->row_count < rec->group_row_count) rec->row_count = rec->group_row_count;
+    if (rec->group_row_count == 0 || rec->row_count == 0 || !(rec->e1 >= 0.01) || !(rec->e2 >= 0.01) ||
+        !(rec->h_b >= 0.01) || !(rec->t_fb >= 0.01) || !(rec->t_wb >= 0.01))
+        result = 1;
+    const double d_p = d_p_of(rec), d = rec->bolt.d;
+    if (rec->bolts_per_row == 4) {
+        if (!(rec->w2 >= d_p)) {
+            snprintf(line, sizeof line,
+                     "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
+                     P, rec->w2, d_p);
+            snprintf(box, sizeof box, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm",
+                     rec->w2, d_p);
+            rule(doc, msg, line, box);
+            result = 1;
+        }
+        if (!(rec->b_fb >= 0.01)) result = 1;
+    }
+    // The beam material enters the four-bolt rows and the welds at the beam:
+    // it is completed and checked whenever either reads it, so that no weld is
+    // computed from the strengths of an incomplete material.
+    if ((rec->bolts_per_row == 4 || !rec->welds_ignored) &&
+        Matl_Check(&rec->beam_matl, t_ep, doc, msg, "Stirnblech: "))
+        result = 1;
+    for (int i = 1; i < rec->row_count; i++) {
+        if (rec->p[i - 1] >= d_p) continue;
+        snprintf(line, sizeof line,
+                 "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", P, i,
+                 i + 1, rec->p[i - 1], d_p);
+        snprintf(box, sizeof box, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i,
+                 i + 1, rec->p[i - 1], d_p);
+        rule(doc, msg, line, box);
+        result = 1;
+    }
+    for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
+    if (Bolt_Check(&rec->bolt, doc, msg)) result = 1;
+    const bool below =
+        rec->e1 > rec->h_pu + 0.001 || (rec->row_count >= 2 && rec->e1 + rec->p[0] > rec->h_pu + 0.001);
+    if (below) {
+        const Stiffeners s = stiffeners_of(rec, false);
+        if (s.count >= 2) {
+            double sum = 0.0;
+            for (int j = 0; j + 1 < s.count; j++) {
+                sum += s.spacing[j];
+                if (s.spacing[j] < s.t[j] + 0.001) {
+                    snprintf(
+                        line, sizeof line,
+                        "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n", P,
+                        j + 1, j + 2, s.spacing[j], s.t[j]);
+                    snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm",
+                             j + 1, j + 2, s.spacing[j], s.t[j]);
+                    rule(doc, msg, line, box);
+                    result = 1;
+                }
+            }
+            if (!(sum >= 0.01)) result = 1;
+        }
+        if (Plate_Check(&rec->end_plate, doc, msg, 0x71, "Stirnblech: ")) result = 1;
+        if (Comp_Find_Rows_Above_Stiffener(rec->row_count, rec->p, rec->e1, s.count, s.spacing, s.first, s.t,
+                                           s.a, d_p, doc, msg))
+            result = 1;
+    }
+    if (rec->group_row_count > rec->row_count) rec->group_row_count = rec->row_count;
+    double x_last = rec->e1;
+    for (int i = 0; i + 1 < rec->row_count; i++) x_last += rec->p[i];
+    const double end = std::min(rec->e1, l_ep - x_last);
+    if (end < d - 0.001) {
+        snprintf(line, sizeof line,
+                 "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm "
+                 "< d = %.1lf "
+                 "mm)\n",
+                 P, end, d);
+        rule(doc, msg, line, "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
+        result = 1;
+    }
+    if (rec->b_fc < 0.01) {
+        rec->b_fc = b_ep;
+    } else {
+        const double limit = b_ep - 2.0 * (rec->e2 - 0.5 * d_p);
+        if (rec->b_fc < limit) {
+            // The column flange's own symbols: e_2 and the washer diameter d_p.
+            snprintf(line, sizeof line,
+                     "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - "
+                     "2%s(e╬\\2╬r-0.5%sd╬\\p╬r) = %.1lf "
+                     "mm\n",
+                     P, rec->b_fc, x, x, limit);
+            snprintf(box, sizeof box, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", rec->b_fc,
+                     limit);
+            rule(doc, msg, line, box);
+            result = 1;
+        }
+    }
+    if (rec->bolts_per_row == 4 && rec->four_bolt_model != 2) {
+        const bool extension = rec->e1 < rec->h_pu;
+        const bool could_group = extension ? rec->group_row_count > 2 : rec->group_row_count > 1;
+        if ((rec->auto_groups || could_group) && doc)
+            Doc_Printf(
+                doc, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
+                P);
+        rec->auto_groups = 0;
+    }
+    for (int i = 0; i < rec->row_count; i++) {
+        if (rec->bolts_per_row == 2) {
+            if (rec->row_bolts[i] > 0) rec->row_bolts[i] = 2;
+            rec->row_pair[i] = 0;
+        } else if (rec->row_bolts[i] == 4) {
+            rec->row_pair[i] = 1;
+        }
+    }
+    for (int i = rec->row_count; i < N; i++) {
+        rec->row_bolts[i] = rec->bolts_per_row;
+        rec->row_pair[i] = 0;
+    }
+    for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
+    return result;
+}
+
+void Comp5_Copy(const Comp5_Rec *src, Comp5_Rec *dst)
+{
+    Comp_Copy_Inputs(src, dst, Comp5_Init, Comp5_Clear_Result);
+}
+
+// ---------------------------------------------------------------------------
+// Data block
+
+namespace {
+
+bool write_doubles(FILE *f, const double *v, int from, int to)
+{
+    for (int i = from; i < to; i++)
+        if (fprintf(f, " %lf", v[i]) < 0) return false;
+    return true;
+}
+
+bool read_doubles(FILE *f, double *v, int from, int to)
+{
+    for (int i = from; i < to; i++)
+        if (Util_Read_Fields(f, &v[i]) != 1) return false;
+    return true;
+}
+
+int read_block(FILE *file, Comp5_Rec *rec, int &version)
+{
+    if (fscanf(file, "%d", &version) != 1) return 1;
+    if (!Util_Check_File_Version(version, COMP5_DATA_VERSION, FILE_VERSION_INPUT)) return 1;
+    if (version <= 0) return 0;
+    if (Util_Read_Fields(file, &rec->group_row_count) != 1) return 1;
+    // A count that no array of the component can hold is a damaged block.
+    if (rec->group_row_count < 0 || rec->group_row_count > N) return 1;
+    if (Util_Read_Fields(file, &rec->t_fb, &rec->t_wb, &rec->h_b, &rec->b_fc, &rec->a_f, &rec->a_w,
+                         &rec->h_pu, &rec->e2, &rec->e1, &rec->gamma_M0, &rec->gamma_M2) != 11)
+        return 1;
+    if (!read_doubles(file, rec->p, 0, rec->group_row_count - 1)) return 1;
+    if (Bolt_Read(file, &rec->bolt) || Plate_Read(file, &rec->end_plate)) return 1;
+    if (version >= 2 && Util_Read_Fields(file, &rec->normed) != 1) return 1;
+    if (version >= 3 && Util_Read_Fields(file, &rec->t_fc) != 1) return 1;
+    if (version >= 4 && Util_Read_Fields(file, &rec->plate_ends_free) != 1) return 1;
+    if (version >= 5 && (Util_Read_Fields(file, &rec->bolts_per_row, &rec->w2, &rec->b_fb) != 3 ||
+                         Matl_Read(file, &rec->beam_matl)))
+        return 1;
+    if (version >= 6 && (Util_Read_Fields(file, &rec->param_source) != 1 || Xsect_Read(file, &rec->beam)))
+        return 1;
+    if (version >= 7) {
+        if (Util_Read_Fields(file, &rec->four_bolt_model, &rec->row_count) != 2) return 1;
+        if (rec->row_count < 0 || rec->row_count > N) return 1;
+        if (!read_doubles(file, rec->p, std::max(rec->group_row_count - 1, 0), rec->row_count - 1)) return 1;
+    }
+    if (version >= 8 && Util_Read_Fields(file, &rec->gamma_M7) != 1) return 1;
+    if (version >= 9 && Util_Read_Fields(file, &rec->welds_ignored) != 1) return 1;
+    if (version >= 10 && Util_Read_Fields(file, &rec->has_stiffener, &rec->t_st, &rec->p_st, &rec->a_st) != 4)
+        return 1;
+    if (version >= 11 && Util_Read_Fields(file, &rec->auto_groups) != 1) return 1;
+    if (version >= 12 && Util_Read_Fields(file, &rec->alt_method) != 1) return 1;
+    if (version >= 13)
+        for (int i = 0; i < rec->row_count; i++)
+            if (Util_Read_Fields(file, &rec->row_bolts[i], &rec->row_pair[i]) != 2) return 1;
+    if (version >= 14) {
+        if (Util_Read_Fields(file, &rec->group_mode) != 1) return 1;
+        if (rec->group_mode == 1) rec->group_mode = 2;
+    }
+    if (version >= 15 && Util_Read_Fields(file, &rec->t_fb2, &rec->a_f2) != 2) return 1;
+    if (version >= 16 && Util_Read_Fields(file, &rec->check_corr_row) != 1) return 1;
+    return 0;
+}
+
+} // namespace
+
+int Comp5_Write(FILE *file, const Comp5_Rec *rec)
+{
+    if (!file || !rec) return 1;
+    const int grc = rec->group_row_count, rc = rec->row_count;
+    // A count beyond the arrays cannot be written (its reader would refuse it).
+    if (grc < 0 || grc > N || rc < 0 || rc > N) return 1;
+    if (fprintf(file, " %d\n", (int)COMP5_DATA_VERSION) < 0 || fprintf(file, " %d\n", grc) < 0) return 1;
+    if (fprintf(file, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", rec->t_fb, rec->t_wb, rec->h_b,
+                rec->b_fc, rec->a_f, rec->a_w, rec->h_pu, rec->e2, rec->e1, rec->gamma_M0, rec->gamma_M2) < 0)
+        return 1;
+    if (!write_doubles(file, rec->p, 0, grc - 1) || fprintf(file, "\n") < 0) return 1;
+    if (Bolt_Write(file, &rec->bolt) || Plate_Write(file, &rec->end_plate)) return 1;
+    if (fprintf(file, " %d %lf %d %d %lf %lf\n", rec->normed, rec->t_fc, rec->plate_ends_free,
+                rec->bolts_per_row, rec->w2, rec->b_fb) < 0)
+        return 1;
+    if (Matl_Write(file, &rec->beam_matl) || fprintf(file, " %d\n", rec->param_source) < 0 ||
+        Xsect_Write(file, &rec->beam))
+        return 1;
+    if (fprintf(file, " %d %d", rec->four_bolt_model, rc) < 0 ||
+        !write_doubles(file, rec->p, std::max(grc - 1, 0), rc - 1) || fprintf(file, "\n") < 0)
+        return 1;
+    if (fprintf(file, " %lf %d %d %lf %lf %lf %d %d\n", rec->gamma_M7, rec->welds_ignored, rec->has_stiffener,
+                rec->t_st, rec->p_st, rec->a_st, rec->auto_groups, rec->alt_method) < 0)
+        return 1;
+    for (int i = 0; i < rc; i++)
+        if (fprintf(file, " %d %d", rec->row_bolts[i], rec->row_pair[i]) < 0) return 1;
+    if (fprintf(file, "\n") < 0) return 1;
+    if (fprintf(file, " %d %lf %lf %d\n", rec->group_mode, rec->t_fb2, rec->a_f2, rec->check_corr_row) < 0)
+        return 1;
+    return ferror(file) ? 1 : 0;
+}
+
+int Comp5_Read(FILE *file, Comp5_Rec *rec)
+{
+    if (!file || !rec) return 1;
+    int version = 0;
+    const int result = read_block(file, rec, version);
+    if (version < 15) {
+        rec->t_fb2 = rec->t_fb;
+        rec->a_f2 = rec->a_f;
+    }
+    rec->tstub_opt_a = 0;
+    rec->tstub_opt_b = 1;
+    rec->only_row = -1;
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Input echo
+
+void Comp5_Report_Input(const Comp5_Rec *rec, FILE *doc, int extra_info)
+{
+    if (!rec || !doc) return;
+    const char *P = doc_message_prefix;
+    const bool four = rec->bolts_per_row == 4;
+    const int rows = clamp_count(rec->row_count);
+    const double l_ep = rec->end_plate.l, b_ep = rec->end_plate.b;
+    Doc_Printf(doc, "%sStirnblech:\n", P);
+    indent(0.3);
+    (void)Plate_Print_Dimensions(&rec->end_plate, doc, 0x71, extra_info, "ep");
+    indent(-0.3);
+    Doc_Printf(doc, "%sTräger:\n", P);
+    indent(0.3);
+    if (rec->param_source == 1) {
+        Xsect_Rec beam = rec->beam;
+        Xsect_Print(&beam, doc, 1, extra_info, four ? 1 : 0);
+    } else {
+        Doc_Printf(doc, "%sHöhe h╬\\b╬r = %.1lf mm", P, rec->h_b);
+        if (rec->h_b - 0.001 > l_ep - rec->h_pu) {
+            Doc_Printf(doc, " > l╬\\p╬r%s = %.1lf mm  ê  Es wird nur ein Trägerflansch berücksichtigt.\n%s",
+                       rec->h_pu > 0.1 ? "-h╬\\pü╬r" : "", l_ep - rec->h_pu, P);
+        } else {
+            Doc_Printf(doc, ",  ");
+        }
+        Doc_Printf(doc, "Flanschdicke t╬\\fb╬r = %.1lf mm,  ", rec->t_fb);
+        if (four) Doc_Printf(doc, "-breite b╬\\fb╬r = %.1lf mm,  ", rec->b_fb);
+        Doc_Printf(doc, "Stegdicke t╬\\wb╬r = %.1lf mm", rec->t_wb);
+        if (four) {
+            Doc_Printf(doc, ",  ");
+            Matl_Print(&rec->beam_matl, doc, 0, extra_info, "b");
+        }
+        Doc_Printf(doc, "\n");
+    }
+    if (rec->has_stiffener) {
+        Doc_Printf(doc, "%sZwischensteife im Abstand p╬\\st╬r = %.1lf mm vom oberen Trägerflansch\n", P,
+                   rec->p_st);
+        Doc_Printf(doc,
+                   "%sDicke der Steife t╬\\st╬r = %.1lf mm, Dicke der Schweißnähte an der Steife a╬\\st╬r = "
+                   "%.1lf mm\n",
+                   P, rec->t_st, rec->a_st);
+    }
+    indent(-0.3);
+    const bool t_fc = rec->t_fc > 0.1;
+    Doc_Printf(doc, "%sBreite%s des Stützenflanschs b╬\\fc╬r = %.1lf mm", P, t_fc ? ", Dicke" : "",
+               rec->b_fc);
+    if (t_fc) Doc_Printf(doc, ",  t╬\\fc╬r = %.1lf mm", rec->t_fc);
+    Doc_Printf(doc, "\n");
+    if (rec->h_pu > 0.1) Doc_Printf(doc, "%sÜberstand des Stirnblechs h╬\\pü╬r = %.1lf mm\n", P, rec->h_pu);
+    Doc_Printf(doc, "%sSchweißnaht zwischen Stirnblech und Trägerflansch a╬\\f╬r = %.1lf mm\n", P, rec->a_f);
+    Doc_Printf(doc, "%sSchweißnaht zwischen Stirnblech und Trägersteg a╬\\w╬r = %.1lf mm\n", P, rec->a_w);
+    if ((rec->a_f > 0.1 || rec->a_w > 0.1) && rec->welds_ignored)
+        Doc_Printf(
+            doc,
+            "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n",
+            P);
+    Doc_Printf(doc, "%sVerbindungsmittel:\n", P);
+    indent(0.3);
+    Bolt_Print(&rec->bolt, -1, 6, doc, extra_info);
+    indent(-0.3);
+    Doc_Printf(doc, "%sInsgesamt %d Schraubenreihen", P, rec->row_count);
+    if (!four)
+        Doc_Printf(doc, ", davon maximal %d Schraubenreihen für die Gruppenbildung", rec->group_row_count);
+    Doc_Printf(doc, "\n");
+    if (rec->auto_groups)
+        Doc_Printf(doc, "%sSchraubengruppen automatisch bilden%s, Berücks. %s\n", P,
+                   four ? " (nicht bei 4 Schrauben je Reihe)" : "",
+                   rec->group_mode == 0 ? "der maßgebenden Gruppe" : "aller Gruppen");
+    if (four) {
+        bool fewer = false;
+        for (int i = 0; i < rows; i++) fewer = fewer || rec->row_bolts[i] < 4;
+        Doc_Printf(doc, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d%s\n", P, 4,
+                   fewer ? " (maximal)" : "");
+        if (fewer) {
+            for (int i = 0; i < rows; i++) {
+                int count = rec->row_bolts[i];
+                const char *word = "S";
+                if (rec->row_pair[i] == 2)
+                    count = 0;
+                else if (count != 4)
+                    word = rec->row_pair[i] == 1 ? "Innens" : "Außens";
+                Doc_Printf(doc, "%sReihe %d: %d %schrauben",
+                           i == 0 || (i > 1 && (i - 1) % 3 == 0) ? P : ",  ", i + 1, count, word);
+                if (i >= 1 && i < rows - 1 && i % 3 == 0) Doc_Printf(doc, "\n");
+            }
+            Doc_Printf(doc, "\n");
+        }
+        Doc_Printf(doc, "%sBerechnungsmethode nach %s\n", P,
+                   Tstub_Get_Four_Bolt_Source(rec->four_bolt_model));
+    }
+    Doc_Printf(doc, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e╬\\2╬r = %.1lf mm", P,
+               rec->e2);
+    if (std::fabs(rec->b_fc - b_ep) > 0.1)
+        Doc_Printf(doc, " (des Stützenflanschs e╬\\2s╬r = %.1lf mm)", 0.5 * (rec->b_fc - b_ep) + rec->e2);
+    Doc_Printf(doc, "\n");
+    if (four)
+        Doc_Printf(doc, "%sAbstand der Schrauben einer Reihe w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n", P,
+                   rec->w2, b_ep - 2.0 * (rec->w2 + rec->e2));
+    Doc_Printf(doc, "%sAbstand der ersten Schraubenreihe vom Zugrand des Stirnblechs e╬\\1╬r = %.1lf mm\n", P,
+               rec->e1);
+    if (rows >= 2) {
+        Doc_Printf(doc, "%sAbstand der Schraubenreihen voneinander", P);
+        for (int i = 0; i + 1 < rows; i++) {
+            Doc_Printf(doc, " p╬\\%d-%d╬r = %.1lf mm", i + 1, i + 2, rec->p[i]);
+            if (i == 3 && i + 2 < rows)
+                Doc_Printf(doc, "\n%s", P);
+            else if (i + 2 < rows)
+                Doc_Printf(doc, ",");
+        }
+        Doc_Printf(doc, "\n");
+    }
+    if (rec->plate_ends_free)
+        Doc_Printf(doc, "%sDie letzte Schraubenreihe befindet sich am freien Stirnblechrand\n", P);
+    Doc_Printf(doc, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", P,
+               rec->alt_method ? "alternativen " : "Standard-");
+    if (!rec->check_corr_row)
+        Doc_Printf(doc, "%sSchraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe %s\n", P,
+                   Doc_Get_Mark_Violet());
+    Doc_Printf(doc, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf",
+               P, rec->gamma_M0, rec->gamma_M2, rec->gamma_M7);
+    Comp_Print_Normed(doc, rec->normed);
+}
+
+// ---------------------------------------------------------------------------
+// Resistance
+
+namespace {
+
+constexpr double WELD_LEG = 1.1313708498984762; // 0.8 sqrt 2
+
+struct Plate_Calc {
+    Comp5_Rec *rec;
+    FILE *doc;
+    int detail;
+    bool printing, detailed;
+    int n, n_g, s;
+    double x[N];
+    double b_p, e2;
+    Stiffeners st;
+    double st_pos[3], st_off[3];
+    Tstub_Rec ts;
+    Matl_Gamma_Rec gamma;
+    int v;
+};
+
+int length_failure(Plate_Calc &c)
+{
+    if (c.doc) Comp_Report_Tstub_Length_Error(c.doc);
+    return 1;
+}
+
+int resistance_failure(Plate_Calc &c)
+{
+    if (c.doc) Comp_Report_Tstub_Resistance_Error(c.doc);
+    return 1;
+}
+
+void take_min_length(Comp5_Rec *rec, int i, const Tstub_Rec &ts)
+{
+    rec->l_eff_min_row[i] = std::min({rec->l_eff_min_row[i], ts.sum_leff_1, ts.sum_leff_2});
+}
+
+// The common filling of a T-stub of the end plate.
+void fill_tstub(Plate_Calc &c, bool extension)
+{
+    Comp5_Rec *rec = c.rec;
+    Tstub_Rec &ts = c.ts;
+    Tstub_Init(&ts);
+    Matl_Copy(&rec->end_plate.material, &ts.flange.material);
+    ts.flange.t = rec->end_plate.t;
+    Bolt_Copy(&rec->bolt, &ts.bolt);
+    Matl_Copy(&rec->beam_matl, &ts.stiffener.material);
+    ts.t2 = rec->t_fc;
+    ts.t_w = rec->t_wb;
+    ts.no_weld_check = rec->welds_ignored;
+    ts.gamma = &c.gamma;
+    ts.t62_method = rec->bolts_per_row == 4 ? 1 : rec->alt_method;
+    ts.ultimate = rec->tstub_opt_a;
+    ts.weld_simplified = rec->tstub_opt_b;
+    ts.one_bolt_ext = extension ? rec->tstub_opt_c : 0;
+    ts.kind = extension ? TSTUB_KIND_EXTENSION : TSTUB_KIND_END_PLATE;
+    if (extension) {
+        ts.flange.l = c.b_p;
+        ts.stiffener.t = rec->t_fb;
+        ts.stiffener.l = std::min(rec->b_fb, c.b_p);
+        ts.ih2 = 0;
+    } else {
+        ts.stiffener.t = rec->t_wb;
+        ts.ih2 = c.v;
+    }
+}
+
+// Bolts of row i: 2 or 4 into the T-stub with e (and w for four); false for another count.
+bool row_bolts(Plate_Calc &c, int i, double *e, double *w)
+{
+    Comp5_Rec *rec = c.rec;
+    Tstub_Rec &ts = c.ts;
+    *w = 0.0;
+    if (rec->bolts_per_row != 4) {
+        ts.n_sr = 2;
+        *e = c.e2;
+        return true;
+    }
+    const int rb = rec->row_bolts[i];
+    if (rb == 2) {
+        ts.n_sr = 2;
+        *e = c.e2 + (rec->row_pair[i] != 0 ? rec->w2 : 0.0);
+        return true;
+    }
+    if (rb == 4) {
+        ts.n_sr = 4;
+        *w = rec->w2;
+        ts.method_4 = rec->four_bolt_model;
+        *e = c.e2;
+        return true;
+    }
+    if (c.printing)
+        Doc_Printf(c.doc, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert", doc_message_prefix, rb,
+                   i + 1);
+    return false;
+}
+
+// The row in the extension above the tension flange; 0, or 1 with its failure.
+int extension_row(Plate_Calc &c, int *result)
+{
+    Comp5_Rec *rec = c.rec;
+    Tstub_Rec &ts = c.ts;
+    const char *P = doc_message_prefix;
+    if (c.printing) {
+        Doc_Printf(c.doc, "%s╬HÜberstehender Teil des Stirnblechs\n", P);
+        Doc_Printf(c.doc,
+                   "%s╬SIm überstehenden Teil des Stirnblechs wird nur eine Schraubenreihe (n╬\\b╬r╬S = 1) "
+                   "betrachtet",
+                   P);
+        if (rec->bolts_per_row == 4) Doc_Printf(c.doc, " (%d Schrauben je Reihe)", rec->row_bolts[0]);
+        Doc_Printf(c.doc, ".\n");
+    }
+    fill_tstub(c, true);
+    Tstub_Reset_Geometry(&ts);
+    ts.n_b = 1;
+    ts.row_individual = 1;
+    ts.row_inner = 0;
+    double e = 0.0, w = 0.0;
+    if (!row_bolts(c, 0, &e, &w)) return 0;
+    ts.e = e;
+    ts.w = w;
+    ts.e1 = rec->e1;
+    const double m_x = rec->h_pu - rec->e1 - WELD_LEG * rec->a_f;
+    ts.m_x = ts.m = m_x;
+    if (c.detailed)
+        Doc_Printf(c.doc, "%sAbstand der Schraubenachse vom Trägerflansch m╬\\1╬r = %.1lf mm\n", P, m_x);
+    if (!(m_x >= 0.001)) return length_failure(c);
+    rec->m_row[0] = m_x;
+    ts.row_next_to_stiffener = 1;
+    ts.b_p = c.b_p;
+    ts.b_st = std::min(rec->b_fb, c.b_p);
+    ts.a_st = rec->a_f;
+    ts.stored_option = rec->tstub_opt_d;
+    const double d_p = d_p_of(rec);
+    if (Tstub_Check_Rows(&ts, TSTUB_KIND_EXTENSION, d_p, c.doc, 0)) return length_failure(c);
+    if (Tstub_Calc_Effective_Lengths(&ts, TSTUB_KIND_EXTENSION, d_p, c.doc, c.detail, 0) ||
+        !(ts.sum_leff_1 >= 0.001) || !(ts.sum_leff_2 >= 0.001))
+        return length_failure(c);
+    take_min_length(rec, 0, ts);
+    ts.e_min = rec->e1;
+    ts.m_calc = m_x;
+    // The corresponding row below the flange (same distance to the flange, for
+    // four bolts also nearly the same edge distance).
+    if (rec->h_pu > rec->e1 + 0.01) {
+        const double d_x = rec->h_pu - rec->e1;
+        const double d_i = c.n >= 2 ? c.x[1] - rec->h_pu - rec->t_fb : rec->end_plate.l;
+        double a_0 = ts.e, a_1 = ts.e;
+        bool corresponds = std::fabs(d_i - d_x) <= d_x;
+        if (rec->bolts_per_row == 4) {
+            if (rec->row_bolts[0] == 2 && rec->row_pair[0] != 0) a_0 += rec->w2;
+            if (rec->row_count > 1 && rec->row_bolts[1] == 2 && rec->row_pair[1] != 0) a_1 += rec->w2;
+            corresponds = corresponds && std::fabs(a_1 - a_0) <= 0.25 * a_0;
+        }
+        if (!corresponds) {
+            if (rec->check_corr_row) {
+                // The T-stub treats a lone extension row as an L-stub.
+                ts.l_stub = 1;
+            } else if (c.doc) {
+                const bool by_distance = std::fabs(d_i - d_x) > 0.5 * d_x;
+                Doc_Printf(c.doc,
+                           "%sT-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (%.2lf > "
+                           "%.2lf) %s\n",
+                           P, by_distance ? std::fabs(d_i - d_x) : std::fabs(a_1 - a_0),
+                           by_distance ? d_x : 0.25 * a_0, Doc_Get_Mark_Red());
+            }
+        }
+    }
+    if (Tstub_Calc_Resistance(&ts, c.doc, c.detail, 1)) return resistance_failure(c);
+    rec->F_row[0] = ts.F_T_Rd;
+    rec->l_eff_row[0] = ts.leff_weld;
+    rec->tstub_aux_row[0] = ts.psi_F;
+    if (c.doc) {
+        Doc_Printf(c.doc, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", P,
+                   c.detailed ? "╬H" : "", ts.leff_weld > 0.001 ? " und effektive Länge" : "");
+        indent(0.3);
+        Doc_Printf(c.doc, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN", P, 1, ts.F_T_Rd * 0.001);
+        if (ts.leff_weld > 0.001) Doc_Printf(c.doc, ",  l╬\\eff,%d╬r = %.1lf mm", 1, ts.leff_weld);
+        Doc_Printf(c.doc, "\n");
+        indent(-0.3);
+    }
+    *result = Comp_Apply_Closing_Rule(ts.F_T_Rd, c.doc);
+    return 0;
+}
+
+enum { ROW_OK = 0, ROW_SKIPPED = 1, ROW_CLOSED = 2, ROW_FAILED = -1 };
+
+// Row i between the flanges, alone (group first = -1) or in the group f..l.
+int plate_row(Plate_Calc &c, int i, int f, int l, double p_min)
+{
+    Comp5_Rec *rec = c.rec;
+    Tstub_Rec &ts = c.ts;
+    const char *P = doc_message_prefix, *x = doc_mult_dot;
+    const bool alone = f < 0;
+    const double w_s = WELD_LEG * rec->a_w;
+    Tstub_Reset_Geometry(&ts);
+    ts.n_b = 1;
+    ts.row_individual = alone ? 1 : 0;
+    double e = 0.0, w = 0.0;
+    if (!row_bolts(c, i, &e, &w)) return ROW_SKIPPED;
+    const double m_free =
+        Tstub_Calc_M(1, c.b_p, rec->t_wb, w_s, ts.n_sr == 4 ? c.e2 + rec->w2 : c.e2, 0.0, 0.0, nullptr, 0);
+    double m2 = Comp4_Calc_Stiffener_Distance(i, c.n, c.x, c.st_off, c.st.count, c.st_pos);
+    if (m2 > 0.001) {
+        if (c.detailed)
+            Doc_Printf(c.doc, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", P, m2);
+        if (m_free <= 0.001 || m2 <= 2.0 * m_free + 0.001) {
+            ts.row_next_to_stiffener = 1;
+        } else {
+            if (c.detailed) Doc_Printf(c.doc, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0", x, 2.0 * m_free);
+            m2 = 0.0;
+        }
+        if (c.detailed) Doc_Printf(c.doc, "\n");
+    }
+    rec->m2_row[i] = m2;
+    ts.m2 = m2;
+    if (ts.n_sr == 4 && !ts.row_next_to_stiffener && rec->four_bolt_model != 2) {
+        const bool inner = rec->row_pair[i] != 0;
+        ts.n_sr = 2;
+        w = 0.0;
+        e = c.e2 + (inner ? rec->w2 : 0.0);
+        if (c.detailed)
+            Doc_Printf(c.doc,
+                       "%s4 Schraube%s je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n", P,
+                       alone ? "n" : "", inner ? "Innen" : "Außen");
+        rec->row_bolts[i] = 2;
+    }
+    ts.w = w;
+    const bool last = alone ? i == c.n - 1 : i == f || i == l;
+    ts.row_inner = last ? 0 : 1;
+    ts.e1 = 0.0;
+    if (last && rec->plate_ends_free && i >= 1 && i == c.n - 1) {
+        const double e_f = rec->end_plate.l - c.x[i];
+        if (e_f > 0.1 && e_f < rec->p[i - 1]) {
+            ts.e1 = e_f;
+            if (c.detailed)
+                Doc_Printf(c.doc, "%sAbstand der Schraubenachse vom freien Rand e╬\\1╬r = %.1lf mm\n", P,
+                           e_f);
+        }
+    }
+    if (!ts.row_inner && ts.row_next_to_stiffener && ts.e1 < 0.001) ts.row_inner = 1;
+    ts.e = e;
+    if (c.detailed) Doc_Printf(c.doc, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, e);
+    const double m = Tstub_Calc_M(1, c.b_p, rec->t_wb, w_s, e + w, 0.0, 0.0, c.detailed ? c.doc : nullptr,
+                                  c.detailed ? 1 : 0);
+    if (!(m >= 0.001)) return ROW_FAILED;
+    ts.m = m;
+    if (alone) rec->m_row[i] = m;
+    ts.b_st = rec->b_fb;
+    ts.a_st = rec->a_w;
+    ts.b_p = c.b_p;
+    ts.stored_option = rec->tstub_opt_d;
+    if (!alone) {
+        double p = 0.0;
+        if (i == f)
+            p = rec->p[f];
+        else if (i == l)
+            p = rec->p[l - 1];
+        else {
+            p = 0.5 * (rec->p[i - 1] + rec->p[i]);
+            if (std::fabs(rec->p[i - 1] - rec->p[i]) > 0.5 * p_min + 0.001) {
+                if (c.printing)
+                    Doc_Printf(c.doc,
+                               "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, "
+                               "p╬\\%d-%d╬r = "
+                               "%.1lf mm)  ê  Gruppe geschlossen\n",
+                               P, i, i + 1, rec->p[i - 1], i + 1, i + 2, rec->p[i]);
+                return ROW_CLOSED;
+            }
+        }
+        if (p > 1.5 * p_min + 0.001) {
+            if (c.printing)
+                Doc_Printf(c.doc,
+                           "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp╬\\max╬r = "
+                           "%.1lf mm)  ê  "
+                           "Gruppe geschlossen\n",
+                           P, p, p_min);
+            return ROW_CLOSED;
+        }
+        if (c.detailed && p > 0.001)
+            Doc_Printf(c.doc, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, p);
+        ts.p = p;
+    }
+    const double d_p = d_p_of(rec);
+    if (Tstub_Check_Rows(&ts, TSTUB_KIND_END_PLATE, d_p, c.doc, 0)) return ROW_FAILED;
+    if (Tstub_Calc_Effective_Lengths(&ts, TSTUB_KIND_END_PLATE, d_p, c.doc, c.detail, alone ? 0 : 1) ||
+        !(ts.sum_leff_1 >= 0.001) || !(ts.sum_leff_2 >= 0.001))
+        return ROW_FAILED;
+    take_min_length(rec, i, ts);
+    return ROW_OK;
+}
+
+struct Group_Result {
+    double F = 0.0, L = 0.0;
+    int rows = 0;
+};
+
+// A group of the rows f..l: 0 with its result, 2 closed at *closed_at, -1 a
+// length and -2 a resistance failure.
+int plate_group(Plate_Calc &c, int g, int f, int l, double p_min, bool automatic, Group_Result *out,
+                int *closed_at)
+{
+    Comp5_Rec *rec = c.rec;
+    Tstub_Rec &ts = c.ts;
+    const char *P = doc_message_prefix;
+    if (c.printing) {
+        if (g == 0 || c.detailed) Doc_Add_Space(0.3);
+        if (automatic)
+            Doc_Printf(c.doc, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", P, g + 1);
+        else
+            Doc_Printf(c.doc, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P);
+        Doc_Printf(c.doc, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", P, l - f + 1);
+        if (c.detail == 1) {
+            Doc_Printf(c.doc, " (");
+            bool any = false;
+            for (int r = f; r <= l; r++) {
+                if (rec->row_bolts[r] == 0) continue;
+                Doc_Printf(c.doc, "%sR%d", any ? "+" : "", r + 1);
+                any = true;
+            }
+            Doc_Printf(c.doc, ")");
+        }
+        Doc_Printf(c.doc, "\n");
+    }
+    rec->l_eff_group[g] = 0.0;
+    double sum_cp = 0.0, sum_nc = 0.0;
+    double e_last = 0.0, e1_last = 0.0, m_last = 0.0;
+    for (int r = f; r <= l; r++) {
+        if (rec->row_bolts[r] == 0) continue;
+        if (c.detailed) {
+            Doc_Printf(c.doc, "%s╬HReihe %d\n", P, r + 1);
+            indent(0.3);
+        }
+        const int status = plate_row(c, r, f, l, p_min);
+        if (c.detailed) indent(-0.3);
+        if (status == ROW_SKIPPED) continue;
+        if (status == ROW_CLOSED) {
+            *closed_at = r;
+            return 2;
+        }
+        if (status == ROW_FAILED) return -1;
+        sum_cp += ts.sum_leff_1;
+        sum_nc += ts.sum_leff_2;
+        e_last = ts.e;
+        e1_last = ts.e1;
+        m_last = ts.m;
+    }
+    const double L1 = std::min(sum_nc, sum_cp);
+    if (c.printing) {
+        if (c.detail == 1)
+            Doc_Printf(c.doc, "%sWirksame Länge des T-Stummelflanschs (Stirnblech):\n", P);
+        else
+            Doc_Printf(c.doc, "%s╬HWirksame Länge des T-Stummelflanschs (Stirnblech)\n", P);
+        indent(0.3);
+        Doc_Printf(c.doc,
+                   "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  "
+                   "▓l╬\\eff,cp╬r = %.1lf mm\n",
+                   P, L1, sum_cp);
+        Doc_Printf(c.doc, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", P, sum_nc);
+        indent(-0.3);
+    }
+    ts.sum_leff_1 = L1;
+    ts.sum_leff_2 = sum_nc;
+    ts.n_b = l - f + 1;
+    ts.row_individual = 0;
+    ts.e = e_last;
+    ts.e1 = e1_last;
+    ts.m = m_last;
+    ts.e_min = Tstub_Calc_E_Min(1, c.b_p, rec->b_fc, e_last, e1_last, c.doc, 0);
+    ts.m_calc = m_last;
+    if (Tstub_Calc_Resistance(&ts, c.doc, c.detail, 1)) return -2;
+    out->F = ts.F_T_Rd;
+    out->L = ts.leff_weld;
+    out->rows = ts.n_b;
+    rec->F_group[g] = out->F;
+    rec->l_eff_group[g] = out->L;
+    rec->group_first[g] = f;
+    rec->group_last[g] = l;
+    rec->F_gov = out->F;
+    rec->l_eff_gov = out->L;
+    rec->gov_rows = out->rows;
+    return 0;
+}
+
+} // namespace
+
+int Comp5_Effective_Rows(const Comp5_Rec *rec)
+{
+    if (!rec) return 0;
+    const int rows = clamp_count(rec->row_count);
+    double x[N];
+    Comp_Accumulate_Positions(rows, x, rec->e1, rec->p);
+    int n = 0;
+    while (n < rows && x[n] <= rec->h_pu + rec->h_b) n++;
+    const Stiffeners s = stiffeners_of(rec, false);
+    Comp_Find_Row_Index(&n, rec->p, rec->e1, s.count, s.spacing, s.first, s.t, s.a, d_p_of(rec));
+    return n;
+}
+
+int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
+{
+    if (!rec) return 1;
+    const char *P = doc_message_prefix, *x = doc_mult_dot;
+    Comp5_Clear_Result(rec);
+    Plate_Calc c{};
+    c.rec = rec;
+    c.doc = doc;
+    c.detail = detail;
+    c.printing = doc && detail >= 1;
+    c.detailed = doc && detail >= 2;
+    const int rows = clamp_count(rec->row_count);
+    for (int i = 0; i < rows; i++) rec->l_eff_min_row[i] = 1.0e10;
+    Matl_Gamma_Init(&c.gamma);
+    c.gamma.gamma_M0 = rec->gamma_M0;
+    c.gamma.gamma_M2 = rec->gamma_M2;
+    c.gamma.gamma_M7 = rec->gamma_M7;
+    c.v = rec->four_bolt_model == 1 ? (rec->e1 > rec->h_pu ? 1 : 0) : -1;
+    const bool four = rec->bolts_per_row == 4;
+    if (four) Tstub_Print_Four_Bolt_Note(rec->four_bolt_model, c.v, doc, detail);
+    Comp_Accumulate_Positions(rows, c.x, rec->e1, rec->p);
+    c.n = 0;
+    while (c.n < rows && c.x[c.n] <= rec->h_pu + rec->h_b) c.n++;
+    c.n_g = std::min(clamp_count(rec->group_row_count), c.n);
+    const bool extension = rec->e1 < rec->h_pu;
+    c.s = extension ? 1 : 0;
+    c.b_p = rec->end_plate.b;
+    c.e2 = rec->e2;
+    const bool groups_allowed = !(four && rec->four_bolt_model != 2);
+    auto finish = [&](int result) {
+        for (int i = 0; i < N; i++)
+            if (rec->l_eff_min_row[i] > 1.0e9) rec->l_eff_min_row[i] = 0.0;
+        return result;
+    };
+
+    // Bolts outside the beam flange: the plate counts with the flange and its welds.
+    if (!four && rec->b_fb > 0.1) {
+        const double w = c.b_p - 2.0 * c.e2, de = 0.5 * (rec->b_fb - w);
+        if (de < -0.001) {
+            const double e2_ = 0.5 * (rec->b_fb - c.b_p) + c.e2;
+            if (c.printing)
+                Doc_Printf(doc,
+                           "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt "
+                           "úe╬\\2╬r = %.1lf mm < 0.\n",
+                           P, de);
+            if (e2_ <= 1.2 * (rec->bolt.d + rec->bolt.delta_d) - 0.001) {
+                if (c.printing)
+                    Doc_Printf(doc, "%sDie Gültigkeit des Verfahrens ist nicht gewährleistet %s\n", P,
+                               Doc_Get_Mark_Red());
+            } else {
+                c.b_p = rec->b_fb + 2.2627416997969525 * rec->a_f;
+                c.e2 = e2_;
+                if (c.printing)
+                    Doc_Printf(doc,
+                               "%s ê reduz. Stirnblechbreite b╬\\p╬r = b╬\\b╬r + 2%sa╬\\f╬r = %.1lf mm\n", P,
+                               x, c.b_p);
+            }
+        }
+    }
+
+    int result = 0;
+    if (extension && rec->row_bolts[0] > 0 && rec->only_row <= 0)
+        if (extension_row(c, &result)) return finish(1);
+
+    const bool between = extension ? c.n >= 2 && rec->only_row != 0 : c.n >= 1;
+    if (!between) return finish(result);
+    if (c.printing) Doc_Printf(doc, "%s╬HTeil des Stirnblechs zwischen den Trägerflanschen\n", P);
+    c.st = stiffeners_of(rec, false);
+    Comp_Find_Row_Index(&c.n, rec->p, rec->e1, c.st.count, c.st.spacing, c.st.first, c.st.t, c.st.a,
+                        d_p_of(rec));
+    if (c.n < rows && c.printing) {
+        Doc_Printf(doc, "%swirksame Anzahl Schraubenreihen n = %d\n", P, c.n);
+        Doc_Add_Space(0.3);
+    }
+    // Positions and half zones of the stiffeners for the distances m2.
+    const Stiffeners m2s = stiffeners_of(rec, true);
+    c.st = m2s;
+    c.st_pos[0] = rec->e1 + m2s.first;
+    for (int j = 1; j < m2s.count; j++) c.st_pos[j] = c.st_pos[j - 1] + m2s.spacing[j - 1];
+    for (int j = 0; j < m2s.count; j++) c.st_off[j] = 0.5 * m2s.t[j] + WELD_LEG * m2s.a[j];
+    fill_tstub(c, false);
+    if (c.printing) {
+        Doc_Printf(doc, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", P);
+        Doc_Printf(doc, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1\n", P);
+    }
+    bool any_row = false;
+    for (int i = c.s; i < c.n; i++) {
+        if (rec->row_bolts[i] == 0 || (rec->only_row >= 0 && rec->only_row != i)) continue;
+        const bool heading = c.n >= 2 && c.printing;
+        if (heading) {
+            Doc_Printf(doc, "%s%sReihe %d", P, detail == 1 ? "" : "╬H", i + 1);
+            if (four) Doc_Printf(doc, "  ╬r╬S(%d Schrauben je Reihe)", rec->row_bolts[i]);
+            Doc_Printf(doc, "\n");
+            indent(0.3);
+        }
+        const int status = plate_row(c, i, -1, -1, 0.0);
+        if (status == ROW_SKIPPED) {
+            if (heading) indent(-0.3);
+            continue;
+        }
+        if (status == ROW_FAILED) return finish(length_failure(c));
+        Tstub_Rec &ts = c.ts;
+        ts.e_min = Tstub_Calc_E_Min(1, c.b_p, rec->b_fc, ts.e, ts.e1, doc, 0);
+        if (!(ts.e_min >= 0.001)) return finish(length_failure(c));
+        ts.m_calc = ts.m;
+        if (Tstub_Calc_Resistance(&ts, doc, detail, 1)) return finish(resistance_failure(c));
+        rec->F_row[i] = ts.F_T_Rd;
+        rec->l_eff_row[i] = ts.leff_weld;
+        rec->tstub_aux_row[i] = ts.psi_F;
+        any_row = true;
+        if (heading) indent(-0.3);
+    }
+    if (doc && c.n > c.s) {
+        bool lengths = false;
+        for (int i = c.s; i < c.n; i++) lengths = lengths || rec->l_eff_row[i] > 0.001;
+        Doc_Printf(doc, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n", P,
+                   detail == 1 ? "╬H" : "", lengths ? " und effektive Längen" : "",
+                   detail == 0 && extension ? "weitere " : "");
+        indent(0.3);
+        for (int i = c.s; i < c.n; i++) {
+            Doc_Printf(doc, "%sF╬\\ep,Rd,%d╬r = %.2lf kN", P, i + 1, rec->F_row[i] * 0.001);
+            if (rec->l_eff_row[i] > 0.001)
+                Doc_Printf(doc, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, rec->l_eff_row[i]);
+            Doc_Printf(doc, "\n");
+        }
+        indent(-0.3);
+    }
+    if (c.n > c.s) {
+        double F_min = rec->F_row[c.s];
+        for (int i = c.s; i < c.n; i++) F_min = std::min(F_min, rec->F_row[i]);
+        if (!any_row) F_min = 0.0;
+        if (Comp_Apply_Closing_Rule(F_min, doc)) result = 1;
+    }
+    rec->F_gov = 0.0;
+
+    // Groups of rows between the flanges.
+    if (groups_allowed && c.n_g > c.s + 1) {
+        double p_min = rec->p[c.s];
+        for (int i = c.s + 1; i <= c.n_g - 2; i++) p_min = std::min(p_min, rec->p[i]);
+        int last = c.n_g - 1;
+        if (rec->has_stiffener) {
+            const double centre = rec->h_pu + 0.5 * rec->t_fb + rec->p_st;
+            int k = 0;
+            while (c.s + k < c.n_g && c.x[c.s + k] <= centre) k++;
+            last = c.s + k - 1;
+        }
+        const bool automatic = rec->auto_groups != 0;
+        int count_groups = automatic ? last - c.s : (last >= c.s ? 1 : 0);
+        int start = c.s, size = automatic ? 2 : last - c.s + 1;
+        int gov = -1;
+        double gov_ratio = 0.0;
+        Group_Result gov_result;
+        Group_Result fixed;
+        bool fixed_done = false;
+        for (int g = 0; g < count_groups; g++) {
+            const int f = start, l = std::min(start + size - 1, last);
+            if (l <= f && automatic) break;
+            Group_Result res;
+            int closed_at = l;
+            const int code = plate_group(c, g, f, l, p_min, automatic, &res, &closed_at);
+            if (code == -1) return finish(length_failure(c));
+            if (code == -2) return finish(resistance_failure(c));
+            if (code == 2) {
+                start = closed_at + 1;
+                size = 2;
+                continue;
+            }
+            if (!automatic) {
+                fixed = res;
+                fixed_done = true;
+                break;
+            }
+            if (rec->group_mode == 0) {
+                const double ratio = res.F / res.rows;
+                if (gov < 0 || (ratio > 0.001 && ratio < gov_ratio)) {
+                    gov = g;
+                    gov_ratio = ratio;
+                    gov_result = res;
+                }
+            } else if (rec->group_mode == 1) {
+                double sum = 0.0;
+                for (int r = f; r <= l; r++) sum += rec->F_row[r];
+                double excess = sum - res.F;
+                for (int r = l; r >= f && excess > 0.0; r--) {
+                    const double take = std::min(excess, rec->F_row[r]);
+                    rec->F_row[r] -= take;
+                    excess -= take;
+                }
+            }
+            size++;
+        }
+        if (!automatic && fixed_done) {
+            if (doc && fixed.L > 0.001) {
+                if (detail < 1) {
+                    Doc_Printf(doc,
+                               "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung "
+                               "(Schraubengruppe)\n",
+                               P);
+                    indent(0.3);
+                    Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", P,
+                               fixed.F * 0.001, fixed.L);
+                } else {
+                    indent(0.3);
+                    Doc_Printf(doc, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n", P, fixed.L,
+                               fixed.rows);
+                }
+                indent(-0.3);
+            }
+            result = Comp_Apply_Closing_Rule(fixed.F, doc);
+        } else if (automatic && rec->group_mode == 0) {
+            rec->F_gov = gov < 0 ? 0.0 : gov_result.F;
+            rec->l_eff_gov = gov < 0 ? 0.0 : gov_result.L;
+            rec->gov_rows = gov < 0 ? 0 : gov_result.rows;
+            if (doc) {
+                if (c.detailed) Doc_Add_Space(0.3);
+                Doc_Printf(doc,
+                           "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n",
+                           P, detail == 1 ? "╬H" : "", rec->l_eff_gov > 0.001 ? " und effektive Länge" : "");
+                indent(0.3);
+                Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN", P, rec->F_gov * 0.001);
+                if (rec->l_eff_gov > 0.001) Doc_Printf(doc, ",  ▓l╬\\eff╬r = %.1lf mm", rec->l_eff_gov);
+                Doc_Printf(doc, ",  %d Reihen\n", rec->gov_rows);
+                indent(-0.3);
+            }
+        } else if (automatic) {
+            rec->F_gov = rec->l_eff_gov = 0.0;
+            rec->gov_rows = 0;
+            bool any = false, lengths = false;
+            for (int g = 0; g < count_groups; g++) {
+                any = any || rec->group_first[g] >= 0;
+                lengths = lengths || rec->l_eff_group[g] > 0.001;
+            }
+            if (doc && any) {
+                if (c.detailed) Doc_Add_Space(0.3);
+                Doc_Printf(doc, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n",
+                           P, detail == 1 ? "╬H" : "", lengths ? " und effektive Längen" : "");
+                indent(0.3);
+                for (int g = 0; g < count_groups; g++) {
+                    if (!(rec->F_group[g] >= 0.001)) continue;
+                    Doc_Printf(doc, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", P, rec->group_first[g] + 1,
+                               rec->group_last[g] + 1, rec->F_group[g] * 0.001);
+                    if (rec->l_eff_group[g] > 0.001)
+                        Doc_Printf(doc, ",  ▓l╬\\eff╬r = %.1lf mm", rec->l_eff_group[g]);
+                    if (detail == 1)
+                        Doc_Printf(doc, ",  %d Reihen", rec->group_last[g] - rec->group_first[g] + 1);
+                    Doc_Printf(doc, "\n");
+                }
+                indent(-0.3);
+            }
+        }
+        if (automatic && rec->group_mode == 1 && doc) {
+            if (detail == 1) {
+                Doc_Add_Space(0.3);
+                Doc_Printf(doc, "%s╬H", P);
+            } else {
+                Doc_Printf(doc, "%s", P);
+            }
+            Doc_Printf(doc, "Tragfähigkeiten eines Stirnblechs mit Biegung (einschl. Schraubengruppen, je "
+                            "Schraubenreihe):\n");
+            indent(0.3);
+            Doc_Printf(doc, "%s", P);
+            for (int i = 0; i < c.n; i++) {
+                Doc_Printf(doc, "F╬\\ep,Rd,%d╬r = %.2lf kN", i + 1, rec->F_row[i] * 0.001);
+                if (i == c.n - 1)
+                    Doc_Printf(doc, "\n");
+                else if ((i + 1) % 4 == 1 && i > 0)
+                    Doc_Printf(doc, ",  \n%s", P);
+                else
+                    Doc_Printf(doc, ",  ");
+            }
+            indent(-0.3);
+        }
+    }
+    return finish(result);
+}
+
+// ---------------------------------------------------------------------------
+// Report sketch
+
+void Comp5_Get_Sketch_Extents(const Comp5_Rec *rec, double *w1, double *w2, double *h)
+{
+    if (!rec) return;
+    const double B = std::max(rec->b_fc, rec->end_plate.b);
+    const double t_fc = rec->t_fc > 0.1 ? rec->t_fc : B / 20.0;
+    const double e = rec->bolt.head_e > 0.1 ? rec->bolt.head_e : 1.8 * rec->bolt.d;
+    if (w1) *w1 = 1.7 * B + t_fc + rec->end_plate.t;
+    if (w2) *w2 = B;
+    if (h) *h = 2.0 * e + std::max(rec->h_b + rec->h_pu, rec->end_plate.l);
+}
+
+void Comp5_Draw_Sketch(const Comp5_Rec *rec, FILE *, double scale, double x0, double y0, double dim_dx,
+                       double, int view)
+{
+    if (!rec || (view != 1 && view != 2)) return;
+    Comp_Sketch_Setup();
+    double w1 = 0.0, w2 = 0.0, H = 0.0;
+    Comp5_Get_Sketch_Extents(rec, &w1, &w2, &H);
+    const double e = 0.5 * (H - std::max(rec->h_b + rec->h_pu, rec->end_plate.l));
+    const double top = y0 + H - e, t_p = rec->end_plate.t, l_p = rec->end_plate.l;
+    const int rows = clamp_count(rec->row_count);
+    if (view == 1) {
+        // Side view: the end plate, the beam flanges behind it and the bolt axes.
+        const double xp = x0 - t_p / 2.0;
+        Comp_Sketch_Style_Rect(xp, top - l_p, xp + t_p, top, 5);
+        Comp_Sketch_Edge(xp, top - l_p, xp, top);
+        Comp_Sketch_Edge(xp + t_p, top - l_p, xp + t_p, top);
+        const double yf = top - rec->h_pu;
+        Comp_Sketch_Style_Rect(xp + t_p, yf - rec->t_fb, xp + t_p + 0.6 * w1, yf, 7);
+        Comp_Sketch_Style_Rect(xp + t_p, yf - rec->h_b, xp + t_p + 0.6 * w1, yf - rec->h_b + rec->t_fb2, 7);
+        double y = top - rec->e1;
+        for (int i = 0; i < rows; i++) {
+            Comp_Sketch_Dashed_Begin();
+            Form_Plot_Line(xp - 0.2 * w1, y, xp + t_p + 0.2 * w1, y, 0, 1);
+            Comp_Sketch_Dashed_End();
+            if (i + 1 < rows) y -= rec->p[i];
+        }
+        const double A = std::max(0.6 * scale, 0.1 * w1);
+        Comp_Sketch_Arrows_Begin();
+        Plot_Draw_Arrow_Horizontal(xp + t_p + 0.6 * w1 + A, yf - rec->t_fb / 2.0, A, "Ft");
+        Comp_Sketch_Arrows_End();
+        return;
+    }
+    // View 2: the plate face with the bolt positions.
+    const double b_ep = rec->end_plate.b, left = x0 - w2 + 0.5 * (w2 - b_ep);
+    Comp_Sketch_Style_Rect(left, top - l_p, left + b_ep, top, 5);
+    Comp_Sketch_Edge(left, top - l_p, left, top);
+    Comp_Sketch_Edge(left + b_ep, top - l_p, left + b_ep, top);
+    double y = top - rec->e1;
+    for (int i = 0; i < rows; i++) {
+        for (double xb : {left + rec->e2, left + b_ep - rec->e2})
+            Form_Plot_Arc(xb, y, 0.5 * rec->bolt.d, -1, 0, 1, 0);
+        if (i + 1 < rows) y -= rec->p[i];
+    }
+    Comp_Sketch_Dimension(left, top - l_p - dim_dx * scale, left + b_ep, top - l_p - dim_dx * scale, 2);
+}

@@ -8,6 +8,8 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/elements/boltprint.h"
+#include "stahl_ec3/elements/gamma.h"
 
 double Comp_Calc_Rect_W_El(double b, double h) { return b * h * h / 6.0; }
 
@@ -478,4 +480,34 @@ int Comp_Apply_Closing_Rule(double R, FILE *doc)
         return 1;
     }
     return 0;
+}
+
+int Comp_Bolt_Is_Friction_Grip(const Bolt_Rec *bolt)
+{
+    return bolt && bolt->hv_set && bolt->slip_resistant ? 1 : 0;
+}
+
+Comp_Annex_Factors Comp_Get_Annex_Factors(void)
+{
+    Comp_Annex_Factors f{};
+    Matl_Fill_Gamma_From_NAD(0, f.gamma);
+    return f;
+}
+
+void Comp_Print_Normed(FILE *doc, int normed)
+{
+    Doc_Printf(doc, "%s\n", normed ? "  (genormt)" : "  (benutzerdefiniert)");
+}
+
+void Comp_Report_Bolt_And_Plate(const Bolt_Rec *bolt, const Plate_Rec *plate, FILE *doc, int extra_info)
+{
+    const char *P = doc_message_prefix;
+    Doc_Printf(doc, "%sVerbindungsmittel:\n", P);
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+    Bolt_Print(bolt, -1, 5, doc, extra_info);
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+    Doc_Printf(doc, "%sAnschlussblech:\n", P);
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+    Plate_Print_Dimensions(plate, doc, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, extra_info, "");
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
 }

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+#include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/elements/plate.h"
 
@@ -53,3 +54,36 @@ void Comp_Report_Tstub_Resistance_Error(FILE *doc);
 // Closing rule of a component calculation on its resistance R: 1 with
 // "Widerstand < 0" (R < -0.001) or "Widerstand = 0" (R < 0.001), else 0.
 [[nodiscard]] int Comp_Apply_Closing_Rule(double R, FILE *doc);
+
+// 1 for a preloaded bolt of a friction-grip connection: the shear category C
+// and the tension category E of the bolt components.
+int Comp_Bolt_Is_Friction_Grip(const Bolt_Rec *bolt);
+// The partial factors the component names, taken from the active annex in
+// the order gamma_M0, gamma_M1, gamma_M2, gamma_M3, gamma_M4, gamma_M5,
+// gamma_M6,ser, gamma_M7, gamma_M3,ser.
+struct Comp_Annex_Factors {
+    double gamma[9];
+};
+Comp_Annex_Factors Comp_Get_Annex_Factors(void);
+// "  (genormt)" or "  (benutzerdefiniert)" after a factor line, with its line end.
+void Comp_Print_Normed(FILE *doc, int normed);
+
+// The copy of a component sub-record that holds only values and member
+// records of values: dst initialised, then every field of src (when there is
+// one) with the results left out.
+template <class Rec>
+void Comp_Copy_Inputs(const Rec *src, Rec *dst, void (*init)(Rec *), void (*clear_result)(Rec *))
+{
+    if (!dst) return;
+    if (!src) {
+        init(dst);
+        return;
+    }
+    *dst = *src;
+    clear_result(dst);
+}
+
+// The echo of a bolt component's fastener and connected plate:
+// "Verbindungsmittel:" with the bolt, "Anschlussblech:" with its thickness and
+// material, each indented under its caption.
+void Comp_Report_Bolt_And_Plate(const Bolt_Rec *bolt, const Plate_Rec *plate, FILE *doc, int extra_info);

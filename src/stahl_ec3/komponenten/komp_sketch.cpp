@@ -1,10 +1,15 @@
 #include "stahl_ec3/komponenten/komp_sketch.h"
 
+#include <algorithm>
+
 #include "material/ctools.h"
 #include "mtools/mavo.h"
+#include "mtools/molidim.h"
 #include "mtools/moliplot.h"
 #include "platform/quorgrft.h"
+#include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/komponenten/last_komponente.h"
+#include "stahl_ec3/sections/druckskizze.h"
 #include "ui/plotpens.h"
 
 Comp_Sketch_Style sketch_style_tab[8];
@@ -23,6 +28,42 @@ void Comp_Sketch_Setup(void)
         {34, 6},  // blue
     };
     for (int i = 0; i < 8; i++) sketch_style_tab[i] = styles[i];
+}
+
+void Comp_Sketch_Style_Rect(double x1, double y1, double x2, double y2, int style)
+{
+    const Comp_Sketch_Style &s = sketch_style_tab[style];
+    Sketch_Draw_Rectangle(x1, y1, x2, y2, s.colour, s.filling, -1, 0);
+}
+
+void Comp_Sketch_Edge(double x1, double y1, double x2, double y2) { Form_Plot_Line(x1, y1, x2, y2, 0, 1); }
+
+void Comp_Sketch_Dimension(double x1, double y1, double x2, double y2, int placement)
+{
+    Form_Select_Plot_Pen(0);
+    Plot_Draw_Dimension(x1, y1, x2, y2, 0.1, placement);
+}
+
+void Comp_Sketch_Dashed_Begin(void)
+{
+    Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+}
+
+void Comp_Sketch_Dashed_End(void) { Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 0, " ", 0); }
+
+void Comp_Sketch_Arrows_Begin(void)
+{
+    Form_Select_Plot_Pen(4);
+    Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 3);
+}
+
+void Comp_Sketch_Arrows_End(void) { Form_Select_Plot_Pen(0); }
+
+void Comp_Bolt_Sketch_Extents(const Bolt_Rec *b, double c, double *w1, double *w2, double *h)
+{
+    if (w1) *w1 = 4.0 * b->washer_d;
+    if (w2) *w2 = 4.0 * b->washer_d;
+    if (h) *h = std::max(0.0, 2.0 * b->washer_t + 0.5 * b->head_k + c * b->d + b->nut_m + b->head_k);
 }
 
 void Comp_Write_Report_Sketch(Comp_Rec *crec, int n, FILE *doc, double scale)

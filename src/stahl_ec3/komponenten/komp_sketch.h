@@ -10,6 +10,7 @@
 #include <cstdio>
 
 struct Comp_Rec;
+struct Bolt_Rec;
 
 // One part style: filling number and colour (index into plot_pen_tab).
 struct Comp_Sketch_Style {
@@ -21,6 +22,26 @@ extern Comp_Sketch_Style sketch_style_tab[8];
 // Start of every component drawing: the plot pens and the eight part styles.
 void Comp_Sketch_Setup(void);
 
+// Drawing pieces the component sketches share. A part in style n is a
+// rectangle in the filling and colour of sketch_style_tab[n] without outline;
+// an edge a black line of pen 1; a dimension a black dimension line of text
+// size 0.1 with its placement code.
+void Comp_Sketch_Style_Rect(double x1, double y1, double x2, double y2, int style);
+void Comp_Sketch_Edge(double x1, double y1, double x2, double y2);
+void Comp_Sketch_Dimension(double x1, double y1, double x2, double y2, int placement);
+// Dashed lines between the two calls, solid again after the second.
+void Comp_Sketch_Dashed_Begin(void);
+void Comp_Sketch_Dashed_End(void);
+// Force arrows between the two calls are red, drawn with pen 3; black follows.
+void Comp_Sketch_Arrows_Begin(void);
+void Comp_Sketch_Arrows_End(void);
+
 // The report sketch of component n; scale is the sketch scale 1:n of the
 // output options (0 = fitted). Nothing when the component's input check fails.
 void Comp_Write_Report_Sketch(Comp_Rec *crec, int n, FILE *doc, double scale);
+
+// Extents of the bolt sketches of components 10 and 11: both views 4 D_w
+// wide, the height 2 t_w + 0.5 k + c d + m + k (not below 0) with the head
+// height k, nut height m, washer thickness t_w and the factor c of the
+// component's plate package.
+void Comp_Bolt_Sketch_Extents(const Bolt_Rec *bolt, double c, double *w1, double *w2, double *h);

@@ -50,30 +50,35 @@ struct Comp_Ops_Rec {
     void (*mask_add_note)(Comp_Rec *, int, int, int *, int);
 };
 
+// The row of component n, whose sub-record is the field comp<n>; the mask
+// hooks join with the component masks.
+#define COMP_OPS_ROW(n)                                                                                      \
+    {                                                                                                        \
+        n, [](Comp_Rec *c, FILE *d, int detail) { return Comp##n##_Calc(&c->comp##n, d, detail); },          \
+            [](Comp_Rec *c) { Comp##n##_Clear_Result(&c->comp##n); },                                        \
+            [](Comp_Rec *c) { Comp##n##_Init(&c->comp##n); },                                                \
+            [](Comp_Rec *c) { Comp##n##_Refresh(&c->comp##n); },                                             \
+            [](Comp_Rec *c) { Comp##n##_Set_Defaults(&c->comp##n); },                                        \
+            [](Comp_Rec *c, FILE *d, int all, int msg) {                                                     \
+                return Comp##n##_Check(&c->comp##n, d, all, msg);                                            \
+            },                                                                                               \
+            [](FILE *f, Comp_Rec *c) { return Comp##n##_Write(f, &c->comp##n); },                            \
+            [](FILE *f, Comp_Rec *c) { return Comp##n##_Read(f, &c->comp##n); },                             \
+            [](Comp_Rec *c, FILE *d, int extra, int) { Comp##n##_Report_Input(&c->comp##n, d, extra); },     \
+            [](Comp_Rec *c, double *w1, double *w2, double *h) {                                             \
+                Comp##n##_Get_Sketch_Extents(&c->comp##n, w1, w2, h);                                        \
+            },                                                                                               \
+            [](Comp_Rec *c, FILE *d, double s, double x, double y, double dx, double dy, int view) {         \
+                Comp##n##_Draw_Sketch(&c->comp##n, d, s, x, y, dx, dy, view);                                \
+            },                                                                                               \
+            nullptr, nullptr, nullptr, nullptr,                                                              \
+    }
+
 const Comp_Ops_Rec comp_ops_tab[] = {
-    {
-        19,
-        [](Comp_Rec *c, FILE *d, int detail) { return Comp19_Calc(&c->comp19, d, detail); },
-        [](Comp_Rec *c) { Comp19_Clear_Result(&c->comp19); },
-        [](Comp_Rec *c) { Comp19_Init(&c->comp19); },
-        [](Comp_Rec *c) { Comp19_Refresh(&c->comp19); },
-        [](Comp_Rec *c) { Comp19_Set_Defaults(&c->comp19); },
-        [](Comp_Rec *c, FILE *d, int all, int msg) { return Comp19_Check(&c->comp19, d, all, msg); },
-        [](FILE *f, Comp_Rec *c) { return Comp19_Write(f, &c->comp19); },
-        [](FILE *f, Comp_Rec *c) { return Comp19_Read(f, &c->comp19); },
-        [](Comp_Rec *c, FILE *d, int extra, int) { Comp19_Report_Input(&c->comp19, d, extra); },
-        [](Comp_Rec *c, double *w1, double *w2, double *h) {
-            Comp19_Get_Sketch_Extents(&c->comp19, w1, w2, h);
-        },
-        [](Comp_Rec *c, FILE *d, double s, double x, double y, double dx, double dy, int view) {
-            Comp19_Draw_Sketch(&c->comp19, d, s, x, y, dx, dy, view);
-        },
-        nullptr, // component 19 has no mask hook before an edit
-        nullptr, // nor after one
-        nullptr, // its mask page joins with the component masks
-        nullptr,
-    },
+    COMP_OPS_ROW(8), COMP_OPS_ROW(9), COMP_OPS_ROW(10), COMP_OPS_ROW(11), COMP_OPS_ROW(12), COMP_OPS_ROW(19),
 };
+
+#undef COMP_OPS_ROW
 
 const Comp_Ops_Rec *comp_ops(int n)
 {
@@ -465,25 +470,111 @@ std::string stress_name(const Verify_Context &v, const char *stress, const char 
     return name;
 }
 
-// One force against one resistance, letter L and subscript S.
+// One force against one resistance, letter L and subscript S, after the
+// lead text of the line ("╬t" for most components).
 void check_generic(const Verify_Context &v, Comp_Load_Rec &lc, const char *L, const char *S, double F,
-                   double R)
+                   double R, const char *lead = "╬t")
 {
     if (F < -EPS) {
         if (v.doc)
-            Doc_Printf(v.doc, "╬t%s╬\\%sEd╬r = %.1lf kN < 0  %s\n", L, S, F * 0.001,
+            Doc_Printf(v.doc, "%s%s╬\\%sEd╬r = %.1lf kN < 0  %s\n", lead, L, S, F * 0.001,
                        Nachweis_Verdict(v.doc, false));
         take_utilisation(lc, -1.0);
         return;
     }
-    if (R < EPS) {
-        if (v.doc) Doc_Printf(v.doc, "╬t%s╬\\Rd╬r ¾ 0  %s\n", L, Nachweis_Verdict(v.doc, false));
+    // A loaded part without resistance cannot be verified (NaN included).
+    if (!(R >= EPS)) {
+        if (v.doc) Doc_Printf(v.doc, "%s%s╬\\Rd╬r ¾ 0  %s\n", lead, L, Nachweis_Verdict(v.doc, false));
         take_utilisation(lc, -1.0);
         return;
     }
     const std::string e_name = std::string(L) + "╬\\" + S + "Ed╬r",
                       r_name = std::string(L) + "╬\\" + S + "Rd╬r";
-    take_utilisation(lc, check_line(v, e_name.c_str(), r_name.c_str(), "%.1lf kN", 0.001, F, R));
+    const Nachweis_Line_Rec line{lead,           e_name.c_str(), "%.1lf kN", 0.001,
+                                 r_name.c_str(), "%.1lf kN",     0.001,      "U"};
+    take_utilisation(lc, Nachweis_Print_Check(v.print ? v.doc : nullptr, line, F, R));
+}
+
+// Component 9: tension F0, compression F1 and shear F2 of the plate, each
+// against the resistance of its kind. A force of a kind the component does
+// not compute meets a resistance of 0 and fails: a loaded plate is never
+// passed unverified.
+void check_plate(const Verify_Context &v, const Comp9_Rec &c, Comp_Load_Rec &lc, int index, double F)
+{
+    static const char *const kinds[3] = {"Zug", "Druck", "Schub"};
+    const double R = index == 0 ? c.N_t_Rd : index == 1 ? c.N_c_Rd : c.V_Rd;
+    const bool shear = index == 2;
+    const double E = shear ? std::fabs(F) : F;
+    // The label leads every line that is printed: failures whenever there is a document.
+    const bool fails = E < -EPS || !(R >= EPS);
+    const std::string lead = std::string(doc_message_prefix) + "╬t" + kinds[index] + ":╬t";
+    if (v.doc && (v.print || fails)) Doc_Printf(v.doc, "%s", lead.c_str());
+    check_generic(v, lc, shear ? "V" : "F", "", E, R, "");
+}
+
+// Component 11: F0 the shear, F1 the tension of the bolt; F2 has no resistance.
+void check_bolts(const Verify_Context &v, const Comp11_Rec &c, Comp_Load_Rec &lc, int index, double F)
+{
+    if (index == 0)
+        check_generic(v, lc, "F", "v,", F, c.F_v_Rd);
+    else
+        // The tension is verified whatever the shear, also where the
+        // component computes no tension resistance: that case fails.
+        check_generic(v, lc, "F", "t,", F, index == 1 ? c.F_t_Rd : 0.0);
+}
+
+// Component 11, shear with tension (EN 1993-1-8 Table 3.4):
+// F_v,Ed / F_v,Rd + F_t,Ed / (1.4 F_t,Rd) <= 1.
+void check_bolts_interaction(const Verify_Context &v, const Comp11_Rec &c, Comp_Load_Rec &lc)
+{
+    const double F_v = lc.force[0], F_t = lc.force[1];
+    if (!force_present(F_v) || !force_present(F_t)) return;
+    if (c.F_t_Rd >= EPS && c.F_v_Rd >= EPS) {
+        const double u = Nachweis_Round_U(F_t / (1.4 * c.F_t_Rd) + std::fabs(F_v) / c.F_v_Rd);
+        if (v.doc) {
+            Doc_Printf(v.doc, "╬tF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = ", doc_mult_dot);
+            Nachweis_Print_U(v.doc, u);
+            Doc_Printf(v.doc, "\n");
+        }
+        take_utilisation(lc, u);
+    }
+    // A slip-resistant connection loses slip resistance with the tension
+    // (EN 1993-1-8 3.9.2): F_s,Rd = k_s n mu (F_p,C - 0.8 F_t,Ed) / gamma_M3,
+    // stricter at the limit than the interaction above.
+    if (!Comp_Bolt_Is_Friction_Grip(&c.bolt) || !(c.F_v_Rd >= EPS)) return;
+    const double reduced =
+        c.F_p_C >= EPS && F_t > 0.0 ? c.F_v_Rd * (c.F_p_C - 0.8 * F_t) / c.F_p_C : c.F_v_Rd;
+    if (!(reduced >= EPS)) {
+        if (v.doc) Doc_Printf(v.doc, "╬tF╬\\s,Rd╬r ¾ 0  %s\n", Nachweis_Verdict(v.doc, false));
+        take_utilisation(lc, -1.0);
+        return;
+    }
+    const double u = Nachweis_Round_U(std::fabs(F_v) / reduced);
+    if (v.doc) {
+        Doc_Printf(v.doc,
+                   "╬tGleiten mit Zug:  F╬\\v,Ed╬r / (F╬\\v,Rd╬r%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)/F╬\\p,C╬r) = "
+                   "%.1lf kN / "
+                   "%.1lf kN = ",
+                   doc_mult_dot, doc_mult_dot, std::fabs(F_v) * 0.001, reduced * 0.001);
+        Nachweis_Print_U(v.doc, u);
+        Doc_Printf(v.doc, "\n");
+    }
+    take_utilisation(lc, u);
+}
+
+// The resistance of the components whose every force meets one resistance.
+double single_resistance(const Comp_Rec *crec, int n)
+{
+    switch (n) {
+    case 8:
+        return crec->comp8.F_t_wb_Rd;
+    case 10:
+        return crec->comp10.F_tp_Rd;
+    case 12:
+        return crec->comp12.F_b_Rd;
+    default:
+        return 0.0;
+    }
 }
 
 // The names in the check lines of component 19, the same in every load case:
@@ -569,7 +660,8 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
     if (!crec || crec->state == 0) return;
     Verify_Context v{doc, doc != nullptr && detail > 0, detail};
     const char *p = doc_message_prefix;
-    bool weld = n == 19 && Comp_Is_Available(19);
+    const bool available = Comp_Is_Available(n) != 0;
+    bool weld = n == 19 && available;
     const Weld_Names names = weld ? weld_names(v, crec->comp19) : Weld_Names{};
 
     int governing = 0, count = 0;
@@ -582,15 +674,25 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
             Doc_Printf(doc, "%s%sLk %d╬r:", p, detail == 1 ? "" : "╬H", k);
         }
         lc.utilisation = 0.0;
+        // Bolts without shear: the hint, and the tension is still verified.
+        if (n == 11 && available && !force_present(lc.force[0]) && v.print)
+            Doc_Printf(doc, "╬tF╬\\v,Ed╬r = 0  %s\n", Doc_Get_Mark_Violet());
         for (int i = 0; i < 3; i++) {
             double F = lc.force[i];
             if (!force_present(F)) continue;
             count++;
-            if (weld)
-                check_weld(v, crec->comp19, names, lc, i, F);
-            else
+            if (!available)
                 check_generic(v, lc, "F", "", F, 0.0); // no component: no resistance
+            else if (n == 19)
+                check_weld(v, crec->comp19, names, lc, i, F);
+            else if (n == 9)
+                check_plate(v, crec->comp9, lc, i, F);
+            else if (n == 11)
+                check_bolts(v, crec->comp11, lc, i, F);
+            else
+                check_generic(v, lc, "F", "", F, single_resistance(crec, n));
         }
+        if (n == 11 && available) check_bolts_interaction(v, crec->comp11, lc);
         // A fully penetrated butt weld carries no more than the weaker plate:
         // the largest of the forces the method checks, against f_y / gamma_M0.
         if (weld && Comp19_Has_Plate_Check(&crec->comp19)) {

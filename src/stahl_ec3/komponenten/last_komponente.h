@@ -11,7 +11,12 @@
 
 #include <cstdio>
 
+#include "stahl_ec3/komponenten/komp10.h"
+#include "stahl_ec3/komponenten/komp11.h"
+#include "stahl_ec3/komponenten/komp12.h"
 #include "stahl_ec3/komponenten/komp19.h"
+#include "stahl_ec3/komponenten/komp8.h"
+#include "stahl_ec3/komponenten/komp9.h"
 #include "stahl_ec3/oliprops.h"
 
 // One load case: up to three design forces in N (their meaning depends on the
@@ -29,8 +34,13 @@ struct Comp_Rec {
     int state; // 0 no loads to verify, 1 the load table is verified
     int load_count;
     Comp_Load_Rec *loads; // load_count entries, owned (Util_Calloc / Util_Free)
-    // The sub-records of components 1 to 12, 15 and 20 join here in number
+    // The sub-records of components 1 to 7, 15 and 20 join here in number
     // order with their components.
+    Comp8_Rec comp8;
+    Comp9_Rec comp9;
+    Comp10_Rec comp10;
+    Comp11_Rec comp11;
+    Comp12_Rec comp12;
     Comp19_Rec comp19;
     Output_Options_Rec options;
 };

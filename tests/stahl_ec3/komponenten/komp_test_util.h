@@ -15,6 +15,7 @@
 #include "output/basepath.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/komponenten/last_komponente.h"
 #include "testutil.h"
 
@@ -76,8 +77,9 @@ inline void Set_Plate(Plate_Rec &p, double t, double b, int grade)
     Plate_Init(&p);
     p.t = t;
     p.b = b;
+    Matl_Init(&p.material);
     p.material.grade = grade;
-    Matl_Set_From_Grade(&p.material);
+    EXPECT_EQ(Matl_Check(&p.material, t, nullptr, 0, ""), 0);
 }
 
 // The butt-welded splice as the axial-force program fills component 19:
@@ -118,6 +120,39 @@ inline void Fill_Fillet(Comp_Rec &r, double t1, double t2, double a, double l_w,
     c.weld.l_w = l_w;
     c.weld_side = side;
     c.directional = directional;
+}
+
+// A completed bolt of the tables: size index 6 is M20 (d = 20, A = 314.16 mm²,
+// A_s = 245 mm², d0 = 22 mm), class index 5 is 8.8 (f_ub = 800 N/mm²) and 6
+// is 10.9 (f_ub = 1000 N/mm²).
+inline Bolt_Rec Table_Bolt(int size_index = 6, int class_index = 5)
+{
+    Bolt_Rec b{};
+    Bolt_Set_Defaults(&b);
+    b.size_index = size_index;
+    b.class_index = class_index;
+    EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
+    return b;
+}
+
+// Everything a writer puts into a stream.
+template <class F>
+std::string Written(F write)
+{
+    testutil::Doc_Stream out;
+    write(out.f);
+    return out.text();
+}
+
+// A component block read into a freshly initialised sub-record; the read must succeed.
+template <class Rec>
+Rec Read_Block(void (*init)(Rec *), int (*read)(FILE *, Rec *), const std::string &text)
+{
+    Rec r{};
+    init(&r);
+    testutil::Input in(text);
+    EXPECT_EQ(read(in.f, &r), 0) << text;
+    return r;
 }
 
 // Number of times `needle` occurs in `text`.

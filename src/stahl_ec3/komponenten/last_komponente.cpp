@@ -75,7 +75,8 @@ struct Comp_Ops_Rec {
     }
 
 const Comp_Ops_Rec comp_ops_tab[] = {
-    COMP_OPS_ROW(8), COMP_OPS_ROW(9), COMP_OPS_ROW(10), COMP_OPS_ROW(11), COMP_OPS_ROW(12), COMP_OPS_ROW(19),
+    COMP_OPS_ROW(6),  COMP_OPS_ROW(7),  COMP_OPS_ROW(8),  COMP_OPS_ROW(9),
+    COMP_OPS_ROW(10), COMP_OPS_ROW(11), COMP_OPS_ROW(12), COMP_OPS_ROW(19),
 };
 
 #undef COMP_OPS_ROW
@@ -562,10 +563,47 @@ void check_bolts_interaction(const Verify_Context &v, const Comp11_Rec &c, Comp_
     take_utilisation(lc, u);
 }
 
+// Component 6: F is the force per bolt of the cleat's one row of two bolts;
+// the row force 2 F meets the resistance of the cleat.
+void check_cleat(const Verify_Context &v, const Comp6_Rec &c, Comp_Load_Rec &lc, double F)
+{
+    if (F < -EPS) {
+        if (v.doc)
+            Doc_Printf(v.doc, "╬tF╬\\a,Ed╬r = %.1lf kN < 0  %s\n", F * 0.001, Nachweis_Verdict(v.doc, false));
+        take_utilisation(lc, -1.0);
+        return;
+    }
+    const double F_row = 2.0 * F;
+    if (v.print)
+        Doc_Printf(v.doc, "╬tSchraubenreihe:  F╬\\Ed╬r = 2%sF╬\\a,Ed╬r = %.1lf kN\n", doc_mult_dot,
+                   F_row * 0.001);
+    const std::string lead = std::string(doc_message_prefix) + "╬t";
+    check_generic(v, lc, "F", "", F_row, c.F_a_Rd, lead.c_str());
+}
+
+// Component 20: F0 meets the section haunch-column, F1 the section
+// haunch-beam (the resistance of the web under the haunch flange, which with
+// the angle rule alpha_v <= 45 degrees is never above its value in the plane
+// of the beam flange); each only when the component verifies that section.
+void check_haunch(const Verify_Context &v, const Comp20_Rec &c, Comp_Load_Rec &lc, int index, double F)
+{
+    if (index == 2) return;
+    const bool column = index == 0;
+    if (column ? !c.haunch_column : !c.haunch_beam) return;
+    const double R = column ? c.F_c_f : c.F_c_w;
+    const bool fails = F < -EPS || !(R >= EPS);
+    if (v.doc && (v.print || fails))
+        Doc_Printf(v.doc, "%s╬tAnschnitt %s:  ", doc_message_prefix,
+                   column ? "Voute-Stütze" : "Voute-Träger");
+    check_generic(v, lc, "F", "", F, R, "");
+}
+
 // The resistance of the components whose every force meets one resistance.
 double single_resistance(const Comp_Rec *crec, int n)
 {
     switch (n) {
+    case 7:
+        return crec->comp7.F_c_fb_Rd;
     case 8:
         return crec->comp8.F_t_wb_Rd;
     case 10:
@@ -689,6 +727,10 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
                 check_plate(v, crec->comp9, lc, i, F);
             else if (n == 11)
                 check_bolts(v, crec->comp11, lc, i, F);
+            else if (n == 6)
+                check_cleat(v, crec->comp6, lc, F);
+            else if (n == 20)
+                check_haunch(v, crec->comp20, lc, i, F);
             else
                 check_generic(v, lc, "F", "", F, single_resistance(crec, n));
         }

@@ -15,6 +15,8 @@
 #include "stahl_ec3/komponenten/komp11.h"
 #include "stahl_ec3/komponenten/komp12.h"
 #include "stahl_ec3/komponenten/komp19.h"
+#include "stahl_ec3/komponenten/komp6.h"
+#include "stahl_ec3/komponenten/komp7.h"
 #include "stahl_ec3/komponenten/komp8.h"
 #include "stahl_ec3/komponenten/komp9.h"
 #include "stahl_ec3/oliprops.h"
@@ -34,8 +36,10 @@ struct Comp_Rec {
     int state; // 0 no loads to verify, 1 the load table is verified
     int load_count;
     Comp_Load_Rec *loads; // load_count entries, owned (Util_Calloc / Util_Free)
-    // The sub-records of components 1 to 7, 15 and 20 join here in number
-    // order with their components.
+    // The sub-records of components 1 to 5 join here in number order with
+    // their components.
+    Comp6_Rec comp6;
+    Comp7_Rec comp7;
     Comp8_Rec comp8;
     Comp9_Rec comp9;
     Comp10_Rec comp10;

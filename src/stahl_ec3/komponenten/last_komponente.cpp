@@ -50,9 +50,9 @@ struct Comp_Ops_Rec {
     void (*mask_add_note)(Comp_Rec *, int, int, int *, int);
 };
 
-// The row of component n, whose sub-record is the field comp<n>; the mask
-// hooks join with the component masks.
-#define COMP_OPS_ROW(n)                                                                                      \
+// The row of component n, whose sub-record is the field comp<n>, with its
+// input echo; the mask hooks join with the component masks.
+#define COMP_OPS_ROW_REPORT(n, ...)                                                                          \
     {                                                                                                        \
         n, [](Comp_Rec *c, FILE *d, int detail) { return Comp##n##_Calc(&c->comp##n, d, detail); },          \
             [](Comp_Rec *c) { Comp##n##_Clear_Result(&c->comp##n); },                                        \
@@ -63,8 +63,7 @@ struct Comp_Ops_Rec {
                 return Comp##n##_Check(&c->comp##n, d, all, msg);                                            \
             },                                                                                               \
             [](FILE *f, Comp_Rec *c) { return Comp##n##_Write(f, &c->comp##n); },                            \
-            [](FILE *f, Comp_Rec *c) { return Comp##n##_Read(f, &c->comp##n); },                             \
-            [](Comp_Rec *c, FILE *d, int extra, int) { Comp##n##_Report_Input(&c->comp##n, d, extra); },     \
+            [](FILE *f, Comp_Rec *c) { return Comp##n##_Read(f, &c->comp##n); }, __VA_ARGS__,                \
             [](Comp_Rec *c, double *w1, double *w2, double *h) {                                             \
                 Comp##n##_Get_Sketch_Extents(&c->comp##n, w1, w2, h);                                        \
             },                                                                                               \
@@ -74,12 +73,33 @@ struct Comp_Ops_Rec {
             nullptr, nullptr, nullptr, nullptr,                                                              \
     }
 
+#define COMP_OPS_ROW(n)                                                                                      \
+    COMP_OPS_ROW_REPORT(                                                                                     \
+        n, [](Comp_Rec *c, FILE *d, int extra, int) { Comp##n##_Report_Input(&c->comp##n, d, extra); })
+// Components 1 and 3 also echo what their sketch shows.
+#define COMP_OPS_ROW_SKETCH_ECHO(n)                                                                          \
+    COMP_OPS_ROW_REPORT(n, [](Comp_Rec *c, FILE *d, int extra, int sketch) {                                 \
+        Comp##n##_Report_Input(&c->comp##n, d, extra, sketch);                                               \
+    })
+
 const Comp_Ops_Rec comp_ops_tab[] = {
-    COMP_OPS_ROW(6),  COMP_OPS_ROW(7),  COMP_OPS_ROW(8),  COMP_OPS_ROW(9),
-    COMP_OPS_ROW(10), COMP_OPS_ROW(11), COMP_OPS_ROW(12), COMP_OPS_ROW(19),
+    COMP_OPS_ROW_SKETCH_ECHO(1),
+    COMP_OPS_ROW(2),
+    COMP_OPS_ROW_SKETCH_ECHO(3),
+    COMP_OPS_ROW(6),
+    COMP_OPS_ROW(7),
+    COMP_OPS_ROW(8),
+    COMP_OPS_ROW(9),
+    COMP_OPS_ROW(10),
+    COMP_OPS_ROW(11),
+    COMP_OPS_ROW(12),
+    COMP_OPS_ROW(19),
+    COMP_OPS_ROW(20),
 };
 
+#undef COMP_OPS_ROW_SKETCH_ECHO
 #undef COMP_OPS_ROW
+#undef COMP_OPS_ROW_REPORT
 
 const Comp_Ops_Rec *comp_ops(int n)
 {
@@ -602,6 +622,12 @@ void check_haunch(const Verify_Context &v, const Comp20_Rec &c, Comp_Load_Rec &l
 double single_resistance(const Comp_Rec *crec, int n)
 {
     switch (n) {
+    case 1:
+        return crec->comp1.V_wp_Rd;
+    case 2:
+        return crec->comp2.F_c_wc_Rd;
+    case 3:
+        return crec->comp3.F_t_wc_Rd;
     case 7:
         return crec->comp7.F_c_fb_Rd;
     case 8:
@@ -732,7 +758,8 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
             else if (n == 20)
                 check_haunch(v, crec->comp20, lc, i, F);
             else
-                check_generic(v, lc, "F", "", F, single_resistance(crec, n));
+                // The web panel in shear is checked as V, every other single resistance as F.
+                check_generic(v, lc, n == 1 ? "V" : "F", "", F, single_resistance(crec, n));
         }
         if (n == 11 && available) check_bolts_interaction(v, crec->comp11, lc);
         // A fully penetrated butt weld carries no more than the weaker plate:

@@ -11,10 +11,14 @@
 
 #include <cstdio>
 
+#include "stahl_ec3/komponenten/komp1.h"
 #include "stahl_ec3/komponenten/komp10.h"
 #include "stahl_ec3/komponenten/komp11.h"
 #include "stahl_ec3/komponenten/komp12.h"
 #include "stahl_ec3/komponenten/komp19.h"
+#include "stahl_ec3/komponenten/komp2.h"
+#include "stahl_ec3/komponenten/komp20.h"
+#include "stahl_ec3/komponenten/komp3.h"
 #include "stahl_ec3/komponenten/komp6.h"
 #include "stahl_ec3/komponenten/komp7.h"
 #include "stahl_ec3/komponenten/komp8.h"
@@ -36,7 +40,10 @@ struct Comp_Rec {
     int state; // 0 no loads to verify, 1 the load table is verified
     int load_count;
     Comp_Load_Rec *loads; // load_count entries, owned (Util_Calloc / Util_Free)
-    // The sub-records of components 1 to 5 join here in number order with
+    Comp1_Rec comp1;
+    Comp2_Rec comp2;
+    Comp3_Rec comp3;
+    // The sub-records of components 4 and 5 join here in number order with
     // their components.
     Comp6_Rec comp6;
     Comp7_Rec comp7;
@@ -46,6 +53,7 @@ struct Comp_Rec {
     Comp11_Rec comp11;
     Comp12_Rec comp12;
     Comp19_Rec comp19;
+    Comp20_Rec comp20;
     Output_Options_Rec options;
 };
 

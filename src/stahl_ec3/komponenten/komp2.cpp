@@ -1,0 +1,825 @@
+#include "stahl_ec3/komponenten/komp2.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "mtools/moliarrow.h"
+#include "output/datafld.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "stahl_ec3/komponenten/komp_shared.h"
+#include "stahl_ec3/komponenten/komp_sketch.h"
+#include "stahl_ec3/komponenten/kompsteg.h"
+#include "stahl_ec3/sections/druckskizze.h"
+#include "stahl_ec3/sections/xsectclass.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "stahl_ec3/sections/xsectdef.h"
+#include "stahl_ec3/sections/xsectfile.h"
+#include "stahl_ec3/sections/xsectprint.h"
+
+namespace {
+
+constexpr double SQRT2 = 1.4142135623730951;
+
+void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
+
+// A sub-heading: bold on a line of its own above detail 1, else the text and ":\n".
+void heading(FILE *doc, int detail, const char *text)
+{
+    if (!doc) return;
+    if (detail >= 2)
+        Doc_Printf(doc, "%s╬H%s\n", doc_message_prefix, text);
+    else
+        Doc_Printf(doc, "%s%s:\n", doc_message_prefix, text);
+}
+
+struct Web_Values {
+    double f_y, E; // column web
+    double h_w;    // d_wc + 2 s_c
+    double t_w;    // effective web thickness
+    double k_wc, rho, omega;
+    bool omega_by_beta; // omega set to 1 by beta
+};
+
+// Effective width of 6.2.6.2(1) by the kind of the compressed part; 0 for an unknown kind.
+double effective_width(const Comp2_Rec *rec, FILE *doc, int detail)
+{
+    const char *P = doc_message_prefix, *x = doc_mult_dot;
+    const double t_fb = rec->t_fb, a = rec->a_b, t_fc = rec->t_fc, s = rec->s_c;
+    const bool lines = doc && detail >= 1;
+    if (doc && detail >= 2) Doc_Printf(doc, "%s╬Hwirksame Breite\n", P);
+    double b = 0.0;
+    switch (rec->conn_kind) {
+    case 0:
+        b = t_fb + 2.0 * SQRT2 * a + 5.0 * (t_fc + s);
+        if (!lines) break;
+        if (a >= 0.001) {
+            Doc_Printf(doc,
+                       "%swirksame Breite des Stützenstegs für Querdruck b╬\\eff,c╬r = t╬\\f,b╬r + "
+                       "2%s2╬/1/2╬r%sa╬\\b╬r "
+                       "+ 5%s(t╬\\f,c╬r+s╬\\c╬r) = %.1lf mm",
+                       P, x, x, x, b);
+            if (detail >= 2) Doc_Printf(doc, ",\n%s  a╬\\b╬r = %.1lf mm,  s╬\\c╬r = %.1lf mm", P, a, s);
+        } else {
+            Doc_Printf(
+                doc,
+                "%swirksame Breite des Stützenstegs für Querdruck b╬\\eff,c╬r = s╬\\s╬r + 5%s(t╬\\f,c╬r+s) = "
+                "%.1lf mm",
+                P, x, b);
+            if (detail >= 2) Doc_Printf(doc, ",  s╬\\s╬r = %.1lf mm,  s = %.1lf mm", t_fb, s);
+        }
+        Doc_Printf(doc, "\n");
+        break;
+    case 1:
+        b = t_fb + 2.0 * SQRT2 * a + 5.0 * (t_fc + s) + rec->s_p;
+        if (!lines) break;
+        Doc_Printf(doc,
+                   "%swirksame Breite des Stützenstegs für Querdruck b╬\\eff,c╬r = t╬\\f,b╬r + "
+                   "2%s2╬/1/2╬r%sa╬\\p╬r + "
+                   "5%s(t╬\\f,c╬r+s╬\\c╬r) + s╬\\p╬r = %.1lf mm",
+                   P, x, x, x, b);
+        if (detail >= 2)
+            Doc_Printf(doc, ",\n%s  a╬\\p╬r = %.1lf mm,  s╬\\c╬r = %.1lf mm,  s╬\\p╬r = %.1lf mm", P, a, s,
+                       rec->s_p);
+        Doc_Printf(doc, "\n");
+        break;
+    case 2:
+        b = 2.0 * t_fb + 0.6 * a + 5.0 * (t_fc + s);
+        if (!lines) break;
+        Doc_Printf(
+            doc,
+            "%swirksame Breite des Stützenstegs für Querdruck b╬\\eff,c╬r = 2%st╬\\a╬r + 0.6%sr╬\\a╬r + "
+            "5%s(t╬\\f,c╬r+s╬\\c╬r) = %.1lf mm",
+            P, x, x, x, b);
+        if (detail >= 2) Doc_Printf(doc, ",  s╬\\c╬r = %.1lf mm", s);
+        Doc_Printf(doc, "\n");
+        break;
+    default:
+        break;
+    }
+    return b;
+}
+
+// Effective web thickness with n supplementary web plates: t_wc + 0.5 n t_s,
+// the plate counting with at most the web's thickness.
+double web_thickness(const Comp2_Rec *rec, FILE *doc, int detail)
+{
+    const int n = rec->n_web_plates;
+    if (n <= 0) return rec->t_wc;
+    const char *P = doc_message_prefix, *x = doc_mult_dot;
+    const double t_s = rec->web_plate.t;
+    const double t = t_s >= 0.1 ? std::min(t_s, rec->t_wc) : rec->t_wc;
+    const double t_w = rec->t_wc + 0.5 * n * t;
+    if (doc) {
+        if (detail >= 2) {
+            Doc_Printf(doc, "%s╬HVerstärkung des Stegs durch %d Stegblech%s\n", P, n, n == 2 ? "e" : "");
+            if (t_s > rec->t_wc + 0.1)
+                Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", P,
+                           rec->t_wc);
+            Doc_Printf(doc, "%s", P);
+        } else {
+            Doc_Printf(doc, "%sVerstärkung des Stegs durch %d Stegblech%s: ", P, n, n == 2 ? "e" : "");
+        }
+        Doc_Printf(doc, "wirksame Stegdicke t╬\\w╬r = t╬\\w╬r+0.5%s%d%st╬\\s╬r = %.1lf mm\n", x, n, x, t_w);
+    }
+    return t_w;
+}
+
+// k_wc of 6.2.6.2(2) from the longitudinal compressive stress.
+double k_wc_factor(const Comp2_Rec *rec, double f_y, FILE *doc, int detail)
+{
+    const char *P = doc_message_prefix, *x = doc_mult_dot;
+    const double sigma = rec->sigma_com_Ed;
+    const bool lines = doc && detail >= 1;
+    if (doc && detail >= 2) Doc_Printf(doc, "%s╬HLängsdruckspannung im Steg\n", P);
+    if (!(sigma > 0.7 * f_y)) {
+        if (lines) {
+            if (sigma > 0.001)
+                Doc_Printf(doc,
+                           "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  für ╠╬\\com,Ed╬r = %.1lf N/mm² ¾ "
+                           "0.7%sf╬\\y,w╬r = "
+                           "%.1lf N/mm²\n",
+                           P, 1.0, sigma, x, 0.7 * f_y);
+            else if (sigma <= -0.001)
+                Doc_Printf(doc, "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  (╠╬\\com,Ed╬r < 0 (Zugspannungen))\n",
+                           P, 1.0);
+            else
+                Doc_Printf(doc, "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  (╠╬\\com,Ed╬r = 0)\n", P, 1.0);
+        }
+        return 1.0;
+    }
+    const double ratio = sigma / f_y;
+    const double k = 1.7 - ratio;
+    if (lines) {
+        Doc_Printf(doc, "%sAbminderungsbeiwert", P);
+        if (detail >= 2) {
+            Doc_Printf(doc, " für ╠╬\\com,Ed╬r = %.1lf N/mm² > 0.7%sf╬\\y,w╬r = %.1lf N/mm²:", sigma, x,
+                       0.7 * f_y);
+            if (ratio > 1.7) Doc_Printf(doc, "\n%s ", P);
+        }
+        Doc_Printf(doc, " k╬\\w╬r = 1.7-╠╬\\com,Ed╬r/f╬\\y,w╬r = %.3lf", k);
+        if (ratio > 1.7) Doc_Printf(doc, " < 0  ê  k╬\\w╬r = 0 %s", Doc_Get_Mark_Red());
+        Doc_Printf(doc, "\n");
+    }
+    return ratio > 1.7 ? 0.0 : k;
+}
+
+// Short web stiffeners (EN 1993-1-5 6): effective when longer than h_w / 2,
+// not class 4 and lambda_F below 0.5. Returns true for effective stiffeners
+// and sets rho = gamma_M1 / gamma_M0 for them.
+bool short_stiffeners(const Comp2_Rec *rec, const Web_Values &w, double b_eff, double *rho, FILE *doc,
+                      int detail)
+{
+    const char *P = doc_message_prefix, *x = doc_mult_dot;
+    const Plate_Rec &st = rec->stiffener;
+    Matl_Rec m{};
+    Matl_Copy_For_Thickness(&st.material, &m, st.t);
+    if (doc) {
+        Doc_Printf(doc, "%sVerstärkung des Stegs durch Stegsteifen\n", P);
+        if (detail >= 1) indent(0.3);
+    }
+    bool effective = false;
+    if (st.l <= 0.5 * w.h_w - 0.1) {
+        if (doc)
+            Doc_Printf(
+                doc,
+                "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm = %.2lf%sh╬\\w╬r: Stegsteifen nicht wirksam !\n",
+                P, 0.5 * w.h_w, 0.5, x);
+    } else if (!Xsect_Check_Stiffener_Class(st.b, st.t, m.f_y, m.E, 0.0, rec->gamma_M0, doc, detail)) {
+        const bool with_d = rec->d_st >= 0.1;
+        const double k_F = with_d ? 6.0 + 2.0 * std::pow(w.h_w / rec->d_st, 2) : 6.0;
+        const double F_cr = 0.9 * k_F * w.E * std::pow(w.t_w, 3) / w.h_w;
+        const double l_y = std::min(b_eff, rec->d_st);
+        const double lambda = std::sqrt(l_y * w.t_w * w.f_y / F_cr);
+        if (doc && detail >= 1) {
+            Doc_Printf(doc, "%sBeulwert k╬\\F╬r", P);
+            if (rec->d_st > 0.1) Doc_Printf(doc, " = %s+2%s(h╬\\w╬r/d╬\\st╬r)²", "6", x);
+            Doc_Printf(doc, " = %.3lf", k_F);
+            if (detail >= 2 && rec->d_st > 0.1)
+                Doc_Printf(doc, ",  h╬\\w╬r = %.1lf mm,  d╬\\st╬r = %.1lf mm", w.h_w, rec->d_st);
+            Doc_Printf(doc,
+                       "\n%sbezogener Schlankheitsgrad ┼╬\\F╬r = "
+                       "(l╬\\y╬r%st╬\\w╬r%sf╬\\y,w╬r/F╬\\cr╬r)╬/1/2╬r = %.3lf",
+                       P, x, x, lambda);
+            if (detail >= 2) {
+                Doc_Printf(doc, ",  F╬\\cr╬r = 0.9%sk╬\\F╬r%sE%st╬\\w╬r·/h╬\\w╬r = %.1lf kN", x, x, x,
+                           F_cr * 0.001);
+                Doc_Printf(doc, ",  l╬\\y╬r = min(b╬\\eff,c╬r,d╬\\st╬r) = %.1lf mm", l_y);
+            }
+            Doc_Printf(doc, "\n");
+        }
+        if (lambda < 0.501) {
+            if (doc && detail >= 1) Doc_Printf(doc, "%s┼╬\\F╬r ¾ 0.5: Stegbeulen nicht relevant\n", P);
+            *rho = rec->gamma_M1 / rec->gamma_M0;
+            effective = true;
+        } else if (doc && detail >= 1) {
+            Doc_Printf(
+                doc,
+                "%s┼╬\\F╬r > 0.5: Stegsteifen nicht wirksam, als zwischenliegende Quersteifen anordnen !\n",
+                P);
+        }
+    }
+    if (doc && detail >= 1) indent(-0.3);
+    return effective;
+}
+
+// Full-height transverse stiffeners checked as a column of the stiffeners
+// and the web (EN 1993-1-5 9.1, 9.2.1 and 9.4): the resistance, or -1 when
+// they are not effective.
+double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *doc, int detail)
+{
+    const char *P = doc_message_prefix, *x = doc_mult_dot;
+    const Plate_Rec &st = rec->stiffener;
+    Matl_Rec m{};
+    Matl_Copy_For_Thickness(&st.material, &m, st.t);
+    const double b = st.b, t = st.t, f_y = m.f_y, E = m.E;
+    const bool lines = doc && detail >= 1, detailed = doc && detail >= 2;
+    if (doc) Doc_Printf(doc, "%sVerstärkung des Stegs durch Quersteifen:\n", P);
+    if (Xsect_Check_Stiffener_Class(b, t, f_y, E, 0.0, rec->gamma_M0, doc, detail)) {
+        if (doc) Doc_Printf(doc, "%s ê Quersteifen nicht wirksam !\n", P);
+        return -1.0;
+    }
+    const double h_w = w.h_w, t_w = w.t_w, a = rec->d_st;
+    const double ratio = a >= 0.001 ? a / h_w : SQRT2;
+    // Minimum second moment of area (EN 1993-1-5 9.2.1(4)).
+    const double I_st = std::pow(2.0 * b + t_w, 3) * t / 12.0;
+    const bool short_panel = ratio < SQRT2 - 0.001;
+    const double I_min = short_panel ? 1.5 * std::pow(h_w * t_w, 3) / (a * a) : 0.75 * h_w * std::pow(t_w, 3);
+    const bool I_ok = I_st >= I_min - 0.001;
+    if (doc) {
+        heading(doc, detail, "Mindestanforderung an das Trägheitsmoment der Steifen");
+        if (lines) {
+            Doc_Printf(doc, "%sLänge des Beulfelds (Abstand der Steifen) a = %.1lf mm\n", P, a);
+            Doc_Printf(doc, "%sSteghöhe zwischen den Flanschen h╬\\wc╬r", P);
+            if (detailed) Doc_Printf(doc, " = d╬\\c╬r+2%ss╬\\c╬r", x);
+            Doc_Printf(doc, " = %.1lf mm\n", h_w);
+            Doc_Printf(doc, "%sTrägheitsmoment der Steifen I╬\\st╬r", P);
+            if (detailed) Doc_Printf(doc, " = (2%sb╬\\st╬r+t╬\\wc╬r)·%st╬\\st╬r / 12", x, x);
+            Doc_Printf(doc, " = %.2lf cm╬/4╬r\n", I_st * 0.0001);
+            if (short_panel) {
+                Doc_Printf(doc, "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf < 2╬/1/2╬r:  I╬\\st,min╬r",
+                           P, ratio);
+                if (detailed) Doc_Printf(doc, " = 1.5%s(h╬\\wc╬r%st╬\\wc╬r)· / a²", x, x);
+            } else {
+                Doc_Printf(doc, "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf ‗ 2╬/1/2╬r:  I╬\\st,min╬r",
+                           P, ratio);
+                if (detailed) Doc_Printf(doc, " = 0.75%sh╬\\wc╬r%st╬\\wc╬r·", x, x);
+            }
+            Doc_Printf(doc, " = %.2lf cm╬/4╬r %s I╬\\st╬r", I_min * 0.0001,
+                       Doc_Get_Relation_Symbol_Le(I_min, I_st));
+        } else {
+            Doc_Printf(doc, "%sI╬\\st,min╬r = %.2lf cm╬/4╬r %s %.2lf cm╬/4╬r = I╬\\st╬r", P, I_min * 0.0001,
+                       Doc_Get_Relation_Symbol_Le(I_min, I_st), I_st * 0.0001);
+        }
+        Doc_Printf(doc, "  %s\n", I_ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+    }
+    // Torsional buckling (EN 1993-1-5 9.2.1(8)): I_T / I_p >= 5.3 f_y / E.
+    const double I_T = b * std::pow(t, 3) / 3.0;
+    const double I_p = (b * std::pow(t, 3) + t * std::pow(b, 3)) / 12.0;
+    const double q = I_p > 0.0 ? I_T / I_p : 0.0, q_min = 5.3 * f_y / E;
+    const bool T_ok = q >= q_min - 0.001;
+    if (doc) {
+        heading(doc, detail, "Anforderung an die Steifen zur Vermeidung von Drillknicken");
+        if (lines) {
+            Doc_Printf(doc, "%sTorsionsträgheitsmoment der Steifen I╬\\T╬r", P);
+            if (detailed) Doc_Printf(doc, " ¸ b╬\\st╬r%st╬\\st╬r· / 3", x);
+            Doc_Printf(doc, " = %.2lf cm╬/4╬r\n", I_T * 0.0001);
+            Doc_Printf(doc, "%spolares Trägheitsmoment der Steifen I╬\\p╬r", P);
+            if (detailed) Doc_Printf(doc, " = b╬\\st╬r%st╬\\st╬r· / 12 + t╬\\st╬r%sb╬\\st╬r· / 12", x, x);
+            Doc_Printf(doc, " = %.2lf cm╬/4╬r\n", I_p * 0.0001);
+        }
+        Doc_Printf(doc, "%sI╬\\T╬r / I╬\\p╬r ¸ %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r", P, q,
+                   Doc_Get_Relation_Symbol_Ge(q, q_min), q_min, x);
+        Doc_Printf(doc, "  %s\n", T_ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+    }
+    if (!I_ok || !T_ok) {
+        if (doc) Doc_Printf(doc, "%s ê Quersteifen nicht wirksam !\n", P);
+        return -1.0;
+    }
+    // The stiffened web as a column of length h_w, buckling curve c.
+    const double A_st = (2.0 * b + t_w) * t;
+    const double i = std::sqrt(I_st / A_st);
+    const double lambda_1 = M_PI * std::sqrt(E / f_y);
+    const double lambda = h_w / (i * lambda_1);
+    double chi = 1.0, Phi = 0.0;
+    if (lambda >= 0.201) {
+        Phi = 0.5 * (1.0 + 0.49 * (lambda - 0.2) + lambda * lambda);
+        chi = std::min(1.0, 1.0 / (Phi + std::sqrt(Phi * Phi - lambda * lambda)));
+    }
+    const double F_st = chi * A_st * f_y / rec->gamma_M1;
+    if (doc) {
+        const bool class4 =
+            Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, b, t, f_y, 0.0, rec->gamma_M0, nullptr, 0) == 4;
+        Doc_Printf(doc, "%s%s%s", P, "Tragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung",
+                   detail >= 2   ? "\n"
+                   : detail == 0 ? ":  "
+                                 : ":\n");
+        if (detail == 0) {
+            Doc_Printf(doc, "%sF╬\\c,w,Rd╬r = %.1lf kN\n", P, F_st * 0.001);
+        } else {
+            Doc_Printf(doc, "%sFläche der Steifen einschl. Steg A╬\\st╬r", P);
+            if (detailed) Doc_Printf(doc, " = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r", x, x);
+            Doc_Printf(doc, " = %.2lf cm²\n", A_st * 0.01);
+            if (class4)
+                Doc_Printf(doc, "%seffektive Fläche der Steifen A╬\\eff╬r = A╬\\st╬r = %.2lf cm²\n", P,
+                           A_st * 0.01);
+            if (detailed) {
+                Doc_Printf(doc, "%sTrägheitsradius der Steifen i = (I╬\\st╬r / A╬\\st╬r)╬/1/2╬r = %.1lf mm\n",
+                           P, i);
+                Doc_Printf(doc, "%sKnicklänge der Steifen L╬\\cr╬r = h╬\\wc╬r = %.1lf mm\n", P, h_w);
+            }
+            Doc_Printf(doc, "%sSchlankheitsgrad ┼", P);
+            if (detailed) {
+                if (class4)
+                    Doc_Printf(doc, " = (A╬\\eff╬r/A╬\\st╬r)╬/1/2╬r%sL╬\\cr╬r / (i%s┼╬\\1╬r)", x, x);
+                else
+                    Doc_Printf(doc, " = L╬\\cr╬r / (i%s┼╬\\1╬r)", x);
+            }
+            Doc_Printf(doc, " = %.3lf", lambda);
+            if (detailed)
+                Doc_Printf(doc, "  mit ┼╬\\1╬r = ╔%s(E╬\\st╬r/f╬\\y,st╬r)╬/1/2╬r = %.1lf", x, lambda_1);
+            Doc_Printf(doc, "\n");
+            if (lambda < 0.201) {
+                Doc_Printf(doc, "%s┼ ¾ 0.2  ê  keine Abminderung (╝ = %.1lf)\n", P, chi);
+            } else {
+                Doc_Printf(doc, "%s┼ > 0.2  ê  Abminderungsfaktor für die maßgebende Biegeknickrichtung ╝",
+                           P);
+                if (detailed) Doc_Printf(doc, " = 1 / (Ñ + (Ñ² - ┼²)╬/1/2╬r)");
+                Doc_Printf(doc, " = %.3lf ¾ 1\n", chi);
+                if (detailed)
+                    Doc_Printf(doc,
+                               "  mit Ñ = 0.5%s(1 + ║%s(┼-0.2)+┼²) = %.3lf,  ║ = %.2lf für Knicklinie 'c'\n",
+                               x, x, Phi, 0.49);
+            }
+            Doc_Printf(doc, "%sBemessungswert für die Beanspruchbarkeit auf Biegeknicken F╬\\c,w,Rd╬r", P);
+            if (detailed) {
+                if (class4)
+                    Doc_Printf(doc, " = ╝%sA╬\\eff╬r%sf╬\\y,st╬r / └╬\\M1╬r", x, x);
+                else
+                    Doc_Printf(doc, " = ╝%sA╬\\st╬r%sf╬\\y,st╬r / └╬\\M1╬r", x, x);
+            }
+            Doc_Printf(doc, " = %.1lf kN\n", F_st * 0.001);
+        }
+    }
+    return F_st;
+}
+
+// Cope of the stiffeners where none is given: 1.5 times the corner at the web.
+double stiffener_cope(const Comp2_Rec *rec)
+{
+    if (rec->c_st > 0.001) return rec->c_st;
+    if (!rec->from_profile) return 1.5 * rec->s_c;
+    if (rec->profile.rolled) return 1.5 * rec->profile.r;
+    return 2.121320343559643 * rec->profile.a_u;
+}
+
+} // namespace
+
+int Comp2_Calc(Comp2_Rec *rec, FILE *doc, int detail)
+{
+    if (!rec) return 1;
+    const char *P = doc_message_prefix, *x = doc_mult_dot;
+    Comp2_Clear_Result(rec);
+    Matl_Rec m{};
+    Matl_Copy_For_Thickness(&rec->matl, &m, rec->t_wc);
+    Web_Values w{};
+    w.f_y = m.f_y;
+    w.E = m.E;
+    w.h_w = rec->d_wc + 2.0 * rec->s_c;
+    const Plate_Rec &st = rec->stiffener;
+    const bool stiffeners = rec->has_stiffeners != 0;
+    const bool full_height = stiffeners && (st.l < 0.1 || st.l > w.h_w - 0.1);
+    const bool short_st = stiffeners && !full_height;
+    if (doc && full_height) {
+        Doc_Printf(doc, "%s%s%s", P, detail >= 2 ? "╬H" : "", "Tragfähigkeit ohne Quersteifen");
+        Doc_Printf(doc, detail >= 2 ? "\n" : ":\n");
+        if (detail >= 1) indent(0.3);
+    }
+    const double b_eff = effective_width(rec, doc, detail);
+    rec->b_eff_c_wc = b_eff;
+    auto undo_indent = [&] {
+        if (doc && full_height && detail >= 1) indent(-0.3);
+    };
+    if (!(b_eff >= 0.001)) {
+        undo_indent();
+        return 1;
+    }
+    w.t_w = web_thickness(rec, doc, detail);
+    w.k_wc = k_wc_factor(rec, w.f_y, doc, detail);
+
+    // Buckling factor rho.
+    bool effective_short = false;
+    if (short_st) effective_short = short_stiffeners(rec, w, b_eff, &w.rho, doc, detail);
+    if (!effective_short) {
+        if (doc && detail >= 2) Doc_Printf(doc, "%s╬HPlattenbeulen\n", P);
+        w.rho = Comp_Calc_Web_Buckling_Rho(rec->d_wc, w.f_y, w.E, w.t_w, b_eff, doc, detail);
+    }
+
+    // Interaction with shear omega (table 6.3).
+    const double beta = rec->beta;
+    if (!(beta > -0.001 && beta < 2.001)) {
+        w.omega = 1.0;
+        w.omega_by_beta = true;
+    } else {
+        if (doc && detail >= 2) Doc_Printf(doc, "%s╬HSchubfläche\n", P);
+        const double A_v =
+            Comp_Add_Web_Plate_Shear_Area(rec->A_vc, rec->n_web_plates, rec->web_plate.b, rec->web_plate.t,
+                                          rec->t_wc, detail >= 2 ? doc : nullptr, detail);
+        if (doc && detail >= 2) Doc_Printf(doc, "%s╬HInteraktion mit der Schubbeanspruchung\n", P);
+        w.omega = Comp_Calc_Omega(b_eff, w.t_w, A_v, beta, doc, detail);
+        if (!(w.omega >= 0.001)) {
+            undo_indent();
+            return 1;
+        }
+    }
+
+    // F1 by yielding, F2 by buckling; the smaller governs.
+    const double base = w.omega * w.k_wc * b_eff * w.t_w * w.f_y;
+    const double F1 = base / rec->gamma_M0, F2 = base * w.rho / rec->gamma_M1;
+    rec->F_c_wc_Rd = std::min(F1, F2);
+    if (doc) {
+        Doc_Printf(
+            doc, "%s%sTragfähigkeit eines%s Stegs mit Querdruckbeanspruchung%s\n", P, detail >= 2 ? "╬H" : "",
+            rec->n_web_plates <= 0 && !stiffeners ? " nicht ausgesteiften" : "", detail < 2 ? ":" : "");
+        if (w.omega_by_beta)
+            Doc_Printf(
+                doc,
+                "%s╬SDer lastabhängige Abminderungsbeiwert ð (Tab. 6.3) wird nicht berücksichtigt, d.h. ð = "
+                "1.\n",
+                P);
+        const bool differ = std::fabs(F1 - F2) > 0.001;
+        const bool first_governs = F1 <= F2;
+        auto line1 = [&] {
+            Doc_Printf(
+                doc, "%sF╬\\c,w,Rd╬r = ð %s (k╬\\w╬r%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / └╬\\M0╬r = %.2lf kN",
+                P, x, x, x, x, F1 * 0.001);
+            if (detail >= 2) Doc_Printf(doc, ",  f╬\\y,w╬r = %.1lf N/mm²", w.f_y);
+            if (differ && first_governs) Doc_Printf(doc, " (maßgebend)");
+            Doc_Printf(doc, "\n");
+        };
+        auto line2 = [&] {
+            Doc_Printf(
+                doc,
+                "%sF╬\\c,w,Rd╬r = ð %s (k╬\\w╬r%s╦%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / └╬\\M1╬r = %.2lf kN",
+                P, x, x, x, x, x, F2 * 0.001);
+            if (differ && !first_governs) Doc_Printf(doc, " (maßgebend)");
+            Doc_Printf(doc, "\n");
+        };
+        if (detail >= 1) {
+            line1();
+            if (differ) line2();
+        } else if (first_governs) {
+            line1();
+        } else {
+            line2();
+        }
+    }
+    undo_indent();
+
+    if (full_height) {
+        const double F_st = transverse_stiffeners(rec, w, doc, detail);
+        if (F_st >= 0.0) {
+            const double F0 = rec->F_c_wc_Rd;
+            rec->F_c_wc_Rd = std::max(F_st, F0);
+            if (doc) {
+                heading(doc, detail, "Maximale Tragfähigkeit");
+                Doc_Printf(doc, "%sF╬\\c,w,Rd╬r = %.1lf kN", P, rec->F_c_wc_Rd * 0.001);
+                if (F0 > F_st + 0.1) Doc_Printf(doc, "  (Tragfähigkeit ohne Quersteifen)");
+                if (F0 < F_st - 0.1) Doc_Printf(doc, "  (Tragfähigkeit mit Quersteifen)");
+                Doc_Printf(doc, "\n");
+            }
+        }
+    }
+    int length = 0;
+    if (effective_short) {
+        if (doc)
+            Doc_Printf(doc, "%sLänge der Steifen%s", P, detail == 0 ? ":  " : detail >= 2 ? "\n" : ":\n");
+        length = Comp_Calc_Min_Length(1, &rec->stiffener, stiffener_cope(rec), w.t_w, rec->F_c_wc_Rd, w.f_y,
+                                      rec->gamma_M0, "w", doc, detail);
+    }
+    const int closing = Comp_Apply_Closing_Rule(rec->F_c_wc_Rd, doc);
+    return closing ? closing : length;
+}
+
+void Comp2_Clear_Result(Comp2_Rec *rec)
+{
+    if (!rec) return;
+    rec->b_eff_c_wc = 0.0;
+    rec->F_c_wc_Rd = 0.0;
+}
+
+void Comp2_Init(Comp2_Rec *rec)
+{
+    if (!rec) return;
+    *rec = Comp2_Rec{};
+    rec->normed = 1;
+    Matl_Init(&rec->matl);
+    Plate_Init(&rec->web_plate);
+    Plate_Init(&rec->stiffener);
+    Xsect_Init(&rec->profile);
+    rec->profile.source = 1;
+}
+
+void Comp2_Refresh(Comp2_Rec *rec)
+{
+    if (!rec) return;
+    if (rec->normed) {
+        const Comp_Annex_Factors f = Comp_Get_Annex_Factors();
+        rec->gamma_M0 = f.gamma[0];
+        rec->gamma_M1 = f.gamma[1];
+    }
+    Matl_Copy(&rec->matl, &rec->web_plate.material);
+}
+
+void Comp2_Set_Defaults(Comp2_Rec *rec)
+{
+    if (!rec) return;
+    Comp2_Init(rec);
+    Matl_Set_From_Grade(&rec->matl);
+    rec->from_profile = 1;
+    (void)Xsect_Set_Default_HE280A(&rec->profile);
+    (void)Comp2_Check(rec, nullptr, 0, 0);
+    rec->conn_kind = 1;
+    rec->t_fb = 10.0;
+    rec->a_b = 7.0;
+    rec->s_p = 40.0;
+    Matl_Rec m{};
+    Matl_Copy_For_Thickness(&rec->matl, &m, rec->t_wc);
+    rec->sigma_com_Ed = 0.8 * m.f_y;
+    rec->beta = 1.0;
+    Comp2_Refresh(rec);
+}
+
+int Comp2_Check(Comp2_Rec *rec, FILE *doc, int report_all, int msg)
+{
+    if (!rec) return 0;
+    if (rec->from_profile) {
+        (void)Xsect_Complete(&rec->profile, nullptr, 0, "");
+        const Xsect_Rec &p = rec->profile;
+        rec->d_wc = p.d_w;
+        rec->t_wc = p.t_w;
+        rec->t_fc = p.t_fo;
+        rec->s_c = p.rolled ? p.r : SQRT2 * p.a_o;
+        rec->A_vc = p.A_vz;
+        Matl_Copy(&p.matl, &rec->matl);
+    }
+    rec->web_plate.l = 0.0;
+    int result = !(rec->d_wc >= 0.01) || !(rec->t_wc >= 0.01) || !(rec->A_vc >= 0.01) ||
+                 !(rec->t_fb >= 0.01) || !(rec->t_fc >= 0.01) || (rec->conn_kind == 1 && !(rec->s_p >= 0.01));
+    if (Matl_Check(&rec->matl, rec->t_wc, doc, msg, "Steg: ")) result = 1;
+    if (rec->n_web_plates >= 1) {
+        if (Plate_Check(&rec->web_plate, doc, msg, 96, "Stegblech: ")) result = 1;
+        if (Comp_Check_Web_Plate(&rec->web_plate, rec->a_s, rec->t_wc, rec->d_wc, &rec->matl, rec->b_eff_t,
+                                 rec->b_eff_c_wc, 0.0, 0, doc, msg, report_all))
+            result = 1;
+    }
+    if (rec->has_stiffeners) {
+        if (Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ")) result = 1;
+        if (!(rec->d_st >= 0.01)) result = 1;
+    }
+    return result ? 1 : 0;
+}
+
+void Comp2_Copy(const Comp2_Rec *src, Comp2_Rec *dst)
+{
+    Comp_Copy_Inputs(src, dst, Comp2_Init, Comp2_Clear_Result);
+}
+
+int Comp2_Write(FILE *file, const Comp2_Rec *rec)
+{
+    if (!file || !rec) return 1;
+    if (fprintf(file, " %d\n", (int)COMP2_DATA_VERSION) < 0) return 1;
+    if (fprintf(file, " %lf %lf %lf %lf %lf %lf %lf %lf\n", rec->A_vc, rec->d_wc, rec->t_wc, rec->b_eff_t,
+                rec->sigma_com_Ed, rec->gamma_M0, rec->gamma_M1, rec->beta) < 0)
+        return 1;
+    if (fprintf(file, " %d %lf\n", rec->n_web_plates, rec->a_s) < 0) return 1;
+    if (fprintf(file, " %d %lf %lf %lf %lf %lf\n", rec->conn_kind, rec->t_fb, rec->a_b, rec->t_fc, rec->s_c,
+                rec->s_p) < 0)
+        return 1;
+    if (Matl_Write(file, &rec->matl) || Plate_Write(file, &rec->web_plate)) return 1;
+    if (fprintf(file, " %d", rec->normed) < 0 || fprintf(file, " %d\n", rec->has_stiffeners) < 0) return 1;
+    if (Plate_Write(file, &rec->stiffener)) return 1;
+    if (fprintf(file, " %lf %d", rec->d_st, 0) < 0 || fprintf(file, " %d\n", rec->from_profile) < 0) return 1;
+    if (Xsect_Write(file, &rec->profile)) return 1;
+    if (fprintf(file, " %lf\n", rec->c_st) < 0) return 1;
+    return ferror(file) ? 1 : 0;
+}
+
+int Comp2_Read(FILE *file, Comp2_Rec *rec)
+{
+    if (!file || !rec) return 1;
+    int version = 0;
+    if (fscanf(file, "%d", &version) != 1) return 1;
+    if (!Util_Check_File_Version(version, COMP2_DATA_VERSION, FILE_VERSION_INPUT)) return 1;
+    if (version <= 0) return 0;
+    if (Util_Read_Fields(file, &rec->A_vc, &rec->d_wc, &rec->t_wc, &rec->b_eff_t, &rec->sigma_com_Ed,
+                         &rec->gamma_M0, &rec->gamma_M1, &rec->beta) != 8)
+        return 1;
+    if (Util_Read_Fields(file, &rec->n_web_plates, &rec->a_s) != 2) return 1;
+    if (Util_Read_Fields(file, &rec->conn_kind, &rec->t_fb, &rec->a_b, &rec->t_fc, &rec->s_c, &rec->s_p) != 6)
+        return 1;
+    if (Matl_Read(file, &rec->matl) || Plate_Read(file, &rec->web_plate)) return 1;
+    if (version < 2) return 0;
+    if (Util_Read_Fields(file, &rec->normed) != 1) return 1;
+    if (version < 3) return 0;
+    if (Util_Read_Fields(file, &rec->has_stiffeners) != 1 || Plate_Read(file, &rec->stiffener)) return 1;
+    if (version < 4) return 0;
+    int dropped = 0;
+    if (Util_Read_Fields(file, &rec->d_st, &dropped) != 2) return 1;
+    if (version < 5) return 0;
+    if (Util_Read_Fields(file, &rec->from_profile) != 1 || Xsect_Read(file, &rec->profile)) return 1;
+    if (version < 6) return 0;
+    return Util_Read_Fields(file, &rec->c_st) != 1 ? 1 : 0;
+}
+
+void Comp2_Report_Input(const Comp2_Rec *rec, FILE *doc, int extra_info)
+{
+    if (!rec || !doc) return;
+    const char *P = doc_message_prefix;
+    const bool plates = rec->n_web_plates > 0;
+    Doc_Printf(doc, "%sStütze:\n", P);
+    indent(0.3);
+    if (rec->from_profile) {
+        Xsect_Rec profile = rec->profile;
+        Xsect_Print(&profile, doc, 1, extra_info, 5);
+    } else {
+        Doc_Printf(doc, "%sSteghöhe zwischen den Ausrundungen d╬\\w,c╬r = %.1lf mm\n", P, rec->d_wc);
+        Doc_Printf(doc, "%sStegdicke t╬\\w,c╬r = %.1lf mm\n", P, rec->t_wc);
+        Doc_Printf(doc, "%sFlanschdicke t╬\\f,c╬r = %.1lf mm\n", P, rec->t_fc);
+        Doc_Printf(doc, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", P,
+                   rec->s_c);
+        Matl_Print(&rec->matl, doc, 4, extra_info, "");
+        Doc_Printf(doc, "%sSchubfläche %sA╬\\vc╬r = %.1lf mm²\n", P, plates ? "(ohne Verstärkung) " : "",
+                   rec->A_vc);
+    }
+    if (plates && rec->b_eff_t > 0.1)
+        Doc_Printf(doc, "%seffektive Stegbreite aus Querzug b╬\\eff,t╬r = %.1lf mm\n", P, rec->b_eff_t);
+    indent(-0.3);
+    switch (rec->conn_kind) {
+    case 1:
+        Doc_Printf(doc, "%sTräger:\n", P);
+        indent(0.3);
+        Doc_Printf(doc, "%sFlanschdicke t╬\\f,b╬r = %.1lf mm\n", P, rec->t_fb);
+        Doc_Printf(doc, "%sSchweißnaht zwischen Trägerdruckflansch und Stirnblech:  a╬\\p╬r = %.1lf mm\n", P,
+                   rec->a_b);
+        indent(-0.3);
+        Doc_Printf(doc, "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.1lf = %.1lf mm\n", P,
+                   doc_mult_dot, 0.5 * rec->s_p, rec->s_p);
+        break;
+    case 2:
+        Doc_Printf(doc, "%sWinkel:\n", P);
+        indent(0.3);
+        Doc_Printf(doc, "%sBlechdicke t╬\\a╬r = %.1lf mm\n", P, rec->t_fb);
+        Doc_Printf(doc, "%sAusrundungsradius:  r╬\\a╬r = %.1lf mm\n", P, rec->a_b);
+        indent(-0.3);
+        break;
+    case 0:
+        Doc_Printf(doc, "%sTräger:\n", P);
+        indent(0.3);
+        Doc_Printf(doc, "%sFlanschdicke t╬\\f,b╬r = %.1lf mm\n", P, rec->t_fb);
+        if (rec->a_b > 0.1)
+            Doc_Printf(doc, "%sSchweißnaht zwischen Trägerdruck- und Stützenflansch:  a╬\\b╬r = %.1lf mm\n",
+                       P, rec->a_b);
+        indent(-0.3);
+        break;
+    default:
+        break;
+    }
+    if (plates) {
+        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", P, rec->n_web_plates);
+        indent(0.3);
+        (void)Plate_Print_Dimensions(&rec->web_plate, doc, 96, extra_info, "s");
+        if (rec->a_s > 0.1)
+            Doc_Printf(doc, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", P, rec->a_s);
+        indent(-0.3);
+    }
+    if (rec->has_stiffeners) {
+        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", P);
+        indent(0.3);
+        (void)Plate_Print_Dimensions(&rec->stiffener, doc, rec->stiffener.l > 0.1 ? 113 : 97, extra_info,
+                                     "st");
+        Doc_Printf(doc, "%sAbstand der Steifen d╬\\st╬r = %.1lf mm\n", P, rec->d_st);
+        if (rec->c_st > 0.1)
+            Doc_Printf(doc, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", P, rec->c_st);
+        indent(-0.3);
+    } else {
+        Doc_Printf(doc, "%smaximale Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = %.1lf N/mm²\n", P,
+                   rec->sigma_com_Ed);
+        Doc_Printf(doc, "%sÜbertragungsparameter ╗ = %.2lf\n", P, rec->beta);
+    }
+    Doc_Printf(doc, "%sSicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M1╬r = %.2lf", P, rec->gamma_M0,
+               rec->gamma_M1);
+    Comp_Print_Normed(doc, rec->normed);
+}
+
+// ---------------------------------------------------------------------------
+// Report sketch
+
+namespace {
+
+bool comp2_S(const Comp2_Rec *rec) { return rec->has_stiffeners && rec->stiffener.b > 0.1; }
+
+double comp2_h_c(const Comp2_Rec *rec) { return rec->d_wc + 2.0 * (rec->t_fc + rec->s_c); }
+
+double comp2_height(const Comp2_Rec *rec)
+{
+    const bool angle = rec->conn_kind == 2;
+    const double d = rec->d_wc, t = rec->t_fb, h_c = comp2_h_c(rec);
+    const double L = angle ? t + 1.4 * d : 0.6 * d;
+    double T = 0.0, R = h_c;
+    if (rec->has_stiffeners) {
+        T = rec->d_st + L;
+        R = angle ? rec->d_st - t : rec->d_st + t;
+    }
+    if (rec->n_web_plates > 0) {
+        T = std::max(T, L - t + R);
+        if (angle) T = std::max(T, R + 1.4 * d);
+    }
+    return std::max(h_c, T);
+}
+
+Comp_Column_Sketch comp2_column(const Comp2_Rec *rec)
+{
+    Comp_Column_Sketch c{};
+    c.profile = rec->from_profile ? &rec->profile : nullptr;
+    c.d = rec->d_wc;
+    c.t_w = rec->t_wc;
+    c.t_f = rec->t_fc;
+    c.s = rec->s_c;
+    c.b_1 = comp2_S(rec) ? rec->t_wc + 5.0 + 2.0 * rec->stiffener.b : rec->d_wc;
+    c.web_plates = rec->n_web_plates;
+    c.web_plate = &rec->web_plate;
+    c.a_s = rec->a_s;
+    c.stiffeners = rec->has_stiffeners;
+    c.stiffener = &rec->stiffener;
+    c.cope = rec->c_st;
+    c.last_option = 1;
+    return c;
+}
+
+} // namespace
+
+void Comp2_Get_Sketch_Extents(const Comp2_Rec *rec, double *w1, double *w2, double *h)
+{
+    if (!rec) return;
+    const bool angle = rec->conn_kind == 2;
+    const double m = angle ? rec->t_fb / 2.0 : rec->conn_kind == 1 ? 1.2 * rec->t_fc : 0.0;
+    const double H_w = angle ? 0.0 : rec->a_b * std::sqrt(2.0);
+    if (w1) *w1 = rec->from_profile ? rec->profile.b_fo : comp2_column(rec).b_1;
+    if (w2) *w2 = comp2_h_c(rec) + 0.8 * rec->d_wc + m + H_w;
+    if (h) *h = comp2_height(rec);
+}
+
+void Comp2_Draw_Sketch(const Comp2_Rec *rec, FILE *doc, double scale, double x0, double y0, double dim_dx,
+                       double dim_dy, int view)
+{
+    if (!rec || (view != 1 && view != 2)) return;
+    Comp_Sketch_Setup();
+    const Comp_Column_Sketch c = comp2_column(rec);
+    const double D_x = dim_dx * scale, D_y = dim_dy * scale;
+    double w1 = 0.0, w2 = 0.0, H = 0.0;
+    Comp2_Get_Sketch_Extents(rec, &w1, &w2, &H);
+    if (view == 1) {
+        Xsect_Rec s{};
+        Comp_Sketch_Column_Section(c, doc, scale, x0, y0, D_y, &s);
+        Comp_Sketch_Dimension(x0 + s.t_w / 2.0, y0 + s.h + D_y, x0 - s.t_w / 2.0, y0 + s.h + D_y,
+                              comp2_S(rec) ? 0 : -2);
+        const double x_r = x0 + w1 / 2.0 + D_x;
+        Comp_Sketch_Dimension(x_r, y0, x_r, y0 + c.t_f, -2);
+        Comp_Sketch_Dimension(x_r, y0 + c.t_f, x_r, y0 + c.t_f + c.s, 0);
+        Comp_Sketch_Dimension(x_r, y0 + c.t_f + c.s, x_r, y0 + c.t_f + c.s + c.d, 2);
+        return;
+    }
+    const double d = rec->d_wc, h_c = comp2_h_c(rec), t = rec->t_fb;
+    const double X_r = x0 - w2 + h_c;
+    const bool angle = rec->conn_kind == 2;
+    const double S_p = angle ? t + 1.4 * d : comp2_S(rec) ? H - rec->d_st : 0.6 * d;
+    const double m = angle ? t / 2.0 : rec->conn_kind == 1 ? 1.2 * rec->t_fc : 0.0;
+    const double H_w = angle ? 0.0 : rec->a_b * std::sqrt(2.0);
+    const double Y_c = y0 + H - S_p / 2.0, Y_m = y0 + S_p / 2.0;
+    Comp_Sketch_Column_Side(c, X_r, y0, H);
+    Comp_Sketch_Dimension(X_r, y0 + H + D_y, X_r - c.t_f, y0 + H + D_y, -2);
+    Comp_Sketch_Dimension(X_r - c.t_f, y0 + H + D_y, X_r - c.t_f - c.s, y0 + H + D_y, 0);
+    Comp_Sketch_Dimension(X_r - c.t_f - c.s, y0 + H + D_y, X_r - c.t_f - c.s - d, y0 + H + D_y, 2);
+    Comp_Sketch_Doubler_Plate(c, X_r, y0 + H / 2.0,
+                              comp2_S(rec) ? rec->d_st - 2.0 * rec->stiffener.t : 0.3 * d + h_c);
+    // The beam flanges (or the angles' legs) and the web between them.
+    const double x_1 = X_r + m, x_2 = x_1 + H_w, x_3 = x_2 + 0.8 * d;
+    Comp_Sketch_Style_Rect(x_1, Y_c - t / 2.0, x_3, Y_c + t / 2.0, 7);
+    Comp_Sketch_Edge(x_1, Y_c + t / 2.0, x_3, Y_c + t / 2.0);
+    Comp_Sketch_Style_Rect(x_1, Y_m + t / 2.0, x_3, Y_c - t / 2.0, 1);
+    Comp_Sketch_Edge(x_1, Y_c - t / 2.0, x_3, Y_c - t / 2.0);
+    Comp_Sketch_Style_Rect(x_1, Y_m - t / 2.0, x_3, Y_m + t / 2.0, 7);
+    Comp_Sketch_Edge(x_1, Y_m + t / 2.0, x_3, Y_m + t / 2.0);
+    Comp_Sketch_Edge(x_1, Y_m - t / 2.0, x_3, Y_m - t / 2.0);
+    Comp_Sketch_Edge(x_1, Y_c + t / 2.0, x_1, Y_m - t / 2.0);
+    if (rec->conn_kind == 1)
+        Sketch_Draw_Rectangle(X_r, Y_c + t / 2.0 + std::max(rec->s_p / 2.0 + H_w, 2.0 * rec->a_b), x_1,
+                              Y_m - t / 2.0 - 2.0 * rec->a_b, sketch_style_tab[5].colour,
+                              sketch_style_tab[5].filling, 1, 0);
+    const double A = std::max(0.6 * scale, 0.2 * d);
+    Comp_Sketch_Arrows_Begin();
+    Plot_Draw_Arrow_Horizontal(x_2, Y_c, -A, "Fc");
+    Plot_Draw_Arrow_Horizontal(X_r - c.t_f - c.s, Y_c, A, "Fc");
+    Comp_Sketch_Arrows_End();
+}

@@ -93,6 +93,7 @@ const Comp_Ops_Rec comp_ops_tab[] = {
     COMP_OPS_ROW(10),
     COMP_OPS_ROW(11),
     COMP_OPS_ROW(12),
+    COMP_OPS_ROW(15),
     COMP_OPS_ROW(19),
     COMP_OPS_ROW(20),
 };
@@ -636,6 +637,8 @@ double single_resistance(const Comp_Rec *crec, int n)
         return crec->comp10.F_tp_Rd;
     case 12:
         return crec->comp12.F_b_Rd;
+    case 15:
+        return crec->comp15.F_c_e_Rd;
     default:
         return 0.0;
     }

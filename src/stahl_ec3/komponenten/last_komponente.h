@@ -15,6 +15,7 @@
 #include "stahl_ec3/komponenten/komp10.h"
 #include "stahl_ec3/komponenten/komp11.h"
 #include "stahl_ec3/komponenten/komp12.h"
+#include "stahl_ec3/komponenten/komp15.h"
 #include "stahl_ec3/komponenten/komp19.h"
 #include "stahl_ec3/komponenten/komp2.h"
 #include "stahl_ec3/komponenten/komp20.h"
@@ -52,6 +53,7 @@ struct Comp_Rec {
     Comp10_Rec comp10;
     Comp11_Rec comp11;
     Comp12_Rec comp12;
+    Comp15_Rec comp15;
     Comp19_Rec comp19;
     Comp20_Rec comp20;
     Output_Options_Rec options;

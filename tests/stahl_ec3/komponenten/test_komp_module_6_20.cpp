@@ -1,0 +1,178 @@
+// The flange cleat (6), the beam flange in compression (7), the separation
+// layer splice (15) and the haunch (20) in the module: extents from the
+// sketch formulas, what each view draws, the report sketch and a whole
+// report of each example input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "komp_test_util.h"
+#include "mtools/moliplot.h"
+#include "stahl_ec3/komponenten/komp_sketch.h"
+
+namespace {
+
+using komp_test::Comp_Holder;
+using komp_test::Count;
+
+// The records one call draws into a graphics block of its own.
+template <class F>
+std::string Drawn(F draw)
+{
+    testutil::Doc_Stream plot;
+    Plot_Begin_Window(plot.f, -2000, 2000, 2000, -2000, 0.01, 0.01, 0.0);
+    const size_t header = plot.text().size();
+    draw(plot.f);
+    const std::string text = plot.text().substr(header);
+    Plot_Begin_Window(nullptr, 0, 1, 1, 0, 1, 1, 0.0);
+    return text;
+}
+
+TEST(Comp_Sketch_6_20, Extents)
+{
+    double w1 = 0, w2 = 0, h = 0;
+    // Component 6: t_2 = 0 is drawn as b_a / 20 = 10; e = e_b of the M20 bolt (35.03):
+    // w1 = 0.3 * 200 + (4 + 35.03) + max(1.5 * 100, 4 + 35.03) + 10 = 259.03, w2 = 200,
+    // h = 100 + 35.03 + 100 = 235.03.
+    Comp6_Rec c6;
+    Comp6_Init(&c6);
+    c6.bolt = komp_test::Table_Bolt(6, 5);
+    c6.l_1a = 100.0, c6.b_a = 200.0, c6.g_a = 4.0;
+    Comp6_Get_Sketch_Extents(&c6, &w1, &w2, &h);
+    EXPECT_NEAR(w1, 60.0 + 4.0 + c6.bolt.head_e + 150.0 + 10.0, 1e-9);
+    EXPECT_DOUBLE_EQ(w2, 200.0);
+    EXPECT_NEAR(h, 100.0 + c6.bolt.head_e + 100.0, 1e-9);
+    // Component 7: h in every direction.
+    Comp7_Rec c7;
+    Comp7_Init(&c7);
+    c7.h = 400.0;
+    Comp7_Get_Sketch_Extents(&c7, &w1, &w2, &h);
+    EXPECT_EQ(w1, 400.0);
+    EXPECT_EQ(w2, 400.0);
+    EXPECT_EQ(h, 400.0);
+    // Component 15: w1 = 2 t_p + t_e + 2 max(h_b / 2, 10 t_p) = 40 + 10 + 400 = 450, no view 2,
+    // h = 2 u_e + l_e = 340.
+    Comp15_Rec c15;
+    Comp15_Set_Defaults(&c15);
+    Comp15_Get_Sketch_Extents(&c15, &w1, &w2, &h);
+    EXPECT_EQ(w1, 450.0);
+    EXPECT_EQ(w2, 0.0);
+    EXPECT_EQ(h, 340.0);
+    // Component 20: w1 = 12 t_f,b + L_v, w2 = max(b_f,v, b_f,b), h = 18 t_f,b + h_b + L_v tan alpha_v.
+    Comp20_Rec c20;
+    Comp20_Init(&c20);
+    c20.t_f_b = 10.0, c20.L_v = 600.0, c20.b_f_v = 160.0, c20.b_f_b = 150.0, c20.h_b = 300.0,
+    c20.alpha_v = 20.0;
+    double only_h = -1;
+    Comp20_Get_Sketch_Extents(&c20, nullptr, nullptr, &only_h); // null outputs are skipped
+    Comp20_Get_Sketch_Extents(&c20, &w1, &w2, &h);
+    EXPECT_EQ(w1, 720.0);
+    EXPECT_EQ(w2, 160.0);
+    EXPECT_NEAR(h, 180.0 + 300.0 + 600.0 * std::tan(20.0 * M_PI / 180.0), 1e-9);
+    EXPECT_EQ(only_h, h);
+}
+
+TEST(Comp_Sketch_6_20, CleatViews)
+{
+    Comp6_Rec c;
+    Comp6_Set_Defaults(&c);
+    const std::string side = Drawn([&](FILE *f) { Comp6_Draw_Sketch(&c, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); });
+    EXPECT_EQ(Count(side, "«Fa»"), 2) << side;
+    EXPECT_EQ(Count(side, "«M20"), 1) << side;
+    const std::string front = Drawn([&](FILE *f) { Comp6_Draw_Sketch(&c, f, 10.0, 0.0, 0.0, 0.6, 0.6, 2); });
+    EXPECT_EQ(Count(front, "«Fa»"), 0) << front;
+    EXPECT_NE(front, "");
+    // Without an edge distance of the bolt row there is one dimension less.
+    Comp6_Rec no_e = c;
+    no_e.e_1 = 0.1;
+    const std::string side_no_e =
+        Drawn([&](FILE *f) { Comp6_Draw_Sketch(&no_e, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); });
+    EXPECT_LT(side_no_e.size(), side.size());
+    for (int view : {0, 3})
+        EXPECT_EQ(Drawn([&](FILE *f) { Comp6_Draw_Sketch(&c, f, 10.0, 0.0, 0.0, 0.6, 0.6, view); }), "");
+}
+
+TEST(Comp_Sketch_6_20, FlangeViewWithAndWithoutShear)
+{
+    Comp7_Rec c;
+    Comp7_Init(&c);
+    c.h = 400.0, c.t_f = 13.5;
+    const std::string plain = Drawn([&](FILE *f) { Comp7_Draw_Sketch(&c, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); });
+    EXPECT_EQ(Count(plain, "«Fc»"), 2) << plain;
+    EXPECT_EQ(Count(plain, "«V»"), 0) << plain;
+    c.V_Ed = 0.2;
+    const std::string shear = Drawn([&](FILE *f) { Comp7_Draw_Sketch(&c, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); });
+    EXPECT_EQ(Count(shear, "«V»"), 2) << shear;
+    EXPECT_EQ(Drawn([&](FILE *f) { Comp7_Draw_Sketch(&c, f, 10.0, 0.0, 0.0, 0.6, 0.6, 2); }), "");
+}
+
+TEST(Comp_Sketch_6_20, LayerSpliceDrawsEveryRow)
+{
+    Comp15_Rec c;
+    Comp15_Set_Defaults(&c);
+    c.n_s = 3;
+    c.z_r[2] = 0.0;
+    const std::string side = Drawn([&](FILE *f) { Comp15_Draw_Sketch(&c, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); });
+    EXPECT_EQ(Count(side, "«M20"), 3) << side;
+    EXPECT_EQ(Count(side, "«Fc»"), 2) << side;
+    EXPECT_EQ(Drawn([&](FILE *f) { Comp15_Draw_Sketch(&c, f, 10.0, 0.0, 0.0, 0.6, 0.6, 2); }), "");
+}
+
+TEST(Comp_Sketch_6_20, HaunchArrowsFollowTheParts)
+{
+    Comp20_Rec c;
+    Comp20_Set_Defaults(&c);
+    const std::string both = Drawn([&](FILE *f) { Comp20_Draw_Sketch(&c, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); });
+    EXPECT_EQ(Count(both, "«Fcf»"), 1) << both;
+    EXPECT_EQ(Count(both, "«Fcw»"), 1) << both;
+    EXPECT_EQ(Count(both, "«20°»"), 1) << both;
+    c.haunch_beam = c.haunch_column = 0;
+    const std::string none = Drawn([&](FILE *f) { Comp20_Draw_Sketch(&c, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); });
+    EXPECT_EQ(Count(none, "«Fc"), 0) << none;
+    EXPECT_LT(none.size(), both.size());
+    EXPECT_NE(Drawn([&](FILE *f) { Comp20_Draw_Sketch(&c, f, 10.0, 0.0, 0.0, 0.6, 0.6, 2); }), "");
+}
+
+TEST(Comp_Sketch_6_20, ReportSketchOfEachComponent)
+{
+    for (int n : {6, 7, 15, 20}) {
+        SCOPED_TRACE(n);
+        Comp_Holder h;
+        Comp_Reset(&h.rec, n);
+        Comp_Set_Defaults(&h.rec, n);
+        testutil::Doc_Capture doc;
+        Comp_Write_Report_Sketch(&h.rec, n, doc.stream(), 0.0);
+        const std::string text = doc.raw();
+        EXPECT_EQ(Count(text, "#SHOWGRAFIC"), 1) << text;
+        EXPECT_NE(text.find(" -1\n#OLI_YPOS 4 0\n#OLI_YPOS 1 -0.5\n"), std::string::npos) << text;
+    }
+}
+
+TEST(Comp_Sketch_6_20, WholeReportOfEachExample)
+{
+    // The example input of every component computes and verifies a small load: chapters,
+    // sketch, echo, loads, the calculation and the verdict.
+    for (int n : {6, 7, 15, 20}) {
+        SCOPED_TRACE(n);
+        Comp_Holder h;
+        Comp_Reset(&h.rec, n);
+        Comp_Set_Defaults(&h.rec, n);
+        h.rec.state = 1;
+        h.set_loads({{1000.0, 0.0, 0.0}});
+        h.rec.options.results = 2;
+        h.rec.options.graphics = 1;
+        h.rec.options.input_echo = 1;
+        h.rec.options.design_forces = 1;
+        testutil::Doc_Capture doc;
+        Comp_Report(&h.rec, n, doc.stream());
+        const std::string text = doc.text();
+        EXPECT_TRUE(testutil::Contains(text, "Eingabeprotokoll")) << text;
+        EXPECT_TRUE(testutil::Contains(text, Doc_Get_Text_Proof_Done())) << text;
+        EXPECT_GT(h.u(0), 0.0);
+        EXPECT_LT(h.u(0), 1.0);
+        EXPECT_DOUBLE_EQ(Doc_Get_Left_Indent(), 0.0);
+    }
+}
+
+} // namespace

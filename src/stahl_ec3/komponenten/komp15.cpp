@@ -571,7 +571,6 @@ int Comp15_Check(Comp15_Rec *rec, FILE *doc, int, int msg)
 void Comp15_Copy(const Comp15_Rec *src, Comp15_Rec *dst)
 {
     Comp_Copy_Inputs(src, dst, Comp15_Init, Comp15_Clear_Result);
-    if (dst) dst->no_layer_result = 0;
 }
 
 int Comp15_Write(FILE *file, const Comp15_Rec *rec)

@@ -6,15 +6,18 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "komp_test_util.h"
 #include "mtools/moliplot.h"
+#include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/komponenten/komp_sketch.h"
 
 namespace {
 
 using komp_test::Comp_Holder;
 using komp_test::Count;
+using komp_test::Written;
 
 // The records one call draws into a graphics block of its own.
 template <class F>
@@ -172,6 +175,141 @@ TEST(Comp_Sketch_6_20, WholeReportOfEachExample)
         EXPECT_GT(h.u(0), 0.0);
         EXPECT_LT(h.u(0), 1.0);
         EXPECT_DOUBLE_EQ(Doc_Get_Left_Indent(), 0.0);
+    }
+}
+
+const int FOUR[] = {6, 7, 15, 20};
+
+// The resistance a component stores.
+double Resistance(const Comp_Rec &r, int n)
+{
+    switch (n) {
+    case 6:
+        return r.comp6.F_a_Rd;
+    case 7:
+        return r.comp7.F_c_fb_Rd;
+    case 15:
+        return r.comp15.F_c_e_Rd;
+    default:
+        return r.comp20.F_c_v_Rd;
+    }
+}
+
+TEST(Comp_Module_6_20, SameResultWithAndWithoutDocument)
+{
+    for (int n : FOUR) {
+        Comp_Holder h;
+        Comp_Reset(&h.rec, n);
+        Comp_Set_Defaults(&h.rec, n);
+        ASSERT_EQ(Comp_Check_And_Calc(&h.rec, n, nullptr, 1), 0) << n;
+        const double silent = Resistance(h.rec, n);
+        EXPECT_GT(silent, 0.0) << n;
+        for (int detail : {0, 1, 2}) {
+            SCOPED_TRACE(n * 10 + detail);
+            testutil::Doc_Capture doc;
+            EXPECT_EQ(Comp_Check_And_Calc(&h.rec, n, doc.stream(), detail), 0);
+            EXPECT_EQ(Resistance(h.rec, n), silent);
+            EXPECT_DOUBLE_EQ(Doc_Get_Left_Indent(), 0.0);
+        }
+    }
+}
+
+TEST(Comp_Module_6_20, PartialFactorsFromTheAnnex)
+{
+    komp_test::Annex_Guard annex; // gamma_M2 = 1.25
+    NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
+    ec3->ec3_1.gamma_M0 = 1.05;
+    ec3->ec3_1.gamma_M1 = 1.15;
+    Comp_Holder h;
+    for (int n : FOUR) {
+        Comp_Reset(&h.rec, n);
+        Comp_Refresh(&h.rec, n);
+    }
+    EXPECT_EQ(h.rec.comp6.gamma_M0, 1.05);
+    EXPECT_EQ(h.rec.comp6.gamma_M2, 1.25);
+    EXPECT_EQ(h.rec.comp7.gamma_M0, 1.05);
+    EXPECT_EQ(h.rec.comp7.gamma_M2, 1.25);
+    EXPECT_EQ(h.rec.comp15.gamma_M0, 1.05);
+    EXPECT_EQ(h.rec.comp15.gamma_M2, 1.25);
+    EXPECT_EQ(h.rec.comp20.gamma_M0, 1.05);
+    EXPECT_EQ(h.rec.comp20.gamma_M1, 1.15);
+    // The user's own factors stay.
+    h.rec.comp20.normed = 0;
+    h.rec.comp20.gamma_M1 = 1.3;
+    Comp_Refresh(&h.rec, 20);
+    EXPECT_EQ(h.rec.comp20.gamma_M1, 1.3);
+}
+
+TEST(Comp_Module_6_20, CopiesCarryNoResults)
+{
+    Comp_Holder h;
+    for (int n : FOUR) {
+        Comp_Reset(&h.rec, n);
+        Comp_Set_Defaults(&h.rec, n);
+        ASSERT_EQ(Comp_Check_And_Calc(&h.rec, n, nullptr, 1), 0) << n;
+    }
+    Comp6_Rec c6{};
+    Comp6_Copy(&h.rec.comp6, &c6);
+    EXPECT_EQ(c6.F_a_Rd, 0.0);
+    EXPECT_EQ(c6.l_eff, 0.0);
+    EXPECT_EQ(c6.b_a, 260.0);
+    Comp7_Rec c7{};
+    Comp7_Copy(&h.rec.comp7, &c7);
+    EXPECT_EQ(c7.F_c_fb_Rd, 0.0);
+    EXPECT_EQ(c7.W, h.rec.comp7.W);
+    Comp15_Rec c15{};
+    Comp15_Copy(&h.rec.comp15, &c15);
+    EXPECT_EQ(c15.F_c_e_Rd, 0.0);
+    EXPECT_EQ(c15.sigma_m_zul, 0.0);
+    EXPECT_EQ(c15.z_r[1], 105.0);
+    Comp20_Rec c20{};
+    h.rec.comp20.dimension_rules = 0;
+    Comp20_Copy(&h.rec.comp20, &c20);
+    EXPECT_EQ(c20.F_c_v_Rd, 0.0);
+    EXPECT_EQ(c20.F_c_f, 0.0);
+    EXPECT_EQ(c20.dimension_rules, 1); // not copied
+    EXPECT_EQ(c20.L_v, 1200.0);
+    // A null source leaves the target initialised.
+    c6.normed = c7.normed = c15.normed = c20.normed = 0;
+    Comp6_Copy(nullptr, &c6);
+    Comp7_Copy(nullptr, &c7);
+    Comp15_Copy(nullptr, &c15);
+    Comp20_Copy(nullptr, &c20);
+    EXPECT_EQ(c6.normed + c7.normed + c15.normed + c20.normed, 4);
+    EXPECT_EQ(c6.tstub_switch, 1);
+    EXPECT_EQ(c15.uniform, 1);
+}
+
+TEST(Comp_Module_6_20, ModuleDataFileRoundTripAndEmptyBlocks)
+{
+    for (int n : FOUR) {
+        SCOPED_TRACE(n);
+        Comp_Holder h;
+        Comp_Reset(&h.rec, n);
+        Comp_Set_Defaults(&h.rec, n);
+        h.rec.state = 1;
+        h.set_loads({{1000.0, 2000.0, 0.0}}, {"eins"});
+        const std::string first = Written([&](FILE *f) { EXPECT_EQ(Comp_Write_File(f, &h.rec, n), 0); });
+        Comp_Holder back;
+        testutil::Input in(first);
+        ASSERT_EQ(Comp_Read_File(in.f, &back.rec, n), 0);
+        ASSERT_EQ(back.rec.load_count, 1);
+        const std::string second = Written([&](FILE *f) { EXPECT_EQ(Comp_Write_File(f, &back.rec, n), 0); });
+        Comp_Holder again;
+        testutil::Input in2(second);
+        ASSERT_EQ(Comp_Read_File(in2.f, &again.rec, n), 0);
+        EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Comp_Write_File(f, &again.rec, n), 0); }), second);
+        // The example read back computes the same resistance.
+        ASSERT_EQ(Comp_Check_And_Calc(&h.rec, n, nullptr, 1), 0);
+        ASSERT_EQ(Comp_Check_And_Calc(&again.rec, n, nullptr, 1), 0);
+        EXPECT_NEAR(Resistance(again.rec, n), Resistance(h.rec, n), 1e-6 * Resistance(h.rec, n));
+        // A block of version 0 or below holds nothing and changes nothing.
+        for (const char *block : {" 0\n", " -1\n"}) {
+            const std::string before = Written([&](FILE *f) { EXPECT_EQ(Comp_Write(f, &h.rec, n), 0); });
+            testutil::Input empty(block);
+            ASSERT_EQ(Comp_Read(empty.f, &h.rec, n), 0);
+            EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Comp_Write(f, &h.rec, n), 0); }), before);
+        }
     }
 }
 

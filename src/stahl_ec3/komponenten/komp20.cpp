@@ -35,6 +35,23 @@ const double DEG = M_PI / 180.0;
 
 void indent(double by) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + by); }
 
+// The beam as a parametrised rolled I-section of its dimensions, completed.
+Xsect_Rec rolled_beam(const Comp20_Rec *rec)
+{
+    Xsect_Rec s{};
+    Xsect_Init(&s);
+    s.source = XSECT_SOURCE_PARAM;
+    s.type = XSECT_I;
+    s.rolled = 1;
+    s.h = rec->h_b;
+    s.t_w = rec->t_w_b;
+    s.b_fo = s.b_fu = rec->b_f_b;
+    s.t_fo = s.t_fu = rec->t_f_b;
+    s.r = rec->s_b;
+    (void)Xsect_Complete(&s, nullptr, 0, "");
+    return s;
+}
+
 // The beam dimensions of the library profile: the lower flange, the corner
 // at the web (root radius, or the leg of the web weld) and the clear web depth.
 void take_profile(Comp20_Rec *rec)
@@ -243,18 +260,8 @@ int haunch_beam(Comp20_Rec *rec, FILE *doc, int detail, double sin_a, double cot
     if (rec->profile_flag) {
         (void)Xsect_Copy(&rec->profile, &c2.profile);
     } else {
-        Xsect_Rec &s = c2.profile;
-        Xsect_Init(&s);
-        s.source = XSECT_SOURCE_PARAM;
-        s.type = XSECT_I;
-        s.rolled = 1;
-        s.h = rec->h_b;
-        s.t_w = rec->t_w_b;
-        s.b_fo = s.b_fu = rec->b_f_b;
-        s.t_fo = s.t_fu = rec->t_f_b;
-        s.r = rec->s_b;
-        (void)Xsect_Complete(&s, nullptr, 0, "");
-        if (lines) Doc_Printf(doc, "%sSchubfläche A╬\\v,b╬r = %.2lf mm²\n", P, s.A_vz);
+        c2.profile = rolled_beam(rec);
+        if (lines) Doc_Printf(doc, "%sSchubfläche A╬\\v,b╬r = %.2lf mm²\n", P, c2.profile.A_vz);
     }
     // The beam is of the haunch's steel.
     Matl_Copy(&rec->material, &c2.profile.matl);
@@ -422,15 +429,10 @@ int Comp20_Check(Comp20_Rec *rec, FILE *doc, int report_all, int msg)
 
 void Comp20_Copy(const Comp20_Rec *src, Comp20_Rec *dst)
 {
-    if (!dst) return;
-    Comp20_Init(dst);
-    if (!src) return;
-    Xsect_Rec profile{};
-    (void)Xsect_Copy(&src->profile, &profile);
-    *dst = *src;
-    dst->profile = profile;
+    Comp_Copy_Inputs(src, dst, Comp20_Init, Comp20_Clear_Result);
+    if (!src || !dst) return;
+    (void)Xsect_Copy(&src->profile, &dst->profile);
     dst->dimension_rules = 1;
-    Comp20_Clear_Result(dst);
 }
 
 int Comp20_Write(FILE *file, const Comp20_Rec *rec)
@@ -688,17 +690,7 @@ void draw_sections(const Comp20_Rec *rec, FILE *doc, double s, double x0, double
     const double B = std::max(rec->b_f_v, rec->b_f_b), x_c = x0 - B / 2.0;
     const double top = y0 + 18.0 * t + rec->h_b + h_v;
     Sketch_Draw_Rectangle(x_c - B / 2.0, y0, x0, top, 5, 26, -1, 0);
-    Xsect_Rec beam{};
-    Xsect_Init(&beam);
-    beam.source = XSECT_SOURCE_PARAM;
-    beam.type = XSECT_I;
-    beam.rolled = 1;
-    beam.h = rec->h_b;
-    beam.t_w = rec->t_w_b;
-    beam.b_fo = beam.b_fu = rec->b_f_b;
-    beam.t_fo = beam.t_fu = rec->t_f_b;
-    beam.r = rec->s_b;
-    (void)Xsect_Complete(&beam, nullptr, 0, "");
+    const Xsect_Rec beam = rolled_beam(rec);
     draw_section(&beam, doc, s, x_c, y0 + D, sketch_style_tab[7].colour, rec);
     Form_Plot_Line(x_c - rec->t_w_b / 2.0, y0, x_c + rec->t_w_b / 2.0, y0, 1, 1);
     Comp_Sketch_Dimension(x_c + rec->b_f_b / 2.0, y0 - dy * s, x_c - rec->b_f_b / 2.0, y0 - dy * s, -2);

@@ -242,15 +242,10 @@ int Comp6_Check(Comp6_Rec *rec, FILE *doc, int, int msg)
 
 void Comp6_Copy(const Comp6_Rec *src, Comp6_Rec *dst)
 {
-    if (!dst) return;
-    Comp6_Init(dst);
-    if (!src) return;
-    Xsect_Rec profile{};
-    (void)Xsect_Copy(&src->profile, &profile);
-    *dst = *src;
-    dst->profile = profile;
+    Comp_Copy_Inputs(src, dst, Comp6_Init, Comp6_Clear_Result);
+    if (!src || !dst) return;
+    (void)Xsect_Copy(&src->profile, &dst->profile);
     dst->tstub_switch = 1;
-    Comp6_Clear_Result(dst);
 }
 
 int Comp6_Write(FILE *file, const Comp6_Rec *rec)

@@ -284,14 +284,9 @@ int Comp7_Check(Comp7_Rec *rec, FILE *doc, int report_all, int msg)
 
 void Comp7_Copy(const Comp7_Rec *src, Comp7_Rec *dst)
 {
-    if (!dst) return;
-    Comp7_Init(dst);
-    if (!src) return;
-    Xsect_Rec profile{};
-    (void)Xsect_Copy(&src->profile, &profile);
-    *dst = *src;
-    dst->profile = profile;
-    Comp7_Clear_Result(dst);
+    Comp_Copy_Inputs(src, dst, Comp7_Init, Comp7_Clear_Result);
+    if (!src || !dst) return;
+    (void)Xsect_Copy(&src->profile, &dst->profile);
 }
 
 int Comp7_Write(FILE *file, const Comp7_Rec *rec)

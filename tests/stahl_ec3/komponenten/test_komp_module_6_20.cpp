@@ -17,20 +17,8 @@ namespace {
 
 using komp_test::Comp_Holder;
 using komp_test::Count;
+using komp_test::Drawn;
 using komp_test::Written;
-
-// The records one call draws into a graphics block of its own.
-template <class F>
-std::string Drawn(F draw)
-{
-    testutil::Doc_Stream plot;
-    Plot_Begin_Window(plot.f, -2000, 2000, 2000, -2000, 0.01, 0.01, 0.0);
-    const size_t header = plot.text().size();
-    draw(plot.f);
-    const std::string text = plot.text().substr(header);
-    Plot_Begin_Window(nullptr, 0, 1, 1, 0, 1, 1, 0.0);
-    return text;
-}
 
 TEST(Comp_Sketch_6_20, Extents)
 {

@@ -51,9 +51,11 @@ void Comp_Sketch_Dashed_Begin(void)
 
 void Comp_Sketch_Dashed_End(void) { Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 0, " ", 0); }
 
-void Comp_Sketch_Arrows_Begin(void)
+void Comp_Sketch_Arrows_Begin(void) { Comp_Sketch_Arrows_Begin_Colour(4); }
+
+void Comp_Sketch_Arrows_Begin_Colour(int colour)
 {
-    Form_Select_Plot_Pen(4);
+    Form_Select_Plot_Pen(colour);
     Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 3);
 }
 

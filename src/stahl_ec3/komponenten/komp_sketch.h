@@ -34,6 +34,8 @@ void Comp_Sketch_Dashed_Begin(void);
 void Comp_Sketch_Dashed_End(void);
 // Force arrows between the two calls are red, drawn with pen 3; black follows.
 void Comp_Sketch_Arrows_Begin(void);
+// The same in another colour (brown, 13, for shear arrows).
+void Comp_Sketch_Arrows_Begin_Colour(int colour);
 void Comp_Sketch_Arrows_End(void);
 
 // The report sketch of component n; scale is the sketch scale 1:n of the

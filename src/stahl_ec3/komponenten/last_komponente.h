@@ -15,11 +15,15 @@
 #include "stahl_ec3/komponenten/komp10.h"
 #include "stahl_ec3/komponenten/komp11.h"
 #include "stahl_ec3/komponenten/komp12.h"
+#include "stahl_ec3/komponenten/komp15.h"
 #include "stahl_ec3/komponenten/komp19.h"
 #include "stahl_ec3/komponenten/komp2.h"
+#include "stahl_ec3/komponenten/komp20.h"
 #include "stahl_ec3/komponenten/komp3.h"
 #include "stahl_ec3/komponenten/komp4.h"
 #include "stahl_ec3/komponenten/komp5.h"
+#include "stahl_ec3/komponenten/komp6.h"
+#include "stahl_ec3/komponenten/komp7.h"
 #include "stahl_ec3/komponenten/komp8.h"
 #include "stahl_ec3/komponenten/komp9.h"
 #include "stahl_ec3/oliprops.h"
@@ -44,14 +48,16 @@ struct Comp_Rec {
     Comp3_Rec comp3;
     Comp4_Rec comp4;
     Comp5_Rec comp5;
-    // The sub-records of components 6 and 7, 15 and 20 join here in number
-    // order with their components.
+    Comp6_Rec comp6;
+    Comp7_Rec comp7;
     Comp8_Rec comp8;
     Comp9_Rec comp9;
     Comp10_Rec comp10;
     Comp11_Rec comp11;
     Comp12_Rec comp12;
+    Comp15_Rec comp15;
     Comp19_Rec comp19;
+    Comp20_Rec comp20;
     Output_Options_Rec options;
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "mtools/moliplot.h"
 #include "nad/nadset.h"
 #include "output/basepath.h"
 #include "output/olidoc.h"
@@ -165,5 +166,33 @@ inline int Count(const std::string &text, const std::string &needle)
 
 // Position of `needle` in `text`, or npos; for order checks.
 inline size_t Pos(const std::string &text, const std::string &needle) { return text.find(needle); }
+
+// A graphics block to draw single views into; the records drawn are the
+// text after the block's header. The plot records go to the block opened
+// last, so one block is open at a time.
+class View_Block {
+public:
+    View_Block()
+    {
+        Plot_Begin_Window(plot_.f, -500, 500, 500, -500, 0.01, 0.01, 0.0);
+        header_ = plot_.text().size();
+    }
+    ~View_Block() { Plot_Begin_Window(nullptr, 0, 1, 1, 0, 1, 1, 0.0); }
+    FILE *f() { return plot_.f; }
+    std::string drawn() { return plot_.text().substr(header_); }
+
+private:
+    testutil::Doc_Stream plot_;
+    size_t header_ = 0;
+};
+
+// The records one call draws into a block of its own.
+template <class F>
+std::string Drawn(F draw)
+{
+    View_Block block;
+    draw(block.f());
+    return block.drawn();
+}
 
 } // namespace komp_test

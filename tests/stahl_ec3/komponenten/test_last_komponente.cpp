@@ -39,8 +39,8 @@ std::string Written(F write)
 
 TEST(Comp_Dispatch, NumbersWithoutComponentAnswerAsUnknown)
 {
-    // 13, 14, 16-18 are no components; 6, 7, 15 and 20 are not part of the program yet.
-    for (int n : {0, 6, 13, 14, 15, 16, 17, 18, 20, 21, -3}) {
+    // 13, 14, 16-18 are no components.
+    for (int n : {0, 13, 14, 16, 17, 18, 21, -3}) {
         SCOPED_TRACE(n);
         Comp_Holder h;
         h.rec.comp19.gamma_M2 = 7.0;

@@ -48,8 +48,8 @@ inline const std::vector<Library_Profile> &Library_Profiles()
 // the name the section completion gives them).
 inline const std::vector<std::pair<const char *, const char *>> &Shipped_Profiles()
 {
-    static const std::vector<std::pair<const char *, const char *>> names = {{"HEB300", "HE300B"},
-                                                                             {"IPE300", "IPE300"}};
+    static const std::vector<std::pair<const char *, const char *>> names = {
+        {"HEB300", "HE300B"}, {"HEB650", "HE650B"}, {"IPE300", "IPE300"}, {"IPE400", "IPE400"}};
     return names;
 }
 

@@ -721,142 +721,143 @@ void check_bolt_rows(const Verify_Context &v, const Bolt_Rows &r, Comp_Load_Rec 
         snprintf(label, sizeof label, "%s╬tSchraubengruppe%s:  ", p, between);
         group(label, r.gov_rows, r.F_gov);
     }
-    // Component 6: F is the force per bolt of the cleat's one row of two bolts;
-    // the row force 2 F meets the resistance of the cleat.
-    void check_cleat(const Verify_Context &v, const Comp6_Rec &c, Comp_Load_Rec &lc, double F)
-    {
-        if (F < -EPS) {
-            if (v.doc)
-                Doc_Printf(v.doc, "╬tF╬\\a,Ed╬r = %.1lf kN < 0  %s\n", F * 0.001,
-                           Nachweis_Verdict(v.doc, false));
+}
+
+// Component 6: F is the force per bolt of the cleat's one row of two bolts;
+// the row force 2 F meets the resistance of the cleat.
+void check_cleat(const Verify_Context &v, const Comp6_Rec &c, Comp_Load_Rec &lc, double F)
+{
+    if (F < -EPS) {
+        if (v.doc)
+            Doc_Printf(v.doc, "╬tF╬\\a,Ed╬r = %.1lf kN < 0  %s\n", F * 0.001, Nachweis_Verdict(v.doc, false));
+        take_utilisation(lc, -1.0);
+        return;
+    }
+    const double F_row = 2.0 * F;
+    if (v.print)
+        Doc_Printf(v.doc, "╬tSchraubenreihe:  F╬\\Ed╬r = 2%sF╬\\a,Ed╬r = %.1lf kN\n", doc_mult_dot,
+                   F_row * 0.001);
+    const std::string lead = std::string(doc_message_prefix) + "╬t";
+    check_generic(v, lc, "F", "", F_row, c.F_a_Rd, lead.c_str());
+}
+
+// Component 20: F0 meets the section haunch-column, F1 the section
+// haunch-beam (the resistance of the web under the haunch flange, which with
+// the angle rule alpha_v <= 45 degrees is never above its value in the plane
+// of the beam flange); each only when the component verifies that section.
+void check_haunch(const Verify_Context &v, const Comp20_Rec &c, Comp_Load_Rec &lc, int index, double F)
+{
+    if (index == 2) return;
+    const bool column = index == 0;
+    if (column ? !c.haunch_column : !c.haunch_beam) return;
+    const double R = column ? c.F_c_f : c.F_c_w;
+    const bool fails = F < -EPS || !(R >= EPS);
+    if (v.doc && (v.print || fails))
+        Doc_Printf(v.doc, "%s╬tAnschnitt %s:  ", doc_message_prefix,
+                   column ? "Voute-Stütze" : "Voute-Träger");
+    check_generic(v, lc, "F", "", F, R, "");
+}
+
+// The resistance of the components whose every force meets one resistance.
+double single_resistance(const Comp_Rec *crec, int n)
+{
+    switch (n) {
+    case 1:
+        return crec->comp1.V_wp_Rd;
+    case 2:
+        return crec->comp2.F_c_wc_Rd;
+    case 3:
+        return crec->comp3.F_t_wc_Rd;
+    case 7:
+        return crec->comp7.F_c_fb_Rd;
+    case 8:
+        return crec->comp8.F_t_wb_Rd;
+    case 10:
+        return crec->comp10.F_tp_Rd;
+    case 12:
+        return crec->comp12.F_b_Rd;
+    case 15:
+        return crec->comp15.F_c_e_Rd;
+    default:
+        return 0.0;
+    }
+}
+
+// The names in the check lines of component 19, the same in every load case:
+// the stresses and strengths of the directional method's two directions and
+// the stress of the plate check.
+struct Weld_Names {
+    std::string stress[2], strength[2];
+    std::string plate_stress;
+};
+
+Weld_Names weld_names(const Verify_Context &v, const Comp19_Rec &c)
+{
+    Weld_Names names;
+    bool has_length = c.weld.l_w >= 0.1;
+    for (int index = 0; index < 2; index++) {
+        const std::string d = std::to_string(index + 1);
+        names.stress[index] =
+            stress_name(v, ("f╬\\" + d + ",w,Ed╬r").c_str(), ("F╬\\" + d + ",w,Ed╬r").c_str(), has_length);
+        names.strength[index] = "f╬\\" + d + "w,d╬r";
+    }
+    names.plate_stress =
+        stress_name(v, "╠╬\\Ed╬r", c.directional ? "F╬\\1,w,Ed╬r" : "F╬\\w,Ed╬r", has_length);
+    return names;
+}
+
+// Component 19: force `index` (0, 1, 2) of a load case.
+void check_weld(const Verify_Context &v, const Comp19_Rec &c, const Weld_Names &names, Comp_Load_Rec &lc,
+                int index, double F)
+{
+    bool has_length = c.weld.l_w >= 0.1;
+    if (!c.directional) {
+        // The simplified method checks F0 and F2 against the weld resistance.
+        if (index == 1) return;
+        double E = std::fabs(F);
+        if (!has_length) E *= 100.0; // N per cm to N per metre, the unit of the resistance
+        double R = c.F_w_Rd;
+        if (R < EPS) {
+            if (v.doc) Doc_Printf(v.doc, "╬tF╬\\Rd╬r ¾ 0  %s\n", Nachweis_Verdict(v.doc, false));
             take_utilisation(lc, -1.0);
             return;
         }
-        const double F_row = 2.0 * F;
-        if (v.print)
-            Doc_Printf(v.doc, "╬tSchraubenreihe:  F╬\\Ed╬r = 2%sF╬\\a,Ed╬r = %.1lf kN\n", doc_mult_dot,
-                       F_row * 0.001);
-        const std::string lead = std::string(doc_message_prefix) + "╬t";
-        check_generic(v, lc, "F", "", F_row, c.F_a_Rd, lead.c_str());
+        const double u = has_length ? check_line(v, "F╬\\Ed╬r", "F╬\\Rd╬r", "%.1lf kN", 0.001, E, R)
+                                    : check_line(v, "F╬\\Ed╬r", "F╬\\Rd╬r", "%.1lf kN/cm", 0.00001, E, R);
+        take_utilisation(lc, u);
+        return;
     }
-
-    // Component 20: F0 meets the section haunch-column, F1 the section
-    // haunch-beam (the resistance of the web under the haunch flange, which with
-    // the angle rule alpha_v <= 45 degrees is never above its value in the plane
-    // of the beam flange); each only when the component verifies that section.
-    void check_haunch(const Verify_Context &v, const Comp20_Rec &c, Comp_Load_Rec &lc, int index, double F)
-    {
-        if (index == 2) return;
-        const bool column = index == 0;
-        if (column ? !c.haunch_column : !c.haunch_beam) return;
-        const double R = column ? c.F_c_f : c.F_c_w;
-        const bool fails = F < -EPS || !(R >= EPS);
-        if (v.doc && (v.print || fails))
-            Doc_Printf(v.doc, "%s╬tAnschnitt %s:  ", doc_message_prefix,
-                       column ? "Voute-Stütze" : "Voute-Träger");
-        check_generic(v, lc, "F", "", F, R, "");
+    // Directional method: F0 and F1 are the weld forces of the two directions,
+    // each against the strength of its direction; F2 has none.
+    double strength = index == 0 ? c.f1w_d : index == 1 ? c.f2w_d : 0.0;
+    if (strength < EPS) {
+        if (v.doc) Doc_Printf(v.doc, "╬tf╬\\w,Rd╬r ¾ 0  %s\n", Nachweis_Verdict(v.doc, false));
+        take_utilisation(lc, -1.0);
+        return;
     }
+    double l_w = c.weld.l_w > 0.1 ? c.weld.l_w : 10.0;
+    double area = l_w * c.weld.a;
+    double f = area > 0.0 ? std::fabs(F) / area : 0.0;
+    take_utilisation(lc, check_line(v, names.stress[index].c_str(), names.strength[index].c_str(),
+                                    "%.2lf kN/cm²", 0.1, f, strength));
+}
 
-    // The resistance of the components whose every force meets one resistance.
-    double single_resistance(const Comp_Rec *crec, int n)
-    {
-        switch (n) {
-        case 1:
-            return crec->comp1.V_wp_Rd;
-        case 2:
-            return crec->comp2.F_c_wc_Rd;
-        case 3:
-            return crec->comp3.F_t_wc_Rd;
-        case 7:
-            return crec->comp7.F_c_fb_Rd;
-        case 8:
-            return crec->comp8.F_t_wb_Rd;
-        case 10:
-            return crec->comp10.F_tp_Rd;
-        case 12:
-            return crec->comp12.F_b_Rd;
-        case 15:
-            return crec->comp15.F_c_e_Rd;
-        default:
-            return 0.0;
-        }
+// Component 19, condition 3 of a fully penetrated butt weld: the stress of
+// the larger weld force against the design strength of the weaker plate.
+void check_weld_plate(const Verify_Context &v, const Comp19_Rec &c, const Weld_Names &names,
+                      Comp_Load_Rec &lc, double F)
+{
+    if (c.f3_d < EPS) {
+        if (v.doc) Doc_Printf(v.doc, "╬tf╬\\y,d╬r ¾ 0  %s\n", Nachweis_Verdict(v.doc, false));
+        take_utilisation(lc, -1.0);
+        return;
     }
-
-    // The names in the check lines of component 19, the same in every load case:
-    // the stresses and strengths of the directional method's two directions and
-    // the stress of the plate check.
-    struct Weld_Names {
-        std::string stress[2], strength[2];
-        std::string plate_stress;
-    };
-
-    Weld_Names weld_names(const Verify_Context &v, const Comp19_Rec &c)
-    {
-        Weld_Names names;
-        bool has_length = c.weld.l_w >= 0.1;
-        for (int index = 0; index < 2; index++) {
-            const std::string d = std::to_string(index + 1);
-            names.stress[index] = stress_name(v, ("f╬\\" + d + ",w,Ed╬r").c_str(),
-                                              ("F╬\\" + d + ",w,Ed╬r").c_str(), has_length);
-            names.strength[index] = "f╬\\" + d + "w,d╬r";
-        }
-        names.plate_stress =
-            stress_name(v, "╠╬\\Ed╬r", c.directional ? "F╬\\1,w,Ed╬r" : "F╬\\w,Ed╬r", has_length);
-        return names;
-    }
-
-    // Component 19: force `index` (0, 1, 2) of a load case.
-    void check_weld(const Verify_Context &v, const Comp19_Rec &c, const Weld_Names &names, Comp_Load_Rec &lc,
-                    int index, double F)
-    {
-        bool has_length = c.weld.l_w >= 0.1;
-        if (!c.directional) {
-            // The simplified method checks F0 and F2 against the weld resistance.
-            if (index == 1) return;
-            double E = std::fabs(F);
-            if (!has_length) E *= 100.0; // N per cm to N per metre, the unit of the resistance
-            double R = c.F_w_Rd;
-            if (R < EPS) {
-                if (v.doc) Doc_Printf(v.doc, "╬tF╬\\Rd╬r ¾ 0  %s\n", Nachweis_Verdict(v.doc, false));
-                take_utilisation(lc, -1.0);
-                return;
-            }
-            const double u = has_length ? check_line(v, "F╬\\Ed╬r", "F╬\\Rd╬r", "%.1lf kN", 0.001, E, R)
-                                        : check_line(v, "F╬\\Ed╬r", "F╬\\Rd╬r", "%.1lf kN/cm", 0.00001, E, R);
-            take_utilisation(lc, u);
-            return;
-        }
-        // Directional method: F0 and F1 are the weld forces of the two directions,
-        // each against the strength of its direction; F2 has none.
-        double strength = index == 0 ? c.f1w_d : index == 1 ? c.f2w_d : 0.0;
-        if (strength < EPS) {
-            if (v.doc) Doc_Printf(v.doc, "╬tf╬\\w,Rd╬r ¾ 0  %s\n", Nachweis_Verdict(v.doc, false));
-            take_utilisation(lc, -1.0);
-            return;
-        }
-        double l_w = c.weld.l_w > 0.1 ? c.weld.l_w : 10.0;
-        double area = l_w * c.weld.a;
-        double f = area > 0.0 ? std::fabs(F) / area : 0.0;
-        take_utilisation(lc, check_line(v, names.stress[index].c_str(), names.strength[index].c_str(),
-                                        "%.2lf kN/cm²", 0.1, f, strength));
-    }
-
-    // Component 19, condition 3 of a fully penetrated butt weld: the stress of
-    // the larger weld force against the design strength of the weaker plate.
-    void check_weld_plate(const Verify_Context &v, const Comp19_Rec &c, const Weld_Names &names,
-                          Comp_Load_Rec &lc, double F)
-    {
-        if (c.f3_d < EPS) {
-            if (v.doc) Doc_Printf(v.doc, "╬tf╬\\y,d╬r ¾ 0  %s\n", Nachweis_Verdict(v.doc, false));
-            take_utilisation(lc, -1.0);
-            return;
-        }
-        double l_w = c.weld.l_w > 0.1 ? c.weld.l_w : 10.0;
-        double area = l_w * c.weld.a;
-        double f = area > 0.0 ? std::fabs(F) / area : 0.0;
-        take_utilisation(
-            lc, check_line(v, names.plate_stress.c_str(), "f╬\\y,d╬r", "%.2lf kN/cm²", 0.1, f, c.f3_d));
-    }
+    double l_w = c.weld.l_w > 0.1 ? c.weld.l_w : 10.0;
+    double area = l_w * c.weld.a;
+    double f = area > 0.0 ? std::fabs(F) / area : 0.0;
+    take_utilisation(lc,
+                     check_line(v, names.plate_stress.c_str(), "f╬\\y,d╬r", "%.2lf kN/cm²", 0.1, f, c.f3_d));
+}
 
 } // namespace
 

@@ -24,6 +24,7 @@
 extern char **environ;
 
 int refresh_mode = 0;
+int import_mode = 0;
 
 namespace {
 

@@ -42,6 +42,11 @@ void KIVSetStdioFctPtr(const Stdio_Fct_Tab *tab);
 // desktop stand-in owns the flag because every message box consults it.
 extern int refresh_mode;
 
+// Program-wide flag: set while a sibling program's exchange data are read;
+// it changes the wording of version warnings. The calculation modules read
+// it too, so it lives beside refresh_mode.
+extern int import_mode;
+
 // Largest path text the stand-in builds (mapped paths, found names).
 constexpr int KIV_PATH_MAX = 4096;
 

@@ -20,7 +20,6 @@ char plot_file_name_b[AXIAL_NAME_SIZE];
 char plot_file_name_c[AXIAL_NAME_SIZE];
 char exec_path[KIV_PATH_MAX];
 char private_data_path[KIV_PATH_MAX];
-int import_mode;
 
 namespace {
 

@@ -1,0 +1,51 @@
+// The cover-plate splice of the tests, filled as this program fills the
+// joint record: two flat bars 200 x 20 mm (S235) butted with a gap of 10 mm,
+// joined by cover plates 2 x 200 x 12 mm, length 330 mm, M20 8.8 bolts, in
+// each bar 2 rows of 2 bolts: e1 = 40, p1 = 70, e2 = 50, p2 = 100 mm.
+#pragma once
+
+#include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/anschluss/korrektur.h"
+#include "stahl_ec3/elements/bolttab.h"
+
+namespace splice_test {
+
+inline void Set_Flat_Bar(Xsect_Rec &s, double h, double t)
+{
+    Xsect_Init(&s);
+    s.source = XSECT_SOURCE_PARAM;
+    s.type = XSECT_FLAT;
+    s.h = h;
+    s.t_w = t;
+}
+
+inline void Fill_Splice(Joint_Rec &j)
+{
+    Joint_Init(&j);
+    Joint_Geom_Rec &g = j.geom;
+    Set_Flat_Bar(g.side[0].section, 200.0, 20.0);
+    Set_Flat_Bar(g.side[1].section, 200.0, 20.0);
+    j.bolt.size_index = 6;  // M20
+    j.bolt.class_index = 5; // 8.8
+    Splice_Plate_Group_Rec &web = g.plate_group[1];
+    web.has_outer_plates = 1;
+    web.has_inner_plates = 0;
+    web.outer_plate.t = 12.0;
+    web.outer_plate.b = 200.0;
+    web.outer_plate.l = 330.0;
+    Splice_Bolt_Pattern_Rec &p = web.bolts_left;
+    p.rows = 2;
+    p.per_row = 2;
+    p.e1 = 40.0;
+    p.p1 = 70.0;
+    p.e2 = 50.0;
+    p.p2 = 100.0;
+    p.thread_in_shear_plane = 1;
+    Splice_Copy_Bolt_Pattern(&web.bolts_left, &web.bolts_right);
+    g.splice_gap = 10.0;
+    g.splice_no_axis_offset = 1;
+    g.splice_plate_centring = 1;
+    Joint_Derive_Values(&j);
+}
+
+} // namespace splice_test

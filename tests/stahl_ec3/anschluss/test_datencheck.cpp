@@ -1,0 +1,188 @@
+// Input check of the cover-plate splice: corrections, messages, derived
+// distances against EN 1993-1-8 Table 3.3.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "splice_fixture.h"
+#include "stahl_ec3/anschluss/datencheck.h"
+#include "testutil.h"
+
+using testutil::Contains;
+
+namespace {
+
+struct SpliceCheck : ::testing::Test {
+    Joint_Rec joint{};
+    Joint_Geom_Rec &g = joint.geom;
+    void SetUp() override
+    {
+        splice_test::Fill_Splice(joint);
+        testutil::Take_Message_Boxes();
+    }
+    void TearDown() override { Joint_Free(&joint); }
+    // The check with a report at the standard level; returns the text.
+    std::string Check(int &result, int show_boxes = 0)
+    {
+        testutil::Doc_Capture doc;
+        result = Joint_Check_Data(&g, 0, doc.stream(), 1, show_boxes);
+        return doc.text();
+    }
+};
+
+} // namespace
+
+// The splice as given keeps every rule. Derived distances by hand:
+// plate length l = 330, gap 10, u = e1 + (rows - 1) p1 = 40 + 70 = 110;
+// e11 = (l - gap)/2 - u = 160 - 110 = 50; w1 = l - 2u = 110;
+// e22 = b - e2 - (per_row - 1) p2 = 200 - 50 - 100 = 50.
+// Table 3.3 with d0 = 22 mm (M20): e1, e2 >= 1.2 d0 = 26.4; p1 >= 2.2 d0 =
+// 48.4; p2 >= 2.4 d0 = 52.8; maxima with t = min(12, 20) = 12 mm:
+// e <= 4t + 40 = 88, p <= min(14t, 200) = 168.
+TEST_F(SpliceCheck, GivenSpliceKeepsTheRulesAndDerivesItsDistances)
+{
+    int result = -1;
+    const std::string text = Check(result);
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_TRUE(Contains(text, "Datencheck")) << text;
+    EXPECT_TRUE(Contains(text, "Schraubenabstände")) << text;
+    EXPECT_FALSE(Contains(text, "überprüfen")) << text;
+    EXPECT_TRUE(Contains(text, "e╬\\1╬r = 40.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm")) << text;
+    EXPECT_TRUE(Contains(text, "p╬\\2╬r = 100.0 mm > 2.4╬/.╬rd╬\\0╬r = 52.8 mm")) << text;
+    EXPECT_TRUE(Contains(text, "p╬\\1╬r = 110.0 mm > 2.2╬/.╬rd╬\\0╬r = 48.4 mm")) << text; // w1
+    const Splice_Plate_Group_Rec &web = g.plate_group[1];
+    EXPECT_DOUBLE_EQ(web.bolts_left.e11, 50.0);
+    EXPECT_DOUBLE_EQ(web.bolts_right.e11, 50.0);
+    EXPECT_DOUBLE_EQ(web.w1, 110.0);
+    EXPECT_DOUBLE_EQ(web.bolts_left.e22, 50.0);
+    EXPECT_DOUBLE_EQ(web.bolts_right.e22, 50.0);
+    // Flat bars: no flange groups, the web group's inner plates off.
+    EXPECT_EQ(g.plate_group[0].has_outer_plates, 0);
+    EXPECT_EQ(g.plate_group[2].has_outer_plates, 0);
+    EXPECT_EQ(web.has_inner_plates, 0);
+}
+
+// Each case breaks one Table 3.3 minimum of the bars' bolts (d0 = 22 mm).
+TEST_F(SpliceCheck, DistanceBelowItsMinimumIsAnError)
+{
+    struct Case {
+        const char *what;
+        std::function<void(Splice_Bolt_Pattern_Rec &)> change;
+    };
+    const Case cases[] = {
+        {"e1 = 26 < 26.4", [](Splice_Bolt_Pattern_Rec &p) { p.e1 = 26.0; }},
+        {"e2 = 26 < 26.4 (e22 = 200 - 26 - 100 = 74)", [](Splice_Bolt_Pattern_Rec &p) { p.e2 = 26.0; }},
+        {"p1 = 48 < 48.4", [](Splice_Bolt_Pattern_Rec &p) { p.p1 = 48.0; }},
+        {"p2 = 52 < 52.8 (e22 = 98 > 88 too)", [](Splice_Bolt_Pattern_Rec &p) { p.p2 = 52.0; }},
+    };
+    for (const Case &c : cases) {
+        splice_test::Fill_Splice(joint);
+        Splice_Plate_Group_Rec &web = g.plate_group[1];
+        c.change(web.bolts_left);
+        Splice_Copy_Bolt_Pattern(&web.bolts_left, &web.bolts_right);
+        int result = -1;
+        const std::string text = Check(result, 1);
+        EXPECT_EQ(result, 1) << c.what;
+        EXPECT_TRUE(Contains(text, "Minimale Rand- und Lochabstände müssen immer eingehalten werden"))
+            << c.what;
+        EXPECT_TRUE(Contains(text, "Schraubenabstände überprüfen")) << c.what;
+        const auto boxes = testutil::Take_Message_Boxes();
+        EXPECT_NE(std::find(boxes.begin(), boxes.end(), "Schraubenabstände überprüfen !"), boxes.end())
+            << c.what;
+    }
+}
+
+// e11 = (l - gap)/2 - u: a plate of 280 mm leaves (280 - 10)/2 - 110 = 25 mm
+// < 26.4 mm to the bar end.
+TEST_F(SpliceCheck, ShortCoverPlateBreaksTheEndDistanceAtTheBarEnd)
+{
+    g.plate_group[1].outer_plate.l = 280.0;
+    int result = -1;
+    const std::string text = Check(result);
+    EXPECT_EQ(result, 1) << text;
+    EXPECT_DOUBLE_EQ(g.plate_group[1].bolts_left.e11, 25.0);
+}
+
+// The room of the web plate on a flat bar is its height: 200 mm.
+TEST_F(SpliceCheck, CoverPlateWiderThanTheBarIsRefused)
+{
+    g.plate_group[1].outer_plate.b = 210.0;
+    int result = -1;
+    const std::string text = Check(result, 1);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Contains(text, "Breite der Lasche 210.0 mm > max b = 200.0 mm")) << text;
+    const auto boxes = testutil::Take_Message_Boxes();
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "Lasche zu breit !"), boxes.end());
+}
+
+TEST_F(SpliceCheck, NoCoverPlatesIsAnError)
+{
+    // Flange groups of flat bars are switched off: they do not count.
+    Splice_Set_Plate_Group_Defaults(&g.plate_group[0], 0);
+    g.plate_group[1].has_outer_plates = 0;
+    int result = -1;
+    const std::string text = Check(result, 1);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Contains(text, "Laschenstoß: keine Laschen vorhanden!")) << text;
+    EXPECT_EQ(g.plate_group[0].has_outer_plates, 0);
+    const auto boxes = testutil::Take_Message_Boxes();
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "Laschenstoß: keine Laschen vorhanden!"), boxes.end());
+}
+
+// Silent corrections: the gap is at most 20 mm, strict spacing becomes the
+// warning mode, a splice has no inclination, contact is off for flat bars.
+TEST_F(SpliceCheck, CorrectionsAreSilentAndStay)
+{
+    g.splice_gap = 25.0;
+    g.check_bolt_spacing = 2;
+    g.side[0].incl_deg = 30.0;
+    g.splice_contact = 1;
+    g.splice_axis_offset = 7.0;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 0, 0), 0);
+    EXPECT_EQ(g.splice_gap, 20.0);
+    EXPECT_EQ(g.check_bolt_spacing, 1);
+    EXPECT_EQ(g.side[0].incl_deg, 0.0);
+    EXPECT_EQ(g.splice_contact, 0);
+    EXPECT_EQ(g.splice_axis_offset, 0.0); // the system lines coincide
+    EXPECT_EQ(g.splice_plate_offset, 0.0);
+    EXPECT_TRUE(testutil::Take_Message_Boxes().empty());
+}
+
+// An angle is no splice beam; both kinds are named in the refusal.
+TEST_F(SpliceCheck, AngleBeamIsRefusedWithTheAllowedKinds)
+{
+    Xsect_Rec &right = g.side[1].section;
+    right.type = XSECT_ANGLE;
+    right.b_fo = 100.0;
+    right.t_fo = 10.0;
+    int result = -1;
+    const std::string text = Check(result);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(
+        Contains(text, "Trägerprofil rechts: Es sind nur Doppel-T-Profile und Flachstähle zugelassen!"))
+        << text;
+}
+
+TEST(AllowedKinds, EmptyListsAndKindsWithoutName)
+{
+    Xsect_Rec s;
+    splice_test::Set_Flat_Bar(s, 100.0, 10.0);
+    const int empty[] = {-1};
+    const int hollow[] = {9, -1};
+    const int column[] = {4, -1};
+    EXPECT_EQ(Joint_Report_Allowed_Choices(&s, empty, nullptr, 0, ""), 0);
+    EXPECT_EQ(Joint_Check_Allowed_Kinds(&s, empty, nullptr, 0, ""), 1);
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Joint_Report_Allowed_Choices(&s, hollow, doc.stream(), 1, "X: "), 1);
+    EXPECT_EQ(doc.text(), "");
+    EXPECT_TRUE(testutil::Take_Message_Boxes().empty());
+    testutil::Doc_Capture doc2;
+    EXPECT_EQ(Joint_Report_Allowed_Choices(&s, column, doc2.stream(), 0, "Stützenprofil: "), 1);
+    EXPECT_TRUE(Contains(doc2.text(), "Stützenprofil: Es sind nur Doppel-T-Profile zugelassen!"));
+    // An allowed section is completed: z_s of the 100 mm bar is 50 mm.
+    const int flat[] = {1, -1};
+    EXPECT_EQ(Joint_Report_Allowed_Choices(&s, flat, nullptr, 0, ""), 0);
+    EXPECT_DOUBLE_EQ(s.z_s, 50.0);
+}

@@ -201,6 +201,15 @@ struct Joint_Rec {
     Joint_Load_Tab loads;
     Output_Options_Rec out_opts;
     Joint_Result_Rec *results; // owned by the driver
+    // Summary of the last calculation (the driver folds the results into it).
+    double max_utilisation;
+    double min_s_j[2];
+    double s_j_ini_at_min[2];
+    double phi_j_at_min[2];
+    int governing_case; // 1-based; -1 none
+    int calc_failed;
+    int verify_requested;  // working copy only
+    int loaded_case_count; // working copy only
 };
 
 // The default component mask: components 1-8, 10-12, 19 and 20 (0xC0EFF).

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "stahl_ec3/anschluss/ergebnis.h"
 #include "stahl_ec3/anschluss/laschen.h"
 #include "stahl_ec3/anschluss/last_anschluss.h"
 #include "stahl_ec3/elements/bolt.h"
@@ -165,8 +166,6 @@ struct Joint_Geom_Rec {
     int common_bolt;
 };
 
-struct Joint_Result_Rec;
-
 struct Joint_Rec {
     int further_settings;
     Matl_Gamma_Rec gamma;
@@ -200,16 +199,16 @@ struct Joint_Rec {
     Joint_Geom_Rec geom;
     Joint_Load_Tab loads;
     Output_Options_Rec out_opts;
-    Joint_Result_Rec *results; // owned by the driver
-    // Summary of the last calculation (the driver folds the results into it).
+    Joint_Result_Rec *results; // loads.count entries, owned by the driver
+    // Governing values of the driver.
     double max_utilisation;
     double min_s_j[2];
     double s_j_ini_at_min[2];
     double phi_j_at_min[2];
     int governing_case; // 1-based; -1 none
     int calc_failed;
-    int verify_requested;  // working copy only
-    int loaded_case_count; // working copy only
+    int verify_requested;
+    int loaded_case_count;
 };
 
 // The default component mask: components 1-8, 10-12, 19 and 20 (0xC0EFF).

@@ -4,8 +4,6 @@
 // a computable result. Forces in N, moments in N·mm.
 #pragma once
 
-#include "stahl_ec3/anschluss/anschluss.h"
-
 // Bit of `flags`: the verification method is not applicable to the case.
 constexpr int JOINT_FLAG_METHOD_NOT_APPLICABLE = 0x100000;
 constexpr int JOINT_FLAG_ELASTIC_TENSION_ZONE = 0x200000;
@@ -73,11 +71,3 @@ struct Joint_Result_Rec {
     double u_case;
     int case_flags;
 };
-
-// governing_case -1, every other summary field 0.
-void Joint_Reset_Summary(Joint_Rec *joint);
-// Frees the record's result array and gives it a zero-filled one of
-// max(load count, 1) entries (the load count is raised to 1 when below);
-// out of memory ends the program.
-void Joint_Alloc_Results(Joint_Rec *joint);
-void Joint_Free_Results(Joint_Rec *joint);

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "stahl_ec3/anschluss/ergebnis.h"
+#include "stahl_ec3/anschluss/anschluss.h"
 
 // Stresses of the cut section of beam `side` (0 left, 1 right) or, with
 // plates 1, of one web cover plate, for N (N, tension positive) and M_y

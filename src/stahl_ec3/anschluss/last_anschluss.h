@@ -41,6 +41,11 @@ void Joint_Load_Copy_Array(Joint_Load_Tab *tab, int source_type, int target_kind
 int Joint_Load_Has_Value(const Joint_Load_Tab *tab, int i);
 void Joint_Load_Remove_Empty(Joint_Load_Tab *tab);
 
+struct Joint_Rec;
+// The internal forces of the load cases in the input echo: lines for up to
+// four cases, a table from five on; `level` is the result detail level.
+void Joint_Load_Print(const Joint_Rec *joint, FILE *stream, int level);
+
 // The load section of the joint data file (version 6); 0 ok, 1 failure.
 [[nodiscard]] int Joint_Load_Write(FILE *stream, Joint_Load_Tab *tab);
 [[nodiscard]] int Joint_Load_Read(FILE *stream, Joint_Load_Tab *tab);

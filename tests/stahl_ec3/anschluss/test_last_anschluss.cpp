@@ -92,3 +92,86 @@ TEST_F(LoadTable, CopyIsIndependentAndCopyArrayFillsFromActiveType)
     EXPECT_STREQ(tab.face[1].name, "");
     EXPECT_EQ(tab.face[1].n_b, 0.0);
 }
+
+// ---------------------------------------------------------------------------
+// The internal-forces report of the splice (joint state 1, node forces).
+
+#include "stahl_ec3/anschluss/anschluss.h"
+#include "testutil.h"
+
+namespace {
+
+struct LoadReport : ::testing::Test {
+    Joint_Rec joint{};
+    Joint_Result_Rec results[6]{};
+    void SetUp() override { Joint_Init(&joint); }
+    void TearDown() override { Joint_Free(&joint); }
+    void Cases(int n)
+    {
+        Joint_Load_Alloc(&joint.loads, n, JOINT_LOADS_NODE);
+        for (int i = 0; i < n; i++) joint.loads.node[i].n_b = -100e3 * (i + 1);
+    }
+};
+
+} // namespace
+
+TEST_F(LoadReport, OneCaseWithoutValuePrintsNothing)
+{
+    testutil::Doc_Capture doc;
+    Joint_Load_Print(&joint, doc.stream(), 1);
+    EXPECT_EQ(doc.raw(), "");
+}
+
+// Up to four cases: one line each; N = -150 kN from -150000 N; U beside the
+// forces of the beam once results exist; a case without loads keeps only its
+// number; a blank name is no name.
+TEST_F(LoadReport, FourCasesAreLines)
+{
+    Cases(3);
+    std::strcpy(joint.loads.node[0].name, "Eigengewicht");
+    joint.loads.node[0].n_b = -150e3;
+    std::strcpy(joint.loads.node[1].name, "   ");
+    joint.loads.node[2].n_b = 0.0;
+    results[0].u_case = 0.512;
+    joint.results = results;
+    joint.out_opts.explanatory = 0;
+    testutil::Doc_Capture doc;
+    Joint_Load_Print(&joint, doc.stream(), 1);
+    joint.results = nullptr;
+    const std::string text = doc.text();
+    EXPECT_TRUE(testutil::Contains(text, "╬HSchnittgrößen im Schnittpunkt der Systemachsen\n")) << text;
+    EXPECT_TRUE(testutil::Contains(text, "Lk 1: ╬t")) << text;
+    EXPECT_TRUE(testutil::Contains(text, "Eigengewicht")) << text;
+    EXPECT_TRUE(testutil::Contains(text, " ╬tN╬\\j,b,Ed╬r = -150.00 kN  U = 0.512\n")) << text;
+    EXPECT_TRUE(testutil::Contains(text, "Lk 2: ╬tN╬\\j,b,Ed╬r = -200.00 kN  \n")) << text;
+    EXPECT_TRUE(testutil::Contains(text, "Lk 3:\n")) << text;
+    EXPECT_FALSE(testutil::Contains(text, "#SHOWTABLE"));
+}
+
+// Five cases: a table with the N column of the beam only, U, and the names.
+TEST_F(LoadReport, FiveCasesAreATable)
+{
+    Cases(5);
+    std::strcpy(joint.loads.node[4].name, "LK 5");
+    for (int i = 0; i < 5; i++) results[i].u_case = 0.1 * (i + 1);
+    results[1].u_case = 0.0;
+    joint.results = results;
+    joint.out_opts.explanatory = 1;
+    testutil::Doc_Capture doc;
+    Joint_Load_Print(&joint, doc.stream(), 3);
+    joint.results = nullptr;
+    const std::string raw = doc.raw();
+    EXPECT_TRUE(testutil::Contains(raw, "kos_lasten_1")) << raw;
+    EXPECT_TRUE(testutil::Contains(raw, "schweissnaht_1")) << raw;
+    // Rows: " %-4d", "%9.2lf " per value, "%9.3lf " for U, the name.
+    // One N column and U: boundaries 10·1 + 4.5 = 14.5 and 10·2 + 4.5 = 24.5.
+    EXPECT_TRUE(testutil::Contains(
+        raw, "#SHOWTABLE\n0 0 1\n N╬\\j,b,Ed╬r: Schnittgrößen nach der Vorzeichenregel der "
+             "Statik\n1 1 -1 -1 8\n4.4 4.6 14.5 14.5 14.5 14.5 14.5 24.5\n"))
+        << raw;
+    EXPECT_TRUE(testutil::Contains(raw, " Lk    N╬\\j,b,Ed╬r      U    \n --       kN             \n"))
+        << raw;
+    EXPECT_TRUE(testutil::Contains(raw, " 1     -100.00     0.100 \n")) << raw;
+    EXPECT_TRUE(testutil::Contains(raw, " 2     -200.00      ---  \n")) << raw;
+    EXPECT_TRUE(testutil::Contains(raw, " 5     -500.00     0.500   LK 5\n#END_OF_TEXT\n")) << raw;
+}

@@ -1,5 +1,5 @@
 // Result array and summary of the moment-joint module.
-#include "stahl_ec3/anschluss/ergebnis.h"
+#include "stahl_ec3/anschluss/ergebnis_joint.h"
 
 #include "output/basepath.h"
 #include "ui/textfile.h"
@@ -21,7 +21,7 @@ void Joint_Free_Results(Joint_Rec *joint)
 void Joint_Alloc_Results(Joint_Rec *joint)
 {
     Joint_Free_Results(joint);
-    if (joint->loads.count < 1) joint->loads.count = 1;
+    if (joint->loads.count < 1) Joint_Load_Alloc(&joint->loads, 1, joint->loads.type);
     void *block = Util_Calloc("nchw_anschluss", 38, "results", static_cast<size_t>(joint->loads.count),
                               sizeof(Joint_Result_Rec));
     if (!block) Dlg_Out_Of_Memory();

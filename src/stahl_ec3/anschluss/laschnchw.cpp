@@ -339,7 +339,11 @@ int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D)
         web.u_tau = tau / tau_Rd;
         web.u_sigma_v = sigma_v / sigma_Rd;
         web.u_stresses = Nachweis_Round_U(std::max({web.u_sigma, web.u_tau, web.u_sigma_v}));
-        if (!(sigma_Rd > 0.001)) web.u_stresses = -1.0;
+        if (!(sigma_Rd > 0.001 && std::isfinite(sigma_Rd))) {
+            // A partial factor or strength of 0 leaves no resistance: the beam fails.
+            Doc_Print_Calc_Error(out, "╠╬\\Rd╬r");
+            return 1;
+        }
         if (out) {
             Doc_Printf(out, "%s╬HTräger╬r\n%sNachweis: ", doc_message_prefix, doc_message_prefix);
             Nachweis_Print_Check(
@@ -371,6 +375,10 @@ int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D)
         }
         const Plate_Rec &p = grp.outer_plate;
         const double sigma_Rd = p.material.f_y / j.gamma.gamma_M0, tau_Rd = sigma_Rd / std::sqrt(3.0);
+        if (!(sigma_Rd > 0.001 && std::isfinite(sigma_Rd))) {
+            Doc_Print_Calc_Error(out, "╠╬\\Rd╬r");
+            return 1;
+        }
         const double sigma = std::fabs(ps.sigma_web), tau = std::fabs(wf.V / 2) / (p.b * p.t);
         const double sigma_v = tau > 0.001 && sigma > 0.001 ? std::sqrt(3 * tau * tau + sigma * sigma) : 0.0;
         const double u = std::max({sigma / sigma_Rd, tau / tau_Rd, sigma_v / sigma_Rd});

@@ -5,6 +5,7 @@
 #include "output/basepath.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/anschluss/anschluss_datei.h"
 #include "stahl_ec3/gelenkanschl/gelenkfile.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialmod.h"
@@ -76,6 +77,14 @@ int Axial_Export_Hinge(Hinge_Rec *hrec)
         return Hinge_Write_Datafile(file, static_cast<Hinge_Rec *>(const_cast<void *>(module_rec)));
     };
     return Axial_Export_Module_File(axial_exchange_name_hinge, writer, hrec);
+}
+
+int Axial_Export_Joint(Joint_Rec *jrec)
+{
+    auto writer = [](FILE *file, const void *module_rec) {
+        return Joint_Write_Data(file, static_cast<Joint_Rec *>(const_cast<void *>(module_rec)));
+    };
+    return Axial_Export_Module_File(axial_exchange_name_joint, writer, jrec);
 }
 
 int Axial_Export_Comp19(Comp_Rec *crec)

@@ -3,9 +3,14 @@
 #include "stahl_ec3/zugverb/axialmod.h"
 
 #include "output/basepath.h"
+#include "stahl_ec3/anschluss/datencheck.h"
+#include "stahl_ec3/anschluss/ergebnis_joint.h"
+#include "stahl_ec3/anschluss/korrektur.h"
+#include "stahl_ec3/anschluss/nchw_anschluss.h"
 #include "stahl_ec3/gelenkanschl/gelenkcheck.h"
 #include "stahl_ec3/gelenkanschl/nchw_gelenkanschl.h"
 #include "stahl_ec3/sections/xsectcomp.h"
+#include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/zugverb/axialout.h"
 #include "ui/textfile.h"
 
@@ -148,10 +153,83 @@ void Axial_Result_Pass_Type0(Axial_Rec *rec, FILE *doc)
                            [h](int j) { return h->results[j].u_conn[HINGE_RIGHT]; });
 }
 
-// Type 1: moment-joint module as a cover-plate splice. Not built in.
-int Axial_Fill_Type1(const Axial_Rec *) { return 0; }
-void Axial_Input_Pass_Type1(FILE *) {}
-void Axial_Result_Pass_Type1(Axial_Rec *, FILE *) {}
+// Type 1: the moment-joint module as a cover-plate splice of two equal flat
+// bars (plate 2) with a cover plate (plate 1) on each face, bolted to both
+// bars with the same pattern.
+
+Joint_Rec axial_joint_rec;
+
+int Axial_Fill_Type1(const Axial_Rec *rec)
+{
+    Joint_Rec *j = &axial_joint_rec;
+    Joint_Free_Results(j);
+    Joint_Init(j);
+    Matl_Gamma_Copy(&rec->partial_factors, &j->gamma);
+    j->same_material = 1;
+    Matl_Copy(&rec->material, &j->material);
+    j->same_bolt = 1;
+    Bolt_Copy(&rec->bolt, &j->bolt);
+    j->verify_profile_welds = 0;
+    j->check_buckling = 0;
+    j->check_stiffeners = 0;
+    Joint_Geom_Rec &g = j->geom;
+    g.state = JOINT_BEAM_SPLICE;
+    g.check_bolt_spacing = rec->check_bolt_spacing;
+    g.side[0].conn_type = JOINT_CONN_COVER_PLATES;
+    Plate_Rec bar = rec->plate_2;
+    Matl_Copy(&rec->material, &bar.material);
+    (void)Xsect_Set_Flat_From_Plate(&bar, &g.side[0].section); // the input check reports
+    Xsect_Copy(&g.side[0].section, &g.side[1].section);
+    Splice_Plate_Group_Rec &web = g.plate_group[1];
+    web.has_outer_plates = 1;
+    web.has_inner_plates = 0;
+    Plate_Copy(&rec->plate_1, &web.outer_plate);
+    Splice_Bolt_Pattern_Rec &p = web.bolts_left;
+    Bolt_Copy(&rec->bolt, &p.bolt);
+    p.thread_in_shear_plane = rec->thread_in_shear_plane ? 1 : 0;
+    p.rows = rec->bolts_along;
+    p.per_row = rec->bolts_across;
+    p.e1 = rec->e_x1;
+    p.p1 = rec->p_x;
+    p.e2 = rec->e_z1;
+    p.p2 = rec->p_z;
+    Splice_Copy_Bolt_Pattern(&web.bolts_left, &web.bolts_right);
+    g.splice_gap = rec->gap;
+    g.common_material = 1;
+    g.common_bolt = 1;
+    Joint_Derive_Values(j);
+    const int result = Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    Axial_Copy_Output_Options(&rec->output_options, &j->out_opts);
+    return result;
+}
+
+void Axial_Input_Pass_Type1(FILE *doc)
+{
+    axial_joint_rec.report_pass = 0;
+    Joint_Calc_And_Report(&axial_joint_rec, doc);
+}
+
+void Axial_Result_Pass_Type1(Axial_Rec *rec, FILE *doc)
+{
+    Joint_Rec *j = &axial_joint_rec;
+    Joint_Load_Alloc(&j->loads, rec->load_count, JOINT_LOADS_NODE);
+    for (int i = 0; rec->loads && i < rec->load_count && i < j->loads.count; i++) {
+        Joint_Load_Rec &e = j->loads.node[i];
+        std::snprintf(e.name, sizeof e.name, "%.*s", AXIAL_LOAD_NAME_SIZE - 1, rec->loads[i].name);
+        e.n_b = rec->loads[i].N_Ed;
+    }
+    j->report_pass = 1;
+    // The export reports its own outcome in a message; the report is written either way.
+    if (rec->export_flag) (void)Axial_Export_Joint(j);
+    Clear_Result_Pass_Options(j->out_opts);
+    Joint_Calc_And_Report(j, doc);
+    Axial_Alloc_Results(rec, rec->load_count);
+    rec->max_utilisation = j->max_utilisation;
+    rec->governing_case = j->governing_case;
+    rec->calc_error = j->calc_failed;
+    for (int i = 0; j->results && rec->loads && i < rec->load_count && i < j->loads.count; i++)
+        rec->results[i].utilisation = j->results[i].sides[1].u_splice_l;
+}
 
 // Type 2: basic component 19, the weld, of the component module.
 

@@ -25,13 +25,15 @@
 // A hook of a type whose module is not built does nothing: the output routine
 // then writes everything but that module's passes, and the record keeps the
 // reset results (no governing case, utilisation 0). Built in: type 0, the
-// hinged module as a fin plate, on axial_hinge_rec; type 2, basic
+// hinged module as a fin plate, on axial_hinge_rec; type 1, the moment-joint
+// module as a cover-plate splice, on axial_joint_rec; type 2, basic
 // component 19 of the component module, on axial_comp_rec; type 3, the
 // welded connection module, on axial_wconn_rec.
 #pragma once
 
 #include <cstdio>
 
+#include "stahl_ec3/anschluss/anschluss.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/komponenten/last_komponente.h"
 #include "stahl_ec3/schweissnaht/nchw_schweissnaht.h"
@@ -45,6 +47,15 @@ extern Hinge_Rec axial_hinge_rec;
 // The exchange file of connection type 0: "TEMP" + "\Orvo-Pamir#export.dat"
 // with the hinged module's data file and the annex block. 0 exported, 1 not.
 [[nodiscard]] int Axial_Export_Hinge(Hinge_Rec *hrec);
+
+// The moment-joint module's record of connection type 1 (a cover-plate
+// splice of flat bars). It lives for the whole run; every fill starts with
+// the module's initialisation.
+extern Joint_Rec axial_joint_rec;
+
+// The exchange file of connection type 1: "TEMP" + "\Orvo-Kelda#export.dat"
+// with the joint data file and the annex block. 0 exported, 1 not.
+[[nodiscard]] int Axial_Export_Joint(Joint_Rec *jrec);
 
 // The component module's record of connection type 2 (component 19). It lives
 // for the whole run; every fill starts with the module's reset.

@@ -1,0 +1,25 @@
+// Driver of the moment-joint module: the working copy, the design forces of
+// a side, the load-case loop and the report chapters. Built for the
+// cover-plate splice (a beam splice whose side 0 is of connection type 3);
+// other joints end with a calculation error.
+#pragma once
+
+#include <cstdio>
+
+#include "stahl_ec3/anschluss/anschluss.h"
+
+// The working copy of every call.
+extern Joint_Rec joint_work_rec;
+
+// Computes the joint and, with a stream, writes its report; the summary
+// and the per-case results are left in the record.
+void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream);
+// Copies a joint record into a working copy with a fresh result array.
+void Joint_Make_Work_Copy(const Joint_Rec *source, Joint_Rec *target);
+
+// The design forces of side `side` of load case `case_index` in EC 3 signs
+// (compression positive, a positive moment pulls the top) in the side's
+// result block; for the cover-plate splice also in block 1 with the moment
+// of the axis offset. 0 done, 1 when the joint kind is not supported.
+int Joint_Calc_Design_Forces(Joint_Rec *joint, int side, int case_index, Joint_Result_Rec *result,
+                             FILE *stream, int level);

@@ -1,0 +1,145 @@
+// Verification of the cover-plate splice of two flat bars against hand
+// calculations (EN 1993-1-8 Table 3.4, EN 1993-1-1 6.2.3 and 6.2.6).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "splice_fixture.h"
+#include "stahl_ec3/anschluss/datencheck.h"
+#include "stahl_ec3/anschluss/laschnchw.h"
+#include "testutil.h"
+
+using testutil::Contains;
+
+namespace {
+
+struct SpliceVerify : ::testing::Test {
+    Joint_Rec joint{};
+    Joint_Geom_Rec &g = joint.geom;
+    Joint_Result_Rec r{};
+    void SetUp() override
+    {
+        splice_test::Fill_Splice(joint);
+        testutil::Take_Message_Boxes();
+        joint.report_pass = 1;
+        joint.out_opts.results = 1;
+    }
+    void TearDown() override { Joint_Free(&joint); }
+    // Axial force N in kN (tension positive) in both force blocks, EC 3 signs.
+    int Run(double N_kN, FILE *out = nullptr)
+    {
+        EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 0, 0), 0);
+        r = Joint_Result_Rec{};
+        r.sides[0].n_d = r.sides[1].n_d = -N_kN * 1000.0;
+        return Splice_Verify(&joint, 0, &r, out, 0);
+    }
+};
+
+} // namespace
+
+// The splice of the fixture under N = 300 kN tension, S235 (f_y 235, f_u 360),
+// gamma_M0 1.0, gamma_M2 1.25, M20 8.8 (d0 22, A_s 245, f_ub 800), thread
+// in the shear planes; 2 rows x 2 bolts, e1 40, p1 70, e2 50, p2 100,
+// e11 50, e22 50; bars 200 x 20, plates 2 x 200 x 12.
+TEST_F(SpliceVerify, TensionAgainstHandCalculation)
+{
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Run(300.0, doc.stream()), 0);
+    for (int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        const Splice_Part_Result_Rec &w = r.sides[side].web;
+        // Bar at the cut: A_net = (200 - 2*22)*20 = 3120 mm^2,
+        // sigma = 300000/3120 = 96.154 N/mm^2 <= f_y/gamma_M0 = 235.
+        EXPECT_NEAR(w.u_stresses, 96.154 / 235.0, 1e-4);
+        // Plates, 6.2.3: N_pl = 2400*235 = 564 kN, N_u = 0.9*(200-44)*12*360/1.25
+        // = 485.22 kN, two plates 970.44 kN -> 0.3091. Bar: N_pl = 4000*235 =
+        // 940 kN, N_u = 0.9*3120*360/1.25 = 808.70 kN -> 300/808.70 = 0.3710.
+        EXPECT_NEAR(w.u_outer_plates, 300.0 / 808.70, 1e-4);
+        // Double shear, Table 3.4: F_v,Rd = 2*0.6*800*245/1.25 = 188.16 kN;
+        // F_Ed = 300/4 = 75 kN -> 0.3986 (L_j = 70 mm < 15 d: no reduction).
+        // Plastic shear over the plate height (6.2.6) 150 kN / 542.71 kN is less.
+        EXPECT_NEAR(w.u_bolt_shear, 75.0 / 188.16, 1e-4);
+        // Bearing, k1 = min(2.8*50/22 - 1.7, 1.4*100/22 - 1.7, 2.5) = 2.5.
+        // Outer row of the plates: alpha_b = 40/66, 2 plates:
+        // 2*2.5*(40/66)*360*20*12/1.25 = 209.45 kN; it is smaller than the bar
+        // at that row (alpha_b = 70/66 - 1/4: 233.45 kN) -> 75/209.45.
+        EXPECT_NEAR(w.u_bolt_bearing, 75.0 / 209.45, 1e-4);
+        EXPECT_NEAR(r.sides[side].u_splice_l, 96.154 / 235.0, 1e-4);
+    }
+    EXPECT_NEAR(r.u_case, 96.154 / 235.0, 1e-4);
+    const std::string text = doc.text();
+    EXPECT_TRUE(Contains(text, "F╬\\v,Rd╬r = 188.16 kN")) << text;
+    EXPECT_TRUE(Contains(text, "min V╬\\Rd╬r = min(542.71, 2╬/.╬r325.63) = 542.71 kN")) << text;
+}
+
+// S355 (f_y 355, f_u 490): the net section of the bar, 0.9*3120*490/1.25 =
+// 1100.74 kN, is below A_net*f_y/gamma_M0 = 1107.6 kN, so the check of the
+// net stress against f_y alone would be on the unsafe side.
+TEST_F(SpliceVerify, NetSectionOfTheBarGovernsForS355)
+{
+    Matl_Rec s355{};
+    Matl_Init(&s355);
+    s355.grade = 2;
+    Matl_Copy_For_Thickness(&s355, &g.side[0].section.matl, 20.0);
+    Matl_Copy_For_Thickness(&s355, &g.side[1].section.matl, 20.0);
+    Matl_Copy_For_Thickness(&s355, &g.plate_group[1].outer_plate.material, 12.0);
+    Run(1100.0);
+    const Splice_Part_Result_Rec &w = r.sides[1].web;
+    EXPECT_NEAR(w.u_stresses, 1100.0 / 1107.6, 1e-4);
+    EXPECT_NEAR(w.u_outer_plates, 1100.0 / 1100.74, 1e-4);
+}
+
+// Six rows: L_j = 5*70 = 350 mm > 15 d = 300 mm, beta_Lf = 1 - (350 - 300)/
+// (200*20) = 0.9875 (EN 1993-1-8 3.8): F_v,Rd = 0.9875*188.16 = 185.81 kN,
+// F_Ed = 600/12 = 50 kN.
+TEST_F(SpliceVerify, LongJointReducesTheShearResistance)
+{
+    Splice_Plate_Group_Rec &web = g.plate_group[1];
+    web.bolts_left.rows = 6;
+    web.outer_plate.l = 2 * (40 + 350 + 50) + 10;
+    Splice_Copy_Bolt_Pattern(&web.bolts_left, &web.bolts_right);
+    Joint_Derive_Values(&joint);
+    testutil::Doc_Capture doc;
+    Run(600.0, doc.stream());
+    EXPECT_TRUE(Contains(doc.text(), "F╬\\Ed╬r = 50.00 kN  <  F╬\\v,Rd╬r = 185.81 kN  ê  U = 0.269"))
+        << doc.text();
+    // The plastic shear over the plate height governs the field:
+    // V_Ed = 12*50/2 = 300 kN, V_pl,Rd = 200*20*235/sqrt(3) = 542.71 kN.
+    EXPECT_NEAR(r.sides[1].web.u_bolt_shear, 300.0 / 542.71, 1e-4);
+}
+
+// The calculation pass forms the stresses of the bar, not the plates and bolts.
+TEST_F(SpliceVerify, CalculationPassLeavesPlatesAndBoltsOpen)
+{
+    joint.report_pass = 0;
+    Run(300.0);
+    const Splice_Part_Result_Rec &w = r.sides[1].web;
+    EXPECT_NEAR(w.u_stresses, 96.154 / 235.0, 1e-4);
+    EXPECT_EQ(w.u_outer_plates, 0.0);
+    EXPECT_EQ(w.u_bolt_shear, 0.0);
+    EXPECT_EQ(w.u_bolt_bearing, 0.0);
+}
+
+TEST_F(SpliceVerify, WithoutPlatesNothingIsVerified)
+{
+    g.plate_group[1].has_outer_plates = 0;
+    r = Joint_Result_Rec{};
+    r.sides[0].n_d = r.sides[1].n_d = -300000.0;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Splice_Verify(&joint, 0, &r, doc.stream(), 0), 1);
+    EXPECT_TRUE(Contains(doc.text(), "keine Laschen vorhanden  ê  kein Nachweis")) << doc.text();
+    EXPECT_EQ(r.u_case, 0.0);
+    EXPECT_EQ(r.sides[1].u_splice_l, 0.0);
+}
+
+// An overload just above 1 is not printed as passing: 1.0005 counts as 1,
+// 1.002 fails. N = 1.002 * 3120 * 235 = 734.67 kN on the bar's net stress.
+TEST_F(SpliceVerify, UtilisationJustAboveOneFails)
+{
+    testutil::Doc_Capture doc;
+    Run(1.002 * 3120 * 0.235, doc.stream());
+    EXPECT_NEAR(r.sides[1].web.u_stresses, 1.002, 1e-6);
+    EXPECT_TRUE(Contains(doc.text(), "U╬\\╠x╬r = 1.002")) << doc.text();
+    EXPECT_TRUE(Contains(doc.text(), "nicht ok")) << doc.text();
+}

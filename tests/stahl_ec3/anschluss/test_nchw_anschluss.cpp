@@ -1,0 +1,142 @@
+// The moment-joint driver on the cover-plate splice: the two passes, the
+// governing load case, the copy back and the input error.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "splice_fixture.h"
+#include "stahl_ec3/anschluss/ergebnis_joint.h"
+#include "stahl_ec3/anschluss/nchw_anschluss.h"
+#include "testutil.h"
+
+using testutil::Contains;
+
+namespace {
+
+struct SpliceDriver : ::testing::Test {
+    Joint_Rec joint{};
+    void SetUp() override
+    {
+        splice_test::Fill_Splice(joint);
+        joint.geom.state = JOINT_BEAM_SPLICE;
+        joint.geom.side[0].conn_type = JOINT_CONN_COVER_PLATES;
+        joint.out_opts.results = 1;
+        testutil::Take_Message_Boxes();
+    }
+    void TearDown() override
+    {
+        Joint_Free_Results(&joint);
+        Joint_Free(&joint);
+    }
+    // Axial forces in kN (tension positive) as node loads of the right beam.
+    void Loads(std::initializer_list<double> n_kN)
+    {
+        Joint_Load_Alloc(&joint.loads, static_cast<int>(n_kN.size()), JOINT_LOADS_NODE);
+        int i = 0;
+        for (double n : n_kN) joint.loads.node[i++].n_b = n * 1000.0;
+    }
+};
+
+} // namespace
+
+// Bar stress at the net section governs every case: U = N / (3120 mm^2 * 235):
+// 300 kN 0.4092, 500 kN 0.6820, 200 kN 0.2728 (the bolts at 500 kN: 125/188.16
+// = 0.6643, the net section 500/808.70 = 0.6183, bearing 125/209.45 = 0.5968).
+TEST_F(SpliceDriver, ReportPassFindsTheGoverningCase)
+{
+    Loads({300.0, 500.0, 200.0});
+    joint.report_pass = 1;
+    testutil::Doc_Capture doc;
+    Joint_Calc_And_Report(&joint, doc.stream());
+    EXPECT_EQ(joint.calc_failed, 0);
+    EXPECT_EQ(joint.governing_case, 2);
+    EXPECT_NEAR(joint.max_utilisation, 500000.0 / 3120.0 / 235.0, 1e-4);
+    ASSERT_NE(joint.results, nullptr);
+    EXPECT_NEAR(joint.results[0].sides[1].u_splice_l, 300000.0 / 3120.0 / 235.0, 1e-4);
+    EXPECT_NEAR(joint.results[2].sides[1].u_splice_l, 200000.0 / 3120.0 / 235.0, 1e-4);
+    EXPECT_NEAR(joint.results[1].sides[1].web.u_bolt_shear, 125.0 / 188.16, 1e-4);
+    const std::string text = doc.text();
+    EXPECT_TRUE(Contains(text, "Lk 2")) << text;
+    EXPECT_TRUE(Contains(text, "Endergebnis")) << text;
+    EXPECT_TRUE(Contains(text, "Maximale Ausnutzung [Lk 2]")) << text;
+    EXPECT_TRUE(Contains(text, "Nachweis erbracht")) << text;
+}
+
+TEST_F(SpliceDriver, CalculationPassWithoutStreamVerifiesNothing)
+{
+    Loads({300.0});
+    joint.report_pass = 0;
+    Joint_Calc_And_Report(&joint, nullptr);
+    EXPECT_EQ(joint.governing_case, -1);
+    EXPECT_EQ(joint.calc_failed, 0);
+    EXPECT_EQ(joint.max_utilisation, 0.0);
+    ASSERT_NE(joint.results, nullptr);
+    EXPECT_EQ(joint.results[0].sides[1].u_splice_l, 0.0);
+}
+
+// Overloaded: 800 kN gives 200/188.16 = 1.063 on the bolts and 800/808.70 =
+// 0.989 on the bar's net section, the net stress 800000/3120/235 = 1.091.
+TEST_F(SpliceDriver, OverloadIsNotVerified)
+{
+    Loads({800.0});
+    joint.report_pass = 1;
+    testutil::Doc_Capture doc;
+    Joint_Calc_And_Report(&joint, doc.stream());
+    EXPECT_NEAR(joint.max_utilisation, 800000.0 / 3120.0 / 235.0, 1e-4);
+    EXPECT_EQ(joint.governing_case, 1);
+    EXPECT_TRUE(Contains(doc.text(), "Tragfähigkeit nicht gewährleistet")) << doc.text();
+}
+
+TEST_F(SpliceDriver, InputErrorStopsTheVerification)
+{
+    Loads({300.0, 200.0});
+    joint.report_pass = 1;
+    joint.geom.plate_group[1].has_outer_plates = 0;
+    testutil::Doc_Capture doc;
+    Joint_Calc_And_Report(&joint, doc.stream());
+    EXPECT_EQ(joint.calc_failed, 1);
+    EXPECT_EQ(joint.governing_case, -1);
+    EXPECT_EQ(joint.max_utilisation, 0.0);
+    EXPECT_EQ(joint.results[0].sides[1].u_splice_l, 0.0);
+    EXPECT_TRUE(Contains(doc.text(), "Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt"))
+        << doc.text();
+}
+
+// A table without cases gets one; without loads the first case is still
+// handled and governs with nothing to show.
+TEST_F(SpliceDriver, EmptyTableGetsOneCaseWithoutLoad)
+{
+    Joint_Load_Free(&joint.loads);
+    joint.report_pass = 1;
+    testutil::Doc_Capture doc;
+    Joint_Calc_And_Report(&joint, doc.stream());
+    EXPECT_EQ(joint.loads.count, 1);
+    ASSERT_NE(joint.results, nullptr);
+    EXPECT_EQ(joint.governing_case, 1);
+    EXPECT_EQ(joint.max_utilisation, 0.0);
+    EXPECT_TRUE(Contains(doc.text(), "keine Belastung vorhanden  ê  Nachweise werden nicht geführt"))
+        << doc.text();
+}
+
+// Tabular results: no case chapters, the utilisation table with the governing
+// case marked by "*" (the one column U_l of the symmetric splice is left out,
+// the total stands); with the detailed case asked for, the governing case
+// follows in full.
+TEST_F(SpliceDriver, TabularReportPrintsTheUtilisationTable)
+{
+    Loads({300.0, 500.0});
+    joint.report_pass = 1;
+    joint.out_opts.results = 3;
+    for (int detail : {0, 1}) {
+        SCOPED_TRACE(detail);
+        joint.out_opts.detail_case = detail;
+        testutil::Doc_Capture doc;
+        Joint_Calc_And_Report(&joint, doc.stream());
+        const std::string text = doc.text();
+        EXPECT_TRUE(Contains(text, "Ausnutzungen")) << text;
+        EXPECT_TRUE(Contains(text, "  0.682╬H*╬r")) << text;
+        EXPECT_TRUE(Contains(text, "  0.409 ")) << text;
+        EXPECT_EQ(Contains(text, "Lk 2 (maßgebend)"), detail == 1) << text;
+        EXPECT_EQ(Contains(text, "Nachweisergebnis"), detail == 1) << text;
+    }
+}

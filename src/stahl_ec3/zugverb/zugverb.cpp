@@ -1,5 +1,6 @@
 // Start-up of the axial-force connection program.
 #include "stahl_ec3/zugverb/zugverb.h"
+#include "stahl_ec3/zugverb/axialwin.h"
 
 #include "mtools/oliframe.h"
 #include "output/stdiotab.h"
@@ -196,8 +197,7 @@ int Axial_Main(int argc, char **argv)
         fprintf(stderr, "zugverb: das Programmfenster kann nicht geoeffnet werden: %s\n", reason);
         return AXIAL_EXIT_NO_WINDOW;
     }
+    const int result = Axial_Run_Window();
     Quorwin_Close_Window();
-    fprintf(stderr, "zugverb: die Seiten des Programmfensters stehen in dieser Fassung noch nicht zur "
-                    "Verfuegung; mit -refresh wird das Ausgabedokument geschrieben\n");
-    return 0;
+    return result;
 }

@@ -1,0 +1,349 @@
+// Page 4 of the main window, the internal forces.
+#include "stahl_ec3/zugverb/axialloads.h"
+
+#include "output/basepath.h"
+#include "platform/kiv.h"
+#include "platform/quorwin.h"
+#include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/axialpage.h"
+#include "stahl_ec3/zugverb/axialrec.h"
+#include "ui/dialoge.h"
+#include "ui/formkit.h"
+#include "ui/maskbutton.h"
+#include "ui/maskpal.h"
+#include "ui/tabedit.h"
+#include "ui/textfile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+int axial_load_table = -1;
+int axial_frame_import_request = 0, axial_file_import_request = 0, axial_clear_table_request = 0;
+
+namespace {
+
+struct Table_Place {
+    int area = -1, x = 0, y = 0;
+} table_place;
+
+// The desktop's forces selection tool "ZedIvazi.exe" in the folder of "EXEC".
+int Tool_Has_Forces_Selector()
+{
+    const char *exec = KIVGetEnv("EXEC");
+    if (!exec || !*exec) return 0;
+    std::string path = std::string(exec) + "/ZedIvazi.exe";
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+void Pad_Name(char *name)
+{
+    size_t n = strnlen(name, 40);
+    memset(name + n, ' ', 40 - n);
+    name[40] = 0;
+}
+
+void Create_Table()
+{
+    Axial_Load_Row templ;
+    memset(templ.name, ' ', 40);
+    templ.name[40] = 0;
+    templ.N_Ed_kN = 0;
+    const int x = table_place.x, y = table_place.y;
+    axial_load_table = Table_Create(table_place.area, y + 70, x + 5, x + 605, 22, sizeof(Axial_Load_Row),
+                                    Axial_Draw_Load_Row);
+    if (axial_load_table < 0) return;
+    Table_Set_Template_Row(axial_load_table, &templ);
+    Table_Set_Row_Control(axial_load_table, 4, -3, 10);
+    Table_Set_Row_Control(axial_load_table, 1, 0, -2);
+    Table_Set_Row_Control(axial_load_table, 2, 19, -2);
+    Table_Set_Row_Control(axial_load_table, 3, 3, -2);
+    Table_Set_Max_Rows(axial_load_table, AXIAL_MAX_LOADS);
+}
+
+char load_file_path[261];
+
+void File_Dialog_Rows(int area, int x, int *y, void *)
+{
+    Form_Add_Label(area, x, *y,
+                   "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", mask_palette.font_normal,
+                   mask_palette.black, 0);
+    *y += 22;
+    Form_Add_Text_Field(area, x, *y, load_file_path, mask_palette.font_normal, mask_palette.black, nullptr);
+    Form_Set_Text_Field_Length(area, 260);
+    *y += 22;
+}
+
+struct Import_Info {
+    int enabled, values, maximum;
+};
+
+void Import_File_Text(int area, int x, int *y, void *data)
+{
+    const Import_Info *info = static_cast<const Import_Info *>(data);
+    if (!info || !info->enabled) return;
+    const int font = mask_palette.font_normal, bold = mask_palette.font_bold, black = mask_palette.black;
+    const char *lines[] = {"Es werden die im Anschlussknoten wirkenden Schnittgrößen",
+                           "importiert.",
+                           "Die Schnittgrößen werden von einer Textdatei im Ascii-Format",
+                           "eingelesen und an die bestehende Tabelle angehängt.",
+                           "Die Datei muss zunächst das Steuerwort '#S' enthalten,",
+                           "anschließend werden die Einlesewerte erwartet."};
+    for (int i = 0; i < 6; ++i) {
+        Form_Add_Label(area, x, *y, lines[i], i == 4 ? bold : font, black, 0);
+        *y += 16;
+    }
+    char text[96];
+    snprintf(text, sizeof text, "Es können maximal %d Lastkombinationen", info->maximum);
+    Form_Add_Label(area, x, *y, text, font, black, 0);
+    *y += 16;
+    snprintf(text, sizeof text,
+             info->values == 1 ? "mit genau %d Wert je Kombination eingelesen werden."
+                               : "mit genau %d Werten je Kombination eingelesen werden.",
+             info->values);
+    Form_Add_Label(area, x, *y, text, bold, black, 0);
+    *y += 16;
+    Form_Add_Label(area, x, *y, "Die Trennung erfolgt durch Leerzeichen oder Semikola,", font, black, 0);
+    *y += 16;
+    Form_Add_Label(area, x, *y, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle.", font, black, 0);
+    *y += 16;
+}
+
+} // namespace
+
+void Axial_Draw_Load_Row(int, int area, int x, int y, void *data)
+{
+    Axial_Load_Row *row = static_cast<Axial_Load_Row *>(data);
+    Form_Add_Number_Field(area, x + 47, y + 10, &row->N_Ed_kN, "%8.2f", mask_palette.font_normal,
+                          mask_palette.black, nullptr);
+    row->name[40] = 0;
+    Pad_Name(row->name);
+    Form_Add_Text_Field(area, x + 129, y + 10, row->name, mask_palette.font_normal, mask_palette.black,
+                        nullptr);
+}
+
+void Axial_Build_Load_Page(Axial_Rec *rec, int area, int x, int *y)
+{
+    Form_Add_Picture(area, "EC3_zuglasten.bmp", x, *y, x + 600, *y + 65, -1);
+    Form_Add_Picture(area, "EC3_zuglasten_pic.bmp", 590, 400, 930, 630, -1);
+    if (axial_load_table >= 0) return;
+    table_place = {area, x, *y};
+    Create_Table();
+    if (axial_load_table < 0) return;
+    for (int i = 0; i < rec->load_count; ++i) {
+        Axial_Load_Row row;
+        snprintf(row.name, sizeof row.name, "%s", rec->loads[i].name);
+        Pad_Name(row.name);
+        row.N_Ed_kN = rec->loads[i].N_Ed * 0.001;
+        Table_Append_Row(axial_load_table, &row);
+    }
+}
+
+void Axial_Refresh_Load_Page(void)
+{
+    if (axial_load_table >= 0) Table_Show_Row_Menu(axial_load_table);
+}
+
+void Axial_Build_Forces_Page(int area, int dx, int dy, int)
+{
+    static int has_tool = -1;
+    if (has_tool < 0) has_tool = Tool_Has_Forces_Selector();
+    Mask_Reset_Field_Positions();
+    const int x = dx + 30;
+    int y = dy + 50;
+    const int font = mask_palette.font_normal, black = mask_palette.black;
+    if (has_tool) {
+        Form_Add_Label(area, x, y, "Schnittgrößen aus       Bauteil importieren", font, black, 0);
+        Form_Add_Picture(area, "SniOrvo.bmp", x + 105, y - 14, x + 140, y + 6, -1);
+        Form_Add_Text_Button(area, x + 270, y - 20, 51, 33, "SniGrImportButton.bmp", 0, -1, 0,
+                             Dlg_Forces_Import_Caption(), 1, &axial_frame_import_request, nullptr);
+        y += 45;
+        Form_Add_Label(area, x, y, "Schnittgrößen aus Text-Datei einlesen", font, black, 0);
+        Form_Add_Text_Button(area, x + 270, y - 20, 51, 36, "SniGrImportButton.bmp", 1, -1, 0,
+                             "Schnittgrößen\naus Text-Datei\neinlesen", 1, &axial_file_import_request,
+                             nullptr);
+        y += 45;
+        Form_Add_Label(area, x, y, "Tabelle löschen", font, black, 0);
+        Form_Add_Text_Button(area, x + 270, y - 20, 51, 36, "SniGrImportButton.bmp", 2, -1, 0,
+                             "Tabelle löschen", 1, &axial_clear_table_request, nullptr);
+    } else {
+        axial_frame_import_request = axial_file_import_request = 0;
+        Form_Add_Box(area, x - 5, y - 16, x + 130, y + 8, mask_palette.grey_180);
+        Mask_Add_Action_Button(area, x + 20, y, &axial_clear_table_request, "Tabelle löschen", 0);
+    }
+    y += 10 + 12;
+    const int table_y = y;
+    Axial_Build_Load_Page(&axial_main_rec, area, x, &y);
+    Axial_Refresh_Load_Page();
+
+    const Axial_Rec *rec = &axial_main_rec;
+    if (rec->auto_calc && axial_results_current && rec->results) {
+        const int ux = x + 640, uy = table_y + 70;
+        Form_Add_Label(area, ux, uy - 10, "Ausnutzung", font, black, 0);
+        Form_Add_Line(area, ux, uy - 4, ux + 160, uy - 4, mask_palette.grey_130);
+        const int n = std::min(rec->result_count, Table_Row_Count(axial_load_table));
+        for (int i = 0; i < n; ++i) {
+            const double u = rec->results[i].utilisation;
+            const int ry = uy + 22 * i + 10;
+            char text[48] = "";
+            int colour = mask_palette.blue;
+            if (!(u <= 999.9 && u >= 0.01))
+                colour = mask_palette.red;
+            else
+                snprintf(text, sizeof text, u > 1 ? "%.3lf  > 1  nicht ok !!" : "%.3lf", u);
+            if (u > 1) colour = mask_palette.red;
+            Form_Add_Box(area, ux, ry - 12, ux + 60, ry + 4, Nearest_RGB_Color(228, 228, 228));
+            Form_Add_Label(area, ux + 4, ry, text, font, colour, 0);
+            if (std::fabs(u - rec->max_utilisation) < 0.001)
+                Mask_Add_Action_Button(area, ux + 190, ry, &axial_view_request, "maßgeb. Lk", 0);
+        }
+    }
+}
+
+int Axial_Read_Load_File(FILE *file, Axial_Load_Row *rows, int limit, char *error, int error_size)
+{
+    auto refuse = [&](const char *format, int line) {
+        snprintf(error, error_size, format, line);
+        return -1;
+    };
+    char line[258];
+    int count = 0, line_no = 0;
+    bool in_block = false, block_seen = false;
+    while (fgets(line, sizeof line, file)) {
+        ++line_no;
+        size_t n = strlen(line);
+        if (n == sizeof line - 1 && line[n - 1] != '\n')
+            return refuse("Zeile %d der Datei ist länger als 255 Zeichen.", line_no);
+        while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = 0;
+        if (line[0] == '#') {
+            if (block_seen) break;
+            in_block = line[1] == 'S';
+            block_seen = in_block;
+            continue;
+        }
+        if (!in_block) continue;
+        char *p = line;
+        while (*p == ' ' || *p == ';' || *p == '\t') ++p;
+        if (!*p) continue;
+        char token[64];
+        size_t t = 0;
+        while (*p && *p != ' ' && *p != ';' && *p != '\t' && t < sizeof token - 1)
+            token[t++] = *p == ',' ? '.' : *p, ++p;
+        token[t] = 0;
+        char *end = nullptr;
+        errno = 0;
+        const double v = strtod(token, &end);
+        if (end == token || *end || !std::isfinite(v) || errno == ERANGE)
+            return refuse("Zeile %d: der Wert ist keine Zahl.", line_no);
+        while (*p == ' ' || *p == ';' || *p == '\t') ++p;
+        size_t name_len = strlen(p);
+        while (name_len > 0 && p[name_len - 1] == ' ') --name_len;
+        if (name_len > 40) return refuse("Zeile %d: die Bezeichnung ist länger als 40 Zeichen.", line_no);
+        if (count >= limit) {
+            snprintf(error, error_size, "Die Datei enthält mehr als %d Lastkombinationen.", limit);
+            return -1;
+        }
+        Axial_Load_Row &row = rows[count++];
+        memcpy(row.name, p, name_len);
+        row.name[name_len] = 0;
+        if (name_len == 0) strcpy(row.name, " ");
+        row.N_Ed_kN = v;
+    }
+    return count;
+}
+
+int Axial_Import_Load_File(const char *path)
+{
+    FILE *f = Util_Fopen_Path(path, "r");
+    if (!f) {
+        char text[400];
+        snprintf(text, sizeof text, "Die Datei: %.300s kann nicht geöffnet werden.", path);
+        PrintMessage(text);
+        return 0;
+    }
+    std::vector<Axial_Load_Row> rows(AXIAL_MAX_LOADS);
+    char error[160] = "";
+    const int room = AXIAL_MAX_LOADS - (axial_load_table >= 0 ? Table_Row_Count(axial_load_table) : 0);
+    const int n = Axial_Read_Load_File(f, rows.data(), room, error, sizeof error);
+    fclose(f);
+    if (n < 0) {
+        char text[300];
+        snprintf(text, sizeof text, "Die Schnittgrößen wurden nicht eingelesen:\n%s", error);
+        PrintMessage(text);
+        return 0;
+    }
+    if (n == 0) {
+        PrintMessage(
+            "Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat.");
+        return 0;
+    }
+    for (int i = 0; i < n; ++i) {
+        Pad_Name(rows[i].name);
+        Table_Append_Row(axial_load_table, &rows[i]);
+    }
+    return 1;
+}
+
+int Axial_Handle_Load_Page(void)
+{
+    if (axial_load_table < 0) return 0;
+    if (axial_frame_import_request) {
+        // The desktop's selection tool is not part of this installation: it
+        // answers as a cancelled tool does.
+        axial_frame_import_request = 0;
+        return -1;
+    }
+    if (axial_file_import_request) {
+        axial_file_import_request = 0;
+        Import_Info info = {1, 1, AXIAL_MAX_LOADS};
+        if (Dlg_Question(1, 390, 210, nullptr, &info, Import_File_Text)) {
+            if (load_file_path[0] == 0) memset(load_file_path, ' ', 260);
+            if (Dlg_Question(1, 430, 80, nullptr, nullptr, File_Dialog_Rows)) {
+                std::string path(load_file_path);
+                while (!path.empty() && path.back() == ' ') path.pop_back();
+                if (!path.empty()) (void)Axial_Import_Load_File(path.c_str());
+            }
+        }
+        return -1;
+    }
+    if (axial_clear_table_request) {
+        axial_clear_table_request = 0;
+        Table_Free_Rows(axial_load_table);
+        Create_Table();
+        Axial_Refresh_Load_Page();
+        return -1;
+    }
+    const int r = Table_Edit(axial_load_table);
+    return r == 1 ? -1 : r;
+}
+
+void Axial_Loads_From_Table(Axial_Rec *rec)
+{
+    if (axial_load_table < 0) return;
+    const int n = std::max(1, Table_Row_Count(axial_load_table));
+    Axial_Alloc_Loads(rec, n);
+    int i = 0;
+    for (void *p = Table_First_Row(axial_load_table); p && i < n; p = Table_Next_Row(axial_load_table), ++i) {
+        const Axial_Load_Row *row = static_cast<const Axial_Load_Row *>(p);
+        char name[41];
+        memcpy(name, row->name, 40);
+        name[40] = 0;
+        size_t len = strlen(name);
+        while (len > 0 && name[len - 1] == ' ') name[--len] = 0;
+        Axial_Set_Load_Name(&rec->loads[i], name);
+        // A cell that holds no number keeps the combination at 0 N.
+        rec->loads[i].N_Ed = std::isfinite(row->N_Ed_kN) ? row->N_Ed_kN * 1000 : 0;
+    }
+    Table_Free_Rows(axial_load_table);
+    axial_load_table = -1;
+}
+
+void Axial_Build_Page2(int, int, int, int) {}
+void Axial_Build_Page3(int, int, int, int) {}
+void Axial_Build_Page5(int, int, int, int) {}

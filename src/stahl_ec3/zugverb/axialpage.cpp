@@ -1,0 +1,379 @@
+// Page 1 of the main window, the connection.
+#include "stahl_ec3/zugverb/axialpage.h"
+
+#include "platform/quorwin.h"
+#include "stahl_ec3/zugverb/axialexport.h"
+#include "stahl_ec3/zugverb/axialloads.h"
+#include "stahl_ec3/zugverb/axialrec.h"
+#include "stahl_ec3/zugverb/axialwin.h"
+#include "ui/formdraw.h"
+#include "ui/formkit.h"
+#include "ui/maskbutton.h"
+#include "ui/maskpal.h"
+#include "ui/masks/maskbolt.h"
+#include "ui/masks/masken.h"
+#include "ui/masks/maskmatl.h"
+#include "ui/masks/maskweld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+Axial_Mask_Values axial_mask_values;
+int axial_export_request = 0, axial_view_request = 0, axial_import_request = 0;
+int axial_results_current = 0;
+
+namespace {
+
+// The bolt record is in mask units (cm², kN) between the two conversions;
+// the flag keeps a second conversion in the same direction from scaling it
+// twice.
+bool bolt_in_mask_units = false;
+
+double Overlap_Length(const Axial_Rec *rec)
+{
+    return rec->type == AXIAL_TYPE_BOLTED_DIRECT ? rec->overlap : (rec->plate_1.l - rec->gap) * 0.5;
+}
+
+} // namespace
+
+void Axial_Record_To_Mask(Axial_Rec *rec)
+{
+    Axial_Mask_Values &m = axial_mask_values;
+    m.bolts_along = rec->bolts_along;
+    m.bolts_across = rec->bolts_across;
+    m.e_x2 = Overlap_Length(rec) - rec->e_x1 - (rec->bolts_along - 1) * rec->p_x;
+    m.e_z2 = rec->plate_1.b - rec->e_z1 - (rec->bolts_across - 1) * rec->p_z;
+    m.butt_throat = std::min(rec->plate_1.t, rec->plate_2.t);
+    if (!bolt_in_mask_units) Mask_Bolt_Before_Edit(&rec->bolt);
+    bolt_in_mask_units = true;
+}
+
+void Axial_Mask_To_Record(Axial_Rec *rec)
+{
+    const Axial_Mask_Values &m = axial_mask_values;
+    // Counts are at least 1 (the fields' clamp); a value that is no number
+    // keeps the record's count.
+    if (m.bolts_along >= 1 && m.bolts_along < 1e6) rec->bolts_along = static_cast<int>(m.bolts_along + 0.1);
+    if (m.bolts_across >= 1 && m.bolts_across < 1e6)
+        rec->bolts_across = static_cast<int>(m.bolts_across + 0.1);
+    if (bolt_in_mask_units) (void)Mask_Bolt_After_Edit(&rec->bolt);
+    bolt_in_mask_units = false;
+}
+
+void Axial_Sync_To_Mask(Axial_Rec *rec) { Axial_Record_To_Mask(rec); }
+
+void Axial_Sync_From_Mask(Axial_Rec *rec)
+{
+    Axial_Mask_To_Record(rec);
+    Axial_Loads_From_Table(rec);
+}
+
+void Axial_Serve_Pending_Actions(Axial_Rec *rec)
+{
+    if (axial_import_request == 1) (void)Axial_Import_Exchange_File();
+    axial_import_request = 0;
+    if (axial_export_request == 1) Axial_Export_Module_Data();
+    axial_export_request = 0;
+    if (axial_view_request == 1) Axial_View_Output();
+    axial_view_request = 0;
+    (void)Axial_Check_Consistency(rec, nullptr, 0);
+}
+
+void Axial_On_Input_Change(int x1, int y1, int x2, int y2, void *data)
+{
+    Axial_Rec *rec = static_cast<Axial_Rec *>(data);
+    int flag = 0;
+    Axial_Sync_From_Mask(rec);
+    Axial_Serve_Pending_Actions(rec);
+    (void)Axial_Draw_Sketch(rec, x1, y1, x2, y2, &flag);
+    Axial_Record_To_Mask(rec);
+}
+
+namespace {
+
+const int kStep = 22, kStep2 = 18;
+
+void Label(int area, int x, int y, const char *text, int font = -1, int colour = -1)
+{
+    Form_Add_Label(area, x, y, text, font < 0 ? mask_palette.font_normal : font,
+                   colour < 0 ? mask_palette.black : colour, 0);
+}
+
+// A row "text  symbol_sub  field unit" of the right column.
+void Value_Row(int area, int x, int y, const char *text, const char *symbol, const char *sub, double *value,
+               const char *format, Form_Value_Fct clamp, int *slot, int colour)
+{
+    Label(area, x, y, text, -1, colour);
+    Mask_Add_Symbol(area, x + 120, y, symbol, x + 128, sub, colour);
+    Form_Add_Number_Field(area, x + 160, y, value, format, mask_palette.font_normal, colour, slot);
+    if (clamp) Form_Set_Value_Callback(area, clamp);
+    Label(area, x + 225, y, "mm", -1, mask_palette.grey_160);
+}
+
+} // namespace
+
+void Axial_Add_Utilisation_Row(int area, int x, int y, double u)
+{
+    Label(area, x, y, "Maximale Ausnutzung");
+    Mask_Add_Symbol(area, x + 160, y, "U     =", x + 168, "max", mask_palette.black);
+    char text[64];
+    if (!(u <= 999.9)) {
+        Label(area, x + 215, y, "XXXXXX", -1, mask_palette.red);
+        return;
+    }
+    snprintf(text, sizeof text, "%.3lf", u);
+    const bool ok = u <= 1;
+    const int colour = ok ? mask_palette.blue : mask_palette.red;
+    Label(area, x + 215, y, text, -1, colour);
+    Label(area, x + 260, y, ok ? "  ¾ 1  ok" : "  > 1  nicht ok !!", -1, colour);
+}
+
+void Axial_Mask_Bolt_Pattern(Axial_Rec *rec, int area, int x, int *y, int step, int, int editable,
+                             int variant)
+{
+    Axial_Mask_Values &m = axial_mask_values;
+    Mask_Group g = Mask_Open_Group(editable, mask_palette.black);
+    int *ro = &mask_palette.field_read_only;
+    if (variant == 1) {
+        Label(area, x, *y, "Schraubenanordnung symmetrisch bezüglich der Stoßachse");
+        *y += step;
+    }
+    Label(area, x, *y, variant == 1 ? "Abstände bezogen auf die Laschen" : "Abstände bezogen auf Blech 1");
+    *y += step;
+    Form_Add_Picture(area, variant == 1 ? "schraubenbild_1.bmp" : "schraubenbild_0.bmp", x, *y - 12, x + 100,
+                     *y + 120, -1);
+    const int c1 = x + 110, c2 = x + 300;
+    Label(area, c1, *y, "Anzahl");
+    Form_Add_Number_Field(area, c1 + 60, *y, &m.bolts_along, "%6.0f", mask_palette.font_normal, g.field,
+                          g.slot);
+    Form_Set_Value_Callback(area, Mask_Clamp_Min_One_Fct);
+    Label(area, c1 + 130, *y, "x");
+    Form_Add_Number_Field(area, c2, *y, &m.bolts_across, "%6.0f", mask_palette.font_normal, g.field, g.slot);
+    Form_Set_Value_Callback(area, Mask_Clamp_Min_One_Fct);
+    *y += step;
+    Label(area, c1, *y, "Schraubenreihen");
+    Label(area, c1 + 110, *y, "horizontal");
+    Label(area, c2, *y, "vertikal");
+    *y += step;
+    auto field = [&](int cx, int row_y, const char *text, const char *sym, const char *sub, double *v,
+                     int *slot) {
+        if (text) Label(area, cx - 80 > c1 ? cx - 80 : c1, row_y, text, -1, g.label);
+        Mask_Add_Symbol(area, cx, row_y, sym, cx + 8, sub, g.label);
+        Form_Add_Number_Field(area, cx + 30, row_y, v, "%6.1f", mask_palette.font_normal,
+                              slot == ro ? mask_palette.grey_130 : g.field, slot);
+        Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
+        Label(area, cx + 95, row_y, "mm", -1, g.unit);
+    };
+    int ry = *y;
+    field(c1 + 80, ry, "Randabstand", "e", "x,1", &rec->e_x1, g.slot);
+    field(c2, ry, nullptr, "e", "z,1", &rec->e_z1, ro);
+    ry += step;
+    if (rec->bolts_along > 1 || rec->bolts_across > 1) {
+        if (rec->bolts_along > 1) field(c1 + 80, ry, "Zwischen-", "p", "x", &rec->p_x, g.slot);
+        if (rec->bolts_across > 1) field(c2, ry, nullptr, "p", "z", &rec->p_z, g.slot);
+        ry += step;
+    }
+    field(c1 + 80, ry, "Randabstand", "e", "x,2", &m.e_x2, ro);
+    field(c2, ry, nullptr, "e", "z,2", &m.e_z2, ro);
+    ry += step;
+    if (variant == 0) {
+        field(c1 + 80, ry, "Überlappung", "l", "ü", &rec->overlap, g.slot);
+        ry += step;
+        Form_Add_Check_Box(area, c1 + 20, ry, "Exzentrizität vernachlässigen", mask_palette.font_normal,
+                           g.label, &rec->neglect_eccentricity, g.slot);
+    } else {
+        field(c1 + 80, ry, "Spalt", "s", "", &rec->gap, g.slot);
+    }
+    *y = ry + step;
+    Mask_Close_Group(editable);
+}
+
+void Axial_Mask_Welds(Axial_Rec *rec, int area, int x, int *y, int step, int, int editable)
+{
+    Mask_Group g = Mask_Open_Group(editable, mask_palette.black);
+    int *ro = &mask_palette.field_read_only;
+    const int cx = x + 110;
+    if (rec->type == AXIAL_TYPE_BUTT_WELD) {
+        Form_Add_Picture(area, "schweissbild_2.bmp", x, *y - 12, x + 100, *y + 80, -1);
+        Value_Row(area, cx, *y, "Nahtdicke", "a", "w", &axial_mask_values.butt_throat, "%6.1f", nullptr, ro,
+                  mask_palette.grey_130);
+        *y += step;
+        Value_Row(area, cx, *y, "Nahtlänge", "l", "w", &rec->l_w, "%6.1f", Mask_Clamp_Non_Negative_Fct,
+                  g.slot, g.field);
+        *y += step;
+        Form_Add_Check_Box(area, cx + 20, *y, "beidseitig", mask_palette.font_normal, g.label,
+                           &rec->weld_two_sided, g.slot);
+        *y += step;
+    } else {
+        Form_Add_Picture(area, rec->weld_two_sided ? "schweissbild_3b.bmp" : "schweissbild_3a.bmp", x,
+                         *y - 12, x + 100, *y + 80, -1);
+        Value_Row(area, cx, *y, "Nahtdicke", "a", "w", &rec->a_w, "%6.1f", Mask_Clamp_Non_Negative_Fct,
+                  g.slot, g.field);
+        *y += step;
+        if (rec->weld_two_sided) {
+            Value_Row(area, cx, *y, "Nahtlänge", "l", "w", &rec->l_w, "%6.1f", Mask_Clamp_Non_Negative_Fct,
+                      g.slot, g.field);
+            *y += step;
+        }
+        const int bold = mask_palette.font_bold, normal = mask_palette.font_normal;
+        Form_Add_Radio_Button(area, cx + 20, *y, "umlaufend", rec->weld_two_sided == 0 ? bold : normal,
+                              g.label, 0, &rec->weld_two_sided, g.slot);
+        *y += step;
+        Form_Add_Radio_Button(area, cx + 20, *y, "blechparallel (beidseitig)",
+                              rec->weld_two_sided == 1 ? bold : normal, g.label, 1, &rec->weld_two_sided,
+                              g.slot);
+        *y += step;
+        if (rec->weld_two_sided == 1) {
+            Label(area, cx + 20, *y, "aw1 = aw4 = 0", mask_palette.font_small, mask_palette.grey_130);
+            *y += kStep2;
+            Label(area, cx + 20, *y, "aw2 = aw3 = aw,  lw2 = lw3 = lw", mask_palette.font_small,
+                  mask_palette.grey_130);
+            *y += kStep2;
+        }
+    }
+    Mask_Close_Group(editable);
+}
+
+void Axial_Mask_Connection(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable)
+{
+    struct Type_Row {
+        const char *text, *note;
+    };
+    static const Type_Row types[AXIAL_TYPE_COUNT] = {
+        {"geschraubter Stoß (direkt, einseitig)", "Anwendung von Orvo-Pamir - Gelenkiger Trägeranschluss"},
+        {"geschraubter Stoß (indirekt, beidseitige Laschen)", "Anwendung von Orvo-Tobra - Laschenstoß"},
+        {"geschweißter Stoß (Stumpfnaht, durchgeschweißt)",
+         "Anwendung von Orvo-Veska - Grundkomponente 19 (Schweißnaht)"},
+        {"geschweißter T-Anschluss (Kehlnaht)", "Anwendung von Orvo-Lundo - Schweißnahtanschluss"},
+    };
+    for (int t = 0; t < AXIAL_TYPE_COUNT; ++t) {
+        Mask_Group g = Mask_Open_Group(editable, mask_palette.black);
+        const bool chosen = rec->type == t;
+        Form_Add_Radio_Button(area, x + 20, *y, types[t].text,
+                              chosen ? mask_palette.font_bold : mask_palette.font_normal, g.label, t,
+                              &rec->type, g.slot);
+        *y += step;
+        if (!chosen) continue;
+        Label(area, x + 40, *y - 6, types[t].note, mask_palette.font_small, mask_palette.grey_130);
+        *y += step2;
+        if (t <= AXIAL_TYPE_BOLTED_COVER)
+            Axial_Mask_Bolt_Pattern(rec, area, x, y, step, step2, editable, t);
+        else
+            Axial_Mask_Welds(rec, area, x, y, step, step2, editable);
+    }
+}
+
+void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
+{
+    Axial_Rec *rec = &axial_main_rec;
+    const int x0 = dx + 30;
+    int y = dy + 20;
+    const int w = right_edge - dx - 40;
+    const int xm = w / 2 + 30 + x0;
+    Mask_Reset_Field_Positions();
+    Form_Add_Label(area, right_edge - 50, dy + 10, "Orvo-Marto", mask_palette.font_normal,
+                   mask_palette.grey_130, 1);
+    y += 30;
+    const int top = y;
+    Mask_Add_Partial_Factor_Rows(&rec->partial_factors, area, x0, &y, kStep, 0, 0, 1, 7, 1);
+    if (rec->type != AXIAL_TYPE_BUTT_WELD) {
+        static const char *exports[AXIAL_TYPE_COUNT] = {"Daten nach Orvo-Pamir exportieren",
+                                                        "Daten nach Orvo-Tobra exportieren", nullptr,
+                                                        "Daten nach Orvo-Lundo exportieren"};
+        if (rec->type >= 0 && rec->type < AXIAL_TYPE_COUNT && exports[rec->type]) {
+            Form_Add_Box(area, xm - 30, top - 16, xm + 300, top + 10, mask_palette.grey_180);
+            Mask_Add_Action_Button(area, xm, top, &axial_export_request, exports[rec->type], 0);
+            Form_Add_Picture(area, "SniOrvo.bmp", xm + 260, top - 14, xm + 295, top + 8, -1);
+        }
+    }
+    Form_Add_Line(area, x0, y, right_edge - dx - 40, y, mask_palette.grey_130);
+    y += 27;
+    const int col_top = y;
+    Mask_Set_Label_Mode(2);
+    const int bold = mask_palette.font_bold;
+    struct Plate_Caption {
+        const char *caption;
+        int flags;
+        const char *sub;
+    };
+    Plate_Caption p1 = {"Blech 1", 0x60, "1"}, p2 = {"Blech 2", 0x60, "2"};
+    if (rec->type == AXIAL_TYPE_BOLTED_COVER) p1 = {"Lasche", 0x70, "la"}, p2 = {"Blech", 0x60, "p"};
+    if (rec->type == AXIAL_TYPE_FILLET_TEE) p1 = {"Blech", 0x60, ""}, p2 = {"Platte", 0x40, "p"};
+    Label(area, x0, y, p1.caption, bold);
+    y += kStep;
+    Mask_Add_Plate_Rows(&rec->plate_1, area, x0 + 20, &y, kStep, kStep2, 0, 1, mask_palette.black, p1.flags,
+                        p1.sub);
+    Label(area, x0, y, p2.caption, bold);
+    y += kStep;
+    Mask_Add_Plate_Rows(&rec->plate_2, area, x0 + 20, &y, kStep, kStep2, 0, 1, mask_palette.black, p2.flags,
+                        p2.sub);
+    y += 5;
+    const bool welded = rec->type == AXIAL_TYPE_BUTT_WELD || rec->type == AXIAL_TYPE_FILLET_TEE;
+    Mask_Add_Material_Rows(&rec->material, area, x0, &y, kStep, kStep2, 0, 1, mask_palette.black,
+                           welded ? 2 : 0);
+    if (!welded) {
+        y += 5;
+        Mask_Add_Bolt_Rows(&rec->bolt, area, x0, &y, kStep, kStep2, 0, 1, 0x96, 1);
+        Mask_Group g = Mask_Open_Group(1, mask_palette.black);
+        Form_Add_Radio_Button(area, x0 + 20, y, "Schaft liegt in der Scherfuge", mask_palette.font_normal,
+                              g.label, 0, &rec->thread_in_shear_plane, g.slot);
+        y += kStep2;
+        Form_Add_Radio_Button(area, x0 + 20, y, "Gewinde liegt in der Scherfuge", mask_palette.font_normal,
+                              g.label, 1, &rec->thread_in_shear_plane, g.slot);
+        y += kStep;
+    }
+    int yr = col_top;
+    Axial_Mask_Connection(rec, area, xm, &yr, kStep, kStep2, 1);
+    y = std::max(y, yr) + 5;
+    Form_Add_Line(area, x0, y, right_edge - dx - 40, y, mask_palette.grey_130);
+    y += 25;
+    const int checks_y = y;
+    const bool bolted = !welded;
+    int *bolt_slot =
+        Mask_Next_Field_Position(bolted ? mask_palette.field_editable : mask_palette.field_read_only);
+    Form_Add_Check_Box(area, x0 + 20, y, "Schraubenabstände überprüfen", mask_palette.font_normal,
+                       bolted ? mask_palette.black : mask_palette.grey_192, &rec->check_bolt_spacing,
+                       bolt_slot);
+    y += kStep;
+    int *weld_slot =
+        Mask_Next_Field_Position(welded ? mask_palette.field_editable : mask_palette.field_read_only);
+    Form_Add_Check_Box(area, x0 + 20, y, "Nahtlängen überprüfen", mask_palette.font_normal,
+                       welded ? mask_palette.black : mask_palette.grey_192, &rec->check_weld_length,
+                       weld_slot);
+    y += kStep + 10;
+    if (rec->auto_calc && axial_results_current && rec->max_utilisation > 0.01)
+        Axial_Add_Utilisation_Row(area, x0, y, rec->max_utilisation);
+    Label(area, xm, checks_y, "maßstäbliche Skizze:");
+    Form_Add_Drawn_Box(area, xm, checks_y + 10, right_edge - dx - 50, checks_y + 210, rec,
+                       Axial_On_Input_Change);
+}
+
+int Axial_Draw_Sketch(Axial_Rec *rec, int x1, int y1, int x2, int y2, int *)
+{
+    if (rec->type < 0 || rec->type >= AXIAL_TYPE_COUNT) return rec->type;
+    Form_Fill_Rectangle(x1, y1, x2, y2, mask_palette.white);
+    if (rec->type != AXIAL_TYPE_BUTT_WELD) {
+        Form_Draw_Text_In_Font(x1 + 10, y1 + 20, "Für diesen Anschlusstyp gibt es noch keine Skizze.", 0,
+                               mask_palette.grey_130, 0);
+        return 0;
+    }
+    // Two plates in line, joined by the butt weld, side view at one scale
+    // that fits the box (the thicker plate's thickness and both lengths).
+    const double t1 = rec->plate_1.t, t2 = rec->plate_2.t;
+    const double tmax = std::max(t1, t2);
+    const int w = x2 - x1, h = y2 - y1;
+    if (!(tmax > 0) || w < 60 || h < 60) return 0;
+    double scale = std::min((h - 60) / tmax, (w - 40) / (4.0 * tmax));
+    scale = std::min(scale, 8.0);
+    const int len = (w - 40) / 2;
+    const int cx = x1 + w / 2, top = y1 + (h - Form_Round_Pixel(tmax * scale)) / 2;
+    const int pt1 = Form_Round_Pixel(t1 * scale), pt2 = Form_Round_Pixel(t2 * scale);
+    Mask_Draw_Packing_Plate_Picture(cx, top, 0, 0, 0, len, 0, pt1, pt2, 1, 2, 0, 1, 1, 0);
+    Mask_Draw_Weld_Picture(cx, top, std::min(pt1, pt2), 0, std::min(pt1, pt2), 0, 0, 2, 1,
+                           rec->weld_two_sided ? 0 : 1, 0.0, 1, 0);
+    char text[64];
+    snprintf(text, sizeof text, "t1 = %.1f mm   t2 = %.1f mm", t1, t2);
+    Form_Draw_Text_In_Font(x1 + 10, y2 - 10, text, 0, mask_palette.black, 0);
+    return 0;
+}

@@ -1,0 +1,36 @@
+// Page 1 of the main window, the connection: partial factors, plates,
+// grade, bolt, connection type with bolt pattern or weld, check switches,
+// the governing utilisation and the sketch. The page is built from the
+// record in every pass; values that the record does not hold directly live
+// in the mask working values, converted by the two synchronisation calls.
+#pragma once
+
+struct Axial_Rec;
+
+// The page's working values (bolt counts as reals, values shown only).
+struct Axial_Mask_Values {
+    double bolts_along, bolts_across;
+    double e_x2, e_z2;
+    double butt_throat;
+};
+extern Axial_Mask_Values axial_mask_values;
+
+extern int axial_export_request, axial_view_request, axial_import_request;
+extern int axial_results_current;
+
+void Axial_Record_To_Mask(Axial_Rec *rec);
+void Axial_Mask_To_Record(Axial_Rec *rec);
+void Axial_Sync_To_Mask(Axial_Rec *rec);
+void Axial_Sync_From_Mask(Axial_Rec *rec);
+void Axial_Serve_Pending_Actions(Axial_Rec *rec);
+// The sketch box's draw callback (data: the record).
+void Axial_On_Input_Change(int x1, int y1, int x2, int y2, void *rec);
+int Axial_Draw_Sketch(Axial_Rec *rec, int x1, int y1, int x2, int y2, int *flag);
+
+void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge);
+void Axial_Mask_Connection(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable);
+void Axial_Mask_Bolt_Pattern(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable,
+                             int variant);
+void Axial_Mask_Welds(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable);
+// The utilisation text of the page: the number with "%.3lf" and its verdict.
+void Axial_Add_Utilisation_Row(int area, int x, int y, double u);

@@ -1,0 +1,332 @@
+// The main window and its page loop.
+#include "stahl_ec3/zugverb/axialwin.h"
+
+#include "mtools/oliframe.h"
+#include "nad/legacy.h"
+#include "output/basepath.h"
+#include "platform/kiv.h"
+#include "platform/oliview.h"
+#include "platform/quorwin.h"
+#include "stahl_ec3/elements/gamma.h"
+#include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/axialloads.h"
+#include "stahl_ec3/zugverb/axialout.h"
+#include "stahl_ec3/zugverb/axialpage.h"
+#include "stahl_ec3/zugverb/axialrec.h"
+#include "stahl_ec3/zugverb/zugverb.h"
+#include "ui/dialoge.h"
+#include "ui/formkit.h"
+#include "ui/iconbar.h"
+#include "ui/maskpal.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+int axial_current_page = 1;
+int axial_many_loads_hint_pending = 1;
+
+void Axial_Recalculate(void)
+{
+    Axial_Sync_From_Mask(&axial_main_rec);
+    Axial_Write_Output(&axial_main_rec, nullptr);
+    Axial_Sync_To_Mask(&axial_main_rec);
+    axial_results_current = 1;
+}
+
+void Axial_Export_Module_Data(void)
+{
+    Axial_Sync_From_Mask(&axial_main_rec);
+    axial_main_rec.export_flag = 1;
+    Axial_Write_Output(&axial_main_rec, nullptr);
+    axial_main_rec.export_flag = 0;
+    Axial_Sync_To_Mask(&axial_main_rec);
+}
+
+namespace {
+
+// Opens the document with the options, writes the report into it, closes it.
+void Write_Document_With(double reserved)
+{
+    Axial_Rec *rec = &axial_main_rec;
+    if (!refresh_mode) Axial_Sync_From_Mask(rec);
+    FILE *doc = Doc_Open_Output(position_info.number, position_info.name, 1, reserved,
+                                rec->output_options.no_numbering);
+    if (doc) {
+        Axial_Write_Output(rec, doc);
+        (void)Doc_Close_Output(doc);
+    }
+    if (!refresh_mode) Axial_Sync_To_Mask(rec);
+}
+
+const char *Document_Name(char *buffer, int size)
+{
+    if (!Util_Join_Base_Path(buffer, doc_output_path, size)) buffer[0] = 0;
+    return buffer;
+}
+
+} // namespace
+
+void Axial_View_Output(void)
+{
+    Output_Options_Rec saved{};
+    Axial_Copy_Output_Options(&axial_main_rec.output_options, &saved);
+    Output_Options_Rec &o = axial_main_rec.output_options;
+    o.graphics = o.extra_info = o.material_factors = o.input_echo = o.annex_params = o.rules = 0;
+    o.results = 4;
+    Write_Document_With(6.0);
+    char name[UTIL_MAX_PATH + 1];
+    (void)Quick_OLI_View(component_key, Document_Name(name, sizeof name));
+    Axial_Copy_Output_Options(&saved, &axial_main_rec.output_options);
+    free(saved.remarks);
+}
+
+void Axial_Write_Document(void) { Write_Document_With(axial_main_rec.output_options.graphics ? 16.0 : 6.0); }
+
+void Axial_Many_Loads_Text(int area, int x, int *y, void *)
+{
+    const int font = mask_palette.font_normal, black = mask_palette.black;
+    const int y0 = *y;
+    Form_Add_Label(area, x, y0, "Es sind mehr als 10 Lastkollektive zu berechnen.", font, black, 0);
+    Form_Add_Label(area, x, y0 + 22, "Sollen wirklich alle Lastkollektive ausgedruckt werden ?",
+                   mask_palette.font_bold, black, 0);
+    Form_Add_Label(area, x, y0 + 44, "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", font,
+                   black, 0);
+    Form_Add_Label(area, x, y0 + 62, "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe.", font,
+                   black, 0);
+    Form_Add_Label(area, x, y0 + 84, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", font,
+                   mask_palette.blue, 0);
+    *y = y0 + 84;
+}
+
+int Axial_Ask_Many_Loads(void)
+{
+    if (!axial_many_loads_hint_pending) return 1;
+    Axial_Rec *rec = &axial_main_rec;
+    Axial_Sync_From_Mask(rec);
+    const int results = rec->output_options.results;
+    int go_on = 1;
+    if (results != 3 && results != 4 && rec->load_count > 10) {
+        go_on = Dlg_Question(1, 390, 115, nullptr, nullptr, Axial_Many_Loads_Text);
+        axial_many_loads_hint_pending = 0;
+    }
+    Axial_Sync_To_Mask(rec);
+    return go_on;
+}
+
+int Axial_On_Close(void)
+{
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (!Answer_is_Yes(1)) return 0;
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return 0x8000;
+}
+
+namespace {
+
+void Set_Auto_Calc_Pictures(int on)
+{
+    Icon_Button_Rec &b = main_icon_bar.buttons[0];
+    const int column = on ? 345 : 391;
+    b.normal_x = b.hover_x = b.disabled_x = b.pressed_x = column;
+}
+
+int form_area = -1, tab_area = -1;
+int tab_request = 0;
+
+// Saves the record to the input file; the old file stays when it fails.
+void Save_Input_File()
+{
+    (void)Axial_Compute_And_Write_Output();
+    Axial_Sync_From_Mask(&axial_main_rec);
+    if (Axial_Save_Input_File(&axial_main_rec) != 0)
+        PrintMessage(
+            "Die Eingabedaten konnten nicht gespeichert werden.\nDie bisherige Datei bleibt erhalten.");
+    Axial_Sync_To_Mask(&axial_main_rec);
+}
+
+void Build_Page(int page)
+{
+    Form_Draw_Icon_Bar(&main_icon_bar);
+    Form_Set_Area_Active(form_area, 1);
+    Form_Clear_Area(form_area);
+    switch (page) {
+    case 1:
+        Axial_Build_Input_Page(form_area, 0, 0, NPIXEL_X - 30);
+        break;
+    case 4:
+        Axial_Build_Forces_Page(form_area, 0, 0, NPIXEL_X - 30);
+        break;
+    case 2:
+        Axial_Build_Page2(form_area, 0, 0, NPIXEL_X - 30);
+        break;
+    case 3:
+        Axial_Build_Page3(form_area, 0, 0, NPIXEL_X - 30);
+        break;
+    case 5:
+        Axial_Build_Page5(form_area, 0, 0, NPIXEL_X - 30);
+        break;
+    default:
+        break;
+    }
+}
+
+// The tab row: one tab a page, the current one raised.
+void Build_Tabs()
+{
+    Form_Clear_Area(tab_area);
+    const char *names[2] = {"Anschluss", "Schnittgrößen"};
+    const int pages[2] = {1, 4};
+    for (int i = 0; i < 2; ++i) {
+        const int left = 70 * i, right = left + 68;
+        const bool current = axial_current_page == pages[i];
+        Form_Add_Box(tab_area, left, current ? 0 : 3, right, 20,
+                     current ? mask_palette.white : mask_palette.grey_224);
+        Form_Add_Label(tab_area, left + 6, 15, names[i],
+                       current ? mask_palette.font_bold : mask_palette.font_normal, mask_palette.black, 0);
+        Form_Add_Button(tab_area, left, 0, right, 20, 10000 + pages[i], &tab_request);
+    }
+    Form_Show_Area(tab_area);
+}
+
+void Switch_Page(int page)
+{
+    if (axial_main_rec.auto_calc) Axial_Recalculate();
+    // Leaving page 4 takes the table's rows into the record.
+    Axial_Sync_From_Mask(&axial_main_rec);
+    Axial_Sync_To_Mask(&axial_main_rec);
+    axial_current_page = page;
+}
+
+} // namespace
+
+int Axial_Serve_Command(unsigned command)
+{
+    Axial_Rec *rec = &axial_main_rec;
+    char name[UTIL_MAX_PATH + 1];
+    switch (command) {
+    case 2:
+        if (!Axial_Ask_Many_Loads()) break;
+        Axial_Write_Document();
+        (void)Quick_OLI_View(component_key, Document_Name(name, sizeof name));
+        break;
+    case 3:
+        if (!Axial_Ask_Many_Loads()) break;
+        Axial_Write_Document();
+        (void)Quick_OLI_Print(component_key, Document_Name(name, sizeof name));
+        break;
+    case 4:
+        Axial_Write_Document();
+        break;
+    case 6:
+        Helpview(axial_current_page == 4 ? "marto_register4" : "marto_register1");
+        break;
+    case 7: {
+        const int choice = Dlg_Exit();
+        if (choice == 0) return 0;
+        if (choice == 1) {
+            Save_Input_File();
+            return 1;
+        }
+        break;
+    }
+    case 8:
+        (void)NAD_Menu_Select();
+        Matl_Gamma_Refresh_From_NAD(&rec->partial_factors);
+        break;
+    case 9:
+        rec->auto_calc = !rec->auto_calc;
+        Set_Auto_Calc_Pictures(rec->auto_calc);
+        if (rec->auto_calc && (axial_current_page == 1 || axial_current_page == 4)) Axial_Recalculate();
+        break;
+    default:
+        break;
+    }
+    return -1;
+}
+
+int Axial_Run_Window(void)
+{
+    Init_Prop_Sheets();
+    char title[96];
+    snprintf(title, sizeof title, "Position %s: %s", position_info.number, position_info.name);
+    KIVSetFrameTitle(title);
+    KIVSetCloseFct(Axial_On_Close);
+    char help[KIV_PATH_MAX + 16];
+    snprintf(help, sizeof help, "%s/RATH_302.HLP", private_data_path);
+    Init_Helpview(help);
+    Form_Init_Palette();
+    const int X = NPIXEL_X, Y = NPIXEL_Y;
+    Define_Prop_Sheet();
+    pxView(0, 0, X - 1, Y - 1);
+    pxFgc(GetKIVColor(-1));
+    pxRect(0, 0, X - 1, Y - 1);
+    main_icon_bar.left = X - 428;
+    main_icon_bar.right = X - 6;
+    Add_Escape_Area_to_PS(X - 428, 3, X - 6, 42, 1);
+    tab_area = Form_Add_Area(4, 33, 150, 54, 0, 0);
+    Form_Set_Area_Colour(tab_area, GetKIVColor(-1));
+    form_area = Form_Add_Area(9, 55, X - 14, Y - 14, 1, 1);
+    if (form_area < 0 || tab_area < 0) return 0;
+    Form_Set_Area_Active(form_area, 0);
+    (void)Axial_Read_Input_File();
+    Axial_Sync_From_Mask(&axial_main_rec);
+    Axial_Serve_Pending_Actions(&axial_main_rec);
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Activate_Prop_Sheet();
+    if (axial_main_rec.auto_calc) Axial_Recalculate();
+    Set_Auto_Calc_Pictures(axial_main_rec.auto_calc);
+
+    for (;;) {
+        Build_Tabs();
+        Build_Page(axial_current_page);
+        Form_Show_Area(form_area);
+        Quorwin_Present();
+        const int code = Edit_Prop_Sheet();
+        Axial_Rec *rec = &axial_main_rec;
+        if (code == PS_EVENT_CLOSE) {
+            // The desktop's close: the same question, nothing saved.
+            if (Axial_On_Close() == 0x8000) return 0;
+            continue;
+        }
+        if (code == 1) {
+            const int end = Axial_Serve_Command(Form_Run_Icon_Bar(&main_icon_bar));
+            if (end >= 0) {
+                Form_Delete_All_Areas();
+                Undefine_Prop_Sheet();
+                return end;
+            }
+            continue;
+        }
+        if (code != PS_EVENT_AREA) continue;
+        Form_Area_Rec *tabs = Form_Area(tab_area);
+        if (M_YPOS >= tabs->top && M_YPOS <= tabs->bottom && M_XPOS <= tabs->right) {
+            tab_request = 0;
+            Form_Edit_Area(tab_area);
+            if (tab_request > 10000 && tab_request - 10000 != axial_current_page)
+                Switch_Page(tab_request - 10000);
+            continue;
+        }
+        if (axial_current_page == 4) {
+            const int r = Axial_Handle_Load_Page();
+            if (r == 2) {
+                if (rec->auto_calc) Axial_Recalculate();
+                continue;
+            }
+            if (r == 0 && Form_Edit_Area(form_area)) {
+                Axial_Sync_From_Mask(rec);
+                Axial_Serve_Pending_Actions(rec);
+                Axial_Sync_To_Mask(rec);
+            }
+            if (rec->auto_calc) Axial_Recalculate();
+            continue;
+        }
+        if (Form_Edit_Area(form_area)) {
+            Axial_Sync_From_Mask(rec);
+            Axial_Serve_Pending_Actions(rec);
+            Axial_Sync_To_Mask(rec);
+        }
+        if (axial_current_page == 1 && rec->auto_calc) Axial_Recalculate();
+    }
+}

@@ -1,0 +1,136 @@
+// The exit and question dialogs on the recording back end (a key or a click
+// answers them; an empty script closes them), the import list file and the
+// utilisation bar.
+#include "form_fixture.h"
+
+#include "output/basepath.h"
+#include "platform/quorwin_keys.h"
+#include "testutil.h"
+#include "ui/dialoge.h"
+#include "ui/maskpal.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Dialog_Fixture : Form_Fixture {
+    void SetUp() override
+    {
+        Form_Fixture::SetUp();
+        Form_Init_Palette();
+        dlg_exit_centre = {};
+        dlg_question_centre = {};
+    }
+    // The screen point of the sheet's OK and cancel buttons: the button bar
+    // is the sheet's last 34 pixels; cancel from x 20, OK 80 from the right.
+    static void Sheet(const Dlg_Centre &c, int width, int height, int *left, int *bottom)
+    {
+        *left = c.x - width / 2;
+        *bottom = c.y - height / 2 + height - 1;
+    }
+};
+
+int rows_built = 0;
+void Rows(int area, int x, int *y, void *data)
+{
+    ++rows_built;
+    Form_Add_Label(area, x, *y, static_cast<const char *>(data), mask_palette.font_normal, mask_palette.black,
+                   0);
+    *y += 22;
+}
+
+} // namespace
+
+TEST_F(Dialog_Fixture, ExitDialogAnswersWithTheChoiceOrCancel)
+{
+    // Enter confirms the preset choice "speichern und beenden".
+    Quorwin_Script_Move(NPIXEL_X / 2, NPIXEL_Y / 2);
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Dlg_Exit(), 1);
+    // "beenden ohne zu speichern" (radio at area y 56), then OK.
+    const int width = 240 + 20, height = 70 + 85;
+    int left, bottom;
+    Sheet(dlg_exit_centre, width, height, &left, &bottom);
+    const int area_left = left + 10, area_top = dlg_exit_centre.y - height / 2 + 40;
+    Quorwin_Script_Click(area_left + 40 - 10, area_top + 56);
+    Quorwin_Script_Click(left + width - 70, bottom - 34 + 16);
+    EXPECT_EQ(Dlg_Exit(), 0);
+    // The next opening starts from "speichern und beenden" again; Esc cancels.
+    Quorwin_Script_Move(NPIXEL_X / 2, NPIXEL_Y / 2);
+    Quorwin_Script_Key(0x1B);
+    EXPECT_EQ(Dlg_Exit(), -1);
+    // Nothing more in the script: the sheet is closed, which cancels.
+    EXPECT_EQ(Dlg_Exit(), -1);
+}
+
+TEST_F(Dialog_Fixture, QuestionBuildsItsRowsAndAnInfoHasNoOk)
+{
+    rows_built = 0;
+    char text[] = "Tabelle löschen?";
+    Quorwin_Script_Move(NPIXEL_X / 2, NPIXEL_Y / 2);
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Dlg_Question(1, 300, 60, nullptr, text, Rows), 1);
+    EXPECT_GE(rows_built, 1);
+    // Info: Enter does not confirm; the close answers 0.
+    Quorwin_Script_Move(NPIXEL_X / 2, NPIXEL_Y / 2);
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Dlg_Question(-1, 300, 60, nullptr, text, Rows), 0);
+    // Cancel button.
+    int left, bottom;
+    Sheet(dlg_question_centre, 320, 60 + 85, &left, &bottom);
+    Quorwin_Script_Click(left + 40, bottom - 34 + 16);
+    EXPECT_EQ(Dlg_Question(1, 300, 60, nullptr, text, Rows), 0);
+}
+
+TEST_F(Dialog_Fixture, ImportCaptionNamesTheThreePrograms)
+{
+    EXPECT_STREQ(Dlg_Forces_Import_Caption(), "Schnittgrößenimport aus\nOrvo-Dorna² (2D-Rahmen)\nOrvo-Welko² "
+                                              "(3D-Stabtragwerk)\nOrvo-Fiska (Durchlaufträger)");
+}
+
+TEST_F(Dialog_Fixture, UtilisationBarIsGreenToItsShareAndRedOutOfRange)
+{
+    int area = Form_Add_Area(100, 100, 500, 300, 0, 0);
+    Mask_Add_Utilisation_Bar(area, 20, 50, 0.5);
+    Form_Show_Area(area);
+    // U = 0.5: green from x 20 to 70 (100 + 20 .. 100 + 70 on the screen);
+    // the row y - 4 is the sixth of the ten greens from the top, (0,230,0).
+    const int mid = 100 + 50 - 4;
+    EXPECT_EQ(Quorwin_Pixel(100 + 60, mid), 0x00e600);
+    EXPECT_EQ(Quorwin_Pixel(100 + 80, mid), 0xdcdcdc);
+    Form_Clear_Area(area);
+    Mask_Add_Utilisation_Bar(area, 20, 50, 1.2);
+    Form_Show_Area(area);
+    EXPECT_EQ(Quorwin_Pixel(100 + 110, 100 + 50 - 8), 0xff0000);
+}
+
+TEST(Import_List, CountsLinesShowsThemAndIsRemoved)
+{
+    const std::string dir = testutil::Make_Temp_Dir("/tmp/zvimport");
+    Util_Set_Base_Path((dir + "/POS1").c_str());
+    EXPECT_EQ(Mask_Import_List_Count(), 0);
+    EXPECT_EQ(Mask_Open_Import_List(), nullptr);
+    testutil::Write_File(dir + "/POS1.EXP", "Bauteil 12\nStab 3\nLastfall 1\n");
+    EXPECT_EQ(Mask_Import_List_Count(), 3);
+    ASSERT_TRUE(Init_Grafik_Mode());
+    Form_Delete_All_Areas();
+    int area = Form_Add_Area(0, 0, 600, 400, 0, 0);
+    int y = 30;
+    Mask_Add_Import_List_Rows(area, 10, &y);
+    EXPECT_EQ(y, 30 + 22 + 3 * 18);
+    int labels = 0;
+    bool found = false;
+    for (Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next) {
+        ++labels;
+        if (std::string(it->text) == "Stab 3") found = true; // without its line end
+    }
+    EXPECT_EQ(labels, 4);
+    EXPECT_TRUE(found);
+    Form_Delete_All_Areas();
+    EXPECT_EQ(Mask_Import_List_Open(1, 0), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/POS1.EXP"));
+    Util_Set_Base_Path(nullptr);
+    std::filesystem::remove_all(dir);
+}

@@ -253,9 +253,10 @@ int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_lis
         }
         r.case_flags |= r.sides[0].flags | r.sides[1].flags;
         if (failed && !(r.case_flags & JOINT_FLAG_METHOD_NOT_APPLICABLE)) {
-            if (failed_list.size() < 50)
-                failed_list += (failed_list.empty() ? "" : ",") + std::string(" Lk ") + std::to_string(i + 1);
-            else if (failed_list.size() < 55 && failed_list.find("...") == std::string::npos)
+            if (failed_list.size() < 50) {
+                if (!failed_list.empty()) failed_list += ',';
+                failed_list.append(" Lk ").append(std::to_string(i + 1));
+            } else if (failed_list.size() < 55 && failed_list.find("...") == std::string::npos)
                 failed_list += " ...";
             if (first_failed < 0) first_failed = i;
         }

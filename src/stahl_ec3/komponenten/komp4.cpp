@@ -322,20 +322,6 @@ void Comp4_Copy(const Comp4_Rec *src, Comp4_Rec *dst)
 
 namespace {
 
-bool write_doubles(FILE *f, const double *v, int from, int to)
-{
-    for (int i = from; i < to; i++)
-        if (fprintf(f, " %lf", v[i]) < 0) return false;
-    return true;
-}
-
-bool read_doubles(FILE *f, double *v, int from, int to)
-{
-    for (int i = from; i < to; i++)
-        if (Util_Read_Fields(f, &v[i]) != 1) return false;
-    return true;
-}
-
 int read_block(FILE *file, Comp4_Rec *rec, int &version)
 {
     if (fscanf(file, "%d", &version) != 1) return 1;
@@ -349,7 +335,7 @@ int read_block(FILE *file, Comp4_Rec *rec, int &version)
     if (Util_Read_Fields(file, &rec->gamma_M0, &rec->gamma_M2, &rec->s_c, &rec->b_ep, &rec->e_1s,
                          &rec->e_2s) != 6)
         return 1;
-    if (!read_doubles(file, rec->p, 0, rec->group_row_count - 1)) return 1;
+    if (!Comp_Read_Doubles(file, rec->p, 0, rec->group_row_count - 1)) return 1;
     if (Util_Read_Fields(file, &rec->d_st, &rec->e_st, &rec->a_st, &rec->t_wc) != 4) return 1;
     if (Bolt_Read(file, &rec->bolt) || Plate_Read(file, &rec->stiffener) ||
         Plate_Read(file, &rec->backing_plate) || Plate_Read(file, &rec->column_flange) ||
@@ -367,7 +353,8 @@ int read_block(FILE *file, Comp4_Rec *rec, int &version)
     if (version >= 7) {
         if (Util_Read_Fields(file, &rec->row_count) != 1) return 1;
         if (rec->row_count < 0 || rec->row_count > N) return 1;
-        if (!read_doubles(file, rec->p, std::max(rec->group_row_count - 1, 0), rec->row_count - 1)) return 1;
+        if (!Comp_Read_Doubles(file, rec->p, std::max(rec->group_row_count - 1, 0), rec->row_count - 1))
+            return 1;
     }
     if (version >= 8 && Util_Read_Fields(file, &rec->gamma_M7) != 1) return 1;
     int dropped = 0;
@@ -375,7 +362,7 @@ int read_block(FILE *file, Comp4_Rec *rec, int &version)
     if (version >= 10) {
         if (Util_Read_Fields(file, &rec->stiffener_count) != 1) return 1;
         if (rec->stiffener_count < 0 || rec->stiffener_count > N) return 1;
-        if (!read_doubles(file, rec->p_st, 0, rec->stiffener_count - 1)) return 1;
+        if (!Comp_Read_Doubles(file, rec->p_st, 0, rec->stiffener_count - 1)) return 1;
     }
     if (version >= 11 && Util_Read_Fields(file, &rec->t_st_z) != 1) return 1;
     if (version >= 12 && Util_Read_Fields(file, &rec->auto_groups) != 1) return 1;
@@ -409,7 +396,7 @@ int Comp4_Write(FILE *file, const Comp4_Rec *rec)
     if (fprintf(file, " %lf %lf %lf %lf %lf %lf\n", rec->gamma_M0, rec->gamma_M2, rec->s_c, rec->b_ep,
                 rec->e_1s, rec->e_2s) < 0)
         return 1;
-    if (!write_doubles(file, rec->p, 0, grc - 1) || fprintf(file, "\n") < 0) return 1;
+    if (!Comp_Write_Doubles(file, rec->p, 0, grc - 1) || fprintf(file, "\n") < 0) return 1;
     if (fprintf(file, " %lf %lf %lf %lf\n", rec->d_st, rec->e_st, rec->a_st, rec->t_wc) < 0) return 1;
     if (Bolt_Write(file, &rec->bolt) || Plate_Write(file, &rec->stiffener) ||
         Plate_Write(file, &rec->backing_plate) || Plate_Write(file, &rec->column_flange) ||
@@ -420,11 +407,11 @@ int Comp4_Write(FILE *file, const Comp4_Rec *rec)
         fprintf(file, " %d\n", rec->from_profile) < 0)
         return 1;
     if (Xsect_Write(file, &rec->column)) return 1;
-    if (fprintf(file, " %d", rc) < 0 || !write_doubles(file, rec->p, std::max(grc - 1, 0), rc - 1) ||
+    if (fprintf(file, " %d", rc) < 0 || !Comp_Write_Doubles(file, rec->p, std::max(grc - 1, 0), rc - 1) ||
         fprintf(file, "\n") < 0)
         return 1;
-    if (fprintf(file, " %lf %d %d", rec->gamma_M7, 0, sc) < 0 || !write_doubles(file, rec->p_st, 0, sc - 1) ||
-        fprintf(file, "\n") < 0)
+    if (fprintf(file, " %lf %d %d", rec->gamma_M7, 0, sc) < 0 ||
+        !Comp_Write_Doubles(file, rec->p_st, 0, sc - 1) || fprintf(file, "\n") < 0)
         return 1;
     if (fprintf(file, " %lf %d %lf %d\n", rec->t_st_z, rec->auto_groups, rec->spare_value,
                 rec->four_bolt_model) < 0)

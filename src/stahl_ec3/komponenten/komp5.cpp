@@ -315,20 +315,6 @@ void Comp5_Copy(const Comp5_Rec *src, Comp5_Rec *dst)
 
 namespace {
 
-bool write_doubles(FILE *f, const double *v, int from, int to)
-{
-    for (int i = from; i < to; i++)
-        if (fprintf(f, " %lf", v[i]) < 0) return false;
-    return true;
-}
-
-bool read_doubles(FILE *f, double *v, int from, int to)
-{
-    for (int i = from; i < to; i++)
-        if (Util_Read_Fields(f, &v[i]) != 1) return false;
-    return true;
-}
-
 int read_block(FILE *file, Comp5_Rec *rec, int &version)
 {
     if (fscanf(file, "%d", &version) != 1) return 1;
@@ -340,7 +326,7 @@ int read_block(FILE *file, Comp5_Rec *rec, int &version)
     if (Util_Read_Fields(file, &rec->t_fb, &rec->t_wb, &rec->h_b, &rec->b_fc, &rec->a_f, &rec->a_w,
                          &rec->h_pu, &rec->e2, &rec->e1, &rec->gamma_M0, &rec->gamma_M2) != 11)
         return 1;
-    if (!read_doubles(file, rec->p, 0, rec->group_row_count - 1)) return 1;
+    if (!Comp_Read_Doubles(file, rec->p, 0, rec->group_row_count - 1)) return 1;
     if (Bolt_Read(file, &rec->bolt) || Plate_Read(file, &rec->end_plate)) return 1;
     if (version >= 2 && Util_Read_Fields(file, &rec->normed) != 1) return 1;
     if (version >= 3 && Util_Read_Fields(file, &rec->t_fc) != 1) return 1;
@@ -353,7 +339,8 @@ int read_block(FILE *file, Comp5_Rec *rec, int &version)
     if (version >= 7) {
         if (Util_Read_Fields(file, &rec->four_bolt_model, &rec->row_count) != 2) return 1;
         if (rec->row_count < 0 || rec->row_count > N) return 1;
-        if (!read_doubles(file, rec->p, std::max(rec->group_row_count - 1, 0), rec->row_count - 1)) return 1;
+        if (!Comp_Read_Doubles(file, rec->p, std::max(rec->group_row_count - 1, 0), rec->row_count - 1))
+            return 1;
     }
     if (version >= 8 && Util_Read_Fields(file, &rec->gamma_M7) != 1) return 1;
     if (version >= 9 && Util_Read_Fields(file, &rec->welds_ignored) != 1) return 1;
@@ -385,7 +372,7 @@ int Comp5_Write(FILE *file, const Comp5_Rec *rec)
     if (fprintf(file, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", rec->t_fb, rec->t_wb, rec->h_b,
                 rec->b_fc, rec->a_f, rec->a_w, rec->h_pu, rec->e2, rec->e1, rec->gamma_M0, rec->gamma_M2) < 0)
         return 1;
-    if (!write_doubles(file, rec->p, 0, grc - 1) || fprintf(file, "\n") < 0) return 1;
+    if (!Comp_Write_Doubles(file, rec->p, 0, grc - 1) || fprintf(file, "\n") < 0) return 1;
     if (Bolt_Write(file, &rec->bolt) || Plate_Write(file, &rec->end_plate)) return 1;
     if (fprintf(file, " %d %lf %d %d %lf %lf\n", rec->normed, rec->t_fc, rec->plate_ends_free,
                 rec->bolts_per_row, rec->w2, rec->b_fb) < 0)
@@ -394,7 +381,7 @@ int Comp5_Write(FILE *file, const Comp5_Rec *rec)
         Xsect_Write(file, &rec->beam))
         return 1;
     if (fprintf(file, " %d %d", rec->four_bolt_model, rc) < 0 ||
-        !write_doubles(file, rec->p, std::max(grc - 1, 0), rc - 1) || fprintf(file, "\n") < 0)
+        !Comp_Write_Doubles(file, rec->p, std::max(grc - 1, 0), rc - 1) || fprintf(file, "\n") < 0)
         return 1;
     if (fprintf(file, " %lf %d %d %lf %lf %lf %d %d\n", rec->gamma_M7, rec->welds_ignored, rec->has_stiffener,
                 rec->t_st, rec->p_st, rec->a_st, rec->auto_groups, rec->alt_method) < 0)

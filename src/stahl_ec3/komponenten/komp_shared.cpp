@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "output/datafld.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -510,4 +511,18 @@ void Comp_Report_Bolt_And_Plate(const Bolt_Rec *bolt, const Plate_Rec *plate, FI
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
     Plate_Print_Dimensions(plate, doc, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, extra_info, "");
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+}
+
+bool Comp_Write_Doubles(FILE *f, const double *v, int from, int to)
+{
+    for (int i = from; i < to; i++)
+        if (fprintf(f, " %lf", v[i]) < 0) return false;
+    return true;
+}
+
+bool Comp_Read_Doubles(FILE *f, double *v, int from, int to)
+{
+    for (int i = from; i < to; i++)
+        if (Util_Read_Fields(f, &v[i]) != 1) return false;
+    return true;
 }

@@ -87,3 +87,8 @@ void Comp_Copy_Inputs(const Rec *src, Rec *dst, void (*init)(Rec *), void (*clea
 // "Verbindungsmittel:" with the bolt, "Anschlussblech:" with its thickness and
 // material, each indented under its caption.
 void Comp_Report_Bolt_And_Plate(const Bolt_Rec *bolt, const Plate_Rec *plate, FILE *doc, int extra_info);
+
+// The values v[from] .. v[to - 1] of a data block, written with " %lf" each,
+// and read back as finite numbers; false when a value cannot be written or read.
+bool Comp_Write_Doubles(FILE *f, const double *v, int from, int to);
+bool Comp_Read_Doubles(FILE *f, double *v, int from, int to);

@@ -338,7 +338,7 @@ int Sclass_Plate_Stresses(const Sclass_Plate_Rec *plate, const Sclass_Plate_Forc
     for (int i = 0; i < 4; ++i) out->limits[i] = plate->limits[i];
     const double t = plate->t;
     const Sclass_Plate_Forces_Rec &F = *forces;
-    // membrane part 0.1·n/t and bending part 60·m/t² (kN/m, kNm/m, cm → MN/m²)
+    // membrane stress 0.1·n/t and bending stress 60·m/t² (kN/m, kNm/m, cm → MN/m²)
     auto n = [t](double x) { return t != 0 ? 0.1 * x / t : 0.0; };
     auto b = [t](double x) { return t != 0 ? 60 * x / (t * t) : 0.0; };
     out->tau_xz = t != 0 ? 0.15 * F.v_x / t : 0;

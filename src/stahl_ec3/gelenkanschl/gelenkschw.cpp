@@ -126,7 +126,8 @@ bool Weld_Vs_Plate(Hinge_Result_Tab *e, double U_w, double U_a, FILE *out, int d
 {
     const Hinge_Geom_Rec &g = hinge_work_rec.geom;
     if (g.full_strength_welds || !(U_a > 0.001)) return false;
-    const bool fail = U_w > U_a + 0.001;
+    // Written so that a weld utilisation that is not a number fails the control.
+    const bool fail = !(U_w <= U_a + 0.001);
     const char *p = doc_message_prefix;
     if (out && (fin || detail > 0)) {
         Doc_Printf(out,

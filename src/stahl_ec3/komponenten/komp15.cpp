@@ -8,6 +8,7 @@
 #include "mtools/moliplot.h"
 #include "mtools/moliplot_text.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/boltcalc.h"
@@ -338,10 +339,9 @@ double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
         const double S = S_den > 0.0 ? (h_m * b_e - n_d * A_s) / S_den : 0.0;
         const double uncapped = (S * S + S + 1.0) / 0.7;
         rec->sigma_m_zul = std::min(uncapped, 30.0);
-        double U = sigma_m / rec->sigma_m_zul;
-        if (U > 1.0 && U < 1.001) U = 1.0;
+        const double U = Nachweis_Round_U(sigma_m / rec->sigma_m_zul);
         rec->U_e = U;
-        const bool ok = U <= 1.0;
+        const bool ok = Nachweis_U_Ok(U);
         if (pr) {
             Doc_Printf(doc, "%sNachweis der Trennschicht:\n", P);
             indent(0.3);

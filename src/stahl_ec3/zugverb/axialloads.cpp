@@ -2,6 +2,7 @@
 #include "stahl_ec3/zugverb/axialloads.h"
 
 #include "output/basepath.h"
+#include "output/datafld.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/zugverb/axialfile.h"
@@ -236,10 +237,10 @@ int Axial_Read_Load_File(FILE *file, Axial_Load_Row *rows, int limit, char *erro
         while (*p && *p != ' ' && *p != ';' && *p != '\t' && t < sizeof token - 1)
             token[t++] = *p == ',' ? '.' : *p, ++p;
         token[t] = 0;
-        char *end = nullptr;
-        errno = 0;
-        const double v = strtod(token, &end);
-        if (end == token || *end || !std::isfinite(v) || errno == ERANGE)
+        // The same number reader as every other file of the program: a finite plain decimal.
+        const char *end = nullptr;
+        double v = 0;
+        if (Util_Parse_Finite(token, &end, &v) != 0 || *end)
             return refuse("Zeile %d: der Wert ist keine Zahl.", line_no);
         while (*p == ' ' || *p == ';' || *p == '\t') ++p;
         size_t name_len = strlen(p);

@@ -10,6 +10,9 @@
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/komponenten/last_komponente.h"
 #include "stahl_ec3/sections/druckskizze.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "stahl_ec3/sections/xsectdef.h"
+#include "stahl_ec3/sections/xsectskizze.h"
 #include "ui/plotpens.h"
 
 Comp_Sketch_Style sketch_style_tab[8];
@@ -66,6 +69,46 @@ void Comp_Bolt_Sketch_Extents(const Bolt_Rec *b, double c, double *w1, double *w
     if (w1) *w1 = 4.0 * b->washer_d;
     if (w2) *w2 = 4.0 * b->washer_d;
     if (h) *h = std::max(0.0, 2.0 * b->washer_t + 0.5 * b->head_k + c * b->d + b->nut_m + b->head_k);
+}
+
+void Comp_Sketch_Section_Param(Sketch_Xsect_Param_Rec *param, const Xsect_Rec *section, double scale,
+                               double x, double y, int fill)
+{
+    Sketch_Init_Xsect_Param(param);
+    param->x = x;
+    param->y = y;
+    param->scale = scale;
+    param->fill_pen = fill;
+    param->line = 1;
+    param->line_pen = 0;
+    param->xsect = section;
+}
+
+void Comp_Sketch_Section(const Xsect_Rec *section, FILE *doc, double scale, double x, double y, int fill,
+                         int flip_vertical)
+{
+    Sketch_Xsect_Param_Rec param;
+    Comp_Sketch_Section_Param(&param, section, scale, x, y, fill);
+    param.flip_vertical = flip_vertical;
+    (void)Sketch_Draw_Xsect(&param, doc, 0, 0, 0);
+}
+
+void Comp_Sketch_Param_Section(Xsect_Rec *section, int type, int rolled, double h, double t_w, double b,
+                               double t_f, double r)
+{
+    Xsect_Init(section);
+    section->source = 0;
+    section->type = type;
+    section->rolled = rolled;
+    section->h = h;
+    section->t_w = t_w;
+    section->b_fo = section->b_fu = b;
+    section->t_fo = section->t_fu = t_f;
+    if (rolled)
+        section->r = r;
+    else
+        section->a_o = r;
+    (void)Xsect_Complete(section, nullptr, 0, "");
 }
 
 void Comp_Write_Report_Sketch(Comp_Rec *crec, int n, FILE *doc, double scale)

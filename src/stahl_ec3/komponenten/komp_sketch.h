@@ -11,6 +11,8 @@
 
 struct Comp_Rec;
 struct Bolt_Rec;
+struct Xsect_Rec;
+struct Sketch_Xsect_Param_Rec;
 
 // One part style: filling number and colour (index into plot_pen_tab).
 struct Comp_Sketch_Style {
@@ -37,6 +39,20 @@ void Comp_Sketch_Arrows_Begin(void);
 // The same in another colour (brown, 13, for shear arrows).
 void Comp_Sketch_Arrows_Begin_Colour(int colour);
 void Comp_Sketch_Arrows_End(void);
+
+// A member cross section in a component drawing: the parameter record
+// cleared and given the reference point, scale, fill colour, outline pen 1 in
+// black and the section (the caller adds plate options before drawing it),
+// and the section drawn with no options at all, mirrored or not.
+void Comp_Sketch_Section_Param(Sketch_Xsect_Param_Rec *param, const Xsect_Rec *section, double scale,
+                               double x, double y, int fill);
+void Comp_Sketch_Section(const Xsect_Rec *section, FILE *doc, double scale, double x, double y, int fill,
+                         int flip_vertical);
+// A parametrised section (source 0) of the type code with height h, web
+// thickness t_w, both flanges b x t_f and the root radius r (a welded
+// section: the throat of its top welds), completed.
+void Comp_Sketch_Param_Section(Xsect_Rec *section, int type, int rolled, double h, double t_w, double b,
+                               double t_f, double r);
 
 // The report sketch of component n; scale is the sketch scale 1:n of the
 // output options (0 = fitted). Nothing when the component's input check fails.

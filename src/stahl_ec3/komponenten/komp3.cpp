@@ -519,10 +519,5 @@ void Comp3_Draw_Sketch(const Comp3_Rec *rec, FILE *doc, double scale, double x0,
                               sketch_style_tab[5].colour, sketch_style_tab[5].filling, 1, 0);
     const double A = std::max(0.6 * scale, 0.2 * d);
     const double x_a = X_r - c.t_f - c.s - A, x_b = x_1 + t_fb + A;
-    Comp_Sketch_Arrows_Begin();
-    Plot_Draw_Arrow_Horizontal(x_a, Y_m, -A, "");
-    Plot_Draw_Arrow_Horizontal(x_a - 0.2 * scale, Y_m, 0.0, "Ft");
-    Plot_Draw_Arrow_Horizontal(x_b, Y_m, A, "");
-    Plot_Draw_Arrow_Horizontal(x_b + 0.2 * scale, Y_m, 0.0, "Ft");
-    Comp_Sketch_Arrows_End();
+    Comp_Sketch_Arrow_Pair(x_a, x_b, Y_m, A, scale, "Ft");
 }

@@ -21,6 +21,7 @@
 #include "stahl_ec3/anschluss/anschluss_liste.h"
 #include "stahl_ec3/anschluss/datencheck.h"
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
+#include "stahl_ec3/anschluss/hinweise.h"
 #include "stahl_ec3/anschluss/korrektur.h"
 #include "stahl_ec3/anschluss/laschnchw.h"
 #include "stahl_ec3/anschluss/laschtab.h"
@@ -132,7 +133,7 @@ int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream)
         Doc_Printf(stream, "%s╬HMaterialsicherheitsbeiwerte\n", doc_message_prefix);
         Matl_Gamma_Print(&w.gamma, stream, 5);
     }
-    (void)caller;
+    (void)Joint_Print_Notes(&caller, stream, 0);
     return refused;
 }
 
@@ -168,6 +169,7 @@ void Print_Final(const Joint_Rec &w, FILE *stream, const std::string &failed_lis
         Doc_Printf(stream, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Proof_Done());
     }
     Doc_Print_EC3_Condition_Hint(stream);
+    (void)Joint_Print_Notes(&w, stream, 1);
     if (w.calc_failed) {
         Doc_Add_Space(0.3);
         Doc_Print_Proof_Failed(stream, failed_list.c_str());

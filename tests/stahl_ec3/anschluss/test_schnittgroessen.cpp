@@ -5,13 +5,16 @@
 
 #include <cmath>
 
+#include "output/olidoc.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/anschnitt.h"
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
+#include "stahl_ec3/anschluss/hinweise.h"
 #include "stahl_ec3/anschluss/rechenmodell.h"
 #include "stahl_ec3/anschluss/schnittgroessen.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectdef.h"
+#include "testutil.h"
 
 namespace {
 
@@ -202,6 +205,44 @@ TEST_F(Design_Forces, ForcesOfAtMostOneThousandthSkipTheSection)
     b.n_d = 4000.0; // 4 kN: σ = 1 N/mm²
     EXPECT_EQ(0, Joint_Check_Section_At_Cut(&j, 0, &r, nullptr, 0));
     EXPECT_NEAR(1.0 / 235.0, b.u_sect_beam, 1e-4);
+}
+
+} // namespace
+
+namespace {
+
+// This program (host 167) prints its own notes: the module's chapter and
+// its one-line warning stay out of the report, even for a joint that meets
+// the warning's conditions (component choice 1).
+TEST(Joint_Notes, HostOfTheAxialProgramWritesNone)
+{
+    Joint_Rec j{};
+    Joint_Init(&j);
+    j.component_choice = 1;
+    j.geom.check_bolt_spacing = 0;
+    testutil::Doc_Stream doc;
+    Doc_End_Paragraph(nullptr);
+    EXPECT_EQ(0, Joint_Print_Notes(&j, doc.f, 0));
+    EXPECT_EQ(0, Joint_Print_Notes(&j, doc.f, 1));
+    Doc_End_Paragraph(doc.f);
+    EXPECT_EQ(std::string::npos, doc.text().find("Hinweise"));
+    EXPECT_EQ(std::string::npos, doc.text().find("Schraubenabst"));
+    Joint_Free(&j);
+}
+
+TEST(Joint_Notes, ComponentMessagesNameTheComponent)
+{
+    testutil::Doc_Stream doc;
+    Doc_End_Paragraph(nullptr);
+    EXPECT_EQ(0, Joint_Print_Component_Needed(nullptr, 3));
+    Joint_Print_Component_Needed(doc.f, 3);
+    Joint_Print_Component_Not_Needed(doc.f);
+    Doc_End_Paragraph(doc.f);
+    const std::string t = doc.text();
+    EXPECT_NE(
+        std::string::npos,
+        t.find("Grundkomponente 3 muss zur Bestimmung der effektiven Breiten ebenfalls berechnet werden "));
+    EXPECT_NE(std::string::npos, t.find("Die Berechnung der Grundkomponente ist nicht erforderlich "));
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "stahl_ec3/anschluss/laschtab.h"
 #include "stahl_ec3/anschluss/rechenmodell.h"
 #include "stahl_ec3/anschluss/schnittgroessen.h"
+#include "stahl_ec3/anschluss/skizze.h"
 #include "stahl_ec3/elements/boltprint.h"
 #include "stahl_ec3/oliprops.h"
 
@@ -117,6 +118,9 @@ int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream)
         Doc_Print_Remarks(stream, o.remarks);
     }
     if (o.input_echo || o.material_factors) Chapter(stream, "Eingabeprotokoll");
+    if (o.graphics)
+        (void)Joint_Sketch_Draw(&w, w.geom.sides, nullptr, o.scale, w.loads.type, stream, o.results,
+                                caller.out_opts.graphics);
     if (o.input_echo) {
         if (w.same_material) {
             Doc_Printf(stream, "%s╬HStahlsorte\n", doc_message_prefix);

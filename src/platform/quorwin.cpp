@@ -458,7 +458,7 @@ int Window_Box(const Quorwin_Message_Rec &rec, int asked)
         pxLine(l, by + 25, l + bw - 1, by + 25);
         pxLine(l, by, l, by + 25);
         pxLine(l + bw - 1, by, l + bw - 1, by + 25);
-        pxBTxt(l, by, l + bw - 1, by + 25, texts[i], static_cast<int>(strlen(texts[i])), 1);
+        pxBTxt(l, by, l + bw - 1, by + 25, texts[i], static_cast<int>(strlen(texts[i])), 2);
     }
     Quorwin_Present();
     int answer = -1;

@@ -5,6 +5,7 @@
 #include "nad/ec0.h"
 #include "nad/nadio.h"
 #include "nad/nadset.h"
+#include "nad/nadwahl.h"
 #include "nad/registry.h"
 #include "output/datafld.h"
 

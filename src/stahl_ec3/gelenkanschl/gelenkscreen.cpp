@@ -4,6 +4,7 @@
 #include "platform/quorwin.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/sections/screenskizze.h"
+#include "stahl_ec3/sections/xsectscreen.h"
 #include "ui/formdraw.h"
 #include "ui/maskpal.h"
 
@@ -246,6 +247,21 @@ void Support_Bolts(const Hinge_Side_Rec &s, int x_first, int x_second, int y_fir
     }
 }
 
+// A member's cross section from the middle of its top edge, outlined black.
+void Draw_Section(int x, int y, int fill, const Xsect_Rec *section, int mode)
+{
+    Sketch_Screen_Xsect_Param_Rec param;
+    Sketch_Screen_Init_Xsect_Param(&param);
+    param.x = x;
+    param.y = y;
+    param.scale = hinge_view_state.scale;
+    param.fill_colour = fill;
+    param.line_width = 1;
+    param.line_colour = mask_palette.black;
+    param.xsect = section;
+    (void)Sketch_Screen_Draw_Xsect(&param, mode);
+}
+
 // Fills the box with the background colour; the support's top edge, lower
 // than the box's top by the largest amount a secondary beam rises above it.
 int Background_And_Top(int x1, int y1, int x2, int y2, const Hinge_Geom_Rec &g)
@@ -344,8 +360,7 @@ void Hinge_Draw_Elevation(int x1, int y1, int x2, int y2, const Hinge_Geom_Rec *
         Sketch_Screen_Draw_Thick_Line(xl, y1, xl, y2, c.black, 1);
         if (co > 0) Dashed(xl + co, y1, xl + co, y2);
     }
-    // The main beam's own section (support on its web) is drawn by the
-    // cross-section sketch, which the screen does not have yet.
+    if (g.support == HINGE_SUPPORT_WEB) Draw_Section(xc, yt, c.lavender, &ht, 1);
     if (g.conn_type == HINGE_TYPE_FIN_PLATE || g.support == HINGE_SUPPORT_PLATE) return;
     auto first_row = [&](const Hinge_Side_Rec &s) {
         return yt + P(s.support_top) + P(s.overhang_top) + P(s.ht_edge_z);
@@ -472,8 +487,8 @@ void Hinge_Draw_Side_View(int x1, int y1, int x2, int y2, const Hinge_Geom_Rec *
     default:
         break;
     }
-    // The secondary beam's own section is drawn by the cross-section sketch,
-    // which the screen does not have yet. Welds at the web:
+    Draw_Section(xc, yo, c.light_blue, &nt, 0);
+    // Welds at the web.
     if (g.conn_type == HINGE_TYPE_ANGLES_WELDED) {
         const int a = W(s.weld_a), ba = P(s.angle_length);
         Sketch_Screen_Draw_Quarter_Arc(xc + tw2, ye, a, 0, c.grey_130, 1, 0);

@@ -3,6 +3,7 @@
 
 #include "stahl_ec3/gelenkanschl/gelenkscreen.h"
 #include "stahl_ec3/komponenten/kompscreen.h"
+#include "stahl_ec3/schweissnaht/wconnscreen.h"
 #include "stahl_ec3/zugverb/axialmod.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "ui/formdraw.h"
@@ -39,8 +40,11 @@ int Axial_Draw_Module_Sketch(Axial_Rec *rec, int x1, int y1, int x2, int y2, int
     case AXIAL_TYPE_BUTT_WELD:
         Comp_Draw_Screen_Sketch(&axial_comp_rec, 19, x1, y1, x2, y2, flag);
         return 0;
-    case AXIAL_TYPE_BOLTED_COVER:
     case AXIAL_TYPE_FILLET_TEE:
+        Wconn_Fit_View_Scale(15, x2 - x1 - 30, y2 - y1 - 30, &axial_wconn_rec.weld);
+        Wconn_Draw_View(x1 + 15, y1 + 15, x2 - 15, y2 - 15, &axial_wconn_rec.weld);
+        return 0;
+    case AXIAL_TYPE_BOLTED_COVER:
         No_Sketch(x1, y1, x2, y2);
         return 0;
     default:

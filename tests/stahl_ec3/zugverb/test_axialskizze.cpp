@@ -1,7 +1,8 @@
 // The sketch of page 1 by connection type: the butt weld through component
 // 19's screen sketch, the lap splice through the hinged module's view (fin
-// plate from the box's edge, its bolts), the text of the types without a
-// screen sketch; and when the module record is refilled for the sketch.
+// plate from the box's edge, its bolts), the T-joint through the welded
+// connection's view, the text of the cover-plate splice, which has no screen
+// sketch; and when the module record is refilled for the sketch.
 #include "type2_fixture.h"
 
 #include "platform/quortrace.h"
@@ -52,6 +53,13 @@ protected:
         }
         return out;
     }
+    static size_t Lines_Of_Width_2(int colour)
+    {
+        size_t n = 0;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_THICK_LINE && d.width == 2 && d.colour == colour) ++n;
+        return n;
+    }
     static bool Shows_Text(const std::string &text)
     {
         for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
@@ -77,17 +85,21 @@ TEST_F(Axial_Sketch, EachTypeDrawsItsModulesSketchOrSaysItHasNone)
     rec.bolts_along = 3;
     rec.bolts_across = 2;
     EXPECT_EQ(Draw(), 0);
-    size_t heavy = 0;
-    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-        if (d.kind == QUORWIN_DRAW_THICK_LINE && d.width == 2 && d.colour == 0) ++heavy;
-    EXPECT_EQ(heavy, 3u);
+    EXPECT_EQ(Lines_Of_Width_2(0x000000), 3u);
     EXPECT_EQ(Fill_Heights(kBolt, 6).size(), 6u);
     EXPECT_FALSE(Shows_Text(none));
-    for (int type : {AXIAL_TYPE_BOLTED_COVER, AXIAL_TYPE_FILLET_TEE}) {
-        rec.type = type;
-        EXPECT_EQ(Draw(), 0);
-        EXPECT_TRUE(Shows_Text(none)) << type;
-    }
+    // Type 3: the welded plate's section (a flat bar) with its single welds
+    // on both faces ("blechparallel"): two blue lines of width 2, the four
+    // weld numbers.
+    rec.type = AXIAL_TYPE_FILLET_TEE;
+    rec.weld_two_sided = 1;
+    EXPECT_EQ(Draw(), 0);
+    EXPECT_EQ(Lines_Of_Width_2(0x0402fc), 2u);
+    for (const char *number : {"1", "2", "3", "4"}) EXPECT_TRUE(Shows_Text(number)) << number;
+    EXPECT_FALSE(Shows_Text(none));
+    rec.type = AXIAL_TYPE_BOLTED_COVER;
+    EXPECT_EQ(Draw(), 0);
+    EXPECT_TRUE(Shows_Text(none));
     rec.type = 7;
     EXPECT_EQ(Draw(), 7);
     EXPECT_TRUE(Quorwin_Draw_Log().empty());

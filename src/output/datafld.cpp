@@ -124,11 +124,40 @@ bool Exact_Double(uint64_t integer, int power, double &v)
 
 } // namespace
 
+namespace {
+
+// The plain decimals of data files ("12.500000", "-3"): a sign, at most 19
+// digits with or without a point, no exponent. Their digits make an integer
+// below 10^19 (leading zeros add nothing), and the value is that integer
+// scaled by one exact operation. False for any other text, which the full
+// reader below then reads.
+bool Parse_Plain(const char *p, const char **end, double *value)
+{
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') p++;
+    uint64_t integer = 0; // wraps past 19 digits, which are then refused
+    int digits = 0, decimals = 0;
+    for (; Is_Digit(*p); p++, digits++) integer = integer * 10 + static_cast<uint64_t>(*p - '0');
+    if (*p == '.')
+        for (p++; Is_Digit(*p); p++, digits++, decimals++)
+            integer = integer * 10 + static_cast<uint64_t>(*p - '0');
+    double v;
+    if (digits == 0 || digits > 19 || *p == 'e' || *p == 'E' ||
+        Continues_Token(static_cast<unsigned char>(*p)) || !Exact_Double(integer, -decimals, v))
+        return false;
+    *value = negative ? -v : v;
+    if (end) *end = p;
+    return true;
+}
+
+} // namespace
+
 int Util_Parse_Finite(const char *text, const char **end, double *value)
 {
     if (!text || !value) return 1;
     const char *p = text;
     while (Is_Space(*p)) p++;
+    if (Parse_Plain(p, end, value)) return 0;
     const char *start = p;
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') p++;
@@ -256,6 +285,20 @@ int Util_Read_Finite(FILE *stream, double *value)
 int Util_Read_Int(FILE *stream, int *value)
 {
     if (!stream || !value) return 1;
+    // An integer of at most nine digits that ends before the buffer does is
+    // taken as fscanf's "%d" takes it; any other text is left to fscanf.
+    Read_Ahead ahead(stream);
+    ahead.Skip_Space();
+    const char *q = ahead.p;
+    if (q < ahead.end && (*q == '-' || *q == '+')) q++;
+    const char *const digits = q;
+    int v = 0;
+    for (; q < ahead.end && q - digits < 9 && Is_Digit(*q); q++) v = v * 10 + (*q - '0');
+    if (q > digits && q < ahead.end && !Is_Digit(*q)) {
+        *value = *ahead.p == '-' ? -v : v;
+        ahead.Take(q);
+        return 0;
+    }
     return std::fscanf(stream, "%d", value) == 1 ? 0 : 1;
 }
 

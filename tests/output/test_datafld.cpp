@@ -269,6 +269,21 @@ TEST(DataFileStream, TokensAndNumbersAcrossTheBufferEnd)
     EXPECT_EQ(in.rest(), "LK~Ende");
 }
 
+// An integer is read as fscanf's "%d" reads it: the same value, the same
+// result and the same rest of the stream.
+TEST(DataFileStream, IntegersAsFscanfReadsThem)
+{
+    for (const char *text : {"12 x", "  -7\n", "+5a", "0x10", "007;", "999999999 ", "1234567890 ",
+                             "-2147483648\n", "2147483647", "-", "+ 1", "abc", "", "  ", "\n\t 42"}) {
+        Input ours(text), library(text);
+        int v = -1, w = -1;
+        const int expected = std::fscanf(library.f, "%d", &w) == 1 ? 0 : 1;
+        EXPECT_EQ(Util_Read_Int(ours.f, &v), expected) << text;
+        EXPECT_EQ(v, w) << text;
+        EXPECT_EQ(ours.rest(), library.rest()) << text;
+    }
+}
+
 TEST(DataFileStream, Lines)
 {
     char buf[5];

@@ -162,6 +162,15 @@ TEST_F(SpliceSketch, BoltSizeLabelsFollowTheTwoLabelFlags)
     }
 }
 
+// A count that no plate holds (the input check reports it) draws at most 100
+// bolts in each direction instead of a document without end.
+TEST_F(SpliceSketch, AbsurdBoltCountIsDrawnCut)
+{
+    Splice_Plate_Group_Rec &web = joint.geom.plate_group[1];
+    web.bolts_left.rows = web.bolts_right.rows = 1000000;
+    EXPECT_EQ(Plan_View_Bolts(Draw(10.0)), 2 * 100 * 2);
+}
+
 TEST_F(SpliceSketch, LoadMarkerColourFollowsTheLoadTable)
 {
     // Colour 6 (30, 30, 255) for face, normal and face-4 loads, colour 4

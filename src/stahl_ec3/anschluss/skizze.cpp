@@ -121,6 +121,8 @@ const Xsect_Rec &Joint_Sketch_Joint_Section(const Joint_Side_Rec &side)
     return side.joint_section.type > 0 ? side.joint_section : side.section;
 }
 
+int Joint_Sketch_Bolt_Count(int n) { return std::clamp(n, 0, static_cast<int>(SKETCH_MAX_BOLTS)); }
+
 void Joint_Sketch_Dimension(double x1, double z1, double x2, double z2, int placement)
 {
     if (!(std::hypot(x2 - x1, z2 - z1) >= 0.05)) return;

@@ -77,6 +77,12 @@ enum {
     SKETCH_MARK_FILLING = 64,
 };
 
+// Bolts drawn in one direction of a pattern: a count from the input that no
+// plate could hold (the input check reports it) must not write a document
+// without end.
+constexpr int SKETCH_MAX_BOLTS = 100;
+int Joint_Sketch_Bolt_Count(int n);
+
 // Shared drawing helpers of the sketch files.
 // A dimension line in colour 0 (rounded to 0.1 mm); nothing below 0.05 mm.
 void Joint_Sketch_Dimension(double x1, double z1, double x2, double z2, int placement);

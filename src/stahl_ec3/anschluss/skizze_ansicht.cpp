@@ -129,9 +129,9 @@ void Draw_Web_Bolts(const Splice_Bolt_Pattern_Rec &p, double x_first, double ste
 {
     if (p.rows < 1 || p.per_row < 1) return;
     double x = x_first;
-    for (int c = 0; c < p.rows; c++, x += step_x) {
+    for (int c = 0; c < Joint_Sketch_Bolt_Count(p.rows); c++, x += step_x) {
         double z = z_first;
-        for (int r = 0; r < p.per_row; r++, z += p.p2) Bolt_Plan(p.bolt, x, z);
+        for (int r = 0; r < Joint_Sketch_Bolt_Count(p.per_row); r++, z += p.p2) Bolt_Plan(p.bolt, x, z);
     }
 }
 
@@ -139,7 +139,7 @@ void Draw_Web_Bolts(const Splice_Bolt_Pattern_Rec &p, double x_first, double ste
 void Draw_Flange_Bolts(const Splice_Bolt_Pattern_Rec &p, double x_first, double step_x, double za, double zb)
 {
     double x = x_first;
-    for (int c = 0; c < p.rows; c++, x += step_x) Bolt_Side(p.bolt, x, za, zb);
+    for (int c = 0; c < Joint_Sketch_Bolt_Count(p.rows); c++, x += step_x) Bolt_Side(p.bolt, x, za, zb);
 }
 
 // The cover plates across the joint line with their bolts.
@@ -271,7 +271,7 @@ void Draw_Dimensions(const Joint_Sketch_Frame_Rec &F)
         double x = F.x_J - F.gap / 2.0;
         Joint_Sketch_Dimension(x, F.z_D1, x - p.e11, F.z_D1, 0);
         x -= p.e11;
-        for (int k = 0; k < p.rows - 1; k++, x -= p.p1)
+        for (int k = 0; k < Joint_Sketch_Bolt_Count(p.rows) - 1; k++, x -= p.p1)
             Joint_Sketch_Dimension(x, F.z_D1, x - p.p1, F.z_D1, 0);
         Joint_Sketch_Dimension(x, F.z_D1, x - p.e1, F.z_D1, 2);
         Joint_Sketch_Dimension(F.x_J + F.half_l[W], F.z_A, F.x_J - F.half_l[W], F.z_A, 0);

@@ -46,10 +46,12 @@ void Flange_Bolt_Runs(const Splice_Bolt_Pattern_Rec &p, double x0, double half_b
                       bool label, double lx, double lz, int v)
 {
     double x = x0 + half_b - p.e2;
-    for (int i = 0; i < p.per_row; i++, x -= p.p2) Bolt_Side(p.bolt, x, za, x, zb, 1);
+    for (int i = 0; i < Joint_Sketch_Bolt_Count(p.per_row); i++, x -= p.p2)
+        Bolt_Side(p.bolt, x, za, x, zb, 1);
     if (label) Plot_Printf(lx, lz, v, 4, "%s", Bolt_Get_Size_Name(p.bolt.size_index));
     x = x0 - half_b + p.e2;
-    for (int i = 0; i < p.per_row; i++, x += p.p2) Bolt_Side(p.bolt, x, za, x, zb, 1);
+    for (int i = 0; i < Joint_Sketch_Bolt_Count(p.per_row); i++, x += p.p2)
+        Bolt_Side(p.bolt, x, za, x, zb, 1);
 }
 
 // The cross section of beam R (left false) or L with the plates of the three
@@ -188,7 +190,7 @@ void Draw_View(const Joint_Sketch_Frame_Rec &F, const View_Setup &V, bool left, 
             double zb = z0 + (S.h - 2.0 * bW) / 2.0;
             Joint_Sketch_Dimension(V.x_B, zb, V.x_B, zb + p.e2, -2);
             zb += p.e2;
-            for (int i = 0; i < p.per_row - 1; i++, zb += p.p2)
+            for (int i = 0; i < Joint_Sketch_Bolt_Count(p.per_row) - 1; i++, zb += p.p2)
                 Joint_Sketch_Dimension(V.x_B, zb, V.x_B, zb + p.p2, 0);
             Joint_Sketch_Dimension(V.x_B, zb, V.x_B, zb + p.e22, -2);
         }
@@ -232,7 +234,8 @@ void Draw_View(const Joint_Sketch_Frame_Rec &F, const View_Setup &V, bool left, 
         if (labelled(p))
             Plot_Printf(x_A - p.bolt.head_k - w_h - V.g_L, z, 4, 1, "%s",
                         Bolt_Get_Size_Name(p.bolt.size_index));
-        for (int i = 0; i < p.per_row; i++, z += p.p2) Bolt_Side(p.bolt, x_Z, z, x_A, z, 2);
+        for (int i = 0; i < Joint_Sketch_Bolt_Count(p.per_row); i++, z += p.p2)
+            Bolt_Side(p.bolt, x_Z, z, x_A, z, 2);
     }
     if (left) Util_Fprintf(plot_window.plot_doc_stream, " 7 %d\n", 10);
 }

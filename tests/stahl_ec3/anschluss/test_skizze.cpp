@@ -17,6 +17,7 @@
 #include "stahl_ec3/anschluss/skizze.h"
 #include "stahl_ec3/anschluss/skizze_ansicht.h"
 #include "stahl_ec3/elements/matl.h"
+#include "stahl_ec3/sections/xsectdef.h"
 #include "testutil.h"
 
 using testutil::Contains;
@@ -161,6 +162,15 @@ TEST_F(SpliceSketch, BoltSizeLabelsFollowTheTwoLabelFlags)
     }
 }
 
+// A count that no plate holds (the input check reports it) draws at most 100
+// bolts in each direction instead of a document without end.
+TEST_F(SpliceSketch, AbsurdBoltCountIsDrawnCut)
+{
+    Splice_Plate_Group_Rec &web = joint.geom.plate_group[1];
+    web.bolts_left.rows = web.bolts_right.rows = 1000000;
+    EXPECT_EQ(Plan_View_Bolts(Draw(10.0)), 2 * 100 * 2);
+}
+
 TEST_F(SpliceSketch, LoadMarkerColourFollowsTheLoadTable)
 {
     // Colour 6 (30, 30, 255) for face, normal and face-4 loads, colour 4
@@ -201,6 +211,49 @@ TEST_F(SpliceSketch, BarsWithoutDepthDrawNothing)
     long double u = 1.0L;
     EXPECT_EQ(Draw(0.0, JOINT_LOADS_FACE, &u), "");
     EXPECT_EQ(u, 0.0L);
+}
+
+// Two welded I-beams 300 x 200 x 15 / 10 with flange groups (outer plates
+// 15 x 200 x 400, inner plates 12 x 80) and a web group 10 x 200 x 300.
+TEST_F(SpliceSketch, IBeamSpliceDimensionsItsFlangeAndWebPlates)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    splice_test::Set_I_Beam(g.side[0].section);
+    splice_test::Set_I_Beam(g.side[1].section);
+    for (int k : {0, 2}) {
+        Splice_Plate_Group_Rec &p = g.plate_group[k];
+        p.has_outer_plates = p.has_inner_plates = 1;
+        p.outer_plate = Plate_Rec{};
+        p.outer_plate.t = 15.0;
+        p.outer_plate.b = 200.0;
+        p.outer_plate.l = 400.0;
+        p.inner_plate = p.outer_plate;
+        p.inner_plate.t = 12.0;
+        p.inner_plate.b = 80.0;
+        p.bolts_left.rows = 2;
+        p.bolts_left.per_row = 1;
+        p.bolts_left.e1 = 40.0;
+        p.bolts_left.p1 = 80.0;
+        p.bolts_left.e2 = 40.0;
+        Splice_Copy_Bolt_Pattern(&p.bolts_left, &p.bolts_right);
+    }
+    g.plate_group[1].outer_plate.t = 10.0;
+    g.plate_group[1].outer_plate.l = 300.0;
+    Joint_Derive_Values(&joint);
+    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0); // completes the sections as the report does
+    for (Splice_Plate_Group_Rec &p : g.plate_group) EXPECT_EQ(p.step_outer_face, 0.0) << "equal beams";
+    const std::string doc = Draw(10.0);
+    const std::vector<std::string> expected = {
+        "10",              // the gap
+        "400",             // the flange plates' length (both equal: one line)
+        "200", "50", "50", // beside R: the web plate, the beam's top to it (165 - 15 - 100), it to the bottom
+        "15",  "12",       // the view: top outer plate, top inner plate
+        "15",  "12",       // bottom outer plate, bottom inner plate
+        "200",             // the bottom flange's width
+        "10",              // the web plate
+    };
+    EXPECT_EQ(Dimension_Texts(doc), expected);
+    EXPECT_EQ(Plan_View_Bolts(doc), 8) << "2 x 2 web bolts in each beam";
 }
 
 struct SplicePlotFile : testutil::Temp_Dir_Test {

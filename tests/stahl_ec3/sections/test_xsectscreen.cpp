@@ -122,3 +122,33 @@ TEST_F(Xsect_Screen, AHeavyOutlineLiesOutsideWithTheExactContourInBlack)
     EXPECT_EQ(heavy, 4u);
     EXPECT_EQ(black, 4u);
 }
+
+TEST_F(Xsect_Screen, OutlinesOfTheOpenAndHollowSectionsHaveTheirFixedCorners)
+{
+    // Corner counts: angle 18, channel 24, T 24, hollow 42 filled (20 outer,
+    // the seam, 20 inner). Each at scale 1 from the reference point (100, 200).
+    struct Case {
+        Xsect_Rec s;
+        size_t corners;
+        int first_x, first_y;
+    } cases[] = {
+        // Angle 100 x 80 (leg 1 along the bottom, leg 2 up), from the top of leg 2.
+        {xsect_test::Param(XSECT_ANGLE, 100, 10, 80, 10, 0, 0, 1, 12), 18, 100, 120},
+        // Channel 200 deep, 75 wide: from the inner web face below the top root
+        // (flange inside at 100 + 11, the root r = 11 below it).
+        {xsect_test::Param(XSECT_U, 200, 8, 75, 11, 75, 11, 1, 11), 24, 108, 122},
+        // T 100 x 100: from the top-left corner of the flange.
+        {xsect_test::Param(XSECT_T, 100, 11, 100, 11, 0, 0, 1, 10), 24, 50, 200},
+        // Hollow 200 x 100 x 8: the top edge right of the middle.
+        {xsect_test::Param(XSECT_RHS, 200, 8, 100, 8, 100, 8, 0, 0), 42, 150, 200},
+    };
+    for (const Case &c : cases) {
+        p.scale = 1.0, p.x = 100, p.y = 200;
+        Draw(c.s);
+        const Quorwin_Draw_Rec *outline = First_Fill();
+        ASSERT_NE(outline, nullptr) << c.s.type;
+        EXPECT_EQ(outline->v.size(), 2 * c.corners) << c.s.type;
+        EXPECT_EQ(outline->v[0], c.first_x) << c.s.type;
+        EXPECT_EQ(outline->v[1], c.first_y) << c.s.type;
+    }
+}

@@ -118,6 +118,41 @@ void Draw_Hollow(const Xsect_Rec &x, int X, int Y, Px p, double ct, double r2, i
     if (mode != 2) Fill_And_Outline(inner, -1, width < 3 ? width : 1, mask_palette.black);
 }
 
+// The box girder: flanges wider than the webs' outer faces by their
+// overhangs, the cavity between the inclined webs painted in its own colour
+// and outlined in black (not in mode 2).
+template <class Px>
+void Draw_Box_Girder(const Xsect_Rec &x, int X, int Y, Px p, int cx, int cy, double angle, int fill,
+                     int width, int line, int cavity, int mode)
+{
+    const double phi = std::atan2((x.b_fo - x.b_fu) / 2, x.h - x.t_fo - x.t_fu);
+    const int web = p(x.t_w / std::cos(phi));
+    const int b3 = p(x.b_fo) / 2, b5 = p(x.b_fu) / 2, yo = Y + p(x.t_fo), yu = Y + p(x.h) - p(x.t_fu);
+    const int uo = p(x.b_ueo), uu = p(x.b_ueu), yb = Y + p(x.h);
+    Contour outer, inner;
+    outer.Add(X - b3 - uo, Y);
+    outer.Add(X - b3 - uo, yo);
+    outer.Add(X - b3, yo);
+    outer.Add(X - b5, yu);
+    outer.Add(X - b5 - uu, yu);
+    outer.Add(X - b5 - uu, yb);
+    for (int i = 5; i >= 0; i--) outer.Add(2 * X - outer.x[i], outer.y[i]);
+    inner.Add(X - b3 + web, yo);
+    inner.Add(X - b5 + web, yu);
+    inner.Add(X + b5 - web, yu);
+    inner.Add(X + b3 - web, yo);
+    if (std::fabs(angle) > 0) {
+        Sketch_Screen_Rotate_Points(cx, cy, outer.x, outer.y, outer.n, angle);
+        Sketch_Screen_Rotate_Points(cx, cy, inner.x, inner.y, inner.n, angle);
+    }
+    if (fill >= 0) {
+        Fill_And_Outline(outer, fill, -1, -1);
+        Fill_And_Outline(inner, cavity, -1, -1);
+    }
+    Fill_And_Outline(outer, -1, width, line);
+    if (mode != 2) Fill_And_Outline(inner, -1, width < 3 ? width : 1, mask_palette.black);
+}
+
 } // namespace
 
 int Sketch_Screen_Draw_Xsect(const Sketch_Screen_Xsect_Param_Rec *param, int mode)
@@ -129,13 +164,16 @@ int Sketch_Screen_Draw_Xsect(const Sketch_Screen_Xsect_Param_Rec *param, int mod
     if (type <= 0 || type >= XSECT_TYPE_COUNT) return 0;
     const bool drawn = type == XSECT_FLAT || type == XSECT_ROUND || type == XSECT_TUBE || I_Like(type) ||
                        type == XSECT_ANGLE || type == XSECT_C || type == XSECT_U || type == XSECT_T ||
-                       type == XSECT_HALF_I || type == XSECT_RHS;
+                       type == XSECT_HALF_I || type == XSECT_RHS || type == XSECT_Z || type == XSECT_BOX ||
+                       type == XSECT_TRAPEZ;
     const int saved = pxQFgc();
     double ct = 0, cb = 0, r2 = 0;
     Xsect_Get_Corner_Sizes(&x, &ct, &cb, &r2);
     double W, H;
-    if (I_Like(type))
+    if (I_Like(type) || type == XSECT_TRAPEZ)
         W = std::max(x.b_fo, x.b_fu), H = x.h;
+    else if (type == XSECT_BOX)
+        W = std::max(2 * x.b_ueu + x.b_fu, 2 * x.b_ueo + x.b_fo), H = x.h;
     else if (type == XSECT_FLAT)
         W = x.t_w, H = x.h;
     else if (type == XSECT_ROUND || type == XSECT_TUBE)
@@ -241,6 +279,36 @@ int Sketch_Screen_Draw_Xsect(const Sketch_Screen_Xsect_Param_Rec *param, int mod
         for (int i = 11; i >= 0; i--) k.Add(2 * X - k.x[i], k.y[i]);
         if (param->flip_vertical)
             for (int i = 0; i < k.n; i++) k.y[i] = 2 * Y - k.y[i];
+    } else if (type == XSECT_Z) {
+        // Top flange to the left of the web, bottom flange to the right;
+        // roots and toes rounded, turned about the centroid.
+        const int t2 = p(x.t_w) / 2, b2 = p(x.b_fo) / 2, tf = p(x.t_fo), yb = Y + p(x.h);
+        const int toe = r2 > 0.01 ? p(r2) : 0, root = x.rolled ? p(ct) : 0;
+        k.Add(X + t2, Y);
+        k.Add(X - b2, Y);
+        k.Corner(X - b2, Y + tf, 0, 1, 1, 0, toe);
+        k.Corner(X - t2, Y + tf, 1, 0, 0, 1, root);
+        k.Add(X - t2, yb);
+        k.Add(X + b2, yb);
+        k.Corner(X + b2, yb - tf, 0, -1, -1, 0, toe);
+        k.Corner(X + t2, yb - tf, -1, 0, 0, -1, root);
+        cy = Y + p(x.z_s);
+    } else if (type == XSECT_TRAPEZ) {
+        // A top flange and two inclined webs, open at the bottom.
+        const double phi = Xsect_Get_Web_Inclination(&x);
+        const int web = p(x.t_w / std::cos(phi));
+        const int b3 = p(x.b_fo) / 2, b5 = p(x.b_fu) / 2, tf = p(x.t_fo), yb = Y + p(x.h);
+        k.Add(X - b3, Y);
+        k.Add(X - b5, yb);
+        k.Add(X - b5 + web, yb);
+        k.Add(X - b3 + web - Form_Round_Pixel(std::tan(phi) * tf), Y + tf);
+        for (int i = 3; i >= 0; i--) k.Add(2 * X - k.x[i], k.y[i]);
+    } else if (type == XSECT_BOX) {
+        Draw_Box_Girder(x, X, Y, p, X - p(W) / 2 - p(x.y_s), Y + p(x.z_s), angle, fill, width, line,
+                        param->cavity_colour < 0 ? mask_palette.sketch_background : param->cavity_colour,
+                        mode);
+        pxFgc(saved);
+        return 0;
     } else if (type == XSECT_RHS) {
         Draw_Hollow(x, X, Y, p, ct, r2, X - p(W) / 2 - p(x.y_s), Y + p(x.z_s), angle, fill, width, line,
                     mode);

@@ -2,11 +2,8 @@
 // pixels at a given scale from a reference point, or fitted into a box; filled
 // and outlined, optionally turned.
 //
-// The outlines drawn are those of the flat bar, round bar, tube, angle,
-// channel (C, U), T and half-I, rectangular hollow section and the I-like
-// sections (I, H, DIL, S, W); the Z, the box girder and the trapezoid draw
-// nothing yet, and the additions on top of the outline (welds, stiffeners,
-// web plates, axes, leg numbers) are not drawn.
+// The outlines of all seventeen section types are drawn; the additions on top
+// of the outline (welds, stiffeners, web plates, axes, leg numbers) are not.
 #pragma once
 
 struct Xsect_Rec;

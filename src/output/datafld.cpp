@@ -231,6 +231,31 @@ struct Read_Ahead {
     }
 };
 
+// The first white space in [p, limit), or limit. Eight bytes at a time:
+// white space lies at or below the blank (0x20), and a word of eight bytes
+// none of which does passes at once; a byte at or below it that is no white
+// space (a control character) is looked at alone.
+const char *Next_Space(const char *p, const char *limit)
+{
+    const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    while (limit - p >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        // The high bit of each byte below 0x21 (of those below 0x80; a byte
+        // from 0x80 up is no white space and is never marked).
+        const uint64_t low = (word - 0x21 * ones) & ~word & highs;
+        if (!low) {
+            p += 8;
+            continue;
+        }
+        const char *q = p + __builtin_ctzll(low) / 8;
+        if (Is_Space(static_cast<unsigned char>(*q))) return q;
+        p = q + 1;
+    }
+    while (p < limit && !Is_Space(static_cast<unsigned char>(*p))) p++;
+    return p;
+}
+
 } // namespace
 
 int Util_Read_Finite(FILE *stream, double *value)
@@ -509,11 +534,9 @@ int Util_Read_Token(FILE *stream, char *field, size_t size)
     ahead.Skip_Space();
     ahead.Take(ahead.p);
     if (ahead.p < ahead.end) {
-        const char *q = ahead.p;
         const size_t room = size - 1;
-        while (q < ahead.end && static_cast<size_t>(q - ahead.p) < room &&
-               !Is_Space(static_cast<unsigned char>(*q)))
-            q++;
+        const char *limit = static_cast<size_t>(ahead.end - ahead.p) > room ? ahead.p + room : ahead.end;
+        const char *q = Next_Space(ahead.p, limit);
         if (q < ahead.end) {
             const size_t n = static_cast<size_t>(q - ahead.p);
             std::memcpy(field, ahead.p, n);

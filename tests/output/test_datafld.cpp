@@ -243,7 +243,9 @@ TEST(DataFileStream, TokensAndNumbersAcrossTheBufferEnd)
     std::vector<std::string> names;
     std::vector<double> values;
     for (int i = 0; i < 3000; i++) {
-        names.push_back("LK~" + std::to_string(i) + std::string(i % 37, '~') + "x");
+        // Control characters and letters above 0x7f are no white space.
+        names.push_back("LK~" + std::to_string(i) + std::string(i % 37, '~') +
+                        (i % 3 ? "x" : "\x01ß\x7f\x1fx"));
         values.push_back((i % 2 ? -1.0 : 1.0) * (i * 37.125 + i % 11 * 0.000001));
         char number[64];
         std::snprintf(number, sizeof number, "%lf", values.back());

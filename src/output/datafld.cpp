@@ -356,6 +356,9 @@ int Util_Trim_Blanks(char *text)
 {
     if (!text || !*text) return 0;
     size_t end = std::strlen(text);
+    // Names are padded with many blanks: eight at a time, then one by one.
+    const uint64_t blanks = 0x2020202020202020ull;
+    for (uint64_t word; end >= 8 && (std::memcpy(&word, text + end - 8, 8), word == blanks);) end -= 8;
     while (end > 0 && text[end - 1] == ' ') end--;
     size_t start = 0;
     while (start < end && text[start] == ' ') start++;

@@ -90,7 +90,7 @@ TEST(DataFileField, NameFieldRoundTrip)
 
 TEST(DataFileField, TextHelpers)
 {
-    char t[20];
+    char t[64];
     std::strcpy(t, "~~~");
     EXPECT_EQ(Util_Convert_Tilde_To_Blank(t), 0);
     EXPECT_STREQ(t, "   ");
@@ -112,6 +112,12 @@ TEST(DataFileField, TextHelpers)
         {"\ta ", 1, "\ta", 1, "\ta"}, // only blanks are trimmed
         {"   ", 1, "", 0, ""},
         {"", 0, "", 0, ""},
+        // Long runs of blanks, taken eight at a time, up to a word that is
+        // not all blanks.
+        {"  LK 1 Kombination                       ", 1, "LK 1 Kombination", 1, "LK1Kombination"},
+        {"12345678        ", 1, "12345678", 1, "12345678"},
+        {"x               \t        ", 1, "x               \t", 1, "x\t"},
+        {"                        ", 1, "", 0, ""},
     };
     for (const Case &c : cases) {
         std::strcpy(t, c.in);

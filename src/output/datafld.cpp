@@ -129,25 +129,33 @@ namespace {
 // The plain decimals of data files ("12.500000", "-3"): a sign, at most 19
 // digits with or without a point, no exponent. Their digits make an integer
 // below 10^19 (leading zeros add nothing), and the value is that integer
-// scaled by one exact operation. False for any other text, which the full
-// reader below then reads.
-bool Parse_Plain(const char *p, const char **end, double *value)
+// scaled by one exact operation. Any other text (Plain::other) is left to
+// the full reader below.
+//
+// Of a text in a buffer of a stream (Bounded), limit is where the buffered
+// characters end: a number that reaches it is not read here.
+enum class Plain { read, other, at_limit };
+template <bool Bounded>
+Plain Parse_Plain(const char *p, const char *limit, const char **end, double *value)
 {
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-') p++;
+    // The character at q, or 0 (which continues no number) at the limit.
+    auto at = [limit](const char *q) { return !Bounded || q < limit ? *q : '\0'; };
+    const bool negative = at(p) == '-';
+    if (at(p) == '+' || at(p) == '-') p++;
     uint64_t integer = 0; // wraps past 19 digits, which are then refused
     int digits = 0, decimals = 0;
-    for (; Is_Digit(*p); p++, digits++) integer = integer * 10 + static_cast<uint64_t>(*p - '0');
-    if (*p == '.')
-        for (p++; Is_Digit(*p); p++, digits++, decimals++)
+    for (; Is_Digit(at(p)); p++, digits++) integer = integer * 10 + static_cast<uint64_t>(*p - '0');
+    if (at(p) == '.')
+        for (p++; Is_Digit(at(p)); p++, digits++, decimals++)
             integer = integer * 10 + static_cast<uint64_t>(*p - '0');
+    if (Bounded && p >= limit) return Plain::at_limit;
     double v;
     if (digits == 0 || digits > 19 || *p == 'e' || *p == 'E' ||
         Continues_Token(static_cast<unsigned char>(*p)) || !Exact_Double(integer, -decimals, v))
-        return false;
+        return Plain::other;
     *value = negative ? -v : v;
     if (end) *end = p;
-    return true;
+    return Plain::read;
 }
 
 } // namespace
@@ -157,7 +165,7 @@ int Util_Parse_Finite(const char *text, const char **end, double *value)
     if (!text || !value) return 1;
     const char *p = text;
     while (Is_Space(*p)) p++;
-    if (Parse_Plain(p, end, value)) return 0;
+    if (Parse_Plain<false>(p, nullptr, end, value) == Plain::read) return 0;
     const char *start = p;
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') p++;
@@ -270,6 +278,12 @@ int Util_Read_Finite(FILE *stream, double *value)
         const bool numeric_start =
             Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == 'n' || c == 'N' || c == 'i' || c == 'I';
         if (!numeric_start) return 1;
+        const char *stop = nullptr;
+        const Plain plain = Parse_Plain<true>(ahead.p, ahead.end, &stop, value);
+        if (plain == Plain::read) {
+            ahead.Take(stop);
+            return 0;
+        }
         const char *q = ahead.p;
         while (q < ahead.end && q - ahead.p <= 500 && Continues_Token(static_cast<unsigned char>(*q))) q++;
         if (q < ahead.end && q - ahead.p <= 500) {

@@ -225,8 +225,14 @@ namespace {
 // buffered is read character by character.
 struct Read_Ahead {
     FILE *stream;
-    const char *p, *end;
-    explicit Read_Ahead(FILE *s) : stream(s), p(s->_IO_read_ptr), end(s->_IO_read_end) {}
+    const char *p = nullptr, *end = nullptr; // nothing buffered: read character by character
+    explicit Read_Ahead(FILE *s) : stream(s)
+    {
+#ifdef __GLIBC__
+        p = s->_IO_read_ptr;
+        end = s->_IO_read_end;
+#endif
+    }
     void Skip_Space()
     {
         while (p < end && Is_Space(static_cast<unsigned char>(*p))) p++;
@@ -234,7 +240,9 @@ struct Read_Ahead {
     // Gives the characters up to q out of the stream.
     void Take(const char *q)
     {
+#ifdef __GLIBC__
         stream->_IO_read_ptr = const_cast<char *>(q);
+#endif
         p = q;
     }
 };

@@ -226,13 +226,7 @@ void Comp1_Clear_Result(Comp1_Rec *rec)
 void Comp1_Init(Comp1_Rec *rec)
 {
     if (!rec) return;
-    *rec = Comp1_Rec{};
-    rec->normed = 1;
-    Matl_Init(&rec->matl);
-    Plate_Init(&rec->stiffener);
-    Plate_Init(&rec->web_plate);
-    Xsect_Init(&rec->profile);
-    rec->profile.source = 1;
+    Comp_Column_Init(rec);
     rec->no_weld_check = 1;
 }
 
@@ -250,40 +244,24 @@ void Comp1_Refresh(Comp1_Rec *rec)
 void Comp1_Set_Defaults(Comp1_Rec *rec)
 {
     if (!rec) return;
-    Comp1_Init(rec);
-    Matl_Set_From_Grade(&rec->matl);
-    rec->from_profile = 1;
-    (void)Xsect_Set_Default_HE280A(&rec->profile);
-    (void)Comp1_Check(rec, nullptr, 0, 0);
+    Comp_Column_Set_Defaults(rec, Comp1_Init, Comp1_Check);
     Comp1_Refresh(rec);
 }
 
 int Comp1_Check(Comp1_Rec *rec, FILE *doc, int report_all, int msg)
 {
     if (!rec) return 0;
-    if (rec->from_profile) {
-        (void)Xsect_Complete(&rec->profile, nullptr, 0, "");
-        const Xsect_Rec &p = rec->profile;
-        rec->d_wc = p.d_w;
-        rec->t_wc = p.t_w;
-        rec->t_fc = p.t_fo;
-        rec->b_fc = p.b_fo;
-        rec->A_vc = p.A_vz;
-        Matl_Copy(&p.matl, &rec->matl);
-    }
+    if (rec->from_profile)
+        rec->b_fc = Comp_Column_Take_Profile(&rec->profile, &rec->d_wc, &rec->t_wc, &rec->t_fc, &rec->A_vc,
+                                             &rec->matl)
+                        .b_fo;
     rec->stiffener.l = 0.0;
     // Written so that a value that is not a number fails.
     int result = !(rec->d_wc >= 0.01) || !(rec->t_wc >= 0.01) || !(rec->A_vc >= 0.01) ||
                  (rec->has_stiffeners && !(rec->d_st >= 0.01));
-    const int matl = Matl_Check(&rec->matl, rec->t_wc, doc, msg, "Stützensteg: ");
-    if (rec->n_web_plates > 0) {
-        const int plate = Plate_Check(&rec->web_plate, doc, msg, 96, "Stegblech: ");
-        const int rules = Comp_Check_Web_Plate(&rec->web_plate, rec->a_s, rec->t_wc, rec->d_wc, &rec->matl,
-                                               rec->b_eff_c, rec->b_eff_t, 0.0, 0, doc, msg, report_all);
-        if (matl || plate || rules) result = 1;
-    } else if (matl) {
+    if (Comp_Column_Check_Web(&rec->matl, rec->t_wc, "Stützensteg: ", rec->n_web_plates, &rec->web_plate,
+                              rec->a_s, rec->d_wc, rec->b_eff_c, rec->b_eff_t, doc, msg, report_all))
         result = 1;
-    }
     if (rec->has_stiffeners) {
         const int stiff = Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ");
         if (!(rec->t_fc >= 0.01) || !(rec->b_fc >= 0.01)) return 1;
@@ -375,22 +353,11 @@ void Comp1_Report_Input(const Comp1_Rec *rec, FILE *doc, int extra_info, int wit
         Doc_Printf(doc, "A╬\\vc╬r = %.1lf mm²\n", rec->A_vc);
     }
     indent(-0.3);
-    if (plates) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", P, rec->n_web_plates);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->web_plate, doc, 96, extra_info, "s");
-        if (rec->a_s > 0.1)
-            Doc_Printf(doc, "%sNahtdicke der Kehlnaht um das Stegblech herum a╬\\s╬r = %.1lf mm\n", P,
-                       rec->a_s);
-        indent(-0.3);
-    }
-    if (rec->has_stiffeners) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", P);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->stiffener, doc, 97, extra_info, "st");
-        Doc_Printf(doc, "%sAbstand der Stegsteifen d╬\\st╬r = %.1lf mm\n", P, rec->d_st);
-        indent(-0.3);
-    }
+    Comp_Print_Web_Plates(doc, rec->n_web_plates, &rec->web_plate, rec->a_s, extra_info,
+                          "Nahtdicke der Kehlnaht um das Stegblech herum");
+    if (rec->has_stiffeners)
+        Comp_Print_Stiffeners(doc, &rec->stiffener, 97, extra_info, "Abstand der Stegsteifen", rec->d_st,
+                              0.0);
     Doc_Printf(doc, "%sSicherheitsbeiwert:  └╬\\M0╬r = %.2lf", P, rec->gamma_M0);
     Comp_Print_Normed(doc, rec->normed);
 }

@@ -512,14 +512,7 @@ void Comp2_Clear_Result(Comp2_Rec *rec)
 
 void Comp2_Init(Comp2_Rec *rec)
 {
-    if (!rec) return;
-    *rec = Comp2_Rec{};
-    rec->normed = 1;
-    Matl_Init(&rec->matl);
-    Plate_Init(&rec->web_plate);
-    Plate_Init(&rec->stiffener);
-    Xsect_Init(&rec->profile);
-    rec->profile.source = 1;
+    if (rec) Comp_Column_Init(rec);
 }
 
 void Comp2_Refresh(Comp2_Rec *rec)
@@ -536,11 +529,7 @@ void Comp2_Refresh(Comp2_Rec *rec)
 void Comp2_Set_Defaults(Comp2_Rec *rec)
 {
     if (!rec) return;
-    Comp2_Init(rec);
-    Matl_Set_From_Grade(&rec->matl);
-    rec->from_profile = 1;
-    (void)Xsect_Set_Default_HE280A(&rec->profile);
-    (void)Comp2_Check(rec, nullptr, 0, 0);
+    Comp_Column_Set_Defaults(rec, Comp2_Init, Comp2_Check);
     rec->conn_kind = 1;
     rec->t_fb = 10.0;
     rec->a_b = 7.0;
@@ -556,25 +545,16 @@ int Comp2_Check(Comp2_Rec *rec, FILE *doc, int report_all, int msg)
 {
     if (!rec) return 0;
     if (rec->from_profile) {
-        (void)Xsect_Complete(&rec->profile, nullptr, 0, "");
-        const Xsect_Rec &p = rec->profile;
-        rec->d_wc = p.d_w;
-        rec->t_wc = p.t_w;
-        rec->t_fc = p.t_fo;
+        const Xsect_Rec &p = Comp_Column_Take_Profile(&rec->profile, &rec->d_wc, &rec->t_wc, &rec->t_fc,
+                                                      &rec->A_vc, &rec->matl);
         rec->s_c = p.rolled ? p.r : SQRT2 * p.a_o;
-        rec->A_vc = p.A_vz;
-        Matl_Copy(&p.matl, &rec->matl);
     }
     rec->web_plate.l = 0.0;
     int result = !(rec->d_wc >= 0.01) || !(rec->t_wc >= 0.01) || !(rec->A_vc >= 0.01) ||
                  !(rec->t_fb >= 0.01) || !(rec->t_fc >= 0.01) || (rec->conn_kind == 1 && !(rec->s_p >= 0.01));
-    if (Matl_Check(&rec->matl, rec->t_wc, doc, msg, "Steg: ")) result = 1;
-    if (rec->n_web_plates >= 1) {
-        if (Plate_Check(&rec->web_plate, doc, msg, 96, "Stegblech: ")) result = 1;
-        if (Comp_Check_Web_Plate(&rec->web_plate, rec->a_s, rec->t_wc, rec->d_wc, &rec->matl, rec->b_eff_t,
-                                 rec->b_eff_c_wc, 0.0, 0, doc, msg, report_all))
-            result = 1;
-    }
+    if (Comp_Column_Check_Web(&rec->matl, rec->t_wc, "Steg: ", rec->n_web_plates, &rec->web_plate, rec->a_s,
+                              rec->d_wc, rec->b_eff_t, rec->b_eff_c_wc, doc, msg, report_all))
+        result = 1;
     if (rec->has_stiffeners) {
         if (Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ")) result = 1;
         if (!(rec->d_st >= 0.01)) result = 1;
@@ -687,23 +667,11 @@ void Comp2_Report_Input(const Comp2_Rec *rec, FILE *doc, int extra_info)
     default:
         break;
     }
-    if (plates) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", P, rec->n_web_plates);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->web_plate, doc, 96, extra_info, "s");
-        if (rec->a_s > 0.1)
-            Doc_Printf(doc, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", P, rec->a_s);
-        indent(-0.3);
-    }
+    Comp_Print_Web_Plates(doc, rec->n_web_plates, &rec->web_plate, rec->a_s, extra_info,
+                          "Nahtdicke um das Stegblech herum");
     if (rec->has_stiffeners) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", P);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->stiffener, doc, rec->stiffener.l > 0.1 ? 113 : 97, extra_info,
-                                     "st");
-        Doc_Printf(doc, "%sAbstand der Steifen d╬\\st╬r = %.1lf mm\n", P, rec->d_st);
-        if (rec->c_st > 0.1)
-            Doc_Printf(doc, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", P, rec->c_st);
-        indent(-0.3);
+        Comp_Print_Stiffeners(doc, &rec->stiffener, rec->stiffener.l > 0.1 ? 113 : 97, extra_info,
+                              "Abstand der Steifen", rec->d_st, rec->c_st);
     } else {
         Doc_Printf(doc, "%smaximale Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = %.1lf N/mm²\n", P,
                    rec->sigma_com_Ed);

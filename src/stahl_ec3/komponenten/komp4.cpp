@@ -296,19 +296,7 @@ int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
                 P);
         rec->auto_groups = 0;
     }
-    for (int i = 0; i < rec->row_count; i++) {
-        if (rec->bolts_per_row == 2) {
-            rec->row_pair[i] = 0;
-            if (rec->row_bolts[i] > 0) rec->row_bolts[i] = 2;
-        } else if (rec->row_bolts[i] == 4) {
-            rec->row_pair[i] = 1;
-        }
-    }
-    for (int i = rec->row_count; i < N; i++) {
-        rec->row_bolts[i] = rec->bolts_per_row;
-        rec->row_pair[i] = 0;
-    }
-    for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
+    Comp_Normalise_Rows(rec->row_count, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p);
     return result;
 }
 
@@ -1092,14 +1080,7 @@ int calc_groups(Bolted &b, int result)
         } else if (rec->group_mode == 1) {
             // No group carries more than its own resistance: the excess comes off
             // the last rows of the group.
-            double sum = 0.0;
-            for (int r = f; r <= l; r++) sum += rec->F_row[r];
-            double excess = sum - res.F;
-            for (int r = l; r >= f && excess > 0.0; r--) {
-                const double take = std::min(excess, rec->F_row[r]);
-                rec->F_row[r] -= take;
-                excess -= take;
-            }
+            Comp_Reduce_Rows_To_Group(rec->F_row, f, l, res.F);
         }
         size++;
     }
@@ -1261,48 +1242,17 @@ int calc_bolted(Comp4_Rec *rec, FILE *doc, int detail)
         return finish(1);
     }
     int result = 0;
-    if (doc) {
-        bool lengths = false;
-        for (int i = first; i < b.n; i++) lengths = lengths || rec->l_eff_row[i] > 0.001;
-        Doc_Printf(doc, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubenreihe)\n", P,
-                   b.printing ? "╬H" : "", lengths ? " und effektive Längen" : "");
-        indent(0.3);
-        for (int i = first; i < b.n; i++) {
-            Doc_Printf(doc, "%sF╬\\t,fc,Rd,%d╬r = %.2lf kN", P, i + 1, rec->F_row[i] * 0.001);
-            if (rec->l_eff_row[i] > 0.001)
-                Doc_Printf(doc, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, rec->l_eff_row[i]);
-            Doc_Printf(doc, "\n");
-        }
-        indent(-0.3);
-    }
+    Comp_Print_Row_Resistances(doc, b.printing, "eines Stützenflanschs", "Schraubenreihe)", "t,fc",
+                               rec->F_row, rec->l_eff_row, first, b.n);
     double F_min = rec->F_row[first];
     for (int i = first; i < b.n; i++) F_min = std::min(F_min, rec->F_row[i]);
     result = verdict(F_min, doc);
 
     if (groups && rec->group_row_count >= 2) {
         result = calc_groups(b, result);
-        if (rec->auto_groups && rec->group_mode == 1 && doc) {
-            if (detail < 1) {
-                Doc_Printf(doc, "%s", P);
-            } else {
-                Doc_Add_Space(0.3);
-                Doc_Printf(doc, "%s╬H", P);
-            }
-            Doc_Printf(doc, "Tragfähigkeiten eines Stützenflanschs mit Biegung (einschl. Schraubengruppen, "
-                            "je Schraubenreihe):\n");
-            indent(0.3);
-            Doc_Printf(doc, "%s", P);
-            for (int i = 0; i < b.n; i++) {
-                Doc_Printf(doc, "F╬\\fc,Rd,%d╬r = %.2lf kN", i + 1, rec->F_row[i] * 0.001);
-                if (i == b.n - 1)
-                    Doc_Printf(doc, "\n");
-                else {
-                    Doc_Printf(doc, ",  ");
-                    if (i % 4 == 0 && i > 0) Doc_Printf(doc, "\n%s", P);
-                }
-            }
-            indent(-0.3);
-        }
+        if (rec->auto_groups && rec->group_mode == 1)
+            Comp_Print_Group_Row_Resistances(doc, detail >= 1, "eines Stützenflanschs", "fc", rec->F_row,
+                                             b.n);
     }
     return finish(result);
 }

@@ -290,19 +290,7 @@ int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
                 P);
         rec->auto_groups = 0;
     }
-    for (int i = 0; i < rec->row_count; i++) {
-        if (rec->bolts_per_row == 2) {
-            if (rec->row_bolts[i] > 0) rec->row_bolts[i] = 2;
-            rec->row_pair[i] = 0;
-        } else if (rec->row_bolts[i] == 4) {
-            rec->row_pair[i] = 1;
-        }
-    }
-    for (int i = rec->row_count; i < N; i++) {
-        rec->row_bolts[i] = rec->bolts_per_row;
-        rec->row_pair[i] = 0;
-    }
-    for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
+    Comp_Normalise_Rows(rec->row_count, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p);
     return result;
 }
 
@@ -1047,21 +1035,10 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
         any_row = true;
         if (heading) indent(-0.3);
     }
-    if (doc && c.n > c.s) {
-        bool lengths = false;
-        for (int i = c.s; i < c.n; i++) lengths = lengths || rec->l_eff_row[i] > 0.001;
-        Doc_Printf(doc, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n", P,
-                   detail == 1 ? "╬H" : "", lengths ? " und effektive Längen" : "",
-                   detail == 0 && extension ? "weitere " : "");
-        indent(0.3);
-        for (int i = c.s; i < c.n; i++) {
-            Doc_Printf(doc, "%sF╬\\ep,Rd,%d╬r = %.2lf kN", P, i + 1, rec->F_row[i] * 0.001);
-            if (rec->l_eff_row[i] > 0.001)
-                Doc_Printf(doc, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, rec->l_eff_row[i]);
-            Doc_Printf(doc, "\n");
-        }
-        indent(-0.3);
-    }
+    if (c.n > c.s)
+        Comp_Print_Row_Resistances(doc, detail == 1, "eines Stirnblechs",
+                                   detail == 0 && extension ? "weitere Schraubenreihe):" : "Schraubenreihe):",
+                                   "ep", rec->F_row, rec->l_eff_row, c.s, c.n);
     if (c.n > c.s) {
         double F_min = rec->F_row[c.s];
         for (int i = c.s; i < c.n; i++) F_min = std::min(F_min, rec->F_row[i]);
@@ -1115,14 +1092,7 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                     gov_result = res;
                 }
             } else if (rec->group_mode == 1) {
-                double sum = 0.0;
-                for (int r = f; r <= l; r++) sum += rec->F_row[r];
-                double excess = sum - res.F;
-                for (int r = l; r >= f && excess > 0.0; r--) {
-                    const double take = std::min(excess, rec->F_row[r]);
-                    rec->F_row[r] -= take;
-                    excess -= take;
-                }
+                Comp_Reduce_Rows_To_Group(rec->F_row, f, l, res.F);
             }
             size++;
         }
@@ -1185,28 +1155,8 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                 indent(-0.3);
             }
         }
-        if (automatic && rec->group_mode == 1 && doc) {
-            if (detail == 1) {
-                Doc_Add_Space(0.3);
-                Doc_Printf(doc, "%s╬H", P);
-            } else {
-                Doc_Printf(doc, "%s", P);
-            }
-            Doc_Printf(doc, "Tragfähigkeiten eines Stirnblechs mit Biegung (einschl. Schraubengruppen, je "
-                            "Schraubenreihe):\n");
-            indent(0.3);
-            Doc_Printf(doc, "%s", P);
-            for (int i = 0; i < c.n; i++) {
-                Doc_Printf(doc, "F╬\\ep,Rd,%d╬r = %.2lf kN", i + 1, rec->F_row[i] * 0.001);
-                if (i == c.n - 1)
-                    Doc_Printf(doc, "\n");
-                else if ((i + 1) % 4 == 1 && i > 0)
-                    Doc_Printf(doc, ",  \n%s", P);
-                else
-                    Doc_Printf(doc, ",  ");
-            }
-            indent(-0.3);
-        }
+        if (automatic && rec->group_mode == 1)
+            Comp_Print_Group_Row_Resistances(doc, detail == 1, "eines Stirnblechs", "ep", rec->F_row, c.n);
     }
     return finish(result);
 }

@@ -526,3 +526,77 @@ bool Comp_Read_Doubles(FILE *f, double *v, int from, int to)
         if (Util_Read_Fields(f, &v[i]) != 1) return false;
     return true;
 }
+
+void Comp_Normalise_Rows(int row_count, int bolts_per_row, int *row_bolts, int *row_pair, double *p)
+{
+    const int n = std::clamp(row_count, 0, (int)COMP_MAX_ROWS);
+    for (int i = 0; i < n; i++) {
+        if (bolts_per_row == 2) {
+            if (row_bolts[i] > 0) row_bolts[i] = 2;
+            row_pair[i] = 0;
+        } else if (row_bolts[i] == 4) {
+            row_pair[i] = 1;
+        }
+    }
+    for (int i = n; i < COMP_MAX_ROWS; i++) {
+        row_bolts[i] = bolts_per_row;
+        row_pair[i] = 0;
+    }
+    for (int i = std::max(n - 1, 0); i < COMP_MAX_ROWS; i++) p[i] = 0.0;
+}
+
+void Comp_Print_Row_Resistances(FILE *doc, bool bold, const char *part, const char *tail, const char *index,
+                                const double *F, const double *l_eff, int from, int to)
+{
+    if (!doc) return;
+    const char *P = doc_message_prefix;
+    bool lengths = false;
+    for (int i = from; i < to; i++) lengths = lengths || l_eff[i] > 0.001;
+    Doc_Printf(doc, "%s%sTragfähigkeiten%s %s mit Biegung (je %s\n", P, bold ? "╬H" : "",
+               lengths ? " und effektive Längen" : "", part, tail);
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+    for (int i = from; i < to; i++) {
+        Doc_Printf(doc, "%sF╬\\%s,Rd,%d╬r = %.2lf kN", P, index, i + 1, F[i] * 0.001);
+        if (l_eff[i] > 0.001) Doc_Printf(doc, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, l_eff[i]);
+        Doc_Printf(doc, "\n");
+    }
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+}
+
+void Comp_Print_Group_Row_Resistances(FILE *doc, bool bold, const char *part, const char *index,
+                                      const double *F, int n)
+{
+    if (!doc) return;
+    const char *P = doc_message_prefix;
+    if (bold) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(doc, "%s╬H", P);
+    } else {
+        Doc_Printf(doc, "%s", P);
+    }
+    Doc_Printf(doc, "Tragfähigkeiten %s mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n", part);
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+    Doc_Printf(doc, "%s", P);
+    for (int i = 0; i < n; i++) {
+        Doc_Printf(doc, "F╬\\%s,Rd,%d╬r = %.2lf kN", index, i + 1, F[i] * 0.001);
+        if (i == n - 1)
+            Doc_Printf(doc, "\n");
+        else if (i % 4 == 0 && i > 0)
+            Doc_Printf(doc, ",  \n%s", P);
+        else
+            Doc_Printf(doc, ",  ");
+    }
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+}
+
+void Comp_Reduce_Rows_To_Group(double *F_row, int f, int l, double F_group)
+{
+    double sum = 0.0;
+    for (int r = f; r <= l; r++) sum += F_row[r];
+    double excess = sum - F_group;
+    for (int r = l; r >= f && excess > 0.0; r--) {
+        const double take = std::min(excess, F_row[r]);
+        F_row[r] -= take;
+        excess -= take;
+    }
+}

@@ -92,3 +92,22 @@ void Comp_Report_Bolt_And_Plate(const Bolt_Rec *bolt, const Plate_Rec *plate, FI
 // and read back as finite numbers; false when a value cannot be written or read.
 bool Comp_Write_Doubles(FILE *f, const double *v, int from, int to);
 bool Comp_Read_Doubles(FILE *f, double *v, int from, int to);
+
+// Bolt rows of the T-stub components 4 and 5 after their check: with two
+// bolts per row every row with bolts holds 2 (the outer pair), with four a
+// full row its inner pair too; the unused rows get the layout's count and
+// the pitches from the last row on are 0.
+void Comp_Normalise_Rows(int row_count, int bolts_per_row, int *row_bolts, int *row_pair, double *p);
+// The resistances of rows from .. to - 1, one line each, indented 0.3 cm
+// under a heading that names the part ("eines Stützenflanschs", "eines
+// Stirnblechs") with " und effektive Längen" where a row has one; the
+// heading bold when `bold`, its tail after "mit Biegung (je ".
+void Comp_Print_Row_Resistances(FILE *doc, bool bold, const char *part, const char *tail, const char *index,
+                                const double *F, const double *l_eff, int from, int to);
+// The row resistances after the groups, four to a line, under a heading that
+// stands bold after a space of 0.3 cm when `bold`.
+void Comp_Print_Group_Row_Resistances(FILE *doc, bool bold, const char *part, const char *index,
+                                      const double *F, int n);
+// No group of rows f .. l carries more than its resistance F_group: the
+// excess comes off the last rows of the group.
+void Comp_Reduce_Rows_To_Group(double *F_row, int f, int l, double F_group);

@@ -83,6 +83,40 @@ inline void Set_Plate(Plate_Rec &p, double t, double b, int grade)
     EXPECT_EQ(Matl_Check(&p.material, t, nullptr, 0, ""), 0);
 }
 
+// The web material of grade g (0 = S235) for the 11 mm web of the column below.
+inline void Set_Web_Grade(Matl_Rec &m, int grade)
+{
+    Matl_Init(&m);
+    m.grade = grade;
+    EXPECT_EQ(Matl_Check(&m, 11.0, nullptr, 0, ""), 0);
+}
+
+// The HEB300 column typed in for the column-web components 1 to 3:
+// h = 300, b = 300, t_w = 11, t_f = 19, r = 27, the web height between the
+// radii d (the component's field) 300 - 2*19 - 2*27 = 208 mm and
+// A_vc = A - 2 b t_f + (t_w + 2 r) t_f = 14910 - 11400 + 65*19 = 4745 mm²,
+// its web of grade g.
+template <class Rec>
+void Fill_HEB300(Rec &c, double Rec::*d, int grade = 0)
+{
+    c.*d = 208.0;
+    c.t_wc = 11.0;
+    c.A_vc = 4745.0;
+    c.t_fc = 19.0;
+    c.s_c = 27.0;
+    Set_Web_Grade(c.matl, grade);
+}
+// The HEB300 column with the IPE400's flange (t_fb = 13.5) welded to it with
+// a = 7 and the transformation parameter beta = 1 (components 2 and 3).
+template <class Rec>
+void Fill_HEB300_Welded_Beam(Rec &c, double Rec::*d, int grade = 0)
+{
+    Fill_HEB300(c, d, grade);
+    c.t_fb = 13.5;
+    c.a_b = 7.0;
+    c.beta = 1.0;
+}
+
 // The butt-welded splice as the axial-force program fills component 19:
 // plates t1 x b1 and t2 x b2 (grade index, 0 = S235), a fully penetrated
 // in-line butt weld of throat min(t1, t2) and length l_w, the directional method.

@@ -20,38 +20,20 @@ using komp_test::Set_Plate;
 using komp_test::Table_Bolt;
 using testutil::Contains;
 
-void Fill_Column(Matl_Rec &m)
-{
-    Matl_Init(&m);
-    ASSERT_EQ(Matl_Check(&m, 11.0, nullptr, 0, ""), 0);
-}
-
 void Fill(Comp_Rec &r, int n)
 {
     Comp_Reset(&r, n);
     switch (n) {
-    case 1: {
-        Comp1_Rec &c = r.comp1;
-        c.d_wc = 208.0, c.t_wc = 11.0, c.t_fc = 19.0, c.b_fc = 300.0, c.A_vc = 4745.0;
-        Fill_Column(c.matl);
+    case 1:
+        komp_test::Fill_HEB300(r.comp1, &Comp1_Rec::d_wc);
+        r.comp1.b_fc = 300.0;
         break;
-    }
-    case 2: {
-        Comp2_Rec &c = r.comp2;
-        c.d_wc = 208.0, c.t_wc = 11.0, c.A_vc = 4745.0, c.t_fc = 19.0, c.s_c = 27.0, c.t_fb = 13.5,
-        c.a_b = 7.0;
-        c.beta = 1.0;
-        Fill_Column(c.matl);
+    case 2:
+        komp_test::Fill_HEB300_Welded_Beam(r.comp2, &Comp2_Rec::d_wc);
         break;
-    }
-    case 3: {
-        Comp3_Rec &c = r.comp3;
-        c.d_c = 208.0, c.t_wc = 11.0, c.A_vc = 4745.0, c.t_fc = 19.0, c.s_c = 27.0, c.t_fb = 13.5,
-        c.a_b = 7.0;
-        c.beta = 1.0;
-        Fill_Column(c.matl);
+    case 3:
+        komp_test::Fill_HEB300_Welded_Beam(r.comp3, &Comp3_Rec::d_c);
         break;
-    }
     case 4: {
         Comp4_Rec &c = r.comp4;
         c.bolted = 1;

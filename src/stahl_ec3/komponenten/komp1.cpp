@@ -5,6 +5,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/weldres.h"
@@ -72,7 +73,7 @@ double stiffener_resistance(const Comp1_Rec *rec, double f_y, FILE *doc, int det
                    "V", x, V_add * 0.001);
         if (V_add < V_lim + 0.001)
             Doc_Printf(doc, "  ¾  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.1lf kN  %s", x,
-                       V_lim * 0.001, Doc_Get_Verdict_Ok());
+                       V_lim * 0.001, Nachweis_Verdict(doc, true));
         Doc_Printf(doc, "\n");
         if (limited) {
             Doc_Printf(doc,

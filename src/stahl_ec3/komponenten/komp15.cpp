@@ -363,20 +363,18 @@ double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
                 if (uncapped > 30.0) Doc_Printf(doc, "  ê  ╠╬\\m,zul╬r = %.2lf N/mm²", rec->sigma_m_zul);
                 Doc_Printf(doc, "\n");
                 Doc_Printf(doc, "%sAuslastung der Trennschicht ╠╬\\m╬r/╠╬\\m,zul╬r = %.3lf  %s  1  %s\n", P,
-                           U, Doc_Get_Relation_Symbol_Le(U, 1.0),
-                           ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+                           U, Doc_Get_Relation_Symbol_Le(U, 1.0), Nachweis_Verdict(doc, ok));
             } else {
                 Doc_Printf(doc, "%sFormfaktor S = %.3lf für %d Schrauben im Druckbereich\n", P, S, n_d);
                 Doc_Printf(doc, "%szulässige mittlere Druckspannung ╠╬\\m,zul╬r = %.2lf N/mm²\n", P,
                            rec->sigma_m_zul);
                 Doc_Printf(doc, "%sAuslastung der Trennschicht %.3lf  %s  1  %s\n", P, U,
-                           Doc_Get_Relation_Symbol_Le(U, 1.0),
-                           ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+                           Doc_Get_Relation_Symbol_Le(U, 1.0), Nachweis_Verdict(doc, ok));
             }
             indent(-0.3);
         } else if (doc && !ok) {
             Doc_Printf(doc, "%sAuslastung der Trennschicht %.3lf  %s  1  %s\n", P, U,
-                       Doc_Get_Relation_Symbol_Le(U, 1.0), Doc_Get_Verdict_Not_Ok());
+                       Doc_Get_Relation_Symbol_Le(U, 1.0), Nachweis_Verdict(doc, false));
         }
         if (!ok) return finish(-1.0);
     }

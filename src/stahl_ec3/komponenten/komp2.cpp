@@ -5,6 +5,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
@@ -273,7 +274,7 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
             Doc_Printf(doc, "%sI╬\\st,min╬r = %.2lf cm╬/4╬r %s %.2lf cm╬/4╬r = I╬\\st╬r", P, I_min * 0.0001,
                        Doc_Get_Relation_Symbol_Le(I_min, I_st), I_st * 0.0001);
         }
-        Doc_Printf(doc, "  %s\n", I_ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, I_ok));
     }
     // Torsional buckling (EN 1993-1-5 9.2.1(8)): I_T / I_p >= 5.3 f_y / E.
     const double I_T = b * std::pow(t, 3) / 3.0;
@@ -292,7 +293,7 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
         }
         Doc_Printf(doc, "%sI╬\\T╬r / I╬\\p╬r ¸ %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r", P, q,
                    Doc_Get_Relation_Symbol_Ge(q, q_min), q_min, x);
-        Doc_Printf(doc, "  %s\n", T_ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, T_ok));
     }
     if (!I_ok || !T_ok) {
         if (doc) Doc_Printf(doc, "%s ê Quersteifen nicht wirksam !\n", P);

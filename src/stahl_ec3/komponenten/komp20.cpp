@@ -10,6 +10,7 @@
 #include "mtools/moliplot_text.h"
 #include "nad/nadset.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/komponenten/komp2.h"
@@ -75,7 +76,7 @@ bool dimension_rule(FILE *doc, bool print_all, bool kept, const char *format, do
             Doc_Printf(doc, format, doc_message_prefix, a, relation, b);
         else
             Doc_Printf(doc, format, doc_message_prefix, a, relation);
-        Doc_Printf(doc, "  %s\n", kept ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, kept));
     }
     return kept;
 }
@@ -194,7 +195,7 @@ int haunch_column(Comp20_Rec *rec, FILE *doc, int detail, double cos_a, double t
             else
                 Doc_Printf(doc, " = 42%st╬\\f,v╬r%s¥ = %.1lf mm  (¥ = %.2lf)", X, X, b_max, eps);
             if (ok)
-                Doc_Printf(doc, "  %s", Doc_Get_Verdict_Ok());
+                Doc_Printf(doc, "  %s", Nachweis_Verdict(doc, true));
             else
                 Doc_Printf(doc, "  ê  b╬\\f,v╬r = %.1lf mm", b);
             Doc_Printf(doc, "\n");
@@ -307,7 +308,7 @@ int Comp20_Calc(Comp20_Rec *rec, FILE *doc, int detail)
                                : "%sVoraussetzung: Voutenflansch nicht beulgefährdet:  ",
                    P);
         Doc_Printf(doc, "%d %s %d", k, Doc_Get_Relation_Symbol_Le(k, 3), 3);
-        Doc_Printf(doc, "  %s\n", class_ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, class_ok));
     }
     if (!class_ok) return 1;
 

@@ -654,8 +654,7 @@ int calc_welded(Comp4_Rec *rec, FILE *doc, int detail)
                 P, x, x, x, F_Rd * 0.001);
             if (detail != 1) Doc_Printf(doc, ",  l╬\\eff╬r = b╬\\p╬r = %.1lf mm,  a = %.1lf mm", b_p, a);
             Doc_Printf(doc, "\n%sNachweis: F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  %s  1  %s\n", P, U,
-                       Doc_Get_Relation_Symbol_Le(U, 1.0),
-                       U <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+                       Doc_Get_Relation_Symbol_Le(U, 1.0), Nachweis_Verdict(doc, Nachweis_U_Ok(U)));
         }
         if (!(U <= 1.001)) {
             if (doc) Doc_Printf(doc, "%sU > 1  ê  Verfahren nicht anwendbar %s\n", P, Doc_Get_Mark_Red());

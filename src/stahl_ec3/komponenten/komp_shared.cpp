@@ -43,7 +43,7 @@ double Comp_Calc_Omega(double b_eff, double t_w, double A_v, double beta, FILE *
     double omega;
     if (beta < -0.001) {
         omega = -1.0;
-        if (print) Doc_Printf(doc, " ╗ < 0  %s", Doc_Get_Verdict_Not_Ok());
+        if (print) Doc_Printf(doc, " ╗ < 0  %s", Nachweis_Verdict(doc, false));
     } else if (beta <= 0.501) {
         omega = 1.0;
         if (print) {
@@ -321,7 +321,7 @@ int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double f
             Doc_Printf(
                 doc,
                 "%sEs befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)  %s\n", p,
-                Doc_Get_Verdict_Not_Ok());
+                Nachweis_Verdict(doc, false));
         if (box)
             PrintMessage(
                 "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !");
@@ -331,7 +331,7 @@ int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double f
         if (doc)
             Doc_Printf(doc,
                        "%sDie erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)  %s\n",
-                       p, Doc_Get_Verdict_Not_Ok());
+                       p, Nachweis_Verdict(doc, false));
         if (box)
             PrintMessage("Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs) !");
         broken = 1;
@@ -342,7 +342,7 @@ int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double f
                 if (doc)
                     Doc_Printf(
                         doc, "%sSchraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)  %s\n",
-                        p, i + 1, Doc_Get_Verdict_Not_Ok());
+                        p, i + 1, Nachweis_Verdict(doc, false));
                 if (box) {
                     char message[120];
                     snprintf(message, sizeof message,

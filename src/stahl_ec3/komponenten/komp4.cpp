@@ -851,23 +851,6 @@ int setup_row(Bolted &b, int i, bool alone, int f, int l, double p_min, bool tak
     return ROW_OK;
 }
 
-int length_failure(Bolted &b)
-{
-    if (b.doc) Comp_Report_Tstub_Length_Error(b.doc);
-    return 1;
-}
-
-int resistance_failure(Bolted &b)
-{
-    if (b.doc) Comp_Report_Tstub_Resistance_Error(b.doc);
-    return 1;
-}
-
-void take_min_length(Comp4_Rec *rec, int i, const Tstub_Rec &ts)
-{
-    rec->l_eff_min_row[i] = std::min({rec->l_eff_min_row[i], ts.sum_leff_1, ts.sum_leff_2});
-}
-
 // One group pass over rows f..l: 0 with the resistance, length and third
 // value; 2 when a pitch closed the group (at row *closed_at); -1 on a length
 // and -2 on a resistance failure. m2_row: -1 every row takes m2, else only that row.
@@ -904,7 +887,7 @@ int group_pass(Bolted &b, int f, int l, double p_min, int m2_row, bool top_group
             return -1;
         sum_cp += b.ts.sum_leff_1;
         sum_nc += b.ts.sum_leff_2;
-        take_min_length(rec, r, b.ts);
+        Comp_Keep_Min_Length(&rec->l_eff_min_row[r], b.ts.sum_leff_1, b.ts.sum_leff_2);
         if (b.detailed) indent(-0.3);
     }
     const double L1 = std::min(sum_nc, sum_cp), L2 = sum_nc;
@@ -943,7 +926,9 @@ int calc_groups(Bolted &b, int result)
     Comp4_Rec *rec = b.rec;
     const char *P = doc_message_prefix;
     const int grc = std::min(rec->group_row_count, b.rows);
-    auto pass_failed = [&](int code) { return code == -1 ? length_failure(b) : resistance_failure(b); };
+    auto pass_failed = [&](int code) {
+        return code == -1 ? Comp_Report_Tstub_Length_Error(b.doc) : Comp_Report_Tstub_Resistance_Error(b.doc);
+    };
 
     // The group above the first stiffener.
     if (rec->has_stiffeners && b.n_st > 0 && b.s[0] - 0.001 > b.x[0]) {
@@ -1216,18 +1201,18 @@ int calc_bolted(Comp4_Rec *rec, FILE *doc, int detail)
         if (status == ROW_LENGTH_FAILED || Tstub_Calc_Effective_Lengths(&ts, 0, b.d_p, doc, detail, 0) ||
             !(ts.sum_leff_1 >= 0.001) || !(ts.sum_leff_2 >= 0.001)) {
             end_row();
-            return finish(length_failure(b));
+            return finish(Comp_Report_Tstub_Length_Error(b.doc));
         }
-        take_min_length(rec, i, ts);
+        Comp_Keep_Min_Length(&rec->l_eff_min_row[i], ts.sum_leff_1, ts.sum_leff_2);
         ts.e_min = Tstub_Calc_E_Min(0, b.b_fc, rec->b_ep, ts.e, ts.e1, doc, 0);
         if (!(ts.e_min >= 0.001)) {
             end_row();
-            return finish(length_failure(b));
+            return finish(Comp_Report_Tstub_Length_Error(b.doc));
         }
         ts.m_calc = ts.m;
         if (Tstub_Calc_Resistance(&ts, doc, detail, 1)) {
             end_row();
-            return finish(resistance_failure(b));
+            return finish(Comp_Report_Tstub_Resistance_Error(b.doc));
         }
         rec->F_row[i] = ts.F_T_Rd;
         rec->l_eff_row[i] = ts.leff_weld;

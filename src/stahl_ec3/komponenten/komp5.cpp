@@ -545,23 +545,6 @@ struct Plate_Calc {
     int v;
 };
 
-int length_failure(Plate_Calc &c)
-{
-    if (c.doc) Comp_Report_Tstub_Length_Error(c.doc);
-    return 1;
-}
-
-int resistance_failure(Plate_Calc &c)
-{
-    if (c.doc) Comp_Report_Tstub_Resistance_Error(c.doc);
-    return 1;
-}
-
-void take_min_length(Comp5_Rec *rec, int i, const Tstub_Rec &ts)
-{
-    rec->l_eff_min_row[i] = std::min({rec->l_eff_min_row[i], ts.sum_leff_1, ts.sum_leff_2});
-}
-
 // The common filling of a T-stub of the end plate.
 void fill_tstub(Plate_Calc &c, bool extension)
 {
@@ -651,7 +634,7 @@ int extension_row(Plate_Calc &c, int *result)
     ts.m_x = ts.m = m_x;
     if (c.detailed)
         Doc_Printf(c.doc, "%sAbstand der Schraubenachse vom Trägerflansch m╬\\1╬r = %.1lf mm\n", P, m_x);
-    if (!(m_x >= 0.001)) return length_failure(c);
+    if (!(m_x >= 0.001)) return Comp_Report_Tstub_Length_Error(c.doc);
     rec->m_row[0] = m_x;
     ts.row_next_to_stiffener = 1;
     ts.b_p = c.b_p;
@@ -659,11 +642,12 @@ int extension_row(Plate_Calc &c, int *result)
     ts.a_st = rec->a_f;
     ts.stored_option = rec->tstub_opt_d;
     const double d_p = d_p_of(rec);
-    if (Tstub_Check_Rows(&ts, TSTUB_KIND_EXTENSION, d_p, c.doc, 0)) return length_failure(c);
+    if (Tstub_Check_Rows(&ts, TSTUB_KIND_EXTENSION, d_p, c.doc, 0))
+        return Comp_Report_Tstub_Length_Error(c.doc);
     if (Tstub_Calc_Effective_Lengths(&ts, TSTUB_KIND_EXTENSION, d_p, c.doc, c.detail, 0) ||
         !(ts.sum_leff_1 >= 0.001) || !(ts.sum_leff_2 >= 0.001))
-        return length_failure(c);
-    take_min_length(rec, 0, ts);
+        return Comp_Report_Tstub_Length_Error(c.doc);
+    Comp_Keep_Min_Length(&rec->l_eff_min_row[0], ts.sum_leff_1, ts.sum_leff_2);
     ts.e_min = rec->e1;
     ts.m_calc = m_x;
     // The corresponding row below the flange (same distance to the flange, for
@@ -692,7 +676,7 @@ int extension_row(Plate_Calc &c, int *result)
             }
         }
     }
-    if (Tstub_Calc_Resistance(&ts, c.doc, c.detail, 1)) return resistance_failure(c);
+    if (Tstub_Calc_Resistance(&ts, c.doc, c.detail, 1)) return Comp_Report_Tstub_Resistance_Error(c.doc);
     rec->F_row[0] = ts.F_T_Rd;
     rec->l_eff_row[0] = ts.leff_weld;
     rec->tstub_aux_row[0] = ts.psi_F;
@@ -812,7 +796,7 @@ int plate_row(Plate_Calc &c, int i, int f, int l, double p_min)
     if (Tstub_Calc_Effective_Lengths(&ts, TSTUB_KIND_END_PLATE, d_p, c.doc, c.detail, alone ? 0 : 1) ||
         !(ts.sum_leff_1 >= 0.001) || !(ts.sum_leff_2 >= 0.001))
         return ROW_FAILED;
-    take_min_length(rec, i, ts);
+    Comp_Keep_Min_Length(&rec->l_eff_min_row[i], ts.sum_leff_1, ts.sum_leff_2);
     return ROW_OK;
 }
 
@@ -1023,12 +1007,13 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
             if (heading) indent(-0.3);
             continue;
         }
-        if (status == ROW_FAILED) return finish(length_failure(c));
+        if (status == ROW_FAILED) return finish(Comp_Report_Tstub_Length_Error(c.doc));
         Tstub_Rec &ts = c.ts;
         ts.e_min = Tstub_Calc_E_Min(1, c.b_p, rec->b_fc, ts.e, ts.e1, doc, 0);
-        if (!(ts.e_min >= 0.001)) return finish(length_failure(c));
+        if (!(ts.e_min >= 0.001)) return finish(Comp_Report_Tstub_Length_Error(c.doc));
         ts.m_calc = ts.m;
-        if (Tstub_Calc_Resistance(&ts, doc, detail, 1)) return finish(resistance_failure(c));
+        if (Tstub_Calc_Resistance(&ts, doc, detail, 1))
+            return finish(Comp_Report_Tstub_Resistance_Error(c.doc));
         rec->F_row[i] = ts.F_T_Rd;
         rec->l_eff_row[i] = ts.leff_weld;
         rec->tstub_aux_row[i] = ts.psi_F;
@@ -1072,8 +1057,8 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
             Group_Result res;
             int closed_at = l;
             const int code = plate_group(c, g, f, l, p_min, automatic, &res, &closed_at);
-            if (code == -1) return finish(length_failure(c));
-            if (code == -2) return finish(resistance_failure(c));
+            if (code == -1) return finish(Comp_Report_Tstub_Length_Error(c.doc));
+            if (code == -2) return finish(Comp_Report_Tstub_Resistance_Error(c.doc));
             if (code == 2) {
                 start = closed_at + 1;
                 size = 2;

@@ -457,16 +457,20 @@ const char *Comp_Get_Name(int n, int short_form)
     return buffer;
 }
 
-void Comp_Report_Tstub_Length_Error(FILE *doc)
+int Comp_Report_Tstub_Length_Error(FILE *doc)
 {
+    if (!doc) return 1;
     Doc_Printf(doc, "%s%swirksame Länge des äquivalenten T-Stummels nicht ermittelbar !%s\n",
                doc_message_prefix, Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+    return 1;
 }
 
-void Comp_Report_Tstub_Resistance_Error(FILE *doc)
+int Comp_Report_Tstub_Resistance_Error(FILE *doc)
 {
+    if (!doc) return 1;
     Doc_Printf(doc, "%s%sTragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !%s\n",
                doc_message_prefix, Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+    return 1;
 }
 
 int Comp_Apply_Closing_Rule(double R, FILE *doc)

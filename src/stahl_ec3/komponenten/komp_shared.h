@@ -9,6 +9,7 @@
 // (0 minimal, 1 standard, 2 and more detailed) and is silent without one.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 
 #include "stahl_ec3/elements/bolt.h"
@@ -48,8 +49,16 @@ int Comp_Is_In_Range_0_2_5(double t); // 1 when 0.001 < t < 2.499
 void Comp_Accumulate_Positions(int n, double *out, double start, const double *steps);
 // Long or short name of a component in a static buffer ("Grundkomponente %d" for other numbers).
 const char *Comp_Get_Name(int n, int short_form);
-void Comp_Report_Tstub_Length_Error(FILE *doc);
-void Comp_Report_Tstub_Resistance_Error(FILE *doc);
+// The two error lines of the equivalent T-stub (nothing without a
+// document); both return 1, the failure of the calculation that prints them.
+int Comp_Report_Tstub_Length_Error(FILE *doc);
+int Comp_Report_Tstub_Resistance_Error(FILE *doc);
+// The smallest effective length met for a row: *slot kept at the least of
+// itself and the sums of modes 1 and 2.
+inline void Comp_Keep_Min_Length(double *slot, double l_1, double l_2)
+{
+    *slot = std::min({*slot, l_1, l_2});
+}
 
 // Closing rule of a component calculation on its resistance R: 1 with
 // "Widerstand < 0" (R < -0.001) or "Widerstand = 0" (R < 0.001), else 0.

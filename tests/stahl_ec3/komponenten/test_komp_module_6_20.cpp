@@ -302,3 +302,27 @@ TEST(Comp_Module_6_20, ModuleDataFileRoundTripAndEmptyBlocks)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Comp_Sketch_6_20, HaunchSectionHangsTowardTheBeam)
+{
+    // View 2 of the haunch: the haunch's T stands at the top of the view with
+    // its flange, its web reaching down to the beam's flange. Above the
+    // view's top y0 + 18 t_f,b + h_b + h_v (h_v = 1200 tan 20° = 436.8 mm)
+    // stands only the b_f,v dimension 0.6 cm higher with its text, well
+    // within 5 cm of paper (50 mm at the scale 10); a T drawn away from the
+    // beam would reach h_v - 12 t_f,b = 274.8 mm above the top.
+    Comp20_Rec c;
+    Comp20_Set_Defaults(&c);
+    const double top = 18.0 * c.t_f_b + c.h_b + c.L_v * std::tan(c.alpha_v * M_PI / 180.0);
+    komp_test::View_Block block;
+    Plot_Reset_Bounding_Box();
+    Comp20_Draw_Sketch(&c, block.f(), 10.0, 0.0, 0.0, 0.6, 0.6, 2);
+    double y_min = 0, y_max = 0;
+    Plot_Get_Bounding_Box(nullptr, &y_min, nullptr, &y_max);
+    EXPECT_LE(y_max, top + 50.0);
+    EXPECT_GE(y_max, top);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 // that every bolt in plan writes one dashed washer circle.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -207,6 +208,45 @@ TEST(Comp_TStub_Sketch, EndPlate)
     EXPECT_NEAR(w1, 1.7 * 300.0 + 19.0 + 20.0, 1e-9);
     EXPECT_NEAR(w2, 300.0, 1e-9);
     EXPECT_NEAR(h, 2.0 * c.bolt.head_e + 520.0, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// The text angles (degrees, as the text-angle records " 14 <angle> 0" give
+// them) that would stand a text on its head: strictly between 90 and 270.
+int Upside_Down_Texts(const std::string &drawn)
+{
+    int n = 0;
+    for (size_t at = drawn.find("\n 14 "); at != std::string::npos; at = drawn.find("\n 14 ", at + 1)) {
+        double a = std::fmod(std::strtod(drawn.c_str() + at + 5, nullptr), 360.0);
+        if (a < 0.0) a += 360.0;
+        if (a > 90.5 && a < 269.5) n++;
+    }
+    return n;
+}
+
+TEST(Comp_TStub_Sketch, NoTextStandsUpsideDown)
+{
+    // Every sketch of the example inputs of components 1 to 7, 15 and 20 and
+    // of the T-stub layouts above: dimension texts read from below or from
+    // the right, never upside down (horizontal dimensions run right to left).
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 15, 20}) {
+        SCOPED_TRACE(n);
+        komp_test::Comp_Holder h;
+        Comp_Reset(&h.rec, n);
+        Comp_Set_Defaults(&h.rec, n);
+        for (int view : {1, 2}) {
+            const std::string drawn =
+                Drawn([&](FILE *f) { Comp_Draw_Sketch(&h.rec, n, f, 10.0, 0.0, view); });
+            EXPECT_EQ(Upside_Down_Texts(drawn), 0) << view;
+        }
+    }
+    for (int view : {1, 2}) {
+        EXPECT_EQ(Upside_Down_Texts(View(Comp4_Draw_Sketch, Flange(3), view)), 0);
+        EXPECT_EQ(Upside_Down_Texts(View(Comp5_Draw_Sketch, End_Plate(3), view)), 0);
+    }
 }
 
 } // namespace

@@ -702,10 +702,10 @@ double comp2_height(const Comp2_Rec *rec)
         T = rec->d_st + L;
         R = angle ? rec->d_st - t : rec->d_st + t;
     }
-    if (rec->n_web_plates > 0) {
-        T = std::max(T, L - t + R);
-        if (angle) T = std::max(T, R + 1.4 * d);
-    }
+    if (rec->n_web_plates > 0) T = std::max(T, L - t + R);
+    // The angles' legs (1.4 d together) always find room beside the column
+    // height: without it the two beam flanges would be drawn on top of each other.
+    if (angle) T = std::max(T, R + 1.4 * d);
     return std::max(h_c, T);
 }
 

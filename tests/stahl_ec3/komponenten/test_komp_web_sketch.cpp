@@ -86,6 +86,10 @@ TEST(Comp_Web_Sketch, Extents)
          300.0, 300.0 + 0.6 * 208.0, 400.0 + 12.0 + 0.4 * 208.0},
         // welded flange: w1 = d (no profile, no stiffeners); w2 = h_c + 0.8 d + a sqrt 2; H = h_c.
         {"component 2", 2, [](Comp_Rec &) {}, 208.0, 300.0 + 0.8 * 208.0 + 7.0 * std::sqrt(2.0), 300.0},
+        // Angles 13.5 thick: w2 = h_c + 0.8 d + t_a/2 (no weld leg); H = R + 1.4 d with
+        // R = h_c, so that the flanges spread t_a + 1.4 d apart stay h_c - t_a apart.
+        {"component 2 with angles", 2, [](Comp_Rec &r) { r.comp2.conn_kind = 2; }, 208.0,
+         300.0 + 0.8 * 208.0 + 13.5 / 2.0, 300.0 + 1.4 * 208.0},
         // w1 = 1.3 d; w2 = a_b sqrt 2 + 0.6 d + h_c; H = max(h_c - t_fb + 0.6 d, h_c) = 411.3.
         {"component 3", 3, [](Comp_Rec &) {}, 1.3 * 208.0, 7.0 * std::sqrt(2.0) + 0.6 * 208.0 + 300.0,
          300.0 - 13.5 + 0.6 * 208.0},

@@ -170,6 +170,25 @@ inline Bolt_Rec Table_Bolt(int size_index = 6, int class_index = 5)
     return b;
 }
 
+// The HEB300 column flange (19 x 300, S235; t_wc = 11, r = 27) of component
+// 4 with an end plate bolted to it: the bolts two to a row, e_2s = 75 mm, n
+// rows p apart, all of them in the groups.
+inline void Fill_HEB300_Flange(Comp4_Rec &c, const Bolt_Rec &bolt, int n, double p)
+{
+    c.bolted = 1;
+    Set_Plate(c.column_flange, 19.0, 300.0, 0);
+    c.t_wc = 11.0;
+    c.s_c = 27.0;
+    c.bolt = bolt;
+    c.e_2s = 75.0;
+    c.bolts_per_row = 2;
+    c.row_count = c.group_row_count = n;
+    for (int i = 0; i < n; i++) {
+        c.row_bolts[i] = 2;
+        if (i + 1 < n) c.p[i] = p;
+    }
+}
+
 // Everything a writer puts into a stream.
 template <class F>
 std::string Written(F write)

@@ -45,15 +45,9 @@ Comp4_Rec Flange(int rows)
 {
     Comp4_Rec c;
     Comp4_Init(&c);
-    c.bolted = 1;
-    komp_test::Set_Plate(c.column_flange, 19.0, 300.0, 0);
+    komp_test::Fill_HEB300_Flange(c, Bolt_With_Washers(), rows, 90.0);
     komp_test::Set_Plate(c.beam_flange, 13.5, 180.0, 0);
-    c.t_wc = 11.0, c.s_c = 27.0, c.e_2s = 75.0, c.e_1s = 70.0, c.t_ep = 20.0, c.b_ep = 300.0;
-    c.bolts_per_row = 2;
-    c.bolt = Bolt_With_Washers();
-    c.row_count = rows;
-    for (int i = 0; i < rows; i++) c.row_bolts[i] = 2;
-    for (int i = 0; i + 1 < rows; i++) c.p[i] = 90.0;
+    c.e_1s = 70.0, c.t_ep = 20.0, c.b_ep = 300.0;
     return c;
 }
 

@@ -35,14 +35,7 @@ void Fill(Comp_Rec &r, int n)
         komp_test::Fill_HEB300_Welded_Beam(r.comp3, &Comp3_Rec::d_c);
         break;
     case 4: {
-        Comp4_Rec &c = r.comp4;
-        c.bolted = 1;
-        Set_Plate(c.column_flange, 19.0, 300.0, 0);
-        c.t_wc = 11.0, c.s_c = 27.0, c.e_2s = 75.0, c.bolts_per_row = 2;
-        c.bolt = Table_Bolt(6, 6);
-        c.row_count = c.group_row_count = 2;
-        c.p[0] = 80.0;
-        c.row_bolts[0] = c.row_bolts[1] = 2;
+        komp_test::Fill_HEB300_Flange(r.comp4, Table_Bolt(6, 6), 2, 80.0);
         break;
     }
     case 5: {

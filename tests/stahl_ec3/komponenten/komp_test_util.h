@@ -170,6 +170,18 @@ inline Bolt_Rec Table_Bolt(int size_index = 6, int class_index = 5)
     return b;
 }
 
+// n bolt rows of two bolts, p apart, the first `groups` of them forming groups.
+template <class Rec>
+void Set_Rows(Rec &c, int n, int groups, double p)
+{
+    c.row_count = n;
+    c.group_row_count = groups;
+    for (int i = 0; i < n; i++) {
+        c.row_bolts[i] = 2;
+        if (i + 1 < n) c.p[i] = p;
+    }
+}
+
 // The HEB300 column flange (19 x 300, S235; t_wc = 11, r = 27) of component
 // 4 with an end plate bolted to it: the bolts two to a row, e_2s = 75 mm, n
 // rows p apart, all of them in the groups.
@@ -182,11 +194,27 @@ inline void Fill_HEB300_Flange(Comp4_Rec &c, const Bolt_Rec &bolt, int n, double
     c.bolt = bolt;
     c.e_2s = 75.0;
     c.bolts_per_row = 2;
-    c.row_count = c.group_row_count = n;
-    for (int i = 0; i < n; i++) {
-        c.row_bolts[i] = 2;
-        if (i + 1 < n) c.p[i] = p;
-    }
+    Set_Rows(c, n, n, p);
+}
+
+// The IPE400's end plate of component 5 (20 x 200 x 400, S235; h_b = 400,
+// t_fb = 13.5, t_wb = 8.6, b_fb = 180, welds a_f = 7 and a_w = 5) with the
+// bolts two to a row, e1 = 130 and e2 = 50 mm, n rows p apart, all in the groups.
+inline void Fill_IPE400_End_Plate(Comp5_Rec &c, const Bolt_Rec &bolt, int n, double p)
+{
+    Set_Plate(c.end_plate, 20.0, 200.0, 0);
+    c.end_plate.l = 400.0;
+    c.h_b = 400.0;
+    c.t_fb = 13.5;
+    c.t_wb = 8.6;
+    c.b_fb = 180.0;
+    c.a_f = 7.0;
+    c.a_w = 5.0;
+    c.bolt = bolt;
+    c.e2 = 50.0;
+    c.e1 = 130.0;
+    c.bolts_per_row = 2;
+    Set_Rows(c, n, n, p);
 }
 
 // Everything a writer puts into a stream.

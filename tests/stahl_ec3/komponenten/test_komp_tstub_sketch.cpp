@@ -55,16 +55,11 @@ Comp5_Rec End_Plate(int rows)
 {
     Comp5_Rec c;
     Comp5_Init(&c);
-    komp_test::Set_Plate(c.end_plate, 20.0, 200.0, 0);
+    komp_test::Fill_IPE400_End_Plate(c, Bolt_With_Washers(), rows, 100.0);
+    // Extended 100 mm beyond the first flange, 520 long, the first row 50 from its edge.
     c.end_plate.l = 520.0;
-    c.h_b = 400.0, c.t_fb = 13.5, c.t_fb2 = 13.5, c.t_wb = 8.6, c.b_fb = 180.0;
-    c.a_f = 7.0, c.a_f2 = 7.0, c.a_w = 5.0, c.h_pu = 100.0;
-    c.b_fc = 300.0, c.t_fc = 19.0, c.e1 = 50.0, c.e2 = 50.0;
-    c.bolts_per_row = 2;
-    c.bolt = Bolt_With_Washers();
-    c.row_count = rows;
-    for (int i = 0; i < rows; i++) c.row_bolts[i] = 2;
-    for (int i = 0; i + 1 < rows; i++) c.p[i] = 100.0;
+    c.t_fb2 = 13.5, c.a_f2 = 7.0, c.h_pu = 100.0;
+    c.b_fc = 300.0, c.t_fc = 19.0, c.e1 = 50.0;
     return c;
 }
 

@@ -39,15 +39,7 @@ void Fill(Comp_Rec &r, int n)
         break;
     }
     case 5: {
-        Comp5_Rec &c = r.comp5;
-        Set_Plate(c.end_plate, 20.0, 200.0, 0);
-        c.end_plate.l = 400.0;
-        c.h_b = 400.0, c.t_fb = 13.5, c.t_wb = 8.6, c.b_fb = 180.0, c.a_f = 7.0, c.a_w = 5.0;
-        c.bolt = Table_Bolt(6, 6);
-        c.e2 = 50.0, c.e1 = 130.0, c.bolts_per_row = 2;
-        c.row_count = c.group_row_count = 2;
-        c.p[0] = 80.0;
-        c.row_bolts[0] = c.row_bolts[1] = 2;
+        komp_test::Fill_IPE400_End_Plate(r.comp5, Table_Bolt(6, 6), 2, 80.0);
         break;
     }
     default:

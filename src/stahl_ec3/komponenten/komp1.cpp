@@ -21,8 +21,6 @@
 
 namespace {
 
-void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
-
 // The corner at the web that the sketches show: 0.1 d_wc when typed in, the
 // root radius of a rolled profile, sqrt 2 a_u of a welded one (0 through-welded).
 double corner_size(const Comp1_Rec *rec)
@@ -138,7 +136,7 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
     const bool detailed = doc && detail > 1;
     if (detailed) {
         Doc_Printf(doc, "%s╬HVoraussetzung\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
     }
     // One supplementary web plate counts, with at most the web's thickness.
     const int n_s = rec->n_web_plates;
@@ -150,12 +148,12 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc, "%sAnordnung von zusätzlichen Stegblechen", P);
             if (n_s > 1) Doc_Printf(doc, " (nur ein Stegblech zulässig)");
             Doc_Printf(doc, ":\n");
-            indent(0.3);
+            Comp_Indent(0.3);
             if (t_s > t_w + 0.1)
                 Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", P,
                            t_w);
             Doc_Printf(doc, "%sStegdicke einschl. Verstärkung t╬\\wc╬r = %.1lf mm\n", P, t_eff);
-            indent(-0.3);
+            Comp_Indent(-0.3);
         } else if (doc && detail == 1) {
             Doc_Printf(doc, "%sStegdicke einschl. Verstärkung t╬\\wc╬r = %.1lf mm\n", P, t_eff);
         }
@@ -173,20 +171,20 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc, "  ê  Verfahren anwendbar\n");
     }
     if (!applicable) {
-        if (detailed) indent(-0.3);
+        if (detailed) Comp_Indent(-0.3);
         return 2;
     }
 
     if (detailed) {
-        indent(-0.3);
+        Comp_Indent(-0.3);
         Doc_Printf(doc, "%s╬HSchubfläche\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
     }
     const double A_v = Comp_Add_Web_Plate_Shear_Area(rec->A_vc, n_s, rec->web_plate.b, t_s, t_w, doc, detail);
     if (detailed) {
-        indent(-0.3);
+        Comp_Indent(-0.3);
         Doc_Printf(doc, "%s╬Hplastische Schubtragfähigkeit\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
     }
     rec->V_wp_Rd = 0.9 * f_y * A_v / (std::sqrt(3.0) * rec->gamma_M0);
     if (doc) {
@@ -199,7 +197,7 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
         Doc_Printf(doc, "\n");
         if (stiff && detail >= 1) {
             Doc_Printf(doc, "%sAnordnung von zwischenliegenden Stegsteifen:\n", P);
-            if (detail != 1) indent(0.3);
+            if (detail != 1) Comp_Indent(0.3);
         } else if (stiff) {
             Doc_Printf(doc, "\n");
         }
@@ -209,13 +207,13 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
         if (doc) {
             Doc_Printf(doc, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.1lf kN\n", P,
                        rec->V_wp_Rd * 0.001);
-            if (detailed) indent(-0.3);
+            if (detailed) Comp_Indent(-0.3);
         }
     }
     if (n_s > 0 && !rec->no_weld_check && rec->a_s > 0.1 && rec->web_plate.b > 0.001)
         limit_by_welds(rec, A_v, doc, detail);
     const int closing = Comp_Apply_Closing_Rule(rec->V_wp_Rd, doc);
-    if (detailed) indent(-0.3);
+    if (detailed) Comp_Indent(-0.3);
     return closing;
 }
 
@@ -325,7 +323,7 @@ void Comp1_Report_Input(const Comp1_Rec *rec, FILE *doc, int extra_info, int wit
     const char *P = doc_message_prefix;
     const bool plates = rec->n_web_plates > 0;
     Doc_Printf(doc, "%sStütze:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->from_profile) {
         Xsect_Rec profile = rec->profile;
         Xsect_Print(&profile, doc, 1, extra_info, 1);
@@ -353,7 +351,7 @@ void Comp1_Report_Input(const Comp1_Rec *rec, FILE *doc, int extra_info, int wit
         if (plates) Doc_Printf(doc, "(ohne Verstärkung) ");
         Doc_Printf(doc, "A╬\\vc╬r = %.1lf mm²\n", rec->A_vc);
     }
-    indent(-0.3);
+    Comp_Indent(-0.3);
     Comp_Print_Web_Plates(doc, rec->n_web_plates, &rec->web_plate, rec->a_s, extra_info,
                           "Nahtdicke der Kehlnaht um das Stegblech herum");
     if (rec->has_stiffeners)

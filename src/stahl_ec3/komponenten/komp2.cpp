@@ -24,8 +24,6 @@ namespace {
 
 constexpr double SQRT2 = 1.4142135623730951;
 
-void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
-
 // A sub-heading: bold on a line of its own above detail 1, else the text and ":\n".
 void heading(FILE *doc, int detail, const char *text)
 {
@@ -179,7 +177,7 @@ bool short_stiffeners(const Comp2_Rec *rec, const Web_Values &w, double b_eff, d
     Matl_Copy_For_Thickness(&st.material, &m, st.t);
     if (doc) {
         Doc_Printf(doc, "%sVerstärkung des Stegs durch Stegsteifen\n", P);
-        if (detail >= 1) indent(0.3);
+        if (detail >= 1) Comp_Indent(0.3);
     }
     bool effective = false;
     if (st.l <= 0.5 * w.h_w - 0.1) {
@@ -222,7 +220,7 @@ bool short_stiffeners(const Comp2_Rec *rec, const Web_Values &w, double b_eff, d
                 P);
         }
     }
-    if (doc && detail >= 1) indent(-0.3);
+    if (doc && detail >= 1) Comp_Indent(-0.3);
     return effective;
 }
 
@@ -396,12 +394,12 @@ int Comp2_Calc(Comp2_Rec *rec, FILE *doc, int detail)
     if (doc && full_height) {
         Doc_Printf(doc, "%s%s%s", P, detail >= 2 ? "╬H" : "", "Tragfähigkeit ohne Quersteifen");
         Doc_Printf(doc, detail >= 2 ? "\n" : ":\n");
-        if (detail >= 1) indent(0.3);
+        if (detail >= 1) Comp_Indent(0.3);
     }
     const double b_eff = effective_width(rec, doc, detail);
     rec->b_eff_c_wc = b_eff;
     auto undo_indent = [&] {
-        if (doc && full_height && detail >= 1) indent(-0.3);
+        if (doc && full_height && detail >= 1) Comp_Indent(-0.3);
     };
     if (!(b_eff >= 0.001)) {
         undo_indent();
@@ -621,7 +619,7 @@ void Comp2_Report_Input(const Comp2_Rec *rec, FILE *doc, int extra_info)
     const char *P = doc_message_prefix;
     const bool plates = rec->n_web_plates > 0;
     Doc_Printf(doc, "%sStütze:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->from_profile) {
         Xsect_Rec profile = rec->profile;
         Xsect_Print(&profile, doc, 1, extra_info, 5);
@@ -637,33 +635,33 @@ void Comp2_Report_Input(const Comp2_Rec *rec, FILE *doc, int extra_info)
     }
     if (plates && rec->b_eff_t > 0.1)
         Doc_Printf(doc, "%seffektive Stegbreite aus Querzug b╬\\eff,t╬r = %.1lf mm\n", P, rec->b_eff_t);
-    indent(-0.3);
+    Comp_Indent(-0.3);
     switch (rec->conn_kind) {
     case 1:
         Doc_Printf(doc, "%sTräger:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sFlanschdicke t╬\\f,b╬r = %.1lf mm\n", P, rec->t_fb);
         Doc_Printf(doc, "%sSchweißnaht zwischen Trägerdruckflansch und Stirnblech:  a╬\\p╬r = %.1lf mm\n", P,
                    rec->a_b);
-        indent(-0.3);
+        Comp_Indent(-0.3);
         Doc_Printf(doc, "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.1lf = %.1lf mm\n", P,
                    doc_mult_dot, 0.5 * rec->s_p, rec->s_p);
         break;
     case 2:
         Doc_Printf(doc, "%sWinkel:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sBlechdicke t╬\\a╬r = %.1lf mm\n", P, rec->t_fb);
         Doc_Printf(doc, "%sAusrundungsradius:  r╬\\a╬r = %.1lf mm\n", P, rec->a_b);
-        indent(-0.3);
+        Comp_Indent(-0.3);
         break;
     case 0:
         Doc_Printf(doc, "%sTräger:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sFlanschdicke t╬\\f,b╬r = %.1lf mm\n", P, rec->t_fb);
         if (rec->a_b > 0.1)
             Doc_Printf(doc, "%sSchweißnaht zwischen Trägerdruck- und Stützenflansch:  a╬\\b╬r = %.1lf mm\n",
                        P, rec->a_b);
-        indent(-0.3);
+        Comp_Indent(-0.3);
         break;
     default:
         break;

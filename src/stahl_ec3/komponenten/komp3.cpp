@@ -21,8 +21,6 @@ namespace {
 
 constexpr double SQRT2 = 1.4142135623730951;
 
-void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
-
 // Effective width of a welded tension flange (6.2.6.3(3), the dispersion of
 // 6.2.6.2(1)); near a column end the dispersion is halved on that side.
 double welded_width(const Comp3_Rec *rec, double *s_used)
@@ -50,7 +48,7 @@ void sub_heading(FILE *doc, int detail, const char *text)
 {
     if (detail >= 2) {
         Doc_Printf(doc, "%s╬H%s\n", doc_message_prefix, text);
-        indent(0.3);
+        Comp_Indent(0.3);
     } else {
         Doc_Printf(doc, "%s%s", doc_message_prefix, text);
     }
@@ -58,7 +56,7 @@ void sub_heading(FILE *doc, int detail, const char *text)
 
 void end_sub_heading(int detail)
 {
-    if (detail >= 2) indent(-0.3);
+    if (detail >= 2) Comp_Indent(-0.3);
 }
 
 // Effective web thickness with web plates (6.2.6.3(8)): full-penetration butt
@@ -76,7 +74,7 @@ double web_thickness(const Comp3_Rec *rec, FILE *doc, int detail)
         if (detail >= 2) {
             Doc_Printf(doc, "%s╬HVerstärkung des Stützenstegs durch %d Stegblech%s\n", P, n,
                        n == 2 ? "e" : "");
-            indent(0.3);
+            Comp_Indent(0.3);
             if (a_s > 0.001) Doc_Printf(doc, "%sSchweißnaht um das Stegblech herum:\n", P);
             if (t_s > t_wc + 0.1)
                 Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", P,
@@ -120,7 +118,7 @@ double web_thickness(const Comp3_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc, "\n");
         }
     }
-    if (doc && detail >= 2) indent(-0.3);
+    if (doc && detail >= 2) Comp_Indent(-0.3);
     return t_w;
 }
 
@@ -207,7 +205,7 @@ int Comp3_Calc(Comp3_Rec *rec, FILE *doc, int detail)
     rec->F_t_wc_Rd = omega * b_eff * t_w * f_y / rec->gamma_M0;
     if (doc) {
         Doc_Printf(doc, "%s%sTragfähigkeit eines Stützenstegs mit Querzug\n", P, detail >= 2 ? "╬H" : "");
-        indent(0.3);
+        Comp_Indent(0.3);
         if (detail >= 1 && by_beta)
             Doc_Printf(
                 doc,
@@ -218,7 +216,7 @@ int Comp3_Calc(Comp3_Rec *rec, FILE *doc, int detail)
                    x, x, x, rec->F_t_wc_Rd * 0.001);
         if (detail >= 2) Doc_Printf(doc, ",  f╬\\y,wc╬r = %.1lf N/mm²", f_y);
         Doc_Printf(doc, "\n");
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     return Comp_Apply_Closing_Rule(rec->F_t_wc_Rd, doc);
 }
@@ -334,7 +332,7 @@ void Comp3_Report_Input(const Comp3_Rec *rec, FILE *doc, int extra_info, int wit
     const bool welded = rec->conn_kind == 0, plates = rec->n_web_plates > 0;
     Doc_Printf(doc, "%s╬H%s Verbindung\n", P, welded ? "geschweißte" : "geschraubte");
     Doc_Printf(doc, "%sStütze:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->from_profile) {
         Xsect_Rec profile = rec->profile;
         Xsect_Print(&profile, doc, 1, extra_info, 1);
@@ -358,14 +356,14 @@ void Comp3_Report_Input(const Comp3_Rec *rec, FILE *doc, int extra_info, int wit
             P, rec->b_eff_t_given);
     if (plates && rec->b_eff_c > 0.1)
         Doc_Printf(doc, "%seffektive Stegbreite aus Querdruck b╬\\eff,c╬r = %.1lf mm\n", P, rec->b_eff_c);
-    indent(-0.3);
+    Comp_Indent(-0.3);
     if (welded || with_sketch) {
         Doc_Printf(doc, "%sTräger:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", P, rec->t_fb);
         Doc_Printf(doc, "%sSchweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = %.1lf mm\n", P,
                    rec->a_b);
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     Comp_Print_Web_Plates(doc, rec->n_web_plates, &rec->web_plate, rec->a_s, extra_info,
                           "Nahtdicke um das Stegblech herum");

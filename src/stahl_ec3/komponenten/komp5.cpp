@@ -32,8 +32,6 @@ namespace {
 
 constexpr int N = COMP5_MAX_ROWS;
 
-void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
-
 int clamp_count(int n) { return std::clamp(n, 0, (int)N); }
 
 void rule(FILE *doc, int msg, const char *line, const char *box)
@@ -409,11 +407,11 @@ void Comp5_Report_Input(const Comp5_Rec *rec, FILE *doc, int extra_info)
     const int rows = clamp_count(rec->row_count);
     const double l_ep = rec->end_plate.l, b_ep = rec->end_plate.b;
     Doc_Printf(doc, "%sStirnblech:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     (void)Plate_Print_Dimensions(&rec->end_plate, doc, 0x71, extra_info, "ep");
-    indent(-0.3);
+    Comp_Indent(-0.3);
     Doc_Printf(doc, "%sTräger:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->param_source == 1) {
         Xsect_Rec beam = rec->beam;
         Xsect_Print(&beam, doc, 1, extra_info, four ? 1 : 0);
@@ -442,7 +440,7 @@ void Comp5_Report_Input(const Comp5_Rec *rec, FILE *doc, int extra_info)
                    "%.1lf mm\n",
                    P, rec->t_st, rec->a_st);
     }
-    indent(-0.3);
+    Comp_Indent(-0.3);
     const bool t_fc = rec->t_fc > 0.1;
     Doc_Printf(doc, "%sBreite%s des Stützenflanschs b╬\\fc╬r = %.1lf mm", P, t_fc ? ", Dicke" : "",
                rec->b_fc);
@@ -457,9 +455,9 @@ void Comp5_Report_Input(const Comp5_Rec *rec, FILE *doc, int extra_info)
             "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n",
             P);
     Doc_Printf(doc, "%sVerbindungsmittel:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     Bolt_Print(&rec->bolt, -1, 6, doc, extra_info);
-    indent(-0.3);
+    Comp_Indent(-0.3);
     Doc_Printf(doc, "%sInsgesamt %d Schraubenreihen", P, rec->row_count);
     if (!four)
         Doc_Printf(doc, ", davon maximal %d Schraubenreihen für die Gruppenbildung", rec->group_row_count);
@@ -683,11 +681,11 @@ int extension_row(Plate_Calc &c, int *result)
     if (c.doc) {
         Doc_Printf(c.doc, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", P,
                    c.detailed ? "╬H" : "", ts.leff_weld > 0.001 ? " und effektive Länge" : "");
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(c.doc, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN", P, 1, ts.F_T_Rd * 0.001);
         if (ts.leff_weld > 0.001) Doc_Printf(c.doc, ",  l╬\\eff,%d╬r = %.1lf mm", 1, ts.leff_weld);
         Doc_Printf(c.doc, "\n");
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     *result = Comp_Apply_Closing_Rule(ts.F_T_Rd, c.doc);
     return 0;
@@ -839,10 +837,10 @@ int plate_group(Plate_Calc &c, int g, int f, int l, double p_min, bool automatic
         if (rec->row_bolts[r] == 0) continue;
         if (c.detailed) {
             Doc_Printf(c.doc, "%s╬HReihe %d\n", P, r + 1);
-            indent(0.3);
+            Comp_Indent(0.3);
         }
         const int status = plate_row(c, r, f, l, p_min);
-        if (c.detailed) indent(-0.3);
+        if (c.detailed) Comp_Indent(-0.3);
         if (status == ROW_SKIPPED) continue;
         if (status == ROW_CLOSED) {
             *closed_at = r;
@@ -861,13 +859,13 @@ int plate_group(Plate_Calc &c, int g, int f, int l, double p_min, bool automatic
             Doc_Printf(c.doc, "%sWirksame Länge des T-Stummelflanschs (Stirnblech):\n", P);
         else
             Doc_Printf(c.doc, "%s╬HWirksame Länge des T-Stummelflanschs (Stirnblech)\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(c.doc,
                    "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  "
                    "▓l╬\\eff,cp╬r = %.1lf mm\n",
                    P, L1, sum_cp);
         Doc_Printf(c.doc, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", P, sum_nc);
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     ts.sum_leff_1 = L1;
     ts.sum_leff_2 = sum_nc;
@@ -1000,11 +998,11 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc, "%s%sReihe %d", P, detail == 1 ? "" : "╬H", i + 1);
             if (four) Doc_Printf(doc, "  ╬r╬S(%d Schrauben je Reihe)", rec->row_bolts[i]);
             Doc_Printf(doc, "\n");
-            indent(0.3);
+            Comp_Indent(0.3);
         }
         const int status = plate_row(c, i, -1, -1, 0.0);
         if (status == ROW_SKIPPED) {
-            if (heading) indent(-0.3);
+            if (heading) Comp_Indent(-0.3);
             continue;
         }
         if (status == ROW_FAILED) return finish(Comp_Report_Tstub_Length_Error(c.doc));
@@ -1018,7 +1016,7 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
         rec->l_eff_row[i] = ts.leff_weld;
         rec->tstub_aux_row[i] = ts.psi_F;
         any_row = true;
-        if (heading) indent(-0.3);
+        if (heading) Comp_Indent(-0.3);
     }
     if (c.n > c.s)
         Comp_Print_Row_Resistances(doc, detail == 1, "eines Stirnblechs",
@@ -1088,15 +1086,15 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                                "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung "
                                "(Schraubengruppe)\n",
                                P);
-                    indent(0.3);
+                    Comp_Indent(0.3);
                     Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", P,
                                fixed.F * 0.001, fixed.L);
                 } else {
-                    indent(0.3);
+                    Comp_Indent(0.3);
                     Doc_Printf(doc, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n", P, fixed.L,
                                fixed.rows);
                 }
-                indent(-0.3);
+                Comp_Indent(-0.3);
             }
             result = Comp_Apply_Closing_Rule(fixed.F, doc);
         } else if (automatic && rec->group_mode == 0) {
@@ -1108,11 +1106,11 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                 Doc_Printf(doc,
                            "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n",
                            P, detail == 1 ? "╬H" : "", rec->l_eff_gov > 0.001 ? " und effektive Länge" : "");
-                indent(0.3);
+                Comp_Indent(0.3);
                 Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN", P, rec->F_gov * 0.001);
                 if (rec->l_eff_gov > 0.001) Doc_Printf(doc, ",  ▓l╬\\eff╬r = %.1lf mm", rec->l_eff_gov);
                 Doc_Printf(doc, ",  %d Reihen\n", rec->gov_rows);
-                indent(-0.3);
+                Comp_Indent(-0.3);
             }
         } else if (automatic) {
             rec->F_gov = rec->l_eff_gov = 0.0;
@@ -1126,7 +1124,7 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                 if (c.detailed) Doc_Add_Space(0.3);
                 Doc_Printf(doc, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n",
                            P, detail == 1 ? "╬H" : "", lengths ? " und effektive Längen" : "");
-                indent(0.3);
+                Comp_Indent(0.3);
                 for (int g = 0; g < count_groups; g++) {
                     if (!(rec->F_group[g] >= 0.001)) continue;
                     Doc_Printf(doc, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", P, rec->group_first[g] + 1,
@@ -1137,7 +1135,7 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                         Doc_Printf(doc, ",  %d Reihen", rec->group_last[g] - rec->group_first[g] + 1);
                     Doc_Printf(doc, "\n");
                 }
-                indent(-0.3);
+                Comp_Indent(-0.3);
             }
         }
         if (automatic && rec->group_mode == 1)

@@ -499,6 +499,8 @@ Comp_Annex_Factors Comp_Get_Annex_Factors(void)
     return f;
 }
 
+void Comp_Indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
+
 void Comp_Print_Normed(FILE *doc, int normed)
 {
     Doc_Printf(doc, "%s\n", normed ? "  (genormt)" : "  (benutzerdefiniert)");

@@ -74,6 +74,8 @@ struct Comp_Annex_Factors {
     double gamma[9];
 };
 Comp_Annex_Factors Comp_Get_Annex_Factors(void);
+// Moves the left indent of the document's paragraphs by d cm.
+void Comp_Indent(double d);
 // "  (genormt)" or "  (benutzerdefiniert)" after a factor line, with its line end.
 void Comp_Print_Normed(FILE *doc, int normed);
 

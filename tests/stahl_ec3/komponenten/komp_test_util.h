@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,20 @@ inline int Count(const std::string &text, const std::string &needle)
     int n = 0;
     for (size_t pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + 1)) n++;
     return n;
+}
+
+// How often each text «...» stands in the drawn records (a dimension's
+// whole millimetres and its raised tenths are two texts).
+inline std::map<std::string, int> Texts(const std::string &drawn)
+{
+    std::map<std::string, int> texts;
+    for (size_t a = drawn.find("«"); a != std::string::npos; a = drawn.find("«", a + 1)) {
+        const size_t b = drawn.find("»", a);
+        if (b == std::string::npos) break;
+        const size_t from = a + std::string("«").size();
+        texts[drawn.substr(from, b - from)]++;
+    }
+    return texts;
 }
 
 // Position of `needle` in `text`, or npos; for order checks.

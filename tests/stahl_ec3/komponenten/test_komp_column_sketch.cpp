@@ -5,7 +5,6 @@
 // connection.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "komp_test_util.h"
@@ -17,19 +16,7 @@ namespace {
 
 using komp_test::Count;
 using komp_test::Drawn;
-
-// How often each text «...» stands in the drawn records.
-std::map<std::string, int> Texts(const std::string &drawn)
-{
-    std::map<std::string, int> texts;
-    for (size_t a = drawn.find("«"); a != std::string::npos; a = drawn.find("«", a + 1)) {
-        const size_t b = drawn.find("»", a);
-        if (b == std::string::npos) break;
-        const size_t from = a + std::string("«").size();
-        texts[drawn.substr(from, b - from)]++;
-    }
-    return texts;
-}
+using komp_test::Texts;
 
 void Plate(Plate_Rec &p, double t, double b, double l = 0.0)
 {

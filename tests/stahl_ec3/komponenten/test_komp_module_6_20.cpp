@@ -305,6 +305,46 @@ TEST(Comp_Module_6_20, ModuleDataFileRoundTripAndEmptyBlocks)
 
 namespace {
 
+TEST(Comp_Sketch_6_20, DimensionValues)
+{
+    // Component 7, h = 400, t_f = 13.5: t_f and h right of the beam.
+    Comp7_Rec c7;
+    Comp7_Init(&c7);
+    c7.h = 400.0, c7.t_f = 13.5;
+    auto t7 =
+        komp_test::Texts(Drawn([&](FILE *f) { Comp7_Draw_Sketch(&c7, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); }));
+    EXPECT_EQ(t7["13"], 1);
+    EXPECT_EQ(t7["400"], 1);
+
+    // Component 15 example: plates t_p = 20 either side of the layer t_e = 10;
+    // z_se - z_s = 160 - 150 = 10, t_fb = 10.7, h_b = 300, l_e = 320; the rows
+    // z_r = -105 and +105 from the system axis; z_se = 160 and z_s = 150.
+    Comp15_Rec c15;
+    Comp15_Set_Defaults(&c15);
+    auto t15 =
+        komp_test::Texts(Drawn([&](FILE *f) { Comp15_Draw_Sketch(&c15, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); }));
+    EXPECT_EQ(t15["20"], 2);
+    EXPECT_EQ(t15["10"], 3);
+    EXPECT_EQ(t15["7"], 1);
+    EXPECT_EQ(t15["300"], 1);
+    EXPECT_EQ(t15["320"], 1);
+    EXPECT_EQ(t15["105"], 2);
+    EXPECT_EQ(t15["160"], 1);
+    EXPECT_EQ(t15["150"], 1);
+
+    // Component 6 example: g_a = 12 above the view, e_1 = 40 right of it;
+    // view 2 the cleat width b_a = 260.
+    Comp6_Rec c6;
+    Comp6_Set_Defaults(&c6);
+    auto side6 =
+        komp_test::Texts(Drawn([&](FILE *f) { Comp6_Draw_Sketch(&c6, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); }));
+    EXPECT_GE(side6["12"], 1);
+    EXPECT_EQ(side6["40"], 1);
+    auto front6 =
+        komp_test::Texts(Drawn([&](FILE *f) { Comp6_Draw_Sketch(&c6, f, 10.0, 0.0, 0.0, 0.6, 0.6, 2); }));
+    EXPECT_EQ(front6["260"], 1);
+}
+
 TEST(Comp_Sketch_6_20, HaunchSectionHangsTowardTheBeam)
 {
     // View 2 of the haunch: the haunch's T stands at the top of the view with

@@ -4,7 +4,7 @@
 #include "nad/nadwahl.h"
 
 #include "nad/registry.h"
-#include "nadtest.h"
+#include "screen_test.h"
 #include "ui/dialoge.h"
 #include "ui/formkit.h"
 #include "ui/maskpal.h"
@@ -24,23 +24,12 @@ std::string Annex(const std::string &name, int flag)
     return "NAD/Version 1\n\n " + std::to_string(flag) + " «" + name + "» 0\n";
 }
 
-class Selection : public Annex_Test {
+class Selection : public Screen_Annex_Test {
 protected:
     void SetUp() override
     {
-        Annex_Test::SetUp();
-        Quorwin_Script_Clear();
-        Form_Delete_All_Areas();
-        ASSERT_TRUE(Init_Grafik_Mode());
-        Init_RFont();
-        Form_Init_Palette();
+        ASSERT_NO_FATAL_FAILURE(Screen_Annex_Test::SetUp());
         nad_selection_centre = {};
-    }
-    void TearDown() override
-    {
-        Form_Delete_All_Areas();
-        Quorwin_Script_Clear();
-        Annex_Test::TearDown();
     }
     // The sheet is 290 x 290 around the screen centre: the header area 10
     // pixels in and 35 below the top, the list 20 below that, the button bar

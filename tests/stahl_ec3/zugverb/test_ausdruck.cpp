@@ -104,7 +104,16 @@ TEST_F(Options_Fixture, ClicksSetTheSwitchesOfTheRecord)
     const Output_Options_Rec before = rec;
     Click_Cancel();
     EXPECT_EQ(Axial_Output_Options_Dialog(&rec), 0);
-    EXPECT_EQ(std::memcmp(&before, &rec, sizeof rec), 0);
+    auto switches = [](const Output_Options_Rec &o) {
+        return std::vector<int>{o.graphics,     o.extra_info, o.material_factors, o.input_echo,
+                                o.annex_params, o.rules,      o.design_forces,    o.intermediate,
+                                o.explanatory,  o.results,    o.detail_case,      o.no_numbering,
+                                o.switch_13};
+    };
+    EXPECT_EQ(switches(before), switches(rec));
+    EXPECT_EQ(before.scale, rec.scale);
+    EXPECT_EQ(before.tolerance, rec.tolerance);
+    EXPECT_EQ(before.remarks, rec.remarks);
 }
 
 TEST_F(Options_Fixture, DetailOfTheGoverningCombination)

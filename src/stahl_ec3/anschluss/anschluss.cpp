@@ -506,3 +506,14 @@ void Joint_Free(Joint_Rec *joint)
     Joint_Load_Free(&joint->loads);
     Axial_Free_Output_Options(&joint->out_opts);
 }
+
+int Joint_Is_Cover_Plate_Splice(const Joint_Geom_Rec *g)
+{
+    return g && g->state == JOINT_BEAM_SPLICE && g->side[0].conn_type == JOINT_CONN_COVER_PLATES ? 1 : 0;
+}
+
+int Joint_Side_Processed(const Joint_Geom_Rec *g, int side)
+{
+    if (!g || side < 0 || side > 1) return 0;
+    return (side == 0 ? g->sides != 1 : g->sides != 0) ? 1 : 0;
+}

@@ -224,6 +224,13 @@ int Joint_Init(Joint_Rec *joint);
 int Joint_Reset(Joint_Rec *joint);
 void Joint_Init_Geom(Joint_Geom_Rec *geom);
 void Joint_Init_Side(Joint_Side_Rec *side);
+// 1 for a beam splice whose side 0 is a cover-plate connection (the splice
+// of this program), else 0.
+int Joint_Is_Cover_Plate_Splice(const Joint_Geom_Rec *geom);
+// 1 when side `side` takes part: side 0 unless only side 1 exists, side 1
+// unless only side 0 does.
+int Joint_Side_Processed(const Joint_Geom_Rec *geom, int side);
+
 // The fixed geometry settings of the host application (CurOb_Application_Number).
 void Joint_Apply_Host_Variant(Joint_Geom_Rec *geom);
 // The switch and geometry settings that the host forces after an

@@ -90,11 +90,6 @@ void Box(const char *text)
     if (!refresh_mode && !import_mode) PrintMessage(text);
 }
 
-bool Is_Cover_Plate_Splice(const Joint_Geom_Rec &g)
-{
-    return g.state == JOINT_BEAM_SPLICE && g.side[0].conn_type == JOINT_CONN_COVER_PLATES;
-}
-
 // Steps 4 to the end of the geometry; false on a read error.
 bool Read_Geometry(FILE *f, Joint_Rec &j, int v, bool host_is_splice, bool &refused)
 {
@@ -118,7 +113,7 @@ bool Read_Geometry(FILE *f, Joint_Rec &j, int v, bool host_is_splice, bool &refu
 
     if (!Read_Side_Head(f, s0, v)) return false;
     if (!Get(f, &g.state, &s0.conn_type, &g.sides)) return false;
-    if (import_mode && Is_Cover_Plate_Splice(g) != host_is_splice) {
+    if (import_mode && Joint_Is_Cover_Plate_Splice(&g) != host_is_splice) {
         if (!refresh_mode)
             PrintMessage(host_is_splice
                              ? "!! ACHTUNG !!\nDie Importdaten können nur aus dem Programm Orvo-Tobra - "
@@ -271,7 +266,7 @@ void Convert_Inter_Stiffener_Distance(Joint_Geom_Rec &g)
           g.col_stiffeners))
         return;
     for (int i = 0; i < 2; i++) {
-        if ((i == 0 && g.sides == 1) || (i == 1 && g.sides == 0)) continue;
+        if (!Joint_Side_Processed(&g, i)) continue;
         Joint_Side_Rec &s = g.side[i];
         if (s.conn_type != JOINT_CONN_END_PLATE || s.inter_stiffeners <= 0 || !(s.inter_stiffener_d > 0.001))
             continue;
@@ -504,7 +499,7 @@ int Joint_Read_Data(FILE *stream, Joint_Rec *joint)
     if (!stream || !joint) return 1;
     Joint_Rec &j = *joint;
     Joint_Init(&j);
-    const bool host_is_splice = Is_Cover_Plate_Splice(j.geom);
+    const bool host_is_splice = Joint_Is_Cover_Plate_Splice(&j.geom);
     const int kind = import_mode ? FILE_VERSION_IMPORT : FILE_VERSION_INPUT;
     FILE *f = stream;
     int r = 0;

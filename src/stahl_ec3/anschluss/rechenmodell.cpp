@@ -145,9 +145,9 @@ void Joint_Setup_Calc_Model(Joint_Rec *joint)
     if (!joint || !joint->results) return;
     Joint_Rec &J = *joint;
     Joint_Geom_Rec &G = J.geom;
-    const bool splice = G.state == JOINT_BEAM_SPLICE && G.side[0].conn_type == JOINT_CONN_COVER_PLATES;
+    const bool splice = Joint_Is_Cover_Plate_Splice(&G) != 0;
     for (int s = 0; s < 2; s++) {
-        if ((s == 0 && G.sides == 1) || (s == 1 && G.sides == 0)) continue;
+        if (!Joint_Side_Processed(&G, s)) continue;
         const Joint_Side_Rec &S = G.side[s];
         for (int i = 0; i < J.loads.count; i++) {
             Joint_Result_Side_Rec &B = J.results[i].sides[s];

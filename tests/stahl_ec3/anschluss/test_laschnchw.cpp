@@ -143,3 +143,64 @@ TEST_F(SpliceVerify, UtilisationJustAboveOneFails)
     EXPECT_TRUE(Contains(doc.text(), "U╬\\╠x╬r = 1.002")) << doc.text();
     EXPECT_TRUE(Contains(doc.text(), "nicht ok")) << doc.text();
 }
+
+namespace {
+
+// An I-section splice: the welded section 300 x 200 x 15 / 10 (a = 5, S235)
+// on both sides, each flange spliced by an outer plate 200 x 12 with one bolt
+// each side of the web in 2 rows (e1 40, p1 70, e2 50; M20 8.8, thread in
+// the shear plane), the web by the fixture's plates and bolts (2 x 12 x 200).
+struct ISpliceVerify : SpliceVerify {
+    void SetUp() override
+    {
+        SpliceVerify::SetUp();
+        splice_test::Set_I_Beam(g.side[0].section);
+        splice_test::Set_I_Beam(g.side[1].section);
+        for (int k : {0, 2}) {
+            Splice_Plate_Group_Rec &p = g.plate_group[k];
+            p.has_outer_plates = 1;
+            p.has_inner_plates = 0;
+            p.outer_plate.t = 12.0;
+            p.outer_plate.b = 200.0;
+            p.outer_plate.l = 330.0;
+            splice_test::Set_Pattern(p, 2, 1, 40.0, 70.0, 50.0, 0.0);
+        }
+        Joint_Derive_Values(&joint);
+    }
+};
+
+} // namespace
+
+// N = 600 kN tension. The load split by the profile's parts (flanges 15 x 200
+// and the clear web 10 x 270 as lines): N_fo = N_fu = 600·3000/8700 =
+// 206.90 kN. The cut section deducts the web's 2 holes (22 x 10) and the
+// tension flanges' 2 holes each (22 x 15): A_net = 8700 - 440 - 2·660 =
+// 6940 mm², sigma = 86.46 N/mm² against 235. The outer plate, 6.2.3:
+// min(200·12·235 = 564, 0.9·(200 - 44)·12·360/1.25 = 485.22) kN. Four bolts
+// per flange in single shear: F_v,Rd = 0.6·800·245/1.25 = 94.08 kN. Bearing
+// of the outer row (Table 3.4, k1 = 2.5): the plate with alpha_b = 40/66,
+// 2.5·(40/66)·360·20·12/1.25 = 104.73 kN, below the flange (t = 15).
+TEST_F(ISpliceVerify, FlangePlatesCarryTheFlangeForces)
+{
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Run(600.0, doc.stream()), 0);
+    const std::string text = doc.text();
+    const double N_f = 600e3 * 3000.0 / 8700.0;
+    for (int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        const Joint_Result_Side_Rec &b = r.sides[side];
+        for (const Splice_Part_Result_Rec *f : {&b.top_flange, &b.bottom_flange}) {
+            EXPECT_NEAR(N_f, f->normal_force, 1.0);
+            EXPECT_NEAR(600e3 / 6940.0 / 235.0, f->u_stresses, 1e-4);
+            EXPECT_NEAR(N_f / 485.22e3, f->u_outer_plates, 1e-4);
+            EXPECT_NEAR(N_f / 4 / 94.08e3, f->u_bolt_shear, 1e-4);
+            EXPECT_NEAR(N_f / 4 / 104.73e3, f->u_bolt_bearing, 1e-4);
+        }
+        EXPECT_NEAR(600e3 * 2700.0 / 8700.0, b.web.normal_force, 1.0);
+        // The flange bolts in shear govern the beam.
+        EXPECT_NEAR(N_f / 4 / 94.08e3, b.u_splice_l, 1e-4);
+    }
+    EXPECT_TRUE(Contains(text, "Lastaufteilung (Profil) am Bruttoquerschnitt")) << text;
+    EXPECT_TRUE(Contains(text, "Obergurt")) << text;
+    EXPECT_FALSE(Contains(text, "Laschenstoß nur für")) << text;
+}

@@ -444,8 +444,10 @@ int Joint_Check_Head_Plate(const Xsect_Rec *c, int kind, int directional, double
     const double indent = Head(r, "Querschnitt", "");
     int section_class = 1;
     if (kind == 1) {
-        section_class = Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, plate->b, t_pk, plate->material.f_y, F,
-                                               gamma_M0, L >= 2 ? stream : nullptr, L);
+        // The width that carries: the column flange's when the plate has none.
+        section_class =
+            std::max(1, Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, b_z, t_pk, plate->material.f_y, F,
+                                               gamma_M0, L >= 2 ? stream : nullptr, L));
         if (stream && L >= 1) {
             Doc_Printf(stream, "\n");
             if (section_class >= 4)

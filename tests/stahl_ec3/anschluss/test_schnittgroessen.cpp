@@ -246,3 +246,75 @@ TEST(Joint_Notes, ComponentMessagesNameTheComponent)
 }
 
 } // namespace
+
+namespace {
+
+// A welded beam of the I-section 300 x 200 x 15 / 10 (S235) at a column,
+// one side, forces perpendicular to the connection plane (load type 2).
+class Flange_Forces : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Joint_Init(&j);
+        j.geom.state = JOINT_BEAM_TO_COLUMN;
+        j.geom.sides = 0;
+        Joint_Side_Rec &s = j.geom.side[0];
+        splice_test::Set_I_Beam(s.section);
+        Matl_Init(&s.section.matl);
+        Matl_Set_From_Grade(&s.section.matl);
+        EXPECT_EQ(0, Xsect_Complete(&s.section, nullptr, 0, ""));
+        Xsect_Copy(&s.section, &s.joint_section);
+        s.conn_type = JOINT_CONN_WELDED;
+        j.component_method = 1;
+        j.partial_forces = 0;
+        j.further_settings = 0;
+        j.gamma.gamma_M0 = 1.0;
+        Joint_Load_Alloc(&j.loads, 1, JOINT_LOADS_NORMAL);
+        j.loads.type = JOINT_LOADS_NORMAL;
+    }
+    void TearDown() override
+    {
+        Joint_Free_Results(&j);
+        Joint_Free(&j);
+    }
+    int Run()
+    {
+        Joint_Alloc_Results(&j);
+        Joint_Setup_Calc_Model(&j);
+        return Joint_Calc_Design_Forces(&j, &j.results[0], 0, 0, nullptr, 1, 0, 0, j.geom.variant);
+    }
+    Joint_Rec j{};
+};
+
+// M = 100 kNm: the flanges 285 mm apart (z = h - t_f/2 - t_f/2) carry
+// N_b,t = N_b,c = M/z = 350.88 kN; pure bending is load kind 0.
+TEST_F(Flange_Forces, BendingSplitsIntoTheTwoFlanges)
+{
+    j.loads.normal[0].m_b = 100e6;
+    EXPECT_EQ(0, Run());
+    const Joint_Result_Side_Rec &b = j.results[0].sides[0];
+    EXPECT_EQ(0, b.mirrored);
+    EXPECT_NEAR(100e6 / 285.0, b.n_b_t, 1e-6);
+    EXPECT_NEAR(100e6 / 285.0, b.n_b_c, 1e-6);
+    EXPECT_EQ(0, b.load_kind);
+    EXPECT_EQ(1, j.component_method);
+}
+
+// An axial force above 5 % of N_pl,Rd = A·f_y/gamma_M0 verifies with
+// partial internal forces; exactly 5 % does not.
+TEST_F(Flange_Forces, LargeAxialForceSwitchesToPartialInternalForces)
+{
+    const double N_pl = j.geom.side[0].joint_section.A * 235.0;
+    j.loads.normal[0].n_b = 0.05 * N_pl;
+    EXPECT_EQ(0, Run());
+    EXPECT_EQ(0, j.partial_forces);
+    EXPECT_EQ(1, j.component_method);
+    j.loads.normal[0].n_b = 0.05 * N_pl + 1.0;
+    EXPECT_EQ(0, Run());
+    EXPECT_EQ(1, j.partial_forces);
+    EXPECT_EQ(0, j.component_method);
+    // Compression on both flanges: load kind 1 is not bending.
+    EXPECT_GT(j.results[0].sides[0].n_b_c, 0.1);
+}
+
+} // namespace

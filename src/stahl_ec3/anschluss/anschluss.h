@@ -110,6 +110,8 @@ struct Joint_Side_Rec {
 // The result records hold model copies of a side.
 #include "stahl_ec3/anschluss/ergebnis.h"
 
+struct Joint_Model_Side_Rec;
+
 struct Joint_Geom_Rec {
     int state;
     int sides; // 0 right only (record 0), 1 left only (record 1), 2 both
@@ -202,6 +204,9 @@ struct Joint_Rec {
     Joint_Load_Tab loads;
     Output_Options_Rec out_opts;
     Joint_Result_Rec *results; // loads.count entries, owned by the driver
+    // Two per load case, owned; built by the model set-up of the driver's
+    // working copy only (the caller's record needs none).
+    Joint_Model_Side_Rec *models;
     // Governing values of the driver.
     double max_utilisation;
     double min_s_j[2];

@@ -679,7 +679,7 @@ int Joint_Calc_Design_Forces(Joint_Rec *joint, Joint_Result_Rec *R, int load_ind
            {&B.v_c2, F.v_c2}});
 
     // 7: the mirrored model reads its own side data.
-    const Joint_Side_Rec &M = B.mirrored ? B.model_side : S;
+    const Joint_Side_Rec &M = B.mirrored && B.model ? B.model->side : S;
     double b_b = M.inclined ? M.incl_deg * DEG : 0.0;
     double beta = M.joint_incl_deg * DEG;
     double b_v = M.haunched ? M.haunch_incl_deg * DEG : b_b;

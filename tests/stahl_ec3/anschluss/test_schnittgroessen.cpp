@@ -50,9 +50,10 @@ protected:
         Joint_Load_Alloc(&j.loads, 1, JOINT_LOADS_NORMAL);
         Joint_Alloc_Results(&j);
         Joint_Result_Side_Rec &b = j.results[0].sides[0];
-        (void)Joint_Clear_Side_Rec(&j.geom.side[0], &b.model_side);
-        Xsect_Copy(&j.geom.side[0].section, &b.model_side.joint_section);
-        EXPECT_EQ(0, Xsect_Complete(&b.model_side.joint_section, nullptr, 0, ""));
+        Joint_Setup_Calc_Model(&j); // the splice: the model copies of both beams
+        EXPECT_NE(nullptr, b.model);
+        Xsect_Copy(&j.geom.side[0].section, &b.model->side.joint_section);
+        EXPECT_EQ(0, Xsect_Complete(&b.model->side.joint_section, nullptr, 0, ""));
         return j.results[0];
     }
     Joint_Rec j{};
@@ -142,7 +143,7 @@ TEST_F(Design_Forces, SpliceStoresBothBeamsWithTheAxisOffsetMoment)
     Joint_Result_Rec &r = j.results[0];
     EXPECT_EQ(0, r.sides[0].mirrored);
     EXPECT_EQ(0, r.sides[1].mirrored);
-    EXPECT_DOUBLE_EQ(j.geom.side[1].section.h, r.sides[1].model_side.section.h);
+    EXPECT_DOUBLE_EQ(j.geom.side[1].section.h, r.sides[1].model->side.section.h);
     EXPECT_EQ(0, r.sides[0].row_count);
     EXPECT_EQ(0, Joint_Calc_Design_Forces(&j, &r, 0, 0, nullptr, 1, 0, 0, 0));
     EXPECT_DOUBLE_EQ(200000.0, r.sides[0].n_d);
@@ -171,8 +172,8 @@ TEST_F(Design_Forces, EndPlateModelIsMirroredOnlyForARealNegativeMoment)
     // The mirrored model swaps the flanges of a welded section.
     j.geom.side[0].section.t_fo = 20.0;
     Joint_Setup_Calc_Model(&j);
-    EXPECT_DOUBLE_EQ(15.0, j.results[1].sides[0].model_side.section.t_fo);
-    EXPECT_DOUBLE_EQ(20.0, j.results[1].sides[0].model_side.section.t_fu);
+    EXPECT_DOUBLE_EQ(15.0, j.results[1].sides[0].model->side.section.t_fo);
+    EXPECT_DOUBLE_EQ(20.0, j.results[1].sides[0].model->side.section.t_fu);
 }
 
 TEST_F(Design_Forces, SectionAtTheCutOfABeamSpliceChecksNoColumn)

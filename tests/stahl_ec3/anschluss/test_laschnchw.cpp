@@ -204,3 +204,25 @@ TEST_F(ISpliceVerify, FlangePlatesCarryTheFlangeForces)
     EXPECT_TRUE(Contains(text, "Obergurt")) << text;
     EXPECT_FALSE(Contains(text, "Laschenstoß nur für")) << text;
 }
+
+// Without flange plates but with contact, the compressed flanges carry
+// their share by contact and only their stress is checked: N = -600 kN,
+// N_fo = -600·3000/8700 = -206.90 kN; the cut section deducts only the
+// web's holes, A_net = 8700 - 440 = 8260 mm², |sigma| = 72.64 N/mm².
+TEST_F(ISpliceVerify, CompressedFlangesWithoutPlatesBearByContact)
+{
+    g.plate_group[0].has_outer_plates = g.plate_group[2].has_outer_plates = 0;
+    g.splice_contact = 1;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Run(-600.0, doc.stream()), 0);
+    const Joint_Result_Side_Rec &b = r.sides[0];
+    EXPECT_NEAR(-600e3 * 3000.0 / 8700.0, b.top_flange.normal_force, 1.0);
+    EXPECT_NEAR(600e3 / 8260.0 / 235.0, b.top_flange.u_stresses, 1e-4);
+    EXPECT_EQ(0.0, b.top_flange.u_outer_plates);
+    EXPECT_EQ(0.0, b.top_flange.u_bolt_shear);
+    EXPECT_TRUE(Contains(doc.text(), "Druckkraftübertragung über Kontakt")) << doc.text();
+    // In tension the same flanges take no part: the web carries it all.
+    EXPECT_EQ(Run(600.0), 0);
+    EXPECT_EQ(0.0, r.sides[0].top_flange.normal_force);
+    EXPECT_NEAR(600e3, r.sides[0].web.normal_force, 1.0);
+}

@@ -1,5 +1,6 @@
 // Verification of the bolted cover-plate splice of spliced flat bars.
 #include "stahl_ec3/anschluss/laschnchw.h"
+#include "stahl_ec3/anschluss/anschnitt.h"
 #include "stahl_ec3/anschluss/rippen.h"
 
 #include <algorithm>
@@ -1109,16 +1110,28 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
             skipped = 0;
             break;
         }
-        const int failed = Verify_Beam(*joint, side, *result, stream, D);
+        int failed = Verify_Beam(*joint, side, *result, stream, D);
         Joint_Result_Side_Rec &res = result->sides[side];
+        // The beam's section at the cut, with the moment at the middle of the gap.
+        if (joint->loaded_case_count > 0 && joint->verify_sections_at_cut) {
+            const double m = fb.m_d + g.splice_gap * fb.v_d / 2;
+            res.cut_moment = std::fabs(m) < 0.001 ? 0.0 : m;
+            if (stream && D == 0) Doc_Add_Space(0.3);
+            if (Joint_Check_Section_At_Cut(joint, side, result, stream, D) != 0) failed = 1;
+            res.u_splice_sigma = res.cut_u_stresses;
+            res.u_splice_ct = res.cut_u_ct;
+            res.cut_u_stresses = res.cut_u_ct = res.cut_moment = 0.0;
+        }
         Fold_Beam(res, failed != 0);
         if (failed) failed_any = 1;
-        if (res.u_splice_l < -0.1)
+        if (res.u_splice_l < -0.1) {
             result->u_case = -1.0;
-        else if (result->u_case > -0.1)
-            result->u_case = std::max(result->u_case, res.u_splice_l);
+        } else if (result->u_case > -0.1) {
+            for (double u : {res.u_splice_l, res.u_splice_sigma, res.u_splice_ct}) Raise(result->u_case, u);
+        }
         if (stream) {
-            const double u = res.u_splice_l;
+            double u = res.u_splice_l;
+            for (double v : {res.u_splice_sigma, res.u_splice_ct}) Raise(u, v);
             Doc_Add_Space(0.3);
             if (failed || u < -0.1) {
                 Doc_Print_Calc_Error(stream, "");
@@ -1138,8 +1151,14 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
     }
     // A beam left out as the mirror of the other carries the same values.
     if (skipped >= 0) {
-        result->sides[skipped].web = result->sides[1 - skipped].web;
-        result->sides[skipped].u_splice_l = result->sides[1 - skipped].u_splice_l;
+        Joint_Result_Side_Rec &to = result->sides[skipped];
+        const Joint_Result_Side_Rec &from = result->sides[1 - skipped];
+        to.top_flange = from.top_flange;
+        to.web = from.web;
+        to.bottom_flange = from.bottom_flange;
+        to.u_splice_l = from.u_splice_l;
+        to.u_splice_sigma = from.u_splice_sigma;
+        to.u_splice_ct = from.u_splice_ct;
     }
     return failed_any;
 }

@@ -226,3 +226,25 @@ TEST_F(ISpliceVerify, CompressedFlangesWithoutPlatesBearByContact)
     EXPECT_EQ(0.0, r.sides[0].top_flange.normal_force);
     EXPECT_NEAR(600e3, r.sides[0].web.normal_force, 1.0);
 }
+
+// The section at the cut, when asked for, checks each bar elastically with
+// the force of its beam: N = 300 kN on 200 x 20 gives 75 N/mm² against 235
+// (the gross section of the member check); the case keeps the larger net
+// stress of the splice check, 300000/3120/235.
+TEST_F(SpliceVerify, SectionAtTheCutIsCheckedWhenAskedFor)
+{
+    joint.verify_sections_at_cut = 1;
+    joint.verify_requested = 1;
+    joint.section_method = 0;
+    joint.loaded_case_count = 1;
+    for (Joint_Side_Rec &s : g.side) {
+        Matl_Init(&s.section.matl);
+        Matl_Set_From_Grade(&s.section.matl);
+    }
+    EXPECT_EQ(Run(300.0), 0);
+    for (int side : {0, 1}) {
+        EXPECT_NEAR(75.0 / 235.0, r.sides[side].u_splice_sigma, 1e-4) << side;
+        EXPECT_EQ(0.0, r.sides[side].cut_u_stresses);
+    }
+    EXPECT_NEAR(300e3 / 3120.0 / 235.0, r.u_case, 1e-4);
+}

@@ -39,8 +39,8 @@ protected:
         Joint_Transform_Forces(&j, 0, side, nullptr, 0, 0, 0, j.geom.variant);
         return joint_design_forces;
     }
-    // The splice bar 200 x 20 S235 as the model section of side 0 of one
-    // load case, checked elastically.
+    // The bar 200 x 20 S235 as the model section of side 0 of one load case
+    // of a welded beam splice, checked elastically.
     Joint_Result_Rec &Cut_Case()
     {
         splice_test::Fill_Splice(j);
@@ -54,6 +54,8 @@ protected:
         EXPECT_NE(nullptr, b.model);
         Xsect_Copy(&j.geom.side[0].section, &b.model->side.joint_section);
         EXPECT_EQ(0, Xsect_Complete(&b.model->side.joint_section, nullptr, 0, ""));
+        // Checked as a welded beam splice: the forces of the side's own block.
+        j.geom.side[0].conn_type = JOINT_CONN_WELDED;
         return j.results[0];
     }
     Joint_Rec j{};

@@ -248,3 +248,28 @@ TEST_F(SpliceVerify, SectionAtTheCutIsCheckedWhenAskedFor)
     }
     EXPECT_NEAR(300e3 / 3120.0 / 235.0, r.u_case, 1e-4);
 }
+
+// With inner plates 80 x 10 under each flange the outer plate takes
+// f_a = 2400/(2400 + 2·800) = 60 % and each inner plate f_i = 20 %: outer
+// 485.22/0.6 = 808.70 kN; inner min(80·10·235 = 188.0, 0.9·(80 - 22)·10·360/1.25
+// = 150.34) kN / 0.2; the beam flange between them on its gross section
+// 200·15·235 = 705.0 kN; the bolts in double shear 2·94.08 kN.
+TEST_F(ISpliceVerify, InnerPlatesShareTheFlangeForce)
+{
+    for (int k : {0, 2}) {
+        g.plate_group[k].has_inner_plates = 1;
+        g.plate_group[k].inner_plate.t = 10.0;
+        g.plate_group[k].inner_plate.b = 80.0;
+        g.plate_group[k].inner_plate.l = 330.0;
+    }
+    Joint_Derive_Values(&joint);
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Run(600.0, doc.stream()), 0);
+    const double N_f = 600e3 * 3000.0 / 8700.0;
+    const Splice_Part_Result_Rec &f = r.sides[0].top_flange;
+    EXPECT_NEAR(std::max(N_f / (485.22e3 / 0.6), N_f / 705.0e3), f.u_outer_plates, 1e-4);
+    EXPECT_NEAR(N_f / (150.34e3 / 0.2), f.u_inner_plates, 1e-4);
+    EXPECT_NEAR(N_f / 4 / (2 * 94.08e3), f.u_bolt_shear, 1e-4);
+    EXPECT_TRUE(Contains(doc.text(), "Außenlasche f╬\\a╬r = 60.0%,  je Innenlasche f╬\\i╬r = 20.0%"))
+        << doc.text();
+}

@@ -321,3 +321,29 @@ TEST_F(Flange_Forces, LargeAxialForceSwitchesToPartialInternalForces)
 }
 
 } // namespace
+
+namespace {
+
+// The chapter "Bemessungsgrößen" at the detailed level with the pictures,
+// the sign convention, the forces perpendicular to the connection plane and
+// the flange forces of the partial internal forces.
+TEST_F(Flange_Forces, DetailedChapterNamesTheConventionAndTheFlangeForces)
+{
+    j.loads.normal[0].m_b = 100e6;
+    j.out_opts.design_forces = 1;
+    Joint_Alloc_Results(&j);
+    Joint_Setup_Calc_Model(&j);
+    testutil::Doc_Stream doc;
+    Doc_End_Paragraph(nullptr);
+    EXPECT_EQ(0, Joint_Calc_Design_Forces(&j, &j.results[0], 0, 0, doc.f, 2, 1, 1, j.geom.variant));
+    Doc_End_Paragraph(doc.f);
+    const std::string t = doc.text();
+    for (const char *line :
+         {"Bemessungsgrößen", "schnittgroessen_32", "Vorzeichendefinition des EC3: ",
+          "eine positive Normalkraft bedeutet ╬_Druck╬r, ein positives Moment erzeugt ╬_oben╬r Zug",
+          "╬HSchnittgrößen senkrecht zu den Anschlussebenen", "M╬\\d╬r = 100.00 kNm", "╬HTeilschnittgrößen",
+          "N╬\\b,t╬r ╬t= -N╬\\d╬r╬/.╬rz╬\\bu╬r/z╬\\b╬r + M╬\\d╬r/z╬\\b╬r = 350.88 kN"})
+        EXPECT_NE(t.find(line), std::string::npos) << line;
+}
+
+} // namespace

@@ -27,6 +27,7 @@
 #include "stahl_ec3/anschluss/laschtab.h"
 #include "stahl_ec3/anschluss/rechenmodell.h"
 #include "stahl_ec3/anschluss/schnittgroessen.h"
+#include "stahl_ec3/anschluss/skizze.h"
 #include "stahl_ec3/elements/boltprint.h"
 #include "stahl_ec3/oliprops.h"
 
@@ -76,17 +77,6 @@ void Print_Literature_Group(FILE *stream, int group)
     if (n > 0) Doc_Add_Space(0.3);
 }
 
-// The printed joint sketch of the input echo when "Grafik" is set: the
-// joint sketch (Joint_Sketch_Draw) draws the working copy here with the
-// side selector, the option scale, the load table type and "Ergebnisse";
-// the position's plot file follows "Grafik" of the caller's record. Until
-// the joint sketch is built, the echo goes on without it.
-void Print_Joint_Sketch(const Joint_Rec &caller, const Joint_Rec &w, FILE *stream)
-{
-    if (!stream || !w.out_opts.graphics) return;
-    (void)caller;
-}
-
 // The input echo of the report (host 167 writes its own title).
 int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream)
 {
@@ -101,7 +91,9 @@ int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream)
         Doc_Print_Remarks(stream, o.remarks);
     }
     if (o.input_echo || o.material_factors) Oli_Print_Module_Chapter(stream, "Eingabeprotokoll");
-    Print_Joint_Sketch(caller, w, stream);
+    if (o.graphics)
+        (void)Joint_Sketch_Draw(&w, w.geom.sides, nullptr, o.scale, w.loads.type, stream, o.results,
+                                caller.out_opts.graphics);
     if (o.input_echo) {
         if (w.same_material) {
             Doc_Printf(stream, "%s╬HStahlsorte\n", doc_message_prefix);

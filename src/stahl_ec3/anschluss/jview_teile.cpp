@@ -1,0 +1,350 @@
+// The parts of the joint view's elevation: the members with the splice's
+// packing plates and flanges, the cover plates with their bolts, the system
+// lines and the system points. Every pixel coordinate is a sum of lengths
+// rounded one by one, in the grouping written here.
+#include "platform/quorwin.h"
+#include "stahl_ec3/anschluss/geometrie.h"
+#include "stahl_ec3/anschluss/jview.h"
+#include "stahl_ec3/anschluss/jview_draw.h"
+#include "stahl_ec3/sections/screenskizze.h"
+#include "ui/formdraw.h"
+#include "ui/maskpal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kDeg = M_PI / 180.0;
+
+double Alpha(const Joint_Side_Rec &S) { return S.inclined ? S.incl_deg * kDeg : 0.0; }
+
+bool Haunch_Counts(const Joint_View_Ctx &c, const Joint_Side_Rec &S)
+{
+    if (!S.haunched || c.t_joint_v2) return false;
+    if (c.frame_corner_v2 && S.conn_type != JOINT_CONN_END_PLATE) return false;
+    const double a_v = S.haunch_incl_deg * kDeg;
+    return std::cos(a_v) != 0.0 && std::sin(a_v - Alpha(S)) != 0.0;
+}
+
+double Haunch_Height(const Joint_Side_Rec &S)
+{
+    return Joint_Calc_Haunch_Height(S.haunch_length, S.incl_deg, S.haunch_incl_deg, nullptr);
+}
+
+// The plate centred on the joint line: the intermediate plate of a welded
+// beam splice.
+double Axis_Plate_T(const Joint_View_Ctx &c, const Joint_Side_Rec &S)
+{
+    const Joint_Geom_Rec &g = *c.g;
+    if (g.state == JOINT_BEAM_SPLICE && S.conn_type == JOINT_CONN_WELDED && g.inter_plate.t > 0.1)
+        return g.inter_plate.t;
+    return 0.0;
+}
+
+void Plate_Rect(int xa, int ya, int xb, int yb, int fill)
+{
+    const int outline = fill == mask_palette.grey_224 ? mask_palette.grey_130 : mask_palette.black;
+    Sketch_Screen_Draw_Rectangle(xa, ya, xb, yb, fill, 1, outline);
+}
+
+void Packing(int xa, int ya, int xb, int yb) { Plate_Rect(xa, ya, xb, yb, mask_palette.grey_224); }
+
+// A filler belongs to the right half when positive, to the left when negative.
+bool Own_Filler(double f, int d) { return d > 0 ? f > 0.001 : f < -0.001; }
+
+void Dot(int x, int y, int colour)
+{
+    static const unsigned char bits[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
+    pxFgc(colour);
+    pxMask(x - 2, y - 2, x + 2, y + 2, bits, 1);
+}
+
+} // namespace
+
+void Joint_View_Draw_Member(Joint_View_Ctx &c, int d)
+{
+    const Joint_Geom_Rec &g = *c.g;
+    const Joint_Side_Rec &S = g.side[c.side_index];
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    const double alpha = Alpha(S), t = std::tan(alpha), cs = std::cos(alpha);
+    const double L = joint_view_extents.depth[c.side_index];
+    const double gap = g.splice_gap;
+    const int X0 = c.axis_x, Y0 = c.top_y;
+    const bool right = d > 0;
+    const bool splice = c.cover_plate_splice;
+    const bool haunch = Haunch_Counts(c, S);
+    int *px = c.px, *py = c.py;
+
+    // Joint end.
+    int E = X0 + d * Form_Round_Pixel(c.s / 2 * Axis_Plate_T(c, S));
+    if (S.conn_type == JOINT_CONN_END_PLATE) E += d * R(S.end_plate.t);
+    if (S.conn_type == JOINT_CONN_CLEATS) E += d * R(S.cleat_gap);
+    if (S.conn_type == JOINT_CONN_COVER_PLATES) E += d * R(gap / 2);
+
+    const Joint_View_Group G0 = Joint_View_Group_Values(c, 0), G2 = Joint_View_Group_Values(c, 2);
+    // The member of this copy: in a splice the right half is side record 1's.
+    const Xsect_Rec &M = splice && right ? g.side[1].section : S.section;
+    auto Far = [&](double l) { return right ? E + R(l / 2) - R(gap / 2) : E + R(gap / 2) - R(l / 2); };
+
+    int top = Y0, bottom;
+    if (splice && right) {
+        if (!(G0.t_o > 0.001)) {
+            top = Y0 + R(Joint_View_Top_Offset(g));
+        } else {
+            top = Y0 + R(G0.t_o);
+            if (G0.f_o > 0.001) {
+                Packing(E, top, Far(G0.l_o), top + R(G0.f_o));
+                top += R(G0.f_o);
+            }
+        }
+        bottom = top + R(M.h);
+    } else if (splice) {
+        if (G0.t_o > 0.001) {
+            top += R(G0.t_o);
+            if (G0.f_o < -0.001) {
+                Packing(E, top, Far(G0.l_o), top - R(G0.f_o));
+                top -= R(G0.f_o);
+            }
+        }
+        bottom = top + R(M.h);
+    } else {
+        if (haunch && S.haunch_both_sides) top += R(Haunch_Height(S));
+        bottom = top + R(S.joint_section.h);
+    }
+    px[0] = px[1] = E;
+    py[0] = top;
+    py[1] = bottom;
+    if (!haunch) {
+        px[2] = E + d * R(L);
+        py[2] = bottom - Form_Round_Pixel(c.s * L * t);
+        px[3] = px[2];
+        py[3] = top - Form_Round_Pixel(c.s * L * t);
+    } else {
+        const double w = c.s * (S.section.h / 2 + S.haunch_length);
+        px[2] = E + d * Form_Round_Pixel(w);
+        py[2] = bottom - Form_Round_Pixel(w * t);
+        px[3] = px[2] - d * Form_Round_Pixel(c.s * S.section.h * std::sin(alpha));
+        py[3] = py[2] - Form_Round_Pixel(c.s * S.section.h * cs);
+    }
+    Joint_View_Quad(px, py, mask_palette.lavender);
+
+    if (splice) {
+        if (G0.t_o > 0.001 && Own_Filler(G0.f_o, d)) Packing(E, top - R(std::fabs(G0.f_o)), Far(G0.l_o), top);
+        if (G0.t_i > 0.001 && Own_Filler(G0.f_i, d)) {
+            const int y = top + R(right ? M.t_fo : S.joint_section.t_fo);
+            Packing(E, y, Far(G0.l_o), y + R(std::fabs(G0.f_i)));
+        }
+        if (G2.t_o > 0.001 && Own_Filler(G2.f_o, d))
+            Packing(E, py[1], Far(G2.l_o), py[1] + R(std::fabs(G2.f_o)));
+        if (G2.t_i > 0.001 && Own_Filler(G2.f_i, d)) {
+            const int y = py[1] - R(right ? M.t_fu : S.joint_section.t_fu);
+            Packing(E, y - R(std::fabs(G2.f_i)), Far(G2.l_o), y);
+        }
+        if (Xsect_Is_In_Class(4, M.type)) {
+            if (M.t_fo > 0.001) {
+                const int f = right ? R(M.t_fo) : R(S.joint_section.t_fo);
+                const int qx[4] = {px[0], px[0], px[3], px[3]}, qy[4] = {py[0], py[0] + f, py[3] + f, py[3]};
+                Joint_View_Quad(qx, qy, mask_palette.light_blue);
+                Joint_View_Line(px[0], py[0] + f, px[3], py[3] + f, mask_palette.black);
+                if (right) Joint_View_Line(px[0], py[0], px[0], py[0] + f, mask_palette.black);
+            }
+            if (M.t_fu > 0.001) {
+                const int f = right ? R(M.t_fu) : R(M.t_fu / cs);
+                const int qx[4] = {px[1], px[2], px[2], px[1]}, qy[4] = {py[1], py[2], py[2] - f, py[1] - f};
+                Joint_View_Quad(qx, qy, mask_palette.light_blue);
+                Joint_View_Line(px[1], py[1] - f, px[2], py[2] - f, mask_palette.black);
+                if (right) Joint_View_Line(px[1], py[1], px[1], py[1] - f, mask_palette.black);
+            }
+        }
+        Joint_View_Line(px[2], py[2], px[1], py[1], mask_palette.black);
+    }
+    // The far end stays open: the member runs on beyond the drawn length.
+    Joint_View_Line(px[0], py[0], px[3], py[3], mask_palette.black);
+    Joint_View_Line(px[0], py[0], px[1], py[1], mask_palette.black);
+}
+
+void Joint_View_Draw_Cover_Plates(Joint_View_Ctx &c)
+{
+    if (!c.cover_plate_splice) return;
+    const Joint_Geom_Rec &g = *c.g;
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    const Xsect_Rec &Lm = g.side[0].section, &Rm = g.side[1].section;
+    const double gap = g.splice_gap;
+    const double Dz = Joint_View_Top_Offset(g);
+    const double a_w = Rm.z_s + g.splice_plate_offset - g.splice_axis_offset;
+    const int X0 = c.axis_x, Y0 = c.top_y;
+    const Joint_View_Group G0 = Joint_View_Group_Values(c, 0), G1 = Joint_View_Group_Values(c, 1),
+                           G2 = Joint_View_Group_Values(c, 2);
+    const int plate = mask_palette.blue_grey, bolt = mask_palette.light_green, black = mask_palette.black;
+
+    struct Bolt_Pix {
+        int r_s, r_h, r_w, k, m, w_n, w_h;
+    };
+    auto Sizes = [&](const Bolt_Rec &b) {
+        return Bolt_Pix{R(0.5 * b.d),
+                        R(0.5 * b.head_e),
+                        R(0.5 * b.washer_d),
+                        R(b.head_k),
+                        R(b.nut_m),
+                        R(b.washer_t),
+                        b.washer_count == 2 ? R(b.washer_t) : 0};
+    };
+    auto Side_Bolt = [&](int x, int y_top, int y_bot, const Bolt_Pix &p) {
+        Sketch_Screen_Draw_Bolt_Side_View(x, y_top, x, y_bot, p.r_s, p.r_h, p.k, p.m, p.w_h, p.w_n, p.r_w, 1,
+                                          bolt, 1, black);
+    };
+    // The top-edge term of the right member: the upper plates, or its offset.
+    const int right_top = G0.t_o > 0.001 ? R(G0.t_o) + R(std::max(G0.f_o, 0.0)) : R(Dz);
+
+    // Web cover plates, bolts seen end-on.
+    if (G1.t_o > 0.001) {
+        const Splice_Plate_Group_Rec &w = g.plate_group[1];
+        const int y_c = Y0 + R(a_w) + right_top;
+        const int hl = R(G1.l_o / 2), hb = R(G1.b_o / 2);
+        Plate_Rect(X0 - hl, y_c - hb, X0 + hl, y_c + hb, plate);
+        for (int side = 1; side >= 0; side--) {
+            const Splice_Bolt_Pattern_Rec &p = side ? w.bolts_right : w.bolts_left;
+            const Bolt_Pix b = Sizes(p.bolt);
+            const int step = side ? -R(p.p1) : R(p.p1);
+            int x = side ? X0 + hl - R(p.e1) : X0 - hl + R(p.e1);
+            for (int i = 0; i < p.rows; i++, x += step) {
+                int y = y_c - hb + R(p.e2);
+                for (int j = 0; j < p.per_row; j++, y += R(p.p2))
+                    Sketch_Screen_Draw_Bolt_Plan_View(x, y, b.r_s, b.r_h, b.r_w, bolt, black);
+            }
+        }
+    }
+    // Upper flange: plates, or the contact block in the gap.
+    const bool contact = g.splice_contact && gap > 0.1;
+    if (G0.t_o > 0.001) {
+        const int hl = R(G0.l_o / 2);
+        Plate_Rect(X0 - hl, Y0, X0 + hl, Y0 + R(G0.t_o), plate);
+        if (G0.t_i > 0.001) {
+            const int y_i = Y0 + R(G0.t_o) + R(std::max(G0.f_o, 0.0)) + R(Rm.t_fo) + R(std::max(G0.f_i, 0.0));
+            Plate_Rect(X0 - hl, y_i, X0 + hl, y_i + R(G0.t_i), plate);
+        }
+    } else if (contact) {
+        Plate_Rect(X0 - R(gap / 2), Y0, X0 + R(gap / 2), Y0 + R(std::max(Dz + Rm.t_fo, Lm.t_fo)), plate);
+    }
+    // Lower flange.
+    const int y_b = Y0 + R(Rm.h) + (G0.t_o > 0.1 ? R(G0.t_o) + R(std::max(G0.f_o, 0.0)) : R(Dz));
+    if (G2.t_o > 0.001) {
+        const int hl = R(G2.l_o / 2);
+        const int y = y_b + R(std::max(G2.f_o, 0.0));
+        Plate_Rect(X0 - hl, y, X0 + hl, y + R(G2.t_o), plate);
+        if (G2.t_i > 0.001) {
+            const int y_j = y_b - R(Rm.t_fu) - R(std::max(G2.f_i, 0.0));
+            Plate_Rect(X0 - hl, y_j, X0 + hl, y_j - R(G2.t_i), plate);
+        }
+    } else if (contact) {
+        const double up = std::max(-G0.f_o, 0.0), dn = std::max(G0.f_o, 0.0);
+        const int y_lo = Y0 + R(G0.t_o) + R(std::max(up + Lm.h, dn + Rm.h));
+        const int y_hi = Y0 + R(G0.t_o) + R(std::min(up + Lm.h - Lm.t_fu, dn + Rm.h - Rm.t_fu));
+        Plate_Rect(X0 - R(gap / 2), y_lo, X0 + R(gap / 2), y_hi, plate);
+    }
+    // Flange bolts in side view: one per column, the rows lie behind.
+    auto Flange_Bolts = [&](const Splice_Bolt_Pattern_Rec &p, double half_l, int right, int y_top,
+                            int y_bot) {
+        const Bolt_Pix b = Sizes(p.bolt);
+        int x = right ? X0 + R(half_l) - R(p.e1) : X0 - R(half_l) + R(p.e1);
+        for (int i = 0; i < p.rows; i++, x += right ? -R(p.p1) : R(p.p1)) Side_Bolt(x, y_top, y_bot, b);
+    };
+    if (G0.t_o > 0.001) {
+        const Splice_Plate_Group_Rec &u = g.plate_group[0];
+        Flange_Bolts(u.bolts_right, G0.l_o / 2, 1, Y0,
+                     Y0 + R(G0.t_o) + R(std::max(G0.f_o, 0.0)) + R(Rm.t_fo) + R(std::max(G0.f_i, 0.0)) +
+                         R(G0.t_i));
+        Flange_Bolts(u.bolts_left, G0.l_o / 2, 0, Y0,
+                     Y0 + R(G0.t_o) - R(std::min(G0.f_o, 0.0)) + R(Lm.t_fo) - R(std::min(G0.f_i, 0.0)) +
+                         R(G0.t_i));
+    }
+    if (G2.t_o > 0.001) {
+        const Splice_Plate_Group_Rec &l = g.plate_group[2];
+        const int y_bot = y_b + R(std::max(G2.f_o, 0.0)) + R(G2.t_o);
+        Flange_Bolts(l.bolts_right, G2.l_o / 2, 1, y_b - R(Rm.t_fu) - R(std::max(G2.f_i, 0.0)) - R(G2.t_i),
+                     y_bot);
+        Flange_Bolts(l.bolts_left, G2.l_o / 2, 0,
+                     y_b + R(std::max(G2.f_o, 0.0)) + R(std::min(G2.f_o, 0.0)) - R(Lm.t_fu) +
+                         R(std::min(G2.f_i, 0.0)) - R(G2.t_i),
+                     y_bot);
+    }
+}
+
+void Joint_View_Draw_System_Lines(Joint_View_Ctx &c)
+{
+    const Joint_Geom_Rec &g = *c.g;
+    const Joint_Side_Rec &S = g.side[c.side_index];
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    const int X0 = c.axis_x, Y0 = c.top_y;
+    const double L = joint_view_extents.depth[c.side_index];
+    const double tp = std::tan(S.joint_incl_deg * kDeg);
+    const double a_x = Joint_Calc_Side_Length_At_Joint(&S, c.frame_corner_v2);
+    const double t_a = Axis_Plate_T(c, S), t_p = S.end_plate.t;
+    const bool haunch = Haunch_Counts(c, S);
+    const bool both_faces = haunch && S.haunch_both_sides;
+    const double h_v = haunch ? Haunch_Height(S) : 0.0;
+    const Joint_View_Group G0 = Joint_View_Group_Values(c, 0);
+    pxSLn(5);
+    auto Copy = [&](int d) {
+        int x0 = X0 + d * R(t_a / 2), y0 = Y0 + R(a_x);
+        if (c.cover_plate_splice && d > 0)
+            y0 = Y0 + R(g.side[1].section.z_s) +
+                 (G0.t_o > 0.001 ? R(G0.t_o) + R(std::max(G0.f_o, 0.0)) : R(Joint_View_Top_Offset(g)));
+        else if (S.conn_type == JOINT_CONN_COVER_PLATES && G0.t_o > 0.001)
+            y0 += R(G0.t_o) - R(std::min(G0.f_o, 0.0));
+        if (S.conn_type == JOINT_CONN_END_PLATE) y0 += Form_Round_Pixel(c.s * t_p * tp);
+        int x1 = x0, y1 = y0;
+        if (S.conn_type == JOINT_CONN_END_PLATE) {
+            x1 += d * R(t_p);
+            y1 -= Form_Round_Pixel(c.s * t_p * tp);
+        }
+        if (S.conn_type == JOINT_CONN_CLEATS) x1 += d * R(S.cleat_gap);
+        if (S.conn_type == JOINT_CONN_COVER_PLATES) x1 += d * R(g.splice_gap / 2);
+        int x2, y2;
+        if (both_faces) {
+            y0 += R(h_v);
+            y1 += R(h_v);
+            x2 = x1 + d * R(S.section.h / 2 + S.haunch_length);
+            y2 = y1;
+        } else {
+            // A haunch on one face ends the line at the member's length here
+            // too; its own axis is not drawn.
+            x2 = x1 + d * R(L);
+            y2 = y1 - Form_Round_Pixel(c.s * L * tp);
+        }
+        pxFgc(mask_palette.black);
+        pxTkLn(x0, y0, x2, y2, 2);
+    };
+    if (c.side_index == 0) Copy(1);
+    Copy(-1);
+    pxSLn(0);
+}
+
+void Joint_View_Draw_System_Points(Joint_View_Ctx &c)
+{
+    const Joint_Geom_Rec &g = *c.g;
+    const Joint_Side_Rec &S = g.side[c.side_index];
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    const double a_x = Joint_Calc_Side_Length_At_Joint(&S, c.frame_corner_v2);
+    const double tp = std::tan(S.joint_incl_deg * kDeg);
+    int x = c.axis_x, y = c.top_y + R(a_x);
+    if (Haunch_Counts(c, S) && S.haunch_both_sides) y += R(Haunch_Height(S));
+    if (S.conn_type == JOINT_CONN_COVER_PLATES) {
+        const Joint_View_Group G0 = Joint_View_Group_Values(c, 0);
+        if (G0.t_o > 0.001) {
+            y += R(G0.t_o);
+            if (G0.f_o < -0.001) y -= R(G0.f_o);
+        }
+        y += R(g.splice_axis_offset);
+    }
+    int blue_y = y;
+    if (g.state != JOINT_BEAM_SPLICE) {
+        if (S.conn_type == JOINT_CONN_END_PLATE) blue_y += Form_Round_Pixel(c.s * S.end_plate.t * tp);
+        if (S.conn_type == JOINT_CONN_CLEATS) blue_y += Form_Round_Pixel(c.s * S.cleat_gap * tp);
+    }
+    Dot(x, blue_y, mask_palette.blue);
+    if (S.conn_type == JOINT_CONN_END_PLATE) y += Form_Round_Pixel(c.s * S.end_plate.t * tp);
+    Dot(x, y, mask_palette.red);
+    pxFgc(mask_palette.black);
+}

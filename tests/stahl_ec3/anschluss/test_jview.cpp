@@ -1,0 +1,263 @@
+// The joint screen view on the cover-plate splice of this program: the fit
+// of the drawing into the box, both members, the web cover plate with the
+// bolts of both bars at hand-computed pixels, the left member as the mirror
+// of the right, the offset of a lower-lying right member, flange strips and
+// packings of I sections, and the refusal of a section the joint cannot have.
+#include <gtest/gtest.h>
+
+#include "platform/quortrace.h"
+#include "platform/quorwin.h"
+#include "splice_fixture.h"
+#include "stahl_ec3/anschluss/jview.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "ui/formdraw.h"
+#include "ui/maskpal.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kMember = 0xd5d5ff, kFlange = 0xc4c4ff, kPacking = 0xe0e0e0, kPlate = 0xc0c0d6,
+              kBolt = 0xdbe8db;
+
+struct Box {
+    int x1, y1, x2, y2;
+    bool operator==(const Box &o) const { return x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2; }
+};
+std::ostream &operator<<(std::ostream &os, const Box &b)
+{
+    return os << "(" << b.x1 << "," << b.y1 << ")-(" << b.x2 << "," << b.y2 << ")";
+}
+
+Box Bounds(const Quorwin_Draw_Rec &d)
+{
+    Box b{d.v[0], d.v[1], d.v[0], d.v[1]};
+    for (size_t i = 0; i + 1 < d.v.size(); i += 2) {
+        b.x1 = std::min(b.x1, d.v[i]);
+        b.x2 = std::max(b.x2, d.v[i]);
+        b.y1 = std::min(b.y1, d.v[i + 1]);
+        b.y2 = std::max(b.y2, d.v[i + 1]);
+    }
+    return b;
+}
+
+struct Joint_View : ::testing::Test {
+    Joint_Rec j{};
+    void SetUp() override
+    {
+        ASSERT_TRUE(Init_Grafik_Mode());
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        splice_test::Fill_Splice(j);
+        // The page fills the joint as a splice of side record 0 with the web
+        // plates centred on the system line; the view reads these values.
+        j.geom.state = JOINT_BEAM_SPLICE;
+        j.geom.sides = 0;
+        j.geom.side[0].conn_type = JOINT_CONN_COVER_PLATES;
+        j.geom.splice_axis_offset = 0.0;
+        j.geom.splice_plate_offset = 0.0;
+        j.geom.splice_contact = 0;
+        // The input check completes the section values before a redraw.
+        for (Joint_Side_Rec &side : j.geom.side) (void)Xsect_Complete(&side.section, nullptr, 0, "");
+        ASSERT_DOUBLE_EQ(j.geom.side[0].section.z_s, 100.0);
+        ASSERT_DOUBLE_EQ(j.geom.side[1].section.z_s, 100.0);
+    }
+    void TearDown() override { Quorwin_Record_Draws(0); }
+    int Draw(int x1, int y1, int x2, int y2, double scale = 0.0)
+    {
+        Quorwin_Record_Draws(1);
+        Joint_View_Set_Mode(1, 0);
+        const int h = Joint_View_Draw(x1, y1, x2, y2, scale, &j.geom);
+        Quorwin_Record_Draws(0);
+        return h;
+    }
+    static std::vector<Box> Fills(int colour, size_t corners)
+    {
+        std::vector<Box> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_FILL && d.colour == colour && d.v.size() == 2 * corners)
+                out.push_back(Bounds(d));
+        return out;
+    }
+    // Centres of the bolts seen on end (their hexagons), in drawing order.
+    static std::vector<std::pair<int, int>> Bolt_Centres()
+    {
+        std::vector<std::pair<int, int>> out;
+        for (const Box &b : Fills(kBolt, 6)) out.push_back({(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2});
+        return out;
+    }
+    static std::vector<Box> Thick_Lines(int width)
+    {
+        std::vector<Box> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_THICK_LINE && d.width == width && d.colour == 0)
+                out.push_back({d.v[0], d.v[1], d.v[2], d.v[3]});
+        return out;
+    }
+};
+
+} // namespace
+
+// Flat bars 200 x 20, gap 10, web plate 330 x 200 x 12, per bar 2 x 2 bolts
+// (e1 40, p1 70, e2 50, p2 100). Extents: L = 330 / 2 = 165, D = max(200,
+// 1.5 L) = 247.5 mm, width 2 D = 495 mm, height 200 mm. Box 1000 x 160:
+// sx = 980 / 495 = 1.98, sy = 140 / 200 = 0.7, so s = 0.7 and the width
+// shrinks to 20 + R(495 * 0.7 = 346.5) = 367. R(v) = trunc(v + 5/9).
+TEST_F(Joint_View, SpliceFitsIntoTheBoxWithPlateAndBoltsAtHandComputedPixels)
+{
+    EXPECT_EQ(Draw(0, 0, 1000, 160), 160);
+    EXPECT_DOUBLE_EQ(joint_view_extents.total_width, 495.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.total_height, 200.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.axis_distance, 247.5);
+    // Background over the fitted box.
+    ASSERT_FALSE(Quorwin_Draw_Log().empty());
+    const Quorwin_Draw_Rec &bg = Quorwin_Draw_Log().front();
+    EXPECT_EQ(bg.kind, QUORWIN_DRAW_RECT);
+    EXPECT_EQ((Box{bg.v[0], bg.v[1], bg.v[2], bg.v[3]}), (Box{0, 0, 367, 160}));
+    // Axis x = 10 + R(247.5 * 0.7 = 173.25) = 183, top y = 10. Each member
+    // starts R(0.7 * 5) = 4 from the axis and runs R(0.7 * 247.5) = 173 long,
+    // R(0.7 * 200) = 140 deep: right 187..360, left 6..179.
+    const std::vector<Box> members = Fills(kMember, 4);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], (Box{187, 10, 360, 150}));
+    EXPECT_EQ(members[1], (Box{6, 10, 179, 150}));
+    // Flat bars have no flange strips.
+    EXPECT_TRUE(Fills(kFlange, 4).empty());
+    // Web plate centred 100 mm below the top: y_c = 10 + R(70) = 80;
+    // half length R(115.5) = 116, half width R(70) = 70.
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0], (Box{67, 10, 299, 150}));
+    // Right bar's bolts from x = 183 + 116 - R(28) = 271 leftwards by R(49),
+    // rows from y = 80 - 70 + R(35) = 45 down by R(70); then the left bar's
+    // from x = 67 + 28 = 95 rightwards.
+    const std::vector<std::pair<int, int>> expected = {{271, 45}, {271, 115}, {222, 45}, {222, 115},
+                                                       {95, 45},  {95, 115},  {144, 45}, {144, 115}};
+    EXPECT_EQ(Bolt_Centres(), expected);
+    // System lines, width 2: the right half from the axis to 187 + 173,
+    // the left from the axis to 179 - 173, both on the centroid line 80.
+    const std::vector<Box> axes = Thick_Lines(2);
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_EQ(axes[0], (Box{183, 80, 360, 80}));
+    EXPECT_EQ(axes[1], (Box{183, 80, 6, 80}));
+}
+
+TEST_F(Joint_View, LowerRightMemberMovesOnlyTheRightHalfAndThePlate)
+{
+    // The right bar 160 deep (z_s 80): its top lies Dz = 100 + 0 - 80 = 20 mm
+    // lower, R(0.7 * 20) = 14 pixels. Depth D stays 247.5; height M =
+    // max(20 + 160, 200) = 200 mm, so the scale stays 0.7.
+    Xsect_Rec &r = j.geom.side[1].section;
+    r.h = 160.0;
+    r.z_s = 80.0;
+    EXPECT_EQ(Draw(0, 0, 1000, 160), 160);
+    const std::vector<Box> members = Fills(kMember, 4);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], (Box{187, 24, 360, 24 + 112}));
+    EXPECT_EQ(members[1], (Box{6, 10, 179, 150}));
+    // The plate's centre line follows the right bar: 10 + R(56) + 14 = 80,
+    // the centroid line of the left bar too (80 + 100 * 0.7 = 80).
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0], (Box{67, 10, 299, 150}));
+    const std::vector<Box> axes = Thick_Lines(2);
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_EQ(axes[0].y1, 10 + 56 + 14);
+    EXPECT_EQ(axes[1].y1, 10 + 70);
+}
+
+TEST_F(Joint_View, LeftMemberIsTheMirrorOfTheRight)
+{
+    // Equal members without offset: every member corner of the left copy is
+    // the right one's mirrored about the axis x = 183, also at a scale whose
+    // products round unevenly.
+    for (const int height : {160, 131, 97}) {
+        EXPECT_EQ(Draw(0, 0, 1000, height), height);
+        const std::vector<Box> members = Fills(kMember, 4);
+        ASSERT_EQ(members.size(), 2u);
+        const int axis = 10 + Form_Round_Pixel(247.5 * (height - 20) / 200.0);
+        EXPECT_EQ(members[0].x1 - axis, axis - members[1].x2) << height;
+        EXPECT_EQ(members[0].x2 - axis, axis - members[1].x1) << height;
+        EXPECT_EQ(members[0].y1, members[1].y1);
+        EXPECT_EQ(members[0].y2, members[1].y2);
+    }
+}
+
+TEST_F(Joint_View, ISectionsShowFlangesAndTheirPackingsOnOneSide)
+{
+    // Welded I 300 x 200, flanges 15; upper flange plates 10 thick, 400
+    // long, with an outer filler of +3 mm (the right member's flange is
+    // thinner): the packing lies on the right half only.
+    splice_test::Set_I_Beam(j.geom.side[0].section);
+    splice_test::Set_I_Beam(j.geom.side[1].section);
+    for (Xsect_Rec *x : {&j.geom.side[0].section, &j.geom.side[1].section}) x->z_s = 150.0;
+    j.geom.side[0].joint_section = j.geom.side[0].section;
+    Splice_Plate_Group_Rec &u = j.geom.plate_group[0];
+    u.has_outer_plates = 1;
+    u.has_inner_plates = 0;
+    u.outer_plate.t = 10.0;
+    u.outer_plate.b = 200.0;
+    u.outer_plate.l = 400.0;
+    u.step_outer_face = 3.0;
+    u.bolts_left = u.bolts_right = j.geom.plate_group[1].bolts_left;
+    // Scale 1 given: no fit, the members have no length; the plate and the
+    // packing are still placed from the axis at x1 + 10, y1 + 10.
+    EXPECT_EQ(Draw(0, 0, 600, 400, 1.0), 400);
+    // Packing from the right member's end x = E = 10 + R(5) = 15 to
+    // E + R(200) - R(5) = 210, the plate's end, under the 10 mm plate:
+    // y 20..23. It is
+    // drawn twice (before and over the body).
+    const std::vector<Box> packings = Fills(kPacking, 4);
+    ASSERT_EQ(packings.size(), 2u);
+    EXPECT_EQ(packings[0], (Box{15, 20, 210, 23}));
+    EXPECT_EQ(packings[1], packings[0]);
+    // Upper outer plate from 10 - 200 to 10 + 200, 10 thick.
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_GE(plates.size(), 2u);
+    EXPECT_EQ(plates[1], (Box{-190, 10, 210, 20}));
+    // Flange strips of both halves (top and bottom each): four; the right
+    // top flange from y 23 to 38, the left one from 20 to 35.
+    const std::vector<Box> flanges = Fills(kFlange, 4);
+    ASSERT_EQ(flanges.size(), 4u);
+    EXPECT_EQ(flanges[0].y1, 23);
+    EXPECT_EQ(flanges[0].y2, 38);
+    EXPECT_EQ(flanges[2].y1, 20);
+    EXPECT_EQ(flanges[2].y2, 35);
+}
+
+TEST_F(Joint_View, SectionTheJointCannotHaveDrawsOnlyTheMessage)
+{
+    // An angle is no member of a cover-plate splice.
+    Xsect_Rec &x = j.geom.side[0].section;
+    x.type = XSECT_ANGLE;
+    x.source = XSECT_SOURCE_LIBRARY;
+    std::memset(x.name, ' ', sizeof x.name - 1);
+    x.name[sizeof x.name - 1] = '\0';
+    std::memcpy(x.name, "L 100x10", 8);
+    EXPECT_EQ(Draw(0, 0, 1000, 160), 0);
+    const std::vector<Quorwin_Draw_Rec> &log = Quorwin_Draw_Log();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].kind, QUORWIN_DRAW_BOX_TEXT);
+    EXPECT_EQ(log[0].colour, 0xff0000);
+    EXPECT_EQ(log[0].text, "Der Anschluss kann mit diesem Profil nicht ausgeführt werden");
+    EXPECT_EQ(log[1].text, "L 100x10");
+    EXPECT_EQ(log[1].v[1], 40);
+    // The record is left as it was.
+    EXPECT_EQ(j.geom.side[0].section.type, XSECT_ANGLE);
+}
+
+TEST_F(Joint_View, TooSmallOrWideGapExtents)
+{
+    // A gap wider than twice the depth sets the extent: 2 x 600 / 2.
+    j.geom.splice_gap = 600.0;
+    Joint_View_Measure_Extents(&j.geom);
+    EXPECT_DOUBLE_EQ(joint_view_extents.extent[0], 600.0);
+    // Nothing to draw: zero-sized members and plates give extents below
+    // 1 mm and the view draws nothing.
+    j.geom.splice_gap = 0.0;
+    j.geom.plate_group[1].has_outer_plates = 0;
+    j.geom.side[0].section.h = j.geom.side[1].section.h = 0.0;
+    EXPECT_EQ(Draw(0, 0, 1000, 160), 0);
+    EXPECT_TRUE(Quorwin_Draw_Log().empty());
+}

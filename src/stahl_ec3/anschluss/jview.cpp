@@ -274,6 +274,19 @@ int Joint_View_Draw(int x1, int y1, int x2, int y2, double scale, const Joint_Ge
     Joint_View_Extents &X = joint_view_extents;
     if (scale < 0.001) {
         Joint_View_Measure_Extents(geom);
+        if (joint_view_mode == 0) {
+            // The section views stand beside the elevation: side record 0's
+            // at the right end, side record 1's at the left end.
+            if (g.sides != 1) {
+                X.strip_width[0] = Joint_View_Strip_Width(c, 0);
+                X.total_width += X.half_depth[0] + X.strip_width[0];
+            }
+            if (g.sides != 0) {
+                X.strip_width[1] = Joint_View_Strip_Width(c, 1);
+                X.total_width += X.half_depth[1] + X.strip_width[1];
+                X.axis_distance += X.half_depth[1] + X.strip_width[1];
+            }
+        }
         if (g.sides == 2) {
             const double top = std::max(X.top_margin[0], X.top_margin[1]);
             X.top_margin[0] = X.top_margin[1] = top;

@@ -23,7 +23,8 @@ struct Joint_View_Extents {
     double bottom_margin[2];
     double depth[2];
     double total_width, total_height;
-    double axis_distance; // joint axis from the drawing's left edge
+    double axis_distance;  // joint axis from the drawing's left edge
+    double strip_width[2]; // view mode 0: width of each side's section view
 };
 extern Joint_View_Extents joint_view_extents;
 

@@ -40,4 +40,6 @@ void Joint_View_Draw_Member(Joint_View_Ctx &c, int direction);
 void Joint_View_Draw_Cover_Plates(Joint_View_Ctx &c);
 void Joint_View_Draw_System_Lines(Joint_View_Ctx &c);
 void Joint_View_Draw_System_Points(Joint_View_Ctx &c);
+// Width (mm) of a side's section view in the lower strip.
+double Joint_View_Strip_Width(const Joint_View_Ctx &c, int k);
 void Joint_View_Draw_Section_Strip(Joint_View_Ctx &c);

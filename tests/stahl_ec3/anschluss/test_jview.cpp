@@ -261,3 +261,106 @@ TEST_F(Joint_View, TooSmallOrWideGapExtents)
     EXPECT_EQ(Draw(0, 0, 1000, 160), 0);
     EXPECT_TRUE(Quorwin_Draw_Log().empty());
 }
+
+// A flange group 330 x 200 in plan at scale 0.5 about x = 200 from y = 50,
+// gap 10, one bolt row per long edge, two columns in each bar (e1 40,
+// p1 70, e2 50): hb = R(50) = 50, hl = R(82.5) = 83, so the plate spans
+// 117..283 by 50..150; the gap lines lie R(2.5) = 3 either side of the axis.
+TEST_F(Joint_View, PlateGroupInPlan)
+{
+    // The gap lines run across the plate; the bolts' hole circles are grey too.
+    auto Gap_Line = [](const Quorwin_Draw_Rec &d) {
+        return d.kind == QUORWIN_DRAW_THICK_LINE && d.colour == 0x828282 && d.v[0] == d.v[2] &&
+               d.v[1] == 50 && d.v[3] == 150;
+    };
+    Splice_Plate_Group_Rec grp = j.geom.plate_group[1];
+    grp.bolts_left.per_row = grp.bolts_right.per_row = 1;
+    int y = 50;
+    Quorwin_Record_Draws(1);
+    Joint_View_Draw_Splice_Plate_Group(200, &y, &grp, 0.5, 10.0);
+    Quorwin_Record_Draws(0);
+    EXPECT_EQ(y, 150);
+    const std::vector<Box> plate = Fills(kPlate, 4);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_EQ(plate[0], (Box{117, 50, 283, 150}));
+    std::vector<int> gap_x;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (Gap_Line(d)) gap_x.push_back(d.v[0]);
+    EXPECT_EQ(gap_x, (std::vector<int>{197, 203}));
+    // Left bar from 117 + R(20) = 137 rightwards by R(35); right bar from
+    // 283 - 20 = 263 leftwards; each row as a pair at 50 + R(25) and 150 - 25.
+    const std::vector<std::pair<int, int>> expected = {{137, 75}, {137, 125}, {172, 75}, {172, 125},
+                                                       {263, 75}, {263, 125}, {228, 75}, {228, 125}};
+    EXPECT_EQ(Bolt_Centres(), expected);
+    // An empty group draws nothing and leaves y; a gap of 0.1 gives one line.
+    grp.has_outer_plates = 0;
+    Quorwin_Record_Draws(1);
+    Joint_View_Draw_Splice_Plate_Group(200, &y, &grp, 0.5, 10.0);
+    Quorwin_Record_Draws(0);
+    EXPECT_EQ(y, 150);
+    EXPECT_TRUE(Quorwin_Draw_Log().empty());
+    grp.has_outer_plates = 1;
+    y = 50;
+    Quorwin_Record_Draws(1);
+    Joint_View_Draw_Splice_Plate_Group(200, &y, &grp, 0.5, 0.1);
+    Quorwin_Record_Draws(0);
+    size_t gaps = 0;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (Gap_Line(d)) ++gaps;
+    EXPECT_EQ(gaps, 1u);
+}
+
+// View mode 0 at a given scale of 1: no fit, the section view's centre lies
+// at 10 + R(w / 2) with w = t_w + 2 t = 20 + 24 = 44 mm, so x_c = 32, and its
+// top at 10. The web plates lie beside the 20 mm bar: 22 - 12 .. 22 and
+// 42 .. 42 + 12, centred R(z_s) = 100 below the top over R(200) = 200.
+TEST_F(Joint_View, SpliceSectionViewShowsTheBarBetweenItsWebPlates)
+{
+    j.geom.side[0].end_plate.b = 0.0;
+    j.geom.side[0].joint_section = j.geom.side[0].section;
+    ASSERT_LE(std::max(j.geom.side[1].section.b_fo, j.geom.side[1].section.b_fu), 44.0);
+    Quorwin_Record_Draws(1);
+    Joint_View_Set_Mode(0, 0);
+    EXPECT_EQ(Joint_View_Draw(0, 0, 600, 400, 1.0, &j.geom), 400);
+    Quorwin_Record_Draws(0);
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 3u); // the elevation's plate and the two in the cut
+    EXPECT_EQ(plates[1], (Box{10, 10, 22, 210}));
+    EXPECT_EQ(plates[2], (Box{42, 10, 54, 210}));
+    const std::vector<Box> bar = Fills(kFlange, 4);
+    ASSERT_EQ(bar.size(), 1u);
+    EXPECT_EQ(bar[0], (Box{22, 10, 42, 210}));
+    // Only the web group: no flange plan and no labels below the box.
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log()) EXPECT_TRUE(d.text.empty()) << d.text;
+}
+
+TEST_F(Joint_View, EqualFlangeGroupsShareOnePlanDifferentOnesGetTwo)
+{
+    splice_test::Set_I_Beam(j.geom.side[0].section);
+    splice_test::Set_I_Beam(j.geom.side[1].section);
+    for (Joint_Side_Rec &side : j.geom.side) {
+        (void)Xsect_Complete(&side.section, nullptr, 0, "");
+        side.joint_section = side.section;
+    }
+    for (int k : {0, 2}) {
+        Splice_Plate_Group_Rec &f = j.geom.plate_group[k];
+        f = j.geom.plate_group[1];
+        f.outer_plate = {j.geom.plate_group[1].outer_plate.material, 10.0, 200.0, 400.0};
+        f.bolts_left.per_row = f.bolts_right.per_row = 1;
+    }
+    auto Texts = [&]() {
+        Quorwin_Record_Draws(1);
+        Joint_View_Set_Mode(0, 0);
+        EXPECT_GT(Joint_View_Draw(0, 0, 800, 300, 0.0, &j.geom), 0);
+        Quorwin_Record_Draws(0);
+        std::vector<std::string> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (!d.text.empty()) out.push_back(d.text);
+        return out;
+    };
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Obergurtlasche", "= Untergurtlasche"}));
+    j.geom.plate_group[2].outer_plate.b = 180.0;
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Obergurtlasche", "Untergurtlasche"}));
+    j.geom.plate_group[0].has_outer_plates = 0;
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Untergurtlasche"}));
+}

@@ -60,6 +60,140 @@ void Dot(int x, int y, int colour)
     pxMask(x - 2, y - 2, x + 2, y + 2, bits, 1);
 }
 
+void Tri(int x0, int y0, int x1, int y1, int x2, int y2, int colour)
+{
+    const int x[3] = {x0, x1, x2}, y[3] = {y0, y1, y2};
+    pxFgc(colour);
+    pxFill(3, x, y);
+}
+
+void Quad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, int colour)
+{
+    const int x[4] = {x0, x1, x2, x3}, y[4] = {y0, y1, y2, y3};
+    Joint_View_Quad(x, y, colour);
+}
+
+// The haunch under the member (and above it on both faces): its wedge in
+// the body colour, its inclined flange and its edges. Drawn before the body.
+void Draw_Haunch(const Joint_View_Ctx &c, const Joint_Side_Rec &S, int d)
+{
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    auto Rv = [](double v) { return Form_Round_Pixel(v); };
+    const double s = c.s, alpha = Alpha(S), t = std::tan(alpha), cs = std::cos(alpha), sn = std::sin(alpha);
+    const double a_v = S.haunch_incl_deg * kDeg, cv = std::cos(a_v);
+    const double a = std::cos(a_v - alpha), b = std::sin(a_v - alpha);
+    const double L_v = S.haunch_length, t_fv = S.haunch_t_f, h_v = Haunch_Height(S);
+    const bool rolled = S.section.rolled != 0;
+    const int X0 = c.axis_x, Y0 = c.top_y;
+    int x0 = X0 + d * Rv(s / 2 * Axis_Plate_T(c, S));
+    if (S.conn_type == JOINT_CONN_END_PLATE) x0 += d * R(S.end_plate.t);
+    if (S.conn_type == JOINT_CONN_CLEATS) x0 += d * R(S.cleat_gap);
+    int y0 = Y0 + R(S.joint_section.h);
+    if (S.haunch_both_sides) y0 += R(h_v);
+    const int x1 = x0, y1 = y0 + R(h_v);
+    const int x2 = x0 + d * R(L_v), y2 = y0 - Rv(s * L_v * t);
+    const int black = mask_palette.black, body = mask_palette.lavender, flange = mask_palette.light_blue;
+    Tri(x0, y0, x1, y1, x2, y2, body);
+    int x3 = x2;
+    if (t_fv > 0.001) {
+        int y3;
+        if (!rolled) {
+            x3 = x2 - d * Rv(s * t_fv / a * sn);
+            y3 = y2 - Rv(s * t_fv / a * cs);
+        } else {
+            x3 = x2 - d * Rv(s * t_fv / b * cs);
+            y3 = y2 + Rv(s * t_fv / b * sn);
+        }
+        const int y4 = y1 - Rv(s * t_fv / cv);
+        Quad(x1, y1, x2, y2, x3, y3, x1, y4, flange);
+        Joint_View_Line(x3, y3, x1, y4, black);
+    }
+    Joint_View_Line(x1, y1, x2, y2, black);
+    Joint_View_Line(x0, y0, x1, y1, black);
+    if (!S.haunch_both_sides) return;
+    const int g0 = Y0 + R(h_v), g1 = Y0, g2 = g0 + Rv(s * L_v * t);
+    Tri(x0, g0, x0, g1, x2, g2, body);
+    if (t_fv > 0.001) {
+        const int g3 = rolled ? g2 - Rv(s * t_fv / b * sn) : g2 + Rv(s * t_fv / a * cs);
+        const int g4 = Y0 + Rv(s * t_fv / cv);
+        Quad(x0, g1, x2, g2, x3, g3, x0, g4, flange);
+        Joint_View_Line(x3, g3, x0, g4, black);
+    }
+    Joint_View_Line(x0, g1, x2, g2, black);
+    Joint_View_Line(x0, g0, x0, g1, black);
+}
+
+// The bottom edge; under a welded haunch it is dark only beyond the haunch's
+// end, with the tip of the haunch flange (not in the splice).
+void Draw_Bottom_Edge(const Joint_View_Ctx &c, const Joint_Side_Rec &S, int d, bool haunch, bool tip)
+{
+    const int *px = c.px, *py = c.py;
+    const int black = mask_palette.black;
+    if (!haunch || S.section.rolled) {
+        Joint_View_Line(px[2], py[2], px[1], py[1], black);
+        return;
+    }
+    const double s = c.s, alpha = Alpha(S), t = std::tan(alpha), cs = std::cos(alpha), sn = std::sin(alpha);
+    const double a_v = S.haunch_incl_deg * kDeg;
+    const int hx = px[1] + d * Joint_View_Pix(c, S.haunch_length);
+    const int hy = py[1] - Form_Round_Pixel(s * S.haunch_length * t);
+    const double ca = std::cos(a_v - alpha), sa = std::sin(a_v - alpha);
+    if (tip && ca != 0.0 && sa != 0.0) {
+        const double t_fv = S.haunch_t_f;
+        const int t1y = hy - Form_Round_Pixel(s * t_fv / std::cos(a_v));
+        const int t2x = hx - d * Form_Round_Pixel(s * t_fv * cs / sa);
+        const int t2y = hy + Form_Round_Pixel(s * t_fv * sn / sa);
+        Tri(hx, hy, hx, t1y, t2x, t2y, mask_palette.light_blue);
+        Joint_View_Line(hx, t1y, t2x, t2y, black);
+    }
+    Joint_View_Line(px[2], py[2], px[1], py[1], mask_palette.grey_180);
+    Joint_View_Line(px[2], py[2], hx, hy, black);
+}
+
+// Flange strips of a member outside the splice.
+void Draw_Flanges(const Joint_View_Ctx &c, const Joint_Side_Rec &S, int d, bool haunch)
+{
+    auto Rv = [](double v) { return Form_Round_Pixel(v); };
+    const double s = c.s, alpha = Alpha(S), cs = std::cos(alpha), sn = std::sin(alpha), t = std::tan(alpha);
+    const Xsect_Rec &B = S.section, &J = S.joint_section;
+    const int *px = c.px, *py = c.py;
+    const int black = mask_palette.black, flange = mask_palette.light_blue;
+    if (B.t_fo > 0.001) {
+        const int q1x = px[0], q1y = py[0] + Rv(s * B.t_fo / cs);
+        int q2x = px[3], q2y = py[3] + Rv(s * J.t_fo);
+        if (haunch) {
+            q2x = px[3] + d * Rv(s * B.t_fo * sn);
+            q2y = py[3] + Rv(s * B.t_fo * cs);
+        }
+        Quad(px[0], py[0], q1x, q1y, q2x, q2y, px[3], py[3], flange);
+        Joint_View_Line(q1x, q1y, q2x, q2y, black);
+        if (d > 0) Joint_View_Line(px[0], py[0], q1x, q1y, black);
+    }
+    if (B.t_fu > 0.001) {
+        int q0x = px[1], q0y = py[1];
+        if (haunch && !B.rolled) {
+            q0x = px[1] + d * Joint_View_Pix(c, S.haunch_length);
+            q0y = py[1] - Rv(s * S.haunch_length * t);
+        }
+        int q2x, q2y, q3x, q3y;
+        if (haunch) {
+            q2x = px[2] - d * Rv(s * B.t_fu * sn);
+            q2y = py[2] - Rv(s * B.t_fu * cs);
+            q3x = q0x;
+            q3y = q0y - Rv(s * B.t_fu / cs);
+        } else {
+            q2x = px[2];
+            q2y = py[2] - (d > 0 ? Rv(s * B.t_fu) : Rv(s * B.t_fu / cs));
+            q3x = px[1];
+            q3y = py[1] - Rv(s * J.t_fu);
+        }
+        Quad(q0x, q0y, px[2], py[2], q2x, q2y, q3x, q3y, flange);
+        Joint_View_Line(q2x, q2y, q3x, q3y, black);
+        Joint_View_Line(q0x, q0y, q3x, q3y, black);
+    }
+    Draw_Bottom_Edge(c, S, d, haunch, true);
+}
+
 } // namespace
 
 void Joint_View_Draw_Member(Joint_View_Ctx &c, int d)
@@ -127,6 +261,7 @@ void Joint_View_Draw_Member(Joint_View_Ctx &c, int d)
         px[3] = px[2] - d * Form_Round_Pixel(c.s * S.section.h * std::sin(alpha));
         py[3] = py[2] - Form_Round_Pixel(c.s * S.section.h * cs);
     }
+    if (haunch) Draw_Haunch(c, S, d);
     Joint_View_Quad(px, py, mask_palette.lavender);
 
     if (splice) {
@@ -157,7 +292,9 @@ void Joint_View_Draw_Member(Joint_View_Ctx &c, int d)
                 if (right) Joint_View_Line(px[1], py[1], px[1], py[1] - f, mask_palette.black);
             }
         }
-        Joint_View_Line(px[2], py[2], px[1], py[1], mask_palette.black);
+        Draw_Bottom_Edge(c, S, d, haunch, false);
+    } else {
+        Draw_Flanges(c, S, d, haunch);
     }
     // The far end stays open: the member runs on beyond the drawn length.
     Joint_View_Line(px[0], py[0], px[3], py[3], mask_palette.black);

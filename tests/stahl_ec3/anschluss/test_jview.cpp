@@ -364,3 +364,93 @@ TEST_F(Joint_View, EqualFlangeGroupsShareOnePlanDifferentOnesGetTwo)
     j.geom.plate_group[0].has_outer_plates = 0;
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Untergurtlasche"}));
 }
+
+namespace {
+
+// A welded beam splice of two welded I 300 x 200 (flanges 15) without an
+// intermediate plate or welds that widen the drawing.
+void Set_Welded_Splice(Joint_Geom_Rec &g)
+{
+    g.side[0].conn_type = JOINT_CONN_WELDED;
+    g.inter_plate.t = 0.0;
+    for (Joint_Side_Rec &side : g.side) {
+        splice_test::Set_I_Beam(side.section);
+        (void)Xsect_Complete(&side.section, nullptr, 0, "");
+        side.joint_section = side.section;
+        for (Weld_Rec &w : side.weld) w.a = 0.0;
+        side.end_plate_h_o = side.end_plate_h_u = 0.0;
+    }
+}
+
+} // namespace
+
+// Extents: D = h = 300 mm each side of the axis, height 300 mm. Box 1000 x
+// 320: sx = 980 / 600, sy = 300 / 300 = 1, so s = 1 and the box narrows to
+// 620; axis x = 10 + 300 = 310, top 10.
+TEST_F(Joint_View, WeldedBeamSpliceShowsBothMembersWithTheirFlanges)
+{
+    Set_Welded_Splice(j.geom);
+    EXPECT_EQ(Draw(0, 0, 1000, 320), 320);
+    const std::vector<Box> members = Fills(kMember, 4);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], (Box{310, 10, 610, 310}));
+    EXPECT_EQ(members[1], (Box{10, 10, 310, 310}));
+    // Top flanges 15 thick under the top edge, bottom flanges over the
+    // bottom edge: right copy first.
+    const std::vector<Box> flanges = Fills(kFlange, 4);
+    ASSERT_EQ(flanges.size(), 4u);
+    EXPECT_EQ(flanges[0], (Box{310, 10, 610, 25}));
+    EXPECT_EQ(flanges[1], (Box{310, 295, 610, 310}));
+    EXPECT_EQ(flanges[2], (Box{10, 10, 310, 25}));
+    EXPECT_EQ(flanges[3], (Box{10, 295, 310, 310}));
+    // Neither cover plates nor bolts.
+    EXPECT_TRUE(Fills(kPlate, 4).empty());
+    EXPECT_TRUE(Bolt_Centres().empty());
+}
+
+// A welded haunch under the member: L_v = 200, angle 30 deg, flange 10,
+// member level. h_v = 200 tan 30 = 115.47 mm. At a given scale of 1 from
+// the axis x = 10, top y = 10: H0 = (10, 310), H1 = (10, 310 + R(115.47) =
+// 426), H2 = (210, 310). The haunch flange: H3 = H2 - (0, R(10 / cos 30 =
+// 11.55) = 12), H4 = H1 - (0, 12). The member ends square to its axis at
+// h / 2 + L_v = 350 from the joint; its bottom flange starts at the haunch's
+// end H = (210, 310); the haunch flange's tip reaches R(10 / sin 30) = 20
+// back along the edge.
+TEST_F(Joint_View, HaunchUnderAWeldedMember)
+{
+    Set_Welded_Splice(j.geom);
+    Joint_Side_Rec &S = j.geom.side[0];
+    S.haunched = 1;
+    S.haunch_incl_deg = 30.0;
+    S.haunch_length = 200.0;
+    S.haunch_t_f = 10.0;
+    S.haunch_both_sides = 0;
+    EXPECT_EQ(Draw(0, 0, 1000, 600, 1.0), 600);
+    const std::vector<Box> wedge = Fills(kMember, 3);
+    ASSERT_EQ(wedge.size(), 2u); // right and left copy
+    EXPECT_EQ(wedge[0], (Box{10, 310, 210, 426}));
+    EXPECT_EQ(wedge[1], (Box{-190, 310, 10, 426}));
+    const std::vector<Box> members = Fills(kMember, 4);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], (Box{10, 10, 360, 310}));
+    const std::vector<Box> flanges = Fills(kFlange, 4);
+    ASSERT_GE(flanges.size(), 3u);
+    EXPECT_EQ(flanges[0], (Box{10, 298, 210, 426}));
+    EXPECT_EQ(flanges[2], (Box{210, 295, 360, 310}));
+    const std::vector<Box> tips = Fills(kFlange, 3);
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_EQ(tips[0], (Box{190, 298, 210, 310}));
+    // The bottom edge is grey over the haunch and dark beyond its end.
+    bool grey = false, dark = false;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log()) {
+        if (d.kind != QUORWIN_DRAW_THICK_LINE || d.v[1] != 310 || d.v[3] != 310) continue;
+        if (d.colour == 0xb4b4b4 && d.v[0] == 360 && d.v[2] == 10) grey = true;
+        if (d.colour == 0x000000 && d.v[0] == 360 && d.v[2] == 210) dark = true;
+    }
+    EXPECT_TRUE(grey);
+    EXPECT_TRUE(dark);
+    // A haunch at the member's own angle does not count: no wedge.
+    S.haunch_incl_deg = 0.0;
+    Draw(0, 0, 1000, 600, 1.0);
+    EXPECT_TRUE(Fills(kMember, 3).empty());
+}

@@ -444,9 +444,28 @@ void Joint_View_Draw_System_Lines(Joint_View_Ctx &c)
             y1 += R(h_v);
             x2 = x1 + d * R(S.section.h / 2 + S.haunch_length);
             y2 = y1;
+        } else if (haunch) {
+            // A haunch on one face: the member's axis bends at the haunch's
+            // end (P2), the haunch's own axis runs from there to the joint.
+            const double a_b = S.incl_deg * kDeg, a_v = S.haunch_incl_deg * kDeg;
+            const double alpha = S.inclined ? a_b : 0.0, t = std::tan(alpha);
+            const double sn = std::sin(alpha), cs = std::cos(alpha);
+            const double h = S.section.h, z_s = S.section.z_s, D = h - z_s;
+            const double m = std::cos((a_v - a_b) / 2), n = std::sin((a_b + a_v) / 2);
+            const double u = c.s * (S.haunch_length - D / m * n), v = c.s * (S.haunch_length - D * sn);
+            auto Rv = [](double val) { return Form_Round_Pixel(val); };
+            x2 = x1 + d * Rv(u);
+            y2 = y1 - Rv(u * tp);
+            const int x3 = x2 + d * (Rv(v) - Rv(u) + R(h / 2));
+            const int y3 = y2 - Rv(v * t) + Rv(u * t) - Rv(c.s * h / 2 * t);
+            const int x5 = x1, y5 = y1 + Rv(c.s * z_s / cs) - R(a_x);
+            pxFgc(mask_palette.grey_180);
+            pxTkLn(x2, y2, x5, y5, 1);
+            if (d > 0 ? x3 > x2 : x3 < x2) {
+                pxFgc(mask_palette.black);
+                pxTkLn(x3, y3, x2, y2, 2);
+            }
         } else {
-            // A haunch on one face ends the line at the member's length here
-            // too; its own axis is not drawn.
             x2 = x1 + d * R(L);
             y2 = y1 - Form_Round_Pixel(c.s * L * tp);
         }

@@ -449,6 +449,28 @@ TEST_F(Joint_View, HaunchUnderAWeldedMember)
     }
     EXPECT_TRUE(grey);
     EXPECT_TRUE(dark);
+    // System line of the right copy, the joint section's angle being the mean
+    // of 0 and 30 deg: with D = h - z_s = 150, u = 200 - 150 / cos 15 *
+    // sin 15 = 159.81 and v = 200, the member's axis bends at x = 10 +
+    // R(159.81) = 170 and runs on to 170 + R(200) - R(159.81) + R(150) = 360;
+    // the haunch's own axis (grey, width 1) ends at the joint on the beam's
+    // centroid: y = top + R(a_x) + R(z_s) - R(a_x) = 160.
+    S.joint_incl_deg = 15.0;
+    Draw(0, 0, 1000, 600, 1.0);
+    const std::vector<Box> axes = Thick_Lines(2);
+    ASSERT_GE(axes.size(), 2u);
+    EXPECT_EQ(axes[0].x1, 360);
+    EXPECT_EQ(axes[0].x2, 170);
+    EXPECT_EQ(axes[0].y1, axes[0].y2);
+    EXPECT_EQ(axes[1].x1, 10);
+    EXPECT_EQ(axes[1].x2, 170);
+    EXPECT_EQ(axes[1].y2, axes[0].y2);
+    bool haunch_axis = false;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_THICK_LINE && d.colour == 0xb4b4b4 && d.width == 1 && d.v[0] == 170 &&
+            d.v[1] == axes[0].y2 && d.v[2] == 10 && d.v[3] == 160)
+            haunch_axis = true;
+    EXPECT_TRUE(haunch_axis);
     // A haunch at the member's own angle does not count: no wedge.
     S.haunch_incl_deg = 0.0;
     Draw(0, 0, 1000, 600, 1.0);

@@ -95,7 +95,9 @@ void Draw_Haunch(const Joint_View_Ctx &c, const Joint_Side_Rec &S, int d)
     const int black = mask_palette.black, body = mask_palette.lavender, flange = mask_palette.light_blue;
     Tri(x0, y0, x1, y1, x2, y2, body);
     int x3 = x2;
-    if (t_fv > 0.001) {
+    // A haunch square to the member has no inclined flange end to draw.
+    const bool strip = t_fv > 0.001 && (rolled ? b != 0.0 : a != 0.0);
+    if (strip) {
         int y3;
         if (!rolled) {
             x3 = x2 - d * Rv(s * t_fv / a * sn);
@@ -113,7 +115,7 @@ void Draw_Haunch(const Joint_View_Ctx &c, const Joint_Side_Rec &S, int d)
     if (!S.haunch_both_sides) return;
     const int g0 = Y0 + R(h_v), g1 = Y0, g2 = g0 + Rv(s * L_v * t);
     Tri(x0, g0, x0, g1, x2, g2, body);
-    if (t_fv > 0.001) {
+    if (strip) {
         const int g3 = rolled ? g2 - Rv(s * t_fv / b * sn) : g2 + Rv(s * t_fv / a * cs);
         const int g4 = Y0 + Rv(s * t_fv / cv);
         Quad(x0, g1, x2, g2, x3, g3, x0, g4, flange);

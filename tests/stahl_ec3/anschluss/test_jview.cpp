@@ -49,6 +49,8 @@ struct Joint_View : ::testing::Test {
     {
         ASSERT_TRUE(Init_Grafik_Mode());
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        // The page has set up the palette before any drawing.
+        Form_Init_Palette();
         splice_test::Fill_Splice(j);
         // The page fills the joint as a splice of side record 0 with the web
         // plates centred on the system line; the view reads these values.

@@ -303,6 +303,57 @@ void Joint_View_Draw_Member(Joint_View_Ctx &c, int d)
     Joint_View_Line(px[0], py[0], px[1], py[1], mask_palette.black);
 }
 
+void Joint_View_Draw_Welded_End(Joint_View_Ctx &c)
+{
+    const Joint_Geom_Rec &g = *c.g;
+    const Joint_Side_Rec &S = g.side[c.side_index];
+    if (S.conn_type != JOINT_CONN_WELDED || g.state != JOINT_BEAM_SPLICE) return;
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    const int X0 = c.axis_x, Y0 = c.top_y;
+    const int grey = mask_palette.grey_130, black = mask_palette.black;
+    auto W = [&](int x, int y, double leg, double start, double sweep) {
+        Sketch_Screen_Draw_Arc(x, y, R(leg), start, sweep, grey, 1, black);
+    };
+    // The leg of a fillet weld of throat a in a corner of opening theta.
+    auto Full = [](double a, double theta) { return a / std::cos(theta / 2); };
+    const double alpha = Alpha(S);
+    const double a_v = Haunch_Counts(c, S) ? S.haunch_incl_deg * kDeg : alpha;
+    const double a_o = S.weld[0].a, a_u = S.weld[2].a;
+    const Xsect_Rec &J = S.joint_section;
+    const int y1 = Y0 + R(J.h);
+    const double t_i = Axis_Plate_T(c, S);
+    constexpr double kPi = M_PI;
+    if (t_i > 0.0) {
+        // The intermediate plate stands centred on the joint line.
+        const int px[4] = {X0 - R(t_i / 2), X0 + R(t_i / 2), X0 + R(t_i / 2), X0 - R(t_i / 2)};
+        const int top = Y0 - R(g.inter_plate_h_o), bottom = top + R(g.inter_plate.l);
+        const int py[4] = {top, top, bottom, bottom};
+        Joint_View_Quad(px, py, mask_palette.blue_grey);
+        for (int i = 0; i < 4; i++) Joint_View_Line(px[i], py[i], px[(i + 1) % 4], py[(i + 1) % 4], black);
+        // Fillet welds of both flanges on each face of the plate; side
+        // record 0's pass draws both faces, side record 1's the left one.
+        const int x_r = px[1], x_l = px[0];
+        const int yo = Y0 + R(J.t_fo), yu = y1 - R(J.t_fu);
+        if (c.side_index == 0) {
+            W(x_r, Y0, Full(a_o, kPi / 2 - alpha), alpha, kPi / 2 - alpha);
+            W(x_r, yo, Full(a_o, kPi / 2 + alpha), 3 * kPi / 2, kPi / 2 + alpha);
+            W(x_r, y1, Full(a_u, kPi / 2 + a_v), 3 * kPi / 2, kPi / 2 + a_v);
+            W(x_r, yu, Full(a_u, kPi / 2 - a_v), a_v, kPi / 2 - a_v);
+        }
+        W(x_l, Y0, Full(a_o, kPi / 2 - alpha), kPi / 2, kPi / 2 - alpha);
+        W(x_l, yo, Full(a_o, kPi / 2 + alpha), kPi - alpha, kPi / 2 + alpha);
+        W(x_l, y1, Full(a_u, kPi / 2 + a_v), kPi - a_v, kPi / 2 + a_v);
+        W(x_l, yu, Full(a_u, kPi / 2 - a_v), kPi / 2, kPi / 2 - a_v);
+        return;
+    }
+    // Butt-welded members: the groove of each flange at the joint line (the
+    // record has single-sided flange welds, legs equal to the throats).
+    W(X0, Y0, a_o, 3 * kPi / 2, alpha + kPi / 2);
+    W(X0, Y0, a_o, -kPi / 2, -(alpha + kPi / 2));
+    W(X0, y1, a_u, a_v, kPi / 2 - a_v);
+    W(X0, y1, a_u, kPi - a_v, -(kPi / 2 - a_v));
+}
+
 void Joint_View_Draw_Cover_Plates(Joint_View_Ctx &c)
 {
     if (!c.cover_plate_splice) return;

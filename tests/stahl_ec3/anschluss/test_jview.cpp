@@ -478,3 +478,44 @@ TEST_F(Joint_View, HaunchUnderAWeldedMember)
     Draw(0, 0, 1000, 600, 1.0);
     EXPECT_TRUE(Fills(kMember, 3).empty());
 }
+
+// A welded splice with a 20 mm intermediate plate 340 long, standing 20 above
+// the members, flange welds a = 5: at a given scale of 1 from the axis x = 10,
+// top y = 10 the plate spans 10 -+ R(10) by 10 - R(20) .. + R(340). Each face
+// carries four weld sections; on a level member the leg is a / cos 45 =
+// 7.07, R = 7: the right face's first one above the upper flange runs from
+// the apex (20, 10) along the flange to (27, 10) and up the plate to (20, 3).
+TEST_F(Joint_View, WeldedSpliceShowsItsIntermediatePlateAndFlangeWelds)
+{
+    Set_Welded_Splice(j.geom);
+    j.geom.inter_plate.t = 20.0;
+    j.geom.inter_plate.l = 340.0;
+    j.geom.inter_plate_h_o = 20.0;
+    for (Joint_Side_Rec &side : j.geom.side) side.weld[0].a = side.weld[2].a = 5.0;
+    EXPECT_EQ(Draw(0, 0, 1000, 600, 1.0), 600);
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0], (Box{0, -10, 20, 330}));
+    // The members start at the plate's faces.
+    const std::vector<Box> members = Fills(kMember, 4);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].x1, 20);
+    EXPECT_EQ(members[1].x2, 0);
+    const std::vector<Box> welds = Fills(0x828282, 3);
+    ASSERT_EQ(welds.size(), 8u);
+    EXPECT_EQ(welds[0], (Box{20, 3, 27, 10}));
+    // The left face's weld above the upper flange mirrors it: (-7..0, 3..10).
+    EXPECT_EQ(welds[4], (Box{-7, 3, 0, 10}));
+    // Below the lower flange (y = 10 + 300): down the plate and along the
+    // flange's lower face.
+    EXPECT_EQ(welds[2], (Box{20, 310, 27, 317}));
+    // Without the plate the members are butt-welded at the joint line: two
+    // sections at each flange, legs equal to the throat.
+    j.geom.inter_plate.t = 0.0;
+    Draw(0, 0, 1000, 600, 1.0);
+    EXPECT_TRUE(Fills(kPlate, 4).empty());
+    const std::vector<Box> butt = Fills(0x828282, 3);
+    ASSERT_EQ(butt.size(), 4u);
+    EXPECT_EQ(butt[0], (Box{10, 10, 15, 15}));
+    EXPECT_EQ(butt[1], (Box{5, 10, 10, 15}));
+}

@@ -329,6 +329,7 @@ int Joint_View_Draw(int x1, int y1, int x2, int y2, double scale, const Joint_Ge
         // record 0's, so that a beam splice shows both members.
         if (k == 0) Joint_View_Draw_Member(c, 1);
         Joint_View_Draw_Member(c, -1);
+        if (g.side[k].conn_type == JOINT_CONN_END_PLATE) Joint_View_Draw_End_Plates(c);
         if (g.side[k].conn_type == JOINT_CONN_COVER_PLATES) Joint_View_Draw_Cover_Plates(c);
         Joint_View_Draw_Welded_End(c);
         Joint_View_Draw_System_Lines(c);

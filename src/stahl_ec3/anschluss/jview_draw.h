@@ -38,6 +38,8 @@ void Joint_View_Quad(const int *x, const int *y, int colour);
 
 void Joint_View_Draw_Member(Joint_View_Ctx &c, int direction);
 void Joint_View_Draw_Cover_Plates(Joint_View_Ctx &c);
+// The end plates of a beam splice with their flange welds.
+void Joint_View_Draw_End_Plates(Joint_View_Ctx &c);
 // The intermediate plate and the flange welds of a welded beam splice.
 void Joint_View_Draw_Welded_End(Joint_View_Ctx &c);
 void Joint_View_Draw_System_Lines(Joint_View_Ctx &c);

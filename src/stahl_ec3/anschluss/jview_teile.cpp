@@ -354,6 +354,70 @@ void Joint_View_Draw_Welded_End(Joint_View_Ctx &c)
     W(X0, y1, a_u, kPi - a_v, -(kPi / 2 - a_v));
 }
 
+void Joint_View_Draw_End_Plates(Joint_View_Ctx &c)
+{
+    const Joint_Geom_Rec &g = *c.g;
+    const Joint_Side_Rec &S = g.side[c.side_index];
+    if (S.conn_type != JOINT_CONN_END_PLATE || c.has_column) return;
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    constexpr double kPi = M_PI;
+    const int X0 = c.axis_x, Y0 = c.top_y;
+    const int grey = mask_palette.grey_130, black = mask_palette.black;
+    const double alpha = Alpha(S);
+    const bool haunch = S.haunched && !c.t_joint_v2;
+    const double a2 = S.haunch_incl_deg * kDeg, t_fv = S.haunch_t_f;
+    const Xsect_Rec &J = S.joint_section;
+    const bool both = haunch && S.haunch_both_sides;
+    const double gamma = both ? -a2 : alpha, t_g = both ? t_fv / std::cos(a2) : J.t_fo;
+    const double delta = haunch ? a2 : alpha, t_d = haunch ? t_fv / std::cos(a2) : J.t_fu;
+    const double ho = S.end_plate_h_o, hu = S.end_plate_h_u;
+    const double a_o = S.weld[0].a, a_u = S.weld[2].a;
+    const double t_a = Axis_Plate_T(c, S);
+    // The left copy is the mirror image about the joint line: x offsets
+    // change sign, a weld from start over sweep runs from pi - start over
+    // -sweep.
+    auto Copy = [&](int d) {
+        const int x0 = X0 + d * Form_Round_Pixel(c.s * t_a / 2), x1 = x0 + d * R(S.end_plate.t);
+        const int y0 = Y0 - R(ho), y2 = y0 + R(S.end_plate.l);
+        const int px[4] = {x0, x1, x1, x0}, py[4] = {y0, y0, y2, y2};
+        Joint_View_Quad(px, py, mask_palette.blue_grey);
+        for (int i = 0; i < 4; i++) Joint_View_Line(px[i], py[i], px[(i + 1) % 4], py[(i + 1) % 4], black);
+        auto W = [&](int y, double leg, double start, double sweep) {
+            if (d < 0) {
+                start = kPi - start;
+                sweep = -sweep;
+            }
+            Sketch_Screen_Draw_Arc(x1, y, R(leg), start, sweep, grey, 1, black);
+        };
+        // Above the upper flange: the full weld, or where the overhang is
+        // shorter than its leg (or a steep haunch meets the plate) the
+        // reduced one at the plate's corner or turned into the member.
+        const double full1 = a_o / std::cos((kPi / 2 - gamma) / 2);
+        if (full1 > ho + 0.001 || (both && a2 > kPi / 10)) {
+            if (ho <= -0.001)
+                W(Y0 - R(ho), a_o, kPi / 2, kPi / 2);
+            else
+                W(Y0, a_o, 3 * kPi / 2, gamma + kPi / 2);
+        } else {
+            W(Y0, full1, gamma, kPi / 2 - gamma);
+        }
+        if (ho > -t_g) W(Y0 + R(t_g), a_o / std::cos((gamma + kPi / 2) / 2), 3 * kPi / 2, gamma + kPi / 2);
+        const int yb = Y0 + R(J.h);
+        const double full3 = a_u / std::cos((delta + kPi / 2) / 2);
+        if (full3 > hu + 0.001 || (haunch && a2 > kPi / 10)) {
+            if (hu <= -0.001)
+                W(yb + R(hu), a_u, -kPi / 2, -kPi / 2);
+            else
+                W(yb, a_u, delta, kPi / 2 - delta);
+        } else {
+            W(yb, full3, 3 * kPi / 2, delta + kPi / 2);
+        }
+        if (hu > -t_d) W(yb - R(t_d), a_u / std::cos((kPi / 2 - delta) / 2), delta, kPi / 2 - delta);
+    };
+    if (c.side_index == 0) Copy(1);
+    Copy(-1);
+}
+
 void Joint_View_Draw_Cover_Plates(Joint_View_Ctx &c)
 {
     if (!c.cover_plate_splice) return;

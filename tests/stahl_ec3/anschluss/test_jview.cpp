@@ -519,3 +519,47 @@ TEST_F(Joint_View, WeldedSpliceShowsItsIntermediatePlateAndFlangeWelds)
     EXPECT_EQ(butt[0], (Box{10, 10, 15, 15}));
     EXPECT_EQ(butt[1], (Box{5, 10, 10, 15}));
 }
+
+// A beam splice with end plates 20 thick, 340 long, standing 20 above the
+// members and flush below, flange welds a = 5 (full leg 5 / cos 45 = 7.07,
+// R = 7). At a given scale of 1 from x = 10, y = 10 the right plate spans
+// 10..30 by -10..330, the left one -10..10. Above the upper flange the 20 mm
+// overhang takes the full weld (apex (30, 10), along the plate upwards);
+// the flush lower end is shorter than the leg: the reduced weld of leg 5
+// turned into the member (apex (30, 310), start 0, sweep 90 deg).
+TEST_F(Joint_View, EndPlateSpliceShowsBothPlatesWithFullAndReducedWelds)
+{
+    Set_Welded_Splice(j.geom);
+    for (Joint_Side_Rec &side : j.geom.side) {
+        side.conn_type = JOINT_CONN_END_PLATE;
+        side.end_plate.t = 20.0;
+        side.end_plate.l = 340.0;
+        side.end_plate_h_o = 20.0;
+        side.end_plate_h_u = 0.0;
+        side.weld[0].a = side.weld[2].a = 5.0;
+    }
+    EXPECT_EQ(Draw(0, 0, 1000, 600, 1.0), 600);
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 2u);
+    EXPECT_EQ(plates[0], (Box{10, -10, 30, 330}));
+    EXPECT_EQ(plates[1], (Box{-10, -10, 10, 330}));
+    // The members join the plates' outer faces.
+    const std::vector<Box> members = Fills(kMember, 4);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].x1, 30);
+    EXPECT_EQ(members[1].x2, -10);
+    const std::vector<Box> welds = Fills(0x828282, 3);
+    ASSERT_EQ(welds.size(), 8u);
+    EXPECT_EQ(welds[0], (Box{30, 3, 37, 10}));    // above the upper flange, full
+    EXPECT_EQ(welds[1], (Box{30, 25, 37, 32}));   // under the upper flange (y 10 + 15)
+    EXPECT_EQ(welds[2], (Box{30, 305, 35, 310})); // under the lower flange, reduced
+    EXPECT_EQ(welds[3], (Box{30, 288, 37, 295})); // over the lower flange (310 - 15)
+    // The left plate's welds are the mirror images.
+    EXPECT_EQ(welds[4], (Box{-17, 3, -10, 10}));
+    EXPECT_EQ(welds[6], (Box{-15, 305, -10, 310}));
+    // An overhang of 10 mm below gives the full lower weld too: down the
+    // plate from the member's lower face, apex (30, 310).
+    for (Joint_Side_Rec &side : j.geom.side) side.end_plate_h_u = 10.0;
+    Draw(0, 0, 1000, 600, 1.0);
+    EXPECT_EQ(Fills(0x828282, 3)[2], (Box{30, 310, 37, 317}));
+}

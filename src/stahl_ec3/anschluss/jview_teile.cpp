@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -416,6 +417,37 @@ void Joint_View_Draw_End_Plates(Joint_View_Ctx &c)
     };
     if (c.side_index == 0) Copy(1);
     Copy(-1);
+    // The bolt rows through the plates, once per side, numbered up to row 9.
+    // Side record 0's bolts clamp both end plates of the splice.
+    const Bolt_Rec &b = S.bolt;
+    const int r_s = Form_Round_Pixel(c.s / 2 * b.d), r_h = Form_Round_Pixel(c.s / 2 * b.head_e);
+    const int k = R(b.head_k), m = R(b.nut_m), w_n = R(b.washer_t), w_h = b.washer_count == 2 ? w_n : 0;
+    const int r_w = Form_Round_Pixel(c.s / 2 * b.washer_d);
+    const double t_k = S.filler_plate ? S.filler.t : 0.0, l_k = S.filler_plate ? S.filler.l : 0.0;
+    const int d = c.side_index == 0 ? 1 : -1;
+    const double e_c = c.side_index == 0 ? S.end_plate.t : 0.0;
+    const int half_a = Form_Round_Pixel(c.s / 2 * t_a);
+    const int x1 = X0 - d * (R(e_c) + half_a), x0 = x1 - d * R(t_k),
+              x2 = X0 + d * (half_a + R(S.end_plate.t));
+    int y = Y0 - R(ho) + R(S.e_o);
+    const int rows = std::clamp(S.rows, 1, (int)JOINT_MAX_ROWS);
+    for (int i = 0; i < rows; i++) {
+        if (i > 0) y += R(S.row_pitch[i - 1]);
+        if (t_k > 0.1)
+            Sketch_Screen_Draw_Rectangle(x1, y - R(l_k / 2), x0, y + R(l_k / 2), mask_palette.grey_224, 1,
+                                         mask_palette.grey_130);
+        if (d > 0)
+            Sketch_Screen_Draw_Bolt_Side_View(x2, y, x0, y, r_s, r_h, k, m, w_h, w_n, r_w, 0,
+                                              mask_palette.light_green, 1, black);
+        else
+            Sketch_Screen_Draw_Bolt_Side_View(x0, y, x2, y, r_s, r_h, k, m, w_h, w_n, r_w, 2,
+                                              mask_palette.light_green, 1, black);
+        if (i < 9) {
+            char number[4];
+            std::snprintf(number, sizeof number, "%d", i + 1);
+            Form_Draw_Text_In_Font(x2 + d * 2 * k, y, number, d > 0 ? 0 : 1, mask_palette.green, 0);
+        }
+    }
 }
 
 void Joint_View_Draw_Cover_Plates(Joint_View_Ctx &c)

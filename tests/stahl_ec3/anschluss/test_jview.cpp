@@ -563,3 +563,40 @@ TEST_F(Joint_View, EndPlateSpliceShowsBothPlatesWithFullAndReducedWelds)
     Draw(0, 0, 1000, 600, 1.0);
     EXPECT_EQ(Fills(0x828282, 3)[2], (Box{30, 310, 37, 317}));
 }
+
+// The bolt rows of the end-plate splice: one bolt per row in side view
+// through both plates, the first e_o = 50 below the plate's upper edge
+// (y = 10 - 20 + 50 = 40), then by the pitches 120 and 100; numbered from 1,
+// the numbers beside the bolt heads on the right. Twelve rows carry the
+// numbers 1 to 9 only.
+TEST_F(Joint_View, EndPlateBoltRowsAreNumberedUpToNine)
+{
+    Set_Welded_Splice(j.geom);
+    Joint_Side_Rec &S = j.geom.side[0];
+    S.conn_type = JOINT_CONN_END_PLATE;
+    S.end_plate = {S.end_plate.material, 20.0, 200.0, 340.0};
+    S.end_plate_h_o = 20.0;
+    S.bolt = j.geom.plate_group[1].bolts_left.bolt;
+    S.filler_plate = 0;
+    S.rows = 3;
+    S.e_o = 50.0;
+    S.row_pitch[0] = 120.0;
+    S.row_pitch[1] = 100.0;
+    EXPECT_EQ(Draw(0, 0, 1000, 600, 1.0), 600);
+    std::vector<std::string> numbers;
+    std::vector<int> rows;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (!d.text.empty()) {
+            numbers.push_back(d.text);
+            rows.push_back(d.v[1]);
+        }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(rows, (std::vector<int>{40, 160, 260}));
+    S.rows = 12;
+    for (double &p : S.row_pitch) p = 20.0;
+    Draw(0, 0, 1000, 600, 1.0);
+    numbers.clear();
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (!d.text.empty()) numbers.push_back(d.text);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}

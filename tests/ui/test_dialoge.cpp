@@ -115,7 +115,9 @@ TEST_F(Dialog_Fixture, QuestionSheetTakesTheWidthOfItsWidestRow)
         }
         EXPECT_GE(right - left + 1, 10 + 20 + row_width + 10) << asked;
         // A row that fits keeps the width asked for (the area and 20 for the sheet's margins).
-        if (asked > row_width + 20) EXPECT_EQ(right - left + 1, asked + 20);
+        if (asked > row_width + 20) {
+            EXPECT_EQ(right - left + 1, asked + 20);
+        }
     }
 }
 

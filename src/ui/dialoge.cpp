@@ -10,6 +10,7 @@
 #include "ui/formkit.h"
 #include "ui/maskpal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -223,6 +224,14 @@ int Dlg_Question(int mode, int width, int height, const char *help_topic, void *
     d.centre = &dlg_question_centre;
     d.build = Build_Question_Rows;
     d.data = &q;
+    // Rows wider than asked for widen the sheet: the texts are measured in
+    // the screen's fonts, and none is cut at the sheet's edge.
+    const int scratch = Form_Add_Area(0, 0, width, height, 0, 0);
+    if (scratch >= 0) {
+        Build_Question_Rows(scratch, &q);
+        width = std::max(width, Form_Area(scratch)->content_w + 10);
+        Form_Delete_Area(scratch);
+    }
     if (width > NPIXEL_X - 40) width = NPIXEL_X - 40;
     Fit(d, width, height);
     return Dlg_Run_Sheet(d) == EVENT_OK ? 1 : 0;

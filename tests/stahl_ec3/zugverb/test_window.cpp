@@ -148,6 +148,15 @@ struct Window_Fixture : ::testing::Test {
     }
 
     fs::path Input_File() const { return dir / "ZV01_03.INP"; }
+    // The record as the input file holds it.
+    bool Read_Saved(Axial_Rec *saved) const
+    {
+        FILE *f = fopen(Input_File().c_str(), "r");
+        if (!f) return false;
+        const bool ok = Axial_Read_Record(f, saved) == 0;
+        fclose(f);
+        return ok;
+    }
 };
 
 // The tension resistance of a plate t x b without holes in N (EN 1993-1-1
@@ -174,10 +183,7 @@ TEST_F(Window_Fixture, APlateThicknessTypedOnPageOneReachesTheRecordAndTheUtilis
     EXPECT_NEAR(axial_main_rec.max_utilisation, 1.5805, 1e-4);
     // Closed without saving: the file keeps 20 mm.
     Axial_Rec saved{};
-    FILE *f = fopen(Input_File().c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Axial_Read_Record(f, &saved), 0);
-    fclose(f);
+    ASSERT_TRUE(Read_Saved(&saved));
     EXPECT_DOUBLE_EQ(saved.plate_1.t, 20.0);
     Axial_Free(&saved);
 }
@@ -230,10 +236,7 @@ TEST_F(Window_Fixture, SavingAtTheEndWritesTheEditedInputFile)
     Save_And_End();
     EXPECT_EQ(Run(), 1);
     Axial_Rec saved{};
-    FILE *f = fopen(Input_File().c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Axial_Read_Record(f, &saved), 0);
-    fclose(f);
+    ASSERT_TRUE(Read_Saved(&saved));
     EXPECT_DOUBLE_EQ(saved.plate_1.t, 12.5);
     EXPECT_DOUBLE_EQ(saved.plate_2.t, 20.0);
     ASSERT_EQ(saved.load_count, 2);

@@ -85,6 +85,8 @@ program_pid=$!
 # ("Ende" at the right), the utilisation 0.790 in blue (ok).
 check_that "page 1 shows with the icon bar and the utilisation in blue" \
     screen_shows "$work/open.png" 600,900=fffbf0 1236,12=e0e0e0 250,450-420,466=0402fc
+# ZV_WINDOW_SHOT=FILE.png keeps that screen (the README's picture of page 1).
+cp "$work/open.png" "${ZV_WINDOW_SHOT:-/dev/null}" 2>/dev/null
 # Plate 1: t1 = 10 mm (the field at the left under "Blech 1").
 type_number 108 216 10
 # Page 4: the first load 600 kN.
@@ -96,7 +98,6 @@ xdotool mousemove 24 43 click 1 >/dev/null
 xdotool mousemove 600 900 >/dev/null
 check_that "the utilisation follows in red, the sketch with plate 1" screen_shows "$work/page1.png" 250,450-420,466=ff0000 700,460-900,510=c4c4ff \
     600,900=fffbf0
-cp "$work/page1.png" "${ZV_WINDOW_SHOT:-/dev/null}" 2>/dev/null
 # "Vorschau": the report of the governing combination, rendered beside the position.
 rm -f "$work/pos/ZV01_03.html"
 icon 200

@@ -143,47 +143,49 @@ void Axial_Mask_Bolt_Pattern(Axial_Rec *rec, int area, int x, int *y, int step, 
     *y += step;
     Form_Add_Picture(area, variant == 1 ? "schraubenbild_1.bmp" : "schraubenbild_0.bmp", x, *y - 12, x + 100,
                      *y + 120, -1);
-    const int c1 = x + 110, c2 = x + 300;
+    // Columns: the row texts from c1, the fields of the x direction at cx and
+    // those of the z direction at cz, each with its symbol 30 pixels to the
+    // left and its unit 65 to the right, so that no text runs into the next.
+    const int c1 = x + 110, cx = x + 235, cz = x + 370;
     Label(area, c1, *y, "Anzahl");
-    Form_Add_Number_Field(area, c1 + 60, *y, &m.bolts_along, "%6.0f", mask_palette.font_normal, g.field,
-                          g.slot);
+    Form_Add_Number_Field(area, cx, *y, &m.bolts_along, "%6.0f", mask_palette.font_normal, g.field, g.slot);
     Form_Set_Value_Callback(area, Mask_Clamp_Min_One_Fct);
-    Label(area, c1 + 130, *y, "x");
-    Form_Add_Number_Field(area, c2, *y, &m.bolts_across, "%6.0f", mask_palette.font_normal, g.field, g.slot);
+    Label(area, cx + 80, *y, "x");
+    Form_Add_Number_Field(area, cz, *y, &m.bolts_across, "%6.0f", mask_palette.font_normal, g.field, g.slot);
     Form_Set_Value_Callback(area, Mask_Clamp_Min_One_Fct);
     *y += step;
     Label(area, c1, *y, "Schraubenreihen");
-    Label(area, c1 + 110, *y, "horizontal");
-    Label(area, c2, *y, "vertikal");
+    Label(area, cx, *y, "horizontal");
+    Label(area, cz, *y, "vertikal");
     *y += step;
-    auto field = [&](int cx, int row_y, const char *text, const char *sym, const char *sub, double *v,
+    auto field = [&](int fx, int row_y, const char *text, const char *sym, const char *sub, double *v,
                      int *slot) {
-        if (text) Label(area, cx - 80 > c1 ? cx - 80 : c1, row_y, text, -1, g.label);
-        Mask_Add_Symbol(area, cx, row_y, sym, cx + 8, sub, g.label);
-        Form_Add_Number_Field(area, cx + 30, row_y, v, "%6.1f", mask_palette.font_normal,
+        if (text) Label(area, c1, row_y, text, -1, g.label);
+        Mask_Add_Symbol(area, fx - 30, row_y, sym, fx - 22, sub, g.label);
+        Form_Add_Number_Field(area, fx, row_y, v, "%6.1f", mask_palette.font_normal,
                               slot == ro ? mask_palette.grey_130 : g.field, slot);
         Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
-        Label(area, cx + 95, row_y, "mm", -1, g.unit);
+        Label(area, fx + 65, row_y, "mm", -1, g.unit);
     };
     int ry = *y;
-    field(c1 + 80, ry, "Randabstand", "e", "x,1", &rec->e_x1, g.slot);
-    field(c2, ry, nullptr, "e", "z,1", &rec->e_z1, ro);
+    field(cx, ry, "Randabstand", "e", "x,1", &rec->e_x1, g.slot);
+    field(cz, ry, nullptr, "e", "z,1", &rec->e_z1, ro);
     ry += step;
     if (rec->bolts_along > 1 || rec->bolts_across > 1) {
-        if (rec->bolts_along > 1) field(c1 + 80, ry, "Zwischen-", "p", "x", &rec->p_x, g.slot);
-        if (rec->bolts_across > 1) field(c2, ry, nullptr, "p", "z", &rec->p_z, g.slot);
+        if (rec->bolts_along > 1) field(cx, ry, "Zwischen-", "p", "x", &rec->p_x, g.slot);
+        if (rec->bolts_across > 1) field(cz, ry, nullptr, "p", "z", &rec->p_z, g.slot);
         ry += step;
     }
-    field(c1 + 80, ry, "Randabstand", "e", "x,2", &m.e_x2, ro);
-    field(c2, ry, nullptr, "e", "z,2", &m.e_z2, ro);
+    field(cx, ry, "Randabstand", "e", "x,2", &m.e_x2, ro);
+    field(cz, ry, nullptr, "e", "z,2", &m.e_z2, ro);
     ry += step;
     if (variant == 0) {
-        field(c1 + 80, ry, "Überlappung", "l", "ü", &rec->overlap, g.slot);
+        field(cx, ry, "Überlappung", "l", "ü", &rec->overlap, g.slot);
         ry += step;
         Form_Add_Check_Box(area, c1 + 20, ry, "Exzentrizität vernachlässigen", mask_palette.font_normal,
                            g.label, &rec->neglect_eccentricity, g.slot);
     } else {
-        field(c1 + 80, ry, "Spalt", "s", "", &rec->gap, g.slot);
+        field(cx, ry, "Spalt", "s", "", &rec->gap, g.slot);
     }
     *y = ry + step;
     Mask_Close_Group(editable);

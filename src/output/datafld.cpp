@@ -124,11 +124,48 @@ bool Exact_Double(uint64_t integer, int power, double &v)
 
 } // namespace
 
+namespace {
+
+// The plain decimals of data files ("12.500000", "-3"): a sign, at most 19
+// digits with or without a point, no exponent. Their digits make an integer
+// below 10^19 (leading zeros add nothing), and the value is that integer
+// scaled by one exact operation. Any other text (Plain::other) is left to
+// the full reader below.
+//
+// Of a text in a buffer of a stream (Bounded), limit is where the buffered
+// characters end: a number that reaches it is not read here.
+enum class Plain { read, other, at_limit };
+template <bool Bounded>
+Plain Parse_Plain(const char *p, const char *limit, const char **end, double *value)
+{
+    // The character at q, or 0 (which continues no number) at the limit.
+    auto at = [limit](const char *q) { return !Bounded || q < limit ? *q : '\0'; };
+    const bool negative = at(p) == '-';
+    if (at(p) == '+' || at(p) == '-') p++;
+    uint64_t integer = 0; // wraps past 19 digits, which are then refused
+    int digits = 0, decimals = 0;
+    for (; Is_Digit(at(p)); p++, digits++) integer = integer * 10 + static_cast<uint64_t>(*p - '0');
+    if (at(p) == '.')
+        for (p++; Is_Digit(at(p)); p++, digits++, decimals++)
+            integer = integer * 10 + static_cast<uint64_t>(*p - '0');
+    if (Bounded && p >= limit) return Plain::at_limit;
+    double v;
+    if (digits == 0 || digits > 19 || *p == 'e' || *p == 'E' ||
+        Continues_Token(static_cast<unsigned char>(*p)) || !Exact_Double(integer, -decimals, v))
+        return Plain::other;
+    *value = negative ? -v : v;
+    if (end) *end = p;
+    return Plain::read;
+}
+
+} // namespace
+
 int Util_Parse_Finite(const char *text, const char **end, double *value)
 {
     if (!text || !value) return 1;
     const char *p = text;
     while (Is_Space(*p)) p++;
+    if (Parse_Plain<false>(p, nullptr, end, value) == Plain::read) return 0;
     const char *start = p;
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') p++;
@@ -178,9 +215,93 @@ int Util_Parse_Finite(const char *text, const char **end, double *value)
     return 0;
 }
 
+namespace {
+
+// The characters a stream has read ahead and not yet given out: the C
+// library keeps them between _IO_read_ptr and _IO_read_end, where
+// getc_unlocked takes them from. The readers below take a token straight
+// from there when it ends there, and move the read position past it as that
+// many calls of getc_unlocked would; a token that reaches the end of what is
+// buffered is read character by character.
+struct Read_Ahead {
+    FILE *stream;
+    const char *p = nullptr, *end = nullptr; // nothing buffered: read character by character
+    explicit Read_Ahead(FILE *s) : stream(s)
+    {
+#ifdef __GLIBC__
+        p = s->_IO_read_ptr;
+        end = s->_IO_read_end;
+#endif
+    }
+    void Skip_Space()
+    {
+        while (p < end && Is_Space(static_cast<unsigned char>(*p))) p++;
+    }
+    // Gives the characters up to q out of the stream.
+    void Take(const char *q)
+    {
+#ifdef __GLIBC__
+        stream->_IO_read_ptr = const_cast<char *>(q);
+#endif
+        p = q;
+    }
+};
+
+// The first white space in [p, limit), or limit. Eight bytes at a time:
+// white space lies at or below the blank (0x20), and a word of eight bytes
+// none of which does passes at once; a byte at or below it that is no white
+// space (a control character) is looked at alone.
+const char *Next_Space(const char *p, const char *limit)
+{
+    const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    while (limit - p >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        // The high bit of each byte below 0x21 (of those below 0x80; a byte
+        // from 0x80 up is no white space and is never marked).
+        const uint64_t low = (word - 0x21 * ones) & ~word & highs;
+        if (!low) {
+            p += 8;
+            continue;
+        }
+        const char *q = p + __builtin_ctzll(low) / 8;
+        if (Is_Space(static_cast<unsigned char>(*q))) return q;
+        p = q + 1;
+    }
+    while (p < limit && !Is_Space(static_cast<unsigned char>(*p))) p++;
+    return p;
+}
+
+} // namespace
+
 int Util_Read_Finite(FILE *stream, double *value)
 {
     if (!stream || !value) return 1;
+    // Straight from the buffer: a token that ends before the buffer does.
+    Read_Ahead ahead(stream);
+    ahead.Skip_Space();
+    ahead.Take(ahead.p);
+    if (ahead.p < ahead.end) {
+        const int c = static_cast<unsigned char>(*ahead.p);
+        const bool numeric_start =
+            Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == 'n' || c == 'N' || c == 'i' || c == 'I';
+        if (!numeric_start) return 1;
+        const char *stop = nullptr;
+        const Plain plain = Parse_Plain<true>(ahead.p, ahead.end, &stop, value);
+        if (plain == Plain::read) {
+            ahead.Take(stop);
+            return 0;
+        }
+        const char *q = ahead.p;
+        while (q < ahead.end && q - ahead.p <= 500 && Continues_Token(static_cast<unsigned char>(*q))) q++;
+        if (q < ahead.end && q - ahead.p <= 500) {
+            // The character at q continues no number: the parse ends before it.
+            const char *end = nullptr;
+            const int parsed = Util_Parse_Finite(ahead.p, &end, value);
+            ahead.Take(q);
+            return parsed != 0 || end != q ? 2 : 0;
+        }
+    }
     int c;
     do c = getc_unlocked(stream);
     while (c != EOF && Is_Space(c));
@@ -211,6 +332,20 @@ int Util_Read_Finite(FILE *stream, double *value)
 int Util_Read_Int(FILE *stream, int *value)
 {
     if (!stream || !value) return 1;
+    // An integer of at most nine digits that ends before the buffer does is
+    // taken as fscanf's "%d" takes it; any other text is left to fscanf.
+    Read_Ahead ahead(stream);
+    ahead.Skip_Space();
+    const char *q = ahead.p;
+    if (q < ahead.end && (*q == '-' || *q == '+')) q++;
+    const char *const digits = q;
+    int v = 0;
+    for (; q < ahead.end && q - digits < 9 && Is_Digit(*q); q++) v = v * 10 + (*q - '0');
+    if (q > digits && q < ahead.end && !Is_Digit(*q)) {
+        *value = *ahead.p == '-' ? -v : v;
+        ahead.Take(q);
+        return 0;
+    }
     return std::fscanf(stream, "%d", value) == 1 ? 0 : 1;
 }
 
@@ -243,6 +378,9 @@ int Util_Trim_Blanks(char *text)
 {
     if (!text || !*text) return 0;
     size_t end = std::strlen(text);
+    // Names are padded with many blanks: eight at a time, then one by one.
+    const uint64_t blanks = 0x2020202020202020ull;
+    for (uint64_t word; end >= 8 && (std::memcpy(&word, text + end - 8, 8), word == blanks);) end -= 8;
     while (end > 0 && text[end - 1] == ' ') end--;
     size_t start = 0;
     while (start < end && text[start] == ' ') start++;
@@ -417,6 +555,21 @@ int Util_Read_Token(FILE *stream, char *field, size_t size)
     if (!stream || !field || size < 2) return 1;
     // As fscanf reads " %<size - 1>s": white space skipped, then the
     // characters up to white space, at most size - 1 of them.
+    Read_Ahead ahead(stream);
+    ahead.Skip_Space();
+    ahead.Take(ahead.p);
+    if (ahead.p < ahead.end) {
+        const size_t room = size - 1;
+        const char *limit = static_cast<size_t>(ahead.end - ahead.p) > room ? ahead.p + room : ahead.end;
+        const char *q = Next_Space(ahead.p, limit);
+        if (q < ahead.end) {
+            const size_t n = static_cast<size_t>(q - ahead.p);
+            std::memcpy(field, ahead.p, n);
+            field[n] = '\0';
+            ahead.Take(q);
+            return Is_Space(static_cast<unsigned char>(*q)) ? 0 : 1;
+        }
+    }
     int c;
     do c = getc_unlocked(stream);
     while (c != EOF && Is_Space(c));

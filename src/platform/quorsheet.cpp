@@ -36,6 +36,15 @@ struct Sheet_State {
 
 Sheet_State sheet;
 
+// The escape areas of the sheets below the current one: a dialog's sheet is
+// defined over the main window's and undefined again, after which the main
+// window's escape areas answer as before.
+struct Saved_Escapes {
+    std::vector<Escape_Area> escapes;
+    int inside_escape;
+};
+std::vector<Saved_Escapes> sheets_below;
+
 Scroll_Area *Area(int handle)
 {
     int i = handle - kAreaBase;
@@ -215,6 +224,10 @@ int Quorwin_Activity(int handle)
 
 void Define_Prop_Sheet(void)
 {
+    try {
+        sheets_below.push_back(Saved_Escapes{sheet.escapes, sheet.inside_escape});
+    } catch (...) {
+    }
     sheet.escapes.clear();
     sheet.inside_escape = -1;
 }
@@ -276,4 +289,9 @@ void Undefine_Prop_Sheet(void)
 {
     sheet.escapes.clear();
     sheet.inside_escape = -1;
+    if (!sheets_below.empty()) {
+        sheet.escapes = std::move(sheets_below.back().escapes);
+        sheet.inside_escape = sheets_below.back().inside_escape;
+        sheets_below.pop_back();
+    }
 }

@@ -236,7 +236,9 @@ int Quorwin_Activity(int handle);
 // The sheet editor: waits for the next event of the sheet and returns its
 // code: the code of an escape area the pointer entered, PS_EVENT_AREA for a
 // press or a key in a scrollable area, PS_EVENT_CLOSE when the window is to
-// close. The wheel over a scrollable area scrolls it.
+// close. The wheel over a scrollable area scrolls it. Sheets nest: a sheet
+// defined while another is defined covers it until it is undefined, and the
+// escape areas of the one below answer again from then on.
 enum { PS_EVENT_AREA = 100, PS_EVENT_CLOSE = -1 };
 void Define_Prop_Sheet(void);
 void Add_Escape_Area_to_PS(int left, int top, int right, int bottom, int code);

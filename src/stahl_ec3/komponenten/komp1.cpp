@@ -5,6 +5,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/weldres.h"
@@ -19,8 +20,6 @@
 #include "ui/plotpens.h"
 
 namespace {
-
-void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
 
 // The corner at the web that the sketches show: 0.1 d_wc when typed in, the
 // root radius of a rolled profile, sqrt 2 a_u of a welded one (0 through-welded).
@@ -72,7 +71,7 @@ double stiffener_resistance(const Comp1_Rec *rec, double f_y, FILE *doc, int det
                    "V", x, V_add * 0.001);
         if (V_add < V_lim + 0.001)
             Doc_Printf(doc, "  ¾  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.1lf kN  %s", x,
-                       V_lim * 0.001, Doc_Get_Verdict_Ok());
+                       V_lim * 0.001, Nachweis_Verdict(doc, true));
         Doc_Printf(doc, "\n");
         if (limited) {
             Doc_Printf(doc,
@@ -137,7 +136,7 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
     const bool detailed = doc && detail > 1;
     if (detailed) {
         Doc_Printf(doc, "%s╬HVoraussetzung\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
     }
     // One supplementary web plate counts, with at most the web's thickness.
     const int n_s = rec->n_web_plates;
@@ -149,12 +148,12 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc, "%sAnordnung von zusätzlichen Stegblechen", P);
             if (n_s > 1) Doc_Printf(doc, " (nur ein Stegblech zulässig)");
             Doc_Printf(doc, ":\n");
-            indent(0.3);
+            Comp_Indent(0.3);
             if (t_s > t_w + 0.1)
                 Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", P,
                            t_w);
             Doc_Printf(doc, "%sStegdicke einschl. Verstärkung t╬\\wc╬r = %.1lf mm\n", P, t_eff);
-            indent(-0.3);
+            Comp_Indent(-0.3);
         } else if (doc && detail == 1) {
             Doc_Printf(doc, "%sStegdicke einschl. Verstärkung t╬\\wc╬r = %.1lf mm\n", P, t_eff);
         }
@@ -172,20 +171,20 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc, "  ê  Verfahren anwendbar\n");
     }
     if (!applicable) {
-        if (detailed) indent(-0.3);
+        if (detailed) Comp_Indent(-0.3);
         return 2;
     }
 
     if (detailed) {
-        indent(-0.3);
+        Comp_Indent(-0.3);
         Doc_Printf(doc, "%s╬HSchubfläche\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
     }
     const double A_v = Comp_Add_Web_Plate_Shear_Area(rec->A_vc, n_s, rec->web_plate.b, t_s, t_w, doc, detail);
     if (detailed) {
-        indent(-0.3);
+        Comp_Indent(-0.3);
         Doc_Printf(doc, "%s╬Hplastische Schubtragfähigkeit\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
     }
     rec->V_wp_Rd = 0.9 * f_y * A_v / (std::sqrt(3.0) * rec->gamma_M0);
     if (doc) {
@@ -198,7 +197,7 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
         Doc_Printf(doc, "\n");
         if (stiff && detail >= 1) {
             Doc_Printf(doc, "%sAnordnung von zwischenliegenden Stegsteifen:\n", P);
-            if (detail != 1) indent(0.3);
+            if (detail != 1) Comp_Indent(0.3);
         } else if (stiff) {
             Doc_Printf(doc, "\n");
         }
@@ -208,13 +207,13 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
         if (doc) {
             Doc_Printf(doc, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.1lf kN\n", P,
                        rec->V_wp_Rd * 0.001);
-            if (detailed) indent(-0.3);
+            if (detailed) Comp_Indent(-0.3);
         }
     }
     if (n_s > 0 && !rec->no_weld_check && rec->a_s > 0.1 && rec->web_plate.b > 0.001)
         limit_by_welds(rec, A_v, doc, detail);
     const int closing = Comp_Apply_Closing_Rule(rec->V_wp_Rd, doc);
-    if (detailed) indent(-0.3);
+    if (detailed) Comp_Indent(-0.3);
     return closing;
 }
 
@@ -226,13 +225,7 @@ void Comp1_Clear_Result(Comp1_Rec *rec)
 void Comp1_Init(Comp1_Rec *rec)
 {
     if (!rec) return;
-    *rec = Comp1_Rec{};
-    rec->normed = 1;
-    Matl_Init(&rec->matl);
-    Plate_Init(&rec->stiffener);
-    Plate_Init(&rec->web_plate);
-    Xsect_Init(&rec->profile);
-    rec->profile.source = 1;
+    Comp_Column_Init(rec);
     rec->no_weld_check = 1;
 }
 
@@ -250,40 +243,24 @@ void Comp1_Refresh(Comp1_Rec *rec)
 void Comp1_Set_Defaults(Comp1_Rec *rec)
 {
     if (!rec) return;
-    Comp1_Init(rec);
-    Matl_Set_From_Grade(&rec->matl);
-    rec->from_profile = 1;
-    (void)Xsect_Set_Default_HE280A(&rec->profile);
-    (void)Comp1_Check(rec, nullptr, 0, 0);
+    Comp_Column_Set_Defaults(rec, Comp1_Init, Comp1_Check);
     Comp1_Refresh(rec);
 }
 
 int Comp1_Check(Comp1_Rec *rec, FILE *doc, int report_all, int msg)
 {
     if (!rec) return 0;
-    if (rec->from_profile) {
-        (void)Xsect_Complete(&rec->profile, nullptr, 0, "");
-        const Xsect_Rec &p = rec->profile;
-        rec->d_wc = p.d_w;
-        rec->t_wc = p.t_w;
-        rec->t_fc = p.t_fo;
-        rec->b_fc = p.b_fo;
-        rec->A_vc = p.A_vz;
-        Matl_Copy(&p.matl, &rec->matl);
-    }
+    if (rec->from_profile)
+        rec->b_fc = Comp_Column_Take_Profile(&rec->profile, &rec->d_wc, &rec->t_wc, &rec->t_fc, &rec->A_vc,
+                                             &rec->matl)
+                        .b_fo;
     rec->stiffener.l = 0.0;
     // Written so that a value that is not a number fails.
     int result = !(rec->d_wc >= 0.01) || !(rec->t_wc >= 0.01) || !(rec->A_vc >= 0.01) ||
                  (rec->has_stiffeners && !(rec->d_st >= 0.01));
-    const int matl = Matl_Check(&rec->matl, rec->t_wc, doc, msg, "Stützensteg: ");
-    if (rec->n_web_plates > 0) {
-        const int plate = Plate_Check(&rec->web_plate, doc, msg, 96, "Stegblech: ");
-        const int rules = Comp_Check_Web_Plate(&rec->web_plate, rec->a_s, rec->t_wc, rec->d_wc, &rec->matl,
-                                               rec->b_eff_c, rec->b_eff_t, 0.0, 0, doc, msg, report_all);
-        if (matl || plate || rules) result = 1;
-    } else if (matl) {
+    if (Comp_Column_Check_Web(&rec->matl, rec->t_wc, "Stützensteg: ", rec->n_web_plates, &rec->web_plate,
+                              rec->a_s, rec->d_wc, rec->b_eff_c, rec->b_eff_t, doc, msg, report_all))
         result = 1;
-    }
     if (rec->has_stiffeners) {
         const int stiff = Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ");
         if (!(rec->t_fc >= 0.01) || !(rec->b_fc >= 0.01)) return 1;
@@ -346,7 +323,7 @@ void Comp1_Report_Input(const Comp1_Rec *rec, FILE *doc, int extra_info, int wit
     const char *P = doc_message_prefix;
     const bool plates = rec->n_web_plates > 0;
     Doc_Printf(doc, "%sStütze:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->from_profile) {
         Xsect_Rec profile = rec->profile;
         Xsect_Print(&profile, doc, 1, extra_info, 1);
@@ -374,23 +351,12 @@ void Comp1_Report_Input(const Comp1_Rec *rec, FILE *doc, int extra_info, int wit
         if (plates) Doc_Printf(doc, "(ohne Verstärkung) ");
         Doc_Printf(doc, "A╬\\vc╬r = %.1lf mm²\n", rec->A_vc);
     }
-    indent(-0.3);
-    if (plates) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", P, rec->n_web_plates);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->web_plate, doc, 96, extra_info, "s");
-        if (rec->a_s > 0.1)
-            Doc_Printf(doc, "%sNahtdicke der Kehlnaht um das Stegblech herum a╬\\s╬r = %.1lf mm\n", P,
-                       rec->a_s);
-        indent(-0.3);
-    }
-    if (rec->has_stiffeners) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", P);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->stiffener, doc, 97, extra_info, "st");
-        Doc_Printf(doc, "%sAbstand der Stegsteifen d╬\\st╬r = %.1lf mm\n", P, rec->d_st);
-        indent(-0.3);
-    }
+    Comp_Indent(-0.3);
+    Comp_Print_Web_Plates(doc, rec->n_web_plates, &rec->web_plate, rec->a_s, extra_info,
+                          "Nahtdicke der Kehlnaht um das Stegblech herum");
+    if (rec->has_stiffeners)
+        Comp_Print_Stiffeners(doc, &rec->stiffener, 97, extra_info, "Abstand der Stegsteifen", rec->d_st,
+                              0.0);
     Doc_Printf(doc, "%sSicherheitsbeiwert:  └╬\\M0╬r = %.2lf", P, rec->gamma_M0);
     Comp_Print_Normed(doc, rec->normed);
 }
@@ -449,6 +415,8 @@ void Comp1_Draw_Sketch(const Comp1_Rec *rec, FILE *doc, double scale, double x0,
     Comp_Sketch_Setup();
     const Comp_Column_Sketch c = comp1_column(rec);
     const double D_x = dim_dx * scale, D_y = dim_dy * scale;
+    const bool plates = rec->n_web_plates > 0;
+    const double t_st = rec->stiffener.t, b_st = rec->stiffener.b, l_st = rec->stiffener.l;
     if (view == 1) {
         Xsect_Rec s{};
         Comp_Sketch_Column_Section(c, doc, scale, x0, y0, D_y, &s);
@@ -456,34 +424,49 @@ void Comp1_Draw_Sketch(const Comp1_Rec *rec, FILE *doc, double scale, double x0,
         Comp_Sketch_Dimension(x0 + s.t_w / 2.0, y0 + s.h + D_y, x0 - s.t_w / 2.0, y0 + s.h + D_y, 2);
         const double x_r = x0 + rec->b_fc / 2.0 + D_x;
         Comp_Sketch_Dimension(x_r, y0, x_r, y0 + s.t_fo, -2);
-        if (!rec->has_stiffeners) Comp_Sketch_Dimension(x_r, y0 + s.h - s.d_w, x_r, y0 + s.h, 2);
+        Comp_Sketch_Section_Plate_Dims(c, s, x0, y0, x0 + rec->b_fc / 2.0);
+        if (!rec->has_stiffeners) {
+            Comp_Sketch_Dimension(x_r, y0 + s.h - s.d_w, x_r, y0 + s.h, 2);
+            return;
+        }
+        if (l_st > 0.1) Comp_Sketch_Dimension(x_r, y0 + s.t_fo, x_r, y0 + s.t_fo + l_st, 2);
+        if (b_st > 0.1)
+            Comp_Sketch_Dimension(x0 + s.t_w / 2.0 + b_st, y0 + s.h + D_y, x0 + s.t_w / 2.0, y0 + s.h + D_y,
+                                  -2);
         return;
     }
     const double d = rec->d_wc, H = comp1_height(rec), X_r = x0 - 0.6 * d;
-    const double y_m = y0 + H / 2.0, f = 0.03 * H;
-    const double L_p = rec->has_stiffeners ? rec->d_st - 2.0 * rec->stiffener.t : 0.8 * H;
+    const double y_m = y0 + H / 2.0, f = 0.03 * H, d_st = rec->d_st;
+    const double L_p = rec->has_stiffeners ? d_st - 2.0 * t_st : 0.8 * H;
+    const double inner = X_r - c.t_f;
     Comp_Sketch_Column_Side(c, X_r, y0, H);
-    Comp_Sketch_Dimension(X_r, y0 + H + D_y, X_r - c.t_f, y0 + H + D_y, -2);
-    Comp_Sketch_Dimension(X_r - c.t_f - c.s, y0 + H + D_y, X_r - c.t_f - c.s - d, y0 + H + D_y, 2);
-    Comp_Sketch_Doubler_Plate(c, X_r, y_m, L_p);
+    Comp_Sketch_Dimension(X_r, y0 + H + D_y, inner, y0 + H + D_y, -2);
+    Comp_Sketch_Dimension(inner - c.s, y0 + H + D_y, inner - c.s - d, y0 + H + D_y, 2);
+    Comp_Sketch_Doubler_Plate(c, scale, X_r, y_m, L_p, rec->has_stiffeners ? y_m : y0 - D_y);
     if (rec->has_stiffeners) {
-        const double l = rec->stiffener.l, zone = 2.0 * c.s + d, t = rec->stiffener.t;
-        const double L_st = l > 0.1 && l < zone ? l : zone;
-        Comp_Sketch_Stiffener_Strip(X_r - c.t_f, L_st, y_m - 0.5 * (rec->d_st + t) + t, t);
-        Comp_Sketch_Stiffener_Strip(X_r - c.t_f, L_st, y_m + 0.5 * (rec->d_st + t), t);
-        Comp_Sketch_Dimension(x0 + 2.0 * D_x, y_m - rec->d_st / 2.0, x0 + 2.0 * D_x, y_m + rec->d_st / 2.0,
-                              2);
+        const double L_st = Comp_Sketch_Stiffener_Length(l_st, 2.0 * c.s + d, 0.0);
+        const double y_low = y_m - 0.5 * (d_st + t_st), y_up = y_m + 0.5 * (d_st + t_st);
+        Comp_Sketch_Stiffener_Strip(inner, L_st, y_low + t_st, t_st);
+        Comp_Sketch_Stiffener_Strip(inner, L_st, y_up, t_st);
+        Comp_Sketch_Dimension(x0 + D_x, y_low, x0 + D_x, y_low + t_st, -2);
+        Comp_Sketch_Dimension(x0 + D_x, y_up - t_st, x0 + D_x, y_up, 2);
+        Comp_Sketch_Dimension(x0 + 2.0 * D_x, y_m - d_st / 2.0, x0 + 2.0 * D_x, y_m + d_st / 2.0, 2);
+        Comp_Sketch_Dimension(inner, y0 - D_y, inner - L_st, y0 - D_y, 2);
     }
     // The beam stub with its flanges.
-    const double y_b = rec->has_stiffeners ? y_m - 0.5 * (f + rec->d_st) : y0 + 0.2 * H;
-    const double y_t = rec->has_stiffeners ? y_m + 0.5 * (f + rec->d_st) : y0 + 0.8 * H;
+    const double y_b = rec->has_stiffeners ? y_m - 0.5 * (f + d_st) : y0 + 0.2 * H;
+    const double y_t = rec->has_stiffeners ? y_m + 0.5 * (f + d_st) : y0 + 0.8 * H;
     Comp_Sketch_Style_Rect(X_r, y_b, x0, y_t, 1);
     Comp_Sketch_Edge(X_r, y_b, X_r, y_t);
     for (double y : {y_b, y_t, y_b + f, y_t - f}) Form_Plot_Line(X_r, y, x0, y, 2, 1);
-    // Shear arrows at the two corners of the panel.
+    // Shear arrows at the two corners of the panel (of the doubler plate when there is one).
     const double A = std::max(0.25 * d, 0.6 * scale), half = A / 2.0;
-    const double x_1 = X_r - half - (c.t_f + c.s), y_1 = y0 + 0.2 * H + f / 2.0;
-    const double x_2 = X_r + half - d - (c.t_f + c.s), y_2 = y0 + 0.8 * H - f / 2.0;
+    const double b_s = rec->web_plate.b;
+    const double x_1 = X_r - half - (c.t_f + c.s) + (plates ? (b_s - d) / 2.0 : 0.0);
+    const double y_1 = plates ? y0 + (H - L_p) / 2.0 + half : y0 + 0.2 * H + f / 2.0;
+    const double x_2 =
+        plates ? X_r + half - (c.t_f + c.s + b_s / 2.0 + d / 2.0) : X_r + half - d - (c.t_f + c.s);
+    const double y_2 = plates ? y0 - half + (L_p + H) / 2.0 : y0 + 0.8 * H - f / 2.0;
     Comp_Sketch_Arrows_Begin();
     Plot_Draw_Arrow_Horizontal(x_1, y_1, A, "");
     Plot_Draw_Arrow_Vertical(x_1, y_1 + half, -A, "");

@@ -5,6 +5,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
@@ -16,12 +17,12 @@
 #include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/sections/xsectfile.h"
 #include "stahl_ec3/sections/xsectprint.h"
+#include "stahl_ec3/sections/xsectskizze.h"
+#include "ui/plotpens.h"
 
 namespace {
 
 constexpr double SQRT2 = 1.4142135623730951;
-
-void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
 
 // A sub-heading: bold on a line of its own above detail 1, else the text and ":\n".
 void heading(FILE *doc, int detail, const char *text)
@@ -176,7 +177,7 @@ bool short_stiffeners(const Comp2_Rec *rec, const Web_Values &w, double b_eff, d
     Matl_Copy_For_Thickness(&st.material, &m, st.t);
     if (doc) {
         Doc_Printf(doc, "%sVerstärkung des Stegs durch Stegsteifen\n", P);
-        if (detail >= 1) indent(0.3);
+        if (detail >= 1) Comp_Indent(0.3);
     }
     bool effective = false;
     if (st.l <= 0.5 * w.h_w - 0.1) {
@@ -219,7 +220,7 @@ bool short_stiffeners(const Comp2_Rec *rec, const Web_Values &w, double b_eff, d
                 P);
         }
     }
-    if (doc && detail >= 1) indent(-0.3);
+    if (doc && detail >= 1) Comp_Indent(-0.3);
     return effective;
 }
 
@@ -271,7 +272,7 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
             Doc_Printf(doc, "%sI╬\\st,min╬r = %.2lf cm╬/4╬r %s %.2lf cm╬/4╬r = I╬\\st╬r", P, I_min * 0.0001,
                        Doc_Get_Relation_Symbol_Le(I_min, I_st), I_st * 0.0001);
         }
-        Doc_Printf(doc, "  %s\n", I_ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, I_ok));
     }
     // Torsional buckling (EN 1993-1-5 9.2.1(8)): I_T / I_p >= 5.3 f_y / E.
     const double I_T = b * std::pow(t, 3) / 3.0;
@@ -290,7 +291,7 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
         }
         Doc_Printf(doc, "%sI╬\\T╬r / I╬\\p╬r ¸ %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r", P, q,
                    Doc_Get_Relation_Symbol_Ge(q, q_min), q_min, x);
-        Doc_Printf(doc, "  %s\n", T_ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, T_ok));
     }
     if (!I_ok || !T_ok) {
         if (doc) Doc_Printf(doc, "%s ê Quersteifen nicht wirksam !\n", P);
@@ -393,12 +394,12 @@ int Comp2_Calc(Comp2_Rec *rec, FILE *doc, int detail)
     if (doc && full_height) {
         Doc_Printf(doc, "%s%s%s", P, detail >= 2 ? "╬H" : "", "Tragfähigkeit ohne Quersteifen");
         Doc_Printf(doc, detail >= 2 ? "\n" : ":\n");
-        if (detail >= 1) indent(0.3);
+        if (detail >= 1) Comp_Indent(0.3);
     }
     const double b_eff = effective_width(rec, doc, detail);
     rec->b_eff_c_wc = b_eff;
     auto undo_indent = [&] {
-        if (doc && full_height && detail >= 1) indent(-0.3);
+        if (doc && full_height && detail >= 1) Comp_Indent(-0.3);
     };
     if (!(b_eff >= 0.001)) {
         undo_indent();
@@ -510,14 +511,7 @@ void Comp2_Clear_Result(Comp2_Rec *rec)
 
 void Comp2_Init(Comp2_Rec *rec)
 {
-    if (!rec) return;
-    *rec = Comp2_Rec{};
-    rec->normed = 1;
-    Matl_Init(&rec->matl);
-    Plate_Init(&rec->web_plate);
-    Plate_Init(&rec->stiffener);
-    Xsect_Init(&rec->profile);
-    rec->profile.source = 1;
+    if (rec) Comp_Column_Init(rec);
 }
 
 void Comp2_Refresh(Comp2_Rec *rec)
@@ -534,11 +528,7 @@ void Comp2_Refresh(Comp2_Rec *rec)
 void Comp2_Set_Defaults(Comp2_Rec *rec)
 {
     if (!rec) return;
-    Comp2_Init(rec);
-    Matl_Set_From_Grade(&rec->matl);
-    rec->from_profile = 1;
-    (void)Xsect_Set_Default_HE280A(&rec->profile);
-    (void)Comp2_Check(rec, nullptr, 0, 0);
+    Comp_Column_Set_Defaults(rec, Comp2_Init, Comp2_Check);
     rec->conn_kind = 1;
     rec->t_fb = 10.0;
     rec->a_b = 7.0;
@@ -554,25 +544,16 @@ int Comp2_Check(Comp2_Rec *rec, FILE *doc, int report_all, int msg)
 {
     if (!rec) return 0;
     if (rec->from_profile) {
-        (void)Xsect_Complete(&rec->profile, nullptr, 0, "");
-        const Xsect_Rec &p = rec->profile;
-        rec->d_wc = p.d_w;
-        rec->t_wc = p.t_w;
-        rec->t_fc = p.t_fo;
+        const Xsect_Rec &p = Comp_Column_Take_Profile(&rec->profile, &rec->d_wc, &rec->t_wc, &rec->t_fc,
+                                                      &rec->A_vc, &rec->matl);
         rec->s_c = p.rolled ? p.r : SQRT2 * p.a_o;
-        rec->A_vc = p.A_vz;
-        Matl_Copy(&p.matl, &rec->matl);
     }
     rec->web_plate.l = 0.0;
     int result = !(rec->d_wc >= 0.01) || !(rec->t_wc >= 0.01) || !(rec->A_vc >= 0.01) ||
                  !(rec->t_fb >= 0.01) || !(rec->t_fc >= 0.01) || (rec->conn_kind == 1 && !(rec->s_p >= 0.01));
-    if (Matl_Check(&rec->matl, rec->t_wc, doc, msg, "Steg: ")) result = 1;
-    if (rec->n_web_plates >= 1) {
-        if (Plate_Check(&rec->web_plate, doc, msg, 96, "Stegblech: ")) result = 1;
-        if (Comp_Check_Web_Plate(&rec->web_plate, rec->a_s, rec->t_wc, rec->d_wc, &rec->matl, rec->b_eff_t,
-                                 rec->b_eff_c_wc, 0.0, 0, doc, msg, report_all))
-            result = 1;
-    }
+    if (Comp_Column_Check_Web(&rec->matl, rec->t_wc, "Steg: ", rec->n_web_plates, &rec->web_plate, rec->a_s,
+                              rec->d_wc, rec->b_eff_t, rec->b_eff_c_wc, doc, msg, report_all))
+        result = 1;
     if (rec->has_stiffeners) {
         if (Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ")) result = 1;
         if (!(rec->d_st >= 0.01)) result = 1;
@@ -638,7 +619,7 @@ void Comp2_Report_Input(const Comp2_Rec *rec, FILE *doc, int extra_info)
     const char *P = doc_message_prefix;
     const bool plates = rec->n_web_plates > 0;
     Doc_Printf(doc, "%sStütze:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->from_profile) {
         Xsect_Rec profile = rec->profile;
         Xsect_Print(&profile, doc, 1, extra_info, 5);
@@ -654,54 +635,42 @@ void Comp2_Report_Input(const Comp2_Rec *rec, FILE *doc, int extra_info)
     }
     if (plates && rec->b_eff_t > 0.1)
         Doc_Printf(doc, "%seffektive Stegbreite aus Querzug b╬\\eff,t╬r = %.1lf mm\n", P, rec->b_eff_t);
-    indent(-0.3);
+    Comp_Indent(-0.3);
     switch (rec->conn_kind) {
     case 1:
         Doc_Printf(doc, "%sTräger:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sFlanschdicke t╬\\f,b╬r = %.1lf mm\n", P, rec->t_fb);
         Doc_Printf(doc, "%sSchweißnaht zwischen Trägerdruckflansch und Stirnblech:  a╬\\p╬r = %.1lf mm\n", P,
                    rec->a_b);
-        indent(-0.3);
+        Comp_Indent(-0.3);
         Doc_Printf(doc, "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.1lf = %.1lf mm\n", P,
                    doc_mult_dot, 0.5 * rec->s_p, rec->s_p);
         break;
     case 2:
         Doc_Printf(doc, "%sWinkel:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sBlechdicke t╬\\a╬r = %.1lf mm\n", P, rec->t_fb);
         Doc_Printf(doc, "%sAusrundungsradius:  r╬\\a╬r = %.1lf mm\n", P, rec->a_b);
-        indent(-0.3);
+        Comp_Indent(-0.3);
         break;
     case 0:
         Doc_Printf(doc, "%sTräger:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sFlanschdicke t╬\\f,b╬r = %.1lf mm\n", P, rec->t_fb);
         if (rec->a_b > 0.1)
             Doc_Printf(doc, "%sSchweißnaht zwischen Trägerdruck- und Stützenflansch:  a╬\\b╬r = %.1lf mm\n",
                        P, rec->a_b);
-        indent(-0.3);
+        Comp_Indent(-0.3);
         break;
     default:
         break;
     }
-    if (plates) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", P, rec->n_web_plates);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->web_plate, doc, 96, extra_info, "s");
-        if (rec->a_s > 0.1)
-            Doc_Printf(doc, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", P, rec->a_s);
-        indent(-0.3);
-    }
+    Comp_Print_Web_Plates(doc, rec->n_web_plates, &rec->web_plate, rec->a_s, extra_info,
+                          "Nahtdicke um das Stegblech herum");
     if (rec->has_stiffeners) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", P);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->stiffener, doc, rec->stiffener.l > 0.1 ? 113 : 97, extra_info,
-                                     "st");
-        Doc_Printf(doc, "%sAbstand der Steifen d╬\\st╬r = %.1lf mm\n", P, rec->d_st);
-        if (rec->c_st > 0.1)
-            Doc_Printf(doc, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", P, rec->c_st);
-        indent(-0.3);
+        Comp_Print_Stiffeners(doc, &rec->stiffener, rec->stiffener.l > 0.1 ? 113 : 97, extra_info,
+                              "Abstand der Steifen", rec->d_st, rec->c_st);
     } else {
         Doc_Printf(doc, "%smaximale Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = %.1lf N/mm²\n", P,
                    rec->sigma_com_Ed);
@@ -731,10 +700,10 @@ double comp2_height(const Comp2_Rec *rec)
         T = rec->d_st + L;
         R = angle ? rec->d_st - t : rec->d_st + t;
     }
-    if (rec->n_web_plates > 0) {
-        T = std::max(T, L - t + R);
-        if (angle) T = std::max(T, R + 1.4 * d);
-    }
+    if (rec->n_web_plates > 0) T = std::max(T, L - t + R);
+    // The angles' legs (1.4 d together) always find room beside the column
+    // height: without it the two beam flanges would be drawn on top of each other.
+    if (angle) T = std::max(T, R + 1.4 * d);
     return std::max(h_c, T);
 }
 
@@ -770,6 +739,19 @@ void Comp2_Get_Sketch_Extents(const Comp2_Rec *rec, double *w1, double *w2, doub
     if (h) *h = comp2_height(rec);
 }
 
+namespace {
+
+// One flange angle of the angle connection: legs `leg` long, t thick, root
+// radius r, drawn with its corner at (x, y); mirrored for the upper angle.
+void draw_angle(FILE *doc, double scale, double x, double y, double leg, double t, double r, int mirrored)
+{
+    Xsect_Rec angle{};
+    Comp_Sketch_Param_Section(&angle, 3, 1, leg, t, leg, t, r);
+    Comp_Sketch_Section(&angle, doc, scale, x, y, sketch_style_tab[5].colour, mirrored);
+}
+
+} // namespace
+
 void Comp2_Draw_Sketch(const Comp2_Rec *rec, FILE *doc, double scale, double x0, double y0, double dim_dx,
                        double dim_dy, int view)
 {
@@ -777,46 +759,79 @@ void Comp2_Draw_Sketch(const Comp2_Rec *rec, FILE *doc, double scale, double x0,
     Comp_Sketch_Setup();
     const Comp_Column_Sketch c = comp2_column(rec);
     const double D_x = dim_dx * scale, D_y = dim_dy * scale;
+    const bool S = comp2_S(rec);
     double w1 = 0.0, w2 = 0.0, H = 0.0;
     Comp2_Get_Sketch_Extents(rec, &w1, &w2, &H);
     if (view == 1) {
         Xsect_Rec s{};
         Comp_Sketch_Column_Section(c, doc, scale, x0, y0, D_y, &s);
-        Comp_Sketch_Dimension(x0 + s.t_w / 2.0, y0 + s.h + D_y, x0 - s.t_w / 2.0, y0 + s.h + D_y,
-                              comp2_S(rec) ? 0 : -2);
-        const double x_r = x0 + w1 / 2.0 + D_x;
-        Comp_Sketch_Dimension(x_r, y0, x_r, y0 + c.t_f, -2);
-        Comp_Sketch_Dimension(x_r, y0 + c.t_f, x_r, y0 + c.t_f + c.s, 0);
-        Comp_Sketch_Dimension(x_r, y0 + c.t_f + c.s, x_r, y0 + c.t_f + c.s + c.d, 2);
+        const double y_d = y0 + s.h + D_y;
+        if (S)
+            Comp_Sketch_Outstand_Dims(s, rec->stiffener.b, x0, y_d);
+        else
+            Comp_Sketch_Dimension(x0 + s.t_w / 2.0, y_d, x0 - s.t_w / 2.0, y_d, -2);
+        Comp_Sketch_Column_Stack_Dims(c, x0 + w1 / 2.0 + D_x, y0, 0);
+        Comp_Sketch_Section_Plate_Dims(c, s, x0, y0, x0 + w1 / 2.0);
         return;
     }
-    const double d = rec->d_wc, h_c = comp2_h_c(rec), t = rec->t_fb;
+    const double d = rec->d_wc, h_c = comp2_h_c(rec), t = rec->t_fb, a = rec->a_b;
     const double X_r = x0 - w2 + h_c;
-    const bool angle = rec->conn_kind == 2;
-    const double S_p = angle ? t + 1.4 * d : comp2_S(rec) ? H - rec->d_st : 0.6 * d;
-    const double m = angle ? t / 2.0 : rec->conn_kind == 1 ? 1.2 * rec->t_fc : 0.0;
-    const double H_w = angle ? 0.0 : rec->a_b * std::sqrt(2.0);
-    const double Y_c = y0 + H - S_p / 2.0, Y_m = y0 + S_p / 2.0;
+    const int kind = rec->conn_kind;
+    const bool angle = kind == 2;
+    const double m = angle ? t / 2.0 : kind == 1 ? 1.2 * rec->t_fc : 0.0;
+    const double H_w = angle ? 0.0 : a * std::sqrt(2.0);
+    const double S_p = angle ? t + 1.4 * d : S ? H - rec->d_st : 0.6 * d;
+    const double L_p = S ? rec->d_st - 2.0 * rec->stiffener.t : angle ? S_p / 2.0 + h_c : 0.3 * d + h_c;
+    double Y_c = y0 + H - S_p / 2.0;
+    const double Y_m = y0 + S_p / 2.0;
     Comp_Sketch_Column_Side(c, X_r, y0, H);
-    Comp_Sketch_Dimension(X_r, y0 + H + D_y, X_r - c.t_f, y0 + H + D_y, -2);
-    Comp_Sketch_Dimension(X_r - c.t_f, y0 + H + D_y, X_r - c.t_f - c.s, y0 + H + D_y, 0);
-    Comp_Sketch_Dimension(X_r - c.t_f - c.s, y0 + H + D_y, X_r - c.t_f - c.s - d, y0 + H + D_y, 2);
-    Comp_Sketch_Doubler_Plate(c, X_r, y0 + H / 2.0,
-                              comp2_S(rec) ? rec->d_st - 2.0 * rec->stiffener.t : 0.3 * d + h_c);
+    Comp_Sketch_Column_Side_Dims(c, X_r, y0 + H + D_y);
+    Comp_Sketch_Doubler_Plate(c, scale, X_r, y0 + H / 2.0, L_p, y0 - D_y);
+    if (S) {
+        const double zone = 2.0 * c.s + d, t_st = rec->stiffener.t, l_st = rec->stiffener.l;
+        const double L_st = Comp_Sketch_Stiffener_Length(l_st, zone, 0.1);
+        const double Y_u = y0 + H - S_p / 2.0 + t_st / 2.0 + (angle ? t : 0.0);
+        const double Y_l = Y_m + t_st / 2.0 - (angle ? t : 0.0);
+        Comp_Sketch_Stiffener_Strip(X_r - c.t_f, L_st, Y_u, t_st);
+        Comp_Sketch_Stiffener_Strip(X_r - c.t_f, L_st, Y_l, t_st);
+        if (l_st > 0.1 && l_st < d + c.s - 0.1)
+            Comp_Sketch_Dimension(X_r - c.t_f, y0 - D_y, X_r - c.t_f - L_st, y0 - D_y, 2);
+        Comp_Sketch_Dimension(X_r - 0.75 * h_c, Y_u - t_st, X_r - 0.75 * h_c, Y_u, -2);
+        const double y_st = Y_m - (angle ? t : 0.0);
+        Comp_Sketch_Dimension(x0 + 2.0 * D_x, y_st, x0 + 2.0 * D_x, y_st + rec->d_st, 2);
+    }
     // The beam flanges (or the angles' legs) and the web between them.
-    const double x_1 = X_r + m, x_2 = x_1 + H_w, x_3 = x_2 + 0.8 * d;
-    Comp_Sketch_Style_Rect(x_1, Y_c - t / 2.0, x_3, Y_c + t / 2.0, 7);
-    Comp_Sketch_Edge(x_1, Y_c + t / 2.0, x_3, Y_c + t / 2.0);
-    Comp_Sketch_Style_Rect(x_1, Y_m + t / 2.0, x_3, Y_c - t / 2.0, 1);
-    Comp_Sketch_Edge(x_1, Y_c - t / 2.0, x_3, Y_c - t / 2.0);
-    Comp_Sketch_Style_Rect(x_1, Y_m - t / 2.0, x_3, Y_m + t / 2.0, 7);
-    Comp_Sketch_Edge(x_1, Y_m + t / 2.0, x_3, Y_m + t / 2.0);
-    Comp_Sketch_Edge(x_1, Y_m - t / 2.0, x_3, Y_m - t / 2.0);
-    Comp_Sketch_Edge(x_1, Y_c + t / 2.0, x_1, Y_m - t / 2.0);
-    if (rec->conn_kind == 1)
-        Sketch_Draw_Rectangle(X_r, Y_c + t / 2.0 + std::max(rec->s_p / 2.0 + H_w, 2.0 * rec->a_b), x_1,
-                              Y_m - t / 2.0 - 2.0 * rec->a_b, sketch_style_tab[5].colour,
+    const double x_1 = X_r + m;
+    double x_2 = x_1 + H_w;
+    Comp_Sketch_Beam_Side(x_1, x_2 + 0.8 * d, Y_m, Y_c, t);
+    if (!angle) {
+        if (a > 0.1) {
+            Comp_Sketch_Flange_Weld_Triangles(x_1, Y_c - t / 2.0, Y_c + t / 2.0, H_w);
+            Sketch_Draw_Fillet_Weld_Symbol(x_1 + H_w / 2.0, Y_c - t / 2.0 - H_w / 2.0, a, 0, scale, -1, 1, 0);
+            Sketch_Draw_Fillet_Weld_Symbol(x_1 + H_w / 2.0, Y_c + t / 2.0 + H_w / 2.0, a, 3, scale, -1, 1, 0);
+        }
+        Comp_Sketch_Dimension(x0 + D_x, Y_c - t / 2.0, x0 + D_x, Y_c + t / 2.0, 2);
+    }
+    if (kind == 1) {
+        // The end plate and the load spread through it.
+        const double s_p = rec->s_p;
+        Sketch_Draw_Rectangle(X_r, Y_c + t / 2.0 + std::max(s_p / 2.0 + H_w, 2.0 * a), x_1,
+                              Y_m - t / 2.0 - 2.0 * a, sketch_style_tab[5].colour,
                               sketch_style_tab[5].filling, 1, 0);
+        Comp_Sketch_Dashed_Begin();
+        Form_Plot_Line(X_r, Y_c + t / 2.0 + H_w + s_p / 2.0, x_1, Y_c + t / 2.0 + H_w, 0, 2);
+        Form_Plot_Line(X_r, Y_c - t / 2.0 - H_w - s_p / 2.0, x_1, Y_c - t / 2.0 - H_w, 0, 2);
+        Comp_Sketch_Dashed_End();
+        Comp_Sketch_Dimension(x0 + D_x, Y_c - t / 2.0 - H_w - s_p / 2.0, x0 + D_x, Y_c - t / 2.0, -2);
+    }
+    if (angle) {
+        draw_angle(doc, scale, X_r, Y_c + t / 2.0, 0.6 * d, t, a, 1);
+        Sketch_Draw_Fillet_Weld_Symbol(X_r + t + a / 4.0, Y_c + 1.5 * t + a / 4.0, a, 3, scale, -1, 1, 0);
+        Comp_Sketch_Dimension(x0 + D_x, Y_c + t / 2.0, x0 + D_x, Y_c + 1.5 * t, 2);
+        draw_angle(doc, scale, X_r, y0 + S_p / 2.0 - t / 2.0, 0.6 * d, t, a, 0);
+        x_2 = X_r + t + a;
+        Y_c += t;
+    }
     const double A = std::max(0.6 * scale, 0.2 * d);
     Comp_Sketch_Arrows_Begin();
     Plot_Draw_Arrow_Horizontal(x_2, Y_c, -A, "Fc");

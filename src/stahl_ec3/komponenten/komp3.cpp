@@ -10,6 +10,7 @@
 #include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/komponenten/komp_sketch.h"
 #include "stahl_ec3/komponenten/kompsteg.h"
+#include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/sections/xsectfile.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr double SQRT2 = 1.4142135623730951;
-
-void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
 
 // Effective width of a welded tension flange (6.2.6.3(3), the dispersion of
 // 6.2.6.2(1)); near a column end the dispersion is halved on that side.
@@ -49,7 +48,7 @@ void sub_heading(FILE *doc, int detail, const char *text)
 {
     if (detail >= 2) {
         Doc_Printf(doc, "%s╬H%s\n", doc_message_prefix, text);
-        indent(0.3);
+        Comp_Indent(0.3);
     } else {
         Doc_Printf(doc, "%s%s", doc_message_prefix, text);
     }
@@ -57,7 +56,7 @@ void sub_heading(FILE *doc, int detail, const char *text)
 
 void end_sub_heading(int detail)
 {
-    if (detail >= 2) indent(-0.3);
+    if (detail >= 2) Comp_Indent(-0.3);
 }
 
 // Effective web thickness with web plates (6.2.6.3(8)): full-penetration butt
@@ -75,7 +74,7 @@ double web_thickness(const Comp3_Rec *rec, FILE *doc, int detail)
         if (detail >= 2) {
             Doc_Printf(doc, "%s╬HVerstärkung des Stützenstegs durch %d Stegblech%s\n", P, n,
                        n == 2 ? "e" : "");
-            indent(0.3);
+            Comp_Indent(0.3);
             if (a_s > 0.001) Doc_Printf(doc, "%sSchweißnaht um das Stegblech herum:\n", P);
             if (t_s > t_wc + 0.1)
                 Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", P,
@@ -119,7 +118,7 @@ double web_thickness(const Comp3_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc, "\n");
         }
     }
-    if (doc && detail >= 2) indent(-0.3);
+    if (doc && detail >= 2) Comp_Indent(-0.3);
     return t_w;
 }
 
@@ -206,7 +205,7 @@ int Comp3_Calc(Comp3_Rec *rec, FILE *doc, int detail)
     rec->F_t_wc_Rd = omega * b_eff * t_w * f_y / rec->gamma_M0;
     if (doc) {
         Doc_Printf(doc, "%s%sTragfähigkeit eines Stützenstegs mit Querzug\n", P, detail >= 2 ? "╬H" : "");
-        indent(0.3);
+        Comp_Indent(0.3);
         if (detail >= 1 && by_beta)
             Doc_Printf(
                 doc,
@@ -217,7 +216,7 @@ int Comp3_Calc(Comp3_Rec *rec, FILE *doc, int detail)
                    x, x, x, rec->F_t_wc_Rd * 0.001);
         if (detail >= 2) Doc_Printf(doc, ",  f╬\\y,wc╬r = %.1lf N/mm²", f_y);
         Doc_Printf(doc, "\n");
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     return Comp_Apply_Closing_Rule(rec->F_t_wc_Rd, doc);
 }
@@ -231,14 +230,7 @@ void Comp3_Clear_Result(Comp3_Rec *rec)
 
 void Comp3_Init(Comp3_Rec *rec)
 {
-    if (!rec) return;
-    *rec = Comp3_Rec{};
-    rec->normed = 1;
-    Matl_Init(&rec->matl);
-    Plate_Init(&rec->web_plate);
-    Plate_Init(&rec->stiffener);
-    Xsect_Init(&rec->profile);
-    rec->profile.source = 1;
+    if (rec) Comp_Column_Init(rec);
 }
 
 void Comp3_Refresh(Comp3_Rec *rec)
@@ -251,11 +243,7 @@ void Comp3_Refresh(Comp3_Rec *rec)
 void Comp3_Set_Defaults(Comp3_Rec *rec)
 {
     if (!rec) return;
-    Comp3_Init(rec);
-    Matl_Set_From_Grade(&rec->matl);
-    rec->from_profile = 1;
-    (void)Xsect_Set_Default_HE280A(&rec->profile);
-    (void)Comp3_Check(rec, nullptr, 0, 0);
+    Comp_Column_Set_Defaults(rec, Comp3_Init, Comp3_Check);
     rec->conn_kind = 1;
     rec->b_eff_t_given = 100.0;
     rec->t_fb = 10.0;
@@ -268,14 +256,9 @@ int Comp3_Check(Comp3_Rec *rec, FILE *doc, int report_all, int msg)
 {
     if (!rec) return 0;
     if (rec->from_profile) {
-        (void)Xsect_Complete(&rec->profile, nullptr, 0, "");
-        const Xsect_Rec &p = rec->profile;
-        rec->d_c = p.d_w;
-        rec->t_wc = p.t_w;
-        rec->t_fc = p.t_fo;
+        const Xsect_Rec &p = Comp_Column_Take_Profile(&rec->profile, &rec->d_c, &rec->t_wc, &rec->t_fc,
+                                                      &rec->A_vc, &rec->matl);
         rec->s_c = p.rolled ? p.r : SQRT2 * p.a_o;
-        rec->A_vc = p.A_vz;
-        Matl_Copy(&p.matl, &rec->matl);
     }
     rec->stiffener.l = 0.0;
     rec->web_plate.l = 0.0;
@@ -285,13 +268,9 @@ int Comp3_Check(Comp3_Rec *rec, FILE *doc, int report_all, int msg)
         result = !(std::fabs(rec->b_eff_t_given) >= 0.01) || !column;
     else
         result = !column || !(rec->t_fb >= 0.01) || !(rec->t_fc >= 0.01) || !(rec->s_c >= 0.01);
-    if (Matl_Check(&rec->matl, rec->t_wc, doc, msg, "Stützensteg: ")) result = 1;
-    if (rec->n_web_plates >= 1) {
-        if (Plate_Check(&rec->web_plate, doc, msg, 96, "Stegblech: ")) result = 1;
-        if (Comp_Check_Web_Plate(&rec->web_plate, rec->a_s, rec->t_wc, rec->d_c, &rec->matl, rec->b_eff_t_wc,
-                                 rec->b_eff_c, 0.0, 0, doc, msg, report_all))
-            result = 1;
-    }
+    if (Comp_Column_Check_Web(&rec->matl, rec->t_wc, "Stützensteg: ", rec->n_web_plates, &rec->web_plate,
+                              rec->a_s, rec->d_c, rec->b_eff_t_wc, rec->b_eff_c, doc, msg, report_all))
+        result = 1;
     if (rec->has_stiffeners && Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ")) result = 1;
     return result ? 1 : 0;
 }
@@ -353,7 +332,7 @@ void Comp3_Report_Input(const Comp3_Rec *rec, FILE *doc, int extra_info, int wit
     const bool welded = rec->conn_kind == 0, plates = rec->n_web_plates > 0;
     Doc_Printf(doc, "%s╬H%s Verbindung\n", P, welded ? "geschweißte" : "geschraubte");
     Doc_Printf(doc, "%sStütze:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->from_profile) {
         Xsect_Rec profile = rec->profile;
         Xsect_Print(&profile, doc, 1, extra_info, 1);
@@ -377,29 +356,18 @@ void Comp3_Report_Input(const Comp3_Rec *rec, FILE *doc, int extra_info, int wit
             P, rec->b_eff_t_given);
     if (plates && rec->b_eff_c > 0.1)
         Doc_Printf(doc, "%seffektive Stegbreite aus Querdruck b╬\\eff,c╬r = %.1lf mm\n", P, rec->b_eff_c);
-    indent(-0.3);
+    Comp_Indent(-0.3);
     if (welded || with_sketch) {
         Doc_Printf(doc, "%sTräger:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", P, rec->t_fb);
         Doc_Printf(doc, "%sSchweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = %.1lf mm\n", P,
                    rec->a_b);
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
-    if (plates) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", P, rec->n_web_plates);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->web_plate, doc, 96, extra_info, "s");
-        if (rec->a_s > 0.1)
-            Doc_Printf(doc, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", P, rec->a_s);
-        indent(-0.3);
-    }
-    if (rec->has_stiffeners) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", P);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->stiffener, doc, 97, extra_info, "st");
-        indent(-0.3);
-    }
+    Comp_Print_Web_Plates(doc, rec->n_web_plates, &rec->web_plate, rec->a_s, extra_info,
+                          "Nahtdicke um das Stegblech herum");
+    if (rec->has_stiffeners) Comp_Print_Stiffeners(doc, &rec->stiffener, 97, extra_info, nullptr, 0.0, 0.0);
     Doc_Printf(doc, "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds ╗ = %.2lf\n", P,
                rec->beta);
     Doc_Printf(doc, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf", P, rec->gamma_M0);
@@ -470,44 +438,53 @@ void Comp3_Draw_Sketch(const Comp3_Rec *rec, FILE *doc, double scale, double x0,
         Comp_Sketch_Column_Section(c, doc, scale, x0, y0, D_y, &s);
         Form_Plot_Line(x0 - c.t_w / 2.0, y0 + c.t_f + c.d + c.s, x0 + c.t_w / 2.0, y0 + c.t_f + c.d + c.s, 1,
                        1);
-        const bool S = rec->has_stiffeners && rec->stiffener.b > 0.1;
-        Comp_Sketch_Dimension(x0 + s.t_w / 2.0, y0 + s.h + D_y, x0 - s.t_w / 2.0, y0 + s.h + D_y, S ? 0 : -2);
-        const double x_r = x0 + w1 / 2.0 + D_x;
-        Comp_Sketch_Dimension(x_r, y0, x_r, y0 + c.t_f, -2);
-        Comp_Sketch_Dimension(x_r, y0 + c.t_f, x_r, y0 + c.t_f + c.s, 2);
-        Comp_Sketch_Dimension(x_r, y0 + c.t_f + c.s, x_r, y0 + c.t_f + c.s + c.d, 2);
+        Form_Select_Plot_Pen(0);
+        const double y_d = y0 + s.h + D_y;
+        if (rec->has_stiffeners && rec->stiffener.b > 0.1)
+            Comp_Sketch_Outstand_Dims(s, rec->stiffener.b, x0, y_d);
+        else
+            Comp_Sketch_Dimension(x0 + s.t_w / 2.0, y_d, x0 - s.t_w / 2.0, y_d, -2);
+        Comp_Sketch_Column_Stack_Dims(c, x0 + w1 / 2.0 + D_x, y0, 2);
+        Comp_Sketch_Section_Plate_Dims(c, s, x0, y0, x0 + w1 / 2.0);
         return;
     }
-    const double d = rec->d_c, h_c = comp3_h_c(rec), t_fb = rec->t_fb;
+    const double d = rec->d_c, h_c = comp3_h_c(rec), t_fb = rec->t_fb, a_b = rec->a_b;
     const double X_r = x0 - w2 + h_c;
     const bool bolted = rec->conn_kind != 0;
-    const double leg = rec->a_b * std::sqrt(2.0), e_0 = bolted ? 1.2 * rec->t_fc : 0.0;
+    const double leg = a_b * std::sqrt(2.0), e_0 = bolted ? 1.2 * rec->t_fc : 0.0;
     const double half = bolted ? rec->b_eff_t_given / 2.0 : 0.3 * d;
     const double Y_m = y0 + half, Y_top = y0 + H - half;
+    const double t_st = rec->stiffener.t;
+    const double L_p = rec->has_stiffeners ? h_c - t_fb - 2.0 * t_st - 2.0 * a_b : half + h_c;
     Comp_Sketch_Column_Side(c, X_r, y0, H);
-    Comp_Sketch_Dimension(X_r, y0 + H + D_y, X_r - c.t_f, y0 + H + D_y, -2);
-    Comp_Sketch_Dimension(X_r - c.t_f, y0 + H + D_y, X_r - c.t_f - c.s, y0 + H + D_y, 0);
-    Comp_Sketch_Dimension(X_r - c.t_f - c.s, y0 + H + D_y, X_r - c.t_f - c.s - d, y0 + H + D_y, 2);
-    Comp_Sketch_Doubler_Plate(c, X_r, y0 + H / 2.0,
-                              rec->has_stiffeners ? h_c - t_fb - 2.0 * rec->stiffener.t - 2.0 * rec->a_b
-                                                  : half + h_c);
+    Comp_Sketch_Column_Side_Dims(c, X_r, y0 + H + D_y);
+    Comp_Sketch_Doubler_Plate(c, scale, X_r, y0 + H / 2.0, L_p, y0 - D_y);
+    if (rec->has_stiffeners) {
+        const double l_st = rec->stiffener.l;
+        const double L_st = Comp_Sketch_Stiffener_Length(l_st, 2.0 * c.s + d, 0.1);
+        const double shift = rec->conn_kind == 2 ? t_fb : 0.0;
+        const double Y_l = Y_m + t_st / 2.0 - shift;
+        Comp_Sketch_Stiffener_Strip(X_r - c.t_f, L_st, Y_top + t_st / 2.0 + shift, t_st);
+        Comp_Sketch_Stiffener_Strip(X_r - c.t_f, L_st, Y_l, t_st);
+        if (l_st > 0.1 && l_st < d + c.s - 0.1)
+            Comp_Sketch_Dimension(X_r - c.t_f, y0 - D_y, X_r - c.t_f - L_st, y0 - D_y, 2);
+        Comp_Sketch_Dimension(X_r - h_c / 2.0, Y_l - t_st, X_r - h_c / 2.0, Y_l, -2);
+    }
+    // The beam with the welds of its tension flange.
     const double x_1 = X_r + e_0, x_2 = x_1 + 0.6 * d + leg;
-    Comp_Sketch_Style_Rect(x_1, Y_m - t_fb / 2.0, x_2, Y_m + t_fb / 2.0, 7);
-    Comp_Sketch_Edge(x_1, Y_m - t_fb / 2.0, x_2, Y_m - t_fb / 2.0);
-    Comp_Sketch_Style_Rect(x_1, Y_m + t_fb / 2.0, x_2, Y_top - t_fb / 2.0, 1);
-    Comp_Sketch_Edge(x_1, Y_m + t_fb / 2.0, x_2, Y_m + t_fb / 2.0);
-    Comp_Sketch_Style_Rect(x_1, Y_top - t_fb / 2.0, x_2, Y_top + t_fb / 2.0, 7);
-    Comp_Sketch_Edge(x_1, Y_top - t_fb / 2.0, x_2, Y_top - t_fb / 2.0);
-    Comp_Sketch_Edge(x_1, Y_top + t_fb / 2.0, x_2, Y_top + t_fb / 2.0);
-    Comp_Sketch_Edge(x_1, Y_m - t_fb / 2.0, x_1, Y_top + t_fb / 2.0);
+    Comp_Sketch_Beam_Side(x_1, x_2, Y_m, Y_top, t_fb);
+    Comp_Sketch_Flange_Weld_Triangles(x_1, Y_m - t_fb / 2.0, Y_m + t_fb / 2.0, leg);
+    Sketch_Draw_Double_Fillet_Weld_Symbol(x_1 + leg / 2.0, Y_m + t_fb / 2.0 + leg / 2.0, a_b, 3, scale, -1, 1,
+                                          0);
     Comp_Sketch_Dimension(x0 + D_x, Y_m - t_fb / 2.0, x0 + D_x, Y_m + t_fb / 2.0, -2);
-    if (bolted) Comp_Sketch_Dimension(x0 + 2.0 * D_x, Y_m - half, x0 + 2.0 * D_x, Y_m + half, -2);
+    if (bolted) {
+        const double b = rec->b_eff_t_given;
+        Comp_Sketch_Dimension(x0 + 2.0 * D_x, Y_m - b / 2.0, x0 + 2.0 * D_x, Y_m + b / 2.0, -2);
+    }
+    if (rec->conn_kind == 1)
+        Sketch_Draw_Rectangle(X_r, Y_m - t_fb / 2.0 - 2.0 * a_b, x_1, Y_top + t_fb / 2.0 + 2.0 * a_b,
+                              sketch_style_tab[5].colour, sketch_style_tab[5].filling, 1, 0);
     const double A = std::max(0.6 * scale, 0.2 * d);
     const double x_a = X_r - c.t_f - c.s - A, x_b = x_1 + t_fb + A;
-    Comp_Sketch_Arrows_Begin();
-    Plot_Draw_Arrow_Horizontal(x_a, Y_m, -A, "");
-    Plot_Draw_Arrow_Horizontal(x_a - 0.2 * scale, Y_m, 0.0, "Ft");
-    Plot_Draw_Arrow_Horizontal(x_b, Y_m, A, "");
-    Plot_Draw_Arrow_Horizontal(x_b + 0.2 * scale, Y_m, 0.0, "Ft");
-    Comp_Sketch_Arrows_End();
+    Comp_Sketch_Arrow_Pair(x_a, x_b, Y_m, A, scale, "Ft");
 }

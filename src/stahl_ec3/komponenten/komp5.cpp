@@ -21,6 +21,7 @@
 #include "stahl_ec3/komponenten/komp4.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/komponenten/komp_sketch.h"
+#include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/sections/xsectfile.h"
@@ -30,8 +31,6 @@
 namespace {
 
 constexpr int N = COMP5_MAX_ROWS;
-
-void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
 
 int clamp_count(int n) { return std::clamp(n, 0, (int)N); }
 
@@ -289,19 +288,7 @@ int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
                 P);
         rec->auto_groups = 0;
     }
-    for (int i = 0; i < rec->row_count; i++) {
-        if (rec->bolts_per_row == 2) {
-            if (rec->row_bolts[i] > 0) rec->row_bolts[i] = 2;
-            rec->row_pair[i] = 0;
-        } else if (rec->row_bolts[i] == 4) {
-            rec->row_pair[i] = 1;
-        }
-    }
-    for (int i = rec->row_count; i < N; i++) {
-        rec->row_bolts[i] = rec->bolts_per_row;
-        rec->row_pair[i] = 0;
-    }
-    for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
+    Comp_Normalise_Rows(rec->row_count, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p);
     return result;
 }
 
@@ -420,11 +407,11 @@ void Comp5_Report_Input(const Comp5_Rec *rec, FILE *doc, int extra_info)
     const int rows = clamp_count(rec->row_count);
     const double l_ep = rec->end_plate.l, b_ep = rec->end_plate.b;
     Doc_Printf(doc, "%sStirnblech:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     (void)Plate_Print_Dimensions(&rec->end_plate, doc, 0x71, extra_info, "ep");
-    indent(-0.3);
+    Comp_Indent(-0.3);
     Doc_Printf(doc, "%sTräger:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->param_source == 1) {
         Xsect_Rec beam = rec->beam;
         Xsect_Print(&beam, doc, 1, extra_info, four ? 1 : 0);
@@ -453,7 +440,7 @@ void Comp5_Report_Input(const Comp5_Rec *rec, FILE *doc, int extra_info)
                    "%.1lf mm\n",
                    P, rec->t_st, rec->a_st);
     }
-    indent(-0.3);
+    Comp_Indent(-0.3);
     const bool t_fc = rec->t_fc > 0.1;
     Doc_Printf(doc, "%sBreite%s des Stützenflanschs b╬\\fc╬r = %.1lf mm", P, t_fc ? ", Dicke" : "",
                rec->b_fc);
@@ -468,9 +455,9 @@ void Comp5_Report_Input(const Comp5_Rec *rec, FILE *doc, int extra_info)
             "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n",
             P);
     Doc_Printf(doc, "%sVerbindungsmittel:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     Bolt_Print(&rec->bolt, -1, 6, doc, extra_info);
-    indent(-0.3);
+    Comp_Indent(-0.3);
     Doc_Printf(doc, "%sInsgesamt %d Schraubenreihen", P, rec->row_count);
     if (!four)
         Doc_Printf(doc, ", davon maximal %d Schraubenreihen für die Gruppenbildung", rec->group_row_count);
@@ -555,23 +542,6 @@ struct Plate_Calc {
     Matl_Gamma_Rec gamma;
     int v;
 };
-
-int length_failure(Plate_Calc &c)
-{
-    if (c.doc) Comp_Report_Tstub_Length_Error(c.doc);
-    return 1;
-}
-
-int resistance_failure(Plate_Calc &c)
-{
-    if (c.doc) Comp_Report_Tstub_Resistance_Error(c.doc);
-    return 1;
-}
-
-void take_min_length(Comp5_Rec *rec, int i, const Tstub_Rec &ts)
-{
-    rec->l_eff_min_row[i] = std::min({rec->l_eff_min_row[i], ts.sum_leff_1, ts.sum_leff_2});
-}
 
 // The common filling of a T-stub of the end plate.
 void fill_tstub(Plate_Calc &c, bool extension)
@@ -662,7 +632,7 @@ int extension_row(Plate_Calc &c, int *result)
     ts.m_x = ts.m = m_x;
     if (c.detailed)
         Doc_Printf(c.doc, "%sAbstand der Schraubenachse vom Trägerflansch m╬\\1╬r = %.1lf mm\n", P, m_x);
-    if (!(m_x >= 0.001)) return length_failure(c);
+    if (!(m_x >= 0.001)) return Comp_Report_Tstub_Length_Error(c.doc);
     rec->m_row[0] = m_x;
     ts.row_next_to_stiffener = 1;
     ts.b_p = c.b_p;
@@ -670,11 +640,12 @@ int extension_row(Plate_Calc &c, int *result)
     ts.a_st = rec->a_f;
     ts.stored_option = rec->tstub_opt_d;
     const double d_p = d_p_of(rec);
-    if (Tstub_Check_Rows(&ts, TSTUB_KIND_EXTENSION, d_p, c.doc, 0)) return length_failure(c);
+    if (Tstub_Check_Rows(&ts, TSTUB_KIND_EXTENSION, d_p, c.doc, 0))
+        return Comp_Report_Tstub_Length_Error(c.doc);
     if (Tstub_Calc_Effective_Lengths(&ts, TSTUB_KIND_EXTENSION, d_p, c.doc, c.detail, 0) ||
         !(ts.sum_leff_1 >= 0.001) || !(ts.sum_leff_2 >= 0.001))
-        return length_failure(c);
-    take_min_length(rec, 0, ts);
+        return Comp_Report_Tstub_Length_Error(c.doc);
+    Comp_Keep_Min_Length(&rec->l_eff_min_row[0], ts.sum_leff_1, ts.sum_leff_2);
     ts.e_min = rec->e1;
     ts.m_calc = m_x;
     // The corresponding row below the flange (same distance to the flange, for
@@ -703,18 +674,18 @@ int extension_row(Plate_Calc &c, int *result)
             }
         }
     }
-    if (Tstub_Calc_Resistance(&ts, c.doc, c.detail, 1)) return resistance_failure(c);
+    if (Tstub_Calc_Resistance(&ts, c.doc, c.detail, 1)) return Comp_Report_Tstub_Resistance_Error(c.doc);
     rec->F_row[0] = ts.F_T_Rd;
     rec->l_eff_row[0] = ts.leff_weld;
     rec->tstub_aux_row[0] = ts.psi_F;
     if (c.doc) {
         Doc_Printf(c.doc, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", P,
                    c.detailed ? "╬H" : "", ts.leff_weld > 0.001 ? " und effektive Länge" : "");
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(c.doc, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN", P, 1, ts.F_T_Rd * 0.001);
         if (ts.leff_weld > 0.001) Doc_Printf(c.doc, ",  l╬\\eff,%d╬r = %.1lf mm", 1, ts.leff_weld);
         Doc_Printf(c.doc, "\n");
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     *result = Comp_Apply_Closing_Rule(ts.F_T_Rd, c.doc);
     return 0;
@@ -823,7 +794,7 @@ int plate_row(Plate_Calc &c, int i, int f, int l, double p_min)
     if (Tstub_Calc_Effective_Lengths(&ts, TSTUB_KIND_END_PLATE, d_p, c.doc, c.detail, alone ? 0 : 1) ||
         !(ts.sum_leff_1 >= 0.001) || !(ts.sum_leff_2 >= 0.001))
         return ROW_FAILED;
-    take_min_length(rec, i, ts);
+    Comp_Keep_Min_Length(&rec->l_eff_min_row[i], ts.sum_leff_1, ts.sum_leff_2);
     return ROW_OK;
 }
 
@@ -866,10 +837,10 @@ int plate_group(Plate_Calc &c, int g, int f, int l, double p_min, bool automatic
         if (rec->row_bolts[r] == 0) continue;
         if (c.detailed) {
             Doc_Printf(c.doc, "%s╬HReihe %d\n", P, r + 1);
-            indent(0.3);
+            Comp_Indent(0.3);
         }
         const int status = plate_row(c, r, f, l, p_min);
-        if (c.detailed) indent(-0.3);
+        if (c.detailed) Comp_Indent(-0.3);
         if (status == ROW_SKIPPED) continue;
         if (status == ROW_CLOSED) {
             *closed_at = r;
@@ -888,13 +859,13 @@ int plate_group(Plate_Calc &c, int g, int f, int l, double p_min, bool automatic
             Doc_Printf(c.doc, "%sWirksame Länge des T-Stummelflanschs (Stirnblech):\n", P);
         else
             Doc_Printf(c.doc, "%s╬HWirksame Länge des T-Stummelflanschs (Stirnblech)\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(c.doc,
                    "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  "
                    "▓l╬\\eff,cp╬r = %.1lf mm\n",
                    P, L1, sum_cp);
         Doc_Printf(c.doc, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", P, sum_nc);
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     ts.sum_leff_1 = L1;
     ts.sum_leff_2 = sum_nc;
@@ -1027,40 +998,30 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc, "%s%sReihe %d", P, detail == 1 ? "" : "╬H", i + 1);
             if (four) Doc_Printf(doc, "  ╬r╬S(%d Schrauben je Reihe)", rec->row_bolts[i]);
             Doc_Printf(doc, "\n");
-            indent(0.3);
+            Comp_Indent(0.3);
         }
         const int status = plate_row(c, i, -1, -1, 0.0);
         if (status == ROW_SKIPPED) {
-            if (heading) indent(-0.3);
+            if (heading) Comp_Indent(-0.3);
             continue;
         }
-        if (status == ROW_FAILED) return finish(length_failure(c));
+        if (status == ROW_FAILED) return finish(Comp_Report_Tstub_Length_Error(c.doc));
         Tstub_Rec &ts = c.ts;
         ts.e_min = Tstub_Calc_E_Min(1, c.b_p, rec->b_fc, ts.e, ts.e1, doc, 0);
-        if (!(ts.e_min >= 0.001)) return finish(length_failure(c));
+        if (!(ts.e_min >= 0.001)) return finish(Comp_Report_Tstub_Length_Error(c.doc));
         ts.m_calc = ts.m;
-        if (Tstub_Calc_Resistance(&ts, doc, detail, 1)) return finish(resistance_failure(c));
+        if (Tstub_Calc_Resistance(&ts, doc, detail, 1))
+            return finish(Comp_Report_Tstub_Resistance_Error(c.doc));
         rec->F_row[i] = ts.F_T_Rd;
         rec->l_eff_row[i] = ts.leff_weld;
         rec->tstub_aux_row[i] = ts.psi_F;
         any_row = true;
-        if (heading) indent(-0.3);
+        if (heading) Comp_Indent(-0.3);
     }
-    if (doc && c.n > c.s) {
-        bool lengths = false;
-        for (int i = c.s; i < c.n; i++) lengths = lengths || rec->l_eff_row[i] > 0.001;
-        Doc_Printf(doc, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n", P,
-                   detail == 1 ? "╬H" : "", lengths ? " und effektive Längen" : "",
-                   detail == 0 && extension ? "weitere " : "");
-        indent(0.3);
-        for (int i = c.s; i < c.n; i++) {
-            Doc_Printf(doc, "%sF╬\\ep,Rd,%d╬r = %.2lf kN", P, i + 1, rec->F_row[i] * 0.001);
-            if (rec->l_eff_row[i] > 0.001)
-                Doc_Printf(doc, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, rec->l_eff_row[i]);
-            Doc_Printf(doc, "\n");
-        }
-        indent(-0.3);
-    }
+    if (c.n > c.s)
+        Comp_Print_Row_Resistances(doc, detail == 1, "eines Stirnblechs",
+                                   detail == 0 && extension ? "weitere Schraubenreihe):" : "Schraubenreihe):",
+                                   "ep", rec->F_row, rec->l_eff_row, c.s, c.n);
     if (c.n > c.s) {
         double F_min = rec->F_row[c.s];
         for (int i = c.s; i < c.n; i++) F_min = std::min(F_min, rec->F_row[i]);
@@ -1094,8 +1055,8 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
             Group_Result res;
             int closed_at = l;
             const int code = plate_group(c, g, f, l, p_min, automatic, &res, &closed_at);
-            if (code == -1) return finish(length_failure(c));
-            if (code == -2) return finish(resistance_failure(c));
+            if (code == -1) return finish(Comp_Report_Tstub_Length_Error(c.doc));
+            if (code == -2) return finish(Comp_Report_Tstub_Resistance_Error(c.doc));
             if (code == 2) {
                 start = closed_at + 1;
                 size = 2;
@@ -1114,14 +1075,7 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                     gov_result = res;
                 }
             } else if (rec->group_mode == 1) {
-                double sum = 0.0;
-                for (int r = f; r <= l; r++) sum += rec->F_row[r];
-                double excess = sum - res.F;
-                for (int r = l; r >= f && excess > 0.0; r--) {
-                    const double take = std::min(excess, rec->F_row[r]);
-                    rec->F_row[r] -= take;
-                    excess -= take;
-                }
+                Comp_Reduce_Rows_To_Group(rec->F_row, f, l, res.F);
             }
             size++;
         }
@@ -1132,15 +1086,15 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                                "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung "
                                "(Schraubengruppe)\n",
                                P);
-                    indent(0.3);
+                    Comp_Indent(0.3);
                     Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", P,
                                fixed.F * 0.001, fixed.L);
                 } else {
-                    indent(0.3);
+                    Comp_Indent(0.3);
                     Doc_Printf(doc, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n", P, fixed.L,
                                fixed.rows);
                 }
-                indent(-0.3);
+                Comp_Indent(-0.3);
             }
             result = Comp_Apply_Closing_Rule(fixed.F, doc);
         } else if (automatic && rec->group_mode == 0) {
@@ -1152,11 +1106,11 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                 Doc_Printf(doc,
                            "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n",
                            P, detail == 1 ? "╬H" : "", rec->l_eff_gov > 0.001 ? " und effektive Länge" : "");
-                indent(0.3);
+                Comp_Indent(0.3);
                 Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN", P, rec->F_gov * 0.001);
                 if (rec->l_eff_gov > 0.001) Doc_Printf(doc, ",  ▓l╬\\eff╬r = %.1lf mm", rec->l_eff_gov);
                 Doc_Printf(doc, ",  %d Reihen\n", rec->gov_rows);
-                indent(-0.3);
+                Comp_Indent(-0.3);
             }
         } else if (automatic) {
             rec->F_gov = rec->l_eff_gov = 0.0;
@@ -1170,7 +1124,7 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                 if (c.detailed) Doc_Add_Space(0.3);
                 Doc_Printf(doc, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n",
                            P, detail == 1 ? "╬H" : "", lengths ? " und effektive Längen" : "");
-                indent(0.3);
+                Comp_Indent(0.3);
                 for (int g = 0; g < count_groups; g++) {
                     if (!(rec->F_group[g] >= 0.001)) continue;
                     Doc_Printf(doc, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", P, rec->group_first[g] + 1,
@@ -1181,31 +1135,11 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                         Doc_Printf(doc, ",  %d Reihen", rec->group_last[g] - rec->group_first[g] + 1);
                     Doc_Printf(doc, "\n");
                 }
-                indent(-0.3);
+                Comp_Indent(-0.3);
             }
         }
-        if (automatic && rec->group_mode == 1 && doc) {
-            if (detail == 1) {
-                Doc_Add_Space(0.3);
-                Doc_Printf(doc, "%s╬H", P);
-            } else {
-                Doc_Printf(doc, "%s", P);
-            }
-            Doc_Printf(doc, "Tragfähigkeiten eines Stirnblechs mit Biegung (einschl. Schraubengruppen, je "
-                            "Schraubenreihe):\n");
-            indent(0.3);
-            Doc_Printf(doc, "%s", P);
-            for (int i = 0; i < c.n; i++) {
-                Doc_Printf(doc, "F╬\\ep,Rd,%d╬r = %.2lf kN", i + 1, rec->F_row[i] * 0.001);
-                if (i == c.n - 1)
-                    Doc_Printf(doc, "\n");
-                else if ((i + 1) % 4 == 1 && i > 0)
-                    Doc_Printf(doc, ",  \n%s", P);
-                else
-                    Doc_Printf(doc, ",  ");
-            }
-            indent(-0.3);
-        }
+        if (automatic && rec->group_mode == 1)
+            Comp_Print_Group_Row_Resistances(doc, detail == 1, "eines Stirnblechs", "ep", rec->F_row, c.n);
     }
     return finish(result);
 }
@@ -1213,59 +1147,231 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
 // ---------------------------------------------------------------------------
 // Report sketch
 
+namespace {
+
+// Width across corners of the bolt head (the bolt's space in the sketch).
+double bolt_e(const Comp5_Rec *rec) { return rec->bolt.head_e > 0.1 ? rec->bolt.head_e : 1.8 * rec->bolt.d; }
+
+// Positions both views share: the first row Y_0 and the centre Y_t of the
+// first (tension) flange.
+struct Plate_Layout {
+    double t_fc; // column flange drawn (t_fc*)
+    double H;    // height of the views
+    double Y_0, Y_t;
+};
+
+Plate_Layout plate_layout(const Comp5_Rec *rec, double y0)
+{
+    Plate_Layout L{};
+    const double e = bolt_e(rec);
+    L.t_fc = rec->t_fc > 0.1 ? rec->t_fc : 0.05 * rec->b_fc;
+    L.H = 2.0 * e + std::max(rec->h_b + rec->h_pu, rec->end_plate.l);
+    L.Y_0 = y0 + rec->e1 + e;
+    L.Y_t = L.Y_0 + rec->t_fb / 2.0 - rec->e1 + rec->h_pu;
+    return L;
+}
+
+// Welds of the first flange to the plate face x_p, as the projection h_pu
+// of the plate beyond the flange leaves room for them.
+void first_flange_welds(const Comp5_Rec *rec, double scale, double x_p, double Y_l)
+{
+    const double a = rec->a_f, leg = a * std::sqrt(2.0), h = a / std::sqrt(2.0), h_pu = rec->h_pu;
+    const int colour = sketch_style_tab[3].colour;
+    if (2.0 * a < h_pu) {
+        Sketch_Draw_Weld_Triangle(x_p, Y_l, leg, 0, colour, 1, 0);
+        Sketch_Draw_Double_Fillet_Weld_Symbol(x_p + h, Y_l - h, a, 0, scale, -1, 1, 0);
+    } else if (h_pu <= -0.1) {
+        Sketch_Draw_Weld_Triangle(x_p, Y_l - h_pu, leg, 1, colour, 1, 0);
+        Sketch_Draw_Double_Fillet_Weld_Symbol(x_p - h, Y_l - h_pu - h, a, 0, scale, -1, 1, 0);
+    } else {
+        Sketch_Draw_Weld_Triangle(x_p, Y_l, leg, 3, colour, 1, 0);
+        Sketch_Draw_Fillet_Weld_Symbol(x_p + h, Y_l, a, 0, scale, -1, 1, 0);
+    }
+    Sketch_Draw_Weld_Triangle(x_p, Y_l + rec->t_fb, leg, 3, colour, 1, 0);
+}
+
+// Welds of the second flange, cut off where the plate ends at Y_e.
+void second_flange_welds(const Comp5_Rec *rec, double scale, double x_p, double Y_2t, double Y_e)
+{
+    const double a = rec->a_f2, leg = a * std::sqrt(2.0), h = a / std::sqrt(2.0);
+    const double Y_2l = Y_2t - rec->t_fb2;
+    const int colour = sketch_style_tab[3].colour;
+    Sketch_Draw_Weld_Triangle(x_p, Y_2l, leg, 0, colour, 1, 0);
+    if (Y_2t < Y_e - 2.0 * a) {
+        Sketch_Draw_Weld_Triangle(x_p, Y_2t, leg, 3, colour, 1, 0);
+        Sketch_Draw_Double_Fillet_Weld_Symbol(x_p + h, Y_2l + h, a, 3, scale, -1, 1, 0);
+    } else if (Y_2t - Y_e < 0.1) {
+        Sketch_Draw_Weld_Triangle(x_p, Y_2t, leg, 0, colour, 1, 0);
+        Sketch_Draw_Fillet_Weld_Symbol(x_p + h, Y_2l, a, 3, scale, -1, 1, 0);
+    } else {
+        Sketch_Draw_Weld_Triangle(x_p, Y_e, leg, 2, colour, 1, 0);
+        Sketch_Draw_Double_Fillet_Weld_Symbol(x_p + h, Y_2l + h, a, 3, scale, -1, 1, 0);
+    }
+}
+
+// View 1: the column flange, the end plate with the beam welded to it, the
+// bolt rows in side view and the arrows.
+void draw_side(const Comp5_Rec *rec, double scale, double x0, double y0, double w1, double D_x, double D_y)
+{
+    const Plate_Layout L = plate_layout(rec, y0);
+    const Bolt_Rec &b = rec->bolt;
+    const double t_p = rec->end_plate.t, l_p = rec->end_plate.l, b_fc = rec->b_fc;
+    const double t_fb = rec->t_fb, t_f2 = rec->t_fb2, h_b = rec->h_b, e_1 = rec->e1;
+    const bool free_end = rec->plate_ends_free != 0;
+    const double Y_0 = L.Y_0, Y_t = L.Y_t, H = L.H, t_fc = L.t_fc;
+    const double x_l = x0 - w1 / 2.0, X_f = x_l + t_fc + 0.9 * b_fc;
+    Comp_Sketch_Style_Rect(X_f, y0, X_f - t_fc, y0 + H, 7);
+    Comp_Sketch_Edge(X_f, y0, X_f, y0 + H);
+    Comp_Sketch_Style_Rect(X_f - t_fc, y0, x_l, y0 + H, 1);
+    Comp_Sketch_Edge(X_f - t_fc, y0, X_f - t_fc, y0 + H);
+    // The beam.
+    const double x_1 = X_f + t_p, x_2 = x_1 + 0.8 * b_fc;
+    const double y_lo = Y_t - t_fb / 2.0, y_top = y_lo + h_b;
+    const double Y_w = Y_t + t_fb / 2.0 + h_b - t_fb - (free_end ? 0.0 : t_f2);
+    Comp_Sketch_Style_Rect(x_1, y_lo, x_2, Y_t + t_fb / 2.0, 7);
+    Comp_Sketch_Edge(x_1, y_lo, x_2, y_lo);
+    Comp_Sketch_Style_Rect(x_1, Y_t + t_fb / 2.0, x_2, Y_w, 1);
+    Comp_Sketch_Edge(x_1, Y_t + t_fb / 2.0, x_2, Y_t + t_fb / 2.0);
+    if (!free_end) {
+        Comp_Sketch_Style_Rect(x_1, Y_w, x_2, Y_w + t_f2, 7);
+        Comp_Sketch_Edge(x_1, Y_w, x_2, Y_w);
+    }
+    Comp_Sketch_Edge(x_1, y_top, x_2, y_top);
+    Comp_Sketch_Edge(x_1, y_lo, x_1, y_top);
+    const double t_st = rec->t_st, p_st = rec->p_st;
+    if (rec->has_stiffener) {
+        const double lo = Y_t + p_st - t_st / 2.0;
+        Comp_Sketch_Style_Rect(x_1, lo, x_2, lo + t_st, 7);
+        Comp_Sketch_Edge(x_1, lo, x_2, lo);
+        Comp_Sketch_Edge(x_1, lo + t_st, x_2, lo + t_st);
+    }
+    Sketch_Draw_Rectangle(X_f, Y_0 - e_1, X_f + t_p, Y_0 - e_1 + l_p, sketch_style_tab[5].colour,
+                          sketch_style_tab[5].filling, 1, 0);
+    const double y_d = y0 + H + D_y;
+    Comp_Sketch_Dimension(X_f + t_p, y_d, X_f, y_d, -2);
+    if (rec->t_fc > 0.1) Comp_Sketch_Dimension(X_f, y_d, X_f - t_fc, y_d, 2);
+    // Bolt rows.
+    const int n = clamp_count(rec->row_count);
+    double y_i = Y_0;
+    for (int i = 0; i < n; i++) {
+        if (i > 0) y_i += rec->p[i - 1];
+        if (rec->row_bolts[i] < 1) continue;
+        Comp_Sketch_Bolt_Side(&b, X_f + t_p, y_i, X_f - t_fc, y_i);
+        Comp_Sketch_Bolt_Label(&b, X_f - t_fc - b.washer_t - 2.0 * b.nut_m, y_i, 1);
+    }
+    const double X_d = x0 + w1 / 2.0 + D_x;
+    if (e_1 > 0.1) Comp_Sketch_Dimension(X_d, Y_0 - e_1, X_d, Y_0, -2);
+    double y = Y_0, y_r = Y_0;
+    for (int i = 0; i + 1 < n; i++) {
+        Comp_Sketch_Dimension(X_d, y, X_d, y + rec->p[i], 0);
+        if (i + 2 < n) y_r = y + rec->p[i];
+        y += rec->p[i];
+    }
+    if (rec->has_stiffener) Comp_Sketch_Dimension(X_d + D_x, Y_t, X_d + D_x, Y_t + p_st, 0);
+    // Welds at the plate face.
+    const double x_p = X_f + t_p;
+    first_flange_welds(rec, scale, x_p, Y_t - t_fb / 2.0);
+    if (!free_end) second_flange_welds(rec, scale, x_p, Y_t + h_b - t_fb / 2.0, Y_0 - e_1 + l_p);
+    if (rec->has_stiffener) {
+        const double a = rec->a_st, leg = a * std::sqrt(2.0), lo = Y_t + p_st - t_st / 2.0;
+        Sketch_Draw_Weld_Triangle(x_p, lo, leg, 0, sketch_style_tab[3].colour, 1, 0);
+        Sketch_Draw_Weld_Triangle(x_p, lo + t_st, leg, 3, sketch_style_tab[3].colour, 1, 0);
+        Sketch_Draw_Double_Fillet_Weld_Symbol(x_p + a / std::sqrt(2.0), lo - a / std::sqrt(2.0), a, 0, scale,
+                                              -1, 1, 0);
+    }
+    // The web weld: at mid-height with one row, else one washer above the
+    // row before the last (between the stiffener and the second flange when
+    // that row lies below the stiffener's upper face).
+    double y_w = y_r + b.washer_d;
+    if (n <= 1) {
+        y_w = Y_t + h_b / 2.0 - t_fb / 2.0 - (rec->has_stiffener ? p_st / 2.0 : 0.0);
+    } else if (rec->has_stiffener && y_r < Y_t + p_st + t_st / 2.0) {
+        y_w = 0.5 * (Y_t + p_st + t_st / 2.0 + Y_t + h_b - t_f2);
+    }
+    Sketch_Draw_Double_Fillet_Weld_Symbol(x_p, y_w, rec->a_w, 3, scale, -1, 1, 0);
+    // The plate forces either side.
+    const double A = std::max(0.4 * b_fc, 0.6 * scale);
+    const double Y = n > 1 ? Y_0 + rec->p[0] / 2.0 : Y_0;
+    const double x_a = X_f - 0.1 * b_fc - A, x_b = X_f + t_p + 0.1 * b_fc + A;
+    Comp_Sketch_Arrow_Pair(x_a, x_b, Y, A, scale, "Fep");
+}
+
+// View 2: the end plate in front of the column flange with the bolts in
+// plan and the beam section.
+void draw_front(const Comp5_Rec *rec, FILE *doc, double scale, double x0, double y0, double D_x, double D_y)
+{
+    const Plate_Layout L = plate_layout(rec, y0);
+    const Bolt_Rec &b = rec->bolt;
+    const double b_p = rec->end_plate.b, l_p = rec->end_plate.l, b_fc = rec->b_fc, e_1 = rec->e1;
+    const double B = std::max(b_fc, b_p), x_c = x0 - B / 2.0, H = L.H, Y_0 = L.Y_0, Y_t = L.Y_t;
+    Sketch_Draw_Rectangle(x_c - b_fc / 2.0, y0, x_c + b_fc / 2.0, y0 + H, 5, 43, -1, 0);
+    Comp_Sketch_Edge(x_c - b_fc / 2.0, y0, x_c - b_fc / 2.0, y0 + H);
+    Comp_Sketch_Edge(x_c + b_fc / 2.0, y0, x_c + b_fc / 2.0, y0 + H);
+    Sketch_Draw_Rectangle(x_c - b_p / 2.0, Y_0 - e_1, x_c + b_p / 2.0, Y_0 - e_1 + l_p,
+                          sketch_style_tab[5].colour, sketch_style_tab[5].filling, 1, 0);
+    Comp_Sketch_Dimension(x0 + 2.0 * D_x, Y_0 - e_1, x0 + 2.0 * D_x, Y_0 - e_1 + l_p, -2);
+    Comp_Sketch_Dimension(x_c + b_p / 2.0, y0 - D_y, x_c - b_p / 2.0, y0 - D_y, -2);
+    const double e_2 = rec->e2, w = rec->w2;
+    const double x_L = x_c - b_p / 2.0 + e_2, x_R = x_c + b_p / 2.0 - e_2;
+    Comp_Sketch_Plan_Rows(&b, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p,
+                          clamp_count(rec->row_count), Y_0, x_L, x_R, w, 0.0);
+    const double y_d = y0 + H + D_y;
+    Comp_Sketch_Dimension(x_L, y_d, x_L - e_2, y_d, 2);
+    Comp_Sketch_Dimension(x_R + e_2, y_d, x_R, y_d, -2);
+    const double b_fb = rec->b_fb;
+    if (rec->bolts_per_row == 4) {
+        Comp_Sketch_Dimension(x_L + w, y_d, x_L, y_d, 0);
+        Comp_Sketch_Dimension(x_R, y_d, x_R - w, y_d, 0);
+        Comp_Sketch_Dimension(x_R - w, y_d, x_L + w, y_d, 2);
+        if (std::fabs(b_fb - b_p) > 0.1 && std::fabs(b_fb - b_fc) > 0.1)
+            Comp_Sketch_Dimension(x_c + b_fb / 2.0, y0 + H, x_c - b_fb / 2.0, y0 + H, -2);
+    }
+    if (std::fabs(b_fc - b_p) > 0.1) Comp_Sketch_Dimension(x_c + b_fc / 2.0, y0, x_c - b_fc / 2.0, y0, -2);
+    // The beam section: a T without the second flange at a free plate end.
+    const double b_f = b_fb > 0.1 ? b_fb : b_p;
+    Xsect_Rec beam{};
+    Xsect_Init(&beam);
+    beam.source = 0;
+    beam.type = rec->plate_ends_free ? 11 : 4;
+    beam.rolled = 1;
+    beam.h = rec->h_b;
+    beam.t_w = rec->t_wb;
+    beam.b_fo = beam.b_fu = b_f;
+    beam.t_fo = rec->t_fb;
+    beam.t_fu = rec->t_fb2;
+    beam.r = 0.1 * b_f;
+    (void)Xsect_Complete(&beam, nullptr, 0, "");
+    const double y_b = Y_t - rec->t_fb / 2.0;
+    Comp_Sketch_Section(&beam, doc, scale, x_c, y_b, sketch_style_tab[7].colour, 0);
+    Comp_Sketch_Dimension(x0 + D_x, y_b, x0 + D_x, y_b + rec->h_b, -2);
+    if (rec->h_pu > 0.1) Comp_Sketch_Dimension(x0 + D_x, y_b - rec->h_pu, x0 + D_x, y_b, -2);
+    Comp_Sketch_Dimension(x0 - D_x, y_b, x0 - D_x, y_b + rec->t_fb, -2);
+    const double y_wb = Y_t + rec->h_b / 2.0 - rec->t_fb / 2.0;
+    Comp_Sketch_Dimension(x_c + rec->t_wb / 2.0, y_wb, x_c - rec->t_wb / 2.0, y_wb, -2);
+}
+
+} // namespace
+
 void Comp5_Get_Sketch_Extents(const Comp5_Rec *rec, double *w1, double *w2, double *h)
 {
     if (!rec) return;
     const double B = std::max(rec->b_fc, rec->end_plate.b);
     const double t_fc = rec->t_fc > 0.1 ? rec->t_fc : B / 20.0;
-    const double e = rec->bolt.head_e > 0.1 ? rec->bolt.head_e : 1.8 * rec->bolt.d;
     if (w1) *w1 = 1.7 * B + t_fc + rec->end_plate.t;
     if (w2) *w2 = B;
-    if (h) *h = 2.0 * e + std::max(rec->h_b + rec->h_pu, rec->end_plate.l);
+    if (h) *h = plate_layout(rec, 0.0).H;
 }
 
-void Comp5_Draw_Sketch(const Comp5_Rec *rec, FILE *, double scale, double x0, double y0, double dim_dx,
-                       double, int view)
+void Comp5_Draw_Sketch(const Comp5_Rec *rec, FILE *doc, double scale, double x0, double y0, double dim_dx,
+                       double dim_dy, int view)
 {
     if (!rec || (view != 1 && view != 2)) return;
     Comp_Sketch_Setup();
-    double w1 = 0.0, w2 = 0.0, H = 0.0;
-    Comp5_Get_Sketch_Extents(rec, &w1, &w2, &H);
-    const double e = 0.5 * (H - std::max(rec->h_b + rec->h_pu, rec->end_plate.l));
-    const double top = y0 + H - e, t_p = rec->end_plate.t, l_p = rec->end_plate.l;
-    const int rows = clamp_count(rec->row_count);
-    if (view == 1) {
-        // Side view: the end plate, the beam flanges behind it and the bolt axes.
-        const double xp = x0 - t_p / 2.0;
-        Comp_Sketch_Style_Rect(xp, top - l_p, xp + t_p, top, 5);
-        Comp_Sketch_Edge(xp, top - l_p, xp, top);
-        Comp_Sketch_Edge(xp + t_p, top - l_p, xp + t_p, top);
-        const double yf = top - rec->h_pu;
-        Comp_Sketch_Style_Rect(xp + t_p, yf - rec->t_fb, xp + t_p + 0.6 * w1, yf, 7);
-        Comp_Sketch_Style_Rect(xp + t_p, yf - rec->h_b, xp + t_p + 0.6 * w1, yf - rec->h_b + rec->t_fb2, 7);
-        double y = top - rec->e1;
-        for (int i = 0; i < rows; i++) {
-            Comp_Sketch_Dashed_Begin();
-            Form_Plot_Line(xp - 0.2 * w1, y, xp + t_p + 0.2 * w1, y, 0, 1);
-            Comp_Sketch_Dashed_End();
-            if (i + 1 < rows) y -= rec->p[i];
-        }
-        const double A = std::max(0.6 * scale, 0.1 * w1);
-        Comp_Sketch_Arrows_Begin();
-        Plot_Draw_Arrow_Horizontal(xp + t_p + 0.6 * w1 + A, yf - rec->t_fb / 2.0, A, "Ft");
-        Comp_Sketch_Arrows_End();
-        return;
-    }
-    // View 2: the plate face with the bolt positions.
-    const double b_ep = rec->end_plate.b, left = x0 - w2 + 0.5 * (w2 - b_ep);
-    Comp_Sketch_Style_Rect(left, top - l_p, left + b_ep, top, 5);
-    Comp_Sketch_Edge(left, top - l_p, left, top);
-    Comp_Sketch_Edge(left + b_ep, top - l_p, left + b_ep, top);
-    double y = top - rec->e1;
-    for (int i = 0; i < rows; i++) {
-        for (double xb : {left + rec->e2, left + b_ep - rec->e2})
-            Form_Plot_Arc(xb, y, 0.5 * rec->bolt.d, -1, 0, 1, 0);
-        if (i + 1 < rows) y -= rec->p[i];
-    }
-    Comp_Sketch_Dimension(left, top - l_p - dim_dx * scale, left + b_ep, top - l_p - dim_dx * scale, 2);
+    double w1 = 0.0;
+    Comp5_Get_Sketch_Extents(rec, &w1, nullptr, nullptr);
+    const double D_x = dim_dx * scale, D_y = dim_dy * scale;
+    if (view == 1)
+        draw_side(rec, scale, x0, y0, w1, D_x, D_y);
+    else
+        draw_front(rec, doc, scale, x0, y0, D_x, D_y);
 }

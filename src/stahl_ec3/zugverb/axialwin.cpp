@@ -7,6 +7,7 @@
 #include "platform/kiv.h"
 #include "platform/oliview.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/ausdruck.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
@@ -213,6 +214,9 @@ int Axial_Serve_Command(unsigned command)
     Axial_Rec *rec = &axial_main_rec;
     char name[UTIL_MAX_PATH + 1];
     switch (command) {
+    case 1:
+        (void)Axial_Output_Options_Dialog(&rec->output_options);
+        break;
     case 2:
         if (!Axial_Ask_Many_Loads()) break;
         Axial_Write_Document();

@@ -96,7 +96,7 @@ type_number 120 203 600
 # Back on page 1: recalculated, 600 / (10 x 140 x 235 N = 329 kN) = 1.824 > 1 in red.
 xdotool mousemove 24 43 click 1 >/dev/null
 xdotool mousemove 600 900 >/dev/null
-check_that "the utilisation follows in red, the sketch with plate 1" screen_shows "$work/page1.png" 250,450-420,466=ff0000 700,460-900,510=c4c4ff \
+check_that "the utilisation follows in red, beside the sketch" screen_shows "$work/page1.png" 250,450-420,466=ff0000 700,460-900,510=c4c4ff \
     600,900=fffbf0
 # "Vorschau": the report of the governing combination, rendered beside the position.
 rm -f "$work/pos/ZV01_03.html"

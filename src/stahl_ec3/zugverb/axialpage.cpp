@@ -3,6 +3,7 @@
 
 #include "platform/quorwin.h"
 #include "stahl_ec3/zugverb/axialexport.h"
+#include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/axialskizze.h"
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 Axial_Mask_Values axial_mask_values;
 int axial_export_request = 0, axial_view_request = 0, axial_import_request = 0;
@@ -110,6 +113,45 @@ void Value_Row(int area, int x, int y, const char *text, const char *symbol, con
     Form_Add_Number_Field(area, x + 160, y, value, format, mask_palette.font_normal, colour, slot);
     if (clamp) Form_Set_Value_Callback(area, clamp);
     Label(area, x + 225, y, "mm", -1, mask_palette.grey_160);
+}
+
+// What the utilisation shown on page 1 was computed from: the record as the
+// input file holds it (with its first combination only: page 1 edits
+// none) and the mask's working values, taken when the page is built right
+// after the loop's recalculation; and the page's background.
+struct Shown_Utilisation {
+    std::string inputs;
+    int background = 0;
+} shown_utilisation;
+
+std::string Page_Inputs(const Axial_Rec *rec)
+{
+    Axial_Rec inputs = *rec; // a shallow copy, only written out (with its first combination)
+    inputs.load_count = std::min(inputs.load_count, 1);
+    inputs.results = nullptr;
+    std::string text;
+    char *buffer = nullptr;
+    size_t size = 0;
+    if (FILE *f = open_memstream(&buffer, &size)) {
+        (void)Axial_Write_Record(f, &inputs);
+        fclose(f);
+        text.assign(buffer, size);
+    }
+    free(buffer);
+    text.append(reinterpret_cast<const char *>(&axial_mask_values), sizeof axial_mask_values);
+    return text;
+}
+
+// Draw callback over the utilisation row: while the field editor goes from
+// field to field with Enter the values on the page are no longer those the
+// number was computed from (the recalculation follows when the editor is
+// left), and the row is covered rather than show a number that belongs to
+// other values.
+void Cover_Stale_Utilisation(int x1, int y1, int x2, int y2, void *data)
+{
+    const Axial_Rec *rec = static_cast<const Axial_Rec *>(data);
+    if (Page_Inputs(rec) != shown_utilisation.inputs)
+        Form_Fill_Rectangle(x1, y1, x2, y2, shown_utilisation.background);
 }
 
 } // namespace
@@ -345,8 +387,11 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
                        welded ? mask_palette.black : mask_palette.grey_192, &rec->check_weld_length,
                        weld_slot);
     y += kStep + 10;
-    if (rec->auto_calc && axial_results_current && rec->max_utilisation > 0.01)
+    if (rec->auto_calc && axial_results_current && rec->max_utilisation > 0.01) {
         Axial_Add_Utilisation_Row(area, x0, y, rec->max_utilisation);
+        shown_utilisation = {Page_Inputs(rec), Form_Get_Area_Colour(area)};
+        Form_Add_Drawn_Box(area, x0 - 2, y - 14, x0 + 400, y + 6, rec, Cover_Stale_Utilisation);
+    }
     Label(area, xm, checks_y, "maßstäbliche Skizze:");
     Form_Add_Drawn_Box(area, xm, checks_y + 10, right_edge - dx - 50, checks_y + 210, rec,
                        Axial_On_Input_Change);

@@ -274,3 +274,43 @@ TEST_F(Window_Fixture, ACommandOfTheIconBarAfterAnotherOneWithoutLeavingTheBar)
     EXPECT_TRUE(fs::exists(dir / "ZV01_03.OLI"));
     EXPECT_TRUE(fs::exists(dir / "ZV01_03.html"));
 }
+
+TEST_F(Window_Fixture, TheUtilisationRowIsCoveredWhileThePageShowsValuesNotYetCalculated)
+{
+    // Page 1 as the loop builds it after a recalculation.
+    Axial_Recalculate();
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    auto build = [&] {
+        Form_Set_Area_Active(area, 1);
+        Form_Clear_Area(area);
+        Axial_Build_Input_Page(area, 0, 0, NPIXEL_X - 30);
+        Form_Show_Area(area);
+    };
+    build();
+    int row_y = -1, row_x = -1;
+    for (Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
+        if (it->type == FORM_LABEL && std::string(it->text) == "Maximale Ausnutzung") {
+            row_x = kAreaLeft + it->x1;
+            row_y = kAreaTop + it->y1;
+        }
+    ASSERT_GE(row_y, 0);
+    // Pixels of a colour where the number and its verdict stand.
+    auto pixels = [&](int colour) {
+        int n = 0;
+        for (int y = row_y - 12; y <= row_y + 3; ++y)
+            for (int x = row_x + 210; x <= row_x + 400; ++x) n += Quorwin_Pixel(x, y) == colour;
+        return n;
+    };
+    const int blue = 0x0402fc, red = 0xff0000;
+    EXPECT_GT(pixels(blue), 0); // 0.790 <= 1 ok
+    // Typed into t1, the editor gone on to the next field: not yet calculated.
+    axial_main_rec.plate_1.t = 10;
+    Form_Redraw_Area(area);
+    EXPECT_EQ(pixels(blue), 0);
+    EXPECT_EQ(pixels(red), 0);
+    // The editor left: recalculated, 1.581 > 1 in red.
+    Axial_Recalculate();
+    build();
+    EXPECT_GT(pixels(red), 0);
+    EXPECT_EQ(pixels(blue), 0);
+}

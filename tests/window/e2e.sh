@@ -31,11 +31,13 @@ check_that() { # NAME COMMAND...
     shift
     if "$@"; then passed=$((passed + 1)); else echo "FAILED: $name"; fail=$((fail + 1)); fi
 }
-# Checks of the screen file, waited for up to 10 s: the program draws at its own pace.
+# Checks of the screen file, waited for up to 10 s (each try writes the PNG):
+# the program draws at its own pace.
 screen_shows() { # PNG CHECK...
     local png=$1
     shift
-    for _ in $(seq 100); do
+    local end=$((SECONDS + 10))
+    while [ "$SECONDS" -lt "$end" ]; do
         "$check" "$work/Xvfb_screen0" "$png" "$@" >"$work/check.out" 2>&1 && return 0
         sleep 0.1
     done
@@ -107,7 +109,7 @@ check_that "the viewed report gives 1.824" grep -q "1\.824" "$work/pos/ZV01_03.h
 xdotool mousemove 600 900 >/dev/null
 sleep 0.2
 icon 380
-check_that "the exit dialog shows" screen_shows "$work/exit.png" 640,445=c0c0d6
+check_that "the exit dialog shows" screen_shows "$work/exit.png" 518,441=c0c0d6
 xdotool mousemove 640 512 >/dev/null
 sleep 0.2
 xdotool key Return >/dev/null

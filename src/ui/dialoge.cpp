@@ -9,6 +9,7 @@
 #include "ui/formdraw.h"
 #include "ui/formkit.h"
 #include "ui/maskpal.h"
+#include "ui/textfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +64,8 @@ int Dlg_Run_Sheet(Dlg_Sheet_Rec &d)
     pxLine(left, top, left, bottom);
     pxLine(right, top, right, bottom);
     // The title stands centred in its bar.
-    Form_Draw_Text_In_Font((left + right) / 2, top + 17, d.title, 0, mask_palette.black, 0);
+    Form_Draw_Text_In_Font((left + right - Form_Text_Width_In_Font(d.title, 0x1000)) / 2, top + 17, d.title,
+                           0, mask_palette.black, 0);
     Define_Prop_Sheet();
 
     const int a_left = left + 10, a_top = top + 40 + d.header_h;

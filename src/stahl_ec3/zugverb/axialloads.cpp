@@ -194,7 +194,11 @@ void Axial_Build_Forces_Page(int area, int dx, int dy, int)
     const Axial_Rec *rec = &axial_main_rec;
     if (rec->auto_calc && axial_results_current && rec->results) {
         const int ux = x + 640, uy = table_y + 70;
+        // The head between two rules: the name, the symbol and the unit (none).
+        Form_Add_Line(area, ux, uy - 26, ux + 160, uy - 26, mask_palette.grey_130);
         Form_Add_Label(area, ux, uy - 10, "Ausnutzung", font, black, 0);
+        Form_Add_Label(area, ux + 95, uy - 10, "U", font, black, 0);
+        Form_Add_Label(area, ux + 130, uy - 10, "-", font, black, 0);
         Form_Add_Line(area, ux, uy - 4, ux + 160, uy - 4, mask_palette.grey_130);
         const int n = std::min(rec->result_count, Table_Row_Count(axial_load_table));
         for (int i = 0; i < n; ++i) {

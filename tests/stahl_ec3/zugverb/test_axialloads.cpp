@@ -22,8 +22,6 @@
 
 namespace fs = std::filesystem;
 
-extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-
 namespace {
 
 struct Loads_Fixture : ::testing::Test {

@@ -34,10 +34,6 @@
 
 namespace fs = std::filesystem;
 
-// The screen's fonts come from fontconfig, which keeps its caches for the
-// life of the process; the leak checker is told so (nothing of ours).
-extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-
 namespace {
 
 struct Point {

@@ -174,6 +174,7 @@ void Bolt_Side(const Bolt_Rec &b, double x1, double y1, double x2, double y2, in
 
 struct Main_Layout {
     double X = 0, width = 0, height = 0;
+    double y_main = 0;         // top of the support: below the top of a beam that stands above it
     double extent[2] = {0, 0}; // right, left
     int rows_right = 1, rows_left = 1, rows_top = 1, rows_bottom = 1;
 };
@@ -211,6 +212,7 @@ Main_Layout Layout_Main(const Hinge_Rec &w)
     for (const Hinge_Side_Rec &s : g.side)
         if (s.present && g.support != HINGE_SUPPORT_FLANGE) {
             if (s.support_top < 0) L.height += -s.support_top;
+            L.y_main = std::max(L.y_main, -s.support_top);
             if (s.support_bottom < 0) L.height += -s.support_bottom;
         }
     const int side_rows = g.conn_type == HINGE_TYPE_END_PLATE ? 2 : 3;
@@ -230,7 +232,47 @@ Main_Layout Layout_Main(const Hinge_Rec &w)
     return L;
 }
 
-// The end of the secondary beam with its notches (rectangular corners).
+// The points that replace the inner corner (x_c, y_c) of a notch, from the
+// notch's end to its bottom: a top notch (v = 1) lies above the corner, a
+// bottom notch (v = -1) below it, both toward the beam end (-dir). A rounded
+// notch turns on a quarter circle of radius r inside the notch; a bore is
+// the circle about the corner, three quarters of it in the beam.
+void Notch_Corner(std::vector<double> &xs, std::vector<double> &ys, double x_c, double y_c, double dir,
+                  double v, double r, bool bore)
+{
+    auto put = [&](double du, double dv) {
+        xs.push_back(x_c + dir * du);
+        ys.push_back(y_c + v * dv);
+    };
+    if (!(r > 0.01)) {
+        put(0.0, 0.0);
+        return;
+    }
+    constexpr int N_ARC = 6;
+    double ax[N_ARC], ay[N_ARC]; // (r sin t, -r cos t), 0 < t < 90°
+    Sketch_Arc_Points(0.0, 0.0, r, r, ax, ay, 0, N_ARC, 1);
+    if (bore) {
+        // (u, v) -> (-v, u) turns a point a quarter on toward the beam end.
+        put(0.0, -r);
+        for (int q = 0; q < 3; q++) {
+            for (int i = 0; i < N_ARC; i++) {
+                double pu = ax[i], pv = ay[i];
+                for (int k = 0; k < q; k++) {
+                    const double t = pu;
+                    pu = -pv, pv = t;
+                }
+                put(pu, pv);
+            }
+            put(q == 0 ? r : (q == 1 ? 0.0 : -r), q == 0 ? 0.0 : (q == 1 ? r : 0.0));
+        }
+        return;
+    }
+    put(0.0, -r);
+    for (int i = N_ARC - 1; i >= 0; i--) put(-r + ax[i], -r - ay[i]);
+    put(-r, 0.0);
+}
+
+// The end of the secondary beam with its notches.
 void Draw_Beam(const Hinge_Side_Rec &s, double x_n, double x_far, double dir, double y_top)
 {
     const Xsect_Rec &b = s.nt_section;
@@ -238,10 +280,24 @@ void Draw_Beam(const Hinge_Side_Rec &s, double x_n, double x_far, double dir, do
     const double a_o = s.nt_web_flag_a ? s.notch_top_a : 0.0, e_o = s.nt_web_flag_a ? s.notch_top_e : 0.0;
     const double a_u = s.nt_web_flag_b ? s.notch_bottom_a : 0.0,
                  e_u = s.nt_web_flag_b ? s.notch_bottom_e : 0.0;
-    const double xs[8] = {x_far, x_n + dir * a_o, x_n + dir * a_o, x_n,
-                          x_n,   x_n + dir * a_u, x_n + dir * a_u, x_far};
-    const double ys[8] = {y_top, y_top, y_top + e_o, y_top + e_o, y_bot - e_u, y_bot - e_u, y_bot, y_bot};
-    Sketch_Draw_Polygon(8, xs, ys, hinge_sketch_pen_set.beam, hinge_sketch_pen_set.filling, 0, plot_pen_text);
+    const bool bore = s.notch_with_hole != 0;
+    std::vector<double> xs = {x_far, x_n + dir * a_o}, ys = {y_top, y_top};
+    // Without a notch its corner stays a (repeated) point of the outline.
+    const double r_o = s.nt_web_flag_a ? s.notch_radius : 0.0, r_u = s.nt_web_flag_b ? s.notch_radius : 0.0;
+    Notch_Corner(xs, ys, x_n + dir * a_o, y_top + e_o, dir, 1.0, r_o, bore);
+    xs.push_back(x_n), ys.push_back(y_top + e_o);
+    xs.push_back(x_n), ys.push_back(y_bot - e_u);
+    {
+        // The bottom corner is walked from the notch's bottom to its end.
+        std::vector<double> cx, cy;
+        Notch_Corner(cx, cy, x_n + dir * a_u, y_bot - e_u, dir, -1.0, r_u, bore);
+        xs.insert(xs.end(), cx.rbegin(), cx.rend());
+        ys.insert(ys.end(), cy.rbegin(), cy.rend());
+    }
+    xs.push_back(x_n + dir * a_u), ys.push_back(y_bot);
+    xs.push_back(x_far), ys.push_back(y_bot);
+    Sketch_Draw_Polygon(static_cast<int>(xs.size()), xs.data(), ys.data(), hinge_sketch_pen_set.beam,
+                        hinge_sketch_pen_set.filling, 0, plot_pen_text);
     if (I_Like(b)) {
         Rect(x_n + dir * a_o, y_top, x_far, y_top + b.t_fo, hinge_sketch_pen_set.cut);
         Rect(x_n + dir * a_u, y_bot - b.t_fu, x_far, y_bot, hinge_sketch_pen_set.cut);
@@ -275,7 +331,7 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
     const double hd = Half_Depth(g);
     const double x_f = L.X + dir * hd, x_n = x_f + dir * s.gap_s;
     const double x_far = L.X + dir * L.extent[i];
-    const double y_top = std::max(0.0, -s.support_top) + s.support_top;
+    const double y_top = L.y_main + s.support_top;
     const double y_el = y_top + s.overhang_top;
     const int type = g.conn_type;
     const double L_el = Hinge_Element_Length(type, &s), E = Element_Extent(type, s);
@@ -300,10 +356,27 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
                 for (double y : {y_el, y_el + L_el / 2.0, y_el + L_el})
                     Sketch_Draw_Fillet_Weld_Symbol(x_f, y, s.weld_a, dir > 0 ? 0 : 2, u, plot_pen_text, 1,
                                                    plot_pen_text);
+                // The weld sections around the plate's top and bottom edges.
+                const double leg = s.weld_a * SQRT2;
+                Sketch_Draw_Weld_Triangle(x_f, y_el, leg, dir > 0 ? 0 : 1, hinge_sketch_pen_set.weld, 1,
+                                          plot_pen_text);
+                Sketch_Draw_Weld_Triangle(x_f, y_el + L_el, leg, dir > 0 ? 3 : 2, hinge_sketch_pen_set.weld,
+                                          1, plot_pen_text);
             }
         }
     } else if (type == HINGE_TYPE_END_PLATE) {
         Rect(x_f, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate);
+        // The weld of the beam's web to the plate, between the flanges or the
+        // notches that the plate does not reach past.
+        const Xsect_Rec &b = s.nt_section;
+        const double top = std::max(s.nt_web_flag_a ? s.notch_top_e : 0.0, b.t_fo);
+        const double bottom = std::max(s.nt_web_flag_b ? s.notch_bottom_e : 0.0, b.t_fu);
+        const double w1 = std::max(y_el, y_top + top), w2 = std::min(y_el + L_el, y_top + b.h - bottom);
+        if (s.weld_a > 0.01 && w2 > w1) {
+            Rect(x_f + dir * E, w1, x_f + dir * (E + s.weld_a * SQRT2), w2, hinge_sketch_pen_set.weld);
+            Sketch_Draw_Fillet_Weld_Symbol(x_f + dir * E, (w1 + w2) / 2.0, s.weld_a, dir > 0 ? 0 : 2, u,
+                                           plot_pen_text, 1, plot_pen_text);
+        }
     } else if (type <= HINGE_TYPE_ANGLES_BOLTED) {
         Rect(x_f, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate);
         Rect(x_f, y_el, x_f + dir * s.angle_section.t_fo, y_el + L_el, hinge_sketch_pen_set.cut);
@@ -386,9 +459,27 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
         Form_Select_Plot_Pen(plot_pen_text);
         Plot_Draw_Section_Cut_Line(x, -0.3 * u, x, L.height + 0.3 * u, 0.05, name, name);
     }
-    // The beam's height and the element's extent.
-    Chain({y_top, y_top + s.nt_section.h}, true, x_far + dir * 2 * ROW * u);
-    Chain({x_f, x_f + dir * E}, false, L.height + 2 * ROW * u);
+    // At the outer edge the beam's height with its notch depths, and in the
+    // free row beside it the support's top (h_o) and its bottom where the
+    // beam reaches below it (h_u).
+    const double y_bot = y_top + s.nt_section.h;
+    std::vector<double> v = {y_top, y_bot};
+    if (s.nt_web_flag_a) v.push_back(y_top + s.notch_top_e);
+    if (s.nt_web_flag_b) v.push_back(y_bot - s.notch_bottom_e);
+    std::sort(v.begin(), v.end());
+    Chain(v, true, x_far + dir * 2 * ROW * u);
+    const bool bolt_rows = Beam_Bolted(type) && !Hollow(s);
+    const double x_h = x_far + dir * (bolt_rows ? 3 : 1) * ROW * u;
+    if (std::fabs(s.support_top) > 0.1 && !(s.support_top > 0 && g.embedded_a))
+        Dimension(x_h, y_top - s.support_top, x_h, y_top, -2);
+    if (s.support_bottom < -0.1 && !g.embedded_a) Dimension(x_h, y_bot + s.support_bottom, x_h, y_bot, 2);
+    // Below the drawing the element's extent (after the bolt columns), and the
+    // gap and the notch lengths from the support face above and below.
+    const double row_extent = bolt_rows ? 2 : 1;
+    Chain({x_f, x_f + dir * E}, false, L.height + row_extent * ROW * u);
+    if (s.nt_web_flag_a) Chain({x_f, x_n, x_n + dir * s.notch_top_a}, false, -2 * ROW * u);
+    if (s.nt_web_flag_b)
+        Chain({x_f, x_n, x_n + dir * s.notch_bottom_a}, false, L.height + (row_extent + 1) * ROW * u);
     // The axis of the beam.
     Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0);
     Form_Plot_Line(x_n, y_top + s.nt_section.z_s, x_far, y_top + s.nt_section.z_s, plot_pen_text, 1);
@@ -404,7 +495,8 @@ void Draw_Main_Beam(const Hinge_Rec &w, const Main_Layout &L, double u)
         return;
     }
     if (g.support == HINGE_SUPPORT_PLATE || !I_Like(m)) {
-        Rect(L.X - m.t_w / 2.0, 0.0, L.X + m.t_w / 2.0, L.height, hinge_sketch_pen_set.beam);
+        Rect(L.X - m.t_w / 2.0, L.y_main, L.X + m.t_w / 2.0, L.y_main + g.support_height,
+             hinge_sketch_pen_set.beam);
         Dimension(L.X - m.t_w / 2.0, -ROW * u, L.X + m.t_w / 2.0, -ROW * u, 0);
         return;
     }
@@ -413,7 +505,7 @@ void Draw_Main_Beam(const Hinge_Rec &w, const Main_Layout &L, double u)
     param.xsect = &m;
     param.scale = u;
     param.x = L.X;
-    param.y = 0.0;
+    param.y = L.y_main;
     param.fill_pen = hinge_sketch_pen_set.beam;
     param.line = 2;
     param.line_pen = plot_pen_text;
@@ -480,7 +572,7 @@ double Draw_Main(const Hinge_Rec &w, int plot_file, FILE *stream)
             if (!s.present) continue;
             const double x =
                 L.X + (i == HINGE_RIGHT ? 1 : -1) * (g.plate_check_at_bolts ? Half_Depth(g) : s.lever_nt);
-            Form_Plot_Arc(x, s.support_top + s.nt_section.z_s, 0.025 * u, -1, 0, 1, plot_pen_text);
+            Form_Plot_Arc(x, L.y_main + s.support_top + s.nt_section.z_s, 0.025 * u, -1, 0, 1, plot_pen_text);
             if (i == HINGE_RIGHT || !right) {
                 Form_Plot_Arc(L.X, y1 - 0.3 * u, 0.025 * u, -1, 0, 1, plot_pen_text);
                 Plot_Printf(L.X + 0.3 * u, y1 - 0.3 * u, 4, 3, "Gelenk");

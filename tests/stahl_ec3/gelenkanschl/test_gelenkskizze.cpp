@@ -82,4 +82,23 @@ TEST(Hinge_Draw_Report_Sketches, LegendTakesEveryBoltClassFromTheBoltTable)
     }
 }
 
+TEST(Hinge_Draw_Report_Sketches, NotchCornersAreBoredOrRounded)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    // The beam's outline (" 18 n x y ...") has 8 corners without a notch; the
+    // notch's inner corner becomes a quarter of a circle when rounded (6 arc
+    // points and its two ends: 15 in all) and three quarters when bored (29).
+    const char *outline[3] = {"\n 18 8 ", "\n 18 29 ", "\n 18 15 "};
+    for (int k = 0; k < 3; k++) {
+        Fill_Fin_Plate(&w);
+        Hinge_Side_Rec &s = w.geom.side[HINGE_RIGHT];
+        s.notch_top = k > 0;
+        s.notch_with_hole = k == 1;
+        Hinge_Check_Input(0, &w.geom, nullptr, 0, 0);
+        EXPECT_TRUE(Contains(Sketches(&w), outline[k])) << k;
+        Hinge_Free(&w);
+    }
+}
+
 } // namespace

@@ -423,12 +423,48 @@ double Contact_Height(Side_State &c, const Angle_Geom &a, double V_z, bool *tors
     }
     const bool contact = U > 0.001 && U < 1.001;
     if (c.listing) {
-        Doc_Printf(c.out, "%s╬_Kontaktpressung\n", P0());
-        Doc_Printf(c.out, "%sAbmessungen der Kontaktfläche b╬\\D╬r = %.1lf mm, h╬\\D╬r = %.1lf mm", P0(), b_D,
+        const char *x = doc_multiply_sign;
+        FILE *o = c.out;
+        Doc_Printf(o, "%s╬_Kontaktpressung\n", P0());
+        Doc_Printf(o, "%sAbmessungen der Kontaktfläche b╬\\D╬r = %.1lf mm, h╬\\D╬r = %.1lf mm", P0(), b_D,
                    h_D);
-        Doc_Printf(c.out, ",  Druckkraft auf die Kontaktfläche D = %.2lf kN\n", D * 0.001);
-        Doc_Printf(c.out, "%s%s\n", P0(),
-                   contact ? "  ê  Kontaktpressung vorhanden" : "  ê  ohne Kontaktpressung");
+        if (c.detail == 1) {
+            Doc_Printf(o, ",  Druckkraft auf die Kontaktfläche D = %.2lf kN\n", D * 0.001);
+        } else {
+            Doc_Printf(o, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.2lf cm²\n", x, b_D * h_D * 0.01);
+            Doc_Printf(o,
+                       "%s  mit b╬\\D╬r = t╬\\2╬r + t╬\\1╬r/tan(║) + r%s(1-1/sin(║)+1/tan(║)) - s = %.2lf + "
+                       "%.2lf + %.2lf - %.2lf = %.2lf mm (║ = %.0lf°)\n",
+                       P0(), x, t2, t1 / tan_a, r * bracket, s.gap_s, b_D, one_row ? 45.0 : 60.0);
+            // The summands of D: the horizontal forces of the bolts that carry load.
+            std::vector<double> T;
+            for (int k = 0; k < a.n; ++k) {
+                double ty = 0, tz = 0, mu = 0;
+                if (Hinge_Calc_Bolt_Group_Forces(a.n, k, 0.0, V_z, a.y_F, a.z_F, a.y_R, h_D / 2, &ty, &tz,
+                                                 &mu, nullptr, 0) >= 0.001)
+                    T.push_back((V_z < 0 ? -ty : ty) * 0.001);
+            }
+            Doc_Printf(o, "%sDruckkraft in der Kontaktfläche D", P0());
+            if (a.n == 1) {
+                Doc_Printf(o, " = T╬\\y,1╬r");
+            } else {
+                Doc_Printf(o, " = ▓T╬\\y,i╬r = ");
+                for (size_t k = 0; k < T.size() && k < 8; ++k) Doc_Printf(o, k ? "+%.2lf" : "%.2lf", T[k]);
+                if (T.size() > 8) Doc_Printf(o, "+...");
+            }
+            Doc_Printf(o, " = %.2lf kN\n", D * 0.001);
+        }
+        if (U > 0.001) {
+            Doc_Printf(o, "%sKontrolle: D / (A╬\\D╬r%sf╬\\yd╬r)", P0(), x);
+            if (c.detail != 1)
+                Doc_Printf(o, " = %.2lf / (%.2lf%s%.1lf)", D * 0.001, b_D * h_D * 0.01, x, f_yd * 0.1);
+            Doc_Printf(o, " = ");
+            Nachweis_Print_U(o, U);
+            Doc_Printf(o, "╬r");
+        } else {
+            Doc_Printf(o, "%s", P0());
+        }
+        Doc_Printf(o, "%s\n", contact ? "  ê  Kontaktpressung vorhanden" : "  ê  ohne Kontaktpressung");
         Doc_Add_Space(0.3);
     }
     return contact ? h_D : 0.0;
@@ -436,13 +472,16 @@ double Contact_Height(Side_State &c, const Angle_Geom &a, double V_z, bool *tors
 
 // The force of bolt k under the leg's share of V_z, turning about the
 // contact point or, without contact, about the group's centroid.
-double Leg_Bolt_Force(const Angle_Geom &a, int k, double V_z, double h_D, double *ty, double *tz, double *mu)
+// With a stream its line of the point section is printed, with the group's
+// values first when head is set.
+double Leg_Bolt_Force(const Angle_Geom &a, int k, double V_z, double h_D, double *ty, double *tz, double *mu,
+                      FILE *out = nullptr, int head = 0)
 {
     if (h_D > 0)
-        return Hinge_Calc_Bolt_Group_Forces(a.n, k, 0.0, V_z, a.y_F, a.z_F, a.y_R, h_D / 2, ty, tz, mu,
-                                            nullptr, 0);
+        return Hinge_Calc_Bolt_Group_Forces(a.n, k, 0.0, V_z, a.y_F, a.z_F, a.y_R, h_D / 2, ty, tz, mu, out,
+                                            head);
     return Xsect_Calc_Bolt_Group_Forces(a.n, hinge_ht_bolt_y, hinge_ht_bolt_z, nullptr, 0.0, V_z, 0.0, a.y_F,
-                                        a.z_F, k, 0, ty, tz, mu, nullptr, 0);
+                                        a.z_F, k, 0, ty, tz, mu, out, head);
 }
 
 // Per-bolt bearing of the element (main = false) or of the main member's
@@ -530,10 +569,14 @@ bool Angle_Shear(Side_State &c)
     char f[96];
     bool torsion = false;
     const double h_D = Contact_Height(c, a, V_leg, &torsion);
-    // Without contact the group turns about its centroid; a single bolt cannot.
+    // The point section: every bolt's force, listed with the intermediate
+    // results. Without contact the group turns about its centroid; a single
+    // bolt cannot.
+    if (c.listing) Doc_Printf(c.out, "%sPunktequerschnitt:\n", P0());
     for (int k = 0; k < a.n; ++k) {
         double ty, tz, mu = 0;
-        Leg_Bolt_Force(a, k, V_leg, h_D, &ty, &tz, &mu);
+        Leg_Bolt_Force(a, k, V_leg, h_D, &ty, &tz, &mu, c.listing ? c.out : nullptr,
+                       k == 0 && c.detail >= 2 ? c.detail : 0);
         if (std::fabs(mu) > 0.001) torsion = true;
     }
     if (torsion) {

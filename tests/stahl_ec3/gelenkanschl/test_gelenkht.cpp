@@ -298,7 +298,16 @@ TEST_F(HingeEndPlate, ContactPressureOfTheAngleHeel)
     EXPECT_TRUE(Contains(t, "Kontaktpressung vorhanden")) << t;
     // the single bolt of each angle carries its share against the contact: a resistance remains
     EXPECT_GT(s.min_v_rd, 0.0);
-    EXPECT_LT(s.min_v_rd, 1e19);
+    EXPECT_LT(s.min_v_rd, 1e19); // in detail: A_D, b_D with its terms, D as the horizontal force of the one
+    // bolt per angle, the check D/(A_D f_yd) = 46.51/(1.98·23.5) and the point section
+    Doc_Capture detailed;
+    ASSERT_EQ(Hinge_Calc_Side_Resistance(&g, &e, 0, HINGE_RIGHT, detailed.stream(), 2, 1, 0), 0);
+    const std::string d = detailed.text();
+    EXPECT_TRUE(Contains(d, "= 10.00 + 10.00 + 5.86 - 10.00 = 15.86 mm (║ = 45°)\n")) << d;
+    EXPECT_TRUE(Contains(d, "Druckkraft in der Kontaktfläche D = T╬\\y,1╬r = 46.51 kN\n")) << d;
+    EXPECT_TRUE(Contains(d, "Kontrolle: D / (A╬\\D╬r╬/.╬rf╬\\yd╬r) = 46.51 / (1.98╬/.╬r23.5) = 0.998")) << d;
+    EXPECT_TRUE(Contains(d, "Punktequerschnitt:\n")) << d;
+    EXPECT_TRUE(Contains(d, "Schraube 1: ╬ty╬\\1╬r = 54.0 mm ╬tz╬\\1╬r = 60.0 mm")) << d;
 }
 
 TEST_F(HingeEndPlate, FinPlateHasNothingAtTheMainBeam)

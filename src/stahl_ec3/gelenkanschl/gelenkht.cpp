@@ -90,7 +90,8 @@ void Total(Side_State &c, int k, const char *formula, double v)
 }
 
 // Bearing resistance F_b,Rd of one bolt (component 12); -1 on an input error.
-double Bearing(Side_State &c, double t, const Matl_Rec &m, double e1, double p1, double e2, double p2)
+double Bearing(Side_State &c, double t, const Matl_Rec &m, double e1, double p1, double e2, double p2,
+               bool print = true)
 {
     Comp12_Rec r;
     Comp12_Init(&r);
@@ -111,7 +112,7 @@ double Bearing(Side_State &c, double t, const Matl_Rec &m, double e1, double p1,
         Data_Check_Error(c);
         return -1;
     }
-    if (Comp12_Calc(&r, c.P ? c.out : nullptr, c.detail)) {
+    if (Comp12_Calc(&r, c.P && print ? c.out : nullptr, c.detail)) {
         Data_Check_Error(c);
         return -1;
     }
@@ -141,6 +142,16 @@ double Ht_Bolt_Shear(Side_State &c)
     Hinge_Side_Rec &s = *c.s;
     Open_Section(c, "Querkrafttragfähigkeit");
     Heading0(c, "Schrauben mit Abscheren");
+    if (c.P && c.detail == 1 && c.e && c.listing && c.g->conn_type != HINGE_TYPE_END_PLATE) {
+        Doc_Printf(c.out,
+                   "%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / F╬\\v,Rd╬r╬S,  V╬\\Rd,i╬r╬S = V╬\\%d,Ed╬r╬S / U╬\\i╬r╬S",
+                   P0(), c.num);
+        if (c.eccs)
+            Doc_Printf(c.out, ",  V╬\\Rd╬r╬S = %.1lf%s╬S▓V╬\\Rd,i╬r╬S/n", 0.8, doc_multiply_sign);
+        else
+            Doc_Printf(c.out, ",  V╬\\Rd╬r╬S = min V╬\\Rd,i╬r╬S");
+        Doc_Printf(c.out, "\n");
+    }
     Comp11_Rec b;
     Comp11_Init(&b);
     b.normed = 0;
@@ -504,11 +515,35 @@ double Angle_Bearing(Side_State &c, const Angle_Geom &a, double V_z, double h_D,
     const double e_zu = a.L - s.ht_edge_z - Sum_Pitches(s);
     double U = 0;
     const int per_row = std::max(a.m, 1);
+    // The listing is a table at detail level 1 (one row a bolt) and a block a
+    // bolt in more detail, where the component's own lines come between.
+    const bool table = c.P && c.detail == 1 && c.listing, detailed = c.P && c.detail >= 2;
+    const double V = c.e ? std::fabs(c.e->vz_ed[c.side]) : 0.0;
+    bool any_z = false, any_y = false;
+    for (int k = 0; k < a.n; ++k) {
+        double ty = 0, tz = 0, mu = 0;
+        if (Leg_Bolt_Force(a, k, V_z, h_D, &ty, &tz, &mu) < 0.001) continue;
+        any_z = any_z || std::fabs(tz) > 0.001;
+        any_y = any_y || std::fabs(ty) > 0.001;
+    }
+    if (table)
+        Doc_Printf(c.out,
+                   "%s╬S U╬\\z,i╬r╬S = T╬\\z,i╬r╬S / F╬\\b,z,Rd╬r╬S,  U╬\\y,i╬r╬S = T╬\\y,i╬r╬S / "
+                   "F╬\\b,y,Rd╬r╬S,  %sV╬\\Rd,i╬r╬S = V╬\\%d,Ed╬r╬S / U╬\\i╬r╬S,  V╬\\%d,Ed╬r╬S = %.1lf kN,  "
+                   "V╬\\Rd╬r╬S = min V╬\\Rd,i╬r╬S\n",
+                   P0(),
+                   c.eccs ? "U╬\\i╬r╬S = (U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²)╬/1/2╬r╬S,  "
+                          : "U╬\\i╬r╬S = max(U╬\\z,i╬r╬S, U╬\\y,i╬r╬S),  ",
+                   c.num, c.num, V * 0.001);
     for (int k = 0; k < a.n; ++k) {
         const int r = k / per_row, col = k % per_row;
         double ty = 0, tz = 0, mu = 0;
         const double T = Leg_Bolt_Force(a, k, V_z, h_D, &ty, &tz, &mu);
         if (T < 0.001) continue;
+        if (c.P && (detailed || c.listing)) {
+            Doc_Printf(c.out, "%sSchraube %d: ╬t", P0(), k + 1);
+            if (detailed) Doc_Printf(c.out, "\n%s", P0());
+        }
         // Distances along the rows (vertical force) and across them.
         double e_v, p_v;
         if (a.n_z <= 1) {
@@ -530,13 +565,25 @@ double Angle_Bearing(Side_State &c, const Angle_Geom &a, double V_z, double h_D,
         else
             p_h = (!a.angles && a.n_x > 2) ? s.ht_pitch_x : 0.0;
         double Uz = 0, Uy = 0;
-        if (std::fabs(tz) > 0.001) {
-            const double F = Bearing(c, t, m, e_v, p_v, e_h, p_h);
+        const bool has_z = std::fabs(tz) > 0.001, has_y = std::fabs(ty) > 0.001;
+        if (has_z) {
+            const double F = Bearing(c, t, m, e_v, p_v, e_h, p_h, detailed);
             Uz = F > 0 ? Nachweis_Round_U(std::fabs(tz) / F) : 0.0;
+            if (table) Doc_Printf(c.out, "F╬\\b,z,Rd╬r = %.2lf kN╬t", F * 0.001);
+            if (detailed && c.listing)
+                Doc_Printf(c.out, "%svertikal:  ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P0(),
+                           k + 1, k + 1, Uz);
+        } else if (table && any_z) {
+            Doc_Printf(c.out, " ╬t╬t");
         }
-        if (std::fabs(ty) > 0.001) {
-            const double F = Bearing(c, t, m, e_h, p_h, e_v, p_v);
+        if (has_y) {
+            if (has_z && detailed && !c.listing) Doc_Printf(c.out, " ╬t╬t");
+            const double F = Bearing(c, t, m, e_h, p_h, e_v, p_v, detailed);
             Uy = F > 0 ? Nachweis_Round_U(std::fabs(ty) / F) : 0.0;
+            if (table) Doc_Printf(c.out, "F╬\\b,y,Rd╬r = %.2lf kN╬t", F * 0.001);
+            if (detailed && c.listing)
+                Doc_Printf(c.out, "%shorizontal:  ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P0(),
+                           k + 1, k + 1, Uy);
         }
         if (main && c.e && k < HINGE_BOLTS_PER_SIDE) {
             c.e->bolt_u_z[c.side][k] = Uz;
@@ -544,9 +591,23 @@ double Angle_Bearing(Side_State &c, const Angle_Geom &a, double V_z, double h_D,
         }
         const double Ui = c.eccs ? std::sqrt(Uz * Uz + Uy * Uy) : std::fmax(Uz, Uy);
         U = std::fmax(U, Ui);
-        if (c.listing) Doc_Printf(c.out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf\n", P0(), k + 1, k + 1, Ui);
+        if (table) {
+            if (!has_y && any_y) Doc_Printf(c.out, " ╬t╬t");
+            Doc_Printf(c.out, "U╬\\%d╬r = %.3lf", k + 1, Ui);
+            if (Ui != 0) Doc_Printf(c.out, "╬tV╬\\Rd,%d╬r = %.1lf kN", k + 1, V / Ui * 0.001);
+            Doc_Printf(c.out, "\n");
+        }
     }
-    return Nachweis_Round_U(U);
+    U = Nachweis_Round_U(U);
+    if (detailed && c.listing) {
+        Doc_Printf(c.out, "%sGesamt: ╬t", P0());
+        if (c.eccs)
+            Doc_Printf(c.out, "max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.3lf", U);
+        else
+            Doc_Printf(c.out, "max U╬\\i╬r = %.3lf", U);
+        Doc_Printf(c.out, "\n");
+    }
+    return U;
 }
 
 void Raise_Shear(Hinge_Result_Tab *e, int side, double U)
@@ -586,6 +647,9 @@ bool Angle_Shear(Side_State &c)
     }
     if (const double F_v = Ht_Bolt_Shear(c); F_v >= 0.001) {
         double U = 0, sum = 0;
+        const char *kind = c.eccs ? "mid" : "max";
+        if (c.listing && c.detail == 1 && c.e)
+            Doc_Printf(c.out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, V * 0.001);
         for (int k = 0; k < a.n; ++k) {
             double ty, tz, mu;
             const double T = Leg_Bolt_Force(a, k, V_leg, h_D, &ty, &tz, &mu);
@@ -593,15 +657,31 @@ bool Angle_Shear(Side_State &c)
             const double Ui = Nachweis_Round_U(T / F_v);
             U = std::fmax(U, Ui);
             sum += Ui;
+            if (!c.listing) continue;
+            if (c.detail == 1) {
+                Doc_Printf(c.out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf", P0(), k + 1, k + 1, Ui);
+                if (Ui != 0) Doc_Printf(c.out, "╬tV╬\\Rd,%d╬r = %.1lf kN", k + 1, V / Ui * 0.001);
+                Doc_Printf(c.out, "\n");
+            } else {
+                Doc_Printf(c.out, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf\n", P0(), k + 1,
+                           k + 1, k + 1, Ui);
+            }
         }
         if (c.eccs && sum > 0.001) U = sum / (0.8 * a.n);
         U = Nachweis_Round_U(U);
+        if (c.listing && c.detail >= 2) {
+            Doc_Printf(c.out, "%sGesamt: ╬t%s U╬\\i╬r", P0(), kind);
+            if (c.eccs && U > 0.001) Doc_Printf(c.out, " = ▓U╬\\i╬r / (%.1lf%sn)", 0.8, doc_multiply_sign);
+            Doc_Printf(c.out, " = %.3lf\n", U);
+        }
         if (c.e) c.e->u_bolt_shear[c.side] = U;
+        if (c.P && c.e)
+            Doc_Printf(c.out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n", P0(), kind, U);
         Raise_Shear(c.e, c.side, U);
         const double v = U > 0 ? V / U : 0.0;
         const int k = Add(c, v);
-        std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c.num, c.eccs ? "mid" : "max");
-        Total(c, k, f, v);
+        std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c.num, kind);
+        Total(c, k, c.detail != 1 ? f : nullptr, v);
     }
     const char *name = a.angles ? "Winkelschenkel 2" : "T-Flansch";
     Heading0(c, "%s mit Lochleibung", name);
@@ -610,7 +690,7 @@ bool Angle_Shear(Side_State &c)
         Raise_Shear(c.e, c.side, U);
         const double v = U > 0 ? V / U : 0.0;
         std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
-        Total(c, Add(c, v), f, v);
+        Total(c, Add(c, v), c.detail != 1 ? f : nullptr, v);
     }
     if (!g.embedded_a) {
         const bool flange = g.support == HINGE_SUPPORT_FLANGE;
@@ -625,7 +705,7 @@ bool Angle_Shear(Side_State &c)
         s.ht_bearing_v_rd = v;
         s.ht_bearing_index = k;
         std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
-        Total(c, k, f, v);
+        Total(c, k, c.detail != 1 ? f : nullptr, v);
     }
     if (!torsion) {
         // Gross shear of the two legs (or the T), with ECCS also the net section.

@@ -241,7 +241,7 @@ TEST_F(HingeEndPlate, BoltedAnglesAtTheMainWeb)
     // T_z = 50 kN, T_y = 5e6/5000·50 = 50 kN, T = 70.71 kN
     Use_Angles();
     Doc_Capture doc;
-    ASSERT_EQ(Hinge_Calc_Side_Resistance(&g, &e, 0, HINGE_RIGHT, doc.stream(), 1, 0, 0), 0);
+    ASSERT_EQ(Hinge_Calc_Side_Resistance(&g, &e, 0, HINGE_RIGHT, doc.stream(), 2, 0, 0), 0);
     const std::string t = doc.text();
     // 1 bolts: F_v,Rd = 0.6·800·314.16/1.25 = 120.64 kN, V_Rd = 200·120.64/70.71 = 341.2 kN
     EXPECT_TRUE(Contains(t, "V╬\\Rd,1╬r = V╬\\1,Ed╬r / max U╬\\i╬r = 341.2 kN\n")) << t;
@@ -255,6 +255,27 @@ TEST_F(HingeEndPlate, BoltedAnglesAtTheMainWeb)
     EXPECT_TRUE(Contains(t, "V╬\\Rd,4╬r = 2╬/.╬rV╬\\Rd╬r = 542.7 kN\n")) << t;
     EXPECT_NEAR(s.min_v_rd, 200.0 * 120637.2 / 70.7107, 50.0);
     EXPECT_NEAR(e.u_bolt_shear[HINGE_RIGHT], 70.7107 / 120.637, 1e-4);
+    // the listing at detail level 1 is a table, one row a bolt: U_i and V_Rd,i = V/U_i,
+    // the bearing rows with F_b,z,Rd and F_b,y,Rd (109.09 kN: 200/(50/109.09) = 436.4 kN)
+    Doc_Capture table;
+    ASSERT_EQ(Hinge_Calc_Side_Resistance(&g, &e, 0, HINGE_RIGHT, table.stream(), 1, 1, 0), 0);
+    const std::string r = table.text();
+    EXPECT_TRUE(Contains(r, "Schraube 2: ╬tU╬\\2╬r = 0.586╬tV╬\\Rd,2╬r = 341.2 kN\n")) << r;
+    EXPECT_TRUE(Contains(r, "für Abscheren mit Zug:  U╬\\v╬r = max U╬\\i╬r = 0.586\n")) << r;
+    EXPECT_TRUE(Contains(r, "Schraube 1: ╬tF╬\\b,z,Rd╬r = 109.09 kN╬tF╬\\b,y,Rd╬r = 109.09 kN╬tU╬\\1╬r = "
+                            "0.458╬tV╬\\Rd,1╬r = 436.4 kN\n"))
+        << r;
+    // the totals carry their formula only in more detail
+    EXPECT_TRUE(Contains(r, "V╬\\Rd,1╬r = 341.2 kN\n")) << r;
+    // in more detail a block a bolt: its vertical and horizontal U, then the largest
+    Doc_Capture block;
+    ASSERT_EQ(Hinge_Calc_Side_Resistance(&g, &e, 0, HINGE_RIGHT, block.stream(), 2, 1, 0), 0);
+    const std::string b = block.text();
+    EXPECT_TRUE(Contains(b, "Schraube 1: ╬tU╬\\1╬r = T╬\\1╬r / F╬\\v,Rd╬r = 0.586\n")) << b;
+    EXPECT_TRUE(Contains(b, "Gesamt: ╬tmax U╬\\i╬r = 0.586\n")) << b;
+    EXPECT_TRUE(Contains(b, "vertikal:  ╬tU╬\\z,1╬r = T╬\\z,1╬r / F╬\\b,Rd╬r = 0.458\n")) << b;
+    EXPECT_TRUE(Contains(b, "horizontal:  ╬tU╬\\y,2╬r = T╬\\y,2╬r / F╬\\b,Rd╬r = 0.347\n")) << b;
+    EXPECT_TRUE(Contains(b, "Gesamt: ╬tmax U╬\\i╬r = 0.347\n")) << b;
 }
 
 TEST_F(HingeEndPlate, ThicknessModeOfAnglesAtTheMainWeb)

@@ -34,6 +34,25 @@ void Print_Wrapped_Paragraph(FILE *stream, const char *comment, int wrap_width)
 
 } // namespace
 
+size_t User_Comment_Cut_Line(const char *text, size_t start, int width, size_t *next)
+{
+    const char *piece = text + start;
+    // Grow the line while it fits and neither the end nor a line break follows.
+    size_t len = 1;
+    while (Prefix_Width(piece, len) <= width && piece[len] && piece[len] != '\n') ++len;
+    *next = start + len;
+    if (Prefix_Width(piece, len) > width) {
+        // Break after the last blank, looking back from the character behind the line.
+        for (size_t j = len; j > 0; --j) {
+            if (piece[j] == ' ') {
+                *next = start + j + 1;
+                return j + 1;
+            }
+        }
+    }
+    return len;
+}
+
 int Dlg_Print_User_Comment(FILE *stream, const char *comment)
 {
     if (!comment) return -1;
@@ -44,22 +63,8 @@ int Dlg_Print_User_Comment(FILE *stream, const char *comment)
             ++i;
             continue;
         }
-        // Grow the line while it fits and neither the end nor a line break follows.
-        size_t len = 1;
-        while (Prefix_Width(comment + i, len) <= user_comment_wrap_width && comment[i + len] &&
-               comment[i + len] != '\n')
-            ++len;
-        size_t next = i + len;
-        if (Prefix_Width(comment + i, len) > user_comment_wrap_width) {
-            // Break after the last blank, looking back from the character behind the line.
-            for (size_t j = i + len; j > i; --j) {
-                if (comment[j] == ' ') {
-                    len = j - i + 1;
-                    next = j + 1;
-                    break;
-                }
-            }
-        }
+        size_t next = i;
+        const size_t len = User_Comment_Cut_Line(comment, i, user_comment_wrap_width, &next);
         std::string line(comment + i, len);
         if (line.back() != '\n') line += '\n';
         Doc_Printf(stream, "%s", line.c_str());

@@ -5,6 +5,7 @@
 #include "nad/ec0.h"
 #include "nad/nadio.h"
 #include "nad/nadset.h"
+#include "nad/nadwahl.h"
 #include "nad/registry.h"
 #include "output/datafld.h"
 
@@ -104,8 +105,11 @@ int NAD_Read_Active_Name_Key(FILE *file)
 
 int NAD_Read_Legacy_Key_2(FILE *file)
 {
-    if (!list_loaded) NAD_Legacy_Load_List();
+    // The list is what the local definitions are matched against: a file
+    // without them leaves it to the first query that needs it, so that a
+    // current data file does not look for the old combined file.
     if (!file || !NAD_Find_Keyword(file, "ACTIV_NAD_EC2", nullptr)) return 0;
+    if (!list_loaded) NAD_Legacy_Load_List();
     NAD_Legacy_Read_Local(file);
     return 1;
 }

@@ -148,7 +148,7 @@ int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
     std::string path = Set_File_Path(number, name);
     if (path.empty()) return 0;
     // The section search rewinds for every section: it reads the copy in memory.
-    FILE *file = Util_Load_Into_Memory(NAD_Open(path.c_str(), "r"));
+    FILE *file = Util_Open_In_Memory(path.c_str());
     if (!file) return 0;
     int ok = NAD_File_Read(file, set);
     std::fclose(file);

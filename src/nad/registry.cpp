@@ -5,6 +5,7 @@
 #include "nad/nadfile.h"
 #include "nad/nadio.h"
 #include "nad/nadset.h"
+#include "nad/nadwahl.h"
 #include "platform/quorwin.h"
 
 #include <cstdio>
@@ -95,14 +96,6 @@ int NAD_Select_By_Name(const char *name)
     if (nad_active_name && requested == nad_active_name) return 0;
     if (NAD_Show_Missing_Annex_Warning(requested.c_str(), nad_active_name)) return NAD_Run_Selection_Dialog();
     return 0;
-}
-
-int NAD_Run_Selection_Dialog(void)
-{
-    // The selection sheet comes with the window of the program; until then the
-    // command keeps the active annex, reread from its file.
-    NAD_Scan_Registry();
-    return NAD_Activate();
 }
 
 int NAD_Menu_Select_2(void) { return NAD_Run_Selection_Dialog(); }

@@ -28,6 +28,5 @@ const char *NAD_Scan_Registry(void);
 // The warning that the annex name stored with the data cannot be found;
 // 1 when the user asks to choose another annex.
 int NAD_Show_Missing_Annex_Warning(const char *requested, const char *active);
-// The menu command "choose the national annex"; returns NAD_Activate's result.
-int NAD_Run_Selection_Dialog(void);
+// The menu command "choose the national annex" is NAD_Run_Selection_Dialog (nadwahl.h).
 int NAD_Menu_Select_2(void);

@@ -47,30 +47,57 @@ namespace {
 // the program for ever, a folder or a device gives no data file. The opened
 // descriptor itself is examined, so that nothing can be swapped in between
 // the test and the read; O_NONBLOCK keeps the open of a FIFO from waiting
-// (and may stay: it changes nothing for a regular file).
-FILE *Open_Regular_For_Reading(const char *mapped, const char *mode)
+// (and may stay: it changes nothing for a regular file). The descriptor, or
+// -1 with errno set; st holds what fstat told of it.
+int Open_Regular(const char *mapped, struct stat &st)
 {
     int fd = open(mapped, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat st;
+    if (fd < 0) return -1;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
         errno = EINVAL;
-        return nullptr;
+        return -1;
     }
-    FILE *f = fdopen(fd, mode);
-    if (!f) close(fd);
-    return f;
+    return fd;
+}
+
+// Open_Regular on a built path: first under the name as it stands (its
+// separators turned), which finds every file whose name is spelt as on the
+// disk without looking at its folders; only a name not found so is mapped
+// component by component.
+int Open_Regular_Path(const char *path, struct stat &st)
+{
+    char direct[KIV_PATH_MAX];
+    const size_t n = strlen(path);
+    if (n >= sizeof direct) return -1;
+    for (size_t i = 0; i <= n; i++) direct[i] = path[i] == '\\' ? '/' : path[i];
+    int fd = Open_Regular(direct, st);
+    if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
+    char mapped[KIV_PATH_MAX];
+    if (!KIVMapPath(path, mapped, sizeof mapped)) return -1;
+    if (strcmp(mapped, direct) == 0) {
+        errno = ENOENT;
+        return -1;
+    }
+    return Open_Regular(mapped, st);
 }
 
 } // namespace
 
 FILE *Util_Fopen_Path(const char *path, const char *mode)
 {
-    char mapped[KIV_PATH_MAX];
-    if (!path || !mode || !KIVMapPath(path, mapped, sizeof mapped)) return nullptr;
+    if (!path || !mode) return nullptr;
     // Plain reading ("r", "rb", "rt"); every other mode opens as the runtime does.
-    if (mode[0] == 'r' && !std::strchr(mode, '+')) return Open_Regular_For_Reading(mapped, mode);
+    if (mode[0] == 'r' && !std::strchr(mode, '+')) {
+        struct stat st;
+        int fd = Open_Regular_Path(path, st);
+        if (fd < 0) return nullptr;
+        FILE *f = fdopen(fd, mode);
+        if (!f) close(fd);
+        return f;
+    }
+    char mapped[KIV_PATH_MAX];
+    if (!KIVMapPath(path, mapped, sizeof mapped)) return nullptr;
     return fopen(mapped, mode);
 }
 
@@ -127,11 +154,57 @@ int Memory_Close(void *cookie)
 
 } // namespace
 
+namespace {
+
+// The stream over a text read into memory (taken over: fclose frees it);
+// null, with the text freed, when no stream can be made.
+FILE *Memory_Stream(Memory_File *m)
+{
+    memory_files.reserve(8);
+    FILE *memory =
+        fopencookie(m, "r", cookie_io_functions_t{Memory_Read, nullptr, Memory_Seek, Memory_Close});
+    if (!memory) {
+        delete m;
+        return nullptr;
+    }
+    try {
+        memory_files.emplace(memory, m);
+    } catch (...) {
+        fclose(memory); // frees m
+        return nullptr;
+    }
+    return memory;
+}
+
+// Reads what a descriptor holds from where it stands into text, as
+// Util_Load_Into_Memory reads a stream. False on a failed read.
+bool Read_All(int fd, const struct stat &st, std::string &text)
+{
+    size_t capacity = (st.st_size > 0 ? static_cast<size_t>(st.st_size) : 65536) + 1;
+    size_t done = 0;
+    for (;;) {
+        text.resize(capacity);
+        while (done < capacity) {
+            ssize_t n = read(fd, text.data() + done, capacity - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) {
+                text.resize(done);
+                return true;
+            }
+            done += static_cast<size_t>(n);
+        }
+        capacity *= 2;
+    }
+}
+
+} // namespace
+
 FILE *Util_Load_Into_Memory(FILE *file)
 {
     if (!file) return nullptr;
     Memory_File *m = nullptr;
-    FILE *memory = nullptr;
+    bool failed = true;
     try {
         m = new Memory_File;
         // Read straight into the text: one byte more than the file has now
@@ -148,29 +221,36 @@ FILE *Util_Load_Into_Memory(FILE *file)
             capacity *= 2;
         }
         m->text.resize(done);
-        const bool failed = ferror(file) != 0;
-        fclose(file);
-        file = nullptr;
-        if (failed) {
-            delete m;
-            return nullptr;
-        }
-        memory_files.reserve(8);
-        memory = fopencookie(m, "r", cookie_io_functions_t{Memory_Read, nullptr, Memory_Seek, Memory_Close});
-        if (!memory) {
-            delete m;
-            return nullptr;
-        }
-        memory_files.emplace(memory, m);
-        return memory;
+        failed = ferror(file) != 0;
     } catch (...) {
-        if (file) fclose(file);
-        if (memory)
-            fclose(memory); // frees m
-        else
-            delete m;
+    }
+    fclose(file);
+    if (failed) {
+        delete m;
         return nullptr;
     }
+    return Memory_Stream(m);
+}
+
+FILE *Util_Open_In_Memory(const char *path)
+{
+    if (!path) return nullptr;
+    struct stat st;
+    int fd = Open_Regular_Path(path, st);
+    if (fd < 0) return nullptr;
+    Memory_File *m = nullptr;
+    bool read_whole = false;
+    try {
+        m = new Memory_File;
+        read_whole = Read_All(fd, st, m->text);
+    } catch (...) {
+    }
+    close(fd);
+    if (!read_whole) {
+        delete m;
+        return nullptr;
+    }
+    return Memory_Stream(m);
 }
 
 bool Util_Memory_Text(FILE *stream, const char **text, size_t *size)
@@ -252,11 +332,12 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
         return nullptr;
     try {
         struct stat st;
-        bool exists = stat(rec->target, &st) == 0;
+        bool exists = lstat(rec->target, &st) == 0;
         // Through a symbolic link the file it names is replaced, not the link.
-        if (exists) {
+        if (exists && S_ISLNK(st.st_mode)) {
+            exists = stat(rec->target, &st) == 0;
             char real[PATH_MAX];
-            if (realpath(rec->target, real) && !Copy_Cut(real, rec->target, sizeof rec->target))
+            if (exists && realpath(rec->target, real) && !Copy_Cut(real, rec->target, sizeof rec->target))
                 return Fail_Atomic(rec);
         }
         std::string t(rec->target);

@@ -60,7 +60,11 @@ FILE *Util_Fopen_Path(const char *path, const char *mode);
 // would without touching the disk again (fclose frees it). Null, with the file
 // closed, when the file is null or a read fails.
 FILE *Util_Load_Into_Memory(FILE *file);
-// The whole text of a stream Util_Load_Into_Memory gave, while it is open:
+// Util_Open_In_Memory opens a built path for reading as Util_Fopen_Path
+// does and gives the stream over its whole text in memory, read with the
+// system's calls alone; null when it cannot be opened or read.
+FILE *Util_Open_In_Memory(const char *path);
+// The whole text of a stream Util_Load_Into_Memory or Util_Open_In_Memory gave, while it is open:
 // true and the text; false for every other stream.
 bool Util_Memory_Text(FILE *stream, const char **text, size_t *size);
 

@@ -124,11 +124,40 @@ bool Exact_Double(uint64_t integer, int power, double &v)
 
 } // namespace
 
+namespace {
+
+// The plain decimals of data files ("12.500000", "-3"): a sign, at most 19
+// digits with or without a point, no exponent. Their digits make an integer
+// below 10^19 (leading zeros add nothing), and the value is that integer
+// scaled by one exact operation. False for any other text, which the full
+// reader below then reads.
+bool Parse_Plain(const char *p, const char **end, double *value)
+{
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') p++;
+    uint64_t integer = 0; // wraps past 19 digits, which are then refused
+    int digits = 0, decimals = 0;
+    for (; Is_Digit(*p); p++, digits++) integer = integer * 10 + static_cast<uint64_t>(*p - '0');
+    if (*p == '.')
+        for (p++; Is_Digit(*p); p++, digits++, decimals++)
+            integer = integer * 10 + static_cast<uint64_t>(*p - '0');
+    double v;
+    if (digits == 0 || digits > 19 || *p == 'e' || *p == 'E' ||
+        Continues_Token(static_cast<unsigned char>(*p)) || !Exact_Double(integer, -decimals, v))
+        return false;
+    *value = negative ? -v : v;
+    if (end) *end = p;
+    return true;
+}
+
+} // namespace
+
 int Util_Parse_Finite(const char *text, const char **end, double *value)
 {
     if (!text || !value) return 1;
     const char *p = text;
     while (Is_Space(*p)) p++;
+    if (Parse_Plain(p, end, value)) return 0;
     const char *start = p;
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') p++;
@@ -178,9 +207,54 @@ int Util_Parse_Finite(const char *text, const char **end, double *value)
     return 0;
 }
 
+namespace {
+
+// The characters a stream has read ahead and not yet given out: the C
+// library keeps them between _IO_read_ptr and _IO_read_end, where
+// getc_unlocked takes them from. The readers below take a token straight
+// from there when it ends there, and move the read position past it as that
+// many calls of getc_unlocked would; a token that reaches the end of what is
+// buffered is read character by character.
+struct Read_Ahead {
+    FILE *stream;
+    const char *p, *end;
+    explicit Read_Ahead(FILE *s) : stream(s), p(s->_IO_read_ptr), end(s->_IO_read_end) {}
+    void Skip_Space()
+    {
+        while (p < end && Is_Space(static_cast<unsigned char>(*p))) p++;
+    }
+    // Gives the characters up to q out of the stream.
+    void Take(const char *q)
+    {
+        stream->_IO_read_ptr = const_cast<char *>(q);
+        p = q;
+    }
+};
+
+} // namespace
+
 int Util_Read_Finite(FILE *stream, double *value)
 {
     if (!stream || !value) return 1;
+    // Straight from the buffer: a token that ends before the buffer does.
+    Read_Ahead ahead(stream);
+    ahead.Skip_Space();
+    ahead.Take(ahead.p);
+    if (ahead.p < ahead.end) {
+        const int c = static_cast<unsigned char>(*ahead.p);
+        const bool numeric_start =
+            Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == 'n' || c == 'N' || c == 'i' || c == 'I';
+        if (!numeric_start) return 1;
+        const char *q = ahead.p;
+        while (q < ahead.end && q - ahead.p <= 500 && Continues_Token(static_cast<unsigned char>(*q))) q++;
+        if (q < ahead.end && q - ahead.p <= 500) {
+            // The character at q continues no number: the parse ends before it.
+            const char *end = nullptr;
+            const int parsed = Util_Parse_Finite(ahead.p, &end, value);
+            ahead.Take(q);
+            return parsed != 0 || end != q ? 2 : 0;
+        }
+    }
     int c;
     do c = getc_unlocked(stream);
     while (c != EOF && Is_Space(c));
@@ -211,6 +285,20 @@ int Util_Read_Finite(FILE *stream, double *value)
 int Util_Read_Int(FILE *stream, int *value)
 {
     if (!stream || !value) return 1;
+    // An integer of at most nine digits that ends before the buffer does is
+    // taken as fscanf's "%d" takes it; any other text is left to fscanf.
+    Read_Ahead ahead(stream);
+    ahead.Skip_Space();
+    const char *q = ahead.p;
+    if (q < ahead.end && (*q == '-' || *q == '+')) q++;
+    const char *const digits = q;
+    int v = 0;
+    for (; q < ahead.end && q - digits < 9 && Is_Digit(*q); q++) v = v * 10 + (*q - '0');
+    if (q > digits && q < ahead.end && !Is_Digit(*q)) {
+        *value = *ahead.p == '-' ? -v : v;
+        ahead.Take(q);
+        return 0;
+    }
     return std::fscanf(stream, "%d", value) == 1 ? 0 : 1;
 }
 
@@ -417,6 +505,23 @@ int Util_Read_Token(FILE *stream, char *field, size_t size)
     if (!stream || !field || size < 2) return 1;
     // As fscanf reads " %<size - 1>s": white space skipped, then the
     // characters up to white space, at most size - 1 of them.
+    Read_Ahead ahead(stream);
+    ahead.Skip_Space();
+    ahead.Take(ahead.p);
+    if (ahead.p < ahead.end) {
+        const char *q = ahead.p;
+        const size_t room = size - 1;
+        while (q < ahead.end && static_cast<size_t>(q - ahead.p) < room &&
+               !Is_Space(static_cast<unsigned char>(*q)))
+            q++;
+        if (q < ahead.end) {
+            const size_t n = static_cast<size_t>(q - ahead.p);
+            std::memcpy(field, ahead.p, n);
+            field[n] = '\0';
+            ahead.Take(q);
+            return Is_Space(static_cast<unsigned char>(*q)) ? 0 : 1;
+        }
+    }
     int c;
     do c = getc_unlocked(stream);
     while (c != EOF && Is_Space(c));

@@ -128,6 +128,12 @@ bool Map_Path(const char *path, std::string &out)
 {
     std::string s(path);
     std::replace(s.begin(), s.end(), '\\', '/');
+    // A name that is there as it stands needs no look-up of its parts: each
+    // part exists as spelt, and a part spelt as on the disk is always taken.
+    if (!s.empty() && Exists(s)) {
+        out = std::move(s);
+        return true;
+    }
     out.clear();
     size_t pos = 0;
     if (!s.empty() && s[0] == '/') {

@@ -30,10 +30,20 @@ struct Escape_Area {
 struct Sheet_State {
     std::vector<Scroll_Area> areas;
     std::vector<Escape_Area> escapes;
-    int inside_escape = -1; // the escape area the pointer is in
+    int inside_escape = -1;       // the escape area the pointer is in
+    int last_x = -1, last_y = -1; // where the pointer was when that area last reported
 };
 
 Sheet_State sheet;
+
+// The escape areas of the sheets below the current one: a dialog's sheet is
+// defined over the main window's and undefined again, after which the main
+// window's escape areas answer as before.
+struct Saved_Escapes {
+    std::vector<Escape_Area> escapes;
+    int inside_escape;
+};
+std::vector<Saved_Escapes> sheets_below;
 
 Scroll_Area *Area(int handle)
 {
@@ -214,6 +224,10 @@ int Quorwin_Activity(int handle)
 
 void Define_Prop_Sheet(void)
 {
+    try {
+        sheets_below.push_back(Saved_Escapes{sheet.escapes, sheet.inside_escape});
+    } catch (...) {
+    }
     sheet.escapes.clear();
     sheet.inside_escape = -1;
 }
@@ -237,10 +251,16 @@ int Edit_Prop_Sheet(void)
         }
         // A key goes to the area under the pointer.
         bool key = hitkey() != -1;
+        // An escape area reports when the pointer enters it and on every
+        // move inside it: after a command served with the pointer still in
+        // the icon bar, the next move there reaches the bar again.
         for (size_t i = 0; i < sheet.escapes.size(); ++i) {
             bool in = Inside(sheet.escapes[i].box, M_XPOS, M_YPOS);
-            if (in && sheet.inside_escape != static_cast<int>(i)) {
+            if (in && (sheet.inside_escape != static_cast<int>(i) || M_XPOS != sheet.last_x ||
+                       M_YPOS != sheet.last_y)) {
                 sheet.inside_escape = static_cast<int>(i);
+                sheet.last_x = M_XPOS;
+                sheet.last_y = M_YPOS;
                 return sheet.escapes[i].code;
             }
             if (!in && sheet.inside_escape == static_cast<int>(i)) sheet.inside_escape = -1;
@@ -269,4 +289,9 @@ void Undefine_Prop_Sheet(void)
 {
     sheet.escapes.clear();
     sheet.inside_escape = -1;
+    if (!sheets_below.empty()) {
+        sheet.escapes = std::move(sheets_below.back().escapes);
+        sheet.inside_escape = sheets_below.back().inside_escape;
+        sheets_below.pop_back();
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/fontmetrics.h"
 #include "platform/kiv.h"
+#include "platform/quortrace.h"
 #include "platform/screen.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <string>
+#include <utility>
 
 int NPIXEL_X = 1280;
 int NPIXEL_Y = 1024;
@@ -69,6 +72,12 @@ Screen_Pen_Rec Pen(void)
     pen.font = Font_Index(screen.font);
     screen.dirty = true; // every call that takes a pen draws
     return pen;
+}
+
+void Log(Quorwin_Draw_Kind kind, int width, std::vector<int> v, const char *text = nullptr)
+{
+    if (Quorwin_Recording_Draws())
+        Quorwin_Log_Draw(kind, screen.fg, width, screen.line_pattern, screen.font, std::move(v), text);
 }
 
 } // namespace
@@ -204,6 +213,7 @@ void pxRect(int left, int top, int right, int bottom)
     if (screen.fg < 0) return;
     const Screen_Backend_Rec *b = Screen();
     Screen_Pen_Rec pen = Pen();
+    Log(QUORWIN_DRAW_RECT, 0, {left, top, right, bottom});
     if (b) b->rect(&pen, left, top, right, bottom);
 }
 
@@ -212,6 +222,7 @@ void pxLine(int x1, int y1, int x2, int y2)
     if (screen.fg < 0) return;
     const Screen_Backend_Rec *b = Screen();
     Screen_Pen_Rec pen = Pen();
+    Log(QUORWIN_DRAW_LINE, 1, {x1, y1, x2, y2});
     if (!b) return;
     if (screen.line_pattern)
         b->thick_line(&pen, x1, y1, x2, y2, 1, screen.line_pattern);
@@ -224,6 +235,11 @@ void pxFill(int n, const int *x, const int *y)
     if (screen.fg < 0 || n < 1 || !x || !y) return;
     const Screen_Backend_Rec *b = Screen();
     Screen_Pen_Rec pen = Pen();
+    if (Quorwin_Recording_Draws()) {
+        std::vector<int> v;
+        for (int i = 0; i < n; i++) v.insert(v.end(), {x[i], y[i]});
+        Log(QUORWIN_DRAW_FILL, 0, std::move(v));
+    }
     if (b) b->fill(&pen, n, x, y);
 }
 
@@ -232,6 +248,7 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width)
     if (screen.fg < 0) return;
     const Screen_Backend_Rec *b = Screen();
     Screen_Pen_Rec pen = Pen();
+    Log(QUORWIN_DRAW_THICK_LINE, width, {x1, y1, x2, y2});
     if (b) b->thick_line(&pen, x1, y1, x2, y2, width, screen.line_pattern);
 }
 
@@ -246,6 +263,7 @@ void pxArc(int a, int b_axis, int cx, int cy, int sx, int sy, int ex, int ey, in
     if (screen.fg < 0) return;
     const Screen_Backend_Rec *b = Screen();
     Screen_Pen_Rec pen = Pen();
+    Log(QUORWIN_DRAW_ARC, 1, {a, b_axis, cx, cy, sx, sy, ex, ey, mode});
     if (b) b->arc(&pen, a, b_axis, cx, cy, sx, sy, ex, ey, mode);
 }
 
@@ -264,9 +282,12 @@ void pxMask(int left, int top, int right, int bottom, const void *bits, int byte
 }
 
 void pxSULn(unsigned pattern) { screen.line_pattern = pattern == 0xffffffffu ? 0 : pattern; }
+// Style 0 solid; 4 the broken line of centre lines and hidden edges (dashes
+// of 12 pixels, gaps of 4); other styles leave the line as it is.
 void pxSLn(int value)
 {
     if (value == 0) screen.line_pattern = 0;
+    if (value == 4) screen.line_pattern = 0xfff0fff0u;
 }
 
 int pxBuff(int value)
@@ -314,6 +335,7 @@ void pxText(int x, int y, const char *text)
     if (!text || screen.fg < 0) return;
     const Screen_Backend_Rec *b = Screen();
     Screen_Pen_Rec pen = Pen();
+    Log(QUORWIN_DRAW_TEXT, 0, {x, y}, text);
     if (b) b->text(&pen, x, y, text);
 }
 
@@ -331,6 +353,9 @@ void pxBTxt(int left, int top, int right, int bottom, const char *text, int leng
     if (length < 0) length = static_cast<int>(strlen(text));
     const Screen_Backend_Rec *b = Screen();
     Screen_Pen_Rec pen = Pen();
+    if (Quorwin_Recording_Draws())
+        Log(QUORWIN_DRAW_BOX_TEXT, 0, {left, top, right, bottom, flags},
+            std::string(text, static_cast<size_t>(length)).c_str());
     if (b) b->box_text(&pen, left, top, right, bottom, text, length, flags);
 }
 
@@ -458,7 +483,7 @@ int Window_Box(const Quorwin_Message_Rec &rec, int asked)
         pxLine(l, by + 25, l + bw - 1, by + 25);
         pxLine(l, by, l, by + 25);
         pxLine(l + bw - 1, by, l + bw - 1, by + 25);
-        pxBTxt(l, by, l + bw - 1, by + 25, texts[i], static_cast<int>(strlen(texts[i])), 1);
+        pxBTxt(l, by, l + bw - 1, by + 25, texts[i], static_cast<int>(strlen(texts[i])), 2);
     }
     Quorwin_Present();
     int answer = -1;

@@ -49,7 +49,9 @@ void pxRect(int left, int top, int right, int bottom);
 void pxLine(int x1, int y1, int x2, int y2);
 void pxText(int x, int y, const char *text);
 int pxQTxX(const char *text);
-// Draws a text into a box; flags bit 1 centres horizontally, bit 2 right-aligns.
+// Draws a text into a box: flags 2 centres it horizontally (about the point of
+// a box of no width), 4 sets it flush right, otherwise it starts at the left;
+// 16 puts its base line on the bottom, else it is centred vertically.
 void pxBTxt(int left, int top, int right, int bottom, const char *text, int length, int flags);
 void pxFlsh(void);
 // Draws a BMP file scaled into the target box. The source box (-1, -1 as its
@@ -234,7 +236,9 @@ int Quorwin_Activity(int handle);
 // The sheet editor: waits for the next event of the sheet and returns its
 // code: the code of an escape area the pointer entered, PS_EVENT_AREA for a
 // press or a key in a scrollable area, PS_EVENT_CLOSE when the window is to
-// close. The wheel over a scrollable area scrolls it.
+// close. The wheel over a scrollable area scrolls it. Sheets nest: a sheet
+// defined while another is defined covers it until it is undefined, and the
+// escape areas of the one below answer again from then on.
 enum { PS_EVENT_AREA = 100, PS_EVENT_CLOSE = -1 };
 void Define_Prop_Sheet(void);
 void Add_Escape_Area_to_PS(int left, int top, int right, int bottom, int code);

@@ -25,6 +25,17 @@ struct Surface_State {
 
 Surface_State screen;
 
+// A text of the masks as the screen shows it: the glyphs of the output font,
+// so that the Greek letters and signs of the symbols (γ, ≤, Σ ...) look on
+// the screen as they do in the report.
+std::string Screen_Utf8(const char *text, size_t length)
+{
+    std::string out;
+    for (size_t i = 0; text && i < length && text[i]; ++i)
+        Utf8_Append(out, Render_Output_Font_Char(static_cast<unsigned char>(text[i])));
+    return out;
+}
+
 // A context for measuring while no screen is made.
 cairo_t *Measure_Context(void)
 {
@@ -136,7 +147,7 @@ void Text(const Screen_Pen_Rec *pen, int x, int y, const char *text)
     Select_Font(cr, pen->font);
     // y is the base line of the text.
     cairo_move_to(cr, x, y);
-    cairo_show_text(cr, Cp850_To_Utf8(text, strlen(text)).c_str());
+    cairo_show_text(cr, Screen_Utf8(text, strlen(text)).c_str());
     cairo_restore(cr);
 }
 
@@ -145,7 +156,7 @@ void Box_Text(const Screen_Pen_Rec *pen, int left, int top, int right, int botto
 {
     if (!screen.cr || !text) return;
     cairo_t *cr = screen.cr;
-    std::string utf8 = Cp850_To_Utf8(text, length < 0 ? 0 : static_cast<size_t>(length));
+    std::string utf8 = Screen_Utf8(text, length < 0 ? 0 : static_cast<size_t>(length));
     Begin_Draw(cr, pen);
     cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
     cairo_clip(cr);
@@ -171,10 +182,12 @@ void Box_Text(const Screen_Pen_Rec *pen, int left, int top, int right, int botto
         cairo_restore(cr);
         return;
     }
+    // Horizontal placement: 2 centred in the box (about the point of a box
+    // of no width), 4 flush right, else (1) from the box's left.
     double x = left;
-    if (flags & 1)
+    if (flags & 2)
         x = (left + right + 1 - te.x_advance) / 2.0;
-    else if (flags & 2)
+    else if (flags & 4)
         x = right + 1 - te.x_advance;
     // Flag 16: the box's bottom is the base line; else the text is centred.
     double y = (flags & 16) ? bottom : (top + bottom + 1) / 2.0 + (fe.ascent - fe.descent) / 2.0;
@@ -190,7 +203,7 @@ double Measure(int font, const char *text, int length)
     cairo_save(cr);
     Select_Font(cr, font);
     cairo_text_extents_t te;
-    cairo_text_extents(cr, Cp850_To_Utf8(text, length < 0 ? 0 : static_cast<size_t>(length)).c_str(), &te);
+    cairo_text_extents(cr, Screen_Utf8(text, length < 0 ? 0 : static_cast<size_t>(length)).c_str(), &te);
     cairo_restore(cr);
     return te.x_advance;
 }

@@ -18,20 +18,9 @@ Dlg_Centre dlg_exit_centre, dlg_question_centre;
 
 namespace {
 
-enum { EVENT_CANCEL = 1, EVENT_OK = 2 };
+enum { EVENT_CANCEL = DLG_CANCEL, EVENT_OK = DLG_OK };
 
-struct Dialog {
-    const char *title;
-    int area_w, area_h; // the form area of the rows
-    int slider;
-    int with_ok;
-    const char *help_topic;
-    Dlg_Centre *centre;
-    int sheet_h;
-    // Builds the rows of the form area (cleared before).
-    void (*build)(int area, void *data);
-    void *data;
-};
+typedef Dlg_Sheet_Rec Dialog;
 
 void Button(int area, int left, int top, int right, const char *text, int value, int *target)
 {
@@ -40,8 +29,9 @@ void Button(int area, int left, int top, int right, const char *text, int value,
     Form_Add_Button(area, left, top, right, top + 20, value, target);
 }
 
-// Runs a dialog sheet: EVENT_OK, or EVENT_CANCEL for cancel, Esc or a close.
-int Run_Dialog(Dialog &d)
+} // namespace
+
+int Dlg_Run_Sheet(Dlg_Sheet_Rec &d)
 {
     if (!d.centre->set) *d.centre = {1, NPIXEL_X / 2, NPIXEL_Y / 2};
     const int sheet_w = d.area_w + 20 + (d.slider ? 17 : 0);
@@ -74,23 +64,37 @@ int Run_Dialog(Dialog &d)
     Form_Draw_Text_In_Font(left + 10, top + 17, d.title, 0, mask_palette.black, 0);
     Define_Prop_Sheet();
 
-    const int a_left = left + 10, a_top = top + 40;
+    const int a_left = left + 10, a_top = top + 40 + d.header_h;
+    int head = -1;
+    if (d.header && d.header_h > 0) {
+        head = Form_Add_Area(a_left, top + 35, a_left + d.area_w + (d.slider ? 17 : 0), top + 35 + d.header_h,
+                             0, 0);
+        if (head >= 0) Form_Set_Area_Colour(head, mask_palette.grey_224);
+    }
     int area =
         Form_Add_Area(a_left, a_top, a_left + d.area_w + (d.slider ? 17 : 0), a_top + d.area_h, 0, d.slider);
-    int bar = Form_Add_Area(left + 1, bottom - 34, right - 1, bottom - 1, 0, 0);
+    int bar = -1;
     int result = 0;
-    if (bar >= 0) {
-        Form_Set_Area_Colour(bar, mask_palette.grey_224);
-        Button(bar, 20, 6, 100, "Abbrechen", EVENT_CANCEL, &result);
-        if (d.with_ok) Button(bar, sheet_w - 80, 6, sheet_w - 20, "OK", EVENT_OK, &result);
-        if (d.help_topic) Button(bar, sheet_w / 2 - 30, 6, sheet_w / 2 + 20, "Hilfe", 3, &result);
+    if (!d.no_bar) {
+        bar = Form_Add_Area(left + 1, bottom - 34, right - 1, bottom - 1, 0, 0);
+        if (bar >= 0) {
+            Form_Set_Area_Colour(bar, mask_palette.grey_224);
+            if (!d.no_cancel) Button(bar, 20, 6, 100, "Abbrechen", EVENT_CANCEL, &result);
+            if (d.with_ok) Button(bar, sheet_w - 80, 6, sheet_w - 20, "OK", EVENT_OK, &result);
+            if (d.help_topic) Button(bar, sheet_w / 2 - 30, 6, sheet_w / 2 + 20, "Hilfe", 3, &result);
+        }
     }
     Activate_Prop_Sheet();
-    while (area >= 0 && bar >= 0) {
+    while (area >= 0 && (d.no_bar || bar >= 0)) {
+        if (head >= 0) {
+            Form_Clear_Area(head);
+            d.header(head, d.data);
+            Form_Show_Area(head);
+        }
         Form_Clear_Area(area);
         d.build(area, d.data);
         Form_Show_Area(area);
-        Form_Show_Area(bar);
+        if (bar >= 0) Form_Show_Area(bar);
         Quorwin_Present();
         const int code = Edit_Prop_Sheet();
         if (code == PS_EVENT_CLOSE) {
@@ -99,18 +103,21 @@ int Run_Dialog(Dialog &d)
         }
         if (code != PS_EVENT_AREA) continue;
         const int key = hitkey();
-        if (key == 0x1B) {
+        if (key == 0x1B && !d.no_cancel) {
             getkey();
             result = EVENT_CANCEL;
         } else if (key == 0x0D && d.with_ok) {
             getkey();
             result = EVENT_OK;
         } else {
-            Form_Area_Rec *b = Form_Area(bar);
-            if (M_YPOS >= b->top && M_YPOS <= b->bottom)
+            Form_Area_Rec *b = bar >= 0 ? Form_Area(bar) : nullptr;
+            Form_Area_Rec *h = head >= 0 ? Form_Area(head) : nullptr;
+            if (b && M_YPOS >= b->top && M_YPOS <= b->bottom)
                 Form_Edit_Area(bar);
-            else
-                Form_Edit_Area(area);
+            else if (h && M_YPOS >= h->top && M_YPOS <= h->bottom)
+                Form_Edit_Area(head);
+            else if (Form_Edit_Area(area) && d.after)
+                result = d.after(d.data);
         }
         if (result == 3) {
             Helpview(d.help_topic);
@@ -124,6 +131,7 @@ int Run_Dialog(Dialog &d)
     d.centre->y += dy;
     if (area >= 0) Form_Delete_Area(area);
     if (bar >= 0) Form_Delete_Area(bar);
+    if (head >= 0) Form_Delete_Area(head);
     Undefine_Prop_Sheet();
     Restore_Screen_Rectangle(saved);
     for (int i = 0; i < FORM_AREAS; ++i)
@@ -131,6 +139,8 @@ int Run_Dialog(Dialog &d)
     Quorwin_Present();
     return result == EVENT_OK ? EVENT_OK : EVENT_CANCEL;
 }
+
+namespace {
 
 int exit_choice = 1;
 
@@ -199,7 +209,7 @@ int Dlg_Exit(void)
     int width = (NPIXEL_X < 280 ? NPIXEL_X : 280) - 40;
     Fit(d, width, three ? 110 : 70);
     if (d.slider) d.area_w = (280 < NPIXEL_X - 57 ? 280 : NPIXEL_X - 57);
-    return Run_Dialog(d) == EVENT_OK ? exit_choice : -1;
+    return Dlg_Run_Sheet(d) == EVENT_OK ? exit_choice : -1;
 }
 
 int Dlg_Question(int mode, int width, int height, const char *help_topic, void *data, Dlg_Row_Builder rows)
@@ -214,7 +224,7 @@ int Dlg_Question(int mode, int width, int height, const char *help_topic, void *
     d.data = &q;
     if (width > NPIXEL_X - 40) width = NPIXEL_X - 40;
     Fit(d, width, height);
-    return Run_Dialog(d) == EVENT_OK ? 1 : 0;
+    return Dlg_Run_Sheet(d) == EVENT_OK ? 1 : 0;
 }
 
 const char *Dlg_Forces_Import_Caption(void)

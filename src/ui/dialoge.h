@@ -27,4 +27,33 @@ void Mask_Add_Utilisation_Bar(int area, int x, int y, double u);
 struct Dlg_Centre {
     int set, x, y;
 };
+
+// A modal dialog sheet: a title bar, an optional header area, the form area
+// of the rows (sheet coordinates: 10 pixels in, 40 below the top, below the
+// header) and a bar at the bottom with "Abbrechen", the help button (when a
+// topic is given) and "OK". The rows are built again after every event, so a
+// build may act on a button of the previous event. The sheet stays on the
+// screen around its remembered centre; the page's areas take no input while
+// it is open.
+enum { DLG_CANCEL = 1, DLG_OK = 2 };
+struct Dlg_Sheet_Rec {
+    const char *title;
+    int area_w, area_h; // the form area of the rows
+    int slider;         // a vertical slider right of the rows
+    int with_ok;        // an OK button; Enter confirms
+    const char *help_topic;
+    Dlg_Centre *centre;
+    int sheet_h;
+    void (*build)(int area, void *data); // the rows (the area is cleared before)
+    void *data;
+    int header_h;                         // height of the header area (0: none)
+    void (*header)(int area, void *data); // its items
+    int no_bar;                           // no button bar: the rows carry their buttons
+    int no_cancel;                        // the bar without "Abbrechen" (Esc does not cancel)
+    // After an event step of the rows that changed a value: DLG_OK or
+    // DLG_CANCEL ends the dialog, 3 shows the help topic, 0 goes on.
+    int (*after)(void *data);
+};
+// DLG_OK, or DLG_CANCEL for cancel, Esc or the window's close.
+int Dlg_Run_Sheet(Dlg_Sheet_Rec &sheet);
 extern Dlg_Centre dlg_exit_centre, dlg_question_centre;

@@ -5,6 +5,7 @@
 #include "ui/formkit.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -93,6 +94,61 @@ void Wait_Release(void)
     }
 }
 
+// The face of a button whose strip image cannot be drawn (no bitmap file
+// installed): a raised box with the command's short caption, so that the
+// bar's commands stay visible and usable.
+const char *Face_Caption(const Icon_Button_Rec *b)
+{
+    switch (b->command) {
+    case 9:
+        return b->normal_x == 345 ? "Auto\nan" : "Auto\naus";
+    case 8:
+        return "NA";
+    case 1:
+        return "Aus-\ndruck";
+    case 2:
+        return "Vor-\nschau";
+    case 3:
+        return "Druck";
+    case 4:
+        return "Plot";
+    case 6:
+        return "Hilfe";
+    case 7:
+        return "Ende";
+    default:
+        return "";
+    }
+}
+
+void Draw_Face(const Icon_Button_Rec *b, int left, int top, int right, int bottom, int image)
+{
+    const int old = pxQFgc();
+    pxFgc(Nearest_RGB_Color(image == 2 ? 236 : 224, image == 2 ? 236 : 224, image == 2 ? 236 : 224));
+    pxRect(left + 1, top + 1, right - 1, bottom - 1);
+    const bool sunken = image == 4;
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxLine(left, sunken ? bottom : top, right, sunken ? bottom : top);
+    pxLine(sunken ? right : left, top, sunken ? right : left, bottom);
+    pxFgc(Nearest_RGB_Color(120, 120, 120));
+    pxLine(left, sunken ? top : bottom, right, sunken ? top : bottom);
+    pxLine(sunken ? left : right, top, sunken ? left : right, bottom);
+    const char *caption = Face_Caption(b);
+    const char *cut = strchr(caption, '\n');
+    const int grey = b->enabled <= 0 || image == 3;
+    pxFgc(grey ? Nearest_RGB_Color(150, 150, 150) : Nearest_RGB_Color(0, 0, 0));
+    const int old_font = Pop_RFont(4098);
+    const int mid = (top + bottom) / 2;
+    if (cut) {
+        pxBTxt(left, mid - 13, right, mid - 1, caption, static_cast<int>(cut - caption), 2);
+        pxBTxt(left, mid + 1, right, mid + 13, cut + 1, static_cast<int>(strlen(cut + 1)), 2);
+    } else {
+        pxBTxt(left, top, right, bottom, caption, static_cast<int>(strlen(caption)), 2);
+    }
+    Push_RFont(old_font);
+    pxFgc(old);
+}
+
 } // namespace
 
 Icon_Bar_Rec main_icon_bar = {8, 300, 3, 525, 42, "Buttons.bmp", main_buttons};
@@ -122,8 +178,9 @@ void Form_Draw_Icon_Button(int bar_left, int bar_top, const Icon_Button_Rec *b, 
         pxRect(left, top, right, bottom);
         pxFgc(old);
     }
-    pxDrawPartialTransparentDIB(bitmap, sx, sy, sx + b->width - 1, sy + b->height - 1, left, top, right,
-                                bottom, 201, -1, 192, 192, 192);
+    if (!pxDrawPartialTransparentDIB(bitmap, sx, sy, sx + b->width - 1, sy + b->height - 1, left, top, right,
+                                     bottom, 201, -1, 192, 192, 192))
+        Draw_Face(b, left, top, right, bottom, image);
 }
 
 int Form_Draw_Icon_Bar(const Icon_Bar_Rec *bar)

@@ -99,9 +99,14 @@ void Key(Form_Editor_Rec *ed, int key)
     case FORM_KEY_END: {
         Mtext_Clear_Selection(ed);
         int line = Form_Editor_Caret_Line(ed);
-        if (line < ed->count - 1)
-            ed->caret =
-                key == FORM_KEY_HOME ? ed->lines[line] : std::max(ed->lines[line], ed->lines[line + 1] - 1);
+        if (line < ed->count - 1) {
+            // End stops before the line's break; the text's last line may have none.
+            const int end = ed->lines[line + 1];
+            const bool open_end = end == ed->length && (end == 0 || ed->text[end - 1] != '\n');
+            ed->caret = key == FORM_KEY_HOME ? ed->lines[line]
+                        : open_end           ? end
+                                             : std::max(ed->lines[line], end - 1);
+        }
         break;
     }
     case FORM_KEY_CTRL_HOME:

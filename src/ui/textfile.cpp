@@ -60,6 +60,23 @@ void Read_Number(const char *text, int *number)
     if (end != text && errno == 0 && v >= INT_MIN && v <= INT_MAX) *number = static_cast<int>(v);
 }
 
+// The first place of key (klen > 0 bytes) in the n bytes at text, or null:
+// found by its first byte, which the library finds many bytes at a time,
+// and compared there. The keywords of data files begin with a byte that is
+// rare in them ('#', a capital letter), so that this is far quicker than a
+// general search.
+const char *Find_Bytes(const char *text, size_t n, const char *key, size_t klen)
+{
+    while (n >= klen) {
+        const char *p = static_cast<const char *>(memchr(text, key[0], n - klen + 1));
+        if (!p) return nullptr;
+        if (memcmp(p + 1, key + 1, klen - 1) == 0) return p;
+        n -= static_cast<size_t>(p + 1 - text);
+        text = p + 1;
+    }
+    return nullptr;
+}
+
 // Tool_Find_Keyword on the text of a file in memory, with the outcome of
 // reading it line by line in pieces of 510 characters: the first line whose
 // first piece begins with the keyword. The stream is left where reading the
@@ -71,9 +88,7 @@ int Find_In_Text(const char *keyword, size_t klen, FILE *stream, const char *tex
     while (from <= size) {
         // The next place the keyword stands; a line begins with it when it
         // stands at the start or right behind a line end.
-        const char *hit = klen == 0
-                              ? text + from
-                              : static_cast<const char *>(memmem(text + from, size - from, keyword, klen));
+        const char *hit = klen == 0 ? text + from : Find_Bytes(text + from, size - from, keyword, klen);
         if (!hit || (klen == 0 && from == size)) break;
         const size_t start = static_cast<size_t>(hit - text);
         from = start + 1;

@@ -162,42 +162,69 @@ TEST_F(Base_Dir, OnlyARegularFileIsOpenedForReading)
 TEST_F(Base_Dir, AFileLoadedIntoMemoryIsReadWithoutTheDisk)
 {
     fs::path file = dir / "AB12_07.INP";
-    Write_File(file, " 0\n 12.5 ~Name\nACTIV_NADNAME\n");
-    FILE *f = Util_Load_Into_Memory(Util_Fopen_Path(file.c_str(), "r"));
-    ASSERT_NE(f, nullptr);
-    // The file may change or go: the stream holds what was read.
-    Write_File(file, "anders");
-    fs::remove(file);
-    int version = -1;
-    double value = 0.0;
-    char word[20];
-    EXPECT_EQ(fscanf(f, "%d %lf %19s", &version, &value, word), 3);
-    EXPECT_EQ(version, 0);
-    EXPECT_EQ(value, 12.5);
-    EXPECT_STREQ(word, "~Name");
-    // Rewound, it reads the same bytes again up to the end.
-    rewind(f);
-    std::string all;
-    for (int c; (c = fgetc(f)) != EOF;) all.push_back(static_cast<char>(c));
-    EXPECT_EQ(all, " 0\n 12.5 ~Name\nACTIV_NADNAME\n");
-    // It seeks as the file would: from the end, behind the end, never before the start.
-    EXPECT_EQ(fseek(f, -5, SEEK_END), 0);
-    EXPECT_EQ(ftell(f), 24);
-    EXPECT_EQ(fgetc(f), 'N');
-    EXPECT_EQ(fseek(f, 40, SEEK_SET), 0);
-    EXPECT_EQ(fgetc(f), EOF);
-    EXPECT_NE(fseek(f, -1, SEEK_SET), 0);
-    EXPECT_EQ(fseek(f, 3, SEEK_SET), 0);
-    EXPECT_EQ(fgetc(f), ' ');
-    EXPECT_EQ(fputc('x', f), EOF); // reading only
-    fclose(f);
-    // An empty file gives an empty stream; no file gives none.
-    Write_File(file, "");
-    f = Util_Load_Into_Memory(Util_Fopen_Path(file.c_str(), "r"));
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(fgetc(f), EOF);
-    fclose(f);
+    // Loaded from an open stream, or read in by its path.
+    FILE *(*const loaders[])(const char *) = {
+        [](const char *path) { return Util_Load_Into_Memory(Util_Fopen_Path(path, "r")); },
+        Util_Open_In_Memory};
+    for (auto load : loaders) {
+        Write_File(file, " 0\n 12.5 ~Name\nACTIV_NADNAME\n");
+        FILE *f = load(file.c_str());
+        ASSERT_NE(f, nullptr);
+        // The file may change or go: the stream holds what was read.
+        Write_File(file, "anders");
+        fs::remove(file);
+        int version = -1;
+        double value = 0.0;
+        char word[20];
+        EXPECT_EQ(fscanf(f, "%d %lf %19s", &version, &value, word), 3);
+        EXPECT_EQ(version, 0);
+        EXPECT_EQ(value, 12.5);
+        EXPECT_STREQ(word, "~Name");
+        // Rewound, it reads the same bytes again up to the end.
+        rewind(f);
+        std::string all;
+        for (int c; (c = fgetc(f)) != EOF;) all.push_back(static_cast<char>(c));
+        EXPECT_EQ(all, " 0\n 12.5 ~Name\nACTIV_NADNAME\n");
+        const char *text = nullptr;
+        size_t size = 0;
+        EXPECT_TRUE(Util_Memory_Text(f, &text, &size));
+        EXPECT_EQ(std::string(text, size), all);
+        // It seeks as the file would: from the end, behind the end, never before the start.
+        EXPECT_EQ(fseek(f, -5, SEEK_END), 0);
+        EXPECT_EQ(ftell(f), 24);
+        EXPECT_EQ(fgetc(f), 'N');
+        EXPECT_EQ(fseek(f, 40, SEEK_SET), 0);
+        EXPECT_EQ(fgetc(f), EOF);
+        EXPECT_NE(fseek(f, -1, SEEK_SET), 0);
+        EXPECT_EQ(fseek(f, 3, SEEK_SET), 0);
+        EXPECT_EQ(fgetc(f), ' ');
+        EXPECT_EQ(fputc('x', f), EOF); // reading only
+        fclose(f);
+        // An empty file gives an empty stream; no file gives none.
+        Write_File(file, "");
+        f = load(file.c_str());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(fgetc(f), EOF);
+        fclose(f);
+        fs::remove(file);
+        EXPECT_EQ(load(file.c_str()), nullptr);
+    }
     EXPECT_EQ(Util_Load_Into_Memory(nullptr), nullptr);
+    EXPECT_EQ(Util_Open_In_Memory(nullptr), nullptr);
+
+    // Read in by its path, a file is found as every file is: through
+    // backslashes and without regard to case, and only a regular file.
+    fs::create_directories(dir / "Projekt");
+    Write_File(dir / "Projekt" / "AB12_07.INP", "Eingabe");
+    FILE *f = Util_Open_In_Memory((dir.string() + "\\PROJEKT\\ab12_07.inp").c_str());
+    ASSERT_NE(f, nullptr);
+    char line[20] = "";
+    EXPECT_NE(fgets(line, sizeof line, f), nullptr);
+    EXPECT_STREQ(line, "Eingabe");
+    fclose(f);
+    ASSERT_EQ(mkfifo((dir / "AB12_08.INP").c_str(), 0600), 0);
+    EXPECT_EQ(Util_Open_In_Memory((dir / "AB12_08.INP").c_str()), nullptr);
+    EXPECT_EQ(Util_Open_In_Memory(dir.c_str()), nullptr);
 }
 
 TEST_F(Base_Dir, RemoveRenameCopyAndDeleteByPattern)

@@ -233,6 +233,57 @@ TEST(DataFileStream, Tokens)
     EXPECT_EQ(Util_Read_Token(Input("a").f, field, 1), 1);
 }
 
+// Tokens and numbers are taken straight from what the stream has read
+// ahead when they end there, and character by character when they reach
+// the end of it: a long file puts them across every place of the stdio
+// buffer's end, and each one is read the same.
+TEST(DataFileStream, TokensAndNumbersAcrossTheBufferEnd)
+{
+    std::string text;
+    std::vector<std::string> names;
+    std::vector<double> values;
+    for (int i = 0; i < 3000; i++) {
+        names.push_back("LK~" + std::to_string(i) + std::string(i % 37, '~') + "x");
+        values.push_back((i % 2 ? -1.0 : 1.0) * (i * 37.125 + i % 11 * 0.000001));
+        char number[64];
+        std::snprintf(number, sizeof number, "%lf", values.back());
+        text += (i % 5 ? " " : "\n\t ") + names.back() + " " + number;
+    }
+    text += " LK~Ende";
+    Input in(text);
+    char field[64];
+    for (size_t i = 0; i < names.size(); i++) {
+        ASSERT_EQ(Util_Read_Token(in.f, field, sizeof field), 0) << i;
+        ASSERT_STREQ(field, names[i].c_str());
+        double v = 0.0;
+        ASSERT_EQ(Util_Read_Finite(in.f, &v), 0) << i;
+        char expected[64], read[64];
+        std::snprintf(expected, sizeof expected, "%lf", values[i]);
+        std::snprintf(read, sizeof read, "%lf", v);
+        ASSERT_STREQ(read, expected) << i;
+        ASSERT_EQ(v, std::strtod(expected, nullptr)) << i;
+    }
+    // A word is left where it stands, at any place of the buffer.
+    double v = 0.0;
+    EXPECT_EQ(Util_Read_Finite(in.f, &v), 1);
+    EXPECT_EQ(in.rest(), "LK~Ende");
+}
+
+// An integer is read as fscanf's "%d" reads it: the same value, the same
+// result and the same rest of the stream.
+TEST(DataFileStream, IntegersAsFscanfReadsThem)
+{
+    for (const char *text : {"12 x", "  -7\n", "+5a", "0x10", "007;", "999999999 ", "1234567890 ",
+                             "-2147483648\n", "2147483647", "-", "+ 1", "abc", "", "  ", "\n\t 42"}) {
+        Input ours(text), library(text);
+        int v = -1, w = -1;
+        const int expected = std::fscanf(library.f, "%d", &w) == 1 ? 0 : 1;
+        EXPECT_EQ(Util_Read_Int(ours.f, &v), expected) << text;
+        EXPECT_EQ(v, w) << text;
+        EXPECT_EQ(ours.rest(), library.rest()) << text;
+    }
+}
+
 TEST(DataFileStream, Lines)
 {
     char buf[5];

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 
-#include "stahl_ec3/anschluss/ergebnis.h"
 #include "stahl_ec3/anschluss/laschen.h"
 #include "stahl_ec3/anschluss/last_anschluss.h"
 #include "stahl_ec3/elements/bolt.h"
@@ -107,6 +106,9 @@ struct Joint_Side_Rec {
     int inter_stiffener_set;
     int check_flags; // derived
 };
+
+// The result records hold model copies of a side.
+#include "stahl_ec3/anschluss/ergebnis.h"
 
 struct Joint_Geom_Rec {
     int state;

@@ -4,6 +4,9 @@
 // a computable result. Forces in N, moments in N·mm.
 #pragma once
 
+// The side record comes first: it opens the model copy of a side block.
+#include "stahl_ec3/anschluss/anschluss.h"
+
 // Bit of `flags`: the verification method is not applicable to the case.
 constexpr int JOINT_FLAG_METHOD_NOT_APPLICABLE = 0x100000;
 constexpr int JOINT_FLAG_ELASTIC_TENSION_ZONE = 0x200000;
@@ -64,6 +67,21 @@ struct Joint_Result_Side_Rec {
     double u_splice_sigma, u_splice_ct, u_splice_l;
     double u_inter_plate;
     int rows_in_tension;
+    // The calculation model of the side for this case: the model copy of
+    // the member part, its welds and the bolt rows in model order.
+    Joint_Side_Rec model_side;
+    Weld_Rec weld_tf, weld_web, weld_cf;
+    int tri_rib_active;
+    double model_e_1_col;
+    double inter_plate_h_top, inter_plate_h_bottom;
+    double plate_ext_a, plate_ext_b;
+    double edge_top, edge_bottom;
+    double row_pitch[JOINT_MAX_ROWS];
+    double row_pitch_all[JOINT_MAX_ROWS];
+    double row_lever_arm[JOINT_MAX_ROWS];
+    int row_bolts_shear[JOINT_MAX_ROWS], row_bolts_tension[JOINT_MAX_ROWS];
+    int row_inner_flag[JOINT_MAX_ROWS];
+    int row_count, shear_row_count, tension_row_count;
 };
 
 struct Joint_Result_Rec {

@@ -1,6 +1,8 @@
 // Geometry helpers of the moment joint that the input corrections use.
 #pragma once
 
+#include <cstdio>
+
 #include "stahl_ec3/sections/xsect.h"
 
 // ((b_fo - t_w) + min(b_fo - b_fu, 0)) / 2, not below 0.
@@ -12,3 +14,26 @@ double Joint_Calc_Web_Clear_Height(const Xsect_Rec *section, double a, double t)
 // less or L_v <= 0.1. With a height and a buffer (200 bytes) its formula line
 // goes into the buffer.
 double Joint_Calc_Haunch_Height(double length, double beam_deg, double haunch_deg, char *text);
+
+struct Joint_Side_Rec;
+struct Joint_Geom_Rec;
+struct Joint_Result_Side_Rec;
+
+// (t - offset)/2 when the offset is below -0.1, else t/2.
+double Joint_Calc_Half_Extent(double t, double offset);
+// Lever arm z between the flange centres of the section; the parts from the
+// top flange centre down to the centroid and from the centroid down to the
+// bottom flange centre go to the outputs that are given. With a stream and a
+// print level above 1 the line "Innerer Hebelarm" is written.
+double Joint_Calc_Inner_Lever_Arm(const Xsect_Rec *section, double top_offset, double bottom_offset,
+                                  double *top_part, double *bottom_part, FILE *stream, int level);
+// Mean lever arm of the tension bolt rows of an end-plate side (0 for any
+// other connection), from the model rows of the result block when given.
+double Joint_Calc_Bolt_Group_Centroid(const Joint_Geom_Rec *geom, int side,
+                                      const Joint_Result_Side_Rec *block);
+// Depth of the beam's centroid axis below its top edge at the joint (the
+// inclination and a haunch on one flange carried in unless no_haunch is set).
+double Joint_Calc_Side_Length_At_Joint(const Joint_Side_Rec *side, int no_haunch);
+// Vertical offset between the axes of the two beams at the column's centroid
+// axis; 0 unless both sides exist.
+double Joint_Calc_Haunched_Depth(const Joint_Geom_Rec *geom);

@@ -9,6 +9,7 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/bolt.h"
+#include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/komponenten/komp11.h"
 #include "stahl_ec3/komponenten/komp12.h"
 #include "stahl_ec3/komponenten/komp9.h"
@@ -175,6 +176,8 @@ int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_sta
         return 1;
     }
     if (Comp11_Calc(&c11, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
+    // The long-joint reduction can govern: the standard report names it too.
+    if (D == 1) (void)Bolt_Calc_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out, 2);
     if (report) Print_Check(out, "F╬\\Ed╬r", "F╬\\v,Rd╬r", F[governing], c11.F_v_Rd, web.u_bolt_shear);
 
     // Bearing per bolt and direction: the bar once, the plates twice. The

@@ -21,9 +21,13 @@
 #include "stahl_ec3/anschluss/anschluss_liste.h"
 #include "stahl_ec3/anschluss/datencheck.h"
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
+#include "stahl_ec3/anschluss/hinweise.h"
 #include "stahl_ec3/anschluss/korrektur.h"
 #include "stahl_ec3/anschluss/laschnchw.h"
 #include "stahl_ec3/anschluss/laschtab.h"
+#include "stahl_ec3/anschluss/rechenmodell.h"
+#include "stahl_ec3/anschluss/schnittgroessen.h"
+#include "stahl_ec3/anschluss/skizze.h"
 #include "stahl_ec3/elements/boltprint.h"
 #include "stahl_ec3/oliprops.h"
 
@@ -114,6 +118,9 @@ int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream)
         Doc_Print_Remarks(stream, o.remarks);
     }
     if (o.input_echo || o.material_factors) Chapter(stream, "Eingabeprotokoll");
+    if (o.graphics)
+        (void)Joint_Sketch_Draw(&w, w.geom.sides, nullptr, o.scale, w.loads.type, stream, o.results,
+                                caller.out_opts.graphics);
     if (o.input_echo) {
         if (w.same_material) {
             Doc_Printf(stream, "%s╬HStahlsorte\n", doc_message_prefix);
@@ -130,7 +137,7 @@ int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream)
         Doc_Printf(stream, "%s╬HMaterialsicherheitsbeiwerte\n", doc_message_prefix);
         Matl_Gamma_Print(&w.gamma, stream, 5);
     }
-    (void)caller;
+    (void)Joint_Print_Notes(&caller, stream, 0);
     return refused;
 }
 
@@ -166,6 +173,7 @@ void Print_Final(const Joint_Rec &w, FILE *stream, const std::string &failed_lis
         Doc_Printf(stream, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Proof_Done());
     }
     Doc_Print_EC3_Condition_Hint(stream);
+    (void)Joint_Print_Notes(&w, stream, 1);
     if (w.calc_failed) {
         Doc_Add_Space(0.3);
         Doc_Print_Proof_Failed(stream, failed_list.c_str());
@@ -233,7 +241,10 @@ int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_lis
             r.u_case = -1.0;
             failed = true;
         } else if (w.loaded_case_count > 0) {
-            if (Joint_Calc_Design_Forces(&w, 0, i, &r, loop_stream, w.out_opts.results) != 0) {
+            const int level = std::min(w.out_opts.results, 2);
+            if (Joint_Calc_Design_Forces(&w, &r, i, 0, loop_stream, level,
+                                         level >= 1 ? w.out_opts.explanatory : 0, w.out_opts.intermediate,
+                                         w.geom.variant) != 0) {
                 Doc_Print_Calc_Error(loop_stream, "der Bemessungsgrößen");
                 Doc_Add_Space(0.3);
                 failed = true;
@@ -409,30 +420,6 @@ void Joint_Make_Work_Copy(const Joint_Rec *source, Joint_Rec *target)
     Joint_Reset_Summary(target);
 }
 
-int Joint_Calc_Design_Forces(Joint_Rec *joint, int side, int case_index, Joint_Result_Rec *result, FILE *,
-                             int)
-{
-    if (!joint || !result || case_index < 0 || case_index >= joint->loads.count) return 1;
-    Joint_Rec &j = *joint;
-    if (!Is_Splice(j) || side != 0) return 1;
-    Joint_Load_Rec *a = Active(j.loads);
-    if (!a) return 1;
-    const Joint_Load_Rec &e = a[case_index];
-    // Node forces are given in the static convention (tension and a moment
-    // pulling the bottom positive): N and M change sign into EC 3 signs.
-    const double sign = j.loads.type == JOINT_LOADS_NODE || j.loads.type == JOINT_LOADS_FACE_4 ? -1.0 : 1.0;
-    auto clean = [](double v) { return std::fabs(v) < 0.001 ? 0.0 : v; };
-    Joint_Result_Side_Rec &b0 = result->sides[0], &b1 = result->sides[1];
-    b0.n_d = clean(sign * e.n_b);
-    b0.m_d = clean(sign * e.m_b);
-    b0.v_d = clean(e.v_b);
-    b0.m_b_joint = b0.m_d;
-    b1.n_d = b0.n_d;
-    b1.m_d = clean(b0.m_d + b0.n_d * j.geom.splice_axis_offset);
-    b1.v_d = b0.v_d;
-    return 0;
-}
-
 void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
 {
     if (!joint) return;
@@ -495,6 +482,7 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
         w.calc_failed = 1;
     } else {
         const bool tabular = o.results >= 3 && o.results <= 5;
+        Joint_Setup_Calc_Model(&w);
         first_failed = Case_Loop(w, tabular ? nullptr : stream, -1, failed_list);
         if (first_failed >= 0) w.calc_failed = 1;
         if (o.results == 3 && stream) {

@@ -16,10 +16,3 @@ extern Joint_Rec joint_work_rec;
 void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream);
 // Copies a joint record into a working copy with a fresh result array.
 void Joint_Make_Work_Copy(const Joint_Rec *source, Joint_Rec *target);
-
-// The design forces of side `side` of load case `case_index` in EC 3 signs
-// (compression positive, a positive moment pulls the top) in the side's
-// result block; for the cover-plate splice also in block 1 with the moment
-// of the axis offset. 0 done, 1 when the joint kind is not supported.
-int Joint_Calc_Design_Forces(Joint_Rec *joint, int side, int case_index, Joint_Result_Rec *result,
-                             FILE *stream, int level);

@@ -308,6 +308,13 @@ double Hole_Reduction(const Bolt_Conn_Rec *c, double f, FILE *out, int detail)
 
 } // namespace
 
+double Bolt_Calc_Long_Joint_Factor(double l_j, double d, FILE *out, int detail)
+{
+    Bolt_Conn_Rec c{};
+    c.l_j = l_j;
+    return Long_Joint_Factor(&c, d, out, detail);
+}
+
 int Bolt_Get_Clearance_Factor(const Bolt_Rec *b, double *factor)
 {
     double f = 1.0;

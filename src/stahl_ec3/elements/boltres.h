@@ -33,4 +33,7 @@ double Bolt_Calc_Tension_Resistance(const Bolt_Rec *bolt, int fracture, double g
 double Bolt_Calc_Block_Tearing(int centric, double t, double l_nt, double l_nv, double f_y, double f_u,
                                double gamma_m0, double gamma_m2, FILE *out, int detail);
 // Elongation length L_b of a bolt for the clamped thickness t_total (mm).
+// beta_Lf of a joint of length l_j longer than 15 d (EN 1993-1-8 3.8), 1 for
+// a shorter one; from detail 2 on its line is written.
+double Bolt_Calc_Long_Joint_Factor(double l_j, double d, FILE *out, int detail);
 double Bolt_Calc_Elongation_Length(const Bolt_Rec *bolt, double t_total, FILE *out, int detail);

@@ -449,6 +449,8 @@ void Comp1_Draw_Sketch(const Comp1_Rec *rec, FILE *doc, double scale, double x0,
     Comp_Sketch_Setup();
     const Comp_Column_Sketch c = comp1_column(rec);
     const double D_x = dim_dx * scale, D_y = dim_dy * scale;
+    const bool plates = rec->n_web_plates > 0;
+    const double t_st = rec->stiffener.t, b_st = rec->stiffener.b, l_st = rec->stiffener.l;
     if (view == 1) {
         Xsect_Rec s{};
         Comp_Sketch_Column_Section(c, doc, scale, x0, y0, D_y, &s);
@@ -456,34 +458,49 @@ void Comp1_Draw_Sketch(const Comp1_Rec *rec, FILE *doc, double scale, double x0,
         Comp_Sketch_Dimension(x0 + s.t_w / 2.0, y0 + s.h + D_y, x0 - s.t_w / 2.0, y0 + s.h + D_y, 2);
         const double x_r = x0 + rec->b_fc / 2.0 + D_x;
         Comp_Sketch_Dimension(x_r, y0, x_r, y0 + s.t_fo, -2);
-        if (!rec->has_stiffeners) Comp_Sketch_Dimension(x_r, y0 + s.h - s.d_w, x_r, y0 + s.h, 2);
+        Comp_Sketch_Section_Plate_Dims(c, s, x0, y0, x0 + rec->b_fc / 2.0);
+        if (!rec->has_stiffeners) {
+            Comp_Sketch_Dimension(x_r, y0 + s.h - s.d_w, x_r, y0 + s.h, 2);
+            return;
+        }
+        if (l_st > 0.1) Comp_Sketch_Dimension(x_r, y0 + s.t_fo, x_r, y0 + s.t_fo + l_st, 2);
+        if (b_st > 0.1)
+            Comp_Sketch_Dimension(x0 + s.t_w / 2.0 + b_st, y0 + s.h + D_y, x0 + s.t_w / 2.0, y0 + s.h + D_y,
+                                  -2);
         return;
     }
     const double d = rec->d_wc, H = comp1_height(rec), X_r = x0 - 0.6 * d;
-    const double y_m = y0 + H / 2.0, f = 0.03 * H;
-    const double L_p = rec->has_stiffeners ? rec->d_st - 2.0 * rec->stiffener.t : 0.8 * H;
+    const double y_m = y0 + H / 2.0, f = 0.03 * H, d_st = rec->d_st;
+    const double L_p = rec->has_stiffeners ? d_st - 2.0 * t_st : 0.8 * H;
+    const double inner = X_r - c.t_f;
     Comp_Sketch_Column_Side(c, X_r, y0, H);
-    Comp_Sketch_Dimension(X_r, y0 + H + D_y, X_r - c.t_f, y0 + H + D_y, -2);
-    Comp_Sketch_Dimension(X_r - c.t_f - c.s, y0 + H + D_y, X_r - c.t_f - c.s - d, y0 + H + D_y, 2);
-    Comp_Sketch_Doubler_Plate(c, X_r, y_m, L_p);
+    Comp_Sketch_Dimension(X_r, y0 + H + D_y, inner, y0 + H + D_y, -2);
+    Comp_Sketch_Dimension(inner - c.s, y0 + H + D_y, inner - c.s - d, y0 + H + D_y, 2);
+    Comp_Sketch_Doubler_Plate(c, scale, X_r, y_m, L_p, rec->has_stiffeners ? y_m : y0 - D_y);
     if (rec->has_stiffeners) {
-        const double l = rec->stiffener.l, zone = 2.0 * c.s + d, t = rec->stiffener.t;
-        const double L_st = l > 0.1 && l < zone ? l : zone;
-        Comp_Sketch_Stiffener_Strip(X_r - c.t_f, L_st, y_m - 0.5 * (rec->d_st + t) + t, t);
-        Comp_Sketch_Stiffener_Strip(X_r - c.t_f, L_st, y_m + 0.5 * (rec->d_st + t), t);
-        Comp_Sketch_Dimension(x0 + 2.0 * D_x, y_m - rec->d_st / 2.0, x0 + 2.0 * D_x, y_m + rec->d_st / 2.0,
-                              2);
+        const double L_st = Comp_Sketch_Stiffener_Length(l_st, 2.0 * c.s + d, 0.0);
+        const double y_low = y_m - 0.5 * (d_st + t_st), y_up = y_m + 0.5 * (d_st + t_st);
+        Comp_Sketch_Stiffener_Strip(inner, L_st, y_low + t_st, t_st);
+        Comp_Sketch_Stiffener_Strip(inner, L_st, y_up, t_st);
+        Comp_Sketch_Dimension(x0 + D_x, y_low, x0 + D_x, y_low + t_st, -2);
+        Comp_Sketch_Dimension(x0 + D_x, y_up - t_st, x0 + D_x, y_up, 2);
+        Comp_Sketch_Dimension(x0 + 2.0 * D_x, y_m - d_st / 2.0, x0 + 2.0 * D_x, y_m + d_st / 2.0, 2);
+        Comp_Sketch_Dimension(inner, y0 - D_y, inner - L_st, y0 - D_y, 2);
     }
     // The beam stub with its flanges.
-    const double y_b = rec->has_stiffeners ? y_m - 0.5 * (f + rec->d_st) : y0 + 0.2 * H;
-    const double y_t = rec->has_stiffeners ? y_m + 0.5 * (f + rec->d_st) : y0 + 0.8 * H;
+    const double y_b = rec->has_stiffeners ? y_m - 0.5 * (f + d_st) : y0 + 0.2 * H;
+    const double y_t = rec->has_stiffeners ? y_m + 0.5 * (f + d_st) : y0 + 0.8 * H;
     Comp_Sketch_Style_Rect(X_r, y_b, x0, y_t, 1);
     Comp_Sketch_Edge(X_r, y_b, X_r, y_t);
     for (double y : {y_b, y_t, y_b + f, y_t - f}) Form_Plot_Line(X_r, y, x0, y, 2, 1);
-    // Shear arrows at the two corners of the panel.
+    // Shear arrows at the two corners of the panel (of the doubler plate when there is one).
     const double A = std::max(0.25 * d, 0.6 * scale), half = A / 2.0;
-    const double x_1 = X_r - half - (c.t_f + c.s), y_1 = y0 + 0.2 * H + f / 2.0;
-    const double x_2 = X_r + half - d - (c.t_f + c.s), y_2 = y0 + 0.8 * H - f / 2.0;
+    const double b_s = rec->web_plate.b;
+    const double x_1 = X_r - half - (c.t_f + c.s) + (plates ? (b_s - d) / 2.0 : 0.0);
+    const double y_1 = plates ? y0 + (H - L_p) / 2.0 + half : y0 + 0.2 * H + f / 2.0;
+    const double x_2 =
+        plates ? X_r + half - (c.t_f + c.s + b_s / 2.0 + d / 2.0) : X_r + half - d - (c.t_f + c.s);
+    const double y_2 = plates ? y0 - half + (L_p + H) / 2.0 : y0 + 0.8 * H - f / 2.0;
     Comp_Sketch_Arrows_Begin();
     Plot_Draw_Arrow_Horizontal(x_1, y_1, A, "");
     Plot_Draw_Arrow_Vertical(x_1, y_1 + half, -A, "");

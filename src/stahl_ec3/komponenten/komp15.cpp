@@ -701,9 +701,11 @@ void Comp15_Draw_Sketch(const Comp15_Rec *rec, FILE *, double s, double x0, doub
                           0);
     // Dimensions.
     const double y_d = y0 + 2.0 * u + l_e + dy * s;
-    Comp_Sketch_Dimension(x_pl, y_d, x0 - t_e / 2.0, y_d, 2);
-    Comp_Sketch_Dimension(x0 + t_e / 2.0, y_d, x_pr, y_d, -2);
-    Comp_Sketch_Dimension(x0 - t_e / 2.0, y_d, x0 + t_e / 2.0, y_d, 0);
+    // Right to left, as every horizontal dimension of the sketches, so that
+    // the texts stand upright; the plate thicknesses outside their plates.
+    Comp_Sketch_Dimension(x0 - t_e / 2.0, y_d, x_pl, y_d, 2);
+    Comp_Sketch_Dimension(x_pr, y_d, x0 + t_e / 2.0, y_d, -2);
+    Comp_Sketch_Dimension(x0 + t_e / 2.0, y_d, x0 - t_e / 2.0, y_d, 0);
     Comp_Sketch_Dimension(x_R, y0 + u, x_R, y_1, -2);
     Comp_Sketch_Dimension(x_R, y_1, x_R, y_1 + t, 2);
     Comp_Sketch_Dimension(x_R + dx * s, y_1, x_R + dx * s, y_top, 2);
@@ -713,11 +715,8 @@ void Comp15_Draw_Sketch(const Comp15_Rec *rec, FILE *, double s, double x0, doub
     const double y_axis = y0 + u + rec->z_se;
     for (int i = 0; i < row_count(rec); i++) {
         const double y_i = y_axis + rec->z_r[i];
-        Sketch_Draw_Bolt_Side_View(x_pr, y_i, x_pl, y_i, b.d / 2.0, b.head_e / 2.0, b.head_k, b.nut_m,
-                                   b.hv_set ? b.washer_t : 0.0, b.washer_t, b.washer_d / 2.0, 0,
-                                   sketch_style_tab[4].colour, sketch_style_tab[4].filling, 1);
-        if (!b.user_diameter)
-            Plot_Printf(x_pl - b.washer_t - 2.0 * b.nut_m, y_i, 4, 1, "%s", Bolt_Get_Size_Name(b.size_index));
+        Comp_Sketch_Bolt_Side(&b, x_pr, y_i, x_pl, y_i);
+        Comp_Sketch_Bolt_Label(&b, x_pl - b.washer_t - 2.0 * b.nut_m, y_i, 1);
         const double x_z = x_pr + b.washer_t + b.nut_m + (i + 1) * dx * s;
         Comp_Sketch_Dimension(x_z, std::min(y_axis, y_i), x_z, std::max(y_axis, y_i), 0);
     }

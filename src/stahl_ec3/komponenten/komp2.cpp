@@ -16,6 +16,8 @@
 #include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/sections/xsectfile.h"
 #include "stahl_ec3/sections/xsectprint.h"
+#include "stahl_ec3/sections/xsectskizze.h"
+#include "ui/plotpens.h"
 
 namespace {
 
@@ -770,6 +772,19 @@ void Comp2_Get_Sketch_Extents(const Comp2_Rec *rec, double *w1, double *w2, doub
     if (h) *h = comp2_height(rec);
 }
 
+namespace {
+
+// One flange angle of the angle connection: legs `leg` long, t thick, root
+// radius r, drawn with its corner at (x, y); mirrored for the upper angle.
+void draw_angle(FILE *doc, double scale, double x, double y, double leg, double t, double r, int mirrored)
+{
+    Xsect_Rec angle{};
+    Comp_Sketch_Param_Section(&angle, 3, 1, leg, t, leg, t, r);
+    Comp_Sketch_Section(&angle, doc, scale, x, y, sketch_style_tab[5].colour, mirrored);
+}
+
+} // namespace
+
 void Comp2_Draw_Sketch(const Comp2_Rec *rec, FILE *doc, double scale, double x0, double y0, double dim_dx,
                        double dim_dy, int view)
 {
@@ -777,46 +792,79 @@ void Comp2_Draw_Sketch(const Comp2_Rec *rec, FILE *doc, double scale, double x0,
     Comp_Sketch_Setup();
     const Comp_Column_Sketch c = comp2_column(rec);
     const double D_x = dim_dx * scale, D_y = dim_dy * scale;
+    const bool S = comp2_S(rec);
     double w1 = 0.0, w2 = 0.0, H = 0.0;
     Comp2_Get_Sketch_Extents(rec, &w1, &w2, &H);
     if (view == 1) {
         Xsect_Rec s{};
         Comp_Sketch_Column_Section(c, doc, scale, x0, y0, D_y, &s);
-        Comp_Sketch_Dimension(x0 + s.t_w / 2.0, y0 + s.h + D_y, x0 - s.t_w / 2.0, y0 + s.h + D_y,
-                              comp2_S(rec) ? 0 : -2);
-        const double x_r = x0 + w1 / 2.0 + D_x;
-        Comp_Sketch_Dimension(x_r, y0, x_r, y0 + c.t_f, -2);
-        Comp_Sketch_Dimension(x_r, y0 + c.t_f, x_r, y0 + c.t_f + c.s, 0);
-        Comp_Sketch_Dimension(x_r, y0 + c.t_f + c.s, x_r, y0 + c.t_f + c.s + c.d, 2);
+        const double y_d = y0 + s.h + D_y;
+        if (S)
+            Comp_Sketch_Outstand_Dims(s, rec->stiffener.b, x0, y_d);
+        else
+            Comp_Sketch_Dimension(x0 + s.t_w / 2.0, y_d, x0 - s.t_w / 2.0, y_d, -2);
+        Comp_Sketch_Column_Stack_Dims(c, x0 + w1 / 2.0 + D_x, y0, 0);
+        Comp_Sketch_Section_Plate_Dims(c, s, x0, y0, x0 + w1 / 2.0);
         return;
     }
-    const double d = rec->d_wc, h_c = comp2_h_c(rec), t = rec->t_fb;
+    const double d = rec->d_wc, h_c = comp2_h_c(rec), t = rec->t_fb, a = rec->a_b;
     const double X_r = x0 - w2 + h_c;
-    const bool angle = rec->conn_kind == 2;
-    const double S_p = angle ? t + 1.4 * d : comp2_S(rec) ? H - rec->d_st : 0.6 * d;
-    const double m = angle ? t / 2.0 : rec->conn_kind == 1 ? 1.2 * rec->t_fc : 0.0;
-    const double H_w = angle ? 0.0 : rec->a_b * std::sqrt(2.0);
-    const double Y_c = y0 + H - S_p / 2.0, Y_m = y0 + S_p / 2.0;
+    const int kind = rec->conn_kind;
+    const bool angle = kind == 2;
+    const double m = angle ? t / 2.0 : kind == 1 ? 1.2 * rec->t_fc : 0.0;
+    const double H_w = angle ? 0.0 : a * std::sqrt(2.0);
+    const double S_p = angle ? t + 1.4 * d : S ? H - rec->d_st : 0.6 * d;
+    const double L_p = S ? rec->d_st - 2.0 * rec->stiffener.t : angle ? S_p / 2.0 + h_c : 0.3 * d + h_c;
+    double Y_c = y0 + H - S_p / 2.0;
+    const double Y_m = y0 + S_p / 2.0;
     Comp_Sketch_Column_Side(c, X_r, y0, H);
-    Comp_Sketch_Dimension(X_r, y0 + H + D_y, X_r - c.t_f, y0 + H + D_y, -2);
-    Comp_Sketch_Dimension(X_r - c.t_f, y0 + H + D_y, X_r - c.t_f - c.s, y0 + H + D_y, 0);
-    Comp_Sketch_Dimension(X_r - c.t_f - c.s, y0 + H + D_y, X_r - c.t_f - c.s - d, y0 + H + D_y, 2);
-    Comp_Sketch_Doubler_Plate(c, X_r, y0 + H / 2.0,
-                              comp2_S(rec) ? rec->d_st - 2.0 * rec->stiffener.t : 0.3 * d + h_c);
+    Comp_Sketch_Column_Side_Dims(c, X_r, y0 + H + D_y);
+    Comp_Sketch_Doubler_Plate(c, scale, X_r, y0 + H / 2.0, L_p, y0 - D_y);
+    if (S) {
+        const double zone = 2.0 * c.s + d, t_st = rec->stiffener.t, l_st = rec->stiffener.l;
+        const double L_st = Comp_Sketch_Stiffener_Length(l_st, zone, 0.1);
+        const double Y_u = y0 + H - S_p / 2.0 + t_st / 2.0 + (angle ? t : 0.0);
+        const double Y_l = Y_m + t_st / 2.0 - (angle ? t : 0.0);
+        Comp_Sketch_Stiffener_Strip(X_r - c.t_f, L_st, Y_u, t_st);
+        Comp_Sketch_Stiffener_Strip(X_r - c.t_f, L_st, Y_l, t_st);
+        if (l_st > 0.1 && l_st < d + c.s - 0.1)
+            Comp_Sketch_Dimension(X_r - c.t_f, y0 - D_y, X_r - c.t_f - L_st, y0 - D_y, 2);
+        Comp_Sketch_Dimension(X_r - 0.75 * h_c, Y_u - t_st, X_r - 0.75 * h_c, Y_u, -2);
+        const double y_st = Y_m - (angle ? t : 0.0);
+        Comp_Sketch_Dimension(x0 + 2.0 * D_x, y_st, x0 + 2.0 * D_x, y_st + rec->d_st, 2);
+    }
     // The beam flanges (or the angles' legs) and the web between them.
-    const double x_1 = X_r + m, x_2 = x_1 + H_w, x_3 = x_2 + 0.8 * d;
-    Comp_Sketch_Style_Rect(x_1, Y_c - t / 2.0, x_3, Y_c + t / 2.0, 7);
-    Comp_Sketch_Edge(x_1, Y_c + t / 2.0, x_3, Y_c + t / 2.0);
-    Comp_Sketch_Style_Rect(x_1, Y_m + t / 2.0, x_3, Y_c - t / 2.0, 1);
-    Comp_Sketch_Edge(x_1, Y_c - t / 2.0, x_3, Y_c - t / 2.0);
-    Comp_Sketch_Style_Rect(x_1, Y_m - t / 2.0, x_3, Y_m + t / 2.0, 7);
-    Comp_Sketch_Edge(x_1, Y_m + t / 2.0, x_3, Y_m + t / 2.0);
-    Comp_Sketch_Edge(x_1, Y_m - t / 2.0, x_3, Y_m - t / 2.0);
-    Comp_Sketch_Edge(x_1, Y_c + t / 2.0, x_1, Y_m - t / 2.0);
-    if (rec->conn_kind == 1)
-        Sketch_Draw_Rectangle(X_r, Y_c + t / 2.0 + std::max(rec->s_p / 2.0 + H_w, 2.0 * rec->a_b), x_1,
-                              Y_m - t / 2.0 - 2.0 * rec->a_b, sketch_style_tab[5].colour,
+    const double x_1 = X_r + m;
+    double x_2 = x_1 + H_w;
+    Comp_Sketch_Beam_Side(x_1, x_2 + 0.8 * d, Y_m, Y_c, t);
+    if (!angle) {
+        if (a > 0.1) {
+            Comp_Sketch_Flange_Weld_Triangles(x_1, Y_c - t / 2.0, Y_c + t / 2.0, H_w);
+            Sketch_Draw_Fillet_Weld_Symbol(x_1 + H_w / 2.0, Y_c - t / 2.0 - H_w / 2.0, a, 0, scale, -1, 1, 0);
+            Sketch_Draw_Fillet_Weld_Symbol(x_1 + H_w / 2.0, Y_c + t / 2.0 + H_w / 2.0, a, 3, scale, -1, 1, 0);
+        }
+        Comp_Sketch_Dimension(x0 + D_x, Y_c - t / 2.0, x0 + D_x, Y_c + t / 2.0, 2);
+    }
+    if (kind == 1) {
+        // The end plate and the load spread through it.
+        const double s_p = rec->s_p;
+        Sketch_Draw_Rectangle(X_r, Y_c + t / 2.0 + std::max(s_p / 2.0 + H_w, 2.0 * a), x_1,
+                              Y_m - t / 2.0 - 2.0 * a, sketch_style_tab[5].colour,
                               sketch_style_tab[5].filling, 1, 0);
+        Comp_Sketch_Dashed_Begin();
+        Form_Plot_Line(X_r, Y_c + t / 2.0 + H_w + s_p / 2.0, x_1, Y_c + t / 2.0 + H_w, 0, 2);
+        Form_Plot_Line(X_r, Y_c - t / 2.0 - H_w - s_p / 2.0, x_1, Y_c - t / 2.0 - H_w, 0, 2);
+        Comp_Sketch_Dashed_End();
+        Comp_Sketch_Dimension(x0 + D_x, Y_c - t / 2.0 - H_w - s_p / 2.0, x0 + D_x, Y_c - t / 2.0, -2);
+    }
+    if (angle) {
+        draw_angle(doc, scale, X_r, Y_c + t / 2.0, 0.6 * d, t, a, 1);
+        Sketch_Draw_Fillet_Weld_Symbol(X_r + t + a / 4.0, Y_c + 1.5 * t + a / 4.0, a, 3, scale, -1, 1, 0);
+        Comp_Sketch_Dimension(x0 + D_x, Y_c + t / 2.0, x0 + D_x, Y_c + 1.5 * t, 2);
+        draw_angle(doc, scale, X_r, y0 + S_p / 2.0 - t / 2.0, 0.6 * d, t, a, 0);
+        x_2 = X_r + t + a;
+        Y_c += t;
+    }
     const double A = std::max(0.6 * scale, 0.2 * d);
     Comp_Sketch_Arrows_Begin();
     Plot_Draw_Arrow_Horizontal(x_2, Y_c, -A, "Fc");

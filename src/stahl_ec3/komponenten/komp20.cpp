@@ -594,15 +594,11 @@ void filled_polygon(int n, const double *xs, const double *ys, int colour, int f
 void draw_section(const Xsect_Rec *section, FILE *doc, double scale, double x, double y, int fill,
                   const Comp20_Rec *rec)
 {
+    // Mirrored about the reference height: the haunch's T hangs from its
+    // flange toward the beam.
     Sketch_Xsect_Param_Rec param;
-    Sketch_Init_Xsect_Param(&param);
-    param.x = x;
-    param.y = y;
-    param.scale = scale;
-    param.fill_pen = fill;
-    param.line = 1;
-    param.line_pen = 0;
-    param.xsect = section;
+    Comp_Sketch_Section_Param(&param, section, scale, x, y, fill);
+    param.flip_vertical = 1;
     if (rec && rec->haunch_beam && rec->stiffener_flag) {
         param.stiffeners = 1;
         param.stiffener = &rec->stiffener;

@@ -10,6 +10,7 @@
 #include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/komponenten/komp_sketch.h"
 #include "stahl_ec3/komponenten/kompsteg.h"
+#include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/sections/xsectfile.h"
@@ -470,44 +471,53 @@ void Comp3_Draw_Sketch(const Comp3_Rec *rec, FILE *doc, double scale, double x0,
         Comp_Sketch_Column_Section(c, doc, scale, x0, y0, D_y, &s);
         Form_Plot_Line(x0 - c.t_w / 2.0, y0 + c.t_f + c.d + c.s, x0 + c.t_w / 2.0, y0 + c.t_f + c.d + c.s, 1,
                        1);
-        const bool S = rec->has_stiffeners && rec->stiffener.b > 0.1;
-        Comp_Sketch_Dimension(x0 + s.t_w / 2.0, y0 + s.h + D_y, x0 - s.t_w / 2.0, y0 + s.h + D_y, S ? 0 : -2);
-        const double x_r = x0 + w1 / 2.0 + D_x;
-        Comp_Sketch_Dimension(x_r, y0, x_r, y0 + c.t_f, -2);
-        Comp_Sketch_Dimension(x_r, y0 + c.t_f, x_r, y0 + c.t_f + c.s, 2);
-        Comp_Sketch_Dimension(x_r, y0 + c.t_f + c.s, x_r, y0 + c.t_f + c.s + c.d, 2);
+        Form_Select_Plot_Pen(0);
+        const double y_d = y0 + s.h + D_y;
+        if (rec->has_stiffeners && rec->stiffener.b > 0.1)
+            Comp_Sketch_Outstand_Dims(s, rec->stiffener.b, x0, y_d);
+        else
+            Comp_Sketch_Dimension(x0 + s.t_w / 2.0, y_d, x0 - s.t_w / 2.0, y_d, -2);
+        Comp_Sketch_Column_Stack_Dims(c, x0 + w1 / 2.0 + D_x, y0, 2);
+        Comp_Sketch_Section_Plate_Dims(c, s, x0, y0, x0 + w1 / 2.0);
         return;
     }
-    const double d = rec->d_c, h_c = comp3_h_c(rec), t_fb = rec->t_fb;
+    const double d = rec->d_c, h_c = comp3_h_c(rec), t_fb = rec->t_fb, a_b = rec->a_b;
     const double X_r = x0 - w2 + h_c;
     const bool bolted = rec->conn_kind != 0;
-    const double leg = rec->a_b * std::sqrt(2.0), e_0 = bolted ? 1.2 * rec->t_fc : 0.0;
+    const double leg = a_b * std::sqrt(2.0), e_0 = bolted ? 1.2 * rec->t_fc : 0.0;
     const double half = bolted ? rec->b_eff_t_given / 2.0 : 0.3 * d;
     const double Y_m = y0 + half, Y_top = y0 + H - half;
+    const double t_st = rec->stiffener.t;
+    const double L_p = rec->has_stiffeners ? h_c - t_fb - 2.0 * t_st - 2.0 * a_b : half + h_c;
     Comp_Sketch_Column_Side(c, X_r, y0, H);
-    Comp_Sketch_Dimension(X_r, y0 + H + D_y, X_r - c.t_f, y0 + H + D_y, -2);
-    Comp_Sketch_Dimension(X_r - c.t_f, y0 + H + D_y, X_r - c.t_f - c.s, y0 + H + D_y, 0);
-    Comp_Sketch_Dimension(X_r - c.t_f - c.s, y0 + H + D_y, X_r - c.t_f - c.s - d, y0 + H + D_y, 2);
-    Comp_Sketch_Doubler_Plate(c, X_r, y0 + H / 2.0,
-                              rec->has_stiffeners ? h_c - t_fb - 2.0 * rec->stiffener.t - 2.0 * rec->a_b
-                                                  : half + h_c);
+    Comp_Sketch_Column_Side_Dims(c, X_r, y0 + H + D_y);
+    Comp_Sketch_Doubler_Plate(c, scale, X_r, y0 + H / 2.0, L_p, y0 - D_y);
+    if (rec->has_stiffeners) {
+        const double l_st = rec->stiffener.l;
+        const double L_st = Comp_Sketch_Stiffener_Length(l_st, 2.0 * c.s + d, 0.1);
+        const double shift = rec->conn_kind == 2 ? t_fb : 0.0;
+        const double Y_l = Y_m + t_st / 2.0 - shift;
+        Comp_Sketch_Stiffener_Strip(X_r - c.t_f, L_st, Y_top + t_st / 2.0 + shift, t_st);
+        Comp_Sketch_Stiffener_Strip(X_r - c.t_f, L_st, Y_l, t_st);
+        if (l_st > 0.1 && l_st < d + c.s - 0.1)
+            Comp_Sketch_Dimension(X_r - c.t_f, y0 - D_y, X_r - c.t_f - L_st, y0 - D_y, 2);
+        Comp_Sketch_Dimension(X_r - h_c / 2.0, Y_l - t_st, X_r - h_c / 2.0, Y_l, -2);
+    }
+    // The beam with the welds of its tension flange.
     const double x_1 = X_r + e_0, x_2 = x_1 + 0.6 * d + leg;
-    Comp_Sketch_Style_Rect(x_1, Y_m - t_fb / 2.0, x_2, Y_m + t_fb / 2.0, 7);
-    Comp_Sketch_Edge(x_1, Y_m - t_fb / 2.0, x_2, Y_m - t_fb / 2.0);
-    Comp_Sketch_Style_Rect(x_1, Y_m + t_fb / 2.0, x_2, Y_top - t_fb / 2.0, 1);
-    Comp_Sketch_Edge(x_1, Y_m + t_fb / 2.0, x_2, Y_m + t_fb / 2.0);
-    Comp_Sketch_Style_Rect(x_1, Y_top - t_fb / 2.0, x_2, Y_top + t_fb / 2.0, 7);
-    Comp_Sketch_Edge(x_1, Y_top - t_fb / 2.0, x_2, Y_top - t_fb / 2.0);
-    Comp_Sketch_Edge(x_1, Y_top + t_fb / 2.0, x_2, Y_top + t_fb / 2.0);
-    Comp_Sketch_Edge(x_1, Y_m - t_fb / 2.0, x_1, Y_top + t_fb / 2.0);
+    Comp_Sketch_Beam_Side(x_1, x_2, Y_m, Y_top, t_fb);
+    Comp_Sketch_Flange_Weld_Triangles(x_1, Y_m - t_fb / 2.0, Y_m + t_fb / 2.0, leg);
+    Sketch_Draw_Double_Fillet_Weld_Symbol(x_1 + leg / 2.0, Y_m + t_fb / 2.0 + leg / 2.0, a_b, 3, scale, -1, 1,
+                                          0);
     Comp_Sketch_Dimension(x0 + D_x, Y_m - t_fb / 2.0, x0 + D_x, Y_m + t_fb / 2.0, -2);
-    if (bolted) Comp_Sketch_Dimension(x0 + 2.0 * D_x, Y_m - half, x0 + 2.0 * D_x, Y_m + half, -2);
+    if (bolted) {
+        const double b = rec->b_eff_t_given;
+        Comp_Sketch_Dimension(x0 + 2.0 * D_x, Y_m - b / 2.0, x0 + 2.0 * D_x, Y_m + b / 2.0, -2);
+    }
+    if (rec->conn_kind == 1)
+        Sketch_Draw_Rectangle(X_r, Y_m - t_fb / 2.0 - 2.0 * a_b, x_1, Y_top + t_fb / 2.0 + 2.0 * a_b,
+                              sketch_style_tab[5].colour, sketch_style_tab[5].filling, 1, 0);
     const double A = std::max(0.6 * scale, 0.2 * d);
     const double x_a = X_r - c.t_f - c.s - A, x_b = x_1 + t_fb + A;
-    Comp_Sketch_Arrows_Begin();
-    Plot_Draw_Arrow_Horizontal(x_a, Y_m, -A, "");
-    Plot_Draw_Arrow_Horizontal(x_a - 0.2 * scale, Y_m, 0.0, "Ft");
-    Plot_Draw_Arrow_Horizontal(x_b, Y_m, A, "");
-    Plot_Draw_Arrow_Horizontal(x_b + 0.2 * scale, Y_m, 0.0, "Ft");
-    Comp_Sketch_Arrows_End();
+    Comp_Sketch_Arrow_Pair(x_a, x_b, Y_m, A, scale, "Ft");
 }

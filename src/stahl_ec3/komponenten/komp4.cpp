@@ -22,10 +22,13 @@
 #include "stahl_ec3/elements/weldres.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/komponenten/komp_sketch.h"
+#include "stahl_ec3/komponenten/kompsteg.h"
+#include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/sections/xsectfile.h"
 #include "stahl_ec3/sections/xsectprint.h"
+#include "stahl_ec3/sections/xsectskizze.h"
 #include "ui/plotpens.h"
 
 namespace {
@@ -1328,6 +1331,299 @@ double pitch_sum(const Comp4_Rec *rec)
     return sum;
 }
 
+// The layout that the extents and both views share. kind 0 is the welded
+// beam, 1 the end plate, 2 the flange cleat; a negative kind is laid out as
+// a bolted one without a plate. The beam flange's distance from the first
+// row (e_fb) is the record's beam flange offset.
+struct Flange_Layout {
+    int kind;
+    double e;    // space of a bolt head (e_b), 2 t_fc for the welded beam
+    double t_p;  // plate drawn in front of the flange (t')
+    double W;    // room right of the flange
+    double W_b;  // length of the beam drawn (W')
+    double E;    // first row above the column end
+    double X;    // column end below y0 when the top stiffener lies above the flange end
+    double e_fb; // beam flange centre above the first row
+    double U, B; // plate part below the beam, beam height drawn
+    double L_ep; // plate length
+    double L_l;  // cleat leg
+    double sum_p;
+};
+
+Flange_Layout flange_layout(const Comp4_Rec *rec)
+{
+    Flange_Layout L{};
+    const double t_fc = rec->column_flange.t, s_c = rec->s_c;
+    const double t_fb = rec->beam_flange.t, b_fb = rec->beam_flange.b;
+    L.kind = rec->bolted;
+    L.sum_p = pitch_sum(rec);
+    L.B = b_fb;
+    if (L.kind == 0) {
+        L.W = L.W_b = std::max(8.0 * s_c, 0.0);
+        L.e = L.E = 2.0 * t_fc;
+        L.L_l = 6.0 * t_fc;
+        return L;
+    }
+    L.e = bolt_e(rec);
+    L.t_p = rec->t_ep > 0.1 ? rec->t_ep : 2.0 * t_fc;
+    L.W = L.W_b = std::max(5.0 * L.t_p, 8.0 * s_c);
+    L.e_fb = rec->spare_value;
+    L.E = rec->e_1s > 0.001 ? rec->e_1s : 2.0 * L.e + std::max(-L.e_fb, 0.0);
+    if (rec->has_stiffeners && rec->e_1s + rec->e_st < -0.001) L.X = -2.0 * (rec->e_1s + rec->e_st);
+    L.L_l = 3.0 * L.e;
+    if (L.kind == 2) {
+        if (!rec->has_stiffeners) {
+            L.e_fb = 2.0 * L.e + t_fb / 2.0;
+            L.U = 2.0 * L.e;
+        } else {
+            L.U = L.e_fb - t_fb / 2.0;
+        }
+        L.L_l = L.e_fb + L.E / 2.0 - t_fb / 2.0;
+        L.W_b = L.L_l + 3.0 * s_c;
+        L.t_p = 0.0;
+    } else if (L.kind == 1) {
+        L.U = L.e_fb - t_fb / 2.0;
+    }
+    if (L.kind > 0) {
+        L.B = rec->has_stiffeners ? t_fb + rec->d_st : std::max(b_fb, L.e + t_fb - L.e_fb + L.sum_p);
+        L.L_ep = std::max(L.e + t_fb + L.U + L.B, 2.0 * L.e + L.sum_p);
+    }
+    return L;
+}
+
+// Thickness of stiffener i of n: intermediate ones take t_st,z when given.
+double stiffener_t(const Comp4_Rec *rec, int i, int n)
+{
+    return i > 0 && i < n - 1 && rec->t_st_z > 0.1 ? rec->t_st_z : rec->stiffener.t;
+}
+
+// View 1: the column flange in section with the plate, the beam, the bolt
+// rows in side view, the stiffeners and the arrows.
+void draw_side(const Comp4_Rec *rec, FILE *doc, double scale, double x0, double y0, double w1, double H,
+               double D_x, double D_y)
+{
+    const Flange_Layout L = flange_layout(rec);
+    const Bolt_Rec &b = rec->bolt;
+    const double t_f = rec->column_flange.t, s = rec->s_c, t_fb = rec->beam_flange.t;
+    const bool bolted = L.kind > 0;
+    const double y_s = y0 + L.X;
+    const double x_l = x0 - w1 / 2.0, X_f = x_l + s + t_f + L.W;
+    Comp_Sketch_Style_Rect(X_f, y_s, X_f - t_f, y0 + H, 7);
+    Comp_Sketch_Edge(X_f, y_s, X_f, y0 + H);
+    Comp_Sketch_Style_Rect(X_f - t_f, y_s, x_l, y0 + H, 1);
+    Comp_Sketch_Edge(X_f - t_f, y_s, X_f - t_f, y0 + H);
+    if (bolted && rec->e_1s > 0.1) Comp_Sketch_Edge(X_f, y_s, x_l, y_s);
+    Comp_Sketch_Dashed_Begin();
+    Form_Plot_Line(X_f - t_f - s, y_s, X_f - t_f - s, y0 + H, sketch_style_tab[7].colour, 1);
+    Comp_Sketch_Dashed_End();
+    const double X_p = X_f + L.t_p, y_top = y0 + H + D_y;
+    if (L.kind > 0) {
+        if (L.t_p <= 0.1) {
+            Comp_Sketch_Dimension(X_f, y_top, X_f - t_f, y_top, -2);
+            Comp_Sketch_Dimension(X_f - t_f, y_top, X_f - t_f - s, y_top, 2);
+        } else {
+            Comp_Sketch_Dimension(X_f, y_top, X_f - t_f, y_top, 0);
+            Comp_Sketch_Dimension(X_f - t_f, y_top, X_f - t_f - s, y_top, 2);
+            Comp_Sketch_Dimension(X_f + L.t_p, y_top, X_f, y_top, -2);
+        }
+    }
+    // The beam.
+    const double Y_0 = y_s + L.E, Y_f = Y_0 + L.e_fb;
+    const double x_e = X_p + L.W_b, y_web = Y_f + t_fb / 2.0 + L.B - 2.0 * t_fb;
+    Comp_Sketch_Style_Rect(X_p, Y_f - t_fb / 2.0, x_e, Y_f + t_fb / 2.0, 7);
+    Comp_Sketch_Edge(X_p, Y_f - t_fb / 2.0, x_e, Y_f - t_fb / 2.0);
+    Comp_Sketch_Style_Rect(X_p, Y_f + t_fb / 2.0, x_e, y_web, 1);
+    Comp_Sketch_Edge(X_p, Y_f + t_fb / 2.0, x_e, Y_f + t_fb / 2.0);
+    Comp_Sketch_Style_Rect(X_p, y_web, x_e, y_web + t_fb, 7);
+    Comp_Sketch_Edge(X_p, y_web, x_e, y_web);
+    Comp_Sketch_Edge(X_p, y_web + t_fb, x_e, y_web + t_fb);
+    Comp_Sketch_Edge(X_p, Y_f - t_fb / 2.0, X_p, y_web + t_fb);
+    const int n = bolted ? clamp_count(rec->row_count) : 0;
+    if (!bolted) {
+        const double a = rec->a_w;
+        if (a > 0.1)
+            Comp_Sketch_Flange_Weld_Triangles(X_p, Y_f - t_fb / 2.0, Y_f + t_fb / 2.0, a * std::sqrt(2.0));
+        const double x_d = x0 + w1 / 2.0 + D_x;
+        Comp_Sketch_Dimension(x_d, Y_0 - t_fb / 2.0, x_d, Y_0 + t_fb / 2.0, -2);
+    } else {
+        if (L.kind == 2) {
+            Xsect_Rec cleat{};
+            Comp_Sketch_Param_Section(&cleat, 3, 1, L.L_l, 0.7 * t_f, L.L_l, 0.7 * t_f, 1.4 * t_f);
+            Comp_Sketch_Section(&cleat, doc, scale, X_f, Y_f - t_fb / 2.0, sketch_style_tab[5].colour, 0);
+        } else if (L.kind == 1) {
+            const double y_b = Y_0 + std::min(L.e_fb - t_fb / 2.0, -L.e);
+            Sketch_Draw_Rectangle(X_f, y_b, X_p, y_b + L.L_ep, sketch_style_tab[5].colour,
+                                  sketch_style_tab[5].filling, 1, 0);
+        }
+        const double t_bp = rec->has_backing_plate ? rec->backing_plate.t : 0.0;
+        const double h_w = b.hv_set ? b.washer_t : 0.0;
+        double y_i = Y_0;
+        for (int i = 0; i < n; i++) {
+            if (i > 0) y_i += rec->p[i - 1];
+            if (!Comp_Sketch_Row_Bolts(rec->bolts_per_row, rec->row_bolts[i], rec->row_pair[i]).drawn)
+                continue;
+            if (rec->has_backing_plate)
+                Sketch_Draw_Rectangle(X_f - t_f - t_bp, y_i - L.e, X_f - t_f, y_i + L.e, 2,
+                                      sketch_style_tab[4].filling, 1, 0);
+            Comp_Sketch_Bolt_Side(&b, X_p, y_i, X_f - t_f - t_bp, y_i);
+            Comp_Sketch_Bolt_Label(&b, X_p + h_w + b.head_k + 0.1 * scale, y_i, 3);
+        }
+        const double X_d = x0 + w1 / 2.0 + D_x;
+        if (rec->e_1s > 0.1) Comp_Sketch_Dimension(X_d, Y_0 - rec->e_1s, X_d, Y_0, 0);
+        double y = Y_0;
+        for (int i = 0; i + 1 < n; i++) {
+            Comp_Sketch_Dimension(X_d, y, X_d, y + rec->p[i], 0);
+            y += rec->p[i];
+        }
+        if (rec->has_backing_plate)
+            Comp_Sketch_Dimension(X_f - t_f, y0 - D_y, X_f - t_f - t_bp, y0 - D_y, -2);
+        if (rec->has_stiffeners) {
+            const int n_st = clamp_count(rec->stiffener_count);
+            const double X_in = X_f - t_f, X_end = X_in - L.W - s, a = rec->a_st;
+            const double leg = a * std::sqrt(2.0);
+            double y_st = Y_0 + rec->e_st;
+            for (int i = 0; i < n_st; i++) {
+                const double t = stiffener_t(rec, i, n_st), lo = y_st - t / 2.0, hi = y_st + t / 2.0;
+                Comp_Sketch_Style_Rect(X_in, lo, X_end, hi, 6);
+                Comp_Sketch_Edge(X_in, lo, X_in, hi);
+                Form_Plot_Line(X_in, lo, X_end, lo, 2, 1);
+                Form_Plot_Line(X_in, hi, X_end, hi, 2, 1);
+                const int colour = sketch_style_tab[3].colour;
+                Sketch_Draw_Weld_Triangle(X_in, lo, leg, lo > y0 + 2.0 * a ? 1 : 2, colour, 1, 0);
+                if (hi >= y0 + H - 2.0 * a) {
+                    Sketch_Draw_Weld_Triangle(X_in, hi, leg, 1, colour, 1, 0);
+                } else {
+                    Sketch_Draw_Weld_Triangle(X_in, hi, leg, 2, colour, 1, 0);
+                    Sketch_Draw_Double_Fillet_Weld_Symbol(X_in - a / std::sqrt(2.0), hi + a / std::sqrt(2.0),
+                                                          a, 2, scale, -1, 1, 0);
+                }
+                y_st += rec->p_st[i];
+            }
+        }
+    }
+    // The flange forces either side of the flange.
+    const double A = std::max(L.W / 2.0, 0.6 * scale);
+    const double Y = bolted && n > 1 ? Y_0 + rec->p[0] / 2.0 : Y_0;
+    const double x_a = X_f - t_f - s - A, x_b = X_f + s + A;
+    Comp_Sketch_Arrow_Pair(x_a, x_b, Y, A, scale, "Ffc");
+}
+
+// View 2: the flange in front view with the bolts in plan, the plate or
+// cleat, the stiffeners, and the beam section of the welded beam.
+void draw_front(const Comp4_Rec *rec, FILE *doc, double scale, double x0, double y0, double w2, double H,
+                double D_x, double D_y)
+{
+    const Flange_Layout L = flange_layout(rec);
+    const Bolt_Rec &b = rec->bolt;
+    const double b_c = rec->column_flange.b, t_w = rec->t_wc, s = rec->s_c;
+    const double t_fb = rec->beam_flange.t, b_fb = rec->beam_flange.b;
+    const bool bolted = L.kind > 0;
+    const double y_s = y0 + L.X, x_c = x0 - w2 / 2.0, Y_0 = y_s + L.E;
+    Sketch_Draw_Rectangle(x_c - b_c / 2.0, y_s, x_c + b_c / 2.0, y0 + H, 5, 43, -1, 0);
+    Comp_Sketch_Edge(x_c - b_c / 2.0, y_s, x_c - b_c / 2.0, y0 + H);
+    Comp_Sketch_Edge(x_c + b_c / 2.0, y_s, x_c + b_c / 2.0, y0 + H);
+    double strip_lo = y_s, strip_hi = y0 + H;
+    if (L.kind == 0) {
+        Xsect_Rec beam{};
+        Comp_Sketch_Param_Section(&beam, 4, 1, L.B, t_w, b_fb, t_fb, s);
+        Sketch_Xsect_Param_Rec param;
+        Comp_Sketch_Section_Param(&param, &beam, scale, x_c, y_s + L.E - t_fb / 2.0, -1);
+        param.line_pen = 2;
+        (void)Sketch_Draw_Xsect(&param, doc, 0, 0, 0);
+        Comp_Sketch_Dimension(x_c + b_fb / 2.0, y0 - D_y, x_c - b_fb / 2.0, y0 - D_y, -2);
+        strip_lo = strip_hi = y0 - D_y;
+    } else if (rec->e_1s > 0.1) {
+        Comp_Sketch_Edge(x_c - b_c / 2.0, y_s, x_c + b_c / 2.0, y_s);
+    }
+    Comp_Sketch_Style_Rect(x_c - t_w / 2.0, strip_lo, x_c + t_w / 2.0, strip_hi, 7);
+    Comp_Sketch_Edge(x_c - t_w / 2.0, strip_lo, x_c - t_w / 2.0, strip_hi);
+    Comp_Sketch_Edge(x_c + t_w / 2.0, strip_lo, x_c + t_w / 2.0, strip_hi);
+    if (bolted && rec->e_1s > 0.1) Comp_Sketch_Edge(x_c - t_w / 2.0, strip_lo, x_c + t_w / 2.0, strip_lo);
+    Comp_Sketch_Dashed_Begin();
+    Form_Plot_Line(x_c - t_w / 2.0 - s, strip_lo, x_c - t_w / 2.0 - s, strip_hi, sketch_style_tab[7].colour,
+                   1);
+    Form_Plot_Line(x_c + t_w / 2.0 + s, strip_lo, x_c + t_w / 2.0 + s, strip_hi, sketch_style_tab[7].colour,
+                   1);
+    Comp_Sketch_Dashed_End();
+    const bool four = rec->bolts_per_row == 4;
+    const double y_d = four ? y0 + H / 2.0 : y0 + H + D_y;
+    Comp_Sketch_Dimension(x_c + t_w / 2.0, y_d, x_c - t_w / 2.0, y_d, 0);
+    if (L.kind == 0) {
+        const double a = rec->a_w, leg = a * std::sqrt(2.0);
+        if (a > 0.1) {
+            const Comp_Sketch_Style &w = sketch_style_tab[3];
+            const double Y_l = y_s + L.E - t_fb / 2.0, Y_u = y_s + L.E + t_fb / 2.0;
+            Sketch_Draw_Rectangle(x_c - b_fb / 2.0, Y_l - leg, x_c + b_fb / 2.0, Y_l, w.colour, w.filling, 1,
+                                  2);
+            Sketch_Draw_Rectangle(x_c - b_fb / 2.0, Y_u + leg, x_c - t_fb / 2.0 - s, Y_u, w.colour, w.filling,
+                                  1, 2);
+            Sketch_Draw_Rectangle(x_c + b_fb / 2.0, Y_u + leg, x_c + t_fb / 2.0 + s, Y_u, w.colour, w.filling,
+                                  1, 2);
+        }
+        return;
+    }
+    const double e_2 = rec->e_2s, w = rec->w2;
+    Comp_Sketch_Dimension(x_c + t_w / 2.0 + s, y_d, x_c + t_w / 2.0, y_d, -2);
+    Comp_Sketch_Dimension(x_c - t_w / 2.0 - s, y_d, x_c - b_c / 2.0 + e_2 + (four ? w : 0.0), y_d, 0);
+    Comp_Sketch_Dimension(x_c + b_c / 2.0, y0 - D_y, x_c - b_c / 2.0, y0 - D_y, -2);
+    // The end plate or cleat in front of the flange.
+    const double b_ep = rec->b_ep, y_b = Y_0 + std::min(L.e_fb - t_fb, -L.e), y_t = y_b + L.L_ep;
+    const Comp_Sketch_Style &plate = sketch_style_tab[5];
+    for (int side : {-1, 1}) {
+        const double x_fl = x_c + side * b_c / 2.0, x_pl = x_c + side * b_ep / 2.0;
+        if (b_ep > b_c + 0.001) {
+            Sketch_Draw_Rectangle(x_fl, std::max(y_b, y_s), x_pl, y_t, plate.colour, plate.filling, -1, 0);
+            Form_Plot_Line(x_pl, std::max(y_b, y_s), x_pl, y_t, 2, 1);
+            Comp_Sketch_Edge(x_fl, std::max(y_b, y_s), x_fl, y_t);
+        } else if (b_ep < b_c - 0.001) {
+            Form_Plot_Line(x_pl, y_b, x_pl, y_t, 2, 1);
+        }
+    }
+    if (y_b <= y_s) {
+        Sketch_Draw_Rectangle(x_c - b_ep / 2.0, y_b, x_c + b_ep / 2.0, y_s, plate.colour, plate.filling, -1,
+                              0);
+        Form_Plot_Line(x_c - b_ep / 2.0, y_b, x_c - b_ep / 2.0, y_s, 2, 1);
+        Form_Plot_Line(x_c + b_ep / 2.0, y_b, x_c + b_ep / 2.0, y_s, 2, 1);
+        Form_Plot_Line(x_c - b_ep / 2.0, y_b, x_c + b_ep / 2.0, y_b, 2, 1);
+    } else {
+        for (double y : {y_b, y_t}) {
+            Form_Plot_Line(x_c - b_ep / 2.0, y, x_c - t_w / 2.0, y, 2, 1);
+            Form_Plot_Line(x_c + t_w / 2.0, y, x_c + b_ep / 2.0, y, 2, 1);
+        }
+    }
+    // Bolts in plan.
+    const double x_L = x_c - b_c / 2.0 + e_2, x_R = x_c + b_c / 2.0 - e_2;
+    Comp_Sketch_Plan_Rows(&b, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p,
+                          clamp_count(rec->row_count), Y_0, x_L, x_R, w, rec->has_backing_plate ? L.e : 0.0);
+    const double y_top = y0 + H + D_y;
+    Comp_Sketch_Dimension(x_L, y_top, x_L - e_2, y_top, -2);
+    Comp_Sketch_Dimension(x_R + e_2, y_top, x_R, y_top, 2);
+    if (four) {
+        Comp_Sketch_Dimension(x_L + w, y_top, x_L, y_top, -2);
+        Comp_Sketch_Dimension(x_R, y_top, x_R - w, y_top, 2);
+        Comp_Sketch_Dimension(x_R - w, y_top, x_L + w, y_top, 2);
+    }
+    if (std::fabs(b_ep - b_c) > 0.1) Comp_Sketch_Dimension(x_c + b_ep / 2.0, y0, x_c - b_ep / 2.0, y0, -2);
+    if (!rec->has_stiffeners) return;
+    const int n_st = clamp_count(rec->stiffener_count);
+    double y_st = Y_0 + rec->e_st;
+    for (int i = 0; i < n_st; i++) {
+        const double t = stiffener_t(rec, i, n_st), lo = y_st - t / 2.0, hi = y_st + t / 2.0;
+        for (int side : {-1, 1}) {
+            const double x_out = x_c + side * b_c / 2.0, x_in = x_c + side * t_w / 2.0;
+            Sketch_Draw_Rectangle(x_out, lo, x_in, hi, sketch_style_tab[6].colour,
+                                  sketch_style_tab[6].filling, 1, 0);
+            Form_Plot_Line(x_out, lo, x_in, lo, 2, 1);
+            Form_Plot_Line(x_out, hi, x_in, hi, 2, 1);
+        }
+        Comp_Sketch_Dimension(x0 + D_x, lo, x0 + D_x, hi, -2);
+        y_st += rec->p_st[i];
+    }
+    if (rec->e_st > 0.1) Comp_Sketch_Dimension(x0 + 2.0 * D_x, Y_0, x0 + 2.0 * D_x, Y_0 + rec->e_st, -2);
+    Comp_Sketch_Dimension(x0 + 2.0 * D_x, Y_0 + rec->e_st, x0 + 2.0 * D_x, Y_0 + rec->e_st + rec->d_st, 0);
+    if (rec->e_st < -0.1) Comp_Sketch_Dimension(x0 - D_x, Y_0 + rec->e_st, x0 - D_x, Y_0, -2);
+}
+
 } // namespace
 
 void Comp4_Get_Sketch_Extents(const Comp4_Rec *rec, double *w1, double *w2, double *h)
@@ -1335,69 +1631,28 @@ void Comp4_Get_Sketch_Extents(const Comp4_Rec *rec, double *w1, double *w2, doub
     if (!rec) return;
     const double t_fc = rec->column_flange.t, b_fc = rec->column_flange.b, s_c = rec->s_c;
     const double b_fb = rec->beam_flange.b, t_fb = rec->beam_flange.t;
-    if (!rec->bolted) {
-        if (w1) *w1 = 2.0 * std::max(8.0 * s_c, 0.0) + t_fc + s_c;
+    const Flange_Layout L = flange_layout(rec);
+    if (w1) *w1 = L.W_b + L.t_p + t_fc + s_c + L.W;
+    if (L.kind == 0) {
         if (w2) *w2 = b_fc;
         if (h) *h = b_fb + 4.0 * t_fc;
         return;
     }
-    // The beam flange sits half a flange below the first row, without stiffeners.
-    const double e = bolt_e(rec), sum_p = pitch_sum(rec);
-    const double b_ = rec->t_ep > 0.1 ? rec->t_ep : 2.0 * t_fc;
-    const double W = std::max(5.0 * b_, 8.0 * s_c);
-    const double e_fb = t_fb / 2.0 + 2.0 * e;
-    const double E = rec->e_1s > 0.001 ? rec->e_1s : 2.0 * e + std::max(-e_fb, 0.0);
-    const double X =
-        rec->has_stiffeners && rec->e_st + rec->e_1s < -0.001 ? -2.0 * (rec->e_st + rec->e_1s) : 0.0;
-    const double U = e_fb - t_fb / 2.0, V = W;
-    const double F = rec->has_stiffeners ? rec->d_st + t_fb : std::max(b_fb, e + t_fb - e_fb + sum_p);
-    const double Y = std::max(e + t_fb + U + F, 2.0 * e + sum_p);
-    if (w1) *w1 = V + b_ + t_fc + s_c + W;
+    const double e = L.e, E = L.E, sum_p = L.sum_p;
     if (w2) *w2 = std::max(b_fc, rec->b_ep);
-    if (h) *h = X + e + std::max({(E - t_fb / 2.0) + F + e_fb, Y + E - e, e + E + sum_p});
+    if (h) *h = L.X + e + std::max({(E - t_fb / 2.0) + L.B + L.e_fb, L.L_ep + E - e, e + E + sum_p});
 }
 
-void Comp4_Draw_Sketch(const Comp4_Rec *rec, FILE *, double scale, double x0, double y0, double dim_dx,
-                       double, int view)
+void Comp4_Draw_Sketch(const Comp4_Rec *rec, FILE *doc, double scale, double x0, double y0, double dim_dx,
+                       double dim_dy, int view)
 {
     if (!rec || (view != 1 && view != 2)) return;
     Comp_Sketch_Setup();
     double w1 = 0.0, w2 = 0.0, H = 0.0;
     Comp4_Get_Sketch_Extents(rec, &w1, &w2, &H);
-    const double t_fc = rec->column_flange.t, b_fc = rec->column_flange.b;
-    const int rows = rec->bolted ? clamp_count(rec->row_count) : 0;
-    const double top = y0 + H - (rec->e_1s > 0.001 ? rec->e_1s : 2.0 * bolt_e(rec));
-    if (view == 1) {
-        // The column flange in side view, the plate bolted to it and the bolt axes.
-        const double xf = x0 - t_fc / 2.0;
-        Comp_Sketch_Style_Rect(xf, y0, xf + t_fc, y0 + H, 7);
-        Comp_Sketch_Edge(xf, y0, xf, y0 + H);
-        Comp_Sketch_Edge(xf + t_fc, y0, xf + t_fc, y0 + H);
-        const double t_p = rec->bolted ? (rec->t_ep > 0.1 ? rec->t_ep : 2.0 * t_fc) : rec->beam_flange.t;
-        Comp_Sketch_Style_Rect(xf + t_fc, y0 + 0.1 * H, xf + t_fc + t_p, y0 + 0.9 * H, 5);
-        double y = top;
-        for (int i = 0; i < rows; i++) {
-            Comp_Sketch_Dashed_Begin();
-            Form_Plot_Line(xf - 0.3 * w1, y, xf + t_fc + t_p + 0.3 * w1, y, 0, 1);
-            Comp_Sketch_Dashed_End();
-            if (i + 1 < rows) y -= rec->p[i];
-        }
-        const double A = std::max(0.6 * scale, 0.1 * w1);
-        Comp_Sketch_Arrows_Begin();
-        Plot_Draw_Arrow_Horizontal(xf + t_fc + t_p + A, top, A, "Ft");
-        Comp_Sketch_Arrows_End();
-        return;
-    }
-    // View 2: the flange face with the bolt positions.
-    const double left = x0 - w2;
-    Comp_Sketch_Style_Rect(left, y0, left + b_fc, y0 + H, 7);
-    Comp_Sketch_Edge(left, y0, left, y0 + H);
-    Comp_Sketch_Edge(left + b_fc, y0, left + b_fc, y0 + H);
-    double y = top;
-    for (int i = 0; i < rows; i++) {
-        const double r = 0.5 * rec->bolt.d;
-        for (double xb : {left + rec->e_2s, left + b_fc - rec->e_2s}) Form_Plot_Arc(xb, y, r, -1, 0, 1, 0);
-        if (i + 1 < rows) y -= rec->p[i];
-    }
-    Comp_Sketch_Dimension(left, y0 - dim_dx * scale, left + b_fc, y0 - dim_dx * scale, 2);
+    const double D_x = dim_dx * scale, D_y = dim_dy * scale;
+    if (view == 1)
+        draw_side(rec, doc, scale, x0, y0, w1, H, D_x, D_y);
+    else
+        draw_front(rec, doc, scale, x0, y0, w2, H, D_x, D_y);
 }

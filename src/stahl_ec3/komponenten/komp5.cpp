@@ -21,6 +21,7 @@
 #include "stahl_ec3/komponenten/komp4.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/komponenten/komp_sketch.h"
+#include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/sections/xsectfile.h"
@@ -1222,59 +1223,231 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
 // ---------------------------------------------------------------------------
 // Report sketch
 
+namespace {
+
+// Width across corners of the bolt head (the bolt's space in the sketch).
+double bolt_e(const Comp5_Rec *rec) { return rec->bolt.head_e > 0.1 ? rec->bolt.head_e : 1.8 * rec->bolt.d; }
+
+// Positions both views share: the first row Y_0 and the centre Y_t of the
+// first (tension) flange.
+struct Plate_Layout {
+    double t_fc; // column flange drawn (t_fc*)
+    double H;    // height of the views
+    double Y_0, Y_t;
+};
+
+Plate_Layout plate_layout(const Comp5_Rec *rec, double y0)
+{
+    Plate_Layout L{};
+    const double e = bolt_e(rec);
+    L.t_fc = rec->t_fc > 0.1 ? rec->t_fc : 0.05 * rec->b_fc;
+    L.H = 2.0 * e + std::max(rec->h_b + rec->h_pu, rec->end_plate.l);
+    L.Y_0 = y0 + rec->e1 + e;
+    L.Y_t = L.Y_0 + rec->t_fb / 2.0 - rec->e1 + rec->h_pu;
+    return L;
+}
+
+// Welds of the first flange to the plate face x_p, as the projection h_pu
+// of the plate beyond the flange leaves room for them.
+void first_flange_welds(const Comp5_Rec *rec, double scale, double x_p, double Y_l)
+{
+    const double a = rec->a_f, leg = a * std::sqrt(2.0), h = a / std::sqrt(2.0), h_pu = rec->h_pu;
+    const int colour = sketch_style_tab[3].colour;
+    if (2.0 * a < h_pu) {
+        Sketch_Draw_Weld_Triangle(x_p, Y_l, leg, 0, colour, 1, 0);
+        Sketch_Draw_Double_Fillet_Weld_Symbol(x_p + h, Y_l - h, a, 0, scale, -1, 1, 0);
+    } else if (h_pu <= -0.1) {
+        Sketch_Draw_Weld_Triangle(x_p, Y_l - h_pu, leg, 1, colour, 1, 0);
+        Sketch_Draw_Double_Fillet_Weld_Symbol(x_p - h, Y_l - h_pu - h, a, 0, scale, -1, 1, 0);
+    } else {
+        Sketch_Draw_Weld_Triangle(x_p, Y_l, leg, 3, colour, 1, 0);
+        Sketch_Draw_Fillet_Weld_Symbol(x_p + h, Y_l, a, 0, scale, -1, 1, 0);
+    }
+    Sketch_Draw_Weld_Triangle(x_p, Y_l + rec->t_fb, leg, 3, colour, 1, 0);
+}
+
+// Welds of the second flange, cut off where the plate ends at Y_e.
+void second_flange_welds(const Comp5_Rec *rec, double scale, double x_p, double Y_2t, double Y_e)
+{
+    const double a = rec->a_f2, leg = a * std::sqrt(2.0), h = a / std::sqrt(2.0);
+    const double Y_2l = Y_2t - rec->t_fb2;
+    const int colour = sketch_style_tab[3].colour;
+    Sketch_Draw_Weld_Triangle(x_p, Y_2l, leg, 0, colour, 1, 0);
+    if (Y_2t < Y_e - 2.0 * a) {
+        Sketch_Draw_Weld_Triangle(x_p, Y_2t, leg, 3, colour, 1, 0);
+        Sketch_Draw_Double_Fillet_Weld_Symbol(x_p + h, Y_2l + h, a, 3, scale, -1, 1, 0);
+    } else if (Y_2t - Y_e < 0.1) {
+        Sketch_Draw_Weld_Triangle(x_p, Y_2t, leg, 0, colour, 1, 0);
+        Sketch_Draw_Fillet_Weld_Symbol(x_p + h, Y_2l, a, 3, scale, -1, 1, 0);
+    } else {
+        Sketch_Draw_Weld_Triangle(x_p, Y_e, leg, 2, colour, 1, 0);
+        Sketch_Draw_Double_Fillet_Weld_Symbol(x_p + h, Y_2l + h, a, 3, scale, -1, 1, 0);
+    }
+}
+
+// View 1: the column flange, the end plate with the beam welded to it, the
+// bolt rows in side view and the arrows.
+void draw_side(const Comp5_Rec *rec, double scale, double x0, double y0, double w1, double D_x, double D_y)
+{
+    const Plate_Layout L = plate_layout(rec, y0);
+    const Bolt_Rec &b = rec->bolt;
+    const double t_p = rec->end_plate.t, l_p = rec->end_plate.l, b_fc = rec->b_fc;
+    const double t_fb = rec->t_fb, t_f2 = rec->t_fb2, h_b = rec->h_b, e_1 = rec->e1;
+    const bool free_end = rec->plate_ends_free != 0;
+    const double Y_0 = L.Y_0, Y_t = L.Y_t, H = L.H, t_fc = L.t_fc;
+    const double x_l = x0 - w1 / 2.0, X_f = x_l + t_fc + 0.9 * b_fc;
+    Comp_Sketch_Style_Rect(X_f, y0, X_f - t_fc, y0 + H, 7);
+    Comp_Sketch_Edge(X_f, y0, X_f, y0 + H);
+    Comp_Sketch_Style_Rect(X_f - t_fc, y0, x_l, y0 + H, 1);
+    Comp_Sketch_Edge(X_f - t_fc, y0, X_f - t_fc, y0 + H);
+    // The beam.
+    const double x_1 = X_f + t_p, x_2 = x_1 + 0.8 * b_fc;
+    const double y_lo = Y_t - t_fb / 2.0, y_top = y_lo + h_b;
+    const double Y_w = Y_t + t_fb / 2.0 + h_b - t_fb - (free_end ? 0.0 : t_f2);
+    Comp_Sketch_Style_Rect(x_1, y_lo, x_2, Y_t + t_fb / 2.0, 7);
+    Comp_Sketch_Edge(x_1, y_lo, x_2, y_lo);
+    Comp_Sketch_Style_Rect(x_1, Y_t + t_fb / 2.0, x_2, Y_w, 1);
+    Comp_Sketch_Edge(x_1, Y_t + t_fb / 2.0, x_2, Y_t + t_fb / 2.0);
+    if (!free_end) {
+        Comp_Sketch_Style_Rect(x_1, Y_w, x_2, Y_w + t_f2, 7);
+        Comp_Sketch_Edge(x_1, Y_w, x_2, Y_w);
+    }
+    Comp_Sketch_Edge(x_1, y_top, x_2, y_top);
+    Comp_Sketch_Edge(x_1, y_lo, x_1, y_top);
+    const double t_st = rec->t_st, p_st = rec->p_st;
+    if (rec->has_stiffener) {
+        const double lo = Y_t + p_st - t_st / 2.0;
+        Comp_Sketch_Style_Rect(x_1, lo, x_2, lo + t_st, 7);
+        Comp_Sketch_Edge(x_1, lo, x_2, lo);
+        Comp_Sketch_Edge(x_1, lo + t_st, x_2, lo + t_st);
+    }
+    Sketch_Draw_Rectangle(X_f, Y_0 - e_1, X_f + t_p, Y_0 - e_1 + l_p, sketch_style_tab[5].colour,
+                          sketch_style_tab[5].filling, 1, 0);
+    const double y_d = y0 + H + D_y;
+    Comp_Sketch_Dimension(X_f + t_p, y_d, X_f, y_d, -2);
+    if (rec->t_fc > 0.1) Comp_Sketch_Dimension(X_f, y_d, X_f - t_fc, y_d, 2);
+    // Bolt rows.
+    const int n = clamp_count(rec->row_count);
+    double y_i = Y_0;
+    for (int i = 0; i < n; i++) {
+        if (i > 0) y_i += rec->p[i - 1];
+        if (rec->row_bolts[i] < 1) continue;
+        Comp_Sketch_Bolt_Side(&b, X_f + t_p, y_i, X_f - t_fc, y_i);
+        Comp_Sketch_Bolt_Label(&b, X_f - t_fc - b.washer_t - 2.0 * b.nut_m, y_i, 1);
+    }
+    const double X_d = x0 + w1 / 2.0 + D_x;
+    if (e_1 > 0.1) Comp_Sketch_Dimension(X_d, Y_0 - e_1, X_d, Y_0, -2);
+    double y = Y_0, y_r = Y_0;
+    for (int i = 0; i + 1 < n; i++) {
+        Comp_Sketch_Dimension(X_d, y, X_d, y + rec->p[i], 0);
+        if (i + 2 < n) y_r = y + rec->p[i];
+        y += rec->p[i];
+    }
+    if (rec->has_stiffener) Comp_Sketch_Dimension(X_d + D_x, Y_t, X_d + D_x, Y_t + p_st, 0);
+    // Welds at the plate face.
+    const double x_p = X_f + t_p;
+    first_flange_welds(rec, scale, x_p, Y_t - t_fb / 2.0);
+    if (!free_end) second_flange_welds(rec, scale, x_p, Y_t + h_b - t_fb / 2.0, Y_0 - e_1 + l_p);
+    if (rec->has_stiffener) {
+        const double a = rec->a_st, leg = a * std::sqrt(2.0), lo = Y_t + p_st - t_st / 2.0;
+        Sketch_Draw_Weld_Triangle(x_p, lo, leg, 0, sketch_style_tab[3].colour, 1, 0);
+        Sketch_Draw_Weld_Triangle(x_p, lo + t_st, leg, 3, sketch_style_tab[3].colour, 1, 0);
+        Sketch_Draw_Double_Fillet_Weld_Symbol(x_p + a / std::sqrt(2.0), lo - a / std::sqrt(2.0), a, 0, scale,
+                                              -1, 1, 0);
+    }
+    // The web weld: at mid-height with one row, else one washer above the
+    // row before the last (between the stiffener and the second flange when
+    // that row lies below the stiffener's upper face).
+    double y_w = y_r + b.washer_d;
+    if (n <= 1) {
+        y_w = Y_t + h_b / 2.0 - t_fb / 2.0 - (rec->has_stiffener ? p_st / 2.0 : 0.0);
+    } else if (rec->has_stiffener && y_r < Y_t + p_st + t_st / 2.0) {
+        y_w = 0.5 * (Y_t + p_st + t_st / 2.0 + Y_t + h_b - t_f2);
+    }
+    Sketch_Draw_Double_Fillet_Weld_Symbol(x_p, y_w, rec->a_w, 3, scale, -1, 1, 0);
+    // The plate forces either side.
+    const double A = std::max(0.4 * b_fc, 0.6 * scale);
+    const double Y = n > 1 ? Y_0 + rec->p[0] / 2.0 : Y_0;
+    const double x_a = X_f - 0.1 * b_fc - A, x_b = X_f + t_p + 0.1 * b_fc + A;
+    Comp_Sketch_Arrow_Pair(x_a, x_b, Y, A, scale, "Fep");
+}
+
+// View 2: the end plate in front of the column flange with the bolts in
+// plan and the beam section.
+void draw_front(const Comp5_Rec *rec, FILE *doc, double scale, double x0, double y0, double D_x, double D_y)
+{
+    const Plate_Layout L = plate_layout(rec, y0);
+    const Bolt_Rec &b = rec->bolt;
+    const double b_p = rec->end_plate.b, l_p = rec->end_plate.l, b_fc = rec->b_fc, e_1 = rec->e1;
+    const double B = std::max(b_fc, b_p), x_c = x0 - B / 2.0, H = L.H, Y_0 = L.Y_0, Y_t = L.Y_t;
+    Sketch_Draw_Rectangle(x_c - b_fc / 2.0, y0, x_c + b_fc / 2.0, y0 + H, 5, 43, -1, 0);
+    Comp_Sketch_Edge(x_c - b_fc / 2.0, y0, x_c - b_fc / 2.0, y0 + H);
+    Comp_Sketch_Edge(x_c + b_fc / 2.0, y0, x_c + b_fc / 2.0, y0 + H);
+    Sketch_Draw_Rectangle(x_c - b_p / 2.0, Y_0 - e_1, x_c + b_p / 2.0, Y_0 - e_1 + l_p,
+                          sketch_style_tab[5].colour, sketch_style_tab[5].filling, 1, 0);
+    Comp_Sketch_Dimension(x0 + 2.0 * D_x, Y_0 - e_1, x0 + 2.0 * D_x, Y_0 - e_1 + l_p, -2);
+    Comp_Sketch_Dimension(x_c + b_p / 2.0, y0 - D_y, x_c - b_p / 2.0, y0 - D_y, -2);
+    const double e_2 = rec->e2, w = rec->w2;
+    const double x_L = x_c - b_p / 2.0 + e_2, x_R = x_c + b_p / 2.0 - e_2;
+    Comp_Sketch_Plan_Rows(&b, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p,
+                          clamp_count(rec->row_count), Y_0, x_L, x_R, w, 0.0);
+    const double y_d = y0 + H + D_y;
+    Comp_Sketch_Dimension(x_L, y_d, x_L - e_2, y_d, 2);
+    Comp_Sketch_Dimension(x_R + e_2, y_d, x_R, y_d, -2);
+    const double b_fb = rec->b_fb;
+    if (rec->bolts_per_row == 4) {
+        Comp_Sketch_Dimension(x_L + w, y_d, x_L, y_d, 0);
+        Comp_Sketch_Dimension(x_R, y_d, x_R - w, y_d, 0);
+        Comp_Sketch_Dimension(x_R - w, y_d, x_L + w, y_d, 2);
+        if (std::fabs(b_fb - b_p) > 0.1 && std::fabs(b_fb - b_fc) > 0.1)
+            Comp_Sketch_Dimension(x_c + b_fb / 2.0, y0 + H, x_c - b_fb / 2.0, y0 + H, -2);
+    }
+    if (std::fabs(b_fc - b_p) > 0.1) Comp_Sketch_Dimension(x_c + b_fc / 2.0, y0, x_c - b_fc / 2.0, y0, -2);
+    // The beam section: a T without the second flange at a free plate end.
+    const double b_f = b_fb > 0.1 ? b_fb : b_p;
+    Xsect_Rec beam{};
+    Xsect_Init(&beam);
+    beam.source = 0;
+    beam.type = rec->plate_ends_free ? 11 : 4;
+    beam.rolled = 1;
+    beam.h = rec->h_b;
+    beam.t_w = rec->t_wb;
+    beam.b_fo = beam.b_fu = b_f;
+    beam.t_fo = rec->t_fb;
+    beam.t_fu = rec->t_fb2;
+    beam.r = 0.1 * b_f;
+    (void)Xsect_Complete(&beam, nullptr, 0, "");
+    const double y_b = Y_t - rec->t_fb / 2.0;
+    Comp_Sketch_Section(&beam, doc, scale, x_c, y_b, sketch_style_tab[7].colour, 0);
+    Comp_Sketch_Dimension(x0 + D_x, y_b, x0 + D_x, y_b + rec->h_b, -2);
+    if (rec->h_pu > 0.1) Comp_Sketch_Dimension(x0 + D_x, y_b - rec->h_pu, x0 + D_x, y_b, -2);
+    Comp_Sketch_Dimension(x0 - D_x, y_b, x0 - D_x, y_b + rec->t_fb, -2);
+    const double y_wb = Y_t + rec->h_b / 2.0 - rec->t_fb / 2.0;
+    Comp_Sketch_Dimension(x_c + rec->t_wb / 2.0, y_wb, x_c - rec->t_wb / 2.0, y_wb, -2);
+}
+
+} // namespace
+
 void Comp5_Get_Sketch_Extents(const Comp5_Rec *rec, double *w1, double *w2, double *h)
 {
     if (!rec) return;
     const double B = std::max(rec->b_fc, rec->end_plate.b);
     const double t_fc = rec->t_fc > 0.1 ? rec->t_fc : B / 20.0;
-    const double e = rec->bolt.head_e > 0.1 ? rec->bolt.head_e : 1.8 * rec->bolt.d;
     if (w1) *w1 = 1.7 * B + t_fc + rec->end_plate.t;
     if (w2) *w2 = B;
-    if (h) *h = 2.0 * e + std::max(rec->h_b + rec->h_pu, rec->end_plate.l);
+    if (h) *h = plate_layout(rec, 0.0).H;
 }
 
-void Comp5_Draw_Sketch(const Comp5_Rec *rec, FILE *, double scale, double x0, double y0, double dim_dx,
-                       double, int view)
+void Comp5_Draw_Sketch(const Comp5_Rec *rec, FILE *doc, double scale, double x0, double y0, double dim_dx,
+                       double dim_dy, int view)
 {
     if (!rec || (view != 1 && view != 2)) return;
     Comp_Sketch_Setup();
-    double w1 = 0.0, w2 = 0.0, H = 0.0;
-    Comp5_Get_Sketch_Extents(rec, &w1, &w2, &H);
-    const double e = 0.5 * (H - std::max(rec->h_b + rec->h_pu, rec->end_plate.l));
-    const double top = y0 + H - e, t_p = rec->end_plate.t, l_p = rec->end_plate.l;
-    const int rows = clamp_count(rec->row_count);
-    if (view == 1) {
-        // Side view: the end plate, the beam flanges behind it and the bolt axes.
-        const double xp = x0 - t_p / 2.0;
-        Comp_Sketch_Style_Rect(xp, top - l_p, xp + t_p, top, 5);
-        Comp_Sketch_Edge(xp, top - l_p, xp, top);
-        Comp_Sketch_Edge(xp + t_p, top - l_p, xp + t_p, top);
-        const double yf = top - rec->h_pu;
-        Comp_Sketch_Style_Rect(xp + t_p, yf - rec->t_fb, xp + t_p + 0.6 * w1, yf, 7);
-        Comp_Sketch_Style_Rect(xp + t_p, yf - rec->h_b, xp + t_p + 0.6 * w1, yf - rec->h_b + rec->t_fb2, 7);
-        double y = top - rec->e1;
-        for (int i = 0; i < rows; i++) {
-            Comp_Sketch_Dashed_Begin();
-            Form_Plot_Line(xp - 0.2 * w1, y, xp + t_p + 0.2 * w1, y, 0, 1);
-            Comp_Sketch_Dashed_End();
-            if (i + 1 < rows) y -= rec->p[i];
-        }
-        const double A = std::max(0.6 * scale, 0.1 * w1);
-        Comp_Sketch_Arrows_Begin();
-        Plot_Draw_Arrow_Horizontal(xp + t_p + 0.6 * w1 + A, yf - rec->t_fb / 2.0, A, "Ft");
-        Comp_Sketch_Arrows_End();
-        return;
-    }
-    // View 2: the plate face with the bolt positions.
-    const double b_ep = rec->end_plate.b, left = x0 - w2 + 0.5 * (w2 - b_ep);
-    Comp_Sketch_Style_Rect(left, top - l_p, left + b_ep, top, 5);
-    Comp_Sketch_Edge(left, top - l_p, left, top);
-    Comp_Sketch_Edge(left + b_ep, top - l_p, left + b_ep, top);
-    double y = top - rec->e1;
-    for (int i = 0; i < rows; i++) {
-        for (double xb : {left + rec->e2, left + b_ep - rec->e2})
-            Form_Plot_Arc(xb, y, 0.5 * rec->bolt.d, -1, 0, 1, 0);
-        if (i + 1 < rows) y -= rec->p[i];
-    }
-    Comp_Sketch_Dimension(left, top - l_p - dim_dx * scale, left + b_ep, top - l_p - dim_dx * scale, 2);
+    double w1 = 0.0;
+    Comp5_Get_Sketch_Extents(rec, &w1, nullptr, nullptr);
+    const double D_x = dim_dx * scale, D_y = dim_dy * scale;
+    if (view == 1)
+        draw_side(rec, scale, x0, y0, w1, D_x, D_y);
+    else
+        draw_front(rec, doc, scale, x0, y0, D_x, D_y);
 }

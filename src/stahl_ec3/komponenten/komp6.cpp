@@ -420,13 +420,8 @@ void draw_side(const Comp6_Rec *rec, FILE *doc, double s, double x0, double y0, 
     Comp_Sketch_Dimension(x0 + w1 / 2.0 + D_x, g.Y_t - rec->t_2a, x0 + w1 / 2.0 + D_x, g.Y_t, 2);
     Comp_Sketch_Dimension(X_f + rec->t_1a, y0 - D_y, X_f, y0 - D_y, -2);
     // The bolt of leg 1.
-    const double h_w = b.slip_resistant ? b.washer_t : 0.0;
-    Sketch_Draw_Bolt_Side_View(X_f + rec->t_1a, g.Y_b, X_f - t2, g.Y_b, b.d / 2.0, b.head_e / 2.0, b.head_k,
-                               b.nut_m, h_w, b.washer_t, b.washer_d / 2.0, 0, sketch_style_tab[4].colour,
-                               sketch_style_tab[4].filling, 1);
-    if (!b.user_diameter)
-        Plot_Printf(X_f + rec->t_1a + b.washer_t + b.head_k + 0.1 * s, g.Y_b, 4, 3, "%s",
-                    Bolt_Get_Size_Name(b.size_index));
+    Comp_Sketch_Bolt_Side(&b, X_f + rec->t_1a, g.Y_b, X_f - t2, g.Y_b);
+    Comp_Sketch_Bolt_Label(&b, X_f + rec->t_1a + b.washer_t + b.head_k + 0.1 * s, g.Y_b, 3);
     if (rec->e_1 > 0.1)
         Comp_Sketch_Dimension(x0 + w1 / 2.0 + D_x, g.Y_b - rec->e_1, x0 + w1 / 2.0 + D_x, g.Y_b, -2);
     const double A = std::max(0.1 * rec->b_a, 0.6 * s);
@@ -469,12 +464,7 @@ void draw_front(const Comp6_Rec *rec, FILE *doc, double s, double x0, double y0,
     Comp_Sketch_Dashed_End();
     Comp_Sketch_Dimension(x0 + dx * s, g.Y_b - rec->e_1, x0 + dx * s, g.Y_t, -2);
     Comp_Sketch_Dimension(x_c + b_a / 2.0, y0 - dy * s, x_c - b_a / 2.0, y0 - dy * s, -2);
-    const bool sunk = b.countersunk && b.countersink_diameter > 0.1;
-    const double r_d = sunk ? 0.0 : b.d / 2.0, r_e = sunk ? b.d / 2.0 : b.head_e / 2.0;
-    const double r_w = sunk ? b.head_s / 2.0 : b.washer_count == 2 ? b.washer_d / 2.0 : 0.0;
-    for (double x : {x_c - b_a / 4.0, x_c + b_a / 4.0})
-        Sketch_Draw_Bolt_Plan_View(x, g.Y_b, r_d, r_e, r_w, sketch_style_tab[4].colour,
-                                   sketch_style_tab[4].filling, leg.colour, 1);
+    for (double x : {x_c - b_a / 4.0, x_c + b_a / 4.0}) Comp_Sketch_Bolt_Plan(&b, x, g.Y_b);
 }
 
 } // namespace

@@ -4,12 +4,17 @@
 
 #include "material/ctools.h"
 #include "mtools/mavo.h"
+#include "mtools/moliarrow.h"
 #include "mtools/molidim.h"
 #include "mtools/moliplot.h"
 #include "platform/quorgrft.h"
 #include "stahl_ec3/elements/bolt.h"
+#include "stahl_ec3/elements/bolttab.h"
 #include "stahl_ec3/komponenten/last_komponente.h"
 #include "stahl_ec3/sections/druckskizze.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "stahl_ec3/sections/xsectdef.h"
+#include "stahl_ec3/sections/xsectskizze.h"
 #include "ui/plotpens.h"
 
 Comp_Sketch_Style sketch_style_tab[8];
@@ -66,6 +71,112 @@ void Comp_Bolt_Sketch_Extents(const Bolt_Rec *b, double c, double *w1, double *w
     if (w1) *w1 = 4.0 * b->washer_d;
     if (w2) *w2 = 4.0 * b->washer_d;
     if (h) *h = std::max(0.0, 2.0 * b->washer_t + 0.5 * b->head_k + c * b->d + b->nut_m + b->head_k);
+}
+
+void Comp_Sketch_Section_Param(Sketch_Xsect_Param_Rec *param, const Xsect_Rec *section, double scale,
+                               double x, double y, int fill)
+{
+    Sketch_Init_Xsect_Param(param);
+    param->x = x;
+    param->y = y;
+    param->scale = scale;
+    param->fill_pen = fill;
+    param->line = 1;
+    param->line_pen = 0;
+    param->xsect = section;
+}
+
+void Comp_Sketch_Section(const Xsect_Rec *section, FILE *doc, double scale, double x, double y, int fill,
+                         int flip_vertical)
+{
+    Sketch_Xsect_Param_Rec param;
+    Comp_Sketch_Section_Param(&param, section, scale, x, y, fill);
+    param.flip_vertical = flip_vertical;
+    (void)Sketch_Draw_Xsect(&param, doc, 0, 0, 0);
+}
+
+void Comp_Sketch_Param_Section(Xsect_Rec *section, int type, int rolled, double h, double t_w, double b,
+                               double t_f, double r)
+{
+    Xsect_Init(section);
+    section->source = 0;
+    section->type = type;
+    section->rolled = rolled;
+    section->h = h;
+    section->t_w = t_w;
+    section->b_fo = section->b_fu = b;
+    section->t_fo = section->t_fu = t_f;
+    if (rolled)
+        section->r = r;
+    else
+        section->a_o = r;
+    (void)Xsect_Complete(section, nullptr, 0, "");
+}
+
+void Comp_Sketch_Bolt_Side(const Bolt_Rec *b, double x_head, double y_head, double x_nut, double y_nut)
+{
+    Sketch_Draw_Bolt_Side_View(x_head, y_head, x_nut, y_nut, b->d / 2.0, b->head_e / 2.0, b->head_k, b->nut_m,
+                               b->hv_set ? b->washer_t : 0.0, b->washer_t, b->washer_d / 2.0, 0,
+                               sketch_style_tab[4].colour, sketch_style_tab[4].filling, 1);
+}
+
+void Comp_Sketch_Bolt_Plan(const Bolt_Rec *b, double x, double y)
+{
+    const bool sunk = b->countersunk && b->countersink_diameter > 0.1;
+    const double r_d = sunk ? 0.0 : b->d / 2.0, r_e = sunk ? b->d / 2.0 : b->head_e / 2.0;
+    const double r_w = sunk ? b->head_s / 2.0 : b->washer_count == 2 ? b->washer_d / 2.0 : 0.0;
+    Sketch_Draw_Bolt_Plan_View(x, y, r_d, r_e, r_w, sketch_style_tab[4].colour, sketch_style_tab[4].filling,
+                               sketch_style_tab[5].colour, 1);
+}
+
+void Comp_Sketch_Bolt_Label(const Bolt_Rec *b, double x, double y, int h_code)
+{
+    if (!b->user_diameter) Plot_Printf(x, y, 4, h_code, "%s", Bolt_Get_Size_Name(b->size_index));
+}
+
+Comp_Sketch_Row Comp_Sketch_Row_Bolts(int bolts_per_row, int count, int flag)
+{
+    Comp_Sketch_Row r{};
+    if (count <= 0) return r;
+    if (bolts_per_row != 4) {
+        r.drawn = r.outer = true;
+        return r;
+    }
+    r.outer = count == 4 || (count == 2 && flag == 0);
+    r.inner = count == 4 || (count == 2 && flag == 1);
+    r.drawn = r.outer || r.inner;
+    return r;
+}
+
+void Comp_Sketch_Plan_Rows(const Bolt_Rec *bolt, int bolts_per_row, const int *count, const int *flag,
+                           const double *p, int n, double Y_0, double x_L, double x_R, double w,
+                           double backing)
+{
+    double y = Y_0;
+    for (int i = 0; i < n; i++) {
+        if (i > 0) y += p[i - 1];
+        const Comp_Sketch_Row row = Comp_Sketch_Row_Bolts(bolts_per_row, count[i], flag[i]);
+        if (row.outer) {
+            for (double x : {x_L, x_R}) {
+                if (backing > 0.0)
+                    Sketch_Draw_Rectangle(x - backing, y - backing, x + backing, y + backing, 2,
+                                          sketch_style_tab[4].filling, 1, 2);
+                Comp_Sketch_Bolt_Plan(bolt, x, y);
+            }
+        }
+        if (row.inner)
+            for (double x : {x_L + w, x_R - w}) Comp_Sketch_Bolt_Plan(bolt, x, y);
+    }
+}
+
+void Comp_Sketch_Arrow_Pair(double x_a, double x_b, double y, double A, double scale, const char *label)
+{
+    Comp_Sketch_Arrows_Begin();
+    Plot_Draw_Arrow_Horizontal(x_a, y, -A, "");
+    Plot_Draw_Arrow_Horizontal(x_a - 0.2 * scale, y, 0.0, label);
+    Plot_Draw_Arrow_Horizontal(x_b, y, A, "");
+    Plot_Draw_Arrow_Horizontal(x_b + 0.2 * scale, y, 0.0, label);
+    Comp_Sketch_Arrows_End();
 }
 
 void Comp_Write_Report_Sketch(Comp_Rec *crec, int n, FILE *doc, double scale)

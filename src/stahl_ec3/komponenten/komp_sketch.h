@@ -11,6 +11,8 @@
 
 struct Comp_Rec;
 struct Bolt_Rec;
+struct Xsect_Rec;
+struct Sketch_Xsect_Param_Rec;
 
 // One part style: filling number and colour (index into plot_pen_tab).
 struct Comp_Sketch_Style {
@@ -37,6 +39,46 @@ void Comp_Sketch_Arrows_Begin(void);
 // The same in another colour (brown, 13, for shear arrows).
 void Comp_Sketch_Arrows_Begin_Colour(int colour);
 void Comp_Sketch_Arrows_End(void);
+
+// A member cross section in a component drawing: the parameter record
+// cleared and given the reference point, scale, fill colour, outline pen 1 in
+// black and the section (the caller adds plate options before drawing it),
+// and the section drawn with no options at all, mirrored or not.
+void Comp_Sketch_Section_Param(Sketch_Xsect_Param_Rec *param, const Xsect_Rec *section, double scale,
+                               double x, double y, int fill);
+void Comp_Sketch_Section(const Xsect_Rec *section, FILE *doc, double scale, double x, double y, int fill,
+                         int flip_vertical);
+// A parametrised section (source 0) of the type code with height h, web
+// thickness t_w, both flanges b x t_f and the root radius r (a welded
+// section: the throat of its top welds), completed.
+void Comp_Sketch_Param_Section(Xsect_Rec *section, int type, int rolled, double h, double t_w, double b,
+                               double t_f, double r);
+
+// Bolts of the T-stub and cleat sketches. The side view runs from the head
+// point to the nut point (the head-side washer only for an HV set); the plan
+// view shows shank, head and washer (washers under head and nut), a
+// countersunk bolt its shank, head and flats instead; the size label is
+// left out for a bolt of user dimensions (vertical code 4, horizontal h_code).
+void Comp_Sketch_Bolt_Side(const Bolt_Rec *bolt, double x_head, double y_head, double x_nut, double y_nut);
+void Comp_Sketch_Bolt_Plan(const Bolt_Rec *bolt, double x, double y);
+void Comp_Sketch_Bolt_Label(const Bolt_Rec *bolt, double x, double y, int h_code);
+// Which bolts a row of the T-stub components shows: the row at all, its
+// outer pair and its inner pair (four bolts per row: count 4, or 2 with the
+// row flag 0 outer, 1 inner, 2 none).
+struct Comp_Sketch_Row {
+    bool drawn, outer, inner;
+};
+Comp_Sketch_Row Comp_Sketch_Row_Bolts(int bolts_per_row, int count, int flag);
+// The n rows in plan, the first at Y_0 and the next p[i] further: the outer
+// pair at x_L and x_R, the inner pair w further in; with backing > 0 a grey
+// square of that half side behind each outer bolt.
+void Comp_Sketch_Plan_Rows(const Bolt_Rec *bolt, int bolts_per_row, const int *count, const int *flag,
+                           const double *p, int n, double Y_0, double x_L, double x_R, double w,
+                           double backing);
+// A force pair at height y: arrows with their tips at x_a (pointing right,
+// tail to the left) and x_b (tail to the right), each label written alone
+// 0.2 cm beyond the tail.
+void Comp_Sketch_Arrow_Pair(double x_a, double x_b, double y, double A, double scale, const char *label);
 
 // The report sketch of component n; scale is the sketch scale 1:n of the
 // output options (0 = fitted). Nothing when the component's input check fails.

@@ -14,29 +14,12 @@ void Comp_Sketch_Column_Section(const Comp_Column_Sketch &c, FILE *doc, double s
                                 double D_y, Xsect_Rec *drawn)
 {
     Xsect_Rec section{};
-    if (c.profile) {
+    if (c.profile)
         (void)Xsect_Copy(c.profile, &section);
-    } else {
-        Xsect_Init(&section);
-        section.source = 0;
-        section.type = 4;
-        section.rolled = 1;
-        section.h = c.d + 2.0 * (c.s + c.t_f);
-        section.t_w = c.t_w;
-        section.b_fo = section.b_fu = c.b_1;
-        section.t_fo = section.t_fu = c.t_f;
-        section.r = c.s;
-        (void)Xsect_Complete(&section, nullptr, 0, "");
-    }
+    else
+        Comp_Sketch_Param_Section(&section, 4, 1, c.d + 2.0 * (c.s + c.t_f), c.t_w, c.b_1, c.t_f, c.s);
     Sketch_Xsect_Param_Rec param;
-    Sketch_Init_Xsect_Param(&param);
-    param.x = x0;
-    param.y = y0;
-    param.scale = scale;
-    param.fill_pen = sketch_style_tab[7].colour;
-    param.line = 1;
-    param.line_pen = 0;
-    param.xsect = &section;
+    Comp_Sketch_Section_Param(&param, &section, scale, x0, y0, sketch_style_tab[7].colour);
     param.web_plate_count = c.web_plates;
     param.web_plate = c.web_plate;
     param.web_plate_weld = c.a_s;
@@ -68,20 +51,61 @@ void Comp_Sketch_Column_Side(const Comp_Column_Sketch &c, double X_r, double y0,
     Comp_Sketch_Dashed_End();
 }
 
-void Comp_Sketch_Doubler_Plate(const Comp_Column_Sketch &c, double X_r, double y_m, double L_p)
+void Comp_Sketch_Section_Plate_Dims(const Comp_Column_Sketch &c, const Xsect_Rec &s, double x0, double y0,
+                                    double x_w)
+{
+    if (c.web_plates <= 0 || !c.web_plate) return;
+    const double t_s = c.web_plate->t, b_s = c.web_plate->b;
+    const double x_l = x0 - s.t_w / 2.0, y_h = y0 + s.h / 2.0;
+    Comp_Sketch_Dimension(x_l, y_h, x_l - t_s, y_h, 2);
+    const double y_p = y0 + c.t_f + c.s + c.d / 2.0 - b_s / 2.0;
+    Comp_Sketch_Dimension(x_w, y_p, x_w, y_p + b_s, 2);
+}
+
+void Comp_Sketch_Outstand_Dims(const Xsect_Rec &s, double b_st, double x0, double y)
+{
+    const double half = s.t_w / 2.0;
+    Comp_Sketch_Dimension(x0 + half, y, x0 - half, y, 0);
+    Comp_Sketch_Dimension(x0 + half + b_st, y, x0 + half, y, -2);
+    Comp_Sketch_Dimension(x0 - half, y, x0 - half - b_st, y, 2);
+}
+
+void Comp_Sketch_Column_Stack_Dims(const Comp_Column_Sketch &c, double x, double y0, int s_code)
+{
+    Comp_Sketch_Dimension(x, y0, x, y0 + c.t_f, -2);
+    Comp_Sketch_Dimension(x, y0 + c.t_f, x, y0 + c.t_f + c.s, s_code);
+    Comp_Sketch_Dimension(x, y0 + c.t_f + c.s, x, y0 + c.t_f + c.s + c.d, 2);
+}
+
+void Comp_Sketch_Column_Side_Dims(const Comp_Column_Sketch &c, double X_r, double y)
+{
+    Comp_Sketch_Dimension(X_r, y, X_r - c.t_f, y, -2);
+    Comp_Sketch_Dimension(X_r - c.t_f, y, X_r - c.t_f - c.s, y, 0);
+    Comp_Sketch_Dimension(X_r - c.t_f - c.s, y, X_r - c.t_f - c.s - c.d, y, 2);
+}
+
+void Comp_Sketch_Doubler_Plate(const Comp_Column_Sketch &c, double scale, double X_r, double y_m, double L_p,
+                               double y_dim)
 {
     if (c.web_plates <= 0 || !c.web_plate) return;
     const double b_s = c.web_plate->b, t_s = c.web_plate->t;
     const double X_p = X_r - (c.t_f + c.s + 0.5 * (c.d + b_s));
     const double y1 = y_m - 0.5 * L_p, y2 = y_m + 0.5 * L_p;
     if (c.a_s <= t_s - 0.001) {
+        // A fillet weld all round the plate.
         const double leg = c.a_s * std::sqrt(2.0);
         Sketch_Draw_Rectangle(X_p - leg, y1 - leg, X_p + b_s + leg, y2 + leg, sketch_style_tab[3].colour, 64,
                               -1, 0);
+        Sketch_Draw_Fillet_Weld_Symbol(X_p + b_s / 2.0, y2, c.a_s, 0, scale, -1, 1, 0);
     }
     Sketch_Draw_Rectangle(X_p, y1, X_p + b_s, y2, sketch_style_tab[6].colour, sketch_style_tab[6].filling, 1,
                           2);
-    Form_Select_Plot_Pen(0);
+    Comp_Sketch_Dimension(X_p + b_s, y_dim, X_p, y_dim, 2);
+}
+
+double Comp_Sketch_Stiffener_Length(double l, double zone, double margin)
+{
+    return l > 0.1 && l < zone - margin ? l : zone;
 }
 
 void Comp_Sketch_Stiffener_Strip(double x_right, double length, double y_top, double t)
@@ -90,4 +114,23 @@ void Comp_Sketch_Stiffener_Strip(double x_right, double length, double y_top, do
                           sketch_style_tab[6].filling, 1, 2);
     Comp_Sketch_Edge(x_right, y_top - t, x_right, y_top);
     Comp_Sketch_Edge(x_right - length, y_top - t, x_right - length, y_top);
+}
+
+void Comp_Sketch_Beam_Side(double x_1, double x_2, double y_low, double y_high, double t)
+{
+    const double h = t / 2.0;
+    Comp_Sketch_Style_Rect(x_1, y_low - h, x_2, y_low + h, 7);
+    Comp_Sketch_Edge(x_1, y_low - h, x_2, y_low - h);
+    Comp_Sketch_Style_Rect(x_1, y_low + h, x_2, y_high - h, 1);
+    Comp_Sketch_Edge(x_1, y_low + h, x_2, y_low + h);
+    Comp_Sketch_Style_Rect(x_1, y_high - h, x_2, y_high + h, 7);
+    Comp_Sketch_Edge(x_1, y_high - h, x_2, y_high - h);
+    Comp_Sketch_Edge(x_1, y_high + h, x_2, y_high + h);
+    Comp_Sketch_Edge(x_1, y_low - h, x_1, y_high + h);
+}
+
+void Comp_Sketch_Flange_Weld_Triangles(double x, double y_low, double y_high, double leg)
+{
+    Sketch_Draw_Weld_Triangle(x, y_low, leg, 0, sketch_style_tab[3].colour, 1, 0);
+    Sketch_Draw_Weld_Triangle(x, y_high, leg, 3, sketch_style_tab[3].colour, 1, 0);
 }

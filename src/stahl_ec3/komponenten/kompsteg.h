@@ -1,7 +1,8 @@
 // Drawing pieces that the sketches of the column-web components 1 to 3
-// share: the column cross section (view 1) and the column in side view with
-// its flanges, web zone, root-radius lines, web doubler plate and stiffener
-// strips (view 2). World millimetres, y upward.
+// share: the column cross section (view 1) with the dimensions of its doubler
+// plates and stiffener outstands, and the column in side view with its
+// flanges, web zone, root-radius lines, web doubler plate, stiffener strips
+// and the connected beam (view 2). World millimetres, y upward.
 #pragma once
 
 #include <cstdio>
@@ -26,10 +27,36 @@ struct Comp_Column_Sketch {
 // "Stützenprofil" below; the drawn section is returned through `drawn`.
 void Comp_Sketch_Column_Section(const Comp_Column_Sketch &c, FILE *doc, double scale, double x0, double y0,
                                 double D_y, Xsect_Rec *drawn);
+// View 1 with doubler plates: their thickness left of the web at mid-height
+// of the drawn section s, and their width vertically at x_w, centred on the
+// clear web depth.
+void Comp_Sketch_Section_Plate_Dims(const Comp_Column_Sketch &c, const Xsect_Rec &s, double x0, double y0,
+                                    double x_w);
+// View 1 with stiffener outstands b_st: the web thickness (code 0) at height
+// y with the outstands right (code -2) and left (code 2) of it.
+void Comp_Sketch_Outstand_Dims(const Xsect_Rec &s, double b_st, double x0, double y);
+// Flange thickness, corner and web height stacked upward from y0 at x (codes
+// -2, s_code and 2).
+void Comp_Sketch_Column_Stack_Dims(const Comp_Column_Sketch &c, double x, double y0, int s_code);
+
 // View 2: the column from its right outer face X_r leftward over the height H.
 void Comp_Sketch_Column_Side(const Comp_Column_Sketch &c, double X_r, double y0, double H);
+// Flange thickness (code -2), corner (code 0) and web height (code 2) of the
+// side view, leftward from X_r at height y.
+void Comp_Sketch_Column_Side_Dims(const Comp_Column_Sketch &c, double X_r, double y);
 // The doubler plate of view 2: b_s wide, centred on the web zone, L_p high
-// about y_m; its weld rectangle where the weld is a fillet weld.
-void Comp_Sketch_Doubler_Plate(const Comp_Column_Sketch &c, double X_r, double y_m, double L_p);
+// about y_m; its weld rectangle and weld symbol where the throat is below the
+// plate thickness; its width dimensioned at height y_dim.
+void Comp_Sketch_Doubler_Plate(const Comp_Column_Sketch &c, double scale, double X_r, double y_m, double L_p,
+                               double y_dim);
+// Drawn stiffener length: l when it lies between 0.1 and the clear width
+// `zone` less `margin`, else the clear width.
+double Comp_Sketch_Stiffener_Length(double l, double zone, double margin);
 // A stiffener strip from x_right leftward over `length`, from y_top down t.
 void Comp_Sketch_Stiffener_Strip(double x_right, double length, double y_top, double t);
+// The beam in side view from x_1 to x_2: two flanges of thickness t centred
+// on y_low and y_high with the web between them, their edges and the end at x_1.
+void Comp_Sketch_Beam_Side(double x_1, double x_2, double y_low, double y_high, double t);
+// Weld triangles of leg `leg` under (quadrant 0) and over (quadrant 3) a
+// flange that meets the face x between y_low and y_high.
+void Comp_Sketch_Flange_Weld_Triangles(double x, double y_low, double y_high, double leg);

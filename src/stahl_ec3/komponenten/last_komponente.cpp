@@ -19,6 +19,7 @@
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
 #include "stahl_ec3/elements/gamma.h"
+#include "stahl_ec3/komponenten/komp19screen.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/komponenten/komp_sketch.h"
 #include "ui/textfile.h"
@@ -31,6 +32,27 @@ const int COMP_REPORT_ORDER[15] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20
 // answers as a number that is no component.
 
 namespace {
+
+// Mask hooks of the component's input page; null where the component has none.
+struct Comp_Mask_Hooks {
+    void (*save_options)(Comp_Rec *);
+    void (*apply_edit)(Comp_Rec *);
+    void (*build_layout)(Comp_Rec *, int, int, int *, int, int);
+    void (*add_note)(Comp_Rec *, int, int, int *, int);
+};
+
+// The input pages that are part of the program.
+constexpr Comp_Mask_Hooks Mask_Hooks(int n)
+{
+    if (n == 19)
+        return {[](Comp_Rec *c) { CompMask19_Save_Options(&c->comp19); },
+                [](Comp_Rec *c) { CompMask19_Apply_Edit(&c->comp19); },
+                [](Comp_Rec *c, int area, int x, int *y, int reserved, int active) {
+                    CompMask19_Build_Layout(&c->comp19, area, x, y, reserved, active);
+                },
+                nullptr};
+    return {nullptr, nullptr, nullptr, nullptr};
+}
 
 struct Comp_Ops_Rec {
     int number;
@@ -45,15 +67,11 @@ struct Comp_Ops_Rec {
     void (*report_input)(Comp_Rec *, FILE *, int, int);
     void (*get_sketch_extents)(Comp_Rec *, double *, double *, double *);
     void (*draw_sketch)(Comp_Rec *, FILE *, double, double, double, double, double, int);
-    // Mask hooks of the component's input page; null where the component has none.
-    void (*mask_save_options)(Comp_Rec *);
-    void (*mask_apply_edit)(Comp_Rec *);
-    void (*mask_build_layout)(Comp_Rec *, int, int, int *, int, int);
-    void (*mask_add_note)(Comp_Rec *, int, int, int *, int);
+    Comp_Mask_Hooks mask;
 };
 
 // The row of component n, whose sub-record is the field comp<n>, with its
-// input echo; the mask hooks join with the component masks.
+// input echo and its mask hooks.
 #define COMP_OPS_ROW_REPORT(n, ...)                                                                          \
     {                                                                                                        \
         n, [](Comp_Rec *c, FILE *d, int detail) { return Comp##n##_Calc(&c->comp##n, d, detail); },          \
@@ -72,7 +90,7 @@ struct Comp_Ops_Rec {
             [](Comp_Rec *c, FILE *d, double s, double x, double y, double dx, double dy, int view) {         \
                 Comp##n##_Draw_Sketch(&c->comp##n, d, s, x, y, dx, dy, view);                                \
             },                                                                                               \
-            nullptr, nullptr, nullptr, nullptr,                                                              \
+            Mask_Hooks(n),                                                                                   \
     }
 
 #define COMP_OPS_ROW(n)                                                                                      \
@@ -218,26 +236,26 @@ int Comp_Check_And_Calc(Comp_Rec *crec, int n, FILE *doc, int detail)
 void Comp_Mask_Save_Options(Comp_Rec *crec, int n)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (crec && ops && ops->mask_save_options) ops->mask_save_options(crec);
+    if (crec && ops && ops->mask.save_options) ops->mask.save_options(crec);
 }
 
 void Comp_Mask_Apply_Edit(Comp_Rec *crec, int n)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (crec && ops && ops->mask_apply_edit) ops->mask_apply_edit(crec);
+    if (crec && ops && ops->mask.apply_edit) ops->mask.apply_edit(crec);
 }
 
 void Comp_Mask_Build_Layout(Comp_Rec *crec, int n, int area, int x, int *y, int reserved, int active)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (crec && ops && ops->mask_build_layout) ops->mask_build_layout(crec, area, x, y, reserved, active);
+    if (crec && ops && ops->mask.build_layout) ops->mask.build_layout(crec, area, x, y, reserved, active);
 }
 
 void Comp_Mask_Add_Note(Comp_Rec *crec, int n, int area, int left, int *y, int right)
 {
     const Comp_Ops_Rec *ops = comp_ops(n);
-    if (crec && ops && ops->mask_add_note && (n == 4 || n == 5))
-        ops->mask_add_note(crec, area, left, y, right);
+    if (crec && ops && ops->mask.add_note && (n == 4 || n == 5))
+        ops->mask.add_note(crec, area, left, y, right);
 }
 
 void Comp_Get_Sketch_Extents(Comp_Rec *crec, int n, double *w1, double *w2, double *h)

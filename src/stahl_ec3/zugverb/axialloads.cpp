@@ -10,6 +10,7 @@
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "ui/dialoge.h"
 #include "ui/formkit.h"
+#include "ui/keyimport.h"
 #include "ui/maskbutton.h"
 #include "ui/maskpal.h"
 #include "ui/tabedit.h"
@@ -66,19 +67,6 @@ void Create_Table()
     Table_Set_Row_Control(axial_load_table, 2, 19, -2);
     Table_Set_Row_Control(axial_load_table, 3, 3, -2);
     Table_Set_Max_Rows(axial_load_table, AXIAL_MAX_LOADS);
-}
-
-char load_file_path[261];
-
-void File_Dialog_Rows(int area, int x, int *y, void *)
-{
-    Form_Add_Label(area, x, *y,
-                   "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", mask_palette.font_normal,
-                   mask_palette.black, 0);
-    *y += 22;
-    Form_Add_Text_Field(area, x, *y, load_file_path, mask_palette.font_normal, mask_palette.black, nullptr);
-    Form_Set_Text_Field_Length(area, 260);
-    *y += 22;
 }
 
 struct Import_Info {
@@ -304,12 +292,8 @@ int Axial_Handle_Load_Page(void)
         axial_file_import_request = 0;
         Import_Info info = {1, 1, AXIAL_MAX_LOADS};
         if (Dlg_Question(1, 390, 210, nullptr, &info, Import_File_Text)) {
-            if (load_file_path[0] == 0) memset(load_file_path, ' ', 260);
-            if (Dlg_Question(1, 430, 80, nullptr, nullptr, File_Dialog_Rows)) {
-                std::string path(load_file_path);
-                while (!path.empty() && path.back() == ' ') path.pop_back();
-                if (!path.empty()) (void)Axial_Import_Load_File(path.c_str());
-            }
+            char path[261];
+            if (Util_File_Dialog_Ask_Path(0, path, sizeof path)) (void)Axial_Import_Load_File(path);
         }
         return -1;
     }

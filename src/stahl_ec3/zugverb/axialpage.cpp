@@ -5,6 +5,7 @@
 #include "stahl_ec3/zugverb/axialexport.h"
 #include "stahl_ec3/zugverb/axialloads.h"
 #include "stahl_ec3/zugverb/axialrec.h"
+#include "stahl_ec3/zugverb/axialskizze.h"
 #include "stahl_ec3/zugverb/axialwin.h"
 #include "ui/formdraw.h"
 #include "ui/formkit.h"
@@ -349,31 +350,7 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
                        Axial_On_Input_Change);
 }
 
-int Axial_Draw_Sketch(Axial_Rec *rec, int x1, int y1, int x2, int y2, int *)
+int Axial_Draw_Sketch(Axial_Rec *rec, int x1, int y1, int x2, int y2, int *flag)
 {
-    if (rec->type < 0 || rec->type >= AXIAL_TYPE_COUNT) return rec->type;
-    Form_Fill_Rectangle(x1, y1, x2, y2, mask_palette.white);
-    if (rec->type != AXIAL_TYPE_BUTT_WELD) {
-        Form_Draw_Text_In_Font(x1 + 10, y1 + 20, "Für diesen Anschlusstyp gibt es noch keine Skizze.", 0,
-                               mask_palette.grey_130, 0);
-        return 0;
-    }
-    // Two plates in line, joined by the butt weld, side view at one scale
-    // that fits the box (the thicker plate's thickness and both lengths).
-    const double t1 = rec->plate_1.t, t2 = rec->plate_2.t;
-    const double tmax = std::max(t1, t2);
-    const int w = x2 - x1, h = y2 - y1;
-    if (!(tmax > 0) || w < 60 || h < 60) return 0;
-    double scale = std::min((h - 60) / tmax, (w - 40) / (4.0 * tmax));
-    scale = std::min(scale, 8.0);
-    const int len = (w - 40) / 2;
-    const int cx = x1 + w / 2, top = y1 + (h - Form_Round_Pixel(tmax * scale)) / 2;
-    const int pt1 = Form_Round_Pixel(t1 * scale), pt2 = Form_Round_Pixel(t2 * scale);
-    Mask_Draw_Packing_Plate_Picture(cx, top, 0, 0, 0, len, 0, pt1, pt2, 1, 2, 0, 1, 1, 0);
-    Mask_Draw_Weld_Picture(cx, top, std::min(pt1, pt2), 0, std::min(pt1, pt2), 0, 0, 2, 1,
-                           rec->weld_two_sided ? 0 : 1, 0.0, 1, 0);
-    char text[64];
-    snprintf(text, sizeof text, "t1 = %.1f mm   t2 = %.1f mm", t1, t2);
-    Form_Draw_Text_In_Font(x1 + 10, y2 - 10, text, 0, mask_palette.black, 0);
-    return 0;
+    return Axial_Draw_Module_Sketch(rec, x1, y1, x2, y2, flag);
 }

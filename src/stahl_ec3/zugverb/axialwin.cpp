@@ -7,6 +7,7 @@
 #include "platform/kiv.h"
 #include "platform/oliview.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/ausdruck.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
@@ -18,7 +19,9 @@
 #include "ui/formkit.h"
 #include "ui/iconbar.h"
 #include "ui/maskpal.h"
+#include "ui/textfile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -172,20 +175,25 @@ void Build_Page(int page)
     }
 }
 
-// The tab row: one tab a page, the current one raised.
+// The tab row: one tab a page, the current one raised. A tab is 70 pixels
+// wide or as wide as its caption in the bold font needs, so that no caption
+// is cut.
 void Build_Tabs()
 {
     Form_Clear_Area(tab_area);
     const char *names[2] = {"Anschluss", "Schnittgrößen"};
     const int pages[2] = {1, 4};
+    int left = 0;
     for (int i = 0; i < 2; ++i) {
-        const int left = 70 * i, right = left + 68;
+        const int width = std::max(68, Form_Text_Width_In_Font(names[i], 0x1001) + 12);
+        const int right = left + width;
         const bool current = axial_current_page == pages[i];
         Form_Add_Box(tab_area, left, current ? 0 : 3, right, 20,
                      current ? mask_palette.white : mask_palette.grey_224);
         Form_Add_Label(tab_area, left + 6, 15, names[i],
                        current ? mask_palette.font_bold : mask_palette.font_normal, mask_palette.black, 0);
         Form_Add_Button(tab_area, left, 0, right, 20, 10000 + pages[i], &tab_request);
+        left = right + 2;
     }
     Form_Show_Area(tab_area);
 }
@@ -206,6 +214,9 @@ int Axial_Serve_Command(unsigned command)
     Axial_Rec *rec = &axial_main_rec;
     char name[UTIL_MAX_PATH + 1];
     switch (command) {
+    case 1:
+        (void)Axial_Output_Options_Dialog(&rec->output_options);
+        break;
     case 2:
         if (!Axial_Ask_Many_Loads()) break;
         Axial_Write_Document();
@@ -265,7 +276,7 @@ int Axial_Run_Window(void)
     main_icon_bar.left = X - 428;
     main_icon_bar.right = X - 6;
     Add_Escape_Area_to_PS(X - 428, 3, X - 6, 42, 1);
-    tab_area = Form_Add_Area(4, 33, 150, 54, 0, 0);
+    tab_area = Form_Add_Area(4, 33, 260, 54, 0, 0);
     Form_Set_Area_Colour(tab_area, GetKIVColor(-1));
     form_area = Form_Add_Area(9, 55, X - 14, Y - 14, 1, 1);
     if (form_area < 0 || tab_area < 0) return 0;

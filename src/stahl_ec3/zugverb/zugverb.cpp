@@ -85,7 +85,8 @@ int Axial_Read_Input_File(void)
     import_mode = 0;
     // Read from the disk once: the record and the annex name that follows it
     // (searched from the start) are read from the copy in memory.
-    FILE *f = Util_Load_Into_Memory(Util_Open_Base_File(input_file_name, "r"));
+    const char *path = Util_Join_Base_Path_Static(input_file_name);
+    FILE *f = path ? Util_Open_In_Memory(path) : nullptr;
     if (!f) {
         if (!Util_Access_Base_File(input_file_name)) {
             Axial_Reset(&axial_main_rec); // no input file yet: the position starts empty

@@ -10,6 +10,9 @@
 #include "ui/maskbutton.h"
 #include "ui/maskpal.h"
 #include "ui/masks/maskmatl.h"
+#include "ui/textfile.h"
+
+#include <algorithm>
 
 int mask_label_mode = 0;
 int mask_label_width = 110;
@@ -140,10 +143,15 @@ void Mask_Add_Partial_Factor_Rows(Matl_Gamma_Rec *factors, int area, int x, int 
     Mask_Group g = Mask_Open_Group(editable, mask_palette.black);
     Form_Add_Label(area, x, *y, "Materialsicherheit", mask_palette.font_bold, mask_palette.black, 0);
     int shift = 0;
+    int heading_end = x + Form_Text_Width_In_Font("Materialsicherheit", 0x1001);
     if (CurOb_Application_Number() == 145) {
         Form_Add_Label(area, x + 106, *y, "für Anschlüsse", mask_palette.font_bold, mask_palette.black, 0);
         shift = 92;
+        heading_end = x + 106 + Form_Text_Width_In_Font("für Anschlüsse", 0x1001);
     }
+    // The screen's bold font may run past the "(" : the rest of the row then
+    // moves right so that it starts after the heading.
+    shift = std::max(shift, heading_end + 6 - (x + 110));
     Form_Add_Label(area, x + 110 + shift, *y, "(", mask_palette.font_normal, g.label, 0);
     Form_Add_Check_Box(area, x + 137 + shift, *y, "genormt)", mask_palette.font_normal, g.label,
                        &factors->from_annex, g.slot);

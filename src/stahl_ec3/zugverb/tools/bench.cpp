@@ -178,12 +178,16 @@ bool Bench_Size(int count, int runs, const std::string &bin)
 
 int main(int argc, char **argv)
 {
+    // zugverb_bench --write FOLDER COUNT: only writes the position of COUNT
+    // combinations as FOLDER/BNCH, to look at one refresh with other tools.
+    bool write_only = argc == 4 && std::string(argv[1]) == "--write";
     int runs = argc > 1 ? std::atoi(argv[1]) : 21;
     if (runs < 1) runs = 1;
     if (!getenv("EXEC")) setenv("EXEC", ZV_DATA_DIR, 1);
     if (!getenv("DATA")) setenv("DATA", ZV_DATA_DIR, 1);
     if (!getenv("DRAM")) setenv("DRAM", fs::temp_directory_path().c_str(), 1);
     if (!getenv("TEMP")) setenv("TEMP", fs::temp_directory_path().c_str(), 1);
+    if (write_only) return Write_Position(std::string(argv[2]) + "/BNCH", std::atoi(argv[3])) ? 0 : 1;
     fs::path dir = fs::path(argv[0]).parent_path();
     std::string bin = dir.empty() ? std::string(".") : dir.string();
     std::printf("refresh of a butt-welded splice, %d runs each\n", runs);

@@ -1,0 +1,150 @@
+// The sketch box of the component screen sketches and the shared pieces of
+// the component input pages.
+#include "stahl_ec3/komponenten/kompscreen.h"
+
+#include "platform/quorwin.h"
+#include "stahl_ec3/komponenten/komp19screen.h"
+#include "stahl_ec3/komponenten/komp_shared.h"
+#include "stahl_ec3/komponenten/last_komponente.h"
+#include "ui/formkit.h"
+#include "ui/maskbutton.h"
+#include "ui/maskpal.h"
+#include "ui/masks/masken.h"
+
+#include <cstdio>
+
+void Comp_Get_Screen_Pens(int *section, int *plate, int *connecting_plate, int *bolt, int *weld)
+{
+    if (section) *section = mask_palette.light_blue;
+    if (plate) *plate = mask_palette.grey_224;
+    if (connecting_plate) *connecting_plate = mask_palette.blue_grey;
+    if (bolt) *bolt = mask_palette.light_green;
+    if (weld) *weld = mask_palette.grey_130;
+}
+
+namespace {
+
+// The width of the extents that decides the scale, and the extra margin.
+void Fitted_Width(int n, double w1, double w2, double *d, int *c)
+{
+    *c = 0;
+    switch (n) {
+    case 8:
+    case 9:
+        *d = w1 + w2;
+        break;
+    case 1:
+    case 2:
+    case 3:
+        *d = w2;
+        break;
+    case 12:
+        *d = w2;
+        *c = 10;
+        break;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 10:
+    case 11:
+    case 15:
+    case 19:
+    case 20:
+        *d = w1;
+        break;
+    default:
+        *d = w1 > w2 ? w1 : w2;
+    }
+}
+
+} // namespace
+
+void Comp_Draw_Screen_Sketch(Comp_Rec *crec, int n, int left, int top, int right, int bottom, int *out)
+{
+    if (!crec) return;
+    double w1 = 0.0, w2 = 0.0, h = 0.0, d;
+    int c;
+    Comp_Get_Sketch_Extents(crec, n, &w1, &w2, &h);
+    Fitted_Width(n, w1, w2, &d, &c);
+    // Also catches extents that are no number: the factor stays finite.
+    if (!(d >= 1) || !(h >= 1)) d = h = 1;
+    const int aw = right - left - 20 - c, ah = bottom - top - 20 - c;
+    const double fh = ah / h, fw = aw / d;
+    double factor;
+    int box_bottom = bottom, sketch_left = left, sketch_right = right;
+    if (fh > fw) {
+        factor = fw;
+        box_bottom = static_cast<int>(top + c + h * fw + 20);
+    } else {
+        factor = fh;
+        const int wd = static_cast<int>(left + c + d * fh + 20);
+        const int offset = (right - wd) / 2;
+        sketch_left = left + offset;
+        sketch_right = wd + offset;
+    }
+    Form_Init_Palette();
+    pxFgc(mask_palette.sketch_background);
+    pxRect(left, top, right, box_bottom);
+    pxFgc(mask_palette.white);
+    pxRect(left, top, right, box_bottom);
+    pxSLn(2);
+    pxFgc(mask_palette.grey_130);
+    pxLine(left, top, right, top);
+    pxLine(left, top, left, box_bottom);
+    pxLine(left, box_bottom, right, box_bottom);
+    pxLine(right, top, right, box_bottom);
+    pxSLn(0);
+    switch (n) {
+    case 19:
+        CompMask19_Draw_Screen_Sketch(&crec->comp19, sketch_left, top, sketch_right, box_bottom, factor, out);
+        break;
+    default:
+        break; // the other components' screen sketches are not part of the program
+    }
+}
+
+void CompMask_Draw_Input_Error(int x, int y)
+{
+    pxFgc(mask_palette.red);
+    pxSFnt(0x1001);
+    pxText(x, y, "Fehler in den Eingabedaten");
+    pxText(x, y + 20, "siehe Druckliste");
+    pxFgc(mask_palette.black);
+}
+
+int *CompMask_Add_Title_Row(int k, int area, int x, int y, int active)
+{
+    int *slot = Mask_Next_Field_Position(active ? mask_palette.field_editable : mask_palette.field_read_only);
+    const int colour = active ? mask_palette.black : mask_palette.grey_130;
+    char title[32];
+    snprintf(title, sizeof title, k == 15 ? "Sonderkomponente %d:" : "Grundkomponente %d:", k);
+    Form_Add_Label(area, x, y, title, mask_palette.font_bold, colour, 0);
+    const int name_x = k <= 9 ? 125 : (k == 12 || k == 19) ? 130 : 135;
+    Form_Add_Label(area, x + name_x, y, Comp_Get_Name(k, 1), mask_palette.font_bold, colour, 0);
+    return slot;
+}
+
+void CompMask_Add_Factor_Block(int area, int x, int *y, int active, int separator,
+                               const CompMask_Columns &cols, int *normed, double *gamma,
+                               const char *subscript)
+{
+    const int colour = active ? mask_palette.black : mask_palette.grey_130;
+    int *page_slot =
+        Mask_Next_Field_Position(active ? mask_palette.field_editable : mask_palette.field_read_only);
+    Form_Add_Line(area, x, *y, x + separator, *y, mask_palette.grey_130);
+    *y += 22;
+    Form_Add_Label(area, x, *y, "Materialsicherheitsbeiwert", mask_palette.font_normal, colour, 0);
+    Form_Add_Check_Box(area, x + 20, *y + 18, "genormt", mask_palette.font_normal, colour, normed, page_slot);
+    const bool editable = active && !*normed;
+    int *slot =
+        Mask_Next_Field_Position(editable ? mask_palette.field_editable : mask_palette.field_read_only);
+    const int factor_colour = editable ? mask_palette.black : mask_palette.grey_130;
+    Mask_Add_Symbol(area, x + cols.symbol, *y, "└", x + cols.subscript, subscript, factor_colour);
+    Form_Add_Number_Field(area, x + cols.field, *y, gamma, "%6.2f", mask_palette.font_normal, factor_colour,
+                          slot);
+    Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
+    Form_Add_Label(area, x + cols.unit, *y, "", mask_palette.font_normal, factor_colour, 0);
+    (void)Mask_Next_Field_Position(active ? mask_palette.field_editable : mask_palette.field_read_only);
+    *y += 22;
+}

@@ -1,0 +1,45 @@
+// Screen side of the basic components: the sketch box that fits a
+// component's sketch into a pixel rectangle of a page, the colours the
+// component screen sketches share, their input-error text, and the pieces
+// that every component input page shares (title row, partial-factor block).
+#pragma once
+
+struct Comp_Rec;
+
+// The five sketch colours in their fixed order: section (196,196,255), plate
+// (224,224,224), connecting plate (192,192,214), bolt (219,232,219) and weld
+// (130,130,130). A null pointer is skipped.
+void Comp_Get_Screen_Pens(int *section, int *plate, int *connecting_plate, int *bolt, int *weld);
+
+// Fits the report-sketch extents of component n into the rectangle (10 pixels
+// free on every side, component 12 another 10), paints the box and its frame
+// and lets the component draw at the fitted scale (pixels per mm). `out` is
+// handed on to the component's sketch. A component without a screen sketch
+// gets the box only.
+void Comp_Draw_Screen_Sketch(Comp_Rec *crec, int n, int left, int top, int right, int bottom, int *out);
+
+// The input-error text of a component sketch ("Fehler in den Eingabedaten",
+// "siehe Druckliste") in red in the large font, the second line 20 pixels
+// below the first; black again afterwards.
+void CompMask_Draw_Input_Error(int x, int y);
+
+// Title row of the input page of component k at (x, y): "Grundkomponente k:"
+// ("Sonderkomponente 15:") and the component's short name, bold, black on an
+// active page, grey otherwise. Takes the row's field slot and returns it.
+int *CompMask_Add_Title_Row(int k, int area, int x, int y, int active);
+
+// Columns of a value row: symbol, subscript, field and unit, as offsets from
+// the page's left column.
+struct CompMask_Columns {
+    int symbol, subscript, field, unit;
+};
+
+// Closing block of an input page from *y: a grey separator from x to
+// x + separator, "Materialsicherheitsbeiwert" 22 pixels lower, the check box
+// "genormt" bound to *normed 18 pixels below it, and on the label's row the
+// factor gamma with its subscript, bound to *gamma ("%6.2f", clamped to 0 and
+// above) — grey and locked while "genormt" is set or the page is inactive.
+// Takes the last slot of the page and leaves *y 22 pixels below the label's row.
+void CompMask_Add_Factor_Block(int area, int x, int *y, int active, int separator,
+                               const CompMask_Columns &cols, int *normed, double *gamma,
+                               const char *subscript);

@@ -1,0 +1,182 @@
+// The screen cross-section sketch.
+#include "stahl_ec3/sections/xsectscreen.h"
+
+#include "material/ctools.h"
+#include "platform/quorwin.h"
+#include "stahl_ec3/sections/screenskizze.h"
+#include "stahl_ec3/sections/xsect.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "ui/formdraw.h"
+#include "ui/maskpal.h"
+
+#include <algorithm>
+#include <cmath>
+
+void Sketch_Screen_Init_Xsect_Param(Sketch_Screen_Xsect_Param_Rec *param)
+{
+    if (!param) return;
+    *param = Sketch_Screen_Xsect_Param_Rec{};
+    param->fill_colour = -1;
+    param->line_colour = -1;
+    param->cavity_colour = -1;
+}
+
+namespace {
+
+bool I_Like(int type)
+{
+    return type == XSECT_I || type == XSECT_H || type == XSECT_DIL || type == XSECT_S || type == XSECT_W;
+}
+
+struct Contour {
+    int x[44], y[44];
+    int n = 0;
+    void Add(int px, int py)
+    {
+        x[n] = px;
+        y[n] = py;
+        n++;
+    }
+    // A corner at (cx, cy) reached along (ix, iy) and left along (ox, oy)
+    // (unit axis directions), rounded with rp pixels: its two tangent points
+    // with three points of the quarter circle between them; a sharp corner
+    // repeats the corner point, so that every corner takes five points.
+    void Corner(int cx, int cy, int ix, int iy, int ox, int oy, int rp)
+    {
+        const int mx = cx - ix * rp + ox * rp, my = cy - iy * rp + oy * rp; // centre
+        Add(cx - ix * rp, cy - iy * rp);
+        for (double deg : {22.5, 45.0, 67.5}) {
+            const double t = deg * M_PI / 180;
+            const int c = Form_Round_Pixel(rp * std::cos(t)), s = Form_Round_Pixel(rp * std::sin(t));
+            Add(mx - ox * c + ix * s, my - oy * c + iy * s);
+        }
+        Add(cx + ox * rp, cy + oy * rp);
+    }
+};
+
+// Fills and outlines a closed contour (width 3 and more: outside the
+// contour, with the exact contour in black on top).
+void Fill_And_Outline(const Contour &k, int fill, int width, int line)
+{
+    if (fill >= 0) {
+        pxFgc(fill);
+        pxFill(k.n, k.x, k.y);
+    }
+    if (line < 0) return;
+    pxFgc(line);
+    if (width < 3) {
+        for (int i = 1; i <= k.n; i++) pxTkLn(k.x[i - 1], k.y[i - 1], k.x[i % k.n], k.y[i % k.n], width);
+    } else {
+        double dx[44], dy[44];
+        for (int i = 0; i < k.n; i++) dx[i] = k.x[i], dy[i] = k.y[i];
+        (void)Geom2d_Offset_Polygon_Vertices(k.n, dx, dy, width / 2.0);
+        for (int i = 1; i <= k.n; i++)
+            pxTkLn(static_cast<int>(dx[i - 1]), static_cast<int>(dy[i - 1]), static_cast<int>(dx[i % k.n]),
+                   static_cast<int>(dy[i % k.n]), width);
+        pxFgc(mask_palette.black);
+        for (int i = 1; i <= k.n; i++) pxTkLn(k.x[i - 1], k.y[i - 1], k.x[i % k.n], k.y[i % k.n], 1);
+    }
+    pxFgc(mask_palette.black);
+}
+
+} // namespace
+
+int Sketch_Screen_Draw_Xsect(const Sketch_Screen_Xsect_Param_Rec *param, int mode)
+{
+    if (!param || !param->xsect) return 0;
+    Xsect_Rec x = *param->xsect; // completed as a copy: the caller's record is only read
+    if (Xsect_Complete(&x, nullptr, 0, "") != 0) return 0;
+    const int type = x.type;
+    if (type <= 0 || type >= XSECT_TYPE_COUNT) return 0;
+    const bool drawn = type == XSECT_FLAT || type == XSECT_ROUND || type == XSECT_TUBE || I_Like(type);
+    const int saved = pxQFgc();
+    double ct = 0, cb = 0, r2 = 0;
+    Xsect_Get_Corner_Sizes(&x, &ct, &cb, &r2);
+    double W, H;
+    if (I_Like(type))
+        W = std::max(x.b_fo, x.b_fu), H = x.h;
+    else if (type == XSECT_FLAT)
+        W = x.t_w, H = x.h;
+    else if (type == XSECT_ROUND || type == XSECT_TUBE)
+        W = H = x.h;
+    else
+        W = x.b_fo, H = x.h;
+    double s = param->scale;
+    int X = param->x, Y = param->y;
+    if (s < 0.001) {
+        if (!(W >= 1.0) || !(H >= 1.0)) return 0;
+        int right = param->x2, bottom = param->y2;
+        const double sx = (param->x2 - param->x - 20) / W, sy = (param->y2 - param->y - 20) / H;
+        if (sx < sy) {
+            s = sx;
+            bottom = param->y + Form_Round_Pixel(sx * H) + 20;
+        } else {
+            s = sy;
+            right = param->x + Form_Round_Pixel(sy * W) + 20;
+        }
+        pxFgc(GetKIVColor(-21));
+        pxRect(param->x, param->y, right, bottom);
+        X = param->x + 10;
+        Y = param->y + 10;
+        if (type != XSECT_FLAT) X += Form_Round_Pixel(s * W) / 2;
+    }
+    if (!drawn) {
+        pxFgc(saved);
+        return 0;
+    }
+    auto p = [s](double v) { return Form_Round_Pixel(v * s); };
+    const int fill = param->fill_colour, width = param->line_width, line = param->line_colour;
+    const double angle = param->angle_deg * 0.017453292519943295;
+    if (type == XSECT_ROUND || type == XSECT_TUBE) {
+        const int cy = Y + p(x.h) / 2, ro = p(x.h) / 2, ri = ro - p(x.t_w);
+        if (type == XSECT_ROUND || mode == 2) {
+            if (width >= 3) {
+                Form_Draw_Circle(X, cy, ro + width / 2, 32, fill, width, line);
+                Form_Draw_Circle(X, cy, ro, 32, -1, 1, mask_palette.black);
+            } else {
+                Form_Draw_Circle(X, cy, ro, 32, fill, width, line);
+            }
+        } else if (width < 3) {
+            Form_Draw_Ring(X, cy, ro, ri, 32, fill, width, line);
+        } else {
+            const int cavity =
+                param->cavity_colour < 0 ? mask_palette.sketch_background : param->cavity_colour;
+            Form_Draw_Circle(X, cy, ro + width / 2, 32, fill, width, line);
+            Form_Draw_Circle(X, cy, ro, 32, -1, 1, mask_palette.black);
+            Form_Draw_Circle(X, cy, ri, 32, cavity, 1, mask_palette.black);
+        }
+        pxFgc(saved);
+        return 0;
+    }
+    Contour k;
+    int cx = X, cy = Y; // centre of the turn
+    if (type == XSECT_FLAT) {
+        const int t = param->flip_horizontal ? -p(x.t_w) : p(x.t_w);
+        k.Add(X, Y);
+        k.Add(X, Y + p(x.h));
+        k.Add(X + t, Y + p(x.h));
+        k.Add(X + t, Y);
+    } else {
+        // The left half from the top-left corner down to the bottom-left one,
+        // then the right half mirrored about the web's axis in reverse order.
+        const int b3 = p(x.b_fo) / 2, b5 = p(x.b_fu) / 2, t2 = p(x.t_w) / 2;
+        const int yo = Y + p(x.t_fo), yu = Y + p(x.h) - p(x.t_fu), yb = Y + p(x.h);
+        const int toe = r2 > 0.01 ? p(r2) : 0;
+        const int root_top = x.rolled ? p(ct) : 0, root_bottom = x.rolled ? p(cb) : 0;
+        k.Add(X - b3, Y);
+        k.Corner(X - b3, yo, 0, 1, 1, 0, toe);
+        k.Corner(X - t2, yo, 1, 0, 0, 1, root_top);
+        k.Corner(X - t2, yu, 0, 1, -1, 0, root_bottom);
+        k.Corner(X - b5, yu, -1, 0, 0, 1, toe);
+        k.Add(X - b5, yb);
+        for (int i = 21; i >= 0; i--) k.Add(2 * X - k.x[i], k.y[i]);
+        // Turned about the centroid: the left edge's middle moved by -y_s
+        // (the section's y axis points left) and by z_s down.
+        cx = X - p(W) / 2 - p(x.y_s);
+        cy = Y + p(x.z_s);
+    }
+    if (std::fabs(angle) > 0) Sketch_Screen_Rotate_Points(cx, cy, k.x, k.y, k.n, angle);
+    Fill_And_Outline(k, fill, width, line);
+    pxFgc(saved);
+    return 0;
+}

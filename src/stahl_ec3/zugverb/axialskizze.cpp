@@ -1,0 +1,53 @@
+// The connection sketch of page 1.
+#include "stahl_ec3/zugverb/axialskizze.h"
+
+#include "stahl_ec3/gelenkanschl/gelenkscreen.h"
+#include "stahl_ec3/komponenten/kompscreen.h"
+#include "stahl_ec3/schweissnaht/wconnscreen.h"
+#include "stahl_ec3/zugverb/axialmod.h"
+#include "stahl_ec3/zugverb/axialrec.h"
+#include "ui/formdraw.h"
+#include "ui/maskpal.h"
+
+namespace {
+
+bool modules_filled = false;
+
+// A type whose module has no screen sketch in the program says so in its box.
+void No_Sketch(int x1, int y1, int x2, int y2)
+{
+    Form_Fill_Rectangle(x1, y1, x2, y2, mask_palette.white);
+    Form_Draw_Text_In_Font(x1 + 10, y1 + 20, "Für diesen Anschlusstyp gibt es noch keine Skizze.", 0,
+                           mask_palette.grey_130, 0);
+}
+
+} // namespace
+
+int Axial_Draw_Module_Sketch(Axial_Rec *rec, int x1, int y1, int x2, int y2, int *flag)
+{
+    if (!rec) return 0;
+    // The input check's result shows in the sketches themselves.
+    if (!modules_filled) {
+        (void)Axial_Run_Module(rec, 1);
+        modules_filled = true;
+    } else if (!rec->auto_calc) {
+        (void)Axial_Run_Module(rec, 0);
+    }
+    switch (rec->type) {
+    case AXIAL_TYPE_BOLTED_DIRECT:
+        Hinge_Draw_View(x1, y1, x2, y2, &axial_hinge_rec.geom);
+        return 0;
+    case AXIAL_TYPE_BUTT_WELD:
+        Comp_Draw_Screen_Sketch(&axial_comp_rec, 19, x1, y1, x2, y2, flag);
+        return 0;
+    case AXIAL_TYPE_FILLET_TEE:
+        Wconn_Fit_View_Scale(15, x2 - x1 - 30, y2 - y1 - 30, &axial_wconn_rec.weld);
+        Wconn_Draw_View(x1 + 15, y1 + 15, x2 - 15, y2 - 15, &axial_wconn_rec.weld);
+        return 0;
+    case AXIAL_TYPE_BOLTED_COVER:
+        No_Sketch(x1, y1, x2, y2);
+        return 0;
+    default:
+        return rec->type;
+    }
+}

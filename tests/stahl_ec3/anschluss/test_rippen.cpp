@@ -1,0 +1,80 @@
+// Ribs between the flanges of a member section: the force per rib, the
+// rib's cross sections at the flange and the web and its welds by the
+// simplified method, against hand calculations (EN 1993-1-8 4.5.3.3,
+// EN 1993-1-1 6.2.4 and 6.2.6).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "splice_fixture.h"
+#include "stahl_ec3/anschluss/rippen.h"
+
+namespace {
+
+// A pair of full-height compression ribs 12 mm thick in the welded I-section
+// 300 x 200 x 15 / 10 (a = 5) of S235 (f_y 235, f_u 360, beta_w 0.8),
+// gamma_M0 1.0, gamma_M2 1.25, F = 400 kN.
+class Rib_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        splice_test::Set_I_Beam(x);
+        Matl_Init(&x.matl);
+        Matl_Set_From_Grade(&x.matl);
+        Plate_Init(&rib);
+        rib.t = 12.0;
+        Matl_Copy(&x.matl, &rib.material);
+    }
+    Xsect_Rec x{};
+    Plate_Rec rib{};
+    // b_R = (200 - 10)/2 = 95, r_R = 1.5·√2·5 = 10.607, b_1 = b_R - r_R,
+    // e_F = b_R - b_1/2; l_R = 300 - 30 = 270 (three-sided), l_1 = l_R - 2 r_R,
+    // e_H = l_R; F_1 = F/2, H = e_F·F_1/e_H.
+    const double r_R = 1.5 * std::sqrt(2.0) * 5.0, b_1 = 95.0 - r_R, e_F = 95.0 - 0.5 * b_1;
+    const double l_1 = 270.0 - 2 * r_R, F_1 = 200e3, H = e_F * F_1 / 270.0;
+    // Simplified weld resistance per length: a·f_u/(√3·beta_w·gamma_M2).
+    static double F_w(double a) { return a * 360.0 / (std::sqrt(3.0) * 0.8 * 1.25); }
+};
+
+TEST_F(Rib_Test, FullHeightRibPairIsCheckedAtFlangeWebAndWelds)
+{
+    double u = -5.0, web = -5.0;
+    EXPECT_EQ(0, Joint_Check_Rib_Welds(&x, JOINT_RIB_COMPRESSION, 1, 0, 400e3, 2, &rib, 0.0, 7.0, 4.0, 0.0,
+                                       1.0, 1.25, &u, &web, nullptr, 0));
+    EXPECT_DOUBLE_EQ(0.0, web); // a welded section: the ribs take all of F
+    // Governing: the rib at the flange, sqrt(F_1² + 3 H²) against b_1·t·f_y.
+    const double U_flange = std::sqrt(F_1 * F_1 + 3 * H * H) / (b_1 * 12.0 * 235.0); // 0.887
+    const double U_weld_f = std::hypot(F_1, H) / (2 * b_1) / F_w(7.0);               // 0.830
+    const double U_web = F_1 / (l_1 * 12.0 * 235.0 / std::sqrt(3.0));                // 0.494
+    const double U_weld_w = F_1 / (2 * l_1) / F_w(4.0);                              // 0.483
+    EXPECT_GT(U_flange, std::max({U_weld_f, U_web, U_weld_w}));
+    EXPECT_NEAR(U_flange, u, 1e-5);
+    // A throat of 5 mm at the flange does not hold: its weld governs above 1.
+    EXPECT_EQ(0, Joint_Check_Rib_Welds(&x, JOINT_RIB_COMPRESSION, 1, 0, 400e3, 2, &rib, 0.0, 5.0, 4.0, 0.0,
+                                       1.0, 1.25, &u, nullptr, nullptr, 0));
+    EXPECT_NEAR(std::hypot(F_1, H) / (2 * b_1) / F_w(5.0), u, 1e-5); // 1.162
+}
+
+TEST_F(Rib_Test, ContactCarriesAShareOfTheCompressionOffTheWelds)
+{
+    double u = 0.0;
+    // Without the sections only the welds count; a quarter by contact leaves
+    // 75 % of the weld forces.
+    EXPECT_EQ(0, Joint_Check_Rib_Welds(&x, JOINT_RIB_COMPRESSION, 0, 0, 400e3, 2, &rib, 0.0, 5.0, 4.0, 0.25,
+                                       1.0, 1.25, &u, nullptr, nullptr, 0));
+    EXPECT_NEAR(0.75 * std::hypot(F_1, H) / (2 * b_1) / F_w(5.0), u, 1e-5);
+    // A tension rib takes no contact.
+    EXPECT_EQ(0, Joint_Check_Rib_Welds(&x, JOINT_RIB_TENSION, 0, 0, 400e3, 2, &rib, 0.0, 5.0, 4.0, 0.25, 1.0,
+                                       1.25, &u, nullptr, nullptr, 0));
+    EXPECT_NEAR(std::hypot(F_1, H) / (2 * b_1) / F_w(5.0), u, 1e-5);
+}
+
+TEST_F(Rib_Test, RibWithoutThicknessFailsAndIsNeverVerified)
+{
+    rib.t = 0.0;
+    double u = 0.0;
+    EXPECT_EQ(1, Joint_Check_Rib_Welds(&x, JOINT_RIB_TENSION, 1, 0, 400e3, 2, &rib, 0.0, 0.0, 0.0, 0.0, 1.0,
+                                       1.25, &u, nullptr, nullptr, 0));
+}
+
+} // namespace

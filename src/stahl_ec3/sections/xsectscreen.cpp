@@ -79,6 +79,80 @@ void Fill_And_Outline(const Contour &k, int fill, int width, int line)
     pxFgc(mask_palette.black);
 }
 
+// A rectangular box of b x h from the middle of its top edge, clockwise on
+// screen from the top edge right of the middle, corners rounded with rp.
+void Box_Contour(Contour &k, int X, int Y, int b, int h, int rp)
+{
+    const int half = b / 2;
+    k.Corner(X + half, Y, 1, 0, 0, 1, rp);
+    k.Corner(X + half, Y + h, 0, 1, -1, 0, rp);
+    k.Corner(X - half, Y + h, -1, 0, 0, -1, rp);
+    k.Corner(X - half, Y, 0, -1, 1, 0, rp);
+}
+
+// The rectangular hollow section: the area filled as one polygon round the
+// outer contour and back round the inner one, so that the cavity stays free;
+// the outer contour outlined in the line colour, the inner one in black
+// (not at all in mode 2).
+template <class Px>
+void Draw_Hollow(const Xsect_Rec &x, int X, int Y, Px p, double ct, double r2, int cx, int cy, double angle,
+                 int fill, int width, int line, int mode)
+{
+    Contour outer, inner, area;
+    Box_Contour(outer, X, Y, p(x.b_fo), p(x.h), x.rolled ? p(ct) : 0);
+    Box_Contour(inner, X, Y + p(x.t_fo), p(x.b_fo) - 2 * p(x.t_w), p(x.h) - 2 * p(x.t_fo),
+                x.rolled ? p(r2) : 0);
+    if (std::fabs(angle) > 0) {
+        Sketch_Screen_Rotate_Points(cx, cy, outer.x, outer.y, outer.n, angle);
+        Sketch_Screen_Rotate_Points(cx, cy, inner.x, inner.y, inner.n, angle);
+    }
+    for (int i = 0; i < outer.n; i++) area.Add(outer.x[i], outer.y[i]);
+    area.Add(outer.x[0], outer.y[0]);
+    area.Add(inner.x[0], inner.y[0]);
+    for (int i = inner.n - 1; i >= 0; i--) area.Add(inner.x[i], inner.y[i]);
+    if (fill >= 0) {
+        pxFgc(fill);
+        pxFill(area.n, area.x, area.y);
+    }
+    Fill_And_Outline(outer, -1, width, line);
+    if (mode != 2) Fill_And_Outline(inner, -1, width < 3 ? width : 1, mask_palette.black);
+}
+
+// The box girder: flanges wider than the webs' outer faces by their
+// overhangs, the cavity between the inclined webs painted in its own colour
+// and outlined in black (not in mode 2).
+template <class Px>
+void Draw_Box_Girder(const Xsect_Rec &x, int X, int Y, Px p, int cx, int cy, double angle, int fill,
+                     int width, int line, int cavity, int mode)
+{
+    const double phi = std::atan2((x.b_fo - x.b_fu) / 2, x.h - x.t_fo - x.t_fu);
+    const int web = p(x.t_w / std::cos(phi));
+    const int b3 = p(x.b_fo) / 2, b5 = p(x.b_fu) / 2, yo = Y + p(x.t_fo), yu = Y + p(x.h) - p(x.t_fu);
+    const int uo = p(x.b_ueo), uu = p(x.b_ueu), yb = Y + p(x.h);
+    Contour outer, inner;
+    outer.Add(X - b3 - uo, Y);
+    outer.Add(X - b3 - uo, yo);
+    outer.Add(X - b3, yo);
+    outer.Add(X - b5, yu);
+    outer.Add(X - b5 - uu, yu);
+    outer.Add(X - b5 - uu, yb);
+    for (int i = 5; i >= 0; i--) outer.Add(2 * X - outer.x[i], outer.y[i]);
+    inner.Add(X - b3 + web, yo);
+    inner.Add(X - b5 + web, yu);
+    inner.Add(X + b5 - web, yu);
+    inner.Add(X + b3 - web, yo);
+    if (std::fabs(angle) > 0) {
+        Sketch_Screen_Rotate_Points(cx, cy, outer.x, outer.y, outer.n, angle);
+        Sketch_Screen_Rotate_Points(cx, cy, inner.x, inner.y, inner.n, angle);
+    }
+    if (fill >= 0) {
+        Fill_And_Outline(outer, fill, -1, -1);
+        Fill_And_Outline(inner, cavity, -1, -1);
+    }
+    Fill_And_Outline(outer, -1, width, line);
+    if (mode != 2) Fill_And_Outline(inner, -1, width < 3 ? width : 1, mask_palette.black);
+}
+
 } // namespace
 
 int Sketch_Screen_Draw_Xsect(const Sketch_Screen_Xsect_Param_Rec *param, int mode)
@@ -88,17 +162,24 @@ int Sketch_Screen_Draw_Xsect(const Sketch_Screen_Xsect_Param_Rec *param, int mod
     if (Xsect_Complete(&x, nullptr, 0, "") != 0) return 0;
     const int type = x.type;
     if (type <= 0 || type >= XSECT_TYPE_COUNT) return 0;
-    const bool drawn = type == XSECT_FLAT || type == XSECT_ROUND || type == XSECT_TUBE || I_Like(type);
+    const bool drawn = type == XSECT_FLAT || type == XSECT_ROUND || type == XSECT_TUBE || I_Like(type) ||
+                       type == XSECT_ANGLE || type == XSECT_C || type == XSECT_U || type == XSECT_T ||
+                       type == XSECT_HALF_I || type == XSECT_RHS || type == XSECT_Z || type == XSECT_BOX ||
+                       type == XSECT_TRAPEZ;
     const int saved = pxQFgc();
     double ct = 0, cb = 0, r2 = 0;
     Xsect_Get_Corner_Sizes(&x, &ct, &cb, &r2);
     double W, H;
-    if (I_Like(type))
+    if (I_Like(type) || type == XSECT_TRAPEZ)
         W = std::max(x.b_fo, x.b_fu), H = x.h;
+    else if (type == XSECT_BOX)
+        W = std::max(2 * x.b_ueu + x.b_fu, 2 * x.b_ueo + x.b_fo), H = x.h;
     else if (type == XSECT_FLAT)
         W = x.t_w, H = x.h;
     else if (type == XSECT_ROUND || type == XSECT_TUBE)
         W = H = x.h;
+    else if (type == XSECT_ANGLE)
+        W = x.h, H = x.b_fo;
     else
         W = x.b_fo, H = x.h;
     double s = param->scale;
@@ -118,7 +199,14 @@ int Sketch_Screen_Draw_Xsect(const Sketch_Screen_Xsect_Param_Rec *param, int mod
         pxRect(param->x, param->y, right, bottom);
         X = param->x + 10;
         Y = param->y + 10;
-        if (type != XSECT_FLAT) X += Form_Round_Pixel(s * W) / 2;
+        const bool tee = type == XSECT_T || type == XSECT_HALF_I;
+        if (type == XSECT_C || type == XSECT_U)
+            Y += Form_Round_Pixel(s * H) / 2;
+        else if (type == XSECT_ANGLE)
+            Y += param->flip_vertical ? 0 : Form_Round_Pixel(s * x.b_fo);
+        else if (type != XSECT_FLAT)
+            X += Form_Round_Pixel(s * W) / 2;
+        if (tee && param->flip_vertical) Y += Form_Round_Pixel(s * x.h);
     }
     if (!drawn) {
         pxFgc(saved);
@@ -156,6 +244,76 @@ int Sketch_Screen_Draw_Xsect(const Sketch_Screen_Xsect_Param_Rec *param, int mod
         k.Add(X, Y + p(x.h));
         k.Add(X + t, Y + p(x.h));
         k.Add(X + t, Y);
+    } else if (type == XSECT_ANGLE) {
+        // Leg 1 (h long, t_w thick) to the right along the bottom from the
+        // heel, leg 2 (b_fo long, t_fo thick) up the left side.
+        const int l1 = p(x.h), t1 = p(x.t_w), l2 = p(x.b_fo), t2 = p(x.t_fo);
+        const int toe = r2 > 0.01 ? p(r2) : 0, root = x.rolled ? p(ct) : 0;
+        k.Add(X, Y - l2);
+        k.Add(X, Y);
+        k.Add(X + l1, Y);
+        k.Corner(X + l1, Y - t1, 0, -1, -1, 0, toe);
+        k.Corner(X + t2, Y - t1, -1, 0, 0, -1, root);
+        k.Corner(X + t2, Y - l2, 0, -1, -1, 0, toe);
+        for (int i = 0; i < k.n; i++) {
+            if (param->flip_vertical) k.y[i] = 2 * Y - k.y[i];
+            if (param->flip_horizontal) k.x[i] = 2 * X - k.x[i];
+        }
+    } else if (type == XSECT_C || type == XSECT_U) {
+        // The upper half from the inner web face round the flange to the back
+        // of the web, then mirrored about the mid-height in reverse order.
+        const int tw = p(x.t_w), b = p(x.b_fo), top = Y - p(x.h) / 2, inner = top + p(x.t_fo);
+        const int toe = r2 > 0.01 ? p(r2) : 0, root = x.rolled ? p(ct) : 0;
+        k.Corner(X + tw, inner, 0, -1, 1, 0, root);
+        k.Corner(X + b, inner, 1, 0, 0, -1, toe);
+        k.Add(X + b, top);
+        k.Add(X, top);
+        for (int i = 11; i >= 0; i--) k.Add(k.x[i], 2 * Y - k.y[i]);
+    } else if (type == XSECT_T || type == XSECT_HALF_I) {
+        const int b3 = p(x.b_fo) / 2, t2 = p(x.t_w) / 2, yo = Y + p(x.t_fo);
+        const int toe = r2 > 0.01 ? p(r2) : 0, root = x.rolled ? p(ct) : 0;
+        k.Add(X - b3, Y);
+        k.Corner(X - b3, yo, 0, 1, 1, 0, toe);
+        k.Corner(X - t2, yo, 1, 0, 0, 1, root);
+        k.Add(X - t2, Y + p(x.h));
+        for (int i = 11; i >= 0; i--) k.Add(2 * X - k.x[i], k.y[i]);
+        if (param->flip_vertical)
+            for (int i = 0; i < k.n; i++) k.y[i] = 2 * Y - k.y[i];
+    } else if (type == XSECT_Z) {
+        // Top flange to the left of the web, bottom flange to the right;
+        // roots and toes rounded, turned about the centroid.
+        const int t2 = p(x.t_w) / 2, b2 = p(x.b_fo) / 2, tf = p(x.t_fo), yb = Y + p(x.h);
+        const int toe = r2 > 0.01 ? p(r2) : 0, root = x.rolled ? p(ct) : 0;
+        k.Add(X + t2, Y);
+        k.Add(X - b2, Y);
+        k.Corner(X - b2, Y + tf, 0, 1, 1, 0, toe);
+        k.Corner(X - t2, Y + tf, 1, 0, 0, 1, root);
+        k.Add(X - t2, yb);
+        k.Add(X + b2, yb);
+        k.Corner(X + b2, yb - tf, 0, -1, -1, 0, toe);
+        k.Corner(X + t2, yb - tf, -1, 0, 0, -1, root);
+        cy = Y + p(x.z_s);
+    } else if (type == XSECT_TRAPEZ) {
+        // A top flange and two inclined webs, open at the bottom.
+        const double phi = Xsect_Get_Web_Inclination(&x);
+        const int web = p(x.t_w / std::cos(phi));
+        const int b3 = p(x.b_fo) / 2, b5 = p(x.b_fu) / 2, tf = p(x.t_fo), yb = Y + p(x.h);
+        k.Add(X - b3, Y);
+        k.Add(X - b5, yb);
+        k.Add(X - b5 + web, yb);
+        k.Add(X - b3 + web - Form_Round_Pixel(std::tan(phi) * tf), Y + tf);
+        for (int i = 3; i >= 0; i--) k.Add(2 * X - k.x[i], k.y[i]);
+    } else if (type == XSECT_BOX) {
+        Draw_Box_Girder(x, X, Y, p, X - p(W) / 2 - p(x.y_s), Y + p(x.z_s), angle, fill, width, line,
+                        param->cavity_colour < 0 ? mask_palette.sketch_background : param->cavity_colour,
+                        mode);
+        pxFgc(saved);
+        return 0;
+    } else if (type == XSECT_RHS) {
+        Draw_Hollow(x, X, Y, p, ct, r2, X - p(W) / 2 - p(x.y_s), Y + p(x.z_s), angle, fill, width, line,
+                    mode);
+        pxFgc(saved);
+        return 0;
     } else {
         // The left half from the top-left corner down to the bottom-left one,
         // then the right half mirrored about the web's axis in reverse order.

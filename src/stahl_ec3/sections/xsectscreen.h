@@ -2,10 +2,8 @@
 // pixels at a given scale from a reference point, or fitted into a box; filled
 // and outlined, optionally turned.
 //
-// The outlines drawn are those of the flat bar, the round bar, the tube and the
-// I-like sections (I, H, DIL, S, W); the other types draw nothing yet, and
-// the additions on top of the outline (welds, stiffeners, web plates, axes,
-// leg numbers) are not drawn.
+// The outlines of all seventeen section types are drawn; the additions on top
+// of the outline (welds, stiffeners, web plates, axes, leg numbers) are not.
 #pragma once
 
 struct Xsect_Rec;
@@ -37,8 +35,10 @@ struct Sketch_Screen_Xsect_Param_Rec {
 // no options, no section.
 void Sketch_Screen_Init_Xsect_Param(Sketch_Screen_Xsect_Param_Rec *param);
 
-// Reference points: I-like, round bar and tube the middle of the top edge;
-// flat bar the top-left corner (top-right when flipped). Mode 2 draws a tube
-// as a full disc. The result carries no meaning. The foreground colour is
+// Reference points: I-like, T, half-I, hollow, round bar and tube the middle
+// of the top edge; flat bar the top-left corner (top-right when flipped);
+// angle the heel; C and U the back of the web at mid-height. Mode 2 draws a
+// tube as a full disc and leaves a hollow section's inner contour without
+// outline. The result carries no meaning. The foreground colour is
 // left as found.
 int Sketch_Screen_Draw_Xsect(const Sketch_Screen_Xsect_Param_Rec *param, int mode);

@@ -97,14 +97,14 @@ TEST_F(Hinge_Screen, TheLeftSideIsTheMirrorImageOfTheRight)
 {
     Draw(0, 0, 600, 300);
     std::vector<std::vector<int>> right;
-    for (const Quorwin_Draw_Rec *d : Fills(kWeb)) right.push_back(d->v);
+    for (const Quorwin_Draw_Rec *d : Fills(kWeb, 28)) right.push_back(d->v); // the secondary beam's web
     for (const Quorwin_Draw_Rec *d : Fills(kElement)) right.push_back(d->v);
     Hinge_Geom_Rec &g = h.rec.geom;
     g.side[HINGE_LEFT] = g.side[HINGE_RIGHT];
     g.side[HINGE_RIGHT].present = 0;
     Draw(0, 0, 600, 300);
     std::vector<std::vector<int>> left;
-    for (const Quorwin_Draw_Rec *d : Fills(kWeb)) left.push_back(d->v);
+    for (const Quorwin_Draw_Rec *d : Fills(kWeb, 28)) left.push_back(d->v);
     for (const Quorwin_Draw_Rec *d : Fills(kElement)) left.push_back(d->v);
     ASSERT_EQ(left.size(), right.size());
     ASSERT_FALSE(left.empty());

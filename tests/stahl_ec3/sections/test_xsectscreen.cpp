@@ -122,3 +122,58 @@ TEST_F(Xsect_Screen, AHeavyOutlineLiesOutsideWithTheExactContourInBlack)
     EXPECT_EQ(heavy, 4u);
     EXPECT_EQ(black, 4u);
 }
+
+TEST_F(Xsect_Screen, OutlinesOfTheOpenAndHollowSectionsHaveTheirFixedCorners)
+{
+    // Corner counts: angle 18, channel 24, T 24, hollow 42 filled (20 outer,
+    // the seam, 20 inner), Z 24, trapezoid 8. Each at scale 1 from the reference point (100, 200).
+    struct Case {
+        Xsect_Rec s;
+        size_t corners;
+        int first_x, first_y;
+    } cases[] = {
+        // Angle 100 x 80 (leg 1 along the bottom, leg 2 up), from the top of leg 2.
+        {xsect_test::Param(XSECT_ANGLE, 100, 10, 80, 10, 0, 0, 1, 12), 18, 100, 120},
+        // Channel 200 deep, 75 wide: from the inner web face below the top root
+        // (flange inside at 100 + 11, the root r = 11 below it).
+        {xsect_test::Param(XSECT_U, 200, 8, 75, 11, 75, 11, 1, 11), 24, 108, 122},
+        // T 100 x 100: from the top-left corner of the flange.
+        {xsect_test::Param(XSECT_T, 100, 11, 100, 11, 0, 0, 1, 10), 24, 50, 200},
+        // Hollow 200 x 100 x 8: the top edge right of the middle.
+        {xsect_test::Param(XSECT_RHS, 200, 8, 100, 8, 100, 8, 0, 0), 42, 150, 200},
+        // Z 200 deep, flanges 80 wide: from the top of the web's right face.
+        {xsect_test::Param(XSECT_Z, 200, 10, 80, 12, 80, 12, 0, 0), 24, 105, 200},
+        // Trapezoid 100 deep, 120 wide at the top and 80 at the bottom.
+        {xsect_test::Param(XSECT_TRAPEZ, 100, 5, 120, 5, 80, 0, 0, 0), 8, 40, 200},
+    };
+    for (const Case &c : cases) {
+        p.scale = 1.0, p.x = 100, p.y = 200;
+        Draw(c.s);
+        const Quorwin_Draw_Rec *outline = First_Fill();
+        ASSERT_NE(outline, nullptr) << c.s.type;
+        EXPECT_EQ(outline->v.size(), 2 * c.corners) << c.s.type;
+        EXPECT_EQ(outline->v[0], c.first_x) << c.s.type;
+        EXPECT_EQ(outline->v[1], c.first_y) << c.s.type;
+    }
+}
+
+TEST_F(Xsect_Screen, TheBoxGirdersCavityTakesItsOwnColour)
+{
+    // Flanges 300 x 20 with 25 mm overhangs beyond webs 10 thick; the
+    // cavity between the webs is painted after the area in the cavity colour,
+    // by default the sketch background.
+    Xsect_Rec box = xsect_test::Param(XSECT_BOX, 400, 10, 300, 20, 300, 20, 0, 0);
+    box.b_ueo = box.b_ueu = 25;
+    p.scale = 1.0, p.x = 300, p.y = 100;
+    Draw(box);
+    std::vector<const Quorwin_Draw_Rec *> fills;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_FILL) fills.push_back(&d);
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fills[0]->colour, kFill);
+    EXPECT_EQ(fills[0]->v.size(), 24u);
+    EXPECT_EQ(fills[0]->v[0], 300 - 150 - 25);
+    EXPECT_EQ(fills[1]->colour, mask_palette.sketch_background);
+    // The cavity from the top flange's underside between the webs' inner faces.
+    EXPECT_EQ(fills[1]->v, (std::vector<int>{160, 120, 160, 480, 440, 480, 440, 120}));
+}

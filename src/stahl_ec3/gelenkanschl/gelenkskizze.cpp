@@ -161,6 +161,17 @@ void Chain(std::vector<double> at, bool vertical, double fixed)
     }
 }
 
+// The trimmed name of a library section, in black.
+void Print_Library_Name(const Xsect_Rec &x, double at_x, double at_y, int v, int h)
+{
+    if (x.source != XSECT_SOURCE_LIBRARY) return;
+    char name[sizeof x.name];
+    std::snprintf(name, sizeof name, "%s", x.name);
+    Util_Trim_Blanks(name);
+    Form_Select_Plot_Pen(plot_pen_text);
+    Plot_Printf(at_x, at_y, v, h, "%s", name);
+}
+
 void Bolt_Side(const Bolt_Rec &b, double x1, double y1, double x2, double y2, int q)
 {
     const double t_head = b.washer_count == 2 ? b.washer_t : 0.0;
@@ -314,13 +325,7 @@ void Draw_Beam(const Hinge_Side_Rec &s, double x_n, double x_far, double dir, do
         Form_Select_Plot_Pen(plot_pen_text);
         Plot_Printf(x_n + dir * a_o, y_top + e_o, 2, dir > 0 ? 3 : 1, "î%.0lf", 2.0 * s.notch_radius);
     }
-    if (b.source == XSECT_SOURCE_LIBRARY) {
-        char name[sizeof b.name];
-        std::snprintf(name, sizeof name, "%s", b.name);
-        Util_Trim_Blanks(name);
-        Form_Select_Plot_Pen(plot_pen_text);
-        Plot_Printf(x_far, y_top, 0, dir > 0 ? 1 : 3, "%s", name);
-    }
+    Print_Library_Name(b, x_far, y_top, 0, dir > 0 ? 1 : 3);
 }
 
 void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, double left_edge)
@@ -753,6 +758,7 @@ void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view
             if (g.support == HINGE_SUPPORT_WEB) {
                 Rect(0.0, y0, W, y0 + m.t_fo, hinge_sketch_pen_set.cut);
                 Rect(0.0, y1 - m.t_fu, W, y1, hinge_sketch_pen_set.cut);
+                Print_Library_Name(m, 0.2 * u, y0 + m.t_fo + 0.02 * u, 0, 3);
             }
         } else {
             Rect(c - m.b_fu / 2.0, 0.0, c + m.b_fu / 2.0, H, hinge_sketch_pen_set.beam, -1);
@@ -776,10 +782,30 @@ void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view
             (i == HINGE_RIGHT ? ply_a : ply_b) += out * t;
             break;
         }
-        case HINGE_TYPE_END_PLATE:
-            Rect(c - s.end_plate.b / 2.0, y_el, c + s.end_plate.b / 2.0, y_el + L_el,
-                 hinge_sketch_pen_set.plate, 2);
+        case HINGE_TYPE_END_PLATE: {
+            const double x_r = c + s.end_plate.b / 2.0;
+            Rect(c - s.end_plate.b / 2.0, y_el, x_r, y_el + L_el, hinge_sketch_pen_set.plate, 2);
+            const double x_t = W - x_r < 0.2 * u ? x_r - 0.2 * u : x_r;
+            Form_Select_Plot_Pen(plot_pen_text);
+            Plot_Printf(x_t, y_el + L_el - 0.3 * u, 2, 3, "Blech");
+            Plot_Printf(x_t, y_el, 2, 3, "%.0lfx%.0lfx%.0lf", s.end_plate.l, s.end_plate.b, s.end_plate.t);
+            // The web's welds to the plate on both faces, between the flanges
+            // or notches that reach past the plate's ends.
+            const double top_lim = std::max({b.t_fo, s.nt_web_flag_a ? s.notch_top_e : 0.0, s.overhang_top});
+            const double bot_lim = std::max(b.t_fu, s.nt_web_flag_b ? s.notch_bottom_e : 0.0);
+            const double w1 = y_ref + top_lim, w2 = std::min(y_el + L_el, y_ref + b.h - bot_lim);
+            const double leg = s.weld_a * SQRT2;
+            if (leg > 0.001 && w2 > w1)
+                for (double d : {1.0, -1.0}) {
+                    const double x0 = c + d * t_w / 2.0;
+                    Sketch_Draw_Rectangle(std::min(x0, x0 + d * leg), w1, std::max(x0, x0 + d * leg), w2,
+                                          hinge_sketch_pen_set.weld, hinge_sketch_pen_set.weld_filling, 1,
+                                          hinge_sketch_pen_set.weld);
+                    Sketch_Draw_Fillet_Weld_Symbol(x0 + d * leg, (w1 + w2) / 2.0, s.weld_a, d > 0 ? 0 : 1, u,
+                                                   plot_pen_text, 1, plot_pen_text);
+                }
             break;
+        }
         case HINGE_TYPE_ANGLES_WELDED:
         case HINGE_TYPE_ANGLES_BOLTED: {
             const Xsect_Rec &a = s.angle_section;
@@ -806,28 +832,81 @@ void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view
         param.line = 2;
         param.line_pen = plot_pen_text;
         Sketch_Draw_Xsect(&param, nullptr, 1, 0, 0);
-        // Bolts in the main beam in plan view, beside the web.
+        // Bolts in the main beam in plan view, beside the web, numbered in
+        // drawing order (a bolt of the angles directly followed by its mirror).
         const std::vector<double> ht_rows = Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows);
+        const double M = Hinge_Element_Half_Width(type, &s), o1 = M - s.ht_edge_x, o2 = o1 - s.ht_pitch_x;
         if (type <= HINGE_TYPE_END_PLATE) {
-            const double M = Hinge_Element_Half_Width(type, &s), o1 = M - s.ht_edge_x, o2 = o1 - s.ht_pitch_x;
             const Bolt_Rec &hb = s.ht_bolt;
+            const bool angles = type != HINGE_TYPE_END_PLATE;
+            std::vector<double> cols;
+            if (angles)
+                cols = s.ht_cols > 2 ? std::vector<double>{o1, -o1, o2, -o2} : std::vector<double>{o1, -o1};
+            else
+                cols = s.ht_cols > 2 ? std::vector<double>{o1, o2, -o2, -o1} : std::vector<double>{o1, -o1};
+            int number = 0;
             for (double r : ht_rows)
-                for (double o :
-                     s.ht_cols > 2 ? std::vector<double>{o1, o2, -o2, -o1} : std::vector<double>{o1, -o1})
+                for (double o : cols) {
                     Sketch_Draw_Bolt_Plan_View(c + o, y_el + r, hb.d / 2.0, hb.head_e / 2.0,
                                                hb.washer_d / 2.0, hinge_sketch_pen_set.bolt,
                                                plot_filling_shank, plot_pen_text, 1);
+                    const bool mirrored = angles && o < 0;
+                    const double dx = hb.washer_d / 2.0 + 0.1 * u;
+                    Form_Select_Plot_Pen(hinge_sketch_pen_set.bolt);
+                    Plot_Printf(c + o + (mirrored ? -dx : dx), y_el + r, 4, mirrored ? 1 : 3, "%d", ++number);
+                    Form_Select_Plot_Pen(plot_pen_text);
+                }
         }
         // Bolts through the web in side view.
         const std::vector<double> rows = Positions(s.nt_edge_z, s.nt_pitch_z, s.nt_rows);
-        if (Beam_Bolted(type) && !Hollow(s))
-            for (double r : rows)
+        if (Beam_Bolted(type) && !Hollow(s)) {
+            int n = 0;
+            for (double r : rows) {
                 Bolt_Side(s.nt_bolt, ply_a, y_el + r, ply_b, y_el + r, i == HINGE_RIGHT ? 2 : 0);
-        // The element's height and the rows.
-        std::vector<double> v = {y_el};
-        for (double r : (Beam_Bolted(type) ? rows : ht_rows)) v.push_back(y_el + r);
-        v.push_back(y_el + L_el);
-        Chain(v, true, -0.6 * u);
+                // 2 k beyond the end of the bolt's head or nut with its washer.
+                const Bolt_Rec &nb = s.nt_bolt;
+                const double k2 = nb.washer_t + std::max(nb.head_k, nb.nut_m) + 2.0 * nb.head_k;
+                Form_Select_Plot_Pen(plot_pen_text);
+                if (i == HINGE_RIGHT)
+                    Plot_Printf(ply_a - k2, y_el + r, 4, 1, "R%d", ++n);
+                else
+                    Plot_Printf(ply_b + k2, y_el + r, 4, 3, "R%d", ++n);
+            }
+        }
+        // Dimension chains: the element's place in the beam's height, the
+        // bolt rows at the main beam, and across the element below.
+        if (Hollow(s)) {
+            Chain({y_el, y_el + L_el}, true, -0.6 * u);
+        } else {
+            std::vector<double> v = {y_el, y_el + L_el};
+            if (s.overhang_top > 0) v.insert(v.begin(), y_ref);
+            if (s.overhang_bottom > 0) v.push_back(y_ref + b.h);
+            Chain(v, true, -0.6 * u);
+        }
+        if (type <= HINGE_TYPE_END_PLATE) {
+            std::vector<double> v = {y_el};
+            for (double r : ht_rows) v.push_back(y_el + r);
+            v.push_back(y_el + L_el);
+            Chain(v, true, -1.2 * u);
+        }
+        const double y_dim = H + 0.6 * u;
+        if (type == HINGE_TYPE_END_PLATE) {
+            const double half = s.end_plate.b / 2.0;
+            Dimension(c + half, -0.6 * u, c - half, -0.6 * u, 2);
+            std::vector<double> h = {c + half, c + o1, c - o1, c - half};
+            if (s.ht_cols > 2) h.insert(h.begin() + 2, {c + o2, c - o2});
+            Chain(h, false, y_dim);
+        } else if (type <= HINGE_TYPE_ANGLES_BOLTED && !Hollow(s)) {
+            const double leg = s.angle_section.b_fo;
+            Chain({c - t_w / 2.0 - leg, c - t_w / 2.0}, false, y_dim);
+            std::vector<double> h = {c + t_w / 2.0 + leg, c + o1, c + t_w / 2.0};
+            if (s.ht_cols > 2) h.push_back(c + o2);
+            Chain(h, false, y_dim);
+        } else if (type == HINGE_TYPE_FIN_PLATE && !Hollow(s)) {
+            Chain({face + out * s.fin_plate.t, face, face - out * t_w}, false, y_dim);
+        } else if (type == HINGE_TYPE_FIN_PLATE) {
+            Chain({c - s.fin_plate.t / 2.0, c + s.fin_plate.t / 2.0}, false, y_dim);
+        }
         block.Close(stream);
     }
     hinge_sketch_x_offset = x_pos;

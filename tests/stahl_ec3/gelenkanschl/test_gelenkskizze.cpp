@@ -101,4 +101,27 @@ TEST(Hinge_Draw_Report_Sketches, NotchCornersAreBoredOrRounded)
     }
 }
 
+TEST(Hinge_Draw_Report_Sketches, SectionOfAnEndPlateHasItsLabelsWeldsAndBoltNumbers)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    Fill_Fin_Plate(&w);
+    w.geom.conn_type = HINGE_TYPE_END_PLATE;
+    Hinge_Side_Rec &s = w.geom.side[HINGE_RIGHT];
+    s.end_plate.t = 10, s.end_plate.b = 150, s.end_plate.l = 180;
+    s.ht_rows = 2, s.ht_edge_z = 40, s.ht_pitch_z[0] = 100, s.ht_cols = 2, s.ht_edge_x = 30;
+    s.ht_bolt = w.geom.bolt;
+    Hinge_Check_Input(0, &w.geom, nullptr, 0, 0);
+    const std::string doc = Sketches(&w);
+    const size_t bb = doc.find("Schnitt B-B:");
+    ASSERT_NE(bb, std::string::npos);
+    const std::string section = doc.substr(bb);
+    EXPECT_TRUE(Contains(section, "Blech"));
+    EXPECT_TRUE(Contains(section, "180x150x10")) << "l x b x t";
+    // the web's two welds to the plate, each with its symbol, and the four bolts numbered
+    EXPECT_EQ(Count(section, "a4"), 2);
+    for (const char *n : {"«1»", "«2»", "«3»", "«4»"}) EXPECT_TRUE(Contains(section, n)) << n;
+    Hinge_Free(&w);
+}
+
 } // namespace

@@ -653,18 +653,30 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
         // The beam's web in the cut.
         Rect(x_n, Y - t_w / 2.0, x_far, Y + t_w / 2.0, hinge_sketch_pen_set.cut);
         double top = Y - t_w / 2.0, bottom = Y + t_w / 2.0; // the plies the bolts pass
+        // A pair of fillet welds at x: above y_1 and below y_2, each with its symbol.
+        const auto welds = [&](double x, double y_1, double y_2) {
+            const double leg = s.weld_a * SQRT2;
+            if (!(s.weld_a > 0.01)) return;
+            const int q_up = dir > 0 ? 0 : 1, q_down = dir > 0 ? 3 : 2;
+            Sketch_Draw_Weld_Triangle(x, y_1, leg, q_up, hinge_sketch_pen_set.weld, 1, plot_pen_text);
+            Sketch_Draw_Weld_Triangle(x, y_2, leg, q_down, hinge_sketch_pen_set.weld, 1, plot_pen_text);
+            Sketch_Draw_Fillet_Weld_Symbol(x, y_1, s.weld_a, q_up, u, plot_pen_text, 1, plot_pen_text);
+            Sketch_Draw_Fillet_Weld_Symbol(x, y_2, s.weld_a, q_down, u, plot_pen_text, 1, plot_pen_text);
+        };
         switch (g.conn_type) {
         case HINGE_TYPE_FIN_PLATE: {
             const bool embedded = g.embedded_b && i == HINGE_RIGHT;
             Rect(embedded ? x1 : x_f, Y + t_w / 2.0, x_f + dir * E, Y + t_w / 2.0 + s.fin_plate.t,
                  hinge_sketch_pen_set.plate);
             bottom += s.fin_plate.t;
+            if (!embedded) welds(x_f, Y + t_w / 2.0, bottom);
             Chain({Y - t_w / 2.0, Y + t_w / 2.0, bottom}, true, x_far + dir * ROW * u);
             break;
         }
         case HINGE_TYPE_END_PLATE:
             Rect(x_f, Y - s.end_plate.b / 2.0, x_f + dir * s.end_plate.t, Y + s.end_plate.b / 2.0,
                  hinge_sketch_pen_set.plate);
+            welds(x_f + dir * s.end_plate.t, Y - t_w / 2.0, Y + t_w / 2.0);
             Chain({Y - s.end_plate.b / 2.0, Y + s.end_plate.b / 2.0}, true, x_far + dir * ROW * u);
             break;
         case HINGE_TYPE_ANGLES_WELDED:
@@ -674,6 +686,7 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
             Rect(x_f, Y + t_w / 2.0, x_f + dir * E, Y + t_w / 2.0 + t1, hinge_sketch_pen_set.plate);
             top -= t1;
             bottom += t1;
+            if (g.conn_type == HINGE_TYPE_ANGLES_WELDED) welds(x_f + dir * E, Y - t_w / 2.0, Y + t_w / 2.0);
             break;
         }
         default:

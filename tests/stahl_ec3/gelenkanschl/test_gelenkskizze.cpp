@@ -101,7 +101,7 @@ TEST(Hinge_Draw_Report_Sketches, NotchCornersAreBoredOrRounded)
     }
 }
 
-TEST(Hinge_Draw_Report_Sketches, SectionOfAnEndPlateHasItsLabelsWeldsAndBoltNumbers)
+TEST(Hinge_Draw_Report_Sketches, EndPlateSectionsShowLabelsWeldsAndBoltNumbers)
 {
     Refresh_Guard refresh;
     Hinge_Rec &w = hinge_work_rec;
@@ -121,6 +121,10 @@ TEST(Hinge_Draw_Report_Sketches, SectionOfAnEndPlateHasItsLabelsWeldsAndBoltNumb
     // the web's two welds to the plate, each with its symbol, and the four bolts numbered
     EXPECT_EQ(Count(section, "a4"), 2);
     for (const char *n : {"«1»", "«2»", "«3»", "«4»"}) EXPECT_TRUE(Contains(section, n)) << n;
+    // view A-A: the web's welds at the plate's face above and below the web
+    const size_t aa = doc.find("Schnitt A-A:");
+    ASSERT_NE(aa, std::string::npos);
+    EXPECT_EQ(Count(doc.substr(aa, bb - aa), "a4"), 2);
     Hinge_Free(&w);
 }
 

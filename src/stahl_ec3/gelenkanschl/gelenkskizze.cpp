@@ -622,11 +622,22 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
     const Hinge_Geom_Rec &g = w.geom;
     const double hd = Half_Depth(g);
     double extent[2] = {hd, hd};
+    const Xsect_Rec &m = g.ht_section;
+    const bool web = g.support == HINGE_SUPPORT_WEB;
     for (int i = 0; i < 2; i++) {
         const Hinge_Side_Rec &s = g.side[i];
-        if (s.present)
-            extent[i] =
-                std::max(0.0, hd + Element_Extent(g.conn_type, s)) + Largest_Beam_Size(s.nt_section) / 2.0;
+        const double E = Element_Extent(g.conn_type, s);
+        if (!s.present) {
+            // On a web support the main beam's flanges reach beyond its web.
+            if (web) extent[i] = std::max(m.b_fo, m.b_fu) / 2.0;
+        } else if (web) {
+            const Xsect_Rec &b = s.nt_section;
+            extent[i] = std::max({s.notch_top_a + s.gap_s + hd, s.notch_bottom_a + s.gap_s + hd,
+                                  std::max(b.b_fo, b.b_fu) / 2.0, hd + E}) +
+                        Largest_Beam_Size(b) / 2.0;
+        } else {
+            extent[i] = std::max(0.0, hd + E) + Largest_Beam_Size(s.nt_section) / 2.0;
+        }
     }
     const double height = Height_AA(g), X = extent[HINGE_LEFT], width = extent[0] + extent[1],
                  Y = height / 2.0;
@@ -643,14 +654,32 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
     block.Open(stream, x1, height + 0.6 * u, x2, -1.2 * u, f, write_plot_file != 0, 'a', "A-A");
     Form_Select_Plot_Pen(plot_pen_text);
     Plot_Printf(x1, -1.2 * u, 2, 3, "Schnitt A-A:");
-    if (!g.embedded_b) Rect(X - hd, 0.0, X + hd, height, hinge_sketch_pen_set.beam);
+    if (!g.embedded_b) {
+        // Seen from above: on a web support its bottom flange behind the web in the cut.
+        if (web && I_Like(m)) {
+            Rect(X - m.b_fu / 2.0, 0.0, X + m.b_fu / 2.0, height, hinge_sketch_pen_set.beam);
+            Rect(X - hd, 0.0, X + hd, height, hinge_sketch_pen_set.cut);
+            Print_Library_Name(m, X + hd + 0.2 * u, 0.0, 0, 3);
+        } else {
+            Rect(X - hd, 0.0, X + hd, height, hinge_sketch_pen_set.beam);
+        }
+    }
     for (int i : {HINGE_RIGHT, HINGE_LEFT}) {
         const Hinge_Side_Rec &s = g.side[i];
         if (!s.present) continue;
         const double dir = i == HINGE_RIGHT ? 1.0 : -1.0;
         const double x_f = X + dir * hd, x_n = x_f + dir * s.gap_s, x_far = X + dir * extent[i];
         const double t_w = s.nt_section.t_w, E = Element_Extent(g.conn_type, s);
-        // The beam's web in the cut.
+        // The beam seen from above: its bottom flange (from the end of a bottom
+        // notch) behind the web in the cut.
+        const Xsect_Rec &b = s.nt_section;
+        if (I_Like(b)) {
+            const double notch = s.nt_web_flag_b && s.notch_bottom_e > 0.01 && s.notch_bottom_a > 0.01
+                                     ? s.notch_bottom_a
+                                     : 0.0;
+            Rect(x_n + dir * notch, Y - b.b_fu / 2.0, x_far, Y + b.b_fu / 2.0, hinge_sketch_pen_set.beam);
+            Print_Library_Name(b, x_far - dir * 0.2 * u, Y - b.b_fu / 2.0, 0, dir > 0 ? 1 : 3);
+        }
         Rect(x_n, Y - t_w / 2.0, x_far, Y + t_w / 2.0, hinge_sketch_pen_set.cut);
         double top = Y - t_w / 2.0, bottom = Y + t_w / 2.0; // the plies the bolts pass
         // A pair of fillet welds at x: above y_1 and below y_2, each with its symbol.
@@ -681,9 +710,14 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
             break;
         case HINGE_TYPE_ANGLES_WELDED:
         case HINGE_TYPE_ANGLES_BOLTED: {
-            const double t1 = s.angle_section.t_w;
-            Rect(x_f, Y - t_w / 2.0 - t1, x_f + dir * E, Y - t_w / 2.0, hinge_sketch_pen_set.plate);
-            Rect(x_f, Y + t_w / 2.0, x_f + dir * E, Y + t_w / 2.0 + t1, hinge_sketch_pen_set.plate);
+            // Each angle in the cut: its leg along the web and its leg at the support.
+            const Xsect_Rec &a = s.angle_section;
+            const double t1 = a.t_w, t2 = a.t_fo, l2 = a.b_fo;
+            for (double d : {-1.0, 1.0}) {
+                const double face = Y + d * t_w / 2.0;
+                Rect(x_f, face, x_f + dir * E, face + d * t1, hinge_sketch_pen_set.plate);
+                Rect(x_f, face, x_f + dir * t2, face + d * l2, hinge_sketch_pen_set.plate);
+            }
             top -= t1;
             bottom += t1;
             if (g.conn_type == HINGE_TYPE_ANGLES_WELDED) welds(x_f + dir * E, Y - t_w / 2.0, Y + t_w / 2.0);

@@ -863,6 +863,18 @@ void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view
             }
             ply_a -= a.t_w;
             ply_b += a.t_w;
+            // Welded angles: the welds at both ends of each leg along the web.
+            if (type == HINGE_TYPE_ANGLES_WELDED && !Hollow(s) && s.weld_a > 0.01) {
+                const double leg = s.weld_a * SQRT2;
+                for (double d : {1.0, -1.0}) {
+                    const double x = c + d * t_w / 2.0;
+                    const int q_top = d > 0 ? 0 : 1, q_bottom = d > 0 ? 3 : 2;
+                    for (auto [y, q] : {std::pair{y_el, q_top}, std::pair{y_el + L_el, q_bottom}}) {
+                        Sketch_Draw_Weld_Triangle(x, y, leg, q, hinge_sketch_pen_set.weld, 1, plot_pen_text);
+                        Sketch_Draw_Fillet_Weld_Symbol(x, y, s.weld_a, q, u, plot_pen_text, 1, plot_pen_text);
+                    }
+                }
+            }
             break;
         }
         default:

@@ -161,6 +161,13 @@ void Chain(std::vector<double> at, bool vertical, double fixed)
     }
 }
 
+// A hole in a cut: white, outlined in black.
+void Hole_Rect(double x1, double y1, double x2, double y2)
+{
+    Sketch_Draw_Rectangle(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), 1, 0, 2,
+                          plot_pen_text);
+}
+
 // The trimmed name of a library section, in black.
 void Print_Library_Name(const Xsect_Rec &x, double at_x, double at_y, int v, int h)
 {
@@ -729,6 +736,17 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
         if (Beam_Bolted(g.conn_type) && !Hollow(s))
             for (double c : Positions(s.nt_edge_x, s.nt_pitch_x, s.nt_cols)) {
                 const double x = x_f + dir * (E - c);
+                // A slot across the force opens the hole in the cut (one for each angle).
+                const Bolt_Rec &nb = s.nt_bolt;
+                if (nb.kind_of_hole == 2 || nb.kind_of_hole == 4) {
+                    const double half = (nb.d + nb.delta_d + nb.extra_clearance) / 2.0;
+                    if (g.conn_type == HINGE_TYPE_FIN_PLATE) {
+                        Hole_Rect(x - half, top, x + half, bottom);
+                    } else {
+                        Hole_Rect(x - half, top, x + half, Y - t_w / 2.0);
+                        Hole_Rect(x - half, Y + t_w / 2.0, x + half, bottom);
+                    }
+                }
                 Bolt_Side(s.nt_bolt, x, top, x, bottom, 3);
             }
     }
@@ -920,7 +938,22 @@ void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view
         const std::vector<double> rows = Positions(s.nt_edge_z, s.nt_pitch_z, s.nt_rows);
         if (Beam_Bolted(type) && !Hollow(s)) {
             int n = 0;
+            const Bolt_Rec &nb0 = s.nt_bolt;
+            const int kind = nb0.kind_of_hole;
+            // An oversized hole or a slot along the force opens the hole in the cut.
+            const double hole = kind == 1                ? nb0.d + nb0.extra_clearance
+                                : kind == 3 || kind == 5 ? nb0.d + nb0.extra_clearance + nb0.delta_d
+                                                         : 0.0;
             for (double r : rows) {
+                if (hole > 0.0) {
+                    const bool angles = type == HINGE_TYPE_ANGLES_BOLTED;
+                    const double y = y_el + r;
+                    for (auto [x1, x2] : angles
+                                             ? std::vector<std::pair<double, double>>{{ply_a, c - t_w / 2.0},
+                                                                                      {c + t_w / 2.0, ply_b}}
+                                             : std::vector<std::pair<double, double>>{{ply_a, ply_b}})
+                        Hole_Rect(x1, y - hole / 2.0, x2, y + hole / 2.0);
+                }
                 Bolt_Side(s.nt_bolt, ply_a, y_el + r, ply_b, y_el + r, i == HINGE_RIGHT ? 2 : 0);
                 // 2 k beyond the end of the bolt's head or nut with its washer.
                 const Bolt_Rec &nb = s.nt_bolt;

@@ -2,13 +2,38 @@
 #include "mtools/mgeom.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "mtools/mavo.h"
+
+namespace {
+
+// The cosine and sine of the angle of the last call: a drawing turns point
+// after point by the same angle. Kept by the angle's bits, so that -0 and
+// +0 (whose sines differ in sign) are told apart.
+struct Turn {
+    uint64_t bits = 0; // the bits of +0, whose cosine and sine these are
+    double c = 1.0, s = 0.0;
+};
+thread_local Turn last_turn;
+
+void Cos_Sin(double angle, double &c, double &s)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &angle, sizeof bits);
+    if (bits != last_turn.bits) last_turn = {bits, cos(angle), sin(angle)};
+    c = last_turn.c;
+    s = last_turn.s;
+}
+
+} // namespace
 
 void Geom2d_Transform_Points(double *x, double *y, int n, double ox, double oy, double angle, double scale)
 {
     if (n < 1 || !x || !y) return;
-    double c = cos(angle), s = sin(angle);
+    double c, s;
+    Cos_Sin(angle, c, s);
     for (int i = 0; i < n; ++i) {
         double dx = x[i] - ox, dy = y[i] - oy;
         x[i] = scale * (c * dx + s * dy);

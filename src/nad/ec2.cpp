@@ -216,7 +216,7 @@ void Set_Other_Standard(NAD_EC2_Rec *r)
 // Reads a block as far as it goes; false at the first item that does not read.
 bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
 {
-    auto ii = [f](int *a, int *b) { return std::fscanf(f, "%d%d", a, b) == 2; };
+    auto ii = [f](int *a, int *b) { return Util_Read_Fields(f, a, b) == 2; };
     auto id = [f](int *a, double *b) { return Util_Read_Fields(f, a, b) == 2; };
     auto dd = [f](double *a, double *b) { return Util_Read_Fields(f, a, b) == 2; };
     auto d1 = [f](double *a) { return Util_Read_Fields(f, a) == 1; };
@@ -250,7 +250,7 @@ bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
         if (!d1(&r->dc_dur_gamma[i])) return false;
 
     int v = 0;
-    if (std::fscanf(f, "%d", &v) != 1) return false;
+    if (Util_Read_Int(f, &v) != 0) return false;
     if (!NAD_Block_Version_Ok(v, NAD_EC2_BLOCK_VERSION)) {
         NAD_EC2_Init(r);
         r->version = 0;

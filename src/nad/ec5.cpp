@@ -16,7 +16,7 @@ const double kmod_default[5][3] = {
 bool Int(FILE *f, int *slot)
 {
     int v = 0;
-    if (std::fscanf(f, "%d", &v) != 1) return false;
+    if (Util_Read_Int(f, &v) != 0) return false;
     *slot = v;
     return true;
 }

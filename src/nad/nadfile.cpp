@@ -5,6 +5,7 @@
 #include "nad/nadio.h"
 #include "nad/nadset.h"
 #include "output/basepath.h"
+#include "output/datafld.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 
@@ -81,12 +82,12 @@ int NAD_File_Read(FILE *file, NAD_Set_Rec *set)
     int version = 0;
     if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
     int flag = 0;
-    if (std::fscanf(file, "%d", &flag) == 1) set->flag_index = flag;
+    if (Util_Read_Int(file, &flag) == 0) set->flag_index = flag;
     char name[100];
     NAD_Read_Quoted(file, name);
     NAD_Copy_Text(name, set->name, sizeof set->name);
     int de_rules = 0;
-    if (std::fscanf(file, "%d", &de_rules) == 1) set->de_rules = de_rules;
+    if (Util_Read_Int(file, &de_rules) == 0) set->de_rules = de_rules;
 
     // A section that is there but cannot be read whole keeps the recommended
     // values for what was not read. The set says so (as for refused factors),

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-Dlg_Centre nad_selection_centre;
+Dlg_Centre nad_selection_centre, nad_warning_centre;
 
 namespace {
 
@@ -156,4 +156,77 @@ int NAD_Run_Selection_Dialog(void)
     pending_row = 0;
     if (answer != DLG_OK) NAD_Set_Active_Name(had_name ? kept.c_str() : nullptr);
     return NAD_Activate();
+}
+
+void NAD_Build_Missing_Annex_Warning(int area, const char *requested, const char *active, int *choose)
+{
+    const int font = 266243, black = mask_palette.black, yellow = Nearest_RGB_Color(232, 232, 0);
+    Form_Add_Label(area, 10, 20, "Das mit dem Programm verknüpfte NAD", font, black, 0);
+    Form_Add_Box(area, 10, 27, 230, 42, yellow);
+    Form_Add_Label(area, 14, 38, requested ? requested : "", 69635, black, 0);
+    Form_Add_Label(area, 10, 56, "kann nicht gefunden werden.", font, black, 0);
+    Form_Add_Label(area, 10, 79, "Um die Stabilität des Programms zu", font, black, 0);
+    Form_Add_Label(area, 10, 95, "gewährleisten, wird auf das NAD", font, black, 0);
+    Form_Add_Box(area, 10, 102, 230, 117, yellow);
+    Form_Add_Label(area, 14, 113, active ? active : "", 69635, black, 0);
+    Form_Add_Label(area, 10, 131, "umgeschaltet. Wenn Sie dies", font, black, 0);
+    Form_Add_Label(area, 10, 147, "nicht wünschen, wählen Sie", font, black, 0);
+    Form_Add_Label(area, 10, 163, "bitte ein anderes NAD aus.", font, black, 0);
+    // The caption box shows the button where the picture is not installed.
+    Form_Add_Box(area, 173, 124, 213, 165, mask_palette.grey_180);
+    Form_Add_Label(area, 176, 148, "wählen", mask_palette.font_small, black, 0);
+    const std::string buttons = Data_Path("NAD\\Buttons.bmp");
+    Form_Add_Text_Button(area, 173, 124, 40, 41, buttons.c_str(), 598, Nearest_RGB_Color(212, 208, 200), 0,
+                         "Anwendungs-\ndokument\nauswählen", 1, choose, nullptr);
+}
+
+namespace {
+
+struct Warning {
+    const char *requested, *active;
+    int choose;
+};
+
+void Build_Warning(int area, void *data)
+{
+    Warning *w = static_cast<Warning *>(data);
+    NAD_Build_Missing_Annex_Warning(area, w->requested, w->active, &w->choose);
+}
+
+int After_Warning(void *data) { return static_cast<Warning *>(data)->choose ? DLG_OK : 0; }
+
+} // namespace
+
+int NAD_Show_Missing_Annex_Warning(const char *requested, const char *active)
+{
+    if (refresh_mode) {
+        // No window: the desktop's message (skipped in refresh mode, its text to standard error).
+        Init_Message();
+        Set_Message_Title("Warnung");
+        Fill_Message("Das mit dem Programm verknüpfte NAD");
+        Fill_Message(requested ? requested : "");
+        Fill_Message("kann nicht gefunden werden.");
+        Fill_Message("Um die Stabilität des Programms zu");
+        Fill_Message("gewährleisten, wird auf das NAD");
+        Fill_Message(active ? active : "");
+        Fill_Message("umgeschaltet. Wenn Sie dies");
+        Fill_Message("nicht wünschen, wählen Sie");
+        Fill_Message("bitte ein anderes NAD aus.");
+        Draw_Message();
+        return 0;
+    }
+    Warning w{requested, active, 0};
+    Dlg_Sheet_Rec sheet{};
+    sheet.title = "Warnung";
+    sheet.area_w = 240;
+    sheet.area_h = 174;
+    sheet.sheet_h = 40 + 174 + 34;
+    sheet.with_ok = 1;
+    sheet.no_cancel = 1;
+    sheet.centre = &nad_warning_centre;
+    sheet.build = Build_Warning;
+    sheet.after = After_Warning;
+    sheet.data = &w;
+    (void)Dlg_Run_Sheet(sheet);
+    return w.choose ? 1 : 0;
 }

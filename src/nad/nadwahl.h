@@ -18,5 +18,10 @@ void NAD_Draw_Active_Flag(int x, int y);
 // Flag n from the strip "NAD\EuroFlags.bmp" into the box (x1, y1)-(x2, y2).
 void NAD_Draw_Flag(int x1, int y1, int x2, int y2, int x3, int n);
 
+// The items of the warning sheet "Warnung" (the stored annex is not there,
+// the active one stands in its place) into a form area; the picture button
+// sets *choose to 1.
+void NAD_Build_Missing_Annex_Warning(int area, const char *requested, const char *active, int *choose);
+
 // The dialog's remembered centre (the screen centre at the first opening).
-extern Dlg_Centre nad_selection_centre;
+extern Dlg_Centre nad_selection_centre, nad_warning_centre;

@@ -60,25 +60,6 @@ const char *NAD_Scan_Registry(void)
     return nad_active_name;
 }
 
-int NAD_Show_Missing_Annex_Warning(const char *requested, const char *active)
-{
-    // Message box in place of the warning sheet; it offers no way to open the
-    // selection, so the answer is always "keep the annex now active".
-    Init_Message();
-    Set_Message_Title("Warnung");
-    Fill_Message("Das mit dem Programm verknüpfte NAD");
-    Fill_Message(requested ? requested : "");
-    Fill_Message("kann nicht gefunden werden.");
-    Fill_Message("Um die Stabilität des Programms zu");
-    Fill_Message("gewährleisten, wird auf das NAD");
-    Fill_Message(active ? active : "");
-    Fill_Message("umgeschaltet. Wenn Sie dies");
-    Fill_Message("nicht wünschen, wählen Sie");
-    Fill_Message("bitte ein anderes NAD aus.");
-    Draw_Message();
-    return 0;
-}
-
 int NAD_Select_By_Name(const char *name)
 {
     // The requested name is copied first: the caller's text may be the name

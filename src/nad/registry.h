@@ -25,8 +25,8 @@ const char *NAD_Scan_Registry(void);
 // Makes the named annex active: 0 when it was found; otherwise "Deutschland"
 // is active and the warning tells the user (the result of the warning).
 [[nodiscard]] int NAD_Select_By_Name(const char *name);
-// The warning that the annex name stored with the data cannot be found;
-// 1 when the user asks to choose another annex.
+// The warning that the annex name stored with the data cannot be found
+// (nadwahl.h): 1 when the user asks to choose another annex.
 int NAD_Show_Missing_Annex_Warning(const char *requested, const char *active);
 // The menu command "choose the national annex" is NAD_Run_Selection_Dialog (nadwahl.h).
 int NAD_Menu_Select_2(void);

@@ -129,25 +129,33 @@ namespace {
 // The plain decimals of data files ("12.500000", "-3"): a sign, at most 19
 // digits with or without a point, no exponent. Their digits make an integer
 // below 10^19 (leading zeros add nothing), and the value is that integer
-// scaled by one exact operation. False for any other text, which the full
-// reader below then reads.
-bool Parse_Plain(const char *p, const char **end, double *value)
+// scaled by one exact operation. Any other text (Plain::other) is left to
+// the full reader below.
+//
+// Of a text in a buffer of a stream (Bounded), limit is where the buffered
+// characters end: a number that reaches it is not read here.
+enum class Plain { read, other, at_limit };
+template <bool Bounded>
+Plain Parse_Plain(const char *p, const char *limit, const char **end, double *value)
 {
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-') p++;
+    // The character at q, or 0 (which continues no number) at the limit.
+    auto at = [limit](const char *q) { return !Bounded || q < limit ? *q : '\0'; };
+    const bool negative = at(p) == '-';
+    if (at(p) == '+' || at(p) == '-') p++;
     uint64_t integer = 0; // wraps past 19 digits, which are then refused
     int digits = 0, decimals = 0;
-    for (; Is_Digit(*p); p++, digits++) integer = integer * 10 + static_cast<uint64_t>(*p - '0');
-    if (*p == '.')
-        for (p++; Is_Digit(*p); p++, digits++, decimals++)
+    for (; Is_Digit(at(p)); p++, digits++) integer = integer * 10 + static_cast<uint64_t>(*p - '0');
+    if (at(p) == '.')
+        for (p++; Is_Digit(at(p)); p++, digits++, decimals++)
             integer = integer * 10 + static_cast<uint64_t>(*p - '0');
+    if (Bounded && p >= limit) return Plain::at_limit;
     double v;
     if (digits == 0 || digits > 19 || *p == 'e' || *p == 'E' ||
         Continues_Token(static_cast<unsigned char>(*p)) || !Exact_Double(integer, -decimals, v))
-        return false;
+        return Plain::other;
     *value = negative ? -v : v;
     if (end) *end = p;
-    return true;
+    return Plain::read;
 }
 
 } // namespace
@@ -157,7 +165,7 @@ int Util_Parse_Finite(const char *text, const char **end, double *value)
     if (!text || !value) return 1;
     const char *p = text;
     while (Is_Space(*p)) p++;
-    if (Parse_Plain(p, end, value)) return 0;
+    if (Parse_Plain<false>(p, nullptr, end, value) == Plain::read) return 0;
     const char *start = p;
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') p++;
@@ -217,8 +225,14 @@ namespace {
 // buffered is read character by character.
 struct Read_Ahead {
     FILE *stream;
-    const char *p, *end;
-    explicit Read_Ahead(FILE *s) : stream(s), p(s->_IO_read_ptr), end(s->_IO_read_end) {}
+    const char *p = nullptr, *end = nullptr; // nothing buffered: read character by character
+    explicit Read_Ahead(FILE *s) : stream(s)
+    {
+#ifdef __GLIBC__
+        p = s->_IO_read_ptr;
+        end = s->_IO_read_end;
+#endif
+    }
     void Skip_Space()
     {
         while (p < end && Is_Space(static_cast<unsigned char>(*p))) p++;
@@ -226,10 +240,37 @@ struct Read_Ahead {
     // Gives the characters up to q out of the stream.
     void Take(const char *q)
     {
+#ifdef __GLIBC__
         stream->_IO_read_ptr = const_cast<char *>(q);
+#endif
         p = q;
     }
 };
+
+// The first white space in [p, limit), or limit. Eight bytes at a time:
+// white space lies at or below the blank (0x20), and a word of eight bytes
+// none of which does passes at once; a byte at or below it that is no white
+// space (a control character) is looked at alone.
+const char *Next_Space(const char *p, const char *limit)
+{
+    const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    while (limit - p >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        // The high bit of each byte below 0x21 (of those below 0x80; a byte
+        // from 0x80 up is no white space and is never marked).
+        const uint64_t low = (word - 0x21 * ones) & ~word & highs;
+        if (!low) {
+            p += 8;
+            continue;
+        }
+        const char *q = p + __builtin_ctzll(low) / 8;
+        if (Is_Space(static_cast<unsigned char>(*q))) return q;
+        p = q + 1;
+    }
+    while (p < limit && !Is_Space(static_cast<unsigned char>(*p))) p++;
+    return p;
+}
 
 } // namespace
 
@@ -245,6 +286,12 @@ int Util_Read_Finite(FILE *stream, double *value)
         const bool numeric_start =
             Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == 'n' || c == 'N' || c == 'i' || c == 'I';
         if (!numeric_start) return 1;
+        const char *stop = nullptr;
+        const Plain plain = Parse_Plain<true>(ahead.p, ahead.end, &stop, value);
+        if (plain == Plain::read) {
+            ahead.Take(stop);
+            return 0;
+        }
         const char *q = ahead.p;
         while (q < ahead.end && q - ahead.p <= 500 && Continues_Token(static_cast<unsigned char>(*q))) q++;
         if (q < ahead.end && q - ahead.p <= 500) {
@@ -331,6 +378,9 @@ int Util_Trim_Blanks(char *text)
 {
     if (!text || !*text) return 0;
     size_t end = std::strlen(text);
+    // Names are padded with many blanks: eight at a time, then one by one.
+    const uint64_t blanks = 0x2020202020202020ull;
+    for (uint64_t word; end >= 8 && (std::memcpy(&word, text + end - 8, 8), word == blanks);) end -= 8;
     while (end > 0 && text[end - 1] == ' ') end--;
     size_t start = 0;
     while (start < end && text[start] == ' ') start++;
@@ -509,11 +559,9 @@ int Util_Read_Token(FILE *stream, char *field, size_t size)
     ahead.Skip_Space();
     ahead.Take(ahead.p);
     if (ahead.p < ahead.end) {
-        const char *q = ahead.p;
         const size_t room = size - 1;
-        while (q < ahead.end && static_cast<size_t>(q - ahead.p) < room &&
-               !Is_Space(static_cast<unsigned char>(*q)))
-            q++;
+        const char *limit = static_cast<size_t>(ahead.end - ahead.p) > room ? ahead.p + room : ahead.end;
+        const char *q = Next_Space(ahead.p, limit);
         if (q < ahead.end) {
             const size_t n = static_cast<size_t>(q - ahead.p);
             std::memcpy(field, ahead.p, n);

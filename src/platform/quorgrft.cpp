@@ -6,6 +6,9 @@
 #include "platform/quorwin.h"
 #include "platform/textline.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -21,6 +24,44 @@ int Record(FILE *stream, const char *format, Args... args)
     int n = tab && tab->fprintf_fct ? tab->fprintf_fct(stream, format, args...)
                                     : std::fprintf(stream, format, args...);
     return n < 0 ? -1 : 0;
+}
+
+// A record of a head, whole numbers and reals, "%d" and "%.6g" as fprintf
+// writes them: put together here with the library's exact conversions
+// (to_chars with a precision converts as printf does) and written at once
+// when the desktop's table writes with the runtime's own fprintf; through
+// the table's fprintf with format otherwise.
+struct Record_Text {
+    char text[160];
+    char *p = text;
+    void Head(const char *head)
+    {
+        const size_t n = std::strlen(head);
+        std::memcpy(p, head, n);
+        p += n;
+    }
+    void Int(int v) { p = std::to_chars(p, text + sizeof text, v).ptr; }
+    void Real(double v)
+    {
+        if (std::isfinite(v))
+            p = std::to_chars(p, text + sizeof text, v, std::chars_format::general, 6).ptr;
+        else // the library's own texts of the infinities and of what is not a number
+            p += std::snprintf(p, 16, "%.6g", v);
+    }
+    void Blank() { *p++ = ' '; }
+};
+
+bool Runtime_Fprintf(void)
+{
+    const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
+    return !tab || !tab->fprintf_fct || tab->fprintf_fct == &std::fprintf;
+}
+
+int Write_Record(FILE *stream, Record_Text &r)
+{
+    *r.p++ = '\n';
+    const size_t n = static_cast<size_t>(r.p - r.text);
+    return std::fwrite(r.text, 1, n, stream) == n ? 0 : -1;
 }
 
 int table_colours[OLI_TABLE_COLOUR_COUNT] = {
@@ -66,14 +107,36 @@ int OLI_setLayout(FILE *stream, int layout) { return Record(stream, "#OLI_LAYOUT
 
 int OLI_setYPositionCM(FILE *stream, int mode, double cm)
 {
-    return Record(stream, "#OLI_YPOS %d %.6g\n", mode, cm);
+    if (!stream || !Runtime_Fprintf()) return Record(stream, "#OLI_YPOS %d %.6g\n", mode, cm);
+    Record_Text r;
+    r.Head("#OLI_YPOS ");
+    r.Int(mode);
+    r.Blank();
+    r.Real(cm);
+    return Write_Record(stream, r);
 }
 
-int OLI_reserveSpaceCM(FILE *stream, double cm) { return Record(stream, "#OLI_RESERVE %.6g\n", cm); }
+int OLI_reserveSpaceCM(FILE *stream, double cm)
+{
+    if (!stream || !Runtime_Fprintf()) return Record(stream, "#OLI_RESERVE %.6g\n", cm);
+    Record_Text r;
+    r.Head("#OLI_RESERVE ");
+    r.Real(cm);
+    return Write_Record(stream, r);
+}
 
 int OLI_setMarginsCM(FILE *stream, int mode, double left, double right)
 {
-    return Record(stream, "#OLI_MARGINS %d %.6g %.6g\n", mode, left, right);
+    if (!stream || !Runtime_Fprintf())
+        return Record(stream, "#OLI_MARGINS %d %.6g %.6g\n", mode, left, right);
+    Record_Text r;
+    r.Head("#OLI_MARGINS ");
+    r.Int(mode);
+    r.Blank();
+    r.Real(left);
+    r.Blank();
+    r.Real(right);
+    return Write_Record(stream, r);
 }
 
 int OLI_pushMargins(FILE *stream) { return Record(stream, "#OLI_PUSHMARGINS\n"); }

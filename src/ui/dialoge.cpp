@@ -61,7 +61,8 @@ int Dlg_Run_Sheet(Dlg_Sheet_Rec &d)
     pxLine(left, bottom, right, bottom);
     pxLine(left, top, left, bottom);
     pxLine(right, top, right, bottom);
-    Form_Draw_Text_In_Font(left + 10, top + 17, d.title, 0, mask_palette.black, 0);
+    // The title stands centred in its bar.
+    Form_Draw_Text_In_Font((left + right) / 2, top + 17, d.title, 0, mask_palette.black, 0);
     Define_Prop_Sheet();
 
     const int a_left = left + 10, a_top = top + 40 + d.header_h;

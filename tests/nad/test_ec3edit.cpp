@@ -3,8 +3,8 @@
 #include "nad/ec3edit.h"
 
 #include "nad/ec3.h"
-#include "nadtest.h"
 #include "platform/quorwin_keys.h"
+#include "screen_test.h"
 #include "ui/formkit.h"
 #include "ui/maskpal.h"
 
@@ -16,27 +16,16 @@ using namespace nadtest;
 
 namespace {
 
-class Steel_Page : public Annex_Test {
+class Steel_Page : public Screen_Annex_Test {
 protected:
     NAD_EC3_Rec rec{};
     int area = -1;
     void SetUp() override
     {
-        Annex_Test::SetUp();
-        Quorwin_Script_Clear();
-        Form_Delete_All_Areas();
-        ASSERT_TRUE(Init_Grafik_Mode());
-        Init_RFont();
-        Form_Init_Palette();
+        ASSERT_NO_FATAL_FAILURE(Screen_Annex_Test::SetUp());
         NAD_EC3_Init(&rec);
         nad_ec3_panel_state = {1, 0, 1, 0, 0, 0};
         area = Form_Add_Area(20, 20, 420, 1000, 0, 1);
-    }
-    void TearDown() override
-    {
-        Form_Delete_All_Areas();
-        Quorwin_Script_Clear();
-        Annex_Test::TearDown();
     }
     std::vector<std::string> Labels() const
     {

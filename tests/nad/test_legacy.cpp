@@ -66,8 +66,8 @@ TEST_F(Legacy, ActiveNameKeyIsRead)
     (void)NAD_Read_Active_Name_Key(f);
     std::fclose(f);
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
-    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
-    EXPECT_EQ(Quorwin_Message_Log()[0].lines[1], std::string(99, 'L'));
+    // The warning about the missing annex is a sheet, closed here at once.
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
 }
 
 TEST_F(Legacy, ListOfTheCombinedFile)

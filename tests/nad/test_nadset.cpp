@@ -119,13 +119,8 @@ TEST_F(Active_Set, UnknownNameFallsBackToDeutschlandWithTheWarning)
     EXPECT_EQ(NAD_Select_By_Name("Atlantis"), 0);
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
     EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.1);
-    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
-    const auto &m = Quorwin_Message_Log()[0];
-    EXPECT_EQ(m.title, "Warnung");
-    ASSERT_EQ(m.lines.size(), 9u);
-    EXPECT_EQ(m.lines[0], "Das mit dem Programm verknüpfte NAD");
-    EXPECT_EQ(m.lines[1], "Atlantis");
-    EXPECT_EQ(m.lines[5], "Deutschland");
+    // The warning is a sheet of its own (test_nadwahl.cpp), closed here at once.
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
 
     Quorwin_Clear_Message_Log();
     (void)NAD_Select_By_Name("lokale Definitionen");

@@ -4,7 +4,8 @@
 #include "nad/nadwahl.h"
 
 #include "nad/registry.h"
-#include "nadtest.h"
+#include "platform/quorwin_keys.h"
+#include "screen_test.h"
 #include "ui/dialoge.h"
 #include "ui/formkit.h"
 #include "ui/maskpal.h"
@@ -24,23 +25,12 @@ std::string Annex(const std::string &name, int flag)
     return "NAD/Version 1\n\n " + std::to_string(flag) + " «" + name + "» 0\n";
 }
 
-class Selection : public Annex_Test {
+class Selection : public Screen_Annex_Test {
 protected:
     void SetUp() override
     {
-        Annex_Test::SetUp();
-        Quorwin_Script_Clear();
-        Form_Delete_All_Areas();
-        ASSERT_TRUE(Init_Grafik_Mode());
-        Init_RFont();
-        Form_Init_Palette();
+        ASSERT_NO_FATAL_FAILURE(Screen_Annex_Test::SetUp());
         nad_selection_centre = {};
-    }
-    void TearDown() override
-    {
-        Form_Delete_All_Areas();
-        Quorwin_Script_Clear();
-        Annex_Test::TearDown();
     }
     // The sheet is 290 x 290 around the screen centre: the header area 10
     // pixels in and 35 below the top, the list 20 below that, the button bar
@@ -135,4 +125,35 @@ TEST_F(Selection, EditorToolGetsTheActiveNameAsOneArgumentAndTheListIsReadAgain)
     EXPECT_STREQ(NAD_Get_Active_Name(), "Neu");
     unsetenv("EXEC");
     fs::remove_all(exec);
+}
+
+TEST_F(Selection, MissingAnnexWarningNamesBothAndItsButtonOpensTheSelection)
+{
+    int area = Form_Add_Area(100, 100, 340, 274, 0, 0);
+    int choose = 0;
+    NAD_Build_Missing_Annex_Warning(area, "Atlantis", "Deutschland", &choose);
+    const auto labels = Labels(area);
+    ASSERT_GE(labels.size(), 9u);
+    EXPECT_EQ(labels[0], "Das mit dem Programm verknüpfte NAD");
+    EXPECT_EQ(labels[1], "Atlantis");
+    EXPECT_EQ(labels[2], "kann nicht gefunden werden.");
+    EXPECT_EQ(labels[5], "Deutschland");
+    EXPECT_EQ(labels[8], "bitte ein anderes NAD aus.");
+    Form_Delete_Area(area);
+
+    // The picture button of the sheet (260 wide around the screen centre,
+    // 248 high with the OK bar), then in the selection the first row and OK.
+    Write_User_Set(1, Annex("Alpenland", 3));
+    nad_warning_centre = {};
+    const int left = NPIXEL_X / 2 - 130, top = NPIXEL_Y / 2 - 124;
+    Quorwin_Script_Click(left + 10 + 190, top + 40 + 145);
+    Click_Row(2);
+    Click_Ok();
+    EXPECT_EQ(NAD_Select_By_Name("Atlantis"), 1);
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Alpenland");
+    // OK on the warning keeps the stand-in.
+    Quorwin_Script_Move(NPIXEL_X / 2, NPIXEL_Y / 2);
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(NAD_Select_By_Name("Atlantis"), 0);
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
 }

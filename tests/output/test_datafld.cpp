@@ -90,7 +90,7 @@ TEST(DataFileField, NameFieldRoundTrip)
 
 TEST(DataFileField, TextHelpers)
 {
-    char t[20];
+    char t[64];
     std::strcpy(t, "~~~");
     EXPECT_EQ(Util_Convert_Tilde_To_Blank(t), 0);
     EXPECT_STREQ(t, "   ");
@@ -112,6 +112,12 @@ TEST(DataFileField, TextHelpers)
         {"\ta ", 1, "\ta", 1, "\ta"}, // only blanks are trimmed
         {"   ", 1, "", 0, ""},
         {"", 0, "", 0, ""},
+        // Long runs of blanks, taken eight at a time, up to a word that is
+        // not all blanks.
+        {"  LK 1 Kombination                       ", 1, "LK 1 Kombination", 1, "LK1Kombination"},
+        {"12345678        ", 1, "12345678", 1, "12345678"},
+        {"x               \t        ", 1, "x               \t", 1, "x\t"},
+        {"                        ", 1, "", 0, ""},
     };
     for (const Case &c : cases) {
         std::strcpy(t, c.in);
@@ -243,7 +249,9 @@ TEST(DataFileStream, TokensAndNumbersAcrossTheBufferEnd)
     std::vector<std::string> names;
     std::vector<double> values;
     for (int i = 0; i < 3000; i++) {
-        names.push_back("LK~" + std::to_string(i) + std::string(i % 37, '~') + "x");
+        // Control characters and letters above 0x7f are no white space.
+        names.push_back("LK~" + std::to_string(i) + std::string(i % 37, '~') +
+                        (i % 3 ? "x" : "\x01ß\x7f\x1fx"));
         values.push_back((i % 2 ? -1.0 : 1.0) * (i * 37.125 + i % 11 * 0.000001));
         char number[64];
         std::snprintf(number, sizeof number, "%lf", values.back());

@@ -6,9 +6,13 @@
 #include "platform/quorgrft.h"
 #include "testutil.h"
 
+#include <cmath>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,6 +71,54 @@ TEST(OliRecords, OneLineEach)
                         "#OLI_RESETMAXMARGIN\n");
     EXPECT_EQ(OLI_setFlags(nullptr, 1), -1);
     EXPECT_EQ(OLI_setBookmark(nullptr, 16, "x"), -1);
+}
+
+// The records of reals are put together without fprintf: each number is
+// the text "%.6g" gives, over a wide range of magnitudes, at halves of the
+// sixth digit, for negative zero and what is not a finite number.
+TEST(OliRecords, RealsAsPrintfWritesThem)
+{
+    std::mt19937_64 random(20261215);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  1.5,
+                                  2.5,
+                                  0.1234565,
+                                  1234565.0,
+                                  999999.5,
+                                  9999995.0,
+                                  1e-5,
+                                  1e-4,
+                                  0.000123456789,
+                                  123456789.0,
+                                  1e300,
+                                  -1e-300,
+                                  5e-324,
+                                  1.7976931348623157e308,
+                                  INFINITY,
+                                  -INFINITY,
+                                  NAN,
+                                  -NAN};
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-40, 40), digits(1, 7);
+    for (int i = 0; i < 20000; i++) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    for (int i = 0; i < 20000; i++) {
+        // A decimal of a few digits, as positions hold them, and a half of the last one.
+        const double scale = std::pow(10.0, digits(random));
+        values.push_back(std::round(mantissa(random) * scale) / scale);
+        values.push_back((std::round(mantissa(random) * 1e5) + 0.5) / 1e5);
+    }
+    for (double v : values) {
+        Doc_Stream d;
+        OLI_setMarginsCM(d.f, -3, v, -v);
+        OLI_reserveSpaceCM(d.f, v);
+        OLI_setYPositionCM(d.f, 7, v);
+        char expected[200];
+        std::snprintf(expected, sizeof expected,
+                      "#OLI_MARGINS -3 %.6g %.6g\n#OLI_RESERVE %.6g\n#OLI_YPOS 7 %.6g\n", v, -v, v, v);
+        ASSERT_EQ(d.text(), expected) << v;
+    }
 }
 
 TEST(OliRecords, WrittenThroughTheDesktopTable)

@@ -5,6 +5,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/weldres.h"
@@ -19,8 +20,6 @@
 #include "ui/plotpens.h"
 
 namespace {
-
-void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
 
 // The corner at the web that the sketches show: 0.1 d_wc when typed in, the
 // root radius of a rolled profile, sqrt 2 a_u of a welded one (0 through-welded).
@@ -72,7 +71,7 @@ double stiffener_resistance(const Comp1_Rec *rec, double f_y, FILE *doc, int det
                    "V", x, V_add * 0.001);
         if (V_add < V_lim + 0.001)
             Doc_Printf(doc, "  ¾  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.1lf kN  %s", x,
-                       V_lim * 0.001, Doc_Get_Verdict_Ok());
+                       V_lim * 0.001, Nachweis_Verdict(doc, true));
         Doc_Printf(doc, "\n");
         if (limited) {
             Doc_Printf(doc,
@@ -137,7 +136,7 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
     const bool detailed = doc && detail > 1;
     if (detailed) {
         Doc_Printf(doc, "%s╬HVoraussetzung\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
     }
     // One supplementary web plate counts, with at most the web's thickness.
     const int n_s = rec->n_web_plates;
@@ -149,12 +148,12 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc, "%sAnordnung von zusätzlichen Stegblechen", P);
             if (n_s > 1) Doc_Printf(doc, " (nur ein Stegblech zulässig)");
             Doc_Printf(doc, ":\n");
-            indent(0.3);
+            Comp_Indent(0.3);
             if (t_s > t_w + 0.1)
                 Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", P,
                            t_w);
             Doc_Printf(doc, "%sStegdicke einschl. Verstärkung t╬\\wc╬r = %.1lf mm\n", P, t_eff);
-            indent(-0.3);
+            Comp_Indent(-0.3);
         } else if (doc && detail == 1) {
             Doc_Printf(doc, "%sStegdicke einschl. Verstärkung t╬\\wc╬r = %.1lf mm\n", P, t_eff);
         }
@@ -172,20 +171,20 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc, "  ê  Verfahren anwendbar\n");
     }
     if (!applicable) {
-        if (detailed) indent(-0.3);
+        if (detailed) Comp_Indent(-0.3);
         return 2;
     }
 
     if (detailed) {
-        indent(-0.3);
+        Comp_Indent(-0.3);
         Doc_Printf(doc, "%s╬HSchubfläche\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
     }
     const double A_v = Comp_Add_Web_Plate_Shear_Area(rec->A_vc, n_s, rec->web_plate.b, t_s, t_w, doc, detail);
     if (detailed) {
-        indent(-0.3);
+        Comp_Indent(-0.3);
         Doc_Printf(doc, "%s╬Hplastische Schubtragfähigkeit\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
     }
     rec->V_wp_Rd = 0.9 * f_y * A_v / (std::sqrt(3.0) * rec->gamma_M0);
     if (doc) {
@@ -198,7 +197,7 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
         Doc_Printf(doc, "\n");
         if (stiff && detail >= 1) {
             Doc_Printf(doc, "%sAnordnung von zwischenliegenden Stegsteifen:\n", P);
-            if (detail != 1) indent(0.3);
+            if (detail != 1) Comp_Indent(0.3);
         } else if (stiff) {
             Doc_Printf(doc, "\n");
         }
@@ -208,13 +207,13 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
         if (doc) {
             Doc_Printf(doc, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.1lf kN\n", P,
                        rec->V_wp_Rd * 0.001);
-            if (detailed) indent(-0.3);
+            if (detailed) Comp_Indent(-0.3);
         }
     }
     if (n_s > 0 && !rec->no_weld_check && rec->a_s > 0.1 && rec->web_plate.b > 0.001)
         limit_by_welds(rec, A_v, doc, detail);
     const int closing = Comp_Apply_Closing_Rule(rec->V_wp_Rd, doc);
-    if (detailed) indent(-0.3);
+    if (detailed) Comp_Indent(-0.3);
     return closing;
 }
 
@@ -226,13 +225,7 @@ void Comp1_Clear_Result(Comp1_Rec *rec)
 void Comp1_Init(Comp1_Rec *rec)
 {
     if (!rec) return;
-    *rec = Comp1_Rec{};
-    rec->normed = 1;
-    Matl_Init(&rec->matl);
-    Plate_Init(&rec->stiffener);
-    Plate_Init(&rec->web_plate);
-    Xsect_Init(&rec->profile);
-    rec->profile.source = 1;
+    Comp_Column_Init(rec);
     rec->no_weld_check = 1;
 }
 
@@ -250,40 +243,24 @@ void Comp1_Refresh(Comp1_Rec *rec)
 void Comp1_Set_Defaults(Comp1_Rec *rec)
 {
     if (!rec) return;
-    Comp1_Init(rec);
-    Matl_Set_From_Grade(&rec->matl);
-    rec->from_profile = 1;
-    (void)Xsect_Set_Default_HE280A(&rec->profile);
-    (void)Comp1_Check(rec, nullptr, 0, 0);
+    Comp_Column_Set_Defaults(rec, Comp1_Init, Comp1_Check);
     Comp1_Refresh(rec);
 }
 
 int Comp1_Check(Comp1_Rec *rec, FILE *doc, int report_all, int msg)
 {
     if (!rec) return 0;
-    if (rec->from_profile) {
-        (void)Xsect_Complete(&rec->profile, nullptr, 0, "");
-        const Xsect_Rec &p = rec->profile;
-        rec->d_wc = p.d_w;
-        rec->t_wc = p.t_w;
-        rec->t_fc = p.t_fo;
-        rec->b_fc = p.b_fo;
-        rec->A_vc = p.A_vz;
-        Matl_Copy(&p.matl, &rec->matl);
-    }
+    if (rec->from_profile)
+        rec->b_fc = Comp_Column_Take_Profile(&rec->profile, &rec->d_wc, &rec->t_wc, &rec->t_fc, &rec->A_vc,
+                                             &rec->matl)
+                        .b_fo;
     rec->stiffener.l = 0.0;
     // Written so that a value that is not a number fails.
     int result = !(rec->d_wc >= 0.01) || !(rec->t_wc >= 0.01) || !(rec->A_vc >= 0.01) ||
                  (rec->has_stiffeners && !(rec->d_st >= 0.01));
-    const int matl = Matl_Check(&rec->matl, rec->t_wc, doc, msg, "Stützensteg: ");
-    if (rec->n_web_plates > 0) {
-        const int plate = Plate_Check(&rec->web_plate, doc, msg, 96, "Stegblech: ");
-        const int rules = Comp_Check_Web_Plate(&rec->web_plate, rec->a_s, rec->t_wc, rec->d_wc, &rec->matl,
-                                               rec->b_eff_c, rec->b_eff_t, 0.0, 0, doc, msg, report_all);
-        if (matl || plate || rules) result = 1;
-    } else if (matl) {
+    if (Comp_Column_Check_Web(&rec->matl, rec->t_wc, "Stützensteg: ", rec->n_web_plates, &rec->web_plate,
+                              rec->a_s, rec->d_wc, rec->b_eff_c, rec->b_eff_t, doc, msg, report_all))
         result = 1;
-    }
     if (rec->has_stiffeners) {
         const int stiff = Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ");
         if (!(rec->t_fc >= 0.01) || !(rec->b_fc >= 0.01)) return 1;
@@ -346,7 +323,7 @@ void Comp1_Report_Input(const Comp1_Rec *rec, FILE *doc, int extra_info, int wit
     const char *P = doc_message_prefix;
     const bool plates = rec->n_web_plates > 0;
     Doc_Printf(doc, "%sStütze:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->from_profile) {
         Xsect_Rec profile = rec->profile;
         Xsect_Print(&profile, doc, 1, extra_info, 1);
@@ -374,23 +351,12 @@ void Comp1_Report_Input(const Comp1_Rec *rec, FILE *doc, int extra_info, int wit
         if (plates) Doc_Printf(doc, "(ohne Verstärkung) ");
         Doc_Printf(doc, "A╬\\vc╬r = %.1lf mm²\n", rec->A_vc);
     }
-    indent(-0.3);
-    if (plates) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", P, rec->n_web_plates);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->web_plate, doc, 96, extra_info, "s");
-        if (rec->a_s > 0.1)
-            Doc_Printf(doc, "%sNahtdicke der Kehlnaht um das Stegblech herum a╬\\s╬r = %.1lf mm\n", P,
-                       rec->a_s);
-        indent(-0.3);
-    }
-    if (rec->has_stiffeners) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", P);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->stiffener, doc, 97, extra_info, "st");
-        Doc_Printf(doc, "%sAbstand der Stegsteifen d╬\\st╬r = %.1lf mm\n", P, rec->d_st);
-        indent(-0.3);
-    }
+    Comp_Indent(-0.3);
+    Comp_Print_Web_Plates(doc, rec->n_web_plates, &rec->web_plate, rec->a_s, extra_info,
+                          "Nahtdicke der Kehlnaht um das Stegblech herum");
+    if (rec->has_stiffeners)
+        Comp_Print_Stiffeners(doc, &rec->stiffener, 97, extra_info, "Abstand der Stegsteifen", rec->d_st,
+                              0.0);
     Doc_Printf(doc, "%sSicherheitsbeiwert:  └╬\\M0╬r = %.2lf", P, rec->gamma_M0);
     Comp_Print_Normed(doc, rec->normed);
 }

@@ -27,8 +27,6 @@ namespace {
 
 constexpr double EPS = 0.001;
 
-void indent(double by) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + by); }
-
 // The rows the arrays hold: a count outside 0..20 is cut to that range.
 int row_count(const Comp15_Rec *rec) { return std::clamp(rec->n_s, 0, (int)COMP15_MAX_ROWS); }
 
@@ -163,7 +161,7 @@ int shear_bolts(Comp15_Rec *rec, int n_d, bool compressed, FILE *doc, int detail
         return -1;
     }
     if (pr) Doc_Printf(doc, "%sNachweis der Schrauben:\n", P);
-    if (pr) indent(0.3);
+    if (pr) Comp_Indent(0.3);
     if (n_d == 0) {
         n_d = 1;
         if (full)
@@ -221,7 +219,7 @@ int shear_bolts(Comp15_Rec *rec, int n_d, bool compressed, FILE *doc, int detail
     conn.gamma = &gamma;
     const int failed = Bolt_Conn_Calc(&conn, pr ? doc : nullptr, detail);
     rec->U_b = conn.u_max;
-    if (pr) indent(-0.3);
+    if (pr) Comp_Indent(-0.3);
     return failed ? -1 : 0;
 }
 
@@ -250,11 +248,11 @@ double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
 
     if (doc) {
         Doc_Printf(doc, "%s%seffektive Trennschichtlänge:\n", P, "╬H");
-        indent(0.3);
+        Comp_Indent(0.3);
         if (full) print_forces(rec, s, doc);
     }
     auto finish = [&](double value) {
-        if (doc) indent(-0.3);
+        if (doc) Comp_Indent(-0.3);
         return value;
     };
 
@@ -344,7 +342,7 @@ double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
         const bool ok = Nachweis_U_Ok(U);
         if (pr) {
             Doc_Printf(doc, "%sNachweis der Trennschicht:\n", P);
-            indent(0.3);
+            Comp_Indent(0.3);
             const int rows = n_d / std::max(rec->n_sr, 1);
             if (full) {
                 Doc_Printf(
@@ -363,20 +361,18 @@ double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
                 if (uncapped > 30.0) Doc_Printf(doc, "  ê  ╠╬\\m,zul╬r = %.2lf N/mm²", rec->sigma_m_zul);
                 Doc_Printf(doc, "\n");
                 Doc_Printf(doc, "%sAuslastung der Trennschicht ╠╬\\m╬r/╠╬\\m,zul╬r = %.3lf  %s  1  %s\n", P,
-                           U, Doc_Get_Relation_Symbol_Le(U, 1.0),
-                           ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+                           U, Doc_Get_Relation_Symbol_Le(U, 1.0), Nachweis_Verdict(doc, ok));
             } else {
                 Doc_Printf(doc, "%sFormfaktor S = %.3lf für %d Schrauben im Druckbereich\n", P, S, n_d);
                 Doc_Printf(doc, "%szulässige mittlere Druckspannung ╠╬\\m,zul╬r = %.2lf N/mm²\n", P,
                            rec->sigma_m_zul);
                 Doc_Printf(doc, "%sAuslastung der Trennschicht %.3lf  %s  1  %s\n", P, U,
-                           Doc_Get_Relation_Symbol_Le(U, 1.0),
-                           ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+                           Doc_Get_Relation_Symbol_Le(U, 1.0), Nachweis_Verdict(doc, ok));
             }
-            indent(-0.3);
+            Comp_Indent(-0.3);
         } else if (doc && !ok) {
             Doc_Printf(doc, "%sAuslastung der Trennschicht %.3lf  %s  1  %s\n", P, U,
-                       Doc_Get_Relation_Symbol_Le(U, 1.0), Doc_Get_Verdict_Not_Ok());
+                       Doc_Get_Relation_Symbol_Le(U, 1.0), Nachweis_Verdict(doc, false));
         }
         if (!ok) return finish(-1.0);
     }
@@ -437,7 +433,7 @@ int Comp15_Calc(Comp15_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc, "%sF╬\\c,e,Rd╬r = A╬\\eff╬r %s f╬\\e╬r / └╬\\Me╬r = %.1lf kN\n", P, X,
                        rec->F_c_e_Rd * 0.001);
         } else {
-            indent(0.3);
+            Comp_Indent(0.3);
             if (detail >= 2) {
                 Doc_Printf(doc, "%seffektive Breite der Trennschicht b╬\\eff╬r = t╬\\fb╬r", P);
                 const bool weld = rec->a_p > EPS;
@@ -461,7 +457,7 @@ int Comp15_Calc(Comp15_Rec *rec, FILE *doc, int detail)
             if (detail == 1) Doc_Printf(doc, ",  A╬\\eff╬r = %.2lf cm²", rec->A_eff * 0.01);
             Doc_Printf(doc, ",  f╬\\e╬r = ╠╬\\m,zul╬r = %.2lf N/mm²", rec->sigma_m_zul);
             Doc_Printf(doc, ",  └╬\\Me╬r = %.2lf\n", rec->gamma_Me);
-            indent(-0.3);
+            Comp_Indent(-0.3);
         }
     }
     return Comp_Apply_Closing_Rule(rec->F_c_e_Rd, doc);
@@ -619,10 +615,10 @@ void Comp15_Report_Input(const Comp15_Rec *rec, FILE *doc, int extra_info)
     if (!rec || !doc) return;
     const char *P = doc_message_prefix;
     Doc_Printf(doc, "%sThermische Trennschicht:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     Plate_Print_Dimensions(&rec->layer, doc, 0x70, extra_info, "e");
     Doc_Printf(doc, "%sMaterialsicherheitsbeiwert └╬\\Me╬r = %.2lf\n", P, rec->gamma_Me);
-    indent(-0.3);
+    Comp_Indent(-0.3);
     Doc_Printf(doc, "%sTräger:  ", P);
     Doc_Printf(doc, "Höhe h╬\\b╬r = %.1lf mm,  Flanschdicke t╬\\fb╬r = %.1lf mm\n", rec->h_b, rec->t_fb);
     Doc_Printf(doc, "%sStirnblech:  ", P);
@@ -630,7 +626,7 @@ void Comp15_Report_Input(const Comp15_Rec *rec, FILE *doc, int extra_info)
     if (rec->a_p > 0.1) Doc_Printf(doc, ",  Schweißnahtdicke Träger-Stirnblech a╬\\p╬r = %.1lf mm", rec->a_p);
     Doc_Printf(doc, "\n");
     Doc_Printf(doc, "%sVerbindungsmittel:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     Bolt_Print(&rec->bolt, -1, 14, doc, extra_info);
     Doc_Printf(doc, "%sn╬\\s╬r = %d Schraubenreihen mit je n╬\\sr╬r = %d Schrauben je Reihe\n", P, rec->n_s,
                rec->n_sr);
@@ -649,9 +645,9 @@ void Comp15_Report_Input(const Comp15_Rec *rec, FILE *doc, int extra_info)
                    rec->gamma_M2);
         Comp_Print_Normed(doc, rec->normed);
     }
-    indent(-0.3);
+    Comp_Indent(-0.3);
     Doc_Printf(doc, "%sSchnittgrößen:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     Doc_Printf(doc, "%sAbstand der Systemachse von Oberkante Trennschicht z╬\\se╬r = %.1lf mm\n", P,
                rec->z_se);
     Doc_Printf(
@@ -659,7 +655,7 @@ void Comp15_Report_Input(const Comp15_Rec *rec, FILE *doc, int extra_info)
         P, rec->N * 0.001, rec->M * 1e-6);
     if (rec->V_Ed > EPS)
         Doc_Printf(doc, "%sQuerkraft am Stirnblech V╬\\Ed╬r = %.1lf kN\n", P, rec->V_Ed * 0.001);
-    indent(-0.3);
+    Comp_Indent(-0.3);
 }
 
 // ---------------------------------------------------------------------------

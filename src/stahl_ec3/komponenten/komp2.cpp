@@ -5,6 +5,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr double SQRT2 = 1.4142135623730951;
-
-void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
 
 // A sub-heading: bold on a line of its own above detail 1, else the text and ":\n".
 void heading(FILE *doc, int detail, const char *text)
@@ -178,7 +177,7 @@ bool short_stiffeners(const Comp2_Rec *rec, const Web_Values &w, double b_eff, d
     Matl_Copy_For_Thickness(&st.material, &m, st.t);
     if (doc) {
         Doc_Printf(doc, "%sVerstärkung des Stegs durch Stegsteifen\n", P);
-        if (detail >= 1) indent(0.3);
+        if (detail >= 1) Comp_Indent(0.3);
     }
     bool effective = false;
     if (st.l <= 0.5 * w.h_w - 0.1) {
@@ -221,7 +220,7 @@ bool short_stiffeners(const Comp2_Rec *rec, const Web_Values &w, double b_eff, d
                 P);
         }
     }
-    if (doc && detail >= 1) indent(-0.3);
+    if (doc && detail >= 1) Comp_Indent(-0.3);
     return effective;
 }
 
@@ -273,7 +272,7 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
             Doc_Printf(doc, "%sI╬\\st,min╬r = %.2lf cm╬/4╬r %s %.2lf cm╬/4╬r = I╬\\st╬r", P, I_min * 0.0001,
                        Doc_Get_Relation_Symbol_Le(I_min, I_st), I_st * 0.0001);
         }
-        Doc_Printf(doc, "  %s\n", I_ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, I_ok));
     }
     // Torsional buckling (EN 1993-1-5 9.2.1(8)): I_T / I_p >= 5.3 f_y / E.
     const double I_T = b * std::pow(t, 3) / 3.0;
@@ -292,7 +291,7 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
         }
         Doc_Printf(doc, "%sI╬\\T╬r / I╬\\p╬r ¸ %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r", P, q,
                    Doc_Get_Relation_Symbol_Ge(q, q_min), q_min, x);
-        Doc_Printf(doc, "  %s\n", T_ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, T_ok));
     }
     if (!I_ok || !T_ok) {
         if (doc) Doc_Printf(doc, "%s ê Quersteifen nicht wirksam !\n", P);
@@ -395,12 +394,12 @@ int Comp2_Calc(Comp2_Rec *rec, FILE *doc, int detail)
     if (doc && full_height) {
         Doc_Printf(doc, "%s%s%s", P, detail >= 2 ? "╬H" : "", "Tragfähigkeit ohne Quersteifen");
         Doc_Printf(doc, detail >= 2 ? "\n" : ":\n");
-        if (detail >= 1) indent(0.3);
+        if (detail >= 1) Comp_Indent(0.3);
     }
     const double b_eff = effective_width(rec, doc, detail);
     rec->b_eff_c_wc = b_eff;
     auto undo_indent = [&] {
-        if (doc && full_height && detail >= 1) indent(-0.3);
+        if (doc && full_height && detail >= 1) Comp_Indent(-0.3);
     };
     if (!(b_eff >= 0.001)) {
         undo_indent();
@@ -512,14 +511,7 @@ void Comp2_Clear_Result(Comp2_Rec *rec)
 
 void Comp2_Init(Comp2_Rec *rec)
 {
-    if (!rec) return;
-    *rec = Comp2_Rec{};
-    rec->normed = 1;
-    Matl_Init(&rec->matl);
-    Plate_Init(&rec->web_plate);
-    Plate_Init(&rec->stiffener);
-    Xsect_Init(&rec->profile);
-    rec->profile.source = 1;
+    if (rec) Comp_Column_Init(rec);
 }
 
 void Comp2_Refresh(Comp2_Rec *rec)
@@ -536,11 +528,7 @@ void Comp2_Refresh(Comp2_Rec *rec)
 void Comp2_Set_Defaults(Comp2_Rec *rec)
 {
     if (!rec) return;
-    Comp2_Init(rec);
-    Matl_Set_From_Grade(&rec->matl);
-    rec->from_profile = 1;
-    (void)Xsect_Set_Default_HE280A(&rec->profile);
-    (void)Comp2_Check(rec, nullptr, 0, 0);
+    Comp_Column_Set_Defaults(rec, Comp2_Init, Comp2_Check);
     rec->conn_kind = 1;
     rec->t_fb = 10.0;
     rec->a_b = 7.0;
@@ -556,25 +544,16 @@ int Comp2_Check(Comp2_Rec *rec, FILE *doc, int report_all, int msg)
 {
     if (!rec) return 0;
     if (rec->from_profile) {
-        (void)Xsect_Complete(&rec->profile, nullptr, 0, "");
-        const Xsect_Rec &p = rec->profile;
-        rec->d_wc = p.d_w;
-        rec->t_wc = p.t_w;
-        rec->t_fc = p.t_fo;
+        const Xsect_Rec &p = Comp_Column_Take_Profile(&rec->profile, &rec->d_wc, &rec->t_wc, &rec->t_fc,
+                                                      &rec->A_vc, &rec->matl);
         rec->s_c = p.rolled ? p.r : SQRT2 * p.a_o;
-        rec->A_vc = p.A_vz;
-        Matl_Copy(&p.matl, &rec->matl);
     }
     rec->web_plate.l = 0.0;
     int result = !(rec->d_wc >= 0.01) || !(rec->t_wc >= 0.01) || !(rec->A_vc >= 0.01) ||
                  !(rec->t_fb >= 0.01) || !(rec->t_fc >= 0.01) || (rec->conn_kind == 1 && !(rec->s_p >= 0.01));
-    if (Matl_Check(&rec->matl, rec->t_wc, doc, msg, "Steg: ")) result = 1;
-    if (rec->n_web_plates >= 1) {
-        if (Plate_Check(&rec->web_plate, doc, msg, 96, "Stegblech: ")) result = 1;
-        if (Comp_Check_Web_Plate(&rec->web_plate, rec->a_s, rec->t_wc, rec->d_wc, &rec->matl, rec->b_eff_t,
-                                 rec->b_eff_c_wc, 0.0, 0, doc, msg, report_all))
-            result = 1;
-    }
+    if (Comp_Column_Check_Web(&rec->matl, rec->t_wc, "Steg: ", rec->n_web_plates, &rec->web_plate, rec->a_s,
+                              rec->d_wc, rec->b_eff_t, rec->b_eff_c_wc, doc, msg, report_all))
+        result = 1;
     if (rec->has_stiffeners) {
         if (Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ")) result = 1;
         if (!(rec->d_st >= 0.01)) result = 1;
@@ -640,7 +619,7 @@ void Comp2_Report_Input(const Comp2_Rec *rec, FILE *doc, int extra_info)
     const char *P = doc_message_prefix;
     const bool plates = rec->n_web_plates > 0;
     Doc_Printf(doc, "%sStütze:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->from_profile) {
         Xsect_Rec profile = rec->profile;
         Xsect_Print(&profile, doc, 1, extra_info, 5);
@@ -656,54 +635,42 @@ void Comp2_Report_Input(const Comp2_Rec *rec, FILE *doc, int extra_info)
     }
     if (plates && rec->b_eff_t > 0.1)
         Doc_Printf(doc, "%seffektive Stegbreite aus Querzug b╬\\eff,t╬r = %.1lf mm\n", P, rec->b_eff_t);
-    indent(-0.3);
+    Comp_Indent(-0.3);
     switch (rec->conn_kind) {
     case 1:
         Doc_Printf(doc, "%sTräger:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sFlanschdicke t╬\\f,b╬r = %.1lf mm\n", P, rec->t_fb);
         Doc_Printf(doc, "%sSchweißnaht zwischen Trägerdruckflansch und Stirnblech:  a╬\\p╬r = %.1lf mm\n", P,
                    rec->a_b);
-        indent(-0.3);
+        Comp_Indent(-0.3);
         Doc_Printf(doc, "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.1lf = %.1lf mm\n", P,
                    doc_mult_dot, 0.5 * rec->s_p, rec->s_p);
         break;
     case 2:
         Doc_Printf(doc, "%sWinkel:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sBlechdicke t╬\\a╬r = %.1lf mm\n", P, rec->t_fb);
         Doc_Printf(doc, "%sAusrundungsradius:  r╬\\a╬r = %.1lf mm\n", P, rec->a_b);
-        indent(-0.3);
+        Comp_Indent(-0.3);
         break;
     case 0:
         Doc_Printf(doc, "%sTräger:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sFlanschdicke t╬\\f,b╬r = %.1lf mm\n", P, rec->t_fb);
         if (rec->a_b > 0.1)
             Doc_Printf(doc, "%sSchweißnaht zwischen Trägerdruck- und Stützenflansch:  a╬\\b╬r = %.1lf mm\n",
                        P, rec->a_b);
-        indent(-0.3);
+        Comp_Indent(-0.3);
         break;
     default:
         break;
     }
-    if (plates) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", P, rec->n_web_plates);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->web_plate, doc, 96, extra_info, "s");
-        if (rec->a_s > 0.1)
-            Doc_Printf(doc, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", P, rec->a_s);
-        indent(-0.3);
-    }
+    Comp_Print_Web_Plates(doc, rec->n_web_plates, &rec->web_plate, rec->a_s, extra_info,
+                          "Nahtdicke um das Stegblech herum");
     if (rec->has_stiffeners) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", P);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->stiffener, doc, rec->stiffener.l > 0.1 ? 113 : 97, extra_info,
-                                     "st");
-        Doc_Printf(doc, "%sAbstand der Steifen d╬\\st╬r = %.1lf mm\n", P, rec->d_st);
-        if (rec->c_st > 0.1)
-            Doc_Printf(doc, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", P, rec->c_st);
-        indent(-0.3);
+        Comp_Print_Stiffeners(doc, &rec->stiffener, rec->stiffener.l > 0.1 ? 113 : 97, extra_info,
+                              "Abstand der Steifen", rec->d_st, rec->c_st);
     } else {
         Doc_Printf(doc, "%smaximale Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = %.1lf N/mm²\n", P,
                    rec->sigma_com_Ed);
@@ -733,10 +700,10 @@ double comp2_height(const Comp2_Rec *rec)
         T = rec->d_st + L;
         R = angle ? rec->d_st - t : rec->d_st + t;
     }
-    if (rec->n_web_plates > 0) {
-        T = std::max(T, L - t + R);
-        if (angle) T = std::max(T, R + 1.4 * d);
-    }
+    if (rec->n_web_plates > 0) T = std::max(T, L - t + R);
+    // The angles' legs (1.4 d together) always find room beside the column
+    // height: without it the two beam flanges would be drawn on top of each other.
+    if (angle) T = std::max(T, R + 1.4 * d);
     return std::max(h_c, T);
 }
 

@@ -10,6 +10,7 @@
 #include "mtools/moliplot_text.h"
 #include "nad/nadset.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/komponenten/komp2.h"
@@ -32,8 +33,6 @@ namespace {
 constexpr double EPS = 0.001;
 const double SQRT2 = std::sqrt(2.0);
 const double DEG = M_PI / 180.0;
-
-void indent(double by) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + by); }
 
 // The beam as a parametrised rolled I-section of its dimensions, completed.
 Xsect_Rec rolled_beam(const Comp20_Rec *rec)
@@ -75,7 +74,7 @@ bool dimension_rule(FILE *doc, bool print_all, bool kept, const char *format, do
             Doc_Printf(doc, format, doc_message_prefix, a, relation, b);
         else
             Doc_Printf(doc, format, doc_message_prefix, a, relation);
-        Doc_Printf(doc, "  %s\n", kept ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, kept));
     }
     return kept;
 }
@@ -124,7 +123,7 @@ int haunch_column(Comp20_Rec *rec, FILE *doc, int detail, double cos_a, double t
     const char *P = doc_message_prefix, *X = doc_mult_dot;
     part_caption(doc, detail, "Anschluss Voute-Stütze:", 7);
     const bool lines = doc && detail >= 1, full = doc && detail >= 2;
-    if (lines) indent(0.3);
+    if (lines) Comp_Indent(0.3);
     const double h_v = rec->L_v * tan_a, h = rec->h_b + h_v;
     Xsect_Rec s{};
     Xsect_Init(&s);
@@ -194,7 +193,7 @@ int haunch_column(Comp20_Rec *rec, FILE *doc, int detail, double cos_a, double t
             else
                 Doc_Printf(doc, " = 42%st╬\\f,v╬r%s¥ = %.1lf mm  (¥ = %.2lf)", X, X, b_max, eps);
             if (ok)
-                Doc_Printf(doc, "  %s", Doc_Get_Verdict_Ok());
+                Doc_Printf(doc, "  %s", Nachweis_Verdict(doc, true));
             else
                 Doc_Printf(doc, "  ê  b╬\\f,v╬r = %.1lf mm", b);
             Doc_Printf(doc, "\n");
@@ -233,7 +232,7 @@ int haunch_column(Comp20_Rec *rec, FILE *doc, int detail, double cos_a, double t
             Doc_Printf(doc, "%sbezogen auf die Betrachtungsebene F╬\\c,f,Rd╬r%scos ║╬\\v╬r = %.2lf kN\n", P,
                        X, rec->F_c_f * 0.001);
     }
-    if (lines) indent(-0.3);
+    if (lines) Comp_Indent(-0.3);
     return failed ? 1 : 0;
 }
 
@@ -244,7 +243,7 @@ int haunch_beam(Comp20_Rec *rec, FILE *doc, int detail, double sin_a, double cot
     const char *P = doc_message_prefix, *X = doc_mult_dot;
     part_caption(doc, detail, "Anschluss Voute-Träger:", 2);
     const bool lines = doc && detail >= 1;
-    if (lines) indent(0.3);
+    if (lines) Comp_Indent(0.3);
     Comp2_Rec c2{};
     Comp2_Init(&c2);
     c2.normed = 0;
@@ -279,7 +278,7 @@ int haunch_beam(Comp20_Rec *rec, FILE *doc, int detail, double sin_a, double cot
                 "%sTragfähigkeit bezogen auf die Betrachtungsebene F╬\\c,w,Rd╬r%scot ║╬\\v╬r = %.2lf kN\n", P,
                 X, rec->F_c_w * cot_a * 0.001);
     }
-    if (lines) indent(-0.3);
+    if (lines) Comp_Indent(-0.3);
     return failed ? 1 : 0;
 }
 
@@ -307,7 +306,7 @@ int Comp20_Calc(Comp20_Rec *rec, FILE *doc, int detail)
                                : "%sVoraussetzung: Voutenflansch nicht beulgefährdet:  ",
                    P);
         Doc_Printf(doc, "%d %s %d", k, Doc_Get_Relation_Symbol_Le(k, 3), 3);
-        Doc_Printf(doc, "  %s\n", class_ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, class_ok));
     }
     if (!class_ok) return 1;
 
@@ -332,7 +331,7 @@ int Comp20_Calc(Comp20_Rec *rec, FILE *doc, int detail)
     if (doc) {
         Doc_Printf(doc, "%s%sGesamttragfähigkeit╬r eines gevouteten Trägers mit Druckbeanspruchung\n", P,
                    detail >= 1 ? "╬H" : "");
-        if (detail >= 1) indent(0.3);
+        if (detail >= 1) Comp_Indent(0.3);
         Doc_Printf(doc, "%sF╬\\c,v,Rd╬r = ", P);
         if (both) Doc_Printf(doc, "min(");
         if (rec->haunch_column) Doc_Printf(doc, "F╬\\c,f,Rd╬r%scos ║╬\\v╬r", X);
@@ -340,7 +339,7 @@ int Comp20_Calc(Comp20_Rec *rec, FILE *doc, int detail)
         if (rec->haunch_beam) Doc_Printf(doc, "F╬\\c,w,Rd╬r%scot ║╬\\v╬r", X);
         if (both) Doc_Printf(doc, ")");
         Doc_Printf(doc, " = %.2lf kN\n", R * 0.001);
-        if (detail >= 1) indent(-0.3);
+        if (detail >= 1) Comp_Indent(-0.3);
     }
     // With neither part switched on there is no resistance: F_c,v,Rd = 0 is
     // never a success.
@@ -497,11 +496,11 @@ void Comp20_Report_Input(const Comp20_Rec *rec, FILE *doc, int extra_info)
     if (!rec || !doc) return;
     const char *P = doc_message_prefix, *X = doc_mult_dot;
     Doc_Printf(doc, "%sMaterial:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     Matl_Print(&rec->material, doc, 4, extra_info, "");
-    indent(-0.3);
+    Comp_Indent(-0.3);
     Doc_Printf(doc, "%sTräger:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->profile_flag) {
         Xsect_Rec profile{};
         (void)Xsect_Copy(&rec->profile, &profile);
@@ -520,9 +519,9 @@ void Comp20_Report_Input(const Comp20_Rec *rec, FILE *doc, int extra_info)
                        P, X, rec->h_b - 2.0 * (rec->t_f_b + rec->s_b));
         }
     }
-    indent(-0.3);
+    Comp_Indent(-0.3);
     Doc_Printf(doc, "%sVoute:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     Doc_Printf(doc, "%sStegdicke t╬\\w,v╬r = %.1lf mm,  ", P, rec->t_w_v);
     Doc_Printf(doc, "Flanschdicke t╬\\f,v╬r = %.1lf mm,  ", rec->t_f_v);
     Doc_Printf(doc, "Flanschbreite b╬\\f,v╬r = %.1lf mm\n", rec->b_f_v);
@@ -541,26 +540,26 @@ void Comp20_Report_Input(const Comp20_Rec *rec, FILE *doc, int extra_info)
             "%.2lf mm\n",
             P, s > EPS ? rec->t_f_v / s : 0.0);
     }
-    indent(-0.3);
+    Comp_Indent(-0.3);
     if (rec->haunch_column) {
         Doc_Printf(doc, "%sAnschnitt Voute-Stütze:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sQuerschnittsklasse der Stütze %d ╬S(%s)\n", P, rec->section_class,
                    Comp7_Class_Description(rec->section_class));
         if (std::fabs(rec->V_Ed_v) > EPS)
             Doc_Printf(doc, "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed,v╬r = %.2lf kN\n", P,
                        rec->V_Ed_v * 0.001);
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     if (rec->haunch_beam && rec->stiffener_flag) {
         Doc_Printf(doc, "%sAnschnitt Voute-Träger:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sVerstärkung des Trägerstegs durch Stegsteifen:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Plate_Print_Dimensions(&rec->stiffener, doc, 0x61, extra_info, "st");
         if (rec->c_st > EPS)
             Doc_Printf(doc, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", P, rec->c_st);
-        indent(-0.6);
+        Comp_Indent(-0.6);
     }
     Doc_Printf(doc, "%sSicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M1╬r = %.2lf", P, rec->gamma_M0,
                rec->gamma_M1);

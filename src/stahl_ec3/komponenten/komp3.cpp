@@ -21,8 +21,6 @@ namespace {
 
 constexpr double SQRT2 = 1.4142135623730951;
 
-void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
-
 // Effective width of a welded tension flange (6.2.6.3(3), the dispersion of
 // 6.2.6.2(1)); near a column end the dispersion is halved on that side.
 double welded_width(const Comp3_Rec *rec, double *s_used)
@@ -50,7 +48,7 @@ void sub_heading(FILE *doc, int detail, const char *text)
 {
     if (detail >= 2) {
         Doc_Printf(doc, "%s╬H%s\n", doc_message_prefix, text);
-        indent(0.3);
+        Comp_Indent(0.3);
     } else {
         Doc_Printf(doc, "%s%s", doc_message_prefix, text);
     }
@@ -58,7 +56,7 @@ void sub_heading(FILE *doc, int detail, const char *text)
 
 void end_sub_heading(int detail)
 {
-    if (detail >= 2) indent(-0.3);
+    if (detail >= 2) Comp_Indent(-0.3);
 }
 
 // Effective web thickness with web plates (6.2.6.3(8)): full-penetration butt
@@ -76,7 +74,7 @@ double web_thickness(const Comp3_Rec *rec, FILE *doc, int detail)
         if (detail >= 2) {
             Doc_Printf(doc, "%s╬HVerstärkung des Stützenstegs durch %d Stegblech%s\n", P, n,
                        n == 2 ? "e" : "");
-            indent(0.3);
+            Comp_Indent(0.3);
             if (a_s > 0.001) Doc_Printf(doc, "%sSchweißnaht um das Stegblech herum:\n", P);
             if (t_s > t_wc + 0.1)
                 Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", P,
@@ -120,7 +118,7 @@ double web_thickness(const Comp3_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc, "\n");
         }
     }
-    if (doc && detail >= 2) indent(-0.3);
+    if (doc && detail >= 2) Comp_Indent(-0.3);
     return t_w;
 }
 
@@ -207,7 +205,7 @@ int Comp3_Calc(Comp3_Rec *rec, FILE *doc, int detail)
     rec->F_t_wc_Rd = omega * b_eff * t_w * f_y / rec->gamma_M0;
     if (doc) {
         Doc_Printf(doc, "%s%sTragfähigkeit eines Stützenstegs mit Querzug\n", P, detail >= 2 ? "╬H" : "");
-        indent(0.3);
+        Comp_Indent(0.3);
         if (detail >= 1 && by_beta)
             Doc_Printf(
                 doc,
@@ -218,7 +216,7 @@ int Comp3_Calc(Comp3_Rec *rec, FILE *doc, int detail)
                    x, x, x, rec->F_t_wc_Rd * 0.001);
         if (detail >= 2) Doc_Printf(doc, ",  f╬\\y,wc╬r = %.1lf N/mm²", f_y);
         Doc_Printf(doc, "\n");
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     return Comp_Apply_Closing_Rule(rec->F_t_wc_Rd, doc);
 }
@@ -232,14 +230,7 @@ void Comp3_Clear_Result(Comp3_Rec *rec)
 
 void Comp3_Init(Comp3_Rec *rec)
 {
-    if (!rec) return;
-    *rec = Comp3_Rec{};
-    rec->normed = 1;
-    Matl_Init(&rec->matl);
-    Plate_Init(&rec->web_plate);
-    Plate_Init(&rec->stiffener);
-    Xsect_Init(&rec->profile);
-    rec->profile.source = 1;
+    if (rec) Comp_Column_Init(rec);
 }
 
 void Comp3_Refresh(Comp3_Rec *rec)
@@ -252,11 +243,7 @@ void Comp3_Refresh(Comp3_Rec *rec)
 void Comp3_Set_Defaults(Comp3_Rec *rec)
 {
     if (!rec) return;
-    Comp3_Init(rec);
-    Matl_Set_From_Grade(&rec->matl);
-    rec->from_profile = 1;
-    (void)Xsect_Set_Default_HE280A(&rec->profile);
-    (void)Comp3_Check(rec, nullptr, 0, 0);
+    Comp_Column_Set_Defaults(rec, Comp3_Init, Comp3_Check);
     rec->conn_kind = 1;
     rec->b_eff_t_given = 100.0;
     rec->t_fb = 10.0;
@@ -269,14 +256,9 @@ int Comp3_Check(Comp3_Rec *rec, FILE *doc, int report_all, int msg)
 {
     if (!rec) return 0;
     if (rec->from_profile) {
-        (void)Xsect_Complete(&rec->profile, nullptr, 0, "");
-        const Xsect_Rec &p = rec->profile;
-        rec->d_c = p.d_w;
-        rec->t_wc = p.t_w;
-        rec->t_fc = p.t_fo;
+        const Xsect_Rec &p = Comp_Column_Take_Profile(&rec->profile, &rec->d_c, &rec->t_wc, &rec->t_fc,
+                                                      &rec->A_vc, &rec->matl);
         rec->s_c = p.rolled ? p.r : SQRT2 * p.a_o;
-        rec->A_vc = p.A_vz;
-        Matl_Copy(&p.matl, &rec->matl);
     }
     rec->stiffener.l = 0.0;
     rec->web_plate.l = 0.0;
@@ -286,13 +268,9 @@ int Comp3_Check(Comp3_Rec *rec, FILE *doc, int report_all, int msg)
         result = !(std::fabs(rec->b_eff_t_given) >= 0.01) || !column;
     else
         result = !column || !(rec->t_fb >= 0.01) || !(rec->t_fc >= 0.01) || !(rec->s_c >= 0.01);
-    if (Matl_Check(&rec->matl, rec->t_wc, doc, msg, "Stützensteg: ")) result = 1;
-    if (rec->n_web_plates >= 1) {
-        if (Plate_Check(&rec->web_plate, doc, msg, 96, "Stegblech: ")) result = 1;
-        if (Comp_Check_Web_Plate(&rec->web_plate, rec->a_s, rec->t_wc, rec->d_c, &rec->matl, rec->b_eff_t_wc,
-                                 rec->b_eff_c, 0.0, 0, doc, msg, report_all))
-            result = 1;
-    }
+    if (Comp_Column_Check_Web(&rec->matl, rec->t_wc, "Stützensteg: ", rec->n_web_plates, &rec->web_plate,
+                              rec->a_s, rec->d_c, rec->b_eff_t_wc, rec->b_eff_c, doc, msg, report_all))
+        result = 1;
     if (rec->has_stiffeners && Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ")) result = 1;
     return result ? 1 : 0;
 }
@@ -354,7 +332,7 @@ void Comp3_Report_Input(const Comp3_Rec *rec, FILE *doc, int extra_info, int wit
     const bool welded = rec->conn_kind == 0, plates = rec->n_web_plates > 0;
     Doc_Printf(doc, "%s╬H%s Verbindung\n", P, welded ? "geschweißte" : "geschraubte");
     Doc_Printf(doc, "%sStütze:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->from_profile) {
         Xsect_Rec profile = rec->profile;
         Xsect_Print(&profile, doc, 1, extra_info, 1);
@@ -378,29 +356,18 @@ void Comp3_Report_Input(const Comp3_Rec *rec, FILE *doc, int extra_info, int wit
             P, rec->b_eff_t_given);
     if (plates && rec->b_eff_c > 0.1)
         Doc_Printf(doc, "%seffektive Stegbreite aus Querdruck b╬\\eff,c╬r = %.1lf mm\n", P, rec->b_eff_c);
-    indent(-0.3);
+    Comp_Indent(-0.3);
     if (welded || with_sketch) {
         Doc_Printf(doc, "%sTräger:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", P, rec->t_fb);
         Doc_Printf(doc, "%sSchweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = %.1lf mm\n", P,
                    rec->a_b);
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
-    if (plates) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", P, rec->n_web_plates);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->web_plate, doc, 96, extra_info, "s");
-        if (rec->a_s > 0.1)
-            Doc_Printf(doc, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", P, rec->a_s);
-        indent(-0.3);
-    }
-    if (rec->has_stiffeners) {
-        Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", P);
-        indent(0.3);
-        (void)Plate_Print_Dimensions(&rec->stiffener, doc, 97, extra_info, "st");
-        indent(-0.3);
-    }
+    Comp_Print_Web_Plates(doc, rec->n_web_plates, &rec->web_plate, rec->a_s, extra_info,
+                          "Nahtdicke um das Stegblech herum");
+    if (rec->has_stiffeners) Comp_Print_Stiffeners(doc, &rec->stiffener, 97, extra_info, nullptr, 0.0, 0.0);
     Doc_Printf(doc, "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds ╗ = %.2lf\n", P,
                rec->beta);
     Doc_Printf(doc, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf", P, rec->gamma_M0);

@@ -36,8 +36,6 @@ namespace {
 constexpr int N = COMP4_MAX_ROWS;
 constexpr double SQRT2 = 1.4142135623730951;
 
-void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
-
 int clamp_count(int n) { return std::clamp(n, 0, (int)N); }
 
 // A rule line into the document and its window message.
@@ -296,19 +294,7 @@ int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
                 P);
         rec->auto_groups = 0;
     }
-    for (int i = 0; i < rec->row_count; i++) {
-        if (rec->bolts_per_row == 2) {
-            rec->row_pair[i] = 0;
-            if (rec->row_bolts[i] > 0) rec->row_bolts[i] = 2;
-        } else if (rec->row_bolts[i] == 4) {
-            rec->row_pair[i] = 1;
-        }
-    }
-    for (int i = rec->row_count; i < N; i++) {
-        rec->row_bolts[i] = rec->bolts_per_row;
-        rec->row_pair[i] = 0;
-    }
-    for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
+    Comp_Normalise_Rows(rec->row_count, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p);
     return result;
 }
 
@@ -489,18 +475,18 @@ void Comp4_Report_Input(const Comp4_Rec *rec, FILE *doc, int extra_info)
     const int rows = clamp_count(rec->row_count);
     if (rec->from_profile) {
         Doc_Printf(doc, "%sStütze:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Xsect_Rec column = rec->column;
         Xsect_Print(&column, doc, 1, extra_info, 1);
     } else {
         Doc_Printf(doc, "%sStützenflansch:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         (void)Plate_Print_Dimensions(&rec->column_flange, doc, 0x61, extra_info, "fc");
         Doc_Printf(doc, "%sDicke des Stützenstegs t╬\\wc╬r = %.1lf mm\n", P, rec->t_wc);
         Doc_Printf(doc, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", P,
                    rec->s_c);
     }
-    indent(-0.3);
+    Comp_Indent(-0.3);
     if (rec->bolted) {
         const bool four = rec->bolts_per_row == 4;
         const bool thick = rec->t_ep > 0.1;
@@ -508,13 +494,13 @@ void Comp4_Report_Input(const Comp4_Rec *rec, FILE *doc, int extra_info)
                    thick ? ", Dicke" : "", rec->b_ep);
         if (thick) Doc_Printf(doc, ",  t╬\\ep╬r = %.1lf mm", rec->t_ep);
         Doc_Printf(doc, "\n%sVerbindungsmittel:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Bolt_Print(&rec->bolt, -1, 6, doc, extra_info);
         if (rec->has_backing_plate) {
             Doc_Printf(doc, "%sFlanschverstärkung: ", P);
             (void)Plate_Print_Dimensions(&rec->backing_plate, doc, 0x40, extra_info, "bp");
         }
-        indent(-0.3);
+        Comp_Indent(-0.3);
         Doc_Printf(
             doc, "%sInsgesamt %d Schraubenreihen, davon maximal %d Schraubenreihen für die Gruppenbildung\n",
             P, rec->row_count, rec->group_row_count);
@@ -551,7 +537,7 @@ void Comp4_Report_Input(const Comp4_Rec *rec, FILE *doc, int extra_info)
                        P, rec->w2, b_fc - 2.0 * (rec->e_2s + rec->w2));
         if (rec->has_stiffeners) {
             Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch Quersteifen:\n", P);
-            indent(0.3);
+            Comp_Indent(0.3);
             (void)Plate_Print_Dimensions(&rec->stiffener, doc, 0x41, extra_info, "st");
             const int n_st = clamp_count(rec->stiffener_count);
             if (n_st < 2) {
@@ -576,17 +562,17 @@ void Comp4_Report_Input(const Comp4_Rec *rec, FILE *doc, int extra_info)
             Doc_Printf(doc,
                        "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %.1lf mm\n",
                        P, rec->stiffener_count <= 1 ? "" : "n", rec->a_st);
-            indent(-0.3);
+            Comp_Indent(-0.3);
         }
         Doc_Printf(doc, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", P,
                    rec->alt_method ? "alternativen " : "Standard-");
     } else {
         Doc_Printf(doc, "%sTrägerflansch:\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         (void)Plate_Print_Dimensions(&rec->beam_flange, doc, 0x61, extra_info, "b");
         Doc_Printf(doc, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a = %.1lf mm\n", P,
                    rec->a_w);
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     Doc_Printf(doc, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf",
                P, rec->gamma_M0, rec->gamma_M2, rec->gamma_M7);
@@ -632,9 +618,9 @@ int calc_welded(Comp4_Rec *rec, FILE *doc, int detail)
     if (b_eff > b_p) {
         b_eff = b_p;
         if (printing) {
-            indent(0.3);
+            Comp_Indent(0.3);
             Doc_Printf(doc, "%sb╬\\eff╬r > b╬\\p╬r  ê  b╬\\eff╬r = b╬\\p╬r = %.1lf mm\n", P, b_eff);
-            indent(-0.3);
+            Comp_Indent(-0.3);
         }
     }
     const double limit = mp.f_y / mp.f_u * b_p;
@@ -666,8 +652,7 @@ int calc_welded(Comp4_Rec *rec, FILE *doc, int detail)
                 P, x, x, x, F_Rd * 0.001);
             if (detail != 1) Doc_Printf(doc, ",  l╬\\eff╬r = b╬\\p╬r = %.1lf mm,  a = %.1lf mm", b_p, a);
             Doc_Printf(doc, "\n%sNachweis: F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  %s  1  %s\n", P, U,
-                       Doc_Get_Relation_Symbol_Le(U, 1.0),
-                       U <= 1.0 ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+                       Doc_Get_Relation_Symbol_Le(U, 1.0), Nachweis_Verdict(doc, Nachweis_U_Ok(U)));
         }
         if (!(U <= 1.001)) {
             if (doc) Doc_Printf(doc, "%sU > 1  ê  Verfahren nicht anwendbar %s\n", P, Doc_Get_Mark_Red());
@@ -688,7 +673,7 @@ int calc_welded(Comp4_Rec *rec, FILE *doc, int detail)
     } else if (doc) {
         Doc_Printf(doc, "%s╬HTragfähigkeit%s eines Stützenflanschs mit Biegung╬r  \n", P,
                    detail >= 2 ? " und effektive Länge" : "");
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sF╬\\t,fc,Rd╬r = ", P);
         if (rec->tstub_opt_a)
             Doc_Printf(doc, "(b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\u,fb╬r) / └╬\\Mu╬r = ", x, x);
@@ -697,7 +682,7 @@ int calc_welded(Comp4_Rec *rec, FILE *doc, int detail)
         Doc_Printf(doc, "%.1lf kN", rec->F_welded * 0.001);
         if (detail >= 2) Doc_Printf(doc, ",  b╬\\eff,b,fc╬r = b╬\\eff╬r = %.1lf mm", b_eff);
         Doc_Printf(doc, "\n");
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     return verdict(rec->F_welded, doc);
 }
@@ -864,23 +849,6 @@ int setup_row(Bolted &b, int i, bool alone, int f, int l, double p_min, bool tak
     return ROW_OK;
 }
 
-int length_failure(Bolted &b)
-{
-    if (b.doc) Comp_Report_Tstub_Length_Error(b.doc);
-    return 1;
-}
-
-int resistance_failure(Bolted &b)
-{
-    if (b.doc) Comp_Report_Tstub_Resistance_Error(b.doc);
-    return 1;
-}
-
-void take_min_length(Comp4_Rec *rec, int i, const Tstub_Rec &ts)
-{
-    rec->l_eff_min_row[i] = std::min({rec->l_eff_min_row[i], ts.sum_leff_1, ts.sum_leff_2});
-}
-
 // One group pass over rows f..l: 0 with the resistance, length and third
 // value; 2 when a pitch closed the group (at row *closed_at); -1 on a length
 // and -2 on a resistance failure. m2_row: -1 every row takes m2, else only that row.
@@ -898,16 +866,16 @@ int group_pass(Bolted &b, int f, int l, double p_min, int m2_row, bool top_group
     for (int r = f; r <= l; r++) {
         if (b.detailed) {
             Doc_Printf(b.doc, "%s╬HReihe %d\n", P, r + 1);
-            indent(0.3);
+            Comp_Indent(0.3);
         }
         const bool take_m2 = b.n_st > 0 && rec->has_stiffeners && (m2_row < 0 || m2_row == r);
         const int status = setup_row(b, r, false, f, l, p_min, take_m2);
         if (status == ROW_SKIPPED) {
-            if (b.detailed) indent(-0.3);
+            if (b.detailed) Comp_Indent(-0.3);
             continue;
         }
         if (status == ROW_CLOSED) {
-            if (b.detailed) indent(-0.3);
+            if (b.detailed) Comp_Indent(-0.3);
             if (closed_at) *closed_at = r;
             return 2;
         }
@@ -917,8 +885,8 @@ int group_pass(Bolted &b, int f, int l, double p_min, int m2_row, bool top_group
             return -1;
         sum_cp += b.ts.sum_leff_1;
         sum_nc += b.ts.sum_leff_2;
-        take_min_length(rec, r, b.ts);
-        if (b.detailed) indent(-0.3);
+        Comp_Keep_Min_Length(&rec->l_eff_min_row[r], b.ts.sum_leff_1, b.ts.sum_leff_2);
+        if (b.detailed) Comp_Indent(-0.3);
     }
     const double L1 = std::min(sum_nc, sum_cp), L2 = sum_nc;
     if (b.doc) {
@@ -926,13 +894,13 @@ int group_pass(Bolted &b, int f, int l, double p_min, int m2_row, bool top_group
             Doc_Printf(b.doc, "%swirksame Länge des T-Stummelflanschs (Stützenflansch):\n", P);
         else
             Doc_Printf(b.doc, "%s╬HWirksame Länge des T-Stummelflanschs (Stützenflansch)\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(b.doc,
                    "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  "
                    "▓l╬\\eff,cp╬r = %.1lf mm\n",
                    P, L1, sum_cp);
         Doc_Printf(b.doc, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", P, sum_nc);
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     Tstub_Rec &ts = b.ts;
     ts.sum_leff_1 = L1;
@@ -956,7 +924,9 @@ int calc_groups(Bolted &b, int result)
     Comp4_Rec *rec = b.rec;
     const char *P = doc_message_prefix;
     const int grc = std::min(rec->group_row_count, b.rows);
-    auto pass_failed = [&](int code) { return code == -1 ? length_failure(b) : resistance_failure(b); };
+    auto pass_failed = [&](int code) {
+        return code == -1 ? Comp_Report_Tstub_Length_Error(b.doc) : Comp_Report_Tstub_Resistance_Error(b.doc);
+    };
 
     // The group above the first stiffener.
     if (rec->has_stiffeners && b.n_st > 0 && b.s[0] - 0.001 > b.x[0]) {
@@ -983,11 +953,11 @@ int calc_groups(Bolted &b, int result)
                                "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d "
                                "Reihen)\n",
                                P, b.printing ? "╬H" : "", g.L > 0.001 ? " und effektive Länge" : "", k);
-                    indent(0.3);
+                    Comp_Indent(0.3);
                     Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.2lf kN", P, g.F * 0.001);
                     if (g.L > 0.001) Doc_Printf(b.doc, ",  l╬\\eff╬r = %.1lf mm", g.L);
                     Doc_Printf(b.doc, "\n");
-                    indent(-0.3);
+                    Comp_Indent(-0.3);
                 }
                 result = verdict(g.F, b.doc);
             }
@@ -1068,16 +1038,16 @@ int calc_groups(Bolted &b, int result)
                                "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung "
                                "(Schraubengruppe)\n",
                                P);
-                    indent(0.3);
+                    Comp_Indent(0.3);
                     Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", P,
                                res.F * 0.001, res.L);
                 } else {
-                    indent(0.3);
+                    Comp_Indent(0.3);
                     Doc_Printf(b.doc, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm", P, res.L);
                     if (b.printing) Doc_Printf(b.doc, ",  %d Reihen", l - f + 1);
                     Doc_Printf(b.doc, "\n");
                 }
-                indent(-0.3);
+                Comp_Indent(-0.3);
             }
             return verdict(res.F, b.doc);
         }
@@ -1092,14 +1062,7 @@ int calc_groups(Bolted &b, int result)
         } else if (rec->group_mode == 1) {
             // No group carries more than its own resistance: the excess comes off
             // the last rows of the group.
-            double sum = 0.0;
-            for (int r = f; r <= l; r++) sum += rec->F_row[r];
-            double excess = sum - res.F;
-            for (int r = l; r >= f && excess > 0.0; r--) {
-                const double take = std::min(excess, rec->F_row[r]);
-                rec->F_row[r] -= take;
-                excess -= take;
-            }
+            Comp_Reduce_Rows_To_Group(rec->F_row, f, l, res.F);
         }
         size++;
     }
@@ -1113,11 +1076,11 @@ int calc_groups(Bolted &b, int result)
             Doc_Printf(b.doc,
                        "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n",
                        P, b.printing ? "╬H" : "", gov_result.L > 0.001 ? " und effektive Länge" : "");
-            indent(0.3);
+            Comp_Indent(0.3);
             Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.1lf kN", P, gov_result.F * 0.001);
             if (gov_result.L > 0.001) Doc_Printf(b.doc, ",  ▓l╬\\eff╬r = %.1lf mm", gov_result.L);
             Doc_Printf(b.doc, ",  %d Reihen\n", gov_rows);
-            indent(-0.3);
+            Comp_Indent(-0.3);
         }
         return verdict(gov_result.F, b.doc);
     }
@@ -1132,7 +1095,7 @@ int calc_groups(Bolted &b, int result)
         if (b.detailed) Doc_Add_Space(0.3);
         Doc_Printf(b.doc, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubengruppe):\n",
                    P, b.printing ? "╬H" : "", lengths ? " und effektive Längen" : "");
-        indent(0.3);
+        Comp_Indent(0.3);
         for (int g = 0; g < groups; g++) {
             if (!(rec->F_group[g] >= 0.001)) continue;
             // The column flange's own symbol: F_t,fc,Rd of the group of rows a to b.
@@ -1143,7 +1106,7 @@ int calc_groups(Bolted &b, int result)
             if (b.printing) Doc_Printf(b.doc, ",  %d Reihen", rec->group_last[g] - rec->group_first[g] + 1);
             Doc_Printf(b.doc, "\n");
         }
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     return any ? 0 : result;
 }
@@ -1223,10 +1186,10 @@ int calc_bolted(Comp4_Rec *rec, FILE *doc, int detail)
         if (rec->row_bolts[i] <= 0 || (rec->only_row >= 0 && i != rec->only_row)) continue;
         if (b.printing && b.n != 1) {
             Doc_Printf(doc, "%s%sReihe %d\n", P, detail == 1 ? "" : "╬H", i + 1);
-            indent(0.3);
+            Comp_Indent(0.3);
         }
         auto end_row = [&] {
-            if (b.printing && b.n != 1) indent(-0.3);
+            if (b.printing && b.n != 1) Comp_Indent(-0.3);
         };
         const int status = setup_row(b, i, true, -1, -1, 0.0, rec->has_stiffeners && b.n_st > 0);
         if (status == ROW_SKIPPED) {
@@ -1236,18 +1199,18 @@ int calc_bolted(Comp4_Rec *rec, FILE *doc, int detail)
         if (status == ROW_LENGTH_FAILED || Tstub_Calc_Effective_Lengths(&ts, 0, b.d_p, doc, detail, 0) ||
             !(ts.sum_leff_1 >= 0.001) || !(ts.sum_leff_2 >= 0.001)) {
             end_row();
-            return finish(length_failure(b));
+            return finish(Comp_Report_Tstub_Length_Error(b.doc));
         }
-        take_min_length(rec, i, ts);
+        Comp_Keep_Min_Length(&rec->l_eff_min_row[i], ts.sum_leff_1, ts.sum_leff_2);
         ts.e_min = Tstub_Calc_E_Min(0, b.b_fc, rec->b_ep, ts.e, ts.e1, doc, 0);
         if (!(ts.e_min >= 0.001)) {
             end_row();
-            return finish(length_failure(b));
+            return finish(Comp_Report_Tstub_Length_Error(b.doc));
         }
         ts.m_calc = ts.m;
         if (Tstub_Calc_Resistance(&ts, doc, detail, 1)) {
             end_row();
-            return finish(resistance_failure(b));
+            return finish(Comp_Report_Tstub_Resistance_Error(b.doc));
         }
         rec->F_row[i] = ts.F_T_Rd;
         rec->l_eff_row[i] = ts.leff_weld;
@@ -1261,48 +1224,17 @@ int calc_bolted(Comp4_Rec *rec, FILE *doc, int detail)
         return finish(1);
     }
     int result = 0;
-    if (doc) {
-        bool lengths = false;
-        for (int i = first; i < b.n; i++) lengths = lengths || rec->l_eff_row[i] > 0.001;
-        Doc_Printf(doc, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubenreihe)\n", P,
-                   b.printing ? "╬H" : "", lengths ? " und effektive Längen" : "");
-        indent(0.3);
-        for (int i = first; i < b.n; i++) {
-            Doc_Printf(doc, "%sF╬\\t,fc,Rd,%d╬r = %.2lf kN", P, i + 1, rec->F_row[i] * 0.001);
-            if (rec->l_eff_row[i] > 0.001)
-                Doc_Printf(doc, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, rec->l_eff_row[i]);
-            Doc_Printf(doc, "\n");
-        }
-        indent(-0.3);
-    }
+    Comp_Print_Row_Resistances(doc, b.printing, "eines Stützenflanschs", "Schraubenreihe)", "t,fc",
+                               rec->F_row, rec->l_eff_row, first, b.n);
     double F_min = rec->F_row[first];
     for (int i = first; i < b.n; i++) F_min = std::min(F_min, rec->F_row[i]);
     result = verdict(F_min, doc);
 
     if (groups && rec->group_row_count >= 2) {
         result = calc_groups(b, result);
-        if (rec->auto_groups && rec->group_mode == 1 && doc) {
-            if (detail < 1) {
-                Doc_Printf(doc, "%s", P);
-            } else {
-                Doc_Add_Space(0.3);
-                Doc_Printf(doc, "%s╬H", P);
-            }
-            Doc_Printf(doc, "Tragfähigkeiten eines Stützenflanschs mit Biegung (einschl. Schraubengruppen, "
-                            "je Schraubenreihe):\n");
-            indent(0.3);
-            Doc_Printf(doc, "%s", P);
-            for (int i = 0; i < b.n; i++) {
-                Doc_Printf(doc, "F╬\\fc,Rd,%d╬r = %.2lf kN", i + 1, rec->F_row[i] * 0.001);
-                if (i == b.n - 1)
-                    Doc_Printf(doc, "\n");
-                else {
-                    Doc_Printf(doc, ",  ");
-                    if (i % 4 == 0 && i > 0) Doc_Printf(doc, "\n%s", P);
-                }
-            }
-            indent(-0.3);
-        }
+        if (rec->auto_groups && rec->group_mode == 1)
+            Comp_Print_Group_Row_Resistances(doc, detail >= 1, "eines Stützenflanschs", "fc", rec->F_row,
+                                             b.n);
     }
     return finish(result);
 }

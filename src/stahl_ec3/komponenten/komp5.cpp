@@ -32,8 +32,6 @@ namespace {
 
 constexpr int N = COMP5_MAX_ROWS;
 
-void indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
-
 int clamp_count(int n) { return std::clamp(n, 0, (int)N); }
 
 void rule(FILE *doc, int msg, const char *line, const char *box)
@@ -297,19 +295,7 @@ int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
                 P);
         rec->auto_groups = 0;
     }
-    for (int i = 0; i < rec->row_count; i++) {
-        if (rec->bolts_per_row == 2) {
-            if (rec->row_bolts[i] > 0) rec->row_bolts[i] = 2;
-            rec->row_pair[i] = 0;
-        } else if (rec->row_bolts[i] == 4) {
-            rec->row_pair[i] = 1;
-        }
-    }
-    for (int i = rec->row_count; i < N; i++) {
-        rec->row_bolts[i] = rec->bolts_per_row;
-        rec->row_pair[i] = 0;
-    }
-    for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
+    Comp_Normalise_Rows(rec->row_count, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p);
     return result;
 }
 
@@ -428,11 +414,11 @@ void Comp5_Report_Input(const Comp5_Rec *rec, FILE *doc, int extra_info)
     const int rows = clamp_count(rec->row_count);
     const double l_ep = rec->end_plate.l, b_ep = rec->end_plate.b;
     Doc_Printf(doc, "%sStirnblech:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     (void)Plate_Print_Dimensions(&rec->end_plate, doc, 0x71, extra_info, "ep");
-    indent(-0.3);
+    Comp_Indent(-0.3);
     Doc_Printf(doc, "%sTräger:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->param_source == 1) {
         Xsect_Rec beam = rec->beam;
         Xsect_Print(&beam, doc, 1, extra_info, four ? 1 : 0);
@@ -461,7 +447,7 @@ void Comp5_Report_Input(const Comp5_Rec *rec, FILE *doc, int extra_info)
                    "%.1lf mm\n",
                    P, rec->t_st, rec->a_st);
     }
-    indent(-0.3);
+    Comp_Indent(-0.3);
     const bool t_fc = rec->t_fc > 0.1;
     Doc_Printf(doc, "%sBreite%s des Stützenflanschs b╬\\fc╬r = %.1lf mm", P, t_fc ? ", Dicke" : "",
                rec->b_fc);
@@ -476,9 +462,9 @@ void Comp5_Report_Input(const Comp5_Rec *rec, FILE *doc, int extra_info)
             "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n",
             P);
     Doc_Printf(doc, "%sVerbindungsmittel:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     Bolt_Print(&rec->bolt, -1, 6, doc, extra_info);
-    indent(-0.3);
+    Comp_Indent(-0.3);
     Doc_Printf(doc, "%sInsgesamt %d Schraubenreihen", P, rec->row_count);
     if (!four)
         Doc_Printf(doc, ", davon maximal %d Schraubenreihen für die Gruppenbildung", rec->group_row_count);
@@ -563,23 +549,6 @@ struct Plate_Calc {
     Matl_Gamma_Rec gamma;
     int v;
 };
-
-int length_failure(Plate_Calc &c)
-{
-    if (c.doc) Comp_Report_Tstub_Length_Error(c.doc);
-    return 1;
-}
-
-int resistance_failure(Plate_Calc &c)
-{
-    if (c.doc) Comp_Report_Tstub_Resistance_Error(c.doc);
-    return 1;
-}
-
-void take_min_length(Comp5_Rec *rec, int i, const Tstub_Rec &ts)
-{
-    rec->l_eff_min_row[i] = std::min({rec->l_eff_min_row[i], ts.sum_leff_1, ts.sum_leff_2});
-}
 
 // The common filling of a T-stub of the end plate.
 void fill_tstub(Plate_Calc &c, bool extension)
@@ -670,7 +639,7 @@ int extension_row(Plate_Calc &c, int *result)
     ts.m_x = ts.m = m_x;
     if (c.detailed)
         Doc_Printf(c.doc, "%sAbstand der Schraubenachse vom Trägerflansch m╬\\1╬r = %.1lf mm\n", P, m_x);
-    if (!(m_x >= 0.001)) return length_failure(c);
+    if (!(m_x >= 0.001)) return Comp_Report_Tstub_Length_Error(c.doc);
     rec->m_row[0] = m_x;
     ts.row_next_to_stiffener = 1;
     ts.b_p = c.b_p;
@@ -678,11 +647,12 @@ int extension_row(Plate_Calc &c, int *result)
     ts.a_st = rec->a_f;
     ts.stored_option = rec->tstub_opt_d;
     const double d_p = d_p_of(rec);
-    if (Tstub_Check_Rows(&ts, TSTUB_KIND_EXTENSION, d_p, c.doc, 0)) return length_failure(c);
+    if (Tstub_Check_Rows(&ts, TSTUB_KIND_EXTENSION, d_p, c.doc, 0))
+        return Comp_Report_Tstub_Length_Error(c.doc);
     if (Tstub_Calc_Effective_Lengths(&ts, TSTUB_KIND_EXTENSION, d_p, c.doc, c.detail, 0) ||
         !(ts.sum_leff_1 >= 0.001) || !(ts.sum_leff_2 >= 0.001))
-        return length_failure(c);
-    take_min_length(rec, 0, ts);
+        return Comp_Report_Tstub_Length_Error(c.doc);
+    Comp_Keep_Min_Length(&rec->l_eff_min_row[0], ts.sum_leff_1, ts.sum_leff_2);
     ts.e_min = rec->e1;
     ts.m_calc = m_x;
     // The corresponding row below the flange (same distance to the flange, for
@@ -711,18 +681,18 @@ int extension_row(Plate_Calc &c, int *result)
             }
         }
     }
-    if (Tstub_Calc_Resistance(&ts, c.doc, c.detail, 1)) return resistance_failure(c);
+    if (Tstub_Calc_Resistance(&ts, c.doc, c.detail, 1)) return Comp_Report_Tstub_Resistance_Error(c.doc);
     rec->F_row[0] = ts.F_T_Rd;
     rec->l_eff_row[0] = ts.leff_weld;
     rec->tstub_aux_row[0] = ts.psi_F;
     if (c.doc) {
         Doc_Printf(c.doc, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", P,
                    c.detailed ? "╬H" : "", ts.leff_weld > 0.001 ? " und effektive Länge" : "");
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(c.doc, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN", P, 1, ts.F_T_Rd * 0.001);
         if (ts.leff_weld > 0.001) Doc_Printf(c.doc, ",  l╬\\eff,%d╬r = %.1lf mm", 1, ts.leff_weld);
         Doc_Printf(c.doc, "\n");
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     *result = Comp_Apply_Closing_Rule(ts.F_T_Rd, c.doc);
     return 0;
@@ -831,7 +801,7 @@ int plate_row(Plate_Calc &c, int i, int f, int l, double p_min)
     if (Tstub_Calc_Effective_Lengths(&ts, TSTUB_KIND_END_PLATE, d_p, c.doc, c.detail, alone ? 0 : 1) ||
         !(ts.sum_leff_1 >= 0.001) || !(ts.sum_leff_2 >= 0.001))
         return ROW_FAILED;
-    take_min_length(rec, i, ts);
+    Comp_Keep_Min_Length(&rec->l_eff_min_row[i], ts.sum_leff_1, ts.sum_leff_2);
     return ROW_OK;
 }
 
@@ -874,10 +844,10 @@ int plate_group(Plate_Calc &c, int g, int f, int l, double p_min, bool automatic
         if (rec->row_bolts[r] == 0) continue;
         if (c.detailed) {
             Doc_Printf(c.doc, "%s╬HReihe %d\n", P, r + 1);
-            indent(0.3);
+            Comp_Indent(0.3);
         }
         const int status = plate_row(c, r, f, l, p_min);
-        if (c.detailed) indent(-0.3);
+        if (c.detailed) Comp_Indent(-0.3);
         if (status == ROW_SKIPPED) continue;
         if (status == ROW_CLOSED) {
             *closed_at = r;
@@ -896,13 +866,13 @@ int plate_group(Plate_Calc &c, int g, int f, int l, double p_min, bool automatic
             Doc_Printf(c.doc, "%sWirksame Länge des T-Stummelflanschs (Stirnblech):\n", P);
         else
             Doc_Printf(c.doc, "%s╬HWirksame Länge des T-Stummelflanschs (Stirnblech)\n", P);
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(c.doc,
                    "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  "
                    "▓l╬\\eff,cp╬r = %.1lf mm\n",
                    P, L1, sum_cp);
         Doc_Printf(c.doc, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", P, sum_nc);
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     ts.sum_leff_1 = L1;
     ts.sum_leff_2 = sum_nc;
@@ -1037,40 +1007,30 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc, "%s%sReihe %d", P, detail == 1 ? "" : "╬H", i + 1);
             if (four) Doc_Printf(doc, "  ╬r╬S(%d Schrauben je Reihe)", rec->row_bolts[i]);
             Doc_Printf(doc, "\n");
-            indent(0.3);
+            Comp_Indent(0.3);
         }
         const int status = plate_row(c, i, -1, -1, 0.0);
         if (status == ROW_SKIPPED) {
-            if (heading) indent(-0.3);
+            if (heading) Comp_Indent(-0.3);
             continue;
         }
-        if (status == ROW_FAILED) return finish(length_failure(c));
+        if (status == ROW_FAILED) return finish(Comp_Report_Tstub_Length_Error(c.doc));
         Tstub_Rec &ts = c.ts;
         ts.e_min = Tstub_Calc_E_Min(1, c.b_p, rec->b_fc, ts.e, ts.e1, doc, 0);
-        if (!(ts.e_min >= 0.001)) return finish(length_failure(c));
+        if (!(ts.e_min >= 0.001)) return finish(Comp_Report_Tstub_Length_Error(c.doc));
         ts.m_calc = ts.m;
-        if (Tstub_Calc_Resistance(&ts, doc, detail, 1)) return finish(resistance_failure(c));
+        if (Tstub_Calc_Resistance(&ts, doc, detail, 1))
+            return finish(Comp_Report_Tstub_Resistance_Error(c.doc));
         rec->F_row[i] = ts.F_T_Rd;
         rec->l_eff_row[i] = ts.leff_weld;
         rec->tstub_aux_row[i] = ts.psi_F;
         any_row = true;
-        if (heading) indent(-0.3);
+        if (heading) Comp_Indent(-0.3);
     }
-    if (doc && c.n > c.s) {
-        bool lengths = false;
-        for (int i = c.s; i < c.n; i++) lengths = lengths || rec->l_eff_row[i] > 0.001;
-        Doc_Printf(doc, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n", P,
-                   detail == 1 ? "╬H" : "", lengths ? " und effektive Längen" : "",
-                   detail == 0 && extension ? "weitere " : "");
-        indent(0.3);
-        for (int i = c.s; i < c.n; i++) {
-            Doc_Printf(doc, "%sF╬\\ep,Rd,%d╬r = %.2lf kN", P, i + 1, rec->F_row[i] * 0.001);
-            if (rec->l_eff_row[i] > 0.001)
-                Doc_Printf(doc, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, rec->l_eff_row[i]);
-            Doc_Printf(doc, "\n");
-        }
-        indent(-0.3);
-    }
+    if (c.n > c.s)
+        Comp_Print_Row_Resistances(doc, detail == 1, "eines Stirnblechs",
+                                   detail == 0 && extension ? "weitere Schraubenreihe):" : "Schraubenreihe):",
+                                   "ep", rec->F_row, rec->l_eff_row, c.s, c.n);
     if (c.n > c.s) {
         double F_min = rec->F_row[c.s];
         for (int i = c.s; i < c.n; i++) F_min = std::min(F_min, rec->F_row[i]);
@@ -1104,8 +1064,8 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
             Group_Result res;
             int closed_at = l;
             const int code = plate_group(c, g, f, l, p_min, automatic, &res, &closed_at);
-            if (code == -1) return finish(length_failure(c));
-            if (code == -2) return finish(resistance_failure(c));
+            if (code == -1) return finish(Comp_Report_Tstub_Length_Error(c.doc));
+            if (code == -2) return finish(Comp_Report_Tstub_Resistance_Error(c.doc));
             if (code == 2) {
                 start = closed_at + 1;
                 size = 2;
@@ -1124,14 +1084,7 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                     gov_result = res;
                 }
             } else if (rec->group_mode == 1) {
-                double sum = 0.0;
-                for (int r = f; r <= l; r++) sum += rec->F_row[r];
-                double excess = sum - res.F;
-                for (int r = l; r >= f && excess > 0.0; r--) {
-                    const double take = std::min(excess, rec->F_row[r]);
-                    rec->F_row[r] -= take;
-                    excess -= take;
-                }
+                Comp_Reduce_Rows_To_Group(rec->F_row, f, l, res.F);
             }
             size++;
         }
@@ -1142,15 +1095,15 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                                "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung "
                                "(Schraubengruppe)\n",
                                P);
-                    indent(0.3);
+                    Comp_Indent(0.3);
                     Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", P,
                                fixed.F * 0.001, fixed.L);
                 } else {
-                    indent(0.3);
+                    Comp_Indent(0.3);
                     Doc_Printf(doc, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n", P, fixed.L,
                                fixed.rows);
                 }
-                indent(-0.3);
+                Comp_Indent(-0.3);
             }
             result = Comp_Apply_Closing_Rule(fixed.F, doc);
         } else if (automatic && rec->group_mode == 0) {
@@ -1162,11 +1115,11 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                 Doc_Printf(doc,
                            "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n",
                            P, detail == 1 ? "╬H" : "", rec->l_eff_gov > 0.001 ? " und effektive Länge" : "");
-                indent(0.3);
+                Comp_Indent(0.3);
                 Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN", P, rec->F_gov * 0.001);
                 if (rec->l_eff_gov > 0.001) Doc_Printf(doc, ",  ▓l╬\\eff╬r = %.1lf mm", rec->l_eff_gov);
                 Doc_Printf(doc, ",  %d Reihen\n", rec->gov_rows);
-                indent(-0.3);
+                Comp_Indent(-0.3);
             }
         } else if (automatic) {
             rec->F_gov = rec->l_eff_gov = 0.0;
@@ -1180,7 +1133,7 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                 if (c.detailed) Doc_Add_Space(0.3);
                 Doc_Printf(doc, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n",
                            P, detail == 1 ? "╬H" : "", lengths ? " und effektive Längen" : "");
-                indent(0.3);
+                Comp_Indent(0.3);
                 for (int g = 0; g < count_groups; g++) {
                     if (!(rec->F_group[g] >= 0.001)) continue;
                     Doc_Printf(doc, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", P, rec->group_first[g] + 1,
@@ -1191,31 +1144,11 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
                         Doc_Printf(doc, ",  %d Reihen", rec->group_last[g] - rec->group_first[g] + 1);
                     Doc_Printf(doc, "\n");
                 }
-                indent(-0.3);
+                Comp_Indent(-0.3);
             }
         }
-        if (automatic && rec->group_mode == 1 && doc) {
-            if (detail == 1) {
-                Doc_Add_Space(0.3);
-                Doc_Printf(doc, "%s╬H", P);
-            } else {
-                Doc_Printf(doc, "%s", P);
-            }
-            Doc_Printf(doc, "Tragfähigkeiten eines Stirnblechs mit Biegung (einschl. Schraubengruppen, je "
-                            "Schraubenreihe):\n");
-            indent(0.3);
-            Doc_Printf(doc, "%s", P);
-            for (int i = 0; i < c.n; i++) {
-                Doc_Printf(doc, "F╬\\ep,Rd,%d╬r = %.2lf kN", i + 1, rec->F_row[i] * 0.001);
-                if (i == c.n - 1)
-                    Doc_Printf(doc, "\n");
-                else if ((i + 1) % 4 == 1 && i > 0)
-                    Doc_Printf(doc, ",  \n%s", P);
-                else
-                    Doc_Printf(doc, ",  ");
-            }
-            indent(-0.3);
-        }
+        if (automatic && rec->group_mode == 1)
+            Comp_Print_Group_Row_Resistances(doc, detail == 1, "eines Stirnblechs", "ep", rec->F_row, c.n);
     }
     return finish(result);
 }

@@ -28,8 +28,6 @@ namespace {
 
 constexpr double EPS = 0.001;
 
-void indent(double by) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + by); }
-
 // Leg values and material of the angle profile: leg 1 is the profile's
 // horizontal leg (b_fo, t_fo), leg 2 its vertical leg (h, t_w).
 void take_profile(Comp6_Rec *rec)
@@ -59,11 +57,11 @@ void root_bending(Comp6_Rec *rec, FILE *doc, int detail)
         Doc_Printf(doc, "%s", P);
         if (detail == 1) {
             Doc_Printf(doc, "Biegung des Winkelschenkels:\n");
-            indent(0.3);
+            Comp_Indent(0.3);
             Doc_Printf(doc, "%sZugtragfähigkeit F╬\\T,f,Rd╬r = %.2lf kN", P, F * 0.001);
         } else {
             Doc_Printf(doc, "╬HBiegung des Winkelschenkels\n");
-            indent(0.3);
+            Comp_Indent(0.3);
             Doc_Printf(doc, "%sNachweis am Anschnitt (Hebelarm a = %.1lf mm)\n", P, a);
             Doc_Printf(doc, "%sZugtragfähigkeit F╬\\T,f,Rd╬r = 2%sW╬\\pl╬r/a %s f╬\\y╬r/└╬\\M0╬r= %.2lf kN",
                        P, X, X, F * 0.001);
@@ -71,7 +69,7 @@ void root_bending(Comp6_Rec *rec, FILE *doc, int detail)
         }
         if (governs) Doc_Printf(doc, "  (maßgebend)");
         Doc_Printf(doc, "\n");
-        indent(-0.3);
+        Comp_Indent(-0.3);
     }
     if (governs) rec->F_a_Rd = F;
 }
@@ -85,11 +83,11 @@ void print_result(const Comp6_Rec *rec, FILE *doc, int detail)
         return;
     }
     Doc_Printf(doc, "\n");
-    indent(0.3);
+    Comp_Indent(0.3);
     Doc_Printf(doc, "%sF╬\\a,Rd╬r = %.2lf kN", P, rec->F_a_Rd * 0.001);
     if (rec->l_eff > EPS) Doc_Printf(doc, ",  zugeh. l╬\\eff╬r = %.1lf mm", rec->l_eff);
     Doc_Printf(doc, "\n");
-    indent(-0.3);
+    Comp_Indent(-0.3);
 }
 
 } // namespace
@@ -141,13 +139,13 @@ int Comp6_Calc(Comp6_Rec *rec, FILE *doc, int detail)
     if (doc && detail >= 1) {
         Doc_Printf(doc, "%s%sirksame Länge des T-Stummelflanschs (Winkel)%s\n", P, detail == 1 ? "w" : "╬HW",
                    detail == 1 ? ":" : "");
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sfür Modus 1+2:  ▓l╬\\eff╬r = 0.5%sb╬\\a╬r = %.1lf mm\n", P, X, t.sum_leff_1);
     }
     const bool lines = doc && detail >= 1;
     if (!(t.sum_leff_1 >= EPS)) {
         Comp_Report_Tstub_Length_Error(doc);
-        if (lines) indent(-0.3);
+        if (lines) Comp_Indent(-0.3);
         return 1;
     }
     if (doc && detail >= 2) {
@@ -164,7 +162,7 @@ int Comp6_Calc(Comp6_Rec *rec, FILE *doc, int detail)
                 "%.1lf mm  für  g╬\\a╬r > 0.4%st╬\\1a╬r = %.1lf mm\n",
                 P, m, X, 0.4 * rec->t_1a);
     }
-    if (lines) indent(-0.3);
+    if (lines) Comp_Indent(-0.3);
     if (!(m >= EPS) || !(rec->e_1 >= EPS)) {
         Comp_Report_Tstub_Length_Error(doc);
         return 1;
@@ -303,7 +301,7 @@ void Comp6_Report_Input(const Comp6_Rec *rec, FILE *doc, int extra_info)
     if (!rec || !doc) return;
     const char *P = doc_message_prefix;
     Doc_Printf(doc, "%sFlanschwinkel:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->profile_flag) {
         Xsect_Rec profile{};
         (void)Xsect_Copy(&rec->profile, &profile);
@@ -318,13 +316,13 @@ void Comp6_Report_Input(const Comp6_Rec *rec, FILE *doc, int extra_info)
     }
     Doc_Printf(doc, "%sBreite des Flanschwinkels b╬\\a╬r = %.1lf mm\n", P, rec->b_a);
     if (!rec->profile_flag) Matl_Print(&rec->material, doc, 0, extra_info, "");
-    indent(-0.3);
+    Comp_Indent(-0.3);
     Doc_Printf(doc, "%sAbstand des Trägerkopfes vom Stützenflansch g╬\\a╬r = %.1lf mm\n", P, rec->g_a);
     Doc_Printf(doc, "%sVerbindungsmittel:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     Bolt_Print(&rec->bolt, -1, 6, doc, extra_info);
     if (rec->t_2 > 0.1) Doc_Printf(doc, "%sDicke des Anschlussblechs t╬\\2╬r = %.1lf mm\n", P, rec->t_2);
-    indent(-0.3);
+    Comp_Indent(-0.3);
     Doc_Printf(doc, "%sAbstand der Schraubenreihe (im Schenkel 1) vom Rand e╬\\1╬r = %.1lf mm\n", P,
                rec->e_1);
     Doc_Printf(doc, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf",

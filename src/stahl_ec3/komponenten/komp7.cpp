@@ -24,8 +24,6 @@ constexpr double EPS = 0.001;
 // A force that is not a number counts as present, so that it is not skipped.
 bool force_is_present(double v) { return !(std::fabs(v) <= EPS); }
 
-void indent(double by) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + by); }
-
 // The section values of the library profile: h, the mean flange thickness,
 // the weld length (lower flange width), the shear area, the material and the
 // modulus of the class. A beam higher than 600 mm counts with a fifth of its
@@ -83,7 +81,7 @@ bool shear_interaction(Comp7_Rec *rec, double &f_y, FILE *doc, int detail)
     if (pr) {
         if (full) {
             Doc_Printf(doc, "%s╬HBeanspruchung durch Biegung mit Querkraft╬r\n", P);
-            indent(0.3);
+            Comp_Indent(0.3);
             Doc_Printf(
                 doc,
                 "%sV╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.1lf kN,  A╬\\v╬r = %.2lf cm²\n",
@@ -123,7 +121,7 @@ bool shear_interaction(Comp7_Rec *rec, double &f_y, FILE *doc, int detail)
         }
         f_y = f_y_red;
     }
-    if (pr && full) indent(-0.3);
+    if (pr && full) Comp_Indent(-0.3);
     return ok;
 }
 
@@ -136,7 +134,7 @@ double moment_resistance(const Comp7_Rec *rec, double f_y, FILE *doc, int detail
     if (!doc || detail < 1) return M;
     if (detail >= 2) {
         Doc_Printf(doc, "%s╬HBeanspruchung für Querschnittsklasse %d\n", P, k);
-        indent(0.3);
+        Comp_Indent(0.3);
     }
     const double M_kNm = M * 1e-6, W_cm3 = rec->W * 0.001;
     if (k == 1 || k == 2)
@@ -156,7 +154,7 @@ double moment_resistance(const Comp7_Rec *rec, double f_y, FILE *doc, int detail
                    "W╬\\eff,min╬r = %.2lf cm·",
                    P, X, M_kNm, W_cm3);
     Doc_Printf(doc, "\n");
-    if (detail >= 2) indent(-0.3);
+    if (detail >= 2) Comp_Indent(-0.3);
     return M;
 }
 
@@ -219,14 +217,14 @@ int Comp7_Calc(Comp7_Rec *rec, FILE *doc, int detail)
     if (doc) {
         Doc_Printf(doc, "%s%sTragfähigkeit eines Flanschs (und Stegs) mit Druck\n", P,
                    detail >= 2 ? "╬H" : "");
-        indent(0.3);
+        Comp_Indent(0.3);
         Doc_Printf(doc, "%sF╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = %.2lf kN", P, rec->F_c_fb_Rd * 0.001);
         if (detail >= 2) Doc_Printf(doc, ",  (h - t╬\\f╬r) = %.1lf mm", lever);
         Doc_Printf(doc, "\n");
     }
     if (rec->weld_flag && rec->a_f > 0.1 && rec->gamma_M2 > EPS) limit_by_welds(rec, doc, detail);
     const int result = Comp_Apply_Closing_Rule(rec->F_c_fb_Rd, doc);
-    if (doc) indent(-0.3);
+    if (doc) Comp_Indent(-0.3);
     return result;
 }
 
@@ -333,7 +331,7 @@ void Comp7_Report_Input(const Comp7_Rec *rec, FILE *doc, int extra_info)
     if (!rec || !doc) return;
     const char *P = doc_message_prefix;
     Doc_Printf(doc, "%sTräger / Stütze:\n", P);
-    indent(0.3);
+    Comp_Indent(0.3);
     if (rec->profile_flag) {
         Xsect_Rec profile{};
         (void)Xsect_Copy(&rec->profile, &profile);
@@ -344,7 +342,7 @@ void Comp7_Report_Input(const Comp7_Rec *rec, FILE *doc, int extra_info)
         if (rec->weld_flag) Doc_Printf(doc, "-breite b╬\\f╬r = %.1lf mm,  ", rec->l_eff);
         Matl_Print(&rec->material, doc, 0, extra_info, "");
     }
-    indent(-0.3);
+    Comp_Indent(-0.3);
     Doc_Printf(doc, "%sQuerschnittsklasse %d ╬S(%s)\n", P, rec->section_class,
                Comp7_Class_Description(rec->section_class));
     if (!rec->profile_flag) {

@@ -43,7 +43,7 @@ double Comp_Calc_Omega(double b_eff, double t_w, double A_v, double beta, FILE *
     double omega;
     if (beta < -0.001) {
         omega = -1.0;
-        if (print) Doc_Printf(doc, " ╗ < 0  %s", Doc_Get_Verdict_Not_Ok());
+        if (print) Doc_Printf(doc, " ╗ < 0  %s", Nachweis_Verdict(doc, false));
     } else if (beta <= 0.501) {
         omega = 1.0;
         if (print) {
@@ -321,7 +321,7 @@ int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double f
             Doc_Printf(
                 doc,
                 "%sEs befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)  %s\n", p,
-                Doc_Get_Verdict_Not_Ok());
+                Nachweis_Verdict(doc, false));
         if (box)
             PrintMessage(
                 "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !");
@@ -331,7 +331,7 @@ int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double f
         if (doc)
             Doc_Printf(doc,
                        "%sDie erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)  %s\n",
-                       p, Doc_Get_Verdict_Not_Ok());
+                       p, Nachweis_Verdict(doc, false));
         if (box)
             PrintMessage("Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs) !");
         broken = 1;
@@ -342,7 +342,7 @@ int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double f
                 if (doc)
                     Doc_Printf(
                         doc, "%sSchraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)  %s\n",
-                        p, i + 1, Doc_Get_Verdict_Not_Ok());
+                        p, i + 1, Nachweis_Verdict(doc, false));
                 if (box) {
                     char message[120];
                     snprintf(message, sizeof message,
@@ -457,16 +457,20 @@ const char *Comp_Get_Name(int n, int short_form)
     return buffer;
 }
 
-void Comp_Report_Tstub_Length_Error(FILE *doc)
+int Comp_Report_Tstub_Length_Error(FILE *doc)
 {
+    if (!doc) return 1;
     Doc_Printf(doc, "%s%swirksame Länge des äquivalenten T-Stummels nicht ermittelbar !%s\n",
                doc_message_prefix, Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+    return 1;
 }
 
-void Comp_Report_Tstub_Resistance_Error(FILE *doc)
+int Comp_Report_Tstub_Resistance_Error(FILE *doc)
 {
+    if (!doc) return 1;
     Doc_Printf(doc, "%s%sTragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !%s\n",
                doc_message_prefix, Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+    return 1;
 }
 
 int Comp_Apply_Closing_Rule(double R, FILE *doc)
@@ -494,6 +498,8 @@ Comp_Annex_Factors Comp_Get_Annex_Factors(void)
     Matl_Fill_Gamma_From_NAD(0, f.gamma);
     return f;
 }
+
+void Comp_Indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
 
 void Comp_Print_Normed(FILE *doc, int normed)
 {
@@ -525,4 +531,78 @@ bool Comp_Read_Doubles(FILE *f, double *v, int from, int to)
     for (int i = from; i < to; i++)
         if (Util_Read_Fields(f, &v[i]) != 1) return false;
     return true;
+}
+
+void Comp_Normalise_Rows(int row_count, int bolts_per_row, int *row_bolts, int *row_pair, double *p)
+{
+    const int n = std::clamp(row_count, 0, (int)COMP_MAX_ROWS);
+    for (int i = 0; i < n; i++) {
+        if (bolts_per_row == 2) {
+            if (row_bolts[i] > 0) row_bolts[i] = 2;
+            row_pair[i] = 0;
+        } else if (row_bolts[i] == 4) {
+            row_pair[i] = 1;
+        }
+    }
+    for (int i = n; i < COMP_MAX_ROWS; i++) {
+        row_bolts[i] = bolts_per_row;
+        row_pair[i] = 0;
+    }
+    for (int i = std::max(n - 1, 0); i < COMP_MAX_ROWS; i++) p[i] = 0.0;
+}
+
+void Comp_Print_Row_Resistances(FILE *doc, bool bold, const char *part, const char *tail, const char *index,
+                                const double *F, const double *l_eff, int from, int to)
+{
+    if (!doc) return;
+    const char *P = doc_message_prefix;
+    bool lengths = false;
+    for (int i = from; i < to; i++) lengths = lengths || l_eff[i] > 0.001;
+    Doc_Printf(doc, "%s%sTragfähigkeiten%s %s mit Biegung (je %s\n", P, bold ? "╬H" : "",
+               lengths ? " und effektive Längen" : "", part, tail);
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+    for (int i = from; i < to; i++) {
+        Doc_Printf(doc, "%sF╬\\%s,Rd,%d╬r = %.2lf kN", P, index, i + 1, F[i] * 0.001);
+        if (l_eff[i] > 0.001) Doc_Printf(doc, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, l_eff[i]);
+        Doc_Printf(doc, "\n");
+    }
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+}
+
+void Comp_Print_Group_Row_Resistances(FILE *doc, bool bold, const char *part, const char *index,
+                                      const double *F, int n)
+{
+    if (!doc) return;
+    const char *P = doc_message_prefix;
+    if (bold) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(doc, "%s╬H", P);
+    } else {
+        Doc_Printf(doc, "%s", P);
+    }
+    Doc_Printf(doc, "Tragfähigkeiten %s mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n", part);
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+    Doc_Printf(doc, "%s", P);
+    for (int i = 0; i < n; i++) {
+        Doc_Printf(doc, "F╬\\%s,Rd,%d╬r = %.2lf kN", index, i + 1, F[i] * 0.001);
+        if (i == n - 1)
+            Doc_Printf(doc, "\n");
+        else if (i % 4 == 0 && i > 0)
+            Doc_Printf(doc, ",  \n%s", P);
+        else
+            Doc_Printf(doc, ",  ");
+    }
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+}
+
+void Comp_Reduce_Rows_To_Group(double *F_row, int f, int l, double F_group)
+{
+    double sum = 0.0;
+    for (int r = f; r <= l; r++) sum += F_row[r];
+    double excess = sum - F_group;
+    for (int r = l; r >= f && excess > 0.0; r--) {
+        const double take = std::min(excess, F_row[r]);
+        F_row[r] -= take;
+        excess -= take;
+    }
 }

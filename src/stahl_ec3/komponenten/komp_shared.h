@@ -9,6 +9,7 @@
 // (0 minimal, 1 standard, 2 and more detailed) and is silent without one.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 
 #include "stahl_ec3/elements/bolt.h"
@@ -48,8 +49,16 @@ int Comp_Is_In_Range_0_2_5(double t); // 1 when 0.001 < t < 2.499
 void Comp_Accumulate_Positions(int n, double *out, double start, const double *steps);
 // Long or short name of a component in a static buffer ("Grundkomponente %d" for other numbers).
 const char *Comp_Get_Name(int n, int short_form);
-void Comp_Report_Tstub_Length_Error(FILE *doc);
-void Comp_Report_Tstub_Resistance_Error(FILE *doc);
+// The two error lines of the equivalent T-stub (nothing without a
+// document); both return 1, the failure of the calculation that prints them.
+int Comp_Report_Tstub_Length_Error(FILE *doc);
+int Comp_Report_Tstub_Resistance_Error(FILE *doc);
+// The smallest effective length met for a row: *slot kept at the least of
+// itself and the sums of modes 1 and 2.
+inline void Comp_Keep_Min_Length(double *slot, double l_1, double l_2)
+{
+    *slot = std::min({*slot, l_1, l_2});
+}
 
 // Closing rule of a component calculation on its resistance R: 1 with
 // "Widerstand < 0" (R < -0.001) or "Widerstand = 0" (R < 0.001), else 0.
@@ -65,6 +74,8 @@ struct Comp_Annex_Factors {
     double gamma[9];
 };
 Comp_Annex_Factors Comp_Get_Annex_Factors(void);
+// Moves the left indent of the document's paragraphs by d cm.
+void Comp_Indent(double d);
 // "  (genormt)" or "  (benutzerdefiniert)" after a factor line, with its line end.
 void Comp_Print_Normed(FILE *doc, int normed);
 
@@ -92,3 +103,22 @@ void Comp_Report_Bolt_And_Plate(const Bolt_Rec *bolt, const Plate_Rec *plate, FI
 // and read back as finite numbers; false when a value cannot be written or read.
 bool Comp_Write_Doubles(FILE *f, const double *v, int from, int to);
 bool Comp_Read_Doubles(FILE *f, double *v, int from, int to);
+
+// Bolt rows of the T-stub components 4 and 5 after their check: with two
+// bolts per row every row with bolts holds 2 (the outer pair), with four a
+// full row its inner pair too; the unused rows get the layout's count and
+// the pitches from the last row on are 0.
+void Comp_Normalise_Rows(int row_count, int bolts_per_row, int *row_bolts, int *row_pair, double *p);
+// The resistances of rows from .. to - 1, one line each, indented 0.3 cm
+// under a heading that names the part ("eines Stützenflanschs", "eines
+// Stirnblechs") with " und effektive Längen" where a row has one; the
+// heading bold when `bold`, its tail after "mit Biegung (je ".
+void Comp_Print_Row_Resistances(FILE *doc, bool bold, const char *part, const char *tail, const char *index,
+                                const double *F, const double *l_eff, int from, int to);
+// The row resistances after the groups, four to a line, under a heading that
+// stands bold after a space of 0.3 cm when `bold`.
+void Comp_Print_Group_Row_Resistances(FILE *doc, bool bold, const char *part, const char *index,
+                                      const double *F, int n);
+// No group of rows f .. l carries more than its resistance F_group: the
+// excess comes off the last rows of the group.
+void Comp_Reduce_Rows_To_Group(double *F_row, int f, int l, double F_group);

@@ -3,12 +3,66 @@
 #include <cmath>
 
 #include "mtools/moliplot_text.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/komponenten/komp_sketch.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/sections/xsectskizze.h"
 #include "ui/plotpens.h"
+
+void Comp_Column_Default_Profile(Xsect_Rec *profile) { (void)Xsect_Set_Default_HE280A(profile); }
+
+const Xsect_Rec &Comp_Column_Take_Profile(Xsect_Rec *profile, double *d, double *t_w, double *t_f,
+                                          double *A_v, Matl_Rec *matl)
+{
+    (void)Xsect_Complete(profile, nullptr, 0, "");
+    *d = profile->d_w;
+    *t_w = profile->t_w;
+    *t_f = profile->t_fo;
+    *A_v = profile->A_vz;
+    Matl_Copy(&profile->matl, matl);
+    return *profile;
+}
+
+int Comp_Column_Check_Web(Matl_Rec *matl, double t_w, const char *label, int n_plates, Plate_Rec *plate,
+                          double a_s, double d, double b_eff_1, double b_eff_2, FILE *doc, int msg,
+                          int report_all)
+{
+    int result = Matl_Check(matl, t_w, doc, msg, label) ? 1 : 0;
+    if (n_plates >= 1) {
+        if (Plate_Check(plate, doc, msg, 96, "Stegblech: ")) result = 1;
+        if (Comp_Check_Web_Plate(plate, a_s, t_w, d, matl, b_eff_1, b_eff_2, 0.0, 0, doc, msg, report_all))
+            result = 1;
+    }
+    return result;
+}
+
+void Comp_Print_Web_Plates(FILE *doc, int n, const Plate_Rec *plate, double a_s, int extra_info,
+                           const char *weld_text)
+{
+    if (n <= 0) return;
+    const char *P = doc_message_prefix;
+    Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", P, n);
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+    (void)Plate_Print_Dimensions(plate, doc, 96, extra_info, "s");
+    if (a_s > 0.1) Doc_Printf(doc, "%s%s a╬\\s╬r = %.1lf mm\n", P, weld_text, a_s);
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+}
+
+void Comp_Print_Stiffeners(FILE *doc, const Plate_Rec *stiffener, int flags, int extra_info,
+                           const char *distance_text, double d_st, double c_st)
+{
+    const char *P = doc_message_prefix;
+    Doc_Printf(doc, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", P);
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+    (void)Plate_Print_Dimensions(stiffener, doc, flags, extra_info, "st");
+    if (distance_text) Doc_Printf(doc, "%s%s d╬\\st╬r = %.1lf mm\n", P, distance_text, d_st);
+    if (c_st > 0.1) Doc_Printf(doc, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", P, c_st);
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+}
 
 void Comp_Sketch_Column_Section(const Comp_Column_Sketch &c, FILE *doc, double scale, double x0, double y0,
                                 double D_y, Xsect_Rec *drawn)

@@ -1,5 +1,8 @@
-// Drawing pieces that the sketches of the column-web components 1 to 3
-// share: the column cross section (view 1) with the dimensions of its doubler
+// What the column-web components 1 to 3 share: the set-up of their
+// sub-records (column from a library profile, web doubler plates,
+// stiffeners), the check of the web material and doubler plates, the input
+// echo of plates and stiffeners, and the drawing pieces of their sketches:
+// the column cross section (view 1) with the dimensions of its doubler
 // plates and stiffener outstands, and the column in side view with its
 // flanges, web zone, root-radius lines, web doubler plate, stiffener strips
 // and the connected beam (view 2). World millimetres, y upward.
@@ -7,8 +10,56 @@
 
 #include <cstdio>
 
+#include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/sections/xsect.h"
+
+void Comp_Column_Default_Profile(Xsect_Rec *profile);
+
+// A column-web sub-record cleared: partial factors from the annex, material,
+// doubler plate, stiffener and a library profile not yet chosen.
+template <class Rec>
+void Comp_Column_Init(Rec *rec)
+{
+    *rec = Rec{};
+    rec->normed = 1;
+    Matl_Init(&rec->matl);
+    Plate_Init(&rec->stiffener);
+    Plate_Init(&rec->web_plate);
+    Xsect_Init(&rec->profile);
+    rec->profile.source = 1;
+}
+// The default column of the three components: the HE 280 A of the library
+// in the material's grade, taken over by the component's check.
+template <class Rec>
+void Comp_Column_Set_Defaults(Rec *rec, void (*init)(Rec *), int (*check)(Rec *, FILE *, int, int))
+{
+    init(rec);
+    Matl_Set_From_Grade(&rec->matl);
+    rec->from_profile = 1;
+    Comp_Column_Default_Profile(&rec->profile);
+    (void)check(rec, nullptr, 0, 0);
+}
+// The column values taken from the completed library profile: the web
+// height between the radii, the web and flange thicknesses, the shear area
+// and the material; the profile is returned for what else a component takes.
+const Xsect_Rec &Comp_Column_Take_Profile(Xsect_Rec *profile, double *d, double *t_w, double *t_f,
+                                          double *A_v, Matl_Rec *matl);
+// 1 when the web material (checked under the label) or, with doubler plates,
+// the plate or its rules fail; b_eff_1 and b_eff_2 go to the plate rules in
+// the component's order.
+[[nodiscard]] int Comp_Column_Check_Web(Matl_Rec *matl, double t_w, const char *label, int n_plates,
+                                        Plate_Rec *plate, double a_s, double d, double b_eff_1,
+                                        double b_eff_2, FILE *doc, int msg, int report_all);
+// Echo of the doubler plates (count, dimensions and the weld around them
+// with the component's text before "a_s") and of the stiffeners (their
+// dimensions by the check flags of the plate print, the distance d_st under
+// the component's text when it has one, the cut-out c_st when above 0.1),
+// each indented 0.3 cm under its heading.
+void Comp_Print_Web_Plates(FILE *doc, int n, const Plate_Rec *plate, double a_s, int extra_info,
+                           const char *weld_text);
+void Comp_Print_Stiffeners(FILE *doc, const Plate_Rec *stiffener, int flags, int extra_info,
+                           const char *distance_text, double d_st, double c_st);
 
 struct Comp_Column_Sketch {
     const Xsect_Rec *profile; // the library profile, or null for a parametrised section

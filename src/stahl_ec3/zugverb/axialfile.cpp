@@ -49,7 +49,7 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec)
     if (!file) return 1;
 
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (Util_Read_Int(file, &version) != 0) return 1;
     if (version < 0) {
         Axial_Set_Defaults(rec);
         // The defaults are consistent; the check derives the dependent values.
@@ -69,12 +69,12 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec)
                          &rec->p_z, &rec->overlap, &rec->gap) != 8)
         return 1;
     if (Util_Read_Fields(file, &rec->a_w, &rec->l_w, &rec->weld_two_sided) != 3) return 1;
-    if (std::fscanf(file, " %d %d %d %d %d", &rec->type, &rec->weld_method, &rec->check_bolt_spacing,
-                    &rec->check_weld_length, &rec->neglect_eccentricity) != 5)
+    if (Util_Read_Fields(file, &rec->type, &rec->weld_method, &rec->check_bolt_spacing,
+                         &rec->check_weld_length, &rec->neglect_eccentricity) != 5)
         return 1;
 
     int count = 0;
-    if (std::fscanf(file, " %d", &count) != 1) return 1;
+    if (Util_Read_Int(file, &count) != 0) return 1;
     // The count sizes an allocation: a number beyond what a position can hold
     // is a damaged file, not a request for memory.
     if (count > AXIAL_MAX_LOADS) return 1;
@@ -89,7 +89,7 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec)
     }
 
     if (Axial_Read_Output_Options(file, &rec->output_options) != 0) return 1;
-    return std::fscanf(file, " %d", &rec->auto_calc) == 1 ? 0 : 1;
+    return Util_Read_Int(file, &rec->auto_calc);
 }
 
 void Axial_Read_Annex_Name(FILE *file)

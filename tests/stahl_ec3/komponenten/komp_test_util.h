@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,40 @@ inline void Set_Plate(Plate_Rec &p, double t, double b, int grade)
     EXPECT_EQ(Matl_Check(&p.material, t, nullptr, 0, ""), 0);
 }
 
+// The web material of grade g (0 = S235) for the 11 mm web of the column below.
+inline void Set_Web_Grade(Matl_Rec &m, int grade)
+{
+    Matl_Init(&m);
+    m.grade = grade;
+    EXPECT_EQ(Matl_Check(&m, 11.0, nullptr, 0, ""), 0);
+}
+
+// The HEB300 column typed in for the column-web components 1 to 3:
+// h = 300, b = 300, t_w = 11, t_f = 19, r = 27, the web height between the
+// radii d (the component's field) 300 - 2*19 - 2*27 = 208 mm and
+// A_vc = A - 2 b t_f + (t_w + 2 r) t_f = 14910 - 11400 + 65*19 = 4745 mm²,
+// its web of grade g.
+template <class Rec>
+void Fill_HEB300(Rec &c, double Rec::*d, int grade = 0)
+{
+    c.*d = 208.0;
+    c.t_wc = 11.0;
+    c.A_vc = 4745.0;
+    c.t_fc = 19.0;
+    c.s_c = 27.0;
+    Set_Web_Grade(c.matl, grade);
+}
+// The HEB300 column with the IPE400's flange (t_fb = 13.5) welded to it with
+// a = 7 and the transformation parameter beta = 1 (components 2 and 3).
+template <class Rec>
+void Fill_HEB300_Welded_Beam(Rec &c, double Rec::*d, int grade = 0)
+{
+    Fill_HEB300(c, d, grade);
+    c.t_fb = 13.5;
+    c.a_b = 7.0;
+    c.beta = 1.0;
+}
+
 // The butt-welded splice as the axial-force program fills component 19:
 // plates t1 x b1 and t2 x b2 (grade index, 0 = S235), a fully penetrated
 // in-line butt weld of throat min(t1, t2) and length l_w, the directional method.
@@ -136,6 +171,53 @@ inline Bolt_Rec Table_Bolt(int size_index = 6, int class_index = 5)
     return b;
 }
 
+// n bolt rows of two bolts, p apart, the first `groups` of them forming groups.
+template <class Rec>
+void Set_Rows(Rec &c, int n, int groups, double p)
+{
+    c.row_count = n;
+    c.group_row_count = groups;
+    for (int i = 0; i < n; i++) {
+        c.row_bolts[i] = 2;
+        if (i + 1 < n) c.p[i] = p;
+    }
+}
+
+// The HEB300 column flange (19 x 300, S235; t_wc = 11, r = 27) of component
+// 4 with an end plate bolted to it: the bolts two to a row, e_2s = 75 mm, n
+// rows p apart, all of them in the groups.
+inline void Fill_HEB300_Flange(Comp4_Rec &c, const Bolt_Rec &bolt, int n, double p)
+{
+    c.bolted = 1;
+    Set_Plate(c.column_flange, 19.0, 300.0, 0);
+    c.t_wc = 11.0;
+    c.s_c = 27.0;
+    c.bolt = bolt;
+    c.e_2s = 75.0;
+    c.bolts_per_row = 2;
+    Set_Rows(c, n, n, p);
+}
+
+// The IPE400's end plate of component 5 (20 x 200 x 400, S235; h_b = 400,
+// t_fb = 13.5, t_wb = 8.6, b_fb = 180, welds a_f = 7 and a_w = 5) with the
+// bolts two to a row, e1 = 130 and e2 = 50 mm, n rows p apart, all in the groups.
+inline void Fill_IPE400_End_Plate(Comp5_Rec &c, const Bolt_Rec &bolt, int n, double p)
+{
+    Set_Plate(c.end_plate, 20.0, 200.0, 0);
+    c.end_plate.l = 400.0;
+    c.h_b = 400.0;
+    c.t_fb = 13.5;
+    c.t_wb = 8.6;
+    c.b_fb = 180.0;
+    c.a_f = 7.0;
+    c.a_w = 5.0;
+    c.bolt = bolt;
+    c.e2 = 50.0;
+    c.e1 = 130.0;
+    c.bolts_per_row = 2;
+    Set_Rows(c, n, n, p);
+}
+
 // Everything a writer puts into a stream.
 template <class F>
 std::string Written(F write)
@@ -162,6 +244,20 @@ inline int Count(const std::string &text, const std::string &needle)
     int n = 0;
     for (size_t pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + 1)) n++;
     return n;
+}
+
+// How often each text «...» stands in the drawn records (a dimension's
+// whole millimetres and its raised tenths are two texts).
+inline std::map<std::string, int> Texts(const std::string &drawn)
+{
+    std::map<std::string, int> texts;
+    for (size_t a = drawn.find("«"); a != std::string::npos; a = drawn.find("«", a + 1)) {
+        const size_t b = drawn.find("»", a);
+        if (b == std::string::npos) break;
+        const size_t from = a + std::string("«").size();
+        texts[drawn.substr(from, b - from)]++;
+    }
+    return texts;
 }
 
 // Position of `needle` in `text`, or npos; for order checks.

@@ -36,19 +36,10 @@ protected:
         c.normed = 0;
         c.gamma_M0 = 1.0;
         c.gamma_M2 = 1.25;
-        c.d_wc = 208.0;
-        c.t_wc = 11.0;
-        c.t_fc = 19.0;
+        komp_test::Fill_HEB300(c, &Comp1_Rec::d_wc);
         c.b_fc = 300.0;
-        c.A_vc = 4745.0;
-        grade(0);
     }
-    void grade(int g)
-    {
-        Matl_Init(&c.matl);
-        c.matl.grade = g;
-        ASSERT_EQ(Matl_Check(&c.matl, 11.0, nullptr, 0, ""), 0);
-    }
+    void grade(int g) { komp_test::Set_Web_Grade(c.matl, g); }
     int calc(FILE *doc = nullptr, int detail = 1)
     {
         EXPECT_EQ(Comp1_Check(&c, nullptr, 0, 0), 0);

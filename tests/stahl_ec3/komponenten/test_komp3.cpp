@@ -36,22 +36,9 @@ protected:
         Comp_Reset(&h.rec, 3);
         c.normed = 0;
         c.gamma_M0 = 1.0;
-        c.d_c = 208.0;
-        c.t_wc = 11.0;
-        c.A_vc = 4745.0;
-        c.t_fc = 19.0;
-        c.s_c = 27.0;
-        c.t_fb = 13.5;
-        c.a_b = 7.0;
-        c.beta = 1.0;
-        grade(0);
+        komp_test::Fill_HEB300_Welded_Beam(c, &Comp3_Rec::d_c);
     }
-    void grade(int g)
-    {
-        Matl_Init(&c.matl);
-        c.matl.grade = g;
-        ASSERT_EQ(Matl_Check(&c.matl, 11.0, nullptr, 0, ""), 0);
-    }
+    void grade(int g) { komp_test::Set_Web_Grade(c.matl, g); }
     int calc(FILE *doc = nullptr, int detail = 1)
     {
         Comp3_Refresh(&c);

@@ -49,24 +49,14 @@ protected:
         c.gamma_M0 = 1.0;
         c.gamma_M2 = 1.25;
         c.gamma_M7 = 1.1;
-        c.bolted = 1;
-        Set_Plate(c.column_flange, 19.0, 300.0, 0);
-        c.t_wc = 11.0;
-        c.s_c = 27.0;
-        c.bolt = Table_Bolt(6, 6);
-        c.e_2s = 75.0;
-        c.bolts_per_row = 2;
         c.alt_method = 0;
         rows(1, 1);
     }
+    // The flange of the fixture again, with n rows 80 apart (groups of them from the first).
     void rows(int n, int groups)
     {
-        c.row_count = n;
+        komp_test::Fill_HEB300_Flange(c, Table_Bolt(6, 6), n, 80.0);
         c.group_row_count = groups;
-        for (int i = 0; i < n; i++) {
-            c.row_bolts[i] = 2;
-            if (i + 1 < n) c.p[i] = 80.0;
-        }
     }
     int calc(FILE *doc = nullptr, int detail = 1)
     {

@@ -47,31 +47,11 @@ protected:
         c.gamma_M0 = 1.0;
         c.gamma_M2 = 1.25;
         c.gamma_M7 = 1.1;
-        Set_Plate(c.end_plate, 20.0, 200.0, 0);
-        c.end_plate.l = 400.0;
-        c.h_b = 400.0;
-        c.t_fb = 13.5;
-        c.t_wb = 8.6;
-        c.b_fb = 180.0;
-        c.a_f = 7.0;
-        c.a_w = 5.0;
-        c.bolt = Table_Bolt(6, 6);
-        c.e2 = 50.0;
-        c.e1 = 130.0;
-        c.bolts_per_row = 2;
+        komp_test::Fill_IPE400_End_Plate(c, Table_Bolt(6, 6), 1, 80.0);
         c.alt_method = 0;
         c.welds_ignored = 1;
-        rows(1, 1, 80.0);
     }
-    void rows(int n, int groups, double p)
-    {
-        c.row_count = n;
-        c.group_row_count = groups;
-        for (int i = 0; i < n; i++) {
-            c.row_bolts[i] = 2;
-            if (i + 1 < n) c.p[i] = p;
-        }
-    }
+    void rows(int n, int groups, double p) { komp_test::Set_Rows(c, n, groups, p); }
     int calc(FILE *doc = nullptr, int detail = 1)
     {
         testutil::Doc_Capture check;

@@ -5,7 +5,6 @@
 // connection.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "komp_test_util.h"
@@ -17,19 +16,7 @@ namespace {
 
 using komp_test::Count;
 using komp_test::Drawn;
-
-// How often each text «...» stands in the drawn records.
-std::map<std::string, int> Texts(const std::string &drawn)
-{
-    std::map<std::string, int> texts;
-    for (size_t a = drawn.find("«"); a != std::string::npos; a = drawn.find("«", a + 1)) {
-        const size_t b = drawn.find("»", a);
-        if (b == std::string::npos) break;
-        const size_t from = a + std::string("«").size();
-        texts[drawn.substr(from, b - from)]++;
-    }
-    return texts;
-}
+using komp_test::Texts;
 
 void Plate(Plate_Rec &p, double t, double b, double l = 0.0)
 {
@@ -41,27 +28,24 @@ Comp1_Rec Column1()
 {
     Comp1_Rec c;
     Comp1_Init(&c);
-    c.d_wc = 208.0, c.t_wc = 11.0, c.t_fc = 19.0, c.b_fc = 300.0, c.s_c = 27.0;
+    komp_test::Fill_HEB300(c, &Comp1_Rec::d_wc);
+    c.b_fc = 300.0;
     return c;
 }
 
-Comp2_Rec Column2(int kind)
+// Components 2 and 3: the welded beam flange (kind 0), end plate (1) or angles (2).
+template <class Rec>
+Rec Column(void (*init)(Rec *), double Rec::*d, int kind)
 {
-    Comp2_Rec c;
-    Comp2_Init(&c);
-    c.d_wc = 208.0, c.t_wc = 11.0, c.t_fc = 19.0, c.s_c = 27.0, c.t_fb = 13.5, c.a_b = 7.0;
+    Rec c;
+    init(&c);
+    komp_test::Fill_HEB300_Welded_Beam(c, d);
     c.conn_kind = kind;
     return c;
 }
 
-Comp3_Rec Column3(int kind)
-{
-    Comp3_Rec c;
-    Comp3_Init(&c);
-    c.d_c = 208.0, c.t_wc = 11.0, c.t_fc = 19.0, c.s_c = 27.0, c.t_fb = 13.5, c.a_b = 7.0;
-    c.conn_kind = kind;
-    return c;
-}
+Comp2_Rec Column2(int kind) { return Column(Comp2_Init, &Comp2_Rec::d_wc, kind); }
+Comp3_Rec Column3(int kind) { return Column(Comp3_Init, &Comp3_Rec::d_c, kind); }
 
 template <class Rec>
 std::map<std::string, int>

@@ -302,3 +302,67 @@ TEST(Comp_Module_6_20, ModuleDataFileRoundTripAndEmptyBlocks)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Comp_Sketch_6_20, DimensionValues)
+{
+    // Component 7, h = 400, t_f = 13.5: t_f and h right of the beam.
+    Comp7_Rec c7;
+    Comp7_Init(&c7);
+    c7.h = 400.0, c7.t_f = 13.5;
+    auto t7 =
+        komp_test::Texts(Drawn([&](FILE *f) { Comp7_Draw_Sketch(&c7, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); }));
+    EXPECT_EQ(t7["13"], 1);
+    EXPECT_EQ(t7["400"], 1);
+
+    // Component 15 example: plates t_p = 20 either side of the layer t_e = 10;
+    // z_se - z_s = 160 - 150 = 10, t_fb = 10.7, h_b = 300, l_e = 320; the rows
+    // z_r = -105 and +105 from the system axis; z_se = 160 and z_s = 150.
+    Comp15_Rec c15;
+    Comp15_Set_Defaults(&c15);
+    auto t15 =
+        komp_test::Texts(Drawn([&](FILE *f) { Comp15_Draw_Sketch(&c15, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); }));
+    EXPECT_EQ(t15["20"], 2);
+    EXPECT_EQ(t15["10"], 3);
+    EXPECT_EQ(t15["7"], 1);
+    EXPECT_EQ(t15["300"], 1);
+    EXPECT_EQ(t15["320"], 1);
+    EXPECT_EQ(t15["105"], 2);
+    EXPECT_EQ(t15["160"], 1);
+    EXPECT_EQ(t15["150"], 1);
+
+    // Component 6 example: g_a = 12 above the view, e_1 = 40 right of it;
+    // view 2 the cleat width b_a = 260.
+    Comp6_Rec c6;
+    Comp6_Set_Defaults(&c6);
+    auto side6 =
+        komp_test::Texts(Drawn([&](FILE *f) { Comp6_Draw_Sketch(&c6, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); }));
+    EXPECT_GE(side6["12"], 1);
+    EXPECT_EQ(side6["40"], 1);
+    auto front6 =
+        komp_test::Texts(Drawn([&](FILE *f) { Comp6_Draw_Sketch(&c6, f, 10.0, 0.0, 0.0, 0.6, 0.6, 2); }));
+    EXPECT_EQ(front6["260"], 1);
+}
+
+TEST(Comp_Sketch_6_20, HaunchSectionHangsTowardTheBeam)
+{
+    // View 2 of the haunch: the haunch's T stands at the top of the view with
+    // its flange, its web reaching down to the beam's flange. Above the
+    // view's top y0 + 18 t_f,b + h_b + h_v (h_v = 1200 tan 20° = 436.8 mm)
+    // stands only the b_f,v dimension 0.6 cm higher with its text, well
+    // within 5 cm of paper (50 mm at the scale 10); a T drawn away from the
+    // beam would reach h_v - 12 t_f,b = 274.8 mm above the top.
+    Comp20_Rec c;
+    Comp20_Set_Defaults(&c);
+    const double top = 18.0 * c.t_f_b + c.h_b + c.L_v * std::tan(c.alpha_v * M_PI / 180.0);
+    komp_test::View_Block block;
+    Plot_Reset_Bounding_Box();
+    Comp20_Draw_Sketch(&c, block.f(), 10.0, 0.0, 0.0, 0.6, 0.6, 2);
+    double y_min = 0, y_max = 0;
+    Plot_Get_Bounding_Box(nullptr, &y_min, nullptr, &y_max);
+    EXPECT_LE(y_max, top + 50.0);
+    EXPECT_GE(y_max, top);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 // that every bolt in plan writes one dashed washer circle.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -44,15 +45,9 @@ Comp4_Rec Flange(int rows)
 {
     Comp4_Rec c;
     Comp4_Init(&c);
-    c.bolted = 1;
-    komp_test::Set_Plate(c.column_flange, 19.0, 300.0, 0);
+    komp_test::Fill_HEB300_Flange(c, Bolt_With_Washers(), rows, 90.0);
     komp_test::Set_Plate(c.beam_flange, 13.5, 180.0, 0);
-    c.t_wc = 11.0, c.s_c = 27.0, c.e_2s = 75.0, c.e_1s = 70.0, c.t_ep = 20.0, c.b_ep = 300.0;
-    c.bolts_per_row = 2;
-    c.bolt = Bolt_With_Washers();
-    c.row_count = rows;
-    for (int i = 0; i < rows; i++) c.row_bolts[i] = 2;
-    for (int i = 0; i + 1 < rows; i++) c.p[i] = 90.0;
+    c.e_1s = 70.0, c.t_ep = 20.0, c.b_ep = 300.0;
     return c;
 }
 
@@ -60,16 +55,11 @@ Comp5_Rec End_Plate(int rows)
 {
     Comp5_Rec c;
     Comp5_Init(&c);
-    komp_test::Set_Plate(c.end_plate, 20.0, 200.0, 0);
+    komp_test::Fill_IPE400_End_Plate(c, Bolt_With_Washers(), rows, 100.0);
+    // Extended 100 mm beyond the first flange, 520 long, the first row 50 from its edge.
     c.end_plate.l = 520.0;
-    c.h_b = 400.0, c.t_fb = 13.5, c.t_fb2 = 13.5, c.t_wb = 8.6, c.b_fb = 180.0;
-    c.a_f = 7.0, c.a_f2 = 7.0, c.a_w = 5.0, c.h_pu = 100.0;
-    c.b_fc = 300.0, c.t_fc = 19.0, c.e1 = 50.0, c.e2 = 50.0;
-    c.bolts_per_row = 2;
-    c.bolt = Bolt_With_Washers();
-    c.row_count = rows;
-    for (int i = 0; i < rows; i++) c.row_bolts[i] = 2;
-    for (int i = 0; i + 1 < rows; i++) c.p[i] = 100.0;
+    c.t_fb2 = 13.5, c.a_f2 = 7.0, c.h_pu = 100.0;
+    c.b_fc = 300.0, c.t_fc = 19.0, c.e1 = 50.0;
     return c;
 }
 
@@ -207,6 +197,45 @@ TEST(Comp_TStub_Sketch, EndPlate)
     EXPECT_NEAR(w1, 1.7 * 300.0 + 19.0 + 20.0, 1e-9);
     EXPECT_NEAR(w2, 300.0, 1e-9);
     EXPECT_NEAR(h, 2.0 * c.bolt.head_e + 520.0, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// The text angles (degrees, as the text-angle records " 14 <angle> 0" give
+// them) that would stand a text on its head: strictly between 90 and 270.
+int Upside_Down_Texts(const std::string &drawn)
+{
+    int n = 0;
+    for (size_t at = drawn.find("\n 14 "); at != std::string::npos; at = drawn.find("\n 14 ", at + 1)) {
+        double a = std::fmod(std::strtod(drawn.c_str() + at + 5, nullptr), 360.0);
+        if (a < 0.0) a += 360.0;
+        if (a > 90.5 && a < 269.5) n++;
+    }
+    return n;
+}
+
+TEST(Comp_TStub_Sketch, NoTextStandsUpsideDown)
+{
+    // Every sketch of the example inputs of components 1 to 7, 15 and 20 and
+    // of the T-stub layouts above: dimension texts read from below or from
+    // the right, never upside down (horizontal dimensions run right to left).
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 15, 20}) {
+        SCOPED_TRACE(n);
+        komp_test::Comp_Holder h;
+        Comp_Reset(&h.rec, n);
+        Comp_Set_Defaults(&h.rec, n);
+        for (int view : {1, 2}) {
+            const std::string drawn =
+                Drawn([&](FILE *f) { Comp_Draw_Sketch(&h.rec, n, f, 10.0, 0.0, view); });
+            EXPECT_EQ(Upside_Down_Texts(drawn), 0) << view;
+        }
+    }
+    for (int view : {1, 2}) {
+        EXPECT_EQ(Upside_Down_Texts(View(Comp4_Draw_Sketch, Flange(3), view)), 0);
+        EXPECT_EQ(Upside_Down_Texts(View(Comp5_Draw_Sketch, End_Plate(3), view)), 0);
+    }
 }
 
 } // namespace

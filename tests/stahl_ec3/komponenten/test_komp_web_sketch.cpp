@@ -20,59 +20,26 @@ using komp_test::Set_Plate;
 using komp_test::Table_Bolt;
 using testutil::Contains;
 
-void Fill_Column(Matl_Rec &m)
-{
-    Matl_Init(&m);
-    ASSERT_EQ(Matl_Check(&m, 11.0, nullptr, 0, ""), 0);
-}
-
 void Fill(Comp_Rec &r, int n)
 {
     Comp_Reset(&r, n);
     switch (n) {
-    case 1: {
-        Comp1_Rec &c = r.comp1;
-        c.d_wc = 208.0, c.t_wc = 11.0, c.t_fc = 19.0, c.b_fc = 300.0, c.A_vc = 4745.0;
-        Fill_Column(c.matl);
+    case 1:
+        komp_test::Fill_HEB300(r.comp1, &Comp1_Rec::d_wc);
+        r.comp1.b_fc = 300.0;
         break;
-    }
-    case 2: {
-        Comp2_Rec &c = r.comp2;
-        c.d_wc = 208.0, c.t_wc = 11.0, c.A_vc = 4745.0, c.t_fc = 19.0, c.s_c = 27.0, c.t_fb = 13.5,
-        c.a_b = 7.0;
-        c.beta = 1.0;
-        Fill_Column(c.matl);
+    case 2:
+        komp_test::Fill_HEB300_Welded_Beam(r.comp2, &Comp2_Rec::d_wc);
         break;
-    }
-    case 3: {
-        Comp3_Rec &c = r.comp3;
-        c.d_c = 208.0, c.t_wc = 11.0, c.A_vc = 4745.0, c.t_fc = 19.0, c.s_c = 27.0, c.t_fb = 13.5,
-        c.a_b = 7.0;
-        c.beta = 1.0;
-        Fill_Column(c.matl);
+    case 3:
+        komp_test::Fill_HEB300_Welded_Beam(r.comp3, &Comp3_Rec::d_c);
         break;
-    }
     case 4: {
-        Comp4_Rec &c = r.comp4;
-        c.bolted = 1;
-        Set_Plate(c.column_flange, 19.0, 300.0, 0);
-        c.t_wc = 11.0, c.s_c = 27.0, c.e_2s = 75.0, c.bolts_per_row = 2;
-        c.bolt = Table_Bolt(6, 6);
-        c.row_count = c.group_row_count = 2;
-        c.p[0] = 80.0;
-        c.row_bolts[0] = c.row_bolts[1] = 2;
+        komp_test::Fill_HEB300_Flange(r.comp4, Table_Bolt(6, 6), 2, 80.0);
         break;
     }
     case 5: {
-        Comp5_Rec &c = r.comp5;
-        Set_Plate(c.end_plate, 20.0, 200.0, 0);
-        c.end_plate.l = 400.0;
-        c.h_b = 400.0, c.t_fb = 13.5, c.t_wb = 8.6, c.b_fb = 180.0, c.a_f = 7.0, c.a_w = 5.0;
-        c.bolt = Table_Bolt(6, 6);
-        c.e2 = 50.0, c.e1 = 130.0, c.bolts_per_row = 2;
-        c.row_count = c.group_row_count = 2;
-        c.p[0] = 80.0;
-        c.row_bolts[0] = c.row_bolts[1] = 2;
+        komp_test::Fill_IPE400_End_Plate(r.comp5, Table_Bolt(6, 6), 2, 80.0);
         break;
     }
     default:
@@ -104,6 +71,10 @@ TEST(Comp_Web_Sketch, Extents)
          300.0, 300.0 + 0.6 * 208.0, 400.0 + 12.0 + 0.4 * 208.0},
         // welded flange: w1 = d (no profile, no stiffeners); w2 = h_c + 0.8 d + a sqrt 2; H = h_c.
         {"component 2", 2, [](Comp_Rec &) {}, 208.0, 300.0 + 0.8 * 208.0 + 7.0 * std::sqrt(2.0), 300.0},
+        // Angles 13.5 thick: w2 = h_c + 0.8 d + t_a/2 (no weld leg); H = R + 1.4 d with
+        // R = h_c, so that the flanges spread t_a + 1.4 d apart stay h_c - t_a apart.
+        {"component 2 with angles", 2, [](Comp_Rec &r) { r.comp2.conn_kind = 2; }, 208.0,
+         300.0 + 0.8 * 208.0 + 13.5 / 2.0, 300.0 + 1.4 * 208.0},
         // w1 = 1.3 d; w2 = a_b sqrt 2 + 0.6 d + h_c; H = max(h_c - t_fb + 0.6 d, h_c) = 411.3.
         {"component 3", 3, [](Comp_Rec &) {}, 1.3 * 208.0, 7.0 * std::sqrt(2.0) + 0.6 * 208.0 + 300.0,
          300.0 - 13.5 + 0.6 * 208.0},

@@ -3,13 +3,20 @@
 // dialog; the detail field, the tolerance and the remarks line breaking.
 #include "stahl_ec3/ausdruck.h"
 
+#include "nad/nadset.h"
+#include "nad/nadwahl.h"
+#include "nad/registry.h"
 #include "output/basepath.h"
 #include "platform/quorwin_keys.h"
+#include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/oliprops.h"
+#include "stahl_ec3/zugverb/axialrec.h"
+#include "stahl_ec3/zugverb/axialwin.h"
 #include "ui/dialoge.h"
 #include "ui/form_fixture.h"
 #include "ui/kommentar.h"
 #include "ui/maskpal.h"
+#include "zvtest.h"
 
 #include <cmath>
 #include <cstring>
@@ -104,7 +111,16 @@ TEST_F(Options_Fixture, ClicksSetTheSwitchesOfTheRecord)
     const Output_Options_Rec before = rec;
     Click_Cancel();
     EXPECT_EQ(Axial_Output_Options_Dialog(&rec), 0);
-    EXPECT_EQ(std::memcmp(&before, &rec, sizeof rec), 0);
+    auto switches = [](const Output_Options_Rec &o) {
+        return std::vector<int>{o.graphics,     o.extra_info, o.material_factors, o.input_echo,
+                                o.annex_params, o.rules,      o.design_forces,    o.intermediate,
+                                o.explanatory,  o.results,    o.detail_case,      o.no_numbering,
+                                o.switch_13};
+    };
+    EXPECT_EQ(switches(before), switches(rec));
+    EXPECT_EQ(before.scale, rec.scale);
+    EXPECT_EQ(before.tolerance, rec.tolerance);
+    EXPECT_EQ(before.remarks, rec.remarks);
 }
 
 TEST_F(Options_Fixture, DetailOfTheGoverningCombination)
@@ -246,4 +262,45 @@ TEST_F(Options_Fixture, RemarksAreEditedInTheCommentDialog)
     Click_Ok();
     Axial_Output_Options_Dialog(&rec);
     EXPECT_EQ(rec.remarks, nullptr);
+}
+
+TEST_F(Options_Fixture, PrintSettingsCommandOfTheToolbarOpensTheDialogOnTheRecord)
+{
+    Axial_Set_Defaults(&axial_main_rec);
+    ASSERT_EQ(axial_main_rec.output_options.graphics, 1);
+    Click_Box(40, Y_GRAPHICS);
+    Click_Box(40, Y_STANDARD);
+    Click_Ok();
+    EXPECT_EQ(Axial_Serve_Command(1), -1); // the page loop goes on
+    EXPECT_EQ(axial_main_rec.output_options.graphics, 0);
+    EXPECT_EQ(axial_main_rec.output_options.results, OUTPUT_RESULTS_STANDARD);
+    Axial_Reset(&axial_main_rec);
+}
+
+TEST_F(Options_Fixture, AnnexCommandOfTheToolbarTakesTheChosenSetsFactors)
+{
+    zvtest::Set_Desktop(zvtest::Test_Dir("ausdruck"));
+    nad_selection_centre = {};
+    ASSERT_EQ(NAD_Select_By_Name("Deutschland"), 0);
+    Axial_Set_Defaults(&axial_main_rec);
+    ASSERT_NE(axial_main_rec.partial_factors.from_annex, 0);
+    Matl_Gamma_Refresh_From_NAD(&axial_main_rec.partial_factors);
+    ASSERT_EQ(axial_main_rec.partial_factors.gamma_M1, 1.1); // German annex
+    // The selection sheet (290 x 290 around the screen centre): the first
+    // row "EC-Standardparameter", then cancel: the German factors stay.
+    const int left = NPIXEL_X / 2 - 145, top = NPIXEL_Y / 2 - 145;
+    auto row_0 = [&] { Quorwin_Script_Click(left + 110, top + 60 + 15); };
+    row_0();
+    Quorwin_Script_Click(left + 1 + 50, top + 289 - 34 + 16);
+    EXPECT_EQ(Axial_Serve_Command(8), -1);
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
+    EXPECT_EQ(axial_main_rec.partial_factors.gamma_M1, 1.1);
+    // OK: the recommended values, gamma_M1 = 1.0.
+    row_0();
+    Quorwin_Script_Click(left + 1 + 290 - 50, top + 289 - 34 + 16);
+    EXPECT_EQ(Axial_Serve_Command(8), -1);
+    EXPECT_STREQ(NAD_Get_Active_Name(), "EC-Standardparameter");
+    EXPECT_EQ(axial_main_rec.partial_factors.gamma_M1, 1.0);
+    ASSERT_EQ(NAD_Select_By_Name("Deutschland"), 0);
+    Axial_Reset(&axial_main_rec);
 }

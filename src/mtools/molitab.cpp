@@ -110,6 +110,26 @@ std::string reserved_text(double v, int width)
     return std::string();
 }
 
+// The leading part of a text that takes n display places (markup kept), filled
+// with blanks to n.
+std::string cut_to_display(const std::string &text, int n)
+{
+    std::string out;
+    int used = 0;
+    for (const char *p = text.c_str(); *p;) {
+        if (static_cast<unsigned char>(*p) == 0xCE) {
+            const char *q = MT_Skip_Markup_Code(p + 1);
+            out.append(p, static_cast<size_t>(q - p));
+            p = q;
+            continue;
+        }
+        if (used >= n) break;
+        out += *p++;
+        ++used;
+    }
+    return out + blanks(n - used);
+}
+
 std::string number_text(double v, int width, int decimals)
 {
     char out[64];
@@ -141,8 +161,9 @@ std::string format_cell(const char *kind, const void *data, int stride, int row,
         std::string cell = "  " + text.substr(0, static_cast<size_t>(w - 1));
         cell += blanks(w + 1 - static_cast<int>(cell.size()));
         cell += blanks(static_cast<int>(cell.size()) - MT_String_Length(cell.c_str()));
-        if (decimals > width_field && decimals > width)
-            cell.resize(cell.size() - static_cast<size_t>(decimals - width));
+        // A slot wider than the column: the cell is cut back to the column's
+        // width in display places, so markup bytes never cost text.
+        if (decimals > width_field && decimals > width) cell = cut_to_display(cell, width + 1);
         return cell;
     }
     case KIND_CHAR: {

@@ -20,14 +20,6 @@ int line_output = 1;
 Oli_Version_Reader version_reader = nullptr;
 const int para_level = 335;
 
-std::string vformat(const char *format, va_list ap)
-{
-    char buf[256];
-    if (!format) return std::string();
-    vsnprintf(buf, sizeof buf, format, ap);
-    return buf;
-}
-
 std::string cut(const char *text)
 {
     std::string s = text ? text : "";
@@ -154,6 +146,14 @@ std::string comparison(double a, char c, double b, int decimals)
 }
 } // namespace
 
+std::string Oli_Format_Text(const char *format, va_list ap)
+{
+    char buf[256];
+    if (!format) return std::string();
+    vsnprintf(buf, sizeof buf, format, ap);
+    return buf;
+}
+
 const void *Oli_Get_Zero_Trim() { return zero_trim; }
 void Oli_Set_Zero_Trim(const void *on) { zero_trim = on; }
 int Oli_Get_Line_Output() { return line_output; }
@@ -163,7 +163,7 @@ void Oli_Printf_Formula(FILE *stream, const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    std::string text = vformat(format, ap);
+    std::string text = Oli_Format_Text(format, ap);
     va_end(ap);
     write_formula(stream, text);
 }
@@ -178,7 +178,7 @@ void Oli_Printf_Line(FILE *stream, const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    std::string text = vformat(format, ap);
+    std::string text = Oli_Format_Text(format, ap);
     va_end(ap);
     write_line(stream, text);
 }
@@ -187,7 +187,7 @@ void Oli_Printf_Line_Forced(FILE *stream, const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    std::string text = vformat(format, ap);
+    std::string text = Oli_Format_Text(format, ap);
     va_end(ap);
     const int before = line_output;
     line_output = 1;
@@ -199,7 +199,7 @@ void Oli_Printf_Title_Line(FILE *stream, const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    std::string text = vformat(format, ap);
+    std::string text = Oli_Format_Text(format, ap);
     va_end(ap);
     if (!stream) return;
     if (Oli_Get_Format_Level() >= para_level) {
@@ -221,7 +221,7 @@ void Oli_Printf_Indented(FILE *stream, double position, const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    std::string text = vformat(format, ap);
+    std::string text = Oli_Format_Text(format, ap);
     va_end(ap);
     write_indented(stream, position, text);
 }

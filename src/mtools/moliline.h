@@ -6,7 +6,12 @@
 // Texts are formatted into 255 characters at most and written verbatim.
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
+#include <string>
+
+// The text of a format with its arguments, cut to 255 characters.
+std::string Oli_Format_Text(const char *format, va_list ap);
 
 // Zero trim: any non-null value switches it on (formula lines then drop
 // trailing zeros of decimal numbers).

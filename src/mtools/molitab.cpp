@@ -141,7 +141,7 @@ std::string marked(const std::string &text, int underline, int bold)
 {
     if (underline) return " ╬u" + text + "╬r";
     if (bold) return " ╬b" + text + "╬r";
-    return " " + text;
+    return blanks(1) + text;
 }
 
 std::string format_cell(const char *kind, const void *data, int stride, int row, int width, int width_field,
@@ -151,14 +151,14 @@ std::string format_cell(const char *kind, const void *data, int stride, int row,
     case KIND_TEXT: {
         int w = width, slot = width_field;
         if (decimals > width_field) slot = w = decimals;
-        if (slot <= 0 || w <= 0) return " " + blanks(width);
+        if (slot <= 0 || w <= 0) return blanks(width + 1);
         std::string text;
         if (data) {
             const char *p = record_at(data, stride, row, static_cast<size_t>(slot));
             const size_t n = strnlen(p, static_cast<size_t>(slot));
             text = n >= 1000 ? "?????" : std::string(p, n);
         }
-        std::string cell = "  " + text.substr(0, static_cast<size_t>(w - 1));
+        std::string cell = blanks(2) + text.substr(0, static_cast<size_t>(w - 1));
         cell += blanks(w + 1 - static_cast<int>(cell.size()));
         cell += blanks(static_cast<int>(cell.size()) - MT_String_Length(cell.c_str()));
         // A slot wider than the column: the cell is cut back to the column's
@@ -169,12 +169,12 @@ std::string format_cell(const char *kind, const void *data, int stride, int row,
     case KIND_CHAR: {
         std::string field = blanks(width);
         if (data && width > 0) field[static_cast<size_t>(width / 2)] = *record_at(data, stride, row, 1);
-        return " " + field;
+        return blanks(1) + field;
     }
     case KIND_REINFORCEMENT: {
         Oli_Reinforcement_Entry e = {0, 0, 0};
         if (data) memcpy(&e, record_at(data, stride, row, sizeof e), sizeof e);
-        if (e.count == 0) return " " + blanks(width);
+        if (e.count == 0) return blanks(width + 1);
         if (e.count < 0 || e.index < 0 || e.index > 11) return right_aligned("--- ", width + 1);
         char text[128];
         const char *u = underline ? "╬u" : "";
@@ -510,7 +510,7 @@ std::string header_cell(const std::string &text, int span_width, int align, int 
         if (shift > 0 && left + len < span_width - shift) left = span_width - shift - len;
     }
     left = std::max(left, 0);
-    std::string cell = "╬r" + blanks(left) + text;
+    std::string cell = std::string("╬r") + blanks(left) + text;
     return cell + blanks(span_width - left - MT_String_Length(text.c_str()));
 }
 

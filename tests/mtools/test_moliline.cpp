@@ -172,6 +172,16 @@ TEST_F(OliLine, VersionLineWithoutReaderAndTrimmedLength)
     out.clear();
     Oli_Write_Version_Line(out.stream, "");
     EXPECT_EQ(out.text(), "");
+    // With the reader installed its text stands there: 11 characters give
+    // 17 + 1 - 11 x 0.13333 = 16.53337 cm.
+    Oli_Set_Version_Reader([](const char *folder) { return folder[0] == 's' ? "Stahl 3.10a" : nullptr; });
+    Oli_Write_Version_Line(out.stream, "stahl");
+    EXPECT_EQ(out.text(), "#OLI_MARGINS 1 16.5334 0\n#SHOWTABLE\n 0 0 1\n Stahl 3.10a\n 0 0 0 0\n"
+                          "#OLI_YPOS 1 -0.85\n#OLI_MARGINS 1 0 0\n");
+    out.clear();
+    Oli_Write_Version_Line(out.stream, "holz");
+    EXPECT_NE(out.text().find(" HOLZ Version: ???\n"), std::string::npos);
+    Oli_Set_Version_Reader(nullptr);
     EXPECT_EQ(Oli_Trimmed_Length("ab  "), 2);
     EXPECT_EQ(Oli_Trimmed_Length("   "), 0);
 }

@@ -265,7 +265,9 @@ void Oli_Alloc_Table_Columns(int count, Oli_Table_Column **columns)
 
 void Oli_Free_Table_Columns(Oli_Table_Column **columns)
 {
-    if (columns) Util_Free_And_Null(columns);
+    if (!columns || !*columns) return;
+    Util_Free_And_Null(columns);
+    allocated_columns = 0;
 }
 
 void Oli_Add_Table_Footnote(int id, const char *key, const char *text)

@@ -79,6 +79,7 @@ void Oli_Free_Table_Options(Oli_Table_Options *options);
 
 // (Re)allocates *columns to count records, all with their defaults.
 void Oli_Alloc_Table_Columns(int count, Oli_Table_Column **columns);
+// Frees the array; the writer then counts no allocated columns.
 void Oli_Free_Table_Columns(Oli_Table_Column **columns);
 int Oli_Table_Column_Is_Numeric(const Oli_Table_Column *column);
 // Display length of a text whose super- and subscript characters take less room.

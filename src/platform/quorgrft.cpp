@@ -158,6 +158,8 @@ int OLI_setBookmark(FILE *stream, int kind, const char *text)
 
 int OLI_resetMaxMargin(FILE *stream) { return Record(stream, "#OLI_RESETMAXMARGIN\n"); }
 
+int OLI_setConvertionFlags(FILE *stream, int flags) { return Record(stream, "#OLI_CONVFLAGS %d\n", flags); }
+
 // ---------------------------------------------------------------------------
 // Texts and numbers
 

@@ -28,6 +28,8 @@
 //                                      0xAF of the line, line ends in it become blanks,
 //                                      and a missing text is written as «»
 //   #OLI_RESETMAXMARGIN                OLI_resetMaxMargin
+//   #OLI_CONVFLAGS <flags>             OLI_setConvertionFlags: text conversion of the
+//                                      table records that follow (1 on, 0 off)
 //
 // All records go through the fprintf slot of the desktop's stream table, like
 // the document writer's own lines. The calls return 0, or -1 for a null stream
@@ -49,6 +51,7 @@ int OLI_storeYPosition(FILE *stream, int slot);
 int OLI_restoreYPosition(FILE *stream, int slot);
 int OLI_setBookmark(FILE *stream, int kind, const char *text);
 int OLI_resetMaxMargin(FILE *stream);
+int OLI_setConvertionFlags(FILE *stream, int flags);
 
 // Display length in characters of a text with markup: the markup byte 0xCE with
 // its code, a brace group ╬{...} and line ends take no room. 0 for a null text.

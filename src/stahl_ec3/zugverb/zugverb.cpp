@@ -2,7 +2,9 @@
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "stahl_ec3/zugverb/axialwin.h"
 
+#include "mtools/moliline.h"
 #include "mtools/oliframe.h"
+#include "nad/normen.h"
 #include "output/stdiotab.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
@@ -147,6 +149,8 @@ int Axial_Main(int argc, char **argv)
         return 0;
     }
     KIVSetCurrentObject(component_key, icon_id, file_id, pos_id);
+    // Version lines of the report read the product's VERSION file.
+    Oli_Set_Version_Reader(NAD_Read_App_Version);
     Axial_Build_File_Names(component_key, file_id, pos_id);
     if (!Axial_File_Names_Fit(component_key)) {
         fprintf(stderr,

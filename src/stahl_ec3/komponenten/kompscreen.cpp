@@ -4,8 +4,11 @@
 
 #include "platform/quorwin.h"
 #include "stahl_ec3/komponenten/komp19screen.h"
+#include "stahl_ec3/komponenten/komp8screen.h"
+#include "stahl_ec3/komponenten/komp9screen.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/komponenten/last_komponente.h"
+#include "ui/formdraw.h"
 #include "ui/formkit.h"
 #include "ui/maskbutton.h"
 #include "ui/maskpal.h"
@@ -96,6 +99,12 @@ void Comp_Draw_Screen_Sketch(Comp_Rec *crec, int n, int left, int top, int right
     pxLine(right, top, right, box_bottom);
     pxSLn(0);
     switch (n) {
+    case 8:
+        CompMask8_Draw_Screen_Sketch(&crec->comp8, sketch_left, top, sketch_right, box_bottom, factor, out);
+        break;
+    case 9:
+        CompMask9_Draw_Screen_Sketch(&crec->comp9, sketch_left, top, sketch_right, box_bottom, factor, out);
+        break;
     case 19:
         CompMask19_Draw_Screen_Sketch(&crec->comp19, sketch_left, top, sketch_right, box_bottom, factor, out);
         break;
@@ -127,24 +136,62 @@ int *CompMask_Add_Title_Row(int k, int area, int x, int y, int active)
 
 void CompMask_Add_Factor_Block(int area, int x, int *y, int active, int separator,
                                const CompMask_Columns &cols, int *normed, double *gamma,
-                               const char *subscript)
+                               const char *subscript, double *gamma2, const char *subscript2,
+                               const char *label)
 {
     const int colour = active ? mask_palette.black : mask_palette.grey_130;
     int *page_slot =
         Mask_Next_Field_Position(active ? mask_palette.field_editable : mask_palette.field_read_only);
     Form_Add_Line(area, x, *y, x + separator, *y, mask_palette.grey_130);
     *y += 22;
-    Form_Add_Label(area, x, *y, "Materialsicherheitsbeiwert", mask_palette.font_normal, colour, 0);
+    Form_Add_Label(area, x, *y, label, mask_palette.font_normal, colour, 0);
     Form_Add_Check_Box(area, x + 20, *y + 18, "genormt", mask_palette.font_normal, colour, normed, page_slot);
     const bool editable = active && !*normed;
     int *slot =
         Mask_Next_Field_Position(editable ? mask_palette.field_editable : mask_palette.field_read_only);
-    const int factor_colour = editable ? mask_palette.black : mask_palette.grey_130;
-    Mask_Add_Symbol(area, x + cols.symbol, *y, "└", x + cols.subscript, subscript, factor_colour);
-    Form_Add_Number_Field(area, x + cols.field, *y, gamma, "%6.2f", mask_palette.font_normal, factor_colour,
-                          slot);
-    Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
-    Form_Add_Label(area, x + cols.unit, *y, "", mask_palette.font_normal, factor_colour, 0);
+    const CompMask_Rows rows{area, x, editable ? mask_palette.black : mask_palette.grey_130, slot, cols};
+    CompMask_Add_Value_Row(rows, *y, 0, nullptr, "└", cols.subscript, subscript, gamma, "%6.2f",
+                           Mask_Clamp_Non_Negative_Fct, "");
+    if (gamma2) {
+        *y += 22;
+        CompMask_Add_Value_Row(rows, *y, 0, nullptr, "└", cols.subscript, subscript2, gamma2, "%6.2f",
+                               Mask_Clamp_Non_Negative_Fct, "");
+    }
     (void)Mask_Next_Field_Position(active ? mask_palette.field_editable : mask_palette.field_read_only);
     *y += 22;
+}
+
+void CompMask_Add_Value_Row(const CompMask_Rows &rows, int y, int label_dx, const char *label,
+                            const char *symbol, int sub_dx, const char *subscript, double *value,
+                            const char *format, void (*clamp)(void *), const char *unit)
+{
+    const int font = mask_palette.font_normal;
+    if (label) Form_Add_Label(rows.area, rows.x + label_dx, y, label, font, rows.colour, 0);
+    Mask_Add_Symbol(rows.area, rows.x + rows.cols.symbol, y, symbol, rows.x + sub_dx, subscript, rows.colour);
+    Form_Add_Number_Field(rows.area, rows.x + rows.cols.field, y, value, format, font, rows.colour,
+                          rows.slot);
+    if (clamp) Form_Set_Value_Callback(rows.area, clamp);
+    Form_Add_Label(rows.area, rows.x + rows.cols.unit, y, unit, font, rows.colour, 0);
+}
+
+void CompMask_Add_Note(const CompMask_Rows &rows, int y, int dx, const char *text)
+{
+    Form_Add_Label(rows.area, rows.x + dx, y + 12, text, mask_palette.font_small, rows.colour, 0);
+}
+
+bool CompMask_Sketch_Begin(int check_result, int left, int top, int bottom, int *out)
+{
+    if (out) *out = bottom - top;
+    if (check_result == 0) return true;
+    CompMask_Draw_Input_Error(left + 30, top + 30);
+    return false;
+}
+
+void CompMask_Draw_Arrow_Pair(int x1, int y1, int flip1, int x2, int y2, int flip2, int length,
+                              const char *label, double angle)
+{
+    pxFgc(mask_palette.rose_brown);
+    Form_Draw_Dimension_Line(x1, y1, length, flip1, label, angle);
+    Form_Draw_Dimension_Line(x2, y2, length, flip2, label, angle);
+    pxFgc(mask_palette.black);
 }

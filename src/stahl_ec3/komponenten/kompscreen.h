@@ -35,11 +35,42 @@ struct CompMask_Columns {
 };
 
 // Closing block of an input page from *y: a grey separator from x to
-// x + separator, "Materialsicherheitsbeiwert" 22 pixels lower, the check box
-// "genormt" bound to *normed 18 pixels below it, and on the label's row the
-// factor gamma with its subscript, bound to *gamma ("%6.2f", clamped to 0 and
-// above) — grey and locked while "genormt" is set or the page is inactive.
-// Takes the last slot of the page and leaves *y 22 pixels below the label's row.
+// x + separator, the label ("Materialsicherheitsbeiwert") 22 pixels lower,
+// the check box "genormt" bound to *normed 18 pixels below it, and on the
+// label's row the factor gamma with its subscript, bound to *gamma ("%6.2f",
+// clamped to 0 and above) — grey and locked while "genormt" is set or the
+// page is inactive. A second factor, when given, follows 22 pixels lower in
+// the same columns and slot. Takes the last slot of the page and leaves *y
+// 22 pixels below the last factor row.
 void CompMask_Add_Factor_Block(int area, int x, int *y, int active, int separator,
                                const CompMask_Columns &cols, int *normed, double *gamma,
-                               const char *subscript);
+                               const char *subscript, double *gamma2 = nullptr,
+                               const char *subscript2 = nullptr,
+                               const char *label = "Materialsicherheitsbeiwert");
+
+// One group of value rows of an input page: the form area, the page's left
+// column, the text colour and the field slot the rows share.
+struct CompMask_Rows {
+    int area, x, colour;
+    int *slot;
+    CompMask_Columns cols;
+};
+// A value row at y: the label at x + label_dx, the symbol with its subscript
+// at x + sub_dx (small font, 2 pixels lower), the number field bound to
+// *value with the format and the value callback (none: null), and the unit.
+void CompMask_Add_Value_Row(const CompMask_Rows &rows, int y, int label_dx, const char *label,
+                            const char *symbol, int sub_dx, const char *subscript, double *value,
+                            const char *format, void (*clamp)(void *), const char *unit);
+// A note of a value row: a line in the small font 12 pixels below y.
+void CompMask_Add_Note(const CompMask_Rows &rows, int y, int dx, const char *text);
+
+// The steps every component sketch starts with: *out (when given) receives
+// bottom - top; a nonzero check result writes the input-error text 30 pixels
+// right of and below the top left corner. True when the sketch may draw.
+bool CompMask_Sketch_Begin(int check_result, int left, int top, int bottom, int *out);
+
+// A pair of force arrows in the arrow colour (177,99,99): Form_Draw_Dimension_Line
+// at (x1, y1) with flip1 and at (x2, y2) with flip2, both of the length, the
+// label and the angle; the foreground is black afterwards.
+void CompMask_Draw_Arrow_Pair(int x1, int y1, int flip1, int x2, int y2, int flip2, int length,
+                              const char *label, double angle);

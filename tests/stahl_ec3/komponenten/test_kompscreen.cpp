@@ -3,6 +3,7 @@
 // drawing calls record them, the input-error text, and the input page's rows
 // with their slots; the mask dispatchers reach the page of component 19 only.
 #include "komp_test_util.h"
+#include "kompscreen_test_util.h"
 
 #include "platform/quortrace.h"
 #include "stahl_ec3/komponenten/komp19screen.h"
@@ -13,35 +14,9 @@ namespace {
 
 constexpr int kPlateA = 0xc4c4ff, kPlateB = 0xd5d5ff, kWeld = 0xc4d9c4, kRed = 0xff0000;
 
-struct Box {
-    int left, top, right, bottom;
-};
-
-// The bounding boxes of the filled shapes of a colour, in drawing order.
-std::vector<Box> Fills(int colour)
-{
-    std::vector<Box> out;
-    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log()) {
-        if (d.kind != QUORWIN_DRAW_FILL || d.colour != colour) continue;
-        Box b{d.v[0], d.v[1], d.v[0], d.v[1]};
-        for (size_t i = 0; i + 1 < d.v.size(); i += 2) {
-            b.left = std::min(b.left, d.v[i]);
-            b.right = std::max(b.right, d.v[i]);
-            b.top = std::min(b.top, d.v[i + 1]);
-            b.bottom = std::max(b.bottom, d.v[i + 1]);
-        }
-        out.push_back(b);
-    }
-    return out;
-}
-
-std::vector<const Quorwin_Draw_Rec *> Texts()
-{
-    std::vector<const Quorwin_Draw_Rec *> out;
-    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-        if (d.kind == QUORWIN_DRAW_TEXT || d.kind == QUORWIN_DRAW_BOX_TEXT) out.push_back(&d);
-    return out;
-}
+using screen_test::Box;
+using screen_test::Fills;
+using screen_test::Texts;
 
 struct Comp_Screen : ::testing::Test {
     komp_test::Comp_Holder h;

@@ -1,0 +1,326 @@
+// The screen side of components 8 to 12: their input pages (rows, locks,
+// the mask variables between the hooks) and their screen sketches, drawn
+// straight into a rectangle at a chosen scale so that every pixel can be
+// worked out by hand from the record's dimensions.
+#include "komp_test_util.h"
+#include "kompscreen_test_util.h"
+
+#include <cmath>
+
+#include "stahl_ec3/komponenten/komp8screen.h"
+#include "stahl_ec3/komponenten/komp9screen.h"
+#include "ui/masks/mask_fixture.h"
+
+using namespace screen_test;
+
+namespace {
+
+// A page of component k built from the record through the dispatchers.
+struct Comp_Page : Mask_Fixture {
+    komp_test::Comp_Holder h;
+    int Build(int k, int active)
+    {
+        Form_Clear_Area(area);
+        Mask_Reset_Field_Positions();
+        int y = 20;
+        Comp_Mask_Save_Options(&h.rec, k);
+        Comp_Mask_Build_Layout(&h.rec, k, area, 10, &y, 0, active);
+        return y;
+    }
+    Form_Item_Rec *Check_Box_Of(const int *value) const
+    {
+        for (Form_Item_Rec *it : Items(FORM_CHECK_BOX))
+            if (it->bound_int == value) return it;
+        return nullptr;
+    }
+    Form_Item_Rec *Choice_Of(const int *value) const
+    {
+        for (Form_Item_Rec *it : Items(FORM_CHOICE_LIST))
+            if (it->bound_int == value) return it;
+        return nullptr;
+    }
+};
+
+void Fill_Comp8(Comp_Rec &r, double t, double b)
+{
+    Comp_Reset(&r, 8);
+    Comp8_Rec &c = r.comp8;
+    c.normed = 1;
+    c.web_thickness = t;
+    c.eff_width_tension = b;
+    Matl_Init(&c.material);
+}
+
+void Fill_Comp9(Comp_Rec &r, double b, int tension, int compression, int shear, int cls, double net,
+                double eff)
+{
+    Comp_Reset(&r, 9);
+    Comp9_Rec &c = r.comp9;
+    c.normed = 1;
+    c.thickness = 10;
+    c.width = b;
+    c.tension = tension;
+    c.compression = compression;
+    c.shear = shear;
+    c.section_class = cls;
+    c.net_width = net;
+    c.eff_width = eff;
+    Matl_Init(&c.material);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Component 8
+
+TEST_F(Comp_Page, Comp8RowsWeldThroatAndFactor)
+{
+    Fill_Comp8(h.rec, 8, 100);
+    Build(8, 1);
+    EXPECT_NE(Find(FORM_LABEL, "Grundkomponente 8:"), nullptr);
+    Form_Item_Rec *t = Field_Of(&h.rec.comp8.web_thickness);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->x1, 10 + 280);
+    EXPECT_NE(Field_Of(&h.rec.comp8.eff_width_tension), nullptr);
+    EXPECT_NE(Find(FORM_LABEL, "i.A. ▓leff aus Grundkomponente 5"), nullptr);
+    EXPECT_NE(Field_Of(&h.rec.comp8.weld_throat), nullptr);
+    // gamma_M2 is not edited on this page; gamma_M0 is locked while "genormt" is set.
+    EXPECT_EQ(Field_Of(&h.rec.comp8.gamma_M2), nullptr);
+    ASSERT_NE(Field_Of(&h.rec.comp8.gamma_M0), nullptr);
+    EXPECT_FALSE(Editable(Field_Of(&h.rec.comp8.gamma_M0)));
+    // The welds ignored: no throat row, and the page is 34 pixels shorter.
+    h.rec.comp8.normed = 0;
+    const int with_weld = Build(8, 1);
+    EXPECT_TRUE(Editable(Field_Of(&h.rec.comp8.gamma_M0)));
+    h.rec.comp8.ignore_welds = 1;
+    const int without = Build(8, 1);
+    EXPECT_EQ(Field_Of(&h.rec.comp8.weld_throat), nullptr);
+    EXPECT_EQ(with_weld - without, 34);
+    Form_Item_Rec *factor = Find(FORM_LABEL, "Materialsicherheitsbeiwert");
+    ASSERT_NE(factor, nullptr);
+    EXPECT_EQ(without, factor->y1 + 22);
+}
+
+TEST_F(Comp_Page, Comp8InactivePageKeepsTheMaterialEditable)
+{
+    Fill_Comp8(h.rec, 8, 100);
+    h.rec.comp8.normed = 0;
+    Build(8, 0);
+    EXPECT_EQ(Find(FORM_LABEL, "Grundkomponente 8:")->colour, 0x828282);
+    EXPECT_FALSE(Editable(Field_Of(&h.rec.comp8.web_thickness)));
+    EXPECT_FALSE(Editable(Field_Of(&h.rec.comp8.gamma_M0)));
+    Form_Item_Rec *grade = Choice_Of(&h.rec.comp8.material.grade);
+    ASSERT_NE(grade, nullptr);
+    EXPECT_TRUE(Editable(grade));
+}
+
+struct Comp8_Sketch : Sketch_Fixture {
+    komp_test::Comp_Holder h;
+};
+
+TEST_F(Comp8_Sketch, TStubInSectionAndSideView)
+{
+    // t = 8, b = 100 at 1 pixel per mm into (0,0)-(400,300): f = 12, r = 24,
+    // D = 4.5·8 + 100 = 136. Side view from x_l = trunc(10 + 136) + 10 = 156
+    // to x_r = 390; plate from y 10 to y_f = trunc(12 + 10) = 22, web down to
+    // y_e = trunc(10 + 136) = 146; root-radius line at trunc(24 + 22) = 46.
+    Fill_Comp8(h.rec, 8, 100);
+    Record([&] { CompMask8_Draw_Screen_Sketch(&h.rec.comp8, 0, 0, 400, 300, 1.0, &out); });
+    EXPECT_EQ(out, 300);
+    const std::vector<Box> web = Fills(kLavender);
+    ASSERT_EQ(web.size(), 1u);
+    EXPECT_EQ(web[0].left, 156);
+    EXPECT_EQ(web[0].right, 390);
+    EXPECT_EQ(web[0].top, 22);
+    EXPECT_EQ(web[0].bottom, 146);
+    // The section (centred on x_c = trunc(10 + 68) = 78, 136 wide and deep)
+    // and the side view's plate share the section colour.
+    const std::vector<Box> sec = Fills(kSection);
+    ASSERT_GE(sec.size(), 2u);
+    EXPECT_EQ(sec[0].left, 10);
+    EXPECT_EQ(sec[0].right, 146);
+    EXPECT_EQ(sec[0].top, 10);
+    EXPECT_EQ(sec[0].bottom, 146);
+    const Box &plate = sec.back();
+    EXPECT_EQ(plate.left, 156);
+    EXPECT_EQ(plate.top, 10);
+    EXPECT_EQ(plate.bottom, 22);
+    EXPECT_TRUE(Has_Line(kBlue, 390, 46, 156, 46));
+    // The web's cut end painted out from trunc(78 − 4) to trunc(78 + 4).
+    EXPECT_TRUE(Has_Line(GetKIVColor(-21) & 0xffffff, 74, 146, 82, 146));
+    // Arrows: a = 0.5·100 = 50 pixels long, on y = trunc(50 + 24 + 12 + 10) = 96,
+    // centred at trunc(25 + 156) = 181 and trunc(390 − 25) = 365.
+    const std::vector<Arrow> a = Arrows();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].x, 181);
+    EXPECT_EQ(a[1].x, 365);
+    EXPECT_EQ(a[0].y, 96);
+    EXPECT_EQ(a[0].length, 50);
+    EXPECT_EQ(Count_Text("Ft"), 2);
+    EXPECT_EQ(pxQFgc(), kBlack);
+}
+
+TEST_F(Comp8_Sketch, NarrowWidthGivesShortestArrowsAndBadInputTheErrorText)
+{
+    // b = 20 at 1 px/mm: 0.5·20 = 10 < 15 pixels, so 15.
+    Fill_Comp8(h.rec, 8, 20);
+    Record([&] { CompMask8_Draw_Screen_Sketch(&h.rec.comp8, 0, 0, 400, 300, 1.0, &out); });
+    const std::vector<Arrow> a = Arrows();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_NEAR(a[0].length, 15, 1);
+    Fill_Comp8(h.rec, 0.0, 100);
+    Record([&] { CompMask8_Draw_Screen_Sketch(&h.rec.comp8, 20, 40, 400, 300, 1.0, &out); });
+    Expect_Input_Error(20, 40);
+    EXPECT_EQ(out, 260);
+}
+
+// ---------------------------------------------------------------------------
+// Component 9
+
+TEST_F(Comp_Page, Comp9ClassIsAnIndexWhileEditedAndItsRowsFollowTheSwitches)
+{
+    Fill_Comp9(h.rec, 100, 0, 0, 0, 4, 0, 0);
+    Build(9, 1);
+    EXPECT_EQ(h.rec.comp9.section_class, 3); // class 4 held as index 3
+    EXPECT_EQ(Field_Of(&h.rec.comp9.width), nullptr);
+    EXPECT_EQ(Field_Of(&h.rec.comp9.net_width), nullptr);
+    EXPECT_EQ(Choice_Of(&h.rec.comp9.section_class), nullptr);
+    // Compression of class 4: the class list, its description and b_eff.
+    h.rec.comp9.compression = 1;
+    Comp_Mask_Apply_Edit(&h.rec, 9);
+    EXPECT_EQ(h.rec.comp9.section_class, 4);
+    Build(9, 1);
+    EXPECT_NE(Field_Of(&h.rec.comp9.width), nullptr);
+    Form_Item_Rec *list = Choice_Of(&h.rec.comp9.section_class);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->x1, 10 + 260);
+    EXPECT_NE(Find(FORM_LABEL, "örtliches Beulen vor Erreichen der Streckgrenze"), nullptr);
+    Form_Item_Rec *eff = Field_Of(&h.rec.comp9.eff_width);
+    ASSERT_NE(eff, nullptr);
+    EXPECT_EQ(eff->y1, list->y1 + 14 + 22);
+    EXPECT_EQ(Field_Of(&h.rec.comp9.net_width), nullptr);
+    // Shear brings the net width on the tension row.
+    Comp_Mask_Apply_Edit(&h.rec, 9);
+    h.rec.comp9.shear = 1;
+    Build(9, 1);
+    Form_Item_Rec *net = Field_Of(&h.rec.comp9.net_width);
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->y1, Check_Box_Of(&h.rec.comp9.tension)->y1);
+    // A class outside 1-4 becomes index 0 or 3.
+    Fill_Comp9(h.rec, 100, 0, 1, 0, 9, 0, 0);
+    Comp_Mask_Save_Options(&h.rec, 9);
+    EXPECT_EQ(h.rec.comp9.section_class, 3);
+}
+
+TEST_F(Comp_Page, Comp9HasTwoFactorsUnderOneLabel)
+{
+    Fill_Comp9(h.rec, 100, 1, 0, 0, 1, 0, 0);
+    h.rec.comp9.normed = 0;
+    const int y = Build(9, 1);
+    Form_Item_Rec *label = Find(FORM_LABEL, "Materialsicherheitsbeiwerte");
+    ASSERT_NE(label, nullptr);
+    Form_Item_Rec *m0 = Field_Of(&h.rec.comp9.gamma_M0), *m2 = Field_Of(&h.rec.comp9.gamma_M2);
+    ASSERT_NE(m0, nullptr);
+    ASSERT_NE(m2, nullptr);
+    EXPECT_EQ(m0->y1, label->y1);
+    EXPECT_EQ(m2->y1, label->y1 + 22);
+    EXPECT_TRUE(Editable(m2));
+    EXPECT_EQ(y, label->y1 + 44);
+    // Inactive: the thickness is locked, the material is not.
+    Build(9, 0);
+    EXPECT_FALSE(Editable(Field_Of(&h.rec.comp9.thickness)));
+    EXPECT_FALSE(Editable(Field_Of(&h.rec.comp9.gamma_M2)));
+    EXPECT_TRUE(Editable(Choice_Of(&h.rec.comp9.material.grade)));
+}
+
+struct Comp9_Sketch : Sketch_Fixture {
+    komp_test::Comp_Holder h;
+    void Draw()
+    {
+        Record([&] { CompMask9_Draw_Screen_Sketch(&h.rec.comp9, 0, 0, 500, 300, 1.0, &out); });
+    }
+};
+
+TEST_F(Comp9_Sketch, ViewsAndArrowsFollowTheActions)
+{
+    // b = 100 at 1 px/mm into (0,0)-(500,300): S = 2·100 = 200 pixels, the
+    // arrows px(0.3·100) = 30 long on y_a = 10 + 50 = 60. Left view: x_m = 110,
+    // from 10 to 210, y 10 to 110, arrows at 110 ∓ 60 = 50 and 170. Right
+    // view ending at x_e: arrows at x_e − 160 and x_e − 40.
+    struct Case {
+        const char *what;
+        int tension, compression, shear, cls;
+        double eff;
+        std::vector<Box> plates;
+        int ft, fc, vp;
+        std::vector<int> arrow_x; // horizontal arrows in drawing order
+    } cases[] = {
+        {"tension", 1, 0, 0, 1, 0, {{10, 10, 210, 110}}, 2, 0, 0, {50, 170}},
+        {"compression class 2", 0, 1, 0, 2, 0, {{10, 10, 210, 110}}, 0, 2, 0, {50, 170}},
+        {"tension and compression class 2: the right view touches the edge",
+         1,
+         1,
+         0,
+         2,
+         0,
+         {{10, 10, 210, 110}, {300, 10, 500, 110}},
+         2,
+         2,
+         0,
+         {50, 170, 340, 460}},
+        // b_eff = 60: H = 60 centred, y from 10 + px(20) = 30 to 90, ending at 490.
+        {"compression class 4 alone", 0, 1, 0, 4, 60, {{290, 30, 490, 90}}, 0, 2, 0, {330, 450}},
+        {"compression class 4 without b_eff", 0, 1, 0, 4, 0, {}, 0, 0, 0, {}},
+        {"shear alone: vertical arrows only", 0, 0, 1, 1, 0, {{10, 10, 210, 110}}, 0, 0, 2, {}},
+        {"nothing", 0, 0, 0, 1, 0, {}, 0, 0, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fill_Comp9(h.rec, 100, c.tension, c.compression, c.shear, c.cls, 0, c.eff);
+        Draw();
+        const std::vector<Box> p = Fills(kSection);
+        ASSERT_EQ(p.size(), c.plates.size());
+        for (size_t i = 0; i < p.size(); i++) {
+            EXPECT_EQ(p[i].left, c.plates[i].left);
+            EXPECT_EQ(p[i].top, c.plates[i].top);
+            EXPECT_EQ(p[i].right, c.plates[i].right);
+            EXPECT_EQ(p[i].bottom, c.plates[i].bottom);
+        }
+        EXPECT_EQ(Count_Text("Ft"), c.ft);
+        EXPECT_EQ(Count_Text("Fc"), c.fc);
+        EXPECT_EQ(Count_Text("Vp"), c.vp);
+        std::vector<int> xs;
+        for (const Arrow &a : Arrows()) {
+            EXPECT_EQ(a.y, 60);
+            EXPECT_EQ(a.length, 30);
+            if (!a.vertical) xs.push_back(a.x);
+        }
+        EXPECT_EQ(xs, c.arrow_x);
+        EXPECT_EQ(pxQFgc(), kBlack);
+    }
+}
+
+TEST_F(Comp9_Sketch, HoleOnlyForANetWidthBetweenZeroAndTheWidth)
+{
+    // Net width 80: a hole of radius px(20·0.5) = 10 in the middle (110, 60),
+    // filled with the sheet background.
+    const int background = GetKIVColor(-21) & 0xffffff;
+    for (double net : {80.0, 0.0, 100.0}) {
+        Fill_Comp9(h.rec, 100, 1, 0, 0, 1, net, 0);
+        Draw();
+        const std::vector<Box> holes = Fills(background);
+        if (net == 80.0) {
+            ASSERT_EQ(holes.size(), 1u);
+            EXPECT_EQ(holes[0].left, 100);
+            EXPECT_EQ(holes[0].right, 120);
+            EXPECT_EQ(holes[0].top, 50);
+            EXPECT_EQ(holes[0].bottom, 70);
+        } else {
+            EXPECT_TRUE(holes.empty()) << net;
+        }
+    }
+    // A net width above the width fails the check.
+    Fill_Comp9(h.rec, 100, 1, 0, 0, 1, 120, 0);
+    Draw();
+    Expect_Input_Error(0, 0);
+}

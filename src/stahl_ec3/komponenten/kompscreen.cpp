@@ -3,6 +3,8 @@
 #include "stahl_ec3/komponenten/kompscreen.h"
 
 #include "platform/quorwin.h"
+#include "stahl_ec3/komponenten/komp10screen.h"
+#include "stahl_ec3/komponenten/komp11screen.h"
 #include "stahl_ec3/komponenten/komp19screen.h"
 #include "stahl_ec3/komponenten/komp8screen.h"
 #include "stahl_ec3/komponenten/komp9screen.h"
@@ -105,6 +107,12 @@ void Comp_Draw_Screen_Sketch(Comp_Rec *crec, int n, int left, int top, int right
     case 9:
         CompMask9_Draw_Screen_Sketch(&crec->comp9, sketch_left, top, sketch_right, box_bottom, factor, out);
         break;
+    case 10:
+        CompMask10_Draw_Screen_Sketch(&crec->comp10, sketch_left, top, sketch_right, box_bottom, factor, out);
+        break;
+    case 11:
+        CompMask11_Draw_Screen_Sketch(&crec->comp11, sketch_left, top, sketch_right, box_bottom, factor, out);
+        break;
     case 19:
         CompMask19_Draw_Screen_Sketch(&crec->comp19, sketch_left, top, sketch_right, box_bottom, factor, out);
         break;
@@ -194,4 +202,16 @@ void CompMask_Draw_Arrow_Pair(int x1, int y1, int flip1, int x2, int y2, int fli
     Form_Draw_Dimension_Line(x1, y1, length, flip1, label, angle);
     Form_Draw_Dimension_Line(x2, y2, length, flip2, label, angle);
     pxFgc(mask_palette.black);
+}
+
+int CompMask_Count(double value)
+{
+    const double v = value + 0.1;
+    if (!(v > -1e9 && v < 1e9)) return 0;
+    return static_cast<int>(v);
+}
+
+int CompMask_Sketch_Middle(int left, int right, double scale)
+{
+    return left + 10 + Form_Round_Pixel((right - left - 20) / scale * (0.5 * scale));
 }

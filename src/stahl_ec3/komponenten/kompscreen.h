@@ -74,3 +74,11 @@ bool CompMask_Sketch_Begin(int check_result, int left, int top, int bottom, int 
 // label and the angle; the foreground is black afterwards.
 void CompMask_Draw_Arrow_Pair(int x1, int y1, int flip1, int x2, int y2, int flip2, int length,
                               const char *label, double angle);
+
+// A count edited as a double, back to the record: trunc(value + 0.1); a
+// value that is no finite number gives 0.
+int CompMask_Count(double value);
+
+// The horizontal middle of a bolt sketch: left + 10 + px((right - left - 20)
+// / scale · 0.5 · scale), the width taken back to mm and halved at the scale.
+int CompMask_Sketch_Middle(int left, int right, double scale);

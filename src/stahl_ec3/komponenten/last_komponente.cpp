@@ -19,6 +19,8 @@
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
 #include "stahl_ec3/elements/gamma.h"
+#include "stahl_ec3/komponenten/komp10screen.h"
+#include "stahl_ec3/komponenten/komp11screen.h"
 #include "stahl_ec3/komponenten/komp19screen.h"
 #include "stahl_ec3/komponenten/komp8screen.h"
 #include "stahl_ec3/komponenten/komp9screen.h"
@@ -64,6 +66,10 @@ constexpr Comp_Mask_Hooks Mask_Hooks(int n)
         return COMP_MASK_HOOKS(8, nullptr);
     case 9:
         return COMP_MASK_HOOKS(9, nullptr);
+    case 10:
+        return COMP_MASK_HOOKS(10, nullptr);
+    case 11:
+        return COMP_MASK_HOOKS(11, nullptr);
     case 19:
         return COMP_MASK_HOOKS(19, nullptr);
     default:

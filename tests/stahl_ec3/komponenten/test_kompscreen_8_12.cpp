@@ -7,8 +7,11 @@
 
 #include <cmath>
 
+#include "stahl_ec3/komponenten/komp10screen.h"
+#include "stahl_ec3/komponenten/komp11screen.h"
 #include "stahl_ec3/komponenten/komp8screen.h"
 #include "stahl_ec3/komponenten/komp9screen.h"
+#include "ui/formdraw.h"
 #include "ui/masks/mask_fixture.h"
 
 using namespace screen_test;
@@ -31,6 +34,15 @@ struct Comp_Page : Mask_Fixture {
     {
         for (Form_Item_Rec *it : Items(FORM_CHECK_BOX))
             if (it->bound_int == value) return it;
+        return nullptr;
+    }
+    // The number field on the row of a label.
+    Form_Item_Rec *Field_On_Row_Of(const char *label) const
+    {
+        Form_Item_Rec *l = Find(FORM_LABEL, label);
+        if (!l) return nullptr;
+        for (Form_Item_Rec *it : Items(FORM_NUMBER_FIELD))
+            if (it->y1 == l->y1) return it;
         return nullptr;
     }
     Form_Item_Rec *Choice_Of(const int *value) const
@@ -66,6 +78,28 @@ void Fill_Comp9(Comp_Rec &r, double b, int tension, int compression, int shear, 
     c.net_width = net;
     c.eff_width = eff;
     Matl_Init(&c.material);
+}
+
+void Fill_Comp10(Comp_Rec &r, int count)
+{
+    Comp_Reset(&r, 10);
+    Comp10_Rec &c = r.comp10;
+    c.normed = 1;
+    c.bolt = komp_test::Table_Bolt();
+    c.bolt_count = count;
+    komp_test::Set_Plate(c.plate, 10, 100, 0);
+}
+
+void Fill_Comp11(Comp_Rec &r, int friction)
+{
+    Comp_Reset(&r, 11);
+    Comp11_Rec &c = r.comp11;
+    c.normed = 1;
+    c.bolt = komp_test::Table_Bolt(6, 6);
+    c.bolt.hv_set = friction;
+    c.bolt.slip_resistant = friction;
+    c.bolt_count = 2;
+    c.shear_planes = 1;
 }
 
 } // namespace
@@ -322,5 +356,146 @@ TEST_F(Comp9_Sketch, HoleOnlyForANetWidthBetweenZeroAndTheWidth)
     // A net width above the width fails the check.
     Fill_Comp9(h.rec, 100, 1, 0, 0, 1, 120, 0);
     Draw();
+    Expect_Input_Error(0, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Components 10 and 11: the bolt in mask units while edited, the counts
+
+TEST_F(Comp_Page, BoltPagesHoldTheBoltInMaskUnitsAndRoundTheCountUp)
+{
+    // Both pages edit the bolt's areas in cm² and hand them back in mm², and
+    // the number of bolts as a double written back as trunc(n + 0.1).
+    for (int k : {10, 11}) {
+        SCOPED_TRACE(k);
+        if (k == 10)
+            Fill_Comp10(h.rec, 2);
+        else
+            Fill_Comp11(h.rec, 0);
+        Bolt_Rec &bolt = k == 10 ? h.rec.comp10.bolt : h.rec.comp11.bolt;
+        int &count = k == 10 ? h.rec.comp10.bolt_count : h.rec.comp11.bolt_count;
+        const double area_s = bolt.area_s; // 245 mm² of M20
+        Build(k, 1);
+        EXPECT_DOUBLE_EQ(bolt.area_s, area_s * 0.01);
+        Form_Item_Rec *n = Field_On_Row_Of("Anzahl Schrauben");
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->x1, 10 + (k == 10 ? 210 : 260));
+        EXPECT_DOUBLE_EQ(*n->bound_double, 2.0);
+        // Typed 0: the callback makes it 1; typed 2.95: the record gets 3.
+        *n->bound_double = 0.0;
+        n->value_fct(n->bound_double);
+        EXPECT_EQ(*n->bound_double, 1.0);
+        *n->bound_double = 2.95;
+        Comp_Mask_Apply_Edit(&h.rec, k);
+        EXPECT_EQ(count, 3);
+        EXPECT_DOUBLE_EQ(bolt.area_s, area_s);
+    }
+}
+
+TEST_F(Comp_Page, Comp10RowsAndLockedFactor)
+{
+    Fill_Comp10(h.rec, 2);
+    const int y = Build(10, 1);
+    EXPECT_NE(Find(FORM_LABEL, "Schrauben:"), nullptr);
+    Form_Item_Rec *plate = Find(FORM_LABEL, "Blech:");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_NE(Field_Of(&h.rec.comp10.plate.t), nullptr);
+    Form_Item_Rec *gamma = Field_Of(&h.rec.comp10.gamma_M2);
+    ASSERT_NE(gamma, nullptr);
+    EXPECT_EQ(gamma->x1, 10 + 210);
+    EXPECT_FALSE(Editable(gamma));
+    EXPECT_EQ(y, gamma->y1 + 22);
+    Build(10, 0);
+    EXPECT_FALSE(Editable(Field_Of(&h.rec.comp10.plate.t)));
+}
+
+TEST_F(Comp_Page, Comp11FrictionRowsAndTheThreadBit)
+{
+    Fill_Comp11(h.rec, 0);
+    h.rec.comp11.normed = 0;
+    h.rec.comp11.shear_options = COMP11_THREAD_IN_SHEAR_PLANE | 3;
+    Build(11, 1);
+    EXPECT_EQ(Choice_Of(&h.rec.comp11.friction_class), nullptr);
+    EXPECT_EQ(Field_Of(&h.rec.comp11.gamma_M3), nullptr);
+    EXPECT_NE(Field_Of(&h.rec.comp11.packing_thickness), nullptr);
+    // Leaving the page keeps only the thread bit.
+    Comp_Mask_Apply_Edit(&h.rec, 11);
+    EXPECT_EQ(h.rec.comp11.shear_options, COMP11_THREAD_IN_SHEAR_PLANE);
+    h.rec.comp11.shear_options = 3;
+    Build(11, 1);
+    Comp_Mask_Apply_Edit(&h.rec, 11);
+    EXPECT_EQ(h.rec.comp11.shear_options, 0);
+    // A friction connection: the class list and gamma_M3 under gamma_M2.
+    Fill_Comp11(h.rec, 1);
+    h.rec.comp11.normed = 0;
+    const int y = Build(11, 1);
+    Form_Item_Rec *list = Choice_Of(&h.rec.comp11.friction_class);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->x1, 10 + 260);
+    Form_Item_Rec *m2 = Field_Of(&h.rec.comp11.gamma_M2), *m3 = Field_Of(&h.rec.comp11.gamma_M3);
+    ASSERT_NE(m2, nullptr);
+    ASSERT_NE(m3, nullptr);
+    EXPECT_EQ(m3->y1, m2->y1 + 22);
+    EXPECT_TRUE(Editable(m3));
+    EXPECT_EQ(y, m3->y1 + 22);
+}
+
+struct Bolt_Sketch : Sketch_Fixture {
+    komp_test::Comp_Holder h;
+};
+
+TEST_F(Bolt_Sketch, Comp10BoltStandsUnderItsUpperArrow)
+{
+    // M20 at 2 px/mm into (0,0)-(300,400): grip px(20·2) = 40 above and
+    // below the reference row, the axis at 10 + px(280/2 · 0.5·2) = 150.
+    // y_r = 10 + 2·40 + px(2 k) + px(2 t_washer). Arrows px(0.8·20·2) = 32
+    // long: the upper centred on 10 + 40 − 16 = 34, the lower on
+    // 10 + px(2·380/2) + 16 − 40 = 366.
+    Fill_Comp10(h.rec, 2);
+    const Bolt_Rec &b = h.rec.comp10.bolt;
+    Record([&] { CompMask10_Draw_Screen_Sketch(&h.rec.comp10, 0, 0, 300, 400, 2.0, &out); });
+    const int head = Form_Round_Pixel(2 * b.head_k), washer = Form_Round_Pixel(2 * b.washer_t);
+    const int yr = 10 + 80 + head + washer;
+    const std::vector<Arrow> a = Arrows();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_TRUE(a[0].vertical);
+    EXPECT_EQ(a[0].x, 150);
+    EXPECT_EQ(a[0].y, 34);
+    EXPECT_EQ(a[1].y, 366);
+    EXPECT_EQ(a[0].length, 32);
+    EXPECT_EQ(Count_Text("Ft"), 2);
+    // Shank, head and nut in (196,217,196); the package runs from yr − 40 to
+    // yr + 40, the shank 20 pixels wide around the axis.
+    const std::vector<Box> parts = Fills(0xc4d9c4);
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0].left, 130);
+    EXPECT_EQ(parts[0].right, 170);
+    const int head_washer = b.washer_count == 2 ? washer : 0;
+    EXPECT_EQ(parts[1].bottom, yr - 40 - head_washer);
+    EXPECT_EQ(parts[1].top, yr - 40 - head_washer - head);
+    EXPECT_EQ(parts[2].top, yr + 40 + washer);
+    EXPECT_EQ(pxQFgc(), kBlack);
+}
+
+TEST_F(Bolt_Sketch, Comp11ShearArrowsAroundTheReferenceRow)
+{
+    // y_r = 10 + px(2 k) + px(2 t_washer) + 40; arrows px(2·2·20) = 80 long,
+    // 10 pixels above and below y_r, pointing right and left.
+    Fill_Comp11(h.rec, 0);
+    const Bolt_Rec &b = h.rec.comp11.bolt;
+    Record([&] { CompMask11_Draw_Screen_Sketch(&h.rec.comp11, 0, 0, 300, 400, 2.0, &out); });
+    const int yr = 10 + Form_Round_Pixel(2 * b.head_k) + Form_Round_Pixel(2 * b.washer_t) + 40;
+    const std::vector<Arrow> a = Arrows();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_FALSE(a[0].vertical);
+    EXPECT_EQ(a[0].x, 150);
+    EXPECT_EQ(a[0].y, yr - 10);
+    EXPECT_EQ(a[1].y, yr + 10);
+    EXPECT_EQ(a[0].length, 80);
+    EXPECT_EQ(Count_Text("Fv"), 2);
+    // A fitted bolt with the thread in the shear plane fails the check.
+    h.rec.comp11.bolt.fitted = 1;
+    h.rec.comp11.shear_options = COMP11_THREAD_IN_SHEAR_PLANE;
+    Record([&] { CompMask11_Draw_Screen_Sketch(&h.rec.comp11, 0, 0, 300, 400, 2.0, &out); });
     Expect_Input_Error(0, 0);
 }

@@ -5,6 +5,7 @@
 #include "platform/quorwin.h"
 #include "stahl_ec3/komponenten/komp10screen.h"
 #include "stahl_ec3/komponenten/komp11screen.h"
+#include "stahl_ec3/komponenten/komp12screen.h"
 #include "stahl_ec3/komponenten/komp19screen.h"
 #include "stahl_ec3/komponenten/komp8screen.h"
 #include "stahl_ec3/komponenten/komp9screen.h"
@@ -112,6 +113,9 @@ void Comp_Draw_Screen_Sketch(Comp_Rec *crec, int n, int left, int top, int right
         break;
     case 11:
         CompMask11_Draw_Screen_Sketch(&crec->comp11, sketch_left, top, sketch_right, box_bottom, factor, out);
+        break;
+    case 12:
+        CompMask12_Draw_Screen_Sketch(&crec->comp12, sketch_left, top, sketch_right, box_bottom, factor, out);
         break;
     case 19:
         CompMask19_Draw_Screen_Sketch(&crec->comp19, sketch_left, top, sketch_right, box_bottom, factor, out);

@@ -21,6 +21,7 @@
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/komponenten/komp10screen.h"
 #include "stahl_ec3/komponenten/komp11screen.h"
+#include "stahl_ec3/komponenten/komp12screen.h"
 #include "stahl_ec3/komponenten/komp19screen.h"
 #include "stahl_ec3/komponenten/komp8screen.h"
 #include "stahl_ec3/komponenten/komp9screen.h"
@@ -70,6 +71,8 @@ constexpr Comp_Mask_Hooks Mask_Hooks(int n)
         return COMP_MASK_HOOKS(10, nullptr);
     case 11:
         return COMP_MASK_HOOKS(11, nullptr);
+    case 12:
+        return COMP_MASK_HOOKS(12, nullptr);
     case 19:
         return COMP_MASK_HOOKS(19, nullptr);
     default:

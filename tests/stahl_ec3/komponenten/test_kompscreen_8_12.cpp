@@ -9,9 +9,11 @@
 
 #include "stahl_ec3/komponenten/komp10screen.h"
 #include "stahl_ec3/komponenten/komp11screen.h"
+#include "stahl_ec3/komponenten/komp12screen.h"
 #include "stahl_ec3/komponenten/komp8screen.h"
 #include "stahl_ec3/komponenten/komp9screen.h"
 #include "ui/formdraw.h"
+#include "ui/maskbutton.h"
 #include "ui/masks/mask_fixture.h"
 
 using namespace screen_test;
@@ -99,6 +101,23 @@ void Fill_Comp11(Comp_Rec &r, int friction)
     c.bolt.hv_set = friction;
     c.bolt.slip_resistant = friction;
     c.bolt_count = 2;
+    c.shear_planes = 1;
+}
+
+// M20 in a 10 mm plate with n1 x n2 bolts and the distances given.
+void Fill_Comp12(Comp_Rec &r, int n1, int n2, double e1, double e2, double p1, double p2)
+{
+    Comp_Reset(&r, 12);
+    Comp12_Rec &c = r.comp12;
+    c.normed = 1;
+    c.bolt = komp_test::Table_Bolt();
+    komp_test::Set_Plate(c.plate, 10, 200, 0);
+    c.bolts_per_row_1 = n1;
+    c.bolts_per_row_2 = n2;
+    c.e1 = e1;
+    c.e2 = e2;
+    c.p1 = p1;
+    c.p2 = p2;
     c.shear_planes = 1;
 }
 
@@ -497,5 +516,156 @@ TEST_F(Bolt_Sketch, Comp11ShearArrowsAroundTheReferenceRow)
     h.rec.comp11.bolt.fitted = 1;
     h.rec.comp11.shear_options = COMP11_THREAD_IN_SHEAR_PLANE;
     Record([&] { CompMask11_Draw_Screen_Sketch(&h.rec.comp11, 0, 0, 300, 400, 2.0, &out); });
+    Expect_Input_Error(0, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Component 12
+
+TEST_F(Comp_Page, Comp12CountsAndTheSingleRowRuleLock)
+{
+    // The rule of single-lap joints with one bolt row can be ticked only for
+    // single shear, one bolt in the force direction and no spacing p1.
+    struct Case {
+        int planes, n1;
+        double p1;
+        bool editable;
+    } cases[] = {{1, 1, 0.0, true}, {2, 1, 0.0, false}, {1, 2, 60.0, false}, {1, 1, 60.0, false}};
+    for (const Case &k : cases) {
+        Fill_Comp12(h.rec, k.n1, 1, 40, 30, k.p1, 0);
+        h.rec.comp12.shear_planes = k.planes;
+        Build(12, 1);
+        Form_Item_Rec *rule = Check_Box_Of(&h.rec.comp12.single_row_single_shear);
+        ASSERT_NE(rule, nullptr);
+        EXPECT_EQ(Editable(rule), k.editable) << k.planes << " " << k.n1 << " " << k.p1;
+        EXPECT_EQ(rule->x1, 10 + 40);
+    }
+    // Both counts come back as trunc(n + 0.1); the rows across the force sit
+    // below the heading "Quer zur Kraftrichtung:".
+    Fill_Comp12(h.rec, 2, 3, 40, 30, 60, 70);
+    const int y = Build(12, 1);
+    Form_Item_Rec *across = Find(FORM_LABEL, "Quer zur Kraftrichtung:");
+    ASSERT_NE(across, nullptr);
+    Form_Item_Rec *e2 = Field_Of(&h.rec.comp12.e2);
+    ASSERT_NE(e2, nullptr);
+    EXPECT_EQ(e2->y1, across->y1 + 22);
+    EXPECT_EQ(e2->x1, 10 + 210);
+    std::vector<Form_Item_Rec *> counts;
+    for (Form_Item_Rec *it : Items(FORM_NUMBER_FIELD))
+        if (it->value_fct == Mask_Clamp_Min_One_Fct) counts.push_back(it);
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_EQ(*counts[0]->bound_double, 2.0);
+    EXPECT_EQ(*counts[1]->bound_double, 3.0);
+    *counts[0]->bound_double = 3.92;
+    *counts[1]->bound_double = 0.95;
+    Comp_Mask_Apply_Edit(&h.rec, 12);
+    EXPECT_EQ(h.rec.comp12.bolts_per_row_1, 4);
+    EXPECT_EQ(h.rec.comp12.bolts_per_row_2, 1);
+    Form_Item_Rec *gamma = Field_Of(&h.rec.comp12.gamma_M2);
+    ASSERT_NE(gamma, nullptr);
+    EXPECT_EQ(y, gamma->y1 + 22);
+}
+
+struct Comp12_Sketch : Sketch_Fixture {
+    komp_test::Comp_Holder h;
+    void Draw()
+    {
+        Record([&] { CompMask12_Draw_Screen_Sketch(&h.rec.comp12, 0, 0, 400, 300, 1.0, &out); });
+    }
+    // Centres of the bolt positions: the green outlines' boxes.
+    std::vector<std::pair<int, int>> Filled_Centres()
+    {
+        std::vector<std::pair<int, int>> c;
+        for (const Box &b : Fills(kBoltFill)) c.push_back({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+        std::sort(c.begin(), c.end());
+        c.erase(std::unique(c.begin(), c.end()), c.end());
+        return c;
+    }
+};
+
+TEST_F(Comp12_Sketch, OneBoltWithSpacingsShowsThreeEmptyPositionsAndAllDimensions)
+{
+    // M20, e1 = 40, e2 = 30, p1 = 60, p2 = 70 at 1 px/mm into (0,0)-(400,300):
+    // two columns (p1 given), two rows (p2 given), H = 2·30 + 70 = 130.
+    // x_1 = 400 − 20 − px(30) − 60 = 290, columns 290 and 350; rows at
+    // 10 + 30 = 40 and 110; plate from x_p = 290 − 40 = 250 to 380, y 10 to 140.
+    Fill_Comp12(h.rec, 1, 1, 40, 30, 60, 70);
+    Draw();
+    const std::vector<Box> neighbour = Fills(kLavender), plate = Fills(kSection);
+    ASSERT_EQ(neighbour.size(), 1u);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_EQ(neighbour[0].left, 10);
+    EXPECT_EQ(neighbour[0].right, 250);
+    EXPECT_EQ(plate[0].left, 250);
+    EXPECT_EQ(plate[0].right, 380);
+    EXPECT_EQ(plate[0].top, 10);
+    EXPECT_EQ(plate[0].bottom, 140);
+    // One filled bolt at (290, 40); four hole outlines in green.
+    const auto filled = Filled_Centres();
+    ASSERT_EQ(filled.size(), 1u);
+    EXPECT_NEAR(filled[0].first, 290, 1);
+    EXPECT_NEAR(filled[0].second, 40, 1);
+    // Dimensions 10 above the bottom and 10 left of the right edge.
+    EXPECT_TRUE(Has_Line(kBlack, 350, 290, 290, 290));
+    EXPECT_TRUE(Has_Line(kBlack, 290, 290, 250, 290));
+    EXPECT_TRUE(Has_Line(kBlack, 390, 10, 390, 40));
+    EXPECT_TRUE(Has_Line(kBlack, 390, 40, 390, 110));
+    EXPECT_TRUE(Has_Line(kBlack, 390, 110, 390, 140));
+    EXPECT_EQ(Count_Text("p1"), 1);
+    EXPECT_EQ(Count_Text("e1"), 1);
+    EXPECT_EQ(Count_Text("p2"), 1);
+    EXPECT_EQ(Count_Text("e2"), 2);
+    // One arrow "Fb": g = px(2·20) = 40 long, centred on (290 − 40, 40).
+    const std::vector<Arrow> a = Arrows();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].x, 250);
+    EXPECT_EQ(a[0].y, 40);
+    EXPECT_EQ(a[0].length, 40);
+    EXPECT_EQ(Count_Text("Fb"), 1);
+    EXPECT_EQ(pxQFgc(), kBlack);
+}
+
+TEST_F(Comp12_Sketch, PatternsOfBoltsAndTheirArrows)
+{
+    struct Case {
+        const char *what;
+        int n1, n2;
+        double e1, e2, p1, p2;
+        size_t filled, arrows;
+        int arrow_length;
+        const char *label;
+        int p1_dims, e1_dims, p2_dims, e2_dims;
+    } cases[] = {
+        // No spacings and no e1: the plate fills the width, one column, no p1 or e1.
+        {"no spacings", 1, 1, 0, 30, 0, 0, 1, 1, 40, "Fb", 0, 0, 0, 2},
+        // Three rows across: arrows 40 / 3 = 13 long, "Fb/6".
+        {"two by three", 2, 3, 40, 30, 60, 70, 6, 3, 13, "Fb/6", 1, 1, 1, 2},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        Fill_Comp12(h.rec, k.n1, k.n2, k.e1, k.e2, k.p1, k.p2);
+        Draw();
+        EXPECT_EQ(Filled_Centres().size(), k.filled);
+        EXPECT_EQ(Arrows().size(), k.arrows);
+        for (const Arrow &a : Arrows()) EXPECT_NEAR(a.length, k.arrow_length, 1);
+        EXPECT_EQ(Count_Text(k.label), (int)k.arrows);
+        EXPECT_EQ(Count_Text("p1"), k.p1_dims);
+        EXPECT_EQ(Count_Text("e1"), k.e1_dims);
+        EXPECT_EQ(Count_Text("p2"), k.p2_dims);
+        EXPECT_EQ(Count_Text("e2"), k.e2_dims);
+    }
+    // Without e1 the plate runs from 10 to 380; with three rows the lower
+    // "e2" runs from the third row 40 + 2·70 = 180 down to 210.
+    Fill_Comp12(h.rec, 1, 1, 0, 30, 0, 0);
+    Draw();
+    ASSERT_EQ(Fills(kSection).size(), 1u);
+    EXPECT_EQ(Fills(kSection)[0].left, 10);
+    EXPECT_TRUE(Fills(kLavender).empty());
+    Fill_Comp12(h.rec, 2, 3, 40, 30, 60, 70);
+    Draw();
+    EXPECT_TRUE(Has_Line(kBlack, 390, 180, 390, 210));
+    // Two bolts in a row without their pitch fail the check.
+    Fill_Comp12(h.rec, 2, 1, 40, 30, 0, 0);
+    Draw();
     Expect_Input_Error(0, 0);
 }

@@ -3,14 +3,19 @@
 #include "stahl_ec3/komponenten/kompscreen.h"
 
 #include "platform/quorwin.h"
+#include "stahl_ec3/elements/matl.h"
+#include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/komponenten/komp10screen.h"
 #include "stahl_ec3/komponenten/komp11screen.h"
 #include "stahl_ec3/komponenten/komp12screen.h"
 #include "stahl_ec3/komponenten/komp19screen.h"
+#include "stahl_ec3/komponenten/komp1screen.h"
 #include "stahl_ec3/komponenten/komp8screen.h"
 #include "stahl_ec3/komponenten/komp9screen.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/komponenten/last_komponente.h"
+#include "stahl_ec3/sections/screenskizze.h"
+#include "stahl_ec3/sections/xsect.h"
 #include "ui/formdraw.h"
 #include "ui/formkit.h"
 #include "ui/maskbutton.h"
@@ -117,6 +122,9 @@ void Comp_Draw_Screen_Sketch(Comp_Rec *crec, int n, int left, int top, int right
     case 12:
         CompMask12_Draw_Screen_Sketch(&crec->comp12, sketch_left, top, sketch_right, box_bottom, factor, out);
         break;
+    case 1:
+        CompMask1_Draw_Screen_Sketch(&crec->comp1, sketch_left, top, sketch_right, box_bottom, factor, out);
+        break;
     case 19:
         CompMask19_Draw_Screen_Sketch(&crec->comp19, sketch_left, top, sketch_right, box_bottom, factor, out);
         break;
@@ -218,4 +226,136 @@ int CompMask_Count(double value)
 int CompMask_Sketch_Middle(int left, int right, double scale)
 {
     return left + 10 + Form_Round_Pixel((right - left - 20) / scale * (0.5 * scale));
+}
+
+void CompMask_Add_Profile_Panel(Xsect_Rec *, int, int, int *, int active)
+{
+    (void)Mask_Next_Field_Position(active ? mask_palette.field_editable : mask_palette.field_read_only);
+}
+
+void CompMask_Add_Source_Buttons(const CompMask_Rows &rows, int *y, int dx, int *source,
+                                 const char *profile_text)
+{
+    const int font = mask_palette.font_normal;
+    Form_Add_Radio_Button(rows.area, rows.x + dx, *y, "Eingabe der benötigten Parameter", font, rows.colour,
+                          0, source, rows.slot);
+    *y += 18;
+    Form_Add_Radio_Button(rows.area, rows.x + dx, *y, profile_text, font, rows.colour, 1, source, rows.slot);
+    *y += 22;
+}
+
+void CompMask_Save_Column_Switches(CompMask_Column_Switches *m, int web_plate_count, int stiffeners)
+{
+    m->web_plate_on = web_plate_count > 0;
+    m->web_plate_count = web_plate_count < 1 ? 1 : web_plate_count;
+    m->stiffeners_on = stiffeners > 0;
+}
+
+void CompMask_Apply_Column_Edit(const CompMask_Column_Switches *m, int *web_plate_count, int *stiffeners,
+                                int from_profile, const Matl_Rec *material, Xsect_Rec *profile,
+                                Plate_Rec *web_plate, double *throat, double root_radius, double web_depth)
+{
+    *web_plate_count = m->web_plate_on ? m->web_plate_count : 0;
+    *stiffeners = m->stiffeners_on;
+    if (!from_profile) Matl_Copy(material, &profile->matl);
+    Matl_Copy(material, &web_plate->material);
+    if (*web_plate_count == 0) return;
+    const double t = web_plate->t;
+    double leg;
+    if (*throat > t - 0.001) {
+        *throat = t;
+        leg = t;
+    } else {
+        if (*throat < 0.1) *throat = 0.7071067811865475 * t;
+        leg = *throat * 1.4142135623730951;
+    }
+    const double limit = 2 * root_radius + web_depth - 2 * leg;
+    if (web_plate->b > limit) web_plate->b = limit;
+}
+
+int *CompMask_Add_Web_Plate_Rows(const CompMask_Rows &rows, int *y, int active, CompMask_Column_Switches *m,
+                                 Plate_Rec *plate, double *throat, int sub_dx)
+{
+    const Mask_Palette_Rec &p = mask_palette;
+    Form_Add_Check_Box(rows.area, rows.x + 20, *y, "Verstärkung des Stützenprofils durch Stegbleche",
+                       p.font_bold, rows.colour, &m->web_plate_on, rows.slot);
+    *y += 18;
+    if (!m->web_plate_on) return rows.slot;
+    int *slot = Mask_Next_Field_Position(active ? p.field_editable : p.field_read_only);
+    Form_Add_Radio_Button(rows.area, rows.x + 40, *y, "ein Stegblech", p.font_normal, rows.colour, 1,
+                          &m->web_plate_count, slot);
+    Form_Add_Radio_Button(rows.area, rows.x + 170, *y, "zwei Stegbleche", p.font_normal, rows.colour, 2,
+                          &m->web_plate_count, slot);
+    *y += 22;
+    Mask_Add_Plate_Rows(plate, rows.area, rows.x + 20, y, 22, 18, 0, active, p.black, 0x60, "s");
+    const CompMask_Rows weld{rows.area, rows.x, rows.colour, slot, rows.cols};
+    CompMask_Add_Value_Row(weld, *y, 20, "umlaufende Kehlnaht", "a", sub_dx, "s", throat, "%6.1f",
+                           Mask_Clamp_Non_Negative_Fct, "mm");
+    *y += 22;
+    return Mask_Next_Field_Position(active ? p.field_editable : p.field_read_only);
+}
+
+namespace {
+
+int px(double v) { return Form_Round_Pixel(v); }
+
+} // namespace
+
+void CompMask_Draw_Column_Elevation(int x_R, int y0, int y1, double s, double t_f, double r, double d_c)
+{
+    const Mask_Palette_Rec &p = mask_palette;
+    int section;
+    Comp_Get_Screen_Pens(&section, nullptr, nullptr, nullptr, nullptr);
+    const int x_f = x_R - px(t_f * s), x_i = x_f - (px(d_c * s) + 2 * px(r * s)), x_l = x_i - px(t_f * s);
+    Sketch_Screen_Draw_Rectangle(x_R, y0, x_f, y1, section, -1, -1);
+    Sketch_Screen_Draw_Thick_Line(x_R, y0, x_R, y1, p.black, 1);
+    Sketch_Screen_Draw_Rectangle(x_f, y0, x_i, y1, p.lavender, -1, -1);
+    Sketch_Screen_Draw_Thick_Line(x_f, y0, x_f, y1, p.black, 1);
+    Sketch_Screen_Draw_Rectangle(x_i, y0, x_l, y1, section, -1, -1);
+    Sketch_Screen_Draw_Thick_Line(x_i, y0, x_i, y1, p.black, 1);
+    Sketch_Screen_Draw_Thick_Line(x_l, y0, x_l, y1, p.black, 1);
+    pxSLn(4);
+    Sketch_Screen_Draw_Thick_Line(x_i + px(r * s), y0, x_i + px(r * s), y1, p.blue, 1);
+    Sketch_Screen_Draw_Thick_Line(x_f - px(r * s), y0, x_f - px(r * s), y1, p.blue, 1);
+    pxSLn(0);
+}
+
+void CompMask_Draw_Column_Web_Plate(int x_R, int y_c, double s, double t_f, double r, double d_c, double b,
+                                    double h, double a)
+{
+    int plate, weld;
+    Comp_Get_Screen_Pens(nullptr, &plate, nullptr, nullptr, &weld);
+    const int x_m = x_R - (px(0.5 * d_c * s) + px(r * s) + px(t_f * s));
+    const int g = px(a * 1.4142135623730951 * s), w = px(b * s), hh = px(h * s);
+    const int x0 = x_m - px(0.5 * b * s), y0 = y_c - px(0.5 * h * s);
+    Sketch_Screen_Draw_Rectangle(x0 - g, y0 - g, x0 - g + w + 2 * g, y0 - g + hh + 2 * g, weld, -1, -1);
+    Sketch_Screen_Draw_Rectangle(x0, y0, x0 + w, y0 + hh, plate, 1, mask_palette.black);
+}
+
+void CompMask_Draw_Stiffener(int x_a, int x_b, int y_top, int y_bottom)
+{
+    int plate;
+    Comp_Get_Screen_Pens(nullptr, &plate, nullptr, nullptr, nullptr);
+    Sketch_Screen_Draw_Rectangle(x_a, y_top, x_b, y_bottom, plate, 1, mask_palette.grey_130);
+    Sketch_Screen_Draw_Thick_Line(x_a, y_top, x_a, y_bottom, mask_palette.black, 1);
+    Sketch_Screen_Draw_Thick_Line(x_b, y_top, x_b, y_bottom, mask_palette.black, 1);
+}
+
+double CompMask_Stiffener_Length(double l_st, double r, double d_c)
+{
+    const double clear = 2 * r + d_c;
+    return l_st > 0.1 && l_st < clear ? l_st : clear;
+}
+
+int *CompMask_Last_Slot(void)
+{
+    return &mask_field_pos_tab[mask_field_pos_cursor < 0 ? 0 : mask_field_pos_cursor];
+}
+
+void CompMask_Add_Green_Note(int area, int x, int *y)
+{
+    *y += 14;
+    Form_Add_Label(area, x, *y,
+                   "grün gekennzeichnete Angaben sind nicht nachweisrelevant (grafische Darstellung)",
+                   mask_palette.font_small, mask_palette.green, 0);
 }

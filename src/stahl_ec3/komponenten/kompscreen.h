@@ -5,6 +5,9 @@
 #pragma once
 
 struct Comp_Rec;
+struct Matl_Rec;
+struct Plate_Rec;
+struct Xsect_Rec;
 
 // The five sketch colours in their fixed order: section (196,196,255), plate
 // (224,224,224), connecting plate (192,192,214), bolt (219,232,219) and weld
@@ -82,3 +85,58 @@ int CompMask_Count(double value);
 // The horizontal middle of a bolt sketch: left + 10 + px((right - left - 20)
 // / scale · 0.5 · scale), the width taken back to mm and halved at the scale.
 int CompMask_Sketch_Middle(int left, int right, double scale);
+
+// The member's profile on a page whose dimensions come from a library
+// profile: the profile selection rows in a slot of their own at (x, *y).
+// The cross-section library offers no selection panel yet, so only the slot
+// is taken and *y stays.
+void CompMask_Add_Profile_Panel(Xsect_Rec *profile, int area, int x, int *y, int active);
+
+// The radio pair that chooses where a member's dimensions come from, at
+// (x + dx, *y) and 18 pixels lower, bound to *source (0 typed in, 1 from the
+// profile), in the slot; *y ends 22 pixels below the second button.
+void CompMask_Add_Source_Buttons(const CompMask_Rows &rows, int *y, int dx, int *source,
+                                 const char *profile_text);
+
+// The switches of a column page (components 1-3) while it is edited: web
+// plates on, their number (1 or 2), stiffeners on.
+struct CompMask_Column_Switches {
+    int web_plate_on, web_plate_count, stiffeners_on;
+};
+void CompMask_Save_Column_Switches(CompMask_Column_Switches *m, int web_plate_count, int stiffeners);
+// Writes the switches back into the record's counts, hands the column's
+// material to its profile (typed-in dimensions only) and to the web plate,
+// and keeps the web plate's weld within the plate's thickness (a throat below
+// 0.1 becomes t / sqrt 2, one above t becomes t) and the plate's width within
+// the clear web depth 2 r + d_c less both weld legs.
+void CompMask_Apply_Column_Edit(const CompMask_Column_Switches *m, int *web_plate_count, int *stiffeners,
+                                int from_profile, const Matl_Rec *material, Xsect_Rec *profile,
+                                Plate_Rec *web_plate, double *throat, double root_radius, double web_depth);
+// The web-plate rows of a column page from *y: the bold check box bound to
+// the switch in the rows' slot; when on, in a new slot, the buttons "ein
+// Stegblech" / "zwei Stegbleche", the plate's thickness and width and the
+// surrounding weld "umlaufende Kehlnaht" (subscript at x + sub_dx). Returns
+// the slot the next rows take (a new one after the plate rows).
+int *CompMask_Add_Web_Plate_Rows(const CompMask_Rows &rows, int *y, int active, CompMask_Column_Switches *m,
+                                 Plate_Rec *plate, double *throat, int sub_dx);
+
+// The column of components 1 and 2 in elevation between y0 and y1, its right
+// edge at x_R: flanges in the section colour, the web (213,213,255), black
+// edges and the broken root-radius lines; every length rounded on its own.
+void CompMask_Draw_Column_Elevation(int x_R, int y0, int y1, double s, double t_f, double r, double d_c);
+// The web plate centred on the column web at row y_c, width b and height h
+// (mm), with its surrounding weld of throat a.
+void CompMask_Draw_Column_Web_Plate(int x_R, int y_c, double s, double t_f, double r, double d_c, double b,
+                                    double h, double a);
+// A stiffener across the web from x_a to x_b between y_top and y_bottom:
+// plate colour, grey outline, black ends.
+void CompMask_Draw_Stiffener(int x_a, int x_b, int y_top, int y_bottom);
+// The length of the stiffeners across the web: l_st when it lies between
+// 0.1 mm and the clear depth 2 r + d_c, else the clear depth.
+double CompMask_Stiffener_Length(double l_st, double r, double d_c);
+
+// The slot that the form kit's ring handed out last.
+int *CompMask_Last_Slot(void);
+// The green note of a page whose green values only serve the sketch, in the
+// small font 14 pixels below *y; *y moves there.
+void CompMask_Add_Green_Note(int area, int x, int *y);

@@ -1,7 +1,7 @@
 // Component 19 on screen: the sketch box's fit (width or height decides,
 // the sketch centred), the plates and welds of the butt-welded splice as the
 // drawing calls record them, the input-error text, and the input page's rows
-// with their slots; the mask dispatchers reach the page of component 19 only.
+// with their slots; a number that is no component has no page.
 #include "komp_test_util.h"
 #include "kompscreen_test_util.h"
 
@@ -325,10 +325,10 @@ TEST_F(Comp19_Page, AnInactivePageIsGreyAndLocked)
     EXPECT_FALSE(Editable(Field_Of(&h.rec.comp19.gamma_M2)));
 }
 
-TEST_F(Comp19_Page, OtherComponentsHaveNoPageInTheProgram)
+TEST_F(Comp19_Page, NumbersWithoutAComponentHaveNoPage)
 {
     int y = 20;
-    Comp_Mask_Build_Layout(&h.rec, 1, area, 10, &y, 0, 1);
+    Comp_Mask_Build_Layout(&h.rec, 13, area, 10, &y, 0, 1);
     Comp_Mask_Build_Layout(&h.rec, 99, area, 10, &y, 0, 1);
     EXPECT_EQ(y, 20);
     EXPECT_TRUE(Items().empty());

@@ -1,0 +1,229 @@
+// The screen side of the column components 1 to 3: their input pages (the
+// web-plate and stiffener switches between the hooks, the weld and width
+// limits of the web plate, green rows) and their screen sketches drawn
+// straight into a rectangle, with the pixels worked out by hand.
+#include "komp_test_util.h"
+#include "kompscreen_test_util.h"
+
+#include "stahl_ec3/komponenten/komp1screen.h"
+#include "ui/formdraw.h"
+#include "ui/masks/mask_fixture.h"
+
+using namespace screen_test;
+
+namespace {
+
+struct Column_Page : Mask_Fixture {
+    komp_test::Comp_Holder h;
+    int Build(int k, int active, bool save = true)
+    {
+        Form_Clear_Area(area);
+        Mask_Reset_Field_Positions();
+        int y = 20;
+        if (save) Comp_Mask_Save_Options(&h.rec, k);
+        Comp_Mask_Build_Layout(&h.rec, k, area, 10, &y, 0, active);
+        return y;
+    }
+    Form_Item_Rec *Check_Box(const char *text) const { return Find(FORM_CHECK_BOX, text); }
+};
+
+// Column web d_c = 200, t_wc = 10, flanges 15 x 200, A_vc = 3000, corner 20.
+void Fill_Comp1(Comp_Rec &r)
+{
+    Comp_Reset(&r, 1);
+    Comp1_Rec &c = r.comp1;
+    c.normed = 1;
+    c.from_profile = 0;
+    c.d_wc = 200;
+    c.t_wc = 10;
+    c.t_fc = 15;
+    c.b_fc = 200;
+    c.A_vc = 3000;
+    c.s_c = 20;
+    Matl_Init(&c.matl);
+}
+
+} // namespace
+
+TEST_F(Column_Page, Comp1WebPlateWeldAndWidthAreKeptWithinPlateAndWeb)
+{
+    // Clear depth 2·20 + 200 = 240 less both legs: a throat of 0 becomes
+    // 10/sqrt 2 = 7.071 (leg 10, width ≤ 220); 12 becomes 10 (leg 10, 220);
+    // 5 stays (leg 7.071, width ≤ 225.86).
+    struct Case {
+        double a, a_after, width_after;
+    } cases[] = {
+        {0.0, 7.0710678, 220.0}, {12.0, 10.0, 220.0}, {5.0, 5.0, 240.0 - 2 * 5.0 * 1.4142135623730951}};
+    for (const Case &k : cases) {
+        Fill_Comp1(h.rec);
+        h.rec.comp1.n_web_plates = 2;
+        komp_test::Set_Plate(h.rec.comp1.web_plate, 10, 300, 0);
+        h.rec.comp1.a_s = k.a;
+        Build(1, 1);
+        Comp_Mask_Apply_Edit(&h.rec, 1);
+        EXPECT_NEAR(h.rec.comp1.a_s, k.a_after, 1e-6) << k.a;
+        EXPECT_NEAR(h.rec.comp1.web_plate.b, k.width_after, 1e-6) << k.a;
+        EXPECT_EQ(h.rec.comp1.n_web_plates, 2);
+        // The refresh after the edit: the corner of typed-in dimensions is 0.1 d_c.
+        EXPECT_DOUBLE_EQ(h.rec.comp1.s_c, 20.0);
+    }
+}
+
+TEST_F(Column_Page, Comp1GreenFlangeRowsUntilTheStiffenersAreOn)
+{
+    Fill_Comp1(h.rec);
+    Build(1, 1);
+    const char *note = "grün gekennzeichnete Angaben sind nicht nachweisrelevant (grafische Darstellung)";
+    EXPECT_NE(Find(FORM_LABEL, note), nullptr);
+    ASSERT_NE(Field_Of(&h.rec.comp1.t_fc), nullptr);
+    EXPECT_EQ(Field_Of(&h.rec.comp1.t_fc)->colour, kGreen);
+    EXPECT_EQ(Field_Of(&h.rec.comp1.d_st), nullptr);
+    EXPECT_EQ(Find(FORM_RADIO_BUTTON, "ein Stegblech"), nullptr);
+    // Ticking the stiffeners turns the flange rows black and brings their rows.
+    Form_Item_Rec *stiff = Check_Box("Verstärkung des Stützenprofils durch Stegsteifen");
+    ASSERT_NE(stiff, nullptr);
+    *stiff->bound_int = 1;
+    Build(1, 1, false);
+    EXPECT_EQ(Field_Of(&h.rec.comp1.t_fc)->colour, kBlack);
+    ASSERT_NE(Field_Of(&h.rec.comp1.d_st), nullptr);
+    EXPECT_NE(Field_Of(&h.rec.comp1.stiffener.t), nullptr);
+    EXPECT_NE(Find(FORM_LABEL, note), nullptr); // the record has no stiffeners yet
+    Comp_Mask_Apply_Edit(&h.rec, 1);
+    EXPECT_EQ(h.rec.comp1.has_stiffeners, 1);
+    Build(1, 1);
+    EXPECT_EQ(Find(FORM_LABEL, note), nullptr);
+    // Web plates: the count buttons and the plate's rows; the effective
+    // widths of the web-plate rules are cleared by the page.
+    h.rec.comp1.b_eff_t = h.rec.comp1.b_eff_c = 50;
+    Form_Item_Rec *plates = Check_Box("Verstärkung des Stützenprofils durch Stegbleche");
+    ASSERT_NE(plates, nullptr);
+    *plates->bound_int = 1;
+    Build(1, 1, false);
+    EXPECT_NE(Find(FORM_RADIO_BUTTON, "zwei Stegbleche"), nullptr);
+    EXPECT_NE(Field_Of(&h.rec.comp1.a_s), nullptr);
+    EXPECT_NE(Find(FORM_LABEL, "ohne Verstärkung"), nullptr);
+    EXPECT_EQ(h.rec.comp1.b_eff_t, 0.0);
+    EXPECT_EQ(h.rec.comp1.b_eff_c, 0.0);
+    // The material hands itself to the profile and the web plate.
+    h.rec.comp1.matl.grade = 2;
+    Comp_Mask_Apply_Edit(&h.rec, 1);
+    EXPECT_EQ(h.rec.comp1.profile.matl.grade, 2);
+    EXPECT_EQ(h.rec.comp1.web_plate.material.grade, 2);
+}
+
+TEST_F(Column_Page, Comp1InactivePageLeavesTheMaterialEditable)
+{
+    Fill_Comp1(h.rec);
+    h.rec.comp1.normed = 0;
+    Build(1, 0);
+    EXPECT_FALSE(Editable(Field_Of(&h.rec.comp1.d_wc)));
+    EXPECT_FALSE(Editable(Field_Of(&h.rec.comp1.A_vc)));
+    EXPECT_FALSE(Editable(Field_Of(&h.rec.comp1.gamma_M0)));
+    for (Form_Item_Rec *it : Items(FORM_CHOICE_LIST))
+        if (it->bound_int == &h.rec.comp1.matl.grade) EXPECT_TRUE(Editable(it));
+    // From a profile: no dimension rows.
+    h.rec.comp1.from_profile = 1;
+    Build(1, 1);
+    EXPECT_EQ(Field_Of(&h.rec.comp1.d_wc), nullptr);
+    EXPECT_EQ(Field_Of(&h.rec.comp1.A_vc), nullptr);
+}
+
+struct Column_Sketch : Sketch_Fixture {
+    komp_test::Comp_Holder h;
+};
+
+TEST_F(Column_Sketch, Comp1ColumnBeamStubAndShearArrows)
+{
+    // s = 1 into (0,0)-(400,300): H = 280, e = 56, f = 8.4. x_R = 10 + px(2·35
+    // + 200) = 280; right flange 265-280, web 25-265, left flange 10-25, all
+    // from 10 to 290; root-radius lines at 25 + 20 = 45 and 265 − 20 = 245.
+    // Beam stub 280-390 from 10 + 56 = 66 to 290 − 56 = 234.
+    Fill_Comp1(h.rec);
+    Record([&] { CompMask1_Draw_Screen_Sketch(&h.rec.comp1, 0, 0, 400, 300, 1.0, &out); });
+    const std::vector<Box> flanges = Fills(kSection), web = Fills(kLavender);
+    ASSERT_EQ(flanges.size(), 2u);
+    EXPECT_EQ(flanges[0].left, 265);
+    EXPECT_EQ(flanges[0].right, 280);
+    EXPECT_EQ(flanges[1].left, 10);
+    EXPECT_EQ(flanges[1].right, 25);
+    EXPECT_EQ(flanges[0].top, 10);
+    EXPECT_EQ(flanges[0].bottom, 290);
+    ASSERT_EQ(web.size(), 2u);
+    EXPECT_EQ(web[0].left, 25);
+    EXPECT_EQ(web[0].right, 265);
+    EXPECT_EQ(web[1].left, 280);
+    EXPECT_EQ(web[1].right, 390);
+    EXPECT_EQ(web[1].top, 66);
+    EXPECT_EQ(web[1].bottom, 234);
+    EXPECT_TRUE(Has_Line(kBlue, 45, 10, 45, 290));
+    EXPECT_TRUE(Has_Line(kBlue, 245, 10, 245, 290));
+    // A = px(0.25·200) = 50, o1 = 35, o2 = 60. Upper: y = 66 + px(4.2) = 70,
+    // x = 280 − 60 − 35 = 185, its vertical partner at (220, 105); lower:
+    // y = 234 − 4 = 230, x = 280 + 60 − 235 = 105, partner at (70, 195).
+    const std::vector<Arrow> a = Arrows();
+    ASSERT_EQ(a.size(), 4u);
+    const int expected[4][3] = {{185, 70, 0}, {220, 105, 1}, {105, 230, 0}, {70, 195, 1}};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(a[i].x, expected[i][0]) << i;
+        EXPECT_EQ(a[i].y, expected[i][1]) << i;
+        EXPECT_EQ(a[i].vertical, expected[i][2] == 1) << i;
+        EXPECT_EQ(a[i].length, 50) << i;
+    }
+    EXPECT_EQ(Count_Text("Vwp"), 2);
+    EXPECT_EQ(pxQFgc(), kBlack);
+}
+
+TEST_F(Column_Sketch, Comp1WebPlateWithItsWeldAndStiffenersFrameTheStub)
+{
+    // Web plate 150 wide, throat 5 (leg px(7.07) = 7), drawn 4e = 224 high
+    // around y_c = 150 on the web centre 280 − (100 + 20 + 15) = 145: the
+    // plate 70-220 x 38-262, its weld 7 larger all round.
+    Fill_Comp1(h.rec);
+    h.rec.comp1.n_web_plates = 1;
+    komp_test::Set_Plate(h.rec.comp1.web_plate, 10, 150, 0);
+    h.rec.comp1.a_s = 5;
+    Record([&] { CompMask1_Draw_Screen_Sketch(&h.rec.comp1, 0, 0, 400, 300, 1.0, &out); });
+    const std::vector<Box> weld = Fills(0x828282), plate = Fills(kPlate);
+    ASSERT_EQ(weld.size(), 1u);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_EQ(plate[0].left, 70);
+    EXPECT_EQ(plate[0].right, 220);
+    EXPECT_EQ(plate[0].top, 38);
+    EXPECT_EQ(plate[0].bottom, 262);
+    EXPECT_EQ(weld[0].left, 63);
+    EXPECT_EQ(weld[0].right, 227);
+    EXPECT_EQ(weld[0].top, 31);
+    EXPECT_EQ(weld[0].bottom, 269);
+    // The arrows move to the plate's corners: y = 150 − 112 + 25 = 63 at
+    // x = 280 − 60 + 75 − 135 = 160; y = 237 at x = 280 + 60 − 75 − 135 = 130.
+    std::vector<Arrow> a = Arrows();
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].x, 160);
+    EXPECT_EQ(a[0].y, 63);
+    EXPECT_EQ(a[2].x, 130);
+    EXPECT_EQ(a[2].y, 237);
+    // Stiffeners 10 thick, 100 apart: upper 150 − (50 + 5) = 95 to 105,
+    // lower 195 to 205, across the clear web 265 → 25; the stub's flanges
+    // lie outside them: 150 ∓ (50 + px(8.4)) = 92 and 208.
+    Fill_Comp1(h.rec);
+    h.rec.comp1.has_stiffeners = 1;
+    h.rec.comp1.d_st = 100;
+    komp_test::Set_Plate(h.rec.comp1.stiffener, 10, 90, 0);
+    Record([&] { CompMask1_Draw_Screen_Sketch(&h.rec.comp1, 0, 0, 400, 300, 1.0, &out); });
+    const std::vector<Box> st = Fills(kPlate);
+    ASSERT_EQ(st.size(), 2u);
+    EXPECT_EQ(st[0].top, 95);
+    EXPECT_EQ(st[0].bottom, 105);
+    EXPECT_EQ(st[1].top, 195);
+    EXPECT_EQ(st[1].bottom, 205);
+    EXPECT_EQ(st[0].left, 25);
+    EXPECT_EQ(st[0].right, 265);
+    const std::vector<Box> web = Fills(kLavender);
+    ASSERT_EQ(web.size(), 2u);
+    EXPECT_EQ(web[1].top, 92);
+    EXPECT_EQ(web[1].bottom, 208);
+    // Input that fails the check.
+    h.rec.comp1.d_wc = 0;
+    Record([&] { CompMask1_Draw_Screen_Sketch(&h.rec.comp1, 0, 0, 400, 300, 1.0, &out); });
+    Expect_Input_Error(0, 0);
+}

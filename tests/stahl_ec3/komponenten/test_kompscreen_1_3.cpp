@@ -6,6 +6,7 @@
 #include "kompscreen_test_util.h"
 
 #include "stahl_ec3/komponenten/komp1screen.h"
+#include "stahl_ec3/komponenten/komp2screen.h"
 #include "ui/formdraw.h"
 #include "ui/masks/mask_fixture.h"
 
@@ -40,6 +41,27 @@ void Fill_Comp1(Comp_Rec &r)
     c.b_fc = 200;
     c.A_vc = 3000;
     c.s_c = 20;
+    Matl_Init(&c.matl);
+}
+
+// The same column for component 2, loaded through a welded beam flange
+// t_fb = 10 with a_b = 5.
+void Fill_Comp2(Comp_Rec &r, int kind)
+{
+    Comp_Reset(&r, 2);
+    Comp2_Rec &c = r.comp2;
+    c.normed = 1;
+    c.from_profile = 0;
+    c.d_wc = 200;
+    c.t_wc = 10;
+    c.t_fc = 15;
+    c.s_c = 20;
+    c.A_vc = 3000;
+    c.beta = 1;
+    c.conn_kind = kind;
+    c.t_fb = 10;
+    c.a_b = 5;
+    c.s_p = 20;
     Matl_Init(&c.matl);
 }
 
@@ -226,4 +248,118 @@ TEST_F(Column_Sketch, Comp1WebPlateWithItsWeldAndStiffenersFrameTheStub)
     h.rec.comp1.d_wc = 0;
     Record([&] { CompMask1_Draw_Screen_Sketch(&h.rec.comp1, 0, 0, 400, 300, 1.0, &out); });
     Expect_Input_Error(0, 0);
+}
+
+TEST_F(Column_Page, Comp2RowsFollowTheConnectionKind)
+{
+    struct Case {
+        int kind;
+        const char *first, *second;
+        bool spread;
+    } cases[] = {{0, "Flanschdicke des Trägers", "Schweißnaht Träger - Stütze", false},
+                 {1, "Flanschdicke des Trägers", "Schweißnaht Träger - Stirnblech", true},
+                 {2, "Blechdicke des Winkels", "Ausrundungsradius des Winkels", false}};
+    for (const Case &k : cases) {
+        Fill_Comp2(h.rec, k.kind);
+        Build(2, 1);
+        EXPECT_NE(Find(FORM_LABEL, k.first), nullptr) << k.kind;
+        EXPECT_NE(Find(FORM_LABEL, k.second), nullptr) << k.kind;
+        EXPECT_EQ(Field_Of(&h.rec.comp2.s_p) != nullptr, k.spread) << k.kind;
+        Form_Item_Rec *t_fb = Field_Of(&h.rec.comp2.t_fb);
+        ASSERT_NE(t_fb, nullptr);
+        EXPECT_EQ(t_fb->x1, 10 + 310);
+    }
+    // The longitudinal stress is brown on an active page; beta, gamma_M0 and
+    // gamma_M1 follow; "genormt" locks both factors.
+    Fill_Comp2(h.rec, 0);
+    Build(2, 1);
+    Form_Item_Rec *sigma = Field_Of(&h.rec.comp2.sigma_com_Ed);
+    ASSERT_NE(sigma, nullptr);
+    EXPECT_EQ(sigma->colour, 0x804000);
+    EXPECT_EQ(Field_Of(&h.rec.comp2.beta)->colour, kBlack);
+    EXPECT_FALSE(Editable(Field_Of(&h.rec.comp2.gamma_M1)));
+    EXPECT_EQ(Field_Of(&h.rec.comp2.gamma_M1)->y1, Field_Of(&h.rec.comp2.gamma_M0)->y1 + 22);
+    // The stiffener rows clear the cut-out; web plates clear b_eff,t.
+    h.rec.comp2.has_stiffeners = 1;
+    h.rec.comp2.c_st = 12;
+    h.rec.comp2.n_web_plates = 1;
+    h.rec.comp2.b_eff_t = 40;
+    Build(2, 1);
+    EXPECT_NE(Field_Of(&h.rec.comp2.d_st), nullptr);
+    EXPECT_NE(Field_Of(&h.rec.comp2.stiffener.l), nullptr);
+    EXPECT_EQ(h.rec.comp2.c_st, 0.0);
+    EXPECT_EQ(h.rec.comp2.b_eff_t, 0.0);
+    // Unchecking the web plates clears their count after the edit.
+    *Check_Box("Verstärkung des Stützenprofils durch Stegbleche")->bound_int = 0;
+    Comp_Mask_Apply_Edit(&h.rec, 2);
+    EXPECT_EQ(h.rec.comp2.n_web_plates, 0);
+    EXPECT_EQ(h.rec.comp2.has_stiffeners, 1);
+}
+
+TEST_F(Column_Sketch, Comp2ConnectionDetailsAndArrows)
+{
+    // d_c = 200, t_fc = 15, r = 20 at 1 px/mm into (0,0)-(500,300): e = 40,
+    // g = 120, h_c = 270, x_R = 280; H = 280 (y 10 to 290).
+    // Welded: b_n = g = 120, h_b = 60, the lower flange row y_m = 290 − 60 =
+    // 230, its flange 225-235; welds of leg px(5·1.414) = 7 at x_0 = 280.
+    // Arrows px(40) = 40 long (h = 20) on row 230: the beam side at
+    // x_0 + 7 + 20 = 307, the column side at 280 − 15 − 20 − 20 = 225 ("Fc").
+    const int kConnecting = 0xc0c0d6, kWeld = 0x828282;
+    struct Case {
+        int kind;
+        size_t welds, plates;
+        int row, beam_x;
+    } cases[] = {
+        {0, 2, 0, 230, 307},
+        // End plate u = 1.2·15 = 18: x_0 = 298, arrow at 298 + 7 + 20 = 325.
+        {1, 2, 1, 230, 325},
+        // Cleats: b_n = 2·120 + 10 + 40 = 290, y_m = 290 − 145 = 145, row
+        // 145 + 2·5 = 155, beam side 280 + 10 + 5 + 20 = 315.
+        {2, 0, 2, 155, 315},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.kind);
+        Fill_Comp2(h.rec, k.kind);
+        Record([&] { CompMask2_Draw_Screen_Sketch(&h.rec.comp2, 0, 0, 500, 300, 1.0, &out); });
+        const std::vector<Box> welds = Fills(kWeld);
+        ASSERT_EQ(welds.size(), k.welds);
+        if (k.welds) {
+            const int x_0 = k.kind == 1 ? 298 : 280;
+            EXPECT_EQ(welds[0].left, x_0);
+            EXPECT_EQ(welds[0].right, x_0 + 7);
+            EXPECT_EQ(welds[0].bottom, 225);
+            EXPECT_EQ(welds[1].top, 235);
+        }
+        EXPECT_EQ(Fills(kConnecting).size(), k.plates);
+        const std::vector<Arrow> a = Arrows();
+        ASSERT_EQ(a.size(), 2u);
+        EXPECT_EQ(a[0].y, k.row);
+        EXPECT_EQ(a[0].x, k.beam_x);
+        EXPECT_EQ(a[1].x, 225);
+        EXPECT_EQ(a[0].length, 40);
+        EXPECT_EQ(Count_Text("Fc"), 1);
+    }
+    // The end plate: 280-298 from 235 + max(2·5, px(10)) = 245 up to
+    // 70 − 5 − 10 = 55, with the dispersion lines from the flange's faces.
+    Fill_Comp2(h.rec, 1);
+    Record([&] { CompMask2_Draw_Screen_Sketch(&h.rec.comp2, 0, 0, 500, 300, 1.0, &out); });
+    const std::vector<Box> plate = Fills(kConnecting);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_EQ(plate[0].left, 280);
+    EXPECT_EQ(plate[0].right, 298);
+    EXPECT_EQ(plate[0].top, 55);
+    EXPECT_EQ(plate[0].bottom, 245);
+    EXPECT_TRUE(Has_Line(kBlack, 280, 245, 298, 235));
+    EXPECT_TRUE(Has_Line(kBlack, 280, 215, 298, 225));
+    // A throat of 0.1 or less: no welds, the end plate still drawn.
+    h.rec.comp2.a_b = 0.1;
+    Record([&] { CompMask2_Draw_Screen_Sketch(&h.rec.comp2, 0, 0, 500, 300, 1.0, &out); });
+    EXPECT_TRUE(Fills(kWeld).empty());
+    EXPECT_EQ(Fills(kConnecting).size(), 1u);
+    // Small web: arrows of 15 pixels (half length 7).
+    Fill_Comp2(h.rec, 0);
+    h.rec.comp2.d_wc = 50;
+    Record([&] { CompMask2_Draw_Screen_Sketch(&h.rec.comp2, 0, 0, 500, 300, 1.0, &out); });
+    ASSERT_EQ(Arrows().size(), 2u);
+    EXPECT_NEAR(Arrows()[0].length, 15, 1);
 }

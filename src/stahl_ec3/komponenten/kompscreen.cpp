@@ -11,6 +11,7 @@
 #include "stahl_ec3/komponenten/komp19screen.h"
 #include "stahl_ec3/komponenten/komp1screen.h"
 #include "stahl_ec3/komponenten/komp2screen.h"
+#include "stahl_ec3/komponenten/komp3screen.h"
 #include "stahl_ec3/komponenten/komp8screen.h"
 #include "stahl_ec3/komponenten/komp9screen.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
@@ -128,6 +129,9 @@ void Comp_Draw_Screen_Sketch(Comp_Rec *crec, int n, int left, int top, int right
         break;
     case 2:
         CompMask2_Draw_Screen_Sketch(&crec->comp2, sketch_left, top, sketch_right, box_bottom, factor, out);
+        break;
+    case 3:
+        CompMask3_Draw_Screen_Sketch(&crec->comp3, sketch_left, top, sketch_right, box_bottom, factor, out);
         break;
     case 19:
         CompMask19_Draw_Screen_Sketch(&crec->comp19, sketch_left, top, sketch_right, box_bottom, factor, out);

@@ -25,6 +25,7 @@
 #include "stahl_ec3/komponenten/komp19screen.h"
 #include "stahl_ec3/komponenten/komp1screen.h"
 #include "stahl_ec3/komponenten/komp2screen.h"
+#include "stahl_ec3/komponenten/komp3screen.h"
 #include "stahl_ec3/komponenten/komp8screen.h"
 #include "stahl_ec3/komponenten/komp9screen.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
@@ -79,6 +80,8 @@ constexpr Comp_Mask_Hooks Mask_Hooks(int n)
         return COMP_MASK_HOOKS(1, nullptr);
     case 2:
         return COMP_MASK_HOOKS(2, nullptr);
+    case 3:
+        return COMP_MASK_HOOKS(3, nullptr);
     case 19:
         return COMP_MASK_HOOKS(19, nullptr);
     default:

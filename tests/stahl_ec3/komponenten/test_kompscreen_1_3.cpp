@@ -7,6 +7,7 @@
 
 #include "stahl_ec3/komponenten/komp1screen.h"
 #include "stahl_ec3/komponenten/komp2screen.h"
+#include "stahl_ec3/komponenten/komp3screen.h"
 #include "ui/formdraw.h"
 #include "ui/masks/mask_fixture.h"
 
@@ -62,6 +63,27 @@ void Fill_Comp2(Comp_Rec &r, int kind)
     c.t_fb = 10;
     c.a_b = 5;
     c.s_p = 20;
+    Matl_Init(&c.matl);
+}
+
+// The same column for component 3, its tension flange t_fb = 10 welded with
+// a_b = 5, or bolted through an end plate over b_eff,t,wc = 150.
+void Fill_Comp3(Comp_Rec &r, int bolted)
+{
+    Comp_Reset(&r, 3);
+    Comp3_Rec &c = r.comp3;
+    c.normed = 1;
+    c.from_profile = 0;
+    c.d_c = 200;
+    c.t_wc = 10;
+    c.t_fc = 15;
+    c.s_c = 20;
+    c.A_vc = 3000;
+    c.beta = 1;
+    c.conn_kind = bolted;
+    c.t_fb = 10;
+    c.a_b = 5;
+    c.b_eff_t_given = 150;
     Matl_Init(&c.matl);
 }
 
@@ -362,4 +384,104 @@ TEST_F(Column_Sketch, Comp2ConnectionDetailsAndArrows)
     Record([&] { CompMask2_Draw_Screen_Sketch(&h.rec.comp2, 0, 0, 500, 300, 1.0, &out); });
     ASSERT_EQ(Arrows().size(), 2u);
     EXPECT_NEAR(Arrows()[0].length, 15, 1);
+}
+
+TEST_F(Column_Page, Comp3BoltedShowsGreenBeamRowsAndTheEffectiveWidth)
+{
+    const char *note = "grün gekennzeichnete Angaben sind nicht nachweisrelevant (grafische Darstellung)";
+    Fill_Comp3(h.rec, 0);
+    Build(3, 1);
+    EXPECT_EQ(Find(FORM_LABEL, note), nullptr);
+    EXPECT_EQ(Field_Of(&h.rec.comp3.t_fb)->colour, kBlack);
+    EXPECT_NE(Find(FORM_LABEL, "Schweißnaht Träger - Stütze"), nullptr);
+    EXPECT_EQ(Field_Of(&h.rec.comp3.b_eff_t_given), nullptr);
+    Fill_Comp3(h.rec, 1);
+    Build(3, 1);
+    EXPECT_NE(Find(FORM_LABEL, note), nullptr);
+    EXPECT_EQ(Field_Of(&h.rec.comp3.t_fb)->colour, kGreen);
+    EXPECT_EQ(Field_Of(&h.rec.comp3.s_c)->colour, kGreen);
+    EXPECT_NE(Find(FORM_LABEL, "Schweißnaht Träger - Stirnblech"), nullptr);
+    Form_Item_Rec *b_eff = Field_Of(&h.rec.comp3.b_eff_t_given);
+    ASSERT_NE(b_eff, nullptr);
+    EXPECT_EQ(b_eff->x1, 10 + 330);
+    EXPECT_EQ(b_eff->colour, kBlack);
+    EXPECT_NE(Find(FORM_LABEL, "i.A. ▓leff aus Grundkomponente 4"), nullptr);
+    // The page offers no stiffeners: an edit through it clears them.
+    h.rec.comp3.has_stiffeners = 1;
+    Build(3, 1);
+    EXPECT_EQ(Find(FORM_CHECK_BOX, "Verstärkung des Stützenprofils durch Stegsteifen"), nullptr);
+    Comp_Mask_Apply_Edit(&h.rec, 3);
+    EXPECT_EQ(h.rec.comp3.has_stiffeners, 0);
+}
+
+TEST_F(Column_Sketch, Comp3BeamStubPullsOnTheColumn)
+{
+    // d_c = 200, t_fc = 15, r = 20 at 1 px/mm into (0,0)-(500,300): h_c = 270,
+    // e = 40, X_R = 280. Welded: b_n = 120, the tension flange row y_f =
+    // 10 + 60 = 70, its flange 65-75; the stub from 280 to trunc(280 + 120 +
+    // 7.07) = 407; its lower flange trunc(290 − 60 − 5) = 225 to 235. Arrows
+    // trunc(40) long on y_f: trunc(280 − 15 − 20 − 20) = 225 and
+    // trunc(20 + 7.07 + 280) = 307.
+    const int kConnecting = 0xc0c0d6, kWeld = 0x828282;
+    Fill_Comp3(h.rec, 0);
+    Record([&] { CompMask3_Draw_Screen_Sketch(&h.rec.comp3, 0, 0, 500, 300, 1.0, &out); });
+    std::vector<Box> sec = Fills(kSection);
+    ASSERT_EQ(sec.size(), 4u);
+    EXPECT_EQ(sec[0].left, 265);
+    EXPECT_EQ(sec[1].right, 25);
+    EXPECT_EQ(sec[2].left, 280);
+    EXPECT_EQ(sec[2].right, 407);
+    EXPECT_EQ(sec[2].top, 65);
+    EXPECT_EQ(sec[2].bottom, 75);
+    EXPECT_EQ(sec[3].top, 225);
+    EXPECT_EQ(sec[3].bottom, 235);
+    const std::vector<Box> welds = Fills(kWeld);
+    ASSERT_EQ(welds.size(), 2u);
+    EXPECT_EQ(welds[0].bottom, 65);
+    EXPECT_EQ(welds[0].top, 58);
+    EXPECT_EQ(welds[1].top, 75);
+    EXPECT_TRUE(Fills(kConnecting).empty());
+    std::vector<Arrow> a = Arrows();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].x, 225);
+    EXPECT_EQ(a[1].x, 307);
+    EXPECT_EQ(a[0].y, 70);
+    EXPECT_EQ(a[0].length, 40);
+    EXPECT_EQ(Count_Text("Ft"), 2);
+    // Bolted over 150: h_b = 75, y_f = 85; the end plate 280-298 from
+    // trunc(85 − 5 − 10) = 70 to trunc(290 − 75 + 5 + 10) = 230; the outer
+    // arrow starts at the plate's face plus the weld leg: trunc(20 + 7.07 + 298) = 325.
+    Fill_Comp3(h.rec, 1);
+    Record([&] { CompMask3_Draw_Screen_Sketch(&h.rec.comp3, 0, 0, 500, 300, 1.0, &out); });
+    const std::vector<Box> plate = Fills(kConnecting);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_EQ(plate[0].left, 280);
+    EXPECT_EQ(plate[0].right, 298);
+    EXPECT_EQ(plate[0].top, 70);
+    EXPECT_EQ(plate[0].bottom, 230);
+    a = Arrows();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].y, 85);
+    EXPECT_EQ(a[1].x, 325);
+    // Small web: arrows of 15 pixels.
+    Fill_Comp3(h.rec, 0);
+    h.rec.comp3.d_c = 50;
+    Record([&] { CompMask3_Draw_Screen_Sketch(&h.rec.comp3, 0, 0, 500, 300, 1.0, &out); });
+    ASSERT_EQ(Arrows().size(), 2u);
+    EXPECT_NEAR(Arrows()[0].length, 15, 1);
+}
+
+TEST_F(Column_Sketch, RoundingPerLengthAndTruncationGiveDifferentPixels)
+{
+    // The same column at 0.925 px/mm: component 2 rounds each length
+    // (x_R = 10 + px(270·0.925 = 249.75) = 260), component 3 truncates the
+    // whole coordinate (trunc(10 + 249.75) = 259).
+    Fill_Comp2(h.rec, 0);
+    Record([&] { CompMask2_Draw_Screen_Sketch(&h.rec.comp2, 0, 0, 600, 300, 0.925, &out); });
+    ASSERT_FALSE(Fills(kSection).empty());
+    EXPECT_EQ(Fills(kSection)[0].right, 260);
+    Fill_Comp3(h.rec, 0);
+    Record([&] { CompMask3_Draw_Screen_Sketch(&h.rec.comp3, 0, 0, 600, 300, 0.925, &out); });
+    ASSERT_FALSE(Fills(kSection).empty());
+    EXPECT_EQ(Fills(kSection)[0].right, 259);
 }

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "komp_test_util.h"
 #include "platform/quortrace.h"
 #include "platform/quorwin.h"
 #include "ui/maskpal.h"
+#include "ui/masks/mask_fixture.h"
 
 namespace screen_test {
 
@@ -129,6 +131,39 @@ struct Sketch_Fixture : ::testing::Test {
         EXPECT_EQ(texts[1]->v[1], top + 50);
         for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log()) EXPECT_NE(d.kind, QUORWIN_DRAW_FILL);
         EXPECT_EQ(pxQFgc(), kBlack);
+    }
+};
+
+// A page of component k built from the record through the dispatchers, and
+// the items it holds.
+struct Comp_Page : Mask_Fixture {
+    komp_test::Comp_Holder h;
+    int Build(int k, int active, bool save = true)
+    {
+        Form_Clear_Area(area);
+        Mask_Reset_Field_Positions();
+        int y = 20;
+        if (save) Comp_Mask_Save_Options(&h.rec, k);
+        Comp_Mask_Build_Layout(&h.rec, k, area, 10, &y, 0, active);
+        return y;
+    }
+    Form_Item_Rec *Check_Box(const char *text) const { return Find(FORM_CHECK_BOX, text); }
+    Form_Item_Rec *Check_Box_Of(const int *value) const { return Bound_To(FORM_CHECK_BOX, value); }
+    Form_Item_Rec *Choice_Of(const int *value) const { return Bound_To(FORM_CHOICE_LIST, value); }
+    Form_Item_Rec *Bound_To(int type, const int *value) const
+    {
+        for (Form_Item_Rec *it : Items(type))
+            if (it->bound_int == value) return it;
+        return nullptr;
+    }
+    // The number field on the row of a label.
+    Form_Item_Rec *Field_On_Row_Of(const char *label) const
+    {
+        Form_Item_Rec *l = Find(FORM_LABEL, label);
+        if (!l) return nullptr;
+        for (Form_Item_Rec *it : Items(FORM_NUMBER_FIELD))
+            if (it->y1 == l->y1) return it;
+        return nullptr;
     }
 };
 

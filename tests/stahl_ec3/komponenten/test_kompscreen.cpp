@@ -18,16 +18,8 @@ using screen_test::Box;
 using screen_test::Fills;
 using screen_test::Texts;
 
-struct Comp_Screen : ::testing::Test {
+struct Comp_Screen : screen_test::Sketch_Fixture {
     komp_test::Comp_Holder h;
-    int out = -1;
-    void SetUp() override
-    {
-        ASSERT_TRUE(Init_Grafik_Mode());
-        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-        Form_Init_Palette();
-    }
-    void TearDown() override { Quorwin_Record_Draws(0); }
     void Draw(int left, int top, int right, int bottom)
     {
         Quorwin_Record_Draws(1);
@@ -237,17 +229,8 @@ TEST_F(Comp_Screen, PensComeInTheirFixedOrderAndNullPointersAreSkipped)
 
 // ---------------------------------------------------------------------------
 
-struct Comp19_Page : Mask_Fixture {
-    komp_test::Comp_Holder h;
-    int Build(int active)
-    {
-        Form_Clear_Area(area);
-        Mask_Reset_Field_Positions();
-        int y = 20;
-        Comp_Mask_Save_Options(&h.rec, 19);
-        Comp_Mask_Build_Layout(&h.rec, 19, area, 10, &y, 0, active);
-        return y;
-    }
+struct Comp19_Page : screen_test::Comp_Page {
+    int Build(int active) { return Comp_Page::Build(19, active); }
     Form_Item_Rec *Radio(int value) const
     {
         for (Form_Item_Rec *it : Items(FORM_RADIO_BUTTON))

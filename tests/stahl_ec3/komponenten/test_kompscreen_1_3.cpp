@@ -15,19 +15,7 @@ using namespace screen_test;
 
 namespace {
 
-struct Column_Page : Mask_Fixture {
-    komp_test::Comp_Holder h;
-    int Build(int k, int active, bool save = true)
-    {
-        Form_Clear_Area(area);
-        Mask_Reset_Field_Positions();
-        int y = 20;
-        if (save) Comp_Mask_Save_Options(&h.rec, k);
-        Comp_Mask_Build_Layout(&h.rec, k, area, 10, &y, 0, active);
-        return y;
-    }
-    Form_Item_Rec *Check_Box(const char *text) const { return Find(FORM_CHECK_BOX, text); }
-};
+using Column_Page = screen_test::Comp_Page;
 
 // Column web d_c = 200, t_wc = 10, flanges 15 x 200, A_vc = 3000, corner 20.
 void Fill_Comp1(Comp_Rec &r)

@@ -20,40 +20,7 @@ using namespace screen_test;
 
 namespace {
 
-// A page of component k built from the record through the dispatchers.
-struct Comp_Page : Mask_Fixture {
-    komp_test::Comp_Holder h;
-    int Build(int k, int active)
-    {
-        Form_Clear_Area(area);
-        Mask_Reset_Field_Positions();
-        int y = 20;
-        Comp_Mask_Save_Options(&h.rec, k);
-        Comp_Mask_Build_Layout(&h.rec, k, area, 10, &y, 0, active);
-        return y;
-    }
-    Form_Item_Rec *Check_Box_Of(const int *value) const
-    {
-        for (Form_Item_Rec *it : Items(FORM_CHECK_BOX))
-            if (it->bound_int == value) return it;
-        return nullptr;
-    }
-    // The number field on the row of a label.
-    Form_Item_Rec *Field_On_Row_Of(const char *label) const
-    {
-        Form_Item_Rec *l = Find(FORM_LABEL, label);
-        if (!l) return nullptr;
-        for (Form_Item_Rec *it : Items(FORM_NUMBER_FIELD))
-            if (it->y1 == l->y1) return it;
-        return nullptr;
-    }
-    Form_Item_Rec *Choice_Of(const int *value) const
-    {
-        for (Form_Item_Rec *it : Items(FORM_CHOICE_LIST))
-            if (it->bound_int == value) return it;
-        return nullptr;
-    }
-};
+using Comp_Page = screen_test::Comp_Page;
 
 void Fill_Comp8(Comp_Rec &r, double t, double b)
 {

@@ -12,6 +12,7 @@
 #include "stahl_ec3/komponenten/komp1screen.h"
 #include "stahl_ec3/komponenten/komp2screen.h"
 #include "stahl_ec3/komponenten/komp3screen.h"
+#include "stahl_ec3/komponenten/komp4screen.h"
 #include "stahl_ec3/komponenten/komp8screen.h"
 #include "stahl_ec3/komponenten/komp9screen.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
@@ -22,6 +23,7 @@
 #include "ui/formkit.h"
 #include "ui/maskbutton.h"
 #include "ui/maskpal.h"
+#include "ui/masks/maskbolt.h"
 #include "ui/masks/masken.h"
 
 #include <cstdio>
@@ -133,6 +135,9 @@ void Comp_Draw_Screen_Sketch(Comp_Rec *crec, int n, int left, int top, int right
     case 3:
         CompMask3_Draw_Screen_Sketch(&crec->comp3, sketch_left, top, sketch_right, box_bottom, factor, out);
         break;
+    case 4:
+        CompMask4_Draw_Screen_Sketch(&crec->comp4, sketch_left, top, sketch_right, box_bottom, factor, out);
+        break;
     case 19:
         CompMask19_Draw_Screen_Sketch(&crec->comp19, sketch_left, top, sketch_right, box_bottom, factor, out);
         break;
@@ -150,10 +155,12 @@ void CompMask_Draw_Input_Error(int x, int y)
     pxFgc(mask_palette.black);
 }
 
-int *CompMask_Add_Title_Row(int k, int area, int x, int y, int active)
+int *CompMask_Add_Title_Row(int k, int area, int x, int y, int active, int inactive_colour)
 {
     int *slot = Mask_Next_Field_Position(active ? mask_palette.field_editable : mask_palette.field_read_only);
-    const int colour = active ? mask_palette.black : mask_palette.grey_130;
+    const int colour = active                 ? mask_palette.black
+                       : inactive_colour >= 0 ? inactive_colour
+                                              : mask_palette.grey_130;
     char title[32];
     snprintf(title, sizeof title, k == 15 ? "Sonderkomponente %d:" : "Grundkomponente %d:", k);
     Form_Add_Label(area, x, y, title, mask_palette.font_bold, colour, 0);
@@ -165,9 +172,10 @@ int *CompMask_Add_Title_Row(int k, int area, int x, int y, int active)
 void CompMask_Add_Factor_Block(int area, int x, int *y, int active, int separator,
                                const CompMask_Columns &cols, int *normed, double *gamma,
                                const char *subscript, double *gamma2, const char *subscript2,
-                               const char *label)
+                               const char *label, int inactive_colour)
 {
-    const int colour = active ? mask_palette.black : mask_palette.grey_130;
+    const int grey = inactive_colour >= 0 ? inactive_colour : mask_palette.grey_130;
+    const int colour = active ? mask_palette.black : grey;
     int *page_slot =
         Mask_Next_Field_Position(active ? mask_palette.field_editable : mask_palette.field_read_only);
     Form_Add_Line(area, x, *y, x + separator, *y, mask_palette.grey_130);
@@ -177,7 +185,7 @@ void CompMask_Add_Factor_Block(int area, int x, int *y, int active, int separato
     const bool editable = active && !*normed;
     int *slot =
         Mask_Next_Field_Position(editable ? mask_palette.field_editable : mask_palette.field_read_only);
-    const CompMask_Rows rows{area, x, editable ? mask_palette.black : mask_palette.grey_130, slot, cols};
+    const CompMask_Rows rows{area, x, editable ? mask_palette.black : grey, slot, cols};
     CompMask_Add_Value_Row(rows, *y, 0, nullptr, "└", cols.subscript, subscript, gamma, "%6.2f",
                            Mask_Clamp_Non_Negative_Fct, "");
     if (gamma2) {
@@ -366,4 +374,14 @@ void CompMask_Add_Green_Note(int area, int x, int *y)
     Form_Add_Label(area, x, *y,
                    "grün gekennzeichnete Angaben sind nicht nachweisrelevant (grafische Darstellung)",
                    mask_palette.font_small, mask_palette.green, 0);
+}
+
+void CompMask_Add_Four_Bolt_Note(int bolts_per_row, int area, int left, int *y, int right)
+{
+    if (bolts_per_row != 4) return;
+    const int entry = *y;
+    int cursor = entry + 22;
+    Mask_Add_Four_Bolt_Note(area, (left + right - 445) / 2, &cursor, 22, mask_palette.blue);
+    // The page goes on at the note's last line.
+    *y = entry + 98;
 }

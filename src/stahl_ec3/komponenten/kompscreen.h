@@ -28,8 +28,9 @@ void CompMask_Draw_Input_Error(int x, int y);
 
 // Title row of the input page of component k at (x, y): "Grundkomponente k:"
 // ("Sonderkomponente 15:") and the component's short name, bold, black on an
-// active page, grey otherwise. Takes the row's field slot and returns it.
-int *CompMask_Add_Title_Row(int k, int area, int x, int y, int active);
+// active page, grey (or the inactive colour given) otherwise. Takes the
+// row's field slot and returns it.
+int *CompMask_Add_Title_Row(int k, int area, int x, int y, int active, int inactive_colour = -1);
 
 // Columns of a value row: symbol, subscript, field and unit, as offsets from
 // the page's left column.
@@ -49,7 +50,7 @@ void CompMask_Add_Factor_Block(int area, int x, int *y, int active, int separato
                                const CompMask_Columns &cols, int *normed, double *gamma,
                                const char *subscript, double *gamma2 = nullptr,
                                const char *subscript2 = nullptr,
-                               const char *label = "Materialsicherheitsbeiwert");
+                               const char *label = "Materialsicherheitsbeiwert", int inactive_colour = -1);
 
 // One group of value rows of an input page: the form area, the page's left
 // column, the text colour and the field slot the rows share.
@@ -140,3 +141,8 @@ int *CompMask_Last_Slot(void);
 // The green note of a page whose green values only serve the sketch, in the
 // small font 14 pixels below *y; *y moves there.
 void CompMask_Add_Green_Note(int area, int x, int *y);
+
+// The note of the T-stub pages on four bolts per row: with four bolts, the
+// five lines in blue centred in a 445-pixel block between left and right,
+// one row (22 pixels) below *y, and *y 98 pixels lower than on entry.
+void CompMask_Add_Four_Bolt_Note(int bolts_per_row, int area, int left, int *y, int right);

@@ -1,0 +1,224 @@
+// The screen side of the T-stub and flange components 4 to 7: their input
+// pages (counts and per-row bolt choices between the hooks, the four-bolt
+// note, the rows that follow the switches) and their screen sketches drawn
+// straight into a rectangle, with the pixels worked out by hand.
+#include "komp_test_util.h"
+#include "kompscreen_test_util.h"
+
+#include "stahl_ec3/komponenten/komp4screen.h"
+#include "ui/formdraw.h"
+
+using namespace screen_test;
+
+namespace {
+
+using Flange_Page = screen_test::Comp_Page;
+
+// Column flange 20 x 200 on a 10 mm web with corner 10, bolted by n rows of
+// M20 80 apart through an end plate of the default thickness, the beam
+// flange 10 x 150 lying e_fb = 40 below the first row.
+void Fill_Comp4(Comp_Rec &r, int rows)
+{
+    Comp_Reset(&r, 4);
+    Comp4_Rec &c = r.comp4;
+    c.normed = 1;
+    c.from_profile = 0;
+    komp_test::Set_Plate(c.column_flange, 20, 200, 0);
+    c.t_wc = 10;
+    c.s_c = 10;
+    c.bolted = 1;
+    c.row_count = rows;
+    c.group_row_count = rows;
+    c.bolt = komp_test::Table_Bolt();
+    c.bolts_per_row = 2;
+    for (int i = 0; i < COMP4_MAX_ROWS; i++) {
+        c.row_bolts[i] = 2;
+        c.p[i] = 80;
+    }
+    c.e_2s = 50;
+    c.b_ep = 200;
+    komp_test::Set_Plate(c.beam_flange, 10, 150, 0);
+    c.spare_value = 40;
+}
+
+} // namespace
+
+TEST_F(Flange_Page, Comp4CountsComeBackRoundedAndTheBoltedPageKeepsTwoBoltsPerRow)
+{
+    Fill_Comp4(h.rec, 2);
+    h.rec.comp4.bolts_per_row = 4;
+    h.rec.comp4.row_bolts[0] = h.rec.comp4.row_bolts[1] = 4;
+    Build(4, 1);
+    Form_Item_Rec *rows = Field_On_Row_Of("Anzahl Schraubenreihen insgesamt");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->x1, 10 + 350);
+    *rows->bound_double = 2.95;
+    Comp_Mask_Apply_Edit(&h.rec, 4);
+    EXPECT_EQ(h.rec.comp4.row_count, 3);
+    // The page offers no four-bolt rows: after an edit through it every row has two.
+    EXPECT_EQ(h.rec.comp4.bolts_per_row, 2);
+    EXPECT_EQ(h.rec.comp4.row_bolts[0], 2);
+    EXPECT_EQ(h.rec.comp4.row_bolts[2], 2);
+}
+
+TEST_F(Flange_Page, Comp4RowChoicesSurviveTheHooksWithoutThePage)
+{
+    // Four bolts per row, the second row two inner bolts, the third two
+    // outer ones: the choices 0, 2, 1 come back unchanged.
+    Fill_Comp4(h.rec, 3);
+    Comp4_Rec &c = h.rec.comp4;
+    c.bolts_per_row = 4;
+    c.row_bolts[0] = 4;
+    c.row_bolts[1] = 2;
+    c.row_pair[1] = 1;
+    c.row_bolts[2] = 2;
+    c.row_pair[2] = 0;
+    c.stiffener_count = 4; // two intermediate stiffeners
+    Comp_Mask_Save_Options(&h.rec, 4);
+    Comp_Mask_Apply_Edit(&h.rec, 4);
+    EXPECT_EQ(c.bolts_per_row, 4);
+    EXPECT_EQ(c.row_bolts[0], 4);
+    EXPECT_EQ(c.row_pair[0], 1);
+    EXPECT_EQ(c.row_bolts[1], 2);
+    EXPECT_EQ(c.row_pair[1], 1);
+    EXPECT_EQ(c.row_bolts[2], 2);
+    EXPECT_EQ(c.row_pair[2], 0);
+    EXPECT_EQ(c.stiffener_count, 4);
+    // The material goes to the profile, the beam flange and the backing plate.
+    c.column_flange.material.grade = 3;
+    Comp_Mask_Apply_Edit(&h.rec, 4);
+    EXPECT_EQ(c.column.matl.grade, 3);
+    EXPECT_EQ(c.beam_flange.material.grade, 3);
+    EXPECT_EQ(c.backing_plate.material.grade, 3);
+}
+
+TEST_F(Flange_Page, Comp4SpacingRowsAndTheFourBoltNote)
+{
+    // Two rows: one spacing row, the next row 34 pixels below it; three
+    // rows: two spacing rows 22 apart.
+    for (int n : {2, 3}) {
+        Fill_Comp4(h.rec, n);
+        Build(4, 1);
+        Form_Item_Rec *p1 = Field_Of(&h.rec.comp4.p[0]);
+        ASSERT_NE(p1, nullptr) << n;
+        EXPECT_EQ(Field_Of(&h.rec.comp4.p[1]) != nullptr, n == 3);
+        Form_Item_Rec *groups = Check_Box_Of(&h.rec.comp4.auto_groups);
+        ASSERT_NE(groups, nullptr);
+        EXPECT_EQ(groups->y1, p1->y1 + (n == 2 ? 34 : 44)) << n;
+    }
+    // Welded: no bolt rows, the weld throat instead; silver when inactive.
+    Fill_Comp4(h.rec, 2);
+    h.rec.comp4.bolted = 0;
+    Build(4, 0);
+    EXPECT_EQ(Field_Of(&h.rec.comp4.p[0]), nullptr);
+    ASSERT_NE(Field_Of(&h.rec.comp4.a_w), nullptr);
+    EXPECT_EQ(Find(FORM_LABEL, "Grundkomponente 4:")->colour, 0xc0c0c0);
+    EXPECT_FALSE(Editable(Field_Of(&h.rec.comp4.a_w)));
+    // The note: only with four bolts per row, centred, *y 98 lower.
+    Form_Clear_Area(area);
+    int y = 100;
+    Comp_Mask_Add_Note(&h.rec, 4, area, 0, &y, 645);
+    EXPECT_EQ(y, 100);
+    EXPECT_TRUE(Items().empty());
+    h.rec.comp4.bolts_per_row = 4;
+    Comp_Mask_Add_Note(&h.rec, 4, area, 0, &y, 645);
+    EXPECT_EQ(y, 198);
+    const std::vector<Form_Item_Rec *> lines = Items(FORM_LABEL);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0]->x1, 100);
+    EXPECT_EQ(lines[0]->y1, 122);
+    EXPECT_EQ(lines[0]->colour, kBlue);
+}
+
+struct Flange_Sketch : Sketch_Fixture {
+    komp_test::Comp_Holder h;
+    void Draw()
+    {
+        Record([&] { CompMask4_Draw_Screen_Sketch(&h.rec.comp4, 0, 0, 400, 400, 1.0, &out); });
+    }
+};
+
+TEST_F(Flange_Sketch, Comp4TStubWithEndPlateBoltsAndArrows)
+{
+    // 1 px/mm: web strip 8·10 = 80, X_R = trunc(10 + 20 + 10 + 80) = 120, the
+    // flange 100-120, the strip down to trunc(120 − 110) = 10. End plate
+    // 2·20 = 40 thick (none given): face x_p = 160, stub to 240. e_1s = 0:
+    // first row 2e below the top, y_r = trunc(2e + 10). Arrows 4·10 = 40 long
+    // on y_r + 0.5·80: at trunc(120 − 30 − 40) = 50 and trunc(40 + 130) = 170.
+    Fill_Comp4(h.rec, 2);
+    const double e = h.rec.comp4.bolt.head_e;
+    const int y_r = static_cast<int>(2 * e + 10);
+    Draw();
+    EXPECT_EQ(Count_Text("Fehler in den Eingabedaten"), 0);
+    const std::vector<Box> sec = Fills(kSection);
+    ASSERT_GE(sec.size(), 1u);
+    EXPECT_EQ(sec[0].left, 100);
+    EXPECT_EQ(sec[0].right, 120);
+    const std::vector<Box> plate = Fills(0xc0c0d6);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_EQ(plate[0].left, 120);
+    EXPECT_EQ(plate[0].right, 160);
+    EXPECT_EQ(plate[0].top, static_cast<int>(y_r - e));
+    EXPECT_FALSE(Has_Line(kBlack, 120, 10, 10, 10)); // no tension edge with e_1s = 0
+    const std::vector<Arrow> a = Arrows();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].x, 50);
+    EXPECT_EQ(a[1].x, 170);
+    EXPECT_EQ(a[0].y, y_r + 40);
+    EXPECT_EQ(a[0].length, 40);
+    EXPECT_EQ(Count_Text("Ffc"), 2);
+    EXPECT_FALSE(Fills(kBoltFill).empty());
+    // e_1s = 30: the first row 40 from the top, and the column's top edge drawn.
+    h.rec.comp4.e_1s = 30;
+    Draw();
+    EXPECT_TRUE(Has_Line(kBlack, 120, 10, 10, 10));
+    ASSERT_EQ(Arrows().size(), 2u);
+    EXPECT_EQ(Arrows()[0].y, 80);
+}
+
+TEST_F(Flange_Sketch, Comp4StiffenersAndTheErrorTextBelowTheDrawing)
+{
+    // A pair 100 apart from e_st = −40 above the first row (e_1s = 60,
+    // y_r = 70, the second row 120 lower, clear of them): at 30 and 130,
+    // each 12 thick; with two intermediate stiffeners of 8 mm at 50 spacing
+    // the middle ones are thinner (drawn although rows then meet stiffeners).
+    Fill_Comp4(h.rec, 2);
+    Comp4_Rec &c = h.rec.comp4;
+    c.e_1s = 60;
+    c.p[0] = 120;
+    c.has_stiffeners = 1;
+    komp_test::Set_Plate(c.stiffener, 12, 90, 0);
+    c.d_st = 100;
+    c.e_st = -40;
+    c.a_st = 4;
+    Draw();
+    EXPECT_EQ(Count_Text("Fehler in den Eingabedaten"), 0);
+    std::vector<Box> st = Fills(kPlate);
+    ASSERT_EQ(st.size(), 2u);
+    EXPECT_EQ(st[0].top, 24);
+    EXPECT_EQ(st[0].bottom, 36);
+    EXPECT_EQ(st[1].top, 124);
+    EXPECT_EQ(st[1].bottom, 136);
+    c.stiffener_count = 4;
+    c.t_st_z = 8;
+    c.p_st[0] = c.p_st[1] = c.p_st[2] = 50;
+    Draw();
+    st = Fills(kPlate);
+    ASSERT_EQ(st.size(), 4u);
+    const int heights[4] = {12, 8, 8, 12};
+    for (int i = 0; i < 4; i++) EXPECT_EQ(st[i].bottom - st[i].top, heights[i]) << i;
+    // Input that fails the check is drawn all the same, the error text
+    // 25 and 5 pixels above the bottom.
+    c.column_flange.t = 0;
+    Draw();
+    EXPECT_FALSE(Fills(kLavender).empty());
+    std::vector<const Quorwin_Draw_Rec *> texts;
+    for (const Quorwin_Draw_Rec *t : Texts())
+        if (t->colour == kRed) texts.push_back(t);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->text, "Fehler in den Eingabedaten");
+    EXPECT_EQ(texts[0]->v[0], 30);
+    EXPECT_EQ(texts[0]->v[1], 375);
+    EXPECT_EQ(texts[1]->v[1], 395);
+    EXPECT_EQ(pxQFgc(), kBlack);
+}

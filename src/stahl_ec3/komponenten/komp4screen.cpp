@@ -34,14 +34,8 @@ void CompMask4_Save_Options(Comp4_Rec *rec)
     comp4_mask_row_count = rec->row_count;
     comp4_mask_intermediate_count = rec->stiffener_count < 3 ? 0 : rec->stiffener_count - 2;
     comp4_four_bolts_before = comp4_mask_four_bolts = rec->bolts_per_row == 4;
-    for (int i = 0; i < COMP4_MAX_ROWS; i++) {
-        if (i >= rec->row_count)
-            comp4_mask_row_choice[i] = 0;
-        else if (rec->row_bolts[i] == 2)
-            comp4_mask_row_choice[i] = rec->row_pair[i] == 1 ? 2 : 1;
-        else
-            comp4_mask_row_choice[i] = 0;
-    }
+    CompMask_Save_Row_Choices(comp4_mask_row_choice, COMP4_MAX_ROWS, rec->row_count, rec->row_bolts,
+                              rec->row_pair);
 }
 
 void CompMask4_Apply_Edit(Comp4_Rec *rec)
@@ -54,26 +48,8 @@ void CompMask4_Apply_Edit(Comp4_Rec *rec)
     const int k = CompMask_Count(comp4_mask_intermediate_count);
     rec->stiffener_count = k > 0 ? k + 2 : k;
     const int n = std::clamp(rec->row_count, 0, static_cast<int>(COMP4_MAX_ROWS));
-    if (comp4_mask_four_bolts) {
-        rec->bolts_per_row = 4;
-        for (int i = 0; i < n; i++) {
-            const int choice = comp4_mask_row_choice[i];
-            if (!comp4_four_bolts_before) {
-                rec->row_bolts[i] = 4;
-                rec->row_pair[i] = choice != 1;
-            } else if (choice == 0) {
-                rec->row_bolts[i] = 4;
-                rec->row_pair[i] = 1;
-            } else {
-                rec->row_bolts[i] = 2;
-                rec->row_pair[i] = choice == 2;
-            }
-        }
-        comp4_four_bolts_before = 1;
-    } else {
-        rec->bolts_per_row = 2;
-        for (int i = 0; i < n; i++) rec->row_bolts[i] = 2;
-    }
+    CompMask_Apply_Row_Choices(comp4_mask_four_bolts, &comp4_four_bolts_before, comp4_mask_row_choice, n,
+                               &rec->bolts_per_row, rec->row_bolts, rec->row_pair);
     rec->a_st_first = rec->a_st;
     if (!rec->from_profile) Matl_Copy(&rec->column_flange.material, &rec->column.matl);
     if (rec->bolted) Matl_Copy(&rec->column_flange.material, &rec->beam_flange.material);
@@ -299,8 +275,8 @@ void CompMask4_Draw_Screen_Sketch(Comp4_Rec *rec, int left, int top, int, int bo
         h_b = std::max(b_fb, e + t_fb - e_b + P);
     const double h_p = std::max(h_b - 0.5 * t_fb + e + e_b, 2 * e + P);
     const int failed = Comp4_Check(rec, nullptr, 0, 0);
-    int section, plate, connecting, bolt_colour, weld;
-    Comp_Get_Screen_Pens(&section, &plate, &connecting, &bolt_colour, &weld);
+    int section, plate, connecting, weld;
+    Comp_Get_Screen_Pens(&section, &plate, &connecting, nullptr, &weld);
     // The column flange with a strip of the web.
     const int y0 = top + 10, y1 = T(y0 + (bottom - top - 20));
     const int X_R = T(left + 10 + t_fc * s + s_c * s + w_s * s);
@@ -345,10 +321,7 @@ void CompMask4_Draw_Screen_Sketch(Comp4_Rec *rec, int left, int top, int, int bo
                 if (rec->has_backing_plate)
                     Sketch_Screen_Draw_Rectangle(x_n, T(y_i - e * s), T(x_n + w_b), T(y_i + e * s), plate, 1,
                                                  pal.black);
-                Sketch_Screen_Draw_Bolt_Side_View(x_p, y_i, x_n, y_i, T(0.5 * b.d * s), T(0.5 * e * s),
-                                                  T(b.head_k * s), T(b.nut_m * s),
-                                                  b.hv_set ? T(b.washer_t * s) : 0, T(b.washer_t * s),
-                                                  T(0.5 * b.washer_d * s), 0, bolt_colour, 1, pal.black);
+                CompMask_Draw_Row_Bolt(x_p, x_n, y_i, s, &b);
             }
             if (i + 1 < n_r) y_i = T(rec->p[i] * s + y_i);
         }

@@ -3,6 +3,7 @@
 #include "stahl_ec3/komponenten/kompscreen.h"
 
 #include "platform/quorwin.h"
+#include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/komponenten/komp10screen.h"
@@ -13,6 +14,7 @@
 #include "stahl_ec3/komponenten/komp2screen.h"
 #include "stahl_ec3/komponenten/komp3screen.h"
 #include "stahl_ec3/komponenten/komp4screen.h"
+#include "stahl_ec3/komponenten/komp5screen.h"
 #include "stahl_ec3/komponenten/komp8screen.h"
 #include "stahl_ec3/komponenten/komp9screen.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
@@ -137,6 +139,9 @@ void Comp_Draw_Screen_Sketch(Comp_Rec *crec, int n, int left, int top, int right
         break;
     case 4:
         CompMask4_Draw_Screen_Sketch(&crec->comp4, sketch_left, top, sketch_right, box_bottom, factor, out);
+        break;
+    case 5:
+        CompMask5_Draw_Screen_Sketch(&crec->comp5, sketch_left, top, sketch_right, box_bottom, factor, out);
         break;
     case 19:
         CompMask19_Draw_Screen_Sketch(&crec->comp19, sketch_left, top, sketch_right, box_bottom, factor, out);
@@ -384,4 +389,49 @@ void CompMask_Add_Four_Bolt_Note(int bolts_per_row, int area, int left, int *y, 
     Mask_Add_Four_Bolt_Note(area, (left + right - 445) / 2, &cursor, 22, mask_palette.blue);
     // The page goes on at the note's last line.
     *y = entry + 98;
+}
+
+void CompMask_Save_Row_Choices(int *choice, int count, int rows, const int *row_bolts, const int *row_pair)
+{
+    for (int i = 0; i < count; i++) {
+        if (i >= rows || row_bolts[i] != 2)
+            choice[i] = 0;
+        else
+            choice[i] = row_pair[i] == 1 ? 2 : 1;
+    }
+}
+
+void CompMask_Apply_Row_Choices(int four_bolts, int *before, const int *choice, int rows, int *bolts_per_row,
+                                int *row_bolts, int *row_pair)
+{
+    if (!four_bolts) {
+        *bolts_per_row = 2;
+        for (int i = 0; i < rows; i++) row_bolts[i] = 2;
+        return;
+    }
+    *bolts_per_row = 4;
+    for (int i = 0; i < rows; i++) {
+        if (!*before) {
+            row_bolts[i] = 4;
+            row_pair[i] = choice[i] != 1;
+        } else if (choice[i] == 0) {
+            row_bolts[i] = 4;
+            row_pair[i] = 1;
+        } else {
+            row_bolts[i] = 2;
+            row_pair[i] = choice[i] == 2;
+        }
+    }
+    *before = 1;
+}
+
+void CompMask_Draw_Row_Bolt(int x1, int x2, int y, double s, const Bolt_Rec *b)
+{
+    int bolt_colour;
+    Comp_Get_Screen_Pens(nullptr, nullptr, nullptr, &bolt_colour, nullptr);
+    const auto T = [](double v) { return static_cast<int>(v); };
+    Sketch_Screen_Draw_Bolt_Side_View(x1, y, x2, y, T(0.5 * b->d * s), T(0.5 * b->head_e * s),
+                                      T(b->head_k * s), T(b->nut_m * s), b->hv_set ? T(b->washer_t * s) : 0,
+                                      T(b->washer_t * s), T(0.5 * b->washer_d * s), 0, bolt_colour, 1,
+                                      mask_palette.black);
 }

@@ -8,6 +8,7 @@ struct Comp_Rec;
 struct Matl_Rec;
 struct Plate_Rec;
 struct Xsect_Rec;
+struct Bolt_Rec;
 
 // The five sketch colours in their fixed order: section (196,196,255), plate
 // (224,224,224), connecting plate (192,192,214), bolt (219,232,219) and weld
@@ -146,3 +147,19 @@ void CompMask_Add_Green_Note(int area, int x, int *y);
 // five lines in blue centred in a 445-pixel block between left and right,
 // one row (22 pixels) below *y, and *y 98 pixels lower than on entry.
 void CompMask_Add_Four_Bolt_Note(int bolts_per_row, int area, int left, int *y, int right);
+
+// The per-row bolt choices of the T-stub pages (components 4 and 5) while a
+// page is edited: 0 four bolts, 1 two outer bolts, 2 two inner bolts; rows
+// from `rows` up to `count` get 0.
+void CompMask_Save_Row_Choices(int *choice, int count, int rows, const int *row_bolts, const int *row_pair);
+// Back into the record: with four bolts chosen, bolts_per_row 4 and each of
+// the rows its choice (when four bolts were set before; else every row four
+// bolts, the pair flag 1 unless the choice was the outer pair), and
+// *before set; otherwise two bolts per row and in every row.
+void CompMask_Apply_Row_Choices(int four_bolts, int *before, const int *choice, int rows, int *bolts_per_row,
+                                int *row_bolts, int *row_pair);
+
+// A bolt of the T-stub sketches in side view along a row at y, its clamped
+// length from x1 to x2: every size of the bolt times the scale, truncated;
+// the washer under the head only for a preloaded set.
+void CompMask_Draw_Row_Bolt(int x1, int x2, int y, double s, const Bolt_Rec *bolt);

@@ -27,6 +27,7 @@
 #include "stahl_ec3/komponenten/komp2screen.h"
 #include "stahl_ec3/komponenten/komp3screen.h"
 #include "stahl_ec3/komponenten/komp4screen.h"
+#include "stahl_ec3/komponenten/komp5screen.h"
 #include "stahl_ec3/komponenten/komp8screen.h"
 #include "stahl_ec3/komponenten/komp9screen.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
@@ -86,6 +87,10 @@ constexpr Comp_Mask_Hooks Mask_Hooks(int n)
     case 4:
         return COMP_MASK_HOOKS(4, [](Comp_Rec *c, int area, int left, int *y, int right) {
             CompMask4_Add_Note(&c->comp4, area, left, y, right);
+        });
+    case 5:
+        return COMP_MASK_HOOKS(5, [](Comp_Rec *c, int area, int left, int *y, int right) {
+            CompMask5_Add_Note(&c->comp5, area, left, y, right);
         });
     case 19:
         return COMP_MASK_HOOKS(19, nullptr);

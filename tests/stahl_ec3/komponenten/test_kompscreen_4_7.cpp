@@ -6,6 +6,7 @@
 #include "kompscreen_test_util.h"
 
 #include "stahl_ec3/komponenten/komp4screen.h"
+#include "stahl_ec3/komponenten/komp5screen.h"
 #include "ui/formdraw.h"
 
 using namespace screen_test;
@@ -39,6 +40,36 @@ void Fill_Comp4(Comp_Rec &r, int rows)
     c.b_ep = 200;
     komp_test::Set_Plate(c.beam_flange, 10, 150, 0);
     c.spare_value = 40;
+}
+
+// End plate 20 x 200 x 420 with two rows of M20 90 apart, e_1 = 50 below
+// its tension edge; beam 300 deep with 12 mm flanges, welds a_f = 6, the
+// plate 80 beyond the tension flange; column flange 20 thick.
+void Fill_Comp5(Comp_Rec &r)
+{
+    Comp_Reset(&r, 5);
+    Comp5_Rec &c = r.comp5;
+    c.normed = 1;
+    c.param_source = 0;
+    komp_test::Set_Plate(c.end_plate, 20, 200, 0);
+    c.end_plate.l = 420;
+    c.row_count = c.group_row_count = 2;
+    c.bolt = komp_test::Table_Bolt();
+    c.e1 = 50;
+    c.p[0] = 90;
+    c.e2 = 50;
+    c.h_b = 300;
+    c.t_fb = c.t_fb2 = 12;
+    c.t_wb = 8;
+    c.a_f = 6;
+    c.a_w = 4;
+    c.h_pu = 80;
+    c.b_fc = 200;
+    c.t_fc = 20;
+    c.b_fb = 180;
+    c.bolts_per_row = 2;
+    c.row_bolts[0] = c.row_bolts[1] = 2;
+    Matl_Init(&c.beam_matl);
 }
 
 } // namespace
@@ -221,4 +252,119 @@ TEST_F(Flange_Sketch, Comp4StiffenersAndTheErrorTextBelowTheDrawing)
     EXPECT_EQ(texts[0]->v[1], 375);
     EXPECT_EQ(texts[1]->v[1], 395);
     EXPECT_EQ(pxQFgc(), kBlack);
+}
+
+TEST_F(Flange_Page, Comp5FourBoltsBringTheirRowsAndKeepTheLayoutsLater)
+{
+    Fill_Comp5(h.rec);
+    Comp5_Rec &c = h.rec.comp5;
+    Build(5, 1);
+    EXPECT_EQ(Find(FORM_LABEL, "Berechnungsmethode"), nullptr);
+    EXPECT_EQ(Field_Of(&c.w2), nullptr);
+    Form_Item_Rec *count = nullptr;
+    for (Form_Item_Rec *it : Items(FORM_CHOICE_LIST))
+        if (it->x1 == 10 + 322) count = it;
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(*count->bound_int, 0);
+    // Four bolts chosen: the model list, w and one layout list per row.
+    *count->bound_int = 1;
+    Build(5, 1, false);
+    EXPECT_NE(Find(FORM_LABEL, "Berechnungsmethode"), nullptr);
+    EXPECT_NE(Field_Of(&c.w2), nullptr);
+    std::vector<Form_Item_Rec *> layouts;
+    for (Form_Item_Rec *it : Items(FORM_CHOICE_LIST))
+        if (it->x1 == 10 + 395) layouts.push_back(it);
+    ASSERT_EQ(layouts.size(), 2u);
+    // The first edit after switching makes every row a four-bolt row ...
+    *layouts[1]->bound_int = 2;
+    Comp_Mask_Apply_Edit(&h.rec, 5);
+    EXPECT_EQ(c.bolts_per_row, 4);
+    EXPECT_EQ(c.row_bolts[0], 4);
+    EXPECT_EQ(c.row_bolts[1], 4);
+    // ... later edits keep the per-row layouts: row 2 two inner bolts.
+    Build(5, 1);
+    layouts.clear();
+    for (Form_Item_Rec *it : Items(FORM_CHOICE_LIST))
+        if (it->x1 == 10 + 395) layouts.push_back(it);
+    ASSERT_EQ(layouts.size(), 2u);
+    EXPECT_EQ(*layouts[1]->bound_int, 0);
+    *layouts[1]->bound_int = 2;
+    Comp_Mask_Apply_Edit(&h.rec, 5);
+    EXPECT_EQ(c.row_bolts[1], 2);
+    EXPECT_EQ(c.row_pair[1], 1);
+    EXPECT_EQ(c.row_bolts[0], 4);
+    // The second flange's weld follows the first.
+    EXPECT_EQ(c.a_f2, 6.0);
+}
+
+TEST_F(Flange_Page, Comp5ProfileClearsTheFreeEdgeRow)
+{
+    Fill_Comp5(h.rec);
+    h.rec.comp5.plate_ends_free = 1;
+    h.rec.comp5.check_corr_row = 0;
+    Build(5, 1);
+    EXPECT_NE(Check_Box_Of(&h.rec.comp5.plate_ends_free), nullptr);
+    EXPECT_NE(Field_Of(&h.rec.comp5.h_b), nullptr);
+    // The flange width only serves the sketch with two bolts per row: green.
+    EXPECT_EQ(Field_Of(&h.rec.comp5.b_fb)->colour, kGreen);
+    EXPECT_NE(Find(FORM_LABEL, "!!"), nullptr); // corresponding row not checked
+    h.rec.comp5.param_source = 1;
+    Build(5, 1);
+    EXPECT_EQ(Check_Box_Of(&h.rec.comp5.plate_ends_free), nullptr);
+    EXPECT_EQ(Field_Of(&h.rec.comp5.h_b), nullptr);
+    EXPECT_EQ(h.rec.comp5.plate_ends_free, 0);
+}
+
+TEST_F(Flange_Sketch, Comp5EndPlateBeamStubWeldsAndArrows)
+{
+    // 1 px/mm into (0,0)-(400,600): strip unit w = 0.1·200 = 20, flange
+    // f = 20, X_R = trunc(10 + 20 + 160 + 20) = 210. First row e_1 + e below
+    // the top: y_r = trunc(60 + e). The plate's face x_p = 230; the tension
+    // flange row Y_f = (80 − 50 + 6) + y_r, its flange y_r + 30 to y_r + 42,
+    // the web to y_r + 42 + 288 − 12, the other flange to y_r + 330. End plate
+    // 210-230 from y_r − 50, 420 long. Welds of leg trunc(8.49) = 8 at both
+    // flanges' faces. Arrows trunc(4·20) = 80 long on trunc(45 + y_r):
+    // at trunc(210 − 20 − 80) = 110 and trunc(20 + 20 + 210 + 80) = 330.
+    Fill_Comp5(h.rec);
+    const int y_r = static_cast<int>(60 + h.rec.comp5.bolt.head_e);
+    Record([&] { CompMask5_Draw_Screen_Sketch(&h.rec.comp5, 0, 0, 400, 600, 1.0, &out); });
+    EXPECT_EQ(Count_Text("Fehler in den Eingabedaten"), 0);
+    const std::vector<Box> plate = Fills(0xc0c0d6);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_EQ(plate[0].left, 210);
+    EXPECT_EQ(plate[0].right, 230);
+    EXPECT_EQ(plate[0].top, y_r - 50);
+    EXPECT_EQ(plate[0].bottom, y_r + 370);
+    const std::vector<Box> sec = Fills(kSection);
+    ASSERT_EQ(sec.size(), 3u);
+    EXPECT_EQ(sec[0].left, 190);
+    EXPECT_EQ(sec[0].right, 210);
+    EXPECT_EQ(sec[1].top, y_r + 30);
+    EXPECT_EQ(sec[1].bottom, y_r + 42);
+    EXPECT_EQ(sec[2].top, y_r + 318);
+    EXPECT_EQ(sec[2].bottom, y_r + 330);
+    std::vector<Box> welds = Fills(0x828282);
+    ASSERT_EQ(welds.size(), 4u);
+    EXPECT_EQ(welds[0].bottom, y_r + 30);
+    EXPECT_EQ(welds[0].top, y_r + 22);
+    EXPECT_EQ(welds[3].top, y_r + 330);
+    const std::vector<Arrow> a = Arrows();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].x, 110);
+    EXPECT_EQ(a[1].x, 330);
+    EXPECT_EQ(a[0].y, y_r + 45);
+    EXPECT_EQ(a[0].length, 80);
+    EXPECT_EQ(Count_Text("Fep"), 2);
+    // The last row at the free edge (a T-section): no second flange, no welds there.
+    h.rec.comp5.plate_ends_free = 1;
+    Record([&] { CompMask5_Draw_Screen_Sketch(&h.rec.comp5, 0, 0, 400, 600, 1.0, &out); });
+    EXPECT_EQ(Fills(kSection).size(), 2u);
+    EXPECT_EQ(Fills(0x828282).size(), 2u);
+    // No column flange thickness: half a strip unit, X_R = trunc(10 + 10 + 180) = 200.
+    h.rec.comp5.plate_ends_free = 0;
+    h.rec.comp5.t_fc = 0;
+    Record([&] { CompMask5_Draw_Screen_Sketch(&h.rec.comp5, 0, 0, 400, 600, 1.0, &out); });
+    ASSERT_FALSE(Fills(kSection).empty());
+    EXPECT_EQ(Fills(kSection)[0].right, 200);
+    EXPECT_EQ(Fills(kSection)[0].left, 190);
 }

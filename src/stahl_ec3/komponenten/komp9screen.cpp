@@ -14,20 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-char comp9_mask_class_texts[4][4];
-Form_Choice_Entry comp9_mask_class_items[4];
-
-const char *const comp9_class_descriptions[4] = {
-    "plastische Momententragfähigkeit, plastische Rotationskapazität",
-    "plastische Momententragfähigkeit, begrenzte Rotationskapazität",
-    "elastische Spannungsverteilung mit Erreichen der Streckgrenze",
-    "örtliches Beulen vor Erreichen der Streckgrenze",
-};
-
-} // namespace
-
 void CompMask9_Save_Options(Comp9_Rec *rec)
 {
     if (rec) rec->section_class = std::clamp(rec->section_class - 1, 0, 3);
@@ -42,10 +28,6 @@ void CompMask9_Build_Layout(Comp9_Rec *rec, int area, int x, int *y, int, int ac
 {
     if (!rec || !y) return;
     const Mask_Palette_Rec &p = mask_palette;
-    for (int i = 0; i < 4; i++) {
-        snprintf(comp9_mask_class_texts[i], sizeof comp9_mask_class_texts[i], "%d", i + 1);
-        comp9_mask_class_items[i] = {p.black, comp9_mask_class_texts[i]};
-    }
     const int colour = active ? p.black : p.grey_130;
     const CompMask_Columns cols{220, 228, 260, 325};
     int *slot = CompMask_Add_Title_Row(9, area, x, *y, active);
@@ -70,14 +52,7 @@ void CompMask9_Build_Layout(Comp9_Rec *rec, int area, int x, int *y, int, int ac
     *y += 22;
     Form_Add_Check_Box(area, x + 20, *y, "Druck", p.font_bold, colour, &rec->compression, slot);
     if (rec->compression) {
-        Form_Add_Label(area, x + 70, *y, "Querschnittsklasse", p.font_normal, colour, 0);
-        Form_Add_Choice_List(area, x + 260, *y, comp9_mask_class_items, p.font_normal, 3, 4,
-                             &rec->section_class, slot);
-        if (active) {
-            const int k = std::clamp(rec->section_class, 0, 3);
-            Form_Add_Label(area, x + 70, *y + 14, comp9_class_descriptions[k], p.font_small, p.black, 0);
-            *y += 14;
-        }
+        CompMask_Add_Class_Row(area, x + 70, x + 260, y, &rec->section_class, slot, colour, active);
         *y += 22;
         if (rec->section_class == 3) {
             CompMask_Add_Value_Row(rows, *y, 70, "wirksame Blechbreite", "b", 228, "eff", &rec->eff_width,

@@ -15,6 +15,8 @@
 #include "stahl_ec3/komponenten/komp3screen.h"
 #include "stahl_ec3/komponenten/komp4screen.h"
 #include "stahl_ec3/komponenten/komp5screen.h"
+#include "stahl_ec3/komponenten/komp6screen.h"
+#include "stahl_ec3/komponenten/komp7screen.h"
 #include "stahl_ec3/komponenten/komp8screen.h"
 #include "stahl_ec3/komponenten/komp9screen.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
@@ -142,6 +144,12 @@ void Comp_Draw_Screen_Sketch(Comp_Rec *crec, int n, int left, int top, int right
         break;
     case 5:
         CompMask5_Draw_Screen_Sketch(&crec->comp5, sketch_left, top, sketch_right, box_bottom, factor, out);
+        break;
+    case 6:
+        CompMask6_Draw_Screen_Sketch(&crec->comp6, sketch_left, top, sketch_right, box_bottom, factor, out);
+        break;
+    case 7:
+        CompMask7_Draw_Screen_Sketch(&crec->comp7, sketch_left, top, sketch_right, box_bottom, factor, out);
         break;
     case 19:
         CompMask19_Draw_Screen_Sketch(&crec->comp19, sketch_left, top, sketch_right, box_bottom, factor, out);
@@ -434,4 +442,33 @@ void CompMask_Draw_Row_Bolt(int x1, int x2, int y, double s, const Bolt_Rec *b)
                                       T(b->head_k * s), T(b->nut_m * s), b->hv_set ? T(b->washer_t * s) : 0,
                                       T(b->washer_t * s), T(0.5 * b->washer_d * s), 0, bolt_colour, 1,
                                       mask_palette.black);
+}
+
+namespace {
+
+char class_texts[4][4];
+Form_Choice_Entry class_items[4];
+const char *const class_descriptions[4] = {
+    "plastische Momententragfähigkeit, plastische Rotationskapazität",
+    "plastische Momententragfähigkeit, begrenzte Rotationskapazität",
+    "elastische Spannungsverteilung mit Erreichen der Streckgrenze",
+    "örtliches Beulen vor Erreichen der Streckgrenze",
+};
+
+} // namespace
+
+void CompMask_Add_Class_Row(int area, int x_label, int x_list, int *y, int *index, int *slot, int colour,
+                            int active)
+{
+    const Mask_Palette_Rec &p = mask_palette;
+    for (int i = 0; i < 4; i++) {
+        snprintf(class_texts[i], sizeof class_texts[i], "%d", i + 1);
+        class_items[i] = {p.black, class_texts[i]};
+    }
+    Form_Add_Label(area, x_label, *y, "Querschnittsklasse", p.font_normal, colour, 0);
+    Form_Add_Choice_List(area, x_list, *y, class_items, p.font_normal, 3, 4, index, slot);
+    if (!active) return;
+    const int k = *index < 0 || *index > 3 ? 0 : *index;
+    Form_Add_Label(area, x_label, *y + 14, class_descriptions[k], p.font_small, p.black, 0);
+    *y += 14;
 }

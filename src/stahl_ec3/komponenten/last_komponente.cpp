@@ -28,6 +28,8 @@
 #include "stahl_ec3/komponenten/komp3screen.h"
 #include "stahl_ec3/komponenten/komp4screen.h"
 #include "stahl_ec3/komponenten/komp5screen.h"
+#include "stahl_ec3/komponenten/komp6screen.h"
+#include "stahl_ec3/komponenten/komp7screen.h"
 #include "stahl_ec3/komponenten/komp8screen.h"
 #include "stahl_ec3/komponenten/komp9screen.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
@@ -92,6 +94,10 @@ constexpr Comp_Mask_Hooks Mask_Hooks(int n)
         return COMP_MASK_HOOKS(5, [](Comp_Rec *c, int area, int left, int *y, int right) {
             CompMask5_Add_Note(&c->comp5, area, left, y, right);
         });
+    case 6:
+        return COMP_MASK_HOOKS(6, nullptr);
+    case 7:
+        return COMP_MASK_HOOKS(7, nullptr);
     case 19:
         return COMP_MASK_HOOKS(19, nullptr);
     default:

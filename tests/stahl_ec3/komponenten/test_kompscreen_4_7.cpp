@@ -7,6 +7,8 @@
 
 #include "stahl_ec3/komponenten/komp4screen.h"
 #include "stahl_ec3/komponenten/komp5screen.h"
+#include "stahl_ec3/komponenten/komp6screen.h"
+#include "stahl_ec3/komponenten/komp7screen.h"
 #include "ui/formdraw.h"
 
 using namespace screen_test;
@@ -367,4 +369,189 @@ TEST_F(Flange_Sketch, Comp5EndPlateBeamStubWeldsAndArrows)
     ASSERT_FALSE(Fills(kSection).empty());
     EXPECT_EQ(Fills(kSection)[0].right, 200);
     EXPECT_EQ(Fills(kSection)[0].left, 190);
+}
+
+// ---------------------------------------------------------------------------
+// Components 6 and 7
+
+namespace {
+
+// Cleat legs 10 thick, the leg at the column 100 long, root radius 12,
+// 200 wide, gap 10, bolt row 40 from the cleat's edge; M20.
+void Fill_Comp6(Comp_Rec &r)
+{
+    Comp_Reset(&r, 6);
+    Comp6_Rec &c = r.comp6;
+    c.normed = 1;
+    c.profile_flag = 0;
+    c.t_1a = c.t_2a = 10;
+    c.l_1a = 100;
+    c.r_a = 12;
+    c.b_a = 200;
+    c.g_a = 10;
+    c.e_1 = 40;
+    c.t_2 = 0;
+    Matl_Init(&c.material);
+    c.bolt = komp_test::Table_Bolt();
+}
+
+// Beam 300 deep with 15 mm flanges, class 2, W = 500 cm³, V_Ed = 50 kN.
+void Fill_Comp7(Comp_Rec &r)
+{
+    Comp_Reset(&r, 7);
+    Comp7_Rec &c = r.comp7;
+    c.normed = 1;
+    c.profile_flag = 0;
+    c.gamma_M0 = 1.0;
+    c.h = 300;
+    c.t_f = 15;
+    c.section_class = 2;
+    c.W = 500000;
+    c.V_Ed = 50000;
+    c.A_v = 3000;
+    Matl_Init(&c.material);
+}
+
+} // namespace
+
+TEST_F(Flange_Page, Comp6RowsRootBendingAndMaterial)
+{
+    Fill_Comp6(h.rec);
+    Comp6_Rec &c = h.rec.comp6;
+    h.rec.comp6.normed = 0;
+    const int y = Build(6, 1);
+    EXPECT_NE(Find(FORM_RADIO_BUTTON, "Parameter aus L-Profil ermitteln"), nullptr);
+    for (double *v : {&c.t_1a, &c.l_1a, &c.t_2a, &c.r_a, &c.b_a, &c.g_a, &c.e_1}) {
+        ASSERT_NE(Field_Of(v), nullptr);
+        EXPECT_EQ(Field_Of(v)->x1, 10 + 280);
+    }
+    Form_Item_Rec *m2 = Field_Of(&c.gamma_M2);
+    ASSERT_NE(m2, nullptr);
+    EXPECT_EQ(m2->y1, Field_Of(&c.gamma_M0)->y1 + 22);
+    EXPECT_EQ(y, m2->y1 + 22);
+    Form_Item_Rec *bending = Find(FORM_CHECK_BOX, "Biegung des Winkelschenkels am Anschnitt");
+    ASSERT_NE(bending, nullptr);
+    *bending->bound_int = 1;
+    c.material.grade = 2;
+    Comp_Mask_Apply_Edit(&h.rec, 6);
+    EXPECT_EQ(c.root_bending, 1);
+    EXPECT_EQ(c.profile.matl.grade, 2);
+    // From a profile: no leg rows and no material rows of the cleat.
+    c.profile_flag = 1;
+    Build(6, 1);
+    EXPECT_EQ(Field_Of(&c.t_1a), nullptr);
+    EXPECT_NE(Field_Of(&c.b_a), nullptr);
+}
+
+TEST_F(Flange_Page, Comp7EditsTheShearForceInKNAndTheModulusInCm3)
+{
+    Fill_Comp7(h.rec);
+    Comp7_Rec &c = h.rec.comp7;
+    Build(7, 1);
+    // While edited: 50 kN, 500 cm³ and the class as its index.
+    EXPECT_DOUBLE_EQ(c.V_Ed, 50.0);
+    EXPECT_DOUBLE_EQ(c.W, 500.0);
+    EXPECT_EQ(c.section_class, 1);
+    EXPECT_NE(Find(FORM_LABEL, "plastisches Widerstandsmoment"), nullptr);
+    EXPECT_NE(Field_Of(&c.A_v), nullptr);
+    Form_Item_Rec *v = Field_Of(&c.V_Ed);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->x1, 10 + 280);
+    // 80 kN typed (as −80: its size counts) reaches the record as 80000 N.
+    c.V_Ed = -80;
+    v->value_fct(&c.V_Ed);
+    c.W = 612.5;
+    Comp_Mask_Apply_Edit(&h.rec, 7);
+    EXPECT_DOUBLE_EQ(c.V_Ed, 80000.0);
+    EXPECT_DOUBLE_EQ(c.W, 612500.0);
+    EXPECT_EQ(c.section_class, 2);
+    // Class 4: the effective modulus; no shear force: no shear-area row.
+    c.section_class = 4;
+    c.V_Ed = 0;
+    Build(7, 1);
+    EXPECT_NE(Find(FORM_LABEL, "effektives Widerstandsmoment"), nullptr);
+    EXPECT_NE(Find(FORM_LABEL, "örtliches Beulen vor Erreichen der Streckgrenze"), nullptr);
+    EXPECT_EQ(Field_Of(&c.A_v), nullptr);
+    // The page clears the welded-flange case: only gamma_M0 is shown.
+    c.weld_flag = 1;
+    Comp_Mask_Apply_Edit(&h.rec, 7);
+    Build(7, 1);
+    EXPECT_EQ(c.weld_flag, 0);
+    EXPECT_EQ(Field_Of(&c.gamma_M2), nullptr);
+    EXPECT_NE(Field_Of(&c.gamma_M0), nullptr);
+}
+
+TEST_F(Flange_Sketch, Comp6ColumnBeamCleatBoltAndArrows)
+{
+    // 1 px/mm into (0,0)-(400,400): c = 20, no plate thickness: t_c = 10;
+    // L1 = max(150, 10 + e) = 150; w = 20. The column face x_F = 10 + 40 +
+    // 20 + 10 = 80, its flange 70-80, the centre line at 80 − 10 − 20 = 50.
+    // The beam from 90, its upper face y_L = y_B + 100 − 40 with the bolt row
+    // y_B = 10 + px(e) + 40. Arrows px(40)·0.5 = 20 long: the column side at
+    // 80 − 10 − px(t_washer) − px(k) − 20 − 20 on y_B, the beam side at
+    // 80 + 150 + 10 = 240 on y_L − 5.
+    Fill_Comp6(h.rec);
+    const Bolt_Rec &b = h.rec.comp6.bolt;
+    const int y_B = 10 + Form_Round_Pixel(b.head_e) + 40, y_L = y_B + 60;
+    Record([&] { CompMask6_Draw_Screen_Sketch(&h.rec.comp6, 0, 0, 400, 400, 1.0, &out); });
+    const std::vector<Box> sec = Fills(kSection);
+    ASSERT_EQ(sec.size(), 2u);
+    EXPECT_EQ(sec[0].left, 70);
+    EXPECT_EQ(sec[0].right, 80);
+    EXPECT_EQ(sec[1].left, 90);
+    EXPECT_EQ(sec[1].top, y_L);
+    EXPECT_EQ(sec[1].bottom, y_L + 10);
+    EXPECT_TRUE(Has_Line(kBlue, 50, 10, 50, 390));
+    EXPECT_FALSE(Fills(0xc0c0d6).empty()); // the cleat
+    EXPECT_FALSE(Fills(kBoltFill).empty());
+    const std::vector<Arrow> a = Arrows();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].x, 30 - Form_Round_Pixel(b.washer_t) - Form_Round_Pixel(b.head_k));
+    EXPECT_EQ(a[0].y, y_B);
+    EXPECT_EQ(a[1].x, 240);
+    EXPECT_EQ(a[1].y, y_L - 5);
+    EXPECT_EQ(a[0].length, 20);
+    // A narrow cleat (b_a = 50: px(10)·0.5 = 5) gives arrows of 15.
+    h.rec.comp6.b_a = 50;
+    Record([&] { CompMask6_Draw_Screen_Sketch(&h.rec.comp6, 0, 0, 400, 400, 1.0, &out); });
+    ASSERT_EQ(Arrows().size(), 2u);
+    EXPECT_NEAR(Arrows()[0].length, 15, 1);
+    h.rec.comp6.b_a = 0;
+    Record([&] { CompMask6_Draw_Screen_Sketch(&h.rec.comp6, 0, 0, 400, 400, 1.0, &out); });
+    Expect_Input_Error(0, 0);
+}
+
+TEST_F(Flange_Sketch, Comp7BeamSquareCompressionAndShearArrows)
+{
+    // h = 300 at 1 px/mm into (0,0)-(500,400): the beam 10-310 square, its
+    // flanges 15 deep; arrows px(75) = 75 long on 10 + 300 − px(7.5) = 302,
+    // centred at 10 + px(144) − 37 = 117 and 10 + px(336) + 37 = 383 (the
+    // rectangle's width 480 places them); shear arrows at 10 + px(72) = 82
+    // and 10 + px(408) = 418 on 10 + 150 = 160.
+    Fill_Comp7(h.rec);
+    Record([&] { CompMask7_Draw_Screen_Sketch(&h.rec.comp7, 0, 0, 500, 400, 1.0, &out); });
+    const std::vector<Box> sec = Fills(kSection), fl = Fills(kLavender);
+    ASSERT_EQ(sec.size(), 1u);
+    EXPECT_EQ(sec[0].right, 310);
+    EXPECT_EQ(sec[0].bottom, 310);
+    ASSERT_EQ(fl.size(), 2u);
+    EXPECT_EQ(fl[0].top, 295);
+    EXPECT_EQ(fl[1].bottom, 25);
+    const std::vector<Arrow> a = Arrows();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].x, 117);
+    EXPECT_EQ(a[1].x, 383);
+    EXPECT_EQ(a[0].y, 302);
+    EXPECT_EQ(a[0].length, 74); // the shaft runs 75 / 2 = 37 to each side
+    const std::vector<std::vector<int>> shear = Lines(0x804000, 2);
+    ASSERT_EQ(shear.size(), 2u);
+    EXPECT_EQ(shear[0][0], 82);
+    EXPECT_EQ(shear[1][0], 418);
+    EXPECT_EQ((shear[0][1] + shear[0][3]) / 2, 160);
+    EXPECT_EQ(Count_Text("V"), 2);
+    // No shear force: no "V" arrows.
+    h.rec.comp7.V_Ed = 0.05;
+    Record([&] { CompMask7_Draw_Screen_Sketch(&h.rec.comp7, 0, 0, 500, 400, 1.0, &out); });
+    EXPECT_TRUE(Lines(0x804000, 2).empty());
+    EXPECT_EQ(pxQFgc(), kBlack);
 }

@@ -8,7 +8,6 @@
 #include "stahl_ec3/komponenten/kompscreen.h"
 #include "stahl_ec3/sections/screenskizze.h"
 #include "stahl_ec3/sections/xsect.h"
-#include "stahl_ec3/sections/xsectscreen.h"
 #include "ui/formdraw.h"
 #include "ui/formkit.h"
 #include "ui/maskbutton.h"
@@ -137,26 +136,10 @@ int px(double v) { return Form_Round_Pixel(v); }
 void Draw_Cleat(int x, int y, double s, double g, double t, double r, int flip)
 {
     Xsect_Rec angle;
-    Xsect_Init(&angle);
-    angle.source = 0;
-    angle.type = XSECT_ANGLE;
-    angle.rolled = 1;
-    angle.h = angle.b_fo = g;
-    angle.t_w = angle.t_fo = t;
-    angle.r = r;
+    CompMask_Make_Rolled_Section(&angle, XSECT_ANGLE, g, t, g, t, r);
     int connecting;
     Comp_Get_Screen_Pens(nullptr, nullptr, &connecting, nullptr, nullptr);
-    Sketch_Screen_Xsect_Param_Rec param;
-    Sketch_Screen_Init_Xsect_Param(&param);
-    param.x = param.x2 = x;
-    param.y = param.y2 = y;
-    param.scale = s;
-    param.fill_colour = connecting;
-    param.line_width = 1;
-    param.line_colour = mask_palette.black;
-    param.flip_vertical = flip;
-    param.xsect = &angle;
-    Sketch_Screen_Draw_Xsect(&param, 0);
+    CompMask_Draw_Section(&angle, x, y, s, connecting, flip);
 }
 
 } // namespace

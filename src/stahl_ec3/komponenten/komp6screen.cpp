@@ -9,9 +9,7 @@
 #include "stahl_ec3/komponenten/kompscreen.h"
 #include "stahl_ec3/sections/screenskizze.h"
 #include "stahl_ec3/sections/xsect.h"
-#include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectdef.h"
-#include "stahl_ec3/sections/xsectscreen.h"
 #include "ui/formdraw.h"
 #include "ui/formkit.h"
 #include "ui/maskbutton.h"
@@ -128,30 +126,11 @@ void CompMask6_Draw_Screen_Sketch(Comp6_Rec *rec, int left, int top, int, int bo
     Sketch_Screen_Draw_Thick_Line(x_b, y_L, x_b, web_bottom, pal.black, 1);
     // The cleat in section, its heel at the column face on the beam's upper face.
     Xsect_Rec angle;
-    if (rec->profile_flag == 1) {
+    if (rec->profile_flag == 1)
         (void)Xsect_Copy(&rec->profile, &angle);
-    } else {
-        Xsect_Init(&angle);
-        angle.source = 0;
-        angle.type = XSECT_ANGLE;
-        angle.rolled = 1;
-        angle.h = L1;
-        angle.t_w = rec->t_2a;
-        angle.b_fo = rec->l_1a;
-        angle.t_fo = rec->t_1a;
-        angle.r = rec->r_a;
-    }
-    (void)Xsect_Complete(&angle, nullptr, 0, "");
-    Sketch_Screen_Xsect_Param_Rec param;
-    Sketch_Screen_Init_Xsect_Param(&param);
-    param.x = param.x2 = x_F;
-    param.y = param.y2 = y_L;
-    param.scale = s;
-    param.fill_colour = connecting;
-    param.line_width = 1;
-    param.line_colour = pal.black;
-    param.xsect = &angle;
-    Sketch_Screen_Draw_Xsect(&param, 0);
+    else
+        CompMask_Make_Rolled_Section(&angle, XSECT_ANGLE, L1, rec->t_2a, rec->l_1a, rec->t_1a, rec->r_a);
+    CompMask_Draw_Section(&angle, x_F, y_L, s, connecting, 0);
     // The bolt through the cleat's leg and the column flange.
     int bolt_colour;
     Comp_Get_Screen_Pens(nullptr, nullptr, nullptr, &bolt_colour, nullptr);

@@ -6,8 +6,6 @@
 #include "stahl_ec3/komponenten/kompscreen.h"
 #include "stahl_ec3/sections/screenskizze.h"
 #include "stahl_ec3/sections/xsect.h"
-#include "stahl_ec3/sections/xsectcomp.h"
-#include "stahl_ec3/sections/xsectscreen.h"
 #include "ui/formkit.h"
 #include "ui/maskbutton.h"
 #include "ui/maskpal.h"
@@ -54,33 +52,15 @@ void CompMask8_Draw_Screen_Sketch(Comp8_Rec *rec, int left, int top, int right, 
         return;
     }
     if (!CompMask_Sketch_Begin(Comp8_Check(rec, nullptr, 0, 0), left, top, bottom, out)) return;
-    int section, plate, connecting, bolt, weld;
-    Comp_Get_Screen_Pens(&section, &plate, &connecting, &bolt, &weld);
+    int section;
+    Comp_Get_Screen_Pens(&section, nullptr, nullptr, nullptr, nullptr);
     const double s = scale, t = rec->web_thickness, b = rec->eff_width_tension;
     const double f = 1.5 * t, r = 3 * t, D = 4.5 * t + b;
     // The T-stub in section: end plate as the flange, the web below it.
     Xsect_Rec tee;
-    Xsect_Init(&tee);
-    tee.source = 0;
-    tee.type = XSECT_T;
-    tee.rolled = 1;
-    tee.h = D;
-    tee.t_w = t;
-    tee.b_fo = D;
-    tee.t_fo = f;
-    tee.r = r;
-    (void)Xsect_Complete(&tee, nullptr, 0, "");
+    CompMask_Make_Rolled_Section(&tee, XSECT_T, D, t, D, f, r);
     const int xc = static_cast<int>(left + 10 + 0.5 * D * s);
-    Sketch_Screen_Xsect_Param_Rec param;
-    Sketch_Screen_Init_Xsect_Param(&param);
-    param.x = param.x2 = xc;
-    param.y = param.y2 = top + 10;
-    param.scale = s;
-    param.fill_colour = section;
-    param.line_width = 1;
-    param.line_colour = mask_palette.black;
-    param.xsect = &tee;
-    Sketch_Screen_Draw_Xsect(&param, 0);
+    CompMask_Draw_Section(&tee, xc, top + 10, s, section, 0);
     // The web is cut off at its lower end: its outline there is painted out.
     const int ye = static_cast<int>(top + 10 + D * s);
     Sketch_Screen_Draw_Thick_Line(static_cast<int>(xc - 0.5 * s * t), ye, static_cast<int>(xc + 0.5 * s * t),

@@ -23,6 +23,8 @@
 #include "stahl_ec3/komponenten/last_komponente.h"
 #include "stahl_ec3/sections/screenskizze.h"
 #include "stahl_ec3/sections/xsect.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "stahl_ec3/sections/xsectscreen.h"
 #include "ui/formdraw.h"
 #include "ui/formkit.h"
 #include "ui/maskbutton.h"
@@ -471,4 +473,34 @@ void CompMask_Add_Class_Row(int area, int x_label, int x_list, int *y, int *inde
     const int k = *index < 0 || *index > 3 ? 0 : *index;
     Form_Add_Label(area, x_label, *y + 14, class_descriptions[k], p.font_small, p.black, 0);
     *y += 14;
+}
+
+void CompMask_Make_Rolled_Section(Xsect_Rec *section, int type, double h, double t_w, double b, double t_f,
+                                  double r)
+{
+    Xsect_Init(section);
+    section->source = 0;
+    section->type = type;
+    section->rolled = 1;
+    section->h = h;
+    section->t_w = t_w;
+    section->b_fo = b;
+    section->t_fo = t_f;
+    section->r = r;
+}
+
+void CompMask_Draw_Section(Xsect_Rec *section, int x, int y, double scale, int fill, int flip)
+{
+    (void)Xsect_Complete(section, nullptr, 0, "");
+    Sketch_Screen_Xsect_Param_Rec param;
+    Sketch_Screen_Init_Xsect_Param(&param);
+    param.x = param.x2 = x;
+    param.y = param.y2 = y;
+    param.scale = scale;
+    param.fill_colour = fill;
+    param.line_width = 1;
+    param.line_colour = mask_palette.black;
+    param.flip_vertical = flip;
+    param.xsect = section;
+    Sketch_Screen_Draw_Xsect(&param, 0);
 }

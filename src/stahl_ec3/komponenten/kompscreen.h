@@ -170,3 +170,13 @@ void CompMask_Draw_Row_Bolt(int x1, int x2, int y, double s, const Bolt_Rec *bol
 // lower at x_label in the small font; then *y moves 14 further.
 void CompMask_Add_Class_Row(int area, int x_label, int x_list, int *y, int *index, int *slot, int colour,
                             int active);
+
+// A parametrised rolled section of the sketches (an angle or a T): type,
+// depth or first leg h with its thickness t_w, the flange or second leg b
+// with its thickness t_f, root radius r.
+void CompMask_Make_Rolled_Section(Xsect_Rec *section, int type, double h, double t_w, double b, double t_f,
+                                  double r);
+// Draws the section with its reference point at (x, y) at the scale, filled
+// and outlined black with width 1, mirrored about the horizontal line through
+// the point when flip is set. Completes the section first.
+void CompMask_Draw_Section(Xsect_Rec *section, int x, int y, double scale, int fill, int flip);

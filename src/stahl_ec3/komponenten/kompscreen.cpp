@@ -9,6 +9,7 @@
 #include "stahl_ec3/komponenten/komp10screen.h"
 #include "stahl_ec3/komponenten/komp11screen.h"
 #include "stahl_ec3/komponenten/komp12screen.h"
+#include "stahl_ec3/komponenten/komp15screen.h"
 #include "stahl_ec3/komponenten/komp19screen.h"
 #include "stahl_ec3/komponenten/komp1screen.h"
 #include "stahl_ec3/komponenten/komp2screen.h"
@@ -152,6 +153,9 @@ void Comp_Draw_Screen_Sketch(Comp_Rec *crec, int n, int left, int top, int right
         break;
     case 7:
         CompMask7_Draw_Screen_Sketch(&crec->comp7, sketch_left, top, sketch_right, box_bottom, factor, out);
+        break;
+    case 15:
+        CompMask15_Draw_Screen_Sketch(&crec->comp15, sketch_left, top, sketch_right, box_bottom, factor, out);
         break;
     case 19:
         CompMask19_Draw_Screen_Sketch(&crec->comp19, sketch_left, top, sketch_right, box_bottom, factor, out);

@@ -22,6 +22,7 @@
 #include "stahl_ec3/komponenten/komp10screen.h"
 #include "stahl_ec3/komponenten/komp11screen.h"
 #include "stahl_ec3/komponenten/komp12screen.h"
+#include "stahl_ec3/komponenten/komp15screen.h"
 #include "stahl_ec3/komponenten/komp19screen.h"
 #include "stahl_ec3/komponenten/komp1screen.h"
 #include "stahl_ec3/komponenten/komp2screen.h"
@@ -98,6 +99,8 @@ constexpr Comp_Mask_Hooks Mask_Hooks(int n)
         return COMP_MASK_HOOKS(6, nullptr);
     case 7:
         return COMP_MASK_HOOKS(7, nullptr);
+    case 15:
+        return COMP_MASK_HOOKS(15, nullptr);
     case 19:
         return COMP_MASK_HOOKS(19, nullptr);
     default:

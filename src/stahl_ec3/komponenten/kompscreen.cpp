@@ -12,6 +12,7 @@
 #include "stahl_ec3/komponenten/komp15screen.h"
 #include "stahl_ec3/komponenten/komp19screen.h"
 #include "stahl_ec3/komponenten/komp1screen.h"
+#include "stahl_ec3/komponenten/komp20screen.h"
 #include "stahl_ec3/komponenten/komp2screen.h"
 #include "stahl_ec3/komponenten/komp3screen.h"
 #include "stahl_ec3/komponenten/komp4screen.h"
@@ -156,6 +157,9 @@ void Comp_Draw_Screen_Sketch(Comp_Rec *crec, int n, int left, int top, int right
         break;
     case 15:
         CompMask15_Draw_Screen_Sketch(&crec->comp15, sketch_left, top, sketch_right, box_bottom, factor, out);
+        break;
+    case 20:
+        CompMask20_Draw_Screen_Sketch(&crec->comp20, sketch_left, top, sketch_right, box_bottom, factor, out);
         break;
     case 19:
         CompMask19_Draw_Screen_Sketch(&crec->comp19, sketch_left, top, sketch_right, box_bottom, factor, out);
@@ -464,15 +468,15 @@ const char *const class_descriptions[4] = {
 } // namespace
 
 void CompMask_Add_Class_Row(int area, int x_label, int x_list, int *y, int *index, int *slot, int colour,
-                            int active)
+                            int active, const char *label)
 {
     const Mask_Palette_Rec &p = mask_palette;
     for (int i = 0; i < 4; i++) {
         snprintf(class_texts[i], sizeof class_texts[i], "%d", i + 1);
         class_items[i] = {p.black, class_texts[i]};
     }
-    Form_Add_Label(area, x_label, *y, "Querschnittsklasse", p.font_normal, colour, 0);
-    Form_Add_Choice_List(area, x_list, *y, class_items, p.font_normal, 3, 4, index, slot);
+    Form_Add_Label(area, x_label, *y, label, p.font_normal, colour, 0);
+    Form_Add_Choice_List(area, x_list, *y, class_items, p.font_normal, 4, 4, index, slot);
     if (!active) return;
     const int k = *index < 0 || *index > 3 ? 0 : *index;
     Form_Add_Label(area, x_label, *y + 14, class_descriptions[k], p.font_small, p.black, 0);

@@ -164,12 +164,12 @@ void CompMask_Apply_Row_Choices(int four_bolts, int *before, const int *choice, 
 // the washer under the head only for a preloaded set.
 void CompMask_Draw_Row_Bolt(int x1, int x2, int y, double s, const Bolt_Rec *bolt);
 
-// The cross-section class row of a page: "Querschnittsklasse" at x_label, a
+// The cross-section class row of a page: the label at x_label, a
 // choice list "1"-"4" at x_list bound to *index (the class less 1 while the
 // page is edited), and on an active page the class's description 14 pixels
 // lower at x_label in the small font; then *y moves 14 further.
 void CompMask_Add_Class_Row(int area, int x_label, int x_list, int *y, int *index, int *slot, int colour,
-                            int active);
+                            int active, const char *label = "Querschnittsklasse");
 
 // A parametrised rolled section of the sketches (an angle or a T): type,
 // depth or first leg h with its thickness t_w, the flange or second leg b

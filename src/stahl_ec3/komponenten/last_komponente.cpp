@@ -25,6 +25,7 @@
 #include "stahl_ec3/komponenten/komp15screen.h"
 #include "stahl_ec3/komponenten/komp19screen.h"
 #include "stahl_ec3/komponenten/komp1screen.h"
+#include "stahl_ec3/komponenten/komp20screen.h"
 #include "stahl_ec3/komponenten/komp2screen.h"
 #include "stahl_ec3/komponenten/komp3screen.h"
 #include "stahl_ec3/komponenten/komp4screen.h"
@@ -101,6 +102,8 @@ constexpr Comp_Mask_Hooks Mask_Hooks(int n)
         return COMP_MASK_HOOKS(7, nullptr);
     case 15:
         return COMP_MASK_HOOKS(15, nullptr);
+    case 20:
+        return COMP_MASK_HOOKS(20, nullptr);
     case 19:
         return COMP_MASK_HOOKS(19, nullptr);
     default:

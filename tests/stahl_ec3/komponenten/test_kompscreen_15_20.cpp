@@ -6,6 +6,7 @@
 #include "kompscreen_test_util.h"
 
 #include "stahl_ec3/komponenten/komp15screen.h"
+#include "stahl_ec3/komponenten/komp20screen.h"
 #include "ui/formdraw.h"
 
 using namespace screen_test;
@@ -46,6 +47,32 @@ void Fill_Comp15(Comp_Rec &r)
     c.a_p = 5;
     c.V_Ed = 10000;
     c.u_e = 10;
+}
+
+// Beam 300 deep with 10 mm flanges, root radius 15; a haunch 400 long at
+// 20 degrees with a 10 mm flange; both sections checked, column class 2.
+void Fill_Comp20(Comp_Rec &r)
+{
+    Comp_Reset(&r, 20);
+    Comp20_Rec &c = r.comp20;
+    c.normed = 1;
+    c.gamma_M0 = 1.0;
+    c.gamma_M1 = 1.1;
+    c.profile_flag = 0;
+    c.h_b = 300;
+    c.t_f_b = 10;
+    c.t_w_b = 8;
+    c.b_f_b = 150;
+    c.s_b = 15;
+    c.t_f_v = 10;
+    c.t_w_v = 8;
+    c.b_f_v = 150;
+    c.L_v = 400;
+    c.alpha_v = 20;
+    c.a_v = 4;
+    c.haunch_beam = c.haunch_column = 1;
+    c.section_class = 2;
+    Matl_Init(&c.material);
 }
 
 } // namespace
@@ -151,4 +178,123 @@ TEST_F(Sketch_Fixture, Comp15BeamsEndPlatesLayerBoltsAndAxis)
     h.rec.comp15.layer.t = 25;
     Record([&] { CompMask15_Draw_Screen_Sketch(&h.rec.comp15, 0, 0, 600, 400, 0.5, &out); });
     Expect_Input_Error(0, 0);
+}
+
+TEST_F(Special_Page, Comp20ShearInKNClassAsIndexAndTheRowsOfTheSections)
+{
+    Fill_Comp20(h.rec);
+    Comp20_Rec &c = h.rec.comp20;
+    // Without the column section the shear force survives the hooks: 20 kN
+    // while edited, 20000 N after.
+    c.haunch_column = 0;
+    c.V_Ed_v = 20000;
+    Build(20, 1);
+    EXPECT_DOUBLE_EQ(c.V_Ed_v, 20.0);
+    EXPECT_EQ(c.section_class, 1);
+    Comp_Mask_Apply_Edit(&h.rec, 20);
+    EXPECT_DOUBLE_EQ(c.V_Ed_v, 20000.0);
+    EXPECT_EQ(c.section_class, 2);
+    // The column section's rows: its class list at x + 330 with the
+    // description; the page clears the shear force it has no row for.
+    c.haunch_column = 1;
+    Build(20, 1);
+    Form_Item_Rec *cls = Check_Box_Of(&c.haunch_column);
+    ASSERT_NE(cls, nullptr);
+    Form_Item_Rec *list = Choice_Of(&c.section_class);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->x1, 10 + 330);
+    EXPECT_NE(Find(FORM_LABEL, "plastische Momententragfähigkeit, begrenzte Rotationskapazität"), nullptr);
+    EXPECT_EQ(c.V_Ed_v, 0.0);
+    // The beam section: no green note, the root radius black; stiffeners
+    // bring their plate rows and clear the cut-out.
+    const char *note = "grün gekennzeichnete Angaben sind nicht nachweisrelevant (grafische Darstellung)";
+    EXPECT_EQ(Find(FORM_LABEL, note), nullptr);
+    EXPECT_EQ(Field_Of(&c.s_b)->colour, kBlack);
+    EXPECT_EQ(Field_Of(&c.stiffener.t), nullptr);
+    c.stiffener_flag = 1;
+    c.c_st = 5;
+    Build(20, 1);
+    EXPECT_NE(Field_Of(&c.stiffener.t), nullptr);
+    EXPECT_EQ(c.c_st, 0.0);
+    // The material goes to the profile, to the stiffeners only when they
+    // show no rows of their own.
+    c.material.grade = 2;
+    c.stiffener.material.grade = 0;
+    Comp_Mask_Apply_Edit(&h.rec, 20);
+    EXPECT_EQ(c.profile.matl.grade, 2);
+    EXPECT_EQ(c.stiffener.material.grade, 0);
+    c.haunch_beam = 0;
+    Build(20, 1);
+    EXPECT_NE(Find(FORM_LABEL, note), nullptr);
+    EXPECT_EQ(Field_Of(&c.s_b)->colour, kGreen);
+    Comp_Mask_Apply_Edit(&h.rec, 20);
+    EXPECT_EQ(c.stiffener.material.grade, 2);
+    // The factors M0 and M1 under one label, 22 apart.
+    Form_Item_Rec *m0 = Field_Of(&c.gamma_M0), *m1 = Field_Of(&c.gamma_M1);
+    ASSERT_NE(m0, nullptr);
+    ASSERT_NE(m1, nullptr);
+    EXPECT_EQ(m1->y1, m0->y1 + 22);
+}
+
+TEST_F(Sketch_Fixture, Comp20ColumnBeamHaunchAndBothForcePairs)
+{
+    // 0.5 px/mm into (0,0)-(600,500): c6 = 6·10·0.5 = 30, the column face
+    // x_c = 40, the flange's inner edge 40 − px(9) = 31; the beam from y_t =
+    // 40 to y_b = 10 + 30 + 150 = 190, to x_e = 40 + 200 + 30 = 270, flanges
+    // px(5) = 5; the root line at 190 − 5 − px(7.5) = 177.
+    // Haunch at 20°: y_d = 190 + px(0.5·(300 + 400·tan 20° = 445.59)) − 150
+    // = 263; tip x_t = 240; inner corners y_i = 263 − px(5/cos 20° = 5.32) =
+    // 258 and x_i = 240 − px(5/sin 20° = 14.62) = 225.
+    // Arrows px(30) = 30: "Fcv" on 190 − 150 + 223 − px(2.66) = 260 at
+    // 40 − 9 − 15 − 5 = 11 and 40 + 5 + 15 = 60; "Fcb" at x_a = 240 −
+    // px(7.31) = 233 on 190 − 5 − 15 − 5 = 165 and 190 + 5 + 15 = 210.
+    komp_test::Comp_Holder h;
+    Fill_Comp20(h.rec);
+    Record([&] { CompMask20_Draw_Screen_Sketch(&h.rec.comp20, 0, 0, 600, 500, 0.5, &out); });
+    EXPECT_EQ(Count_Text("Fehler in den Eingabedaten"), 0);
+    const std::vector<Box> sec = Fills(kSection);
+    ASSERT_EQ(sec.size(), 3u);
+    EXPECT_EQ(sec[0].left, 31);
+    EXPECT_EQ(sec[0].right, 40);
+    EXPECT_EQ(sec[0].bottom, 490);
+    EXPECT_EQ(sec[1].top, 40);
+    EXPECT_EQ(sec[1].right, 270);
+    EXPECT_EQ(sec[2].top, 185);
+    EXPECT_TRUE(Has_Line(kBlue, 40, 177, 270, 177));
+    const std::vector<Box> web = Fills(kPlate), flange = Fills(0xc0c0d6);
+    ASSERT_EQ(web.size(), 1u);
+    EXPECT_EQ(web[0].right, 225);
+    EXPECT_EQ(web[0].bottom, 258);
+    ASSERT_EQ(flange.size(), 1u);
+    EXPECT_EQ(flange[0].right, 240);
+    EXPECT_EQ(flange[0].bottom, 263);
+    const std::vector<Arrow> a = Arrows();
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].x, 11);
+    EXPECT_EQ(a[1].x, 60);
+    EXPECT_EQ(a[0].y, 260);
+    EXPECT_TRUE(a[2].vertical);
+    EXPECT_EQ(a[2].x, 233);
+    EXPECT_EQ(a[2].y, 165);
+    EXPECT_EQ(a[3].y, 210);
+    EXPECT_EQ(Count_Text("Fcv"), 1);
+    EXPECT_EQ(Count_Text("Fcb"), 1);
+    // Only the beam section with stiffeners 10 thick over the clear web
+    // (280 · 0.5 = 140 up from the lower flange), centred on x_a.
+    h.rec.comp20.haunch_column = 0;
+    h.rec.comp20.stiffener_flag = 1;
+    komp_test::Set_Plate(h.rec.comp20.stiffener, 10, 70, 0);
+    Record([&] { CompMask20_Draw_Screen_Sketch(&h.rec.comp20, 0, 0, 600, 500, 0.5, &out); });
+    EXPECT_EQ(Count_Text("Fcv"), 0);
+    EXPECT_EQ(Arrows().size(), 2u);
+    const std::vector<Box> st = Fills(kPlate);
+    ASSERT_EQ(st.size(), 2u);
+    EXPECT_EQ(st[0].left, 231);
+    EXPECT_EQ(st[0].right, 236);
+    EXPECT_EQ(st[0].top, 45);
+    EXPECT_EQ(st[0].bottom, 185);
+    // Neither section: no arrows.
+    h.rec.comp20.haunch_beam = 0;
+    Record([&] { CompMask20_Draw_Screen_Sketch(&h.rec.comp20, 0, 0, 600, 500, 0.5, &out); });
+    EXPECT_TRUE(Arrows().empty());
 }

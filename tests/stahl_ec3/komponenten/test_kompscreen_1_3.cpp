@@ -151,8 +151,8 @@ TEST_F(Column_Page, Comp1InactivePageLeavesTheMaterialEditable)
     EXPECT_FALSE(Editable(Field_Of(&h.rec.comp1.d_wc)));
     EXPECT_FALSE(Editable(Field_Of(&h.rec.comp1.A_vc)));
     EXPECT_FALSE(Editable(Field_Of(&h.rec.comp1.gamma_M0)));
-    for (Form_Item_Rec *it : Items(FORM_CHOICE_LIST))
-        if (it->bound_int == &h.rec.comp1.matl.grade) EXPECT_TRUE(Editable(it));
+    ASSERT_NE(Choice_Of(&h.rec.comp1.matl.grade), nullptr);
+    EXPECT_TRUE(Editable(Choice_Of(&h.rec.comp1.matl.grade)));
     // From a profile: no dimension rows.
     h.rec.comp1.from_profile = 1;
     Build(1, 1);

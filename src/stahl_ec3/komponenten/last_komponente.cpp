@@ -19,7 +19,21 @@
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
 #include "stahl_ec3/elements/gamma.h"
+#include "stahl_ec3/komponenten/komp10screen.h"
+#include "stahl_ec3/komponenten/komp11screen.h"
+#include "stahl_ec3/komponenten/komp12screen.h"
+#include "stahl_ec3/komponenten/komp15screen.h"
 #include "stahl_ec3/komponenten/komp19screen.h"
+#include "stahl_ec3/komponenten/komp1screen.h"
+#include "stahl_ec3/komponenten/komp20screen.h"
+#include "stahl_ec3/komponenten/komp2screen.h"
+#include "stahl_ec3/komponenten/komp3screen.h"
+#include "stahl_ec3/komponenten/komp4screen.h"
+#include "stahl_ec3/komponenten/komp5screen.h"
+#include "stahl_ec3/komponenten/komp6screen.h"
+#include "stahl_ec3/komponenten/komp7screen.h"
+#include "stahl_ec3/komponenten/komp8screen.h"
+#include "stahl_ec3/komponenten/komp9screen.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/komponenten/komp_sketch.h"
 #include "ui/textfile.h"
@@ -41,18 +55,63 @@ struct Comp_Mask_Hooks {
     void (*add_note)(Comp_Rec *, int, int, int *, int);
 };
 
+// The hooks of component n's input page, whose functions are CompMask<n>_...
+// and whose sub-record is the field comp<n>.
+#define COMP_MASK_HOOKS(n, note)                                                                             \
+    Comp_Mask_Hooks                                                                                          \
+    {                                                                                                        \
+        [](Comp_Rec *c) { CompMask##n##_Save_Options(&c->comp##n); },                                        \
+            [](Comp_Rec *c) { CompMask##n##_Apply_Edit(&c->comp##n); },                                      \
+            [](Comp_Rec *c, int area, int x, int *y, int reserved, int active) {                             \
+                CompMask##n##_Build_Layout(&c->comp##n, area, x, y, reserved, active);                       \
+            },                                                                                               \
+            note                                                                                             \
+    }
+
 // The input pages that are part of the program.
 constexpr Comp_Mask_Hooks Mask_Hooks(int n)
 {
-    if (n == 19)
-        return {[](Comp_Rec *c) { CompMask19_Save_Options(&c->comp19); },
-                [](Comp_Rec *c) { CompMask19_Apply_Edit(&c->comp19); },
-                [](Comp_Rec *c, int area, int x, int *y, int reserved, int active) {
-                    CompMask19_Build_Layout(&c->comp19, area, x, y, reserved, active);
-                },
-                nullptr};
-    return {nullptr, nullptr, nullptr, nullptr};
+    switch (n) {
+    case 8:
+        return COMP_MASK_HOOKS(8, nullptr);
+    case 9:
+        return COMP_MASK_HOOKS(9, nullptr);
+    case 10:
+        return COMP_MASK_HOOKS(10, nullptr);
+    case 11:
+        return COMP_MASK_HOOKS(11, nullptr);
+    case 12:
+        return COMP_MASK_HOOKS(12, nullptr);
+    case 1:
+        return COMP_MASK_HOOKS(1, nullptr);
+    case 2:
+        return COMP_MASK_HOOKS(2, nullptr);
+    case 3:
+        return COMP_MASK_HOOKS(3, nullptr);
+    case 4:
+        return COMP_MASK_HOOKS(4, [](Comp_Rec *c, int area, int left, int *y, int right) {
+            CompMask4_Add_Note(&c->comp4, area, left, y, right);
+        });
+    case 5:
+        return COMP_MASK_HOOKS(5, [](Comp_Rec *c, int area, int left, int *y, int right) {
+            CompMask5_Add_Note(&c->comp5, area, left, y, right);
+        });
+    case 6:
+        return COMP_MASK_HOOKS(6, nullptr);
+    case 7:
+        return COMP_MASK_HOOKS(7, nullptr);
+    case 15:
+        return COMP_MASK_HOOKS(15, nullptr);
+    case 20:
+        return COMP_MASK_HOOKS(20, nullptr);
+    case 19:
+        return COMP_MASK_HOOKS(19, nullptr);
+    default:
+        return {nullptr, nullptr, nullptr, nullptr};
+    }
 }
+
+#undef COMP_MASK_HOOKS
 
 struct Comp_Ops_Rec {
     int number;

@@ -1,8 +1,9 @@
 // Component 19 on screen: the sketch box's fit (width or height decides,
 // the sketch centred), the plates and welds of the butt-welded splice as the
 // drawing calls record them, the input-error text, and the input page's rows
-// with their slots; the mask dispatchers reach the page of component 19 only.
+// with their slots; a number that is no component has no page.
 #include "komp_test_util.h"
+#include "kompscreen_test_util.h"
 
 #include "platform/quortrace.h"
 #include "stahl_ec3/komponenten/komp19screen.h"
@@ -13,46 +14,12 @@ namespace {
 
 constexpr int kPlateA = 0xc4c4ff, kPlateB = 0xd5d5ff, kWeld = 0xc4d9c4, kRed = 0xff0000;
 
-struct Box {
-    int left, top, right, bottom;
-};
+using screen_test::Box;
+using screen_test::Fills;
+using screen_test::Texts;
 
-// The bounding boxes of the filled shapes of a colour, in drawing order.
-std::vector<Box> Fills(int colour)
-{
-    std::vector<Box> out;
-    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log()) {
-        if (d.kind != QUORWIN_DRAW_FILL || d.colour != colour) continue;
-        Box b{d.v[0], d.v[1], d.v[0], d.v[1]};
-        for (size_t i = 0; i + 1 < d.v.size(); i += 2) {
-            b.left = std::min(b.left, d.v[i]);
-            b.right = std::max(b.right, d.v[i]);
-            b.top = std::min(b.top, d.v[i + 1]);
-            b.bottom = std::max(b.bottom, d.v[i + 1]);
-        }
-        out.push_back(b);
-    }
-    return out;
-}
-
-std::vector<const Quorwin_Draw_Rec *> Texts()
-{
-    std::vector<const Quorwin_Draw_Rec *> out;
-    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-        if (d.kind == QUORWIN_DRAW_TEXT || d.kind == QUORWIN_DRAW_BOX_TEXT) out.push_back(&d);
-    return out;
-}
-
-struct Comp_Screen : ::testing::Test {
+struct Comp_Screen : screen_test::Sketch_Fixture {
     komp_test::Comp_Holder h;
-    int out = -1;
-    void SetUp() override
-    {
-        ASSERT_TRUE(Init_Grafik_Mode());
-        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-        Form_Init_Palette();
-    }
-    void TearDown() override { Quorwin_Record_Draws(0); }
     void Draw(int left, int top, int right, int bottom)
     {
         Quorwin_Record_Draws(1);
@@ -262,17 +229,8 @@ TEST_F(Comp_Screen, PensComeInTheirFixedOrderAndNullPointersAreSkipped)
 
 // ---------------------------------------------------------------------------
 
-struct Comp19_Page : Mask_Fixture {
-    komp_test::Comp_Holder h;
-    int Build(int active)
-    {
-        Form_Clear_Area(area);
-        Mask_Reset_Field_Positions();
-        int y = 20;
-        Comp_Mask_Save_Options(&h.rec, 19);
-        Comp_Mask_Build_Layout(&h.rec, 19, area, 10, &y, 0, active);
-        return y;
-    }
+struct Comp19_Page : screen_test::Comp_Page {
+    int Build(int active) { return Comp_Page::Build(19, active); }
     Form_Item_Rec *Radio(int value) const
     {
         for (Form_Item_Rec *it : Items(FORM_RADIO_BUTTON))
@@ -350,10 +308,10 @@ TEST_F(Comp19_Page, AnInactivePageIsGreyAndLocked)
     EXPECT_FALSE(Editable(Field_Of(&h.rec.comp19.gamma_M2)));
 }
 
-TEST_F(Comp19_Page, OtherComponentsHaveNoPageInTheProgram)
+TEST_F(Comp19_Page, NumbersWithoutAComponentHaveNoPage)
 {
     int y = 20;
-    Comp_Mask_Build_Layout(&h.rec, 1, area, 10, &y, 0, 1);
+    Comp_Mask_Build_Layout(&h.rec, 13, area, 10, &y, 0, 1);
     Comp_Mask_Build_Layout(&h.rec, 99, area, 10, &y, 0, 1);
     EXPECT_EQ(y, 20);
     EXPECT_TRUE(Items().empty());

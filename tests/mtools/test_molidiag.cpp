@@ -10,17 +10,6 @@
 
 namespace {
 
-// The texts of the centred text records " 9 ... «text»".
-std::vector<std::string> texts_of(const std::string &out)
-{
-    std::vector<std::string> texts;
-    for (const std::string &l : Plot_Lines_With_Prefix(out, " 9 ")) {
-        size_t open = l.find("«"), close = l.rfind("»");
-        texts.push_back(l.substr(open + 1, close - open - 1));
-    }
-    return texts;
-}
-
 class PlotDiagramTest : public ::testing::Test {
 protected:
     Plot_Capture out;
@@ -84,7 +73,8 @@ TEST_F(PlotDiagramTest, TextsAtTheEndsAndTurningPoints)
     // the two turning points only.
     diagram({0, 5, 3, 6});
     EXPECT_EQ(Plot_Draw_Value_Diagram(&rec), 0);
-    EXPECT_EQ(texts_of(out.text()), (std::vector<std::string>{"0.00", "5.00", "+", "3.00", "+", "6.00"}));
+    EXPECT_EQ(Plot_Texts_With_Prefix(out.text(), " 9 "),
+              (std::vector<std::string>{"0.00", "5.00", "+", "3.00", "+", "6.00"}));
     // The value 5 at x = 10 lies on the right of the member (below): V = -5;
     // its text D = 0.3 / 0.1 = 3 further out at y = -8.
     EXPECT_NE(out.text().find(" 9 1.000000 -0.800000 1.000000 -0.800000 210 «5.00»"), std::string::npos);
@@ -97,7 +87,7 @@ TEST_F(PlotDiagramTest, TextsAtTheEndsAndTurningPoints)
     diagram({4, 2, -1});
     rec.decimals = 1;
     Plot_Draw_Value_Diagram(&rec);
-    EXPECT_EQ(texts_of(out.text()), (std::vector<std::string>{"4.0", "+", "-1.0"}));
+    EXPECT_EQ(Plot_Texts_With_Prefix(out.text(), " 9 "), (std::vector<std::string>{"4.0", "+", "-1.0"}));
 }
 
 TEST_F(PlotDiagramTest, AreaFillingBaseLineAndLimits)

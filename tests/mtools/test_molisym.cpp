@@ -104,6 +104,23 @@ TEST_F(PlotSymbolTest, HatchedBandBesideTheLine)
     EXPECT_EQ(Plot_Count_Prefix(out.text(), " 18 "), 0);
 }
 
+TEST_F(PlotSymbolTest, HatchedBandHatchesOnlyInThePlotViewFile)
+{
+    // Band 10 long and 2 wide: 45-degree lines every 1.41 * 2 = 2.82 from
+    // t = -2 on; the first only touches the band's corner, the others start
+    // at t = 0.82, 3.64, 6.46 and 9.28 (cut at the band's end). The filled
+    // polygon goes to the document only.
+    Plot_Capture view;
+    Plot_Open_DizaVoru(view.stream, 0, 0, 100, 100, 1.0, 0.0, "%s", "T");
+    view.clear();
+    Plot_Draw_Hatched_Band(0, 0, 10, 0, 2, 3);
+    std::string v = view.text();
+    dizavoru_file = nullptr; // the capture closes its own stream
+    EXPECT_EQ(Plot_Count_Prefix(v, "-line "), 4);
+    EXPECT_EQ(Plot_Count_Prefix(v, "-area"), 0);
+    EXPECT_EQ(Plot_Count_Prefix(out.text(), " 18 4 "), 1);
+}
+
 TEST_F(PlotSymbolTest, CalloutShelfAndLeader)
 {
     // Trailing blanks are cut: n = 8, shelf to x2 + (n + 1) h / sy = 10 + 27.

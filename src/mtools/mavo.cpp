@@ -24,6 +24,11 @@ int console_output_on = 1;
 int Util_Fprintf(FILE *stream, const char *format, ...)
 {
     if (!stream || !format) return 0;
+    // A record without conversions (" 30\n") is written as it stands.
+    if (!std::strchr(format, '%')) {
+        const size_t size = std::strlen(format);
+        return fwrite(format, 1, size, stream) == size ? static_cast<int>(size) : -1;
+    }
     // Formatted once by the report formatter (its fast numbers), then
     // written; the text is kept from call to call so that a record costs no
     // allocation.

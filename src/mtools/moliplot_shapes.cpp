@@ -131,30 +131,168 @@ void arc_span(double start, double sweep, double *s, double *e)
     *e = ep;
 }
 
-// The grid angles k * step with s < a <= e, walked from 0 as the arcs do.
-std::vector<double> grid_angles(double s, double e, double step)
+// The cosine and sine of k * step for the two steps of the circular shapes,
+// pi/16 and pi/32 (k below 4pi / step), each computed once: a circle drawn
+// again takes the same values without the library's sincos.
+struct Unit_Point {
+    double c, s;
+};
+
+const Unit_Point &unit_point(int table, int k)
 {
-    std::vector<double> out;
-    if (!(step > 0.0) || std::isnan(s) || std::isnan(e)) return out;
-    for (int k = 0;; k++) {
-        double a = k * step;
-        if (a >= four_pi) break;
-        if (s < a && a <= e) out.push_back(a);
-        if (Util_Round_Decimals(a - e, 5) >= 0.0) break;
+    static Unit_Point points[2][128];
+    static bool known[2][128];
+    if (!known[table][k]) {
+        const double a = k * (table == 0 ? pi / 16.0 : pi / 32.0);
+        points[table][k] = {std::cos(a), std::sin(a)};
+        known[table][k] = true;
     }
-    return out;
+    return points[table][k];
 }
+
+// One grid angle of an arc, its cosine and its sine.
+struct Grid_Angle {
+    double a, c, s;
+};
+
+// The grid angles k * step with s < a <= e, walked from 0 as the arcs do.
+// The last few grids are kept (by the bits of s, e and step): the end dots of
+// dimension lines draw the same full circle again and again.
+const std::vector<Grid_Angle> &grid_angles(double s, double e, double step)
+{
+    struct Kept {
+        double s, e, step;
+        std::vector<Grid_Angle> grid;
+        bool used = false;
+    };
+    static Kept kept[4];
+    static int next = 0;
+    auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    for (const Kept &k : kept)
+        if (k.used && same(k.s, s) && same(k.e, e) && same(k.step, step)) return k.grid;
+    Kept &k = kept[next];
+    next = (next + 1) % 4;
+    k.used = false;
+    k.grid.clear();
+    if (step > 0.0 && !std::isnan(s) && !std::isnan(e)) {
+        const int table = step == pi / 16.0 ? 0 : step == pi / 32.0 ? 1 : -1;
+        for (int i = 0;; i++) {
+            double a = i * step;
+            if (a >= four_pi) break;
+            if (s < a && a <= e) {
+                if (table >= 0) {
+                    const Unit_Point &u = unit_point(table, i);
+                    k.grid.push_back({a, u.c, u.s});
+                } else {
+                    k.grid.push_back({a, std::cos(a), std::sin(a)});
+                }
+            }
+            if (Util_Round_Decimals(a - e, 5) >= 0.0) break;
+        }
+    }
+    k.s = s, k.e = e, k.step = step;
+    k.used = true;
+    return k.grid;
+}
+
+// A record put together in a buffer of its own and written in one piece
+// when the record ends (or in pieces of the buffer's size when it is long):
+// the same bytes as the pieces written one by one.
+class Record_Text {
+public:
+    explicit Record_Text(FILE *s) : s_(s) {}
+    ~Record_Text() { Flush(); }
+    Record_Text(const Record_Text &) = delete;
+    Record_Text &operator=(const Record_Text &) = delete;
+
+    void Put(const char *text, size_t n)
+    {
+        if (n > static_cast<size_t>(buffer_ + sizeof buffer_ - p_)) {
+            Flush();
+            if (n > sizeof buffer_) {
+                fwrite(text, 1, n, s_);
+                return;
+            }
+        }
+        std::memcpy(p_, text, n);
+        p_ += n;
+    }
+    // A blank and the value as " %lf" formats it.
+    void Put_Real(double v)
+    {
+        if (buffer_ + sizeof buffer_ - p_ < UTIL_FIXED_MAX + 1) Flush();
+        *p_++ = ' ';
+        p_ += Util_Format_Fixed(p_, v, 6);
+    }
+    void Flush()
+    {
+        if (p_ > buffer_) fwrite(buffer_, 1, static_cast<size_t>(p_ - buffer_), s_);
+        p_ = buffer_;
+    }
+
+private:
+    FILE *s_;
+    char buffer_[4096];
+    char *p_ = buffer_;
+};
+
+// The lines from point to point of a chain, exactly as Plot_Draw_Line draws
+// them one after the other, but each point turned and formatted once: the
+// end of one line is the start of the next.
+class Line_Chain {
+public:
+    Line_Chain() : stream_(plot_window.plot_doc_stream), record_(stream_) {}
+
+    void Add(double x, double y)
+    {
+        const Plot_Window_State &w = plot_window;
+        Plot_Widen_Bounding_Box(x, y);
+        double tx, ty;
+        Plot_Turn_Point(x, y, &tx, &ty);
+        char text[2 * (UTIL_FIXED_MAX + 1)];
+        size_t size = 0;
+        if (stream_) {
+            text[size++] = ' ';
+            size += static_cast<size_t>(Util_Format_Fixed(text + size, tx * w.scale_x, 6));
+            text[size++] = ' ';
+            size += static_cast<size_t>(Util_Format_Fixed(text + size, ty * w.scale_y, 6));
+        }
+        if (started_) {
+            if (stream_) {
+                record_.Put(" 1 ", 3);
+                record_.Put(last_text_, last_size_);
+                record_.Put(text, size);
+                record_.Put("\n", 1);
+            }
+            if (dizavoru_file) {
+                record_.Flush(); // the plot file's records keep their order with the drawing file's
+                Plot_DizaVoru_Line(last_x_, last_y_, tx, ty);
+            }
+        }
+        std::memcpy(last_text_, text, size);
+        last_size_ = size;
+        last_x_ = tx, last_y_ = ty;
+        started_ = true;
+    }
+
+private:
+    FILE *stream_;
+    Record_Text record_;
+    bool started_ = false;
+    double last_x_ = 0.0, last_y_ = 0.0;
+    char last_text_[2 * (UTIL_FIXED_MAX + 1)];
+    size_t last_size_ = 0;
+};
 
 // Chords of a circle from angle a0 over count steps of pi/16, as plot lines.
 void draw_chords(double cx, double cy, double r, double a0, int count)
 {
     const double step = pi / 16.0;
-    double px = cx + r * std::cos(a0), py = cy + r * std::sin(a0);
+    Line_Chain chain;
+    chain.Add(cx + r * std::cos(a0), cy + r * std::sin(a0));
     for (int k = 1; k <= count; k++) {
         double a = a0 + k * step;
-        double qx = cx + r * std::cos(a), qy = cy + r * std::sin(a);
-        Plot_Draw_Line(px, py, qx, qy);
-        px = qx, py = qy;
+        chain.Add(cx + r * std::cos(a), cy + r * std::sin(a));
     }
 }
 
@@ -372,13 +510,12 @@ void Plot_Draw_Arc(double cx, double cy, double d, double start, double sweep)
     arc_span(start, sweep, &s, &e);
     double step = (e - s) * 180.0 / pi > 180.0 ? pi / 16.0 : pi / 32.0;
     Plot_DizaVoru_Open_Group();
-    double px = cx + r * std::cos(s), py = cy + r * std::sin(s);
-    for (double a : grid_angles(s, e, step)) {
-        double qx = cx + r * std::cos(a), qy = cy + r * std::sin(a);
-        Plot_Draw_Line(px, py, qx, qy);
-        px = qx, py = qy;
+    {
+        Line_Chain chain;
+        chain.Add(cx + r * std::cos(s), cy + r * std::sin(s));
+        for (const Grid_Angle &g : grid_angles(s, e, step)) chain.Add(cx + r * g.c, cy + r * g.s);
+        chain.Add(cx + r * std::cos(e), cy + r * std::sin(e));
     }
-    Plot_Draw_Line(px, py, cx + r * std::cos(e), cy + r * std::sin(e));
     Plot_DizaVoru_Close_Group();
 }
 
@@ -407,9 +544,9 @@ void Plot_Draw_Arc_Round(double cx, double cy, double d, double start, double sw
     };
     Plot_DizaVoru_Open_Group();
     double prev = s;
-    for (double a : grid_angles(s, e, step)) {
-        segment(prev, a);
-        prev = a;
+    for (const Grid_Angle &g : grid_angles(s, e, step)) {
+        segment(prev, g.a);
+        prev = g.a;
     }
     segment(prev, e);
     Plot_DizaVoru_Close_Group();
@@ -422,13 +559,13 @@ void Plot_Fill_Sector(double cx, double cy, double d, double start, double sweep
     arc_span(start, sweep, &s, &e);
     Plot_Widen_Bounding_Box(cx - d, cy - d);
     Plot_Widen_Bounding_Box(cx + d, cy + d);
-    std::vector<double> grid = grid_angles(s, e, pi / 16.0);
+    const std::vector<Grid_Angle> &grid = grid_angles(s, e, pi / 16.0);
     Plot_DizaVoru_Open_Group();
     Util_Fprintf(w.plot_doc_stream, " 18 %d", 3 + (int)grid.size());
     auto point = [&](double x, double y) { write_point(w.plot_doc_stream, x * w.scale_x, y * w.scale_y); };
     point(cx, cy);
     point(cx + r * std::cos(s), cy + r * std::sin(s));
-    for (double a : grid) point(cx + r * std::cos(a), cy + r * std::sin(a));
+    for (const Grid_Angle &g : grid) point(cx + r * g.c, cy + r * g.s);
     point(cx + r * std::cos(e), cy + r * std::sin(e));
     Util_Fprintf(w.plot_doc_stream, "\n");
     Plot_DizaVoru_Close_Group();
@@ -444,13 +581,18 @@ void fill_circle(double cx, double cy, double d, bool round)
     Plot_Widen_Bounding_Box(cx - d, cy - d);
     Plot_Widen_Bounding_Box(cx + d, cy + d);
     Plot_Turn_Point(cx, cy, &cx, &cy);
-    Util_Fprintf(w.plot_doc_stream, " 18 %d", 32);
-    for (int k = 0; k < 32; k++) {
-        double a = k * pi / 16.0;
-        double y = round ? cy * w.scale_y + r * std::sin(a) * w.scale_x : (cy + r * std::sin(a)) * w.scale_y;
-        write_point(w.plot_doc_stream, (cx + r * std::cos(a)) * w.scale_x, y);
+    if (w.plot_doc_stream) {
+        // k * pi / 16.0 is k * (pi / 16.0): a division by 16 is exact.
+        Record_Text record(w.plot_doc_stream);
+        record.Put(" 18 32", 6);
+        for (int k = 0; k < 32; k++) {
+            const Unit_Point &u = unit_point(0, k);
+            double y = round ? cy * w.scale_y + r * u.s * w.scale_x : (cy + r * u.s) * w.scale_y;
+            record.Put_Real((cx + r * u.c) * w.scale_x);
+            record.Put_Real(y);
+        }
+        record.Put("\n", 1);
     }
-    Util_Fprintf(w.plot_doc_stream, "\n");
     if (area_wanted()) {
         Plot_DizaVoru_Open_Group();
         Plot_DizaVoru_Area(0);

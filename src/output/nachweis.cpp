@@ -3,6 +3,7 @@
 #include "output/nachweis.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <string>
@@ -29,6 +30,31 @@ const char *Fixed_Format_Unit(const char *f)
     return unit && !std::strchr(unit, '%') ? unit : nullptr;
 }
 
+// Copies the n bytes of a text: one of up to 32 bytes (the names, marks and
+// units of a line) by two overlapping moves of a word size, a longer one by
+// memcpy. Reads and writes only the n bytes.
+inline void Copy_Text(char *to, const char *from, size_t n)
+{
+    auto move = [](char *t, const char *f, auto word) {
+        std::memcpy(&word, f, sizeof word);
+        std::memcpy(t, &word, sizeof word);
+    };
+    if (n >= 16 && n <= 32) {
+        move(to, from, __uint128_t{});
+        move(to + n - 16, from + n - 16, __uint128_t{});
+    } else if (n >= 8 && n < 16) {
+        move(to, from, uint64_t{});
+        move(to + n - 8, from + n - 8, uint64_t{});
+    } else if (n >= 4 && n < 8) {
+        move(to, from, uint32_t{});
+        move(to + n - 4, from + n - 4, uint32_t{});
+    } else if (n < 4) {
+        for (size_t i = 0; i < n; i++) to[i] = from[i];
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+
 // A line put together in a buffer of the caller's. A piece that does not
 // fit marks the line as too long and is left out (the caller then puts the
 // line together in a text line instead).
@@ -42,7 +68,7 @@ struct Line_Buffer {
             too_long = true;
             return;
         }
-        std::memcpy(end, text, n);
+        Copy_Text(end, text, n);
         end += n;
     }
     void append(const char *text) { append(text, std::strlen(text)); }
@@ -179,7 +205,10 @@ double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, 
     // The whole line in one text, written with one call: of fixed-decimal
     // formats in a buffer here, of any other in the kit's text line.
     char buffer[2048];
-    const char *const units[2] = {Fixed_Format_Unit(line.e_format), Fixed_Format_Unit(line.r_format)};
+    // Both values of a line mostly take the same format.
+    const char *const e_unit = Fixed_Format_Unit(line.e_format);
+    const char *const units[2] = {e_unit,
+                                  line.r_format == line.e_format ? e_unit : Fixed_Format_Unit(line.r_format)};
     if (units[0] && units[1]) {
         Line_Buffer text{buffer, buffer + sizeof buffer};
         text.append(" ", 1);

@@ -530,6 +530,7 @@ const Parsed_Format &Parsed(const char *format)
     p.address = format;
     p.text = format;
     p.pieces.clear();
+    p.pieces.reserve(8); // one allocation for the pieces of nearly every format
     p.kind = 1;
     const char *f = format;
     for (;;) {

@@ -286,8 +286,12 @@ void pxSULn(unsigned pattern) { screen.line_pattern = pattern == 0xffffffffu ? 0
 // of 12 pixels, gaps of 4); other styles leave the line as it is.
 void pxSLn(int value)
 {
+    // One bit a pixel along the line, highest bit first: 2 dotted, 4 dashed (hidden edges, gaps,
+    // bolt holes), 5 dash-dot (system lines).
     if (value == 0) screen.line_pattern = 0;
+    if (value == 2) screen.line_pattern = 0xccccccccu;
     if (value == 4) screen.line_pattern = 0xfff0fff0u;
+    if (value == 5) screen.line_pattern = 0xffff0f00u;
 }
 
 int pxBuff(int value)

@@ -1,9 +1,12 @@
 // Output options: defaults, copy and the data-file block.
 #include "stahl_ec3/oliprops.h"
 
+#include "mtools/moliwrt.h"
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "output/olidoc.h"
 #include "platform/kiv.h"
+#include "platform/quorgrft.h"
 #include "ui/textfile.h"
 
 #include <cstring>
@@ -28,6 +31,16 @@ constexpr long MAX_REMARKS_UNSIZED = 1L << 20;
 } // namespace
 
 int report_heading_level = 1;
+
+void Oli_Print_Module_Chapter(FILE *stream, const char *title)
+{
+    Doc_End_Paragraph(stream);
+    OLI_reserveSpaceCM(stream, 3.0);
+    report_heading_level = 1;
+    Oli_Printf_Heading_Bookmark(stream, 1, 0, "%s", title);
+    report_heading_level = 2;
+    Doc_Add_Space(0.3);
+}
 
 int Axial_Set_Output_Option_Defaults(Output_Options_Rec *o)
 {

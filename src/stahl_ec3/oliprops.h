@@ -49,6 +49,11 @@ struct Output_Options_Rec {
 // report sets it to 1 before a chapter heading and to 2 after it.
 extern int report_heading_level;
 
+// A chapter of a module's report: the paragraph ended, 3 cm reserved, the
+// numbered heading at level 1 with its bookmark, the level 2 for what
+// follows and 0.3 cm of space.
+void Oli_Print_Module_Chapter(FILE *stream, const char *title);
+
 // The defaults for the host program of the desktop (CurOb_Application_Number);
 // frees the remarks. Returns the host's application number.
 int Axial_Set_Output_Option_Defaults(Output_Options_Rec *options);

@@ -9,7 +9,9 @@
 #include "ui/formdraw.h"
 #include "ui/formkit.h"
 #include "ui/maskpal.h"
+#include "ui/textfile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -62,7 +64,8 @@ int Dlg_Run_Sheet(Dlg_Sheet_Rec &d)
     pxLine(left, top, left, bottom);
     pxLine(right, top, right, bottom);
     // The title stands centred in its bar.
-    Form_Draw_Text_In_Font((left + right) / 2, top + 17, d.title, 0, mask_palette.black, 0);
+    Form_Draw_Text_In_Font((left + right - Form_Text_Width_In_Font(d.title, 0x1000)) / 2, top + 17, d.title,
+                           0, mask_palette.black, 0);
     Define_Prop_Sheet();
 
     const int a_left = left + 10, a_top = top + 40 + d.header_h;
@@ -223,6 +226,14 @@ int Dlg_Question(int mode, int width, int height, const char *help_topic, void *
     d.centre = &dlg_question_centre;
     d.build = Build_Question_Rows;
     d.data = &q;
+    // Rows wider than asked for widen the sheet: the texts are measured in
+    // the screen's fonts, and none is cut at the sheet's edge.
+    const int scratch = Form_Add_Area(0, 0, width, height, 0, 0);
+    if (scratch >= 0) {
+        Build_Question_Rows(scratch, &q);
+        width = std::max(width, Form_Area(scratch)->content_w + 10);
+        Form_Delete_Area(scratch);
+    }
     if (width > NPIXEL_X - 40) width = NPIXEL_X - 40;
     Fit(d, width, height);
     return Dlg_Run_Sheet(d) == EVENT_OK ? 1 : 0;

@@ -12,35 +12,35 @@
 
 namespace {
 
-struct List_State {
-    Form_Item_Rec *item;
+// The arrow of the field, drawn red over the black one while the list is
+// open: 11 × 11, two bytes a row, the high bit the leftmost pixel.
+const unsigned char kOpenArrow[] = {0,    0,    0, 0,    0, 0,    0, 0, 0x7F, 0xC0, 0x3F,
+                                    0x80, 0x1F, 0, 0x0E, 0, 0x04, 0, 0, 0,    0,    0};
+
+struct List_State : Form_Drop_List_Rec {
     bool pictures;
-    int n, pitch; // entries, row pitch
-    int left, top, right, bottom;
-    int visible, first, current;
-    int thumb, thumb_offset; // thumb size 0: no scroll bar
-    double scale;
-    int text_x, field_y;
+    int first, current;
+    int thumb_offset;
+    double scale;  // track pixels per entry
     int highlight; // row shown highlighted, -1 none
 };
 
 void Thumb(List_State &s)
 {
     int H = s.bottom - s.top;
-    if (s.visible >= s.n) {
+    if (s.visible >= s.count) {
         s.first = 0;
         s.thumb = 0;
         return;
     }
-    s.thumb = std::max(6, s.visible * (H - 32) / s.n);
-    s.scale = static_cast<double>(H - 32 - s.thumb) / (s.n - s.visible);
+    s.thumb = std::max(6, s.visible * (H - 32) / s.count);
+    s.scale = static_cast<double>(H - 32 - s.thumb) / (s.count - s.visible);
     s.thumb_offset = static_cast<int>(s.scale * s.first + 0.5);
 }
 
-void Draw(List_State &s)
+// The box with its dotted border.
+void Draw_Box(const Form_Drop_List_Rec &s)
 {
-    Thumb(s);
-    int old = pxQFgc();
     pxFgc(Nearest_RGB_Color(235, 255, 255));
     pxRect(s.left, s.top, s.right, s.bottom);
     pxFgc(Nearest_RGB_Color(0, 0, 0));
@@ -51,50 +51,31 @@ void Draw(List_State &s)
         pxLine(x1[i], y1[i], x2[i], y2[i]);
         pxSLn(0);
     }
-    int dark = Nearest_RGB_Color(0, 80, 150), bg = Nearest_RGB_Color(235, 255, 255);
-    for (int row = 0; row < s.visible && s.first + row < s.n; ++row) {
-        int entry = s.first + row, top = s.top + s.pitch * row;
-        bool lit = entry == s.highlight;
-        if (!s.pictures) {
-            if (lit) {
-                pxFgc(dark);
-                pxRect(s.left + 2, top + 2, s.right - 2 - (s.thumb ? 15 : 0), top + 16);
-            }
-            const Form_Choice_Entry &e = s.item->entries[entry];
-            pxFgc(lit ? bg : e.colour);
-            int old_font = Pop_RFont(s.item->font);
-            pxText(s.text_x, s.top + 13 + 13 * row, e.text ? e.text : "");
-            Push_RFont(old_font);
-        } else {
-            int w = s.item->extra, h = s.item->y2, x = s.left + 3, y = s.top + 3 + s.pitch * row;
-            if (lit) {
-                pxFgc(Nearest_RGB_Color(255, 255, 255));
-                pxRect(x - 2, y - 2, x + w + 1, y + h + 1);
-                pxFgc(dark);
-                for (int d = 1; d <= 2; ++d) {
-                    pxLine(x - d, y - d, x + w - 1 + d, y - d);
-                    pxLine(x - d, y + h - 1 + d, x + w - 1 + d, y + h - 1 + d);
-                    pxLine(x - d, y - d, x - d, y + h - 1 + d);
-                    pxLine(x + w - 1 + d, y - d, x + w - 1 + d, y + h - 1 + d);
-                }
-            }
-            pxDrawPartialTransparentDIB(s.item->text, 0, entry * h, w - 1, entry * h + h - 1, x, y, x + w - 1,
-                                        y + h - 1, 201, -1, 255, 255, 255);
-        }
-    }
-    if (s.thumb) {
-        pxFgc(Nearest_RGB_Color(201, 237, 237));
-        pxRect(s.right - 15, s.top + 16, s.right - 1, s.bottom - 16);
-        pxFgc(Nearest_RGB_Color(0, 80, 150));
-        pxRect(s.right - 13, s.top + 16 + s.thumb_offset, s.right - 3, s.top + 16 + s.thumb_offset + s.thumb);
-        pxRect(s.right - 13, s.top + 3, s.right - 3, s.top + 15);
-        pxRect(s.right - 13, s.bottom - 15, s.right - 3, s.bottom - 3);
-    }
-    pxFgc(old);
+}
+
+// The scroll bar in the rightmost 15 pixels, when the list has one.
+void Draw_Scroll_Bar(const Form_Drop_List_Rec &s, int thumb_offset)
+{
+    if (!s.thumb) return;
+    pxFgc(Nearest_RGB_Color(201, 237, 237));
+    pxRect(s.right - 15, s.top + 16, s.right - 1, s.bottom - 16);
+    pxFgc(Nearest_RGB_Color(0, 80, 150));
+    pxRect(s.right - 13, s.top + 16 + thumb_offset, s.right - 3, s.top + 16 + thumb_offset + s.thumb);
+    pxRect(s.right - 13, s.top + 3, s.right - 3, s.top + 15);
+    pxRect(s.right - 13, s.bottom - 15, s.right - 3, s.bottom - 3);
+}
+
+void Draw(List_State &s)
+{
+    Thumb(s);
+    if (s.pictures)
+        Form_Draw_Picture_List(&s, s.highlight, s.first, s.thumb_offset);
+    else
+        Form_Draw_Choice_List(&s, s.highlight, s.first, s.thumb_offset);
     Quorwin_Present();
 }
 
-void Clamp_First(List_State &s) { s.first = std::clamp(s.first, 0, std::max(0, s.n - s.visible)); }
+void Clamp_First(List_State &s) { s.first = std::clamp(s.first, 0, std::max(0, s.count - s.visible)); }
 
 bool Inside(const List_State &s, int x, int y)
 {
@@ -104,9 +85,9 @@ bool Inside(const List_State &s, int x, int y)
 // Scrolls the list by one entry up (-1) or down (+1), the current entry with it.
 void Scroll(List_State &s, int d)
 {
-    if ((d < 0 && s.first > 0) || (d > 0 && s.first < s.n - s.visible)) {
+    if ((d < 0 && s.first > 0) || (d > 0 && s.first < s.count - s.visible)) {
         s.first += d;
-        s.current = std::clamp(s.current + d, 0, s.n - 1);
+        s.current = std::clamp(s.current + d, 0, s.count - 1);
     }
 }
 
@@ -114,9 +95,16 @@ int Run(List_State &s)
 {
     int l, t, r, b;
     pxQVwp(&l, &t, &r, &b);
+    // The field's arrow turns red while the list is open.
+    const int ax = s.right - 14, ay = s.pictures ? s.field_y + 4 : s.field_y - 9;
+    Quorwin_Saved_Rect *under_arrow = Save_Screen_Rectangle(ax, ay, ax + 10, ay + 10);
+    int old_colour = pxQFgc();
+    pxFgc(Nearest_RGB_Color(255, 0, 0));
+    pxMask(ax, ay, ax + 10, ay + 10, kOpenArrow, 2);
+    pxFgc(old_colour);
     Quorwin_Saved_Rect *saved = Save_Screen_Rectangle(s.left, s.top, s.right, s.bottom);
     pxView(s.left, s.top, s.right, s.bottom);
-    int n = s.n, go_on = 0;
+    int n = s.count, go_on = 0;
     s.current = std::clamp(s.item->bound_int ? *s.item->bound_int : 0, 0, std::max(0, n - 1));
     s.first = s.current - s.visible / 2;
     Clamp_First(s);
@@ -205,6 +193,7 @@ int Run(List_State &s)
         }
     }
     Restore_Screen_Rectangle(saved);
+    Restore_Screen_Rectangle(under_arrow);
     pxView(l, t, r, b);
     Quorwin_Present();
     return go_on;
@@ -212,17 +201,69 @@ int Run(List_State &s)
 
 } // namespace
 
+void Form_Draw_Choice_List(const Form_Drop_List_Rec *list, int highlight, int first, int thumb_offset)
+{
+    if (!list || !list->item || !list->item->entries) return;
+    const Form_Drop_List_Rec &s = *list;
+    int old = pxQFgc();
+    Draw_Box(s);
+    const int dark = Nearest_RGB_Color(0, 80, 150), bg = Nearest_RGB_Color(235, 255, 255);
+    for (int row = 0; row < s.visible && first + row < s.count; ++row) {
+        int entry = first + row, top = s.top + 13 * row;
+        bool lit = entry == highlight;
+        if (lit) {
+            pxFgc(dark);
+            pxRect(s.left + 2, top + 2, s.right - 2 - (s.thumb ? 15 : 0), top + 16);
+        }
+        const Form_Choice_Entry &e = s.item->entries[entry];
+        pxFgc(lit ? bg : e.colour);
+        int old_font = Pop_RFont(s.item->font);
+        pxText(s.text_x, s.top + 13 + 13 * row, e.text ? e.text : "");
+        Push_RFont(old_font);
+    }
+    Draw_Scroll_Bar(s, thumb_offset);
+    pxFgc(old);
+}
+
+void Form_Draw_Picture_List(const Form_Drop_List_Rec *list, int highlight, int first, int thumb_offset)
+{
+    if (!list || !list->item) return;
+    const Form_Drop_List_Rec &s = *list;
+    int old = pxQFgc();
+    Draw_Box(s);
+    const int dark = Nearest_RGB_Color(0, 80, 150);
+    for (int row = 0; row < s.visible && first + row < s.count; ++row) {
+        int entry = first + row;
+        int w = s.item->extra, h = s.item->y2, x = s.left + 3, y = s.top + 3 + s.pitch * row;
+        if (entry == highlight) {
+            pxFgc(Nearest_RGB_Color(255, 255, 255));
+            pxRect(x - 2, y - 2, x + w + 1, y + h + 1);
+            pxFgc(dark);
+            for (int d = 1; d <= 2; ++d) {
+                pxLine(x - d, y - d, x + w - 1 + d, y - d);
+                pxLine(x - d, y + h - 1 + d, x + w - 1 + d, y + h - 1 + d);
+                pxLine(x - d, y - d, x - d, y + h - 1 + d);
+                pxLine(x + w - 1 + d, y - d, x + w - 1 + d, y + h - 1 + d);
+            }
+        }
+        pxDrawPartialTransparentDIB(s.item->text, 0, entry * h, w - 1, entry * h + h - 1, x, y, x + w - 1,
+                                    y + h - 1, 201, -1, 255, 255, 255);
+    }
+    Draw_Scroll_Bar(s, thumb_offset);
+    pxFgc(old);
+}
+
 int Form_Run_Choice_List(Form_Item_Rec *item, int X, int Y)
 {
     if (!item || !item->entries || item->aux < 1) return 0;
     List_State s{};
     s.item = item;
-    s.n = item->aux;
+    s.count = item->aux;
     s.pitch = 13;
-    int H = 13 * s.n + 6, w = item->extra + (item->extra & 1), below = NPIXEL_Y - Y;
+    int H = 13 * s.count + 6, w = item->extra + (item->extra & 1), below = NPIXEL_Y - Y;
     s.left = X - 7;
     s.right = s.left + w + 32;
-    s.visible = s.n;
+    s.visible = s.count;
     if (H < below - 30) {
         s.top = Y + 5;
     } else if (H < Y - 30) {
@@ -249,16 +290,16 @@ int Form_Run_Picture_List(Form_Item_Rec *item, int area_top, int area_bottom, in
     List_State s{};
     s.item = item;
     s.pictures = true;
-    s.n = item->aux;
+    s.count = item->aux;
     s.pitch = item->y2 + 4;
-    int p = s.pitch, H = p * s.n + 6, W = item->extra + 20;
+    int p = s.pitch, H = p * s.count + 6, W = item->extra + 20;
     W += W & 1;
     int B = item->y2 + 5;
     B += B & 1;
     int below = area_bottom - Y - B;
     s.left = X;
     s.right = X + W;
-    s.visible = s.n;
+    s.visible = s.count;
     if (H < below - 7) {
         s.top = Y + B;
     } else if (H < Y - area_top - 15) {
@@ -272,10 +313,10 @@ int Form_Run_Picture_List(Form_Item_Rec *item, int area_top, int area_bottom, in
         H = p * s.visible + 6;
         s.top = Y + B;
     }
-    if (3 * s.visible < s.n) {
+    if (3 * s.visible < s.count) {
         int rows = (NPIXEL_Y - Y - p - 10) / p;
         if (s.visible < rows) {
-            s.visible = std::min(rows, s.n / 2);
+            s.visible = std::min(rows, s.count / 2);
             H = p * s.visible + 6;
             s.top = Y + B;
         }

@@ -217,6 +217,20 @@ int Form_Edit_Area(int area);
 // Drop-down lists; the go-on flag (1 after Enter).
 int Form_Run_Choice_List(Form_Item_Rec *item, int x, int y);
 int Form_Run_Picture_List(Form_Item_Rec *item, int area_top, int area_bottom, int x, int y);
+// An open drop-down list: the item, its box on the screen, the entries,
+// the rows shown and their pitch, the text x of a choice list's entries,
+// the field's y and the scroll bar's thumb length (0: no scroll bar).
+struct Form_Drop_List_Rec {
+    Form_Item_Rec *item;
+    int left, top, right, bottom;
+    int count, visible, pitch;
+    int text_x, field_y;
+    int thumb;
+};
+// Draw the open list with the entry `highlight` lit (-1 none), the entries
+// from `first` on and the thumb at `thumb_offset` below the track's top.
+void Form_Draw_Choice_List(const Form_Drop_List_Rec *list, int highlight, int first, int thumb_offset);
+void Form_Draw_Picture_List(const Form_Drop_List_Rec *list, int highlight, int first, int thumb_offset);
 
 // The deadline of the icon bar's sub-bars: the process clock in seconds.
 int Timer_Start_Deadline(double seconds);

@@ -4,11 +4,14 @@
 #include "form_fixture.h"
 
 #include "output/basepath.h"
+#include "platform/quortrace.h"
 #include "platform/quorwin_keys.h"
 #include "testutil.h"
 #include "ui/dialoge.h"
 #include "ui/maskpal.h"
+#include "ui/textfile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -82,6 +85,40 @@ TEST_F(Dialog_Fixture, QuestionBuildsItsRowsAndAnInfoHasNoOk)
     Sheet(dlg_question_centre, 320, 60 + 85, &left, &bottom);
     Quorwin_Script_Click(left + 40, bottom - 34 + 16);
     EXPECT_EQ(Dlg_Question(1, 300, 60, nullptr, text, Rows), 0);
+}
+
+// Rows wider than the width asked for widen the sheet: the row (from x 20
+// of the area, which starts 10 pixels into the sheet) ends inside it.
+TEST_F(Dialog_Fixture, QuestionSheetTakesTheWidthOfItsWidestRow)
+{
+    char text[] = "Die Schnittgrößen werden von einer Textdatei im Ascii-Format eingelesen und angehängt.";
+    const int row_width = Form_Text_Width_In_Font(text, mask_palette.font_normal);
+    ASSERT_GT(row_width, 300);
+    for (int asked : {300, row_width + 100}) {
+        Quorwin_Script_Move(NPIXEL_X / 2, NPIXEL_Y / 2);
+        Quorwin_Script_Key(FORM_KEY_ENTER);
+        Quorwin_Record_Draws(1);
+        EXPECT_EQ(Dlg_Question(1, asked, 60, nullptr, text, Rows), 1);
+        Quorwin_Record_Draws(0);
+        // The sheet is the first filled rectangle: its corners' x.
+        const Quorwin_Draw_Rec *sheet = nullptr;
+        for (const Quorwin_Draw_Rec &r : Quorwin_Draw_Log())
+            if (r.kind == QUORWIN_DRAW_FILL) {
+                sheet = &r;
+                break;
+            }
+        ASSERT_NE(sheet, nullptr);
+        int left = sheet->v[0], right = sheet->v[0];
+        for (size_t i = 0; i < sheet->v.size(); i += 2) {
+            left = std::min(left, sheet->v[i]);
+            right = std::max(right, sheet->v[i]);
+        }
+        EXPECT_GE(right - left + 1, 10 + 20 + row_width + 10) << asked;
+        // A row that fits keeps the width asked for (the area and 20 for the sheet's margins).
+        if (asked > row_width + 20) {
+            EXPECT_EQ(right - left + 1, asked + 20);
+        }
+    }
 }
 
 TEST_F(Dialog_Fixture, ImportCaptionNamesTheThreePrograms)

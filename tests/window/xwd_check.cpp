@@ -1,6 +1,8 @@
 // Reads the screen file of Xvfb (-fbdir, XWD format, 24 or 32 bits a pixel),
-// writes it as PNG and checks pixels: xwd_check SCREEN OUT.png [X,Y=RRGGBB ...].
-// Exit 0 when every pixel has its colour, 1 when one differs, 2 on a bad file.
+// writes it as PNG and checks pixels: xwd_check SCREEN OUT.png [CHECK ...],
+// a CHECK being X,Y=RRGGBB (the pixel has the colour) or X1,Y1-X2,Y2=RRGGBB
+// (some pixel of the rectangle has it: a text of that colour is there).
+// Exit 0 when every check holds, 1 when one fails, 2 on a bad file or check.
 #include <cairo.h>
 
 #include <cstdint>
@@ -56,7 +58,18 @@ int main(int argc, char **argv)
     if (!written) return 2;
     int failed = 0;
     for (int i = 3; i < argc; ++i) {
-        unsigned x, y, want;
+        unsigned x, y, x2, y2, want;
+        if (sscanf(argv[i], "%u,%u-%u,%u=%x", &x, &y, &x2, &y2, &want) == 5) {
+            if (x2 >= width || y2 >= height || x > x2 || y > y2) return 2;
+            bool found = false;
+            for (uint32_t v = y; v <= y2 && !found; ++v)
+                for (uint32_t u = x; u <= x2 && !found; ++u) found = pixel(u, v) == want;
+            if (!found) {
+                printf("no pixel %06x in %u,%u-%u,%u\n", want, x, y, x2, y2);
+                failed = 1;
+            }
+            continue;
+        }
         if (sscanf(argv[i], "%u,%u=%x", &x, &y, &want) != 3 || x >= width || y >= height) return 2;
         uint32_t got = pixel(x, y);
         if (got != want) {

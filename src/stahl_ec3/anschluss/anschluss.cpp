@@ -162,8 +162,8 @@ void Copy_Column_Part(const Joint_Geom_Rec &s, Joint_Geom_Rec &t)
 void Spread_Joint_Bolt(Joint_Rec &j, bool both_sides)
 {
     Joint_Geom_Rec &g = j.geom;
-    if (!both_sides || g.sides != 1) Bolt_Copy(&j.bolt, &g.side[0].bolt);
-    if (both_sides && g.sides != 0) Bolt_Copy(&j.bolt, &g.side[1].bolt);
+    for (int s = 0; s < 2; s++)
+        if (both_sides ? Joint_Side_Processed(&g, s) : s == 0) Bolt_Copy(&j.bolt, &g.side[s].bolt);
     for (int k = 0; k < 3; k++) Bolt_Copy(&j.bolt, &g.plate_group[k].bolts_left.bolt);
     for (int k = 0; k < 3; k++) Bolt_Copy(&j.bolt, &g.plate_group[k].bolts_right.bolt);
 }
@@ -275,8 +275,7 @@ void Joint_Init_Geom(Joint_Geom_Rec *geom)
     g.side_offset = 0.0;
     g.variant = 1;
     Joint_Reset_Column_Part(&g);
-    Joint_Init_Side(&g.side[0]);
-    Joint_Init_Side(&g.side[1]);
+    for (Joint_Side_Rec &side : g.side) Joint_Init_Side(&side);
     Plate_Init(&g.inter_plate);
     g.inter_plate_h_o = g.inter_plate_h_u = 0.0;
     Plate_Init(&g.head_plate);
@@ -505,4 +504,15 @@ void Joint_Free(Joint_Rec *joint)
     if (!joint) return;
     Joint_Load_Free(&joint->loads);
     Axial_Free_Output_Options(&joint->out_opts);
+}
+
+int Joint_Is_Cover_Plate_Splice(const Joint_Geom_Rec *g)
+{
+    return g && g->state == JOINT_BEAM_SPLICE && g->side[0].conn_type == JOINT_CONN_COVER_PLATES ? 1 : 0;
+}
+
+int Joint_Side_Processed(const Joint_Geom_Rec *g, int side)
+{
+    if (!g || side < 0 || side > 1) return 0;
+    return (side == 0 ? g->sides != 1 : g->sides != 0) ? 1 : 0;
 }

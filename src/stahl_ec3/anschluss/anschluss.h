@@ -110,6 +110,8 @@ struct Joint_Side_Rec {
 // The result records hold model copies of a side.
 #include "stahl_ec3/anschluss/ergebnis.h"
 
+struct Joint_Model_Side_Rec;
+
 struct Joint_Geom_Rec {
     int state;
     int sides; // 0 right only (record 0), 1 left only (record 1), 2 both
@@ -202,6 +204,9 @@ struct Joint_Rec {
     Joint_Load_Tab loads;
     Output_Options_Rec out_opts;
     Joint_Result_Rec *results; // loads.count entries, owned by the driver
+    // Two per load case, owned; built by the model set-up of the driver's
+    // working copy only (the caller's record needs none).
+    Joint_Model_Side_Rec *models;
     // Governing values of the driver.
     double max_utilisation;
     double min_s_j[2];
@@ -224,6 +229,13 @@ int Joint_Init(Joint_Rec *joint);
 int Joint_Reset(Joint_Rec *joint);
 void Joint_Init_Geom(Joint_Geom_Rec *geom);
 void Joint_Init_Side(Joint_Side_Rec *side);
+// 1 for a beam splice whose side 0 is a cover-plate connection (the splice
+// of this program), else 0.
+int Joint_Is_Cover_Plate_Splice(const Joint_Geom_Rec *geom);
+// 1 when side `side` takes part: side 0 unless only side 1 exists, side 1
+// unless only side 0 does.
+int Joint_Side_Processed(const Joint_Geom_Rec *geom, int side);
+
 // The fixed geometry settings of the host application (CurOb_Application_Number).
 void Joint_Apply_Host_Variant(Joint_Geom_Rec *geom);
 // The switch and geometry settings that the host forces after an

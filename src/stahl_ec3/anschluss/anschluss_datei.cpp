@@ -90,11 +90,6 @@ void Box(const char *text)
     if (!refresh_mode && !import_mode) PrintMessage(text);
 }
 
-bool Is_Cover_Plate_Splice(const Joint_Geom_Rec &g)
-{
-    return g.state == JOINT_BEAM_SPLICE && g.side[0].conn_type == JOINT_CONN_COVER_PLATES;
-}
-
 // Steps 4 to the end of the geometry; false on a read error.
 bool Read_Geometry(FILE *f, Joint_Rec &j, int v, bool host_is_splice, bool &refused)
 {
@@ -118,7 +113,7 @@ bool Read_Geometry(FILE *f, Joint_Rec &j, int v, bool host_is_splice, bool &refu
 
     if (!Read_Side_Head(f, s0, v)) return false;
     if (!Get(f, &g.state, &s0.conn_type, &g.sides)) return false;
-    if (import_mode && Is_Cover_Plate_Splice(g) != host_is_splice) {
+    if (import_mode && Joint_Is_Cover_Plate_Splice(&g) != host_is_splice) {
         if (!refresh_mode)
             PrintMessage(host_is_splice
                              ? "!! ACHTUNG !!\nDie Importdaten können nur aus dem Programm Orvo-Tobra - "
@@ -227,6 +222,7 @@ bool Read_Switches(FILE *f, Joint_Rec &j, int r)
     if (r >= 3 && !Get(f, &j.check_column_web)) return false;
     if (r < 4) j.report_pass = 1;
     if (r >= 5 && !Get(f, &reserved)) return false;
+    const int reserved_5 = reserved;
     if (r >= 6 && !Get(f, &j.check_buckling)) return false;
     if (r >= 7 && !Get(f, &j.check_shear_field)) return false;
     if (r >= 8 && !Get(f, &j.buckling_method)) return false;
@@ -250,6 +246,10 @@ bool Read_Switches(FILE *f, Joint_Rec &j, int r)
     }
     if (r < 11 && j.geom.state == JOINT_BEAM_TO_COLUMN && j.geom.side[0].e_1_col > 0.1)
         j.further_settings = 1;
+    if (r >= 5 && r < 14 && reserved_5 && j.partial_forces && !j.verify_profile_welds)
+        Box("*** Grundkomponenten mit Teilschnittgrößen ***\nDie Berechnung der Grundkomponente 19 wird "
+            "nicht "
+            "mehr unterstützt.\nAktivieren Sie bitte den Nachweis der Schweißnähte.");
     if (r <= 11 && j.verify_profile_welds)
         Box("*** Nachweis der Schweißnähte ***\nNach der konventionellen Methode werden die "
             "Querkräfte\njetzt "
@@ -257,10 +257,70 @@ bool Read_Switches(FILE *f, Joint_Rec &j, int r)
     return true;
 }
 
+// Intermediate stiffeners of older frame corners were measured from the
+// head plate: with an effective head plate their distance now refers to the
+// upper column stiffeners.
+void Convert_Inter_Stiffener_Distance(Joint_Geom_Rec &g)
+{
+    if (!(g.state == JOINT_FRAME_CORNER && g.variant == 1 && g.head_plate_effective && g.head_plate_t > 0.1 &&
+          g.col_stiffeners))
+        return;
+    for (int i = 0; i < 2; i++) {
+        if (!Joint_Side_Processed(&g, i)) continue;
+        Joint_Side_Rec &s = g.side[i];
+        if (s.conn_type != JOINT_CONN_END_PLATE || s.inter_stiffeners <= 0 || !(s.inter_stiffener_d > 0.001))
+            continue;
+        const double c = s.inclined ? std::cos(s.incl_deg * M_PI / 180.0) : 1.0;
+        const double shift = g.head_plate_t / (2 * c) - s.end_plate_h_o;
+        s.inter_stiffener_d += g.head_plate_t / c <= s.end_plate_h_o ? -shift : shift;
+        Box("Der Abstand der Zwischensteifen bezieht sich auf die oberen Stützensteifen.\nIst die Kopfplatte "
+            "'statisch wirksam', wird sie maßgebend für den Abstand.\nDaher wurde Abstand der "
+            "Zwischensteifen von "
+            "den oberen Stützensteifen angepasst!");
+    }
+}
+
+// Two-sided joints take neither intermediate stiffeners nor column
+// stiffeners that stop short of the opposite flange.
+void Convert_Two_Sided_Stiffeners(Joint_Geom_Rec &g)
+{
+    const bool kind = g.state == JOINT_BEAM_TO_COLUMN ||
+                      ((g.state == JOINT_FRAME_CORNER || g.state == JOINT_T_JOINT) && g.variant == 1);
+    if (!kind || g.sides != 2 || !g.col_stiffeners) return;
+    bool removed = false;
+    for (Joint_Side_Rec &s : g.side) {
+        if (s.inter_stiffeners > 0 || s.inter_stiffener_d > 0.001) removed = true;
+        s.inter_stiffeners = 0;
+        s.inter_stiffener_d = 0.0;
+    }
+    if (removed) Box("Bei zweiseitigen Anschlussknoten können Zwischensteifen nicht berücksichtigt werden!");
+    const Xsect_Rec &c = g.column;
+    const double clear = c.h - c.t_fo - c.t_fu - g.col_stiffener_cut;
+    if (g.col_stiffener.l > 0.1 && g.col_stiffener.l < clear) {
+        g.col_stiffener.l = 0.0;
+        Box("Bei zweiseitigen Anschlussknoten sind Stegsteifen stets zwischenliegend anzuordnen!");
+    }
+}
+
 void Convert_Old_Geometry(Joint_Rec &j, int v)
 {
     Joint_Geom_Rec &g = j.geom;
     const Joint_Side_Rec &s0 = g.side[0];
+    if (v < 29 && s0.conn_type == JOINT_CONN_END_PLATE && s0.rows > 1)
+        Box(CurOb_Application_Number() == 161
+                ? "Stirnblechanschluss:\nSind mehrere Schraubenreihen vorgesehen, werden Schraubengruppen "
+                  "nun "
+                  "automatisch gebildet."
+                : "Stirnblechanschluss:\nSind mehrere Schraubenreihen vorgesehen, werden Schraubengruppen "
+                  "nun "
+                  "automatisch gebildet.\n--------------------\nBei Aktivierung der Funktion 'weitere "
+                  "Einstellungen' (s. 1.Registerblatt) kann die\nautomatische Generierung von "
+                  "Schraubengruppen "
+                  "(s. 'Schraubengruppen automatisch',\n2.Registerblatt) unterdrückt und der bisherige "
+                  "Zustand "
+                  "wieder hergestellt werden.");
+    if (v < 42) Convert_Inter_Stiffener_Distance(g);
+    if (v < 43) Convert_Two_Sided_Stiffeners(g);
     if (v < 30 && CurOb_Application_Number() != 161 && j.further_settings == 0 && s0.conn_type > 0 &&
         j.same_bolt && j.bolt.fitted) {
         Box("Anschluss mit Passschrauben:\nDiese können nun bei Aktivierung der Funktion 'weitere "
@@ -439,7 +499,7 @@ int Joint_Read_Data(FILE *stream, Joint_Rec *joint)
     if (!stream || !joint) return 1;
     Joint_Rec &j = *joint;
     Joint_Init(&j);
-    const bool host_is_splice = Is_Cover_Plate_Splice(j.geom);
+    const bool host_is_splice = Joint_Is_Cover_Plate_Splice(&j.geom);
     const int kind = import_mode ? FILE_VERSION_IMPORT : FILE_VERSION_INPUT;
     FILE *f = stream;
     int r = 0;
@@ -461,6 +521,17 @@ int Joint_Read_Data(FILE *stream, Joint_Rec *joint)
     if (Axial_Read_Output_Options(f, &j.out_opts)) goto done;
     if (!Read_Switches(f, j, r)) goto done;
     Joint_Apply_Host_Switches(&j);
+    if (j.further_settings == 0 && j.geom.auto_bolt_groups && j.geom.group_consideration == 0 &&
+        (j.geom.side[0].conn_type == JOINT_CONN_END_PLATE ||
+         j.geom.side[1].conn_type == JOINT_CONN_END_PLATE))
+        Box("Ein verbessertes Verfahren zur automatischen Bildung von Schraubengruppen wurde "
+            "implementiert.\n------\n"
+            "Um ältere Ergebnisse zu reproduzieren, kann die Einstellung geändert werden,\nindem der "
+            "Schalter "
+            "'weitere Einstellungen' auf dem ersten Registerblatt gesetzt wird.\nDer Schalter zur Änderung "
+            "des "
+            "Verfahrens für 'Schraubengruppen automatisch bilden'\nbefindet sich in den Registern zur "
+            "Anschlussbeschreibung.");
     result = 0;
 done:
     if (refused) return 1;

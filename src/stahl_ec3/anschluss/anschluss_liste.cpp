@@ -362,7 +362,7 @@ int Joint_Print_Input(Joint_Geom_Rec *geom, FILE *stream, int extra_info)
     Joint_Geom_Rec &g = *geom;
     static const int beam_kinds[] = {4, -1};
     static const int splice_kinds[] = {4, 1, -1};
-    const bool splice = g.state == JOINT_BEAM_SPLICE && g.side[0].conn_type == JOINT_CONN_COVER_PLATES;
+    const bool splice = Joint_Is_Cover_Plate_Splice(&g) != 0;
     Listing l{g, stream, extra_info, splice ? splice_kinds : beam_kinds};
     if (g.state != JOINT_BEAM_SPLICE) l.Column_Block();
     for (int k = 0; k < 2; k++) {

@@ -7,6 +7,7 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
+#include "stahl_ec3/anschluss/ergebnis_joint.h"
 #include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/sections/xsectelast.h"
 
@@ -38,10 +39,17 @@ int Joint_Check_Section_At_Cut(Joint_Rec *joint, int side, Joint_Result_Rec *res
     const Joint_Side_Rec &S = G.side[side];
     Joint_Result_Side_Rec &B = result->sides[side];
     const char *P = doc_message_prefix;
+    const Joint_Side_Rec &model = *Joint_Get_Model_Side(&G, side, &B);
+    // The cover-plate splice checks each beam with the forces of the other
+    // block (the right beam's come in block 0) and its cut moment, and keeps
+    // the two utilisations for the splice to fold.
+    const bool splice = Joint_Is_Cover_Plate_Splice(&G) != 0;
+    const Joint_Result_Side_Rec &F = splice ? result->sides[1 - side] : B;
+    const double M_beam = splice ? B.cut_moment : B.m_d_conn;
     const bool column = J.check_sections && G.state != JOINT_BEAM_SPLICE;
     bool haunch = S.haunched && J.check_haunch_connection;
     if (haunch && G.state == JOINT_FRAME_CORNER && G.variant == 1 && S.conn_type == JOINT_CONN_WELDED &&
-        B.model_side.beam_end_plate_splice)
+        model.beam_end_plate_splice)
         haunch = false;
     if (stream) {
         const double tab = 8.0;
@@ -61,8 +69,9 @@ int Joint_Check_Section_At_Cut(Joint_Rec *joint, int side, Joint_Result_Rec *res
     const Item items[4] = {
         {COLUMN_BELOW, "Stütze unten", &G.column, -B.n_c / 1000, -B.m_c / 1e6, -B.v_c / 1000, column},
         {COLUMN_ABOVE, "Stütze oben", &G.column, -B.n_c2 / 1000, -B.m_c2 / 1e6, B.v_c2 / 1000, column},
-        {BEAM, "Träger", &B.model_side.joint_section, -B.n_d / 1000, -B.m_d_conn / 1e6, B.v_d / 1000, true},
-        {HAUNCH, "Träger am Anschnitt Voute-Träger", &B.model_side.section, -B.n_vd / 1000, -B.m_vd / 1e6,
+        {BEAM, "Träger", splice ? &G.side[side].section : &model.joint_section, -F.n_d / 1000, -M_beam / 1e6,
+         F.v_d / 1000, true},
+        {HAUNCH, "Träger am Anschnitt Voute-Träger", &model.section, -B.n_vd / 1000, -B.m_vd / 1e6,
          B.v_vd / 1000, haunch},
     };
     bool failed = false, column_checked = false;
@@ -127,6 +136,11 @@ int Joint_Check_Section_At_Cut(Joint_Rec *joint, int side, Joint_Result_Rec *res
         Doc_Set_Left_Indent(indent);
     }
     if (stream) Doc_Add_Space(0.3);
+    if (splice) {
+        B.cut_u_stresses = failed ? -1.0 : B.u_sect_beam;
+        B.cut_u_ct = failed ? -1.0 : B.u_sect_beam_ct;
+        return failed ? 1 : 0;
+    }
     if (failed) {
         B.u_side = -1.0;
         result->u_case = -1.0;

@@ -99,7 +99,7 @@ void Correct_Beam_To_Column(Joint_Geom_Rec &g)
 {
     if (g.col_stiffeners > 1) g.col_stiffeners = 1;
     for (int k = 0; k < 2; k++) {
-        if ((k == 0 && g.sides == 1) || (k == 1 && g.sides == 0)) continue;
+        if (!Joint_Side_Processed(&g, k)) continue;
         Joint_Side_Rec &s = g.side[k];
         s.beam_end_plate_splice = 0;
         Clamp(s.incl_deg, -70.0, 70.0);
@@ -351,7 +351,7 @@ int Joint_Check_Data(Joint_Geom_Rec *geom, int frame_corner_mode, FILE *stream, 
     Correct_Geometry(g, frame_corner_mode);
     const bool heading = stream && level > 0;
     if (heading) Doc_Printf(stream, "%s╬HDatencheck\n", doc_message_prefix);
-    if (g.state == JOINT_BEAM_SPLICE && g.side[0].conn_type == JOINT_CONN_COVER_PLATES)
+    if (Joint_Is_Cover_Plate_Splice(&g))
         return Check_Cover_Plate_Splice(g, stream, level, show_boxes, heading);
     // The rules of the other joint kinds are not part of this program's
     // road: only the column section is checked.

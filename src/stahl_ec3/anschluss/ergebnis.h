@@ -30,6 +30,13 @@ struct Splice_Cut_Stress_Rec {
     double sigma_web, sigma_top_flange, sigma_bottom_flange;
 };
 
+// The calculation model of one side for one load case: the model copy of
+// the side's member part (turned upside down when mirrored) and its welds.
+struct Joint_Model_Side_Rec {
+    Joint_Side_Rec side;
+    Weld_Rec weld_tf, weld_web, weld_cf; // tension flange, web, compression flange
+};
+
 struct Joint_Result_Side_Rec {
     double n_d, m_d, v_d;    // design forces of the side at the joint
     double n_c, m_c, v_c;    // column below
@@ -67,10 +74,10 @@ struct Joint_Result_Side_Rec {
     double u_splice_sigma, u_splice_ct, u_splice_l;
     double u_inter_plate;
     int rows_in_tension;
-    // The calculation model of the side for this case: the model copy of
-    // the member part, its welds and the bolt rows in model order.
-    Joint_Side_Rec model_side;
-    Weld_Rec weld_tf, weld_web, weld_cf;
+    // The calculation model of the side for this case: the model copy (in
+    // the record's model array, null before the set-up) and the bolt rows
+    // in model order.
+    Joint_Model_Side_Rec *model;
     int tri_rib_active;
     double model_e_1_col;
     double inter_plate_h_top, inter_plate_h_bottom;

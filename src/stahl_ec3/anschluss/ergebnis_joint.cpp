@@ -16,6 +16,8 @@ void Joint_Free_Results(Joint_Rec *joint)
 {
     Util_Free(__FILE__, __LINE__, "results", joint->results);
     joint->results = nullptr;
+    Util_Free(__FILE__, __LINE__, "models", joint->models);
+    joint->models = nullptr;
 }
 
 void Joint_Alloc_Results(Joint_Rec *joint)
@@ -26,4 +28,23 @@ void Joint_Alloc_Results(Joint_Rec *joint)
                               sizeof(Joint_Result_Rec));
     if (!block) Dlg_Out_Of_Memory();
     joint->results = static_cast<Joint_Result_Rec *>(block);
+}
+
+void Joint_Alloc_Models(Joint_Rec *joint, int shared)
+{
+    if (!joint || !joint->results) return;
+    Util_Free(__FILE__, __LINE__, "models", joint->models);
+    const size_t count = shared ? 1 : static_cast<size_t>(joint->loads.count);
+    void *block = Util_Calloc(__FILE__, __LINE__, "models", 2 * count, sizeof(Joint_Model_Side_Rec));
+    if (!block) Dlg_Out_Of_Memory();
+    joint->models = static_cast<Joint_Model_Side_Rec *>(block);
+    for (int i = 0; i < joint->loads.count; i++)
+        for (int s = 0; s < 2; s++) joint->results[i].sides[s].model = &joint->models[shared ? s : 2 * i + s];
+}
+
+const Joint_Side_Rec *Joint_Get_Model_Side(const Joint_Geom_Rec *geom, int side,
+                                           const Joint_Result_Side_Rec *block)
+{
+    if (block && block->model) return &block->model->side;
+    return geom && side >= 0 && side <= 1 ? &geom->side[side] : nullptr;
 }

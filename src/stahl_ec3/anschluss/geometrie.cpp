@@ -102,7 +102,7 @@ double Joint_Calc_Bolt_Group_Centroid(const Joint_Geom_Rec *geom, int side, cons
     if (b) {
         m = b->tension_row_count;
         u = b->plate_ext_b;
-        t_f = b->model_side.section.t_fu;
+        t_f = b->model ? b->model->side.section.t_fu : s.section.t_fu;
         e = b->edge_top;
         pitch = b->row_pitch;
         bolts = b->row_bolts_tension;

@@ -23,8 +23,7 @@ bool Host_Prints_Own_Notes()
 bool Any_Side(const Joint_Geom_Rec &g, const std::function<bool(const Joint_Side_Rec &)> &test)
 {
     for (int s = 0; s < 2; s++) {
-        if ((s == 0 && g.sides == 1) || (s == 1 && g.sides == 0)) continue;
-        if (test(g.side[s])) return true;
+        if (Joint_Side_Processed(&g, s) && test(g.side[s])) return true;
     }
     return false;
 }

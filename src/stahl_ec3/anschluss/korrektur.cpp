@@ -281,7 +281,7 @@ void Joint_Derive_Values(Joint_Rec *joint)
         }
         Copy_Matl_For(m, g.plate_group[1].outer_plate, g.plate_group[1].outer_plate.t);
         for (int k = 0; k < 2; k++) {
-            if ((k == 0 && g.sides == 1) || (k == 1 && g.sides == 0)) continue;
+            if (!Joint_Side_Processed(&g, k)) continue;
             Joint_Side_Rec &s = g.side[k];
             Copy_Matl_Section(m, s.section);
             for (Plate_Rec *p :
@@ -338,7 +338,7 @@ void Joint_Prepare_Calc(Joint_Rec *joint)
             b.hv_set = 1;
         b.slip_resistant = 0;
         for (int k = 0; k < 2; k++) {
-            if ((k == 0 && g.sides == 1) || (k == 1 && g.sides == 0)) continue;
+            if (!Joint_Side_Processed(&g, k)) continue;
             Joint_Side_Rec &s = g.side[k];
             Xsect_Make_Symmetric(&s.section);
             s.e_1_col = 0.0;

@@ -1,19 +1,26 @@
 // Verification of the bolted cover-plate splice of spliced flat bars.
 #include "stahl_ec3/anschluss/laschnchw.h"
+#include "stahl_ec3/anschluss/anschnitt.h"
+#include "stahl_ec3/anschluss/rippen.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "mtools/moliwrt.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "platform/quorgrft.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/boltres.h"
+#include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/komponenten/komp11.h"
 #include "stahl_ec3/komponenten/komp12.h"
 #include "stahl_ec3/komponenten/komp9.h"
+#include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/sections/boltgroup.h"
+#include "stahl_ec3/sections/xsectclass.h"
 #include "stahl_ec3/sections/xsectdef.h"
 
 namespace {
@@ -26,6 +33,9 @@ const Splice_Bolt_Pattern_Rec &Pattern(const Splice_Plate_Group_Rec &g, int side
 {
     return side == 0 ? g.bolts_left : g.bolts_right;
 }
+
+// The I-like sections (types 4, 5, 7, 10, 13): flanges and a web.
+bool Splice_Is_I_Like(const Xsect_Rec &s) { return Xsect_Is_In_Class(4, s.type) != 0; }
 
 // A utilisation of a loaded part: force over resistance, rounded; a
 // resistance that is not positive gives the failure marker.
@@ -88,9 +98,10 @@ int Plate_Checks(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pat
         c.thickness = p.t;
         c.width = p.b;
     } else {
+        // A flat bar with its height, the web of a profile with the plates' width.
         Matl_Copy(&bar.matl, &c.material);
         c.thickness = bar.t_w;
-        c.width = bar.h;
+        c.width = Splice_Is_I_Like(bar) ? p.b : bar.h;
     }
     c.length = 2 * c.width;
     c.tension = f.N > 0.001;
@@ -147,7 +158,13 @@ int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_sta
             x[i * pat.per_row + k] = s * (grp.w1 / 2 + i * pat.p1);
             z[i * pat.per_row + k] = pat.e2 + k * pat.p2;
         }
-    const double z_ref = plate.b / 2 - g.splice_plate_offset;
+    // The reference point: the middle of the plates, for a profile carried
+    // to the middle of its clear web.
+    double z_ref = plate.b / 2 - g.splice_plate_offset;
+    if (Splice_Is_I_Like(bar)) {
+        const double e_w = (bar.h - bar.t_fo - bar.t_fu) / 2 + bar.t_fo - bar.z_s;
+        z_ref += side == 1 ? e_w + g.splice_axis_offset : e_w;
+    }
     for (int b = 0; b < n; b++)
         F[b] = Xsect_Calc_Bolt_Group_Forces(n, x.data(), z.data(), nullptr, -s * f.N, s * f.V, s * M_star,
                                             0.0, z_ref, b, 0, &Ty[b], &Tz[b], nullptr, nullptr, 0);
@@ -192,7 +209,8 @@ int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_sta
     for (int i = 0; i < pat.rows; i++)
         for (int k = 0; k < pat.per_row; k++) {
             const int b = i * pat.per_row + k;
-            const double bar_e2 = std::min(top + z[b], bar.h - top - z[b]);
+            // A flat bar has its own edges across; the web of a profile has none.
+            const double bar_e2 = Splice_Is_I_Like(bar) ? 0.0 : std::min(top + z[b], bar.h - top - z[b]);
             const bool first_k = k == 0, last_k = k == pat.per_row - 1;
             double plate_e2 = 0.0;
             if (first_k) plate_e2 = pat.e2;
@@ -289,6 +307,101 @@ int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_sta
     return failed ? 1 : 0;
 }
 
+bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
+{
+    return g.plate_group[group].has_outer_plates || (g.splice_contact == 1 && sigma < -0.001);
+}
+
+// The load split of an I-like beam over its flanges and its web by the
+// stiffness of the profile's parts that take part: the flanges as lines at
+// their centres, the web as a line over its clear height; N acts at the
+// centroid. 1 when the parts cannot carry the forces.
+int Split_Profile(const Joint_Geom_Rec &g, int side, const Splice_Cut_Stress_Rec &cut, const Beam_Forces &f,
+                  Joint_Result_Side_Rec &res, FILE *out, int D)
+{
+    const Xsect_Rec &x = g.side[side].section;
+    const char *P = doc_message_prefix;
+    const bool top = Flange_Takes_Part(g, 0, cut.sigma_top_flange);
+    const bool bottom = Flange_Takes_Part(g, 2, cut.sigma_bottom_flange);
+    const bool web = g.plate_group[WEB_GROUP].has_outer_plates != 0;
+    const double d = x.h - x.t_fo - x.t_fu;
+    struct Line {
+        double A, z, I;
+    };
+    std::vector<Line> lines;
+    if (top) lines.push_back({x.t_fo * x.b_fo, x.t_fo / 2, 0.0});
+    if (web) lines.push_back({x.t_w * d, x.t_fo + d / 2, x.t_w * d * d * d / 12});
+    if (bottom) lines.push_back({x.t_fu * x.b_fu, x.h - x.t_fu / 2, 0.0});
+    double A = 0.0, S = 0.0;
+    for (const Line &l : lines) A += l.A, S += l.A * l.z;
+    if (out && D >= 1) {
+        Doc_End_Paragraph(out);
+        OLI_reserveSpaceCM(out, 3.0);
+        Oli_Printf_Heading(out, report_heading_level, "Lastaufteilung (Profil) am Bruttoquerschnitt");
+        Doc_Add_Space(0.3);
+    }
+    if (!(A > 0.001)) {
+        Doc_Printf(out, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", P, Doc_Get_Mark_Red());
+        return 1;
+    }
+    const double z_L = S / A;
+    double I = 0.0;
+    for (const Line &l : lines) I += l.I + l.A * (l.z - z_L) * (l.z - z_L);
+    const double z_s = x.z_s > 0.001 ? x.z_s : x.h / 2;
+    const double M = f.M + f.N * (z_s - z_L);
+    if (std::fabs(M) > 0.001 && !(I > 0.001)) {
+        Doc_Printf(out, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", P, Doc_Get_Mark_Red());
+        return 1;
+    }
+    auto sigma = [&](double z) { return f.N / A + (I > 0.001 ? M * (z - z_L) / I : 0.0); };
+    res.top_flange.normal_force = top ? sigma(x.t_fo / 2) * x.t_fo * x.b_fo : 0.0;
+    res.bottom_flange.normal_force = bottom ? sigma(x.h - x.t_fu / 2) * x.t_fu * x.b_fu : 0.0;
+    Splice_Part_Result_Rec &w = res.web;
+    if (web) {
+        const double s_s = sigma(x.t_fo), s_e = sigma(x.h - x.t_fu), A_w = x.t_w * d;
+        w.normal_force = A_w * (s_s + s_e) / 2;
+        w.moment = std::fabs(s_s - s_e) > 0.1 ? d / 12 * A_w * (s_e - s_s) : 0.0;
+        w.shear_force = f.V;
+    } else {
+        w.normal_force = w.moment = w.shear_force = 0.0;
+    }
+    if (out && D >= 1) {
+        const double tab = D >= 2 ? 10.0 : 8.0;
+        Doc_Set_Tabs(2, nullptr, &tab, 1);
+        Doc_Add_Space(0.3);
+        const double indent = Doc_Get_Left_Indent();
+        if (D >= 2) {
+            Doc_Printf(out, "%s╬HSchnittgrößenverteilung:\n", P);
+            Doc_Set_Left_Indent(indent + 0.3);
+        }
+        if (top) {
+            Doc_Printf(out, "%sObergurt: ╬t", P);
+            if (std::fabs(res.top_flange.normal_force) * 0.001 > 0.001)
+                Doc_Printf(out, "N╬\\fo╬r = %.2lf kN", res.top_flange.normal_force * 0.001);
+            Doc_Printf(out, "\n");
+        }
+        if (web) {
+            Doc_Printf(out, "%sSteg: ╬t", P);
+            const char *sep = "";
+            if (std::fabs(w.normal_force) * 0.001 > 0.001)
+                Doc_Printf(out, "%sN╬\\w╬r = %.2lf kN", sep, w.normal_force * 0.001), sep = ", ";
+            if (std::fabs(w.moment) * 1e-6 > 0.001)
+                Doc_Printf(out, "%sM╬\\y,w╬r = %.2lf kNm", sep, w.moment * 1e-6), sep = ", ";
+            if (std::fabs(w.shear_force) * 0.001 > 0.001)
+                Doc_Printf(out, "%sV╬\\z,w╬r = %.2lf kN", sep, w.shear_force * 0.001);
+            Doc_Printf(out, "\n");
+        }
+        if (bottom) {
+            Doc_Printf(out, "%sUntergurt: ╬t", P);
+            if (std::fabs(res.bottom_flange.normal_force) * 0.001 > 0.001)
+                Doc_Printf(out, "N╬\\fu╬r = %.2lf kN", res.bottom_flange.normal_force * 0.001);
+            Doc_Printf(out, "\n");
+        }
+        Doc_Set_Left_Indent(indent);
+    }
+    return 0;
+}
+
 // Steps of one beam; 1 when the beam failed.
 int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D)
 {
@@ -307,20 +420,38 @@ int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D)
                    Doc_Get_Mark_Red());
         return 1;
     }
-    // The whole force of a flat bar goes to the web part.
     Splice_Part_Result_Rec &web = res.web;
-    web.normal_force = f.N;
-    web.moment = f.M + f.N * g.splice_plate_offset;
-    web.shear_force = f.V;
+    const bool i_like = Splice_Is_I_Like(g.side[side].section);
+    int failed = 0;
+    if (i_like) {
+        // The profile's parts share the forces; the flanges are checked with their plates.
+        if (Split_Profile(g, side, cut, f, res, out, D) != 0) return 1;
+        for (int flange : {1, 3})
+            if (Splice_Check_Flange_Plates(&g, &cut, &r, j.gamma.gamma_M0, j.gamma.gamma_M2, j.gamma.gamma_M3,
+                                           side, flange, out, D, D >= 1 ? j.out_opts.explanatory : 0,
+                                           j.out_opts.extra_info, j.out_opts.intermediate) != 0)
+                failed = 1;
+    } else {
+        // The whole force of a flat bar goes to the web part.
+        web.normal_force = f.N;
+        web.moment = f.M + f.N * g.splice_plate_offset;
+        web.shear_force = f.V;
+    }
     const Splice_Plate_Group_Rec &grp = g.plate_group[WEB_GROUP];
     if (!grp.has_outer_plates || (std::fabs(web.normal_force) < 0.001 && std::fabs(web.moment) < 0.001 &&
                                   std::fabs(web.shear_force) < 0.001))
-        return 0;
+        return failed;
     const Xsect_Rec &bar = g.side[side].section;
     const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
     const Beam_Forces wf{web.normal_force, web.moment, web.shear_force};
+    const char *part_name = i_like ? "Steg" : "Träger";
     if (out) {
-        Doc_Printf(out, "%sSchnittgrößen im Träger:", doc_message_prefix);
+        if (i_like) {
+            Doc_End_Paragraph(out);
+            OLI_reserveSpaceCM(out, 3.0);
+            if (D >= 1) Oli_Printf_Heading(out, report_heading_level, "Steg");
+        }
+        Doc_Printf(out, "%sSchnittgrößen im %s:", doc_message_prefix, part_name);
         if (std::fabs(wf.N) > 0.001) Doc_Printf(out, " N = N╬\\w╬r = %.2lf kN", wf.N * 0.001);
         if (std::fabs(wf.M) > 0.001) Doc_Printf(out, ", M = M╬\\y,w╬r = %.2lf kNm", wf.M * 1e-6);
         if (std::fabs(wf.V) > 0.001) Doc_Printf(out, ", V = V╬\\z,w╬r = %.2lf kN", wf.V * 0.001);
@@ -329,7 +460,6 @@ int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D)
     const double b_p = grp.outer_plate.b;
     const bool bending =
         std::fabs(wf.M) > 0.001 && (std::fabs(wf.N) < 0.001 || std::fabs(wf.M / wf.N) > 0.1 * b_p);
-    int failed = 0;
     double M_star = wf.M;
     if (bending || std::fabs(wf.N) > 0.001) {
         // The bar's stresses at its cut section with the holes.
@@ -405,13 +535,421 @@ int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D)
 // Part maximum and side fold.
 void Fold_Beam(Joint_Result_Side_Rec &res, bool failed)
 {
-    Splice_Part_Result_Rec &w = res.web;
-    w.u_max = 0.0;
-    for (double u : {w.u_outer_plates, w.u_bolt_shear, w.u_bolt_bearing, w.u_stresses}) Raise(w.u_max, u);
-    res.u_splice_l = failed ? -1.0 : w.u_max;
+    double side_u = 0.0;
+    for (Splice_Part_Result_Rec *p : {&res.top_flange, &res.bottom_flange, &res.web}) {
+        p->u_max = 0.0;
+        for (double u :
+             {p->u_outer_plates, p->u_inner_plates, p->u_bolt_shear, p->u_bolt_bearing, p->u_stresses})
+            Raise(p->u_max, u);
+        Raise(side_u, p->u_max);
+    }
+    res.u_splice_l = failed ? -1.0 : side_u;
 }
 
 } // namespace
+
+// One flange of one beam: the beam flange at the cut, the outer plate, the
+// inner plates, the beam flange as a plate between them, and the flange
+// bolts in shear and in bearing.
+namespace {
+
+constexpr int MAX_FLANGE_HALF_BOLTS = 50;
+
+// The packing under the plates of a beam: the step of the outer face (and
+// with inner plates of the inner face) on the side it lies (right beam:
+// positive, left beam: negative steps).
+double Packing(const Splice_Plate_Group_Rec &grp, int side, bool inner)
+{
+    double p = 0.0;
+    for (double step : {grp.step_outer_face, inner ? grp.step_inner_face : 0.0}) {
+        if (side == 1 && step > 0.001) p = std::max(p, step);
+        if (side == 0 && step < -0.001) p = std::max(p, -step);
+    }
+    return p;
+}
+
+// A plate of the flange through basic component 9; 1 when its check or its
+// calculation failed (the plate then has no utilisation).
+int Flange_Plate_Check(FILE *out, int D, int extra, const Matl_Rec &m, double t, double b, double length,
+                       double net_width, bool tension, int section_class, double gM0, double gM2, double N_f,
+                       double share, const char *r_name_t, const char *r_name_c, double &field)
+{
+    Comp9_Rec c{};
+    Joint_Set_Plate_Component(&c, &m, t, b, tension ? 0 : 1, section_class, gM0, gM2);
+    c.length = length;
+    if (tension) c.net_width = net_width;
+    if (Comp9_Check(&c, out, extra, 0) != 0) {
+        Doc_Print_Data_Check_Error(out, "");
+        return 1;
+    }
+    if (Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
+    const double R = (tension ? c.N_t_Rd : c.N_c_Rd) / share;
+    const double F_Ed = tension ? N_f : -N_f;
+    if (out) {
+        const double tab = 9.0;
+        Doc_Set_Tabs(2, nullptr, &tab, 1);
+        Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
+        Nachweis_Print_Check(
+            out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, tension ? r_name_t : r_name_c, "%.2lf kN", 0.001, "U"},
+            F_Ed, R);
+        Doc_Printf(out, "\n");
+    }
+    Raise(field, Ratio(F_Ed, R));
+    return 0;
+}
+
+} // namespace
+
+int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stress_Rec *cut,
+                               Joint_Result_Rec *result, double gM0, double gM2, double gM3, int side,
+                               int flange, FILE *out, int D, int sketch, int extra, int inter)
+{
+    if (!geom || !cut || !result || side < 0 || side > 1 || (flange != 1 && flange != 3)) return 1;
+    (void)sketch; // the explanatory sketches of the components belong to the joint sketch
+    const Joint_Geom_Rec &g = *geom;
+    const bool top = flange == 1;
+    const Splice_Plate_Group_Rec &grp = g.plate_group[top ? 0 : 2];
+    const Xsect_Rec &x = g.side[side].section;
+    const double b_f = top ? x.b_fo : x.b_fu, t_f = top ? x.t_fo : x.t_fu;
+    const double sigma_f = top ? cut->sigma_top_flange : cut->sigma_bottom_flange;
+    Joint_Result_Side_Rec &blk = result->sides[side];
+    Splice_Part_Result_Rec &part = top ? blk.top_flange : blk.bottom_flange;
+    const char *P = doc_message_prefix, *X = doc_multiply_sign;
+
+    // 1. Participation.
+    const bool plates = grp.has_outer_plates != 0;
+    if (!plates && !(g.splice_contact == 1 && sigma_f < -0.001)) return 0;
+    const double N_f = part.normal_force;
+    if (std::fabs(N_f) < 0.001) return 0;
+    const bool tension = N_f > 0.001;
+
+    // 2. Load shares of the plates.
+    const bool inner = plates && grp.has_inner_plates;
+    const Plate_Rec &po = grp.outer_plate, &pi = grp.inner_plate;
+    const double A_o = po.t * po.b, A_i = pi.t * pi.b;
+    const double f_a = inner ? A_o / (A_o + 2 * A_i) : 1.0, f_i = inner ? A_i / (A_o + 2 * A_i) : 0.0;
+
+    // 3. Head.
+    const char *name = top ? "Obergurt" : "Untergurt";
+    if (out) {
+        if (D == 0) {
+            Doc_Printf(out, "%s╬H╬_%s\n", P, name);
+        } else {
+            Doc_Add_Space(0.3);
+            Doc_End_Paragraph(out);
+            OLI_reserveSpaceCM(out, 3.0);
+            Oli_Printf_Heading(out, report_heading_level, "%s", name);
+            Doc_Add_Space(0.3);
+            Doc_Printf(out, "%sSchnittgrößen im Flansch: N = N╬\\%s╬r = %.2lf kN\n", P, top ? "fo" : "fu",
+                       N_f * 0.001);
+            if (!plates)
+                Doc_Printf(out, "%sDruckkraftübertragung über Kontakt\n", P);
+            else if (inner)
+                Doc_Printf(
+                    out, "%sLastanteile: Außenlasche f╬\\a╬r = %.1lf%%,  je Innenlasche f╬\\i╬r = %.1lf%%\n",
+                    P, 100 * f_a, 100 * f_i);
+            if (D >= 2) Doc_Add_Space(0.3);
+        }
+    }
+
+    // 4. The beam flange at the cut (EN 1993-1-1 6.2.5(4) for the holes of a
+    // tension flange under a significant web moment).
+    const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
+    const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
+    const double A_f = b_f * t_f;
+    const double sigma_Rd = Matl_Design_Strength(x.matl.f_y, gM0);
+    const double M_w = blk.web.moment;
+    const bool rule = plates && tension && std::fabs(M_w) > 0.001 && std::fabs(M_w / N_f) > 0.1 * po.b;
+    bool holes = true;
+    double N_u = 0.0, N_pl = 0.0, A_net = 0.0;
+    if (rule) {
+        A_net = A_f - 2 * pat.per_row * d0 * t_f;
+        N_u = 0.9 * A_net * x.matl.f_u / gM2;
+        N_pl = A_f * x.matl.f_y / gM0;
+        holes = N_u < N_pl - 0.001;
+    }
+    const bool net_free = rule && !holes;
+    const double sigma = net_free ? std::fabs(N_f) / A_f : std::fabs(sigma_f);
+    part.u_sigma = sigma_Rd > 0.001 ? sigma / sigma_Rd : -1.0;
+    part.u_tau = part.u_sigma_v = 0.0;
+    part.u_stresses = Ratio(sigma, sigma_Rd);
+    if (out) {
+        Doc_Printf(out, "%s╬HTräger\n", P);
+        if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
+        if (rule && D >= 1) {
+            Doc_Printf(
+                out,
+                "%sA╬\\f,net╬r%s0.9%sf╬\\u╬r/└╬\\M2╬r = %.2lf kN  %s  A╬\\f╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
+                P, X, X, N_u * 0.001, Doc_Get_Relation_Symbol_Le(N_u, N_pl), X, N_pl * 0.001);
+            if (D >= 2)
+                Doc_Printf(out, ",  A╬\\f,net╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²", A_net * 0.01, A_f * 0.01);
+            Doc_Printf(out, holes ? "  ê  Lochabzug berücksichtigen\n" : "  ê  kein Lochabzug\n");
+        }
+        const double tab = 9.0;
+        Doc_Set_Tabs(2, nullptr, &tab, 1);
+        if (D == 0) {
+            Doc_Printf(out, "%sNachweis: ╬tGesamt: max U = ", P);
+            Nachweis_Print_U(out, part.u_stresses);
+            Doc_Printf(out, "\n");
+        } else {
+            Doc_Printf(out, "%smaximale Normalspannung:  ╠╬\\x╬r", P);
+            if (net_free)
+                Doc_Printf(out, " = N/A = %.2lf N/mm²\n", sigma);
+            else
+                Doc_Printf(out, " = %.2lf N/mm² (s.o.)\n", sigma);
+            if (D >= 2 && part.u_stresses > 0.001)
+                Doc_Printf(out, "%szulässige Normalspannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", P, sigma_Rd);
+            if (part.u_stresses > 0.001) {
+                Doc_Printf(out, "%sNachweis: ", P);
+                Nachweis_Print_Check(
+                    out, {"╬t", "╠╬\\x╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U╬\\╠x╬r"},
+                    sigma, sigma_Rd);
+            }
+        }
+    }
+    if (!plates) return 0;
+
+    // 5. The plates through basic component 9.
+    int failed = 0;
+    const double length = 2 * po.b;
+    if (out) {
+        if (D >= 2) Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s╬H%s\n", P, inner ? "Außenlasche" : "Lasche");
+        if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
+    }
+    const double b_net_o = po.b - 2 * pat.per_row * d0;
+    if (out && D >= 2 && tension && b_net_o > 0.1)
+        Doc_Printf(out,
+                   "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = "
+                   "2%sn╬\\2╬r%sd╬\\0╬r = "
+                   "%.1lf mm,  d╬\\0╬r = d+úd\n",
+                   P, b_net_o, po.t, X, X, po.b - b_net_o);
+    failed |=
+        Flange_Plate_Check(out, D, extra, po.material, po.t, po.b, length, b_net_o, tension, 1, gM0, gM2, N_f,
+                           f_a, "F╬\\t,Rd╬r/f╬\\a╬r", "F╬\\c,Rd╬r/f╬\\a╬r", part.u_outer_plates);
+    if (inner) {
+        const double b_net_i = pi.b - pat.per_row * d0;
+        if (out) {
+            if (D >= 2) Doc_Add_Space(0.3);
+            Doc_Printf(out, "%s╬HInnenlaschen\n", P);
+            if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
+            if (D >= 2 && tension && b_net_i > 0.1)
+                Doc_Printf(
+                    out,
+                    "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = "
+                    "n╬\\2╬r%sd╬\\0╬r = %.1lf mm,  d╬\\0╬r = d+úd\n",
+                    P, b_net_i, pi.t, X, pi.b - b_net_i);
+        }
+        failed |=
+            Flange_Plate_Check(out, D, extra, pi.material, pi.t, pi.b, length, b_net_i, tension, 1, gM0, gM2,
+                               N_f, f_i, "F╬\\t,Rd╬r/f╬\\i╬r", "F╬\\c,Rd╬r/f╬\\i╬r", part.u_inner_plates);
+        // The beam flange taken as a plate between the plates, on its gross section.
+        const int cls = tension ? 1
+                                : Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, po.b, t_f, x.matl.f_y, -N_f,
+                                                         gM0, nullptr, 0);
+        if (out) {
+            if (D >= 2) Doc_Add_Space(0.3);
+            Doc_Printf(out, "%s╬HTrägerflansch\n", P);
+            if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
+        }
+        failed |= Flange_Plate_Check(out, D, extra, x.matl, t_f, po.b, length, 0.0, tension, std::max(cls, 1),
+                                     gM0, gM2, N_f, 1.0, "F╬\\t,Rd╬r", "F╬\\c,Rd╬r", part.u_outer_plates);
+    }
+
+    // 6. Bolt positions and forces: every bolt of the flange takes the same share.
+    const int n1 = pat.rows, n2 = pat.per_row, half = n1 * n2;
+    if (n1 < 1 || n2 < 1 || half > MAX_FLANGE_HALF_BOLTS) {
+        Doc_Print_Calc_Error(
+            out, Util_Format_Static("%d Schrauben je Flanschhälfte (1 bis %d)", half, MAX_FLANGE_HALF_BOLTS));
+        return 1;
+    }
+    if (out) {
+        if (D >= 2) Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s╬HSchrauben\n", P);
+    }
+    const double s = side == 1 ? -1.0 : 1.0;
+    std::vector<double> bx(2 * half), by(2 * half);
+    for (int i = 0; i < n1; i++)
+        for (int j = 0; j < n2; j++) {
+            const int k = i * n2 + j;
+            bx[k] = s * (grp.w1 / 2 + i * pat.p1);
+            by[k] = pat.e2 + j * pat.p2;
+            bx[2 * half - 1 - k] = bx[k];
+            by[2 * half - 1 - k] = po.b - by[k];
+        }
+    const double indent = Doc_Get_Left_Indent();
+    if (out && D >= 2 && inter) {
+        const double tabs[5] = {12, 25, 38, 53, 68};
+        Doc_Set_Tabs(2, nullptr, tabs, 5);
+        Doc_Printf(out, "%s╬_Punktequerschnitt\n", P);
+        Doc_Set_Left_Indent(indent + 0.3);
+    }
+    std::vector<double> F(2 * half);
+    for (int k = 0; k < 2 * half; k++)
+        F[k] = Xsect_Calc_Bolt_Group_Forces(
+            2 * half, bx.data(), by.data(), nullptr, -s * N_f, 0.0, 0.0, 0.0, po.b / 2, k, 0, nullptr,
+            nullptr, nullptr, D >= 1 && inter && (D >= 2 || k == 0) ? out : nullptr, D >= 2 ? 2 : 1);
+    Doc_Set_Left_Indent(indent);
+    int governing = 0;
+    for (int k = 1; k < 2 * half; k++)
+        if (std::fabs(F[k]) > std::fabs(F[governing])) governing = k;
+    if (out && D >= 1) Doc_Printf(out, "%s╬_Abscheren\n", P);
+
+    // 7. Bolts in shear (EN 1993-1-8 Table 3.4 with the long-joint reduction of 3.8).
+    Comp11_Rec c11{};
+    Comp11_Init(&c11);
+    c11.normed = 0;
+    c11.gamma_M2 = gM2;
+    c11.gamma_M3 = gM3;
+    c11.shear_options = pat.thread_in_shear_plane == 1 ? COMP11_THREAD_IN_SHEAR_PLANE : 0;
+    Bolt_Copy(&pat.bolt, &c11.bolt);
+    c11.shear_planes = 1 + (inner ? 1 : 0);
+    c11.bolt_count = 1;
+    c11.joint_length = (po.l - g.splice_gap) / 2 - pat.e1 - pat.e11;
+    c11.packing_thickness = Packing(grp, side, inner);
+    if (Comp11_Check(&c11, out, extra, 0) != 0) {
+        Doc_Print_Data_Check_Error(out, "");
+        failed = 1;
+    } else {
+        if (out && D == 1) Doc_Printf(out, "%sAbschertragfähigkeit ", P);
+        if (Comp11_Calc(&c11, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) {
+            failed = 1;
+        } else {
+            if (D == 1) (void)Bolt_Calc_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out, 2);
+            const double F_Ed = std::fabs(F[governing]);
+            if (out) {
+                const double tab = 9.0;
+                Doc_Set_Tabs(2, nullptr, &tab, 1);
+                Doc_Printf(out, "%sNachweis: ", P);
+                Nachweis_Print_Check(
+                    out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, "F╬\\v,Rd╬r", "%.2lf kN", 0.001, "U"}, F_Ed,
+                    c11.F_v_Rd);
+                Doc_Printf(out, "\n");
+            }
+            Raise(part.u_bolt_shear, Ratio(F_Ed, c11.F_v_Rd));
+        }
+    }
+    if (out && D >= 1) Doc_Printf(out, "%s╬_Lochleibung\n", P);
+
+    // 8. Bolts in bearing, ply by ply; a bolt takes the smaller of the
+    // flange and the plates together. The beam end lies at the row nearest
+    // the joint, the plates' ends at their outer row.
+    auto bearing = [&](int i, int j, FILE *o, bool &bolt_failed) {
+        struct Ply {
+            const char *label;
+            double t;
+            const Matl_Rec *m;
+            int position;
+            double packing, e1, e2, p1, p2;
+        };
+        const bool last_row = i == n1 - 1, last_j = j == n2 - 1;
+        const double p2 = n2 == 1 ? grp.w2 : (last_j ? std::min(pat.p2, grp.w2) : pat.p2);
+        const double p1_plate = n1 == 1 ? grp.w1 : (i == 0 ? std::min(pat.p1, grp.w1) : pat.p1);
+        const double e2_inner =
+            j == 0 ? (n2 == 1 ? std::min(pat.e2, pat.e22) : pat.e2) : (last_j ? pat.e22 : 0.0);
+        const double pack_o = Packing(grp, side, false);
+        double pack_i = 0.0;
+        if (side == 1 && grp.step_inner_face > 0.001) pack_i = grp.step_inner_face;
+        if (side == 0 && grp.step_inner_face < -0.001) pack_i = -grp.step_inner_face;
+        const Ply plies[3] = {
+            {"Flansch", t_f, &x.matl, 1 + (inner ? 1 : 0), Packing(grp, side, inner), i == 0 ? pat.e11 : 0.0,
+             j == 0 ? (b_f - po.b) / 2 + pat.e2 : 0.0, n1 > 1 ? pat.p1 : 0.0, p2},
+            {"Außenlasche", po.t, &po.material, 1, pack_o, last_row ? pat.e1 : 0.0, j == 0 ? pat.e2 : 0.0,
+             p1_plate, p2},
+            {"Innenlaschen", pi.t, &pi.material, 1, pack_i, last_row ? pat.e1 : 0.0, e2_inner, p1_plate, p2},
+        };
+        double R[3] = {0.0, 0.0, 0.0};
+        for (int q = 0; q < (inner ? 3 : 2); q++) {
+            const Ply &ply = plies[q];
+            if (o && q > 0) Doc_Printf(o, "%s%s%s", P, ply.label, D >= 2 ? "\n" : ":  ");
+            if (o && q == 0) Doc_Printf(o, D >= 2 ? "\n%s%s\n" : "\n%s%s:  ", P, ply.label);
+            Comp12_Rec c{};
+            Comp12_Init(&c);
+            c.normed = 0;
+            c.gamma_M2 = gM2;
+            Bolt_Copy(&pat.bolt, &c.bolt);
+            c.packing_thickness = ply.packing;
+            Plate_Init(&c.plate);
+            c.plate.t = ply.t;
+            c.plate.b = q == 0 ? b_f : po.b;
+            c.plate.l = po.l;
+            Matl_Copy(ply.m, &c.plate.material);
+            c.bolts_per_row_1 = c.bolts_per_row_2 = 1;
+            c.e1 = ply.e1;
+            c.e2 = ply.e2;
+            c.p1 = ply.p1;
+            c.p2 = ply.p2;
+            c.shear_planes = ply.position;
+            c.single_row_single_shear = 0;
+            if (Comp12_Check(&c, o, extra, 0) != 0) {
+                Doc_Print_Data_Check_Error(o, "");
+                bolt_failed = true;
+                return 0.0;
+            }
+            if (o && D == 1) Doc_Printf(o, "%sLochleibungstragfähigkeit ", P);
+            if (Comp12_Calc(&c, o, D >= 2 ? 1 : 0) != 0) {
+                bolt_failed = true;
+                return 0.0;
+            }
+            R[q] = c.F_b_Rd;
+        }
+        const double plates_R = R[1] + R[2];
+        double min_R = 0.0;
+        for (double r : {R[0], plates_R})
+            if (r > 0.001 && (min_R <= 0.0 || r < min_R)) min_R = r;
+        if (o)
+            Doc_Printf(o, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n", P,
+                       min_R * 0.001);
+        return min_R;
+    };
+    int printed = -1;
+    if (!out || D <= 1) {
+        // A silent sweep finds the governing bolt (a failed one at once).
+        double best = -1.0;
+        for (int k = 0; k < half; k++) {
+            bool bad = false;
+            const double R = bearing(k / n2, k % n2, nullptr, bad);
+            const double u = bad ? -1.0 : Ratio(std::fabs(F[k]), R);
+            Raise(part.u_bolt_bearing, u);
+            if (bad || u < -0.1) {
+                failed = 1;
+                printed = k;
+                break;
+            }
+            if (u > best) {
+                best = u;
+                printed = k;
+            }
+        }
+    }
+    if (out) {
+        for (int k = 0; k < half; k++) {
+            if (D <= 1 && k != printed) continue;
+            const int i = k / n2, j = k % n2;
+            if (D >= 2) Doc_Printf(out, "%sSchraube %d:  ", P, k + 1);
+            bool bad = false;
+            const double R = bearing(i, j, out, bad);
+            if (bad) {
+                failed = 1;
+                break;
+            }
+            const double u = Ratio(std::fabs(F[k]), R);
+            if (D >= 2) Raise(part.u_bolt_bearing, u);
+            const double tab = 9.0;
+            Doc_Set_Tabs(2, nullptr, &tab, 1);
+            Doc_Printf(out, "%sNachweis: ", P);
+            if (u < -0.1)
+                Doc_Print_Calc_Error(out, "F╬\\b,Rd╬r = 0");
+            else
+                Nachweis_Print_Check(
+                    out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, "F╬\\b,Rd╬r", "%.2lf kN", 0.001, "U"},
+                    std::fabs(F[k]), R);
+            Doc_Printf(out, "\n");
+        }
+    }
+    if (part.u_bolt_bearing < -0.1) failed = 1;
+    return failed;
+}
 
 int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_Stress_Rec *out, double N,
                              double M_y, int plates, FILE *stream, int detail, int print_points)
@@ -419,45 +957,113 @@ int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_St
     if (!geom || !out || side < 0 || side > 1) return 1;
     *out = Splice_Cut_Stress_Rec{};
     if (std::fabs(N) < 0.001 && std::fabs(M_y) < 0.001) return 0;
-    const Splice_Plate_Group_Rec &grp = geom->plate_group[WEB_GROUP];
-    const Xsect_Rec &s = geom->side[side].section;
-    double h, t, hole_top;
+    const Joint_Geom_Rec &g = *geom;
+    const Splice_Plate_Group_Rec &web_grp = g.plate_group[WEB_GROUP];
+    const Xsect_Rec &s = g.side[side].section;
+    const char *P = doc_message_prefix;
+    // The section as rectangles: flat bar or web plate one, an I-like
+    // section its two flanges and its web (without root fillets).
+    struct Rect {
+        double A, z, I; // area, centroid depth, own second moment
+    };
+    std::vector<Rect> parts, holes;
+    const bool i_like = !plates && Splice_Is_I_Like(s);
+    double h, t;
     if (plates) {
-        h = grp.outer_plate.b;
-        t = grp.outer_plate.t;
-        hole_top = 0.0;
-    } else {
-        if (s.type != XSECT_FLAT) return 1;
+        h = web_grp.outer_plate.b;
+        t = web_grp.outer_plate.t;
+    } else if (s.type == XSECT_FLAT || i_like) {
         h = s.h;
         t = s.t_w;
-        hole_top = Plate_Top_In_Beam(*geom, side);
+    } else {
+        return 1;
     }
     if (!(h > 0.001 && t > 0.001)) return 1;
-    // Net section of the bar: the rectangle less the holes of one row.
-    const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
-    const double d0 = grp.has_outer_plates ? Bolt_Get_Hole_Diameter(&pat.bolt) : 0.0;
-    double A = h * t, S = A * h / 2, I0 = t * h * h * h / 3;
-    for (int k = 0; grp.has_outer_plates && k < pat.per_row; k++) {
-        const double zc = hole_top + pat.e2 + k * pat.p2;
-        const double a = d0 * t;
-        A -= a;
-        S -= a * zc;
-        I0 -= a * (zc * zc + d0 * d0 / 12);
+    const double t_fo = i_like ? s.t_fo : 0.0, t_fu = i_like ? s.t_fu : 0.0;
+    const double d_web = h - t_fo - t_fu;
+    if (!(d_web > 0.001)) return 1;
+    parts.push_back({t * d_web, t_fo + d_web / 2, t * d_web * d_web * d_web / 12});
+    if (i_like) {
+        parts.push_back({s.b_fo * t_fo, t_fo / 2, s.b_fo * t_fo * t_fo * t_fo / 12});
+        parts.push_back({s.b_fu * t_fu, h - t_fu / 2, s.b_fu * t_fu * t_fu * t_fu / 12});
     }
+    double A_g = 0.0, S_g = 0.0;
+    for (const Rect &r : parts) A_g += r.A, S_g += r.A * r.z;
+    if (!(A_g > 0.001)) return 1;
+    double I_g = 0.0;
+    const double z_g = S_g / A_g;
+    for (const Rect &r : parts) I_g += r.I + r.A * (r.z - z_g) * (r.z - z_g);
+    // N and M act at the section's centroid.
+    const double z_s = !plates && s.z_s > 0.001 ? s.z_s : z_g;
+
+    // Holes of the bolt rows: the web's (or a web plate's) rows, and the
+    // flanges' rows unless a flange is in compression.
+    if (web_grp.has_outer_plates) {
+        const Splice_Bolt_Pattern_Rec &pat = Pattern(web_grp, side);
+        const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
+        const double top = plates ? 0.0 : Plate_Top_In_Beam(g, side);
+        for (int k = 0; k < pat.per_row; k++)
+            holes.push_back({d0 * t, top + pat.e2 + k * pat.p2, d0 * d0 * d0 * t / 12});
+    }
+    for (int f = 0; i_like && f < 2; f++) {
+        const Splice_Plate_Group_Rec &grp = g.plate_group[f == 0 ? 0 : 2];
+        if (!grp.has_outer_plates) continue;
+        const double t_f = f == 0 ? t_fo : t_fu, z = f == 0 ? t_fo / 2 : h - t_fu / 2;
+        if (I_g > 0.001 && N / A_g + (M_y / I_g) * (z - z_s) < -0.001) {
+            if (stream && detail >= 2 && print_points)
+                Doc_Printf(
+                    stream,
+                    "%sIm Druckflansch %s brauchen Schraubenlöcher nicht berücksichtigt zu werden %s\n", P,
+                    f == 0 ? "oben" : "unten", Doc_Get_Mark_Violet());
+            continue;
+        }
+        const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
+        const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
+        for (int k = 0; k < 2 * pat.per_row; k++) holes.push_back({d0 * t_f, z, d0 * t_f * t_f * t_f / 12});
+    }
+    if (i_like && g.plate_group[0].has_outer_plates && stream && detail >= 2 && print_points)
+        Doc_Printf(stream, "%sIm Steg und im Zugflansch werden alle Schraubenlöcher berücksichtigt %s\n", P,
+                   Doc_Get_Mark_Violet());
+
+    double A = A_g, S = S_g;
+    for (const Rect &r : holes) A -= r.A, S -= r.A * r.z;
     if (!(A > 0.001)) return 1;
-    const double z_n = S / A, I = I0 - A * z_n * z_n;
+    const double z_n = S / A;
+    double I = 0.0;
+    for (const Rect &r : parts) I += r.I + r.A * (r.z - z_n) * (r.z - z_n);
+    for (const Rect &r : holes) I -= r.I + r.A * (r.z - z_n) * (r.z - z_n);
     if (!(I > 0.001)) return 1;
-    // The force acts at the gross centroid.
-    const double M_n = M_y + N * (h / 2 - z_n);
-    const double sigma_top = N / A + M_n * (0.0 - z_n) / I, sigma_bottom = N / A + M_n * (h - z_n) / I;
-    out->sigma_web = std::fabs(sigma_bottom) > std::fabs(sigma_top) ? sigma_bottom : sigma_top;
+    const double M_n = M_y + N * (z_s - z_n);
+    auto sigma = [&](double z) { return N / A + M_n * (z - z_n) / I; };
+
+    // Stress points: the ends of the web (below the corners), the flange tips.
+    double c_top = 0.0, c_bottom = 0.0;
+    if (i_like) Xsect_Get_Corner_Sizes(&s, &c_top, &c_bottom, nullptr);
+    struct Point {
+        double y, z;
+    };
+    std::vector<Point> points = {{0.0, t_fo + c_top}, {0.0, h - t_fu - c_bottom}};
+    if (i_like) {
+        points.push_back({s.b_fo / 2, t_fo / 2});
+        points.push_back({-s.b_fo / 2, t_fo / 2});
+        points.push_back({s.b_fu / 2, h - t_fu / 2});
+        points.push_back({-s.b_fu / 2, h - t_fu / 2});
+    }
+    auto larger = [&](int a_, int b_) {
+        const double sa = sigma(points[a_].z), sb = sigma(points[b_].z);
+        return std::fabs(sb) > std::fabs(sa) ? sb : sa;
+    };
+    out->sigma_web = larger(0, 1);
+    if (i_like) {
+        out->sigma_top_flange = larger(2, 3);
+        out->sigma_bottom_flange = larger(4, 5);
+    }
     if (stream && detail >= 1 && print_points) {
-        Doc_Printf(stream, "%sNettoquerschnitt: A╬\\net╬r = %.2lf cm²,  I╬\\net╬r = %.2lf cm╬/4╬r\n",
-                   doc_message_prefix, A * 0.01, I * 1e-4);
-        Doc_Printf(stream, "%sPkt.  1: ╬ty = 0.0 mm  ╬tz = 0.0 mm  ╬t╠╬\\x╬r = %.2lf N/mm²\n",
-                   doc_message_prefix, sigma_top);
-        Doc_Printf(stream, "%sPkt.  2: ╬ty = 0.0 mm  ╬tz = %.1lf mm  ╬t╠╬\\x╬r = %.2lf N/mm²\n",
-                   doc_message_prefix, h, sigma_bottom);
+        Doc_Printf(stream, "%sNettoquerschnitt: A╬\\net╬r = %.2lf cm²,  I╬\\net╬r = %.2lf cm╬/4╬r\n", P,
+                   A * 0.01, I * 1e-4);
+        for (size_t k = 0; k < points.size(); k++)
+            Doc_Printf(stream, "%sPkt. %2d: ╬ty = %.1lf mm  ╬tz = %.1lf mm  ╬t╠╬\\x╬r = %.2lf N/mm²\n", P,
+                       static_cast<int>(k + 1), points[k].y, points[k].z, sigma(points[k].z));
     }
     return 0;
 }
@@ -473,14 +1079,8 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
         Doc_Printf(stream, "%skeine Laschen vorhanden  ê  kein Nachweis %s\n", P, Doc_Get_Mark_Red());
         return 1;
     }
-    if (g.side[0].section.type != XSECT_FLAT || g.side[1].section.type != XSECT_FLAT ||
-        grp[0].has_outer_plates || grp[2].has_outer_plates) {
-        // Spliced profiles and flange cover plates are not built in.
-        Doc_Print_Calc_Error(stream, "Laschenstoß nur für Flachstähle mit Steglaschen");
-        result->sides[0].u_splice_l = result->sides[1].u_splice_l = -1.0;
-        result->u_case = -1.0;
-        return 1;
-    }
+    if (stream && g.side[0].section.type != XSECT_FLAT)
+        Doc_Printf(stream, "%sLastaufteilung auf die Laschen über die Profilsteifigkeiten\n", P);
     bool single = false;
     if (std::fabs(g.splice_axis_offset) > 0.001) {
         if (stream && D >= 1)
@@ -510,16 +1110,28 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
             skipped = 0;
             break;
         }
-        const int failed = Verify_Beam(*joint, side, *result, stream, D);
+        int failed = Verify_Beam(*joint, side, *result, stream, D);
         Joint_Result_Side_Rec &res = result->sides[side];
+        // The beam's section at the cut, with the moment at the middle of the gap.
+        if (joint->loaded_case_count > 0 && joint->verify_sections_at_cut) {
+            const double m = fb.m_d + g.splice_gap * fb.v_d / 2;
+            res.cut_moment = std::fabs(m) < 0.001 ? 0.0 : m;
+            if (stream && D == 0) Doc_Add_Space(0.3);
+            if (Joint_Check_Section_At_Cut(joint, side, result, stream, D) != 0) failed = 1;
+            res.u_splice_sigma = res.cut_u_stresses;
+            res.u_splice_ct = res.cut_u_ct;
+            res.cut_u_stresses = res.cut_u_ct = res.cut_moment = 0.0;
+        }
         Fold_Beam(res, failed != 0);
         if (failed) failed_any = 1;
-        if (res.u_splice_l < -0.1)
+        if (res.u_splice_l < -0.1) {
             result->u_case = -1.0;
-        else if (result->u_case > -0.1)
-            result->u_case = std::max(result->u_case, res.u_splice_l);
+        } else if (result->u_case > -0.1) {
+            for (double u : {res.u_splice_l, res.u_splice_sigma, res.u_splice_ct}) Raise(result->u_case, u);
+        }
         if (stream) {
-            const double u = res.u_splice_l;
+            double u = res.u_splice_l;
+            for (double v : {res.u_splice_sigma, res.u_splice_ct}) Raise(u, v);
             Doc_Add_Space(0.3);
             if (failed || u < -0.1) {
                 Doc_Print_Calc_Error(stream, "");
@@ -539,8 +1151,14 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
     }
     // A beam left out as the mirror of the other carries the same values.
     if (skipped >= 0) {
-        result->sides[skipped].web = result->sides[1 - skipped].web;
-        result->sides[skipped].u_splice_l = result->sides[1 - skipped].u_splice_l;
+        Joint_Result_Side_Rec &to = result->sides[skipped];
+        const Joint_Result_Side_Rec &from = result->sides[1 - skipped];
+        to.top_flange = from.top_flange;
+        to.web = from.web;
+        to.bottom_flange = from.bottom_flange;
+        to.u_splice_l = from.u_splice_l;
+        to.u_splice_sigma = from.u_splice_sigma;
+        to.u_splice_ct = from.u_splice_ct;
     }
     return failed_any;
 }

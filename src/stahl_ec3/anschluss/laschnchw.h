@@ -17,6 +17,17 @@
 int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_Stress_Rec *out, double N,
                              double M_y, int plates, FILE *stream, int detail, int print_points);
 
+// One flange (1 top, 3 bottom) of beam `side` for one load case: the beam
+// flange at the cut with the cut stresses, its outer and inner plates, the
+// beam flange between them and the flange bolts in shear and bearing; the
+// flange's normal force is the part's normal_force of the side block. The
+// utilisations go to the flange's part record. 0 checked or nothing to
+// check, 1 when an element check or calculation failed.
+int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stress_Rec *cut,
+                               Joint_Result_Rec *result, double gamma_M0, double gamma_M2, double gamma_M3,
+                               int side, int flange, FILE *stream, int detail, int sketch, int extra_info,
+                               int intermediate);
+
 // One load case: the result entry's side blocks hold the design forces
 // (block 0 the left beam's, block 1 the right beam's, EC 3 signs); the
 // utilisations go back into the entry (u_splice_l of each beam, u_case).

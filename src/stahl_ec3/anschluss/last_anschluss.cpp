@@ -133,6 +133,11 @@ constexpr int MAX_FILE_LOAD_CASES = 100000;
 
 } // namespace
 
+Joint_Load_Rec *Joint_Load_Active_Array(const Joint_Load_Tab *tab)
+{
+    return tab ? Active_Array(tab, tab->type) : nullptr;
+}
+
 void Joint_Load_Alloc(Joint_Load_Tab *tab, int n, int type)
 {
     if (!tab) return;

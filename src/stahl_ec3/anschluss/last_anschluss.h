@@ -37,6 +37,8 @@ void Joint_Load_Copy(const Joint_Load_Tab *source, Joint_Load_Tab *target);
 // Fills array `target_kind` (0 face, 1 node, 2 normal) from the array of
 // `source_type`.
 void Joint_Load_Copy_Array(Joint_Load_Tab *tab, int source_type, int target_kind);
+// The array that `type` names (null for an unknown type).
+Joint_Load_Rec *Joint_Load_Active_Array(const Joint_Load_Tab *tab);
 // 1 when case i carries a value above 0.001 in the active array.
 int Joint_Load_Has_Value(const Joint_Load_Tab *tab, int i);
 void Joint_Load_Remove_Empty(Joint_Load_Tab *tab);

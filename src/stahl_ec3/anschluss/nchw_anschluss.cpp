@@ -37,34 +37,7 @@ namespace {
 
 constexpr int HOST_AXIAL = 167;
 
-bool Is_Splice(const Joint_Rec &j)
-{
-    return j.geom.state == JOINT_BEAM_SPLICE && j.geom.side[0].conn_type == JOINT_CONN_COVER_PLATES;
-}
-
-bool Side_Processed(const Joint_Geom_Rec &g, int s) { return s == 0 ? g.sides != 1 : g.sides != 0; }
-
-void Chapter(FILE *stream, const char *title)
-{
-    Doc_End_Paragraph(stream);
-    OLI_reserveSpaceCM(stream, 3.0);
-    report_heading_level = 1;
-    Oli_Printf_Heading_Bookmark(stream, 1, 0, "%s", title);
-    report_heading_level = 2;
-    Doc_Add_Space(0.3);
-}
-
-Joint_Load_Rec *Active(Joint_Load_Tab &t)
-{
-    switch (t.type) {
-    case JOINT_LOADS_NODE:
-        return t.node;
-    case JOINT_LOADS_NORMAL:
-        return t.normal;
-    default:
-        return t.face;
-    }
-}
+bool Is_Splice(const Joint_Rec &j) { return Joint_Is_Cover_Plate_Splice(&j.geom) != 0; }
 
 // Clears the force triples the joint kind does not use (beam splice: all
 // but the right beam's) in all three load arrays.
@@ -88,7 +61,7 @@ void Normalise_Splice(Joint_Rec &w)
     g.head_plate_t = 0.0;
     w.column_forces_from_equilibrium = 1;
     for (int s = 0; s < 2; s++) {
-        if (!Side_Processed(g, s)) continue;
+        if (!Joint_Side_Processed(&g, s)) continue;
         Joint_Side_Rec &side = g.side[s];
         side.web_plates = side.haunch_both_sides = side.rib_plate = side.filler_plate =
             side.inter_stiffeners = 0;
@@ -117,7 +90,7 @@ int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream)
         Doc_Add_Space(0.3);
         Doc_Print_Remarks(stream, o.remarks);
     }
-    if (o.input_echo || o.material_factors) Chapter(stream, "Eingabeprotokoll");
+    if (o.input_echo || o.material_factors) Oli_Print_Module_Chapter(stream, "Eingabeprotokoll");
     if (o.graphics)
         (void)Joint_Sketch_Draw(&w, w.geom.sides, nullptr, o.scale, w.loads.type, stream, o.results,
                                 caller.out_opts.graphics);
@@ -145,7 +118,7 @@ int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream)
 void Print_Final(const Joint_Rec &w, FILE *stream, const std::string &failed_list)
 {
     const Output_Options_Rec &o = w.out_opts;
-    Chapter(stream, "Endergebnis");
+    Oli_Print_Module_Chapter(stream, "Endergebnis");
     const char *L = o.results >= 1 ? "╬H" : "";
     Doc_Set_Tab_Step(2, 12.0);
     const double m = w.max_utilisation;
@@ -185,11 +158,11 @@ void Print_Closing_Chapters(const Joint_Rec &w, FILE *stream)
 {
     const Output_Options_Rec &o = w.out_opts;
     if (o.annex_params) {
-        Chapter(stream, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+        Oli_Print_Module_Chapter(stream, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
         NAD_Print_EC3_1_Params(stream);
     }
     if (o.rules) {
-        Chapter(stream, "Vorschriften");
+        Oli_Print_Module_Chapter(stream, "Vorschriften");
         for (int group : {11, 12, 13}) Print_Literature_Group(stream, group);
     }
 }
@@ -201,7 +174,7 @@ void Print_Case_Heading(Joint_Rec &w, FILE *stream, int i, bool governing)
     report_heading_level = 1;
     std::string title = "Lk " + std::to_string(i + 1);
     if (governing) title += " (maßgebend)";
-    Joint_Load_Rec *a = Active(w.loads);
+    Joint_Load_Rec *a = Joint_Load_Active_Array(&w.loads);
     if (a) {
         char name[JOINT_LOAD_NAME_SIZE];
         std::snprintf(name, sizeof name, "%s", a[i].name);
@@ -442,7 +415,8 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
 
     bool cover = false;
     for (int s = 0; s < 2; s++)
-        if (Side_Processed(w.geom, s) && w.geom.side[s].conn_type == JOINT_CONN_COVER_PLATES) cover = true;
+        if (Joint_Side_Processed(&w.geom, s) && w.geom.side[s].conn_type == JOINT_CONN_COVER_PLATES)
+            cover = true;
     w.verify_requested =
         w.report_pass &&
                 (w.verify_sections_at_cut || w.check_stiffeners || w.check_buckling || w.check_shear_field ||
@@ -486,7 +460,7 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
         first_failed = Case_Loop(w, tabular ? nullptr : stream, -1, failed_list);
         if (first_failed >= 0) w.calc_failed = 1;
         if (o.results == 3 && stream) {
-            Chapter(stream, "Ergebnistabelle");
+            Oli_Print_Module_Chapter(stream, "Ergebnistabelle");
             Splice_Print_Utilisation_Table(&w, stream);
         }
         if (w.verify_requested) {

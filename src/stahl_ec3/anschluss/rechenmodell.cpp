@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stahl_ec3/anschluss/ergebnis_joint.h"
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/korrektur.h"
 #include "stahl_ec3/anschluss/schnittgroessen.h"
@@ -66,33 +67,33 @@ void Mirror_Model(const Joint_Rec &J, const Joint_Side_Rec &S, Joint_Side_Rec &m
 // The model welds of a welded or end-plate side (step 7).
 void Model_Welds(const Joint_Rec &J, const Joint_Side_Rec &S, Joint_Result_Side_Rec &B)
 {
-    const Joint_Side_Rec &m = B.model_side;
+    const Joint_Side_Rec &m = B.model->side;
     const bool mirrored = B.mirrored != 0;
-    Weld_Copy(&S.weld[mirrored ? 2 : 0], &B.weld_tf);
-    Weld_Copy(&S.weld[mirrored ? 0 : 2], &B.weld_cf);
+    Weld_Copy(&S.weld[mirrored ? 2 : 0], &B.model->weld_tf);
+    Weld_Copy(&S.weld[mirrored ? 0 : 2], &B.model->weld_cf);
     const bool beam_splice_welded = J.geom.state == JOINT_BEAM_SPLICE && S.conn_type == JOINT_CONN_WELDED;
     if (mirrored && !beam_splice_welded) {
-        B.weld_tf.theta = 90.0;
-        if (B.weld_tf.a > 0.1) {
-            if (m.inclined) B.weld_tf.theta = 90.0 - m.incl_deg;
-            if (m.haunched && m.haunch_both_sides) B.weld_tf.theta += m.incl_deg - m.haunch_incl_deg;
+        B.model->weld_tf.theta = 90.0;
+        if (B.model->weld_tf.a > 0.1) {
+            if (m.inclined) B.model->weld_tf.theta = 90.0 - m.incl_deg;
+            if (m.haunched && m.haunch_both_sides) B.model->weld_tf.theta += m.incl_deg - m.haunch_incl_deg;
         }
-        B.weld_cf.theta = 90.0;
-        if (B.weld_cf.a > 0.1) {
-            if (m.inclined) B.weld_cf.theta = 90.0 + m.incl_deg;
-            if (m.haunched) B.weld_cf.theta += m.haunch_incl_deg - m.incl_deg;
+        B.model->weld_cf.theta = 90.0;
+        if (B.model->weld_cf.a > 0.1) {
+            if (m.inclined) B.model->weld_cf.theta = 90.0 + m.incl_deg;
+            if (m.haunched) B.model->weld_cf.theta += m.haunch_incl_deg - m.incl_deg;
         }
     }
-    Weld_Copy(&S.weld[1], &B.weld_web);
+    Weld_Copy(&S.weld[1], &B.model->weld_web);
     const Xsect_Rec &x = m.section;
     if (beam_splice_welded && S.weld_both_sides == 1) {
-        B.weld_tf.a = x.t_fo;
-        B.weld_web.a = x.t_w;
-        B.weld_cf.a = x.t_fu;
+        B.model->weld_tf.a = x.t_fo;
+        B.model->weld_web.a = x.t_w;
+        B.model->weld_cf.a = x.t_fu;
     }
-    (void)Weld_Check_Throat_Rules(&B.weld_tf, x.t_fo, x.t_fo, 0, 0, nullptr, 0, "", 0);
-    (void)Weld_Check_Throat_Rules(&B.weld_web, x.t_w, x.t_w, 0, 0, nullptr, 0, "", 0);
-    (void)Weld_Check_Throat_Rules(&B.weld_cf, x.t_fu, x.t_fu, 0, 0, nullptr, 0, "", 0);
+    (void)Weld_Check_Throat_Rules(&B.model->weld_tf, x.t_fo, x.t_fo, 0, 0, nullptr, 0, "", 0);
+    (void)Weld_Check_Throat_Rules(&B.model->weld_web, x.t_w, x.t_w, 0, 0, nullptr, 0, "", 0);
+    (void)Weld_Check_Throat_Rules(&B.model->weld_cf, x.t_fu, x.t_fu, 0, 0, nullptr, 0, "", 0);
 }
 
 // The bolt rows of an end-plate side in model order (step 11).
@@ -145,26 +146,33 @@ void Joint_Setup_Calc_Model(Joint_Rec *joint)
     if (!joint || !joint->results) return;
     Joint_Rec &J = *joint;
     Joint_Geom_Rec &G = J.geom;
-    const bool splice = G.state == JOINT_BEAM_SPLICE && G.side[0].conn_type == JOINT_CONN_COVER_PLATES;
+    const bool splice = Joint_Is_Cover_Plate_Splice(&G) != 0;
+    // The splice's model is the same in every load case: one pair serves all.
+    Joint_Alloc_Models(joint, splice ? 1 : 0);
     for (int s = 0; s < 2; s++) {
-        if ((s == 0 && G.sides == 1) || (s == 1 && G.sides == 0)) continue;
+        if (!Joint_Side_Processed(&G, s)) continue;
         const Joint_Side_Rec &S = G.side[s];
         for (int i = 0; i < J.loads.count; i++) {
             Joint_Result_Side_Rec &B = J.results[i].sides[s];
             B.mirrored = 0;
-            (void)Joint_Clear_Side_Rec(&S, &B.model_side);
+            if (splice && i > 0) {
+                // The pair of the first load case serves them all.
+                B.tri_rib_active = J.results[0].sides[s].tri_rib_active;
+                continue;
+            }
+            (void)Joint_Clear_Side_Rec(&S, &B.model->side);
             if (S.rib_plate && S.conn_type != JOINT_CONN_CLEATS)
                 B.tri_rib_active = !S.haunched && !S.inclined ? 1 : 0;
             else
                 B.tri_rib_active = 0;
             if (!S.haunched) {
-                B.model_side.ribs = 0;
+                B.model->side.ribs = 0;
             } else if (G.state == JOINT_FRAME_CORNER && G.variant == 1 && S.conn_type == JOINT_CONN_WELDED &&
                        S.beam_end_plate_splice) {
-                B.model_side.ribs = 0;
+                B.model->side.ribs = 0;
             }
             if (splice) {
-                (void)Joint_Clear_Side_Rec(&G.side[1], &J.results[i].sides[1].model_side);
+                (void)Joint_Clear_Side_Rec(&G.side[1], &J.results[i].sides[1].model->side);
                 continue;
             }
             // The sign of the design moment decides whether the model is mirrored.
@@ -182,7 +190,7 @@ void Joint_Setup_Calc_Model(Joint_Rec *joint)
                 mirror = M < -0.001;
             }
             if (mirror) {
-                Mirror_Model(J, S, B.model_side);
+                Mirror_Model(J, S, B.model->side);
                 B.mirrored = 1;
                 if (G.state == JOINT_FRAME_CORNER || G.state == JOINT_T_JOINT) B.tri_rib_active = 0;
             }

@@ -62,21 +62,7 @@ double Plate_Resistance(Run &r, const Matl_Rec &m, double t, double b, int mode,
                         double gamma_M0, double gamma_M2, int calc_level)
 {
     Comp9_Rec c{};
-    Comp9_Init(&c);
-    c.normed = 0;
-    c.gamma_M0 = gamma_M0;
-    c.gamma_M2 = gamma_M2;
-    Matl_Copy(&m, &c.material);
-    c.thickness = t;
-    c.width = b;
-    c.tension = mode == 0;
-    c.compression = mode == 1;
-    c.shear = mode == 2;
-    if (mode == 0) c.net_width = b;
-    if (mode == 1) {
-        c.section_class = section_class;
-        if (section_class >= 4) c.eff_width = b;
-    }
+    Joint_Set_Plate_Component(&c, &m, t, b, mode, section_class, gamma_M0, gamma_M2);
     if (Comp9_Check(&c, r.out, 0, 0) != 0 ||
         Comp9_Calc(&c, r.level >= 1 ? r.out : nullptr, calc_level) != 0) {
         r.error = true;
@@ -166,6 +152,26 @@ void Method_Sentence(FILE *out, double a_f, double a_w, int directional)
 }
 
 } // namespace
+
+void Joint_Set_Plate_Component(Comp9_Rec *c, const Matl_Rec *m, double t, double b, int mode,
+                               int section_class, double gamma_M0, double gamma_M2)
+{
+    Comp9_Init(c);
+    c->normed = 0;
+    c->gamma_M0 = gamma_M0;
+    c->gamma_M2 = gamma_M2;
+    Matl_Copy(m, &c->material);
+    c->thickness = t;
+    c->width = b;
+    c->tension = mode == 0;
+    c->compression = mode == 1;
+    c->shear = mode == 2;
+    if (mode == 0) c->net_width = b;
+    if (mode == 1) {
+        c->section_class = section_class;
+        if (section_class >= 4) c->eff_width = b;
+    }
+}
 
 int Joint_Check_Rib_Welds(const Xsect_Rec *x, int kind, int check_sections, int directional, double F, int n,
                           const Plate_Rec *rib, double c_st, double a_f, double a_w, double contact,
@@ -438,8 +444,10 @@ int Joint_Check_Head_Plate(const Xsect_Rec *c, int kind, int directional, double
     const double indent = Head(r, "Querschnitt", "");
     int section_class = 1;
     if (kind == 1) {
-        section_class = Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, plate->b, t_pk, plate->material.f_y, F,
-                                               gamma_M0, L >= 2 ? stream : nullptr, L);
+        // The width that carries: the column flange's when the plate has none.
+        section_class =
+            std::max(1, Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, b_z, t_pk, plate->material.f_y, F,
+                                               gamma_M0, L >= 2 ? stream : nullptr, L));
         if (stream && L >= 1) {
             Doc_Printf(stream, "\n");
             if (section_class >= 4)

@@ -7,6 +7,15 @@
 #include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/sections/xsect.h"
 
+struct Comp9_Rec;
+
+// The record of basic component 9 for a plate of the joint: initialised,
+// the joint's own partial factors (not the annex's), material, t and b;
+// mode 0 tension on the gross width, 1 compression in the class given (class
+// 4 with the full effective width), 2 shear.
+void Joint_Set_Plate_Component(Comp9_Rec *c, const Matl_Rec *m, double t, double b, int mode,
+                               int section_class, double gamma_M0, double gamma_M2);
+
 // Kinds of rib: the force symbol and the names of the checked sections
 // follow the kind.
 enum {

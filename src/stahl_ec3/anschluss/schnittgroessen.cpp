@@ -23,21 +23,6 @@ constexpr double DEG = 0.017453292519943295;
 bool Big(double v) { return std::fabs(v) > 0.001; }
 double Clean(double v) { return std::fabs(v) < 0.001 ? 0.0 : v; }
 
-const Joint_Load_Rec *Active_Loads(const Joint_Load_Tab &t)
-{
-    switch (t.type) {
-    case JOINT_LOADS_NODE:
-        return t.node;
-    case JOINT_LOADS_NORMAL:
-        return t.normal;
-    case JOINT_LOADS_FACE:
-    case JOINT_LOADS_FACE_4:
-        return t.face;
-    default:
-        return nullptr;
-    }
-}
-
 // One value of a value line: its symbol, its value (N or Nmm) and whether it
 // is a moment.
 struct Value {
@@ -300,7 +285,7 @@ void Joint_Transform_Forces(const Joint_Rec *joint, int load_index, int side, FI
 
     // Load mapping into EC 3 signs: this beam, the other beam, column below
     // and above.
-    const Joint_Load_Rec *arr = Active_Loads(J.loads);
+    const Joint_Load_Rec *arr = Joint_Load_Active_Array(&J.loads);
     const bool steps = out && level >= 2 && intermediate;
     Triple b{}, b2{}, c{}, c2{};
     if (arr && load_index >= 0 && load_index < J.loads.count) {
@@ -630,7 +615,7 @@ int Joint_Calc_Design_Forces(Joint_Rec *joint, Joint_Result_Rec *R, int load_ind
     const Joint_Side_Rec &O = G.side[1 - s];
     Joint_Result_Side_Rec &B = R->sides[s];
     const char *P = doc_message_prefix;
-    const bool splice = G.state == JOINT_BEAM_SPLICE && G.side[0].conn_type == JOINT_CONN_COVER_PLATES;
+    const bool splice = Joint_Is_Cover_Plate_Splice(&G) != 0;
 
     const bool haunch_cut = (S.haunched && J.check_haunch_connection) ||
                             (G.state == JOINT_FRAME_CORNER && variant == 1 &&
@@ -694,7 +679,7 @@ int Joint_Calc_Design_Forces(Joint_Rec *joint, Joint_Result_Rec *R, int load_ind
            {&B.v_c2, F.v_c2}});
 
     // 7: the mirrored model reads its own side data.
-    const Joint_Side_Rec &M = B.mirrored ? B.model_side : S;
+    const Joint_Side_Rec &M = B.mirrored && B.model ? B.model->side : S;
     double b_b = M.inclined ? M.incl_deg * DEG : 0.0;
     double beta = M.joint_incl_deg * DEG;
     double b_v = M.haunched ? M.haunch_incl_deg * DEG : b_b;

@@ -94,6 +94,5 @@ void Joint_Set_Defaults(Joint_Rec *joint)
     Joint_Reset(joint);
     Joint_Set_Geom_Defaults(&joint->geom);
     joint->calc_switch_22 = 1;
-    if (joint->geom.state == JOINT_BEAM_SPLICE && joint->geom.side[0].conn_type == JOINT_CONN_COVER_PLATES)
-        joint->partial_forces = 1;
+    if (Joint_Is_Cover_Plate_Splice(&joint->geom)) joint->partial_forces = 1;
 }

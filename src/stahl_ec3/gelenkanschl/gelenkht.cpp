@@ -1,8 +1,11 @@
-// Resistance of one side of the hinged connection at the main beam. Built for
-// end plates; angles and T flanges need the contact pressure and the T-stub
-// components at the main beam and answer "not available".
+// Resistance of one side of the hinged connection at the main beam: the
+// shear checks of the end plate, the angles or the T flange with the main
+// member's part, and the normal-force checks (compression of the element,
+// tension through the bolts, the element and a column flange as equivalent
+// T-stubs and the beam's web behind an end plate).
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "mtools/moliwrt.h"
@@ -13,8 +16,12 @@
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelenkschr.h"
 #include "stahl_ec3/gelenkanschl/gelenkwid.h"
+#include "stahl_ec3/komponenten/komp10.h"
 #include "stahl_ec3/komponenten/komp11.h"
 #include "stahl_ec3/komponenten/komp12.h"
+#include "stahl_ec3/komponenten/komp4.h"
+#include "stahl_ec3/komponenten/komp5.h"
+#include "stahl_ec3/komponenten/komp8.h"
 #include "stahl_ec3/komponenten/komp9.h"
 #include "stahl_ec3/sections/boltgroup.h"
 
@@ -31,7 +38,9 @@ struct Side_State {
     int detail, listing;
     bool P, eccs;
     bool failed = false;
-    std::vector<double> V;
+    std::vector<double> V; // shear resistances V_Rd,1 ...
+    std::vector<double> N; // normal-force resistances N_Rd,1 ...
+    bool n_unset = false;  // an input error: no smallest normal-force resistance
 };
 
 const char *P0() { return doc_message_prefix; }
@@ -40,6 +49,17 @@ void Data_Check_Error(Side_State &c)
 {
     Hinge_Print_Component_Error(c.out);
     c.failed = true;
+}
+
+// A numbered section heading (with the ECCS factor gamma_Mu below it when
+// asked); the checks under it are one level deeper.
+void Open_Section(const Side_State &c, const char *title, bool mu_line = false)
+{
+    if (!c.P) return;
+    Oli_Printf_Heading(c.out, report_heading_level, "%s", title);
+    if (mu_line) Doc_Printf(c.out, "%s╬SSicherheitsbeiwert └╬\\M2╬r╬S = └╬\\Mu╬r╬S = %.2lf\n", P0(), 1.1);
+    ++report_heading_level;
+    Doc_Add_Space(0.3);
 }
 
 void Heading0(Side_State &c, const char *fmt, const char *name = "")
@@ -53,6 +73,12 @@ int Add(Side_State &c, double v)
     return static_cast<int>(c.V.size());
 }
 
+int Add_N(Side_State &c, double v)
+{
+    c.N.push_back(v);
+    return static_cast<int>(c.N.size());
+}
+
 void Total(Side_State &c, int k, const char *formula, double v)
 {
     if (!c.P) return;
@@ -64,7 +90,8 @@ void Total(Side_State &c, int k, const char *formula, double v)
 }
 
 // Bearing resistance F_b,Rd of one bolt (component 12); -1 on an input error.
-double Bearing(Side_State &c, double t, const Matl_Rec &m, double e1, double p1, double e2, double p2)
+double Bearing(Side_State &c, double t, const Matl_Rec &m, double e1, double p1, double e2, double p2,
+               bool print = true)
 {
     Comp12_Rec r;
     Comp12_Init(&r);
@@ -85,7 +112,7 @@ double Bearing(Side_State &c, double t, const Matl_Rec &m, double e1, double p1,
         Data_Check_Error(c);
         return -1;
     }
-    if (Comp12_Calc(&r, c.P ? c.out : nullptr, c.detail)) {
+    if (Comp12_Calc(&r, c.P && print ? c.out : nullptr, c.detail)) {
         Data_Check_Error(c);
         return -1;
     }
@@ -113,12 +140,18 @@ double Sum_Pitches(const Hinge_Side_Rec &s)
 double Ht_Bolt_Shear(Side_State &c)
 {
     Hinge_Side_Rec &s = *c.s;
-    if (c.P) {
-        Oli_Printf_Heading(c.out, report_heading_level, "Querkrafttragfähigkeit");
-        ++report_heading_level;
-        Doc_Add_Space(0.3);
-    }
+    Open_Section(c, "Querkrafttragfähigkeit");
     Heading0(c, "Schrauben mit Abscheren");
+    if (c.P && c.detail == 1 && c.e && c.listing && c.g->conn_type != HINGE_TYPE_END_PLATE) {
+        Doc_Printf(c.out,
+                   "%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / F╬\\v,Rd╬r╬S,  V╬\\Rd,i╬r╬S = V╬\\%d,Ed╬r╬S / U╬\\i╬r╬S",
+                   P0(), c.num);
+        if (c.eccs)
+            Doc_Printf(c.out, ",  V╬\\Rd╬r╬S = %.1lf%s╬S▓V╬\\Rd,i╬r╬S/n", 0.8, doc_multiply_sign);
+        else
+            Doc_Printf(c.out, ",  V╬\\Rd╬r╬S = min V╬\\Rd,i╬r╬S");
+        Doc_Printf(c.out, "\n");
+    }
     Comp11_Rec b;
     Comp11_Init(&b);
     b.normed = 0;
@@ -401,12 +434,48 @@ double Contact_Height(Side_State &c, const Angle_Geom &a, double V_z, bool *tors
     }
     const bool contact = U > 0.001 && U < 1.001;
     if (c.listing) {
-        Doc_Printf(c.out, "%s╬_Kontaktpressung\n", P0());
-        Doc_Printf(c.out, "%sAbmessungen der Kontaktfläche b╬\\D╬r = %.1lf mm, h╬\\D╬r = %.1lf mm", P0(), b_D,
+        const char *x = doc_multiply_sign;
+        FILE *o = c.out;
+        Doc_Printf(o, "%s╬_Kontaktpressung\n", P0());
+        Doc_Printf(o, "%sAbmessungen der Kontaktfläche b╬\\D╬r = %.1lf mm, h╬\\D╬r = %.1lf mm", P0(), b_D,
                    h_D);
-        Doc_Printf(c.out, ",  Druckkraft auf die Kontaktfläche D = %.2lf kN\n", D * 0.001);
-        Doc_Printf(c.out, "%s%s\n", P0(),
-                   contact ? "  ê  Kontaktpressung vorhanden" : "  ê  ohne Kontaktpressung");
+        if (c.detail == 1) {
+            Doc_Printf(o, ",  Druckkraft auf die Kontaktfläche D = %.2lf kN\n", D * 0.001);
+        } else {
+            Doc_Printf(o, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.2lf cm²\n", x, b_D * h_D * 0.01);
+            Doc_Printf(o,
+                       "%s  mit b╬\\D╬r = t╬\\2╬r + t╬\\1╬r/tan(║) + r%s(1-1/sin(║)+1/tan(║)) - s = %.2lf + "
+                       "%.2lf + %.2lf - %.2lf = %.2lf mm (║ = %.0lf°)\n",
+                       P0(), x, t2, t1 / tan_a, r * bracket, s.gap_s, b_D, one_row ? 45.0 : 60.0);
+            // The summands of D: the horizontal forces of the bolts that carry load.
+            std::vector<double> T;
+            for (int k = 0; k < a.n; ++k) {
+                double ty = 0, tz = 0, mu = 0;
+                if (Hinge_Calc_Bolt_Group_Forces(a.n, k, 0.0, V_z, a.y_F, a.z_F, a.y_R, h_D / 2, &ty, &tz,
+                                                 &mu, nullptr, 0) >= 0.001)
+                    T.push_back((V_z < 0 ? -ty : ty) * 0.001);
+            }
+            Doc_Printf(o, "%sDruckkraft in der Kontaktfläche D", P0());
+            if (a.n == 1) {
+                Doc_Printf(o, " = T╬\\y,1╬r");
+            } else {
+                Doc_Printf(o, " = ▓T╬\\y,i╬r = ");
+                for (size_t k = 0; k < T.size() && k < 8; ++k) Doc_Printf(o, k ? "+%.2lf" : "%.2lf", T[k]);
+                if (T.size() > 8) Doc_Printf(o, "+...");
+            }
+            Doc_Printf(o, " = %.2lf kN\n", D * 0.001);
+        }
+        if (U > 0.001) {
+            Doc_Printf(o, "%sKontrolle: D / (A╬\\D╬r%sf╬\\yd╬r)", P0(), x);
+            if (c.detail != 1)
+                Doc_Printf(o, " = %.2lf / (%.2lf%s%.1lf)", D * 0.001, b_D * h_D * 0.01, x, f_yd * 0.1);
+            Doc_Printf(o, " = ");
+            Nachweis_Print_U(o, U);
+            Doc_Printf(o, "╬r");
+        } else {
+            Doc_Printf(o, "%s", P0());
+        }
+        Doc_Printf(o, "%s\n", contact ? "  ê  Kontaktpressung vorhanden" : "  ê  ohne Kontaktpressung");
         Doc_Add_Space(0.3);
     }
     return contact ? h_D : 0.0;
@@ -414,13 +483,16 @@ double Contact_Height(Side_State &c, const Angle_Geom &a, double V_z, bool *tors
 
 // The force of bolt k under the leg's share of V_z, turning about the
 // contact point or, without contact, about the group's centroid.
-double Leg_Bolt_Force(const Angle_Geom &a, int k, double V_z, double h_D, double *ty, double *tz, double *mu)
+// With a stream its line of the point section is printed, with the group's
+// values first when head is set.
+double Leg_Bolt_Force(const Angle_Geom &a, int k, double V_z, double h_D, double *ty, double *tz, double *mu,
+                      FILE *out = nullptr, int head = 0)
 {
     if (h_D > 0)
-        return Hinge_Calc_Bolt_Group_Forces(a.n, k, 0.0, V_z, a.y_F, a.z_F, a.y_R, h_D / 2, ty, tz, mu,
-                                            nullptr, 0);
+        return Hinge_Calc_Bolt_Group_Forces(a.n, k, 0.0, V_z, a.y_F, a.z_F, a.y_R, h_D / 2, ty, tz, mu, out,
+                                            head);
     return Xsect_Calc_Bolt_Group_Forces(a.n, hinge_ht_bolt_y, hinge_ht_bolt_z, nullptr, 0.0, V_z, 0.0, a.y_F,
-                                        a.z_F, k, 0, ty, tz, mu, nullptr, 0);
+                                        a.z_F, k, 0, ty, tz, mu, out, head);
 }
 
 // Per-bolt bearing of the element (main = false) or of the main member's
@@ -443,11 +515,35 @@ double Angle_Bearing(Side_State &c, const Angle_Geom &a, double V_z, double h_D,
     const double e_zu = a.L - s.ht_edge_z - Sum_Pitches(s);
     double U = 0;
     const int per_row = std::max(a.m, 1);
+    // The listing is a table at detail level 1 (one row a bolt) and a block a
+    // bolt in more detail, where the component's own lines come between.
+    const bool table = c.P && c.detail == 1 && c.listing, detailed = c.P && c.detail >= 2;
+    const double V = c.e ? std::fabs(c.e->vz_ed[c.side]) : 0.0;
+    bool any_z = false, any_y = false;
+    for (int k = 0; k < a.n; ++k) {
+        double ty = 0, tz = 0, mu = 0;
+        if (Leg_Bolt_Force(a, k, V_z, h_D, &ty, &tz, &mu) < 0.001) continue;
+        any_z = any_z || std::fabs(tz) > 0.001;
+        any_y = any_y || std::fabs(ty) > 0.001;
+    }
+    if (table)
+        Doc_Printf(c.out,
+                   "%s╬S U╬\\z,i╬r╬S = T╬\\z,i╬r╬S / F╬\\b,z,Rd╬r╬S,  U╬\\y,i╬r╬S = T╬\\y,i╬r╬S / "
+                   "F╬\\b,y,Rd╬r╬S,  %sV╬\\Rd,i╬r╬S = V╬\\%d,Ed╬r╬S / U╬\\i╬r╬S,  V╬\\%d,Ed╬r╬S = %.1lf kN,  "
+                   "V╬\\Rd╬r╬S = min V╬\\Rd,i╬r╬S\n",
+                   P0(),
+                   c.eccs ? "U╬\\i╬r╬S = (U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²)╬/1/2╬r╬S,  "
+                          : "U╬\\i╬r╬S = max(U╬\\z,i╬r╬S, U╬\\y,i╬r╬S),  ",
+                   c.num, c.num, V * 0.001);
     for (int k = 0; k < a.n; ++k) {
         const int r = k / per_row, col = k % per_row;
         double ty = 0, tz = 0, mu = 0;
         const double T = Leg_Bolt_Force(a, k, V_z, h_D, &ty, &tz, &mu);
         if (T < 0.001) continue;
+        if (c.P && (detailed || c.listing)) {
+            Doc_Printf(c.out, "%sSchraube %d: ╬t", P0(), k + 1);
+            if (detailed) Doc_Printf(c.out, "\n%s", P0());
+        }
         // Distances along the rows (vertical force) and across them.
         double e_v, p_v;
         if (a.n_z <= 1) {
@@ -469,13 +565,25 @@ double Angle_Bearing(Side_State &c, const Angle_Geom &a, double V_z, double h_D,
         else
             p_h = (!a.angles && a.n_x > 2) ? s.ht_pitch_x : 0.0;
         double Uz = 0, Uy = 0;
-        if (std::fabs(tz) > 0.001) {
-            const double F = Bearing(c, t, m, e_v, p_v, e_h, p_h);
+        const bool has_z = std::fabs(tz) > 0.001, has_y = std::fabs(ty) > 0.001;
+        if (has_z) {
+            const double F = Bearing(c, t, m, e_v, p_v, e_h, p_h, detailed);
             Uz = F > 0 ? Nachweis_Round_U(std::fabs(tz) / F) : 0.0;
+            if (table) Doc_Printf(c.out, "F╬\\b,z,Rd╬r = %.2lf kN╬t", F * 0.001);
+            if (detailed && c.listing)
+                Doc_Printf(c.out, "%svertikal:  ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P0(),
+                           k + 1, k + 1, Uz);
+        } else if (table && any_z) {
+            Doc_Printf(c.out, " ╬t╬t");
         }
-        if (std::fabs(ty) > 0.001) {
-            const double F = Bearing(c, t, m, e_h, p_h, e_v, p_v);
+        if (has_y) {
+            if (has_z && detailed && !c.listing) Doc_Printf(c.out, " ╬t╬t");
+            const double F = Bearing(c, t, m, e_h, p_h, e_v, p_v, detailed);
             Uy = F > 0 ? Nachweis_Round_U(std::fabs(ty) / F) : 0.0;
+            if (table) Doc_Printf(c.out, "F╬\\b,y,Rd╬r = %.2lf kN╬t", F * 0.001);
+            if (detailed && c.listing)
+                Doc_Printf(c.out, "%shorizontal:  ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P0(),
+                           k + 1, k + 1, Uy);
         }
         if (main && c.e && k < HINGE_BOLTS_PER_SIDE) {
             c.e->bolt_u_z[c.side][k] = Uz;
@@ -483,9 +591,23 @@ double Angle_Bearing(Side_State &c, const Angle_Geom &a, double V_z, double h_D,
         }
         const double Ui = c.eccs ? std::sqrt(Uz * Uz + Uy * Uy) : std::fmax(Uz, Uy);
         U = std::fmax(U, Ui);
-        if (c.listing) Doc_Printf(c.out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf\n", P0(), k + 1, k + 1, Ui);
+        if (table) {
+            if (!has_y && any_y) Doc_Printf(c.out, " ╬t╬t");
+            Doc_Printf(c.out, "U╬\\%d╬r = %.3lf", k + 1, Ui);
+            if (Ui != 0) Doc_Printf(c.out, "╬tV╬\\Rd,%d╬r = %.1lf kN", k + 1, V / Ui * 0.001);
+            Doc_Printf(c.out, "\n");
+        }
     }
-    return Nachweis_Round_U(U);
+    U = Nachweis_Round_U(U);
+    if (detailed && c.listing) {
+        Doc_Printf(c.out, "%sGesamt: ╬t", P0());
+        if (c.eccs)
+            Doc_Printf(c.out, "max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.3lf", U);
+        else
+            Doc_Printf(c.out, "max U╬\\i╬r = %.3lf", U);
+        Doc_Printf(c.out, "\n");
+    }
+    return U;
 }
 
 void Raise_Shear(Hinge_Result_Tab *e, int side, double U)
@@ -508,10 +630,14 @@ bool Angle_Shear(Side_State &c)
     char f[96];
     bool torsion = false;
     const double h_D = Contact_Height(c, a, V_leg, &torsion);
-    // Without contact the group turns about its centroid; a single bolt cannot.
+    // The point section: every bolt's force, listed with the intermediate
+    // results. Without contact the group turns about its centroid; a single
+    // bolt cannot.
+    if (c.listing) Doc_Printf(c.out, "%sPunktequerschnitt:\n", P0());
     for (int k = 0; k < a.n; ++k) {
         double ty, tz, mu = 0;
-        Leg_Bolt_Force(a, k, V_leg, h_D, &ty, &tz, &mu);
+        Leg_Bolt_Force(a, k, V_leg, h_D, &ty, &tz, &mu, c.listing ? c.out : nullptr,
+                       k == 0 && c.detail >= 2 ? c.detail : 0);
         if (std::fabs(mu) > 0.001) torsion = true;
     }
     if (torsion) {
@@ -521,6 +647,9 @@ bool Angle_Shear(Side_State &c)
     }
     if (const double F_v = Ht_Bolt_Shear(c); F_v >= 0.001) {
         double U = 0, sum = 0;
+        const char *kind = c.eccs ? "mid" : "max";
+        if (c.listing && c.detail == 1 && c.e)
+            Doc_Printf(c.out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, V * 0.001);
         for (int k = 0; k < a.n; ++k) {
             double ty, tz, mu;
             const double T = Leg_Bolt_Force(a, k, V_leg, h_D, &ty, &tz, &mu);
@@ -528,15 +657,31 @@ bool Angle_Shear(Side_State &c)
             const double Ui = Nachweis_Round_U(T / F_v);
             U = std::fmax(U, Ui);
             sum += Ui;
+            if (!c.listing) continue;
+            if (c.detail == 1) {
+                Doc_Printf(c.out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf", P0(), k + 1, k + 1, Ui);
+                if (Ui != 0) Doc_Printf(c.out, "╬tV╬\\Rd,%d╬r = %.1lf kN", k + 1, V / Ui * 0.001);
+                Doc_Printf(c.out, "\n");
+            } else {
+                Doc_Printf(c.out, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf\n", P0(), k + 1,
+                           k + 1, k + 1, Ui);
+            }
         }
         if (c.eccs && sum > 0.001) U = sum / (0.8 * a.n);
         U = Nachweis_Round_U(U);
+        if (c.listing && c.detail >= 2) {
+            Doc_Printf(c.out, "%sGesamt: ╬t%s U╬\\i╬r", P0(), kind);
+            if (c.eccs && U > 0.001) Doc_Printf(c.out, " = ▓U╬\\i╬r / (%.1lf%sn)", 0.8, doc_multiply_sign);
+            Doc_Printf(c.out, " = %.3lf\n", U);
+        }
         if (c.e) c.e->u_bolt_shear[c.side] = U;
+        if (c.P && c.e)
+            Doc_Printf(c.out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n", P0(), kind, U);
         Raise_Shear(c.e, c.side, U);
         const double v = U > 0 ? V / U : 0.0;
         const int k = Add(c, v);
-        std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c.num, c.eccs ? "mid" : "max");
-        Total(c, k, f, v);
+        std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c.num, kind);
+        Total(c, k, c.detail != 1 ? f : nullptr, v);
     }
     const char *name = a.angles ? "Winkelschenkel 2" : "T-Flansch";
     Heading0(c, "%s mit Lochleibung", name);
@@ -545,7 +690,7 @@ bool Angle_Shear(Side_State &c)
         Raise_Shear(c.e, c.side, U);
         const double v = U > 0 ? V / U : 0.0;
         std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
-        Total(c, Add(c, v), f, v);
+        Total(c, Add(c, v), c.detail != 1 ? f : nullptr, v);
     }
     if (!g.embedded_a) {
         const bool flange = g.support == HINGE_SUPPORT_FLANGE;
@@ -560,7 +705,7 @@ bool Angle_Shear(Side_State &c)
         s.ht_bearing_v_rd = v;
         s.ht_bearing_index = k;
         std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
-        Total(c, k, f, v);
+        Total(c, k, c.detail != 1 ? f : nullptr, v);
     }
     if (!torsion) {
         // Gross shear of the two legs (or the T), with ECCS also the net section.
@@ -583,6 +728,416 @@ bool Angle_Shear(Side_State &c)
     return true;
 }
 
+// ---- normal force ---------------------------------------------------------
+
+bool Is_End_Plate(const Side_State &c) { return c.g->conn_type == HINGE_TYPE_END_PLATE; }
+
+const char *Element_Name(const Side_State &c)
+{
+    if (Is_End_Plate(c)) return "Stirnplatte";
+    return Hinge_Side_Is_Hollow_NT(c.s) ? "T-Flansch" : "Winkelschenkel 2";
+}
+
+const Matl_Rec &Element_Material(const Side_State &c)
+{
+    return Is_End_Plate(c) ? c.s->end_plate.material : c.s->angle_section.matl;
+}
+
+// The thickness of the main member's part the bolts pass through.
+double Main_Part_Thickness(const Side_State &c)
+{
+    const Xsect_Rec &ht = c.g->ht_section;
+    if (c.g->support != HINGE_SUPPORT_FLANGE) return ht.t_w;
+    return c.side == HINGE_RIGHT ? ht.t_fu : ht.t_fo;
+}
+
+// gamma_Mu = 1.1 of the ECCS method replaces gamma_M2 in the tension checks.
+double Gamma_Tension(const Side_State &c) { return c.eccs ? 1.1 : c.g->gamma.gamma_M2; }
+
+void Print_N_Total(const Side_State &c, const char *lead, int k, const char *formula, double v)
+{
+    if (c.P)
+        Doc_Printf(c.out, "%s%s:  N╬\\Rd,%d╬r = %s%.1lf kN\n", P0(), lead, k, formula ? formula : "",
+                   v * 0.001);
+}
+
+// The element under compression: its cross section at the main member.
+void Normal_Compression(Side_State &c)
+{
+    Hinge_Geom_Rec &g = *c.g;
+    Open_Section(c, "Normalkrafttragfähigkeit");
+    Heading0(c, "%s mit Druck", Element_Name(c));
+    Comp9_Rec r;
+    Comp9_Init(&r);
+    r.normed = 0;
+    r.gamma_M0 = g.gamma.gamma_M0;
+    r.gamma_M2 = g.gamma.gamma_M2;
+    r.compression = 1;
+    r.section_class = 1;
+    r.thickness = 2 * g.ht_section.t_w;
+    r.width = Hinge_Get_Element_Height(g.conn_type, c.s);
+    Matl_Copy(&Element_Material(c), &r.material);
+    if (Comp9_Check(&r, c.out, c.listing, 0)) {
+        Doc_Print_Data_Check_Error(c.out, "");
+        c.n_unset = true;
+    } else if (Comp9_Calc(&r, c.P ? c.out : nullptr, c.detail)) {
+        c.failed = true;
+    } else {
+        Print_N_Total(c, "Normalkrafttragfähigkeit gesamt", Add_N(c, r.N_c_Rd), nullptr, r.N_c_Rd);
+    }
+}
+
+// Bolts in tension with punching through the weaker of the element and the
+// main member's part: N_Rd = n_z n_x F_t,Rd.
+void Tension_Bolts(Side_State &c)
+{
+    Hinge_Geom_Rec &g = *c.g;
+    Hinge_Side_Rec &s = *c.s;
+    Heading0(c, "Schrauben mit Zug");
+    Comp10_Rec r;
+    Comp10_Init(&r);
+    r.normed = 0;
+    r.gamma_M2 = Gamma_Tension(c);
+    Bolt_Copy(&s.ht_bolt, &r.bolt);
+    r.bolt_count = 1;
+    const double t = Hinge_Get_Element_Thickness_HT(g.conn_type, &s);
+    const Matl_Rec &m = Element_Material(c);
+    const double t_main = Main_Part_Thickness(c);
+    const bool element = t_main * g.ht_section.matl.f_u > t * m.f_u;
+    r.plate.t = element ? t : t_main;
+    Matl_Copy(element ? &m : &g.ht_section.matl, &r.plate.material);
+    if (Comp10_Check(&r, c.listing ? c.out : nullptr, c.listing, 0)) {
+        Data_Check_Error(c);
+        c.n_unset = true;
+        return;
+    }
+    const int n = s.ht_rows * s.ht_cols;
+    double v = 0.0;
+    if (Comp10_Calc(&r, c.eccs && c.P ? c.out : nullptr, c.detail))
+        c.failed = true;
+    else
+        v = n * r.F_tp_Rd;
+    const int k = Add_N(c, v);
+    char f[64];
+    std::snprintf(f, sizeof f, "%d%sF╬\\t,Rd╬r = ", n, doc_multiply_sign);
+    Print_N_Total(c, c.eccs ? "Normalkrafttragfähigkeit gesamt" : "Zugtragfähigkeit gesamt", k, f, v);
+    if (c.e) {
+        const double N_Ed = c.e->n_ed[c.side];
+        const double U = v > 0.001 ? Nachweis_Round_U(N_Ed / v) : -1.0;
+        c.e->u_bolt_tension[c.side] = U;
+        if (c.P)
+            Doc_Printf(c.out, "%sfür Abscheren mit Zug:  U╬\\t╬r = %.1lf / %.1lf = %.3lf\n", P0(),
+                       N_Ed * 0.001, v * 0.001, U);
+    }
+}
+
+// The rows of the element as the end-plate T-stub sees them: two end rows at
+// the smallest pitch (fewer than four rows), or four rows whose pairs stand
+// at the smaller and the larger of the outer pitches.
+struct Tstub_Rows {
+    int m_rows;
+    double e_min, length;
+    double p[3];
+};
+
+Tstub_Rows Model_Rows(const Side_State &c)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    const double L = Hinge_Get_Element_Height(c.g->conn_type, &s);
+    const int n_z = s.ht_rows;
+    const double e_z0 = s.ht_edge_z, e_zu = L - e_z0 - Sum_Pitches(s);
+    double p_first, p_last;
+    if (n_z <= 1) {
+        p_first = p_last = L - 2 * e_z0;
+    } else {
+        p_first = s.ht_pitch_z[0];
+        p_last = s.ht_pitch_z[std::min(n_z - 2, HINGE_SPACINGS - 1)];
+    }
+    Tstub_Rows r{};
+    const double m = std::fmin(p_first, p_last);
+    r.e_min = std::fmin(e_z0, e_zu);
+    if (n_z < 4) {
+        r.m_rows = 2;
+        r.p[0] = n_z <= 1 ? std::fmax(m, s.ht_bolt.washer_d) : m;
+        r.length = r.p[0] + 2 * r.e_min;
+    } else {
+        r.m_rows = 4;
+        r.p[0] = r.p[2] = m;
+        r.p[1] = std::fmax(p_first, p_last);
+        r.length = r.p[1] + 2 * (r.e_min + m);
+    }
+    return r;
+}
+
+// The element in bending as an equivalent T-stub (component 5): a plate
+// welded (or rolled) to its stem only, free at both ends, so that the end
+// rows take their end distance e1 and no row is stiffened by a flange. Returns N_Rd (0 on a failure) and the
+// effective length per row for the web in tension.
+double Tension_Element_Bending(Side_State &c, double *l_eff)
+{
+    Hinge_Geom_Rec &g = *c.g;
+    Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &a = s.angle_section;
+    const bool ep = Is_End_Plate(c), hollow = Hinge_Side_Is_Hollow_NT(&s) != 0;
+    *l_eff = 0.0;
+    if (c.P)
+        Hinge_Print_Check_Heading(
+            c.out, "%s",
+            (std::string(Element_Name(c)) + " mit Biegung" + (c.detail != 1 ? " (Gk 5)" : "")).c_str());
+    const Tstub_Rows rows = Model_Rows(c);
+    Comp5_Rec r;
+    Comp5_Init(&r);
+    r.normed = 0;
+    r.gamma_M0 = g.gamma.gamma_M0;
+    r.gamma_M2 = Gamma_Tension(c);
+    Bolt_Copy(&s.ht_bolt, &r.bolt);
+    r.end_plate.t = Hinge_Get_Element_Thickness_HT(g.conn_type, &s);
+    r.end_plate.b = ep ? s.end_plate.b : 2 * Hinge_Get_Element_Half_Width(g.conn_type, &s);
+    r.end_plate.l = rows.length;
+    Matl_Copy(&Element_Material(c), &r.end_plate.material);
+    // The root radius of a rolled angle enters m as 0.8 r = 0.8 sqrt2 a.
+    r.a_w = ep ? s.weld_a : (a.rolled ? a.r * 0.7071067811865475 : 0.0);
+    r.welds_ignored = ep ? 0 : 1;
+    r.t_wb = ep ? s.nt_section.t_w : (hollow ? a.t_w : 2 * a.t_w + s.nt_section.t_w);
+    r.param_source = 0;
+    r.t_fb = 0.01;
+    r.h_pu = -0.5 * r.t_fb;
+    r.h_b = rows.length + r.t_fb;
+    r.plate_ends_free = 1;
+    r.top_edge_free = 1;
+    Matl_Copy(&s.nt_section.matl, &r.beam_matl);
+    r.t_fc = Main_Part_Thickness(c);
+    r.bolts_per_row = 2;
+    r.row_count = r.group_row_count = rows.m_rows;
+    for (int i = 0; i < rows.m_rows; ++i) r.row_bolts[i] = 2;
+    for (int i = 0; i + 1 < rows.m_rows; ++i) r.p[i] = rows.p[i];
+    r.e1 = rows.e_min;
+    r.e2 = s.ht_edge_x + (s.ht_cols == 4 ? s.ht_pitch_x : 0.0);
+    r.alt_method = ep ? g.method : 1;
+    r.tstub_opt_a = c.eccs ? 1 : 0;
+    if (Comp5_Check(&r, c.listing ? c.out : nullptr, c.listing, 0)) {
+        Data_Check_Error(c);
+        c.n_unset = true;
+        return 0.0;
+    }
+    if (Comp5_Calc(&r, c.P ? c.out : nullptr, c.detail)) {
+        c.failed = true;
+        return 0.0;
+    }
+    // Per row: the weakest row alone, and the group's share.
+    double F = INF_RD, L = INF_RD;
+    for (int i = 0; i < rows.m_rows; ++i) {
+        F = std::fmin(F, r.F_row[i]);
+        L = std::fmin(L, r.l_eff_row[i]);
+    }
+    if (r.gov_rows > 0) {
+        F = std::fmin(F, r.F_gov / r.gov_rows);
+        if (r.l_eff_gov > 0.001) L = std::fmin(L, r.l_eff_gov / r.gov_rows);
+    }
+    if (!(F > 0.001) || F >= INF_RD) {
+        c.failed = true;
+        return 0.0;
+    }
+    *l_eff = L < INF_RD ? L : 0.0;
+    // F_t,ep,Rd,1 stands for m_rows/2 rows of the model.
+    return s.ht_rows * F;
+}
+
+void Print_Element_Bending_Total(const Side_State &c, int k, double v, int m_rows)
+{
+    if (!c.P) return;
+    const int n_z = c.s->ht_rows;
+    Doc_Printf(c.out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = 2%s", P0(), k, doc_multiply_sign);
+    if (n_z != m_rows) Doc_Printf(c.out, "%d/%d%s", n_z, m_rows, doc_multiply_sign);
+    Doc_Printf(c.out, "F╬\\t,ep,Rd,1╬r = %.1lf kN\n", v * 0.001);
+}
+
+// The column flange in bending (component 4), two bolts a row, every row
+// alone and the groups from the first row on: N_Rd = the sum of the rows
+// less the largest excess of a group over its own resistance.
+void Tension_Column_Flange(Side_State &c)
+{
+    Hinge_Geom_Rec &g = *c.g;
+    Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &ht = g.ht_section;
+    const bool right = c.side == HINGE_RIGHT;
+    Heading0(c, "Stützenflansch (HT) mit Biegung%s", c.detail != 1 ? " (Gk 4)" : "");
+    Comp4_Rec r;
+    Comp4_Init(&r);
+    r.normed = 0;
+    r.gamma_M0 = g.gamma.gamma_M0;
+    r.gamma_M2 = Gamma_Tension(c);
+    r.bolted = 1;
+    r.from_profile = 0;
+    r.t_wc = ht.t_w;
+    r.column_flange.t = right ? ht.t_fu : ht.t_fo;
+    r.column_flange.b = right ? ht.b_fu : ht.b_fo;
+    Matl_Copy(&ht.matl, &r.column_flange.material);
+    const int thru = right ? ht.thru_welded_u : ht.thru_welded_o;
+    const double a_w = right ? ht.a_u : ht.a_o;
+    r.s_c = ht.rolled ? ht.r : (thru ? 0.0 : a_w * 1.4142135623730951);
+    const bool ep = Is_End_Plate(c);
+    r.b_ep = ep ? s.end_plate.b : 2 * Hinge_Get_Element_Half_Width(g.conn_type, &s);
+    r.t_ep = Hinge_Get_Element_Thickness_HT(g.conn_type, &s);
+    Bolt_Copy(&s.ht_bolt, &r.bolt);
+    const int n_z = std::clamp(s.ht_rows, 1, static_cast<int>(COMP4_MAX_ROWS));
+    r.row_count = r.group_row_count = n_z;
+    for (int i = 0; i < n_z; ++i) r.row_bolts[i] = 2;
+    for (int i = 0; i + 1 < n_z && i < HINGE_SPACINGS; ++i) r.p[i] = s.ht_pitch_z[i];
+    r.bolts_per_row = 2;
+    r.e_2s = (r.column_flange.b - r.b_ep) / 2 + s.ht_edge_x;
+    if (s.ht_cols == 4) {
+        r.e_2s += s.ht_pitch_x;
+        if (c.P)
+            Doc_Printf(c.out,
+                       "%s4 Schrauben je Reihe: Es werden nur 2 Innenschrauben je Reihe berücksichtigt.\n",
+                       P0());
+    }
+    r.alt_method = ep ? g.method : 1;
+    r.auto_groups = 1;
+    r.group_mode = 2;
+    r.tstub_opt_a = c.eccs ? 1 : 0;
+    if (Comp4_Check(&r, c.listing ? c.out : nullptr, c.listing, 0)) {
+        Data_Check_Error(c);
+        c.n_unset = true;
+        return;
+    }
+    double v = 0.0;
+    if (Comp4_Calc(&r, c.P ? c.out : nullptr, c.detail)) {
+        c.failed = true;
+    } else {
+        double sum = 0.0, excess = 0.0;
+        for (int i = 0; i < n_z; ++i) sum += r.F_row[i];
+        for (int k = 0; k < COMP4_MAX_ROWS; ++k) {
+            if (r.group_first[k] < 0 || !(r.F_group[k] > 0.001)) continue;
+            double gs = 0.0;
+            for (int i = r.group_first[k]; i <= r.group_last[k] && i < n_z; ++i) gs += r.F_row[i];
+            excess = std::fmax(excess, gs - r.F_group[k]);
+        }
+        v = sum - excess;
+        if (!(v > 0.001)) c.failed = true;
+    }
+    const int k = Add_N(c, v);
+    if (!c.P) return;
+    if (c.detail == 1) {
+        Print_N_Total(c, "Normalkrafttragfähigkeit gesamt", k, nullptr, v);
+    } else {
+        Doc_Add_Space(0.3);
+        Doc_Printf(c.out, "╬HTragfähigkeit eines Stützenflanschs mit Biegung (gesamt)\n");
+        Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+        Doc_Printf(c.out, "%sN╬\\Rd,%d╬r = %.1lf kN\n", P0(), k, v * 0.001);
+        Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+    }
+}
+
+// The secondary beam's web behind an end plate (component 8) on the
+// T-stub's effective length per row: N_Rd = n_z F_t,wb,Rd. False when the
+// check fails: the side ends there.
+bool Tension_Beam_Web(Side_State &c, double l_eff)
+{
+    Hinge_Geom_Rec &g = *c.g;
+    Hinge_Side_Rec &s = *c.s;
+    Heading0(c, "Trägersteg (NT) mit Zug");
+    Comp8_Rec r;
+    Comp8_Init(&r);
+    r.normed = 0;
+    r.gamma_M0 = g.gamma.gamma_M0;
+    r.gamma_M2 = Gamma_Tension(c);
+    r.web_thickness = s.nt_section.t_w;
+    Matl_Copy(&s.nt_section.matl, &r.material);
+    r.eff_width_tension = l_eff;
+    r.ultimate = c.eccs ? 1 : 0;
+    r.ignore_welds = 1;
+    if (Comp8_Check(&r, c.listing ? c.out : nullptr, c.listing, 0)) {
+        Data_Check_Error(c);
+        c.n_unset = true;
+        return false;
+    }
+    double v = 0.0;
+    if (Comp8_Calc(&r, c.P ? c.out : nullptr, c.detail))
+        c.failed = true;
+    else
+        v = s.ht_rows * r.F_t_wb_Rd;
+    char f[64];
+    std::snprintf(f, sizeof f, "%d%sF╬\\t,wb,Rd╬r = ", s.ht_rows, doc_multiply_sign);
+    Print_N_Total(c, "Normalkrafttragfähigkeit gesamt", Add_N(c, v), f, v);
+    return true;
+}
+
+// The tension checks; false when the side ends at once (the web in tension
+// could not be checked).
+bool Normal_Tension(Side_State &c)
+{
+    Hinge_Geom_Rec &g = *c.g;
+    Open_Section(c, "Normalkrafttragfähigkeit", c.eccs);
+    if (c.eccs || c.e) Tension_Bolts(c);
+    double l_eff = 0.0;
+    const int m_rows = Model_Rows(c).m_rows;
+    const double v = Tension_Element_Bending(c, &l_eff);
+    if (v > 0.001) Print_Element_Bending_Total(c, Add_N(c, v), v, m_rows);
+    const bool bending_ok = v > 0.001;
+    if (g.support == HINGE_SUPPORT_FLANGE) Tension_Column_Flange(c);
+    if (Is_End_Plate(c) && (bending_ok || g.support != HINGE_SUPPORT_FLANGE)) {
+        if (!Tension_Beam_Web(c, l_eff)) return false;
+    }
+    return true;
+}
+
+// The thickness mode: the required thickness of the main member's part from
+// its bearing under the angles or the T, erf t = min V_Rd·t / V_Rd,HT, at
+// least 3 mm.
+void Required_Main_Thickness(Side_State &c)
+{
+    Hinge_Geom_Rec &g = *c.g;
+    Hinge_Side_Rec &s = *c.s;
+    const Angle_Geom a = Angle_Setup(c);
+    const double V = std::fabs(c.e->vz_ed[c.side]);
+    const double V_leg = a.angles ? c.e->vz_ed[c.side] / 2 : c.e->vz_ed[c.side];
+    bool torsion = false;
+    const double h_D = Contact_Height(c, a, V_leg, &torsion);
+    Heading0(c, "%s (HT) mit Lochleibung",
+             g.support == 0                      ? "Trägersteg"
+             : g.support == HINGE_SUPPORT_FLANGE ? "Stützenflansch"
+                                                 : "Blech");
+    const double U = Angle_Bearing(c, a, V_leg, h_D, true);
+    const double V_ht = U > 0 ? V / U : 0.0;
+    const double t = Main_Part_Thickness(c);
+    const double min_v = c.e->case_min_v_rd[c.side];
+    const double erf_t = V_ht > 0.001 ? min_v * t / V_ht : 0.0;
+    s.req_plate_t = erf_t < 3.0 ? 3.0 : erf_t;
+    if (!c.P) return;
+    Doc_Printf(c.out, "%sLochleibungstragfähigkeit:  V╬\\Rd╬r", P0());
+    if (c.detail != 1) Doc_Printf(c.out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
+    Doc_Printf(c.out, " = %.1lf kN\n", V_ht * 0.001);
+    Doc_Printf(c.out, "%serf t╬\\%s╬r = min V╬\\Rd╬r %s t / V╬\\Rd╬r = %.2lf mm", P0(), "u",
+               doc_multiply_sign, erf_t);
+    if (erf_t > 0.001 && erf_t < 3.0) Doc_Printf(c.out, "  < 3.0 mm  ê  erf t╬\\%s╬r = %.1lf mm", "u", 3.0);
+    if (c.detail != 1) Doc_Printf(c.out, ",  min V╬\\Rd╬r = %.1lf kN", min_v * 0.001);
+    Doc_Printf(c.out, "\n");
+    Doc_Add_Space(0.3);
+}
+
+// The smallest of the resistances above 0.001 into *min (0 when none) with
+// its line "<kind>tragfähigkeit: min X_Rd,p = X_Rd,k"; false when one of
+// them is not a number.
+bool Take_Smallest(const Side_State &c, const std::vector<double> &v, const char *kind, const char *sym,
+                   double *min)
+{
+    double m = INF_RD;
+    int gi = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (std::isnan(v[i])) return false;
+        if (v[i] > 0.001 && v[i] < m) m = v[i], gi = static_cast<int>(i) + 1;
+    }
+    *min = gi ? m : 0.0;
+    if (c.P && gi) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(c.out, "%s╬H%stragfähigkeit: min %s╬\\Rd,%s╬r = %s╬\\Rd,%d╬r╬H = %.1lf kN\n", P0(), kind,
+                   sym, "p", sym, gi, m * 0.001);
+    }
+    return true;
+}
+
 } // namespace
 
 int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int skip_normal, int side,
@@ -595,11 +1150,6 @@ int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, in
     s.min_v_rd = s.min_n_rd = 0.0;
     const bool hollow = Hinge_Side_Is_Hollow_NT(&s) != 0;
     if (geom->conn_type == HINGE_TYPE_FIN_PLATE && !hollow) return 0;
-    if (thickness_mode) {
-        // The required thickness from the angles' bearing is not built: say so.
-        Doc_Print_Calc_Error(out, "Erforderliche Blechdicke für diese Anschlussart nicht verfügbar");
-        return 1;
-    }
     const bool end_plate = geom->conn_type == HINGE_TYPE_END_PLATE;
 
     Side_State c{};
@@ -608,18 +1158,19 @@ int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, in
     c.P = out && detail > 0;
     c.listing = c.P && intermediate;
     c.eccs = geom->method == 1;
+    // An end plate has no bearing check of its own in the thickness mode: it
+    // runs the normal checks.
+    if (thickness_mode && !end_plate) {
+        if (entry) Required_Main_Thickness(c);
+        return 0;
+    }
     const int level = report_heading_level;
 
     const double Vz = entry ? entry->vz_ed[side] : 0.0, Vy = entry ? entry->vy_ed[side] : 0.0;
     const double N = entry ? entry->n_ed[side] : 0.0;
     const bool shear = entry ? !(!c.eccs && std::fabs(Vz) < 0.01 && std::fabs(Vy) < 0.01) : c.eccs;
     if (!entry && !c.eccs && skip_normal) return 0;
-    if (!end_plate && c.P) {
-        Oli_Printf_Heading(out, report_heading_level, "%s",
-                           hollow ? "T-Flansch am Hauptträger" : "Winkelschenkel am Hauptträger");
-        ++report_heading_level;
-        Doc_Add_Space(0.3);
-    }
+    if (!end_plate) Open_Section(c, hollow ? "T-Flansch am Hauptträger" : "Winkelschenkel am Hauptträger");
     const int element_level = report_heading_level;
     if (shear && end_plate) End_Plate_Shear(c);
     // An eccentric moment the bolts cannot carry ends the ECCS side.
@@ -629,72 +1180,22 @@ int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, in
     }
     report_heading_level = element_level;
 
-    // The normal force: compression by component 9, tension needs the
-    // end-plate T-stub, which is not available.
-    std::vector<double> Nr;
+    // The normal force: compression by component 9; tension by the bolts
+    // (component 10), the element in bending (component 5), a column flange
+    // (component 4) and the beam's web behind an end plate (component 8).
     const bool tension = (entry && N > 0.01) || (!entry && !skip_normal);
     const bool compression = entry && N < -0.01;
-    if (!skip_normal && tension) {
-        // The element in bending needs the T-stub component, not available here.
-        Doc_Print_Calc_Error(out, end_plate ? "Zugtragfähigkeit der Stirnplatte (T-Stummel) nicht verfügbar"
-                                            : "Zugtragfähigkeit am Hauptträger (T-Stummel) nicht verfügbar");
-        c.failed = true;
-    } else if (!skip_normal && compression) {
-        if (c.P) {
-            Oli_Printf_Heading(out, report_heading_level, "Normalkrafttragfähigkeit");
-            ++report_heading_level;
-            Doc_Add_Space(0.3);
-            Heading0(c, "%s mit Druck",
-                     end_plate ? "Stirnplatte"
-                     : hollow  ? "T-Flansch"
-                               : "Winkelschenkel 2");
-        }
-        Comp9_Rec r;
-        Comp9_Init(&r);
-        r.normed = 0;
-        r.gamma_M0 = geom->gamma.gamma_M0;
-        r.gamma_M2 = geom->gamma.gamma_M2;
-        r.compression = 1;
-        r.section_class = 1;
-        r.thickness = 2 * geom->ht_section.t_w;
-        r.width = Hinge_Get_Element_Height(geom->conn_type, &s);
-        Matl_Copy(end_plate ? &s.end_plate.material : &s.angle_section.matl, &r.material);
-        if (Comp9_Check(&r, out, c.listing, 0)) {
-            Doc_Print_Data_Check_Error(out, "");
-        } else if (Comp9_Calc(&r, c.P ? out : nullptr, detail)) {
-            c.failed = true;
-        } else {
-            Nr.push_back(r.N_c_Rd);
-            if (c.P)
-                Doc_Printf(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n", P0(), 1,
-                           r.N_c_Rd * 0.001);
-        }
+    if (!skip_normal && compression) Normal_Compression(c);
+    if (!skip_normal && tension && !Normal_Tension(c)) {
+        report_heading_level = level;
+        return 1;
     }
     report_heading_level = level;
 
     if (c.failed) return 1;
-    if (shear) {
-        double m = INF_RD;
-        int gi = 0;
-        for (size_t i = 0; i < c.V.size(); ++i) {
-            if (std::isnan(c.V[i])) return 1;
-            if (c.V[i] > 0.001 && c.V[i] < m) m = c.V[i], gi = static_cast<int>(i) + 1;
-        }
-        // No shear resistance at all is no resistance: the check against it fails.
-        s.min_v_rd = gi ? m : 0.0;
-        if (c.P && gi) {
-            Doc_Add_Space(0.3);
-            Doc_Printf(out, "%s╬HQuerkrafttragfähigkeit: min V╬\\Rd,%s╬r = V╬\\Rd,%d╬r╬H = %.1lf kN\n", P0(),
-                       "p", gi, m * 0.001);
-        }
-    }
-    if (!Nr.empty()) {
-        s.min_n_rd = Nr[0];
-        if (c.P) {
-            Doc_Add_Space(0.3);
-            Doc_Printf(out, "%s╬HDrucktragfähigkeit: min N╬\\Rd,%s╬r = N╬\\Rd,%d╬r╬H = %.1lf kN\n", P0(), "p",
-                       1, s.min_n_rd * 0.001);
-        }
-    }
+    // No resistance at all is no resistance: the check against it fails.
+    if (shear && !Take_Smallest(c, c.V, "Querkraft", "V", &s.min_v_rd)) return 1;
+    if (!c.N.empty() && !c.n_unset && !Take_Smallest(c, c.N, compression ? "Druck" : "Zug", "N", &s.min_n_rd))
+        return 1;
     return 0;
 }

@@ -161,6 +161,24 @@ void Chain(std::vector<double> at, bool vertical, double fixed)
     }
 }
 
+// A hole in a cut: white, outlined in black.
+void Hole_Rect(double x1, double y1, double x2, double y2)
+{
+    Sketch_Draw_Rectangle(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), 1, 0, 2,
+                          plot_pen_text);
+}
+
+// The trimmed name of a library section, in black.
+void Print_Library_Name(const Xsect_Rec &x, double at_x, double at_y, int v, int h)
+{
+    if (x.source != XSECT_SOURCE_LIBRARY) return;
+    char name[sizeof x.name];
+    std::snprintf(name, sizeof name, "%s", x.name);
+    Util_Trim_Blanks(name);
+    Form_Select_Plot_Pen(plot_pen_text);
+    Plot_Printf(at_x, at_y, v, h, "%s", name);
+}
+
 void Bolt_Side(const Bolt_Rec &b, double x1, double y1, double x2, double y2, int q)
 {
     const double t_head = b.washer_count == 2 ? b.washer_t : 0.0;
@@ -174,6 +192,7 @@ void Bolt_Side(const Bolt_Rec &b, double x1, double y1, double x2, double y2, in
 
 struct Main_Layout {
     double X = 0, width = 0, height = 0;
+    double y_main = 0;         // top of the support: below the top of a beam that stands above it
     double extent[2] = {0, 0}; // right, left
     int rows_right = 1, rows_left = 1, rows_top = 1, rows_bottom = 1;
 };
@@ -211,6 +230,7 @@ Main_Layout Layout_Main(const Hinge_Rec &w)
     for (const Hinge_Side_Rec &s : g.side)
         if (s.present && g.support != HINGE_SUPPORT_FLANGE) {
             if (s.support_top < 0) L.height += -s.support_top;
+            L.y_main = std::max(L.y_main, -s.support_top);
             if (s.support_bottom < 0) L.height += -s.support_bottom;
         }
     const int side_rows = g.conn_type == HINGE_TYPE_END_PLATE ? 2 : 3;
@@ -230,7 +250,47 @@ Main_Layout Layout_Main(const Hinge_Rec &w)
     return L;
 }
 
-// The end of the secondary beam with its notches (rectangular corners).
+// The points that replace the inner corner (x_c, y_c) of a notch, from the
+// notch's end to its bottom: a top notch (v = 1) lies above the corner, a
+// bottom notch (v = -1) below it, both toward the beam end (-dir). A rounded
+// notch turns on a quarter circle of radius r inside the notch; a bore is
+// the circle about the corner, three quarters of it in the beam.
+void Notch_Corner(std::vector<double> &xs, std::vector<double> &ys, double x_c, double y_c, double dir,
+                  double v, double r, bool bore)
+{
+    auto put = [&](double du, double dv) {
+        xs.push_back(x_c + dir * du);
+        ys.push_back(y_c + v * dv);
+    };
+    if (!(r > 0.01)) {
+        put(0.0, 0.0);
+        return;
+    }
+    constexpr int N_ARC = 6;
+    double ax[N_ARC], ay[N_ARC]; // (r sin t, -r cos t), 0 < t < 90°
+    Sketch_Arc_Points(0.0, 0.0, r, r, ax, ay, 0, N_ARC, 1);
+    if (bore) {
+        // (u, v) -> (-v, u) turns a point a quarter on toward the beam end.
+        put(0.0, -r);
+        for (int q = 0; q < 3; q++) {
+            for (int i = 0; i < N_ARC; i++) {
+                double pu = ax[i], pv = ay[i];
+                for (int k = 0; k < q; k++) {
+                    const double t = pu;
+                    pu = -pv, pv = t;
+                }
+                put(pu, pv);
+            }
+            put(q == 0 ? r : (q == 1 ? 0.0 : -r), q == 0 ? 0.0 : (q == 1 ? r : 0.0));
+        }
+        return;
+    }
+    put(0.0, -r);
+    for (int i = N_ARC - 1; i >= 0; i--) put(-r + ax[i], -r - ay[i]);
+    put(-r, 0.0);
+}
+
+// The end of the secondary beam with its notches.
 void Draw_Beam(const Hinge_Side_Rec &s, double x_n, double x_far, double dir, double y_top)
 {
     const Xsect_Rec &b = s.nt_section;
@@ -238,10 +298,24 @@ void Draw_Beam(const Hinge_Side_Rec &s, double x_n, double x_far, double dir, do
     const double a_o = s.nt_web_flag_a ? s.notch_top_a : 0.0, e_o = s.nt_web_flag_a ? s.notch_top_e : 0.0;
     const double a_u = s.nt_web_flag_b ? s.notch_bottom_a : 0.0,
                  e_u = s.nt_web_flag_b ? s.notch_bottom_e : 0.0;
-    const double xs[8] = {x_far, x_n + dir * a_o, x_n + dir * a_o, x_n,
-                          x_n,   x_n + dir * a_u, x_n + dir * a_u, x_far};
-    const double ys[8] = {y_top, y_top, y_top + e_o, y_top + e_o, y_bot - e_u, y_bot - e_u, y_bot, y_bot};
-    Sketch_Draw_Polygon(8, xs, ys, hinge_sketch_pen_set.beam, hinge_sketch_pen_set.filling, 0, plot_pen_text);
+    const bool bore = s.notch_with_hole != 0;
+    std::vector<double> xs = {x_far, x_n + dir * a_o}, ys = {y_top, y_top};
+    // Without a notch its corner stays a (repeated) point of the outline.
+    const double r_o = s.nt_web_flag_a ? s.notch_radius : 0.0, r_u = s.nt_web_flag_b ? s.notch_radius : 0.0;
+    Notch_Corner(xs, ys, x_n + dir * a_o, y_top + e_o, dir, 1.0, r_o, bore);
+    xs.push_back(x_n), ys.push_back(y_top + e_o);
+    xs.push_back(x_n), ys.push_back(y_bot - e_u);
+    {
+        // The bottom corner is walked from the notch's bottom to its end.
+        std::vector<double> cx, cy;
+        Notch_Corner(cx, cy, x_n + dir * a_u, y_bot - e_u, dir, -1.0, r_u, bore);
+        xs.insert(xs.end(), cx.rbegin(), cx.rend());
+        ys.insert(ys.end(), cy.rbegin(), cy.rend());
+    }
+    xs.push_back(x_n + dir * a_u), ys.push_back(y_bot);
+    xs.push_back(x_far), ys.push_back(y_bot);
+    Sketch_Draw_Polygon(static_cast<int>(xs.size()), xs.data(), ys.data(), hinge_sketch_pen_set.beam,
+                        hinge_sketch_pen_set.filling, 0, plot_pen_text);
     if (I_Like(b)) {
         Rect(x_n + dir * a_o, y_top, x_far, y_top + b.t_fo, hinge_sketch_pen_set.cut);
         Rect(x_n + dir * a_u, y_bot - b.t_fu, x_far, y_bot, hinge_sketch_pen_set.cut);
@@ -258,13 +332,7 @@ void Draw_Beam(const Hinge_Side_Rec &s, double x_n, double x_far, double dir, do
         Form_Select_Plot_Pen(plot_pen_text);
         Plot_Printf(x_n + dir * a_o, y_top + e_o, 2, dir > 0 ? 3 : 1, "î%.0lf", 2.0 * s.notch_radius);
     }
-    if (b.source == XSECT_SOURCE_LIBRARY) {
-        char name[sizeof b.name];
-        std::snprintf(name, sizeof name, "%s", b.name);
-        Util_Trim_Blanks(name);
-        Form_Select_Plot_Pen(plot_pen_text);
-        Plot_Printf(x_far, y_top, 0, dir > 0 ? 1 : 3, "%s", name);
-    }
+    Print_Library_Name(b, x_far, y_top, 0, dir > 0 ? 1 : 3);
 }
 
 void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, double left_edge)
@@ -275,7 +343,7 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
     const double hd = Half_Depth(g);
     const double x_f = L.X + dir * hd, x_n = x_f + dir * s.gap_s;
     const double x_far = L.X + dir * L.extent[i];
-    const double y_top = std::max(0.0, -s.support_top) + s.support_top;
+    const double y_top = L.y_main + s.support_top;
     const double y_el = y_top + s.overhang_top;
     const int type = g.conn_type;
     const double L_el = Hinge_Element_Length(type, &s), E = Element_Extent(type, s);
@@ -300,10 +368,27 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
                 for (double y : {y_el, y_el + L_el / 2.0, y_el + L_el})
                     Sketch_Draw_Fillet_Weld_Symbol(x_f, y, s.weld_a, dir > 0 ? 0 : 2, u, plot_pen_text, 1,
                                                    plot_pen_text);
+                // The weld sections around the plate's top and bottom edges.
+                const double leg = s.weld_a * SQRT2;
+                Sketch_Draw_Weld_Triangle(x_f, y_el, leg, dir > 0 ? 0 : 1, hinge_sketch_pen_set.weld, 1,
+                                          plot_pen_text);
+                Sketch_Draw_Weld_Triangle(x_f, y_el + L_el, leg, dir > 0 ? 3 : 2, hinge_sketch_pen_set.weld,
+                                          1, plot_pen_text);
             }
         }
     } else if (type == HINGE_TYPE_END_PLATE) {
         Rect(x_f, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate);
+        // The weld of the beam's web to the plate, between the flanges or the
+        // notches that the plate does not reach past.
+        const Xsect_Rec &b = s.nt_section;
+        const double top = std::max(s.nt_web_flag_a ? s.notch_top_e : 0.0, b.t_fo);
+        const double bottom = std::max(s.nt_web_flag_b ? s.notch_bottom_e : 0.0, b.t_fu);
+        const double w1 = std::max(y_el, y_top + top), w2 = std::min(y_el + L_el, y_top + b.h - bottom);
+        if (s.weld_a > 0.01 && w2 > w1) {
+            Rect(x_f + dir * E, w1, x_f + dir * (E + s.weld_a * SQRT2), w2, hinge_sketch_pen_set.weld);
+            Sketch_Draw_Fillet_Weld_Symbol(x_f + dir * E, (w1 + w2) / 2.0, s.weld_a, dir > 0 ? 0 : 2, u,
+                                           plot_pen_text, 1, plot_pen_text);
+        }
     } else if (type <= HINGE_TYPE_ANGLES_BOLTED) {
         Rect(x_f, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate);
         Rect(x_f, y_el, x_f + dir * s.angle_section.t_fo, y_el + L_el, hinge_sketch_pen_set.cut);
@@ -386,9 +471,27 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
         Form_Select_Plot_Pen(plot_pen_text);
         Plot_Draw_Section_Cut_Line(x, -0.3 * u, x, L.height + 0.3 * u, 0.05, name, name);
     }
-    // The beam's height and the element's extent.
-    Chain({y_top, y_top + s.nt_section.h}, true, x_far + dir * 2 * ROW * u);
-    Chain({x_f, x_f + dir * E}, false, L.height + 2 * ROW * u);
+    // At the outer edge the beam's height with its notch depths, and in the
+    // free row beside it the support's top (h_o) and its bottom where the
+    // beam reaches below it (h_u).
+    const double y_bot = y_top + s.nt_section.h;
+    std::vector<double> v = {y_top, y_bot};
+    if (s.nt_web_flag_a) v.push_back(y_top + s.notch_top_e);
+    if (s.nt_web_flag_b) v.push_back(y_bot - s.notch_bottom_e);
+    std::sort(v.begin(), v.end());
+    Chain(v, true, x_far + dir * 2 * ROW * u);
+    const bool bolt_rows = Beam_Bolted(type) && !Hollow(s);
+    const double x_h = x_far + dir * (bolt_rows ? 3 : 1) * ROW * u;
+    if (std::fabs(s.support_top) > 0.1 && !(s.support_top > 0 && g.embedded_a))
+        Dimension(x_h, y_top - s.support_top, x_h, y_top, -2);
+    if (s.support_bottom < -0.1 && !g.embedded_a) Dimension(x_h, y_bot + s.support_bottom, x_h, y_bot, 2);
+    // Below the drawing the element's extent (after the bolt columns), and the
+    // gap and the notch lengths from the support face above and below.
+    const double row_extent = bolt_rows ? 2 : 1;
+    Chain({x_f, x_f + dir * E}, false, L.height + row_extent * ROW * u);
+    if (s.nt_web_flag_a) Chain({x_f, x_n, x_n + dir * s.notch_top_a}, false, -2 * ROW * u);
+    if (s.nt_web_flag_b)
+        Chain({x_f, x_n, x_n + dir * s.notch_bottom_a}, false, L.height + (row_extent + 1) * ROW * u);
     // The axis of the beam.
     Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0);
     Form_Plot_Line(x_n, y_top + s.nt_section.z_s, x_far, y_top + s.nt_section.z_s, plot_pen_text, 1);
@@ -404,7 +507,8 @@ void Draw_Main_Beam(const Hinge_Rec &w, const Main_Layout &L, double u)
         return;
     }
     if (g.support == HINGE_SUPPORT_PLATE || !I_Like(m)) {
-        Rect(L.X - m.t_w / 2.0, 0.0, L.X + m.t_w / 2.0, L.height, hinge_sketch_pen_set.beam);
+        Rect(L.X - m.t_w / 2.0, L.y_main, L.X + m.t_w / 2.0, L.y_main + g.support_height,
+             hinge_sketch_pen_set.beam);
         Dimension(L.X - m.t_w / 2.0, -ROW * u, L.X + m.t_w / 2.0, -ROW * u, 0);
         return;
     }
@@ -413,7 +517,7 @@ void Draw_Main_Beam(const Hinge_Rec &w, const Main_Layout &L, double u)
     param.xsect = &m;
     param.scale = u;
     param.x = L.X;
-    param.y = 0.0;
+    param.y = L.y_main;
     param.fill_pen = hinge_sketch_pen_set.beam;
     param.line = 2;
     param.line_pen = plot_pen_text;
@@ -480,7 +584,7 @@ double Draw_Main(const Hinge_Rec &w, int plot_file, FILE *stream)
             if (!s.present) continue;
             const double x =
                 L.X + (i == HINGE_RIGHT ? 1 : -1) * (g.plate_check_at_bolts ? Half_Depth(g) : s.lever_nt);
-            Form_Plot_Arc(x, s.support_top + s.nt_section.z_s, 0.025 * u, -1, 0, 1, plot_pen_text);
+            Form_Plot_Arc(x, L.y_main + s.support_top + s.nt_section.z_s, 0.025 * u, -1, 0, 1, plot_pen_text);
             if (i == HINGE_RIGHT || !right) {
                 Form_Plot_Arc(L.X, y1 - 0.3 * u, 0.025 * u, -1, 0, 1, plot_pen_text);
                 Plot_Printf(L.X + 0.3 * u, y1 - 0.3 * u, 4, 3, "Gelenk");
@@ -525,11 +629,22 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
     const Hinge_Geom_Rec &g = w.geom;
     const double hd = Half_Depth(g);
     double extent[2] = {hd, hd};
+    const Xsect_Rec &m = g.ht_section;
+    const bool web = g.support == HINGE_SUPPORT_WEB;
     for (int i = 0; i < 2; i++) {
         const Hinge_Side_Rec &s = g.side[i];
-        if (s.present)
-            extent[i] =
-                std::max(0.0, hd + Element_Extent(g.conn_type, s)) + Largest_Beam_Size(s.nt_section) / 2.0;
+        const double E = Element_Extent(g.conn_type, s);
+        if (!s.present) {
+            // On a web support the main beam's flanges reach beyond its web.
+            if (web) extent[i] = std::max(m.b_fo, m.b_fu) / 2.0;
+        } else if (web) {
+            const Xsect_Rec &b = s.nt_section;
+            extent[i] = std::max({s.notch_top_a + s.gap_s + hd, s.notch_bottom_a + s.gap_s + hd,
+                                  std::max(b.b_fo, b.b_fu) / 2.0, hd + E}) +
+                        Largest_Beam_Size(b) / 2.0;
+        } else {
+            extent[i] = std::max(0.0, hd + E) + Largest_Beam_Size(s.nt_section) / 2.0;
+        }
     }
     const double height = Height_AA(g), X = extent[HINGE_LEFT], width = extent[0] + extent[1],
                  Y = height / 2.0;
@@ -546,37 +661,73 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
     block.Open(stream, x1, height + 0.6 * u, x2, -1.2 * u, f, write_plot_file != 0, 'a', "A-A");
     Form_Select_Plot_Pen(plot_pen_text);
     Plot_Printf(x1, -1.2 * u, 2, 3, "Schnitt A-A:");
-    if (!g.embedded_b) Rect(X - hd, 0.0, X + hd, height, hinge_sketch_pen_set.beam);
+    if (!g.embedded_b) {
+        // Seen from above: on a web support its bottom flange behind the web in the cut.
+        if (web && I_Like(m)) {
+            Rect(X - m.b_fu / 2.0, 0.0, X + m.b_fu / 2.0, height, hinge_sketch_pen_set.beam);
+            Rect(X - hd, 0.0, X + hd, height, hinge_sketch_pen_set.cut);
+            Print_Library_Name(m, X + hd + 0.2 * u, 0.0, 0, 3);
+        } else {
+            Rect(X - hd, 0.0, X + hd, height, hinge_sketch_pen_set.beam);
+        }
+    }
     for (int i : {HINGE_RIGHT, HINGE_LEFT}) {
         const Hinge_Side_Rec &s = g.side[i];
         if (!s.present) continue;
         const double dir = i == HINGE_RIGHT ? 1.0 : -1.0;
         const double x_f = X + dir * hd, x_n = x_f + dir * s.gap_s, x_far = X + dir * extent[i];
         const double t_w = s.nt_section.t_w, E = Element_Extent(g.conn_type, s);
-        // The beam's web in the cut.
+        // The beam seen from above: its bottom flange (from the end of a bottom
+        // notch) behind the web in the cut.
+        const Xsect_Rec &b = s.nt_section;
+        if (I_Like(b)) {
+            const double notch = s.nt_web_flag_b && s.notch_bottom_e > 0.01 && s.notch_bottom_a > 0.01
+                                     ? s.notch_bottom_a
+                                     : 0.0;
+            Rect(x_n + dir * notch, Y - b.b_fu / 2.0, x_far, Y + b.b_fu / 2.0, hinge_sketch_pen_set.beam);
+            Print_Library_Name(b, x_far - dir * 0.2 * u, Y - b.b_fu / 2.0, 0, dir > 0 ? 1 : 3);
+        }
         Rect(x_n, Y - t_w / 2.0, x_far, Y + t_w / 2.0, hinge_sketch_pen_set.cut);
         double top = Y - t_w / 2.0, bottom = Y + t_w / 2.0; // the plies the bolts pass
+        // A pair of fillet welds at x: above y_1 and below y_2, each with its symbol.
+        const auto welds = [&](double x, double y_1, double y_2) {
+            const double leg = s.weld_a * SQRT2;
+            if (!(s.weld_a > 0.01)) return;
+            const int q_up = dir > 0 ? 0 : 1, q_down = dir > 0 ? 3 : 2;
+            Sketch_Draw_Weld_Triangle(x, y_1, leg, q_up, hinge_sketch_pen_set.weld, 1, plot_pen_text);
+            Sketch_Draw_Weld_Triangle(x, y_2, leg, q_down, hinge_sketch_pen_set.weld, 1, plot_pen_text);
+            Sketch_Draw_Fillet_Weld_Symbol(x, y_1, s.weld_a, q_up, u, plot_pen_text, 1, plot_pen_text);
+            Sketch_Draw_Fillet_Weld_Symbol(x, y_2, s.weld_a, q_down, u, plot_pen_text, 1, plot_pen_text);
+        };
         switch (g.conn_type) {
         case HINGE_TYPE_FIN_PLATE: {
             const bool embedded = g.embedded_b && i == HINGE_RIGHT;
             Rect(embedded ? x1 : x_f, Y + t_w / 2.0, x_f + dir * E, Y + t_w / 2.0 + s.fin_plate.t,
                  hinge_sketch_pen_set.plate);
             bottom += s.fin_plate.t;
+            if (!embedded) welds(x_f, Y + t_w / 2.0, bottom);
             Chain({Y - t_w / 2.0, Y + t_w / 2.0, bottom}, true, x_far + dir * ROW * u);
             break;
         }
         case HINGE_TYPE_END_PLATE:
             Rect(x_f, Y - s.end_plate.b / 2.0, x_f + dir * s.end_plate.t, Y + s.end_plate.b / 2.0,
                  hinge_sketch_pen_set.plate);
+            welds(x_f + dir * s.end_plate.t, Y - t_w / 2.0, Y + t_w / 2.0);
             Chain({Y - s.end_plate.b / 2.0, Y + s.end_plate.b / 2.0}, true, x_far + dir * ROW * u);
             break;
         case HINGE_TYPE_ANGLES_WELDED:
         case HINGE_TYPE_ANGLES_BOLTED: {
-            const double t1 = s.angle_section.t_w;
-            Rect(x_f, Y - t_w / 2.0 - t1, x_f + dir * E, Y - t_w / 2.0, hinge_sketch_pen_set.plate);
-            Rect(x_f, Y + t_w / 2.0, x_f + dir * E, Y + t_w / 2.0 + t1, hinge_sketch_pen_set.plate);
+            // Each angle in the cut: its leg along the web and its leg at the support.
+            const Xsect_Rec &a = s.angle_section;
+            const double t1 = a.t_w, t2 = a.t_fo, l2 = a.b_fo;
+            for (double d : {-1.0, 1.0}) {
+                const double face = Y + d * t_w / 2.0;
+                Rect(x_f, face, x_f + dir * E, face + d * t1, hinge_sketch_pen_set.plate);
+                Rect(x_f, face, x_f + dir * t2, face + d * l2, hinge_sketch_pen_set.plate);
+            }
             top -= t1;
             bottom += t1;
+            if (g.conn_type == HINGE_TYPE_ANGLES_WELDED) welds(x_f + dir * E, Y - t_w / 2.0, Y + t_w / 2.0);
             break;
         }
         default:
@@ -585,6 +736,17 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
         if (Beam_Bolted(g.conn_type) && !Hollow(s))
             for (double c : Positions(s.nt_edge_x, s.nt_pitch_x, s.nt_cols)) {
                 const double x = x_f + dir * (E - c);
+                // A slot across the force opens the hole in the cut (one for each angle).
+                const Bolt_Rec &nb = s.nt_bolt;
+                if (nb.kind_of_hole == 2 || nb.kind_of_hole == 4) {
+                    const double half = (nb.d + nb.delta_d + nb.extra_clearance) / 2.0;
+                    if (g.conn_type == HINGE_TYPE_FIN_PLATE) {
+                        Hole_Rect(x - half, top, x + half, bottom);
+                    } else {
+                        Hole_Rect(x - half, top, x + half, Y - t_w / 2.0);
+                        Hole_Rect(x - half, Y + t_w / 2.0, x + half, bottom);
+                    }
+                }
                 Bolt_Side(s.nt_bolt, x, top, x, bottom, 3);
             }
     }
@@ -661,6 +823,7 @@ void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view
             if (g.support == HINGE_SUPPORT_WEB) {
                 Rect(0.0, y0, W, y0 + m.t_fo, hinge_sketch_pen_set.cut);
                 Rect(0.0, y1 - m.t_fu, W, y1, hinge_sketch_pen_set.cut);
+                Print_Library_Name(m, 0.2 * u, y0 + m.t_fo + 0.02 * u, 0, 3);
             }
         } else {
             Rect(c - m.b_fu / 2.0, 0.0, c + m.b_fu / 2.0, H, hinge_sketch_pen_set.beam, -1);
@@ -684,10 +847,30 @@ void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view
             (i == HINGE_RIGHT ? ply_a : ply_b) += out * t;
             break;
         }
-        case HINGE_TYPE_END_PLATE:
-            Rect(c - s.end_plate.b / 2.0, y_el, c + s.end_plate.b / 2.0, y_el + L_el,
-                 hinge_sketch_pen_set.plate, 2);
+        case HINGE_TYPE_END_PLATE: {
+            const double x_r = c + s.end_plate.b / 2.0;
+            Rect(c - s.end_plate.b / 2.0, y_el, x_r, y_el + L_el, hinge_sketch_pen_set.plate, 2);
+            const double x_t = W - x_r < 0.2 * u ? x_r - 0.2 * u : x_r;
+            Form_Select_Plot_Pen(plot_pen_text);
+            Plot_Printf(x_t, y_el + L_el - 0.3 * u, 2, 3, "Blech");
+            Plot_Printf(x_t, y_el, 2, 3, "%.0lfx%.0lfx%.0lf", s.end_plate.l, s.end_plate.b, s.end_plate.t);
+            // The web's welds to the plate on both faces, between the flanges
+            // or notches that reach past the plate's ends.
+            const double top_lim = std::max({b.t_fo, s.nt_web_flag_a ? s.notch_top_e : 0.0, s.overhang_top});
+            const double bot_lim = std::max(b.t_fu, s.nt_web_flag_b ? s.notch_bottom_e : 0.0);
+            const double w1 = y_ref + top_lim, w2 = std::min(y_el + L_el, y_ref + b.h - bot_lim);
+            const double leg = s.weld_a * SQRT2;
+            if (leg > 0.001 && w2 > w1)
+                for (double d : {1.0, -1.0}) {
+                    const double x0 = c + d * t_w / 2.0;
+                    Sketch_Draw_Rectangle(std::min(x0, x0 + d * leg), w1, std::max(x0, x0 + d * leg), w2,
+                                          hinge_sketch_pen_set.weld, hinge_sketch_pen_set.weld_filling, 1,
+                                          hinge_sketch_pen_set.weld);
+                    Sketch_Draw_Fillet_Weld_Symbol(x0 + d * leg, (w1 + w2) / 2.0, s.weld_a, d > 0 ? 0 : 1, u,
+                                                   plot_pen_text, 1, plot_pen_text);
+                }
             break;
+        }
         case HINGE_TYPE_ANGLES_WELDED:
         case HINGE_TYPE_ANGLES_BOLTED: {
             const Xsect_Rec &a = s.angle_section;
@@ -698,6 +881,18 @@ void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view
             }
             ply_a -= a.t_w;
             ply_b += a.t_w;
+            // Welded angles: the welds at both ends of each leg along the web.
+            if (type == HINGE_TYPE_ANGLES_WELDED && !Hollow(s) && s.weld_a > 0.01) {
+                const double leg = s.weld_a * SQRT2;
+                for (double d : {1.0, -1.0}) {
+                    const double x = c + d * t_w / 2.0;
+                    const int q_top = d > 0 ? 0 : 1, q_bottom = d > 0 ? 3 : 2;
+                    for (auto [y, q] : {std::pair{y_el, q_top}, std::pair{y_el + L_el, q_bottom}}) {
+                        Sketch_Draw_Weld_Triangle(x, y, leg, q, hinge_sketch_pen_set.weld, 1, plot_pen_text);
+                        Sketch_Draw_Fillet_Weld_Symbol(x, y, s.weld_a, q, u, plot_pen_text, 1, plot_pen_text);
+                    }
+                }
+            }
             break;
         }
         default:
@@ -714,28 +909,96 @@ void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view
         param.line = 2;
         param.line_pen = plot_pen_text;
         Sketch_Draw_Xsect(&param, nullptr, 1, 0, 0);
-        // Bolts in the main beam in plan view, beside the web.
+        // Bolts in the main beam in plan view, beside the web, numbered in
+        // drawing order (a bolt of the angles directly followed by its mirror).
         const std::vector<double> ht_rows = Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows);
+        const double M = Hinge_Element_Half_Width(type, &s), o1 = M - s.ht_edge_x, o2 = o1 - s.ht_pitch_x;
         if (type <= HINGE_TYPE_END_PLATE) {
-            const double M = Hinge_Element_Half_Width(type, &s), o1 = M - s.ht_edge_x, o2 = o1 - s.ht_pitch_x;
             const Bolt_Rec &hb = s.ht_bolt;
+            const bool angles = type != HINGE_TYPE_END_PLATE;
+            std::vector<double> cols;
+            if (angles)
+                cols = s.ht_cols > 2 ? std::vector<double>{o1, -o1, o2, -o2} : std::vector<double>{o1, -o1};
+            else
+                cols = s.ht_cols > 2 ? std::vector<double>{o1, o2, -o2, -o1} : std::vector<double>{o1, -o1};
+            int number = 0;
             for (double r : ht_rows)
-                for (double o :
-                     s.ht_cols > 2 ? std::vector<double>{o1, o2, -o2, -o1} : std::vector<double>{o1, -o1})
+                for (double o : cols) {
                     Sketch_Draw_Bolt_Plan_View(c + o, y_el + r, hb.d / 2.0, hb.head_e / 2.0,
                                                hb.washer_d / 2.0, hinge_sketch_pen_set.bolt,
                                                plot_filling_shank, plot_pen_text, 1);
+                    const bool mirrored = angles && o < 0;
+                    const double dx = hb.washer_d / 2.0 + 0.1 * u;
+                    Form_Select_Plot_Pen(hinge_sketch_pen_set.bolt);
+                    Plot_Printf(c + o + (mirrored ? -dx : dx), y_el + r, 4, mirrored ? 1 : 3, "%d", ++number);
+                    Form_Select_Plot_Pen(plot_pen_text);
+                }
         }
         // Bolts through the web in side view.
         const std::vector<double> rows = Positions(s.nt_edge_z, s.nt_pitch_z, s.nt_rows);
-        if (Beam_Bolted(type) && !Hollow(s))
-            for (double r : rows)
+        if (Beam_Bolted(type) && !Hollow(s)) {
+            int n = 0;
+            const Bolt_Rec &nb0 = s.nt_bolt;
+            const int kind = nb0.kind_of_hole;
+            // An oversized hole or a slot along the force opens the hole in the cut.
+            const double hole = kind == 1                ? nb0.d + nb0.extra_clearance
+                                : kind == 3 || kind == 5 ? nb0.d + nb0.extra_clearance + nb0.delta_d
+                                                         : 0.0;
+            for (double r : rows) {
+                if (hole > 0.0) {
+                    const bool angles = type == HINGE_TYPE_ANGLES_BOLTED;
+                    const double y = y_el + r;
+                    for (auto [x1, x2] : angles
+                                             ? std::vector<std::pair<double, double>>{{ply_a, c - t_w / 2.0},
+                                                                                      {c + t_w / 2.0, ply_b}}
+                                             : std::vector<std::pair<double, double>>{{ply_a, ply_b}})
+                        Hole_Rect(x1, y - hole / 2.0, x2, y + hole / 2.0);
+                }
                 Bolt_Side(s.nt_bolt, ply_a, y_el + r, ply_b, y_el + r, i == HINGE_RIGHT ? 2 : 0);
-        // The element's height and the rows.
-        std::vector<double> v = {y_el};
-        for (double r : (Beam_Bolted(type) ? rows : ht_rows)) v.push_back(y_el + r);
-        v.push_back(y_el + L_el);
-        Chain(v, true, -0.6 * u);
+                // 2 k beyond the end of the bolt's head or nut with its washer.
+                const Bolt_Rec &nb = s.nt_bolt;
+                const double k2 = nb.washer_t + std::max(nb.head_k, nb.nut_m) + 2.0 * nb.head_k;
+                Form_Select_Plot_Pen(plot_pen_text);
+                if (i == HINGE_RIGHT)
+                    Plot_Printf(ply_a - k2, y_el + r, 4, 1, "R%d", ++n);
+                else
+                    Plot_Printf(ply_b + k2, y_el + r, 4, 3, "R%d", ++n);
+            }
+        }
+        // Dimension chains: the element's place in the beam's height, the
+        // bolt rows at the main beam, and across the element below.
+        if (Hollow(s)) {
+            Chain({y_el, y_el + L_el}, true, -0.6 * u);
+        } else {
+            std::vector<double> v = {y_el, y_el + L_el};
+            if (s.overhang_top > 0) v.insert(v.begin(), y_ref);
+            if (s.overhang_bottom > 0) v.push_back(y_ref + b.h);
+            Chain(v, true, -0.6 * u);
+        }
+        if (type <= HINGE_TYPE_END_PLATE) {
+            std::vector<double> v = {y_el};
+            for (double r : ht_rows) v.push_back(y_el + r);
+            v.push_back(y_el + L_el);
+            Chain(v, true, -1.2 * u);
+        }
+        const double y_dim = H + 0.6 * u;
+        if (type == HINGE_TYPE_END_PLATE) {
+            const double half = s.end_plate.b / 2.0;
+            Dimension(c + half, -0.6 * u, c - half, -0.6 * u, 2);
+            std::vector<double> h = {c + half, c + o1, c - o1, c - half};
+            if (s.ht_cols > 2) h.insert(h.begin() + 2, {c + o2, c - o2});
+            Chain(h, false, y_dim);
+        } else if (type <= HINGE_TYPE_ANGLES_BOLTED && !Hollow(s)) {
+            const double leg = s.angle_section.b_fo;
+            Chain({c - t_w / 2.0 - leg, c - t_w / 2.0}, false, y_dim);
+            std::vector<double> h = {c + t_w / 2.0 + leg, c + o1, c + t_w / 2.0};
+            if (s.ht_cols > 2) h.push_back(c + o2);
+            Chain(h, false, y_dim);
+        } else if (type == HINGE_TYPE_FIN_PLATE && !Hollow(s)) {
+            Chain({face + out * s.fin_plate.t, face, face - out * t_w}, false, y_dim);
+        } else if (type == HINGE_TYPE_FIN_PLATE) {
+            Chain({c - s.fin_plate.t / 2.0, c + s.fin_plate.t / 2.0}, false, y_dim);
+        }
         block.Close(stream);
     }
     hinge_sketch_x_offset = x_pos;

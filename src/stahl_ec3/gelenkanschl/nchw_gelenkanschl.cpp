@@ -52,16 +52,6 @@ void Space(FILE *stream)
     if (stream) Doc_Add_Space(0.3);
 }
 
-void Chapter(FILE *stream, const char *title)
-{
-    Doc_End_Paragraph(stream);
-    OLI_reserveSpaceCM(stream, 3.0);
-    report_heading_level = 1;
-    Oli_Printf_Heading_Bookmark(stream, 1, 0, "%s", title);
-    report_heading_level = 2;
-    Doc_Add_Space(0.3);
-}
-
 std::string Trimmed(const char *name)
 {
     char buffer[HINGE_LOAD_NAME_SIZE];
@@ -635,7 +625,7 @@ void Print_Final_Result(const Hinge_Rec &w, FILE *stream)
     const Output_Options_Rec &o = w.output_options;
     const int level = o.results;
     const double m = w.max_utilisation;
-    Chapter(stream, "Endergebnis");
+    Oli_Print_Module_Chapter(stream, "Endergebnis");
     if (m > NONE) {
         const double tabs[2] = {23.0, 34.0};
         Doc_Set_Tabs(2, nullptr, tabs, 2);
@@ -695,11 +685,11 @@ void Print_Chapters_After(const Hinge_Rec &w, FILE *stream)
 {
     const Output_Options_Rec &o = w.output_options;
     if (o.annex_params) {
-        Chapter(stream, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+        Oli_Print_Module_Chapter(stream, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
         NAD_Print_EC3_1_Params(stream);
     }
     if (!o.rules) return;
-    Chapter(stream, "Vorschriften");
+    Oli_Print_Module_Chapter(stream, "Vorschriften");
     if (w.standard == 1) {
         Print_Literature_Group(stream, 25);
     } else {

@@ -79,6 +79,13 @@ Stiffeners stiffeners_of(const Comp5_Rec *rec, bool for_m2)
     return s;
 }
 
+// The rows end at the zone of the last stiffener, except on a plate that
+// runs free past the tension flange: there its rows reach the free edge.
+bool Rows_End_At_Last_Stiffener(const Comp5_Rec *rec, const Stiffeners &s)
+{
+    return !(rec->plate_ends_free && (s.count == 1 || rec->top_edge_free));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -734,18 +741,18 @@ int plate_row(Plate_Calc &c, int i, int f, int l, double p_min)
         rec->row_bolts[i] = 2;
     }
     ts.w = w;
-    const bool last = alone ? i == c.n - 1 : i == f || i == l;
+    // A plate free above its first row: that row ends the plate at e1.
+    const bool top_free = rec->top_edge_free && i == 0 && (alone || i == f);
+    const bool last = top_free || (alone ? i == c.n - 1 : i == f || i == l);
     ts.row_inner = last ? 0 : 1;
     ts.e1 = 0.0;
+    if (top_free && rec->e1 > 0.1) ts.e1 = rec->e1;
     if (last && rec->plate_ends_free && i >= 1 && i == c.n - 1) {
         const double e_f = rec->end_plate.l - c.x[i];
-        if (e_f > 0.1 && e_f < rec->p[i - 1]) {
-            ts.e1 = e_f;
-            if (c.detailed)
-                Doc_Printf(c.doc, "%sAbstand der Schraubenachse vom freien Rand e╬\\1╬r = %.1lf mm\n", P,
-                           e_f);
-        }
+        if (e_f > 0.1 && e_f < rec->p[i - 1] && (ts.e1 < 0.001 || e_f < ts.e1)) ts.e1 = e_f;
     }
+    if (ts.e1 > 0.001 && c.detailed)
+        Doc_Printf(c.doc, "%sAbstand der Schraubenachse vom freien Rand e╬\\1╬r = %.1lf mm\n", P, ts.e1);
     if (!ts.row_inner && ts.row_next_to_stiffener && ts.e1 < 0.001) ts.row_inner = 1;
     ts.e = e;
     if (c.detailed) Doc_Printf(c.doc, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, e);
@@ -901,7 +908,8 @@ int Comp5_Effective_Rows(const Comp5_Rec *rec)
     int n = 0;
     while (n < rows && x[n] <= rec->h_pu + rec->h_b) n++;
     const Stiffeners s = stiffeners_of(rec, false);
-    Comp_Find_Row_Index(&n, rec->p, rec->e1, s.count, s.spacing, s.first, s.t, s.a, d_p_of(rec));
+    if (Rows_End_At_Last_Stiffener(rec, s))
+        Comp_Find_Row_Index(&n, rec->p, rec->e1, s.count, s.spacing, s.first, s.t, s.a, d_p_of(rec));
     return n;
 }
 
@@ -973,8 +981,9 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
     if (!between) return finish(result);
     if (c.printing) Doc_Printf(doc, "%s╬HTeil des Stirnblechs zwischen den Trägerflanschen\n", P);
     c.st = stiffeners_of(rec, false);
-    Comp_Find_Row_Index(&c.n, rec->p, rec->e1, c.st.count, c.st.spacing, c.st.first, c.st.t, c.st.a,
-                        d_p_of(rec));
+    if (Rows_End_At_Last_Stiffener(rec, c.st))
+        Comp_Find_Row_Index(&c.n, rec->p, rec->e1, c.st.count, c.st.spacing, c.st.first, c.st.t, c.st.a,
+                            d_p_of(rec));
     if (c.n < rows && c.printing) {
         Doc_Printf(doc, "%swirksame Anzahl Schraubenreihen n = %d\n", P, c.n);
         Doc_Add_Space(0.3);

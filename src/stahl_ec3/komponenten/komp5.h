@@ -65,6 +65,7 @@ struct Comp5_Rec {
     int tstub_opt_a, tstub_opt_b, tstub_opt_c;
     int only_row;
     int tstub_opt_d;
+    int top_edge_free; // no tension flange: the plate ends free e1 above the first row (not stored)
 };
 
 // The ten operations of the component, in their fixed order.

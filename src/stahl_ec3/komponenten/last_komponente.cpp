@@ -897,15 +897,17 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
         if (!load_has_force(lc)) continue;
         if (v.print) {
             Doc_Set_Tab_Step(2, 5.0);
-            // "%s%sLk %d╬r:", put together without a format: the head of
-            // every combination's lines.
-            head.assign(p);
+            // "%s%sLk %d╬r:", put together without a format behind the
+            // blank the writer puts before a line: the head of every
+            // combination's lines.
+            head.assign(1, ' ');
+            head += p;
             if (detail != 1) head += "╬H";
             head += "Lk ";
             char number[16];
             head.append(number, std::to_chars(number, number + sizeof number, k).ptr);
             head += "╬r:";
-            Doc_Write_Text(doc, head.data(), head.size());
+            Doc_Write_Blank_Text(doc, head.data(), head.size() - 1);
         }
         lc.utilisation = 0.0;
         // Bolts without shear: the hint, and the tension is still verified.

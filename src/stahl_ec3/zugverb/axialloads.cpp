@@ -69,42 +69,62 @@ void Create_Table()
     Table_Set_Max_Rows(axial_load_table, AXIAL_MAX_LOADS);
 }
 
-struct Import_Info {
-    int enabled, values, maximum;
-};
-
-void Import_File_Text(int area, int x, int *y, void *data)
+// One label of a question's rows, then the next row.
+void Question_Line(int area, int x, int *y, const char *text, bool emphasised)
 {
-    const Import_Info *info = static_cast<const Import_Info *>(data);
-    if (!info || !info->enabled) return;
-    const int font = mask_palette.font_normal, bold = mask_palette.font_bold, black = mask_palette.black;
-    const char *lines[] = {"Es werden die im Anschlussknoten wirkenden Schnittgrößen",
-                           "importiert.",
-                           "Die Schnittgrößen werden von einer Textdatei im Ascii-Format",
-                           "eingelesen und an die bestehende Tabelle angehängt.",
-                           "Die Datei muss zunächst das Steuerwort '#S' enthalten,",
-                           "anschließend werden die Einlesewerte erwartet."};
-    for (int i = 0; i < 6; ++i) {
-        Form_Add_Label(area, x, *y, lines[i], i == 4 ? bold : font, black, 0);
-        *y += 16;
-    }
-    char text[96];
-    snprintf(text, sizeof text, "Es können maximal %d Lastkombinationen", info->maximum);
-    Form_Add_Label(area, x, *y, text, font, black, 0);
-    *y += 16;
-    snprintf(text, sizeof text,
-             info->values == 1 ? "mit genau %d Wert je Kombination eingelesen werden."
-                               : "mit genau %d Werten je Kombination eingelesen werden.",
-             info->values);
-    Form_Add_Label(area, x, *y, text, bold, black, 0);
-    *y += 16;
-    Form_Add_Label(area, x, *y, "Die Trennung erfolgt durch Leerzeichen oder Semikola,", font, black, 0);
-    *y += 16;
-    Form_Add_Label(area, x, *y, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle.", font, black, 0);
+    Form_Add_Label(area, x, *y, text, emphasised ? mask_palette.font_bold : mask_palette.font_normal,
+                   mask_palette.black, 0);
     *y += 16;
 }
 
+// The import's limits: the most combinations, then (emphasised) the values
+// of each, in the singular or the plural form.
+void Limit_Lines(int area, int x, int *y, const Axial_Import_Info *info, const char *one, const char *several)
+{
+    char text[96];
+    snprintf(text, sizeof text, "Es können maximal %d Lastkombinationen", info->maximum);
+    Question_Line(area, x, y, text, false);
+    snprintf(text, sizeof text, info->values == 1 ? one : several, info->values);
+    Question_Line(area, x, y, text, true);
+}
+
 } // namespace
+
+void Axial_Import_Forces_Text(int area, int x, int *y, void *data)
+{
+    const Axial_Import_Info *info = static_cast<const Axial_Import_Info *>(data);
+    if (!info || !info->enabled) return;
+    Question_Line(area, x, y, "Es werden die im Anschlussknoten wirkenden", false);
+    Question_Line(area, x, y, "Schnittgrößen importiert.", false);
+    // One value per combination comes from one cut, more from the cuts on
+    // both sides of the node.
+    if (info->values == 1) {
+        Question_Line(area, x, y, "Dazu muss im exportierenden Orvo-Programm", false);
+        Question_Line(area, x, y, "ein Schnitt festgelegt sein.", true);
+    } else {
+        Question_Line(area, x, y, "Dazu müssen im exportierenden Orvo-Programm", false);
+        Question_Line(area, x, y, "zwei Schnitte (links und rechts des Anschlussknotens)", true);
+        Question_Line(area, x, y, "festgelegt sein.", false);
+    }
+    Limit_Lines(area, x, y, info, "mit je %d Wert in die Tabelle übernommen werden.",
+                "mit je %d Werten in die Tabelle übernommen werden.");
+}
+
+void Axial_Import_File_Text(int area, int x, int *y, void *data)
+{
+    const Axial_Import_Info *info = static_cast<const Axial_Import_Info *>(data);
+    if (!info || !info->enabled) return;
+    Question_Line(area, x, y, "Es werden die im Anschlussknoten wirkenden Schnittgrößen", false);
+    Question_Line(area, x, y, "importiert.", false);
+    Question_Line(area, x, y, "Die Schnittgrößen werden von einer Textdatei im Ascii-Format", false);
+    Question_Line(area, x, y, "eingelesen und an die bestehende Tabelle angehängt.", false);
+    Question_Line(area, x, y, "Die Datei muss zunächst das Steuerwort '#S' enthalten,", true);
+    Question_Line(area, x, y, "anschließend werden die Einlesewerte erwartet.", false);
+    Limit_Lines(area, x, y, info, "mit genau %d Wert je Kombination eingelesen werden.",
+                "mit genau %d Werten je Kombination eingelesen werden.");
+    Question_Line(area, x, y, "Die Trennung erfolgt durch Leerzeichen oder Semikola,", false);
+    Question_Line(area, x, y, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle.", false);
+}
 
 void Axial_Draw_Load_Row(int, int area, int x, int y, void *data)
 {
@@ -174,7 +194,11 @@ void Axial_Build_Forces_Page(int area, int dx, int dy, int)
     const Axial_Rec *rec = &axial_main_rec;
     if (rec->auto_calc && axial_results_current && rec->results) {
         const int ux = x + 640, uy = table_y + 70;
+        // The head between two rules: the name, the symbol and the unit (none).
+        Form_Add_Line(area, ux, uy - 26, ux + 160, uy - 26, mask_palette.grey_130);
         Form_Add_Label(area, ux, uy - 10, "Ausnutzung", font, black, 0);
+        Form_Add_Label(area, ux + 95, uy - 10, "U", font, black, 0);
+        Form_Add_Label(area, ux + 130, uy - 10, "-", font, black, 0);
         Form_Add_Line(area, ux, uy - 4, ux + 160, uy - 4, mask_palette.grey_130);
         const int n = std::min(rec->result_count, Table_Row_Count(axial_load_table));
         for (int i = 0; i < n; ++i) {
@@ -283,15 +307,18 @@ int Axial_Handle_Load_Page(void)
 {
     if (axial_load_table < 0) return 0;
     if (axial_frame_import_request) {
-        // The desktop's selection tool is not part of this installation: it
-        // answers as a cancelled tool does.
         axial_frame_import_request = 0;
+        Axial_Import_Info info = {1, 1, AXIAL_MAX_LOADS};
+        // The desktop's selection tool is not part of this installation:
+        // after the question it answers as a cancelled tool does, and the
+        // table stays as it is.
+        (void)Dlg_Question(1, 330, 140, nullptr, &info, Axial_Import_Forces_Text);
         return -1;
     }
     if (axial_file_import_request) {
         axial_file_import_request = 0;
-        Import_Info info = {1, 1, AXIAL_MAX_LOADS};
-        if (Dlg_Question(1, 390, 210, nullptr, &info, Import_File_Text)) {
+        Axial_Import_Info info = {1, 1, AXIAL_MAX_LOADS};
+        if (Dlg_Question(1, 390, 210, nullptr, &info, Axial_Import_File_Text)) {
             char path[261];
             if (Util_File_Dialog_Ask_Path(0, path, sizeof path)) (void)Axial_Import_Load_File(path);
         }

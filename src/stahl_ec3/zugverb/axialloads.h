@@ -22,6 +22,15 @@ void Axial_Build_Forces_Page(int area, int dx, int dy, int right_edge);
 void Axial_Build_Load_Page(Axial_Rec *rec, int area, int x, int *y);
 void Axial_Refresh_Load_Page(void);
 void Axial_Draw_Load_Row(int ignored, int area, int x, int y, void *row);
+// What the two import questions tell: the rows appear while enabled, the
+// values per combination and the most combinations the table takes.
+struct Axial_Import_Info {
+    int enabled, values, maximum;
+};
+// The rows of the questions before an import from a frame program and from
+// a text file; nothing without an info or while it is disabled.
+void Axial_Import_Forces_Text(int area, int x, int *y, void *info);
+void Axial_Import_File_Text(int area, int x, int *y, void *info);
 // 0 the event is the form area's, -1 the table's data changed, 2 rows were
 // added or removed.
 int Axial_Handle_Load_Page(void);

@@ -228,7 +228,7 @@ void Axial_Result_Pass_Type1(Axial_Rec *rec, FILE *doc)
     rec->governing_case = j->governing_case;
     rec->calc_error = j->calc_failed;
     for (int i = 0; j->results && rec->loads && i < rec->load_count && i < j->loads.count; i++)
-        rec->results[i].utilisation = j->results[i].sides[1].u_splice_l;
+        rec->results[i].utilisation = j->results[i].u_case; // both beams and their sections
 }
 
 // Type 2: basic component 19, the weld, of the component module.

@@ -3,6 +3,7 @@
 
 #include "platform/quorwin.h"
 #include "stahl_ec3/zugverb/axialexport.h"
+#include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/axialskizze.h"
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 Axial_Mask_Values axial_mask_values;
 int axial_export_request = 0, axial_view_request = 0, axial_import_request = 0;
@@ -112,6 +115,45 @@ void Value_Row(int area, int x, int y, const char *text, const char *symbol, con
     Label(area, x + 225, y, "mm", -1, mask_palette.grey_160);
 }
 
+// What the utilisation shown on page 1 was computed from: the record as the
+// input file holds it (with its first combination only: page 1 edits
+// none) and the mask's working values, taken when the page is built right
+// after the loop's recalculation; and the page's background.
+struct Shown_Utilisation {
+    std::string inputs;
+    int background = 0;
+} shown_utilisation;
+
+std::string Page_Inputs(const Axial_Rec *rec)
+{
+    Axial_Rec inputs = *rec; // a shallow copy, only written out (with its first combination)
+    inputs.load_count = std::min(inputs.load_count, 1);
+    inputs.results = nullptr;
+    std::string text;
+    char *buffer = nullptr;
+    size_t size = 0;
+    if (FILE *f = open_memstream(&buffer, &size)) {
+        (void)Axial_Write_Record(f, &inputs);
+        fclose(f);
+        text.assign(buffer, size);
+    }
+    free(buffer);
+    text.append(reinterpret_cast<const char *>(&axial_mask_values), sizeof axial_mask_values);
+    return text;
+}
+
+// Draw callback over the utilisation row: while the field editor goes from
+// field to field with Enter the values on the page are no longer those the
+// number was computed from (the recalculation follows when the editor is
+// left), and the row is covered rather than show a number that belongs to
+// other values.
+void Cover_Stale_Utilisation(int x1, int y1, int x2, int y2, void *data)
+{
+    const Axial_Rec *rec = static_cast<const Axial_Rec *>(data);
+    if (Page_Inputs(rec) != shown_utilisation.inputs)
+        Form_Fill_Rectangle(x1, y1, x2, y2, shown_utilisation.background);
+}
+
 } // namespace
 
 void Axial_Add_Utilisation_Row(int area, int x, int y, double u)
@@ -144,47 +186,49 @@ void Axial_Mask_Bolt_Pattern(Axial_Rec *rec, int area, int x, int *y, int step, 
     *y += step;
     Form_Add_Picture(area, variant == 1 ? "schraubenbild_1.bmp" : "schraubenbild_0.bmp", x, *y - 12, x + 100,
                      *y + 120, -1);
-    const int c1 = x + 110, c2 = x + 300;
+    // Columns: the row texts from c1, the fields of the x direction at cx and
+    // those of the z direction at cz, each with its symbol 30 pixels to the
+    // left and its unit 65 to the right, so that no text runs into the next.
+    const int c1 = x + 110, cx = x + 235, cz = x + 370;
     Label(area, c1, *y, "Anzahl");
-    Form_Add_Number_Field(area, c1 + 60, *y, &m.bolts_along, "%6.0f", mask_palette.font_normal, g.field,
-                          g.slot);
+    Form_Add_Number_Field(area, cx, *y, &m.bolts_along, "%6.0f", mask_palette.font_normal, g.field, g.slot);
     Form_Set_Value_Callback(area, Mask_Clamp_Min_One_Fct);
-    Label(area, c1 + 130, *y, "x");
-    Form_Add_Number_Field(area, c2, *y, &m.bolts_across, "%6.0f", mask_palette.font_normal, g.field, g.slot);
+    Label(area, cx + 80, *y, "x");
+    Form_Add_Number_Field(area, cz, *y, &m.bolts_across, "%6.0f", mask_palette.font_normal, g.field, g.slot);
     Form_Set_Value_Callback(area, Mask_Clamp_Min_One_Fct);
     *y += step;
     Label(area, c1, *y, "Schraubenreihen");
-    Label(area, c1 + 110, *y, "horizontal");
-    Label(area, c2, *y, "vertikal");
+    Label(area, cx, *y, "horizontal");
+    Label(area, cz, *y, "vertikal");
     *y += step;
-    auto field = [&](int cx, int row_y, const char *text, const char *sym, const char *sub, double *v,
+    auto field = [&](int fx, int row_y, const char *text, const char *sym, const char *sub, double *v,
                      int *slot) {
-        if (text) Label(area, cx - 80 > c1 ? cx - 80 : c1, row_y, text, -1, g.label);
-        Mask_Add_Symbol(area, cx, row_y, sym, cx + 8, sub, g.label);
-        Form_Add_Number_Field(area, cx + 30, row_y, v, "%6.1f", mask_palette.font_normal,
+        if (text) Label(area, c1, row_y, text, -1, g.label);
+        Mask_Add_Symbol(area, fx - 30, row_y, sym, fx - 22, sub, g.label);
+        Form_Add_Number_Field(area, fx, row_y, v, "%6.1f", mask_palette.font_normal,
                               slot == ro ? mask_palette.grey_130 : g.field, slot);
         Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
-        Label(area, cx + 95, row_y, "mm", -1, g.unit);
+        Label(area, fx + 65, row_y, "mm", -1, g.unit);
     };
     int ry = *y;
-    field(c1 + 80, ry, "Randabstand", "e", "x,1", &rec->e_x1, g.slot);
-    field(c2, ry, nullptr, "e", "z,1", &rec->e_z1, ro);
+    field(cx, ry, "Randabstand", "e", "x,1", &rec->e_x1, g.slot);
+    field(cz, ry, nullptr, "e", "z,1", &rec->e_z1, ro);
     ry += step;
     if (rec->bolts_along > 1 || rec->bolts_across > 1) {
-        if (rec->bolts_along > 1) field(c1 + 80, ry, "Zwischen-", "p", "x", &rec->p_x, g.slot);
-        if (rec->bolts_across > 1) field(c2, ry, nullptr, "p", "z", &rec->p_z, g.slot);
+        if (rec->bolts_along > 1) field(cx, ry, "Zwischen-", "p", "x", &rec->p_x, g.slot);
+        if (rec->bolts_across > 1) field(cz, ry, nullptr, "p", "z", &rec->p_z, g.slot);
         ry += step;
     }
-    field(c1 + 80, ry, "Randabstand", "e", "x,2", &m.e_x2, ro);
-    field(c2, ry, nullptr, "e", "z,2", &m.e_z2, ro);
+    field(cx, ry, "Randabstand", "e", "x,2", &m.e_x2, ro);
+    field(cz, ry, nullptr, "e", "z,2", &m.e_z2, ro);
     ry += step;
     if (variant == 0) {
-        field(c1 + 80, ry, "Überlappung", "l", "ü", &rec->overlap, g.slot);
+        field(cx, ry, "Überlappung", "l", "ü", &rec->overlap, g.slot);
         ry += step;
         Form_Add_Check_Box(area, c1 + 20, ry, "Exzentrizität vernachlässigen", mask_palette.font_normal,
                            g.label, &rec->neglect_eccentricity, g.slot);
     } else {
-        field(c1 + 80, ry, "Spalt", "s", "", &rec->gap, g.slot);
+        field(cx, ry, "Spalt", "s", "", &rec->gap, g.slot);
     }
     *y = ry + step;
     Mask_Close_Group(editable);
@@ -343,8 +387,11 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
                        welded ? mask_palette.black : mask_palette.grey_192, &rec->check_weld_length,
                        weld_slot);
     y += kStep + 10;
-    if (rec->auto_calc && axial_results_current && rec->max_utilisation > 0.01)
+    if (rec->auto_calc && axial_results_current && rec->max_utilisation > 0.01) {
         Axial_Add_Utilisation_Row(area, x0, y, rec->max_utilisation);
+        shown_utilisation = {Page_Inputs(rec), Form_Get_Area_Colour(area)};
+        Form_Add_Drawn_Box(area, x0 - 2, y - 14, x0 + 400, y + 6, rec, Cover_Stale_Utilisation);
+    }
     Label(area, xm, checks_y, "maßstäbliche Skizze:");
     Form_Add_Drawn_Box(area, xm, checks_y + 10, right_edge - dx - 50, checks_y + 210, rec,
                        Axial_On_Input_Change);

@@ -1,6 +1,7 @@
 // The connection sketch of page 1.
 #include "stahl_ec3/zugverb/axialskizze.h"
 
+#include "stahl_ec3/anschluss/jview.h"
 #include "stahl_ec3/gelenkanschl/gelenkscreen.h"
 #include "stahl_ec3/komponenten/kompscreen.h"
 #include "stahl_ec3/schweissnaht/wconnscreen.h"
@@ -12,14 +13,6 @@
 namespace {
 
 bool modules_filled = false;
-
-// A type whose module has no screen sketch in the program says so in its box.
-void No_Sketch(int x1, int y1, int x2, int y2)
-{
-    Form_Fill_Rectangle(x1, y1, x2, y2, mask_palette.white);
-    Form_Draw_Text_In_Font(x1 + 10, y1 + 20, "Für diesen Anschlusstyp gibt es noch keine Skizze.", 0,
-                           mask_palette.grey_130, 0);
-}
 
 } // namespace
 
@@ -45,7 +38,8 @@ int Axial_Draw_Module_Sketch(Axial_Rec *rec, int x1, int y1, int x2, int y2, int
         Wconn_Draw_View(x1 + 15, y1 + 15, x2 - 15, y2 - 15, &axial_wconn_rec.weld);
         return 0;
     case AXIAL_TYPE_BOLTED_COVER:
-        No_Sketch(x1, y1, x2, y2);
+        Joint_View_Set_Mode(1, 0);
+        (void)Joint_View_Draw(x1, y1, x2, y2, 0.0, &axial_joint_rec.geom);
         return 0;
     default:
         return rec->type;

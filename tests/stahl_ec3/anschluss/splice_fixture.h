@@ -33,6 +33,21 @@ inline void Set_I_Beam(Xsect_Rec &s)
     s.a_o = s.a_u = 5.0;
 }
 
+// A bolt pattern of `rows` x `per_row` bolts copied to both beams.
+inline void Set_Pattern(Splice_Plate_Group_Rec &g, int rows, int per_row, double e1, double p1, double e2,
+                        double p2)
+{
+    Splice_Bolt_Pattern_Rec &p = g.bolts_left;
+    p.rows = rows;
+    p.per_row = per_row;
+    p.e1 = e1;
+    p.p1 = p1;
+    p.e2 = e2;
+    p.p2 = p2;
+    p.thread_in_shear_plane = 1;
+    Splice_Copy_Bolt_Pattern(&g.bolts_left, &g.bolts_right);
+}
+
 inline void Fill_Splice(Joint_Rec &j)
 {
     Joint_Init(&j);
@@ -47,15 +62,7 @@ inline void Fill_Splice(Joint_Rec &j)
     web.outer_plate.t = 12.0;
     web.outer_plate.b = 200.0;
     web.outer_plate.l = 330.0;
-    Splice_Bolt_Pattern_Rec &p = web.bolts_left;
-    p.rows = 2;
-    p.per_row = 2;
-    p.e1 = 40.0;
-    p.p1 = 70.0;
-    p.e2 = 50.0;
-    p.p2 = 100.0;
-    p.thread_in_shear_plane = 1;
-    Splice_Copy_Bolt_Pattern(&web.bolts_left, &web.bolts_right);
+    Set_Pattern(web, 2, 2, 40.0, 70.0, 50.0, 100.0);
     g.splice_gap = 10.0;
     g.splice_no_axis_offset = 1;
     g.splice_plate_centring = 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <regex>
 #include <string>
 
 #include "platform/kiv.h"
@@ -183,4 +184,45 @@ TEST(JointLoadSection, OldVersionsAreConverted)
     EXPECT_EQ(m.n_c1, 7.0);
     EXPECT_EQ(m.v_c2, 10.0);
     Joint_Load_Free(&tab);
+}
+
+// A two-sided joint of a file older than geometry version 43 loses its
+// intermediate stiffeners and its short column stiffeners, each with its
+// box; the current version keeps them.
+TEST_F(DataFile, OldTwoSidedJointLosesItsIntermediateStiffeners)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_BEAM_TO_COLUMN;
+    g.sides = 2;
+    g.col_web_plates = 0;
+    g.col_stiffeners = 1;
+    g.col_stiffener_level = 0;
+    splice_test::Set_I_Beam(g.column);
+    g.col_stiffener.t = 10.0;
+    g.col_stiffener.l = 100.0; // shorter than the clear web height 270 mm
+    g.side[0].inter_stiffeners = 1;
+    g.side[0].inter_stiffener_d = 80.0;
+    std::string text = Write_Text(joint);
+    const std::regex col_line("\n 0 1 [-0-9.]+ [-0-9.]+ [-0-9.]+ [-0-9.]+ 0\n");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, col_line));
+    const size_t at = static_cast<size_t>(m.position(0));
+    std::string old = text;
+    old.replace(at, m.length(0), m.str(0).substr(0, m.length(0) - 3) + "\n"); // no stiffener level
+    const size_t version = old.rfind("\n 43\n", at);
+    ASSERT_NE(version, std::string::npos);
+    old.replace(version, 5, "\n 42\n");
+
+    testutil::Take_Message_Boxes();
+    EXPECT_EQ(Read_Text(old, back), 0);
+    const auto boxes = testutil::Take_Message_Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(testutil::Contains(boxes[0], "Zwischensteifen nicht berücksichtigt werden!"));
+    EXPECT_TRUE(testutil::Contains(boxes[1], "Stegsteifen stets zwischenliegend anzuordnen!"));
+    EXPECT_EQ(0, back.geom.side[0].inter_stiffeners);
+    EXPECT_EQ(0.0, back.geom.col_stiffener.l);
+
+    EXPECT_EQ(Read_Text(text, back), 0);
+    EXPECT_TRUE(testutil::Take_Message_Boxes().empty());
+    EXPECT_EQ(1, back.geom.side[0].inter_stiffeners);
 }

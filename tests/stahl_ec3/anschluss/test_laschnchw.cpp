@@ -143,3 +143,133 @@ TEST_F(SpliceVerify, UtilisationJustAboveOneFails)
     EXPECT_TRUE(Contains(doc.text(), "U╬\\╠x╬r = 1.002")) << doc.text();
     EXPECT_TRUE(Contains(doc.text(), "nicht ok")) << doc.text();
 }
+
+namespace {
+
+// An I-section splice: the welded section 300 x 200 x 15 / 10 (a = 5, S235)
+// on both sides, each flange spliced by an outer plate 200 x 12 with one bolt
+// each side of the web in 2 rows (e1 40, p1 70, e2 50; M20 8.8, thread in
+// the shear plane), the web by the fixture's plates and bolts (2 x 12 x 200).
+struct ISpliceVerify : SpliceVerify {
+    void SetUp() override
+    {
+        SpliceVerify::SetUp();
+        splice_test::Set_I_Beam(g.side[0].section);
+        splice_test::Set_I_Beam(g.side[1].section);
+        for (int k : {0, 2}) {
+            Splice_Plate_Group_Rec &p = g.plate_group[k];
+            p.has_outer_plates = 1;
+            p.has_inner_plates = 0;
+            p.outer_plate.t = 12.0;
+            p.outer_plate.b = 200.0;
+            p.outer_plate.l = 330.0;
+            splice_test::Set_Pattern(p, 2, 1, 40.0, 70.0, 50.0, 0.0);
+        }
+        Joint_Derive_Values(&joint);
+    }
+};
+
+} // namespace
+
+// N = 600 kN tension. The load split by the profile's parts (flanges 15 x 200
+// and the clear web 10 x 270 as lines): N_fo = N_fu = 600·3000/8700 =
+// 206.90 kN. The cut section deducts the web's 2 holes (22 x 10) and the
+// tension flanges' 2 holes each (22 x 15): A_net = 8700 - 440 - 2·660 =
+// 6940 mm², sigma = 86.46 N/mm² against 235. The outer plate, 6.2.3:
+// min(200·12·235 = 564, 0.9·(200 - 44)·12·360/1.25 = 485.22) kN. Four bolts
+// per flange in single shear: F_v,Rd = 0.6·800·245/1.25 = 94.08 kN. Bearing
+// of the outer row (Table 3.4, k1 = 2.5): the plate with alpha_b = 40/66,
+// 2.5·(40/66)·360·20·12/1.25 = 104.73 kN, below the flange (t = 15).
+TEST_F(ISpliceVerify, FlangePlatesCarryTheFlangeForces)
+{
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Run(600.0, doc.stream()), 0);
+    const std::string text = doc.text();
+    const double N_f = 600e3 * 3000.0 / 8700.0;
+    for (int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        const Joint_Result_Side_Rec &b = r.sides[side];
+        for (const Splice_Part_Result_Rec *f : {&b.top_flange, &b.bottom_flange}) {
+            EXPECT_NEAR(N_f, f->normal_force, 1.0);
+            EXPECT_NEAR(600e3 / 6940.0 / 235.0, f->u_stresses, 1e-4);
+            EXPECT_NEAR(N_f / 485.22e3, f->u_outer_plates, 1e-4);
+            EXPECT_NEAR(N_f / 4 / 94.08e3, f->u_bolt_shear, 1e-4);
+            EXPECT_NEAR(N_f / 4 / 104.73e3, f->u_bolt_bearing, 1e-4);
+        }
+        EXPECT_NEAR(600e3 * 2700.0 / 8700.0, b.web.normal_force, 1.0);
+        // The flange bolts in shear govern the beam.
+        EXPECT_NEAR(N_f / 4 / 94.08e3, b.u_splice_l, 1e-4);
+    }
+    EXPECT_TRUE(Contains(text, "Lastaufteilung (Profil) am Bruttoquerschnitt")) << text;
+    EXPECT_TRUE(Contains(text, "Obergurt")) << text;
+    EXPECT_FALSE(Contains(text, "Laschenstoß nur für")) << text;
+}
+
+// Without flange plates but with contact, the compressed flanges carry
+// their share by contact and only their stress is checked: N = -600 kN,
+// N_fo = -600·3000/8700 = -206.90 kN; the cut section deducts only the
+// web's holes, A_net = 8700 - 440 = 8260 mm², |sigma| = 72.64 N/mm².
+TEST_F(ISpliceVerify, CompressedFlangesWithoutPlatesBearByContact)
+{
+    g.plate_group[0].has_outer_plates = g.plate_group[2].has_outer_plates = 0;
+    g.splice_contact = 1;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Run(-600.0, doc.stream()), 0);
+    const Joint_Result_Side_Rec &b = r.sides[0];
+    EXPECT_NEAR(-600e3 * 3000.0 / 8700.0, b.top_flange.normal_force, 1.0);
+    EXPECT_NEAR(600e3 / 8260.0 / 235.0, b.top_flange.u_stresses, 1e-4);
+    EXPECT_EQ(0.0, b.top_flange.u_outer_plates);
+    EXPECT_EQ(0.0, b.top_flange.u_bolt_shear);
+    EXPECT_TRUE(Contains(doc.text(), "Druckkraftübertragung über Kontakt")) << doc.text();
+    // In tension the same flanges take no part: the web carries it all.
+    EXPECT_EQ(Run(600.0), 0);
+    EXPECT_EQ(0.0, r.sides[0].top_flange.normal_force);
+    EXPECT_NEAR(600e3, r.sides[0].web.normal_force, 1.0);
+}
+
+// The section at the cut, when asked for, checks each bar elastically with
+// the force of its beam: N = 300 kN on 200 x 20 gives 75 N/mm² against 235
+// (the gross section of the member check); the case keeps the larger net
+// stress of the splice check, 300000/3120/235.
+TEST_F(SpliceVerify, SectionAtTheCutIsCheckedWhenAskedFor)
+{
+    joint.verify_sections_at_cut = 1;
+    joint.verify_requested = 1;
+    joint.section_method = 0;
+    joint.loaded_case_count = 1;
+    for (Joint_Side_Rec &s : g.side) {
+        Matl_Init(&s.section.matl);
+        Matl_Set_From_Grade(&s.section.matl);
+    }
+    EXPECT_EQ(Run(300.0), 0);
+    for (int side : {0, 1}) {
+        EXPECT_NEAR(75.0 / 235.0, r.sides[side].u_splice_sigma, 1e-4) << side;
+        EXPECT_EQ(0.0, r.sides[side].cut_u_stresses);
+    }
+    EXPECT_NEAR(300e3 / 3120.0 / 235.0, r.u_case, 1e-4);
+}
+
+// With inner plates 80 x 10 under each flange the outer plate takes
+// f_a = 2400/(2400 + 2·800) = 60 % and each inner plate f_i = 20 %: outer
+// 485.22/0.6 = 808.70 kN; inner min(80·10·235 = 188.0, 0.9·(80 - 22)·10·360/1.25
+// = 150.34) kN / 0.2; the beam flange between them on its gross section
+// 200·15·235 = 705.0 kN; the bolts in double shear 2·94.08 kN.
+TEST_F(ISpliceVerify, InnerPlatesShareTheFlangeForce)
+{
+    for (int k : {0, 2}) {
+        g.plate_group[k].has_inner_plates = 1;
+        g.plate_group[k].inner_plate.t = 10.0;
+        g.plate_group[k].inner_plate.b = 80.0;
+        g.plate_group[k].inner_plate.l = 330.0;
+    }
+    Joint_Derive_Values(&joint);
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Run(600.0, doc.stream()), 0);
+    const double N_f = 600e3 * 3000.0 / 8700.0;
+    const Splice_Part_Result_Rec &f = r.sides[0].top_flange;
+    EXPECT_NEAR(std::max(N_f / (485.22e3 / 0.6), N_f / 705.0e3), f.u_outer_plates, 1e-4);
+    EXPECT_NEAR(N_f / (150.34e3 / 0.2), f.u_inner_plates, 1e-4);
+    EXPECT_NEAR(N_f / 4 / (2 * 94.08e3), f.u_bolt_shear, 1e-4);
+    EXPECT_TRUE(Contains(doc.text(), "Außenlasche f╬\\a╬r = 60.0%,  je Innenlasche f╬\\i╬r = 20.0%"))
+        << doc.text();
+}

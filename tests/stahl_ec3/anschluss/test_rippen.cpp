@@ -78,3 +78,32 @@ TEST_F(Rib_Test, RibWithoutThicknessFailsAndIsNeverVerified)
 }
 
 } // namespace
+
+namespace {
+
+// The head plate 20 x 200 of S235 on the welded column of the fixture
+// (t_fo = 15) in compression, F = 500 kN, fillet welds a = 7 on both faces
+// of the flange, no web weld: the plate as a compressed outstand of class
+// 2 (c/t = 200/20 = 10 <= 10 eps) carries 200·20·235 = 940 kN; each flange
+// weld takes F/(2·b) = 12.50 kN/cm against 7·360/(√3·0.8·1.25) = 14.55 kN/cm.
+TEST_F(Rib_Test, HeadPlateInCompressionWithItsFlangeWelds)
+{
+    Plate_Rec head{};
+    Plate_Init(&head);
+    head.t = 20.0;
+    head.b = 200.0;
+    head.l = 300.0;
+    Matl_Copy(&x.matl, &head.material);
+    double u = 0.0;
+    EXPECT_EQ(0, Joint_Check_Head_Plate(&x, 1, 0, 500e3, &head, 0, 7.0, 0.0, 1.0, 1.25, &u, nullptr, 0));
+    const double U_plate = 500e3 / (200.0 * 20.0 * 235.0);
+    const double U_weld = 500e3 / (2 * 200.0) / F_w(7.0);
+    EXPECT_GT(U_weld, U_plate);
+    EXPECT_NEAR(U_weld, u, 1e-5); // 0.859
+    // A head plate without width takes the column flange's b_fo = 200 mm.
+    head.b = 0.0;
+    EXPECT_EQ(0, Joint_Check_Head_Plate(&x, 1, 0, 500e3, &head, 0, 7.0, 0.0, 1.0, 1.25, &u, nullptr, 0));
+    EXPECT_NEAR(U_weld, u, 1e-5);
+}
+
+} // namespace

@@ -39,8 +39,8 @@ protected:
         Joint_Transform_Forces(&j, 0, side, nullptr, 0, 0, 0, j.geom.variant);
         return joint_design_forces;
     }
-    // The splice bar 200 x 20 S235 as the model section of side 0 of one
-    // load case, checked elastically.
+    // The bar 200 x 20 S235 as the model section of side 0 of one load case
+    // of a welded beam splice, checked elastically.
     Joint_Result_Rec &Cut_Case()
     {
         splice_test::Fill_Splice(j);
@@ -50,9 +50,12 @@ protected:
         Joint_Load_Alloc(&j.loads, 1, JOINT_LOADS_NORMAL);
         Joint_Alloc_Results(&j);
         Joint_Result_Side_Rec &b = j.results[0].sides[0];
-        (void)Joint_Clear_Side_Rec(&j.geom.side[0], &b.model_side);
-        Xsect_Copy(&j.geom.side[0].section, &b.model_side.joint_section);
-        EXPECT_EQ(0, Xsect_Complete(&b.model_side.joint_section, nullptr, 0, ""));
+        Joint_Setup_Calc_Model(&j); // the splice: the model copies of both beams
+        EXPECT_NE(nullptr, b.model);
+        Xsect_Copy(&j.geom.side[0].section, &b.model->side.joint_section);
+        EXPECT_EQ(0, Xsect_Complete(&b.model->side.joint_section, nullptr, 0, ""));
+        // Checked as a welded beam splice: the forces of the side's own block.
+        j.geom.side[0].conn_type = JOINT_CONN_WELDED;
         return j.results[0];
     }
     Joint_Rec j{};
@@ -142,7 +145,7 @@ TEST_F(Design_Forces, SpliceStoresBothBeamsWithTheAxisOffsetMoment)
     Joint_Result_Rec &r = j.results[0];
     EXPECT_EQ(0, r.sides[0].mirrored);
     EXPECT_EQ(0, r.sides[1].mirrored);
-    EXPECT_DOUBLE_EQ(j.geom.side[1].section.h, r.sides[1].model_side.section.h);
+    EXPECT_DOUBLE_EQ(j.geom.side[1].section.h, r.sides[1].model->side.section.h);
     EXPECT_EQ(0, r.sides[0].row_count);
     EXPECT_EQ(0, Joint_Calc_Design_Forces(&j, &r, 0, 0, nullptr, 1, 0, 0, 0));
     EXPECT_DOUBLE_EQ(200000.0, r.sides[0].n_d);
@@ -171,8 +174,8 @@ TEST_F(Design_Forces, EndPlateModelIsMirroredOnlyForARealNegativeMoment)
     // The mirrored model swaps the flanges of a welded section.
     j.geom.side[0].section.t_fo = 20.0;
     Joint_Setup_Calc_Model(&j);
-    EXPECT_DOUBLE_EQ(15.0, j.results[1].sides[0].model_side.section.t_fo);
-    EXPECT_DOUBLE_EQ(20.0, j.results[1].sides[0].model_side.section.t_fu);
+    EXPECT_DOUBLE_EQ(15.0, j.results[1].sides[0].model->side.section.t_fo);
+    EXPECT_DOUBLE_EQ(20.0, j.results[1].sides[0].model->side.section.t_fu);
 }
 
 TEST_F(Design_Forces, SectionAtTheCutOfABeamSpliceChecksNoColumn)
@@ -243,6 +246,104 @@ TEST(Joint_Notes, ComponentMessagesNameTheComponent)
         std::string::npos,
         t.find("Grundkomponente 3 muss zur Bestimmung der effektiven Breiten ebenfalls berechnet werden "));
     EXPECT_NE(std::string::npos, t.find("Die Berechnung der Grundkomponente ist nicht erforderlich "));
+}
+
+} // namespace
+
+namespace {
+
+// A welded beam of the I-section 300 x 200 x 15 / 10 (S235) at a column,
+// one side, forces perpendicular to the connection plane (load type 2).
+class Flange_Forces : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Joint_Init(&j);
+        j.geom.state = JOINT_BEAM_TO_COLUMN;
+        j.geom.sides = 0;
+        Joint_Side_Rec &s = j.geom.side[0];
+        splice_test::Set_I_Beam(s.section);
+        Matl_Init(&s.section.matl);
+        Matl_Set_From_Grade(&s.section.matl);
+        EXPECT_EQ(0, Xsect_Complete(&s.section, nullptr, 0, ""));
+        Xsect_Copy(&s.section, &s.joint_section);
+        s.conn_type = JOINT_CONN_WELDED;
+        j.component_method = 1;
+        j.partial_forces = 0;
+        j.further_settings = 0;
+        j.gamma.gamma_M0 = 1.0;
+        Joint_Load_Alloc(&j.loads, 1, JOINT_LOADS_NORMAL);
+        j.loads.type = JOINT_LOADS_NORMAL;
+    }
+    void TearDown() override
+    {
+        Joint_Free_Results(&j);
+        Joint_Free(&j);
+    }
+    int Run()
+    {
+        Joint_Alloc_Results(&j);
+        Joint_Setup_Calc_Model(&j);
+        return Joint_Calc_Design_Forces(&j, &j.results[0], 0, 0, nullptr, 1, 0, 0, j.geom.variant);
+    }
+    Joint_Rec j{};
+};
+
+// M = 100 kNm: the flanges 285 mm apart (z = h - t_f/2 - t_f/2) carry
+// N_b,t = N_b,c = M/z = 350.88 kN; pure bending is load kind 0.
+TEST_F(Flange_Forces, BendingSplitsIntoTheTwoFlanges)
+{
+    j.loads.normal[0].m_b = 100e6;
+    EXPECT_EQ(0, Run());
+    const Joint_Result_Side_Rec &b = j.results[0].sides[0];
+    EXPECT_EQ(0, b.mirrored);
+    EXPECT_NEAR(100e6 / 285.0, b.n_b_t, 1e-6);
+    EXPECT_NEAR(100e6 / 285.0, b.n_b_c, 1e-6);
+    EXPECT_EQ(0, b.load_kind);
+    EXPECT_EQ(1, j.component_method);
+}
+
+// An axial force above 5 % of N_pl,Rd = A·f_y/gamma_M0 verifies with
+// partial internal forces; exactly 5 % does not.
+TEST_F(Flange_Forces, LargeAxialForceSwitchesToPartialInternalForces)
+{
+    const double N_pl = j.geom.side[0].joint_section.A * 235.0;
+    j.loads.normal[0].n_b = 0.05 * N_pl;
+    EXPECT_EQ(0, Run());
+    EXPECT_EQ(0, j.partial_forces);
+    EXPECT_EQ(1, j.component_method);
+    j.loads.normal[0].n_b = 0.05 * N_pl + 1.0;
+    EXPECT_EQ(0, Run());
+    EXPECT_EQ(1, j.partial_forces);
+    EXPECT_EQ(0, j.component_method);
+    // Compression on both flanges: load kind 1 is not bending.
+    EXPECT_GT(j.results[0].sides[0].n_b_c, 0.1);
+}
+
+} // namespace
+
+namespace {
+
+// The chapter "Bemessungsgrößen" at the detailed level with the pictures,
+// the sign convention, the forces perpendicular to the connection plane and
+// the flange forces of the partial internal forces.
+TEST_F(Flange_Forces, DetailedChapterNamesTheConventionAndTheFlangeForces)
+{
+    j.loads.normal[0].m_b = 100e6;
+    j.out_opts.design_forces = 1;
+    Joint_Alloc_Results(&j);
+    Joint_Setup_Calc_Model(&j);
+    testutil::Doc_Stream doc;
+    Doc_End_Paragraph(nullptr);
+    EXPECT_EQ(0, Joint_Calc_Design_Forces(&j, &j.results[0], 0, 0, doc.f, 2, 1, 1, j.geom.variant));
+    Doc_End_Paragraph(doc.f);
+    const std::string t = doc.text();
+    for (const char *line :
+         {"Bemessungsgrößen", "schnittgroessen_32", "Vorzeichendefinition des EC3: ",
+          "eine positive Normalkraft bedeutet ╬_Druck╬r, ein positives Moment erzeugt ╬_oben╬r Zug",
+          "╬HSchnittgrößen senkrecht zu den Anschlussebenen", "M╬\\d╬r = 100.00 kNm", "╬HTeilschnittgrößen",
+          "N╬\\b,t╬r ╬t= -N╬\\d╬r╬/.╬rz╬\\bu╬r/z╬\\b╬r + M╬\\d╬r/z╬\\b╬r = 350.88 kN"})
+        EXPECT_NE(t.find(line), std::string::npos) << line;
 }
 
 } // namespace

@@ -82,4 +82,50 @@ TEST(Hinge_Draw_Report_Sketches, LegendTakesEveryBoltClassFromTheBoltTable)
     }
 }
 
+TEST(Hinge_Draw_Report_Sketches, NotchCornersAreBoredOrRounded)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    // The beam's outline (" 18 n x y ...") has 8 corners without a notch; the
+    // notch's inner corner becomes a quarter of a circle when rounded (6 arc
+    // points and its two ends: 15 in all) and three quarters when bored (29).
+    const char *outline[3] = {"\n 18 8 ", "\n 18 29 ", "\n 18 15 "};
+    for (int k = 0; k < 3; k++) {
+        Fill_Fin_Plate(&w);
+        Hinge_Side_Rec &s = w.geom.side[HINGE_RIGHT];
+        s.notch_top = k > 0;
+        s.notch_with_hole = k == 1;
+        Hinge_Check_Input(0, &w.geom, nullptr, 0, 0);
+        EXPECT_TRUE(Contains(Sketches(&w), outline[k])) << k;
+        Hinge_Free(&w);
+    }
+}
+
+TEST(Hinge_Draw_Report_Sketches, EndPlateSectionsShowLabelsWeldsAndBoltNumbers)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    Fill_Fin_Plate(&w);
+    w.geom.conn_type = HINGE_TYPE_END_PLATE;
+    Hinge_Side_Rec &s = w.geom.side[HINGE_RIGHT];
+    s.end_plate.t = 10, s.end_plate.b = 150, s.end_plate.l = 180;
+    s.ht_rows = 2, s.ht_edge_z = 40, s.ht_pitch_z[0] = 100, s.ht_cols = 2, s.ht_edge_x = 30;
+    s.ht_bolt = w.geom.bolt;
+    Hinge_Check_Input(0, &w.geom, nullptr, 0, 0);
+    const std::string doc = Sketches(&w);
+    const size_t bb = doc.find("Schnitt B-B:");
+    ASSERT_NE(bb, std::string::npos);
+    const std::string section = doc.substr(bb);
+    EXPECT_TRUE(Contains(section, "Blech"));
+    EXPECT_TRUE(Contains(section, "180x150x10")) << "l x b x t";
+    // the web's two welds to the plate, each with its symbol, and the four bolts numbered
+    EXPECT_EQ(Count(section, "a4"), 2);
+    for (const char *n : {"«1»", "«2»", "«3»", "«4»"}) EXPECT_TRUE(Contains(section, n)) << n;
+    // view A-A: the web's welds at the plate's face above and below the web
+    const size_t aa = doc.find("Schnitt A-A:");
+    ASSERT_NE(aa, std::string::npos);
+    EXPECT_EQ(Count(doc.substr(aa, bb - aa), "a4"), 2);
+    Hinge_Free(&w);
+}
+
 } // namespace

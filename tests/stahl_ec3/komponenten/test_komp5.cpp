@@ -86,6 +86,31 @@ TEST_F(Comp5_Test, RowsAndGroupBetweenTheFlanges)
     EXPECT_EQ(c.group_last[0], 1);
 }
 
+TEST_F(Comp5_Test, PlateEndingFreeKeepsItsRowsAndItsEdgeDistance)
+{
+    // A plate that ends free below the tension flange (no lower flange) keeps its rows
+    // between the flanges. Two rows 80 apart, the second 50 mm above the free edge
+    // (e_1 = 50 < p): Table 6.6 end row l_eff,nc = min(4 m + 1.25 e, 2 m + 0.625 e + e_1)
+    //   = min(222.7, 161.3) = 161.3, l_eff,cp = min(2 pi m, pi m + 2 e_1) = 225.8.
+    rows(2, 1, 80.0);
+    c.plate_ends_free = 1;
+    c.end_plate.l = 130.0 + 80.0 + 50.0;
+    c.h_b = c.end_plate.l + c.t_fb; // the plate covers the web
+    ASSERT_EQ(calc(), 0);
+    const double cp = std::min(2.0 * PI * M, PI * M + 100.0),
+                 nc = std::min(4.0 * M + 62.5, 2.0 * M + 31.25 + 50.0);
+    EXPECT_NEAR(c.F_row[1], tstub(std::min(cp, nc), nc, 1, M, 50.0), 0.5);
+    // Free above the first row as well (no tension flange), 50 mm below the top edge:
+    // the first row is an end row like the last one
+    c.top_edge_free = 1;
+    c.e1 = 50.0;
+    c.end_plate.l = 50.0 + 80.0 + 50.0;
+    c.h_b = c.end_plate.l + c.t_fb;
+    ASSERT_EQ(calc(), 0);
+    EXPECT_NEAR(c.F_row[0], c.F_row[1], 0.5) << "both rows end the plate at 50 mm";
+    EXPECT_NEAR(c.F_row[0], tstub(std::min(cp, nc), nc, 1, M, 50.0), 0.5);
+}
+
 TEST_F(Comp5_Test, WebWeldsWithTheBeamMaterial)
 {
     // The welds at the web count: the beam material (S235, only initialised here) is

@@ -97,9 +97,13 @@ TEST_F(Axial_Sketch, EachTypeDrawsItsModulesSketchOrSaysItHasNone)
     EXPECT_EQ(Lines_Of_Width_2(0x0402fc), 2u);
     for (const char *number : {"1", "2", "3", "4"}) EXPECT_TRUE(Shows_Text(number)) << number;
     EXPECT_FALSE(Shows_Text(none));
+    // Type 1: the joint view of the cover-plate splice, its web cover plate
+    // with the bolts of both bars seen on end.
     rec.type = AXIAL_TYPE_BOLTED_COVER;
     EXPECT_EQ(Draw(), 0);
-    EXPECT_TRUE(Shows_Text(none));
+    EXPECT_FALSE(Shows_Text(none));
+    EXPECT_EQ(Fill_Heights(0xc0c0d6).size(), 1u);
+    EXPECT_EQ(Fill_Heights(kBolt, 6).size(), (size_t)(2 * rec.bolts_along * rec.bolts_across));
     rec.type = 7;
     EXPECT_EQ(Draw(), 7);
     EXPECT_TRUE(Quorwin_Draw_Log().empty());

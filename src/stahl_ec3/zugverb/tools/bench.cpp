@@ -13,15 +13,27 @@
 // Prints medians in milliseconds and the ratios of the refresh to the floors,
 // of the time taken and of the processor time used.
 //
+// Then it times the redraw of an edit on page 1 of the window as the page
+// loop serves it (the value in the record, the silent recalculation, the
+// page built anew and drawn, the screen shown), on the window of the display
+// when DISPLAY names one (under Xvfb, say), else on the headless screen (the
+// same drawing without the upload to a window): medians and the slowest run
+// against one frame of 16.7 ms.
+//
 // The desktop's folders: EXEC and DATA default to the shipped data of the
 // source tree (the annex files), DRAM and TEMP to the temporary folder.
 #include "mtools/oliframe.h"
 #include "nad/registry.h"
 #include "output/basepath.h"
 #include "platform/kiv.h"
+#include "platform/quorwin.h"
 #include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/axialpage.h"
 #include "stahl_ec3/zugverb/axialrec.h"
+#include "stahl_ec3/zugverb/axialwin.h"
 #include "stahl_ec3/zugverb/zugverb.h"
+#include "ui/formkit.h"
+#include "ui/maskpal.h"
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -74,6 +86,25 @@ bool Write_Position(const std::string &key, int count)
     return Util_Commit_Atomic(&atomic) == 0 && failed == 0;
 }
 
+// A new temporary folder with a type-2 position of count combinations;
+// the component key, or "" when it cannot be made.
+std::string New_Position(int count, std::string &folder)
+{
+    folder = (fs::temp_directory_path() / "zugverb_bench_XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        std::fprintf(stderr, "zugverb_bench: no temporary folder\n");
+        return "";
+    }
+    std::string key = folder + "/BNCH";
+    if (!Write_Position(key, count)) {
+        std::fprintf(stderr, "zugverb_bench: the position cannot be written into %s\n", folder.c_str());
+        return "";
+    }
+    // As the program does at start.
+    (void)Util_Read_Position_File(key.c_str());
+    return key;
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -107,18 +138,8 @@ Run_Time Run(std::vector<std::string> args, int expected_exit)
 
 bool Bench_Size(int count, int runs, const std::string &bin)
 {
-    std::string folder = (fs::temp_directory_path() / "zugverb_bench_XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        std::fprintf(stderr, "zugverb_bench: no temporary folder\n");
-        return false;
-    }
-    std::string key = folder + "/BNCH";
-    if (!Write_Position(key, count)) {
-        std::fprintf(stderr, "zugverb_bench: the position cannot be written into %s\n", folder.c_str());
-        return false;
-    }
-    // As the program does at start; the timings do not need the title.
-    (void)Util_Read_Position_File(key.c_str());
+    std::string folder, key = New_Position(count, folder);
+    if (key.empty()) return false;
     refresh_mode = 1;
 
     std::vector<double> inside;
@@ -174,6 +195,48 @@ bool Bench_Size(int count, int runs, const std::string &bin)
     return true;
 }
 
+bool Bench_Redraw(int count, int runs)
+{
+    std::string folder, key = New_Position(count, folder);
+    if (key.empty()) return false;
+    refresh_mode = 0;
+    char reason[256] = "";
+    const char *display = getenv("DISPLAY");
+    const bool window = display && *display && Quorwin_Open_Window("zugverb_bench", reason, sizeof reason);
+    if (!window && !Init_Grafik_Mode()) return false;
+    Init_RFont();
+    Form_Init_Palette();
+    Define_Prop_Sheet();
+    Axial_Rec *rec = &axial_main_rec;
+    if (Axial_Read_Input_File() != 0) return false;
+    rec->auto_calc = 1;
+    const int area = Form_Add_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    std::vector<double> times;
+    for (int i = 0; i < runs + 1; i++) {
+        auto start = Clock::now();
+        // The thickness typed into the field of plate 1, then what the loop does.
+        rec->plate_1.t = i % 2 ? 12.0 : 20.0;
+        Axial_Sync_From_Mask(rec);
+        Axial_Serve_Pending_Actions(rec);
+        Axial_Sync_To_Mask(rec);
+        Axial_Recalculate();
+        Form_Clear_Area(area);
+        Axial_Build_Input_Page(area, 0, 0, NPIXEL_X - 30);
+        Form_Show_Area(area);
+        Quorwin_Present();
+        if (i > 0) times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::printf("%6d combinations: redraw of an edit on page 1 (%s %dx%d)\n", count,
+                window ? "window" : "headless screen", NPIXEL_X, NPIXEL_Y);
+    std::printf("  median %8.3f ms, slowest %8.3f ms (one frame 16.7 ms), utilisation %.3f\n", Median(times),
+                *std::max_element(times.begin(), times.end()), rec->max_utilisation);
+    Form_Delete_All_Areas();
+    if (window) Quorwin_Close_Window();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -193,5 +256,7 @@ int main(int argc, char **argv)
     std::printf("refresh of a butt-welded splice, %d runs each\n", runs);
     for (int count : sizes)
         if (!Bench_Size(count, runs, bin)) return 1;
+    for (int count : {2, 100})
+        if (!Bench_Redraw(count, runs)) return 1;
     return 0;
 }

@@ -1,0 +1,49 @@
+// What the element drawings of the joint view share: the configuration of
+// the joint being drawn, the fitted box, the side's origin and the scale.
+#pragma once
+
+#include "stahl_ec3/anschluss/anschluss.h"
+
+struct Joint_View_Ctx {
+    const Joint_Geom_Rec *g;
+    // Configuration of the joint.
+    bool has_column, frame_corner_v1, frame_corner_v2, frame_corner_v3, t_joint_v1, t_joint_v2;
+    bool cover_plate_splice;
+    // The box as fitted (pixels) and the scale (pixels per mm).
+    int x1, y1, x2, y2;
+    double s;
+    // The side being drawn.
+    int side_index;
+    int direction;
+    int axis_x, top_y;
+    // Member corners: top and bottom at the joint end, bottom and top at the
+    // far end; they stay for the elements drawn on the member.
+    int px[4], py[4];
+};
+
+// Values of one cover-plate group as the splice drawing takes them: all 0
+// for an empty group or outside the splice; the inner values only with inner
+// plates (never for the web group).
+struct Joint_View_Group {
+    double t_o, b_o, l_o, t_i, b_i, f_o, f_i;
+};
+Joint_View_Group Joint_View_Group_Values(const Joint_View_Ctx &c, int k);
+// How far the right member's top edge lies below the left member's.
+double Joint_View_Top_Offset(const Joint_Geom_Rec &g);
+
+// A length in mm as pixels at the view's scale.
+int Joint_View_Pix(const Joint_View_Ctx &c, double mm);
+void Joint_View_Line(int x1, int y1, int x2, int y2, int colour);
+void Joint_View_Quad(const int *x, const int *y, int colour);
+
+void Joint_View_Draw_Member(Joint_View_Ctx &c, int direction);
+void Joint_View_Draw_Cover_Plates(Joint_View_Ctx &c);
+// The end plates of a beam splice with their flange welds.
+void Joint_View_Draw_End_Plates(Joint_View_Ctx &c);
+// The intermediate plate and the flange welds of a welded beam splice.
+void Joint_View_Draw_Welded_End(Joint_View_Ctx &c);
+void Joint_View_Draw_System_Lines(Joint_View_Ctx &c);
+void Joint_View_Draw_System_Points(Joint_View_Ctx &c);
+// Width (mm) of a side's section view in the lower strip.
+double Joint_View_Strip_Width(const Joint_View_Ctx &c, int k);
+void Joint_View_Draw_Section_Strip(Joint_View_Ctx &c);

@@ -1,0 +1,602 @@
+// The joint screen view on the cover-plate splice of this program: the fit
+// of the drawing into the box, both members, the web cover plate with the
+// bolts of both bars at hand-computed pixels, the left member as the mirror
+// of the right, the offset of a lower-lying right member, flange strips and
+// packings of I sections, and the refusal of a section the joint cannot have.
+#include <gtest/gtest.h>
+
+#include "platform/quortrace.h"
+#include "platform/quorwin.h"
+#include "splice_fixture.h"
+#include "stahl_ec3/anschluss/jview.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "ui/formdraw.h"
+#include "ui/maskpal.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kMember = 0xd5d5ff, kFlange = 0xc4c4ff, kPacking = 0xe0e0e0, kPlate = 0xc0c0d6,
+              kBolt = 0xdbe8db;
+
+struct Box {
+    int x1, y1, x2, y2;
+    bool operator==(const Box &o) const { return x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2; }
+};
+std::ostream &operator<<(std::ostream &os, const Box &b)
+{
+    return os << "(" << b.x1 << "," << b.y1 << ")-(" << b.x2 << "," << b.y2 << ")";
+}
+
+Box Bounds(const Quorwin_Draw_Rec &d)
+{
+    Box b{d.v[0], d.v[1], d.v[0], d.v[1]};
+    for (size_t i = 0; i + 1 < d.v.size(); i += 2) {
+        b.x1 = std::min(b.x1, d.v[i]);
+        b.x2 = std::max(b.x2, d.v[i]);
+        b.y1 = std::min(b.y1, d.v[i + 1]);
+        b.y2 = std::max(b.y2, d.v[i + 1]);
+    }
+    return b;
+}
+
+struct Joint_View : ::testing::Test {
+    Joint_Rec j{};
+    void SetUp() override
+    {
+        ASSERT_TRUE(Init_Grafik_Mode());
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        // The page has set up the palette before any drawing.
+        Form_Init_Palette();
+        splice_test::Fill_Splice(j);
+        // The page fills the joint as a splice of side record 0 with the web
+        // plates centred on the system line; the view reads these values.
+        j.geom.state = JOINT_BEAM_SPLICE;
+        j.geom.sides = 0;
+        j.geom.side[0].conn_type = JOINT_CONN_COVER_PLATES;
+        j.geom.splice_axis_offset = 0.0;
+        j.geom.splice_plate_offset = 0.0;
+        j.geom.splice_contact = 0;
+        // The input check completes the section values before a redraw.
+        for (Joint_Side_Rec &side : j.geom.side) (void)Xsect_Complete(&side.section, nullptr, 0, "");
+        ASSERT_DOUBLE_EQ(j.geom.side[0].section.z_s, 100.0);
+        ASSERT_DOUBLE_EQ(j.geom.side[1].section.z_s, 100.0);
+    }
+    void TearDown() override { Quorwin_Record_Draws(0); }
+    int Draw(int x1, int y1, int x2, int y2, double scale = 0.0)
+    {
+        Quorwin_Record_Draws(1);
+        Joint_View_Set_Mode(1, 0);
+        const int h = Joint_View_Draw(x1, y1, x2, y2, scale, &j.geom);
+        Quorwin_Record_Draws(0);
+        return h;
+    }
+    static std::vector<Box> Fills(int colour, size_t corners)
+    {
+        std::vector<Box> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_FILL && d.colour == colour && d.v.size() == 2 * corners)
+                out.push_back(Bounds(d));
+        return out;
+    }
+    // Centres of the bolts seen on end (their hexagons), in drawing order.
+    static std::vector<std::pair<int, int>> Bolt_Centres()
+    {
+        std::vector<std::pair<int, int>> out;
+        for (const Box &b : Fills(kBolt, 6)) out.push_back({(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2});
+        return out;
+    }
+    static std::vector<Box> Thick_Lines(int width)
+    {
+        std::vector<Box> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_THICK_LINE && d.width == width && d.colour == 0)
+                out.push_back({d.v[0], d.v[1], d.v[2], d.v[3]});
+        return out;
+    }
+};
+
+} // namespace
+
+// Flat bars 200 x 20, gap 10, web plate 330 x 200 x 12, per bar 2 x 2 bolts
+// (e1 40, p1 70, e2 50, p2 100). Extents: L = 330 / 2 = 165, D = max(200,
+// 1.5 L) = 247.5 mm, width 2 D = 495 mm, height 200 mm. Box 1000 x 160:
+// sx = 980 / 495 = 1.98, sy = 140 / 200 = 0.7, so s = 0.7 and the width
+// shrinks to 20 + R(495 * 0.7 = 346.5) = 367. R(v) = trunc(v + 5/9).
+TEST_F(Joint_View, SpliceFitsIntoTheBoxWithPlateAndBoltsAtHandComputedPixels)
+{
+    EXPECT_EQ(Draw(0, 0, 1000, 160), 160);
+    EXPECT_DOUBLE_EQ(joint_view_extents.total_width, 495.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.total_height, 200.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.axis_distance, 247.5);
+    // Background over the fitted box.
+    ASSERT_FALSE(Quorwin_Draw_Log().empty());
+    const Quorwin_Draw_Rec &bg = Quorwin_Draw_Log().front();
+    EXPECT_EQ(bg.kind, QUORWIN_DRAW_RECT);
+    EXPECT_EQ((Box{bg.v[0], bg.v[1], bg.v[2], bg.v[3]}), (Box{0, 0, 367, 160}));
+    // Axis x = 10 + R(247.5 * 0.7 = 173.25) = 183, top y = 10. Each member
+    // starts R(0.7 * 5) = 4 from the axis and runs R(0.7 * 247.5) = 173 long,
+    // R(0.7 * 200) = 140 deep: right 187..360, left 6..179.
+    const std::vector<Box> members = Fills(kMember, 4);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], (Box{187, 10, 360, 150}));
+    EXPECT_EQ(members[1], (Box{6, 10, 179, 150}));
+    // Flat bars have no flange strips.
+    EXPECT_TRUE(Fills(kFlange, 4).empty());
+    // Web plate centred 100 mm below the top: y_c = 10 + R(70) = 80;
+    // half length R(115.5) = 116, half width R(70) = 70.
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0], (Box{67, 10, 299, 150}));
+    // Right bar's bolts from x = 183 + 116 - R(28) = 271 leftwards by R(49),
+    // rows from y = 80 - 70 + R(35) = 45 down by R(70); then the left bar's
+    // from x = 67 + 28 = 95 rightwards.
+    const std::vector<std::pair<int, int>> expected = {{271, 45}, {271, 115}, {222, 45}, {222, 115},
+                                                       {95, 45},  {95, 115},  {144, 45}, {144, 115}};
+    EXPECT_EQ(Bolt_Centres(), expected);
+    // System lines, width 2: the right half from the axis to 187 + 173,
+    // the left from the axis to 179 - 173, both on the centroid line 80.
+    const std::vector<Box> axes = Thick_Lines(2);
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_EQ(axes[0], (Box{183, 80, 360, 80}));
+    EXPECT_EQ(axes[1], (Box{183, 80, 6, 80}));
+}
+
+TEST_F(Joint_View, LowerRightMemberMovesOnlyTheRightHalfAndThePlate)
+{
+    // The right bar 160 deep (z_s 80): its top lies Dz = 100 + 0 - 80 = 20 mm
+    // lower, R(0.7 * 20) = 14 pixels. Depth D stays 247.5; height M =
+    // max(20 + 160, 200) = 200 mm, so the scale stays 0.7.
+    Xsect_Rec &r = j.geom.side[1].section;
+    r.h = 160.0;
+    r.z_s = 80.0;
+    EXPECT_EQ(Draw(0, 0, 1000, 160), 160);
+    const std::vector<Box> members = Fills(kMember, 4);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], (Box{187, 24, 360, 24 + 112}));
+    EXPECT_EQ(members[1], (Box{6, 10, 179, 150}));
+    // The plate's centre line follows the right bar: 10 + R(56) + 14 = 80,
+    // the centroid line of the left bar too (80 + 100 * 0.7 = 80).
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0], (Box{67, 10, 299, 150}));
+    const std::vector<Box> axes = Thick_Lines(2);
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_EQ(axes[0].y1, 10 + 56 + 14);
+    EXPECT_EQ(axes[1].y1, 10 + 70);
+}
+
+TEST_F(Joint_View, LeftMemberIsTheMirrorOfTheRight)
+{
+    // Equal members without offset: every member corner of the left copy is
+    // the right one's mirrored about the axis x = 183, also at a scale whose
+    // products round unevenly.
+    for (const int height : {160, 131, 97}) {
+        EXPECT_EQ(Draw(0, 0, 1000, height), height);
+        const std::vector<Box> members = Fills(kMember, 4);
+        ASSERT_EQ(members.size(), 2u);
+        const int axis = 10 + Form_Round_Pixel(247.5 * (height - 20) / 200.0);
+        EXPECT_EQ(members[0].x1 - axis, axis - members[1].x2) << height;
+        EXPECT_EQ(members[0].x2 - axis, axis - members[1].x1) << height;
+        EXPECT_EQ(members[0].y1, members[1].y1);
+        EXPECT_EQ(members[0].y2, members[1].y2);
+    }
+}
+
+TEST_F(Joint_View, ISectionsShowFlangesAndTheirPackingsOnOneSide)
+{
+    // Welded I 300 x 200, flanges 15; upper flange plates 10 thick, 400
+    // long, with an outer filler of +3 mm (the right member's flange is
+    // thinner): the packing lies on the right half only.
+    splice_test::Set_I_Beam(j.geom.side[0].section);
+    splice_test::Set_I_Beam(j.geom.side[1].section);
+    for (Xsect_Rec *x : {&j.geom.side[0].section, &j.geom.side[1].section}) x->z_s = 150.0;
+    j.geom.side[0].joint_section = j.geom.side[0].section;
+    Splice_Plate_Group_Rec &u = j.geom.plate_group[0];
+    u.has_outer_plates = 1;
+    u.has_inner_plates = 0;
+    u.outer_plate.t = 10.0;
+    u.outer_plate.b = 200.0;
+    u.outer_plate.l = 400.0;
+    u.step_outer_face = 3.0;
+    u.bolts_left = u.bolts_right = j.geom.plate_group[1].bolts_left;
+    // Scale 1 given: no fit, the members have no length; the plate and the
+    // packing are still placed from the axis at x1 + 10, y1 + 10.
+    EXPECT_EQ(Draw(0, 0, 600, 400, 1.0), 400);
+    // Packing from the right member's end x = E = 10 + R(5) = 15 to
+    // E + R(200) - R(5) = 210, the plate's end, under the 10 mm plate:
+    // y 20..23. It is
+    // drawn twice (before and over the body).
+    const std::vector<Box> packings = Fills(kPacking, 4);
+    ASSERT_EQ(packings.size(), 2u);
+    EXPECT_EQ(packings[0], (Box{15, 20, 210, 23}));
+    EXPECT_EQ(packings[1], packings[0]);
+    // Upper outer plate from 10 - 200 to 10 + 200, 10 thick.
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_GE(plates.size(), 2u);
+    EXPECT_EQ(plates[1], (Box{-190, 10, 210, 20}));
+    // Flange strips of both halves (top and bottom each): four; the right
+    // top flange from y 23 to 38, the left one from 20 to 35.
+    const std::vector<Box> flanges = Fills(kFlange, 4);
+    ASSERT_EQ(flanges.size(), 4u);
+    EXPECT_EQ(flanges[0].y1, 23);
+    EXPECT_EQ(flanges[0].y2, 38);
+    EXPECT_EQ(flanges[2].y1, 20);
+    EXPECT_EQ(flanges[2].y2, 35);
+}
+
+TEST_F(Joint_View, SectionTheJointCannotHaveDrawsOnlyTheMessage)
+{
+    // An angle is no member of a cover-plate splice.
+    Xsect_Rec &x = j.geom.side[0].section;
+    x.type = XSECT_ANGLE;
+    x.source = XSECT_SOURCE_LIBRARY;
+    std::memset(x.name, ' ', sizeof x.name - 1);
+    x.name[sizeof x.name - 1] = '\0';
+    std::memcpy(x.name, "L 100x10", 8);
+    EXPECT_EQ(Draw(0, 0, 1000, 160), 0);
+    const std::vector<Quorwin_Draw_Rec> &log = Quorwin_Draw_Log();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].kind, QUORWIN_DRAW_BOX_TEXT);
+    EXPECT_EQ(log[0].colour, 0xff0000);
+    EXPECT_EQ(log[0].text, "Der Anschluss kann mit diesem Profil nicht ausgeführt werden");
+    EXPECT_EQ(log[1].text, "L 100x10");
+    EXPECT_EQ(log[1].v[1], 40);
+    // The record is left as it was.
+    EXPECT_EQ(j.geom.side[0].section.type, XSECT_ANGLE);
+}
+
+TEST_F(Joint_View, TooSmallOrWideGapExtents)
+{
+    // A gap wider than twice the depth sets the extent: 2 x 600 / 2.
+    j.geom.splice_gap = 600.0;
+    Joint_View_Measure_Extents(&j.geom);
+    EXPECT_DOUBLE_EQ(joint_view_extents.extent[0], 600.0);
+    // Nothing to draw: zero-sized members and plates give extents below
+    // 1 mm and the view draws nothing.
+    j.geom.splice_gap = 0.0;
+    j.geom.plate_group[1].has_outer_plates = 0;
+    j.geom.side[0].section.h = j.geom.side[1].section.h = 0.0;
+    EXPECT_EQ(Draw(0, 0, 1000, 160), 0);
+    EXPECT_TRUE(Quorwin_Draw_Log().empty());
+}
+
+// A flange group 330 x 200 in plan at scale 0.5 about x = 200 from y = 50,
+// gap 10, one bolt row per long edge, two columns in each bar (e1 40,
+// p1 70, e2 50): hb = R(50) = 50, hl = R(82.5) = 83, so the plate spans
+// 117..283 by 50..150; the gap lines lie R(2.5) = 3 either side of the axis.
+TEST_F(Joint_View, PlateGroupInPlan)
+{
+    // The gap lines run across the plate; the bolts' hole circles are grey too.
+    auto Gap_Line = [](const Quorwin_Draw_Rec &d) {
+        return d.kind == QUORWIN_DRAW_THICK_LINE && d.colour == 0x828282 && d.v[0] == d.v[2] &&
+               d.v[1] == 50 && d.v[3] == 150;
+    };
+    Splice_Plate_Group_Rec grp = j.geom.plate_group[1];
+    grp.bolts_left.per_row = grp.bolts_right.per_row = 1;
+    int y = 50;
+    Quorwin_Record_Draws(1);
+    Joint_View_Draw_Splice_Plate_Group(200, &y, &grp, 0.5, 10.0);
+    Quorwin_Record_Draws(0);
+    EXPECT_EQ(y, 150);
+    const std::vector<Box> plate = Fills(kPlate, 4);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_EQ(plate[0], (Box{117, 50, 283, 150}));
+    std::vector<int> gap_x;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (Gap_Line(d)) gap_x.push_back(d.v[0]);
+    EXPECT_EQ(gap_x, (std::vector<int>{197, 203}));
+    // Left bar from 117 + R(20) = 137 rightwards by R(35); right bar from
+    // 283 - 20 = 263 leftwards; each row as a pair at 50 + R(25) and 150 - 25.
+    const std::vector<std::pair<int, int>> expected = {{137, 75}, {137, 125}, {172, 75}, {172, 125},
+                                                       {263, 75}, {263, 125}, {228, 75}, {228, 125}};
+    EXPECT_EQ(Bolt_Centres(), expected);
+    // An empty group draws nothing and leaves y; a gap of 0.1 gives one line.
+    grp.has_outer_plates = 0;
+    Quorwin_Record_Draws(1);
+    Joint_View_Draw_Splice_Plate_Group(200, &y, &grp, 0.5, 10.0);
+    Quorwin_Record_Draws(0);
+    EXPECT_EQ(y, 150);
+    EXPECT_TRUE(Quorwin_Draw_Log().empty());
+    grp.has_outer_plates = 1;
+    y = 50;
+    Quorwin_Record_Draws(1);
+    Joint_View_Draw_Splice_Plate_Group(200, &y, &grp, 0.5, 0.1);
+    Quorwin_Record_Draws(0);
+    size_t gaps = 0;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (Gap_Line(d)) ++gaps;
+    EXPECT_EQ(gaps, 1u);
+}
+
+// View mode 0 at a given scale of 1: no fit, the section view's centre lies
+// at 10 + R(w / 2) with w = t_w + 2 t = 20 + 24 = 44 mm, so x_c = 32, and its
+// top at 10. The web plates lie beside the 20 mm bar: 22 - 12 .. 22 and
+// 42 .. 42 + 12, centred R(z_s) = 100 below the top over R(200) = 200.
+TEST_F(Joint_View, SpliceSectionViewShowsTheBarBetweenItsWebPlates)
+{
+    j.geom.side[0].end_plate.b = 0.0;
+    j.geom.side[0].joint_section = j.geom.side[0].section;
+    ASSERT_LE(std::max(j.geom.side[1].section.b_fo, j.geom.side[1].section.b_fu), 44.0);
+    Quorwin_Record_Draws(1);
+    Joint_View_Set_Mode(0, 0);
+    EXPECT_EQ(Joint_View_Draw(0, 0, 600, 400, 1.0, &j.geom), 400);
+    Quorwin_Record_Draws(0);
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 3u); // the elevation's plate and the two in the cut
+    EXPECT_EQ(plates[1], (Box{10, 10, 22, 210}));
+    EXPECT_EQ(plates[2], (Box{42, 10, 54, 210}));
+    const std::vector<Box> bar = Fills(kFlange, 4);
+    ASSERT_EQ(bar.size(), 1u);
+    EXPECT_EQ(bar[0], (Box{22, 10, 42, 210}));
+    // Only the web group: no flange plan and no labels below the box.
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log()) EXPECT_TRUE(d.text.empty()) << d.text;
+}
+
+TEST_F(Joint_View, EqualFlangeGroupsShareOnePlanDifferentOnesGetTwo)
+{
+    splice_test::Set_I_Beam(j.geom.side[0].section);
+    splice_test::Set_I_Beam(j.geom.side[1].section);
+    for (Joint_Side_Rec &side : j.geom.side) {
+        (void)Xsect_Complete(&side.section, nullptr, 0, "");
+        side.joint_section = side.section;
+    }
+    for (int k : {0, 2}) {
+        Splice_Plate_Group_Rec &f = j.geom.plate_group[k];
+        f = j.geom.plate_group[1];
+        f.outer_plate = {j.geom.plate_group[1].outer_plate.material, 10.0, 200.0, 400.0};
+        f.bolts_left.per_row = f.bolts_right.per_row = 1;
+    }
+    auto Texts = [&]() {
+        Quorwin_Record_Draws(1);
+        Joint_View_Set_Mode(0, 0);
+        EXPECT_GT(Joint_View_Draw(0, 0, 800, 300, 0.0, &j.geom), 0);
+        Quorwin_Record_Draws(0);
+        std::vector<std::string> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (!d.text.empty()) out.push_back(d.text);
+        return out;
+    };
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Obergurtlasche", "= Untergurtlasche"}));
+    j.geom.plate_group[2].outer_plate.b = 180.0;
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Obergurtlasche", "Untergurtlasche"}));
+    j.geom.plate_group[0].has_outer_plates = 0;
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Untergurtlasche"}));
+}
+
+namespace {
+
+// A welded beam splice of two welded I 300 x 200 (flanges 15) without an
+// intermediate plate or welds that widen the drawing.
+void Set_Welded_Splice(Joint_Geom_Rec &g)
+{
+    g.side[0].conn_type = JOINT_CONN_WELDED;
+    g.inter_plate.t = 0.0;
+    for (Joint_Side_Rec &side : g.side) {
+        splice_test::Set_I_Beam(side.section);
+        (void)Xsect_Complete(&side.section, nullptr, 0, "");
+        side.joint_section = side.section;
+        for (Weld_Rec &w : side.weld) w.a = 0.0;
+        side.end_plate_h_o = side.end_plate_h_u = 0.0;
+    }
+}
+
+} // namespace
+
+// Extents: D = h = 300 mm each side of the axis, height 300 mm. Box 1000 x
+// 320: sx = 980 / 600, sy = 300 / 300 = 1, so s = 1 and the box narrows to
+// 620; axis x = 10 + 300 = 310, top 10.
+TEST_F(Joint_View, WeldedBeamSpliceShowsBothMembersWithTheirFlanges)
+{
+    Set_Welded_Splice(j.geom);
+    EXPECT_EQ(Draw(0, 0, 1000, 320), 320);
+    const std::vector<Box> members = Fills(kMember, 4);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], (Box{310, 10, 610, 310}));
+    EXPECT_EQ(members[1], (Box{10, 10, 310, 310}));
+    // Top flanges 15 thick under the top edge, bottom flanges over the
+    // bottom edge: right copy first.
+    const std::vector<Box> flanges = Fills(kFlange, 4);
+    ASSERT_EQ(flanges.size(), 4u);
+    EXPECT_EQ(flanges[0], (Box{310, 10, 610, 25}));
+    EXPECT_EQ(flanges[1], (Box{310, 295, 610, 310}));
+    EXPECT_EQ(flanges[2], (Box{10, 10, 310, 25}));
+    EXPECT_EQ(flanges[3], (Box{10, 295, 310, 310}));
+    // Neither cover plates nor bolts.
+    EXPECT_TRUE(Fills(kPlate, 4).empty());
+    EXPECT_TRUE(Bolt_Centres().empty());
+}
+
+// A welded haunch under the member: L_v = 200, angle 30 deg, flange 10,
+// member level. h_v = 200 tan 30 = 115.47 mm. At a given scale of 1 from
+// the axis x = 10, top y = 10: H0 = (10, 310), H1 = (10, 310 + R(115.47) =
+// 426), H2 = (210, 310). The haunch flange: H3 = H2 - (0, R(10 / cos 30 =
+// 11.55) = 12), H4 = H1 - (0, 12). The member ends square to its axis at
+// h / 2 + L_v = 350 from the joint; its bottom flange starts at the haunch's
+// end H = (210, 310); the haunch flange's tip reaches R(10 / sin 30) = 20
+// back along the edge.
+TEST_F(Joint_View, HaunchUnderAWeldedMember)
+{
+    Set_Welded_Splice(j.geom);
+    Joint_Side_Rec &S = j.geom.side[0];
+    S.haunched = 1;
+    S.haunch_incl_deg = 30.0;
+    S.haunch_length = 200.0;
+    S.haunch_t_f = 10.0;
+    S.haunch_both_sides = 0;
+    EXPECT_EQ(Draw(0, 0, 1000, 600, 1.0), 600);
+    const std::vector<Box> wedge = Fills(kMember, 3);
+    ASSERT_EQ(wedge.size(), 2u); // right and left copy
+    EXPECT_EQ(wedge[0], (Box{10, 310, 210, 426}));
+    EXPECT_EQ(wedge[1], (Box{-190, 310, 10, 426}));
+    const std::vector<Box> members = Fills(kMember, 4);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], (Box{10, 10, 360, 310}));
+    const std::vector<Box> flanges = Fills(kFlange, 4);
+    ASSERT_GE(flanges.size(), 3u);
+    EXPECT_EQ(flanges[0], (Box{10, 298, 210, 426}));
+    EXPECT_EQ(flanges[2], (Box{210, 295, 360, 310}));
+    const std::vector<Box> tips = Fills(kFlange, 3);
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_EQ(tips[0], (Box{190, 298, 210, 310}));
+    // The bottom edge is grey over the haunch and dark beyond its end.
+    bool grey = false, dark = false;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log()) {
+        if (d.kind != QUORWIN_DRAW_THICK_LINE || d.v[1] != 310 || d.v[3] != 310) continue;
+        if (d.colour == 0xb4b4b4 && d.v[0] == 360 && d.v[2] == 10) grey = true;
+        if (d.colour == 0x000000 && d.v[0] == 360 && d.v[2] == 210) dark = true;
+    }
+    EXPECT_TRUE(grey);
+    EXPECT_TRUE(dark);
+    // System line of the right copy, the joint section's angle being the mean
+    // of 0 and 30 deg: with D = h - z_s = 150, u = 200 - 150 / cos 15 *
+    // sin 15 = 159.81 and v = 200, the member's axis bends at x = 10 +
+    // R(159.81) = 170 and runs on to 170 + R(200) - R(159.81) + R(150) = 360;
+    // the haunch's own axis (grey, width 1) ends at the joint on the beam's
+    // centroid: y = top + R(a_x) + R(z_s) - R(a_x) = 160.
+    S.joint_incl_deg = 15.0;
+    Draw(0, 0, 1000, 600, 1.0);
+    const std::vector<Box> axes = Thick_Lines(2);
+    ASSERT_GE(axes.size(), 2u);
+    EXPECT_EQ(axes[0].x1, 360);
+    EXPECT_EQ(axes[0].x2, 170);
+    EXPECT_EQ(axes[0].y1, axes[0].y2);
+    EXPECT_EQ(axes[1].x1, 10);
+    EXPECT_EQ(axes[1].x2, 170);
+    EXPECT_EQ(axes[1].y2, axes[0].y2);
+    bool haunch_axis = false;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_THICK_LINE && d.colour == 0xb4b4b4 && d.width == 1 && d.v[0] == 170 &&
+            d.v[1] == axes[0].y2 && d.v[2] == 10 && d.v[3] == 160)
+            haunch_axis = true;
+    EXPECT_TRUE(haunch_axis);
+    // A haunch at the member's own angle does not count: no wedge.
+    S.haunch_incl_deg = 0.0;
+    Draw(0, 0, 1000, 600, 1.0);
+    EXPECT_TRUE(Fills(kMember, 3).empty());
+}
+
+// A welded splice with a 20 mm intermediate plate 340 long, standing 20 above
+// the members, flange welds a = 5: at a given scale of 1 from the axis x = 10,
+// top y = 10 the plate spans 10 -+ R(10) by 10 - R(20) .. + R(340). Each face
+// carries four weld sections; on a level member the leg is a / cos 45 =
+// 7.07, R = 7: the right face's first one above the upper flange runs from
+// the apex (20, 10) along the flange to (27, 10) and up the plate to (20, 3).
+TEST_F(Joint_View, WeldedSpliceShowsItsIntermediatePlateAndFlangeWelds)
+{
+    Set_Welded_Splice(j.geom);
+    j.geom.inter_plate.t = 20.0;
+    j.geom.inter_plate.l = 340.0;
+    j.geom.inter_plate_h_o = 20.0;
+    for (Joint_Side_Rec &side : j.geom.side) side.weld[0].a = side.weld[2].a = 5.0;
+    EXPECT_EQ(Draw(0, 0, 1000, 600, 1.0), 600);
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0], (Box{0, -10, 20, 330}));
+    // The members start at the plate's faces.
+    const std::vector<Box> members = Fills(kMember, 4);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].x1, 20);
+    EXPECT_EQ(members[1].x2, 0);
+    const std::vector<Box> welds = Fills(0x828282, 3);
+    ASSERT_EQ(welds.size(), 8u);
+    EXPECT_EQ(welds[0], (Box{20, 3, 27, 10}));
+    // The left face's weld above the upper flange mirrors it: (-7..0, 3..10).
+    EXPECT_EQ(welds[4], (Box{-7, 3, 0, 10}));
+    // Below the lower flange (y = 10 + 300): down the plate and along the
+    // flange's lower face.
+    EXPECT_EQ(welds[2], (Box{20, 310, 27, 317}));
+    // Without the plate the members are butt-welded at the joint line: two
+    // sections at each flange, legs equal to the throat.
+    j.geom.inter_plate.t = 0.0;
+    Draw(0, 0, 1000, 600, 1.0);
+    EXPECT_TRUE(Fills(kPlate, 4).empty());
+    const std::vector<Box> butt = Fills(0x828282, 3);
+    ASSERT_EQ(butt.size(), 4u);
+    EXPECT_EQ(butt[0], (Box{10, 10, 15, 15}));
+    EXPECT_EQ(butt[1], (Box{5, 10, 10, 15}));
+}
+
+// A beam splice with end plates 20 thick, 340 long, standing 20 above the
+// members and flush below, flange welds a = 5 (full leg 5 / cos 45 = 7.07,
+// R = 7). At a given scale of 1 from x = 10, y = 10 the right plate spans
+// 10..30 by -10..330, the left one -10..10. Above the upper flange the 20 mm
+// overhang takes the full weld (apex (30, 10), along the plate upwards);
+// the flush lower end is shorter than the leg: the reduced weld of leg 5
+// turned into the member (apex (30, 310), start 0, sweep 90 deg).
+TEST_F(Joint_View, EndPlateSpliceShowsBothPlatesWithFullAndReducedWelds)
+{
+    Set_Welded_Splice(j.geom);
+    for (Joint_Side_Rec &side : j.geom.side) {
+        side.conn_type = JOINT_CONN_END_PLATE;
+        side.end_plate.t = 20.0;
+        side.end_plate.l = 340.0;
+        side.end_plate_h_o = 20.0;
+        side.end_plate_h_u = 0.0;
+        side.weld[0].a = side.weld[2].a = 5.0;
+    }
+    EXPECT_EQ(Draw(0, 0, 1000, 600, 1.0), 600);
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 2u);
+    EXPECT_EQ(plates[0], (Box{10, -10, 30, 330}));
+    EXPECT_EQ(plates[1], (Box{-10, -10, 10, 330}));
+    // The members join the plates' outer faces.
+    const std::vector<Box> members = Fills(kMember, 4);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].x1, 30);
+    EXPECT_EQ(members[1].x2, -10);
+    const std::vector<Box> welds = Fills(0x828282, 3);
+    ASSERT_EQ(welds.size(), 8u);
+    EXPECT_EQ(welds[0], (Box{30, 3, 37, 10}));    // above the upper flange, full
+    EXPECT_EQ(welds[1], (Box{30, 25, 37, 32}));   // under the upper flange (y 10 + 15)
+    EXPECT_EQ(welds[2], (Box{30, 305, 35, 310})); // under the lower flange, reduced
+    EXPECT_EQ(welds[3], (Box{30, 288, 37, 295})); // over the lower flange (310 - 15)
+    // The left plate's welds are the mirror images.
+    EXPECT_EQ(welds[4], (Box{-17, 3, -10, 10}));
+    EXPECT_EQ(welds[6], (Box{-15, 305, -10, 310}));
+    // An overhang of 10 mm below gives the full lower weld too: down the
+    // plate from the member's lower face, apex (30, 310).
+    for (Joint_Side_Rec &side : j.geom.side) side.end_plate_h_u = 10.0;
+    Draw(0, 0, 1000, 600, 1.0);
+    EXPECT_EQ(Fills(0x828282, 3)[2], (Box{30, 310, 37, 317}));
+}
+
+// The bolt rows of the end-plate splice: one bolt per row in side view
+// through both plates, the first e_o = 50 below the plate's upper edge
+// (y = 10 - 20 + 50 = 40), then by the pitches 120 and 100; numbered from 1,
+// the numbers beside the bolt heads on the right. Twelve rows carry the
+// numbers 1 to 9 only.
+TEST_F(Joint_View, EndPlateBoltRowsAreNumberedUpToNine)
+{
+    Set_Welded_Splice(j.geom);
+    Joint_Side_Rec &S = j.geom.side[0];
+    S.conn_type = JOINT_CONN_END_PLATE;
+    S.end_plate = {S.end_plate.material, 20.0, 200.0, 340.0};
+    S.end_plate_h_o = 20.0;
+    S.bolt = j.geom.plate_group[1].bolts_left.bolt;
+    S.filler_plate = 0;
+    S.rows = 3;
+    S.e_o = 50.0;
+    S.row_pitch[0] = 120.0;
+    S.row_pitch[1] = 100.0;
+    EXPECT_EQ(Draw(0, 0, 1000, 600, 1.0), 600);
+    std::vector<std::string> numbers;
+    std::vector<int> rows;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (!d.text.empty()) {
+            numbers.push_back(d.text);
+            rows.push_back(d.v[1]);
+        }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(rows, (std::vector<int>{40, 160, 260}));
+    S.rows = 12;
+    for (double &p : S.row_pitch) p = 20.0;
+    Draw(0, 0, 1000, 600, 1.0);
+    numbers.clear();
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (!d.text.empty()) numbers.push_back(d.text);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}

@@ -1,0 +1,312 @@
+// The main window on the recording back end: the page loop run on the
+// example butt-welded splice (ZV01_03: plates 20 x 140 and 20 x 160, S235,
+// gamma_M0 1.0, combinations 520 kN and -180 kN) with scripted clicks and
+// keys; the record after the loop, the utilisation after the recalculation
+// and the input file after saving.
+//
+// The governing resistance of the splice is the plastic resistance of the
+// weaker plate (full-penetration butt weld, EN 1993-1-8 4.7.1):
+// N_pl,Rd = t1 b1 f_y / gamma_M0.
+#include <gtest/gtest.h>
+
+#include "mtools/oliframe.h"
+#include "output/basepath.h"
+#include "platform/kiv.h"
+#include "platform/quorwin.h"
+#include "platform/quorwin_keys.h"
+#include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/axialloads.h"
+#include "stahl_ec3/zugverb/axialpage.h"
+#include "stahl_ec3/zugverb/axialrec.h"
+#include "stahl_ec3/zugverb/axialwin.h"
+#include "stahl_ec3/zugverb/zugverb.h"
+#include "ui/formkit.h"
+#include "ui/iconbar.h"
+#include "ui/maskpal.h"
+#include "zvtest.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Point {
+    int x = -1, y = -1;
+};
+
+// The form area of the window (as the start-up places it).
+constexpr int kAreaLeft = 9, kAreaTop = 55;
+
+struct Window_Fixture : ::testing::Test {
+    fs::path dir;
+
+    void SetUp() override
+    {
+        dir = zvtest::Test_Dir("window");
+        zvtest::Set_Desktop(dir);
+        for (const char *ext : {".INP", ".TXT"})
+            fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel") / (std::string("ZV01_03") + ext),
+                          dir / (std::string("ZV01_03") + ext));
+        // The steps of the start-up before the window.
+        snprintf(component_key, sizeof component_key, "%s", (dir / "ZV01").c_str());
+        ASSERT_NE(Util_Set_Base_Path(component_key), nullptr);
+        KIVSetCurrentObject(component_key, 1, 3, 3);
+        Axial_Build_File_Names(component_key, 3, 3);
+        ASSERT_EQ(Util_Read_Position_File(component_key), 0);
+        snprintf(exec_path, sizeof exec_path, "%s", ZV_SOURCE_DIR "/data");
+        snprintf(private_data_path, sizeof private_data_path, "%s", ZV_SOURCE_DIR "/data/Orvo-Marto");
+        Quorwin_Script_Clear();
+        Form_Delete_All_Areas();
+        ASSERT_TRUE(Init_Grafik_Mode());
+        Init_RFont();
+        Form_Init_Palette();
+        axial_main_rec.loads = nullptr;
+        axial_main_rec.results = nullptr;
+        axial_current_page = 1;
+        axial_results_current = 0;
+        axial_many_loads_hint_pending = 1;
+        ASSERT_EQ(Axial_Read_Input_File(), 0);
+    }
+    void TearDown() override
+    {
+        Axial_Loads_From_Table(&axial_main_rec);
+        Form_Delete_All_Areas();
+        Quorwin_Script_Clear();
+        Axial_Free(&axial_main_rec);
+    }
+
+    // Builds page 1 or 4 as the loop builds it and gives the screen point
+    // that opens the field bound to the value (or the n-th load cell, from
+    // 0, for null), to click before the loop runs.
+    Point Field(int page, const void *bound, int load_cell = 0)
+    {
+        const int probe = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+        if (page == 1)
+            Axial_Build_Input_Page(probe, 0, 0, NPIXEL_X - 30);
+        else
+            Axial_Build_Forces_Page(probe, 0, 0, NPIXEL_X - 30);
+        Point p;
+        int cell = 0;
+        for (Form_Item_Rec *it = Form_Area(probe)->first; it; it = it->next) {
+            const bool hit =
+                bound ? (it->bound_double == bound || it->bound_int == bound) && it->type != FORM_LABEL
+                      : it->type == FORM_NUMBER_FIELD && cell++ == load_cell;
+            if (hit && (it->type == FORM_NUMBER_FIELD || it->type == FORM_CHOICE_LIST)) {
+                p = {kAreaLeft + it->x1 + 5, kAreaTop + it->y1 - 4};
+                break;
+            }
+        }
+        // The loop builds the page anew: the probe leaves nothing behind.
+        Axial_Loads_From_Table(&axial_main_rec);
+        Form_Delete_All_Areas();
+        Axial_Sync_From_Mask(&axial_main_rec);
+        return p;
+    }
+
+    static void Type_Number(Point p, const char *text)
+    {
+        Quorwin_Script_Click(p.x, p.y);
+        for (int i = 0; i < 12; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+        Quorwin_Script_Text(text);
+        Quorwin_Script_Key(FORM_KEY_ENTER); // on to the next field
+        Quorwin_Script_Key(FORM_KEY_ESC);   // which is left as it is
+    }
+    // The tabs: page 1 at the left, page 4 beside it.
+    static void Tab(int page) { Quorwin_Script_Click(page == 1 ? 24 : 154, 43); }
+    // A press on a button of the icon bar (its x offset in the bar).
+    static void Icon(int offset)
+    {
+        const int x = NPIXEL_X - 428 + offset + 10, y = 25;
+        Quorwin_Script_Move(x, y); // enters the bar
+        Quorwin_Script_Move(x, y); // over the button
+        Quorwin_Script_Press(1);
+        Quorwin_Script_Release(1);
+    }
+    // "Ende", and in the exit dialog Enter on its first choice, "speichern und beenden".
+    static void Save_And_End()
+    {
+        Icon(380);
+        Quorwin_Script_Move(NPIXEL_X / 2, NPIXEL_Y / 2);
+        Quorwin_Script_Key(FORM_KEY_ENTER);
+    }
+    // Runs the loop; a script that ends closes the window, which asks
+    // "Aktuelle Bearbeitung abbrechen?" and is answered yes.
+    static int Run()
+    {
+        Quorwin_Push_Answer(1);
+        return Axial_Run_Window();
+    }
+
+    fs::path Input_File() const { return dir / "ZV01_03.INP"; }
+    // The record as the input file holds it.
+    bool Read_Saved(Axial_Rec *saved) const
+    {
+        FILE *f = fopen(Input_File().c_str(), "r");
+        if (!f) return false;
+        const bool ok = Axial_Read_Record(f, saved) == 0;
+        fclose(f);
+        return ok;
+    }
+};
+
+// The tension resistance of a plate t x b without holes in N (EN 1993-1-1
+// 6.2.3): the smaller of N_pl,Rd = A f_y / gamma_M0 (gamma_M0 = 1.0) and
+// N_u,Rd = 0.9 A f_u / gamma_M2 (gamma_M2 = 1.25).
+double N_t(double t, double b, double f_y, double f_u)
+{
+    return std::min(t * b * f_y / 1.0, 0.9 * t * b * f_u / 1.25);
+}
+
+} // namespace
+
+TEST_F(Window_Fixture, APlateThicknessTypedOnPageOneReachesTheRecordAndTheUtilisation)
+{
+    ASSERT_EQ(axial_main_rec.auto_calc, 1);
+    Type_Number(Field(1, &axial_main_rec.plate_1.t), "10");
+    EXPECT_EQ(Run(), 0);
+    EXPECT_DOUBLE_EQ(axial_main_rec.plate_1.t, 10.0);
+    EXPECT_DOUBLE_EQ(axial_main_rec.plate_1.b, 140.0); // the next field, left with Esc
+    EXPECT_EQ(axial_results_current, 1);
+    // N_pl = 10 x 140 x 235 = 329 kN < N_u = 0.9 x 1400 x 360 / 1.25 = 362.9 kN:
+    // 520 / 329 = 1.5805
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 520e3 / N_t(10, 140, 235, 360), 1e-9);
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 1.5805, 1e-4);
+    // Closed without saving: the file keeps 20 mm.
+    Axial_Rec saved{};
+    ASSERT_TRUE(Read_Saved(&saved));
+    EXPECT_DOUBLE_EQ(saved.plate_1.t, 20.0);
+    Axial_Free(&saved);
+}
+
+TEST_F(Window_Fixture, AGradePickedFromTheListChangesTheStrengthOfTheCheck)
+{
+    Point list = Field(1, &axial_main_rec.material.grade);
+    ASSERT_GE(list.x, 0);
+    Quorwin_Script_Click(list.x, list.y);
+    Quorwin_Script_Key(FORM_KEY_DOWN); // S275
+    Quorwin_Script_Key(FORM_KEY_DOWN); // S355
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    Quorwin_Script_Key(FORM_KEY_ESC);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(axial_main_rec.material.grade, 2);
+    // S355 (f_y 355, f_u 490): N_u = 0.9 x 2800 x 490 / 1.25 = 987.8 kN governs
+    // over N_pl = 2800 x 355 = 994 kN: 520 / 987.8 = 0.5264
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 520e3 / N_t(20, 140, 355, 490), 1e-9);
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 0.5264, 1e-4);
+}
+
+TEST_F(Window_Fixture, LoadRowsEditedDeletedAndAddedOnPageFourReachTheRecord)
+{
+    Point n1 = Field(4, nullptr, 0), n2 = Field(4, nullptr, 1);
+    ASSERT_GE(n1.x, 0);
+    ASSERT_EQ(n2.y - n1.y, 22); // rows 22 apart
+    // The table's left edge and row tops: the N_Ed cell is 47 right of the
+    // left and its base line 10 below the row top.
+    const int left = n1.x - 5 - 47, row1 = n1.y + 4 - 10;
+    auto row_top = [&](int n) { return row1 + (n - 1) * 22; };
+    Tab(4);
+    Type_Number(n1, "600");
+    Quorwin_Script_Click(left + 5, row_top(2) + 5);  // "Zeile löschen" of row 2
+    Quorwin_Script_Click(left + 10, row_top(2) + 5); // the append band, now below row 1
+    Tab(1);
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(axial_main_rec.load_count, 2);
+    EXPECT_DOUBLE_EQ(axial_main_rec.loads[0].N_Ed, 600e3);
+    EXPECT_STREQ(axial_main_rec.loads[0].name, "LK 1 ständig + Schnee");
+    EXPECT_DOUBLE_EQ(axial_main_rec.loads[1].N_Ed, 0.0); // the template row
+    EXPECT_EQ(std::string(axial_main_rec.loads[1].name).find_first_not_of(' '), std::string::npos);
+    // N_pl = 20 x 140 x 235 = 658 kN < N_u = 725.8 kN: 600 / 658 = 0.9119
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 600e3 / N_t(20, 140, 235, 360), 1e-9);
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 0.9119, 1e-4);
+}
+
+TEST_F(Window_Fixture, SavingAtTheEndWritesTheEditedInputFile)
+{
+    Type_Number(Field(1, &axial_main_rec.plate_1.t), "12,5");
+    Save_And_End();
+    EXPECT_EQ(Run(), 1);
+    Axial_Rec saved{};
+    ASSERT_TRUE(Read_Saved(&saved));
+    EXPECT_DOUBLE_EQ(saved.plate_1.t, 12.5);
+    EXPECT_DOUBLE_EQ(saved.plate_2.t, 20.0);
+    ASSERT_EQ(saved.load_count, 2);
+    EXPECT_DOUBLE_EQ(saved.loads[0].N_Ed, 520e3);
+    EXPECT_DOUBLE_EQ(saved.loads[1].N_Ed, -180e3);
+    Axial_Free(&saved);
+    EXPECT_EQ(zvtest::Messages(), "");
+}
+
+TEST_F(Window_Fixture, ARefusedSaveKeepsTheOldFileAndSaysSo)
+{
+    const std::string before = zvtest::Read_File(Input_File());
+    Type_Number(Field(1, &axial_main_rec.plate_1.t), "10");
+    Save_And_End();
+    int code;
+    {
+        zvtest::File_Size_Limit limit(64); // no file can grow past 64 bytes
+        code = Run();
+    }
+    EXPECT_EQ(code, 1); // the program ends as after a save
+    EXPECT_EQ(zvtest::Read_File(Input_File()), before);
+    EXPECT_NE(zvtest::Messages().find("Die Eingabedaten konnten nicht gespeichert werden."),
+              std::string::npos);
+    for (const auto &entry : fs::directory_iterator(dir)) // no temporary file left
+        EXPECT_EQ(entry.path().filename().string().find(".ZV01_03.INP"), std::string::npos) << entry.path();
+}
+
+TEST_F(Window_Fixture, ACommandOfTheIconBarAfterAnotherOneWithoutLeavingTheBar)
+{
+    // "Vorschau" writes the document; then "Ende" right beside it, the
+    // pointer staying in the bar, still reaches its button.
+    Icon(200);
+    Save_And_End();
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(fs::exists(dir / "ZV01_03.OLI"));
+    EXPECT_TRUE(fs::exists(dir / "ZV01_03.html"));
+}
+
+TEST_F(Window_Fixture, TheUtilisationRowIsCoveredWhileThePageShowsValuesNotYetCalculated)
+{
+    // Page 1 as the loop builds it after a recalculation.
+    Axial_Recalculate();
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    auto build = [&] {
+        Form_Set_Area_Active(area, 1);
+        Form_Clear_Area(area);
+        Axial_Build_Input_Page(area, 0, 0, NPIXEL_X - 30);
+        Form_Show_Area(area);
+    };
+    build();
+    int row_y = -1, row_x = -1;
+    for (Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
+        if (it->type == FORM_LABEL && std::string(it->text) == "Maximale Ausnutzung") {
+            row_x = kAreaLeft + it->x1;
+            row_y = kAreaTop + it->y1;
+        }
+    ASSERT_GE(row_y, 0);
+    // Pixels of a colour where the number and its verdict stand.
+    auto pixels = [&](int colour) {
+        int n = 0;
+        for (int y = row_y - 12; y <= row_y + 3; ++y)
+            for (int x = row_x + 210; x <= row_x + 400; ++x) n += Quorwin_Pixel(x, y) == colour;
+        return n;
+    };
+    const int blue = 0x0402fc, red = 0xff0000;
+    EXPECT_GT(pixels(blue), 0); // 0.790 <= 1 ok
+    // Typed into t1, the editor gone on to the next field: not yet calculated.
+    axial_main_rec.plate_1.t = 10;
+    Form_Redraw_Area(area);
+    EXPECT_EQ(pixels(blue), 0);
+    EXPECT_EQ(pixels(red), 0);
+    // The editor left: recalculated, 1.581 > 1 in red.
+    Axial_Recalculate();
+    build();
+    EXPECT_GT(pixels(red), 0);
+    EXPECT_EQ(pixels(blue), 0);
+}

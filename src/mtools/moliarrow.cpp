@@ -10,36 +10,30 @@
 #include "mtools/mgeom.h"
 #include "mtools/moliplot.h"
 
+Plot_Element_In_Place::Plot_Element_In_Place()
+{
+    Plot_Window_State &w = plot_window;
+    Util_Fprintf(w.plot_doc_stream, " 30\n");
+    if (plot_extended_mode) Util_Fprintf(w.plot_doc_stream, " 52\n");
+    pen = w.pv_pen, filling = w.pv_filling, line_type = w.pv_line_type, font = w.pv_font;
+    text_angle = w.text_angle, rotation = w.rotation;
+}
+
+void Plot_Element_In_Place::close()
+{
+    Plot_Window_State &w = plot_window;
+    Util_Fprintf(w.plot_doc_stream, " 31\n");
+    if (plot_extended_mode) Util_Fprintf(w.plot_doc_stream, " 53\n");
+    if (dizavoru_file) {
+        w.pv_pen = pen, w.pv_filling = filling, w.pv_line_type = line_type, w.pv_font = font;
+    }
+    w.text_angle = text_angle, w.rotation = rotation;
+}
+
 namespace {
 
 const double pi = 3.141592653589793;
 const double two_pi = 6.283185307179586;
-
-// An element whose opening and closing records are written here, with the
-// state kept in a local save slot, so that the caller's own element keeps its
-// slot intact. It saves and restores what Plot_Begin_Element does.
-struct local_element {
-    double text_angle, rotation;
-    int pen, filling, line_type, font;
-    local_element()
-    {
-        Plot_Window_State &w = plot_window;
-        Util_Fprintf(w.plot_doc_stream, " 30\n");
-        if (plot_extended_mode) Util_Fprintf(w.plot_doc_stream, " 52\n");
-        pen = w.pv_pen, filling = w.pv_filling, line_type = w.pv_line_type, font = w.pv_font;
-        text_angle = w.text_angle, rotation = w.rotation;
-    }
-    void close()
-    {
-        Plot_Window_State &w = plot_window;
-        Util_Fprintf(w.plot_doc_stream, " 31\n");
-        if (plot_extended_mode) Util_Fprintf(w.plot_doc_stream, " 53\n");
-        if (dizavoru_file) {
-            w.pv_pen = pen, w.pv_filling = filling, w.pv_line_type = line_type, w.pv_font = font;
-        }
-        w.text_angle = text_angle, w.rotation = rotation;
-    }
-};
 
 const char *or_empty(const char *text) { return text ? text : ""; }
 
@@ -118,7 +112,7 @@ void draw_labelled_arrow(double x, double y, double angle, double L, double hl, 
 // Force arrow; vertical: shaft along y, else along x.
 void draw_force_arrow(double x, double y, double c, const char *label, bool vertical)
 {
-    local_element element;
+    Plot_Element_In_Place element;
     if (plot_window.y_sense == 2) c = -c;
     double l = 0.15 * c;
     double xs[6], ys[6];
@@ -260,7 +254,7 @@ void Plot_Draw_Arc_Arrow(double cx, double cy, double radius, double start, doub
     va_start(args, label_format);
     if (label_format) vsnprintf(label, sizeof label, label_format, args);
     va_end(args);
-    local_element element;
+    Plot_Element_In_Place element;
     Plot_Draw_Arc(cx, cy, 2.0 * std::fabs(radius), start * 180.0 / pi, (end - start) * 180.0 / pi);
     double ex = cx + radius * std::cos(end), ey = cy + radius * std::sin(end);
     double b = end + pi / 2.0;
@@ -276,7 +270,7 @@ void Plot_Draw_Double_Arrow_Texts(double x1, double y1, double x2, double y2, co
     text1 = or_empty(text1);
     text2 = or_empty(text2);
     double d = 0.35 / w.scale_max;
-    local_element element;
+    Plot_Element_In_Place element;
     Util_Fprintf(w.plot_doc_stream, " 6 %lf\n", 0.017);
     double a = Geom2d_Get_Line_Angle(x1, y1, x2, y2);
     double c = std::cos(a), s = std::sin(a);
@@ -351,7 +345,7 @@ void Plot_Draw_Triangle_Mark_Line(double x, double y, double line_length, const 
     Plot_Window_State &w = plot_window;
     FILE *st = w.plot_doc_stream;
     double X = signed_size(size, w.x_sense == 1), Y = signed_size(size, w.y_sense == 0);
-    local_element element;
+    Plot_Element_In_Place element;
     double xs[3], ys[3];
     mark_triangle(x, y, X, Y, xs, ys);
     Util_Fprintf(st, " 6 %lf\n", 0.035 * size);
@@ -374,7 +368,7 @@ void Plot_Draw_Triangle_Mark(double x, double y, const char *text, int filled, d
 {
     Plot_Window_State &w = plot_window;
     double X = signed_size(size, w.x_sense == 1), Y = signed_size(size, w.y_sense == 0);
-    local_element element;
+    Plot_Element_In_Place element;
     double xs[3], ys[3];
     mark_triangle(x, y, X, Y, xs, ys);
     Plot_Set_Filling(filled ? 64 : 0);
@@ -390,7 +384,7 @@ void Plot_Draw_Triangle_Mark_Bars(double x, double y, const char *text, double s
 {
     const Plot_Window_State &w = plot_window;
     double X = signed_size(size, w.x_sense == 1), Y = signed_size(size, w.y_sense == 0);
-    local_element element;
+    Plot_Element_In_Place element;
     Plot_Draw_Triangle_Mark(x, y, text, 1, size);
     Plot_Draw_Line(x - 0.16 * X / w.scale_x, y - 0.08 * Y / w.scale_y, x + 0.16 * X / w.scale_x,
                    y - 0.08 * Y / w.scale_y);
@@ -408,7 +402,7 @@ void Plot_Draw_Triangle_Bar_Circle(double x, double y, double angle_deg, int fil
     double q = 0.04 * size / w.scale_y;
     double xs[5] = {0.0, m, -m, m, -m}, ys[5] = {0.0, r, r, r - q, r - q};
     Geom2d_Transform_Points_Inverse(xs, ys, 5, x, y, -angle_deg * pi / 180.0, 1.0);
-    local_element element;
+    Plot_Element_In_Place element;
     Plot_Set_Filling(filling);
     fill_triangle_of(xs, ys, 0);
     Util_Fprintf(w.plot_doc_stream, " 6 %lf\n", 0.015 * size);
@@ -429,7 +423,7 @@ void Plot_Draw_Hatched_Base(double x, double y, double angle_deg, double size)
     double h = 0.15 * size / w.scale_x, m = 0.1 * size / w.scale_y;
     double xs[5] = {0.0, h, h, -h, -h}, ys[5] = {0.0, 0.0, m, m, 0.0};
     Geom2d_Transform_Points_Inverse(xs, ys, 5, x, y, -angle_deg * pi / 180.0, 1.0);
-    local_element element;
+    Plot_Element_In_Place element;
     Util_Fprintf(w.plot_doc_stream, " 6 %lf\n", 0.015 * size);
     line(xs, ys, 1, 4);
     Util_Fprintf(w.plot_doc_stream, " 4 %d\n", 1);

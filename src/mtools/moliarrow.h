@@ -3,6 +3,16 @@
 // radians unless the name of the argument says degrees.
 #pragma once
 
+// An element whose opening and closing records are written in place, with
+// the state kept in this local save slot, so that an enclosing element keeps
+// its own slot intact. It saves and restores what Plot_Begin_Element does.
+struct Plot_Element_In_Place {
+    double text_angle, rotation;
+    int pen, filling, line_type, font;
+    Plot_Element_In_Place();
+    void close();
+};
+
 void Plot_Draw_Axis_Cross(double x, double y, const char *text1, const char *text2, double length,
                           double angle);
 void Plot_Draw_Arrow_With_Base(double x, double y, double length, double angle, const char *text);

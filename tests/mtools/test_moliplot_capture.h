@@ -80,3 +80,15 @@ inline int Plot_Count_Prefix(const std::string &text, const std::string &prefix)
 {
     return static_cast<int>(Plot_Lines_With_Prefix(text, prefix).size());
 }
+
+// The texts between the guillemets of the records that begin with prefix.
+inline std::vector<std::string> Plot_Texts_With_Prefix(const std::string &text, const std::string &prefix)
+{
+    std::vector<std::string> texts;
+    for (const std::string &l : Plot_Lines_With_Prefix(text, prefix)) {
+        size_t open = l.find("«"), close = l.rfind("»");
+        if (open == std::string::npos || close == std::string::npos) continue;
+        texts.push_back(l.substr(open + 1, close - open - 1));
+    }
+    return texts;
+}

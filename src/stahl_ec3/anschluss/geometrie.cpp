@@ -411,7 +411,7 @@ double Column_Web_Plate_Length(const Joint_Geom_Rec &g, int model)
         chosen = model != 0 && g.head_plate_effective ? Tension_Plate(g, i, 0) : Column_Stiffener(g);
     const double t_st = Thickness(chosen);
     const double dist = g.col_stiffener_dist;
-    if (st == JOINT_BEAM_TO_COLUMN || (v == 1 && model != 0 && g.col_stiffener_level == 0))
+    if (st == JOINT_BEAM_TO_COLUMN || (v == 1 && model != 0 && g.col_option == 0))
         return dist - t_st - 2 * leg;
     double angle = Beam_Angle(S);
     if (st == JOINT_T_JOINT) angle = Joint_Calc_Column_Head_Angle(&g, model);
@@ -419,7 +419,7 @@ double Column_Web_Plate_Length(const Joint_Geom_Rec &g, int model)
     const Joint_Plate_Out top = Tension_Plate(g, i, model);
     const double t_top = g.head_plate_effective && top.exists ? top.plate.t : t_st;
     const double L0 = dist - t_top / (2 * c) - leg / c;
-    if (g.col_stiffener_level == 0) return L0 - t_st / 2 - leg - web / 2 * t;
+    if (g.col_option == 0) return L0 - t_st / 2 - leg - web / 2 * t;
     return L0 - t_st / (2 * c) - leg / c;
 }
 

@@ -47,3 +47,18 @@ void Joint_View_Draw_System_Points(Joint_View_Ctx &c);
 // Width (mm) of a side's section view in the lower strip.
 double Joint_View_Strip_Width(const Joint_View_Ctx &c, int k);
 void Joint_View_Draw_Section_Strip(Joint_View_Ctx &c);
+
+// The plates at the column for side k: the tension plate's thickness and
+// first weld throat as the view shows them (an effective head plate takes
+// the tension plate's part), the head plate's thickness, and the column's
+// web plate.
+struct Joint_View_Column_Plates {
+    double t_z, a_z, h_k;
+    int web_plate;
+    Plate_Rec web;
+};
+Joint_View_Column_Plates Joint_View_Get_Column_Plates(const Joint_View_Ctx &c, int k);
+// The column body with its flanges (nothing without a column).
+void Joint_View_Draw_Column(Joint_View_Ctx &c);
+void Joint_View_Draw_Column_Web_Plate(Joint_View_Ctx &c);
+void Joint_View_Draw_Column_Stiffeners(Joint_View_Ctx &c);

@@ -65,7 +65,11 @@ struct Joint_View : ::testing::Test {
         ASSERT_DOUBLE_EQ(j.geom.side[0].section.z_s, 100.0);
         ASSERT_DOUBLE_EQ(j.geom.side[1].section.z_s, 100.0);
     }
-    void TearDown() override { Quorwin_Record_Draws(0); }
+    void TearDown() override
+    {
+        Quorwin_Record_Draws(0);
+        Joint_Free(&j);
+    }
     int Draw(int x1, int y1, int x2, int y2, double scale = 0.0)
     {
         Quorwin_Record_Draws(1);
@@ -599,4 +603,183 @@ TEST_F(Joint_View, EndPlateBoltRowsAreNumberedUpToNine)
     for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
         if (!d.text.empty()) numbers.push_back(d.text);
     EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
+namespace {
+
+constexpr int kGrey130 = 0x828282;
+
+// A one-sided beam-to-column joint (side record 0, welded): a rolled I
+// column h 200, t_w 10, flanges 200 x 15, root radius 18; a rolled I beam
+// h 300, t_w 8, flanges 150 x 10; no flange welds, no free column end.
+// Column stiffeners 10 thick (length 0: the clear web), flange weld a = 5,
+// welded at both ends, the first 5 mm below the beam's top edge, the second
+// 290 mm below the first.
+struct Joint_View_Column : Joint_View {
+    static void Set_Rolled_I(Xsect_Rec &s, double h, double t_w, double b, double t_f, double r)
+    {
+        Xsect_Init(&s);
+        s.source = XSECT_SOURCE_PARAM;
+        s.type = XSECT_I;
+        s.h = h;
+        s.t_w = t_w;
+        s.b_fo = s.b_fu = b;
+        s.t_fo = s.t_fu = t_f;
+        s.rolled = 1;
+        s.r = r;
+        (void)Xsect_Complete(&s, nullptr, 0, "");
+    }
+    void SetUp() override
+    {
+        Joint_View::SetUp();
+        Joint_Geom_Rec &g = j.geom;
+        g.state = JOINT_BEAM_TO_COLUMN;
+        g.sides = 0;
+        g.side_offset = 0.0;
+        Set_Rolled_I(g.column, 200, 10, 200, 15, 18);
+        for (Joint_Side_Rec &s : g.side) {
+            Set_Rolled_I(s.section, 300, 8, 150, 10, 12);
+            s.joint_section = s.section;
+            s.conn_type = JOINT_CONN_WELDED;
+            s.inclined = s.haunched = s.ribs = s.web_plates = s.inter_stiffeners = 0;
+            s.e_1_col = 0.0;
+            for (Weld_Rec &w : s.weld) w.a = 0.0;
+        }
+        g.head_plate_effective = 0;
+        g.col_web_plates = 0;
+        g.col_stiffeners = 1;
+        Plate_Init(&g.col_stiffener);
+        g.col_stiffener.t = 10;
+        g.col_stiffener_a_f = 5;
+        g.col_stiffener_full = 1;
+        g.col_value = 5;
+        g.col_stiffener_dist = 290;
+        g.col_stiffener_d_o = g.col_stiffener_d_u = 0.0;
+        g.col_diag_present = 0;
+    }
+    static bool Has_Line(const Box &b)
+    {
+        const std::vector<Box> lines = Thick_Lines(1);
+        return std::find(lines.begin(), lines.end(), b) != lines.end();
+    }
+};
+
+} // namespace
+
+// Extents: D = h_c = 200, T = D / 2 = 100, B = D / 2 = 100, member height
+// M = 300: H = 500; v = max(D, 0) = 200 right of the axis plus h_c = 200 for
+// the column left of it: width 400, axis at 200. Box 1000 x 270: sx = 980 /
+// 400, sy = 250 / 500 = 0.5, so s = 0.5 and the width shrinks to 20 +
+// R(200) = 220. R(v) = trunc(v + 5/9). Axis x = 10 + R(100) = 110, top y =
+// 10 + R(50) = 60.
+TEST_F(Joint_View_Column, ColumnWithStiffenersAtHandComputedPixels)
+{
+    EXPECT_EQ(Draw(0, 0, 1000, 270), 270);
+    EXPECT_DOUBLE_EQ(joint_view_extents.total_width, 400.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.total_height, 500.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.axis_distance, 200.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.top_margin[0], 100.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.bottom_margin[0], 100.0);
+    // The column has no free end: it runs from y = top y - R(0.5 * 100) = 10
+    // down to y2 - 10 = 260, across R(100) = 100 left of the axis; then the
+    // beam from the axis R(100) = 100 long, R(150) = 150 deep.
+    const std::vector<Box> bodies = Fills(kMember, 4);
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0], (Box{10, 10, 110, 260}));
+    EXPECT_EQ(bodies[1], (Box{110, 60, 210, 210}));
+    // Column flanges R(7.5) = 8 wide at both faces, then the beam's flanges
+    // R(5) = 5 deep.
+    const std::vector<Box> flanges = Fills(kFlange, 4);
+    ASSERT_GE(flanges.size(), 2u);
+    EXPECT_EQ(flanges[0], (Box{102, 10, 110, 260}));
+    EXPECT_EQ(flanges[1], (Box{10, 10, 18, 260}));
+    // Faces and the flanges' inner edges; no top line.
+    EXPECT_TRUE(Has_Line({10, 260, 10, 10}));
+    EXPECT_TRUE(Has_Line({110, 10, 110, 260}));
+    EXPECT_TRUE(Has_Line({102, 10, 102, 260}));
+    EXPECT_TRUE(Has_Line({18, 260, 18, 10}));
+    EXPECT_FALSE(Has_Line({110, 10, 10, 10}));
+    // Stiffeners from the axis flange's inner face x_a = 110 - 8 = 102 over
+    // the clear web 200 - 30 = 170 mm: x_b = 102 - R(85) = 17; half thickness
+    // R(2.5) = 3. The first at y = 60 + R(2.5) = 63, the next one step R(145)
+    // lower at 208 (no lower than 60 + R(147.5) + 3 = 211).
+    const std::vector<Box> stiffeners = Fills(kPacking, 4);
+    ASSERT_EQ(stiffeners.size(), 2u);
+    EXPECT_EQ(stiffeners[0], (Box{17, 60, 102, 66}));
+    EXPECT_EQ(stiffeners[1], (Box{17, 205, 102, 211}));
+    // Weld sectors at all four corners of each (welded at both ends), leg
+    // R(0.5 * 5 * sqrt 2 = 3.54) = 4: at the axis end's lower corner of the
+    // first stiffener the sector spans (98..102, 66..70).
+    const std::vector<Box> welds = Fills(kGrey130, 3);
+    ASSERT_EQ(welds.size(), 8u);
+    EXPECT_EQ(welds[0], (Box{98, 66, 102, 70}));
+    EXPECT_EQ(welds[1], (Box{98, 56, 102, 60}));
+    EXPECT_EQ(welds[2], (Box{17, 66, 21, 70}));
+    EXPECT_EQ(welds[3], (Box{17, 56, 21, 60}));
+    EXPECT_EQ(welds[4], (Box{98, 211, 102, 215}));
+}
+
+// The column web plate, t = t_w 10, b = the clear web less the root radii
+// 200 - 30 - 36 = 134, l = the stiffener distance less a stiffener and two
+// weld legs 290 - 10 - 2 * 4 * sqrt 2 = 268.69, weld a = 4 (leg 5.66 mm):
+// centred at x = 110 - (R(7.5) + R(42.5)) = 59, y = 60 + R(1.25) + R(73.75)
+// = 135; half width R(33.5) = 34, half length R(67.17) = 67, weld leg R(2.83)
+// = 3 around it.
+TEST_F(Joint_View_Column, ColumnWebPlateBetweenTheStiffeners)
+{
+    j.geom.col_web_plates = 1;
+    Plate_Init(&j.geom.col_web_plate);
+    j.geom.col_web_plate_a = 4;
+    EXPECT_EQ(Draw(0, 0, 1000, 270), 270);
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0], (Box{25, 68, 93, 202}));
+    const std::vector<Box> zones = Fills(kGrey130, 4);
+    ASSERT_EQ(zones.size(), 1u);
+    EXPECT_EQ(zones[0], (Box{22, 65, 96, 205}));
+    // A throat not below the plate thickness by 0.001 draws no weld zone.
+    j.geom.col_web_plate_a = 10;
+    Draw(0, 0, 1000, 270);
+    EXPECT_TRUE(Fills(kGrey130, 4).empty());
+    EXPECT_EQ(Fills(kPlate, 4).size(), 1u);
+}
+
+// A free column end e1 = 40 above the beam: T = e1 = 40, H = 40 + 300 + 100
+// = 440; s = 250 / 440, the column starts at the top y less R(40 s) = 10 and
+// gets its top line.
+TEST_F(Joint_View_Column, FreeColumnEndGetsItsTopLine)
+{
+    j.geom.side[0].e_1_col = 40;
+    Draw(0, 0, 1000, 270);
+    EXPECT_DOUBLE_EQ(joint_view_extents.top_margin[0], 40.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.total_height, 440.0);
+    const std::vector<Box> bodies = Fills(kMember, 4);
+    ASSERT_GE(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0].y1, 10);
+    EXPECT_TRUE(Has_Line({bodies[0].x2, 10, bodies[0].x1, 10}));
+}
+
+// Both sides: side record 0 needs 200 + h_c = 400, side record 1 200 and
+// puts the axis at x_a + h_c + v = 0 + 200 + 200 = 400 from the left edge;
+// side record 1 is drawn at the column's other face, and its pass draws no
+// second column when both sides are shown.
+TEST_F(Joint_View_Column, TwoSidedJointPutsTheRightAxisBeyondTheColumn)
+{
+    j.geom.sides = 2;
+    Quorwin_Record_Draws(1);
+    Joint_View_Set_Mode(1, 2);
+    const int h = Joint_View_Draw(0, 0, 1000, 270, 0.0, &j.geom);
+    Quorwin_Record_Draws(0);
+    EXPECT_EQ(h, 270);
+    EXPECT_DOUBLE_EQ(joint_view_extents.total_width, 600.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.axis_distance, 400.0);
+    // s = 0.5; axis x = 10 + R(200) = 210; the column spans 110..210; side
+    // record 1's axis is at 210 - R(100) = 110, its beam runs left to 10.
+    const std::vector<Box> bodies = Fills(kMember, 4);
+    ASSERT_EQ(bodies.size(), 3u);
+    EXPECT_EQ(bodies[0], (Box{110, 10, 210, 260}));
+    EXPECT_EQ(bodies[1], (Box{210, 60, 310, 210}));
+    EXPECT_EQ(bodies[2], (Box{10, 60, 110, 210}));
+    // The stiffeners span the column once.
+    EXPECT_EQ(Fills(kPacking, 4).size(), 2u);
 }

@@ -474,6 +474,7 @@ int Joint_View_Draw(int x1, int y1, int x2, int y2, double scale, const Joint_Ge
         if (c.has_column) {
             Joint_View_Draw_Column(c);
             Joint_View_Draw_Column_Web_Plate(c);
+            Joint_View_Draw_Column_Plates(c);
             Joint_View_Draw_Column_Stiffeners(c);
         }
         // The member in elevation: the right copy in side record 0's pass, the

@@ -62,3 +62,5 @@ Joint_View_Column_Plates Joint_View_Get_Column_Plates(const Joint_View_Ctx &c, i
 void Joint_View_Draw_Column(Joint_View_Ctx &c);
 void Joint_View_Draw_Column_Web_Plate(Joint_View_Ctx &c);
 void Joint_View_Draw_Column_Stiffeners(Joint_View_Ctx &c);
+// The tension plate and the head plate across the column.
+void Joint_View_Draw_Column_Plates(Joint_View_Ctx &c);

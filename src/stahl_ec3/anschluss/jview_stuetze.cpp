@@ -337,3 +337,153 @@ void Joint_View_Draw_Column_Web_Plate(Joint_View_Ctx &c)
     Joint_View_Quad(wx, wy, plate);
     for (int i = 0; i < 4; i++) Joint_View_Line(wx[i], wy[i], wx[(i + 1) % 4], wy[(i + 1) % 4], black);
 }
+
+namespace {
+
+// A strip across the column: filled, then outlined.
+void Strip(const int *x, const int *y, int fill)
+{
+    Joint_View_Quad(x, y, fill);
+    for (int i = 0; i < 4; i++)
+        Joint_View_Line(x[i], y[i], x[(i + 1) % 4], y[(i + 1) % 4], mask_palette.black);
+}
+
+void Sector(int x, int y, int r, double start, double sweep)
+{
+    Sketch_Screen_Draw_Arc(x, y, r, start, sweep, mask_palette.grey_130, 1, mask_palette.black);
+}
+
+} // namespace
+
+void Joint_View_Draw_Column_Plates(Joint_View_Ctx &c)
+{
+    const Joint_Geom_Rec &g = *c.g;
+    if (!c.has_column) return;
+    const Joint_Side_Rec &S = g.side[c.side_index];
+    const int type = S.conn_type;
+    if (type != JOINT_CONN_WELDED && type != JOINT_CONN_END_PLATE) return;
+    const Joint_View_Column_Plates P = Joint_View_Get_Column_Plates(c, c.side_index);
+    const Xsect_Rec &C = g.column;
+    const double s = c.s, t_n = Near_Flange(c), t_f = Far_Flange(c), w = C.h - C.t_fo - C.t_fu;
+    double theta = 0.0;
+    if (c.t_joint_v1) theta = c.direction * Joint_Calc_Column_Head_Angle(&g, 0);
+    if (c.frame_corner_v1) theta = Alpha(S);
+    const double t_c = std::tan(theta), c_c = std::cos(theta), sn_c = std::sin(theta);
+    const double t_z = P.t_z, a_z = P.a_z, t_k = P.h_k;
+    const double t_fo = S.joint_section.t_fo, e_o = S.end_plate_h_o, e_1 = S.e_o;
+    const int d = c.direction, X0 = c.axis_x, Y0 = c.top_y;
+    const bool left = c.side_index == 1;
+    int x[4], y[4];
+    // The strip's other corners from S0 and S1: its thickness t rises from
+    // the lower edge.
+    auto Close = [&](double t) {
+        x[2] = x[1];
+        y[2] = y[1] - Rv(s * t / c_c);
+        x[3] = x[0];
+        y[3] = y[0] - Rv(s * t / c_c);
+    };
+    if (type == JOINT_CONN_END_PLATE) {
+        if (t_z > 0.1) {
+            x[0] = X0 - d * Rv(s * t_n);
+            y[0] = Y0 + Rv(s * t_n * t_c);
+            if (!c.frame_corner_v1) {
+                y[0] += Rv(s * t_z / c_c);
+            } else {
+                if (e_o < e_1) y[0] += Rv((t_z / c_c - t_fo) * s / 2);
+                y[0] += Rv(s / 2 * t_fo) + Rv(s / 2 * t_z / c_c);
+            }
+            x[1] = x[0] - d * Rv(s * w);
+            y[1] = y[0] + Rv(s * w * t_c);
+            Close(t_z);
+            Strip(x, y, mask_palette.grey_224);
+            int exists = 0;
+            double a_2 = 0.0;
+            Plate_Rec st{};
+            Joint_Get_Web_Stiffener(&g, c.side_index, 0, &exists, nullptr, &a_2, nullptr, &st);
+            const bool plain =
+                !c.frame_corner_v1 || (e_o - 0.001 <= e_1 && (a_2 <= 0.1 || e_o - 0.001 <= 2 * a_2));
+            if (plain) {
+                const int r = Rv(s * t_z / c_c);
+                if (!left) {
+                    Sector(x[3], y[3], r, theta + M_PI, M_PI / 2 - theta);
+                    Sector(x[2], y[2], r, 3 * M_PI / 2, theta + M_PI / 2);
+                } else {
+                    Sector(x[3], y[3], r, -theta, theta - M_PI / 2);
+                    Sector(x[2], y[2], r, -M_PI / 2, -(theta + M_PI / 2));
+                }
+            } else {
+                const double phi1 = d * (theta + M_PI / 2), phi2 = left ? theta - M_PI / 2 : M_PI / 2 - theta;
+                const int r1 = Rv(s * a_2 / std::cos(phi1 / 2)), r2 = Rv(s * a_2 / std::cos(phi2 / 2));
+                const double start2 = left ? M_PI - theta : theta;
+                Sector(x[3], y[3], r1, M_PI / 2, phi1);
+                Sector(x[1], y[1], r1, 3 * M_PI / 2, phi1);
+                Sector(x[2], y[2], r2, start2, phi2);
+                Sector(x[0], y[0], r2, start2 + M_PI, phi2);
+            }
+        }
+        if (!(t_k > 0.1)) return;
+        // The head plate over the column top.
+        int top;
+        if (!c.frame_corner_v1) {
+            if (S.e_1_col <= 0.001) {
+                top = Y0 - Rv(s * joint_view_extents.top_margin[c.side_index]);
+            } else {
+                top = Y0 - Rv(s * S.e_1_col) + Rv(s * e_1);
+                if (e_o > 0.1) top -= Rv(s * e_o);
+            }
+        } else {
+            top = Y0 + Rv(s * t_k / std::cos(Alpha(S)));
+            if (e_o > 0.1) top -= Rv(s * e_o);
+        }
+        const double L_k = (C.t_fo + C.t_fu) / 2 + w;
+        x[0] = X0 - d * Rv(s * t_n / 2);
+        y[0] = top + Rv(s * t_n / 2 * t_c);
+        x[1] = x[0] - d * Rv(s * L_k);
+        y[1] = y[0] + Rv(s * L_k * t_c);
+        Close(t_k);
+        Strip(x, y, mask_palette.light_blue);
+        if (!(a_z > 0.1)) return;
+        const double psi1 = M_PI / 2 + theta, psi2 = M_PI / 2 - theta;
+        const int r1 = Rv(s * a_z / std::cos(psi1 / 2)), r2 = Rv(s * a_z / std::cos(psi2 / 2));
+        const int fx = Rv(s * t_f / 2 * c_c), fy = Rv(s * t_f / 2 * sn_c);
+        const int nx = Rv(s * t_n / 2 * c_c), ny = Rv(s * t_n / 2 * sn_c);
+        if (!left) {
+            Sector(x[1], y[1], r1, M_PI / 2, psi1);
+            Sector(x[1] + fx, y[1] - fy, r1, 3 * M_PI / 2, psi1);
+            Sector(x[0], y[0], r2, theta, psi2);
+            Sector(x[0] - nx, y[0] + ny, r2, theta + M_PI, psi2);
+        } else {
+            Sector(x[1], y[1], r1, M_PI / 2, -psi1);
+            Sector(x[1] - fx, y[1] - fy, r1, 3 * M_PI / 2, -psi1);
+            Sector(x[0], y[0], r2, M_PI / 2, psi2);
+            Sector(x[0] + nx, y[0] + ny, r2, 3 * M_PI / 2, psi2);
+        }
+        return;
+    }
+    // A welded member: the tension plate through the column.
+    if (!(t_z > 0.1)) return;
+    if (c.t_joint_v1) {
+        x[0] = X0 - d * Rv(s * t_n);
+        y[0] = Y0 + Rv(s * t_n * t_c) + Rv(s * t_z / c_c);
+        x[1] = x[0] - d * Rv(s * w);
+        y[1] = y[0] + Rv(s * w * t_c);
+        Close(t_z);
+        Strip(x, y, mask_palette.grey_224);
+    } else {
+        theta = Alpha(S);
+        const double ca = std::cos(theta), ta = std::tan(theta), sa = std::sin(theta);
+        const double reach = C.h - C.t_fo;
+        x[0] = X0;
+        y[0] = Y0 + Rv(s * t_z / ca);
+        x[1] = x[0] - d * Rv(s * reach);
+        y[1] = y[0] + Rv(s * reach * ta);
+        x[2] = x[1] - d * Rv(s * t_z * sa);
+        y[2] = y[1] - Rv(s * t_z * ca);
+        x[3] = x[0];
+        y[3] = y[0] - Rv(s * t_z / ca);
+        Strip(x, y, mask_palette.light_blue);
+    }
+    if (!(a_z > 0.1)) return;
+    Sector(x[1], y[1], Rv(s * a_z / std::cos((theta + M_PI / 2) / 2)), 3 * M_PI / 2, d * (theta + M_PI / 2));
+    Sector(x[1], y[1], Rv(s * a_z * std::sqrt(2.0)), left ? -theta : theta + M_PI / 2, M_PI / 2);
+}

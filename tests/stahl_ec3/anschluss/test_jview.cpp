@@ -707,16 +707,53 @@ TEST_F(Joint_View_Column, ColumnWithStiffenersAtHandComputedPixels)
     ASSERT_EQ(stiffeners.size(), 2u);
     EXPECT_EQ(stiffeners[0], (Box{17, 60, 102, 66}));
     EXPECT_EQ(stiffeners[1], (Box{17, 205, 102, 211}));
-    // Weld sectors at all four corners of each (welded at both ends), leg
-    // R(0.5 * 5 * sqrt 2 = 3.54) = 4: at the axis end's lower corner of the
-    // first stiffener the sector spans (98..102, 66..70).
+    // The welded beam's tension plate (here the column stiffener, 10 thick)
+    // through the column at the beam's top flange: from the axis at y = 60 +
+    // R(5) = 65 up by R(5), R(92.5) = 93 across to the far flange's inner
+    // face, in the flange colour, after the column's flanges.
+    ASSERT_GE(flanges.size(), 3u);
+    EXPECT_EQ(flanges[2], (Box{17, 60, 110, 65}));
+    // Its welds at the far flange, throat 5: radius R(0.5 * 5 / cos 45°) = 4
+    // from 3pi/2 over pi/2, and R(0.5 * 5 * sqrt 2) = 4 from pi/2 over pi/2.
     const std::vector<Box> welds = Fills(kGrey130, 3);
-    ASSERT_EQ(welds.size(), 8u);
-    EXPECT_EQ(welds[0], (Box{98, 66, 102, 70}));
-    EXPECT_EQ(welds[1], (Box{98, 56, 102, 60}));
-    EXPECT_EQ(welds[2], (Box{17, 66, 21, 70}));
-    EXPECT_EQ(welds[3], (Box{17, 56, 21, 60}));
-    EXPECT_EQ(welds[4], (Box{98, 211, 102, 215}));
+    ASSERT_EQ(welds.size(), 10u);
+    EXPECT_EQ(welds[0], (Box{17, 65, 21, 69}));
+    EXPECT_EQ(welds[1], (Box{13, 61, 17, 65}));
+    // Then the stiffeners' sectors at all four corners of each (welded at
+    // both ends), leg R(0.5 * 5 * sqrt 2 = 3.54) = 4: at the axis end's lower
+    // corner of the first stiffener the sector spans (98..102, 66..70).
+    EXPECT_EQ(welds[2], (Box{98, 66, 102, 70}));
+    EXPECT_EQ(welds[3], (Box{98, 56, 102, 60}));
+    EXPECT_EQ(welds[4], (Box{17, 66, 21, 70}));
+    EXPECT_EQ(welds[5], (Box{17, 56, 21, 60}));
+    EXPECT_EQ(welds[6], (Box{98, 211, 102, 215}));
+}
+
+// An end-plate beam at the given scale 0.5 (no extents: axis x = 210, top
+// y = 10): the tension plate (the column stiffener, t_z = 10) lies across
+// the clear web from the near flange's inner face x = 210 - R(7.5) = 202 to
+// 202 - R(85) = 117, its lower edge R(5) = 5 below the top line; two weld
+// sectors of radius R(5) = 5 at its upper corners.
+TEST_F(Joint_View_Column, EndPlateSideShowsTheTensionPlateAcrossTheClearWeb)
+{
+    j.geom.side[0].conn_type = JOINT_CONN_END_PLATE;
+    j.geom.side[0].end_plate.t = 20;
+    j.geom.side[0].end_plate_h_o = j.geom.side[0].end_plate_h_u = 0.0;
+    j.geom.col_stiffener_a_f = 0.0;
+    Draw(200, 0, 600, 300, 0.5);
+    const std::vector<Box> strips = Fills(kPacking, 4);
+    ASSERT_GE(strips.size(), 1u);
+    EXPECT_EQ(strips[0], (Box{117, 10, 202, 15}));
+    const std::vector<Box> welds = Fills(kGrey130, 3);
+    ASSERT_EQ(welds.size(), 2u);
+    EXPECT_EQ(welds[0], (Box{197, 10, 202, 15}));
+    EXPECT_EQ(welds[1], (Box{117, 10, 122, 15}));
+    // An effective head plate 15 thick takes the tension plate's place.
+    j.geom.head_plate_effective = 1;
+    j.geom.head_plate_t = 15;
+    Draw(200, 0, 600, 300, 0.5);
+    ASSERT_GE(Fills(kPacking, 4).size(), 1u);
+    EXPECT_EQ(Fills(kPacking, 4)[0], (Box{117, 10, 202, 18})); // up by R(7.5) = 8 from 10 + 8
 }
 
 // The column web plate, t = t_w 10, b = the clear web less the root radii

@@ -125,8 +125,7 @@ void Measure_Side(const Joint_View_Ctx &c, int k)
             T0 = g.inter_plate.t;
         }
     }
-    const bool rib = S.ribs != 0 && type != JOINT_CONN_CLEATS && !S.haunched && !S.inclined &&
-                     !c.frame_corner_v2 && !c.frame_corner_v3;
+    const bool rib = Joint_View_Ribs_Apply(c, S);
     const double alpha = S.inclined && !rib ? S.incl_deg * kDeg : 0.0;
     const double cs = std::cos(alpha), sn = std::sin(alpha), tau = std::tan(alpha);
     const double a_v = S.haunched ? S.haunch_incl_deg * kDeg : alpha;
@@ -199,7 +198,7 @@ void Measure_Side(const Joint_View_Ctx &c, int k)
         }
     }
     // 9. A rib at the member end.
-    if (rib) D = std::max(D, std::max(S.rib.b, S.rib.l));
+    if (rib) D = std::max(D, std::max(S.tri_rib.b, S.tri_rib.l));
     // 10. Member height.
     double M = h_j;
     if (c.cover_plate_splice)
@@ -240,7 +239,7 @@ void Measure_Side(const Joint_View_Ctx &c, int k)
     if (c.frame_corner_v3) T = std::max(T, std::cos(alpha_s) * t_e);
     // 13. A rib beside the column.
     if (rib && (type == JOINT_CONN_WELDED || type == JOINT_CONN_END_PLATE) && col) {
-        const double r = std::max(S.rib.b, S.rib.l);
+        const double r = std::max(S.tri_rib.b, S.tri_rib.l);
         if (g.state == JOINT_BEAM_TO_COLUMN) T = std::max(T, r);
         B = std::max(B, r);
     }

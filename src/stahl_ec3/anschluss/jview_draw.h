@@ -64,3 +64,8 @@ void Joint_View_Draw_Column_Web_Plate(Joint_View_Ctx &c);
 void Joint_View_Draw_Column_Stiffeners(Joint_View_Ctx &c);
 // The tension plate and the head plate across the column.
 void Joint_View_Draw_Column_Plates(Joint_View_Ctx &c);
+
+// Triangular ribs at the member end: whether the side shows them, and the
+// ribs of the member copy with direction d (after the member body).
+bool Joint_View_Ribs_Apply(const Joint_View_Ctx &c, const Joint_Side_Rec &S);
+void Joint_View_Draw_Member_Ribs(const Joint_View_Ctx &c, int d);

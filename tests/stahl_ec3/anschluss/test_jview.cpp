@@ -820,3 +820,38 @@ TEST_F(Joint_View_Column, TwoSidedJointPutsTheRightAxisBeyondTheColumn)
     // The stiffeners span the column once.
     EXPECT_EQ(Fills(kPacking, 4).size(), 2u);
 }
+
+// Triangular ribs 60 mm long (width 0: as long as high) above and below the
+// welded beam of a beam-to-column joint, cut-out 5 mm, scale 0.5: axis x =
+// 210, top y = 110, beam bottom 110 + R(150) = 260. Upper rib: the face leg
+// up to 110 - R(30) = 80, the beam leg to 210 + 30, the corner cut back by
+// R(2.5) = 3 on both legs.
+TEST_F(Joint_View_Column, TriangularRibsAboveAndBelowTheBeam)
+{
+    j.geom.col_stiffeners = 0;
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.rib_plate = 1;
+    Plate_Init(&s.tri_rib);
+    s.tri_rib.l = 60;
+    s.tri_rib.t = 10;
+    s.tri_rib_cut = 5;
+    Draw(200, 100, 600, 400, 0.5);
+    std::vector<std::vector<int>> ribs;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_FILL && d.colour == kPacking) ribs.push_back(d.v);
+    ASSERT_EQ(ribs.size(), 2u);
+    EXPECT_EQ(ribs[0], (std::vector<int>{210, 107, 210, 80, 240, 110, 213, 110}));
+    EXPECT_EQ(ribs[1], (std::vector<int>{210, 263, 210, 290, 240, 260, 213, 260}));
+    // Without a cut-out and without flange welds the rib is a plain triangle.
+    s.tri_rib_cut = 0.0;
+    Draw(200, 100, 600, 400, 0.5);
+    std::vector<int> lower;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_FILL && d.colour == kPacking) lower = d.v;
+    EXPECT_EQ(lower, (std::vector<int>{210, 260, 210, 290, 240, 260, 210, 260}));
+    // An inclined beam shows none.
+    s.inclined = 1;
+    s.incl_deg = 5;
+    Draw(200, 100, 600, 400, 0.5);
+    EXPECT_TRUE(Fills(kPacking, 4).empty());
+}

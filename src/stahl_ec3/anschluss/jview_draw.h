@@ -69,3 +69,6 @@ void Joint_View_Draw_Column_Plates(Joint_View_Ctx &c);
 // ribs of the member copy with direction d (after the member body).
 bool Joint_View_Ribs_Apply(const Joint_View_Ctx &c, const Joint_Side_Rec &S);
 void Joint_View_Draw_Member_Ribs(const Joint_View_Ctx &c, int d);
+// The member's transverse web stiffeners (after the ribs); haunch: the
+// member's haunch counts.
+void Joint_View_Draw_Member_Stiffeners(const Joint_View_Ctx &c, int d, bool haunch);

@@ -855,3 +855,43 @@ TEST_F(Joint_View_Column, TriangularRibsAboveAndBelowTheBeam)
     Draw(200, 100, 600, 400, 0.5);
     EXPECT_TRUE(Fills(kPacking, 4).empty());
 }
+
+// A haunch 200 mm long at 20° under the level welded beam, with a member
+// stiffener 10 thick over the clear web 300 - 20 = 280 mm at its end, weld a
+// = 4, welded at both ends; scale 0.5, axis x = 210, top y = 110, beam
+// bottom P1 = (210, 260). The stiffener's foot Q4 = (210 + R(100), 260 -
+// R(5)) = (310, 255), Q5 = Q4 + (R(5), 0), its head R(140) higher; weld
+// sectors of radius R(0.5 * 4 * sqrt 2 = 2.83) = 3 at all four corners.
+TEST_F(Joint_View_Column, MemberStiffenerAtTheHaunchEnd)
+{
+    j.geom.col_stiffeners = 0;
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.ribs = 1;
+    Plate_Init(&s.rib);
+    s.rib.t = 10;
+    s.rib_a_f = 4;
+    s.rib_full = 1;
+    // Without a haunch a beam-to-column joint shows no member stiffener.
+    Draw(200, 100, 600, 400, 0.5);
+    EXPECT_TRUE(Fills(kPacking, 4).empty());
+    s.haunched = 1;
+    s.haunch_incl_deg = 20;
+    s.haunch_length = 200;
+    s.haunch_t_f = 10;
+    Draw(200, 100, 600, 400, 0.5);
+    std::vector<std::vector<int>> quads;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_FILL && d.colour == kPacking) quads.push_back(d.v);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0], (std::vector<int>{310, 255, 315, 255, 315, 115, 310, 115}));
+    const std::vector<Box> welds = Fills(kGrey130, 3);
+    ASSERT_EQ(welds.size(), 4u);
+    EXPECT_EQ(welds[0], (Box{307, 252, 310, 255}));
+    EXPECT_EQ(welds[1], (Box{315, 252, 318, 255}));
+    EXPECT_EQ(welds[2], (Box{307, 115, 310, 118}));
+    EXPECT_EQ(welds[3], (Box{315, 115, 318, 118}));
+    // Without full depth only the foot is welded.
+    s.rib_full = 0;
+    Draw(200, 100, 600, 400, 0.5);
+    EXPECT_EQ(Fills(kGrey130, 3).size(), 2u);
+}

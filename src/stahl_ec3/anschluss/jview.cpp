@@ -483,6 +483,7 @@ int Joint_View_Draw(int x1, int y1, int x2, int y2, double scale, const Joint_Ge
         if (k == 1 || !c.has_column) Joint_View_Draw_Member(c, -1);
         if (g.side[k].conn_type == JOINT_CONN_END_PLATE) Joint_View_Draw_End_Plates(c);
         if (g.side[k].conn_type == JOINT_CONN_COVER_PLATES) Joint_View_Draw_Cover_Plates(c);
+        if (g.side[k].conn_type == JOINT_CONN_CLEATS) Joint_View_Draw_Cleats(c);
         Joint_View_Draw_Welded_End(c);
         Joint_View_Draw_System_Lines(c);
         Joint_View_Draw_System_Points(c);

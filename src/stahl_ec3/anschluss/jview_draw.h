@@ -72,3 +72,14 @@ void Joint_View_Draw_Member_Ribs(const Joint_View_Ctx &c, int d);
 // The member's transverse web stiffeners (after the ribs); haunch: the
 // member's haunch counts.
 void Joint_View_Draw_Member_Stiffeners(const Joint_View_Ctx &c, int d, bool haunch);
+
+// A bolt's sizes in pixels: shank and head radius, head and nut height, the
+// washers under the head and the nut, the washer radius.
+struct Joint_View_Bolt_Pix {
+    int r_s, r_h, k, m, w_h, w_n, r_w;
+};
+Joint_View_Bolt_Pix Joint_View_Bolt_Sizes(const Joint_View_Ctx &c, const Bolt_Rec &b);
+// A bolt in side view from its head end to its nut end.
+void Joint_View_Side_Bolt(int xa, int ya, int xb, int yb, int orientation, const Joint_View_Bolt_Pix &p);
+// The cleats of a flange-cleat side with their bolts.
+void Joint_View_Draw_Cleats(Joint_View_Ctx &c);

@@ -895,3 +895,71 @@ TEST_F(Joint_View_Column, MemberStiffenerAtTheHaunchEnd)
     Draw(200, 100, 600, 400, 0.5);
     EXPECT_EQ(Fills(kGrey130, 3).size(), 2u);
 }
+
+// Flange cleats L 100 x 80 x 10 (leg 100 on the beam flange, leg 80 on the
+// column flange), an M20 bolt 40 mm from the free end of the column leg, two
+// rows through the beam leg 30 mm from its end at a pitch of 40; scale 0.5,
+// axis x = 210, top y = 110. Column bolt of the upper cleat at y = 110 -
+// R(40) + R(20) = 90, from the column flange's inner face 210 - R(7.5) =
+// 202 to the leg's face 210 + R(5) = 215; the beam-leg bolts at x = 210 +
+// R(50) - R(15) - i R(20) = 245, 225, through the leg and the flange (105 ..
+// 115). The lower cleat mirrors it about the bottom edge 260.
+TEST_F(Joint_View_Column, FlangeCleatsWithTheirBolts)
+{
+    j.geom.col_stiffeners = 0;
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.conn_type = JOINT_CONN_CLEATS;
+    Xsect_Init(&s.section2);
+    s.section2.source = XSECT_SOURCE_PARAM;
+    s.section2.type = XSECT_ANGLE;
+    s.section2.h = 100;
+    s.section2.t_w = 10;
+    s.section2.b_fo = 80;
+    s.section2.t_fo = 10;
+    (void)Xsect_Complete(&s.section2, nullptr, 0, "");
+    s.cleat_gap = 0.0;
+    s.filler_plate = 0;
+    s.e_o = 40;
+    s.cleat_rows = 2;
+    s.cleat_e_t = 30;
+    s.cleat_p_t = 40;
+    s.bolt.d = 20;
+    s.bolt.head_e = 32;
+    s.bolt.head_k = 13;
+    s.bolt.nut_m = 16;
+    s.bolt.washer_t = 4;
+    s.bolt.washer_d = 37;
+    s.bolt.washer_count = 2;
+    Draw(200, 100, 600, 400, 0.5);
+    // The shanks (radius R(5) = 5) in drawing order.
+    std::vector<Box> shanks;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_RECT && d.colour == kBolt)
+            shanks.push_back({d.v[0], d.v[1], d.v[2], d.v[3]});
+    ASSERT_EQ(shanks.size(), 6u);
+    auto across = [](const Box &b, int x0, int y0, int x1, int y1) {
+        return b.x1 <= x0 && b.y1 <= y0 && b.x2 >= x1 && b.y2 >= y1;
+    };
+    EXPECT_EQ(shanks[0].y1, 85);
+    EXPECT_EQ(shanks[0].y2, 95);
+    EXPECT_TRUE(across(shanks[0], 202, 90, 215, 90)) << shanks[0];
+    EXPECT_EQ(shanks[1].x1, 240);
+    EXPECT_EQ(shanks[1].x2, 250);
+    EXPECT_TRUE(across(shanks[1], 245, 105, 245, 115)) << shanks[1];
+    EXPECT_EQ(shanks[2].x1, 220);
+    // Lower cleat: column bolt at 260 + R(40) - R(20) = 280, beam-leg bolts
+    // through the flange and the leg (255 .. 265).
+    EXPECT_EQ(shanks[3].y1, 275);
+    EXPECT_TRUE(across(shanks[3], 202, 280, 215, 280)) << shanks[3];
+    EXPECT_TRUE(across(shanks[4], 245, 255, 245, 265)) << shanks[4];
+    // Both cleat sections in the plate colour, the upper one above the top
+    // edge, the lower one below the bottom edge, both right of the axis.
+    std::vector<Box> cleats;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_FILL && d.colour == kPlate) cleats.push_back(Bounds(d));
+    ASSERT_GE(cleats.size(), 2u);
+    EXPECT_GE(cleats.front().x1, 210);
+    EXPECT_LE(cleats.front().y2, 110);
+    EXPECT_GE(cleats.back().x1, 210);
+    EXPECT_GE(cleats.back().y1, 260);
+}

@@ -83,3 +83,7 @@ Joint_View_Bolt_Pix Joint_View_Bolt_Sizes(const Joint_View_Ctx &c, const Bolt_Re
 void Joint_View_Side_Bolt(int xa, int ya, int xb, int yb, int orientation, const Joint_View_Bolt_Pix &p);
 // The cleats of a flange-cleat side with their bolts.
 void Joint_View_Draw_Cleats(Joint_View_Ctx &c);
+// A member section at (x, y) at the view's scale with a black outline,
+// optionally mirrored top to bottom and left to right.
+void Joint_View_Draw_Section(const Joint_View_Ctx &c, int x, int y, const Xsect_Rec &section, int fill,
+                             bool upside_down, bool mirrored);

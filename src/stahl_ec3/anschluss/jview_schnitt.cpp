@@ -62,16 +62,7 @@ void Packing(int xa, int ya, int xb, int yb)
 
 void Draw_Xsect(const Joint_View_Ctx &c, int x, int y, const Xsect_Rec &x_rec)
 {
-    Sketch_Screen_Xsect_Param_Rec p;
-    Sketch_Screen_Init_Xsect_Param(&p);
-    p.x = x;
-    p.y = y;
-    p.scale = c.s;
-    p.fill_colour = mask_palette.light_blue;
-    p.line_width = 1;
-    p.line_colour = mask_palette.black;
-    p.xsect = &x_rec;
-    (void)Sketch_Screen_Draw_Xsect(&p, 0);
+    Joint_View_Draw_Section(c, x, y, x_rec, mask_palette.light_blue, false, false);
 }
 
 // The splice cut at the joint: plates and packings of the three groups over

@@ -23,26 +23,22 @@ void Joint_View_Side_Bolt(int xa, int ya, int xb, int yb, int orientation, const
                                       orientation, mask_palette.light_green, 1, mask_palette.black);
 }
 
-namespace {
-
-void Cleat_Section(const Joint_View_Ctx &c, int x, int y, const Xsect_Rec &angle, bool upside_down,
-                   bool mirrored)
+void Joint_View_Draw_Section(const Joint_View_Ctx &c, int x, int y, const Xsect_Rec &section, int fill,
+                             bool upside_down, bool mirrored)
 {
     Sketch_Screen_Xsect_Param_Rec p;
     Sketch_Screen_Init_Xsect_Param(&p);
     p.x = x;
     p.y = y;
     p.scale = c.s;
-    p.fill_colour = mask_palette.blue_grey;
+    p.fill_colour = fill;
     p.line_width = 1;
     p.line_colour = mask_palette.black;
-    p.xsect = &angle;
+    p.xsect = &section;
     p.flip_vertical = upside_down;
     p.flip_horizontal = mirrored;
     (void)Sketch_Screen_Draw_Xsect(&p, 0);
 }
-
-} // namespace
 
 void Joint_View_Draw_Cleats(Joint_View_Ctx &c)
 {
@@ -76,13 +72,13 @@ void Joint_View_Draw_Cleats(Joint_View_Ctx &c)
             Joint_View_Side_Bolt(x0, y_r, X0 - R(t2), y_r, 2, b);
     };
     auto Row_X = [&](int i) { return X0 + d * (R(l1) - R(S.cleat_e_t) - i * R(S.cleat_p_t)); };
-    Cleat_Section(c, X0, Y0, A, false, left);
+    Joint_View_Draw_Section(c, X0, Y0, A, mask_palette.blue_grey, false, left);
     Column_Bolt(Y0 - R(l2) + R(S.e_o));
     for (int i = 0; i < S.cleat_rows; i++) {
         const int x = Row_X(i);
         Joint_View_Side_Bolt(x, Y0 - R(t1), x, Y0 + R(J.t_fo), 1, b);
     }
-    Cleat_Section(c, X0, y_low, A, true, left);
+    Joint_View_Draw_Section(c, X0, y_low, A, mask_palette.blue_grey, true, left);
     Column_Bolt(y_low + R(l2) - R(S.e_o));
     for (int i = 0; i < S.cleat_rows; i++) {
         const int x = Row_X(i);

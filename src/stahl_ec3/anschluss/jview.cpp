@@ -485,7 +485,9 @@ int Joint_View_Draw(int x1, int y1, int x2, int y2, double scale, const Joint_Ge
         if (g.side[k].conn_type == JOINT_CONN_COVER_PLATES) Joint_View_Draw_Cover_Plates(c);
         if (g.side[k].conn_type == JOINT_CONN_CLEATS) Joint_View_Draw_Cleats(c);
         Joint_View_Draw_Welded_End(c);
+        Joint_View_Draw_Hidden_Edges(c);
         Joint_View_Draw_System_Lines(c);
+        Joint_View_Draw_End_Labels(c);
         Joint_View_Draw_System_Points(c);
     }
     pxFgc(mask_palette.black);

@@ -87,3 +87,8 @@ void Joint_View_Draw_Cleats(Joint_View_Ctx &c);
 // optionally mirrored top to bottom and left to right.
 void Joint_View_Draw_Section(const Joint_View_Ctx &c, int x, int y, const Xsect_Rec &section, int fill,
                              bool upside_down, bool mirrored);
+// The member's edges over the column head of a frame corner of variant 3
+// and the column's faces below it, as broken lines.
+void Joint_View_Draw_Hidden_Edges(Joint_View_Ctx &c);
+// The dimension labels at an end plate or a welded member end.
+void Joint_View_Draw_End_Labels(Joint_View_Ctx &c);

@@ -589,8 +589,13 @@ TEST_F(Joint_View, EndPlateBoltRowsAreNumberedUpToNine)
     EXPECT_EQ(Draw(0, 0, 1000, 600, 1.0), 600);
     std::vector<std::string> numbers;
     std::vector<int> rows;
+    // The row numbers among the texts (the dimension labels beside them are
+    // checked elsewhere).
+    auto is_number = [](const std::string &t) {
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    };
     for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-        if (!d.text.empty()) {
+        if (is_number(d.text)) {
             numbers.push_back(d.text);
             rows.push_back(d.v[1]);
         }
@@ -601,7 +606,7 @@ TEST_F(Joint_View, EndPlateBoltRowsAreNumberedUpToNine)
     Draw(0, 0, 1000, 600, 1.0);
     numbers.clear();
     for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-        if (!d.text.empty()) numbers.push_back(d.text);
+        if (is_number(d.text)) numbers.push_back(d.text);
     EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
@@ -962,4 +967,68 @@ TEST_F(Joint_View_Column, FlangeCleatsWithTheirBolts)
     EXPECT_LE(cleats.front().y2, 110);
     EXPECT_GE(cleats.back().x1, 210);
     EXPECT_GE(cleats.back().y1, 260);
+}
+
+// Dimension labels of an end plate 20 thick with overhangs 20 and 10, two
+// bolt rows 50 below its top edge at a pitch of 120; scale 0.5 given (the
+// label columns at the margin: x = 200 + 10 - 70 = 140), axis x = 210, top
+// y = 110. "hpo" from 110 - R(10) = 100 down R(10); "hpu" from the beam's
+// bottom 260 down R(5); 30 further right "eo" from 100 down R(25) and
+// "p1-2" on down R(60) to 185; "tp" under the plate: ticks at 210 and 220
+// from y_d + 10 to y_d + 30 with y_d = 260 + 5.
+TEST_F(Joint_View_Column, EndPlateDimensionLabels)
+{
+    j.geom.col_stiffeners = 0;
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.conn_type = JOINT_CONN_END_PLATE;
+    s.end_plate.t = 20;
+    s.end_plate.l = 330;
+    s.end_plate_h_o = 20;
+    s.end_plate_h_u = 10;
+    s.e_o = 50;
+    s.rows = 2;
+    s.row_pitch[0] = 120;
+    Draw(200, 100, 600, 400, 0.5);
+    std::vector<std::string> texts;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (!d.text.empty()) texts.push_back(d.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"hpo", "hpu", "eo", "p1-2", "tp"}));
+    for (const Box &tick : {Box{130, 100, 150, 100}, Box{130, 110, 150, 110}, Box{130, 260, 150, 260},
+                            Box{130, 265, 150, 265}, Box{160, 100, 180, 100}, Box{160, 125, 180, 125},
+                            Box{160, 185, 180, 185}, Box{210, 275, 210, 295}, Box{220, 275, 220, 295}})
+        EXPECT_TRUE(Has_Line(tick)) << tick;
+    // One row: "eo" and no pitch chain.
+    s.rows = 1;
+    Draw(200, 100, 600, 400, 0.5);
+    texts.clear();
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (!d.text.empty()) texts.push_back(d.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"hpo", "hpu", "eo", "tp"}));
+}
+
+// A frame corner of variant 3 (the beam over the column head), level, scale
+// 0.5 given: the joint line below the beam from (210, 110 + R(150)) down to
+// y2 - 10 = 390 and the column's far face R(100) further left, as broken
+// lines.
+TEST_F(Joint_View_Column, FrameCornerVariant3ShowsTheHiddenColumnFaces)
+{
+    j.geom.state = JOINT_FRAME_CORNER;
+    j.geom.variant = 3;
+    j.geom.col_stiffeners = 0;
+    Draw(200, 100, 600, 400, 0.5);
+    std::vector<Box> broken;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_THICK_LINE && d.pattern != 0)
+            broken.push_back({d.v[0], d.v[1], d.v[2], d.v[3]});
+    ASSERT_GE(broken.size(), 2u);
+    EXPECT_EQ(broken[0], (Box{210, 260, 210, 390}));
+    EXPECT_EQ(broken[1], (Box{110, 390, 110, 260}));
+    // Other joints have none of them.
+    j.geom.variant = 1;
+    Draw(200, 100, 600, 400, 0.5);
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log()) {
+        if (d.kind == QUORWIN_DRAW_THICK_LINE && d.pattern != 0) {
+            EXPECT_NE(d.v[1], 390);
+        }
+    }
 }

@@ -488,6 +488,7 @@ int Joint_View_Draw(int x1, int y1, int x2, int y2, double scale, const Joint_Ge
         Joint_View_Draw_Hidden_Edges(c);
         Joint_View_Draw_System_Lines(c);
         Joint_View_Draw_End_Labels(c);
+        Joint_View_Draw_Cleat_Labels(c);
         Joint_View_Draw_System_Points(c);
     }
     pxFgc(mask_palette.black);

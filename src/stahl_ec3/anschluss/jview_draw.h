@@ -92,3 +92,5 @@ void Joint_View_Draw_Section(const Joint_View_Ctx &c, int x, int y, const Xsect_
 void Joint_View_Draw_Hidden_Edges(Joint_View_Ctx &c);
 // The dimension labels at an end plate or a welded member end.
 void Joint_View_Draw_End_Labels(Joint_View_Ctx &c);
+// The dimension labels of a flange-cleat side.
+void Joint_View_Draw_Cleat_Labels(Joint_View_Ctx &c);

@@ -191,3 +191,41 @@ void Joint_View_Draw_End_Labels(Joint_View_Ctx &c)
     }
     Inclination(c, S, x_m);
 }
+
+void Joint_View_Draw_Cleat_Labels(Joint_View_Ctx &c)
+{
+    const Joint_Geom_Rec &g = *c.g;
+    const Joint_Side_Rec &S = g.side[c.side_index];
+    if (S.conn_type != JOINT_CONN_CLEATS) return;
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    const Xsect_Rec &A = S.section2;
+    const double l_1 = A.h, t_1 = A.t_w, l_2 = A.b_fo, t_2 = A.t_fo;
+    const double h_s = c.t_joint_v2 && S.haunched ? S.section.h : S.joint_section.h;
+    const int d = c.direction, X0 = c.axis_x, Y0 = c.top_y;
+    pxFgc(mask_palette.black);
+    int x_c = X0 + d * (R(t_2) + 40 + R(S.bolt.head_k));
+    if (S.e_1_col > 0.1) {
+        Vertical_Chain(x_c, Y0 - R(l_2) + R(S.e_o) - R(S.e_1_col), R(S.e_1_col), "e'1");
+        // The next chain stands further out, beside this one.
+        x_c += 30 * d;
+    }
+    Vertical_Chain(x_c, Y0 - R(l_2), R(S.e_o), "eo");
+    const int y_g = Y0 + R(h_s) + R(l_2);
+    Horizontal_Chain(y_g + 20, y_g + 10, y_g + 30, X0, d * R(S.cleat_gap), "");
+    pxText(X0 + d * (R(S.cleat_gap) + 5), y_g + 18, "ga");
+    if (S.cleat_rows > 0) {
+        int x = X0 + d * (R(l_1) - R(S.cleat_e_t));
+        if (S.cleat_rows > 1) {
+            x -= d * R(S.cleat_p_t);
+            Horizontal_Chain(y_g, y_g - 10, y_g + 10, x, d * R(S.cleat_p_t), "pt");
+            x += d * R(S.cleat_p_t);
+        }
+        Horizontal_Chain(y_g, y_g - 10, y_g + 10, x, d * R(S.cleat_e_t), "et");
+    }
+    const int x2 = X0 + d * R(t_2), y2 = Y0 - R(l_2);
+    Black_Line(x2, y2, x2 + 10 * d, y2 - 15);
+    pxText(x2 + 10 * d, y2 - 17, "Schenkel 2");
+    const int x1 = X0 + d * R(l_1), y1 = Y0 - R(t_1);
+    Black_Line(x1, y1, x1 + 10 * d, y1 - 15);
+    pxText(x1 - 40, y1 - 17, "Schenkel 1");
+}

@@ -967,6 +967,17 @@ TEST_F(Joint_View_Column, FlangeCleatsWithTheirBolts)
     EXPECT_LE(cleats.front().y2, 110);
     EXPECT_GE(cleats.back().x1, 210);
     EXPECT_GE(cleats.back().y1, 260);
+    // The labels: "eo" beside leg 2 beyond the bolt heads at x = 210 + R(5)
+    // + 40 + R(6.5) = 262, from the leg's end 110 - R(40) = 70 down R(20);
+    // the gap and the rows under the lower cleat at y = 110 + 150 + 40 = 300:
+    // "pt" from 225 to 245, "et" from 245 to 260; the two leg texts.
+    std::vector<std::string> texts;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (!d.text.empty()) texts.push_back(d.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"eo", "ga", "pt", "et", "Schenkel 2", "Schenkel 1"}));
+    for (const Box &tick : {Box{252, 70, 272, 70}, Box{252, 90, 272, 90}, Box{225, 290, 225, 310},
+                            Box{245, 290, 245, 310}, Box{260, 290, 260, 310}})
+        EXPECT_TRUE(Has_Line(tick)) << tick;
 }
 
 // Dimension labels of an end plate 20 thick with overhangs 20 and 10, two

@@ -37,3 +37,34 @@ double Joint_Calc_Side_Length_At_Joint(const Joint_Side_Rec *side, int no_haunch
 // Vertical offset between the axes of the two beams at the column's centroid
 // axis; 0 unless both sides exist.
 double Joint_Calc_Haunched_Depth(const Joint_Geom_Rec *geom);
+// Inclination of the column head of a two-sided T-joint of variant 1 in
+// radians (model flag 0 only; every other joint gives 0).
+double Joint_Calc_Column_Head_Angle(const Joint_Geom_Rec *geom, int model);
+// Depth of a side's beam at the joint with the added depth x: h, or for an
+// inclined beam or a haunch on one flange the depth along the joint plane.
+double Joint_Calc_Beam_Depth_At_Joint(const Joint_Side_Rec *side, double x);
+// Height of the side's section measured vertically (0 for a section type
+// without one).
+double Joint_Calc_Inclined_Section_Height(const Joint_Side_Rec *side);
+// The haunch angle in degrees that gives the haunch height h_v over L_v (the
+// inverse of Joint_Calc_Haunch_Height); 0 for L_v or h_v of 0.1 or less.
+double Joint_Calc_Haunch_Angle(double length, double beam_deg, double haunch_height);
+
+struct Plate_Rec;
+
+// The plates that reinforce the column or a beam at the joint, as complete
+// copies with the dimensions below 0.1 mm filled from the sections. exists
+// and plate are required (nothing happens without them); the weld throats
+// and the cut-out are optional. model is the flag of the side's calculation
+// model (0 or 1).
+void Joint_Get_Tension_Plate(const Joint_Geom_Rec *geom, int side, int model, int *exists, double *cutout,
+                             double *a_f, double *a_w, Plate_Rec *plate);
+void Joint_Get_Web_Stiffener(const Joint_Geom_Rec *geom, int side, int model, int *exists, double *cutout,
+                             double *a_f, double *a_w, Plate_Rec *plate);
+// The web plate of the column (side_flag 0) or of the side (side_flag 1);
+// unused is set to 0.
+void Joint_Get_Web_Plate(const Joint_Geom_Rec *geom, int side, int model, int *exists, double *unused,
+                         Plate_Rec *plate, int side_flag);
+// Default length of the column's web plate (kind 0) or of a side's (kind 1),
+// never below 0; 0 for any other kind.
+double Joint_Calc_Web_Plate_Default_Length(const Joint_Geom_Rec *geom, int model, int kind);

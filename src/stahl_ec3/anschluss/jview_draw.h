@@ -47,3 +47,50 @@ void Joint_View_Draw_System_Points(Joint_View_Ctx &c);
 // Width (mm) of a side's section view in the lower strip.
 double Joint_View_Strip_Width(const Joint_View_Ctx &c, int k);
 void Joint_View_Draw_Section_Strip(Joint_View_Ctx &c);
+
+// The plates at the column for side k: the tension plate's thickness and
+// first weld throat as the view shows them (an effective head plate takes
+// the tension plate's part), the head plate's thickness, and the column's
+// web plate.
+struct Joint_View_Column_Plates {
+    double t_z, a_z, h_k;
+    int web_plate;
+    Plate_Rec web;
+};
+Joint_View_Column_Plates Joint_View_Get_Column_Plates(const Joint_View_Ctx &c, int k);
+// The column body with its flanges (nothing without a column).
+void Joint_View_Draw_Column(Joint_View_Ctx &c);
+void Joint_View_Draw_Column_Web_Plate(Joint_View_Ctx &c);
+void Joint_View_Draw_Column_Stiffeners(Joint_View_Ctx &c);
+// The tension plate and the head plate across the column.
+void Joint_View_Draw_Column_Plates(Joint_View_Ctx &c);
+
+// Triangular ribs at the member end: whether the side shows them, and the
+// ribs of the member copy with direction d (after the member body).
+bool Joint_View_Ribs_Apply(const Joint_View_Ctx &c, const Joint_Side_Rec &S);
+void Joint_View_Draw_Member_Ribs(const Joint_View_Ctx &c, int d);
+// The member's transverse web stiffeners (after the ribs); haunch: the
+// member's haunch counts.
+void Joint_View_Draw_Member_Stiffeners(const Joint_View_Ctx &c, int d, bool haunch);
+
+// A bolt's sizes in pixels: shank and head radius, head and nut height, the
+// washers under the head and the nut, the washer radius.
+struct Joint_View_Bolt_Pix {
+    int r_s, r_h, k, m, w_h, w_n, r_w;
+};
+Joint_View_Bolt_Pix Joint_View_Bolt_Sizes(const Joint_View_Ctx &c, const Bolt_Rec &b);
+// A bolt in side view from its head end to its nut end.
+void Joint_View_Side_Bolt(int xa, int ya, int xb, int yb, int orientation, const Joint_View_Bolt_Pix &p);
+// The cleats of a flange-cleat side with their bolts.
+void Joint_View_Draw_Cleats(Joint_View_Ctx &c);
+// A member section at (x, y) at the view's scale with a black outline,
+// optionally mirrored top to bottom and left to right.
+void Joint_View_Draw_Section(const Joint_View_Ctx &c, int x, int y, const Xsect_Rec &section, int fill,
+                             bool upside_down, bool mirrored);
+// The member's edges over the column head of a frame corner of variant 3
+// and the column's faces below it, as broken lines.
+void Joint_View_Draw_Hidden_Edges(Joint_View_Ctx &c);
+// The dimension labels at an end plate or a welded member end.
+void Joint_View_Draw_End_Labels(Joint_View_Ctx &c);
+// The dimension labels of a flange-cleat side.
+void Joint_View_Draw_Cleat_Labels(Joint_View_Ctx &c);

@@ -50,24 +50,6 @@ double Side_View_Width(const Joint_View_Ctx &c, int k)
     return w;
 }
 
-struct Bolt_Pix {
-    int r_s, r_h, k, m, w_h, w_n, r_w;
-};
-
-Bolt_Pix Bolt_Sizes(const Joint_View_Ctx &c, const Bolt_Rec &b)
-{
-    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
-    return Bolt_Pix{
-        R(b.d / 2),    R(b.head_e / 2),  R(b.head_k), R(b.nut_m), b.washer_count == 2 ? R(b.washer_t) : 0,
-        R(b.washer_t), R(b.washer_d / 2)};
-}
-
-void Bolt(int xa, int ya, int xb, int yb, int orientation, const Bolt_Pix &p)
-{
-    Sketch_Screen_Draw_Bolt_Side_View(xa, ya, xb, yb, p.r_s, p.r_h, p.k, p.m, p.w_h, p.w_n, p.r_w,
-                                      orientation, mask_palette.light_green, 1, mask_palette.black);
-}
-
 void Plate(int xa, int ya, int xb, int yb)
 {
     Sketch_Screen_Draw_Rectangle(xa, ya, xb, yb, mask_palette.blue_grey, 1, mask_palette.black);
@@ -80,16 +62,7 @@ void Packing(int xa, int ya, int xb, int yb)
 
 void Draw_Xsect(const Joint_View_Ctx &c, int x, int y, const Xsect_Rec &x_rec)
 {
-    Sketch_Screen_Xsect_Param_Rec p;
-    Sketch_Screen_Init_Xsect_Param(&p);
-    p.x = x;
-    p.y = y;
-    p.scale = c.s;
-    p.fill_colour = mask_palette.light_blue;
-    p.line_width = 1;
-    p.line_colour = mask_palette.black;
-    p.xsect = &x_rec;
-    (void)Sketch_Screen_Draw_Xsect(&p, 0);
+    Joint_View_Draw_Section(c, x, y, x_rec, mask_palette.light_blue, false, false);
 }
 
 // The splice cut at the joint: plates and packings of the three groups over
@@ -160,11 +133,11 @@ void Draw_Splice_Section(const Joint_View_Ctx &c, int x_c, int y_t)
 
     // Flange bolts stand in pairs about the centre line, count_z pairs.
     auto Pairs = [&](const Splice_Bolt_Pattern_Rec &p, double b, int ya, int yb) {
-        const Bolt_Pix s = Bolt_Sizes(c, p.bolt);
+        const Joint_View_Bolt_Pix s = Joint_View_Bolt_Sizes(c, p.bolt);
         int xr = x_c + R(b / 2) - R(p.e2), xl = x_c - R(b / 2) + R(p.e2);
         for (int i = 0; i < std::max(p.per_row, 1); i++, xr -= R(p.p2), xl += R(p.p2)) {
-            Bolt(xr, ya, xr, yb, 1, s);
-            Bolt(xl, ya, xl, yb, 1, s);
+            Joint_View_Side_Bolt(xr, ya, xr, yb, 1, s);
+            Joint_View_Side_Bolt(xl, ya, xl, yb, 1, s);
         }
     };
     if (U.t_o > 0.001 || U.t_i > 0.001)
@@ -176,10 +149,11 @@ void Draw_Splice_Section(const Joint_View_Ctx &c, int x_c, int y_t)
               y_t + lower + R(std::max(Lo.f_o, 0.0)) + R(Lo.t_o));
     if (W.t_o > 0.001) {
         const Splice_Bolt_Pattern_Rec &p = g.plate_group[1].bolts_right;
-        const Bolt_Pix s = Bolt_Sizes(c, p.bolt);
+        const Joint_View_Bolt_Pix s = Joint_View_Bolt_Sizes(c, p.bolt);
         const int reach = R(M.t_w / 2) + R(std::max(W.f_o, 0.0)) + R(W.t_o);
         int y = y_m - R(W.b_o / 2) + R(p.e2);
-        for (int i = 0; i < p.per_row; i++, y += R(p.p2)) Bolt(x_c + reach, y, x_c - reach, y, 2, s);
+        for (int i = 0; i < p.per_row; i++, y += R(p.p2))
+            Joint_View_Side_Bolt(x_c + reach, y, x_c - reach, y, 2, s);
     }
 }
 

@@ -266,6 +266,8 @@ void Joint_View_Draw_Member(Joint_View_Ctx &c, int d)
     }
     if (haunch) Draw_Haunch(c, S, d);
     Joint_View_Quad(px, py, mask_palette.lavender);
+    Joint_View_Draw_Member_Ribs(c, d);
+    Joint_View_Draw_Member_Stiffeners(c, d, haunch);
 
     if (splice) {
         if (G0.t_o > 0.001 && Own_Filler(G0.f_o, d)) Packing(E, top - R(std::fabs(G0.f_o)), Far(G0.l_o), top);

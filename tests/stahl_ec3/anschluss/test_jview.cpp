@@ -65,7 +65,11 @@ struct Joint_View : ::testing::Test {
         ASSERT_DOUBLE_EQ(j.geom.side[0].section.z_s, 100.0);
         ASSERT_DOUBLE_EQ(j.geom.side[1].section.z_s, 100.0);
     }
-    void TearDown() override { Quorwin_Record_Draws(0); }
+    void TearDown() override
+    {
+        Quorwin_Record_Draws(0);
+        Joint_Free(&j);
+    }
     int Draw(int x1, int y1, int x2, int y2, double scale = 0.0)
     {
         Quorwin_Record_Draws(1);
@@ -585,8 +589,13 @@ TEST_F(Joint_View, EndPlateBoltRowsAreNumberedUpToNine)
     EXPECT_EQ(Draw(0, 0, 1000, 600, 1.0), 600);
     std::vector<std::string> numbers;
     std::vector<int> rows;
+    // The row numbers among the texts (the dimension labels beside them are
+    // checked elsewhere).
+    auto is_number = [](const std::string &t) {
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    };
     for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-        if (!d.text.empty()) {
+        if (is_number(d.text)) {
             numbers.push_back(d.text);
             rows.push_back(d.v[1]);
         }
@@ -597,6 +606,440 @@ TEST_F(Joint_View, EndPlateBoltRowsAreNumberedUpToNine)
     Draw(0, 0, 1000, 600, 1.0);
     numbers.clear();
     for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-        if (!d.text.empty()) numbers.push_back(d.text);
+        if (is_number(d.text)) numbers.push_back(d.text);
     EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
+namespace {
+
+constexpr int kGrey130 = 0x828282;
+
+// A one-sided beam-to-column joint (side record 0, welded): a rolled I
+// column h 200, t_w 10, flanges 200 x 15, root radius 18; a rolled I beam
+// h 300, t_w 8, flanges 150 x 10; no flange welds, no free column end.
+// Column stiffeners 10 thick (length 0: the clear web), flange weld a = 5,
+// welded at both ends, the first 5 mm below the beam's top edge, the second
+// 290 mm below the first.
+struct Joint_View_Column : Joint_View {
+    static void Set_Rolled_I(Xsect_Rec &s, double h, double t_w, double b, double t_f, double r)
+    {
+        Xsect_Init(&s);
+        s.source = XSECT_SOURCE_PARAM;
+        s.type = XSECT_I;
+        s.h = h;
+        s.t_w = t_w;
+        s.b_fo = s.b_fu = b;
+        s.t_fo = s.t_fu = t_f;
+        s.rolled = 1;
+        s.r = r;
+        (void)Xsect_Complete(&s, nullptr, 0, "");
+    }
+    void SetUp() override
+    {
+        Joint_View::SetUp();
+        Joint_Geom_Rec &g = j.geom;
+        g.state = JOINT_BEAM_TO_COLUMN;
+        g.sides = 0;
+        g.side_offset = 0.0;
+        Set_Rolled_I(g.column, 200, 10, 200, 15, 18);
+        for (Joint_Side_Rec &s : g.side) {
+            Set_Rolled_I(s.section, 300, 8, 150, 10, 12);
+            s.joint_section = s.section;
+            s.conn_type = JOINT_CONN_WELDED;
+            s.inclined = s.haunched = s.ribs = s.web_plates = s.inter_stiffeners = 0;
+            s.e_1_col = 0.0;
+            for (Weld_Rec &w : s.weld) w.a = 0.0;
+        }
+        g.head_plate_effective = 0;
+        g.col_web_plates = 0;
+        g.col_stiffeners = 1;
+        Plate_Init(&g.col_stiffener);
+        g.col_stiffener.t = 10;
+        g.col_stiffener_a_f = 5;
+        g.col_stiffener_full = 1;
+        g.col_value = 5;
+        g.col_stiffener_dist = 290;
+        g.col_stiffener_d_o = g.col_stiffener_d_u = 0.0;
+        g.col_diag_present = 0;
+    }
+    static bool Has_Line(const Box &b)
+    {
+        const std::vector<Box> lines = Thick_Lines(1);
+        return std::find(lines.begin(), lines.end(), b) != lines.end();
+    }
+};
+
+} // namespace
+
+// Extents: D = h_c = 200, T = D / 2 = 100, B = D / 2 = 100, member height
+// M = 300: H = 500; v = max(D, 0) = 200 right of the axis plus h_c = 200 for
+// the column left of it: width 400, axis at 200. Box 1000 x 270: sx = 980 /
+// 400, sy = 250 / 500 = 0.5, so s = 0.5 and the width shrinks to 20 +
+// R(200) = 220. R(v) = trunc(v + 5/9). Axis x = 10 + R(100) = 110, top y =
+// 10 + R(50) = 60.
+TEST_F(Joint_View_Column, ColumnWithStiffenersAtHandComputedPixels)
+{
+    EXPECT_EQ(Draw(0, 0, 1000, 270), 270);
+    EXPECT_DOUBLE_EQ(joint_view_extents.total_width, 400.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.total_height, 500.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.axis_distance, 200.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.top_margin[0], 100.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.bottom_margin[0], 100.0);
+    // The column has no free end: it runs from y = top y - R(0.5 * 100) = 10
+    // down to y2 - 10 = 260, across R(100) = 100 left of the axis; then the
+    // beam from the axis R(100) = 100 long, R(150) = 150 deep.
+    const std::vector<Box> bodies = Fills(kMember, 4);
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0], (Box{10, 10, 110, 260}));
+    EXPECT_EQ(bodies[1], (Box{110, 60, 210, 210}));
+    // Column flanges R(7.5) = 8 wide at both faces, then the beam's flanges
+    // R(5) = 5 deep.
+    const std::vector<Box> flanges = Fills(kFlange, 4);
+    ASSERT_GE(flanges.size(), 2u);
+    EXPECT_EQ(flanges[0], (Box{102, 10, 110, 260}));
+    EXPECT_EQ(flanges[1], (Box{10, 10, 18, 260}));
+    // Faces and the flanges' inner edges; no top line.
+    EXPECT_TRUE(Has_Line({10, 260, 10, 10}));
+    EXPECT_TRUE(Has_Line({110, 10, 110, 260}));
+    EXPECT_TRUE(Has_Line({102, 10, 102, 260}));
+    EXPECT_TRUE(Has_Line({18, 260, 18, 10}));
+    EXPECT_FALSE(Has_Line({110, 10, 10, 10}));
+    // Stiffeners from the axis flange's inner face x_a = 110 - 8 = 102 over
+    // the clear web 200 - 30 = 170 mm: x_b = 102 - R(85) = 17; half thickness
+    // R(2.5) = 3. The first at y = 60 + R(2.5) = 63, the next one step R(145)
+    // lower at 208 (no lower than 60 + R(147.5) + 3 = 211).
+    const std::vector<Box> stiffeners = Fills(kPacking, 4);
+    ASSERT_EQ(stiffeners.size(), 2u);
+    EXPECT_EQ(stiffeners[0], (Box{17, 60, 102, 66}));
+    EXPECT_EQ(stiffeners[1], (Box{17, 205, 102, 211}));
+    // The welded beam's tension plate (here the column stiffener, 10 thick)
+    // through the column at the beam's top flange: from the axis at y = 60 +
+    // R(5) = 65 up by R(5), R(92.5) = 93 across to the far flange's inner
+    // face, in the flange colour, after the column's flanges.
+    ASSERT_GE(flanges.size(), 3u);
+    EXPECT_EQ(flanges[2], (Box{17, 60, 110, 65}));
+    // Its welds at the far flange, throat 5: radius R(0.5 * 5 / cos 45°) = 4
+    // from 3pi/2 over pi/2, and R(0.5 * 5 * sqrt 2) = 4 from pi/2 over pi/2.
+    const std::vector<Box> welds = Fills(kGrey130, 3);
+    ASSERT_EQ(welds.size(), 10u);
+    EXPECT_EQ(welds[0], (Box{17, 65, 21, 69}));
+    EXPECT_EQ(welds[1], (Box{13, 61, 17, 65}));
+    // Then the stiffeners' sectors at all four corners of each (welded at
+    // both ends), leg R(0.5 * 5 * sqrt 2 = 3.54) = 4: at the axis end's lower
+    // corner of the first stiffener the sector spans (98..102, 66..70).
+    EXPECT_EQ(welds[2], (Box{98, 66, 102, 70}));
+    EXPECT_EQ(welds[3], (Box{98, 56, 102, 60}));
+    EXPECT_EQ(welds[4], (Box{17, 66, 21, 70}));
+    EXPECT_EQ(welds[5], (Box{17, 56, 21, 60}));
+    EXPECT_EQ(welds[6], (Box{98, 211, 102, 215}));
+}
+
+// An end-plate beam at the given scale 0.5 (no extents: axis x = 210, top
+// y = 10): the tension plate (the column stiffener, t_z = 10) lies across
+// the clear web from the near flange's inner face x = 210 - R(7.5) = 202 to
+// 202 - R(85) = 117, its lower edge R(5) = 5 below the top line; two weld
+// sectors of radius R(5) = 5 at its upper corners.
+TEST_F(Joint_View_Column, EndPlateSideShowsTheTensionPlateAcrossTheClearWeb)
+{
+    j.geom.side[0].conn_type = JOINT_CONN_END_PLATE;
+    j.geom.side[0].end_plate.t = 20;
+    j.geom.side[0].end_plate_h_o = j.geom.side[0].end_plate_h_u = 0.0;
+    j.geom.col_stiffener_a_f = 0.0;
+    Draw(200, 0, 600, 300, 0.5);
+    const std::vector<Box> strips = Fills(kPacking, 4);
+    ASSERT_GE(strips.size(), 1u);
+    EXPECT_EQ(strips[0], (Box{117, 10, 202, 15}));
+    const std::vector<Box> welds = Fills(kGrey130, 3);
+    ASSERT_EQ(welds.size(), 2u);
+    EXPECT_EQ(welds[0], (Box{197, 10, 202, 15}));
+    EXPECT_EQ(welds[1], (Box{117, 10, 122, 15}));
+    // An effective head plate 15 thick takes the tension plate's place.
+    j.geom.head_plate_effective = 1;
+    j.geom.head_plate_t = 15;
+    Draw(200, 0, 600, 300, 0.5);
+    ASSERT_GE(Fills(kPacking, 4).size(), 1u);
+    EXPECT_EQ(Fills(kPacking, 4)[0], (Box{117, 10, 202, 18})); // up by R(7.5) = 8 from 10 + 8
+}
+
+// The column web plate, t = t_w 10, b = the clear web less the root radii
+// 200 - 30 - 36 = 134, l = the stiffener distance less a stiffener and two
+// weld legs 290 - 10 - 2 * 4 * sqrt 2 = 268.69, weld a = 4 (leg 5.66 mm):
+// centred at x = 110 - (R(7.5) + R(42.5)) = 59, y = 60 + R(1.25) + R(73.75)
+// = 135; half width R(33.5) = 34, half length R(67.17) = 67, weld leg R(2.83)
+// = 3 around it.
+TEST_F(Joint_View_Column, ColumnWebPlateBetweenTheStiffeners)
+{
+    j.geom.col_web_plates = 1;
+    Plate_Init(&j.geom.col_web_plate);
+    j.geom.col_web_plate_a = 4;
+    EXPECT_EQ(Draw(0, 0, 1000, 270), 270);
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0], (Box{25, 68, 93, 202}));
+    const std::vector<Box> zones = Fills(kGrey130, 4);
+    ASSERT_EQ(zones.size(), 1u);
+    EXPECT_EQ(zones[0], (Box{22, 65, 96, 205}));
+    // A throat not below the plate thickness by 0.001 draws no weld zone.
+    j.geom.col_web_plate_a = 10;
+    Draw(0, 0, 1000, 270);
+    EXPECT_TRUE(Fills(kGrey130, 4).empty());
+    EXPECT_EQ(Fills(kPlate, 4).size(), 1u);
+}
+
+// A free column end e1 = 40 above the beam: T = e1 = 40, H = 40 + 300 + 100
+// = 440; s = 250 / 440, the column starts at the top y less R(40 s) = 10 and
+// gets its top line.
+TEST_F(Joint_View_Column, FreeColumnEndGetsItsTopLine)
+{
+    j.geom.side[0].e_1_col = 40;
+    Draw(0, 0, 1000, 270);
+    EXPECT_DOUBLE_EQ(joint_view_extents.top_margin[0], 40.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.total_height, 440.0);
+    const std::vector<Box> bodies = Fills(kMember, 4);
+    ASSERT_GE(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0].y1, 10);
+    EXPECT_TRUE(Has_Line({bodies[0].x2, 10, bodies[0].x1, 10}));
+}
+
+// Both sides: side record 0 needs 200 + h_c = 400, side record 1 200 and
+// puts the axis at x_a + h_c + v = 0 + 200 + 200 = 400 from the left edge;
+// side record 1 is drawn at the column's other face, and its pass draws no
+// second column when both sides are shown.
+TEST_F(Joint_View_Column, TwoSidedJointPutsTheRightAxisBeyondTheColumn)
+{
+    j.geom.sides = 2;
+    Quorwin_Record_Draws(1);
+    Joint_View_Set_Mode(1, 2);
+    const int h = Joint_View_Draw(0, 0, 1000, 270, 0.0, &j.geom);
+    Quorwin_Record_Draws(0);
+    EXPECT_EQ(h, 270);
+    EXPECT_DOUBLE_EQ(joint_view_extents.total_width, 600.0);
+    EXPECT_DOUBLE_EQ(joint_view_extents.axis_distance, 400.0);
+    // s = 0.5; axis x = 10 + R(200) = 210; the column spans 110..210; side
+    // record 1's axis is at 210 - R(100) = 110, its beam runs left to 10.
+    const std::vector<Box> bodies = Fills(kMember, 4);
+    ASSERT_EQ(bodies.size(), 3u);
+    EXPECT_EQ(bodies[0], (Box{110, 10, 210, 260}));
+    EXPECT_EQ(bodies[1], (Box{210, 60, 310, 210}));
+    EXPECT_EQ(bodies[2], (Box{10, 60, 110, 210}));
+    // The stiffeners span the column once.
+    EXPECT_EQ(Fills(kPacking, 4).size(), 2u);
+}
+
+// Triangular ribs 60 mm long (width 0: as long as high) above and below the
+// welded beam of a beam-to-column joint, cut-out 5 mm, scale 0.5: axis x =
+// 210, top y = 110, beam bottom 110 + R(150) = 260. Upper rib: the face leg
+// up to 110 - R(30) = 80, the beam leg to 210 + 30, the corner cut back by
+// R(2.5) = 3 on both legs.
+TEST_F(Joint_View_Column, TriangularRibsAboveAndBelowTheBeam)
+{
+    j.geom.col_stiffeners = 0;
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.rib_plate = 1;
+    Plate_Init(&s.tri_rib);
+    s.tri_rib.l = 60;
+    s.tri_rib.t = 10;
+    s.tri_rib_cut = 5;
+    Draw(200, 100, 600, 400, 0.5);
+    std::vector<std::vector<int>> ribs;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_FILL && d.colour == kPacking) ribs.push_back(d.v);
+    ASSERT_EQ(ribs.size(), 2u);
+    EXPECT_EQ(ribs[0], (std::vector<int>{210, 107, 210, 80, 240, 110, 213, 110}));
+    EXPECT_EQ(ribs[1], (std::vector<int>{210, 263, 210, 290, 240, 260, 213, 260}));
+    // Without a cut-out and without flange welds the rib is a plain triangle.
+    s.tri_rib_cut = 0.0;
+    Draw(200, 100, 600, 400, 0.5);
+    std::vector<int> lower;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_FILL && d.colour == kPacking) lower = d.v;
+    EXPECT_EQ(lower, (std::vector<int>{210, 260, 210, 290, 240, 260, 210, 260}));
+    // An inclined beam shows none.
+    s.inclined = 1;
+    s.incl_deg = 5;
+    Draw(200, 100, 600, 400, 0.5);
+    EXPECT_TRUE(Fills(kPacking, 4).empty());
+}
+
+// A haunch 200 mm long at 20° under the level welded beam, with a member
+// stiffener 10 thick over the clear web 300 - 20 = 280 mm at its end, weld a
+// = 4, welded at both ends; scale 0.5, axis x = 210, top y = 110, beam
+// bottom P1 = (210, 260). The stiffener's foot Q4 = (210 + R(100), 260 -
+// R(5)) = (310, 255), Q5 = Q4 + (R(5), 0), its head R(140) higher; weld
+// sectors of radius R(0.5 * 4 * sqrt 2 = 2.83) = 3 at all four corners.
+TEST_F(Joint_View_Column, MemberStiffenerAtTheHaunchEnd)
+{
+    j.geom.col_stiffeners = 0;
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.ribs = 1;
+    Plate_Init(&s.rib);
+    s.rib.t = 10;
+    s.rib_a_f = 4;
+    s.rib_full = 1;
+    // Without a haunch a beam-to-column joint shows no member stiffener.
+    Draw(200, 100, 600, 400, 0.5);
+    EXPECT_TRUE(Fills(kPacking, 4).empty());
+    s.haunched = 1;
+    s.haunch_incl_deg = 20;
+    s.haunch_length = 200;
+    s.haunch_t_f = 10;
+    Draw(200, 100, 600, 400, 0.5);
+    std::vector<std::vector<int>> quads;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_FILL && d.colour == kPacking) quads.push_back(d.v);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0], (std::vector<int>{310, 255, 315, 255, 315, 115, 310, 115}));
+    const std::vector<Box> welds = Fills(kGrey130, 3);
+    ASSERT_EQ(welds.size(), 4u);
+    EXPECT_EQ(welds[0], (Box{307, 252, 310, 255}));
+    EXPECT_EQ(welds[1], (Box{315, 252, 318, 255}));
+    EXPECT_EQ(welds[2], (Box{307, 115, 310, 118}));
+    EXPECT_EQ(welds[3], (Box{315, 115, 318, 118}));
+    // Without full depth only the foot is welded.
+    s.rib_full = 0;
+    Draw(200, 100, 600, 400, 0.5);
+    EXPECT_EQ(Fills(kGrey130, 3).size(), 2u);
+}
+
+// Flange cleats L 100 x 80 x 10 (leg 100 on the beam flange, leg 80 on the
+// column flange), an M20 bolt 40 mm from the free end of the column leg, two
+// rows through the beam leg 30 mm from its end at a pitch of 40; scale 0.5,
+// axis x = 210, top y = 110. Column bolt of the upper cleat at y = 110 -
+// R(40) + R(20) = 90, from the column flange's inner face 210 - R(7.5) =
+// 202 to the leg's face 210 + R(5) = 215; the beam-leg bolts at x = 210 +
+// R(50) - R(15) - i R(20) = 245, 225, through the leg and the flange (105 ..
+// 115). The lower cleat mirrors it about the bottom edge 260.
+TEST_F(Joint_View_Column, FlangeCleatsWithTheirBolts)
+{
+    j.geom.col_stiffeners = 0;
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.conn_type = JOINT_CONN_CLEATS;
+    Xsect_Init(&s.section2);
+    s.section2.source = XSECT_SOURCE_PARAM;
+    s.section2.type = XSECT_ANGLE;
+    s.section2.h = 100;
+    s.section2.t_w = 10;
+    s.section2.b_fo = 80;
+    s.section2.t_fo = 10;
+    (void)Xsect_Complete(&s.section2, nullptr, 0, "");
+    s.cleat_gap = 0.0;
+    s.filler_plate = 0;
+    s.e_o = 40;
+    s.cleat_rows = 2;
+    s.cleat_e_t = 30;
+    s.cleat_p_t = 40;
+    s.bolt.d = 20;
+    s.bolt.head_e = 32;
+    s.bolt.head_k = 13;
+    s.bolt.nut_m = 16;
+    s.bolt.washer_t = 4;
+    s.bolt.washer_d = 37;
+    s.bolt.washer_count = 2;
+    Draw(200, 100, 600, 400, 0.5);
+    // The shanks (radius R(5) = 5) in drawing order.
+    std::vector<Box> shanks;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_RECT && d.colour == kBolt)
+            shanks.push_back({d.v[0], d.v[1], d.v[2], d.v[3]});
+    ASSERT_EQ(shanks.size(), 6u);
+    auto across = [](const Box &b, int x0, int y0, int x1, int y1) {
+        return b.x1 <= x0 && b.y1 <= y0 && b.x2 >= x1 && b.y2 >= y1;
+    };
+    EXPECT_EQ(shanks[0].y1, 85);
+    EXPECT_EQ(shanks[0].y2, 95);
+    EXPECT_TRUE(across(shanks[0], 202, 90, 215, 90)) << shanks[0];
+    EXPECT_EQ(shanks[1].x1, 240);
+    EXPECT_EQ(shanks[1].x2, 250);
+    EXPECT_TRUE(across(shanks[1], 245, 105, 245, 115)) << shanks[1];
+    EXPECT_EQ(shanks[2].x1, 220);
+    // Lower cleat: column bolt at 260 + R(40) - R(20) = 280, beam-leg bolts
+    // through the flange and the leg (255 .. 265).
+    EXPECT_EQ(shanks[3].y1, 275);
+    EXPECT_TRUE(across(shanks[3], 202, 280, 215, 280)) << shanks[3];
+    EXPECT_TRUE(across(shanks[4], 245, 255, 245, 265)) << shanks[4];
+    // Both cleat sections in the plate colour, the upper one above the top
+    // edge, the lower one below the bottom edge, both right of the axis.
+    std::vector<Box> cleats;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_FILL && d.colour == kPlate) cleats.push_back(Bounds(d));
+    ASSERT_GE(cleats.size(), 2u);
+    EXPECT_GE(cleats.front().x1, 210);
+    EXPECT_LE(cleats.front().y2, 110);
+    EXPECT_GE(cleats.back().x1, 210);
+    EXPECT_GE(cleats.back().y1, 260);
+    // The labels: "eo" beside leg 2 beyond the bolt heads at x = 210 + R(5)
+    // + 40 + R(6.5) = 262, from the leg's end 110 - R(40) = 70 down R(20);
+    // the gap and the rows under the lower cleat at y = 110 + 150 + 40 = 300:
+    // "pt" from 225 to 245, "et" from 245 to 260; the two leg texts.
+    std::vector<std::string> texts;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (!d.text.empty()) texts.push_back(d.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"eo", "ga", "pt", "et", "Schenkel 2", "Schenkel 1"}));
+    for (const Box &tick : {Box{252, 70, 272, 70}, Box{252, 90, 272, 90}, Box{225, 290, 225, 310},
+                            Box{245, 290, 245, 310}, Box{260, 290, 260, 310}})
+        EXPECT_TRUE(Has_Line(tick)) << tick;
+}
+
+// Dimension labels of an end plate 20 thick with overhangs 20 and 10, two
+// bolt rows 50 below its top edge at a pitch of 120; scale 0.5 given (the
+// label columns at the margin: x = 200 + 10 - 70 = 140), axis x = 210, top
+// y = 110. "hpo" from 110 - R(10) = 100 down R(10); "hpu" from the beam's
+// bottom 260 down R(5); 30 further right "eo" from 100 down R(25) and
+// "p1-2" on down R(60) to 185; "tp" under the plate: ticks at 210 and 220
+// from y_d + 10 to y_d + 30 with y_d = 260 + 5.
+TEST_F(Joint_View_Column, EndPlateDimensionLabels)
+{
+    j.geom.col_stiffeners = 0;
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.conn_type = JOINT_CONN_END_PLATE;
+    s.end_plate.t = 20;
+    s.end_plate.l = 330;
+    s.end_plate_h_o = 20;
+    s.end_plate_h_u = 10;
+    s.e_o = 50;
+    s.rows = 2;
+    s.row_pitch[0] = 120;
+    Draw(200, 100, 600, 400, 0.5);
+    std::vector<std::string> texts;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (!d.text.empty()) texts.push_back(d.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"hpo", "hpu", "eo", "p1-2", "tp"}));
+    for (const Box &tick : {Box{130, 100, 150, 100}, Box{130, 110, 150, 110}, Box{130, 260, 150, 260},
+                            Box{130, 265, 150, 265}, Box{160, 100, 180, 100}, Box{160, 125, 180, 125},
+                            Box{160, 185, 180, 185}, Box{210, 275, 210, 295}, Box{220, 275, 220, 295}})
+        EXPECT_TRUE(Has_Line(tick)) << tick;
+    // One row: "eo" and no pitch chain.
+    s.rows = 1;
+    Draw(200, 100, 600, 400, 0.5);
+    texts.clear();
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (!d.text.empty()) texts.push_back(d.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"hpo", "hpu", "eo", "tp"}));
+}
+
+// A frame corner of variant 3 (the beam over the column head), level, scale
+// 0.5 given: the joint line below the beam from (210, 110 + R(150)) down to
+// y2 - 10 = 390 and the column's far face R(100) further left, as broken
+// lines.
+TEST_F(Joint_View_Column, FrameCornerVariant3ShowsTheHiddenColumnFaces)
+{
+    j.geom.state = JOINT_FRAME_CORNER;
+    j.geom.variant = 3;
+    j.geom.col_stiffeners = 0;
+    Draw(200, 100, 600, 400, 0.5);
+    std::vector<Box> broken;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_THICK_LINE && d.pattern != 0)
+            broken.push_back({d.v[0], d.v[1], d.v[2], d.v[3]});
+    ASSERT_GE(broken.size(), 2u);
+    EXPECT_EQ(broken[0], (Box{210, 260, 210, 390}));
+    EXPECT_EQ(broken[1], (Box{110, 390, 110, 260}));
+    // Other joints have none of them.
+    j.geom.variant = 1;
+    Draw(200, 100, 600, 400, 0.5);
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log()) {
+        if (d.kind == QUORWIN_DRAW_THICK_LINE && d.pattern != 0) {
+            EXPECT_NE(d.v[1], 390);
+        }
+    }
 }

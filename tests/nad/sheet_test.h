@@ -30,12 +30,14 @@ protected:
         unsetenv("EXEC");
         if (!exec.empty()) fs::remove_all(exec);
     }
-    // The running application's definition with its ten flag strings.
-    void Define_Running_App(const std::string &flag_strings)
+    // The running application's definition with its ten flag strings, or
+    // with the text of its "#NADS" line.
+    void Define_Running_App(const std::string &flag_strings) { Define_Running_App_As("-1\n" + flag_strings); }
+    void Define_Running_App_As(const std::string &nads)
     {
-        exec = Make_Temp_Dir("exec");
+        if (exec.empty()) exec = Make_Temp_Dir("exec");
         setenv("EXEC", exec.c_str(), 1);
-        Write_File(fs::path(exec) / "Orvo-Marto" / "APP0167.DEF", "#NADS -1\n" + flag_strings + "\n");
+        Write_File(fs::path(exec) / "Orvo-Marto" / "APP0167.DEF", "#NADS " + nads + "\n");
         NAD_Forget_App_Definitions();
         NAD_Scan_App_Definitions();
     }

@@ -42,7 +42,7 @@ void NAD_EC6_Edit_Sheet(int area, NAD_EC6_Rec *rec, int editable)
             NAD_Sheet_Row(area, 80, 23, "2.4.3", "", "", SYMBOL);
             Text(area, 206, 75, "Materialsicherheitsbeiwerte");
             Text(area, 206, 86, "im Grenzzustand der Tragfähigkeit");
-            NAD_Sheet_Row(area, 103, 24, "(1)", "", "", TEXT);
+            NAD_Sheet_Row(area, 103, 24, "(1)", "", "", SYMBOL);
             Text(area, 127, 103, "└", SYMBOL);
             Text(area, 135, 105, "M");
             Text(area, 206, 109, "Bemessungssituation:");

@@ -60,7 +60,8 @@ void NAD_EC9_Edit_Sheet(int area, NAD_EC9_Rec *rec, int editable)
     }
     const int y62 = y;
     Chapter(area, y62, 23, "6.2", "Beanspruchbarkeit der Querschnitte");
-    NAD_Sheet_Row(area, y62 + 23, STEP, "(5)", "C", "Konstante C, Gleichnung 6.15", TEXT);
+    Chapter(area, y62 + 23, STEP, "(5)", "Konstante C, Gleichnung 6.15");
+    Form_Add_Label(area, 67, y62 + 23, "C", SYMBOL, NAD_Sheet_Get_Colours().black, 0);
     Form_Add_Number_Field(area, 136, y62 + 23, &rec->c_eq_6_15, "%5.2f", SYMBOL,
                           NAD_Sheet_Get_Colours().black, &fields_active);
     if (sections && joints) {

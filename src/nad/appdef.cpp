@@ -4,6 +4,10 @@
 #include "nad/nadio.h"
 #include "output/datafld.h"
 #include "platform/kiv.h"
+#include "platform/quorwin.h"
+#include "ui/dialoge.h"
+#include "ui/formkit.h"
+#include "ui/maskpal.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +16,7 @@
 int nad_app_number = -1;
 int nad_app_undefined = 0;
 int nad_ec3_parts[10] = {};
+Dlg_Centre nad_display_options_centre;
 
 namespace {
 
@@ -201,4 +206,57 @@ void NAD_Forget_App_Definitions(void)
     app_selected_index = 0;
     nad_app_number = -1;
     nad_app_undefined = 0;
+}
+
+namespace {
+
+// The rows of the options sheet: all rules, or the view of one application.
+void Build_Display_Options(int area, void *)
+{
+    static int always_active = 1;
+    const int font = mask_palette.font_normal, black = mask_palette.black;
+    Form_Add_Radio_Button(area, 30, 20, "alle Regeln darstellen", font, black, 0, &app_selected,
+                          &always_active);
+    Form_Add_Radio_Button(area, 30, 38, "Darstellung optimieren für", font, black, 1, &app_selected,
+                          &always_active);
+    const int grey = Nearest_RGB_Color(150, 150, 150);
+    for (int i = 0; i < app_count; i++) {
+        const int y = 58 + 18 * i;
+        Form_Add_Radio_Button(area, 50, y, app_table[i].name ? app_table[i].name : "", font, black, i,
+                              &app_selected_index, &app_selected);
+        const std::string service =
+            std::string("(") + (app_table[i].service ? app_table[i].service : "") + ")";
+        Form_Add_Label(area, 120, y, service.c_str(), font, grey, 0);
+    }
+}
+
+} // namespace
+
+int NAD_Display_Options_Sheet(void)
+{
+    NAD_Scan_App_Definitions();
+    if (app_count == 0) app_selected = 0;
+    // Cancel leaves the view as it was, though the radio buttons change the
+    // selection while the sheet is open.
+    const int kept_selected = app_selected, kept_index = app_selected_index;
+    int height = 18 * app_count + 130;
+    if (height >= NPIXEL_Y - 59) height = NPIXEL_Y;
+    Dlg_Sheet_Rec sheet{};
+    sheet.title = "Darstellungsoptionen";
+    sheet.area_w = 320 - 20 - 17;
+    sheet.slider = 1;
+    sheet.sheet_h = height;
+    sheet.area_h = height - 40 - 37;
+    sheet.with_ok = 1;
+    sheet.centre = &nad_display_options_centre;
+    sheet.build = Build_Display_Options;
+    if (Dlg_Run_Sheet(sheet) != DLG_OK) {
+        app_selected = kept_selected;
+        app_selected_index = kept_index;
+        return 0;
+    }
+    if (app_count == 0 || app_selected_index < 0 || app_selected_index >= app_count) app_selected = 0;
+    nad_app_number = app_selected ? app_table[app_selected_index].number : 0;
+    nad_app_undefined = app_selected ? 0 : 1;
+    return 1;
 }

@@ -23,6 +23,13 @@ int NAD_Find_App_Definition(void);
 int NAD_App_Uses_Part(int k, int p);
 int NAD_App_Has_Parts_List(void);
 void NAD_Set_Used_EC3_Parts(void);
+// The sheet "Darstellungsoptionen": all rules, or the view of one of the
+// defined applications. 1 when closed with OK (the choice becomes the
+// selected application), else 0 (nothing changes).
+int NAD_Display_Options_Sheet(void);
+// Its remembered centre (the screen centre at the first opening).
+extern struct Dlg_Centre nad_display_options_centre;
+
 // The definitions read (count entries); for tests and the options sheet.
 const NAD_App_Def *NAD_Get_App_Definitions(int *count);
 // Drops the scanned table so that the next query scans again.

@@ -3,6 +3,7 @@
 
 #include "nad/ec2.h"
 #include "nad/ec2print.h"
+#include "nad/nadsheet.h"
 #include "platform/quorwin.h"
 #include "ui/formkit.h"
 #include "ui/textfile.h"
@@ -20,8 +21,7 @@ namespace {
 
 enum { FONT_SYMBOL = 0x1000, FONT_TEXT = 0x1002, FONT_HEAD = 0x11000, LINE = 18 };
 
-int band = -1, bar, rule, black;
-int section_active = 1; // the section check boxes
+int rule, black;
 
 bool G(int group) { return nad_ec2_groups[group] != 0; }
 
@@ -151,21 +151,14 @@ struct Sheet {
         y += 2 * LINE + 4;
     }
     // The head rows of an opened section.
-    void Heads()
-    {
-        NAD_EC2_Sheet_Row(area, y + 13, 11, "", "", "", FONT_HEAD);
-        NAD_EC2_Sheet_Row(area, y + 24, 30, "Kapitel", "Parameter", "Erläuterung", FONT_HEAD);
-        Form_Add_Line(area, 4, y + 30, 382, y + 30, black);
-        y += 54;
-    }
+    void Heads() { y = NAD_Sheet_Heads(area, y + 13, 11, NAD_EC2_Sheet_Row); }
     // The bar of a section with its check box; true while it is open.
     bool Section(int top, const char *title, int *open)
     {
-        Form_Add_Box(area, 4, top, 382, top + 19, bar);
-        Form_Add_Check_Box(area, 26, top + 13, title, FONT_HEAD, black, open, &section_active);
         y = top + 19;
-        if (*open) Heads();
-        return *open != 0;
+        if (!NAD_Sheet_Fold(area, top + 13, title, open)) return false;
+        Heads();
+        return true;
     }
 };
 
@@ -656,26 +649,15 @@ void Bridge_Rows(Sheet &s)
 int NAD_EC2_Sheet_Row(int area, int y, int height, const char *clause, const char *symbol,
                       const char *explanation, int font)
 {
-    if (height > 0) {
-        Form_Add_Box(area, 4, y - 5, 56, y + height, band);
-        Form_Add_Box(area, 200, y - 5, 382, y + height, band);
-    }
-    if (clause && *clause) Form_Add_Label(area, 10, y, clause, font, black, 0);
-    if (symbol && *symbol) Form_Add_Label(area, 67, y, symbol, font, black, 0);
-    if (explanation && *explanation) Form_Add_Label(area, 206, y, explanation, font, black, 0);
-    return y + height;
+    return NAD_Sheet_Row(area, y, height, clause, symbol, explanation, font);
 }
 
 void NAD_EC2_Edit_Sheet(int area, NAD_EC2_Rec *rec, int editable)
 {
     if (!rec) return;
     NAD_EC2_Set_Used_Groups();
-    if (band == -1) {
-        band = Nearest_RGB_Color(234, 255, 251);
-        bar = Nearest_RGB_Color(205, 254, 244);
-        rule = Nearest_RGB_Color(130, 130, 130);
-        black = BLACK_CI;
-    }
+    rule = NAD_Sheet_Get_Colours().grey;
+    black = NAD_Sheet_Get_Colours().black;
     nad_ec2_sheet_active = editable != 0;
     Form_Clear_Area(area);
     Sheet s{area, rec, 0};

@@ -3,6 +3,7 @@
 
 #include "nad/appdef.h"
 #include "nad/ec3.h"
+#include "nad/nadsheet.h"
 #include "platform/quorwin.h"
 #include "ui/formkit.h"
 
@@ -12,30 +13,16 @@ namespace {
 
 enum { FONT_HEAD = 0x11000, FONT_SYMBOL = 0x1000, FONT_TEXT = 0x1002, STEP = 18 };
 
-int band = -1, head, black;
+int black;
 int active_1 = 1, active_8 = 1; // the fields' activity of each panel
-int always = 1;                 // the group check boxes
 
-void Colours()
-{
-    if (band != -1) return;
-    band = Nearest_RGB_Color(234, 255, 251);
-    head = Nearest_RGB_Color(205, 254, 244);
-    black = Nearest_RGB_Color(0, 0, 0);
-}
+void Colours() { black = NAD_Sheet_Get_Colours().black; }
 
 int Row(int area, int y, int height, const char *chapter, const char *parameter, const char *explanation,
         int font, int band_shift)
 {
-    Colours();
-    if (height != 0) {
-        const int h = height == 1 ? 2 : height;
-        Form_Add_Box(area, 4, y - 10 + band_shift, 56, y + h, band);
-        Form_Add_Box(area, 200, y - 10 + band_shift, 382, y + h, band);
-    }
-    if (chapter && *chapter) Form_Add_Label(area, 10, y, chapter, font, black, 0);
-    if (parameter && *parameter) Form_Add_Label(area, 67, y, parameter, font, black, 0);
-    if (explanation && *explanation) Form_Add_Label(area, 206, y, explanation, font, black, 0);
+    if (height != 0) NAD_Sheet_Bands(area, y - 10 + band_shift, y + (height == 1 ? 2 : height));
+    NAD_Sheet_Texts(area, y, chapter, parameter, explanation, font);
     return y + height;
 }
 
@@ -44,13 +31,10 @@ int Row(int area, int y, int height, const char *chapter, const char *parameter,
 bool Group(int area, int *y, const char *title, int *open)
 {
     Colours();
-    Form_Add_Box(area, 4, *y - 13, 382, *y + 6, head);
-    Form_Add_Check_Box(area, 26, *y, title, FONT_HEAD, black, open, &always);
+    const bool is_open = NAD_Sheet_Fold(area, *y, title, open);
     *y += 26;
-    if (!*open) return false;
-    Form_Add_Label(area, 10, *y, "Kapitel", FONT_HEAD, black, 0);
-    Form_Add_Label(area, 67, *y, "Parameter", FONT_HEAD, black, 0);
-    Form_Add_Label(area, 206, *y, "Erläuterung", FONT_HEAD, black, 0);
+    if (!is_open) return false;
+    NAD_Sheet_Texts(area, *y, "Kapitel", "Parameter", "Erläuterung", FONT_HEAD);
     Form_Add_Line(area, 4, *y + 6, 382, *y + 6, black);
     *y += 24;
     return true;
@@ -59,9 +43,7 @@ bool Group(int area, int *y, const char *title, int *open)
 // γ with its subscript at x 67 and the factor's field at x 136.
 void Factor(int area, int y, const char *subscript, double *value, int *active, const char *format = "%5.2f")
 {
-    Form_Add_Label(area, 67, y, "└", FONT_SYMBOL, black, 0);
-    Form_Add_Label(area, 75, y + 2, subscript, FONT_TEXT, black, 0);
-    Form_Add_Number_Field(area, 136, y, value, format, FONT_SYMBOL, black, active);
+    NAD_Sheet_Factor(area, 67, y, subscript, value, 136, active, format);
 }
 
 // A factor row with its explanation; y advances by a row.

@@ -95,22 +95,25 @@ void NAD_EC6_Copy(const NAD_EC6_Rec *src, NAD_EC6_Rec *dst)
     *dst = *src;
 }
 
+void NAD_EC6_Visibility(int *show_243, int *show_acc)
+{
+    if (NAD_App_Has_Parts_List()) {
+        *show_243 = NAD_App_Uses_Part(6, 0);
+        *show_acc = NAD_App_Uses_Part(6, 1);
+    } else {
+        const int number = NAD_Find_App_Definition();
+        *show_243 = 1;
+        *show_acc = (number == 100 || number == 94) ? 1 : 0;
+    }
+}
+
 int NAD_EC6_Print(FILE *file)
 {
     if (!file) return 0;
     const NAD_EC6_Rec *r = NAD_Get_EC6_Set();
     if (!r) return 0;
-    // Which rows the running application shows: the 2.4.3 block, and within
-    // it the accidental and seismic factors.
-    int show_243 = 1;
-    int show_acc = 0;
-    if (NAD_App_Has_Parts_List()) {
-        show_243 = NAD_App_Uses_Part(6, 0);
-        show_acc = NAD_App_Uses_Part(6, 1);
-    } else {
-        const int number = NAD_Find_App_Definition();
-        show_acc = (number == 100 || number == 94) ? 1 : 0;
-    }
+    int show_243 = 1, show_acc = 0;
+    NAD_EC6_Visibility(&show_243, &show_acc);
     OLI_setFlags(file, 0x380);
     OLI_reserveSpaceCM(file, 6.0);
     NAD_Print_Selected_Heading(file);

@@ -24,5 +24,10 @@ void NAD_EC6_Set_Rules_Flag(NAD_EC6_Rec *rec, int flag);
 int NAD_EC6_Compare(const NAD_EC6_Rec *a, const NAD_EC6_Rec *b); // 1 equal
 void NAD_EC6_Copy(const NAD_EC6_Rec *src, NAD_EC6_Rec *dst);
 
+// Which rows the running application shows, in the sheet and the printout:
+// the block of 2.4.3 (with 2.4.4), and within it the accidental and seismic
+// factors.
+void NAD_EC6_Visibility(int *show_243, int *show_acc);
+
 // Printout of the active set's masonry section into an output document.
 int NAD_EC6_Print(FILE *file);

@@ -129,19 +129,21 @@ void NAD_EC9_Copy(const NAD_EC9_Rec *src, NAD_EC9_Rec *dst)
     dst->version = version;
 }
 
+void NAD_EC9_Visibility(int *sections, int *fracture, int *joints)
+{
+    const bool listed = NAD_App_Has_Parts_List() != 0;
+    *sections = listed ? NAD_App_Uses_Part(9, 0) : 1;
+    *fracture = listed ? NAD_App_Uses_Part(9, 1) : 1;
+    *joints = listed ? NAD_App_Uses_Part(9, 2) : 1;
+}
+
 int NAD_EC9_Print(FILE *file)
 {
     if (!file) return 0;
     const NAD_EC9_Rec *r = NAD_Get_EC9_Set();
     if (!r) return 0;
-    int show_section = 1;
-    int show_fracture = 1;
-    int show_joints = 1;
-    if (NAD_App_Has_Parts_List()) {
-        show_section = NAD_App_Uses_Part(9, 0);
-        show_fracture = NAD_App_Uses_Part(9, 1);
-        show_joints = NAD_App_Uses_Part(9, 2);
-    }
+    int show_section = 1, show_fracture = 1, show_joints = 1;
+    NAD_EC9_Visibility(&show_section, &show_fracture, &show_joints);
     auto row = [file](const char *symbol, double value, const char *label) {
         NAD_Print_Factor_Row(file, symbol, value, label);
     };

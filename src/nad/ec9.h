@@ -31,5 +31,9 @@ void NAD_EC9_Set_Rules_Flag(NAD_EC9_Rec *rec, int flag);
 int NAD_EC9_Compare(const NAD_EC9_Rec *a, const NAD_EC9_Rec *b); // 1 equal
 void NAD_EC9_Copy(const NAD_EC9_Rec *src, NAD_EC9_Rec *dst);
 
+// Which rows the running application shows, in the sheet and the printout:
+// cross sections (6.1.3), the tension-fracture row, connections (8.1.1).
+void NAD_EC9_Visibility(int *sections, int *fracture, int *joints);
+
 // Printout of the active set's aluminium section into an output document.
 int NAD_EC9_Print(FILE *file);

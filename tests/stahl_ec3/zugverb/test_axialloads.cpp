@@ -22,7 +22,7 @@
 
 namespace fs = std::filesystem;
 
-extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+// The leak checker's suppression of the font caches is in test_window.cpp (one a program).
 
 namespace {
 

@@ -113,6 +113,24 @@ struct Window_Fixture : ::testing::Test {
         return p;
     }
 
+    // The centre of the button with the caption (its tooltip) on page 4.
+    Point Button(const char *caption)
+    {
+        const int probe = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+        Axial_Build_Forces_Page(probe, 0, 0, NPIXEL_X - 30);
+        Point p;
+        for (Form_Item_Rec *it = Form_Area(probe)->first; it; it = it->next)
+            if (const char *tip = it->type == FORM_BUTTON           ? it->text
+                                  : it->type == FORM_PICTURE_BUTTON ? it->text2
+                                                                    : nullptr;
+                tip && std::string(tip) == caption)
+                p = {kAreaLeft + (it->x1 + it->x2) / 2, kAreaTop + (it->y1 + it->y2) / 2};
+        Axial_Loads_From_Table(&axial_main_rec);
+        Form_Delete_All_Areas();
+        Axial_Sync_From_Mask(&axial_main_rec);
+        return p;
+    }
+
     static void Type_Number(Point p, const char *text)
     {
         Quorwin_Script_Click(p.x, p.y);
@@ -230,6 +248,20 @@ TEST_F(Window_Fixture, LoadRowsEditedDeletedAndAddedOnPageFourReachTheRecord)
     EXPECT_NEAR(axial_main_rec.max_utilisation, 0.9119, 1e-4);
 }
 
+TEST_F(Window_Fixture, TabelleLoeschenClearsTheTableAtTheClickItself)
+{
+    const Point clear = Button("Tabelle löschen");
+    ASSERT_GE(clear.x, 0);
+    Tab(4);
+    Quorwin_Script_Click(clear.x, clear.y);
+    Tab(1); // the next click goes to the tabs, not to page 4
+    EXPECT_EQ(Run(), 0);
+    // The cleared table gives one blank combination of 0 N.
+    ASSERT_EQ(axial_main_rec.load_count, 1);
+    EXPECT_DOUBLE_EQ(axial_main_rec.loads[0].N_Ed, 0.0);
+    EXPECT_EQ(std::string(axial_main_rec.loads[0].name).find_first_not_of(' '), std::string::npos);
+}
+
 TEST_F(Window_Fixture, SavingAtTheEndWritesTheEditedInputFile)
 {
     Type_Number(Field(1, &axial_main_rec.plate_1.t), "12,5");
@@ -275,7 +307,7 @@ TEST_F(Window_Fixture, ACommandOfTheIconBarAfterAnotherOneWithoutLeavingTheBar)
     EXPECT_TRUE(fs::exists(dir / "ZV01_03.html"));
 }
 
-TEST_F(Window_Fixture, TheUtilisationRowIsCoveredWhileThePageShowsValuesNotYetCalculated)
+TEST_F(Window_Fixture, TheUtilisationRowFollowsEachValueTheFieldEditorStores)
 {
     // Page 1 as the loop builds it after a recalculation.
     Axial_Recalculate();
@@ -303,14 +335,21 @@ TEST_F(Window_Fixture, TheUtilisationRowIsCoveredWhileThePageShowsValuesNotYetCa
     };
     const int blue = 0x0402fc, red = 0xff0000;
     EXPECT_GT(pixels(blue), 0); // 0.790 <= 1 ok
-    // Typed into t1, the editor gone on to the next field: not yet calculated.
+    // Typed into t1, the editor gone on to the next field (which redraws
+    // the area): calculated at once, 1.581 > 1 in red.
     axial_main_rec.plate_1.t = 10;
     Form_Redraw_Area(area);
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 520e3 / N_t(10, 140, 235, 360), 1e-9);
+    EXPECT_GT(pixels(red), 0);
     EXPECT_EQ(pixels(blue), 0);
-    EXPECT_EQ(pixels(red), 0);
-    // The editor left: recalculated, 1.581 > 1 in red.
+    // The editor left: the page built anew shows the same.
     Axial_Recalculate();
     build();
     EXPECT_GT(pixels(red), 0);
     EXPECT_EQ(pixels(blue), 0);
+    // Back to 20 mm under the editor: 0.790 in blue again.
+    axial_main_rec.plate_1.t = 20;
+    Form_Redraw_Area(area);
+    EXPECT_GT(pixels(blue), 0);
+    EXPECT_EQ(pixels(red), 0);
 }

@@ -23,6 +23,7 @@
 #include "ui/formkit.h"
 #include "ui/iconbar.h"
 #include "ui/maskpal.h"
+#include "ui/tabedit.h"
 #include "zvtest.h"
 
 #include <algorithm>
@@ -352,4 +353,44 @@ TEST_F(Window_Fixture, TheUtilisationRowFollowsEachValueTheFieldEditorStores)
     Form_Redraw_Area(area);
     EXPECT_GT(pixels(blue), 0);
     EXPECT_EQ(pixels(red), 0);
+}
+
+TEST_F(Window_Fixture, TheRowUtilisationsFollowEachForceTheTableEditorStores)
+{
+    // Page 4 as the loop builds it after a recalculation.
+    Axial_Recalculate();
+    axial_current_page = 4;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    Form_Set_Area_Active(area, 1);
+    Form_Clear_Area(area);
+    Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
+    Form_Show_Area(area);
+    int head_x = -1, head_y = -1;
+    for (Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
+        if (it->type == FORM_LABEL && std::string(it->text) == "Ausnutzung") {
+            head_x = kAreaLeft + it->x1;
+            head_y = kAreaTop + it->y1;
+        }
+    ASSERT_GE(head_x, 0);
+    // Pixels of a colour in the number frame of row n (from 0).
+    auto pixels = [&](int n, int colour) {
+        int count = 0;
+        const int row = head_y + 10 + 22 * n + 10;
+        for (int y = row - 12; y <= row + 3; ++y)
+            for (int x = head_x; x <= head_x + 170; ++x) count += Quorwin_Pixel(x, y) == colour;
+        return count;
+    };
+    const int blue = 0x0402fc, red = 0xff0000;
+    EXPECT_GT(pixels(0, blue), 0); // 520 / 658 = 0.790 <= 1
+    // The editor stores 700 kN in row 1 and goes on to row 2 (the area is
+    // redrawn): N_pl = 20 x 140 x 235 = 658 kN, 700 / 658 = 1.064 > 1 in red.
+    ASSERT_GE(axial_load_table, 0);
+    static_cast<Axial_Load_Row *>(Table_First_Row(axial_load_table))->N_Ed_kN = 700;
+    Form_Redraw_Area(area);
+    EXPECT_GE(axial_load_table, 0); // the table stays under the editor
+    ASSERT_GE(axial_main_rec.result_count, 1);
+    EXPECT_NEAR(axial_main_rec.results[0].utilisation, 700e3 / N_t(20, 140, 235, 360), 1e-9);
+    EXPECT_NEAR(axial_main_rec.results[0].utilisation, 1.0638, 1e-4);
+    EXPECT_GT(pixels(0, red), 0);
+    EXPECT_EQ(pixels(0, blue), 0);
 }

@@ -16,6 +16,7 @@
 #include "platform/quorwin_keys.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
+#include "stahl_ec3/zugverb/axialmod.h"
 #include "stahl_ec3/zugverb/axialpage.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/axialwin.h"
@@ -393,4 +394,22 @@ TEST_F(Window_Fixture, TheRowUtilisationsFollowEachForceTheTableEditorStores)
     EXPECT_NEAR(axial_main_rec.results[0].utilisation, 1.0638, 1e-4);
     EXPECT_GT(pixels(0, red), 0);
     EXPECT_EQ(pixels(0, blue), 0);
+}
+
+TEST_F(Window_Fixture, TheSketchFollowsEachValueTheFieldEditorStores)
+{
+    // Page 1 as the loop builds it after a recalculation; the sketch draws
+    // the butt weld from the component record the calculation fills.
+    Axial_Recalculate();
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    Form_Set_Area_Active(area, 1);
+    Form_Clear_Area(area);
+    Axial_Build_Input_Page(area, 0, 0, NPIXEL_X - 30);
+    Form_Show_Area(area);
+    EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.plate_1.t, 20.0);
+    // Typed into t1, the editor gone on to the next field (the area redrawn).
+    axial_main_rec.plate_1.t = 10;
+    Form_Redraw_Area(area);
+    EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.plate_1.t, 10.0);
+    EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.weld.a, 10.0); // min(t1, t2)
 }

@@ -6,6 +6,7 @@
 #include "platform/kiv.h"
 #include "platform/screen.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,8 +82,23 @@ void Apply(const Screen_Event_Rec &e)
 
 // The next event: from the window, or from the script; an empty script gives
 // the idle pointer away from the screen, its left button going down and up.
+// Set by SIGTERM: the program ends at its next wait, whatever it waits in
+// (the page loop, a dialog or a message box), without saving and without a
+// question, as a close without saving would.
+volatile sig_atomic_t terminate_requested = 0;
+
+void On_Terminate(int) { terminate_requested = 1; }
+
+void End_If_Terminated(void)
+{
+    if (!terminate_requested) return;
+    Quorwin_Close_Window();
+    exit(0);
+}
+
 int Next_Event(Screen_Event_Rec *e, int timeout)
 {
+    End_If_Terminated();
     if (!input.script.empty()) { // the script, or the window's events looked at ahead
         *e = input.script.front();
         input.script.pop_front();
@@ -91,7 +107,16 @@ int Next_Event(Screen_Event_Rec *e, int timeout)
     if (Quorwin_Has_Window()) {
         const Screen_Backend_Rec *b = Screen_Backend();
         Quorwin_Present();
-        return b && b->next_event(e, timeout);
+        if (!b) return 0;
+        // The wait goes in slices, so that a termination is seen while
+        // nothing happens on the screen.
+        constexpr int kSlice = 200;
+        for (;;) {
+            const int slice = timeout < 0 || timeout > kSlice ? kSlice : timeout;
+            if (b->next_event(e, slice)) return 1;
+            End_If_Terminated();
+            if (timeout >= 0 && (timeout -= slice) <= 0) return 0;
+        }
     }
     if (!input.script.empty()) {
         *e = input.script.front();
@@ -127,6 +152,14 @@ Screen_Event_Rec Event(int kind, int x, int y)
 }
 
 } // namespace
+
+void Quorwin_Catch_Terminate(void)
+{
+    struct sigaction action {};
+    action.sa_handler = On_Terminate;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 void InitKIVMessage(KIV_Message_Rec *message)
 {

@@ -99,6 +99,8 @@ int Quorwin_Open_Window(const char *title, char *reason, size_t reason_size)
         return 0;
     }
     int w = NPIXEL_X, h = NPIXEL_Y;
+    // Before the display library, which then leaves SIGTERM to us.
+    Quorwin_Catch_Terminate();
     if (!backend->open_window(title, &w, &h, reason, reason_size)) return 0;
     Exit_Grafik_Mode(); // a headless screen made before is replaced
     NPIXEL_X = w;

@@ -116,6 +116,10 @@ void Quorwin_Push_Answer(int answer);
 [[nodiscard]] int Quorwin_Open_Window(const char *title, char *reason, size_t reason_size);
 int Quorwin_Has_Window(void);
 void Quorwin_Close_Window(void);
+// From now on SIGTERM ends the program at its next wait for input (also in
+// a message box or dialog) with exit code 0, nothing saved. The window
+// calls it when it opens.
+void Quorwin_Catch_Terminate(void);
 // Shows what was drawn since the last time (the window only).
 void Quorwin_Present(void);
 // The colour 0xRRGGBB of a screen pixel, -1 outside it or without a screen.

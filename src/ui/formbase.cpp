@@ -263,8 +263,10 @@ void Draw_Item(const Form_Item_Rec *it, const Form_Area_Rec &a, int sx, int sy, 
     }
     case FORM_PICTURE_BUTTON: {
         int w = it->x2 - it->x1, h = it->y2 - it->y1, col = Editable(it) ? w : 0, c = it->aux;
-        pxDrawPartialTransparentDIB(it->text, col, it->extra, col + w - 1, it->extra + h - 1, x, y, x2 - 1,
-                                    y2 - 1, 201, -1, (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff);
+        if (!pxDrawPartialTransparentDIB(it->text, col, it->extra, col + w - 1, it->extra + h - 1, x, y,
+                                         x2 - 1, y2 - 1, 201, -1, (c >> 16) & 0xff, (c >> 8) & 0xff,
+                                         c & 0xff))
+            Form_Draw_Button_Face(x, y, x2 - 1, y2 - 1, it->face, Editable(it) ? 1 : 3);
         break;
     }
     case FORM_MULTILINE:

@@ -434,6 +434,11 @@ void Form_Set_Inactive_Text(int area, const char *text)
     a->last->text2 = Copy(text);
 }
 
+void Form_Set_Button_Face(int area, const char *caption)
+{
+    if (Form_Item_Rec *it = Last(area, FORM_PICTURE_BUTTON)) it->face = caption;
+}
+
 void Form_Set_Button_Cursor(int area, int cursor)
 {
     if (Form_Item_Rec *it = Last(area, FORM_BUTTON)) it->extra = cursor;

@@ -83,6 +83,7 @@ struct Form_Item_Rec {
     const Form_Choice_Entry *entries;
     Form_Editor_Rec *editor; // multi-line item
     Form_Item_Rec *next;
+    const char *face; // picture button: the caption of the face drawn when its picture cannot be loaded
 };
 
 struct Form_Area_Rec {
@@ -187,6 +188,12 @@ void Form_Set_Inactive_Text(int area, const char *text);
 void Form_Set_Button_Cursor(int area, int cursor);
 void Form_Set_Button_Value(int area, int cursor); // the same as Form_Set_Button_Cursor
 void Form_Set_Button_Tooltip(int area, const char *text, int font, int colour, int option);
+// The caption (a text that lives as long as the item) of the last picture
+// button's face, drawn in place of a picture that cannot be loaded.
+void Form_Set_Button_Face(int area, const char *caption);
+// A raised button face with a caption of one or more lines ('\n'): image 1
+// normal, 2 under the pointer, 3 disabled, 4 pressed.
+void Form_Draw_Button_Face(int left, int top, int right, int bottom, const char *caption, int image);
 void Form_Set_Check_Pictures(int area, const void *set, const void *clear);
 void Form_Fix_Last_Picture(int area);
 void Form_Set_Multiline_Font(int area, int font);

@@ -208,9 +208,10 @@ int Form_Edit_Area(int area)
             pxQVwp(&l, &t, &r, &b);
             pxView(left, top, right, bottom);
             auto image = [&](int column) {
-                pxDrawPartialTransparentDIB(it->text, column * w, it->extra, column * w + w - 1,
-                                            it->extra + h - 1, X, Y, X + w - 1, Y + h - 1, 201, -1,
-                                            (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff);
+                if (!pxDrawPartialTransparentDIB(it->text, column * w, it->extra, column * w + w - 1,
+                                                 it->extra + h - 1, X, Y, X + w - 1, Y + h - 1, 201, -1,
+                                                 (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff))
+                    Form_Draw_Button_Face(X, Y, X + w - 1, Y + h - 1, it->face, column == 3 ? 4 : 1);
             };
             image(3);
             Wait_Release();

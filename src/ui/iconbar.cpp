@@ -121,10 +121,13 @@ const char *Face_Caption(const Icon_Button_Rec *b)
     }
 }
 
-void Draw_Face(const Icon_Button_Rec *b, int left, int top, int right, int bottom, int image)
+} // namespace
+
+void Form_Draw_Button_Face(int left, int top, int right, int bottom, const char *caption, int image)
 {
     const int old = pxQFgc();
-    pxFgc(Nearest_RGB_Color(image == 2 ? 236 : 224, image == 2 ? 236 : 224, image == 2 ? 236 : 224));
+    const int face = image == 2 ? 236 : 224;
+    pxFgc(Nearest_RGB_Color(face, face, face));
     pxRect(left + 1, top + 1, right - 1, bottom - 1);
     const bool sunken = image == 4;
     pxFgc(Nearest_RGB_Color(255, 255, 255));
@@ -133,23 +136,27 @@ void Draw_Face(const Icon_Button_Rec *b, int left, int top, int right, int botto
     pxFgc(Nearest_RGB_Color(120, 120, 120));
     pxLine(left, sunken ? top : bottom, right, sunken ? top : bottom);
     pxLine(sunken ? left : right, top, sunken ? left : right, bottom);
-    const char *caption = Face_Caption(b);
-    const char *cut = strchr(caption, '\n');
-    const int grey = b->enabled <= 0 || image == 3;
-    pxFgc(grey ? Nearest_RGB_Color(150, 150, 150) : Nearest_RGB_Color(0, 0, 0));
+    if (!caption) caption = "";
+    pxFgc(image == 3 ? Nearest_RGB_Color(150, 150, 150) : Nearest_RGB_Color(0, 0, 0));
     const int old_font = Pop_RFont(4098);
-    const int mid = (top + bottom) / 2;
-    if (cut) {
-        pxBTxt(left, mid - 13, right, mid - 1, caption, static_cast<int>(cut - caption), 2);
-        pxBTxt(left, mid + 1, right, mid + 13, cut + 1, static_cast<int>(strlen(cut + 1)), 2);
-    } else {
+    int lines = 1;
+    for (const char *c = caption; *c; ++c) lines += *c == '\n';
+    if (lines == 1) {
         pxBTxt(left, top, right, bottom, caption, static_cast<int>(strlen(caption)), 2);
+    } else {
+        // Lines 12 pixels high and 2 apart, the block centred in the face.
+        int line_top = (top + bottom) / 2 - (lines * 14 - 2) / 2;
+        for (const char *line = caption;; line_top += 14) {
+            const char *cut = strchr(line, '\n');
+            const int n = cut ? static_cast<int>(cut - line) : static_cast<int>(strlen(line));
+            pxBTxt(left, line_top, right, line_top + 12, line, n, 2);
+            if (!cut) break;
+            line = cut + 1;
+        }
     }
     Push_RFont(old_font);
     pxFgc(old);
 }
-
-} // namespace
 
 Icon_Bar_Rec main_icon_bar = {8, 300, 3, 525, 42, "Buttons.bmp", main_buttons};
 int icon_frame_flag = 1;
@@ -180,7 +187,7 @@ void Form_Draw_Icon_Button(int bar_left, int bar_top, const Icon_Button_Rec *b, 
     }
     if (!pxDrawPartialTransparentDIB(bitmap, sx, sy, sx + b->width - 1, sy + b->height - 1, left, top, right,
                                      bottom, 201, -1, 192, 192, 192))
-        Draw_Face(b, left, top, right, bottom, image);
+        Form_Draw_Button_Face(left, top, right, bottom, Face_Caption(b), b->enabled <= 0 ? 3 : image);
 }
 
 int Form_Draw_Icon_Bar(const Icon_Bar_Rec *bar)

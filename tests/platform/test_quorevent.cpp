@@ -7,6 +7,10 @@
 #include "platform/quorwin.h"
 #include "platform/quorwin_keys.h"
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 struct Input_Fixture : ::testing::Test {
@@ -122,4 +126,21 @@ TEST_F(Input_Fixture, SheetEditorReportsEscapeAreasAreasAndScrollsWithTheWheel)
     EXPECT_EQ(Edit_Prop_Sheet(), PS_EVENT_CLOSE); // the script's end ends the session
     Undefine_Prop_Sheet();
     Remove_Scrollable_Area_PS(h);
+}
+
+TEST(Terminate_Death, SigtermEndsTheProgramAtItsNextWaitWithoutAQuestion)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Exit code 0, as after a close without saving; the wait does not go on.
+    EXPECT_EXIT(
+        {
+            Quorwin_Script_Clear();
+            Quorwin_Catch_Terminate();
+            Quorwin_Script_Click(30, 40); // input waiting: still the termination first
+            raise(SIGTERM);
+            (void)Get_Mouse_Event();
+            fprintf(stderr, "went on\n");
+            exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -212,6 +212,34 @@ TEST_F(Step_Fixture, ButtonsStoreTheirValueAPictureButtonAlsoWhenReleasedOutside
     EXPECT_EQ(pressed, 1);
 }
 
+TEST_F(Step_Fixture, APictureButtonWithoutItsPictureShowsItsCaptionOnARaisedFace)
+{
+    int pressed = 0;
+    Form_Add_Text_Button(area, 100, 10, 51, 36, "fehlt.bmp", 2, -1, 0, "Tabelle löschen", 1, &pressed,
+                         nullptr);
+    Form_Set_Button_Face(area, "Tabelle\nlöschen");
+    Form_Show_Area(area);
+    // The face: light grey inside, a white top edge and a dark bottom edge,
+    // and dark caption text on both lines (smoothed: not every pixel black).
+    const int left = kLeft + 100, top = kTop + 10, right = left + 50, bottom = top + 35;
+    const int face = Nearest_RGB_Color(224, 224, 224);
+    EXPECT_EQ(Quorwin_Pixel(left + 2, top + 2), face);
+    EXPECT_EQ(Quorwin_Pixel(left + 20, top), Nearest_RGB_Color(255, 255, 255));
+    EXPECT_EQ(Quorwin_Pixel(left + 20, bottom), Nearest_RGB_Color(120, 120, 120));
+    auto ink = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = left + 1; x < right; ++x) n += (Quorwin_Pixel(x, y) & 0xc0c0c0) == 0;
+        return n;
+    };
+    const int mid = (top + bottom) / 2;
+    EXPECT_GT(ink(mid - 13, mid - 1), 0); // "Tabelle"
+    EXPECT_GT(ink(mid + 1, mid + 13), 0); // "löschen"
+    // And it acts as the picture would.
+    EXPECT_EQ(Click(left + 20, top + 15), 1);
+    EXPECT_EQ(pressed, 1);
+}
+
 TEST_F(Step_Fixture, ChoiceListPicksWithDownAndEnterAndEscapeChangesNothing)
 {
     const Form_Choice_Entry grades[3] = {{0, "S235"}, {0, "S275"}, {0, "S355"}};

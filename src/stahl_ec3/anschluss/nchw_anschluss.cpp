@@ -33,7 +33,11 @@
 
 Joint_Rec joint_work_rec;
 
+int joint_message_boxes = 1;
+
 namespace {
+
+int Show_Boxes() { return !refresh_mode && joint_message_boxes ? 1 : 0; }
 
 constexpr int HOST_AXIAL = 167;
 
@@ -223,7 +227,7 @@ int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_lis
                 failed = true;
             } else if (w.verify_requested) {
                 const int ci = w.out_opts.results == 3 ? -1 : i;
-                Splice_Verify(&w, ci, &r, loop_stream, refresh_mode ? 0 : 1);
+                Splice_Verify(&w, ci, &r, loop_stream, Show_Boxes());
                 if (loop_stream) Doc_Add_Space(0.3);
             }
         } else if (w.verify_requested) {
@@ -444,8 +448,7 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
     std::string failed_list;
     int first_failed = -1;
     const int level = o.results == 5 ? 2 : (o.results == 3 || o.results == 4 ? 1 : o.results);
-    const bool input_error =
-        Joint_Check_Data(&w.geom, 0, stream, level, refresh_mode ? 0 : 1) != 0 || refused;
+    const bool input_error = Joint_Check_Data(&w.geom, 0, stream, level, Show_Boxes()) != 0 || refused;
     if (input_error) {
         if (stream) {
             Doc_Add_Space(0.3);

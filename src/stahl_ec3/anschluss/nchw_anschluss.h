@@ -11,6 +11,11 @@
 // The working copy of every call.
 extern Joint_Rec joint_work_rec;
 
+// Whether the checks of a calculation also show their refusals as message
+// boxes (never in refresh mode). A host that recalculates silently while
+// the user types switches them off and shows the result on its page.
+extern int joint_message_boxes;
+
 // Computes the joint and, with a stream, writes its report; the summary
 // and the per-case results are left in the record.
 void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream);

@@ -6,6 +6,7 @@
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/axialout.h"
 #include "stahl_ec3/zugverb/axialpage.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "ui/dialoge.h"
@@ -86,6 +87,48 @@ void Limit_Lines(int area, int x, int *y, const Axial_Import_Info *info, const c
     Question_Line(area, x, y, text, false);
     snprintf(text, sizeof text, info->values == 1 ? one : several, info->values);
     Question_Line(area, x, y, text, true);
+}
+
+// The forces of the table's rows, in row order.
+std::vector<double> Table_Forces()
+{
+    std::vector<double> forces;
+    if (axial_load_table < 0) return forces;
+    for (void *p = Table_First_Row(axial_load_table); p; p = Table_Next_Row(axial_load_table))
+        forces.push_back(static_cast<const Axial_Load_Row *>(p)->N_Ed_kN);
+    return forces;
+}
+
+// The forces the utilisations beside the table were calculated from.
+std::vector<double> calculated_forces;
+
+// The utilisation of each combination beside its row, drawn from the
+// results: a force changed in the table editor, which goes on from cell to
+// cell without leaving, is calculated at once (the table stays, its rows
+// copied into the record), so that the numbers follow every value.
+void Draw_Row_Utilisations(int x1, int y1, int, int, void *data)
+{
+    Axial_Rec *rec = static_cast<Axial_Rec *>(data);
+    std::vector<double> now = Table_Forces();
+    if (rec->auto_calc && now != calculated_forces) {
+        Axial_Mask_To_Record(rec);
+        Axial_Copy_Loads_From_Table(rec);
+        Axial_Write_Output(rec, nullptr);
+        Axial_Record_To_Mask(rec);
+        calculated_forces = std::move(now);
+    }
+    const int n = std::min(rec->result_count, Table_Row_Count(axial_load_table));
+    const int old_font = Pop_RFont(mask_palette.font_normal);
+    for (int i = 0; rec->results && i < n; ++i) {
+        const double u = rec->results[i].utilisation;
+        // No number below 0.01 or above 999.9 (a combination not verified).
+        if (!(u <= 999.9 && u >= 0.01)) continue;
+        char text[48];
+        snprintf(text, sizeof text, u > 1 ? "%.3lf  > 1  nicht ok !!" : "%.3lf", u);
+        pxFgc(u > 1 ? mask_palette.red : mask_palette.blue);
+        pxText(x1 + 4, y1 + 12 + 22 * i, text);
+    }
+    Push_RFont(old_font);
 }
 
 } // namespace
@@ -172,15 +215,18 @@ void Axial_Build_Forces_Page(int area, int dx, int dy, int)
         Form_Add_Picture(area, "SniOrvo.bmp", x + 105, y - 14, x + 140, y + 6, -1);
         Form_Add_Text_Button(area, x + 270, y - 20, 51, 33, "SniGrImportButton.bmp", 0, -1, 0,
                              Dlg_Forces_Import_Caption(), 1, &axial_frame_import_request, nullptr);
+        Form_Set_Button_Face(area, "Import");
         y += 45;
         Form_Add_Label(area, x, y, "Schnittgrößen aus Text-Datei einlesen", font, black, 0);
         Form_Add_Text_Button(area, x + 270, y - 20, 51, 36, "SniGrImportButton.bmp", 1, -1, 0,
                              "Schnittgrößen\naus Text-Datei\neinlesen", 1, &axial_file_import_request,
                              nullptr);
+        Form_Set_Button_Face(area, "Text-\nDatei");
         y += 45;
         Form_Add_Label(area, x, y, "Tabelle löschen", font, black, 0);
         Form_Add_Text_Button(area, x + 270, y - 20, 51, 36, "SniGrImportButton.bmp", 2, -1, 0,
                              "Tabelle löschen", 1, &axial_clear_table_request, nullptr);
+        Form_Set_Button_Face(area, "Tabelle\nlöschen");
     } else {
         axial_frame_import_request = axial_file_import_request = 0;
         Form_Add_Box(area, x - 5, y - 16, x + 130, y + 8, mask_palette.grey_180);
@@ -204,18 +250,13 @@ void Axial_Build_Forces_Page(int area, int dx, int dy, int)
         for (int i = 0; i < n; ++i) {
             const double u = rec->results[i].utilisation;
             const int ry = uy + 22 * i + 10;
-            char text[48] = "";
-            int colour = mask_palette.blue;
-            if (!(u <= 999.9 && u >= 0.01))
-                colour = mask_palette.red;
-            else
-                snprintf(text, sizeof text, u > 1 ? "%.3lf  > 1  nicht ok !!" : "%.3lf", u);
-            if (u > 1) colour = mask_palette.red;
             Form_Add_Box(area, ux, ry - 12, ux + 60, ry + 4, Nearest_RGB_Color(228, 228, 228));
-            Form_Add_Label(area, ux + 4, ry, text, font, colour, 0);
             if (std::fabs(u - rec->max_utilisation) < 0.001)
                 Mask_Add_Action_Button(area, ux + 190, ry, &axial_view_request, "maßgeb. Lk", 0);
         }
+        // The numbers are drawn from the results at every redraw of the page.
+        calculated_forces = Table_Forces();
+        Form_Add_Drawn_Box(area, ux, uy - 2, ux + 180, uy + 22 * n, &axial_main_rec, Draw_Row_Utilisations);
     }
 }
 
@@ -303,6 +344,11 @@ int Axial_Import_Load_File(const char *path)
     return 1;
 }
 
+int Axial_Load_Request_Pending(void)
+{
+    return axial_frame_import_request || axial_file_import_request || axial_clear_table_request;
+}
+
 int Axial_Handle_Load_Page(void)
 {
     if (axial_load_table < 0) return 0;
@@ -338,6 +384,14 @@ int Axial_Handle_Load_Page(void)
 void Axial_Loads_From_Table(Axial_Rec *rec)
 {
     if (axial_load_table < 0) return;
+    Axial_Copy_Loads_From_Table(rec);
+    Table_Free_Rows(axial_load_table);
+    axial_load_table = -1;
+}
+
+void Axial_Copy_Loads_From_Table(Axial_Rec *rec)
+{
+    if (axial_load_table < 0) return;
     const int n = std::max(1, Table_Row_Count(axial_load_table));
     Axial_Alloc_Loads(rec, n);
     int i = 0;
@@ -352,8 +406,6 @@ void Axial_Loads_From_Table(Axial_Rec *rec)
         // A cell that holds no number keeps the combination at 0 N.
         rec->loads[i].N_Ed = std::isfinite(row->N_Ed_kN) ? row->N_Ed_kN * 1000 : 0;
     }
-    Table_Free_Rows(axial_load_table);
-    axial_load_table = -1;
 }
 
 void Axial_Build_Page2(int, int, int, int) {}

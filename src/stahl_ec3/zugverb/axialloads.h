@@ -34,7 +34,11 @@ void Axial_Import_File_Text(int area, int x, int *y, void *info);
 // 0 the event is the form area's, -1 the table's data changed, 2 rows were
 // added or removed.
 int Axial_Handle_Load_Page(void);
+// Whether a button of the page asked for an import or the clearing.
+int Axial_Load_Request_Pending(void);
 void Axial_Loads_From_Table(Axial_Rec *rec);
+// The same copy into the record, the table staying as it is.
+void Axial_Copy_Loads_From_Table(Axial_Rec *rec);
 void Axial_Build_Page2(int area, int dx, int dy, int right_edge);
 void Axial_Build_Page3(int area, int dx, int dy, int right_edge);
 void Axial_Build_Page5(int area, int dx, int dy, int right_edge);

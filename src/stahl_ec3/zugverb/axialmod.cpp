@@ -222,7 +222,11 @@ void Axial_Result_Pass_Type1(Axial_Rec *rec, FILE *doc)
     // The export reports its own outcome in a message; the report is written either way.
     if (rec->export_flag) (void)Axial_Export_Joint(j);
     Clear_Result_Pass_Options(j->out_opts);
+    // Automatic recalculations raise no message boxes: the page shows
+    // their outcome, and the report lists the input errors.
+    joint_message_boxes = !rec->auto_calc;
     Joint_Calc_And_Report(j, doc);
+    joint_message_boxes = 1;
     Axial_Alloc_Results(rec, rec->load_count);
     rec->max_utilisation = j->max_utilisation;
     rec->governing_case = j->governing_case;

@@ -84,10 +84,57 @@ void Axial_Serve_Pending_Actions(Axial_Rec *rec)
     (void)Axial_Check_Consistency(rec, nullptr, 0);
 }
 
+namespace {
+
+// What the utilisation shown on page 1 was computed from: the record as the
+// input file holds it (with its first combination only: page 1 edits
+// none) and the mask's working values, taken when the page is built right
+// after the loop's recalculation; and the page's background.
+struct Shown_Utilisation {
+    std::string inputs;
+    int background = 0;
+} shown_utilisation;
+// The inputs of the last calculation while the page is shown.
+std::string calculated_inputs;
+
+std::string Page_Inputs(const Axial_Rec *rec)
+{
+    Axial_Rec inputs = *rec; // a shallow copy, only written out (with its first combination)
+    inputs.load_count = std::min(inputs.load_count, 1);
+    inputs.results = nullptr;
+    std::string text;
+    char *buffer = nullptr;
+    size_t size = 0;
+    if (FILE *f = open_memstream(&buffer, &size)) {
+        (void)Axial_Write_Record(f, &inputs);
+        fclose(f);
+        text.assign(buffer, size);
+    }
+    free(buffer);
+    text.append(reinterpret_cast<const char *>(&axial_mask_values), sizeof axial_mask_values);
+    return text;
+}
+
+// The field editor stores each value as it goes on to the next field, and
+// the area is redrawn: with automatic calculation the values are
+// calculated anew right then (the sketch and the utilisation follow each
+// value, not only when the editor is left).
+void Recalculate_If_Changed(Axial_Rec *rec)
+{
+    if (!rec->auto_calc) return;
+    std::string now = Page_Inputs(rec);
+    if (now == calculated_inputs) return;
+    Axial_Recalculate();
+    calculated_inputs = std::move(now);
+}
+
+} // namespace
+
 void Axial_On_Input_Change(int x1, int y1, int x2, int y2, void *data)
 {
     Axial_Rec *rec = static_cast<Axial_Rec *>(data);
     int flag = 0;
+    Recalculate_If_Changed(rec);
     Axial_Sync_From_Mask(rec);
     Axial_Serve_Pending_Actions(rec);
     (void)Axial_Draw_Sketch(rec, x1, y1, x2, y2, &flag);
@@ -115,43 +162,44 @@ void Value_Row(int area, int x, int y, const char *text, const char *symbol, con
     Label(area, x + 225, y, "mm", -1, mask_palette.grey_160);
 }
 
-// What the utilisation shown on page 1 was computed from: the record as the
-// input file holds it (with its first combination only: page 1 edits
-// none) and the mask's working values, taken when the page is built right
-// after the loop's recalculation; and the page's background.
-struct Shown_Utilisation {
-    std::string inputs;
-    int background = 0;
-} shown_utilisation;
+// The number and verdict of the utilisation row: the six X above 999.9.
+struct Utilisation_Text {
+    char number[32];
+    const char *verdict;
+    int colour;
+};
 
-std::string Page_Inputs(const Axial_Rec *rec)
+Utilisation_Text Utilisation_Texts(double u)
 {
-    Axial_Rec inputs = *rec; // a shallow copy, only written out (with its first combination)
-    inputs.load_count = std::min(inputs.load_count, 1);
-    inputs.results = nullptr;
-    std::string text;
-    char *buffer = nullptr;
-    size_t size = 0;
-    if (FILE *f = open_memstream(&buffer, &size)) {
-        (void)Axial_Write_Record(f, &inputs);
-        fclose(f);
-        text.assign(buffer, size);
-    }
-    free(buffer);
-    text.append(reinterpret_cast<const char *>(&axial_mask_values), sizeof axial_mask_values);
-    return text;
+    Utilisation_Text t{"XXXXXX", "", mask_palette.red};
+    if (!(u <= 999.9)) return t;
+    snprintf(t.number, sizeof t.number, "%.3lf", u);
+    const bool ok = u <= 1;
+    t.colour = ok ? mask_palette.blue : mask_palette.red;
+    t.verdict = ok ? "  ¾ 1  ok" : "  > 1  nicht ok !!";
+    return t;
 }
 
-// Draw callback over the utilisation row: while the field editor goes from
-// field to field with Enter the values on the page are no longer those the
-// number was computed from (the recalculation follows when the editor is
-// left), and the row is covered rather than show a number that belongs to
-// other values.
-void Cover_Stale_Utilisation(int x1, int y1, int x2, int y2, void *data)
+// The number and verdict start 215 and 260 pixels right of the row's text.
+constexpr int kNumberX = 215, kVerdictX = 260;
+
+// Draw callback over the number and verdict of the utilisation row: after
+// a value changed under the field editor (which goes on to the next field
+// without leaving) the values are calculated anew and the row shows that
+// result over the number the page was built with.
+void Redraw_Changed_Utilisation(int x1, int y1, int x2, int y2, void *data)
 {
-    const Axial_Rec *rec = static_cast<const Axial_Rec *>(data);
-    if (Page_Inputs(rec) != shown_utilisation.inputs)
-        Form_Fill_Rectangle(x1, y1, x2, y2, shown_utilisation.background);
+    Axial_Rec *rec = static_cast<Axial_Rec *>(data);
+    Recalculate_If_Changed(rec);
+    if (Page_Inputs(rec) == shown_utilisation.inputs) return;
+    Form_Fill_Rectangle(x1, y1, x2, y2, shown_utilisation.background);
+    if (!rec->auto_calc || !(rec->max_utilisation > 0.01)) return;
+    const Utilisation_Text t = Utilisation_Texts(rec->max_utilisation);
+    const int old_font = Pop_RFont(mask_palette.font_normal);
+    pxFgc(t.colour);
+    pxText(x1 + 2, y1 + 14, t.number);
+    pxText(x1 + 2 + kVerdictX - kNumberX, y1 + 14, t.verdict);
+    Push_RFont(old_font);
 }
 
 } // namespace
@@ -160,16 +208,9 @@ void Axial_Add_Utilisation_Row(int area, int x, int y, double u)
 {
     Label(area, x, y, "Maximale Ausnutzung");
     Mask_Add_Symbol(area, x + 160, y, "U     =", x + 168, "max", mask_palette.black);
-    char text[64];
-    if (!(u <= 999.9)) {
-        Label(area, x + 215, y, "XXXXXX", -1, mask_palette.red);
-        return;
-    }
-    snprintf(text, sizeof text, "%.3lf", u);
-    const bool ok = u <= 1;
-    const int colour = ok ? mask_palette.blue : mask_palette.red;
-    Label(area, x + 215, y, text, -1, colour);
-    Label(area, x + 260, y, ok ? "  ¾ 1  ok" : "  > 1  nicht ok !!", -1, colour);
+    const Utilisation_Text t = Utilisation_Texts(u);
+    Label(area, x + kNumberX, y, t.number, -1, t.colour);
+    if (*t.verdict) Label(area, x + kVerdictX, y, t.verdict, -1, t.colour);
 }
 
 void Axial_Mask_Bolt_Pattern(Axial_Rec *rec, int area, int x, int *y, int step, int, int editable,
@@ -390,8 +431,10 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
     if (rec->auto_calc && axial_results_current && rec->max_utilisation > 0.01) {
         Axial_Add_Utilisation_Row(area, x0, y, rec->max_utilisation);
         shown_utilisation = {Page_Inputs(rec), Form_Get_Area_Colour(area)};
-        Form_Add_Drawn_Box(area, x0 - 2, y - 14, x0 + 400, y + 6, rec, Cover_Stale_Utilisation);
+        Form_Add_Drawn_Box(area, x0 + kNumberX - 2, y - 14, x0 + 400, y + 6, rec, Redraw_Changed_Utilisation);
     }
+    // The page is built right after the loop's recalculation.
+    if (rec->auto_calc) calculated_inputs = Page_Inputs(rec);
     Label(area, xm, checks_y, "maßstäbliche Skizze:");
     Form_Add_Drawn_Box(area, xm, checks_y + 10, right_edge - dx - 50, checks_y + 210, rec,
                        Axial_On_Input_Change);

@@ -329,6 +329,11 @@ int Axial_Run_Window(void)
                 Axial_Sync_From_Mask(rec);
                 Axial_Serve_Pending_Actions(rec);
                 Axial_Sync_To_Mask(rec);
+                // A press of an import button or of "Tabelle löschen" comes
+                // to its request when the page is built: the page is built
+                // at once and the request served now, not at the next click.
+                Build_Page(4);
+                if (Axial_Load_Request_Pending()) (void)Axial_Handle_Load_Page();
             }
             if (rec->auto_calc) Axial_Recalculate();
             continue;

@@ -4,7 +4,9 @@
 // written), with the utilisation of every combination back in the record
 // against hand calculations (EN 1993-1-1 6.2, EN 1993-1-8 3.6 to 3.8).
 #include "output/basepath.h"
+#include "platform/quorwin.h"
 #include "stahl_ec3/zugverb/axialrec.h"
+#include "stahl_ec3/zugverb/axialwin.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "type2_fixture.h"
 
@@ -101,6 +103,29 @@ TEST_F(Type1_Refresh, MissingCoverPlateIsAnInputErrorNeverAProof)
     EXPECT_EQ(std::string::npos, doc.find("Nachweis erbracht"));
     EXPECT_EQ(1, axial_main_rec.calc_error);
     EXPECT_NE(doc.find("Fehler in den Eingabedaten"), std::string::npos);
+}
+
+// In the window (no refresh) the automatic recalculation after every edit
+// raises no message box for incomplete input; the errors show in the
+// report. With automatic calculation off, writing the report is the user's
+// own request, and the refusals are shown once as boxes.
+TEST_F(Type1_Refresh, IncompleteInputRaisesNoBoxOnAutomaticRecalculations)
+{
+    (void)Refresh("ZT11_01");
+    refresh_mode = 0;
+    Quorwin_Clear_Message_Log();
+    axial_main_rec.plate_1.l = 0.0; // no cover-plate length
+    axial_main_rec.auto_calc = 1;
+    for (int i = 0; i < 3; ++i) Axial_Recalculate();
+    EXPECT_EQ(zvtest::Messages(), "");
+    EXPECT_EQ(1, axial_main_rec.calc_error);
+    EXPECT_EQ(0, Axial_Compute_And_Write_Output()); // the report, automatic calculation on
+    EXPECT_EQ(zvtest::Messages(), "");
+    EXPECT_NE(zvtest::Read_File(dir / "AB12_01.OLI").find("Fehler in den Eingabedaten"), std::string::npos);
+
+    axial_main_rec.auto_calc = 0;
+    EXPECT_EQ(0, Axial_Compute_And_Write_Output());
+    EXPECT_NE(zvtest::Messages(), "");
 }
 
 } // namespace

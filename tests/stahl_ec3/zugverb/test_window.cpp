@@ -16,6 +16,7 @@
 #include "platform/quorwin_keys.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
+#include "stahl_ec3/zugverb/axialmod.h"
 #include "stahl_ec3/zugverb/axialpage.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/axialwin.h"
@@ -23,6 +24,7 @@
 #include "ui/formkit.h"
 #include "ui/iconbar.h"
 #include "ui/maskpal.h"
+#include "ui/tabedit.h"
 #include "zvtest.h"
 
 #include <algorithm>
@@ -103,6 +105,24 @@ struct Window_Fixture : ::testing::Test {
             }
         }
         // The loop builds the page anew: the probe leaves nothing behind.
+        Axial_Loads_From_Table(&axial_main_rec);
+        Form_Delete_All_Areas();
+        Axial_Sync_From_Mask(&axial_main_rec);
+        return p;
+    }
+
+    // The centre of the button with the caption (its tooltip) on page 4.
+    Point Button(const char *caption)
+    {
+        const int probe = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+        Axial_Build_Forces_Page(probe, 0, 0, NPIXEL_X - 30);
+        Point p;
+        for (Form_Item_Rec *it = Form_Area(probe)->first; it; it = it->next)
+            if (const char *tip = it->type == FORM_BUTTON           ? it->text
+                                  : it->type == FORM_PICTURE_BUTTON ? it->text2
+                                                                    : nullptr;
+                tip && std::string(tip) == caption)
+                p = {kAreaLeft + (it->x1 + it->x2) / 2, kAreaTop + (it->y1 + it->y2) / 2};
         Axial_Loads_From_Table(&axial_main_rec);
         Form_Delete_All_Areas();
         Axial_Sync_From_Mask(&axial_main_rec);
@@ -226,6 +246,20 @@ TEST_F(Window_Fixture, LoadRowsEditedDeletedAndAddedOnPageFourReachTheRecord)
     EXPECT_NEAR(axial_main_rec.max_utilisation, 0.9119, 1e-4);
 }
 
+TEST_F(Window_Fixture, TabelleLoeschenClearsTheTableAtTheClickItself)
+{
+    const Point clear = Button("Tabelle löschen");
+    ASSERT_GE(clear.x, 0);
+    Tab(4);
+    Quorwin_Script_Click(clear.x, clear.y);
+    Tab(1); // the next click goes to the tabs, not to page 4
+    EXPECT_EQ(Run(), 0);
+    // The cleared table gives one blank combination of 0 N.
+    ASSERT_EQ(axial_main_rec.load_count, 1);
+    EXPECT_DOUBLE_EQ(axial_main_rec.loads[0].N_Ed, 0.0);
+    EXPECT_EQ(std::string(axial_main_rec.loads[0].name).find_first_not_of(' '), std::string::npos);
+}
+
 TEST_F(Window_Fixture, SavingAtTheEndWritesTheEditedInputFile)
 {
     Type_Number(Field(1, &axial_main_rec.plate_1.t), "12,5");
@@ -271,7 +305,7 @@ TEST_F(Window_Fixture, ACommandOfTheIconBarAfterAnotherOneWithoutLeavingTheBar)
     EXPECT_TRUE(fs::exists(dir / "ZV01_03.html"));
 }
 
-TEST_F(Window_Fixture, TheUtilisationRowIsCoveredWhileThePageShowsValuesNotYetCalculated)
+TEST_F(Window_Fixture, TheUtilisationRowFollowsEachValueTheFieldEditorStores)
 {
     // Page 1 as the loop builds it after a recalculation.
     Axial_Recalculate();
@@ -299,14 +333,79 @@ TEST_F(Window_Fixture, TheUtilisationRowIsCoveredWhileThePageShowsValuesNotYetCa
     };
     const int blue = 0x0402fc, red = 0xff0000;
     EXPECT_GT(pixels(blue), 0); // 0.790 <= 1 ok
-    // Typed into t1, the editor gone on to the next field: not yet calculated.
+    // Typed into t1, the editor gone on to the next field (which redraws
+    // the area): calculated at once, 1.581 > 1 in red.
     axial_main_rec.plate_1.t = 10;
     Form_Redraw_Area(area);
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 520e3 / N_t(10, 140, 235, 360), 1e-9);
+    EXPECT_GT(pixels(red), 0);
     EXPECT_EQ(pixels(blue), 0);
-    EXPECT_EQ(pixels(red), 0);
-    // The editor left: recalculated, 1.581 > 1 in red.
+    // The editor left: the page built anew shows the same.
     Axial_Recalculate();
     build();
     EXPECT_GT(pixels(red), 0);
     EXPECT_EQ(pixels(blue), 0);
+    // Back to 20 mm under the editor: 0.790 in blue again.
+    axial_main_rec.plate_1.t = 20;
+    Form_Redraw_Area(area);
+    EXPECT_GT(pixels(blue), 0);
+    EXPECT_EQ(pixels(red), 0);
+}
+
+TEST_F(Window_Fixture, TheRowUtilisationsFollowEachForceTheTableEditorStores)
+{
+    // Page 4 as the loop builds it after a recalculation.
+    Axial_Recalculate();
+    axial_current_page = 4;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    Form_Set_Area_Active(area, 1);
+    Form_Clear_Area(area);
+    Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
+    Form_Show_Area(area);
+    int head_x = -1, head_y = -1;
+    for (Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
+        if (it->type == FORM_LABEL && std::string(it->text) == "Ausnutzung") {
+            head_x = kAreaLeft + it->x1;
+            head_y = kAreaTop + it->y1;
+        }
+    ASSERT_GE(head_x, 0);
+    // Pixels of a colour in the number frame of row n (from 0).
+    auto pixels = [&](int n, int colour) {
+        int count = 0;
+        const int row = head_y + 10 + 22 * n + 10;
+        for (int y = row - 12; y <= row + 3; ++y)
+            for (int x = head_x; x <= head_x + 170; ++x) count += Quorwin_Pixel(x, y) == colour;
+        return count;
+    };
+    const int blue = 0x0402fc, red = 0xff0000;
+    EXPECT_GT(pixels(0, blue), 0); // 520 / 658 = 0.790 <= 1
+    // The editor stores 700 kN in row 1 and goes on to row 2 (the area is
+    // redrawn): N_pl = 20 x 140 x 235 = 658 kN, 700 / 658 = 1.064 > 1 in red.
+    ASSERT_GE(axial_load_table, 0);
+    static_cast<Axial_Load_Row *>(Table_First_Row(axial_load_table))->N_Ed_kN = 700;
+    Form_Redraw_Area(area);
+    EXPECT_GE(axial_load_table, 0); // the table stays under the editor
+    ASSERT_GE(axial_main_rec.result_count, 1);
+    EXPECT_NEAR(axial_main_rec.results[0].utilisation, 700e3 / N_t(20, 140, 235, 360), 1e-9);
+    EXPECT_NEAR(axial_main_rec.results[0].utilisation, 1.0638, 1e-4);
+    EXPECT_GT(pixels(0, red), 0);
+    EXPECT_EQ(pixels(0, blue), 0);
+}
+
+TEST_F(Window_Fixture, TheSketchFollowsEachValueTheFieldEditorStores)
+{
+    // Page 1 as the loop builds it after a recalculation; the sketch draws
+    // the butt weld from the component record the calculation fills.
+    Axial_Recalculate();
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    Form_Set_Area_Active(area, 1);
+    Form_Clear_Area(area);
+    Axial_Build_Input_Page(area, 0, 0, NPIXEL_X - 30);
+    Form_Show_Area(area);
+    EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.plate_1.t, 20.0);
+    // Typed into t1, the editor gone on to the next field (the area redrawn).
+    axial_main_rec.plate_1.t = 10;
+    Form_Redraw_Area(area);
+    EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.plate_1.t, 10.0);
+    EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.weld.a, 10.0); // min(t1, t2)
 }

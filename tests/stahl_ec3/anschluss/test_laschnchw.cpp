@@ -167,6 +167,17 @@ struct ISpliceVerify : SpliceVerify {
         }
         Joint_Derive_Values(&joint);
     }
+    // Inner plates 80 x 10 under each flange.
+    void Add_Inner_Plates()
+    {
+        for (int k : {0, 2}) {
+            g.plate_group[k].has_inner_plates = 1;
+            g.plate_group[k].inner_plate.t = 10.0;
+            g.plate_group[k].inner_plate.b = 80.0;
+            g.plate_group[k].inner_plate.l = 330.0;
+        }
+        Joint_Derive_Values(&joint);
+    }
 };
 
 } // namespace
@@ -256,13 +267,7 @@ TEST_F(SpliceVerify, SectionAtTheCutIsCheckedWhenAskedFor)
 // 200·15·235 = 705.0 kN; the bolts in double shear 2·94.08 kN.
 TEST_F(ISpliceVerify, InnerPlatesShareTheFlangeForce)
 {
-    for (int k : {0, 2}) {
-        g.plate_group[k].has_inner_plates = 1;
-        g.plate_group[k].inner_plate.t = 10.0;
-        g.plate_group[k].inner_plate.b = 80.0;
-        g.plate_group[k].inner_plate.l = 330.0;
-    }
-    Joint_Derive_Values(&joint);
+    Add_Inner_Plates();
     testutil::Doc_Capture doc;
     EXPECT_EQ(Run(600.0, doc.stream()), 0);
     const double N_f = 600e3 * 3000.0 / 8700.0;
@@ -295,13 +300,7 @@ int Count(const std::string &text, const std::string &part)
 // plies (12). The minimal report (D = 0) draws none.
 TEST_F(ISpliceVerify, ExplanatorySketchesStandAtTheirChecks)
 {
-    for (int k : {0, 2}) {
-        g.plate_group[k].has_inner_plates = 1;
-        g.plate_group[k].inner_plate.t = 10.0;
-        g.plate_group[k].inner_plate.b = 80.0;
-        g.plate_group[k].inner_plate.l = 330.0;
-    }
-    Joint_Derive_Values(&joint);
+    Add_Inner_Plates();
     auto report = [&](int D, int sketch) {
         joint.out_opts.results = D;
         joint.out_opts.explanatory = sketch;

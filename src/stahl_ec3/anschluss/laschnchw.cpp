@@ -2,9 +2,11 @@
 #include "stahl_ec3/anschluss/laschnchw.h"
 #include "stahl_ec3/anschluss/anschnitt.h"
 #include "stahl_ec3/anschluss/rippen.h"
+#include "stahl_ec3/anschluss/skizze.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "mtools/moliwrt.h"
@@ -32,6 +34,43 @@ constexpr int MAX_WEB_BOLTS = 50;
 const Splice_Bolt_Pattern_Rec &Pattern(const Splice_Plate_Group_Rec &g, int side)
 {
     return side == 0 ? g.bolts_left : g.bolts_right;
+}
+
+// The explanatory sketch of a basic component in a small frame of its own
+// between the lines of a check: one view, at the scale the frame chooses.
+// View 1 is centred on its reference point, view 2 ends at it.
+template <typename Rec>
+void Component_Sketch(FILE *out, const Rec &c, void (*extents)(const Rec *, double *, double *, double *),
+                      void (*draw)(const Rec *, FILE *, double, double, double, double, double, int),
+                      int view)
+{
+    if (!out) return;
+    double w1 = 0.0, w2 = 0.0, h = 0.0;
+    extents(&c, &w1, &w2, &h);
+    Doc_End_Paragraph(out);
+    const double u = static_cast<double>(
+        Joint_Sketch_Open(view == 1 ? w1 : 0.0, view == 1 ? 0.0 : w2, h, 0.6, 0.6, 0.0, 0.0, 0.0, out));
+    // An empty drawing opens no frame, so there is nothing to draw or close.
+    if (!(u > 0.0)) return;
+    draw(&c, out, u, view == 1 ? 0.5 * w1 : w2, 0.0, 0.6, 0.6, view);
+    Joint_Sketch_Close(out);
+}
+
+// A plate shows its face, or only its effective strip when it is a slender
+// plate in compression alone.
+void Component_Sketch(FILE *out, const Comp9_Rec &c)
+{
+    const int view = c.tension || c.shear || c.section_class <= 3 ? 1 : 2;
+    Component_Sketch(out, c, Comp9_Get_Sketch_Extents, Comp9_Draw_Sketch, view);
+}
+void Component_Sketch(FILE *out, const Comp11_Rec &c)
+{
+    Component_Sketch(out, c, Comp11_Get_Sketch_Extents, Comp11_Draw_Sketch, 1);
+}
+// The bearing sketch shows the bolt pattern in plan.
+void Component_Sketch(FILE *out, const Comp12_Rec &c)
+{
+    Component_Sketch(out, c, Comp12_Get_Sketch_Extents, Comp12_Draw_Sketch, 2);
 }
 
 // The I-like sections (types 4, 5, 7, 10, 13): flanges and a web.
@@ -84,7 +123,7 @@ struct Beam_Forces {
 // tension or compression and in shear. With plates 1 the resistance of one
 // plate is doubled (two plates, half of the force each).
 int Plate_Checks(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pattern_Rec &pat, int plates,
-                 const Beam_Forces &f, FILE *out, int D, double &field)
+                 const Beam_Forces &f, FILE *out, int D, int sketch, double &field)
 {
     const Plate_Rec &p = j.geom.plate_group[WEB_GROUP].outer_plate;
     Comp9_Rec c{};
@@ -122,6 +161,8 @@ int Plate_Checks(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pat
         Doc_Print_Data_Check_Error(out, "");
         return 1;
     }
+    // The web plates show their sketch; the bar taken as a plate does not.
+    if (sketch && plates) Component_Sketch(out, c);
     if (Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
     const double n = plates ? 2.0 : 1.0;
     if (c.tension) Print_Check(out, "F╬\\Ed╬r", "F╬\\t,Rd╬r", f.N, n * c.N_t_Rd, field);
@@ -134,7 +175,7 @@ int Plate_Checks(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pat
 // directions and the plastic shear over the plate height. 1 when a check
 // could not be carried out.
 int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_star, FILE *out, int D,
-                Splice_Part_Result_Rec &web)
+                int sketch, Splice_Part_Result_Rec &web)
 {
     const Joint_Geom_Rec &g = j.geom;
     const Splice_Plate_Group_Rec &grp = g.plate_group[WEB_GROUP];
@@ -192,6 +233,7 @@ int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_sta
         Doc_Print_Data_Check_Error(out, "");
         return 1;
     }
+    if (sketch) Component_Sketch(out, c11);
     if (Comp11_Calc(&c11, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
     // The long-joint reduction can govern: the standard report names it too.
     if (D == 1) (void)Bolt_Calc_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out, 2);
@@ -201,6 +243,7 @@ int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_sta
     // end distance of the bar lies at the row nearest the joint, that of
     // the plates at their outer end; the bar's edge distances across are
     // measured from its own edges.
+    if (out && sketch) Doc_Add_Space(0.3);
     if (out) Doc_Printf(out, "%s╬_Lochleibung╬r (getrennt nach den Richtungen)\n", doc_message_prefix);
     const double top = Plate_Top_In_Beam(g, side);
     const double e22 = pat.e22;
@@ -252,6 +295,7 @@ int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_sta
                 c12.shear_planes = 2;
                 c12.single_row_single_shear = 0;
                 const bool printed = b == governing && D >= 1;
+                if (printed && sketch) Component_Sketch(out, c12);
                 if (Comp12_Check(&c12, printed ? out : nullptr, j.out_opts.extra_info, 0) != 0 ||
                     Comp12_Calc(&c12, printed ? out : nullptr, 0) != 0) {
                     failed = true;
@@ -422,14 +466,16 @@ int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D)
     }
     Splice_Part_Result_Rec &web = res.web;
     const bool i_like = Splice_Is_I_Like(g.side[side].section);
+    // The explanatory sketches are drawn only in the standard and detailed reports.
+    const int sketch = D >= 1 ? j.out_opts.explanatory : 0;
     int failed = 0;
     if (i_like) {
         // The profile's parts share the forces; the flanges are checked with their plates.
         if (Split_Profile(g, side, cut, f, res, out, D) != 0) return 1;
         for (int flange : {1, 3})
             if (Splice_Check_Flange_Plates(&g, &cut, &r, j.gamma.gamma_M0, j.gamma.gamma_M2, j.gamma.gamma_M3,
-                                           side, flange, out, D, D >= 1 ? j.out_opts.explanatory : 0,
-                                           j.out_opts.extra_info, j.out_opts.intermediate) != 0)
+                                           side, flange, out, D, sketch, j.out_opts.extra_info,
+                                           j.out_opts.intermediate) != 0)
                 failed = 1;
     } else {
         // The whole force of a flat bar goes to the web part.
@@ -523,12 +569,14 @@ int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D)
                                  std::max(sigma_v, sigma), sigma_Rd);
         }
     } else {
-        if (j.report_pass && Plate_Checks(j, bar, pat, 1, wf, out, D, web.u_outer_plates) != 0) failed = 1;
+        if (j.report_pass && Plate_Checks(j, bar, pat, 1, wf, out, D, sketch, web.u_outer_plates) != 0)
+            failed = 1;
         if (out) Doc_Printf(out, "%s╬HTräger╬r\n", doc_message_prefix);
-        if (j.report_pass && Plate_Checks(j, bar, pat, 0, wf, out, D, web.u_outer_plates) != 0) failed = 1;
+        if (j.report_pass && Plate_Checks(j, bar, pat, 0, wf, out, D, sketch, web.u_outer_plates) != 0)
+            failed = 1;
         if (web.u_outer_plates < -0.1) failed = 1;
     }
-    if (Bolt_Checks(j, side, wf, M_star, out, D, web) != 0) failed = 1;
+    if (Bolt_Checks(j, side, wf, M_star, out, D, sketch, web) != 0) failed = 1;
     return failed;
 }
 
@@ -569,10 +617,13 @@ double Packing(const Splice_Plate_Group_Rec &grp, int side, bool inner)
 }
 
 // A plate of the flange through basic component 9; 1 when its check or its
-// calculation failed (the plate then has no utilisation).
-int Flange_Plate_Check(FILE *out, int D, int extra, const Matl_Rec &m, double t, double b, double length,
-                       double net_width, bool tension, int section_class, double gM0, double gM2, double N_f,
-                       double share, const char *r_name_t, const char *r_name_c, double &field)
+// calculation failed (the plate then has no utilisation). In tension the
+// detailed report shows the net width, with `holes` the formula of the
+// width of the holes.
+int Flange_Plate_Check(FILE *out, int D, int extra, int sketch, const Matl_Rec &m, double t, double b,
+                       double length, double net_width, const char *holes, bool tension, int section_class,
+                       double gM0, double gM2, double N_f, double share, const char *r_name_t,
+                       const char *r_name_c, double &field)
 {
     Comp9_Rec c{};
     Joint_Set_Plate_Component(&c, &m, t, b, tension ? 0 : 1, section_class, gM0, gM2);
@@ -582,6 +633,13 @@ int Flange_Plate_Check(FILE *out, int D, int extra, const Matl_Rec &m, double t,
         Doc_Print_Data_Check_Error(out, "");
         return 1;
     }
+    if (sketch) Component_Sketch(out, c);
+    if (out && D >= 2 && tension && net_width > 0.1)
+        Doc_Printf(
+            out,
+            "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = %s = %.1lf "
+            "mm,  d╬\\0╬r = d+úd\n",
+            doc_message_prefix, net_width, t, holes ? holes : "", b - net_width);
     if (Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
     const double R = (tension ? c.N_t_Rd : c.N_c_Rd) / share;
     const double F_Ed = tension ? N_f : -N_f;
@@ -605,7 +663,6 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
                                int flange, FILE *out, int D, int sketch, int extra, int inter)
 {
     if (!geom || !cut || !result || side < 0 || side > 1 || (flange != 1 && flange != 3)) return 1;
-    (void)sketch; // the explanatory sketches of the components belong to the joint sketch
     const Joint_Geom_Rec &g = *geom;
     const bool top = flange == 1;
     const Splice_Plate_Group_Rec &grp = g.plate_group[top ? 0 : 2];
@@ -718,31 +775,21 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
         if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
     }
     const double b_net_o = po.b - 2 * pat.per_row * d0;
-    if (out && D >= 2 && tension && b_net_o > 0.1)
-        Doc_Printf(out,
-                   "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = "
-                   "2%sn╬\\2╬r%sd╬\\0╬r = "
-                   "%.1lf mm,  d╬\\0╬r = d+úd\n",
-                   P, b_net_o, po.t, X, X, po.b - b_net_o);
-    failed |=
-        Flange_Plate_Check(out, D, extra, po.material, po.t, po.b, length, b_net_o, tension, 1, gM0, gM2, N_f,
-                           f_a, "F╬\\t,Rd╬r/f╬\\a╬r", "F╬\\c,Rd╬r/f╬\\a╬r", part.u_outer_plates);
+    const std::string holes_o = std::string("2") + X + "n╬\\2╬r" + X + "d╬\\0╬r";
+    failed |= Flange_Plate_Check(out, D, extra, sketch, po.material, po.t, po.b, length, b_net_o,
+                                 holes_o.c_str(), tension, 1, gM0, gM2, N_f, f_a, "F╬\\t,Rd╬r/f╬\\a╬r",
+                                 "F╬\\c,Rd╬r/f╬\\a╬r", part.u_outer_plates);
     if (inner) {
         const double b_net_i = pi.b - pat.per_row * d0;
         if (out) {
             if (D >= 2) Doc_Add_Space(0.3);
             Doc_Printf(out, "%s╬HInnenlaschen\n", P);
             if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
-            if (D >= 2 && tension && b_net_i > 0.1)
-                Doc_Printf(
-                    out,
-                    "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = "
-                    "n╬\\2╬r%sd╬\\0╬r = %.1lf mm,  d╬\\0╬r = d+úd\n",
-                    P, b_net_i, pi.t, X, pi.b - b_net_i);
         }
-        failed |=
-            Flange_Plate_Check(out, D, extra, pi.material, pi.t, pi.b, length, b_net_i, tension, 1, gM0, gM2,
-                               N_f, f_i, "F╬\\t,Rd╬r/f╬\\i╬r", "F╬\\c,Rd╬r/f╬\\i╬r", part.u_inner_plates);
+        const std::string holes_i = std::string("n╬\\2╬r") + X + "d╬\\0╬r";
+        failed |= Flange_Plate_Check(out, D, extra, sketch, pi.material, pi.t, pi.b, length, b_net_i,
+                                     holes_i.c_str(), tension, 1, gM0, gM2, N_f, f_i, "F╬\\t,Rd╬r/f╬\\i╬r",
+                                     "F╬\\c,Rd╬r/f╬\\i╬r", part.u_inner_plates);
         // The beam flange taken as a plate between the plates, on its gross section.
         const int cls = tension ? 1
                                 : Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, po.b, t_f, x.matl.f_y, -N_f,
@@ -752,8 +799,9 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
             Doc_Printf(out, "%s╬HTrägerflansch\n", P);
             if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
         }
-        failed |= Flange_Plate_Check(out, D, extra, x.matl, t_f, po.b, length, 0.0, tension, std::max(cls, 1),
-                                     gM0, gM2, N_f, 1.0, "F╬\\t,Rd╬r", "F╬\\c,Rd╬r", part.u_outer_plates);
+        failed |= Flange_Plate_Check(out, D, extra, sketch, x.matl, t_f, po.b, length, 0.0, nullptr, tension,
+                                     std::max(cls, 1), gM0, gM2, N_f, 1.0, "F╬\\t,Rd╬r", "F╬\\c,Rd╬r",
+                                     part.u_outer_plates);
     }
 
     // 6. Bolt positions and forces: every bolt of the flange takes the same share.
@@ -793,7 +841,10 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
     int governing = 0;
     for (int k = 1; k < 2 * half; k++)
         if (std::fabs(F[k]) > std::fabs(F[governing])) governing = k;
-    if (out && D >= 1) Doc_Printf(out, "%s╬_Abscheren\n", P);
+    if (out && D >= 1) {
+        if (inter && sketch) Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s╬_Abscheren\n", P);
+    }
 
     // 7. Bolts in shear (EN 1993-1-8 Table 3.4 with the long-joint reduction of 3.8).
     Comp11_Rec c11{};
@@ -811,6 +862,7 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
         Doc_Print_Data_Check_Error(out, "");
         failed = 1;
     } else {
+        if (sketch) Component_Sketch(out, c11);
         if (out && D == 1) Doc_Printf(out, "%sAbschertragfähigkeit ", P);
         if (Comp11_Calc(&c11, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) {
             failed = 1;
@@ -829,7 +881,10 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
             Raise(part.u_bolt_shear, Ratio(F_Ed, c11.F_v_Rd));
         }
     }
-    if (out && D >= 1) Doc_Printf(out, "%s╬_Lochleibung\n", P);
+    if (out && D >= 1) {
+        if (sketch) Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s╬_Lochleibung\n", P);
+    }
 
     // 8. Bolts in bearing, ply by ply; a bolt takes the smaller of the
     // flange and the plates together. The beam end lies at the row nearest
@@ -861,8 +916,10 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
         double R[3] = {0.0, 0.0, 0.0};
         for (int q = 0; q < (inner ? 3 : 2); q++) {
             const Ply &ply = plies[q];
-            if (o && q > 0) Doc_Printf(o, "%s%s%s", P, ply.label, D >= 2 ? "\n" : ":  ");
-            if (o && q == 0) Doc_Printf(o, D >= 2 ? "\n%s%s\n" : "\n%s%s:  ", P, ply.label);
+            // With a sketch after it the ply's name stands on a line of its own.
+            const bool own_line = D >= 2 || sketch;
+            if (o && q > 0) Doc_Printf(o, "%s%s%s", P, ply.label, own_line ? "\n" : ":  ");
+            if (o && q == 0) Doc_Printf(o, own_line ? "\n%s%s\n" : "\n%s%s:  ", P, ply.label);
             Comp12_Rec c{};
             Comp12_Init(&c);
             c.normed = 0;
@@ -881,6 +938,7 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
             c.p2 = ply.p2;
             c.shear_planes = ply.position;
             c.single_row_single_shear = 0;
+            if (sketch) Component_Sketch(o, c);
             if (Comp12_Check(&c, o, extra, 0) != 0) {
                 Doc_Print_Data_Check_Error(o, "");
                 bolt_failed = true;

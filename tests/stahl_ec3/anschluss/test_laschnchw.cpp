@@ -167,6 +167,17 @@ struct ISpliceVerify : SpliceVerify {
         }
         Joint_Derive_Values(&joint);
     }
+    // Inner plates 80 x 10 under each flange.
+    void Add_Inner_Plates()
+    {
+        for (int k : {0, 2}) {
+            g.plate_group[k].has_inner_plates = 1;
+            g.plate_group[k].inner_plate.t = 10.0;
+            g.plate_group[k].inner_plate.b = 80.0;
+            g.plate_group[k].inner_plate.l = 330.0;
+        }
+        Joint_Derive_Values(&joint);
+    }
 };
 
 } // namespace
@@ -256,13 +267,7 @@ TEST_F(SpliceVerify, SectionAtTheCutIsCheckedWhenAskedFor)
 // 200·15·235 = 705.0 kN; the bolts in double shear 2·94.08 kN.
 TEST_F(ISpliceVerify, InnerPlatesShareTheFlangeForce)
 {
-    for (int k : {0, 2}) {
-        g.plate_group[k].has_inner_plates = 1;
-        g.plate_group[k].inner_plate.t = 10.0;
-        g.plate_group[k].inner_plate.b = 80.0;
-        g.plate_group[k].inner_plate.l = 330.0;
-    }
-    Joint_Derive_Values(&joint);
+    Add_Inner_Plates();
     testutil::Doc_Capture doc;
     EXPECT_EQ(Run(600.0, doc.stream()), 0);
     const double N_f = 600e3 * 3000.0 / 8700.0;
@@ -272,4 +277,55 @@ TEST_F(ISpliceVerify, InnerPlatesShareTheFlangeForce)
     EXPECT_NEAR(N_f / 4 / (2 * 94.08e3), f.u_bolt_shear, 1e-4);
     EXPECT_TRUE(Contains(doc.text(), "Außenlasche f╬\\a╬r = 60.0%,  je Innenlasche f╬\\i╬r = 20.0%"))
         << doc.text();
+}
+
+namespace {
+
+int Count(const std::string &text, const std::string &part)
+{
+    int n = 0;
+    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) n++;
+    return n;
+}
+
+} // namespace
+
+// The explanatory sketches ("Erläuterungsskizzen") of the basic components
+// stand in their own graphics blocks between the lines of the checks. Both
+// beams are verified (M·V = 0). Per flange: the outer plate, the inner
+// plates and the beam flange (component 9), the bolts in shear (11) and, for
+// each printed bolt, its three plies in bearing (12); at D = 1 one bolt of
+// the 2 x 1 per flange half is printed, at D = 2 both. The web: its plates
+// (9, not the bar), the bolts in shear (11) and the governing bolt's four
+// plies (12). The minimal report (D = 0) draws none.
+TEST_F(ISpliceVerify, ExplanatorySketchesStandAtTheirChecks)
+{
+    Add_Inner_Plates();
+    auto report = [&](int D, int sketch) {
+        joint.out_opts.results = D;
+        joint.out_opts.explanatory = sketch;
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Run(600.0, doc.stream()), 0);
+        return doc.raw();
+    };
+    struct Case {
+        int D, blocks;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 2 * (2 * (3 + 1 + 3) + (1 + 1 + 4))},
+                         Case{2, 2 * (2 * (3 + 1 + 6) + (1 + 1 + 4))}}) {
+        SCOPED_TRACE(c.D);
+        const std::string off = report(c.D, 0), on = report(c.D, 1);
+        EXPECT_EQ(Count(off, "#SHOWGRAFIC"), 0);
+        EXPECT_EQ(Count(on, "#SHOWGRAFIC"), c.blocks) << on;
+        if (c.D == 0) {
+            EXPECT_EQ(on, off) << "the switch counts only from the standard report on";
+            continue;
+        }
+        // The sketch of the outer plate follows its heading and precedes its
+        // check; the bearing sketches of a bolt precede its minimum.
+        const size_t head = on.find("Außenlasche"), first = on.find("#SHOWGRAFIC", head);
+        EXPECT_LT(first, on.find("F╬\\t,Rd╬r/f╬\\a╬r", head));
+        const size_t bearing = on.find("╬_Lochleibung");
+        EXPECT_LT(on.find("#SHOWGRAFIC", bearing), on.find("Minimale Lochleibungstragfähigkeit", bearing));
+    }
 }

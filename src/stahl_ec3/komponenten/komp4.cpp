@@ -203,25 +203,8 @@ int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
     else if (!(rec->e_2s >= 0.1))
         result = 1;
     const double d_p = d_p_of(rec), d = rec->bolt.d;
-    if (rec->bolts_per_row == 4 && !(rec->w2 >= d_p)) {
-        snprintf(line, sizeof line,
-                 "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", P,
-                 rec->w2, d_p);
-        snprintf(box, sizeof box, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm",
-                 rec->w2, d_p);
-        rule(doc, msg, line, box);
-        result = 1;
-    }
-    for (int i = 1; i < rec->row_count; i++) {
-        if (rec->p[i - 1] >= d_p) continue;
-        snprintf(line, sizeof line,
-                 "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", P, i,
-                 i + 1, rec->p[i - 1], d_p);
-        snprintf(box, sizeof box, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i,
-                 i + 1, rec->p[i - 1], d_p);
-        rule(doc, msg, line, box);
-        result = 1;
-    }
+    if (rec->bolts_per_row == 4 && Comp_Check_Inner_Bolt_Distance(rec->w2, d_p, doc, msg)) result = 1;
+    if (Comp_Check_Row_Pitches(rec->p, rec->row_count, d_p, doc, msg)) result = 1;
     for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
     if (Plate_Check(&rec->column_flange, doc, msg, 0x61, "Stützenflansch: ")) result = 1;
     if (Bolt_Check(&rec->bolt, doc, msg)) result = 1;

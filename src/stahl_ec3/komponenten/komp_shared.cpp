@@ -606,3 +606,46 @@ void Comp_Reduce_Rows_To_Group(double *F_row, int f, int l, double F_group)
         excess -= take;
     }
 }
+
+// ---------------------------------------------------------------------------
+// Spacing rules of the T-stub bolts
+
+namespace {
+
+// A rule line into the document and its window message.
+void spacing_rule(FILE *doc, int msg, const char *line, const char *box)
+{
+    if (doc) Doc_Printf(doc, "%s", line);
+    if (msg) PrintMessage(box);
+}
+
+} // namespace
+
+int Comp_Check_Inner_Bolt_Distance(double w2, double d_p, FILE *doc, int msg)
+{
+    if (w2 >= d_p) return 0;
+    char line[320], box[256];
+    snprintf(line, sizeof line,
+             "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
+             doc_message_prefix, w2, d_p);
+    snprintf(box, sizeof box, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", w2, d_p);
+    spacing_rule(doc, msg, line, box);
+    return 1;
+}
+
+int Comp_Check_Row_Pitches(const double *p, int row_count, double d_p, FILE *doc, int msg)
+{
+    int result = 0;
+    char line[320], box[256];
+    for (int i = 1; i < row_count; i++) {
+        if (p[i - 1] >= d_p) continue;
+        snprintf(line, sizeof line,
+                 "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
+                 doc_message_prefix, i, i + 1, p[i - 1], d_p);
+        snprintf(box, sizeof box, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i,
+                 i + 1, p[i - 1], d_p);
+        spacing_rule(doc, msg, line, box);
+        result = 1;
+    }
+    return result;
+}

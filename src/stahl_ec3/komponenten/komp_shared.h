@@ -119,6 +119,14 @@ void Comp_Print_Row_Resistances(FILE *doc, bool bold, const char *part, const ch
 // stands bold after a space of 0.3 cm when `bold`.
 void Comp_Print_Group_Row_Resistances(FILE *doc, bool bold, const char *part, const char *index,
                                       const double *F, int n);
+// The spacing rules of the bolts of the T-stub components 4 and 5, against
+// d_p (the larger of washer and nut diameter): the inner bolts of a
+// four-bolt row stand at least d_p from the outer ones (w2), and the pitch
+// p[i - 1] between rows i and i + 1 is at least d_p. A rule that fails gives
+// its line in the document and its message box when msg is set; 1 when a
+// rule fails (NaN fails it).
+int Comp_Check_Inner_Bolt_Distance(double w2, double d_p, FILE *doc, int msg);
+int Comp_Check_Row_Pitches(const double *p, int row_count, double d_p, FILE *doc, int msg);
 // No group of rows f .. l carries more than its resistance F_group: the
 // excess comes off the last rows of the group.
 void Comp_Reduce_Rows_To_Group(double *F_row, int f, int l, double F_group);

@@ -191,4 +191,29 @@ TEST(Comp_Shared, WebPlateRules)
     EXPECT_EQ(Comp_Check_Web_Plate(&plate, 5.0, 10.0, 240.0, &column, 150, 150, 0, 1, nullptr, 0, 0), 0);
 }
 
+TEST(Comp_Shared, BoltSpacingRules)
+{
+    // d_p = 37 mm: w2 = 37 passes, 30 and NaN fail with their line.
+    EXPECT_EQ(Comp_Check_Inner_Bolt_Distance(37.0, 37.0, nullptr, 0), 0);
+    EXPECT_EQ(Comp_Check_Inner_Bolt_Distance(NAN, 37.0, nullptr, 0), 1);
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Comp_Check_Inner_Bolt_Distance(30.0, 37.0, doc.stream(), 0), 1);
+    EXPECT_EQ(Count(doc.text(),
+                    "Abstand zwischen Außen- und Innenschraube w╬\\2╬r = 30.0 mm < d╬\\p╬r = 37.0 mm\n"),
+              1)
+        << doc.text();
+
+    // Four rows, pitches 80, 30, NaN: the rows 2-3 and 3-4 break the rule, 1-2
+    // does not; the pitch past the last row is not read.
+    const double p[4] = {80.0, 30.0, NAN, 1.0};
+    EXPECT_EQ(Comp_Check_Row_Pitches(p, 1, 37.0, nullptr, 0), 0);
+    EXPECT_EQ(Comp_Check_Row_Pitches(p, 2, 37.0, nullptr, 0), 0);
+    testutil::Doc_Capture rows;
+    EXPECT_EQ(Comp_Check_Row_Pitches(p, 4, 37.0, rows.stream(), 0), 1);
+    const std::string t = rows.text();
+    EXPECT_EQ(Count(t, "Abstand zwischen den Schraubenreihen"), 2) << t;
+    EXPECT_EQ(Count(t, "p╬\\2-3╬r = 30.0 mm < d╬\\p╬r = 37.0 mm\n"), 1) << t;
+    EXPECT_EQ(Count(t, "p╬\\3-4╬r = "), 1) << t;
+}
+
 } // namespace

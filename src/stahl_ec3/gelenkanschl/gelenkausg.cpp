@@ -24,10 +24,13 @@ bool Hollow_Type(int type) { return type == XSECT_RHS || type == XSECT_TUBE; }
 
 // The value by which a side is judged: an undetermined U_σ or U_a, else the
 // larger of both (at least 0).
+// A value that is not a number is an undetermined one too (never hidden by the larger of both).
+bool Undetermined(double u) { return !(u >= ERROR_MARK); }
+
 double Side_Value(const Hinge_Result_Tab &e, int i)
 {
-    if (e.u_sigma[i] < ERROR_MARK) return e.u_sigma[i];
-    if (e.u_conn[i] < ERROR_MARK) return e.u_conn[i];
+    if (Undetermined(e.u_sigma[i])) return e.u_sigma[i];
+    if (Undetermined(e.u_conn[i])) return e.u_conn[i];
     return std::max({e.u_sigma[i], e.u_conn[i], 0.0});
 }
 
@@ -56,15 +59,15 @@ void Print_Failures(const Hinge_Result_Tab &e, int i, const char *side, FILE *st
 
 void Print_Errors(const Hinge_Result_Tab &e, int i, const char *side, FILE *stream)
 {
-    if (e.u_shear[i] < ERROR_MARK)
+    if (Undetermined(e.u_shear[i]))
         Doc_Printf(stream, "%sFehler beim beim Querkraftnachweis (%s)\n", doc_message_prefix, side);
-    if (e.u_normal[i] < ERROR_MARK)
+    if (Undetermined(e.u_normal[i]))
         Doc_Printf(stream, "%sFehler beim beim Normalkraftnachweis (%s)\n", doc_message_prefix, side);
-    if (e.u_interaction[i] < ERROR_MARK)
+    if (Undetermined(e.u_interaction[i]))
         Doc_Printf(stream, "%sFehler beim beim Nachweis Abscheren mit Zug (%s)\n", doc_message_prefix, side);
-    if (e.u_sigma[i] < ERROR_MARK)
+    if (Undetermined(e.u_sigma[i]))
         Doc_Printf(stream, "%sFehler beim Querschnittsnachweis (%s)\n", doc_message_prefix, side);
-    if (e.u_weld[i] < ERROR_MARK)
+    if (Undetermined(e.u_weld[i]))
         Doc_Printf(stream, "%sFehler beim Schweißnahtnachweis (%s)\n", doc_message_prefix, side);
 }
 
@@ -197,7 +200,7 @@ void Table_End(FILE *stream, const std::vector<std::string> &items)
 void Hinge_Print_Marked_Cell(FILE *stream, double u, double m)
 {
     if (!stream) return;
-    if (u < ERROR_MARK) {
+    if (Undetermined(u)) {
         Doc_Print_Utilisation_Cell(stream, m, u); // the error cell of every table
         return;
     }
@@ -206,7 +209,7 @@ void Hinge_Print_Marked_Cell(FILE *stream, double u, double m)
         return;
     }
     const double d = std::fabs(u - m);
-    if (u > 1.001) {
+    if (!Nachweis_U_Ok(Nachweis_Round_U(u))) {
         std::fprintf(stream, "%s%7.3lf%s", Doc_Get_Color_Red(), u, d < 0.001 ? "╬H*╬r" : "╬H!╬r");
     } else if (d < 0.001) {
         std::fprintf(stream, "%s%7.3lf╬H*╬r", Doc_Get_Color_Blue(), u);
@@ -221,7 +224,8 @@ void Hinge_Print_Case_Result(const Hinge_Result_Tab *entry, FILE *stream, int de
     if (!entry || !stream || detail <= 0) return;
     const Hinge_Result_Tab &e = *entry;
     const double right = Side_Value(e, HINGE_RIGHT), left = Side_Value(e, HINGE_LEFT);
-    if (!(std::fabs(right) >= NONE || std::fabs(left) >= NONE)) return;
+    if (!(std::fabs(right) >= NONE || std::fabs(left) >= NONE || std::isnan(right) || std::isnan(left)))
+        return;
     Doc_End_Paragraph(stream);
     OLI_reserveSpaceCM(stream, 3.0);
     Oli_Printf_Heading(stream, report_heading_level, "Nachweisergebnis");

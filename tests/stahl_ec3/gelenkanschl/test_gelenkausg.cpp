@@ -2,6 +2,8 @@
 // and the utilisation table.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "hinge_test_util.h"
 #include "output/olidoc.h"
 #include "stahl_ec3/gelenkanschl/gelenkausg.h"
@@ -24,6 +26,29 @@ TEST(Hinge_Print_Case_Result, ErrorOfTheRightSidePrintsItsLinesAndNoMaximum)
     EXPECT_TRUE(Contains(text, "Fehler beim beim Querkraftnachweis (rechts)"));
     EXPECT_FALSE(Contains(text, "links"));
     EXPECT_FALSE(Contains(text, "Maximale Ausnutzung"));
+}
+
+// A connection utilisation that is not a number is an undetermined value: it may not vanish
+// behind a finite U_sigma as the larger of both, nor show as "not applicable" in the table.
+TEST(Hinge_Print_Case_Result, UtilisationThatIsNoNumberIsAnErrorNeverAPass)
+{
+    Hinge_Result_Tab e{};
+    e.u_sigma[0] = 0.5;
+    e.u_conn[0] = std::nan("");
+    e.u_shear[0] = std::nan("");
+    {
+        testutil::Doc_Capture doc;
+        Hinge_Print_Case_Result(&e, doc.stream(), 1);
+        const std::string text = doc.text();
+        EXPECT_TRUE(Contains(text, "Fehler bei der Berechnung")) << text;
+        EXPECT_TRUE(Contains(text, "Fehler beim beim Querkraftnachweis (rechts)"));
+        EXPECT_FALSE(Contains(text, "Maximale Ausnutzung"));
+    }
+    testutil::Doc_Capture cell;
+    Hinge_Print_Marked_Cell(cell.stream(), std::nan(""), 0.5);
+    const std::string text = cell.raw();
+    EXPECT_TRUE(Contains(text, "Fehler")) << text;
+    EXPECT_FALSE(Contains(text, "---"));
 }
 
 TEST(Hinge_Print_Case_Result, FailureBlockShowsTheSectionWithItsCtPart)

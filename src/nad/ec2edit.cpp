@@ -80,6 +80,8 @@ struct Sheet {
         }
         y += 24;
     }
+    // The height of a row with n lines of explanation.
+    static int Rows_Height(size_t n) { return n > 1 ? 14 * static_cast<int>(n) : LINE; }
     // A paragraph row: its number and up to four lines of explanation; the
     // rows of its inputs follow from the same y on. A number without lines
     // goes to the next row.
@@ -89,13 +91,18 @@ struct Sheet {
             pending = para;
             return;
         }
-        const int h = lines.size() > 1 ? 14 * static_cast<int>(lines.size()) : LINE;
-        NAD_EC2_Sheet_Row(area, y, h, Take_Para(para), "", "", FONT_TEXT);
+        NAD_EC2_Sheet_Row(area, y, Rows_Height(lines.size()), Take_Para(para), "", "", FONT_TEXT);
         int ly = y;
         for (const char *line : lines) {
             Label(206, ly, line, FONT_TEXT);
             ly += 14;
         }
+    }
+    // A paragraph row of its own: the inputs follow below its lines.
+    void Para_Row(const char *para, std::initializer_list<const char *> lines)
+    {
+        Para(para, lines);
+        y += Rows_Height(lines.size());
     }
     // One input line: symbol, subscript and the field; explanation lines beside it.
     void Value(const char *symbol, const char *subscript, double *value,
@@ -105,7 +112,7 @@ struct Sheet {
         Para("", text);
         Symbol(67, y, symbol, subscript);
         Field(x, y, value, format, active);
-        y += text.size() > 1 ? 14 * static_cast<int>(text.size()) : LINE;
+        y += Rows_Height(text.size());
     }
     // A parameter with a switch: value 1 takes the value itself, value 2
     // the coefficient x of the formula in the picture beside the rows.
@@ -204,8 +211,7 @@ void Strength_Factors(Sheet &s, double *alpha_cc, double *alpha_ct, const char *
 // 6.2.2 (1): the shear resistance without shear reinforcement.
 void Shear_Resistance(Sheet &s, const char *para, double *c_rd_c, int *sw_nu_min, double *nu_min, double *k1)
 {
-    s.Para(para, {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
-    s.y += 28;
+    s.Para_Row(para, {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
     s.Symbol(67, s.y, "C", "   Rd,c");
     s.Field(121, s.y, c_rd_c);
     s.Symbol(167, s.y, "/└", "  c");
@@ -225,8 +231,7 @@ void Strut_Limits(Sheet &s, double *cot_min, double *cot_max, const char *p2, co
                   double *alpha_cw, int *sw_nu_1, double *nu_1)
 {
     s.Clause("6.2.3", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
-    s.Para(p2, {"Grenzen für die Druckstrebenneigung"});
-    s.y += LINE;
+    s.Para_Row(p2, {"Grenzen für die Druckstrebenneigung"});
     NAD_EC2_Sheet_Row(s.area, s.y, LINE, "", "", "untere Grenze", FONT_TEXT);
     s.Label(63, s.y, "min  cot ░");
     s.Field(142, s.y, cot_min);
@@ -235,11 +240,9 @@ void Strut_Limits(Sheet &s, double *cot_min, double *cot_max, const char *p2, co
     s.Label(63, s.y, "max cot ░");
     s.Field(142, s.y, cot_max);
     s.y += LINE + 4;
-    s.Para(p3, {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"});
-    s.y += 28;
+    s.Para_Row(p3, {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"});
     s.Value("Ó", "   cw", alpha_cw, {"Beiwert zur Berücksichtigung des", "Spannungszustands im Druckgurt"});
-    s.Para("", {"Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton"});
-    s.y += 28;
+    s.Para_Row("", {"Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton"});
     Sheet::Switch_Spec sp{"   Ã     ", "1", sw_nu_1, nu_1};
     sp.picture = "NAD\\NAD_Func7a.bmp";
     s.Switch(sp);
@@ -360,8 +363,7 @@ void Building_Rows(Sheet &s, int editable)
     if (G(10)) {
         s.Clause("6.2.2", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
         if (G(30)) Shear_Resistance(s, "(1)", &r->c_rd_c, &r->sw_nu_min, &r->nu_min, &r->k1_shear);
-        s.Para("(6)", {"Festigkeitsabminderungsbeiwert", "für Querkraft"});
-        s.y += 28;
+        s.Para_Row("(6)", {"Festigkeitsabminderungsbeiwert", "für Querkraft"});
         Sheet::Switch_Spec nu_v{"   Ã     ", "", &r->sw_nu_v, &r->nu_v};
         nu_v.picture = "NAD\\NAD_Func2b.bmp";
         s.Switch(nu_v);
@@ -375,8 +377,7 @@ void Building_Rows(Sheet &s, int editable)
         }
         if (G(14)) {
             s.Clause("11.6.1", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
-            s.Para("(1)", {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"});
-            s.y += 28;
+            s.Para_Row("(1)", {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"});
             s.Symbol(67, s.y, "C", "   lRd,c");
             s.Field(121, s.y, &r->c_lrd_c);
             s.Symbol(167, s.y, "/└", "  c");
@@ -389,8 +390,7 @@ void Building_Rows(Sheet &s, int editable)
             lmin.after_sub = "  c";
             s.Switch(lmin);
             s.Value("k", "   l1", &r->k_l1, {});
-            s.Para("(2)", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"});
-            s.y += 28;
+            s.Para_Row("(2)", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"});
             Sheet::Switch_Spec nu_l{"   Ã     ", "l", &r->sw_nu_l, &r->nu_l};
             nu_l.picture = "NAD\\NAD_Func2d.bmp";
             nu_l.field_x = 121;
@@ -399,8 +399,7 @@ void Building_Rows(Sheet &s, int editable)
             s.Switch(nu_l);
         }
         if (G(12)) {
-            s.Para("", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"});
-            s.y += 28;
+            s.Para_Row("", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"});
             Sheet::Switch_Spec nu_lt{"   Ã     ", "l", &r->sw_nu_l, &r->nu_l_t};
             nu_lt.picture = "NAD\\NAD_Func2d.bmp";
             nu_lt.radio_active = &nad_ec2_never_active;
@@ -423,8 +422,7 @@ void Building_Rows(Sheet &s, int editable)
                          &r->nu_1);
         if (G(14)) {
             s.Clause("11.6.2", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
-            s.Para("(1)", {"Festigkeitsabminderungsbeiwert für", "unter Querkraft geriss. Leichtbeton"});
-            s.y += 28;
+            s.Para_Row("(1)", {"Festigkeitsabminderungsbeiwert für", "unter Querkraft geriss. Leichtbeton"});
             Sheet::Switch_Spec sp{"   Ã     ", "1l", &r->sw_nu_1l, &r->nu_1l};
             sp.picture = "NAD\\NAD_Func7b.bmp";
             sp.field_x = 121;
@@ -443,9 +441,8 @@ void Building_Rows(Sheet &s, int editable)
         }
         if (G(16)) {
             s.Clause("6.2.5", "Schubkraftübertragung in Fugen");
-            s.Para("(1)",
-                   {"Rauhigkeitsbeiwerte c, ã und Ã", "in Abhängigkeit von der", "Oberflächenkategorie"});
-            s.y += 42;
+            s.Para_Row("(1)",
+                       {"Rauhigkeitsbeiwerte c, ã und Ã", "in Abhängigkeit von der", "Oberflächenkategorie"});
             s.Label(67, s.y, "c");
             s.Label(115, s.y, "ã");
             s.Label(163, s.y, "Ã");
@@ -474,9 +471,8 @@ void Building_Rows(Sheet &s, int editable)
     }
     if (G(18)) {
         s.Clause("7.3.4", "Berechnung der Rissbreite");
-        s.Para("(3)",
-               {"Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem", "Rissbild"});
-        s.y += 42;
+        s.Para_Row("(3)",
+                   {"Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem", "Rissbild"});
         s.Value("k", "   3", &r->k3_crack, {}, 136, "%5.3f");
         s.Value("k", "   4", &r->k4_crack, {}, 136, "%5.3f");
     }
@@ -523,8 +519,7 @@ void Building_Rows(Sheet &s, int editable)
     }
     if (G(24)) {
         s.Clause("9.2.2", "Querkraftbewehrung");
-        s.Para("(5)", {"Mindestbewehrungsgrad der", "Querkraftbewehrung"});
-        s.y += 28;
+        s.Para_Row("(5)", {"Mindestbewehrungsgrad der", "Querkraftbewehrung"});
         Sheet::Switch_Spec sp{"   ╦     ", "w,min", &r->sw_rho_w_min, &r->rho_w_min};
         sp.picture = "NAD\\NAD_Func6.bmp";
         sp.na_de = true;

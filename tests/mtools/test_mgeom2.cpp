@@ -160,7 +160,9 @@ TEST(Mgeom2Circles, OverlapAgainstLensFormula)
         EXPECT_NEAR(chord, 2 * sqrt(c.r1 * c.r1 - a * a), 1e-12);
     }
     double area, depth, chord;
-    // Equal unit circles one radius apart: depth r1 + r2 - d = 1, chord sqrt 3.
+    // Equal unit circles one radius apart: two segments of 120 degrees,
+    // area 2 (pi/3 - sqrt(3)/4) = 2 pi/3 - sqrt(3)/2 = 1.22836969860876;
+    // depth r1 + r2 - d = 1, chord sqrt 3.
     Geom2d_Circle_Overlap(1, 1, 1, &area, &depth, &chord);
     EXPECT_NEAR(area, 1.2283696986087564, 1e-14);
     EXPECT_NEAR(depth, 1, 1e-14);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mtools/moliwrt.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
@@ -12,17 +13,6 @@
 #include "stahl_ec3/sections/xsectelast.h"
 
 namespace {
-
-// The fold of the moment joint: a failed value (below -0.001) replaces the
-// current one and then stays; otherwise the larger one is taken.
-void Fold(double &current, double u)
-{
-    if (u < -0.001 || !std::isfinite(u)) {
-        current = u;
-    } else if (current >= -0.001 && u > current) {
-        current = u;
-    }
-}
 
 // 1.0 < U < 1.001 counts as 1 unless the overall utilisation is 1.001 or more.
 double Round_Stored(double u, double overall) { return overall < 1.001 && u > 1.0 && u < 1.001 ? 1.0 : u; }
@@ -127,8 +117,7 @@ int Joint_Check_Section_At_Cut(Joint_Rec *joint, int side, Joint_Result_Rec *res
             }
             *stress = Round_Stored(*stress, U);
             *ct = Round_Stored(*ct, U);
-            if (*stress < -0.001 || *ct < -0.001 || !std::isfinite(*stress) || !std::isfinite(*ct))
-                failed = true;
+            if (Nachweis_U_Failed(*stress) || Nachweis_U_Failed(*ct)) failed = true;
         } else {
             failed = true;
         }
@@ -147,8 +136,8 @@ int Joint_Check_Section_At_Cut(Joint_Rec *joint, int side, Joint_Result_Rec *res
         return 1;
     }
     for (double u : {B.u_sect_beam, B.u_sect_column, B.u_sect_haunch}) {
-        Fold(B.u_side, u);
-        Fold(result->u_case, u);
+        B.u_side = Nachweis_Max_Case(B.u_side, u);
+        result->u_case = Nachweis_Max_Case(result->u_case, u);
     }
     return 0;
 }

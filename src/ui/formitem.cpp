@@ -33,6 +33,18 @@ Form_Item_Rec *New_Item(int area, int type)
     return item;
 }
 
+// A new item of the type with its rectangle (for a line: its two ends).
+Form_Item_Rec *New_Rect_Item(int area, int type, int left, int top, int right, int bottom)
+{
+    Form_Item_Rec *item = New_Item(area, type);
+    if (!item) return nullptr;
+    item->x1 = left;
+    item->y1 = top;
+    item->x2 = right;
+    item->y2 = bottom;
+    return item;
+}
+
 void Grow(int area, int width, int height)
 {
     Form_Area_Rec *a = Form_Area(area);
@@ -92,12 +104,8 @@ int Form_Add_Label(int area, int x, int y, const char *text, int font, int colou
 
 int Form_Add_Line(int area, int x1, int y1, int x2, int y2, int colour)
 {
-    Form_Item_Rec *it = New_Item(area, FORM_LINE);
+    Form_Item_Rec *it = New_Rect_Item(area, FORM_LINE, x1, y1, x2, y2);
     if (!it) return 0;
-    it->x1 = x1;
-    it->y1 = y1;
-    it->x2 = x2;
-    it->y2 = y2;
     it->colour = colour;
     Grow(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
     return std::max(y1, y2) + 10;
@@ -105,13 +113,9 @@ int Form_Add_Line(int area, int x1, int y1, int x2, int y2, int colour)
 
 int Form_Add_Picture(int area, const char *file, int left, int top, int right, int bottom, int transparent)
 {
-    Form_Item_Rec *it = New_Item(area, FORM_PICTURE);
+    Form_Item_Rec *it = New_Rect_Item(area, FORM_PICTURE, left, top, right, bottom);
     if (!it) return 0;
     it->text = Copy(file ? file : "");
-    it->x1 = left;
-    it->y1 = top;
-    it->x2 = right;
-    it->y2 = bottom;
     it->colour = transparent;
     Grow(area, right + 10, bottom + 10);
     return bottom + 10;
@@ -119,12 +123,8 @@ int Form_Add_Picture(int area, const char *file, int left, int top, int right, i
 
 int Form_Add_Drawn_Box(int area, int left, int top, int right, int bottom, void *data, Form_Draw_Fct fct)
 {
-    Form_Item_Rec *it = New_Item(area, FORM_DRAWN_BOX);
+    Form_Item_Rec *it = New_Rect_Item(area, FORM_DRAWN_BOX, left, top, right, bottom);
     if (!it) return 0;
-    it->x1 = left;
-    it->y1 = top;
-    it->x2 = right;
-    it->y2 = bottom;
     it->object1 = data;
     it->draw_fct = fct;
     Grow(area, right + 10, bottom + 10);
@@ -242,12 +242,8 @@ int Form_Add_Number_Field(int area, int x, int y, double *bound, const char *for
 
 int Form_Add_Box(int area, int left, int top, int right, int bottom, int colour)
 {
-    Form_Item_Rec *it = New_Item(area, FORM_BOX);
+    Form_Item_Rec *it = New_Rect_Item(area, FORM_BOX, left, top, right, bottom);
     if (!it) return 0;
-    it->x1 = left;
-    it->y1 = top;
-    it->x2 = right;
-    it->y2 = bottom;
     it->colour = colour;
     Grow(area, std::max(left, right), std::max(top, bottom));
     return bottom;
@@ -260,12 +256,8 @@ int Form_Add_Frame(int area, int left, int top, int right, int bottom, int colou
 
 int Form_Add_Button(int area, int left, int top, int right, int bottom, int value, int *target)
 {
-    Form_Item_Rec *it = New_Item(area, FORM_BUTTON);
+    Form_Item_Rec *it = New_Rect_Item(area, FORM_BUTTON, left, top, right, bottom);
     if (!it) return 0;
-    it->x1 = left;
-    it->y1 = top;
-    it->x2 = right;
-    it->y2 = bottom;
     it->value = value;
     it->target = target;
     Grow(area, right + 10, top + 10);
@@ -282,13 +274,9 @@ int Form_Add_Marker(int area, int key)
 
 int Form_Add_Image(int area, const void *image, int left, int top, int right, int bottom, int colour)
 {
-    Form_Item_Rec *it = New_Item(area, FORM_IMAGE);
+    Form_Item_Rec *it = New_Rect_Item(area, FORM_IMAGE, left, top, right, bottom);
     if (!it) return 0;
     it->object2 = image;
-    it->x1 = left;
-    it->y1 = top;
-    it->x2 = right;
-    it->y2 = bottom;
     it->colour = colour;
     Grow(area, right + 10, bottom + 10);
     return bottom + 10;
@@ -381,15 +369,11 @@ int Form_Add_Multiline_Text(int area, int left, int top, int right, int bottom, 
     if (!buffer || max_length < 0) return 0;
     Form_Editor_Rec *ed = Mtext_New_State(buffer, max_length);
     if (!ed) return 0;
-    Form_Item_Rec *it = New_Item(area, FORM_MULTILINE);
+    Form_Item_Rec *it = New_Rect_Item(area, FORM_MULTILINE, left, top, right, bottom);
     if (!it) {
         Mtext_Free_State(ed);
         return 0;
     }
-    it->x1 = left;
-    it->y1 = top;
-    it->x2 = right;
-    it->y2 = bottom;
     it->text = buffer;
     it->colour = colour;
     it->aux = background;

@@ -14,36 +14,7 @@ if ! command -v Xvfb >/dev/null; then
     exit 77
 fi
 command -v xdotool >/dev/null || { echo "FAILED: xdotool is not installed"; exit 1; }
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    [ -n "${ZV_KEEP_WORK:-}" ] && cp -r "$work" "$ZV_KEEP_WORK"; rm -rf "$work"
-}
-trap cleanup EXIT
-fail=0
-passed=0
-check_that() { # NAME COMMAND...
-    local name=$1
-    shift
-    if "$@"; then passed=$((passed + 1)); else echo "FAILED: $name"; fail=$((fail + 1)); fi
-}
-# Checks of the screen file, waited for up to 10 s (each try writes the PNG):
-# the program draws at its own pace.
-screen_shows() { # PNG CHECK...
-    local png=$1
-    shift
-    local end=$((SECONDS + 10))
-    while [ "$SECONDS" -lt "$end" ]; do
-        "$check" "$work/Xvfb_screen0" "$png" "$@" >"$work/check.out" 2>&1 && return 0
-        sleep 0.1
-    done
-    cat "$work/check.out"
-    return 1
-}
+source "$(dirname "$0")/xvfb_lib.sh"
 # A number field: clicked, emptied, typed, Enter goes on to the next field
 # and Esc leaves that one as it is.
 type_number() { # X Y TEXT
@@ -65,15 +36,7 @@ icon() { # OFFSET
     xdotool click 1 >/dev/null
 }
 
-display=
-for n in $(seq 131 170); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "FAILED: no free display number"; exit 1; }
-Xvfb ":$display" -screen 0 1280x1024x24 -fbdir "$work" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display"
+start_xvfb 131 170 1280x1024x24
 
 # The position and the desktop's folders, as the main job sets them.
 mkdir -p "$work/pos" "$work/dram"
@@ -81,7 +44,7 @@ cp "$source/data/beispiel/ZV01_03.INP" "$source/data/beispiel/ZV01_03.TXT" "$wor
 export EXEC="$source/data" DATA="$source/data" DRAM="$work/dram" TEMP="$work"
 xdotool mousemove 600 900 >/dev/null
 "$program" "$work/pos/ZV01" 1 3 3 >"$work/out" 2>"$work/err" &
-program_pid=$!
+app_pid=$!
 
 # Page 1 as it opens: the page's background, the faces of the icon bar
 # ("Ende" at the right), the utilisation 0.790 in blue (ok).
@@ -113,10 +76,10 @@ check_that "the exit dialog shows" screen_shows "$work/exit.png" 518,441=c0c0d6
 xdotool mousemove 640 512 >/dev/null
 sleep 0.2
 xdotool key Return >/dev/null
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-wait "$program_pid"
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$app_pid"
 code=$?
-program_pid=
+app_pid=
 check_that "saved and ended: exit code 1" test "$code" = 1
 check_that "the input file holds plate 1 of 10 mm" grep -qx " 10.000000 140.000000 0.000000" "$work/pos/ZV01_03.INP"
 check_that "and the load of 600 kN" env LC_ALL=C grep -q "^ LK~1~.* 600000.000000$" "$work/pos/ZV01_03.INP"

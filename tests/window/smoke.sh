@@ -8,61 +8,23 @@ probe=$1 check=$2 program=$3
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
 done
-work=$(mktemp -d)
-xvfb_pid=
-probe_pid=
-cleanup() {
-    [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail=0
-passed=0
-check_that() { # NAME COMMAND...
-    local name=$1
-    shift
-    if "$@"; then passed=$((passed + 1)); else echo "FAILED: $name"; fail=$((fail + 1)); fi
-}
-
-# Pixels of the screen file, waited for up to 10 s: the program draws at its own pace.
-pixels_show() { # PNG PIXEL...
-    local png=$1
-    shift
-    for _ in $(seq 100); do
-        "$check" "$work/Xvfb_screen0" "$png" "$@" >"$work/check.out" 2>&1 && return 0
-        sleep 0.1
-    done
-    cat "$work/check.out"
-    return 1
-}
-
-# A display number of our own: the first whose lock file is free.
-display=
-for n in $(seq 90 130); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "FAILED: no free display number"; exit 1; }
-Xvfb ":$display" -screen 0 640x480x24 -fbdir "$work" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display"
+source "$(dirname "$0")/xvfb_lib.sh"
+start_xvfb 90 130 640x480x24
 
 "$probe" >"$work/probe.out" 2>"$work/probe.err" &
-probe_pid=$!
+app_pid=$!
 # The window is there once the blue mark shows in the screen file.
-check_that "the window shows the surface" pixels_show "$work/start.png" 5,5=0000ff
+check_that "the window shows the surface" screen_shows "$work/start.png" 5,5=0000ff
 # Area at (20, 60): the text field's base point (100, 40) is on the screen
 # at (120, 100), the number field's at (120, 140), the check box's at
 # (120, 180), the button from (400, 360) to (500, 400).
 # Keys go to an inline editor once it is open: its frame's corner is 8 left
 # of and 14 above the field's base point, where no field draws.
 xdotool mousemove 125 100 click 1 >/dev/null
-check_that "the text field's editor opens" pixels_show "$work/edit1.png" 130,86=000000
+check_that "the text field's editor opens" screen_shows "$work/edit1.png" 130,86=000000
 xdotool type --delay 30 "Platte" >/dev/null
 xdotool key Return >/dev/null
-check_that "Enter goes on to the number field" pixels_show "$work/edit2.png" 130,126=000000
+check_that "Enter goes on to the number field" screen_shows "$work/edit2.png" 130,126=000000
 xdotool key --delay 30 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace >/dev/null
 xdotool type --delay 30 "12,5" >/dev/null
 xdotool key Return >/dev/null
@@ -72,19 +34,19 @@ xdotool mousemove 300 300 >/dev/null
 sleep 0.5
 # The tick of the check box (mask row 5, column 7 over (100, 170)), the
 # button's red box, the area's background and the blue mark.
-check_that "the edits show on the screen" pixels_show "$work/after.png" 107,175=000000 450,380=ff0000 300,300=fffbf0 5,5=0000ff
+check_that "the edits show on the screen" screen_shows "$work/after.png" 107,175=000000 450,380=ff0000 300,300=fffbf0 5,5=0000ff
 # The green button asks in a modal box, centred: one line makes it 96 high,
 # so its navy title bar covers the rows 192 to 211; "j" answers yes and the
 # box goes, leaving the screen as it was.
 xdotool mousemove 450 280 click 1 >/dev/null
-check_that "the question shows as a modal box" pixels_show "$work/box.png" 320,200=000080
+check_that "the question shows as a modal box" screen_shows "$work/box.png" 320,200=000080
 xdotool key j >/dev/null
-check_that "the answer closes the box" pixels_show "$work/nobox.png" 320,200=fffbf0 450,380=ff0000
+check_that "the answer closes the box" screen_shows "$work/nobox.png" 320,200=fffbf0 450,380=ff0000
 xdotool mousemove 450 380 click 1 >/dev/null
-for _ in $(seq 50); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
-wait "$probe_pid"
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$app_pid"
 code=$?
-probe_pid=
+app_pid=
 check_that "the button ends the probe with 0" test "$code" = 0
 check_that "the typed name is in its field" grep -qx "name=Platte" "$work/probe.out"
 check_that "the number typed with a comma" grep -qx "t=12.50" "$work/probe.out"

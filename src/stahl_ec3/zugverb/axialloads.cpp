@@ -3,6 +3,7 @@
 
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/zugverb/axialfile.h"
@@ -123,9 +124,10 @@ void Draw_Row_Utilisations(int x1, int y1, int, int, void *data)
         const double u = rec->results[i].utilisation;
         // No number below 0.01 or above 999.9 (a combination not verified).
         if (!(u <= 999.9 && u >= 0.01)) continue;
+        const bool ok = Nachweis_U_Ok(u);
         char text[48];
-        snprintf(text, sizeof text, u > 1 ? "%.3lf  > 1  nicht ok !!" : "%.3lf", u);
-        pxFgc(u > 1 ? mask_palette.red : mask_palette.blue);
+        snprintf(text, sizeof text, ok ? "%.3lf" : "%.3lf  > 1  nicht ok !!", u);
+        pxFgc(ok ? mask_palette.blue : mask_palette.red);
         pxText(x1 + 4, y1 + 12 + 22 * i, text);
     }
     Push_RFont(old_font);

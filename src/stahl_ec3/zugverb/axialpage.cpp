@@ -1,6 +1,7 @@
 // Page 1 of the main window, the connection.
 #include "stahl_ec3/zugverb/axialpage.h"
 
+#include "output/nachweis.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/zugverb/axialexport.h"
 #include "stahl_ec3/zugverb/axialfile.h"
@@ -174,7 +175,7 @@ Utilisation_Text Utilisation_Texts(double u)
     Utilisation_Text t{"XXXXXX", "", mask_palette.red};
     if (!(u <= 999.9)) return t;
     snprintf(t.number, sizeof t.number, "%.3lf", u);
-    const bool ok = u <= 1;
+    const bool ok = Nachweis_U_Ok(u);
     t.colour = ok ? mask_palette.blue : mask_palette.red;
     t.verdict = ok ? "  ¾ 1  ok" : "  > 1  nicht ok !!";
     return t;

@@ -254,7 +254,7 @@ int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_lis
 }
 
 // Maximum utilisation and governing case over the cases (step "final
-// evaluation"): a failed value governs its case and ends its scan.
+// evaluation"): a failed value governs and ends the scan.
 void Find_Governing(Joint_Rec &w)
 {
     w.governing_case = -1;
@@ -266,7 +266,7 @@ void Find_Governing(Joint_Rec &w)
             const Joint_Result_Side_Rec &b = r.sides[s];
             bool stop = false;
             for (double u : {b.u_side, b.u_side_model, b.u_inter_plate, b.u_splice_l}) {
-                if (u < -0.001 || !std::isfinite(u)) {
+                if (Nachweis_U_Failed(u)) {
                     w.max_utilisation = u;
                     w.governing_case = i + 1;
                     stop = true;
@@ -279,6 +279,9 @@ void Find_Governing(Joint_Rec &w)
             }
             if (stop) break;
         }
+        // A failed case governs the whole run: a larger utilisation of a later case may not
+        // replace it (the run would read as verified).
+        if (Nachweis_U_Failed(w.max_utilisation)) break;
     }
     for (int s = 0; s < 2; s++)
         for (int i = 0; i < w.loads.count; i++) {

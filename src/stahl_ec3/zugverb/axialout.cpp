@@ -4,6 +4,7 @@
 #include "mtools/oliframe.h"
 #include "nad/nadset.h"
 #include "nad/normen.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "output/textfmt.h"
@@ -188,13 +189,15 @@ void Axial_Find_Governing_Case(Axial_Rec *rec, const double *u, int count)
     for (int j = 1; u && j <= count; j++) {
         double value = u[j - 1];
         if (rec->results && j <= rec->result_count) rec->results[j - 1].utilisation = value;
-        if (m > -0.001 && (value > m || value < -0.001)) {
+        // A combination that cannot be verified (a negative marker, or no number at all)
+        // becomes governing and stays so.
+        if (!Nachweis_U_Failed(m) && (value > m || Nachweis_U_Failed(value))) {
             rec->max_utilisation = value;
             rec->governing_case = j;
             m = value;
         }
     }
-    rec->calc_error = m < -0.001 ? 1 : 0;
+    rec->calc_error = Nachweis_U_Failed(m) ? 1 : 0;
 }
 
 void Axial_Write_Output(Axial_Rec *rec, FILE *doc)

@@ -8,6 +8,7 @@
 #include "output/olidoc.h"
 #include "zvtest.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -249,4 +250,12 @@ TEST_F(Output_Test, TheGoverningCombination)
         EXPECT_EQ(rec.calc_error, c.error);
         for (size_t j = 0; j < c.u.size(); j++) EXPECT_EQ(rec.results[j].utilisation, c.u[j]);
     }
+    // A utilisation that is no number fails its combination: it governs, a larger later one
+    // does not replace it, and the record says the calculation failed.
+    const double u[3] = {0.4, std::nan(""), 0.7};
+    Axial_Alloc_Results(&rec, 3);
+    Axial_Find_Governing_Case(&rec, u, 3);
+    EXPECT_EQ(rec.governing_case, 2);
+    EXPECT_TRUE(std::isnan(rec.max_utilisation));
+    EXPECT_EQ(rec.calc_error, 1);
 }

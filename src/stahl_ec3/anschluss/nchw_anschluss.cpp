@@ -253,48 +253,6 @@ int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_lis
     return first_failed;
 }
 
-// Maximum utilisation and governing case over the cases (step "final
-// evaluation"): a failed value governs and ends the scan.
-void Find_Governing(Joint_Rec &w)
-{
-    w.governing_case = -1;
-    w.max_utilisation = 0.0;
-    if (w.calc_failed) return;
-    for (int i = 0; i < w.loads.count; i++) {
-        const Joint_Result_Rec &r = w.results[i];
-        for (int s = 0; s < 2; s++) {
-            const Joint_Result_Side_Rec &b = r.sides[s];
-            bool stop = false;
-            for (double u : {b.u_side, b.u_side_model, b.u_inter_plate, b.u_splice_l}) {
-                if (Nachweis_U_Failed(u)) {
-                    w.max_utilisation = u;
-                    w.governing_case = i + 1;
-                    stop = true;
-                    break;
-                }
-                if (u > w.max_utilisation) {
-                    w.max_utilisation = u;
-                    w.governing_case = i + 1;
-                }
-            }
-            if (stop) break;
-        }
-        // A failed case governs the whole run: a larger utilisation of a later case may not
-        // replace it (the run would read as verified).
-        if (Nachweis_U_Failed(w.max_utilisation)) break;
-    }
-    for (int s = 0; s < 2; s++)
-        for (int i = 0; i < w.loads.count; i++) {
-            const Joint_Result_Side_Rec &b = w.results[i].sides[s];
-            if (i == 0 || b.s_j < w.min_s_j[s]) {
-                w.min_s_j[s] = b.s_j;
-                w.s_j_ini_at_min[s] = b.s_j_ini;
-                w.phi_j_at_min[s] = b.phi_j;
-            }
-            if (w.min_s_j[s] < -0.001) break;
-        }
-}
-
 void Copy_Back(const Joint_Rec &w, Joint_Rec &caller)
 {
     caller.governing_case = w.governing_case;
@@ -358,6 +316,50 @@ void Copy_Back(const Joint_Rec &w, Joint_Rec &caller)
 }
 
 } // namespace
+
+// Maximum utilisation and governing case over the cases (step "final
+// evaluation"): a failed value governs and ends the scan.
+void Joint_Find_Governing(Joint_Rec *joint)
+{
+    if (!joint) return;
+    Joint_Rec &w = *joint;
+    w.governing_case = -1;
+    w.max_utilisation = 0.0;
+    if (w.calc_failed) return;
+    for (int i = 0; i < w.loads.count; i++) {
+        const Joint_Result_Rec &r = w.results[i];
+        for (int s = 0; s < 2; s++) {
+            const Joint_Result_Side_Rec &b = r.sides[s];
+            bool stop = false;
+            for (double u : {b.u_side, b.u_side_model, b.u_inter_plate, b.u_splice_l}) {
+                if (Nachweis_U_Failed(u)) {
+                    w.max_utilisation = u;
+                    w.governing_case = i + 1;
+                    stop = true;
+                    break;
+                }
+                if (u > w.max_utilisation) {
+                    w.max_utilisation = u;
+                    w.governing_case = i + 1;
+                }
+            }
+            if (stop) break;
+        }
+        // A failed case governs the whole run: a larger utilisation of a later case may not
+        // replace it (the run would read as verified).
+        if (Nachweis_U_Failed(w.max_utilisation)) break;
+    }
+    for (int s = 0; s < 2; s++)
+        for (int i = 0; i < w.loads.count; i++) {
+            const Joint_Result_Side_Rec &b = w.results[i].sides[s];
+            if (i == 0 || b.s_j < w.min_s_j[s]) {
+                w.min_s_j[s] = b.s_j;
+                w.s_j_ini_at_min[s] = b.s_j_ini;
+                w.phi_j_at_min[s] = b.phi_j;
+            }
+            if (w.min_s_j[s] < -0.001) break;
+        }
+}
 
 void Joint_Make_Work_Copy(const Joint_Rec *source, Joint_Rec *target)
 {
@@ -473,7 +475,7 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
             if (w.loaded_case_count == 0) {
                 w.governing_case = 1;
             } else {
-                Find_Governing(w);
+                Joint_Find_Governing(&w);
                 if (stream) Print_Final(w, stream, failed_list);
                 if (w.calc_failed && first_failed >= 0) w.governing_case = first_failed + 1;
             }

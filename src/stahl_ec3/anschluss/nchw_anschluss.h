@@ -19,5 +19,8 @@ extern int joint_message_boxes;
 // Computes the joint and, with a stream, writes its report; the summary
 // and the per-case results are left in the record.
 void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream);
+// Largest utilisation and its case over the results of the cases; a failed value (the negative
+// marker, or no number) governs and stays. Nothing after a failed calculation.
+void Joint_Find_Governing(Joint_Rec *joint);
 // Copies a joint record into a working copy with a fresh result array.
 void Joint_Make_Work_Copy(const Joint_Rec *source, Joint_Rec *target);

@@ -2,6 +2,7 @@
 // governing load case, the copy back and the input error.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "splice_fixture.h"
@@ -139,4 +140,28 @@ TEST_F(SpliceDriver, TabularReportPrintsTheUtilisationTable)
         EXPECT_EQ(Contains(text, "Lk 2 (maßgebend)"), detail == 1) << text;
         EXPECT_EQ(Contains(text, "Nachweisergebnis"), detail == 1) << text;
     }
+}
+
+// A case that cannot be verified governs the run: a later, larger utilisation may not replace
+// its marker (the run would read as verified), and a value that is no number fails alike.
+TEST_F(SpliceDriver, FailedCaseStaysGoverningOverALargerLaterOne)
+{
+    Loads({100.0, 200.0, 300.0});
+    Joint_Alloc_Results(&joint);
+    joint.results[0].sides[0].u_side = 0.3;
+    joint.results[1].sides[0].u_side = -1.0;
+    joint.results[2].sides[0].u_side = 0.9;
+    Joint_Find_Governing(&joint);
+    EXPECT_EQ(joint.governing_case, 2);
+    EXPECT_DOUBLE_EQ(joint.max_utilisation, -1.0);
+
+    joint.results[1].sides[0].u_side = std::nan("");
+    Joint_Find_Governing(&joint);
+    EXPECT_EQ(joint.governing_case, 2);
+    EXPECT_TRUE(std::isnan(joint.max_utilisation));
+
+    joint.results[1].sides[0].u_side = 0.5;
+    Joint_Find_Governing(&joint);
+    EXPECT_EQ(joint.governing_case, 3);
+    EXPECT_DOUBLE_EQ(joint.max_utilisation, 0.9);
 }

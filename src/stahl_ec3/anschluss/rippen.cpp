@@ -72,8 +72,8 @@ double Plate_Resistance(Run &r, const Matl_Rec &m, double t, double b, int mode,
 }
 
 // A weld by the directional method: the components per unit length (N/m)
-// on the weld record; its utilisation joins the run (a failed calculation
-// leaves the run as it was).
+// on the weld record; its utilisation joins the run, a failed calculation
+// sets the error flag.
 void Directional_Weld(Run &r, int type, double a, const Matl_Rec &m1, double t1, const Matl_Rec &m2,
                       double t2, double perpendicular, double parallel, double gamma_M2, int level)
 {
@@ -100,8 +100,13 @@ void Directional_Weld(Run &r, int type, double a, const Matl_Rec &m1, double t1,
     w.F_sigma = perpendicular;
     w.F_tau_s = 0.0;
     w.F_tau_p = parallel;
-    if (Weld_Calc(&w, r.out, level, 0, "") != 0) return;
-    if (w.U_max > -0.001 && w.U_max < 999.0) r.u = Nachweis_Max_U(r.u, Nachweis_Round_U(w.U_max));
+    // A weld that could not be computed, or whose utilisation is no usable number, fails the
+    // check (left as it was, the run would read as verified).
+    if (Weld_Calc(&w, r.out, level, 0, "") != 0 || !(w.U_max > -0.001 && w.U_max < 999.0)) {
+        r.error = true;
+        return;
+    }
+    r.u = Nachweis_Max_U(r.u, Nachweis_Round_U(w.U_max));
 }
 
 // The resistance per unit length (N/m) of a weld by the simplified method of

@@ -107,3 +107,12 @@ TEST_F(Rib_Test, HeadPlateInCompressionWithItsFlangeWelds)
 }
 
 } // namespace
+
+// A weld of the directional method that cannot be computed (no partial factor gamma_M2) fails
+// the check: the ribs are never reported as verified by their welds alone.
+TEST_F(Rib_Test, DirectionalWeldThatCannotBeComputedFailsTheCheck)
+{
+    double u = -5.0;
+    EXPECT_EQ(1, Joint_Check_Rib_Welds(&x, JOINT_RIB_COMPRESSION, 0, 1, 400e3, 2, &rib, 0.0, 7.0, 4.0, 0.0,
+                                       1.0, 0.0, &u, nullptr, nullptr, 0));
+}

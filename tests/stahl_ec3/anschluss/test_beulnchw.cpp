@@ -8,10 +8,12 @@
 
 #include "../../testutil.h"
 #include "nad/nadset.h"
+#include "output/nachweis.h"
 #include "stahl_ec3/anschluss/beulfeld.h"
 #include "stahl_ec3/anschluss/beulnchw.h"
 #include "stahl_ec3/anschluss/beulquer.h"
 #include "stahl_ec3/anschluss/beulschub.h"
+#include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectvals.h"
 
@@ -228,6 +230,137 @@ TEST(Web_Buckling_Reduced, ShearOfTheWebWithAndWithoutWebPlates)
     double u_off = 5.0;
     Joint_Web_Buckling_Reduced_Stress(&X, 0, 1, 0.0, 1000.0, 0.0, 0.0, V, 1.0, 1.1, 0, &u_off, nullptr, 0);
     EXPECT_EQ(0.0, u_off);
+}
+
+// A beam-to-column joint of one welded side on the girder column with the
+// 4 mm web, transverse stiffeners 15 mm over the whole web at d_st = 600 mm,
+// gamma_M0 1.0, gamma_M1 1.1; the column below carries V_c = 200 kN.
+class Joint_Buckling_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Joint_Init(&j);
+        Joint_Geom_Rec &g = j.geom;
+        g.state = JOINT_BEAM_TO_COLUMN;
+        g.sides = 0;
+        Set_Girder(g.column, 4.0);
+        g.col_stiffeners = 1;
+        g.col_stiffener_full = 1;
+        g.col_diag_present = 0;
+        Plate_Init(&g.col_stiffener);
+        g.col_stiffener.t = 15.0;
+        g.col_stiffener.b = 140.0;
+        g.col_stiffener_dist = 600.0;
+        g.side[0].conn_type = JOINT_CONN_WELDED;
+        Set_Girder(g.side[0].section, 8.0);
+        Set_Girder(g.side[0].joint_section, 8.0);
+        j.gamma.gamma_M0 = 1.0;
+        j.gamma.gamma_M1 = 1.1;
+        j.buckling_method = 0;
+        j.section_method = 0;
+        B().v_c = 200e3;
+    }
+    void TearDown() override { Joint_Free(&j); }
+    Joint_Result_Side_Rec &B() { return r.sides[0]; }
+    // The panel length between the stiffeners: d_st less half the tension
+    // plate and half the stiffener (both from the joint's plate accessors).
+    double Panel_Length()
+    {
+        int e_t = 0, e_s = 0;
+        Plate_Rec t, st;
+        Joint_Get_Tension_Plate(&j.geom, 0, 0, &e_t, nullptr, nullptr, nullptr, &t);
+        Joint_Get_Web_Stiffener(&j.geom, 0, 0, &e_s, nullptr, nullptr, nullptr, &st);
+        return 600.0 - ((e_t ? t.t : 0.0) + (e_s ? st.t : 0.0)) / 2.0;
+    }
+    Joint_Rec j{};
+    Joint_Result_Rec r{};
+};
+
+TEST_F(Joint_Buckling_Test, BoundedColumnPanelIsVerifiedAndFolded)
+{
+    Eta_Guard eta(1.2);
+    B().u_side = 0.2;
+    r.u_case = 0.1;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(0, Joint_Check_Plate_Buckling(&j, 0, &r, doc.stream(), 1));
+    EXPECT_EQ(0, joint_panel_check_active);
+    // Shear alone: tau = 200e3/2240 = 89.3 N/mm² on the panel 560 x 4 with
+    // a = 600 - 15/2 - 15/2 = 585 (a/h_w = 1.045): k_tau = 5.34 + 4 (h_w/a)²,
+    // lambda_w = 0.76 (235/tau_cr)^1/2, U = tau/(chi_w·f_y/(√3·gamma_M1)).
+    const double a = Panel_Length();
+    EXPECT_NEAR(585.0, a, 1e-9);
+    const double al = a / 560.0;
+    const double k = al <= 1.001 ? 4.0 + 5.34 / (al * al) : 5.34 + 4.0 / (al * al);
+    const double lw = 0.76 * std::sqrt(235.0 / (k * Sigma_E(4.0, 560.0)));
+    const double chi = lw < 0.83 / 1.2 - 0.001 ? 1.2 : lw <= 1.079 ? 0.83 / lw : 1.37 / (0.7 + lw);
+    const double U_tau = 200e3 / 2240.0 / (chi * 235.0 / (std::sqrt(3.0) * 1.1));
+    EXPECT_NEAR(U_tau, B().u_buckling, 0.01 * U_tau);
+    Xsect_Rec C = j.geom.column;
+    double u = 0.0;
+    Joint_Web_Buckling_Reduced_Stress(&C, 0, 0, 0.0, a, 0.0, 0.0, 200e3, 1.0, 1.1, 1, &u, nullptr, 0);
+    EXPECT_DOUBLE_EQ(u, B().u_buckling);
+    EXPECT_DOUBLE_EQ(u, B().u_side);
+    EXPECT_DOUBLE_EQ(u, r.u_case);
+    const std::string t = doc.text();
+    EXPECT_TRUE(testutil::Contains(t, "╬HStützensteg\n")) << t;
+    EXPECT_TRUE(testutil::Contains(t, "Schubbeulen: ")) << t;
+    EXPECT_TRUE(testutil::Contains(t, "Anforderungen an die Steifen: Nachweis der Stegsteifen erforderlich"))
+        << t;
+}
+
+TEST_F(Joint_Buckling_Test, ScreensThatPassLeaveThePanelAlone)
+{
+    // A 12 mm web: h_w/t_w = 46.7 below 72 ε/η = 60, and no N or M for the
+    // class screen.
+    Set_Girder(j.geom.column, 12.0);
+    B().u_buckling = 0.33;
+    EXPECT_EQ(0, Joint_Check_Plate_Buckling(&j, 0, &r, nullptr, 0));
+    EXPECT_EQ(0.33, B().u_buckling);
+    EXPECT_EQ(0.0, B().u_side);
+}
+
+TEST_F(Joint_Buckling_Test, PanelsWithoutBoundingStiffeners)
+{
+    j.geom.col_stiffeners = 0;
+    {
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(1, Joint_Check_Plate_Buckling(&j, 0, &r, doc.stream(), 1));
+        EXPECT_TRUE(
+            testutil::Contains(doc.text(), "keine Steifen zur Begrenzung des Beulfelds vorhanden  ê  "));
+        EXPECT_TRUE(testutil::Contains(doc.text(), "kein Nachweis möglich"));
+    }
+    EXPECT_EQ(1, Joint_Check_Plate_Buckling(&j, 0, &r, nullptr, 0));
+    j.geom.col_diag_present = 1;
+    {
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(0, Joint_Check_Plate_Buckling(&j, 0, &r, doc.stream(), 1));
+        EXPECT_TRUE(testutil::Contains(doc.text(),
+                                       "Kraftübertragung durch Diagonalsteifen  ê  Beulnachweis nicht "
+                                       "erforderlich"));
+    }
+    EXPECT_EQ(0.0, B().u_buckling);
+}
+
+TEST_F(Joint_Buckling_Test, BeamSpliceWithoutBeamPanelDoesNothing)
+{
+    j.geom.state = JOINT_BEAM_SPLICE;
+    B().u_buckling = 0.5;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(0, Joint_Check_Plate_Buckling(&j, 0, &r, doc.stream(), 2));
+    EXPECT_EQ("", doc.text());
+    EXPECT_EQ(0.5, B().u_buckling);
+}
+
+// An end-plate side needs the lever arm of its bolt rows for the panel
+// length; while it cannot be determined the panel fails instead of passing.
+TEST_F(Joint_Buckling_Test, PanelLengthThatCannotBeFoundFails)
+{
+    j.geom.side[0].conn_type = JOINT_CONN_END_PLATE;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(1, Joint_Check_Plate_Buckling(&j, 0, &r, doc.stream(), 1));
+    EXPECT_TRUE(Nachweis_U_Failed(B().u_buckling));
+    EXPECT_TRUE(Nachweis_U_Failed(B().u_side));
+    EXPECT_TRUE(Nachweis_U_Failed(r.u_case));
 }
 
 } // namespace

@@ -27,12 +27,6 @@ double Stress_At(const Xsect_Rec &s, double N, double M, double z)
     return N / s.A + M * (z - s.z_s) / s.I_y;
 }
 
-// The side as the calculation model of the case sees it.
-const Joint_Side_Rec &Model_Side(const Joint_Geom_Rec &G, int side, const Joint_Result_Side_Rec &B)
-{
-    return B.model ? B.model->side : G.side[side];
-}
-
 // The requirement on the stiffeners, with a stream at level 1 and above.
 void Print_Stiffener_Requirement(const Joint_Rec &J, FILE *out, int level)
 {
@@ -54,20 +48,6 @@ double Print_Panel_Head(const Joint_Rec &J, const char *member, const char *web,
                J.buckling_method == 0 ? web : "", level <= 0 ? ":" : "");
     if (level >= 2) Doc_Set_Left_Indent(indent + 0.3);
     return indent;
-}
-
-// Folds the panel's utilisation into the side and the case; a value that
-// marks a failure sticks in both. Returns 1 for such a value.
-int Fold(double U, Joint_Result_Side_Rec &B, Joint_Result_Rec &R)
-{
-    if (Nachweis_U_Failed(U)) {
-        B.u_side = U;
-        R.u_case = U;
-        return 1;
-    }
-    B.u_side = Nachweis_Max_Case(B.u_side, U);
-    R.u_case = Nachweis_Max_Case(R.u_case, B.u_side);
-    return 0;
 }
 
 // The closer check of a panel by the joint's method.
@@ -141,30 +121,19 @@ int Joint_Check_Plate_Buckling(Joint_Rec *joint, int side, Joint_Result_Rec *res
     Joint_Geom_Rec &G = J.geom;
     const Joint_Side_Rec &S = G.side[side];
     Joint_Result_Side_Rec &B = result->sides[side];
-    const Joint_Side_Rec &MS = Model_Side(G, side, B);
+    const Joint_Side_Rec &MS = Joint_Model_Side(&G, side, &B);
     const char *P = doc_message_prefix;
     const double g0 = J.gamma.gamma_M0;
 
-    // Which panels.
-    const bool corner_1 = G.state == JOINT_FRAME_CORNER && G.variant == 1;
-    const bool D0 = (corner_1 && S.conn_type == JOINT_CONN_WELDED && MS.beam_end_plate_splice) ||
-                    (MS.haunched && MS.ribs != 0 && MS.rib_full);
-    const bool beam_panel = J.check_haunch_connection && MS.haunched && D0 && !MS.section.rolled;
-    const bool bounded = G.col_stiffeners >= 1 && G.col_stiffener_full && !G.col_diag_present;
-    const bool has_column = G.state != JOINT_BEAM_SPLICE;
+    const Joint_Panels_Rec W = Joint_Find_Panels(joint, side, &B);
+    const bool beam_panel = W.beam_panel, has_column = W.has_column;
     if (!has_column && !beam_panel) return 0;
-
-    joint_panel_check_active = 1;
-    if (stream) {
-        Doc_End_Paragraph(stream);
-        Oli_Printf_Heading(stream, report_heading_level, "Beulnachweis");
-        if (level >= 1) Doc_Add_Space(0.3);
-    }
+    Joint_Begin_Panel_Check(stream, level, "Beulnachweis");
     int ret = 0;
 
     if (has_column) {
         const double indent = Print_Panel_Head(J, "Stütze", "nsteg", stream, level);
-        if (!bounded) {
+        if (!W.bounded) {
             if (G.col_diag_present) {
                 if (stream)
                     Doc_Printf(
@@ -226,7 +195,7 @@ int Joint_Check_Plate_Buckling(Joint_Rec *joint, int side, Joint_Result_Rec *res
                     r = Run_Method(J, &C, G.col_web_plates, plate, G.col_web_plate.t, a, B.n_c, B.m_c, B.v_c,
                                    shear, &B.u_buckling, stream, level);
                 if (r) ret = 1;
-                if (Fold(B.u_buckling, B, *result)) ret = 1;
+                if (Joint_Fold_Panel_Utilisation(B.u_buckling, &B, result)) ret = 1;
             }
         }
         if (stream) Doc_Set_Left_Indent(indent);
@@ -268,10 +237,10 @@ int Joint_Check_Plate_Buckling(Joint_Rec *joint, int side, Joint_Result_Rec *res
                 r = Run_Method(J, member, 0, plate, 0.0, a, B.n_d, B.m_d, -B.v_d, shear, &B.u_buckling,
                                stream, level);
             if (r) ret = 1;
-            if (Fold(B.u_buckling, B, *result)) ret = 1;
+            if (Joint_Fold_Panel_Utilisation(B.u_buckling, &B, result)) ret = 1;
         }
         if (stream) Doc_Set_Left_Indent(indent);
-    } else if (J.check_haunch_connection && MS.haunched && !MS.section.rolled && !D0) {
+    } else if (W.unbounded_beam) {
         const double indent = Print_Panel_Head(J, "Träger", "steg", stream, level);
         if (stream)
             Doc_Printf(

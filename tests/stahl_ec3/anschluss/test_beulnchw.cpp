@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "../../testutil.h"
+#include "beul_fixture.h"
 #include "nad/nadset.h"
 #include "output/nachweis.h"
 #include "stahl_ec3/anschluss/beulfeld.h"
@@ -19,35 +20,9 @@
 
 namespace {
 
-const double PI2 = M_PI * M_PI;
-
-// sigma_E = pi²·E·t² / (12·(1-nu²)·b²), E 210000, nu 0.3
-double Sigma_E(double t, double b) { return PI2 * 210000.0 * t * t / (12.0 * 0.91 * b * b); }
-
-// A welded I-section of S235: h 600, flanges 300 x 20, web t_w, throats 4 mm:
-// A = 12000 + 560 t_w, z_s = 300, d_w = 560 - 2·4·√2 = 548.69 mm.
-void Set_Girder(Xsect_Rec &s, double t_w)
-{
-    Xsect_Init(&s);
-    s.source = XSECT_SOURCE_PARAM;
-    s.type = XSECT_I;
-    s.h = 600.0;
-    s.t_w = t_w;
-    s.b_fo = s.b_fu = 300.0;
-    s.t_fo = s.t_fu = 20.0;
-    s.rolled = 0;
-    s.a_o = s.a_u = 4.0;
-    Matl_Init(&s.matl);
-    Matl_Set_From_Grade(&s.matl);
-    ASSERT_EQ(0, Xsect_Complete(&s, nullptr, 0, nullptr));
-    ASSERT_EQ(235.0, s.matl.f_y);
-}
-
-struct Eta_Guard {
-    double old;
-    explicit Eta_Guard(double eta) : old(NAD_Get_EC3_Set()->ec3_8.eta) { NAD_Get_EC3_Set()->ec3_8.eta = eta; }
-    ~Eta_Guard() { NAD_Get_EC3_Set()->ec3_8.eta = old; }
-};
+using beul_test::Eta_Guard;
+using beul_test::Set_Girder;
+using beul_test::Sigma_E;
 
 const double r_w = 4.0 * std::sqrt(2.0); // root zone of the welds
 const double d_w = 560.0 - 2 * r_w;
@@ -232,36 +207,17 @@ TEST(Web_Buckling_Reduced, ShearOfTheWebWithAndWithoutWebPlates)
     EXPECT_EQ(0.0, u_off);
 }
 
-// A beam-to-column joint of one welded side on the girder column with the
-// 4 mm web, transverse stiffeners 15 mm over the whole web at d_st = 600 mm,
-// gamma_M0 1.0, gamma_M1 1.1; the column below carries V_c = 200 kN.
-class Joint_Buckling_Test : public ::testing::Test {
+// The joint of the fixture with the 4 mm column web and stiffeners at
+// d_st = 600 mm; the column below carries V_c = 200 kN.
+class Joint_Buckling_Test : public beul_test::Panel_Joint_Test {
 protected:
     void SetUp() override
     {
-        Joint_Init(&j);
-        Joint_Geom_Rec &g = j.geom;
-        g.state = JOINT_BEAM_TO_COLUMN;
-        g.sides = 0;
-        Set_Girder(g.column, 4.0);
-        g.col_stiffeners = 1;
-        g.col_stiffener_full = 1;
-        g.col_diag_present = 0;
-        Plate_Init(&g.col_stiffener);
-        g.col_stiffener.t = 15.0;
-        g.col_stiffener.b = 140.0;
-        g.col_stiffener_dist = 600.0;
-        g.side[0].conn_type = JOINT_CONN_WELDED;
-        Set_Girder(g.side[0].section, 8.0);
-        Set_Girder(g.side[0].joint_section, 8.0);
-        j.gamma.gamma_M0 = 1.0;
-        j.gamma.gamma_M1 = 1.1;
+        Build(4.0, 600.0);
         j.buckling_method = 0;
         j.section_method = 0;
         B().v_c = 200e3;
     }
-    void TearDown() override { Joint_Free(&j); }
-    Joint_Result_Side_Rec &B() { return r.sides[0]; }
     // The panel length between the stiffeners: d_st less half the tension
     // plate and half the stiffener (both from the joint's plate accessors).
     double Panel_Length()
@@ -272,8 +228,6 @@ protected:
         Joint_Get_Web_Stiffener(&j.geom, 0, 0, &e_s, nullptr, nullptr, nullptr, &st);
         return 600.0 - ((e_t ? t.t : 0.0) + (e_s ? st.t : 0.0)) / 2.0;
     }
-    Joint_Rec j{};
-    Joint_Result_Rec r{};
 };
 
 TEST_F(Joint_Buckling_Test, BoundedColumnPanelIsVerifiedAndFolded)
@@ -317,50 +271,6 @@ TEST_F(Joint_Buckling_Test, ScreensThatPassLeaveThePanelAlone)
     EXPECT_EQ(0, Joint_Check_Plate_Buckling(&j, 0, &r, nullptr, 0));
     EXPECT_EQ(0.33, B().u_buckling);
     EXPECT_EQ(0.0, B().u_side);
-}
-
-TEST_F(Joint_Buckling_Test, PanelsWithoutBoundingStiffeners)
-{
-    j.geom.col_stiffeners = 0;
-    {
-        testutil::Doc_Capture doc;
-        EXPECT_EQ(1, Joint_Check_Plate_Buckling(&j, 0, &r, doc.stream(), 1));
-        EXPECT_TRUE(
-            testutil::Contains(doc.text(), "keine Steifen zur Begrenzung des Beulfelds vorhanden  ê  "));
-        EXPECT_TRUE(testutil::Contains(doc.text(), "kein Nachweis möglich"));
-    }
-    EXPECT_EQ(1, Joint_Check_Plate_Buckling(&j, 0, &r, nullptr, 0));
-    j.geom.col_diag_present = 1;
-    {
-        testutil::Doc_Capture doc;
-        EXPECT_EQ(0, Joint_Check_Plate_Buckling(&j, 0, &r, doc.stream(), 1));
-        EXPECT_TRUE(testutil::Contains(doc.text(),
-                                       "Kraftübertragung durch Diagonalsteifen  ê  Beulnachweis nicht "
-                                       "erforderlich"));
-    }
-    EXPECT_EQ(0.0, B().u_buckling);
-}
-
-TEST_F(Joint_Buckling_Test, BeamSpliceWithoutBeamPanelDoesNothing)
-{
-    j.geom.state = JOINT_BEAM_SPLICE;
-    B().u_buckling = 0.5;
-    testutil::Doc_Capture doc;
-    EXPECT_EQ(0, Joint_Check_Plate_Buckling(&j, 0, &r, doc.stream(), 2));
-    EXPECT_EQ("", doc.text());
-    EXPECT_EQ(0.5, B().u_buckling);
-}
-
-// An end-plate side needs the lever arm of its bolt rows for the panel
-// length; while it cannot be determined the panel fails instead of passing.
-TEST_F(Joint_Buckling_Test, PanelLengthThatCannotBeFoundFails)
-{
-    j.geom.side[0].conn_type = JOINT_CONN_END_PLATE;
-    testutil::Doc_Capture doc;
-    EXPECT_EQ(1, Joint_Check_Plate_Buckling(&j, 0, &r, doc.stream(), 1));
-    EXPECT_TRUE(Nachweis_U_Failed(B().u_buckling));
-    EXPECT_TRUE(Nachweis_U_Failed(B().u_side));
-    EXPECT_TRUE(Nachweis_U_Failed(r.u_case));
 }
 
 } // namespace

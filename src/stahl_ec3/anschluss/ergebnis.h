@@ -6,6 +6,7 @@
 
 // The side record comes first: it opens the model copy of a side block.
 #include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/anschluss/komp_joint_werte.h"
 #include "stahl_ec3/anschluss/komp_reihe_werte.h"
 
 // Bit of `flags`: the verification method is not applicable to the case.
@@ -68,6 +69,8 @@ struct Joint_Result_Side_Rec {
     double u_side_model;
     double s_j, s_j_ini, phi_j;
     int flags;
+    // Flange and joint resistances of the component method.
+    Joint_Comp_Resist_Rec resist;
     // Working values of the cover-plate splice: the three parts, the cut
     // moment handed to the section check and its two results.
     Splice_Part_Result_Rec top_flange, web, bottom_flange;

@@ -6,6 +6,7 @@
 
 // The side record comes first: it opens the model copy of a side block.
 #include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/anschluss/komp_reihe_werte.h"
 
 // Bit of `flags`: the verification method is not applicable to the case.
 constexpr int JOINT_FLAG_METHOD_NOT_APPLICABLE = 0x100000;
@@ -89,6 +90,8 @@ struct Joint_Result_Side_Rec {
     int row_bolts_shear[JOINT_MAX_ROWS], row_bolts_tension[JOINT_MAX_ROWS];
     int row_inner_flag[JOINT_MAX_ROWS];
     int row_count, shear_row_count, tension_row_count;
+    // Values of the component method for this side and case.
+    Joint_Comp_Side_Rec comp;
     // Resistances of the basic components of the side for this case (N),
     // per bolt row where the row counts, with the row-group flags of the
     // column side (components 3, 4) and of the beam side (components 5, 8).

@@ -9,7 +9,9 @@
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
 #include "stahl_ec3/anschluss/last_anschluss.h"
+#include "stahl_ec3/anschluss/nchw_anschluss.h"
 #include "stahl_ec3/anschluss/nchw_komp.h"
+#include "stahl_ec3/anschluss/vorgabe.h"
 #include "stahl_ec3/oliprops.h"
 #include "testutil.h"
 
@@ -201,4 +203,66 @@ TEST_F(VerifyComponents, NoLoadedCase)
     EXPECT_TRUE(Contains(text, "keine Belastung vorhanden  ê  Nachweise werden nicht geführt")) << text;
     EXPECT_FALSE(Contains(text, "Nachweisergebnis"));
     EXPECT_EQ(report_heading_level, 1);
+}
+
+namespace {
+
+// The default joint: a beam-to-column joint of HE280A sections with an end
+// plate on the right side, one load case with a moment of 100 kNm.
+struct ComponentDriver : ::testing::Test {
+    Joint_Rec joint{};
+    void SetUp() override
+    {
+        Joint_Init(&joint);
+        Joint_Set_Defaults(&joint);
+        joint.geom.state = JOINT_BEAM_TO_COLUMN;
+        joint.geom.sides = 0;
+        joint.geom.side[0].conn_type = JOINT_CONN_END_PLATE;
+        joint.component_method = 1;
+        joint.report_pass = 1;
+        joint.out_opts.results = 1;
+        Joint_Load_Alloc(&joint.loads, 1, JOINT_LOADS_NODE);
+        joint.loads.node[0].m_b = 100e6;
+        testutil::Take_Message_Boxes();
+    }
+    void TearDown() override
+    {
+        Joint_Free_Results(&joint);
+        Joint_Free(&joint);
+    }
+};
+
+} // namespace
+
+// The end-plate joint runs through the component method instead of ending as
+// an unavailable joint kind; a case whose joint resistance is not computed
+// fails, and the run is never reported as verified.
+TEST_F(ComponentDriver, EndPlateJointRunsTheComponentMethod)
+{
+    testutil::Doc_Capture doc;
+    Joint_Calc_And_Report(&joint, doc.stream());
+    const std::string text = doc.text();
+    EXPECT_FALSE(Contains(text, "Anschlussart nicht verfügbar")) << text;
+    EXPECT_FALSE(Contains(text, "Fehler in den Eingabedaten")) << text;
+    EXPECT_TRUE(Contains(text, "Lk 1")) << text;
+    ASSERT_NE(joint.results, nullptr);
+    if (joint.results[0].sides[0].m_j_rd > 0.0) {
+        EXPECT_TRUE(std::isfinite(joint.results[0].sides[0].m_j_rd));
+    } else {
+        EXPECT_EQ(joint.calc_failed, 1);
+        EXPECT_EQ(joint.governing_case, 1);
+        EXPECT_FALSE(Contains(text, "Nachweis erbracht")) << text;
+        EXPECT_TRUE(Contains(text, "Tragfähigkeit nicht gewährleistet")) << text;
+    }
+}
+
+// Without a stream the same run computes silently and leaves the same summary.
+TEST_F(ComponentDriver, SilentRunLeavesTheSummary)
+{
+    Joint_Calc_And_Report(&joint, nullptr);
+    ASSERT_NE(joint.results, nullptr);
+    if (!(joint.results[0].sides[0].m_j_rd > 0.0)) {
+        EXPECT_EQ(joint.calc_failed, 1);
+        EXPECT_DOUBLE_EQ(joint.results[0].u_case, -1.0);
+    }
 }

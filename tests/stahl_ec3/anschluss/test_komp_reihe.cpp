@@ -171,6 +171,54 @@ TEST_F(Row_Components, RowCountsAndBoltsPerRowAreChecked)
     EXPECT_EQ(0, Run(13));
 }
 
+// Bolt components of the fixture: rows 1 and 2 in tension, row 3 in shear.
+TEST_F(Row_Components, BoltComponentsOfTheRows)
+{
+    testutil::Doc_Stream doc;
+    // Tension: B_p,Rd = 0.6 pi d_m t_fc f_u / gamma_M2 (the column flange, 19 · 360 < 20 · 360) exceeds
+    // F_t,Rd, so a row takes 2 F_t,Rd.
+    ASSERT_EQ(0, Run(10, doc.f, 2));
+    const Joint_Comp_Side_Rec &R = B().comp;
+    EXPECT_NEAR(2 * F_T_RD, R.F_t_Rd_row, 1e-6);
+    // Shear with the shank in the shear plane: 2 · 0.6 f_ub A / gamma_M2, A = pi 20²/4.
+    ASSERT_EQ(0, Run(11, doc.f, 2));
+    EXPECT_NEAR(2 * 0.6 * 800.0 * M_PI * 100.0 / 1.25, R.F_v_Rd_row, 0.5);
+    // Bearing of row 3 without shear force: no end distance in the force direction (alpha_b = 1);
+    // end plate k_1 = min(2.8 e_2/d_0 - 1.7, 1.4 p_2/d_0 - 1.7, 2.5) = 1.48 with e_2 = 25, p_2 = 100,
+    // d_0 = 22; column flange e_2 = 25 + 75 = 100: k_1 = 2.5, but one bolt row in single shear
+    // keeps k_1 alpha_b <= 1.5 (EN 1993-1-8 3.6.1(10)). F_b,Rd = 2 k_1 alpha_b f_u d t / gamma_M2.
+    ASSERT_EQ(0, Run(12, doc.f, 2));
+    const double k1 = 2.8 * 25.0 / 22.0 - 1.7;
+    const double F_plate = 2 * k1 * 360.0 * 20.0 * 20.0 / 1.25, F_col = 2 * 1.5 * 360.0 * 20.0 * 19.0 / 1.25;
+    EXPECT_NEAR(std::min(F_plate, F_col), R.F_b_Rd_row[2], 1e-6);
+    EXPECT_EQ(0.0, R.F_b_Rd_row[0]);
+    EXPECT_FALSE(testutil::Contains(doc.text(), "Blockversagen"));
+    EXPECT_EQ(0xE00, R.done_flags & 0xE00);
+}
+
+// A shear force downward gives the last row its distance from the plate's bottom edge as end
+// distance (e_u = 70 > h_u = 20: none) and the pitch to the row below (none for the last row);
+// upward, row 3 takes the pitch p = 200 mm to row 2.
+TEST_F(Row_Components, BearingFollowsTheShearForce)
+{
+    B().v_d = 100e3;
+    ASSERT_EQ(0, Run(12));
+    // p_1 = 200: alpha_d = p_1/(3 d_0) - 1/4 = 2.78 > 1: alpha_b = 1 on the end plate (k_1 = 1.48)
+    // and on the column flange (k_1 = 2.5, no single-row limit with a neighbouring row).
+    const double k1 = 2.8 * 25.0 / 22.0 - 1.7;
+    EXPECT_NEAR(2 * k1 * 360.0 * 20.0 * 20.0 / 1.25, B().comp.F_b_Rd_row[2], 1e-6);
+    // A bottom extension that holds the row: e_1 = 15 mm from the bottom edge with h_u = 20 mm,
+    // alpha_d = 15 / 66, and block tearing is checked.
+    B().edge_bottom = 15.0;
+    B().plate_ext_b = 20.0;
+    B().v_d = -100e3;
+    testutil::Doc_Stream doc;
+    ASSERT_EQ(0, Run(12, doc.f, 1));
+    const double alpha = 15.0 / 66.0;
+    EXPECT_NEAR(2 * k1 * alpha * 360.0 * 20.0 * 20.0 / 1.25, B().comp.F_b_Rd_row[2], 1e-6);
+    EXPECT_TRUE(testutil::Contains(doc.text(), "Blockversagen"));
+}
+
 // Rows of 100, 80 and 60 kN in one group: a group resistance of 200 kN takes 40 kN off the last
 // row; one of 120 kN takes all 60 kN of it and 60 kN of the row above.
 TEST(Group_Reduction, ExcessComesOffTheLastRowsFirst)

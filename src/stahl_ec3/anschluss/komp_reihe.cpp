@@ -16,6 +16,7 @@
 #include "stahl_ec3/anschluss/anschluss.h"
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/hinweise.h"
+#include "stahl_ec3/anschluss/komp_joint.h"
 #include "stahl_ec3/anschluss/komp_reihe_intern.h"
 #include "stahl_ec3/anschluss/steif_intern.h"
 #include "stahl_ec3/komponenten/komp3.h"
@@ -803,14 +804,6 @@ int Comp8(const Frame &c, int n)
     return status;
 }
 
-// The components of the panel, flange, plate, weld, layer and haunch are
-// not available in this build: they count as failed, never as verified.
-int Panel_Components_Not_Available(const Frame &c, int component)
-{
-    Doc_Print_Not_Calculated(c.f, Comp_Get_Name(component, 1));
-    return 1;
-}
-
 bool Known_Component(int n) { return (n >= 1 && n <= 12) || n == 15 || n == 19 || n == 20; }
 
 void Heading(FILE *f, int component, int detail, int with_sketch)
@@ -867,7 +860,7 @@ int Joint_Calc_Component_Resistances(int component, const Joint_Rec *joint, int 
         status = Joint_Calc_Bolt_Component(component, *joint, side, B, stream, detail, with_sketch);
         break;
     default:
-        status = Panel_Components_Not_Available(c, component);
+        status = Joint_Calc_Flange_Component(component, joint, side, results, stream, detail, with_sketch);
         break;
     }
     if (stream && detail > 0) Doc_Add_Space(0.3);

@@ -166,9 +166,9 @@ TEST_F(Row_Components, RowCountsAndBoltsPerRowAreChecked)
     EXPECT_EQ(0, Run(5, doc.f, 1));
     EXPECT_EQ(0, Run(4, doc.f, 1));
     EXPECT_TRUE(testutil::Contains(doc.text(), "keine Schrauben zur Zugkraftübertragung vorhanden"));
-    // A component that is not part of this set counts as failed, never as verified.
-    EXPECT_NE(0, Run(7));
+    // A number that names no basic component does nothing.
     EXPECT_EQ(0, Run(13));
+    EXPECT_EQ(0, Run(0));
 }
 
 // Bolt components of the fixture: rows 1 and 2 in tension, row 3 in shear.
@@ -217,6 +217,117 @@ TEST_F(Row_Components, BearingFollowsTheShearForce)
     const double alpha = 15.0 / 66.0;
     EXPECT_NEAR(2 * k1 * alpha * 360.0 * 20.0 * 20.0 / 1.25, B().comp.F_b_Rd_row[2], 1e-6);
     EXPECT_TRUE(testutil::Contains(doc.text(), "Blockversagen"));
+}
+
+// beta_j = |1 - (M_j2/M_j1) z_1/z_2| of EN 1993-1-8 5.3(9), here with equal lever arms.
+TEST_F(Row_Components, TransformationParameterOfTheWebPanel)
+{
+    Joint_Result_Side_Rec &b = B();
+    b.h2 = 0.0; // no second side: z_1/z_2 = 1
+    struct Case {
+        double M1, M2, beta;
+    } cases[] = {
+        {200e6, -100e6, 1.5},   // |1 - (-100/200)|
+        {100e6, 300e6, 2.0},    // |1 - 3| = 2
+        {100e6, 100e6, 0.0},    // equal moments
+        {100e6, 0.0005e6, 1.0}, // 0.9999995 is taken as 1 ... within 0.001
+        {0.05, 150e6, 1.0},     // the first moment below 0.1 Nmm: the second takes its place
+    };
+    for (const Case &c : cases) {
+        b.m_b_joint = c.M1, b.m_b2_joint = c.M2;
+        Joint_Prepare_Side_Values(1, &j, 0, b, nullptr, 0);
+        EXPECT_DOUBLE_EQ(c.beta, b.comp.beta_j) << c.M1 << " " << c.M2;
+    }
+    // Both joint moments zero: Table 5.4 by the side's own moment.
+    b.m_b_joint = b.m_b2_joint = 0.0;
+    b.m_d = 1.0;
+    Joint_Prepare_Side_Values(2, &j, 0, b, nullptr, 0);
+    EXPECT_EQ(1.0, b.comp.beta_j);
+    b.m_d = 0.0;
+    Joint_Prepare_Side_Values(2, &j, 0, b, nullptr, 0);
+    EXPECT_EQ(0.0, b.comp.beta_j);
+    // A preset value wins and is reported as such.
+    j.geom.side[0].beta_j = 0.5;
+    testutil::Doc_Stream doc;
+    Joint_Prepare_Side_Values(3, &j, 0, b, doc.f, 1);
+    EXPECT_EQ(0.5, b.comp.beta_j);
+    EXPECT_TRUE(testutil::Contains(doc.text(), "(Vorgabewert)"));
+}
+
+TEST_F(Row_Components, ColumnStiffenersAtTheBeamFlanges)
+{
+    Joint_Geom_Rec &g = j.geom;
+    g.col_stiffeners = 1;
+    g.col_stiffener_full = 1;
+    g.col_stiffener_dist = 289.3;
+    Joint_Result_Side_Rec &b = B();
+    // A stiffener of 2 mm is taken as switched off: the flag stays as it is.
+    g.col_stiffener.t = 2.0;
+    g.col_value = 10.7;
+    Joint_Prepare_Side_Values(4, &j, 0, b, nullptr, 0);
+    EXPECT_EQ(0, b.comp.col_stiffener_flag);
+    // 10 mm thick, 25 mm off the top reference t_fo = 10.7: within the tolerance 3 t_s = 30 mm.
+    g.col_stiffener.t = 10.0;
+    g.col_value = 10.7 + 25.0;
+    Joint_Prepare_Side_Values(4, &j, 0, b, nullptr, 0);
+    EXPECT_EQ(1, b.comp.col_stiffener_flag);
+    // 35 mm off: not at the flange.
+    b.comp.col_stiffener_flag = 0;
+    g.col_value = 10.7 + 35.0;
+    Joint_Prepare_Side_Values(4, &j, 0, b, nullptr, 0);
+    EXPECT_EQ(0, b.comp.col_stiffener_flag);
+    // The web panel needs both flanges; stiffeners that only count as intermediate ones do not count.
+    g.col_value = 10.7;
+    Joint_Prepare_Side_Values(1, &j, 0, b, nullptr, 0);
+    EXPECT_EQ(1, b.comp.col_stiffener_flag);
+    g.col_stiffener_full = 0;
+    testutil::Doc_Stream doc;
+    Joint_Prepare_Side_Values(1, &j, 0, b, doc.f, 1);
+    EXPECT_EQ(0, b.comp.col_stiffener_flag);
+    EXPECT_TRUE(testutil::Contains(doc.text(), "nicht wirksam"));
+}
+
+TEST(Stiffener_Lines, LinesOfATwoSidedJointLieAtTheFlanges)
+{
+    Joint_Geom_Rec g{};
+    g.sides = 2;
+    g.col_value = 10.0;
+    g.col_stiffener_dist = 400.0;
+    g.col_stiffener.t = 10.0;
+    double L[4] = {0, 0, 0, 0}, tol = 0.0;
+    ASSERT_EQ(2, Joint_Get_Stiffener_Lines(&g, 0, L, &tol));
+    EXPECT_EQ(10.0, L[0]);
+    EXPECT_EQ(410.0, L[1]);
+    EXPECT_EQ(30.0, tol);
+    Xsect_Rec x{};
+    x.h = 420.0;
+    x.t_fo = 20.0;
+    EXPECT_EQ(1, Joint_Line_At_Flange(L[0], tol, &x, 0)); // t_fo/2 = 10
+    EXPECT_EQ(1, Joint_Line_At_Flange(L[1], tol, &x, 1)); // h - t_fo/2 = 410
+    EXPECT_EQ(0, Joint_Line_At_Flange(L[1], tol, &x, 0));
+    // Additional stiffeners at the inner flanges, and side 1 shifted by the beam offset.
+    g.col_stiffener_d_o = 100.0;
+    g.side_offset = 50.0;
+    ASSERT_EQ(3, Joint_Get_Stiffener_Lines(&g, 1, L, &tol));
+    EXPECT_EQ(-40.0, L[0]);
+    EXPECT_EQ(60.0, L[1]);
+    EXPECT_EQ(360.0, L[2]);
+}
+
+TEST_F(Row_Components, SectionClassAndShearForTheFlangeComponents)
+{
+    Joint_Result_Side_Rec &b = B();
+    // Without forces the class is 1 without a classification.
+    b.n_d = b.m_d = 0.0;
+    b.v_d = 80e3;
+    Joint_Prepare_Side_Values(7, &j, 0, b, nullptr, 0);
+    EXPECT_EQ(1, b.comp.section_class);
+    // V_Ed = |sin(alpha) N - cos(alpha) V| in the connection plane (alpha = 0 here).
+    EXPECT_DOUBLE_EQ(80e3, b.comp.v_ed);
+    // IPE 300 in bending: class 1.
+    b.m_d = 100e6;
+    Joint_Prepare_Side_Values(9, &j, 0, b, nullptr, 0);
+    EXPECT_EQ(1, b.comp.section_class);
 }
 
 // Rows of 100, 80 and 60 kN in one group: a group resistance of 200 kN takes 40 kN off the last

@@ -77,8 +77,8 @@ const double SQRT2 = std::sqrt(2.0);
 
 TEST_F(Row_Components, EndPlateRowsAsEquivalentTStubs)
 {
-    testutil::Doc_Stream doc;
-    ASSERT_EQ(0, Run(5, doc.f, 2));
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(0, Run(5, doc.stream(), 2));
     const Joint_Comp_Side_Rec &R = B().comp;
     EXPECT_TRUE(R.done_flags & (1 << 4));
     // Row 1 in the extension: m_x = x - 0.8 a_f sqrt(2) with x = 80 - 40, e_x = 40, e = 25, w = 100:
@@ -111,8 +111,8 @@ TEST_F(Row_Components, EndPlateRowsAsEquivalentTStubs)
 // develop (Table 6.2): F_T,1-2,Rd = 2 M_pl,1,Rd / m = 266.5 kN < 2 F_t,Rd = 282.24 kN.
 TEST_F(Row_Components, ColumnFlangeAndWebInTension)
 {
-    testutil::Doc_Stream doc;
-    ASSERT_EQ(0, Run(4, doc.f, 2));
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(0, Run(4, doc.stream(), 2));
     const Joint_Comp_Side_Rec &R = B().comp;
     const double m = 50.0 - 5.5 - 0.8 * 27.0;
     EXPECT_NEAR(m, R.m_fc_row[0], 1e-9);
@@ -138,10 +138,10 @@ TEST_F(Row_Components, ColumnFlangeAndWebInTension)
 
 TEST_F(Row_Components, WebComponentsNeedTheTStubWidths)
 {
-    testutil::Doc_Stream doc;
+    testutil::Doc_Capture doc;
     // Component 3 before 4 and 8 before 5: the request, no values, no failure.
-    EXPECT_EQ(0, Run(3, doc.f, 1));
-    EXPECT_EQ(0, Run(8, doc.f, 1));
+    EXPECT_EQ(0, Run(3, doc.stream(), 1));
+    EXPECT_EQ(0, Run(8, doc.stream(), 1));
     EXPECT_TRUE(testutil::Contains(doc.text(), "Grundkomponente 4 muss"));
     EXPECT_TRUE(testutil::Contains(doc.text(), "Grundkomponente 5 muss"));
     EXPECT_EQ(0, B().comp.done_flags);
@@ -156,15 +156,15 @@ TEST_F(Row_Components, WebComponentsNeedTheTStubWidths)
 
 TEST_F(Row_Components, RowCountsAndBoltsPerRowAreChecked)
 {
-    testutil::Doc_Stream doc;
+    testutil::Doc_Capture doc;
     j.geom.side[0].bolts_per_row = 3;
-    EXPECT_EQ(1, Run(5, doc.f, 1));
+    EXPECT_EQ(1, Run(5, doc.stream(), 1));
     EXPECT_TRUE(testutil::Contains(doc.text(), "(Anzahl Schrauben je Reihe)"));
     j.geom.side[0].bolts_per_row = 2;
     // No tension rows: not calculated, not failed.
     B().row_count = B().tension_row_count = 0;
-    EXPECT_EQ(0, Run(5, doc.f, 1));
-    EXPECT_EQ(0, Run(4, doc.f, 1));
+    EXPECT_EQ(0, Run(5, doc.stream(), 1));
+    EXPECT_EQ(0, Run(4, doc.stream(), 1));
     EXPECT_TRUE(testutil::Contains(doc.text(), "keine Schrauben zur Zugkraftübertragung vorhanden"));
     // A number that names no basic component does nothing.
     EXPECT_EQ(0, Run(13));
@@ -174,20 +174,20 @@ TEST_F(Row_Components, RowCountsAndBoltsPerRowAreChecked)
 // Bolt components of the fixture: rows 1 and 2 in tension, row 3 in shear.
 TEST_F(Row_Components, BoltComponentsOfTheRows)
 {
-    testutil::Doc_Stream doc;
+    testutil::Doc_Capture doc;
     // Tension: B_p,Rd = 0.6 pi d_m t_fc f_u / gamma_M2 (the column flange, 19 · 360 < 20 · 360) exceeds
     // F_t,Rd, so a row takes 2 F_t,Rd.
-    ASSERT_EQ(0, Run(10, doc.f, 2));
+    ASSERT_EQ(0, Run(10, doc.stream(), 2));
     const Joint_Comp_Side_Rec &R = B().comp;
     EXPECT_NEAR(2 * F_T_RD, R.F_t_Rd_row, 1e-6);
     // Shear with the shank in the shear plane: 2 · 0.6 f_ub A / gamma_M2, A = pi 20²/4.
-    ASSERT_EQ(0, Run(11, doc.f, 2));
+    ASSERT_EQ(0, Run(11, doc.stream(), 2));
     EXPECT_NEAR(2 * 0.6 * 800.0 * M_PI * 100.0 / 1.25, R.F_v_Rd_row, 0.5);
     // Bearing of row 3 without shear force: no end distance in the force direction (alpha_b = 1);
     // end plate k_1 = min(2.8 e_2/d_0 - 1.7, 1.4 p_2/d_0 - 1.7, 2.5) = 1.48 with e_2 = 25, p_2 = 100,
     // d_0 = 22; column flange e_2 = 25 + 75 = 100: k_1 = 2.5, but one bolt row in single shear
     // keeps k_1 alpha_b <= 1.5 (EN 1993-1-8 3.6.1(10)). F_b,Rd = 2 k_1 alpha_b f_u d t / gamma_M2.
-    ASSERT_EQ(0, Run(12, doc.f, 2));
+    ASSERT_EQ(0, Run(12, doc.stream(), 2));
     const double k1 = 2.8 * 25.0 / 22.0 - 1.7;
     const double F_plate = 2 * k1 * 360.0 * 20.0 * 20.0 / 1.25, F_col = 2 * 1.5 * 360.0 * 20.0 * 19.0 / 1.25;
     EXPECT_NEAR(std::min(F_plate, F_col), R.F_b_Rd_row[2], 1e-6);
@@ -212,8 +212,8 @@ TEST_F(Row_Components, BearingFollowsTheShearForce)
     B().edge_bottom = 15.0;
     B().plate_ext_b = 20.0;
     B().v_d = -100e3;
-    testutil::Doc_Stream doc;
-    ASSERT_EQ(0, Run(12, doc.f, 1));
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(0, Run(12, doc.stream(), 1));
     const double alpha = 15.0 / 66.0;
     EXPECT_NEAR(2 * k1 * alpha * 360.0 * 20.0 * 20.0 / 1.25, B().comp.F_b_Rd_row[2], 1e-6);
     EXPECT_TRUE(testutil::Contains(doc.text(), "Blockversagen"));
@@ -248,8 +248,8 @@ TEST_F(Row_Components, TransformationParameterOfTheWebPanel)
     EXPECT_EQ(0.0, b.comp.beta_j);
     // A preset value wins and is reported as such.
     j.geom.side[0].beta_j = 0.5;
-    testutil::Doc_Stream doc;
-    Joint_Prepare_Side_Values(3, &j, 0, b, doc.f, 1);
+    testutil::Doc_Capture doc;
+    Joint_Prepare_Side_Values(3, &j, 0, b, doc.stream(), 1);
     EXPECT_EQ(0.5, b.comp.beta_j);
     EXPECT_TRUE(testutil::Contains(doc.text(), "(Vorgabewert)"));
 }
@@ -281,8 +281,8 @@ TEST_F(Row_Components, ColumnStiffenersAtTheBeamFlanges)
     Joint_Prepare_Side_Values(1, &j, 0, b, nullptr, 0);
     EXPECT_EQ(1, b.comp.col_stiffener_flag);
     g.col_stiffener_full = 0;
-    testutil::Doc_Stream doc;
-    Joint_Prepare_Side_Values(1, &j, 0, b, doc.f, 1);
+    testutil::Doc_Capture doc;
+    Joint_Prepare_Side_Values(1, &j, 0, b, doc.stream(), 1);
     EXPECT_EQ(0, b.comp.col_stiffener_flag);
     EXPECT_TRUE(testutil::Contains(doc.text(), "nicht wirksam"));
 }

@@ -563,6 +563,96 @@ bool Calc_Width(Rec &r, double &width_field, double width, int (*calc)(Rec *, FI
     return code == 0;
 }
 
+// Texts and limits of the row groups of a web component (3 or 8).
+struct Web_Group_Text {
+    const char *single_head;   // detailed heading of the one group
+    const char *compact_head;  // compact line of the one group
+    const char *compact_value; // its value (kN)
+    const char *width_tail;    // its width (mm)
+    const char *reduced_head;  // listing of the rows after the groups
+    const char *row_value;     // one row of that listing
+    double gov_min, group_min; // widths that count for the one group and for each group
+    bool web_3;                // the layout of component 3 (new line and indent in compact mode)
+};
+
+// The T-stub group values a web component reads and the lists it writes.
+struct Web_Group_Lists {
+    double gov_width;
+    const double *widths;
+    const int *first, *last;
+    const double *tstub_rows;
+    double *rows, *groups, *single;
+};
+
+// Groups of rows of a web component on an end-plate side: the one group
+// of the T-stub, or every group with the rows reduced to the group values.
+// false when a calculation failed.
+template <typename Rec>
+bool Web_Groups(const Frame &c, int n, Rec &r, double &width_field, int (*calc)(Rec *, FILE *, int),
+                double Rec::*value, const Web_Group_Text &t, const Web_Group_Lists &L)
+{
+    const char *P = doc_message_prefix;
+    const Joint_Side_Rec &S = c.S;
+    const bool groups = S.bolts_per_row == 2 || (S.bolts_per_row == 4 && Group_Condition(c.B, n));
+    if (!groups) return true;
+    bool ok = true;
+    FILE *detailed = c.detail > 0 ? c.f : nullptr;
+    const int reduction = c.G.group_consideration;
+    if (c.G.auto_bolt_groups == 0 || reduction < 1) {
+        const double w = L.gov_width;
+        if (!(w > t.gov_min)) return true;
+        if (detailed) Doc_Printf(c.f, t.single_head, P);
+        ok = Calc_Width(r, width_field, w, calc, detailed, c.detail, true);
+        if (c.detail == 0 && c.f) {
+            Doc_Printf(c.f, "%s", P);
+            Doc_Printf(c.f, "%s", t.compact_head);
+            if (t.web_3) {
+                Doc_Printf(c.f, "\n");
+                Indent(0.3);
+                Doc_Printf(c.f, "%s", P);
+            }
+            Doc_Printf(c.f, t.compact_value, r.*value * 0.001);
+            Doc_Printf(c.f, t.width_tail, w);
+            if (t.web_3) Indent(-0.3);
+        }
+        *L.single = L.groups[0] = r.*value;
+        return ok;
+    }
+    if (n <= 1) return true;
+    Joint_Group_Reduction red;
+    bool any = false;
+    for (int k = 0; k < n - 1 && k < N_MAX; k++) {
+        const int f = L.first[k], l = L.last[k];
+        if (!(L.widths[k] >= t.group_min) || f < 0 || l < f || l >= n) continue;
+        if (detailed) {
+            if (!any && t.web_3) Doc_Add_Space(0.3);
+            Doc_Printf(c.f, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n", P, k + 1);
+        }
+        if (!Calc_Width(r, width_field, L.widths[k], calc, detailed, c.detail, true)) ok = false;
+        L.groups[k] = *L.single = r.*value;
+        any = true;
+        if (reduction == 1) red.apply(L.rows, L.tstub_rows, f, l, r.*value);
+    }
+    if (reduction == 1 && any && c.f) {
+        if (c.detail < 1 || !t.web_3) {
+            Doc_Printf(c.f, "%s", P);
+        } else {
+            Doc_Add_Space(0.3);
+            Doc_Printf(c.f, "%s╬H", P);
+        }
+        Doc_Printf(c.f, "%s", t.reduced_head);
+        Indent(0.3);
+        Doc_Printf(c.f, "%s", P);
+        for (int i = 0; i < n && i < N_MAX; i++) {
+            if (i > 0) Doc_Printf(c.f, (i % 4 == 0) ? "\n%s" : ",  ", P);
+            Doc_Printf(c.f, t.row_value, i + 1, L.rows[i] * 0.001);
+        }
+        Doc_Printf(c.f, "\n");
+        Indent(-0.3);
+    }
+    return ok;
+}
+
 int Comp3(const Frame &c, int n)
 {
     const Joint_Side_Rec &S = c.S;
@@ -623,67 +713,20 @@ int Comp3(const Frame &c, int n)
         Indent(-0.3);
     }
     // Groups of rows.
-    const bool groups = S.bolts_per_row == 2 || (S.bolts_per_row == 4 && Group_Condition(c.B, n));
-    if (groups) {
-        const int row_group_mode = c.G.auto_bolt_groups, reduction = c.G.group_consideration;
-        if (row_group_mode == 0 || reduction < 1) {
-            const double w = R.b_eff_fc_gov;
-            if (w > 0.001) {
-                if (c.detail > 0 && c.f) Doc_Printf(c.f, "%s╬HFür eine Gruppe von Schraubenreihen:\n", P);
-                if (!Calc_Width(r, r.b_eff_t_given, w, Comp3_Calc, c.detail > 0 ? c.f : nullptr, c.detail,
-                                true))
-                    status = 1;
-                if (c.detail == 0 && c.f) {
-                    Doc_Printf(c.f, "%s", P);
-                    Doc_Printf(c.f, "Tragfähigkeit eines Stützenstegs mit Querzug (Schraubengruppe)╬r  ");
-                    Doc_Printf(c.f, "\n");
-                    Indent(0.3);
-                    Doc_Printf(c.f, "%s", P);
-                    Doc_Printf(c.f, "F╬\\t,wc,Rd╬r = %.1lf kN", r.F_t_wc_Rd * 0.001);
-                    Doc_Printf(c.f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n", w);
-                    Indent(-0.3);
-                }
-                R.F_t_wc_single_group = R.F_t_wc_group[0] = r.F_t_wc_Rd;
-            }
-        } else if (n > 1) {
-            Joint_Group_Reduction red;
-            bool any = false;
-            for (int k = 0; k < n - 1 && k < N_MAX; k++) {
-                const int f = R.fc_group_first[k], l = R.fc_group_last[k];
-                if (!(R.b_eff_fc_group[k] >= 0.001) || f < 0 || l < f || l >= n) continue;
-                if (c.f && c.detail > 0) {
-                    if (!any) Doc_Add_Space(0.3);
-                    Doc_Printf(c.f, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n", P, k + 1);
-                }
-                if (!Calc_Width(r, r.b_eff_t_given, R.b_eff_fc_group[k], Comp3_Calc,
-                                c.detail > 0 ? c.f : nullptr, c.detail, true))
-                    status = 1;
-                R.F_t_wc_group[k] = r.F_t_wc_Rd;
-                R.F_t_wc_single_group = r.F_t_wc_Rd;
-                any = true;
-                if (reduction == 1) red.apply(R.F_t_wc_row, R.F_t_fc_row, f, l, r.F_t_wc_Rd);
-            }
-            if (reduction == 1 && any && c.f) {
-                if (c.detail < 1)
-                    Doc_Printf(c.f, "%s", P);
-                else {
-                    Doc_Add_Space(0.3);
-                    Doc_Printf(c.f, "%s╬H", P);
-                }
-                Doc_Printf(
-                    c.f, "Tragfähigkeit eines Stützenstegs mit Querzug (einschl. Schraubengruppen, mit Gk 4, "
-                         "je Schraubenreihe):\n");
-                Indent(0.3);
-                Doc_Printf(c.f, "%s", P);
-                for (int i = 0; i < n && i < N_MAX; i++) {
-                    if (i > 0) Doc_Printf(c.f, (i % 4 == 0) ? "\n%s" : ",  ", P);
-                    Doc_Printf(c.f, "F╬\\wc,Rd,%d╬r = %.2lf kN", i + 1, R.F_t_wc_row[i] * 0.001);
-                }
-                Doc_Printf(c.f, "\n");
-                Indent(-0.3);
-            }
-        }
-    }
+    const Web_Group_Text text{
+        "%s╬HFür eine Gruppe von Schraubenreihen:\n",
+        "Tragfähigkeit eines Stützenstegs mit Querzug (Schraubengruppe)╬r  ",
+        "F╬\\t,wc,Rd╬r = %.1lf kN",
+        ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n",
+        "Tragfähigkeit eines Stützenstegs mit Querzug (einschl. Schraubengruppen, mit Gk 4, "
+        "je Schraubenreihe):\n",
+        "F╬\\wc,Rd,%d╬r = %.2lf kN",
+        0.001,
+        0.001,
+        true};
+    const Web_Group_Lists lists{R.b_eff_fc_gov, R.b_eff_fc_group, R.fc_group_first, R.fc_group_last,
+                                R.F_t_fc_row,   R.F_t_wc_row,     R.F_t_wc_group,   &R.F_t_wc_single_group};
+    if (!Web_Groups(c, n, r, r.b_eff_t_given, Comp3_Calc, &Comp3_Rec::F_t_wc_Rd, text, lists)) status = 1;
     c.done(3);
     return status;
 }
@@ -750,58 +793,79 @@ int Comp8(const Frame &c, int n)
         }
         Indent(-0.3);
     }
-    const bool groups = S.bolts_per_row == 2 || (S.bolts_per_row == 4 && Group_Condition(B, n));
-    if (groups) {
-        const int row_group_mode = c.G.auto_bolt_groups, reduction = c.G.group_consideration;
-        if (row_group_mode == 0 || reduction < 1) {
-            const double w = R.b_eff_ep_gov;
-            if (w > 0.1) {
-                if (c.detail > 0 && c.f)
-                    Doc_Printf(c.f, "%s╬HFür eine Gruppe von Schraubenreihen maßgebend:\n", P);
-                if (!Calc_Width(r, r.eff_width_tension, w, Comp8_Calc, c.detail > 0 ? c.f : nullptr, c.detail,
-                                true))
-                    status = 1;
-                if (c.detail == 0 && c.f) {
-                    Doc_Printf(c.f, "%s", P);
-                    Doc_Printf(c.f, "Tragfähigkeit eines Trägerstegs mit Zug (Schraubengruppe)╬r  ");
-                    Doc_Printf(c.f, "F╬\\t,wb,Rd╬r = %.2lf kN", r.F_t_wb_Rd * 0.001);
-                    Doc_Printf(c.f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 5)\n", w);
-                }
-                R.F_t_wb_single_group = R.F_t_wb_group[0] = r.F_t_wb_Rd;
-            }
-        } else if (n > 1) {
-            Joint_Group_Reduction red;
-            bool any = false;
-            for (int k = 0; k < n - 1 && k < N_MAX; k++) {
-                const int f = R.ep_group_first[k], l = R.ep_group_last[k];
-                if (!(R.b_eff_ep_group[k] > 0.1) || f < 0 || l < f || l >= n) continue;
-                if (c.f && c.detail > 0)
-                    Doc_Printf(c.f, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n", P, k + 1);
-                if (!Calc_Width(r, r.eff_width_tension, R.b_eff_ep_group[k], Comp8_Calc,
-                                c.detail > 0 ? c.f : nullptr, c.detail, true))
-                    status = 1;
-                R.F_t_wb_group[k] = R.F_t_wb_single_group = r.F_t_wb_Rd;
-                any = true;
-                if (reduction == 1) red.apply(R.F_t_wb_row, R.F_t_ep_row, f, l, r.F_t_wb_Rd);
-            }
-            if (reduction == 1 && any && c.f) {
-                Doc_Printf(c.f, "%s", P);
-                Doc_Printf(
-                    c.f, "Tragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. Schraubengruppen, "
-                         "mit Gk 5, je Schraubenreihe):\n");
-                Indent(0.3);
-                Doc_Printf(c.f, "%s", P);
-                for (int i = 0; i < n && i < N_MAX; i++) {
-                    if (i > 0) Doc_Printf(c.f, (i % 4 == 0) ? "\n%s" : ",  ", P);
-                    Doc_Printf(c.f, "F╬\\wb,Rd,%d╬r = %.2lf kN", i + 1, R.F_t_wb_row[i] * 0.001);
-                }
-                Doc_Printf(c.f, "\n");
-                Indent(-0.3);
-            }
-        }
-    }
+    const Web_Group_Text text{
+        "%s╬HFür eine Gruppe von Schraubenreihen maßgebend:\n",
+        "Tragfähigkeit eines Trägerstegs mit Zug (Schraubengruppe)╬r  ",
+        "F╬\\t,wb,Rd╬r = %.2lf kN",
+        ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 5)\n",
+        "Tragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. Schraubengruppen, "
+        "mit Gk 5, je Schraubenreihe):\n",
+        "F╬\\wb,Rd,%d╬r = %.2lf kN",
+        0.1,
+        0.1,
+        false};
+    const Web_Group_Lists lists{R.b_eff_ep_gov, R.b_eff_ep_group, R.ep_group_first, R.ep_group_last,
+                                R.F_t_ep_row,   R.F_t_wb_row,     R.F_t_wb_group,   &R.F_t_wb_single_group};
+    if (!Web_Groups(c, n, r, r.eff_width_tension, Comp8_Calc, &Comp8_Rec::F_t_wb_Rd, text, lists)) status = 1;
     c.done(8);
     return status;
+}
+
+// The values of the component in the side block's fields that the
+// verification of the side reads.
+void Publish(Joint_Result_Side_Rec &B, int component)
+{
+    const Joint_Comp_Side_Rec &R = B.comp;
+    for (int i = 0; i < N_MAX && i < JOINT_MAX_ROWS; i++) {
+        switch (component) {
+        case 3:
+            B.f_t_wc_rd_row[i] = R.F_t_wc_row[i];
+            break;
+        case 4:
+            B.f_t_fc_rd_row[i] = R.F_t_fc_row[i];
+            B.col_group_flag[i] = R.fc_gov_rows[i];
+            break;
+        case 5:
+            B.f_t_ep_rd_row[i] = R.F_t_ep_row[i];
+            B.l_eff_ep_row[i] = R.l_eff_ep_row[i];
+            B.beam_group_flag[i] = R.ep_gov_rows[i];
+            break;
+        case 8:
+            B.f_t_wb_rd_row[i] = R.F_t_wb_row[i];
+            break;
+        case 12:
+            B.f_b_rd_row[i] = R.F_b_Rd_row[i];
+            break;
+        default:
+            break;
+        }
+    }
+    switch (component) {
+    case 3:
+        B.f_t_wc_rd = R.F_t_wc_single_group;
+        break;
+    case 4:
+        B.f_t_fc_rd = R.F_t_fc_gov;
+        break;
+    case 5:
+        B.f_t_ep_rd = R.F_t_ep_gov;
+        break;
+    case 8:
+        B.f_t_wb_rd = R.F_t_wb_single_group;
+        break;
+    case 10:
+        B.bolt_row_ft_rd = R.F_t_Rd_row;
+        break;
+    case 11:
+        B.bolt_row_fv_rd = R.F_v_Rd_row;
+        break;
+    case 12:
+        B.f_b_rd_cleat = R.F_b_Rd_cleat_col;
+        B.f_b_rd_flange = R.F_b_Rd_cleat_beam;
+        break;
+    default:
+        break;
+    }
 }
 
 bool Known_Component(int n) { return (n >= 1 && n <= 12) || n == 15 || n == 19 || n == 20; }
@@ -863,6 +927,7 @@ int Joint_Calc_Component_Resistances(int component, const Joint_Rec *joint, int 
         status = Joint_Calc_Flange_Component(component, joint, side, results, stream, detail, with_sketch);
         break;
     }
+    if ((B.comp.done_flags >> (component - 1)) & 1) Publish(B, component);
     if (stream && detail > 0) Doc_Add_Space(0.3);
     return status;
 }

@@ -103,6 +103,10 @@ TEST_F(Row_Components, EndPlateRowsAsEquivalentTStubs)
     EXPECT_NEAR((2 * M_pl_2 + 25.0 * 2 * F_T_RD) / (m + 25.0), R.F_t_ep_row[1], 1e-6);
     EXPECT_EQ(2, R.row_state[0]);
     EXPECT_EQ(2, R.row_state[1]);
+    for (int r = 0; r < 2; r++) {
+        EXPECT_EQ(R.F_t_ep_row[r], B().f_t_ep_rd_row[r]);
+        EXPECT_EQ(R.l_eff_ep_row[r], B().l_eff_ep_row[r]);
+    }
 }
 
 // HEB 300 flange: m = w/2 - t_wc/2 - 0.8 r_c = 50 - 5.5 - 21.6 = 22.9 mm, e = 25 + (300 - 150)/2 = 100 mm.
@@ -194,6 +198,10 @@ TEST_F(Row_Components, BoltComponentsOfTheRows)
     EXPECT_EQ(0.0, R.F_b_Rd_row[0]);
     EXPECT_FALSE(testutil::Contains(doc.text(), "Blockversagen"));
     EXPECT_EQ(0xE00, R.done_flags & 0xE00);
+    // The verification of the side reads them from its own fields.
+    EXPECT_EQ(R.F_t_Rd_row, B().bolt_row_ft_rd);
+    EXPECT_EQ(R.F_v_Rd_row, B().bolt_row_fv_rd);
+    EXPECT_EQ(R.F_b_Rd_row[2], B().f_b_rd_row[2]);
 }
 
 // A shear force downward gives the last row its distance from the plate's bottom edge as end
@@ -328,6 +336,32 @@ TEST_F(Row_Components, SectionClassAndShearForTheFlangeComponents)
     b.m_d = 100e6;
     Joint_Prepare_Side_Values(9, &j, 0, b, nullptr, 0);
     EXPECT_EQ(1, b.comp.section_class);
+}
+
+// The beam welded to the column flange (a = 7 mm): component 4 by the effective width
+// b_eff,b,fc = t_wc + 2 s + 7 k t_fc = 198 mm with k = min(t_fc/t_fb · f_y,c/f_y,b, 1) = 1 (EN 1993-1-8
+// 6.2.6.4.3), at most the flange width b_b = 150 mm: F = b_eff t_fb f_y,b / gamma_M0; component 3 by
+// b_eff,t,wc = t_fb + 2 sqrt(2) a + 5 (t_fc + s) (6.2.6.3(3)) with omega_1 for beta = 1.
+TEST_F(Row_Components, WeldedBeamFlangeOnTheColumn)
+{
+    j.geom.side[0].conn_type = JOINT_CONN_WELDED;
+    Joint_Setup_Calc_Model(&j);
+    ASSERT_EQ(0, Joint_Calc_Design_Forces(&j, &j.results[0], 0, 0, nullptr, 0, 0, 0, j.geom.variant));
+    ASSERT_EQ(0, Run(4));
+    const double b_fc = std::min(11.0 + 2 * 27.0 + 7 * 1.0 * 19.0, 150.0);
+    EXPECT_NEAR(b_fc * 10.7 * 235.0, B().comp.F_t_fc_gov, 1e-6);
+    EXPECT_NEAR(b_fc * 10.7 * 235.0, B().f_t_fc_rd, 1e-6);
+    ASSERT_EQ(0, Run(3));
+    const double b_wc = 10.7 + 2 * SQRT2 * 7.0 + 5 * (19.0 + 27.0);
+    const double A_vc = j.geom.column.A_vz;
+    const double omega = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b_wc * 11.0 / A_vc, 2));
+    EXPECT_NEAR(b_wc, B().comp.b_eff_t_wc, 1e-9);
+    EXPECT_NEAR(omega * b_wc * 11.0 * 235.0, B().comp.F_t_wc_single_group, 1e-6);
+    // A welded side has no bolt rows: the end plate and the beam web in tension do not apply.
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(0, Run(5, doc.stream(), 1));
+    EXPECT_EQ(0, Run(8, doc.stream(), 1));
+    EXPECT_TRUE(testutil::Contains(doc.text(), "keine Schrauben zur Zugkraftübertragung vorhanden"));
 }
 
 // Rows of 100, 80 and 60 kN in one group: a group resistance of 200 kN takes 40 kN off the last

@@ -62,6 +62,11 @@ struct Joint_Result_Side_Rec {
     double u_shear_bolts, u_shear_flange;
     double n_j_c_rd;
     double v_wp_rd_joint, v_pl_rd_half, v_ep_rd;
+    // Bolt rows: tension resistance F_tr,Rd and shear resistance F_v,Rd of
+    // each row, the shear resistance reduced for tension F_vr,Rd; the
+    // resultants of the M-N-V interaction (F_t,Rd at h_t, F_c,Rd at h_c).
+    double f_tr_rd[JOINT_MAX_ROWS], f_v_rd[JOINT_MAX_ROWS], f_vr_rd[JOINT_MAX_ROWS];
+    double f_t_rd, h_t, f_c_rd, h_c;
     // The ten values copied back as one run, from u_shear_column_web to u_side_model.
     double u_shear_column_web, u_shear_beam_web, u_shear_end_plate;
     double u_welds, u_stiffeners, u_partial_forces, u_buckling, u_shear_panel;
@@ -95,6 +100,24 @@ struct Joint_Result_Side_Rec {
     int row_count, shear_row_count, tension_row_count;
     // Values of the component method for this side and case.
     Joint_Comp_Side_Rec comp;
+    // Resistances of the basic components of the side for this case (N),
+    // per bolt row where the row counts, with the row-group flags of the
+    // column side (components 3, 4) and of the beam side (components 5, 8).
+    double v_wp_rd, f_c_wc_rd;
+    double f_t_wc_rd, f_t_wc_rd_row[JOINT_MAX_ROWS];
+    double f_t_fc_rd, f_t_fc_rd_row[JOINT_MAX_ROWS];
+    int col_group_flag[JOINT_MAX_ROWS];
+    double f_t_ep_rd, f_t_ep_rd_row[JOINT_MAX_ROWS];
+    double l_eff_ep_row[JOINT_MAX_ROWS]; // above 0.001: the row has an end-plate T-stub
+    int beam_group_flag[JOINT_MAX_ROWS];
+    double f_t_fa_rd, f_c_fb_rd;
+    double f_t_wb_rd, f_t_wb_rd_row[JOINT_MAX_ROWS];
+    double f_t_pl_rd, f_c_pl_rd;
+    double bolt_row_ft_rd, bolt_row_fv_rd; // one full bolt row
+    double f_b_rd_cleat, f_b_rd_flange, f_b_rd_row[JOINT_MAX_ROWS];
+    double f_c_e_rd;
+    double f_w_rd_web, f_w_rd_tf, f_w_rd_cf;
+    double f_c_v_rd;
 };
 
 struct Joint_Result_Rec {

@@ -14,6 +14,8 @@
 #include "stahl_ec3/anschluss/komp_joint_rippe.h"
 #include "stahl_ec3/anschluss/rippen.h"
 #include "stahl_ec3/anschluss/skizze.h"
+#include "stahl_ec3/anschluss/steif.h"
+#include "stahl_ec3/anschluss/steif_intern.h"
 #include "stahl_ec3/komponenten/komp1.h"
 #include "stahl_ec3/komponenten/komp15.h"
 #include "stahl_ec3/komponenten/komp19.h"
@@ -191,7 +193,7 @@ int Calc_Comp1(Ctx &c)
     // Diagonal stiffeners carry the panel shear unless they are switched off;
     // one without a thickness carries nothing.
     const double t_diag = G.col_diag_stiffener.t;
-    if (G.col_diag_present && t_diag > 0.001 && !Comp_Is_In_Range_0_2_5(t_diag)) {
+    if (Joint_Has_Diag_Stiffeners(G) && t_diag > 0.001 && !Comp_Is_In_Range_0_2_5(t_diag)) {
         if (c.out) {
             Doc_Printf(c.out, "%sKraftübertragung durch Diagonalsteifen  ê  ", P);
             Joint_Print_Component_Not_Needed(c.out);
@@ -482,13 +484,12 @@ int Calc_Comp9(Ctx &c)
 // ---------------------------------------------------------------------------
 // Component 15, end-plate splice with a thermal separation layer.
 
-// The distance e_c of the beam's centroid from the centre of compression.
-// The lever arm of the side is not available here yet: no value, and the
-// component fails rather than compute with a guessed position.
-bool Centroid_To_Compression(const Ctx &, double *e_c)
+// The distance e_c of the beam's centroid from the centre of compression,
+// from the lever arm of the side; false when there is none.
+bool Centroid_To_Compression(const Ctx &c, double *e_c)
 {
-    *e_c = 0.0;
-    return false;
+    const double z = Joint_Calc_Lever_Arm(&c.G, c.side, &c.B, nullptr, e_c, nullptr, 0);
+    return z > 0.001 && std::isfinite(*e_c);
 }
 
 int Calc_Comp15(Ctx &c)

@@ -15,6 +15,8 @@
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/komp_joint.h"
 #include "stahl_ec3/anschluss/komp_joint_liste.h"
+#include "stahl_ec3/anschluss/steif.h"
+#include "stahl_ec3/anschluss/steif_intern.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/komponenten/last_komponente.h"
 #include "stahl_ec3/oliprops.h"
@@ -26,7 +28,6 @@ double joint_bolt_row_limits[20] = {};
 int Joint_Opt_Calc_Moment(const Joint_Rec *joint) { return joint->component_method; }
 int Joint_Opt_Calc_Shear(const Joint_Rec *joint) { return joint->calc_switch_3; }
 int Joint_Opt_Calc_Components(const Joint_Rec *joint) { return joint->partial_forces; }
-int Joint_Opt_Row_Count_Mode(const Joint_Rec *joint) { return joint->geom.tension_zone_rows_only; }
 int Joint_Opt_Mnv_Interaction(const Joint_Rec *joint) { return joint->geom.mnv_interaction; }
 
 namespace {
@@ -50,9 +51,6 @@ int Calc_Component(int n, const Joint_Rec *joint, int side, Joint_Result_Rec *re
         return Joint_Calc_Flange_Component(n, joint, side, results, stream, detail, with_sketch);
     return 1;
 }
-
-// The lever arm z of the side: not available, 0.
-double Lever_Arm(const Joint_Rec *, int, const Joint_Result_Side_Rec *) { return 0.0; }
 
 // The bolt-row tension resistances of an end-plate side after 6.2.7.2 (6)
 // to (9) with the flange compression: not available; the failure flag is set.
@@ -226,8 +224,7 @@ void Reduce_By_Compression(const Joint_Result_Side_Rec &B, FILE *stream, int det
 int Joint_Count_Tension_Rows(const Joint_Rec *joint, const Joint_Result_Side_Rec *block)
 {
     if (!joint || !block) return 0;
-    const int n = Joint_Opt_Row_Count_Mode(joint) ? block->tension_row_count : block->row_count;
-    return std::clamp(n, 0, static_cast<int>(JOINT_RESIST_MAX_ROWS));
+    return Joint_Tension_Row_Count(joint->geom, *block);
 }
 
 int Joint_Select_Components(const Joint_Rec *joint, int side, const Joint_Result_Side_Rec *block, int *list)
@@ -715,7 +712,7 @@ int Joint_Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *r
         }
     }
     report_heading_level++;
-    const double z = Lever_Arm(joint, side, &B);
+    const double z = Joint_Calc_Lever_Arm(&G, side, &B, nullptr, nullptr, nullptr, 0);
     const bool end_plate = S.conn_type == JOINT_CONN_END_PLATE;
     const bool mnv = end_plate && Joint_Opt_Mnv_Interaction(joint);
     const int n_rows = Joint_Count_Tension_Rows(joint, &B);

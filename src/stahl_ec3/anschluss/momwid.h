@@ -24,7 +24,6 @@ extern double joint_bolt_row_limits[20];
 int Joint_Opt_Calc_Moment(const Joint_Rec *joint);
 int Joint_Opt_Calc_Shear(const Joint_Rec *joint);
 int Joint_Opt_Calc_Components(const Joint_Rec *joint);
-int Joint_Opt_Row_Count_Mode(const Joint_Rec *joint);
 int Joint_Opt_Mnv_Interaction(const Joint_Rec *joint);
 
 // The components of the side selected for the calculation, in the listing
@@ -32,8 +31,7 @@ int Joint_Opt_Mnv_Interaction(const Joint_Rec *joint);
 // joint_tension_part. Returns their count.
 int Joint_Select_Components(const Joint_Rec *joint, int side, const Joint_Result_Side_Rec *block, int *list);
 
-// The number of tension rows of an end-plate side: with or without the row
-// in the bottom extension of the end plate, by the joint's row-count mode.
+// The number of tension rows of an end-plate side (Joint_Tension_Row_Count).
 int Joint_Count_Tension_Rows(const Joint_Rec *joint, const Joint_Result_Side_Rec *block);
 
 // The moment and axial resistances of an end-plate side from the final row

@@ -1,6 +1,8 @@
 // Moment resistance of a side of a moment joint.
 #include "stahl_ec3/anschluss/momwid.h"
 
+#include "stahl_ec3/anschluss/momwid_reihen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -52,15 +54,6 @@ int Calc_Component(int n, const Joint_Rec *joint, int side, Joint_Result_Rec *re
     return 1;
 }
 
-// The bolt-row tension resistances of an end-plate side after 6.2.7.2 (6)
-// to (9) with the flange compression: not available; the failure flag is set.
-void Stage_Bolt_Rows(const Joint_Rec *, Joint_Result_Side_Rec &B, FILE *stream, bool &failed)
-{
-    for (int r = 0; r < JOINT_RESIST_MAX_ROWS; r++) B.resist.F_tr_Rd[r] = B.resist.F_tr_Rd_star[r] = 0.0;
-    Doc_Print_Calc_Error(stream, "der Tragfähigkeiten der Schraubenreihen");
-    failed = true;
-}
-
 // The N-M-V distribution of an end-plate side: not available (false: it did
 // not succeed).
 bool Stage_Nmv(const Joint_Rec *, Joint_Result_Side_Rec &) { return false; }
@@ -83,39 +76,6 @@ bool Bolted(const Joint_Side_Rec &S) { return S.conn_type >= JOINT_CONN_END_PLAT
 bool No_Tension_Part(const Joint_Side_Rec &S, const Joint_Result_Side_Rec &B)
 {
     return Bolted(S) && B.load_kind == MODE_COMPRESSION && B.row_count < 1;
-}
-
-// Compression component value at the bottom or top flange (0 unset).
-double Flange_Value(const Joint_Result_Side_Rec &B, int n, bool top)
-{
-    const Joint_Comp_Resist_Rec &R = B.resist;
-    switch (n) {
-    case 1:
-        return B.comp.beta_j >= 0.001 ? R.V_wp_Rd / B.comp.beta_j : 0.0;
-    case 2:
-        return top ? R.F_c_wc_Rd_top : R.F_c_wc_Rd_bottom;
-    case 7:
-        return top ? R.F_c_fb_Rd_top : R.F_c_fb_Rd_bottom;
-    case 20:
-        return top ? R.F_c_v_Rd_top : R.F_c_v_Rd_bottom;
-    default:
-        return 0.0;
-    }
-}
-
-// The flange compression resistances: the smallest value of the done
-// components among `comps` at each flange; a value below 0.001 counts as unset.
-void Flange_Minima(Joint_Result_Side_Rec &B, std::initializer_list<int> comps)
-{
-    double bottom = NO_VALUE, top = NO_VALUE;
-    for (int n : comps) {
-        if (!Done(B, n)) continue;
-        const double b = Flange_Value(B, n, false), t = Flange_Value(B, n, true);
-        if (b >= 0.001) bottom = std::min(bottom, b);
-        if (t >= 0.001) top = std::min(top, t);
-    }
-    B.resist.F_c_Rd_bottom = bottom > 1e9 ? 0.0 : bottom;
-    B.resist.F_c_Rd_top = top > 1e9 ? 0.0 : top;
 }
 
 void Print_Governing(FILE *stream, const Joint_Rec *joint, int detail, int intermediate, const char *text)
@@ -196,7 +156,7 @@ void Reduce_By_Compression(const Joint_Result_Side_Rec &B, FILE *stream, int det
             }
             Reduce(stream, detail, "%sGk 1: ",
                    "╬tF╬\\Rd╬r = %.1lf kN  %s  V╬\\wp,Rd╬r/╗╬\\j╬r = %.1lf kN  ê  F╬\\Rd╬r = %.1lf kN", F,
-                   std::max(0.0, Flange_Value(B, 1, false)));
+                   std::max(0.0, Joint_Flange_Component_Value(&B, 1, 0)));
             break;
         case 2:
             Reduce(stream, detail,
@@ -220,6 +180,41 @@ void Reduce_By_Compression(const Joint_Result_Side_Rec &B, FILE *stream, int det
 }
 
 } // namespace
+
+double Joint_Flange_Component_Value(const Joint_Result_Side_Rec *block, int n, int top)
+{
+    if (!block || !Done(*block, n)) return 0.0;
+    const Joint_Result_Side_Rec &B = *block;
+    const Joint_Comp_Resist_Rec &R = B.resist;
+    switch (n) {
+    case 1:
+        return B.comp.beta_j >= 0.001 ? R.V_wp_Rd / B.comp.beta_j : 0.0;
+    case 2:
+        return top ? R.F_c_wc_Rd_top : R.F_c_wc_Rd_bottom;
+    case 7:
+        return top ? R.F_c_fb_Rd_top : R.F_c_fb_Rd_bottom;
+    case 15:
+        return R.F_c_e_Rd;
+    case 20:
+        return top ? R.F_c_v_Rd_top : R.F_c_v_Rd_bottom;
+    default:
+        return 0.0;
+    }
+}
+
+void Joint_Form_Flange_Resistances(Joint_Result_Side_Rec *block, std::initializer_list<int> comps)
+{
+    if (!block) return;
+    double bottom = NO_VALUE, top = NO_VALUE;
+    for (int n : comps) {
+        const double b = Joint_Flange_Component_Value(block, n, 0),
+                     t = Joint_Flange_Component_Value(block, n, 1);
+        if (b >= 0.001) bottom = std::min(bottom, b);
+        if (t >= 0.001) top = std::min(top, t);
+    }
+    block->resist.F_c_Rd_bottom = bottom > 1e9 ? 0.0 : bottom;
+    block->resist.F_c_Rd_top = top > 1e9 ? 0.0 : top;
+}
 
 int Joint_Count_Tension_Rows(const Joint_Rec *joint, const Joint_Result_Side_Rec *block)
 {
@@ -342,7 +337,7 @@ void Joint_Calc_Welded_Resistances(const Joint_Rec *joint, Joint_Result_Side_Rec
     }
     const bool haunched = B.model && B.model->side.haunched;
     const char *comp_c = haunched ? "20" : "7";
-    Flange_Minima(B, {1, 2, 7, 20});
+    Joint_Form_Flange_Resistances(&B, {1, 2, 7, 20});
     if (F_t <= 0.001) {
         if (stream) {
             const std::string t = splice ? std::string("maßgebende Grundkomponente: ") + comp_c
@@ -391,7 +386,7 @@ void Joint_Calc_Cleat_Resistances(const Joint_Rec *joint, Joint_Result_Side_Rec 
     if (Done(B, 4)) F = std::min(F, B.comp.F_t_fc_row[0]);
     if (Done(B, 6)) F = std::min(F, B.resist.F_t_Rd_cleat);
     if (F > 1e9) F = 0.0;
-    Flange_Minima(B, {1, 2});
+    Joint_Form_Flange_Resistances(&B, {1, 2});
     if (F <= 0.001) {
         B.resist.F_tr_Rd[0] = 0.0;
         if (stream) {
@@ -467,7 +462,8 @@ void Adjust_Mask(Joint_Rec *joint, const Joint_Result_Side_Rec &B, const Joint_S
 }
 
 // Section 15 of an end-plate side: the final row list and the flanges.
-void Print_End_Plate_Rows(const Joint_Rec *joint, Joint_Result_Side_Rec &B, FILE *stream, int detail)
+void Print_End_Plate_Rows(const Joint_Rec *joint, Joint_Result_Side_Rec &B, FILE *stream, int detail,
+                          int governing)
 {
     if (!stream) return;
     const char *P = doc_message_prefix;
@@ -486,6 +482,16 @@ void Print_End_Plate_Rows(const Joint_Rec *joint, Joint_Result_Side_Rec &B, FILE
                        B.row_lever_arm[r], F);
     }
     if (detail > 0 && sum > 0.001) Doc_Printf(stream, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", P, sum * 0.001);
+    if (detail > 0 && governing) {
+        Doc_Printf(stream, "%sMögliches Versagen durch Grundkomponente", P);
+        bool first = true;
+        for (int c : {1, 2, 3, 4, 5, 7, 8, 10, 15, 20}) {
+            if (!(governing & Joint_Comp_Bit(c))) continue;
+            Doc_Printf(stream, "%s %d", first ? "" : ",", c);
+            first = false;
+        }
+        Doc_Printf(stream, "\n");
+    }
     if (detail > 0) Doc_Add_Space(0.3);
     if (B.load_kind != MODE_TENSION) {
         Print_Flanges(stream, B, detail, detail >= 2 ? "╬r (Druck)" : "");
@@ -770,8 +776,9 @@ int Joint_Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *r
                 if (!nmv_done) B.resist.u_nmv = 0.0;
             }
             if (!nmv_done) {
-                Stage_Bolt_Rows(joint, B, stream, failed);
-                Print_End_Plate_Rows(joint, B, stream, detail);
+                const Joint_Row_Stage_Rec rows =
+                    Joint_Calc_Bolt_Row_Resistances(joint, side, &B, stream, detail, intermediate);
+                if (rows.has_tension) Print_End_Plate_Rows(joint, B, stream, detail, rows.governing);
                 Joint_Calc_End_Plate_Resistances(joint, &B, z, stream, detail);
             }
         } else if (S.conn_type == JOINT_CONN_WELDED) {

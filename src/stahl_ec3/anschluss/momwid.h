@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 
 struct Joint_Rec;
 struct Joint_Result_Rec;
@@ -33,6 +34,13 @@ int Joint_Select_Components(const Joint_Rec *joint, int side, const Joint_Result
 
 // The number of tension rows of an end-plate side (Joint_Tension_Row_Count).
 int Joint_Count_Tension_Rows(const Joint_Rec *joint, const Joint_Result_Side_Rec *block);
+
+// The compression resistance of component n (1 as V_wp,Rd/beta_j, 2, 7, 15,
+// 20) at the bottom or the top flange; 0 when it is not done or not determined.
+double Joint_Flange_Component_Value(const Joint_Result_Side_Rec *block, int n, int top);
+// F_c,Rd of the bottom and the top flange: the smallest value of the
+// components given that is determined (at least 0.001), 0 when there is none.
+void Joint_Form_Flange_Resistances(Joint_Result_Side_Rec *block, std::initializer_list<int> comps);
 
 // The moment and axial resistances of an end-plate side from the final row
 // resistances F_tr,Rd and the flange compression resistances in the side

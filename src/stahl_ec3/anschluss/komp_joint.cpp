@@ -12,6 +12,7 @@
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/hinweise.h"
 #include "stahl_ec3/anschluss/komp_joint_rippe.h"
+#include "stahl_ec3/anschluss/komp_reihe.h"
 #include "stahl_ec3/anschluss/rippen.h"
 #include "stahl_ec3/anschluss/skizze.h"
 #include "stahl_ec3/anschluss/steif.h"
@@ -129,26 +130,16 @@ struct Stiffener_Lines {
 
 Stiffener_Lines Find_Stiffener_Lines(const Ctx &c)
 {
-    const Joint_Geom_Rec &G = c.G;
-    const double shift = c.side == 1 ? -G.side_offset : 0.0;
-    const double L0 = G.col_value + shift;
-    double lines[4];
-    int n = 0;
-    lines[n++] = L0;
-    if (G.col_stiffener_d_o > 0.1) lines[n++] = L0 + G.col_stiffener_d_o;
-    if (G.col_stiffener_d_u > 0.1) lines[n++] = L0 + G.col_stiffener_d_u;
-    lines[n++] = L0 + G.col_stiffener_dist;
-    const double t_inter = c.S.inter_stiffener_t;
-    const double tol = (c.S.inter_stiffeners >= 1 && t_inter > 0.1) ? 3.0 * t_inter : 3.0 * G.col_stiffener.t;
-    const double at_top = c.js.t_fo / 2.0, at_bottom = c.js.h - c.js.t_fo / 2.0;
+    double lines[4], tol = 0.0;
+    const int n = Joint_Get_Stiffener_Lines(&c.G, c.side, lines, &tol);
     Stiffener_Lines s;
     double y_top = 0.0, y_bottom = 0.0;
     for (int i = 0; i < n; i++) {
-        if (!s.top && std::fabs(lines[i] - at_top) < tol) {
+        if (!s.top && Joint_Line_At_Flange(lines[i], tol, &c.js, 0)) {
             s.top = true;
             y_top = lines[i];
         }
-        if (!s.bottom && std::fabs(lines[i] - at_bottom) < tol) {
+        if (!s.bottom && Joint_Line_At_Flange(lines[i], tol, &c.js, 1)) {
             s.bottom = true;
             y_bottom = lines[i];
         }

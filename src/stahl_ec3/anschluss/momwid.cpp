@@ -17,6 +17,7 @@
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/komp_joint.h"
 #include "stahl_ec3/anschluss/komp_joint_liste.h"
+#include "stahl_ec3/anschluss/komp_reihe.h"
 #include "stahl_ec3/anschluss/steif.h"
 #include "stahl_ec3/anschluss/steif_intern.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
@@ -43,16 +44,6 @@ bool Done(const Joint_Result_Side_Rec &B, int n) { return (B.comp.done_flags >> 
 // Stages that are not available in this build. Each reports that it could
 // not be computed, so that the side fails instead of being verified with a
 // missing resistance.
-
-// A basic component other than those of komp_joint (the row and bolt
-// components 3, 4, 5, 8, 10, 11 and 12).
-int Calc_Component(int n, const Joint_Rec *joint, int side, Joint_Result_Rec *results, FILE *stream,
-                   int detail, int with_sketch)
-{
-    if (Joint_Is_Flange_Component(n))
-        return Joint_Calc_Flange_Component(n, joint, side, results, stream, detail, with_sketch);
-    return 1;
-}
 
 // The N-M-V distribution of an end-plate side: not available (false: it did
 // not succeed).
@@ -634,7 +625,8 @@ int Joint_Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *r
     if (cs) report_heading_level++;
     std::string failures;
     for (int i = 0; i < count; i++) {
-        if (Calc_Component(list[i], joint, side, results, cs, detail, with_sketch) == 0) continue;
+        if (Joint_Calc_Component_Resistances(list[i], joint, side, results, cs, detail, with_sketch) == 0)
+            continue;
         if (failures.size() < 50) {
             if (!failures.empty()) failures += ",";
             failures += " " + std::to_string(list[i]);

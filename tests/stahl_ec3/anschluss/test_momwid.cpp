@@ -241,10 +241,11 @@ TEST_F(Moment_Resistance_Test, EmptySelectionComputesNothing)
 
 TEST_F(Moment_Resistance_Test, FailedComponentsAreNamedAndFailTheSide)
 {
-    // A welded side with no section class: component 7 fails.
+    // A welded side whose beam section has no depth: component 7 fails its check.
     joint->component_method = 1;
     joint->component_choice = 1;
-    joint->component_mask = Mask({1, 7});
+    joint->component_mask = Mask({7});
+    model->side.joint_section.h = 0.0;
     testutil::Take_Message_Boxes();
     testutil::Doc_Capture doc;
     EXPECT_EQ(1, Joint_Calc_Moment_Resistance(joint.get(), 0, result.get(), doc.stream(), 1, 0, 0, 1));

@@ -2,6 +2,7 @@
 #include "stahl_ec3/anschluss/momwid.h"
 
 #include "stahl_ec3/anschluss/momwid_reihen.h"
+#include "stahl_ec3/anschluss/momwid_schub.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,15 +49,6 @@ bool Done(const Joint_Result_Side_Rec &B, int n) { return (B.comp.done_flags >> 
 // The N-M-V distribution of an end-plate side: not available (false: it did
 // not succeed).
 bool Stage_Nmv(const Joint_Rec *, Joint_Result_Side_Rec &) { return false; }
-
-// The shear stage (bolt rows, end plate, column web, beam web): not
-// available; the failure flag is set. `reported` counts the parts it prints.
-void Stage_Shear(const Joint_Rec *, Joint_Result_Side_Rec &, FILE *stream, bool &failed, int &reported)
-{
-    (void)reported;
-    Doc_Print_Calc_Error(stream, "der Schubtragfähigkeiten");
-    failed = true;
-}
 
 // ---------------------------------------------------------------------------
 
@@ -674,8 +666,9 @@ int Joint_Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *r
     bool failed = false;
     // 11. The shear part alone.
     if (!Joint_Opt_Calc_Moment(joint)) {
-        int reported = 0;
-        if (Joint_Opt_Calc_Shear(joint)) Stage_Shear(joint, B, stream, failed, reported);
+        if (Joint_Opt_Calc_Shear(joint))
+            failed = Joint_Calc_Shear_Resistances(joint, side, &B, stream, detail, intermediate, true, false)
+                         .failed;
         if (stream) Doc_Add_Space(0.3);
         return failed ? 1 : 0;
     }
@@ -781,7 +774,10 @@ int Joint_Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *r
     }
 
     // 20. Shear stage.
-    Stage_Shear(joint, B, stream, failed, reported);
+    const Joint_Shear_Stage_Rec shear =
+        Joint_Calc_Shear_Resistances(joint, side, &B, stream, detail, intermediate, false, nmv_done);
+    if (shear.failed) failed = true;
+    reported += shear.reported;
 
     // 21. Summary and end: when at least two parts were reported.
     const bool any_value = B.m_j_rd > 0.001 || B.n_j_t_rd > 0.001 || B.n_j_c_rd > 0.001 || B.v_j_rd > 0.001 ||

@@ -60,6 +60,10 @@ void Joint_Calc_Welded_Resistances(const Joint_Rec *joint, Joint_Result_Side_Rec
 void Joint_Calc_Cleat_Resistances(const Joint_Rec *joint, Joint_Result_Side_Rec *block, double z,
                                   FILE *stream, int detail, int governing);
 
+// Copies the component and joint resistances of the side block into the
+// block's fields that the side verification reads.
+void Joint_Publish_Resistances(Joint_Result_Side_Rec *block);
+
 // The component-method path of the moment joint for one side and one load
 // case (the side block of `results` filled by the driver). 0 when the
 // resistances were determined or there was nothing to determine; 1 when the

@@ -664,22 +664,27 @@ int Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *results
             continue;
         if (failures.size() < 50) {
             if (!failures.empty()) failures += ",";
-            failures += " " + std::to_string(list[i]);
-        } else if (failures.size() < 55) {
+            failures += ' ';
+            failures += std::to_string(list[i]);
+        } else if (failures.size() < 55 && failures.compare(failures.size() - 4, 4, " ...") != 0) {
             failures += " ...";
         }
     }
     if (cs) report_heading_level--;
     if (cs && detail == 0) Doc_Add_Space(0.3);
     if (!failures.empty()) {
-        const std::string message = "der Grundkomponente(n)" + failures;
+        std::string message = "der Grundkomponente(n)";
+        message += failures;
         if (stream) {
             Doc_Print_Calc_Error(stream, message.c_str());
             Doc_Add_Space(0.3);
         }
         if (message_box) {
             Init_Message();
-            Fill_Message(("Fehler bei Berechnung " + message + ".").c_str());
+            std::string line = "Fehler bei Berechnung ";
+            line += message;
+            line += '.';
+            Fill_Message(line.c_str());
             if (!intermediate) {
                 Fill_Message("*****");
                 Fill_Message("Nähere Informationen erhalten Sie bei Aktivierung");

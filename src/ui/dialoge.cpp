@@ -24,25 +24,47 @@ enum { EVENT_CANCEL = DLG_CANCEL, EVENT_OK = DLG_OK };
 
 typedef Dlg_Sheet_Rec Dialog;
 
-void Button(int area, int left, int top, int right, const char *text, int value, int *target)
+} // namespace
+
+void Dlg_Add_Button(int area, int left, int top, int right, const char *text, int value, int *target)
 {
     Form_Add_Box(area, left, top, right, top + 20, mask_palette.grey_130);
     Form_Add_Label(area, left + 10, top + 14, text, mask_palette.font_normal, mask_palette.black, 0);
     Form_Add_Button(area, left, top, right, top + 20, value, target);
 }
 
-} // namespace
+void Dlg_Keep_On_Screen(int *left, int *top, int width, int height)
+{
+    if (*left + width > NPIXEL_X) *left = NPIXEL_X - width;
+    if (*top + height > NPIXEL_Y) *top = NPIXEL_Y - height;
+    if (*left < 0) *left = 0;
+    if (*top < 0) *top = 0;
+}
+
+Quorwin_Saved_Rect *Dlg_Draw_Frame(int left, int top, int right, int bottom, const char *title, int title_bar)
+{
+    Quorwin_Saved_Rect *saved = Save_Screen_Rectangle(left, top, right, bottom);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Form_Fill_Rectangle(left, top, right, bottom, mask_palette.grey_224);
+    if (title_bar > 0) Form_Fill_Rectangle(left, top, right, top + title_bar, mask_palette.blue_grey);
+    pxFgc(mask_palette.black);
+    pxLine(left, top, right, top);
+    pxLine(left, bottom, right, bottom);
+    pxLine(left, top, left, bottom);
+    pxLine(right, top, right, bottom);
+    // The title stands centred in its bar.
+    if (title && title_bar > 0)
+        Form_Draw_Text_In_Font((left + right - Form_Text_Width_In_Font(title, 0x1000)) / 2, top + 17, title,
+                               0, mask_palette.black, 0);
+    return saved;
+}
 
 int Dlg_Run_Sheet(Dlg_Sheet_Rec &d)
 {
     if (!d.centre->set) *d.centre = {1, NPIXEL_X / 2, NPIXEL_Y / 2};
     const int sheet_w = d.area_w + 20 + (d.slider ? 17 : 0);
     int left = d.centre->x - sheet_w / 2, top = d.centre->y - d.sheet_h / 2;
-    // Kept on the screen.
-    if (left + sheet_w > NPIXEL_X) left = NPIXEL_X - sheet_w;
-    if (top + d.sheet_h > NPIXEL_Y) top = NPIXEL_Y - d.sheet_h;
-    if (left < 0) left = 0;
-    if (top < 0) top = 0;
+    Dlg_Keep_On_Screen(&left, &top, sheet_w, d.sheet_h);
     const int right = left + sheet_w - 1, bottom = top + d.sheet_h - 1;
     d.centre->x = left + sheet_w / 2;
     d.centre->y = top + d.sheet_h / 2;
@@ -54,18 +76,7 @@ int Dlg_Run_Sheet(Dlg_Sheet_Rec &d)
         was_active[i] = a ? a->active : -2;
         if (a) Form_Set_Area_Active(i, 0);
     }
-    Quorwin_Saved_Rect *saved = Save_Screen_Rectangle(left, top, right, bottom);
-    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    Form_Fill_Rectangle(left, top, right, bottom, mask_palette.grey_224);
-    Form_Fill_Rectangle(left, top, right, top + 24, mask_palette.blue_grey);
-    pxFgc(mask_palette.black);
-    pxLine(left, top, right, top);
-    pxLine(left, bottom, right, bottom);
-    pxLine(left, top, left, bottom);
-    pxLine(right, top, right, bottom);
-    // The title stands centred in its bar.
-    Form_Draw_Text_In_Font((left + right - Form_Text_Width_In_Font(d.title, 0x1000)) / 2, top + 17, d.title,
-                           0, mask_palette.black, 0);
+    Quorwin_Saved_Rect *saved = Dlg_Draw_Frame(left, top, right, bottom, d.title, 24);
     Define_Prop_Sheet();
 
     const int a_left = left + 10, a_top = top + 40 + d.header_h;
@@ -83,9 +94,9 @@ int Dlg_Run_Sheet(Dlg_Sheet_Rec &d)
         bar = Form_Add_Area(left + 1, bottom - 34, right - 1, bottom - 1, 0, 0);
         if (bar >= 0) {
             Form_Set_Area_Colour(bar, mask_palette.grey_224);
-            if (!d.no_cancel) Button(bar, 20, 6, 100, "Abbrechen", EVENT_CANCEL, &result);
-            if (d.with_ok) Button(bar, sheet_w - 80, 6, sheet_w - 20, "OK", EVENT_OK, &result);
-            if (d.help_topic) Button(bar, sheet_w / 2 - 30, 6, sheet_w / 2 + 20, "Hilfe", 3, &result);
+            if (!d.no_cancel) Dlg_Add_Button(bar, 20, 6, 100, "Abbrechen", EVENT_CANCEL, &result);
+            if (d.with_ok) Dlg_Add_Button(bar, sheet_w - 80, 6, sheet_w - 20, "OK", EVENT_OK, &result);
+            if (d.help_topic) Dlg_Add_Button(bar, sheet_w / 2 - 30, 6, sheet_w / 2 + 20, "Hilfe", 3, &result);
         }
     }
     Activate_Prop_Sheet();

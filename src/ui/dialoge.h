@@ -57,3 +57,12 @@ struct Dlg_Sheet_Rec {
 // DLG_OK, or DLG_CANCEL for cancel, Esc or the window's close.
 int Dlg_Run_Sheet(Dlg_Sheet_Rec &sheet);
 extern Dlg_Centre dlg_exit_centre, dlg_question_centre;
+
+// The pieces of a dialog sheet: a grey button of 20 pixels height with its
+// text that stores the value into the target when clicked; the sheet's box
+// moved onto the screen; the sheet drawn (grey, framed, a title bar of the
+// height with the centred title) over what it covers, which it returns.
+void Dlg_Add_Button(int area, int left, int top, int right, const char *text, int value, int *target);
+void Dlg_Keep_On_Screen(int *left, int *top, int width, int height);
+struct Quorwin_Saved_Rect *Dlg_Draw_Frame(int left, int top, int right, int bottom, const char *title,
+                                          int title_bar);

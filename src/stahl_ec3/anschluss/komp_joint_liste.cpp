@@ -185,7 +185,8 @@ int Joint_Print_Chosen_Components(const Joint_Rec *joint, int side, FILE *stream
                 if (!(joint->component_mask & Joint_Comp_Bit(n)) || !Joint_Comp_Applies(joint, side, n))
                     continue;
                 if (!t.empty()) t += ",";
-                t += " " + std::to_string(n);
+                t += ' ';
+                t += std::to_string(n);
             }
             Doc_Printf(stream, "╬tgewählte Grundkomponente(n): %s\n", t.c_str());
         } else {

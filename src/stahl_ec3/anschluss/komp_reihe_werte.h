@@ -31,8 +31,9 @@ struct Joint_Comp_Side_Rec {
     double F_t_wc_row[JOINT_COMP_MAX_ROWS];
     double F_t_wc_single_group;
     double F_t_wc_group[JOINT_COMP_MAX_ROWS];
-    double F_t_wc_welded_2; // the second result of a welded side
-    double b_eff_t_wc;      // effective width of a welded side
+    double F_t_wc_welded_2;                     // the second result of a welded side
+    double b_eff_t_wc;                          // effective width of a welded side
+    double b_eff_t_wc_row[JOINT_COMP_MAX_ROWS]; // effective width per row of a bolted side
 
     // Component 4, column flange in bending.
     double F_t_fc_gov, b_eff_fc_gov;

@@ -221,4 +221,264 @@ TEST(Buckle_Kernel, ShearReductionReportLeadsWithTheCriticalStress)
         doc.text());
 }
 
+// Effective widths of EN 1993-1-5 Tables 4.1 and 4.2 (S235, gamma_M0 1.0).
+TEST(Buckle_Panel, EffectiveWidthOfCompressedPlates)
+{
+    double b_e1 = -1, b_t = -1;
+    // Internal plate 500 x 10, uniform compression: sigma_cr = 4·75.92 = 303.7,
+    // lambda_p = (235/303.7)^1/2 = 0.880, rho = (0.880 - 0.22)/0.880² = 0.852.
+    {
+        const Plate_Rec p = Plate(10.0, 500.0, 2000.0);
+        const double lp = std::sqrt(235.0 / (4.0 * Sigma_E(10.0, 500.0)));
+        const double rho = (lp - 0.22) / (lp * lp);
+        EXPECT_NEAR(0.852, rho, 0.001);
+        EXPECT_NEAR(rho * 500.0,
+                    Buckle_Check_Plate_Panel(&p, 0, 0.0, 1, 100, 100, 0, 1.0, &b_e1, &b_t, nullptr, 0), 1e-9);
+        EXPECT_NEAR(0.5 * rho * 500.0, b_e1, 1e-9); // b_e1 = 2 b_eff/(5 - 1)
+        EXPECT_EQ(0.0, b_t);
+    }
+    // Internal plate 500 x 4 in bending, psi = -1: k = 23.92, sigma_cr = 23.92·12.15 = 290.6,
+    // lambda_p = 0.899 > 0.5 + 0.14^1/2 = 0.874, rho = (0.899 - 0.11)/0.899² = 0.976;
+    // b_c = b/2, b_eff = rho·b_c, b_e1 = 0.4 b_eff, tension part b/2.
+    {
+        const Plate_Rec p = Plate(4.0, 500.0, 2000.0);
+        const double lp = std::sqrt(235.0 / (23.92 * Sigma_E(4.0, 500.0)));
+        const double rho = (lp - 0.11) / (lp * lp);
+        EXPECT_NEAR(0.976, rho, 0.001);
+        EXPECT_NEAR(rho * 250.0,
+                    Buckle_Check_Plate_Panel(&p, 0, 0.0, 1, 100, -100, 0, 1.0, &b_e1, &b_t, nullptr, 0),
+                    1e-9);
+        EXPECT_NEAR(0.4 * rho * 250.0, b_e1, 1e-9);
+        EXPECT_NEAR(250.0, b_t, 1e-9);
+    }
+    // Outstand 150 x 8, uniform: k = 0.431, sigma_cr = 0.431·539.9 = 232.9,
+    // lambda_p = 1.004, rho = (1.004 - 0.188)/1.004² = 0.809.
+    {
+        const Plate_Rec p = Plate(8.0, 150.0, 2000.0);
+        const double lp = std::sqrt(235.0 / (0.578 / 1.34 * Sigma_E(8.0, 150.0)));
+        const double rho = (lp - 0.188) / (lp * lp);
+        EXPECT_NEAR(0.809, rho, 0.001);
+        EXPECT_NEAR(rho * 150.0,
+                    Buckle_Check_Plate_Panel(&p, 0, 0.0, 0, 80, 80, 0, 1.0, &b_e1, &b_t, nullptr, 0), 1e-9);
+        EXPECT_NEAR(rho * 150.0, b_e1, 1e-9);
+    }
+    // A stocky outstand 100 x 8 is not reduced (lambda_p 0.670 < 0.748).
+    {
+        const Plate_Rec p = Plate(8.0, 100.0, 2000.0);
+        EXPECT_DOUBLE_EQ(
+            100.0, Buckle_Check_Plate_Panel(&p, 0, 0.0, 0, 80, 80, 0, 1.0, nullptr, nullptr, nullptr, 0));
+    }
+    // A plate in tension keeps its width.
+    {
+        const Plate_Rec p = Plate(4.0, 500.0, 2000.0);
+        testutil::Doc_Capture doc;
+        EXPECT_DOUBLE_EQ(
+            500.0, Buckle_Check_Plate_Panel(&p, 0, 0.0, 1, -100, 0.0, 0, 1.0, &b_e1, &b_t, doc.stream(), 0));
+        EXPECT_DOUBLE_EQ(500.0, b_e1);
+        EXPECT_EQ(0.0, b_t);
+        EXPECT_EQ("b╬\\t,eff╬r = 500.0 mm\n", doc.text());
+    }
+}
+
+// Interaction of plate-like and column-like buckling (EN 1993-1-5 4.5.3, 4.5.4):
+// sigma_cr,c = pi²·E·t²/(12(1-nu²)a²), lambda_c = (f_y/sigma_cr,c)^1/2, chi_c of
+// curve c (alpha 0.49), xi = sigma_cr,p/sigma_cr,c - 1 in [0, 1],
+// rho_c = (rho - chi_c)·xi·(2 - xi) + chi_c.
+TEST(Buckle_Panel, ColumnLikeBucklingOfShortPanels)
+{
+    auto chi_c = [](double sigma_cr_c) {
+        const double l = std::sqrt(235.0 / sigma_cr_c);
+        const double phi = 0.5 * (1.0 + 0.49 * (l - 0.2) + l * l);
+        return 1.0 / (phi + std::sqrt(phi * phi - l * l));
+    };
+    // 500 x 10, a = 300: sigma_cr,p = 303.7, sigma_cr,c = 75.92·(500/300)² = 210.9,
+    // xi = 0.44, rho = 0.852, lambda_c = 1.056, chi_c = 0.508, rho_c = 0.745.
+    {
+        const Plate_Rec p = Plate(10.0, 500.0, 300.0);
+        const double s_p = 4.0 * Sigma_E(10.0, 500.0), s_c = Sigma_E(10.0, 300.0);
+        const double lp = std::sqrt(235.0 / s_p), rho = (lp - 0.22) / (lp * lp);
+        const double xi = s_p / s_c - 1.0, chi = chi_c(s_c);
+        EXPECT_NEAR(0.44, xi, 1e-9);
+        EXPECT_NEAR(0.508, chi, 0.001);
+        const double rho_c = (rho - chi) * xi * (2.0 - xi) + chi;
+        EXPECT_NEAR(0.745, rho_c, 0.001);
+        EXPECT_NEAR(rho_c * 500.0,
+                    Buckle_Check_Plate_Panel(&p, 0, 0.0, 1, 100, 100, 1, 1.0, nullptr, nullptr, nullptr, 0),
+                    1e-9);
+        // Without the request the plate value holds.
+        EXPECT_NEAR(rho * 500.0,
+                    Buckle_Check_Plate_Panel(&p, 0, 0.0, 1, 100, 100, 0, 1.0, nullptr, nullptr, nullptr, 0),
+                    1e-9);
+    }
+    // 1000 x 10, a = 300: sigma_cr,p = 75.92 < sigma_cr,c = 210.9: the strut governs, rho_c = chi_c = 0.508
+    // (the plate alone would give rho = 0.497).
+    {
+        const Plate_Rec p = Plate(10.0, 1000.0, 300.0);
+        EXPECT_NEAR(chi_c(Sigma_E(10.0, 300.0)) * 1000.0,
+                    Buckle_Check_Plate_Panel(&p, 0, 0.0, 1, 100, 100, 1, 1.0, nullptr, nullptr, nullptr, 0),
+                    1e-9);
+    }
+    // 250 x 10, a = 300: xi = 4·(300/250)² - 1 > 1: rho_c = rho (here 1).
+    {
+        const Plate_Rec p = Plate(10.0, 250.0, 300.0);
+        EXPECT_NEAR(250.0,
+                    Buckle_Check_Plate_Panel(&p, 0, 0.0, 1, 100, 100, 1, 1.0, nullptr, nullptr, nullptr, 0),
+                    1e-9);
+    }
+    // A long panel (sigma_cr,c = 0.19 N/mm² <= 1) skips the interaction.
+    {
+        const Plate_Rec p = Plate(10.0, 500.0, 10000.0);
+        const double lp = std::sqrt(235.0 / (4.0 * Sigma_E(10.0, 500.0)));
+        EXPECT_NEAR((lp - 0.22) / (lp * lp) * 500.0,
+                    Buckle_Check_Plate_Panel(&p, 0, 0.0, 1, 100, 100, 1, 1.0, nullptr, nullptr, nullptr, 0),
+                    1e-9);
+    }
+}
+
+// Shear lag on top of the effective width (note 3: beta_ult = max(beta, beta^kappa)).
+TEST(Buckle_Panel, ShearLagReducesTheEffectiveWidth)
+{
+    int old = NAD_Get_EC3_Set()->ec3_8.note;
+    NAD_Get_EC3_Set()->ec3_8.note = 3;
+    const Plate_Rec p = Plate(20.0, 200.0, 2000.0); // stocky: rho = 1
+    // kappa = 200/1000 = 0.2, beta_1 = 1/1.256 = 0.796, beta^kappa = 0.955.
+    const double beta = 1.0 / 1.256;
+    EXPECT_NEAR(200.0 * std::pow(beta, 0.2),
+                Buckle_Check_Plate_Panel(&p, 1, 1000.0, 1, 100, 100, 0, 1.0, nullptr, nullptr, nullptr, 0),
+                1e-9);
+    // Note 2: alpha_0 = 1 for a fully effective plate: beta_ult = beta.
+    NAD_Get_EC3_Set()->ec3_8.note = 2;
+    EXPECT_NEAR(200.0 * beta,
+                Buckle_Check_Plate_Panel(&p, 1, 1000.0, 1, 100, 100, 0, 1.0, nullptr, nullptr, nullptr, 0),
+                1e-9);
+    NAD_Get_EC3_Set()->ec3_8.note = old;
+}
+
+// Shear buckling resistance of a plate girder panel (EN 1993-1-5 5.2 to 5.5):
+// web 1000 x 8, a = 2000, flanges 300 x 20, S235, gamma_M0 1.0, gamma_M1 1.1, eta 1.2.
+// V_bw = chi_w·f_yw·h_w·t_w/(√3·gamma_M1) with chi_w = 1.37/(0.7 + 1.328) = 0.676;
+// M_f,Rd = 300·20·235·(1000 + 20) = 1438.2 kNm; b_f = min(300, 30·ε·t_f + t_w) = 300;
+// c = a·(0.25 + 1.6·b_f·t_f²·f_y/(t_w·h_w²·f_yw)) = 2000·(0.25 + 0.024) = 548 mm;
+// V_bf = b_f·t_f²·f_y/(c·gamma_M1)·(1 - (M_Ed/M_f,Rd)²);
+// lim = eta·f_yw·h_w·t_w/(√3·gamma_M1) = 1184.1 kN.
+class Shear_Resistance_Test : public ::testing::Test {
+protected:
+    Eta_Guard eta{1.2};
+    Plate_Rec web = Plate(8.0, 1000.0, 2000.0), flange = Plate(20.0, 300.0, 2000.0);
+    const double lw = 0.76 * std::sqrt(235.0 / (6.34 * Sigma_E(8.0, 1000.0)));
+    const double V_bw = 1.37 / (0.7 + lw) * 235.0 * 8000.0 / (std::sqrt(3.0) * 1.1);
+    const double M_f = 300.0 * 20.0 * 235.0 * 1020.0;
+    const double V_bf0 = 300.0 * 400.0 * 235.0 / (548.0 * 1.1);
+    const double limit = 1.2 * 235.0 * 8000.0 / (std::sqrt(3.0) * 1.1);
+    double V(double N, double M, double *bw = nullptr, FILE *out = nullptr, int level = 0)
+    {
+        return Buckle_Calc_Shear_Resistance(&web, &flange, 0.0, &flange, 0.0, 1, N, M, 1.0, 1.1, bw, out,
+                                            level);
+    }
+};
+
+TEST_F(Shear_Resistance_Test, WebAndFlangeContributions)
+{
+    double bw = 0.0;
+    EXPECT_NEAR(V_bw + V_bf0, V(0.0, 0.0, &bw), 1e-6); // 852.4 + 46.8 kN
+    EXPECT_NEAR(852.4e3, bw, 100.0);
+    EXPECT_NEAR(46.8e3, V_bf0, 50.0);
+    // Half the flange moment keeps 3/4 of the flanges' part; the sign of M does not matter.
+    EXPECT_NEAR(V_bw + 0.75 * V_bf0, V(0.0, 0.5 * M_f), 1e-6);
+    EXPECT_NEAR(V_bw + 0.75 * V_bf0, V(0.0, -0.5 * M_f), 1e-6);
+    // M_Ed at M_f,Rd: the flanges add nothing.
+    EXPECT_NEAR(V_bw, V(0.0, M_f), 1e-6);
+    // N_Ed = half the flanges' axial resistance: M_f,Rd·0.5, so M_Ed = 0.25 M_f leaves 3/4.
+    const double N_f = 2 * 300.0 * 20.0 * 235.0;
+    EXPECT_NEAR(V_bw + 0.75 * V_bf0, V(0.5 * N_f, 0.25 * M_f), 1e-6);
+    // N_Ed above the flanges' resistance: M_f,Rd = 0, no flange part.
+    EXPECT_NEAR(V_bw, V(1.01 * N_f, 0.0), 1e-6);
+}
+
+TEST_F(Shear_Resistance_Test, ResistanceIsCappedAtTheLimit)
+{
+    // A web of 20 mm: chi_w = eta, V_bw = lim, the flanges' part is cut off.
+    web.t = 20.0;
+    const double lim20 = 1.2 * 235.0 * 20000.0 / (std::sqrt(3.0) * 1.1);
+    testutil::Doc_Capture doc;
+    EXPECT_NEAR(lim20, V(0.0, 0.0, nullptr, doc.stream(), 1), 1e-6);
+    const std::string t = doc.text();
+    EXPECT_TRUE(testutil::Contains(t, "> lim V╬\\b,Rd╬r  ê  V╬\\b,Rd╬r = 2960.2 kN\n")) << t;
+    EXPECT_TRUE(testutil::Contains(t, "  mit lim V╬\\b,Rd╬r = (┴")) << t;
+    EXPECT_EQ(0.0, Doc_Get_Left_Indent()); // the indents are paired
+}
+
+// Reduced stress method (EN 1993-1-5 10): panel b = h = 1000, t = 10, a = 2000,
+// sigma_1 = sigma_2 = 100, tau = 50 N/mm², S235, gamma_M1 1.1, eta 1.2.
+// sigma_cr = 4·18.98 = 75.92, tau_cr = 6.34·18.98 = 120.3;
+// alpha_ult = 1/((100/235)² + 3 (50/235)²)^1/2 = 1.776;
+// 1/alpha_cr = (1+psi)/(4 alpha_x) + (((1+psi)/(4 alpha_x))² + (1-psi)/(2 alpha_x²) + 1/alpha_tau²)^1/2;
+// lambda_p = (alpha_ult/alpha_cr)^1/2 = 1.598; rho = (1.598 - 0.22)/1.598² = 0.540;
+// chi_w = 1.37/(0.7 + 1.598) = 0.596; U = (100/(rho·235/1.1))² + 3 (50/(chi_w·235/1.1))² = 1.215.
+TEST(Buckle_Panel, ReducedStressMethodCombinesDirectAndShearStresses)
+{
+    Eta_Guard eta(1.2);
+    const Plate_Rec p = Plate(10.0, 1000.0, 2000.0);
+    const double sE = Sigma_E(10.0, 1000.0);
+    const double a_x = 4.0 * sE / 100.0, a_tau = 6.34 * sE / 50.0;
+    const double a_ult = 1.0 / std::sqrt(std::pow(100.0 / 235.0, 2) + 3.0 * std::pow(50.0 / 235.0, 2));
+    const double lead = 2.0 / (4.0 * a_x);
+    const double a_cr = 1.0 / (lead + std::sqrt(lead * lead + 1.0 / (a_tau * a_tau)));
+    const double lp = std::sqrt(a_ult / a_cr);
+    EXPECT_NEAR(1.598, lp, 0.001);
+    const double rho = (lp - 0.22) / (lp * lp), chi = 1.37 / (0.7 + lp);
+    const double U = std::pow(100.0 / (rho * 235.0 / 1.1), 2) + 3.0 * std::pow(50.0 / (chi * 235.0 / 1.1), 2);
+    EXPECT_NEAR(1.215, U, 0.001);
+    Plate_Rec q = p;
+    testutil::Doc_Capture doc;
+    EXPECT_NEAR(U,
+                Buckle_Check_Reduced_Stress(&q, 1000.0, 1, 100.0, 100.0, 50.0, 0, 1.0, 1.1, doc.stream(), 1),
+                1e-9);
+    EXPECT_EQ(1000.0, q.b); // the caller's plate is left as it was
+    const std::string t = doc.text();
+    EXPECT_TRUE(
+        testutil::Contains(t, "Nachweis: (╠╬\\Ed╬r/╠╬\\Rd╬r)² + 3╬/.╬r(Í╬\\Ed╬r/Í╬\\Rd╬r)² = 1.215  >  1  "))
+        << t;
+    // Shear alone: lambda_w = 0.76 (235/120.3)^1/2 = 1.062, chi_w = 0.83/1.062 = 0.781,
+    // U = 50/(chi_w·235/(√3·1.1)) = 0.519.
+    EXPECT_TRUE(testutil::Contains(t, "Nachweis: Í╬\\Ed╬r/Í╬\\Rd╬r = 0.519  <  1  ")) << t;
+}
+
+TEST(Buckle_Panel, ReducedStressMethodEdgeCases)
+{
+    Eta_Guard eta(1.2);
+    const Plate_Rec p = Plate(10.0, 1000.0, 2000.0);
+    // No compression and no shear: 0 with its line.
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(0.0, Buckle_Check_Reduced_Stress(&p, 1000.0, 1, -20.0, 0.0, 0.0, 0, 1.0, 1.1, doc.stream(), 1));
+    EXPECT_EQ("Zugblech: a = 2000.0 mm, b = 1000.0 mm, ╠╬\\1╬r = -20.00 N/mm², ╠╬\\2╬r = 0.00 N/mm²\n"
+              "Beulspannungen: ╠╬\\Ed╬r = Í╬\\Ed╬r = 0\n",
+              doc.text());
+    // Pure shear: 1/alpha_cr = 1/alpha_tau, lambda_p = (f_y/(√3·tau_cr))^1/2 = 0.7598 (f_y/tau_cr)^1/2,
+    // the interaction gives √3·tau/(chi_w·f_y/gamma_M1) with that slenderness.
+    const double tau_cr = 6.34 * Sigma_E(10.0, 1000.0);
+    const double lp = std::sqrt(235.0 / (std::sqrt(3.0) * tau_cr));
+    const double U_int = std::sqrt(3.0) * 50.0 / (0.83 / lp * 235.0 / 1.1);
+    const double U_tau = 50.0 / (0.83 / (0.76 * std::sqrt(235.0 / tau_cr)) * 235.0 / (std::sqrt(3.0) * 1.1));
+    EXPECT_NEAR(U_tau, U_int, 0.001);
+    EXPECT_NEAR(std::max(U_int, U_tau),
+                Buckle_Check_Reduced_Stress(&p, 1000.0, 1, 0.0, 0.0, 50.0, 0, 1.0, 1.1, nullptr, 0), 1e-9);
+    // Both edges in tension under shear: the direct stress counts unreduced
+    // (rho = 1) and by its magnitude, the slenderness comes from shear alone:
+    // alpha_ult = 1/((200/235)² + 3 (50/235)²)^1/2 = 1.078, alpha_cr = tau_cr/50 = 2.406,
+    // lambda = 0.669 < 0.83/1.2: chi_w = 1.2;
+    // U = (200/(235/1.1))² + 3 (50/(1.2·235/1.1))² = 0.877 + 0.114 = 0.991.
+    const double a_ult = 1.0 / std::sqrt(std::pow(200.0 / 235.0, 2) + 3.0 * std::pow(50.0 / 235.0, 2));
+    EXPECT_LT(std::sqrt(a_ult / (tau_cr / 50.0)), 0.83 / 1.2 - 0.001);
+    const double U_i = std::pow(200.0 / (235.0 / 1.1), 2) + 3.0 * std::pow(50.0 / (1.2 * 235.0 / 1.1), 2);
+    EXPECT_NEAR(0.991, U_i, 0.001);
+    EXPECT_NEAR(
+        U_i, Buckle_Check_Reduced_Stress(&p, 1000.0, 1, -200.0, -210.0, 50.0, 0, 1.0, 1.1, nullptr, 0), 1e-9);
+    // Small stresses give the same slenderness as large ones: the check scales with the load.
+    const double U1 = Buckle_Check_Reduced_Stress(&p, 1000.0, 1, 1.0, 1.0, 0.0, 0, 1.0, 1.1, nullptr, 0);
+    const double U100 =
+        Buckle_Check_Reduced_Stress(&p, 1000.0, 1, 100.0, 100.0, 0.0, 0, 1.0, 1.1, nullptr, 0);
+    EXPECT_NEAR(U100 / 100.0, U1, 1e-12);
+}
+
 } // namespace

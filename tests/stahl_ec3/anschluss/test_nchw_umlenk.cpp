@@ -76,7 +76,7 @@ TEST_F(Profile_Welds, CompressionFlangeDeviationLessTheContactShare)
     Block().n_b_c = 400e3;
     Block().v_b_c = 30e3;
     Side().contact_share = 0.9;
-    Block().f_w_rd_cf = 250e3;
+    Block().resist.F_w_Rd_bottom = 250e3;
     testutil::Doc_Capture doc;
     EXPECT_EQ(0, Verify(doc.stream(), 2));
     EXPECT_NEAR(0.4, Block().u_welds, 1e-9);

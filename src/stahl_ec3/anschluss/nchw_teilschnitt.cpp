@@ -109,7 +109,15 @@ struct Design_Force {
     std::string text;
 };
 
-std::string Count_Suffix(int n) { return n > 1 ? "/" + std::to_string(n) : ""; }
+std::string Count_Suffix(int n)
+{
+    std::string suffix;
+    if (n > 1) {
+        suffix = '/';
+        suffix += std::to_string(n);
+    }
+    return suffix;
+}
 
 Design_Force Force_Of(const Run &r, int c, int p)
 {

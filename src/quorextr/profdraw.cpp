@@ -204,14 +204,15 @@ void Prof_Draw_By_Name(const char *name, int x0, int y0, int x1, int y1)
     }
 }
 
-int Prof_Bar_Polygon(const Prof_Db_Rec *record, double *u, double *v)
+int Prof_Bar_Polygon(const Prof_Db_Rec *record, double *u, double *v, double extent[4])
 {
     if (!record) return 0;
     const double f0 = record->values[0], f1 = record->values[1];
+    int n = 0;
     if (record->type == 'F') {
         const double pu[4] = {0, 0, f1, f1}, pv[4] = {0, f0, f0, 0};
         for (int i = 0; i < 4; ++i) u[i] = pu[i], v[i] = pv[i];
-        return 4;
+        n = 4;
     }
     if (record->type == 'O') {
         const double r = f0 / 2;
@@ -219,23 +220,25 @@ int Prof_Bar_Polygon(const Prof_Db_Rec *record, double *u, double *v)
             u[i] = r * std::cos(i * 0.10471975511965977);
             v[i] = r * std::sin(i * 0.10471975511965977);
         }
-        return 60;
+        n = 60;
     }
-    return 0;
+    if (n == 0) return 0;
+    extent[0] = extent[1] = u[0];
+    extent[2] = extent[3] = v[0];
+    for (int i = 1; i < n; ++i) {
+        extent[0] = std::fmin(extent[0], u[i]), extent[1] = std::fmax(extent[1], u[i]);
+        extent[2] = std::fmin(extent[2], v[i]), extent[3] = std::fmax(extent[3], v[i]);
+    }
+    return n;
 }
 
 void Prof_Draw_Bar_Record(const Prof_Db_Rec *record, int x0, int y0, int x1, int y1)
 {
-    double u[60], v[60];
-    const int n = Prof_Bar_Polygon(record, u, v);
+    double u[60], v[60], e[4];
+    const int n = Prof_Bar_Polygon(record, u, v, e);
     if (n == 0) return;
-    double u_min = u[0], u_max = u[0], v_min = v[0], v_max = v[0];
-    for (int i = 1; i < n; ++i) {
-        u_min = std::fmin(u_min, u[i]), u_max = std::fmax(u_max, u[i]);
-        v_min = std::fmin(v_min, v[i]), v_max = std::fmax(v_max, v[i]);
-    }
     Screen_Frame f;
-    if (!Start_Drawing(u_min, u_max, v_min, v_max, x0, y0, x1, y1, &f)) return;
+    if (!Start_Drawing(e[0], e[1], e[2], e[3], x0, y0, x1, y1, &f)) return;
     Draw_Polygon(f, n, u, v, [](int, int) { return false; });
 }
 

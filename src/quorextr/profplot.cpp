@@ -114,16 +114,11 @@ void Prof_Plot_By_Name(FILE *stream, const char *name, double x0, double y0, dou
 void Prof_Plot_Bar_Record(FILE *stream, const Prof_Db_Rec *record, double x0, double y0, double x1, double y1)
 {
     if (!stream) return;
-    double u[60], v[60];
-    const int n = Prof_Bar_Polygon(record, u, v);
+    double u[60], v[60], e[4];
+    const int n = Prof_Bar_Polygon(record, u, v, e);
     if (n == 0) return;
-    double u_min = u[0], u_max = u[0], v_min = v[0], v_max = v[0];
-    for (int i = 1; i < n; ++i) {
-        u_min = std::fmin(u_min, u[i]), u_max = std::fmax(u_max, u[i]);
-        v_min = std::fmin(v_min, v[i]), v_max = std::fmax(v_max, v[i]);
-    }
     Plot_Frame f;
-    if (!Make_Frame(u_min, u_max, v_min, v_max, x0, y0, x1, y1, &f)) return;
+    if (!Make_Frame(e[0], e[1], e[2], e[3], x0, y0, x1, y1, &f)) return;
     std::fputs(" 4 2\n", stream);
     Settings(stream, " 50 79 133 162\n", " 20 33\n");
     Polygon(stream, f, n, u, v, " 50 0 0 0\n", [](int, int) { return false; });

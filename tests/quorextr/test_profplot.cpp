@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,14 +19,9 @@ namespace {
 template <class F>
 std::string Capture(F write)
 {
-    char *buffer = nullptr;
-    size_t size = 0;
-    FILE *s = open_memstream(&buffer, &size);
-    write(s);
-    std::fclose(s);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
+    testutil::Doc_Stream s;
+    write(s.f);
+    return s.text();
 }
 
 std::vector<std::string> Lines(const std::string &text)

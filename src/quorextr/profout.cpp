@@ -181,24 +181,25 @@ double Leaving_Angle(const Prof_Model_Rec *m, const Prof_Model_Line_Rec &l, bool
 
 // The chain that continues the outline after chain `chain` at its end node:
 // the face of the next line counter-clockwise around the node; 0 when the
-// node's lines do not include the chain's own.
+// node's lines do not include the chain's own. Every line that ends at the
+// node takes part, whatever the node's mark says: some builders give marks
+// for the drawings that differ from the number of lines (a tee's junction
+// carries 1), and a walk that left lines out would cut the outline apart.
 int Next_Chain(const Prof_Model_Rec *m, int chain)
 {
     const int line = chain / 2;
     const bool at_b = chain % 2 == 0;
     if (line >= m->line_count) return 0;
     const int node = at_b ? m->lines[line]->node_b : m->lines[line]->node_a;
-    const int mark = m->nodes[node]->mark;
     struct Entry {
         int line, flag;
         double angle;
     };
     std::vector<Entry> entries;
-    for (int k = 0; k < m->line_count && (int)entries.size() < mark; ++k) {
+    for (int k = 0; k < m->line_count; ++k) {
         const Prof_Model_Line_Rec &l = *m->lines[k];
         if (l.node_a == node) entries.push_back({k, 0, Leaving_Angle(m, l, false)});
-        if ((int)entries.size() < mark && l.node_b == node)
-            entries.push_back({k, 1, Leaving_Angle(m, l, true)});
+        if (l.node_b == node) entries.push_back({k, 1, Leaving_Angle(m, l, true)});
     }
     // ascending angles; equal angles keep their line order
     for (size_t i = 1; i < entries.size(); ++i)

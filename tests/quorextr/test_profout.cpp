@@ -111,6 +111,43 @@ TEST_F(Prof_Outline, IHasNoHole)
     Prof_Model_Free(m);
 }
 
+TEST_F(Prof_Outline, DimensionedShapesWhateverTheirMarks)
+{
+    // Material areas by hand (plates joined at full corners). The tee's
+    // junction carries the mark 1 and the zed's junctions 1 with two and three
+    // lines meeting there: the outline still runs round all of them.
+    struct Case {
+        const char *name;
+        Prof_Model_Rec *model;
+        double area;
+        int holes;
+    } cases[] = {
+        // flange 10 × 2 + web 1 × (20 − 2)
+        {"tee", Prof_Model_Tee(20, 10, 2, 1), 20 + 18, 0},
+        // flanges (5 + 0.5) × 2 each + web 1 × (20 − 4)
+        {"zed", Prof_Model_Zed(20, 10, 2, 1), 11 + 11 + 16, 0},
+        // flanges 10 × 2 each + web 1 × 16
+        {"channel", Prof_Model_Channel(20, 10, 2, 1), 40 + 16, 0},
+        // vertical leg 1 × 20 + horizontal leg 9 × 2
+        {"angle", Prof_Model_Angle(20, 10, 2, 1), 20 + 18, 0},
+        {"flat", Prof_Model_Flat(20, 2), 40, 0},
+        // bottom 100 × 2 + webs 2 · 1 × 48 (free web ends carry the mark 2)
+        {"trough, webs only", Prof_Model_Trough_Girder(50, 100, 2, 4, 1, 0.5, 0.5, 0.5), 200 + 96, 0},
+        // bottom 200 + webs 2 · 1 × 44 + top pieces 2 · 20 × 4
+        {"trough", Prof_Model_Trough_Girder(50, 100, 2, 4, 1, 10, 5, 20), 200 + 88 + 160, 0},
+        // bottom 200 + webs 2 · 2 × 48 + top plate 78 × 4 between them
+        {"box girder", Prof_Model_Box_Girder(50, 100, 2, 4, 2, 10, 5), 200 + 192 + 312, 1},
+        // flanges 2 · 30 × 2 + webs 2 · 1 × 16
+        {"twin webs", Prof_Model_Twin_Web_Girder(20, 30, 2, 1, 10), 120 + 32, 1},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Prof_Outline_Build_From_Model(c.model, 0), 1) << c.name;
+        EXPECT_EQ(Prof_Outline_Hole_Count(0), c.holes) << c.name;
+        EXPECT_NEAR(Prof_Outline_Total_Area(), c.area, 1e-9) << c.name;
+        Prof_Model_Free(c.model);
+    }
+}
+
 TEST_F(Prof_Outline, RolledIWithFillets)
 {
     // IPE300 from the database: one outline without holes; with the fillets

@@ -123,6 +123,7 @@ void Extend_Bounds(const Prof_Outline_Point_Rec *first, bool *started)
 void Assign_Outer_And_Holes()
 {
     Outline_Set &s = outline_set;
+    for (int i = 0; i < s.loop_count; ++i) s.loops[i].next_hole = nullptr;
     int outer = 0;
     for (int i = 0; i < s.loop_count; ++i)
         if (s.loops[i].area > 0) ++outer;
@@ -315,6 +316,8 @@ void Prof_Outline_Release(void)
 
 int Prof_Outline_Chains_From_Model(Prof_Model_Rec *model, int mode)
 {
+    // the chains start a new set
+    Prof_Outline_Release();
     if (!model || model->line_count < 1) return 0;
     if (Prof_Model_Load_Engine(model) != 0 && dwqb_model_status != DWQB_STATUS_PRINCIPAL) return 0;
     const Centre o{dwqb_section_values.y_s, dwqb_section_values.z_s};
@@ -344,6 +347,7 @@ int Prof_Outline_Link_Chains(Prof_Model_Rec *model, int mode)
 {
     Outline_Set &s = outline_set;
     if (!model) return 0;
+    if (s.chains.empty()) return s.outer_count; // no chains built since the last linking
     const int count = (int)s.chains.size();
     for (int i = 0; i + 1 < count; ++i) {
         if (!s.chains[i].first) continue;

@@ -249,6 +249,10 @@ TEST_F(Prof_Outline, UserLoopsWithAHole)
     EXPECT_EQ(Prof_Outline_Hole_Count(0), 1);
     EXPECT_EQ(Prof_Outline_Loop_Size(0, 1), 4);
     EXPECT_NEAR(Prof_Outline_Total_Area(), 84, 1e-12);
+    // finished again: the same set, the hole not counted twice
+    ASSERT_EQ(Prof_Outline_Finish(), 1);
+    EXPECT_EQ(Prof_Outline_Hole_Count(0), 1);
+    EXPECT_NEAR(Prof_Outline_Total_Area(), 84, 1e-12);
     // out of range: 0, outputs untouched
     double y = 7, z = 7, r = 7;
     EXPECT_EQ(Prof_Outline_Get_Point(0, 2, 0, &y, &z, &r), 0);

@@ -267,6 +267,32 @@ TEST_F(Prof_Outline, UserLoopsWithAHole)
     EXPECT_EQ(Prof_Outline_Total_Area(), 0);
 }
 
+TEST_F(Prof_Outline, OutlineInsideTheHoleOfAnother)
+{
+    // A: square 0..100 with the hole 10..90; B: square 20..80 standing in A's
+    // hole, with the hole 40..60. B's hole lies inside both outer loops and
+    // goes to B, the smaller: A = 10000 − 6400 = 3600, B = 3600 − 400 = 3200.
+    auto square = [](double lo, double hi, int orientation) {
+        Prof_Outline_Next_Loop();
+        for (auto [y, z] : {std::pair{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}}) Prof_Outline_Add_Point(y, z, 0);
+        Prof_Outline_Close_Loop(orientation);
+    };
+    ASSERT_EQ(Prof_Outline_Begin(4, 2), 1);
+    square(0, 100, 1);
+    square(10, 90, -1);
+    square(20, 80, 1);
+    square(40, 60, -1);
+    ASSERT_EQ(Prof_Outline_Finish(), 2);
+    EXPECT_EQ(Prof_Outline_Hole_Count(0), 1);
+    EXPECT_EQ(Prof_Outline_Hole_Count(1), 1);
+    double y, z, r;
+    ASSERT_EQ(Prof_Outline_Get_Point(1, 1, 0, &y, &z, &r), 1);
+    EXPECT_EQ(y, 40);
+    ASSERT_EQ(Prof_Outline_Get_Point(0, 1, 0, &y, &z, &r), 1);
+    EXPECT_EQ(y, 10);
+    EXPECT_NEAR(Prof_Outline_Total_Area(), 3600 + 3200, 1e-9);
+}
+
 TEST_F(Prof_Outline, Circle)
 {
     // d = 10: 24 points, area 0.785398·d² = 78.5398, bounds ±5.

@@ -127,7 +127,12 @@ void Draw_Haunch(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
 void Draw_Web_Stiffener(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
 {
     const Joint_Side_Rec &s = *E.side;
-    if (!s.rib_full || !(s.rib.t > 0.001)) return;
+    const Joint_Geom_Rec &g = F.joint->geom;
+    // The head plate of a welded frame corner takes the stiffener's place.
+    if (!s.ribs || !(s.rib.t > 0.001)) return;
+    if (g.state == JOINT_FRAME_CORNER && g.variant == 1 && s.conn_type == JOINT_CONN_WELDED &&
+        s.beam_end_plate_splice)
+        return;
     const double d = F.d, t = s.rib.t;
     const double l = s.rib.l >= 0.1 ? s.rib.l : E.h - E.t_fo - E.t_fu;
     Outline_Layer(F);
@@ -144,7 +149,7 @@ void Draw_Web_Stiffener(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_R
         Weld(F, xb, z4, k, 0.0, PI / 2.0);
         Weld(F, xa, z4, k, PI / 2.0, PI / 2.0);
         Fillet_Symbol(F, xa - d * k / 2.0, z4 - k / 2.0, s.rib_a_f, 1);
-        if (s.weld_both_sides) {
+        if (s.rib_full) {
             Weld(F, xa, z7, k, PI, PI / 2.0);
             Weld(F, xb, z7, k, 1.5 * PI, PI / 2.0);
         }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "mtools/dizavoru.h"
 #include "mtools/mavo.h"
@@ -43,8 +44,20 @@ void Draw_Flange_Level_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Joint_E
     const Joint_Geom_Rec &g = F.joint->geom;
     if (!g.col_stiffeners || !(g.col_stiffener.t > 0.001)) return;
     const double t = g.col_stiffener.t, a = g.col_stiffener_a_f;
-    const double levels[2] = {F.z_T + E.t_fo / 2.0, E.z_U - E.t_fu / 2.0};
-    const double xl = std::min(x_in0, x_in1), xr = std::max(x_in0, x_in1);
+    // Centres: the beam's flanges, then the further stiffeners at their given
+    // depths below the beam's top.
+    std::vector<double> levels = {F.z_T + E.t_fo / 2.0, E.z_U - E.t_fu / 2.0};
+    for (double extra : {g.col_stiffener_d_o, g.col_stiffener_d_u})
+        if (extra > 0.1) levels.push_back(F.z_T + extra);
+    // A stiffener of a given length starts at the flange the beam meets.
+    double xl = std::min(x_in0, x_in1), xr = std::max(x_in0, x_in1);
+    const bool reaches_far = !(g.col_stiffener.l >= 0.1 && g.col_stiffener.l < xr - xl);
+    if (!reaches_far) {
+        if (F.d > 0.0)
+            xl = xr - g.col_stiffener.l;
+        else
+            xr = xl + g.col_stiffener.l;
+    }
     for (double zc : levels) {
         const double za = zc - t / 2.0, zb = zc + t / 2.0;
         Sketch_Draw_Rectangle(xl, za, xr, zb, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING, 1, 0);
@@ -56,11 +69,15 @@ void Draw_Flange_Level_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Joint_E
         const double k = a * SQRT2;
         // Quadrants (counter-clockwise from +x, z downward): 0 upper right,
         // 1 upper left, 2 lower left, 3 lower right.
-        Sketch_Draw_Weld_Triangle(xl, za, k, 0, 2, 1, 0);
-        Sketch_Draw_Weld_Triangle(xl, zb, k, 3, 2, 1, 0);
-        if (g.col_stiffener_full) {
-            Sketch_Draw_Weld_Triangle(xr, za, k, 1, 2, 1, 0);
-            Sketch_Draw_Weld_Triangle(xr, zb, k, 2, 2, 1, 0);
+        // The flange the beam meets (x_near) always; the far flange when
+        // asked and reached.
+        const bool right = F.d > 0.0;
+        const double x_near = right ? xr : xl, x_other = right ? xl : xr;
+        Sketch_Draw_Weld_Triangle(x_near, za, k, right ? 1 : 0, 2, 1, 0);
+        Sketch_Draw_Weld_Triangle(x_near, zb, k, right ? 2 : 3, 2, 1, 0);
+        if (g.col_stiffener_full && reaches_far) {
+            Sketch_Draw_Weld_Triangle(x_other, za, k, right ? 0 : 1, 2, 1, 0);
+            Sketch_Draw_Weld_Triangle(x_other, zb, k, right ? 3 : 2, 2, 1, 0);
         }
         Sketch_Draw_Double_Fillet_Weld_Symbol(xl + 0.4 * (xr - xl), za, a, 0, F.u, -1, 1, 0);
         if (F.plot_file) {

@@ -295,12 +295,39 @@ TEST_F(JointSketch, ColumnStiffenersAtTheBeamFlanges)
     EXPECT_EQ(Elevation_Welds(doc).size(), 4u) << "the end plate's welds only";
     EXPECT_EQ(Text_Count(doc, "a5"), 0);
 
+    // Throat 5: legs 5 · √2 = 7.071 in the corners at the flange the beam
+    // meets (inner face x = 281), inside the column web.
     g.col_stiffener_a_f = 5.0;
     doc = Draw();
-    EXPECT_EQ(Elevation_Welds(doc).size(), 4u + 2u * 2u) << "two welds at the joint-side face";
+    auto at = [](const std::string &d, double x_face) {
+        int n = 0;
+        for (const Shape &w : Elevation_Welds(d)) {
+            const bool near = std::fabs(w.x_max() - x_face) < 0.01 || std::fabs(w.x_min() - x_face) < 0.01;
+            if (near && w.x_max() - w.x_min() < 7.08 && w.x_max() - w.x_min() > 7.06) n++;
+        }
+        return n;
+    };
+    EXPECT_EQ(Elevation_Welds(doc).size(), 4u + 2u * 2u);
+    EXPECT_EQ(at(doc, 281.0), 4) << "above and below each stiffener at the joint-side flange";
+    EXPECT_EQ(at(doc, 19.0), 0);
     EXPECT_EQ(Text_Count(doc, "a5"), 2);
     g.col_stiffener_full = 1;
-    EXPECT_EQ(Elevation_Welds(Draw()).size(), 4u + 2u * 4u) << "welds at both faces";
+    doc = Draw();
+    EXPECT_EQ(at(doc, 19.0), 4) << "welds at the far flange too";
+    // A stiffener 100 long from the joint-side flange does not reach the far
+    // flange: x 181..281, no far welds.
+    g.col_stiffener.l = 100.0;
+    doc = Draw();
+    st = Of_Colour(Shapes(doc), STIFFENER, 26);
+    ASSERT_EQ(st.size(), 2u);
+    Expect_Box(st[0], 181.0, 150.0, 281.0, 165.0, "shortened stiffener");
+    EXPECT_EQ(at(doc, 181.0), 0);
+    // A further stiffener 200 below the beam's top: centre z = 350.
+    g.col_stiffener.l = 0.0;
+    g.col_stiffener_d_o = 200.0;
+    st = Of_Colour(Shapes(Draw()), STIFFENER, 26);
+    ASSERT_EQ(st.size(), 3u);
+    Expect_Box(st[2], 19.0, 342.5, 281.0, 357.5, "further stiffener");
 }
 
 // Welded rolled beam (r = 15) at the column, a_1 = a_3 = 5, a_2 = 4. In the
@@ -441,6 +468,66 @@ TEST_F(JointSketch, EndPlateSpliceHasNoColumnParts)
     EXPECT_NEAR(shanks[0][1], 296.0, 0.01);
     EXPECT_NEAR(shanks[0][2], 344.0, 0.01);
     Expect_Readable(doc);
+}
+
+// Web stiffener 10 thick at L_v = 200 from the beam end (the plate face,
+// x = 320): x 520..530, over the clear web 165..435 (l = 300 - 2 · 15).
+// Flange welds a_f = 5 (legs 7.071) at the bottom flange, at the top too only
+// with the flag for welds at both flanges; the web weld's symbol "a3".
+TEST_F(JointSketch, WebStiffenerAcrossTheBeam)
+{
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.ribs = 1;
+    s.rib.t = 10.0;
+    s.haunch_length = 200.0;
+    s.rib_a_f = 5.0;
+    s.rib_a_w = 3.0;
+    std::string doc = Draw();
+    const std::vector<Shape> st = Of_Colour(Shapes(doc), STIFFENER, 26);
+    ASSERT_EQ(st.size(), 1u);
+    Expect_Box(st[0], 520.0, 165.0, 530.0, 435.0, "web stiffener");
+    auto welds_at = [](const std::string &d) {
+        int n = 0;
+        for (const Shape &w : Elevation_Welds(d)) n += w.x_min() > 510.0 && w.x_max() < 540.0;
+        return n;
+    };
+    EXPECT_EQ(welds_at(doc), 2);
+    EXPECT_EQ(Text_Count(doc, "a5"), 1);
+    EXPECT_EQ(Text_Count(doc, "a3"), 1);
+    s.rib_full = 1;
+    EXPECT_EQ(welds_at(Draw()), 4);
+    s.rib_a_f = 0.0;
+    doc = Draw();
+    EXPECT_EQ(welds_at(doc), 0);
+    EXPECT_EQ(Text_Count(doc, "a5"), 0);
+}
+
+// Ribs l_r = 100, b_r = 80 on the end plate face (x = 320) above and below
+// the beam; chamfer 0 gives 1.5 · √2 · a = 1.5 · 1.41421 · 6 = 12.728.
+TEST_F(JointSketch, EndPlateRibsAboveAndBelowTheBeam)
+{
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.rib_plate = 1;
+    s.tri_rib.l = 100.0;
+    s.tri_rib.b = 80.0;
+    std::vector<Shape> ribs = Of_Colour(Shapes(Draw()), STIFFENER, 26);
+    ASSERT_EQ(ribs.size(), 2u);
+    const double top_x[4] = {320.0, 320.0, 400.0, 332.728}, top_z[4] = {137.272, 50.0, 150.0, 150.0};
+    const double bot_z[4] = {462.728, 550.0, 450.0, 450.0};
+    for (int k = 0; k < 4; k++) {
+        EXPECT_NEAR(ribs[0].x[k], top_x[k], 0.01);
+        EXPECT_NEAR(ribs[0].z[k], top_z[k], 0.01);
+        EXPECT_NEAR(ribs[1].x[k], top_x[k], 0.01);
+        EXPECT_NEAR(ribs[1].z[k], bot_z[k], 0.01);
+    }
+    // Width 0: a rib with equal legs (b = l_r = 100).
+    s.tri_rib.b = 0.0;
+    ribs = Of_Colour(Shapes(Draw()), STIFFENER, 26);
+    ASSERT_EQ(ribs.size(), 2u);
+    EXPECT_NEAR(ribs[0].x[2], 420.0, 0.01);
+    // A haunched beam gets none.
+    s.haunched = 1;
+    EXPECT_EQ(Of_Colour(Shapes(Draw()), STIFFENER, 26).size(), 0u);
 }
 
 TEST_F(JointSketch, NullStreamDrawsNothingAndGivesTheScale)

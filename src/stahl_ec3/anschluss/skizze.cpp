@@ -276,7 +276,7 @@ long double Joint_Sketch_Draw(Joint_Rec *joint, int side_arg, const Joint_Result
         // views beside it of the first side drawn.
         int first = -1;
         for (int s = 0; s < 2; s++) {
-            if (!Side_Covered(g, side_arg, s)) continue;
+            if (!F.drawn[s]) continue;
             F.first_pass = first < 0;
             if (first < 0) first = s;
             F.side = s;

@@ -322,24 +322,59 @@ void Draw_Inter_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec
     Quad(xs, zs, SKETCH_PLATE_COLOUR, SKETCH_PLATE_FILLING, 0, 1);
 }
 
-// Fillet welds of a welded beam end at the face x (plate face, column flange
-// or the other beam end), with their symbols when asked.
-void Draw_Face_Welds(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x, bool symbols)
+// Fillet welds of a welded beam end at the face x (plate face or column
+// flange): on the outer and inner face of each flange. top_leg limits the
+// top flange's legs (a column stiffener there), 0 for none.
+void Draw_Face_Welds(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x, double top_leg)
 {
     const Joint_Side_Rec &s = *E.side;
-    const double a_o = s.weld[0].a, a_w = s.weld[1].a, a_u = s.weld[2].a, d = F.d;
-    const double k45 = 1.0 / std::cos(PI / 4.0), c45 = std::cos(PI / 4.0);
+    const double a_o = s.weld[0].a, a_u = s.weld[2].a;
+    const double k45 = 1.0 / std::cos(PI / 4.0);
+    auto leg = [&](double a, bool top) {
+        const double k = a * k45;
+        return top && top_leg > 0.0 ? std::min(k, top_leg) : k;
+    };
     if (a_o > 0.001) {
-        Weld(F, x, F.z_T, a_o * k45, 0.0, PI / 2.0);
-        Weld(F, x, F.z_T + E.t_fo, a_o * k45, 1.5 * PI, PI / 2.0);
-        if (symbols) Double_Symbol(F, x + d * a_o * c45, F.z_T + E.t_fo + a_o * c45, a_o, 3);
+        Weld(F, x, F.z_T, leg(a_o, true), 0.0, PI / 2.0);
+        Weld(F, x, F.z_T + E.t_fo, leg(a_o, true), 1.5 * PI, PI / 2.0);
     }
     if (a_u > 0.001) {
-        Weld(F, x, E.z_U, a_u * k45, 1.5 * PI, PI / 2.0);
-        Weld(F, x, E.z_U - E.t_fu, a_u * k45, 0.0, PI / 2.0);
-        if (symbols) Double_Symbol(F, x + d * a_u * c45, E.z_U - E.t_fu - a_u * c45, a_u, 0);
+        Weld(F, x, E.z_U, leg(a_u, false), 1.5 * PI, PI / 2.0);
+        Weld(F, x, E.z_U - E.t_fu, leg(a_u, false), 0.0, PI / 2.0);
     }
-    if (symbols && a_w > 0.001) Double_Symbol(F, x, F.z_T + 0.7 * E.h, a_w, 0);
+}
+
+// Two beam ends welded together at the joint line: back-to-back welds on
+// the outer faces of the flanges (half size for flange-weld kind 1), for
+// kinds 1 and 2 also on the inner faces; drawn once, in the pass of side 0.
+void Draw_Beam_To_Beam_Welds(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Side_Rec &s = *E.side;
+    const int kind = s.weld_both_sides;
+    const double k = kind == 1 ? 0.5 : 1.0, x = F.x_J;
+    const double a_o = s.weld[0].a, a_w = s.weld[1].a, a_u = s.weld[2].a;
+    if (a_o > 0.001) {
+        Sketch_Draw_Weld_Triangle_Rotated(x, F.z_T, a_o * k, 1.5 * PI, PI / 2.0, WELD_COLOUR, 1, 0);
+        Sketch_Draw_Weld_Triangle_Rotated(x, F.z_T, a_o * k, -PI / 2.0, -PI / 2.0, WELD_COLOUR, 1, 0);
+        if (kind == 0) Sketch_Draw_Fillet_Weld_Symbol(x, F.z_T, a_o, 0, F.u, -1, 1, 0);
+        if (kind == 1 || kind == 2) {
+            Sketch_Draw_Weld_Triangle_Rotated(x, F.z_T + E.t_fo, a_o, 0.0, PI / 2.0, WELD_COLOUR, 1, 0);
+            Sketch_Draw_Weld_Triangle_Rotated(x, F.z_T + E.t_fo, a_o, PI, -PI / 2.0, WELD_COLOUR, 1, 0);
+            if (kind == 2) Sketch_Draw_Double_Fillet_Weld_Symbol(x, F.z_T + E.t_fo, a_o, 0, F.u, -1, 1, 0);
+        }
+    }
+    if (a_u > 0.001) {
+        Sketch_Draw_Weld_Triangle_Rotated(x, E.z_U, a_u * k, PI / 2.0, -PI / 2.0, WELD_COLOUR, 1, 0);
+        Sketch_Draw_Weld_Triangle_Rotated(x, E.z_U, a_u * k, PI / 2.0, PI / 2.0, WELD_COLOUR, 1, 0);
+        if (kind == 0) Sketch_Draw_Fillet_Weld_Symbol(x, E.z_U, a_u, 3, F.u, -1, 1, 0);
+        if (kind == 1 || kind == 2) {
+            Sketch_Draw_Weld_Triangle_Rotated(x, E.z_U - E.t_fu, a_u, 0.0, -PI / 2.0, WELD_COLOUR, 1, 0);
+            Sketch_Draw_Weld_Triangle_Rotated(x, E.z_U - E.t_fu, a_u, PI, PI / 2.0, WELD_COLOUR, 1, 0);
+            if (kind == 2) Sketch_Draw_Double_Fillet_Weld_Symbol(x, E.z_U - E.t_fu, a_u, 3, F.u, -1, 1, 0);
+        }
+    }
+    if (kind != 1 && a_w > 0.001)
+        Sketch_Draw_Double_Fillet_Weld_Symbol(x, F.z_T + E.h / 2.0, a_w, 3, F.u, -1, 1, 0);
 }
 
 // Welded beam end: the intermediate plate of a splice, then the welds of
@@ -347,25 +382,37 @@ void Draw_Face_Welds(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec 
 void Draw_Welded_End(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
 {
     const Joint_Geom_Rec &g = F.joint->geom;
-    if (g.state == JOINT_BEAM_SPLICE) Draw_Inter_Plate(F, E);
+    const Joint_Side_Rec &s = *E.side;
+    const double a_o = s.weld[0].a, a_w = s.weld[1].a, a_u = s.weld[2].a, d = F.d;
+    const double c45 = std::cos(PI / 4.0);
+    if (g.state == JOINT_BEAM_SPLICE && F.side == 0) Draw_Inter_Plate(F, E);
     Weld_Layer(F);
-    if (E.w_m > 0.1 || Has_Column(g)) {
-        Draw_Face_Welds(F, E, E.x_p, true);
+    if (Has_Column(g)) {
+        // At the column flange; a column stiffener limits the top flange's
+        // legs to its thickness and the flange's.
+        double limit = 0.0;
+        if (g.col_stiffeners && g.col_stiffener.t > 0.1) limit = std::min(g.col_stiffener.t, E.t_fo);
+        Draw_Face_Welds(F, E, E.x_p, limit);
+        const int q = F.side;
+        if (a_o > 0.001)
+            Sketch_Draw_Double_Fillet_Weld_Symbol(E.x_p + d * a_o * c45, F.z_T + E.t_fo + a_o * c45, a_o, q,
+                                                  F.u, -1, 1, 0);
+        if (a_u > 0.001)
+            Sketch_Draw_Double_Fillet_Weld_Symbol(E.x_p + d * a_u * c45, E.z_U - E.t_fu - a_u * c45, a_u, q,
+                                                  F.u, -1, 1, 0);
+        if (a_w > 0.001)
+            Sketch_Draw_Double_Fillet_Weld_Symbol(E.x_p, F.z_T + E.h / 2.0, a_w, q, F.u, -1, 1, 0);
+    } else if (E.w_m > 0.1) {
+        // Both faces of the intermediate plate are welded; the symbols stand
+        // at the right face only.
+        Draw_Face_Welds(F, E, E.x_p, 0.0);
+        if (F.side == 0) {
+            if (a_o > 0.001) Double_Symbol(F, E.x_p + a_o * c45, F.z_T + E.t_fo + a_o * c45, a_o, 3);
+            if (a_u > 0.001) Double_Symbol(F, E.x_p + a_u * c45, E.z_U - E.t_fu - a_u * c45, a_u, 0);
+            if (a_w > 0.001) Double_Symbol(F, E.x_p, F.z_T + 0.7 * E.h, a_w, 0);
+        }
     } else if (F.side == 0) {
-        // Two beam ends welded together at the joint line: butt-like welds on
-        // the flanges, drawn once.
-        const double a_o = E.side->weld[0].a, a_u = E.side->weld[2].a;
-        if (a_o > 0.001) {
-            Weld(F, F.x_J, F.z_T, a_o, 1.5 * PI, PI / 2.0);
-            Weld(F, F.x_J, F.z_T, a_o, PI, PI / 2.0);
-            Fillet_Symbol(F, F.x_J, F.z_T, a_o, 0);
-        }
-        if (a_u > 0.001) {
-            Weld(F, F.x_J, E.z_U, a_u, 0.0, PI / 2.0);
-            Weld(F, F.x_J, E.z_U, a_u, PI / 2.0, PI / 2.0);
-            Fillet_Symbol(F, F.x_J, E.z_U, a_u, 3);
-        }
-        if (E.side->weld[1].a > 0.001) Double_Symbol(F, F.x_J, F.z_T + E.h / 2.0, E.side->weld[1].a, 3);
+        Draw_Beam_To_Beam_Welds(F, E);
     }
     Outline_Layer(F);
 }
@@ -414,10 +461,14 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
     const Joint_Geom_Rec &g = F.joint->geom;
     const bool col = Has_Column(g);
     // The sides drawn: both in one drawing, or the one named.
-    const bool s0 = Covered(g, F.side_arg, 0), s1 = Covered(g, F.side_arg, 1);
+    // A beam splice always shows both beam ends.
+    const bool s0 = !col || Covered(g, F.side_arg, 0), s1 = !col || Covered(g, F.side_arg, 1);
+    F.drawn[0] = s0;
+    F.drawn[1] = s1;
     if (!s0 && !s1) return false;
+    // Inclined beams, T-joints and the frame corners with the beam on the
+    // column or an inclined head are not drawn by this elevation.
     if (g.state == JOINT_T_JOINT || g.variant >= 2 || g.side[0].inclined || g.side[1].inclined) return false;
-    if (!col && !(s0 && s1)) return false;
     double h = 0.0, o_t = 0.0, o_b = 0.0, h_v = 0.0, b = 0.0, t_p[2] = {0.0, 0.0};
     for (int s = 0; s < 2; s++) {
         if (!(s == 0 ? s0 : s1)) continue;
@@ -438,6 +489,10 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
     F.h_col = col ? g.column.h : 0.0;
     if (col && !(F.h_col > 0.1)) return false;
     const double w_m = Inter_Plate_T(g);
+    if (w_m > 0.0) {
+        o_t = std::max(o_t, g.inter_plate_h_o);
+        o_b = std::max(o_b, g.inter_plate_h_u);
+    }
     F.L_draw = std::max(h, 1.5 * std::max(g.side[0].haunch_length, g.side[1].haunch_length));
     // The column runs half a beam depth beyond the beam and its end plates;
     // a frame corner ends at the beam's top.

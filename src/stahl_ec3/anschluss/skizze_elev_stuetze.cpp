@@ -12,7 +12,9 @@
 #include "mtools/moliplot.h"
 #include "mtools/moliplot_shapes.h"
 #include "mtools/moliplot_text.h"
+#include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/skizze_elev.h"
+#include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "ui/plotpens.h"
@@ -87,6 +89,29 @@ void Draw_Flange_Level_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Joint_E
     }
 }
 
+// Doubler plate on the column web between the beam's flange levels, with
+// its fillet weld around it, its two dimensions and the weld symbol.
+void Draw_Column_Web_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    int exists = 0;
+    double unused = 0.0;
+    Plate_Rec P{};
+    Joint_Get_Web_Plate(&g, F.side, 0, &exists, &unused, &P, 0);
+    if (!exists || !(P.b > 0.1) || !(P.l > 0.1)) return;
+    const double a = g.col_web_plate_a;
+    const double leg = a > 0.001 && a < P.t - 0.001 ? a * SQRT2 : 0.0;
+    const double xc = F.x_col + F.h_col / 2.0, zc = F.z_T + E.h / 2.0;
+    const double x1 = xc - P.b / 2.0, x2 = xc + P.b / 2.0, z1 = zc - P.l / 2.0, z2 = zc + P.l / 2.0;
+    if (leg > 0.1)
+        Sketch_Draw_Rectangle(x1 - leg, z1 - leg, x2 + leg, z2 + leg, 2, SKETCH_MARK_FILLING, 1, 0);
+    Sketch_Draw_Rectangle(x1, z1, x2, z2, 2, SKETCH_BOLT_FILLING, 1, 0);
+    Joint_Sketch_Dimension(x1 + 0.3 * P.b, z1, x1 + 0.3 * P.b, z2, -2);
+    Joint_Sketch_Dimension(x2, z1 + 0.3 * P.l, x1, z1 + 0.3 * P.l, -2);
+    if (leg > 0.1) Sketch_Draw_Fillet_Weld_Symbol(x2, z1, a, 0, F.u, -1, 1, 0);
+    Form_Select_Plot_Pen(0);
+}
+
 } // namespace
 
 double Joint_Elev_Column_Top(const Joint_Sketch_Frame_Rec &F)
@@ -124,6 +149,7 @@ void Joint_Elev_Draw_Column(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Si
         const double x_far = F.x_J - F.d * F.h_col;
         Plot_Draw_Text_Centred_Vertical(x_far - 0.15 * F.u * F.d, F.z_H - 0.5 * F.u, name);
     }
+    Draw_Column_Web_Plate(F, E);
     Draw_Flange_Level_Stiffeners(F, E, xa + t_l, xb - t_r);
     Form_Select_Plot_Pen(0);
 }

@@ -468,6 +468,36 @@ TEST_F(JointSketch, EndPlateSpliceHasNoColumnParts)
     EXPECT_NEAR(shanks[0][1], 296.0, 0.01);
     EXPECT_NEAR(shanks[0][2], 344.0, 0.01);
     Expect_Readable(doc);
+    // A call for one side of the splice still shows both beam ends.
+    EXPECT_EQ(Of_Colour(Shapes(Draw(0)), PLATE, 43).size(), 2u);
+}
+
+// Column web plate 10 x 200 x 250 with welds a = 5 (leg 7.071), centred on
+// the column (x = 150) at the beam's middle (z = 300): x 50..250, z
+// 175..425, the weld around it 7.071 wider; its height and width dimensioned.
+TEST_F(JointSketch, ColumnWebPlateWithItsWeldAndDimensions)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.col_web_plates = 1;
+    g.col_web_plate.t = 10.0;
+    g.col_web_plate.b = 200.0;
+    g.col_web_plate.l = 250.0;
+    g.col_web_plate_a = 5.0;
+    std::string doc = Draw();
+    std::vector<Shape> plate = Of_Colour(Shapes(doc), WELD, 59);
+    ASSERT_EQ(plate.size(), 1u);
+    Expect_Box(plate[0], 50.0, 175.0, 250.0, 425.0, "web plate");
+    std::vector<Shape> weld = Elevation_Welds(doc);
+    ASSERT_EQ(weld.size(), 4u + 1u);
+    Expect_Box(weld[0], 42.929, 167.929, 257.071, 432.071, "weld around the plate");
+    EXPECT_EQ(Text_Count(doc, "250"), 1);
+    EXPECT_EQ(Text_Count(doc, "200"), 1);
+    EXPECT_EQ(Text_Count(doc, "a5"), 1);
+    // A throat as thick as the plate is no weld.
+    g.col_web_plate_a = 10.0;
+    doc = Draw();
+    EXPECT_EQ(Elevation_Welds(doc).size(), 4u);
+    EXPECT_EQ(Text_Count(doc, "a10"), 0);
 }
 
 // Web stiffener 10 thick at L_v = 200 from the beam end (the plate face,
@@ -528,6 +558,53 @@ TEST_F(JointSketch, EndPlateRibsAboveAndBelowTheBeam)
     // A haunched beam gets none.
     s.haunched = 1;
     EXPECT_EQ(Of_Colour(Shapes(Draw()), STIFFENER, 26).size(), 0u);
+}
+
+// Welded beam splice (a_1 = a_3 = 5, a_2 = 4) with an intermediate plate
+// 20 thick, 20 beyond each flange: the plate x 300..320 (the left beam's
+// L_draw = 300 and half the plate), z 0..340 with the beam's top at z = 20;
+// both faces welded (4 triangles each), the symbols at the right face only.
+TEST_F(JointSketch, WeldedSpliceWithIntermediatePlate)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_BEAM_SPLICE;
+    g.sides = 2;
+    Joint_Side_Rec &s = g.side[0];
+    s.conn_type = JOINT_CONN_WELDED;
+    s.weld[0].a = s.weld[2].a = 5.0;
+    s.weld[1].a = 4.0;
+    s.weld_both_sides = 0;
+    Joint_Copy_Side(&s, &g.side[1]);
+    g.inter_plate.t = 20.0;
+    g.inter_plate_h_o = g.inter_plate_h_u = 20.0;
+    std::string doc = Draw(2);
+    const std::vector<Shape> plates = Of_Colour(Shapes(doc), PLATE, 43);
+    ASSERT_EQ(plates.size(), 1u);
+    Expect_Box(plates[0], 300.0, 0.0, 320.0, 340.0, "intermediate plate");
+    EXPECT_EQ(Elevation_Welds(doc).size(), 8u);
+    EXPECT_EQ(Text_Count(doc, "a5"), 2);
+    EXPECT_EQ(Text_Count(doc, "a4"), 1);
+    Expect_Readable(doc);
+
+    // Without the plate the beam ends meet at the joint line (x = 300):
+    // flange-weld kind 0 welds the outer faces (two triangles back to back
+    // of legs a) with one-sided symbols; kind 1 halves them (legs 2.5), adds
+    // the inner faces and draws no symbols.
+    g.inter_plate.t = 0.0;
+    doc = Draw(2);
+    std::vector<Shape> welds = Elevation_Welds(doc);
+    ASSERT_EQ(welds.size(), 4u);
+    Expect_Box(welds[0], 300.0, 0.0, 305.0, 5.0, "top flange weld, right half");
+    Expect_Box(welds[1], 295.0, 0.0, 300.0, 5.0, "top flange weld, left half");
+    EXPECT_EQ(Text_Count(doc, "a5"), 2);
+    EXPECT_EQ(Text_Count(doc, "a4"), 1);
+    g.side[0].weld_both_sides = 1;
+    doc = Draw(2);
+    welds = Elevation_Welds(doc);
+    ASSERT_EQ(welds.size(), 8u);
+    Expect_Box(welds[0], 300.0, 0.0, 302.5, 2.5, "half-size outer weld");
+    EXPECT_EQ(Text_Count(doc, "a5"), 0);
+    EXPECT_EQ(Text_Count(doc, "a4"), 0) << "kind 1 leaves the web weld unlabelled";
 }
 
 TEST_F(JointSketch, NullStreamDrawsNothingAndGivesTheScale)

@@ -65,7 +65,7 @@ struct Joint_Sketch_Frame_Rec {
     int column, first_pass;
     int drawn[2]; // the sides this elevation draws
     double x_col, h_col, col_proj;
-    double x_view[2];
+    double x_view[2][2]; // per side: column cut, beam section
 };
 
 extern Joint_Sketch_Frame_Rec joint_sketch_frame;

@@ -504,14 +504,23 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
     F.x_col = left;
     const double right_end = left + F.h_col + (s0 ? F.L_draw + t_p[0] + w_m / 2.0 : 0.0);
     F.extent = right_end;
-    // The views: the column cut (with a column) and the beam section.
+    // The views of each side drawn, one after the other: the column cut
+    // (with a column) and the beam section.
     const double gap = 1.5 * h;
     const double b_c = col ? std::max(g.column.b_fo, g.column.b_fu) : 0.0;
-    F.x_view[0] = col ? right_end + gap + b_c / 2.0 : 0.0;
-    F.x_view[1] = right_end + gap + (col ? b_c + gap : 0.0) + b / 2.0;
+    double x = right_end;
+    for (int s = 0; s < 2; s++) {
+        if (!F.drawn[s]) continue;
+        if (col) {
+            F.x_view[s][0] = x + gap + b_c / 2.0;
+            x += gap + b_c;
+        }
+        F.x_view[s][1] = x + gap + b / 2.0;
+        x += gap + b;
+    }
     F.half_depth = h / 2.0;
-    F.room = F.x_view[1] + b / 2.0 - right_end;
-    F.X = F.x_view[1] + b / 2.0;
+    F.room = x - right_end;
+    F.X = x;
     return std::isfinite(F.X) && std::isfinite(F.z_H);
 }
 
@@ -541,7 +550,7 @@ void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F)
 void Joint_Elev_Draw_Views(Joint_Sketch_Frame_Rec &F)
 {
     const Joint_Elev_Side_Rec E = Joint_Elev_Side_Values(F);
-    if (F.column) Joint_Elev_Draw_Column_View(F, E, F.x_view[0]);
-    Joint_Elev_Draw_Weld_Cut(F, E, F.x_view[1]);
-    Joint_Elev_Draw_Beam_Section(F, E, F.x_view[1]);
+    if (F.column) Joint_Elev_Draw_Column_View(F, E, F.x_view[F.side][0]);
+    Joint_Elev_Draw_Weld_Cut(F, E, F.x_view[F.side][1]);
+    Joint_Elev_Draw_Beam_Section(F, E, F.x_view[F.side][1]);
 }

@@ -108,7 +108,10 @@ void Joint_Elev_Draw_Beam_Section(const Joint_Sketch_Frame_Rec &F, const Joint_E
         S.rolled = s.haunch_rolled;
         S.r = s.haunch_r;
         S.a_o = s.haunch_a;
-        Draw_Section(F, S, x_0, z_0 + beam_h, 1);
+        // The sketch mirrors a tee about its reference line: the hanging
+        // tee is referred to its flange face, h_v below the beam's bottom.
+        const double z_beam = s.haunch_both_sides ? z_0 + E.h_v : z_0;
+        Draw_Section(F, S, x_0, z_beam + beam_h + E.h_v, 1);
         if (s.haunch_both_sides) Draw_Section(F, S, x_0, z_0, 0);
         if (F.plot_file) {
             Plot_Set_Layer(1);

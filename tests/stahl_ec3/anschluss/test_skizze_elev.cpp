@@ -259,6 +259,7 @@ TEST_F(JointSketch, EndPlateAtColumnShowsPlateBoltRowsWeldsAndSection)
     EXPECT_EQ(Text_Count(doc, "A"), 2) << "section marks at both ends of the cut";
     EXPECT_EQ(Text_Count(doc, "Schnitt A-A"), 1);
     EXPECT_EQ(Text_Count(doc, "B"), 0);
+    EXPECT_EQ(Text_Count(doc, "Schnitt B-B"), 0);
     // The column cut beside the elevation: 1.5 h = 450 beyond the elevation's
     // right end (620), 300 wide.
     bool cut = false;
@@ -400,6 +401,33 @@ TEST_F(JointSketch, HaunchUnderTheBeamWithItsDepth)
     EXPECT_EQ(Text_Count(Draw(), "300"), 0) << "a haunch at the beam's own angle has no depth";
 }
 
+// The beam's view of a haunched side (x_0 = 1900, welded end at the column):
+// a rolled beam shows the haunch as a tee hanging under it, down to
+// z_0 + h + h_v = 150 + 300 + 300 = 750; a welded beam only its section.
+TEST_F(JointSketch, HaunchedRolledBeamShowsTheHaunchTeeInItsView)
+{
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.conn_type = JOINT_CONN_WELDED;
+    s.haunched = 1;
+    s.haunch_length = 300.0;
+    s.haunch_incl_deg = 45.0;
+    s.haunch_t_f = 10.0;
+    s.haunch_t_w = 8.0;
+    s.haunch_b_f = 150.0;
+    s.weld[0].a = s.weld[1].a = s.weld[2].a = 0.0;
+    auto view_bottom = [](const std::string &d) {
+        double z = 0.0;
+        for (const Shape &sh : Shapes(d))
+            if (sh.colour == FLANGE && sh.x_min() > 1790.0) z = std::max(z, sh.z_max());
+        return z;
+    };
+    EXPECT_NEAR(view_bottom(Draw()), 450.0, 0.01) << "welded beam: its section only";
+    s.section.rolled = 1;
+    s.section.r = 15.0;
+    s.joint_section = s.section;
+    EXPECT_NEAR(view_bottom(Draw()), 750.0, 0.01) << "rolled beam with the haunch tee";
+}
+
 // Frame corner: the column ends at the beam's top (z_T = o_t = 50) and is
 // closed there; a library column shows its name turned along the column.
 TEST_F(JointSketch, FrameCornerColumnEndsAtTheBeamAndShowsItsName)
@@ -439,6 +467,13 @@ TEST_F(JointSketch, BothSidesGetMarksAAndB)
     const std::string doc = Draw(2);
     EXPECT_EQ(Text_Count(doc, "A"), 2);
     EXPECT_EQ(Text_Count(doc, "B"), 2);
+    EXPECT_EQ(Text_Count(doc, "Schnitt A-A"), 1) << "the right side's view";
+    EXPECT_EQ(Text_Count(doc, "Schnitt B-B"), 1) << "the left side's view";
+    // The left side drawn alone: its own view and marks, titled A-A.
+    const std::string left = Draw(1);
+    EXPECT_EQ(Text_Count(left, "A"), 2);
+    EXPECT_EQ(Text_Count(left, "B"), 0);
+    EXPECT_EQ(Text_Count(left, "Schnitt A-A"), 1);
     const std::vector<Shape> plates = Of_Colour(Shapes(doc), PLATE, 43);
     ASSERT_EQ(plates.size(), 2u);
     Expect_Box(plates[0], 620.0, 100.0, 640.0, 500.0, "right end plate");

@@ -10,7 +10,7 @@
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/nchw_flansch.h"
-#include "stahl_ec3/anschluss/nchw_hebelarm.h"
+#include "stahl_ec3/anschluss/steif.h"
 #include "stahl_ec3/elements/weld.h"
 #include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/sections/xsectbeul.h"
@@ -42,6 +42,13 @@ double Shear_Stresses(FILE *out, int level, double t_w, const double h[4], const
                       double gamma_M0)
 {
     const char *P = doc_message_prefix;
+    // A panel without extent (stiffeners too close, a length that cannot be
+    // computed) cannot be verified.
+    for (int i = 0; i < 4; i++)
+        if (!(h[i] > 0.001) || !std::isfinite(h[i])) {
+            Doc_Print_Calc_Error(out, "Abmessungen des Schubfelds nicht ermittelbar");
+            return -1.0;
+        }
     double tau[4], tau_Ed = 0.0;
     for (int i = 0; i < 4; i++) {
         tau[i] = std::fabs(T[i]) / (t_w * h[i]);
@@ -296,7 +303,7 @@ void Panel::Column(bool beam_panel_follows)
     double l_r, l_l, l_t, l_b;
     if (!two_sided) {
         if (bolted) {
-            l_r = Nchw_Side_Lever_Arm(&G, side, &B, nullptr, nullptr);
+            l_r = Joint_Calc_Lever_Arm(&G, side, &B, nullptr, nullptr, nullptr, 0);
             alpha_tc = 0.0;
         } else {
             l_r = d_st + 0.5 * t_fu * (std::tan(alpha_bc) - std::tan(alpha_tc));

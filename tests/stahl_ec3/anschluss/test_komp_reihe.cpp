@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "joint_fixture.h"
 #include "output/olidoc.h"
@@ -362,6 +363,23 @@ TEST_F(Row_Components, WeldedBeamFlangeOnTheColumn)
     EXPECT_EQ(0, Run(5, doc.stream(), 1));
     EXPECT_EQ(0, Run(8, doc.stream(), 1));
     EXPECT_TRUE(testutil::Contains(doc.text(), "keine Schrauben zur Zugkraftübertragung vorhanden"));
+}
+
+// Four bolts per row with a row of two: the resistance of a full row is 4 F_t,Rd, the listing
+// shows the row of two with half of it.
+TEST_F(Row_Components, BoltRowsOfTwoOnAFourBoltSideListHalfTheRow)
+{
+    j.geom.side[0].bolts_per_row = 4;
+    B().row_bolts_tension[0] = 4;
+    B().row_bolts_tension[1] = 2;
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(0, Run(10, doc.stream(), 0));
+    EXPECT_NEAR(4 * F_T_RD, B().comp.F_t_Rd_row, 1e-6);
+    const std::string text = doc.text();
+    EXPECT_TRUE(testutil::Contains(text, "Zugtragfähigkeiten je Reihe (Biegung):")) << text;
+    EXPECT_TRUE(testutil::Contains(text, "▓F╬\\tp,Rd,1╬r = 564.5 kN,  ▓F╬\\tp,Rd,2╬r = 282.2 kN")) << text;
+    // The shear row holds two bolts as well.
+    EXPECT_TRUE(testutil::Contains(text, "▓F╬\\tp,Rd,3╬r = 282.2 kN")) << text;
 }
 
 // Rows of 100, 80 and 60 kN in one group: a group resistance of 200 kN takes 40 kN off the last

@@ -319,6 +319,42 @@ TEST_F(Rotational_Stiffness, InitialStiffnessAndTheRatioAboveTwoThirds)
     EXPECT_NEAR(S_ini, R.sides[0].s_j, 1e-6 * S_ini);
 }
 
+// End plate with two tension rows at the column: sum 1/k_i = 1/k_1 + 1/k_2 + 1/k_eq with k_eq of the two
+// rows (EN 1993-1-8 6.3.3.1), z = z_eq for S_j,ini; k_1 takes the lever arm of two rows with the
+// extension, z = h_b + h_po - e_o - t_fu/2 - p/2 = 294.65 mm.
+TEST_F(Rotational_Stiffness, EndPlateWithTwoTensionRows)
+{
+    j.geom.side[0].conn_type = JOINT_CONN_END_PLATE;
+    B.row_count = 2;
+    const double h[2] = {334.65, 244.65};
+    for (int r = 0; r < 2; r++) {
+        B.row_lever_arm[r] = h[r];
+        B.comp.b_eff_t_wc_row[r] = 180.0;
+        B.comp.l_eff_fc_row[r] = 150.0, B.comp.m_fc_row[r] = 30.0;
+        B.comp.l_eff_ep_row[r] = 140.0, B.comp.m_ep_row[r] = 35.0;
+    }
+    B.m_d = 120e6;
+    const double k1_ep = 0.38 * A_VC / 294.65;
+    const double k3r = 0.7 * 180.0 * 11.0 / D_C;
+    const double k4r = 0.9 * 150.0 * std::pow(19.0, 3) / std::pow(30.0, 3);
+    const double k5r = 0.9 * 140.0 * std::pow(20.0, 3) / std::pow(35.0, 3);
+    const double k10 = 1.6 * 245.0 / 57.75;
+    const double k_eff = 1.0 / (1 / k3r + 1 / k4r + 1 / k5r + 1 / k10);
+    const double z_eq = (h[0] * h[0] + h[1] * h[1]) / (h[0] + h[1]);
+    const double k_eq = k_eff * (h[0] + h[1]) / z_eq;
+    const double S = 210000.0 * z_eq * z_eq / (1 / k1_ep + 1 / k2 + 1 / k_eq);
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(0, Run(doc.stream(), 2));
+    EXPECT_NEAR(S, R.sides[0].s_j_ini, 1e-6 * S);
+    EXPECT_NEAR(S / std::pow(1.2, 2.7), R.sides[0].s_j, 1e-6 * S);
+    EXPECT_TRUE(testutil::Contains(doc.text(), "1/k╬\\eq╬r"));
+    // A row that cannot be determined makes the sum unusable: an error, nothing stored.
+    B.comp.m_ep_row[1] = 0.0;
+    B.s_j = 7.0;
+    EXPECT_EQ(1, Run());
+    EXPECT_EQ(7.0, R.sides[0].s_j);
+}
+
 TEST_F(Rotational_Stiffness, EqualMomentsDropTheWebPanel)
 {
     B.m_d = B.m_d2 = 50e6;

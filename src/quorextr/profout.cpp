@@ -123,6 +123,7 @@ void Extend_Bounds(const Prof_Outline_Point_Rec *first, bool *started)
 void Assign_Outer_And_Holes()
 {
     Outline_Set &s = outline_set;
+    for (int i = 0; i < s.loop_count; ++i) s.loops[i].next_hole = nullptr;
     int outer = 0;
     for (int i = 0; i < s.loop_count; ++i)
         if (s.loops[i].area > 0) ++outer;
@@ -181,24 +182,25 @@ double Leaving_Angle(const Prof_Model_Rec *m, const Prof_Model_Line_Rec &l, bool
 
 // The chain that continues the outline after chain `chain` at its end node:
 // the face of the next line counter-clockwise around the node; 0 when the
-// node's lines do not include the chain's own.
+// node's lines do not include the chain's own. Every line that ends at the
+// node takes part, whatever the node's mark says: some builders give marks
+// for the drawings that differ from the number of lines (a tee's junction
+// carries 1), and a walk that left lines out would cut the outline apart.
 int Next_Chain(const Prof_Model_Rec *m, int chain)
 {
     const int line = chain / 2;
     const bool at_b = chain % 2 == 0;
     if (line >= m->line_count) return 0;
     const int node = at_b ? m->lines[line]->node_b : m->lines[line]->node_a;
-    const int mark = m->nodes[node]->mark;
     struct Entry {
         int line, flag;
         double angle;
     };
     std::vector<Entry> entries;
-    for (int k = 0; k < m->line_count && (int)entries.size() < mark; ++k) {
+    for (int k = 0; k < m->line_count; ++k) {
         const Prof_Model_Line_Rec &l = *m->lines[k];
         if (l.node_a == node) entries.push_back({k, 0, Leaving_Angle(m, l, false)});
-        if ((int)entries.size() < mark && l.node_b == node)
-            entries.push_back({k, 1, Leaving_Angle(m, l, true)});
+        if (l.node_b == node) entries.push_back({k, 1, Leaving_Angle(m, l, true)});
     }
     // ascending angles; equal angles keep their line order
     for (size_t i = 1; i < entries.size(); ++i)
@@ -314,6 +316,8 @@ void Prof_Outline_Release(void)
 
 int Prof_Outline_Chains_From_Model(Prof_Model_Rec *model, int mode)
 {
+    // the chains start a new set
+    Prof_Outline_Release();
     if (!model || model->line_count < 1) return 0;
     if (Prof_Model_Load_Engine(model) != 0 && dwqb_model_status != DWQB_STATUS_PRINCIPAL) return 0;
     const Centre o{dwqb_section_values.y_s, dwqb_section_values.z_s};
@@ -343,6 +347,7 @@ int Prof_Outline_Link_Chains(Prof_Model_Rec *model, int mode)
 {
     Outline_Set &s = outline_set;
     if (!model) return 0;
+    if (s.chains.empty()) return s.outer_count; // no chains built since the last linking
     const int count = (int)s.chains.size();
     for (int i = 0; i + 1 < count; ++i) {
         if (!s.chains[i].first) continue;

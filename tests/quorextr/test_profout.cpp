@@ -111,6 +111,43 @@ TEST_F(Prof_Outline, IHasNoHole)
     Prof_Model_Free(m);
 }
 
+TEST_F(Prof_Outline, DimensionedShapesWhateverTheirMarks)
+{
+    // Material areas by hand (plates joined at full corners). The tee's
+    // junction carries the mark 1 and the zed's junctions 1 with two and three
+    // lines meeting there: the outline still runs round all of them.
+    struct Case {
+        const char *name;
+        Prof_Model_Rec *model;
+        double area;
+        int holes;
+    } cases[] = {
+        // flange 10 × 2 + web 1 × (20 − 2)
+        {"tee", Prof_Model_Tee(20, 10, 2, 1), 20 + 18, 0},
+        // flanges (5 + 0.5) × 2 each + web 1 × (20 − 4)
+        {"zed", Prof_Model_Zed(20, 10, 2, 1), 11 + 11 + 16, 0},
+        // flanges 10 × 2 each + web 1 × 16
+        {"channel", Prof_Model_Channel(20, 10, 2, 1), 40 + 16, 0},
+        // vertical leg 1 × 20 + horizontal leg 9 × 2
+        {"angle", Prof_Model_Angle(20, 10, 2, 1), 20 + 18, 0},
+        {"flat", Prof_Model_Flat(20, 2), 40, 0},
+        // bottom 100 × 2 + webs 2 · 1 × 48 (free web ends carry the mark 2)
+        {"trough, webs only", Prof_Model_Trough_Girder(50, 100, 2, 4, 1, 0.5, 0.5, 0.5), 200 + 96, 0},
+        // bottom 200 + webs 2 · 1 × 44 + top pieces 2 · 20 × 4
+        {"trough", Prof_Model_Trough_Girder(50, 100, 2, 4, 1, 10, 5, 20), 200 + 88 + 160, 0},
+        // bottom 200 + webs 2 · 2 × 48 + top plate 78 × 4 between them
+        {"box girder", Prof_Model_Box_Girder(50, 100, 2, 4, 2, 10, 5), 200 + 192 + 312, 1},
+        // flanges 2 · 30 × 2 + webs 2 · 1 × 16
+        {"twin webs", Prof_Model_Twin_Web_Girder(20, 30, 2, 1, 10), 120 + 32, 1},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Prof_Outline_Build_From_Model(c.model, 0), 1) << c.name;
+        EXPECT_EQ(Prof_Outline_Hole_Count(0), c.holes) << c.name;
+        EXPECT_NEAR(Prof_Outline_Total_Area(), c.area, 1e-9) << c.name;
+        Prof_Model_Free(c.model);
+    }
+}
+
 TEST_F(Prof_Outline, RolledIWithFillets)
 {
     // IPE300 from the database: one outline without holes; with the fillets
@@ -212,6 +249,10 @@ TEST_F(Prof_Outline, UserLoopsWithAHole)
     EXPECT_EQ(Prof_Outline_Hole_Count(0), 1);
     EXPECT_EQ(Prof_Outline_Loop_Size(0, 1), 4);
     EXPECT_NEAR(Prof_Outline_Total_Area(), 84, 1e-12);
+    // finished again: the same set, the hole not counted twice
+    ASSERT_EQ(Prof_Outline_Finish(), 1);
+    EXPECT_EQ(Prof_Outline_Hole_Count(0), 1);
+    EXPECT_NEAR(Prof_Outline_Total_Area(), 84, 1e-12);
     // out of range: 0, outputs untouched
     double y = 7, z = 7, r = 7;
     EXPECT_EQ(Prof_Outline_Get_Point(0, 2, 0, &y, &z, &r), 0);
@@ -224,6 +265,32 @@ TEST_F(Prof_Outline, UserLoopsWithAHole)
     EXPECT_EQ(Prof_Outline_Count(), 0);
     EXPECT_EQ(Prof_Outline_Bounds(&y, &y, &z, &z), 0);
     EXPECT_EQ(Prof_Outline_Total_Area(), 0);
+}
+
+TEST_F(Prof_Outline, OutlineInsideTheHoleOfAnother)
+{
+    // A: square 0..100 with the hole 10..90; B: square 20..80 standing in A's
+    // hole, with the hole 40..60. B's hole lies inside both outer loops and
+    // goes to B, the smaller: A = 10000 − 6400 = 3600, B = 3600 − 400 = 3200.
+    auto square = [](double lo, double hi, int orientation) {
+        Prof_Outline_Next_Loop();
+        for (auto [y, z] : {std::pair{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}}) Prof_Outline_Add_Point(y, z, 0);
+        Prof_Outline_Close_Loop(orientation);
+    };
+    ASSERT_EQ(Prof_Outline_Begin(4, 2), 1);
+    square(0, 100, 1);
+    square(10, 90, -1);
+    square(20, 80, 1);
+    square(40, 60, -1);
+    ASSERT_EQ(Prof_Outline_Finish(), 2);
+    EXPECT_EQ(Prof_Outline_Hole_Count(0), 1);
+    EXPECT_EQ(Prof_Outline_Hole_Count(1), 1);
+    double y, z, r;
+    ASSERT_EQ(Prof_Outline_Get_Point(1, 1, 0, &y, &z, &r), 1);
+    EXPECT_EQ(y, 40);
+    ASSERT_EQ(Prof_Outline_Get_Point(0, 1, 0, &y, &z, &r), 1);
+    EXPECT_EQ(y, 10);
+    EXPECT_NEAR(Prof_Outline_Total_Area(), 3600 + 3200, 1e-9);
 }
 
 TEST_F(Prof_Outline, Circle)

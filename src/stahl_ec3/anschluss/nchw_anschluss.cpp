@@ -33,6 +33,7 @@
 #include "stahl_ec3/anschluss/rechenmodell.h"
 #include "stahl_ec3/anschluss/schnittgroessen.h"
 #include "stahl_ec3/anschluss/skizze.h"
+#include "stahl_ec3/anschluss/steif.h"
 #include "stahl_ec3/elements/boltprint.h"
 #include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/sections/xsectcomp.h"
@@ -48,18 +49,12 @@ int Show_Boxes() { return !refresh_mode && joint_message_boxes ? 1 : 0; }
 
 constexpr int HOST_AXIAL = 167;
 
-// The joint resistances and the rotational stiffness of the component
-// method are not yet part of the module: until they are, the resistance of
-// a side is reported as not computed and its case fails.
+// The joint resistances of the component method are not yet part of the
+// module: until they are, the resistance of a side is reported as not
+// computed and its case fails.
 int Joint_Calc_Moment_Resistance(Joint_Rec *, int, Joint_Result_Rec *, FILE *stream, int, int, int, int)
 {
     Doc_Print_Calc_Error(stream, "der Anschlusstragfähigkeit");
-    return 1;
-}
-
-int Joint_Calc_Rotational_Stiffness(Joint_Rec *, int, Joint_Result_Rec *, int, FILE *stream, int)
-{
-    Doc_Print_Calc_Error(stream, "der Rotationssteifigkeit");
     return 1;
 }
 

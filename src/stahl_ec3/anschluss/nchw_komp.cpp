@@ -5,34 +5,23 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 
 #include "mtools/moliwrt.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
+#include "stahl_ec3/anschluss/nchw_teilschnitt.h"
+#include "stahl_ec3/anschluss/nchw_zwischenblech.h"
+#include "stahl_ec3/anschluss/steif.h"
 #include "stahl_ec3/oliprops.h"
 
 namespace {
 
-constexpr double NOT_COMPUTED = std::numeric_limits<double>::quiet_NaN();
-
 // ---------------------------------------------------------------------------
-// Calculations of the component method that are not yet part of the module.
-// Each gives a value that is not a number or reports an error, so that every
-// check resting on it fails instead of passing.
-
-double Joint_Calc_Lever_Arm(const Joint_Geom_Rec *, int, const Joint_Result_Side_Rec *, double *, double *,
-                            FILE *, int)
-{
-    return NOT_COMPUTED;
-}
-
-double Joint_Calc_Column_Web_Shear(const Joint_Geom_Rec *, int, const Joint_Result_Rec *, FILE *, int)
-{
-    return NOT_COMPUTED;
-}
+// Checks of the component method that are not yet part of the module. Each
+// reports an error and marks its utilisation as not computed, so that the
+// side fails instead of passing.
 
 // Marks the check's utilisation as not computed in the side block and in
 // the case, and reports the error.
@@ -48,16 +37,6 @@ int Not_Computed(Joint_Result_Rec *result, int side, double Joint_Result_Side_Re
 int Joint_Calc_Component_Resistances(int, Joint_Rec *, int side, Joint_Result_Rec *result, FILE *, int, int)
 {
     return Not_Computed(result, side, &Joint_Result_Side_Rec::u_comp15_a);
-}
-
-int Joint_Verify_Intermediate_Plate(Joint_Rec *, Joint_Result_Rec *result, Joint_Result_Rec *, FILE *, int)
-{
-    return Not_Computed(result, 0, &Joint_Result_Side_Rec::u_inter_plate);
-}
-
-int Joint_Verify_Partial_Forces(Joint_Rec *, int side, Joint_Result_Rec *result, FILE *, int)
-{
-    return Not_Computed(result, side, &Joint_Result_Side_Rec::u_partial_forces);
 }
 
 int Joint_Verify_Deviation_Forces(Joint_Rec *, int side, Joint_Result_Rec *result, const char *, FILE *, int,
@@ -153,8 +132,12 @@ Side_Forces Design_Forces(const Joint_Rec &j, int side, const Joint_Result_Rec &
     const Joint_Side_Rec &s = j.geom.side[side];
     const Joint_Side_Rec *ms = b.model ? &b.model->side : &s;
     Side_Forces f{};
+    // The lever arm about the compression point from the bolt rows, not the
+    // approximation of the panel checks.
+    joint_approx_lever_arm = 0;
     f.alpha = ms->joint_incl_deg * 0.017453292519943295;
-    f.z_bu = Joint_Calc_Lever_Arm(&j.geom, side, &b, nullptr, nullptr, nullptr, 0);
+    // z_bu: the distance of the section's centroid from the centre of compression.
+    (void)Joint_Calc_Lever_Arm(&j.geom, side, &b, nullptr, &f.z_bu, nullptr, 0);
     if (s.conn_type == JOINT_CONN_END_PLATE) f.z_bu -= std::tan(f.alpha) * s.end_plate.t;
     f.n_b = b.n_d * std::cos(f.alpha) + b.v_d * std::sin(f.alpha);
     f.m_d = b.m_d;

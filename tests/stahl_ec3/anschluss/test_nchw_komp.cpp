@@ -7,6 +7,7 @@
 #include <string>
 
 #include "output/olimark.h"
+#include "side_fixture.h"
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
 #include "stahl_ec3/anschluss/last_anschluss.h"
 #include "stahl_ec3/anschluss/nchw_anschluss.h"
@@ -265,4 +266,74 @@ TEST_F(ComponentDriver, SilentRunLeavesTheSummary)
         EXPECT_EQ(joint.calc_failed, 1);
         EXPECT_DOUBLE_EQ(joint.results[0].u_case, -1.0);
     }
+}
+
+namespace {
+
+// A welded side of the I-section 300 x 200 x 15 / 10 (S235) in the model:
+// A_b = 2 * 200 * 15 + 270 * 10 = 8700 mm², N_pl,Rd = 8700 * 235 / 1.0 =
+// 2044.5 kN, 5 % of it 102.2 kN; the centre of compression (bottom flange)
+// lies z_bu = 300 - 150 - 15 / 2 = 142.5 mm below the centroid.
+struct AxialFiveRule : side_test::Side_Test {
+    void SetUp() override
+    {
+        side_test::Side_Test::SetUp();
+        joint.geom.state = JOINT_BEAM_TO_COLUMN;
+        joint.geom.sides = 0;
+        Side().conn_type = JOINT_CONN_WELDED;
+        joint.component_method = 1;
+        joint.component_choice = 0;
+        joint.consider_shear = 1;
+        joint.partial_forces = joint.verify_profile_welds = joint.calc_stiffness = 0;
+        joint.check_stiffeners = joint.check_buckling = joint.check_shear_field = 0;
+        joint.gamma.gamma_M0 = 1.0;
+        joint.loaded_case_count = 1;
+        joint.out_opts.results = 1;
+        Block().load_kind = 0;
+        Block().m_d = 100e6;
+        Block().m_j_rd = 200e6;
+        Block().n_j_t_rd = 500e3;
+        Block().n_j_c_rd = 900e3;
+        report_heading_level = 1;
+    }
+};
+
+} // namespace
+
+// Compression of 50 kN (below 5 % of N_pl,Rd) is left out and the moment is
+// taken about the centre of compression: M_Ed = 100 - 50 * 0.1425 = 92.875 kNm,
+// U = 92.875 / 200 = 0.464.
+TEST_F(AxialFiveRule, SmallAxialForceMovesTheMoment)
+{
+    Block().n_d = 50e3;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Joint_Verify_Components(&joint, 0, &result, 0, nullptr, doc.stream(), 1, 0), 0);
+    EXPECT_NEAR(Block().u_bending, 92.875 / 200.0, 1e-9);
+    const std::string text = doc.text();
+    EXPECT_TRUE(Contains(text, "N╬\\b,Ed╬r = |N╬\\d╬r| = 50.00 kN  <  5%")) << text;
+    EXPECT_TRUE(Contains(text, "M╬\\Ed╬r = M╬\\d╬r - N╬\\d╬r╬/.╬rz╬\\bu╬r = 92.88 kNm,  z╬\\bu╬r = 142.5 mm"))
+        << text;
+    EXPECT_FALSE(Contains(text, "N╬\\Ed╬r/N╬\\j,c,Rd╬r")) << text;
+}
+
+// Tension of 150 kN (above 5 %): M_Ed = M_d = 100 kNm; U_t = 150 / 500 = 0.300,
+// U_M = 100 / 200 = 0.500, U = 0.800.
+TEST_F(AxialFiveRule, LargeTensionAddsToBending)
+{
+    Block().n_d = -150e3;
+    EXPECT_EQ(Joint_Verify_Components(&joint, 0, &result, 0, nullptr, nullptr, 1, 0), 0);
+    EXPECT_NEAR(Block().u_bending, 0.8, 1e-12);
+    EXPECT_NEAR(result.u_case, 0.8, 1e-12);
+}
+
+// A moment about the centre of compression that turns negative is not verified
+// on this side: N_d = 80 kN (below 5 %), M_d = 10 kNm, M_Ed = 10 - 80 * 0.1425 =
+// -1.4 kNm.
+TEST_F(AxialFiveRule, NegativeMomentAboutCompressionPointIsNotVerified)
+{
+    Block().n_d = 80e3;
+    Block().m_d = 10e6;
+    EXPECT_EQ(Joint_Verify_Components(&joint, 0, &result, 0, nullptr, nullptr, 1, 0), 0);
+    EXPECT_DOUBLE_EQ(Block().u_bending, 0.0);
+    EXPECT_DOUBLE_EQ(Block().u_side, 0.0);
 }

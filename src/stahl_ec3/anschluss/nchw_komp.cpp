@@ -184,9 +184,9 @@ void Print_Interaction(const Joint_Rec &j, int side, const Joint_Result_Rec &r, 
     const char *P = doc_message_prefix;
     if (detailed) {
         Doc_Printf(stream, "%sresultierende Zugkraft F╬\\t,Rd╬r = %.1lf kN  bei  h╬\\t╬r = %.1lf mm\n", P,
-                   b.f_t_rd * 0.001, b.h_t);
-        Doc_Printf(stream, "%sresultierende Druckkraft F╬\\c,Rd╬r = %.1lf kN", P, b.f_c_rd * 0.001);
-        if (std::fabs(b.h_c) > 0.1) Doc_Printf(stream, "  bei  h╬\\c╬r = %.1lf mm", b.h_c);
+                   b.resist.sum_T * 0.001, b.resist.z_T);
+        Doc_Printf(stream, "%sresultierende Druckkraft F╬\\c,Rd╬r = %.1lf kN", P, b.resist.sum_C * 0.001);
+        if (std::fabs(b.resist.z_C) > 0.1) Doc_Printf(stream, "  bei  h╬\\c╬r = %.1lf mm", b.resist.z_C);
         Doc_Printf(stream, "\n");
     }
     if (f.v_cw > 0.001) Print_Column_Web_Shear(j, side, r, stream, level, f.v_cw, splice, detailed);
@@ -379,7 +379,7 @@ bool Reduction_Applies(const Joint_Rec &j, int side, const Joint_Result_Side_Rec
     Shear_Rows(j, side, b, n, first);
     double sum_v = 0.0, sum_t = 0.0;
     for (int i = 0; i < n; i++) sum_v += b.f_v_rd[i];
-    for (int i = first; i < n; i++) sum_t += b.f_tr_rd[i];
+    for (int i = first; i < n; i++) sum_t += b.resist.F_tr_Rd[i];
     return sum_v > 0.001 && sum_t > 0.001;
 }
 
@@ -426,7 +426,7 @@ void Bolt_Shear(Joint_Rec &j, int side, Joint_Result_Side_Rec &b, FILE *stream, 
     for (int i = 0; i < n; i++) b.f_vr_rd[i] = b.f_v_rd[i];
     for (int i = first; i < n; i++) {
         if (!(b.f_vr_rd[i] > 0.001) || !(b.bolt_row_ft_rd > 0.001)) continue;
-        const double x = b.u_bending * b.f_tr_rd[i] / (1.4 * b.bolt_row_ft_rd);
+        const double x = b.u_bending * b.resist.F_tr_Rd[i] / (1.4 * b.bolt_row_ft_rd);
         const double f_v = x <= 1.0 ? 1.0 - x : 0.0;
         const double f_v_rd = b.f_vr_rd[i];
         b.f_vr_rd[i] = f_v_rd * f_v;

@@ -150,9 +150,9 @@ TEST_F(VerifyComponents, BoltShearReducedForTension)
         joint.geom.side[0].rows = 3;
         B().shear_row_count = 2;
         for (int i = 0; i < 3; i++) B().f_v_rd[i] = 188.16e3;
-        B().f_tr_rd[0] = 250e3;
-        B().f_tr_rd[1] = 120e3;
-        B().f_tr_rd[2] = 0.0;
+        B().resist.F_tr_Rd[0] = 250e3;
+        B().resist.F_tr_Rd[1] = 120e3;
+        B().resist.F_tr_Rd[2] = 0.0;
         B().bolt_row_ft_rd = 282.24e3;
         B().m_d = c.m_d;
         B().m_j_rd = 200e6;

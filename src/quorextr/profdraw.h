@@ -27,9 +27,10 @@ void Prof_Draw_By_Name(const char *name, int x0, int y0, int x1, int y1);
 // Records of type 'F' (flat) and 'O' (solid circular bar); others draw nothing.
 void Prof_Draw_Bar_Record(const Prof_Db_Rec *record, int x0, int y0, int x1, int y1);
 // The polygon of a bar record in its own coordinates (u, v): the four corners
-// of a flat or the 60-gon of a solid bar; the number of points (0 for any
-// other type). u and v must hold 60 values.
-int Prof_Bar_Polygon(const Prof_Db_Rec *record, double *u, double *v);
+// of a flat or the 60-gon of a solid bar, and its extent u_min, u_max, v_min,
+// v_max; the number of points (0 for any other type). u and v must hold 60
+// values.
+int Prof_Bar_Polygon(const Prof_Db_Rec *record, double *u, double *v, double extent[4]);
 
 // A colour argument of PROF_DEFAULT_COLOR asks for the start value of that colour.
 enum { PROF_DEFAULT_COLOR = 0x40000000 };

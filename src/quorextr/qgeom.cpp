@@ -12,15 +12,6 @@ namespace {
 constexpr double ROOT_HALF = 0.7071067811865475;
 constexpr int MAX_POLYS = 100;
 
-struct Node_Item {
-    int id;
-    double y, z;
-};
-struct Line_Item {
-    int id;
-    double t;
-    int a, b; // indices into the nodes
-};
 struct Poly_Point {
     double y, z, bulge;
 };
@@ -43,8 +34,8 @@ struct Loaded_Key {
 
 struct Plate_Set {
     Loaded_Key key;
-    std::vector<Node_Item> nodes;
-    std::vector<Line_Item> lines;
+    std::vector<Qimport_Node_Item> nodes;
+    std::vector<Qimport_Plate_Rec> lines;
 } plates;
 
 struct Poly_Set {
@@ -68,8 +59,9 @@ bool Finite(double a, double b, double c = 0.0)
 bool Plate(const Qimport_Section_Rec *rec, int i, double *dy, double *dz, double *h)
 {
     if (!plates.key.Is(rec) || i < 0 || i >= static_cast<int>(plates.lines.size())) return false;
-    const Line_Item &l = plates.lines[static_cast<size_t>(i)];
-    const Node_Item &a = plates.nodes[static_cast<size_t>(l.a)], &b = plates.nodes[static_cast<size_t>(l.b)];
+    const Qimport_Plate_Rec &l = plates.lines[static_cast<size_t>(i)];
+    const Qimport_Node_Item &a = plates.nodes[static_cast<size_t>(l.a)],
+                            &b = plates.nodes[static_cast<size_t>(l.b)];
     const double L = std::hypot(b.y - a.y, b.z - a.z);
     if (!(L > 0)) return false;
     *dy = (b.y - a.y) / L;
@@ -117,18 +109,17 @@ void Resolve_Arcs(std::vector<Poly_Point> &pts)
 
 } // namespace
 
-int Qimport_Load_Lines(const Qimport_Section_Rec *rec)
+int Qimport_Read_Plates(const Qimport_Section_Rec *rec, int about_centroid,
+                        std::vector<Qimport_Node_Item> *nodes_out, std::vector<Qimport_Plate_Rec> *lines_out)
 {
-    if (!rec) return 0;
-    if (plates.key.Is(rec)) return static_cast<int>(plates.lines.size());
-    plates = Plate_Set{};
-    double ey, ez;
-    Centroid(rec, &ey, &ez);
+    if (!rec || !nodes_out || !lines_out) return 0;
+    double ey = 0, ez = 0;
+    if (about_centroid) Centroid(rec, &ey, &ez);
     int n = 0, m = 0;
     if (!Qimport_Find_Keyword(rec, "NODES", &n) || n <= 0 || n > Qimport_Lines_Left()) return 0;
-    std::vector<Node_Item> nodes;
+    std::vector<Qimport_Node_Item> nodes;
     for (int i = 0; i < n; i++) {
-        Node_Item it;
+        Qimport_Node_Item it;
         const char *line = Qimport_Next_Line();
         if (!line || std::sscanf(line, "%d%lf%lf", &it.id, &it.y, &it.z) != 3 || !Finite(it.y, it.z))
             return 0;
@@ -137,13 +128,13 @@ int Qimport_Load_Lines(const Qimport_Section_Rec *rec)
         nodes.push_back(it);
     }
     if (!Qimport_Find_Keyword(rec, "LINES", &m) || m <= 0 || m > Qimport_Lines_Left()) return 0;
-    std::vector<Line_Item> lines;
+    std::vector<Qimport_Plate_Rec> lines;
     for (int i = 0; i < m; i++) {
         int id, a, b;
         double t;
         const char *line = Qimport_Next_Line();
         if (!line || std::sscanf(line, "%d%d%d%lf", &id, &a, &b, &t) != 4 || !std::isfinite(t)) return 0;
-        Line_Item it{id, t, -1, -1};
+        Qimport_Plate_Rec it{id, t, -1, -1};
         // The last node with the id counts.
         for (int k = 0; k < n; k++) {
             if (nodes[static_cast<size_t>(k)].id == a) it.a = k;
@@ -152,9 +143,18 @@ int Qimport_Load_Lines(const Qimport_Section_Rec *rec)
         if (it.a < 0 || it.b < 0) return 0;
         lines.push_back(it);
     }
-    plates.nodes.swap(nodes);
-    plates.lines.swap(lines);
-    plates.key.Set(rec);
+    nodes_out->swap(nodes);
+    lines_out->swap(lines);
+    return m;
+}
+
+int Qimport_Load_Lines(const Qimport_Section_Rec *rec)
+{
+    if (!rec) return 0;
+    if (plates.key.Is(rec)) return static_cast<int>(plates.lines.size());
+    plates = Plate_Set{};
+    const int m = Qimport_Read_Plates(rec, 1, &plates.nodes, &plates.lines);
+    if (m) plates.key.Set(rec);
     return m;
 }
 
@@ -178,8 +178,8 @@ int Qimport_Line_Corner(const Qimport_Section_Rec *rec, int line, int corner, in
     double dy, dz, h;
     if (!point || !direction || corner < 0 || corner > 4 || !Plate(rec, line, &dy, &dz, &h)) return 0;
     const int c = corner % 4;
-    const Line_Item &l = plates.lines[static_cast<size_t>(line)];
-    const Node_Item &node = plates.nodes[static_cast<size_t>(c == 0 || c == 3 ? l.a : l.b)];
+    const Qimport_Plate_Rec &l = plates.lines[static_cast<size_t>(line)];
+    const Qimport_Node_Item &node = plates.nodes[static_cast<size_t>(c == 0 || c == 3 ? l.a : l.b)];
     // Right face normal (dz, -dy); the left one the opposite.
     const double side = c <= 1 ? 1.0 : -1.0;
     *point = {0, node.y + side * h * dz, node.z - side * h * dy};

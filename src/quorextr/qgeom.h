@@ -5,7 +5,25 @@
 // section releases the previous one.
 #pragma once
 
+#include <vector>
+
+#include "quorextr/qwrite.h"
+
 struct Qimport_Section_Rec;
+
+// A plate line of a thin-walled section: id, thickness, and its end nodes
+// as indices into the node list read with it.
+struct Qimport_Plate_Rec {
+    int id;
+    double t;
+    int a, b;
+};
+// The nodes ("NODES") and plate lines ("LINES") of the text, shifted by the
+// centroid when asked; the line count, or 0 (lists untouched) when either
+// is missing, a count is more than the text holds, a number is not finite
+// or a line names a node that does not exist.
+int Qimport_Read_Plates(const Qimport_Section_Rec *rec, int about_centroid,
+                        std::vector<Qimport_Node_Item> *nodes, std::vector<Qimport_Plate_Rec> *lines);
 
 // A point or a direction: kind (written 0) and y, z.
 struct Qimport_Point_Rec {

@@ -214,6 +214,14 @@ void Widget_Set_Transform(double origin_x, double origin_y, double angle, double
 
 double Widget_Get_Scale(void) { return transform.scale; }
 
+void Widget_Get_Transform(double *origin_x, double *origin_y, double *angle, double *scale)
+{
+    *origin_x = transform.ox;
+    *origin_y = transform.oy;
+    *angle = transform.angle;
+    *scale = transform.scale;
+}
+
 void Widget_World_To_Pixel(double *x, double *y)
 {
     const double u = *x * transform.scale - transform.ox, v = *y * transform.scale - transform.oy;
@@ -238,6 +246,7 @@ double Widget_Pixel_Distance(double x1, double y1, double x2, double y2)
 }
 
 void Widget_Set_Lines_Enabled(int on) { lines_enabled = on; }
+int Widget_Get_Lines_Enabled(void) { return lines_enabled; }
 
 void Widget_Add_World_Line(double x1, double y1, double x2, double y2)
 {

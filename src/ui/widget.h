@@ -60,11 +60,13 @@ int Widget_Row_Color_B(int y);
 // World coordinates in the current form area: pixel = rotate(world * scale - origin).
 void Widget_Set_Transform(double origin_x, double origin_y, double angle, double scale);
 double Widget_Get_Scale(void);
+void Widget_Get_Transform(double *origin_x, double *origin_y, double *angle, double *scale);
 void Widget_World_To_Pixel(double *x, double *y);
 void Widget_Pixel_To_World(double *x, double *y);
 double Widget_Pixel_Distance(double x1, double y1, double x2, double y2);
 // While 0, world lines, circles, arcs and polygons add nothing.
 void Widget_Set_Lines_Enabled(int on);
+int Widget_Get_Lines_Enabled(void);
 void Widget_Add_World_Line(double x1, double y1, double x2, double y2);
 void Widget_Add_Rect_Frame(double x1, double y1, double x2, double y2);
 void Widget_Add_Filled_Rect(double x1, double y1, double x2, double y2);

@@ -41,13 +41,16 @@ struct Level {
     std::vector<Page_State> ps;
     int bar = -1, reg = -1;
     int event_word = 0;
-    int disp_x = 0, disp_y = 0;
+    // The sheet's displacement words: per nesting depth, so that a kit state
+    // still pointing at them after the dialog closed reads a valid word.
+    int *disp_x = nullptr, *disp_y = nullptr;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     int tab_width = 0, strip_bottom = 0, tab_left = 0;
     Quorwin_Saved_Rect *saved = nullptr;
 };
 
 std::vector<std::unique_ptr<Level>> levels;
+int displacement[16][2];
 
 struct Centre {
     int set = 0, x = 0, y = 0;
@@ -106,7 +109,7 @@ void Open_Page_Area(Level &L, int k, int left, int top, int right, int bottom, b
     Form_Set_Area_Active(s.area, 0);
     Widget_Set_Handle_Active(s.handle, 0);
     s.hovered = hover ? 1 : 0;
-    if (hover) Widget_Hover_Push_Area(s.handle, s.area, left, top, right, bottom, &L.disp_x, &L.disp_y);
+    if (hover) Widget_Hover_Push_Area(s.handle, s.area, left, top, right, bottom, L.disp_x, L.disp_y);
     const int table_right =
         p.table_width > 0 ? p.table_x + p.table_width : (right - left) - 10 - (p.vslider ? 17 : 0);
     s.table = Table_Create(s.area, p.table_y, p.table_x, table_right, 20, p.row_size, p.row_fct);
@@ -167,8 +170,8 @@ void Draw_Status(Level &L)
                            ? L.x1 - L.d->right_margin - 23
                            : cx) -
                       20;
-    Util_Draw_Text_Area(left + L.disp_x, L.y1 - 26 + L.disp_y, right + L.disp_x, L.y1 - 9 + L.disp_y, buf, 0,
-                        1, 0x1000, BLACK_CI, BUTTON_CI);
+    Util_Draw_Text_Area(left + *L.disp_x, L.y1 - 26 + *L.disp_y, right + *L.disp_x, L.y1 - 9 + *L.disp_y, buf,
+                        0, 1, 0x1000, BLACK_CI, BUTTON_CI);
 }
 
 // The register strip: the tab labels of the visible pages, each a button.
@@ -319,7 +322,7 @@ int Run_Passes(Level &L)
             L.shown = L.current;
             pxBuff(buffer);
         }
-        Inquire_Prop_Sheet_Displacement(&L.disp_x, &L.disp_y);
+        Inquire_Prop_Sheet_Displacement(L.disp_x, L.disp_y);
         int e = Next_Event(L);
         if (e == -1) return 0;
         if (e == 0) continue;
@@ -387,6 +390,10 @@ Level &Push_Level(Widget_Dialog_Rec *d, Widget_Page_Rec *pages, int n)
     L.pages = pages;
     L.n = n;
     L.ps.assign(static_cast<size_t>(n), Page_State{});
+    int *words = displacement[std::min(levels.size(), std::size(displacement)) - 1];
+    words[0] = words[1] = 0;
+    L.disp_x = &words[0];
+    L.disp_y = &words[1];
     Widget_Set_Dialog_Depth(static_cast<int>(levels.size()));
     return L;
 }
@@ -594,8 +601,8 @@ void Widget_Set_Page_Table_Menu(int k, int on)
 void Widget_Get_Sheet_Origin(int *x, int *y)
 {
     Level *L = Innermost();
-    if (x) *x = L ? L->x0 + L->disp_x : 0;
-    if (y) *y = L ? L->y0 + L->disp_y : 0;
+    if (x) *x = L ? L->x0 + *L->disp_x : 0;
+    if (y) *y = L ? L->y0 + *L->disp_y : 0;
 }
 
 int Widget_Get_Sheet_Rect(int *x0, int *y0, int *x1, int *y1)

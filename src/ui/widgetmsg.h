@@ -83,3 +83,5 @@ void Widget_Busy_Printf(const char *format, ...) __attribute__((format(printf, 1
 void Widget_Busy_Update_Printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 void Widget_Busy_Close(void);
 int Widget_Busy_Is_Shown(void);
+// The status line shown last.
+const char *Widget_Busy_Line(void);

@@ -7,6 +7,7 @@
 #include "ui/widget.h"
 #include "ui/widgetfield.h"
 #include "ui/widgetlabel.h"
+#include "ui/widgetpopup.h"
 #include "ui/widgetworld.h"
 
 #include <cmath>
@@ -504,4 +505,25 @@ TEST_F(Widget_Fixture, ChoiceListTakesEntriesByStride)
     EXPECT_EQ(Last()->entries[2].colour, 3);
     Widget_Add_Choice_List(10, 40, texts[0], nullptr, 12, 3, &sel, nullptr);
     EXPECT_EQ(Last()->entries[0].colour, widget_kit.text_colour);
+}
+
+TEST_F(Widget_Fixture, RowPopupCentresItsButtonsUnderAWideTitle)
+{
+    const char *comments[3] = {"links", "mittig", "rechts"};
+    Popup_Description_Rec d{50, 50, 200, 150,      "Lage der Schweißnaht am Blech wählen",
+                            20, 20, 3,   comments, nullptr};
+    const int tw = Form_Text_Width_In_Font(d.title, 0);
+    ASSERT_GT(tw, 3 * 25 + 11);
+    // Margin (tw + 16 - 3 * 20 - 2 * 5) / 2, the first button one pixel left of it.
+    const int first = (tw + 16 - 60 - 10) / 2 - 1;
+    const int y = d.top + RFONT_HEIGHT + 12 + 10;
+    Quorwin_Script_Click(d.left + first + 25 + 10, y);
+    EXPECT_EQ(Popup_Choose_Row(d), 2);
+    Quorwin_Script_Click(d.left + first + 10, y);
+    EXPECT_EQ(Popup_Choose_Row(d), 1);
+    Quorwin_Script_Click(d.left + first - 20, y); // beside the buttons
+    EXPECT_EQ(Popup_Choose_Row(d), 99);
+    Quorwin_Script_Key(0x1B);
+    EXPECT_EQ(Popup_Choose_List(d), 99);
+    EXPECT_EQ(Popup_Choose_List(d), 99); // nothing scripted: the next press is outside
 }

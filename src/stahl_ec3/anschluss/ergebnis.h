@@ -98,24 +98,9 @@ struct Joint_Result_Side_Rec {
     int row_count, shear_row_count, tension_row_count;
     // Values of the component method for this side and case.
     Joint_Comp_Side_Rec comp;
-    // Resistances of the basic components of the side for this case (N),
-    // per bolt row where the row counts, with the row-group flags of the
-    // column side (components 3, 4) and of the beam side (components 5, 8).
-    double v_wp_rd, f_c_wc_rd;
-    double f_t_wc_rd, f_t_wc_rd_row[JOINT_MAX_ROWS];
-    double f_t_fc_rd, f_t_fc_rd_row[JOINT_MAX_ROWS];
-    int col_group_flag[JOINT_MAX_ROWS];
-    double f_t_ep_rd, f_t_ep_rd_row[JOINT_MAX_ROWS];
-    double l_eff_ep_row[JOINT_MAX_ROWS]; // above 0.001: the row has an end-plate T-stub
-    int beam_group_flag[JOINT_MAX_ROWS];
-    double f_t_fa_rd, f_c_fb_rd;
-    double f_t_wb_rd, f_t_wb_rd_row[JOINT_MAX_ROWS];
-    double f_t_pl_rd, f_c_pl_rd;
-    double bolt_row_ft_rd, bolt_row_fv_rd; // one full bolt row
-    double f_b_rd_cleat, f_b_rd_flange, f_b_rd_row[JOINT_MAX_ROWS];
-    double f_c_e_rd;
-    double f_w_rd_web, f_w_rd_tf, f_w_rd_cf;
-    double f_c_v_rd;
+    // The tension resistance of one full bolt row (the value of comp.F_t_Rd_row
+    // for the readers of the side block).
+    double bolt_row_ft_rd;
 };
 
 struct Joint_Result_Rec {

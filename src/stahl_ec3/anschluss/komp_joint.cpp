@@ -12,8 +12,11 @@
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/hinweise.h"
 #include "stahl_ec3/anschluss/komp_joint_rippe.h"
+#include "stahl_ec3/anschluss/komp_reihe.h"
 #include "stahl_ec3/anschluss/rippen.h"
 #include "stahl_ec3/anschluss/skizze.h"
+#include "stahl_ec3/anschluss/steif.h"
+#include "stahl_ec3/anschluss/steif_intern.h"
 #include "stahl_ec3/komponenten/komp1.h"
 #include "stahl_ec3/komponenten/komp15.h"
 #include "stahl_ec3/komponenten/komp19.h"
@@ -127,26 +130,16 @@ struct Stiffener_Lines {
 
 Stiffener_Lines Find_Stiffener_Lines(const Ctx &c)
 {
-    const Joint_Geom_Rec &G = c.G;
-    const double shift = c.side == 1 ? -G.side_offset : 0.0;
-    const double L0 = G.col_value + shift;
-    double lines[4];
-    int n = 0;
-    lines[n++] = L0;
-    if (G.col_stiffener_d_o > 0.1) lines[n++] = L0 + G.col_stiffener_d_o;
-    if (G.col_stiffener_d_u > 0.1) lines[n++] = L0 + G.col_stiffener_d_u;
-    lines[n++] = L0 + G.col_stiffener_dist;
-    const double t_inter = c.S.inter_stiffener_t;
-    const double tol = (c.S.inter_stiffeners >= 1 && t_inter > 0.1) ? 3.0 * t_inter : 3.0 * G.col_stiffener.t;
-    const double at_top = c.js.t_fo / 2.0, at_bottom = c.js.h - c.js.t_fo / 2.0;
+    double lines[4], tol = 0.0;
+    const int n = Joint_Get_Stiffener_Lines(&c.G, c.side, lines, &tol);
     Stiffener_Lines s;
     double y_top = 0.0, y_bottom = 0.0;
     for (int i = 0; i < n; i++) {
-        if (!s.top && std::fabs(lines[i] - at_top) < tol) {
+        if (!s.top && Joint_Line_At_Flange(lines[i], tol, &c.js, 0)) {
             s.top = true;
             y_top = lines[i];
         }
-        if (!s.bottom && std::fabs(lines[i] - at_bottom) < tol) {
+        if (!s.bottom && Joint_Line_At_Flange(lines[i], tol, &c.js, 1)) {
             s.bottom = true;
             y_bottom = lines[i];
         }
@@ -191,7 +184,7 @@ int Calc_Comp1(Ctx &c)
     // Diagonal stiffeners carry the panel shear unless they are switched off;
     // one without a thickness carries nothing.
     const double t_diag = G.col_diag_stiffener.t;
-    if (G.col_diag_present && t_diag > 0.001 && !Comp_Is_In_Range_0_2_5(t_diag)) {
+    if (Joint_Has_Diag_Stiffeners(G) && t_diag > 0.001 && !Comp_Is_In_Range_0_2_5(t_diag)) {
         if (c.out) {
             Doc_Printf(c.out, "%sKraftübertragung durch Diagonalsteifen  ê  ", P);
             Joint_Print_Component_Not_Needed(c.out);
@@ -482,13 +475,12 @@ int Calc_Comp9(Ctx &c)
 // ---------------------------------------------------------------------------
 // Component 15, end-plate splice with a thermal separation layer.
 
-// The distance e_c of the beam's centroid from the centre of compression.
-// The lever arm of the side is not available here yet: no value, and the
-// component fails rather than compute with a guessed position.
-bool Centroid_To_Compression(const Ctx &, double *e_c)
+// The distance e_c of the beam's centroid from the centre of compression,
+// from the lever arm of the side; false when there is none.
+bool Centroid_To_Compression(const Ctx &c, double *e_c)
 {
-    *e_c = 0.0;
-    return false;
+    const double z = Joint_Calc_Lever_Arm(&c.G, c.side, &c.B, nullptr, e_c, nullptr, 0);
+    return z > 0.001 && std::isfinite(*e_c);
 }
 
 int Calc_Comp15(Ctx &c)

@@ -5,7 +5,7 @@
 
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "stahl_ec3/anschluss/nchw_hebelarm.h"
+#include "stahl_ec3/anschluss/steif.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ double Flange_Force(const Joint_Geom_Rec *geom, int side, const Joint_Result_Sid
     double v = 0.0;
     if (S.conn_type != JOINT_CONN_WELDED) {
         double z_o = 0.0, z_u = 0.0;
-        const double z = Nchw_Side_Lever_Arm(geom, side, block, &z_o, &z_u);
+        const double z = Joint_Calc_Lever_Arm(geom, side, block, &z_o, &z_u, nullptr, 0);
         double arm = tension ? z_u : z_o;
         // A lever arm that cannot be computed gives no force: the checks
         // that use it fail.

@@ -6,7 +6,7 @@
 
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "stahl_ec3/anschluss/nchw_hebelarm.h"
+#include "stahl_ec3/anschluss/steif.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ double Cap_Factor(const Joint_Side_Rec &s) { return s.bolts_per_row == 2 ? 0.95 
 // The tension resistance of the bolts of one row; no cap without one.
 double Row_Cap(const Side_View &v)
 {
-    const double cap = Cap_Factor(v.s) * v.b.bolt_row_ft_rd;
+    const double cap = Cap_Factor(v.s) * v.b.comp.F_t_Rd_row;
     return cap < 0.001 ? NO_CAP : cap;
 }
 
@@ -58,17 +58,17 @@ struct Row_Data {
     const char *row_symbol, *group_symbol;
 };
 
-Row_Data Rows_Of(int component, const Joint_Result_Side_Rec &b)
+Row_Data Rows_Of(int component, const Joint_Comp_Side_Rec &c)
 {
     switch (component) {
     case 3:
-        return {b.f_t_wc_rd_row, b.f_t_wc_rd, b.col_group_flag, "▓F╬\\t,wc,Rd,i╬r", ", F╬\\t,wc,Rd╬r)"};
+        return {c.F_t_wc_row, c.F_t_wc_single_group, c.fc_gov_rows, "▓F╬\\t,wc,Rd,i╬r", ", F╬\\t,wc,Rd╬r)"};
     case 4:
-        return {b.f_t_fc_rd_row, b.f_t_fc_rd, b.col_group_flag, "▓F╬\\t,fc,Rd,i╬r", ", F╬\\t,fc,Rd╬r)"};
+        return {c.F_t_fc_row, c.F_t_fc_gov, c.fc_gov_rows, "▓F╬\\t,fc,Rd,i╬r", ", F╬\\t,fc,Rd╬r)"};
     case 5:
-        return {b.f_t_ep_rd_row, b.f_t_ep_rd, b.beam_group_flag, "▓F╬\\t,ep,Rd,i╬r", ", F╬\\t,ep,Rd╬r)"};
+        return {c.F_t_ep_row, c.F_t_ep_gov, c.ep_gov_rows, "▓F╬\\t,ep,Rd,i╬r", ", F╬\\t,ep,Rd╬r)"};
     default:
-        return {b.f_t_wb_rd_row, b.f_t_wb_rd, b.beam_group_flag, "▓F╬\\t,wb,Rd,i╬r", ", F╬\\t,wb,Rd╬r)"};
+        return {c.F_t_wb_row, c.F_t_wb_single_group, c.ep_gov_rows, "▓F╬\\t,wb,Rd,i╬r", ", F╬\\t,wb,Rd╬r)"};
     }
 }
 
@@ -79,8 +79,8 @@ double Row_Rule(const Side_View &v, int component, int list_rows)
 {
     const int n = Tension_Rows(v);
     if (n < 1) return 0.0;
-    const double z = Nchw_Side_Lever_Arm(&v.g, v.side, &v.b, nullptr, nullptr);
-    const Row_Data d = Rows_Of(component, v.b);
+    const double z = Joint_Calc_Lever_Arm(&v.g, v.side, &v.b, nullptr, nullptr, nullptr, 0);
+    const Row_Data d = Rows_Of(component, v.b.comp);
     const double cap = Row_Cap(v);
     int flagged = 0;
     for (int i = 0; i < n; i++)
@@ -105,7 +105,7 @@ double Row_Rule(const Side_View &v, int component, int list_rows)
                     Doc_Printf(v.out, "  (▓F╬\\Rd,i╬r = %.1lf kN): F╬\\Rd,%d╬r = %.2lf kN", d.group * 0.001,
                                i + 1, R * 0.001);
             }
-        } else if (component == 8 && R < 0.001 && v.b.l_eff_ep_row[i] > 0.001 && cap < 1e10) {
+        } else if (component == 8 && R < 0.001 && v.b.comp.l_eff_ep_row[i] > 0.001 && cap < 1e10) {
             // A row with an end-plate T-stub but no beam-web resistance is
             // limited by its bolts only.
             R = cap;
@@ -129,8 +129,12 @@ double Row_Rule(const Side_View &v, int component, int list_rows)
 double Column_Tension(const Side_View &v, int component, int list_rows)
 {
     const bool web = component == 3;
-    const double whole = web ? v.b.f_t_wc_rd : v.b.f_t_fc_rd;
-    const double first = web ? v.b.f_t_wc_rd_row[0] : v.b.f_t_fc_rd_row[0];
+    const Joint_Comp_Side_Rec &c = v.b.comp;
+    const double whole = web ? c.F_t_wc_single_group : c.F_t_fc_gov;
+    // A flange cleat has one row: its value stands in the row list, or as
+    // the group value where the row list holds none.
+    const double row = web ? c.F_t_wc_row[0] : c.F_t_fc_row[0];
+    const double first = row > 0.001 ? row : whole;
     const char *symbol = web ? "F╬\\t,wc,Rd╬r" : "F╬\\fc,Rd╬r";
     switch (v.s.conn_type) {
     case JOINT_CONN_WELDED:
@@ -147,9 +151,9 @@ double Column_Tension(const Side_View &v, int component, int list_rows)
 double Cleat_Bending(const Side_View &v)
 {
     const double cap = Row_Cap(v);
-    const double F = std::min(v.b.f_t_fa_rd, cap);
+    const double F = std::min(v.b.resist.F_t_Rd_cleat, cap);
     Single(v, F, "F╬\\t,fa,Rd╬r");
-    if (v.out && Printable(F) && v.b.f_t_fa_rd > cap)
+    if (v.out && Printable(F) && v.b.resist.F_t_Rd_cleat > cap)
         Doc_Printf(v.out, " (¾ 0.95%sF╬\\t,Rd╬r)", doc_mult_dot);
     return F;
 }
@@ -163,7 +167,7 @@ double Bolts_In_Tension(const Side_View &v)
     if (m < 1 || n < 1) return 0.0;
     double bolts = 0.0;
     for (int i = 0; i < n; i++) bolts += v.b.row_bolts_tension[i];
-    const double F = bolts * Cap_Factor(v.s) * v.b.bolt_row_ft_rd / m;
+    const double F = bolts * Cap_Factor(v.s) * v.b.comp.F_t_Rd_row / m;
     if (v.out && Printable(F))
         Doc_Printf(v.out, "%sF╬\\Rd╬r = ▓0.95%sF╬\\t,Rd,i╬r = %.1lf kN", doc_message_prefix, doc_mult_dot,
                    F * 0.001);
@@ -185,7 +189,7 @@ double Bolts_In_Shear(const Side_View &v)
     const int n_v = v.b.shear_row_count;
     const int m = v.s.bolts_per_row;
     if (n_v < 1 || m < 1) return 0.0;
-    const double F_v = v.b.bolt_row_fv_rd / m;
+    const double F_v = v.b.comp.F_v_Rd_row / m;
     double S = 0.0, c = 1.0;
     if (v.g.shear_with_tension) {
         S = n_v * v.s.model_bolts_per_row * F_v;
@@ -211,18 +215,18 @@ double Bolts_In_Shear(const Side_View &v)
 double Bearing_Flange(const Side_View &v)
 {
     if (v.s.cleat_rows < 1) return 0.0;
-    return Single(v, v.b.f_b_rd_flange, "▓F╬\\b,Rd╬r");
+    return Single(v, v.b.comp.F_b_Rd_cleat_beam, "▓F╬\\b,Rd╬r");
 }
 
 double Bearing(const Side_View &v, int part)
 {
     const bool end_plate = v.s.conn_type == JOINT_CONN_END_PLATE;
     if (part == 0) {
-        if (v.s.conn_type == JOINT_CONN_CLEATS) return Single(v, v.b.f_b_rd_cleat, "▓F╬\\b,Rd╬r");
+        if (v.s.conn_type == JOINT_CONN_CLEATS) return Single(v, v.b.comp.F_b_Rd_cleat_col, "▓F╬\\b,Rd╬r");
         const int n_v = v.b.shear_row_count;
         if (!end_plate || n_v < 1) return 0.0;
         double sum = 0.0;
-        For_Shear_Rows(v, [&](int j) { sum += v.b.f_b_rd_row[j]; });
+        For_Shear_Rows(v, [&](int j) { sum += v.b.comp.F_b_Rd_row[j]; });
         const double F = sum / n_v;
         if (v.out && Printable(F)) {
             Doc_Printf(v.out, "%sF╬\\Rd╬r = ", doc_message_prefix);
@@ -248,14 +252,14 @@ double Joint_Calc_Group_Resistance(int component, int part, const Joint_Geom_Rec
 {
     if (!geom || !result_side || side < 0 || side > 1 || part < 0 || part > 2) return 0.0;
     const Side_View v{*geom, geom->side[side], *result_side, side, stream};
-    const Joint_Result_Side_Rec &b = *result_side;
+    const Joint_Comp_Resist_Rec &R = result_side->resist;
     // Components with one force path; 7, 9, 12 and 19 have more.
     if (part != 0 && component != 7 && component != 9 && component != 12 && component != 19) return 0.0;
     switch (component) {
     case 1:
-        return Single(v, b.v_wp_rd, "V╬\\wp,Rd╬r");
+        return Single(v, R.V_wp_Rd, "V╬\\wp,Rd╬r");
     case 2:
-        return Single(v, b.f_c_wc_rd, "F╬\\c,w,Rd╬r");
+        return Single(v, R.F_c_wc_Rd_bottom, "F╬\\c,w,Rd╬r");
     case 3:
     case 4:
         return Column_Tension(v, component, list_rows);
@@ -265,13 +269,12 @@ double Joint_Calc_Group_Resistance(int component, int part, const Joint_Geom_Rec
     case 6:
         return Cleat_Bending(v);
     case 7:
-        return part == 0   ? Single(v, b.f_c_fb_rd, "F╬\\c,f,Rd╬r")
-               : part == 1 ? Single(v, b.v_pl_rd_half, "V╬\\pl,Rd╬r/2")
+        return part == 0   ? Single(v, R.F_c_fb_Rd_bottom, "F╬\\c,f,Rd╬r")
+               : part == 1 ? Single(v, result_side->v_pl_rd_half, "V╬\\pl,Rd╬r/2")
                            : 0.0;
+    // Component 9 gives the tension flange of a welded side only.
     case 9:
-        return part == 0   ? Single(v, b.f_t_pl_rd, "F╬\\t,b,Rd╬r")
-               : part == 1 ? Single(v, b.f_c_pl_rd, "F╬\\c,b,Rd╬r")
-                           : 0.0;
+        return part == 0 ? Single(v, R.F_t_Rd_plate, "F╬\\t,b,Rd╬r") : 0.0;
     case 10:
         return Bolts_In_Tension(v);
     case 11:
@@ -279,13 +282,15 @@ double Joint_Calc_Group_Resistance(int component, int part, const Joint_Geom_Rec
     case 12:
         return Bearing(v, part);
     case 15:
-        return Single(v, b.f_c_e_rd, "F╬\\c,e,Rd╬r");
+        return Single(v, R.F_c_e_Rd, "F╬\\c,e,Rd╬r");
     case 19: {
-        const double w[3] = {b.f_w_rd_web, b.f_w_rd_tf, b.f_w_rd_cf};
+        // The flange welds: the tension flange at the top of the model, the
+        // compression flange at the bottom; the web weld has no value.
+        const double w[3] = {0.0, R.F_w_Rd_top, R.F_w_Rd_bottom};
         return Single(v, w[part], "F╬\\w,Rd╬r");
     }
     case 20:
-        return Single(v, b.f_c_v_rd, "F╬\\c,v,Rd╬r");
+        return Single(v, R.F_c_v_Rd_bottom, "F╬\\c,v,Rd╬r");
     default:
         return 0.0;
     }

@@ -13,7 +13,7 @@
 // (0, 1 or 2; its meaning depends on the component) of side `side`; 0 when
 // the component or part has none. With a stream and a result above 0.001 N
 // the formula fragment is written without a line end; list_rows lists the
-// rows of a row group of component 5. NaN when the lever arm of the rows
-// cannot be computed.
+// rows of a row group of component 5. Rows with a resistance but no lever
+// arm give no number (NaN), which fails the check that uses it.
 double Joint_Calc_Group_Resistance(int component, int part, const Joint_Geom_Rec *geom, int side,
                                    const Joint_Result_Side_Rec *result_side, FILE *stream, int list_rows);

@@ -12,6 +12,7 @@
 #include "stahl_ec3/anschluss/nchw_flansch.h"
 #include "stahl_ec3/anschluss/nchw_gruppe.h"
 #include "stahl_ec3/anschluss/nchw_zwischenblech.h"
+#include "stahl_ec3/anschluss/steif.h"
 #include "stahl_ec3/komponenten/last_komponente.h"
 #include "stahl_ec3/oliprops.h"
 
@@ -55,7 +56,9 @@ bool Anything_To_Check(const Run &r)
         if (Has(r.R(c, 0))) return true;
         if ((c == 9 || c == 7 || c == 19) && Has(r.R(c, 1))) return true;
         if (c == 12) {
-            const double v = r.s().cleat_rows > 0 ? b.f_b_rd_flange : r.end_plate() ? b.v_ep_rd : 0.0;
+            const double v = r.s().cleat_rows > 0 ? b.comp.F_b_Rd_cleat_beam
+                             : r.end_plate()      ? b.v_ep_rd
+                                                  : 0.0;
             if (Has(v)) return true;
         }
     }
@@ -106,7 +109,15 @@ struct Design_Force {
     std::string text;
 };
 
-std::string Count_Suffix(int n) { return n > 1 ? "/" + std::to_string(n) : ""; }
+std::string Count_Suffix(int n)
+{
+    std::string suffix;
+    if (n > 1) {
+        suffix = '/';
+        suffix += std::to_string(n);
+    }
+    return suffix;
+}
 
 Design_Force Force_Of(const Run &r, int c, int p)
 {
@@ -230,6 +241,9 @@ int Joint_Verify_Partial_Forces(Joint_Rec *joint, int side, Joint_Result_Rec *re
     if (!joint || !result || side < 0 || side > 1) return 0;
     const Run r{*joint, side, *result, stream, level < 0 ? 0 : level};
     if (!Anything_To_Check(r)) return 0;
+    // The rows of an end plate act with their own lever arm here, not with
+    // the approximation of the panel checks.
+    joint_approx_lever_arm = 0;
     if (stream) {
         Doc_End_Paragraph(stream);
         OLI_reserveSpaceCM(stream, 3.0);

@@ -10,8 +10,8 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/geometrie.h"
-#include "stahl_ec3/anschluss/nchw_hebelarm.h"
 #include "stahl_ec3/anschluss/rippen.h"
+#include "stahl_ec3/anschluss/steif.h"
 #include "stahl_ec3/elements/weldres.h"
 #include "stahl_ec3/komponenten/komp9.h"
 #include "stahl_ec3/oliprops.h"
@@ -220,7 +220,7 @@ double Joint_Calc_Column_Web_Shear(const Joint_Geom_Rec *geom, int side, const J
     const Joint_Side_Rec &s = geom->side[side];
     const Joint_Result_Side_Rec &b = result->sides[side];
     const double z = s.conn_type == JOINT_CONN_END_PLATE
-                         ? Nchw_Side_Lever_Arm(geom, side, &b, nullptr, nullptr)
+                         ? Joint_Calc_Lever_Arm(geom, side, &b, nullptr, nullptr, nullptr, 0)
                          : Joint_Calc_Inner_Lever_Arm(&Joint_Section(*geom, side, b), 0.0, 0.0, nullptr,
                                                       nullptr, nullptr, 0);
     // Written so that a lever arm that is no number gives no number.

@@ -94,7 +94,8 @@ void Fill_Class_List(Panel_Slot_Rec *s, int count, int editable, const int *allo
     const int brown = Nearest_RGB_Color(128, 64, 0), green = Nearest_RGB_Color(0, 128, 0);
     const int black = Nearest_RGB_Color(0, 0, 0);
     for (int t = 0; t < count; t++) {
-        std::snprintf(s->class_texts[t], sizeof s->class_texts[t], "%s", XSECT_TYPE[t]);
+        std::snprintf(s->class_texts[t], sizeof s->class_texts[t], "%.*s",
+                      static_cast<int>(sizeof s->class_texts[t]) - 1, XSECT_TYPE[t]);
         s->classes[t].text = s->class_texts[t];
         int c;
         if (!editable)

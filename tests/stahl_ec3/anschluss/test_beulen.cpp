@@ -6,13 +6,12 @@
 #include <cmath>
 
 #include "../../testutil.h"
+#include "beul_fixture.h"
 #include "nad/nadset.h"
 #include "stahl_ec3/anschluss/beulen.h"
 #include "stahl_ec3/anschluss/beulfeld.h"
 
 namespace {
-
-const double PI2 = M_PI * M_PI;
 
 // A plate of S235 (f_y 235, E 210000, nu 0.3) with thickness, width, length.
 Plate_Rec Plate(double t, double b, double l)
@@ -29,15 +28,8 @@ Plate_Rec Plate(double t, double b, double l)
     return p;
 }
 
-// sigma_E = pi²·E·t² / (12·(1-nu²)·b²)
-double Sigma_E(double t, double b) { return PI2 * 210000.0 * t * t / (12.0 * 0.91 * b * b); }
-
-// The factor eta of the national annex for one test, restored afterwards.
-struct Eta_Guard {
-    double old;
-    explicit Eta_Guard(double eta) : old(NAD_Get_EC3_Set()->ec3_8.eta) { NAD_Get_EC3_Set()->ec3_8.eta = eta; }
-    ~Eta_Guard() { NAD_Get_EC3_Set()->ec3_8.eta = old; }
-};
+using beul_test::Eta_Guard;
+using beul_test::Sigma_E;
 
 // k_sigma of EN 1993-1-5 Table 4.1 (internal) and Table 4.2 (outstand),
 // read back as sigma_cr,p / sigma_E; a band limit belongs to the lower band.

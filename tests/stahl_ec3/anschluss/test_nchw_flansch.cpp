@@ -58,16 +58,60 @@ TEST_F(Side_Flange_Forces, InclinedAndHaunchedSidesProjectTheStoredForces)
                 Joint_Calc_Flange_Tension_Force(&joint.geom, 0, &Block(), nullptr, 0), 1e-6);
 }
 
-// A bolted side needs the lever arm of its connection; where it cannot be
-// computed the force is no number, so that every check using it fails.
-TEST_F(Side_Flange_Forces, BoltedSideWithoutLeverArmGivesNoNumber)
+// An end plate with the beam's lever arm (load kind 1): z = 300 - 15/2 - 15/2
+// = 285 mm between the flange centres, the axis z_u = z_o = 142.5 mm from
+// either centre (a symmetric beam). N_d = -200 kN (tension), M_d = 100 kNm:
+// N'_b,t = (M_d - N_d·z_u)/z = (100 + 200·0.1425)/0.285 = 450.877 kN,
+// N'_b,c = (N_d·z_o + M_d)/z = (100 - 28.5)/0.285 = 250.877 kN.
+TEST_F(Side_Flange_Forces, EndPlateSplitsMomentAndAxialForceOverTheLeverArm)
 {
-    for (int type : {JOINT_CONN_END_PLATE, JOINT_CONN_CLEATS}) {
-        Side().conn_type = type;
-        Block().n_b_t = 400e3;
-        EXPECT_TRUE(std::isnan(Joint_Calc_Flange_Tension_Force(&joint.geom, 0, &Block(), nullptr, 0)));
-        EXPECT_TRUE(std::isnan(Joint_Calc_Flange_Compression_Force(&joint.geom, 0, &Block(), nullptr, 0)));
-    }
+    Side().conn_type = JOINT_CONN_END_PLATE;
+    Side().end_plate.t = 20.0;
+    Block().load_kind = 1;
+    Block().n_d = -200e3;
+    Block().m_d = 100e6;
+    Block().n_b_t = 77e3; // not used while the formula gives a force
+    testutil::Doc_Capture doc;
+    EXPECT_NEAR((100e6 + 200e3 * 142.5) / 285.0,
+                Joint_Calc_Flange_Tension_Force(&joint.geom, 0, &Block(), doc.stream(), 1), 1e-6);
+    EXPECT_NEAR((100e6 - 200e3 * 142.5) / 285.0,
+                Joint_Calc_Flange_Compression_Force(&joint.geom, 0, &Block(), doc.stream(), 1), 1e-6);
+    const std::string t = doc.text();
+    EXPECT_TRUE(testutil::Contains(
+        t, "N'╬\\b,t╬r = (-N╬\\d╬r╬/.╬rz╬\\bu╬r + M╬\\d╬r) / z = 450.88 kN,  z = z╬\\b╬r = "
+           "285.0 mm,  z╬\\bu╬r = 142.5 mm\n"))
+        << t;
+    EXPECT_TRUE(testutil::Contains(t, "N'╬\\b,c╬r = (N╬\\d╬r╬/.╬rz╬\\bo╬r + M╬\\d╬r) / z = 250.88 kN")) << t;
+
+    // The joint plane inclined by 10°: the end plate shifts the centres by
+    // t_p·tan 10° = 20·0.17633 = 3.527 mm, z_u = 138.973, z_o = 146.027 mm.
+    Model().joint_incl_deg = 10.0;
+    const double shift = 20.0 * std::tan(10.0 * DEG);
+    EXPECT_NEAR((100e6 + 200e3 * (142.5 - shift)) / 285.0,
+                Joint_Calc_Flange_Tension_Force(&joint.geom, 0, &Block(), nullptr, 0), 1e-6);
+    EXPECT_NEAR((100e6 - 200e3 * (142.5 + shift)) / 285.0,
+                Joint_Calc_Flange_Compression_Force(&joint.geom, 0, &Block(), nullptr, 0), 1e-6);
+}
+
+// A negative result is reported as not relevant and returned as it is; a
+// result of zero falls back to the stored flange force.
+TEST_F(Side_Flange_Forces, EndPlateNegativeOrZeroResult)
+{
+    Side().conn_type = JOINT_CONN_END_PLATE;
+    Block().load_kind = 1;
+    Block().n_b_t = 77e3;
+    Block().m_d = -100e6; // -100/0.285 = -350.877 kN
+    testutil::Doc_Capture doc;
+    EXPECT_NEAR(-100e6 / 285.0, Joint_Calc_Flange_Tension_Force(&joint.geom, 0, &Block(), doc.stream(), 1),
+                1e-6);
+    EXPECT_TRUE(testutil::Contains(doc.text(),
+                                   "= -350.88 kN,  z = z╬\\b╬r = 285.0 mm,  z╬\\bu╬r = 142.5 mm ╬t< 0 "
+                                   "(nicht relevant)\n"))
+        << doc.text();
+    // N_d = 200 kN and M_d = N_d·z_u = 28.5 kNm cancel: the stored force.
+    Block().n_d = 200e3;
+    Block().m_d = 200e3 * 142.5;
+    EXPECT_DOUBLE_EQ(77e3, Joint_Calc_Flange_Tension_Force(&joint.geom, 0, &Block(), nullptr, 0));
 }
 
 TEST_F(Side_Flange_Forces, NullBlockGivesZero)

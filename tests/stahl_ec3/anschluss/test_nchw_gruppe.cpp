@@ -27,7 +27,7 @@ protected:
         Block().row_count = 2;
         Block().row_lever_arm[0] = 250.0;
         Block().row_lever_arm[1] = 150.0;
-        Block().bolt_row_ft_rd = 4 * FT; // 564.48 kN: no cap on the rows below
+        Block().comp.F_t_Rd_row = 4 * FT; // 564.48 kN: no cap on the rows below
     }
     double R(int component, int part = 0, FILE *out = nullptr, int list = 0)
     {
@@ -40,9 +40,9 @@ protected:
 // the second only 50 kN; F_Rd = (150·250 + 50·150)/285 = 157.895 kN.
 TEST_F(Group_Resistance, RowGroupLimitsTheLaterRowsTopDown)
 {
-    Block().f_t_ep_rd_row[0] = Block().f_t_ep_rd_row[1] = 150e3;
-    Block().beam_group_flag[0] = Block().beam_group_flag[1] = 1;
-    Block().f_t_ep_rd = 200e3;
+    Block().comp.F_t_ep_row[0] = Block().comp.F_t_ep_row[1] = 150e3;
+    Block().comp.ep_gov_rows[0] = Block().comp.ep_gov_rows[1] = 1;
+    Block().comp.F_t_ep_gov = 200e3;
     testutil::Doc_Capture doc;
     EXPECT_NEAR((150e3 * 250 + 50e3 * 150) / z, R(5, 0, doc.stream()), 1e-6);
     EXPECT_TRUE(testutil::Contains(doc.text(), "F╬\\Rd╬r = min(▓F╬\\t,ep,Rd,i╬r, F╬\\t,ep,Rd╬r) = 157.9 kN"))
@@ -53,7 +53,7 @@ TEST_F(Group_Resistance, RowGroupLimitsTheLaterRowsTopDown)
 // group value is 0 or only one row carries the group flag.
 TEST_F(Group_Resistance, NoGroupValueOrASingleFlaggedRowGivesThePlainSum)
 {
-    Block().f_t_ep_rd_row[0] = Block().f_t_ep_rd_row[1] = 150e3;
+    Block().comp.F_t_ep_row[0] = Block().comp.F_t_ep_row[1] = 150e3;
     const double plain = (150e3 * 250 + 150e3 * 150) / z;
     struct Case {
         int flag0, flag1;
@@ -61,9 +61,9 @@ TEST_F(Group_Resistance, NoGroupValueOrASingleFlaggedRowGivesThePlainSum)
     } cases[] = {{1, 1, 0.0}, {1, 1, 0.0005}, {1, 0, 200e3}, {0, 0, 200e3}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.group);
-        Block().beam_group_flag[0] = c.flag0;
-        Block().beam_group_flag[1] = c.flag1;
-        Block().f_t_ep_rd = c.group;
+        Block().comp.ep_gov_rows[0] = c.flag0;
+        Block().comp.ep_gov_rows[1] = c.flag1;
+        Block().comp.F_t_ep_gov = c.group;
         testutil::Doc_Capture doc;
         EXPECT_NEAR(plain, R(5, 0, doc.stream()), 1e-6);
         EXPECT_TRUE(testutil::Contains(doc.text(), "F╬\\Rd╬r = ▓F╬\\t,ep,Rd,i╬r = 210.5 kN")) << doc.text();
@@ -74,23 +74,23 @@ TEST_F(Group_Resistance, NoGroupValueOrASingleFlaggedRowGivesThePlainSum)
 // per row 0.95·2·141.12 = 268.128 kN, with four the full 4·141.12 kN.
 TEST_F(Group_Resistance, BoltRowCapsTheRowResistance)
 {
-    Block().f_t_ep_rd_row[0] = Block().f_t_ep_rd_row[1] = 300e3;
+    Block().comp.F_t_ep_row[0] = Block().comp.F_t_ep_row[1] = 300e3;
     Side().bolts_per_row = 2;
-    Block().bolt_row_ft_rd = 2 * FT;
+    Block().comp.F_t_Rd_row = 2 * FT;
     EXPECT_NEAR(0.95 * 2 * FT * (250 + 150) / z, R(5), 1e-6); // 376.32 kN
-    Block().f_t_ep_rd_row[0] = Block().f_t_ep_rd_row[1] = 600e3;
+    Block().comp.F_t_ep_row[0] = Block().comp.F_t_ep_row[1] = 600e3;
     Side().bolts_per_row = 4;
-    Block().bolt_row_ft_rd = 4 * FT;
+    Block().comp.F_t_Rd_row = 4 * FT;
     EXPECT_NEAR(4 * FT * (250 + 150) / z, R(5), 1e-6); // 792.25 kN
     // No bolt resistance: no cap.
-    Block().bolt_row_ft_rd = 0.0;
+    Block().comp.F_t_Rd_row = 0.0;
     EXPECT_NEAR(600e3 * 400 / z, R(5), 1e-6);
 }
 
 // Only the rows of the tension zone count when the joint asks for it.
 TEST_F(Group_Resistance, TensionZoneRowsOnly)
 {
-    Block().f_t_ep_rd_row[0] = Block().f_t_ep_rd_row[1] = 150e3;
+    Block().comp.F_t_ep_row[0] = Block().comp.F_t_ep_row[1] = 150e3;
     Block().tension_row_count = 1;
     joint.geom.tension_zone_rows_only = 1;
     EXPECT_NEAR(150e3 * 250 / z, R(5), 1e-6);
@@ -104,24 +104,24 @@ TEST_F(Group_Resistance, TensionZoneRowsOnly)
 TEST_F(Group_Resistance, BeamWebRowWithoutResistanceTakesTheBoltCap)
 {
     Side().bolts_per_row = 2;
-    Block().bolt_row_ft_rd = 2 * FT;
+    Block().comp.F_t_Rd_row = 2 * FT;
     const double cap = 0.95 * 2 * FT;
-    Block().f_t_wb_rd_row[0] = 200e3;
-    Block().f_t_wb_rd_row[1] = 0.0;
-    Block().l_eff_ep_row[1] = 120.0;
+    Block().comp.F_t_wb_row[0] = 200e3;
+    Block().comp.F_t_wb_row[1] = 0.0;
+    Block().comp.l_eff_ep_row[1] = 120.0;
     EXPECT_NEAR((200e3 * 250 + cap * 150) / z, R(8), 1e-6);
     // Without a T-stub the row has no resistance.
-    Block().l_eff_ep_row[1] = 0.0;
+    Block().comp.l_eff_ep_row[1] = 0.0;
     EXPECT_NEAR(200e3 * 250 / z, R(8), 1e-6);
     // Three rows, the first two in a group of 250 kN, the third outside it
     // with a T-stub: 200 + 50 kN in the group, the cap for the third.
     Block().row_count = 3;
     Block().row_lever_arm[2] = 50.0;
-    Block().f_t_wb_rd_row[1] = 200e3;
-    Block().f_t_wb_rd_row[2] = 0.0;
-    Block().l_eff_ep_row[2] = 100.0;
-    Block().beam_group_flag[0] = Block().beam_group_flag[1] = 1;
-    Block().f_t_wb_rd = 250e3;
+    Block().comp.F_t_wb_row[1] = 200e3;
+    Block().comp.F_t_wb_row[2] = 0.0;
+    Block().comp.l_eff_ep_row[2] = 100.0;
+    Block().comp.ep_gov_rows[0] = Block().comp.ep_gov_rows[1] = 1;
+    Block().comp.F_t_wb_single_group = 250e3;
     EXPECT_NEAR((200e3 * 250 + 50e3 * 150 + cap * 50) / z, R(8), 1e-6);
 }
 
@@ -129,9 +129,9 @@ TEST_F(Group_Resistance, BeamWebRowWithoutResistanceTakesTheBoltCap)
 // reduction and the total over z.
 TEST_F(Group_Resistance, EndPlateGroupListsItsRows)
 {
-    Block().f_t_ep_rd_row[0] = Block().f_t_ep_rd_row[1] = 150e3;
-    Block().beam_group_flag[0] = Block().beam_group_flag[1] = 1;
-    Block().f_t_ep_rd = 200e3;
+    Block().comp.F_t_ep_row[0] = Block().comp.F_t_ep_row[1] = 150e3;
+    Block().comp.ep_gov_rows[0] = Block().comp.ep_gov_rows[1] = 1;
+    Block().comp.F_t_ep_gov = 200e3;
     testutil::Doc_Capture doc;
     R(5, 0, doc.stream(), 1);
     const std::string t = doc.text();
@@ -153,7 +153,7 @@ TEST_F(Group_Resistance, EndPlateGroupListsItsRows)
 TEST_F(Group_Resistance, BoltsInTensionShareTheRowResistance)
 {
     Side().bolts_per_row = 2;
-    Block().bolt_row_ft_rd = 2 * FT;
+    Block().comp.F_t_Rd_row = 2 * FT;
     Block().row_bolts_tension[0] = Block().row_bolts_tension[1] = 2;
     Block().row_bolts_tension[2] = 2; // outside the two rows: not counted
     testutil::Doc_Capture doc;
@@ -173,7 +173,7 @@ TEST_F(Group_Resistance, BoltsInShearPerShearRow)
     Block().shear_row_count = 2;
     Block().row_bolts_shear[0] = Block().row_bolts_shear[1] = 2; // tension rows: not taken
     Block().row_bolts_shear[2] = Block().row_bolts_shear[3] = 2;
-    Block().bolt_row_fv_rd = 2 * FV;
+    Block().comp.F_v_Rd_row = 2 * FV;
     testutil::Doc_Capture doc;
     EXPECT_NEAR(2 * FV, R(11, 0, doc.stream()), 1e-6);
     EXPECT_TRUE(
@@ -202,12 +202,12 @@ TEST_F(Group_Resistance, BoltsInBearingByForcePath)
     Side().conn_type = JOINT_CONN_END_PLATE;
     Side().rows = 3;
     Block().shear_row_count = 2;
-    Block().f_b_rd_row[0] = 500e3; // a tension row
-    Block().f_b_rd_row[1] = 160e3;
-    Block().f_b_rd_row[2] = 140e3;
+    Block().comp.F_b_Rd_row[0] = 500e3; // a tension row
+    Block().comp.F_b_Rd_row[1] = 160e3;
+    Block().comp.F_b_Rd_row[2] = 140e3;
     Block().v_ep_rd = 320e3;
-    Block().f_b_rd_flange = 210e3;
-    Block().f_b_rd_cleat = 230e3;
+    Block().comp.F_b_Rd_cleat_beam = 210e3;
+    Block().comp.F_b_Rd_cleat_col = 230e3;
     EXPECT_NEAR(150e3, R(12, 0), 1e-6);
     EXPECT_NEAR(320e3, R(12, 1), 1e-6);
     EXPECT_EQ(0.0, R(12, 2));
@@ -223,24 +223,28 @@ TEST_F(Group_Resistance, BoltsInBearingByForcePath)
     EXPECT_NEAR(210e3, R(12, 1), 1e-6);
 }
 
-// Single stored values by component and part, the cap of the flange cleat,
+// Single stored values by component and part (the web weld of component 19
+// and the plate in compression of component 9 have none), the cap of the flange cleat,
 // and the components and parts that have no resistance.
 TEST_F(Group_Resistance, SingleValuesAndComponentsWithoutResistance)
 {
     Joint_Result_Side_Rec &b = Block();
-    b.v_wp_rd = 1e3;
-    b.f_c_wc_rd = 2e3;
-    b.f_t_wc_rd = 3e3;
-    b.f_t_fc_rd = 4e3;
-    b.f_c_fb_rd = 7e3;
+    b.resist.V_wp_Rd = 1e3;
+    b.resist.F_c_wc_Rd_bottom = 2e3;
+    b.comp.F_t_wc_single_group = 3e3;
+    b.comp.F_t_fc_gov = 4e3;
+    b.resist.F_c_fb_Rd_bottom = 7e3;
     b.v_pl_rd_half = 7.5e3;
-    b.f_t_pl_rd = 9e3;
-    b.f_c_pl_rd = 9.5e3;
-    b.f_c_e_rd = 15e3;
-    b.f_w_rd_web = 19e3;
-    b.f_w_rd_tf = 19.1e3;
-    b.f_w_rd_cf = 19.2e3;
-    b.f_c_v_rd = 20e3;
+    b.resist.F_t_Rd_plate = 9e3;
+    b.resist.F_c_e_Rd = 15e3;
+    b.resist.F_w_Rd_top = 19.1e3;
+    b.resist.F_w_Rd_bottom = 19.2e3;
+    b.resist.F_c_v_Rd_bottom = 20e3;
+    // The compression flange of the model is its bottom flange: the values
+    // of the top flange do not enter.
+    b.resist.F_c_wc_Rd_top = 99e3;
+    b.resist.F_c_fb_Rd_top = 98e3;
+    b.resist.F_c_v_Rd_top = 97e3;
     struct Case {
         int component, part;
         double value;
@@ -253,9 +257,9 @@ TEST_F(Group_Resistance, SingleValuesAndComponentsWithoutResistance)
         {7, 0, 7e3, "F╬\\Rd╬r = F╬\\c,f,Rd╬r = 7.0 kN"},
         {7, 1, 7.5e3, "F╬\\Rd╬r = V╬\\pl,Rd╬r/2 = 7.5 kN"},
         {9, 0, 9e3, "F╬\\Rd╬r = F╬\\t,b,Rd╬r = 9.0 kN"},
-        {9, 1, 9.5e3, "F╬\\Rd╬r = F╬\\c,b,Rd╬r = 9.5 kN"},
+        {9, 1, 0.0, nullptr},
         {15, 0, 15e3, "F╬\\Rd╬r = F╬\\c,e,Rd╬r = 15.0 kN"},
-        {19, 0, 19e3, "F╬\\Rd╬r = F╬\\w,Rd╬r = 19.0 kN"},
+        {19, 0, 0.0, nullptr},
         {19, 1, 19.1e3, "F╬\\w,Rd╬r = 19.1 kN"},
         {19, 2, 19.2e3, "F╬\\w,Rd╬r = 19.2 kN"},
         {20, 0, 20e3, "F╬\\Rd╬r = F╬\\c,v,Rd╬r = 20.0 kN"},
@@ -283,28 +287,41 @@ TEST_F(Group_Resistance, SingleValuesAndComponentsWithoutResistance)
     }
     // The flange cleat in bending is capped by 0.95 F_t,Rd of a row of two.
     Side().bolts_per_row = 2;
-    b.bolt_row_ft_rd = 2 * FT;
-    b.f_t_fa_rd = 300e3;
+    b.comp.F_t_Rd_row = 2 * FT;
+    b.resist.F_t_Rd_cleat = 300e3;
     testutil::Doc_Capture doc;
     EXPECT_NEAR(0.95 * 2 * FT, R(6, 0, doc.stream()), 1e-6);
     EXPECT_TRUE(testutil::Contains(doc.text(), "F╬\\t,fa,Rd╬r = 268.1 kN (¾ 0.95╬/.╬rF╬\\t,Rd╬r)"))
         << doc.text();
-    b.f_t_fa_rd = 200e3;
+    b.resist.F_t_Rd_cleat = 200e3;
     EXPECT_DOUBLE_EQ(200e3, R(6));
     // A cover-plate splice has no column tension component.
     Side().conn_type = JOINT_CONN_COVER_PLATES;
     EXPECT_EQ(0.0, R(3));
 }
 
-// The rows of a bolted side need its lever arm; where it cannot be
-// computed the resistance is no number (it fails its check), but a side
-// without any row resistance still has none.
-TEST_F(Group_Resistance, BoltedRowsWithoutLeverArmGiveNoNumber)
+// Components 3 and 4 of an end plate take the rows with the column's group
+// flags (those of component 4's governing group), over the lever arm of the
+// end plate (load kind 1: the beam's, 285 mm): (150·250 + 50·150)/285.
+TEST_F(Group_Resistance, EndPlateColumnRowsUseTheColumnGroups)
 {
     Side().conn_type = JOINT_CONN_END_PLATE;
-    EXPECT_EQ(0.0, R(5));
-    Block().f_t_ep_rd_row[0] = 150e3;
-    EXPECT_TRUE(std::isnan(R(5)));
+    Block().load_kind = 1;
+    Joint_Comp_Side_Rec &c = Block().comp;
+    c.F_t_fc_row[0] = c.F_t_fc_row[1] = 150e3;
+    c.F_t_wc_row[0] = c.F_t_wc_row[1] = 150e3;
+    c.fc_gov_rows[0] = c.fc_gov_rows[1] = 1;
+    c.F_t_fc_gov = 200e3;
+    c.F_t_wc_single_group = 200e3;
+    c.ep_gov_rows[0] = c.ep_gov_rows[1] = 0; // the end plate's groups do not count
+    testutil::Doc_Capture doc;
+    EXPECT_NEAR((150e3 * 250 + 50e3 * 150) / z, R(4, 0, doc.stream()), 1e-6);
+    EXPECT_NEAR((150e3 * 250 + 50e3 * 150) / z, R(3), 1e-6);
+    EXPECT_TRUE(testutil::Contains(doc.text(), "F╬\\Rd╬r = min(▓F╬\\t,fc,Rd,i╬r, F╬\\t,fc,Rd╬r) = 157.9 kN"))
+        << doc.text();
+    // Flange cleats take their one row.
+    Side().conn_type = JOINT_CONN_CLEATS;
+    EXPECT_DOUBLE_EQ(150e3, R(4));
 }
 
 } // namespace

@@ -30,15 +30,15 @@ protected:
 };
 
 // Column web in shear 400/600, in compression 400/500, in tension 400/450 =
-// 0.889 (governs), the web weld |V_d| 100/300 and the tension flange weld
-// 400/500.
+// 0.889 (governs), the beam web in shear |V_d| against V_pl,Rd/2: 100/300,
+// and the tension flange weld 400/500.
 TEST_F(Partial_Forces, EveryComponentAgainstItsOwnForce)
 {
-    Block().v_wp_rd = 600e3;
-    Block().f_c_wc_rd = 500e3;
-    Block().f_t_wc_rd = 450e3;
-    Block().f_w_rd_web = 300e3;
-    Block().f_w_rd_tf = 500e3;
+    Block().resist.V_wp_Rd = 600e3;
+    Block().resist.F_c_wc_Rd_bottom = 500e3;
+    Block().comp.F_t_wc_single_group = 450e3;
+    Block().v_pl_rd_half = 300e3;
+    Block().resist.F_w_Rd_top = 500e3;
     testutil::Doc_Capture doc;
     EXPECT_EQ(0, Verify(doc.stream()));
     const std::string t = doc.text();
@@ -56,9 +56,9 @@ TEST_F(Partial_Forces, EveryComponentAgainstItsOwnForce)
         t, "Gk 3╬r: ╬tF╬\\Rd╬r = F╬\\t,wc,Rd╬r = 450.0 kN,  F╬\\Ed╬r = N╬\\b,t╬r = 400.00 kN"))
         << t;
     EXPECT_TRUE(testutil::Contains(
-        t, "Gk 19╬r: ╬tSteg:╬tF╬\\Rd╬r = F╬\\w,Rd╬r = 300.0 kN,  F╬\\Ed╬r = |V╬\\d╬r| = 100.00 kN"))
+        t, "Gk 7╬r: ╬tSteg:╬tF╬\\Rd╬r = V╬\\pl,Rd╬r/2 = 300.0 kN,  F╬\\Ed╬r = |V╬\\d╬r| = 100.00 kN"))
         << t;
-    EXPECT_TRUE(testutil::Contains(t, "╬tZugflansch:╬tF╬\\Rd╬r = F╬\\w,Rd╬r = 500.0 kN")) << t;
+    EXPECT_TRUE(testutil::Contains(t, "Gk 19╬r: ╬tZugflansch:╬tF╬\\Rd╬r = F╬\\w,Rd╬r = 500.0 kN")) << t;
     EXPECT_TRUE(testutil::Contains(t, "Ausnutzung Teilschnittgrößen U╬\\Gk╬r = 0.889  <  1")) << t;
     // The column web comes first, the welds last (the listing order).
     EXPECT_LT(t.find("Gk 1╬r"), t.find("Gk 2╬r"));
@@ -73,7 +73,7 @@ TEST_F(Partial_Forces, EveryComponentAgainstItsOwnForce)
 // 450.3/450 = 1.00067 is taken as exactly 1 and passes.
 TEST_F(Partial_Forces, RatioJustAboveOneCountsAsOne)
 {
-    Block().f_t_wc_rd = 450e3;
+    Block().comp.F_t_wc_single_group = 450e3;
     Block().n_b_t = 450.3e3;
     testutil::Doc_Capture doc;
     EXPECT_EQ(0, Verify(doc.stream()));
@@ -85,7 +85,7 @@ TEST_F(Partial_Forces, RatioJustAboveOneCountsAsOne)
 // A part without force is not checked: "kein Nachweis" and no ratio line.
 TEST_F(Partial_Forces, PartWithoutForceIsNotChecked)
 {
-    Block().f_c_wc_rd = 500e3;
+    Block().resist.F_c_wc_Rd_bottom = 500e3;
     Block().n_b_c = 0.0;
     testutil::Doc_Capture doc;
     EXPECT_EQ(0, Verify(doc.stream()));
@@ -118,23 +118,38 @@ TEST_F(Partial_Forces, EndPlateShearRowsShareTheShearForce)
     Side().rows = 4;
     Block().shear_row_count = 2;
     Block().row_bolts_shear[2] = Block().row_bolts_shear[3] = 2;
-    Block().bolt_row_fv_rd = 2 * 94.08e3;
+    Block().comp.F_v_Rd_row = 2 * 94.08e3;
     testutil::Doc_Capture doc;
     EXPECT_EQ(0, Verify(doc.stream()));
     EXPECT_NEAR(50.0 / 188.16, Block().u_partial_forces, 1e-6);
     EXPECT_TRUE(testutil::Contains(doc.text(), "F╬\\Ed╬r = |V╬\\d╬r|/2 = 50.00 kN")) << doc.text();
 }
 
-// The rows of an end plate need its lever arm: where it cannot be computed
-// the side fails instead of passing.
-TEST_F(Partial_Forces, EndPlateRowsWithoutLeverArmFail)
+// End plate under pure tension N_d = -200 kN (load kind 1, z = 285 mm,
+// z_u = 142.5 mm): the rows take N'_b,t = 200·142.5/285 = 100 kN. One row
+// of two M20 8.8 at h = 250 mm with F_t,ep,Rd = 150 kN: F_Rd = 150·250/285
+// = 131.58 kN, U = 0.760; the bolts 2·0.95·141.12 = 268.13 kN, U = 0.373.
+TEST_F(Partial_Forces, EndPlateRowsTakeTheFlangeTensionForce)
 {
     Side().conn_type = JOINT_CONN_END_PLATE;
+    Side().bolts_per_row = 2;
+    Block().load_kind = 1;
+    Block().n_d = -200e3;
+    Block().m_d = 0.0;
+    Block().v_d = 0.0;
     Block().row_count = 1;
-    Block().f_t_ep_rd_row[0] = 200e3;
     Block().row_lever_arm[0] = 250.0;
-    EXPECT_EQ(1, Verify());
-    EXPECT_TRUE(std::isnan(result.u_case));
+    Block().row_bolts_tension[0] = 2;
+    Block().comp.F_t_ep_row[0] = 150e3;
+    Block().comp.F_t_Rd_row = 2 * 141.12e3;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(0, Verify(doc.stream()));
+    EXPECT_NEAR(100e3 / (150e3 * 250 / 285.0), Block().u_partial_forces, 1e-6);
+    const std::string t = doc.text();
+    EXPECT_TRUE(testutil::Contains(t, "Zugkraft in den Schraubenreihen: \n")) << t;
+    EXPECT_TRUE(testutil::Contains(t, "F╬\\Ed╬r = N'╬\\b,t╬r = 100.00 kN")) << t;
+    EXPECT_TRUE(testutil::Contains(t, "F╬\\Ed╬r = 100.0 kN  <  F╬\\Rd╬r = 131.6 kN  ê  U = 0.760")) << t;
+    EXPECT_TRUE(testutil::Contains(t, "F╬\\Ed╬r = 100.0 kN  <  F╬\\Rd╬r = 268.1 kN  ê  U = 0.373")) << t;
 }
 
 } // namespace

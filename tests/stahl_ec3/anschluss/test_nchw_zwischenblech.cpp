@@ -80,12 +80,15 @@ TEST_F(Column_Web_Shear, BalancedPanelIsZeroAndSilent)
     EXPECT_TRUE(doc.text().empty()) << doc.text();
 }
 
-// An end plate needs its lever arm; where that cannot be computed the force
-// is no number, so that its check fails.
-TEST_F(Column_Web_Shear, EndPlateWithoutLeverArmGivesNoNumber)
+// An end plate takes the lever arm of the connection (load kind 1: the
+// beam's, 300 - 15 = 285 mm): 200/0.285 - 100/2 = 651.75 kN.
+TEST_F(Column_Web_Shear, EndPlateTakesTheLeverArmOfTheConnection)
 {
     Side().conn_type = JOINT_CONN_END_PLATE;
-    EXPECT_TRUE(std::isnan(V()));
+    Block().load_kind = 1;
+    testutil::Doc_Capture doc;
+    EXPECT_NEAR(200e6 / 285.0 - 50e3, V(doc.stream()), 1e-6);
+    EXPECT_TRUE(testutil::Contains(doc.text(), "= 651.75 kN,  z = z╬\\b╬r = 285.0 mm\n")) << doc.text();
 }
 
 // The intermediate plate 330 x 200 x 20 (S235) with projections of 15 mm at

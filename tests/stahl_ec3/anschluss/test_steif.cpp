@@ -91,12 +91,12 @@ TEST_F(Stiffness, MissingAndDegenerateValuesGiveTheMarkers)
     EXPECT_EQ(0.0, K(5));
     // Equal moments on both sides: the web panel is irrelevant.
     B.comp.beta_j = 0.0;
-    testutil::Doc_Stream doc;
-    EXPECT_EQ(INF, K(1, 0, doc.f, 1));
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(INF, K(1, 0, doc.stream(), 1));
     EXPECT_TRUE(testutil::Contains(doc.text(), "(irrelevant, da M"));
     // A bolt without an elongation length is an error.
     j.geom.side[0].bolt.head_k = j.geom.side[0].bolt.nut_m = -100.0;
-    EXPECT_EQ(-1.0, K(10, 0, doc.f, 1));
+    EXPECT_EQ(-1.0, K(10, 0, doc.stream(), 1));
     EXPECT_TRUE(testutil::Contains(doc.text(), "Fehler bei der Bestimmung des Steifigkeitskoeffizienten"));
 }
 
@@ -105,9 +105,9 @@ TEST_F(Stiffness, EffectiveStiffenersMakeTheColumnWebRigidOnAWeldedSide)
     j.geom.side[0].conn_type = JOINT_CONN_WELDED;
     j.geom.col_stiffeners = 1;
     j.geom.col_stiffener_full = 1;
-    testutil::Doc_Stream doc;
-    EXPECT_EQ(INF, K(2, 0, doc.f, 1));
-    EXPECT_EQ(INF, K(3, 0, doc.f, 1));
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(INF, K(2, 0, doc.stream(), 1));
+    EXPECT_EQ(INF, K(3, 0, doc.stream(), 1));
     EXPECT_TRUE(testutil::Contains(doc.text(), "(ausgesteift)"));
     // Stiffeners that only count as intermediate ones do not.
     j.geom.col_stiffener_full = 0;
@@ -157,8 +157,8 @@ TEST_F(Stiffness, EquivalentLeverArmAndStiffnessOfTwoRows)
     const double k_eff = 1.0 / (1 / k3 + 1 / k4 + 1 / k5 + 1 / k10);
     const double z_eq = (400.0 * 400.0 + 300.0 * 300.0) / 700.0;
     EXPECT_NEAR(z_eq, Joint_Calc_Equivalent_Lever_Arm(&j.geom, 0, &B, nullptr, 0), 1e-9);
-    testutil::Doc_Stream doc;
-    EXPECT_NEAR(k_eff * 700.0 / z_eq, Joint_Calc_Equivalent_Stiffness(&j.geom, 0, &B, doc.f, 2), 1e-9);
+    testutil::Doc_Capture doc;
+    EXPECT_NEAR(k_eff * 700.0 / z_eq, Joint_Calc_Equivalent_Stiffness(&j.geom, 0, &B, doc.stream(), 2), 1e-9);
     EXPECT_TRUE(
         testutil::Contains(doc.text(), "äquivalenter Steifigkeitskoeffizient für 2 Zug-Schraubenreihen"));
 
@@ -229,8 +229,8 @@ TEST_F(Rotational_Stiffness, InitialStiffnessAndTheRatioAboveTwoThirds)
 {
     // M_j,Ed = 120 kNm > 2/3 · 150: mu = (1.5 · 120 / 150)^2.7.
     B.m_d = 120e6;
-    testutil::Doc_Stream doc;
-    ASSERT_EQ(0, Run(doc.f, 2));
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(0, Run(doc.stream(), 2));
     const double mu = std::pow(1.2, 2.7);
     EXPECT_NEAR(S_ini, R.sides[0].s_j_ini, 1e-6 * S_ini);
     EXPECT_NEAR(S_ini / mu, R.sides[0].s_j, 1e-6 * S_ini);
@@ -265,14 +265,14 @@ TEST_F(Rotational_Stiffness, NotDeterminedForAxialJointsAndFailedCoefficients)
     B.m_d = 120e6;
     B.load_kind = 2;
     B.s_j = B.s_j_ini = 7.0;
-    testutil::Doc_Stream doc;
-    EXPECT_EQ(0, Run(doc.f, 1));
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(0, Run(doc.stream(), 1));
     EXPECT_EQ(7.0, R.sides[0].s_j);
     EXPECT_TRUE(testutil::Contains(doc.text(), "nur für biegebeanspruchte Verbindungen"));
     // A coefficient of 0 (no effective width) is an error; nothing is stored.
     B.load_kind = 0;
     B.comp.b_eff_c_wc = 0.0;
-    EXPECT_EQ(1, Run(doc.f, 1));
+    EXPECT_EQ(1, Run(doc.stream(), 1));
     EXPECT_EQ(7.0, R.sides[0].s_j);
     EXPECT_TRUE(testutil::Contains(doc.text(), "der Steifigkeitskoeffizienten"));
 }
@@ -291,8 +291,8 @@ TEST_F(Rotational_Stiffness, AxialForceCheckOnlyReports)
     B.m_d = 120e6;
     const double N_pl = j.geom.side[0].section.A * 235.0;
     B.n_d = 0.06 * N_pl;
-    testutil::Doc_Stream doc;
-    ASSERT_EQ(0, Run(doc.f, 1));
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(0, Run(doc.stream(), 1));
     EXPECT_TRUE(testutil::Contains(doc.text(), "Rotationssteifigkeit ggf. ungenau"));
     EXPECT_NEAR(S_ini, R.sides[0].s_j_ini, 1e-6 * S_ini);
 }

@@ -12,7 +12,7 @@
 #include "stahl_ec3/anschluss/beulquer.h"
 #include "stahl_ec3/anschluss/beulschub.h"
 #include "stahl_ec3/anschluss/geometrie.h"
-#include "stahl_ec3/anschluss/nchw_hebelarm.h"
+#include "stahl_ec3/anschluss/steif.h"
 #include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/sections/xsectbeul.h"
 #include "stahl_ec3/sections/xsectcomp.h"
@@ -179,7 +179,7 @@ int Joint_Check_Plate_Buckling(Joint_Rec *joint, int side, Joint_Result_Rec *res
             const double h_w = C.h - C.t_fo - C.t_fu;
             double a;
             if (S.conn_type == JOINT_CONN_END_PLATE) {
-                a = Nchw_Side_Lever_Arm(&G, side, &B, nullptr, nullptr) - t_st / 2.0;
+                a = Joint_Calc_Lever_Arm(&G, side, &B, nullptr, nullptr, nullptr, 0) - t_st / 2.0;
             } else {
                 const double a_1 = G.col_stiffener_dist + C.t_fu / 2.0 * tan_t -
                                    (t_top / std::cos(alpha) + t_st / cos_b) / 2.0;

@@ -10,7 +10,7 @@
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/nchw_flansch.h"
-#include "stahl_ec3/anschluss/nchw_hebelarm.h"
+#include "stahl_ec3/anschluss/steif.h"
 #include "stahl_ec3/elements/weld.h"
 #include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/sections/xsectbeul.h"
@@ -296,7 +296,7 @@ void Panel::Column(bool beam_panel_follows)
     double l_r, l_l, l_t, l_b;
     if (!two_sided) {
         if (bolted) {
-            l_r = Nchw_Side_Lever_Arm(&G, side, &B, nullptr, nullptr);
+            l_r = Joint_Calc_Lever_Arm(&G, side, &B, nullptr, nullptr, nullptr, 0);
             alpha_tc = 0.0;
         } else {
             l_r = d_st + 0.5 * t_fu * (std::tan(alpha_bc) - std::tan(alpha_tc));

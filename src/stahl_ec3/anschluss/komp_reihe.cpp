@@ -811,63 +811,6 @@ int Comp8(const Frame &c, int n)
     return status;
 }
 
-// The values of the component in the side block's fields that the
-// verification of the side reads.
-void Publish(Joint_Result_Side_Rec &B, int component)
-{
-    const Joint_Comp_Side_Rec &R = B.comp;
-    for (int i = 0; i < N_MAX && i < JOINT_MAX_ROWS; i++) {
-        switch (component) {
-        case 3:
-            B.f_t_wc_rd_row[i] = R.F_t_wc_row[i];
-            break;
-        case 4:
-            B.f_t_fc_rd_row[i] = R.F_t_fc_row[i];
-            B.col_group_flag[i] = R.fc_gov_rows[i];
-            break;
-        case 5:
-            B.f_t_ep_rd_row[i] = R.F_t_ep_row[i];
-            B.l_eff_ep_row[i] = R.l_eff_ep_row[i];
-            B.beam_group_flag[i] = R.ep_gov_rows[i];
-            break;
-        case 8:
-            B.f_t_wb_rd_row[i] = R.F_t_wb_row[i];
-            break;
-        case 12:
-            B.f_b_rd_row[i] = R.F_b_Rd_row[i];
-            break;
-        default:
-            break;
-        }
-    }
-    switch (component) {
-    case 3:
-        B.f_t_wc_rd = R.F_t_wc_single_group;
-        break;
-    case 4:
-        B.f_t_fc_rd = R.F_t_fc_gov;
-        break;
-    case 5:
-        B.f_t_ep_rd = R.F_t_ep_gov;
-        break;
-    case 8:
-        B.f_t_wb_rd = R.F_t_wb_single_group;
-        break;
-    case 10:
-        B.bolt_row_ft_rd = R.F_t_Rd_row;
-        break;
-    case 11:
-        B.bolt_row_fv_rd = R.F_v_Rd_row;
-        break;
-    case 12:
-        B.f_b_rd_cleat = R.F_b_Rd_cleat_col;
-        B.f_b_rd_flange = R.F_b_Rd_cleat_beam;
-        break;
-    default:
-        break;
-    }
-}
-
 bool Known_Component(int n) { return (n >= 1 && n <= 12) || n == 15 || n == 19 || n == 20; }
 
 void Heading(FILE *f, int component, int detail, int with_sketch)
@@ -927,7 +870,9 @@ int Joint_Calc_Component_Resistances(int component, const Joint_Rec *joint, int 
         status = Joint_Calc_Flange_Component(component, joint, side, results, stream, detail, with_sketch);
         break;
     }
-    if ((B.comp.done_flags >> (component - 1)) & 1) Publish(B, component);
+    // The side verification reads the component values where they are
+    // stored; the full bolt row's tension resistance also stands in the block.
+    if (component == 10 && (B.comp.done_flags >> 9) & 1) B.bolt_row_ft_rd = B.comp.F_t_Rd_row;
     if (stream && detail > 0) Doc_Add_Space(0.3);
     return status;
 }

@@ -555,39 +555,13 @@ void Print_Summary(FILE *stream, const Joint_Result_Side_Rec &B, int detail)
 void Joint_Publish_Resistances(Joint_Result_Side_Rec *block)
 {
     if (!block) return;
+    // The side verification reads the component values where the components
+    // store them (comp and resist); the joint's own sums go to the block.
     Joint_Result_Side_Rec &B = *block;
     const Joint_Comp_Side_Rec &C = B.comp;
     const Joint_Comp_Resist_Rec &R = B.resist;
-    B.v_wp_rd = R.V_wp_Rd;
-    B.f_c_wc_rd = R.F_c_wc_Rd_bottom;
-    B.f_t_wc_rd = C.F_t_wc_single_group;
-    B.f_t_fc_rd = C.F_t_fc_gov;
-    B.f_t_ep_rd = C.F_t_ep_gov;
-    B.f_t_wb_rd = C.F_t_wb_single_group;
-    for (int r = 0; r < JOINT_MAX_ROWS; r++) {
-        B.f_t_wc_rd_row[r] = C.F_t_wc_row[r];
-        B.f_t_fc_rd_row[r] = C.F_t_fc_row[r];
-        B.col_group_flag[r] = C.fc_gov_rows[r];
-        B.f_t_ep_rd_row[r] = C.F_t_ep_row[r];
-        B.l_eff_ep_row[r] = C.l_eff_ep_row[r];
-        B.beam_group_flag[r] = C.ep_gov_rows[r];
-        B.f_t_wb_rd_row[r] = C.F_t_wb_row[r];
-        B.f_b_rd_row[r] = C.F_b_Rd_row[r];
-        B.f_tr_rd[r] = R.F_tr_Rd[r];
-    }
-    B.f_t_fa_rd = R.F_t_Rd_cleat;
-    B.f_c_fb_rd = R.F_c_fb_Rd_bottom;
-    B.f_t_pl_rd = R.F_t_Rd_plate;
-    B.f_c_pl_rd = 0.0;
+    for (int r = 0; r < JOINT_MAX_ROWS; r++) B.f_tr_rd[r] = R.F_tr_Rd[r];
     B.bolt_row_ft_rd = C.F_t_Rd_row;
-    B.bolt_row_fv_rd = C.F_v_Rd_row;
-    B.f_b_rd_cleat = C.F_b_Rd_cleat_col;
-    B.f_b_rd_flange = C.F_b_Rd_cleat_beam;
-    B.f_c_e_rd = R.F_c_e_Rd;
-    B.f_w_rd_web = 0.0;
-    B.f_w_rd_tf = R.F_w_Rd_top;
-    B.f_w_rd_cf = R.F_w_Rd_bottom;
-    B.f_c_v_rd = R.F_c_v_Rd_bottom;
     B.f_t_rd = R.sum_T;
     B.h_t = R.z_T;
     B.f_c_rd = R.sum_C;

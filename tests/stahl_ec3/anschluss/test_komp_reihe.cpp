@@ -103,10 +103,6 @@ TEST_F(Row_Components, EndPlateRowsAsEquivalentTStubs)
     EXPECT_NEAR((2 * M_pl_2 + 25.0 * 2 * F_T_RD) / (m + 25.0), R.F_t_ep_row[1], 1e-6);
     EXPECT_EQ(2, R.row_state[0]);
     EXPECT_EQ(2, R.row_state[1]);
-    for (int r = 0; r < 2; r++) {
-        EXPECT_EQ(R.F_t_ep_row[r], B().f_t_ep_rd_row[r]);
-        EXPECT_EQ(R.l_eff_ep_row[r], B().l_eff_ep_row[r]);
-    }
 }
 
 // HEB 300 flange: m = w/2 - t_wc/2 - 0.8 r_c = 50 - 5.5 - 21.6 = 22.9 mm, e = 25 + (300 - 150)/2 = 100 mm.
@@ -198,10 +194,8 @@ TEST_F(Row_Components, BoltComponentsOfTheRows)
     EXPECT_EQ(0.0, R.F_b_Rd_row[0]);
     EXPECT_FALSE(testutil::Contains(doc.text(), "Blockversagen"));
     EXPECT_EQ(0xE00, R.done_flags & 0xE00);
-    // The verification of the side reads them from its own fields.
+    // The full row's tension resistance also stands in the side block.
     EXPECT_EQ(R.F_t_Rd_row, B().bolt_row_ft_rd);
-    EXPECT_EQ(R.F_v_Rd_row, B().bolt_row_fv_rd);
-    EXPECT_EQ(R.F_b_Rd_row[2], B().f_b_rd_row[2]);
 }
 
 // A shear force downward gives the last row its distance from the plate's bottom edge as end
@@ -350,7 +344,6 @@ TEST_F(Row_Components, WeldedBeamFlangeOnTheColumn)
     ASSERT_EQ(0, Run(4));
     const double b_fc = std::min(11.0 + 2 * 27.0 + 7 * 1.0 * 19.0, 150.0);
     EXPECT_NEAR(b_fc * 10.7 * 235.0, B().comp.F_t_fc_gov, 1e-6);
-    EXPECT_NEAR(b_fc * 10.7 * 235.0, B().f_t_fc_rd, 1e-6);
     ASSERT_EQ(0, Run(3));
     const double b_wc = 10.7 + 2 * SQRT2 * 7.0 + 5 * (19.0 + 27.0);
     const double A_vc = j.geom.column.A_vz;

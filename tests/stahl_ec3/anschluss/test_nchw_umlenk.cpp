@@ -110,7 +110,9 @@ TEST_F(Profile_Welds, DeviationForcesWithoutCheckAreAnnounced)
         EXPECT_TRUE(
             testutil::Contains(doc.text(), "Umlenkkräfte aus Flanschneigung sind gesondert nachzuweisen"))
             << doc.text();
-        if (simplified) EXPECT_NEAR(U, Block().u_welds, 1e-5);
+        if (simplified) {
+            EXPECT_NEAR(U, Block().u_welds, 1e-5);
+        }
     }
 }
 

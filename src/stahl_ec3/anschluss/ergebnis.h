@@ -62,9 +62,11 @@ struct Joint_Result_Side_Rec {
     double u_shear_bolts, u_shear_flange;
     double n_j_c_rd;
     double v_wp_rd_joint, v_pl_rd_half, v_ep_rd;
-    // Bolt rows: the shear resistance F_v,Rd of each row and the same
-    // reduced for the tension of the bolts F_vr,Rd.
-    double f_v_rd[JOINT_MAX_ROWS], f_vr_rd[JOINT_MAX_ROWS];
+    // Bolt rows: tension resistance F_tr,Rd and shear resistance F_v,Rd of
+    // each row, the shear resistance reduced for tension F_vr,Rd; the
+    // resultants of the M-N-V interaction (F_t,Rd at h_t, F_c,Rd at h_c).
+    double f_tr_rd[JOINT_MAX_ROWS], f_v_rd[JOINT_MAX_ROWS], f_vr_rd[JOINT_MAX_ROWS];
+    double f_t_rd, h_t, f_c_rd, h_c;
     // The ten values copied back as one run, from u_shear_column_web to u_side_model.
     double u_shear_column_web, u_shear_beam_web, u_shear_end_plate;
     double u_welds, u_stiffeners, u_partial_forces, u_buckling, u_shear_panel;

@@ -11,54 +11,17 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
+#include "stahl_ec3/anschluss/beulnchw.h"
+#include "stahl_ec3/anschluss/beulschub.h"
+#include "stahl_ec3/anschluss/komp_reihe.h"
+#include "stahl_ec3/anschluss/nchw_steifen.h"
 #include "stahl_ec3/anschluss/nchw_teilschnitt.h"
+#include "stahl_ec3/anschluss/nchw_umlenk.h"
 #include "stahl_ec3/anschluss/nchw_zwischenblech.h"
 #include "stahl_ec3/anschluss/steif.h"
 #include "stahl_ec3/oliprops.h"
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// Checks of the component method that are not yet part of the module. Each
-// reports an error and marks its utilisation as not computed, so that the
-// side fails instead of passing.
-
-// Marks the check's utilisation as not computed in the side block and in
-// the case, and reports the error.
-int Not_Computed(Joint_Result_Rec *result, int side, double Joint_Result_Side_Rec::*field)
-{
-    Joint_Result_Side_Rec &b = result->sides[side];
-    b.*field = -1.0;
-    b.u_side = Nachweis_Max_Case(b.u_side, -1.0);
-    result->u_case = Nachweis_Max_Case(result->u_case, -1.0);
-    return 1;
-}
-
-int Joint_Calc_Component_Resistances(int, Joint_Rec *, int side, Joint_Result_Rec *result, FILE *, int, int)
-{
-    return Not_Computed(result, side, &Joint_Result_Side_Rec::u_comp15_a);
-}
-
-int Joint_Verify_Deviation_Forces(Joint_Rec *, int side, Joint_Result_Rec *result, const char *, FILE *, int,
-                                  int)
-{
-    return Not_Computed(result, side, &Joint_Result_Side_Rec::u_welds);
-}
-
-int Joint_Verify_Stiffeners(Joint_Rec *, int side, Joint_Result_Rec *result, int, FILE *, int)
-{
-    return Not_Computed(result, side, &Joint_Result_Side_Rec::u_stiffeners);
-}
-
-int Joint_Check_Shear_Panel(Joint_Rec *, int side, Joint_Result_Rec *result, FILE *, int)
-{
-    return Not_Computed(result, side, &Joint_Result_Side_Rec::u_shear_panel);
-}
-
-int Joint_Check_Plate_Buckling(Joint_Rec *, int side, Joint_Result_Rec *result, FILE *, int)
-{
-    return Not_Computed(result, side, &Joint_Result_Side_Rec::u_buckling);
-}
 
 // Whether the moment resistance left the bending part in for a flange load
 // of kind 1 or 2; until it tells, the moment about the member axis is
@@ -134,6 +97,7 @@ Side_Forces Design_Forces(const Joint_Rec &j, int side, const Joint_Result_Rec &
     Side_Forces f{};
     // The lever arm about the compression point from the bolt rows, not the
     // approximation of the panel checks.
+    joint_panel_check_active = 0;
     joint_approx_lever_arm = 0;
     f.alpha = ms->joint_incl_deg * 0.017453292519943295;
     // z_bu: the distance of the section's centroid from the centre of compression.
@@ -184,9 +148,9 @@ void Print_Interaction(const Joint_Rec &j, int side, const Joint_Result_Rec &r, 
     const char *P = doc_message_prefix;
     if (detailed) {
         Doc_Printf(stream, "%sresultierende Zugkraft F╬\\t,Rd╬r = %.1lf kN  bei  h╬\\t╬r = %.1lf mm\n", P,
-                   b.resist.sum_T * 0.001, b.resist.z_T);
-        Doc_Printf(stream, "%sresultierende Druckkraft F╬\\c,Rd╬r = %.1lf kN", P, b.resist.sum_C * 0.001);
-        if (std::fabs(b.resist.z_C) > 0.1) Doc_Printf(stream, "  bei  h╬\\c╬r = %.1lf mm", b.resist.z_C);
+                   b.f_t_rd * 0.001, b.h_t);
+        Doc_Printf(stream, "%sresultierende Druckkraft F╬\\c,Rd╬r = %.1lf kN", P, b.f_c_rd * 0.001);
+        if (std::fabs(b.h_c) > 0.1) Doc_Printf(stream, "  bei  h╬\\c╬r = %.1lf mm", b.h_c);
         Doc_Printf(stream, "\n");
     }
     if (f.v_cw > 0.001) Print_Column_Web_Shear(j, side, r, stream, level, f.v_cw, splice, detailed);
@@ -379,7 +343,7 @@ bool Reduction_Applies(const Joint_Rec &j, int side, const Joint_Result_Side_Rec
     Shear_Rows(j, side, b, n, first);
     double sum_v = 0.0, sum_t = 0.0;
     for (int i = 0; i < n; i++) sum_v += b.f_v_rd[i];
-    for (int i = first; i < n; i++) sum_t += b.resist.F_tr_Rd[i];
+    for (int i = first; i < n; i++) sum_t += b.f_tr_rd[i];
     return sum_v > 0.001 && sum_t > 0.001;
 }
 
@@ -426,7 +390,7 @@ void Bolt_Shear(Joint_Rec &j, int side, Joint_Result_Side_Rec &b, FILE *stream, 
     for (int i = 0; i < n; i++) b.f_vr_rd[i] = b.f_v_rd[i];
     for (int i = first; i < n; i++) {
         if (!(b.f_vr_rd[i] > 0.001) || !(b.bolt_row_ft_rd > 0.001)) continue;
-        const double x = b.u_bending * b.resist.F_tr_Rd[i] / (1.4 * b.bolt_row_ft_rd);
+        const double x = b.u_bending * b.f_tr_rd[i] / (1.4 * b.bolt_row_ft_rd);
         const double f_v = x <= 1.0 ? 1.0 - x : 0.0;
         const double f_v_rd = b.f_vr_rd[i];
         b.f_vr_rd[i] = f_v_rd * f_v;

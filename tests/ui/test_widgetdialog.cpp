@@ -462,3 +462,92 @@ TEST_F(Widget_Dialog_Fixture, BusyBoxShowsOnlyAfterItsFirstLine)
     Widget_Busy_Close();
     EXPECT_EQ(Widget_Busy_Is_Shown(), 0);
 }
+
+namespace {
+
+int pass_count = 0;
+int refuse_switch = 0;
+void (*pass_script)(int pass) = nullptr;
+Widget_Dialog_Rec *register_record = nullptr;
+
+void Scripted_Pass(int)
+{
+    ++pass_count;
+    if (pass_script) pass_script(pass_count);
+}
+
+int Refuse_Switch(int, int) { return refuse_switch; }
+
+void Disable_First_Then_Confirm(int pass)
+{
+    if (pass != 1) return;
+    Widget_Set_Page_Kind(0, 0);
+    register_record->preset_event = 200;
+}
+
+void Tab_Two_Then_Confirm(int pass)
+{
+    if (pass == 1) register_record->preset_event = 1002;
+    if (pass == 2) register_record->preset_event = 200;
+}
+
+void Hidden_Page_Then_Confirm(int pass)
+{
+    if (pass != 1) return;
+    Widget_Select_Page(2);
+    register_record->preset_event = 200;
+}
+
+struct Register_Fixture : Widget_Dialog_Fixture {
+    Widget_Page_Rec pages[3];
+    void SetUp() override
+    {
+        Widget_Dialog_Fixture::SetUp();
+        Widget_Dialog_Pages_Init(3, pages);
+        pages[0].builder = Page_Builder_0;
+        pages[1].builder = Page_Builder_1;
+        pages[2].builder = Page_Builder_2;
+        d.pass = Scripted_Pass;
+        d.page_switch = Refuse_Switch;
+        register_record = &d;
+        pass_count = 0;
+        refuse_switch = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(Register_Fixture, DisabledCurrentPageHandsOverToTheFirstEnabledPage)
+{
+    pass_script = Disable_First_Then_Confirm;
+    EXPECT_EQ(Widget_Run_Dialog(&d, 3, pages), 1);
+    EXPECT_EQ(data.pages_built[0], 0);
+    EXPECT_GE(data.pages_built[1], 1);
+    EXPECT_EQ(d.last_page, 1);
+}
+
+TEST_F(Register_Fixture, TabEventSwitchesUnlessTheSwitchCallbackRefuses)
+{
+    pass_script = Tab_Two_Then_Confirm;
+    EXPECT_EQ(Widget_Run_Dialog(&d, 3, pages), 1);
+    EXPECT_GE(data.pages_built[2], 1);
+    EXPECT_EQ(d.last_page, 2);
+
+    data = Data{};
+    pass_count = 0;
+    refuse_switch = 1;
+    d.last_page = 0;
+    EXPECT_EQ(Widget_Run_Dialog(&d, 3, pages), 1);
+    EXPECT_EQ(data.pages_built[2], 0);
+    EXPECT_EQ(d.last_page, 0);
+}
+
+TEST_F(Register_Fixture, HiddenPageHasNoAreaButCanBeSelected)
+{
+    pages[2].kind = -2;
+    pass_script = Hidden_Page_Then_Confirm;
+    EXPECT_EQ(Widget_Run_Dialog(&d, 3, pages), 1);
+    EXPECT_EQ(data.pages_built[2], 0);
+    EXPECT_EQ(d.last_page, 2);
+    pass_script = nullptr;
+}

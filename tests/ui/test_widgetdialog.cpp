@@ -427,6 +427,14 @@ TEST_F(Widget_Dialog_Fixture, ProgressBarsCountOnlyWhileActive)
     Widget_Progress_Open(&rec);
     EXPECT_EQ(Widget_Progress_Is_Open(), 1);
     Widget_Progress_Step(0);
+    // One of three on a window of the smallest width 200 (the width -1 of the
+    // init): the bar ends at 1/3 * (200 - 64) = 45.3 -> 45, + 22 = 67.
+    bool found = false;
+    for (int a = 0; a < FORM_AREAS; ++a)
+        if (Form_Area_Rec *ar = Form_Area(a))
+            for (Form_Item_Rec *it = ar->first; it; it = it->next)
+                found |= it->type == FORM_BOX && it->x1 == 22 && it->x2 == 67 && it->y1 == 30 + 9;
+    EXPECT_TRUE(found);
     Widget_Progress_Step_Text(0, "LF 2");
     EXPECT_EQ(Widget_Progress_Get_Value(0), 2);
     Widget_Progress_Step(1); // maximum 0: inactive

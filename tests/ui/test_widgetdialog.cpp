@@ -559,3 +559,77 @@ TEST_F(Register_Fixture, HiddenPageHasNoAreaButCanBeSelected)
     EXPECT_EQ(d.last_page, 2);
     pass_script = nullptr;
 }
+
+namespace {
+
+int support = 1;
+void Radio_Builder(int, int)
+{
+    ++data.builds;
+    Widget_Add_Radio_Button(20, 30, "Kragen", 0, &support, nullptr);
+    Widget_Add_Radio_Button(20, 50, "Gelenk", 1, &support, nullptr);
+    Widget_Add_Radio_Button(20, 70, "Einspannung", 2, &support, nullptr);
+}
+
+// The page's area starts at the margins below the title bar: a click on the
+// third radio button, then on OK.
+void Click_Radio_Then_Ok(int x0, int y0, int x1, int y1)
+{
+    Quorwin_Script_Click(x0 + 8 + 20 + 20 - 5, y0 + 33 + 8 + 70 - 4);
+    Quorwin_Script_Click(x1 - 8 - 30, y1 - 20);
+}
+
+} // namespace
+
+TEST_F(Widget_Dialog_Fixture, RadioGroupOnAPageKeepsTheChoiceClicked)
+{
+    support = 1;
+    page.builder = Radio_Builder;
+    d.frame = Click_Radio_Then_Ok;
+    d.width = 300;
+    EXPECT_EQ(Widget_Run_Page_Dialog(&d, &page), 1);
+    EXPECT_EQ(support, 2);
+    EXPECT_GE(data.builds, 2); // built again after the click
+}
+
+namespace {
+
+double density = 2400;
+void Field_Builder(int, int)
+{
+    ++data.builds;
+    Widget_Add_Bounded_Number_Field(10, 20, &density, 1, 8, 1, 500, 2200, "Rohdichte", nullptr);
+    Widget_Add_Number_Field(10, 50, &data.stress, 0.001, 8, 1, nullptr);
+}
+
+// Types 2500 into the density field, Enter goes on to the stress field,
+// 45 into that one, then OK.
+void Type_Values_Then_Ok(int x0, int y0, int x1, int y1)
+{
+    const int left = x0 + 8, top = y0 + 33 + 8;
+    Quorwin_Script_Click(left + 19, top + 20);
+    for (int i = 0; i < 8; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Text("2500");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    for (int i = 0; i < 8; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Text("45");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    Quorwin_Script_Click(x1 - 8 - 30, y1 - 20);
+}
+
+} // namespace
+
+TEST_F(Widget_Dialog_Fixture, TypedValuesAreClampedAndStoredInTheirUnits)
+{
+    density = 1800;
+    page.builder = Field_Builder;
+    d.frame = Type_Values_Then_Ok;
+    d.width = 300;
+
+    EXPECT_EQ(Widget_Run_Page_Dialog(&d, &page), 1);
+    EXPECT_EQ(density, 2200);             // clamped at the build after the edit
+    EXPECT_DOUBLE_EQ(data.stress, 45000); // 45 MN/m^2 stored as kN/m^2
+    ASSERT_FALSE(Quorwin_Message_Log().empty());
+    EXPECT_EQ(Quorwin_Message_Log()[0].lines[0],
+              "HINWEIS: Rohdichte darf den Wert 2200.0 nicht überschreiten.");
+}

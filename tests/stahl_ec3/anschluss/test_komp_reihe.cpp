@@ -394,6 +394,30 @@ TEST_F(Row_Components, ComponentsThenRotationalStiffness)
     EXPECT_NEAR(S, B().s_j, 1e-6 * S);
 }
 
+// Four bolts per row: rows of two bolts on the same pair of bolt lines may form groups; a side whose
+// rows hold two and four bolts forms none in the web components.
+TEST_F(Row_Components, FourBoltRowsOfMixedCountsFormNoGroups)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.bolts_per_row = 4;
+    s.end_plate.b = 250.0; // bolt lines 25, 75, 175 and 225 mm from the plate's edge
+    s.w_2 = 50.0;
+    j.geom.auto_bolt_groups = 0; // the one group of the T-stub
+    B().row_bolts_tension[0] = 2, B().row_inner_flag[0] = 0;
+    B().row_bolts_tension[1] = 2, B().row_inner_flag[1] = 0;
+    ASSERT_EQ(0, Run(4));
+    ASSERT_EQ(0, Run(3));
+    const double grouped = B().comp.F_t_wc_single_group;
+    B().comp = Joint_Comp_Side_Rec{};
+    B().row_bolts_tension[1] = 4;
+    ASSERT_EQ(0, Run(4));
+    ASSERT_EQ(0, Run(3));
+    EXPECT_EQ(0.0, B().comp.F_t_wc_single_group);
+    EXPECT_GT(B().comp.F_t_wc_row[1], 0.0);
+    // The rows of two on the outer lines did form the group.
+    EXPECT_GT(grouped, 0.0);
+}
+
 // Rows of 100, 80 and 60 kN in one group: a group resistance of 200 kN takes 40 kN off the last
 // row; one of 120 kN takes all 60 kN of it and 60 kN of the row above.
 TEST(Group_Reduction, ExcessComesOffTheLastRowsFirst)

@@ -394,6 +394,23 @@ TEST_F(Row_Components, ComponentsThenRotationalStiffness)
     EXPECT_NEAR(S, B().s_j, 1e-6 * S);
 }
 
+// All rows in shear and a force towards the column's free end 30 mm above the first row: that row
+// bears on the column flange with e_1 = 30 mm, alpha_d = e_1/(3 d_0), k_1 = 2.5 (e_2 = 100 mm on the
+// flange), stiffened column or not; its end-plate side (p_1 = 90 mm to the row below) keeps
+// alpha_b = 1 with k_1 = 1.48.
+TEST_F(Row_Components, ColumnEndAboveTheFirstShearRow)
+{
+    j.geom.col_stiffeners = 1;
+    B().shear_row_count = 3;
+    B().model_e_1_col = 30.0;
+    B().v_d = -100e3;
+    ASSERT_EQ(0, Run(12));
+    const double alpha = 30.0 / 66.0;
+    const double F_col = 2 * 2.5 * alpha * 360.0 * 20.0 * 19.0 / 1.25;
+    const double F_plate = 2 * (2.8 * 25.0 / 22.0 - 1.7) * 360.0 * 20.0 * 20.0 / 1.25;
+    EXPECT_NEAR(std::min(F_col, F_plate), B().comp.F_b_Rd_row[0], 1e-6);
+}
+
 // Four bolts per row: rows of two bolts on the same pair of bolt lines may form groups; a side whose
 // rows hold two and four bolts forms none in the web components.
 TEST_F(Row_Components, FourBoltRowsOfMixedCountsFormNoGroups)

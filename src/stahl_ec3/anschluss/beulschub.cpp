@@ -42,6 +42,13 @@ double Shear_Stresses(FILE *out, int level, double t_w, const double h[4], const
                       double gamma_M0)
 {
     const char *P = doc_message_prefix;
+    // A panel without extent (stiffeners too close, a length that cannot be
+    // computed) cannot be verified.
+    for (int i = 0; i < 4; i++)
+        if (!(h[i] > 0.001) || !std::isfinite(h[i])) {
+            Doc_Print_Calc_Error(out, "Abmessungen des Schubfelds nicht ermittelbar");
+            return -1.0;
+        }
     double tau[4], tau_Ed = 0.0;
     for (int i = 0; i < 4; i++) {
         tau[i] = std::fabs(T[i]) / (t_w * h[i]);

@@ -246,6 +246,8 @@ TEST_F(Widget_Fixture, ColourShadingChangesLightnessOnly)
         EXPECT_EQ(b, c.eb);
     }
     EXPECT_EQ(Color_Shade(Nearest_RGB_Color(200, 100, 50), 0), Nearest_RGB_Color(200, 100, 50));
+    // Grey 200 lightened by half: 300 per component, the nearest colour white.
+    EXPECT_EQ(Color_Shade(Nearest_RGB_Color(200, 200, 200), 50), Nearest_RGB_Color(255, 255, 255));
 }
 
 TEST_F(Widget_Fixture, GuardedLabelsAddNothingWithoutAnArea)

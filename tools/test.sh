@@ -19,3 +19,9 @@ build=${ZV_TEST_BUILD:-build/test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZV_TESTS=ON -DZV_SANITIZE=ON -DZV_WERROR=ON >/dev/null
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The optimised program as it is shipped: the statically linked refresh gives
+# the reviewed reports byte for byte, and its window runs in the twin program
+# (skipped, exit 77, only without Xvfb).
+bash tests/positions/compare.sh "$release/bin/zugverb"
+bash tests/window/e2e.sh "$release/bin/zugverb" "$build/bin/xwd_check" "$PWD" || [ $? = 77 ]

@@ -235,6 +235,8 @@ int KIVSpawnv(int mode, const char *path, const char *const argv[])
 // ---------------------------------------------------------------------------
 // Files
 
+int FindKIVWindow(const char *, int) { return 0; }
+
 int KIVRemoveFile(const char *path)
 {
     char mapped[KIV_PATH_MAX];

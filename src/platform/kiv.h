@@ -79,6 +79,11 @@ const char *KIVGetEnv(const char *name);
 constexpr int KIV_SPAWN_CANCELLED = -1;
 [[nodiscard]] int KIVSpawnv(int mode, const char *path, const char *const argv[]);
 
+// Whether a window of the desktop with the given title (its first `length`
+// characters compared) is open. The desktop's tools are separate programs
+// that show no windows of the desktop here, so none is ever found.
+int FindKIVWindow(const char *title, int length);
+
 // Removes a file (mapped path). 1 on success, 0 on failure.
 [[nodiscard]] int KIVRemoveFile(const char *path);
 

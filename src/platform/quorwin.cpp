@@ -541,6 +541,36 @@ void Finish_Message(int asked, int answer)
 
 void Draw_Message(void) { Finish_Message(0, 0); }
 
+// A message that stays while the program waits for another one: it is not
+// modal, so the window shows no box that waits for a click; the text is
+// recorded (or goes to standard error in refresh mode) like every message.
+void Show_Message(void)
+{
+    Quorwin_Message_Rec rec = messages.pending;
+    messages.pending = Quorwin_Message_Rec{};
+    if (refresh_mode) {
+        for (const std::string &l : rec.lines) fprintf(stderr, "%s\n", l.c_str());
+        return;
+    }
+    messages.log.push_back(rec);
+}
+
+void Quit_Message(void) {}
+
+void Draw_Prop_Sheet_Box(int left, int top, int right, int bottom)
+{
+    const int old = pxQFgc();
+    pxFgc(Nearest_Color_Index(192, 192, 192));
+    pxRect(left, top, right, bottom);
+    pxFgc(WHITE_CI);
+    pxLine(left, top, right, top);
+    pxLine(left, top, left, bottom);
+    pxFgc(Nearest_Color_Index(128, 128, 128));
+    pxLine(left, bottom, right, bottom);
+    pxLine(right, top, right, bottom);
+    pxFgc(old);
+}
+
 int Answer_is_Yes(int /*default_button*/)
 {
     // Without a scripted answer a question is answered "no": nothing is done unasked.

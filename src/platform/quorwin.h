@@ -84,6 +84,12 @@ void Set_Message_Title(const char *title);
 void Set_Message_Symbol(int a, int b, int c, int d);
 void Fill_Message(const char *line);
 void Draw_Message(void);
+// Shows the filled message without waiting (it stays while the program
+// waits for a tool); Quit_Message takes it away.
+void Show_Message(void);
+void Quit_Message(void);
+// A raised grey box of the property sheets.
+void Draw_Prop_Sheet_Box(int left, int top, int right, int bottom);
 int Answer_is_Yes(int default_button);
 void PrintMessage(const char *text);
 

@@ -1,25 +1,17 @@
 // Loading of the screen back end: the shared object zugverb_screen.so in the
 // folder of the running program.
 #include "platform/screen.h"
+#include "platform/selfpath.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <climits>
 #include <string>
 
 namespace {
 
 const Screen_Backend_Rec *Load(void)
 {
-    char exe[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string path = "zugverb_screen.so";
-    if (n > 0) {
-        std::string self(exe, static_cast<size_t>(n));
-        size_t slash = self.rfind('/');
-        if (slash != std::string::npos) path = self.substr(0, slash + 1) + path;
-    }
+    const std::string path = Path_Beside_Program("zugverb_screen.so");
     // Never closed: the screen lives as long as the program.
     void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     const char *error = nullptr;

@@ -493,8 +493,15 @@ Qimport_Section_Rec *Qimport_Run_Section_Program(int kind_mask, Qimport_Section_
     const char *argv[] = {
         program.c_str(), mask.c_str(), exchange.c_str(), caller_code, Qimport_Available() == 1 ? "1" : "0",
         nullptr};
+    Init_Message();
+    Fill_Message("    Warte auf");
+    Fill_Message("    Orvo-Skarn");
+    Fill_Message(" ");
+    Set_Message_Symbol(4, 1, 10, 10);
+    Show_Message();
     // The exchange file tells whether the program answered; a cancelled one writes none.
     (void)KIVSpawnv(0, program.c_str(), argv);
+    Quit_Message();
     if (!Util_Access_Path(exchange.c_str(), 0)) return rec;
     if (!rec) rec = Qimport_New_Section();
     Qimport_Read_Exchange_File(rec);

@@ -11,6 +11,7 @@
 
 #include "output/basepath.h"
 #include "platform/quorwin.h"
+#include "qimport_fixture.h"
 #include "quorextr/proflib.h"
 #include "quorextr/qimport.h"
 #include "quorextr/qskarn.h"
@@ -30,40 +31,6 @@ std::string Exchange_Text(const std::string &name = name24, const std::string &r
     return "\nOBJECT\n 1 4 5\n\xAE" + name + "\xAF\nNODES 2\n 1 0.0 0.0\n 2 10.0 0.0\nLINES 1\n 1 1 2 1.5\n" +
            rest + "VALUES\n.A__ 12.5\n.IT_ 3.25\n";
 }
-
-// Runs in a fresh folder that is also the working folder; the base path is
-// "POS1" there, so the exchange file is XPRT.TMP in the same folder.
-class Qimport_Test : public testutil::Temp_Dir_Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(Temp_Dir_Test::SetUp());
-        old_cwd = std::filesystem::current_path();
-        std::filesystem::current_path(dir);
-        Util_Set_Base_Path("POS1");
-        Qimport_Delete_All();
-        Quorwin_Clear_Message_Log();
-        exec.emplace("EXEC", dir.c_str());
-    }
-    void TearDown() override
-    {
-        Qimport_Delete_All();
-        qimport_enabled = 0;
-        qimport_program_present = -1;
-        prof_library_ready = 0;
-        std::filesystem::current_path(old_cwd);
-        Temp_Dir_Test::TearDown();
-    }
-    Qimport_Section_Rec *Section_From(const std::string &text)
-    {
-        Write_File(dir / "XPRT.TMP", text);
-        Qimport_Section_Rec *rec = Qimport_New_Section();
-        Qimport_Read_Exchange_File(rec);
-        return rec;
-    }
-    std::filesystem::path old_cwd;
-    std::optional<Env_Guard> exec;
-};
 
 TEST_F(Qimport_Test, ExchangeFileIntoRecord)
 {
@@ -258,7 +225,12 @@ TEST_F(Qimport_Test, RunOfTheSectionProgram)
     Qimport_Enable();
     std::string thick = "\nOBJECT\n 2 0 1\n\xAE" + std::string(24, 'P') + "\xAF\nPOLYS 0\n";
     Qimport_Section_Rec *rec = Section_From(thick);
+    Quorwin_Clear_Message_Log();
     EXPECT_EQ(Qimport_Run_Section_Program(1, rec), rec);
+    // The waiting note stands while the program runs.
+    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_EQ(Quorwin_Message_Log()[0].lines,
+              (std::vector<std::string>{"    Warte auf", "    Orvo-Skarn", " "}));
     EXPECT_EQ(Read_File(dir / "args.txt"), "[1]\n[XPRT.TMP]\n[Orvo-Welko]\n[0]\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "handed.txt")); // a thick-walled text is not handed over
     EXPECT_EQ(rec->type, 1);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "quorextr/profmod.h"
+
 // Dimensions in cm, as the profile tables hold them.
 struct Profgen_Shape_Rec {
     char kind;               // database kind letter: D U T L R K F
@@ -21,25 +23,10 @@ struct Profgen_Shape_Rec {
     double p, q;             // flange and web slopes in per cent (0: parallel)
 };
 
-struct Profgen_Node_Rec {
-    int id;
-    double y, z;
-};
-struct Profgen_Line_Rec {
-    int id, a, b;
-    double t_a, t_b, rise;
-    // End angles a and b (radians), then the radii at end a on the left face
-    // (s = +1) and on the right face, and at end b on the left and on the right.
-    double outline[6];
-};
-struct Profgen_Model_Rec {
-    std::vector<Profgen_Node_Rec> nodes;
-    std::vector<Profgen_Line_Rec> lines;
-};
-
-// The model of a shape in the frame y from 0 to the width, z from 0 to the
-// height; empty for an unknown kind.
-Profgen_Model_Rec Profgen_Build_Model(const Profgen_Shape_Rec &shape);
+// The line model of a shape (the library's model of the database record
+// with the shape's dimensions), in the frame y from 0 to the width, z from 0
+// to the height; null for a kind without a model. The caller frees it.
+Prof_Model_Rec *Profgen_Build_Model(const Profgen_Shape_Rec &shape);
 
 // Section values of a shape, in cm units, in the frame of its model.
 struct Profgen_Values_Rec {

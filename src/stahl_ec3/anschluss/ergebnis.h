@@ -6,6 +6,8 @@
 
 // The side record comes first: it opens the model copy of a side block.
 #include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/anschluss/komp_joint_werte.h"
+#include "stahl_ec3/anschluss/komp_reihe_werte.h"
 
 // Bit of `flags`: the verification method is not applicable to the case.
 constexpr int JOINT_FLAG_METHOD_NOT_APPLICABLE = 0x100000;
@@ -60,6 +62,11 @@ struct Joint_Result_Side_Rec {
     double u_shear_bolts, u_shear_flange;
     double n_j_c_rd;
     double v_wp_rd_joint, v_pl_rd_half, v_ep_rd;
+    // Bolt rows: tension resistance F_tr,Rd and shear resistance F_v,Rd of
+    // each row, the shear resistance reduced for tension F_vr,Rd; the
+    // resultants of the M-N-V interaction (F_t,Rd at h_t, F_c,Rd at h_c).
+    double f_tr_rd[JOINT_MAX_ROWS], f_v_rd[JOINT_MAX_ROWS], f_vr_rd[JOINT_MAX_ROWS];
+    double f_t_rd, h_t, f_c_rd, h_c;
     // The ten values copied back as one run, from u_shear_column_web to u_side_model.
     double u_shear_column_web, u_shear_beam_web, u_shear_end_plate;
     double u_welds, u_stiffeners, u_partial_forces, u_buckling, u_shear_panel;
@@ -67,6 +74,8 @@ struct Joint_Result_Side_Rec {
     double u_side_model;
     double s_j, s_j_ini, phi_j;
     int flags;
+    // Flange and joint resistances of the component method.
+    Joint_Comp_Resist_Rec resist;
     // Working values of the cover-plate splice: the three parts, the cut
     // moment handed to the section check and its two results.
     Splice_Part_Result_Rec top_flange, web, bottom_flange;
@@ -89,6 +98,11 @@ struct Joint_Result_Side_Rec {
     int row_bolts_shear[JOINT_MAX_ROWS], row_bolts_tension[JOINT_MAX_ROWS];
     int row_inner_flag[JOINT_MAX_ROWS];
     int row_count, shear_row_count, tension_row_count;
+    // Values of the component method for this side and case.
+    Joint_Comp_Side_Rec comp;
+    // The tension resistance of one full bolt row (the value of comp.F_t_Rd_row
+    // for the readers of the side block).
+    double bolt_row_ft_rd;
 };
 
 struct Joint_Result_Rec {

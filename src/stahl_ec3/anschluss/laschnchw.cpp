@@ -84,13 +84,9 @@ double Ratio(double e, double r)
     return Nachweis_Round_U(e / r);
 }
 
-// The fold of the splice: a failed value (below -0.1) replaces and stays,
-// otherwise the larger one.
-void Raise(double &field, double u)
-{
-    if (field < -0.1) return;
-    if (u < -0.1 || !std::isfinite(u) || u > field) field = u;
-}
+// The fold of the splice: a failed value (the kit's failure markers, or no
+// number) replaces and stays, otherwise the larger one.
+void Raise(double &field, double u) { field = Nachweis_Max_Case(field, u); }
 
 // Depth of the upper edge of the web plates below the beam's top edge.
 double Plate_Top_In_Beam(const Joint_Geom_Rec &g, int side)
@@ -106,7 +102,7 @@ void Print_Check(FILE *out, const char *e_name, const char *r_name, double e, do
     const double u = Ratio(e, r);
     if (out) {
         Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
-        if (u < -0.1)
+        if (Nachweis_U_Failed(u))
             Doc_Print_Calc_Error(out, Util_Format_Static("%s = 0", r_name));
         else
             Nachweis_Print_Check(out, {"╬t", e_name, "%.2lf kN", 0.001, r_name, "%.2lf kN", 0.001, "U"}, e,
@@ -321,7 +317,7 @@ int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_sta
             }
         }
     if (report) Raise(web.u_bolt_bearing, u_bearing);
-    if (u_bearing < -0.1) failed = true;
+    if (Nachweis_U_Failed(u_bearing)) failed = true;
 
     // Plastic shear over the plate height in the middle of the bolt pattern
     // (EN 1993-1-1 6.2.6, gross section).
@@ -347,7 +343,7 @@ int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_sta
                        doc_message_prefix, V_bar * 0.001, doc_multiply_sign, V_plate * 0.001, V_Rd * 0.001);
         if (report) Print_Check(out, "max V╬\\Ed╬r", "min V╬\\Rd╬r", V_Ed, V_Rd, web.u_bolt_shear);
     }
-    if (web.u_bolt_shear < -0.1) failed = true;
+    if (Nachweis_U_Failed(web.u_bolt_shear)) failed = true;
     return failed ? 1 : 0;
 }
 
@@ -574,7 +570,7 @@ int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D)
         if (out) Doc_Printf(out, "%s╬HTräger╬r\n", doc_message_prefix);
         if (j.report_pass && Plate_Checks(j, bar, pat, 0, wf, out, D, sketch, web.u_outer_plates) != 0)
             failed = 1;
-        if (web.u_outer_plates < -0.1) failed = 1;
+        if (Nachweis_U_Failed(web.u_outer_plates)) failed = 1;
     }
     if (Bolt_Checks(j, side, wf, M_star, out, D, sketch, web) != 0) failed = 1;
     return failed;
@@ -969,7 +965,7 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
             const double R = bearing(k / n2, k % n2, nullptr, bad);
             const double u = bad ? -1.0 : Ratio(std::fabs(F[k]), R);
             Raise(part.u_bolt_bearing, u);
-            if (bad || u < -0.1) {
+            if (bad || Nachweis_U_Failed(u)) {
                 failed = 1;
                 printed = k;
                 break;
@@ -996,7 +992,7 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
             const double tab = 9.0;
             Doc_Set_Tabs(2, nullptr, &tab, 1);
             Doc_Printf(out, "%sNachweis: ", P);
-            if (u < -0.1)
+            if (Nachweis_U_Failed(u))
                 Doc_Print_Calc_Error(out, "F╬\\b,Rd╬r = 0");
             else
                 Nachweis_Print_Check(
@@ -1005,7 +1001,7 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
             Doc_Printf(out, "\n");
         }
     }
-    if (part.u_bolt_bearing < -0.1) failed = 1;
+    if (Nachweis_U_Failed(part.u_bolt_bearing)) failed = 1;
     return failed;
 }
 
@@ -1182,16 +1178,16 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
         }
         Fold_Beam(res, failed != 0);
         if (failed) failed_any = 1;
-        if (res.u_splice_l < -0.1) {
+        if (Nachweis_U_Failed(res.u_splice_l)) {
             result->u_case = -1.0;
-        } else if (result->u_case > -0.1) {
+        } else {
             for (double u : {res.u_splice_l, res.u_splice_sigma, res.u_splice_ct}) Raise(result->u_case, u);
         }
         if (stream) {
             double u = res.u_splice_l;
             for (double v : {res.u_splice_sigma, res.u_splice_ct}) Raise(u, v);
             Doc_Add_Space(0.3);
-            if (failed || u < -0.1) {
+            if (failed || Nachweis_U_Failed(u)) {
                 Doc_Print_Calc_Error(stream, "");
             } else {
                 Doc_Printf(stream, "%s╬HNachweisergebnis╬r  Maximale Ausnutzung:  max U╬\\%s╬r = ", P,

@@ -1,9 +1,11 @@
 // The table of utilisations of a cover-plate splice.
 #include "stahl_ec3/anschluss/laschtab.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "mtools/oliframe.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
@@ -39,10 +41,10 @@ void Splice_Print_Utilisation_Table(const Joint_Rec *joint, FILE *stream)
             const Joint_Result_Side_Rec &b = j.results[i].sides[s];
             for (int c = 0; c < 3; c++)
                 if (Value(b, c) > 0.001) shown[s][c] = true;
-            if (b.u_splice_sigma < -0.1 || b.u_splice_l < -0.1 || !std::isfinite(b.u_splice_l))
+            if (Nachweis_U_Failed(b.u_splice_sigma) || Nachweis_U_Failed(b.u_splice_l))
                 E = -1.0;
-            else if (E > -0.1)
-                E = std::fmax(E, std::fmax(b.u_splice_sigma, b.u_splice_l));
+            else if (!Nachweis_U_Failed(E))
+                E = std::max({E, b.u_splice_sigma, b.u_splice_l});
         }
     if (j.calc_failed) E = -1.0;
     int n_left = 0, n = 0;
@@ -109,6 +111,9 @@ void Splice_Print_Utilisation_Table(const Joint_Rec *joint, FILE *stream)
                          : u > 1.001 ? "╬H!╬r"
                                      : " ",
                          Doc_Get_Color_Reset());
+        } else if (Nachweis_U_Failed(u)) {
+            // A case that could not be verified: the error cell of every table.
+            std::fprintf(stream, "%s  Fehler%s", Doc_Get_Color_Red(), Doc_Get_Color_Reset());
         } else {
             std::fprintf(stream, "  ---   ");
         }

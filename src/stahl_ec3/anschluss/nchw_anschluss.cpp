@@ -1,4 +1,4 @@
-// Driver of the moment-joint module for the cover-plate splice.
+// Driver of the moment-joint module.
 #include "stahl_ec3/anschluss/nchw_anschluss.h"
 
 #include <algorithm>
@@ -19,17 +19,26 @@
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
 #include "stahl_ec3/anschluss/anschluss_liste.h"
+#include "stahl_ec3/anschluss/anschnitt.h"
 #include "stahl_ec3/anschluss/datencheck.h"
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
+#include "stahl_ec3/anschluss/ergtab.h"
+#include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/hinweise.h"
+#include "stahl_ec3/anschluss/komp_joint_liste.h"
 #include "stahl_ec3/anschluss/korrektur.h"
 #include "stahl_ec3/anschluss/laschnchw.h"
 #include "stahl_ec3/anschluss/laschtab.h"
+#include "stahl_ec3/anschluss/momwid.h"
+#include "stahl_ec3/anschluss/nchw_komp.h"
 #include "stahl_ec3/anschluss/rechenmodell.h"
 #include "stahl_ec3/anschluss/schnittgroessen.h"
 #include "stahl_ec3/anschluss/skizze.h"
+#include "stahl_ec3/anschluss/steif.h"
 #include "stahl_ec3/elements/boltprint.h"
 #include "stahl_ec3/oliprops.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "stahl_ec3/sections/xsectdef.h"
 
 Joint_Rec joint_work_rec;
 
@@ -43,32 +52,136 @@ constexpr int HOST_AXIAL = 167;
 
 bool Is_Splice(const Joint_Rec &j) { return Joint_Is_Cover_Plate_Splice(&j.geom) != 0; }
 
-// Clears the force triples the joint kind does not use (beam splice: all
-// but the right beam's) in all three load arrays.
+// The joint class of a record (state, variant, connection of side 0).
+struct Joint_Class {
+    bool splice, beam_splice, corner1, corner2, corner3, tjoint1, tjoint2, welded_corner_model;
+    bool corner() const { return corner1 || corner2 || corner3; }
+};
+
+Joint_Class Classify(const Joint_Rec &j)
+{
+    const Joint_Geom_Rec &g = j.geom;
+    Joint_Class c{};
+    c.splice = Is_Splice(j);
+    c.beam_splice = g.state == JOINT_BEAM_SPLICE;
+    c.corner1 = g.state == JOINT_FRAME_CORNER && g.variant == 1;
+    c.corner2 = g.state == JOINT_FRAME_CORNER && g.variant == 2;
+    c.corner3 = g.state == JOINT_FRAME_CORNER && g.variant == 3;
+    c.tjoint1 = g.state == JOINT_T_JOINT && g.variant == 1;
+    c.tjoint2 = g.state == JOINT_T_JOINT && g.variant == 2;
+    c.welded_corner_model = c.corner1 && g.side[0].conn_type == JOINT_CONN_WELDED &&
+                            g.side[0].beam_end_plate_splice && j.check_haunch_connection;
+    return c;
+}
+
+// Clears the force triples the joint kind does not use in all three load
+// arrays.
 void Filter_Loads(Joint_Rec &w)
 {
-    if (w.geom.state != JOINT_BEAM_SPLICE) return;
+    const Joint_Geom_Rec &g = w.geom;
+    const bool cfe = w.column_forces_from_equilibrium != 0;
+    bool b = false, b2 = false, n_b2 = false, c1 = false, c2 = false;
+    switch (g.state) {
+    case JOINT_BEAM_TO_COLUMN:
+        if (g.sides == 0) b2 = true, c2 = cfe;
+        if (g.sides == 1) b = true, c2 = cfe;
+        break;
+    case JOINT_BEAM_SPLICE:
+        b2 = c1 = c2 = true;
+        break;
+    case JOINT_FRAME_CORNER:
+        if (g.variant == 1 || g.variant == 2) n_b2 = c1 = c2 = true;
+        if (g.variant == 3) b2 = c1 = c2 = true;
+        break;
+    case JOINT_T_JOINT:
+        if (g.variant == 1 || g.variant == 2) c2 = true, c1 = cfe;
+        break;
+    default:
+        break;
+    }
     for (Joint_Load_Rec *a : {w.loads.face, w.loads.node, w.loads.normal})
         for (int i = 0; a && i < w.loads.count; i++) {
-            a[i].n_b2 = a[i].m_b2 = a[i].v_b2 = 0.0;
-            a[i].n_c1 = a[i].m_c1 = a[i].v_c1 = 0.0;
-            a[i].n_c2 = a[i].m_c2 = a[i].v_c2 = 0.0;
+            if (b) a[i].n_b = a[i].m_b = a[i].v_b = 0.0;
+            if (b2) a[i].n_b2 = a[i].m_b2 = a[i].v_b2 = 0.0;
+            if (n_b2) a[i].n_b2 = 0.0;
+            if (c1) a[i].n_c1 = a[i].m_c1 = a[i].v_c1 = 0.0;
+            if (c2) a[i].n_c2 = a[i].m_c2 = a[i].v_c2 = 0.0;
         }
 }
 
-// A beam splice has no column parts, web plates, haunches, ribs, filler
-// plates or intermediate stiffeners.
-void Normalise_Splice(Joint_Rec &w)
+// Clears the parts of the working copy that its joint kind does not have.
+void Normalise_Geometry(Joint_Rec &w, const Joint_Class &k)
 {
     Joint_Geom_Rec &g = w.geom;
-    g.head_plate_effective = 0;
-    g.head_plate_t = 0.0;
-    w.column_forces_from_equilibrium = 1;
+    const bool both_end_plates =
+        g.side[0].conn_type == JOINT_CONN_END_PLATE && g.side[1].conn_type == JOINT_CONN_END_PLATE;
+    auto clear_head = [&] {
+        g.head_plate_effective = 0;
+        g.head_plate_t = 0.0;
+    };
+    auto clear_column_parts = [&] { g.col_stiffeners = g.col_web_plates = 0; };
+    auto stiffeners_to_one = [&] {
+        if (g.col_stiffeners == 2 && g.col_web_plates != 0) g.col_stiffeners = 1;
+    };
+    if (g.state == JOINT_BEAM_TO_COLUMN) {
+        clear_head();
+        stiffeners_to_one();
+        if (g.sides == 2) w.column_forces_from_equilibrium = 1;
+    } else if (k.beam_splice) {
+        clear_head();
+        w.column_forces_from_equilibrium = 1;
+    } else if (k.corner1 || k.tjoint1) {
+        if (!both_end_plates) g.head_plate_t = 0.0;
+        if (!(g.col_stiffeners != 0 && g.head_plate_t > 0.1)) g.head_plate_effective = 0;
+        stiffeners_to_one();
+        if (k.corner1) w.column_forces_from_equilibrium = 1;
+    } else if (k.corner2) {
+        if (!both_end_plates) g.head_plate_t = 0.0;
+        g.head_plate_effective = 0;
+        clear_column_parts();
+        w.column_forces_from_equilibrium = 1;
+    } else if (k.tjoint2) {
+        clear_head();
+        clear_column_parts();
+    } else if (k.corner3) {
+        clear_head();
+        clear_column_parts();
+        w.column_forces_from_equilibrium = 1;
+    } else if (g.state == JOINT_FRAME_CORNER || g.state == JOINT_T_JOINT) {
+        w.column_forces_from_equilibrium = 1;
+    }
     for (int s = 0; s < 2; s++) {
         if (!Joint_Side_Processed(&g, s)) continue;
-        Joint_Side_Rec &side = g.side[s];
-        side.web_plates = side.haunch_both_sides = side.rib_plate = side.filler_plate =
-            side.inter_stiffeners = 0;
+        Joint_Side_Rec &d = g.side[s];
+        const bool inter_off = g.col_stiffeners == 0 || g.col_web_plates != 0 || g.sides == 2;
+        const bool bent = d.haunched || d.inclined;
+        if (g.state == JOINT_BEAM_TO_COLUMN) {
+            if (d.conn_type == JOINT_CONN_CLEATS || bent) d.rib_plate = 0;
+            if (inter_off) d.inter_stiffeners = 0;
+        } else if (k.beam_splice) {
+            d.web_plates = d.haunch_both_sides = d.rib_plate = d.filler_plate = d.inter_stiffeners = 0;
+        } else if (k.corner1 || k.tjoint1) {
+            d.web_plates = d.haunch_both_sides = 0;
+            if (d.conn_type == JOINT_CONN_WELDED) d.filler_plate = 0;
+            if (bent) d.rib_plate = 0;
+            if (inter_off) d.inter_stiffeners = 0;
+        } else if (k.corner2) {
+            d.beam_end_plate_splice = d.haunch_both_sides = d.rib_plate = d.inter_stiffeners = 0;
+            if (d.conn_type == JOINT_CONN_WELDED) d.filler_plate = 0;
+            if (d.ribs > 1 && d.web_plates != 0) d.ribs = 1;
+        } else if (k.tjoint2) {
+            d.beam_end_plate_splice = d.inter_stiffeners = 0;
+            if (d.conn_type == JOINT_CONN_WELDED) d.filler_plate = 0;
+            if (bent) d.rib_plate = 0;
+            if (d.ribs > 1 && d.web_plates != 0) d.ribs = 1;
+        } else if (k.corner3) {
+            d.beam_end_plate_splice = d.ribs = d.web_plates = d.haunch_both_sides = d.rib_plate =
+                d.filler_plate = d.inter_stiffeners = 0;
+        }
+    }
+    if (k.corner()) {
+        if (g.sides == 0) (void)Joint_Copy_Side_Rec(&g.side[0], &g.side[1]);
+        if (g.sides == 1) (void)Joint_Copy_Side_Rec(&g.side[1], &g.side[0]);
     }
 }
 
@@ -81,6 +194,67 @@ void Print_Literature_Group(FILE *stream, int group)
     if (n > 0) Doc_Add_Space(0.3);
 }
 
+const char *Report_Title(const Joint_Rec &w)
+{
+    if (CurOb_Application_Number() == 161) return "Biegestoß mit thermischer Trennschicht";
+    switch (w.geom.state) {
+    case JOINT_T_JOINT:
+        return "T-Verbindung";
+    case JOINT_FRAME_CORNER:
+        return "Rahmenecke";
+    case JOINT_BEAM_SPLICE:
+        return Is_Splice(w) ? "Biegesteifer Laschenstoß" : "Biegesteifer Trägerstoß";
+    default:
+        return "Biegesteifer Trägeranschluss";
+    }
+}
+
+// The flags of the partial-factor listing: welded joints list the weld factor.
+int Gamma_Print_Flags(const Joint_Rec &w)
+{
+    const Joint_Geom_Rec &g = w.geom;
+    const bool welded = (g.sides != 1 && g.side[0].conn_type == JOINT_CONN_WELDED) ||
+                        (g.sides != 0 && g.side[1].conn_type == JOINT_CONN_WELDED);
+    const int host = CurOb_Application_Number();
+    if (host == 161 || host == 165 || host == HOST_AXIAL || Is_Splice(w)) return welded ? 6 : 5;
+    return welded ? 14 : 525;
+}
+
+// The paragraph on two-sided beam-to-column joints: each side is verified on
+// its own; the offsets of the beams.
+void Print_Two_Sided_Text(const Joint_Rec &w, FILE *stream)
+{
+    const char *P = doc_message_prefix;
+    const Joint_Geom_Rec &g = w.geom;
+    Doc_Printf(stream,
+               "%sNach EC 3-1-8, 5.3 wird bei zweiseitigen Träger-Stützen-Verbindungen jede Anschlussseite "
+               "unabhängig von der\n",
+               P);
+    Doc_Printf(stream, "%sanderen untersucht. ", P);
+    const bool offset = std::fabs(g.side_offset) > 0.1;
+    if (offset)
+        Doc_Printf(stream, "Der Versatz der Trägeroberkanten (rechts-links) beträgt %.1lf mm.",
+                   g.side_offset);
+    const double e = Joint_Calc_Haunched_Depth(&g);
+    if (std::fabs(e) > 0.1) {
+        if (offset) Doc_Printf(stream, "\n%s", P);
+        const double h = std::max(g.side[0].joint_section.h, g.side[1].joint_section.h);
+        if (std::fabs(e) < 0.1 * h) {
+            Doc_Printf(stream, "Der Versatz der Systemlinien der Träger (rechts-links) beträgt ú = %.1lf mm.",
+                       e);
+        } else {
+            char text[64];
+            std::snprintf(text, sizeof text, "ú = %.1lf mm != 0", std::fabs(e));
+            Doc_Printf(stream, "Die Systemlinien der Träger treffen sich nicht in einem Punkt (%s).",
+                       Doc_Format_Red_Message(text));
+            Doc_Printf(stream, "  %s", Doc_Get_Verdict_EC3_Condition());
+            doc_ec3_hint_pending = 1;
+        }
+    }
+    Doc_Printf(stream, "\n");
+    Doc_Add_Space(0.3);
+}
+
 // The input echo of the report (host 167 writes its own title).
 int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream)
 {
@@ -88,7 +262,7 @@ int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream)
     int refused = 0;
     OLI_setFlags(stream, 896);
     if (CurOb_Application_Number() != HOST_AXIAL) {
-        Doc_Printf(stream, "%s", Is_Splice(w) ? "Biegesteifer Laschenstoß" : "Biegesteifer Trägerstoß");
+        Doc_Printf(stream, "%s", Report_Title(w));
         Doc_Printf(stream, "  ╬S%s, NA: %s\n", NAD_Get_Standard_Designation(13, 1, 1),
                    NAD_Get_Display_Name());
         Doc_Add_Space(0.3);
@@ -98,12 +272,13 @@ int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream)
     if (o.graphics)
         (void)Joint_Sketch_Draw(&w, w.geom.sides, nullptr, o.scale, w.loads.type, stream, o.results,
                                 caller.out_opts.graphics);
+    if (w.geom.sides == 2) Print_Two_Sided_Text(w, stream);
     if (o.input_echo) {
         if (w.same_material) {
             Doc_Printf(stream, "%s╬HStahlsorte\n", doc_message_prefix);
             Matl_Print_Bands(&w.material, stream, 6, o.extra_info, "");
         }
-        if (w.same_bolt) {
+        if (Is_Splice(w) && w.same_bolt) {
             Doc_Printf(stream, "%s╬HSchrauben\n", doc_message_prefix);
             Bolt_Print(&w.bolt, -1, 2, stream, o.extra_info);
         }
@@ -112,10 +287,63 @@ int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream)
     }
     if (o.material_factors) {
         Doc_Printf(stream, "%s╬HMaterialsicherheitsbeiwerte\n", doc_message_prefix);
-        Matl_Gamma_Print(&w.gamma, stream, 5);
+        Matl_Gamma_Print(&w.gamma, stream, Gamma_Print_Flags(w));
     }
     (void)Joint_Print_Notes(&caller, stream, 0);
     return refused;
+}
+
+// Whether some case of the run has the method-not-applicable bit on a side.
+bool Any_Not_Applicable(const Joint_Rec &w)
+{
+    for (int i = 0; w.results && i < w.loads.count; i++)
+        for (const Joint_Result_Side_Rec &b : w.results[i].sides)
+            if (b.flags & JOINT_FLAG_METHOD_NOT_APPLICABLE) return true;
+    return false;
+}
+
+// The list of cases whose verification method is not applicable; true when
+// it was written.
+bool Print_Not_Applicable(const Joint_Rec &w, FILE *stream, const char *L)
+{
+    if (!Any_Not_Applicable(w)) return false;
+    Doc_Printf(stream, "%s%sVerfahren nicht anwendbar für╬r ╬t", doc_message_prefix, L);
+    int n = 0;
+    for (int i = 0; i < w.loads.count; i++) {
+        const Joint_Result_Rec &r = w.results[i];
+        if (!((r.sides[0].flags | r.sides[1].flags) & JOINT_FLAG_METHOD_NOT_APPLICABLE)) continue;
+        if (n == 9) {
+            Doc_Printf(stream, ", ...");
+            break;
+        }
+        Doc_Printf(stream, "%sLk %d", n ? ", " : "", i + 1);
+        n++;
+    }
+    Doc_Printf(stream, " %s\n", Nachweis_Verdict(stream, false));
+    return true;
+}
+
+// The smallest rotational stiffness of each side.
+void Print_Min_Stiffness(const Joint_Rec &w, FILE *stream, const char *L)
+{
+    const char *P = doc_message_prefix;
+    for (int s = 0; s < 2; s++) {
+        const char *suffix = w.geom.sides == 2 ? (s == 0 ? " (rechts)" : " (links)") : "";
+        const double m = w.min_s_j[s];
+        if (m > 1e19) {
+            Doc_Printf(stream, "%s%sRotationssteifigkeit%s:╬r ╬tS╬\\j╬r = ý\n", P, L, suffix);
+        } else if (m > 0.001) {
+            Doc_Printf(stream, "%s%sMinimale Rotationssteifigkeit%s", P, L, suffix);
+            Doc_Printf(stream, ":╬r ╬tmin S╬\\j╬r = %.1lf MNm/rad", m * 1e-9);
+            if (w.s_j_ini_at_min[s] > 0.001)
+                Doc_Printf(stream, ",  S╬\\j,ini╬r = %.1lf MNm/rad", w.s_j_ini_at_min[s] * 1e-9);
+            if (w.phi_j_at_min[s] > 1e-8)
+                Doc_Printf(stream, ",  ┌╬\\j╬r = %.3lf°", w.phi_j_at_min[s] * 57.29577951308232);
+            Doc_Printf(stream, "\n");
+        } else if (!(m > -0.1)) {
+            Doc_Print_Calc_Error(stream, "der minimalen Rotationssteifigkeit");
+        }
+    }
 }
 
 // The final result of the verification (chapter "Endergebnis").
@@ -123,18 +351,23 @@ void Print_Final(const Joint_Rec &w, FILE *stream, const std::string &failed_lis
 {
     const Output_Options_Rec &o = w.out_opts;
     Oli_Print_Module_Chapter(stream, "Endergebnis");
+    Joint_Print_Final_Table(&w, stream);
     const char *L = o.results >= 1 ? "╬H" : "";
-    Doc_Set_Tab_Step(2, 12.0);
+    const bool stiffness = w.component_choice < 2 && w.calc_stiffness;
+    Doc_Set_Tab_Step(2, stiffness ? 28.0 : 12.0);
     const double m = w.max_utilisation;
+    bool not_applicable = false;
     if (m > 0.001) {
         Doc_Printf(stream, "%s%sMaximale Ausnutzung", doc_message_prefix, L);
         if (w.loads.count >= 2 && w.governing_case > 0) Doc_Printf(stream, " [Lk %d]", w.governing_case);
         Doc_Printf(stream, ":╬r ╬tmax U = ");
         Nachweis_Print_U(stream, m);
         Doc_Printf(stream, "\n");
-    } else if (m < -0.1) {
+        not_applicable = Print_Not_Applicable(w, stream, L);
+    } else if (!(m > -0.1)) {
         Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
     }
+    if (stiffness) Print_Min_Stiffness(w, stream, L);
     const bool ok = Nachweis_Case_Ok(m, w.calc_failed != 0);
     if (!ok) {
         Doc_Add_Space(0.3);
@@ -145,7 +378,7 @@ void Print_Final(const Joint_Rec &w, FILE *stream, const std::string &failed_lis
                        Doc_Get_Text_Proof_Done(), T);
         else
             Doc_Printf(stream, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Capacity_Not_Ensured());
-    } else if (o.results >= 1) {
+    } else if (o.results >= 1 && !not_applicable) {
         Doc_Add_Space(0.3);
         Doc_Printf(stream, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Proof_Done());
     }
@@ -161,13 +394,16 @@ void Print_Final(const Joint_Rec &w, FILE *stream, const std::string &failed_lis
 void Print_Closing_Chapters(const Joint_Rec &w, FILE *stream)
 {
     const Output_Options_Rec &o = w.out_opts;
+    const bool corner = w.geom.state == JOINT_FRAME_CORNER && w.geom.variant != 3;
     if (o.annex_params) {
         Oli_Print_Module_Chapter(stream, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
         NAD_Print_EC3_1_Params(stream);
+        if (corner) NAD_Print_EC3_1_5_Params(stream);
     }
     if (o.rules) {
         Oli_Print_Module_Chapter(stream, "Vorschriften");
         for (int group : {11, 12, 13}) Print_Literature_Group(stream, group);
+        if (corner) Print_Literature_Group(stream, 24);
     }
 }
 
@@ -200,46 +436,153 @@ void Close_Case(FILE *stream)
     OLI_setBookmark(stream, 20, nullptr);
 }
 
+// What the load-case loop carries between the cases of a run.
+struct Loop_State {
+    const Joint_Rec *caller;
+    int remembered_partial_forces;
+    int remembered_component_method;
+    int boxes; // the resistance calculation may show message boxes
+    Joint_Class kind;
+};
+
+// The column section of the caller in the copy; a left side sees it
+// mirrored (upper and lower flange exchanged).
+void Set_Column_For_Side(Joint_Rec &w, const Joint_Rec &caller, int s)
+{
+    Xsect_Rec &c = w.geom.column;
+    (void)Xsect_Copy(&caller.geom.column, &c);
+    if (s != 1) return;
+    std::swap(c.b_fo, c.b_fu);
+    std::swap(c.t_fo, c.t_fu);
+    std::swap(c.a_o, c.a_u);
+    (void)Xsect_Complete(&c, nullptr, 0, doc_message_prefix);
+}
+
+// The splice of one side: design forces and the cover-plate check. False
+// when the case failed.
+bool Splice_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, FILE *stream)
+{
+    if (w.loaded_case_count > 0) {
+        const int level = std::min(w.out_opts.results, 2);
+        if (Joint_Calc_Design_Forces(&w, &r, i, 0, stream, level, level >= 1 ? w.out_opts.explanatory : 0,
+                                     w.out_opts.intermediate, w.geom.variant) != 0) {
+            Doc_Print_Calc_Error(stream, "der Bemessungsgrößen");
+            Doc_Add_Space(0.3);
+            return false;
+        }
+        if (w.verify_requested) {
+            const int ci = w.out_opts.results == 3 ? -1 : i;
+            Splice_Verify(&w, ci, &r, stream, Show_Boxes());
+            if (stream) Doc_Add_Space(0.3);
+        }
+    } else if (w.verify_requested) {
+        if (stream) {
+            Doc_Printf(stream, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n",
+                       doc_message_prefix, Doc_Get_Mark_Violet());
+            Doc_Add_Space(0.3);
+        } else {
+            Splice_Verify(&w, i, &r, nullptr, 0);
+        }
+    }
+    return true;
+}
+
+// One side of a joint by the component method: design forces, the section
+// check at the cut, the joint resistances, the verification of the side and
+// its rotational stiffness. False when the case failed.
+bool Component_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, Loop_State &st)
+{
+    const Output_Options_Rec &o = w.out_opts;
+    const int level = o.results;
+    const int sketches = level >= 1 ? o.explanatory : 0;
+    Joint_Result_Side_Rec &b = r.sides[s];
+    (void)Joint_Print_Chosen_Components(&w, s, stream, 0);
+    if (w.loaded_case_count <= 0) return true;
+    bool ok = true;
+    if (Joint_Calc_Design_Forces(&w, &r, i, s, stream, std::min(level, 2), sketches, o.intermediate,
+                                 st.caller->geom.variant) != 0) {
+        Doc_Print_Calc_Error(stream, "der Bemessungsgrößen");
+        if (stream) Doc_Add_Space(0.3);
+        return false;
+    }
+    if (w.verify_sections_at_cut && Joint_Check_Section_At_Cut(&w, s, &r, stream, level) != 0) ok = false;
+    if (Joint_Calc_Moment_Resistance(&w, s, &r, stream, level, sketches, o.intermediate, st.boxes) != 0) {
+        if (w.verify_requested) {
+            r.u_case = -1.0;
+            b.u_side = -1.0;
+            return false;
+        }
+        return ok;
+    }
+    if (w.verify_requested &&
+        Joint_Verify_Components(&w, s, &r, st.caller->geom.state, nullptr, stream, level, sketches) != 0)
+        ok = false;
+    const bool welded_splice_side =
+        w.geom.state == JOINT_BEAM_SPLICE && w.geom.side[s].conn_type == JOINT_CONN_WELDED;
+    if (w.calc_stiffness && w.component_choice < 2 && !welded_splice_side) {
+        if (stream) {
+            Doc_End_Paragraph(stream);
+            Doc_Add_Space(0.3);
+            Oli_Printf_Heading(stream, report_heading_level, "Rotationssteifigkeit");
+            Doc_Add_Space(0.3);
+        }
+        if (Joint_Calc_Rotational_Stiffness(&w, s, &r, i, stream, level) != 0) ok = false;
+        if (stream) Doc_Add_Space(0.3);
+    }
+    return ok;
+}
+
 // The load-case loop; `only` >= 0 runs that case alone. Returns the first
 // case that failed for the summary (-1 none) and fills the list of failed
 // cases.
-int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_list)
+int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_list, Loop_State &st)
 {
     int first_failed = -1;
     const int first = only >= 0 ? only : 0, last = only >= 0 ? only + 1 : w.loads.count;
+    const Joint_Geom_Rec &g = w.geom;
     for (int i = first; i < last; i++) {
         Joint_Result_Rec &r = w.results[i];
         if (i > first && w.loads.count >= 2 && !Joint_Load_Has_Value(&w.loads, i)) continue;
         if (loop_stream) Print_Case_Heading(w, loop_stream, i, only >= 0 && w.out_opts.detail_case > 0);
         bool failed = false;
-        if (!Is_Splice(w)) {
-            // Only the cover-plate splice is built in.
-            Doc_Print_Calc_Error(loop_stream, "Anschlussart nicht verfügbar");
-            r.u_case = -1.0;
-            failed = true;
-        } else if (w.loaded_case_count > 0) {
-            const int level = std::min(w.out_opts.results, 2);
-            if (Joint_Calc_Design_Forces(&w, &r, i, 0, loop_stream, level,
-                                         level >= 1 ? w.out_opts.explanatory : 0, w.out_opts.intermediate,
-                                         w.geom.variant) != 0) {
-                Doc_Print_Calc_Error(loop_stream, "der Bemessungsgrößen");
+        if (st.kind.splice) {
+            failed = !Splice_Side(w, r, i, loop_stream);
+            r.case_flags |= r.sides[0].flags | r.sides[1].flags;
+        }
+        for (int s = 0; s < 2 && !st.kind.splice; s++) {
+            if (!Joint_Side_Processed(&g, s)) continue;
+            if (loop_stream && g.sides == 2) {
+                Doc_End_Paragraph(loop_stream);
+                OLI_reserveSpaceCM(loop_stream, 3.0);
+                Oli_Printf_Heading_Bookmark(loop_stream, report_heading_level, 16, "Anschluss %s",
+                                            s == 0 ? "rechts" : "links");
+                report_heading_level++;
                 Doc_Add_Space(0.3);
-                failed = true;
-            } else if (w.verify_requested) {
-                const int ci = w.out_opts.results == 3 ? -1 : i;
-                Splice_Verify(&w, ci, &r, loop_stream, Show_Boxes());
-                if (loop_stream) Doc_Add_Space(0.3);
+            } else if (loop_stream && st.kind.welded_corner_model) {
+                Doc_End_Paragraph(loop_stream);
+                OLI_reserveSpaceCM(loop_stream, 3.0);
+                Oli_Printf_Heading_Bookmark(loop_stream, report_heading_level, 16, "geschweißter Anschluss");
+                Doc_Add_Space(0.3);
             }
-        } else if (w.verify_requested) {
-            if (loop_stream) {
-                Doc_Printf(loop_stream, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n",
-                           doc_message_prefix, Doc_Get_Mark_Violet());
-                Doc_Add_Space(0.3);
-            } else {
-                Splice_Verify(&w, i, &r, nullptr, 0);
+            if (g.state != JOINT_BEAM_SPLICE && g.sides > 0) Set_Column_For_Side(w, *st.caller, s);
+            w.partial_forces = st.remembered_partial_forces;
+            w.component_method = st.remembered_component_method;
+            if (!Component_Side(w, r, i, s, loop_stream, st)) failed = true;
+            // The second calculation model of these corners is not computed: the
+            // verification of the case is incomplete.
+            if ((st.kind.welded_corner_model || st.kind.corner3) && w.verify_requested) {
+                Doc_Print_Calc_Error(loop_stream, "des zweiten Berechnungsmodells");
+                r.u_case = -1.0;
+                failed = true;
+            }
+            r.case_flags |= r.sides[s].flags;
+            if (loop_stream && g.sides == 2) {
+                Doc_End_Paragraph(loop_stream);
+                OLI_setBookmark(loop_stream, 17, nullptr);
+                report_heading_level--;
             }
         }
-        r.case_flags |= r.sides[0].flags | r.sides[1].flags;
+        if (failed) st.boxes = 0;
         if (failed && !(r.case_flags & JOINT_FLAG_METHOD_NOT_APPLICABLE)) {
             if (failed_list.size() < 50) {
                 if (!failed_list.empty()) failed_list += ',';
@@ -408,31 +751,47 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
     Joint_Rec &c = *joint;
     const int host = CurOb_Application_Number();
     doc_ec3_hint_pending = 0;
-    const bool splice = Is_Splice(c);
-    if (c.geom.state == JOINT_BEAM_SPLICE && !splice) c.same_bolt = 1;
+    const Joint_Class kind = Classify(c);
+    if ((kind.beam_splice && !kind.splice) || c.geom.state == JOINT_FRAME_CORNER ||
+        (c.geom.state == JOINT_T_JOINT && c.geom.variant != 1))
+        c.same_bolt = 1;
     Joint_Prepare_Calc(&c);
-    c.check_buckling = 0;
-    (void)Joint_Check_Data(&c.geom, 0, nullptr, 0, 0);
+    if (c.geom.state == JOINT_FRAME_CORNER)
+        c.check_column_web = 1;
+    else
+        c.check_buckling = 0;
+    (void)Joint_Check_Data(&c.geom, kind.corner2 ? 1 : 0, nullptr, 0, 0);
     Joint_Alloc_Results(&c);
     Joint_Reset_Summary(&c);
 
     Joint_Rec &w = joint_work_rec;
     Joint_Make_Work_Copy(&c, &w);
     Filter_Loads(w);
-    if (w.geom.state == JOINT_BEAM_SPLICE) Normalise_Splice(w);
+    Normalise_Geometry(w, kind);
+    Loop_State st{&c, 0, w.component_method, Show_Boxes(), kind};
+    if (host == 161 && !w.component_method) {
+        w.partial_forces = 1;
+        w.component_choice = 1;
+        w.component_mask = 16384;
+    } else {
+        w.partial_forces = c.partial_forces;
+    }
+    st.remembered_partial_forces = w.partial_forces;
     Matl_Gamma_Refresh_From_NAD(&w.gamma);
 
-    bool cover = false;
-    for (int s = 0; s < 2; s++)
-        if (Joint_Side_Processed(&w.geom, s) && w.geom.side[s].conn_type == JOINT_CONN_COVER_PLATES)
-            cover = true;
-    w.verify_requested =
-        w.report_pass &&
-                (w.verify_sections_at_cut || w.check_stiffeners || w.check_buckling || w.check_shear_field ||
-                 cover || (w.component_choice != 2 && (w.component_method || w.partial_forces)))
-            ? 1
-            : 0;
-    if (w.component_choice >= 2 || w.geom.state == JOINT_BEAM_SPLICE) w.calc_stiffness = 0;
+    bool asks = w.verify_sections_at_cut || w.check_stiffeners || w.check_buckling || w.check_shear_field ||
+                (w.component_choice != 2 && (w.component_method || w.partial_forces));
+    bool welded_splice_side = false;
+    for (int s = 0; s < 2; s++) {
+        if (!Joint_Side_Processed(&w.geom, s)) continue;
+        const int t = w.geom.side[s].conn_type;
+        if (t == JOINT_CONN_COVER_PLATES || (t <= JOINT_CONN_END_PLATE && c.verify_profile_welds))
+            asks = true;
+        if (t == JOINT_CONN_WELDED) welded_splice_side = true;
+    }
+    w.verify_requested = w.report_pass && asks ? 1 : 0;
+    if (w.component_choice >= 2 || (kind.beam_splice && (welded_splice_side || kind.splice)))
+        w.calc_stiffness = 0;
     w.loaded_case_count = 0;
     for (int i = 0; i < w.loads.count; i++) w.loaded_case_count += Joint_Load_Has_Value(&w.loads, i);
 
@@ -465,11 +824,19 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
     } else {
         const bool tabular = o.results >= 3 && o.results <= 5;
         Joint_Setup_Calc_Model(&w);
-        first_failed = Case_Loop(w, tabular ? nullptr : stream, -1, failed_list);
+        first_failed = Case_Loop(w, tabular ? nullptr : stream, -1, failed_list, st);
         if (first_failed >= 0) w.calc_failed = 1;
         if (o.results == 3 && stream) {
             Oli_Print_Module_Chapter(stream, "Ergebnistabelle");
-            Splice_Print_Utilisation_Table(&w, stream);
+            if (kind.splice)
+                Splice_Print_Utilisation_Table(&w, stream);
+            else
+                Joint_Print_Result_Tables(&w, stream,
+                                          kind.welded_corner_model ? "Anschluss Träger-Stütze"
+                                          : kind.corner3 ? (w.geom.side[0].conn_type == JOINT_CONN_WELDED
+                                                                ? "Trägerstoß"
+                                                                : "Stirnblechstoß (Träger)")
+                                                         : nullptr);
         }
         if (w.verify_requested) {
             if (w.loaded_case_count == 0) {
@@ -478,6 +845,9 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
                 Joint_Find_Governing(&w);
                 if (stream) Print_Final(w, stream, failed_list);
                 if (w.calc_failed && first_failed >= 0) w.governing_case = first_failed + 1;
+                // A case whose verification method does not apply is not verified:
+                // the caller must not read the run as passed.
+                if (Any_Not_Applicable(w)) w.calc_failed = 1;
             }
         }
     }
@@ -495,7 +865,7 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
     if (detail >= 0 && detail < w.loads.count) {
         w.out_opts.results = o.results == 5 ? 2 : 1;
         std::string unused;
-        Case_Loop(w, stream, detail, unused);
+        Case_Loop(w, stream, detail, unused, st);
         return;
     }
     Doc_End_Paragraph(stream);

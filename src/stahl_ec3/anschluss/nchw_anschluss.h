@@ -1,7 +1,7 @@
 // Driver of the moment-joint module: the working copy, the design forces of
-// a side, the load-case loop and the report chapters. Built for the
-// cover-plate splice (a beam splice whose side 0 is of connection type 3);
-// other joints end with a calculation error.
+// a side, the load-case loop and the report chapters. The cover-plate splice
+// (a beam splice whose side 0 is of connection type 3) is verified by its
+// own check, every other joint by the component method.
 #pragma once
 
 #include <cstdio>

@@ -51,7 +51,7 @@ void CompMask1_Build_Layout(Comp1_Rec *rec, int area, int x, int *y, int, int ac
                                Mask_Clamp_Min_One_Fct, "mm");
         *y += 22;
     } else {
-        CompMask_Add_Profile_Panel(&rec->profile, area, x + 20, y, active);
+        CompMask_Add_Profile_Panel(&rec->profile, area, x + 20, y, active, 0, 1);
     }
     slot = Mask_Next_Field_Position(active ? p.field_editable : p.field_read_only);
     if (!rec->from_profile) {

@@ -74,7 +74,7 @@ void CompMask20_Build_Layout(Comp20_Rec *rec, int area, int x, int *y, int, int 
                                 "Parameter aus I-Profil ermitteln");
     if (rec->profile_flag == 1) {
         slot = Mask_Next_Field_Position(active ? p.field_editable : p.field_read_only);
-        CompMask_Add_Profile_Panel(&rec->profile, area, x + 40, y, active);
+        CompMask_Add_Profile_Panel(&rec->profile, area, x + 40, y, active, 0, 0);
     } else if (rec->profile_flag == 0) {
         row(40, "Höhe des Trägers", "h", "b", &rec->h_b, "mm");
         *y += 22;

@@ -69,7 +69,7 @@ void CompMask2_Build_Layout(Comp2_Rec *rec, int area, int x, int *y, int, int ac
         slot = CompMask_Last_Slot();
     } else {
         slot = next_slot();
-        CompMask_Add_Profile_Panel(&rec->profile, area, x + 20, y, active);
+        CompMask_Add_Profile_Panel(&rec->profile, area, x + 20, y, active, 0, 5);
     }
     const bool plates = comp2_mask.web_plate_on;
     slot = CompMask_Add_Web_Plate_Rows({area, x, colour, slot, cols}, y, active, &comp2_mask, &rec->web_plate,

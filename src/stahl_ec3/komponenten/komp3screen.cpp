@@ -63,7 +63,7 @@ void CompMask3_Build_Layout(Comp3_Rec *rec, int area, int x, int *y, int, int ac
         slot = CompMask_Last_Slot();
     } else {
         slot = next_slot();
-        CompMask_Add_Profile_Panel(&rec->profile, area, x + 20, y, active);
+        CompMask_Add_Profile_Panel(&rec->profile, area, x + 20, y, active, 0, 1);
     }
     const bool plates = comp3_mask.web_plate_on;
     (void)CompMask_Add_Web_Plate_Rows({area, x, colour, slot, cols}, y, active, &comp3_mask, &rec->web_plate,

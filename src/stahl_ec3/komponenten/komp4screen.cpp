@@ -109,7 +109,7 @@ void CompMask4_Build_Layout(Comp4_Rec *rec, int area, int x, int *y, int, int ac
         *y += 14;
     } else {
         slot = next_slot();
-        CompMask_Add_Profile_Panel(&rec->column, area, x + 40, y, active);
+        CompMask_Add_Profile_Panel(&rec->column, area, x + 40, y, active, 0, 1);
     }
     if (rec->bolted) {
         slot = next_slot();

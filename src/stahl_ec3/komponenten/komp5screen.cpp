@@ -121,7 +121,7 @@ void CompMask5_Build_Layout(Comp5_Rec *rec, int area, int x, int *y, int, int ac
         Mask_Add_Material_Rows(&rec->beam_matl, area, x + 40, y, 22, 18, 0, active, colour, 0);
     } else {
         slot = Mask_Next_Field_Position(active ? p.field_editable : p.field_read_only);
-        CompMask_Add_Profile_Panel(&rec->beam, area, x + 40, y, active);
+        CompMask_Add_Profile_Panel(&rec->beam, area, x + 40, y, active, 0, 1);
     }
     Form_Add_Label(area, x, *y, "Schrauben:", font, colour, 0);
     *y += 22;

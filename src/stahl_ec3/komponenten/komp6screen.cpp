@@ -65,7 +65,7 @@ void CompMask6_Build_Layout(Comp6_Rec *rec, int area, int x, int *y, int, int ac
         row(40, "Ausrundung", "r", 246, "a", &rec->r_a, "zwischen den Winkelschenkeln");
     } else if (rec->profile_flag == 1) {
         slot = Mask_Next_Field_Position(active ? p.field_editable : p.field_read_only);
-        CompMask_Add_Profile_Panel(&rec->profile, area, x + 40, y, active);
+        CompMask_Add_Profile_Panel(&rec->profile, area, x + 40, y, active, 1, 1);
     }
     row(20, "Breite des Flanschwinkels", "b", 248, "a", &rec->b_a, nullptr);
     if (rec->profile_flag == 0)

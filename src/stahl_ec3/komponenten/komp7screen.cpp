@@ -64,7 +64,7 @@ void CompMask7_Build_Layout(Comp7_Rec *rec, int area, int x, int *y, int, int ac
         Mask_Add_Material_Rows(&rec->material, area, x + 20, y, 22, 18, 0, 1, p.black, 0);
     } else if (rec->profile_flag == 1) {
         slot = next_slot();
-        CompMask_Add_Profile_Panel(&rec->profile, area, x + 20, y, active);
+        CompMask_Add_Profile_Panel(&rec->profile, area, x + 20, y, active, 0, 1);
     }
     slot = next_slot();
     Form_Add_Line(area, x, *y, x + 365, *y, p.grey_130);

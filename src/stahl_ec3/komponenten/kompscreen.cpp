@@ -33,6 +33,7 @@
 #include "ui/maskpal.h"
 #include "ui/masks/maskbolt.h"
 #include "ui/masks/masken.h"
+#include "ui/masks/profwahl.h"
 
 #include <cstdio>
 
@@ -267,9 +268,16 @@ int CompMask_Sketch_Middle(int left, int right, double scale)
     return left + 10 + Form_Round_Pixel((right - left - 20) / scale * (0.5 * scale));
 }
 
-void CompMask_Add_Profile_Panel(Xsect_Rec *, int, int, int *, int active)
+void CompMask_Add_Profile_Panel(Xsect_Rec *profile, int area, int x, int *y, int active, int angles,
+                                int options)
 {
-    (void)Mask_Next_Field_Position(active ? mask_palette.field_editable : mask_palette.field_read_only);
+    int allowed[6] = {XSECT_I, XSECT_H, XSECT_DIL, XSECT_S, XSECT_W, -1};
+    if (angles) {
+        allowed[0] = XSECT_ANGLE;
+        allowed[1] = -1;
+    }
+    (void)Prof_Selection_Panel(profile, area, x, y, 22, 18, 0, active, allowed, options, 0, 0, 38, 0,
+                               nullptr);
 }
 
 void CompMask_Add_Source_Buttons(const CompMask_Rows &rows, int *y, int dx, int *source,

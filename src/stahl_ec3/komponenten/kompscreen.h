@@ -89,10 +89,12 @@ int CompMask_Count(double value);
 int CompMask_Sketch_Middle(int left, int right, double scale);
 
 // The member's profile on a page whose dimensions come from a library
-// profile: the profile selection rows in a slot of their own at (x, *y).
-// The cross-section library offers no selection panel yet, so only the slot
-// is taken and *y stays.
-void CompMask_Add_Profile_Panel(Xsect_Rec *profile, int area, int x, int *y, int active);
+// profile: the profile selection panel at (x, *y), in slots of its own,
+// with row steps 22 and 18 and a name field of 38 characters. angles: the
+// member is an angle (else an I-like section); options: the panel's option
+// bits (1 the profile's material rows, 4 with the E-modulus row).
+void CompMask_Add_Profile_Panel(Xsect_Rec *profile, int area, int x, int *y, int active, int angles,
+                                int options);
 
 // The radio pair that chooses where a member's dimensions come from, at
 // (x + dx, *y) and 18 pixels lower, bound to *source (0 typed in, 1 from the

@@ -1,5 +1,6 @@
 // The screen view of the welded connection.
 #include "stahl_ec3/schweissnaht/wconnscreen.h"
+#include "stahl_ec3/schweissnaht/wconnmask.h"
 
 #include "platform/quorwin.h"
 #include "stahl_ec3/schweissnaht/schweissnaht.h"
@@ -158,9 +159,9 @@ void Wconn_Draw_Section_And_Welds(int x1, int y1, int x2, int y2, const Wconn_We
     param.line_colour = c.black;
     param.xsect = &x;
     (void)Sketch_Screen_Draw_Xsect(&param, 1);
-    // The welds are blue; the module's own input page, which could ask for
-    // butt welds in brown, is not part of this program.
-    const int weld_colour = c.blue;
+    // The welds are blue, brown while the module's input page has chosen
+    // single butt welds.
+    const int weld_colour = Wconn_Mask_Variables()->single_seam == 1 ? c.brown : c.blue;
     if (w.all_round) {
         param.line_width = 2;
         param.fill_colour = -1;

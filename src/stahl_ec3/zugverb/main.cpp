@@ -1,4 +1,13 @@
 // Program entry: hands the command line to the start-up of the program.
 #include "stahl_ec3/zugverb/zugverb.h"
 
-int main(int argc, char **argv) { return Axial_Main(argc, argv); }
+int main(int argc, char **argv)
+{
+#ifdef ZV_WINDOW_PROGRAM
+    // This program is linked statically, so that a refresh (one short process
+    // per position) binds no shared library at its start; the window needs
+    // the shared graphics libraries and runs in the twin program beside it.
+    if (Axial_Wants_Window(argc, argv)) return Axial_Start_Window_Program(ZV_WINDOW_PROGRAM, argv);
+#endif
+    return Axial_Main(argc, argv);
+}

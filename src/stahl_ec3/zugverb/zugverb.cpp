@@ -8,12 +8,17 @@
 #include "output/stdiotab.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "platform/selfpath.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialout.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 char component_key[UTIL_MAX_PATH + 1];
 char input_file_name[AXIAL_NAME_SIZE];
@@ -124,6 +129,21 @@ int Axial_Compute_And_Write_Output(void)
 
 const char *Axial_Get_Data_Suffix(void) { return ""; }
 
+bool Axial_Wants_Window(int argc, char **argv)
+{
+    return argc >= 5 && !(argc > 5 && strcmp(argv[5], "-refresh") == 0);
+}
+
+int Axial_Start_Window_Program(const char *program, char **argv)
+{
+    const std::string path = Path_Beside_Program(program);
+    argv[0] = const_cast<char *>(path.c_str());
+    execv(path.c_str(), argv);
+    fprintf(stderr, "zugverb: das Fensterprogramm %s kann nicht gestartet werden (%s)\n", path.c_str(),
+            strerror(errno));
+    return AXIAL_EXIT_NO_WINDOW;
+}
+
 int Axial_Main(int argc, char **argv)
 {
     if (argc < 5) {
@@ -142,7 +162,7 @@ int Axial_Main(int argc, char **argv)
         fprintf(stderr, "zugverb: Icon-Id, File-Id und Pos-Id muessen ganze Zahlen sein\n");
         return 0;
     }
-    refresh_mode = argc > 5 && strcmp(argv[5], "-refresh") == 0;
+    refresh_mode = !Axial_Wants_Window(argc, argv);
 
     if (!Util_Set_Base_Path(component_key)) {
         fprintf(stderr, "zugverb: Bauteilkennung laenger als %d Zeichen\n", UTIL_MAX_PATH);

@@ -5,7 +5,9 @@
 #include "nad/legacy.h"
 #include "nad/nadset.h"
 #include "nad/registry.h"
+#include "stahl_ec3/schweissnaht/wconnmask.h"
 #include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/wconnaktion.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "zvtest.h"
 
@@ -141,4 +143,29 @@ TEST_F(Exchange_Test, AnImportThatFailsGivesTheDefaults)
     Quorwin_Clear_Message_Log();
     EXPECT_EQ(Axial_Import_Exchange_File(), 1);
     EXPECT_EQ(Messages(), "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!\n");
+}
+
+// The buttons of the welded connection module's page run the import only
+// when asked and clear their requests; nothing is run without a request.
+TEST_F(Exchange_Test, TheWeldedPageImportsOnlyWhenAsked)
+{
+    Axial_Rec rec{};
+    Axial_Set_Defaults(&rec);
+    rec.type = 1;
+    rec.gap = 6.0;
+    zvtest::Write_File(dir / "Orvo-Fenla#export.dat", Record_Text(rec));
+    Axial_Free(&rec);
+    Wconn_Mask_Rec *m = Wconn_Mask_Variables();
+    EXPECT_EQ(Wconn_Mask_Exchange_Action(), 0);
+    EXPECT_EQ(Messages(), "");
+    m->import_request = 1;
+    EXPECT_EQ(Wconn_Mask_Exchange_Action(), 0);
+    EXPECT_EQ(Messages(), "Die Daten wurden erfolgreich importiert.\n");
+    EXPECT_EQ(axial_main_rec.gap, 6.0);
+    EXPECT_EQ(m->import_request, 0);
+    // A failed import answers 1.
+    zvtest::Write_File(dir / "Orvo-Fenla#export.dat", " 3\n");
+    m->import_request = 1;
+    EXPECT_EQ(Wconn_Mask_Exchange_Action(), 1);
+    EXPECT_EQ(m->import_request, 0);
 }

@@ -353,3 +353,37 @@ TEST_F(Startup, RefreshLoadsNoGraphicsLibrary)
     for (const char *library : {"libcairo", "libSDL", "libfontconfig", "libfreetype", "zugverb_screen"})
         EXPECT_EQ(r.err.find(library), std::string::npos) << library;
 }
+
+TEST(Startup_Window, OnlyTheFourIdsWithoutRefreshAskForTheWindow)
+{
+    struct Case {
+        std::vector<std::string> args;
+        bool window;
+    } cases[] = {
+        {{"zugverb"}, false},                                 // usage line
+        {{"zugverb", "K", "0", "1"}, false},                  // usage line
+        {{"zugverb", "K", "0", "1", "1"}, true},              // the window
+        {{"zugverb", "K", "0", "1", "1", "-refresh"}, false}, // the refresh
+        {{"zugverb", "K", "0", "1", "1", "-Refresh"}, true},  // not the exact argument
+        {{"zugverb", "K", "0", "1", "1", "-refresh", "x"}, false},
+    };
+    for (Case &c : cases) {
+        std::vector<char *> argv;
+        for (std::string &a : c.args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(Axial_Wants_Window(static_cast<int>(c.args.size()), argv.data()), c.window)
+            << c.args.size();
+    }
+}
+
+TEST(Startup_Window, AWindowProgramThatCannotBeStartedEndsWithTheNoWindowCode)
+{
+    std::string a0 = "zugverb", a1 = "K", a2 = "0", a3 = "1", a4 = "1";
+    char *argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
+    testing::internal::CaptureStderr();
+    const int code = Axial_Start_Window_Program("zugverb_no_such_window_program", argv);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, AXIAL_EXIT_NO_WINDOW);
+    EXPECT_NE(err.find("zugverb_no_such_window_program kann nicht gestartet werden"), std::string::npos)
+        << err;
+}

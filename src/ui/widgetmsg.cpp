@@ -419,6 +419,9 @@ int Widget_Show_Messages(int k, int mode)
         int width = 0;
         for (int i = 0; i < c->count; ++i) width = std::max(width, Widget_Text_Width(Slot(*c, i), 0x1000));
         width += 40;
+        // Wide enough for the check box (245 pixels, centred), which a
+        // window of short messages would otherwise push off its left edge.
+        if (msg.opt_out || msg.check_text) width = std::max(width, 285);
         window_page.hslider = 0;
         if (width > 800) {
             width = 800;

@@ -246,6 +246,8 @@ TEST_F(Widget_Fixture, ColourShadingChangesLightnessOnly)
         EXPECT_EQ(b, c.eb);
     }
     EXPECT_EQ(Color_Shade(Nearest_RGB_Color(200, 100, 50), 0), Nearest_RGB_Color(200, 100, 50));
+    // Grey 200 lightened by half: 300 per component, the nearest colour white.
+    EXPECT_EQ(Color_Shade(Nearest_RGB_Color(200, 200, 200), 50), Nearest_RGB_Color(255, 255, 255));
 }
 
 TEST_F(Widget_Fixture, GuardedLabelsAddNothingWithoutAnArea)
@@ -410,6 +412,13 @@ TEST_F(Widget_Fixture, IntFieldEditsACopyRoundedHalfAwayFromZero)
     EXPECT_EQ(count, 3);
     EXPECT_EQ(negative, -3);
     EXPECT_EQ(Widget_Get_Int_Value(&count), -99999999);
+
+    // A number beyond what an int holds is refused: the int keeps its value.
+    int rows = 6;
+    Widget_Add_Int_Field(10, 20, &rows, 3, nullptr);
+    *Last()->bound_double = 1e12;
+    Widget_Finish_Level_Values(0, 1, 1);
+    EXPECT_EQ(rows, 6);
 
     int bounded = 50;
     Widget_Add_Bounded_Int_Field(10, 20, &bounded, 3, 1, 20, nullptr);

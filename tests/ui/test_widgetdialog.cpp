@@ -633,3 +633,58 @@ TEST_F(Widget_Dialog_Fixture, TypedValuesAreClampedAndStoredInTheirUnits)
     EXPECT_EQ(Quorwin_Message_Log()[0].lines[0],
               "HINWEIS: Rohdichte darf den Wert 2200.0 nicht überschreiten.");
 }
+
+namespace {
+
+struct Apply_All_Seen {
+    int result = -1;
+    double stress = 0;
+    int bars = 0, bars_registered = 0;
+} apply_all;
+
+int Check_Five(int) { return 5; }
+
+int Apply_All_On_Event(int)
+{
+    apply_all.result = Widget_Apply_All_Levels();
+    apply_all.stress = data.stress;
+    apply_all.bars = data.bars;
+    apply_all.bars_registered = Widget_Get_Int_Value(&data.bars);
+    Widget_Request_Cancel();
+    return 1;
+}
+
+} // namespace
+
+TEST_F(Widget_Dialog_Fixture, ApplyAllLevelsConvertsAndChecksWhileTheIntsStayRegistered)
+{
+    EXPECT_EQ(Widget_Apply_All_Levels(), 0); // no dialog open
+    data.bars_edit = 4.4;
+    page.check = Check_Five;
+    d.event = Apply_All_On_Event;
+    d.preset_event = 2000;
+    EXPECT_EQ(Widget_Run_Page_Dialog(&d, &page), 0);
+    EXPECT_EQ(apply_all.result, 5);
+    EXPECT_DOUBLE_EQ(apply_all.stress, 30000.0);
+    EXPECT_EQ(apply_all.bars, 4);
+    EXPECT_EQ(apply_all.bars_registered, 4);
+    EXPECT_DOUBLE_EQ(data.stress, 30000.0); // divided once only
+    EXPECT_EQ(data.bars, 4);
+}
+
+TEST_F(Widget_Dialog_Fixture, OptOutWindowReportsTheTickedBox)
+{
+    Widget_Open_Message_Context();
+    Widget_Collect_Printf("kurz");
+    // The window: 285 wide (the check box's room), 16 + 50 + 20 high; the
+    // sheet adds the margins 8 + 8, the title bar 33 and the button row 27.
+    const int sheet_w = 285 + 16, sheet_h = 86 + 16 + 33 + 27;
+    const int x0 = NPIXEL_X / 2 - sheet_w / 2, y0 = NPIXEL_Y / 2 - sheet_h / 2;
+    const int x1 = x0 + sheet_w - 1, y1 = y0 + sheet_h - 1;
+    // The box at ((285 - 245) / 2, 20 + 16 + 25) of the area.
+    Quorwin_Script_Click(x0 + 8 + 20 + 20 - 5, y0 + 33 + 8 + 61 - 4);
+    Quorwin_Script_Click((x0 + x1) / 2, y1 - 20);
+    EXPECT_EQ(Widget_Show_Hint_Opt_Out(), 0); // ticked: do not show again
+    Quorwin_Script_Click((x0 + x1) / 2, y1 - 20);
+    EXPECT_EQ(Widget_Show_Hint_Opt_Out(), 1);
+}

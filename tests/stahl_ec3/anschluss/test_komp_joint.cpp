@@ -127,11 +127,7 @@ TEST_F(Joint_Comp_Test, TwoSidedJointTakesTheStiffenerOnlyWithALineAtTheCompress
     G.sides = 2;
     G.side[1].joint_section = S.joint_section;
     G.col_stiffeners = 1;
-    Plate_Init(&G.col_stiffener);
-    Matl_Init(&G.col_stiffener.material);
-    Matl_Set_From_Grade(&G.col_stiffener.material);
-    G.col_stiffener.t = 12.0;
-    G.col_stiffener.b = 100.0;
+    joint_comp_test::Set_S235_Plate(G.col_stiffener, 12.0, 100.0, 0.0);
     G.col_value = 6.75;
     G.col_stiffener_dist = 386.5;
     B.comp.col_stiffener_flag = 1;
@@ -194,12 +190,7 @@ TEST_F(Joint_Comp_Test, BeamFlangeInCompressionWithTheRibUpToTwentyPercent)
     // 96.05 kN (below 20 % of F); twice as thick it would add 192.1 kN, more
     // than 0.2·752.9 = 150.6 kN, and adds those 20 % only.
     B.tri_rib_active = 1;
-    Plate_Init(&S.tri_rib);
-    Matl_Init(&S.tri_rib.material);
-    Matl_Set_From_Grade(&S.tri_rib.material);
-    S.tri_rib.t = 10.0;
-    S.tri_rib.b = 100.0;
-    S.tri_rib.l = 150.0;
+    joint_comp_test::Set_S235_Plate(S.tri_rib, 10.0, 100.0, 150.0);
     S.tri_rib_cut = 15.0;
     S.tri_rib_a = 0.0;
     EXPECT_EQ(0, Calc(7));

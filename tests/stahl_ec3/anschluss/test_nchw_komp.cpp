@@ -390,3 +390,55 @@ TEST_F(ComponentDriver, WeldedJointMomentResistanceByHand)
         }
     }
 }
+
+// The same welded connection on both sides of the column, M = 100 kNm right and
+// 60 kNm left: each side is verified on its own (EN 1993-1-8 5.3) with M_j,Rd =
+// 705.0 kN * 0.285 m = 200.925 kNm, U = 100 / 200.925 = 0.498 right and 60 /
+// 200.925 = 0.299 left; the joint's utilisation is the larger. The final table
+// shows the stiffness of both sides under "rechts" and "links".
+TEST_F(ComponentDriver, TwoSidedJointVerifiesEachSide)
+{
+    Xsect_Rec &c = joint.geom.column;
+    splice_test::Set_I_Beam(c);
+    c.h = 500.0;
+    c.b_fo = c.b_fu = 300.0;
+    c.t_fo = c.t_fu = 30.0;
+    c.t_w = 20.0;
+    c.a_o = c.a_u = 10.0;
+    for (int s = 0; s < 2; s++) {
+        Joint_Side_Rec &side = joint.geom.side[s];
+        splice_test::Set_I_Beam(side.section);
+        side.conn_type = JOINT_CONN_WELDED;
+        side.weld[0].a = side.weld[2].a = 10.0;
+        side.weld[1].a = 6.0;
+    }
+    joint.geom.sides = 2;
+    joint.gamma.from_annex = 0;
+    joint.gamma.gamma_M0 = 1.0;
+    joint.calc_stiffness = 1;
+    joint.loads.node[0].m_b2 = 60e6;
+    testutil::Doc_Capture doc;
+    Joint_Calc_And_Report(&joint, doc.stream());
+    ASSERT_NE(joint.results, nullptr);
+    const Joint_Result_Rec &r = joint.results[0];
+    for (int s = 0; s < 2; s++) EXPECT_NEAR(r.sides[s].m_j_rd, 705.0e3 * 285.0, 1.0) << s;
+    EXPECT_NEAR(r.sides[0].u_side, 100.0 / 200.925, 1e-6);
+    EXPECT_NEAR(r.sides[1].u_side, 60.0 / 200.925, 1e-6);
+    EXPECT_NEAR(r.u_case, 100.0 / 200.925, 1e-6);
+    EXPECT_EQ(joint.calc_failed, 0);
+    EXPECT_NEAR(joint.max_utilisation, 100.0 / 200.925, 1e-6);
+    for (int s = 0; s < 2; s++) {
+        EXPECT_GT(joint.min_s_j[s], 0.0) << s;
+        EXPECT_TRUE(std::isfinite(joint.min_s_j[s])) << s;
+    }
+    const std::string raw = doc.raw();
+    const std::string text = testutil::Paragraph_Text(raw);
+    EXPECT_TRUE(Contains(text, "Anschluss rechts")) << text;
+    EXPECT_TRUE(Contains(text, "Anschluss links")) << text;
+    EXPECT_TRUE(Contains(text, "Nach EC 3-1-8, 5.3 wird bei zweiseitigen")) << text;
+    EXPECT_TRUE(Contains(raw, "         rechts                   links         ")) << raw;
+    EXPECT_TRUE(Contains(raw, "  0.498╬H*╬r")) << raw;
+    EXPECT_TRUE(Contains(text, "Minimale Rotationssteifigkeit (rechts)")) << text;
+    EXPECT_TRUE(Contains(text, "Minimale Rotationssteifigkeit (links)")) << text;
+    EXPECT_TRUE(Contains(text, "Nachweis erbracht")) << text;
+}

@@ -231,6 +231,28 @@ struct ComponentDriver : ::testing::Test {
         Joint_Free_Results(&joint);
         Joint_Free(&joint);
     }
+    // Welded sides of the beam I 300 x 200 x 15 / 10 (flange welds a = 10 mm,
+    // web weld 6 mm) on the welded column I 500 x 300 x 30 / 20 (a = 10 mm),
+    // S235, gamma_M0 = 1.0.
+    void Welded_Joint(int sides)
+    {
+        Xsect_Rec &c = joint.geom.column;
+        splice_test::Set_I_Beam(c);
+        c.h = 500.0;
+        c.b_fo = c.b_fu = 300.0;
+        c.t_fo = c.t_fu = 30.0;
+        c.t_w = 20.0;
+        c.a_o = c.a_u = 10.0;
+        for (int s = 0; s < sides; s++) {
+            Joint_Side_Rec &side = joint.geom.side[s];
+            splice_test::Set_I_Beam(side.section);
+            side.conn_type = JOINT_CONN_WELDED;
+            side.weld[0].a = side.weld[2].a = 10.0;
+            side.weld[1].a = 6.0;
+        }
+        joint.gamma.from_annex = 0;
+        joint.gamma.gamma_M0 = 1.0;
+    }
 };
 
 } // namespace
@@ -348,20 +370,7 @@ TEST_F(AxialFiveRule, NegativeMomentAboutCompressionPointIsNotVerified)
 // 350.88 kN.
 TEST_F(ComponentDriver, WeldedJointMomentResistanceByHand)
 {
-    Joint_Side_Rec &side = joint.geom.side[0];
-    splice_test::Set_I_Beam(side.section);
-    Xsect_Rec &c = joint.geom.column;
-    splice_test::Set_I_Beam(c);
-    c.h = 500.0;
-    c.b_fo = c.b_fu = 300.0;
-    c.t_fo = c.t_fu = 30.0;
-    c.t_w = 20.0;
-    c.a_o = c.a_u = 10.0;
-    side.conn_type = JOINT_CONN_WELDED;
-    side.weld[0].a = side.weld[2].a = 10.0;
-    side.weld[1].a = 6.0;
-    joint.gamma.from_annex = 0;
-    joint.gamma.gamma_M0 = 1.0;
+    Welded_Joint(1);
     for (int results : {1, 3}) {
         joint.out_opts.results = results;
         testutil::Doc_Capture doc;
@@ -398,23 +407,8 @@ TEST_F(ComponentDriver, WeldedJointMomentResistanceByHand)
 // shows the stiffness of both sides under "rechts" and "links".
 TEST_F(ComponentDriver, TwoSidedJointVerifiesEachSide)
 {
-    Xsect_Rec &c = joint.geom.column;
-    splice_test::Set_I_Beam(c);
-    c.h = 500.0;
-    c.b_fo = c.b_fu = 300.0;
-    c.t_fo = c.t_fu = 30.0;
-    c.t_w = 20.0;
-    c.a_o = c.a_u = 10.0;
-    for (int s = 0; s < 2; s++) {
-        Joint_Side_Rec &side = joint.geom.side[s];
-        splice_test::Set_I_Beam(side.section);
-        side.conn_type = JOINT_CONN_WELDED;
-        side.weld[0].a = side.weld[2].a = 10.0;
-        side.weld[1].a = 6.0;
-    }
+    Welded_Joint(2);
     joint.geom.sides = 2;
-    joint.gamma.from_annex = 0;
-    joint.gamma.gamma_M0 = 1.0;
     joint.calc_stiffness = 1;
     joint.loads.node[0].m_b2 = 60e6;
     testutil::Doc_Capture doc;

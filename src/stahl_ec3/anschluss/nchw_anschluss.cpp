@@ -18,6 +18,7 @@
 #include "output/olimark.h"
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
+#include "platform/quorwin.h"
 #include "stahl_ec3/anschluss/anschluss_liste.h"
 #include "stahl_ec3/anschluss/anschnitt.h"
 #include "stahl_ec3/anschluss/datencheck.h"
@@ -812,8 +813,25 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
     std::string failed_list;
     int first_failed = -1;
     const int level = o.results == 5 ? 2 : (o.results == 3 || o.results == 4 ? 1 : o.results);
-    const bool input_error = Joint_Check_Data(&w.geom, 0, stream, level, Show_Boxes()) != 0 || refused;
-    if (input_error) {
+    bool input_error = Joint_Check_Data(&w.geom, 0, stream, level, Show_Boxes()) != 0 || refused;
+    // A separation layer without loads and without preload has no resistance to determine.
+    const bool layer_guard =
+        !input_error && host == 161 && w.loaded_case_count == 0 && !(w.geom.side[0].layer_preload >= 0.001);
+    if (layer_guard) {
+        if (!refresh_mode)
+            PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!");
+        if (stream) {
+            Doc_Printf(
+                stream,
+                "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar %s\n",
+                doc_message_prefix, Doc_Get_Mark_Red());
+            Doc_Printf(stream, "%s╬H%sFehler in den Eingabedaten !!%s\n", doc_message_prefix,
+                       Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+            Doc_Add_Space(0.3);
+        }
+        w.calc_failed = 1;
+        input_error = true;
+    } else if (input_error) {
         if (stream) {
             Doc_Add_Space(0.3);
             Doc_Printf(stream, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n",

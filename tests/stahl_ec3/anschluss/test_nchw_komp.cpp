@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/nachweis.h"
 #include "output/olimark.h"
 #include "side_fixture.h"
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
@@ -13,6 +14,7 @@
 #include "stahl_ec3/anschluss/nchw_anschluss.h"
 #include "stahl_ec3/anschluss/nchw_komp.h"
 #include "stahl_ec3/anschluss/vorgabe.h"
+#include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/oliprops.h"
 #include "testutil.h"
 
@@ -435,4 +437,43 @@ TEST_F(ComponentDriver, TwoSidedJointVerifiesEachSide)
     EXPECT_TRUE(Contains(text, "Minimale Rotationssteifigkeit (rechts)")) << text;
     EXPECT_TRUE(Contains(text, "Minimale Rotationssteifigkeit (links)")) << text;
     EXPECT_TRUE(Contains(text, "Nachweis erbracht")) << text;
+}
+
+// A welded frame corner whose beam has an end-plate splice: the welded
+// connection is verified as above (U = 0.498), then the splice a second time
+// on its own model, an end-plate beam splice with two tension rows under the
+// forces at the splice (here the same 100 kNm). The model's utilisation folds
+// into the case, and the larger one governs the joint.
+TEST_F(ComponentDriver, WeldedCornerVerifiesItsEndPlateSpliceOnTheSecondModel)
+{
+    Welded_Joint(1);
+    joint.geom.state = JOINT_FRAME_CORNER;
+    joint.geom.variant = 1;
+    joint.check_haunch_connection = 1;
+    Joint_Side_Rec &side = joint.geom.side[0];
+    side.beam_end_plate_splice = 1;
+    Plate_Copy(&side.end_plate, &side.beam_end_plate);
+    side.beam_splice_e_o = 50.0;
+    side.beam_splice_e_2 = 60.0;
+    side.beam_splice_p = 100.0;
+    side.beam_splice_value_a = side.beam_splice_value_c = 7.0;
+    side.beam_splice_value_b = 5.0;
+    testutil::Doc_Capture doc;
+    Joint_Calc_And_Report(&joint, doc.stream());
+    ASSERT_NE(joint.results, nullptr);
+    ASSERT_NE(joint_model_rec.results, nullptr);
+    const Joint_Result_Side_Rec &welded = joint.results[0].sides[0];
+    EXPECT_NEAR(welded.u_side, 100.0 / 200.925, 1e-6);
+    const double m_splice = joint_model_rec.results[0].sides[0].m_j_rd;
+    ASSERT_GT(m_splice, 0.0);
+    const double u_splice = Nachweis_Round_U(100e6 / m_splice);
+    EXPECT_NEAR(welded.u_side_model, joint_model_rec.results[0].sides[0].u_side, 1e-12);
+    EXPECT_GE(welded.u_side_model, u_splice - 1e-12);
+    EXPECT_NEAR(joint.results[0].u_case, std::max(welded.u_side, welded.u_side_model), 1e-12);
+    EXPECT_NEAR(joint.max_utilisation, joint.results[0].u_case, 1e-12);
+    const std::string text = doc.text();
+    EXPECT_TRUE(Contains(text, "geschweißter Anschluss")) << text;
+    EXPECT_TRUE(Contains(text, "╬tStirnblechstoß╬r")) << text;
+    const bool passes = Nachweis_U_Ok(joint.max_utilisation);
+    EXPECT_EQ(Contains(text, "Nachweis erbracht"), passes) << text;
 }

@@ -189,9 +189,9 @@ TEST(Buckle_Kernel, ShearReductionFactor)
     // Stocky: h_w 400, t_w 20: lambda_w = 0.212 < 0.83/1.2, chi_w = eta.
     const Plate_Rec stocky = Plate(20.0, 400.0, 800.0);
     EXPECT_DOUBLE_EQ(1.2, Buckle_Calc_Shear_Reduction(&stocky, 1, nullptr, 1.0, 0));
-    {
-        Eta_Guard one(1.0);
-        EXPECT_DOUBLE_EQ(1.0, Buckle_Calc_Shear_Reduction(&stocky, 1, nullptr, 1.0, 0));
+    for (double eta_set : {1.0, 0.0, -1.2, std::nan("")}) {
+        Eta_Guard other(eta_set); // eta that is no positive number counts as 1.0
+        EXPECT_DOUBLE_EQ(1.0, Buckle_Calc_Shear_Reduction(&stocky, 1, nullptr, 1.0, 0)) << eta_set;
     }
     // No shear: 0 and no line.
     testutil::Doc_Capture doc;

@@ -56,6 +56,33 @@ TEST_F(Shear_Panel_Test, BeamMomentGivesThePanelShear)
     EXPECT_FALSE(testutil::Contains(t, "Randsteifen")) << t;
 }
 
+// Two beams at the column (EN 1993-1-8 5.3 (3), 6.2.6.1): the panel carries
+// V_wp = (M_b1 - M_b2)/z; beams of equal depth without offset give z = d_st.
+// Moments of the same sign balance; opposite ones add.
+TEST_F(Shear_Panel_Test, TwoBeamsBalanceOrAdd)
+{
+    j.check_stiffeners = 1;
+    j.geom.sides = 2;
+    j.geom.side_offset = 0.0;
+    j.geom.side[1] = j.geom.side[0];
+    struct Case {
+        double M_1, M_2, tau;
+    } cases[] = {
+        {200e6, 200e6, 0.0},
+        {200e6, -200e6, 400e6 / (560.0 * 8.0 * 560.0)},
+        {200e6, 50e6, 150e6 / (560.0 * 8.0 * 560.0)},
+    };
+    for (const Case &c : cases) {
+        Joint_Result_Rec two{};
+        two.sides[0].m_d = c.M_1;
+        two.sides[0].m_d2 = c.M_2;
+        two.sides[0].t_fo2 = 20.0;
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(0, Joint_Check_Shear_Panel(&j, 0, &two, doc.stream(), 2)) << c.M_2;
+        EXPECT_NEAR(c.tau / tau_Rd, two.sides[0].u_shear_panel, 1e-9) << c.M_2 << "\n" << doc.text();
+    }
+}
+
 TEST_F(Shear_Panel_Test, EdgeMembersCarryTheFlangeForce)
 {
     // The flange force F = M/d_st = 357.1 kN in the bottom edge member, the

@@ -3,9 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "mtools/mavo.h"
+#include "quorextr/profdraw.h"
+#include "quorextr/profmod.h"
+#include "quorextr/profplot.h"
 #include "quorextr/qgeom.h"
 #include "quorextr/qimport.h"
 
@@ -19,6 +24,17 @@ void Title_Lines(FILE *stream, const Qimport_Section_Rec *rec, const char *kind)
 {
     Util_Fprintf(stream, " Sonderquerschnitt: %s\n", rec->name);
     Util_Fprintf(stream, " importiert aus dem Programm ╬H╬_Orvo-Skarn╬r,  Typ: %s\n", kind);
+}
+
+// The title of a thin-walled section's block, "0 0 0" without it.
+void Thin_Title(FILE *stream, const Qimport_Section_Rec *rec, int options)
+{
+    if (options & QIMPORT_PRINT_NO_TITLE) {
+        Util_Fprintf(stream, "0 0 0\n");
+        return;
+    }
+    Util_Fprintf(stream, "1 0 1\n");
+    Title_Lines(stream, rec, "dünnwandig");
 }
 
 // The quadrilateral of a plate from a to b of thickness t (cm), corners
@@ -43,6 +59,18 @@ void Value_Line(FILE *stream, const Qimport_Section_Rec *rec, const char *key, c
     if (!Qimport_Get_Value(rec, key, &v)) return;
     v *= factor;
     Util_Fprintf(stream, format, absolute ? std::fabs(v) : v);
+}
+
+// The four section moduli that exist, as absolute values, after the indent.
+void Moduli_Lines(FILE *stream, const Qimport_Section_Rec *rec, const char *indent)
+{
+    static const char *const keys[4] = {".W1+", ".W1-", ".W2+", ".W2-"};
+    static const char *const names[4] = {"W┴+", "W┴-", "WË+", "WË-"};
+    for (int k = 0; k < 4; k++) {
+        const std::string format =
+            std::string(indent) + "Widerstandsmoment          " + names[k] + " = %12.2f cm╬/3╬r\n";
+        Value_Line(stream, rec, keys[k], format.c_str(), 1, true);
+    }
 }
 
 } // namespace
@@ -101,12 +129,7 @@ void Qimport_Print_Thin_Walled(FILE *stream, const Qimport_Section_Rec *rec, int
     Util_Fprintf(stream, " %d\n\n", 4295);
     Util_Fprintf(stream, "#SETYPOS\n%d 1\n", 768);
     Util_Fprintf(stream, "#SHOWGRAFIC\n");
-    if (options & QIMPORT_PRINT_NO_TITLE) {
-        Util_Fprintf(stream, "0 0 0\n");
-    } else {
-        Util_Fprintf(stream, "1 0 1\n");
-        Title_Lines(stream, rec, "dünnwandig");
-    }
+    Thin_Title(stream, rec, options);
     Util_Fprintf(stream, "0 0 0\n");
     Util_Fprintf(stream, "%d\n", static_cast<int>(qimport_sketch_density * width * height));
     Util_Fprintf(stream, "%f %f %f %f\n", (cy + W / 2) * 10, (cy - W / 2) * 10, (cz + H / 2) * 10,
@@ -185,11 +208,160 @@ void Qimport_Print_Thin_Walled(FILE *stream, const Qimport_Section_Rec *rec, int
     Util_Fprintf(stream, "#SETYPOS\n%d 0\n", 4);
 }
 
+namespace {
+
+// The line model of the plates of kind 0 (the section's outline) about the
+// centroid; null when it cannot be made.
+Prof_Model_Rec *Outline_Model(const Qimport_Section_Rec *rec)
+{
+    double ey = 0, ez = 0;
+    (void)Qimport_Get_Value(rec, ".EY_", &ey);
+    (void)Qimport_Get_Value(rec, ".EZ_", &ez);
+    struct Plate {
+        int a, b;
+        double t_a, t_b, rise, r1a, r2a, r1b, r2b, angle_a, angle_b;
+    };
+    std::vector<Plate> plates;
+    if (!Qimport_Find_Keyword(rec, "NEWLINES", nullptr)) return nullptr;
+    for (const char *line; (line = Qimport_Next_Line());) {
+        int id, a, b, kind;
+        Plate p;
+        const int n =
+            std::sscanf(line, "%d%d%d%*d%*d%lf%lf%lf%d%lf%lf%lf%lf%*d%lf%lf", &id, &a, &b, &p.t_a, &p.t_b,
+                        &p.rise, &kind, &p.r1a, &p.r2a, &p.r1b, &p.r2b, &p.angle_a, &p.angle_b);
+        if (n >= 1 && id < 0) break;
+        if (n != 13) return nullptr;
+        for (double v : {p.t_a, p.t_b, p.rise, p.r1a, p.r2a, p.r1b, p.r2b, p.angle_a, p.angle_b})
+            if (!std::isfinite(v)) return nullptr;
+        p.a = a, p.b = b;
+        if (kind == 0) plates.push_back(p);
+    }
+    int n_nodes = 0;
+    if (plates.empty() || !Qimport_Find_Keyword(rec, "NODES", &n_nodes) || n_nodes <= 0 ||
+        n_nodes > Qimport_Lines_Left())
+        return nullptr;
+    std::vector<Qimport_Node_Item> nodes;
+    for (int i = 0; i < n_nodes; i++) {
+        Qimport_Node_Item it;
+        const char *line = Qimport_Next_Line();
+        if (!line || std::sscanf(line, "%d%lf%lf", &it.id, &it.y, &it.z) != 3 || !std::isfinite(it.y) ||
+            !std::isfinite(it.z))
+            return nullptr;
+        nodes.push_back(it);
+    }
+    auto index_of = [&](int id) {
+        int found = -1;
+        for (int k = 0; k < n_nodes; k++)
+            if (nodes[static_cast<size_t>(k)].id == id) found = k;
+        return found;
+    };
+    Prof_Model_Rec *model = Prof_Model_Create(n_nodes, static_cast<int>(plates.size()));
+    if (!model) return nullptr;
+    for (int k = 0; k < n_nodes; k++)
+        (void)Prof_Model_Set_Node(model, k, nodes[static_cast<size_t>(k)].y - ey,
+                                  nodes[static_cast<size_t>(k)].z - ez);
+    for (size_t i = 0; i < plates.size(); i++) {
+        const Plate &p = plates[i];
+        if (!Prof_Model_Set_Line(model, static_cast<int>(i), index_of(p.a), index_of(p.b), p.rise, p.t_a,
+                                 p.t_b, p.angle_a, p.angle_b, p.r1a, p.r1b, p.r2a, p.r2b)) {
+            Prof_Model_Free(model);
+            return nullptr;
+        }
+    }
+    Prof_Model_Build_Outline(model);
+    if (!(model->y_max - model->y_min > 0) || !(model->z_max - model->z_min > 0)) {
+        Prof_Model_Free(model);
+        return nullptr;
+    }
+    return model;
+}
+
+double Value_Or_Zero(const Qimport_Section_Rec *rec, const char *key)
+{
+    double v = 0;
+    return Qimport_Get_Value(rec, key, &v) ? v : 0.0;
+}
+
+} // namespace
+
 void Qimport_Print_Thin_Walled_Values(FILE *stream, const Qimport_Section_Rec *rec, int options)
 {
-    // The outline drawing needs the section's line model; without it the
-    // sketch printout stands in, as for a text without "NEWLINES".
-    Qimport_Print_Thin_Walled(stream, rec, options);
+    if (!stream || !rec) return;
+    Prof_Model_Rec *model = Qimport_Find_Keyword(rec, "NODES", nullptr) ? Outline_Model(rec) : nullptr;
+    if (!model) {
+        Qimport_Print_Thin_Walled(stream, rec, options);
+        return;
+    }
+    const double width = model->y_max - model->y_min, height = model->z_max - model->z_min;
+    const double r = width / height;
+    double box_w, box_h;
+    if (r > 1.3333333333333333)
+        box_w = 6, box_h = 6 / r;
+    else
+        box_w = 4.5 * r, box_h = 4.5;
+    const double y_min = Value_Or_Zero(rec, ".YMN"), y_max = Value_Or_Zero(rec, ".YMX");
+    const double z_min = Value_Or_Zero(rec, ".ZMN"), z_max = Value_Or_Zero(rec, ".ZMX");
+    const double ey = Value_Or_Zero(rec, ".EY_"), ez = Value_Or_Zero(rec, ".EZ_");
+    const double ym = Value_Or_Zero(rec, ".YM_"), zm = Value_Or_Zero(rec, ".ZM_");
+    const double alpha = Value_Or_Zero(rec, ".ALF") * DEGREES;
+
+    Util_Fprintf(stream, "#SHOWTABLE\n");
+    Thin_Title(stream, rec, options);
+    Util_Fprintf(stream, " 0 0 -1 -1 0\n");
+    // The dimensions in mm ("%.1f") or in the text's cm ("%.2f").
+    const bool mm = (options & QIMPORT_PRINT_MM) != 0;
+    const double f = mm ? 10 : 1;
+    const char *u = mm ? "mm" : "cm";
+    const int d = mm ? 1 : 2;
+    Util_Fprintf(stream,
+                 " Querschnittsabmessungen:  y╬\\min╬r = %.*f %s, y╬\\max╬r = %.*f %s, z╬\\min╬r = %.*f %s, "
+                 "z╬\\max╬r = %.*f %s\n",
+                 d, y_min * f, u, d, y_max * f, u, d, z_min * f, u, d, z_max * f, u);
+    Util_Fprintf(stream, " Querschnittsbreite/höhe:  b = %.*f %s, h = %.*f %s\n", d, width * f, u, d,
+                 height * f, u);
+    Util_Fprintf(stream,
+                 " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.*f %s, e╬\\z╬r = %.*f %s, ║ = %.2f °\n",
+                 d, ey * f, u, d, ez * f, u, alpha);
+    if (options & QIMPORT_PRINT_MORE_VALUES)
+        Util_Fprintf(stream,
+                     " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.*f %s, z╬\\SM╬r = %.*f %s\n",
+                     d, (ym - ey) * f, u, d, (zm - ez) * f, u);
+    Util_Fprintf(stream, "#END_OF_TEXT\n");
+
+    Util_Fprintf(stream, "#SETFLAGS\n");
+    Util_Fprintf(stream, " %d\n\n", 4231);
+    Util_Fprintf(stream, "#SETYPOS\n%d 1\n", 768);
+    Util_Fprintf(stream, "#SHOWGRAFIC\n");
+    Util_Fprintf(stream, "0 0 0\n");
+    Util_Fprintf(stream, "0 0 0\n");
+    Util_Fprintf(stream, "%d\n", -1);
+    Util_Fprintf(stream, "%f %f %f %f\n", 0.0, box_w, 0.0, box_h);
+    Prof_Model_Plot(stream, model, 0, 0, box_w, box_h);
+    Util_Fprintf(stream, "%d\n", -1);
+    Prof_Model_Free(model);
+
+    Util_Fprintf(stream, "#SETMARGINS\n%d %f 0\n", 257, 8.5);
+    Util_Fprintf(stream, "#SETYPOS\n%d 1\n", 1024);
+    Util_Fprintf(stream, "#SETYPOS\n%d -0.25\n", 256);
+    Util_Fprintf(stream, "#SHOWTABLE\n");
+    Util_Fprintf(stream, "0 0 0\n");
+    Util_Fprintf(stream, " 0 0 -1 -1 0\n");
+    Value_Line(stream, rec, ".A__", " Querschnittsfläche         A   = %12.2f cm╬/2╬r\n");
+    Value_Line(stream, rec, ".I11", " Biegeträgheitsmoment       I╬\\┴╬r  = %12.2f cm╬/4╬r\n");
+    Value_Line(stream, rec, ".I22", " Biegeträgheitsmoment       I╬\\Ë╬r  = %12.2f cm╬/4╬r\n");
+    Moduli_Lines(stream, rec, " ");
+    Value_Line(stream, rec, ".IT_", " Torsionsträgheitsmoment    I╬\\T╬r  = %12.2f cm╬/4╬r\n");
+    if (options & QIMPORT_PRINT_MORE_VALUES) {
+        // The output font's omega of the warping constant and the polar radius.
+        Value_Line(stream, rec, ".CM_", " Wölbträgheitsmoment        I╬\\\xD0╬r  = %12.2f cm╬/6╬r\n");
+        Value_Line(stream, rec, ".iM_", " Querschnittsstrecke        i╬\\M╬r  = %12.2f cm\n");
+        Value_Line(stream, rec, ".r1_", " Querschnittsstrecke        r╬\\┴╬r  = %12.2f cm\n");
+        Value_Line(stream, rec, ".r2_", " Querschnittsstrecke        r╬\\Ë╬r  = %12.2f cm\n");
+        Value_Line(stream, rec, ".rom", " Querschnittsstrecke        r╬\\\xD0╬r  = %12.2f\n");
+    }
+    Util_Fprintf(stream, "#END_OF_TEXT\n");
+    Util_Fprintf(stream, "#SETMARGINS\n%d 0 0\n", 257);
+    Util_Fprintf(stream, "#SETYPOS\n%d 0\n", 4);
 }
 
 void Qimport_Print_Thick_Walled(FILE *stream, const Qimport_Section_Rec *rec)
@@ -204,10 +376,7 @@ void Qimport_Print_Thick_Walled(FILE *stream, const Qimport_Section_Rec *rec)
     Value_Line(stream, rec, ".ALF", "     Hauptachsenwinkel          ║   = %12.2f °\n", DEGREES);
     Value_Line(stream, rec, ".I11", "     Trägheitsmoment            I╬\\┴╬r  = %12.2f cm╬/4╬r\n");
     Value_Line(stream, rec, ".I22", "     Trägheitsmoment            I╬\\Ë╬r  = %12.2f cm╬/4╬r\n");
-    Value_Line(stream, rec, ".W1+", "     Widerstandsmoment          W┴+ = %12.2f cm╬/3╬r\n", 1, true);
-    Value_Line(stream, rec, ".W1-", "     Widerstandsmoment          W┴- = %12.2f cm╬/3╬r\n", 1, true);
-    Value_Line(stream, rec, ".W2+", "     Widerstandsmoment          WË+ = %12.2f cm╬/3╬r\n", 1, true);
-    Value_Line(stream, rec, ".W2-", "     Widerstandsmoment          WË- = %12.2f cm╬/3╬r\n", 1, true);
+    Moduli_Lines(stream, rec, "     ");
     Util_Fprintf(stream, "#END_OF_TEXT\n");
 }
 

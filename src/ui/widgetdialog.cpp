@@ -344,7 +344,7 @@ int Run_Passes(Level &L)
                 if (e >= 2000 && e < 3000)
                     Edit_Page(L, e - 2000);
                 else if (e >= 1000 && e < 2000 && L.n > 1 && e - 1000 < L.n)
-                    Widget_Select_Page(e - 1000);
+                    L.current = e - 1000; // built, and offered to the switch callback, at the next pass
             }
             if (request_cancel) {
                 request_cancel = request_confirm = 0;

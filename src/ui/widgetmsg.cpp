@@ -377,7 +377,7 @@ void Window_Builder(int area, int)
     Widget_Begin_Area(area);
     const int background = msg.background < 0 ? Nearest_RGB_Color(255, 245, 220) : msg.background;
     Widget_Set_Fill_Color(background);
-    Form_Set_Area_Colour(area, background);
+    Form_Set_Area_Data(area, background);
     Widget_Set_Text_Color(Nearest_RGB_Color(0, 0, 0));
     msg.line_x = 15;
     msg.line_y = 20;
@@ -504,7 +504,7 @@ void Progress_Redraw()
     Widget_Set_Lines_Enabled(1);
     Form_Clear_Area(progress.area);
     Widget_Begin_Area(progress.area);
-    Form_Set_Area_Colour(progress.area, progress.background);
+    Form_Set_Area_Data(progress.area, progress.background);
     // The bars span the width the window was opened with (a width left at
     // -1 by the init would turn them inside out).
     const int W = std::min(NPIXEL_X - 44, std::max(200, progress.rec->rows[0].first_int));

@@ -136,3 +136,53 @@ TEST_F(Print_Test, ThickWalledValuesAndTheMarkedSections)
                   Qimport_Print_Section(f, thin);
               }));
 }
+
+// A plate 1 cm thick from (0, -5) to (0, 5) cm (kind 0 in "NEWLINES"): its
+// outline is 1 × 10 cm, r = 0.1 ≤ 4/3, so the drawing box is 4.5·r × 4.5 =
+// 0.45 × 4.5. The values as the text gives them: A = 1·10 = 10 cm²,
+// I = 1·10³/12 = 83.33 cm⁴, W = I/5 = 16.67 cm³, I_T = 10·1³/3 = 3.33 cm⁴.
+TEST_F(Print_Test, ValuesPrintoutWithTheOutlineDrawing)
+{
+    const std::string text =
+        "\nOBJECT\n1 0 1\n\xAE" + name24 +
+        "\xAF\nNODES 2\n1 0 -5\n2 0 5\nLINES 1\n1 1 2 1\n"
+        "NEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\n"
+        "VALUES\n.YMN -0.5\n.YMX 0.5\n.ZMN -5\n.ZMX 5\n.EY_ 0\n.EZ_ 0\n.YM_ 0\n.ZM_ 0.25\n"
+        ".ALF 1.5707963267948966\n.A__ 10\n.I11 83.333333\n.I22 0.833333\n.W1+ 16.666667\n"
+        ".W1- -16.666667\n.IT_ 3.333333\n.CM_ 0\n";
+    Qimport_Section_Rec *rec = Section(text);
+    std::snprintf(rec->name, sizeof rec->name, "%s", name24.c_str());
+    const std::string out = Printed([&](FILE *f) { Qimport_Print_Section_Options(f, rec, 1 | 2 | 8); });
+    EXPECT_EQ(
+        out.rfind(
+            "#SHOWTABLE\n1 0 1\n Sonderquerschnitt: " + name24 +
+                "\n importiert aus dem Programm ╬H╬_Orvo-Skarn╬r,  Typ: dünnwandig\n 0 0 -1 -1 0\n"
+                " Querschnittsabmessungen:  y╬\\min╬r = -5.0 mm, y╬\\max╬r = 5.0 mm, z╬\\min╬r = -50.0 mm,"
+                " z╬\\max╬r = 50.0 mm\n"
+                " Querschnittsbreite/höhe:  b = 10.0 mm, h = 100.0 mm\n"
+                " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = 0.0 mm, e╬\\z╬r = 0.0 mm, ║ = 90.00 °\n"
+                " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = 0.0 mm, z╬\\SM╬r = 2.5 mm\n"
+                "#END_OF_TEXT\n#SETFLAGS\n 4231\n\n#SETYPOS\n768 1\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n"
+                "0.000000 0.450000 0.000000 4.500000\n",
+            0),
+        0u)
+        << out;
+    EXPECT_TRUE(Has(out, "\n-1\n#SETMARGINS\n257 8.500000 0\n#SETYPOS\n1024 1\n#SETYPOS\n256 -0.25\n"
+                         "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n"
+                         " Querschnittsfläche         A   =        10.00 cm╬/2╬r\n"
+                         " Biegeträgheitsmoment       I╬\\┴╬r  =        83.33 cm╬/4╬r\n"
+                         " Biegeträgheitsmoment       I╬\\Ë╬r  =         0.83 cm╬/4╬r\n"
+                         " Widerstandsmoment          W┴+ =        16.67 cm╬/3╬r\n"
+                         " Widerstandsmoment          W┴- =        16.67 cm╬/3╬r\n"
+                         " Torsionsträgheitsmoment    I╬\\T╬r  =         3.33 cm╬/4╬r\n"
+                         " Wölbträgheitsmoment        I╬\\\xD0╬r  =         0.00 cm╬/6╬r\n"
+                         "#END_OF_TEXT\n#SETMARGINS\n257 0 0\n#SETYPOS\n4 0\n"))
+        << out;
+    // The outline drawing holds the plate as a filled polygon.
+    EXPECT_TRUE(Has(out, " 18 ")) << out;
+    // In cm without option 8, and without the shear centre line without option 2.
+    const std::string cm = Printed([&](FILE *f) { Qimport_Print_Thin_Walled_Values(f, rec, 0); });
+    EXPECT_TRUE(Has(cm, " Querschnittsbreite/höhe:  b = 1.00 cm, h = 10.00 cm\n")) << cm;
+    EXPECT_FALSE(Has(cm, "Schubmittelpunkt"));
+    EXPECT_FALSE(Has(cm, "Wölbträgheitsmoment"));
+}

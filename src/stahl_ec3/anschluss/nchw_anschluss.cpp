@@ -29,6 +29,7 @@
 #include "stahl_ec3/anschluss/korrektur.h"
 #include "stahl_ec3/anschluss/laschnchw.h"
 #include "stahl_ec3/anschluss/laschtab.h"
+#include "stahl_ec3/anschluss/momwid.h"
 #include "stahl_ec3/anschluss/nchw_komp.h"
 #include "stahl_ec3/anschluss/rechenmodell.h"
 #include "stahl_ec3/anschluss/schnittgroessen.h"
@@ -48,15 +49,6 @@ namespace {
 int Show_Boxes() { return !refresh_mode && joint_message_boxes ? 1 : 0; }
 
 constexpr int HOST_AXIAL = 167;
-
-// The joint resistances of the component method are not yet part of the
-// module: until they are, the resistance of a side is reported as not
-// computed and its case fails.
-int Joint_Calc_Moment_Resistance(Joint_Rec *, int, Joint_Result_Rec *, FILE *stream, int, int, int, int)
-{
-    Doc_Print_Calc_Error(stream, "der Anschlusstragfähigkeit");
-    return 1;
-}
 
 bool Is_Splice(const Joint_Rec &j) { return Joint_Is_Cover_Plate_Splice(&j.geom) != 0; }
 

@@ -547,7 +547,7 @@ int Prof_Selection_Panel(Xsect_Rec *section, int area, int x, int *y, int row_st
         Mask_Add_Material_Rows(&section->matl, area, x + 20, y, row_step, group_step, material_spacing,
                                editable, r.colour, (options & 6) | 0x40);
     }
-    (void)r.Slot();
+    (void)Mask_Next_Field_Position(editable ? mask_palette.field_editable : mask_palette.field_read_only);
     Xsect_Complete(section, nullptr, 0, "");
     return *y;
 }

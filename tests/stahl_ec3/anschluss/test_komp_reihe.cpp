@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "joint_fixture.h"
 #include "output/olidoc.h"
@@ -15,6 +16,7 @@
 #include "stahl_ec3/anschluss/komp_reihe_intern.h"
 #include "stahl_ec3/anschluss/rechenmodell.h"
 #include "stahl_ec3/anschluss/schnittgroessen.h"
+#include "stahl_ec3/anschluss/steif.h"
 #include "testutil.h"
 
 namespace {
@@ -355,6 +357,41 @@ TEST_F(Row_Components, WeldedBeamFlangeOnTheColumn)
     EXPECT_EQ(0, Run(5, doc.stream(), 1));
     EXPECT_EQ(0, Run(8, doc.stream(), 1));
     EXPECT_TRUE(testutil::Contains(doc.text(), "keine Schrauben zur Zugkraftübertragung vorhanden"));
+}
+
+// Four bolts per row with a row of two: the resistance of a full row is 4 F_t,Rd, the listing
+// shows the row of two with half of it.
+TEST_F(Row_Components, BoltRowsOfTwoOnAFourBoltSideListHalfTheRow)
+{
+    j.geom.side[0].bolts_per_row = 4;
+    B().row_bolts_tension[0] = 4;
+    B().row_bolts_tension[1] = 2;
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(0, Run(10, doc.stream(), 0));
+    EXPECT_NEAR(4 * F_T_RD, B().comp.F_t_Rd_row, 1e-6);
+    const std::string text = doc.text();
+    EXPECT_TRUE(testutil::Contains(text, "Zugtragfähigkeiten je Reihe (Biegung):")) << text;
+    EXPECT_TRUE(testutil::Contains(text, "▓F╬\\tp,Rd,1╬r = 564.5 kN,  ▓F╬\\tp,Rd,2╬r = 282.2 kN")) << text;
+    // The shear row holds two bolts as well.
+    EXPECT_TRUE(testutil::Contains(text, "▓F╬\\tp,Rd,3╬r = 282.2 kN")) << text;
+}
+
+// The whole chain on the fixture: the components in their listing order, then the stiffness of
+// the side from what they stored. k_4 of row 2 from the column flange T-stub alone:
+// 0.9 l_eff t_fc³ / m³ with l_eff = 2 pi m, m = 22.9 mm (EN 1993-1-8 Table 6.11).
+TEST_F(Row_Components, ComponentsThenRotationalStiffness)
+{
+    for (int comp : {1, 2, 4, 3, 5, 8, 10, 11, 12}) EXPECT_EQ(0, Run(comp)) << comp;
+    const double m = 50.0 - 5.5 - 0.8 * 27.0;
+    EXPECT_NEAR(0.9 * 2 * M_PI * m * std::pow(19.0, 3) / std::pow(m, 3),
+                Joint_Calc_Stiffness_Coefficient(&j.geom, 0, 1, 4, &B(), nullptr, 0), 1e-9);
+    B().m_j_rd = 150e6;
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(0, Joint_Calc_Rotational_Stiffness(&j, 0, &j.results[0], 0.0, doc.stream(), 2));
+    const double S = B().s_j_ini;
+    EXPECT_TRUE(std::isfinite(S) && S > 1e9 && S < 1e12) << S;
+    // M_j,Ed = 100 kNm <= 2/3 M_j,Rd: S_j = S_j,ini.
+    EXPECT_NEAR(S, B().s_j, 1e-6 * S);
 }
 
 // Rows of 100, 80 and 60 kN in one group: a group resistance of 200 kN takes 40 kN off the last

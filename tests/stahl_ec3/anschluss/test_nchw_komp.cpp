@@ -337,3 +337,56 @@ TEST_F(AxialFiveRule, NegativeMomentAboutCompressionPointIsNotVerified)
     EXPECT_DOUBLE_EQ(Block().u_bending, 0.0);
     EXPECT_DOUBLE_EQ(Block().u_side, 0.0);
 }
+
+// A welded joint of the beam I 300 x 200 x 15 / 10 (flange welds a = 10 mm) on
+// the welded column I 500 x 300 x 30 / 20 (a = 10 mm), S235, gamma_M0 = 1.0,
+// M = 100 kNm. The unstiffened column flange governs (EN 1993-1-8 6.2.6.4.3):
+// b_eff,b,fc = t_wc + 2 s + 7 k t_fc = 20 + 2 * 14.14 + 7 * 30 = 258.3 mm > b_b,
+// so 200 mm, F_fc,Rd = 200 * 15 * 235 = 705.0 kN (below F_c,fb,Rd = 243.75 kNm /
+// 0.285 m = 855.3 kN). Lever arm z = h_b - t_fb = 285 mm, M_j,Rd = 705.0 * 0.285 =
+// 200.925 kNm, U = 100 / 200.925 = 0.498. The column web shear V_c,w,Ed = M / z =
+// 350.88 kN.
+TEST_F(ComponentDriver, WeldedJointMomentResistanceByHand)
+{
+    Joint_Side_Rec &side = joint.geom.side[0];
+    splice_test::Set_I_Beam(side.section);
+    Xsect_Rec &c = joint.geom.column;
+    splice_test::Set_I_Beam(c);
+    c.h = 500.0;
+    c.b_fo = c.b_fu = 300.0;
+    c.t_fo = c.t_fu = 30.0;
+    c.t_w = 20.0;
+    c.a_o = c.a_u = 10.0;
+    side.conn_type = JOINT_CONN_WELDED;
+    side.weld[0].a = side.weld[2].a = 10.0;
+    side.weld[1].a = 6.0;
+    joint.gamma.from_annex = 0;
+    joint.gamma.gamma_M0 = 1.0;
+    for (int results : {1, 3}) {
+        joint.out_opts.results = results;
+        testutil::Doc_Capture doc;
+        Joint_Calc_And_Report(&joint, doc.stream());
+        const std::string text = doc.text();
+        ASSERT_NE(joint.results, nullptr);
+        const Joint_Result_Side_Rec &b = joint.results[0].sides[0];
+        EXPECT_NEAR(b.m_j_rd, 705.0e3 * 285.0, 1.0) << results;
+        EXPECT_NEAR(b.u_bending, 100.0 / 200.925, 1e-6);
+        // V_wp,Rd = 0.9 f_y A_vc / (sqrt(3) gamma_M0) with A_vc = h_w t_w = 440 * 20 =
+        // 8800 mm²: 1074.56 kN.
+        EXPECT_NEAR(b.u_shear_column_web, (100e6 / 285.0) / (0.9 * 235.0 * 8800.0 / std::sqrt(3.0)), 1e-5);
+        EXPECT_EQ(joint.calc_failed, 0);
+        EXPECT_EQ(joint.governing_case, 1);
+        EXPECT_NEAR(joint.max_utilisation, 100.0 / 200.925, 1e-6);
+        EXPECT_TRUE(Contains(text, "Nachweis erbracht")) << text;
+        if (results == 1) {
+            EXPECT_TRUE(Contains(text, "M╬\\Ed╬r/M╬\\j,Rd╬r = 0.498  <  1  ")) << text;
+        } else {
+            // The tabular form: the utilisation table of the side comes before the
+            // load case printed in detail.
+            const size_t table = text.find("Ergebnistabelle");
+            ASSERT_NE(table, std::string::npos) << text;
+            EXPECT_GT(text.find("M╬\\Ed╬r/M╬\\j,Rd╬r"), table) << text;
+            EXPECT_TRUE(Contains(doc.raw(), "  0.498╬H*╬r")) << doc.raw();
+        }
+    }
+}

@@ -281,6 +281,10 @@ TEST(Profile_Manager, TheOlderManagerGetsNeitherDefaultNorFilterAndAnEmptyAnswer
     EXPECT_EQ(manager.Args("PROFILE"), "TRANSFER\n");
     EXPECT_EQ(manager.Args(), "");
     EXPECT_FALSE(fs::exists(temp_dir / "PROFIL"));
+    // Without waiting the older manager gets its program path alone.
+    EXPECT_EQ(Prof_Run_Profile_Manager(0), nullptr);
+    EXPECT_TRUE(fs::exists(manager.dir / "args_PROFILE"));
+    EXPECT_EQ(manager.Args("PROFILE"), "");
     fs::remove_all(temp_dir);
     Reset_Library();
 }

@@ -12,7 +12,9 @@
 #include "stahl_ec3/anschluss/datencheck.h"
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
 #include "stahl_ec3/anschluss/skizze.h"
+#include "stahl_ec3/anschluss/skizze_detail.h"
 #include "stahl_ec3/anschluss/skizze_detail_laschen.h"
+#include "stahl_ec3/anschluss/skizze_detail_seite.h"
 #include "stahl_ec3/anschluss/skizze_detail_stirn.h"
 #include "stahl_ec3/anschluss/skizze_detail_winkel.h"
 #include "testutil.h"
@@ -451,4 +453,118 @@ TEST_F(SpliceRow, MinimalDetailAndBothSidesInOneDrawingGetNoRow)
     Make_I_Beam_Splice();
     EXPECT_EQ(Blocks(Draw(0)), 1);
     EXPECT_FALSE(Contains(Draw(0), "#OLI_MARGINS"));
+}
+
+namespace {
+
+// The side view of an end plate on the welded I 300 x 200 (t_f 15, t_w 10)
+// at the HEB 300 column: plate 150 wide in a view 200 wide, three rows of
+// two bolts at pitches 100, the section's faces at z 0 and 300.
+struct SideViewParts : ::testing::Test {
+    Joint_Rec joint{};
+    Joint_Sketch_Side_View_Rec view{};
+    void SetUp() override
+    {
+        joint_test::Fill_Beam_To_Column(joint);
+        Joint_Side_Rec &s = joint.geom.side[0];
+        splice_test::Set_I_Beam(s.joint_section);
+        s.rows = 3;
+        s.row_pitch[0] = s.row_pitch[1] = 100.0;
+        for (int i = 0; i < 3; i++) s.row_bolts[i] = 2;
+        view.geom = &joint.geom;
+        view.x_0 = 0.0;
+        view.z_A = 0.0;
+        view.z_B = 300.0;
+        view.u = 50.0;
+        view.g_L = 10.0;
+        view.z_W = 350.0;
+        view.z_W2 = 380.0;
+        view.w_v = 200.0;
+        view.cos_b = 1.0;
+        view.has_column = 1;
+    }
+    void TearDown() override { Joint_Free(&joint); }
+    // The plate reaches o_t above and o_b below the section, its first row
+    // e_1 below its top edge.
+    void Plate(double o_t, double e_1, double o_b)
+    {
+        Joint_Side_Rec &s = joint.geom.side[0];
+        s.end_plate_h_o = o_t;
+        s.end_plate_h_u = o_b;
+        s.end_plate.l = o_t + 300.0 + o_b;
+        s.e_o = e_1;
+        s.e_u = s.end_plate.l - e_1 - 200.0; // the last row's distance from the bottom edge
+    }
+    std::string Draw()
+    {
+        testutil::Doc_Capture doc;
+        Joint_Sketch_Open_Detail_Block(doc.stream(), -200, 500, 500, -200, 0.02);
+        Joint_Sketch_Draw_Side_View_Parts(view);
+        Joint_Sketch_Close_Detail_Block();
+        return doc.raw();
+    }
+};
+
+} // namespace
+
+TEST_F(SideViewParts, FirstRowBelowTheTopFlange)
+{
+    Plate(20.0, 50.0, 20.0); // first row 30 below the top face, last row 90 above the plate's bottom edge
+    const std::string doc = Draw();
+    const std::vector<std::string> expected = {
+        "25",  "150", "25",                     // the plate in the view's width
+        "200",                                  // the view's width
+        "15",  "15",  "100", "100", "55", "15", // t_o, to the first row, the pitches, to t_u, t_u
+        "300",                                  // the beam depth
+        "20",  "20",                            // the plate's projections above and below
+    };
+    EXPECT_EQ(Dimension_Texts(doc), expected);
+    for (const char *n : {"\xAE"
+                          "1\xAF",
+                          "\xAE"
+                          "2\xAF",
+                          "\xAE"
+                          "3\xAF"})
+        EXPECT_EQ(Count(doc, n), 1) << n;
+}
+
+TEST_F(SideViewParts, FirstRowAboveTheBeamDimensionsEveryPitchOnce)
+{
+    Plate(60.0, 40.0, 20.0); // first row 20 above the top face
+    const std::vector<std::string> dims = Dimension_Texts(Draw());
+    // e_1 40, the row to the face 20, t_o 15, on to the second row 100 - 35
+    // = 65, the last pitch 100, to t_u 285 - 180 = 105, t_u 15.
+    const std::vector<std::string> chain = {"40", "20", "15", "65", "100", "105", "15"};
+    ASSERT_GE(dims.size(), 4u + chain.size());
+    EXPECT_EQ(std::vector<std::string>(dims.begin() + 4, dims.begin() + 4 + chain.size()), chain);
+}
+
+TEST_F(SideViewParts, ShortPlateGetsItsLengthInTheNextColumn)
+{
+    Plate(-20.0, 40.0, 20.0); // the plate starts 20 mm inside the section
+    const std::vector<std::string> dims = Dimension_Texts(Draw());
+    ASSERT_GE(dims.size(), 3u);
+    // The projection below, then the next column: z_A to the plate's top
+    // edge 20, the plate 300, nothing further (the bottom projects).
+    const std::vector<std::string> tail = {"20", "20", "300"};
+    EXPECT_EQ(std::vector<std::string>(dims.end() - 3, dims.end()), tail);
+}
+
+TEST_F(SideViewParts, PitchBelowAThousandthEndsTheRowNumbers)
+{
+    Plate(20.0, 50.0, 20.0);
+    joint.geom.side[0].row_pitch[1] = 0.0;
+    const std::string doc = Draw();
+    EXPECT_EQ(Count(doc, "\xAE"
+                         "2\xAF"),
+              1);
+    EXPECT_EQ(Count(doc, "\xAE"
+                         "3\xAF"),
+              0);
+}
+
+TEST_F(SideViewParts, CoverPlateSideDrawsNothing)
+{
+    joint.geom.side[0].conn_type = JOINT_CONN_COVER_PLATES;
+    EXPECT_TRUE(Dimension_Texts(Draw()).empty());
 }

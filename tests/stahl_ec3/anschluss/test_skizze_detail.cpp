@@ -3,6 +3,7 @@
 // details block, and the row that places them side by side.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +52,25 @@ std::vector<std::string> Dimension_Texts(const std::string &doc)
     for (const std::string &line : Lines(doc))
         if (line.rfind(" 10 ", 0) == 0) texts.push_back(Quoted(line));
     return texts;
+}
+
+// The text angles (degrees) of the turned texts: the values of the
+// dimension lines along a vertical.
+std::vector<double> Text_Angles(const std::string &doc)
+{
+    std::vector<double> angles;
+    for (const std::string &line : Lines(doc))
+        if (line.rfind(" 14 ", 0) == 0) angles.push_back(std::stod(line.substr(4)));
+    return angles;
+}
+
+// No text reads upside down: every angle within a quarter turn of upright.
+void Expect_Upright(const std::string &doc)
+{
+    for (double a : Text_Angles(doc)) {
+        const double r = std::remainder(a, 360.0);
+        EXPECT_LE(std::fabs(r), 90.0 + 1e-6) << "text angle " << a;
+    }
 }
 
 // Bolts seen head-on: each draws its shank as one dashed circle.
@@ -115,6 +135,7 @@ TEST(PlateGroupDetail, FlangeGroupWithInnerPlatesAndGap)
     // plate 2 x 2 x 1: 8 more.
     EXPECT_EQ(Plan_View_Bolts(doc), 16);
     EXPECT_EQ(Dashed(doc), 3) << "the beam ends under the outer and both inner plates";
+    Expect_Upright(doc);
 }
 
 TEST(PlateGroupDetail, UnequalWebPatternsWithoutGapChainAcrossTheJoint)
@@ -222,6 +243,7 @@ TEST_F(EndPlateDetail, BoltPatternViewNumbersRowsFromBothEnds)
     EXPECT_EQ(Count(doc, "\xAE"
                          "3\xAF"),
               2);
+    Expect_Upright(doc);
 }
 
 TEST_F(EndPlateDetail, FourBoltRowsAndRowsWithoutBolts)
@@ -343,6 +365,7 @@ TEST_F(CleatDetail, SectionAndViewAcrossTheBeam)
     EXPECT_EQ(Dimension_Texts(text), expected);
     EXPECT_EQ(Plan_View_Bolts(text), 2) << "the two column bolts end-on in view B";
     EXPECT_EQ(Count(text, "Details ╬S(Schnitt A - A)"), 1) << "one heading for both views";
+    Expect_Upright(text);
 }
 
 TEST_F(CleatDetail, CleatLongerThanTheFlangeGetsThreePieces)
@@ -428,6 +451,8 @@ TEST_F(SpliceRow, IBeamSpliceShowsDetailsAndThreePlatePlansInOrder)
     ASSERT_NE(w, std::string::npos);
     EXPECT_LT(t, b);
     EXPECT_LT(b, w);
+    Expect_Upright(doc);
+    EXPECT_FALSE(Text_Angles(doc).empty());
     // The views take the drawing's scale 1:10 (u = 100 mm per cm). The
     // details block is 200 / 100 + 2 = 4 cm wide, so the plans start at
     // 4 cm; each plan is 400 / 100 + 2 = 6 cm wide: B at 10 cm, W at 16 cm.
@@ -526,6 +551,7 @@ TEST_F(SideViewParts, FirstRowBelowTheTopFlange)
                           "\xAE"
                           "3\xAF"})
         EXPECT_EQ(Count(doc, n), 1) << n;
+    Expect_Upright(doc);
 }
 
 TEST_F(SideViewParts, FirstRowAboveTheBeamDimensionsEveryPitchOnce)

@@ -14,6 +14,7 @@
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
 #include "stahl_ec3/anschluss/skizze.h"
 #include "stahl_ec3/anschluss/skizze_detail.h"
+#include "stahl_ec3/anschluss/skizze_detail_block.h"
 #include "stahl_ec3/anschluss/skizze_detail_laschen.h"
 #include "stahl_ec3/anschluss/skizze_detail_seite.h"
 #include "stahl_ec3/anschluss/skizze_detail_stirn.h"
@@ -593,4 +594,55 @@ TEST_F(SideViewParts, CoverPlateSideDrawsNothing)
 {
     joint.geom.side[0].conn_type = JOINT_CONN_COVER_PLATES;
     EXPECT_TRUE(Dimension_Texts(Draw()).empty());
+}
+
+// The details block of a beam welded to the HEB 300 column (flange 300 mm)
+// with a = 5 mm at both flanges and a = 4 mm at the web: every flange gets
+// its outer weld and two strips under it (the IPE 300's flange, 150 mm,
+// reaches beyond the web and its root radius, 7.1/2 + 15 mm), the web one
+// strip on each face.
+TEST(DetailsBlock, WeldedBeamAtColumnShowsColumnFlangeAndWelds)
+{
+    Joint_Rec joint{};
+    joint_test::Fill_Beam_To_Column(joint);
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.conn_type = JOINT_CONN_WELDED;
+    s.weld[0].a = s.weld[2].a = 5.0;
+    s.weld[1].a = 4.0;
+    testutil::Doc_Capture doc;
+    const double w = Joint_Sketch_Draw_Details_Block(joint.geom, 0, 50.0, doc.stream());
+    EXPECT_NEAR(w, 300.0 / 50.0 + 2.0, 1e-9) << "the column flange sets the width";
+    const std::string text = doc.raw();
+    EXPECT_EQ(Blocks(text), 1);
+    EXPECT_EQ(Count(text, "\xAE"
+                          "a5\xAF"),
+              6);
+    EXPECT_EQ(Count(text, "\xAE"
+                          "a4\xAF"),
+              2);
+    const std::vector<std::string> dims = Dimension_Texts(text);
+    ASSERT_GE(dims.size(), 4u);
+    // The beam's 150 mm flange in front of the column's 300 mm flange.
+    const std::vector<std::string> widths = {"75", "150", "75", "300"};
+    EXPECT_EQ(std::vector<std::string>(dims.begin(), dims.begin() + 4), widths);
+    Expect_Upright(text);
+    s.weld[0].a = s.weld[2].a = 0.1;
+    s.weld[1].a = 0.001;
+    testutil::Doc_Capture thin;
+    Joint_Sketch_Draw_Details_Block(joint.geom, 0, 50.0, thin.stream());
+    EXPECT_EQ(Count(thin.raw(), "\xAE"
+                                "a"),
+              0)
+        << "throats of 0.1 mm (web 0.001 mm) or less draw no welds";
+    Joint_Free(&joint);
+}
+
+TEST(DetailsBlock, FlatBarHasNoFlangeWidthAndNoBlock)
+{
+    Joint_Rec joint{};
+    splice_test::Fill_Splice(joint);
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Joint_Sketch_Draw_Details_Block(joint.geom, 0, 0.0, doc.stream()), 0.0);
+    EXPECT_EQ(doc.raw(), "");
+    Joint_Free(&joint);
 }

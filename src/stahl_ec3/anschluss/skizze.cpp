@@ -11,6 +11,7 @@
 #include "mtools/moliplot.h"
 #include "mtools/oliframe.h"
 #include "output/basepath.h"
+#include "output/datafld.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/kiv.h"
@@ -18,6 +19,7 @@
 #include "stahl_ec3/anschluss/datencheck.h"
 #include "stahl_ec3/anschluss/skizze_ansicht.h"
 #include "stahl_ec3/anschluss/skizze_detail.h"
+#include "stahl_ec3/anschluss/skizze_elev.h"
 #include "stahl_ec3/anschluss/skizze_schnitt.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsectdef.h"
@@ -122,6 +124,12 @@ const Xsect_Rec &Joint_Sketch_Joint_Section(const Joint_Side_Rec &side)
     return side.joint_section.type > 0 ? side.joint_section : side.section;
 }
 
+void Joint_Sketch_Profile_Name(const Xsect_Rec &section, char *name, int size)
+{
+    std::snprintf(name, size, "%.*s", static_cast<int>(sizeof section.name), section.name);
+    Util_Trim_Blanks(name);
+}
+
 int Joint_Sketch_Bolt_Count(int n) { return std::clamp(n, 0, static_cast<int>(SKETCH_MAX_BOLTS)); }
 
 void Joint_Sketch_Dimension(double x1, double z1, double x2, double z2, int placement)
@@ -135,6 +143,15 @@ void Joint_Sketch_Plate(double x1, double z1, double x2, double z2)
 {
     Sketch_Draw_Rectangle(std::min(x1, x2), std::min(z1, z2), std::max(x1, x2), std::max(z1, z2),
                           SKETCH_PLATE_COLOUR, SKETCH_PLATE_FILLING, 1, 0);
+}
+
+void Joint_Sketch_Flange_Strip(double xa, double za, double xb, double zb, double t, double dz)
+{
+    if (!(t > 0.001)) return;
+    const double xs[4] = {xa, xb, xb, xa}, zs[4] = {za, zb, zb + dz * t, za + dz * t};
+    Sketch_Draw_Polygon(4, xs, zs, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING, -1, -1);
+    Form_Plot_Line(xa, za + dz * t, xb, zb + dz * t, 0, 2);
+    Form_Plot_Line(xa, za, xa, za + dz * t, 0, 2);
 }
 
 void Joint_Sketch_Filler(double x1, double z1, double x2, double z2)
@@ -180,11 +197,12 @@ long double Joint_Sketch_Draw(Joint_Rec *joint, int side_arg, const Joint_Result
         if (refused) return Draw_Profile_Fallback(side, stream);
     }
 
-    // The elevation of the other joint kinds (columns, end plates, cleats,
-    // welded ends) is not part of this program's road: only the cover-plate
-    // splice is drawn.
-    if (!F.splice || !Side_Covered(g, side_arg, 0)) return 0.0L;
-    Splice_Extents(F, g);
+    if (F.splice) {
+        if (!Side_Covered(g, side_arg, 0)) return 0.0L;
+        Splice_Extents(F, g);
+    } else if (!Joint_Elev_Extents(F)) {
+        return 0.0L;
+    }
     if (!(F.X >= 0.001) || !(F.z_H >= 0.001)) return 0.0L;
 
     // Margins and scale: the paper is at most 16 x 22 cm with the margins.
@@ -248,11 +266,30 @@ long double Joint_Sketch_Draw(Joint_Rec *joint, int side_arg, const Joint_Result
 
     // The splice draws both beams in the pass of side 0: first the elevation
     // proper, then the views beside it.
-    F.side = 0;
-    F.d = 1.0;
-    F.x_J = F.extent / 2.0;
-    Joint_Sketch_Draw_Splice_Elevation(F);
-    Joint_Sketch_Draw_Splice_Views(F);
+    if (F.splice) {
+        F.side = 0;
+        F.d = 1.0;
+        F.x_J = F.extent / 2.0;
+        Joint_Sketch_Draw_Splice_Elevation(F);
+        Joint_Sketch_Draw_Splice_Views(F);
+    } else {
+        // First loop: the elevation of each side drawn; second loop: the
+        // views beside it of the first side drawn.
+        int first = -1;
+        for (int s = 0; s < 2; s++) {
+            if (!Side_Covered(g, side_arg, s)) continue;
+            F.first_pass = first < 0;
+            if (first < 0) first = s;
+            F.side = s;
+            F.d = s == 0 ? 1.0 : -1.0;
+            F.x_J = s == 0 ? F.x_col + F.h_col : F.x_col;
+            Joint_Elev_Draw_Side(F);
+        }
+        F.side = first;
+        F.d = first == 0 ? 1.0 : -1.0;
+        F.x_J = first == 0 ? F.x_col + F.h_col : F.x_col;
+        Joint_Elev_Draw_Views(F);
+    }
 
     Plot_End_Element();
     Util_Fprintf(plot_window.plot_doc_stream, " -1\n");

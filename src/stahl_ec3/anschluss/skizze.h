@@ -58,6 +58,13 @@ struct Joint_Sketch_Frame_Rec {
     double d, x_J, z_T;
     // Levels and abscissae shared by the views and the dimension lines.
     double z_D1, z_D2, z_A, x_R;
+    // Joints with a column, end plates or welded ends: the column's faces
+    // (left face x_col, depth h_col; none for a beam splice), the column's
+    // projection above and below the beam, and the centre lines of the views
+    // beside the elevation (column cut, beam section).
+    int column, first_pass;
+    double x_col, h_col, col_proj;
+    double x_view[2];
 };
 
 extern Joint_Sketch_Frame_Rec joint_sketch_frame;
@@ -88,7 +95,12 @@ int Joint_Sketch_Bolt_Count(int n);
 void Joint_Sketch_Dimension(double x1, double z1, double x2, double z2, int placement);
 // A rectangle given by two corners in a plate colour, outlined with pen 1.
 void Joint_Sketch_Plate(double x1, double z1, double x2, double z2);
+// A flange strip of thickness t along the edge from (xa, za) to (xb, zb),
+// inside the beam (dz +1 below the top edge, -1 above the bottom edge).
+void Joint_Sketch_Flange_Strip(double xa, double za, double xb, double zb, double t, double dz);
 // A filler plate: colour 15, outlined in grey.
 void Joint_Sketch_Filler(double x1, double z1, double x2, double z2);
+// The section's profile name with its blanks trimmed (size >= 41).
+void Joint_Sketch_Profile_Name(const Xsect_Rec &section, char *name, int size);
 // The side's section at the joint (its section when none was derived).
 const Xsect_Rec &Joint_Sketch_Joint_Section(const Joint_Side_Rec &side);

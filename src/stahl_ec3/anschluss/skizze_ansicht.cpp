@@ -63,17 +63,6 @@ void Draw_Fillers(const Joint_Sketch_Frame_Rec &F, const Corners &P, const Xsect
         Joint_Sketch_Filler(P.x[1], P.z[1] - S.t_fu - std::fabs(F.phi2[B]), x_end(B), P.z[1] - S.t_fu);
 }
 
-// A flange strip of thickness t along the edge from (xa, za) to (xb, zb),
-// inside the beam (dz +1 below the top edge, -1 above the bottom edge).
-void Draw_Flange_Strip(double xa, double za, double xb, double zb, double t, double dz)
-{
-    if (!(t > 0.001)) return;
-    const double xs[4] = {xa, xb, xb, xa}, zs[4] = {za, zb, zb + dz * t, za + dz * t};
-    Sketch_Draw_Polygon(4, xs, zs, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING, -1, -1);
-    Form_Plot_Line(xa, za + dz * t, xb, zb + dz * t, 0, 2);
-    Form_Plot_Line(xa, za, xa, za + dz * t, 0, 2);
-}
-
 // One beam end: R from half the gap right of the joint line, L from half the
 // gap left of it.
 void Draw_Beam_End(const Joint_Sketch_Frame_Rec &F, bool right)
@@ -95,16 +84,15 @@ void Draw_Beam_End(const Joint_Sketch_Frame_Rec &F, bool right)
     }
     Draw_Fillers(F, P, S, right);
     if (Xsect_Is_In_Class(4, S.type)) {
-        Draw_Flange_Strip(P.x[0], P.z[0], P.x[3], P.z[3], S.t_fo, 1.0);
-        Draw_Flange_Strip(P.x[1], P.z[1], P.x[2], P.z[2], S.t_fu, -1.0);
+        Joint_Sketch_Flange_Strip(P.x[0], P.z[0], P.x[3], P.z[3], S.t_fo, 1.0);
+        Joint_Sketch_Flange_Strip(P.x[1], P.z[1], P.x[2], P.z[2], S.t_fu, -1.0);
     }
     Form_Plot_Line(P.x[1], P.z[1], P.x[2], P.z[2], 0, 2);
     Form_Plot_Line(P.x[3], P.z[3], P.x[0], P.z[0], 0, 2);
     Form_Plot_Line(P.x[0], P.z[0], P.x[1], P.z[1], 0, 2); // the beam splice shows its beam ends
     if (S.source == XSECT_SOURCE_LIBRARY) {
         char name[sizeof S.name + 1];
-        std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof S.name), S.name);
-        Util_Trim_Blanks(name);
+        Joint_Sketch_Profile_Name(S, name, sizeof name);
         Form_Select_Plot_Pen(0);
         Plot_Printf(P.x[3], P.z[3], 2, right ? 1 : 3, "%s", name);
     }

@@ -1,0 +1,487 @@
+// Elevation of the joints with a column, end plates or welded beam ends:
+// extents, the beam ends with their haunches, web stiffeners and ribs, the
+// choice of the connection details, end plates with their welds and bolt
+// rows, and welded beam ends.
+#include "stahl_ec3/anschluss/skizze_elev.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "mtools/dizavoru.h"
+#include "mtools/mavo.h"
+#include "mtools/moliplot.h"
+#include "stahl_ec3/anschluss/geometrie.h"
+#include "stahl_ec3/anschluss/skizze_ansicht.h"
+#include "stahl_ec3/sections/druckskizze.h"
+#include "stahl_ec3/sections/xsect.h"
+#include "stahl_ec3/sections/xsectdef.h"
+#include "ui/plotpens.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double SQRT2 = 1.4142135623730951;
+constexpr int WELD_COLOUR = 2;
+
+bool Covered(const Joint_Geom_Rec &g, int side_arg, int s)
+{
+    if (s == 0 && g.sides == 1) return false;
+    if (s == 1 && g.sides == 0) return false;
+    if (g.sides == 2 && side_arg != 2 && side_arg != s) return false;
+    return true;
+}
+
+bool Has_Column(const Joint_Geom_Rec &g) { return g.state != JOINT_BEAM_SPLICE; }
+
+double End_Plate_T(const Joint_Side_Rec &s)
+{
+    return s.conn_type == JOINT_CONN_END_PLATE && s.end_plate.t > 0.001 ? s.end_plate.t : 0.0;
+}
+
+double Inter_Plate_T(const Joint_Geom_Rec &g)
+{
+    return g.state == JOINT_BEAM_SPLICE && g.inter_plate.t > 0.1 ? g.inter_plate.t : 0.0;
+}
+
+double Haunch_Depth(const Joint_Side_Rec &s)
+{
+    if (!s.haunched || !(s.haunch_length > 0.1)) return 0.0;
+    const double h_v = Joint_Calc_Haunch_Height(s.haunch_length, 0.0, s.haunch_incl_deg, nullptr);
+    return std::isfinite(h_v) && h_v > 0.0 ? h_v : 0.0;
+}
+
+// A weld triangle of the side pass: side 1 mirrors the start angle about the
+// vertical (the opening keeps its size).
+void Weld(const Joint_Sketch_Frame_Rec &F, double x, double z, double leg, double start, double opening)
+{
+    if (F.d < 0.0) start = PI - start - opening;
+    Sketch_Draw_Weld_Triangle_Rotated(x, z, leg, start, opening, WELD_COLOUR, 1, 0);
+}
+
+// Orientation codes of the weld symbols of side 0, mirrored for side 1.
+int Orient(const Joint_Sketch_Frame_Rec &F, int q)
+{
+    if (F.d > 0.0) return q;
+    return q == 0 ? 1 : q == 3 ? 2 : q == 1 ? 0 : 3;
+}
+
+void Fillet_Symbol(const Joint_Sketch_Frame_Rec &F, double x, double z, double a, int q)
+{
+    Sketch_Draw_Fillet_Weld_Symbol(x, z, a, Orient(F, q), F.u, -1, 1, 0);
+}
+
+void Double_Symbol(const Joint_Sketch_Frame_Rec &F, double x, double z, double a, int q)
+{
+    Sketch_Draw_Double_Fillet_Weld_Symbol(x, z, a, Orient(F, q), F.u, -1, 1, 0);
+}
+
+void Weld_Layer(const Joint_Sketch_Frame_Rec &F)
+{
+    if (!F.plot_file) return;
+    Plot_Set_Layer(1);
+    Plot_Select_Pen(1);
+}
+
+void Outline_Layer(const Joint_Sketch_Frame_Rec &F)
+{
+    if (!F.plot_file) return;
+    Plot_Set_Layer(0);
+    Plot_Select_Pen(2);
+}
+
+// A quadrilateral filled in a colour pair and outlined edge by edge.
+void Quad(const double *xs, const double *zs, int colour, int filling, int outline, int pen)
+{
+    Sketch_Draw_Polygon(4, xs, zs, colour, filling, -1, -1);
+    for (int k = 0; k < 4; k++) Form_Plot_Line(xs[k], zs[k], xs[(k + 1) % 4], zs[(k + 1) % 4], outline, pen);
+}
+
+// Haunch under the beam end (horizontal beam): the triangle from the beam's
+// bottom at its end down by h_v and out along the beam by L_v, with the
+// haunch flange along its sloping edge, and its depth at the joint.
+void Draw_Haunch(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Side_Rec &s = *E.side;
+    const double a_v = s.haunch_incl_deg * PI / 180.0;
+    if (!(E.h_v > 0.0) || std::fabs(std::sin(a_v)) < 1e-9 || std::fabs(std::cos(a_v)) < 1e-9) return;
+    const double L_v = s.haunch_length, d = F.d;
+    const double x1 = E.x_p, z1 = E.z_U;
+    const double P1[2] = {x1, z1}, P2[2] = {x1, z1 + E.h_v}, P3[2] = {x1 + d * L_v, z1};
+    const double xs[3] = {P1[0], P2[0], P3[0]}, zs[3] = {P1[1], P2[1], P3[1]};
+    Sketch_Draw_Polygon(3, xs, zs, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING, -1, -1);
+    if (s.haunch_t_f > 0.001) {
+        const double P4[2] = {P3[0] - d * s.haunch_t_f / std::sin(a_v), P3[1]};
+        const double P5[2] = {x1, P2[1] - s.haunch_t_f / std::cos(a_v)};
+        const double fx[4] = {P2[0], P3[0], P4[0], P5[0]}, fz[4] = {P2[1], P3[1], P4[1], P5[1]};
+        Sketch_Draw_Polygon(4, fx, fz, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING, -1, -1);
+        Form_Plot_Line(P4[0], P4[1], P5[0], P5[1], 0, 2);
+    }
+    Form_Plot_Line(P1[0], P1[1], P2[0], P2[1], 0, 2);
+    Form_Plot_Line(P2[0], P2[1], P3[0], P3[1], 0, 2);
+    Joint_Sketch_Dimension(P3[0] + d * 0.6 * F.u, P3[1], P3[0] + d * 0.6 * F.u, P2[1], 0);
+}
+
+// Transverse web stiffener of the beam at the end of the haunch (at L_v from
+// the beam end), with its flange and web welds.
+void Draw_Web_Stiffener(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Side_Rec &s = *E.side;
+    if (!s.rib_full || !(s.rib.t > 0.001)) return;
+    const double d = F.d, t = s.rib.t;
+    const double l = s.rib.l >= 0.1 ? s.rib.l : E.h - E.t_fo - E.t_fu;
+    Outline_Layer(F);
+    const double xa = E.x_p + d * s.haunch_length, xb = xa + d * t;
+    const double z4 = E.z_U - E.t_fu, z7 = z4 - l;
+    const double xs[4] = {xa, xb, xb, xa}, zs[4] = {z4, z4, z7, z7};
+    Sketch_Draw_Polygon(4, xs, zs, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING, -1, -1);
+    const double px[5] = {xa, xb, xb, xa, xa}, pz[5] = {z4, z4, z7, z7, z4};
+    Form_Select_Plot_Pen(0);
+    Plot_Draw_Polyline(5, px, pz);
+    Weld_Layer(F);
+    if (s.rib_a_f > 0.001) {
+        const double k = s.rib_a_f * SQRT2;
+        Weld(F, xb, z4, k, 0.0, PI / 2.0);
+        Weld(F, xa, z4, k, PI / 2.0, PI / 2.0);
+        Fillet_Symbol(F, xa - d * k / 2.0, z4 - k / 2.0, s.rib_a_f, 1);
+        if (s.weld_both_sides) {
+            Weld(F, xa, z7, k, PI, PI / 2.0);
+            Weld(F, xb, z7, k, 1.5 * PI, PI / 2.0);
+        }
+    }
+    if (s.rib_a_w > 0.001) Double_Symbol(F, xb, (z4 + z7) / 2.0, s.rib_a_w, s.incl_deg > 0.1 ? 0 : 3);
+}
+
+// Triangular ribs on the end plate (or column) face above and below the beam.
+void Draw_Ribs(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Side_Rec &s = *E.side;
+    const Joint_Geom_Rec &g = F.joint->geom;
+    if (!s.rib_plate || s.conn_type == JOINT_CONN_CLEATS || s.haunched || s.inclined) return;
+    if (g.state == JOINT_FRAME_CORNER) return;
+    const double l_r = s.tri_rib.l;
+    if (!(l_r > 0.1)) return;
+    const double c = s.tri_rib_cut >= 0.1 ? s.tri_rib_cut : 1.5 * SQRT2 * s.weld[0].a;
+    const double b = s.tri_rib.b >= 0.1 ? s.tri_rib.b : l_r;
+    const double d = F.d;
+    const bool plate = s.conn_type == JOINT_CONN_END_PLATE;
+    FILE *out = plot_window.plot_doc_stream;
+    Util_Fprintf(out, " 4 %d\n", 2);
+    auto rib = [&](double x4, double z, double dz) {
+        const double xs[4] = {x4, x4, x4 + d * b, x4 + d * c};
+        const double zs[4] = {z + dz * c, z + dz * l_r, z, z};
+        Sketch_Draw_Polygon(4, xs, zs, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING, -1, -1);
+        const double px[5] = {xs[0], xs[1], xs[2], xs[3], xs[0]}, pz[5] = {zs[0], zs[1], zs[2], zs[3], zs[0]};
+        Form_Select_Plot_Pen(0);
+        Plot_Draw_Polyline(5, px, pz);
+    };
+    if (g.state == JOINT_BEAM_TO_COLUMN) rib(E.x_p - (plate && E.o_t < 0.1 ? d * E.t_p : 0.0), F.z_T, -1.0);
+    rib(E.x_p - (plate && E.o_b < 0.1 ? d * E.t_p : 0.0), E.z_U, 1.0);
+    Util_Fprintf(out, " 4 %d\n", 1);
+}
+
+// The beam end: the beam from its end face out to L_draw, flanges, outline
+// and the profile name at the far end; haunch first, stiffener and ribs after.
+void Draw_Beam_End(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const double d = F.d, x0 = E.x_p, x3 = x0 + d * F.L_draw;
+    Draw_Haunch(F, E);
+    const double xs[4] = {x0, x0, x3, x3}, zs[4] = {F.z_T, E.z_U, E.z_U, F.z_T};
+    Sketch_Draw_Polygon(4, xs, zs, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING, -1, -1);
+    if (F.plot_file) {
+        Plot_Select_Pen(6);
+        Plot_Select_Line_Type(3);
+        Plot_Select_Pen(2);
+        Plot_Select_Line_Type(0);
+    }
+    if (Xsect_Is_In_Class(4, E.S->type)) {
+        Joint_Sketch_Flange_Strip(x0, F.z_T, x3, F.z_T, E.t_fo, 1.0);
+        Joint_Sketch_Flange_Strip(x0, E.z_U, x3, E.z_U, E.t_fu, -1.0);
+    }
+    Form_Plot_Line(x0, E.z_U, x3, E.z_U, 0, 2);
+    Form_Plot_Line(x3, F.z_T, x0, F.z_T, 0, 2);
+    Form_Plot_Line(x0, F.z_T, x0, E.z_U, 0, 2);
+    const Xsect_Rec &B = E.side->section;
+    if (B.source == XSECT_SOURCE_LIBRARY) {
+        char name[sizeof B.name + 1];
+        Joint_Sketch_Profile_Name(B, name, sizeof name);
+        Form_Select_Plot_Pen(0);
+        Plot_Printf(x3, F.z_T, 2, d > 0.0 ? 1 : 3, "%s", name);
+    }
+    Draw_Web_Stiffener(F, E);
+    Draw_Ribs(F, E);
+}
+
+// End plate of an end-plate side and the fillet welds of the beam to it.
+void Draw_End_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Side_Rec &s = *E.side;
+    const double d = F.d;
+    if (F.plot_file) {
+        Plot_Select_Pen(3);
+        if (F.side == 1) Plot_Set_Layer(0);
+    }
+    const double xa = F.x_J + d * E.w_m / 2.0, xb = E.x_p;
+    const double za = F.z_T - E.o_t, zb = za + E.l_p;
+    const double xs[4] = {xa, xb, xb, xa}, zs[4] = {za, za, zb, zb};
+    Quad(xs, zs, SKETCH_PLATE_COLOUR, SKETCH_PLATE_FILLING, 0, 1);
+
+    double r_o = 0.0, r_u = 0.0;
+    Xsect_Get_Corner_Sizes(E.S, &r_o, &r_u, nullptr);
+    Weld_Layer(F);
+    const double a_o = s.weld[0].a, a_w = s.weld[1].a, a_u = s.weld[2].a;
+    const double x_p = E.x_p, z_T = F.z_T, z_U = E.z_U;
+    const double k45 = 1.0 / std::cos(PI / 4.0); // leg over throat in a right-angled corner
+    if (a_o > 0.001) {
+        if (E.o_t + 0.001 >= r_o) {
+            const double k = a_o * k45;
+            Weld(F, x_p, z_T, k, 0.0, PI / 2.0);
+            Fillet_Symbol(F, x_p - d * k / 2.0, z_T - k / 2.0, a_o, 0);
+        } else {
+            if (E.o_t > -0.001)
+                Weld(F, x_p, z_T, a_o, 1.5 * PI, PI / 2.0);
+            else
+                Weld(F, x_p, za, a_o, PI / 2.0, PI / 2.0);
+            Fillet_Symbol(F, x_p, z_T, a_o, 0);
+        }
+        if (E.o_t > -E.t_fo) {
+            const double k = a_o * k45;
+            Weld(F, x_p, z_T + E.t_fo, k, 1.5 * PI, PI / 2.0);
+            Fillet_Symbol(F, x_p - d * k / 2.0, z_T + E.t_fo + k / 2.0, a_o, 3);
+        }
+    }
+    if (a_u > 0.001) {
+        if (E.o_b + 0.001 < r_u) {
+            if (E.o_b > -0.001)
+                Weld(F, x_p, z_U, a_u, 0.0, PI / 2.0);
+            else
+                Weld(F, x_p, zb, a_u, 1.5 * PI, PI / 2.0);
+            Fillet_Symbol(F, x_p, z_U, a_u, 3);
+        } else {
+            const double k = a_u * k45;
+            Weld(F, x_p, z_U, k, 1.5 * PI, PI / 2.0);
+            Fillet_Symbol(F, x_p - d * k / 2.0, z_U + k / 2.0, a_u, 3);
+        }
+        if (E.o_b > -E.t_fu) {
+            const double k = a_u * k45;
+            Weld(F, x_p, z_U - E.t_fu, k, 0.0, PI / 2.0);
+            Fillet_Symbol(F, x_p - d * k / 2.0, z_U - E.t_fu - k / 2.0, a_u, 0);
+        }
+    }
+    if (a_w > 0.001) Double_Symbol(F, x_p, z_T + E.h / 2.0, a_w, 3);
+    Outline_Layer(F);
+}
+
+// Bolt rows of an end plate seen from the side: from the plate's face through
+// the part it bears against (column flange or the facing end plate).
+void Draw_Bolt_Rows(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Side_Rec &s = *E.side;
+    const Joint_Geom_Rec &g = F.joint->geom;
+    double c = 0.0;
+    if (Has_Column(g))
+        c = F.side == 0 ? g.column.t_fu : g.column.t_fo;
+    else
+        c = End_Plate_T(g.side[1 - F.side]);
+    Weld_Layer(F);
+    const Bolt_Rec &b = s.bolt;
+    const double t_head = b.washer_count == 2 ? b.washer_t : 0.0;
+    const double x_far = F.x_J - F.d * (E.w_m / 2.0 + c);
+    double z = F.z_T - E.o_t + s.e_o;
+    const int rows = std::clamp(s.rows, 0, static_cast<int>(JOINT_MAX_ROWS));
+    for (int r = 0; r < rows; r++) {
+        if (s.row_bolts[r] > 0) {
+            if (F.d > 0.0)
+                Sketch_Draw_Bolt_Side_View(E.x_p, z, x_far, z, b.d / 2.0, b.head_e / 2.0, b.head_k, b.nut_m,
+                                           t_head, b.washer_t, b.washer_d / 2.0, 0, SKETCH_BOLT_COLOUR,
+                                           SKETCH_BOLT_FILLING, 1);
+            else
+                Sketch_Draw_Bolt_Side_View(x_far, z, E.x_p, z, b.d / 2.0, b.head_e / 2.0, b.head_k, b.nut_m,
+                                           t_head, b.washer_t, b.washer_d / 2.0, 2, SKETCH_BOLT_COLOUR,
+                                           SKETCH_BOLT_FILLING, 1);
+        }
+        if (r < rows - 1) z += s.row_pitch[r];
+    }
+    Outline_Layer(F);
+}
+
+// Intermediate plate of a beam splice between the two beam ends.
+void Draw_Inter_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    if (!(E.w_m > 0.1)) return;
+    const double l = g.inter_plate.l > 0.1 ? g.inter_plate.l : g.inter_plate_h_o + E.h + g.inter_plate_h_u;
+    const double za = F.z_T - g.inter_plate_h_o;
+    const double xs[4] = {F.x_J - E.w_m / 2.0, F.x_J + E.w_m / 2.0, F.x_J + E.w_m / 2.0, F.x_J - E.w_m / 2.0};
+    const double zs[4] = {za, za, za + l, za + l};
+    Quad(xs, zs, SKETCH_PLATE_COLOUR, SKETCH_PLATE_FILLING, 0, 1);
+}
+
+// Fillet welds of a welded beam end at the face x (plate face, column flange
+// or the other beam end), with their symbols when asked.
+void Draw_Face_Welds(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x, bool symbols)
+{
+    const Joint_Side_Rec &s = *E.side;
+    const double a_o = s.weld[0].a, a_w = s.weld[1].a, a_u = s.weld[2].a, d = F.d;
+    const double k45 = 1.0 / std::cos(PI / 4.0), c45 = std::cos(PI / 4.0);
+    if (a_o > 0.001) {
+        Weld(F, x, F.z_T, a_o * k45, 0.0, PI / 2.0);
+        Weld(F, x, F.z_T + E.t_fo, a_o * k45, 1.5 * PI, PI / 2.0);
+        if (symbols) Double_Symbol(F, x + d * a_o * c45, F.z_T + E.t_fo + a_o * c45, a_o, 3);
+    }
+    if (a_u > 0.001) {
+        Weld(F, x, E.z_U, a_u * k45, 1.5 * PI, PI / 2.0);
+        Weld(F, x, E.z_U - E.t_fu, a_u * k45, 0.0, PI / 2.0);
+        if (symbols) Double_Symbol(F, x + d * a_u * c45, E.z_U - E.t_fu - a_u * c45, a_u, 0);
+    }
+    if (symbols && a_w > 0.001) Double_Symbol(F, x, F.z_T + 0.7 * E.h, a_w, 0);
+}
+
+// Welded beam end: the intermediate plate of a splice, then the welds of
+// the beam to the plate, the column flange or the other beam end.
+void Draw_Welded_End(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    if (g.state == JOINT_BEAM_SPLICE) Draw_Inter_Plate(F, E);
+    Weld_Layer(F);
+    if (E.w_m > 0.1 || Has_Column(g)) {
+        Draw_Face_Welds(F, E, E.x_p, true);
+    } else if (F.side == 0) {
+        // Two beam ends welded together at the joint line: butt-like welds on
+        // the flanges, drawn once.
+        const double a_o = E.side->weld[0].a, a_u = E.side->weld[2].a;
+        if (a_o > 0.001) {
+            Weld(F, F.x_J, F.z_T, a_o, 1.5 * PI, PI / 2.0);
+            Weld(F, F.x_J, F.z_T, a_o, PI, PI / 2.0);
+            Fillet_Symbol(F, F.x_J, F.z_T, a_o, 0);
+        }
+        if (a_u > 0.001) {
+            Weld(F, F.x_J, E.z_U, a_u, 0.0, PI / 2.0);
+            Weld(F, F.x_J, E.z_U, a_u, PI / 2.0, PI / 2.0);
+            Fillet_Symbol(F, F.x_J, E.z_U, a_u, 3);
+        }
+        if (E.side->weld[1].a > 0.001) Double_Symbol(F, F.x_J, F.z_T + E.h / 2.0, E.side->weld[1].a, 3);
+    }
+    Outline_Layer(F);
+}
+
+// The side's steel grade and bolt label under the elevation.
+void Draw_Side_Label(const Joint_Sketch_Frame_Rec &F)
+{
+    if (F.side_arg == 2) return;
+    char text[80];
+    Joint_Sketch_Side_Label(*F.joint, F.joint->geom.side[F.side], 0, text, sizeof text);
+    if (!text[0]) return;
+    Form_Select_Plot_Pen(0);
+    Util_Fprintf(plot_window.plot_doc_stream, " 7 %d\n", 7);
+    Plot_Printf(F.x_J + F.d * 0.5 * F.L_draw, F.z_H + 1.2 * F.u, 0, 4, "%s", text);
+    Util_Fprintf(plot_window.plot_doc_stream, " 7 %d\n", 9);
+}
+
+} // namespace
+
+Joint_Elev_Side_Rec Joint_Elev_Side_Values(const Joint_Sketch_Frame_Rec &F)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    Joint_Elev_Side_Rec E{};
+    E.side = &g.side[F.side];
+    E.S = &Joint_Sketch_Joint_Section(*E.side);
+    E.h = E.S->h;
+    E.t_fo = E.S->t_fo;
+    E.t_fu = E.S->t_fu;
+    E.b_fo = E.S->b_fo;
+    E.t_w = E.S->t_w;
+    E.t_p = End_Plate_T(*E.side);
+    if (E.t_p > 0.0) {
+        E.o_t = E.side->end_plate_h_o;
+        E.o_b = E.side->end_plate_h_u;
+        E.l_p = E.side->end_plate.l > 0.1 ? E.side->end_plate.l : E.o_t + E.h + E.o_b;
+    }
+    E.w_m = Inter_Plate_T(g);
+    E.h_v = Haunch_Depth(*E.side);
+    E.x_p = F.x_J + F.d * (E.w_m / 2.0 + E.t_p);
+    E.z_U = F.z_T + E.h;
+    return E;
+}
+
+bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    const bool col = Has_Column(g);
+    // The sides drawn: both in one drawing, or the one named.
+    const bool s0 = Covered(g, F.side_arg, 0), s1 = Covered(g, F.side_arg, 1);
+    if (!s0 && !s1) return false;
+    if (g.state == JOINT_T_JOINT || g.variant >= 2 || g.side[0].inclined || g.side[1].inclined) return false;
+    if (!col && !(s0 && s1)) return false;
+    double h = 0.0, o_t = 0.0, o_b = 0.0, h_v = 0.0, b = 0.0, t_p[2] = {0.0, 0.0};
+    for (int s = 0; s < 2; s++) {
+        if (!(s == 0 ? s0 : s1)) continue;
+        const Joint_Side_Rec &side = g.side[s];
+        if (side.conn_type == JOINT_CONN_COVER_PLATES || side.conn_type == JOINT_CONN_CLEATS) return false;
+        const Xsect_Rec &S = Joint_Sketch_Joint_Section(side);
+        if (!(S.h > 0.1)) return false;
+        h = std::max(h, S.h);
+        b = std::max({b, S.b_fo, S.b_fu});
+        t_p[s] = End_Plate_T(side);
+        if (t_p[s] > 0.0) {
+            o_t = std::max(o_t, side.end_plate_h_o);
+            o_b = std::max(o_b, side.end_plate_h_u);
+        }
+        h_v = std::max(h_v, Haunch_Depth(side));
+    }
+    F.column = col;
+    F.h_col = col ? g.column.h : 0.0;
+    if (col && !(F.h_col > 0.1)) return false;
+    const double w_m = Inter_Plate_T(g);
+    F.L_draw = std::max(h, 1.5 * std::max(g.side[0].haunch_length, g.side[1].haunch_length));
+    // The column runs half a beam depth beyond the beam and its end plates;
+    // a frame corner ends at the beam's top.
+    F.col_proj = col ? 0.5 * h : 0.0;
+    const double top = std::max(o_t, g.state == JOINT_BEAM_TO_COLUMN ? F.col_proj : 0.0);
+    F.z_T = top;
+    F.z_H = top + h + std::max({o_b, h_v, col ? F.col_proj : 0.0});
+    const double left = s1 ? F.L_draw + t_p[1] + w_m / 2.0 : 0.0;
+    F.x_col = left;
+    const double right_end = left + F.h_col + (s0 ? F.L_draw + t_p[0] + w_m / 2.0 : 0.0);
+    F.extent = right_end;
+    // The views: the column cut (with a column) and the beam section.
+    const double gap = 1.5 * h;
+    const double b_c = col ? std::max(g.column.b_fo, g.column.b_fu) : 0.0;
+    F.x_view[0] = col ? right_end + gap + b_c / 2.0 : 0.0;
+    F.x_view[1] = right_end + gap + (col ? b_c + gap : 0.0) + b / 2.0;
+    F.half_depth = h / 2.0;
+    F.room = F.x_view[1] + b / 2.0 - right_end;
+    F.X = F.x_view[1] + b / 2.0;
+    return std::isfinite(F.X) && std::isfinite(F.z_H);
+}
+
+void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    const Joint_Elev_Side_Rec E = Joint_Elev_Side_Values(F);
+    Joint_Elev_Draw_Column(F, E);
+    Draw_Beam_End(F, E);
+    switch (E.side->conn_type) {
+    case JOINT_CONN_END_PLATE:
+        // A splice draws its intermediate plate with the first side.
+        if (F.side == 0 && g.state == JOINT_BEAM_SPLICE) Draw_Inter_Plate(F, E);
+        Draw_End_Plate(F, E);
+        Draw_Bolt_Rows(F, E);
+        break;
+    case JOINT_CONN_WELDED:
+        Draw_Welded_End(F, E);
+        break;
+    default:
+        break;
+    }
+    Draw_Side_Label(F);
+    if (F.column) Joint_Elev_Draw_Section_Marks(F, E);
+}
+
+void Joint_Elev_Draw_Views(Joint_Sketch_Frame_Rec &F)
+{
+    const Joint_Elev_Side_Rec E = Joint_Elev_Side_Values(F);
+    if (F.column) Joint_Elev_Draw_Column_View(F, E, F.x_view[0]);
+    Joint_Elev_Draw_Weld_Cut(F, E, F.x_view[1]);
+    Joint_Elev_Draw_Beam_Section(F, E, F.x_view[1]);
+}

@@ -1,0 +1,43 @@
+// Elevation of the joints with a column, end plates or welded beam ends in
+// the printed joint sketch: the column with its stiffeners, the beam ends
+// with haunches and stiffeners, the end plates with their welds and bolt
+// rows, the welded ends, the section marks and the views beside the
+// elevation. Everything is drawn from the joint record alone into the open
+// elevation block.
+#pragma once
+
+#include "stahl_ec3/anschluss/skizze.h"
+
+// Values of one side pass that the parts of the elevation share.
+struct Joint_Elev_Side_Rec {
+    const Joint_Side_Rec *side;
+    const Xsect_Rec *S; // the side's section at the joint
+    double h, t_fo, t_fu, b_fo, t_w;
+    double t_p, o_t, o_b, l_p; // end plate (0 for other connections)
+    double w_m;                // intermediate plate between the beam ends
+    double h_v;                // haunch depth at the joint (0 without)
+    double x_p;                // the beam end: the face the beam starts from
+    double z_U;                // bottom of the section at the joint
+};
+
+// Extents of a joint that is not a cover-plate splice; false when the sketch
+// cannot draw it (its message is then the caller's fallback).
+bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F);
+// The pass of one side: the column (first pass), the beam end with its
+// haunch, stiffener and ribs, the connection details and the section marks.
+void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F);
+// The views of one side beside the elevation: the column cut, the welds in
+// the cut and the beam section.
+void Joint_Elev_Draw_Views(Joint_Sketch_Frame_Rec &F);
+
+// Internal steps, shared between the elevation files.
+Joint_Elev_Side_Rec Joint_Elev_Side_Values(const Joint_Sketch_Frame_Rec &F);
+// The column between the beam ends (skizze_elev_stuetze).
+void Joint_Elev_Draw_Column(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E);
+void Joint_Elev_Draw_Section_Marks(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E);
+void Joint_Elev_Draw_Column_View(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x_0);
+// Top of the column as drawn (0 for a column running above the beam).
+double Joint_Elev_Column_Top(const Joint_Sketch_Frame_Rec &F);
+// The beam section and the welds seen in the cut (skizze_elev_schnitt).
+void Joint_Elev_Draw_Weld_Cut(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x_0);
+void Joint_Elev_Draw_Beam_Section(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x_0);

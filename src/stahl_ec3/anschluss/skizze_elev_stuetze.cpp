@@ -1,0 +1,184 @@
+// The column in the elevation of the printed joint sketch: its web area and
+// flanges, profile name and stiffeners at the beam flange levels; the section
+// marks across it and its cut beside the elevation ("Schnitt A-A").
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "mtools/dizavoru.h"
+#include "mtools/mavo.h"
+#include "mtools/moliarrow.h"
+#include "mtools/moliplot.h"
+#include "mtools/moliplot_shapes.h"
+#include "mtools/moliplot_text.h"
+#include "stahl_ec3/anschluss/skizze_elev.h"
+#include "stahl_ec3/sections/druckskizze.h"
+#include "stahl_ec3/sections/xsectdef.h"
+#include "ui/plotpens.h"
+
+namespace {
+
+constexpr double SQRT2 = 1.4142135623730951;
+
+// The column's long edges in the plot file are its system-like hidden edges.
+void Column_Edges(const Joint_Sketch_Frame_Rec &F, double xa, double xb, double z1, double z2)
+{
+    if (F.plot_file) {
+        Plot_Select_Pen(6);
+        Plot_Select_Line_Type(3);
+    }
+    Form_Plot_Line(xa, z1, xa, z2, SKETCH_BEAM_COLOUR, 1);
+    Form_Plot_Line(xb, z1, xb, z2, SKETCH_BEAM_COLOUR, 1);
+    if (F.plot_file) {
+        Plot_Select_Pen(2);
+        Plot_Select_Line_Type(0);
+    }
+}
+
+// Stiffeners across the column web at the beam's flange levels, with their
+// fillet welds to the column flanges.
+void Draw_Flange_Level_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x_in0,
+                                  double x_in1)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    if (!g.col_stiffeners || !(g.col_stiffener.t > 0.001)) return;
+    const double t = g.col_stiffener.t, a = g.col_stiffener_a_f;
+    const double levels[2] = {F.z_T + E.t_fo / 2.0, E.z_U - E.t_fu / 2.0};
+    const double xl = std::min(x_in0, x_in1), xr = std::max(x_in0, x_in1);
+    for (double zc : levels) {
+        const double za = zc - t / 2.0, zb = zc + t / 2.0;
+        Sketch_Draw_Rectangle(xl, za, xr, zb, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING, 1, 0);
+        if (!(a > 0.1)) continue;
+        if (F.plot_file) {
+            Plot_Set_Layer(1);
+            Plot_Select_Pen(1);
+        }
+        const double k = a * SQRT2;
+        // Quadrants (counter-clockwise from +x, z downward): 0 upper right,
+        // 1 upper left, 2 lower left, 3 lower right.
+        Sketch_Draw_Weld_Triangle(xl, za, k, 0, 2, 1, 0);
+        Sketch_Draw_Weld_Triangle(xl, zb, k, 3, 2, 1, 0);
+        if (g.col_stiffener_full) {
+            Sketch_Draw_Weld_Triangle(xr, za, k, 1, 2, 1, 0);
+            Sketch_Draw_Weld_Triangle(xr, zb, k, 2, 2, 1, 0);
+        }
+        Sketch_Draw_Double_Fillet_Weld_Symbol(xl + 0.4 * (xr - xl), za, a, 0, F.u, -1, 1, 0);
+        if (F.plot_file) {
+            Plot_Set_Layer(0);
+            Plot_Select_Pen(2);
+        }
+    }
+}
+
+} // namespace
+
+double Joint_Elev_Column_Top(const Joint_Sketch_Frame_Rec &F)
+{
+    return F.joint->geom.state == JOINT_FRAME_CORNER ? F.z_T : 0.0;
+}
+
+void Joint_Elev_Draw_Column(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    if (!F.column || !F.first_pass) return;
+    const Joint_Geom_Rec &g = F.joint->geom;
+    const Xsect_Rec &C = g.column;
+    const double xa = F.x_col, xb = F.x_col + F.h_col;
+    const double z1 = Joint_Elev_Column_Top(F), z2 = F.z_H;
+    const double xs[4] = {xa, xb, xb, xa}, zs[4] = {z1, z1, z2, z2};
+    if (F.plot_file) {
+        Plot_Set_Layer(0);
+        Plot_Select_Pen(2);
+    }
+    Sketch_Draw_Polygon(4, xs, zs, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING, -1, -1);
+    Column_Edges(F, xa, xb, z1, z2);
+    // The right beam (side 0) meets the bottom flange, the left beam the top
+    // flange of the column.
+    const double t_r = C.t_fu, t_l = C.t_fo;
+    Form_Select_Plot_Pen(SKETCH_FLANGE_COLOUR);
+    Plot_Set_Filling(SKETCH_FLANGE_FILLING);
+    if (t_l > 0.001) Plot_Draw_Box(xa, z1, xa + t_l, z2);
+    if (t_r > 0.001) Plot_Draw_Box(xb - t_r, z1, xb, z2);
+    for (double x : {xa, xa + t_l, xb - t_r, xb}) Form_Plot_Line(x, z1, x, z2, 0, 2);
+    if (g.state == JOINT_FRAME_CORNER) Form_Plot_Line(xa, z1, xb, z1, 0, 2);
+    if (C.source == XSECT_SOURCE_LIBRARY) {
+        char name[sizeof C.name + 1];
+        Joint_Sketch_Profile_Name(C, name, sizeof name);
+        Form_Select_Plot_Pen(0);
+        const double x_far = F.x_J - F.d * F.h_col;
+        Plot_Draw_Text_Centred_Vertical(x_far - 0.15 * F.u * F.d, F.z_H - 0.5 * F.u, name);
+    }
+    Draw_Flange_Level_Stiffeners(F, E, xa + t_l, xb - t_r);
+    Form_Select_Plot_Pen(0);
+}
+
+void Joint_Elev_Draw_Section_Marks(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    const double w = E.t_p > 0.0 ? E.t_p : E.w_m / 2.0;
+    const bool second = F.side == 1 && g.sides == 2 && F.side_arg == 2;
+    const double x_m = second ? F.x_J - w - F.u : F.x_J + F.d * (w + F.u);
+    const double offset = second ? 0.2 : -0.2 * F.d;
+    const char *label = second ? "B" : "A";
+    const double z_low = E.z_U + 0.2 * F.u, z_up = F.z_T - E.o_t - 0.2 * F.u;
+    Form_Select_Plot_Pen(SKETCH_PLATE_COLOUR);
+    if (F.plot_file) {
+        Plot_Set_Layer(4);
+        Plot_Select_Pen(3);
+        Plot_Select_Line_Type(2);
+        Plot_Select_Font(4);
+    }
+    Plot_Draw_Section_Cut_Line(x_m, z_low, x_m, z_up, offset, label, label);
+    if (F.plot_file) {
+        Plot_Set_Layer(0);
+        Plot_Select_Pen(2);
+        Plot_Select_Line_Type(0);
+        Plot_Select_Font(2);
+        Plot_Set_Layer(2);
+        Plot_Select_Pen(0);
+    }
+    Form_Select_Plot_Pen(0);
+}
+
+void Joint_Elev_Draw_Column_View(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &, double x_0)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    const Xsect_Rec &C = g.column;
+    const bool second = F.side == 1 && g.sides == 2 && F.side_arg == 2;
+    Form_Select_Plot_Pen(0);
+    Plot_Printf(x_0, -0.4 * F.u, 0, 4, "%s", second ? "Schnitt B-B" : "Schnitt A-A");
+    if (F.plot_file) {
+        Plot_Set_Layer(0);
+        Plot_Select_Pen(2);
+    }
+    const double b_c = C.b_fu > 0.1 ? C.b_fu : C.b_fo;
+    const double z1 = Joint_Elev_Column_Top(F), z2 = F.z_H;
+    const double xs[4] = {x_0 - b_c / 2.0, x_0 - b_c / 2.0, x_0 + b_c / 2.0, x_0 + b_c / 2.0};
+    const double zs[4] = {z1, z2, z2, z1};
+    Sketch_Draw_Polygon(4, xs, zs, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING, -1, -1);
+    if (F.plot_file) {
+        Plot_Select_Pen(6);
+        Plot_Select_Line_Type(3);
+    }
+    Form_Plot_Line(xs[1], zs[1], xs[2], zs[2], SKETCH_BEAM_COLOUR, 1);
+    Form_Plot_Line(xs[3], zs[3], xs[0], zs[0], SKETCH_BEAM_COLOUR, 1);
+    if (F.plot_file) {
+        Plot_Select_Pen(2);
+        Plot_Select_Line_Type(0);
+    }
+    Form_Plot_Line(xs[0], zs[0], xs[1], zs[1], 0, 2);
+    Form_Plot_Line(xs[2], zs[2], xs[3], zs[3], 0, 2);
+    if (g.state == JOINT_FRAME_CORNER || F.col_proj > 0.1) Form_Plot_Line(xs[3], zs[3], xs[0], zs[0], 0, 2);
+    // The web behind the flange, hidden.
+    Plot_Set_Line_Type(1);
+    if (F.plot_file) {
+        Plot_Select_Pen(6);
+        Plot_Select_Line_Type(3);
+    }
+    Form_Plot_Line(x_0 - C.t_w / 2.0, z1, x_0 - C.t_w / 2.0, z2, SKETCH_FLANGE_COLOUR, 1);
+    Form_Plot_Line(x_0 + C.t_w / 2.0, z1, x_0 + C.t_w / 2.0, z2, SKETCH_FLANGE_COLOUR, 1);
+    Plot_Set_Line_Type(0);
+    if (F.plot_file) {
+        Plot_Select_Pen(2);
+        Plot_Select_Line_Type(0);
+    }
+}

@@ -37,6 +37,13 @@ void Joint_View_Line(int x1, int y1, int x2, int y2, int colour);
 void Joint_View_Quad(const int *x, const int *y, int colour);
 
 void Joint_View_Draw_Member(Joint_View_Ctx &c, int direction);
+// Whether the side's haunch takes part in the elevation.
+bool Joint_View_Haunch_Counts(const Joint_View_Ctx &c, const Joint_Side_Rec &S);
+// The bolted end-plate joint inside the member of a frame corner of
+// variant 1 (after the side's member; uses its lower joint-end corner).
+void Joint_View_Draw_Beam_Joint(const Joint_View_Ctx &c);
+// The member's web plate of frame corners and T-joints of variant 2.
+void Joint_View_Draw_Member_Web_Plate(const Joint_View_Ctx &c);
 void Joint_View_Draw_Cover_Plates(Joint_View_Ctx &c);
 // The end plates of a beam splice with their flange welds.
 void Joint_View_Draw_End_Plates(Joint_View_Ctx &c);

@@ -199,6 +199,11 @@ void Draw_Flanges(const Joint_View_Ctx &c, const Joint_Side_Rec &S, int d, bool 
 
 } // namespace
 
+bool Joint_View_Haunch_Counts(const Joint_View_Ctx &c, const Joint_Side_Rec &S)
+{
+    return Haunch_Counts(c, S);
+}
+
 void Joint_View_Draw_Member(Joint_View_Ctx &c, int d)
 {
     const Joint_Geom_Rec &g = *c.g;

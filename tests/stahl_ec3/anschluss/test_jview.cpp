@@ -1043,3 +1043,149 @@ TEST_F(Joint_View_Column, FrameCornerVariant3ShowsTheHiddenColumnFaces)
         }
     }
 }
+
+namespace {
+
+// Bolt M20 for the joint view: shank radius, head and washer as pixels at
+// the scale 0.5: r = R(5) = 5, head R(8) = 8, k R(6.5) = 7, m R(8) = 8,
+// one washer R(2) = 2 under the nut, washer radius R(9.25) = 9.
+void Set_M20(Bolt_Rec &b)
+{
+    b.d = 20;
+    b.head_e = 32;
+    b.head_k = 13;
+    b.nut_m = 16;
+    b.washer_t = 4;
+    b.washer_d = 37;
+    b.washer_count = 1;
+}
+
+std::vector<std::vector<int>> Fill_Points(int colour, size_t corners)
+{
+    std::vector<std::vector<int>> out;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_FILL && d.colour == colour && d.v.size() == 2 * corners)
+            out.push_back(d.v);
+    return out;
+}
+
+} // namespace
+
+// A frame corner of variant 1, level, welded, with the end-plate joint in
+// the member 400 mm from the joint end: plates 20 thick and 300 long, rows
+// 50 below the plates' top and 200 apart, top flange welds a = 5. Scale 0.5
+// given (no extents): axis x = 210, top y = 110, the member drawn with
+// length 0, so its lower joint-end corner is P1 = (210, 260).
+struct Joint_View_Beam_Joint : Joint_View_Column {
+    void SetUp() override
+    {
+        Joint_View_Column::SetUp();
+        Joint_Geom_Rec &g = j.geom;
+        g.state = JOINT_FRAME_CORNER;
+        g.variant = 1;
+        g.col_stiffeners = 0;
+        for (Joint_Side_Rec &s : g.side) {
+            s.beam_end_plate_splice = 1;
+            s.haunch_length = 400;
+            s.beam_end_plate.t = 20;
+            s.beam_end_plate.l = 300;
+            s.beam_splice_e_o = 50;
+            s.beam_splice_p = 200;
+            s.beam_splice_value_a = 5;
+            s.beam_splice_value_c = 0;
+            Set_M20(s.bolt);
+        }
+    }
+};
+
+// Plates: Q4 = P1 + (R(0.5 * 400) = 200, 0), each R(10) = 10 wide and
+// R(150) = 150 high: 410..420 and 420..430, y 110..260. Bolts on the outer
+// face x = 430 at y = 110 + R(25) = 135 and 135 + R(100) = 235; the shank
+// runs the clamped length R(20) = 20 plus the washer R(2) = 2 back to 408,
+// R(5) = 5 either side of the axis. Top welds: W1 = (210 + R(200), 110) =
+// (410, 110), W2 = W1 + 2 R(10) = (430, 110); leg R(2.5) = 3 at the outer
+// face, R(2.5 * 1.41421) = R(3.54) = 4 one flange thickness R(5) = 5 lower;
+// the sectors open towards mid-depth, away from the plates.
+TEST_F(Joint_View_Beam_Joint, PlatesBoltsAndWeldsOfTheJointAtHandComputedPixels)
+{
+    Draw(200, 100, 900, 400, 0.5);
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 2u);
+    EXPECT_EQ(plates[0], (Box{410, 110, 420, 260}));
+    EXPECT_EQ(plates[1], (Box{420, 110, 430, 260}));
+    for (const Box &b : plates) {
+        EXPECT_TRUE(Has_Line({b.x1, b.y2, b.x2, b.y2})) << b;
+        EXPECT_TRUE(Has_Line({b.x2, b.y1, b.x1, b.y1})) << b;
+    }
+    std::vector<Box> shanks;
+    for (const Box &b : Fills(kBolt, 4))
+        if (b.x1 == 408 && b.x2 == 430) shanks.push_back(b);
+    ASSERT_EQ(shanks.size(), 2u);
+    EXPECT_EQ(shanks[0], (Box{408, 130, 430, 140}));
+    EXPECT_EQ(shanks[1], (Box{408, 230, 430, 240}));
+    const std::vector<std::vector<int>> welds = Fill_Points(0x828282, 3);
+    ASSERT_EQ(welds.size(), 4u);
+    EXPECT_EQ(welds[0], (std::vector<int>{410, 110, 407, 110, 410, 113}));
+    EXPECT_EQ(welds[1], (std::vector<int>{430, 110, 430, 113, 433, 110}));
+    EXPECT_EQ(welds[2], (std::vector<int>{410, 115, 406, 115, 410, 119}));
+    EXPECT_EQ(welds[3], (std::vector<int>{430, 115, 430, 119, 434, 115}));
+
+    // A single row (p <= 0.1) gives one bolt; bottom welds alone (a_top 0,
+    // a_bot 4) sit at the lower edge y = 110 + R(150) = 260, legs R(2) = 2
+    // and R(2.83) = 3 one flange thickness higher, opening upwards.
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.beam_splice_p = 0.1;
+    s.beam_splice_value_a = 0;
+    s.beam_splice_value_c = 4;
+    Draw(200, 100, 900, 400, 0.5);
+    shanks.clear();
+    for (const Box &b : Fills(kBolt, 4))
+        if (b.x1 == 408 && b.x2 == 430) shanks.push_back(b);
+    EXPECT_EQ(shanks.size(), 1u);
+    const std::vector<std::vector<int>> low = Fill_Points(0x828282, 3);
+    ASSERT_EQ(low.size(), 4u);
+    EXPECT_EQ(low[0], (std::vector<int>{410, 260, 410, 258, 408, 260}));
+    EXPECT_EQ(low[1], (std::vector<int>{430, 260, 432, 260, 430, 258}));
+    EXPECT_EQ(low[2], (std::vector<int>{410, 255, 410, 252, 407, 255}));
+    EXPECT_EQ(low[3], (std::vector<int>{430, 255, 433, 255, 430, 252}));
+}
+
+// The left side (side record 1 alone, joint line again at x = 210) is the
+// mirror image: Q4 = 210 - 200 = 10, plates 10..0 and 0..-10, the bolt
+// shanks from the outer face x = -10 over 22 pixels to 12, the top weld at
+// W1 = (10, 110) opening to the right.
+TEST_F(Joint_View_Beam_Joint, LeftSideIsTheMirrorImage)
+{
+    j.geom.sides = 1;
+    Draw(200, 100, 900, 400, 0.5);
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 2u);
+    // The left side's joint line stands at x = 210 as well.
+    EXPECT_EQ(plates[0], (Box{0, 110, 10, 260}));
+    EXPECT_EQ(plates[1], (Box{-10, 110, 0, 260}));
+    std::vector<Box> shanks;
+    for (const Box &b : Fills(kBolt, 4))
+        if (b.x1 == -10 && b.x2 == 12) shanks.push_back(b);
+    EXPECT_EQ(shanks.size(), 2u);
+    const std::vector<std::vector<int>> welds = Fill_Points(0x828282, 3);
+    ASSERT_EQ(welds.size(), 4u);
+    EXPECT_EQ(welds[0], (std::vector<int>{10, 110, 10, 113, 13, 110}));
+}
+
+// Only a welded side of a frame corner of variant 1 with the joint set shows
+// it.
+TEST_F(Joint_View_Beam_Joint, OtherStatesDrawNoJointPlates)
+{
+    Joint_Geom_Rec &g = j.geom;
+    g.side[0].beam_end_plate_splice = 0;
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_TRUE(Fills(kPlate, 4).empty());
+    g.side[0].beam_end_plate_splice = 1;
+    g.variant = 2;
+    Draw(200, 100, 900, 400, 0.5);
+    for (const Box &b : Fills(kPlate, 4)) EXPECT_NE(b, (Box{410, 110, 420, 260}));
+    g.variant = 1;
+    g.state = JOINT_T_JOINT;
+    Draw(200, 100, 900, 400, 0.5);
+    for (const Box &b : Fills(kPlate, 4)) EXPECT_NE(b, (Box{410, 110, 420, 260}));
+}

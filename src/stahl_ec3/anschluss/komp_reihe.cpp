@@ -398,7 +398,12 @@ void Fill_Comp5(const Joint_Comp_Frame &c, Comp5_Rec &r, int n)
         } else {
             r.t_st = mb.t_fu;
             double g = h_v;
-            if (B.mirrored) g = (S.section.h - S.section.t_fu) / std::cos(S.incl_deg * 0.017453292519943295);
+            if (B.mirrored) {
+                g = (S.section.h - S.section.t_fu) / std::cos(S.incl_deg * 0.017453292519943295);
+                const double raise = (js.t_fo - js.t_fu) / 2;
+                r.h_b += raise;
+                r.end_plate.l += raise;
+            }
             r.p_st = js.h - g - (mb.t_fu + js.t_fo) / 2;
         }
     }

@@ -329,7 +329,9 @@ int Comp12_End_Plate(const Bolt_Side &c, Comp12_Rec &r)
             const double e2_plate = r.e2;
             r.e2 = e_row + (c.G.column.b_fo - b_p) / 2;
             const double e_1_col = B.model_e_1_col;
-            r.e1 = (i == 0 && V < -0.001 && e_1_col > 0.001 && !c.G.col_stiffeners) ? e_1_col : 0.0;
+            // The column's free end above the first row is an edge for a force towards it,
+            // stiffened column or not.
+            r.e1 = (i == 0 && V < -0.001 && e_1_col > 0.001) ? e_1_col : 0.0;
             r.p1 = p1_plate;
             const double e1_col = r.e1;
             Free_Bearing(r, d0);

@@ -255,7 +255,9 @@ int Begin_Block(char *name, size_t size, double program_version)
     if (Datafile_Read_Field(text, 't', 0.0, 0.0)) return 1;
     if (!std::isdigit(static_cast<unsigned char>(text[0]))) {
         // A block without a version line is read as version 0.
-        if (Datafile_Push_Given_Version(0.0)) return 1;
+        Datafile_Version_Stack_Rec &stack = datafile_version_stack;
+        if (stack.depth + 1 >= DATAFILE_STACK_SIZE) return 1;
+        stack.version[++stack.depth] = 0.0;
     } else {
         Datafile_Seek(at);
         const int pushed = Datafile_Push_Version(program_version);

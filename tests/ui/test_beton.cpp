@@ -308,17 +308,18 @@ TEST_F(Block_Test, DamagedBlocksAreRefused)
     }
 }
 
-TEST_F(Block_Test, WrittenNonFiniteValueDoesNotReadBack)
+TEST_F(Block_Test, NonFiniteValueIsNotWritten)
 {
     Concrete_Rec c{};
     Concrete_Set_Grade(&c, 0, 0, 0);
     c.e_cm = NAN;
     FILE *f = std::tmpfile();
     ASSERT_EQ(Datafile_Open_Write(f, 1.0), 0);
-    ASSERT_EQ(Concrete_Write(&c), 0);
-    std::rewind(f);
-    ASSERT_EQ(Datafile_Open_Read(f, 1.0), 0);
-    EXPECT_EQ(Concrete_Read(&c), 1);
+    EXPECT_EQ(Concrete_Write(&c), 1);
+    Rebar_Steel_Rec s{};
+    Rebar_Steel_Set_Grade(&s, 0);
+    s.f_tk = INFINITY;
+    EXPECT_EQ(Rebar_Steel_Write(&s), 1);
     std::fclose(f);
 }
 

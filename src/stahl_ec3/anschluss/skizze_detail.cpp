@@ -83,11 +83,6 @@ enum { T = 0, W = 1, B = 2 };
 // the splice is one of flat bars.
 void Draw_Plate_Groups(const Joint_Geom_Rec &g, double u_s, FILE *stream, double x_left, int flat)
 {
-    // A row that would draw no group (a splice of flat bars has its plates
-    // in the main drawing) writes nothing at all.
-    const bool any = g.plate_group[T].has_outer_plates || g.plate_group[B].has_outer_plates ||
-                     (g.plate_group[W].has_outer_plates && !flat);
-    if (!any) return;
     OLI_setYPositionCM(stream, 4, 0.0);
     OLI_setYPositionCM(stream, 1, -0.5);
     double L = 0.0, H = 0.0;

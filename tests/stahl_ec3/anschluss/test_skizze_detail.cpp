@@ -646,3 +646,61 @@ TEST(DetailsBlock, FlatBarHasNoFlangeWidthAndNoBlock)
     EXPECT_EQ(doc.raw(), "");
     Joint_Free(&joint);
 }
+
+// A frame corner of the first variant whose beam is welded to the corner
+// and spliced with a bolted end plate 200 x 300: bolts 40 from the edges
+// across (gauge 120), rows 60 from the top and 150 apart (90 to the bottom).
+TEST(EndPlateSpliceBlock, PlateBoltsDimensionsAndCaption)
+{
+    Joint_Rec joint{};
+    joint_test::Fill_Beam_To_Column(joint);
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_FRAME_CORNER;
+    g.variant = 1;
+    Joint_Side_Rec &s = g.side[0];
+    s.conn_type = JOINT_CONN_WELDED;
+    s.beam_end_plate_splice = 1;
+    s.beam_end_plate.b = 200.0;
+    s.beam_end_plate.l = 300.0;
+    s.beam_splice_e_2 = 40.0;
+    s.beam_splice_e_o = 60.0;
+    s.beam_splice_p = 150.0;
+    testutil::Doc_Capture doc;
+    Joint_Sketch_Draw_End_Plate_Splice(g, 0, 50.0, 4.0, doc.stream());
+    const std::string text = doc.raw();
+    EXPECT_EQ(Blocks(text), 1);
+    EXPECT_TRUE(Contains(text, "#OLI_MARGINS 1 4 0\n")) << "beside the earlier views";
+    EXPECT_TRUE(Contains(text, "\xAEStirnblechstoß\xAF"));
+    EXPECT_EQ(Plan_View_Bolts(text), 4);
+    const std::vector<std::string> expected = {"40", "120", "40", "200", "60", "150", "90", "300"};
+    const std::vector<std::string> dims = Dimension_Texts(text);
+    ASSERT_GE(dims.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(dims.begin(), dims.begin() + 8), expected);
+    Expect_Upright(text);
+    Joint_Free(&joint);
+}
+
+TEST(EndPlateSpliceBlock, OnlyForTheWeldedSideOfAFirstVariantCorner)
+{
+    Joint_Rec joint{};
+    joint_test::Fill_Beam_To_Column(joint);
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_FRAME_CORNER;
+    Joint_Side_Rec &s = g.side[0];
+    s.beam_end_plate_splice = 1;
+    s.beam_end_plate.b = 200.0;
+    s.beam_end_plate.l = 300.0;
+    struct Case {
+        int variant, type;
+        bool drawn;
+    };
+    for (const Case c : {Case{1, JOINT_CONN_WELDED, true}, Case{2, JOINT_CONN_WELDED, false},
+                         Case{3, JOINT_CONN_WELDED, false}, Case{1, JOINT_CONN_END_PLATE, false}}) {
+        g.variant = c.variant;
+        s.conn_type = c.type;
+        testutil::Doc_Capture doc;
+        Joint_Sketch_Draw_Detail_Row(&joint, 0, 10.0, doc.stream(), 1, 0);
+        EXPECT_EQ(Contains(doc.raw(), "Stirnblechstoß"), c.drawn) << c.variant << " " << c.type;
+    }
+    Joint_Free(&joint);
+}

@@ -704,3 +704,30 @@ TEST(EndPlateSpliceBlock, OnlyForTheWeldedSideOfAFirstVariantCorner)
     }
     Joint_Free(&joint);
 }
+
+// Triangular ribs 10 mm thick, 80 mm long with a = 4 mm welds at both
+// flanges of the welded beam: each rib carries one two-sided symbol with
+// the leg 0.7 x 4 = 2.8, printed as "a3"; a haunched side shows none.
+TEST(DetailsBlock, TriangularRibsAtBothFlanges)
+{
+    Joint_Rec joint{};
+    joint_test::Fill_Beam_To_Column(joint);
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.conn_type = JOINT_CONN_WELDED;
+    s.rib_plate = 1;
+    s.tri_rib.t = 10.0;
+    s.tri_rib.l = 80.0;
+    s.tri_rib_a = 4.0;
+    testutil::Doc_Capture doc;
+    Joint_Sketch_Draw_Details_Block(joint.geom, 0, 50.0, doc.stream());
+    EXPECT_EQ(Count(doc.raw(), "\xAE"
+                               "a3\xAF"),
+              2);
+    s.haunched = 1;
+    testutil::Doc_Capture haunched;
+    Joint_Sketch_Draw_Details_Block(joint.geom, 0, 50.0, haunched.stream());
+    EXPECT_EQ(Count(haunched.raw(), "\xAE"
+                                    "a3\xAF"),
+              0);
+    Joint_Free(&joint);
+}

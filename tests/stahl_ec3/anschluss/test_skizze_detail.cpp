@@ -731,3 +731,26 @@ TEST(DetailsBlock, TriangularRibsAtBothFlanges)
               0);
     Joint_Free(&joint);
 }
+
+// View C: the haunched rolled IPE 300 whose section at the joint is the
+// I 300 x 200 (t_f 15, t_w 10) against the 150 mm plate.
+TEST_F(EndPlateDetail, HaunchedRolledBeamShowsItsThicknesses)
+{
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.haunched = 1;
+    splice_test::Set_I_Beam(s.joint_section);
+    double w = 0.0;
+    const std::string doc = Draw(JOINT_PLATE_VIEW_HAUNCH, &w);
+    EXPECT_EQ(Blocks(doc), 1);
+    EXPECT_NEAR(w, 200.0 / 50.0 + 2.4, 1e-9);
+    const std::vector<std::string> expected = {
+        "25", "25",  "150", // the 200 mm flange beyond the 150 mm plate
+        "15", "270", "15",  // t_fo, the web between the flanges, t_fu
+        "50", "300", "50",  // the plate's projections and the section's height
+        "10",               // the web
+    };
+    EXPECT_EQ(Dimension_Texts(doc), expected);
+    Expect_Upright(doc);
+    s.section.rolled = 0;
+    EXPECT_EQ(Blocks(Draw(JOINT_PLATE_VIEW_HAUNCH)), 0) << "only for a rolled beam";
+}

@@ -94,7 +94,7 @@ void Draw_Plate_Groups(const Joint_Geom_Rec &g, double u_s, FILE *stream, double
         H = std::max(H, twice * p.outer_plate.b);
     }
     const double f = u_s > 0.1 ? 1.0 / u_s : Geom2d_Choose_Scale(L, H, 3.333, 8.0, 1);
-    if (f > 0.0) {
+    if (f > 0.0 && std::isfinite(f)) {
         const double w_P = L * f + 2.0, s_P = 1.0 / f;
         OLI_storeYPosition(stream, 1);
         OLI_setMarginsCM(stream, 1, x_left, 0.0);

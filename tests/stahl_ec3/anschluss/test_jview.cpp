@@ -1189,3 +1189,106 @@ TEST_F(Joint_View_Beam_Joint, OtherStatesDrawNoJointPlates)
     Draw(200, 100, 900, 400, 0.5);
     for (const Box &b : Fills(kPlate, 4)) EXPECT_NE(b, (Box{410, 110, 420, 260}));
 }
+
+// The member's web plate, level member, scale 0.5 given (axis x = 210, top
+// y = 110): rolled beam d_w = 300 - 2 * 10 - 2 * 12 = 256, corner size r =
+// 12, so the plate's centre lies d = 128 + 12 + 10 = 150 above the lower
+// face. Plate 8 thick, 200 high, 100 long; welds a = 4, leg z = 4 * 1.41421
+// = 5.657, g = 0.5 z = 2.83, R(g) = 3.
+struct Joint_View_Web_Plate : Joint_View_Column {
+    void SetUp() override
+    {
+        Joint_View_Column::SetUp();
+        Joint_Geom_Rec &g = j.geom;
+        g.state = JOINT_FRAME_CORNER;
+        g.variant = 2;
+        g.col_stiffeners = 0;
+        Joint_Side_Rec &s = g.side[0];
+        s.web_plates = 1;
+        s.web_plate.t = 8;
+        s.web_plate.b = 200;
+        s.web_plate.l = 100;
+        s.web_plate_a = 4;
+        s.side_value_a = 170;
+    }
+};
+
+// Frame corner of variant 2 without stiffener: A = t_fu,c = 15, B = t_fo,c
+// = 15, w = 170, q = B + t_fo,c = 30: D = 0.5 (200 - 15 - (170 - 15) / 2) =
+// 53.75, centre (210 - R(53.75), R(150) + 110 - R(75)) = (156, 185). Outer
+// corners: x 156 +- (3 + R(25)) = 184 and 184 - (6 + 50) = 128, y from 185 -
+// R(50) - 3 = 132 down by 2 * 3 + R(100) = 106 to 238; the plate 3 inside:
+// 131..181 x 135..235 (l and b at the scale). The limit line at the column
+// x_L = 210 - (100 + 0 - R(7.5)) = 118 lies left of 128: no shift.
+TEST_F(Joint_View_Web_Plate, FrameCornerPlateWithItsWeldBorder)
+{
+    Draw(200, 100, 900, 400, 0.5);
+    const std::vector<Box> border = Fills(0x828282, 4);
+    ASSERT_EQ(border.size(), 1u);
+    EXPECT_EQ(border[0], (Box{128, 132, 184, 238}));
+    const std::vector<Box> plate = Fills(kPlate, 4);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_EQ(plate[0], (Box{131, 135, 181, 235}));
+    EXPECT_TRUE(Has_Line({181, 135, 131, 135}));
+    EXPECT_TRUE(Has_Line({131, 235, 181, 235}));
+
+    // A throat above t - 0.001 draws no border and keeps b: the plate is the
+    // outer quadrangle with z = 0, x 156 +- 25, y 185 - 50 .. + 100.
+    j.geom.side[0].web_plate_a = 8;
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_TRUE(Fills(0x828282, 4).empty());
+    ASSERT_EQ(Fills(kPlate, 4).size(), 1u);
+    EXPECT_EQ(Fills(kPlate, 4)[0], (Box{131, 135, 181, 235}));
+}
+
+// A plate 300 long: P0.x = 156 + 3 + R(75) = 234, P1.x = 234 - (6 + R(150))
+// = 78 lies beyond the limit line 118: the quadrangle moves right by 40 with
+// its length kept, outer corners 118..274, the plate 121..271.
+TEST_F(Joint_View_Web_Plate, LongPlateIsShiftedOntoTheColumnLimit)
+{
+    j.geom.side[0].web_plate.l = 300;
+    Draw(200, 100, 900, 400, 0.5);
+    ASSERT_EQ(Fills(0x828282, 4).size(), 1u);
+    EXPECT_EQ(Fills(0x828282, 4)[0], (Box{118, 132, 274, 238}));
+    EXPECT_EQ(Fills(kPlate, 4)[0], (Box{121, 135, 271, 235}));
+}
+
+// A welded member loses 2 z from the plate height: b = 200 - 11.31 = 188.69,
+// R(94.34) = 94: y from 185 - R(47.17) - 3 = 135 to 135 + 6 + 94 = 235, the
+// plate 138..232.
+TEST_F(Joint_View_Web_Plate, WeldedMemberShortensThePlate)
+{
+    Xsect_Rec &b = j.geom.side[0].section;
+    b.rolled = 0;
+    b.a_o = b.a_u = 0;
+    (void)Xsect_Complete(&b, nullptr, 0, "");
+    j.geom.side[0].joint_section = b;
+    // Without root radii d_w = 280 and the corner size is the weld leg 0:
+    // d = 140 + 0 + 10 = 150 as before.
+    ASSERT_DOUBLE_EQ(b.d_w, 280.0);
+    Draw(200, 100, 900, 400, 0.5);
+    ASSERT_EQ(Fills(kPlate, 4).size(), 1u);
+    EXPECT_EQ(Fills(kPlate, 4)[0], (Box{131, 138, 181, 232}));
+}
+
+// T-joint of variant 2: D = 0.25 (200 + 0) = 50, centre (210 - 50, 110 +
+// 150 - 75) = (160, 185); corners u = 25 along, v = 50 across: plate
+// 135..185 x 135..235, border one leg R(2.83) = 3 further out. Other joints
+// and a count of 0 draw nothing.
+TEST_F(Joint_View_Web_Plate, TJointPlateAndTheStatesWithout)
+{
+    Joint_Geom_Rec &g = j.geom;
+    g.state = JOINT_T_JOINT;
+    Draw(200, 100, 900, 400, 0.5);
+    ASSERT_EQ(Fills(0x828282, 4).size(), 1u);
+    EXPECT_EQ(Fills(0x828282, 4)[0], (Box{132, 132, 188, 238}));
+    ASSERT_EQ(Fills(kPlate, 4).size(), 1u);
+    EXPECT_EQ(Fills(kPlate, 4)[0], (Box{135, 135, 185, 235}));
+    g.variant = 1;
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_TRUE(Fills(kPlate, 4).empty());
+    g.variant = 2;
+    g.side[0].web_plates = 0;
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_TRUE(Fills(kPlate, 4).empty());
+}

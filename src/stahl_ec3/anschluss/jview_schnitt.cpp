@@ -10,6 +10,7 @@
 #include "ui/maskpal.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -207,8 +208,15 @@ void Joint_View_Draw_Section_Strip(Joint_View_Ctx &c)
         if (c.cover_plate_splice && S.conn_type == JOINT_CONN_COVER_PLATES) {
             Draw_Splice_Section(c, x_c, y_t);
             Draw_Flange_Plans(c, x_j);
-        } else if (!S.haunched || !S.joint_section.rolled) {
-            Draw_Xsect(c, x_c, y_t, S.joint_section);
+        } else {
+            // An end plate on an inclined member of variant 1 lifts the top line.
+            int y = y_t;
+            if ((c.frame_corner_v1 || c.t_joint_v1) && S.conn_type == JOINT_CONN_END_PLATE && S.inclined)
+                y -= Joint_View_Pix(c, std::tan(S.incl_deg * M_PI / 180.0) * S.end_plate.t);
+            Joint_View_Draw_Section_Plates(c, k, x_c, y);
+            if (!S.haunched || !S.joint_section.rolled) Draw_Xsect(c, x_c, y, S.joint_section);
+            Joint_View_Draw_Section_Bolts(c, k, x_c, y);
+            Joint_View_Draw_Section_Dimensions(c, k, x_c, y);
         }
     }
     pxFgc(mask_palette.black);

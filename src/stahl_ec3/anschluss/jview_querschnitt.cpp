@@ -1,0 +1,213 @@
+// The connecting parts in a side's section view (view mode 0), seen along
+// the member towards the joint: the end plate's face with its bolt pattern,
+// the end plate edge-on under the member of frame corners and T-joints of
+// variant 2, the flange cleats with their bolts, and the dimension lines of
+// these parts. x_c is the view's centre line, y_t the member's top line.
+#include "platform/quorwin.h"
+#include "stahl_ec3/anschluss/jview_draw.h"
+#include "stahl_ec3/sections/screenskizze.h"
+#include "ui/formdraw.h"
+#include "ui/maskpal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr double kDeg = M_PI / 180.0;
+
+// A rectangle in the plate colour with its four black sides.
+void Plate_Face(int xa, int ya, int xb, int yb)
+{
+    const int x[4] = {xa, xb, xb, xa}, y[4] = {ya, ya, yb, yb};
+    Joint_View_Quad(x, y, mask_palette.blue_grey);
+    for (int i = 0; i < 4; i++)
+        Joint_View_Line(x[i], y[i], x[(i + 1) % 4], y[(i + 1) % 4], mask_palette.black);
+}
+
+void Plan_Bolt(int x, int y, const Joint_View_Bolt_Pix &b)
+{
+    Sketch_Screen_Draw_Bolt_Plan_View(x, y, b.r_s, b.r_h, b.r_w, mask_palette.light_green,
+                                      mask_palette.black);
+}
+
+bool Edge_On_Plate(const Joint_View_Ctx &c) { return c.frame_corner_v2 || c.t_joint_v2; }
+
+// A dimension between two extension lines.
+void Tick(int xa, int ya, int xb, int yb) { Joint_View_Line(xa, ya, xb, yb, mask_palette.black); }
+
+void Dim(int xa, int ya, int xb, int yb, const char *label, int mode)
+{
+    Form_Draw_Marked_Line(xa, ya, xb, yb, label, mode);
+}
+
+} // namespace
+
+void Joint_View_Draw_Section_Plates(const Joint_View_Ctx &c, int k, int x_c, int y_t)
+{
+    const Joint_Side_Rec &S = c.g->side[k];
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    if (S.conn_type == JOINT_CONN_END_PLATE && !Edge_On_Plate(c)) {
+        const double bp = S.end_plate.b;
+        const int y_p = y_t - R(S.end_plate_h_o), x_l = x_c - R(bp / 2);
+        Plate_Face(x_l, y_p, x_l + R(bp), y_p + R(S.end_plate.l));
+        // Two bolt columns at the edge distance (the inner ones with four
+        // bolts per row), each row's bolts at its own gauge.
+        double gauge = bp - 2 * S.e_2;
+        if (S.bolts_per_row == 4) gauge -= 2 * S.w_2;
+        const Joint_View_Bolt_Pix b = Joint_View_Bolt_Sizes(c, S.bolt);
+        const int rows = std::clamp(S.rows, 0, static_cast<int>(JOINT_MAX_ROWS));
+        for (int d = -1; d <= 1; d += 2) {
+            const int x_in = x_c + d * R(gauge / 2), x_out = x_in + d * R(S.w_2);
+            int y = y_p + R(S.e_o);
+            for (int i = 0; i < rows; i++) {
+                if (S.row_bolts[i] == 4) {
+                    Plan_Bolt(x_in, y, b);
+                    Plan_Bolt(x_out, y, b);
+                } else {
+                    Plan_Bolt(S.row_kind[i] ? x_in : x_out, y, b);
+                }
+                y += R(S.row_pitch[i]);
+            }
+        }
+        // The separation layer between the end plates, hidden behind the plate.
+        if (S.separation_layer && S.layer.t > 0.1) {
+            const int xa = x_c - R(S.layer.b / 2), xb = xa + R(S.layer.b);
+            const int ya = y_p + R(S.layer_edge), yb = ya + R(S.layer.l);
+            pxSLn(4);
+            Joint_View_Line(xa, ya, xb, ya, mask_palette.grey_130);
+            Joint_View_Line(xb, ya, xb, yb, mask_palette.grey_130);
+            Joint_View_Line(xb, yb, xa, yb, mask_palette.grey_130);
+            Joint_View_Line(xa, yb, xa, ya, mask_palette.grey_130);
+            pxSLn(0);
+        }
+    }
+    if (S.conn_type == JOINT_CONN_CLEATS) {
+        const Xsect_Rec &A = S.section2;
+        const double l2 = A.b_fo, t1 = A.t_w;
+        const int xa = x_c - R(S.cleat_length / 2), xb = x_c + R(S.cleat_length / 2);
+        Plate_Face(xa, y_t - R(l2), xb, y_t);
+        Plate_Face(xa, y_t - R(t1), xb, y_t);
+        const int y_b = y_t + R(S.section.h);
+        Plate_Face(xa, y_b, xb, y_b + R(l2));
+        Plate_Face(xa, y_b, xb, y_b + R(t1));
+    }
+}
+
+void Joint_View_Draw_Section_Bolts(const Joint_View_Ctx &c, int k, int x_c, int y_t)
+{
+    const Joint_Side_Rec &S = c.g->side[k];
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    const Joint_View_Bolt_Pix b = Joint_View_Bolt_Sizes(c, S.bolt);
+    const Xsect_Rec &J = S.joint_section;
+    if (S.conn_type == JOINT_CONN_END_PLATE && Edge_On_Plate(c)) {
+        const double a_b = S.inclined ? S.incl_deg * kDeg : 0.0;
+        const double bp = S.end_plate.b;
+        const int x_l = x_c - R(bp / 2), y_a = y_t + R(J.h), y_e = y_a + R(S.end_plate.t / std::cos(a_b));
+        Plate_Face(x_l, y_a, x_l + R(bp), y_e);
+        const double t_bp = S.filler_plate ? S.filler.t : 0.0;
+        for (int d = -1; d <= 1; d += 2) {
+            const int x = x_c + d * R((bp - 2 * S.e_2) / 2);
+            int y_top = y_a - R(J.t_fu);
+            if (t_bp > 0.1) {
+                Sketch_Screen_Draw_Rectangle(x - R(S.filler.b / 2), y_top - R(t_bp), x + R(S.filler.b / 2),
+                                             y_top, mask_palette.grey_224, 1, mask_palette.grey_130);
+                y_top -= R(t_bp);
+            }
+            Joint_View_Side_Bolt(x, y_top, x, y_e, 3, b);
+        }
+    }
+    if (S.conn_type == JOINT_CONN_CLEATS) {
+        const Xsect_Rec &A = S.section2, &M = S.section;
+        const double l2 = A.b_fo, t1 = A.t_w;
+        const int y_b = y_t + R(M.h);
+        for (int d = -1; d <= 1; d += 2) {
+            const int x = x_c + d * R((S.cleat_length - 2 * S.e_2) / 2);
+            Plan_Bolt(x, y_t - R(l2) + R(S.e_o), b);
+            Plan_Bolt(x, y_b + R(l2) - R(S.e_o), b);
+            if (S.cleat_rows > 0) {
+                Joint_View_Side_Bolt(x, y_t - R(t1), x, y_t + R(M.t_fo), 1, b);
+                Joint_View_Side_Bolt(x, y_b - R(M.t_fu), x, y_b + R(t1), 1, b);
+            }
+        }
+    }
+}
+
+void Joint_View_Draw_Section_Dimensions(const Joint_View_Ctx &c, int k, int x_c, int y_t)
+{
+    const Joint_Geom_Rec &g = *c.g;
+    const Joint_Side_Rec &S = g.side[k];
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    const Xsect_Rec &J = S.joint_section;
+    const int y2 = c.y2;
+    if (S.conn_type == JOINT_CONN_END_PLATE) {
+        const double bp = S.end_plate.b, e2 = S.e_2, w2 = S.w_2;
+        const bool four = S.bolts_per_row == 4;
+        const int x_l = x_c - R(bp * 0.5), x_r = x_c + R(bp * 0.5);
+        // Edge distances and gauges in a row, the width below them.
+        Tick(x_l, y2 - 45, x_l, y2 - 25);
+        Tick(x_l + R(e2), y2 - 45, x_l + R(e2), y2 - 25);
+        Dim(x_l, y2 - 35, x_l + R(e2), y2 - 35, "e2", 0);
+        int x_a = x_l + R(e2);
+        if (four) {
+            Tick(x_a + R(w2), y2 - 45, x_a + R(w2), y2 - 25);
+            Dim(x_a, y2 - 35, x_a + R(w2), y2 - 35, "w2", 0);
+            x_a += R(w2);
+        }
+        Tick(x_r, y2 - 45, x_r, y2 - 25);
+        Tick(x_r - R(e2), y2 - 45, x_r - R(e2), y2 - 25);
+        Dim(x_r, y2 - 35, x_r - R(e2), y2 - 35, "e2", 0);
+        const int x_b = x_r - R(e2);
+        if (four) {
+            Tick(x_b - R(w2), y2 - 45, x_b - R(w2), y2 - 25);
+            Dim(x_b, y2 - 35, x_b - R(w2), y2 - 35, "w2", 0);
+        }
+        Tick(x_l, y2 - 25, x_l, y2 - 5);
+        Tick(x_l + R(bp), y2 - 25, x_l + R(bp), y2 - 5);
+        Dim(x_l, y2 - 15, x_l + R(bp), y2 - 15, "bp", 0);
+        if (!c.frame_corner_v3) return;
+        // Overhangs and bolt rows down the view's left edge.
+        const double b_max = std::max(J.b_fo, J.b_fu);
+        const int x_0 = x_c - R(std::max(std::max(bp, g.column.b_fu), b_max) / 2);
+        const double o_top = S.end_plate_h_o, o_bot = S.end_plate_h_u;
+        const int y_a = y_t - R(o_top);
+        Tick(x_0 - 40, y_a, x_0 - 20, y_a);
+        Tick(x_0 - 40, y_a + R(o_top), x_0 - 20, y_a + R(o_top));
+        Dim(x_0 - 30, y_a, x_0 - 30, y_a + R(o_top), "hpo", 1);
+        const int y_b = y_t + R(J.h);
+        Tick(x_0 - 40, y_b, x_0 - 20, y_b);
+        Tick(x_0 - 40, y_b + R(o_bot), x_0 - 20, y_b + R(o_bot));
+        Dim(x_0 - 30, y_b, x_0 - 30, y_b + R(o_bot), "hpu", 1);
+        int y_c = y_a;
+        Tick(x_0 - 70, y_c, x_0 - 50, y_c);
+        Tick(x_0 - 70, y_c + R(S.e_o), x_0 - 50, y_c + R(S.e_o));
+        Dim(x_0 - 60, y_c, x_0 - 60, y_c + R(S.e_o), "eo", 1);
+        y_c += R(S.e_o);
+        const int rows = std::min(S.rows, static_cast<int>(JOINT_MAX_ROWS));
+        for (int i = 1; i < rows; i++) {
+            char label[24];
+            std::snprintf(label, sizeof label, "p%d-%d", i, i + 1);
+            const int p = R(S.row_pitch[i - 1]);
+            Tick(x_0 - 70, y_c, x_0 - 50, y_c);
+            Tick(x_0 - 70, y_c + p, x_0 - 50, y_c + p);
+            Dim(x_0 - 60, y_c, x_0 - 60, y_c + p, label, 1);
+            y_c += p;
+        }
+        return;
+    }
+    if (S.conn_type == JOINT_CONN_CLEATS) {
+        const double ba = S.cleat_length, e2 = S.e_2;
+        const int x_l = x_c - R(ba / 2), y = y_t + R(J.h) + R(S.section2.b_fo);
+        Tick(x_l, y + 10, x_l, y + 30);
+        Tick(x_l + R(e2), y + 10, x_l + R(e2), y + 30);
+        Dim(x_l, y + 20, x_l + R(e2), y + 20, "e2", 0);
+        const int x_e = x_c + R(ba / 2) - R(e2);
+        Tick(x_e, y + 10, x_e, y + 30);
+        Tick(x_e + R(e2), y + 10, x_e + R(e2), y + 30);
+        Dim(x_e, y + 20, x_e + R(e2), y + 20, "e2", 0);
+        Tick(x_l, y + 30, x_l, y + 50);
+        Tick(x_l + R(ba), y + 30, x_l + R(ba), y + 50);
+        Dim(x_l, y + 40, x_l + R(ba), y + 40, "ba", 0);
+    }
+}

@@ -16,10 +16,11 @@ namespace {
 
 double Flange_Width(const Xsect_Rec &x) { return std::max(x.b_fo, x.b_fu); }
 
-// The column flange widths stand in for the missing column: the end plate
-// of side record 0, or a welded side's own flanges.
+// The column's flange widths; without a column the end plate of side
+// record 0, or a welded side's own flanges, stand in for them.
 double Column_Width(const Joint_Geom_Rec &g, const Joint_Side_Rec &S)
 {
+    if (g.state != JOINT_BEAM_SPLICE) return Flange_Width(g.column);
     return S.conn_type == JOINT_CONN_WELDED ? Flange_Width(S.joint_section) : g.side[0].end_plate.b;
 }
 

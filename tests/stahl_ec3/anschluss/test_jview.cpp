@@ -1292,3 +1292,208 @@ TEST_F(Joint_View_Web_Plate, TJointPlateAndTheStatesWithout)
     Draw(200, 100, 900, 400, 0.5);
     EXPECT_TRUE(Fills(kPlate, 4).empty());
 }
+
+// The section views (view mode 0) at the given scale 0.5: no extents, so
+// side record 0's view starts at x1 + 10 = 210 and its top line is y_t =
+// 110; x_c = 210 + R(w / 2). y2 = 400, the box's lower edge.
+struct Joint_View_Section : Joint_View_Column {
+    void SetUp() override
+    {
+        Joint_View_Column::SetUp();
+        j.geom.col_stiffeners = 0;
+        Joint_Side_Rec &s = j.geom.side[0];
+        s.conn_type = JOINT_CONN_END_PLATE;
+        s.end_plate.t = 20;
+        s.end_plate.b = 200;
+        s.end_plate.l = 400;
+        s.end_plate_h_o = 40;
+        s.end_plate_h_u = 60;
+        s.e_2 = 30;
+        s.w_2 = 20;
+        s.bolts_per_row = 2;
+        s.rows = 3;
+        s.row_bolts[0] = s.row_bolts[1] = s.row_bolts[2] = 2;
+        s.row_kind[0] = 1, s.row_kind[1] = 0, s.row_kind[2] = 1;
+        s.e_o = 50;
+        s.row_pitch[0] = 100;
+        s.row_pitch[1] = 150;
+        Set_M20(s.bolt);
+    }
+    void Draw_Sections()
+    {
+        Quorwin_Record_Draws(1);
+        Joint_View_Set_Mode(0, 0);
+        (void)Joint_View_Draw(200, 100, 900, 400, 0.5, &j.geom);
+        Quorwin_Record_Draws(0);
+    }
+    static std::vector<std::string> Texts()
+    {
+        std::vector<std::string> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_TEXT) out.push_back(d.text);
+        return out;
+    }
+    static bool Has(const std::vector<Box> &boxes, const Box &b)
+    {
+        return std::find(boxes.begin(), boxes.end(), b) != boxes.end();
+    }
+    static bool Has_Centre(int x, int y)
+    {
+        const std::vector<std::pair<int, int>> c = Bolt_Centres();
+        return std::find(c.begin(), c.end(), std::make_pair(x, y)) != c.end();
+    }
+};
+
+// End plate 200 wide: w = 200, x_c = 210 + R(50) = 260; the face x 260 -
+// R(50) = 210 .. 310, y from 110 - R(20) = 90 down R(200) to 290. Bolt
+// columns at x_c -+ R((200 - 2 * 30) / 2 = 70 / 2 * 0.5) = 225 and 295;
+// rows at 90 + R(25) = 115, + R(50) = 165, + R(75) = 240. Row 2's bolts
+// stand at the outer gauge R(10) further out: 215 and 305. Dimension lines:
+// ticks at 210, 225 and 310, 295 from y2 - 45 = 355 to 375, "e2" at 365;
+// "bp" from 210 to 310 at y2 - 15 = 385 between ticks 375 .. 395.
+TEST_F(Joint_View_Section, EndPlateFaceWithItsBoltPatternAndDimensions)
+{
+    Draw_Sections();
+    EXPECT_TRUE(Has(Fills(kPlate, 4), Box{210, 90, 310, 290}));
+    const std::vector<std::pair<int, int>> expected{{225, 115}, {215, 165}, {225, 240},
+                                                    {295, 115}, {305, 165}, {295, 240}};
+    EXPECT_EQ(Bolt_Centres(), expected);
+    const std::vector<std::string> texts = Texts();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
+              (std::vector<std::string>{"e2", "e2", "bp"}));
+    for (const Box &b : {Box{210, 355, 210, 375}, Box{225, 355, 225, 375}, Box{310, 355, 310, 375},
+                         Box{295, 355, 295, 375}, Box{210, 375, 210, 395}, Box{310, 375, 310, 395},
+                         Box{210, 365, 225, 365}, Box{310, 365, 295, 365}, Box{210, 385, 310, 385}})
+        EXPECT_TRUE(Has_Line(b)) << b;
+    // The elevation alone (view mode 1) draws none of it.
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_TRUE(Bolt_Centres().empty());
+    for (const std::string &t : Texts()) EXPECT_NE(t, "bp");
+}
+
+// Four bolts per row: the inner columns at x_c -+ R((200 - 60 - 40) / 2 *
+// 0.5) = 235 and 285, the outer ones R(10) further out. Row 1 has four
+// bolts; row 2 two at the outer gauge. The gauges get "w2" lines: from 225
+// to 235 and from 295 to 285, ticks at 235 and 285. Without rows the plate
+// stays and no bolt is drawn.
+TEST_F(Joint_View_Section, FourBoltsPerRowAndNoRows)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.bolts_per_row = 4;
+    s.rows = 2;
+    s.row_bolts[0] = 4;
+    s.row_bolts[1] = 2;
+    s.row_kind[1] = 0;
+    Draw_Sections();
+    const std::vector<std::pair<int, int>> expected{{235, 115}, {225, 115}, {225, 165},
+                                                    {285, 115}, {295, 115}, {295, 165}};
+    EXPECT_EQ(Bolt_Centres(), expected);
+    const std::vector<std::string> texts = Texts();
+    ASSERT_GE(texts.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 5, texts.end()),
+              (std::vector<std::string>{"e2", "w2", "e2", "w2", "bp"}));
+    for (const Box &b :
+         {Box{235, 355, 235, 375}, Box{225, 365, 235, 365}, Box{285, 355, 285, 375}, Box{295, 365, 285, 365}})
+        EXPECT_TRUE(Has_Line(b)) << b;
+    s.rows = 0;
+    Draw_Sections();
+    EXPECT_TRUE(Bolt_Centres().empty());
+    EXPECT_TRUE(Has(Fills(kPlate, 4), Box{210, 90, 310, 290}));
+}
+
+// Flange cleats L 100 x 80 x 10, 160 long, narrower than the column's
+// flanges (200, which set the view's width even with no end plate): w = 200, x_c = 210 + R(50) = 260, the
+// cleats x 220 .. 300. Upper cleat from y_t - R(40) = 70 to 110 and its flange leg R(5) thick (105 .. 110);
+// the lower one from y_t + R(150) = 260 down. Column bolts at x_c -+ R(25) = 235, 285, y = 70 + R(20) = 90
+// and 260 + 40 - 20 = 280. Dimensions below at y = 260 + R(40) = 300: "e2" 220 .. 235 and 285 .. 300 at y +
+// 20, "ba" 220 .. 300 at y + 40.
+TEST_F(Joint_View_Section, FlangeCleatsWithBoltsAndDimensions)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.conn_type = JOINT_CONN_CLEATS;
+    Xsect_Init(&s.section2);
+    s.section2.source = XSECT_SOURCE_PARAM;
+    s.section2.type = XSECT_ANGLE;
+    s.section2.h = 100;
+    s.section2.t_w = 10;
+    s.section2.b_fo = 80;
+    s.section2.t_fo = 10;
+    (void)Xsect_Complete(&s.section2, nullptr, 0, "");
+    s.cleat_length = 160;
+    s.cleat_gap = 0.0;
+    s.filler_plate = 0;
+    s.e_o = 40;
+    s.cleat_rows = 2;
+    s.cleat_e_t = 30;
+    s.cleat_p_t = 40;
+    s.end_plate.b = 0;
+    Draw_Sections();
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    for (const Box &b :
+         {Box{220, 70, 300, 110}, Box{220, 105, 300, 110}, Box{220, 260, 300, 300}, Box{220, 260, 300, 265}})
+        EXPECT_TRUE(Has(plates, b)) << b;
+    EXPECT_TRUE(Has_Centre(235, 90));
+    EXPECT_TRUE(Has_Centre(285, 90));
+    EXPECT_TRUE(Has_Centre(235, 280));
+    EXPECT_TRUE(Has_Centre(285, 280));
+    const std::vector<std::string> texts = Texts();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
+              (std::vector<std::string>{"e2", "e2", "ba"}));
+    for (const Box &b : {Box{220, 310, 220, 330}, Box{235, 310, 235, 330}, Box{220, 320, 235, 320},
+                         Box{285, 310, 285, 330}, Box{300, 310, 300, 330}, Box{285, 320, 300, 320},
+                         Box{220, 330, 220, 350}, Box{300, 330, 300, 350}, Box{220, 340, 300, 340}})
+        EXPECT_TRUE(Has_Line(b)) << b;
+}
+
+// A frame corner of variant 2 shows its end plate edge-on under the member:
+// x 210 .. 310, y from 110 + R(150) = 260 down R(10) to 270, with backing
+// plates 40 wide and 10 thick on the bottom flange's inside (y 255 - R(5) =
+// 250 .. 255) at the bolt columns x = 225 and 295; no plate face above.
+TEST_F(Joint_View_Section, EdgeOnEndPlateWithBackingPlates)
+{
+    j.geom.state = JOINT_FRAME_CORNER;
+    j.geom.variant = 2;
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.filler_plate = 1;
+    s.filler.t = 10;
+    s.filler.b = 40;
+    Draw_Sections();
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    EXPECT_TRUE(Has(plates, Box{210, 260, 310, 270}));
+    EXPECT_FALSE(Has(plates, Box{210, 90, 310, 290}));
+    const std::vector<Box> packings = Fills(kPacking, 4);
+    EXPECT_TRUE(Has(packings, Box{215, 250, 235, 255}));
+    EXPECT_TRUE(Has(packings, Box{285, 250, 305, 255}));
+}
+
+// The column's centroid axis, width 2 in the centre-line style: x = 210 -
+// R(0.5 * (200 - 100)) = 160. Beam-to-column without a free column end:
+// from the drawing's top y1 + 10 = 110; with the column end 60 above the
+// first row of an end plate (rows 50 below the plate's top, overhang 20):
+// 110 - R(30) + R(25) - R(10) = 95. A frame corner: from the member's axis
+// 110 + R(75) = 185. Down to y2 - 10 = 390 in each case.
+TEST_F(Joint_View_Section, ColumnSystemLine)
+{
+    auto Axis = [] {
+        std::vector<Box> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_THICK_LINE && d.width == 2 && d.pattern != 0 && d.v[0] == 160 &&
+                d.v[2] == 160)
+                out.push_back({d.v[0], d.v[1], d.v[2], d.v[3]});
+        return out;
+    };
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.end_plate_h_o = 20;
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_EQ(Axis(), (std::vector<Box>{{160, 110, 160, 390}}));
+    s.e_1_col = 60;
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_EQ(Axis(), (std::vector<Box>{{160, 95, 160, 390}}));
+    s.conn_type = JOINT_CONN_WELDED;
+    j.geom.state = JOINT_FRAME_CORNER;
+    j.geom.variant = 1;
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_EQ(Axis(), (std::vector<Box>{{160, 185, 160, 390}}));
+}

@@ -58,6 +58,10 @@ void Joint_View_Draw_Section_Strip(Joint_View_Ctx &c);
 // the top line y_t: the plates before the member section, the bolts and
 // the edge-on end plate after it, then the dimension lines.
 void Joint_View_Draw_Section_Plates(const Joint_View_Ctx &c, int k, int x_c, int y_t);
+// What lies behind or in the cut: the column face, the tension plate and the
+// intermediate plate (first); the ribs above and below the member (last).
+void Joint_View_Draw_Section_Backdrop(const Joint_View_Ctx &c, int k, int x_c, int y_t);
+void Joint_View_Draw_Section_Ribs(const Joint_View_Ctx &c, int k, int x_c, int y_t);
 void Joint_View_Draw_Section_Bolts(const Joint_View_Ctx &c, int k, int x_c, int y_t);
 void Joint_View_Draw_Section_Dimensions(const Joint_View_Ctx &c, int k, int x_c, int y_t);
 

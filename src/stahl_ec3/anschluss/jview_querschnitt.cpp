@@ -4,6 +4,8 @@
 // variant 2, the flange cleats with their bolts, and the dimension lines of
 // these parts. x_c is the view's centre line, y_t the member's top line.
 #include "platform/quorwin.h"
+#include "stahl_ec3/anschluss/geometrie.h"
+#include "stahl_ec3/anschluss/jview.h"
 #include "stahl_ec3/anschluss/jview_draw.h"
 #include "stahl_ec3/sections/screenskizze.h"
 #include "ui/formdraw.h"
@@ -42,7 +44,116 @@ void Dim(int xa, int ya, int xb, int yb, const char *label, int mode)
     Form_Draw_Marked_Line(xa, ya, xb, yb, label, mode);
 }
 
+// Thickness of the side's tension plate (0 when it has none).
+double Tension_Plate(const Joint_Geom_Rec &g, int k, double *width)
+{
+    int exists = 0;
+    double cut = 0.0, a_f = 0.0, a_w = 0.0;
+    Plate_Rec p;
+    Plate_Init(&p);
+    Joint_Get_Tension_Plate(&g, k, 0, &exists, &cut, &a_f, &a_w, &p);
+    if (width) *width = exists ? p.b : 0.0;
+    return exists ? p.t : 0.0;
+}
+
 } // namespace
+
+void Joint_View_Draw_Section_Backdrop(const Joint_View_Ctx &c, int k, int x_c, int y_t)
+{
+    const Joint_Geom_Rec &g = *c.g;
+    const Joint_Side_Rec &S = g.side[k];
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    const double a_b = S.inclined ? S.incl_deg * kDeg : 0.0;
+    const bool variant_1 = c.frame_corner_v1 || c.t_joint_v1;
+    const double t_p = S.end_plate.t;
+    double b_z = 0.0;
+    const double t_z = Tension_Plate(g, k, &b_z);
+    // The face of the column flange behind the member.
+    if (c.has_column && !c.frame_corner_v3) {
+        const int xa = x_c - R(g.column.b_fu / 2), xb = x_c + R(g.column.b_fu / 2);
+        int top, bottom;
+        if (Edge_On_Plate(c)) {
+            top = y_t + R(S.joint_section.h);
+            if (S.conn_type == JOINT_CONN_END_PLATE) top += R(t_p / std::cos(a_b));
+            bottom = top + R(joint_view_extents.bottom_margin[k]);
+        } else {
+            top = y_t;
+            if (variant_1) {
+                if (S.conn_type == JOINT_CONN_END_PLATE) top -= R(std::tan(a_b) * t_p);
+                if (S.conn_type == JOINT_CONN_CLEATS)
+                    top -= R(S.section2.b_fo);
+                else if (S.conn_type <= JOINT_CONN_END_PLATE && S.end_plate_h_o > 0.1)
+                    top -= R(S.end_plate_h_o);
+                if (t_z > 0.1 && S.conn_type != JOINT_CONN_WELDED)
+                    top += R(g.column.t_fu * std::tan(a_b)) + R(t_z / std::cos(a_b));
+            } else if (S.e_1_col > 0.001) {
+                // The column's free end lies e'1 above the member's top edge
+                // (welded) or above its first bolt row.
+                top -= R(S.e_1_col);
+                if (S.conn_type > JOINT_CONN_WELDED) {
+                    double f = 0.0;
+                    if (S.conn_type == JOINT_CONN_END_PLATE && S.end_plate_h_o > 0.1) f = S.end_plate_h_o;
+                    if (S.conn_type == JOINT_CONN_CLEATS) f = S.section2.b_fo;
+                    top += R(S.e_o) - R(f);
+                }
+            } else {
+                top -= R(joint_view_extents.top_margin[k]);
+            }
+            bottom = c.y2 - 10;
+        }
+        const int x[4] = {xa, xb, xb, xa}, y[4] = {top, top, bottom, bottom};
+        Joint_View_Quad(x, y, mask_palette.lavender);
+        Joint_View_Line(xa, top, xa, bottom, mask_palette.black);
+        Joint_View_Line(xb, top, xb, bottom, mask_palette.black);
+        const bool corner_or_t = g.state == JOINT_FRAME_CORNER || g.state == JOINT_T_JOINT;
+        if (Edge_On_Plate(c) || (corner_or_t && S.conn_type == JOINT_CONN_WELDED) || S.e_1_col > 0.1)
+            Joint_View_Line(xa, top, xb, top, mask_palette.black);
+    }
+    // The tension plate over the member of variant 1.
+    if (variant_1 && t_z > 0.1) {
+        const int xa = x_c - R(b_z / 2), xb = xa + R(b_z), yb = y_t + R(t_z / std::cos(a_b));
+        const int x[4] = {xa, xb, xb, xa}, y[4] = {y_t, y_t, yb, yb};
+        Joint_View_Quad(x, y, mask_palette.light_blue);
+        for (int i = 0; i < 4; i++)
+            Joint_View_Line(x[i], y[i], x[(i + 1) % 4], y[(i + 1) % 4], mask_palette.black);
+    }
+    // The intermediate plate of a welded splice or frame corner of variant 3.
+    const bool intermediate = S.conn_type == JOINT_CONN_WELDED &&
+                              (g.state == JOINT_BEAM_SPLICE || c.frame_corner_v3) && g.inter_plate.t > 0.1;
+    if (intermediate) {
+        const int xa = x_c - R(g.inter_plate.b / 2), ya = y_t - R(g.inter_plate_h_o);
+        Plate_Face(xa, ya, xa + R(g.inter_plate.b), ya + R(g.inter_plate.l));
+    }
+}
+
+void Joint_View_Draw_Section_Ribs(const Joint_View_Ctx &c, int k, int x_c, int y_t)
+{
+    const Joint_Geom_Rec &g = *c.g;
+    const Joint_Side_Rec &S = g.side[k];
+    if (!S.rib_plate || S.conn_type == JOINT_CONN_CLEATS || S.haunched || S.inclined) return;
+    if (c.frame_corner_v2 || c.frame_corner_v3) return;
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    const int leg = R(S.tri_rib_a * std::sqrt(2.0)), half = R(S.tri_rib.t / 2), l_r = R(S.tri_rib.l);
+    auto Cut = [&](double a) { return R(S.tri_rib_cut >= 0.1 ? S.tri_rib_cut : 1.5 * std::sqrt(2.0) * a); };
+    const int grey = mask_palette.grey_130;
+    // One rib: sectors at the flange, weld bands beside it from the cut-out
+    // on, the rib edge-on; up (dir -1) above the member, down below it.
+    auto Rib = [&](int y0, int dir, int cut, int q_left, int q_right) {
+        Sketch_Screen_Draw_Quarter_Arc(x_c - half, y0, leg, q_left, grey, 1, grey);
+        Sketch_Screen_Draw_Quarter_Arc(x_c + half, y0, leg, q_right, grey, 1, grey);
+        Sketch_Screen_Draw_Rectangle(x_c - half - leg, y0 + dir * cut, x_c - half, y0 + dir * l_r,
+                                     mask_palette.blue_grey, 1, grey);
+        Sketch_Screen_Draw_Rectangle(x_c + half, y0 + dir * cut, x_c + half + leg, y0 + dir * l_r,
+                                     mask_palette.blue_grey, 1, grey);
+        Sketch_Screen_Draw_Rectangle(x_c - half, y0, x_c + half, y0 + dir * l_r, mask_palette.grey_224, 1,
+                                     mask_palette.black);
+    };
+    if (g.state == JOINT_BEAM_TO_COLUMN) Rib(y_t, -1, Cut(S.weld[0].a), 1, 0);
+    int y_b = y_t + R(S.joint_section.h);
+    if (Edge_On_Plate(c) && S.conn_type == JOINT_CONN_END_PLATE && S.end_plate_h_u > 0.1)
+        y_b += R(S.end_plate.t);
+    Rib(y_b, 1, Cut(S.weld[2].a), 2, 3);
+}
 
 void Joint_View_Draw_Section_Plates(const Joint_View_Ctx &c, int k, int x_c, int y_t)
 {

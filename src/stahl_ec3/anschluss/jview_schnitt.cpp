@@ -211,12 +211,14 @@ void Joint_View_Draw_Section_Strip(Joint_View_Ctx &c)
             Draw_Flange_Plans(c, x_j);
         } else {
             // An end plate on an inclined member of variant 1 lifts the top line.
+            Joint_View_Draw_Section_Backdrop(c, k, x_c, y_t);
             int y = y_t;
             if ((c.frame_corner_v1 || c.t_joint_v1) && S.conn_type == JOINT_CONN_END_PLATE && S.inclined)
                 y -= Joint_View_Pix(c, std::tan(S.incl_deg * M_PI / 180.0) * S.end_plate.t);
             Joint_View_Draw_Section_Plates(c, k, x_c, y);
             if (!S.haunched || !S.joint_section.rolled) Draw_Xsect(c, x_c, y, S.joint_section);
             Joint_View_Draw_Section_Bolts(c, k, x_c, y);
+            Joint_View_Draw_Section_Ribs(c, k, x_c, y);
             Joint_View_Draw_Section_Dimensions(c, k, x_c, y);
         }
     }

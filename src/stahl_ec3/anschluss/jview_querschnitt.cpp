@@ -82,7 +82,7 @@ void Joint_View_Draw_Section_Backdrop(const Joint_View_Ctx &c, int k, int x_c, i
                 if (S.conn_type == JOINT_CONN_END_PLATE) top -= R(std::tan(a_b) * t_p);
                 if (S.conn_type == JOINT_CONN_CLEATS)
                     top -= R(S.section2.b_fo);
-                else if (S.conn_type <= JOINT_CONN_END_PLATE && S.end_plate_h_o > 0.1)
+                else if (S.conn_type == JOINT_CONN_END_PLATE && S.end_plate_h_o > 0.1)
                     top -= R(S.end_plate_h_o);
                 if (t_z > 0.1 && S.conn_type != JOINT_CONN_WELDED)
                     top += R(g.column.t_fu * std::tan(a_b)) + R(t_z / std::cos(a_b));

@@ -1497,3 +1497,76 @@ TEST_F(Joint_View_Section, ColumnSystemLine)
     Draw(200, 100, 900, 400, 0.5);
     EXPECT_EQ(Axis(), (std::vector<Box>{{160, 185, 160, 390}}));
 }
+
+// The column face behind the member, R(0.5 * 200 / 2) = 50 either side of
+// x_c = 260, down to y2 - 10 = 390. Without a free column end it starts at
+// the drawing's top 110 and has no top line; a column end 60 above the
+// first bolt row (row 50 below the plate's top, overhang 40) puts its top
+// at 110 - R(30) + R(25) - R(20) = 85 and draws it.
+TEST_F(Joint_View_Section, ColumnFaceBehindTheMember)
+{
+    Draw_Sections();
+    EXPECT_TRUE(Has(Fills(kMember, 4), Box{210, 110, 310, 390}));
+    EXPECT_TRUE(Has_Line({210, 110, 210, 390}));
+    EXPECT_TRUE(Has_Line({310, 110, 310, 390}));
+    EXPECT_FALSE(Has_Line({210, 110, 310, 110}));
+    j.geom.side[0].e_1_col = 60;
+    Draw_Sections();
+    EXPECT_TRUE(Has(Fills(kMember, 4), Box{210, 85, 310, 390}));
+    EXPECT_TRUE(Has_Line({210, 85, 310, 85}));
+}
+
+// A welded frame corner of variant 1 with a head plate 20 x 180 over the
+// column: the tension plate R(45) = 45 either side of x_c = 260, from the
+// top line 110 down R(10) = 10; the column face from the top line, with its
+// top edge.
+TEST_F(Joint_View_Section, TensionPlateOfAFrameCorner)
+{
+    Joint_Geom_Rec &g = j.geom;
+    g.state = JOINT_FRAME_CORNER;
+    g.variant = 1;
+    g.head_plate.t = 20;
+    g.head_plate.b = 180;
+    g.side[0].conn_type = JOINT_CONN_WELDED;
+    Draw_Sections();
+    EXPECT_TRUE(Has(Fills(kFlange, 4), Box{215, 110, 305, 120}));
+    EXPECT_TRUE(Has_Line({215, 120, 215, 110}));
+    EXPECT_TRUE(Has(Fills(kMember, 4), Box{210, 110, 310, 390}));
+    EXPECT_TRUE(Has_Line({210, 110, 310, 110}));
+}
+
+// Ribs 10 thick, 100 long at a welded beam: half thickness R(2.5) = 3, leg
+// R(4 * 1.41421 * 0.5) = 3, cut-out R(10) = 10, length R(50) = 50, x_c =
+// 260. Above the member (beam-to-column only) the rib 257..263 x 60..110
+// with weld bands 254..257 and 263..266 from 100 up to 60; below the bottom
+// edge 260 the same mirrored. A T-joint has only the lower one.
+TEST_F(Joint_View_Section, RibsAboveAndBelowTheMember)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.conn_type = JOINT_CONN_WELDED;
+    s.rib_plate = 1;
+    s.tri_rib.t = 10;
+    s.tri_rib.b = 100;
+    s.tri_rib.l = 100;
+    s.tri_rib_a = 4;
+    s.tri_rib_cut = 20;
+    Draw_Sections();
+    const std::vector<Box> ribs = Fills(kPacking, 4), bands = Fills(kPlate, 4);
+    EXPECT_TRUE(Has(ribs, Box{257, 60, 263, 110}));
+    EXPECT_TRUE(Has(ribs, Box{257, 260, 263, 310}));
+    for (const Box &b :
+         {Box{254, 60, 257, 100}, Box{263, 60, 266, 100}, Box{254, 270, 257, 310}, Box{263, 270, 266, 310}})
+        EXPECT_TRUE(Has(bands, b)) << b;
+    const std::vector<std::vector<int>> sectors = Fill_Points(0x828282, 3);
+    EXPECT_NE(std::find(sectors.begin(), sectors.end(), std::vector<int>{257, 110, 257, 107, 254, 110}),
+              sectors.end());
+    j.geom.state = JOINT_T_JOINT;
+    j.geom.variant = 1;
+    Draw_Sections();
+    EXPECT_FALSE(Has(Fills(kPacking, 4), Box{257, 60, 263, 110}));
+    EXPECT_TRUE(Has(Fills(kPacking, 4), Box{257, 260, 263, 310}));
+    // Flange cleats never show them.
+    s.conn_type = JOINT_CONN_CLEATS;
+    Draw_Sections();
+    EXPECT_FALSE(Has(Fills(kPacking, 4), Box{257, 260, 263, 310}));
+}

@@ -61,6 +61,8 @@ void Joint_View_Draw_Section_Plates(const Joint_View_Ctx &c, int k, int x_c, int
 // What lies behind or in the cut: the column face, the tension plate and the
 // intermediate plate (first); the ribs above and below the member (last).
 void Joint_View_Draw_Section_Backdrop(const Joint_View_Ctx &c, int k, int x_c, int y_t);
+// The fillet welds of the flanges and the web as bands (before the member).
+void Joint_View_Draw_Section_Welds(const Joint_View_Ctx &c, int k, int x_c, int y_t);
 void Joint_View_Draw_Section_Ribs(const Joint_View_Ctx &c, int k, int x_c, int y_t);
 void Joint_View_Draw_Section_Bolts(const Joint_View_Ctx &c, int k, int x_c, int y_t);
 void Joint_View_Draw_Section_Dimensions(const Joint_View_Ctx &c, int k, int x_c, int y_t);

@@ -155,6 +155,55 @@ void Joint_View_Draw_Section_Ribs(const Joint_View_Ctx &c, int k, int x_c, int y
     Rib(y_b, 1, Cut(S.weld[2].a), 2, 3);
 }
 
+void Joint_View_Draw_Section_Welds(const Joint_View_Ctx &c, int k, int x_c, int y_t)
+{
+    const Joint_Geom_Rec &g = *c.g;
+    const Joint_Side_Rec &S = g.side[k];
+    if (Edge_On_Plate(c)) return;
+    const bool end_plate = S.conn_type == JOINT_CONN_END_PLATE;
+    const bool intermediate = S.conn_type == JOINT_CONN_WELDED &&
+                              (g.state == JOINT_BEAM_SPLICE || c.frame_corner_v3) && g.inter_plate.t > 0.1;
+    if (!end_plate && !intermediate) return;
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    const Xsect_Rec &J = S.joint_section;
+    const double sq2 = std::sqrt(2.0);
+    const double leg_t = J.rolled ? J.r : J.a_o * sq2, leg_b = J.rolled ? J.r : J.a_u * sq2;
+    const double limit = end_plate ? S.end_plate.b : g.inter_plate.b;
+    const double b_fo = std::min(J.b_fo, limit), b_fu = std::min(J.b_fu, limit);
+    const double o_top = end_plate ? S.end_plate_h_o : g.inter_plate_h_o;
+    const double o_bot = end_plate ? S.end_plate_h_u : g.inter_plate_h_u;
+    const double a_b = S.inclined ? S.incl_deg * kDeg : 0.0;
+    const double a_v = S.haunched ? S.haunch_incl_deg * kDeg : a_b;
+    const double phi_top = c.frame_corner_v3 ? M_PI - a_b - S.derived_angle * kDeg : M_PI / 2 - a_b;
+    const double phi_bot = M_PI / 2 + a_v;
+    auto Band = [&](int xa, int ya, int xb, int yb) {
+        Sketch_Screen_Draw_Rectangle(xa, ya, xb, yb, mask_palette.blue_grey, 1, mask_palette.grey_130);
+    };
+    // A flange weld: the band on the flange's outer face where the plate's
+    // overhang holds it, and the two bands under the flange's inner face
+    // from its edge to the weld leg at the web. dir -1 at the top flange.
+    auto Flange = [&](const Weld_Rec &w, double phi, int y_edge, int dir, double overhang, double b_f,
+                      double t_f, double leg) {
+        if (!(w.a > 0.1)) return;
+        const double depth = w.a / std::cos(phi / 2);
+        const int H = Form_Round_Pixel(w.a * c.s / std::cos(phi / 2));
+        const int half = R((w.l_w < 0.001 ? b_f : w.l_w) / 2);
+        if (overhang >= depth) Band(x_c - half, y_edge + dir * H, x_c + half, y_edge);
+        const int y_in = y_edge - dir * R(t_f), x_f = R(b_f / 2), x_w = R(J.t_w / 2) + R(leg);
+        Band(x_c - x_f, y_in, x_c - x_w, y_in - dir * H);
+        Band(x_c + x_w, y_in, x_c + x_f, y_in - dir * H);
+    };
+    Flange(S.weld[0], phi_top, y_t, -1, o_top, b_fo, J.t_fo, leg_t);
+    Flange(S.weld[2], phi_bot, y_t + R(J.h), 1, o_bot, b_fu, J.t_fu, leg_b);
+    const Weld_Rec &w = S.weld[1];
+    if (w.a > 0.1) {
+        const double l = w.l_w < 0.001 ? J.h - J.t_fo - J.t_fu - leg_t - leg_b : w.l_w;
+        const int y_m = y_t + R(J.h / 2), half = R(l / 2), width = R(w.a * sq2), x_w = R(J.t_w / 2);
+        Band(x_c - x_w - width, y_m - half, x_c - x_w, y_m + half);
+        Band(x_c + x_w, y_m - half, x_c + x_w + width, y_m + half);
+    }
+}
+
 void Joint_View_Draw_Section_Plates(const Joint_View_Ctx &c, int k, int x_c, int y_t)
 {
     const Joint_Side_Rec &S = c.g->side[k];

@@ -216,6 +216,7 @@ void Joint_View_Draw_Section_Strip(Joint_View_Ctx &c)
             if ((c.frame_corner_v1 || c.t_joint_v1) && S.conn_type == JOINT_CONN_END_PLATE && S.inclined)
                 y -= Joint_View_Pix(c, std::tan(S.incl_deg * M_PI / 180.0) * S.end_plate.t);
             Joint_View_Draw_Section_Plates(c, k, x_c, y);
+            Joint_View_Draw_Section_Welds(c, k, x_c, y);
             if (!S.haunched || !S.joint_section.rolled) Draw_Xsect(c, x_c, y, S.joint_section);
             Joint_View_Draw_Section_Bolts(c, k, x_c, y);
             Joint_View_Draw_Section_Ribs(c, k, x_c, y);

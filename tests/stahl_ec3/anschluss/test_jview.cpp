@@ -1570,3 +1570,31 @@ TEST_F(Joint_View_Section, RibsAboveAndBelowTheMember)
     Draw_Sections();
     EXPECT_FALSE(Has(Fills(kPacking, 4), Box{257, 260, 263, 310}));
 }
+
+// Fillet welds at the end plate: top flange a = 5 over the flange's width
+// (150, within the plate's 200): height R(5 * 0.5 / cos 45 deg) = R(3.54) =
+// 4, half width R(37.5) = 38, above the top line (the overhang 40 holds
+// it): 222..298 x 106..110; under the flange (inner face 110 + R(5) = 115)
+// from its edge to the root radius at the web, 260 - R(2) - R(6) = 252:
+// 222..252 and 268..298 x 115..119. Web welds a = 4: R(2.83) = 3 wide
+// beside the web (255..258, 262..265) over the clear height 300 - 20 - 24 =
+// 256, centred at 110 + R(75) = 185: 121..249.
+TEST_F(Joint_View_Section, FilletWeldsAsBands)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.weld[0].a = 5;
+    s.weld[0].l_w = 0;
+    s.weld[1].a = 4;
+    s.weld[1].l_w = 0;
+    Draw_Sections();
+    const std::vector<Box> bands = Fills(kPlate, 4);
+    for (const Box &b : {Box{222, 106, 298, 110}, Box{222, 115, 252, 119}, Box{268, 115, 298, 119},
+                         Box{255, 121, 258, 249}, Box{262, 121, 265, 249}})
+        EXPECT_TRUE(Has(bands, b)) << b;
+    // An overhang smaller than the weld's depth (7.07 mm) keeps only the
+    // bands under the flange.
+    s.end_plate_h_o = 5;
+    Draw_Sections();
+    EXPECT_TRUE(Has(Fills(kPlate, 4), Box{222, 115, 252, 119}));
+    EXPECT_FALSE(Has(Fills(kPlate, 4), Box{222, 106, 298, 110}));
+}

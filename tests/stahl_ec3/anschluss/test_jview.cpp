@@ -1598,3 +1598,55 @@ TEST_F(Joint_View_Section, FilletWeldsAsBands)
     EXPECT_TRUE(Has(Fills(kPlate, 4), Box{222, 115, 252, 119}));
     EXPECT_FALSE(Has(Fills(kPlate, 4), Box{222, 106, 298, 110}));
 }
+
+// A frame corner of variant 3 adds the overhangs and the bolt rows down the
+// view's left edge, x_0 = 260 - R(max(200, 200, 150) / 2) = 210: "hpo" from
+// y_t - R(20) = 90 to 110 and "hpu" from 260 to 260 + R(30) = 290 at x_0 -
+// 30; "eo" from 90 to 90 + R(25) = 115 and the pitches "p1-2" to 115 + R(50)
+// = 165 and "p2-3" to 165 + R(75) = 240 at x_0 - 60.
+TEST_F(Joint_View_Section, FrameCornerVariant3EndPlateDimensions)
+{
+    j.geom.state = JOINT_FRAME_CORNER;
+    j.geom.variant = 3;
+    Draw_Sections();
+    const std::vector<std::string> texts = Texts();
+    ASSERT_GE(texts.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 8, texts.end()),
+              (std::vector<std::string>{"e2", "e2", "bp", "hpo", "hpu", "eo", "p1-2", "p2-3"}));
+    for (const Box &b :
+         {Box{170, 90, 190, 90}, Box{170, 110, 190, 110}, Box{180, 90, 180, 110}, Box{170, 260, 190, 260},
+          Box{170, 290, 190, 290}, Box{180, 260, 180, 290}, Box{140, 90, 160, 90}, Box{140, 115, 160, 115},
+          Box{150, 90, 150, 115}, Box{150, 115, 150, 165}, Box{140, 240, 160, 240}, Box{150, 165, 150, 240}})
+        EXPECT_TRUE(Has_Line(b)) << b;
+    // With one row only "eo" follows the overhangs.
+    j.geom.side[0].rows = 1;
+    Draw_Sections();
+    EXPECT_EQ(Texts().back(), "eo");
+}
+
+// Both sides of a joint with equal members shown together: the column axis
+// (both sides would put it at x = 160) is drawn by side record 0 only.
+TEST_F(Joint_View_Section, TwoSidedJointDrawsTheColumnAxisOnce)
+{
+    j.geom.sides = 2;
+    j.geom.side[0].conn_type = j.geom.side[1].conn_type = JOINT_CONN_WELDED;
+    auto Count = [] {
+        int n = 0;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_THICK_LINE && d.width == 2 && d.pattern != 0 && d.v[0] == 160 &&
+                d.v[2] == 160)
+                n++;
+        return n;
+    };
+    Quorwin_Record_Draws(1);
+    Joint_View_Set_Mode(1, 2);
+    (void)Joint_View_Draw(200, 100, 900, 400, 0.5, &j.geom);
+    Quorwin_Record_Draws(0);
+    EXPECT_EQ(Count(), 1);
+    // Shown one side at a time, each draws it.
+    Quorwin_Record_Draws(1);
+    Joint_View_Set_Mode(1, 1);
+    (void)Joint_View_Draw(200, 100, 900, 400, 0.5, &j.geom);
+    Quorwin_Record_Draws(0);
+    EXPECT_EQ(Count(), 1);
+}

@@ -166,7 +166,9 @@ int Quorwin_Save_Screen_Png(const char *path)
 
 int Nearest_Color_Index(int red, int green, int blue)
 {
-    return ((red & 0xff) << 16) | ((green & 0xff) << 8) | (blue & 0xff);
+    // Components beyond 0 to 255 (a lightened colour) take the nearest end.
+    auto c = [](int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); };
+    return (c(red) << 16) | (c(green) << 8) | c(blue);
 }
 
 int Nearest_RGB_Color(int red, int green, int blue) { return Nearest_Color_Index(red, green, blue); }

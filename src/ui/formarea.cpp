@@ -185,6 +185,9 @@ int Form_Get_Area_Colour(int area)
     return a ? a->background : -1;
 }
 
+void Form_Set_Area_Data(int area, int word) { Form_Set_Area_Colour(area, word); }
+int Form_Get_Area_Data(int area) { return Form_Get_Area_Colour(area); }
+
 void Form_Set_Area_Frame(int area, int flag)
 {
     Form_Area_Rec *a = Form_Area(area);

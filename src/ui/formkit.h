@@ -123,6 +123,9 @@ void Form_Delete_All_Areas(void);
 void Form_Set_Area_Active(int area, int state);
 void Form_Set_Area_Colour(int area, int colour);
 int Form_Get_Area_Colour(int area);
+// The word stored with an area: its background colour (the same as the two above).
+void Form_Set_Area_Data(int area, int word);
+int Form_Get_Area_Data(int area);
 void Form_Set_Area_Frame(int area, int flag);
 void Form_Get_Scroll(int area, int *x, int *y);
 void Form_Save_Scroll(int area);

@@ -82,7 +82,15 @@ void Add_Line_Item(double x1, double y1, double x2, double y2)
 
 } // namespace
 
-int Widget_Round(double v) { return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
+int Widget_Round(double v)
+{
+    const double r = v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5);
+    // Pixels far off the screen saturate; a coordinate that is no number is 0.
+    if (!(r == r)) return 0;
+    if (r < -1e9) return -1000000000;
+    if (r > 1e9) return 1000000000;
+    return static_cast<int>(r);
+}
 
 int Widget_Disabled_Color(void) { return Nearest_RGB_Color(198, 195, 198); }
 int *Widget_Enabled_Word(void) { return &enabled_word; }

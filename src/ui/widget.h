@@ -78,5 +78,5 @@ void Widget_Add_World_Filled_Polygon(int n, const double *x, const double *y);
 // Mode 1: x1, x2 are pixels; 0: y1, y2 are pixels; 3: all four; else world.
 void Widget_Add_World_Dimension(int mode, double x1, double y1, double x2, double y2, double h);
 void Widget_Draw_Polygon_Callback(int x0, int y0, int x1, int y1);
-// Rounds half away from zero.
+// Rounds half away from zero (pixels: beyond 1e9 saturated, no number 0).
 int Widget_Round(double v);

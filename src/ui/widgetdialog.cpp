@@ -179,23 +179,30 @@ void Draw_Register(Level &L)
 {
     if (L.reg < 0) return;
     Form_Clear_Area(L.reg);
+    Form_Area_Rec *strip = Form_Area(L.reg);
+    const int bottom = strip ? strip->bottom - strip->top : 30;
+    // A register picture stands for the tab texts; the tabs still take the clicks.
+    const bool picture = !L.simple && L.d->register_picture[0] && strip;
+    if (picture)
+        Form_Add_Picture(L.reg, L.d->register_picture, 0, 0, strip->right - strip->left, bottom,
+                         Nearest_RGB_Color(192, 192, 192));
     int i = 0;
     for (int k = 0; k < L.n; ++k) {
         const Widget_Page_Rec &p = L.pages[k];
         if (p.kind == -2) continue;
         const int x = (L.tab_width + 1) * i++;
         const bool selected = k == L.current;
+        if (p.kind != 0) Form_Add_Button(L.reg, x, 0, x + L.tab_width, bottom, 1000 + k, &L.event_word);
+        if (picture) continue;
         if (selected) Form_Add_Box(L.reg, x, 0, x + L.tab_width, 40, Nearest_RGB_Color(255, 255, 255));
         const int colour =
             selected && p.kind != 0 ? Tab_Colour(p.label_colour) : Tab_Colour(p.other_label_colour);
-        const int bottom = Form_Area(L.reg) ? Form_Area(L.reg)->bottom - Form_Area(L.reg)->top : 30;
         if (p.short_label[0]) {
             Form_Add_Label(L.reg, x + 8, bottom - 18, p.short_label, 0x1002, colour, 0);
             Form_Add_Label(L.reg, x + 8, bottom - 6, p.label, 0x1000, colour, 0);
         } else {
             Form_Add_Label(L.reg, x + 8, bottom - 10, p.label, 0x1000, colour, 0);
         }
-        if (p.kind != 0) Form_Add_Button(L.reg, x, 0, x + L.tab_width, bottom, 1000 + k, &L.event_word);
     }
     Form_Show_Area(L.reg);
 }
@@ -344,7 +351,7 @@ int Run_Passes(Level &L)
                 if (e >= 2000 && e < 3000)
                     Edit_Page(L, e - 2000);
                 else if (e >= 1000 && e < 2000 && L.n > 1 && e - 1000 < L.n)
-                    Widget_Select_Page(e - 1000);
+                    L.current = e - 1000; // built, and offered to the switch callback, at the next pass
             }
             if (request_cancel) {
                 request_cancel = request_confirm = 0;

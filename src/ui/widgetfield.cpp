@@ -83,6 +83,18 @@ void Read_Only_Box(int x0, int y0, int x1, int y1)
     Widget_Add_Filled_Rect(x0, y0, x1, y1);
 }
 
+// The int of an edit copy, rounded half away from zero. A copy that no int
+// can hold (a number typed beyond the int range) is refused: the int keeps
+// its value and the copy takes it again.
+void Copy_To_Int(Int_Entry &e)
+{
+    const double r = e.copy < 0 ? -std::floor(-e.copy + 0.5) : std::floor(e.copy + 0.5);
+    if (r >= -2147483648.0 && r <= 2147483647.0)
+        *e.value = static_cast<int>(r);
+    else
+        e.copy = *e.value;
+}
+
 void Clamp_Callback(void *value) { Widget_Clamp_Bounded_Value(static_cast<double *>(value)); }
 
 double Clamp(double v, double minimum, double maximum)
@@ -250,7 +262,7 @@ int Int_Field(int x, int y, int *value, int n, int *state, bool bounded, int min
         int_registry.push_back({value, static_cast<double>(*value), dialog_depth});
         e = &int_registry.back();
     } else {
-        *value = Widget_Round(e->copy);
+        Copy_To_Int(*e);
     }
     if (bounded) e->copy = Clamp(e->copy, minimum, maximum);
     return Add_Double_Field(x, y, &e->copy, format, n, look);
@@ -293,7 +305,7 @@ void Widget_Finish_Level_Values(int level, int write_ints, int remove_ints)
             ++it;
             continue;
         }
-        if (write_ints) *it->value = Widget_Round(it->copy);
+        if (write_ints) Copy_To_Int(*it);
         it = remove_ints ? int_registry.erase(it) : std::next(it);
     }
 }

@@ -84,7 +84,13 @@ void Widget_Hover_Push_Area(int handle, int area, int x0, int y0, int x1, int y1
 
 void Widget_Hover_Pop_Area(void)
 {
-    if (widget_hover_count > 0) --widget_hover_count;
+    if (widget_hover_count > 0) {
+        // The kit forgets the displacement words of the page that goes: their
+        // owner may end with it.
+        const Widget_Hover_Area_Rec &e = widget_hover_areas[--widget_hover_count];
+        if (widget_kit.origin_x == e.origin_x) widget_kit.origin_x = nullptr;
+        if (widget_kit.origin_y == e.origin_y) widget_kit.origin_y = nullptr;
+    }
     if (widget_hover_count == 0) {
         Activate_Call_Allways_Function(0);
         hover_active = 0;

@@ -377,7 +377,7 @@ void Window_Builder(int area, int)
     Widget_Begin_Area(area);
     const int background = msg.background < 0 ? Nearest_RGB_Color(255, 245, 220) : msg.background;
     Widget_Set_Fill_Color(background);
-    Form_Set_Area_Colour(area, background);
+    Form_Set_Area_Data(area, background);
     Widget_Set_Text_Color(Nearest_RGB_Color(0, 0, 0));
     msg.line_x = 15;
     msg.line_y = 20;
@@ -419,6 +419,9 @@ int Widget_Show_Messages(int k, int mode)
         int width = 0;
         for (int i = 0; i < c->count; ++i) width = std::max(width, Widget_Text_Width(Slot(*c, i), 0x1000));
         width += 40;
+        // Wide enough for the check box (245 pixels, centred), which a
+        // window of short messages would otherwise push off its left edge.
+        if (msg.opt_out || msg.check_text) width = std::max(width, 285);
         window_page.hslider = 0;
         if (width > 800) {
             width = 800;
@@ -504,7 +507,7 @@ void Progress_Redraw()
     Widget_Set_Lines_Enabled(1);
     Form_Clear_Area(progress.area);
     Widget_Begin_Area(progress.area);
-    Form_Set_Area_Colour(progress.area, progress.background);
+    Form_Set_Area_Data(progress.area, progress.background);
     // The bars span the width the window was opened with (a width left at
     // -1 by the init would turn them inside out).
     const int W = std::min(NPIXEL_X - 44, std::max(200, progress.rec->rows[0].first_int));

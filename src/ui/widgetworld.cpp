@@ -400,13 +400,14 @@ int World_Dimension_Label(double d, char *first, char *second)
     d = Util_Round_Decimals(d, 3);
     first[0] = second[0] = 0;
     if (!(d >= 0.01)) return 0;
+    if (!(d < 1e12)) return 0; // no length of a sketch
     const double m = 100 * d;
-    const int i = static_cast<int>(m + 0.0001);
+    const long long i = static_cast<long long>(m + 0.0001);
     const double f = Util_Round_Decimals(m - i, 2);
     const bool half = f >= 0.25 && f < 0.74999;
     if (d < 1) {
         if (half) {
-            std::snprintf(first, 16, "%d", i);
+            std::snprintf(first, 16, "%lld", i);
             std::snprintf(second, 16, "5");
         } else {
             std::snprintf(first, 16, "%.0f", m);

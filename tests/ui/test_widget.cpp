@@ -246,6 +246,8 @@ TEST_F(Widget_Fixture, ColourShadingChangesLightnessOnly)
         EXPECT_EQ(b, c.eb);
     }
     EXPECT_EQ(Color_Shade(Nearest_RGB_Color(200, 100, 50), 0), Nearest_RGB_Color(200, 100, 50));
+    // Grey 200 lightened by half: 300 per component, the nearest colour white.
+    EXPECT_EQ(Color_Shade(Nearest_RGB_Color(200, 200, 200), 50), Nearest_RGB_Color(255, 255, 255));
 }
 
 TEST_F(Widget_Fixture, GuardedLabelsAddNothingWithoutAnArea)
@@ -411,6 +413,13 @@ TEST_F(Widget_Fixture, IntFieldEditsACopyRoundedHalfAwayFromZero)
     EXPECT_EQ(negative, -3);
     EXPECT_EQ(Widget_Get_Int_Value(&count), -99999999);
 
+    // A number beyond what an int holds is refused: the int keeps its value.
+    int rows = 6;
+    Widget_Add_Int_Field(10, 20, &rows, 3, nullptr);
+    *Last()->bound_double = 1e12;
+    Widget_Finish_Level_Values(0, 1, 1);
+    EXPECT_EQ(rows, 6);
+
     int bounded = 50;
     Widget_Add_Bounded_Int_Field(10, 20, &bounded, 3, 1, 20, nullptr);
     EXPECT_EQ(*Last()->bound_double, 20);
@@ -526,4 +535,55 @@ TEST_F(Widget_Fixture, RowPopupCentresItsButtonsUnderAWideTitle)
     Quorwin_Script_Key(0x1B);
     EXPECT_EQ(Popup_Choose_List(d), 99);
     EXPECT_EQ(Popup_Choose_List(d), 99); // nothing scripted: the next press is outside
+}
+
+TEST_F(Widget_Fixture, WorldPrimitivesOnTheScreen)
+{
+    const int black = 0x000000, white = 0xffffff;
+    pxFgc(black);
+    // A dashed line of width 2 along x is thickened downward by one pixel,
+    // whichever way it is drawn.
+    World_Set_Line_Width(2);
+    World_Set_Line_Style(4);
+    World_Line(300, 200, 100, 200);
+    World_Line(100, 300, 300, 300);
+    for (int y : {200, 300}) {
+        int above = 0, on = 0, below = 0;
+        for (int x = 100; x <= 300; ++x) {
+            above += Quorwin_Pixel(x, y - 1) == black;
+            on += Quorwin_Pixel(x, y) == black;
+            below += Quorwin_Pixel(x, y + 1) == black;
+        }
+        EXPECT_EQ(above, 0) << y;
+        EXPECT_GT(on, 100) << y;
+        EXPECT_LT(on, 201) << y; // dashed
+        EXPECT_EQ(below, on) << y;
+    }
+    World_Set_Line_Style(0);
+
+    // Dots: width 2 a single pixel, width 3 a disc of radius 2.
+    World_Set_Line_Width(2);
+    World_Dot(400, 100);
+    EXPECT_EQ(Quorwin_Pixel(400, 100), black);
+    EXPECT_EQ(Quorwin_Pixel(401, 100), white);
+    World_Set_Line_Width(3);
+    World_Dot(450, 100);
+    EXPECT_EQ(Quorwin_Pixel(451, 100), black);
+    EXPECT_EQ(Quorwin_Pixel(450, 101), black);
+    EXPECT_EQ(Quorwin_Pixel(454, 100), white);
+
+    // A wide line with both ends at one x is a vertical band of its width.
+    World_Wide_Line(500, 150, 500, 250, 10, nullptr);
+    EXPECT_EQ(Quorwin_Pixel(503, 200), black);
+    EXPECT_EQ(Quorwin_Pixel(497, 200), black);
+    EXPECT_EQ(Quorwin_Pixel(508, 200), white);
+    EXPECT_EQ(Quorwin_Pixel(500, 140), white);
+
+    // Line width 0: no outline, but fills.
+    World_Set_Line_Width(0);
+    World_Rect(50, 400, 80, 430);
+    EXPECT_EQ(Quorwin_Pixel(50, 415), white);
+    World_Fill_Rect(50, 400, 80, 430);
+    EXPECT_EQ(Quorwin_Pixel(65, 415), black);
+    World_Set_Line_Width(1);
 }

@@ -427,6 +427,14 @@ TEST_F(Widget_Dialog_Fixture, ProgressBarsCountOnlyWhileActive)
     Widget_Progress_Open(&rec);
     EXPECT_EQ(Widget_Progress_Is_Open(), 1);
     Widget_Progress_Step(0);
+    // One of three on a window of the smallest width 200 (the width -1 of the
+    // init): the bar ends at 1/3 * (200 - 64) = 45.3 -> 45, + 22 = 67.
+    bool found = false;
+    for (int a = 0; a < FORM_AREAS; ++a)
+        if (Form_Area_Rec *ar = Form_Area(a))
+            for (Form_Item_Rec *it = ar->first; it; it = it->next)
+                found |= it->type == FORM_BOX && it->x1 == 22 && it->x2 == 67 && it->y1 == 30 + 9;
+    EXPECT_TRUE(found);
     Widget_Progress_Step_Text(0, "LF 2");
     EXPECT_EQ(Widget_Progress_Get_Value(0), 2);
     Widget_Progress_Step(1); // maximum 0: inactive
@@ -461,4 +469,222 @@ TEST_F(Widget_Dialog_Fixture, BusyBoxShowsOnlyAfterItsFirstLine)
     EXPECT_STREQ(Widget_Busy_Line(), "Lastfall 2 von 3");
     Widget_Busy_Close();
     EXPECT_EQ(Widget_Busy_Is_Shown(), 0);
+}
+
+namespace {
+
+int pass_count = 0;
+int refuse_switch = 0;
+void (*pass_script)(int pass) = nullptr;
+Widget_Dialog_Rec *register_record = nullptr;
+
+void Scripted_Pass(int)
+{
+    ++pass_count;
+    if (pass_script) pass_script(pass_count);
+}
+
+int Refuse_Switch(int, int) { return refuse_switch; }
+
+void Disable_First_Then_Confirm(int pass)
+{
+    if (pass != 1) return;
+    Widget_Set_Page_Kind(0, 0);
+    register_record->preset_event = 200;
+}
+
+void Tab_Two_Then_Confirm(int pass)
+{
+    if (pass == 1) register_record->preset_event = 1002;
+    if (pass == 2) register_record->preset_event = 200;
+}
+
+void Hidden_Page_Then_Confirm(int pass)
+{
+    if (pass != 1) return;
+    Widget_Select_Page(2);
+    register_record->preset_event = 200;
+}
+
+struct Register_Fixture : Widget_Dialog_Fixture {
+    Widget_Page_Rec pages[3];
+    void SetUp() override
+    {
+        Widget_Dialog_Fixture::SetUp();
+        Widget_Dialog_Pages_Init(3, pages);
+        pages[0].builder = Page_Builder_0;
+        pages[1].builder = Page_Builder_1;
+        pages[2].builder = Page_Builder_2;
+        d.pass = Scripted_Pass;
+        d.page_switch = Refuse_Switch;
+        register_record = &d;
+        pass_count = 0;
+        refuse_switch = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(Register_Fixture, DisabledCurrentPageHandsOverToTheFirstEnabledPage)
+{
+    pass_script = Disable_First_Then_Confirm;
+    EXPECT_EQ(Widget_Run_Dialog(&d, 3, pages), 1);
+    EXPECT_EQ(data.pages_built[0], 0);
+    EXPECT_GE(data.pages_built[1], 1);
+    EXPECT_EQ(d.last_page, 1);
+}
+
+TEST_F(Register_Fixture, TabEventSwitchesUnlessTheSwitchCallbackRefuses)
+{
+    pass_script = Tab_Two_Then_Confirm;
+    EXPECT_EQ(Widget_Run_Dialog(&d, 3, pages), 1);
+    EXPECT_GE(data.pages_built[2], 1);
+    EXPECT_EQ(d.last_page, 2);
+
+    data = Data{};
+    pass_count = 0;
+    refuse_switch = 1;
+    d.last_page = 0;
+    EXPECT_EQ(Widget_Run_Dialog(&d, 3, pages), 1);
+    EXPECT_EQ(data.pages_built[2], 0);
+    EXPECT_EQ(d.last_page, 0);
+}
+
+TEST_F(Register_Fixture, HiddenPageHasNoAreaButCanBeSelected)
+{
+    pages[2].kind = -2;
+    pass_script = Hidden_Page_Then_Confirm;
+    EXPECT_EQ(Widget_Run_Dialog(&d, 3, pages), 1);
+    EXPECT_EQ(data.pages_built[2], 0);
+    EXPECT_EQ(d.last_page, 2);
+    pass_script = nullptr;
+}
+
+namespace {
+
+int support = 1;
+void Radio_Builder(int, int)
+{
+    ++data.builds;
+    Widget_Add_Radio_Button(20, 30, "Kragen", 0, &support, nullptr);
+    Widget_Add_Radio_Button(20, 50, "Gelenk", 1, &support, nullptr);
+    Widget_Add_Radio_Button(20, 70, "Einspannung", 2, &support, nullptr);
+}
+
+// The page's area starts at the margins below the title bar: a click on the
+// third radio button, then on OK.
+void Click_Radio_Then_Ok(int x0, int y0, int x1, int y1)
+{
+    Quorwin_Script_Click(x0 + 8 + 20 + 20 - 5, y0 + 33 + 8 + 70 - 4);
+    Quorwin_Script_Click(x1 - 8 - 30, y1 - 20);
+}
+
+} // namespace
+
+TEST_F(Widget_Dialog_Fixture, RadioGroupOnAPageKeepsTheChoiceClicked)
+{
+    support = 1;
+    page.builder = Radio_Builder;
+    d.frame = Click_Radio_Then_Ok;
+    d.width = 300;
+    EXPECT_EQ(Widget_Run_Page_Dialog(&d, &page), 1);
+    EXPECT_EQ(support, 2);
+    EXPECT_GE(data.builds, 2); // built again after the click
+}
+
+namespace {
+
+double density = 2400;
+void Field_Builder(int, int)
+{
+    ++data.builds;
+    Widget_Add_Bounded_Number_Field(10, 20, &density, 1, 8, 1, 500, 2200, "Rohdichte", nullptr);
+    Widget_Add_Number_Field(10, 50, &data.stress, 0.001, 8, 1, nullptr);
+}
+
+// Types 2500 into the density field, Enter goes on to the stress field,
+// 45 into that one, then OK.
+void Type_Values_Then_Ok(int x0, int y0, int x1, int y1)
+{
+    const int left = x0 + 8, top = y0 + 33 + 8;
+    Quorwin_Script_Click(left + 19, top + 20);
+    for (int i = 0; i < 8; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Text("2500");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    for (int i = 0; i < 8; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Text("45");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    Quorwin_Script_Click(x1 - 8 - 30, y1 - 20);
+}
+
+} // namespace
+
+TEST_F(Widget_Dialog_Fixture, TypedValuesAreClampedAndStoredInTheirUnits)
+{
+    density = 1800;
+    page.builder = Field_Builder;
+    d.frame = Type_Values_Then_Ok;
+    d.width = 300;
+
+    EXPECT_EQ(Widget_Run_Page_Dialog(&d, &page), 1);
+    EXPECT_EQ(density, 2200);             // clamped at the build after the edit
+    EXPECT_DOUBLE_EQ(data.stress, 45000); // 45 MN/m^2 stored as kN/m^2
+    ASSERT_FALSE(Quorwin_Message_Log().empty());
+    EXPECT_EQ(Quorwin_Message_Log()[0].lines[0],
+              "HINWEIS: Rohdichte darf den Wert 2200.0 nicht überschreiten.");
+}
+
+namespace {
+
+struct Apply_All_Seen {
+    int result = -1;
+    double stress = 0;
+    int bars = 0, bars_registered = 0;
+} apply_all;
+
+int Check_Five(int) { return 5; }
+
+int Apply_All_On_Event(int)
+{
+    apply_all.result = Widget_Apply_All_Levels();
+    apply_all.stress = data.stress;
+    apply_all.bars = data.bars;
+    apply_all.bars_registered = Widget_Get_Int_Value(&data.bars);
+    Widget_Request_Cancel();
+    return 1;
+}
+
+} // namespace
+
+TEST_F(Widget_Dialog_Fixture, ApplyAllLevelsConvertsAndChecksWhileTheIntsStayRegistered)
+{
+    EXPECT_EQ(Widget_Apply_All_Levels(), 0); // no dialog open
+    data.bars_edit = 4.4;
+    page.check = Check_Five;
+    d.event = Apply_All_On_Event;
+    d.preset_event = 2000;
+    EXPECT_EQ(Widget_Run_Page_Dialog(&d, &page), 0);
+    EXPECT_EQ(apply_all.result, 5);
+    EXPECT_DOUBLE_EQ(apply_all.stress, 30000.0);
+    EXPECT_EQ(apply_all.bars, 4);
+    EXPECT_EQ(apply_all.bars_registered, 4);
+    EXPECT_DOUBLE_EQ(data.stress, 30000.0); // divided once only
+    EXPECT_EQ(data.bars, 4);
+}
+
+TEST_F(Widget_Dialog_Fixture, OptOutWindowReportsTheTickedBox)
+{
+    Widget_Open_Message_Context();
+    Widget_Collect_Printf("kurz");
+    // The window: 285 wide (the check box's room), 16 + 50 + 20 high; the
+    // sheet adds the margins 8 + 8, the title bar 33 and the button row 27.
+    const int sheet_w = 285 + 16, sheet_h = 86 + 16 + 33 + 27;
+    const int x0 = NPIXEL_X / 2 - sheet_w / 2, y0 = NPIXEL_Y / 2 - sheet_h / 2;
+    const int x1 = x0 + sheet_w - 1, y1 = y0 + sheet_h - 1;
+    // The box at ((285 - 245) / 2, 20 + 16 + 25) of the area.
+    Quorwin_Script_Click(x0 + 8 + 20 + 20 - 5, y0 + 33 + 8 + 61 - 4);
+    Quorwin_Script_Click((x0 + x1) / 2, y1 - 20);
+    EXPECT_EQ(Widget_Show_Hint_Opt_Out(), 0); // ticked: do not show again
+    Quorwin_Script_Click((x0 + x1) / 2, y1 - 20);
+    EXPECT_EQ(Widget_Show_Hint_Opt_Out(), 1);
 }

@@ -53,7 +53,9 @@ double Buckling_Factor(int two_sided, bool reversed, double psi)
 double Buckle_Get_Eta(void)
 {
     const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
-    return ec3 ? ec3->ec3_8.eta : 1.0;
+    const double eta = ec3 ? ec3->ec3_8.eta : 1.0;
+    // An eta that is no positive number would remove the limits; 1.0 is the safe side.
+    return eta > 0.0 && std::isfinite(eta) ? eta : 1.0;
 }
 
 int Buckle_Get_Shear_Lag_Note(void)

@@ -36,6 +36,6 @@ double Buckle_Calc_Shear_Reduction(const Plate_Rec *plate, int rigid_end_post, F
 
 // The factor eta of EN 1993-1-5 5.1 (2) and the note chosen for shear lag
 // at the ultimate limit state (2 or 3) of the active national annex; 1.0
-// and 3 without a set.
+// and 3 without a set, eta 1.0 also for a value that is no positive number.
 double Buckle_Get_Eta(void);
 int Buckle_Get_Shear_Lag_Note(void);

@@ -4,15 +4,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "material/ctools.h"
+#include "mtools/mavo.h"
+#include "mtools/moliarrow.h"
+#include "mtools/molidim.h"
+#include "mtools/moliplot.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "platform/quorgrft.h"
 #include "stahl_ec3/anschluss/beulfeld.h"
 #include "stahl_ec3/elements/plate.h"
+#include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsectclass.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectdef.h"
+#include "stahl_ec3/sections/xsectskizze.h"
 #include "stahl_ec3/sections/xsectvals.h"
+#include "ui/maskpal.h"
+#include "ui/plotpens.h"
 
 namespace {
 
@@ -100,6 +110,63 @@ bool Effective_Flanges(Run &r, double N, double M, double a)
         if (r.out && r.level >= 1) Indent(-0.3);
     }
     return !vanished;
+}
+
+// The part of the web's compressed zone that is not effective, and the
+// centroid of the effective section (depths from the top, mm).
+struct Sketch_Zone {
+    double z_h, length, z_eff;
+};
+
+// The effective cross section drawn to the right of its values: the
+// section with its effective flanges, the non-effective web zone filled,
+// the axes through the effective centroid and its depth dimensioned, and,
+// when the centroid moved, the effective web parts beside the zone.
+void Draw_Effective_Section(const Run &r, const Xsect_Rec &Y, const Sketch_Zone &zone)
+{
+    FILE *out = r.out;
+    const double b_m = std::max(r.b_fo_eff, r.b_fu_eff), h = Y.h;
+    const double s = Geom2d_Choose_Scale(b_m, h, 3.8, 5.0, 0); // cm per mm
+    if (!(s > 0.0)) return;
+    const double m = 0.6 / s; // 0.6 cm on paper
+    Doc_End_Paragraph(out);
+    OLI_restoreYPosition(out, 1);
+    OLI_setMarginsCM(out, 1, 9.0, 0);
+    Form_Init_Palette();
+    Form_Init_Plot_Pens();
+    Sketch_Xsect_Param_Rec param;
+    Sketch_Init_Xsect_Param(&param);
+    param.x = b_m / 2.0;
+    param.y = 0.0;
+    param.scale = 1.0 / s;
+    param.fill_pen = 5;
+    param.line = 1;
+    param.line_pen = 0;
+    param.xsect = &Y;
+    Plot_Begin_Window(out, -m, h + m, b_m + m, -m, s, s, 0.0);
+    Plot_Set_Extended_Mode(1);
+    Util_Fprintf(plot_window.plot_doc_stream, " 8 %d\n", 6);
+    Util_Fprintf(plot_window.plot_doc_stream, " 7 %d\n", 9);
+    Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 1);
+    Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 0, " ", 0);
+    Plot_Set_Dimension_End_Flags(8);
+    Sketch_Draw_Xsect(&param, out, 0, 0, 0);
+    const double x_c = b_m / 2.0, half = Y.t_w / 2.0;
+    const double top = zone.z_h - zone.length / 2.0, bottom = zone.z_h + zone.length / 2.0;
+    if (zone.length > 0.001) Sketch_Draw_Rectangle(x_c - half, top, x_c + half, bottom, 5, 64, 1, 0);
+    Form_Select_Plot_Pen(plot_pen_text);
+    Plot_Draw_Axis_Cross(x_c, zone.z_eff, "z", "y", 0.6, 1.5707963267948966);
+    const double x_d = x_c + 0.8 * m;
+    Plot_Draw_Dimension(x_d, 0.0, x_d, zone.z_eff, 0.0, 0);
+    if (std::fabs(zone.z_eff - r.X->z_s) > 0.1 && zone.length > 0.001) {
+        const double x_w = x_c - 0.8 * m;
+        Plot_Draw_Dimension(x_w, Y.t_fo + r.r_o, x_w, top, 0.0, 0);
+        Plot_Draw_Dimension(x_w, bottom, x_w, h - Y.t_fu - r.r_u, 0.0, 0);
+    }
+    Util_Fprintf(plot_window.plot_doc_stream, " -1\n");
+    OLI_setMarginsCM(out, 1, 0, 0);
+    OLI_setYPositionCM(out, 4, 0);
+    OLI_setYPositionCM(out, 1, -0.5);
 }
 
 // Interaction of bending and shear buckling (EN 1993-1-5 7.1): needed when
@@ -307,7 +374,6 @@ int Joint_Web_Buckling_Effective_Section(Xsect_Rec *X_in, int n_s, int plate_rel
 {
     if (u) *u = 0.0;
     if (!X_in) return 1;
-    (void)sketches;
     Xsect_Rec &X = *X_in;
     const char *P = doc_message_prefix, *D = doc_multiply_sign;
     Run r{&X, out, level, out && level >= 2, gamma_M0, gamma_M1};
@@ -433,7 +499,14 @@ int Joint_Web_Buckling_Effective_Section(Xsect_Rec *X_in, int n_s, int plate_rel
                 // N acts at the gross centroid: its shift to the effective one adds
                 // N·e_N to the moment (EN 1993-1-5 4.6 (1)).
                 const double M_eff = M + N * (X.z_s - z_eff);
+                const double indent = Doc_Get_Left_Indent();
+                const bool sketch = out && sketches && level >= 1;
                 if (out) {
+                    if (sketch) {
+                        Doc_End_Paragraph(out);
+                        OLI_storeYPosition(out, 1);
+                        OLI_reserveSpaceCM(out, 5.0);
+                    }
                     Doc_Printf(out, "%s", P);
                     if (level >= 1) {
                         Doc_Printf(out, "Traglasten bezogen auf den reduzierten Querschnitt:\n");
@@ -453,12 +526,22 @@ int Joint_Web_Buckling_Effective_Section(Xsect_Rec *X_in, int n_s, int plate_rel
                     if (N_Rd > 0.001)
                         Doc_Printf(out, "N╬\\Rd╬r = (f╬\\y╬r%sA╬\\eff╬r) / └╬\\M0╬r = %.2lf kN", D,
                                    N_Rd * 0.001);
-                    if (N_Rd > 0.001 && M_Rd > 0.001) Doc_Printf(out, ",  ");
+                    if (N_Rd > 0.001 && M_Rd > 0.001) {
+                        if (sketch)
+                            Doc_Printf(out, "\n%s╬t", P);
+                        else
+                            Doc_Printf(out, ",  ");
+                    }
                     if (M_Rd > 0.001)
                         Doc_Printf(out, "M╬\\Rd╬r = (f╬\\y╬r%sW╬\\eff╬r) / └╬\\M0╬r = %.2lf kNm", D,
                                    M_Rd * 1e-6);
                     Doc_Printf(out, "\n");
                     if (level >= 1) Doc_Clear_Tabs();
+                    if (sketch) {
+                        const Sketch_Zone zone{z_h, ell, z_eff};
+                        Draw_Effective_Section(r, Y, zone);
+                        if (r.detailed) Indent(0.3);
+                    }
                 }
                 if (N_Rd > 0.001 || M_Rd > 0.001) {
                     const double u_N = N_Rd > 0.001 ? N / N_Rd : 0.0;
@@ -475,7 +558,7 @@ int Joint_Web_Buckling_Effective_Section(Xsect_Rec *X_in, int n_s, int plate_rel
                         Print_U_Line(out, r.U_p);
                     }
                 }
-                if (out && level >= 1) Indent(-0.3);
+                if (out) Doc_Set_Left_Indent(indent);
             }
         }
 

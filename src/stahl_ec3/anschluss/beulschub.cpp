@@ -42,6 +42,13 @@ double Shear_Stresses(FILE *out, int level, double t_w, const double h[4], const
                       double gamma_M0)
 {
     const char *P = doc_message_prefix;
+    // A panel without extent (stiffeners too close, a length that cannot be
+    // computed) cannot be verified.
+    for (int i = 0; i < 4; i++)
+        if (!(h[i] > 0.001) || !std::isfinite(h[i])) {
+            Doc_Print_Calc_Error(out, "Abmessungen des Schubfelds nicht ermittelbar");
+            return -1.0;
+        }
     double tau[4], tau_Ed = 0.0;
     for (int i = 0; i < 4; i++) {
         tau[i] = std::fabs(T[i]) / (t_w * h[i]);
@@ -191,13 +198,13 @@ void Panel::Print_Beam_Edge_Formulas(bool beam_1, bool beam_4)
                    "%sN╬\\1╬r = -N╬\\d2╬r = %.2lf kN,  M╬\\1╬r = "
                    "-(M╬\\d2╬r+(V╬\\d2╬r-N╬\\d2╬r%stan(║╬\\2╬r))%st╬\\fc╬r/2) = "
                    "%.2lf kNm,  V╬\\1╬r = -V╬\\d2╬r = %.2lf kN\n",
-                   P, -B.n_d2 * 0.001, D, D, M1 * 1e-6, -B.v_d2 * 0.001);
+                   P, -B.n_d2 * 0.001 + 0.0, D, D, M1 * 1e-6 + 0.0, -B.v_d2 * 0.001 + 0.0);
     if (beam_4 && Any(B.n_d, M4, B.v_d))
         Doc_Printf(out,
                    "%sN╬\\4╬r = -N╬\\d╬r = %.2lf kN,  M╬\\4╬r = "
                    "-(M╬\\d╬r+(V╬\\d╬r-N╬\\d╬r%stan(║))%st╬\\fc╬r/2) = %.2lf "
                    "kNm,  V╬\\4╬r = V╬\\d╬r = %.2lf kN\n",
-                   P, -B.n_d * 0.001, D, D, M4 * 1e-6, B.v_d * 0.001);
+                   P, -B.n_d * 0.001 + 0.0, D, D, M4 * 1e-6 + 0.0, B.v_d * 0.001 + 0.0);
 }
 
 // The weld around the column's web plate (EN 1993-1-8 4.5.3): the shear

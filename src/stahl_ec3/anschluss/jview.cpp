@@ -480,7 +480,10 @@ int Joint_View_Draw(int x1, int y1, int x2, int y2, double scale, const Joint_Ge
         // left copy in side record 1's and, without a column, also in side
         // record 0's, so that a beam splice shows both members.
         if (k == 0) Joint_View_Draw_Member(c, 1);
+        if (k == 0 && c.has_column) Joint_View_Draw_Beam_Joint(c);
         if (k == 1 || !c.has_column) Joint_View_Draw_Member(c, -1);
+        if (k == 1 && c.has_column) Joint_View_Draw_Beam_Joint(c);
+        Joint_View_Draw_Member_Web_Plate(c);
         if (g.side[k].conn_type == JOINT_CONN_END_PLATE) Joint_View_Draw_End_Plates(c);
         if (g.side[k].conn_type == JOINT_CONN_COVER_PLATES) Joint_View_Draw_Cover_Plates(c);
         if (g.side[k].conn_type == JOINT_CONN_CLEATS) Joint_View_Draw_Cleats(c);

@@ -143,34 +143,13 @@ void Copy_Rows(const Joint_Result_Side_Rec &B, int n, int *bolts, int *pair, dou
     }
 }
 
-struct Frame {
-    const Joint_Rec &J;
-    const Joint_Geom_Rec &G;
-    int side;
-    const Joint_Side_Rec &S;
-    Joint_Result_Side_Rec &B;
-    FILE *f;
-    int detail;
-    int with_sketch;
-    const Xsect_Rec &js() const { return B.model ? B.model->side.joint_section : S.joint_section; }
-    const Xsect_Rec &beam() const { return Joint_Model_Section(G, S, B); }
-    const Weld_Rec *weld(int k) const
-    {
-        if (!B.model) return &S.weld[k];
-        return k == 0 ? &B.model->weld_tf : (k == 1 ? &B.model->weld_web : &B.model->weld_cf);
-    }
-    int model_flag() const { return B.mirrored ? 1 : 0; }
-    void done(int n) const { B.comp.done_flags |= 1 << (n - 1); }
-    bool has(int n) const { return (B.comp.done_flags >> (n - 1)) & 1; }
-};
-
 int Check_Failed(FILE *f, int code)
 {
     Doc_Print_Data_Check_Error(f, "");
     return code;
 }
 
-void Fill_Comp4(const Frame &c, Comp4_Rec &r, int n)
+void Fill_Comp4(const Joint_Comp_Frame &c, Comp4_Rec &r, int n)
 {
     const Joint_Geom_Rec &G = c.G;
     const Joint_Side_Rec &S = c.S;
@@ -250,7 +229,7 @@ void Fill_Comp4(const Frame &c, Comp4_Rec &r, int n)
     r.a_st = G.col_stiffener_a_f;
 }
 
-void Store_Comp4_Rows(const Frame &c, const Comp4_Rec &r, int from, int count, int to)
+void Store_Comp4_Rows(const Joint_Comp_Frame &c, const Comp4_Rec &r, int from, int count, int to)
 {
     Joint_Comp_Side_Rec &R = c.B.comp;
     for (int k = 0; k < count; k++) {
@@ -266,7 +245,7 @@ void Store_Comp4_Rows(const Frame &c, const Comp4_Rec &r, int from, int count, i
     }
 }
 
-int Comp4(const Frame &c, int n)
+int Comp4(const Joint_Comp_Frame &c, int n)
 {
     const Joint_Side_Rec &S = c.S;
     const Joint_Result_Side_Rec &B = c.B;
@@ -349,7 +328,7 @@ int Comp4(const Frame &c, int n)
 
 // --- component 5 ---------------------------------------------------------
 
-void Fill_Comp5(const Frame &c, Comp5_Rec &r, int n)
+void Fill_Comp5(const Joint_Comp_Frame &c, Comp5_Rec &r, int n)
 {
     const Joint_Geom_Rec &G = c.G;
     const Joint_Side_Rec &S = c.S;
@@ -419,13 +398,18 @@ void Fill_Comp5(const Frame &c, Comp5_Rec &r, int n)
         } else {
             r.t_st = mb.t_fu;
             double g = h_v;
-            if (B.mirrored) g = (S.section.h - S.section.t_fu) / std::cos(S.incl_deg * 0.017453292519943295);
+            if (B.mirrored) {
+                g = (S.section.h - S.section.t_fu) / std::cos(S.incl_deg * 0.017453292519943295);
+                const double raise = (js.t_fo - js.t_fu) / 2;
+                r.h_b += raise;
+                r.end_plate.l += raise;
+            }
             r.p_st = js.h - g - (mb.t_fu + js.t_fo) / 2;
         }
     }
 }
 
-void Store_Comp5_Rows(const Frame &c, const Comp5_Rec &r, int from, int count, int to)
+void Store_Comp5_Rows(const Joint_Comp_Frame &c, const Comp5_Rec &r, int from, int count, int to)
 {
     Joint_Comp_Side_Rec &R = c.B.comp;
     for (int k = 0; k < count; k++) {
@@ -443,7 +427,7 @@ void Store_Comp5_Rows(const Frame &c, const Comp5_Rec &r, int from, int count, i
 
 bool First_Row_In_Top_Extension(const Joint_Result_Side_Rec &B) { return B.edge_top < B.plate_ext_a; }
 
-int Comp5(const Frame &c, int n)
+int Comp5(const Joint_Comp_Frame &c, int n)
 {
     const Joint_Side_Rec &S = c.S;
     const Joint_Result_Side_Rec &B = c.B;
@@ -510,7 +494,7 @@ int Comp5(const Frame &c, int n)
 
 // --- component 3 ---------------------------------------------------------
 
-void Fill_Comp3(const Frame &c, Comp3_Rec &r)
+void Fill_Comp3(const Joint_Comp_Frame &c, Comp3_Rec &r)
 {
     const Joint_Geom_Rec &G = c.G;
     const Xsect_Rec &col = G.column;
@@ -588,8 +572,9 @@ struct Web_Group_Lists {
 // of the T-stub, or every group with the rows reduced to the group values.
 // false when a calculation failed.
 template <typename Rec>
-bool Web_Groups(const Frame &c, int n, Rec &r, double &width_field, int (*calc)(Rec *, FILE *, int),
-                double Rec::*value, const Web_Group_Text &t, const Web_Group_Lists &L)
+bool Web_Groups(const Joint_Comp_Frame &c, int n, Rec &r, double &width_field,
+                int (*calc)(Rec *, FILE *, int), double Rec::*value, const Web_Group_Text &t,
+                const Web_Group_Lists &L)
 {
     const char *P = doc_message_prefix;
     const Joint_Side_Rec &S = c.S;
@@ -653,7 +638,7 @@ bool Web_Groups(const Frame &c, int n, Rec &r, double &width_field, int (*calc)(
     return ok;
 }
 
-int Comp3(const Frame &c, int n)
+int Comp3(const Joint_Comp_Frame &c, int n)
 {
     const Joint_Side_Rec &S = c.S;
     Joint_Comp_Side_Rec &R = c.B.comp;
@@ -733,7 +718,7 @@ int Comp3(const Frame &c, int n)
 
 // --- component 8 ---------------------------------------------------------
 
-int Comp8(const Frame &c, int n)
+int Comp8(const Joint_Comp_Frame &c, int n)
 {
     const Joint_Side_Rec &S = c.S;
     const Joint_Result_Side_Rec &B = c.B;
@@ -843,7 +828,8 @@ int Joint_Calc_Component_Resistances(int component, const Joint_Rec *joint, int 
 {
     if (!joint || !results || side < 0 || side > 1 || !Known_Component(component)) return 0;
     Joint_Result_Side_Rec &B = results->sides[side];
-    const Frame c{*joint, joint->geom, side, joint->geom.side[side], B, stream, detail, with_sketch};
+    const Joint_Comp_Frame c{*joint, joint->geom, side,   joint->geom.side[side],
+                             B,      stream,      detail, with_sketch};
     Heading(stream, component, detail, with_sketch);
     Joint_Prepare_Side_Values(component, joint, side, B, stream, detail);
     const int n = Joint_Side_Tension_Rows(c.G, c.S, B);
@@ -864,7 +850,7 @@ int Joint_Calc_Component_Resistances(int component, const Joint_Rec *joint, int 
     case 10:
     case 11:
     case 12:
-        status = Joint_Calc_Bolt_Component(component, *joint, side, B, stream, detail, with_sketch);
+        status = Joint_Calc_Bolt_Component(component, c);
         break;
     default:
         status = Joint_Calc_Flange_Component(component, joint, side, results, stream, detail, with_sketch);

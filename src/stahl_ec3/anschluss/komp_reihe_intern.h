@@ -7,14 +7,41 @@
 #include "output/olidoc.h"
 #include "stahl_ec3/anschluss/anschluss.h"
 #include "stahl_ec3/anschluss/skizze.h"
+#include "stahl_ec3/anschluss/steif_intern.h"
 
 // Number n of the side's tension rows: for an end plate the count with the
 // rows of the whole tension zone when the joint takes them, else the first
 // count; one row for flange cleats; none for a welded side.
 int Joint_Side_Tension_Rows(const Joint_Geom_Rec &G, const Joint_Side_Rec &S, const Joint_Result_Side_Rec &B);
+// The arguments of one component call and the side values it reads.
+struct Joint_Comp_Frame {
+    const Joint_Rec &J;
+    const Joint_Geom_Rec &G;
+    int side;
+    const Joint_Side_Rec &S;
+    Joint_Result_Side_Rec &B;
+    FILE *f;
+    int detail;
+    int with_sketch;
+    const Xsect_Rec &js() const { return B.model ? B.model->side.joint_section : S.joint_section; }
+    const Xsect_Rec &beam() const { return Joint_Model_Section(G, S, B); }
+    const Weld_Rec *weld(int k) const
+    {
+        if (!B.model) return &S.weld[k];
+        return k == 0 ? &B.model->weld_tf : (k == 1 ? &B.model->weld_web : &B.model->weld_cf);
+    }
+    int model_flag() const { return B.mirrored ? 1 : 0; }
+    void done(int n) const { B.comp.done_flags |= 1 << (n - 1); }
+    bool has(int n) const { return (B.comp.done_flags >> (n - 1)) & 1; }
+    bool end_plate() const { return S.conn_type == JOINT_CONN_END_PLATE; }
+    // All rows of the side; the shear rows are the last of them.
+    int rows() const { return std::clamp(S.rows, 0, static_cast<int>(JOINT_MAX_ROWS)); }
+    int shear_rows() const { return std::clamp(B.shear_row_count, 0, rows()); }
+    int first_shear_row() const { return rows() - shear_rows(); }
+};
+
 // The bolt components 10 (tension), 11 (shear) and 12 (bearing) of the side.
-int Joint_Calc_Bolt_Component(int component, const Joint_Rec &joint, int side, Joint_Result_Side_Rec &B,
-                              FILE *stream, int detail, int with_sketch);
+int Joint_Calc_Bolt_Component(int component, const Joint_Comp_Frame &c);
 
 // The explanatory sketch of a component in a small frame of its own, both
 // views side by side; extra widens the margin below (cm).

@@ -20,21 +20,7 @@ constexpr int N_MAX = JOINT_COMP_MAX_ROWS;
 
 void Indent(double d) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + d); }
 
-struct Bolt_Side {
-    const Joint_Rec &J;
-    const Joint_Geom_Rec &G;
-    int side;
-    const Joint_Side_Rec &S;
-    Joint_Result_Side_Rec &B;
-    FILE *f;
-    int detail;
-    int with_sketch;
-    bool end_plate() const { return S.conn_type == JOINT_CONN_END_PLATE; }
-    int rows() const { return std::clamp(S.rows, 0, static_cast<int>(N_MAX)); }
-    int shear_rows() const { return std::clamp(B.shear_row_count, 0, rows()); }
-    int first_shear_row() const { return rows() - shear_rows(); }
-    void done(int n) const { B.comp.done_flags |= 1 << (n - 1); }
-};
+using Bolt_Side = Joint_Comp_Frame;
 
 // A plate of the given thickness and material.
 Plate_Rec Plate_Of(double t, const Matl_Rec &m)
@@ -343,7 +329,9 @@ int Comp12_End_Plate(const Bolt_Side &c, Comp12_Rec &r)
             const double e2_plate = r.e2;
             r.e2 = e_row + (c.G.column.b_fo - b_p) / 2;
             const double e_1_col = B.model_e_1_col;
-            r.e1 = (i == 0 && V < -0.001 && e_1_col > 0.001 && !c.G.col_stiffeners) ? e_1_col : 0.0;
+            // The column's free end above the first row is an edge for a force towards it,
+            // stiffened column or not.
+            r.e1 = (i == 0 && V < -0.001 && e_1_col > 0.001) ? e_1_col : 0.0;
             r.p1 = p1_plate;
             const double e1_col = r.e1;
             Free_Bearing(r, d0);
@@ -469,10 +457,8 @@ int Comp12(const Bolt_Side &c)
 
 } // namespace
 
-int Joint_Calc_Bolt_Component(int component, const Joint_Rec &joint, int side, Joint_Result_Side_Rec &B,
-                              FILE *stream, int detail, int with_sketch)
+int Joint_Calc_Bolt_Component(int component, const Joint_Comp_Frame &c)
 {
-    const Bolt_Side c{joint, joint.geom, side, joint.geom.side[side], B, stream, detail, with_sketch};
     switch (component) {
     case 10:
         return Comp10(c);

@@ -446,7 +446,7 @@ void Adjust_Mask(Joint_Rec *joint, const Joint_Result_Side_Rec &B, const Joint_S
 
 // Section 15 of an end-plate side: the final row list and the flanges.
 void Print_End_Plate_Rows(const Joint_Rec *joint, Joint_Result_Side_Rec &B, FILE *stream, int detail,
-                          int governing)
+                          int governing, double z)
 {
     if (!stream) return;
     const char *P = doc_message_prefix;
@@ -460,6 +460,8 @@ void Print_End_Plate_Rows(const Joint_Rec *joint, Joint_Result_Side_Rec &B, FILE
         const double F = B.resist.F_tr_Rd[r] * 0.001;
         if (detail > 0)
             Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P, r + 1, F);
+        else if (z < 0.001)
+            Doc_Printf(stream, "%sReihe %2d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P, r + 1, F);
         else
             Doc_Printf(stream, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P, r + 1,
                        B.row_lever_arm[r], F);
@@ -785,7 +787,7 @@ int Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *results
             if (!nmv_done) {
                 const Joint_Row_Stage_Rec rows =
                     Joint_Calc_Bolt_Row_Resistances(joint, side, &B, stream, detail, intermediate);
-                if (rows.has_tension) Print_End_Plate_Rows(joint, B, stream, detail, rows.governing);
+                if (rows.has_tension) Print_End_Plate_Rows(joint, B, stream, detail, rows.governing, z);
                 Joint_Calc_End_Plate_Resistances(joint, &B, z, stream, detail);
             }
         } else if (S.conn_type == JOINT_CONN_WELDED) {

@@ -18,6 +18,7 @@
 #include "output/olimark.h"
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
+#include "platform/quorwin.h"
 #include "stahl_ec3/anschluss/anschluss_liste.h"
 #include "stahl_ec3/anschluss/anschnitt.h"
 #include "stahl_ec3/anschluss/datencheck.h"
@@ -29,6 +30,7 @@
 #include "stahl_ec3/anschluss/korrektur.h"
 #include "stahl_ec3/anschluss/laschnchw.h"
 #include "stahl_ec3/anschluss/laschtab.h"
+#include "stahl_ec3/anschluss/momwid.h"
 #include "stahl_ec3/anschluss/nchw_komp.h"
 #include "stahl_ec3/anschluss/rechenmodell.h"
 #include "stahl_ec3/anschluss/schnittgroessen.h"
@@ -40,6 +42,7 @@
 #include "stahl_ec3/sections/xsectdef.h"
 
 Joint_Rec joint_work_rec;
+Joint_Rec joint_model_rec;
 
 int joint_message_boxes = 1;
 
@@ -48,15 +51,6 @@ namespace {
 int Show_Boxes() { return !refresh_mode && joint_message_boxes ? 1 : 0; }
 
 constexpr int HOST_AXIAL = 167;
-
-// The joint resistances of the component method are not yet part of the
-// module: until they are, the resistance of a side is reported as not
-// computed and its case fails.
-int Joint_Calc_Moment_Resistance(Joint_Rec *, int, Joint_Result_Rec *, FILE *stream, int, int, int, int)
-{
-    Doc_Print_Calc_Error(stream, "der Anschlusstragfähigkeit");
-    return 1;
-}
 
 bool Is_Splice(const Joint_Rec &j) { return Joint_Is_Cover_Plate_Splice(&j.geom) != 0; }
 
@@ -540,6 +534,119 @@ bool Component_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *strea
     return ok;
 }
 
+// The second calculation model of the welded corner: the end-plate splice of
+// the beam as an end-plate beam splice with two tension rows, loaded by the
+// forces at the splice.
+void Build_Welded_Corner_Model(const Joint_Rec &w)
+{
+    Joint_Rec &m = joint_model_rec;
+    Joint_Make_Work_Copy(&w, &m);
+    if (!m.component_method && !m.partial_forces) {
+        m.consider_shear = 1;
+        m.component_method = 1;
+    }
+    m.calc_stiffness = m.check_shear_field = m.check_buckling = m.check_stiffeners =
+        m.check_haunch_connection = 0;
+    m.geom.state = JOINT_BEAM_SPLICE;
+    Joint_Side_Rec &d = m.geom.side[0];
+    const Joint_Side_Rec &src = w.geom.side[0];
+    d.haunch_incl_deg = d.incl_deg = 0.0;
+    d.web_plates = d.ribs = d.beam_end_plate_splice = 0;
+    d.conn_type = JOINT_CONN_END_PLATE;
+    Plate_Copy(&src.beam_end_plate, &d.end_plate);
+    d.end_plate_h_o = d.end_plate_h_u = 0.0;
+    d.rows = d.tension_rows = d.tension_rows_bottom = 2;
+    d.e_1_col = 0.0;
+    d.e_o = src.beam_splice_e_o;
+    d.e_2 = src.beam_splice_e_2;
+    d.row_pitch[0] = src.beam_splice_p;
+    d.weld[0].a = src.beam_splice_value_a;
+    d.weld[1].a = src.beam_splice_value_b;
+    d.weld[2].a = src.beam_splice_value_c;
+    m.geom.tension_zone_rows_only = 1;
+    (void)Joint_Check_Data(&m.geom, 0, nullptr, 0, 0);
+    Joint_Load_Alloc(&m.loads, w.loads.count, JOINT_LOADS_NORMAL);
+    const Joint_Load_Rec *names = Joint_Load_Active_Array(&w.loads);
+    for (int i = 0; names && i < m.loads.count && i < w.loads.count; i++)
+        std::snprintf(m.loads.normal[i].name, sizeof m.loads.normal[i].name, "%s", names[i].name);
+    Joint_Alloc_Results(&m);
+    Joint_Reset_Summary(&m);
+    const bool asks = m.verify_sections_at_cut ||
+                      (d.conn_type < JOINT_CONN_CLEATS && m.verify_profile_welds) || m.check_stiffeners ||
+                      m.check_buckling || m.check_shear_field ||
+                      (m.component_choice != 2 && (m.component_method || m.partial_forces));
+    m.verify_requested = m.report_pass && asks ? 1 : 0;
+    m.loaded_case_count = w.loaded_case_count;
+    Joint_Setup_Calc_Model(&m);
+}
+
+// Side s of case i verified a second time on the model of the welded
+// corner; its utilisation is folded into the case of the working copy.
+// False when the case failed.
+bool Model_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, Loop_State &st)
+{
+    Joint_Rec &m = joint_model_rec;
+    if (!m.results || i >= m.loads.count) return false;
+    Joint_Result_Rec &rm = m.results[i];
+    const Output_Options_Rec &o = w.out_opts;
+    const int level = o.results;
+    const int sketches = level >= 1 ? o.explanatory : 0;
+    if (stream) {
+        Doc_End_Paragraph(stream);
+        OLI_reserveSpaceCM(stream, 3.0);
+        Oli_Printf_Heading_Bookmark(stream, report_heading_level, 16, "Stirnblechstoß");
+        report_heading_level++;
+        Doc_Add_Space(0.3);
+    }
+    Joint_Load_Rec &q = m.loads.normal[i];
+    q.n_b = r.sides[s].n_vd;
+    q.m_b = r.sides[s].m_vd;
+    q.v_b = r.sides[s].v_vd;
+    bool ok = true;
+    const int check_level = level == 3 || level == 4 ? 1 : level;
+    if (Joint_Check_Data(&m.geom, 0, stream, check_level, Show_Boxes()) != 0) {
+        if (stream) {
+            Doc_Printf(stream, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n",
+                       doc_message_prefix, Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+            Doc_Add_Space(0.3);
+        }
+        w.calc_failed = 1;
+        ok = false;
+    } else if (m.loaded_case_count > 0) {
+        if (Joint_Calc_Design_Forces(&m, &rm, i, s, stream, std::min(level, 2), sketches, o.intermediate,
+                                     0) != 0) {
+            Doc_Print_Calc_Error(stream, "der Bemessungsgrößen");
+            if (stream) Doc_Add_Space(0.3);
+            rm.u_case = -1.0;
+            ok = false;
+        } else {
+            if (m.verify_sections_at_cut && Joint_Check_Section_At_Cut(&m, s, &rm, stream, level) != 0)
+                ok = false;
+            if (Joint_Calc_Moment_Resistance(&m, s, &rm, stream, level, sketches, o.intermediate, st.boxes) !=
+                0) {
+                if (m.verify_requested) {
+                    rm.u_case = -1.0;
+                    rm.sides[s].u_side = -1.0;
+                    ok = false;
+                }
+            } else if (m.verify_requested &&
+                       Joint_Verify_Components(&m, s, &rm, 0, nullptr, stream, level, sketches) != 0) {
+                ok = false;
+            }
+        }
+        r.case_flags |= rm.sides[s].flags;
+    }
+    const double d = rm.u_case;
+    if (Nachweis_U_Failed(d) || (r.u_case > -0.001 && r.u_case < d)) r.u_case = d;
+    r.sides[s].u_side_model = rm.sides[s].u_side;
+    if (stream) {
+        Doc_End_Paragraph(stream);
+        OLI_setBookmark(stream, 17, nullptr);
+        report_heading_level--;
+    }
+    return ok;
+}
+
 // The load-case loop; `only` >= 0 runs that case alone. Returns the first
 // case that failed for the summary (-1 none) and fills the list of failed
 // cases.
@@ -570,15 +677,23 @@ int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_lis
                 Doc_End_Paragraph(loop_stream);
                 OLI_reserveSpaceCM(loop_stream, 3.0);
                 Oli_Printf_Heading_Bookmark(loop_stream, report_heading_level, 16, "geschweißter Anschluss");
+                report_heading_level++;
                 Doc_Add_Space(0.3);
             }
             if (g.state != JOINT_BEAM_SPLICE && g.sides > 0) Set_Column_For_Side(w, *st.caller, s);
             w.partial_forces = st.remembered_partial_forces;
             w.component_method = st.remembered_component_method;
             if (!Component_Side(w, r, i, s, loop_stream, st)) failed = true;
-            // The second calculation model of these corners is not computed: the
+            if (st.kind.welded_corner_model && loop_stream) {
+                // The heading of the welded connection closes before the model's.
+                Doc_End_Paragraph(loop_stream);
+                OLI_setBookmark(loop_stream, 17, nullptr);
+                report_heading_level--;
+            }
+            if (st.kind.welded_corner_model && !Model_Side(w, r, i, s, loop_stream, st)) failed = true;
+            // The second calculation model of this corner is not computed: the
             // verification of the case is incomplete.
-            if ((st.kind.welded_corner_model || st.kind.corner3) && w.verify_requested) {
+            if (st.kind.corner3 && w.verify_requested) {
                 Doc_Print_Calc_Error(loop_stream, "des zweiten Berechnungsmodells");
                 r.u_case = -1.0;
                 failed = true;
@@ -820,8 +935,25 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
     std::string failed_list;
     int first_failed = -1;
     const int level = o.results == 5 ? 2 : (o.results == 3 || o.results == 4 ? 1 : o.results);
-    const bool input_error = Joint_Check_Data(&w.geom, 0, stream, level, Show_Boxes()) != 0 || refused;
-    if (input_error) {
+    bool input_error = Joint_Check_Data(&w.geom, 0, stream, level, Show_Boxes()) != 0 || refused;
+    // A separation layer without loads and without preload has no resistance to determine.
+    const bool layer_guard =
+        !input_error && host == 161 && w.loaded_case_count == 0 && !(w.geom.side[0].layer_preload >= 0.001);
+    if (layer_guard) {
+        if (!refresh_mode)
+            PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!");
+        if (stream) {
+            Doc_Printf(
+                stream,
+                "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar %s\n",
+                doc_message_prefix, Doc_Get_Mark_Red());
+            Doc_Printf(stream, "%s╬H%sFehler in den Eingabedaten !!%s\n", doc_message_prefix,
+                       Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+            Doc_Add_Space(0.3);
+        }
+        w.calc_failed = 1;
+        input_error = true;
+    } else if (input_error) {
         if (stream) {
             Doc_Add_Space(0.3);
             Doc_Printf(stream, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n",
@@ -831,6 +963,7 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
         w.calc_failed = 1;
     } else {
         const bool tabular = o.results >= 3 && o.results <= 5;
+        if (kind.welded_corner_model) Build_Welded_Corner_Model(w);
         Joint_Setup_Calc_Model(&w);
         first_failed = Case_Loop(w, tabular ? nullptr : stream, -1, failed_list, st);
         if (first_failed >= 0) w.calc_failed = 1;
@@ -845,6 +978,8 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
                                                                 ? "Trägerstoß"
                                                                 : "Stirnblechstoß (Träger)")
                                                          : nullptr);
+            if (kind.welded_corner_model)
+                Joint_Print_Result_Tables(&joint_model_rec, stream, "Stirnblechstoß");
         }
         if (w.verify_requested) {
             if (w.loaded_case_count == 0) {

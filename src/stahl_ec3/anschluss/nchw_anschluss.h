@@ -8,8 +8,10 @@
 
 #include "stahl_ec3/anschluss/anschluss.h"
 
-// The working copy of every call.
+// The working copy of every call, and the second calculation model of a
+// welded frame corner (the end-plate splice of its beam).
 extern Joint_Rec joint_work_rec;
+extern Joint_Rec joint_model_rec;
 
 // Whether the checks of a calculation also show their refusals as message
 // boxes (never in refresh mode). A host that recalculates silently while

@@ -11,54 +11,17 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
+#include "stahl_ec3/anschluss/beulnchw.h"
+#include "stahl_ec3/anschluss/beulschub.h"
+#include "stahl_ec3/anschluss/komp_reihe.h"
+#include "stahl_ec3/anschluss/nchw_steifen.h"
 #include "stahl_ec3/anschluss/nchw_teilschnitt.h"
+#include "stahl_ec3/anschluss/nchw_umlenk.h"
 #include "stahl_ec3/anschluss/nchw_zwischenblech.h"
 #include "stahl_ec3/anschluss/steif.h"
 #include "stahl_ec3/oliprops.h"
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// Checks of the component method that are not yet part of the module. Each
-// reports an error and marks its utilisation as not computed, so that the
-// side fails instead of passing.
-
-// Marks the check's utilisation as not computed in the side block and in
-// the case, and reports the error.
-int Not_Computed(Joint_Result_Rec *result, int side, double Joint_Result_Side_Rec::*field)
-{
-    Joint_Result_Side_Rec &b = result->sides[side];
-    b.*field = -1.0;
-    b.u_side = Nachweis_Max_Case(b.u_side, -1.0);
-    result->u_case = Nachweis_Max_Case(result->u_case, -1.0);
-    return 1;
-}
-
-int Joint_Calc_Component_Resistances(int, Joint_Rec *, int side, Joint_Result_Rec *result, FILE *, int, int)
-{
-    return Not_Computed(result, side, &Joint_Result_Side_Rec::u_comp15_a);
-}
-
-int Joint_Verify_Deviation_Forces(Joint_Rec *, int side, Joint_Result_Rec *result, const char *, FILE *, int,
-                                  int)
-{
-    return Not_Computed(result, side, &Joint_Result_Side_Rec::u_welds);
-}
-
-int Joint_Verify_Stiffeners(Joint_Rec *, int side, Joint_Result_Rec *result, int, FILE *, int)
-{
-    return Not_Computed(result, side, &Joint_Result_Side_Rec::u_stiffeners);
-}
-
-int Joint_Check_Shear_Panel(Joint_Rec *, int side, Joint_Result_Rec *result, FILE *, int)
-{
-    return Not_Computed(result, side, &Joint_Result_Side_Rec::u_shear_panel);
-}
-
-int Joint_Check_Plate_Buckling(Joint_Rec *, int side, Joint_Result_Rec *result, FILE *, int)
-{
-    return Not_Computed(result, side, &Joint_Result_Side_Rec::u_buckling);
-}
 
 // Whether the moment resistance left the bending part in for a flange load
 // of kind 1 or 2; until it tells, the moment about the member axis is
@@ -134,6 +97,7 @@ Side_Forces Design_Forces(const Joint_Rec &j, int side, const Joint_Result_Rec &
     Side_Forces f{};
     // The lever arm about the compression point from the bolt rows, not the
     // approximation of the panel checks.
+    joint_panel_check_active = 0;
     joint_approx_lever_arm = 0;
     f.alpha = ms->joint_incl_deg * 0.017453292519943295;
     // z_bu: the distance of the section's centroid from the centre of compression.

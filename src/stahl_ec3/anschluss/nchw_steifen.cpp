@@ -433,7 +433,7 @@ void Column_Parts(Checks &k, const Forces &f)
     const Joint_Side_Rec &m = r.m();
     if ((r.fc1() || r.tj1() || r.corner) && std::fabs(m.incl_deg) > 0.001) {
         const double c = r.tj1() ? std::cos((r.side == 0 ? 1.0 : -1.0) * Joint_Calc_Column_Head_Angle(&g, 0))
-                                 : std::cos(Beam_Angle(m));
+                                 : std::cos(m.incl_deg * DEG);
         const bool corner_plain = r.corner && !m.haunched;
         if (r.mirrored() || corner_plain) Incline(r, compression, c, "c");
         if (!r.mirrored() || corner_plain) Incline(r, tension, c, "t");

@@ -18,6 +18,7 @@
 #include "platform/quorgrft.h"
 #include "stahl_ec3/anschluss/datencheck.h"
 #include "stahl_ec3/anschluss/skizze_ansicht.h"
+#include "stahl_ec3/anschluss/skizze_detail.h"
 #include "stahl_ec3/anschluss/skizze_elev.h"
 #include "stahl_ec3/anschluss/skizze_schnitt.h"
 #include "stahl_ec3/sections/druckskizze.h"
@@ -294,10 +295,7 @@ long double Joint_Sketch_Draw(Joint_Rec *joint, int side_arg, const Joint_Result
     Plot_End_Element();
     Util_Fprintf(plot_window.plot_doc_stream, " -1\n");
     if (F.plot_file) Plot_Close_DizaVoru();
-    // The detail views after the elevation show nothing of a splice whose
-    // only plate group is the web group of two flat bars; the other splices
-    // have none in this program either.
-    (void)detail;
+    Joint_Sketch_Draw_Detail_Row(joint, side_arg, scale, stream, detail, F.flat);
     return u;
 }
 

@@ -31,6 +31,17 @@ inline void Set_Welded_I(Xsect_Rec &x, double h, double b, double t_f, double t_
     (void)Xsect_Complete(&x, nullptr, 0, "");
 }
 
+// A plate t x b x l of the default steel S235.
+inline void Set_S235_Plate(Plate_Rec &p, double t, double b, double l)
+{
+    Plate_Init(&p);
+    Matl_Init(&p.material);
+    Matl_Set_From_Grade(&p.material);
+    p.t = t;
+    p.b = b;
+    p.l = l;
+}
+
 struct Joint_Fixture {
     std::unique_ptr<Joint_Rec> joint = std::make_unique<Joint_Rec>();
     std::unique_ptr<Joint_Result_Rec> result = std::make_unique<Joint_Result_Rec>();

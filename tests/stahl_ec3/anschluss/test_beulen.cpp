@@ -189,9 +189,9 @@ TEST(Buckle_Kernel, ShearReductionFactor)
     // Stocky: h_w 400, t_w 20: lambda_w = 0.212 < 0.83/1.2, chi_w = eta.
     const Plate_Rec stocky = Plate(20.0, 400.0, 800.0);
     EXPECT_DOUBLE_EQ(1.2, Buckle_Calc_Shear_Reduction(&stocky, 1, nullptr, 1.0, 0));
-    {
-        Eta_Guard one(1.0);
-        EXPECT_DOUBLE_EQ(1.0, Buckle_Calc_Shear_Reduction(&stocky, 1, nullptr, 1.0, 0));
+    for (double eta_set : {1.0, 0.0, -1.2, std::nan("")}) {
+        Eta_Guard other(eta_set); // eta that is no positive number counts as 1.0
+        EXPECT_DOUBLE_EQ(1.0, Buckle_Calc_Shear_Reduction(&stocky, 1, nullptr, 1.0, 0)) << eta_set;
     }
     // No shear: 0 and no line.
     testutil::Doc_Capture doc;
@@ -372,8 +372,8 @@ protected:
 TEST_F(Shear_Resistance_Test, WebAndFlangeContributions)
 {
     double bw = 0.0;
-    EXPECT_NEAR(V_bw + V_bf0, V(0.0, 0.0, &bw), 1e-6); // 852.4 + 46.8 kN
-    EXPECT_NEAR(852.4e3, bw, 100.0);
+    EXPECT_NEAR(V_bw + V_bf0, V(0.0, 0.0, &bw), 1e-6); // 666.7 + 46.8 kN
+    EXPECT_NEAR(666.7e3, bw, 100.0);
     EXPECT_NEAR(46.8e3, V_bf0, 50.0);
     // Half the flange moment keeps 3/4 of the flanges' part; the sign of M does not matter.
     EXPECT_NEAR(V_bw + 0.75 * V_bf0, V(0.0, 0.5 * M_f), 1e-6);
@@ -389,13 +389,15 @@ TEST_F(Shear_Resistance_Test, WebAndFlangeContributions)
 
 TEST_F(Shear_Resistance_Test, ResistanceIsCappedAtTheLimit)
 {
-    // A web of 20 mm: chi_w = eta, V_bw = lim, the flanges' part is cut off.
+    // A web of 20 mm: chi_w = eta, V_bw = lim = 2960.2 kN; the flanges' part
+    // 300·20²·235/(c·1.1) = 49.4 kN with c = 2000·(0.25 + 1.6·300·400/(20·1000²)) = 519.2 mm
+    // is cut off.
     web.t = 20.0;
     const double lim20 = 1.2 * 235.0 * 20000.0 / (std::sqrt(3.0) * 1.1);
     testutil::Doc_Capture doc;
     EXPECT_NEAR(lim20, V(0.0, 0.0, nullptr, doc.stream(), 1), 1e-6);
     const std::string t = doc.text();
-    EXPECT_TRUE(testutil::Contains(t, "> lim V╬\\b,Rd╬r  ê  V╬\\b,Rd╬r = 2960.2 kN\n")) << t;
+    EXPECT_TRUE(testutil::Contains(t, "3009.6 kN  >  lim V╬\\b,Rd╬r  ê  V╬\\b,Rd╬r = 2960.2 kN\n")) << t;
     EXPECT_TRUE(testutil::Contains(t, "  mit lim V╬\\b,Rd╬r = (┴")) << t;
     EXPECT_EQ(0.0, Doc_Get_Left_Indent()); // the indents are paired
 }

@@ -99,6 +99,27 @@ TEST(Web_Buckling_Effective, AxialForceOnAShiftedCentroidAddsToTheMoment)
     EXPECT_TRUE(testutil::Contains(t, "Nachweis: N╬\\Ed╬r/N╬\\Rd╬r+M╬\\Ed╬r/M╬\\Rd╬r = ")) << t;
 }
 
+// With the explanatory sketches the effective section is drawn beside its
+// values; the values and the check stay the same.
+TEST(Web_Buckling_Effective, SketchOfTheEffectiveSection)
+{
+    Xsect_Rec X;
+    Set_Girder(X, 4.0);
+    double u_plain = 0.0, u_sketch = 0.0;
+    Joint_Web_Buckling_Effective_Section(&X, 0, 1, 0.0, 1500.0, 0.0, 400e6, 0.0, 1.0, 1.1, 0, &u_plain,
+                                         nullptr, 1, 0);
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(0, Joint_Web_Buckling_Effective_Section(&X, 0, 1, 0.0, 1500.0, 0.0, 400e6, 0.0, 1.0, 1.1, 0,
+                                                      &u_sketch, doc.stream(), 1, 1));
+    EXPECT_EQ(u_plain, u_sketch);
+    const std::string raw = doc.raw();
+    EXPECT_TRUE(testutil::Contains(raw, " 38 0   0\n")) << raw;
+    EXPECT_TRUE(testutil::Contains(raw, "OLI_MARGINS 1 9")) << raw;
+    EXPECT_TRUE(testutil::Contains(testutil::Paragraph_Text(raw), "Nachweis: M╬\\Ed╬r/M╬\\Rd╬r = 0.481"))
+        << raw;
+    EXPECT_EQ(0.0, Doc_Get_Left_Indent());
+}
+
 TEST(Web_Buckling_Effective, FlangeInducedBucklingThatCannotBeExcludedFails)
 {
     // Web 560 x 1.5 under flanges 300 x 20: h_w/t_w = 373 against at most

@@ -13,6 +13,7 @@
 #include "stahl_ec3/anschluss/beulnchw.h"
 #include "stahl_ec3/anschluss/beulschub.h"
 #include "stahl_ec3/anschluss/geometrie.h"
+#include "stahl_ec3/anschluss/steif.h"
 
 namespace {
 
@@ -53,6 +54,33 @@ TEST_F(Shear_Panel_Test, BeamMomentGivesThePanelShear)
         testutil::Contains(t, "max Í╬\\Ed╬r = 79.7 N/mm²  <  Í╬\\Rd╬r = 135.7 N/mm²  ê  U = 0.588  <  1  "))
         << t;
     EXPECT_FALSE(testutil::Contains(t, "Randsteifen")) << t;
+}
+
+// Two beams at the column (EN 1993-1-8 5.3 (3), 6.2.6.1): the panel carries
+// V_wp = (M_b1 - M_b2)/z; beams of equal depth without offset give z = d_st.
+// Moments of the same sign balance; opposite ones add.
+TEST_F(Shear_Panel_Test, TwoBeamsBalanceOrAdd)
+{
+    j.check_stiffeners = 1;
+    j.geom.sides = 2;
+    j.geom.side_offset = 0.0;
+    j.geom.side[1] = j.geom.side[0];
+    struct Case {
+        double M_1, M_2, tau;
+    } cases[] = {
+        {200e6, 200e6, 0.0},
+        {200e6, -200e6, 400e6 / (560.0 * 8.0 * 560.0)},
+        {200e6, 50e6, 150e6 / (560.0 * 8.0 * 560.0)},
+    };
+    for (const Case &c : cases) {
+        Joint_Result_Rec two{};
+        two.sides[0].m_d = c.M_1;
+        two.sides[0].m_d2 = c.M_2;
+        two.sides[0].t_fo2 = 20.0;
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(0, Joint_Check_Shear_Panel(&j, 0, &two, doc.stream(), 2)) << c.M_2;
+        EXPECT_NEAR(c.tau / tau_Rd, two.sides[0].u_shear_panel, 1e-9) << c.M_2 << "\n" << doc.text();
+    }
 }
 
 TEST_F(Shear_Panel_Test, EdgeMembersCarryTheFlangeForce)
@@ -189,20 +217,44 @@ TEST_F(Panel_Check_Test, DiagonalStiffenersCarryTheShear)
     }
 }
 
-// A one-sided end-plate side takes the panel length (and the shear panel its
-// flange forces) from the lever arm of its bolt rows; while that cannot be
-// computed, the panel fails instead of passing.
-TEST_F(Panel_Check_Test, EndPlateSideWithoutLeverArmFails)
+// Stiffeners closer than their own thickness leave no panel: it cannot be
+// verified, and the side and the case fail.
+TEST_F(Panel_Check_Test, PanelWithoutLengthFails)
 {
-    j.geom.side[0].conn_type = JOINT_CONN_END_PLATE;
+    j.geom.col_stiffener_dist = 10.0; // a = 10 - 15/2 - 15/2 < 0
     for (const Panel_Check &c : PANEL_CHECKS) {
         Joint_Result_Rec fresh{};
         fresh.sides[0] = B();
-        EXPECT_EQ(1, c.check(&j, 0, &fresh, nullptr, 0)) << c.name;
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(1, c.check(&j, 0, &fresh, doc.stream(), 1)) << c.name;
+        EXPECT_TRUE(testutil::Contains(doc.text(), "Fehler bei der Berechnung")) << c.name << "\n"
+                                                                                 << doc.text();
         EXPECT_TRUE(Nachweis_U_Failed(fresh.sides[0].*c.u)) << c.name;
         EXPECT_TRUE(Nachweis_U_Failed(fresh.sides[0].u_side)) << c.name;
         EXPECT_TRUE(Nachweis_U_Failed(fresh.u_case)) << c.name;
     }
+}
+
+// A one-sided end-plate side takes the panel length from the lever arm of
+// the connection: with no tension bolt row the flange centres of the beam,
+// z = 600 - 20/2 - 20/2 = 580 mm. The shear panel's right edge is z; the
+// buckling panel is z less half a stiffener, 580 - 7.5 = 572.5 mm.
+TEST_F(Panel_Check_Test, EndPlateSideTakesTheLeverArm)
+{
+    j.geom.side[0].conn_type = JOINT_CONN_END_PLATE;
+    ASSERT_NEAR(580.0, Joint_Calc_Lever_Arm(&j.geom, 0, &B(), nullptr, nullptr, nullptr, 0), 1e-9);
+    testutil::Doc_Capture doc;
+    Joint_Check_Shear_Panel(&j, 0, &r, doc.stream(), 2);
+    EXPECT_TRUE(testutil::Contains(doc.text(), "geschraubter Anschluss: l╬\\r╬r = z╬\\eq╬r' = 580.0 mm\n"))
+        << doc.text();
+    Joint_Result_Rec fresh{};
+    fresh.sides[0].v_c = 200e3;
+    EXPECT_EQ(0, Joint_Check_Plate_Buckling(&j, 0, &fresh, nullptr, 0));
+    Xsect_Rec C = j.geom.column;
+    double u = 0.0;
+    Joint_Web_Buckling_Reduced_Stress(&C, 0, 0, 0.0, 572.5, 0.0, 0.0, 200e3, 1.0, 1.1, 1, &u, nullptr, 0);
+    EXPECT_GT(u, 0.1);
+    EXPECT_DOUBLE_EQ(u, fresh.sides[0].u_buckling);
 }
 
 } // namespace

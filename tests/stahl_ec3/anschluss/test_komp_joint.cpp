@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "komp_joint_fixture.h"
@@ -116,6 +117,59 @@ TEST_F(Joint_Comp_Test, ColumnWebInCompressionAtAWeldedAndAnEndPlateFlange)
     EXPECT_DOUBLE_EQ(B.resist.F_c_wc_Rd_bottom, B.resist.F_c_wc_Rd_top);
 }
 
+TEST_F(Joint_Comp_Test, TwoSidedJointTakesTheStiffenerOnlyWithALineAtTheCompressionFlange)
+{
+    // Column stiffeners 12 x 100 mm. Lines at 6.75 mm (the top flange centre
+    // t_fo/2) and 6.75 + d_st: with d_st = 386.5 the second lies at the bottom
+    // flange centre h - t_fo/2 = 393.25 mm (tolerance 3·t_s = 36 mm), the web
+    // is stiffened at the compression flange and resists more than the
+    // unstiffened 346.68 kN.
+    G.sides = 2;
+    G.side[1].joint_section = S.joint_section;
+    G.col_stiffeners = 1;
+    joint_comp_test::Set_S235_Plate(G.col_stiffener, 12.0, 100.0, 0.0);
+    G.col_value = 6.75;
+    G.col_stiffener_dist = 386.5;
+    B.comp.col_stiffener_flag = 1;
+    const double s = SQRT2 * 5.0;
+    const double unstiffened = F_c_wc(13.5 + 2 * SQRT2 * 6.0 + 5 * (20.0 + s));
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(0, Calc(2, doc.stream(), 1));
+    EXPECT_TRUE(testutil::Contains(doc.text(), "Verstärkung des Stegs durch Quersteifen")) << doc.text();
+    EXPECT_GT(B.resist.F_c_wc_Rd_bottom, unstiffened + 1000.0);
+    // Only a line at the tension flange (the other at 206.75 mm): the
+    // stiffener is switched off and the web resists as unstiffened.
+    G.col_stiffener_dist = 200.0;
+    testutil::Doc_Capture doc2;
+    EXPECT_EQ(0, Calc(2, doc2.stream(), 1));
+    EXPECT_FALSE(testutil::Contains(doc2.text(), "Verstärkung des Stegs durch Quersteifen")) << doc2.text();
+    EXPECT_NEAR(unstiffened, B.resist.F_c_wc_Rd_bottom, 1.0);
+}
+
+TEST_F(Joint_Comp_Test, HaunchOfAnInclinedBeamIsTransformedIntoTheBeamPlane)
+{
+    // alpha_b = 5°, alpha_v = 15°: the component sees the angle 10° and
+    // L_v,Gk20 = L_v/cos 5° - h tan 5° = 1000/0.99619 - 400·0.08749 = 968.84 mm.
+    model->side.haunched = 1;
+    model->side.inclined = 1;
+    model->side.incl_deg = 5.0;
+    model->side.haunch_incl_deg = 15.0;
+    model->side.haunch_length = 1000.0;
+    testutil::Doc_Capture doc;
+    (void)Calc(20, doc.stream(), 1);
+    const std::string text = doc.text();
+    const double L = 1000.0 / std::cos(5.0 * M_PI / 180) - 400.0 * std::tan(5.0 * M_PI / 180);
+    char expect[80];
+    std::snprintf(expect, sizeof expect, " = %.1lf mm,  ║╬\\v,Gk20╬r = 10.00°", L);
+    EXPECT_TRUE(testutil::Contains(text, expect)) << text;
+    // A beam that is not inclined is not transformed.
+    model->side.inclined = 0;
+    model->side.incl_deg = 0.0;
+    testutil::Doc_Capture doc2;
+    (void)Calc(20, doc2.stream(), 1);
+    EXPECT_FALSE(testutil::Contains(doc2.text(), "Transformation in die Betrachtungsebene")) << doc2.text();
+}
+
 // Beam flange and web in compression, EN 1993-1-8 6.2.6.7: F_c,fb,Rd =
 // M_c,Rd / (h - t_fb) with M_c,Rd = W_pl f_y / gamma_M0 for class 1:
 // W_pl = b t_f (h - t_f) + t_w (h - 2 t_f)²/4 = 180·13.5·386.5 + 8.6·373²/4
@@ -136,12 +190,7 @@ TEST_F(Joint_Comp_Test, BeamFlangeInCompressionWithTheRibUpToTwentyPercent)
     // 96.05 kN (below 20 % of F); twice as thick it would add 192.1 kN, more
     // than 0.2·752.9 = 150.6 kN, and adds those 20 % only.
     B.tri_rib_active = 1;
-    Plate_Init(&S.tri_rib);
-    Matl_Init(&S.tri_rib.material);
-    Matl_Set_From_Grade(&S.tri_rib.material);
-    S.tri_rib.t = 10.0;
-    S.tri_rib.b = 100.0;
-    S.tri_rib.l = 150.0;
+    joint_comp_test::Set_S235_Plate(S.tri_rib, 10.0, 100.0, 150.0);
     S.tri_rib_cut = 15.0;
     S.tri_rib_a = 0.0;
     EXPECT_EQ(0, Calc(7));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "joint_fixture.h"
 #include "output/olidoc.h"
@@ -15,6 +16,7 @@
 #include "stahl_ec3/anschluss/komp_reihe_intern.h"
 #include "stahl_ec3/anschluss/rechenmodell.h"
 #include "stahl_ec3/anschluss/schnittgroessen.h"
+#include "stahl_ec3/anschluss/steif.h"
 #include "testutil.h"
 
 namespace {
@@ -355,6 +357,122 @@ TEST_F(Row_Components, WeldedBeamFlangeOnTheColumn)
     EXPECT_EQ(0, Run(5, doc.stream(), 1));
     EXPECT_EQ(0, Run(8, doc.stream(), 1));
     EXPECT_TRUE(testutil::Contains(doc.text(), "keine Schrauben zur Zugkraftübertragung vorhanden"));
+}
+
+// Four bolts per row with a row of two: the resistance of a full row is 4 F_t,Rd, the listing
+// shows the row of two with half of it.
+TEST_F(Row_Components, BoltRowsOfTwoOnAFourBoltSideListHalfTheRow)
+{
+    j.geom.side[0].bolts_per_row = 4;
+    B().row_bolts_tension[0] = 4;
+    B().row_bolts_tension[1] = 2;
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(0, Run(10, doc.stream(), 0));
+    EXPECT_NEAR(4 * F_T_RD, B().comp.F_t_Rd_row, 1e-6);
+    const std::string text = doc.text();
+    EXPECT_TRUE(testutil::Contains(text, "Zugtragfähigkeiten je Reihe (Biegung):")) << text;
+    EXPECT_TRUE(testutil::Contains(text, "▓F╬\\tp,Rd,1╬r = 564.5 kN,  ▓F╬\\tp,Rd,2╬r = 282.2 kN")) << text;
+    // The shear row holds two bolts as well.
+    EXPECT_TRUE(testutil::Contains(text, "▓F╬\\tp,Rd,3╬r = 282.2 kN")) << text;
+}
+
+// The whole chain on the fixture: the components in their listing order, then the stiffness of
+// the side from what they stored. k_4 of row 2 from the column flange T-stub alone:
+// 0.9 l_eff t_fc³ / m³ with l_eff = 2 pi m, m = 22.9 mm (EN 1993-1-8 Table 6.11).
+TEST_F(Row_Components, ComponentsThenRotationalStiffness)
+{
+    for (int comp : {1, 2, 4, 3, 5, 8, 10, 11, 12}) EXPECT_EQ(0, Run(comp)) << comp;
+    const double m = 50.0 - 5.5 - 0.8 * 27.0;
+    EXPECT_NEAR(0.9 * 2 * M_PI * m * std::pow(19.0, 3) / std::pow(m, 3),
+                Joint_Calc_Stiffness_Coefficient(&j.geom, 0, 1, 4, &B(), nullptr, 0), 1e-9);
+    B().m_j_rd = 150e6;
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(0, Joint_Calc_Rotational_Stiffness(&j, 0, &j.results[0], 0.0, doc.stream(), 2));
+    const double S = B().s_j_ini;
+    EXPECT_TRUE(std::isfinite(S) && S > 1e9 && S < 1e12) << S;
+    // M_j,Ed = 100 kNm <= 2/3 M_j,Rd: S_j = S_j,ini.
+    EXPECT_NEAR(S, B().s_j, 1e-6 * S);
+}
+
+// All rows in shear and a force towards the column's free end 30 mm above the first row: that row
+// bears on the column flange with e_1 = 30 mm, alpha_d = e_1/(3 d_0), k_1 = 2.5 (e_2 = 100 mm on the
+// flange), stiffened column or not; its end-plate side (p_1 = 90 mm to the row below) keeps
+// alpha_b = 1 with k_1 = 1.48.
+TEST_F(Row_Components, ColumnEndAboveTheFirstShearRow)
+{
+    j.geom.col_stiffeners = 1;
+    B().shear_row_count = 3;
+    B().model_e_1_col = 30.0;
+    B().v_d = -100e3;
+    ASSERT_EQ(0, Run(12));
+    const double alpha = 30.0 / 66.0;
+    const double F_col = 2 * 2.5 * alpha * 360.0 * 20.0 * 19.0 / 1.25;
+    const double F_plate = 2 * (2.8 * 25.0 / 22.0 - 1.7) * 360.0 * 20.0 * 20.0 / 1.25;
+    EXPECT_NEAR(std::min(F_col, F_plate), B().comp.F_b_Rd_row[0], 1e-6);
+}
+
+// A tension joint with rows in both extensions of 80 mm (e_o = e_u = 40 mm) and one row 90 mm below the
+// top one: the rows of the whole tension zone count. The bolt group's centroid lies above the beam's,
+// so the model is mirrored: its first row is the lone row (250 mm to the next), its last row lies in
+// the bottom extension and is evaluated after the groups, with its partner 90 mm away, and stored at
+// the last row. Both extension rows: m_x = 40 - 0.8 a_f sqrt(2), l_eff = b_p/2 = 75 mm, n = e_x = 40 mm,
+// mode 2 F = (2 M_pl,2 + n 2 F_t,Rd)/(m_x + n); the lone row is an L-stub with half of it. The column
+// flange rows are those of the bending case (no prying forces: 2 M_pl,1/m).
+TEST_F(Row_Components, RowInTheBottomExtension)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.end_plate_h_u = 80.0;
+    s.end_plate.l = 460.0;
+    s.tension_rows = 3;
+    s.shear_rows = 0;
+    s.row_pitch[1] = 460.0 - 40.0 - 90.0 - 40.0;
+    s.e_u = 40.0;
+    j.geom.tension_zone_rows_only = 1;
+    j.loads.face[0].m_b = 0.0;
+    j.loads.face[0].n_b = -300e3; // tension
+    Joint_Setup_Calc_Model(&j);
+    (void)Joint_Calc_Design_Forces(&j, &j.results[0], 0, 0, nullptr, 0, 0, 0, j.geom.variant);
+    ASSERT_EQ(2, B().load_kind);
+    ASSERT_EQ(3, B().tension_row_count);
+    ASSERT_EQ(0, Run(4));
+    const double m = 50.0 - 5.5 - 0.8 * 27.0, l_eff = 2 * M_PI * m;
+    for (int r = 0; r < 3; r++)
+        EXPECT_NEAR(2 * 0.25 * l_eff * 19.0 * 19.0 * 235.0 / m, B().comp.F_t_fc_row[r], 1e-6) << r;
+    ASSERT_EQ(1, B().mirrored);
+    ASSERT_EQ(0, Run(5));
+    const double m_x = 40.0 - 0.8 * 7.0 * SQRT2;
+    const double F_x = (2 * 0.25 * 75.0 * 400.0 * 235.0 + 40.0 * 2 * F_T_RD) / (m_x + 40.0);
+    for (int r : {0, 2}) {
+        EXPECT_NEAR(m_x, B().comp.m_ep_row[r], 1e-9) << r;
+        EXPECT_NEAR(75.0, B().comp.l_eff_ep_row[r], 1e-9) << r;
+    }
+    EXPECT_NEAR(0.5 * F_x, B().comp.F_t_ep_row[0], 1e-6);
+    EXPECT_NEAR(F_x, B().comp.F_t_ep_row[2], 1e-6);
+    EXPECT_EQ(2, B().comp.row_state[2]);
+}
+
+// Four bolts per row: rows of two bolts on the same pair of bolt lines may form groups; a side whose
+// rows hold two and four bolts forms none in the web components.
+TEST_F(Row_Components, FourBoltRowsOfMixedCountsFormNoGroups)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.bolts_per_row = 4;
+    s.end_plate.b = 250.0; // bolt lines 25, 75, 175 and 225 mm from the plate's edge
+    s.w_2 = 50.0;
+    j.geom.auto_bolt_groups = 0; // the one group of the T-stub
+    B().row_bolts_tension[0] = 2, B().row_inner_flag[0] = 0;
+    B().row_bolts_tension[1] = 2, B().row_inner_flag[1] = 0;
+    ASSERT_EQ(0, Run(4));
+    ASSERT_EQ(0, Run(3));
+    const double grouped = B().comp.F_t_wc_single_group;
+    B().comp = Joint_Comp_Side_Rec{};
+    B().row_bolts_tension[1] = 4;
+    ASSERT_EQ(0, Run(4));
+    ASSERT_EQ(0, Run(3));
+    EXPECT_EQ(0.0, B().comp.F_t_wc_single_group);
+    EXPECT_GT(B().comp.F_t_wc_row[1], 0.0);
+    // The rows of two on the outer lines did form the group.
+    EXPECT_GT(grouped, 0.0);
 }
 
 // Rows of 100, 80 and 60 kN in one group: a group resistance of 200 kN takes 40 kN off the last

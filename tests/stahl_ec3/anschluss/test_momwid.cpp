@@ -266,3 +266,35 @@ TEST_F(Moment_Resistance_Test, JointTypeWithoutApplicableChoiceFails)
 }
 
 } // namespace
+
+namespace {
+
+// The whole path for the welded side of the fixture under M = 100 kNm, with
+// the components 1, 2, 3 and 7 chosen (EN 1993-1-8 6.2.6, 6.2.7):
+// beta = 1 (Table 5.4, one side with a moment); b_eff = t_fb + 2√2 a + 5 (t_fc +
+// s) = 165.83 mm for 2 and 3, omega = 0.8088, rho = 1:
+// F_t,wc,Rd = F_c,wc,Rd = 0.8088·165.83·11·235 = 346.68 kN; V_wp,Rd/beta =
+// 349.23 kN; F_c,fb,Rd = 752.9 kN. F_Rd = 346.68 kN at z = h - t_f = 386.5 mm:
+// M_j,Rd = 133.99 kNm.
+TEST_F(Moment_Resistance_Test, WeldedSideEndToEnd)
+{
+    joint->component_method = 1;
+    joint->component_choice = 1;
+    joint->component_mask = Mask({1, 2, 3, 7});
+    B.m_d = 100e6;
+    testutil::Doc_Capture doc;
+    const int rc = Joint_Calc_Moment_Resistance(joint.get(), 0, result.get(), doc.stream(), 2, 0, 1, 0);
+    const std::string text = doc.text();
+    EXPECT_EQ(0, rc) << text;
+    const double b_eff = 13.5 + 2 * std::sqrt(2.0) * 6.0 + 5 * (20.0 + std::sqrt(2.0) * 5.0);
+    const double omega = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b_eff * 11.0 / 2860.0, 2));
+    const double F = omega * b_eff * 11.0 * 235.0;
+    EXPECT_NEAR(346.68e3, F, 50.0);
+    EXPECT_NEAR(1.0, B.comp.beta_j, 1e-9);
+    EXPECT_NEAR(F, B.resist.F_Rd_welded, 1.0);
+    EXPECT_NEAR(F * 386.5, B.m_j_rd, 1e3);
+    EXPECT_NEAR(0.9 * 235.0 * 2860.0 / std::sqrt(3.0), B.v_wp_rd_joint, 1.0);
+    EXPECT_TRUE(testutil::Contains(text, "Anschlusstragfähigkeit")) << text;
+}
+
+} // namespace

@@ -24,10 +24,7 @@ protected:
         S.conn_type = JOINT_CONN_END_PLATE;
         S.bolts_per_row = 2;
         S.rows = 3;
-        Plate_Init(&S.end_plate);
-        Matl_Init(&S.end_plate.material);
-        Matl_Set_From_Grade(&S.end_plate.material);
-        S.end_plate.t = 20.0;
+        joint_comp_test::Set_S235_Plate(S.end_plate, 20.0, 0.0, 0.0);
         B.shear_row_count = 3;
         for (int r = 0; r < 3; r++) {
             B.row_bolts_shear[r] = B.row_bolts_tension[r] = 2;

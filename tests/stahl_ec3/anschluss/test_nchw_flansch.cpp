@@ -120,4 +120,17 @@ TEST_F(Side_Flange_Forces, NullBlockGivesZero)
     EXPECT_EQ(0.0, Joint_Calc_Flange_Compression_Force(&joint.geom, 1, nullptr, nullptr, 0));
 }
 
+// A cover-plate splice has no lever arm of its own: the whole axial force
+// goes to the flange, N'_b,t = -N_d = 120 kN for 120 kN of tension.
+TEST_F(Side_Flange_Forces, NoLeverArmTakesTheWholeAxialForce)
+{
+    Side().conn_type = JOINT_CONN_COVER_PLATES;
+    Block().n_d = -120e3;
+    Block().m_d = 50e6; // does not count without a lever arm
+    testutil::Doc_Capture doc;
+    EXPECT_DOUBLE_EQ(120e3, Joint_Calc_Flange_Tension_Force(&joint.geom, 0, &Block(), doc.stream(), 1));
+    EXPECT_DOUBLE_EQ(-120e3, Joint_Calc_Flange_Compression_Force(&joint.geom, 0, &Block(), nullptr, 0));
+    EXPECT_TRUE(testutil::Contains(doc.text(), "N'╬\\b,t╬r = -N╬\\d╬r = 120.00 kN\n")) << doc.text();
+}
+
 } // namespace

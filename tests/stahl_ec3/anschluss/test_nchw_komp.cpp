@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/nachweis.h"
 #include "output/olimark.h"
 #include "side_fixture.h"
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
@@ -13,6 +14,7 @@
 #include "stahl_ec3/anschluss/nchw_anschluss.h"
 #include "stahl_ec3/anschluss/nchw_komp.h"
 #include "stahl_ec3/anschluss/vorgabe.h"
+#include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/oliprops.h"
 #include "testutil.h"
 
@@ -231,6 +233,28 @@ struct ComponentDriver : ::testing::Test {
         Joint_Free_Results(&joint);
         Joint_Free(&joint);
     }
+    // Welded sides of the beam I 300 x 200 x 15 / 10 (flange welds a = 10 mm,
+    // web weld 6 mm) on the welded column I 500 x 300 x 30 / 20 (a = 10 mm),
+    // S235, gamma_M0 = 1.0.
+    void Welded_Joint(int sides)
+    {
+        Xsect_Rec &c = joint.geom.column;
+        splice_test::Set_I_Beam(c);
+        c.h = 500.0;
+        c.b_fo = c.b_fu = 300.0;
+        c.t_fo = c.t_fu = 30.0;
+        c.t_w = 20.0;
+        c.a_o = c.a_u = 10.0;
+        for (int s = 0; s < sides; s++) {
+            Joint_Side_Rec &side = joint.geom.side[s];
+            splice_test::Set_I_Beam(side.section);
+            side.conn_type = JOINT_CONN_WELDED;
+            side.weld[0].a = side.weld[2].a = 10.0;
+            side.weld[1].a = 6.0;
+        }
+        joint.gamma.from_annex = 0;
+        joint.gamma.gamma_M0 = 1.0;
+    }
 };
 
 } // namespace
@@ -336,4 +360,120 @@ TEST_F(AxialFiveRule, NegativeMomentAboutCompressionPointIsNotVerified)
     EXPECT_EQ(Joint_Verify_Components(&joint, 0, &result, 0, nullptr, nullptr, 1, 0), 0);
     EXPECT_DOUBLE_EQ(Block().u_bending, 0.0);
     EXPECT_DOUBLE_EQ(Block().u_side, 0.0);
+}
+
+// A welded joint of the beam I 300 x 200 x 15 / 10 (flange welds a = 10 mm) on
+// the welded column I 500 x 300 x 30 / 20 (a = 10 mm), S235, gamma_M0 = 1.0,
+// M = 100 kNm. The unstiffened column flange governs (EN 1993-1-8 6.2.6.4.3):
+// b_eff,b,fc = t_wc + 2 s + 7 k t_fc = 20 + 2 * 14.14 + 7 * 30 = 258.3 mm > b_b,
+// so 200 mm, F_fc,Rd = 200 * 15 * 235 = 705.0 kN (below F_c,fb,Rd = 243.75 kNm /
+// 0.285 m = 855.3 kN). Lever arm z = h_b - t_fb = 285 mm, M_j,Rd = 705.0 * 0.285 =
+// 200.925 kNm, U = 100 / 200.925 = 0.498. The column web shear V_c,w,Ed = M / z =
+// 350.88 kN.
+TEST_F(ComponentDriver, WeldedJointMomentResistanceByHand)
+{
+    Welded_Joint(1);
+    for (int results : {1, 3}) {
+        joint.out_opts.results = results;
+        testutil::Doc_Capture doc;
+        Joint_Calc_And_Report(&joint, doc.stream());
+        const std::string text = doc.text();
+        ASSERT_NE(joint.results, nullptr);
+        const Joint_Result_Side_Rec &b = joint.results[0].sides[0];
+        EXPECT_NEAR(b.m_j_rd, 705.0e3 * 285.0, 1.0) << results;
+        EXPECT_NEAR(b.u_bending, 100.0 / 200.925, 1e-6);
+        // V_wp,Rd = 0.9 f_y A_vc / (sqrt(3) gamma_M0) with A_vc = h_w t_w = 440 * 20 =
+        // 8800 mm²: 1074.56 kN.
+        EXPECT_NEAR(b.u_shear_column_web, (100e6 / 285.0) / (0.9 * 235.0 * 8800.0 / std::sqrt(3.0)), 1e-5);
+        EXPECT_EQ(joint.calc_failed, 0);
+        EXPECT_EQ(joint.governing_case, 1);
+        EXPECT_NEAR(joint.max_utilisation, 100.0 / 200.925, 1e-6);
+        EXPECT_TRUE(Contains(text, "Nachweis erbracht")) << text;
+        if (results == 1) {
+            EXPECT_TRUE(Contains(text, "M╬\\Ed╬r/M╬\\j,Rd╬r = 0.498  <  1  ")) << text;
+        } else {
+            // The tabular form: the utilisation table of the side comes before the
+            // load case printed in detail.
+            const size_t table = text.find("Ergebnistabelle");
+            ASSERT_NE(table, std::string::npos) << text;
+            EXPECT_GT(text.find("M╬\\Ed╬r/M╬\\j,Rd╬r"), table) << text;
+            EXPECT_TRUE(Contains(doc.raw(), "  0.498╬H*╬r")) << doc.raw();
+        }
+    }
+}
+
+// The same welded connection on both sides of the column, M = 100 kNm right and
+// 60 kNm left: each side is verified on its own (EN 1993-1-8 5.3) with M_j,Rd =
+// 705.0 kN * 0.285 m = 200.925 kNm, U = 100 / 200.925 = 0.498 right and 60 /
+// 200.925 = 0.299 left; the joint's utilisation is the larger. The final table
+// shows the stiffness of both sides under "rechts" and "links".
+TEST_F(ComponentDriver, TwoSidedJointVerifiesEachSide)
+{
+    Welded_Joint(2);
+    joint.geom.sides = 2;
+    joint.calc_stiffness = 1;
+    joint.loads.node[0].m_b2 = 60e6;
+    testutil::Doc_Capture doc;
+    Joint_Calc_And_Report(&joint, doc.stream());
+    ASSERT_NE(joint.results, nullptr);
+    const Joint_Result_Rec &r = joint.results[0];
+    for (int s = 0; s < 2; s++) EXPECT_NEAR(r.sides[s].m_j_rd, 705.0e3 * 285.0, 1.0) << s;
+    EXPECT_NEAR(r.sides[0].u_side, 100.0 / 200.925, 1e-6);
+    EXPECT_NEAR(r.sides[1].u_side, 60.0 / 200.925, 1e-6);
+    EXPECT_NEAR(r.u_case, 100.0 / 200.925, 1e-6);
+    EXPECT_EQ(joint.calc_failed, 0);
+    EXPECT_NEAR(joint.max_utilisation, 100.0 / 200.925, 1e-6);
+    for (int s = 0; s < 2; s++) {
+        EXPECT_GT(joint.min_s_j[s], 0.0) << s;
+        EXPECT_TRUE(std::isfinite(joint.min_s_j[s])) << s;
+    }
+    const std::string raw = doc.raw();
+    const std::string text = testutil::Paragraph_Text(raw);
+    EXPECT_TRUE(Contains(text, "Anschluss rechts")) << text;
+    EXPECT_TRUE(Contains(text, "Anschluss links")) << text;
+    EXPECT_TRUE(Contains(text, "Nach EC 3-1-8, 5.3 wird bei zweiseitigen")) << text;
+    EXPECT_TRUE(Contains(raw, "         rechts                   links         ")) << raw;
+    EXPECT_TRUE(Contains(raw, "  0.498╬H*╬r")) << raw;
+    EXPECT_TRUE(Contains(text, "Minimale Rotationssteifigkeit (rechts)")) << text;
+    EXPECT_TRUE(Contains(text, "Minimale Rotationssteifigkeit (links)")) << text;
+    EXPECT_TRUE(Contains(text, "Nachweis erbracht")) << text;
+}
+
+// A welded frame corner whose beam has an end-plate splice: the welded
+// connection is verified as above (U = 0.498), then the splice a second time
+// on its own model, an end-plate beam splice with two tension rows under the
+// forces at the splice (here the same 100 kNm). The model's utilisation folds
+// into the case, and the larger one governs the joint.
+TEST_F(ComponentDriver, WeldedCornerVerifiesItsEndPlateSpliceOnTheSecondModel)
+{
+    Welded_Joint(1);
+    joint.geom.state = JOINT_FRAME_CORNER;
+    joint.geom.variant = 1;
+    joint.check_haunch_connection = 1;
+    Joint_Side_Rec &side = joint.geom.side[0];
+    side.beam_end_plate_splice = 1;
+    Plate_Copy(&side.end_plate, &side.beam_end_plate);
+    side.beam_splice_e_o = 50.0;
+    side.beam_splice_e_2 = 60.0;
+    side.beam_splice_p = 100.0;
+    side.beam_splice_value_a = side.beam_splice_value_c = 7.0;
+    side.beam_splice_value_b = 5.0;
+    testutil::Doc_Capture doc;
+    Joint_Calc_And_Report(&joint, doc.stream());
+    ASSERT_NE(joint.results, nullptr);
+    ASSERT_NE(joint_model_rec.results, nullptr);
+    const Joint_Result_Side_Rec &welded = joint.results[0].sides[0];
+    EXPECT_NEAR(welded.u_side, 100.0 / 200.925, 1e-6);
+    const double m_splice = joint_model_rec.results[0].sides[0].m_j_rd;
+    ASSERT_GT(m_splice, 0.0);
+    const double u_splice = Nachweis_Round_U(100e6 / m_splice);
+    EXPECT_NEAR(welded.u_side_model, joint_model_rec.results[0].sides[0].u_side, 1e-12);
+    EXPECT_GE(welded.u_side_model, u_splice - 1e-12);
+    EXPECT_NEAR(joint.results[0].u_case, std::max(welded.u_side, welded.u_side_model), 1e-12);
+    EXPECT_NEAR(joint.max_utilisation, joint.results[0].u_case, 1e-12);
+    const std::string text = doc.text();
+    EXPECT_TRUE(Contains(text, "geschweißter Anschluss")) << text;
+    EXPECT_TRUE(Contains(text, "╬tStirnblechstoß╬r")) << text;
+    const bool passes = Nachweis_U_Ok(joint.max_utilisation);
+    EXPECT_EQ(Contains(text, "Nachweis erbracht"), passes) << text;
 }

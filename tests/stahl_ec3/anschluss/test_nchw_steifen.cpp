@@ -172,4 +172,60 @@ TEST_F(Stiffeners, HaunchRibsTakeTheDeviationForce)
                 1e-5); // 0.298
 }
 
+// A diagonal stiffener at 45°: N_R,dg = N_R,t·cos 45° + N_c,l,t·sin 45° with
+// the column's flange force N_c,l,t = M_c/z_c = 100/0.285 = 350.88 kN:
+// (478.42 + 350.88)·0.70711 = 586.40 kN, checked as a strut.
+TEST_F(Stiffeners, DiagonalStiffenerTakesTensionFlangeAndColumnFlangeForces)
+{
+    joint.geom.col_diag_present = 1;
+    joint.geom.col_diag_angle = 45.0;
+    Plate_Init(&joint.geom.col_diag_stiffener);
+    Matl_Copy(&joint.geom.column.matl, &joint.geom.col_diag_stiffener.material);
+    joint.geom.col_diag_stiffener.t = 15.0;
+    Block().m_c = 100e6;
+    testutil::Doc_Capture doc;
+    Verify(doc.stream(), 2);
+    const std::string t = doc.text();
+    EXPECT_TRUE(testutil::Contains(t, "Diagonalsteife (║╬\\d╬r = 45.00°):\n")) << t;
+    EXPECT_TRUE(testutil::Contains(
+        t, "N╬\\c,l,t╬r = -N╬\\c,Ed╬r╬/.╬rz╬\\cu╬r/z╬\\c╬r + M╬\\c,Ed╬r/z╬\\c╬r = 350.88 kN"))
+        << t;
+    EXPECT_TRUE(testutil::Contains(
+        t, "N╬\\R,dg╬r = N╬\\R,t╬r╬/.╬rcos(║╬\\d╬r) + N╬\\c,l,t╬r╬/.╬rsin(║╬\\d╬r) = 586.40 kN\n"))
+        << t;
+    EXPECT_TRUE(testutil::Contains(t, "╬HDiagonalsteife\nF╬\\d,Ed╬r = N╬\\R,dg╬r = 586.40 kN\n")) << t;
+}
+
+// The triangular rib between column and beam takes a fifth of N_R,c:
+// 0.2·578.42 = 115.68 kN.
+TEST_F(Stiffeners, TriangularRibTakesAFifthOfTheCompressionForce)
+{
+    joint.geom.col_stiffeners = 0;
+    Block().tri_rib_active = 1;
+    Plate_Rec &rib = Side().tri_rib;
+    Plate_Init(&rib);
+    Matl_Copy(&joint.geom.column.matl, &rib.material);
+    rib.t = 12.0;
+    rib.b = 120.0;
+    rib.l = 150.0;
+    Side().tri_rib_a = 5.0;
+    model[0].weld_cf.a = 5.0;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(0, Verify(doc.stream(), 2));
+    const std::string t = doc.text();
+    EXPECT_TRUE(testutil::Contains(
+        t, "╬HDreieckrippe (Druck)\nAnnahme: F╬\\c,Ed╬r = 20%╬/.╬rN╬\\R,c╬r = 115.68 kN\n"))
+        << t;
+    EXPECT_FALSE(testutil::Contains(t, "Drucksteife (unten)")) << t;
+    // The rib stands with its length l = 150 mm along the column (b_R) and its
+    // width 120 mm along the beam (l_R); the corner cut defaults to 1.5·√2 of
+    // the flange weld a = 5: r_R = 10.61 mm. At the beam the section
+    // t·(l_R - r_R) takes (H² + 3·F²)^½ with H = F·e_F/e_H,
+    // e_F = b_R - b_1/2, e_H = l_R - l_1/3: U = 229.16/308.49 = 0.743.
+    const double r_R = 1.5 * std::sqrt(2.0) * 5.0, b_1 = 150.0 - r_R, l_1 = 120.0 - r_R;
+    const double F = 0.2 * 164.85e6 / 285.0, H = F * (150.0 - b_1 / 2) / (120.0 - l_1 / 3);
+    EXPECT_NEAR(std::sqrt(H * H + 3 * F * F) / (12.0 * l_1 * 235.0), Block().u_stiffeners, 1e-5);
+    EXPECT_NEAR(Block().u_stiffeners, result.u_case, 1e-12);
+}
+
 } // namespace

@@ -152,4 +152,30 @@ TEST_F(Partial_Forces, EndPlateRowsTakeTheFlangeTensionForce)
     EXPECT_TRUE(testutil::Contains(t, "F╬\\Ed╬r = 100.0 kN  <  F╬\\Rd╬r = 268.1 kN  ê  U = 0.373")) << t;
 }
 
+// Flange cleats in bearing: the column leg takes |V_d| = 100 kN against
+// 300 kN, the beam legs the flange forces per cleat row, 400/2 = 200 kN
+// against 250 kN each.
+TEST_F(Partial_Forces, FlangeCleatBearingByLeg)
+{
+    Side().conn_type = JOINT_CONN_CLEATS;
+    Side().cleat_rows = 2;
+    Block().comp.F_b_Rd_cleat_col = 300e3;
+    Block().comp.F_b_Rd_cleat_beam = 250e3;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(0, Verify(doc.stream()));
+    EXPECT_NEAR(0.8, Block().u_partial_forces, 1e-9);
+    const std::string t = doc.text();
+    EXPECT_TRUE(
+        testutil::Contains(t, "Gk 12╬r: ╬tStützenflansch:╬tF╬\\Rd╬r = ▓F╬\\b,Rd╬r = 300.0 kN,  F╬\\Ed╬r = "
+                              "|V╬\\d╬r| = 100.00 kN\n ╬t╬t╬tF╬\\Ed╬r = 100.0 kN"))
+        << t;
+    EXPECT_TRUE(testutil::Contains(t, "╬tTräger Zugflansch:╬tF╬\\Rd╬r = ▓F╬\\b,Rd╬r = 250.0 kN,  F╬\\Ed╬r = "
+                                      "|N╬\\b,t╬r|/2 = 200.00 kN"))
+        << t;
+    EXPECT_TRUE(testutil::Contains(t,
+                                   "╬tTräger Druckflansch:╬tF╬\\Rd╬r = ▓F╬\\b,Rd╬r = 250.0 kN,  F╬\\Ed╬r = "
+                                   "|N╬\\b,c╬r|/2 = 200.00 kN"))
+        << t;
+}
+
 } // namespace

@@ -56,6 +56,14 @@ std::vector<std::string> Dimension_Texts(const std::string &doc)
     return texts;
 }
 
+// The report up to the end of the first graphics block: the elevation
+// without the detail views that follow it.
+std::string Elevation(const std::string &doc)
+{
+    const size_t end = doc.find("\n -1\n");
+    return end == std::string::npos ? doc : doc.substr(0, end);
+}
+
 // Bolts seen head-on: each draws its shank as one dashed circle.
 int Plan_View_Bolts(const std::string &doc) { return Count(doc, "\n 38 2 0.03 0.05 0\n"); }
 
@@ -242,7 +250,7 @@ TEST_F(SpliceSketch, IBeamSpliceDimensionsItsFlangeAndWebPlates)
     Joint_Derive_Values(&joint);
     (void)Joint_Check_Data(&g, 0, nullptr, 0, 0); // completes the sections as the report does
     for (Splice_Plate_Group_Rec &p : g.plate_group) EXPECT_EQ(p.step_outer_face, 0.0) << "equal beams";
-    const std::string doc = Draw(10.0);
+    const std::string doc = Elevation(Draw(10.0));
     const std::vector<std::string> expected = {
         "10",              // the gap
         "400",             // the flange plates' length (both equal: one line)

@@ -203,6 +203,83 @@ TEST_F(Stiffness, LeverArmByConnectionType)
     EXPECT_EQ(0.0, e_c);
 }
 
+// Flange cleat L 100 x 10 (r = 12 mm) of width b_a = 150 mm, bolts e = 40 mm from the leg's end, gap
+// g = 2 mm <= 0.4 t_a: m = L - t_o - 0.8 r_a - e = 40.4 mm, k_6 = 0.9 (b_a/2) t_a³ / m³; the lever arm
+// z = h_b + (L - e) + t_a/2 (EN 1993-1-8 Figure 6.15).
+TEST_F(Stiffness, FlangeCleat)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.conn_type = JOINT_CONN_CLEATS;
+    Xsect_Init(&s.section2);
+    s.section2.type = XSECT_ANGLE;
+    s.section2.h = s.section2.b_fo = 100.0;
+    s.section2.t_w = s.section2.t_fo = 10.0;
+    s.section2.r = 12.0;
+    s.cleat_length = 150.0;
+    s.cleat_gap = 2.0;
+    B.edge_top = 40.0;
+    const double m = 100.0 - 10.0 - 0.8 * 12.0 - 40.0;
+    EXPECT_NEAR(0.9 * 75.0 * 1000.0 / std::pow(m, 3), K(6), 1e-9);
+    // A wide gap: m = 0.5 t_a - t_o + L - e.
+    s.cleat_gap = 10.0;
+    EXPECT_NEAR(0.9 * 75.0 * 1000.0 / std::pow(5.0 - 10.0 + 100.0 - 40.0, 3), K(6), 1e-9);
+    double e_c = 0.0;
+    EXPECT_NEAR(300.0 + 60.0 + 5.0, Joint_Calc_Lever_Arm(&j.geom, 0, &B, nullptr, &e_c, nullptr, 0), 1e-9);
+    EXPECT_NEAR(300.0 - 150.0 + 5.0, e_c, 1e-9);
+    // A leg too short for the bolts is an error.
+    B.edge_top = 120.0;
+    EXPECT_EQ(-1.0, K(6));
+}
+
+// Outer part F of a four-bolt row of the end plate (the four-bolt model): below the extension
+// f = 0.9 with the outer share s and m_2; in the extension row the plain k_5 formula.
+TEST_F(Stiffness, OuterPartOfAFourBoltRow)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.bolts_per_row = 4;
+    j.geom.four_bolt_method = 1;
+    B.row_bolts_tension[0] = B.row_bolts_tension[1] = 4;
+    for (int r = 0; r < 2; r++) {
+        B.comp.l_eff_ep_row[r] = 200.0, B.comp.m_ep_row[r] = 35.0;
+        B.comp.s_ep_row[r] = 0.4, B.comp.m2_ep_row[r] = 50.0;
+    }
+    const double t3 = std::pow(20.0, 3);
+    // Inner part S: 0.9 (1 - s) l_eff t_p³ / m³.
+    EXPECT_NEAR(0.9 * 0.6 * 200.0 * t3 / std::pow(35.0, 3), K(5, 1), 1e-9);
+    EXPECT_NEAR(0.9 * 0.4 * 200.0 * t3 / std::pow(50.0, 3), K(51, 1), 1e-9);
+    // Row 1 in the extension (h_po = 100 > e_o = 50): the formula of k_5.
+    EXPECT_NEAR(K(5, 0), K(51, 0), 1e-12);
+    // Without the extension f = 1/9.
+    B.plate_ext_a = 40.0;
+    EXPECT_NEAR(0.4 * 200.0 * t3 / std::pow(50.0, 3) / 9.0, K(51, 0), 1e-9);
+    // Without the four-bolt model the outer part is the plain coefficient.
+    j.geom.four_bolt_method = 0;
+    EXPECT_NEAR(K(5, 1), K(51, 1), 1e-12);
+}
+
+// A beam splice with one two-bolt row: sum 1/k_i = 2/k_5 + 1/k_10 (two end plates in series),
+// S_j,ini = E z² / sum with z = z_eq = h_r of the one row.
+TEST_F(Stiffness, BeamSpliceRowOfTwoEndPlates)
+{
+    j.geom.state = JOINT_BEAM_SPLICE;
+    B.row_count = 1;
+    B.row_lever_arm[0] = 330.0;
+    B.comp.l_eff_ep_row[0] = 140.0, B.comp.m_ep_row[0] = 35.0;
+    B.m_j_rd = 150e6;
+    B.m_d = 50e6;
+    const double k5 = 0.9 * 140.0 * std::pow(20.0, 3) / std::pow(35.0, 3);
+    // Splice grip: t_p + t_p = 40 mm, L_b = 40 + 3 + 15.75 = 58.75 mm.
+    const double k10 = 1.6 * 245.0 / 58.75;
+    EXPECT_NEAR(k10, K(10), 1e-9);
+    EXPECT_NEAR(330.0, Joint_Calc_Equivalent_Lever_Arm(&j.geom, 0, &B, nullptr, 0), 1e-9);
+    Joint_Result_Rec R{};
+    R.sides[0] = B;
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(0, Joint_Calc_Rotational_Stiffness(&j, 0, &R, 0.0, doc.stream(), 2));
+    EXPECT_NEAR(210000.0 * 330.0 * 330.0 / (2 / k5 + 1 / k10), R.sides[0].s_j_ini, 1e-3);
+    EXPECT_TRUE(testutil::Contains(doc.text(), "1/k╬\\5╬r + 1/k╬\\5╬r + 1/k╬\\10╬r"));
+}
+
 class Rotational_Stiffness : public Stiffness {
 protected:
     void SetUp() override
@@ -240,6 +317,42 @@ TEST_F(Rotational_Stiffness, InitialStiffnessAndTheRatioAboveTwoThirds)
     B.m_d = 100e6;
     ASSERT_EQ(0, Run());
     EXPECT_NEAR(S_ini, R.sides[0].s_j, 1e-6 * S_ini);
+}
+
+// End plate with two tension rows at the column: sum 1/k_i = 1/k_1 + 1/k_2 + 1/k_eq with k_eq of the two
+// rows (EN 1993-1-8 6.3.3.1), z = z_eq for S_j,ini; k_1 takes the lever arm of two rows with the
+// extension, z = h_b + h_po - e_o - t_fu/2 - p/2 = 294.65 mm.
+TEST_F(Rotational_Stiffness, EndPlateWithTwoTensionRows)
+{
+    j.geom.side[0].conn_type = JOINT_CONN_END_PLATE;
+    B.row_count = 2;
+    const double h[2] = {334.65, 244.65};
+    for (int r = 0; r < 2; r++) {
+        B.row_lever_arm[r] = h[r];
+        B.comp.b_eff_t_wc_row[r] = 180.0;
+        B.comp.l_eff_fc_row[r] = 150.0, B.comp.m_fc_row[r] = 30.0;
+        B.comp.l_eff_ep_row[r] = 140.0, B.comp.m_ep_row[r] = 35.0;
+    }
+    B.m_d = 120e6;
+    const double k1_ep = 0.38 * A_VC / 294.65;
+    const double k3r = 0.7 * 180.0 * 11.0 / D_C;
+    const double k4r = 0.9 * 150.0 * std::pow(19.0, 3) / std::pow(30.0, 3);
+    const double k5r = 0.9 * 140.0 * std::pow(20.0, 3) / std::pow(35.0, 3);
+    const double k10 = 1.6 * 245.0 / 57.75;
+    const double k_eff = 1.0 / (1 / k3r + 1 / k4r + 1 / k5r + 1 / k10);
+    const double z_eq = (h[0] * h[0] + h[1] * h[1]) / (h[0] + h[1]);
+    const double k_eq = k_eff * (h[0] + h[1]) / z_eq;
+    const double S = 210000.0 * z_eq * z_eq / (1 / k1_ep + 1 / k2 + 1 / k_eq);
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(0, Run(doc.stream(), 2));
+    EXPECT_NEAR(S, R.sides[0].s_j_ini, 1e-6 * S);
+    EXPECT_NEAR(S / std::pow(1.2, 2.7), R.sides[0].s_j, 1e-6 * S);
+    EXPECT_TRUE(testutil::Contains(doc.text(), "1/k╬\\eq╬r"));
+    // A row that cannot be determined makes the sum unusable: an error, nothing stored.
+    B.comp.m_ep_row[1] = 0.0;
+    B.s_j = 7.0;
+    EXPECT_EQ(1, Run());
+    EXPECT_EQ(7.0, R.sides[0].s_j);
 }
 
 TEST_F(Rotational_Stiffness, EqualMomentsDropTheWebPanel)

@@ -11,8 +11,10 @@
 #include "mtools/dizavoru.h"
 #include "mtools/mavo.h"
 #include "mtools/moliplot.h"
+#include "mtools/moliplot_text.h"
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/skizze_ansicht.h"
+#include "stahl_ec3/anschluss/skizze_detail_winkel.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsect.h"
 #include "stahl_ec3/sections/xsectdef.h"
@@ -417,6 +419,31 @@ void Draw_Welded_End(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec 
     Outline_Layer(F);
 }
 
+// Flange cleats on the top and bottom flange (views A of the cleat
+// sections), and with one side drawn the labels of the top cleat's legs.
+void Draw_Cleats(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    Joint_Sketch_Draw_Cleat_Section(SKETCH_PLATE_COLOUR, SKETCH_PLATE_FILLING, g, F.x_J, F.z_T, F.u, F.side,
+                                    nullptr, JOINT_CLEAT_VIEW_A);
+    Joint_Sketch_Draw_Cleat_Section(SKETCH_PLATE_COLOUR, SKETCH_PLATE_FILLING, g, F.x_J, E.z_U, F.u, F.side,
+                                    nullptr, JOINT_CLEAT_VIEW_A | JOINT_CLEAT_AT_BOTTOM);
+    if (F.side_arg == 2) return;
+    const Xsect_Rec &A = E.side->section2;
+    const double d = F.d, u = F.u;
+    const double l1 = A.h, l2 = A.b_fo, t = A.t_w;
+    Form_Select_Plot_Pen(0);
+    const double x2 = F.x_J + d * t, z2 = F.z_T - l2;
+    Form_Plot_Line(x2, z2, x2 + d * 0.3 * u, z2 - 0.6 * u, 0, 1);
+    if (F.side == 1)
+        Plot_Draw_Text_At(x2 - 1.7 * u, z2 - 0.5 * u, "Schenkel 2");
+    else
+        Plot_Draw_Text_At(x2 + 0.3 * u, z2 - 0.7 * u, "Schenkel 2");
+    const double x1 = F.x_J + d * l1, z1 = F.z_T - t;
+    Form_Plot_Line(x1, z1, x1 + d * 0.3 * u, z1 - 0.6 * u, 0, 1);
+    Plot_Draw_Text_Right_Aligned(x1 + d * 0.3 * u, z1 - 0.7 * u, "Schenkel 1");
+}
+
 // The side's steel grade and bolt label under the elevation.
 void Draw_Side_Label(const Joint_Sketch_Frame_Rec &F)
 {
@@ -452,6 +479,7 @@ Joint_Elev_Side_Rec Joint_Elev_Side_Values(const Joint_Sketch_Frame_Rec &F)
     E.w_m = Inter_Plate_T(g);
     E.h_v = Haunch_Depth(*E.side);
     E.x_p = F.x_J + F.d * (E.w_m / 2.0 + E.t_p);
+    if (E.side->conn_type == JOINT_CONN_CLEATS && E.side->cleat_gap > 0.0) E.x_p += F.d * E.side->cleat_gap;
     E.z_U = F.z_T + E.h;
     return E;
 }
@@ -473,7 +501,13 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
     for (int s = 0; s < 2; s++) {
         if (!(s == 0 ? s0 : s1)) continue;
         const Joint_Side_Rec &side = g.side[s];
-        if (side.conn_type == JOINT_CONN_COVER_PLATES || side.conn_type == JOINT_CONN_CLEATS) return false;
+        if (side.conn_type == JOINT_CONN_COVER_PLATES) return false;
+        if (side.conn_type == JOINT_CONN_CLEATS) {
+            // The cleats' standing legs reach above and below the beam.
+            if (!col) return false;
+            o_t = std::max(o_t, side.section2.b_fo);
+            o_b = std::max(o_b, side.section2.b_fo);
+        }
         const Xsect_Rec &S = Joint_Sketch_Joint_Section(side);
         if (!(S.h > 0.1)) return false;
         h = std::max(h, S.h);
@@ -539,6 +573,9 @@ void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F)
         break;
     case JOINT_CONN_WELDED:
         Draw_Welded_End(F, E);
+        break;
+    case JOINT_CONN_CLEATS:
+        Draw_Cleats(F, E);
         break;
     default:
         break;

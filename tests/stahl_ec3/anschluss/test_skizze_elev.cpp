@@ -102,7 +102,9 @@ std::vector<std::pair<int, std::string>> Texts(const std::string &doc)
         std::istringstream r(line.substr(0, a));
         int code = 0, anchor = 0;
         double v = 0;
-        r >> code >> v >> v >> v >> v >> anchor;
+        r >> code;
+        // Record 2 is a plain upright text at a point (anchor 0 here).
+        if (code != 2) r >> v >> v >> v >> v >> anchor;
         out.push_back({anchor, line.substr(a + 1, b - a - 1)});
     }
     return out;
@@ -169,7 +171,11 @@ struct JointSketch : ::testing::Test {
     {
         testutil::Doc_Capture doc;
         Joint_Sketch_Draw(&joint, side, nullptr, scale, 0, doc.stream(), 1, 0);
-        return doc.raw();
+        // The elevation block; the detail views follow in blocks of their own.
+        const std::string all = doc.raw();
+        const size_t first = all.find("#SHOWGRAFIC");
+        const size_t next = first == std::string::npos ? first : all.find("#SHOWGRAFIC", first + 1);
+        return next == std::string::npos ? all : all.substr(0, next);
     }
 };
 
@@ -181,6 +187,15 @@ std::vector<Shape> Elevation_Welds(const std::string &doc)
     std::vector<Shape> out;
     for (const Shape &s : Of_Colour(Shapes(doc), WELD, 64))
         if (s.x_max() < 700.0) out.push_back(s);
+    return out;
+}
+
+// The plates of the elevation (left of x_limit, mm).
+std::vector<Shape> Elevation_Plates(const std::string &doc, double x_limit)
+{
+    std::vector<Shape> out;
+    for (const Shape &s : Of_Colour(Shapes(doc), PLATE, 43))
+        if (s.x_max() < x_limit) out.push_back(s);
     return out;
 }
 
@@ -202,12 +217,13 @@ void Expect_Box(const Shape &s, double x1, double z1, double x2, double z2, cons
     EXPECT_NEAR(s.z_max(), z2, 0.01) << what;
 }
 
-// Every text stands upright: Plot_Printf anchors 201..228, or the column's
-// name turned by 90 degrees (466); and no number of the drawing is NaN.
+// Every text stands upright: plain texts (record 2), Plot_Printf anchors
+// 201..228, or the column's name turned by 90 degrees (466); and no number
+// of the drawing is NaN.
 void Expect_Readable(const std::string &doc)
 {
     for (const auto &t : Texts(doc))
-        EXPECT_TRUE((t.first >= 201 && t.first <= 228) || t.first == 466)
+        EXPECT_TRUE(t.first == 0 || (t.first >= 201 && t.first <= 228) || t.first == 466)
             << t.second << " anchor " << t.first;
     EXPECT_EQ(Count(doc, "nan"), 0);
     EXPECT_EQ(Count(doc, "inf"), 0);
@@ -224,8 +240,11 @@ TEST_F(JointSketch, EndPlateAtColumnShowsPlateBoltRowsWeldsAndSection)
     const std::string doc = Draw();
     const std::vector<Shape> all = Shapes(doc);
     const std::vector<Shape> plates = Of_Colour(all, PLATE, 43);
-    ASSERT_EQ(plates.size(), 1u) << "one end plate";
+    ASSERT_EQ(plates.size(), 2u) << "the end plate in the elevation and face-on in the beam's view";
     Expect_Box(plates[0], 300.0, 100.0, 320.0, 500.0, "end plate");
+    // The view's centre line: 620 + 450 + 300 + 450 + 100 = 1920; the plate
+    // 200 wide, at the same levels.
+    Expect_Box(plates[1], 1820.0, 100.0, 2020.0, 500.0, "end plate face-on");
 
     const auto shanks = Shanks(doc);
     ASSERT_EQ(shanks.size(), 4u);
@@ -474,7 +493,7 @@ TEST_F(JointSketch, BothSidesGetMarksAAndB)
     EXPECT_EQ(Text_Count(left, "A"), 2);
     EXPECT_EQ(Text_Count(left, "B"), 0);
     EXPECT_EQ(Text_Count(left, "Schnitt A-A"), 1);
-    const std::vector<Shape> plates = Of_Colour(Shapes(doc), PLATE, 43);
+    const std::vector<Shape> plates = Elevation_Plates(doc, 1000.0);
     ASSERT_EQ(plates.size(), 2u);
     Expect_Box(plates[0], 620.0, 100.0, 640.0, 500.0, "right end plate");
     Expect_Box(plates[1], 300.0, 100.0, 320.0, 500.0, "left end plate");
@@ -493,7 +512,7 @@ TEST_F(JointSketch, EndPlateSpliceHasNoColumnParts)
     const std::string doc = Draw(2);
     EXPECT_EQ(Text_Count(doc, "A"), 0);
     EXPECT_EQ(Text_Count(doc, "Schnitt A-A"), 0);
-    const std::vector<Shape> plates = Of_Colour(Shapes(doc), PLATE, 43);
+    const std::vector<Shape> plates = Elevation_Plates(doc, 700.0);
     ASSERT_EQ(plates.size(), 2u);
     Expect_Box(plates[0], 320.0, 0.0, 340.0, 400.0, "right end plate");
     Expect_Box(plates[1], 300.0, 0.0, 320.0, 400.0, "left end plate");
@@ -504,7 +523,7 @@ TEST_F(JointSketch, EndPlateSpliceHasNoColumnParts)
     EXPECT_NEAR(shanks[0][2], 344.0, 0.01);
     Expect_Readable(doc);
     // A call for one side of the splice still shows both beam ends.
-    EXPECT_EQ(Of_Colour(Shapes(Draw(0)), PLATE, 43).size(), 2u);
+    EXPECT_EQ(Elevation_Plates(Draw(0), 700.0).size(), 2u);
 }
 
 // Column web plate 10 x 200 x 250 with welds a = 5 (leg 7.071), centred on
@@ -640,6 +659,43 @@ TEST_F(JointSketch, WeldedSpliceWithIntermediatePlate)
     Expect_Box(welds[0], 300.0, 0.0, 302.5, 2.5, "half-size outer weld");
     EXPECT_EQ(Text_Count(doc, "a5"), 0);
     EXPECT_EQ(Text_Count(doc, "a4"), 0) << "kind 1 leaves the web weld unlabelled";
+}
+
+// Flange cleats L 100 x 80 x 10 on both flanges: drawn into the elevation
+// at the column face (x = 300), the legs of the top cleat labelled when one
+// side is drawn; a drawing of both sides has no labels.
+TEST_F(JointSketch, FlangeCleatsWithTheirLegLabels)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    Joint_Side_Rec &s = g.side[0];
+    s.conn_type = JOINT_CONN_CLEATS;
+    Xsect_Init(&s.section2);
+    s.section2.source = XSECT_SOURCE_PARAM;
+    s.section2.type = XSECT_ANGLE;
+    s.section2.h = 100.0;
+    s.section2.b_fo = 80.0;
+    s.section2.t_w = 10.0;
+    s.cleat_length = 200.0;
+    s.cleat_gap = 10.0;
+    s.e_2 = 50.0;
+    s.e_o = 40.0;
+    s.cleat_rows = 1;
+    s.cleat_e_t = 50.0;
+    std::string doc = Draw();
+    EXPECT_EQ(Text_Count(doc, "Schenkel 1"), 1);
+    EXPECT_EQ(Text_Count(doc, "Schenkel 2"), 1);
+    int cleat_parts = 0;
+    for (const Shape &sh : Shapes(doc))
+        cleat_parts += sh.x_min() > 299.0 && sh.x_max() < 420.0 && sh.colour == PLATE;
+    EXPECT_GE(cleat_parts, 2) << "a cleat at each flange";
+    EXPECT_EQ(Elevation_Plates(doc, 299.0).size(), 0u) << "nothing of the cleats inside the column";
+    Expect_Readable(doc);
+
+    g.sides = 2;
+    Joint_Copy_Side(&s, &g.side[1]);
+    doc = Draw(2);
+    EXPECT_EQ(Text_Count(doc, "Schenkel 1"), 0);
+    EXPECT_EQ(Text_Count(doc, "Schenkel 2"), 0);
 }
 
 TEST_F(JointSketch, NullStreamDrawsNothingAndGivesTheScale)

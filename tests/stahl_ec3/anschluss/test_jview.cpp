@@ -1650,3 +1650,33 @@ TEST_F(Joint_View_Section, TwoSidedJointDrawsTheColumnAxisOnce)
     Quorwin_Record_Draws(0);
     EXPECT_EQ(Count(), 1);
 }
+
+// The member rising at 30 degrees (sin 0.5, cos 0.86603, tan 0.57735): each
+// plate steps along the member by (R(10 * 0.86603), -R(10 * 0.5)) = (9, -5)
+// and across it by (-R(150 * 0.5), -R(150 * 0.86603)) = (-75, -130); the
+// second plate starts at the first one's far lower corner. The top weld W1
+// lies at d = 0.5 (400 - 300 * 0.5) = 125 from the axis: (210 + R(125), 110
+// - R(125 * 0.57735)) = (335, 38).
+TEST_F(Joint_View_Beam_Joint, InclinedMemberTurnsThePlates)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.inclined = 1;
+    s.incl_deg = 30;
+    Draw(200, 100, 900, 400, 0.5);
+    const std::vector<std::vector<int>> plates = Fill_Points(kPlate, 4);
+    ASSERT_EQ(plates.size(), 2u);
+    for (const std::vector<int> &p : plates) {
+        EXPECT_EQ(p[2] - p[0], 9);
+        EXPECT_EQ(p[3] - p[1], -5);
+        EXPECT_EQ(p[4] - p[2], -75);
+        EXPECT_EQ(p[5] - p[3], -130);
+        EXPECT_EQ(p[6] - p[4], -9);
+        EXPECT_EQ(p[7] - p[5], 5);
+    }
+    EXPECT_EQ(plates[1][0], plates[0][2]);
+    EXPECT_EQ(plates[1][1], plates[0][3]);
+    const std::vector<std::vector<int>> welds = Fill_Points(0x828282, 3);
+    ASSERT_EQ(welds.size(), 4u);
+    EXPECT_EQ(welds[0][0], 335);
+    EXPECT_EQ(welds[0][1], 38);
+}

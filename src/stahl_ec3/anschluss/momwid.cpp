@@ -1,6 +1,7 @@
 // Moment resistance of a side of a moment joint.
 #include "stahl_ec3/anschluss/momwid.h"
 
+#include "stahl_ec3/anschluss/momwid_mnv.h"
 #include "stahl_ec3/anschluss/momwid_reihen.h"
 #include "stahl_ec3/anschluss/momwid_schub.h"
 
@@ -40,17 +41,6 @@ constexpr double NO_VALUE = 1e10;
 enum { MODE_MOMENT = 0, MODE_COMPRESSION = 1, MODE_TENSION = 2 };
 
 bool Done(const Joint_Result_Side_Rec &B, int n) { return (B.comp.done_flags >> (n - 1)) & 1; }
-
-// ---------------------------------------------------------------------------
-// Stages that are not available in this build. Each reports that it could
-// not be computed, so that the side fails instead of being verified with a
-// missing resistance.
-
-// The N-M-V distribution of an end-plate side: not available (false: it did
-// not succeed).
-bool Stage_Nmv(const Joint_Rec *, Joint_Result_Side_Rec &) { return false; }
-
-// ---------------------------------------------------------------------------
 
 bool Bolted(const Joint_Side_Rec &S) { return S.conn_type >= JOINT_CONN_END_PLATE; }
 
@@ -197,6 +187,25 @@ void Joint_Form_Flange_Resistances(Joint_Result_Side_Rec *block, std::initialize
     }
     block->resist.F_c_Rd_bottom = bottom > 1e9 ? 0.0 : bottom;
     block->resist.F_c_Rd_top = top > 1e9 ? 0.0 : top;
+}
+
+void Joint_Print_Row_Forces(const Joint_Rec *joint, const Joint_Result_Side_Rec *block, FILE *stream,
+                            int detail, double z)
+{
+    if (!joint || !block || !stream) return;
+    const Joint_Result_Side_Rec &B = *block;
+    const char *P = doc_message_prefix;
+    const int n = Joint_Count_Tension_Rows(joint, &B);
+    for (int r = 0; r < n; r++) {
+        const double F = B.resist.F_tr_Rd[r] * 0.001;
+        if (detail > 0)
+            Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P, r + 1, F);
+        else if (z < 0.001)
+            Doc_Printf(stream, "%sReihe %2d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P, r + 1, F);
+        else
+            Doc_Printf(stream, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P, r + 1,
+                       B.row_lever_arm[r], F);
+    }
 }
 
 int Joint_Count_Tension_Rows(const Joint_Rec *joint, const Joint_Result_Side_Rec *block)
@@ -456,16 +465,7 @@ void Print_End_Plate_Rows(const Joint_Rec *joint, Joint_Result_Side_Rec &B, FILE
     Doc_Set_Tab_Step(2, n >= 10 ? 7.5 : 7.0);
     Doc_Printf(stream, "%s%s%s%s", P, detail > 0 ? "╬H" : "", "Tragfähigkeit je Schraubenreihe╬r (Biegung)",
                "\n");
-    for (int r = 0; r < n; r++) {
-        const double F = B.resist.F_tr_Rd[r] * 0.001;
-        if (detail > 0)
-            Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P, r + 1, F);
-        else if (z < 0.001)
-            Doc_Printf(stream, "%sReihe %2d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P, r + 1, F);
-        else
-            Doc_Printf(stream, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P, r + 1,
-                       B.row_lever_arm[r], F);
-    }
+    Joint_Print_Row_Forces(joint, &B, stream, detail, z);
     if (detail > 0 && sum > 0.001) Doc_Printf(stream, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", P, sum * 0.001);
     if (detail > 0 && governing) {
         Doc_Printf(stream, "%sMögliches Versagen durch Grundkomponente", P);
@@ -777,12 +777,13 @@ int Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *results
     if (bending) {
         if (end_plate) {
             if (mnv) {
-                nmv_done = Stage_Nmv(joint, B);
+                nmv_done = Joint_Calc_Nmv_Distribution(joint, side, &B) != JOINT_NMV_FAILED;
                 if (!nmv_done && stream)
                     Doc_Printf(stream,
                                "%sMNV-Interaktion nicht erfolgreich  ê  Berechnung ohne MNV-Interaktion %s",
                                P, Doc_Get_Mark_Violet());
                 if (!nmv_done) B.resist.u_nmv = 0.0;
+                if (nmv_done) Joint_Print_Nmv_Rows(joint, &B, stream, detail, z);
             }
             if (!nmv_done) {
                 const Joint_Row_Stage_Rec rows =

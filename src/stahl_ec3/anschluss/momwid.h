@@ -35,6 +35,11 @@ int Joint_Select_Components(const Joint_Rec *joint, int side, const Joint_Result
 // The number of tension rows of an end-plate side (Joint_Tension_Row_Count).
 int Joint_Count_Tension_Rows(const Joint_Rec *joint, const Joint_Result_Side_Rec *block);
 
+// One line "Reihe r: F_tr,Rd = ..." per tension row of an end-plate side
+// (with h_r at detail 0 when there is a lever arm z).
+void Joint_Print_Row_Forces(const Joint_Rec *joint, const Joint_Result_Side_Rec *block, FILE *stream,
+                            int detail, double z);
+
 // The compression resistance of component n (1 as V_wp,Rd/beta_j, 2, 7, 15,
 // 20) at the bottom or the top flange; 0 when it is not done or not determined.
 double Joint_Flange_Component_Value(const Joint_Result_Side_Rec *block, int n, int top);

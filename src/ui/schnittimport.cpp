@@ -219,13 +219,6 @@ struct Number_Texts {
 
 } // namespace
 
-int Tool_Has_Forces_Selector(void)
-{
-    const char *exec = KIVGetEnv("EXEC");
-    if (exec == nullptr) return 0;
-    return Util_Access_Path(Join(exec, "ZedIvazi.exe").c_str(), 1) ? 1 : 0;
-}
-
 int Tool_Read_Forces_Answer(const char *path)
 {
     Tool_Free_Force_Sets();

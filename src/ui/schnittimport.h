@@ -3,6 +3,8 @@
 // tool, and the sets the user picked are read from the tool's answer file.
 #pragma once
 
+#include "ui/kivtool.h"
+
 #include "kivlib/kivexport.h"
 #include "ui/werkzeug.h"
 
@@ -29,7 +31,6 @@ struct Tool_Force_Import_Rec {
 };
 extern Tool_Force_Import_Rec tool_force_import;
 
-int Tool_Has_Forces_Selector(void);
 // The number of sets imported, 0 when nothing was.
 int Tool_Import_Forces(Tool_Component_Rec *component, int a, int b, int c, int d);
 int Tool_Import_Forces_New(int a, int b, int c, int d);

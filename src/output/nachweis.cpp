@@ -48,38 +48,55 @@ inline void Copy_Text(char *to, const char *from, size_t n)
     } else if (n >= 4 && n < 8) {
         move(to, from, uint32_t{});
         move(to + n - 4, from + n - 4, uint32_t{});
-    } else if (n < 4) {
-        for (size_t i = 0; i < n; i++) to[i] = from[i];
-    } else {
+    } else if (n > 0 && n < 4) { // bytes 0, n / 2 and n - 1 cover all of 1 to 3
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    } else if (n > 32) {
         std::memcpy(to, from, n);
     }
 }
 
-// A line put together in a buffer of the caller's. A piece that does not
-// fit marks the line as too long and is left out (the caller then puts the
-// line together in a text line instead).
+// A line put together in a buffer of the caller's that has been checked to
+// hold the whole line (Nachweis_Print_Check measures its pieces first).
 struct Line_Buffer {
     char *end;
-    char *limit;
-    bool too_long = false;
     void append(const char *text, size_t n)
     {
-        if (n > static_cast<size_t>(limit - end)) {
-            too_long = true;
-            return;
-        }
         Copy_Text(end, text, n);
         end += n;
     }
-    void append(const char *text) { append(text, std::strlen(text)); }
-    // The fixed-decimals text of a value, formatted in place.
-    void append_fixed(double value, int decimals)
+    // The fixed-decimals text of a value, formatted in place (the buffer
+    // holds UTIL_FIXED_MAX bytes for it).
+    void append_fixed(double value, int decimals) { end += Util_Format_Fixed(end, value, decimals); }
+};
+
+// The length of a text; most texts of a line are a few bytes long.
+inline size_t Text_Length(const char *t)
+{
+    if (!t[0]) return 0;
+    if (!t[1]) return 1;
+    if (!t[2]) return 2;
+    return 2 + std::strlen(t + 2);
+}
+
+// A text of a line with its length.
+struct Piece {
+    const char *text;
+    size_t size;
+    explicit Piece(const char *t) : text(t), size(Text_Length(t)) {}
+};
+
+// The texts of a check line, measured once.
+struct Check_Pieces {
+    Piece lead, e_name, e_sign, r_name, u_name, u_sign, verdict;
+    const char *units[2];
+    size_t unit_sizes[2];
+    // Bytes of the line but for its three numbers.
+    size_t Size() const
     {
-        if (limit - end < UTIL_FIXED_MAX) {
-            too_long = true;
-            return;
-        }
-        end += Util_Format_Fixed(end, value, decimals);
+        return lead.size + e_name.size + e_sign.size + r_name.size + u_name.size + u_sign.size +
+               verdict.size + unit_sizes[0] + unit_sizes[1] + 1 + 3 + 2 + 2 + 3 + 5 + 3 + 2 + 5 + 1;
     }
 };
 
@@ -90,19 +107,19 @@ void Append_Fixed(std::string &line, double value, int decimals)
 }
 void Append_Fixed(Line_Buffer &line, double value, int decimals) { line.append_fixed(value, decimals); }
 
-void Append_Text(std::string &line, const char *text) { line += text; }
-void Append_Text(Line_Buffer &line, const char *text) { line.append(text); }
+void Append_Text(std::string &line, const Piece &text) { line.append(text.text, text.size); }
+void Append_Text(Line_Buffer &line, const Piece &text) { line.append(text.text, text.size); }
 
 // Appends a value by its format; a format that cannot be formatted leaves
 // its piece out, as Doc_Printf leaves out a text it cannot format. A format
 // with a unit (unit is Fixed_Format_Unit(format)) takes the fixed-decimals
 // routine of the formatter directly; every other one needs the text line.
 template <typename Text>
-void Append_Value(Text &line, const char *format, const char *unit, double value)
+void Append_Value(Text &line, const char *format, const char *unit, size_t unit_size, double value)
 {
     if (unit) {
         Append_Fixed(line, value, format[2] - '0');
-        Append_Text(line, unit);
+        line.append(unit, unit_size);
         return;
     }
     if constexpr (std::is_same_v<Text, std::string>) {
@@ -112,14 +129,15 @@ void Append_Value(Text &line, const char *format, const char *unit, double value
 }
 
 // The text of Nachweis_Print_U.
+// sign: Doc_Get_Relation_Symbol_Le(u, 1), verdict: Nachweis_Verdict.
 template <typename Text>
-void Append_U(Text &line, FILE *out, double u, bool ok)
+void Append_U(Text &line, double u, const Piece &sign, const Piece &verdict)
 {
     Append_Fixed(line, u, 3);
     line.append("  ", 2);
-    Append_Text(line, Doc_Get_Relation_Symbol_Le((float)u, 1.0f));
+    Append_Text(line, sign);
     line.append("  1  ", 5);
-    Append_Text(line, Nachweis_Verdict(out, ok));
+    Append_Text(line, verdict);
 }
 
 // Puts a line together with build(line) behind the blank the writer puts
@@ -141,23 +159,23 @@ void Write_Line(FILE *out, Build build)
 // The text of a check line, without its line end.
 // The units are those of the line's formats (Fixed_Format_Unit).
 template <typename Text>
-void Append_Check(Text &text, FILE *out, const Nachweis_Line_Rec &line, const char *const units[2], double e,
-                  double r, double u)
+void Append_Check(Text &text, const Nachweis_Line_Rec &line, const Check_Pieces &p, double e, double r,
+                  double u)
 {
-    Append_Text(text, line.lead ? line.lead : doc_message_prefix);
-    Append_Text(text, line.e_name);
+    Append_Text(text, p.lead);
+    Append_Text(text, p.e_name);
     text.append(" = ", 3);
-    Append_Value(text, line.e_format, units[0], e * line.e_scale);
+    Append_Value(text, line.e_format, p.units[0], p.unit_sizes[0], e * line.e_scale);
     text.append("  ", 2);
-    Append_Text(text, Doc_Get_Relation_Symbol_Le((float)e, (float)r));
+    Append_Text(text, p.e_sign);
     text.append("  ", 2);
-    Append_Text(text, line.r_name);
+    Append_Text(text, p.r_name);
     text.append(" = ", 3);
-    Append_Value(text, line.r_format, units[1], r * line.r_scale);
+    Append_Value(text, line.r_format, p.units[1], p.unit_sizes[1], r * line.r_scale);
     text.append("  ê  ", 5);
-    Append_Text(text, line.u_name);
+    Append_Text(text, p.u_name);
     text.append(" = ", 3);
-    Append_U(text, out, u, Nachweis_U_Ok(u));
+    Append_U(text, u, p.u_sign, p.verdict);
 }
 
 } // namespace
@@ -195,7 +213,8 @@ void Nachweis_Print_U(FILE *out, double u) { Nachweis_Print_U(out, u, Nachweis_U
 void Nachweis_Print_U(FILE *out, double u, bool ok)
 {
     if (!out) return;
-    Write_Line(out, [&](std::string &line) { Append_U(line, out, u, ok); });
+    const Piece sign(Doc_Get_Relation_Symbol_Le((float)u, 1.0f)), verdict(Nachweis_Verdict(out, ok));
+    Write_Line(out, [&](std::string &line) { Append_U(line, u, sign, verdict); });
 }
 
 double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r)
@@ -203,24 +222,34 @@ double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, 
     const double u = Nachweis_Round_U(e / r);
     if (!out) return u;
     // The whole line in one text, written with one call: of fixed-decimal
-    // formats in a buffer here, of any other in the kit's text line.
+    // formats in a buffer here when it holds the line, of any other in the
+    // kit's text line.
     char buffer[2048];
     // Both values of a line mostly take the same format.
     const char *const e_unit = Fixed_Format_Unit(line.e_format);
-    const char *const units[2] = {e_unit,
-                                  line.r_format == line.e_format ? e_unit : Fixed_Format_Unit(line.r_format)};
-    if (units[0] && units[1]) {
-        Line_Buffer text{buffer, buffer + sizeof buffer};
+    const char *const r_unit = line.r_format == line.e_format ? e_unit : Fixed_Format_Unit(line.r_format);
+    const size_t e_unit_size = e_unit ? Text_Length(e_unit) : 0;
+    const Check_Pieces pieces{Piece(line.lead ? line.lead : doc_message_prefix),
+                              Piece(line.e_name),
+                              Piece(Doc_Get_Relation_Symbol_Le((float)e, (float)r)),
+                              Piece(line.r_name),
+                              Piece(line.u_name),
+                              Piece(Doc_Get_Relation_Symbol_Le((float)u, 1.0f)),
+                              Piece(Nachweis_Verdict(out, Nachweis_U_Ok(u))),
+                              {e_unit, r_unit},
+                              {e_unit_size, r_unit == e_unit ? e_unit_size
+                                            : r_unit         ? Text_Length(r_unit)
+                                                             : 0}};
+    if (e_unit && r_unit && pieces.Size() + 3 * UTIL_FIXED_MAX <= sizeof buffer) {
+        Line_Buffer text{buffer};
         text.append(" ", 1);
-        Append_Check(text, out, line, units, e, r, u);
+        Append_Check(text, line, pieces, e, r, u);
         text.append("\n", 1);
-        if (!text.too_long) {
-            Doc_Write_Blank_Text(out, buffer, static_cast<size_t>(text.end - buffer) - 1);
-            return u;
-        }
+        Doc_Write_Blank_Text(out, buffer, static_cast<size_t>(text.end - buffer) - 1);
+        return u;
     }
     Write_Line(out, [&](std::string &text) {
-        Append_Check(text, out, line, units, e, r, u);
+        Append_Check(text, line, pieces, e, r, u);
         text += '\n';
     });
     return u;

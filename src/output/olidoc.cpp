@@ -8,6 +8,8 @@
 #include "platform/kiv.h"
 
 #include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -189,17 +191,45 @@ int Call_Item_Writer(Doc_Item_Writer writer, FILE *stream, void *user_data)
 
 bool Same_Real(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// The records are compared as a whole: every field, reals bit by bit.
+// The records are compared as a whole: every field, reals bit by bit. The
+// fields lie in three runs without padding between them (the layout is
+// checked below), each compared as bytes in one go.
+constexpr size_t para_run_2 = offsetof(Doc_Para_Rec, item_writer_1);
+constexpr size_t para_run_2_end = offsetof(Doc_Para_Rec, format_code);
+constexpr size_t para_run_3 = offsetof(Doc_Para_Rec, space_before);
+static_assert(para_run_2_end == para_run_2 + 2 * sizeof(Doc_Item_Writer) &&
+                  offsetof(Doc_Para_Rec, measure) == para_run_3 + 8 &&
+                  offsetof(Doc_Para_Rec, space_unit) == para_run_3 + 16 &&
+                  offsetof(Doc_Para_Rec, measure_unit) == para_run_3 + 20 &&
+                  offsetof(Doc_Para_Rec, left_indent) == para_run_3 + 24 &&
+                  offsetof(Doc_Para_Rec, second_indent) == para_run_3 + 32 &&
+                  offsetof(Doc_Para_Rec, left_indent_unit) == para_run_3 + 40 &&
+                  offsetof(Doc_Para_Rec, second_indent_unit) == para_run_3 + 44 &&
+                  offsetof(Doc_Para_Rec, factor) == para_run_3 + 48 &&
+                  offsetof(Doc_Para_Rec, int_a) == para_run_3 + 56 &&
+                  offsetof(Doc_Para_Rec, int_b) == para_run_3 + 60 &&
+                  offsetof(Doc_Para_Rec, item_writer_3) == para_run_3 + 64 &&
+                  offsetof(Doc_Para_Rec, user_data) == para_run_3 + 72 &&
+                  sizeof(Doc_Para_Rec) == para_run_3 + 80 && para_run_2 % 8 == 0 && para_run_3 % 8 == 0,
+              "the paragraph record's fields lie as Para_Equal compares them");
+// The bytes [from, to) of two records are the same; to - from is a multiple of 8.
+bool Same_Words(const unsigned char *x, const unsigned char *y, size_t from, size_t to)
+{
+    uint64_t differ = 0;
+    for (size_t i = from; i < to; i += 8) {
+        uint64_t u, v;
+        std::memcpy(&u, x + i, 8);
+        std::memcpy(&v, y + i, 8);
+        differ |= u ^ v;
+    }
+    return differ == 0;
+}
 bool Para_Equal(const Doc_Para_Rec &a, const Doc_Para_Rec &b)
 {
-    return a.flags == b.flags && a.item_writer_1 == b.item_writer_1 && a.item_writer_2 == b.item_writer_2 &&
-           a.format_code == b.format_code && Same_Real(a.space_before, b.space_before) &&
-           Same_Real(a.measure, b.measure) && a.space_unit == b.space_unit &&
-           a.measure_unit == b.measure_unit && Same_Real(a.left_indent, b.left_indent) &&
-           Same_Real(a.second_indent, b.second_indent) && a.left_indent_unit == b.left_indent_unit &&
-           a.second_indent_unit == b.second_indent_unit && Same_Real(a.factor, b.factor) &&
-           a.int_a == b.int_a && a.int_b == b.int_b && a.item_writer_3 == b.item_writer_3 &&
-           a.user_data == b.user_data;
+    const auto *x = reinterpret_cast<const unsigned char *>(&a);
+    const auto *y = reinterpret_cast<const unsigned char *>(&b);
+    return a.flags == b.flags && a.format_code == b.format_code &&
+           Same_Words(x, y, para_run_2, para_run_2_end) && Same_Words(x, y, para_run_3, sizeof(Doc_Para_Rec));
 }
 
 void Init_State(void)

@@ -135,8 +135,11 @@ TEST_F(Kit, CheckLineValuesAsPrintfPrintsThem)
 TEST_F(Kit, CheckLineOfLongNamesIsWrittenWhole)
 {
     // Names of any length: the line is written whole, each piece once, on
-    // whichever way it is put together (a buffer of its own for short lines).
-    for (size_t length : {size_t{10}, size_t{1000}, size_t{2100}, size_t{5000}}) {
+    // whichever way it is put together (a buffer of its own for short lines;
+    // 600 and 650 lie either side of what that buffer takes, 1 to 3 and 7 to
+    // 9 at the sizes of the short copies).
+    for (size_t length : {size_t{1}, size_t{2}, size_t{3}, size_t{7}, size_t{8}, size_t{9}, size_t{10},
+                          size_t{33}, size_t{600}, size_t{650}, size_t{1000}, size_t{2100}, size_t{5000}}) {
         const std::string e_name(length, 'E'), r_name(length / 2, 'R');
         const Nachweis_Line_Rec line{"",         e_name.c_str(), "%.1lf kN", 0.001, r_name.c_str(),
                                      "%.2lf kN", 0.001,          "U"};

@@ -119,7 +119,8 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
             p += n;
         }
         *p++ = '\n';
-        std::fwrite(row, 1, static_cast<size_t>(p - row), doc);
+        // The document is written from this one thread: no lock per row.
+        fwrite_unlocked(row, 1, static_cast<size_t>(p - row), doc);
     }
     std::fprintf(doc, "#END_OF_TEXT\n");
     OLI_setYPositionCM(doc, 1, -0.5);

@@ -338,6 +338,8 @@ void Restore_Screen_Rectangle(Quorwin_Saved_Rect *saved)
     delete saved;
 }
 
+void Discard_Screen_Rectangle(Quorwin_Saved_Rect *saved) { delete saved; }
+
 void pxText(int x, int y, const char *text)
 {
     if (!text || screen.fg < 0) return;

@@ -215,6 +215,8 @@ void pxSFnt(int font);
 struct Quorwin_Saved_Rect;
 Quorwin_Saved_Rect *Save_Screen_Rectangle(int left, int top, int right, int bottom);
 void Restore_Screen_Rectangle(Quorwin_Saved_Rect *saved);
+// Frees a save without putting it back.
+void Discard_Screen_Rectangle(Quorwin_Saved_Rect *saved);
 
 // ---------------------------------------------------------------------------
 // Scrollable areas and property sheets.

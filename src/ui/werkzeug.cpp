@@ -6,7 +6,9 @@
 #include "platform/quorwin.h"
 #include "ui/textfile.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -262,4 +264,131 @@ int Tool_Extract_Archive(const char *archive, const char *file, const char *targ
     const int status = Tool_Start(1, program.c_str(), argv);
     setMouseCursor(cursor);
     return status != 0 ? 5 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Screen feedback
+
+Form_Progress_Slot_Rec form_progress_slots[FORM_PROGRESS_SLOTS] = {};
+
+namespace {
+
+// The one saved box, shared by Form_Save_Box and the framed progress bars.
+Quorwin_Saved_Rect *saved_box = nullptr;
+
+int hit_tolerance = 3;
+
+struct Progress_Colours {
+    int c1, c2, c3, c4, c5, black, light, background;
+} progress_colours = {};
+
+void Fill(int left, int top, int right, int bottom, int colour)
+{
+    pxFgc(colour);
+    pxRect(left, top, right, bottom);
+}
+
+void Line(int x1, int y1, int x2, int y2, int colour)
+{
+    pxFgc(colour);
+    pxLine(x1, y1, x2, y2);
+}
+
+bool Slot_In_Use(int slot)
+{
+    return slot >= 0 && slot < FORM_PROGRESS_SLOTS && form_progress_slots[slot].in_use;
+}
+
+} // namespace
+
+void Form_Save_Box(int left, int top, int right, int bottom)
+{
+    // A box saved before and not restored is dropped: only one exists.
+    Discard_Screen_Rectangle(saved_box);
+    saved_box = Save_Screen_Rectangle(left, top, right, bottom);
+    Fill(left, top, right, bottom, GetKIVColor(-1));
+}
+
+void Form_Restore_Box(void)
+{
+    if (saved_box == nullptr) return;
+    Restore_Screen_Rectangle(saved_box);
+    saved_box = nullptr;
+}
+
+int Form_Open_Progress_Bar(int x, int y, int width, int framed)
+{
+    int slot = 0;
+    while (slot < FORM_PROGRESS_SLOTS && form_progress_slots[slot].in_use) ++slot;
+    if (slot == FORM_PROGRESS_SLOTS) return -1;
+    form_progress_slots[slot] = {1, x, y, width, framed, 0, 0.0};
+    if (framed) {
+        Form_Save_Box(x - 10, y - 10, x + width + 20, y + 28);
+        Draw_Prop_Sheet_Box(x - 10, y - 10, x + width + 10, y + 18);
+    }
+    Progress_Colours &c = progress_colours;
+    c = {Nearest_Color_Index(32, 96, 192),   Nearest_Color_Index(0, 127, 207),
+         Nearest_Color_Index(113, 175, 229), Nearest_Color_Index(166, 202, 240),
+         Nearest_Color_Index(32, 64, 128),   Nearest_Color_Index(0, 0, 0),
+         Nearest_Color_Index(255, 251, 240), Nearest_Color_Index(235, 245, 225)};
+    Fill(x, y, x + width, y + 7, c.background);
+    Line(x - 1, y - 1, x + width, y - 1, c.black);
+    Line(x - 1, y - 1, x - 1, y + 7, c.black);
+    Line(x, y + 8, x + width + 1, y + 8, c.light);
+    Line(x + width + 1, y, x + width + 1, y + 7, c.light);
+    return slot;
+}
+
+void Form_Set_Progress(int slot, double fraction)
+{
+    if (!Slot_In_Use(slot)) return;
+    Form_Progress_Slot_Rec &s = form_progress_slots[slot];
+    const Progress_Colours &c = progress_colours;
+    // NaN counts as nothing done.
+    const double f = fraction >= 0.0 ? std::min(fraction, 1.0) : 0.0;
+    const int n = std::clamp(static_cast<int>(f * s.width), 0, s.width);
+    const int m = s.filled;
+    if (n == m) return;
+    if (n > m) {
+        const int rows[8] = {c.c1, c.c2, c.c3, c.c4, c.c3, c.c2, c.c1, c.c5};
+        for (int r = 0; r < 8; ++r) Line(s.x + m, s.y + r, s.x + n, s.y + r, rows[r]);
+        Line(s.x + n, s.y, s.x + n, s.y + 7, c.black);
+    } else {
+        Fill(s.x + n, s.y, s.x + m, s.y + 7, c.background);
+        Line(s.x + m, s.y, s.x + m, s.y + 7, c.black);
+    }
+    s.filled = n;
+    pxFlsh();
+    if (s.pause > 0.0) KIVSleep(static_cast<int>(s.pause * 1000.0));
+}
+
+void Form_Set_Progress_Delay(int slot, double seconds)
+{
+    if (Slot_In_Use(slot)) form_progress_slots[slot].pause = seconds;
+}
+
+void Form_Close_Progress_Bar(int slot)
+{
+    if (!Slot_In_Use(slot)) return;
+    Form_Progress_Slot_Rec &s = form_progress_slots[slot];
+    if (s.framed)
+        Form_Restore_Box();
+    else
+        Fill(s.x - 1, s.y - 1, s.x + s.width + 1, s.y + 8, GetKIVColor(-1));
+    s.in_use = 0;
+}
+
+void Form_Set_Hit_Tolerance(int pixels) { hit_tolerance = pixels; }
+
+int Form_Get_Hit_Tolerance(void) { return hit_tolerance; }
+
+int Form_Hit_Line(int x1, int y1, int x2, int y2, int px, int py)
+{
+    const int t = hit_tolerance;
+    if ((px < x1 - t && px < x2 - t) || (px > x1 + t && px > x2 + t)) return 0;
+    if ((py < y1 - t && py < y2 - t) || (py > y1 + t && py > y2 + t)) return 0;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length == 0.0) return 0;
+    return std::fabs(dx * (py - y1) - dy * (px - x1)) / length <= t ? 1 : 0;
 }

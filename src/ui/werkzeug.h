@@ -46,3 +46,27 @@ int Tool_Show_Photo(const char *file);
 // 0 extracted; 1 archive not readable, 2 target not writable, 3 no "EXEC",
 // 4 no "TEMP", 5 the extraction failed (also: 7za not installed).
 int Tool_Extract_Archive(const char *archive, const char *file, const char *target);
+
+// ---------------------------------------------------------------------------
+// Screen feedback: a box with a saved background, progress bars in six
+// slots, and the pick test of a point against a line segment.
+constexpr int FORM_PROGRESS_SLOTS = 6;
+struct Form_Progress_Slot_Rec {
+    int in_use;
+    int x, y, width;
+    int framed;
+    int filled;   // pixels
+    double pause; // seconds after each update
+};
+extern Form_Progress_Slot_Rec form_progress_slots[FORM_PROGRESS_SLOTS];
+
+void Form_Save_Box(int left, int top, int right, int bottom);
+void Form_Restore_Box(void);
+// The slot 0-5, or -1 when all are in use.
+int Form_Open_Progress_Bar(int x, int y, int width, int framed);
+void Form_Set_Progress(int slot, double fraction);
+void Form_Set_Progress_Delay(int slot, double seconds);
+void Form_Close_Progress_Bar(int slot);
+void Form_Set_Hit_Tolerance(int pixels);
+int Form_Get_Hit_Tolerance(void);
+int Form_Hit_Line(int x1, int y1, int x2, int y2, int px, int py);

@@ -244,6 +244,15 @@ inline std::vector<std::string> Take_Message_Boxes()
     return texts;
 }
 
+// Whether a line of a message box shown (and still in the log) holds the part.
+inline bool Message_Shown(const std::string &part)
+{
+    for (const auto &m : Quorwin_Message_Log())
+        for (const auto &l : m.lines)
+            if (Contains(l, part)) return true;
+    return false;
+}
+
 // A 2 x 2 pixel BMP of 24 bits, every pixel of one colour.
 inline void Write_Bmp(const std::string &path, unsigned char r, unsigned char g, unsigned char b)
 {

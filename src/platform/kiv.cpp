@@ -235,7 +235,36 @@ int KIVSpawnv(int mode, const char *path, const char *const argv[])
 // ---------------------------------------------------------------------------
 // Files
 
-int FindKIVWindow(const char *, int) { return 0; }
+namespace {
+std::vector<std::string> kiv_open_windows;
+}
+
+int FindKIVWindow(const char *title, int length)
+{
+    if (title == nullptr || length < 0) return 0;
+    for (const std::string &w : kiv_open_windows)
+        if (strncmp(w.c_str(), title, static_cast<size_t>(length)) == 0) return 1;
+    return 0;
+}
+
+void Kiv_Script_Open_Window(const char *title)
+{
+    if (title == nullptr)
+        kiv_open_windows.clear();
+    else
+        kiv_open_windows.emplace_back(title);
+}
+
+int CheckKIVProcess(int process, int *status)
+{
+    int st = 0;
+    const pid_t r = process > 0 ? waitpid(static_cast<pid_t>(process), &st, WNOHANG) : -1;
+    const int ended = r != 0 ? 1 : 0; // reaped now, or not ours (any more)
+    if (status) *status = ended;
+    return ended;
+}
+
+int ShowKIVProcessWindow(int, int) { return 1; }
 
 int KIVRemoveFile(const char *path)
 {

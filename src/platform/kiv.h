@@ -83,6 +83,14 @@ constexpr int KIV_SPAWN_CANCELLED = -1;
 // characters compared) is open. The desktop's tools are separate programs
 // that show no windows of the desktop here, so none is ever found.
 int FindKIVWindow(const char *title, int length);
+// Tests open (title) or close all (null) such windows of the stand-in.
+void Kiv_Script_Open_Window(const char *title);
+
+// A process started with KIVSpawnv mode 2: 1 (also in *status) when it has
+// ended or is unknown, else 0. Bringing its window to the front does
+// nothing here (1): the desktop's tools show no windows on this machine.
+int CheckKIVProcess(int process, int *status);
+int ShowKIVProcessWindow(int process, int how);
 
 // Removes a file (mapped path). 1 on success, 0 on failure.
 [[nodiscard]] int KIVRemoveFile(const char *path);

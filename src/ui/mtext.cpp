@@ -267,46 +267,6 @@ char *Mtext_New_Buffer(const char *source, int capacity)
     return buf;
 }
 
-void Text_Block_Write(FILE *stream, const char *text)
-{
-    if (!stream) return;
-    size_t len = text ? strlen(text) : 0;
-    fprintf(stream, "TXB%d\n", static_cast<int>(len));
-    for (size_t at = 0; at < len; at += 100) {
-        fputc(kQuoteOpen, stream);
-        for (size_t i = at; i < len && i < at + 100; ++i) fputc(text[i] == '\n' ? 0x01 : text[i], stream);
-        fputc(kQuoteClose, stream);
-        fputc('\n', stream);
-    }
-}
-
-char *Text_Block_Read(FILE *stream)
-{
-    if (!stream) return nullptr;
-    int c;
-    do c = fgetc(stream);
-    while (c == ' ' || c == '\n' || c == '\r');
-    int length = 0;
-    if (c != 'T' || fscanf(stream, "XB%d", &length) != 1 || length <= 0) return nullptr;
-    char *text = static_cast<char *>(calloc(static_cast<size_t>(length) + 1, 1));
-    if (!text) return nullptr;
-    int used = 0, remaining = length;
-    for (int k = 0; k < 100000; ++k) {
-        char chunk[256];
-        int n = Tool_Read_Quoted(stream, chunk);
-        if (n < 0) break;
-        // Chunks beyond the announced length are cut: the text never grows
-        // past the buffer it was given.
-        int take = std::min(n, length - used);
-        for (int i = 0; i < take; ++i) text[used + i] = chunk[i] == 0x01 ? '\n' : chunk[i];
-        used += take;
-        int before = remaining;
-        remaining -= n;
-        if (n == before || remaining <= 0) break;
-    }
-    return text;
-}
-
 int Text_Size(const char *text) { return text ? static_cast<int>(strlen(text)) + 1 : 0; }
 
 char *Text_Free(char *text)

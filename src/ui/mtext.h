@@ -5,6 +5,9 @@
 // such texts are written into export and parameter blocks.
 #pragma once
 
+// The text blocks of the desktop's files (Text_Block_Write, Text_Block_Read).
+#include "kivlib/kivparam.h"
+
 #include <cstdio>
 
 struct Form_Item_Rec;
@@ -60,7 +63,5 @@ int Form_Text_Width_N(const char *text, int n);
 
 // Text blocks and buffers.
 char *Mtext_New_Buffer(const char *source, int capacity);
-void Text_Block_Write(FILE *stream, const char *text);
-char *Text_Block_Read(FILE *stream);
 int Text_Size(const char *text);
 char *Text_Free(char *text);

@@ -1,6 +1,8 @@
 // Text-file and message helpers.
 #include "ui/textfile.h"
 
+#include "kivlib/kivparam.h"
+
 #include "output/basepath.h"
 #include "platform/quorwin.h"
 
@@ -141,27 +143,7 @@ int Tool_Find_Keyword(const char *keyword, FILE *stream, int *number)
     return 0;
 }
 
-int Tool_Read_Quoted(FILE *stream, char *buffer)
-{
-    if (!stream || !buffer) return -1;
-    buffer[0] = '\0';
-    int c;
-    do c = fgetc(stream);
-    while (Is_Skipped(c));
-    if (c != QUOTE_OPEN) return -1;
-    int n = 0;
-    while (n < 255) {
-        c = fgetc(stream);
-        if (c == EOF || c == QUOTE_CLOSE) break;
-        buffer[n++] = static_cast<char>(c);
-    }
-    if (n == 255) {
-        c = fgetc(stream);
-        if (c != QUOTE_CLOSE && c != EOF) ungetc(c, stream);
-    }
-    buffer[n] = '\0';
-    return n;
-}
+int Tool_Read_Quoted(FILE *stream, char *buffer) { return Text_Block_Read_Chunk(stream, buffer); }
 
 int Tool_Skip_Blanks(FILE *stream)
 {

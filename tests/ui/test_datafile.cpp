@@ -14,18 +14,11 @@
 
 namespace {
 
+using testutil::Message_Shown;
 using testutil::Read_File;
 using testutil::Stream_Text;
 using testutil::Text_Stream;
 using testutil::Write_File;
-
-bool Message_Shown(const std::string &line)
-{
-    for (const auto &m : Quorwin_Message_Log())
-        for (const auto &l : m.lines)
-            if (l.find(line) != std::string::npos) return true;
-    return false;
-}
 
 struct Datafile : ::testing::Test {
     void SetUp() override

@@ -54,6 +54,18 @@ void Joint_View_Draw_System_Points(Joint_View_Ctx &c);
 // Width (mm) of a side's section view in the lower strip.
 double Joint_View_Strip_Width(const Joint_View_Ctx &c, int k);
 void Joint_View_Draw_Section_Strip(Joint_View_Ctx &c);
+// Side k's connecting parts in its section view at the centre line x_c and
+// the top line y_t: the plates before the member section, the bolts and
+// the edge-on end plate after it, then the dimension lines.
+void Joint_View_Draw_Section_Plates(const Joint_View_Ctx &c, int k, int x_c, int y_t);
+// What lies behind or in the cut: the column face, the tension plate and the
+// intermediate plate (first); the ribs above and below the member (last).
+void Joint_View_Draw_Section_Backdrop(const Joint_View_Ctx &c, int k, int x_c, int y_t);
+// The fillet welds of the flanges and the web as bands (before the member).
+void Joint_View_Draw_Section_Welds(const Joint_View_Ctx &c, int k, int x_c, int y_t);
+void Joint_View_Draw_Section_Ribs(const Joint_View_Ctx &c, int k, int x_c, int y_t);
+void Joint_View_Draw_Section_Bolts(const Joint_View_Ctx &c, int k, int x_c, int y_t);
+void Joint_View_Draw_Section_Dimensions(const Joint_View_Ctx &c, int k, int x_c, int y_t);
 
 // The plates at the column for side k: the tension plate's thickness and
 // first weld throat as the view shows them (an effective head plate takes

@@ -10,15 +10,17 @@
 #include "ui/maskpal.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 double Flange_Width(const Xsect_Rec &x) { return std::max(x.b_fo, x.b_fu); }
 
-// The column flange widths stand in for the missing column: the end plate
-// of side record 0, or a welded side's own flanges.
+// The column's flange widths; without a column the end plate of side
+// record 0, or a welded side's own flanges, stand in for them.
 double Column_Width(const Joint_Geom_Rec &g, const Joint_Side_Rec &S)
 {
+    if (g.state != JOINT_BEAM_SPLICE) return Flange_Width(g.column);
     return S.conn_type == JOINT_CONN_WELDED ? Flange_Width(S.joint_section) : g.side[0].end_plate.b;
 }
 
@@ -207,8 +209,18 @@ void Joint_View_Draw_Section_Strip(Joint_View_Ctx &c)
         if (c.cover_plate_splice && S.conn_type == JOINT_CONN_COVER_PLATES) {
             Draw_Splice_Section(c, x_c, y_t);
             Draw_Flange_Plans(c, x_j);
-        } else if (!S.haunched || !S.joint_section.rolled) {
-            Draw_Xsect(c, x_c, y_t, S.joint_section);
+        } else {
+            // An end plate on an inclined member of variant 1 lifts the top line.
+            Joint_View_Draw_Section_Backdrop(c, k, x_c, y_t);
+            int y = y_t;
+            if ((c.frame_corner_v1 || c.t_joint_v1) && S.conn_type == JOINT_CONN_END_PLATE && S.inclined)
+                y -= Joint_View_Pix(c, std::tan(S.incl_deg * M_PI / 180.0) * S.end_plate.t);
+            Joint_View_Draw_Section_Plates(c, k, x_c, y);
+            Joint_View_Draw_Section_Welds(c, k, x_c, y);
+            if (!S.haunched || !S.joint_section.rolled) Draw_Xsect(c, x_c, y, S.joint_section);
+            Joint_View_Draw_Section_Bolts(c, k, x_c, y);
+            Joint_View_Draw_Section_Ribs(c, k, x_c, y);
+            Joint_View_Draw_Section_Dimensions(c, k, x_c, y);
         }
     }
     pxFgc(mask_palette.black);

@@ -2,6 +2,7 @@
 // packing plates and flanges, the cover plates with their bolts, the system
 // lines and the system points. Every pixel coordinate is a sum of lengths
 // rounded one by one, in the grouping written here.
+#include "mtools/mgeom2.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/jview.h"
@@ -195,6 +196,56 @@ void Draw_Flanges(const Joint_View_Ctx &c, const Joint_Side_Rec &S, int d, bool 
         Joint_View_Line(q0x, q0y, q3x, q3y, black);
     }
     Draw_Bottom_Edge(c, S, d, haunch, true);
+}
+
+// The column's centroid axis from the member's axis (or from the column's
+// top) down to the box's lower edge; for a haunched frame corner of variant
+// 2 also the bisector of the corner. Of a two-sided joint shown with both
+// sides only the side whose member lies higher draws it.
+void Draw_Column_Axis(const Joint_View_Ctx &c, double a_x, double tp, bool haunch)
+{
+    const Joint_Geom_Rec &g = *c.g;
+    const int k = c.side_index;
+    const Joint_Side_Rec &S = g.side[k];
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    const double v = Joint_Calc_Haunched_Depth(&g);
+    if (joint_view_side == 2 && !(k == 0 ? v > -0.001 : v < -0.001)) return;
+    const int X0 = c.axis_x, Y0 = c.top_y;
+    const double H_c = g.column.h, z_c = g.column.z_s, c_r = H_c - z_c, t_p = S.end_plate.t;
+    const bool end_plate = S.conn_type == JOINT_CONN_END_PLATE;
+    const bool corner_haunch = c.frame_corner_v2 && haunch;
+    const int x = k == 0 ? X0 - R(c_r) : X0 + R(z_c);
+    int y;
+    if (g.state == JOINT_FRAME_CORNER || c.t_joint_v1 || c.t_joint_v2) {
+        if (corner_haunch) {
+            y = Y0 + R(Joint_Calc_Beam_Depth_At_Joint(&S, end_plate ? t_p : 0.0));
+        } else {
+            y = Y0 + R(a_x) + (k == 0 ? R(c_r * tp) : R(z_c * tp));
+            if ((c.frame_corner_v1 || c.t_joint_v1) && end_plate) y += R(t_p * tp);
+        }
+    } else if (!(S.e_1_col > 0.1)) {
+        y = Y0 - R(joint_view_extents.top_margin[k]);
+    } else {
+        y = Y0 - R(S.e_1_col);
+        if (S.conn_type >= JOINT_CONN_END_PLATE && S.conn_type <= JOINT_CONN_COVER_PLATES) {
+            double f = 0.0;
+            if (end_plate && S.end_plate_h_o > 0.1) f = S.end_plate_h_o;
+            if (S.conn_type == JOINT_CONN_CLEATS) f = S.section2.b_fo;
+            y += R(S.e_o) - R(f);
+        }
+    }
+    pxFgc(mask_palette.black);
+    pxTkLn(x, y, x, c.y2 - 10, 2);
+    if (!corner_haunch) return;
+    double beta = (M_PI / 2 - S.haunch_incl_deg * kDeg) / 2;
+    if (k == 1) beta = M_PI - beta;
+    const double t = std::tan(Alpha(S));
+    const int y_b = Y0 + R(a_x) + R(c_r * t);
+    double ix = 0.0, iy = 0.0;
+    if (Geom2d_Intersect_Lines_Slope(x, y, x + R(100 * std::tan(beta)), y - R(100), x, y_b, x + R(100),
+                                     y_b - c.direction * R(100 * t), &ix, &iy) != 0)
+        return;
+    pxTkLn(x, y, Form_Round_Pixel(ix), Form_Round_Pixel(iy), 2);
 }
 
 } // namespace
@@ -579,6 +630,7 @@ void Joint_View_Draw_System_Lines(Joint_View_Ctx &c)
     const double h_v = haunch ? Haunch_Height(S) : 0.0;
     const Joint_View_Group G0 = Joint_View_Group_Values(c, 0);
     pxSLn(5);
+    if (c.has_column) Draw_Column_Axis(c, a_x, tp, haunch);
     auto Copy = [&](int d) {
         int x0 = X0 + d * R(t_a / 2), y0 = Y0 + R(a_x);
         if (c.cover_plate_splice && d > 0)

@@ -274,21 +274,22 @@ long double Joint_Sketch_Draw(Joint_Rec *joint, int side_arg, const Joint_Result
         Joint_Sketch_Draw_Splice_Views(F);
     } else {
         // First loop: the elevation of each side drawn; second loop: the
-        // views beside it of the first side drawn.
-        int first = -1;
-        for (int s = 0; s < 2; s++) {
-            if (!Side_Covered(g, side_arg, s)) continue;
-            F.first_pass = first < 0;
-            if (first < 0) first = s;
-            F.side = s;
-            F.d = s == 0 ? 1.0 : -1.0;
-            F.x_J = s == 0 ? F.x_col + F.h_col : F.x_col;
-            Joint_Elev_Draw_Side(F);
+        // views of each side beside it.
+        for (int loop = 0; loop < 2; loop++) {
+            bool first = true;
+            for (int s = 0; s < 2; s++) {
+                if (!F.drawn[s]) continue;
+                F.first_pass = first;
+                first = false;
+                F.side = s;
+                F.d = s == 0 ? 1.0 : -1.0;
+                F.x_J = s == 0 ? F.x_col + F.h_col : F.x_col;
+                if (loop == 0)
+                    Joint_Elev_Draw_Side(F);
+                else
+                    Joint_Elev_Draw_Views(F);
+            }
         }
-        F.side = first;
-        F.d = first == 0 ? 1.0 : -1.0;
-        F.x_J = first == 0 ? F.x_col + F.h_col : F.x_col;
-        Joint_Elev_Draw_Views(F);
     }
 
     Plot_End_Element();

@@ -63,8 +63,9 @@ struct Joint_Sketch_Frame_Rec {
     // projection above and below the beam, and the centre lines of the views
     // beside the elevation (column cut, beam section).
     int column, first_pass;
+    int drawn[2]; // the sides this elevation draws
     double x_col, h_col, col_proj;
-    double x_view[2];
+    double x_view[2][2]; // per side: column cut, beam section
 };
 
 extern Joint_Sketch_Frame_Rec joint_sketch_frame;

@@ -94,7 +94,7 @@ void Draw_Plate_Groups(const Joint_Geom_Rec &g, double u_s, FILE *stream, double
         H = std::max(H, twice * p.outer_plate.b);
     }
     const double f = u_s > 0.1 ? 1.0 / u_s : Geom2d_Choose_Scale(L, H, 3.333, 8.0, 1);
-    if (f > 0.0) {
+    if (f > 0.0 && std::isfinite(f)) {
         const double w_P = L * f + 2.0, s_P = 1.0 / f;
         OLI_storeYPosition(stream, 1);
         OLI_setMarginsCM(stream, 1, x_left, 0.0);
@@ -215,4 +215,23 @@ void Joint_Sketch_Draw_Section_Welds(const Joint_Sketch_Section_Welds_Rec &w)
         Joint_Sketch_Weld_Strip(x_c + w.t_w / 2.0, z_m - l / 2.0, x_c + w.t_w / 2.0 + s, z_m + l / 2.0, 2);
         Joint_Sketch_Weld_Symbol(x_c + w.t_w / 2.0 + s, z_m, w.a_2, 0, w.u, 0);
     }
+}
+
+void Joint_Sketch_Draw_Rib(const Joint_Side_Rec &s, double x_0, double z, double dir, double a_flange,
+                           double symbol_u)
+{
+    const double t_r = s.tri_rib.t, l_r = s.tri_rib.l, a_r = s.tri_rib_a;
+    const double c = a_r * std::sqrt(2.0);
+    const double snipe = s.tri_rib_cut >= 0.1 ? s.tri_rib_cut : 1.5 * std::sqrt(2.0) * a_flange;
+    if (a_r > 0.1) {
+        Sketch_Draw_Weld_Triangle(x_0 - t_r / 2.0, z, c, dir < 0 ? 1 : 2, 2, 1, 0);
+        Sketch_Draw_Weld_Triangle(x_0 + t_r / 2.0, z, c, dir < 0 ? 0 : 3, 2, 1, 0);
+        Joint_Sketch_Weld_Strip(x_0 - t_r / 2.0 - c, z + dir * snipe, x_0 - t_r / 2.0, z + dir * l_r, 2);
+        Joint_Sketch_Weld_Strip(x_0 + t_r / 2.0, z + dir * snipe, x_0 + t_r / 2.0 + c, z + dir * l_r, 2);
+        if (symbol_u > 0.0)
+            Joint_Sketch_Weld_Symbol(x_0 - t_r / 2.0 - c, z + dir * (l_r + snipe) / 2.0, 0.7 * a_r,
+                                     dir < 0 ? 1 : 2, symbol_u, 1);
+    }
+    Sketch_Draw_Rectangle(x_0 - t_r / 2.0, std::min(z, z + dir * l_r), x_0 + t_r / 2.0,
+                          std::max(z, z + dir * l_r), 15, 26, 2, 0);
 }

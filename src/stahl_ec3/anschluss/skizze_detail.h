@@ -58,3 +58,10 @@ void Joint_Sketch_Draw_Section_Welds(const Joint_Sketch_Section_Welds_Rec &w);
 // A weld strip in the weld colours, and its symbol.
 void Joint_Sketch_Weld_Strip(double x1, double z1, double x2, double z2, int outline);
 void Joint_Sketch_Weld_Symbol(double x, double z, double a, int q, double u, int both_faces);
+// The side's triangular rib at a flange face at level z (dir -1: the rib
+// rises above it, +1: it hangs below), centred on x: the weld sections and
+// strips beside it (the strips start at the rib's snipe, the second rib
+// weld value or 1.5 sqrt 2 times the flange weld a_flange) and the rib; with
+// symbol_u above 0 a two-sided weld symbol of that size.
+void Joint_Sketch_Draw_Rib(const Joint_Side_Rec &side, double x, double z, double dir, double a_flange,
+                           double symbol_u);

@@ -171,6 +171,10 @@ double Joint_Sketch_Draw_Details_Block(const Joint_Geom_Rec &g, int pass, double
         welds.outer_top = welds.outer_bottom = 1;
         Joint_Sketch_Draw_Section_Welds(welds);
     }
+    if (side.rib_plate && side.conn_type != JOINT_CONN_CLEATS && !side.haunched) {
+        Joint_Sketch_Draw_Rib(side, x_c, g_1, -1.0, side.weld[0].a, v);
+        Joint_Sketch_Draw_Rib(side, x_c, g_1 + s.h, 1.0, side.weld[2].a, v);
+    }
     Draw_Section(s, x_c, g_1, v);
     Joint_Sketch_Detail_Dimension(x_c + s.t_w / 2.0, g_1 + 0.75 * s.h, x_c - s.t_w / 2.0, g_1 + 0.75 * s.h,
                                   -2);

@@ -52,24 +52,6 @@ void Corner_End_Plate(const Joint_Sketch_Side_View_Rec &v, const Joint_Side_Rec 
     }
 }
 
-// Triangular ribs at one flange: dir -1 above the first flange (level z),
-// +1 below the far flange.
-void Rib_At(const Joint_Sketch_Side_View_Rec &v, const Joint_Side_Rec &s, double z, double dir,
-            double a_flange)
-{
-    const double t_r = s.tri_rib.t, l_r = s.tri_rib.l, a_r = s.tri_rib_a;
-    const double c = a_r * std::sqrt(2.0);
-    const double snipe = s.tri_rib_cut >= 0.1 ? s.tri_rib_cut : 1.5 * std::sqrt(2.0) * a_flange;
-    if (a_r > 0.1) {
-        Sketch_Draw_Weld_Triangle(v.x_0 - t_r / 2.0, z, c, dir < 0 ? 1 : 2, 2, 1, 0);
-        Sketch_Draw_Weld_Triangle(v.x_0 + t_r / 2.0, z, c, dir < 0 ? 0 : 3, 2, 1, 0);
-        Joint_Sketch_Weld_Strip(v.x_0 - t_r / 2.0 - c, z + dir * snipe, v.x_0 - t_r / 2.0, z + dir * l_r, 2);
-        Joint_Sketch_Weld_Strip(v.x_0 + t_r / 2.0, z + dir * snipe, v.x_0 + t_r / 2.0 + c, z + dir * l_r, 2);
-    }
-    Sketch_Draw_Rectangle(v.x_0 - t_r / 2.0, std::min(z, z + dir * l_r), v.x_0 + t_r / 2.0,
-                          std::max(z, z + dir * l_r), 15, 26, 2, 0);
-}
-
 // A vertical dimension at the chain's abscissa.
 struct Chain {
     double x;
@@ -152,9 +134,9 @@ void Joint_Sketch_Draw_Side_View_Parts(const Joint_Sketch_Side_View_Rec &v)
                                         nullptr, JOINT_CLEAT_VIEW_B | JOINT_CLEAT_AT_BOTTOM);
     }
     if (v.ribs) {
-        Rib_At(v, s, z_A, -1.0, s.weld[0].a);
+        Joint_Sketch_Draw_Rib(s, x_0, z_A, -1.0, s.weld[0].a, 0.0);
         const bool far_plate = plate && g.state == JOINT_T_JOINT && g.variant == 2 && o_b > 0.1;
-        Rib_At(v, s, far_plate ? z_B + s.end_plate.t : z_B, 1.0, s.weld[2].a);
+        Joint_Sketch_Draw_Rib(s, x_0, far_plate ? z_B + s.end_plate.t : z_B, 1.0, s.weld[2].a, 0.0);
     }
 
     if (v.plot_file) {

@@ -244,7 +244,7 @@ void View_A(const Plate_View &P, FILE *stream, double &u, double &width, bool &s
 // Views B and D: a section welded to the plate, with its width against the
 // plate, the overhangs and the section's height.
 void View_Welded(const Plate_View &P, const Xsect_Rec &S, FILE *stream, double &u, double &width,
-                 bool &stopped)
+                 bool &stopped, bool thicknesses = false)
 {
     const Joint_Side_Rec &s = *P.side;
     const double W = std::max({S.b_fo, S.b_fu, P.b_p}), H = std::max(S.h, P.l_p);
@@ -262,7 +262,14 @@ void View_Welded(const Plate_View &P, const Xsect_Rec &S, FILE *stream, double &
         z_d += 0.6 * u;
     }
     Flange_Against_Plate(c, z_d, S.b_fu, P.b_p);
-    const double x = W + 0.6 * u;
+    double x = W + 0.6 * u;
+    if (thicknesses) {
+        // The haunched beam: its flange thicknesses and the web between.
+        Joint_Sketch_Detail_Dimension(x, z_s, x, z_s + S.t_fo, -2);
+        Joint_Sketch_Detail_Dimension(x, z_s + S.t_fo, x, z_s + S.h - S.t_fu, 0);
+        Joint_Sketch_Detail_Dimension(x, z_s + S.h - S.t_fu, x, z_s + S.h, 2);
+        x += 0.6 * u;
+    }
     if (P.o_t > 0.1) Joint_Sketch_Detail_Dimension(x, z_p, x, z_s, -2);
     Joint_Sketch_Detail_Dimension(x, z_s, x, z_s + S.h, 0);
     if (P.o_b > 0.1) Joint_Sketch_Detail_Dimension(x, z_s + S.h, x, z_s + P.l_p - P.o_t, 2);
@@ -294,6 +301,9 @@ void View_Welded(const Plate_View &P, const Xsect_Rec &S, FILE *stream, double &
     w.u = u;
     Joint_Sketch_Draw_Section_Welds(w);
     Draw_Section(S, c, z_s, u);
+    if (thicknesses)
+        Joint_Sketch_Detail_Dimension(c + S.t_w / 2.0, z_s + 0.75 * S.h, c - S.t_w / 2.0, z_s + 0.75 * S.h,
+                                      -2);
     Joint_Sketch_Close_Detail_Block();
 }
 
@@ -322,6 +332,10 @@ double Joint_Sketch_Draw_End_Plate_Detail(int fill, int filling, const Joint_Geo
     if ((flags & JOINT_PLATE_VIEW_BOLTS) && P.end_plate) View_A(P, stream, u, width, stopped);
     if (!stopped && (flags & JOINT_PLATE_VIEW_BEAM))
         View_Welded(P, Joint_Sketch_Joint_Section(*P.side), stream, u, width, stopped);
+    // The haunch is in effect but at a T-joint of the second variant.
+    const bool haunch = P.side->haunched && !(geom.state == JOINT_T_JOINT && geom.variant == 2);
+    if (!stopped && (flags & JOINT_PLATE_VIEW_HAUNCH) && haunch && P.side->section.rolled)
+        View_Welded(P, Joint_Sketch_Joint_Section(*P.side), stream, u, width, stopped, true);
     if (!stopped && (flags & JOINT_PLATE_VIEW_COLUMN))
         View_Welded(P, Column_Along(P), stream, u, width, stopped);
     if (width > 0.0) Joint_Sketch_End_Detail_Row(stream);

@@ -1,6 +1,7 @@
-// The plate at the end of a side seen face-on, in up to three detail views:
+// The plate at the end of a side seen face-on, in up to four detail views:
 // A the bolt pattern with the row numbers, B the beam section welded to the
-// plate, D the column section welded to it.
+// plate, C a haunched rolled beam with its thicknesses, D the column section
+// welded to it.
 #pragma once
 
 #include <cstdio>
@@ -10,7 +11,7 @@
 enum {
     JOINT_PLATE_VIEW_BOLTS = 2,   // A: plate, bolt rows, row numbers, chains
     JOINT_PLATE_VIEW_BEAM = 4,    // B: the beam section at the joint with its welds
-    JOINT_PLATE_VIEW_HAUNCH = 8,  // C: haunched rolled beam (not drawn by this sketch)
+    JOINT_PLATE_VIEW_HAUNCH = 8,  // C: haunched rolled beam with its thicknesses
     JOINT_PLATE_VIEW_COLUMN = 16, // D: the column section with its welds
 };
 

@@ -11,8 +11,10 @@
 #include "mtools/dizavoru.h"
 #include "mtools/mavo.h"
 #include "mtools/moliplot.h"
+#include "mtools/moliplot_text.h"
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/skizze_ansicht.h"
+#include "stahl_ec3/anschluss/skizze_detail_winkel.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsect.h"
 #include "stahl_ec3/sections/xsectdef.h"
@@ -127,7 +129,12 @@ void Draw_Haunch(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
 void Draw_Web_Stiffener(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
 {
     const Joint_Side_Rec &s = *E.side;
-    if (!s.rib_full || !(s.rib.t > 0.001)) return;
+    const Joint_Geom_Rec &g = F.joint->geom;
+    // The head plate of a welded frame corner takes the stiffener's place.
+    if (!s.ribs || !(s.rib.t > 0.001)) return;
+    if (g.state == JOINT_FRAME_CORNER && g.variant == 1 && s.conn_type == JOINT_CONN_WELDED &&
+        s.beam_end_plate_splice)
+        return;
     const double d = F.d, t = s.rib.t;
     const double l = s.rib.l >= 0.1 ? s.rib.l : E.h - E.t_fo - E.t_fu;
     Outline_Layer(F);
@@ -144,7 +151,7 @@ void Draw_Web_Stiffener(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_R
         Weld(F, xb, z4, k, 0.0, PI / 2.0);
         Weld(F, xa, z4, k, PI / 2.0, PI / 2.0);
         Fillet_Symbol(F, xa - d * k / 2.0, z4 - k / 2.0, s.rib_a_f, 1);
-        if (s.weld_both_sides) {
+        if (s.rib_full) {
             Weld(F, xa, z7, k, PI, PI / 2.0);
             Weld(F, xb, z7, k, 1.5 * PI, PI / 2.0);
         }
@@ -317,24 +324,59 @@ void Draw_Inter_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec
     Quad(xs, zs, SKETCH_PLATE_COLOUR, SKETCH_PLATE_FILLING, 0, 1);
 }
 
-// Fillet welds of a welded beam end at the face x (plate face, column flange
-// or the other beam end), with their symbols when asked.
-void Draw_Face_Welds(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x, bool symbols)
+// Fillet welds of a welded beam end at the face x (plate face or column
+// flange): on the outer and inner face of each flange. top_leg limits the
+// top flange's legs (a column stiffener there), 0 for none.
+void Draw_Face_Welds(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x, double top_leg)
 {
     const Joint_Side_Rec &s = *E.side;
-    const double a_o = s.weld[0].a, a_w = s.weld[1].a, a_u = s.weld[2].a, d = F.d;
-    const double k45 = 1.0 / std::cos(PI / 4.0), c45 = std::cos(PI / 4.0);
+    const double a_o = s.weld[0].a, a_u = s.weld[2].a;
+    const double k45 = 1.0 / std::cos(PI / 4.0);
+    auto leg = [&](double a, bool top) {
+        const double k = a * k45;
+        return top && top_leg > 0.0 ? std::min(k, top_leg) : k;
+    };
     if (a_o > 0.001) {
-        Weld(F, x, F.z_T, a_o * k45, 0.0, PI / 2.0);
-        Weld(F, x, F.z_T + E.t_fo, a_o * k45, 1.5 * PI, PI / 2.0);
-        if (symbols) Double_Symbol(F, x + d * a_o * c45, F.z_T + E.t_fo + a_o * c45, a_o, 3);
+        Weld(F, x, F.z_T, leg(a_o, true), 0.0, PI / 2.0);
+        Weld(F, x, F.z_T + E.t_fo, leg(a_o, true), 1.5 * PI, PI / 2.0);
     }
     if (a_u > 0.001) {
-        Weld(F, x, E.z_U, a_u * k45, 1.5 * PI, PI / 2.0);
-        Weld(F, x, E.z_U - E.t_fu, a_u * k45, 0.0, PI / 2.0);
-        if (symbols) Double_Symbol(F, x + d * a_u * c45, E.z_U - E.t_fu - a_u * c45, a_u, 0);
+        Weld(F, x, E.z_U, leg(a_u, false), 1.5 * PI, PI / 2.0);
+        Weld(F, x, E.z_U - E.t_fu, leg(a_u, false), 0.0, PI / 2.0);
     }
-    if (symbols && a_w > 0.001) Double_Symbol(F, x, F.z_T + 0.7 * E.h, a_w, 0);
+}
+
+// Two beam ends welded together at the joint line: back-to-back welds on
+// the outer faces of the flanges (half size for flange-weld kind 1), for
+// kinds 1 and 2 also on the inner faces; drawn once, in the pass of side 0.
+void Draw_Beam_To_Beam_Welds(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Side_Rec &s = *E.side;
+    const int kind = s.weld_both_sides;
+    const double k = kind == 1 ? 0.5 : 1.0, x = F.x_J;
+    const double a_o = s.weld[0].a, a_w = s.weld[1].a, a_u = s.weld[2].a;
+    if (a_o > 0.001) {
+        Sketch_Draw_Weld_Triangle_Rotated(x, F.z_T, a_o * k, 1.5 * PI, PI / 2.0, WELD_COLOUR, 1, 0);
+        Sketch_Draw_Weld_Triangle_Rotated(x, F.z_T, a_o * k, -PI / 2.0, -PI / 2.0, WELD_COLOUR, 1, 0);
+        if (kind == 0) Sketch_Draw_Fillet_Weld_Symbol(x, F.z_T, a_o, 0, F.u, -1, 1, 0);
+        if (kind == 1 || kind == 2) {
+            Sketch_Draw_Weld_Triangle_Rotated(x, F.z_T + E.t_fo, a_o, 0.0, PI / 2.0, WELD_COLOUR, 1, 0);
+            Sketch_Draw_Weld_Triangle_Rotated(x, F.z_T + E.t_fo, a_o, PI, -PI / 2.0, WELD_COLOUR, 1, 0);
+            if (kind == 2) Sketch_Draw_Double_Fillet_Weld_Symbol(x, F.z_T + E.t_fo, a_o, 0, F.u, -1, 1, 0);
+        }
+    }
+    if (a_u > 0.001) {
+        Sketch_Draw_Weld_Triangle_Rotated(x, E.z_U, a_u * k, PI / 2.0, -PI / 2.0, WELD_COLOUR, 1, 0);
+        Sketch_Draw_Weld_Triangle_Rotated(x, E.z_U, a_u * k, PI / 2.0, PI / 2.0, WELD_COLOUR, 1, 0);
+        if (kind == 0) Sketch_Draw_Fillet_Weld_Symbol(x, E.z_U, a_u, 3, F.u, -1, 1, 0);
+        if (kind == 1 || kind == 2) {
+            Sketch_Draw_Weld_Triangle_Rotated(x, E.z_U - E.t_fu, a_u, 0.0, -PI / 2.0, WELD_COLOUR, 1, 0);
+            Sketch_Draw_Weld_Triangle_Rotated(x, E.z_U - E.t_fu, a_u, PI, PI / 2.0, WELD_COLOUR, 1, 0);
+            if (kind == 2) Sketch_Draw_Double_Fillet_Weld_Symbol(x, E.z_U - E.t_fu, a_u, 3, F.u, -1, 1, 0);
+        }
+    }
+    if (kind != 1 && a_w > 0.001)
+        Sketch_Draw_Double_Fillet_Weld_Symbol(x, F.z_T + E.h / 2.0, a_w, 3, F.u, -1, 1, 0);
 }
 
 // Welded beam end: the intermediate plate of a splice, then the welds of
@@ -342,27 +384,64 @@ void Draw_Face_Welds(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec 
 void Draw_Welded_End(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
 {
     const Joint_Geom_Rec &g = F.joint->geom;
-    if (g.state == JOINT_BEAM_SPLICE) Draw_Inter_Plate(F, E);
+    const Joint_Side_Rec &s = *E.side;
+    const double a_o = s.weld[0].a, a_w = s.weld[1].a, a_u = s.weld[2].a, d = F.d;
+    const double c45 = std::cos(PI / 4.0);
+    if (g.state == JOINT_BEAM_SPLICE && F.side == 0) Draw_Inter_Plate(F, E);
     Weld_Layer(F);
-    if (E.w_m > 0.1 || Has_Column(g)) {
-        Draw_Face_Welds(F, E, E.x_p, true);
+    if (Has_Column(g)) {
+        // At the column flange; a column stiffener limits the top flange's
+        // legs to its thickness and the flange's.
+        double limit = 0.0;
+        if (g.col_stiffeners && g.col_stiffener.t > 0.1) limit = std::min(g.col_stiffener.t, E.t_fo);
+        Draw_Face_Welds(F, E, E.x_p, limit);
+        const int q = F.side;
+        if (a_o > 0.001)
+            Sketch_Draw_Double_Fillet_Weld_Symbol(E.x_p + d * a_o * c45, F.z_T + E.t_fo + a_o * c45, a_o, q,
+                                                  F.u, -1, 1, 0);
+        if (a_u > 0.001)
+            Sketch_Draw_Double_Fillet_Weld_Symbol(E.x_p + d * a_u * c45, E.z_U - E.t_fu - a_u * c45, a_u, q,
+                                                  F.u, -1, 1, 0);
+        if (a_w > 0.001)
+            Sketch_Draw_Double_Fillet_Weld_Symbol(E.x_p, F.z_T + E.h / 2.0, a_w, q, F.u, -1, 1, 0);
+    } else if (E.w_m > 0.1) {
+        // Both faces of the intermediate plate are welded; the symbols stand
+        // at the right face only.
+        Draw_Face_Welds(F, E, E.x_p, 0.0);
+        if (F.side == 0) {
+            if (a_o > 0.001) Double_Symbol(F, E.x_p + a_o * c45, F.z_T + E.t_fo + a_o * c45, a_o, 3);
+            if (a_u > 0.001) Double_Symbol(F, E.x_p + a_u * c45, E.z_U - E.t_fu - a_u * c45, a_u, 0);
+            if (a_w > 0.001) Double_Symbol(F, E.x_p, F.z_T + 0.7 * E.h, a_w, 0);
+        }
     } else if (F.side == 0) {
-        // Two beam ends welded together at the joint line: butt-like welds on
-        // the flanges, drawn once.
-        const double a_o = E.side->weld[0].a, a_u = E.side->weld[2].a;
-        if (a_o > 0.001) {
-            Weld(F, F.x_J, F.z_T, a_o, 1.5 * PI, PI / 2.0);
-            Weld(F, F.x_J, F.z_T, a_o, PI, PI / 2.0);
-            Fillet_Symbol(F, F.x_J, F.z_T, a_o, 0);
-        }
-        if (a_u > 0.001) {
-            Weld(F, F.x_J, E.z_U, a_u, 0.0, PI / 2.0);
-            Weld(F, F.x_J, E.z_U, a_u, PI / 2.0, PI / 2.0);
-            Fillet_Symbol(F, F.x_J, E.z_U, a_u, 3);
-        }
-        if (E.side->weld[1].a > 0.001) Double_Symbol(F, F.x_J, F.z_T + E.h / 2.0, E.side->weld[1].a, 3);
+        Draw_Beam_To_Beam_Welds(F, E);
     }
     Outline_Layer(F);
+}
+
+// Flange cleats on the top and bottom flange (views A of the cleat
+// sections), and with one side drawn the labels of the top cleat's legs.
+void Draw_Cleats(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    Joint_Sketch_Draw_Cleat_Section(SKETCH_PLATE_COLOUR, SKETCH_PLATE_FILLING, g, F.x_J, F.z_T, F.u, F.side,
+                                    nullptr, JOINT_CLEAT_VIEW_A);
+    Joint_Sketch_Draw_Cleat_Section(SKETCH_PLATE_COLOUR, SKETCH_PLATE_FILLING, g, F.x_J, E.z_U, F.u, F.side,
+                                    nullptr, JOINT_CLEAT_VIEW_A | JOINT_CLEAT_AT_BOTTOM);
+    if (F.side_arg == 2) return;
+    const Xsect_Rec &A = E.side->section2;
+    const double d = F.d, u = F.u;
+    const double l1 = A.h, l2 = A.b_fo, t = A.t_w;
+    Form_Select_Plot_Pen(0);
+    const double x2 = F.x_J + d * t, z2 = F.z_T - l2;
+    Form_Plot_Line(x2, z2, x2 + d * 0.3 * u, z2 - 0.6 * u, 0, 1);
+    if (F.side == 1)
+        Plot_Draw_Text_At(x2 - 1.7 * u, z2 - 0.5 * u, "Schenkel 2");
+    else
+        Plot_Draw_Text_At(x2 + 0.3 * u, z2 - 0.7 * u, "Schenkel 2");
+    const double x1 = F.x_J + d * l1, z1 = F.z_T - t;
+    Form_Plot_Line(x1, z1, x1 + d * 0.3 * u, z1 - 0.6 * u, 0, 1);
+    Plot_Draw_Text_Right_Aligned(x1 + d * 0.3 * u, z1 - 0.7 * u, "Schenkel 1");
 }
 
 // The side's steel grade and bolt label under the elevation.
@@ -400,6 +479,7 @@ Joint_Elev_Side_Rec Joint_Elev_Side_Values(const Joint_Sketch_Frame_Rec &F)
     E.w_m = Inter_Plate_T(g);
     E.h_v = Haunch_Depth(*E.side);
     E.x_p = F.x_J + F.d * (E.w_m / 2.0 + E.t_p);
+    if (E.side->conn_type == JOINT_CONN_CLEATS && E.side->cleat_gap > 0.0) E.x_p += F.d * E.side->cleat_gap;
     E.z_U = F.z_T + E.h;
     return E;
 }
@@ -409,15 +489,25 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
     const Joint_Geom_Rec &g = F.joint->geom;
     const bool col = Has_Column(g);
     // The sides drawn: both in one drawing, or the one named.
-    const bool s0 = Covered(g, F.side_arg, 0), s1 = Covered(g, F.side_arg, 1);
+    // A beam splice always shows both beam ends.
+    const bool s0 = !col || Covered(g, F.side_arg, 0), s1 = !col || Covered(g, F.side_arg, 1);
+    F.drawn[0] = s0;
+    F.drawn[1] = s1;
     if (!s0 && !s1) return false;
+    // Inclined beams, T-joints and the frame corners with the beam on the
+    // column or an inclined head are not drawn by this elevation.
     if (g.state == JOINT_T_JOINT || g.variant >= 2 || g.side[0].inclined || g.side[1].inclined) return false;
-    if (!col && !(s0 && s1)) return false;
     double h = 0.0, o_t = 0.0, o_b = 0.0, h_v = 0.0, b = 0.0, t_p[2] = {0.0, 0.0};
     for (int s = 0; s < 2; s++) {
         if (!(s == 0 ? s0 : s1)) continue;
         const Joint_Side_Rec &side = g.side[s];
-        if (side.conn_type == JOINT_CONN_COVER_PLATES || side.conn_type == JOINT_CONN_CLEATS) return false;
+        if (side.conn_type == JOINT_CONN_COVER_PLATES) return false;
+        if (side.conn_type == JOINT_CONN_CLEATS) {
+            // The cleats' standing legs reach above and below the beam.
+            if (!col) return false;
+            o_t = std::max(o_t, side.section2.b_fo);
+            o_b = std::max(o_b, side.section2.b_fo);
+        }
         const Xsect_Rec &S = Joint_Sketch_Joint_Section(side);
         if (!(S.h > 0.1)) return false;
         h = std::max(h, S.h);
@@ -433,6 +523,10 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
     F.h_col = col ? g.column.h : 0.0;
     if (col && !(F.h_col > 0.1)) return false;
     const double w_m = Inter_Plate_T(g);
+    if (w_m > 0.0) {
+        o_t = std::max(o_t, g.inter_plate_h_o);
+        o_b = std::max(o_b, g.inter_plate_h_u);
+    }
     F.L_draw = std::max(h, 1.5 * std::max(g.side[0].haunch_length, g.side[1].haunch_length));
     // The column runs half a beam depth beyond the beam and its end plates;
     // a frame corner ends at the beam's top.
@@ -444,14 +538,23 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
     F.x_col = left;
     const double right_end = left + F.h_col + (s0 ? F.L_draw + t_p[0] + w_m / 2.0 : 0.0);
     F.extent = right_end;
-    // The views: the column cut (with a column) and the beam section.
+    // The views of each side drawn, one after the other: the column cut
+    // (with a column) and the beam section.
     const double gap = 1.5 * h;
     const double b_c = col ? std::max(g.column.b_fo, g.column.b_fu) : 0.0;
-    F.x_view[0] = col ? right_end + gap + b_c / 2.0 : 0.0;
-    F.x_view[1] = right_end + gap + (col ? b_c + gap : 0.0) + b / 2.0;
+    double x = right_end;
+    for (int s = 0; s < 2; s++) {
+        if (!F.drawn[s]) continue;
+        if (col) {
+            F.x_view[s][0] = x + gap + b_c / 2.0;
+            x += gap + b_c;
+        }
+        F.x_view[s][1] = x + gap + b / 2.0;
+        x += gap + b;
+    }
     F.half_depth = h / 2.0;
-    F.room = F.x_view[1] + b / 2.0 - right_end;
-    F.X = F.x_view[1] + b / 2.0;
+    F.room = x - right_end;
+    F.X = x;
     return std::isfinite(F.X) && std::isfinite(F.z_H);
 }
 
@@ -471,6 +574,9 @@ void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F)
     case JOINT_CONN_WELDED:
         Draw_Welded_End(F, E);
         break;
+    case JOINT_CONN_CLEATS:
+        Draw_Cleats(F, E);
+        break;
     default:
         break;
     }
@@ -481,7 +587,7 @@ void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F)
 void Joint_Elev_Draw_Views(Joint_Sketch_Frame_Rec &F)
 {
     const Joint_Elev_Side_Rec E = Joint_Elev_Side_Values(F);
-    if (F.column) Joint_Elev_Draw_Column_View(F, E, F.x_view[0]);
-    Joint_Elev_Draw_Weld_Cut(F, E, F.x_view[1]);
-    Joint_Elev_Draw_Beam_Section(F, E, F.x_view[1]);
+    if (F.column) Joint_Elev_Draw_Column_View(F, E, F.x_view[F.side][0]);
+    Joint_Elev_Draw_Weld_Cut(F, E, F.x_view[F.side][1]);
+    Joint_Elev_Draw_Beam_Section(F, E, F.x_view[F.side][1]);
 }

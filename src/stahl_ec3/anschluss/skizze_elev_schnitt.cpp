@@ -6,6 +6,7 @@
 
 #include "mtools/dizavoru.h"
 #include "stahl_ec3/anschluss/geometrie.h"
+#include "stahl_ec3/anschluss/skizze_detail_stirn.h"
 #include "stahl_ec3/anschluss/skizze_elev.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsect.h"
@@ -45,6 +46,11 @@ void Joint_Elev_Draw_Weld_Cut(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_
 {
     const Joint_Side_Rec &s = *E.side;
     const Joint_Geom_Rec &g = F.joint->geom;
+    if (s.conn_type == JOINT_CONN_CLEATS) return;
+    // An end plate is seen face-on in the cut, with its bolts.
+    if (s.conn_type == JOINT_CONN_END_PLATE)
+        Joint_Sketch_Draw_End_Plate_Detail(SKETCH_PLATE_COLOUR, SKETCH_PLATE_FILLING, g, x_0, F.z_T, F.u,
+                                           F.side, nullptr, JOINT_PLATE_VIEW_BOLTS);
     if (s.conn_type == JOINT_CONN_WELDED && g.state == JOINT_BEAM_SPLICE && !(E.w_m > 0.1)) return;
     if (s.conn_type == JOINT_CONN_WELDED && s.haunched && !E.S->rolled) return;
     if (F.plot_file) {
@@ -108,7 +114,10 @@ void Joint_Elev_Draw_Beam_Section(const Joint_Sketch_Frame_Rec &F, const Joint_E
         S.rolled = s.haunch_rolled;
         S.r = s.haunch_r;
         S.a_o = s.haunch_a;
-        Draw_Section(F, S, x_0, z_0 + beam_h, 1);
+        // The sketch mirrors a tee about its reference line: the hanging
+        // tee is referred to its flange face, h_v below the beam's bottom.
+        const double z_beam = s.haunch_both_sides ? z_0 + E.h_v : z_0;
+        Draw_Section(F, S, x_0, z_beam + beam_h + E.h_v, 1);
         if (s.haunch_both_sides) Draw_Section(F, S, x_0, z_0, 0);
         if (F.plot_file) {
             Plot_Set_Layer(1);

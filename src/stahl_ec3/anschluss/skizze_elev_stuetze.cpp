@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "mtools/dizavoru.h"
 #include "mtools/mavo.h"
@@ -11,7 +12,9 @@
 #include "mtools/moliplot.h"
 #include "mtools/moliplot_shapes.h"
 #include "mtools/moliplot_text.h"
+#include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/skizze_elev.h"
+#include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "ui/plotpens.h"
@@ -43,8 +46,20 @@ void Draw_Flange_Level_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Joint_E
     const Joint_Geom_Rec &g = F.joint->geom;
     if (!g.col_stiffeners || !(g.col_stiffener.t > 0.001)) return;
     const double t = g.col_stiffener.t, a = g.col_stiffener_a_f;
-    const double levels[2] = {F.z_T + E.t_fo / 2.0, E.z_U - E.t_fu / 2.0};
-    const double xl = std::min(x_in0, x_in1), xr = std::max(x_in0, x_in1);
+    // Centres: the beam's flanges, then the further stiffeners at their given
+    // depths below the beam's top.
+    std::vector<double> levels = {F.z_T + E.t_fo / 2.0, E.z_U - E.t_fu / 2.0};
+    for (double extra : {g.col_stiffener_d_o, g.col_stiffener_d_u})
+        if (extra > 0.1) levels.push_back(F.z_T + extra);
+    // A stiffener of a given length starts at the flange the beam meets.
+    double xl = std::min(x_in0, x_in1), xr = std::max(x_in0, x_in1);
+    const bool reaches_far = !(g.col_stiffener.l >= 0.1 && g.col_stiffener.l < xr - xl);
+    if (!reaches_far) {
+        if (F.d > 0.0)
+            xl = xr - g.col_stiffener.l;
+        else
+            xr = xl + g.col_stiffener.l;
+    }
     for (double zc : levels) {
         const double za = zc - t / 2.0, zb = zc + t / 2.0;
         Sketch_Draw_Rectangle(xl, za, xr, zb, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING, 1, 0);
@@ -56,11 +71,15 @@ void Draw_Flange_Level_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Joint_E
         const double k = a * SQRT2;
         // Quadrants (counter-clockwise from +x, z downward): 0 upper right,
         // 1 upper left, 2 lower left, 3 lower right.
-        Sketch_Draw_Weld_Triangle(xl, za, k, 0, 2, 1, 0);
-        Sketch_Draw_Weld_Triangle(xl, zb, k, 3, 2, 1, 0);
-        if (g.col_stiffener_full) {
-            Sketch_Draw_Weld_Triangle(xr, za, k, 1, 2, 1, 0);
-            Sketch_Draw_Weld_Triangle(xr, zb, k, 2, 2, 1, 0);
+        // The flange the beam meets (x_near) always; the far flange when
+        // asked and reached.
+        const bool right = F.d > 0.0;
+        const double x_near = right ? xr : xl, x_other = right ? xl : xr;
+        Sketch_Draw_Weld_Triangle(x_near, za, k, right ? 1 : 0, 2, 1, 0);
+        Sketch_Draw_Weld_Triangle(x_near, zb, k, right ? 2 : 3, 2, 1, 0);
+        if (g.col_stiffener_full && reaches_far) {
+            Sketch_Draw_Weld_Triangle(x_other, za, k, right ? 0 : 1, 2, 1, 0);
+            Sketch_Draw_Weld_Triangle(x_other, zb, k, right ? 3 : 2, 2, 1, 0);
         }
         Sketch_Draw_Double_Fillet_Weld_Symbol(xl + 0.4 * (xr - xl), za, a, 0, F.u, -1, 1, 0);
         if (F.plot_file) {
@@ -68,6 +87,29 @@ void Draw_Flange_Level_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Joint_E
             Plot_Select_Pen(2);
         }
     }
+}
+
+// Doubler plate on the column web between the beam's flange levels, with
+// its fillet weld around it, its two dimensions and the weld symbol.
+void Draw_Column_Web_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    int exists = 0;
+    double unused = 0.0;
+    Plate_Rec P{};
+    Joint_Get_Web_Plate(&g, F.side, 0, &exists, &unused, &P, 0);
+    if (!exists || !(P.b > 0.1) || !(P.l > 0.1)) return;
+    const double a = g.col_web_plate_a;
+    const double leg = a > 0.001 && a < P.t - 0.001 ? a * SQRT2 : 0.0;
+    const double xc = F.x_col + F.h_col / 2.0, zc = F.z_T + E.h / 2.0;
+    const double x1 = xc - P.b / 2.0, x2 = xc + P.b / 2.0, z1 = zc - P.l / 2.0, z2 = zc + P.l / 2.0;
+    if (leg > 0.1)
+        Sketch_Draw_Rectangle(x1 - leg, z1 - leg, x2 + leg, z2 + leg, 2, SKETCH_MARK_FILLING, 1, 0);
+    Sketch_Draw_Rectangle(x1, z1, x2, z2, 2, SKETCH_BOLT_FILLING, 1, 0);
+    Joint_Sketch_Dimension(x1 + 0.3 * P.b, z1, x1 + 0.3 * P.b, z2, -2);
+    Joint_Sketch_Dimension(x2, z1 + 0.3 * P.l, x1, z1 + 0.3 * P.l, -2);
+    if (leg > 0.1) Sketch_Draw_Fillet_Weld_Symbol(x2, z1, a, 0, F.u, -1, 1, 0);
+    Form_Select_Plot_Pen(0);
 }
 
 } // namespace
@@ -107,6 +149,7 @@ void Joint_Elev_Draw_Column(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Si
         const double x_far = F.x_J - F.d * F.h_col;
         Plot_Draw_Text_Centred_Vertical(x_far - 0.15 * F.u * F.d, F.z_H - 0.5 * F.u, name);
     }
+    Draw_Column_Web_Plate(F, E);
     Draw_Flange_Level_Stiffeners(F, E, xa + t_l, xb - t_r);
     Form_Select_Plot_Pen(0);
 }

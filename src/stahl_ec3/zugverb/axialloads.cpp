@@ -13,6 +13,7 @@
 #include "ui/dialoge.h"
 #include "ui/formkit.h"
 #include "ui/keyimport.h"
+#include "ui/kivtool.h"
 #include "ui/maskbutton.h"
 #include "ui/maskpal.h"
 #include "ui/tabedit.h"
@@ -24,7 +25,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 int axial_load_table = -1;
@@ -35,16 +35,6 @@ namespace {
 struct Table_Place {
     int area = -1, x = 0, y = 0;
 } table_place;
-
-// The desktop's forces selection tool "ZedIvazi.exe" in the folder of "EXEC".
-int Tool_Has_Forces_Selector()
-{
-    const char *exec = KIVGetEnv("EXEC");
-    if (!exec || !*exec) return 0;
-    std::string path = std::string(exec) + "/ZedIvazi.exe";
-    struct stat st;
-    return stat(path.c_str(), &st) == 0;
-}
 
 void Pad_Name(char *name)
 {

@@ -1189,3 +1189,494 @@ TEST_F(Joint_View_Beam_Joint, OtherStatesDrawNoJointPlates)
     Draw(200, 100, 900, 400, 0.5);
     for (const Box &b : Fills(kPlate, 4)) EXPECT_NE(b, (Box{410, 110, 420, 260}));
 }
+
+// The member's web plate, level member, scale 0.5 given (axis x = 210, top
+// y = 110): rolled beam d_w = 300 - 2 * 10 - 2 * 12 = 256, corner size r =
+// 12, so the plate's centre lies d = 128 + 12 + 10 = 150 above the lower
+// face. Plate 8 thick, 200 high, 100 long; welds a = 4, leg z = 4 * 1.41421
+// = 5.657, g = 0.5 z = 2.83, R(g) = 3.
+struct Joint_View_Web_Plate : Joint_View_Column {
+    void SetUp() override
+    {
+        Joint_View_Column::SetUp();
+        Joint_Geom_Rec &g = j.geom;
+        g.state = JOINT_FRAME_CORNER;
+        g.variant = 2;
+        g.col_stiffeners = 0;
+        Joint_Side_Rec &s = g.side[0];
+        s.web_plates = 1;
+        s.web_plate.t = 8;
+        s.web_plate.b = 200;
+        s.web_plate.l = 100;
+        s.web_plate_a = 4;
+        s.side_value_a = 170;
+    }
+};
+
+// Frame corner of variant 2 without stiffener: A = t_fu,c = 15, B = t_fo,c
+// = 15, w = 170, q = B + t_fo,c = 30: D = 0.5 (200 - 15 - (170 - 15) / 2) =
+// 53.75, centre (210 - R(53.75), R(150) + 110 - R(75)) = (156, 185). Outer
+// corners: x 156 +- (3 + R(25)) = 184 and 184 - (6 + 50) = 128, y from 185 -
+// R(50) - 3 = 132 down by 2 * 3 + R(100) = 106 to 238; the plate 3 inside:
+// 131..181 x 135..235 (l and b at the scale). The limit line at the column
+// x_L = 210 - (100 + 0 - R(7.5)) = 118 lies left of 128: no shift.
+TEST_F(Joint_View_Web_Plate, FrameCornerPlateWithItsWeldBorder)
+{
+    Draw(200, 100, 900, 400, 0.5);
+    const std::vector<Box> border = Fills(0x828282, 4);
+    ASSERT_EQ(border.size(), 1u);
+    EXPECT_EQ(border[0], (Box{128, 132, 184, 238}));
+    const std::vector<Box> plate = Fills(kPlate, 4);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_EQ(plate[0], (Box{131, 135, 181, 235}));
+    EXPECT_TRUE(Has_Line({181, 135, 131, 135}));
+    EXPECT_TRUE(Has_Line({131, 235, 181, 235}));
+
+    // A throat above t - 0.001 draws no border and keeps b: the plate is the
+    // outer quadrangle with z = 0, x 156 +- 25, y 185 - 50 .. + 100.
+    j.geom.side[0].web_plate_a = 8;
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_TRUE(Fills(0x828282, 4).empty());
+    ASSERT_EQ(Fills(kPlate, 4).size(), 1u);
+    EXPECT_EQ(Fills(kPlate, 4)[0], (Box{131, 135, 181, 235}));
+}
+
+// A plate 300 long: P0.x = 156 + 3 + R(75) = 234, P1.x = 234 - (6 + R(150))
+// = 78 lies beyond the limit line 118: the quadrangle moves right by 40 with
+// its length kept, outer corners 118..274, the plate 121..271.
+TEST_F(Joint_View_Web_Plate, LongPlateIsShiftedOntoTheColumnLimit)
+{
+    j.geom.side[0].web_plate.l = 300;
+    Draw(200, 100, 900, 400, 0.5);
+    ASSERT_EQ(Fills(0x828282, 4).size(), 1u);
+    EXPECT_EQ(Fills(0x828282, 4)[0], (Box{118, 132, 274, 238}));
+    EXPECT_EQ(Fills(kPlate, 4)[0], (Box{121, 135, 271, 235}));
+}
+
+// A welded member loses 2 z from the plate height: b = 200 - 11.31 = 188.69,
+// R(94.34) = 94: y from 185 - R(47.17) - 3 = 135 to 135 + 6 + 94 = 235, the
+// plate 138..232.
+TEST_F(Joint_View_Web_Plate, WeldedMemberShortensThePlate)
+{
+    Xsect_Rec &b = j.geom.side[0].section;
+    b.rolled = 0;
+    b.a_o = b.a_u = 0;
+    (void)Xsect_Complete(&b, nullptr, 0, "");
+    j.geom.side[0].joint_section = b;
+    // Without root radii d_w = 280 and the corner size is the weld leg 0:
+    // d = 140 + 0 + 10 = 150 as before.
+    ASSERT_DOUBLE_EQ(b.d_w, 280.0);
+    Draw(200, 100, 900, 400, 0.5);
+    ASSERT_EQ(Fills(kPlate, 4).size(), 1u);
+    EXPECT_EQ(Fills(kPlate, 4)[0], (Box{131, 138, 181, 232}));
+}
+
+// T-joint of variant 2: D = 0.25 (200 + 0) = 50, centre (210 - 50, 110 +
+// 150 - 75) = (160, 185); corners u = 25 along, v = 50 across: plate
+// 135..185 x 135..235, border one leg R(2.83) = 3 further out. Other joints
+// and a count of 0 draw nothing.
+TEST_F(Joint_View_Web_Plate, TJointPlateAndTheStatesWithout)
+{
+    Joint_Geom_Rec &g = j.geom;
+    g.state = JOINT_T_JOINT;
+    Draw(200, 100, 900, 400, 0.5);
+    ASSERT_EQ(Fills(0x828282, 4).size(), 1u);
+    EXPECT_EQ(Fills(0x828282, 4)[0], (Box{132, 132, 188, 238}));
+    ASSERT_EQ(Fills(kPlate, 4).size(), 1u);
+    EXPECT_EQ(Fills(kPlate, 4)[0], (Box{135, 135, 185, 235}));
+    g.variant = 1;
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_TRUE(Fills(kPlate, 4).empty());
+    g.variant = 2;
+    g.side[0].web_plates = 0;
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_TRUE(Fills(kPlate, 4).empty());
+}
+
+// The section views (view mode 0) at the given scale 0.5: no extents, so
+// side record 0's view starts at x1 + 10 = 210 and its top line is y_t =
+// 110; x_c = 210 + R(w / 2). y2 = 400, the box's lower edge.
+struct Joint_View_Section : Joint_View_Column {
+    void SetUp() override
+    {
+        Joint_View_Column::SetUp();
+        j.geom.col_stiffeners = 0;
+        Joint_Side_Rec &s = j.geom.side[0];
+        s.conn_type = JOINT_CONN_END_PLATE;
+        s.end_plate.t = 20;
+        s.end_plate.b = 200;
+        s.end_plate.l = 400;
+        s.end_plate_h_o = 40;
+        s.end_plate_h_u = 60;
+        s.e_2 = 30;
+        s.w_2 = 20;
+        s.bolts_per_row = 2;
+        s.rows = 3;
+        s.row_bolts[0] = s.row_bolts[1] = s.row_bolts[2] = 2;
+        s.row_kind[0] = 1, s.row_kind[1] = 0, s.row_kind[2] = 1;
+        s.e_o = 50;
+        s.row_pitch[0] = 100;
+        s.row_pitch[1] = 150;
+        Set_M20(s.bolt);
+    }
+    void Draw_Sections()
+    {
+        Quorwin_Record_Draws(1);
+        Joint_View_Set_Mode(0, 0);
+        (void)Joint_View_Draw(200, 100, 900, 400, 0.5, &j.geom);
+        Quorwin_Record_Draws(0);
+    }
+    static std::vector<std::string> Texts()
+    {
+        std::vector<std::string> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_TEXT) out.push_back(d.text);
+        return out;
+    }
+    static bool Has(const std::vector<Box> &boxes, const Box &b)
+    {
+        return std::find(boxes.begin(), boxes.end(), b) != boxes.end();
+    }
+    static bool Has_Centre(int x, int y)
+    {
+        const std::vector<std::pair<int, int>> c = Bolt_Centres();
+        return std::find(c.begin(), c.end(), std::make_pair(x, y)) != c.end();
+    }
+};
+
+// End plate 200 wide: w = 200, x_c = 210 + R(50) = 260; the face x 260 -
+// R(50) = 210 .. 310, y from 110 - R(20) = 90 down R(200) to 290. Bolt
+// columns at x_c -+ R((200 - 2 * 30) / 2 = 70 / 2 * 0.5) = 225 and 295;
+// rows at 90 + R(25) = 115, + R(50) = 165, + R(75) = 240. Row 2's bolts
+// stand at the outer gauge R(10) further out: 215 and 305. Dimension lines:
+// ticks at 210, 225 and 310, 295 from y2 - 45 = 355 to 375, "e2" at 365;
+// "bp" from 210 to 310 at y2 - 15 = 385 between ticks 375 .. 395.
+TEST_F(Joint_View_Section, EndPlateFaceWithItsBoltPatternAndDimensions)
+{
+    Draw_Sections();
+    EXPECT_TRUE(Has(Fills(kPlate, 4), Box{210, 90, 310, 290}));
+    const std::vector<std::pair<int, int>> expected{{225, 115}, {215, 165}, {225, 240},
+                                                    {295, 115}, {305, 165}, {295, 240}};
+    EXPECT_EQ(Bolt_Centres(), expected);
+    const std::vector<std::string> texts = Texts();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
+              (std::vector<std::string>{"e2", "e2", "bp"}));
+    for (const Box &b : {Box{210, 355, 210, 375}, Box{225, 355, 225, 375}, Box{310, 355, 310, 375},
+                         Box{295, 355, 295, 375}, Box{210, 375, 210, 395}, Box{310, 375, 310, 395},
+                         Box{210, 365, 225, 365}, Box{310, 365, 295, 365}, Box{210, 385, 310, 385}})
+        EXPECT_TRUE(Has_Line(b)) << b;
+    // The elevation alone (view mode 1) draws none of it.
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_TRUE(Bolt_Centres().empty());
+    for (const std::string &t : Texts()) EXPECT_NE(t, "bp");
+}
+
+// Four bolts per row: the inner columns at x_c -+ R((200 - 60 - 40) / 2 *
+// 0.5) = 235 and 285, the outer ones R(10) further out. Row 1 has four
+// bolts; row 2 two at the outer gauge. The gauges get "w2" lines: from 225
+// to 235 and from 295 to 285, ticks at 235 and 285. Without rows the plate
+// stays and no bolt is drawn.
+TEST_F(Joint_View_Section, FourBoltsPerRowAndNoRows)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.bolts_per_row = 4;
+    s.rows = 2;
+    s.row_bolts[0] = 4;
+    s.row_bolts[1] = 2;
+    s.row_kind[1] = 0;
+    Draw_Sections();
+    const std::vector<std::pair<int, int>> expected{{235, 115}, {225, 115}, {225, 165},
+                                                    {285, 115}, {295, 115}, {295, 165}};
+    EXPECT_EQ(Bolt_Centres(), expected);
+    const std::vector<std::string> texts = Texts();
+    ASSERT_GE(texts.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 5, texts.end()),
+              (std::vector<std::string>{"e2", "w2", "e2", "w2", "bp"}));
+    for (const Box &b :
+         {Box{235, 355, 235, 375}, Box{225, 365, 235, 365}, Box{285, 355, 285, 375}, Box{295, 365, 285, 365}})
+        EXPECT_TRUE(Has_Line(b)) << b;
+    s.rows = 0;
+    Draw_Sections();
+    EXPECT_TRUE(Bolt_Centres().empty());
+    EXPECT_TRUE(Has(Fills(kPlate, 4), Box{210, 90, 310, 290}));
+}
+
+// Flange cleats L 100 x 80 x 10, 160 long, narrower than the column's
+// flanges (200, which set the view's width even with no end plate): w = 200, x_c = 210 + R(50) = 260, the
+// cleats x 220 .. 300. Upper cleat from y_t - R(40) = 70 to 110 and its flange leg R(5) thick (105 .. 110);
+// the lower one from y_t + R(150) = 260 down. Column bolts at x_c -+ R(25) = 235, 285, y = 70 + R(20) = 90
+// and 260 + 40 - 20 = 280. Dimensions below at y = 260 + R(40) = 300: "e2" 220 .. 235 and 285 .. 300 at y +
+// 20, "ba" 220 .. 300 at y + 40.
+TEST_F(Joint_View_Section, FlangeCleatsWithBoltsAndDimensions)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.conn_type = JOINT_CONN_CLEATS;
+    Xsect_Init(&s.section2);
+    s.section2.source = XSECT_SOURCE_PARAM;
+    s.section2.type = XSECT_ANGLE;
+    s.section2.h = 100;
+    s.section2.t_w = 10;
+    s.section2.b_fo = 80;
+    s.section2.t_fo = 10;
+    (void)Xsect_Complete(&s.section2, nullptr, 0, "");
+    s.cleat_length = 160;
+    s.cleat_gap = 0.0;
+    s.filler_plate = 0;
+    s.e_o = 40;
+    s.cleat_rows = 2;
+    s.cleat_e_t = 30;
+    s.cleat_p_t = 40;
+    s.end_plate.b = 0;
+    Draw_Sections();
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    for (const Box &b :
+         {Box{220, 70, 300, 110}, Box{220, 105, 300, 110}, Box{220, 260, 300, 300}, Box{220, 260, 300, 265}})
+        EXPECT_TRUE(Has(plates, b)) << b;
+    EXPECT_TRUE(Has_Centre(235, 90));
+    EXPECT_TRUE(Has_Centre(285, 90));
+    EXPECT_TRUE(Has_Centre(235, 280));
+    EXPECT_TRUE(Has_Centre(285, 280));
+    const std::vector<std::string> texts = Texts();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
+              (std::vector<std::string>{"e2", "e2", "ba"}));
+    for (const Box &b : {Box{220, 310, 220, 330}, Box{235, 310, 235, 330}, Box{220, 320, 235, 320},
+                         Box{285, 310, 285, 330}, Box{300, 310, 300, 330}, Box{285, 320, 300, 320},
+                         Box{220, 330, 220, 350}, Box{300, 330, 300, 350}, Box{220, 340, 300, 340}})
+        EXPECT_TRUE(Has_Line(b)) << b;
+}
+
+// A frame corner of variant 2 shows its end plate edge-on under the member:
+// x 210 .. 310, y from 110 + R(150) = 260 down R(10) to 270, with backing
+// plates 40 wide and 10 thick on the bottom flange's inside (y 255 - R(5) =
+// 250 .. 255) at the bolt columns x = 225 and 295; no plate face above.
+TEST_F(Joint_View_Section, EdgeOnEndPlateWithBackingPlates)
+{
+    j.geom.state = JOINT_FRAME_CORNER;
+    j.geom.variant = 2;
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.filler_plate = 1;
+    s.filler.t = 10;
+    s.filler.b = 40;
+    Draw_Sections();
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    EXPECT_TRUE(Has(plates, Box{210, 260, 310, 270}));
+    EXPECT_FALSE(Has(plates, Box{210, 90, 310, 290}));
+    const std::vector<Box> packings = Fills(kPacking, 4);
+    EXPECT_TRUE(Has(packings, Box{215, 250, 235, 255}));
+    EXPECT_TRUE(Has(packings, Box{285, 250, 305, 255}));
+}
+
+// The column's centroid axis, width 2 in the centre-line style: x = 210 -
+// R(0.5 * (200 - 100)) = 160. Beam-to-column without a free column end:
+// from the drawing's top y1 + 10 = 110; with the column end 60 above the
+// first row of an end plate (rows 50 below the plate's top, overhang 20):
+// 110 - R(30) + R(25) - R(10) = 95. A frame corner: from the member's axis
+// 110 + R(75) = 185. Down to y2 - 10 = 390 in each case.
+TEST_F(Joint_View_Section, ColumnSystemLine)
+{
+    auto Axis = [] {
+        std::vector<Box> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_THICK_LINE && d.width == 2 && d.pattern != 0 && d.v[0] == 160 &&
+                d.v[2] == 160)
+                out.push_back({d.v[0], d.v[1], d.v[2], d.v[3]});
+        return out;
+    };
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.end_plate_h_o = 20;
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_EQ(Axis(), (std::vector<Box>{{160, 110, 160, 390}}));
+    s.e_1_col = 60;
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_EQ(Axis(), (std::vector<Box>{{160, 95, 160, 390}}));
+    s.conn_type = JOINT_CONN_WELDED;
+    j.geom.state = JOINT_FRAME_CORNER;
+    j.geom.variant = 1;
+    Draw(200, 100, 900, 400, 0.5);
+    EXPECT_EQ(Axis(), (std::vector<Box>{{160, 185, 160, 390}}));
+}
+
+// The column face behind the member, R(0.5 * 200 / 2) = 50 either side of
+// x_c = 260, down to y2 - 10 = 390. Without a free column end it starts at
+// the drawing's top 110 and has no top line; a column end 60 above the
+// first bolt row (row 50 below the plate's top, overhang 40) puts its top
+// at 110 - R(30) + R(25) - R(20) = 85 and draws it.
+TEST_F(Joint_View_Section, ColumnFaceBehindTheMember)
+{
+    Draw_Sections();
+    EXPECT_TRUE(Has(Fills(kMember, 4), Box{210, 110, 310, 390}));
+    EXPECT_TRUE(Has_Line({210, 110, 210, 390}));
+    EXPECT_TRUE(Has_Line({310, 110, 310, 390}));
+    EXPECT_FALSE(Has_Line({210, 110, 310, 110}));
+    j.geom.side[0].e_1_col = 60;
+    Draw_Sections();
+    EXPECT_TRUE(Has(Fills(kMember, 4), Box{210, 85, 310, 390}));
+    EXPECT_TRUE(Has_Line({210, 85, 310, 85}));
+}
+
+// A welded frame corner of variant 1 with a head plate 20 x 180 over the
+// column: the tension plate R(45) = 45 either side of x_c = 260, from the
+// top line 110 down R(10) = 10; the column face from the top line, with its
+// top edge.
+TEST_F(Joint_View_Section, TensionPlateOfAFrameCorner)
+{
+    Joint_Geom_Rec &g = j.geom;
+    g.state = JOINT_FRAME_CORNER;
+    g.variant = 1;
+    g.head_plate.t = 20;
+    g.head_plate.b = 180;
+    g.side[0].conn_type = JOINT_CONN_WELDED;
+    Draw_Sections();
+    EXPECT_TRUE(Has(Fills(kFlange, 4), Box{215, 110, 305, 120}));
+    EXPECT_TRUE(Has_Line({215, 120, 215, 110}));
+    EXPECT_TRUE(Has(Fills(kMember, 4), Box{210, 110, 310, 390}));
+    EXPECT_TRUE(Has_Line({210, 110, 310, 110}));
+}
+
+// Ribs 10 thick, 100 long at a welded beam: half thickness R(2.5) = 3, leg
+// R(4 * 1.41421 * 0.5) = 3, cut-out R(10) = 10, length R(50) = 50, x_c =
+// 260. Above the member (beam-to-column only) the rib 257..263 x 60..110
+// with weld bands 254..257 and 263..266 from 100 up to 60; below the bottom
+// edge 260 the same mirrored. A T-joint has only the lower one.
+TEST_F(Joint_View_Section, RibsAboveAndBelowTheMember)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.conn_type = JOINT_CONN_WELDED;
+    s.rib_plate = 1;
+    s.tri_rib.t = 10;
+    s.tri_rib.b = 100;
+    s.tri_rib.l = 100;
+    s.tri_rib_a = 4;
+    s.tri_rib_cut = 20;
+    Draw_Sections();
+    const std::vector<Box> ribs = Fills(kPacking, 4), bands = Fills(kPlate, 4);
+    EXPECT_TRUE(Has(ribs, Box{257, 60, 263, 110}));
+    EXPECT_TRUE(Has(ribs, Box{257, 260, 263, 310}));
+    for (const Box &b :
+         {Box{254, 60, 257, 100}, Box{263, 60, 266, 100}, Box{254, 270, 257, 310}, Box{263, 270, 266, 310}})
+        EXPECT_TRUE(Has(bands, b)) << b;
+    const std::vector<std::vector<int>> sectors = Fill_Points(0x828282, 3);
+    EXPECT_NE(std::find(sectors.begin(), sectors.end(), std::vector<int>{257, 110, 257, 107, 254, 110}),
+              sectors.end());
+    j.geom.state = JOINT_T_JOINT;
+    j.geom.variant = 1;
+    Draw_Sections();
+    EXPECT_FALSE(Has(Fills(kPacking, 4), Box{257, 60, 263, 110}));
+    EXPECT_TRUE(Has(Fills(kPacking, 4), Box{257, 260, 263, 310}));
+    // Flange cleats never show them.
+    s.conn_type = JOINT_CONN_CLEATS;
+    Draw_Sections();
+    EXPECT_FALSE(Has(Fills(kPacking, 4), Box{257, 260, 263, 310}));
+}
+
+// Fillet welds at the end plate: top flange a = 5 over the flange's width
+// (150, within the plate's 200): height R(5 * 0.5 / cos 45 deg) = R(3.54) =
+// 4, half width R(37.5) = 38, above the top line (the overhang 40 holds
+// it): 222..298 x 106..110; under the flange (inner face 110 + R(5) = 115)
+// from its edge to the root radius at the web, 260 - R(2) - R(6) = 252:
+// 222..252 and 268..298 x 115..119. Web welds a = 4: R(2.83) = 3 wide
+// beside the web (255..258, 262..265) over the clear height 300 - 20 - 24 =
+// 256, centred at 110 + R(75) = 185: 121..249.
+TEST_F(Joint_View_Section, FilletWeldsAsBands)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.weld[0].a = 5;
+    s.weld[0].l_w = 0;
+    s.weld[1].a = 4;
+    s.weld[1].l_w = 0;
+    Draw_Sections();
+    const std::vector<Box> bands = Fills(kPlate, 4);
+    for (const Box &b : {Box{222, 106, 298, 110}, Box{222, 115, 252, 119}, Box{268, 115, 298, 119},
+                         Box{255, 121, 258, 249}, Box{262, 121, 265, 249}})
+        EXPECT_TRUE(Has(bands, b)) << b;
+    // An overhang smaller than the weld's depth (7.07 mm) keeps only the
+    // bands under the flange.
+    s.end_plate_h_o = 5;
+    Draw_Sections();
+    EXPECT_TRUE(Has(Fills(kPlate, 4), Box{222, 115, 252, 119}));
+    EXPECT_FALSE(Has(Fills(kPlate, 4), Box{222, 106, 298, 110}));
+}
+
+// A frame corner of variant 3 adds the overhangs and the bolt rows down the
+// view's left edge, x_0 = 260 - R(max(200, 200, 150) / 2) = 210: "hpo" from
+// y_t - R(20) = 90 to 110 and "hpu" from 260 to 260 + R(30) = 290 at x_0 -
+// 30; "eo" from 90 to 90 + R(25) = 115 and the pitches "p1-2" to 115 + R(50)
+// = 165 and "p2-3" to 165 + R(75) = 240 at x_0 - 60.
+TEST_F(Joint_View_Section, FrameCornerVariant3EndPlateDimensions)
+{
+    j.geom.state = JOINT_FRAME_CORNER;
+    j.geom.variant = 3;
+    Draw_Sections();
+    const std::vector<std::string> texts = Texts();
+    ASSERT_GE(texts.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 8, texts.end()),
+              (std::vector<std::string>{"e2", "e2", "bp", "hpo", "hpu", "eo", "p1-2", "p2-3"}));
+    for (const Box &b :
+         {Box{170, 90, 190, 90}, Box{170, 110, 190, 110}, Box{180, 90, 180, 110}, Box{170, 260, 190, 260},
+          Box{170, 290, 190, 290}, Box{180, 260, 180, 290}, Box{140, 90, 160, 90}, Box{140, 115, 160, 115},
+          Box{150, 90, 150, 115}, Box{150, 115, 150, 165}, Box{140, 240, 160, 240}, Box{150, 165, 150, 240}})
+        EXPECT_TRUE(Has_Line(b)) << b;
+    // With one row only "eo" follows the overhangs.
+    j.geom.side[0].rows = 1;
+    Draw_Sections();
+    EXPECT_EQ(Texts().back(), "eo");
+}
+
+// Both sides of a joint with equal members shown together: the column axis
+// (both sides would put it at x = 160) is drawn by side record 0 only.
+TEST_F(Joint_View_Section, TwoSidedJointDrawsTheColumnAxisOnce)
+{
+    j.geom.sides = 2;
+    j.geom.side[0].conn_type = j.geom.side[1].conn_type = JOINT_CONN_WELDED;
+    auto Count = [] {
+        int n = 0;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_THICK_LINE && d.width == 2 && d.pattern != 0 && d.v[0] == 160 &&
+                d.v[2] == 160)
+                n++;
+        return n;
+    };
+    Quorwin_Record_Draws(1);
+    Joint_View_Set_Mode(1, 2);
+    (void)Joint_View_Draw(200, 100, 900, 400, 0.5, &j.geom);
+    Quorwin_Record_Draws(0);
+    EXPECT_EQ(Count(), 1);
+    // Shown one side at a time, each draws it.
+    Quorwin_Record_Draws(1);
+    Joint_View_Set_Mode(1, 1);
+    (void)Joint_View_Draw(200, 100, 900, 400, 0.5, &j.geom);
+    Quorwin_Record_Draws(0);
+    EXPECT_EQ(Count(), 1);
+}
+
+// The member rising at 30 degrees (sin 0.5, cos 0.86603, tan 0.57735): each
+// plate steps along the member by (R(10 * 0.86603), -R(10 * 0.5)) = (9, -5)
+// and across it by (-R(150 * 0.5), -R(150 * 0.86603)) = (-75, -130); the
+// second plate starts at the first one's far lower corner. The top weld W1
+// lies at d = 0.5 (400 - 300 * 0.5) = 125 from the axis: (210 + R(125), 110
+// - R(125 * 0.57735)) = (335, 38).
+TEST_F(Joint_View_Beam_Joint, InclinedMemberTurnsThePlates)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.inclined = 1;
+    s.incl_deg = 30;
+    Draw(200, 100, 900, 400, 0.5);
+    const std::vector<std::vector<int>> plates = Fill_Points(kPlate, 4);
+    ASSERT_EQ(plates.size(), 2u);
+    for (const std::vector<int> &p : plates) {
+        EXPECT_EQ(p[2] - p[0], 9);
+        EXPECT_EQ(p[3] - p[1], -5);
+        EXPECT_EQ(p[4] - p[2], -75);
+        EXPECT_EQ(p[5] - p[3], -130);
+        EXPECT_EQ(p[6] - p[4], -9);
+        EXPECT_EQ(p[7] - p[5], 5);
+    }
+    EXPECT_EQ(plates[1][0], plates[0][2]);
+    EXPECT_EQ(plates[1][1], plates[0][3]);
+    const std::vector<std::vector<int>> welds = Fill_Points(0x828282, 3);
+    ASSERT_EQ(welds.size(), 4u);
+    EXPECT_EQ(welds[0][0], 335);
+    EXPECT_EQ(welds[0][1], 38);
+}

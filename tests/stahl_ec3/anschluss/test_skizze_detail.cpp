@@ -646,3 +646,111 @@ TEST(DetailsBlock, FlatBarHasNoFlangeWidthAndNoBlock)
     EXPECT_EQ(doc.raw(), "");
     Joint_Free(&joint);
 }
+
+// A frame corner of the first variant whose beam is welded to the corner
+// and spliced with a bolted end plate 200 x 300: bolts 40 from the edges
+// across (gauge 120), rows 60 from the top and 150 apart (90 to the bottom).
+TEST(EndPlateSpliceBlock, PlateBoltsDimensionsAndCaption)
+{
+    Joint_Rec joint{};
+    joint_test::Fill_Beam_To_Column(joint);
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_FRAME_CORNER;
+    g.variant = 1;
+    Joint_Side_Rec &s = g.side[0];
+    s.conn_type = JOINT_CONN_WELDED;
+    s.beam_end_plate_splice = 1;
+    s.beam_end_plate.b = 200.0;
+    s.beam_end_plate.l = 300.0;
+    s.beam_splice_e_2 = 40.0;
+    s.beam_splice_e_o = 60.0;
+    s.beam_splice_p = 150.0;
+    testutil::Doc_Capture doc;
+    Joint_Sketch_Draw_End_Plate_Splice(g, 0, 50.0, 4.0, doc.stream());
+    const std::string text = doc.raw();
+    EXPECT_EQ(Blocks(text), 1);
+    EXPECT_TRUE(Contains(text, "#OLI_MARGINS 1 4 0\n")) << "beside the earlier views";
+    EXPECT_TRUE(Contains(text, "\xAEStirnblechstoß\xAF"));
+    EXPECT_EQ(Plan_View_Bolts(text), 4);
+    const std::vector<std::string> expected = {"40", "120", "40", "200", "60", "150", "90", "300"};
+    const std::vector<std::string> dims = Dimension_Texts(text);
+    ASSERT_GE(dims.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(dims.begin(), dims.begin() + 8), expected);
+    Expect_Upright(text);
+    Joint_Free(&joint);
+}
+
+TEST(EndPlateSpliceBlock, OnlyForTheWeldedSideOfAFirstVariantCorner)
+{
+    Joint_Rec joint{};
+    joint_test::Fill_Beam_To_Column(joint);
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_FRAME_CORNER;
+    Joint_Side_Rec &s = g.side[0];
+    s.beam_end_plate_splice = 1;
+    s.beam_end_plate.b = 200.0;
+    s.beam_end_plate.l = 300.0;
+    struct Case {
+        int variant, type;
+        bool drawn;
+    };
+    for (const Case c : {Case{1, JOINT_CONN_WELDED, true}, Case{2, JOINT_CONN_WELDED, false},
+                         Case{3, JOINT_CONN_WELDED, false}, Case{1, JOINT_CONN_END_PLATE, false}}) {
+        g.variant = c.variant;
+        s.conn_type = c.type;
+        testutil::Doc_Capture doc;
+        Joint_Sketch_Draw_Detail_Row(&joint, 0, 10.0, doc.stream(), 1, 0);
+        EXPECT_EQ(Contains(doc.raw(), "Stirnblechstoß"), c.drawn) << c.variant << " " << c.type;
+    }
+    Joint_Free(&joint);
+}
+
+// Triangular ribs 10 mm thick, 80 mm long with a = 4 mm welds at both
+// flanges of the welded beam: each rib carries one two-sided symbol with
+// the leg 0.7 x 4 = 2.8, printed as "a3"; a haunched side shows none.
+TEST(DetailsBlock, TriangularRibsAtBothFlanges)
+{
+    Joint_Rec joint{};
+    joint_test::Fill_Beam_To_Column(joint);
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.conn_type = JOINT_CONN_WELDED;
+    s.rib_plate = 1;
+    s.tri_rib.t = 10.0;
+    s.tri_rib.l = 80.0;
+    s.tri_rib_a = 4.0;
+    testutil::Doc_Capture doc;
+    Joint_Sketch_Draw_Details_Block(joint.geom, 0, 50.0, doc.stream());
+    EXPECT_EQ(Count(doc.raw(), "\xAE"
+                               "a3\xAF"),
+              2);
+    s.haunched = 1;
+    testutil::Doc_Capture haunched;
+    Joint_Sketch_Draw_Details_Block(joint.geom, 0, 50.0, haunched.stream());
+    EXPECT_EQ(Count(haunched.raw(), "\xAE"
+                                    "a3\xAF"),
+              0);
+    Joint_Free(&joint);
+}
+
+// View C: the haunched rolled IPE 300 whose section at the joint is the
+// I 300 x 200 (t_f 15, t_w 10) against the 150 mm plate.
+TEST_F(EndPlateDetail, HaunchedRolledBeamShowsItsThicknesses)
+{
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.haunched = 1;
+    splice_test::Set_I_Beam(s.joint_section);
+    double w = 0.0;
+    const std::string doc = Draw(JOINT_PLATE_VIEW_HAUNCH, &w);
+    EXPECT_EQ(Blocks(doc), 1);
+    EXPECT_NEAR(w, 200.0 / 50.0 + 2.4, 1e-9);
+    const std::vector<std::string> expected = {
+        "25", "25",  "150", // the 200 mm flange beyond the 150 mm plate
+        "15", "270", "15",  // t_fo, the web between the flanges, t_fu
+        "50", "300", "50",  // the plate's projections and the section's height
+        "10",               // the web
+    };
+    EXPECT_EQ(Dimension_Texts(doc), expected);
+    Expect_Upright(doc);
+    s.section.rolled = 0;
+    EXPECT_EQ(Blocks(Draw(JOINT_PLATE_VIEW_HAUNCH)), 0) << "only for a rolled beam";
+}

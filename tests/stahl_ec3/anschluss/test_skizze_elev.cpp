@@ -102,7 +102,9 @@ std::vector<std::pair<int, std::string>> Texts(const std::string &doc)
         std::istringstream r(line.substr(0, a));
         int code = 0, anchor = 0;
         double v = 0;
-        r >> code >> v >> v >> v >> v >> anchor;
+        r >> code;
+        // Record 2 is a plain upright text at a point (anchor 0 here).
+        if (code != 2) r >> v >> v >> v >> v >> anchor;
         out.push_back({anchor, line.substr(a + 1, b - a - 1)});
     }
     return out;
@@ -169,7 +171,11 @@ struct JointSketch : ::testing::Test {
     {
         testutil::Doc_Capture doc;
         Joint_Sketch_Draw(&joint, side, nullptr, scale, 0, doc.stream(), 1, 0);
-        return doc.raw();
+        // The elevation block; the detail views follow in blocks of their own.
+        const std::string all = doc.raw();
+        const size_t first = all.find("#SHOWGRAFIC");
+        const size_t next = first == std::string::npos ? first : all.find("#SHOWGRAFIC", first + 1);
+        return next == std::string::npos ? all : all.substr(0, next);
     }
 };
 
@@ -181,6 +187,15 @@ std::vector<Shape> Elevation_Welds(const std::string &doc)
     std::vector<Shape> out;
     for (const Shape &s : Of_Colour(Shapes(doc), WELD, 64))
         if (s.x_max() < 700.0) out.push_back(s);
+    return out;
+}
+
+// The plates of the elevation (left of x_limit, mm).
+std::vector<Shape> Elevation_Plates(const std::string &doc, double x_limit)
+{
+    std::vector<Shape> out;
+    for (const Shape &s : Of_Colour(Shapes(doc), PLATE, 43))
+        if (s.x_max() < x_limit) out.push_back(s);
     return out;
 }
 
@@ -202,12 +217,13 @@ void Expect_Box(const Shape &s, double x1, double z1, double x2, double z2, cons
     EXPECT_NEAR(s.z_max(), z2, 0.01) << what;
 }
 
-// Every text stands upright: Plot_Printf anchors 201..228, or the column's
-// name turned by 90 degrees (466); and no number of the drawing is NaN.
+// Every text stands upright: plain texts (record 2), Plot_Printf anchors
+// 201..228, or the column's name turned by 90 degrees (466); and no number
+// of the drawing is NaN.
 void Expect_Readable(const std::string &doc)
 {
     for (const auto &t : Texts(doc))
-        EXPECT_TRUE((t.first >= 201 && t.first <= 228) || t.first == 466)
+        EXPECT_TRUE(t.first == 0 || (t.first >= 201 && t.first <= 228) || t.first == 466)
             << t.second << " anchor " << t.first;
     EXPECT_EQ(Count(doc, "nan"), 0);
     EXPECT_EQ(Count(doc, "inf"), 0);
@@ -224,8 +240,11 @@ TEST_F(JointSketch, EndPlateAtColumnShowsPlateBoltRowsWeldsAndSection)
     const std::string doc = Draw();
     const std::vector<Shape> all = Shapes(doc);
     const std::vector<Shape> plates = Of_Colour(all, PLATE, 43);
-    ASSERT_EQ(plates.size(), 1u) << "one end plate";
+    ASSERT_EQ(plates.size(), 2u) << "the end plate in the elevation and face-on in the beam's view";
     Expect_Box(plates[0], 300.0, 100.0, 320.0, 500.0, "end plate");
+    // The view's centre line: 620 + 450 + 300 + 450 + 100 = 1920; the plate
+    // 200 wide, at the same levels.
+    Expect_Box(plates[1], 1820.0, 100.0, 2020.0, 500.0, "end plate face-on");
 
     const auto shanks = Shanks(doc);
     ASSERT_EQ(shanks.size(), 4u);
@@ -259,6 +278,7 @@ TEST_F(JointSketch, EndPlateAtColumnShowsPlateBoltRowsWeldsAndSection)
     EXPECT_EQ(Text_Count(doc, "A"), 2) << "section marks at both ends of the cut";
     EXPECT_EQ(Text_Count(doc, "Schnitt A-A"), 1);
     EXPECT_EQ(Text_Count(doc, "B"), 0);
+    EXPECT_EQ(Text_Count(doc, "Schnitt B-B"), 0);
     // The column cut beside the elevation: 1.5 h = 450 beyond the elevation's
     // right end (620), 300 wide.
     bool cut = false;
@@ -295,12 +315,39 @@ TEST_F(JointSketch, ColumnStiffenersAtTheBeamFlanges)
     EXPECT_EQ(Elevation_Welds(doc).size(), 4u) << "the end plate's welds only";
     EXPECT_EQ(Text_Count(doc, "a5"), 0);
 
+    // Throat 5: legs 5 · √2 = 7.071 in the corners at the flange the beam
+    // meets (inner face x = 281), inside the column web.
     g.col_stiffener_a_f = 5.0;
     doc = Draw();
-    EXPECT_EQ(Elevation_Welds(doc).size(), 4u + 2u * 2u) << "two welds at the joint-side face";
+    auto at = [](const std::string &d, double x_face) {
+        int n = 0;
+        for (const Shape &w : Elevation_Welds(d)) {
+            const bool near = std::fabs(w.x_max() - x_face) < 0.01 || std::fabs(w.x_min() - x_face) < 0.01;
+            if (near && w.x_max() - w.x_min() < 7.08 && w.x_max() - w.x_min() > 7.06) n++;
+        }
+        return n;
+    };
+    EXPECT_EQ(Elevation_Welds(doc).size(), 4u + 2u * 2u);
+    EXPECT_EQ(at(doc, 281.0), 4) << "above and below each stiffener at the joint-side flange";
+    EXPECT_EQ(at(doc, 19.0), 0);
     EXPECT_EQ(Text_Count(doc, "a5"), 2);
     g.col_stiffener_full = 1;
-    EXPECT_EQ(Elevation_Welds(Draw()).size(), 4u + 2u * 4u) << "welds at both faces";
+    doc = Draw();
+    EXPECT_EQ(at(doc, 19.0), 4) << "welds at the far flange too";
+    // A stiffener 100 long from the joint-side flange does not reach the far
+    // flange: x 181..281, no far welds.
+    g.col_stiffener.l = 100.0;
+    doc = Draw();
+    st = Of_Colour(Shapes(doc), STIFFENER, 26);
+    ASSERT_EQ(st.size(), 2u);
+    Expect_Box(st[0], 181.0, 150.0, 281.0, 165.0, "shortened stiffener");
+    EXPECT_EQ(at(doc, 181.0), 0);
+    // A further stiffener 200 below the beam's top: centre z = 350.
+    g.col_stiffener.l = 0.0;
+    g.col_stiffener_d_o = 200.0;
+    st = Of_Colour(Shapes(Draw()), STIFFENER, 26);
+    ASSERT_EQ(st.size(), 3u);
+    Expect_Box(st[2], 19.0, 342.5, 281.0, 357.5, "further stiffener");
 }
 
 // Welded rolled beam (r = 15) at the column, a_1 = a_3 = 5, a_2 = 4. In the
@@ -373,6 +420,33 @@ TEST_F(JointSketch, HaunchUnderTheBeamWithItsDepth)
     EXPECT_EQ(Text_Count(Draw(), "300"), 0) << "a haunch at the beam's own angle has no depth";
 }
 
+// The beam's view of a haunched side (x_0 = 1900, welded end at the column):
+// a rolled beam shows the haunch as a tee hanging under it, down to
+// z_0 + h + h_v = 150 + 300 + 300 = 750; a welded beam only its section.
+TEST_F(JointSketch, HaunchedRolledBeamShowsTheHaunchTeeInItsView)
+{
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.conn_type = JOINT_CONN_WELDED;
+    s.haunched = 1;
+    s.haunch_length = 300.0;
+    s.haunch_incl_deg = 45.0;
+    s.haunch_t_f = 10.0;
+    s.haunch_t_w = 8.0;
+    s.haunch_b_f = 150.0;
+    s.weld[0].a = s.weld[1].a = s.weld[2].a = 0.0;
+    auto view_bottom = [](const std::string &d) {
+        double z = 0.0;
+        for (const Shape &sh : Shapes(d))
+            if (sh.colour == FLANGE && sh.x_min() > 1790.0) z = std::max(z, sh.z_max());
+        return z;
+    };
+    EXPECT_NEAR(view_bottom(Draw()), 450.0, 0.01) << "welded beam: its section only";
+    s.section.rolled = 1;
+    s.section.r = 15.0;
+    s.joint_section = s.section;
+    EXPECT_NEAR(view_bottom(Draw()), 750.0, 0.01) << "rolled beam with the haunch tee";
+}
+
 // Frame corner: the column ends at the beam's top (z_T = o_t = 50) and is
 // closed there; a library column shows its name turned along the column.
 TEST_F(JointSketch, FrameCornerColumnEndsAtTheBeamAndShowsItsName)
@@ -412,7 +486,14 @@ TEST_F(JointSketch, BothSidesGetMarksAAndB)
     const std::string doc = Draw(2);
     EXPECT_EQ(Text_Count(doc, "A"), 2);
     EXPECT_EQ(Text_Count(doc, "B"), 2);
-    const std::vector<Shape> plates = Of_Colour(Shapes(doc), PLATE, 43);
+    EXPECT_EQ(Text_Count(doc, "Schnitt A-A"), 1) << "the right side's view";
+    EXPECT_EQ(Text_Count(doc, "Schnitt B-B"), 1) << "the left side's view";
+    // The left side drawn alone: its own view and marks, titled A-A.
+    const std::string left = Draw(1);
+    EXPECT_EQ(Text_Count(left, "A"), 2);
+    EXPECT_EQ(Text_Count(left, "B"), 0);
+    EXPECT_EQ(Text_Count(left, "Schnitt A-A"), 1);
+    const std::vector<Shape> plates = Elevation_Plates(doc, 1000.0);
     ASSERT_EQ(plates.size(), 2u);
     Expect_Box(plates[0], 620.0, 100.0, 640.0, 500.0, "right end plate");
     Expect_Box(plates[1], 300.0, 100.0, 320.0, 500.0, "left end plate");
@@ -431,7 +512,7 @@ TEST_F(JointSketch, EndPlateSpliceHasNoColumnParts)
     const std::string doc = Draw(2);
     EXPECT_EQ(Text_Count(doc, "A"), 0);
     EXPECT_EQ(Text_Count(doc, "Schnitt A-A"), 0);
-    const std::vector<Shape> plates = Of_Colour(Shapes(doc), PLATE, 43);
+    const std::vector<Shape> plates = Elevation_Plates(doc, 700.0);
     ASSERT_EQ(plates.size(), 2u);
     Expect_Box(plates[0], 320.0, 0.0, 340.0, 400.0, "right end plate");
     Expect_Box(plates[1], 300.0, 0.0, 320.0, 400.0, "left end plate");
@@ -441,6 +522,180 @@ TEST_F(JointSketch, EndPlateSpliceHasNoColumnParts)
     EXPECT_NEAR(shanks[0][1], 296.0, 0.01);
     EXPECT_NEAR(shanks[0][2], 344.0, 0.01);
     Expect_Readable(doc);
+    // A call for one side of the splice still shows both beam ends.
+    EXPECT_EQ(Elevation_Plates(Draw(0), 700.0).size(), 2u);
+}
+
+// Column web plate 10 x 200 x 250 with welds a = 5 (leg 7.071), centred on
+// the column (x = 150) at the beam's middle (z = 300): x 50..250, z
+// 175..425, the weld around it 7.071 wider; its height and width dimensioned.
+TEST_F(JointSketch, ColumnWebPlateWithItsWeldAndDimensions)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.col_web_plates = 1;
+    g.col_web_plate.t = 10.0;
+    g.col_web_plate.b = 200.0;
+    g.col_web_plate.l = 250.0;
+    g.col_web_plate_a = 5.0;
+    std::string doc = Draw();
+    std::vector<Shape> plate = Of_Colour(Shapes(doc), WELD, 59);
+    ASSERT_EQ(plate.size(), 1u);
+    Expect_Box(plate[0], 50.0, 175.0, 250.0, 425.0, "web plate");
+    std::vector<Shape> weld = Elevation_Welds(doc);
+    ASSERT_EQ(weld.size(), 4u + 1u);
+    Expect_Box(weld[0], 42.929, 167.929, 257.071, 432.071, "weld around the plate");
+    EXPECT_EQ(Text_Count(doc, "250"), 1);
+    EXPECT_EQ(Text_Count(doc, "200"), 1);
+    EXPECT_EQ(Text_Count(doc, "a5"), 1);
+    // A throat as thick as the plate is no weld.
+    g.col_web_plate_a = 10.0;
+    doc = Draw();
+    EXPECT_EQ(Elevation_Welds(doc).size(), 4u);
+    EXPECT_EQ(Text_Count(doc, "a10"), 0);
+}
+
+// Web stiffener 10 thick at L_v = 200 from the beam end (the plate face,
+// x = 320): x 520..530, over the clear web 165..435 (l = 300 - 2 · 15).
+// Flange welds a_f = 5 (legs 7.071) at the bottom flange, at the top too only
+// with the flag for welds at both flanges; the web weld's symbol "a3".
+TEST_F(JointSketch, WebStiffenerAcrossTheBeam)
+{
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.ribs = 1;
+    s.rib.t = 10.0;
+    s.haunch_length = 200.0;
+    s.rib_a_f = 5.0;
+    s.rib_a_w = 3.0;
+    std::string doc = Draw();
+    const std::vector<Shape> st = Of_Colour(Shapes(doc), STIFFENER, 26);
+    ASSERT_EQ(st.size(), 1u);
+    Expect_Box(st[0], 520.0, 165.0, 530.0, 435.0, "web stiffener");
+    auto welds_at = [](const std::string &d) {
+        int n = 0;
+        for (const Shape &w : Elevation_Welds(d)) n += w.x_min() > 510.0 && w.x_max() < 540.0;
+        return n;
+    };
+    EXPECT_EQ(welds_at(doc), 2);
+    EXPECT_EQ(Text_Count(doc, "a5"), 1);
+    EXPECT_EQ(Text_Count(doc, "a3"), 1);
+    s.rib_full = 1;
+    EXPECT_EQ(welds_at(Draw()), 4);
+    s.rib_a_f = 0.0;
+    doc = Draw();
+    EXPECT_EQ(welds_at(doc), 0);
+    EXPECT_EQ(Text_Count(doc, "a5"), 0);
+}
+
+// Ribs l_r = 100, b_r = 80 on the end plate face (x = 320) above and below
+// the beam; chamfer 0 gives 1.5 · √2 · a = 1.5 · 1.41421 · 6 = 12.728.
+TEST_F(JointSketch, EndPlateRibsAboveAndBelowTheBeam)
+{
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.rib_plate = 1;
+    s.tri_rib.l = 100.0;
+    s.tri_rib.b = 80.0;
+    std::vector<Shape> ribs = Of_Colour(Shapes(Draw()), STIFFENER, 26);
+    ASSERT_EQ(ribs.size(), 2u);
+    const double top_x[4] = {320.0, 320.0, 400.0, 332.728}, top_z[4] = {137.272, 50.0, 150.0, 150.0};
+    const double bot_z[4] = {462.728, 550.0, 450.0, 450.0};
+    for (int k = 0; k < 4; k++) {
+        EXPECT_NEAR(ribs[0].x[k], top_x[k], 0.01);
+        EXPECT_NEAR(ribs[0].z[k], top_z[k], 0.01);
+        EXPECT_NEAR(ribs[1].x[k], top_x[k], 0.01);
+        EXPECT_NEAR(ribs[1].z[k], bot_z[k], 0.01);
+    }
+    // Width 0: a rib with equal legs (b = l_r = 100).
+    s.tri_rib.b = 0.0;
+    ribs = Of_Colour(Shapes(Draw()), STIFFENER, 26);
+    ASSERT_EQ(ribs.size(), 2u);
+    EXPECT_NEAR(ribs[0].x[2], 420.0, 0.01);
+    // A haunched beam gets none.
+    s.haunched = 1;
+    EXPECT_EQ(Of_Colour(Shapes(Draw()), STIFFENER, 26).size(), 0u);
+}
+
+// Welded beam splice (a_1 = a_3 = 5, a_2 = 4) with an intermediate plate
+// 20 thick, 20 beyond each flange: the plate x 300..320 (the left beam's
+// L_draw = 300 and half the plate), z 0..340 with the beam's top at z = 20;
+// both faces welded (4 triangles each), the symbols at the right face only.
+TEST_F(JointSketch, WeldedSpliceWithIntermediatePlate)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_BEAM_SPLICE;
+    g.sides = 2;
+    Joint_Side_Rec &s = g.side[0];
+    s.conn_type = JOINT_CONN_WELDED;
+    s.weld[0].a = s.weld[2].a = 5.0;
+    s.weld[1].a = 4.0;
+    s.weld_both_sides = 0;
+    Joint_Copy_Side(&s, &g.side[1]);
+    g.inter_plate.t = 20.0;
+    g.inter_plate_h_o = g.inter_plate_h_u = 20.0;
+    std::string doc = Draw(2);
+    const std::vector<Shape> plates = Of_Colour(Shapes(doc), PLATE, 43);
+    ASSERT_EQ(plates.size(), 1u);
+    Expect_Box(plates[0], 300.0, 0.0, 320.0, 340.0, "intermediate plate");
+    EXPECT_EQ(Elevation_Welds(doc).size(), 8u);
+    EXPECT_EQ(Text_Count(doc, "a5"), 2);
+    EXPECT_EQ(Text_Count(doc, "a4"), 1);
+    Expect_Readable(doc);
+
+    // Without the plate the beam ends meet at the joint line (x = 300):
+    // flange-weld kind 0 welds the outer faces (two triangles back to back
+    // of legs a) with one-sided symbols; kind 1 halves them (legs 2.5), adds
+    // the inner faces and draws no symbols.
+    g.inter_plate.t = 0.0;
+    doc = Draw(2);
+    std::vector<Shape> welds = Elevation_Welds(doc);
+    ASSERT_EQ(welds.size(), 4u);
+    Expect_Box(welds[0], 300.0, 0.0, 305.0, 5.0, "top flange weld, right half");
+    Expect_Box(welds[1], 295.0, 0.0, 300.0, 5.0, "top flange weld, left half");
+    EXPECT_EQ(Text_Count(doc, "a5"), 2);
+    EXPECT_EQ(Text_Count(doc, "a4"), 1);
+    g.side[0].weld_both_sides = 1;
+    doc = Draw(2);
+    welds = Elevation_Welds(doc);
+    ASSERT_EQ(welds.size(), 8u);
+    Expect_Box(welds[0], 300.0, 0.0, 302.5, 2.5, "half-size outer weld");
+    EXPECT_EQ(Text_Count(doc, "a5"), 0);
+    EXPECT_EQ(Text_Count(doc, "a4"), 0) << "kind 1 leaves the web weld unlabelled";
+}
+
+// Flange cleats L 100 x 80 x 10 on both flanges: drawn into the elevation
+// at the column face (x = 300), the legs of the top cleat labelled when one
+// side is drawn; a drawing of both sides has no labels.
+TEST_F(JointSketch, FlangeCleatsWithTheirLegLabels)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    Joint_Side_Rec &s = g.side[0];
+    s.conn_type = JOINT_CONN_CLEATS;
+    Xsect_Init(&s.section2);
+    s.section2.source = XSECT_SOURCE_PARAM;
+    s.section2.type = XSECT_ANGLE;
+    s.section2.h = 100.0;
+    s.section2.b_fo = 80.0;
+    s.section2.t_w = 10.0;
+    s.cleat_length = 200.0;
+    s.cleat_gap = 10.0;
+    s.e_2 = 50.0;
+    s.e_o = 40.0;
+    s.cleat_rows = 1;
+    s.cleat_e_t = 50.0;
+    std::string doc = Draw();
+    EXPECT_EQ(Text_Count(doc, "Schenkel 1"), 1);
+    EXPECT_EQ(Text_Count(doc, "Schenkel 2"), 1);
+    int cleat_parts = 0;
+    for (const Shape &sh : Shapes(doc))
+        cleat_parts += sh.x_min() > 299.0 && sh.x_max() < 420.0 && sh.colour == PLATE;
+    EXPECT_GE(cleat_parts, 2) << "a cleat at each flange";
+    EXPECT_EQ(Elevation_Plates(doc, 299.0).size(), 0u) << "nothing of the cleats inside the column";
+    Expect_Readable(doc);
+
+    g.sides = 2;
+    Joint_Copy_Side(&s, &g.side[1]);
+    doc = Draw(2);
+    EXPECT_EQ(Text_Count(doc, "Schenkel 1"), 0);
+    EXPECT_EQ(Text_Count(doc, "Schenkel 2"), 0);
 }
 
 TEST_F(JointSketch, NullStreamDrawsNothingAndGivesTheScale)

@@ -1,0 +1,265 @@
+// Desktop tools: start, waiting display, sand clock, deadline and launchers.
+#include "ui/werkzeug.h"
+
+#include "output/basepath.h"
+#include "platform/kiv.h"
+#include "platform/quorwin.h"
+#include "ui/textfile.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+const char TOOL_TITLE_FORCES[] = "KIV - Schnittgr\xF6\xDF"
+                                 "enauswahl";
+const char TOOL_TITLE_COMPONENT[] = "KIV - Bauteilauswahl";
+const char TOOL_TITLE_PLAN[] = "KIV - Planbearbeitung";
+
+Tool_Component_Rec tool_component_answer = {};
+
+namespace {
+
+// Seconds of a monotonic clock: the desktop's processor clock counts wall
+// time, which the processor time of this system does not.
+double Now(void)
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double tool_deadline = 0.0;
+
+struct Sand_Clock_State {
+    int x, y, background, frame;
+} sand_clock = {0, 0, 0, 0};
+
+int photo_process = -1;
+
+void Show_Box(const char *l1, const char *l2, const char *l3, const char *title = nullptr)
+{
+    Init_Message();
+    if (title) Set_Message_Title(title);
+    Fill_Message(l1);
+    Fill_Message(l2);
+    if (l3) Fill_Message(l3);
+    Draw_Message();
+}
+
+std::string Tool_Path(const char *folder, const char *name)
+{
+    std::string s = folder;
+    s += "\\";
+    s += name;
+    return s;
+}
+
+// One square of the waiting display: filled, then outlined.
+void Draw_Square(int left, int top, int fill, int frame)
+{
+    pxFgc(fill);
+    pxRect(left, top, left + 15, top + 15);
+    pxFgc(frame);
+    pxLine(left, top, left + 15, top);
+    pxLine(left, top + 15, left + 15, top + 15);
+    pxLine(left, top, left, top + 15);
+    pxLine(left + 15, top, left + 15, top + 15);
+}
+
+// A quoted text of the component answer: skipped blanks, «up to 255
+// characters», of which the field keeps its width less one; without « the
+// one character read is consumed and the field stays.
+void Read_Field(FILE *f, char *field, size_t width)
+{
+    char buffer[256];
+    if (Tool_Read_Quoted(f, buffer) < 0) return;
+    strncpy(field, buffer, width - 1);
+    field[width - 1] = '\0';
+}
+
+} // namespace
+
+int Tool_Start(int mode, const char *path, const char *const argv[])
+{
+    fflush(nullptr);
+    return KIVSpawnv(mode, path, argv);
+}
+
+void Tool_Wait_For_Window(const char *title, int title_length, const char *text, int, int x_offset)
+{
+    const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    const int white = Nearest_RGB_Color(255, 255, 255);
+    const int blue = Nearest_RGB_Color(0, 128, 255);
+    Quorwin_Saved_Rect *saved = Save_Screen_Rectangle(cx - 130, cy - 30, cx + 130, cy + 30);
+    pxFgc(white);
+    pxRect(cx - 130, cy - 30, cx + 130, cy + 30);
+    pxFgc(black);
+    pxLine(cx - 130, cy - 30, cx + 130, cy - 30);
+    pxLine(cx - 130, cy + 30, cx + 130, cy + 30);
+    pxLine(cx - 130, cy - 30, cx - 130, cy + 30);
+    pxLine(cx + 130, cy - 30, cx + 130, cy + 30);
+    const int font = Pop_RFont(4096);
+    pxText(cx + x_offset, cy - 10, text ? text : "");
+    pxText(cx + x_offset + 1, cy - 10, text ? text : "");
+    Push_RFont(font);
+    pxFgc(blue);
+    for (int k = 0; k < 10; ++k) {
+        const int left = cx - 110 + 23 * k;
+        pxLine(left, cy, left + 15, cy);
+        pxLine(left, cy + 15, left + 15, cy + 15);
+        pxLine(left, cy, left, cy + 15);
+        pxLine(left + 15, cy, left + 15, cy + 15);
+    }
+    setMouseCursor(6);
+    for (int k = 0; k < 30 && !FindKIVWindow(title, title_length); ++k) KIVSleep(100);
+    int square = 0;
+    while (FindKIVWindow(title, title_length)) {
+        Draw_Square(cx - 110 + 23 * square, cy, white, blue);
+        square = (square + 1) % 10;
+        Draw_Square(cx - 110 + 23 * square, cy, blue, black);
+        pxFlsh();
+        KIVSleep(120);
+    }
+    setMouseCursor(0);
+    Restore_Screen_Rectangle(saved);
+}
+
+void Form_Start_Sand_Clock(int x, int y, int background)
+{
+    sand_clock = {x, y, background, 0};
+    tool_deadline = Now();
+}
+
+void Form_Tick_Sand_Clock(void)
+{
+    if (Now() < tool_deadline) return;
+    const Sand_Clock_State &s = sand_clock;
+    pxFgc(s.background);
+    pxRect(s.x, s.y, s.x + 31, s.y + 61);
+    pxDrawPartialTransparentDIB("animsandclock.bmp", s.frame * 31, 0, -1, -1, s.x, s.y, s.x + 31, s.y + 61,
+                                201, -1, 192, 192, 192);
+    pxFlsh();
+    sand_clock.frame = (sand_clock.frame + 1) % 12;
+    tool_deadline = Now() + 0.05;
+}
+
+void Tool_Set_Deadline(double seconds) { tool_deadline = Now() + seconds; }
+
+int Tool_Deadline_Passed(void) { return Now() >= tool_deadline ? 1 : 0; }
+
+// ---------------------------------------------------------------------------
+// Launchers
+
+int Tool_Read_Component_Answer(const char *path, Tool_Component_Rec *r)
+{
+    FILE *f = Util_Fopen_Path(path, "r");
+    if (f == nullptr) return 1;
+    r->archive_flag = 0;
+    r->archive_path[0] = '\0';
+    if (fscanf(f, "%d%d", &r->number_1, &r->number_2) != 2) {
+        // The numbers are not tested; the texts are read all the same.
+    }
+    Read_Field(f, r->name, sizeof r->name);
+    Read_Field(f, r->text_2, sizeof r->text_2);
+    Read_Field(f, r->text_3, sizeof r->text_3);
+    Read_Field(f, r->base_path, sizeof r->base_path);
+    Read_Field(f, r->text_5, sizeof r->text_5);
+    Read_Field(f, r->text_6, sizeof r->text_6);
+    int flag = 0;
+    if (fscanf(f, "%d", &flag) == 1 && flag != 0) {
+        r->archive_flag = flag;
+        Read_Field(f, r->archive_path, sizeof r->archive_path);
+    }
+    fclose(f);
+    return 0;
+}
+
+Tool_Component_Rec *Tool_Choose_Component(int kind)
+{
+    if (FindKIVWindow(TOOL_TITLE_COMPONENT, 20)) {
+        Show_Box("Das KIV-Werkzeug zur Auswahl von Bauteilen", "ist bereits aktiv. Bitte schließen Sie",
+                 "das Fenster und versuchen es erneut.");
+        return nullptr;
+    }
+    const char *exec = KIVGetEnv("EXEC");
+    if (exec == nullptr) return nullptr;
+    const std::string program = Tool_Path(exec, "KVOSelct.exe");
+    char kind_text[16];
+    snprintf(kind_text, sizeof kind_text, "%d", kind);
+    const char *argv[] = {program.c_str(), kind_text, nullptr};
+    (void)Tool_Start(1, program.c_str(), argv); // the answer file tells what was chosen
+    Tool_Wait_For_Window(TOOL_TITLE_COMPONENT, 20, "Bitte wählen Sie ein Bauteil aus", 32, -110);
+    const char *temp = KIVGetEnv("TEMP");
+    if (temp == nullptr) return nullptr;
+    const std::string answer = Tool_Path(temp, "KVOSelct.tmp");
+    if (Tool_Read_Component_Answer(answer.c_str(), &tool_component_answer) != 0) return nullptr;
+    (void)Util_Remove_Path(answer.c_str()); // a stale answer is at worst offered once more
+    return &tool_component_answer;
+}
+
+int Tool_Run_Plan_Tool(const char *path, const char *extra)
+{
+    if (FindKIVWindow(TOOL_TITLE_PLAN, 21)) {
+        Show_Box("Das KIV-Werkzeug zur Planbearbeitung", "ist bereits aktiv. Bitte schließen Sie",
+                 "das Fenster und versuchen es erneut.");
+        return 0;
+    }
+    const char *exec = KIVGetEnv("EXEC");
+    if (exec == nullptr) return 0;
+    const std::string program = Tool_Path(exec, "Dizavoru.exe");
+    const char *argv[] = {program.c_str(), path ? path : "", extra, nullptr};
+    (void)Tool_Start(1, program.c_str(), argv); // a tool that did not run has nothing to wait for
+    Tool_Wait_For_Window(TOOL_TITLE_PLAN, 21, "Warte auf Ende des Planerstellungsmoduls", 40, -130);
+    return 1;
+}
+
+int Tool_Run_Plan_Editor(const char *path) { return Tool_Run_Plan_Tool(path, nullptr); }
+
+int Tool_Show_Photo(const char *file)
+{
+    if (photo_process >= 0) {
+        int status = 0;
+        if (CheckKIVProcess(photo_process, &status) != 1) return ShowKIVProcessWindow(photo_process, 4);
+    }
+    const char *exec = KIVGetEnv("EXEC");
+    if (exec == nullptr) {
+        Show_Box("Das EXEC-Verzeichnis", "ist nicht ermittelbar!", nullptr, "Installationsfehler");
+        return 0;
+    }
+    const std::string program = Tool_Path(exec, "PIXAMO.EXE");
+    if (!Util_Access_Path(program.c_str(), 1)) {
+        Show_Box("Das KIV-Werkzeug", "- PIXAMO -", "ist nicht installiert!", "Installationsproblem");
+        return 0;
+    }
+    const char *argv[] = {program.c_str(), file ? file : "", nullptr};
+    photo_process = Tool_Start(2, program.c_str(), argv);
+    return photo_process;
+}
+
+int Tool_Extract_Archive(const char *archive, const char *file, const char *target)
+{
+    if (archive == nullptr || !Util_Access_Path(archive, 4)) return 1;
+    if (target == nullptr || !Util_Access_Path(target, 2)) return 2;
+    const char *exec = getenv("EXEC");
+    if (exec == nullptr) return 3;
+    if (getenv("TEMP") == nullptr) return 4;
+    const std::string program = Tool_Path(exec, "7za");
+    if (!Util_Access_Path(program.c_str(), 1)) {
+        // 7-Zip belongs to the desktop's installation, which is not on this machine.
+        fprintf(stderr, "7za ist nicht installiert (%s): das Archiv %s kann nicht entpackt werden\n",
+                program.c_str(), archive);
+        return 5;
+    }
+    const int cursor = Quorwin_Mouse_Cursor();
+    setMouseCursor(6);
+    // 7-Zip extracts the file without folder names into the target folder
+    // and answers every question with yes; no command interpreter is involved.
+    std::string out = "-o";
+    out += target;
+    const char *argv[] = {program.c_str(), "e", archive, file ? file : "", out.c_str(), "-y", nullptr};
+    const int status = Tool_Start(1, program.c_str(), argv);
+    setMouseCursor(cursor);
+    return status != 0 ? 5 : 0;
+}

@@ -231,3 +231,28 @@ TEST_F(Nmv_Test, ListShowsTheForcesOfTheDistribution)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Nmv_Test, CompressionIsSharedByTheFlanges)
+{
+    // A compression connection without tension rows: N = 500 kN at the
+    // centroid halfway between the flange centres (lever 2·193.25 mm),
+    // F_c,Rd = 600 kN per flange. N alone: U = 500/1200. With M = 20 kNm the
+    // bottom flange takes N/2 + M/0.3865: U = (250 + 51.746)/600 = 0.502911.
+    B.comp.done_flags = 1 << 1; // component 2 only
+    B.row_count = B.tension_row_count = 0;
+    S.rows = 2;
+    B.load_kind = 1;
+    B.n_d = 500e3;
+    ASSERT_EQ(JOINT_NMV_SOLVED, Run());
+    EXPECT_NEAR(500.0 / 1200.0, B.resist.u_nmv, 1e-6);
+    EXPECT_NEAR(600e3, B.resist.F_c_Rd_bottom, 1.0);
+    EXPECT_NEAR(600e3, B.resist.F_c_Rd_top, 1.0);
+    B.m_d = 20e6;
+    ASSERT_EQ(JOINT_NMV_SOLVED, Run());
+    EXPECT_NEAR((250.0 + 20.0 / 0.3865) / 600.0, B.resist.u_nmv, 1e-6);
+    EXPECT_NEAR(600e3, B.resist.F_c_Rd_bottom, 1.0);
+}
+
+} // namespace

@@ -625,7 +625,12 @@ int Joint_Verify_Components(Joint_Rec *joint, int side, Joint_Result_Rec *result
                 Set_Tabs(&tab, 1);
             }
             bool missing = false;
-            if (mnv) {
+            // The N-M-V distribution gives the side's utilisation under the
+            // design forces (the reciprocal of its load factor); when it did
+            // not succeed the side is verified without it, as its message says.
+            const double u_nmv = b.resist.u_nmv;
+            if (mnv && std::isfinite(u_nmv) && u_nmv > 0.0) {
+                b.u_bending = Nachweis_Round_U(u_nmv);
                 if (stream) Print_Interaction(j, side, *result, stream, level, f, splice, detailed);
             } else {
                 const Bending_Rec k = Bending(j, side, *result, stream, level, f, member, splice);

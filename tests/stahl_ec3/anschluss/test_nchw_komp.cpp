@@ -115,6 +115,33 @@ TEST_F(VerifyComponents, RatioJustAboveOne)
 
 // Tension without a tension resistance: U = -1, "Tragfähigkeit nicht vorhanden",
 // result 1, and the side stays failed although a later value is 0.5.
+// With the N-M-V interaction the side is judged by the distribution's
+// utilisation (1/load factor): 1.25 fails the side and the case, it is never
+// left at zero; a distribution that did not succeed (u = 0) leaves the side
+// to the bending check without the interaction: 150 / 200 = 0.750.
+TEST_F(VerifyComponents, InteractionUtilisationJudgesTheSide)
+{
+    joint.geom.mnv_interaction = 1;
+    B().m_d = 150e6;
+    B().m_j_rd = 200e6;
+    B().resist.u_nmv = 1.25;
+    testutil::Doc_Capture doc;
+    Run(doc.stream(), 1);
+    EXPECT_NEAR(B().u_bending, 1.25, 1e-12);
+    EXPECT_NEAR(B().u_side, 1.25, 1e-12);
+    EXPECT_NEAR(result.u_case, 1.25, 1e-12);
+    EXPECT_TRUE(Contains(doc.text(), "U╬\\MNV╬r")) << doc.text();
+
+    result = Joint_Result_Rec{};
+    B().load_kind = 1;
+    B().m_d = 150e6;
+    B().m_j_rd = 200e6;
+    B().resist.u_nmv = 0.0;
+    Run();
+    EXPECT_NEAR(B().u_bending, 0.75, 1e-12);
+    EXPECT_NEAR(result.u_case, 0.75, 1e-12);
+}
+
 TEST_F(VerifyComponents, MissingTensionResistanceSticks)
 {
     B().n_d = -50e3;

@@ -229,20 +229,38 @@ void Fill_Comp4(const Joint_Comp_Frame &c, Comp4_Rec &r, int n)
     r.a_st = G.col_stiffener_a_f;
 }
 
-void Store_Comp4_Rows(const Joint_Comp_Frame &c, const Comp4_Rec &r, int from, int count, int to)
+// The per-row values of a T-stub component (4 or 5) in the side block.
+struct Tstub_Rows {
+    double *F, *b_eff, *l_eff, *s, *m2, *m;
+};
+
+// Takes count rows of a T-stub result (column flange or end plate), from
+// its row `from` on, into the side block from row `to` on.
+template <class Rec>
+void Store_Tstub_Rows(Joint_Comp_Side_Rec &R, const Tstub_Rows &rows, const Rec &r, int from, int count,
+                      int to)
 {
-    Joint_Comp_Side_Rec &R = c.B.comp;
     for (int k = 0; k < count; k++) {
         const int i = from + k, j = to + k;
         if (i >= N_MAX || j >= N_MAX) break;
-        R.F_t_fc_row[j] = r.F_row[i];
-        R.b_eff_fc_row[j] = r.l_eff_row[i];
-        R.l_eff_fc_row[j] = r.l_eff_min_row[i];
-        R.s_fc_row[j] = r.tstub_aux_row[i];
-        R.m2_fc_row[j] = r.m2_row[i];
-        R.m_fc_row[j] = r.m_row[i];
+        rows.F[j] = r.F_row[i];
+        rows.b_eff[j] = r.l_eff_row[i];
+        rows.l_eff[j] = r.l_eff_min_row[i];
+        rows.s[j] = r.tstub_aux_row[i];
+        rows.m2[j] = r.m2_row[i];
+        rows.m[j] = r.m_row[i];
         R.row_state[j] = r.row_bolts[i];
     }
+}
+
+static_assert(COMP4_MAX_ROWS >= N_MAX && COMP5_MAX_ROWS >= N_MAX,
+              "a T-stub result holds every row of the side block");
+
+void Store_Comp4_Rows(const Joint_Comp_Frame &c, const Comp4_Rec &r, int from, int count, int to)
+{
+    Joint_Comp_Side_Rec &R = c.B.comp;
+    Store_Tstub_Rows(R, {R.F_t_fc_row, R.b_eff_fc_row, R.l_eff_fc_row, R.s_fc_row, R.m2_fc_row, R.m_fc_row},
+                     r, from, count, to);
 }
 
 int Comp4(const Joint_Comp_Frame &c, int n)
@@ -412,17 +430,8 @@ void Fill_Comp5(const Joint_Comp_Frame &c, Comp5_Rec &r, int n)
 void Store_Comp5_Rows(const Joint_Comp_Frame &c, const Comp5_Rec &r, int from, int count, int to)
 {
     Joint_Comp_Side_Rec &R = c.B.comp;
-    for (int k = 0; k < count; k++) {
-        const int i = from + k, j = to + k;
-        if (i >= N_MAX || j >= N_MAX) break;
-        R.F_t_ep_row[j] = r.F_row[i];
-        R.b_eff_ep_row[j] = r.l_eff_row[i];
-        R.l_eff_ep_row[j] = r.l_eff_min_row[i];
-        R.s_ep_row[j] = r.tstub_aux_row[i];
-        R.m2_ep_row[j] = r.m2_row[i];
-        R.m_ep_row[j] = r.m_row[i];
-        R.row_state[j] = r.row_bolts[i];
-    }
+    Store_Tstub_Rows(R, {R.F_t_ep_row, R.b_eff_ep_row, R.l_eff_ep_row, R.s_ep_row, R.m2_ep_row, R.m_ep_row},
+                     r, from, count, to);
 }
 
 bool First_Row_In_Top_Extension(const Joint_Result_Side_Rec &B) { return B.edge_top < B.plate_ext_a; }

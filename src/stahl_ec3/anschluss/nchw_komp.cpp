@@ -441,8 +441,9 @@ void Shear_Checks(Joint_Result_Side_Rec &b, FILE *stream, int level, const Side_
     };
     for (const Check &c : checks) {
         double u = Ratio(c.e, c.r);
-        // A shear force in the beam web without its plastic resistance cannot be verified.
-        if (c.field == &Joint_Result_Side_Rec::u_shear_beam_web && c.e > 0.001 && !(c.r > 0.001)) u = -1.0;
+        // A shear force without its resistance cannot be verified: the check
+        // fails instead of being left out.
+        if (c.e > 0.001 && !(c.r > 0.001)) u = -1.0;
         if (!Has_Value(u)) continue;
         b.*c.field = u;
         Print_Heading_Line(stream, detailed, c.heading, std::strstr(c.heading, "%s") ? member : nullptr);

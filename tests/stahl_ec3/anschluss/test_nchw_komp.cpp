@@ -211,6 +211,20 @@ TEST_F(VerifyComponents, ShearWithoutBoltResistanceFails)
     EXPECT_DOUBLE_EQ(result.u_case, -1.0);
 }
 
+// A shear force in the end plate's web region (V_b,w,Ed = 60 kN) without the
+// end plate's shear resistance cannot be verified: the check fails, it is
+// not left out as if there were nothing to check.
+TEST_F(VerifyComponents, EndPlateShearWithoutResistanceFails)
+{
+    B().m_d = 50e6;
+    B().m_j_rd = 200e6;
+    B().v_b_w = 60e3;
+    B().v_ep_rd = 0.0;
+    EXPECT_EQ(Run(), 1);
+    EXPECT_DOUBLE_EQ(B().u_shear_end_plate, -1.0);
+    EXPECT_DOUBLE_EQ(result.u_case, -1.0);
+}
+
 // Without the component method only the additional checks and the result
 // chapter run: no side maximum is formed here.
 TEST_F(VerifyComponents, WithoutComponentMethodNothingIsVerified)

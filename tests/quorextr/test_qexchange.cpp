@@ -103,6 +103,12 @@ TEST_F(Exchange_Test, FullWriterValuesAndSimpleWriter)
     ASSERT_NE(rec, nullptr);
     EXPECT_EQ(std::string(rec->text), "\nOBJECT\n1 1000 1001\n\xAEZwei Bleche             \xAF\n"
                                       "\nNODES 3\n1 0 0\n2 10 0\n3 10 -4.5\n\nLINES 2\n1 1 2 1\n2 2 3 0.8\n");
+    // A name holding the closing quote cuts the head of the file: it does
+    // not read back, so no section is added.
+    simple.name = "Blech \xAF 2";
+    EXPECT_EQ(Qimport_Write_Object_Lines(&simple), nullptr);
+    EXPECT_EQ(Qimport_Section_Count(), 2);
+    simple.name = "Zwei Bleche";
     // Incomplete descriptors are refused.
     simple.line_count = 0;
     EXPECT_EQ(Qimport_Write_Object_Lines(&simple), nullptr);

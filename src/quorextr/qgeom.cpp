@@ -109,14 +109,12 @@ void Resolve_Arcs(std::vector<Poly_Point> &pts)
 
 } // namespace
 
-int Qimport_Read_Plates(const Qimport_Section_Rec *rec, int about_centroid,
-                        std::vector<Qimport_Node_Item> *nodes_out, std::vector<Qimport_Plate_Rec> *lines_out)
+int Qimport_Read_Nodes(const Qimport_Section_Rec *rec, double ey, double ez,
+                       std::vector<Qimport_Node_Item> *nodes_out)
 {
-    if (!rec || !nodes_out || !lines_out) return 0;
-    double ey = 0, ez = 0;
-    if (about_centroid) Centroid(rec, &ey, &ez);
-    int n = 0, m = 0;
-    if (!Qimport_Find_Keyword(rec, "NODES", &n) || n <= 0 || n > Qimport_Lines_Left()) return 0;
+    int n = 0;
+    if (!rec || !nodes_out || !Qimport_Find_Keyword(rec, "NODES", &n) || n <= 0 || n > Qimport_Lines_Left())
+        return 0;
     std::vector<Qimport_Node_Item> nodes;
     for (int i = 0; i < n; i++) {
         Qimport_Node_Item it;
@@ -127,6 +125,27 @@ int Qimport_Read_Plates(const Qimport_Section_Rec *rec, int about_centroid,
         it.z -= ez;
         nodes.push_back(it);
     }
+    nodes_out->swap(nodes);
+    return n;
+}
+
+int Qimport_Node_Index(const std::vector<Qimport_Node_Item> &nodes, int id)
+{
+    int found = -1;
+    for (size_t k = 0; k < nodes.size(); k++)
+        if (nodes[k].id == id) found = static_cast<int>(k);
+    return found;
+}
+
+int Qimport_Read_Plates(const Qimport_Section_Rec *rec, int about_centroid,
+                        std::vector<Qimport_Node_Item> *nodes_out, std::vector<Qimport_Plate_Rec> *lines_out)
+{
+    if (!rec || !nodes_out || !lines_out) return 0;
+    double ey = 0, ez = 0;
+    if (about_centroid) Centroid(rec, &ey, &ez);
+    int m = 0;
+    std::vector<Qimport_Node_Item> nodes;
+    if (!Qimport_Read_Nodes(rec, ey, ez, &nodes)) return 0;
     if (!Qimport_Find_Keyword(rec, "LINES", &m) || m <= 0 || m > Qimport_Lines_Left()) return 0;
     std::vector<Qimport_Plate_Rec> lines;
     for (int i = 0; i < m; i++) {
@@ -134,12 +153,7 @@ int Qimport_Read_Plates(const Qimport_Section_Rec *rec, int about_centroid,
         double t;
         const char *line = Qimport_Next_Line();
         if (!line || std::sscanf(line, "%d%d%d%lf", &id, &a, &b, &t) != 4 || !std::isfinite(t)) return 0;
-        Qimport_Plate_Rec it{id, t, -1, -1};
-        // The last node with the id counts.
-        for (int k = 0; k < n; k++) {
-            if (nodes[static_cast<size_t>(k)].id == a) it.a = k;
-            if (nodes[static_cast<size_t>(k)].id == b) it.b = k;
-        }
+        Qimport_Plate_Rec it{id, t, Qimport_Node_Index(nodes, a), Qimport_Node_Index(nodes, b)};
         if (it.a < 0 || it.b < 0) return 0;
         lines.push_back(it);
     }

@@ -18,6 +18,15 @@ struct Qimport_Plate_Rec {
     double t;
     int a, b;
 };
+// The nodes ("NODES") of the text, each shifted by (-ey, -ez); the count,
+// or 0 (list untouched) when they are missing, the count is more than the
+// text holds or a number is not finite.
+int Qimport_Read_Nodes(const Qimport_Section_Rec *rec, double ey, double ez,
+                       std::vector<Qimport_Node_Item> *nodes);
+// The index of the node with the id (the last one when several have it), or
+// -1 when there is none.
+int Qimport_Node_Index(const std::vector<Qimport_Node_Item> &nodes, int id);
+
 // The nodes ("NODES") and plate lines ("LINES") of the text, shifted by the
 // centroid when asked; the line count, or 0 (lists untouched) when either
 // is missing, a count is more than the text holds, a number is not finite

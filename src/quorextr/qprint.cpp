@@ -236,34 +236,18 @@ Prof_Model_Rec *Outline_Model(const Qimport_Section_Rec *rec)
         p.a = a, p.b = b;
         if (kind == 0) plates.push_back(p);
     }
-    int n_nodes = 0;
-    if (plates.empty() || !Qimport_Find_Keyword(rec, "NODES", &n_nodes) || n_nodes <= 0 ||
-        n_nodes > Qimport_Lines_Left())
-        return nullptr;
     std::vector<Qimport_Node_Item> nodes;
-    for (int i = 0; i < n_nodes; i++) {
-        Qimport_Node_Item it;
-        const char *line = Qimport_Next_Line();
-        if (!line || std::sscanf(line, "%d%lf%lf", &it.id, &it.y, &it.z) != 3 || !std::isfinite(it.y) ||
-            !std::isfinite(it.z))
-            return nullptr;
-        nodes.push_back(it);
-    }
-    auto index_of = [&](int id) {
-        int found = -1;
-        for (int k = 0; k < n_nodes; k++)
-            if (nodes[static_cast<size_t>(k)].id == id) found = k;
-        return found;
-    };
+    const int n_nodes = plates.empty() ? 0 : Qimport_Read_Nodes(rec, ey, ez, &nodes);
+    if (!n_nodes) return nullptr;
     Prof_Model_Rec *model = Prof_Model_Create(n_nodes, static_cast<int>(plates.size()));
     if (!model) return nullptr;
     for (int k = 0; k < n_nodes; k++)
-        (void)Prof_Model_Set_Node(model, k, nodes[static_cast<size_t>(k)].y - ey,
-                                  nodes[static_cast<size_t>(k)].z - ez);
+        (void)Prof_Model_Set_Node(model, k, nodes[static_cast<size_t>(k)].y, nodes[static_cast<size_t>(k)].z);
     for (size_t i = 0; i < plates.size(); i++) {
         const Plate &p = plates[i];
-        if (!Prof_Model_Set_Line(model, static_cast<int>(i), index_of(p.a), index_of(p.b), p.rise, p.t_a,
-                                 p.t_b, p.angle_a, p.angle_b, p.r1a, p.r1b, p.r2a, p.r2b)) {
+        if (!Prof_Model_Set_Line(model, static_cast<int>(i), Qimport_Node_Index(nodes, p.a),
+                                 Qimport_Node_Index(nodes, p.b), p.rise, p.t_a, p.t_b, p.angle_a, p.angle_b,
+                                 p.r1a, p.r1b, p.r2a, p.r2b)) {
             Prof_Model_Free(model);
             return nullptr;
         }

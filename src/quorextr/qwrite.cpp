@@ -47,6 +47,12 @@ Qimport_Section_Rec *Write_Exchange(Body body)
     if (Util_Commit_Atomic(&atomic) != 0) return nullptr;
     Qimport_Section_Rec *rec = Qimport_New_Section();
     if (rec) Qimport_Read_Exchange_File(rec);
+    // A file that does not read back (a name holding the closing quote cuts
+    // the head) gives no section rather than an empty one.
+    if (rec && !rec->text) {
+        Qimport_Delete_Section(rec);
+        return nullptr;
+    }
     return rec;
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "output/basepath.h"
 #include "platform/quortrace.h"
@@ -102,6 +103,12 @@ TEST_F(Exchange_Test, FullWriterValuesAndSimpleWriter)
     ASSERT_NE(rec, nullptr);
     EXPECT_EQ(std::string(rec->text), "\nOBJECT\n1 1000 1001\n\xAEZwei Bleche             \xAF\n"
                                       "\nNODES 3\n1 0 0\n2 10 0\n3 10 -4.5\n\nLINES 2\n1 1 2 1\n2 2 3 0.8\n");
+    // A name holding the closing quote cuts the head of the file: it does
+    // not read back, so no section is added.
+    simple.name = "Blech \xAF 2";
+    EXPECT_EQ(Qimport_Write_Object_Lines(&simple), nullptr);
+    EXPECT_EQ(Qimport_Section_Count(), 2);
+    simple.name = "Zwei Bleche";
     // Incomplete descriptors are refused.
     simple.line_count = 0;
     EXPECT_EQ(Qimport_Write_Object_Lines(&simple), nullptr);
@@ -129,6 +136,34 @@ TEST_F(Exchange_Test, ANumberThatIsNotFiniteIsNeitherWrittenNorRead)
     for (const char *t : texts) {
         Qimport_Section_Rec *rec = Section(t);
         EXPECT_EQ(Qimport_Load_Lines(rec) + Qimport_Load_Polys(rec), 0) << t;
+        Qimport_Delete_Section(rec);
+    }
+}
+
+// The node reader shared by the plate geometry and the printed outline:
+// each node shifted by (-ey, -ez), a repeated id resolving to its last node.
+TEST_F(Exchange_Test, NodesAreShiftedAndARepeatedIdNamesTheLastNode)
+{
+    Qimport_Section_Rec *rec = Section("\nNODES 3\n1 0 0\n2 10 4\n1 6 -2\n");
+    std::vector<Qimport_Node_Item> read;
+    ASSERT_EQ(Qimport_Read_Nodes(rec, 5, 1, &read), 3);
+    ASSERT_EQ(read.size(), 3u);
+    // (10 - 5, 4 - 1) = (5, 3); (6 - 5, -2 - 1) = (1, -3).
+    EXPECT_EQ(read[1].y, 5);
+    EXPECT_EQ(read[1].z, 3);
+    EXPECT_EQ(read[2].y, 1);
+    EXPECT_EQ(read[2].z, -3);
+    EXPECT_EQ(Qimport_Node_Index(read, 1), 2);
+    EXPECT_EQ(Qimport_Node_Index(read, 2), 1);
+    EXPECT_EQ(Qimport_Node_Index(read, 9), -1);
+    Qimport_Delete_Section(rec);
+
+    // A count the text does not hold, or a number that is not finite, leaves
+    // the list as it was.
+    for (const char *t : {"\nNODES 3\n1 0 0\n2 10 0\n", "\nNODES 1\n1 inf 0\n"}) {
+        rec = Section(t);
+        EXPECT_EQ(Qimport_Read_Nodes(rec, 0, 0, &read), 0) << t;
+        EXPECT_EQ(read.size(), 3u) << t;
         Qimport_Delete_Section(rec);
     }
 }

@@ -91,7 +91,10 @@ int Rebar_Find_Count_And_Diameter(double area, int start_count, int first, int l
     // what the caller must not pass.
     if (m <= 0 || !std::isfinite(area) || first < 0 || last > REBAR_DIAMETER_COUNT - 1 || first > last)
         return -1;
-    for (int c = start_count < 0 ? 0 : start_count; c < INT_MAX; c++) {
+    // No bar layout has more than 10000 bars: an area that needs more gets
+    // no count (instead of a search that would run for ever in effect).
+    const int most_bars = 10000;
+    for (int c = start_count < 0 ? 0 : start_count; c <= most_bars; c++) {
         for (int i = first; i <= last; i++) {
             const double d = Rebar_Diameter_Tab[i];
             if (m * Round6(kQuarterPi * c * d * d) >= area) {

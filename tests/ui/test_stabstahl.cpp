@@ -57,6 +57,8 @@ TEST(Rebar, CountsForARequiredArea)
     EXPECT_EQ(Rebar_Find_Count_And_Diameter(0.0012, 2, 5, 7, 0, &count, &index), -1);
     EXPECT_EQ(Rebar_Find_Count_And_Diameter(NAN, 2, 5, 7, 1, &count, &index), -1);
     EXPECT_EQ(Rebar_Find_Count_And_Diameter(0.0012, 2, 7, 10, 1, &count, &index), -1);
+    // an area no layout of bars can give (1e300 m²) gets no count, at once
+    EXPECT_EQ(Rebar_Find_Count_And_Diameter(1e300, 2, 5, 7, 1, &count, &index), -1);
 }
 
 TEST(Rebar, SpacingsForAnAreaPerLength)

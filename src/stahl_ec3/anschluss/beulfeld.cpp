@@ -381,6 +381,9 @@ double Buckle_Check_Reduced_Stress(const Plate_Rec *plate, double h, int two_sid
     Plate_Rec shear_plate = p;
     shear_plate.b = h;
     const double f_y = p.material.f_y;
+    // A stress that is no number cannot be verified: the check fails with it
+    // instead of dropping it as "no stress".
+    if (!std::isfinite(sigma_1) || !std::isfinite(sigma_2) || !std::isfinite(tau_Ed)) return std::nan("");
 
     if (sigma_1 < 0.001 && sigma_2 < 0.001 && tau_Ed < 0.001) {
         if (print) {

@@ -97,7 +97,7 @@ int Joint_Web_Buckling_Reduced_Stress(Xsect_Rec *section, int n_s, int plate_rel
         panel.l = a;
         double sigma_1 = Stress_At(X, N, M, X.t_fo + r_o), sigma_2 = Stress_At(X, N, M, X.h - X.t_fu - r_u);
         double tau_w = tau;
-        if (sigma_1 > 0.001 || sigma_2 > 0.001 || tau_w > 0.001) {
+        if (!(sigma_1 <= 0.001 && sigma_2 <= 0.001 && tau_w <= 0.001)) { // a NaN goes to the check
             if (!plate_relevant) sigma_1 = sigma_2 = 0.0;
             if (!shear_relevant) tau_w = 0.0;
             const double u_panel =

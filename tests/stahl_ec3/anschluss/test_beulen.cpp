@@ -448,6 +448,16 @@ TEST(Buckle_Panel, ReducedStressMethodEdgeCases)
     EXPECT_EQ("Zugblech: a = 2000.0 mm, b = 1000.0 mm, ╠╬\\1╬r = -20.00 N/mm², ╠╬\\2╬r = 0.00 N/mm²\n"
               "Beulspannungen: ╠╬\\Ed╬r = Í╬\\Ed╬r = 0\n",
               doc.text());
+    // A stress that is no number fails the check instead of counting as none.
+    const double nan = std::nan("");
+    EXPECT_TRUE(
+        std::isnan(Buckle_Check_Reduced_Stress(&p, 1000.0, 1, nan, 0.0, 0.0, 0, 1.0, 1.1, nullptr, 0)));
+    EXPECT_TRUE(
+        std::isnan(Buckle_Check_Reduced_Stress(&p, 1000.0, 1, 0.0, nan, 0.0, 0, 1.0, 1.1, nullptr, 0)));
+    EXPECT_TRUE(
+        std::isnan(Buckle_Check_Reduced_Stress(&p, 1000.0, 1, 0.0, 0.0, nan, 0, 1.0, 1.1, nullptr, 0)));
+    EXPECT_TRUE(
+        std::isnan(Buckle_Check_Reduced_Stress(&p, 1000.0, 1, 100.0, 100.0, nan, 0, 1.0, 1.1, nullptr, 0)));
     // Pure shear: 1/alpha_cr = 1/alpha_tau, lambda_p = (f_y/(√3·tau_cr))^1/2 = 0.7598 (f_y/tau_cr)^1/2,
     // the interaction gives √3·tau/(chi_w·f_y/gamma_M1) with that slenderness.
     const double tau_cr = 6.34 * Sigma_E(10.0, 1000.0);

@@ -207,6 +207,11 @@ TEST(Web_Buckling_Reduced, ShearOfTheWebWithAndWithoutWebPlates)
                                                    nullptr, 0));
     EXPECT_NEAR(U_tau, u, 0.01 * U_tau); // the interaction's slenderness 0.7598 vs 0.76 may govern slightly
     EXPECT_GE(u, U_tau - 1e-12);
+    // A shear force that is no number fails the check; it must not pass as no stress.
+    double u_nan = 0.0;
+    EXPECT_EQ(1, Joint_Web_Buckling_Reduced_Stress(&X, 0, 1, 0.0, 1000.0, 0.0, 0.0, std::nan(""), 1.0, 1.1, 1,
+                                                   &u_nan, nullptr, 0));
+    EXPECT_TRUE(Nachweis_U_Failed(u_nan));
     // Two web plates of 4 mm add 2·4/2 = 4 mm for the call and are taken back.
     double u2 = 0.0;
     EXPECT_EQ(0, Joint_Web_Buckling_Reduced_Stress(&X, 2, 1, 4.0, 1000.0, 0.0, 0.0, V, 1.0, 1.1, 1, &u2,

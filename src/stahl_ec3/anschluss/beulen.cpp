@@ -42,8 +42,8 @@ double Buckling_Factor(int two_sided, bool reversed, double psi)
         if (psi > -1.0) return 1.7 - 5.0 * psi + 17.1 * psi * psi;
         return 23.8;
     }
-    if (psi > 0.0) return 0.57 - 0.14 * psi;
-    if (psi > -1.0) return 0.57 - 0.28 * psi;
+    // One curve for 1 >= psi >= -3 (straight lines between its table points
+    // would lie above it, on the unsafe side).
     if (psi > -3.0) return 0.57 - 0.21 * psi + 0.07 * psi * psi;
     return 1.83;
 }

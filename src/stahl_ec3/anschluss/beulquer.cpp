@@ -544,7 +544,9 @@ int Joint_Web_Buckling_Effective_Section(Xsect_Rec *X_in, int n_s, int plate_rel
                     }
                 }
                 if (N_Rd > 0.001 || M_Rd > 0.001) {
-                    const double u_N = N_Rd > 0.001 ? N / N_Rd : 0.0;
+                    // A normal force of either sign counts by its size: a force
+                    // of the other sign never lowers the bending part's share.
+                    const double u_N = N_Rd > 0.001 ? std::fabs(N) / N_Rd : 0.0;
                     const double u_M = M_Rd > 0.001 ? std::fabs(M_eff) / M_Rd : 0.0;
                     r.U_p = Nachweis_Round_U(u_N + u_M);
                     r.U_max = Nachweis_Max_U(r.U_max, r.U_p);

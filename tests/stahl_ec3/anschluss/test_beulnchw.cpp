@@ -99,6 +99,28 @@ TEST(Web_Buckling_Effective, AxialForceOnAShiftedCentroidAddsToTheMoment)
     EXPECT_TRUE(testutil::Contains(t, "Nachweis: N╬\\Ed╬r/N╬\\Rd╬r+M╬\\Ed╬r/M╬\\Rd╬r = ")) << t;
 }
 
+// A normal force of the other sign (N = -200 kN) beside M = 400 kNm: its
+// share counts by its size, |N|/N_Rd with N_Rd as reported, and never
+// lowers the utilisation of the bending part.
+TEST(Web_Buckling_Effective, ANormalForceOfTheOtherSignCountsByItsSize)
+{
+    Xsect_Rec X;
+    Set_Girder(X, 12.0);
+    X.b_fo = 500.0;
+    X.t_fo = 10.0;
+    ASSERT_EQ(0, Xsect_Complete(&X, nullptr, 0, nullptr));
+    double u = 0.0;
+    testutil::Doc_Capture doc;
+    Joint_Web_Buckling_Effective_Section(&X, 0, 1, 0.0, 1500.0, -200e3, 400e6, 0.0, 1.0, 1.1, 0, &u,
+                                         doc.stream(), 1, 0);
+    const std::string t = doc.text();
+    const double N_Rd = Value_After(t, "N╬\\Rd╬r = (f╬\\y╬r╬/.╬rA╬\\eff╬r) / └╬\\M0╬r = ") * 1e3;
+    ASSERT_TRUE(std::isfinite(N_Rd)) << t;
+    EXPECT_GE(u, 200e3 / N_Rd - 1e-9) << t;
+    // The share of N as printed: |N|/N_Rd, never negative.
+    EXPECT_NEAR(200e3 / N_Rd, Value_After(t, "N╬\\Ed╬r/N╬\\Rd╬r+M╬\\Ed╬r/M╬\\Rd╬r = "), 0.0006) << t;
+}
+
 // With the explanatory sketches the effective section is drawn beside its
 // values; the values and the check stay the same.
 TEST(Web_Buckling_Effective, SketchOfTheEffectiveSection)

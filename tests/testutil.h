@@ -230,6 +230,40 @@ inline bool Contains(const std::string &text, const std::string &part)
     return text.find(part) != std::string::npos;
 }
 
+// How often part stands in text (overlapping places counted).
+inline int Count(const std::string &text, const std::string &part)
+{
+    int n = 0;
+    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) n++;
+    return n;
+}
+
+// The lines of a text.
+inline std::vector<std::string> Lines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The guillemet-quoted text of a plot record line ("" without one).
+inline std::string Quoted(const std::string &line)
+{
+    const size_t a = line.find('\xAE'), b = line.rfind('\xAF');
+    return a == std::string::npos || b == std::string::npos || b <= a ? "" : line.substr(a + 1, b - a - 1);
+}
+
+// The values of the dimension lines of a plot in drawing order (their
+// centred texts, records " 10 ...").
+inline std::vector<std::string> Dimension_Texts(const std::string &doc)
+{
+    std::vector<std::string> texts;
+    for (const std::string &line : Lines(doc))
+        if (line.rfind(" 10 ", 0) == 0) texts.push_back(Quoted(line));
+    return texts;
+}
+
 // The texts of the message boxes shown since the last call (the lines of a
 // box joined by "\n"); the log of the window library is cleared.
 inline std::vector<std::string> Take_Message_Boxes()

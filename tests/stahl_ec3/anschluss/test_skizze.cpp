@@ -21,40 +21,13 @@
 #include "testutil.h"
 
 using testutil::Contains;
+using testutil::Count;
+using testutil::Dimension_Texts;
+using testutil::Lines;
+using testutil::Quoted;
 namespace fs = std::filesystem;
 
 namespace {
-
-int Count(const std::string &text, const std::string &part)
-{
-    int n = 0;
-    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) n++;
-    return n;
-}
-
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// The guillemet-quoted text of a record line.
-std::string Quoted(const std::string &line)
-{
-    const size_t a = line.find('\xAE'), b = line.rfind('\xAF');
-    return a == std::string::npos || b == std::string::npos || b <= a ? "" : line.substr(a + 1, b - a - 1);
-}
-
-// The values of the dimension lines in drawing order (their centred texts).
-std::vector<std::string> Dimension_Texts(const std::string &doc)
-{
-    std::vector<std::string> texts;
-    for (const std::string &line : Lines(doc))
-        if (line.rfind(" 10 ", 0) == 0) texts.push_back(Quoted(line));
-    return texts;
-}
 
 // The report up to the end of the first graphics block: the elevation
 // without the detail views that follow it.

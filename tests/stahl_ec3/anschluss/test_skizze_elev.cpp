@@ -16,15 +16,12 @@
 #include "testutil.h"
 
 using testutil::Contains;
+using testutil::Count;
+using testutil::Dimension_Texts;
+using testutil::Lines;
+using testutil::Quoted;
 
 namespace {
-
-int Count(const std::string &text, const std::string &part)
-{
-    int n = 0;
-    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) n++;
-    return n;
-}
 
 // A filled shape of the block: its colour (r g b), filling and corners in
 // world millimetres (the tests draw at 1:10, 0.01 cm of paper per mm).

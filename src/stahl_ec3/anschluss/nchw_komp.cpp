@@ -503,7 +503,8 @@ void Print_Result_Chapter(const Joint_Rec &j, const Joint_Result_Side_Rec &b, FI
     if (error) {
         Doc_Print_Calc_Error(stream, "");
         Doc_Set_Para_Format(3);
-        if (b.u_sect_beam < -0.1 || b.u_sect_column < -0.1 || b.u_sect_haunch < -0.1) {
+        if (Nachweis_U_Failed(b.u_sect_beam) || Nachweis_U_Failed(b.u_sect_column) ||
+            Nachweis_U_Failed(b.u_sect_haunch)) {
             Doc_Print_Red_Message(stream, "Fehler beim Querschnittsnachweis");
         } else {
             if (failures & JOINT_FAIL_BENDING) Doc_Print_Red_Message(stream, BENDING_ERROR);

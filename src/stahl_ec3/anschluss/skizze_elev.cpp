@@ -15,6 +15,7 @@
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/skizze_ansicht.h"
 #include "stahl_ec3/anschluss/skizze_detail_winkel.h"
+#include "stahl_ec3/anschluss/skizze_ecke.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsect.h"
 #include "stahl_ec3/sections/xsectdef.h"
@@ -109,7 +110,8 @@ void Draw_Haunch(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
     if (!(E.h_v > 0.0) || std::fabs(std::sin(a_v)) < 1e-9 || std::fabs(std::cos(a_v)) < 1e-9) return;
     const double L_v = s.haunch_length, d = F.d;
     const double x1 = E.x_p, z1 = E.z_U;
-    const double P1[2] = {x1, z1}, P2[2] = {x1, z1 + E.h_v}, P3[2] = {x1 + d * L_v, z1};
+    const double t_b = std::tan(Joint_Elev_Beam_Angle(s));
+    const double P1[2] = {x1, z1}, P2[2] = {x1, z1 + E.h_v}, P3[2] = {x1 + d * L_v, z1 - t_b * L_v};
     const double xs[3] = {P1[0], P2[0], P3[0]}, zs[3] = {P1[1], P2[1], P3[1]};
     Sketch_Draw_Polygon(3, xs, zs, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING, -1, -1);
     if (s.haunch_t_f > 0.001) {
@@ -191,9 +193,12 @@ void Draw_Ribs(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
 // and the profile name at the far end; haunch first, stiffener and ribs after.
 void Draw_Beam_End(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
 {
+    // An inclined beam rises away from the joint on either side.
     const double d = F.d, x0 = E.x_p, x3 = x0 + d * F.L_draw;
+    const double rise = std::tan(Joint_Elev_Beam_Angle(*E.side)) * F.L_draw;
+    const double z3 = F.z_T - rise, z2 = E.z_U - rise;
     Draw_Haunch(F, E);
-    const double xs[4] = {x0, x0, x3, x3}, zs[4] = {F.z_T, E.z_U, E.z_U, F.z_T};
+    const double xs[4] = {x0, x0, x3, x3}, zs[4] = {F.z_T, E.z_U, z2, z3};
     Sketch_Draw_Polygon(4, xs, zs, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING, -1, -1);
     if (F.plot_file) {
         Plot_Select_Pen(6);
@@ -202,18 +207,18 @@ void Draw_Beam_End(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E
         Plot_Select_Line_Type(0);
     }
     if (Xsect_Is_In_Class(4, E.S->type)) {
-        Joint_Sketch_Flange_Strip(x0, F.z_T, x3, F.z_T, E.t_fo, 1.0);
-        Joint_Sketch_Flange_Strip(x0, E.z_U, x3, E.z_U, E.t_fu, -1.0);
+        Joint_Sketch_Flange_Strip(x0, F.z_T, x3, z3, E.t_fo, 1.0);
+        Joint_Sketch_Flange_Strip(x0, E.z_U, x3, z2, E.t_fu, -1.0);
     }
-    Form_Plot_Line(x0, E.z_U, x3, E.z_U, 0, 2);
-    Form_Plot_Line(x3, F.z_T, x0, F.z_T, 0, 2);
+    Form_Plot_Line(x0, E.z_U, x3, z2, 0, 2);
+    Form_Plot_Line(x3, z3, x0, F.z_T, 0, 2);
     Form_Plot_Line(x0, F.z_T, x0, E.z_U, 0, 2);
     const Xsect_Rec &B = E.side->section;
     if (B.source == XSECT_SOURCE_LIBRARY) {
         char name[sizeof B.name + 1];
         Joint_Sketch_Profile_Name(B, name, sizeof name);
         Form_Select_Plot_Pen(0);
-        Plot_Printf(x3, F.z_T, 2, d > 0.0 ? 1 : 3, "%s", name);
+        Plot_Printf(x3, z3, 2, d > 0.0 ? 1 : 3, "%s", name);
     }
     Draw_Web_Stiffener(F, E);
     Draw_Ribs(F, E);
@@ -444,8 +449,9 @@ void Draw_Cleats(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
     Plot_Draw_Text_Right_Aligned(x1 + d * 0.3 * u, z1 - 0.7 * u, "Schenkel 1");
 }
 
-// The side's steel grade and bolt label under the elevation.
-void Draw_Side_Label(const Joint_Sketch_Frame_Rec &F)
+} // namespace
+
+void Joint_Elev_Draw_Side_Label(const Joint_Sketch_Frame_Rec &F)
 {
     if (F.side_arg == 2) return;
     char text[80];
@@ -456,8 +462,6 @@ void Draw_Side_Label(const Joint_Sketch_Frame_Rec &F)
     Plot_Printf(F.x_J + F.d * 0.5 * F.L_draw, F.z_H + 1.2 * F.u, 0, 4, "%s", text);
     Util_Fprintf(plot_window.plot_doc_stream, " 7 %d\n", 9);
 }
-
-} // namespace
 
 Joint_Elev_Side_Rec Joint_Elev_Side_Values(const Joint_Sketch_Frame_Rec &F)
 {
@@ -494,10 +498,10 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
     F.drawn[0] = s0;
     F.drawn[1] = s1;
     if (!s0 && !s1) return false;
-    // Inclined beams, T-joints and the frame corners with the beam on the
-    // column or an inclined head are not drawn by this elevation.
-    if (g.state == JOINT_T_JOINT || g.variant >= 2 || g.side[0].inclined || g.side[1].inclined) return false;
+    // The beam on or over the column, or at a mitred column head.
+    if (Joint_Elev_Form(g) != JOINT_ELEV_AT_FACE) return Joint_Elev_Corner_Extents(F);
     double h = 0.0, o_t = 0.0, o_b = 0.0, h_v = 0.0, b = 0.0, t_p[2] = {0.0, 0.0};
+    double slope_up = 0.0, slope_down = 0.0; // rise and fall of the beams per mm away from the joint
     for (int s = 0; s < 2; s++) {
         if (!(s == 0 ? s0 : s1)) continue;
         const Joint_Side_Rec &side = g.side[s];
@@ -518,6 +522,10 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
             o_b = std::max(o_b, side.end_plate_h_u);
         }
         h_v = std::max(h_v, Haunch_Depth(side));
+        const double t_b = std::tan(Joint_Elev_Beam_Angle(side));
+        if (!std::isfinite(t_b) || !(std::fabs(t_b) < 6.0)) return false;
+        slope_up = std::max(slope_up, t_b);
+        slope_down = std::max(slope_down, -t_b);
     }
     F.column = col;
     F.h_col = col ? g.column.h : 0.0;
@@ -531,9 +539,10 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
     // The column runs half a beam depth beyond the beam and its end plates;
     // a frame corner ends at the beam's top.
     F.col_proj = col ? 0.5 * h : 0.0;
-    const double top = std::max(o_t, g.state == JOINT_BEAM_TO_COLUMN ? F.col_proj : 0.0);
+    const double top =
+        std::max(o_t, g.state == JOINT_BEAM_TO_COLUMN ? F.col_proj : 0.0) + slope_up * F.L_draw;
     F.z_T = top;
-    F.z_H = top + h + std::max({o_b, h_v, col ? F.col_proj : 0.0});
+    F.z_H = top + h + std::max({o_b, h_v, col ? F.col_proj : 0.0}) + slope_down * F.L_draw;
     const double left = s1 ? F.L_draw + t_p[1] + w_m / 2.0 : 0.0;
     F.x_col = left;
     const double right_end = left + F.h_col + (s0 ? F.L_draw + t_p[0] + w_m / 2.0 : 0.0);
@@ -561,6 +570,10 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
 void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F)
 {
     const Joint_Geom_Rec &g = F.joint->geom;
+    if (Joint_Elev_Form(g) != JOINT_ELEV_AT_FACE) {
+        Joint_Elev_Corner_Draw_Side(F);
+        return;
+    }
     const Joint_Elev_Side_Rec E = Joint_Elev_Side_Values(F);
     Joint_Elev_Draw_Column(F, E);
     Draw_Beam_End(F, E);
@@ -580,13 +593,19 @@ void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F)
     default:
         break;
     }
-    Draw_Side_Label(F);
+    Joint_Elev_Draw_Side_Label(F);
     if (F.column) Joint_Elev_Draw_Section_Marks(F, E);
 }
 
 void Joint_Elev_Draw_Views(Joint_Sketch_Frame_Rec &F)
 {
     const Joint_Elev_Side_Rec E = Joint_Elev_Side_Values(F);
+    // The beam on or over the column, or at a mitred head: the beam's
+    // section alone.
+    if (Joint_Elev_Form(F.joint->geom) != JOINT_ELEV_AT_FACE) {
+        Joint_Elev_Draw_Beam_Section(F, E, F.x_view[F.side][1]);
+        return;
+    }
     if (F.column) Joint_Elev_Draw_Column_View(F, E, F.x_view[F.side][0]);
     Joint_Elev_Draw_Weld_Cut(F, E, F.x_view[F.side][1]);
     Joint_Elev_Draw_Beam_Section(F, E, F.x_view[F.side][1]);

@@ -1,0 +1,30 @@
+// Elevation of the joints whose beam does not meet the column's face: the
+// frame corner with the beam on the column, the frame corner with a mitred
+// (inclined) column head, and the T-joint with the beam running over the
+// column. Drawn into the open elevation block of the printed joint sketch.
+#pragma once
+
+#include "stahl_ec3/anschluss/skizze.h"
+
+enum {
+    JOINT_ELEV_AT_FACE = 0,     // the beam meets the column's face (or the other beam)
+    JOINT_ELEV_ON_COLUMN = 1,   // frame corner: the beam lies on the column's head
+    JOINT_ELEV_MITRE = 2,       // frame corner: beam and column meet at an inclined plate
+    JOINT_ELEV_OVER_COLUMN = 3, // T-joint: the beam runs on over the column's head
+};
+
+int Joint_Elev_Form(const Joint_Geom_Rec &g);
+
+// The side's beam inclination in radians (0 unless its inclination flag is set).
+double Joint_Elev_Beam_Angle(const Joint_Side_Rec &s);
+
+// The angle (radians, against the horizontal) of the plate of a mitred
+// corner: the line from the beam's top at the column's outer face to the
+// beam's bottom at its inner face.
+double Joint_Elev_Mitre_Angle(const Joint_Geom_Rec &g, int side);
+
+// Extents of the drawing for the forms above; false when it cannot be drawn.
+bool Joint_Elev_Corner_Extents(Joint_Sketch_Frame_Rec &F);
+// The pass of one side: column, beam, plates, welds, bolts, dimensions and
+// the side label.
+void Joint_Elev_Corner_Draw_Side(Joint_Sketch_Frame_Rec &F);

@@ -1,0 +1,349 @@
+// The printed sketch of frame corners with the beam on the column or with a
+// mitred column head, of T-joints and of inclined beams: what the elevation
+// carries, worked out by hand from the joint record of each fixture (drawn
+// at 1:10, so 1 cm of paper is u = 100 mm).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "sketch_records.h"
+#include "splice_fixture.h"
+#include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/anschluss/skizze.h"
+#include "stahl_ec3/sections/xsectdef.h"
+#include "testutil.h"
+
+using namespace sketch_records;
+using testutil::Dimension_Texts;
+
+namespace {
+
+constexpr double DEG = 0.017453292519943295;
+
+// The filled shapes of the elevation (left of x_limit).
+std::vector<Shape> In_Elevation(const std::string &doc, const char *colour, int filling, double x_limit)
+{
+    std::vector<Shape> out;
+    for (const Shape &s : Of_Colour(Shapes(doc), colour, filling))
+        if (s.x_max() < x_limit) out.push_back(s);
+    return out;
+}
+
+// Bolt shanks seen from the side, standing upright: the four-point shapes
+// in the bolt colour (filling 1) that are d = 20 wide.
+std::vector<Shape> Upright_Shanks(const std::string &doc)
+{
+    std::vector<Shape> out;
+    for (const Shape &s : Of_Colour(Shapes(doc), BOLT, 1))
+        if (s.x.size() == 4 && std::fabs(s.x_max() - s.x_min() - 20.0) < 0.01) out.push_back(s);
+    return out;
+}
+
+int Count_Value(const std::vector<std::string> &values, const std::string &v)
+{
+    int n = 0;
+    for (const std::string &s : values) n += s == v;
+    return n;
+}
+
+// Column h = 300, t_f = 19 (centroid 150 from its top face), beam h = 300,
+// t_f = 15, b = 200.
+struct CornerSketch : ::testing::Test {
+    Joint_Rec joint{};
+    void SetUp() override
+    {
+        Joint_Init(&joint);
+        Joint_Geom_Rec &g = joint.geom;
+        g.state = JOINT_FRAME_CORNER;
+        g.variant = 2;
+        g.sides = 0;
+        Xsect_Rec &c = g.column;
+        Xsect_Init(&c);
+        c.source = XSECT_SOURCE_PARAM;
+        c.type = XSECT_I;
+        c.h = 300.0;
+        c.t_w = 11.0;
+        c.b_fo = c.b_fu = 300.0;
+        c.t_fo = c.t_fu = 19.0;
+        c.z_s = 150.0;
+        Joint_Side_Rec &s = g.side[0];
+        splice_test::Set_I_Beam(s.section);
+        s.joint_section = s.section;
+        s.conn_type = JOINT_CONN_END_PLATE;
+        s.end_plate.t = 20.0;
+        s.end_plate.b = 200.0;
+        s.end_plate.l = 0.0; // the overhangs and the column's depth
+        s.end_plate_h_o = 40.0;
+        s.end_plate_h_u = 30.0;
+        s.weld[0].a = 6.0;
+        s.weld[1].a = 4.0;
+        s.weld[2].a = 5.0;
+        s.rows = 4;
+        s.e_o = 60.0;
+        s.row_pitch[0] = 80.0;
+        s.row_pitch[1] = 90.0;
+        s.row_pitch[2] = 80.0;
+        for (int r = 0; r < 4; r++) s.row_bolts[r] = 2;
+        Set_M20_Bolt(s.bolt);
+    }
+    void TearDown() override { Joint_Free(&joint); }
+    // Inclines the side's beam as the input correction does: the section
+    // in the joint plane is h / cos a deep.
+    void Incline(int side, double deg)
+    {
+        Joint_Side_Rec &s = joint.geom.side[side];
+        s.inclined = 1;
+        s.incl_deg = deg;
+        s.joint_incl_deg = deg;
+        const double c = std::cos(deg * DEG);
+        s.joint_section = s.section;
+        s.joint_section.h /= c;
+        s.joint_section.t_fo /= c;
+        s.joint_section.t_fu /= c;
+    }
+    std::string Draw(int side = 0, int detail = 1)
+    {
+        testutil::Doc_Capture doc;
+        Joint_Sketch_Draw(&joint, side, nullptr, 10.0, 0, doc.stream(), detail, 0);
+        const std::string all = doc.raw();
+        const size_t first = all.find("#SHOWGRAFIC");
+        const size_t next = first == std::string::npos ? first : all.find("#SHOWGRAFIC", first + 1);
+        return next == std::string::npos ? all : all.substr(0, next);
+    }
+};
+
+} // namespace
+
+// Beam on the column (frame corner, second variant), horizontal, end plate
+// 20 thick under the beam: 30 beyond the column's inner face, 40 beyond its
+// outer one, so 30 + 300 + 40 = 370 long. The leftmost part is the end-plate
+// strip behind the beam's end (20 beyond it), so the column stands at
+// x 60..360 (inner face x_J = 360) and the beam's top at z 0:
+// plate x 20..390, z 300..320; beam x 20..660 (L = h = 300 past the face),
+// z 0..300; strip x 0..20 between the flanges' middle planes z 7.5..292.5;
+// column from its head z = 320 down to z_H = 320 + 150 = 470.
+TEST_F(CornerSketch, BeamOnColumnWithItsHeadPlateStripAndBolts)
+{
+    const std::string doc = Draw(0, 2);
+    const std::vector<Shape> plates = In_Elevation(doc, PLATE, 43, 700.0);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_NEAR(plates[0].x_min(), 20.0, 0.01);
+    EXPECT_NEAR(plates[0].x_max(), 390.0, 0.01);
+    EXPECT_NEAR(plates[0].z_min(), 300.0, 0.01);
+    EXPECT_NEAR(plates[0].z_max(), 320.0, 0.01);
+
+    const std::vector<Shape> body = In_Elevation(doc, BEAM, 34, 700.0);
+    ASSERT_EQ(body.size(), 2u) << "column and beam";
+    EXPECT_NEAR(body[0].x_min(), 60.0, 0.01);
+    EXPECT_NEAR(body[0].x_max(), 360.0, 0.01);
+    EXPECT_NEAR(body[0].z_min(), 320.0, 0.01);
+    EXPECT_NEAR(body[0].z_max(), 470.0, 0.01);
+    EXPECT_NEAR(body[1].x_min(), 20.0, 0.01);
+    EXPECT_NEAR(body[1].x_max(), 660.0, 0.01);
+    EXPECT_NEAR(body[1].z_min(), 0.0, 0.01);
+    EXPECT_NEAR(body[1].z_max(), 300.0, 0.01);
+
+    const std::vector<Shape> strip = In_Elevation(doc, STIFFENER, 26, 700.0);
+    ASSERT_EQ(strip.size(), 1u);
+    EXPECT_NEAR(strip[0].x_min(), 0.0, 0.01);
+    EXPECT_NEAR(strip[0].x_max(), 20.0, 0.01);
+    EXPECT_NEAR(strip[0].z_min(), 7.5, 0.01);
+    EXPECT_NEAR(strip[0].z_max(), 292.5, 0.01);
+
+    // Rows from the plate's far end x = 20: 60, +80, +90, +80 -> x 80, 160,
+    // 250, 330; each bolt from its head under the plate up through plate and
+    // beam flange (20 + 15) with a 4 mm washer at each end: z 281..324.
+    const std::vector<Shape> shanks = Upright_Shanks(doc);
+    ASSERT_EQ(shanks.size(), 4u);
+    const double x[4] = {80.0, 160.0, 250.0, 330.0};
+    for (int r = 0; r < 4; r++) {
+        EXPECT_NEAR((shanks[r].x_min() + shanks[r].x_max()) / 2.0, x[r], 0.01) << "row " << r;
+        EXPECT_NEAR(shanks[r].z_min(), 281.0, 0.01);
+        EXPECT_NEAR(shanks[r].z_max(), 324.0, 0.01);
+    }
+
+    // The column's two flanges welded to the plate on both faces; square
+    // corners give legs a·√2: the outer face of the outer flange (a_o = 6)
+    // x 60 - 8.485..60, z 320..328.485.
+    const std::vector<Shape> welds = In_Elevation(doc, WELD, 64, 700.0);
+    ASSERT_EQ(welds.size(), 4u);
+    EXPECT_NEAR(welds[0].x_min(), 60.0 - 8.485, 0.001);
+    EXPECT_NEAR(welds[0].x_max(), 60.0, 0.001);
+    EXPECT_NEAR(welds[0].z_max(), 320.0 + 8.485, 0.001);
+    EXPECT_NEAR(welds[2].x_max(), 360.0 + 7.071, 0.001) << "inner flange, a_u = 5";
+
+    // Column flanges 19 and 19, its centroid 150 - 19 = 131 from the inner
+    // face of the outer flange; the beam 300 deep at its far end.
+    const std::vector<std::string> dims = Dimension_Texts(doc);
+    EXPECT_EQ(Count_Value(dims, "19"), 2);
+    EXPECT_EQ(Count_Value(dims, "131"), 1);
+    EXPECT_EQ(Count_Value(dims, "300"), 1);
+    EXPECT_EQ(Text_Count(doc, "oben"), 1);
+    EXPECT_EQ(Text_Count(doc, "unten"), 1);
+    Expect_Readable(doc);
+
+    EXPECT_EQ(Text_Count(Draw(0, 1), "oben"), 0) << "the face labels only in the detailed report";
+}
+
+// The beam on the column inclined by 10°: the plate runs along its
+// underside, so the column's head falls by 300·tan 10° = 52.898 from its
+// inner to its outer face, and the beam's far end rises by the same over
+// L = 300; the beam's end is square to it.
+TEST_F(CornerSketch, InclinedBeamOnColumnKeepsPlateAndHeadParallel)
+{
+    Incline(0, 10.0);
+    const std::string doc = Draw();
+    const std::vector<Shape> body = In_Elevation(doc, BEAM, 34, 800.0);
+    ASSERT_EQ(body.size(), 2u);
+    const Shape &col = body[0];
+    ASSERT_EQ(col.z.size(), 4u);
+    const double t = std::tan(10.0 * DEG);
+    EXPECT_NEAR(col.z[1] - col.z[0], 300.0 * t, 0.01) << "head from the inner to the outer face";
+    const Shape &beam = body[1];
+    ASSERT_EQ(beam.z.size(), 4u);
+    EXPECT_NEAR((beam.z[1] - beam.z[2]) / (beam.x[2] - beam.x[1]), t, 1e-5) << "bottom edge";
+    EXPECT_NEAR(beam.z[2] - beam.z[3], 300.0 / std::cos(10.0 * DEG), 0.01) << "depth upright: h / cos a";
+    // The end face square to the beam: its top corner h·sin a = 52.094
+    // farther out over the column than its bottom corner.
+    EXPECT_NEAR(beam.x[1] - beam.x[0], 300.0 * std::sin(10.0 * DEG), 0.01);
+    const std::vector<Shape> plates = In_Elevation(doc, PLATE, 43, 800.0);
+    ASSERT_EQ(plates.size(), 1u);
+    ASSERT_EQ(plates[0].z.size(), 4u);
+    // Plate corners q0 (at the inner end, on the beam) and q3 (outer end):
+    // 30 + 300 / cos 10° + 40 = 374.628 along the beam, so they differ by
+    // 374.628·sin 10° = 65.053 in height.
+    EXPECT_NEAR(plates[0].z[3] - plates[0].z[0], (70.0 + 300.0 / std::cos(10.0 * DEG)) * std::sin(10.0 * DEG),
+                0.01);
+    EXPECT_EQ(Upright_Shanks(doc).size(), 0u) << "the bolts are turned with the plate";
+    Expect_Readable(doc);
+}
+
+// Mitred corner (third variant), welded through an intermediate plate of
+// 20 (10 on each side of the mitre), 20 beyond the beam's top and bottom:
+// beam and column both 300 deep, so the mitre runs at 45° from the beam's
+// top at the column's outer face to its bottom at the inner face. The
+// plate's outermost corner lies 20/√2 + 10/√2 = 21.213 left of and above
+// that outer corner, which so stands at (21.213, 21.213). The beam ends
+// 10 mm off the mitre, 10·√2 = 14.142 along its flanges.
+TEST_F(CornerSketch, MitredCornerWithIntermediatePlate)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.variant = 3;
+    Joint_Side_Rec &s = g.side[0];
+    s.conn_type = JOINT_CONN_WELDED;
+    g.inter_plate.t = 20.0;
+    g.inter_plate.b = 200.0;
+    g.inter_plate.l = 0.0;
+    g.inter_plate_h_o = 20.0;
+    g.inter_plate_h_u = 20.0;
+    const std::string doc = Draw();
+    const double o = 20.0 / std::sqrt(2.0) + 10.0 / std::sqrt(2.0); // 21.213
+    const std::vector<Shape> body = In_Elevation(doc, BEAM, 34, 900.0);
+    ASSERT_EQ(body.size(), 2u);
+    const Shape &beam = body[1];
+    ASSERT_EQ(beam.x.size(), 4u);
+    EXPECT_NEAR(beam.x[0], o + 14.142, 0.001) << "top corner at the plate";
+    EXPECT_NEAR(beam.z[0], o, 0.001);
+    EXPECT_NEAR(beam.x[1], o + 300.0 + 14.142, 0.001) << "bottom corner at the plate";
+    EXPECT_NEAR(beam.z[1], o + 300.0, 0.001);
+    const Shape &col = body[0];
+    EXPECT_NEAR(col.z[0], o + 300.0 + 14.142, 0.001) << "column head at its inner face";
+    EXPECT_NEAR(col.z[1], o + 14.142, 0.001) << "and at its outer face";
+    EXPECT_EQ(In_Elevation(doc, PLATE, 43, 900.0).size(), 2u) << "the plate's two halves";
+    EXPECT_EQ(In_Elevation(doc, WELD, 64, 900.0).size(), 8u) << "both flanges of beam and column";
+    Expect_Readable(doc);
+}
+
+// Mitred corner with end plates: both plates (20 each) in the bolts' grip;
+// rows along the plate, so no bolt stands upright or lies flat.
+TEST_F(CornerSketch, MitredCornerWithEndPlatesBoltsAcrossThePlates)
+{
+    joint.geom.variant = 3;
+    const std::string doc = Draw();
+    EXPECT_EQ(In_Elevation(doc, PLATE, 43, 900.0).size(), 2u);
+    int turned = 0;
+    for (const Shape &s : Of_Colour(Shapes(doc), BOLT, 1))
+        if (s.x.size() == 4) {
+            const double w = s.x_max() - s.x_min(), h = s.z_max() - s.z_min();
+            // A shank 20 wide and 2·20 + 2·4 = 48 long, turned by 45°:
+            // (20 + 48) / √2 = 48.083 each way.
+            if (std::fabs(w - 48.083) < 0.01 && std::fabs(h - 48.083) < 0.01) turned++;
+        }
+    EXPECT_EQ(turned, 4);
+    EXPECT_EQ(In_Elevation(doc, WELD, 64, 900.0).size(), 8u);
+    Expect_Readable(doc);
+}
+
+// T-joint with the beam over the column (second variant), welded, both
+// halves in one drawing: one column, each beam half from its end to the
+// column's middle, each welding the column flange on its side.
+TEST_F(CornerSketch, TJointBeamRunsOverTheColumn)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_T_JOINT;
+    g.variant = 2;
+    g.sides = 2;
+    g.side[0].conn_type = JOINT_CONN_WELDED;
+    Joint_Copy_Side(&g.side[0], &g.side[1]);
+    const std::string doc = Draw(2);
+    const std::vector<Shape> body = In_Elevation(doc, BEAM, 34, 1000.0);
+    ASSERT_EQ(body.size(), 3u) << "the column once and two beam halves";
+    // Column 300 at x 300..600 between the halves (L = 300 each), its head
+    // at the beam's bottom z = 300.
+    EXPECT_NEAR(body[0].x_min(), 300.0, 0.01);
+    EXPECT_NEAR(body[0].x_max(), 600.0, 0.01);
+    EXPECT_NEAR(body[0].z_min(), 300.0, 0.01);
+    EXPECT_NEAR(body[1].x_min(), 450.0, 0.01);
+    EXPECT_NEAR(body[1].x_max(), 900.0, 0.01);
+    EXPECT_NEAR(body[2].x_min(), 0.0, 0.01);
+    EXPECT_NEAR(body[2].x_max(), 450.0, 0.01);
+    EXPECT_EQ(In_Elevation(doc, WELD, 64, 1000.0).size(), 4u);
+    EXPECT_EQ(In_Elevation(doc, PLATE, 43, 1000.0).size(), 0u);
+    Expect_Readable(doc);
+
+    // One half alone runs on over the column by L = 300 past its far face.
+    g.sides = 0;
+    const std::vector<Shape> one = In_Elevation(Draw(0), BEAM, 34, 1000.0);
+    ASSERT_EQ(one.size(), 2u);
+    EXPECT_NEAR(one[1].x_max() - one[1].x_min(), 300.0 + 300.0 + 300.0, 0.01);
+}
+
+// An inclined beam at the column's face (beam-to-column joint, end plate):
+// upright the beam is h_j = 300 / cos 15° = 310.583 deep; it is drawn that
+// long and the column runs h_j / 2 above it; over that length it rises
+// 310.583·tan 15° = 83.220, and the drawing grows by that above.
+TEST_F(CornerSketch, InclinedBeamAtTheColumnFaceRisesAwayFromIt)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_BEAM_TO_COLUMN;
+    g.variant = 0;
+    Incline(0, 15.0);
+    joint.geom.side[0].end_plate.l = 400.0;
+    const std::string doc = Draw();
+    const std::vector<Shape> body = In_Elevation(doc, BEAM, 34, 800.0);
+    ASSERT_EQ(body.size(), 2u);
+    const Shape &beam = body[1];
+    ASSERT_EQ(beam.z.size(), 4u);
+    const double h_j = 300.0 / std::cos(15.0 * DEG), rise = h_j * std::tan(15.0 * DEG);
+    EXPECT_NEAR(beam.z[0], h_j / 2.0 + rise, 0.01) << "top at the plate";
+    EXPECT_NEAR(beam.z[1], h_j / 2.0 + rise + h_j, 0.01) << "bottom at the plate";
+    EXPECT_NEAR(beam.z[3], h_j / 2.0, 0.01) << "top at the far end";
+    Expect_Readable(doc);
+}
+
+// A T-joint of the first variant is drawn like a frame corner: its column
+// ends at the beams' top (z_T = o_t = 40 of the end plate).
+TEST_F(CornerSketch, TJointFirstVariantColumnEndsAtTheBeams)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_T_JOINT;
+    g.variant = 1;
+    joint.geom.side[0].end_plate.l = 400.0;
+    const std::string doc = Draw();
+    const std::vector<Shape> body = In_Elevation(doc, BEAM, 34, 800.0);
+    ASSERT_FALSE(body.empty());
+    EXPECT_NEAR(body[0].z_min(), 40.0, 0.01);
+    Expect_Readable(doc);
+}

@@ -499,6 +499,82 @@ void Draw_Column_Dimensions(const Joint_Sketch_Frame_Rec &F, const Corner &K)
 
 } // namespace
 
+bool Joint_Elev_Head_Plate_Form(const Joint_Geom_Rec &g, const Joint_Side_Rec &s)
+{
+    return g.state == JOINT_FRAME_CORNER && g.variant == 1 && s.conn_type == JOINT_CONN_WELDED &&
+           s.beam_end_plate_splice && s.beam_end_plate.t > 0.1;
+}
+
+void Joint_Elev_Draw_Head_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Side_Rec &s, double x0,
+                                double z0)
+{
+    const double d = F.d, a = Joint_Elev_Beam_Angle(s);
+    const double c = std::cos(a), sn = std::sin(a), L_v = s.haunch_length;
+    const double t_k = s.beam_end_plate.t, h = s.section.h;
+    const double l_k = s.beam_end_plate.l >= 0.1 ? s.beam_end_plate.l : h;
+    const Pt along = {d * c, -sn}, up = {-d * sn, -c};
+    Layer(F, 0, 2);
+    const Pt P4 = {x0 + d * L_v, z0 - L_v * std::tan(a)};
+    const Pt P5 = P4 + t_k * along, P6 = P5 + l_k * up, P7 = P6 - t_k * along;
+    const Pt plate[4] = {P4, P5, P6, P7};
+    if (s.inclined && s.incl_deg > 5.0) {
+        Form_Select_Plot_Pen(2);
+        Plot_Draw_Dimension(P7.x, P7.z - 0.2 * F.u, x0, P7.z - 0.2 * F.u, 0.1, -2);
+        Form_Select_Plot_Pen(0);
+    }
+    Polygon(4, plate, SKETCH_PLATE_COLOUR, SKETCH_PLATE_FILLING);
+    FILE *out = plot_window.plot_doc_stream;
+    Util_Fprintf(out, " 4 %d\n", 2);
+    Outline(4, plate, 0, 2);
+    Util_Fprintf(out, " 4 %d\n", 1);
+    // Bolts across the plate along the beam, from the top of the plate.
+    Layer(F, 1, 1);
+    const Bolt_Rec &b = s.bolt;
+    const double t_head = b.washer_count == 2 ? b.washer_t : 0.0;
+    const double angle = std::atan2(along.z, -along.x);
+    const double e_k = s.beam_splice_e_o, p_k = s.beam_splice_p;
+    const int bolts = p_k > 0.1 ? 2 : 1;
+    for (int k = 0; k < bolts; k++) {
+        const Pt q = P7 - (e_k + k * p_k) * up;
+        Sketch_Draw_Rotated_Outline_Parts(q.x, q.z, t_k, b.d / 2.0, b.head_e / 2.0, b.head_k, b.nut_m, t_head,
+                                          b.washer_t, b.washer_d / 2.0, angle, SKETCH_BOLT_COLOUR, 1, 0);
+    }
+    // Fillet welds of the flanges on both faces of the plate; the symbols at
+    // the face toward the column.
+    const double a_1 = s.beam_splice_value_a, a_3 = s.beam_splice_value_b, a_2 = s.beam_splice_value_c;
+    const double t_fo = s.section.t_fo, t_fu = s.section.t_fu;
+    // Right-angled weld sections; the start angle as for the right side
+    // (a_b plus quarter turns), mirrored for the left one.
+    auto tri = [&](Pt p, double leg, double quarter) {
+        double start = a + quarter * PI / 2.0;
+        const double opening = PI / 2.0;
+        if (d < 0.0) start = PI - start - opening;
+        Sketch_Draw_Weld_Triangle_Rotated(p.x, p.z, leg, start, opening, WELD_COLOUR, 1, 0);
+    };
+    const Pt across = -1.0 * up;
+    const Pt T0 = P7, T1 = P6, B0 = P7 + h * across, B1 = P6 + h * across;
+    const double r2 = std::sqrt(2.0);
+    if (a_1 > 0.001) {
+        tri(T0, a_1, 2.0);
+        tri(T1, a_1, 3.0);
+        tri(T0 + t_fo * across, a_1 * r2, 2.0);
+        tri(T1 + t_fo * across, a_1 * r2, 3.0);
+        Sketch_Draw_Double_Fillet_Weld_Symbol(T0.x, T0.z, a_1, 1, F.u, -1, 1, 0);
+    }
+    if (a_2 > 0.001) {
+        tri(B0, a_2, 1.0);
+        tri(B1, a_2, 0.0);
+        tri(B0 - t_fu * across, a_2 * r2, 1.0);
+        tri(B1 - t_fu * across, a_2 * r2, 0.0);
+        Sketch_Draw_Double_Fillet_Weld_Symbol(B0.x, B0.z, a_2, 2, F.u, -1, 1, 0);
+    }
+    if (a_3 > 0.001) {
+        const Pt w = T0 + (h / 2.0) * across;
+        Sketch_Draw_Double_Fillet_Weld_Symbol(w.x, w.z, a_3, 2, F.u, -1, 1, 0);
+    }
+    Layer(F, 0, 2);
+}
+
 int Joint_Elev_Form(const Joint_Geom_Rec &g)
 {
     if (g.state == JOINT_FRAME_CORNER && g.variant == 2) return JOINT_ELEV_ON_COLUMN;

@@ -23,6 +23,14 @@ double Joint_Elev_Beam_Angle(const Joint_Side_Rec &s);
 // beam's bottom at its inner face.
 double Joint_Elev_Mitre_Angle(const Joint_Geom_Rec &g, int side);
 
+// A frame corner of the first variant whose beam is welded to the column
+// and bolted to it through a head plate at L_v from the beam end.
+bool Joint_Elev_Head_Plate_Form(const Joint_Geom_Rec &g, const Joint_Side_Rec &s);
+// The head plate across the beam at L_v from its end (x0, z0 the beam's
+// bottom corner at its end), its bolts and welds.
+void Joint_Elev_Draw_Head_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Side_Rec &s, double x0,
+                                double z0);
+
 // Extents of the drawing for the forms above; false when it cannot be drawn.
 bool Joint_Elev_Corner_Extents(Joint_Sketch_Frame_Rec &F);
 // The pass of one side: column, beam, plates, welds, bolts, dimensions and

@@ -220,6 +220,7 @@ void Draw_Beam_End(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E
         Form_Select_Plot_Pen(0);
         Plot_Printf(x3, z3, 2, d > 0.0 ? 1 : 3, "%s", name);
     }
+    if (Joint_Elev_Head_Plate_Form(F.joint->geom, *E.side)) Joint_Elev_Draw_Head_Plate(F, *E.side, x0, E.z_U);
     Draw_Web_Stiffener(F, E);
     Draw_Ribs(F, E);
 }
@@ -536,6 +537,10 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
         o_b = std::max(o_b, g.inter_plate_h_u);
     }
     F.L_draw = std::max(h, 1.5 * std::max(g.side[0].haunch_length, g.side[1].haunch_length));
+    // A head plate across the beam stands within the drawn length.
+    for (int s = 0; s < 2; s++)
+        if (F.drawn[s] && Joint_Elev_Head_Plate_Form(g, g.side[s]))
+            F.L_draw = std::max(F.L_draw, h / 2.0 + g.side[s].haunch_length + g.side[s].beam_end_plate.t);
     // The column runs half a beam depth beyond the beam and its end plates;
     // a frame corner ends at the beam's top.
     F.col_proj = col ? 0.5 * h : 0.0;

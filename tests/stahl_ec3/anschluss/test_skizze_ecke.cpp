@@ -347,3 +347,62 @@ TEST_F(CornerSketch, TJointFirstVariantColumnEndsAtTheBeams)
     EXPECT_NEAR(body[0].z_min(), 40.0, 0.01);
     Expect_Readable(doc);
 }
+
+// Frame corner of the first variant, beam welded to the column, bolted
+// through a head plate 20 thick at L_v = 200 from its end: the beam runs
+// from the column's face x 300 and the plate stands across it at x
+// 500..520, the beam's full depth z 0..300 (its top is the drawing's top).
+// Bolts along the beam through the plate, 50 and 50 + 200 below its top;
+// each from its head 4 mm (washer) before the plate to the nut's washer 4
+// after it: x 496..524. Welds of both flanges on both faces of the plate (8)
+// beside the beam's four welds at the column.
+TEST_F(CornerSketch, WeldedFrameCornerWithHeadPlateInTheBeam)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.variant = 1;
+    Joint_Side_Rec &s = g.side[0];
+    s.conn_type = JOINT_CONN_WELDED;
+    s.beam_end_plate_splice = 1;
+    s.beam_end_plate.t = 20.0;
+    s.beam_end_plate.b = 200.0;
+    s.beam_end_plate.l = 0.0;
+    s.haunch_length = 200.0;
+    s.beam_splice_e_o = 50.0;
+    s.beam_splice_p = 200.0;
+    s.beam_splice_value_a = 5.0;
+    s.beam_splice_value_b = 4.0;
+    s.beam_splice_value_c = 5.0;
+    const std::string doc = Draw();
+    const std::vector<Shape> plates = In_Elevation(doc, PLATE, 43, 800.0);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_NEAR(plates[0].x_min(), 500.0, 0.01);
+    EXPECT_NEAR(plates[0].x_max(), 520.0, 0.01);
+    EXPECT_NEAR(plates[0].z_min(), 0.0, 0.01);
+    EXPECT_NEAR(plates[0].z_max(), 300.0, 0.01);
+    std::vector<double> bolt_z;
+    for (const Shape &b : Of_Colour(Shapes(doc), BOLT, 1))
+        if (b.x.size() == 4 && std::fabs(b.x_min() - 496.0) < 0.01 && std::fabs(b.x_max() - 524.0) < 0.01)
+            bolt_z.push_back((b.z_min() + b.z_max()) / 2.0);
+    ASSERT_EQ(bolt_z.size(), 2u);
+    EXPECT_NEAR(bolt_z[0], 50.0, 0.01);
+    EXPECT_NEAR(bolt_z[1], 250.0, 0.01);
+    std::vector<Shape> at_plate;
+    for (const Shape &w : In_Elevation(doc, WELD, 64, 800.0))
+        if (w.x_min() > 400.0) at_plate.push_back(w);
+    ASSERT_EQ(at_plate.size(), 8u);
+    // The outer face of the top flange at the plate's column face: legs
+    // a = 5 back along the flange and down the plate's face.
+    EXPECT_NEAR(at_plate[0].x_min(), 495.0, 0.01);
+    EXPECT_NEAR(at_plate[0].z_max(), 5.0, 0.01);
+    EXPECT_NEAR(at_plate[2].x_min(), 500.0 - 5.0 * std::sqrt(2.0), 0.01)
+        << "under the flange, a times the root of 2";
+    Expect_Readable(doc);
+
+    // Without its second bolt distance one bolt only.
+    s.beam_splice_p = 0.0;
+    int bolts = 0;
+    for (const Shape &b : Of_Colour(Shapes(Draw()), BOLT, 1))
+        bolts +=
+            b.x.size() == 4 && std::fabs(b.x_min() - 496.0) < 0.01 && std::fabs(b.x_max() - 524.0) < 0.01;
+    EXPECT_EQ(bolts, 1);
+}

@@ -406,3 +406,28 @@ TEST_F(CornerSketch, WeldedFrameCornerWithHeadPlateInTheBeam)
             b.x.size() == 4 && std::fabs(b.x_min() - 496.0) < 0.01 && std::fabs(b.x_max() - 524.0) < 0.01;
     EXPECT_EQ(bolts, 1);
 }
+// The end plate seen in the detail row of a mitred corner: its overhangs
+// are given at the plate's middle plane, the view shows them at the beam's
+// face of the plate. The mitre runs at gamma = atan(300 / 300) = 45° against
+// the horizontal beam, so the ends move by t_p / tan(45° + 0°) = 20: the
+// chain beside the plate reads 40 + 20, 300, 30 - 20 instead of 40, 300, 30.
+TEST_F(CornerSketch, MitredCornerEndPlateViewShowsTheOverhangsAtThePlateFace)
+{
+    joint.geom.side[0].end_plate.l = 370.0;
+    auto chain = [&](const char *a, const char *b, const char *c) {
+        testutil::Doc_Capture doc;
+        Joint_Sketch_Draw(&joint, 0, nullptr, 10.0, 0, doc.stream(), 1, 0);
+        const std::string raw = doc.raw();
+        EXPECT_EQ(testutil::Count(raw, "nan"), 0) << "no view of the detail row without a number";
+        const std::vector<std::string> v = Dimension_Texts(raw);
+        int n = 0;
+        for (size_t k = 0; k + 2 < v.size(); k++) n += v[k] == a && v[k + 1] == b && v[k + 2] == c;
+        return n;
+    };
+    joint.geom.variant = 3;
+    EXPECT_GE(chain("60", "300", "10"), 1);
+    EXPECT_EQ(chain("40", "300", "30"), 0);
+    joint.geom.variant = 1;
+    EXPECT_GE(chain("40", "300", "30"), 1) << "a frame corner of the first variant as given";
+    EXPECT_EQ(chain("60", "300", "10"), 0);
+}

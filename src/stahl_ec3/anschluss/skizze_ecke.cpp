@@ -23,6 +23,7 @@
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsect.h"
 #include "stahl_ec3/sections/xsectdef.h"
+#include "ui/formdraw.h"
 #include "ui/plotpens.h"
 
 namespace {
@@ -575,6 +576,32 @@ void Joint_Elev_Draw_Head_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Sid
     Layer(F, 0, 2);
 }
 
+void Joint_Elev_Draw_Angle_Labels(const Joint_Sketch_Frame_Rec &F, const Joint_Side_Rec &s, double x0,
+                                  double t_fo, double t_fu, double z_B, double L)
+{
+    const double d = F.d, q = 0.5 * F.u;
+    const int h_code = F.side == 0 ? 3 : 1;
+    auto label = [&](double x, double z, double deg) {
+        Form_Plot_Line(x, z, x + d * q, z, 0, 1);
+        Form_Select_Plot_Pen(0);
+        Plot_Printf(x, z, deg > 0.1 ? 0 : 2, h_code, "%d°", Form_Round_Pixel(deg));
+    };
+    if (s.inclined && std::fabs(s.incl_deg) > 0.1) {
+        // On the inner face of the top flange of a rising beam, else on its
+        // top edge, at the beam's far end.
+        const double z0 = s.incl_deg > 0.1 ? F.z_T + t_fo : F.z_T;
+        label(x0 + d * L, z0 - std::tan(s.incl_deg * DEG) * L, s.incl_deg);
+    }
+    // The forms at the column head draw no haunch.
+    if (s.haunched && std::fabs(s.haunch_incl_deg) > 0.1 &&
+        Joint_Elev_Form(F.joint->geom) == JOINT_ELEV_AT_FACE) {
+        const double a_v = s.haunch_incl_deg;
+        const double e = std::min(0.7 * s.haunch_length, L);
+        const double level = a_v > 0.1 ? z_B : z_B - t_fu;
+        label(x0 + d * e, level - std::tan(a_v * DEG) * e, a_v);
+    }
+}
+
 int Joint_Elev_Form(const Joint_Geom_Rec &g)
 {
     if (g.state == JOINT_FRAME_CORNER && g.variant == 2) return JOINT_ELEV_ON_COLUMN;
@@ -661,5 +688,6 @@ void Joint_Elev_Corner_Draw_Side(Joint_Sketch_Frame_Rec &F)
         Draw_Head_Welds(F, K);
     Form_Select_Plot_Pen(0);
     Draw_Column_Dimensions(F, K);
+    Joint_Elev_Draw_Angle_Labels(F, s, K.x_J, K.t_fo / K.c, K.t_fu / K.c, K.z_U, F.L_draw);
     Joint_Elev_Draw_Side_Label(F);
 }

@@ -31,6 +31,13 @@ bool Joint_Elev_Head_Plate_Form(const Joint_Geom_Rec &g, const Joint_Side_Rec &s
 void Joint_Elev_Draw_Head_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Side_Rec &s, double x0,
                                 double z0);
 
+// The angle labels of an inclined beam and of a haunch ("%d°" beside a
+// short horizontal stroke): x0 the abscissa where the beam's top edge lies
+// at z_T, t_fo and t_fu the flange thicknesses measured upright, z_B the
+// beam's bottom at x0, L the drawn beam length.
+void Joint_Elev_Draw_Angle_Labels(const Joint_Sketch_Frame_Rec &F, const Joint_Side_Rec &s, double x0,
+                                  double t_fo, double t_fu, double z_B, double L);
+
 // Extents of the drawing for the forms above; false when it cannot be drawn.
 bool Joint_Elev_Corner_Extents(Joint_Sketch_Frame_Rec &F);
 // The pass of one side: column, beam, plates, welds, bolts, dimensions and

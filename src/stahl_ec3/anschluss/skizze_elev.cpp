@@ -598,6 +598,7 @@ void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F)
     default:
         break;
     }
+    Joint_Elev_Draw_Angle_Labels(F, *E.side, E.x_p, E.t_fo, E.t_fu, E.z_U, F.L_draw);
     Joint_Elev_Draw_Side_Label(F);
     if (F.column) Joint_Elev_Draw_Section_Marks(F, E);
 }

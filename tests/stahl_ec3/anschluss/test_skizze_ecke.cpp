@@ -330,7 +330,26 @@ TEST_F(CornerSketch, InclinedBeamAtTheColumnFaceRisesAwayFromIt)
     EXPECT_NEAR(beam.z[0], h_j / 2.0 + rise, 0.01) << "top at the plate";
     EXPECT_NEAR(beam.z[1], h_j / 2.0 + rise + h_j, 0.01) << "bottom at the plate";
     EXPECT_NEAR(beam.z[3], h_j / 2.0, 0.01) << "top at the far end";
+    // The angle in whole degrees at the far end, on the inner face of the
+    // top flange (a rising beam: the text above the stroke, vertical code 0,
+    // anchor 200 + 1 + 0 for the right side's code 3).
+    EXPECT_EQ(Text_Count(doc, "15°"), 1);
+    int anchor = 0;
+    for (const auto &t : Texts(doc))
+        if (t.second == "15°") anchor = t.first;
+    EXPECT_EQ(anchor, 201);
     Expect_Readable(doc);
+
+    // A falling beam: sign(a)·floor(|a| + 5/9) = -5 for -5.4°, on the top
+    // edge with the text under the stroke (vertical code 2: 200 + 1 + 24).
+    Incline(0, -5.4);
+    const std::string down = Draw();
+    for (const auto &t : Texts(down))
+        if (t.second == "-5°") anchor = t.first;
+    EXPECT_EQ(Text_Count(down, "-5°"), 1);
+    EXPECT_EQ(anchor, 225);
+    Incline(0, 0.1);
+    EXPECT_EQ(Text_Count(Draw(), "0°"), 0) << "0.1° is no inclination to label";
 }
 
 // A T-joint of the first variant is drawn like a frame corner: its column

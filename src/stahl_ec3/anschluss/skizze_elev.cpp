@@ -244,40 +244,44 @@ void Draw_End_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &
     Weld_Layer(F);
     const double a_o = s.weld[0].a, a_w = s.weld[1].a, a_u = s.weld[2].a;
     const double x_p = E.x_p, z_T = F.z_T, z_U = E.z_U;
-    const double k45 = 1.0 / std::cos(PI / 4.0); // leg over throat in a right-angled corner
+    // psi: the flange's angle to the plate's normal (the beam's inclination);
+    // in a corner of opening theta a fillet of throat a has legs a / cos(theta / 2).
+    const double psi = Joint_Elev_Beam_Angle(s);
+    const double acute = PI / 2.0 - psi, obtuse = PI / 2.0 + psi;
+    auto leg = [](double a, double theta) { return a / std::cos(theta / 2.0); };
     if (a_o > 0.001) {
         if (E.o_t + 0.001 >= r_o) {
-            const double k = a_o * k45;
-            Weld(F, x_p, z_T, k, 0.0, PI / 2.0);
+            const double k = leg(a_o, acute);
+            Weld(F, x_p, z_T, k, psi, acute);
             Fillet_Symbol(F, x_p - d * k / 2.0, z_T - k / 2.0, a_o, 0);
         } else {
             if (E.o_t > -0.001)
-                Weld(F, x_p, z_T, a_o, 1.5 * PI, PI / 2.0);
+                Weld(F, x_p, z_T, a_o, 1.5 * PI, obtuse);
             else
                 Weld(F, x_p, za, a_o, PI / 2.0, PI / 2.0);
             Fillet_Symbol(F, x_p, z_T, a_o, 0);
         }
         if (E.o_t > -E.t_fo) {
-            const double k = a_o * k45;
-            Weld(F, x_p, z_T + E.t_fo, k, 1.5 * PI, PI / 2.0);
+            const double k = leg(a_o, obtuse);
+            Weld(F, x_p, z_T + E.t_fo, k, 1.5 * PI, obtuse);
             Fillet_Symbol(F, x_p - d * k / 2.0, z_T + E.t_fo + k / 2.0, a_o, 3);
         }
     }
     if (a_u > 0.001) {
         if (E.o_b + 0.001 < r_u) {
             if (E.o_b > -0.001)
-                Weld(F, x_p, z_U, a_u, 0.0, PI / 2.0);
+                Weld(F, x_p, z_U, a_u, psi, acute);
             else
                 Weld(F, x_p, zb, a_u, 1.5 * PI, PI / 2.0);
             Fillet_Symbol(F, x_p, z_U, a_u, 3);
         } else {
-            const double k = a_u * k45;
-            Weld(F, x_p, z_U, k, 1.5 * PI, PI / 2.0);
+            const double k = leg(a_u, obtuse);
+            Weld(F, x_p, z_U, k, 1.5 * PI, obtuse);
             Fillet_Symbol(F, x_p - d * k / 2.0, z_U + k / 2.0, a_u, 3);
         }
         if (E.o_b > -E.t_fu) {
-            const double k = a_u * k45;
-            Weld(F, x_p, z_U - E.t_fu, k, 0.0, PI / 2.0);
+            const double k = leg(a_u, acute);
+            Weld(F, x_p, z_U - E.t_fu, k, psi, acute);
             Fillet_Symbol(F, x_p - d * k / 2.0, z_U - E.t_fu - k / 2.0, a_u, 0);
         }
     }
@@ -337,18 +341,21 @@ void Draw_Face_Welds(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec 
 {
     const Joint_Side_Rec &s = *E.side;
     const double a_o = s.weld[0].a, a_u = s.weld[2].a;
-    const double k45 = 1.0 / std::cos(PI / 4.0);
-    auto leg = [&](double a, bool top) {
-        const double k = a * k45;
+    // The inclined flange meets the face at pi/2 - psi on its outer side of
+    // the top flange and the inner side of the bottom one.
+    const double psi = Joint_Elev_Beam_Angle(s);
+    const double acute = PI / 2.0 - psi, obtuse = PI / 2.0 + psi;
+    auto leg = [&](double a, double theta, bool top) {
+        const double k = a / std::cos(theta / 2.0);
         return top && top_leg > 0.0 ? std::min(k, top_leg) : k;
     };
     if (a_o > 0.001) {
-        Weld(F, x, F.z_T, leg(a_o, true), 0.0, PI / 2.0);
-        Weld(F, x, F.z_T + E.t_fo, leg(a_o, true), 1.5 * PI, PI / 2.0);
+        Weld(F, x, F.z_T, leg(a_o, acute, true), psi, acute);
+        Weld(F, x, F.z_T + E.t_fo, leg(a_o, obtuse, true), 1.5 * PI, obtuse);
     }
     if (a_u > 0.001) {
-        Weld(F, x, E.z_U, leg(a_u, false), 1.5 * PI, PI / 2.0);
-        Weld(F, x, E.z_U - E.t_fu, leg(a_u, false), 0.0, PI / 2.0);
+        Weld(F, x, E.z_U, leg(a_u, obtuse, false), 1.5 * PI, obtuse);
+        Weld(F, x, E.z_U - E.t_fu, leg(a_u, acute, false), psi, acute);
     }
 }
 

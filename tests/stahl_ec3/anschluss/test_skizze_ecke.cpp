@@ -330,6 +330,15 @@ TEST_F(CornerSketch, InclinedBeamAtTheColumnFaceRisesAwayFromIt)
     EXPECT_NEAR(beam.z[0], h_j / 2.0 + rise, 0.01) << "top at the plate";
     EXPECT_NEAR(beam.z[1], h_j / 2.0 + rise + h_j, 0.01) << "bottom at the plate";
     EXPECT_NEAR(beam.z[3], h_j / 2.0, 0.01) << "top at the far end";
+    // The top flange meets the plate at 90° - 15° on its outer face: legs
+    // a_o / cos(37.5°) = 6 / 0.79335 = 7.5628, one along the flange (7.5628 ·
+    // cos 15° = 7.3051 across x), one up the plate's face.
+    const std::vector<Shape> welds = In_Elevation(doc, WELD, 64, 700.0);
+    ASSERT_EQ(welds.size(), 4u);
+    EXPECT_NEAR(welds[0].x_min(), 320.0, 0.01);
+    EXPECT_NEAR(welds[0].x_max() - welds[0].x_min(), 7.3051, 0.01);
+    EXPECT_NEAR(welds[0].z_max(), h_j / 2.0 + rise, 0.01);
+    EXPECT_NEAR(welds[0].z_max() - welds[0].z_min(), 7.5628, 0.01);
     // The angle in whole degrees at the far end, on the inner face of the
     // top flange (a rising beam: the text above the stroke, vertical code 0,
     // anchor 200 + 1 + 0 for the right side's code 3).

@@ -346,6 +346,69 @@ void Draw_Beam(const Joint_Sketch_Frame_Rec &F, const Corner &K)
     }
 }
 
+Pt Unit(Pt v)
+{
+    const double n = std::hypot(v.x, v.z);
+    return n > 0.0 ? (1.0 / n) * v : Pt{0.0, -1.0};
+}
+
+// The beam's web stiffeners over the column's flanges: upright on the
+// column of a frame corner, square to the beam over a T-joint's column;
+// from the bottom flange's inner face across the clear web (or the given
+// length), with fillet welds in the corners at the flanges.
+void Draw_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Corner &K)
+{
+    const Joint_Side_Rec &s = *K.s;
+    if (!s.ribs || !(s.rib.t > 0.001) || K.form == JOINT_ELEV_MITRE) return;
+    const double d = K.d, t = s.rib.t, a_f = s.rib_a_f, a_w = s.rib_a_w;
+    const bool upright = K.form == JOINT_ELEV_ON_COLUMN;
+    const bool full = !(s.rib.l >= 0.1) || s.rib_full;
+    const Pt along = K.along(), up = {-d * K.sn, -K.c};
+    // Both halves of a T-joint drawn: each stiffens the flange on its side.
+    const bool both = K.form == JOINT_ELEV_OVER_COLUMN && F.drawn[0] && F.drawn[1];
+    const double x_far = K.x_J - d * (K.h_c - K.t_far / 2.0), x_near = K.x_J - d * K.t_near / 2.0;
+    for (int k = both ? 1 : 0; k < 2; k++) {
+        const double xc = k == 0 ? x_far : x_near;
+        const Pt base = K.bottom(xc) - Pt{0.0, K.t_fu / K.c};
+        Pt q[4];
+        if (upright) {
+            const double l = s.rib.l >= 0.1 ? s.rib.l : K.h_j - (K.t_fo + K.t_fu) / K.c;
+            q[0] = {xc - t / 2.0, base.z + d * (t / 2.0) * K.t};
+            q[1] = {xc + t / 2.0, base.z - d * (t / 2.0) * K.t};
+            q[2] = q[1] - Pt{0.0, l};
+            q[3] = q[0] - Pt{0.0, l};
+        } else {
+            const double l = s.rib.l >= 0.1 ? s.rib.l : K.h - K.t_fo - K.t_fu;
+            q[0] = base - (t / 2.0) * along;
+            q[1] = q[0] + t * along;
+            q[2] = q[1] + l * up;
+            q[3] = q[0] + l * up;
+        }
+        Layer(F, 0, 2);
+        Polygon(4, q, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING);
+        const double px[5] = {q[0].x, q[1].x, q[2].x, q[3].x, q[0].x};
+        const double pz[5] = {q[0].z, q[1].z, q[2].z, q[3].z, q[0].z};
+        Form_Select_Plot_Pen(0);
+        Plot_Draw_Polyline(5, px, pz);
+        Layer(F, 1, 1);
+        if (a_f > 0.001) {
+            Corner_Weld(q[0], Unit(q[3] - q[0]), -1.0 * along, a_f, 1e9);
+            Corner_Weld(q[1], Unit(q[2] - q[1]), along, a_f, 1e9);
+            if (full) {
+                Corner_Weld(q[3], Unit(q[0] - q[3]), -1.0 * along, a_f, 1e9);
+                Corner_Weld(q[2], Unit(q[1] - q[2]), along, a_f, 1e9);
+            }
+            Sketch_Draw_Double_Fillet_Weld_Symbol(q[0].x - a_f / 2.0, q[0].z - a_f / 2.0, a_f, 1, F.u, -1, 1,
+                                                  0);
+        }
+        if (a_w > 0.001) {
+            const Pt m = 0.5 * (q[0] + q[3]);
+            Sketch_Draw_Double_Fillet_Weld_Symbol(m.x, m.z, a_w, 2, F.u, -1, 1, 0);
+        }
+        Layer(F, 0, 2);
+    }
+}
+
 // Bolts through the plate, square to it: rows from the plate end A along
 // `run`, each bolt from its head at the plate face `face` (offset from the
 // row point) toward `toward`, of length L.
@@ -679,6 +742,7 @@ void Joint_Elev_Corner_Draw_Side(Joint_Sketch_Frame_Rec &F)
     const bool column_first = F.first_pass;
     if (column_first) Draw_Column(F, K);
     Draw_Beam(F, K);
+    Draw_Stiffeners(F, K);
     const Joint_Side_Rec &s = *K.s;
     if (K.form == JOINT_ELEV_MITRE)
         Draw_Mitre_Plate(F, K);

@@ -459,3 +459,36 @@ TEST_F(CornerSketch, MitredCornerEndPlateViewShowsTheOverhangsAtThePlateFace)
     EXPECT_GE(chain("40", "300", "30"), 1) << "a frame corner of the first variant as given";
     EXPECT_EQ(chain("60", "300", "10"), 0);
 }
+
+// Web stiffeners of the beam on the column (12 thick, the clear web high,
+// a_f = 5): upright over the column's middle of each flange, x = 60 + 9.5
+// and 360 - 9.5, from the bottom flange's inner face z 285 up to the top
+// flange's z 15; each welded in its four corners (legs 5·√2 = 7.071).
+TEST_F(CornerSketch, BeamStiffenersOverTheColumnFlanges)
+{
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.ribs = 1;
+    s.rib.t = 12.0;
+    s.rib.l = 0.0;
+    s.rib_a_f = 5.0;
+    s.rib_a_w = 4.0;
+    const std::string doc = Draw();
+    std::vector<Shape> stiff;
+    for (const Shape &p : In_Elevation(doc, STIFFENER, 26, 700.0))
+        if (p.x_min() > 20.0) stiff.push_back(p); // not the end-plate strip at x 0..20
+    ASSERT_EQ(stiff.size(), 2u);
+    EXPECT_NEAR(stiff[0].x_min(), 63.5, 0.01);
+    EXPECT_NEAR(stiff[0].x_max(), 75.5, 0.01);
+    EXPECT_NEAR(stiff[0].z_min(), 15.0, 0.01);
+    EXPECT_NEAR(stiff[0].z_max(), 285.0, 0.01);
+    EXPECT_NEAR(stiff[1].x_min(), 344.5, 0.01);
+    EXPECT_NEAR(stiff[1].x_max(), 356.5, 0.01);
+    int at_stiffeners = 0;
+    for (const Shape &w : In_Elevation(doc, WELD, 64, 700.0))
+        if (w.z_max() < 300.0) {
+            at_stiffeners++;
+            EXPECT_NEAR(w.z_max() - w.z_min(), 5.0 * std::sqrt(2.0), 0.01);
+        }
+    EXPECT_EQ(at_stiffeners, 8);
+    Expect_Readable(doc);
+}

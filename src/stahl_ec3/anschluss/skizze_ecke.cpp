@@ -541,13 +541,12 @@ void Draw_Mitre_Plate(const Joint_Sketch_Frame_Rec &F, const Corner &K)
 }
 
 // The column's flanges and its centroid from the near face, under the
-// drawing (the row below the elevation; the second row for the left side of
-// a two-sided drawing).
+// drawing (the row below the elevation; the second row for the left side).
 void Draw_Column_Dimensions(const Joint_Sketch_Frame_Rec &F, const Corner &K)
 {
     const Xsect_Rec &C = F.joint->geom.column;
     if (F.side == 1 && F.side_arg == 2 && F.drawn[0]) return;
-    const double z = F.side == 1 && F.drawn[0] ? F.z_D2 : F.z_D1;
+    const double z = F.side == 1 ? F.z_D2 : F.z_D1;
     const double d = K.d, x_n = K.x_J, x_f = K.x_J - d * K.h_c;
     // The centroid of the column measured from its top flange (the far one
     // of the right side).

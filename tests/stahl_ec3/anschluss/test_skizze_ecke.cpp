@@ -492,3 +492,31 @@ TEST_F(CornerSketch, BeamStiffenersOverTheColumnFlanges)
     EXPECT_EQ(at_stiffeners, 8);
     Expect_Readable(doc);
 }
+
+// The same corner built on the left side: the drawing is mirrored. The beam
+// runs to the left from the column's face x_J: its far end at x 0, the face
+// at 300 (column 300..600); the plate from 30 inside the face, x 270, to
+// 40 beyond the outer face, x 640; the strip 640..660. Bolt rows from the
+// plate's far end at 640 leftward: 580, 500, 410, 330.
+TEST_F(CornerSketch, BeamOnColumnOnTheLeftSideIsMirrored)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.sides = 1;
+    Joint_Copy_Side(&g.side[0], &g.side[1]);
+    const std::string doc = Draw(1);
+    const std::vector<Shape> plates = In_Elevation(doc, PLATE, 43, 700.0);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_NEAR(plates[0].x_min(), 270.0, 0.01);
+    EXPECT_NEAR(plates[0].x_max(), 640.0, 0.01);
+    const std::vector<Shape> strip = In_Elevation(doc, STIFFENER, 26, 700.0);
+    ASSERT_EQ(strip.size(), 1u);
+    EXPECT_NEAR(strip[0].x_min(), 640.0, 0.01);
+    EXPECT_NEAR(strip[0].x_max(), 660.0, 0.01);
+    const std::vector<Shape> shanks = Upright_Shanks(doc);
+    ASSERT_EQ(shanks.size(), 4u);
+    const double x[4] = {580.0, 500.0, 410.0, 330.0};
+    for (int r = 0; r < 4; r++)
+        EXPECT_NEAR((shanks[r].x_min() + shanks[r].x_max()) / 2.0, x[r], 0.01) << "row " << r;
+    EXPECT_EQ(In_Elevation(doc, WELD, 64, 700.0).size(), 4u);
+    Expect_Readable(doc);
+}

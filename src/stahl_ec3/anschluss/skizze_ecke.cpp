@@ -19,6 +19,7 @@
 #include "mtools/mavo.h"
 #include "mtools/moliplot.h"
 #include "mtools/moliplot_text.h"
+#include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/skizze_elev.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsect.h"
@@ -67,6 +68,7 @@ struct Corner {
     Pt m{}, n{}; // mitre: along the plate from the outer corner, and toward the beam
     Pt strip[4]{};
     bool has_strip = false;
+    double h_v = 0.0, z_v = 0.0; // T-joint haunches: depth and the level they hang from
     // The beam's top and bottom edge lines and its direction away from the
     // column.
     Pt along() const { return {d * c, -sn}; }
@@ -167,6 +169,14 @@ Corner Corner_Of(const Joint_Sketch_Frame_Rec &F, int side, double x_J, double z
     }
     K.C[0] = {x_J, K.z_U + under};
     K.C[1] = {x_J - d * K.h_c, K.z_U + under + K.h_c * t};
+    if (K.form == JOINT_ELEV_OVER_COLUMN && s.haunched && s.haunch_length > 0.1) {
+        const double h_v = Joint_Calc_Haunch_Height(s.haunch_length, s.inclined ? s.incl_deg : 0.0,
+                                                    s.haunch_incl_deg, nullptr);
+        if (std::isfinite(h_v) && h_v > 0.0) {
+            K.h_v = h_v;
+            K.z_v = K.z_U + (K.end_plate && K.o_b > 0.1 ? K.t_p : 0.0);
+        }
+    }
     if (K.form == JOINT_ELEV_OVER_COLUMN) {
         // With both sides drawn each beam half reaches the column's middle.
         const bool both = F.drawn[0] && F.drawn[1];
@@ -209,6 +219,11 @@ void For_Points(const Corner &K, Fn fn)
     }
     if (K.has_strip)
         for (const Pt &p : K.strip) fn(p);
+    if (K.h_v > 0.0) {
+        const double L_v = K.s->haunch_length;
+        fn({K.x_J + K.d * L_v, K.z_v + K.h_v});
+        fn({K.x_J - K.d * (K.h_c + L_v), K.z_v + K.h_v});
+    }
 }
 
 void Layer(const Joint_Sketch_Frame_Rec &F, int layer, int pen)
@@ -407,6 +422,37 @@ void Draw_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Corner &K)
         }
         Layer(F, 0, 2);
     }
+}
+
+// The haunches under the beam of a T-joint over the column, one at each of
+// the column's faces, pointing away from it; the one at the inner face with
+// the haunch length dimensioned in the row under the drawing.
+void Draw_T_Haunches(const Joint_Sketch_Frame_Rec &F, const Corner &K)
+{
+    if (!(K.h_v > 0.0)) return;
+    const Joint_Side_Rec &s = *K.s;
+    const double L_v = s.haunch_length, t_fv = s.haunch_t_f;
+    const double a_v = s.haunch_incl_deg * DEG, s_v = std::sin(a_v), c_v = std::cos(a_v);
+    Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 2);
+    // Both halves drawn: each draws the haunch at its own face.
+    const int faces = F.drawn[0] && F.drawn[1] ? 1 : 2;
+    for (int k = 0; k < faces; k++) {
+        // Pointing away from the column: +d at its inner face, -d at its outer.
+        const double e = k == 0 ? K.d : -K.d, x = k == 0 ? K.x_J : K.x_J - K.d * K.h_c;
+        const Pt P4 = {x, K.z_v}, P5 = {x, K.z_v + K.h_v}, P6 = {x + e * L_v, K.z_v};
+        const Pt tri[3] = {P4, P5, P6};
+        Polygon(3, tri, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING);
+        if (t_fv > 0.001 && std::fabs(s_v) > 1e-9 && std::fabs(c_v) > 1e-9) {
+            const Pt P7 = {P6.x - e * t_fv / s_v, K.z_v}, P8 = {x, P5.z - t_fv / c_v};
+            const Pt f[4] = {P5, P6, P7, P8};
+            Polygon(4, f, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING);
+            Line(P7, P8, 0, 2);
+        }
+        Line(P5, P6, 0, 2);
+        Line(P4, P5, 0, 2);
+        if (k == 0) Joint_Sketch_Dimension(P6.x, F.z_H + 0.6 * F.u, P5.x, F.z_H + 0.6 * F.u, 0);
+    }
+    Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 1);
 }
 
 // Bolts through the plate, square to it: rows from the plate end A along
@@ -742,6 +788,7 @@ void Joint_Elev_Corner_Draw_Side(Joint_Sketch_Frame_Rec &F)
     if (column_first) Draw_Column(F, K);
     Draw_Beam(F, K);
     Draw_Stiffeners(F, K);
+    Draw_T_Haunches(F, K);
     const Joint_Side_Rec &s = *K.s;
     if (K.form == JOINT_ELEV_MITRE)
         Draw_Mitre_Plate(F, K);

@@ -520,3 +520,37 @@ TEST_F(CornerSketch, BeamOnColumnOnTheLeftSideIsMirrored)
     EXPECT_EQ(In_Elevation(doc, WELD, 64, 700.0).size(), 4u);
     Expect_Readable(doc);
 }
+
+// Haunches under a T-joint's beam (L_v = 200 at 20°, flange 10): one at
+// each of the column's faces, pointing away from it, each h_v = 200·tan 20°
+// = 72.794 deep under the beam's bottom z 300. The beam runs from x 0 over
+// the column (300..600) to 900; the haunches stand at x 600..800 and
+// 100..300; the haunch length is dimensioned once.
+TEST_F(CornerSketch, TJointHaunchesAtBothColumnFaces)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_T_JOINT;
+    g.variant = 2;
+    Joint_Side_Rec &s = g.side[0];
+    s.conn_type = JOINT_CONN_WELDED;
+    s.haunched = 1;
+    s.haunch_length = 200.0;
+    s.haunch_incl_deg = 20.0;
+    s.haunch_t_f = 10.0;
+    const std::string doc = Draw();
+    std::vector<Shape> haunches;
+    for (const Shape &p : In_Elevation(doc, BEAM, 34, 1000.0))
+        if (p.x.size() == 3) haunches.push_back(p);
+    ASSERT_EQ(haunches.size(), 2u);
+    const double h_v = 200.0 * std::tan(20.0 * DEG);
+    EXPECT_NEAR(haunches[0].x_min(), 600.0, 0.01);
+    EXPECT_NEAR(haunches[0].x_max(), 800.0, 0.01);
+    EXPECT_NEAR(haunches[0].z_min(), 300.0, 0.01);
+    EXPECT_NEAR(haunches[0].z_max(), 300.0 + h_v, 0.01);
+    EXPECT_NEAR(haunches[1].x_min(), 100.0, 0.01);
+    EXPECT_NEAR(haunches[1].x_max(), 300.0, 0.01);
+    EXPECT_EQ(In_Elevation(doc, FLANGE, 26, 1000.0).size(), 2u + 2u + 2u)
+        << "column, beam and haunch flanges";
+    EXPECT_EQ(Count_Value(Dimension_Texts(doc), "200"), 1);
+    Expect_Readable(doc);
+}

@@ -1599,11 +1599,14 @@ TEST_F(Joint_View_Section, FilletWeldsAsBands)
     EXPECT_FALSE(Has(Fills(kPlate, 4), Box{222, 106, 298, 110}));
 }
 
-// A frame corner of variant 3 adds the overhangs and the bolt rows down the
-// view's left edge, x_0 = 260 - R(max(200, 200, 150) / 2) = 210: "hpo" from
-// y_t - R(20) = 90 to 110 and "hpu" from 260 to 260 + R(30) = 290 at x_0 -
-// 30; "eo" from 90 to 90 + R(25) = 115 and the pitches "p1-2" to 115 + R(50)
-// = 165 and "p2-3" to 165 + R(75) = 240 at x_0 - 60.
+// A frame corner of variant 3 is cut along its plates, here at 0 degrees (no
+// plate angle set): a cut along the member shifts nothing, and the top line
+// lies the top overhang below the view's top, y_t = 110 + R(0.5 * 40) = 130.
+// The overhangs and the bolt rows stand down the view's left edge, x_0 = 260
+// - R(max(200, 200, 150) / 2) = 210: "hpo" from y_t - R(20) = 110 to 130 and
+// "hpu" from 130 + R(150) = 280 to 280 + R(30) = 310 at x_0 - 30; "eo" from
+// 110 to 110 + R(25) = 135 and the pitches "p1-2" to 135 + R(50) = 185 and
+// "p2-3" to 185 + R(75) = 260 at x_0 - 60.
 TEST_F(Joint_View_Section, FrameCornerVariant3EndPlateDimensions)
 {
     j.geom.state = JOINT_FRAME_CORNER;
@@ -1614,14 +1617,133 @@ TEST_F(Joint_View_Section, FrameCornerVariant3EndPlateDimensions)
     EXPECT_EQ(std::vector<std::string>(texts.end() - 8, texts.end()),
               (std::vector<std::string>{"e2", "e2", "bp", "hpo", "hpu", "eo", "p1-2", "p2-3"}));
     for (const Box &b :
-         {Box{170, 90, 190, 90}, Box{170, 110, 190, 110}, Box{180, 90, 180, 110}, Box{170, 260, 190, 260},
-          Box{170, 290, 190, 290}, Box{180, 260, 180, 290}, Box{140, 90, 160, 90}, Box{140, 115, 160, 115},
-          Box{150, 90, 150, 115}, Box{150, 115, 150, 165}, Box{140, 240, 160, 240}, Box{150, 165, 150, 240}})
+         {Box{170, 110, 190, 110}, Box{170, 130, 190, 130}, Box{180, 110, 180, 130}, Box{170, 280, 190, 280},
+          Box{170, 310, 190, 310}, Box{180, 280, 180, 310}, Box{140, 110, 160, 110}, Box{140, 135, 160, 135},
+          Box{150, 110, 150, 135}, Box{150, 135, 150, 185}, Box{140, 260, 160, 260}, Box{150, 185, 150, 260}})
         EXPECT_TRUE(Has_Line(b)) << b;
+    // The end plate's face from the view's top 110 down R(200).
+    EXPECT_TRUE(Has(Fills(kPlate, 4), Box{210, 110, 310, 310}));
     // With one row only "eo" follows the overhangs.
     j.geom.side[0].rows = 1;
     Draw_Sections();
     EXPECT_EQ(Texts().back(), "eo");
+}
+
+// Plates at 45 degrees on a level member with an intermediate plate 20 thick:
+// the overhangs shift by 10 / tan 45 = 10 mm (top 50, bottom 50), so y_t =
+// 110 + R(25) = 135; the cut stretches the member to h = 300 / sin 45 =
+// 424.26 mm, R(212.13) = 212, flanges 14.14 mm. "hpo" from 135 - R(25) = 110
+// to 135, "hpu" from 135 + 212 = 347 to 347 + R(25) = 372; the member
+// section spans 135 .. 347 and the end plate's face still starts at 110.
+// The joint record is left as it was.
+TEST_F(Joint_View_Section, FrameCornerVariant3CutAlongInclinedPlates)
+{
+    j.geom.state = JOINT_FRAME_CORNER;
+    j.geom.variant = 3;
+    j.geom.inter_plate.t = 20;
+    j.geom.side[0].derived_angle = 45;
+    Draw_Sections();
+    for (const Box &b : {Box{170, 110, 190, 110}, Box{170, 135, 190, 135}, Box{180, 110, 180, 135},
+                         Box{170, 347, 190, 347}, Box{170, 372, 190, 372}, Box{180, 347, 180, 372}})
+        EXPECT_TRUE(Has_Line(b)) << b;
+    EXPECT_TRUE(Has(Fills(kPlate, 4), Box{210, 110, 310, 310}));
+    bool member = false;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_FILL && d.colour == kFlange && d.v.size() > 8)
+            member = member || (Bounds(d).y1 == 135 && Bounds(d).y2 == 347);
+    EXPECT_TRUE(member);
+    const Joint_Side_Rec &s = j.geom.side[0];
+    EXPECT_DOUBLE_EQ(s.joint_section.h, 300.0);
+    EXPECT_DOUBLE_EQ(s.end_plate_h_o, 40.0);
+    EXPECT_DOUBLE_EQ(s.end_plate_h_u, 60.0);
+    // A welded side at the intermediate plate 220 wide, 500 long, 30 above
+    // the members: the plate widens the view to 220, x_c = 210 + R(55) = 265,
+    // and spans 210..320 from y_t - R(15) down R(250), y_t = 110 + R(0.5 * (0
+    // + 10)) = 115 (the end plate's overhangs are 0 for it); flange welds are
+    // drawn at the splice only, so the plate is the only band of its colour.
+    Joint_Side_Rec &w = j.geom.side[0];
+    w.conn_type = JOINT_CONN_WELDED;
+    w.end_plate_h_o = w.end_plate_h_u = 0;
+    w.weld[0].a = w.weld[2].a = 5;
+    j.geom.inter_plate.b = 220;
+    j.geom.inter_plate.l = 500;
+    j.geom.inter_plate_h_o = 30;
+    Draw_Sections();
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0], (Box{210, 100, 320, 350}));
+}
+
+// A welded frame corner of variant 2: the head plate closing the column (the
+// view's tension plate, 20 x 180, as long as the member's depth below its top
+// flange, 300 - 10 = 290) stands behind the member, R(45) either side of x_c
+// = 260 and ending at the member's lower edge 110 + R(150) = 260: 215..305 x
+// 260 - R(145) = 115 .. 260, with a black outline. End-plate sides and
+// variant 1 have no such plate.
+TEST_F(Joint_View_Section, ColumnEndPlateOfAWeldedFrameCornerVariant2)
+{
+    Joint_Geom_Rec &g = j.geom;
+    g.state = JOINT_FRAME_CORNER;
+    g.variant = 2;
+    g.head_plate.t = 20;
+    g.head_plate.b = 180;
+    g.side[0].conn_type = JOINT_CONN_WELDED;
+    Draw_Sections();
+    EXPECT_EQ(Fills(kPacking, 4), (std::vector<Box>{{215, 115, 305, 260}}));
+    for (const Box &b :
+         {Box{215, 115, 215, 260}, Box{215, 260, 305, 260}, Box{305, 260, 305, 115}, Box{305, 115, 215, 115}})
+        EXPECT_TRUE(Has_Line(b)) << b;
+    g.side[0].conn_type = JOINT_CONN_END_PLATE;
+    Draw_Sections();
+    EXPECT_TRUE(Fills(kPacking, 4).empty());
+    g.side[0].conn_type = JOINT_CONN_WELDED;
+    g.variant = 1;
+    Draw_Sections();
+    EXPECT_FALSE(Has(Fills(kPacking, 4), Box{215, 115, 305, 260}));
+}
+
+// A welded haunch under the rolled member at the end plate: L_v = 200 at 30
+// degrees, h_v = 200 tan 30 = 115.47 mm, web 8, flange 150 x 10 (11.55 mm in
+// the cut), throat 4 (leg 5.66). The bottom flange weld a = 5 sits on the
+// haunch flange at 110 + R(150) + R(57.74) = 318: phi = 90 + 30 degrees, band
+// height R(0.5 * 5 / cos 60) = 5, half width R(37.5) = 38: 222..298 x
+// 318..323, and under the flange's inner face 318 - R(5.77) = 312 from its
+// edge to the web and its weld, 260 - R(2) - R(2.83) = 255: 222..255 and
+// 265..298 x 307..312. Web welds a = 4 (R(2.83) = 3 wide beside the 8 mm
+// webs, 255..258 and 262..265): at the member over the clear 256 mm about
+// 185 (121..249), and at the haunch web over 115.47 - 11.55 - 2 * 5.66 =
+// 92.61 mm, R(23.15) = 23 about 260 + R(25.98) = 286: 263..309.
+TEST_F(Joint_View_Section, HaunchWeldsAtTheEndPlate)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.haunched = 1;
+    s.haunch_incl_deg = 30;
+    s.haunch_length = 200;
+    s.haunch_t_w = 8;
+    s.haunch_b_f = 150;
+    s.haunch_t_f = 10;
+    s.haunch_a = 4;
+    s.haunch_rolled = 0;
+    s.haunch_both_sides = 0;
+    s.weld[2].a = 5;
+    s.weld[2].l_w = 0;
+    s.weld[1].a = 4;
+    s.weld[1].l_w = 0;
+    Draw_Sections();
+    const std::vector<Box> bands = Fills(kPlate, 4);
+    for (const Box &b :
+         {Box{222, 318, 298, 323}, Box{222, 307, 255, 312}, Box{265, 307, 298, 312}, Box{255, 121, 258, 249},
+          Box{262, 121, 265, 249}, Box{255, 263, 258, 309}, Box{262, 263, 265, 309}})
+        EXPECT_TRUE(Has(bands, b)) << b;
+    // On both faces the member lies R(57.74) = 58 lower: its web welds about
+    // 168 + 75 = 243, the lower haunch's about 318 + 26 = 344, the upper one's
+    // about 168 - 26 = 142; the bottom flange weld at 318 + 58 = 376.
+    s.haunch_both_sides = 1;
+    Draw_Sections();
+    const std::vector<Box> both = Fills(kPlate, 4);
+    for (const Box &b :
+         {Box{255, 179, 258, 307}, Box{255, 321, 258, 367}, Box{255, 119, 258, 165}, Box{222, 376, 298, 381}})
+        EXPECT_TRUE(Has(both, b)) << b;
 }
 
 // Both sides of a joint with equal members shown together: the column axis

@@ -2,6 +2,7 @@
 // side's member at the joint, for the cover-plate splice with its plates,
 // packings and bolts, and the flange plate groups in plan below the box.
 #include "platform/quorwin.h"
+#include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/jview.h"
 #include "stahl_ec3/anschluss/jview_draw.h"
 #include "stahl_ec3/sections/screenskizze.h"
@@ -218,6 +219,53 @@ double Variant_3_Cut(Joint_Side_Rec &S, double t_i)
     return S.end_plate_h_o;
 }
 
+// The side's member in its section view. Frame corners and T-joints of
+// variant 2 show the joint section (a haunched T-joint the member's own
+// section); a rolled member with a haunch shows the member and the haunch's
+// T section under it (and over it, with the member lower, for a haunch on
+// both faces); every other member its joint section.
+void Draw_Member_Section(const Joint_View_Ctx &c, int k, int x_c, int y_t)
+{
+    const Joint_Side_Rec &S = c.g->side[k];
+    if (c.frame_corner_v2 || c.t_joint_v2) {
+        Draw_Xsect(c, x_c, y_t, c.t_joint_v2 && S.haunched ? S.section : S.joint_section);
+        return;
+    }
+    if (!S.haunched || !S.section.rolled) {
+        Draw_Xsect(c, x_c, y_t, S.joint_section);
+        return;
+    }
+    const double deg = M_PI / 180.0;
+    const double h_v =
+        Joint_Calc_Haunch_Height(S.haunch_length, S.inclined ? S.incl_deg : 0.0, S.haunch_incl_deg, nullptr);
+    Xsect_Rec B = S.section;
+    if (S.inclined) {
+        const double cb = std::cos(S.incl_deg * deg);
+        B.h /= cb;
+        B.t_fo /= cb;
+        B.t_fu /= cb;
+    }
+    Xsect_Rec T;
+    Xsect_Init(&T);
+    T.source = XSECT_SOURCE_PARAM;
+    T.type = XSECT_T;
+    T.h = h_v;
+    T.t_w = S.haunch_t_w;
+    T.b_fo = S.haunch_b_f;
+    T.t_fo = S.haunch_t_f / std::cos(S.haunch_incl_deg * deg);
+    T.a_o = S.haunch_a;
+    T.r = S.haunch_r;
+    T.rolled = S.haunch_rolled;
+    const bool both = S.haunch_both_sides != 0;
+    const int y_m = y_t + (both ? Joint_View_Pix(c, h_v) : 0);
+    Draw_Xsect(c, x_c, y_m, B);
+    // Turned upside down, a T hangs from its reference point: that is the
+    // haunch's lower face, its web reaching up to the member.
+    const int y_b = y_m + Joint_View_Pix(c, B.h) + Joint_View_Pix(c, h_v);
+    Joint_View_Draw_Section(c, x_c, y_b, T, mask_palette.light_blue, true, false);
+    if (both) Joint_View_Draw_Section(c, x_c, y_t, T, mask_palette.light_blue, false, false);
+}
+
 } // namespace
 
 double Joint_View_Strip_Width(const Joint_View_Ctx &c, int k) { return Side_View_Width(c, k); }
@@ -259,7 +307,7 @@ void Joint_View_Draw_Section_Strip(Joint_View_Ctx &c)
                 y -= Joint_View_Pix(c, std::tan(V.incl_deg * M_PI / 180.0) * V.end_plate.t);
             Joint_View_Draw_Section_Plates(cv, k, x_c, y);
             Joint_View_Draw_Section_Welds(cv, k, x_c, y);
-            if (!V.haunched || !V.joint_section.rolled) Draw_Xsect(cv, x_c, y, V.joint_section);
+            Draw_Member_Section(cv, k, x_c, y);
             Joint_View_Draw_Section_Bolts(cv, k, x_c, y);
             Joint_View_Draw_Section_Ribs(cv, k, x_c, y);
             Joint_View_Draw_Section_Dimensions(cv, k, x_c, y);

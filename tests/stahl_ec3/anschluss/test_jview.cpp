@@ -1691,6 +1691,41 @@ TEST_F(Joint_View_Section, HaunchWeldsAtTheEndPlate)
         EXPECT_TRUE(Has(both, b)) << b;
 }
 
+// The rolled member with a welded haunch in its section view (haunch 30
+// degrees, 200 long, h_v = 115.47 mm, R(57.74) = 58; web 8, flange 150 x
+// 10): the member 150 wide (the section sketch halves the rounded width,
+// R(75) / 2 = 37 either side of x_c = 260) from y_t = 110 down R(150) to 260,
+// then the haunch's T upside down from 260 to its lower face 318, as wide as
+// its flange. On both faces the member lies 58 lower (168 .. 318), the lower T
+// follows to 376 and an upright T stands on the top line, 110 .. 168.
+TEST_F(Joint_View_Section, RolledMemberWithItsHaunchSection)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    Set_Haunch(s, 30, 200, 10);
+    s.haunch_t_w = 8;
+    s.haunch_b_f = 150;
+    s.haunch_a = 4;
+    s.haunch_rolled = 0;
+    auto Sections = [] {
+        std::vector<Box> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_FILL && d.colour == kFlange && d.v.size() > 8)
+                out.push_back(Bounds(d));
+        return out;
+    };
+    Draw_Sections();
+    EXPECT_EQ(Sections(), (std::vector<Box>{{223, 110, 297, 260}, {223, 260, 297, 318}}));
+    s.haunch_both_sides = 1;
+    Draw_Sections();
+    EXPECT_EQ(Sections(),
+              (std::vector<Box>{{223, 168, 297, 318}, {223, 318, 297, 376}, {223, 110, 297, 168}}));
+    // A welded member shows its joint section alone.
+    s.section.rolled = 0;
+    s.haunch_both_sides = 0;
+    Draw_Sections();
+    EXPECT_EQ(Sections(), (std::vector<Box>{{223, 110, 297, 260}}));
+}
+
 // Both sides of a joint with equal members shown together: the column axis
 // (both sides would put it at x = 160) is drawn by side record 0 only.
 TEST_F(Joint_View_Section, TwoSidedJointDrawsTheColumnAxisOnce)

@@ -245,17 +245,7 @@ void Draw_Member_Section(const Joint_View_Ctx &c, int k, int x_c, int y_t)
         B.t_fo /= cb;
         B.t_fu /= cb;
     }
-    Xsect_Rec T;
-    Xsect_Init(&T);
-    T.source = XSECT_SOURCE_PARAM;
-    T.type = XSECT_T;
-    T.h = h_v;
-    T.t_w = S.haunch_t_w;
-    T.b_fo = S.haunch_b_f;
-    T.t_fo = S.haunch_t_f / std::cos(S.haunch_incl_deg * deg);
-    T.a_o = S.haunch_a;
-    T.r = S.haunch_r;
-    T.rolled = S.haunch_rolled;
+    const Xsect_Rec T = Joint_Make_Haunch_Tee(&S, h_v);
     const bool both = S.haunch_both_sides != 0;
     const int y_m = y_t + (both ? Joint_View_Pix(c, h_v) : 0);
     Draw_Xsect(c, x_c, y_m, B);

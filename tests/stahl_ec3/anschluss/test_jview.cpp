@@ -1301,6 +1301,15 @@ struct Joint_View_Section : Joint_View_Column {
         Set_M20(s.bolt);
     }
     void Draw_Sections() { (void)Draw(200, 100, 900, 400, 0.5, 0); }
+    // A welded haunch at 30 degrees, 200 long, web 8, flange 150 x 10, throat 4.
+    static void Set_Welded_Haunch(Joint_Side_Rec &s)
+    {
+        Set_Haunch(s, 30, 200, 10);
+        s.haunch_t_w = 8;
+        s.haunch_b_f = 150;
+        s.haunch_a = 4;
+        s.haunch_rolled = 0;
+    }
     // Side record 0 welded at a frame corner with a head plate 20 x 180.
     void Set_Welded_Frame_Corner(int variant)
     {
@@ -1667,11 +1676,7 @@ TEST_F(Joint_View_Section, ColumnEndPlateOfAWeldedFrameCornerVariant2)
 TEST_F(Joint_View_Section, HaunchWeldsAtTheEndPlate)
 {
     Joint_Side_Rec &s = j.geom.side[0];
-    Set_Haunch(s, 30, 200, 10);
-    s.haunch_t_w = 8;
-    s.haunch_b_f = 150;
-    s.haunch_a = 4;
-    s.haunch_rolled = 0;
+    Set_Welded_Haunch(s);
     Set_Weld(s.weld[2], 5);
     Set_Weld(s.weld[1], 4);
     Draw_Sections();
@@ -1701,11 +1706,7 @@ TEST_F(Joint_View_Section, HaunchWeldsAtTheEndPlate)
 TEST_F(Joint_View_Section, RolledMemberWithItsHaunchSection)
 {
     Joint_Side_Rec &s = j.geom.side[0];
-    Set_Haunch(s, 30, 200, 10);
-    s.haunch_t_w = 8;
-    s.haunch_b_f = 150;
-    s.haunch_a = 4;
-    s.haunch_rolled = 0;
+    Set_Welded_Haunch(s);
     auto Sections = [] {
         std::vector<Box> out;
         for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())

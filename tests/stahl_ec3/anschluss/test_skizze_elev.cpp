@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "joint_fixture.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/anschluss.h"
 #include "stahl_ec3/anschluss/skizze.h"
@@ -665,15 +666,7 @@ TEST_F(JointSketch, FlangeCleatsWithTheirLegLabels)
 {
     Joint_Geom_Rec &g = joint.geom;
     Joint_Side_Rec &s = g.side[0];
-    s.conn_type = JOINT_CONN_CLEATS;
-    Xsect_Init(&s.section2);
-    s.section2.source = XSECT_SOURCE_PARAM;
-    s.section2.type = XSECT_ANGLE;
-    s.section2.h = 100.0;
-    s.section2.b_fo = 80.0;
-    s.section2.t_w = 10.0;
-    s.cleat_length = 200.0;
-    s.cleat_gap = 10.0;
+    joint_test::Set_Cleats(s, 100.0, 80.0, 10.0, 200.0, 10.0);
     s.e_2 = 50.0;
     s.e_o = 40.0;
     s.cleat_rows = 1;

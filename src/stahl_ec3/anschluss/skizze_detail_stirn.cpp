@@ -76,21 +76,6 @@ Xsect_Rec Column_Along(const Plate_View &P)
     return c;
 }
 
-void Draw_Section(const Xsect_Rec &s, double x, double z, double u)
-{
-    Sketch_Xsect_Param_Rec p;
-    Sketch_Init_Xsect_Param(&p);
-    p.x = x;
-    p.y = z;
-    p.scale = u;
-    p.fill_pen = 5;
-    p.line = 2;
-    p.line_pen = 0;
-    p.xsect = &s;
-    Sketch_Draw_Xsect(&p, nullptr, 0, 0, 0);
-    Form_Select_Plot_Pen(0);
-}
-
 // The separation layer behind the plate, dashed, from z_l down.
 void Draw_Layer(const Joint_Side_Rec &s, double c, double z_l)
 {
@@ -233,7 +218,7 @@ void View_A(const Plate_View &P, FILE *stream, double &u, double &width, bool &s
     Plot_Printf(c + P.b_p / 2.0 + 0.15 * u, z_p + P.l_p + 0.05 * u, 0, 1, "%s", "unten Zug");
     Form_Select_Plot_Pen(0);
     if (P.column_case) {
-        Draw_Section(S, c, F.z_s, u);
+        Joint_Sketch_Detail_Section(S, c, F.z_s, u);
         Plot_Set_Filling(64);
         Plot_Fill_Circle(c, F.z_s, 0.1 * u);
         Plot_Draw_Arc(c, F.z_s, 0.1 * u, 0.0, 360.0);
@@ -275,32 +260,15 @@ void View_Welded(const Plate_View &P, const Xsect_Rec &S, FILE *stream, double &
     if (P.o_b > 0.1) Joint_Sketch_Detail_Dimension(x, z_s + S.h, x, z_s + P.l_p - P.o_t, 2);
 
     Joint_Sketch_Detail_Plate(c - P.b_p / 2.0, z_p, c + P.b_p / 2.0, z_p + P.l_p, P.fill, P.filling);
-    Joint_Sketch_Section_Welds_Rec w{};
-    w.x_c = c;
-    w.z_top = z_s;
-    w.h = S.h;
-    w.t_w = S.t_w;
-    w.b_fo = S.b_fo;
-    w.t_fo = S.t_fo;
-    w.b_fu = S.b_fu;
-    w.t_fu = S.t_fu;
-    w.c_o = S.rolled ? S.r : S.a_o * std::sqrt(2.0);
-    w.c_u = S.rolled ? S.r : S.a_u * std::sqrt(2.0);
-    w.a_1 = s.weld[0].a;
-    w.a_2 = s.weld[1].a;
-    w.a_3 = s.weld[2].a;
-    w.l_1 = s.weld[0].l_w;
-    w.l_2 = s.weld[1].l_w;
-    w.l_3 = s.weld[2].l_w;
+    Joint_Sketch_Section_Welds_Rec w = Joint_Sketch_Section_Welds_Of(s, S, c, z_s, u);
     w.clip = P.b_p;
     w.web_limit = P.l_p - P.o_t;
     w.incl = 0.0;
     // The outer weld of a flange needs the plate's overhang beyond it.
     w.outer_top = s.weld[0].a * std::sqrt(2.0) <= P.o_t + 0.001;
     w.outer_bottom = s.weld[2].a * std::sqrt(2.0) <= P.o_b + 0.001;
-    w.u = u;
     Joint_Sketch_Draw_Section_Welds(w);
-    Draw_Section(S, c, z_s, u);
+    Joint_Sketch_Detail_Section(S, c, z_s, u);
     if (thicknesses)
         Joint_Sketch_Detail_Dimension(c + S.t_w / 2.0, z_s + 0.75 * S.h, c - S.t_w / 2.0, z_s + 0.75 * S.h,
                                       -2);

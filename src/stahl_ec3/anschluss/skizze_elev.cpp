@@ -78,19 +78,9 @@ void Double_Symbol(const Joint_Sketch_Frame_Rec &F, double x, double z, double a
     Sketch_Draw_Double_Fillet_Weld_Symbol(x, z, a, Orient(F, q), F.u, -1, 1, 0);
 }
 
-void Weld_Layer(const Joint_Sketch_Frame_Rec &F)
-{
-    if (!F.plot_file) return;
-    Plot_Set_Layer(1);
-    Plot_Select_Pen(1);
-}
+void Weld_Layer(const Joint_Sketch_Frame_Rec &F) { Joint_Elev_Weld_Layer(F); }
 
-void Outline_Layer(const Joint_Sketch_Frame_Rec &F)
-{
-    if (!F.plot_file) return;
-    Plot_Set_Layer(0);
-    Plot_Select_Pen(2);
-}
+void Outline_Layer(const Joint_Sketch_Frame_Rec &F) { Joint_Elev_Outline_Layer(F); }
 
 // A quadrilateral filled in a colour pair and outlined edge by edge.
 void Quad(const double *xs, const double *zs, int colour, int filling, int outline, int pen)
@@ -568,6 +558,7 @@ void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F)
     const Joint_Geom_Rec &g = F.joint->geom;
     const Joint_Elev_Side_Rec E = Joint_Elev_Side_Values(F);
     Joint_Elev_Draw_Column(F, E);
+    Joint_Elev_Draw_Column_Parts(F, E);
     Draw_Beam_End(F, E);
     switch (E.side->conn_type) {
     case JOINT_CONN_END_PLATE:

@@ -42,6 +42,9 @@ void Joint_Elev_Outline_Layer(const Joint_Sketch_Frame_Rec &F);
 // an end-plate side, the column-side plate of a frame corner, the side's
 // stiffener rows and the diagonal stiffener of a frame corner.
 void Joint_Elev_Draw_Column_Parts(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E);
+// True when the side's tension plate stands at its top flange level (in
+// the place of the column stiffener there).
+bool Joint_Elev_Tension_Plate_At_Top(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E);
 void Joint_Elev_Draw_Section_Marks(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E);
 void Joint_Elev_Draw_Column_View(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x_0);
 // Top of the column as drawn (0 for a column running above the beam).

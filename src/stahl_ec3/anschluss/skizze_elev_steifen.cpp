@@ -75,19 +75,36 @@ double Web_Plate(const Joint_Sketch_Frame_Rec &F, const Column_Web &W, double z,
     return x_far;
 }
 
+// The column-side plate of a frame corner of the first variant with an end
+// plate: it takes the place of the tension plate there.
+bool Column_Side_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    return E.side->conn_type == JOINT_CONN_END_PLATE && g.state == JOINT_FRAME_CORNER && g.variant == 1 &&
+           g.head_plate_t > 0.1;
+}
+
 // The plate at the beam's top flange level that takes the tension flange
 // force of an end-plate side when the joint's head plate is effective (else
 // that part is the column stiffener at the flange level), with its welds to
 // the column flanges: a1 at the flange the beam meets, a2 at the far one.
-void Draw_Tension_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, const Column_Web &W)
+bool Tension_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, Plate_Rec *P, double *a1,
+                   double *a2)
 {
     const Joint_Geom_Rec &g = F.joint->geom;
-    if (E.side->conn_type != JOINT_CONN_END_PLATE || !g.head_plate_effective) return;
+    if (!F.column || E.side->conn_type != JOINT_CONN_END_PLATE || !g.head_plate_effective) return false;
+    if (Column_Side_Plate(F, E)) return false;
     int exists = 0;
-    double cutout = 0.0, a1 = 0.0, a2 = 0.0;
+    double cutout = 0.0;
+    Joint_Get_Tension_Plate(&g, F.side, 0, &exists, &cutout, a1, a2, P);
+    return exists && P->l > 0.1 && P->t > 0.1;
+}
+
+void Draw_Tension_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, const Column_Web &W)
+{
     Plate_Rec P{};
-    Joint_Get_Tension_Plate(&g, F.side, 0, &exists, &cutout, &a1, &a2, &P);
-    if (!exists || !(P.l > 0.1) || !(P.t > 0.1)) return;
+    double a1 = 0.0, a2 = 0.0;
+    if (!Tension_Plate(F, E, &P, &a1, &a2)) return;
     const double z = F.z_T + E.t_fo / 2.0;
     bool reaches = false;
     const double x_far = Web_Plate(F, W, z, P.t, P.l, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING, &reaches);
@@ -103,14 +120,13 @@ void Draw_Tension_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_R
 }
 
 // The column-side plate of a frame corner of the first variant: the plate
-// on the column head under the end plate's top, over the column's depth,
+// on the column head from the end plate's top, over the column's depth,
 // with the tension plate's welds when the head plate is effective.
 void Draw_Column_Side_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
 {
     const Joint_Geom_Rec &g = F.joint->geom;
-    if (E.side->conn_type != JOINT_CONN_END_PLATE || g.state != JOINT_FRAME_CORNER || g.variant != 1) return;
+    if (!Column_Side_Plate(F, E)) return;
     const double t = g.head_plate_t;
-    if (!(t > 0.1)) return;
     const double x1 = F.x_col, x2 = F.x_col + F.h_col, z1 = F.z_T - E.o_t, z2 = z1 + t;
     Joint_Elev_Outline_Layer(F);
     Sketch_Draw_Rectangle(x1, z1, x2, z2, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING, -1, -1);
@@ -125,11 +141,12 @@ void Draw_Column_Side_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Si
     Plate_Rec P{};
     Joint_Get_Tension_Plate(&g, F.side, 0, &exists, &cutout, &a1, &a2, &P);
     if (!(a1 > 0.1)) return;
-    // Under the plate against the column's two outer faces.
-    const double leg = a1 * SQRT2;
-    Sketch_Draw_Weld_Triangle_Rotated(x1, z2, leg, PI, PI / 2.0, WELD_COLOUR, 1, 0);
-    Sketch_Draw_Weld_Triangle_Rotated(x2, z2, leg, 1.5 * PI, PI / 2.0, WELD_COLOUR, 1, 0);
-    Sketch_Draw_Double_Fillet_Weld_Symbol(F.side == 0 ? x2 : x1, z2, a1, F.side == 0 ? 2 : 3, F.u, -1, 1, 0);
+    // Under the plate against the column's far face; the end plate lies
+    // against the face at the beam.
+    const double leg = a1 * SQRT2, x_far = F.side == 0 ? x1 : x2;
+    Sketch_Draw_Weld_Triangle_Rotated(x_far, z2, leg, F.side == 0 ? PI : 1.5 * PI, PI / 2.0, WELD_COLOUR, 1,
+                                      0);
+    Sketch_Draw_Double_Fillet_Weld_Symbol(x_far, z2, a1, F.side == 0 ? 2 : 3, F.u, -1, 1, 0);
     if (a2 > 0.1)
         Sketch_Draw_Double_Fillet_Weld_Symbol(x1 + (F.side == 0 ? 0.4 : 0.7) * F.h_col, z2, a2,
                                               F.side == 0 ? 2 : 3, F.u, -1, 1, 0);
@@ -233,6 +250,13 @@ void Joint_Elev_Outline_Layer(const Joint_Sketch_Frame_Rec &F)
     if (!F.plot_file) return;
     Plot_Set_Layer(0);
     Plot_Select_Pen(2);
+}
+
+bool Joint_Elev_Tension_Plate_At_Top(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    Plate_Rec P{};
+    double a1 = 0.0, a2 = 0.0;
+    return Tension_Plate(F, E, &P, &a1, &a2);
 }
 
 void Joint_Elev_Draw_Column_Parts(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)

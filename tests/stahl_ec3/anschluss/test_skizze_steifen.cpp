@@ -193,6 +193,15 @@ TEST_F(JointSketch, TensionPlateOfAnEffectiveHeadPlate)
     EXPECT_EQ(far, 2);
     EXPECT_EQ(Text_Count(doc, "a6"), 4 + 1) << "the end plate's four flange welds and the plate's";
     EXPECT_EQ(Text_Count(doc, "a3"), 1);
+    // With column stiffeners 15 thick the plate takes the place of the one
+    // at the top flange; the one at the bottom flange (z = 442.5) stays.
+    g.col_stiffeners = 1;
+    g.col_stiffener.t = 15.0;
+    st = Of_Colour(Shapes(Draw()), STIFFENER, 26);
+    ASSERT_EQ(st.size(), 2u);
+    Expect_Box(st[0], 19.0, 435.0, 281.0, 450.0, "stiffener at the bottom flange");
+    Expect_Box(st[1], 19.0, 147.5, 281.0, 167.5, "tension plate");
+    g.col_stiffeners = 0;
 
     // Not effective: that part is the column stiffener, drawn at the flange
     // levels; a welded side has no such plate here.
@@ -223,6 +232,18 @@ TEST_F(JointSketch, ColumnSidePlateOfAFrameCorner)
     ASSERT_EQ(plate.size(), 1u);
     Expect_Box(plate[0], 0.0, 0.0, 300.0, 20.0, "column-side plate");
     EXPECT_EQ(Elevation_Welds(doc).size(), 4u) << "not effective: no welds of its own";
+    // Effective, with a_f = 6 (legs 8.485) under it at the column's far face
+    // (the end plate lies against the other); it is then the tension plate,
+    // so none stands at the top flange level.
+    g.head_plate_effective = 1;
+    g.head_plate_a_f = 6.0;
+    doc = Draw();
+    ASSERT_EQ(head(doc).size(), 1u);
+    EXPECT_EQ(Of_Colour(Shapes(doc), STIFFENER, 26).size(), 0u);
+    const std::vector<Shape> welds = Elevation_Welds(doc);
+    ASSERT_EQ(welds.size(), 4u + 1u);
+    Expect_Box(welds[0], -8.485, 20.0, 0.0, 28.485, "under the plate at the far face");
+    EXPECT_EQ(Text_Count(doc, "a6"), 4 + 1);
     g.head_plate_t = 0.1;
     EXPECT_EQ(head(Draw()).size(), 0u);
 }

@@ -1,25 +1,20 @@
-// Reading the printed joint sketch back in tests: the filled shapes of a
-// block with their colours, its texts with their anchors, and a fixture of a
-// beam-to-column joint with an end plate drawn at 1:10.
+// Reading the plot records of a printed joint sketch back in tests: its
+// filled shapes with their colours and corners, its texts with their
+// anchors, and the check that every text stands upright.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "splice_fixture.h"
-#include "stahl_ec3/anschluss/anschluss.h"
-#include "stahl_ec3/anschluss/skizze.h"
-#include "stahl_ec3/sections/xsectdef.h"
+#include "stahl_ec3/elements/bolt.h"
 #include "testutil.h"
 
-namespace sketch_test {
-
-using testutil::Count;
+namespace sketch_records {
 
 // A filled shape of the block: its colour (r g b), filling and corners in
 // world millimetres (the tests draw at 1:10, 0.01 cm of paper per mm).
@@ -113,103 +108,6 @@ inline int Text_Count(const std::string &doc, const std::string &text)
     return n;
 }
 
-// A column section h = 300, b = 300, t_f = 19, t_w = 11 (welded, a = 6).
-inline void Set_Column(Xsect_Rec &s)
-{
-    Xsect_Init(&s);
-    s.source = XSECT_SOURCE_PARAM;
-    s.type = XSECT_I;
-    s.h = 300.0;
-    s.t_w = 11.0;
-    s.b_fo = s.b_fu = 300.0;
-    s.t_fo = s.t_fu = 19.0;
-    s.a_o = s.a_u = 6.0;
-}
-
-struct JointSketch : ::testing::Test {
-    Joint_Rec joint{};
-    void SetUp() override
-    {
-        Joint_Init(&joint);
-        Joint_Geom_Rec &g = joint.geom;
-        g.state = JOINT_BEAM_TO_COLUMN;
-        g.sides = 0;
-        Set_Column(g.column);
-        Joint_Side_Rec &s = g.side[0];
-        splice_test::Set_I_Beam(s.section);
-        s.joint_section = s.section;
-        s.conn_type = JOINT_CONN_END_PLATE;
-        s.end_plate.t = 20.0;
-        s.end_plate.b = 200.0;
-        s.end_plate.l = 400.0;
-        s.end_plate_h_o = 50.0;
-        s.end_plate_h_u = 50.0;
-        s.weld[0].a = 6.0;
-        s.weld[1].a = 4.0;
-        s.weld[2].a = 6.0;
-        s.rows = 4;
-        s.e_o = 30.0;
-        s.row_pitch[0] = 80.0;
-        s.row_pitch[1] = 180.0;
-        s.row_pitch[2] = 80.0;
-        for (int r = 0; r < 4; r++) s.row_bolts[r] = 2;
-        s.bolt.d = 20.0;
-        s.bolt.head_e = 34.0;
-        s.bolt.head_k = 13.0;
-        s.bolt.nut_m = 16.0;
-        s.bolt.washer_t = 4.0;
-        s.bolt.washer_d = 37.0;
-        s.bolt.washer_count = 2;
-    }
-    void TearDown() override { Joint_Free(&joint); }
-    std::string Draw(int side = 0, double scale = 10.0)
-    {
-        testutil::Doc_Capture doc;
-        Joint_Sketch_Draw(&joint, side, nullptr, scale, 0, doc.stream(), 1, 0);
-        // The elevation block; the detail views follow in blocks of their own.
-        const std::string all = doc.raw();
-        const size_t first = all.find("#SHOWGRAFIC");
-        const size_t next = first == std::string::npos ? first : all.find("#SHOWGRAFIC", first + 1);
-        return next == std::string::npos ? all : all.substr(0, next);
-    }
-};
-
-// The weld sections of the elevation (left of the views, x < 700 mm).
-inline std::vector<Shape> Elevation_Welds(const std::string &doc)
-{
-    std::vector<Shape> out;
-    for (const Shape &s : Of_Colour(Shapes(doc), WELD, 64))
-        if (s.x_max() < 700.0) out.push_back(s);
-    return out;
-}
-
-// The plates of the elevation (left of x_limit, mm).
-inline std::vector<Shape> Elevation_Plates(const std::string &doc, double x_limit)
-{
-    std::vector<Shape> out;
-    for (const Shape &s : Of_Colour(Shapes(doc), PLATE, 43))
-        if (s.x_max() < x_limit) out.push_back(s);
-    return out;
-}
-
-// Bolt shanks seen from the side: the boxes in the bolt colour, as their
-// (z centre, x from, x to) in mm.
-inline std::vector<std::vector<double>> Shanks(const std::string &doc)
-{
-    std::vector<std::vector<double>> out;
-    for (const Shape &b : Of_Colour(Shapes(doc), BOLT, 59))
-        if (b.x.size() == 2) out.push_back({(b.z_min() + b.z_max()) / 2.0, b.x_min(), b.x_max()});
-    return out;
-}
-
-inline void Expect_Box(const Shape &s, double x1, double z1, double x2, double z2, const char *what)
-{
-    EXPECT_NEAR(s.x_min(), x1, 0.01) << what;
-    EXPECT_NEAR(s.z_min(), z1, 0.01) << what;
-    EXPECT_NEAR(s.x_max(), x2, 0.01) << what;
-    EXPECT_NEAR(s.z_max(), z2, 0.01) << what;
-}
-
 // Every text stands upright: plain texts (record 2), Plot_Printf anchors
 // 201..228, or the column's name turned by 90 degrees (466); and no number
 // of the drawing is NaN.
@@ -218,8 +116,21 @@ inline void Expect_Readable(const std::string &doc)
     for (const auto &t : Texts(doc))
         EXPECT_TRUE(t.first == 0 || (t.first >= 201 && t.first <= 228) || t.first == 466)
             << t.second << " anchor " << t.first;
-    EXPECT_EQ(Count(doc, "nan"), 0);
-    EXPECT_EQ(Count(doc, "inf"), 0);
+    EXPECT_EQ(testutil::Count(doc, "nan"), 0);
+    EXPECT_EQ(testutil::Count(doc, "inf"), 0);
 }
 
-} // namespace sketch_test
+// An M20 bolt: across corners 34, head 13, nut 16, washers 4 x 37 under
+// head and nut.
+inline void Set_M20_Bolt(Bolt_Rec &b)
+{
+    b.d = 20.0;
+    b.head_e = 34.0;
+    b.head_k = 13.0;
+    b.nut_m = 16.0;
+    b.washer_t = 4.0;
+    b.washer_d = 37.0;
+    b.washer_count = 2;
+}
+
+} // namespace sketch_records

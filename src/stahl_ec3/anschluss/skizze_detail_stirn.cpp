@@ -57,13 +57,15 @@ bool Settle(Plate_View &P, const Joint_Geom_Rec &g, int pass)
     }
     const double a = s.inclined ? s.incl_deg * DEG : 0.0;
     P.cos_a = std::cos(a);
-    P.st = Joint_Plate_Stiffeners(g, s, P.o_t, P.o_b);
     if (s.haunched && g.state == JOINT_T_JOINT && g.variant == 2) {
         P.o_t += s.haunch_length;
         P.o_b += s.haunch_length;
     } else if (s.haunched && g.state == JOINT_FRAME_CORNER && g.variant == 2) {
         P.o_b += s.haunch_length / P.cos_a;
     }
+    // Haunched sides carry no stiffeners, so the haunch's overhangs above
+    // do not reach the stiffeners' room.
+    P.st = Joint_Plate_Stiffeners(g, s, P.o_t, P.o_b);
     return true;
 }
 

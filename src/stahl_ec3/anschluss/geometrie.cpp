@@ -38,6 +38,24 @@ double Joint_Calc_Haunch_Height(double length, double beam_deg, double haunch_de
     return h_v;
 }
 
+Xsect_Rec Joint_Make_Haunch_Tee(const Joint_Side_Rec *side, double h_v)
+{
+    Xsect_Rec T;
+    Xsect_Init(&T);
+    if (!side) return T;
+    const Joint_Side_Rec &s = *side;
+    T.source = XSECT_SOURCE_PARAM;
+    T.type = XSECT_T;
+    T.h = h_v;
+    T.t_w = s.haunch_t_w;
+    T.b_fo = s.haunch_b_f;
+    T.t_fo = s.haunch_t_f / std::cos(s.haunch_incl_deg * M_PI / 180.0);
+    T.rolled = s.haunch_rolled;
+    T.r = s.haunch_r;
+    T.a_o = s.haunch_a;
+    return T;
+}
+
 namespace {
 
 constexpr double DEG = 0.017453292519943295;

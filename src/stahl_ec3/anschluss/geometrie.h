@@ -19,6 +19,11 @@ struct Joint_Side_Rec;
 struct Joint_Geom_Rec;
 struct Joint_Result_Side_Rec;
 
+// The side's haunch as a T section h_v deep (its web, its flange cut at the
+// haunch's angle, its weld throat or root radius), for the sketches of the
+// joint's cut.
+Xsect_Rec Joint_Make_Haunch_Tee(const Joint_Side_Rec *side, double h_v);
+
 // (t - offset)/2 when the offset is below -0.1, else t/2.
 double Joint_Calc_Half_Extent(double t, double offset);
 // Lever arm z between the flange centres of the section; the parts from the

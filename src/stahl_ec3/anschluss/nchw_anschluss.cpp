@@ -636,8 +636,7 @@ bool Model_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, L
         }
         r.case_flags |= rm.sides[s].flags;
     }
-    const double d = rm.u_case;
-    if (Nachweis_U_Failed(d) || (r.u_case > -0.001 && r.u_case < d)) r.u_case = d;
+    r.u_case = Nachweis_Max_Case(r.u_case, rm.u_case);
     r.sides[s].u_side_model = rm.sides[s].u_side;
     if (stream) {
         Doc_End_Paragraph(stream);

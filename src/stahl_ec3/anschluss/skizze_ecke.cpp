@@ -502,8 +502,21 @@ void Draw_Head_Plate(const Joint_Sketch_Frame_Rec &F, const Corner &K)
     }
     // Rows from the plate's far end; each bolt from the plate's underside up
     // through plate and beam flange.
-    const Pt run = {d * K.c, -K.sn};
-    Draw_Bolt_Rows(s, K.Q[2] + s.e_o * run, run, {-d * K.sn, -K.c}, K.t_p + K.t_fu, true);
+    const Pt run = {d * K.c, -K.sn}, up = {-d * K.sn, -K.c};
+    const double t_bp = s.filler_plate && s.filler.t > 0.1 ? s.filler.t : 0.0, l_bp = s.filler.l;
+    if (t_bp > 0.0 && l_bp > 0.1) {
+        // The backing plates on the beam flange's inner face at each row.
+        const int rows = std::clamp(s.rows, 0, static_cast<int>(JOINT_MAX_ROWS));
+        Pt q = K.Q[2] + s.e_o * run;
+        for (int r = 0; r < rows; r++) {
+            const Pt c = q + (K.t_p + K.t_fu + t_bp / 2.0) * up;
+            if (s.row_bolts[r] > 0)
+                Sketch_Draw_Rotated_Rectangle(c.x, c.z, l_bp, t_bp, d * std::asin(K.sn), 2,
+                                              SKETCH_BOLT_FILLING, 1, 0);
+            if (r < rows - 1) q = q + s.row_pitch[r] * run;
+        }
+    }
+    Draw_Bolt_Rows(s, K.Q[2] + s.e_o * run, run, up, K.t_p + K.t_fu + t_bp, true);
     Layer(F, 0, 2);
 }
 

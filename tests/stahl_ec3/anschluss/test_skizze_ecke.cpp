@@ -185,6 +185,24 @@ TEST_F(CornerSketch, BeamOnColumnWithItsHeadPlateStripAndBolts)
     Expect_Readable(doc);
 
     EXPECT_EQ(Text_Count(Draw(0, 1), "oben"), 0) << "the face labels only in the detailed report";
+
+    // Backing plates 10 x 60 on the flange's inside at each row (z 275..285
+    // over the flange's inner face 285); the bolts 10 longer: z 271..324.
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.filler_plate = 1;
+    s.filler.t = 10.0;
+    s.filler.l = 60.0;
+    const std::string backed = Draw();
+    std::vector<Shape> backing;
+    for (const Shape &p : In_Elevation(backed, WELD, 59, 700.0))
+        if (std::fabs(p.x_max() - p.x_min() - 60.0) < 0.01) backing.push_back(p);
+    ASSERT_EQ(backing.size(), 4u);
+    EXPECT_NEAR(backing[0].z_min(), 275.0, 0.01);
+    EXPECT_NEAR(backing[0].z_max(), 285.0, 0.01);
+    EXPECT_NEAR((backing[0].x_min() + backing[0].x_max()) / 2.0, 80.0, 0.01);
+    const std::vector<Shape> longer = Upright_Shanks(backed);
+    ASSERT_EQ(longer.size(), 4u);
+    EXPECT_NEAR(longer[0].z_min(), 271.0, 0.01);
 }
 
 // The beam on the column inclined by 10°: the plate runs along its

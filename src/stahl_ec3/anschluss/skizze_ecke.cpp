@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "material/ctools.h"
 #include "mtools/dizavoru.h"
@@ -268,6 +269,17 @@ void Corner_Weld(Pt p, Pt u, Pt v, double a, double room)
     Sketch_Draw_Weld_Triangle_Rotated(p.x, p.z, leg, start, opening, WELD_COLOUR, 1, 0);
 }
 
+// A horizontal dimension, drawn from its right end to its left one so that
+// its text stands upright; placement as for the ends in the order given.
+void Across(double xa, double xb, double z, int placement)
+{
+    if (xa < xb) {
+        std::swap(xa, xb);
+        placement = -placement;
+    }
+    Joint_Sketch_Dimension(xa, z, xb, z, placement);
+}
+
 void Draw_Column(const Joint_Sketch_Frame_Rec &F, const Corner &K)
 {
     const Joint_Geom_Rec &g = F.joint->geom;
@@ -450,7 +462,7 @@ void Draw_T_Haunches(const Joint_Sketch_Frame_Rec &F, const Corner &K)
         }
         Line(P5, P6, 0, 2);
         Line(P4, P5, 0, 2);
-        if (k == 0) Joint_Sketch_Dimension(P6.x, F.z_H + 0.6 * F.u, P5.x, F.z_H + 0.6 * F.u, 0);
+        if (k == 0) Across(P6.x, P5.x, F.z_H + 0.6 * F.u, 0);
     }
     Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 1);
 }
@@ -611,9 +623,9 @@ void Draw_Column_Dimensions(const Joint_Sketch_Frame_Rec &F, const Corner &K)
     // of the right side).
     const double x_s = F.side == 0 ? x_f + C.z_s : x_n + C.z_s;
     const double x_top = F.side == 0 ? x_f + C.t_fo : x_n + C.t_fo;
-    Joint_Sketch_Dimension(x_f, z, x_f + d * K.t_far, z, -2);
-    Joint_Sketch_Dimension(x_n - d * K.t_near, z, x_n, z, 2);
-    if (C.z_s > C.t_fo + 0.05) Joint_Sketch_Dimension(x_s, z, x_top, z, -2);
+    Across(x_f, x_f + d * K.t_far, z, -2);
+    Across(x_n - d * K.t_near, x_n, z, 2);
+    if (C.z_s > C.t_fo + 0.05) Across(x_s, x_top, z, -2);
     // The beam's depth at its far end.
     const double x_d = K.P[3].x + d * 0.6 * F.u;
     Joint_Sketch_Dimension(x_d, K.P[3].z, x_d, K.P[2].z, 0);
@@ -640,8 +652,15 @@ void Joint_Elev_Draw_Head_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Sid
     const Pt P5 = P4 + t_k * along, P6 = P5 + l_k * up, P7 = P6 - t_k * along;
     const Pt plate[4] = {P4, P5, P6, P7};
     if (s.inclined && s.incl_deg > 5.0) {
+        const double z = P7.z - 0.2 * F.u;
+        double xa = P7.x, xb = x0;
+        int placement = -2;
+        if (xa < xb) {
+            std::swap(xa, xb);
+            placement = 2;
+        }
         Form_Select_Plot_Pen(2);
-        Plot_Draw_Dimension(P7.x, P7.z - 0.2 * F.u, x0, P7.z - 0.2 * F.u, 0.1, -2);
+        Plot_Draw_Dimension(xa, z, xb, z, 0.1, placement);
         Form_Select_Plot_Pen(0);
     }
     Polygon(4, plate, SKETCH_PLATE_COLOUR, SKETCH_PLATE_FILLING);

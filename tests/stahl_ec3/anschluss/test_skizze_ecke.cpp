@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,19 @@ std::vector<Shape> Upright_Shanks(const std::string &doc)
     for (const Shape &s : Of_Colour(Shapes(doc), BOLT, 1))
         if (s.x.size() == 4 && std::fabs(s.x_max() - s.x_min() - 20.0) < 0.01) out.push_back(s);
     return out;
+}
+
+// Every text stands upright (anchors, no NaN) and none is turned upside
+// down: a turned text (record " 14 angle") reads from left to right or from
+// bottom to top, never from right to left.
+void Expect_Upright(const std::string &doc)
+{
+    Expect_Readable(doc);
+    for (const std::string &line : testutil::Lines(doc)) {
+        if (line.rfind(" 14 ", 0) != 0) continue;
+        const double a = std::atof(line.c_str() + 4) * DEG;
+        EXPECT_GT(std::cos(a), -0.01) << line;
+    }
 }
 
 int Count_Value(const std::vector<std::string> &values, const std::string &v)
@@ -182,7 +196,7 @@ TEST_F(CornerSketch, BeamOnColumnWithItsHeadPlateStripAndBolts)
     EXPECT_EQ(Count_Value(dims, "300"), 1);
     EXPECT_EQ(Text_Count(doc, "oben"), 1);
     EXPECT_EQ(Text_Count(doc, "unten"), 1);
-    Expect_Readable(doc);
+    Expect_Upright(doc);
 
     EXPECT_EQ(Text_Count(Draw(0, 1), "oben"), 0) << "the face labels only in the detailed report";
 
@@ -235,7 +249,7 @@ TEST_F(CornerSketch, InclinedBeamOnColumnKeepsPlateAndHeadParallel)
     EXPECT_NEAR(plates[0].z[3] - plates[0].z[0], (70.0 + 300.0 / std::cos(10.0 * DEG)) * std::sin(10.0 * DEG),
                 0.01);
     EXPECT_EQ(Upright_Shanks(doc).size(), 0u) << "the bolts are turned with the plate";
-    Expect_Readable(doc);
+    Expect_Upright(doc);
 }
 
 // Mitred corner (third variant), welded through an intermediate plate of
@@ -271,7 +285,7 @@ TEST_F(CornerSketch, MitredCornerWithIntermediatePlate)
     EXPECT_NEAR(col.z[1], o + 14.142, 0.001) << "and at its outer face";
     EXPECT_EQ(In_Elevation(doc, PLATE, 43, 900.0).size(), 2u) << "the plate's two halves";
     EXPECT_EQ(In_Elevation(doc, WELD, 64, 900.0).size(), 8u) << "both flanges of beam and column";
-    Expect_Readable(doc);
+    Expect_Upright(doc);
 }
 
 // Mitred corner with end plates: both plates (20 each) in the bolts' grip;
@@ -291,7 +305,7 @@ TEST_F(CornerSketch, MitredCornerWithEndPlatesBoltsAcrossThePlates)
         }
     EXPECT_EQ(turned, 4);
     EXPECT_EQ(In_Elevation(doc, WELD, 64, 900.0).size(), 8u);
-    Expect_Readable(doc);
+    Expect_Upright(doc);
 }
 
 // T-joint with the beam over the column (second variant), welded, both
@@ -319,7 +333,7 @@ TEST_F(CornerSketch, TJointBeamRunsOverTheColumn)
     EXPECT_NEAR(body[2].x_max(), 450.0, 0.01);
     EXPECT_EQ(In_Elevation(doc, WELD, 64, 1000.0).size(), 4u);
     EXPECT_EQ(In_Elevation(doc, PLATE, 43, 1000.0).size(), 0u);
-    Expect_Readable(doc);
+    Expect_Upright(doc);
 
     // One half alone runs on over the column by L = 300 past its far face.
     g.sides = 0;
@@ -365,7 +379,7 @@ TEST_F(CornerSketch, InclinedBeamAtTheColumnFaceRisesAwayFromIt)
     for (const auto &t : Texts(doc))
         if (t.second == "15°") anchor = t.first;
     EXPECT_EQ(anchor, 201);
-    Expect_Readable(doc);
+    Expect_Upright(doc);
 
     // A falling beam: sign(a)·floor(|a| + 5/9) = -5 for -5.4°, on the top
     // edge with the text under the stroke (vertical code 2: 200 + 1 + 24).
@@ -391,7 +405,7 @@ TEST_F(CornerSketch, TJointFirstVariantColumnEndsAtTheBeams)
     const std::vector<Shape> body = In_Elevation(doc, BEAM, 34, 800.0);
     ASSERT_FALSE(body.empty());
     EXPECT_NEAR(body[0].z_min(), 40.0, 0.01);
-    Expect_Readable(doc);
+    Expect_Upright(doc);
 }
 
 // Frame corner of the first variant, beam welded to the column, bolted
@@ -442,7 +456,7 @@ TEST_F(CornerSketch, WeldedFrameCornerWithHeadPlateInTheBeam)
     EXPECT_NEAR(at_plate[0].z_max(), 5.0, 0.01);
     EXPECT_NEAR(at_plate[2].x_min(), 500.0 - 5.0 * std::sqrt(2.0), 0.01)
         << "under the flange, a times the root of 2";
-    Expect_Readable(doc);
+    Expect_Upright(doc);
 
     // Without its second bolt distance one bolt only.
     s.beam_splice_p = 0.0;
@@ -508,7 +522,7 @@ TEST_F(CornerSketch, BeamStiffenersOverTheColumnFlanges)
             EXPECT_NEAR(w.z_max() - w.z_min(), 5.0 * std::sqrt(2.0), 0.01);
         }
     EXPECT_EQ(at_stiffeners, 8);
-    Expect_Readable(doc);
+    Expect_Upright(doc);
 }
 
 // The same corner built on the left side: the drawing is mirrored. The beam
@@ -536,7 +550,7 @@ TEST_F(CornerSketch, BeamOnColumnOnTheLeftSideIsMirrored)
     for (int r = 0; r < 4; r++)
         EXPECT_NEAR((shanks[r].x_min() + shanks[r].x_max()) / 2.0, x[r], 0.01) << "row " << r;
     EXPECT_EQ(In_Elevation(doc, WELD, 64, 700.0).size(), 4u);
-    Expect_Readable(doc);
+    Expect_Upright(doc);
 }
 
 // Haunches under a T-joint's beam (L_v = 200 at 20°, flange 10): one at
@@ -570,5 +584,5 @@ TEST_F(CornerSketch, TJointHaunchesAtBothColumnFaces)
     EXPECT_EQ(In_Elevation(doc, FLANGE, 26, 1000.0).size(), 2u + 2u + 2u)
         << "column, beam and haunch flanges";
     EXPECT_EQ(Count_Value(Dimension_Texts(doc), "200"), 1);
-    Expect_Readable(doc);
+    Expect_Upright(doc);
 }

@@ -334,7 +334,7 @@ void Snap_Colored_Layout_of_Single_Button(int button);
 void Set_Comment_to_Button_PS(int button, const char *comment);
 // Moves the pointer dx, dy pixels from the button's top left corner.
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
-// The button of a handle, or null.
+// The button of a handle, or null; good until the next button is made.
 const Quorwin_Button_Rec *Quorwin_Button(int button);
 
 // Draws a BMP or PNG file scaled into the box; 1 drawn. A file that cannot be

@@ -30,6 +30,7 @@
 #include "stahl_ec3/anschluss/korrektur.h"
 #include "stahl_ec3/anschluss/laschnchw.h"
 #include "stahl_ec3/anschluss/laschtab.h"
+#include "stahl_ec3/anschluss/modelltrafo.h"
 #include "stahl_ec3/anschluss/momwid.h"
 #include "stahl_ec3/anschluss/nchw_komp.h"
 #include "stahl_ec3/anschluss/nchw_zwischenblech.h"
@@ -1089,7 +1090,13 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
     std::string failed_list;
     int first_failed = -1;
     const int level = o.results == 5 ? 2 : (o.results == 3 || o.results == 4 ? 1 : o.results);
-    bool input_error = Joint_Check_Data(&w.geom, 0, stream, level, Show_Boxes()) != 0 || refused;
+    // Hosts that verify frame corners and T-joints on a transformed copy
+    // check the transformed joint instead.
+    const bool transformed =
+        (host == 153 || host == 154) && (c.geom.state == JOINT_FRAME_CORNER || c.geom.state == JOINT_T_JOINT);
+    bool input_error = (transformed ? Joint_Transform_Host_Model(&w, &c, stream, Show_Boxes())
+                                    : Joint_Check_Data(&w.geom, 0, stream, level, Show_Boxes())) != 0 ||
+                       refused;
     // A separation layer without loads and without preload has no resistance to determine.
     const bool layer_guard =
         !input_error && host == 161 && w.loaded_case_count == 0 && !(w.geom.side[0].layer_preload >= 0.001);

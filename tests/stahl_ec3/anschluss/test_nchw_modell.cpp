@@ -13,10 +13,12 @@
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/last_anschluss.h"
+#include "stahl_ec3/anschluss/modelltrafo.h"
 #include "stahl_ec3/anschluss/nchw_anschluss.h"
 #include "stahl_ec3/anschluss/vorgabe.h"
 #include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/oliprops.h"
+#include "stahl_ec3/sections/xsectcomp.h"
 #include "testutil.h"
 
 using testutil::Contains;
@@ -134,4 +136,187 @@ TEST_F(Corner3, PlateAngle)
     EXPECT_NEAR(Joint_Corner3_Plate_Angle(&joint.geom, 0), 23.41, 0.01);
     joint.geom.side[0].derived_angle = 40.0;
     EXPECT_DOUBLE_EQ(Joint_Corner3_Plate_Angle(&joint.geom, 0), 40.0);
+}
+
+namespace {
+
+// A caller's record of a lying connection and its working copy: the beam
+// I 300 x 200 x 15 / 10 (side 0, end plate), the column I 500 x 300 x 30 / 20,
+// one load case in the table of the given type.
+struct Transform : ::testing::Test {
+    Joint_Rec caller{};
+    Joint_Rec work{};
+    void Make(int state, int variant, int sides, int type, double incl_deg)
+    {
+        Joint_Init(&caller);
+        Joint_Set_Defaults(&caller);
+        Joint_Geom_Rec &g = caller.geom;
+        g.state = state;
+        g.variant = variant;
+        g.sides = sides;
+        Xsect_Rec &c = g.column;
+        splice_test::Set_I_Beam(c);
+        c.h = 500.0;
+        c.b_fo = c.b_fu = 300.0;
+        c.t_fo = c.t_fu = 30.0;
+        c.t_w = 20.0;
+        (void)Xsect_Complete(&c, nullptr, 0, "");
+        for (Joint_Side_Rec &side : g.side) {
+            splice_test::Set_I_Beam(side.section);
+            (void)Xsect_Complete(&side.section, nullptr, 0, "");
+            side.conn_type = JOINT_CONN_END_PLATE;
+            side.end_plate.t = 20.0;
+            side.incl_deg = side.haunch_incl_deg = incl_deg;
+            side.haunch_length = 0.0;
+        }
+        Joint_Load_Alloc(&caller.loads, 1, type);
+        Joint_Make_Work_Copy(&caller, &work);
+        testutil::Take_Message_Boxes();
+    }
+    Joint_Load_Rec &In() { return Joint_Load_Active_Array(&caller.loads)[0]; }
+    Joint_Load_Rec &Out() { return Joint_Load_Active_Array(&work.loads)[0]; }
+    void Copy_Loads() { Joint_Load_Copy(&caller.loads, &work.loads); }
+    void TearDown() override
+    {
+        Joint_Free_Results(&caller);
+        Joint_Free_Results(&work);
+        Joint_Free(&caller);
+        Joint_Free(&work);
+    }
+};
+
+void Expect_Triple(double n, double m, double v, double N, double M, double V, const char *what)
+{
+    EXPECT_NEAR(n, N, 1e-6) << what;
+    EXPECT_NEAR(m, M, 1e-3) << what;
+    EXPECT_NEAR(v, V, 1e-6) << what;
+}
+
+} // namespace
+
+// Frame corner of variant 2 (lying), node forces, member angle a = 10°
+// (c = 0.984808, s = 0.173648), N_b = 20 kN, M_b = 50 kNm, V_b = 30 kN, M_b2 =
+// 10 kNm, V_b2 = 5 kN. The column forces from the beams are the beams' forces
+// turned by a:
+//   N_c = c (V_b - V_b2) + s (N_b2 - N_b) = 24.6202 - 3.4730 = 21.1472 kN
+//   V_c = c (N_b2 - N_b) - s (V_b - V_b2) = -19.6962 - 4.3412 = -24.0374 kN
+//   M_c = M_b2 - M_b = -40 kNm
+// (|(N_c, V_c)| = |(25, -20)| = 32.016 kN). The rotated model stores j,b =
+// (-N_c, -M_c, V_c), j,c1 = (N_b, M_b, -V_b), j,c2 = (N_b2, M_b2, -V_b2) and
+// no left beam; beam and column change places.
+TEST_F(Transform, LyingCornerTurnsTheNodeForcesByTheMemberAngle)
+{
+    Make(JOINT_FRAME_CORNER, 2, 0, JOINT_LOADS_NODE, 10.0);
+    In().n_b = 20e3, In().m_b = 50e6, In().v_b = 30e3;
+    In().m_b2 = 10e6, In().v_b2 = 5e3;
+    Copy_Loads();
+    EXPECT_EQ(Joint_Transform_Host_Model(&work, &caller, nullptr, 0), 0);
+    const double c = std::cos(10.0 * M_PI / 180.0), s = std::sin(10.0 * M_PI / 180.0);
+    const double N_c = c * 25e3 - s * 20e3, V_c = -c * 20e3 - s * 25e3;
+    EXPECT_NEAR(N_c, 21147.2, 0.1);
+    EXPECT_NEAR(V_c, -24037.4, 0.1);
+    EXPECT_NEAR(std::hypot(N_c, V_c), std::hypot(25e3, 20e3), 1e-6);
+    const Joint_Load_Rec &e = Out();
+    Expect_Triple(e.n_b, e.m_b, e.v_b, -N_c, 40e6, V_c, "j,b");
+    Expect_Triple(e.n_c1, e.m_c1, e.v_c1, 20e3, 50e6, -30e3, "j,c1");
+    Expect_Triple(e.n_b2, e.m_b2, e.v_b2, 0.0, 0.0, 0.0, "j,b2");
+    Expect_Triple(e.n_c2, e.m_c2, e.v_c2, 0.0, 10e6, -5e3, "j,c2");
+    // Beam and column exchanged; the corner is now one of variant 1.
+    EXPECT_EQ(work.geom.variant, 1);
+    EXPECT_DOUBLE_EQ(work.geom.column.h, 300.0);
+    EXPECT_DOUBLE_EQ(work.geom.side[0].section.h, 500.0);
+    EXPECT_DOUBLE_EQ(work.geom.side[0].joint_incl_deg, 10.0);
+}
+
+// T-joint of variant 2, forces at the faces (type 0), member angle 0, the
+// column forces from equilibrium. With e = h - z_s = 250 mm of the old column
+// and the old beam as column (h = 300, z_s = 150, t_f = 15): d3 = d4 = 300 -
+// 150 - 7.5 = 142.5 mm, d5 = d6 = e = 250 mm. N_b = 20, V_b = 30, N_b2 = 8,
+// V_b2 = 5 kN, M_b = 50, M_b2 = 10 kNm:
+//   N_c = V_b + V_b2 = 35 kN,  V_c = N_b - N_b2 = 12 kN
+//   M_c = -V_b2 d4 - N_b d5 + (M_b - M_b2) + N_b2 d6 + V_b d3
+//       = -712.5 - 5000 + 40000 + 2000 + 4275 kNmm = 40.5625 kNm
+TEST_F(Transform, LyingTJointTakesTheColumnForcesFromEquilibrium)
+{
+    Make(JOINT_T_JOINT, 2, 0, JOINT_LOADS_FACE, 0.0);
+    caller.column_forces_from_equilibrium = 1;
+    In().n_b = 20e3, In().m_b = 50e6, In().v_b = 30e3;
+    In().n_b2 = 8e3, In().m_b2 = 10e6, In().v_b2 = 5e3;
+    In().n_c1 = 99e3; // not read: the column forces come from the beams
+    Copy_Loads();
+    EXPECT_EQ(Joint_Transform_Host_Model(&work, &caller, nullptr, 0), 0);
+    const Joint_Load_Rec &e = Out();
+    Expect_Triple(e.n_b, e.m_b, e.v_b, 35e3, 40.5625e6, 12e3, "j,b");
+    Expect_Triple(e.n_c1, e.m_c1, e.v_c1, 20e3, 50e6, 30e3, "j,c1");
+    Expect_Triple(e.n_b2, e.m_b2, e.v_b2, 0.0, 0.0, 0.0, "j,b2");
+    Expect_Triple(e.n_c2, e.m_c2, e.v_c2, 8e3, 10e6, 5e3, "j,c2");
+    EXPECT_EQ(work.geom.state, JOINT_BEAM_TO_COLUMN);
+    // Without equilibrium the column of the input stands as it is.
+    caller.column_forces_from_equilibrium = 0;
+    Joint_Make_Work_Copy(&caller, &work);
+    EXPECT_EQ(Joint_Transform_Host_Model(&work, &caller, nullptr, 0), 0);
+    Expect_Triple(Out().n_b, Out().m_b, Out().v_b, 99e3, 0.0, 0.0, "j,b from the input");
+}
+
+// A left connection becomes a right one: the shear forces of the node table
+// change sense, the joint is verified as a right connection; the forces of
+// the case asked for in detail are written. N_b alone in the first group and
+// all three values of the second give four values on the first line and a
+// new line before the third group.
+TEST_F(Transform, LeftCornerBecomesARightOneAndWritesItsForces)
+{
+    Make(JOINT_FRAME_CORNER, 1, 1, JOINT_LOADS_NODE, 0.0);
+    In().n_b = 20e3;
+    In().n_b2 = 8e3, In().m_b2 = 10e6, In().v_b2 = 5e3;
+    In().n_c1 = 7e3;
+    Copy_Loads();
+    work.out_opts.results = 5;
+    work.out_opts.detail_case = -1;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Joint_Transform_Host_Model(&work, &caller, doc.stream(), 0), 0);
+    EXPECT_EQ(work.geom.sides, 0);
+    EXPECT_DOUBLE_EQ(Out().v_b2, -5e3);
+    const std::string text = doc.text();
+    EXPECT_TRUE(Contains(text, "Transformation der Schnittgrößen in das Berechnungsmodell für Lk 1\n"))
+        << text;
+    EXPECT_TRUE(Contains(text, "Transformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n"))
+        << text;
+    EXPECT_TRUE(Contains(text,
+                         "N╬\\j,b,Ed╬r = 20.00 kN,  N╬\\j,b2,Ed╬r = 8.00 kN,  M╬\\j,b2,Ed╬r = 10.00 kNm,  "
+                         "V╬\\j,b2,Ed╬r = -5.00 kN\nN╬\\j,c,Ed╬r = 7.00 kN\n"))
+        << text;
+}
+
+// A lying corner whose beams carry nothing: the rotated model carries nothing,
+// and its run holds no value.
+TEST_F(Transform, UnloadedLyingCornerWritesAnEmptyRun)
+{
+    Make(JOINT_FRAME_CORNER, 2, 0, JOINT_LOADS_NODE, 0.0);
+    work.out_opts.results = 3;
+    work.out_opts.detail_case = -1;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Joint_Transform_Host_Model(&work, &caller, doc.stream(), 0), 0);
+    const Joint_Load_Rec &e = Out();
+    for (double v :
+         {e.n_b, e.m_b, e.v_b, e.n_b2, e.m_b2, e.v_b2, e.n_c1, e.m_c1, e.v_c1, e.n_c2, e.m_c2, e.v_c2})
+        EXPECT_DOUBLE_EQ(v, 0.0);
+    const std::string text = doc.text();
+    EXPECT_TRUE(Contains(text, "Transformation: Stütze -> Träger (Trägergrößen berechnet)\n\n")) << text;
+}
+
+// The mitred corner as a beam splice: v = theta + beta - 90° = 0 + 30.96 -
+// 90 = -59.04° (tan beta = 300 / 500), t = tan(v - 90°) = tan(30.96°) = 0.6; the
+// end plate's overhangs move by t_p / t = 20 / 0.6 = 33.33 mm, up at the top
+// and down at the bottom.
+TEST_F(Transform, MitredCornerBecomesABeamSplice)
+{
+    Make(JOINT_FRAME_CORNER, 3, 0, JOINT_LOADS_NODE, 0.0);
+    work.geom.side[0].end_plate_h_o = 0.0;
+    work.geom.side[0].end_plate_h_u = 40.0;
+    EXPECT_EQ(Joint_Transform_Host_Model(&work, &caller, nullptr, 0), 0);
+    const Joint_Side_Rec &d = work.geom.side[0];
+    EXPECT_EQ(work.geom.state, JOINT_BEAM_SPLICE);
+    EXPECT_NEAR(d.incl_deg, std::atan(0.6) * 180.0 / M_PI - 90.0, 1e-9);
+    EXPECT_NEAR(d.end_plate_h_o, 20.0 / 0.6, 1e-9);
+    EXPECT_NEAR(d.end_plate_h_u, 40.0 - 20.0 / 0.6, 1e-9);
 }

@@ -198,6 +198,71 @@ void Print_Literature_Group(FILE *stream, int group)
     if (n > 0) Doc_Add_Space(0.3);
 }
 
+// The publications on joint design that the verification followed, each
+// entry one or two lines (authors or publisher: title, then publisher and
+// year indented).
+struct Literature_Entry {
+    const char *line1, *line2;
+};
+
+const Literature_Entry JOINT_LITERATURE_FOUR_BOLTS[3] = {
+    {"Forschungsbericht: Stirnplattenverbindungen mit vier Schrauben in einer Schraubenreihe",
+     "  Bemessungsmodell nach dem Forschungsbericht"},
+    {"Dissertation: Tragverhalten von Stirnplattenverbindungen mit vier Schrauben je Reihe",
+     "  Bemessungsmodell nach der Dissertation"},
+    {"DSTV/DASt: Typisierte Anschlüsse im Stahlhochbau nach DIN EN 1993-1-8", nullptr},
+};
+const Literature_Entry JOINT_LITERATURE_LAYER = {
+    "Technische Broschüre des Lagerherstellers: Elastomerlager als thermische Trennschicht",
+    "  Bemessungswerte der Trennschicht nach Angaben des Herstellers"};
+const Literature_Entry JOINT_LITERATURE_MNV = {
+    "Jaspart, J.-P.; Weynand, K.: Design of Joints in Steel and Composite Structures",
+    "  ECCS Eurocode Design Manuals, Ernst & Sohn, 2016"};
+
+void Print_Literature_Entry(FILE *stream, const Literature_Entry &e)
+{
+    Doc_Printf(stream, "%s%s\n", doc_message_prefix, e.line1);
+    if (e.line2) Doc_Printf(stream, "%s%s\n", doc_message_prefix, e.line2);
+}
+
+// The publications the joint's verification rests on beyond the standards:
+// end plates with four bolts per row (after the chosen method), the bearing
+// whose separation layer a beam splice models, and the M-N-V interaction of
+// end-plate splices. True when an entry was written.
+} // namespace
+
+int Joint_Print_Literature(const Joint_Geom_Rec *geom, FILE *stream)
+{
+    if (!geom) return 0;
+    const Joint_Geom_Rec &g = *geom;
+    bool four = false, layer = false, end_plate = false;
+    for (int s = 0; s < 2; s++) {
+        if (!Joint_Side_Processed(&g, s)) continue;
+        const Joint_Side_Rec &d = g.side[s];
+        if (d.conn_type != JOINT_CONN_END_PLATE) continue;
+        end_plate = true;
+        if (d.bolts_per_row == 4) four = true;
+        if (d.separation_layer) layer = true;
+    }
+    bool written = false;
+    if (four && g.four_bolt_method >= 0 && g.four_bolt_method <= 2) {
+        Print_Literature_Entry(stream, JOINT_LITERATURE_FOUR_BOLTS[g.four_bolt_method]);
+        written = true;
+    }
+    const bool beam_splice = g.state == JOINT_BEAM_SPLICE;
+    if (beam_splice && layer) {
+        Print_Literature_Entry(stream, JOINT_LITERATURE_LAYER);
+        written = true;
+    }
+    if (beam_splice && end_plate && g.mnv_interaction) {
+        Print_Literature_Entry(stream, JOINT_LITERATURE_MNV);
+        written = true;
+    }
+    return written ? 1 : 0;
+}
+
+namespace {
+
 const char *Report_Title(const Joint_Rec &w)
 {
     if (CurOb_Application_Number() == 161) return "Biegestoß mit thermischer Trennschicht";
@@ -409,6 +474,7 @@ void Print_Closing_Chapters(const Joint_Rec &w, FILE *stream)
         Oli_Print_Module_Chapter(stream, "Vorschriften");
         for (int group : {11, 12, 13}) Print_Literature_Group(stream, group);
         if (corner) Print_Literature_Group(stream, 24);
+        if (Joint_Print_Literature(&w.geom, stream)) Doc_Add_Space(0.3);
     }
 }
 
@@ -762,12 +828,17 @@ void Merge_Second_Model(Joint_Rec &w)
 
 // The heading of the model a frame corner is verified on, its naming line
 // and its sketch (the second model has its own); 1 when a heading was opened.
-int Print_Model_Heading(Joint_Rec &w, FILE *stream, Loop_State &st)
+} // namespace
+
+int Joint_Print_Model_Heading(Joint_Rec *work, const Joint_Rec *caller, FILE *stream, int host,
+                              double sketch_scale)
 {
-    const Joint_Class &k = st.kind;
+    if (!work || !caller || !stream) return 0;
+    Joint_Rec &w = *work;
+    const Joint_Class k = Classify(*caller);
     const Output_Options_Rec &o = w.out_opts;
     if (!(k.welded_corner_model || k.corner2 || k.corner3)) return 0;
-    if (w.component_choice == 2 || CurOb_Application_Number() == HOST_AXIAL) return 0;
+    if (w.component_choice == 2 || host == HOST_AXIAL) return 0;
     if (!(o.input_echo || o.design_forces || o.material_factors || o.results >= 1)) return 0;
     const Joint_Side_Rec &s0 = w.geom.side[w.geom.sides == 1 ? 1 : 0];
     int opened = 0;
@@ -796,12 +867,14 @@ int Print_Model_Heading(Joint_Rec &w, FILE *stream, Loop_State &st)
         Doc_Printf(stream, "\n");
     }
     if (o.graphics && o.explanatory && (!k.corner2 || o.results > 1))
-        (void)Joint_Sketch_Draw(&w, w.geom.sides, nullptr, o.scale > 0.1 ? st.sketch_scale : 0.0, -1, stream,
-                                0, 0);
+        (void)Joint_Sketch_Draw(&w, w.geom.sides, nullptr, o.scale > 0.1 ? sketch_scale : 0.0, -1, stream, 0,
+                                0);
     else
         Doc_Add_Space(0.3);
     return opened;
 }
+
+namespace {
 
 // The load-case loop; `only` >= 0 runs that case alone. Returns the first
 // case that failed for the summary (-1 none) and fills the list of failed
@@ -818,7 +891,8 @@ int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_lis
         int open = 0;
         if (loop_stream) {
             Print_Case_Heading(w, loop_stream, i, only >= 0 && w.out_opts.detail_case > 0);
-            open = Print_Model_Heading(w, loop_stream, st);
+            open = Joint_Print_Model_Heading(&w, st.caller, loop_stream, CurOb_Application_Number(),
+                                             st.sketch_scale);
         }
         bool failed = false;
         if (st.kind.splice) {

@@ -320,3 +320,84 @@ TEST_F(Transform, MitredCornerBecomesABeamSplice)
     EXPECT_NEAR(d.end_plate_h_o, 20.0 / 0.6, 1e-9);
     EXPECT_NEAR(d.end_plate_h_u, 40.0 - 20.0 / 0.6, 1e-9);
 }
+
+// The publications beyond the standards: an end-plate joint with four bolts
+// per row names the one of the chosen method; an end-plate beam splice with
+// the M-N-V interaction names the book on joints; a welded joint names none.
+TEST(JointLiterature, ByJointKind)
+{
+    Joint_Geom_Rec g{};
+    Joint_Init_Geom(&g);
+    g.state = JOINT_BEAM_TO_COLUMN;
+    g.sides = 0;
+    g.side[0].conn_type = JOINT_CONN_END_PLATE;
+    g.side[0].bolts_per_row = 4;
+    g.four_bolt_method = 2;
+    {
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Joint_Print_Literature(&g, doc.stream()), 1);
+        EXPECT_EQ(doc.text(), "DSTV/DASt: Typisierte Anschlüsse im Stahlhochbau nach DIN EN 1993-1-8\n");
+    }
+    g.four_bolt_method = 0;
+    {
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Joint_Print_Literature(&g, doc.stream()), 1);
+        const std::string text = doc.text();
+        EXPECT_TRUE(Contains(text, "Forschungsbericht: Stirnplattenverbindungen mit vier Schrauben")) << text;
+        EXPECT_TRUE(Contains(text, "\n  ")) << text; // the second line indented
+    }
+    g.four_bolt_method = 3; // no method chosen: no entry
+    EXPECT_EQ(Joint_Print_Literature(&g, nullptr), 0);
+
+    g.state = JOINT_BEAM_SPLICE;
+    g.side[0].bolts_per_row = 2;
+    g.mnv_interaction = 1;
+    {
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Joint_Print_Literature(&g, doc.stream()), 1);
+        EXPECT_EQ(doc.text(),
+                  "Jaspart, J.-P.; Weynand, K.: Design of Joints in Steel and Composite Structures\n"
+                  "  ECCS Eurocode Design Manuals, Ernst & Sohn, 2016\n");
+    }
+    g.side[0].conn_type = JOINT_CONN_WELDED;
+    EXPECT_EQ(Joint_Print_Literature(&g, nullptr), 0);
+}
+
+// The model headings of the load-case chapters of frame corners, for a host
+// that writes them (this program, host 167, writes none).
+TEST_F(Corner3, ModelHeadingsOfTheLoadCaseChapters)
+{
+    joint.out_opts.graphics = 0;
+    Joint_Make_Work_Copy(&joint, &joint_work_rec);
+    {
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Joint_Print_Model_Heading(&joint_work_rec, &joint, doc.stream(), 153, 0.0), 1);
+        EXPECT_TRUE(Contains(doc.text(), "╬tTrägerstoß╬r")) << doc.text();
+        EXPECT_TRUE(Contains(doc.text(), "Berechnungsmodell:╬r Trägerstoß\n")) << doc.text();
+    }
+    joint.geom.side[0].conn_type = JOINT_CONN_END_PLATE;
+    joint.geom.side[0].incl_deg = 12.5;
+    Joint_Make_Work_Copy(&joint, &joint_work_rec);
+    {
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Joint_Print_Model_Heading(&joint_work_rec, &joint, doc.stream(), 154, 0.0), 1);
+        EXPECT_TRUE(Contains(doc.text(), "╬tStirnblechstoß (Träger)╬r")) << doc.text();
+        EXPECT_TRUE(Contains(doc.text(),
+                             "Berechnungsmodell:╬r Trägerstoß mit einer Neigung von 12.50° gegen die "
+                             "Horizontale\n"))
+            << doc.text();
+    }
+    joint.geom.variant = 2;
+    Joint_Make_Work_Copy(&joint, &joint_work_rec);
+    {
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Joint_Print_Model_Heading(&joint_work_rec, &joint, doc.stream(), 153, 0.0), 0);
+        EXPECT_TRUE(Contains(doc.text(), "Berechnungsmodell:╬r vertikaler Stützen-Träger-Anschluss\n"))
+            << doc.text();
+    }
+    {
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Joint_Print_Model_Heading(&joint_work_rec, &joint, doc.stream(), 167, 0.0), 0);
+        EXPECT_FALSE(Contains(doc.text(), "Berechnungsmodell")) << doc.text();
+    }
+}

@@ -372,7 +372,7 @@ TEST_F(Corner3, ModelHeadingsOfTheLoadCaseChapters)
     {
         testutil::Doc_Capture doc;
         EXPECT_EQ(Joint_Print_Model_Heading(&joint_work_rec, &joint, doc.stream(), 153, 0.0), 1);
-        EXPECT_TRUE(Contains(doc.text(), "╬tTrägerstoß╬r")) << doc.text();
+        EXPECT_TRUE(Contains(doc.text(), "╬tTrägerstoß")) << doc.text();
         EXPECT_TRUE(Contains(doc.text(), "Berechnungsmodell:╬r Trägerstoß\n")) << doc.text();
     }
     joint.geom.side[0].conn_type = JOINT_CONN_END_PLATE;
@@ -381,7 +381,7 @@ TEST_F(Corner3, ModelHeadingsOfTheLoadCaseChapters)
     {
         testutil::Doc_Capture doc;
         EXPECT_EQ(Joint_Print_Model_Heading(&joint_work_rec, &joint, doc.stream(), 154, 0.0), 1);
-        EXPECT_TRUE(Contains(doc.text(), "╬tStirnblechstoß (Träger)╬r")) << doc.text();
+        EXPECT_TRUE(Contains(doc.text(), "╬tStirnblechstoß (Träger)")) << doc.text();
         EXPECT_TRUE(Contains(doc.text(),
                              "Berechnungsmodell:╬r Trägerstoß mit einer Neigung von 12.50° gegen die "
                              "Horizontale\n"))

@@ -50,13 +50,17 @@ const Symbols *Symbols_Of(int type)
     }
 }
 
+// A value in kN or kNm as it is printed: what rounds to zero is written
+// without a sign.
+double Shown(double v) { return std::fabs(v) < 0.005 ? 0.0 : v; }
+
 // Three lines N, M, V of one member (kN, kNm).
 void Print_Block(FILE *stream, const char *sym, const Triple &t)
 {
     const char *P = doc_message_prefix;
-    Doc_Printf(stream, "%sN╬\\%s╬r = %.2lf kN\n", P, sym, t.n * 0.001);
-    Doc_Printf(stream, "%sM╬\\%s╬r = %.2lf kNm\n", P, sym, t.m * 1e-6);
-    Doc_Printf(stream, "%sV╬\\%s╬r = %.2lf kN\n", P, sym, t.v * 0.001);
+    Doc_Printf(stream, "%sN╬\\%s╬r = %.2lf kN\n", P, sym, Shown(t.n * 0.001));
+    Doc_Printf(stream, "%sM╬\\%s╬r = %.2lf kNm\n", P, sym, Shown(t.m * 1e-6));
+    Doc_Printf(stream, "%sV╬\\%s╬r = %.2lf kN\n", P, sym, Shown(t.v * 0.001));
 }
 
 // The values above 0.001 of three members on as few lines as read well: a
@@ -81,7 +85,8 @@ void Print_Run(FILE *stream, const char *const sym[3], const Triple t[3])
             } else if (on_line > 0) {
                 Doc_Printf(stream, ",  ");
             }
-            Doc_Printf(stream, "%s╬\\%s╬r = %.2lf %s", letter[k], sym[g], values[k] * scale[k], unit[k]);
+            Doc_Printf(stream, "%s╬\\%s╬r = %.2lf %s", letter[k], sym[g], Shown(values[k] * scale[k]),
+                       unit[k]);
             on_line++;
         }
         if (g < 2 && on_line >= 2) {

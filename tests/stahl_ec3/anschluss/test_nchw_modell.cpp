@@ -401,3 +401,64 @@ TEST_F(Corner3, ModelHeadingsOfTheLoadCaseChapters)
         EXPECT_FALSE(Contains(doc.text(), "Berechnungsmodell")) << doc.text();
     }
 }
+
+// The same T-joint with face forces of type 4, member angle a = 10° (c =
+// 0.984808, s = 0.173648, tan a = 0.176327), column forces from equilibrium.
+// Arms: e = 250 mm, d3 = 142.5 - e s = 99.088, d4 = 142.5 + e s = 185.912,
+// d5 = d3 tan a + e c = 263.674, d6 = e c - d4 tan a = 213.421 mm. With N_b =
+// 20, V_b = 30, N_b2 = 8, V_b2 = 5 kN, M_b = 50, M_b2 = 10 kNm:
+//   N_c = c (V_b - V_b2) + s (N_b2 - N_b) = 24.620 - 2.084 = 22.536 kN
+//   V_c = c (N_b2 - N_b) - s (V_b - V_b2) = -11.818 - 4.341 = -16.159 kN
+//   M_c = (-s N_b2 + c V_b2) d4 + (s V_b + c N_b) d5 + (M_b2 - M_b)
+//         - (c N_b2 + s V_b2) d6 + (c V_b - s N_b) d3
+//       = 657.17 + 6566.96 - 40000 - 1866.73 + 2583.35 kNmm = -32.059 kNm
+// stored as j,b = (-N_c, -M_c, V_c), j,c1 = (N_b, M_b, -V_b), j,c2 = (N_b2,
+// M_b2, -V_b2).
+TEST_F(Transform, LyingTJointTurnsTheFaceForcesByTheMemberAngle)
+{
+    Make(JOINT_T_JOINT, 2, 0, JOINT_LOADS_FACE_4, 10.0);
+    caller.column_forces_from_equilibrium = 1;
+    In().n_b = 20e3, In().m_b = 50e6, In().v_b = 30e3;
+    In().n_b2 = 8e3, In().m_b2 = 10e6, In().v_b2 = 5e3;
+    Copy_Loads();
+    EXPECT_EQ(Joint_Transform_Host_Model(&work, &caller, nullptr, 0), 0);
+    const Joint_Load_Rec &e = Out();
+    EXPECT_NEAR(e.n_b, -22536.4, 1.0);
+    EXPECT_NEAR(e.m_b, 32.059e6, 0.01e6);
+    EXPECT_NEAR(e.v_b, -16158.9, 1.0);
+    Expect_Triple(e.n_c1, e.m_c1, e.v_c1, 20e3, 50e6, -30e3, "j,c1");
+    Expect_Triple(e.n_b2, e.m_b2, e.v_b2, 0.0, 0.0, 0.0, "j,b2");
+    Expect_Triple(e.n_c2, e.m_c2, e.v_c2, 8e3, 10e6, -5e3, "j,c2");
+}
+
+// The detailed report of the rotated model (node forces, results 5, case 1
+// asked for): the input, the change of sign convention, the computed column
+// and the stored entry; M_c = M_b2 - M_b = 10 - 50 = -40 kNm stands in the
+// computed column and, with the final sign, as +40 kNm on the new beam.
+TEST_F(Transform, DetailedReportOfTheRotatedModel)
+{
+    Make(JOINT_FRAME_CORNER, 2, 0, JOINT_LOADS_NODE, 0.0);
+    In().m_b = 50e6;
+    In().m_b2 = 10e6;
+    Copy_Loads();
+    work.out_opts.results = 5;
+    work.out_opts.detail_case = -1;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Joint_Transform_Host_Model(&work, &caller, doc.stream(), 0), 0);
+    const std::string text = doc.text();
+    const char *order[] = {"Transformation der Schnittgrößen in das Berechnungsmodell für Lk 1\n",
+                           "Eingabewerte:\nN╬\\j,b,Ed╬r = 0.00 kN\nM╬\\j,b,Ed╬r = 50.00 kNm\n",
+                           "Transformation: Statik-KoS -> EC3-KoS\n",
+                           "M╬\\j,b,Ed╬r = -50.00 kNm\n",
+                           "berechnete Werte: Stütze\nN╬\\j,c,Ed╬r = 0.00 kN\nM╬\\j,c,Ed╬r = -40.00 kNm\n",
+                           "Transformation: Stütze -> Träger\n",
+                           "Transformation: EC3-KoS -> Statik-KoS\nM╬\\j,b,Ed╬r = 40.00 kNm,  M╬\\j,c,Ed╬r = "
+                           "50.00 kNm\nM╬\\j,c2,Ed╬r = 10.00 kNm\n"};
+    EXPECT_FALSE(Contains(text, "-0.00")) << text; // a zero has no sign
+    size_t at = 0;
+    for (const char *part : order) {
+        const size_t found = text.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part << "\n" << text;
+        at = found;
+    }
+}

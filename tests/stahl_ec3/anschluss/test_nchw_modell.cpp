@@ -176,6 +176,15 @@ struct Transform : ::testing::Test {
     Joint_Load_Rec &In() { return Joint_Load_Active_Array(&caller.loads)[0]; }
     Joint_Load_Rec &Out() { return Joint_Load_Active_Array(&work.loads)[0]; }
     void Copy_Loads() { Joint_Load_Copy(&caller.loads, &work.loads); }
+    // The input forces into the copy, and the case 1 of the copy written in
+    // detail (results 5); returns the transformation's answer.
+    int Transform_Written(FILE *stream)
+    {
+        Copy_Loads();
+        work.out_opts.results = 5;
+        work.out_opts.detail_case = -1;
+        return Joint_Transform_Host_Model(&work, &caller, stream, 0);
+    }
     void TearDown() override
     {
         Joint_Free_Results(&caller);
@@ -269,11 +278,8 @@ TEST_F(Transform, LeftCornerBecomesARightOneAndWritesItsForces)
     In().n_b = 20e3;
     In().n_b2 = 8e3, In().m_b2 = 10e6, In().v_b2 = 5e3;
     In().n_c1 = 7e3;
-    Copy_Loads();
-    work.out_opts.results = 5;
-    work.out_opts.detail_case = -1;
     testutil::Doc_Capture doc;
-    EXPECT_EQ(Joint_Transform_Host_Model(&work, &caller, doc.stream(), 0), 0);
+    EXPECT_EQ(Transform_Written(doc.stream()), 0);
     EXPECT_EQ(work.geom.sides, 0);
     EXPECT_DOUBLE_EQ(Out().v_b2, -5e3);
     const std::string text = doc.text();
@@ -440,11 +446,8 @@ TEST_F(Transform, DetailedReportOfTheRotatedModel)
     Make(JOINT_FRAME_CORNER, 2, 0, JOINT_LOADS_NODE, 0.0);
     In().m_b = 50e6;
     In().m_b2 = 10e6;
-    Copy_Loads();
-    work.out_opts.results = 5;
-    work.out_opts.detail_case = -1;
     testutil::Doc_Capture doc;
-    EXPECT_EQ(Joint_Transform_Host_Model(&work, &caller, doc.stream(), 0), 0);
+    EXPECT_EQ(Transform_Written(doc.stream()), 0);
     const std::string text = doc.text();
     const char *order[] = {"Transformation der Schnittgrößen in das Berechnungsmodell für Lk 1\n",
                            "Eingabewerte:\nN╬\\j,b,Ed╬r = 0.00 kN\nM╬\\j,b,Ed╬r = 50.00 kNm\n",

@@ -25,11 +25,11 @@ const std::vector<Quorwin_Draw_Rec> &Quorwin_Draw_Log(void) { return trace.log; 
 int Quorwin_Recording_Draws(void) { return trace.on ? 1 : 0; }
 
 void Quorwin_Log_Draw(Quorwin_Draw_Kind kind, int colour, int width, unsigned pattern, int font,
-                      std::vector<int> v, const char *text)
+                      std::vector<int> v, const char *text, int mode)
 {
     if (!trace.on) return;
     try {
-        trace.log.push_back({kind, colour, width, pattern, font, std::move(v), text ? text : ""});
+        trace.log.push_back({kind, colour, width, pattern, font, std::move(v), text ? text : "", mode});
     } catch (...) {
         // A record that cannot grow loses the entry; the drawing goes on.
     }

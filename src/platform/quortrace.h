@@ -25,6 +25,7 @@ struct Quorwin_Draw_Rec {
     int font;         // the font number as selected
     std::vector<int> v;
     std::string text; // code page 850
+    int mode;         // drawing mode (pxSBop): 0 paints, 3 exclusive or
 };
 
 // Starts a fresh record (on 1) or stops recording (0); the entries stay
@@ -35,4 +36,4 @@ const std::vector<Quorwin_Draw_Rec> &Quorwin_Draw_Log(void);
 // Called by the drawing calls.
 int Quorwin_Recording_Draws(void);
 void Quorwin_Log_Draw(Quorwin_Draw_Kind kind, int colour, int width, unsigned pattern, int font,
-                      std::vector<int> v, const char *text = nullptr);
+                      std::vector<int> v, const char *text = nullptr, int mode = 0);

@@ -8,10 +8,10 @@
 #include "mtools/mavo.h"
 #include "mtools/moliplot.h"
 #include "platform/quorgrft.h"
+#include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/skizze.h"
 #include "stahl_ec3/anschluss/skizze_detail.h"
 #include "stahl_ec3/anschluss/skizze_detail_steifen.h"
-#include "stahl_ec3/anschluss/skizze_ecke.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsectskizze.h"
 #include "ui/plotpens.h"
@@ -63,7 +63,7 @@ bool Settle(Plate_View &P, const Joint_Geom_Rec &g, int pass)
     // alpha) farther along it (gamma the plate's angle against the
     // horizontal).
     if (g.state == JOINT_FRAME_CORNER && g.variant == 3) {
-        const double k = std::tan(Joint_Elev_Mitre_Angle(g, pass) + a);
+        const double k = std::tan(Joint_Corner3_Plate_Angle(&g, pass) * DEG + a);
         if (std::isfinite(k) && std::fabs(k) > 1e-6) {
             P.o_t += P.t_p / k;
             P.o_b -= P.t_p / k;

@@ -126,10 +126,13 @@ Corner Corner_Of(const Joint_Sketch_Frame_Rec &F, int side, double x_J, double z
     K.P[3] = K.top(x_far);
 
     if (K.form == JOINT_ELEV_MITRE) {
-        const Pt O = K.top(x_J - d * K.h_c), I = {x_J, K.z_U};
-        const Pt v = I - O;
-        const double len = std::hypot(v.x, v.z);
-        K.m = len > 0.0 ? (1.0 / len) * v : Pt{d, 0.0};
+        // The plate's middle plane runs from the beam's top at the column's
+        // outer face down toward its inner face at the corner's plate angle.
+        const Pt O = K.top(x_J - d * K.h_c);
+        const double beta = Joint_Corner3_Plate_Angle(&g, side) * DEG;
+        K.m = {d * std::cos(beta), std::sin(beta)};
+        const Pt I = Cross(O, O + K.m, K.bottom(x_J), K.bottom(x_far));
+        const double len = std::hypot(I.x - O.x, I.z - O.z);
         K.n = {d * K.m.z, -d * K.m.x};
         if (!(K.l_p >= 0.1)) K.l_p = K.o_t + len + K.o_b;
         const Pt A = O - K.o_t * K.m, B = A + K.l_p * K.m;
@@ -751,15 +754,6 @@ int Joint_Elev_Form(const Joint_Geom_Rec &g)
 }
 
 double Joint_Elev_Beam_Angle(const Joint_Side_Rec &s) { return s.inclined ? s.incl_deg * DEG : 0.0; }
-
-double Joint_Elev_Mitre_Angle(const Joint_Geom_Rec &g, int side)
-{
-    const Joint_Side_Rec &s = g.side[side == 1 ? 1 : 0];
-    const double a = Joint_Elev_Beam_Angle(s);
-    const double h_c = g.column.h, drop = s.section.h / std::cos(a) - h_c * std::tan(a);
-    if (!(h_c > 0.1)) return PI / 4.0;
-    return std::atan2(drop, h_c);
-}
 
 bool Joint_Elev_Corner_Extents(Joint_Sketch_Frame_Rec &F)
 {

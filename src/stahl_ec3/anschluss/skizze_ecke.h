@@ -18,11 +18,6 @@ int Joint_Elev_Form(const Joint_Geom_Rec &g);
 // The side's beam inclination in radians (0 unless its inclination flag is set).
 double Joint_Elev_Beam_Angle(const Joint_Side_Rec &s);
 
-// The angle (radians, against the horizontal) of the plate of a mitred
-// corner: the line from the beam's top at the column's outer face to the
-// beam's bottom at its inner face.
-double Joint_Elev_Mitre_Angle(const Joint_Geom_Rec &g, int side);
-
 // A frame corner of the first variant whose beam is welded to the column
 // and bolted to it through a head plate at L_v from the beam end.
 bool Joint_Elev_Head_Plate_Form(const Joint_Geom_Rec &g, const Joint_Side_Rec &s);

@@ -377,13 +377,17 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
             }
         }
     } else if (type == HINGE_TYPE_END_PLATE) {
-        Rect(x_f, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate);
-        // The weld of the beam's web to the plate, between the flanges or the
-        // notches that the plate does not reach past.
+        // The plate is cut back where it would reach into the beam's flanges
+        // or notches; the weld of the web to it runs over the same height.
         const Xsect_Rec &b = s.nt_section;
         const double top = std::max(s.nt_web_flag_a ? s.notch_top_e : 0.0, b.t_fo);
         const double bottom = std::max(s.nt_web_flag_b ? s.notch_bottom_e : 0.0, b.t_fu);
         const double w1 = std::max(y_el, y_top + top), w2 = std::min(y_el + L_el, y_top + b.h - bottom);
+        if (w2 > w1) {
+            const double px[4] = {x_f, x_f + dir * E, x_f + dir * E, x_f}, py[4] = {w1, w1, w2, w2};
+            Sketch_Draw_Polygon(4, px, py, hinge_sketch_pen_set.plate, hinge_sketch_pen_set.filling, 0,
+                                plot_pen_text);
+        }
         if (s.weld_a > 0.01 && w2 > w1) {
             Rect(x_f + dir * E, w1, x_f + dir * (E + s.weld_a * SQRT2), w2, hinge_sketch_pen_set.weld);
             Sketch_Draw_Fillet_Weld_Symbol(x_f + dir * E, (w1 + w2) / 2.0, s.weld_a, dir > 0 ? 0 : 2, u,
@@ -492,6 +496,18 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
     if (s.nt_web_flag_a) Chain({x_f, x_n, x_n + dir * s.notch_top_a}, false, -2 * ROW * u);
     if (s.nt_web_flag_b)
         Chain({x_f, x_n, x_n + dir * s.notch_bottom_a}, false, L.height + (row_extent + 1) * ROW * u);
+    // How far a notch reaches beyond the main beam's flange: above in the
+    // row inside the notch's chain; below in the spare outer row, for an end
+    // plate beside its thickness (which lies within the flange's half-width).
+    if (!g.embedded_a && I_Like(g.ht_section)) {
+        const double reach_o = hd + s.gap_s + s.notch_top_a, reach_u = hd + s.gap_s + s.notch_bottom_a;
+        if (s.nt_web_flag_a && reach_o - g.ht_section.b_fo / 2.0 > 0.1)
+            Chain({L.X + dir * g.ht_section.b_fo / 2.0, L.X + dir * reach_o}, false, -ROW * u);
+        const double row_u = type == HINGE_TYPE_END_PLATE ? row_extent : row_extent + 2;
+        if (s.nt_web_flag_b && reach_u - g.ht_section.b_fu / 2.0 > 0.1)
+            Chain({L.X + dir * g.ht_section.b_fu / 2.0, L.X + dir * reach_u}, false,
+                  L.height + row_u * ROW * u);
+    }
     // The axis of the beam.
     Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0);
     Form_Plot_Line(x_n, y_top + s.nt_section.z_s, x_far, y_top + s.nt_section.z_s, plot_pen_text, 1);

@@ -65,6 +65,19 @@ std::vector<Box> Polygons(const std::string &block)
     return boxes;
 }
 
+double Width(const Box &b) { return b.x2 - b.x1; }
+double Height(const Box &b) { return b.y2 - b.y1; }
+bool Near(double a, double b) { return std::fabs(a - b) < 1e-4; }
+
+// The polygons of a block with the given width and height in cm.
+std::vector<Box> Polygons_Of_Size(const std::string &block, double w, double h)
+{
+    std::vector<Box> found;
+    for (const Box &b : Polygons(block))
+        if (Near(Width(b), w) && Near(Height(b), h)) found.push_back(b);
+    return found;
+}
+
 bool Has(const std::vector<std::string> &texts, const std::string &t)
 {
     return std::find(texts.begin(), texts.end(), t) != texts.end();
@@ -255,6 +268,82 @@ TEST(Hinge_Draw_Report_Sketches, MainSketchCutsTheEndPlateBackAtTheFlangesAndNot
         EXPECT_EQ(plates, 1);
         Hinge_Free(&w);
     }
+}
+
+// A rectangular hollow beam 200 x 100 x 6 (h x b x wall) on the right side,
+// slotted for the connecting element that enters it; drawn at 1:10, so that
+// 10 mm are 0.1 cm.
+void Fill_Hollow(Hinge_Rec *w, int type)
+{
+    Fill_Fin_Plate(w);
+    w->geom.conn_type = type;
+    w->output_options.scale = 10.0;
+    Hinge_Side_Rec &s = w->geom.side[HINGE_RIGHT];
+    s.nt_section = xsect_test::Param(XSECT_RHS, 200, 6, 100, 6, 100, 6, 1, 0);
+    s.notch_top = 0;
+    s.overhang_top = 25;
+    s.weld_a_s = 3;
+    // a tee 120 high (l_1), web 10, flange 160 x 12, over b_a = 150
+    s.angle_section = xsect_test::Param(XSECT_T, 120, 10, 160, 12, 0, 0, 1, 0);
+    s.angle_length = 150;
+    s.ht_rows = 2, s.ht_edge_z = 40, s.ht_pitch_z[0] = 70, s.ht_cols = 2, s.ht_edge_x = 30;
+    s.ht_bolt = w->geom.bolt;
+    Hinge_Check_Input(0, &w->geom, nullptr, 0, 0);
+    ASSERT_TRUE(Hinge_Side_Beam_Is_Hollow(&s));
+}
+
+TEST(Hinge_Draw_Report_Sketches, HollowBeamWithFinPlateInViewAAAndSectionBB)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    Fill_Hollow(&w, HINGE_TYPE_FIN_PLATE);
+    const std::vector<std::string> blocks = Blocks(Sketches(&w));
+    ASSERT_EQ(blocks.size(), 3u) << "main sketch, A-A, B-B";
+    const std::string &aa = blocks[1], &bb = blocks[2];
+    // A-A: the beam's walls as one outline of eight corners, 100 mm across
+    // and slotted for the plate of 10 mm; the chain across: (100 - 10)/2 = 45,
+    // the plate's 10 and 45; the weld a_w,s = 3 at the slot's end once.
+    ASSERT_TRUE(Contains(aa, "Schnitt A-A:"));
+    EXPECT_EQ(Count(aa, "\n 18 8 "), 1);
+    EXPECT_EQ(Dimension_Texts(aa), (std::vector<std::string>{"45", "10", "45"}));
+    EXPECT_EQ(Count(aa, "«a3»"), 1);
+    EXPECT_EQ(Count(aa, "«a4»"), 2) << "the plate's welds to the support";
+    // B-B: the plate 10 x 150 centred in the section's outline 100 wide,
+    // labelled b x l x t, and no bolts through the hollow beam.
+    ASSERT_TRUE(Contains(bb, "Schnitt B-B:"));
+    const std::vector<Box> plate = Polygons_Of_Size(bb, 0.1, 1.5), tube = Polygons_Of_Size(bb, 1.0, 2.0);
+    ASSERT_EQ(plate.size(), 1u);
+    ASSERT_GE(tube.size(), 1u);
+    EXPECT_NEAR(plate[0].x1 + plate[0].x2, tube[0].x1 + tube[0].x2, 1e-4);
+    EXPECT_EQ(Count(bb, "«Blech»"), 1);
+    EXPECT_EQ(Count(bb, "«150x100x10»"), 1);
+    EXPECT_EQ(Count(bb, "«R1»"), 0);
+    Hinge_Free(&w);
+}
+
+TEST(Hinge_Draw_Report_Sketches, HollowBeamWithTeeInViewAAAndSectionBB)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    Fill_Hollow(&w, HINGE_TYPE_ANGLES_BOLTED);
+    const std::vector<std::string> blocks = Blocks(Sketches(&w));
+    ASSERT_EQ(blocks.size(), 3u);
+    const std::string &aa = blocks[1], &bb = blocks[2];
+    // A-A: the tee in plan, 120 long and 160 across; its support bolts at
+    // g = l_2/2 - e_x,0 = 80 - 30 = 50 either side: 100, then 50 and 50.
+    EXPECT_EQ(Count(aa, "\n 18 8 "), 1);
+    EXPECT_EQ(Polygons_Of_Size(aa, 1.2, 1.6).size(), 1u);
+    EXPECT_EQ(Dimension_Texts(aa), (std::vector<std::string>{"100", "50", "50"}));
+    EXPECT_EQ(Count(aa, "«a3»"), 1);
+    // B-B: the tee's flange 160 wide and its web 10 thick over b_a = 150,
+    // both centred on the beam; the four support bolts, none through the beam.
+    const std::vector<Box> flange = Polygons_Of_Size(bb, 1.6, 1.5), web = Polygons_Of_Size(bb, 0.1, 1.5);
+    ASSERT_EQ(flange.size(), 1u);
+    ASSERT_EQ(web.size(), 1u);
+    EXPECT_NEAR(flange[0].x1 + flange[0].x2, web[0].x1 + web[0].x2, 1e-4);
+    for (const char *n : {"«1»", "«2»", "«3»", "«4»"}) EXPECT_EQ(Count(bb, n), 1) << n;
+    EXPECT_EQ(Count(bb, "«R1»"), 0);
+    Hinge_Free(&w);
 }
 
 } // namespace

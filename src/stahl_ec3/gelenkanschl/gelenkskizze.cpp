@@ -621,8 +621,8 @@ double Draw_Main(const Hinge_Rec &w, int plot_file, FILE *stream)
 // x_n to the far end x_far, slotted from x_n to x_slot for the plate of
 // thickness t_c that enters it, with the welds where the plate enters the
 // slot and at the slot's end.
-void Draw_Hollow_Plan(const Hinge_Side_Rec &s, double x_f, double x_n, double x_far, double x_slot, double Y,
-                      double t_c, double dir, double u)
+void Draw_Hollow_Plan(const Hinge_Side_Rec &s, double x_n, double x_far, double x_slot, double Y, double t_c,
+                      double dir, double u)
 {
     const Xsect_Rec &b = s.nt_section;
     const double h2 = Hollow_Plan_Width(b) / 2.0, c2 = t_c / 2.0;
@@ -648,7 +648,8 @@ void Draw_Hollow_Plan(const Hinge_Side_Rec &s, double x_f, double x_n, double x_
     // end at the slot's end.
     weld(x_n - dir * leg, Y - c2 - leg, x_n, Y - c2);
     weld(x_n - dir * leg, Y + c2, x_n, Y + c2 + leg);
-    if (dir * (x_slot - x_f) > 0.0) {
+    // The weld across the plate's end only where the plate reaches into the beam.
+    if (dir * (x_slot - x_n) > 0.0) {
         weld(x_slot, Y - c2, x_slot + dir * leg, Y + c2);
         Sketch_Draw_Fillet_Weld_Symbol(x_slot + dir * leg, Y, s.weld_a_s, 0, u, plot_pen_text, 1,
                                        plot_pen_text);
@@ -743,7 +744,7 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
                            : g.conn_type == HINGE_TYPE_FIN_PLATE   ? s.fin_plate.t
                                                                    : 0.0;
         if (hollow) {
-            Draw_Hollow_Plan(s, x_f, x_n, x_far, x_f + dir * E, Y, t_c, dir, u);
+            Draw_Hollow_Plan(s, x_n, x_far, x_f + dir * E, Y, t_c, dir, u);
         } else {
             if (I_Like(b)) {
                 const double notch = s.nt_web_flag_b && s.notch_bottom_e > 0.01 && s.notch_bottom_a > 0.01

@@ -109,6 +109,9 @@ void draw_labelled_arrow(double x, double y, double angle, double L, double hl, 
     Plot_End_Element();
 }
 
+// The head of a force arrow: its length, a share of the arrow's length.
+constexpr double force_arrow_head = 0.15;
+
 // Force arrow; vertical: shaft along y, else along x.
 void draw_force_arrow(double x, double y, double c, const char *label, bool vertical)
 {
@@ -116,7 +119,7 @@ void draw_force_arrow(double x, double y, double c, const char *label, bool vert
     double lx, ly;
     Plot_Get_Arrow_Label_Point(x, y, c, vertical, &lx, &ly);
     if (plot_window.y_sense == 2) c = -c;
-    double l = 0.15 * c;
+    double l = force_arrow_head * c;
     double xs[5], ys[5];
     if (vertical) {
         const double px[5] = {x, x + 0.5 * l, x - 0.5 * l, x, x};
@@ -216,8 +219,8 @@ void Plot_Draw_Arrow_Vertical(double x, double y, double c, const char *label)
 void Plot_Get_Arrow_Label_Point(double x, double y, double c, int vertical, double *lx, double *ly)
 {
     if (plot_window.y_sense == 2) c = -c;
-    // Beyond the tail by one and a half of the head's length (0.15 c).
-    const double beyond = c + 1.5 * 0.15 * c;
+    // Beyond the tail by one and a half of the head's length.
+    const double beyond = c + 1.5 * force_arrow_head * c;
     if (lx) *lx = vertical ? x : x + beyond;
     if (ly) *ly = vertical ? y + beyond : y;
 }

@@ -282,35 +282,42 @@ TEST(PathHelpers, SplitPathGivesDriveFolderNameAndExtension)
 // ---------------------------------------------------------------------------
 // Atomic writes
 
+// Both commits, with the folder synced after the rename (what the user
+// entered) and without (the output document), replace and fail alike.
+using Atomic_Commit = int (*)(Util_Atomic_Rec *);
+const Atomic_Commit atomic_commits[] = {Util_Commit_Atomic, Util_Commit_Atomic_Derived};
+
 TEST_F(Base_Dir, AtomicCommitReplacesTheFileAndKeepsItsPermissions)
 {
-    fs::path target = dir / "Pos_01.INP";
-    Write_File(target, "alt\n");
-    chmod(target.c_str(), 0640);
-    Util_Atomic_Rec rec;
-    FILE *f = Util_Open_Atomic((dir.string() + "\\pos_01.inp").c_str(), "w", &rec);
-    ASSERT_NE(f, nullptr);
-    fputs("neu\n", f);
-    // Until the commit the old file is untouched.
-    EXPECT_EQ(Read_File(target), "alt\n");
-    EXPECT_EQ(Util_Commit_Atomic(&rec), 0);
-    EXPECT_EQ(Read_File(target), "neu\n");
-    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Pos_01.INP"}));
-    EXPECT_EQ(rec.stream, nullptr);
-    EXPECT_EQ(Util_Commit_Atomic(&rec), 1); // nothing open any more
+    for (Atomic_Commit commit : atomic_commits) {
+        SCOPED_TRACE(commit == Util_Commit_Atomic ? "synced" : "derived");
+        fs::path target = dir / "Pos_01.INP";
+        Write_File(target, "alt\n");
+        chmod(target.c_str(), 0640);
+        Util_Atomic_Rec rec;
+        FILE *f = Util_Open_Atomic((dir.string() + "\\pos_01.inp").c_str(), "w", &rec);
+        ASSERT_NE(f, nullptr);
+        fputs("neu\n", f);
+        // Until the commit the old file is untouched.
+        EXPECT_EQ(Read_File(target), "alt\n");
+        EXPECT_EQ(commit(&rec), 0);
+        EXPECT_EQ(Read_File(target), "neu\n");
+        EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"Pos_01.INP"}));
+        EXPECT_EQ(rec.stream, nullptr);
+        EXPECT_EQ(commit(&rec), 1); // nothing open any more
+    }
 }
 
-// Both commits (the full one, and the document's, which leaves out the sync
-// of the folder afterwards) fail alike and keep the old file.
 TEST_F(Base_Dir, AtomicFailureOrAbortKeepsTheOldFileAndLeavesNoTemporary)
 {
     fs::path target = dir / "data.dat";
-    Write_File(target, "alt\n");
     Util_Atomic_Rec rec;
+    for (Atomic_Commit commit : atomic_commits) {
+        SCOPED_TRACE(commit == Util_Commit_Atomic ? "synced" : "derived");
+        Write_File(target, "alt\n");
 
-    for (int (*commit)(Util_Atomic_Rec *) : {Util_Commit_Atomic, Util_Commit_Atomic_Derived}) {
         // A stream with an error indicator (reading from a write-only stream) never replaces.
         FILE *f = Util_Open_Atomic(target.c_str(), "w", &rec);
         ASSERT_NE(f, nullptr);
@@ -320,37 +327,22 @@ TEST_F(Base_Dir, AtomicFailureOrAbortKeepsTheOldFileAndLeavesNoTemporary)
         ASSERT_TRUE(ferror(f));
         EXPECT_EQ(commit(&rec), 1);
         EXPECT_EQ(Read_File(target), "alt\n");
-        EXPECT_EQ(Names(), (std::vector<std::string>{"data.dat"}));
+
+        ASSERT_NE(Util_Open_Atomic(target.c_str(), "w", &rec), nullptr);
+        fputs("verworfen", rec.stream);
+        Util_Abort_Atomic(&rec);
+        EXPECT_EQ(Read_File(target), "alt\n");
+
+        // A rename that cannot happen (the target is a folder) cleans up too.
+        fs::create_directories(dir / "ordner");
+        ASSERT_NE(Util_Open_Atomic((dir / "ordner").c_str(), "w", &rec), nullptr);
+        EXPECT_EQ(commit(&rec), 1);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"data.dat", "ordner"}));
     }
-
-    ASSERT_NE(Util_Open_Atomic(target.c_str(), "w", &rec), nullptr);
-    fputs("verworfen", rec.stream);
-    Util_Abort_Atomic(&rec);
-    EXPECT_EQ(Read_File(target), "alt\n");
-
-    // A rename that cannot happen (the target is a folder) cleans up too.
-    fs::create_directories(dir / "ordner");
-    ASSERT_NE(Util_Open_Atomic((dir / "ordner").c_str(), "w", &rec), nullptr);
-    EXPECT_EQ(Util_Commit_Atomic(&rec), 1);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"data.dat", "ordner"}));
 
     // Only writing modes.
     EXPECT_EQ(Util_Open_Atomic(target.c_str(), "r+", &rec), nullptr);
     EXPECT_EQ(Util_Open_Atomic(target.c_str(), "a", &rec), nullptr);
-}
-
-// The document's commit replaces the old file as the full one does.
-TEST_F(Base_Dir, AtomicDerivedCommitReplacesTheOldFile)
-{
-    fs::path target = dir / "doc.oli";
-    Write_File(target, "alt\n");
-    Util_Atomic_Rec rec;
-    ASSERT_NE(Util_Open_Atomic(target.c_str(), "w", &rec), nullptr);
-    fputs("neu\n", rec.stream);
-    EXPECT_EQ(Util_Commit_Atomic_Derived(&rec), 0);
-    EXPECT_EQ(Read_File(target), "neu\n");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"doc.oli"}));
-    EXPECT_EQ(Util_Commit_Atomic_Derived(&rec), 1); // nothing open any more
 }
 
 TEST_F(Base_Dir, AtomicBaseFileCreatesANewFile)

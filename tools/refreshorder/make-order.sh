@@ -19,11 +19,25 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bin/zugverb_bench" --write "$work" 100 >/dev/null
 export EXEC=${EXEC:-$here/data} DATA=${DATA:-$here/data} DRAM=${DRAM:-$work} TEMP=${TEMP:-$work}
-valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/cg.out" \
-    "$build/bin/zugverb" "$work/BNCH" 0 1 1 -refresh >/dev/null 2>&1 || true
-valgrind --tool=lackey --trace-mem=yes --log-file="$work/lackey.txt" \
-    "$build/bin/zugverb" "$work/BNCH" 0 1 1 -refresh >/dev/null 2>&1 || true
+# A refresh that wrote its document ends with 1; any other end would leave a
+# list of what a failing run went through.
+refresh() {
+    local rc=0
+    valgrind "$@" "$build/bin/zugverb" "$work/BNCH" 0 1 1 -refresh >/dev/null 2>&1 || rc=$?
+    if [ "$rc" -ne 1 ]; then
+        echo "make-order.sh: the refresh under valgrind $1 ended with $rc" >&2
+        exit 1
+    fi
+}
+refresh --tool=callgrind --demangle=no --callgrind-out-file="$work/cg.out"
+refresh --tool=lackey --trace-mem=yes --log-file="$work/lackey.txt"
 awk '$1 == "S" || $1 == "L" || $1 == "M" { split($2, a, ","); print a[1] }' "$work/lackey.txt" | sort -u > "$work/addresses"
+# Written aside and renamed over the list only when whole: a failed run keeps
+# the list the program is linked with.
+order="$here/src/stahl_ec3/zugverb/refresh.order"
 python3 "$here/tools/refreshorder/sections.py" "$work/cg.out" "$build" "$build/bin/zugverb" "$work/addresses" \
-    > "$here/src/stahl_ec3/zugverb/refresh.order"
-wc -l "$here/src/stahl_ec3/zugverb/refresh.order"
+    > "$work/refresh.order"
+test -s "$work/refresh.order"
+mv "$work/refresh.order" "$order.new"
+mv "$order.new" "$order"
+wc -l "$order"

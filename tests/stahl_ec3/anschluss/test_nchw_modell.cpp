@@ -325,6 +325,11 @@ TEST_F(Transform, MitredCornerBecomesABeamSplice)
     EXPECT_NEAR(d.incl_deg, std::atan(0.6) * 180.0 / M_PI - 90.0, 1e-9);
     EXPECT_NEAR(d.end_plate_h_o, 20.0 / 0.6, 1e-9);
     EXPECT_NEAR(d.end_plate_h_u, 40.0 - 20.0 / 0.6, 1e-9);
+    // The plate between the members keeps its angle of 30.96° (tan beta =
+    // 0.6) for the column model; derived again from the splice's -59.04° it
+    // would be 90 - (-59.04 + atan((500 / cos 59.04° + tan 59.04° * 300) /
+    // 300)) = 70.56°.
+    EXPECT_NEAR(std::tan(Joint_Corner3_Plate_Angle(&work.geom, 0) * M_PI / 180.0), 0.6, 1e-12);
 }
 
 // The publications beyond the standards: an end-plate joint with four bolts

@@ -39,11 +39,7 @@ struct Corner3 : ::testing::Test {
         g.variant = 3;
         g.sides = 0;
         Xsect_Rec &c = g.column;
-        splice_test::Set_I_Beam(c);
-        c.h = 500.0;
-        c.b_fo = c.b_fu = 300.0;
-        c.t_fo = c.t_fu = 30.0;
-        c.t_w = 20.0;
+        splice_test::Set_I_Column(c);
         c.a_o = c.a_u = 10.0;
         Joint_Side_Rec &side = g.side[0];
         splice_test::Set_I_Beam(side.section);
@@ -155,11 +151,7 @@ struct Transform : ::testing::Test {
         g.variant = variant;
         g.sides = sides;
         Xsect_Rec &c = g.column;
-        splice_test::Set_I_Beam(c);
-        c.h = 500.0;
-        c.b_fo = c.b_fu = 300.0;
-        c.t_fo = c.t_fu = 30.0;
-        c.t_w = 20.0;
+        splice_test::Set_I_Column(c);
         (void)Xsect_Complete(&c, nullptr, 0, "");
         for (Joint_Side_Rec &side : g.side) {
             splice_test::Set_I_Beam(side.section);

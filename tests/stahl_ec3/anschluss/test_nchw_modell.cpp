@@ -362,6 +362,22 @@ TEST(JointLiterature, ByJointKind)
                   "Jaspart, J.-P.; Weynand, K.: Design of Joints in Steel and Composite Structures\n"
                   "  ECCS Eurocode Design Manuals, Ernst & Sohn, 2016\n");
     }
+    // The splice's separation layer names the bearing's brochure first.
+    g.side[0].separation_layer = 1;
+    {
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Joint_Print_Literature(&g, doc.stream()), 1);
+        EXPECT_EQ(doc.text(),
+                  "Technische Broschüre des Lagerherstellers: Elastomerlager als thermische Trennschicht\n"
+                  "  Bemessungswerte der Trennschicht nach Angaben des Herstellers\n"
+                  "Jaspart, J.-P.; Weynand, K.: Design of Joints in Steel and Composite Structures\n"
+                  "  ECCS Eurocode Design Manuals, Ernst & Sohn, 2016\n");
+    }
+    // A separation layer outside a splice names no brochure.
+    g.state = JOINT_BEAM_TO_COLUMN;
+    g.mnv_interaction = 0;
+    EXPECT_EQ(Joint_Print_Literature(&g, nullptr), 0);
+    g.state = JOINT_BEAM_SPLICE;
     g.side[0].conn_type = JOINT_CONN_WELDED;
     EXPECT_EQ(Joint_Print_Literature(&g, nullptr), 0);
 }

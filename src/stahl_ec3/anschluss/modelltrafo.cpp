@@ -298,8 +298,12 @@ void Corner3_As_Beam_Splice(Joint_Rec &w, const Joint_Rec &caller)
     g.state = JOINT_BEAM_SPLICE;
     d.beam_end_plate_splice = d.ribs = d.web_plates = 0;
     g.col_stiffeners = g.col_web_plates = 0;
-    const double v = caller.geom.side[cs].incl_deg + Joint_Corner3_Plate_Angle(&caller.geom, cs) - 90.0;
+    const double beta = Joint_Corner3_Plate_Angle(&caller.geom, cs);
+    const double v = caller.geom.side[cs].incl_deg + beta - 90.0;
     d.incl_deg = d.haunch_incl_deg = v;
+    // The plate keeps the corner's angle: the column model built from this
+    // copy must not derive it again from the splice's inclination.
+    d.derived_angle = beta;
     const double t = std::tan(v * M_PI / 180.0 - M_PI / 2.0);
     if (!(std::fabs(t) > 1e-9)) return;
     if (d.conn_type == JOINT_CONN_END_PLATE) {

@@ -698,18 +698,25 @@ void Build_Second_Model(const Joint_Rec &w, const Joint_Rec &caller, const Joint
     m.loaded_case_count = w.loaded_case_count;
 }
 
+// The line naming the model a frame corner is verified on, with the
+// model's inclination against the horizontal when it exceeds 0.1°.
+void Print_Model_Name_Line(FILE *stream, const Output_Options_Rec &o, const char *name, double incl_deg)
+{
+    Doc_Printf(stream, "%s", doc_message_prefix);
+    if (o.graphics && o.results == 2) Doc_Printf(stream, "╬_");
+    Doc_Printf(stream, "Berechnungsmodell:╬r %s", name);
+    if (std::fabs(incl_deg) > 0.1)
+        Doc_Printf(stream, " mit einer Neigung von %.2lf° gegen die Horizontale", incl_deg);
+    Doc_Printf(stream, "\n");
+}
+
 // The line naming the column-splice model of a frame corner of variant 3,
 // with its sketch; returns the sketch scale for what follows.
 double Print_Column_Splice_Model_Line(Joint_Rec &m, int s, FILE *stream, double scale)
 {
     const Output_Options_Rec &o = m.out_opts;
     if (!stream || o.results < 1) return scale;
-    Doc_Printf(stream, "%s", doc_message_prefix);
-    if (o.graphics && o.results == 2) Doc_Printf(stream, "╬_");
-    Doc_Printf(stream, "Berechnungsmodell:╬r Stützenstoß");
-    if (std::fabs(m.geom.side[s].incl_deg) > 0.1)
-        Doc_Printf(stream, " mit einer Neigung von %.2lf° gegen die Horizontale", m.geom.side[s].incl_deg);
-    Doc_Printf(stream, "\n");
+    Print_Model_Name_Line(stream, o, "Stützenstoß", m.geom.side[s].incl_deg);
     if (o.graphics && o.explanatory) {
         const double use = o.scale > 0.1 ? scale : 0.0;
         const long double u = Joint_Sketch_Draw(&m, s, nullptr, use, -1, stream, 0, 0);
@@ -852,19 +859,9 @@ int Joint_Print_Model_Heading(Joint_Rec *work, const Joint_Rec *caller, FILE *st
         opened = 1;
         Doc_Add_Space(0.3);
     }
-    if ((k.corner2 || k.corner3) && o.results >= 1) {
-        Doc_Printf(stream, "%s", doc_message_prefix);
-        if (o.graphics && o.results == 2) Doc_Printf(stream, "╬_");
-        Doc_Printf(stream, "Berechnungsmodell");
-        if (k.corner2) {
-            Doc_Printf(stream, ":╬r vertikaler Stützen-Träger-Anschluss");
-        } else {
-            Doc_Printf(stream, ":╬r Trägerstoß");
-            if (std::fabs(s0.incl_deg) > 0.1)
-                Doc_Printf(stream, " mit einer Neigung von %.2lf° gegen die Horizontale", s0.incl_deg);
-        }
-        Doc_Printf(stream, "\n");
-    }
+    if (k.corner2 && o.results >= 1)
+        Print_Model_Name_Line(stream, o, "vertikaler Stützen-Träger-Anschluss", 0.0);
+    if (k.corner3 && o.results >= 1) Print_Model_Name_Line(stream, o, "Trägerstoß", s0.incl_deg);
     if (o.graphics && o.explanatory && (!k.corner2 || o.results > 1))
         (void)Joint_Sketch_Draw(&w, w.geom.sides, nullptr, o.scale > 0.1 ? sketch_scale : 0.0, -1, stream, 0,
                                 0);

@@ -33,6 +33,17 @@ inline void Set_I_Beam(Xsect_Rec &s)
     s.a_o = s.a_u = 5.0;
 }
 
+// The welded column I 500 x 300 x 30 / 20 of the joint tests, its web welds
+// as the beam's.
+inline void Set_I_Column(Xsect_Rec &s)
+{
+    Set_I_Beam(s);
+    s.h = 500.0;
+    s.b_fo = s.b_fu = 300.0;
+    s.t_fo = s.t_fu = 30.0;
+    s.t_w = 20.0;
+}
+
 // A bolt pattern of `rows` x `per_row` bolts copied to both beams.
 inline void Set_Pattern(Splice_Plate_Group_Rec &g, int rows, int per_row, double e1, double p1, double e2,
                         double p2)

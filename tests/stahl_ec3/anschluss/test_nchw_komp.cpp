@@ -280,11 +280,7 @@ struct ComponentDriver : ::testing::Test {
     void Welded_Joint(int sides)
     {
         Xsect_Rec &c = joint.geom.column;
-        splice_test::Set_I_Beam(c);
-        c.h = 500.0;
-        c.b_fo = c.b_fu = 300.0;
-        c.t_fo = c.t_fu = 30.0;
-        c.t_w = 20.0;
+        splice_test::Set_I_Column(c);
         c.a_o = c.a_u = 10.0;
         for (int s = 0; s < sides; s++) {
             Joint_Side_Rec &side = joint.geom.side[s];

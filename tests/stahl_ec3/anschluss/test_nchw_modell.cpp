@@ -39,11 +39,7 @@ struct Corner3 : ::testing::Test {
         g.variant = 3;
         g.sides = 0;
         Xsect_Rec &c = g.column;
-        splice_test::Set_I_Beam(c);
-        c.h = 500.0;
-        c.b_fo = c.b_fu = 300.0;
-        c.t_fo = c.t_fu = 30.0;
-        c.t_w = 20.0;
+        splice_test::Set_I_Column(c);
         c.a_o = c.a_u = 10.0;
         Joint_Side_Rec &side = g.side[0];
         splice_test::Set_I_Beam(side.section);
@@ -155,11 +151,7 @@ struct Transform : ::testing::Test {
         g.variant = variant;
         g.sides = sides;
         Xsect_Rec &c = g.column;
-        splice_test::Set_I_Beam(c);
-        c.h = 500.0;
-        c.b_fo = c.b_fu = 300.0;
-        c.t_fo = c.t_fu = 30.0;
-        c.t_w = 20.0;
+        splice_test::Set_I_Column(c);
         (void)Xsect_Complete(&c, nullptr, 0, "");
         for (Joint_Side_Rec &side : g.side) {
             splice_test::Set_I_Beam(side.section);
@@ -325,6 +317,11 @@ TEST_F(Transform, MitredCornerBecomesABeamSplice)
     EXPECT_NEAR(d.incl_deg, std::atan(0.6) * 180.0 / M_PI - 90.0, 1e-9);
     EXPECT_NEAR(d.end_plate_h_o, 20.0 / 0.6, 1e-9);
     EXPECT_NEAR(d.end_plate_h_u, 40.0 - 20.0 / 0.6, 1e-9);
+    // The plate between the members keeps its angle of 30.96° (tan beta =
+    // 0.6) for the column model; derived again from the splice's -59.04° it
+    // would be 90 - (-59.04 + atan((500 / cos 59.04° + tan 59.04° * 300) /
+    // 300)) = 70.56°.
+    EXPECT_NEAR(std::tan(Joint_Corner3_Plate_Angle(&work.geom, 0) * M_PI / 180.0), 0.6, 1e-12);
 }
 
 // The publications beyond the standards: an end-plate joint with four bolts
@@ -365,6 +362,22 @@ TEST(JointLiterature, ByJointKind)
                   "Jaspart, J.-P.; Weynand, K.: Design of Joints in Steel and Composite Structures\n"
                   "  ECCS Eurocode Design Manuals, Ernst & Sohn, 2016\n");
     }
+    // The splice's separation layer names the bearing's brochure first.
+    g.side[0].separation_layer = 1;
+    {
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Joint_Print_Literature(&g, doc.stream()), 1);
+        EXPECT_EQ(doc.text(),
+                  "Technische Broschüre des Lagerherstellers: Elastomerlager als thermische Trennschicht\n"
+                  "  Bemessungswerte der Trennschicht nach Angaben des Herstellers\n"
+                  "Jaspart, J.-P.; Weynand, K.: Design of Joints in Steel and Composite Structures\n"
+                  "  ECCS Eurocode Design Manuals, Ernst & Sohn, 2016\n");
+    }
+    // A separation layer outside a splice names no brochure.
+    g.state = JOINT_BEAM_TO_COLUMN;
+    g.mnv_interaction = 0;
+    EXPECT_EQ(Joint_Print_Literature(&g, nullptr), 0);
+    g.state = JOINT_BEAM_SPLICE;
     g.side[0].conn_type = JOINT_CONN_WELDED;
     EXPECT_EQ(Joint_Print_Literature(&g, nullptr), 0);
 }

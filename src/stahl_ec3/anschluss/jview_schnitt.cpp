@@ -287,6 +287,9 @@ void Joint_View_Draw_Section_Strip(Joint_View_Ctx &c)
             int y = y_t;
             if (c.frame_corner_v3) {
                 cut = g;
+                // The plates' angle as the calculation takes it: derived from
+                // the sections where the input leaves it open.
+                cut.side[k].derived_angle = Joint_Corner3_Plate_Angle(&g, k);
                 y = c.y1 + 10 + Joint_View_Pix(c, Variant_3_Cut(cut.side[k], g.inter_plate.t));
                 cv.g = &cut;
             }

@@ -9,6 +9,7 @@
 #include "platform/quortrace.h"
 #include "platform/quorwin.h"
 #include "splice_fixture.h"
+#include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/jview.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "ui/formdraw.h"
@@ -1575,6 +1576,10 @@ TEST_F(Joint_View_Section, FrameCornerVariant3EndPlateDimensions)
 {
     j.geom.state = JOINT_FRAME_CORNER;
     j.geom.variant = 3;
+    // Plates square to the member: the cut along them leaves the section and
+    // the overhangs as they are (without an angle the view derives one from
+    // the sections, as the next test shows).
+    j.geom.side[0].derived_angle = 90;
     Draw_Sections();
     const std::vector<std::string> texts = Texts();
     ASSERT_GE(texts.size(), 8u);
@@ -1591,6 +1596,25 @@ TEST_F(Joint_View_Section, FrameCornerVariant3EndPlateDimensions)
     j.geom.side[0].rows = 1;
     Draw_Sections();
     EXPECT_EQ(Texts().back(), "eo");
+}
+
+// Without an angle from the input the cut takes the plates' angle the
+// calculation takes, beta = 90 - atan(h_c / h_b) for a level member: column
+// 200, member 300 deep, beta = 90 - 33.69 = 56.31 degrees. The section is
+// stretched to 300 / sin 56.31 = 360.56 mm, R(180.28) = 180 px below y_t =
+// 110 + R(20) = 130 (no intermediate plate: the overhangs 40 and 60 stay), so
+// "hpu" runs from 310 to 310 + R(30) = 340.
+TEST_F(Joint_View_Section, FrameCornerVariant3CutTakesTheDerivedPlateAngle)
+{
+    j.geom.state = JOINT_FRAME_CORNER;
+    j.geom.variant = 3;
+    ASSERT_EQ(j.geom.side[0].derived_angle, 0.0);
+    EXPECT_NEAR(Joint_Corner3_Plate_Angle(&j.geom, 0), 56.31, 0.01);
+    Draw_Sections();
+    for (const Box &b : {Box{170, 110, 190, 110}, Box{170, 130, 190, 130}, Box{170, 310, 190, 310},
+                         Box{170, 340, 190, 340}, Box{180, 310, 180, 340}})
+        EXPECT_TRUE(Has_Line(b)) << b;
+    EXPECT_EQ(j.geom.side[0].derived_angle, 0.0); // the record is left as it was
 }
 
 // Plates at 45 degrees on a level member with an intermediate plate 20 thick:

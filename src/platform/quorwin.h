@@ -51,7 +51,9 @@ void pxText(int x, int y, const char *text);
 int pxQTxX(const char *text);
 // Draws a text into a box: flags 2 centres it horizontally (about the point of
 // a box of no width), 4 sets it flush right, otherwise it starts at the left;
-// 16 puts its base line on the bottom, else it is centred vertically.
+// 16 puts its base line on the bottom, else it is centred vertically. The
+// text is clipped to the box unless the box has no width or no height (a
+// point) or flag 16 is given.
 void pxBTxt(int left, int top, int right, int bottom, const char *text, int length, int flags);
 void pxFlsh(void);
 // Draws a BMP file scaled into the target box. The source box (-1, -1 as its

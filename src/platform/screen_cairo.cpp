@@ -169,7 +169,9 @@ void Box_Text(const Screen_Pen_Rec *pen, int left, int top, int right, int botto
     // turn, 0x400 three quarters) start at the box's left and top as their
     // base point and are not clipped to the box, which is only a point.
     int turn = (flags & 0x100) ? 1 : (flags & 0x200) ? 2 : (flags & 0x400) ? 3 : 0;
-    if (turn || (flags & 16)) { // clipped to the view only
+    // A box of no width or no height is a point that the text is placed about.
+    const bool point = left == right || top == bottom;
+    if (turn || (flags & 16) || point) { // clipped to the view only
         cairo_restore(cr);
         Begin_Draw(cr, pen);
         Select_Font(cr, pen->font);

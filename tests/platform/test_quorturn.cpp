@@ -216,3 +216,20 @@ TEST_F(Turn_Fixture, TurnedTextPixelsLieAlongTheTurnedDirection)
     EXPECT_LE(turned.right, 301);
     EXPECT_NEAR(turned.Height(), level.Width(), 3);
 }
+
+TEST_F(Turn_Fixture, BoxTextAboutAPointIsNotClippedAway)
+{
+    // The row numbers of the joint view: a box of no size, centred both ways.
+    pxBTxt(100, 300, 100, 300, "88", 2, 10);
+    const Ink_Box point = Ink(80, 280, 120, 320);
+    ASSERT_GT(point.Width(), 8);
+    EXPECT_LT(point.left, 100);
+    EXPECT_GT(point.right, 100);
+    EXPECT_LT(point.top, 300);
+    EXPECT_GT(point.bottom, 300);
+    // A real box still clips what does not fit.
+    pxBTxt(200, 290, 205, 310, "8888", 4, 1);
+    const Ink_Box boxed = Ink(180, 280, 240, 320);
+    EXPECT_GE(boxed.left, 200);
+    EXPECT_LE(boxed.right, 205);
+}

@@ -137,7 +137,7 @@ void Joint_View_Draw_Rotated_End_Plate(const Joint_View_Ctx &c)
         Sketch_Screen_Draw_Rotated_Bolt(x, y, L, b.r_s, b.r_h, b.k, b.m, b.w_h, b.w_n, b.r_w,
                                         d * alpha + 3 * kPi / 2, mask_palette.light_green, 1, black);
         if (i < 9) {
-            char number[4];
+            char number[12];
             std::snprintf(number, sizeof number, "%d", i + 1);
             const int n = static_cast<int>(std::strlen(number));
             const int old = pxQFgc();

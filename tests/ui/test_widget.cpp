@@ -645,14 +645,14 @@ TEST_F(Widget_Fixture, FillPatternsReachTheScreenAsPatterns)
     Quorwin_Record_Draws(1);
     World_Fill_Pattern_Lines();
     World_Fill_Rect(10, 10, 40, 40);
-    ASSERT_EQ(Pattern_Of_Last(), std::vector<int>(16, 0x1111));
+    EXPECT_EQ(Pattern_Of_Last(), std::vector<int>(16, 0x1111));
     World_Fill_Pattern_Scales();
     World_Fill_Circle(100, 100, 10);
     const std::vector<int> scales = Pattern_Of_Last();
+    pxSFA(0); // solid again before anything can end the test
     ASSERT_EQ(scales.size(), 16u);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(scales[i], (std::vector<int>{0x0810, 0x0660, 0x9189, 0x6006})[i % 4]);
-    pxSFA(0);
     // A wide line with its own pattern fills through it and leaves the fill solid.
     int dots[16];
     for (int i = 0; i < 16; ++i) dots[i] = i % 2 ? 0 : 0x5555;

@@ -1823,3 +1823,34 @@ TEST_F(Joint_View_Rotated_Plate, LeftSideIsTheMirrorImage)
               (std::vector<Number>{
                   {"1", 480, 457, true, 34}, {"2", 430, 457, false, 10}, {"3", 380, 457, false, 10}}));
 }
+
+// A T-joint of variant 2 whose member has a haunch (L_v = 100, angle 30,
+// flange 10): both overhangs grow by L_v, so P1 = (310 + R(130), 430) and
+// P2 = (440 - R(240), 430) = (200, 430); the bolts start at 310 + (130 -
+// 240 + 40) = 240. In place of the plate's welds to the column, four welds
+// on its lower face at the two haunch ends: at 310 - R(200) - R(100) = 10
+// and 10 + R(10 / sin 30) = 30, at 310 + R(100) = 410 and 410 - 20 = 390,
+// each of leg R(5 / cos 15 = 5.18) = 5.
+TEST_F(Joint_View_Rotated_Plate, HaunchedTJointWeldsAtTheHaunchEnds)
+{
+    Joint_Geom_Rec &g = j.geom;
+    g.state = JOINT_T_JOINT;
+    Joint_Side_Rec &s = g.side[0];
+    s.haunched = 1;
+    s.haunch_length = 100;
+    s.haunch_incl_deg = 30;
+    s.haunch_t_f = 10;
+    Draw(300, 100, 900, 600, 1.0);
+    EXPECT_EQ(Label("links"), (std::pair<int, int>{180, 436}));
+    EXPECT_EQ(Label("rechts"), (std::pair<int, int>{440, 436}));
+    std::vector<int> apexes;
+    for (const std::vector<int> &w : Fill_Points(kGrey130, 3)) {
+        if (w[1] != 430) continue;
+        apexes.push_back(w[0]);
+        EXPECT_EQ(std::abs(w[2] - w[0]), 5) << w[0]; // the leg along the face
+    }
+    EXPECT_EQ(apexes, (std::vector<int>{10, 30, 410, 390}));
+    const std::vector<Number> numbers = Numbers();
+    ASSERT_EQ(numbers.size(), 3u);
+    EXPECT_EQ(numbers[0], (Number{"1", 240, 457, true, 34}));
+}

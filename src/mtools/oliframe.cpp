@@ -215,7 +215,7 @@ int Doc_Close_Output(FILE *stream)
     if (!stream) return 0;
     Doc_End_Paragraph(stream);
     for (Util_Atomic_Rec &rec : open_documents)
-        if (rec.stream == stream) return Util_Commit_Atomic(&rec) == 0 ? 0 : EOF;
+        if (rec.stream == stream) return Util_Commit_Atomic_Derived(&rec) == 0 ? 0 : EOF;
     return std::fclose(stream);
 }
 

@@ -120,8 +120,8 @@ struct Sheet {
         const char *symbol, *subscript;
         int *sw;
         double *value;
-        const char *format = "%5.3f";
         const char *picture = nullptr;
+        const char *format = "%5.3f";
         bool na_de = false; // "s. NA-DE" with the German rules
         int *radio_active = &nad_ec2_sheet_active;
         int field_x = 136;
@@ -208,22 +208,47 @@ void Strength_Factors(Sheet &s, double *alpha_cc, double *alpha_ct, const char *
     }
 }
 
-// 6.2.2 (1): the shear resistance without shear reinforcement.
-void Shear_Resistance(Sheet &s, const char *para, double *c_rd_c, int *sw_nu_min, double *nu_min, double *k1)
+// The texts of the shear resistance rows of normal and of lightweight concrete.
+struct Shear_Texts {
+    const char *line1, *line2; // the paragraph's explanation
+    const char *c_sub, *nu_sub, *k_sub;
+    const char *picture;
+};
+const Shear_Texts normal_concrete{
+    "Beiwerte zur Ermittlung des", "Querkraftwiderstandes", "   Rd,c", "min", "   1", "NAD\\NAD_Func2a.bmp"};
+const Shear_Texts light_concrete{"Beiwerte zur Ermittlung des Quer-",
+                                 "kraftwiderstandes bei Leichtbeton",
+                                 "   lRd,c",
+                                 "l,min",
+                                 "   l1",
+                                 "NAD\\NAD_Func2c.bmp"};
+
+// 6.2.2 (1) and 11.6.1 (1): the shear resistance without shear reinforcement.
+void Shear_Resistance(Sheet &s, const char *para, const Shear_Texts &t, double *c_rd_c, int *sw_nu_min,
+                      double *nu_min, double *k1)
 {
-    s.Para_Row(para, {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
-    s.Symbol(67, s.y, "C", "   Rd,c");
+    s.Para_Row(para, {t.line1, t.line2});
+    s.Symbol(67, s.y, "C", t.c_sub);
     s.Field(121, s.y, c_rd_c);
     s.Symbol(167, s.y, "/└", "  c");
     s.y += LINE + 4;
-    Sheet::Switch_Spec sp{"   Ã     ", "min", sw_nu_min, nu_min};
-    sp.format = "%6.4f";
-    sp.picture = "NAD\\NAD_Func2a.bmp";
+    Sheet::Switch_Spec sp{"   Ã     ", t.nu_sub, sw_nu_min, nu_min, t.picture, "%6.4f"};
     sp.field_x = 121;
     sp.after = "/└";
     sp.after_sub = "  c";
     s.Switch(sp);
-    s.Value("k", "   1", k1, {});
+    s.Value("k", t.k_sub, k1, {});
+}
+
+// A reduction factor of lightweight concrete: the factor of normal concrete
+// times eta_1 after the field.
+void Light_Concrete_Factor(Sheet &s, const char *subscript, int *sw, double *value, const char *picture)
+{
+    Sheet::Switch_Spec sp{"   Ã     ", subscript, sw, value, picture};
+    sp.field_x = 121;
+    sp.after = "┴";
+    sp.after_sub = "  1";
+    s.Switch(sp);
 }
 
 // 6.2.3: the limits of the strut inclination and the maximum shear.
@@ -243,9 +268,7 @@ void Strut_Limits(Sheet &s, double *cot_min, double *cot_max, const char *p2, co
     s.Para_Row(p3, {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"});
     s.Value("Ó", "   cw", alpha_cw, {"Beiwert zur Berücksichtigung des", "Spannungszustands im Druckgurt"});
     s.Para_Row("", {"Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton"});
-    Sheet::Switch_Spec sp{"   Ã     ", "1", sw_nu_1, nu_1};
-    sp.picture = "NAD\\NAD_Func7a.bmp";
-    s.Switch(sp);
+    s.Switch({"   Ã     ", "1", sw_nu_1, nu_1, "NAD\\NAD_Func7a.bmp"});
 }
 
 // 9.5.2 (2): the minimum reinforcement of columns.
@@ -253,9 +276,7 @@ void Column_Minimum(Sheet &s, int *sw, double *value, double *low)
 {
     s.Clause("9.5.2", "Mindestbewehrung für Stützen [cm²]");
     s.Para("(2)", {});
-    Sheet::Switch_Spec sp{"   A     ", "s,min", sw, value};
-    sp.picture = "NAD\\NAD_Func3a.bmp";
-    s.Switch(sp);
+    s.Switch({"   A     ", "s,min", sw, value, "NAD\\NAD_Func3a.bmp"});
     s.Symbol(67, s.y, "   min A", "        s,min");
     s.Field(136, s.y, low, "%5.3f");
     s.Symbol(180, s.y, "A", " c");
@@ -329,13 +350,9 @@ void Building_Rows(Sheet &s, int editable)
                        "zur Ermittlung des erlaubten", "Umlagerungsverhältnisses"});
         s.y += 60;
         s.Value("k", "   1", &r->redis_k[0], {});
-        Sheet::Switch_Spec k2{"   k", "2", &r->sw_k2, &r->redis_k[1]};
-        k2.picture = "NAD\\NAD_Func1.bmp";
-        s.Switch(k2);
+        s.Switch({"   k", "2", &r->sw_k2, &r->redis_k[1], "NAD\\NAD_Func1.bmp"});
         s.Value("k", "   3", &r->redis_k[2], {});
-        Sheet::Switch_Spec k4{"   k", "4", &r->sw_k4, &r->redis_k[3]};
-        k4.picture = "NAD\\NAD_Func1.bmp";
-        s.Switch(k4);
+        s.Switch({"   k", "4", &r->sw_k4, &r->redis_k[3], "NAD\\NAD_Func1.bmp"});
         s.Value("k", "   5", &r->redis_k[4], {});
         s.Value("k", "   6", &r->redis_k[5], {});
     }
@@ -348,10 +365,7 @@ void Building_Rows(Sheet &s, int editable)
             s.Label(97, s.y, "s. NA-DE", FONT_TEXT);
             s.y += LINE + 4;
         } else {
-            Sheet::Switch_Spec sp{"   ┼", "lim", &r->sw_lambda_lim, &r->lambda_lim};
-            sp.format = "%5.2f";
-            sp.picture = "NAD\\NAD_Func8.bmp";
-            s.Switch(sp);
+            s.Switch({"   ┼", "lim", &r->sw_lambda_lim, &r->lambda_lim, "NAD\\NAD_Func8.bmp", "%5.2f"});
         }
     }
     if (G(9)) {
@@ -362,46 +376,26 @@ void Building_Rows(Sheet &s, int editable)
     }
     if (G(10)) {
         s.Clause("6.2.2", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
-        if (G(30)) Shear_Resistance(s, "(1)", &r->c_rd_c, &r->sw_nu_min, &r->nu_min, &r->k1_shear);
+        if (G(30))
+            Shear_Resistance(s, "(1)", normal_concrete, &r->c_rd_c, &r->sw_nu_min, &r->nu_min, &r->k1_shear);
         s.Para_Row("(6)", {"Festigkeitsabminderungsbeiwert", "für Querkraft"});
-        Sheet::Switch_Spec nu_v{"   Ã     ", "", &r->sw_nu_v, &r->nu_v};
-        nu_v.picture = "NAD\\NAD_Func2b.bmp";
-        s.Switch(nu_v);
+        s.Switch({"   Ã     ", "", &r->sw_nu_v, &r->nu_v, "NAD\\NAD_Func2b.bmp"});
         if (G(11)) {
             // Torsion follows the switch of the shear row; its own radios never react.
             s.Clause("6.3.2(4)", "Festigkeitsabminderungsbeiwert", "für Torsion");
-            Sheet::Switch_Spec nu_t{"   Ã     ", "", &r->sw_nu_v, &r->nu_t};
-            nu_t.picture = "NAD\\NAD_Func2b.bmp";
+            Sheet::Switch_Spec nu_t{"   Ã     ", "", &r->sw_nu_v, &r->nu_t, "NAD\\NAD_Func2b.bmp"};
             nu_t.radio_active = &nad_ec2_never_active;
             s.Switch(nu_t);
         }
         if (G(14)) {
             s.Clause("11.6.1", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
-            s.Para_Row("(1)", {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"});
-            s.Symbol(67, s.y, "C", "   lRd,c");
-            s.Field(121, s.y, &r->c_lrd_c);
-            s.Symbol(167, s.y, "/└", "  c");
-            s.y += LINE + 4;
-            Sheet::Switch_Spec lmin{"   Ã     ", "l,min", &r->sw_nu_l_min, &r->nu_l_min};
-            lmin.format = "%6.4f";
-            lmin.picture = "NAD\\NAD_Func2c.bmp";
-            lmin.field_x = 121;
-            lmin.after = "/└";
-            lmin.after_sub = "  c";
-            s.Switch(lmin);
-            s.Value("k", "   l1", &r->k_l1, {});
+            Shear_Resistance(s, "(1)", light_concrete, &r->c_lrd_c, &r->sw_nu_l_min, &r->nu_l_min, &r->k_l1);
             s.Para_Row("(2)", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"});
-            Sheet::Switch_Spec nu_l{"   Ã     ", "l", &r->sw_nu_l, &r->nu_l};
-            nu_l.picture = "NAD\\NAD_Func2d.bmp";
-            nu_l.field_x = 121;
-            nu_l.after = "┴";
-            nu_l.after_sub = "  1";
-            s.Switch(nu_l);
+            Light_Concrete_Factor(s, "l", &r->sw_nu_l, &r->nu_l, "NAD\\NAD_Func2d.bmp");
         }
         if (G(12)) {
             s.Para_Row("", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"});
-            Sheet::Switch_Spec nu_lt{"   Ã     ", "l", &r->sw_nu_l, &r->nu_l_t};
-            nu_lt.picture = "NAD\\NAD_Func2d.bmp";
+            Sheet::Switch_Spec nu_lt{"   Ã     ", "l", &r->sw_nu_l, &r->nu_l_t, "NAD\\NAD_Func2d.bmp"};
             nu_lt.radio_active = &nad_ec2_never_active;
             s.Switch(nu_lt);
         }
@@ -423,12 +417,7 @@ void Building_Rows(Sheet &s, int editable)
         if (G(14)) {
             s.Clause("11.6.2", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
             s.Para_Row("(1)", {"Festigkeitsabminderungsbeiwert für", "unter Querkraft geriss. Leichtbeton"});
-            Sheet::Switch_Spec sp{"   Ã     ", "1l", &r->sw_nu_1l, &r->nu_1l};
-            sp.picture = "NAD\\NAD_Func7b.bmp";
-            sp.field_x = 121;
-            sp.after = "┴";
-            sp.after_sub = "  1";
-            s.Switch(sp);
+            Light_Concrete_Factor(s, "1l", &r->sw_nu_1l, &r->nu_1l, "NAD\\NAD_Func7b.bmp");
         }
         if (G(15)) {
             s.Clause("6.2.4", "Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)");
@@ -501,8 +490,8 @@ void Building_Rows(Sheet &s, int editable)
     if (G(21)) {
         s.Clause("9.2.1.1", "Mindestbewehrung für Balken [cm²]");
         s.Para("(1)", {});
-        Sheet::Switch_Spec sp{"   A     ", "s,min", &r->sw_as_min_beam, &r->as_min_beam};
-        sp.picture = "NAD\\NAD_Func5.bmp";
+        Sheet::Switch_Spec sp{"   A     ", "s,min", &r->sw_as_min_beam, &r->as_min_beam,
+                              "NAD\\NAD_Func5.bmp"};
         sp.na_de = true;
         s.Switch(sp);
     }
@@ -520,8 +509,7 @@ void Building_Rows(Sheet &s, int editable)
     if (G(24)) {
         s.Clause("9.2.2", "Querkraftbewehrung");
         s.Para_Row("(5)", {"Mindestbewehrungsgrad der", "Querkraftbewehrung"});
-        Sheet::Switch_Spec sp{"   ╦     ", "w,min", &r->sw_rho_w_min, &r->rho_w_min};
-        sp.picture = "NAD\\NAD_Func6.bmp";
+        Sheet::Switch_Spec sp{"   ╦     ", "w,min", &r->sw_rho_w_min, &r->rho_w_min, "NAD\\NAD_Func6.bmp"};
         sp.na_de = true;
         s.Switch(sp);
     }
@@ -529,8 +517,8 @@ void Building_Rows(Sheet &s, int editable)
     if (G(26)) {
         s.Clause("9.6.2", "Vertikale Mindestbewehrung", "für Wände [cm²]");
         s.Para("(1)", {});
-        Sheet::Switch_Spec sp{"   A     ", "s,vmin", &r->sw_as_vmin_wall, &r->as_vmin_wall};
-        sp.picture = "NAD\\NAD_Func3b.bmp";
+        Sheet::Switch_Spec sp{"   A     ", "s,vmin", &r->sw_as_vmin_wall, &r->as_vmin_wall,
+                              "NAD\\NAD_Func3b.bmp"};
         sp.na_de = true;
         s.Switch(sp);
     }
@@ -611,7 +599,8 @@ void Bridge_Rows(Sheet &s)
     if (G(2) || G(3)) Strength_Factors(s, &r->alpha_cc_br, &r->alpha_ct_br, "(101)P", "(102)P");
     if (G(10)) {
         s.Clause("6.2.2", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
-        Shear_Resistance(s, "(101)", &r->c_rd_c_br, &r->sw_nu_min_br, &r->nu_min_br, &r->k1_shear_br);
+        Shear_Resistance(s, "(101)", normal_concrete, &r->c_rd_c_br, &r->sw_nu_min_br, &r->nu_min_br,
+                         &r->k1_shear_br);
         Strut_Limits(s, &r->cot_theta_min_br, &r->cot_theta_max_br, "(2)", "(103)", &r->alpha_cw_br,
                      &r->sw_nu_1_br, &r->nu_1_br);
     }

@@ -371,20 +371,28 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
     }
 }
 
-int Util_Commit_Atomic(Util_Atomic_Rec *rec)
+namespace {
+
+int Commit_Atomic(Util_Atomic_Rec *rec, bool sync_folder)
 {
     if (!rec || !rec->stream) return 1;
     FILE *f = rec->stream;
     bool ok = fflush(f) == 0 && !ferror(f) && fsync(fileno(f)) == 0;
     ok = fclose(f) == 0 && ok;
     if (ok) ok = rename(rec->temp, rec->target) == 0;
-    if (ok)
-        Sync_Folder(rec->target);
-    else
+    if (!ok)
         unlink(rec->temp);
+    else if (sync_folder)
+        Sync_Folder(rec->target);
     Reset_Atomic(rec);
     return ok ? 0 : 1;
 }
+
+} // namespace
+
+int Util_Commit_Atomic(Util_Atomic_Rec *rec) { return Commit_Atomic(rec, true); }
+
+int Util_Commit_Atomic_Derived(Util_Atomic_Rec *rec) { return Commit_Atomic(rec, false); }
 
 void Util_Abort_Atomic(Util_Atomic_Rec *rec)
 {

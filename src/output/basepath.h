@@ -87,7 +87,13 @@ int Util_Access_Path(const char *path, int mode = 0);
 // closes and removes the temporary file. After commit or abort the record is
 // free again; committing or aborting a free record does nothing (commit: 1).
 // A new file gets the permission bits 0666 less the umask; a replaced file
-// keeps its own.
+// keeps its own. After the rename the folder is synced too, so that the new
+// name itself survives a crash: what the user entered is never lost.
+// Util_Commit_Atomic_Derived does the same without that last sync, for a file
+// that the program makes anew from others every time (the output document):
+// the file is complete on disk before its name changes, so a crash leaves
+// the old or the new file whole, never part of one, and at worst the next
+// refresh writes the new one again.
 struct Util_Atomic_Rec {
     FILE *stream;
     char target[4096];
@@ -95,6 +101,7 @@ struct Util_Atomic_Rec {
 };
 FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec);
 [[nodiscard]] int Util_Commit_Atomic(Util_Atomic_Rec *rec);
+[[nodiscard]] int Util_Commit_Atomic_Derived(Util_Atomic_Rec *rec);
 void Util_Abort_Atomic(Util_Atomic_Rec *rec);
 // The same for base path + name; null also when the join is too long.
 FILE *Util_Open_Base_Atomic(const char *name, const char *mode, Util_Atomic_Rec *rec);

@@ -946,3 +946,12 @@ void Render_Drawing_Cairo(cairo_t *cr, const Render_Drawing_Rec &d, double left,
 }
 
 cairo_surface_t *Render_Decode_Bmp(const std::vector<unsigned char> &bytes) { return Decode_Bmp(bytes); }
+
+cairo_surface_t *Render_Decode_Picture(const std::vector<unsigned char> &bytes)
+{
+    Render_Shape_Rec s{};
+    // A JPEG surface carries its bytes for the PDF only, no pixels.
+    if (!Picture_Format(bytes, s.mime, s.pixels_w, s.pixels_h) || s.mime == "image/jpeg") return nullptr;
+    s.bytes = bytes;
+    return Picture_Surface(s);
+}

@@ -114,3 +114,5 @@ void Render_Drawing_Cairo(cairo_t *cr, const Render_Drawing_Rec &drawing, double
 // surface (the caller destroys it), or null when it cannot be read.
 typedef struct _cairo_surface cairo_surface_t;
 cairo_surface_t *Render_Decode_Bmp(const std::vector<unsigned char> &bytes);
+// A BMP as above or a PNG as a cairo image surface, or null.
+cairo_surface_t *Render_Decode_Picture(const std::vector<unsigned char> &bytes);

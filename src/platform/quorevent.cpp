@@ -40,6 +40,7 @@ struct Input_State {
     long idle_waits = 0;
     bool idle_down = false;
     std::string clipboard; // headless clipboard
+    int pointer_visible = 1;
 };
 
 Input_State input;
@@ -337,6 +338,7 @@ void Quorwin_Script_Clear(void)
     input.idle_waits = 0;
     input.idle_down = false;
     input.clipboard.clear();
+    input.pointer_visible = 1;
     M_XPOS = M_YPOS = M_LEFT = M_RIGHT = M_SCROLL = 0;
 }
 
@@ -350,4 +352,24 @@ void Quorwin_Simulate_Press(int x, int y)
     Screen_Event_Rec e = Event(SCREEN_EVENT_BUTTON_UP, x, y);
     e.button = 1;
     input.script.push_front(e);
+}
+
+// ---------------------------------------------------------------------------
+// The pointer's visibility and moving it.
+
+void msVisi(int visible)
+{
+    input.pointer_visible = visible < 0 ? 0 : 1;
+    if (!Quorwin_Has_Window()) return;
+    if (const Screen_Backend_Rec *b = Screen_Backend()) b->show_pointer(input.pointer_visible);
+}
+
+int Quorwin_Pointer_Visible(void) { return input.pointer_visible; }
+
+void Quorwin_Warp_Pointer(int x, int y)
+{
+    M_XPOS = x;
+    M_YPOS = y;
+    if (!Quorwin_Has_Window()) return;
+    if (const Screen_Backend_Rec *b = Screen_Backend()) b->warp_pointer(x, y);
 }

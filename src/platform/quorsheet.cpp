@@ -1,6 +1,8 @@
 // Scrollable areas and the sheet editor of the windowing stand-in.
 #include "platform/quorwin.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,8 +32,9 @@ struct Escape_Area {
 struct Sheet_State {
     std::vector<Scroll_Area> areas;
     std::vector<Escape_Area> escapes;
-    int inside_escape = -1;       // the escape area the pointer is in
-    int last_x = -1, last_y = -1; // where the pointer was when that area last reported
+    std::vector<Quorwin_Button_Rec> buttons; // of the current sheet
+    int inside_escape = -1;                  // the escape area the pointer is in
+    int last_x = -1, last_y = -1;            // where the pointer was when that area last reported
 };
 
 Sheet_State sheet;
@@ -42,6 +45,7 @@ Sheet_State sheet;
 struct Saved_Escapes {
     std::vector<Escape_Area> escapes;
     int inside_escape;
+    std::vector<Quorwin_Button_Rec> buttons;
 };
 std::vector<Saved_Escapes> sheets_below;
 
@@ -109,6 +113,47 @@ void Redraw(Scroll_Area &a, int handle)
 bool Inside(const int box[4], int x, int y)
 {
     return x >= box[0] && x <= box[2] && y >= box[1] && y <= box[3];
+}
+
+constexpr int kButtonBase = 3000;
+constexpr int kButtonMinWidth = 36;
+constexpr int kButtonHeight = 24;
+int next_button = kButtonBase;
+
+// A button: its face (the grey face with the caption, or what was on the
+// screen when it was snapped) and a frame, raised or pressed.
+void Draw_Button(const Quorwin_Button_Rec &b, bool pressed)
+{
+    int old = pxQFgc(), l, t, r, bt;
+    pxQVwp(&l, &t, &r, &bt);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    const int left = b.box[0], top = b.box[1], right = b.box[2], bottom = b.box[3];
+    if (!b.snapped) {
+        pxFgc(BUTTON_CI);
+        pxRect(left, top, right, bottom);
+        pxFgc(BLACK_CI);
+        pxBTxt(left, top, right, bottom, b.caption.c_str(), static_cast<int>(b.caption.size()), 2);
+    }
+    const int light = WHITE_CI, dark = Nearest_RGB_Color(128, 128, 128);
+    pxFgc(pressed ? dark : light);
+    pxLine(left, top, right, top);
+    pxLine(left, top, left, bottom);
+    pxFgc(pressed ? light : dark);
+    pxLine(left, bottom, right, bottom);
+    pxLine(right, top, right, bottom);
+    pxFgc(old);
+    pxView(l, t, r, bt);
+}
+
+// A button of the current sheet or of a sheet below it.
+Quorwin_Button_Rec *Button(int handle)
+{
+    for (Quorwin_Button_Rec &b : sheet.buttons)
+        if (b.handle == handle) return &b;
+    for (Saved_Escapes &below : sheets_below)
+        for (Quorwin_Button_Rec &b : below.buttons)
+            if (b.handle == handle) return &b;
+    return nullptr;
 }
 
 } // namespace
@@ -225,10 +270,11 @@ int Quorwin_Activity(int handle)
 void Define_Prop_Sheet(void)
 {
     try {
-        sheets_below.push_back(Saved_Escapes{sheet.escapes, sheet.inside_escape});
+        sheets_below.push_back(Saved_Escapes{sheet.escapes, sheet.inside_escape, sheet.buttons});
     } catch (...) {
     }
     sheet.escapes.clear();
+    sheet.buttons.clear();
     sheet.inside_escape = -1;
 }
 
@@ -265,6 +311,17 @@ int Edit_Prop_Sheet(void)
             }
             if (!in && sheet.inside_escape == static_cast<int>(i)) sheet.inside_escape = -1;
         }
+        // A button reports its event when the left button is let go on it.
+        if (M_LEFT)
+            for (const Quorwin_Button_Rec &b : sheet.buttons) {
+                if (!Inside(b.box, M_XPOS, M_YPOS)) continue;
+                Draw_Button(b, true);
+                while (M_LEFT && Get_Mouse_Event()) {
+                }
+                Draw_Button(b, b.action_state != 0);
+                if (Inside(b.box, M_XPOS, M_YPOS)) return b.event;
+                break;
+            }
         for (size_t i = 0; i < sheet.areas.size(); ++i) {
             Scroll_Area &a = sheet.areas[i];
             if (!a.used || a.active != 1 || !Inside(a.box, M_XPOS, M_YPOS)) continue;
@@ -289,9 +346,76 @@ void Undefine_Prop_Sheet(void)
 {
     sheet.escapes.clear();
     sheet.inside_escape = -1;
+    sheet.buttons.clear();
     if (!sheets_below.empty()) {
         sheet.escapes = std::move(sheets_below.back().escapes);
         sheet.inside_escape = sheets_below.back().inside_escape;
+        sheet.buttons = std::move(sheets_below.back().buttons);
         sheets_below.pop_back();
     }
 }
+
+// ---------------------------------------------------------------------------
+// Buttons of the property sheets.
+
+int Add_Single_Button_to_PS(int x, int y, int /*kind*/, int event, int, const char *caption, int)
+{
+    try {
+        Quorwin_Button_Rec b{};
+        b.handle = next_button++;
+        b.caption = caption ? caption : "";
+        const int width = std::max(kButtonMinWidth, pxQTxX(b.caption.c_str()) + 16);
+        b.box[0] = x;
+        b.box[1] = y;
+        b.box[2] = x + width - 1;
+        b.box[3] = y + kButtonHeight - 1;
+        b.event = event;
+        sheet.buttons.push_back(b);
+        Draw_Button(b, false);
+        return b.handle;
+    } catch (...) {
+        return 0;
+    }
+}
+
+void Change_Action_State_PS(int button, int state)
+{
+    if (Quorwin_Button_Rec *b = Button(button)) {
+        b->action_state = state != 0;
+        Draw_Button(*b, b->action_state != 0);
+    }
+}
+
+void Reset_Button_Frame(int button)
+{
+    if (Quorwin_Button_Rec *b = Button(button)) {
+        ++b->frame_resets;
+        Draw_Button(*b, b->action_state != 0);
+    }
+}
+
+void Snap_Colored_Layout_of_Single_Button(int button)
+{
+    if (Quorwin_Button_Rec *b = Button(button)) {
+        b->snapped = 1;
+        Draw_Button(*b, b->action_state != 0);
+    }
+}
+
+void Set_Comment_to_Button_PS(int button, const char *comment)
+{
+    if (Quorwin_Button_Rec *b = Button(button)) {
+        try {
+            b->comment = comment ? comment : "";
+        } catch (...) {
+            b->comment.clear();
+        }
+    }
+}
+
+void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy)
+{
+    if (const Quorwin_Button_Rec *b = Button(button)) Quorwin_Warp_Pointer(b->box[0] + dx, b->box[1] + dy);
+}
+
+const Quorwin_Button_Rec *Quorwin_Button(int button) { return Button(button); }

@@ -25,7 +25,7 @@ const std::vector<Quorwin_Draw_Rec> &Quorwin_Draw_Log(void) { return trace.log; 
 int Quorwin_Recording_Draws(void) { return trace.on ? 1 : 0; }
 
 void Quorwin_Log_Draw(Quorwin_Draw_Kind kind, int colour, int width, unsigned pattern, int font,
-                      std::vector<int> v, const char *text)
+                      std::vector<int> v, const char *text, int mode)
 {
     if (!trace.on) return;
     try {
@@ -37,6 +37,7 @@ void Quorwin_Log_Draw(Quorwin_Draw_Kind kind, int colour, int width, unsigned pa
         rec.font = font;
         rec.v = std::move(v);
         rec.text = text ? text : "";
+        rec.mode = mode;
         Quorwin_Log_Draw_Rec(std::move(rec));
     } catch (...) {
         // A record that cannot grow loses the entry; the drawing goes on.

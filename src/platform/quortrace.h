@@ -27,6 +27,7 @@ struct Quorwin_Draw_Rec {
     int font;         // the font number as selected
     std::vector<int> v;
     std::string text; // code page 850
+    int mode = 0;     // drawing mode (pxSBop): 0 paints, 3 exclusive or
     // Turned texts: the base line's angle as drawn (radians, counter-clockwise,
     // never pointing left), the character height in pixels, and what lies on
     // the anchor: along the base line the text's start (0), middle (1) or end
@@ -47,5 +48,5 @@ const std::vector<Quorwin_Draw_Rec> &Quorwin_Draw_Log(void);
 // Called by the drawing calls.
 int Quorwin_Recording_Draws(void);
 void Quorwin_Log_Draw(Quorwin_Draw_Kind kind, int colour, int width, unsigned pattern, int font,
-                      std::vector<int> v, const char *text = nullptr);
+                      std::vector<int> v, const char *text = nullptr, int mode = 0);
 void Quorwin_Log_Draw_Rec(Quorwin_Draw_Rec rec);

@@ -31,6 +31,7 @@ struct Screen_State {
     int view[4] = {0, 0, 0, 0};
     int font = 0;
     unsigned line_pattern = 0;
+    int mode = 0; // drawing mode of pxSBop
     int buffered = 0;
     bool window = false; // the window is open
     bool dirty = false;  // drawn since the window showed the surface
@@ -71,6 +72,7 @@ Screen_Pen_Rec Pen(void)
     pen.colour = screen.fg;
     for (int i = 0; i < 4; i++) pen.view[i] = screen.view[i];
     pen.font = Font_Index(screen.font);
+    pen.mode = screen.mode;
     screen.dirty = true; // every call that takes a pen draws
     return pen;
 }
@@ -78,7 +80,8 @@ Screen_Pen_Rec Pen(void)
 void Log(Quorwin_Draw_Kind kind, int width, std::vector<int> v, const char *text = nullptr)
 {
     if (Quorwin_Recording_Draws())
-        Quorwin_Log_Draw(kind, screen.fg, width, screen.line_pattern, screen.font, std::move(v), text);
+        Quorwin_Log_Draw(kind, screen.fg, width, screen.line_pattern, screen.font, std::move(v), text,
+                         screen.mode);
 }
 
 // The turned-text settings and the user fill area (pxOrnt, pxChH, pxSUFA).
@@ -99,6 +102,7 @@ Quorwin_Draw_Rec Draw_Entry(Quorwin_Draw_Kind kind, std::vector<int> v)
     rec.colour = screen.fg;
     rec.font = screen.font;
     rec.v = std::move(v);
+    rec.mode = screen.mode;
     return rec;
 }
 
@@ -649,6 +653,37 @@ void Quorwin_Clear_Message_Log(void)
 }
 
 void Quorwin_Push_Answer(int answer) { messages.answers.push_back(answer); }
+
+// ---------------------------------------------------------------------------
+// Exclusive-or drawing and pictures in a box.
+
+void pxSBop(int mode) { screen.mode = mode == 3 ? 3 : 0; }
+
+int pxDrawDIB(const char *file, int left, int top, int right, int bottom, int mode, int flags)
+{
+    if (pxDrawPartialTransparentDIB(file, 0, 0, -1, -1, left, top, right, bottom, mode, flags, -1, 0, 0))
+        return 1;
+    // No picture to show: a white box, framed, with the picture's name in it.
+    const int old_fg = screen.fg, old_mode = screen.mode;
+    screen.mode = 0;
+    screen.fg = WHITE_CI;
+    pxRect(left, top, right, bottom);
+    screen.fg = BLACK_CI;
+    pxLine(left, top, right, top);
+    pxLine(right, top, right, bottom);
+    pxLine(right, bottom, left, bottom);
+    pxLine(left, bottom, left, top);
+    const char *name = file ? file : "";
+    for (const char *p = name; *p; ++p)
+        if (*p == '\\' || *p == '/') name = p + 1;
+    pxBTxt(left, top, right, bottom, name, static_cast<int>(strlen(name)), 2);
+    screen.fg = old_fg;
+    screen.mode = old_mode;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Turned texts and fill patterns.
 
 namespace {
 

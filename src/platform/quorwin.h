@@ -297,6 +297,53 @@ int Menue_Manager(Menue_Entry_Rec *entries, int count, int x, int y);
 int Get_UserSelected_SpecialCharacter(int a, int b);
 
 // ---------------------------------------------------------------------------
+// Exclusive-or drawing, the pointer, the buttons of a property sheet and
+// pictures in a box.
+
+// The drawing mode of the pixel calls: 3 exclusive or (lines, rectangles,
+// polygons and arcs turn the bits of the colour over in every pixel they
+// cover, so that the same shape drawn twice leaves the screen as it was;
+// texts and pictures paint), every other mode paints (0).
+void pxSBop(int mode);
+
+// The pointer: -1 hides it, 0 (or more) shows it.
+void msVisi(int visible);
+int Quorwin_Pointer_Visible(void);
+// Moves the pointer to a point of the screen (M_XPOS, M_YPOS and the window's pointer).
+void Quorwin_Warp_Pointer(int x, int y);
+
+// Buttons of the current property sheet: a raised grey face of 24 pixels
+// height and at least 36 pixels width with its caption centred, top left at
+// (x, y). The sheet editor returns the button's event when the left button
+// is pressed and let go on it. A button belongs to the sheet it was made on
+// and goes with it. Handles are positive; 0 when none could be made.
+struct Quorwin_Button_Rec {
+    int handle;
+    int box[4]; // left, top, right, bottom
+    int event;
+    int action_state; // 1 drawn pressed, 0 raised
+    int frame_resets; // how often its frame was drawn anew
+    int snapped;      // 1: what the screen showed under it is its face
+    std::string caption;
+    std::string comment; // its tooltip text (kept, not shown)
+};
+int Add_Single_Button_to_PS(int x, int y, int kind, int event, int unused, const char *caption, int flags);
+void Change_Action_State_PS(int button, int state);
+// Draws the button's frame anew, as its action state shows it.
+void Reset_Button_Frame(int button);
+// Takes what the screen shows under the button now as its face.
+void Snap_Colored_Layout_of_Single_Button(int button);
+void Set_Comment_to_Button_PS(int button, const char *comment);
+// Moves the pointer dx, dy pixels from the button's top left corner.
+void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
+// The button of a handle, or null; good until the next button is made.
+const Quorwin_Button_Rec *Quorwin_Button(int button);
+
+// Draws a BMP or PNG file scaled into the box; 1 drawn. A file that cannot be
+// read gives a white framed box with the file's name (0).
+int pxDrawDIB(const char *file, int left, int top, int right, int bottom, int mode, int flags);
+
+// ---------------------------------------------------------------------------
 // Turned texts and fill patterns.
 //
 // pxOrnt sets the orientation of the texts of pxRTxt and pxGBTt: the angle of

@@ -13,6 +13,8 @@ struct Screen_Pen_Rec {
     int colour;  // 0xRRGGBB
     int view[4]; // view port: left, top, right, bottom (absolute pixels)
     int font;    // 0 normal, 1 bold, 2 small (every other number: normal)
+    int mode;    // 0 paints; 3 exclusive or: lines, rectangles, polygons and arcs turn the
+                 // bits of the colour over in the pixels they cover
 };
 
 struct Screen_Backend_Rec {
@@ -31,7 +33,7 @@ struct Screen_Backend_Rec {
     // the shipped font metrics and their generator).
     double (*measure)(int font, const char *text, int length);
     void (*flush)(void);
-    // Draws the BMP file's bytes: the source box of the picture (clipped to
+    // Draws the BMP or PNG file's bytes: the source box of the picture (clipped to
     // it) scaled into the target box; pixels of colour key (0xRRGGBB, or -1
     // for none) left out. 1 drawn, 0 when the bytes are no picture.
     int (*draw_bmp)(const Screen_Pen_Rec *pen, const unsigned char *bytes, size_t size, const int source[4],
@@ -76,6 +78,11 @@ struct Screen_Backend_Rec {
     // size - 1 bytes and a zero); the number of bytes, 0 when empty.
     int (*get_clipboard)(char *buffer, int size);
     void (*set_clipboard)(const char *text);
+
+    // The window's pointer: shown (1) or hidden (0), and moved to a point of
+    // the screen. Both do nothing without a window.
+    void (*show_pointer)(int visible);
+    void (*warp_pointer)(int x, int y);
 
     // Turned texts and patterned fills (pxRTxt, pxGBTt and pxSUFA of quorwin.h).
     // Glyph k of the text starts offsets[k] pixels along the base line from the

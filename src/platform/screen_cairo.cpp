@@ -10,10 +10,12 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,6 +89,71 @@ unsigned char *Screen_Surface_Pixels(int *width, int *height, int *stride)
 
 namespace {
 
+// The pixel words of the surface, flushed for reading.
+uint32_t *Pixels(int *width, int *height, int *stride)
+{
+    if (!screen.surface) return nullptr;
+    cairo_surface_flush(screen.surface);
+    *width = cairo_image_surface_get_width(screen.surface);
+    *height = cairo_image_surface_get_height(screen.surface);
+    *stride = cairo_image_surface_get_stride(screen.surface) / 4;
+    return reinterpret_cast<uint32_t *>(cairo_image_surface_get_data(screen.surface));
+}
+
+// Exclusive-or drawing: the shape goes without smoothing into a mask of the
+// box it can cover (clipped to the view and the screen), and every screen
+// pixel the mask covers has the bits of the colour turned over, so that the
+// same shape drawn again leaves the pixels as they were.
+bool Xor_Mode(const Screen_Pen_Rec *pen) { return pen->mode == 3; }
+
+template <class Path>
+void Xor_Shape(const Screen_Pen_Rec *pen, int left, int top, int right, int bottom, Path path)
+{
+    int w, h, stride;
+    uint32_t *px = Pixels(&w, &h, &stride);
+    if (!px) return;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    left = std::max({left, pen->view[0], 0});
+    top = std::max({top, pen->view[1], 0});
+    right = std::min({right, pen->view[2], w - 1});
+    bottom = std::min({bottom, pen->view[3], h - 1});
+    if (right < left || bottom < top) return;
+    cairo_surface_t *mask = cairo_image_surface_create(CAIRO_FORMAT_A8, right - left + 1, bottom - top + 1);
+    cairo_t *cr = cairo_create(mask);
+    const unsigned char *bits = cairo_image_surface_get_data(mask);
+    if (cairo_status(cr) == CAIRO_STATUS_SUCCESS && bits) {
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_translate(cr, -left, -top);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        path(cr);
+        cairo_surface_flush(mask);
+        const int mask_stride = cairo_image_surface_get_stride(mask);
+        const uint32_t flip = static_cast<uint32_t>(pen->colour) & 0xffffffu;
+        for (int y = 0; y <= bottom - top; ++y)
+            for (int x = 0; x <= right - left; ++x)
+                if (bits[y * mask_stride + x] & 0x80) px[(top + y) * stride + left + x] ^= flip;
+        cairo_surface_mark_dirty(screen.surface);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(mask);
+}
+
+// Draws a shape in the pen's colour, or exclusive-or into the pixels of the
+// box it can cover; path makes and paints the shape.
+template <class Path>
+void Draw_Shape(const Screen_Pen_Rec *pen, int left, int top, int right, int bottom, Path path)
+{
+    if (Xor_Mode(pen)) {
+        Xor_Shape(pen, left, top, right, bottom, path);
+        return;
+    }
+    cairo_t *cr = screen.cr;
+    Begin_Draw(cr, pen);
+    path(cr);
+    cairo_restore(cr);
+}
+
 int Init(int width, int height)
 {
     if (screen.cr) return 1;
@@ -120,16 +187,27 @@ int Save_Png(const char *path)
 void Rect(const Screen_Pen_Rec *pen, int left, int top, int right, int bottom)
 {
     if (!screen.cr) return;
-    cairo_t *cr = screen.cr;
-    Begin_Draw(cr, pen);
-    cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    Draw_Shape(pen, left, top, right, bottom, [&](cairo_t *cr) {
+        cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
+        cairo_fill(cr);
+    });
 }
 
 void Line(const Screen_Pen_Rec *pen, int x1, int y1, int x2, int y2)
 {
     if (!screen.cr) return;
+    if (Xor_Mode(pen)) {
+        // Square ends, so that the end pixels are covered as the smoothed line covers them.
+        Xor_Shape(pen, std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::max(x1, x2) + 1, std::max(y1, y2) + 1,
+                  [&](cairo_t *m) {
+                      cairo_set_line_width(m, 1.0);
+                      cairo_set_line_cap(m, CAIRO_LINE_CAP_SQUARE);
+                      cairo_move_to(m, x1 + 0.5, y1 + 0.5);
+                      cairo_line_to(m, x2 + 0.5, y2 + 0.5);
+                      cairo_stroke(m);
+                  });
+        return;
+    }
     cairo_t *cr = screen.cr;
     Begin_Draw(cr, pen);
     cairo_set_line_width(cr, 1.0);
@@ -219,7 +297,7 @@ int Draw_Bmp(const Screen_Pen_Rec *pen, const unsigned char *bytes, size_t size,
              const int target[4], int key_colour)
 {
     if (!screen.cr || !bytes) return 0;
-    cairo_surface_t *picture = Render_Decode_Bmp(std::vector<unsigned char>(bytes, bytes + size));
+    cairo_surface_t *picture = Render_Decode_Picture(std::vector<unsigned char>(bytes, bytes + size));
     if (!picture) return 0;
     int src_left = source[0], src_top = source[1], src_right = source[2], src_bottom = source[3];
     int left = target[0], top = target[1], right = target[2], bottom = target[3];
@@ -272,19 +350,20 @@ int Draw_Bmp(const Screen_Pen_Rec *pen, const unsigned char *bytes, size_t size,
 void Fill_Polygon(const Screen_Pen_Rec *pen, int n, const int *x, const int *y, cairo_pattern_t *source)
 {
     if (!screen.cr || n < 1 || !x || !y) return;
-    cairo_t *cr = screen.cr;
-    Begin_Draw(cr, pen);
-    if (source) cairo_set_source(cr, source);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    // Pixel centres, so that a polygon covers its corner pixels as the
-    // rectangles and lines do.
-    cairo_move_to(cr, x[0] + 0.5, y[0] + 0.5);
-    for (int i = 1; i < n; ++i) cairo_line_to(cr, x[i] + 0.5, y[i] + 0.5);
-    cairo_close_path(cr);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    const auto [x_min, x_max] = std::minmax_element(x, x + n);
+    const auto [y_min, y_max] = std::minmax_element(y, y + n);
+    Draw_Shape(pen, *x_min - 1, *y_min - 1, *x_max + 1, *y_max + 1, [&](cairo_t *cr) {
+        if (source) cairo_set_source(cr, source);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        // Pixel centres, so that a polygon covers its corner pixels as the
+        // rectangles and lines do.
+        cairo_move_to(cr, x[0] + 0.5, y[0] + 0.5);
+        for (int i = 1; i < n; ++i) cairo_line_to(cr, x[i] + 0.5, y[i] + 0.5);
+        cairo_close_path(cr);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+    });
 }
 
 void Fill(const Screen_Pen_Rec *pen, int n, const int *x, const int *y)
@@ -295,57 +374,58 @@ void Fill(const Screen_Pen_Rec *pen, int n, const int *x, const int *y)
 void Thick_Line(const Screen_Pen_Rec *pen, int x1, int y1, int x2, int y2, int width, unsigned pattern)
 {
     if (!screen.cr) return;
-    cairo_t *cr = screen.cr;
-    Begin_Draw(cr, pen);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_set_line_width(cr, width < 1 ? 1.0 : width);
-    if (pattern != 0 && pattern != 0xffffffffu) {
-        // Runs of equal bits become dashes and gaps, from bit 31 on.
-        std::vector<double> dashes;
-        int bit = 31, on = (pattern >> 31) & 1;
-        double offset = 0;
-        while (bit >= 0) {
-            int run = 0, value = (pattern >> bit) & 1;
-            while (bit >= 0 && static_cast<int>((pattern >> bit) & 1) == value) {
-                ++run;
-                --bit;
-            }
-            dashes.push_back(run);
-        }
-        if (!on) { // a pattern that starts with a gap: shifted by the gap
-            offset = dashes.front();
-            dashes.push_back(dashes.front());
-            dashes.erase(dashes.begin());
-        }
-        if (dashes.size() % 2) dashes.push_back(0);
-        cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), offset);
-    }
-    cairo_move_to(cr, x1 + 0.5, y1 + 0.5);
-    cairo_line_to(cr, x2 + 0.5, y2 + 0.5);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    const int reach = (width < 1 ? 1 : width) + 1;
+    Draw_Shape(pen, std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
+               std::max(y1, y2) + reach, [&](cairo_t *cr) {
+                   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+                   cairo_set_line_width(cr, width < 1 ? 1.0 : width);
+                   if (pattern != 0 && pattern != 0xffffffffu) {
+                       // Runs of equal bits become dashes and gaps, from bit 31 on.
+                       std::vector<double> dashes;
+                       int bit = 31, on = (pattern >> 31) & 1;
+                       double offset = 0;
+                       while (bit >= 0) {
+                           int run = 0, value = (pattern >> bit) & 1;
+                           while (bit >= 0 && static_cast<int>((pattern >> bit) & 1) == value) {
+                               ++run;
+                               --bit;
+                           }
+                           dashes.push_back(run);
+                       }
+                       if (!on) { // a pattern that starts with a gap: shifted by the gap
+                           offset = dashes.front();
+                           dashes.push_back(dashes.front());
+                           dashes.erase(dashes.begin());
+                       }
+                       if (dashes.size() % 2) dashes.push_back(0);
+                       cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), offset);
+                   }
+                   cairo_move_to(cr, x1 + 0.5, y1 + 0.5);
+                   cairo_line_to(cr, x2 + 0.5, y2 + 0.5);
+                   cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+                   cairo_stroke(cr);
+               });
 }
 
 void Arc(const Screen_Pen_Rec *pen, int a, int b, int cx, int cy, int sx, int sy, int ex, int ey, int mode)
 {
     if (!screen.cr || a <= 0 || b <= 0) return;
-    cairo_t *cr = screen.cr;
     double from = std::atan2((sy - cy) / static_cast<double>(b), (sx - cx) / static_cast<double>(a));
     double to = std::atan2((ey - cy) / static_cast<double>(b), (ex - cx) / static_cast<double>(a));
-    Begin_Draw(cr, pen);
-    cairo_set_line_width(cr, 1.0);
-    cairo_translate(cr, cx + 0.5, cy + 0.5);
-    cairo_scale(cr, a, b);
-    double sweep = to - from;
-    while (sweep < 0) sweep += 2 * M_PI;
-    if (mode == 1 && sweep > M_PI)
-        cairo_arc_negative(cr, 0, 0, 1, from, to);
-    else
-        cairo_arc(cr, 0, 0, 1, from, to);
-    cairo_identity_matrix(cr);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    Draw_Shape(pen, cx - a - 2, cy - b - 2, cx + a + 2, cy + b + 2, [&](cairo_t *cr) {
+        cairo_set_line_width(cr, 1.0);
+        cairo_translate(cr, cx + 0.5, cy + 0.5);
+        cairo_scale(cr, a, b);
+        double sweep = to - from;
+        while (sweep < 0) sweep += 2 * M_PI;
+        if (mode == 1 && sweep > M_PI)
+            cairo_arc_negative(cr, 0, 0, 1, from, to);
+        else
+            cairo_arc(cr, 0, 0, 1, from, to);
+        // The path is made; the line width is one pixel of the screen.
+        cairo_identity_matrix(cr);
+        cairo_stroke(cr);
+    });
 }
 
 void Mask(const Screen_Pen_Rec *pen, int left, int top, int right, int bottom, const unsigned char *bits,
@@ -360,17 +440,6 @@ void Mask(const Screen_Pen_Rec *pen, int left, int top, int right, int bottom, c
                 cairo_rectangle(cr, left + col, top + row, 1, 1);
     cairo_fill(cr);
     cairo_restore(cr);
-}
-
-// The pixel words of the surface, flushed for reading.
-uint32_t *Pixels(int *width, int *height, int *stride)
-{
-    if (!screen.surface) return nullptr;
-    cairo_surface_flush(screen.surface);
-    *width = cairo_image_surface_get_width(screen.surface);
-    *height = cairo_image_surface_get_height(screen.surface);
-    *stride = cairo_image_surface_get_stride(screen.surface) / 4;
-    return reinterpret_cast<uint32_t *>(cairo_image_surface_get_data(screen.surface));
 }
 
 int Save_Rect(int left, int top, int right, int bottom, unsigned *out)
@@ -487,6 +556,8 @@ const Screen_Backend_Rec backend = {
     Screen_Window_Next_Event,
     Screen_Window_Get_Clipboard,
     Screen_Window_Set_Clipboard,
+    Screen_Window_Show_Pointer,
+    Screen_Window_Warp_Pointer,
     Turned_Text,
     Pattern_Fill,
 };

@@ -236,3 +236,13 @@ void Screen_Window_Set_Clipboard(const char *text)
     if (!win.window || !text) return;
     SDL_SetClipboardText(Cp850_To_Utf8(text, strlen(text)).c_str());
 }
+
+void Screen_Window_Show_Pointer(int visible)
+{
+    if (win.window) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Screen_Window_Warp_Pointer(int x, int y)
+{
+    if (win.window) SDL_WarpMouseInWindow(win.window, x, y);
+}

@@ -14,6 +14,8 @@ void Screen_Window_Present(void);
 int Screen_Window_Next_Event(Screen_Event_Rec *event, int timeout);
 int Screen_Window_Get_Clipboard(char *buffer, int size);
 void Screen_Window_Set_Clipboard(const char *text);
+void Screen_Window_Show_Pointer(int visible);
+void Screen_Window_Warp_Pointer(int x, int y);
 
 // The pixels of the screen surface (32-bit xRGB rows of stride bytes), null
 // while there is none (screen_cairo.cpp).

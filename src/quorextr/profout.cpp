@@ -28,6 +28,9 @@ struct Outline_Set {
     double y_min, y_max, z_min, z_max;
     int current; // loop of the building interface; negative once closed
     int arc_mode;
+    // A point of the set being built could not be allocated: the loops lack
+    // points their records would count, so the build fails as a whole.
+    bool failed;
 };
 Outline_Set outline_set{};
 
@@ -39,7 +42,10 @@ Prof_Outline_Point_Rec *New_Point(double y, double z, double rise)
 {
     auto *p = (Prof_Outline_Point_Rec *)Util_Malloc(__FILE__, __LINE__, "Prof_Outline_Point_Rec",
                                                     sizeof(Prof_Outline_Point_Rec));
-    if (!p) return nullptr;
+    if (!p) {
+        outline_set.failed = true;
+        return nullptr;
+    }
     *p = Prof_Outline_Point_Rec{y, z, rise, nullptr, nullptr};
     return p;
 }
@@ -312,7 +318,21 @@ void Prof_Outline_Release(void)
     s.loop_count = s.outer_count = 0;
     s.total_area = 0;
     s.current = 0;
+    s.failed = false;
 }
+
+namespace {
+
+// The end of a build: a set that lost a point is released, so that it answers
+// no outline (0) rather than one with points missing.
+int Fail_Or(int count)
+{
+    if (!outline_set.failed) return count;
+    Prof_Outline_Release();
+    return 0;
+}
+
+} // namespace
 
 int Prof_Outline_Chains_From_Model(Prof_Model_Rec *model, int mode)
 {
@@ -340,7 +360,7 @@ int Prof_Outline_Chains_From_Model(Prof_Model_Rec *model, int mode)
             Append_Segment(s.chains[c], g, k, mode, o);
         }
     }
-    return (int)s.chains.size();
+    return Fail_Or((int)s.chains.size());
 }
 
 int Prof_Outline_Link_Chains(Prof_Model_Rec *model, int mode)
@@ -386,7 +406,7 @@ int Prof_Outline_Link_Chains(Prof_Model_Rec *model, int mode)
         }
     }
     Finish_Linked_Loops(mode);
-    return s.outer_count;
+    return Fail_Or(s.outer_count);
 }
 
 int Prof_Outline_Build_From_Model(Prof_Model_Rec *model, int mode)
@@ -522,7 +542,7 @@ int Prof_Outline_Finish(void)
         if (!s.loops[i].first && s.chains[i].first) open.push_back(s.chains[i]);
     s.chains = open;
     Assign_Outer_And_Holes();
-    return s.outer_count;
+    return Fail_Or(s.outer_count);
 }
 
 void Prof_Outline_Circle(double diameter, int mode)
@@ -546,6 +566,7 @@ void Prof_Outline_Circle(double diameter, int mode)
     Append(c, r, 0, mode == 2 ? -r : 0);
     const double area = 0.785398 * diameter * diameter;
     s.loops[0] = Prof_Outline_Loop_Rec{n, area, c.first, nullptr};
+    if (Fail_Or(1) == 0) return;
     s.outer[0] = Prof_Outline_Rec{0, area, &s.loops[0], nullptr};
     s.outer_count = 1;
     s.total_area = area;

@@ -28,7 +28,8 @@ struct Prof_Outline_Rec {
 };
 
 // From a line model: the number of outer outlines (0 for a null model or
-// when no chain was built).
+// when no chain was built). A build that cannot allocate one of its points
+// fails as a whole: it leaves the empty set and answers 0, the circle too.
 int Prof_Outline_Build_From_Model(Prof_Model_Rec *model, int mode);
 // The chains along the plate faces; the number of chain slots used, 0 on failure.
 int Prof_Outline_Chains_From_Model(Prof_Model_Rec *model, int mode);

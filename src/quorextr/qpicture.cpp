@@ -10,10 +10,24 @@
 
 namespace {
 
+// A pixel further out than this is no drawing of the picture: the screen is a
+// few thousand pixels wide, and an int holds it with room for the differences
+// the drawing forms.
+constexpr double far_pixel = 1e6;
+
+// The pixel of a position; false for one that is no number or too far out to
+// stand in an int.
+bool Pixel(double v, int &p)
+{
+    if (!(std::fabs(v) <= far_pixel)) return false;
+    p = static_cast<int>(v);
+    return true;
+}
+
 struct Fit {
     int cx, cy, scale;
-    int X(double y) const { return static_cast<int>(cx + scale * y); }
-    int Y(double z) const { return static_cast<int>(cy + scale * z); }
+    bool X(double y, int &x) const { return Pixel(cx + scale * y, x); }
+    bool Y(double z, int &y) const { return Pixel(cy + scale * z, y); }
 };
 
 void Draw_Plates(const Fit &f, int n)
@@ -27,8 +41,11 @@ void Draw_Plates(const Fit &f, int n)
         const double L = std::hypot(yb - ya, zb - za);
         if (!(L > 0) || !std::isfinite(L) || !std::isfinite(t)) continue;
         const double oy = t / 2 * (zb - za) / L, oz = -t / 2 * (yb - ya) / L;
-        const int x[4] = {f.X(ya - oy), f.X(ya + oy), f.X(yb + oy), f.X(yb - oy)};
-        const int y[4] = {f.Y(za - oz), f.Y(za + oz), f.Y(zb + oz), f.Y(zb - oz)};
+        int x[4], y[4];
+        // a plate reaching far out of the picture is skipped like one that is no number
+        if (!f.X(ya - oy, x[0]) || !f.X(ya + oy, x[1]) || !f.X(yb + oy, x[2]) || !f.X(yb - oy, x[3]) ||
+            !f.Y(za - oz, y[0]) || !f.Y(za + oz, y[1]) || !f.Y(zb + oz, y[2]) || !f.Y(zb - oz, y[3]))
+            continue;
         pxFgc(fill);
         pxFill(4, x, y);
         pxFgc(outline);
@@ -43,17 +60,19 @@ void Draw_Polygons(const Fit &f, int n, int background)
         const char *line = Qimport_Next_Line();
         int k;
         if (!line || std::sscanf(line, "%d", &k) != 1 || k < 0 || k > Qimport_Lines_Left()) return;
-        std::vector<int> x, y;
+        std::vector<int> x(k), y(k);
+        bool drawable = true;
         for (int i = 0; i < k; i++) {
             double py, pz;
             line = Qimport_Next_Line();
             if (!line || std::sscanf(line, "%lf%lf", &py, &pz) != 2 || !std::isfinite(py) ||
                 !std::isfinite(pz))
                 return;
-            x.push_back(f.X(py));
-            y.push_back(f.Y(pz));
+            // a polygon with a point far out of the picture is skipped; its
+            // points are read all the same, so that the next polygon follows
+            if (!f.X(py, x[i]) || !f.Y(pz, y[i])) drawable = false;
         }
-        if (k == 0) continue;
+        if (k == 0 || !drawable) continue;
         pxFgc(p == 0 ? fill : background);
         pxFill(k, x.data(), y.data());
         pxFgc(BLACK_CI);

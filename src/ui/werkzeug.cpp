@@ -4,6 +4,7 @@
 #include "output/basepath.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "ui/dialoge.h"
 #include "ui/textfile.h"
 
 #include <algorithm>
@@ -391,4 +392,110 @@ int Form_Hit_Line(int x1, int y1, int x2, int y2, int px, int py)
     const double length = std::sqrt(dx * dx + dy * dy);
     if (length == 0.0) return 0;
     return std::fabs(dx * (py - y1) - dy * (px - x1)) / length <= t ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Zoom, rubber band, picture box and button state
+
+Form_Zoom_Settings_Rec form_zoom_settings = {10, 15};
+
+namespace {
+
+// The outline of a rectangle given by two corners, in the current colour
+// and drawing mode.
+void Outline(int x1, int y1, int x2, int y2)
+{
+    pxLine(x1, y1, x2, y1);
+    pxLine(x2, y1, x2, y2);
+    pxLine(x2, y2, x1, y2);
+    pxLine(x1, y2, x1, y1);
+}
+
+// The way from a to b at t / n, as a screen coordinate (towards zero). The
+// distance is multiplied first, so that a whole number of pixels stays whole.
+int Between(int a, int b, long long t, long long n)
+{
+    return static_cast<int>(a +
+                            (static_cast<double>(b) - a) * static_cast<double>(t) / static_cast<double>(n));
+}
+
+} // namespace
+
+void Form_Set_Zoom_Steps(int steps, int delay)
+{
+    form_zoom_settings = steps < 0 ? Form_Zoom_Settings_Rec{10, 15} : Form_Zoom_Settings_Rec{steps, delay};
+}
+
+void Form_Zoom_Rectangle(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    const int colour = pxQFgc();
+    pxFgc(100);
+    pxSBop(3);
+    const long long n = form_zoom_settings.steps;
+    for (long long t = 0; t <= n; ++t) {
+        const int a = Between(x1, x3, t, n + 1), b = Between(y1, y3, t, n + 1);
+        const int c = Between(x2, x4, t, n + 1), d = Between(y2, y4, t, n + 1);
+        Outline(a, b, c, d);
+        pxFlsh();
+        KIVSleep(form_zoom_settings.delay);
+        Outline(a, b, c, d);
+    }
+    pxFgc(colour);
+    pxSBop(0);
+}
+
+void Form_Drag_Rubber_Box(int anchor_x, int anchor_y, int *out_x, int *out_y)
+{
+    Get_Mouse_Event();
+    int x = M_XPOS, y = M_YPOS;
+    pxFgc(2);
+    msVisi(-1);
+    pxSBop(3);
+    Outline(anchor_x, anchor_y, x, y);
+    pxFlsh();
+    while (M_LEFT) {
+        pxSBop(0);
+        Get_Mouse_Event();
+        pxSBop(3);
+        if (M_XPOS == x && M_YPOS == y) continue;
+        Outline(anchor_x, anchor_y, x, y);
+        x = M_XPOS;
+        y = M_YPOS;
+        Outline(anchor_x, anchor_y, x, y);
+        pxFlsh();
+    }
+    Outline(anchor_x, anchor_y, x, y);
+    pxFlsh();
+    pxSBop(0);
+    msVisi(0);
+    if (out_x) *out_x = x;
+    if (out_y) *out_y = y;
+}
+
+void Dlg_Show_Picture(const char *title, const char *picture, int width, int height)
+{
+    const int buffer = pxBuff(-1);
+    const int left = NPIXEL_X / 2 - (width + 4) / 2, top = NPIXEL_Y / 2 - (height + 66) / 2;
+    const int right = left + width + 3, bottom = top + height + 65;
+    Quorwin_Saved_Rect *saved = Dlg_Draw_Frame(left, top, right, bottom, title, 24);
+    Define_Prop_Sheet();
+    pxDrawDIB(picture, left + 2, top + 32, left + width + 1, top + height + 31, 0, 0);
+    const int button = Add_Single_Button_to_PS(NPIXEL_X / 2 - 18, top + height + 37, 1, 1, 0, " ", 0);
+    Change_Action_State_PS(button, 0);
+    Reset_Button_Frame(button);
+    Move_Mouse_Cursor_to_Button_of_PS(button, 10, 5);
+    Activate_Prop_Sheet();
+    pxBuff(buffer);
+    (void)Edit_Prop_Sheet(); // the button, a close or a press anywhere ends the box
+    Undefine_Prop_Sheet();
+    Restore_Screen_Rectangle(saved);
+    pxFlsh();
+}
+
+void Form_Set_Button_State(int button, int snap, const char *comment)
+{
+    Reset_Button_Frame(button);
+    Change_Action_State_PS(button, 0);
+    if (snap) Snap_Colored_Layout_of_Single_Button(button);
+    if (comment) Set_Comment_to_Button_PS(button, comment);
 }

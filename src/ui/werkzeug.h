@@ -49,7 +49,8 @@ int Tool_Extract_Archive(const char *archive, const char *file, const char *targ
 
 // ---------------------------------------------------------------------------
 // Screen feedback: a box with a saved background, progress bars in six
-// slots, and the pick test of a point against a line segment.
+// slots, the zooming and the rubber-band rectangle, the pick test of a point
+// against a line segment, the picture box and the state of a sheet's button.
 constexpr int FORM_PROGRESS_SLOTS = 6;
 struct Form_Progress_Slot_Rec {
     int in_use;
@@ -70,3 +71,25 @@ void Form_Close_Progress_Bar(int slot);
 void Form_Set_Hit_Tolerance(int pixels);
 int Form_Get_Hit_Tolerance(void);
 int Form_Hit_Line(int x1, int y1, int x2, int y2, int px, int py);
+
+// The zoom animation: rectangles shown (steps + 1 of them) and the time each
+// stands, in milliseconds; 10 and 15 at start.
+struct Form_Zoom_Settings_Rec {
+    int steps;
+    int delay;
+};
+extern Form_Zoom_Settings_Rec form_zoom_settings;
+// A negative step count sets 10 steps and 15 ms.
+void Form_Set_Zoom_Steps(int steps, int delay);
+// Rectangles from (x1, y1)-(x2, y2) on the way towards (x3, y3)-(x4, y4),
+// each drawn and taken away again (exclusive or); the screen stays as it was.
+void Form_Zoom_Rectangle(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+// A rectangle from the anchor to the pointer while the left button is held;
+// the pointer's last position goes to the outputs (either may be null).
+void Form_Drag_Rubber_Box(int anchor_x, int anchor_y, int *out_x, int *out_y);
+// A modal sheet in the middle of the screen with the title, the picture
+// file in a box of width x height pixels and one button that closes it.
+void Dlg_Show_Picture(const char *title, const char *picture, int width, int height);
+// The button's frame and action state reset; with the snap flag what the
+// screen shows under it becomes its face; a comment (not null) is set.
+void Form_Set_Button_State(int button, int snap, const char *comment);

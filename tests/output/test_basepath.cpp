@@ -334,6 +334,30 @@ TEST_F(Base_Dir, AtomicFailureOrAbortKeepsTheOldFileAndLeavesNoTemporary)
     EXPECT_EQ(Util_Open_Atomic(target.c_str(), "a", &rec), nullptr);
 }
 
+// The document's commit (no sync of the folder afterwards) replaces and
+// fails exactly as the full one does.
+TEST_F(Base_Dir, AtomicDerivedCommitReplacesOrKeepsTheOldFile)
+{
+    fs::path target = dir / "doc.oli";
+    Write_File(target, "alt\n");
+    Util_Atomic_Rec rec;
+    FILE *f = Util_Open_Atomic(target.c_str(), "w", &rec);
+    ASSERT_NE(f, nullptr);
+    fputs("halb", f);
+    char c;
+    EXPECT_EQ(fread(&c, 1, 1, f), 0u);
+    EXPECT_EQ(Util_Commit_Atomic_Derived(&rec), 1);
+    EXPECT_EQ(Read_File(target), "alt\n");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"doc.oli"}));
+
+    ASSERT_NE(Util_Open_Atomic(target.c_str(), "w", &rec), nullptr);
+    fputs("neu\n", rec.stream);
+    EXPECT_EQ(Util_Commit_Atomic_Derived(&rec), 0);
+    EXPECT_EQ(Read_File(target), "neu\n");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"doc.oli"}));
+    EXPECT_EQ(Util_Commit_Atomic_Derived(&rec), 1); // nothing open any more
+}
+
 TEST_F(Base_Dir, AtomicBaseFileCreatesANewFile)
 {
     Util_Set_Base_Path((dir / "AB12").c_str());

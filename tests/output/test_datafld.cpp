@@ -345,23 +345,68 @@ TEST(DataFileNumbers, OnlyFinitePlainDecimalsAreRead)
         const char *text;
         double value;
     } good[] = {
-        {" 12.500000", 12.5}, {"-3", -3.0},       {"+.5", 0.5},      {"5.", 5.0},     {"1.5E+03", 1500.0},
-        {"1e-320", 1e-320},   {"-0.000000", 0.0}, {"\n\t 7 8", 7.0}, {"12.5;", 12.5}, {"2«Name»", 2.0},
+        {" 12.500000", 12.5}, {"-3", -3.0},        {"+.5", 0.5},      {"5.", 5.0},     {"1.5E+03", 1500.0},
+        {"1e-320", 1e-320},   {"-0.000000", -0.0}, {"\n\t 7 8", 7.0}, {"12.5;", 12.5}, {"2«Name»", 2.0},
+    };
+    // Each text alone, and behind a first number with a long rest after it:
+    // once the stream has read ahead, a number with room behind it in the
+    // buffer is read in place, and must be read exactly as on the full way.
+    const std::string rest(40, ' ');
+    auto read_second = [](Input &in) {
+        double first = -1.0;
+        EXPECT_EQ(Util_Read_Finite(in.f, &first), 0);
+        EXPECT_EQ(first, 0.0);
     };
     for (const Good &g : good) {
-        Input in(g.text);
-        double v = -1.0;
-        EXPECT_EQ(Util_Read_Finite(in.f, &v), 0) << g.text;
-        EXPECT_EQ(v, g.value) << g.text;
+        Input alone(g.text), behind("0 " + std::string(g.text) + rest + "x");
+        read_second(behind);
+        for (Input *in : {&alone, &behind}) {
+            double v = -1.0;
+            EXPECT_EQ(Util_Read_Finite(in->f, &v), 0) << g.text;
+            EXPECT_EQ(v, g.value) << g.text;
+            EXPECT_EQ(std::signbit(v), std::signbit(g.value)) << g.text;
+        }
+    }
+    // The negative zero keeps its sign; a number is taken up to the first
+    // character that is not its own, which is left to be read, as fscanf
+    // leaves it.
+    {
+        Input in("0 -0.00" + rest);
+        read_second(in);
+        double v = 1.0;
+        EXPECT_EQ(Util_Read_Finite(in.f, &v), 0);
+        EXPECT_TRUE(v == 0.0 && std::signbit(v));
+    }
+    for (const char *text :
+         {" 12.5;rest", "\n -7«Name»", " 3.25\r\n", " 1234567890123456789 ", " .5 ", " 5. "}) {
+        Input in("0 " + std::string(text) + rest), library(text + rest);
+        read_second(in);
+        double v = 0.0, w = 0.0;
+        ASSERT_EQ(Util_Read_Finite(in.f, &v), 0) << text;
+        ASSERT_EQ(std::fscanf(library.f, "%lf", &w), 1) << text;
+        EXPECT_EQ(v, w) << text;
+        EXPECT_EQ(in.rest(), library.rest()) << text;
     }
     // Refused (2, the token is read), and the slot keeps what it held:
     // non-finite values, other notations, numbers glued to other text.
     for (const char *bad : {"nan", "NaN", "-nan", "inf", "-inf", "Infinity", "0x10", "1e400", "-1e999",
-                            "12abc", "1.2.3", "1e", "1e+", "-", ".", "1,5"}) {
-        Input in(bad);
-        double v = 42.0;
-        EXPECT_EQ(Util_Read_Finite(in.f, &v), 2) << bad;
-        EXPECT_EQ(v, 42.0) << bad;
+                            "12abc", "1.2.3", "1e", "1e+", "-", ".", "1,5", "-.", "--5", "5-"}) {
+        Input alone(bad), behind("0 " + std::string(bad) + rest + "x");
+        read_second(behind);
+        for (Input *in : {&alone, &behind}) {
+            double v = 42.0;
+            EXPECT_EQ(Util_Read_Finite(in->f, &v), 2) << bad;
+            EXPECT_EQ(v, 42.0) << bad;
+        }
+    }
+    // Twenty digits and more are read by the full way, as strtod reads them.
+    for (const char *many :
+         {"12345678901234567890", "0.12345678901234567890123", "-98765432109876543210.5"}) {
+        Input in("0 " + std::string(many) + rest);
+        read_second(in);
+        double v = 0.0;
+        EXPECT_EQ(Util_Read_Finite(in.f, &v), 0) << many;
+        EXPECT_EQ(v, std::strtod(many, nullptr)) << many;
     }
     // No number at all (1): the end, or a word, which is left to be read.
     struct None {

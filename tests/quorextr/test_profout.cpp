@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "prof_fixture.h"
@@ -11,6 +13,20 @@
 #include "quorextr/profdim.h"
 #include "quorextr/profout.h"
 #include "testutil.h"
+
+// The n-th allocation of an outline point from now fails (0: none fails).
+// The test executable is linked with every Util_Malloc wrapped by the
+// function below (see CMakeLists.txt).
+static int points_until_failure = 0;
+
+extern "C" void *__real__Z11Util_MallocPKciS0_m(const char *file, int line, const char *label, size_t size);
+extern "C" void *__wrap__Z11Util_MallocPKciS0_m(const char *file, int line, const char *label, size_t size)
+{
+    if (points_until_failure > 0 && label && std::strcmp(label, "Prof_Outline_Point_Rec") == 0 &&
+        --points_until_failure == 0)
+        return nullptr;
+    return __real__Z11Util_MallocPKciS0_m(file, line, label, size);
+}
 
 namespace {
 
@@ -47,6 +63,7 @@ class Prof_Outline : public ::testing::Test {
 protected:
     void TearDown() override
     {
+        points_until_failure = 0;
         Prof_Outline_Release();
         DWQB_Reset_Model();
     }
@@ -315,6 +332,47 @@ TEST_F(Prof_Outline, Circle)
     Prof_Outline_Get_Point(0, 0, 1, &y, &z, &r);
     EXPECT_NEAR(y, -5, 1e-8);
     EXPECT_EQ(r, -5);
+}
+
+// A point that cannot be allocated fails the whole build: the set is left
+// empty rather than answering loops that lack points (a circle of 24 edges
+// with 23 points, a box outline with a corner missing, a loop never closed).
+TEST_F(Prof_Outline, AFailedPointAllocationFailsTheBuild)
+{
+    auto square = [](int arc_mode, double rise) {
+        if (Prof_Outline_Begin(1, arc_mode) != 1) return -1;
+        Prof_Outline_Next_Loop();
+        for (auto [y, z] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}}) Prof_Outline_Add_Point(y, z, rise);
+        Prof_Outline_Close_Loop(1);
+        return Prof_Outline_Finish();
+    };
+    Prof_Model_Rec *box = Prof_Model_Box(20, 10, 2, 1);
+    struct Case {
+        const char *what;
+        int failing; // the allocation of a point that fails, counted from 1
+        std::function<int()> build;
+    } cases[] = {
+        {"circle, 6th of 25 points", 6,
+         [] {
+             Prof_Outline_Circle(10, 0);
+             return Prof_Outline_Count();
+         }},
+        {"box from its model, 3rd point", 3, [&] { return Prof_Outline_Build_From_Model(box, 0); }},
+        {"building interface, the closing point", 5, [&] { return square(2, 0); }},
+        {"building interface, a point on an arc", 7, [&] { return square(0, 1); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GE(c.build(), 1); // the same build without a failure
+        points_until_failure = c.failing;
+        EXPECT_EQ(c.build(), 0);
+        EXPECT_EQ(points_until_failure, 0); // the failure was reached
+        EXPECT_EQ(Prof_Outline_Count(), 0);
+        EXPECT_EQ(Prof_Outline_Loop_Size(0, 0), 0);
+        EXPECT_EQ(Prof_Outline_Total_Area(), 0);
+        points_until_failure = 0;
+    }
+    Prof_Model_Free(box);
 }
 
 } // namespace

@@ -302,6 +302,29 @@ TEST_F(Picture_Test, PlatesFittedByTheSmallerSideAndAZeroPlateSkipped)
     EXPECT_EQ(Of(QUORWIN_DRAW_LINE).size(), 4u);
 }
 
+// A coordinate far out of the picture (1e12, some 8e13 pixels) is no
+// drawing: the plate or polygon with it is skipped, the rest is drawn as
+// before (the plate of the first case, the hole of the second).
+TEST_F(Picture_Test, PlatesAndPolygonsFarOutAreSkipped)
+{
+    Qimport_Section_Rec *plates = Section("\nPICTURE 2\n0 0 1e12 0 0.5\n0 0 1 0 0.5\n");
+    Qimport_Draw_Picture(plates, 0, 0, 300, 100, 10, 1);
+    auto fills = Of(QUORWIN_DRAW_FILL);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].v, (std::vector<int>{150, 70, 150, 30, 230, 30, 230, 70}));
+    EXPECT_EQ(Of(QUORWIN_DRAW_LINE).size(), 4u);
+
+    Quorwin_Record_Draws(1);
+    Qimport_Section_Rec *polygons =
+        Section("\nPICTURE 1\n3\n0 0\n-1e12 0\n0 1\n3\n0.1 0.1\n0.2 0.1\n0.1 0.2\n", 2);
+    Qimport_Draw_Picture(polygons, 0, 0, 100, 100, 0, 2);
+    fills = Of(QUORWIN_DRAW_FILL);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].colour, Nearest_Color_Index(255, 251, 240)); // the hole
+    // scale 100, centre (50, 50): (0.1, 0.1) → (60, 60) and so on
+    EXPECT_EQ(fills[0].v, (std::vector<int>{60, 60, 70, 60, 60, 70}));
+}
+
 TEST_F(Picture_Test, AThickSectionAskedAsThinDrawsTheBackgroundOnly)
 {
     Qimport_Section_Rec *rec = Section("\nPICTURE 1\n3\n0 0\n1 0\n0 1\n2\n0.1 0.1\n0.2 0.1\n", 2);

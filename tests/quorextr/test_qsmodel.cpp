@@ -41,8 +41,11 @@ protected:
         Qsect_Invalidate_Model_Cache();
         qsect_library_value_flags = 0x1e;
     }
+    // The value flags are a program-wide word that some cases raise; the
+    // next test (of any suite) finds it at its initial value again.
     void TearDown() override
     {
+        qsect_library_value_flags = 0x1e;
         Prof_Test_Reset_Library();
         Qsect_Invalidate_Model_Cache();
     }

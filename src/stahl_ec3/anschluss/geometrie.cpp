@@ -38,6 +38,24 @@ double Joint_Calc_Haunch_Height(double length, double beam_deg, double haunch_de
     return h_v;
 }
 
+Xsect_Rec Joint_Make_Haunch_Tee(const Joint_Side_Rec *side, double h_v)
+{
+    Xsect_Rec T;
+    Xsect_Init(&T);
+    if (!side) return T;
+    const Joint_Side_Rec &s = *side;
+    T.source = XSECT_SOURCE_PARAM;
+    T.type = XSECT_T;
+    T.h = h_v;
+    T.t_w = s.haunch_t_w;
+    T.b_fo = s.haunch_b_f;
+    T.t_fo = s.haunch_t_f / std::cos(s.haunch_incl_deg * M_PI / 180.0);
+    T.rolled = s.haunch_rolled;
+    T.r = s.haunch_r;
+    T.a_o = s.haunch_a;
+    return T;
+}
+
 namespace {
 
 constexpr double DEG = 0.017453292519943295;
@@ -497,4 +515,16 @@ double Joint_Calc_Web_Plate_Default_Length(const Joint_Geom_Rec *g, int model, i
     else if (kind == 0)
         L = Column_Web_Plate_Length(*g, model);
     return L > 0.0 ? L : 0.0;
+}
+
+double Joint_Corner3_Plate_Angle(const Joint_Geom_Rec *geom, int side)
+{
+    if (!geom || side < 0 || side > 1) return 0.0;
+    const Joint_Side_Rec &s = geom->side[side];
+    if (std::fabs(s.derived_angle) > 0.001) return s.derived_angle;
+    const double h_b = s.section.h;
+    if (!(h_b > 0.1)) return 0.0;
+    const double theta = std::fabs(s.incl_deg) > 0.1 ? s.incl_deg * M_PI / 180.0 : 0.0;
+    const double psi = std::atan((geom->column.h / std::cos(theta) - std::tan(theta) * h_b) / h_b);
+    return (M_PI / 2.0 - (theta + psi)) * 180.0 / M_PI;
 }

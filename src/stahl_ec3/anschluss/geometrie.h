@@ -17,7 +17,19 @@ double Joint_Calc_Haunch_Height(double length, double beam_deg, double haunch_de
 
 struct Joint_Side_Rec;
 struct Joint_Geom_Rec;
+
+// The inclination (degrees, against the horizontal) of the plate between
+// beam and column of a frame corner of variant 3: the side's derived angle,
+// or, while that is not derived, beta = 90° - (theta + psi) with theta the
+// beam's inclination and tan psi = (h_c / cos theta - tan theta h_b) / h_b.
+double Joint_Corner3_Plate_Angle(const Joint_Geom_Rec *geom, int side);
+
 struct Joint_Result_Side_Rec;
+
+// The side's haunch as a T section h_v deep (its web, its flange cut at the
+// haunch's angle, its weld throat or root radius), for the sketches of the
+// joint's cut.
+Xsect_Rec Joint_Make_Haunch_Tee(const Joint_Side_Rec *side, double h_v);
 
 // (t - offset)/2 when the offset is below -0.1, else t/2.
 double Joint_Calc_Half_Extent(double t, double offset);

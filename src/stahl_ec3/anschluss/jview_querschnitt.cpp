@@ -44,16 +44,24 @@ void Dim(int xa, int ya, int xb, int yb, const char *label, int mode)
     Form_Draw_Marked_Line(xa, ya, xb, yb, label, mode);
 }
 
-// Thickness of the side's tension plate (0 when it has none).
-double Tension_Plate(const Joint_Geom_Rec &g, int k, double *width)
+// The side's tension plate; its thickness is 0 when it has none.
+Plate_Rec Tension_Plate(const Joint_Geom_Rec &g, int k)
 {
     int exists = 0;
     double cut = 0.0, a_f = 0.0, a_w = 0.0;
     Plate_Rec p;
     Plate_Init(&p);
     Joint_Get_Tension_Plate(&g, k, 0, &exists, &cut, &a_f, &a_w, &p);
-    if (width) *width = exists ? p.b : 0.0;
-    return exists ? p.t : 0.0;
+    if (!exists) p.t = p.b = p.l = 0.0;
+    return p;
+}
+
+// The intermediate plate counts in a welded beam splice and a welded frame
+// corner of variant 3 when it is thicker than 0.1 mm.
+bool Intermediate_Counts(const Joint_View_Ctx &c, const Joint_Side_Rec &S)
+{
+    return S.conn_type == JOINT_CONN_WELDED && (c.g->state == JOINT_BEAM_SPLICE || c.frame_corner_v3) &&
+           c.g->inter_plate.t > 0.1;
 }
 
 } // namespace
@@ -66,8 +74,8 @@ void Joint_View_Draw_Section_Backdrop(const Joint_View_Ctx &c, int k, int x_c, i
     const double a_b = S.inclined ? S.incl_deg * kDeg : 0.0;
     const bool variant_1 = c.frame_corner_v1 || c.t_joint_v1;
     const double t_p = S.end_plate.t;
-    double b_z = 0.0;
-    const double t_z = Tension_Plate(g, k, &b_z);
+    const Plate_Rec tension = Tension_Plate(g, k);
+    const double t_z = tension.t, b_z = tension.b;
     // The face of the column flange behind the member.
     if (c.has_column && !c.frame_corner_v3) {
         const int xa = x_c - R(g.column.b_fu / 2), xb = x_c + R(g.column.b_fu / 2);
@@ -117,10 +125,21 @@ void Joint_View_Draw_Section_Backdrop(const Joint_View_Ctx &c, int k, int x_c, i
         for (int i = 0; i < 4; i++)
             Joint_View_Line(x[i], y[i], x[(i + 1) % 4], y[(i + 1) % 4], mask_palette.black);
     }
+    // The plate at the column end of a welded frame corner of variant 2: the
+    // head plate that closes the column, seen behind the member and ending at
+    // its lower edge, as wide and as long as the view's tension plate (the
+    // column's flange width and the member's depth below its top flange when
+    // there is none).
+    if (c.frame_corner_v2 && S.conn_type == JOINT_CONN_WELDED) {
+        const Xsect_Rec &J = S.joint_section;
+        const double b = t_z > 0.1 ? b_z : g.column.b_fu;
+        const double l = t_z > 0.1 ? tension.l : J.h - J.t_fo;
+        const int yb = y_t + R(J.h);
+        Sketch_Screen_Draw_Rectangle(x_c - R(b / 2), yb - R(l), x_c + R(b / 2), yb, mask_palette.grey_224, 1,
+                                     mask_palette.black);
+    }
     // The intermediate plate of a welded splice or frame corner of variant 3.
-    const bool intermediate = S.conn_type == JOINT_CONN_WELDED &&
-                              (g.state == JOINT_BEAM_SPLICE || c.frame_corner_v3) && g.inter_plate.t > 0.1;
-    if (intermediate) {
+    if (Intermediate_Counts(c, S)) {
         const int xa = x_c - R(g.inter_plate.b / 2), ya = y_t - R(g.inter_plate_h_o);
         Plate_Face(xa, ya, xa + R(g.inter_plate.b), ya + R(g.inter_plate.l));
     }
@@ -161,15 +180,13 @@ void Joint_View_Draw_Section_Welds(const Joint_View_Ctx &c, int k, int x_c, int 
     const Joint_Side_Rec &S = g.side[k];
     if (Edge_On_Plate(c)) return;
     const bool end_plate = S.conn_type == JOINT_CONN_END_PLATE;
-    const bool intermediate = S.conn_type == JOINT_CONN_WELDED &&
-                              (g.state == JOINT_BEAM_SPLICE || c.frame_corner_v3) && g.inter_plate.t > 0.1;
+    // At the intermediate plate only the splice shows its welds here.
+    const bool intermediate = Intermediate_Counts(c, S) && g.state == JOINT_BEAM_SPLICE;
     if (!end_plate && !intermediate) return;
     auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
     const Xsect_Rec &J = S.joint_section;
     const double sq2 = std::sqrt(2.0);
-    const double leg_t = J.rolled ? J.r : J.a_o * sq2, leg_b = J.rolled ? J.r : J.a_u * sq2;
     const double limit = end_plate ? S.end_plate.b : g.inter_plate.b;
-    const double b_fo = std::min(J.b_fo, limit), b_fu = std::min(J.b_fu, limit);
     const double o_top = end_plate ? S.end_plate_h_o : g.inter_plate_h_o;
     const double o_bot = end_plate ? S.end_plate_h_u : g.inter_plate_h_u;
     const double a_b = S.inclined ? S.incl_deg * kDeg : 0.0;
@@ -179,29 +196,66 @@ void Joint_View_Draw_Section_Welds(const Joint_View_Ctx &c, int k, int x_c, int 
     auto Band = [&](int xa, int ya, int xb, int yb) {
         Sketch_Screen_Draw_Rectangle(xa, ya, xb, yb, mask_palette.blue_grey, 1, mask_palette.grey_130);
     };
+    // One flange or haunch face in the cut: width, thickness, web thickness
+    // and the weld leg (or root radius) between flange and web.
+    struct Face {
+        double b, t_f, t_w, leg;
+    };
     // A flange weld: the band on the flange's outer face where the plate's
     // overhang holds it, and the two bands under the flange's inner face
     // from its edge to the weld leg at the web. dir -1 at the top flange.
-    auto Flange = [&](const Weld_Rec &w, double phi, int y_edge, int dir, double overhang, double b_f,
-                      double t_f, double leg) {
+    auto Flange = [&](const Weld_Rec &w, double phi, int y_edge, int dir, double overhang, const Face &f) {
         if (!(w.a > 0.1)) return;
+        const double b_f = std::min(f.b, limit);
         const double depth = w.a / std::cos(phi / 2);
         const int H = Form_Round_Pixel(w.a * c.s / std::cos(phi / 2));
         const int half = R((w.l_w < 0.001 ? b_f : w.l_w) / 2);
         if (overhang >= depth) Band(x_c - half, y_edge + dir * H, x_c + half, y_edge);
-        const int y_in = y_edge - dir * R(t_f), x_f = R(b_f / 2), x_w = R(J.t_w / 2) + R(leg);
+        const int y_in = y_edge - dir * R(f.t_f), x_f = R(b_f / 2), x_w = R(f.t_w / 2) + R(f.leg);
         Band(x_c - x_f, y_in, x_c - x_w, y_in - dir * H);
         Band(x_c + x_w, y_in, x_c + x_f, y_in - dir * H);
     };
-    Flange(S.weld[0], phi_top, y_t, -1, o_top, b_fo, J.t_fo, leg_t);
-    Flange(S.weld[2], phi_bot, y_t + R(J.h), 1, o_bot, b_fu, J.t_fu, leg_b);
+    // The web welds beside a web of thickness t_w, l long about y_m.
     const Weld_Rec &w = S.weld[1];
-    if (w.a > 0.1) {
-        const double l = w.l_w < 0.001 ? J.h - J.t_fo - J.t_fu - leg_t - leg_b : w.l_w;
-        const int y_m = y_t + R(J.h / 2), half = R(l / 2), width = R(w.a * sq2), x_w = R(J.t_w / 2);
+    auto Web = [&](double t_w, double l, int y_m) {
+        if (!(w.a > 0.1)) return;
+        const int half = R(l / 2), width = R(w.a * sq2), x_w = R(t_w / 2);
         Band(x_c - x_w - width, y_m - half, x_c - x_w, y_m + half);
         Band(x_c + x_w, y_m - half, x_c + x_w + width, y_m + half);
+    };
+    if (!S.haunched) {
+        const Face top{J.b_fo, J.t_fo, J.t_w, J.rolled ? J.r : J.a_o * sq2};
+        const Face bottom{J.b_fu, J.t_fu, J.t_w, J.rolled ? J.r : J.a_u * sq2};
+        Flange(S.weld[0], phi_top, y_t, -1, o_top, top);
+        Flange(S.weld[2], phi_bot, y_t + R(J.h), 1, o_bot, bottom);
+        Web(J.t_w, w.l_w < 0.001 ? J.h - J.t_fo - J.t_fu - top.leg - bottom.leg : w.l_w, y_t + R(J.h / 2));
+        return;
     }
+    // A haunch under the member (and over it with both faces): the member of
+    // depth h_b between the haunches, each haunch h_v deep with its web and
+    // its flange at the outer face. The outer flange welds sit on the haunch
+    // flanges, and each haunch web is welded like the member's web.
+    const Xsect_Rec &B = S.section;
+    const double cb = std::cos(a_b), cv = std::cos(a_v);
+    const double h_v =
+        Joint_Calc_Haunch_Height(S.haunch_length, S.inclined ? S.incl_deg : 0.0, S.haunch_incl_deg, nullptr);
+    const bool both = S.haunch_both_sides != 0;
+    const double h_b = B.h / cb, t_fo = B.t_fo / cb, t_fu = B.t_fu / cb;
+    const double leg_o = B.rolled ? B.r : B.a_o * sq2, leg_u = B.rolled ? B.r : B.a_u * sq2;
+    const Face haunch{S.haunch_b_f, S.haunch_t_f / cv, S.haunch_t_w,
+                      S.haunch_rolled ? S.haunch_r : S.haunch_a * sq2};
+    const int y_m = y_t + (both ? R(h_v) : 0), y_mb = y_m + R(h_b), y_hb = y_mb + R(h_v);
+    if (both)
+        Flange(S.weld[0], phi_top, y_t, -1, o_top, haunch);
+    else
+        Flange(S.weld[0], phi_top, y_t, -1, o_top, Face{B.b_fo, t_fo, B.t_w, leg_o});
+    Flange(S.weld[2], phi_bot, y_hb, 1, o_bot, haunch);
+    Web(B.t_w, w.l_w < 0.001 ? h_b - t_fo - t_fu - leg_o - leg_u : w.l_w, y_m + R(h_b / 2));
+    // The haunch web's clear height: its depth less its flange and the weld
+    // legs at both of its ends.
+    const double l_v = std::max(h_v - haunch.t_f - 2 * haunch.leg, 0.0);
+    Web(haunch.t_w, l_v, y_mb + R((h_v - haunch.t_f) / 2));
+    if (both) Web(haunch.t_w, l_v, y_m - R((h_v - haunch.t_f) / 2));
 }
 
 void Joint_View_Draw_Section_Plates(const Joint_View_Ctx &c, int k, int x_c, int y_t)

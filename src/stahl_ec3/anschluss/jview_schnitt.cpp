@@ -2,9 +2,11 @@
 // side's member at the joint, for the cover-plate splice with its plates,
 // packings and bolts, and the flange plate groups in plan below the box.
 #include "platform/quorwin.h"
+#include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/jview.h"
 #include "stahl_ec3/anschluss/jview_draw.h"
 #include "stahl_ec3/sections/screenskizze.h"
+#include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectscreen.h"
 #include "ui/formdraw.h"
 #include "ui/maskpal.h"
@@ -38,7 +40,8 @@ double Side_View_Width(const Joint_View_Ctx &c, int k)
         w = std::max(w, S.cleat_length);
         break;
     case JOINT_CONN_WELDED:
-        if (g.state == JOINT_BEAM_SPLICE && g.inter_plate.t > 0.1) w = std::max(w, g.inter_plate.b);
+        if ((g.state == JOINT_BEAM_SPLICE || c.frame_corner_v3) && g.inter_plate.t > 0.1)
+            w = std::max(w, g.inter_plate.b);
         break;
     case JOINT_CONN_COVER_PLATES: {
         const Joint_View_Group G1 = Joint_View_Group_Values(c, 1);
@@ -187,6 +190,72 @@ void Draw_Flange_Plans(const Joint_View_Ctx &c, int x_j)
     }
 }
 
+// The cut of a frame corner of variant 3 through the side's member along its
+// plates, inclined by the member's and the plate's angles together: the top
+// overhang of the end plate grows by the intermediate plate's half thickness
+// over the tangent of that angle and the bottom one shrinks by as much, and
+// the joint section becomes the member's section stretched across the cut.
+// Returns the adjusted top overhang (mm), the cut's distance below the view's
+// top. A cut along the member (the angles adding up to 0) leaves the
+// section and the overhangs as they are.
+double Variant_3_Cut(Joint_Side_Rec &S, double t_i)
+{
+    const double beta = (S.inclined ? S.incl_deg * M_PI / 180.0 : 0.0) + S.derived_angle * M_PI / 180.0;
+    const double shift = (t_i / 2) / std::tan(beta);
+    if (std::isfinite(shift)) {
+        S.end_plate_h_o += shift;
+        S.end_plate_h_u -= shift;
+    }
+    const double stretch = std::cos(M_PI / 2 - beta);
+    if (std::fabs(stretch) > 1e-9) {
+        Xsect_Rec J = S.section;
+        J.source = XSECT_SOURCE_PARAM;
+        J.h /= stretch;
+        J.t_fo /= stretch;
+        J.t_fu /= stretch;
+        (void)Xsect_Complete(&J, nullptr, 0, "");
+        S.joint_section = J;
+    }
+    return S.end_plate_h_o;
+}
+
+// The side's member in its section view. Frame corners and T-joints of
+// variant 2 show the joint section (a haunched T-joint the member's own
+// section); a rolled member with a haunch shows the member and the haunch's
+// T section under it (and over it, with the member lower, for a haunch on
+// both faces); every other member its joint section.
+void Draw_Member_Section(const Joint_View_Ctx &c, int k, int x_c, int y_t)
+{
+    const Joint_Side_Rec &S = c.g->side[k];
+    if (c.frame_corner_v2 || c.t_joint_v2) {
+        Draw_Xsect(c, x_c, y_t, c.t_joint_v2 && S.haunched ? S.section : S.joint_section);
+        return;
+    }
+    if (!S.haunched || !S.section.rolled) {
+        Draw_Xsect(c, x_c, y_t, S.joint_section);
+        return;
+    }
+    const double deg = M_PI / 180.0;
+    const double h_v =
+        Joint_Calc_Haunch_Height(S.haunch_length, S.inclined ? S.incl_deg : 0.0, S.haunch_incl_deg, nullptr);
+    Xsect_Rec B = S.section;
+    if (S.inclined) {
+        const double cb = std::cos(S.incl_deg * deg);
+        B.h /= cb;
+        B.t_fo /= cb;
+        B.t_fu /= cb;
+    }
+    const Xsect_Rec T = Joint_Make_Haunch_Tee(&S, h_v);
+    const bool both = S.haunch_both_sides != 0;
+    const int y_m = y_t + (both ? Joint_View_Pix(c, h_v) : 0);
+    Draw_Xsect(c, x_c, y_m, B);
+    // Turned upside down, a T hangs from its reference point: that is the
+    // haunch's lower face, its web reaching up to the member.
+    const int y_b = y_m + Joint_View_Pix(c, B.h) + Joint_View_Pix(c, h_v);
+    Joint_View_Draw_Section(c, x_c, y_b, T, mask_palette.light_blue, true, false);
+    if (both) Joint_View_Draw_Section(c, x_c, y_t, T, mask_palette.light_blue, false, false);
+}
+
 } // namespace
 
 double Joint_View_Strip_Width(const Joint_View_Ctx &c, int k) { return Side_View_Width(c, k); }
@@ -210,17 +279,28 @@ void Joint_View_Draw_Section_Strip(Joint_View_Ctx &c)
             Draw_Splice_Section(c, x_c, y_t);
             Draw_Flange_Plans(c, x_j);
         } else {
-            // An end plate on an inclined member of variant 1 lifts the top line.
-            Joint_View_Draw_Section_Backdrop(c, k, x_c, y_t);
+            // A frame corner of variant 3 is cut along its inclined plates: the
+            // parts of this view read a copy of the joint with the side's
+            // overhangs and joint section of that cut; the record stays as it is.
+            Joint_Geom_Rec cut;
+            Joint_View_Ctx cv = c;
             int y = y_t;
-            if ((c.frame_corner_v1 || c.t_joint_v1) && S.conn_type == JOINT_CONN_END_PLATE && S.inclined)
-                y -= Joint_View_Pix(c, std::tan(S.incl_deg * M_PI / 180.0) * S.end_plate.t);
-            Joint_View_Draw_Section_Plates(c, k, x_c, y);
-            Joint_View_Draw_Section_Welds(c, k, x_c, y);
-            if (!S.haunched || !S.joint_section.rolled) Draw_Xsect(c, x_c, y, S.joint_section);
-            Joint_View_Draw_Section_Bolts(c, k, x_c, y);
-            Joint_View_Draw_Section_Ribs(c, k, x_c, y);
-            Joint_View_Draw_Section_Dimensions(c, k, x_c, y);
+            if (c.frame_corner_v3) {
+                cut = g;
+                y = c.y1 + 10 + Joint_View_Pix(c, Variant_3_Cut(cut.side[k], g.inter_plate.t));
+                cv.g = &cut;
+            }
+            const Joint_Side_Rec &V = cv.g->side[k];
+            Joint_View_Draw_Section_Backdrop(cv, k, x_c, y);
+            // An end plate on an inclined member of variant 1 lifts the top line.
+            if ((c.frame_corner_v1 || c.t_joint_v1) && V.conn_type == JOINT_CONN_END_PLATE && V.inclined)
+                y -= Joint_View_Pix(c, std::tan(V.incl_deg * M_PI / 180.0) * V.end_plate.t);
+            Joint_View_Draw_Section_Plates(cv, k, x_c, y);
+            Joint_View_Draw_Section_Welds(cv, k, x_c, y);
+            Draw_Member_Section(cv, k, x_c, y);
+            Joint_View_Draw_Section_Bolts(cv, k, x_c, y);
+            Joint_View_Draw_Section_Ribs(cv, k, x_c, y);
+            Joint_View_Draw_Section_Dimensions(cv, k, x_c, y);
         }
     }
     pxFgc(mask_palette.black);

@@ -149,6 +149,22 @@ int Check_Failed(FILE *f, int code)
     return code;
 }
 
+// A side without bolts in tension: the component is not calculated (0).
+int No_Tension_Bolts(FILE *f)
+{
+    Doc_Print_Not_Calculated(f, "keine Schrauben zur Zugkraftübertragung vorhanden");
+    return 0;
+}
+
+// The heading of the bolt row in the bottom extension of the end plate, which
+// a T-stub component calculates on its own after the others.
+void Extension_Row_Heading(const Joint_Comp_Frame &c)
+{
+    if (!c.f || c.detail <= 0) return;
+    Doc_Add_Space(0.3);
+    Doc_Printf(c.f, "%s╬HSchraubenreihe im unteren Stirnblechüberstand:\n", doc_message_prefix);
+}
+
 void Fill_Comp4(const Joint_Comp_Frame &c, Comp4_Rec &r, int n)
 {
     const Joint_Geom_Rec &G = c.G;
@@ -253,6 +269,23 @@ void Store_Tstub_Rows(Joint_Comp_Side_Rec &R, const Tstub_Rows &rows, const Rec 
     }
 }
 
+// The row groups of a T-stub component in the side block.
+struct Tstub_Groups {
+    double *width, *F;
+    int *first, *last;
+};
+
+template <class Rec>
+void Store_Tstub_Groups(const Tstub_Groups &groups, const Rec &r, int count)
+{
+    for (int g = 0; g < count && g < N_MAX; g++) {
+        groups.width[g] = r.l_eff_group[g];
+        groups.F[g] = r.F_group[g];
+        groups.first[g] = r.group_first[g];
+        groups.last[g] = r.group_last[g];
+    }
+}
+
 static_assert(COMP4_MAX_ROWS >= N_MAX && COMP5_MAX_ROWS >= N_MAX,
               "a T-stub result holds every row of the side block");
 
@@ -268,10 +301,7 @@ int Comp4(const Joint_Comp_Frame &c, int n)
     const Joint_Side_Rec &S = c.S;
     const Joint_Result_Side_Rec &B = c.B;
     const bool bolted = S.conn_type >= 1;
-    if (S.conn_type == JOINT_CONN_END_PLATE && n < 1) {
-        Doc_Print_Not_Calculated(c.f, "keine Schrauben zur Zugkraftübertragung vorhanden");
-        return 0;
-    }
+    if (S.conn_type == JOINT_CONN_END_PLATE && n < 1) return No_Tension_Bolts(c.f);
     if (bolted && S.bolts_per_row != 2 && S.bolts_per_row != 4) {
         Doc_Print_Data_Check_Error(c.f, "(Anzahl Schrauben je Reihe)");
         return 1;
@@ -298,12 +328,7 @@ int Comp4(const Joint_Comp_Frame &c, int n)
         return status;
     }
     Store_Comp4_Rows(c, r, 0, n_main, 0);
-    for (int g = 0; g < n_main && g < N_MAX; g++) {
-        R.b_eff_fc_group[g] = r.l_eff_group[g];
-        R.F_t_fc_group[g] = r.F_group[g];
-        R.fc_group_first[g] = r.group_first[g];
-        R.fc_group_last[g] = r.group_last[g];
-    }
+    Store_Tstub_Groups({R.b_eff_fc_group, R.F_t_fc_group, R.fc_group_first, R.fc_group_last}, r, n_main);
     // The governing group: the group above the first stiffener (V_1) or the
     // governing group of the rows below it (V_2).
     const double V1 = r.F_top_group, V2 = r.F_gov;
@@ -324,10 +349,7 @@ int Comp4(const Joint_Comp_Frame &c, int n)
         for (int i = 0; i < first2 && i < N_MAX; i++) R.fc_gov_rows[i] = 1;
     }
     if (extension && Evaluate_Extension_Row(c.G, S, B, n)) {
-        if (c.f && c.detail > 0) {
-            Doc_Add_Space(0.3);
-            Doc_Printf(c.f, "%s╬HSchraubenreihe im unteren Stirnblechüberstand:\n", doc_message_prefix);
-        }
+        Extension_Row_Heading(c);
         Comp4_Rec e;
         Fill_Comp4(c, e, n);
         // The last row alone, as a T-stub of its own.
@@ -440,10 +462,7 @@ int Comp5(const Joint_Comp_Frame &c, int n)
 {
     const Joint_Side_Rec &S = c.S;
     const Joint_Result_Side_Rec &B = c.B;
-    if (n < 1) {
-        Doc_Print_Not_Calculated(c.f, "keine Schrauben zur Zugkraftübertragung vorhanden");
-        return 0;
-    }
+    if (n < 1) return No_Tension_Bolts(c.f);
     if (S.bolts_per_row != 2 && S.bolts_per_row != 4) {
         Doc_Print_Data_Check_Error(c.f, "(Anzahl Schrauben je Reihe)");
         return 1;
@@ -458,12 +477,7 @@ int Comp5(const Joint_Comp_Frame &c, int n)
     c.done(5);
     Joint_Comp_Side_Rec &R = c.B.comp;
     Store_Comp5_Rows(c, r, 0, n_main, 0);
-    for (int g = 0; g < n_main && g < N_MAX; g++) {
-        R.b_eff_ep_group[g] = r.l_eff_group[g];
-        R.F_t_ep_group[g] = r.F_group[g];
-        R.ep_group_first[g] = r.group_first[g];
-        R.ep_group_last[g] = r.group_last[g];
-    }
+    Store_Tstub_Groups({R.b_eff_ep_group, R.F_t_ep_group, R.ep_group_first, R.ep_group_last}, r, n_main);
     R.F_t_ep_gov = r.F_gov;
     R.b_eff_ep_gov = r.l_eff_gov;
     if (r.F_gov > 0.1) {
@@ -471,10 +485,7 @@ int Comp5(const Joint_Comp_Frame &c, int n)
         for (int i = 0; i < N_MAX; i++) R.ep_gov_rows[i] = i >= first && i < first + r.gov_rows ? 1 : 0;
     }
     if (extension && Evaluate_Extension_Row(c.G, S, B, n)) {
-        if (c.f && c.detail > 0) {
-            Doc_Add_Space(0.3);
-            Doc_Printf(c.f, "%s╬HSchraubenreihe im unteren Stirnblechüberstand:\n", doc_message_prefix);
-        }
+        Extension_Row_Heading(c);
         Comp5_Rec e;
         Fill_Comp5(c, e, n);
         // The bottom flange takes the place of the top flange.
@@ -554,6 +565,38 @@ bool Calc_Width(Rec &r, double &width_field, double width, int (*calc)(Rec *, FI
     const int code = calc(&r, f, detail);
     if (indent && f) Indent(-0.3);
     return code == 0;
+}
+
+// One row of a web component (3 or 8) alone, under its heading when the side
+// has more rows; false when it failed.
+template <typename Rec>
+bool Calc_Row(const Joint_Comp_Frame &c, int n, int i, Rec &r, double &width_field, double width,
+              int (*calc)(Rec *, FILE *, int))
+{
+    const bool headed = n > 1 && c.detail > 0;
+    if (headed && c.f)
+        Doc_Printf(c.f, "%s%sReihe %d\n", doc_message_prefix, c.detail == 1 ? "" : "╬H", i + 1);
+    FILE *f = headed || c.detail != 0 ? c.f : nullptr;
+    return Calc_Width(r, width_field, width, calc, f, c.detail, headed);
+}
+
+// The compact listing (detail 0) of the rows of a web component: under its
+// title the resistance of every row `shown` admits and the width it rests on.
+template <typename Shown>
+void Print_Compact_Rows(const Joint_Comp_Frame &c, int n, const char *title, const char *value,
+                        const double *F, const char *width_tail, const double *widths, Shown shown)
+{
+    const char *P = doc_message_prefix;
+    Doc_Printf(c.f, "%s", P);
+    Doc_Printf(c.f, "%s", title);
+    Indent(0.3);
+    for (int i = 0; i < n && i < N_MAX; i++) {
+        if (!shown(i)) continue;
+        Doc_Printf(c.f, "%s", P);
+        Doc_Printf(c.f, value, i + 1, F[i] * 0.001);
+        Doc_Printf(c.f, width_tail, widths[i]);
+    }
+    Indent(-0.3);
 }
 
 // Texts and limits of the row groups of a web component (3 or 8).
@@ -653,10 +696,7 @@ int Comp3(const Joint_Comp_Frame &c, int n)
     Joint_Comp_Side_Rec &R = c.B.comp;
     const char *P = doc_message_prefix;
     const bool bolted = S.conn_type != JOINT_CONN_WELDED;
-    if (S.conn_type == JOINT_CONN_END_PLATE && n < 1) {
-        Doc_Print_Not_Calculated(c.f, "keine Schrauben zur Zugkraftübertragung vorhanden");
-        return 0;
-    }
+    if (S.conn_type == JOINT_CONN_END_PLATE && n < 1) return No_Tension_Bolts(c.f);
     if (bolted && !c.has(4)) {
         Joint_Print_Component_Needed(c.f, 4);
         return 0;
@@ -687,25 +727,15 @@ int Comp3(const Joint_Comp_Frame &c, int n)
     for (int i = 0; i < n && i < N_MAX; i++) {
         if (!(R.b_eff_fc_row[i] > 0.001)) continue;
         rows++;
-        const bool headed = n > 1 && c.detail > 0;
-        if (headed && c.f) Doc_Printf(c.f, "%s%sReihe %d\n", P, c.detail == 1 ? "" : "╬H", i + 1);
-        FILE *f = headed || c.detail != 0 ? c.f : nullptr;
-        if (!Calc_Width(r, r.b_eff_t_given, R.b_eff_fc_row[i], Comp3_Calc, f, c.detail, headed)) status = 1;
+        if (!Calc_Row(c, n, i, r, r.b_eff_t_given, R.b_eff_fc_row[i], Comp3_Calc)) status = 1;
         R.F_t_wc_row[i] = r.F_t_wc_Rd;
         R.b_eff_t_wc_row[i] = r.b_eff_t_wc;
     }
-    if (c.f && c.detail == 0 && rows > 0) {
-        Doc_Printf(c.f, "%s", P);
-        Doc_Printf(c.f, "Tragfähigkeit eines Stützenstegs mit Querzug (je Schraubenreihe)╬r\n");
-        Indent(0.3);
-        for (int i = 0; i < n && i < N_MAX; i++) {
-            if (!(R.b_eff_fc_row[i] > 0.001)) continue;
-            Doc_Printf(c.f, "%s", P);
-            Doc_Printf(c.f, "F╬\\t,wc,Rd,%d╬r = %.1lf kN", i + 1, R.F_t_wc_row[i] * 0.001);
-            Doc_Printf(c.f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n", R.b_eff_fc_row[i]);
-        }
-        Indent(-0.3);
-    }
+    if (c.f && c.detail == 0 && rows > 0)
+        Print_Compact_Rows(c, n, "Tragfähigkeit eines Stützenstegs mit Querzug (je Schraubenreihe)╬r\n",
+                           "F╬\\t,wc,Rd,%d╬r = %.1lf kN", R.F_t_wc_row,
+                           ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n", R.b_eff_fc_row,
+                           [&](int i) { return R.b_eff_fc_row[i] > 0.001; });
     // Groups of rows.
     const Web_Group_Text text{
         "%s╬HFür eine Gruppe von Schraubenreihen:\n",
@@ -733,10 +763,7 @@ int Comp8(const Joint_Comp_Frame &c, int n)
     const Joint_Result_Side_Rec &B = c.B;
     Joint_Comp_Side_Rec &R = c.B.comp;
     const char *P = doc_message_prefix;
-    if (n < 1) {
-        Doc_Print_Not_Calculated(c.f, "keine Schrauben zur Zugkraftübertragung vorhanden");
-        return 0;
-    }
+    if (n < 1) return No_Tension_Bolts(c.f);
     if (S.conn_type != JOINT_CONN_WELDED && !c.has(5)) {
         Joint_Print_Component_Needed(c.f, 5);
         return 0;
@@ -762,11 +789,7 @@ int Comp8(const Joint_Comp_Frame &c, int n)
         if ((i == 0 && top_ext) || (i == n - 1 && bottom_ext && n > 1) || !(R.b_eff_ep_row[i] > 0.001))
             continue;
         between = true;
-        const bool headed = n > 1 && c.detail > 0;
-        if (headed && c.f) Doc_Printf(c.f, "%s%sReihe %d\n", P, c.detail == 1 ? "" : "╬H", i + 1);
-        FILE *f = headed || c.detail != 0 ? c.f : nullptr;
-        if (!Calc_Width(r, r.eff_width_tension, R.b_eff_ep_row[i], Comp8_Calc, f, c.detail, headed))
-            status = 1;
+        if (!Calc_Row(c, n, i, r, r.eff_width_tension, R.b_eff_ep_row[i], Comp8_Calc)) status = 1;
         R.F_t_wb_row[i] = r.F_t_wb_Rd;
     }
     if (!between) {
@@ -775,18 +798,11 @@ int Comp8(const Joint_Comp_Frame &c, int n)
         c.done(8);
         return status;
     }
-    if (c.f && c.detail == 0) {
-        Doc_Printf(c.f, "%s", P);
-        Doc_Printf(c.f, "Tragfähigkeit eines Trägerstegs mit Zug (je Schraubenreihe)╬r\n");
-        Indent(0.3);
-        for (int i = 0; i < n && i < N_MAX; i++) {
-            if (!(R.F_t_wb_row[i] >= 0.001)) continue;
-            Doc_Printf(c.f, "%s", P);
-            Doc_Printf(c.f, "F╬\\t,wb,Rd,%d╬r = %.2lf kN", i + 1, R.F_t_wb_row[i] * 0.001);
-            Doc_Printf(c.f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 5)\n", R.b_eff_ep_row[i]);
-        }
-        Indent(-0.3);
-    }
+    if (c.f && c.detail == 0)
+        Print_Compact_Rows(c, n, "Tragfähigkeit eines Trägerstegs mit Zug (je Schraubenreihe)╬r\n",
+                           "F╬\\t,wb,Rd,%d╬r = %.2lf kN", R.F_t_wb_row,
+                           ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 5)\n", R.b_eff_ep_row,
+                           [&](int i) { return R.F_t_wb_row[i] >= 0.001; });
     const Web_Group_Text text{
         "%s╬HFür eine Gruppe von Schraubenreihen maßgebend:\n",
         "Tragfähigkeit eines Trägerstegs mit Zug (Schraubengruppe)╬r  ",

@@ -30,8 +30,10 @@
 #include "stahl_ec3/anschluss/korrektur.h"
 #include "stahl_ec3/anschluss/laschnchw.h"
 #include "stahl_ec3/anschluss/laschtab.h"
+#include "stahl_ec3/anschluss/modelltrafo.h"
 #include "stahl_ec3/anschluss/momwid.h"
 #include "stahl_ec3/anschluss/nchw_komp.h"
+#include "stahl_ec3/anschluss/nchw_zwischenblech.h"
 #include "stahl_ec3/anschluss/rechenmodell.h"
 #include "stahl_ec3/anschluss/schnittgroessen.h"
 #include "stahl_ec3/anschluss/skizze.h"
@@ -196,6 +198,71 @@ void Print_Literature_Group(FILE *stream, int group)
     if (n > 0) Doc_Add_Space(0.3);
 }
 
+// The publications on joint design that the verification followed, each
+// entry one or two lines (authors or publisher: title, then publisher and
+// year indented).
+struct Literature_Entry {
+    const char *line1, *line2;
+};
+
+const Literature_Entry JOINT_LITERATURE_FOUR_BOLTS[3] = {
+    {"Forschungsbericht: Stirnplattenverbindungen mit vier Schrauben in einer Schraubenreihe",
+     "  Bemessungsmodell nach dem Forschungsbericht"},
+    {"Dissertation: Tragverhalten von Stirnplattenverbindungen mit vier Schrauben je Reihe",
+     "  Bemessungsmodell nach der Dissertation"},
+    {"DSTV/DASt: Typisierte Anschlüsse im Stahlhochbau nach DIN EN 1993-1-8", nullptr},
+};
+const Literature_Entry JOINT_LITERATURE_LAYER = {
+    "Technische Broschüre des Lagerherstellers: Elastomerlager als thermische Trennschicht",
+    "  Bemessungswerte der Trennschicht nach Angaben des Herstellers"};
+const Literature_Entry JOINT_LITERATURE_MNV = {
+    "Jaspart, J.-P.; Weynand, K.: Design of Joints in Steel and Composite Structures",
+    "  ECCS Eurocode Design Manuals, Ernst & Sohn, 2016"};
+
+void Print_Literature_Entry(FILE *stream, const Literature_Entry &e)
+{
+    Doc_Printf(stream, "%s%s\n", doc_message_prefix, e.line1);
+    if (e.line2) Doc_Printf(stream, "%s%s\n", doc_message_prefix, e.line2);
+}
+
+// The publications the joint's verification rests on beyond the standards:
+// end plates with four bolts per row (after the chosen method), the bearing
+// whose separation layer a beam splice models, and the M-N-V interaction of
+// end-plate splices. True when an entry was written.
+} // namespace
+
+int Joint_Print_Literature(const Joint_Geom_Rec *geom, FILE *stream)
+{
+    if (!geom) return 0;
+    const Joint_Geom_Rec &g = *geom;
+    bool four = false, layer = false, end_plate = false;
+    for (int s = 0; s < 2; s++) {
+        if (!Joint_Side_Processed(&g, s)) continue;
+        const Joint_Side_Rec &d = g.side[s];
+        if (d.conn_type != JOINT_CONN_END_PLATE) continue;
+        end_plate = true;
+        if (d.bolts_per_row == 4) four = true;
+        if (d.separation_layer) layer = true;
+    }
+    bool written = false;
+    if (four && g.four_bolt_method >= 0 && g.four_bolt_method <= 2) {
+        Print_Literature_Entry(stream, JOINT_LITERATURE_FOUR_BOLTS[g.four_bolt_method]);
+        written = true;
+    }
+    const bool beam_splice = g.state == JOINT_BEAM_SPLICE;
+    if (beam_splice && layer) {
+        Print_Literature_Entry(stream, JOINT_LITERATURE_LAYER);
+        written = true;
+    }
+    if (beam_splice && end_plate && g.mnv_interaction) {
+        Print_Literature_Entry(stream, JOINT_LITERATURE_MNV);
+        written = true;
+    }
+    return written ? 1 : 0;
+}
+
+namespace {
+
 const char *Report_Title(const Joint_Rec &w)
 {
     if (CurOb_Application_Number() == 161) return "Biegestoß mit thermischer Trennschicht";
@@ -258,7 +325,7 @@ void Print_Two_Sided_Text(const Joint_Rec &w, FILE *stream)
 }
 
 // The input echo of the report (host 167 writes its own title).
-int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream)
+int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream, double &sketch_scale)
 {
     const Output_Options_Rec &o = w.out_opts;
     int refused = 0;
@@ -272,8 +339,9 @@ int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream)
     }
     if (o.input_echo || o.material_factors) Oli_Print_Module_Chapter(stream, "Eingabeprotokoll");
     if (o.graphics)
-        (void)Joint_Sketch_Draw(&w, w.geom.sides, nullptr, o.scale, w.loads.type, stream, o.results,
-                                caller.out_opts.graphics);
+        sketch_scale =
+            0.1 * static_cast<double>(Joint_Sketch_Draw(&w, w.geom.sides, nullptr, o.scale, w.loads.type,
+                                                        stream, o.results, caller.out_opts.graphics));
     if (w.geom.sides == 2) Print_Two_Sided_Text(w, stream);
     if (o.input_echo) {
         if (w.same_material) {
@@ -406,6 +474,7 @@ void Print_Closing_Chapters(const Joint_Rec &w, FILE *stream)
         Oli_Print_Module_Chapter(stream, "Vorschriften");
         for (int group : {11, 12, 13}) Print_Literature_Group(stream, group);
         if (corner) Print_Literature_Group(stream, 24);
+        if (Joint_Print_Literature(&w.geom, stream)) Doc_Add_Space(0.3);
     }
 }
 
@@ -445,6 +514,7 @@ struct Loop_State {
     int remembered_component_method;
     int boxes; // the resistance calculation may show message boxes
     Joint_Class kind;
+    double sketch_scale; // of the sketches in the load-case chapters
 };
 
 // The column section of the caller in the copy; a left side sees it
@@ -489,35 +559,39 @@ bool Splice_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, FILE *stream)
     return true;
 }
 
+// How the component-method checks of one side ended.
+enum Side_Outcome { SIDE_OK = 0, SIDE_FAILED = 1, SIDE_NO_DESIGN_FORCES = 2 };
+
 // One side of a joint by the component method: design forces, the section
 // check at the cut, the joint resistances, the verification of the side and
-// its rotational stiffness. False when the case failed.
-bool Component_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, Loop_State &st)
+// its rotational stiffness. caller_state and member are those of the
+// component verification; variant that of the design forces.
+Side_Outcome Component_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, int boxes,
+                            int caller_state, const char *member, int variant)
 {
     const Output_Options_Rec &o = w.out_opts;
     const int level = o.results;
     const int sketches = level >= 1 ? o.explanatory : 0;
     Joint_Result_Side_Rec &b = r.sides[s];
-    (void)Joint_Print_Chosen_Components(&w, s, stream, 0);
-    if (w.loaded_case_count <= 0) return true;
+    if (w.loaded_case_count <= 0) return SIDE_OK;
     bool ok = true;
     if (Joint_Calc_Design_Forces(&w, &r, i, s, stream, std::min(level, 2), sketches, o.intermediate,
-                                 st.caller->geom.variant) != 0) {
+                                 variant) != 0) {
         Doc_Print_Calc_Error(stream, "der Bemessungsgrößen");
         if (stream) Doc_Add_Space(0.3);
-        return false;
+        return SIDE_NO_DESIGN_FORCES;
     }
     if (w.verify_sections_at_cut && Joint_Check_Section_At_Cut(&w, s, &r, stream, level) != 0) ok = false;
-    if (Joint_Calc_Moment_Resistance(&w, s, &r, stream, level, sketches, o.intermediate, st.boxes) != 0) {
+    if (Joint_Calc_Moment_Resistance(&w, s, &r, stream, level, sketches, o.intermediate, boxes) != 0) {
         if (w.verify_requested) {
             r.u_case = -1.0;
             b.u_side = -1.0;
-            return false;
+            return SIDE_FAILED;
         }
-        return ok;
+        return ok ? SIDE_OK : SIDE_FAILED;
     }
     if (w.verify_requested &&
-        Joint_Verify_Components(&w, s, &r, st.caller->geom.state, nullptr, stream, level, sketches) != 0)
+        Joint_Verify_Components(&w, s, &r, caller_state, member, stream, level, sketches) != 0)
         ok = false;
     const bool welded_splice_side =
         w.geom.state == JOINT_BEAM_SPLICE && w.geom.side[s].conn_type == JOINT_CONN_WELDED;
@@ -531,20 +605,24 @@ bool Component_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *strea
         if (Joint_Calc_Rotational_Stiffness(&w, s, &r, i, stream, level) != 0) ok = false;
         if (stream) Doc_Add_Space(0.3);
     }
-    return ok;
+    return ok ? SIDE_OK : SIDE_FAILED;
 }
 
-// The second calculation model of the welded corner: the end-plate splice of
-// the beam as an end-plate beam splice with two tension rows, loaded by the
-// forces at the splice.
-void Build_Welded_Corner_Model(const Joint_Rec &w)
+// Whether a second calculation model is asked for (the same rule as the
+// working copy's, for its single side 0).
+int Model_Verify_Requested(const Joint_Rec &m)
 {
-    Joint_Rec &m = joint_model_rec;
-    Joint_Make_Work_Copy(&w, &m);
-    if (!m.component_method && !m.partial_forces) {
-        m.consider_shear = 1;
-        m.component_method = 1;
-    }
+    const bool asks = m.verify_sections_at_cut ||
+                      (m.geom.side[0].conn_type < JOINT_CONN_CLEATS && m.verify_profile_welds) ||
+                      m.check_stiffeners || m.check_buckling || m.check_shear_field ||
+                      (m.component_choice != 2 && (m.component_method || m.partial_forces));
+    return m.report_pass && asks ? 1 : 0;
+}
+
+// The welded corner's model: the end-plate splice of the beam as an
+// end-plate beam splice with two tension rows.
+void Make_Welded_Corner_Model(const Joint_Rec &w, Joint_Rec &m)
+{
     m.calc_stiffness = m.check_shear_field = m.check_buckling = m.check_stiffeners =
         m.check_haunch_connection = 0;
     m.geom.state = JOINT_BEAM_SPLICE;
@@ -564,6 +642,51 @@ void Build_Welded_Corner_Model(const Joint_Rec &w)
     d.weld[1].a = src.beam_splice_value_b;
     d.weld[2].a = src.beam_splice_value_c;
     m.geom.tension_zone_rows_only = 1;
+}
+
+// The column splice of a frame corner of variant 3: the column takes the
+// place of the beam, inclined against the plate between the members as the
+// column meets it. The overhangs of the plate are moved from the beam's face
+// of the plate to the column's.
+void Make_Column_Splice_Model(const Joint_Rec &w, const Joint_Rec &caller, Joint_Rec &m)
+{
+    const int cs = caller.geom.sides == 1 ? 1 : 0;
+    const Joint_Side_Rec &c0 = caller.geom.side[cs];
+    Joint_Side_Rec &d = m.geom.side[0];
+    (void)Xsect_Copy(&caller.geom.column, &d.section);
+    const double beta = Joint_Corner3_Plate_Angle(&w.geom, cs);
+    // The column stands vertical: the plate, at beta against the horizontal,
+    // leans by beta against the column's cross-section plane.
+    const double v = -beta;
+    d.incl_deg = d.haunch_incl_deg = v;
+    const double t = std::tan(v * M_PI / 180.0 - M_PI / 2.0);
+    if (d.conn_type == JOINT_CONN_END_PLATE) {
+        const double shift = std::fabs(t) > 1e-9 ? d.end_plate.t / t : 0.0;
+        d.end_plate_h_o = c0.end_plate_h_o + shift;
+        d.end_plate_h_u = c0.end_plate_h_u - shift;
+    } else if (d.conn_type == JOINT_CONN_WELDED) {
+        const double g = std::fabs(t) > 1e-9 ? 0.5 * m.geom.inter_plate.t / t : 0.0;
+        m.geom.inter_plate_h_o = caller.geom.inter_plate_h_o + g;
+        m.geom.inter_plate_h_u = caller.geom.inter_plate_h_u - g;
+    }
+    if (m.geom.sides == 1) Joint_Copy_Side(&m.geom.side[0], &m.geom.side[1]);
+}
+
+// Builds the second calculation model of the welded corner or of a frame
+// corner of variant 3 from the working copy, with its own load table (the
+// forces of each case are set by Model_Side) and result array.
+void Build_Second_Model(const Joint_Rec &w, const Joint_Rec &caller, const Joint_Class &kind)
+{
+    Joint_Rec &m = joint_model_rec;
+    Joint_Make_Work_Copy(&w, &m);
+    if (!m.component_method && !m.partial_forces) {
+        m.consider_shear = 1;
+        m.component_method = 1;
+    }
+    if (kind.welded_corner_model)
+        Make_Welded_Corner_Model(w, m);
+    else
+        Make_Column_Splice_Model(w, caller, m);
     (void)Joint_Check_Data(&m.geom, 0, nullptr, 0, 0);
     Joint_Load_Alloc(&m.loads, w.loads.count, JOINT_LOADS_NORMAL);
     const Joint_Load_Rec *names = Joint_Load_Active_Array(&w.loads);
@@ -571,39 +694,73 @@ void Build_Welded_Corner_Model(const Joint_Rec &w)
         std::snprintf(m.loads.normal[i].name, sizeof m.loads.normal[i].name, "%s", names[i].name);
     Joint_Alloc_Results(&m);
     Joint_Reset_Summary(&m);
-    const bool asks = m.verify_sections_at_cut ||
-                      (d.conn_type < JOINT_CONN_CLEATS && m.verify_profile_welds) || m.check_stiffeners ||
-                      m.check_buckling || m.check_shear_field ||
-                      (m.component_choice != 2 && (m.component_method || m.partial_forces));
-    m.verify_requested = m.report_pass && asks ? 1 : 0;
+    m.verify_requested = Model_Verify_Requested(m);
     m.loaded_case_count = w.loaded_case_count;
-    Joint_Setup_Calc_Model(&m);
 }
 
-// Side s of case i verified a second time on the model of the welded
-// corner; its utilisation is folded into the case of the working copy.
-// False when the case failed.
-bool Model_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, Loop_State &st)
+// The line naming the column-splice model of a frame corner of variant 3,
+// with its sketch; returns the sketch scale for what follows.
+double Print_Column_Splice_Model_Line(Joint_Rec &m, int s, FILE *stream, double scale)
+{
+    const Output_Options_Rec &o = m.out_opts;
+    if (!stream || o.results < 1) return scale;
+    Doc_Printf(stream, "%s", doc_message_prefix);
+    if (o.graphics && o.results == 2) Doc_Printf(stream, "╬_");
+    Doc_Printf(stream, "Berechnungsmodell:╬r Stützenstoß");
+    if (std::fabs(m.geom.side[s].incl_deg) > 0.1)
+        Doc_Printf(stream, " mit einer Neigung von %.2lf° gegen die Horizontale", m.geom.side[s].incl_deg);
+    Doc_Printf(stream, "\n");
+    if (o.graphics && o.explanatory) {
+        const double use = o.scale > 0.1 ? scale : 0.0;
+        const long double u = Joint_Sketch_Draw(&m, s, nullptr, use, -1, stream, 0, 0);
+        return static_cast<double>(u) * 0.1;
+    }
+    Doc_Add_Space(0.3);
+    return scale;
+}
+
+// Side s of case i verified a second time on the second calculation model;
+// its utilisation is folded into the case of the working copy. `open` is
+// the number of headings of the side to close before the model's. False
+// when the case failed.
+bool Model_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, Loop_State &st, int open)
 {
     Joint_Rec &m = joint_model_rec;
     if (!m.results || i >= m.loads.count) return false;
     Joint_Result_Rec &rm = m.results[i];
     const Output_Options_Rec &o = w.out_opts;
-    const int level = o.results;
-    const int sketches = level >= 1 ? o.explanatory : 0;
+    const bool corner3 = st.kind.corner3;
     if (stream) {
         Doc_End_Paragraph(stream);
+        for (int k = 0; k < open; k++) {
+            OLI_setBookmark(stream, 17, nullptr);
+            report_heading_level = std::max(1, report_heading_level - 1);
+        }
         OLI_reserveSpaceCM(stream, 3.0);
-        Oli_Printf_Heading_Bookmark(stream, report_heading_level, 16, "Stirnblechstoß");
+        const char *title = !corner3                                        ? "Stirnblechstoß"
+                            : m.geom.side[s].conn_type == JOINT_CONN_WELDED ? "Stützenstoß"
+                                                                            : "Stirnblechstoß (Stütze)";
+        Oli_Printf_Heading_Bookmark(stream, report_heading_level, 16, "%s", title);
         report_heading_level++;
         Doc_Add_Space(0.3);
     }
+    const Joint_Result_Side_Rec &wb = r.sides[s];
     Joint_Load_Rec &q = m.loads.normal[i];
-    q.n_b = r.sides[s].n_vd;
-    q.m_b = r.sides[s].m_vd;
-    q.v_b = r.sides[s].v_vd;
+    if (corner3) {
+        // The forces at the plate in the column's sense: a side verified
+        // upside down has its moment and shear the other way round.
+        const double sign = wb.mirrored ? -1.0 : 1.0;
+        q.n_b = wb.n_d;
+        q.m_b = sign * wb.m_d;
+        q.v_b = sign * wb.v_d;
+        st.sketch_scale = Print_Column_Splice_Model_Line(m, s, stream, st.sketch_scale);
+    } else {
+        q.n_b = wb.n_vd;
+        q.m_b = wb.m_vd;
+        q.v_b = wb.v_vd;
+    }
     bool ok = true;
-    const int check_level = level == 3 || level == 4 ? 1 : level;
+    const int check_level = o.results == 3 || o.results == 4 ? 1 : o.results;
     if (Joint_Check_Data(&m.geom, 0, stream, check_level, Show_Boxes()) != 0) {
         if (stream) {
             Doc_Printf(stream, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n",
@@ -612,40 +769,111 @@ bool Model_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, L
         }
         w.calc_failed = 1;
         ok = false;
-    } else if (m.loaded_case_count > 0) {
-        if (Joint_Calc_Design_Forces(&m, &rm, i, s, stream, std::min(level, 2), sketches, o.intermediate,
-                                     0) != 0) {
-            Doc_Print_Calc_Error(stream, "der Bemessungsgrößen");
-            if (stream) Doc_Add_Space(0.3);
-            rm.u_case = -1.0;
-            ok = false;
-        } else {
-            if (m.verify_sections_at_cut && Joint_Check_Section_At_Cut(&m, s, &rm, stream, level) != 0)
-                ok = false;
-            if (Joint_Calc_Moment_Resistance(&m, s, &rm, stream, level, sketches, o.intermediate, st.boxes) !=
-                0) {
-                if (m.verify_requested) {
-                    rm.u_case = -1.0;
-                    rm.sides[s].u_side = -1.0;
-                    ok = false;
-                }
-            } else if (m.verify_requested &&
-                       Joint_Verify_Components(&m, s, &rm, 0, nullptr, stream, level, sketches) != 0) {
-                ok = false;
-            }
-        }
+    } else {
+        // The set-up reads the case's forces (a negative moment turns the model over).
+        Joint_Setup_Calc_Model(&m);
+        const Side_Outcome out =
+            Component_Side(m, rm, i, s, stream, st.boxes, 0, corner3 ? "Stützen" : nullptr, 0);
+        if (out == SIDE_NO_DESIGN_FORCES) rm.u_case = -1.0;
+        if (out != SIDE_OK) ok = false;
         r.case_flags |= rm.sides[s].flags;
     }
-    const double d = rm.u_case;
-    if (Nachweis_U_Failed(d) || (r.u_case > -0.001 && r.u_case < d)) r.u_case = d;
+    r.u_case = Nachweis_Max_Case(r.u_case, rm.u_case);
     r.sides[s].u_side_model = rm.sides[s].u_side;
+    if (corner3) {
+        Joint_Result_Side_Rec &mb = rm.sides[s];
+        mb.u_sect_column = mb.u_sect_beam;
+        mb.u_sect_column_ct = mb.u_sect_beam_ct;
+        mb.u_sect_beam = mb.u_sect_beam_ct = 0.0;
+    }
     if (stream) {
         Doc_End_Paragraph(stream);
         OLI_setBookmark(stream, 17, nullptr);
-        report_heading_level--;
+        report_heading_level = std::max(1, report_heading_level - 1);
     }
+    // The plate between the welded members under the forces of both models.
+    if (corner3 && w.geom.side[0].conn_type == JOINT_CONN_WELDED && w.geom.inter_plate.t > 0.1 &&
+        Joint_Verify_Intermediate_Plate(&w, &r, &rm, stream, check_level) != 0)
+        ok = false;
     return ok;
 }
+
+// The results of the column-splice model in the working copy's (after the
+// loop): the column's section checks, and the smaller stiffness of the two
+// models. A model stiffness that was not computed (0) replaces nothing.
+void Merge_Second_Model(Joint_Rec &w)
+{
+    const Joint_Rec &m = joint_model_rec;
+    if (!w.results || !m.results) return;
+    const int n = std::min(w.loads.count, m.loads.count);
+    for (int s = 0; s < 2; s++) {
+        if (!Joint_Side_Processed(&w.geom, s)) continue;
+        for (int i = 0; i < n; i++) {
+            Joint_Result_Side_Rec &a = w.results[i].sides[s];
+            const Joint_Result_Side_Rec &b = m.results[i].sides[s];
+            a.u_sect_column = b.u_sect_column;
+            a.u_sect_column_ct = b.u_sect_column_ct;
+            const bool computed = std::fabs(b.s_j) > 0.001, computed_ini = std::fabs(b.s_j_ini) > 0.001;
+            if (a.s_j > 0.001 && computed && !(b.s_j >= a.s_j)) {
+                a.s_j = b.s_j;
+                a.s_j_ini = b.s_j_ini;
+                a.phi_j = b.phi_j;
+            } else if (a.s_j_ini > 0.001 && computed_ini && !(b.s_j_ini >= a.s_j_ini)) {
+                a.s_j_ini = b.s_j_ini;
+            }
+        }
+    }
+}
+
+// The heading of the model a frame corner is verified on, its naming line
+// and its sketch (the second model has its own); 1 when a heading was opened.
+} // namespace
+
+int Joint_Print_Model_Heading(Joint_Rec *work, const Joint_Rec *caller, FILE *stream, int host,
+                              double sketch_scale)
+{
+    if (!work || !caller || !stream) return 0;
+    Joint_Rec &w = *work;
+    const Joint_Class k = Classify(*caller);
+    const Output_Options_Rec &o = w.out_opts;
+    if (!(k.welded_corner_model || k.corner2 || k.corner3)) return 0;
+    if (w.component_choice == 2 || host == HOST_AXIAL) return 0;
+    if (!(o.input_echo || o.design_forces || o.material_factors || o.results >= 1)) return 0;
+    const Joint_Side_Rec &s0 = w.geom.side[w.geom.sides == 1 ? 1 : 0];
+    int opened = 0;
+    if (k.welded_corner_model || k.corner3) {
+        Doc_End_Paragraph(stream);
+        OLI_reserveSpaceCM(stream, 3.0);
+        const char *title = k.welded_corner_model               ? "Anschluss Träger-Stütze"
+                            : s0.conn_type == JOINT_CONN_WELDED ? "Trägerstoß"
+                                                                : "Stirnblechstoß (Träger)";
+        Oli_Printf_Heading_Bookmark(stream, report_heading_level, 16, "%s", title);
+        report_heading_level++;
+        opened = 1;
+        Doc_Add_Space(0.3);
+    }
+    if ((k.corner2 || k.corner3) && o.results >= 1) {
+        Doc_Printf(stream, "%s", doc_message_prefix);
+        if (o.graphics && o.results == 2) Doc_Printf(stream, "╬_");
+        Doc_Printf(stream, "Berechnungsmodell");
+        if (k.corner2) {
+            Doc_Printf(stream, ":╬r vertikaler Stützen-Träger-Anschluss");
+        } else {
+            Doc_Printf(stream, ":╬r Trägerstoß");
+            if (std::fabs(s0.incl_deg) > 0.1)
+                Doc_Printf(stream, " mit einer Neigung von %.2lf° gegen die Horizontale", s0.incl_deg);
+        }
+        Doc_Printf(stream, "\n");
+    }
+    if (o.graphics && o.explanatory && (!k.corner2 || o.results > 1))
+        (void)Joint_Sketch_Draw(&w, w.geom.sides, nullptr, o.scale > 0.1 ? sketch_scale : 0.0, -1, stream, 0,
+                                0);
+    else
+        Doc_Add_Space(0.3);
+    return opened;
+}
+
+namespace {
 
 // The load-case loop; `only` >= 0 runs that case alone. Returns the first
 // case that failed for the summary (-1 none) and fills the list of failed
@@ -658,7 +886,13 @@ int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_lis
     for (int i = first; i < last; i++) {
         Joint_Result_Rec &r = w.results[i];
         if (i > first && w.loads.count >= 2 && !Joint_Load_Has_Value(&w.loads, i)) continue;
-        if (loop_stream) Print_Case_Heading(w, loop_stream, i, only >= 0 && w.out_opts.detail_case > 0);
+        // Headings opened for the case that the second model's closes.
+        int open = 0;
+        if (loop_stream) {
+            Print_Case_Heading(w, loop_stream, i, only >= 0 && w.out_opts.detail_case > 0);
+            open = Joint_Print_Model_Heading(&w, st.caller, loop_stream, CurOb_Application_Number(),
+                                             st.sketch_scale);
+        }
         bool failed = false;
         if (st.kind.splice) {
             failed = !Splice_Side(w, r, i, loop_stream);
@@ -678,25 +912,19 @@ int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_lis
                 OLI_reserveSpaceCM(loop_stream, 3.0);
                 Oli_Printf_Heading_Bookmark(loop_stream, report_heading_level, 16, "geschweißter Anschluss");
                 report_heading_level++;
+                open++;
                 Doc_Add_Space(0.3);
             }
             if (g.state != JOINT_BEAM_SPLICE && g.sides > 0) Set_Column_For_Side(w, *st.caller, s);
             w.partial_forces = st.remembered_partial_forces;
             w.component_method = st.remembered_component_method;
-            if (!Component_Side(w, r, i, s, loop_stream, st)) failed = true;
-            if (st.kind.welded_corner_model && loop_stream) {
-                // The heading of the welded connection closes before the model's.
-                Doc_End_Paragraph(loop_stream);
-                OLI_setBookmark(loop_stream, 17, nullptr);
-                report_heading_level--;
-            }
-            if (st.kind.welded_corner_model && !Model_Side(w, r, i, s, loop_stream, st)) failed = true;
-            // The second calculation model of this corner is not computed: the
-            // verification of the case is incomplete.
-            if (st.kind.corner3 && w.verify_requested) {
-                Doc_Print_Calc_Error(loop_stream, "des zweiten Berechnungsmodells");
-                r.u_case = -1.0;
+            (void)Joint_Print_Chosen_Components(&w, s, loop_stream, 0);
+            if (Component_Side(w, r, i, s, loop_stream, st.boxes, st.caller->geom.state, nullptr,
+                               st.caller->geom.variant) != SIDE_OK)
                 failed = true;
+            if (st.kind.welded_corner_model || st.kind.corner3) {
+                if (!Model_Side(w, r, i, s, loop_stream, st, open)) failed = true;
+                open = 0;
             }
             r.case_flags |= r.sides[s].flags;
             if (loop_stream && g.sides == 2) {
@@ -891,7 +1119,7 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
     Joint_Make_Work_Copy(&c, &w);
     Filter_Loads(w);
     Normalise_Geometry(w, kind);
-    Loop_State st{&c, 0, w.component_method, Show_Boxes(), kind};
+    Loop_State st{&c, 0, w.component_method, Show_Boxes(), kind, 0.0};
     if (host == 161 && !w.component_method) {
         w.partial_forces = 1;
         w.component_choice = 1;
@@ -922,7 +1150,7 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
     if (!stream) {
         if (host == HOST_AXIAL && !w.verify_requested) return;
     } else {
-        refused = Print_Echo(c, w, stream);
+        refused = Print_Echo(c, w, stream, st.sketch_scale);
         if (host == HOST_AXIAL && !w.verify_requested) {
             Doc_End_Paragraph(stream);
             Doc_Start_New_Paragraph();
@@ -935,7 +1163,13 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
     std::string failed_list;
     int first_failed = -1;
     const int level = o.results == 5 ? 2 : (o.results == 3 || o.results == 4 ? 1 : o.results);
-    bool input_error = Joint_Check_Data(&w.geom, 0, stream, level, Show_Boxes()) != 0 || refused;
+    // Hosts that verify frame corners and T-joints on a transformed copy
+    // check the transformed joint instead.
+    const bool transformed =
+        (host == 153 || host == 154) && (c.geom.state == JOINT_FRAME_CORNER || c.geom.state == JOINT_T_JOINT);
+    bool input_error = (transformed ? Joint_Transform_Host_Model(&w, &c, stream, Show_Boxes())
+                                    : Joint_Check_Data(&w.geom, 0, stream, level, Show_Boxes())) != 0 ||
+                       refused;
     // A separation layer without loads and without preload has no resistance to determine.
     const bool layer_guard =
         !input_error && host == 161 && w.loaded_case_count == 0 && !(w.geom.side[0].layer_preload >= 0.001);
@@ -963,7 +1197,7 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
         w.calc_failed = 1;
     } else {
         const bool tabular = o.results >= 3 && o.results <= 5;
-        if (kind.welded_corner_model) Build_Welded_Corner_Model(w);
+        if (kind.welded_corner_model || kind.corner3) Build_Second_Model(w, c, kind);
         Joint_Setup_Calc_Model(&w);
         first_failed = Case_Loop(w, tabular ? nullptr : stream, -1, failed_list, st);
         if (first_failed >= 0) w.calc_failed = 1;
@@ -980,7 +1214,13 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
                                                          : nullptr);
             if (kind.welded_corner_model)
                 Joint_Print_Result_Tables(&joint_model_rec, stream, "Stirnblechstoß");
+            if (kind.corner3)
+                Joint_Print_Result_Tables(&joint_model_rec, stream,
+                                          joint_model_rec.geom.side[0].conn_type == JOINT_CONN_WELDED
+                                              ? "Stützenstoß"
+                                              : "Stirnblechstoß (Stütze)");
         }
+        if (kind.corner3) Merge_Second_Model(w);
         if (w.verify_requested) {
             if (w.loaded_case_count == 0) {
                 w.governing_case = 1;

@@ -26,3 +26,13 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream);
 void Joint_Find_Governing(Joint_Rec *joint);
 // Copies a joint record into a working copy with a fresh result array.
 void Joint_Make_Work_Copy(const Joint_Rec *source, Joint_Rec *target);
+// The heading and naming line of the model a frame corner is verified on in
+// a load-case chapter (the welded corner, the lying corner, the mitred
+// corner), for the host application `host`, with the sketch of the working
+// copy; caller is the record whose kind decides. 1 when a heading level was
+// opened (the second model's heading closes it), else 0.
+int Joint_Print_Model_Heading(Joint_Rec *work, const Joint_Rec *caller, FILE *stream, int host,
+                              double sketch_scale);
+// The publications beyond the standards that the joint's verification
+// follows, in the chapter "Vorschriften". 1 when an entry was written.
+int Joint_Print_Literature(const Joint_Geom_Rec *geom, FILE *stream);

@@ -185,14 +185,6 @@ bool Fill_Group(const Run &r, Xsect_Weld_Group_Rec &w)
     return true;
 }
 
-void Merge_Weld_U(double &u_welds, double u)
-{
-    if (u < -0.001 || !std::isfinite(u))
-        u_welds = u;
-    else if (u > u_welds && !(u_welds < -0.001))
-        u_welds = u;
-}
-
 void Announce(const Run &r)
 {
     if (r.out)
@@ -266,7 +258,7 @@ void Check_Flange_Weld(const Run &r, const Flange_Weld &f)
     const int failed = Weld_Calc(&conn, out, std::max(r.level - 1, 0), 0, "");
     if (out) Doc_Set_Left_Indent(indent);
     // A weld that cannot be computed fails, as it is not verified.
-    Merge_Weld_U(r.b().u_welds, failed ? -1.0 : Nachweis_Round_U(conn.U_max));
+    r.b().u_welds = Nachweis_Max_Case(r.b().u_welds, failed ? -1.0 : Nachweis_Round_U(conn.U_max));
 }
 
 void Directional_Deviation(const Run &r)
@@ -334,7 +326,7 @@ void Simplified_Deviation(const Run &r)
                                                      "%.1lf kN", 0.001, "U╬\\w,f╬r"},
                                                     F_Ed, F_Rd)
                              : Nachweis_Round_U(F_Ed / F_Rd);
-        Merge_Weld_U(r.b().u_welds, U);
+        r.b().u_welds = Nachweis_Max_Case(r.b().u_welds, U);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "stahl_ec3/anschluss/skizze_detail_stirn.h"
 #include "stahl_ec3/anschluss/skizze_detail_winkel.h"
 #include "stahl_ec3/sections/druckskizze.h"
+#include "stahl_ec3/sections/xsectskizze.h"
 #include "ui/plotpens.h"
 
 void Joint_Sketch_Open_Detail_Block(FILE *stream, double x1, double z1, double x2, double z2, double f)
@@ -215,6 +216,46 @@ void Joint_Sketch_Draw_Section_Welds(const Joint_Sketch_Section_Welds_Rec &w)
         Joint_Sketch_Weld_Strip(x_c + w.t_w / 2.0, z_m - l / 2.0, x_c + w.t_w / 2.0 + s, z_m + l / 2.0, 2);
         Joint_Sketch_Weld_Symbol(x_c + w.t_w / 2.0 + s, z_m, w.a_2, 0, w.u, 0);
     }
+}
+
+Joint_Sketch_Section_Welds_Rec Joint_Sketch_Section_Welds_Of(const Joint_Side_Rec &side, const Xsect_Rec &s,
+                                                             double x_c, double z, double u)
+{
+    Joint_Sketch_Section_Welds_Rec w{};
+    w.x_c = x_c;
+    w.z_top = z;
+    w.h = s.h;
+    w.t_w = s.t_w;
+    w.b_fo = s.b_fo;
+    w.t_fo = s.t_fo;
+    w.b_fu = s.b_fu;
+    w.t_fu = s.t_fu;
+    w.c_o = s.rolled ? s.r : s.a_o * std::sqrt(2.0);
+    w.c_u = s.rolled ? s.r : s.a_u * std::sqrt(2.0);
+    w.a_1 = side.weld[0].a;
+    w.a_2 = side.weld[1].a;
+    w.a_3 = side.weld[2].a;
+    w.l_1 = side.weld[0].l_w;
+    w.l_2 = side.weld[1].l_w;
+    w.l_3 = side.weld[2].l_w;
+    w.incl = side.inclined ? side.incl_deg * 0.017453292519943295 : 0.0;
+    w.u = u;
+    return w;
+}
+
+void Joint_Sketch_Detail_Section(const Xsect_Rec &s, double x, double z, double u)
+{
+    Sketch_Xsect_Param_Rec p;
+    Sketch_Init_Xsect_Param(&p);
+    p.x = x;
+    p.y = z;
+    p.scale = u;
+    p.fill_pen = 5;
+    p.line = 2;
+    p.line_pen = 0;
+    p.xsect = &s;
+    Sketch_Draw_Xsect(&p, nullptr, 0, 0, 0);
+    Form_Select_Plot_Pen(0);
 }
 
 void Joint_Sketch_Draw_Rib(const Joint_Side_Rec &s, double x_0, double z, double dir, double a_flange,

@@ -55,6 +55,15 @@ struct Joint_Sketch_Section_Welds_Rec {
     double u;                              // size of the weld symbols
 };
 void Joint_Sketch_Draw_Section_Welds(const Joint_Sketch_Section_Welds_Rec &w);
+// The welds of `side` against a plate for its section s with the section's
+// first face at (x_c, z): throats and lengths from the side's three welds,
+// corners from the section, the side's inclination; no clip, no limit and
+// no outer welds yet (the caller settles those).
+Joint_Sketch_Section_Welds_Rec Joint_Sketch_Section_Welds_Of(const Joint_Side_Rec &side, const Xsect_Rec &s,
+                                                             double x_c, double z, double u);
+// A cross section of a view at (x, z), its top at z, in the views' colours
+// (fill colour 5, line pen 2, outline colour 0) at u mm per paper cm.
+void Joint_Sketch_Detail_Section(const Xsect_Rec &s, double x, double z, double u);
 // A weld strip in the weld colours, and its symbol.
 void Joint_Sketch_Weld_Strip(double x1, double z1, double x2, double z2, int outline);
 void Joint_Sketch_Weld_Symbol(double x, double z, double a, int q, double u, int both_faces);

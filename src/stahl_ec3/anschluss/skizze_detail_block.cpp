@@ -21,11 +21,6 @@ constexpr double DEG = 0.017453292519943295;
 
 double Inclination(const Joint_Side_Rec &side) { return side.inclined ? side.incl_deg * DEG : 0.0; }
 
-// Corner sizes of a section at its flanges: the root radius of a rolled
-// section, else the flange weld's leg.
-double Corner_Top(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * std::sqrt(2.0); }
-double Corner_Bottom(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_u * std::sqrt(2.0); }
-
 bool Column_Section_Case(const Joint_Geom_Rec &g)
 {
     return (g.state == JOINT_FRAME_CORNER || g.state == JOINT_T_JOINT) && g.variant == 2;
@@ -50,49 +45,9 @@ void Width_Chain(double x_c, double z, double b, double c, double v)
     Joint_Sketch_Detail_Dimension(x_c + c / 2.0, z + 0.6 * v, x_c - c / 2.0, z + 0.6 * v, 0);
 }
 
-void Draw_Section(const Xsect_Rec &s, double x, double z, double v)
-{
-    Sketch_Xsect_Param_Rec p;
-    Sketch_Init_Xsect_Param(&p);
-    p.x = x;
-    p.y = z;
-    p.scale = v;
-    p.fill_pen = 5;
-    p.line = 2;
-    p.line_pen = 0;
-    p.xsect = &s;
-    Sketch_Draw_Xsect(&p, nullptr, 0, 0, 0);
-    Form_Select_Plot_Pen(0);
-}
-
 double Scale_Factor(double u_s, double w, double h)
 {
     return u_s < 0.001 ? Geom2d_Choose_Scale(w, h, 3.333, 9.0, 1) : 1.0 / u_s;
-}
-
-Joint_Sketch_Section_Welds_Rec Welds_Of(const Joint_Side_Rec &side, const Xsect_Rec &s, double x_c, double z,
-                                        double v)
-{
-    Joint_Sketch_Section_Welds_Rec w{};
-    w.x_c = x_c;
-    w.z_top = z;
-    w.h = s.h;
-    w.t_w = s.t_w;
-    w.b_fo = s.b_fo;
-    w.t_fo = s.t_fo;
-    w.b_fu = s.b_fu;
-    w.t_fu = s.t_fu;
-    w.c_o = Corner_Top(s);
-    w.c_u = Corner_Bottom(s);
-    w.a_1 = side.weld[0].a;
-    w.a_2 = side.weld[1].a;
-    w.a_3 = side.weld[2].a;
-    w.l_1 = side.weld[0].l_w;
-    w.l_2 = side.weld[1].l_w;
-    w.l_3 = side.weld[2].l_w;
-    w.incl = Inclination(side);
-    w.u = v;
-    return w;
 }
 
 } // namespace
@@ -166,7 +121,7 @@ double Joint_Sketch_Draw_Details_Block(const Joint_Geom_Rec &g, int pass, double
                                   g_1 + plate.t / std::cos(beta), 6, 26, 2, 0);
     }
     if (!splice) {
-        Joint_Sketch_Section_Welds_Rec welds = Welds_Of(side, s, x_c, g_1, v);
+        Joint_Sketch_Section_Welds_Rec welds = Joint_Sketch_Section_Welds_Of(side, s, x_c, g_1, v);
         welds.clip = c;
         welds.outer_top = welds.outer_bottom = 1;
         Joint_Sketch_Draw_Section_Welds(welds);
@@ -175,7 +130,7 @@ double Joint_Sketch_Draw_Details_Block(const Joint_Geom_Rec &g, int pass, double
         Joint_Sketch_Draw_Rib(side, x_c, g_1, -1.0, side.weld[0].a, v);
         Joint_Sketch_Draw_Rib(side, x_c, g_1 + s.h, 1.0, side.weld[2].a, v);
     }
-    Draw_Section(s, x_c, g_1, v);
+    Joint_Sketch_Detail_Section(s, x_c, g_1, v);
     Joint_Sketch_Detail_Dimension(x_c + s.t_w / 2.0, g_1 + 0.75 * s.h, x_c - s.t_w / 2.0, g_1 + 0.75 * s.h,
                                   -2);
     Joint_Sketch_Close_Detail_Block();
@@ -221,7 +176,7 @@ void Joint_Sketch_Draw_End_Plate_Splice(const Joint_Geom_Rec &g, int pass, doubl
 
     // The welds of the beam to this plate; a welded side shows the outer
     // weld of the first flange only where the weld's penetration leaves it.
-    Joint_Sketch_Section_Welds_Rec welds = Welds_Of(side, s, x_c, 0.0, v);
+    Joint_Sketch_Section_Welds_Rec welds = Joint_Sketch_Section_Welds_Of(side, s, x_c, 0.0, v);
     welds.clip = side.conn_type == JOINT_CONN_END_PLATE ? b_p : b_c;
     const double c_1 = side.weld[0].a / std::cos((3.14159265358979323846 / 2.0 - welds.incl) / 2.0);
     const double allowance = side.weld[0].e;
@@ -229,7 +184,7 @@ void Joint_Sketch_Draw_End_Plate_Splice(const Joint_Geom_Rec &g, int pass, doubl
     welds.outer_bottom = side.conn_type == JOINT_CONN_WELDED;
     if (side.conn_type == JOINT_CONN_END_PLATE) welds.web_limit = h_p;
     Joint_Sketch_Draw_Section_Welds(welds);
-    Draw_Section(s, x_c, 0.0, v);
+    Joint_Sketch_Detail_Section(s, x_c, 0.0, v);
 
     Util_Fprintf(plot_window.plot_doc_stream, " 7 %d\n", 9);
     Form_Select_Plot_Pen(0);

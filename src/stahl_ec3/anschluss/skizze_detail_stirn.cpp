@@ -10,6 +10,7 @@
 #include "platform/quorgrft.h"
 #include "stahl_ec3/anschluss/skizze.h"
 #include "stahl_ec3/anschluss/skizze_detail.h"
+#include "stahl_ec3/anschluss/skizze_detail_steifen.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsectskizze.h"
 #include "ui/plotpens.h"
@@ -26,6 +27,7 @@ struct Plate_View {
     bool end_plate, column_case;
     double b_p, l_p, t_p, o_t, o_b;
     double cos_a;
+    Joint_Plate_Stiffeners_Rec st; // the stiffeners on the plate
     int fill, filling;
 };
 
@@ -61,6 +63,9 @@ bool Settle(Plate_View &P, const Joint_Geom_Rec &g, int pass)
     } else if (s.haunched && g.state == JOINT_FRAME_CORNER && g.variant == 2) {
         P.o_b += s.haunch_length / P.cos_a;
     }
+    // Haunched sides carry no stiffeners, so the haunch's overhangs above
+    // do not reach the stiffeners' room.
+    P.st = Joint_Plate_Stiffeners(g, s, P.o_t, P.o_b);
     return true;
 }
 
@@ -74,21 +79,6 @@ Xsect_Rec Column_Along(const Plate_View &P)
         c.t_fu /= P.cos_a;
     }
     return c;
-}
-
-void Draw_Section(const Xsect_Rec &s, double x, double z, double u)
-{
-    Sketch_Xsect_Param_Rec p;
-    Sketch_Init_Xsect_Param(&p);
-    p.x = x;
-    p.y = z;
-    p.scale = u;
-    p.fill_pen = 5;
-    p.line = 2;
-    p.line_pen = 0;
-    p.xsect = &s;
-    Sketch_Draw_Xsect(&p, nullptr, 0, 0, 0);
-    Form_Select_Plot_Pen(0);
 }
 
 // The separation layer behind the plate, dashed, from z_l down.
@@ -158,10 +148,12 @@ bool Open_View(const Plate_View &P, FILE *stream, double &u, double W, double H,
     width += W * f + 2.4;
     Joint_Sketch_Open_Detail_Block(stream, -0.4 * u, H + 1.6 * u, W + 1.6 * u, -0.4 * u, f);
     F = {f, u, W, H, W / 2.0, 0.0, 0.0};
+    // The plate from the top, or the room of a stiffener above the section.
     if (P.o_t > 0.0) {
         F.z_s = P.o_t;
     } else {
-        F.z_p = -P.o_t;
+        F.z_s = P.st.h_top;
+        F.z_p = P.st.h_top - P.o_t;
     }
     return true;
 }
@@ -170,7 +162,7 @@ void View_A(const Plate_View &P, FILE *stream, double &u, double &width, bool &s
 {
     const Joint_Side_Rec &s = *P.side;
     const Xsect_Rec S = P.column_case ? Column_Along(P) : s.section;
-    const double W = std::max({S.b_fu, S.b_fo, P.b_p}), H = std::max(S.h, P.l_p);
+    const double W = std::max({S.b_fu, S.b_fo, P.b_p}), H = std::max(P.st.h_top + P.st.h_bot + S.h, P.l_p);
     if (!(W >= 1.0) || !(H >= 1.0)) {
         stopped = true;
         return;
@@ -214,6 +206,7 @@ void View_A(const Plate_View &P, FILE *stream, double &u, double &width, bool &s
 
     Joint_Sketch_Detail_Plate(c - P.b_p / 2.0, z_p, c + P.b_p / 2.0, z_p + P.l_p, P.fill, P.filling);
     Draw_Layer(s, c, z_p + s.layer_edge);
+    if (P.column_case && !s.haunched) Joint_Draw_Plate_Stiffener_Outlines(P.st, c, F.z_s, s.section.h);
     Draw_Bolts(s, P.b_p, c, z_p);
 
     // Row numbers: blue from the top flange, red from the bottom flange.
@@ -233,7 +226,7 @@ void View_A(const Plate_View &P, FILE *stream, double &u, double &width, bool &s
     Plot_Printf(c + P.b_p / 2.0 + 0.15 * u, z_p + P.l_p + 0.05 * u, 0, 1, "%s", "unten Zug");
     Form_Select_Plot_Pen(0);
     if (P.column_case) {
-        Draw_Section(S, c, F.z_s, u);
+        Joint_Sketch_Detail_Section(S, c, F.z_s, u);
         Plot_Set_Filling(64);
         Plot_Fill_Circle(c, F.z_s, 0.1 * u);
         Plot_Draw_Arc(c, F.z_s, 0.1 * u, 0.0, 360.0);
@@ -244,10 +237,10 @@ void View_A(const Plate_View &P, FILE *stream, double &u, double &width, bool &s
 // Views B and D: a section welded to the plate, with its width against the
 // plate, the overhangs and the section's height.
 void View_Welded(const Plate_View &P, const Xsect_Rec &S, FILE *stream, double &u, double &width,
-                 bool &stopped, bool thicknesses = false)
+                 bool &stopped, bool thicknesses = false, bool beam_view = false)
 {
     const Joint_Side_Rec &s = *P.side;
-    const double W = std::max({S.b_fo, S.b_fu, P.b_p}), H = std::max(S.h, P.l_p);
+    const double W = std::max({S.b_fo, S.b_fu, P.b_p}), H = std::max(P.st.h_top + P.st.h_bot + S.h, P.l_p);
     Frame F;
     OLI_restoreYPosition(stream, 1);
     OLI_setMarginsCM(stream, 1, width, 0.0);
@@ -269,38 +262,30 @@ void View_Welded(const Plate_View &P, const Xsect_Rec &S, FILE *stream, double &
         Joint_Sketch_Detail_Dimension(x, z_s + S.t_fo, x, z_s + S.h - S.t_fu, 0);
         Joint_Sketch_Detail_Dimension(x, z_s + S.h - S.t_fu, x, z_s + S.h, 2);
         x += 0.6 * u;
+    } else if (beam_view && P.st.drawn) {
+        // The heights of the stiffeners beyond the flanges.
+        if (P.st.top) Joint_Sketch_Detail_Dimension(x, z_s - P.st.h, x, z_s, -2);
+        Joint_Sketch_Detail_Dimension(x, z_s + S.h, x, z_s + S.h + P.st.h, -2);
+        x += 0.6 * u;
     }
     if (P.o_t > 0.1) Joint_Sketch_Detail_Dimension(x, z_p, x, z_s, -2);
     Joint_Sketch_Detail_Dimension(x, z_s, x, z_s + S.h, 0);
     if (P.o_b > 0.1) Joint_Sketch_Detail_Dimension(x, z_s + S.h, x, z_s + P.l_p - P.o_t, 2);
 
     Joint_Sketch_Detail_Plate(c - P.b_p / 2.0, z_p, c + P.b_p / 2.0, z_p + P.l_p, P.fill, P.filling);
-    Joint_Sketch_Section_Welds_Rec w{};
-    w.x_c = c;
-    w.z_top = z_s;
-    w.h = S.h;
-    w.t_w = S.t_w;
-    w.b_fo = S.b_fo;
-    w.t_fo = S.t_fo;
-    w.b_fu = S.b_fu;
-    w.t_fu = S.t_fu;
-    w.c_o = S.rolled ? S.r : S.a_o * std::sqrt(2.0);
-    w.c_u = S.rolled ? S.r : S.a_u * std::sqrt(2.0);
-    w.a_1 = s.weld[0].a;
-    w.a_2 = s.weld[1].a;
-    w.a_3 = s.weld[2].a;
-    w.l_1 = s.weld[0].l_w;
-    w.l_2 = s.weld[1].l_w;
-    w.l_3 = s.weld[2].l_w;
+    Joint_Sketch_Section_Welds_Rec w = Joint_Sketch_Section_Welds_Of(s, S, c, z_s, u);
     w.clip = P.b_p;
     w.web_limit = P.l_p - P.o_t;
     w.incl = 0.0;
     // The outer weld of a flange needs the plate's overhang beyond it.
     w.outer_top = s.weld[0].a * std::sqrt(2.0) <= P.o_t + 0.001;
     w.outer_bottom = s.weld[2].a * std::sqrt(2.0) <= P.o_b + 0.001;
-    w.u = u;
     Joint_Sketch_Draw_Section_Welds(w);
-    Draw_Section(S, c, z_s, u);
+    if (beam_view && P.st.drawn) {
+        if (P.st.top) Joint_Draw_Plate_Stiffener(s, P.st, c, z_s, -1.0, s.weld[0].a, u);
+        Joint_Draw_Plate_Stiffener(s, P.st, c, z_s + S.h, 1.0, s.weld[2].a, u);
+    }
+    Joint_Sketch_Detail_Section(S, c, z_s, u);
     if (thicknesses)
         Joint_Sketch_Detail_Dimension(c + S.t_w / 2.0, z_s + 0.75 * S.h, c - S.t_w / 2.0, z_s + 0.75 * S.h,
                                       -2);
@@ -323,6 +308,8 @@ double Joint_Sketch_Draw_End_Plate_Detail(int fill, int filling, const Joint_Geo
         const double z_p = z0 - P.o_t;
         Joint_Sketch_Detail_Plate(x0 - P.b_p / 2.0, z_p, x0 + P.b_p / 2.0, z_p + P.l_p, fill, filling);
         Draw_Layer(*P.side, x0, z_p + P.side->layer_edge);
+        if (P.column_case && !P.side->haunched)
+            Joint_Draw_Plate_Stiffener_Outlines(P.st, x0, z0, P.side->section.h);
         Draw_Bolts(*P.side, P.b_p, x0, z_p);
         return 0.0;
     }
@@ -331,7 +318,7 @@ double Joint_Sketch_Draw_End_Plate_Detail(int fill, int filling, const Joint_Geo
     bool stopped = false;
     if ((flags & JOINT_PLATE_VIEW_BOLTS) && P.end_plate) View_A(P, stream, u, width, stopped);
     if (!stopped && (flags & JOINT_PLATE_VIEW_BEAM))
-        View_Welded(P, Joint_Sketch_Joint_Section(*P.side), stream, u, width, stopped);
+        View_Welded(P, Joint_Sketch_Joint_Section(*P.side), stream, u, width, stopped, false, true);
     // The haunch is in effect but at a T-joint of the second variant.
     const bool haunch = P.side->haunched && !(geom.state == JOINT_T_JOINT && geom.variant == 2);
     if (!stopped && (flags & JOINT_PLATE_VIEW_HAUNCH) && haunch && P.side->section.rolled)

@@ -185,16 +185,7 @@ void View_B(const Cleat &C, const Joint_Geom_Rec &g, int side, double &u, FILE *
     stub.b_fo = b_f;
     stub.t_fo = beam.t_fo;
     Xsect_Complete(&stub, nullptr, 0, "");
-    Sketch_Xsect_Param_Rec p;
-    Sketch_Init_Xsect_Param(&p);
-    p.x = c;
-    p.y = z_a;
-    p.scale = u;
-    p.fill_pen = 5;
-    p.line = 2;
-    p.line_pen = 0;
-    p.xsect = &stub;
-    Sketch_Draw_Xsect(&p, nullptr, 0, 0, 0);
+    Joint_Sketch_Detail_Section(stub, c, z_a, u);
     // The cut ends of the stub in white.
     Form_Plot_Line(c - beam.t_w / 2.0, z_a + stub.h, c + beam.t_w / 2.0, z_a + stub.h, 1, 2);
     if (C.b_a + 0.001 < beam.b_fo) {

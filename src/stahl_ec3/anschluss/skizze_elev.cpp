@@ -78,19 +78,9 @@ void Double_Symbol(const Joint_Sketch_Frame_Rec &F, double x, double z, double a
     Sketch_Draw_Double_Fillet_Weld_Symbol(x, z, a, Orient(F, q), F.u, -1, 1, 0);
 }
 
-void Weld_Layer(const Joint_Sketch_Frame_Rec &F)
-{
-    if (!F.plot_file) return;
-    Plot_Set_Layer(1);
-    Plot_Select_Pen(1);
-}
+void Weld_Layer(const Joint_Sketch_Frame_Rec &F) { Joint_Elev_Weld_Layer(F); }
 
-void Outline_Layer(const Joint_Sketch_Frame_Rec &F)
-{
-    if (!F.plot_file) return;
-    Plot_Set_Layer(0);
-    Plot_Select_Pen(2);
-}
+void Outline_Layer(const Joint_Sketch_Frame_Rec &F) { Joint_Elev_Outline_Layer(F); }
 
 // A quadrilateral filled in a colour pair and outlined edge by edge.
 void Quad(const double *xs, const double *zs, int colour, int filling, int outline, int pen)
@@ -280,7 +270,8 @@ void Draw_End_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &
 }
 
 // Bolt rows of an end plate seen from the side: from the plate's face through
-// the part it bears against (column flange or the facing end plate).
+// the part it bears against (column flange or the facing end plate) and the
+// backing plate behind that part, which is drawn at each row.
 void Draw_Bolt_Rows(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
 {
     const Joint_Side_Rec &s = *E.side;
@@ -293,11 +284,15 @@ void Draw_Bolt_Rows(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &
     Weld_Layer(F);
     const Bolt_Rec &b = s.bolt;
     const double t_head = b.washer_count == 2 ? b.washer_t : 0.0;
-    const double x_far = F.x_J - F.d * (E.w_m / 2.0 + c);
+    const double t_bp = s.filler_plate && s.filler.t > 0.1 ? s.filler.t : 0.0, l_bp = s.filler.l;
+    const double x_back = F.x_J - F.d * (E.w_m / 2.0 + c), x_far = x_back - F.d * t_bp;
     double z = F.z_T - E.o_t + s.e_o;
     const int rows = std::clamp(s.rows, 0, static_cast<int>(JOINT_MAX_ROWS));
     for (int r = 0; r < rows; r++) {
         if (s.row_bolts[r] > 0) {
+            if (t_bp > 0.0 && l_bp > 0.1)
+                Sketch_Draw_Rectangle(std::min(x_back, x_far), z - l_bp / 2.0, std::max(x_back, x_far),
+                                      z + l_bp / 2.0, 2, SKETCH_BOLT_FILLING, 1, 0);
             if (F.d > 0.0)
                 Sketch_Draw_Bolt_Side_View(E.x_p, z, x_far, z, b.d / 2.0, b.head_e / 2.0, b.head_k, b.nut_m,
                                            t_head, b.washer_t, b.washer_d / 2.0, 0, SKETCH_BOLT_COLOUR,
@@ -563,6 +558,7 @@ void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F)
     const Joint_Geom_Rec &g = F.joint->geom;
     const Joint_Elev_Side_Rec E = Joint_Elev_Side_Values(F);
     Joint_Elev_Draw_Column(F, E);
+    Joint_Elev_Draw_Column_Parts(F, E);
     Draw_Beam_End(F, E);
     switch (E.side->conn_type) {
     case JOINT_CONN_END_PLATE:

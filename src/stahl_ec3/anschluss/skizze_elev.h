@@ -34,6 +34,17 @@ void Joint_Elev_Draw_Views(Joint_Sketch_Frame_Rec &F);
 Joint_Elev_Side_Rec Joint_Elev_Side_Values(const Joint_Sketch_Frame_Rec &F);
 // The column between the beam ends (skizze_elev_stuetze).
 void Joint_Elev_Draw_Column(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E);
+// With the plot file open: the layer and pen of welds and outlines (1, 1),
+// and of fills and plates (0, 2).
+void Joint_Elev_Weld_Layer(const Joint_Sketch_Frame_Rec &F);
+void Joint_Elev_Outline_Layer(const Joint_Sketch_Frame_Rec &F);
+// The side's parts on the column (skizze_elev_steifen): the tension plate of
+// an end-plate side, the column-side plate of a frame corner, the side's
+// stiffener rows and the diagonal stiffener of a frame corner.
+void Joint_Elev_Draw_Column_Parts(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E);
+// True when the side's tension plate stands at its top flange level (in
+// the place of the column stiffener there).
+bool Joint_Elev_Tension_Plate_At_Top(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E);
 void Joint_Elev_Draw_Section_Marks(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E);
 void Joint_Elev_Draw_Column_View(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x_0);
 // Top of the column as drawn (0 for a column running above the beam).

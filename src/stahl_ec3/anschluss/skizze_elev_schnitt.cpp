@@ -104,16 +104,7 @@ void Joint_Elev_Draw_Beam_Section(const Joint_Sketch_Frame_Rec &F, const Joint_E
         Xsect_Rec S = s.section;
         Draw_Section(F, S, x_0, s.haunch_both_sides ? z_0 + E.h_v : z_0, 0);
         const double beam_h = S.h;
-        Xsect_Init(&S);
-        S.source = XSECT_SOURCE_PARAM;
-        S.type = XSECT_T;
-        S.h = E.h_v;
-        S.t_w = s.haunch_t_w;
-        S.b_fo = s.haunch_b_f;
-        S.t_fo = s.haunch_t_f / std::cos(s.haunch_incl_deg * M_PI / 180.0);
-        S.rolled = s.haunch_rolled;
-        S.r = s.haunch_r;
-        S.a_o = s.haunch_a;
+        S = Joint_Make_Haunch_Tee(&s, E.h_v);
         // The sketch mirrors a tee about its reference line: the hanging
         // tee is referred to its flange face, h_v below the beam's bottom.
         const double z_beam = s.haunch_both_sides ? z_0 + E.h_v : z_0;

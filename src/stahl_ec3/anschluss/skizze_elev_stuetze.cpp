@@ -47,8 +47,10 @@ void Draw_Flange_Level_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Joint_E
     if (!g.col_stiffeners || !(g.col_stiffener.t > 0.001)) return;
     const double t = g.col_stiffener.t, a = g.col_stiffener_a_f;
     // Centres: the beam's flanges, then the further stiffeners at their given
-    // depths below the beam's top.
-    std::vector<double> levels = {F.z_T + E.t_fo / 2.0, E.z_U - E.t_fu / 2.0};
+    // depths below the beam's top; the side's tension plate takes the top
+    // flange level's place.
+    std::vector<double> levels = {E.z_U - E.t_fu / 2.0};
+    if (!Joint_Elev_Tension_Plate_At_Top(F, E)) levels.insert(levels.begin(), F.z_T + E.t_fo / 2.0);
     for (double extra : {g.col_stiffener_d_o, g.col_stiffener_d_u})
         if (extra > 0.1) levels.push_back(F.z_T + extra);
     // A stiffener of a given length starts at the flange the beam meets.

@@ -56,4 +56,19 @@ inline void Fill_Beam_To_Column(Joint_Rec &j)
     j.gamma.gamma_M2 = 1.25;
 }
 
+// Flange cleats of an angle l1 x l2 x t on side s (leg l1 on the member's
+// flange, leg l2 on the column's), b_a long, the gap g_a from the column.
+inline void Set_Cleats(Joint_Side_Rec &s, double l1, double l2, double t, double b_a, double g_a)
+{
+    s.conn_type = JOINT_CONN_CLEATS;
+    Xsect_Init(&s.section2);
+    s.section2.source = XSECT_SOURCE_PARAM;
+    s.section2.type = XSECT_ANGLE;
+    s.section2.h = l1;
+    s.section2.b_fo = l2;
+    s.section2.t_w = s.section2.t_fo = t;
+    s.cleat_length = b_a;
+    s.cleat_gap = g_a;
+}
+
 } // namespace joint_test

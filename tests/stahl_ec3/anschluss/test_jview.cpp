@@ -5,6 +5,7 @@
 // packings of I sections, and the refusal of a section the joint cannot have.
 #include <gtest/gtest.h>
 
+#include "joint_fixture.h"
 #include "platform/quortrace.h"
 #include "platform/quorwin.h"
 #include "splice_fixture.h"
@@ -70,13 +71,35 @@ struct Joint_View : ::testing::Test {
         Quorwin_Record_Draws(0);
         Joint_Free(&j);
     }
-    int Draw(int x1, int y1, int x2, int y2, double scale = 0.0)
+    // Runs a drawing with the draw log recording.
+    template <class F>
+    static void Record(F draw)
     {
         Quorwin_Record_Draws(1);
-        Joint_View_Set_Mode(1, 0);
-        const int h = Joint_View_Draw(x1, y1, x2, y2, scale, &j.geom);
+        draw();
         Quorwin_Record_Draws(0);
+    }
+    // The joint view in mode 1 (elevation) or 0 (with the section views).
+    int Draw(int x1, int y1, int x2, int y2, double scale = 0.0, int mode = 1, int side = 0)
+    {
+        int h = 0;
+        Record([&] {
+            Joint_View_Set_Mode(mode, side);
+            h = Joint_View_Draw(x1, y1, x2, y2, scale, &j.geom);
+        });
         return h;
+    }
+    // Every text drawn, in drawing order.
+    static std::vector<std::string> Texts()
+    {
+        std::vector<std::string> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (!d.text.empty()) out.push_back(d.text);
+        return out;
+    }
+    static bool Has(const std::vector<Box> &boxes, const Box &b)
+    {
+        return std::find(boxes.begin(), boxes.end(), b) != boxes.end();
     }
     static std::vector<Box> Fills(int colour, size_t corners)
     {
@@ -101,6 +124,7 @@ struct Joint_View : ::testing::Test {
                 out.push_back({d.v[0], d.v[1], d.v[2], d.v[3]});
         return out;
     }
+    static bool Has_Line(const Box &b) { return Has(Thick_Lines(1), b); }
 };
 
 } // namespace
@@ -282,9 +306,7 @@ TEST_F(Joint_View, PlateGroupInPlan)
     Splice_Plate_Group_Rec grp = j.geom.plate_group[1];
     grp.bolts_left.per_row = grp.bolts_right.per_row = 1;
     int y = 50;
-    Quorwin_Record_Draws(1);
-    Joint_View_Draw_Splice_Plate_Group(200, &y, &grp, 0.5, 10.0);
-    Quorwin_Record_Draws(0);
+    Record([&] { Joint_View_Draw_Splice_Plate_Group(200, &y, &grp, 0.5, 10.0); });
     EXPECT_EQ(y, 150);
     const std::vector<Box> plate = Fills(kPlate, 4);
     ASSERT_EQ(plate.size(), 1u);
@@ -300,16 +322,12 @@ TEST_F(Joint_View, PlateGroupInPlan)
     EXPECT_EQ(Bolt_Centres(), expected);
     // An empty group draws nothing and leaves y; a gap of 0.1 gives one line.
     grp.has_outer_plates = 0;
-    Quorwin_Record_Draws(1);
-    Joint_View_Draw_Splice_Plate_Group(200, &y, &grp, 0.5, 10.0);
-    Quorwin_Record_Draws(0);
+    Record([&] { Joint_View_Draw_Splice_Plate_Group(200, &y, &grp, 0.5, 10.0); });
     EXPECT_EQ(y, 150);
     EXPECT_TRUE(Quorwin_Draw_Log().empty());
     grp.has_outer_plates = 1;
     y = 50;
-    Quorwin_Record_Draws(1);
-    Joint_View_Draw_Splice_Plate_Group(200, &y, &grp, 0.5, 0.1);
-    Quorwin_Record_Draws(0);
+    Record([&] { Joint_View_Draw_Splice_Plate_Group(200, &y, &grp, 0.5, 0.1); });
     size_t gaps = 0;
     for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
         if (Gap_Line(d)) ++gaps;
@@ -325,10 +343,7 @@ TEST_F(Joint_View, SpliceSectionViewShowsTheBarBetweenItsWebPlates)
     j.geom.side[0].end_plate.b = 0.0;
     j.geom.side[0].joint_section = j.geom.side[0].section;
     ASSERT_LE(std::max(j.geom.side[1].section.b_fo, j.geom.side[1].section.b_fu), 44.0);
-    Quorwin_Record_Draws(1);
-    Joint_View_Set_Mode(0, 0);
-    EXPECT_EQ(Joint_View_Draw(0, 0, 600, 400, 1.0, &j.geom), 400);
-    Quorwin_Record_Draws(0);
+    EXPECT_EQ(Draw(0, 0, 600, 400, 1.0, 0), 400);
     const std::vector<Box> plates = Fills(kPlate, 4);
     ASSERT_EQ(plates.size(), 3u); // the elevation's plate and the two in the cut
     EXPECT_EQ(plates[1], (Box{10, 10, 22, 210}));
@@ -354,21 +369,15 @@ TEST_F(Joint_View, EqualFlangeGroupsShareOnePlanDifferentOnesGetTwo)
         f.outer_plate = {j.geom.plate_group[1].outer_plate.material, 10.0, 200.0, 400.0};
         f.bolts_left.per_row = f.bolts_right.per_row = 1;
     }
-    auto Texts = [&]() {
-        Quorwin_Record_Draws(1);
-        Joint_View_Set_Mode(0, 0);
-        EXPECT_GT(Joint_View_Draw(0, 0, 800, 300, 0.0, &j.geom), 0);
-        Quorwin_Record_Draws(0);
-        std::vector<std::string> out;
-        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-            if (!d.text.empty()) out.push_back(d.text);
-        return out;
+    auto Labels = [&]() {
+        EXPECT_GT(Draw(0, 0, 800, 300, 0.0, 0), 0);
+        return Texts();
     };
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Obergurtlasche", "= Untergurtlasche"}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Obergurtlasche", "= Untergurtlasche"}));
     j.geom.plate_group[2].outer_plate.b = 180.0;
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Obergurtlasche", "Untergurtlasche"}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Obergurtlasche", "Untergurtlasche"}));
     j.geom.plate_group[0].has_outer_plates = 0;
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Untergurtlasche"}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Untergurtlasche"}));
 }
 
 namespace {
@@ -386,6 +395,36 @@ void Set_Welded_Splice(Joint_Geom_Rec &g)
         for (Weld_Rec &w : side.weld) w.a = 0.0;
         side.end_plate_h_o = side.end_plate_h_u = 0.0;
     }
+}
+
+// An end plate t x b x l on the side, standing h_o above and h_u below the
+// member.
+void Set_End_Plate(Joint_Side_Rec &s, double t, double b, double l, double h_o, double h_u)
+{
+    s.conn_type = JOINT_CONN_END_PLATE;
+    s.end_plate.t = t;
+    s.end_plate.b = b;
+    s.end_plate.l = l;
+    s.end_plate_h_o = h_o;
+    s.end_plate_h_u = h_u;
+}
+
+// A weld of throat a along the whole face (no length given).
+void Set_Weld(Weld_Rec &w, double a)
+{
+    w.a = a;
+    w.l_w = 0;
+}
+
+// A haunch of length L_v at alpha_v (degrees) under the member, over it too
+// when both, with a flange t_f thick; web, flange width and welds as set.
+void Set_Haunch(Joint_Side_Rec &s, double alpha_v, double L_v, double t_f, int both = 0)
+{
+    s.haunched = 1;
+    s.haunch_incl_deg = alpha_v;
+    s.haunch_length = L_v;
+    s.haunch_t_f = t_f;
+    s.haunch_both_sides = both;
 }
 
 } // namespace
@@ -426,11 +465,7 @@ TEST_F(Joint_View, HaunchUnderAWeldedMember)
 {
     Set_Welded_Splice(j.geom);
     Joint_Side_Rec &S = j.geom.side[0];
-    S.haunched = 1;
-    S.haunch_incl_deg = 30.0;
-    S.haunch_length = 200.0;
-    S.haunch_t_f = 10.0;
-    S.haunch_both_sides = 0;
+    Set_Haunch(S, 30.0, 200.0, 10.0);
     EXPECT_EQ(Draw(0, 0, 1000, 600, 1.0), 600);
     const std::vector<Box> wedge = Fills(kMember, 3);
     ASSERT_EQ(wedge.size(), 2u); // right and left copy
@@ -535,11 +570,7 @@ TEST_F(Joint_View, EndPlateSpliceShowsBothPlatesWithFullAndReducedWelds)
 {
     Set_Welded_Splice(j.geom);
     for (Joint_Side_Rec &side : j.geom.side) {
-        side.conn_type = JOINT_CONN_END_PLATE;
-        side.end_plate.t = 20.0;
-        side.end_plate.l = 340.0;
-        side.end_plate_h_o = 20.0;
-        side.end_plate_h_u = 0.0;
+        Set_End_Plate(side, 20.0, side.end_plate.b, 340.0, 20.0, 0.0);
         side.weld[0].a = side.weld[2].a = 5.0;
     }
     EXPECT_EQ(Draw(0, 0, 1000, 600, 1.0), 600);
@@ -577,9 +608,7 @@ TEST_F(Joint_View, EndPlateBoltRowsAreNumberedUpToNine)
 {
     Set_Welded_Splice(j.geom);
     Joint_Side_Rec &S = j.geom.side[0];
-    S.conn_type = JOINT_CONN_END_PLATE;
-    S.end_plate = {S.end_plate.material, 20.0, 200.0, 340.0};
-    S.end_plate_h_o = 20.0;
+    Set_End_Plate(S, 20.0, 200.0, 340.0, 20.0, S.end_plate_h_u);
     S.bolt = j.geom.plate_group[1].bolts_left.bolt;
     S.filler_plate = 0;
     S.rows = 3;
@@ -614,6 +643,36 @@ namespace {
 
 constexpr int kGrey130 = 0x828282;
 
+// Bolt M20 for the joint view: shank radius, head and washer as pixels at
+// the scale 0.5: r = R(5) = 5, head R(8) = 8, k R(6.5) = 7, m R(8) = 8,
+// washers R(2) = 2 (under the nut, and under the head when there are two),
+// washer radius R(9.25) = 9.
+void Set_M20(Bolt_Rec &b, int washers = 1)
+{
+    b.d = 20;
+    b.head_e = 32;
+    b.head_k = 13;
+    b.nut_m = 16;
+    b.washer_t = 4;
+    b.washer_d = 37;
+    b.washer_count = washers;
+}
+
+// Flange cleats L 100 x 80 x 10 (leg 100 on the beam flange, leg 80 on the
+// column flange) without gap or packing, the column bolt 40 mm from the free
+// end of the column leg, two rows through the beam leg 30 mm from its end at
+// a pitch of 40.
+void Set_Flange_Cleats(Joint_Side_Rec &s)
+{
+    joint_test::Set_Cleats(s, 100, 80, 10, s.cleat_length, 0.0);
+    (void)Xsect_Complete(&s.section2, nullptr, 0, "");
+    s.filler_plate = 0;
+    s.e_o = 40;
+    s.cleat_rows = 2;
+    s.cleat_e_t = 30;
+    s.cleat_p_t = 40;
+}
+
 // A one-sided beam-to-column joint (side record 0, welded): a rolled I
 // column h 200, t_w 10, flanges 200 x 15, root radius 18; a rolled I beam
 // h 300, t_w 8, flanges 150 x 10; no flange welds, no free column end.
@@ -621,19 +680,6 @@ constexpr int kGrey130 = 0x828282;
 // welded at both ends, the first 5 mm below the beam's top edge, the second
 // 290 mm below the first.
 struct Joint_View_Column : Joint_View {
-    static void Set_Rolled_I(Xsect_Rec &s, double h, double t_w, double b, double t_f, double r)
-    {
-        Xsect_Init(&s);
-        s.source = XSECT_SOURCE_PARAM;
-        s.type = XSECT_I;
-        s.h = h;
-        s.t_w = t_w;
-        s.b_fo = s.b_fu = b;
-        s.t_fo = s.t_fu = t_f;
-        s.rolled = 1;
-        s.r = r;
-        (void)Xsect_Complete(&s, nullptr, 0, "");
-    }
     void SetUp() override
     {
         Joint_View::SetUp();
@@ -641,9 +687,9 @@ struct Joint_View_Column : Joint_View {
         g.state = JOINT_BEAM_TO_COLUMN;
         g.sides = 0;
         g.side_offset = 0.0;
-        Set_Rolled_I(g.column, 200, 10, 200, 15, 18);
+        joint_test::Set_Rolled_I(g.column, 200, 200, 10, 15, 18);
         for (Joint_Side_Rec &s : g.side) {
-            Set_Rolled_I(s.section, 300, 8, 150, 10, 12);
+            joint_test::Set_Rolled_I(s.section, 300, 150, 8, 10, 12);
             s.joint_section = s.section;
             s.conn_type = JOINT_CONN_WELDED;
             s.inclined = s.haunched = s.ribs = s.web_plates = s.inter_stiffeners = 0;
@@ -661,11 +707,6 @@ struct Joint_View_Column : Joint_View {
         g.col_stiffener_dist = 290;
         g.col_stiffener_d_o = g.col_stiffener_d_u = 0.0;
         g.col_diag_present = 0;
-    }
-    static bool Has_Line(const Box &b)
-    {
-        const std::vector<Box> lines = Thick_Lines(1);
-        return std::find(lines.begin(), lines.end(), b) != lines.end();
     }
 };
 
@@ -741,9 +782,8 @@ TEST_F(Joint_View_Column, ColumnWithStiffenersAtHandComputedPixels)
 // sectors of radius R(5) = 5 at its upper corners.
 TEST_F(Joint_View_Column, EndPlateSideShowsTheTensionPlateAcrossTheClearWeb)
 {
-    j.geom.side[0].conn_type = JOINT_CONN_END_PLATE;
-    j.geom.side[0].end_plate.t = 20;
-    j.geom.side[0].end_plate_h_o = j.geom.side[0].end_plate_h_u = 0.0;
+    Joint_Side_Rec &s = j.geom.side[0];
+    Set_End_Plate(s, 20, s.end_plate.b, s.end_plate.l, 0.0, 0.0);
     j.geom.col_stiffener_a_f = 0.0;
     Draw(200, 0, 600, 300, 0.5);
     const std::vector<Box> strips = Fills(kPacking, 4);
@@ -808,11 +848,7 @@ TEST_F(Joint_View_Column, FreeColumnEndGetsItsTopLine)
 TEST_F(Joint_View_Column, TwoSidedJointPutsTheRightAxisBeyondTheColumn)
 {
     j.geom.sides = 2;
-    Quorwin_Record_Draws(1);
-    Joint_View_Set_Mode(1, 2);
-    const int h = Joint_View_Draw(0, 0, 1000, 270, 0.0, &j.geom);
-    Quorwin_Record_Draws(0);
-    EXPECT_EQ(h, 270);
+    EXPECT_EQ(Draw(0, 0, 1000, 270, 0.0, 1, 2), 270);
     EXPECT_DOUBLE_EQ(joint_view_extents.total_width, 600.0);
     EXPECT_DOUBLE_EQ(joint_view_extents.axis_distance, 400.0);
     // s = 0.5; axis x = 10 + R(200) = 210; the column spans 110..210; side
@@ -879,10 +915,7 @@ TEST_F(Joint_View_Column, MemberStiffenerAtTheHaunchEnd)
     // Without a haunch a beam-to-column joint shows no member stiffener.
     Draw(200, 100, 600, 400, 0.5);
     EXPECT_TRUE(Fills(kPacking, 4).empty());
-    s.haunched = 1;
-    s.haunch_incl_deg = 20;
-    s.haunch_length = 200;
-    s.haunch_t_f = 10;
+    Set_Haunch(s, 20, 200, 10);
     Draw(200, 100, 600, 400, 0.5);
     std::vector<std::vector<int>> quads;
     for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
@@ -913,28 +946,8 @@ TEST_F(Joint_View_Column, FlangeCleatsWithTheirBolts)
 {
     j.geom.col_stiffeners = 0;
     Joint_Side_Rec &s = j.geom.side[0];
-    s.conn_type = JOINT_CONN_CLEATS;
-    Xsect_Init(&s.section2);
-    s.section2.source = XSECT_SOURCE_PARAM;
-    s.section2.type = XSECT_ANGLE;
-    s.section2.h = 100;
-    s.section2.t_w = 10;
-    s.section2.b_fo = 80;
-    s.section2.t_fo = 10;
-    (void)Xsect_Complete(&s.section2, nullptr, 0, "");
-    s.cleat_gap = 0.0;
-    s.filler_plate = 0;
-    s.e_o = 40;
-    s.cleat_rows = 2;
-    s.cleat_e_t = 30;
-    s.cleat_p_t = 40;
-    s.bolt.d = 20;
-    s.bolt.head_e = 32;
-    s.bolt.head_k = 13;
-    s.bolt.nut_m = 16;
-    s.bolt.washer_t = 4;
-    s.bolt.washer_d = 37;
-    s.bolt.washer_count = 2;
+    Set_Flange_Cleats(s);
+    Set_M20(s.bolt, 2);
     Draw(200, 100, 600, 400, 0.5);
     // The shanks (radius R(5) = 5) in drawing order.
     std::vector<Box> shanks;
@@ -971,10 +984,7 @@ TEST_F(Joint_View_Column, FlangeCleatsWithTheirBolts)
     // + 40 + R(6.5) = 262, from the leg's end 110 - R(40) = 70 down R(20);
     // the gap and the rows under the lower cleat at y = 110 + 150 + 40 = 300:
     // "pt" from 225 to 245, "et" from 245 to 260; the two leg texts.
-    std::vector<std::string> texts;
-    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-        if (!d.text.empty()) texts.push_back(d.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"eo", "ga", "pt", "et", "Schenkel 2", "Schenkel 1"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"eo", "ga", "pt", "et", "Schenkel 2", "Schenkel 1"}));
     for (const Box &tick : {Box{252, 70, 272, 70}, Box{252, 90, 272, 90}, Box{225, 290, 225, 310},
                             Box{245, 290, 245, 310}, Box{260, 290, 260, 310}})
         EXPECT_TRUE(Has_Line(tick)) << tick;
@@ -991,19 +1001,12 @@ TEST_F(Joint_View_Column, EndPlateDimensionLabels)
 {
     j.geom.col_stiffeners = 0;
     Joint_Side_Rec &s = j.geom.side[0];
-    s.conn_type = JOINT_CONN_END_PLATE;
-    s.end_plate.t = 20;
-    s.end_plate.l = 330;
-    s.end_plate_h_o = 20;
-    s.end_plate_h_u = 10;
+    Set_End_Plate(s, 20, s.end_plate.b, 330, 20, 10);
     s.e_o = 50;
     s.rows = 2;
     s.row_pitch[0] = 120;
     Draw(200, 100, 600, 400, 0.5);
-    std::vector<std::string> texts;
-    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-        if (!d.text.empty()) texts.push_back(d.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"hpo", "hpu", "eo", "p1-2", "tp"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"hpo", "hpu", "eo", "p1-2", "tp"}));
     for (const Box &tick : {Box{130, 100, 150, 100}, Box{130, 110, 150, 110}, Box{130, 260, 150, 260},
                             Box{130, 265, 150, 265}, Box{160, 100, 180, 100}, Box{160, 125, 180, 125},
                             Box{160, 185, 180, 185}, Box{210, 275, 210, 295}, Box{220, 275, 220, 295}})
@@ -1011,10 +1014,7 @@ TEST_F(Joint_View_Column, EndPlateDimensionLabels)
     // One row: "eo" and no pitch chain.
     s.rows = 1;
     Draw(200, 100, 600, 400, 0.5);
-    texts.clear();
-    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-        if (!d.text.empty()) texts.push_back(d.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"hpo", "hpu", "eo", "tp"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"hpo", "hpu", "eo", "tp"}));
 }
 
 // A frame corner of variant 3 (the beam over the column head), level, scale
@@ -1045,20 +1045,6 @@ TEST_F(Joint_View_Column, FrameCornerVariant3ShowsTheHiddenColumnFaces)
 }
 
 namespace {
-
-// Bolt M20 for the joint view: shank radius, head and washer as pixels at
-// the scale 0.5: r = R(5) = 5, head R(8) = 8, k R(6.5) = 7, m R(8) = 8,
-// one washer R(2) = 2 under the nut, washer radius R(9.25) = 9.
-void Set_M20(Bolt_Rec &b)
-{
-    b.d = 20;
-    b.head_e = 32;
-    b.head_k = 13;
-    b.nut_m = 16;
-    b.washer_t = 4;
-    b.washer_d = 37;
-    b.washer_count = 1;
-}
 
 std::vector<std::vector<int>> Fill_Points(int colour, size_t corners)
 {
@@ -1302,12 +1288,7 @@ struct Joint_View_Section : Joint_View_Column {
         Joint_View_Column::SetUp();
         j.geom.col_stiffeners = 0;
         Joint_Side_Rec &s = j.geom.side[0];
-        s.conn_type = JOINT_CONN_END_PLATE;
-        s.end_plate.t = 20;
-        s.end_plate.b = 200;
-        s.end_plate.l = 400;
-        s.end_plate_h_o = 40;
-        s.end_plate_h_u = 60;
+        Set_End_Plate(s, 20, 200, 400, 40, 60);
         s.e_2 = 30;
         s.w_2 = 20;
         s.bolts_per_row = 2;
@@ -1319,23 +1300,35 @@ struct Joint_View_Section : Joint_View_Column {
         s.row_pitch[1] = 150;
         Set_M20(s.bolt);
     }
-    void Draw_Sections()
+    void Draw_Sections() { (void)Draw(200, 100, 900, 400, 0.5, 0); }
+    // A welded haunch at 30 degrees, 200 long, web 8, flange 150 x 10, throat 4.
+    static void Set_Welded_Haunch(Joint_Side_Rec &s)
     {
-        Quorwin_Record_Draws(1);
-        Joint_View_Set_Mode(0, 0);
-        (void)Joint_View_Draw(200, 100, 900, 400, 0.5, &j.geom);
-        Quorwin_Record_Draws(0);
+        Set_Haunch(s, 30, 200, 10);
+        s.haunch_t_w = 8;
+        s.haunch_b_f = 150;
+        s.haunch_a = 4;
+        s.haunch_rolled = 0;
     }
-    static std::vector<std::string> Texts()
+    // Side record 0 welded at a frame corner with a head plate 20 x 180.
+    void Set_Welded_Frame_Corner(int variant)
     {
-        std::vector<std::string> out;
+        Joint_Geom_Rec &g = j.geom;
+        g.state = JOINT_FRAME_CORNER;
+        g.variant = variant;
+        g.head_plate.t = 20;
+        g.head_plate.b = 180;
+        g.side[0].conn_type = JOINT_CONN_WELDED;
+    }
+    // The column's centroid axis: width 2, broken, at x = 160.
+    static std::vector<Box> Column_Axes()
+    {
+        std::vector<Box> out;
         for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-            if (d.kind == QUORWIN_DRAW_TEXT) out.push_back(d.text);
+            if (d.kind == QUORWIN_DRAW_THICK_LINE && d.width == 2 && d.pattern != 0 && d.v[0] == 160 &&
+                d.v[2] == 160)
+                out.push_back({d.v[0], d.v[1], d.v[2], d.v[3]});
         return out;
-    }
-    static bool Has(const std::vector<Box> &boxes, const Box &b)
-    {
-        return std::find(boxes.begin(), boxes.end(), b) != boxes.end();
     }
     static bool Has_Centre(int x, int y)
     {
@@ -1411,22 +1404,8 @@ TEST_F(Joint_View_Section, FourBoltsPerRowAndNoRows)
 TEST_F(Joint_View_Section, FlangeCleatsWithBoltsAndDimensions)
 {
     Joint_Side_Rec &s = j.geom.side[0];
-    s.conn_type = JOINT_CONN_CLEATS;
-    Xsect_Init(&s.section2);
-    s.section2.source = XSECT_SOURCE_PARAM;
-    s.section2.type = XSECT_ANGLE;
-    s.section2.h = 100;
-    s.section2.t_w = 10;
-    s.section2.b_fo = 80;
-    s.section2.t_fo = 10;
-    (void)Xsect_Complete(&s.section2, nullptr, 0, "");
+    Set_Flange_Cleats(s);
     s.cleat_length = 160;
-    s.cleat_gap = 0.0;
-    s.filler_plate = 0;
-    s.e_o = 40;
-    s.cleat_rows = 2;
-    s.cleat_e_t = 30;
-    s.cleat_p_t = 40;
     s.end_plate.b = 0;
     Draw_Sections();
     const std::vector<Box> plates = Fills(kPlate, 4);
@@ -1476,26 +1455,18 @@ TEST_F(Joint_View_Section, EdgeOnEndPlateWithBackingPlates)
 // 110 + R(75) = 185. Down to y2 - 10 = 390 in each case.
 TEST_F(Joint_View_Section, ColumnSystemLine)
 {
-    auto Axis = [] {
-        std::vector<Box> out;
-        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-            if (d.kind == QUORWIN_DRAW_THICK_LINE && d.width == 2 && d.pattern != 0 && d.v[0] == 160 &&
-                d.v[2] == 160)
-                out.push_back({d.v[0], d.v[1], d.v[2], d.v[3]});
-        return out;
-    };
     Joint_Side_Rec &s = j.geom.side[0];
     s.end_plate_h_o = 20;
     Draw(200, 100, 900, 400, 0.5);
-    EXPECT_EQ(Axis(), (std::vector<Box>{{160, 110, 160, 390}}));
+    EXPECT_EQ(Column_Axes(), (std::vector<Box>{{160, 110, 160, 390}}));
     s.e_1_col = 60;
     Draw(200, 100, 900, 400, 0.5);
-    EXPECT_EQ(Axis(), (std::vector<Box>{{160, 95, 160, 390}}));
+    EXPECT_EQ(Column_Axes(), (std::vector<Box>{{160, 95, 160, 390}}));
     s.conn_type = JOINT_CONN_WELDED;
     j.geom.state = JOINT_FRAME_CORNER;
     j.geom.variant = 1;
     Draw(200, 100, 900, 400, 0.5);
-    EXPECT_EQ(Axis(), (std::vector<Box>{{160, 185, 160, 390}}));
+    EXPECT_EQ(Column_Axes(), (std::vector<Box>{{160, 185, 160, 390}}));
 }
 
 // The column face behind the member, R(0.5 * 200 / 2) = 50 either side of
@@ -1522,12 +1493,7 @@ TEST_F(Joint_View_Section, ColumnFaceBehindTheMember)
 // top edge.
 TEST_F(Joint_View_Section, TensionPlateOfAFrameCorner)
 {
-    Joint_Geom_Rec &g = j.geom;
-    g.state = JOINT_FRAME_CORNER;
-    g.variant = 1;
-    g.head_plate.t = 20;
-    g.head_plate.b = 180;
-    g.side[0].conn_type = JOINT_CONN_WELDED;
+    Set_Welded_Frame_Corner(1);
     Draw_Sections();
     EXPECT_TRUE(Has(Fills(kFlange, 4), Box{215, 110, 305, 120}));
     EXPECT_TRUE(Has_Line({215, 120, 215, 110}));
@@ -1582,10 +1548,8 @@ TEST_F(Joint_View_Section, RibsAboveAndBelowTheMember)
 TEST_F(Joint_View_Section, FilletWeldsAsBands)
 {
     Joint_Side_Rec &s = j.geom.side[0];
-    s.weld[0].a = 5;
-    s.weld[0].l_w = 0;
-    s.weld[1].a = 4;
-    s.weld[1].l_w = 0;
+    Set_Weld(s.weld[0], 5);
+    Set_Weld(s.weld[1], 4);
     Draw_Sections();
     const std::vector<Box> bands = Fills(kPlate, 4);
     for (const Box &b : {Box{222, 106, 298, 110}, Box{222, 115, 252, 119}, Box{268, 115, 298, 119},
@@ -1599,11 +1563,14 @@ TEST_F(Joint_View_Section, FilletWeldsAsBands)
     EXPECT_FALSE(Has(Fills(kPlate, 4), Box{222, 106, 298, 110}));
 }
 
-// A frame corner of variant 3 adds the overhangs and the bolt rows down the
-// view's left edge, x_0 = 260 - R(max(200, 200, 150) / 2) = 210: "hpo" from
-// y_t - R(20) = 90 to 110 and "hpu" from 260 to 260 + R(30) = 290 at x_0 -
-// 30; "eo" from 90 to 90 + R(25) = 115 and the pitches "p1-2" to 115 + R(50)
-// = 165 and "p2-3" to 165 + R(75) = 240 at x_0 - 60.
+// A frame corner of variant 3 is cut along its plates, here at 0 degrees (no
+// plate angle set): a cut along the member shifts nothing, and the top line
+// lies the top overhang below the view's top, y_t = 110 + R(0.5 * 40) = 130.
+// The overhangs and the bolt rows stand down the view's left edge, x_0 = 260
+// - R(max(200, 200, 150) / 2) = 210: "hpo" from y_t - R(20) = 110 to 130 and
+// "hpu" from 130 + R(150) = 280 to 280 + R(30) = 310 at x_0 - 30; "eo" from
+// 110 to 110 + R(25) = 135 and the pitches "p1-2" to 135 + R(50) = 185 and
+// "p2-3" to 185 + R(75) = 260 at x_0 - 60.
 TEST_F(Joint_View_Section, FrameCornerVariant3EndPlateDimensions)
 {
     j.geom.state = JOINT_FRAME_CORNER;
@@ -1614,14 +1581,150 @@ TEST_F(Joint_View_Section, FrameCornerVariant3EndPlateDimensions)
     EXPECT_EQ(std::vector<std::string>(texts.end() - 8, texts.end()),
               (std::vector<std::string>{"e2", "e2", "bp", "hpo", "hpu", "eo", "p1-2", "p2-3"}));
     for (const Box &b :
-         {Box{170, 90, 190, 90}, Box{170, 110, 190, 110}, Box{180, 90, 180, 110}, Box{170, 260, 190, 260},
-          Box{170, 290, 190, 290}, Box{180, 260, 180, 290}, Box{140, 90, 160, 90}, Box{140, 115, 160, 115},
-          Box{150, 90, 150, 115}, Box{150, 115, 150, 165}, Box{140, 240, 160, 240}, Box{150, 165, 150, 240}})
+         {Box{170, 110, 190, 110}, Box{170, 130, 190, 130}, Box{180, 110, 180, 130}, Box{170, 280, 190, 280},
+          Box{170, 310, 190, 310}, Box{180, 280, 180, 310}, Box{140, 110, 160, 110}, Box{140, 135, 160, 135},
+          Box{150, 110, 150, 135}, Box{150, 135, 150, 185}, Box{140, 260, 160, 260}, Box{150, 185, 150, 260}})
         EXPECT_TRUE(Has_Line(b)) << b;
+    // The end plate's face from the view's top 110 down R(200).
+    EXPECT_TRUE(Has(Fills(kPlate, 4), Box{210, 110, 310, 310}));
     // With one row only "eo" follows the overhangs.
     j.geom.side[0].rows = 1;
     Draw_Sections();
     EXPECT_EQ(Texts().back(), "eo");
+}
+
+// Plates at 45 degrees on a level member with an intermediate plate 20 thick:
+// the overhangs shift by 10 / tan 45 = 10 mm (top 50, bottom 50), so y_t =
+// 110 + R(25) = 135; the cut stretches the member to h = 300 / sin 45 =
+// 424.26 mm, R(212.13) = 212, flanges 14.14 mm. "hpo" from 135 - R(25) = 110
+// to 135, "hpu" from 135 + 212 = 347 to 347 + R(25) = 372; the member
+// section spans 135 .. 347 and the end plate's face still starts at 110.
+// The joint record is left as it was.
+TEST_F(Joint_View_Section, FrameCornerVariant3CutAlongInclinedPlates)
+{
+    j.geom.state = JOINT_FRAME_CORNER;
+    j.geom.variant = 3;
+    j.geom.inter_plate.t = 20;
+    j.geom.side[0].derived_angle = 45;
+    Draw_Sections();
+    for (const Box &b : {Box{170, 110, 190, 110}, Box{170, 135, 190, 135}, Box{180, 110, 180, 135},
+                         Box{170, 347, 190, 347}, Box{170, 372, 190, 372}, Box{180, 347, 180, 372}})
+        EXPECT_TRUE(Has_Line(b)) << b;
+    EXPECT_TRUE(Has(Fills(kPlate, 4), Box{210, 110, 310, 310}));
+    bool member = false;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_FILL && d.colour == kFlange && d.v.size() > 8)
+            member = member || (Bounds(d).y1 == 135 && Bounds(d).y2 == 347);
+    EXPECT_TRUE(member);
+    const Joint_Side_Rec &s = j.geom.side[0];
+    EXPECT_DOUBLE_EQ(s.joint_section.h, 300.0);
+    EXPECT_DOUBLE_EQ(s.end_plate_h_o, 40.0);
+    EXPECT_DOUBLE_EQ(s.end_plate_h_u, 60.0);
+    // A welded side at the intermediate plate 220 wide, 500 long, 30 above
+    // the members: the plate widens the view to 220, x_c = 210 + R(55) = 265,
+    // and spans 210..320 from y_t - R(15) down R(250), y_t = 110 + R(0.5 * (0
+    // + 10)) = 115 (the end plate's overhangs are 0 for it); flange welds are
+    // drawn at the splice only, so the plate is the only band of its colour.
+    Joint_Side_Rec &w = j.geom.side[0];
+    w.conn_type = JOINT_CONN_WELDED;
+    w.end_plate_h_o = w.end_plate_h_u = 0;
+    w.weld[0].a = w.weld[2].a = 5;
+    j.geom.inter_plate.b = 220;
+    j.geom.inter_plate.l = 500;
+    j.geom.inter_plate_h_o = 30;
+    Draw_Sections();
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0], (Box{210, 100, 320, 350}));
+}
+
+// A welded frame corner of variant 2: the head plate closing the column (the
+// view's tension plate, 20 x 180, as long as the member's depth below its top
+// flange, 300 - 10 = 290) stands behind the member, R(45) either side of x_c
+// = 260 and ending at the member's lower edge 110 + R(150) = 260: 215..305 x
+// 260 - R(145) = 115 .. 260, with a black outline. End-plate sides and
+// variant 1 have no such plate.
+TEST_F(Joint_View_Section, ColumnEndPlateOfAWeldedFrameCornerVariant2)
+{
+    Set_Welded_Frame_Corner(2);
+    Joint_Geom_Rec &g = j.geom;
+    Draw_Sections();
+    EXPECT_EQ(Fills(kPacking, 4), (std::vector<Box>{{215, 115, 305, 260}}));
+    for (const Box &b :
+         {Box{215, 115, 215, 260}, Box{215, 260, 305, 260}, Box{305, 260, 305, 115}, Box{305, 115, 215, 115}})
+        EXPECT_TRUE(Has_Line(b)) << b;
+    g.side[0].conn_type = JOINT_CONN_END_PLATE;
+    Draw_Sections();
+    EXPECT_TRUE(Fills(kPacking, 4).empty());
+    g.side[0].conn_type = JOINT_CONN_WELDED;
+    g.variant = 1;
+    Draw_Sections();
+    EXPECT_FALSE(Has(Fills(kPacking, 4), Box{215, 115, 305, 260}));
+}
+
+// A welded haunch under the rolled member at the end plate: L_v = 200 at 30
+// degrees, h_v = 200 tan 30 = 115.47 mm, web 8, flange 150 x 10 (11.55 mm in
+// the cut), throat 4 (leg 5.66). The bottom flange weld a = 5 sits on the
+// haunch flange at 110 + R(150) + R(57.74) = 318: phi = 90 + 30 degrees, band
+// height R(0.5 * 5 / cos 60) = 5, half width R(37.5) = 38: 222..298 x
+// 318..323, and under the flange's inner face 318 - R(5.77) = 312 from its
+// edge to the web and its weld, 260 - R(2) - R(2.83) = 255: 222..255 and
+// 265..298 x 307..312. Web welds a = 4 (R(2.83) = 3 wide beside the 8 mm
+// webs, 255..258 and 262..265): at the member over the clear 256 mm about
+// 185 (121..249), and at the haunch web over 115.47 - 11.55 - 2 * 5.66 =
+// 92.61 mm, R(23.15) = 23 about 260 + R(25.98) = 286: 263..309.
+TEST_F(Joint_View_Section, HaunchWeldsAtTheEndPlate)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    Set_Welded_Haunch(s);
+    Set_Weld(s.weld[2], 5);
+    Set_Weld(s.weld[1], 4);
+    Draw_Sections();
+    const std::vector<Box> bands = Fills(kPlate, 4);
+    for (const Box &b :
+         {Box{222, 318, 298, 323}, Box{222, 307, 255, 312}, Box{265, 307, 298, 312}, Box{255, 121, 258, 249},
+          Box{262, 121, 265, 249}, Box{255, 263, 258, 309}, Box{262, 263, 265, 309}})
+        EXPECT_TRUE(Has(bands, b)) << b;
+    // On both faces the member lies R(57.74) = 58 lower: its web welds about
+    // 168 + 75 = 243, the lower haunch's about 318 + 26 = 344, the upper one's
+    // about 168 - 26 = 142; the bottom flange weld at 318 + 58 = 376.
+    s.haunch_both_sides = 1;
+    Draw_Sections();
+    const std::vector<Box> both = Fills(kPlate, 4);
+    for (const Box &b :
+         {Box{255, 179, 258, 307}, Box{255, 321, 258, 367}, Box{255, 119, 258, 165}, Box{222, 376, 298, 381}})
+        EXPECT_TRUE(Has(both, b)) << b;
+}
+
+// The rolled member with a welded haunch in its section view (haunch 30
+// degrees, 200 long, h_v = 115.47 mm, R(57.74) = 58; web 8, flange 150 x
+// 10): the member 150 wide (the section sketch halves the rounded width,
+// R(75) / 2 = 37 either side of x_c = 260) from y_t = 110 down R(150) to 260,
+// then the haunch's T upside down from 260 to its lower face 318, as wide as
+// its flange. On both faces the member lies 58 lower (168 .. 318), the lower T
+// follows to 376 and an upright T stands on the top line, 110 .. 168.
+TEST_F(Joint_View_Section, RolledMemberWithItsHaunchSection)
+{
+    Joint_Side_Rec &s = j.geom.side[0];
+    Set_Welded_Haunch(s);
+    auto Sections = [] {
+        std::vector<Box> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_FILL && d.colour == kFlange && d.v.size() > 8)
+                out.push_back(Bounds(d));
+        return out;
+    };
+    Draw_Sections();
+    EXPECT_EQ(Sections(), (std::vector<Box>{{223, 110, 297, 260}, {223, 260, 297, 318}}));
+    s.haunch_both_sides = 1;
+    Draw_Sections();
+    EXPECT_EQ(Sections(),
+              (std::vector<Box>{{223, 168, 297, 318}, {223, 318, 297, 376}, {223, 110, 297, 168}}));
+    // A welded member shows its joint section alone.
+    s.section.rolled = 0;
+    s.haunch_both_sides = 0;
+    Draw_Sections();
+    EXPECT_EQ(Sections(), (std::vector<Box>{{223, 110, 297, 260}}));
 }
 
 // Both sides of a joint with equal members shown together: the column axis
@@ -1630,25 +1733,11 @@ TEST_F(Joint_View_Section, TwoSidedJointDrawsTheColumnAxisOnce)
 {
     j.geom.sides = 2;
     j.geom.side[0].conn_type = j.geom.side[1].conn_type = JOINT_CONN_WELDED;
-    auto Count = [] {
-        int n = 0;
-        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-            if (d.kind == QUORWIN_DRAW_THICK_LINE && d.width == 2 && d.pattern != 0 && d.v[0] == 160 &&
-                d.v[2] == 160)
-                n++;
-        return n;
-    };
-    Quorwin_Record_Draws(1);
-    Joint_View_Set_Mode(1, 2);
-    (void)Joint_View_Draw(200, 100, 900, 400, 0.5, &j.geom);
-    Quorwin_Record_Draws(0);
-    EXPECT_EQ(Count(), 1);
+    Draw(200, 100, 900, 400, 0.5, 1, 2);
+    EXPECT_EQ(Column_Axes().size(), 1u);
     // Shown one side at a time, each draws it.
-    Quorwin_Record_Draws(1);
-    Joint_View_Set_Mode(1, 1);
-    (void)Joint_View_Draw(200, 100, 900, 400, 0.5, &j.geom);
-    Quorwin_Record_Draws(0);
-    EXPECT_EQ(Count(), 1);
+    Draw(200, 100, 900, 400, 0.5, 1, 1);
+    EXPECT_EQ(Column_Axes().size(), 1u);
 }
 
 // The member rising at 30 degrees (sin 0.5, cos 0.86603, tan 0.57735): each

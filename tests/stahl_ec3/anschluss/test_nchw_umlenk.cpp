@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "side_fixture.h"
 #include "stahl_ec3/anschluss/nchw_umlenk.h"
@@ -89,6 +90,23 @@ TEST_F(Profile_Welds, CompressionFlangeDeviationLessTheContactShare)
     EXPECT_TRUE(
         testutil::Contains(t, "F╬\\Ed╬r = 100.0 kN  <  F╬\\Rd╬r = 250.0 kN  ê  U╬\\w,f╬r = 0.400  <  1"))
         << t;
+}
+
+// The weld group cannot be checked (a normal force that is no number gives
+// its marker -1); the deviation force of the compression flange that is no
+// finite number, (1 - 0.75)·∞ against 250 kN, fails as well. The first
+// failure marker stays, as in every fold of case utilisations.
+TEST_F(Profile_Welds, TheFirstFailureMarkerOfTheWeldsStays)
+{
+    Block().n_d = std::numeric_limits<double>::quiet_NaN();
+    Block().n_b_c = std::numeric_limits<double>::infinity();
+    Block().v_b_c = 30e3;
+    Side().contact_share = 0.9;
+    Block().resist.F_w_Rd_bottom = 250e3;
+    EXPECT_NE(0, Verify());
+    EXPECT_EQ(-1.0, Block().u_welds);
+    EXPECT_EQ(-1.0, Block().u_side);
+    EXPECT_EQ(-1.0, result.u_case);
 }
 
 // A loaded flange weld without a resistance of component 19, or deviation

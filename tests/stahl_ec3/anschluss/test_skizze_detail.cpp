@@ -299,15 +299,7 @@ struct CleatDetail : ::testing::Test {
     {
         joint_test::Fill_Beam_To_Column(joint);
         Joint_Side_Rec &s = joint.geom.side[0];
-        s.conn_type = JOINT_CONN_CLEATS;
-        Xsect_Init(&s.section2);
-        s.section2.source = XSECT_SOURCE_PARAM;
-        s.section2.type = XSECT_ANGLE;
-        s.section2.h = 100.0;
-        s.section2.b_fo = 100.0;
-        s.section2.t_w = s.section2.t_fo = 10.0;
-        s.cleat_length = 150.0;
-        s.cleat_gap = 10.0;
+        joint_test::Set_Cleats(s, 100.0, 100.0, 10.0, 150.0, 10.0);
         s.e_2 = 35.0;
         s.e_o = 60.0;
         s.cleat_rows = 2;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "joint_fixture.h"
+#include "sketch_records.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/anschluss.h"
 #include "stahl_ec3/anschluss/skizze.h"
@@ -20,100 +22,9 @@ using testutil::Count;
 using testutil::Dimension_Texts;
 using testutil::Lines;
 using testutil::Quoted;
+using namespace sketch_records;
 
 namespace {
-
-// A filled shape of the block: its colour (r g b), filling and corners in
-// world millimetres (the tests draw at 1:10, 0.01 cm of paper per mm).
-struct Shape {
-    std::string colour;
-    int filling = 0;
-    std::vector<double> x, z;
-    double x_min() const { return *std::min_element(x.begin(), x.end()); }
-    double x_max() const { return *std::max_element(x.begin(), x.end()); }
-    double z_min() const { return *std::min_element(z.begin(), z.end()); }
-    double z_max() const { return *std::max_element(z.begin(), z.end()); }
-};
-
-constexpr double MM_PER_CM = 100.0; // at 1:10
-
-// Polygons (" 18") and boxes (" 24") with the colour and filling last set.
-std::vector<Shape> Shapes(const std::string &doc)
-{
-    std::vector<Shape> shapes;
-    std::istringstream in(doc);
-    std::string colour;
-    int filling = 0;
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream r(line);
-        int code = 0;
-        if (line.rfind("50 ", 0) == 0) {
-            colour = line.substr(3);
-        } else if (line.rfind(" 20 ", 0) == 0) {
-            r >> code >> filling;
-        } else if (line.rfind(" 18 ", 0) == 0) {
-            int n = 0;
-            r >> code >> n;
-            Shape s{colour, filling, {}, {}};
-            for (int k = 0; k < n; k++) {
-                double x = 0, z = 0;
-                r >> x >> z;
-                s.x.push_back(x * MM_PER_CM);
-                s.z.push_back(z * MM_PER_CM);
-            }
-            shapes.push_back(s);
-        } else if (line.rfind(" 24 ", 0) == 0) {
-            double x1 = 0, z1 = 0, x2 = 0, z2 = 0;
-            r >> code >> x1 >> z1 >> x2 >> z2;
-            shapes.push_back(
-                {colour, filling, {x1 * MM_PER_CM, x2 * MM_PER_CM}, {z1 * MM_PER_CM, z2 * MM_PER_CM}});
-        }
-    }
-    return shapes;
-}
-
-std::vector<Shape> Of_Colour(const std::vector<Shape> &all, const std::string &colour, int filling)
-{
-    std::vector<Shape> out;
-    for (const Shape &s : all)
-        if (s.colour == colour && s.filling == filling) out.push_back(s);
-    return out;
-}
-
-const char *const BOLT = "30 150 30";        // colour 10
-const char *const PLATE = "72 69 126";       // colour 16
-const char *const WELD = "110 110 110";      // colour 2
-const char *const BEAM = "125 125 255";      // colour 5
-const char *const FLANGE = "30 30 255";      // colour 6
-const char *const STIFFENER = "224 224 224"; // colour 15
-
-// The texts of the block (records " 9", " 10" and " 2") with their anchors.
-std::vector<std::pair<int, std::string>> Texts(const std::string &doc)
-{
-    std::vector<std::pair<int, std::string>> out;
-    std::istringstream in(doc);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(" 9 ", 0) != 0 && line.rfind(" 10 ", 0) != 0 && line.rfind(" 2 ", 0) != 0) continue;
-        const size_t a = line.find('\xAE'), b = line.rfind('\xAF');
-        if (a == std::string::npos || b == std::string::npos || b <= a) continue;
-        std::istringstream r(line.substr(0, a));
-        int code = 0, anchor = 0;
-        double v = 0;
-        r >> code;
-        // Record 2 is a plain upright text at a point (anchor 0 here).
-        if (code != 2) r >> v >> v >> v >> v >> anchor;
-        out.push_back({anchor, line.substr(a + 1, b - a - 1)});
-    }
-    return out;
-}
-
-int Text_Count(const std::string &doc, const std::string &text)
-{
-    int n = 0;
-    for (const auto &t : Texts(doc))
-        if (t.second == text) n++;
-    return n;
-}
 
 // A column section h = 300, b = 300, t_f = 19, t_w = 11 (welded, a = 6).
 void Set_Column(Xsect_Rec &s)
@@ -155,13 +66,7 @@ struct JointSketch : ::testing::Test {
         s.row_pitch[1] = 180.0;
         s.row_pitch[2] = 80.0;
         for (int r = 0; r < 4; r++) s.row_bolts[r] = 2;
-        s.bolt.d = 20.0;
-        s.bolt.head_e = 34.0;
-        s.bolt.head_k = 13.0;
-        s.bolt.nut_m = 16.0;
-        s.bolt.washer_t = 4.0;
-        s.bolt.washer_d = 37.0;
-        s.bolt.washer_count = 2;
+        Set_M20_Bolt(s.bolt);
     }
     void TearDown() override { Joint_Free(&joint); }
     std::string Draw(int side = 0, double scale = 10.0)
@@ -212,18 +117,6 @@ void Expect_Box(const Shape &s, double x1, double z1, double x2, double z2, cons
     EXPECT_NEAR(s.z_min(), z1, 0.01) << what;
     EXPECT_NEAR(s.x_max(), x2, 0.01) << what;
     EXPECT_NEAR(s.z_max(), z2, 0.01) << what;
-}
-
-// Every text stands upright: plain texts (record 2), Plot_Printf anchors
-// 201..228, or the column's name turned by 90 degrees (466); and no number
-// of the drawing is NaN.
-void Expect_Readable(const std::string &doc)
-{
-    for (const auto &t : Texts(doc))
-        EXPECT_TRUE(t.first == 0 || (t.first >= 201 && t.first <= 228) || t.first == 466)
-            << t.second << " anchor " << t.first;
-    EXPECT_EQ(Count(doc, "nan"), 0);
-    EXPECT_EQ(Count(doc, "inf"), 0);
 }
 
 // Fixture: column 300 wide at x 0..300 (right face x_J = 300), projecting
@@ -665,15 +558,7 @@ TEST_F(JointSketch, FlangeCleatsWithTheirLegLabels)
 {
     Joint_Geom_Rec &g = joint.geom;
     Joint_Side_Rec &s = g.side[0];
-    s.conn_type = JOINT_CONN_CLEATS;
-    Xsect_Init(&s.section2);
-    s.section2.source = XSECT_SOURCE_PARAM;
-    s.section2.type = XSECT_ANGLE;
-    s.section2.h = 100.0;
-    s.section2.b_fo = 80.0;
-    s.section2.t_w = 10.0;
-    s.cleat_length = 200.0;
-    s.cleat_gap = 10.0;
+    joint_test::Set_Cleats(s, 100.0, 80.0, 10.0, 200.0, 10.0);
     s.e_2 = 50.0;
     s.e_o = 40.0;
     s.cleat_rows = 1;
@@ -699,4 +584,233 @@ TEST_F(JointSketch, NullStreamDrawsNothingAndGivesTheScale)
 {
     EXPECT_DOUBLE_EQ(static_cast<double>(Joint_Sketch_Draw(&joint, 0, nullptr, 10.0, 0, nullptr, 1, 0)),
                      100.0);
+}
+
+namespace {
+
+// Filled shapes of a colour and filling inside the elevation (x below 700).
+std::vector<Shape> In_Elevation(const std::string &doc, const char *colour, int filling)
+{
+    std::vector<Shape> out;
+    for (const Shape &s : Of_Colour(Shapes(doc), colour, filling))
+        if (s.x_max() < 700.0) out.push_back(s);
+    return out;
+}
+
+} // namespace
+
+// Backing plates 12 thick and 60 long behind the column flange: the fixture's
+// bolts run from the plate face (x = 320) through the flange (281) and now
+// through the backing plate to x = 281 - 12 = 269, plus the 4 mm washer:
+// x 265..324; one plate per row that has bolts, centred on the row.
+TEST_F(JointSketch, BackingPlatesBehindTheColumnFlange)
+{
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.filler_plate = 1;
+    s.filler.t = 12.0;
+    s.filler.l = 60.0;
+    s.row_bolts[1] = 0;
+    std::string doc = Draw();
+    std::vector<Shape> backing = In_Elevation(doc, WELD, 59);
+    ASSERT_EQ(backing.size(), 3u) << "rows 1, 3 and 4; row 2 has no bolts";
+    const double z[3] = {130.0, 390.0, 470.0};
+    for (int k = 0; k < 3; k++)
+        Expect_Box(backing[k], 269.0, z[k] - 30.0, 281.0, z[k] + 30.0, "backing plate");
+    auto shanks = Shanks(doc);
+    ASSERT_EQ(shanks.size(), 3u);
+    EXPECT_NEAR(shanks[0][1], 265.0, 0.01);
+    EXPECT_NEAR(shanks[0][2], 324.0, 0.01);
+
+    // A backing plate of 0.1 mm or less is no plate and does not lengthen
+    // the bolts; without the flag the plate's values do not count.
+    s.filler.t = 0.1;
+    doc = Draw();
+    EXPECT_EQ(In_Elevation(doc, WELD, 59).size(), 0u);
+    EXPECT_NEAR(Shanks(doc)[0][1], 277.0, 0.01);
+    s.filler.t = 12.0;
+    s.filler_plate = 0;
+    EXPECT_EQ(In_Elevation(Draw(), WELD, 59).size(), 0u);
+
+    // The left beam of a two-sided joint: its plate lies left of the column
+    // (column x 320..620, flange t_fo = 19 at x 320..339), the backing plate
+    // behind that flange at x 339..351.
+    joint.geom.sides = 1;
+    s.filler_plate = 1;
+    Joint_Copy_Side(&s, &joint.geom.side[1]);
+    backing = In_Elevation(Draw(1), WELD, 59);
+    ASSERT_EQ(backing.size(), 3u);
+    Expect_Box(backing[0], 339.0, 100.0, 351.0, 160.0, "left side's backing plate");
+}
+
+// Intermediate stiffeners of the side, 12 thick, 100 apart from the upper
+// stiffener level at the beam's top flange (z = 150 + 15/2 = 157.5): rows at
+// z = 257.5, 357.5, ... across the clear web x 19..281, the first row's
+// distance dimensioned. Five asked for, four fit in the column as drawn (its
+// bottom at z = 600: 557.5 + 6 <= 600, 657.5 is beyond).
+TEST_F(JointSketch, StiffenerRowsOfTheSide)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    Joint_Side_Rec &s = g.side[0];
+    const std::vector<std::string> plain = Dimension_Texts(Draw());
+    s.inter_stiffeners = 2;
+    s.inter_stiffener_d = 100.0;
+    s.inter_stiffener_t = 12.0;
+    std::string doc = Draw();
+    std::vector<Shape> st = Of_Colour(Shapes(doc), STIFFENER, 26);
+    ASSERT_EQ(st.size(), 2u);
+    Expect_Box(st[0], 19.0, 251.5, 281.0, 263.5, "first row");
+    Expect_Box(st[1], 19.0, 351.5, 281.0, 363.5, "second row");
+    std::vector<std::string> dims = plain;
+    dims.insert(dims.begin(), "100");
+    EXPECT_EQ(Dimension_Texts(doc), dims) << "one more dimension: the first row's distance";
+    EXPECT_EQ(Elevation_Welds(doc).size(), 4u) << "no throat: no welds";
+
+    s.inter_stiffeners = 5;
+    EXPECT_EQ(Of_Colour(Shapes(Draw()), STIFFENER, 26).size(), 4u);
+
+    // Welded with the column stiffeners' a = 5 (legs 7.071) at the flange the
+    // beam meets, and at the far one too when they reach it and are welded
+    // there; a row 100 long from the near flange (x 181..281) does not.
+    s.inter_stiffeners = 1;
+    g.col_stiffener_a_f = 5.0;
+    doc = Draw();
+    EXPECT_EQ(Elevation_Welds(doc).size(), 4u + 2u);
+    EXPECT_EQ(Text_Count(doc, "a5"), 1);
+    g.col_stiffener_full = 1;
+    EXPECT_EQ(Elevation_Welds(Draw()).size(), 4u + 4u);
+    s.inter_stiffener_l = 100.0;
+    doc = Draw();
+    st = Of_Colour(Shapes(doc), STIFFENER, 26);
+    ASSERT_EQ(st.size(), 1u);
+    Expect_Box(st[0], 181.0, 251.5, 281.0, 263.5, "shortened row");
+    EXPECT_EQ(Elevation_Welds(doc).size(), 4u + 2u);
+
+    // Without a thickness of its own the row takes the column stiffeners'
+    // (15); the left beam's rows start at the left flange (x 339 of the
+    // column at 320..620).
+    s.inter_stiffener_t = 0.0;
+    g.col_stiffener.t = 15.0;
+    g.sides = 1;
+    Joint_Copy_Side(&s, &g.side[1]);
+    st = Of_Colour(Shapes(Draw(1)), STIFFENER, 26);
+    ASSERT_EQ(st.size(), 1u);
+    Expect_Box(st[0], 339.0, 250.0, 439.0, 265.0, "left side's row");
+}
+
+// Frame corner of the first variant (beam top z_T = o_t = 50, flanges 15):
+// the diagonal stiffener, 10 thick, across the clear web (c = 262) from the
+// top flange level z = 57.5 at the far flange to the bottom flange level
+// z = 342.5 at the beam's (y = 285), centred at (150, 200); its angle
+// atan(285 / 262) and length sqrt(262² + 285²) = 387.14 from the geometry.
+// The turned rectangle's box: half widths (l cos a + t sin a)/2 and
+// (l sin a + t cos a)/2.
+TEST_F(JointSketch, DiagonalStiffenerOfAFrameCorner)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_FRAME_CORNER;
+    g.variant = 1;
+    g.col_diag_present = 1;
+    g.col_diag_stiffener.t = 10.0;
+    std::string doc = Draw();
+    std::vector<Shape> st = Of_Colour(Shapes(doc), STIFFENER, 26);
+    ASSERT_EQ(st.size(), 1u);
+    const double l = std::hypot(262.0, 285.0), ca = 262.0 / l, sa = 285.0 / l;
+    const double hx = (l * ca + 10.0 * sa) / 2.0, hz = (l * sa + 10.0 * ca) / 2.0;
+    Expect_Box(st[0], 150.0 - hx, 200.0 - hz, 150.0 + hx, 200.0 + hz, "diagonal stiffener");
+    // The corner nearest the far flange at the top: the diagonal falls
+    // towards the beam on the right.
+    const auto top = std::min_element(st[0].z.begin(), st[0].z.end()) - st[0].z.begin();
+    EXPECT_LT(st[0].x[top], 150.0);
+    EXPECT_EQ(Elevation_Welds(doc).size(), 4u) << "the column stiffeners' welds are not given";
+
+    // Welded with the tension plate's flange weld: here the column
+    // stiffener's a = 5 (the head plate is not effective), one weld and
+    // one symbol at each end.
+    g.col_stiffeners = 1;
+    g.col_stiffener_a_f = 5.0;
+    g.col_stiffener.t = 0.001;
+    doc = Draw();
+    EXPECT_EQ(Elevation_Welds(doc).size(), 4u + 2u);
+    EXPECT_EQ(Text_Count(doc, "a5"), 2);
+    g.col_diag_present = 0;
+    EXPECT_EQ(Of_Colour(Shapes(Draw()), STIFFENER, 26).size(), 0u);
+}
+
+// An effective head plate 20 thick takes the tension flange force of the
+// end-plate side: across the clear web (l = 300 - 2·19 = 262) at the top
+// flange level (z = 157.5 ± 10), welded with a = 6 at the flange the beam
+// meets (x = 281) and a = 3 at the far one (x = 19).
+TEST_F(JointSketch, TensionPlateOfAnEffectiveHeadPlate)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.head_plate_effective = 1;
+    g.head_plate_t = 20.0;
+    g.head_plate_a_f = 6.0;
+    g.head_plate_a_w = 3.0;
+    std::string doc = Draw();
+    std::vector<Shape> st = Of_Colour(Shapes(doc), STIFFENER, 26);
+    ASSERT_EQ(st.size(), 1u);
+    Expect_Box(st[0], 19.0, 147.5, 281.0, 167.5, "tension plate");
+    int near = 0, far = 0;
+    for (const Shape &w : Elevation_Welds(doc)) {
+        near += std::fabs(w.x_max() - 281.0) < 0.01 && std::fabs(w.x_max() - w.x_min() - 8.485) < 0.01;
+        far += std::fabs(w.x_min() - 19.0) < 0.01 && std::fabs(w.x_max() - w.x_min() - 4.243) < 0.01;
+    }
+    EXPECT_EQ(near, 2);
+    EXPECT_EQ(far, 2);
+    EXPECT_EQ(Text_Count(doc, "a6"), 4 + 1) << "the end plate's four flange welds and the plate's";
+    EXPECT_EQ(Text_Count(doc, "a3"), 1);
+    // With column stiffeners 15 thick the plate takes the place of the one
+    // at the top flange; the one at the bottom flange (z = 442.5) stays.
+    g.col_stiffeners = 1;
+    g.col_stiffener.t = 15.0;
+    st = Of_Colour(Shapes(Draw()), STIFFENER, 26);
+    ASSERT_EQ(st.size(), 2u);
+    Expect_Box(st[0], 19.0, 435.0, 281.0, 450.0, "stiffener at the bottom flange");
+    Expect_Box(st[1], 19.0, 147.5, 281.0, 167.5, "tension plate");
+    g.col_stiffeners = 0;
+
+    // Not effective: that part is the column stiffener, drawn at the flange
+    // levels; a welded side has no such plate here.
+    g.head_plate_effective = 0;
+    EXPECT_EQ(Of_Colour(Shapes(Draw()), STIFFENER, 26).size(), 0u);
+    g.head_plate_effective = 1;
+    g.side[0].conn_type = JOINT_CONN_WELDED;
+    EXPECT_EQ(Of_Colour(Shapes(Draw()), STIFFENER, 26).size(), 0u);
+}
+
+// Frame corner of the first variant with an end plate: the column-side
+// plate, 20 thick, on the column head from the end plate's top (z = 50 - 50
+// = 0) over the column's depth, in the flange colours.
+TEST_F(JointSketch, ColumnSidePlateOfAFrameCorner)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_FRAME_CORNER;
+    g.variant = 1;
+    g.head_plate_t = 20.0;
+    auto head = [](const std::string &d) {
+        std::vector<Shape> out;
+        for (const Shape &s : Of_Colour(Shapes(d), FLANGE, 26))
+            if (std::fabs(s.z_max() - 20.0) < 0.01) out.push_back(s);
+        return out;
+    };
+    std::string doc = Draw();
+    std::vector<Shape> plate = head(doc);
+    ASSERT_EQ(plate.size(), 1u);
+    Expect_Box(plate[0], 0.0, 0.0, 300.0, 20.0, "column-side plate");
+    EXPECT_EQ(Elevation_Welds(doc).size(), 4u) << "not effective: no welds of its own";
+    // Effective, with a_f = 6 (legs 8.485) under it at the column's far face
+    // (the end plate lies against the other); it is then the tension plate,
+    // so none stands at the top flange level.
+    g.head_plate_effective = 1;
+    g.head_plate_a_f = 6.0;
+    doc = Draw();
+    ASSERT_EQ(head(doc).size(), 1u);
+    EXPECT_EQ(Of_Colour(Shapes(doc), STIFFENER, 26).size(), 0u);
+    const std::vector<Shape> welds = Elevation_Welds(doc);
+    ASSERT_EQ(welds.size(), 4u + 1u);
+    Expect_Box(welds[0], -8.485, 20.0, 0.0, 28.485, "under the plate at the far face");
+    EXPECT_EQ(Text_Count(doc, "a6"), 4 + 1);
+    g.head_plate_t = 0.1;
+    EXPECT_EQ(head(Draw()).size(), 0u);
 }

@@ -708,6 +708,13 @@ struct Joint_View_Column : Joint_View {
         g.col_stiffener_d_o = g.col_stiffener_d_u = 0.0;
         g.col_diag_present = 0;
     }
+    // A frame corner or T-joint of a variant, without column stiffeners.
+    void Set_Corner(int state, int variant)
+    {
+        j.geom.state = state;
+        j.geom.variant = variant;
+        j.geom.col_stiffeners = 0;
+    }
 };
 
 } // namespace
@@ -1066,11 +1073,8 @@ struct Joint_View_Beam_Joint : Joint_View_Column {
     void SetUp() override
     {
         Joint_View_Column::SetUp();
-        Joint_Geom_Rec &g = j.geom;
-        g.state = JOINT_FRAME_CORNER;
-        g.variant = 1;
-        g.col_stiffeners = 0;
-        for (Joint_Side_Rec &s : g.side) {
+        Set_Corner(JOINT_FRAME_CORNER, 1);
+        for (Joint_Side_Rec &s : j.geom.side) {
             s.beam_end_plate_splice = 1;
             s.haunch_length = 400;
             s.beam_end_plate.t = 20;
@@ -1185,11 +1189,8 @@ struct Joint_View_Web_Plate : Joint_View_Column {
     void SetUp() override
     {
         Joint_View_Column::SetUp();
-        Joint_Geom_Rec &g = j.geom;
-        g.state = JOINT_FRAME_CORNER;
-        g.variant = 2;
-        g.col_stiffeners = 0;
-        Joint_Side_Rec &s = g.side[0];
+        Set_Corner(JOINT_FRAME_CORNER, 2);
+        Joint_Side_Rec &s = j.geom.side[0];
         s.web_plates = 1;
         s.web_plate.t = 8;
         s.web_plate.b = 200;
@@ -1781,17 +1782,11 @@ struct Joint_View_Rotated_Plate : Joint_View_Column {
     void SetUp() override
     {
         Joint_View_Column::SetUp();
-        Joint_Geom_Rec &g = j.geom;
-        g.state = JOINT_FRAME_CORNER;
-        g.variant = 2;
-        g.col_stiffeners = 0;
-        for (Joint_Side_Rec &s : g.side) {
-            s.conn_type = JOINT_CONN_END_PLATE;
-            s.end_plate.t = 20;
-            s.end_plate.l = 240;
-            s.end_plate_h_o = 10;
-            s.end_plate_h_u = 30;
-            s.weld[0].a = s.weld[2].a = 5;
+        Set_Corner(JOINT_FRAME_CORNER, 2);
+        for (Joint_Side_Rec &s : j.geom.side) {
+            Set_End_Plate(s, 20, 200, 240, 10, 30);
+            Set_Weld(s.weld[0], 5);
+            Set_Weld(s.weld[2], 5);
             s.filler_plate = 0;
             s.rows = 3;
             s.e_o = 40;
@@ -1922,13 +1917,8 @@ TEST_F(Joint_View_Rotated_Plate, LeftSideIsTheMirrorImage)
 // each of leg R(5 / cos 15 = 5.18) = 5.
 TEST_F(Joint_View_Rotated_Plate, HaunchedTJointWeldsAtTheHaunchEnds)
 {
-    Joint_Geom_Rec &g = j.geom;
-    g.state = JOINT_T_JOINT;
-    Joint_Side_Rec &s = g.side[0];
-    s.haunched = 1;
-    s.haunch_length = 100;
-    s.haunch_incl_deg = 30;
-    s.haunch_t_f = 10;
+    j.geom.state = JOINT_T_JOINT;
+    Set_Haunch(j.geom.side[0], 30, 100, 10);
     Draw(300, 100, 900, 600, 1.0);
     EXPECT_EQ(Label("links"), (std::pair<int, int>{180, 436}));
     EXPECT_EQ(Label("rechts"), (std::pair<int, int>{440, 436}));

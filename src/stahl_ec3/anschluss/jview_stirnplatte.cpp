@@ -4,6 +4,7 @@
 // coordinate is a sum of separately rounded terms, in the grouping written
 // here; the left copy (side record 1) is the mirror image of the right one.
 #include "platform/quorwin.h"
+#include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/jview_draw.h"
 #include "stahl_ec3/sections/screenskizze.h"
 #include "ui/formdraw.h"
@@ -18,6 +19,31 @@ namespace {
 
 constexpr double kPi = M_PI;
 constexpr double kDeg = M_PI / 180.0;
+
+// A plate: the filled quadrangle and its four black edges (the last one, from
+// the fourth corner back to the first, only when closed).
+void Plate(const int *x, const int *y, bool closed = true)
+{
+    Joint_View_Quad(x, y, mask_palette.blue_grey);
+    for (int i = 0; i < (closed ? 4 : 3); i++)
+        Joint_View_Line(x[i], y[i], x[(i + 1) % 4], y[(i + 1) % 4], mask_palette.black);
+}
+
+// The number of bolt row i (from 0) in green, placed about (x, y) through the
+// turned-text call or, flags 10, a box of no size.
+void Row_Number(int i, int x, int y, bool turned, int flags)
+{
+    char number[12];
+    std::snprintf(number, sizeof number, "%d", i + 1);
+    const int n = static_cast<int>(std::strlen(number));
+    const int old = pxQFgc();
+    pxFgc(mask_palette.green);
+    if (turned)
+        pxRTxt(x, y, number, n, flags);
+    else
+        pxBTxt(x, y, x, y, number, n, flags);
+    pxFgc(old);
+}
 
 } // namespace
 
@@ -59,8 +85,7 @@ void Joint_View_Draw_Rotated_End_Plate(const Joint_View_Ctx &c)
     py[2] = py[1] + Rv(s * l_p * sn);
     px[3] = px[0] - d * Rv(s * l_p * ca);
     py[3] = py[0] + Rv(s * l_p * sn);
-    Joint_View_Quad(px, py, mask_palette.blue_grey);
-    for (int i = 0; i < 4; i++) Joint_View_Line(px[i], py[i], px[(i + 1) % 4], py[(i + 1) % 4], black);
+    Plate(px, py);
     const int blue = mask_palette.blue;
     Form_Draw_Text_In_Font(d > 0 ? px[2] - 20 : px[1] - 20, (d > 0 ? py[2] : py[1]) + 6, "links", 0, blue, 1);
     Form_Draw_Text_In_Font(d > 0 ? px[1] : px[2], (d > 0 ? py[1] : py[2]) + 6, "rechts", 0, blue, 1);
@@ -136,17 +161,64 @@ void Joint_View_Draw_Rotated_End_Plate(const Joint_View_Ctx &c)
                 mask_palette.grey_224, 1, grey);
         Sketch_Screen_Draw_Rotated_Bolt(x, y, L, b.r_s, b.r_h, b.k, b.m, b.w_h, b.w_n, b.r_w,
                                         d * alpha + 3 * kPi / 2, mask_palette.light_green, 1, black);
-        if (i < 9) {
-            char number[12];
-            std::snprintf(number, sizeof number, "%d", i + 1);
-            const int n = static_cast<int>(std::strlen(number));
-            const int old = pxQFgc();
-            pxFgc(mask_palette.green);
-            if (i == 0)
-                pxRTxt(x + nx, y + ny, number, n, 34);
-            else
-                pxBTxt(x + nx, y + ny, x + nx, y + ny, number, n, 10);
-            pxFgc(old);
+        if (i < 9) Row_Number(i, x + nx, y + ny, i == 0, i == 0 ? 34 : 10);
+    }
+}
+
+void Joint_View_Draw_Inclined_End_Plates(const Joint_View_Ctx &c)
+{
+    const Joint_Geom_Rec &g = *c.g;
+    const Joint_Side_Rec &S = g.side[c.side_index];
+    auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
+    auto Rv = [](double v) { return Form_Round_Pixel(v); };
+    const double s = c.s;
+    const int d = c.side_index == 0 ? 1 : -1;
+    const int X0 = c.axis_x, Y0 = c.top_y;
+    const double phi = Joint_Corner3_Plate_Angle(&g, c.side_index) * kDeg;
+    const double cp = std::cos(phi), sp = std::sin(phi), tp = std::tan(phi);
+    const double H_c = g.column.h, h_j = S.joint_section.h;
+    const double t_e = S.end_plate.t, l_e = S.end_plate.l;
+    const double ho = S.end_plate_h_o;
+    // The member's end plate E and the plate on the column side of it C,
+    // both turned by phi and sharing the corner E0 = C0.
+    int ex[4], ey[4], cx[4], cy[4];
+    ex[0] = X0 - d * (R(H_c) + Rv(cp * s * ho));
+    ey[0] = Y0 + R(h_j) - Rv(s * H_c * tp) - Rv(s * ho * sp);
+    ex[1] = ex[0] + d * Rv(sp * s * t_e);
+    ey[1] = ey[0] - Rv(s * t_e * cp);
+    ex[2] = ex[1] + d * Rv(cp * s * l_e);
+    ey[2] = ey[1] + Rv(s * l_e * sp);
+    ex[3] = ex[0] + d * Rv(cp * s * l_e);
+    ey[3] = ey[0] + Rv(s * l_e * sp);
+    cx[0] = ex[0];
+    cy[0] = ey[0];
+    cx[1] = ex[0] - d * Rv(sp * s * t_e);
+    cy[1] = ey[0] + Rv(s * t_e * cp);
+    cx[2] = cx[1] + d * Rv(cp * s * l_e);
+    cy[2] = cy[1] + Rv(s * l_e * sp);
+    cx[3] = ex[3];
+    cy[3] = ey[3];
+    Plate(ex, ey);
+    Plate(cx, cy);
+
+    // The bolts across both plates, one per row, their numbers beyond the
+    // head along the bolt's axis.
+    const Joint_View_Bolt_Pix b = Joint_View_Bolt_Sizes(c, S.bolt);
+    const double t_k = S.filler_plate ? S.filler.t : 0.0, e_r = S.e_o;
+    int x = X0 - d * (R(H_c) + Rv(cp * s * ho) - Rv(s * t_e * sp)) + d * Rv(s * e_r * cp);
+    int y = Y0 + R(h_j) - (Rv(s * t_e * cp) + Rv(s * H_c * tp) + Rv(s * ho * sp)) + Rv(s * e_r * sp);
+    const int L = 2 * R(t_e) + R(t_k);
+    const double angle = kPi / 2 - d * phi;
+    const int nx = d * (Rv(s * S.bolt.washer_t * sp) + Rv(s * S.bolt.head_k * sp) + 20 * Rv(s * sp));
+    const int ny = -Rv(s * S.bolt.washer_t * cp) - Rv(s * S.bolt.head_k * cp) - 20 * Rv(s * cp);
+    const int rows = std::clamp(S.rows, 1, (int)JOINT_MAX_ROWS);
+    for (int i = 0; i < rows; i++) {
+        if (i > 0) {
+            x += d * Rv(s * cp * S.row_pitch[i - 1]);
+            y += Rv(s * sp * S.row_pitch[i - 1]);
         }
+        Sketch_Screen_Draw_Rotated_Bolt(x, y, L, b.r_s, b.r_h, b.k, b.m, b.w_h, b.w_n, b.r_w, angle,
+                                        mask_palette.light_green, 1, mask_palette.black);
+        if (i < 9) Row_Number(i, x + nx, y + ny, true, 18);
     }
 }

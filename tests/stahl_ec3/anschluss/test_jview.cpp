@@ -1933,3 +1933,26 @@ TEST_F(Joint_View_Rotated_Plate, HaunchedTJointWeldsAtTheHaunchEnds)
     ASSERT_EQ(numbers.size(), 3u);
     EXPECT_EQ(numbers[0], (Number{"1", 240, 457, true, 34}));
 }
+
+// A frame corner of variant 3, the plates turned by phi = 30 degrees (c =
+// 0.86603, sn = 0.5, tan = 0.57735): E0 = (310 - (R(200) + R(8.66)), 110 +
+// R(300) - R(115.47) - R(5)) = (101, 289), E1 = E0 + (R(10), -R(17.32)) =
+// (111, 272), E2 = E1 + (R(207.85), R(120)) = (319, 392), E3 = E0 + (208,
+// 120) = (309, 409); the column-side plate C1 = E0 + (-10, 17) = (91, 306),
+// C2 = (299, 426), C3 = E3. First bolt (310 - (200 + 9 - R(10)) + R(34.64),
+// 110 + 300 - (17 + 116 + 5) + R(20)) = (146, 292), then (+R(43.3), +R(25))
+// per row; its number beyond the head, (R(2) + R(6.5) + 20 R(0.5), -(R(3.46)
+// + R(11.26) + 20 R(0.87))) = (29, -35) off, every one through pxRTxt (18).
+TEST_F(Joint_View_Rotated_Plate, InclinedPlatePairOfAFrameCornerOfVariant3)
+{
+    Set_Corner(JOINT_FRAME_CORNER, 3);
+    j.geom.side[0].derived_angle = 30;
+    Draw(300, 100, 900, 600, 1.0);
+    const std::vector<std::vector<int>> plates = Fill_Points(kPlate, 4);
+    ASSERT_EQ(plates.size(), 2u);
+    EXPECT_EQ(plates[0], (std::vector<int>{101, 289, 111, 272, 319, 392, 309, 409}));
+    EXPECT_EQ(plates[1], (std::vector<int>{101, 289, 91, 306, 299, 426, 309, 409}));
+    EXPECT_EQ(Numbers(),
+              (std::vector<Number>{
+                  {"1", 175, 257, true, 18}, {"2", 218, 282, true, 18}, {"3", 261, 307, true, 18}}));
+}

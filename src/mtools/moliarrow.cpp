@@ -113,30 +113,32 @@ void draw_labelled_arrow(double x, double y, double angle, double L, double hl, 
 void draw_force_arrow(double x, double y, double c, const char *label, bool vertical)
 {
     Plot_Element_In_Place element;
+    double lx, ly;
+    Plot_Get_Arrow_Label_Point(x, y, c, vertical, &lx, &ly);
     if (plot_window.y_sense == 2) c = -c;
     double l = 0.15 * c;
-    double xs[6], ys[6];
+    double xs[5], ys[5];
     if (vertical) {
-        const double px[6] = {x, x + 0.5 * l, x - 0.5 * l, x, x, x};
-        const double py[6] = {y, y + l, y + l, y + c, y + l, y + c + 1.5 * l};
-        for (int i = 0; i < 6; i++) xs[i] = px[i], ys[i] = py[i];
+        const double px[5] = {x, x + 0.5 * l, x - 0.5 * l, x, x};
+        const double py[5] = {y, y + l, y + l, y + c, y + l};
+        for (int i = 0; i < 5; i++) xs[i] = px[i], ys[i] = py[i];
     } else {
-        const double px[6] = {x, x + l, x + l, x + c, x + l, x + c + 1.5 * l};
-        const double py[6] = {y, y + 0.5 * l, y - 0.5 * l, y, y, y};
-        for (int i = 0; i < 6; i++) xs[i] = px[i], ys[i] = py[i];
+        const double px[5] = {x, x + l, x + l, x + c, x + l};
+        const double py[5] = {y, y + 0.5 * l, y - 0.5 * l, y, y};
+        for (int i = 0; i < 5; i++) xs[i] = px[i], ys[i] = py[i];
     }
     Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 2);
     write_solid();
     Plot_Set_Filling(55);
     line(xs, ys, 4, 3);
     fill_triangle_of(xs, ys, 0);
-    Util_Fprintf(plot_window.plot_doc_stream, " 13 %lf\n", 0.22);
+    Util_Fprintf(plot_window.plot_doc_stream, " 13 %lf\n", PLOT_ARROW_LABEL_HEIGHT);
     Util_Fprintf(plot_window.plot_doc_stream, " 8 %d\n", 6);
     // The label is written as text, never used as a format.
     if (vertical)
-        Plot_Printf_Rotated(xs[5], ys[5], 4, 4, "%s", or_empty(label));
+        Plot_Printf_Rotated(lx, ly, 4, 4, "%s", or_empty(label));
     else
-        Plot_Printf_Rotated(xs[5], ys[5], 2, 4, "%s", or_empty(label));
+        Plot_Printf_Rotated(lx, ly, 2, 4, "%s", or_empty(label));
     element.close();
 }
 
@@ -209,6 +211,15 @@ void Plot_Draw_Arrow_With_Base(double x, double y, double length, double angle, 
 void Plot_Draw_Arrow_Vertical(double x, double y, double c, const char *label)
 {
     draw_force_arrow(x, y, c, label, true);
+}
+
+void Plot_Get_Arrow_Label_Point(double x, double y, double c, int vertical, double *lx, double *ly)
+{
+    if (plot_window.y_sense == 2) c = -c;
+    // Beyond the tail by one and a half of the head's length (0.15 c).
+    const double beyond = c + 1.5 * 0.15 * c;
+    if (lx) *lx = vertical ? x : x + beyond;
+    if (ly) *ly = vertical ? y + beyond : y;
 }
 
 void Plot_Draw_Arrow_Horizontal(double x, double y, double c, const char *label)

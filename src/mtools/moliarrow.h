@@ -20,6 +20,11 @@ void Plot_Draw_Arrow_With_Base(double x, double y, double length, double angle, 
 // (drawing units) upwards or to the right, the label lies beyond the tail.
 void Plot_Draw_Arrow_Vertical(double x, double y, double c, const char *label);
 void Plot_Draw_Arrow_Horizontal(double x, double y, double c, const char *label);
+// Where such an arrow writes its label (for a horizontal arrow centred on the
+// point and hanging below it, for a vertical one centred on it), and the text
+// height of the label in cm.
+void Plot_Get_Arrow_Label_Point(double x, double y, double c, int vertical, double *lx, double *ly);
+constexpr double PLOT_ARROW_LABEL_HEIGHT = 0.22;
 // Free arrows; lengths in drawing units; style 0 open, 1 outlined, 2 filled head.
 void Plot_Draw_Arrow_At(double x, double y, double angle, double length, double head_length,
                         double head_width, int style);

@@ -298,9 +298,16 @@ void draw_chords(double cx, double cy, double r, double a0, int count)
 
 } // namespace
 
+namespace {
+std::vector<Plot_Segment> *captured_lines = nullptr;
+}
+
+void Plot_Capture_Lines(std::vector<Plot_Segment> *into) { captured_lines = into; }
+
 void Plot_Draw_Line(double x1, double y1, double x2, double y2)
 {
     const Plot_Window_State &w = plot_window;
+    if (captured_lines) captured_lines->push_back({x1, y1, x2, y2});
     Plot_Widen_Bounding_Box(x1, y1);
     Plot_Widen_Bounding_Box(x2, y2);
     double tx1, ty1, tx2, ty2;
@@ -393,7 +400,14 @@ void Plot_Fill_Polygon(int n, const double *xs, const double *ys)
     if (plot_fillings_on) Plot_Write_Polygon(n, xs, ys);
 }
 
-void Plot_Fill_Triangle(const double *xs, const double *ys) { Plot_Write_Polygon(3, xs, ys); }
+void Plot_Fill_Triangle(const double *xs, const double *ys)
+{
+    // A filled triangle (an arrow's head) stands in the way of a text as its edges do.
+    if (captured_lines)
+        for (int i = 0; i < 3; i++)
+            captured_lines->push_back({xs[i], ys[i], xs[(i + 1) % 3], ys[(i + 1) % 3]});
+    Plot_Write_Polygon(3, xs, ys);
+}
 
 void Plot_Draw_Thick_Line(double x1, double y1, double x2, double y2, double width, int outline)
 {

@@ -6,8 +6,18 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 void Plot_Draw_Line(double x1, double y1, double x2, double y2);
+
+// A line as drawn, in drawing units.
+struct Plot_Segment {
+    double x1, y1, x2, y2;
+};
+// While a list is given, every line drawn and every edge of a filled triangle
+// is added to it (nullptr stops), so that a drawing can place its texts clear
+// of the lines it has drawn.
+void Plot_Capture_Lines(std::vector<Plot_Segment> *into);
 void Plot_Draw_Rectangle(double x1, double y1, double x2, double y2);
 void Plot_Draw_Rectangle_Centred(double x, double y, double w, double h);
 // n > 1: closed outline of n points; n < -1: open polyline of -n points.

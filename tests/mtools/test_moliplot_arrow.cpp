@@ -1,9 +1,11 @@
 // Arrows, section lines and symbols.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "mtools/moliplot.h"
 #include "test_moliplot_capture.h"
@@ -134,6 +136,31 @@ TEST_F(PlotArrowTest, HorizontalForceArrowAndALabelWithAPercentSign)
     // l = 0.3: shaft (1.3, 1) - (3, 1); label at (3.45, 1), codes 2 and 4.
     EXPECT_NE(out.text().find(" 1  1.300000 1.000000 3.000000 1.000000\n"), std::string::npos);
     EXPECT_NE(out.text().find(" 10 3.450000 1.000000 3.450000 1.000000 226 «50%»\n"), std::string::npos);
+}
+
+TEST_F(PlotArrowTest, ForceArrowLabelPointAndTheLinesCapturedMeanwhile)
+{
+    window();
+    // As drawn above: l = 0.3, the label 1.5 l beyond the tail at x = 3.
+    double lx = 0, ly = 0;
+    Plot_Get_Arrow_Label_Point(1, 1, 2, 0, &lx, &ly);
+    EXPECT_NEAR(lx, 3.45, 1e-12);
+    EXPECT_NEAR(ly, 1.0, 1e-12);
+    // The shaft and the head's three edges; nothing after the capture ends.
+    std::vector<Plot_Segment> lines;
+    Plot_Capture_Lines(&lines);
+    Plot_Draw_Arrow_Horizontal(1, 1, 2, "");
+    Plot_Capture_Lines(nullptr);
+    Plot_Draw_Line(0, 0, 5, 5);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NEAR(lines[0].x1, 1.3, 1e-12);
+    EXPECT_NEAR(lines[0].x2, 3.0, 1e-12);
+    for (size_t i = 1; i < 4; i++) EXPECT_LE(std::max(lines[i].x1, lines[i].x2), 1.3 + 1e-12) << i;
+    // y running downward negates the length: (5, 3 - 0.45) as drawn above.
+    window(0, 10, 10, 0);
+    Plot_Get_Arrow_Label_Point(5, 5, 2, 1, &lx, &ly);
+    EXPECT_NEAR(lx, 5.0, 1e-12);
+    EXPECT_NEAR(ly, 2.55, 1e-12);
 }
 
 TEST_F(PlotArrowTest, ForceArrowKeepsTheCallersElementSlot)

@@ -302,21 +302,26 @@ TEST_F(Base_Dir, AtomicCommitReplacesTheFileAndKeepsItsPermissions)
     EXPECT_EQ(Util_Commit_Atomic(&rec), 1); // nothing open any more
 }
 
+// Both commits (the full one, and the document's, which leaves out the sync
+// of the folder afterwards) fail alike and keep the old file.
 TEST_F(Base_Dir, AtomicFailureOrAbortKeepsTheOldFileAndLeavesNoTemporary)
 {
     fs::path target = dir / "data.dat";
     Write_File(target, "alt\n");
     Util_Atomic_Rec rec;
 
-    // A stream with an error indicator (reading from a write-only stream) never replaces.
-    FILE *f = Util_Open_Atomic(target.c_str(), "w", &rec);
-    ASSERT_NE(f, nullptr);
-    fputs("halb", f);
-    char c;
-    EXPECT_EQ(fread(&c, 1, 1, f), 0u);
-    ASSERT_TRUE(ferror(f));
-    EXPECT_EQ(Util_Commit_Atomic(&rec), 1);
-    EXPECT_EQ(Read_File(target), "alt\n");
+    for (int (*commit)(Util_Atomic_Rec *) : {Util_Commit_Atomic, Util_Commit_Atomic_Derived}) {
+        // A stream with an error indicator (reading from a write-only stream) never replaces.
+        FILE *f = Util_Open_Atomic(target.c_str(), "w", &rec);
+        ASSERT_NE(f, nullptr);
+        fputs("halb", f);
+        char c;
+        EXPECT_EQ(fread(&c, 1, 1, f), 0u);
+        ASSERT_TRUE(ferror(f));
+        EXPECT_EQ(commit(&rec), 1);
+        EXPECT_EQ(Read_File(target), "alt\n");
+        EXPECT_EQ(Names(), (std::vector<std::string>{"data.dat"}));
+    }
 
     ASSERT_NE(Util_Open_Atomic(target.c_str(), "w", &rec), nullptr);
     fputs("verworfen", rec.stream);
@@ -334,22 +339,12 @@ TEST_F(Base_Dir, AtomicFailureOrAbortKeepsTheOldFileAndLeavesNoTemporary)
     EXPECT_EQ(Util_Open_Atomic(target.c_str(), "a", &rec), nullptr);
 }
 
-// The document's commit (no sync of the folder afterwards) replaces and
-// fails exactly as the full one does.
-TEST_F(Base_Dir, AtomicDerivedCommitReplacesOrKeepsTheOldFile)
+// The document's commit replaces the old file as the full one does.
+TEST_F(Base_Dir, AtomicDerivedCommitReplacesTheOldFile)
 {
     fs::path target = dir / "doc.oli";
     Write_File(target, "alt\n");
     Util_Atomic_Rec rec;
-    FILE *f = Util_Open_Atomic(target.c_str(), "w", &rec);
-    ASSERT_NE(f, nullptr);
-    fputs("halb", f);
-    char c;
-    EXPECT_EQ(fread(&c, 1, 1, f), 0u);
-    EXPECT_EQ(Util_Commit_Atomic_Derived(&rec), 1);
-    EXPECT_EQ(Read_File(target), "alt\n");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"doc.oli"}));
-
     ASSERT_NE(Util_Open_Atomic(target.c_str(), "w", &rec), nullptr);
     fputs("neu\n", rec.stream);
     EXPECT_EQ(Util_Commit_Atomic_Derived(&rec), 0);

@@ -170,6 +170,7 @@ long double Joint_Sketch_Draw(Joint_Rec *joint, int side_arg, const Joint_Result
     F.joint = joint;
     F.side_arg = side_arg;
     F.load_type = load_type;
+    F.detail = detail;
     F.splice = g.state == JOINT_BEAM_SPLICE && g.side[0].conn_type == JOINT_CONN_COVER_PLATES;
     F.symmetric = Symmetric(g);
     F.flat = F.splice && !g.plate_group[0].has_outer_plates && !g.plate_group[2].has_outer_plates &&

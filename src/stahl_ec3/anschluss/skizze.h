@@ -41,6 +41,7 @@ struct Joint_Sketch_Frame_Rec {
     const Joint_Rec *joint;
     int side_arg;                // side selector of the call
     int load_type;               // type of the joint's load table
+    int detail;                  // the report's result detail level
     double f, u, S;              // cm per mm, mm per cm, scale denominator (0: chosen)
     int hp, hq;                  // margin bands above and at the right, in 0.6 cm
     int splice, symmetric, flat; // cover-plate splice, equal halves, flat bars

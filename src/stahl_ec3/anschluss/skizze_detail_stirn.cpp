@@ -8,6 +8,7 @@
 #include "mtools/mavo.h"
 #include "mtools/moliplot.h"
 #include "platform/quorgrft.h"
+#include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/skizze.h"
 #include "stahl_ec3/anschluss/skizze_detail.h"
 #include "stahl_ec3/anschluss/skizze_detail_steifen.h"
@@ -57,6 +58,17 @@ bool Settle(Plate_View &P, const Joint_Geom_Rec &g, int pass)
     }
     const double a = s.inclined ? s.incl_deg * DEG : 0.0;
     P.cos_a = std::cos(a);
+    // At a mitred corner the overhangs are given at the plate's middle
+    // plane; at the beam's face of the plate the ends lie t_p / tan(gamma +
+    // alpha) farther along it (gamma the plate's angle against the
+    // horizontal).
+    if (g.state == JOINT_FRAME_CORNER && g.variant == 3) {
+        const double k = std::tan(Joint_Corner3_Plate_Angle(&g, pass) * DEG + a);
+        if (std::isfinite(k) && std::fabs(k) > 1e-6) {
+            P.o_t += P.t_p / k;
+            P.o_b -= P.t_p / k;
+        }
+    }
     if (s.haunched && g.state == JOINT_T_JOINT && g.variant == 2) {
         P.o_t += s.haunch_length;
         P.o_b += s.haunch_length;

@@ -15,6 +15,7 @@
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "stahl_ec3/anschluss/skizze_ansicht.h"
 #include "stahl_ec3/anschluss/skizze_detail_winkel.h"
+#include "stahl_ec3/anschluss/skizze_ecke.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "stahl_ec3/sections/xsect.h"
 #include "stahl_ec3/sections/xsectdef.h"
@@ -99,7 +100,8 @@ void Draw_Haunch(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
     if (!(E.h_v > 0.0) || std::fabs(std::sin(a_v)) < 1e-9 || std::fabs(std::cos(a_v)) < 1e-9) return;
     const double L_v = s.haunch_length, d = F.d;
     const double x1 = E.x_p, z1 = E.z_U;
-    const double P1[2] = {x1, z1}, P2[2] = {x1, z1 + E.h_v}, P3[2] = {x1 + d * L_v, z1};
+    const double t_b = std::tan(Joint_Elev_Beam_Angle(s));
+    const double P1[2] = {x1, z1}, P2[2] = {x1, z1 + E.h_v}, P3[2] = {x1 + d * L_v, z1 - t_b * L_v};
     const double xs[3] = {P1[0], P2[0], P3[0]}, zs[3] = {P1[1], P2[1], P3[1]};
     Sketch_Draw_Polygon(3, xs, zs, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING, -1, -1);
     if (s.haunch_t_f > 0.001) {
@@ -181,9 +183,12 @@ void Draw_Ribs(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
 // and the profile name at the far end; haunch first, stiffener and ribs after.
 void Draw_Beam_End(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
 {
+    // An inclined beam rises away from the joint on either side.
     const double d = F.d, x0 = E.x_p, x3 = x0 + d * F.L_draw;
+    const double rise = std::tan(Joint_Elev_Beam_Angle(*E.side)) * F.L_draw;
+    const double z3 = F.z_T - rise, z2 = E.z_U - rise;
     Draw_Haunch(F, E);
-    const double xs[4] = {x0, x0, x3, x3}, zs[4] = {F.z_T, E.z_U, E.z_U, F.z_T};
+    const double xs[4] = {x0, x0, x3, x3}, zs[4] = {F.z_T, E.z_U, z2, z3};
     Sketch_Draw_Polygon(4, xs, zs, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING, -1, -1);
     if (F.plot_file) {
         Plot_Select_Pen(6);
@@ -192,19 +197,20 @@ void Draw_Beam_End(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E
         Plot_Select_Line_Type(0);
     }
     if (Xsect_Is_In_Class(4, E.S->type)) {
-        Joint_Sketch_Flange_Strip(x0, F.z_T, x3, F.z_T, E.t_fo, 1.0);
-        Joint_Sketch_Flange_Strip(x0, E.z_U, x3, E.z_U, E.t_fu, -1.0);
+        Joint_Sketch_Flange_Strip(x0, F.z_T, x3, z3, E.t_fo, 1.0);
+        Joint_Sketch_Flange_Strip(x0, E.z_U, x3, z2, E.t_fu, -1.0);
     }
-    Form_Plot_Line(x0, E.z_U, x3, E.z_U, 0, 2);
-    Form_Plot_Line(x3, F.z_T, x0, F.z_T, 0, 2);
+    Form_Plot_Line(x0, E.z_U, x3, z2, 0, 2);
+    Form_Plot_Line(x3, z3, x0, F.z_T, 0, 2);
     Form_Plot_Line(x0, F.z_T, x0, E.z_U, 0, 2);
     const Xsect_Rec &B = E.side->section;
     if (B.source == XSECT_SOURCE_LIBRARY) {
         char name[sizeof B.name + 1];
         Joint_Sketch_Profile_Name(B, name, sizeof name);
         Form_Select_Plot_Pen(0);
-        Plot_Printf(x3, F.z_T, 2, d > 0.0 ? 1 : 3, "%s", name);
+        Plot_Printf(x3, z3, 2, d > 0.0 ? 1 : 3, "%s", name);
     }
+    if (Joint_Elev_Head_Plate_Form(F.joint->geom, *E.side)) Joint_Elev_Draw_Head_Plate(F, *E.side, x0, E.z_U);
     Draw_Web_Stiffener(F, E);
     Draw_Ribs(F, E);
 }
@@ -228,40 +234,44 @@ void Draw_End_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &
     Weld_Layer(F);
     const double a_o = s.weld[0].a, a_w = s.weld[1].a, a_u = s.weld[2].a;
     const double x_p = E.x_p, z_T = F.z_T, z_U = E.z_U;
-    const double k45 = 1.0 / std::cos(PI / 4.0); // leg over throat in a right-angled corner
+    // psi: the flange's angle to the plate's normal (the beam's inclination);
+    // in a corner of opening theta a fillet of throat a has legs a / cos(theta / 2).
+    const double psi = Joint_Elev_Beam_Angle(s);
+    const double acute = PI / 2.0 - psi, obtuse = PI / 2.0 + psi;
+    auto leg = [](double a, double theta) { return a / std::cos(theta / 2.0); };
     if (a_o > 0.001) {
         if (E.o_t + 0.001 >= r_o) {
-            const double k = a_o * k45;
-            Weld(F, x_p, z_T, k, 0.0, PI / 2.0);
+            const double k = leg(a_o, acute);
+            Weld(F, x_p, z_T, k, psi, acute);
             Fillet_Symbol(F, x_p - d * k / 2.0, z_T - k / 2.0, a_o, 0);
         } else {
             if (E.o_t > -0.001)
-                Weld(F, x_p, z_T, a_o, 1.5 * PI, PI / 2.0);
+                Weld(F, x_p, z_T, a_o, 1.5 * PI, obtuse);
             else
                 Weld(F, x_p, za, a_o, PI / 2.0, PI / 2.0);
             Fillet_Symbol(F, x_p, z_T, a_o, 0);
         }
         if (E.o_t > -E.t_fo) {
-            const double k = a_o * k45;
-            Weld(F, x_p, z_T + E.t_fo, k, 1.5 * PI, PI / 2.0);
+            const double k = leg(a_o, obtuse);
+            Weld(F, x_p, z_T + E.t_fo, k, 1.5 * PI, obtuse);
             Fillet_Symbol(F, x_p - d * k / 2.0, z_T + E.t_fo + k / 2.0, a_o, 3);
         }
     }
     if (a_u > 0.001) {
         if (E.o_b + 0.001 < r_u) {
             if (E.o_b > -0.001)
-                Weld(F, x_p, z_U, a_u, 0.0, PI / 2.0);
+                Weld(F, x_p, z_U, a_u, psi, acute);
             else
                 Weld(F, x_p, zb, a_u, 1.5 * PI, PI / 2.0);
             Fillet_Symbol(F, x_p, z_U, a_u, 3);
         } else {
-            const double k = a_u * k45;
-            Weld(F, x_p, z_U, k, 1.5 * PI, PI / 2.0);
+            const double k = leg(a_u, obtuse);
+            Weld(F, x_p, z_U, k, 1.5 * PI, obtuse);
             Fillet_Symbol(F, x_p - d * k / 2.0, z_U + k / 2.0, a_u, 3);
         }
         if (E.o_b > -E.t_fu) {
-            const double k = a_u * k45;
-            Weld(F, x_p, z_U - E.t_fu, k, 0.0, PI / 2.0);
+            const double k = leg(a_u, acute);
+            Weld(F, x_p, z_U - E.t_fu, k, psi, acute);
             Fillet_Symbol(F, x_p - d * k / 2.0, z_U - E.t_fu - k / 2.0, a_u, 0);
         }
     }
@@ -326,18 +336,21 @@ void Draw_Face_Welds(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec 
 {
     const Joint_Side_Rec &s = *E.side;
     const double a_o = s.weld[0].a, a_u = s.weld[2].a;
-    const double k45 = 1.0 / std::cos(PI / 4.0);
-    auto leg = [&](double a, bool top) {
-        const double k = a * k45;
+    // The inclined flange meets the face at pi/2 - psi on its outer side of
+    // the top flange and the inner side of the bottom one.
+    const double psi = Joint_Elev_Beam_Angle(s);
+    const double acute = PI / 2.0 - psi, obtuse = PI / 2.0 + psi;
+    auto leg = [&](double a, double theta, bool top) {
+        const double k = a / std::cos(theta / 2.0);
         return top && top_leg > 0.0 ? std::min(k, top_leg) : k;
     };
     if (a_o > 0.001) {
-        Weld(F, x, F.z_T, leg(a_o, true), 0.0, PI / 2.0);
-        Weld(F, x, F.z_T + E.t_fo, leg(a_o, true), 1.5 * PI, PI / 2.0);
+        Weld(F, x, F.z_T, leg(a_o, acute, true), psi, acute);
+        Weld(F, x, F.z_T + E.t_fo, leg(a_o, obtuse, true), 1.5 * PI, obtuse);
     }
     if (a_u > 0.001) {
-        Weld(F, x, E.z_U, leg(a_u, false), 1.5 * PI, PI / 2.0);
-        Weld(F, x, E.z_U - E.t_fu, leg(a_u, false), 0.0, PI / 2.0);
+        Weld(F, x, E.z_U, leg(a_u, obtuse, false), 1.5 * PI, obtuse);
+        Weld(F, x, E.z_U - E.t_fu, leg(a_u, acute, false), psi, acute);
     }
 }
 
@@ -439,8 +452,9 @@ void Draw_Cleats(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
     Plot_Draw_Text_Right_Aligned(x1 + d * 0.3 * u, z1 - 0.7 * u, "Schenkel 1");
 }
 
-// The side's steel grade and bolt label under the elevation.
-void Draw_Side_Label(const Joint_Sketch_Frame_Rec &F)
+} // namespace
+
+void Joint_Elev_Draw_Side_Label(const Joint_Sketch_Frame_Rec &F)
 {
     if (F.side_arg == 2) return;
     char text[80];
@@ -451,8 +465,6 @@ void Draw_Side_Label(const Joint_Sketch_Frame_Rec &F)
     Plot_Printf(F.x_J + F.d * 0.5 * F.L_draw, F.z_H + 1.2 * F.u, 0, 4, "%s", text);
     Util_Fprintf(plot_window.plot_doc_stream, " 7 %d\n", 9);
 }
-
-} // namespace
 
 Joint_Elev_Side_Rec Joint_Elev_Side_Values(const Joint_Sketch_Frame_Rec &F)
 {
@@ -489,10 +501,10 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
     F.drawn[0] = s0;
     F.drawn[1] = s1;
     if (!s0 && !s1) return false;
-    // Inclined beams, T-joints and the frame corners with the beam on the
-    // column or an inclined head are not drawn by this elevation.
-    if (g.state == JOINT_T_JOINT || g.variant >= 2 || g.side[0].inclined || g.side[1].inclined) return false;
+    // The beam on or over the column, or at a mitred column head.
+    if (Joint_Elev_Form(g) != JOINT_ELEV_AT_FACE) return Joint_Elev_Corner_Extents(F);
     double h = 0.0, o_t = 0.0, o_b = 0.0, h_v = 0.0, b = 0.0, t_p[2] = {0.0, 0.0};
+    double slope_up = 0.0, slope_down = 0.0; // rise and fall of the beams per mm away from the joint
     for (int s = 0; s < 2; s++) {
         if (!(s == 0 ? s0 : s1)) continue;
         const Joint_Side_Rec &side = g.side[s];
@@ -513,6 +525,10 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
             o_b = std::max(o_b, side.end_plate_h_u);
         }
         h_v = std::max(h_v, Haunch_Depth(side));
+        const double t_b = std::tan(Joint_Elev_Beam_Angle(side));
+        if (!std::isfinite(t_b) || !(std::fabs(t_b) < 6.0)) return false;
+        slope_up = std::max(slope_up, t_b);
+        slope_down = std::max(slope_down, -t_b);
     }
     F.column = col;
     F.h_col = col ? g.column.h : 0.0;
@@ -523,12 +539,17 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
         o_b = std::max(o_b, g.inter_plate_h_u);
     }
     F.L_draw = std::max(h, 1.5 * std::max(g.side[0].haunch_length, g.side[1].haunch_length));
+    // A head plate across the beam stands within the drawn length.
+    for (int s = 0; s < 2; s++)
+        if (F.drawn[s] && Joint_Elev_Head_Plate_Form(g, g.side[s]))
+            F.L_draw = std::max(F.L_draw, h / 2.0 + g.side[s].haunch_length + g.side[s].beam_end_plate.t);
     // The column runs half a beam depth beyond the beam and its end plates;
     // a frame corner ends at the beam's top.
     F.col_proj = col ? 0.5 * h : 0.0;
-    const double top = std::max(o_t, g.state == JOINT_BEAM_TO_COLUMN ? F.col_proj : 0.0);
+    const double top =
+        std::max(o_t, g.state == JOINT_BEAM_TO_COLUMN ? F.col_proj : 0.0) + slope_up * F.L_draw;
     F.z_T = top;
-    F.z_H = top + h + std::max({o_b, h_v, col ? F.col_proj : 0.0});
+    F.z_H = top + h + std::max({o_b, h_v, col ? F.col_proj : 0.0}) + slope_down * F.L_draw;
     const double left = s1 ? F.L_draw + t_p[1] + w_m / 2.0 : 0.0;
     F.x_col = left;
     const double right_end = left + F.h_col + (s0 ? F.L_draw + t_p[0] + w_m / 2.0 : 0.0);
@@ -556,6 +577,10 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
 void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F)
 {
     const Joint_Geom_Rec &g = F.joint->geom;
+    if (Joint_Elev_Form(g) != JOINT_ELEV_AT_FACE) {
+        Joint_Elev_Corner_Draw_Side(F);
+        return;
+    }
     const Joint_Elev_Side_Rec E = Joint_Elev_Side_Values(F);
     Joint_Elev_Draw_Column(F, E);
     Joint_Elev_Draw_Column_Parts(F, E);
@@ -576,13 +601,20 @@ void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F)
     default:
         break;
     }
-    Draw_Side_Label(F);
+    Joint_Elev_Draw_Angle_Labels(F, *E.side, E.x_p, E.t_fo, E.t_fu, E.z_U, F.L_draw);
+    Joint_Elev_Draw_Side_Label(F);
     if (F.column) Joint_Elev_Draw_Section_Marks(F, E);
 }
 
 void Joint_Elev_Draw_Views(Joint_Sketch_Frame_Rec &F)
 {
     const Joint_Elev_Side_Rec E = Joint_Elev_Side_Values(F);
+    // The beam on or over the column, or at a mitred head: the beam's
+    // section alone.
+    if (Joint_Elev_Form(F.joint->geom) != JOINT_ELEV_AT_FACE) {
+        Joint_Elev_Draw_Beam_Section(F, E, F.x_view[F.side][1]);
+        return;
+    }
     if (F.column) Joint_Elev_Draw_Column_View(F, E, F.x_view[F.side][0]);
     Joint_Elev_Draw_Weld_Cut(F, E, F.x_view[F.side][1]);
     Joint_Elev_Draw_Beam_Section(F, E, F.x_view[F.side][1]);

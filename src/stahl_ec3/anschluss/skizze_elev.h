@@ -30,6 +30,10 @@ void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F);
 // the cut and the beam section.
 void Joint_Elev_Draw_Views(Joint_Sketch_Frame_Rec &F);
 
+// The side's steel grade and bolt label under the elevation (none when both
+// sides are drawn in one).
+void Joint_Elev_Draw_Side_Label(const Joint_Sketch_Frame_Rec &F);
+
 // Internal steps, shared between the elevation files.
 Joint_Elev_Side_Rec Joint_Elev_Side_Values(const Joint_Sketch_Frame_Rec &F);
 // The column between the beam ends (skizze_elev_stuetze).

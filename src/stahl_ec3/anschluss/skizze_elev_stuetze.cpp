@@ -116,9 +116,12 @@ void Draw_Column_Web_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Sid
 
 } // namespace
 
+// A frame corner's column and a T-joint's column of the first variant end
+// at the beams' top.
 double Joint_Elev_Column_Top(const Joint_Sketch_Frame_Rec &F)
 {
-    return F.joint->geom.state == JOINT_FRAME_CORNER ? F.z_T : 0.0;
+    const int state = F.joint->geom.state;
+    return state == JOINT_FRAME_CORNER || state == JOINT_T_JOINT ? F.z_T : 0.0;
 }
 
 void Joint_Elev_Draw_Column(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
@@ -143,7 +146,7 @@ void Joint_Elev_Draw_Column(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Si
     if (t_l > 0.001) Plot_Draw_Box(xa, z1, xa + t_l, z2);
     if (t_r > 0.001) Plot_Draw_Box(xb - t_r, z1, xb, z2);
     for (double x : {xa, xa + t_l, xb - t_r, xb}) Form_Plot_Line(x, z1, x, z2, 0, 2);
-    if (g.state == JOINT_FRAME_CORNER) Form_Plot_Line(xa, z1, xb, z1, 0, 2);
+    if (g.state == JOINT_FRAME_CORNER || g.state == JOINT_T_JOINT) Form_Plot_Line(xa, z1, xb, z1, 0, 2);
     if (C.source == XSECT_SOURCE_LIBRARY) {
         char name[sizeof C.name + 1];
         Joint_Sketch_Profile_Name(C, name, sizeof name);

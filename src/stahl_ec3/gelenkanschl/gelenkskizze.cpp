@@ -60,6 +60,9 @@ void Fill_Pen_Set()
 
 bool I_Like(const Xsect_Rec &s) { return Xsect_Is_In_Class(4, s.type) != 0; }
 bool Hollow(const Hinge_Side_Rec &s) { return Hinge_Side_Beam_Is_Hollow(&s) != 0; }
+// The width of a hollow beam seen from above: a tube's diameter, a
+// rectangular section's width.
+double Hollow_Plan_Width(const Xsect_Rec &b) { return b.type == XSECT_RHS ? b.b_fo : b.h; }
 bool Beam_Bolted(int type) { return type == HINGE_TYPE_ANGLES_BOLTED || type == HINGE_TYPE_FIN_PLATE; }
 
 double Largest_Beam_Size(const Xsect_Rec &s) { return std::max({s.h, s.b_fo, s.b_fu}); }
@@ -377,13 +380,17 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
             }
         }
     } else if (type == HINGE_TYPE_END_PLATE) {
-        Rect(x_f, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate);
-        // The weld of the beam's web to the plate, between the flanges or the
-        // notches that the plate does not reach past.
+        // The plate is cut back where it would reach into the beam's flanges
+        // or notches; the weld of the web to it runs over the same height.
         const Xsect_Rec &b = s.nt_section;
         const double top = std::max(s.nt_web_flag_a ? s.notch_top_e : 0.0, b.t_fo);
         const double bottom = std::max(s.nt_web_flag_b ? s.notch_bottom_e : 0.0, b.t_fu);
         const double w1 = std::max(y_el, y_top + top), w2 = std::min(y_el + L_el, y_top + b.h - bottom);
+        if (w2 > w1) {
+            const double px[4] = {x_f, x_f + dir * E, x_f + dir * E, x_f}, py[4] = {w1, w1, w2, w2};
+            Sketch_Draw_Polygon(4, px, py, hinge_sketch_pen_set.plate, hinge_sketch_pen_set.filling, 0,
+                                plot_pen_text);
+        }
         if (s.weld_a > 0.01 && w2 > w1) {
             Rect(x_f + dir * E, w1, x_f + dir * (E + s.weld_a * SQRT2), w2, hinge_sketch_pen_set.weld);
             Sketch_Draw_Fillet_Weld_Symbol(x_f + dir * E, (w1 + w2) / 2.0, s.weld_a, dir > 0 ? 0 : 2, u,
@@ -492,6 +499,18 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
     if (s.nt_web_flag_a) Chain({x_f, x_n, x_n + dir * s.notch_top_a}, false, -2 * ROW * u);
     if (s.nt_web_flag_b)
         Chain({x_f, x_n, x_n + dir * s.notch_bottom_a}, false, L.height + (row_extent + 1) * ROW * u);
+    // How far a notch reaches beyond the main beam's flange: above in the
+    // row inside the notch's chain; below in the spare outer row, for an end
+    // plate beside its thickness (which lies within the flange's half-width).
+    if (!g.embedded_a && I_Like(g.ht_section)) {
+        const double reach_o = hd + s.gap_s + s.notch_top_a, reach_u = hd + s.gap_s + s.notch_bottom_a;
+        if (s.nt_web_flag_a && reach_o - g.ht_section.b_fo / 2.0 > 0.1)
+            Chain({L.X + dir * g.ht_section.b_fo / 2.0, L.X + dir * reach_o}, false, -ROW * u);
+        const double row_u = type == HINGE_TYPE_END_PLATE ? row_extent : row_extent + 2;
+        if (s.nt_web_flag_b && reach_u - g.ht_section.b_fu / 2.0 > 0.1)
+            Chain({L.X + dir * g.ht_section.b_fu / 2.0, L.X + dir * reach_u}, false,
+                  L.height + row_u * ROW * u);
+    }
     // The axis of the beam.
     Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0);
     Form_Plot_Line(x_n, y_top + s.nt_section.z_s, x_far, y_top + s.nt_section.z_s, plot_pen_text, 1);
@@ -598,6 +617,45 @@ double Draw_Main(const Hinge_Rec &w, int plot_file, FILE *stream)
 // ---------------------------------------------------------------------------
 // View A-A: a horizontal cut through the secondary beams' webs.
 
+// A hollow secondary beam in plan, cut at mid-height: its walls from the end
+// x_n to the far end x_far, slotted from x_n to x_slot for the plate of
+// thickness t_c that enters it, with the welds where the plate enters the
+// slot and at the slot's end.
+void Draw_Hollow_Plan(const Hinge_Side_Rec &s, double x_n, double x_far, double x_slot, double Y, double t_c,
+                      double dir, double u)
+{
+    const Xsect_Rec &b = s.nt_section;
+    const double h2 = Hollow_Plan_Width(b) / 2.0, c2 = t_c / 2.0;
+    const double xs[8] = {x_n, x_n, x_slot, x_slot, x_n, x_n, x_far, x_far};
+    const double ys[8] = {Y - h2, Y - c2, Y - c2, Y + c2, Y + c2, Y + h2, Y + h2, Y - h2};
+    Sketch_Draw_Polygon(8, xs, ys, hinge_sketch_pen_set.beam, hinge_sketch_pen_set.filling, 0, plot_pen_text);
+    Print_Library_Name(b, x_far - dir * 0.2 * u, Y - h2, 2, dir > 0 ? 1 : 3);
+    // The inner faces of the walls, dashed.
+    Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    for (double y : {Y - h2 + b.t_w, Y + h2 - b.t_w}) Form_Plot_Line(x_n, y, x_far, y, plot_pen_text, 1);
+    Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 0, " ", 0);
+    // The beam's end at the connection.
+    Form_Plot_Line(x_n, Y - h2, x_n, Y - c2, plot_pen_text, 2);
+    Form_Plot_Line(x_n, Y + c2, x_n, Y + h2, plot_pen_text, 2);
+    if (!(s.weld_a_s > 0.1)) return;
+    const double leg = s.weld_a_s * SQRT2;
+    const auto weld = [&](double xa, double ya, double xb, double yb) {
+        Sketch_Draw_Rectangle(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb),
+                              hinge_sketch_pen_set.weld, hinge_sketch_pen_set.weld_filling, 1,
+                              hinge_sketch_pen_set.weld);
+    };
+    // Where the plate enters the slot, on both of its faces, and across its
+    // end at the slot's end.
+    weld(x_n - dir * leg, Y - c2 - leg, x_n, Y - c2);
+    weld(x_n - dir * leg, Y + c2, x_n, Y + c2 + leg);
+    // The weld across the plate's end only where the plate reaches into the beam.
+    if (dir * (x_slot - x_n) > 0.0) {
+        weld(x_slot, Y - c2, x_slot + dir * leg, Y + c2);
+        Sketch_Draw_Fillet_Weld_Symbol(x_slot + dir * leg, Y, s.weld_a_s, 0, u, plot_pen_text, 1,
+                                       plot_pen_text);
+    }
+}
+
 double Height_AA(const Hinge_Geom_Rec &g)
 {
     const Hinge_Side_Rec &r = g.side[HINGE_RIGHT];
@@ -680,14 +738,23 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
         // The beam seen from above: its bottom flange (from the end of a bottom
         // notch) behind the web in the cut.
         const Xsect_Rec &b = s.nt_section;
-        if (I_Like(b)) {
-            const double notch = s.nt_web_flag_b && s.notch_bottom_e > 0.01 && s.notch_bottom_a > 0.01
-                                     ? s.notch_bottom_a
-                                     : 0.0;
-            Rect(x_n + dir * notch, Y - b.b_fu / 2.0, x_far, Y + b.b_fu / 2.0, hinge_sketch_pen_set.beam);
-            Print_Library_Name(b, x_far - dir * 0.2 * u, Y - b.b_fu / 2.0, 0, dir > 0 ? 1 : 3);
+        const bool hollow = Hollow(s);
+        // Thickness of the plate that enters the slot of a hollow beam.
+        const double t_c = g.conn_type <= HINGE_TYPE_ANGLES_BOLTED ? s.angle_section.t_w
+                           : g.conn_type == HINGE_TYPE_FIN_PLATE   ? s.fin_plate.t
+                                                                   : 0.0;
+        if (hollow) {
+            Draw_Hollow_Plan(s, x_n, x_far, x_f + dir * E, Y, t_c, dir, u);
+        } else {
+            if (I_Like(b)) {
+                const double notch = s.nt_web_flag_b && s.notch_bottom_e > 0.01 && s.notch_bottom_a > 0.01
+                                         ? s.notch_bottom_a
+                                         : 0.0;
+                Rect(x_n + dir * notch, Y - b.b_fu / 2.0, x_far, Y + b.b_fu / 2.0, hinge_sketch_pen_set.beam);
+                Print_Library_Name(b, x_far - dir * 0.2 * u, Y - b.b_fu / 2.0, 0, dir > 0 ? 1 : 3);
+            }
+            Rect(x_n, Y - t_w / 2.0, x_far, Y + t_w / 2.0, hinge_sketch_pen_set.cut);
         }
-        Rect(x_n, Y - t_w / 2.0, x_far, Y + t_w / 2.0, hinge_sketch_pen_set.cut);
         double top = Y - t_w / 2.0, bottom = Y + t_w / 2.0; // the plies the bolts pass
         // A pair of fillet welds at x: above y_1 and below y_2, each with its symbol.
         const auto welds = [&](double x, double y_1, double y_2) {
@@ -702,11 +769,16 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
         switch (g.conn_type) {
         case HINGE_TYPE_FIN_PLATE: {
             const bool embedded = g.embedded_b && i == HINGE_RIGHT;
-            Rect(embedded ? x1 : x_f, Y + t_w / 2.0, x_f + dir * E, Y + t_w / 2.0 + s.fin_plate.t,
-                 hinge_sketch_pen_set.plate);
+            // Beside the web, or centred in the slot of a hollow beam.
+            const double p1 = hollow ? Y - t_c / 2.0 : Y + t_w / 2.0, p2 = p1 + s.fin_plate.t;
+            Rect(embedded ? x1 : x_f, p1, x_f + dir * E, p2, hinge_sketch_pen_set.plate);
             bottom += s.fin_plate.t;
-            if (!embedded) welds(x_f, Y + t_w / 2.0, bottom);
-            Chain({Y - t_w / 2.0, Y + t_w / 2.0, bottom}, true, x_far + dir * ROW * u);
+            if (!embedded) welds(x_f, p1, p2);
+            if (hollow)
+                Chain({Y - Hollow_Plan_Width(b) / 2.0, p1, p2, Y + Hollow_Plan_Width(b) / 2.0}, true,
+                      x_far + dir * ROW * u);
+            else
+                Chain({Y - t_w / 2.0, Y + t_w / 2.0, bottom}, true, x_far + dir * ROW * u);
             break;
         }
         case HINGE_TYPE_END_PLATE:
@@ -719,15 +791,41 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
         case HINGE_TYPE_ANGLES_BOLTED: {
             // Each angle in the cut: its leg along the web and its leg at the support.
             const Xsect_Rec &a = s.angle_section;
-            const double t1 = a.t_w, t2 = a.t_fo, l2 = a.b_fo;
-            for (double d : {-1.0, 1.0}) {
-                const double face = Y + d * t_w / 2.0;
-                Rect(x_f, face, x_f + dir * E, face + d * t1, hinge_sketch_pen_set.plate);
-                Rect(x_f, face, x_f + dir * t2, face + d * l2, hinge_sketch_pen_set.plate);
+            if (hollow) {
+                // The tee in plan: its flange at the support, its web in the slot.
+                Sketch_Xsect_Param_Rec param;
+                Sketch_Init_Xsect_Param(&param);
+                param.xsect = &a;
+                param.scale = u;
+                param.x = x_f;
+                param.y = Y;
+                param.angle_deg = dir * 90.0;
+                param.fill_pen = hinge_sketch_pen_set.plate;
+                param.line = 2;
+                param.line_pen = plot_pen_text;
+                Sketch_Draw_Xsect(&param, nullptr, 1, 0, 0);
+                Print_Library_Name(a, x_f + dir * a.h, Y - a.t_w / 2.0, 2, dir > 0 ? 3 : 1);
+            } else {
+                const double t1 = a.t_w, t2 = a.t_fo, l2 = a.b_fo;
+                for (double d : {-1.0, 1.0}) {
+                    const double face = Y + d * t_w / 2.0;
+                    Rect(x_f, face, x_f + dir * E, face + d * t1, hinge_sketch_pen_set.plate);
+                    Rect(x_f, face, x_f + dir * t2, face + d * l2, hinge_sketch_pen_set.plate);
+                }
+                top -= t1;
+                bottom += t1;
+                if (g.conn_type == HINGE_TYPE_ANGLES_WELDED)
+                    welds(x_f + dir * E, Y - t_w / 2.0, Y + t_w / 2.0);
             }
-            top -= t1;
-            bottom += t1;
-            if (g.conn_type == HINGE_TYPE_ANGLES_WELDED) welds(x_f + dir * E, Y - t_w / 2.0, Y + t_w / 2.0);
+            // The support bolts' distances across the beam, at g = M - e_x,0
+            // (and p_x further in with more than two columns) either side.
+            const double half = Hinge_Element_Half_Width(g.conn_type, &s), gap = half - s.ht_edge_x;
+            std::vector<double> v = {Y - gap, Y + gap};
+            if (s.ht_cols > 2) v.insert(v.begin() + 1, {Y - gap + s.ht_pitch_x, Y + gap - s.ht_pitch_x});
+            if (!hollow) v.insert(v.begin() + v.size() / 2, {Y - t_w / 2.0, Y + t_w / 2.0});
+            std::sort(v.begin(), v.end());
+            Chain(v, true, x_far + dir * ROW * u);
+            Chain({Y - gap, Y, Y + gap}, true, x_far + dir * 2 * ROW * u);
             break;
         }
         default:
@@ -837,13 +935,19 @@ void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view
         double ply_a = c - t_w / 2.0, ply_b = c + t_w / 2.0; // the plies the beam bolts pass
         switch (type) {
         case HINGE_TYPE_FIN_PLATE: {
+            // The plate's footprint on the support: beside the web, or centred
+            // in a hollow beam; welded all round.
             const double t = s.fin_plate.t, leg = std::round(s.weld_a * SQRT2);
+            const double p1 = Hollow(s) ? c - t / 2.0 : std::min(face, face + out * t), p2 = p1 + t;
             if (leg > 0.0) {
-                Rect(face + out * t, y_el - leg, face, y_el + L_el + leg, hinge_sketch_pen_set.weld);
-                Sketch_Draw_Fillet_Weld_Symbol(face + out * t, y_el + L_el + leg, s.weld_a, 1, u,
-                                               plot_pen_text, 1, plot_pen_text);
+                Sketch_Draw_Rectangle(p1 - leg, y_el - leg, p2 + leg, y_el + L_el + leg,
+                                      hinge_sketch_pen_set.weld, hinge_sketch_pen_set.weld_filling, 1,
+                                      hinge_sketch_pen_set.weld);
+                const double outer = i == HINGE_RIGHT ? p1 - leg : p2 + leg;
+                Sketch_Draw_Fillet_Weld_Symbol(outer, y_el + L_el + leg, s.weld_a, 1, u, plot_pen_text, 1,
+                                               plot_pen_text);
             }
-            Rect(face, y_el, face + out * t, y_el + L_el, hinge_sketch_pen_set.plate, 2);
+            if (!Hollow(s)) Rect(face, y_el, face + out * t, y_el + L_el, hinge_sketch_pen_set.plate, 2);
             (i == HINGE_RIGHT ? ply_a : ply_b) += out * t;
             break;
         }
@@ -874,6 +978,11 @@ void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view
         case HINGE_TYPE_ANGLES_WELDED:
         case HINGE_TYPE_ANGLES_BOLTED: {
             const Xsect_Rec &a = s.angle_section;
+            if (Hollow(s)) {
+                // The tee's flange on the support, as wide as its l_2.
+                Rect(c - a.b_fo / 2.0, y_el, c + a.b_fo / 2.0, y_el + L_el, hinge_sketch_pen_set.plate, 1);
+                break;
+            }
             for (double d : {-1.0, 1.0}) {
                 const double web_face = c + d * t_w / 2.0;
                 Rect(web_face, y_el, web_face + d * (a.b_fo), y_el + L_el, hinge_sketch_pen_set.plate, 1);
@@ -909,6 +1018,24 @@ void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view
         param.line = 2;
         param.line_pen = plot_pen_text;
         Sketch_Draw_Xsect(&param, nullptr, 1, 0, 0);
+        if (Hollow(s)) {
+            Print_Library_Name(b, c + b.h / 4.0, y_ref + b.h / 4.0, 2, 3);
+            // What stands in the hollow beam: the tee's web or the fin plate.
+            if (type <= HINGE_TYPE_ANGLES_BOLTED) {
+                const Xsect_Rec &a = s.angle_section;
+                Rect(c - a.t_w / 2.0, y_el, c + a.t_w / 2.0, y_el + L_el, hinge_sketch_pen_set.plate, 1);
+                Print_Library_Name(a, c, y_el, 2, 4);
+            } else if (type == HINGE_TYPE_FIN_PLATE) {
+                const Plate_Rec &p = s.fin_plate;
+                Rect(c - p.t / 2.0, y_el, c + p.t / 2.0, y_el + L_el, hinge_sketch_pen_set.plate, 1);
+                Form_Select_Plot_Pen(plot_pen_text);
+                Plot_Printf(c + p.t / 2.0 + 0.2 * u, y_el, 2, 3, "Blech");
+                Plot_Printf(c + p.t / 2.0 + 0.2 * u, y_el + L_el + 0.3 * u, 2, 3, "%.0lfx%.0lfx%.0lf", p.b,
+                            p.l, p.t);
+            }
+        } else {
+            Print_Library_Name(b, c, y_ref - 0.1 * u, 2, 4);
+        }
         // Bolts in the main beam in plan view, beside the web, numbered in
         // drawing order (a bolt of the angles directly followed by its mirror).
         const std::vector<double> ht_rows = Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows);

@@ -774,6 +774,7 @@ void Comp2_Draw_Sketch(const Comp2_Rec *rec, FILE *doc, double scale, double x0,
         Comp_Sketch_Section_Plate_Dims(c, s, x0, y0, x0 + w1 / 2.0);
         return;
     }
+    Comp_Sketch_Line_Capture capture;
     const double d = rec->d_wc, h_c = comp2_h_c(rec), t = rec->t_fb, a = rec->a_b;
     const double X_r = x0 - w2 + h_c;
     const int kind = rec->conn_kind;
@@ -832,9 +833,18 @@ void Comp2_Draw_Sketch(const Comp2_Rec *rec, FILE *doc, double scale, double x0,
         x_2 = X_r + t + a;
         Y_c += t;
     }
+    // The arrows, then each label beyond its tail, moved clear of the lines
+    // where it would stand on one.
     const double A = std::max(0.6 * scale, 0.2 * d);
+    const double tips[2] = {x_2, X_r - c.t_f - c.s}, lengths[2] = {-A, A};
     Comp_Sketch_Arrows_Begin();
-    Plot_Draw_Arrow_Horizontal(x_2, Y_c, -A, "Fc");
-    Plot_Draw_Arrow_Horizontal(X_r - c.t_f - c.s, Y_c, A, "Fc");
+    for (int k = 0; k < 2; k++) Plot_Draw_Arrow_Horizontal(tips[k], Y_c, lengths[k], "");
+    Plot_Capture_Lines(nullptr);
+    for (int k = 0; k < 2; k++) {
+        double lx = 0.0, ly = 0.0;
+        Plot_Get_Arrow_Label_Point(tips[k], Y_c, lengths[k], 0, &lx, &ly);
+        Comp_Sketch_Clear_Arrow_Label(capture.lines, "Fc", scale, &lx, &ly);
+        Plot_Draw_Arrow_Horizontal(lx, ly, 0.0, "Fc");
+    }
     Comp_Sketch_Arrows_End();
 }

@@ -1205,6 +1205,7 @@ void second_flange_welds(const Comp5_Rec *rec, double scale, double x_p, double 
 // bolt rows in side view and the arrows.
 void draw_side(const Comp5_Rec *rec, double scale, double x0, double y0, double w1, double D_x, double D_y)
 {
+    Comp_Sketch_Line_Capture capture;
     const Plate_Layout L = plate_layout(rec, y0);
     const Bolt_Rec &b = rec->bolt;
     const double t_p = rec->end_plate.t, l_p = rec->end_plate.l, b_fc = rec->b_fc;
@@ -1259,7 +1260,13 @@ void draw_side(const Comp5_Rec *rec, double scale, double x0, double y0, double 
         if (i + 2 < n) y_r = y + rec->p[i];
         y += rec->p[i];
     }
-    if (rec->has_stiffener) Comp_Sketch_Dimension(X_d + D_x, Y_t, X_d + D_x, Y_t + p_st, 0);
+    // The stiffener's distance one lane further out: in the report sketch
+    // that lane is the left edge of view 2, so the line stands in by its end
+    // dot (0.0375 cm) and a gap of 0.05 cm to stay clear of that edge.
+    if (rec->has_stiffener) {
+        const double X_s = X_d + D_x - (0.0375 + 0.05) * scale;
+        Comp_Sketch_Dimension(X_s, Y_t, X_s, Y_t + p_st, 0);
+    }
     // Welds at the plate face.
     const double x_p = X_f + t_p;
     first_flange_welds(rec, scale, x_p, Y_t - t_fb / 2.0);
@@ -1285,7 +1292,8 @@ void draw_side(const Comp5_Rec *rec, double scale, double x0, double y0, double 
     const double A = std::max(0.4 * b_fc, 0.6 * scale);
     const double Y = n > 1 ? Y_0 + rec->p[0] / 2.0 : Y_0;
     const double x_a = X_f - 0.1 * b_fc - A, x_b = X_f + t_p + 0.1 * b_fc + A;
-    Comp_Sketch_Arrow_Pair(x_a, x_b, Y, A, scale, "Fep");
+    Plot_Capture_Lines(nullptr);
+    Comp_Sketch_Arrow_Pair(x_a, x_b, Y, A, scale, "Fep", &capture.lines);
 }
 
 // View 2: the end plate in front of the column flange with the bolts in

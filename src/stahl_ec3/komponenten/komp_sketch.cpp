@@ -1,6 +1,9 @@
 #include "stahl_ec3/komponenten/komp_sketch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "material/ctools.h"
 #include "mtools/mavo.h"
@@ -169,14 +172,84 @@ void Comp_Sketch_Plan_Rows(const Bolt_Rec *bolt, int bolts_per_row, const int *c
     }
 }
 
-void Comp_Sketch_Arrow_Pair(double x_a, double x_b, double y, double A, double scale, const char *label)
+void Comp_Sketch_Arrow_Pair(double x_a, double x_b, double y, double A, double scale, const char *label,
+                            const std::vector<Plot_Segment> *clear_of)
 {
     Comp_Sketch_Arrows_Begin();
+    // The arrows themselves stand in the way of the labels too.
+    std::vector<Plot_Segment> lines = clear_of ? *clear_of : std::vector<Plot_Segment>{};
+    if (clear_of) Plot_Capture_Lines(&lines);
     Plot_Draw_Arrow_Horizontal(x_a, y, -A, "");
-    Plot_Draw_Arrow_Horizontal(x_a - 0.2 * scale, y, 0.0, label);
     Plot_Draw_Arrow_Horizontal(x_b, y, A, "");
-    Plot_Draw_Arrow_Horizontal(x_b + 0.2 * scale, y, 0.0, label);
+    if (clear_of) Plot_Capture_Lines(nullptr);
+    double xa = x_a - 0.2 * scale, ya = y, xb = x_b + 0.2 * scale, yb = y;
+    if (clear_of) {
+        Comp_Sketch_Clear_Arrow_Label(lines, label, scale, &xa, &ya);
+        Comp_Sketch_Clear_Arrow_Label(lines, label, scale, &xb, &yb);
+    }
+    Plot_Draw_Arrow_Horizontal(xa, ya, 0.0, label);
+    Plot_Draw_Arrow_Horizontal(xb, yb, 0.0, label);
     Comp_Sketch_Arrows_End();
+}
+
+namespace {
+
+struct Label_Box {
+    double x1, y1, x2, y2;
+};
+
+bool Crosses(const Label_Box &b, const Plot_Segment &s)
+{
+    return std::min(s.x1, s.x2) < b.x2 && std::max(s.x1, s.x2) > b.x1 && std::min(s.y1, s.y2) < b.y2 &&
+           std::max(s.y1, s.y2) > b.y1;
+}
+
+} // namespace
+
+void Comp_Sketch_Clear_Arrow_Label(const std::vector<Plot_Segment> &lines, const char *label, double scale,
+                                   double *x, double *y)
+{
+    if (!label || !*label || !x || !y || !(scale > 0.0)) return;
+    // The text's box: a character as wide as the text is high (wider than
+    // the font's letters), the height with room for descenders, and a gap
+    // of half a millimetre on paper kept to every line.
+    const double h = PLOT_ARROW_LABEL_HEIGHT * scale, w = static_cast<double>(std::strlen(label)) * h;
+    const double below = 1.3 * h, gap = 0.05 * scale;
+    const auto box = [&](double dx, double dy) {
+        return Label_Box{*x + dx - w / 2.0 - gap, *y + dy - below - gap, *x + dx + w / 2.0 + gap,
+                         *y + dy + gap};
+    };
+    const auto clear = [&](double dx, double dy) {
+        const Label_Box b = box(dx, dy);
+        for (const Plot_Segment &s : lines)
+            if (Crosses(b, s)) return false;
+        return true;
+    };
+    if (clear(0.0, 0.0)) return;
+    // The moves that set the box just beside a line near it, alone and in
+    // pairs across; the shortest that clears every line wins.
+    const double reach = 2.0 * scale;
+    const Label_Box near = {*x - w / 2.0 - reach, *y - below - reach, *x + w / 2.0 + reach, *y + reach};
+    const Label_Box at = box(0.0, 0.0);
+    std::vector<double> dxs = {0.0}, dys = {0.0};
+    for (const Plot_Segment &s : lines) {
+        if (!Crosses(near, s)) continue;
+        dxs.push_back(std::min(s.x1, s.x2) - at.x2 - 1e-6);
+        dxs.push_back(std::max(s.x1, s.x2) - at.x1 + 1e-6);
+        dys.push_back(std::min(s.y1, s.y2) - at.y2 - 1e-6);
+        dys.push_back(std::max(s.y1, s.y2) - at.y1 + 1e-6);
+    }
+    std::vector<std::pair<double, std::pair<double, double>>> moves;
+    for (double dx : dxs)
+        for (double dy : dys)
+            if (std::hypot(dx, dy) <= reach) moves.push_back({std::hypot(dx, dy), {dx, dy}});
+    std::sort(moves.begin(), moves.end());
+    for (const auto &m : moves)
+        if (clear(m.second.first, m.second.second)) {
+            *x += m.second.first;
+            *y += m.second.second;
+            return;
+        }
 }
 
 void Comp_Write_Report_Sketch(Comp_Rec *crec, int n, FILE *doc, double scale)

@@ -8,6 +8,9 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
+
+#include "mtools/moliplot_shapes.h"
 
 struct Comp_Rec;
 struct Bolt_Rec;
@@ -78,7 +81,22 @@ void Comp_Sketch_Plan_Rows(const Bolt_Rec *bolt, int bolts_per_row, const int *c
 // A force pair at height y: arrows with their tips at x_a (pointing right,
 // tail to the left) and x_b (tail to the right), each label written alone
 // 0.2 cm beyond the tail.
-void Comp_Sketch_Arrow_Pair(double x_a, double x_b, double y, double A, double scale, const char *label);
+void Comp_Sketch_Arrow_Pair(double x_a, double x_b, double y, double A, double scale, const char *label,
+                            const std::vector<Plot_Segment> *clear_of = nullptr);
+
+// The lines a view draws while the capture lives (Plot_Capture_Lines).
+struct Comp_Sketch_Line_Capture {
+    std::vector<Plot_Segment> lines;
+    Comp_Sketch_Line_Capture() { Plot_Capture_Lines(&lines); }
+    ~Comp_Sketch_Line_Capture() { Plot_Capture_Lines(nullptr); }
+    Comp_Sketch_Line_Capture(const Comp_Sketch_Line_Capture &) = delete;
+    Comp_Sketch_Line_Capture &operator=(const Comp_Sketch_Line_Capture &) = delete;
+};
+// Moves the point of a force arrow's label (the text centred on it and
+// hanging below it) the least distance that sets the text's box clear of the
+// boxes of the lines; the point stays where no such place lies near it.
+void Comp_Sketch_Clear_Arrow_Label(const std::vector<Plot_Segment> &lines, const char *label, double scale,
+                                   double *x, double *y);
 
 // The report sketch of component n; scale is the sketch scale 1:n of the
 // output options (0 = fitted). Nothing when the component's input check fails.

@@ -2,7 +2,12 @@
 // leaves out, and the legend's bolt class from the bolt table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "hinge_test_util.h"
 #include "stahl_ec3/elements/bolttab.h"
@@ -22,11 +27,60 @@ std::string Sketches(Hinge_Rec *rec)
     return doc.raw();
 }
 
-int Count(const std::string &text, const std::string &part)
+using testutil::Count;
+using testutil::Dimension_Texts;
+
+// The graphic blocks of a document, each from its "#SHOWGRAFIC" on.
+std::vector<std::string> Blocks(const std::string &doc)
 {
-    int n = 0;
-    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) n++;
-    return n;
+    std::vector<std::string> blocks;
+    for (size_t p = doc.find("#SHOWGRAFIC"); p != std::string::npos;) {
+        const size_t next = doc.find("#SHOWGRAFIC", p + 1);
+        blocks.push_back(doc.substr(p, next == std::string::npos ? std::string::npos : next - p));
+        p = next;
+    }
+    return blocks;
+}
+
+// The corner boxes of the filled polygons (" 18 n x y ...") of a block, in cm.
+struct Box {
+    double x1, y1, x2, y2;
+};
+std::vector<Box> Polygons(const std::string &block)
+{
+    std::vector<Box> boxes;
+    for (const std::string &line : testutil::Lines(block)) {
+        if (line.rfind(" 18 ", 0) != 0) continue;
+        std::istringstream in(line.substr(4));
+        int n = 0;
+        in >> n;
+        Box b{1e9, 1e9, -1e9, -1e9};
+        for (int i = 0; i < n; i++) {
+            double x = 0, y = 0;
+            in >> x >> y;
+            b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x), std::max(b.y2, y)};
+        }
+        boxes.push_back(b);
+    }
+    return boxes;
+}
+
+double Width(const Box &b) { return b.x2 - b.x1; }
+double Height(const Box &b) { return b.y2 - b.y1; }
+bool Near(double a, double b) { return std::fabs(a - b) < 1e-4; }
+
+// The polygons of a block with the given width and height in cm.
+std::vector<Box> Polygons_Of_Size(const std::string &block, double w, double h)
+{
+    std::vector<Box> found;
+    for (const Box &b : Polygons(block))
+        if (Near(Width(b), w) && Near(Height(b), h)) found.push_back(b);
+    return found;
+}
+
+bool Has(const std::vector<std::string> &texts, const std::string &t)
+{
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
 }
 
 TEST(Hinge_Draw_Report_Sketches, EmbeddedFinPlateHasTheMainSketchAndViewAAOnly)
@@ -125,6 +179,170 @@ TEST(Hinge_Draw_Report_Sketches, EndPlateSectionsShowLabelsWeldsAndBoltNumbers)
     const size_t aa = doc.find("Schnitt A-A:");
     ASSERT_NE(aa, std::string::npos);
     EXPECT_EQ(Count(doc.substr(aa, bb - aa), "a4"), 2);
+    Hinge_Free(&w);
+}
+
+TEST(Hinge_Draw_Report_Sketches, MainSketchDimensionsTheNotchesOverhangBeyondTheMainBeamsFlange)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    // Overhang = t_w/2 + s + a - b_f/2 of the main beam I 400 (t_w 8.6, b 180):
+    // top 4.3 + 10 + 95 - 90 = 19.3 -> "19", bottom 4.3 + 10 + 105 - 90 = 29.3 -> "29".
+    struct Case {
+        const char *what;
+        int type;
+        int joint_switch;
+        double a_o;
+        bool top, bottom;
+    };
+    const Case cases[] = {
+        {"fin plate", HINGE_TYPE_FIN_PLATE, 0, 95, true, true},
+        {"end plate", HINGE_TYPE_END_PLATE, 0, 95, true, true},
+        {"joint-type switch", HINGE_TYPE_FIN_PLATE, 1, 95, false, false},
+        // 4.3 + 10 + 70 = 84.3 < 90: the top notch ends inside the flange's width
+        {"short top notch", HINGE_TYPE_FIN_PLATE, 0, 70, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fill_Fin_Plate(&w);
+        w.geom.conn_type = c.type;
+        w.geom.embedded_a = c.joint_switch;
+        Hinge_Side_Rec &s = w.geom.side[HINGE_RIGHT];
+        s.notch_top_a = c.a_o;
+        s.notch_bottom = 1, s.notch_bottom_e = 30, s.notch_bottom_a = 105;
+        s.end_plate.t = 10, s.end_plate.b = 150, s.end_plate.l = 180;
+        Hinge_Check_Input(0, &w.geom, nullptr, 0, 0);
+        ASSERT_EQ(s.nt_web_flag_b, 1);
+        const std::vector<std::string> blocks = Blocks(Sketches(&w));
+        ASSERT_GE(blocks.size(), 1u);
+        const std::vector<std::string> dims = Dimension_Texts(blocks[0]);
+        EXPECT_EQ(Has(dims, "19"), c.top);
+        EXPECT_EQ(Has(dims, "29"), c.bottom);
+        // the notch lengths themselves stay
+        EXPECT_TRUE(Has(dims, c.a_o == 95 ? "95" : "70"));
+        EXPECT_TRUE(Has(dims, "105"));
+        Hinge_Free(&w);
+    }
+}
+
+TEST(Hinge_Draw_Report_Sketches, MainSketchCutsTheEndPlateBackAtTheFlangesAndNotches)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    // At 1:10 (0.01 cm per mm) the plate of t = 10 is 0.1 cm wide. The beam
+    // I 300 (flanges 10.7) has its top at y = 0 (h_o = 0), y running down.
+    struct Case {
+        const char *what;
+        double u_o, l;
+        bool notch_top;
+        double top, bottom; // cm
+    };
+    const Case cases[] = {
+        // ü_o 60 below the notch depth 40: the plate as it is, 60 .. 240 mm
+        {"inside", 60, 180, true, 0.60, 2.40},
+        // ü_o 20 above the notch's depth 40, ü_o + l = 300 below the flange's
+        // inner face at 300 - 10.7 = 289.3: cut back to 40 .. 289.3 mm
+        {"notch and flange", 20, 280, true, 0.40, 2.893},
+        // without the notch the top flange's 10.7 mm limit it: 5 -> 10.7
+        {"top flange", 5, 180, false, 0.107, 1.85},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fill_Fin_Plate(&w);
+        w.geom.conn_type = HINGE_TYPE_END_PLATE;
+        w.output_options.scale = 10.0;
+        Hinge_Side_Rec &s = w.geom.side[HINGE_RIGHT];
+        s.notch_top = c.notch_top ? 1 : 0;
+        s.end_plate.t = 10, s.end_plate.b = 150, s.end_plate.l = c.l;
+        s.overhang_top = c.u_o;
+        Hinge_Check_Input(0, &w.geom, nullptr, 0, 0);
+        const std::vector<std::string> blocks = Blocks(Sketches(&w));
+        ASSERT_GE(blocks.size(), 1u);
+        int plates = 0;
+        for (const Box &b : Polygons(blocks[0]))
+            if (std::fabs(b.x2 - b.x1 - 0.1) < 1e-6) {
+                plates++;
+                EXPECT_NEAR(b.y1, c.top, 1e-5);
+                EXPECT_NEAR(b.y2, c.bottom, 1e-5);
+            }
+        EXPECT_EQ(plates, 1);
+        Hinge_Free(&w);
+    }
+}
+
+// A rectangular hollow beam 200 x 100 x 6 (h x b x wall) on the right side,
+// slotted for the connecting element that enters it; drawn at 1:10, so that
+// 10 mm are 0.1 cm.
+void Fill_Hollow(Hinge_Rec *w, int type)
+{
+    Fill_Fin_Plate(w);
+    w->geom.conn_type = type;
+    w->output_options.scale = 10.0;
+    Hinge_Side_Rec &s = w->geom.side[HINGE_RIGHT];
+    s.nt_section = xsect_test::Param(XSECT_RHS, 200, 6, 100, 6, 100, 6, 1, 0);
+    s.notch_top = 0;
+    s.overhang_top = 25;
+    s.weld_a_s = 3;
+    // a tee 120 high (l_1), web 10, flange 160 x 12, over b_a = 150
+    s.angle_section = xsect_test::Param(XSECT_T, 120, 10, 160, 12, 0, 0, 1, 0);
+    s.angle_length = 150;
+    s.ht_rows = 2, s.ht_edge_z = 40, s.ht_pitch_z[0] = 70, s.ht_cols = 2, s.ht_edge_x = 30;
+    s.ht_bolt = w->geom.bolt;
+    Hinge_Check_Input(0, &w->geom, nullptr, 0, 0);
+    ASSERT_TRUE(Hinge_Side_Beam_Is_Hollow(&s));
+}
+
+TEST(Hinge_Draw_Report_Sketches, HollowBeamWithFinPlateInViewAAAndSectionBB)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    Fill_Hollow(&w, HINGE_TYPE_FIN_PLATE);
+    const std::vector<std::string> blocks = Blocks(Sketches(&w));
+    ASSERT_EQ(blocks.size(), 3u) << "main sketch, A-A, B-B";
+    const std::string &aa = blocks[1], &bb = blocks[2];
+    // A-A: the beam's walls as one outline of eight corners, 100 mm across
+    // and slotted for the plate of 10 mm; the chain across: (100 - 10)/2 = 45,
+    // the plate's 10 and 45; the weld a_w,s = 3 at the slot's end once.
+    ASSERT_TRUE(Contains(aa, "Schnitt A-A:"));
+    EXPECT_EQ(Count(aa, "\n 18 8 "), 1);
+    EXPECT_EQ(Dimension_Texts(aa), (std::vector<std::string>{"45", "10", "45"}));
+    EXPECT_EQ(Count(aa, "«a3»"), 1);
+    EXPECT_EQ(Count(aa, "«a4»"), 2) << "the plate's welds to the support";
+    // B-B: the plate 10 x 150 centred in the section's outline 100 wide,
+    // labelled b x l x t, and no bolts through the hollow beam.
+    ASSERT_TRUE(Contains(bb, "Schnitt B-B:"));
+    const std::vector<Box> plate = Polygons_Of_Size(bb, 0.1, 1.5), tube = Polygons_Of_Size(bb, 1.0, 2.0);
+    ASSERT_EQ(plate.size(), 1u);
+    ASSERT_GE(tube.size(), 1u);
+    EXPECT_NEAR(plate[0].x1 + plate[0].x2, tube[0].x1 + tube[0].x2, 1e-4);
+    EXPECT_EQ(Count(bb, "«Blech»"), 1);
+    EXPECT_EQ(Count(bb, "«150x100x10»"), 1);
+    EXPECT_EQ(Count(bb, "«R1»"), 0);
+    Hinge_Free(&w);
+}
+
+TEST(Hinge_Draw_Report_Sketches, HollowBeamWithTeeInViewAAAndSectionBB)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    Fill_Hollow(&w, HINGE_TYPE_ANGLES_BOLTED);
+    const std::vector<std::string> blocks = Blocks(Sketches(&w));
+    ASSERT_EQ(blocks.size(), 3u);
+    const std::string &aa = blocks[1], &bb = blocks[2];
+    // A-A: the tee in plan, 120 long and 160 across; its support bolts at
+    // g = l_2/2 - e_x,0 = 80 - 30 = 50 either side: 100, then 50 and 50.
+    EXPECT_EQ(Count(aa, "\n 18 8 "), 1);
+    EXPECT_EQ(Polygons_Of_Size(aa, 1.2, 1.6).size(), 1u);
+    EXPECT_EQ(Dimension_Texts(aa), (std::vector<std::string>{"100", "50", "50"}));
+    EXPECT_EQ(Count(aa, "«a3»"), 1);
+    // B-B: the tee's flange 160 wide and its web 10 thick over b_a = 150,
+    // both centred on the beam; the four support bolts, none through the beam.
+    const std::vector<Box> flange = Polygons_Of_Size(bb, 1.6, 1.5), web = Polygons_Of_Size(bb, 0.1, 1.5);
+    ASSERT_EQ(flange.size(), 1u);
+    ASSERT_EQ(web.size(), 1u);
+    EXPECT_NEAR(flange[0].x1 + flange[0].x2, web[0].x1 + web[0].x2, 1e-4);
+    for (const char *n : {"«1»", "«2»", "«3»", "«4»"}) EXPECT_EQ(Count(bb, n), 1) << n;
+    EXPECT_EQ(Count(bb, "«R1»"), 0);
     Hinge_Free(&w);
 }
 

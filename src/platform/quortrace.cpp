@@ -29,8 +29,26 @@ void Quorwin_Log_Draw(Quorwin_Draw_Kind kind, int colour, int width, unsigned pa
 {
     if (!trace.on) return;
     try {
-        trace.log.push_back({kind, colour, width, pattern, font, std::move(v), text ? text : "", mode});
+        Quorwin_Draw_Rec rec;
+        rec.kind = kind;
+        rec.colour = colour;
+        rec.width = width;
+        rec.pattern = pattern;
+        rec.font = font;
+        rec.v = std::move(v);
+        rec.text = text ? text : "";
+        rec.mode = mode;
+        Quorwin_Log_Draw_Rec(std::move(rec));
     } catch (...) {
         // A record that cannot grow loses the entry; the drawing goes on.
+    }
+}
+
+void Quorwin_Log_Draw_Rec(Quorwin_Draw_Rec rec)
+{
+    if (!trace.on) return;
+    try {
+        trace.log.push_back(std::move(rec));
+    } catch (...) {
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +82,44 @@ void Log(Quorwin_Draw_Kind kind, int width, std::vector<int> v, const char *text
     if (Quorwin_Recording_Draws())
         Quorwin_Log_Draw(kind, screen.fg, width, screen.line_pattern, screen.font, std::move(v), text,
                          screen.mode);
+}
+
+// The turned-text settings and the user fill area (pxOrnt, pxChH, pxSUFA).
+struct Turn_State {
+    Quorwin_Text_Setting_Rec text = {0.0, 0.0, 13.0, 1.0, 0.0};
+    int pattern[16] = {};
+    bool pattern_given = false;
+    bool patterned = false; // fills go through the pattern
+};
+
+Turn_State turn;
+
+// A record entry of a drawing call in the current colour and font.
+Quorwin_Draw_Rec Draw_Entry(Quorwin_Draw_Kind kind, std::vector<int> v)
+{
+    Quorwin_Draw_Rec rec;
+    rec.kind = kind;
+    rec.colour = screen.fg;
+    rec.font = screen.font;
+    rec.v = std::move(v);
+    rec.mode = screen.mode;
+    return rec;
+}
+
+// A fill through the user pattern, when one is selected: drawn and logged
+// here (true), else left to the solid fill (false).
+bool Pattern_Fill(Quorwin_Draw_Kind kind, std::vector<int> v, int n, const int *x, const int *y)
+{
+    if (!turn.patterned) return false;
+    const Screen_Backend_Rec *b = Screen();
+    Screen_Pen_Rec pen = Pen();
+    if (Quorwin_Recording_Draws()) {
+        Quorwin_Draw_Rec rec = Draw_Entry(kind, std::move(v));
+        rec.fill_pattern.assign(turn.pattern, turn.pattern + 16);
+        Quorwin_Log_Draw_Rec(std::move(rec));
+    }
+    if (b && b->pattern_fill) b->pattern_fill(&pen, n, x, y, turn.pattern);
+    return true;
 }
 
 } // namespace
@@ -219,6 +258,8 @@ void pxRect(int left, int top, int right, int bottom)
 {
     if (screen.fg < 0) return;
     const Screen_Backend_Rec *b = Screen();
+    const int px[4] = {left, right, right, left}, py[4] = {top, top, bottom, bottom};
+    if (Pattern_Fill(QUORWIN_DRAW_RECT, {left, top, right, bottom}, 4, px, py)) return;
     Screen_Pen_Rec pen = Pen();
     Log(QUORWIN_DRAW_RECT, 0, {left, top, right, bottom});
     if (b) b->rect(&pen, left, top, right, bottom);
@@ -241,12 +282,12 @@ void pxFill(int n, const int *x, const int *y)
 {
     if (screen.fg < 0 || n < 1 || !x || !y) return;
     const Screen_Backend_Rec *b = Screen();
-    Screen_Pen_Rec pen = Pen();
-    if (Quorwin_Recording_Draws()) {
-        std::vector<int> v;
+    std::vector<int> v;
+    if (Quorwin_Recording_Draws())
         for (int i = 0; i < n; i++) v.insert(v.end(), {x[i], y[i]});
-        Log(QUORWIN_DRAW_FILL, 0, std::move(v));
-    }
+    if (Pattern_Fill(QUORWIN_DRAW_FILL, v, n, x, y)) return;
+    Screen_Pen_Rec pen = Pen();
+    Log(QUORWIN_DRAW_FILL, 0, std::move(v));
     if (b) b->fill(&pen, n, x, y);
 }
 
@@ -640,3 +681,130 @@ int pxDrawDIB(const char *file, int left, int top, int right, int bottom, int mo
     screen.mode = old_mode;
     return 0;
 }
+
+// ---------------------------------------------------------------------------
+// Turned texts and fill patterns.
+
+namespace {
+
+// The base line's angle as drawn: never pointing to the left.
+double Readable_Angle(double angle)
+{
+    if (!std::isfinite(angle)) return 0.0;
+    double a = std::remainder(angle, 2 * M_PI); // -pi .. pi
+    const double eps = 1e-9;
+    if (a > M_PI / 2 + eps) a -= M_PI;
+    if (a <= -M_PI / 2 + eps) a += M_PI;
+    return a;
+}
+
+// Writes a turned text: glyph advances from the shipped metrics of the font
+// (scaled to the size, widened, spaced), placed about the anchor as the flags
+// say, and logged with its angle and anchor.
+void Turned_Text(double x, double y, const char *text, int length, int flags, int font, double size,
+                 double expansion, double spacing)
+{
+    if (!text || screen.fg < 0) return;
+    const size_t n = length < 0 ? strlen(text) : strnlen(text, static_cast<size_t>(length));
+    if (n == 0) return;
+    const double metric_size = font == 2 ? 10.0 : 13.0;
+    const double scale = size / metric_size * expansion, gap = spacing * size;
+    std::vector<double> offsets(n);
+    double w = 0;
+    for (size_t k = 0; k < n; ++k) {
+        offsets[k] = w;
+        w += Font_Text_Advance(font, text + k, 1) * scale + (k + 1 < n ? gap : 0.0);
+    }
+    const int along = (flags & 2) ? 1 : (flags & 4) ? 2 : 0;
+    const int across = (flags & 16) ? 1 : (flags & 32) ? 2 : 0;
+    const double start = along == 1 ? -w / 2 : along == 2 ? -w : 0.0;
+    for (double &o : offsets) o += start;
+    const double angle = Readable_Angle(turn.text.angle);
+    const Screen_Backend_Rec *b = Screen();
+    Screen_Pen_Rec pen = Pen();
+    if (Quorwin_Recording_Draws()) {
+        Quorwin_Draw_Rec rec =
+            Draw_Entry(QUORWIN_DRAW_TURNED_TEXT,
+                       {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), flags});
+        rec.text.assign(text, n);
+        rec.angle = angle;
+        rec.size = size;
+        rec.anchor_along = along;
+        rec.anchor_across = across;
+        Quorwin_Log_Draw_Rec(std::move(rec));
+    }
+    if (!b || !b->turned_text) return;
+    const Screen_Turned_Text_Rec t = {x, y, angle, size, font == 1 ? 1 : 0, expansion, across};
+    b->turned_text(&pen, &t, text, static_cast<int>(n), offsets.data());
+}
+
+bool Positive(double v) { return std::isfinite(v) && v > 0; }
+
+} // namespace
+
+void pxOrnt(double angle, double slant)
+{
+    if (std::isfinite(angle)) turn.text.angle = angle;
+    if (std::isfinite(slant)) turn.text.slant = slant;
+}
+
+void pxChH(double height)
+{
+    if (Positive(height)) turn.text.height = height;
+}
+
+void pxExpF(double factor)
+{
+    if (Positive(factor)) turn.text.expansion = factor;
+}
+
+void pxSpac(double spacing)
+{
+    if (std::isfinite(spacing) && spacing >= 0) turn.text.spacing = spacing;
+}
+
+double pxQGTX(const char *text, int length, int direction)
+{
+    if (direction != 0) return turn.text.height;
+    if (!text) return 0;
+    const size_t n = length < 0 ? strlen(text) : strnlen(text, static_cast<size_t>(length));
+    if (n == 0) return 0;
+    const int font = Font_Index(screen.font) == 1 ? 1 : 0;
+    const double h = turn.text.height;
+    return Font_Text_Advance(font, text, n) * h / 13.0 * turn.text.expansion +
+           static_cast<double>(n - 1) * turn.text.spacing * h;
+}
+
+void pxRTxt(int x, int y, const char *text, int length, int flags)
+{
+    const int font = Font_Index(screen.font);
+    Turned_Text(x, y, text, length, flags, font, font == 2 ? 10.0 : 13.0, 1.0, 0.0);
+}
+
+void pxGBTt(int left, int top, int right, int bottom, const char *text, int length, int flags)
+{
+    const double x = (flags & 2) ? (left + right) / 2.0 : (flags & 4) ? right : left;
+    const double y = (flags & 16) ? bottom : (flags & 32) ? top : (top + bottom) / 2.0;
+    Turned_Text(x, y, text, length, flags, Font_Index(screen.font) == 1 ? 1 : 0, turn.text.height,
+                turn.text.expansion, turn.text.spacing);
+}
+
+Quorwin_Text_Setting_Rec Quorwin_Text_Setting(void) { return turn.text; }
+
+void Quorwin_Set_Text_Setting(const Quorwin_Text_Setting_Rec &setting)
+{
+    pxOrnt(setting.angle, setting.slant);
+    pxChH(setting.height);
+    pxExpF(setting.expansion);
+    pxSpac(setting.spacing);
+}
+
+void pxSUFA(const int *rows)
+{
+    if (!rows) return;
+    for (int i = 0; i < 16; ++i) turn.pattern[i] = rows[i] & 0xffff;
+    turn.pattern_given = true;
+    turn.patterned = true;
+}
+
+void pxSFA(int style) { turn.patterned = style != 0 && turn.pattern_given; }

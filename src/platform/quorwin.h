@@ -51,7 +51,9 @@ void pxText(int x, int y, const char *text);
 int pxQTxX(const char *text);
 // Draws a text into a box: flags 2 centres it horizontally (about the point of
 // a box of no width), 4 sets it flush right, otherwise it starts at the left;
-// 16 puts its base line on the bottom, else it is centred vertically.
+// 16 puts its base line on the bottom, else it is centred vertically. The
+// text is clipped to the box unless the box has no width or no height (a
+// point) or flag 16 is given.
 void pxBTxt(int left, int top, int right, int bottom, const char *text, int length, int flags);
 void pxFlsh(void);
 // Draws a BMP file scaled into the target box. The source box (-1, -1 as its
@@ -340,3 +342,47 @@ const Quorwin_Button_Rec *Quorwin_Button(int button);
 // Draws a BMP or PNG file scaled into the box; 1 drawn. A file that cannot be
 // read gives a white framed box with the file's name (0).
 int pxDrawDIB(const char *file, int left, int top, int right, int bottom, int mode, int flags);
+
+// ---------------------------------------------------------------------------
+// Turned texts and fill patterns.
+//
+// pxOrnt sets the orientation of the texts of pxRTxt and pxGBTt: the angle of
+// their base line in radians, counted counter-clockwise as on paper. A text is
+// never drawn upside down: a base line that would point to the left is turned
+// round (pi writes level, -pi/2 reads upwards as pi/2 does). The second value,
+// a slant of the characters, is kept but not drawn. At the start 0: level.
+void pxOrnt(double angle, double slant);
+// The graphics text size of pxGBTt and pxQGTX: the character height in
+// pixels (13 at the start, the normal font), a width factor of the characters
+// (1) and an extra space after each character but the last, as a share of the
+// character height (0). Values that are no positive finite number (a negative
+// space) are ignored.
+void pxChH(double height);
+void pxExpF(double factor);
+void pxSpac(double spacing);
+// The length of the first length characters of a text (all for a negative
+// length) in the graphics text size along its base line (direction 0), or the
+// character height (any other direction).
+double pxQGTX(const char *text, int length, int direction);
+// Placement flags of pxRTxt and pxGBTt, along the base line: 2 centres the
+// text about the point, 4 ends it there, otherwise it starts there; across:
+// 16 puts its base line through the point, 32 its top, otherwise its middle.
+// pxRTxt writes in the current font about the point (x, y); pxGBTt writes in
+// the graphics text size about the point of the box that the flags name (its
+// left, middle or right; its top, middle or bottom).
+void pxRTxt(int x, int y, const char *text, int length, int flags);
+void pxGBTt(int left, int top, int right, int bottom, const char *text, int length, int flags);
+// The turned-text settings, to restore them after a drawing that changed them.
+struct Quorwin_Text_Setting_Rec {
+    double angle, slant, height, expansion, spacing;
+};
+Quorwin_Text_Setting_Rec Quorwin_Text_Setting(void);
+void Quorwin_Set_Text_Setting(const Quorwin_Text_Setting_Rec &setting);
+// The user fill area: 16 rows of 16 pixels (bit 15 the leftmost; the high
+// bits of each int are not used), repeated from the screen's origin. pxSUFA
+// takes a pattern and fills pxRect, pxFill and pxTri through it from then on:
+// the pixels of set bits take the foreground colour, the others stay as they
+// are. pxSFA (0) fills solid again; any other style takes the last pattern
+// again (solid while none was given).
+void pxSUFA(const int *rows);
+void pxSFA(int style);

@@ -83,6 +83,29 @@ struct Screen_Backend_Rec {
     // the screen. Both do nothing without a window.
     void (*show_pointer)(int visible);
     void (*warp_pointer)(int x, int y);
+
+    // Turned texts and patterned fills (pxRTxt, pxGBTt and pxSUFA of quorwin.h).
+    // Glyph k of the text starts offsets[k] pixels along the base line from the
+    // anchor; each glyph is drawn widened by the text's expansion.
+    void (*turned_text)(const Screen_Pen_Rec *pen, const struct Screen_Turned_Text_Rec *turned,
+                        const char *text, int length, const double *offsets);
+    // Filled polygon of n corners painted through a pattern of 16 rows of 16
+    // pixels (bit 15 the leftmost), repeated from the screen's origin: only
+    // the pixels of set bits take the colour.
+    void (*pattern_fill)(const Screen_Pen_Rec *pen, int n, const int *x, const int *y, const int *rows);
+};
+
+// A turned text: its anchor, the angle of its base line (radians, counter-
+// clockwise as on paper), the font size in pixels and weight (1 bold, else
+// normal), the width factor of its glyphs, and what lies on the anchor across
+// the base line: the text's middle (0), its base line (1) or its top (2).
+struct Screen_Turned_Text_Rec {
+    double x, y;
+    double angle;
+    double size;
+    int weight;
+    double expansion;
+    int across;
 };
 
 // One input event of the window.

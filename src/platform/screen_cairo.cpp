@@ -247,7 +247,9 @@ void Box_Text(const Screen_Pen_Rec *pen, int left, int top, int right, int botto
     // turn, 0x400 three quarters) start at the box's left and top as their
     // base point and are not clipped to the box, which is only a point.
     int turn = (flags & 0x100) ? 1 : (flags & 0x200) ? 2 : (flags & 0x400) ? 3 : 0;
-    if (turn || (flags & 16)) { // clipped to the view only
+    // A box of no width or no height is a point that the text is placed about.
+    const bool point = left == right || top == bottom;
+    if (turn || (flags & 16) || point) { // clipped to the view only
         cairo_restore(cr);
         Begin_Draw(cr, pen);
         Select_Font(cr, pen->font);
@@ -344,12 +346,14 @@ int Draw_Bmp(const Screen_Pen_Rec *pen, const unsigned char *bytes, size_t size,
     return 1;
 }
 
-void Fill(const Screen_Pen_Rec *pen, int n, const int *x, const int *y)
+// A filled polygon in the pen's colour, or through a source pattern.
+void Fill_Polygon(const Screen_Pen_Rec *pen, int n, const int *x, const int *y, cairo_pattern_t *source)
 {
     if (!screen.cr || n < 1 || !x || !y) return;
     const auto [x_min, x_max] = std::minmax_element(x, x + n);
     const auto [y_min, y_max] = std::minmax_element(y, y + n);
     Draw_Shape(pen, *x_min - 1, *y_min - 1, *x_max + 1, *y_max + 1, [&](cairo_t *cr) {
+        if (source) cairo_set_source(cr, source);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         // Pixel centres, so that a polygon covers its corner pixels as the
         // rectangles and lines do.
@@ -360,6 +364,11 @@ void Fill(const Screen_Pen_Rec *pen, int n, const int *x, const int *y)
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
     });
+}
+
+void Fill(const Screen_Pen_Rec *pen, int n, const int *x, const int *y)
+{
+    Fill_Polygon(pen, n, x, y, nullptr);
 }
 
 void Thick_Line(const Screen_Pen_Rec *pen, int x1, int y1, int x2, int y2, int width, unsigned pattern)
@@ -463,6 +472,59 @@ int Pixel(int x, int y)
     return static_cast<int>(px[y * stride + x] & 0xffffffu);
 }
 
+// A turned text, glyph by glyph at the offsets the windowing layer measured,
+// so that its length is the one the shipped metrics give.
+void Turned_Text(const Screen_Pen_Rec *pen, const Screen_Turned_Text_Rec *t, const char *text, int length,
+                 const double *offsets)
+{
+    if (!screen.cr || !t || !text || !offsets || length <= 0) return;
+    cairo_t *cr = screen.cr;
+    Begin_Draw(cr, pen);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           t->weight == 1 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, t->size);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    // From the anchor to the base line, across the text (downwards before the turn).
+    const double shift = t->across == 1 ? 0.0 : t->across == 2 ? fe.ascent : (fe.ascent - fe.descent) / 2.0;
+    cairo_translate(cr, t->x, t->y);
+    cairo_rotate(cr, -t->angle); // counter-clockwise on the screen, whose y runs down
+    for (int k = 0; k < length && text[k]; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, offsets[k], shift);
+        cairo_scale(cr, t->expansion, 1.0);
+        cairo_move_to(cr, 0, 0);
+        cairo_show_text(cr, Screen_Utf8(text + k, 1).c_str());
+        cairo_restore(cr);
+    }
+    cairo_restore(cr);
+}
+
+void Pattern_Fill(const Screen_Pen_Rec *pen, int n, const int *x, const int *y, const int *rows)
+{
+    if (!screen.cr || n < 1 || !x || !y || !rows) return;
+    cairo_surface_t *tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
+    if (cairo_surface_status(tile) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(tile);
+        return;
+    }
+    cairo_surface_flush(tile);
+    unsigned char *data = cairo_image_surface_get_data(tile);
+    const int stride = cairo_image_surface_get_stride(tile);
+    const uint32_t ink = 0xff000000u | (static_cast<uint32_t>(pen->colour) & 0xffffffu);
+    for (int r = 0; r < 16; ++r) {
+        uint32_t *row = reinterpret_cast<uint32_t *>(data + r * stride);
+        for (int c = 0; c < 16; ++c) row[c] = (rows[r] >> (15 - c)) & 1 ? ink : 0u;
+    }
+    cairo_surface_mark_dirty(tile);
+    cairo_pattern_t *pattern = cairo_pattern_create_for_surface(tile);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    Fill_Polygon(pen, n, x, y, pattern);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(tile);
+}
+
 int Render(FILE *in, FILE *out, int kind)
 {
     return kind == OLI_RENDER_PDF ? Oli_Render_Pdf(in, out) : Oli_Render_Html(in, out);
@@ -496,6 +558,8 @@ const Screen_Backend_Rec backend = {
     Screen_Window_Set_Clipboard,
     Screen_Window_Show_Pointer,
     Screen_Window_Warp_Pointer,
+    Turned_Text,
+    Pattern_Fill,
 };
 
 } // namespace

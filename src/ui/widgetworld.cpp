@@ -18,20 +18,6 @@ namespace {
 
 const double kDeg5 = 5 * 3.14159265358979323846 / 180;
 
-int fill_pattern[16];
-bool pattern_set = false;
-
-void Set_Pattern(const int *rows)
-{
-    std::memcpy(fill_pattern, rows, sizeof fill_pattern);
-    pattern_set = true;
-}
-
-// The windowing library's fill-pattern switch: the stand-in fills solid, so
-// only the pattern itself is remembered.
-void pxSUFA(const int *rows) { Set_Pattern(rows); }
-void pxSFA(int) {}
-
 void Pixel(double x, double y, int *px, int *py)
 {
     World_To_View(&x, &y);
@@ -152,8 +138,6 @@ void World_Fill_Pattern_Lines(void)
     for (int &r : rows) r = 0x1111;
     pxSUFA(rows);
 }
-
-const int *World_Current_Fill_Pattern(void) { return pattern_set ? fill_pattern : nullptr; }
 
 void World_Line(double x1, double y1, double x2, double y2)
 {
@@ -352,10 +336,16 @@ void World_Dimension(int mode, double x1, double y1, double x2, double y2, const
                      const char *second_text, double extension_length)
 {
     const World_View_Rec &v = World_View;
-    // Text sizes: the label at the normal and its small addition at the small
-    // font of the windowing stand-in (the character heights 12.0 and 8.4).
-    const int w1 = text && *text ? Form_Text_Width_In_Font(text, 0x1000) : 0;
-    const int w2 = second_text && *second_text ? Form_Text_Width_In_Font(second_text, 0x1002) : 0;
+    const Quorwin_Text_Setting_Rec setting = Quorwin_Text_Setting();
+    const bool has_first = text && *text, has_second = second_text && *second_text;
+    // Text sizes: narrowed, spaced, the label at the character height 12.0
+    // and its small addition at 8.4.
+    pxExpF(0.7);
+    pxSpac(0.1);
+    pxChH(12.0);
+    const double w1 = has_first ? pxQGTX(text, -1, 0) : 0;
+    pxChH(8.4);
+    const double w2 = has_second ? pxQGTX(second_text, -1, 0) : 0;
     const double w = w1 + w2;
     const double ca = std::cos(v.angle), sa = std::sin(v.angle);
     if (mode == 0) {
@@ -382,17 +372,18 @@ void World_Dimension(int mode, double x1, double y1, double x2, double y2, const
     pxLine(PX[3], PY[3], PX[6], PY[6]);
     pxLine(PX[2], PY[2], PX[4], PY[4]);
     pxLine(PX[5], PY[5], PX[7], PY[7]);
-    // The stand-in writes texts unrotated, centred on their points.
-    const int old = Quorwin_Current_Font();
-    if (w1 > 0) {
-        Pop_RFont(0x1000);
-        pxBTxt(PX[8], PY[8], PX[8], PY[8], text, static_cast<int>(std::strlen(text)), 0xD2);
+    // The texts along the line; the text settings are given back afterwards,
+    // so that later texts of the screen stand as they did.
+    pxOrnt(3.14159265358979323846 - a, 0);
+    if (has_first) {
+        pxChH(12.0);
+        pxGBTt(PX[8], PY[8], PX[8], PY[8], text, static_cast<int>(std::strlen(text)), 0xD2);
     }
-    if (w2 > 0) {
-        Pop_RFont(0x1002);
-        pxBTxt(PX[9], PY[9], PX[9], PY[9], second_text, static_cast<int>(std::strlen(second_text)), 0xD2);
+    if (has_second) {
+        pxChH(8.4);
+        pxGBTt(PX[9], PY[9], PX[9], PY[9], second_text, static_cast<int>(std::strlen(second_text)), 0xD2);
     }
-    Push_RFont(old);
+    Quorwin_Set_Text_Setting(setting);
 }
 
 int World_Dimension_Label(double d, char *first, char *second)

@@ -27,8 +27,6 @@ int World_Get_Line_Style(void);
 void World_Fill_Pattern_Dots(void);
 void World_Fill_Pattern_Scales(void);
 void World_Fill_Pattern_Lines(void);
-// The user fill pattern handed over last (16 rows), or null.
-const int *World_Current_Fill_Pattern(void);
 
 void World_Line(double x1, double y1, double x2, double y2);
 void World_Dot(double x, double y);

@@ -3,6 +3,8 @@
 // fields with their registries, text fields, radio buttons and check boxes.
 #include "form_fixture.h"
 
+#include "platform/quortrace.h"
+
 #include "ui/textfile.h"
 #include "ui/widget.h"
 #include "ui/widgetfield.h"
@@ -586,4 +588,78 @@ TEST_F(Widget_Fixture, WorldPrimitivesOnTheScreen)
     World_Fill_Rect(50, 400, 80, 430);
     EXPECT_EQ(Quorwin_Pixel(65, 415), black);
     World_Set_Line_Width(1);
+}
+
+TEST_F(Widget_Fixture, DimensionTextsRunAlongTheirLine)
+{
+    auto Texts = [] {
+        std::vector<Quorwin_Draw_Rec> t;
+        for (const Quorwin_Draw_Rec &r : Quorwin_Draw_Log())
+            if (r.kind == QUORWIN_DRAW_TURNED_TEXT) t.push_back(r);
+        return t;
+    };
+    // A vertical line of 100 from (0, 0) down to (0, 100), the view's origin
+    // at (-200, -100): direction a = 90 degrees, orientation pi - a, drawn as
+    // a quarter turn. The label's point, 10 pixels off the line in the turned
+    // frame, (50, 10), turned back: (-10, 50), on the screen (190, 150).
+    World_Set_View(-200, -100, 0, 1, 1);
+    Quorwin_Record_Draws(1);
+    World_Dimension_Value(2, 0, 0, 0, 100, 20);
+    Quorwin_Record_Draws(0);
+    std::vector<Quorwin_Draw_Rec> t = Texts();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, "100.00");
+    EXPECT_NEAR(t[0].angle, M_PI / 2, 1e-12);
+    EXPECT_EQ(t[0].size, 12.0);
+    EXPECT_EQ(t[0].v, (std::vector<int>{190, 150, 0xD2}));
+    EXPECT_EQ(t[0].anchor_along, 1); // centred on its point
+    EXPECT_EQ(t[0].anchor_across, 1);
+    // The texts that follow stand level again, in the sizes they had.
+    const Quorwin_Text_Setting_Rec after = Quorwin_Text_Setting();
+    EXPECT_EQ(after.angle, 0.0);
+    EXPECT_EQ(after.height, 13.0);
+    EXPECT_EQ(after.expansion, 1.0);
+    EXPECT_EQ(after.spacing, 0.0);
+
+    // A level line of 1.237 at 100 pixels a unit: "1.23" at the height 12
+    // and the small "5" at 8.4, both level (pi - 0 is drawn as 0).
+    World_Set_View(0, 0, 0, 100, 100);
+    Quorwin_Record_Draws(1);
+    World_Dimension_Value(2, 1, 1, 2.237, 1, 20);
+    Quorwin_Record_Draws(0);
+    t = Texts();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].text, "1.23");
+    EXPECT_EQ(t[1].text, "5");
+    EXPECT_NEAR(t[0].angle, 0.0, 1e-12);
+    EXPECT_NEAR(t[1].angle, 0.0, 1e-12);
+    EXPECT_EQ(t[0].size, 12.0);
+    EXPECT_EQ(t[1].size, 8.4);
+    // The label's point: the middle of the line, 10 pixels off it.
+    EXPECT_EQ(t[0].v, (std::vector<int>{162, 110, 0xD2}));
+}
+
+TEST_F(Widget_Fixture, FillPatternsReachTheScreenAsPatterns)
+{
+    auto Pattern_Of_Last = [] { return Quorwin_Draw_Log().back().fill_pattern; };
+    Quorwin_Record_Draws(1);
+    World_Fill_Pattern_Lines();
+    World_Fill_Rect(10, 10, 40, 40);
+    EXPECT_EQ(Pattern_Of_Last(), std::vector<int>(16, 0x1111));
+    World_Fill_Pattern_Scales();
+    World_Fill_Circle(100, 100, 10);
+    const std::vector<int> scales = Pattern_Of_Last();
+    pxSFA(0); // solid again before anything can end the test
+    ASSERT_EQ(scales.size(), 16u);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(scales[i], (std::vector<int>{0x0810, 0x0660, 0x9189, 0x6006})[i % 4]);
+    // A wide line with its own pattern fills through it and leaves the fill solid.
+    int dots[16];
+    for (int i = 0; i < 16; ++i) dots[i] = i % 2 ? 0 : 0x5555;
+    World_Wide_Line(200, 100, 300, 100, 10, dots);
+    EXPECT_EQ(Quorwin_Draw_Log().back().kind, QUORWIN_DRAW_FILL);
+    EXPECT_EQ(Pattern_Of_Last(), std::vector<int>(dots, dots + 16));
+    World_Fill_Rect(10, 10, 40, 40);
+    EXPECT_TRUE(Pattern_Of_Last().empty());
+    Quorwin_Record_Draws(0);
 }

@@ -417,7 +417,16 @@ void Joint_View_Draw_End_Plates(Joint_View_Ctx &c)
 {
     const Joint_Geom_Rec &g = *c.g;
     const Joint_Side_Rec &S = g.side[c.side_index];
-    if (S.conn_type != JOINT_CONN_END_PLATE || c.has_column) return;
+    if (S.conn_type != JOINT_CONN_END_PLATE) return;
+    if (c.frame_corner_v3) {
+        Joint_View_Draw_Inclined_End_Plates(c);
+        return;
+    }
+    if (c.frame_corner_v2 || c.t_joint_v2) {
+        Joint_View_Draw_Rotated_End_Plate(c);
+        return;
+    }
+    if (c.has_column) return;
     auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
     constexpr double kPi = M_PI;
     const int X0 = c.axis_x, Y0 = c.top_y;

@@ -709,6 +709,13 @@ struct Joint_View_Column : Joint_View {
         g.col_stiffener_d_o = g.col_stiffener_d_u = 0.0;
         g.col_diag_present = 0;
     }
+    // A frame corner or T-joint of a variant, without column stiffeners.
+    void Set_Corner(int state, int variant)
+    {
+        j.geom.state = state;
+        j.geom.variant = variant;
+        j.geom.col_stiffeners = 0;
+    }
 };
 
 } // namespace
@@ -1067,11 +1074,8 @@ struct Joint_View_Beam_Joint : Joint_View_Column {
     void SetUp() override
     {
         Joint_View_Column::SetUp();
-        Joint_Geom_Rec &g = j.geom;
-        g.state = JOINT_FRAME_CORNER;
-        g.variant = 1;
-        g.col_stiffeners = 0;
-        for (Joint_Side_Rec &s : g.side) {
+        Set_Corner(JOINT_FRAME_CORNER, 1);
+        for (Joint_Side_Rec &s : j.geom.side) {
             s.beam_end_plate_splice = 1;
             s.haunch_length = 400;
             s.beam_end_plate.t = 20;
@@ -1186,11 +1190,8 @@ struct Joint_View_Web_Plate : Joint_View_Column {
     void SetUp() override
     {
         Joint_View_Column::SetUp();
-        Joint_Geom_Rec &g = j.geom;
-        g.state = JOINT_FRAME_CORNER;
-        g.variant = 2;
-        g.col_stiffeners = 0;
-        Joint_Side_Rec &s = g.side[0];
+        Set_Corner(JOINT_FRAME_CORNER, 2);
+        Joint_Side_Rec &s = j.geom.side[0];
         s.web_plates = 1;
         s.web_plate.t = 8;
         s.web_plate.b = 200;
@@ -1792,4 +1793,190 @@ TEST_F(Joint_View_Beam_Joint, InclinedMemberTurnsThePlates)
     ASSERT_EQ(welds.size(), 4u);
     EXPECT_EQ(welds[0][0], 335);
     EXPECT_EQ(welds[0][1], 38);
+}
+
+namespace {
+
+// A frame corner of variant 2 with an end plate on the column head (side
+// record 0 only): plate 20 thick and 240 long with the overhangs 10 (left)
+// and 30 (right of the joint line), flange welds a = 5, three bolt rows 40
+// from the plate's far end and 50 apart, M20 with one washer. Scale 1 given
+// (no extents): axis x X0 = 310, top y Y0 = 110. R(v) = trunc(v + 5/9).
+struct Joint_View_Rotated_Plate : Joint_View_Column {
+    void SetUp() override
+    {
+        Joint_View_Column::SetUp();
+        Set_Corner(JOINT_FRAME_CORNER, 2);
+        for (Joint_Side_Rec &s : j.geom.side) {
+            Set_End_Plate(s, 20, 200, 240, 10, 30);
+            Set_Weld(s.weld[0], 5);
+            Set_Weld(s.weld[2], 5);
+            s.filler_plate = 0;
+            s.rows = 3;
+            s.e_o = 40;
+            s.row_pitch[0] = s.row_pitch[1] = 50;
+            Set_M20(s.bolt);
+        }
+    }
+    // The row numbers in drawing order: text, x, y, turned (pxRTxt) or not.
+    struct Number {
+        std::string text;
+        int x, y;
+        bool turned;
+        int flags;
+        bool operator==(const Number &o) const
+        {
+            return text == o.text && x == o.x && y == o.y && turned == o.turned && flags == o.flags;
+        }
+    };
+    static std::vector<Number> Numbers()
+    {
+        std::vector<Number> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log()) {
+            if (d.text.empty() || d.text.find_first_not_of("0123456789") != std::string::npos) continue;
+            const bool turned = d.kind == QUORWIN_DRAW_TURNED_TEXT;
+            out.push_back({d.text, d.v[0], d.v[1], turned, turned ? d.v[2] : d.v[4]});
+            EXPECT_EQ(d.colour, 0x008000) << d.text;
+            if (turned) {
+                EXPECT_EQ(d.angle, 0.0);
+            }
+        }
+        return out;
+    }
+    static std::pair<int, int> Label(const char *text)
+    {
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.text == text) return {d.v[0], d.v[1]};
+        return {-1, -1};
+    }
+};
+
+std::ostream &operator<<(std::ostream &os, const Joint_View_Rotated_Plate::Number &n)
+{
+    return os << n.text << "@(" << n.x << "," << n.y << ")" << (n.turned ? " turned " : " box ") << n.flags;
+}
+
+} // namespace
+
+// Level member: P1 = (310 + R(30), 110 + R(300) + R(20)) = (340, 430), P0
+// R(20) above it, P2 and P3 R(240) to the left at x = 100. Labels "links"
+// at P2 + (-20, 6), "rechts" at P1 + (0, 6). Weld W1 at A = P2 + (R(10), 0)
+// = (110, 430), the column's left face: its full leg 5 / cos 45 = 7.07 fits
+// the overhang 10, R(7.07) = 7, from pi over pi / 2. Bolts on the plate's
+// lower face from x = 310 + (30 - 240 + 40) = 140, then + R(50) each; the
+// numbers R(4) + R(13) + 10 R(1) = 27 below them, the first through pxRTxt
+// (flags 34), the others through pxBTxt (flags 10).
+TEST_F(Joint_View_Rotated_Plate, LevelPlateWithWeldsBoltsAndRowNumbersAtHandComputedPixels)
+{
+    Draw(300, 100, 900, 600, 1.0);
+    const std::vector<std::vector<int>> plates = Fill_Points(kPlate, 4);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0], (std::vector<int>{340, 410, 340, 430, 100, 430, 100, 410}));
+    EXPECT_EQ(Label("links"), (std::pair<int, int>{80, 436}));
+    EXPECT_EQ(Label("rechts"), (std::pair<int, int>{340, 436}));
+    const std::vector<std::vector<int>> welds = Fill_Points(kGrey130, 3);
+    ASSERT_EQ(welds.size(), 4u); // W1 to W4
+    EXPECT_EQ(welds[0], (std::vector<int>{110, 430, 103, 430, 110, 437}));
+    EXPECT_EQ(Numbers(),
+              (std::vector<Number>{
+                  {"1", 140, 457, true, 34}, {"2", 190, 457, false, 10}, {"3", 240, 457, false, 10}}));
+    // Twelve rows: numbers up to 9 only.
+    j.geom.side[0].rows = 12;
+    for (double &p : j.geom.side[0].row_pitch) p = 10;
+    Draw(300, 100, 900, 600, 1.0);
+    const std::vector<Number> many = Numbers();
+    ASSERT_EQ(many.size(), 9u);
+    EXPECT_EQ(many.back().text, "9");
+}
+
+// Inclined by 10 degrees (c = 0.98481, sn = 0.17365): P1 = (310 + R(29.54),
+// 110 + R(300) + R(20 / c = 20.31) - R(30 sn = 5.21)) = (340, 425); P2 = P1
+// + (-R(236.35), R(41.68)) = (104, 467). First bolt P2 + (R(40 c = 39.39),
+// -R(40 sn = 6.95)) = (143, 460), then (+R(49.24), -R(8.68)) = (+49, -9)
+// per row. Number offset (R(4 sn) + R(13 sn) + 10 R(sn), R(4 c) + R(13 c) +
+// 10 R(c)) = (1 + 2 + 0, 4 + 13 + 10) = (3, 27).
+TEST_F(Joint_View_Rotated_Plate, InclinedPlateTurnsItsBoltRows)
+{
+    j.geom.side[0].inclined = 1;
+    j.geom.side[0].incl_deg = 10;
+    Draw(300, 100, 900, 600, 1.0);
+    const std::vector<std::vector<int>> plates = Fill_Points(kPlate, 4);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0][2], 340);
+    EXPECT_EQ(plates[0][3], 425);
+    EXPECT_EQ(plates[0][4], 104);
+    EXPECT_EQ(plates[0][5], 467);
+    EXPECT_EQ(Numbers(),
+              (std::vector<Number>{
+                  {"1", 146, 487, true, 34}, {"2", 195, 478, false, 10}, {"3", 244, 469, false, 10}}));
+}
+
+// Side record 1 alone: the mirror image about x = 310. P1 = (280, 430), P2 =
+// (520, 430); "rechts" at P2 + (0, 6), "links" at P1 + (-20, 6); W1 at (510,
+// 430) opening to the right; bolts from 310 - (30 - 240 + 40) = 480 to the
+// left.
+TEST_F(Joint_View_Rotated_Plate, LeftSideIsTheMirrorImage)
+{
+    j.geom.sides = 1;
+    Draw(300, 100, 900, 600, 1.0);
+    const std::vector<std::vector<int>> plates = Fill_Points(kPlate, 4);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0], (std::vector<int>{280, 410, 280, 430, 520, 430, 520, 410}));
+    EXPECT_EQ(Label("rechts"), (std::pair<int, int>{520, 436}));
+    EXPECT_EQ(Label("links"), (std::pair<int, int>{260, 436}));
+    const std::vector<std::vector<int>> welds = Fill_Points(kGrey130, 3);
+    ASSERT_EQ(welds.size(), 4u);
+    EXPECT_EQ(welds[0], (std::vector<int>{510, 430, 517, 430, 510, 437}));
+    EXPECT_EQ(Numbers(),
+              (std::vector<Number>{
+                  {"1", 480, 457, true, 34}, {"2", 430, 457, false, 10}, {"3", 380, 457, false, 10}}));
+}
+
+// A T-joint of variant 2 whose member has a haunch (L_v = 100, angle 30,
+// flange 10): both overhangs grow by L_v, so P1 = (310 + R(130), 430) and
+// P2 = (440 - R(240), 430) = (200, 430); the bolts start at 310 + (130 -
+// 240 + 40) = 240. In place of the plate's welds to the column, four welds
+// on its lower face at the two haunch ends: at 310 - R(200) - R(100) = 10
+// and 10 + R(10 / sin 30) = 30, at 310 + R(100) = 410 and 410 - 20 = 390,
+// each of leg R(5 / cos 15 = 5.18) = 5.
+TEST_F(Joint_View_Rotated_Plate, HaunchedTJointWeldsAtTheHaunchEnds)
+{
+    j.geom.state = JOINT_T_JOINT;
+    Set_Haunch(j.geom.side[0], 30, 100, 10);
+    Draw(300, 100, 900, 600, 1.0);
+    EXPECT_EQ(Label("links"), (std::pair<int, int>{180, 436}));
+    EXPECT_EQ(Label("rechts"), (std::pair<int, int>{440, 436}));
+    std::vector<int> apexes;
+    for (const std::vector<int> &w : Fill_Points(kGrey130, 3)) {
+        if (w[1] != 430) continue;
+        apexes.push_back(w[0]);
+        EXPECT_EQ(std::abs(w[2] - w[0]), 5) << w[0]; // the leg along the face
+    }
+    EXPECT_EQ(apexes, (std::vector<int>{10, 30, 410, 390}));
+    const std::vector<Number> numbers = Numbers();
+    ASSERT_EQ(numbers.size(), 3u);
+    EXPECT_EQ(numbers[0], (Number{"1", 240, 457, true, 34}));
+}
+
+// A frame corner of variant 3, the plates turned by phi = 30 degrees (c =
+// 0.86603, sn = 0.5, tan = 0.57735): E0 = (310 - (R(200) + R(8.66)), 110 +
+// R(300) - R(115.47) - R(5)) = (101, 289), E1 = E0 + (R(10), -R(17.32)) =
+// (111, 272), E2 = E1 + (R(207.85), R(120)) = (319, 392), E3 = E0 + (208,
+// 120) = (309, 409); the column-side plate C1 = E0 + (-10, 17) = (91, 306),
+// C2 = (299, 426), C3 = E3. First bolt (310 - (200 + 9 - R(10)) + R(34.64),
+// 110 + 300 - (17 + 116 + 5) + R(20)) = (146, 292), then (+R(43.3), +R(25))
+// per row; its number beyond the head, (R(2) + R(6.5) + 20 R(0.5), -(R(3.46)
+// + R(11.26) + 20 R(0.87))) = (29, -35) off, every one through pxRTxt (18).
+TEST_F(Joint_View_Rotated_Plate, InclinedPlatePairOfAFrameCornerOfVariant3)
+{
+    Set_Corner(JOINT_FRAME_CORNER, 3);
+    j.geom.side[0].derived_angle = 30;
+    Draw(300, 100, 900, 600, 1.0);
+    const std::vector<std::vector<int>> plates = Fill_Points(kPlate, 4);
+    ASSERT_EQ(plates.size(), 2u);
+    EXPECT_EQ(plates[0], (std::vector<int>{101, 289, 111, 272, 319, 392, 309, 409}));
+    EXPECT_EQ(plates[1], (std::vector<int>{101, 289, 91, 306, 299, 426, 309, 409}));
+    EXPECT_EQ(Numbers(),
+              (std::vector<Number>{
+                  {"1", 175, 257, true, 18}, {"2", 218, 282, true, 18}, {"3", 261, 307, true, 18}}));
 }

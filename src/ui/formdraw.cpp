@@ -4,6 +4,7 @@
 #include "platform/quorwin.h"
 #include "ui/maskpal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -29,6 +30,12 @@ void Head(int tx, int ty, double s, double c, double length)
 
 int Form_Round_Pixel(double v)
 {
+    // A pixel beyond a million lies off every screen: it is held there, so
+    // that the casts and the sums of pixels after it stay defined (a plate
+    // turned square to a face puts its far corner at infinity). Not a number
+    // is no pixel and goes to 0.
+    if (std::isnan(v)) return 0;
+    v = std::clamp(v, -1e6, 1e6);
     int sign = v < 0 ? -1 : 1;
     return sign * T(std::fabs(v) + 5.0 / 9.0);
 }

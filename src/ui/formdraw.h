@@ -21,7 +21,7 @@ void Form_Draw_Fillet(int x, int y, int radius, int orientation, int fill_colour
 void Form_Draw_Marked_Line(int x1, int y1, int x2, int y2, const char *text, int placement);
 void Form_Draw_Arc_Segment(int cx, int cy, int radius, double start_degrees, double sweep_degrees,
                            int fill_colour, int line_width);
-// sign × trunc(|v| + 5/9).
+// sign × trunc(|v| + 5/9), of the value held within ±1e6 (not a number: 0).
 int Form_Round_Pixel(double value);
 // 0, 1 or -1 when the value lies within 0.001 of it, else the value.
 double Form_Snap_Unit(double value);

@@ -33,7 +33,18 @@ TEST(FormNumbers, RoundPixelAddsFiveNinthsAwayFromZero)
     const struct {
         double v;
         int want;
-    } cases[] = {{0.4444, 0}, {0.4445, 1}, {-0.4445, -1}, {2.5, 3}, {-0.2, 0}, {-2.4444, -2}};
+    } cases[] = {{0.4444, 0},
+                 {0.4445, 1},
+                 {-0.4445, -1},
+                 {2.5, 3},
+                 {-0.2, 0},
+                 {-2.4444, -2},
+                 // Far out, infinite or no number: held at a million pixels, or 0.
+                 {1e300, 1000000},
+                 {-1e300, -1000000},
+                 {HUGE_VAL, 1000000},
+                 {-HUGE_VAL, -1000000},
+                 {NAN, 0}};
     for (const auto &c : cases) EXPECT_EQ(Form_Round_Pixel(c.v), c.want) << c.v;
 }
 

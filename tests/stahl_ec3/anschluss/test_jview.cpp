@@ -1573,22 +1573,27 @@ TEST_F(Joint_View_Section, FilletWeldsAsBands)
 // "hpu" from 130 + R(150) = 280 to 280 + R(30) = 310 at x_0 - 30; "eo" from
 // 110 to 110 + R(25) = 135 and the pitches "p1-2" to 135 + R(50) = 185 and
 // "p2-3" to 185 + R(75) = 260 at x_0 - 60.
+// Without an angle from the input the cut takes the plates' angle the
+// calculation takes, beta = 90 - atan(h_c / h_b) for a level member: column
+// 200, member 300 deep, beta = 90 - 33.69 = 56.31 degrees. The section is
+// stretched to 300 / sin 56.31 = 360.56 mm, R(180.28) = 180 px below y_t =
+// 110 + R(20) = 130 (no intermediate plate: the overhangs 40 and 60 stay), so
+// "hpu" runs from 310 to 310 + R(30) = 340.
 TEST_F(Joint_View_Section, FrameCornerVariant3EndPlateDimensions)
 {
     j.geom.state = JOINT_FRAME_CORNER;
     j.geom.variant = 3;
-    // Plates square to the member: the cut along them leaves the section and
-    // the overhangs as they are (without an angle the view derives one from
-    // the sections, as the next test shows).
-    j.geom.side[0].derived_angle = 90;
+    ASSERT_EQ(j.geom.side[0].derived_angle, 0.0);
+    EXPECT_NEAR(Joint_Corner3_Plate_Angle(&j.geom, 0), 56.31, 0.01);
     Draw_Sections();
+    EXPECT_EQ(j.geom.side[0].derived_angle, 0.0); // the record is left as it was
     const std::vector<std::string> texts = Texts();
     ASSERT_GE(texts.size(), 8u);
     EXPECT_EQ(std::vector<std::string>(texts.end() - 8, texts.end()),
               (std::vector<std::string>{"e2", "e2", "bp", "hpo", "hpu", "eo", "p1-2", "p2-3"}));
     for (const Box &b :
-         {Box{170, 110, 190, 110}, Box{170, 130, 190, 130}, Box{180, 110, 180, 130}, Box{170, 280, 190, 280},
-          Box{170, 310, 190, 310}, Box{180, 280, 180, 310}, Box{140, 110, 160, 110}, Box{140, 135, 160, 135},
+         {Box{170, 110, 190, 110}, Box{170, 130, 190, 130}, Box{180, 110, 180, 130}, Box{170, 310, 190, 310},
+          Box{170, 340, 190, 340}, Box{180, 310, 180, 340}, Box{140, 110, 160, 110}, Box{140, 135, 160, 135},
           Box{150, 110, 150, 135}, Box{150, 135, 150, 185}, Box{140, 260, 160, 260}, Box{150, 185, 150, 260}})
         EXPECT_TRUE(Has_Line(b)) << b;
     // The end plate's face from the view's top 110 down R(200).
@@ -1597,25 +1602,6 @@ TEST_F(Joint_View_Section, FrameCornerVariant3EndPlateDimensions)
     j.geom.side[0].rows = 1;
     Draw_Sections();
     EXPECT_EQ(Texts().back(), "eo");
-}
-
-// Without an angle from the input the cut takes the plates' angle the
-// calculation takes, beta = 90 - atan(h_c / h_b) for a level member: column
-// 200, member 300 deep, beta = 90 - 33.69 = 56.31 degrees. The section is
-// stretched to 300 / sin 56.31 = 360.56 mm, R(180.28) = 180 px below y_t =
-// 110 + R(20) = 130 (no intermediate plate: the overhangs 40 and 60 stay), so
-// "hpu" runs from 310 to 310 + R(30) = 340.
-TEST_F(Joint_View_Section, FrameCornerVariant3CutTakesTheDerivedPlateAngle)
-{
-    j.geom.state = JOINT_FRAME_CORNER;
-    j.geom.variant = 3;
-    ASSERT_EQ(j.geom.side[0].derived_angle, 0.0);
-    EXPECT_NEAR(Joint_Corner3_Plate_Angle(&j.geom, 0), 56.31, 0.01);
-    Draw_Sections();
-    for (const Box &b : {Box{170, 110, 190, 110}, Box{170, 130, 190, 130}, Box{170, 310, 190, 310},
-                         Box{170, 340, 190, 340}, Box{180, 310, 180, 340}})
-        EXPECT_TRUE(Has_Line(b)) << b;
-    EXPECT_EQ(j.geom.side[0].derived_angle, 0.0); // the record is left as it was
 }
 
 // Plates at 45 degrees on a level member with an intermediate plate 20 thick:

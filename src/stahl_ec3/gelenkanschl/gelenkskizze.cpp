@@ -656,6 +656,40 @@ void Draw_Hollow_Plan(const Hinge_Side_Rec &s, double x_n, double x_far, double 
     }
 }
 
+// The end weld of a web reinforcement across the beam's web at its end x_n:
+// one weld through the web where the two legs would meet, else a weld
+// section at each face.
+void Web_Reinforcement_Weld(const Hinge_Side_Rec &s, double x_n, double Y, double dir, double u)
+{
+    const double a = s.weld_a_s, leg = a * SQRT2, t_w = s.nt_section.t_w;
+    if (!(a > 0.01)) return;
+    if (t_w / 2.0 + 0.001 <= leg)
+        Sketch_Draw_Rectangle(std::min(x_n, x_n - dir * a), Y - t_w / 2.0, std::max(x_n, x_n - dir * a),
+                              Y + t_w / 2.0, hinge_sketch_pen_set.weld, hinge_sketch_pen_set.weld_filling, 1,
+                              plot_pen_text);
+    else {
+        Sketch_Draw_Weld_Triangle(x_n, Y - t_w / 2.0, leg, dir > 0 ? 2 : 3, hinge_sketch_pen_set.weld, 1,
+                                  plot_pen_text);
+        Sketch_Draw_Weld_Triangle(x_n, Y + t_w / 2.0, leg, dir > 0 ? 1 : 0, hinge_sketch_pen_set.weld, 1,
+                                  plot_pen_text);
+    }
+    Sketch_Draw_Fillet_Weld_Symbol(x_n, Y - t_w / 2.0, a, dir > 0 ? 0 : 1, u, plot_pen_text, 1,
+                                   plot_pen_text);
+    Sketch_Draw_Fillet_Weld_Symbol(x_n, Y + t_w / 2.0, a, dir > 0 ? 3 : 2, u, plot_pen_text, 1,
+                                   plot_pen_text);
+}
+
+// The across-beam places of a side's bolts through the main beam: at
+// g = M - e_x,0 either side of the beam's axis, and p_x further in with more
+// than two columns.
+std::vector<double> Support_Bolt_Places(int type, const Hinge_Side_Rec &s, double Y)
+{
+    const double gap = Hinge_Element_Half_Width(type, &s) - s.ht_edge_x;
+    std::vector<double> v = {Y - gap, Y + gap};
+    if (s.ht_cols > 2) v.insert(v.begin() + 1, {Y - gap + s.ht_pitch_x, Y + gap - s.ht_pitch_x});
+    return v;
+}
+
 double Height_AA(const Hinge_Geom_Rec &g)
 {
     const Hinge_Side_Rec &r = g.side[HINGE_RIGHT];
@@ -672,8 +706,8 @@ double Height_AA(const Hinge_Geom_Rec &g)
     double h = std::max(g.ht_section.b_fo, g.ht_section.b_fu);
     for (const Hinge_Side_Rec &s : g.side)
         if (s.present)
-            h = std::max(
-                {h, 2.0 * Hinge_Element_Half_Width(g.conn_type, &s), s.nt_section.b_fo, s.nt_section.b_fu});
+            h = std::max({h, 2.0 * Hinge_Element_Half_Width(g.conn_type, &s), s.nt_section.b_fo,
+                          s.nt_section.b_fu, Hollow(s) ? Hollow_Plan_Width(s.nt_section) : 0.0});
     return h;
 }
 
@@ -814,14 +848,24 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
                 }
                 top -= t1;
                 bottom += t1;
-                if (g.conn_type == HINGE_TYPE_ANGLES_WELDED)
+                // The name below the lower angle, clear of the heads of the
+                // beam's bolts on the left side.
+                const Bolt_Rec &nb = s.nt_bolt;
+                const double clear =
+                    dir > 0 ? 0.1 * u
+                            : std::max(0.1 * u, nb.head_k + (nb.washer_count == 2 ? nb.washer_t : 0.0));
+                const bool welded = g.conn_type == HINGE_TYPE_ANGLES_WELDED;
+                Print_Library_Name(a, x_f + dir * E, Y + t_w / 2.0 + t1 + clear, 0,
+                                   (welded == (dir > 0)) ? 3 : 1);
+                if (welded) {
                     welds(x_f + dir * E, Y - t_w / 2.0, Y + t_w / 2.0);
+                    if (s.web_reinforcement) Web_Reinforcement_Weld(s, x_n, Y, dir, u);
+                }
             }
             // The support bolts' distances across the beam, at g = M - e_x,0
             // (and p_x further in with more than two columns) either side.
-            const double half = Hinge_Element_Half_Width(g.conn_type, &s), gap = half - s.ht_edge_x;
-            std::vector<double> v = {Y - gap, Y + gap};
-            if (s.ht_cols > 2) v.insert(v.begin() + 1, {Y - gap + s.ht_pitch_x, Y + gap - s.ht_pitch_x});
+            const double gap = Hinge_Element_Half_Width(g.conn_type, &s) - s.ht_edge_x;
+            std::vector<double> v = Support_Bolt_Places(g.conn_type, s, Y);
             if (!hollow) v.insert(v.begin() + v.size() / 2, {Y - t_w / 2.0, Y + t_w / 2.0});
             std::sort(v.begin(), v.end());
             Chain(v, true, x_far + dir * ROW * u);
@@ -847,6 +891,25 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
                 }
                 Bolt_Side(s.nt_bolt, x, top, x, bottom, 3);
             }
+    }
+    // The bolts through the main beam, from the element's outer face: on a web
+    // or plate one bolt passes both sides' elements, on a flange each side's
+    // bolts pass only its own flange.
+    if (g.conn_type >= HINGE_TYPE_ANGLES_WELDED && g.conn_type <= HINGE_TYPE_END_PLATE) {
+        const Hinge_Side_Rec &r = g.side[HINGE_RIGHT], &l = g.side[HINGE_LEFT];
+        const bool flange = g.support == HINGE_SUPPORT_FLANGE;
+        const double t_r = Hinge_Element_Thickness_HT(g.conn_type, &r),
+                     t_l = l.present ? Hinge_Element_Thickness_HT(g.conn_type, &l) : 0.0;
+        if (r.present) {
+            const double x_end = flange ? X + hd - m.t_fu : X - hd - t_l;
+            for (double y : Support_Bolt_Places(g.conn_type, r, Y))
+                Bolt_Side(r.ht_bolt, X + hd + t_r, y, x_end, y, 0);
+        }
+        if (l.present && (!r.present || flange)) {
+            const double x_end = flange ? X - hd + m.t_fo : X + hd;
+            for (double y : Support_Bolt_Places(g.conn_type, l, Y))
+                Bolt_Side(l.ht_bolt, x_end, y, X - hd - t_l, y, 2);
+        }
     }
     block.Close(stream);
 }

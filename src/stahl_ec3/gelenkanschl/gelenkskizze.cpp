@@ -338,6 +338,36 @@ void Draw_Beam(const Hinge_Side_Rec &s, double x_n, double x_far, double dir, do
     Print_Library_Name(b, x_far, y_top, 0, dir > 0 ? 1 : 3);
 }
 
+// A hollow secondary beam from the side: its end from x_n to x_far with the
+// inner faces of its walls dashed, and, where the element enters its slot
+// from the beam's end up to x_slot, the welds along the top and bottom walls.
+void Draw_Hollow_Side(const Hinge_Side_Rec &s, double x_n, double x_far, double x_slot, double dir,
+                      double y_top, double u)
+{
+    const Xsect_Rec &b = s.nt_section;
+    const double y_bot = y_top + b.h;
+    Rect(x_n, y_top, x_far, y_bot, hinge_sketch_pen_set.beam);
+    Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    for (double y : {y_top + b.t_w, y_bot - b.t_w}) Form_Plot_Line(x_n, y, x_far, y, plot_pen_text, 0);
+    Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 0, " ", 0);
+    Print_Library_Name(b, x_far, y_top, 0, dir > 0 ? 1 : 3);
+    if (!(s.weld_a_s > 0.1) || !(dir * (x_slot - x_n) > 0.0)) return;
+    const double leg = s.weld_a_s * SQRT2, mid = (x_n + x_slot) / 2.0;
+    Sketch_Draw_Rectangle(std::min(x_n, x_slot), y_top - leg, std::max(x_n, x_slot), y_top,
+                          hinge_sketch_pen_set.weld, hinge_sketch_pen_set.weld_filling, 1, plot_pen_text);
+    Sketch_Draw_Rectangle(std::min(x_n, x_slot), y_bot, std::max(x_n, x_slot), y_bot + leg,
+                          hinge_sketch_pen_set.weld, hinge_sketch_pen_set.weld_filling, 1, plot_pen_text);
+    Sketch_Draw_Fillet_Weld_Symbol(mid, y_top - leg, s.weld_a_s, dir > 0 ? 0 : 1, u, plot_pen_text, 1,
+                                   plot_pen_text);
+    Sketch_Draw_Fillet_Weld_Symbol(mid, y_bot + leg, s.weld_a_s, dir > 0 ? 3 : 2, u, plot_pen_text, 1,
+                                   plot_pen_text);
+    // The weld sections at the corners of the slot's end.
+    Sketch_Draw_Weld_Triangle(x_slot, y_top, leg, dir > 0 ? 0 : 1, hinge_sketch_pen_set.weld, 1,
+                              plot_pen_text);
+    Sketch_Draw_Weld_Triangle(x_slot, y_bot, leg, dir > 0 ? 3 : 2, hinge_sketch_pen_set.weld, 1,
+                              plot_pen_text);
+}
+
 void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, double left_edge)
 {
     const Hinge_Geom_Rec &g = w.geom;
@@ -350,7 +380,10 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
     const double y_el = y_top + s.overhang_top;
     const int type = g.conn_type;
     const double L_el = Hinge_Element_Length(type, &s), E = Element_Extent(type, s);
-    Draw_Beam(s, x_n, x_far, dir, y_top);
+    if (Hollow(s))
+        Draw_Hollow_Side(s, x_n, x_far, x_f + dir * E, dir, y_top, u);
+    else
+        Draw_Beam(s, x_n, x_far, dir, y_top);
 
     // The connecting element.
     const bool embedded = g.embedded_b && i == HINGE_RIGHT;

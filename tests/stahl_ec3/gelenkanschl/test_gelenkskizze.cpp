@@ -299,7 +299,17 @@ TEST(Hinge_Draw_Report_Sketches, HollowBeamWithFinPlateInViewAAAndSectionBB)
     Fill_Hollow(&w, HINGE_TYPE_FIN_PLATE);
     const std::vector<std::string> blocks = Blocks(Sketches(&w));
     ASSERT_EQ(blocks.size(), 3u) << "main sketch, A-A, B-B";
-    const std::string &aa = blocks[1], &bb = blocks[2];
+    const std::string &main = blocks[0], &aa = blocks[1], &bb = blocks[2];
+    // Main sketch: the beam from the side as one rectangle 200 mm = 2.0 cm
+    // high, not the notched outline of an open section; the plate enters
+    // its slot over l - s = 100 - 10 = 90 mm, welded along the top and the
+    // bottom wall with a_w,s = 3 (legs 3·√2 = 4.243 mm), one symbol each.
+    EXPECT_EQ(Count(main, "\n 18 16 "), 0);
+    size_t tube_side = 0;
+    for (const Box &b : Polygons(main)) tube_side += Near(Height(b), 2.0);
+    EXPECT_EQ(tube_side, 1u);
+    EXPECT_EQ(Polygons_Of_Size(main, 0.9, 0.04243).size(), 2u);
+    EXPECT_EQ(Count(main, "«a3»"), 2);
     // A-A: the beam's walls as one outline of eight corners, 100 mm across
     // and slotted for the plate of 10 mm; the chain across: (100 - 10)/2 = 45,
     // the plate's 10 and 45; the weld a_w,s = 3 at the slot's end once.
@@ -328,7 +338,11 @@ TEST(Hinge_Draw_Report_Sketches, HollowBeamWithTeeInViewAAAndSectionBB)
     Fill_Hollow(&w, HINGE_TYPE_ANGLES_BOLTED);
     const std::vector<std::string> blocks = Blocks(Sketches(&w));
     ASSERT_EQ(blocks.size(), 3u);
-    const std::string &aa = blocks[1], &bb = blocks[2];
+    const std::string &main = blocks[0], &aa = blocks[1], &bb = blocks[2];
+    // Main sketch: the tee's web in the slot over l_1 - s = 120 - 10 = 110 mm,
+    // welded along both walls.
+    EXPECT_EQ(Count(main, "\n 18 16 "), 0);
+    EXPECT_EQ(Polygons_Of_Size(main, 1.1, 0.04243).size(), 2u);
     // A-A: the tee in plan, 120 long and 160 across; its support bolts at
     // g = l_2/2 - e_x,0 = 80 - 30 = 50 either side: 100, then 50 and 50. The
     // beam's outline of eight corners, and the heads and nuts of the two

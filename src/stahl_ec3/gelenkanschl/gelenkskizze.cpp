@@ -480,7 +480,13 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
         int n = 0;
         for (double r : Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows)) {
             const double y = y_el + r;
-            Bolt_Side(s.ht_bolt, x_f + dir * t_p, y, L.X - dir * hd, y, i == HINGE_RIGHT ? 0 : 2);
+            // The head at the element's outer face: on the left side that is
+            // the bolt's second end.
+            const double outer = x_f + dir * t_p, inner = L.X - dir * hd;
+            if (i == HINGE_RIGHT)
+                Bolt_Side(s.ht_bolt, outer, y, inner, y, 0);
+            else
+                Bolt_Side(s.ht_bolt, inner, y, outer, y, 2);
             Form_Select_Plot_Pen(plot_pen_text);
             Plot_Printf(x_f + dir * (t_p + s.ht_bolt.head_k + 0.2 * u), y, 4, dir > 0 ? 3 : 1, "R%d", ++n);
         }

@@ -458,6 +458,24 @@ TEST(Hinge_Draw_Report_Sketches, ViewAADrawsTheBoltsThroughTheMainBeam)
     }
 }
 
+TEST(Hinge_Draw_Report_Sketches, MainSketchBoltsThroughTheMainBeamStartAtEachElement)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    // Both sides on the web, two rows each: every bolt from its element's
+    // outer face through the web, t_2 + t_w = 8 + 8.6 = 16.6 mm, its shank
+    // through the washers as well.
+    Fill_Angles(&w, HINGE_TYPE_ANGLES_BOLTED, HINGE_SUPPORT_WEB, true);
+    const std::vector<std::string> blocks = Blocks(Sketches(&w));
+    ASSERT_GE(blocks.size(), 1u);
+    const Bolt_Rec &b = w.geom.side[HINGE_RIGHT].ht_bolt;
+    const double washers = (b.washer_count == 2 ? 2.0 : 1.0) * b.washer_t;
+    const auto shanks = Horizontal_Shanks(blocks[0]);
+    ASSERT_EQ(shanks.size(), 4u);
+    for (const auto &sh : shanks) EXPECT_NEAR(sh.second - sh.first, (16.6 + washers) / 100.0, 1e-4);
+    Hinge_Free(&w);
+}
+
 TEST(Hinge_Draw_Report_Sketches, ViewAAWeldsTheWebReinforcementAcrossTheBeamsEnd)
 {
     Refresh_Guard refresh;

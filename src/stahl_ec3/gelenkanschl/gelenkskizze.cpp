@@ -338,6 +338,36 @@ void Draw_Beam(const Hinge_Side_Rec &s, double x_n, double x_far, double dir, do
     Print_Library_Name(b, x_far, y_top, 0, dir > 0 ? 1 : 3);
 }
 
+// A hollow secondary beam from the side: its end from x_n to x_far with the
+// inner faces of its walls dashed, and, where the element enters its slot
+// from the beam's end up to x_slot, the welds along the top and bottom walls.
+void Draw_Hollow_Side(const Hinge_Side_Rec &s, double x_n, double x_far, double x_slot, double dir,
+                      double y_top, double u)
+{
+    const Xsect_Rec &b = s.nt_section;
+    const double y_bot = y_top + b.h;
+    Rect(x_n, y_top, x_far, y_bot, hinge_sketch_pen_set.beam);
+    Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    for (double y : {y_top + b.t_w, y_bot - b.t_w}) Form_Plot_Line(x_n, y, x_far, y, plot_pen_text, 0);
+    Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 0, " ", 0);
+    Print_Library_Name(b, x_far, y_top, 0, dir > 0 ? 1 : 3);
+    if (!(s.weld_a_s > 0.1) || !(dir * (x_slot - x_n) > 0.0)) return;
+    const double leg = s.weld_a_s * SQRT2, mid = (x_n + x_slot) / 2.0;
+    Sketch_Draw_Rectangle(std::min(x_n, x_slot), y_top - leg, std::max(x_n, x_slot), y_top,
+                          hinge_sketch_pen_set.weld, hinge_sketch_pen_set.weld_filling, 1, plot_pen_text);
+    Sketch_Draw_Rectangle(std::min(x_n, x_slot), y_bot, std::max(x_n, x_slot), y_bot + leg,
+                          hinge_sketch_pen_set.weld, hinge_sketch_pen_set.weld_filling, 1, plot_pen_text);
+    Sketch_Draw_Fillet_Weld_Symbol(mid, y_top - leg, s.weld_a_s, dir > 0 ? 0 : 1, u, plot_pen_text, 1,
+                                   plot_pen_text);
+    Sketch_Draw_Fillet_Weld_Symbol(mid, y_bot + leg, s.weld_a_s, dir > 0 ? 3 : 2, u, plot_pen_text, 1,
+                                   plot_pen_text);
+    // The weld sections at the corners of the slot's end.
+    Sketch_Draw_Weld_Triangle(x_slot, y_top, leg, dir > 0 ? 0 : 1, hinge_sketch_pen_set.weld, 1,
+                              plot_pen_text);
+    Sketch_Draw_Weld_Triangle(x_slot, y_bot, leg, dir > 0 ? 3 : 2, hinge_sketch_pen_set.weld, 1,
+                              plot_pen_text);
+}
+
 void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, double left_edge)
 {
     const Hinge_Geom_Rec &g = w.geom;
@@ -350,7 +380,10 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
     const double y_el = y_top + s.overhang_top;
     const int type = g.conn_type;
     const double L_el = Hinge_Element_Length(type, &s), E = Element_Extent(type, s);
-    Draw_Beam(s, x_n, x_far, dir, y_top);
+    if (Hollow(s))
+        Draw_Hollow_Side(s, x_n, x_far, x_f + dir * E, dir, y_top, u);
+    else
+        Draw_Beam(s, x_n, x_far, dir, y_top);
 
     // The connecting element.
     const bool embedded = g.embedded_b && i == HINGE_RIGHT;
@@ -447,7 +480,13 @@ void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, d
         int n = 0;
         for (double r : Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows)) {
             const double y = y_el + r;
-            Bolt_Side(s.ht_bolt, x_f + dir * t_p, y, L.X - dir * hd, y, i == HINGE_RIGHT ? 0 : 2);
+            // The head at the element's outer face: on the left side that is
+            // the bolt's second end.
+            const double outer = x_f + dir * t_p, inner = L.X - dir * hd;
+            if (i == HINGE_RIGHT)
+                Bolt_Side(s.ht_bolt, outer, y, inner, y, 0);
+            else
+                Bolt_Side(s.ht_bolt, inner, y, outer, y, 2);
             Form_Select_Plot_Pen(plot_pen_text);
             Plot_Printf(x_f + dir * (t_p + s.ht_bolt.head_k + 0.2 * u), y, 4, dir > 0 ? 3 : 1, "R%d", ++n);
         }
@@ -656,6 +695,40 @@ void Draw_Hollow_Plan(const Hinge_Side_Rec &s, double x_n, double x_far, double 
     }
 }
 
+// The end weld of a web reinforcement across the beam's web at its end x_n:
+// one weld through the web where the two legs would meet, else a weld
+// section at each face.
+void Web_Reinforcement_Weld(const Hinge_Side_Rec &s, double x_n, double Y, double dir, double u)
+{
+    const double a = s.weld_a_s, leg = a * SQRT2, t_w = s.nt_section.t_w;
+    if (!(a > 0.01)) return;
+    if (t_w / 2.0 + 0.001 <= leg)
+        Sketch_Draw_Rectangle(std::min(x_n, x_n - dir * a), Y - t_w / 2.0, std::max(x_n, x_n - dir * a),
+                              Y + t_w / 2.0, hinge_sketch_pen_set.weld, hinge_sketch_pen_set.weld_filling, 1,
+                              plot_pen_text);
+    else {
+        Sketch_Draw_Weld_Triangle(x_n, Y - t_w / 2.0, leg, dir > 0 ? 2 : 3, hinge_sketch_pen_set.weld, 1,
+                                  plot_pen_text);
+        Sketch_Draw_Weld_Triangle(x_n, Y + t_w / 2.0, leg, dir > 0 ? 1 : 0, hinge_sketch_pen_set.weld, 1,
+                                  plot_pen_text);
+    }
+    Sketch_Draw_Fillet_Weld_Symbol(x_n, Y - t_w / 2.0, a, dir > 0 ? 0 : 1, u, plot_pen_text, 1,
+                                   plot_pen_text);
+    Sketch_Draw_Fillet_Weld_Symbol(x_n, Y + t_w / 2.0, a, dir > 0 ? 3 : 2, u, plot_pen_text, 1,
+                                   plot_pen_text);
+}
+
+// The across-beam places of a side's bolts through the main beam: at
+// g = M - e_x,0 either side of the beam's axis, and p_x further in with more
+// than two columns.
+std::vector<double> Support_Bolt_Places(int type, const Hinge_Side_Rec &s, double Y)
+{
+    const double gap = Hinge_Element_Half_Width(type, &s) - s.ht_edge_x;
+    std::vector<double> v = {Y - gap, Y + gap};
+    if (s.ht_cols > 2) v.insert(v.begin() + 1, {Y - gap + s.ht_pitch_x, Y + gap - s.ht_pitch_x});
+    return v;
+}
+
 double Height_AA(const Hinge_Geom_Rec &g)
 {
     const Hinge_Side_Rec &r = g.side[HINGE_RIGHT];
@@ -672,8 +745,8 @@ double Height_AA(const Hinge_Geom_Rec &g)
     double h = std::max(g.ht_section.b_fo, g.ht_section.b_fu);
     for (const Hinge_Side_Rec &s : g.side)
         if (s.present)
-            h = std::max(
-                {h, 2.0 * Hinge_Element_Half_Width(g.conn_type, &s), s.nt_section.b_fo, s.nt_section.b_fu});
+            h = std::max({h, 2.0 * Hinge_Element_Half_Width(g.conn_type, &s), s.nt_section.b_fo,
+                          s.nt_section.b_fu, Hollow(s) ? Hollow_Plan_Width(s.nt_section) : 0.0});
     return h;
 }
 
@@ -814,14 +887,24 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
                 }
                 top -= t1;
                 bottom += t1;
-                if (g.conn_type == HINGE_TYPE_ANGLES_WELDED)
+                // The name below the lower angle, clear of the heads of the
+                // beam's bolts on the left side.
+                const Bolt_Rec &nb = s.nt_bolt;
+                const double clear =
+                    dir > 0 ? 0.1 * u
+                            : std::max(0.1 * u, nb.head_k + (nb.washer_count == 2 ? nb.washer_t : 0.0));
+                const bool welded = g.conn_type == HINGE_TYPE_ANGLES_WELDED;
+                Print_Library_Name(a, x_f + dir * E, Y + t_w / 2.0 + t1 + clear, 0,
+                                   (welded == (dir > 0)) ? 3 : 1);
+                if (welded) {
                     welds(x_f + dir * E, Y - t_w / 2.0, Y + t_w / 2.0);
+                    if (s.web_reinforcement) Web_Reinforcement_Weld(s, x_n, Y, dir, u);
+                }
             }
             // The support bolts' distances across the beam, at g = M - e_x,0
             // (and p_x further in with more than two columns) either side.
-            const double half = Hinge_Element_Half_Width(g.conn_type, &s), gap = half - s.ht_edge_x;
-            std::vector<double> v = {Y - gap, Y + gap};
-            if (s.ht_cols > 2) v.insert(v.begin() + 1, {Y - gap + s.ht_pitch_x, Y + gap - s.ht_pitch_x});
+            const double gap = Hinge_Element_Half_Width(g.conn_type, &s) - s.ht_edge_x;
+            std::vector<double> v = Support_Bolt_Places(g.conn_type, s, Y);
             if (!hollow) v.insert(v.begin() + v.size() / 2, {Y - t_w / 2.0, Y + t_w / 2.0});
             std::sort(v.begin(), v.end());
             Chain(v, true, x_far + dir * ROW * u);
@@ -847,6 +930,25 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
                 }
                 Bolt_Side(s.nt_bolt, x, top, x, bottom, 3);
             }
+    }
+    // The bolts through the main beam, from the element's outer face: on a web
+    // or plate one bolt passes both sides' elements, on a flange each side's
+    // bolts pass only its own flange.
+    if (g.conn_type >= HINGE_TYPE_ANGLES_WELDED && g.conn_type <= HINGE_TYPE_END_PLATE) {
+        const Hinge_Side_Rec &r = g.side[HINGE_RIGHT], &l = g.side[HINGE_LEFT];
+        const bool flange = g.support == HINGE_SUPPORT_FLANGE;
+        const double t_r = Hinge_Element_Thickness_HT(g.conn_type, &r),
+                     t_l = l.present ? Hinge_Element_Thickness_HT(g.conn_type, &l) : 0.0;
+        if (r.present) {
+            const double x_end = flange ? X + hd - m.t_fu : X - hd - t_l;
+            for (double y : Support_Bolt_Places(g.conn_type, r, Y))
+                Bolt_Side(r.ht_bolt, X + hd + t_r, y, x_end, y, 0);
+        }
+        if (l.present && (!r.present || flange)) {
+            const double x_end = flange ? X - hd + m.t_fo : X + hd;
+            for (double y : Support_Bolt_Places(g.conn_type, l, Y))
+                Bolt_Side(l.ht_bolt, x_end, y, X - hd - t_l, y, 2);
+        }
     }
     block.Close(stream);
 }

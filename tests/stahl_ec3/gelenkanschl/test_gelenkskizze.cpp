@@ -299,7 +299,17 @@ TEST(Hinge_Draw_Report_Sketches, HollowBeamWithFinPlateInViewAAAndSectionBB)
     Fill_Hollow(&w, HINGE_TYPE_FIN_PLATE);
     const std::vector<std::string> blocks = Blocks(Sketches(&w));
     ASSERT_EQ(blocks.size(), 3u) << "main sketch, A-A, B-B";
-    const std::string &aa = blocks[1], &bb = blocks[2];
+    const std::string &main = blocks[0], &aa = blocks[1], &bb = blocks[2];
+    // Main sketch: the beam from the side as one rectangle 200 mm = 2.0 cm
+    // high, not the notched outline of an open section; the plate enters
+    // its slot over l - s = 100 - 10 = 90 mm, welded along the top and the
+    // bottom wall with a_w,s = 3 (legs 3·√2 = 4.243 mm), one symbol each.
+    EXPECT_EQ(Count(main, "\n 18 16 "), 0);
+    size_t tube_side = 0;
+    for (const Box &b : Polygons(main)) tube_side += Near(Height(b), 2.0);
+    EXPECT_EQ(tube_side, 1u);
+    EXPECT_EQ(Polygons_Of_Size(main, 0.9, 0.04243).size(), 2u);
+    EXPECT_EQ(Count(main, "«a3»"), 2);
     // A-A: the beam's walls as one outline of eight corners, 100 mm across
     // and slotted for the plate of 10 mm; the chain across: (100 - 10)/2 = 45,
     // the plate's 10 and 45; the weld a_w,s = 3 at the slot's end once.
@@ -328,10 +338,16 @@ TEST(Hinge_Draw_Report_Sketches, HollowBeamWithTeeInViewAAAndSectionBB)
     Fill_Hollow(&w, HINGE_TYPE_ANGLES_BOLTED);
     const std::vector<std::string> blocks = Blocks(Sketches(&w));
     ASSERT_EQ(blocks.size(), 3u);
-    const std::string &aa = blocks[1], &bb = blocks[2];
+    const std::string &main = blocks[0], &aa = blocks[1], &bb = blocks[2];
+    // Main sketch: the tee's web in the slot over l_1 - s = 120 - 10 = 110 mm,
+    // welded along both walls.
+    EXPECT_EQ(Count(main, "\n 18 16 "), 0);
+    EXPECT_EQ(Polygons_Of_Size(main, 1.1, 0.04243).size(), 2u);
     // A-A: the tee in plan, 120 long and 160 across; its support bolts at
-    // g = l_2/2 - e_x,0 = 80 - 30 = 50 either side: 100, then 50 and 50.
-    EXPECT_EQ(Count(aa, "\n 18 8 "), 1);
+    // g = l_2/2 - e_x,0 = 80 - 30 = 50 either side: 100, then 50 and 50. The
+    // beam's outline of eight corners, and the heads and nuts of the two
+    // bolts through the main beam (four more).
+    EXPECT_EQ(Count(aa, "\n 18 8 "), 5);
     EXPECT_EQ(Polygons_Of_Size(aa, 1.2, 1.6).size(), 1u);
     EXPECT_EQ(Dimension_Texts(aa), (std::vector<std::string>{"100", "50", "50"}));
     EXPECT_EQ(Count(aa, "«a3»"), 1);
@@ -344,6 +360,149 @@ TEST(Hinge_Draw_Report_Sketches, HollowBeamWithTeeInViewAAAndSectionBB)
     for (const char *n : {"«1»", "«2»", "«3»", "«4»"}) EXPECT_EQ(Count(bb, n), 1) << n;
     EXPECT_EQ(Count(bb, "«R1»"), 0);
     Hinge_Free(&w);
+}
+
+} // namespace
+
+namespace {
+
+// Angles L 90 x 60 x 8 (l_1 90 along the beam, t_1 8, l_2 60 at the support,
+// t_2 8) over b_a 150, bolted to the main beam I 400 (t_w 8.6, flanges
+// 13.5) in two columns at e_x,0 30; drawn at 1:10, so that 10 mm are 0.1 cm.
+void Fill_Angles(Hinge_Rec *w, int type, int support, bool left)
+{
+    Fill_Fin_Plate(w);
+    w->geom.conn_type = type;
+    w->geom.support = support;
+    w->output_options.scale = 10.0;
+    for (int i : {HINGE_RIGHT, HINGE_LEFT}) {
+        Hinge_Side_Rec &s = w->geom.side[i];
+        if (i == HINGE_LEFT) {
+            if (!left) break;
+            s = w->geom.side[HINGE_RIGHT];
+        }
+        s.notch_top = 0;
+        s.angle_section = xsect_test::Param(XSECT_ANGLE, 90, 8, 60, 8);
+        s.angle_section.source = XSECT_SOURCE_LIBRARY;
+        std::snprintf(s.angle_section.name, sizeof s.angle_section.name, "%s", "L 90x60x8");
+        s.angle_length = 150;
+        s.ht_rows = 2, s.ht_edge_z = 40, s.ht_pitch_z[0] = 70, s.ht_cols = 2, s.ht_edge_x = 30;
+        s.ht_bolt = w->geom.bolt;
+    }
+    Hinge_Check_Input(0, &w->geom, nullptr, 0, 0);
+}
+
+// The boxes (" 24 x1 y1 x2 y2") of a block, in cm.
+std::vector<Box> Boxes(const std::string &block)
+{
+    std::vector<Box> found;
+    for (const std::string &line : testutil::Lines(block)) {
+        if (line.rfind(" 24 ", 0) != 0) continue;
+        std::istringstream in(line.substr(4));
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        in >> x1 >> y1 >> x2 >> y2;
+        found.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+    }
+    return found;
+}
+
+// The shanks of the bolts through the main beam: the boxes d = 20 mm = 0.2 cm
+// across that lie along x (the beam's bolts stand across it), as their x
+// ranges in cm.
+std::vector<std::pair<double, double>> Horizontal_Shanks(const std::string &block)
+{
+    std::vector<std::pair<double, double>> found;
+    for (const Box &b : Boxes(block))
+        if (Near(Height(b), 0.2) && !Near(Width(b), 0.2)) found.push_back({b.x1, b.x2});
+    return found;
+}
+
+TEST(Hinge_Draw_Report_Sketches, ViewAADrawsTheBoltsThroughTheMainBeam)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    // Two columns at g = M - e_x,0 = (t_w/2 + l_2) - 30 = 3.55 + 60 - 30 =
+    // 33.55 either side of the web. The shank runs through the washers
+    // under head and nut; the span between the outer faces of the elements:
+    //   web, both sides: t_2 + t_w + t_2 = 8 + 8.6 + 8 = 24.6 mm, one bolt per place;
+    //   web, right only: t_2 + t_w = 16.6 mm;
+    //   flange, both sides: each side t_2 + its flange 13.5 = 21.5 mm, two per place.
+    struct Case {
+        const char *what;
+        int support;
+        bool left;
+        size_t bolts;
+        double span; // cm
+    };
+    const Case cases[] = {
+        {"web, both sides", HINGE_SUPPORT_WEB, true, 2, 0.246},
+        {"web, right only", HINGE_SUPPORT_WEB, false, 2, 0.166},
+        {"flange, both sides", HINGE_SUPPORT_FLANGE, true, 4, 0.215},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fill_Angles(&w, HINGE_TYPE_ANGLES_BOLTED, c.support, c.left);
+        const std::vector<std::string> blocks = Blocks(Sketches(&w));
+        ASSERT_GE(blocks.size(), 2u);
+        const std::string &aa = blocks[1];
+        ASSERT_TRUE(Contains(aa, "Schnitt A-A:"));
+        const auto shanks = Horizontal_Shanks(aa);
+        ASSERT_EQ(shanks.size(), c.bolts);
+        // The washer under the nut, and the one under the head with two.
+        const double washers = (w.geom.side[HINGE_RIGHT].ht_bolt.washer_count == 2 ? 2.0 : 1.0) *
+                               w.geom.side[HINGE_RIGHT].ht_bolt.washer_t / 100.0;
+        for (const auto &sh : shanks) EXPECT_NEAR(sh.second - sh.first, c.span + washers, 1e-4);
+        // The angles' library name, below the lower angle of each side.
+        EXPECT_EQ(Count(aa, "«L 90x60x8»"), c.left ? 2 : 1);
+        Hinge_Free(&w);
+    }
+}
+
+TEST(Hinge_Draw_Report_Sketches, MainSketchBoltsThroughTheMainBeamStartAtEachElement)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    // Both sides on the web, two rows each: every bolt from its element's
+    // outer face through the web, t_2 + t_w = 8 + 8.6 = 16.6 mm, its shank
+    // through the washers as well.
+    Fill_Angles(&w, HINGE_TYPE_ANGLES_BOLTED, HINGE_SUPPORT_WEB, true);
+    const std::vector<std::string> blocks = Blocks(Sketches(&w));
+    ASSERT_GE(blocks.size(), 1u);
+    const Bolt_Rec &b = w.geom.side[HINGE_RIGHT].ht_bolt;
+    const double washers = (b.washer_count == 2 ? 2.0 : 1.0) * b.washer_t;
+    const auto shanks = Horizontal_Shanks(blocks[0]);
+    ASSERT_EQ(shanks.size(), 4u);
+    for (const auto &sh : shanks) EXPECT_NEAR(sh.second - sh.first, (16.6 + washers) / 100.0, 1e-4);
+    Hinge_Free(&w);
+}
+
+TEST(Hinge_Draw_Report_Sketches, ViewAAWeldsTheWebReinforcementAcrossTheBeamsEnd)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    // The beam's web t_w = 7.1: the two weld legs a_w,s·√2 meet once
+    // a_w,s·√2 >= t_w/2 = 3.55, i.e. a_w,s = 3 (4.24) gives one weld of
+    // 3 mm = 0.03 cm through the web's 0.071 cm, a_w,s = 2 (2.83) two sections.
+    struct Case {
+        double a_s;
+        const char *symbol;
+        size_t through;
+    };
+    for (const Case &c : {Case{3, "«a3»", 1}, Case{2, "«a2»", 0}}) {
+        SCOPED_TRACE(c.a_s);
+        Fill_Angles(&w, HINGE_TYPE_ANGLES_WELDED, HINGE_SUPPORT_WEB, false);
+        Hinge_Side_Rec &s = w.geom.side[HINGE_RIGHT];
+        s.web_reinforcement = 1;
+        s.weld_a_s = c.a_s;
+        const std::vector<std::string> blocks = Blocks(Sketches(&w));
+        ASSERT_GE(blocks.size(), 2u);
+        const std::string &aa = blocks[1];
+        EXPECT_EQ(Count(aa, c.symbol), 2) << "one symbol at each web face";
+        EXPECT_EQ(Polygons_Of_Size(aa, 0.03, 0.071).size(), c.through);
+        s.web_reinforcement = 0;
+        EXPECT_EQ(Count(Blocks(Sketches(&w))[1], c.symbol), 0);
+        Hinge_Free(&w);
+    }
 }
 
 } // namespace

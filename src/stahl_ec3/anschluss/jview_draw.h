@@ -45,8 +45,9 @@ void Joint_View_Draw_Beam_Joint(const Joint_View_Ctx &c);
 // The member's web plate of frame corners and T-joints of variant 2.
 void Joint_View_Draw_Member_Web_Plate(const Joint_View_Ctx &c);
 void Joint_View_Draw_Cover_Plates(Joint_View_Ctx &c);
-// The end plates of a beam splice with their flange welds and numbered bolt
-// rows; for a frame corner or T-joint of variant 2 the rotated plate.
+// The straight end plates of a beam splice or at a column face with their
+// flange welds and numbered bolt rows; for a frame corner or T-joint of
+// variant 2 the rotated plate, for a frame corner of variant 3 the plate pair.
 void Joint_View_Draw_End_Plates(Joint_View_Ctx &c);
 // The plate under the member of a frame corner or T-joint of variant 2,
 // turned with the member's inclination, with its welds and numbered bolts.

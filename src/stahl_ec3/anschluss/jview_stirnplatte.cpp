@@ -176,6 +176,9 @@ void Joint_View_Draw_Inclined_End_Plates(const Joint_View_Ctx &c)
     const int X0 = c.axis_x, Y0 = c.top_y;
     const double phi = Joint_Corner3_Plate_Angle(&g, c.side_index) * kDeg;
     const double cp = std::cos(phi), sp = std::sin(phi), tp = std::tan(phi);
+    // Plates standing upright (or an angle that is no number) have no place
+    // in the elevation: their corner would lie infinitely far off.
+    if (!(std::fabs(cp) > 1e-6)) return;
     const double H_c = g.column.h, h_j = S.joint_section.h;
     const double t_e = S.end_plate.t, l_e = S.end_plate.l;
     const double ho = S.end_plate_h_o;

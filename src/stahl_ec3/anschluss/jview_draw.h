@@ -53,8 +53,8 @@ void Joint_View_Draw_End_Plates(Joint_View_Ctx &c);
 // turned with the member's inclination, with its welds and numbered bolts.
 void Joint_View_Draw_Rotated_End_Plate(const Joint_View_Ctx &c);
 // The end plate and the column-side plate of a frame corner of variant 3,
-// turned by the plates' angle, with the bolts across them and their row
-// numbers (the plates' welds are not drawn).
+// turned by the plates' angle, with the member's and the column's welds to
+// them, the bolts across them and their row numbers.
 void Joint_View_Draw_Inclined_End_Plates(const Joint_View_Ctx &c);
 // The intermediate plate and the flange welds of a welded beam splice.
 void Joint_View_Draw_Welded_End(Joint_View_Ctx &c);

@@ -2059,4 +2059,32 @@ TEST_F(Joint_View_Rotated_Plate, InclinedPlatePairOfAFrameCornerOfVariant3)
     EXPECT_EQ(Numbers(),
               (std::vector<Number>{
                   {"1", 175, 257, true, 18}, {"2", 218, 282, true, 18}, {"3", 261, 307, true, 18}}));
+    // The pair's eight welds (mu = phi + 0 = 30 deg,
+    // t_e / tan mu = 34.64): the member's welds along E1 = (111, 272), then
+    // the column-side plate's at y = T(R(20 / cos phi) + 289 + (x - 101) tan phi).
+    // W1: V = 10 + 34.64 = 44.64, apex (111 + R(38.66), 272 + R(22.32)) = (150,
+    // 294), full leg 5 / cos 75 = 19.32 fits (V > leg): R = 19 from 0 over 150.
+    // W2: (111 + R(8.66) + R(17.32) + R(30), 272 + R(5) + R(10) + R(17.32)) =
+    // (167, 304), leg 5 / cos 15 = 5.18. W3: V' = 30 - 34.64 = -4.64 is short of
+    // the leg 5.18: reduced, leg 5 from 150 over -150 at (111 + R(207.85) +
+    // R(4.02), 272 + R(120) + R(2.32)) = (323, 394). W4: (111 + 208 - R(25.98) -
+    // R(17.32) + 30, 272 + 120 - R(15) - R(10) + 17) = (306, 384), leg 19.32.
+    // W5 at x = 101 + R(8.66) = 110, y = T(312 + 9 tan phi) = 317: full leg 5 /
+    // cos 60 = 10 (10 + 11.55 is not short of it), from 150 over 120. W6 R(15)
+    // further at 125, y 325, leg 5 / cos 30 = 5.77. W7 at 101 + 208 - 26 = 283,
+    // y 417 (30 - 11.55 fits 5.77: full); W8 R(15) back at 268, y 408, leg 10.
+    const std::vector<std::vector<int>> welds = Fill_Points(kGrey130, 3);
+    ASSERT_EQ(welds.size(), 8u);
+    std::vector<std::pair<int, int>> apexes;
+    for (const std::vector<int> &w : welds) apexes.push_back({w[0], w[1]});
+    EXPECT_EQ(
+        apexes,
+        (std::vector<std::pair<int, int>>{
+            {150, 294}, {167, 304}, {323, 394}, {306, 384}, {110, 317}, {125, 325}, {283, 417}, {268, 408}}));
+    // W1 full: (150 + 19, 294) and (150 + R(-16.45) = 133, 294 - R(9.5)); W3
+    // reduced: (323 + R(-4.33), 394 - R(2.5)) and (323 + 5, 394); W5 full:
+    // (110 + R(-8.66), 317 - R(5)) and (110, 317 + 10).
+    EXPECT_EQ(welds[0], (std::vector<int>{150, 294, 169, 294, 133, 284}));
+    EXPECT_EQ(welds[2], (std::vector<int>{323, 394, 319, 391, 328, 394}));
+    EXPECT_EQ(welds[4], (std::vector<int>{110, 317, 101, 312, 110, 327}));
 }

@@ -1085,13 +1085,26 @@ TEST_F(Joint_View_Column, StraightEndPlatesAtBothColumnFacesWithWeldsAndBolts)
     const std::vector<std::pair<std::string, std::pair<int, int>>> expected_numbers{
         {"1", {234, 125}}, {"2", {234, 185}}, {"1", {80, 125}}, {"2", {80, 185}}};
     EXPECT_EQ(numbers, expected_numbers);
+    // Frame corners and T-joints of variant 1 draw the same straight plate
+    // with its numbered rows (side record 0 alone).
+    j.geom.sides = 0;
+    for (const int state : {JOINT_FRAME_CORNER, JOINT_T_JOINT}) {
+        Set_Corner(state, 1);
+        Draw(200, 100, 600, 400, 0.5);
+        EXPECT_EQ(Fills(kPlate, 4), (std::vector<Box>{{210, 100, 220, 265}})) << state;
+        std::vector<std::string> rows;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_BOX_TEXT && d.colour == 0x008000 && d.v[0] == 234)
+                rows.push_back(d.text);
+        EXPECT_EQ(rows, (std::vector<std::string>{"1", "2"})) << state;
+    }
+    j.geom.state = JOINT_BEAM_TO_COLUMN;
     // Overhangs of -20 (the plate ends inside the member's depth, below the
     // upper flange of 10) and 3 (shorter than the leg 7.07): the upper outer
     // weld moves to the plate's corner 110 + R(10) = 120 with leg R(2.5) = 3
     // from pi/2 over pi/2, the upper inner one is left out, the lower outer
     // one turns into the member with leg 3 from 0 over pi/2.
     Set_End_Plate(j.geom.side[0], 20, 200, 330, -20, 3);
-    j.geom.sides = 0;
     Draw(200, 100, 600, 400, 0.5);
     const std::vector<Box> reduced{{217, 117, 220, 120}, {220, 257, 223, 260}, {220, 251, 224, 255}};
     EXPECT_EQ(Fills(kGrey130, 3), reduced);

@@ -45,15 +45,16 @@ void Joint_View_Draw_Beam_Joint(const Joint_View_Ctx &c);
 // The member's web plate of frame corners and T-joints of variant 2.
 void Joint_View_Draw_Member_Web_Plate(const Joint_View_Ctx &c);
 void Joint_View_Draw_Cover_Plates(Joint_View_Ctx &c);
-// The end plates of a beam splice with their flange welds and numbered bolt
-// rows; for a frame corner or T-joint of variant 2 the rotated plate.
+// The straight end plates of a beam splice or at a column face with their
+// flange welds and numbered bolt rows; for a frame corner or T-joint of
+// variant 2 the rotated plate, for a frame corner of variant 3 the plate pair.
 void Joint_View_Draw_End_Plates(Joint_View_Ctx &c);
 // The plate under the member of a frame corner or T-joint of variant 2,
 // turned with the member's inclination, with its welds and numbered bolts.
 void Joint_View_Draw_Rotated_End_Plate(const Joint_View_Ctx &c);
 // The end plate and the column-side plate of a frame corner of variant 3,
-// turned by the plates' angle, with the bolts across them and their row
-// numbers (the plates' welds are not drawn).
+// turned by the plates' angle, with the member's and the column's welds to
+// them, the bolts across them and their row numbers.
 void Joint_View_Draw_Inclined_End_Plates(const Joint_View_Ctx &c);
 // The intermediate plate and the flange welds of a welded beam splice.
 void Joint_View_Draw_Welded_End(Joint_View_Ctx &c);

@@ -176,6 +176,9 @@ void Joint_View_Draw_Inclined_End_Plates(const Joint_View_Ctx &c)
     const int X0 = c.axis_x, Y0 = c.top_y;
     const double phi = Joint_Corner3_Plate_Angle(&g, c.side_index) * kDeg;
     const double cp = std::cos(phi), sp = std::sin(phi), tp = std::tan(phi);
+    // Plates standing upright (or an angle that is no number) have no place
+    // in the elevation: their corner would lie infinitely far off.
+    if (!(std::fabs(cp) > 1e-6)) return;
     const double H_c = g.column.h, h_j = S.joint_section.h;
     const double t_e = S.end_plate.t, l_e = S.end_plate.l;
     const double ho = S.end_plate_h_o;
@@ -198,8 +201,66 @@ void Joint_View_Draw_Inclined_End_Plates(const Joint_View_Ctx &c)
     cy[2] = cy[1] + Rv(s * l_e * sp);
     cx[3] = ex[3];
     cy[3] = ey[3];
+    const int grey = mask_palette.grey_130, black = mask_palette.black;
+    auto W = [&](int x, int y, double leg, double start, double sweep) {
+        if (d < 0) {
+            start = kPi - start;
+            sweep = -sweep;
+        }
+        Sketch_Screen_Draw_Arc(x, y, R(leg), start, sweep, grey, 1, black);
+    };
+    const double alpha = S.inclined ? S.incl_deg * kDeg : 0.0, mu = phi + alpha;
+    const double tmu = std::tan(mu), smu = std::sin(mu);
+    const double hu = S.end_plate_h_u, a_o = S.weld[0].a, a_u = S.weld[2].a;
+    const double t_fo0 = g.side[0].section.t_fo, t_fu0 = g.side[0].section.t_fu;
     Plate(ex, ey);
+    // The member's flange welds to its end plate, measured along the plate
+    // from E1: above and under the upper flange, under and over the lower
+    // one. An outer weld whose leg does not fit on the overhang is turned
+    // into the member.
+    const double V = ho + t_e / tmu;
+    const double full1 = a_o / std::cos((kPi - mu) / 2);
+    if (V + 0.001 < full1)
+        W(ex[1] + d * Rv(cp * s * V), ey[1] + Rv(s * V * sp), a_o, alpha, -mu);
+    else
+        W(ex[1] + d * Rv(cp * s * V), ey[1] + Rv(s * V * sp), full1, alpha, kPi - mu);
+    W(ex[1] + d * (Rv(cp * s * ho) + Rv(s * t_fo0 * cp / smu) + Rv(cp * s * t_e / tmu)),
+      ey[1] + Rv(s * ho * sp) + Rv(s * t_fo0 * sp / smu) + Rv(s * t_e / tmu * sp), a_o / std::cos(mu / 2),
+      -phi, mu);
+    const double V3 = hu - t_e / tmu;
+    const double full3 = a_u / std::cos(mu / 2);
+    const int x3 = ex[1] + d * (Rv(cp * s * l_e) - Rv(cp * s * V3)),
+              y3 = ey[1] + Rv(s * l_e * sp) - Rv(s * V3 * sp);
+    if (V3 + 0.001 < full3)
+        W(x3, y3, a_u, kPi - phi, mu - kPi);
+    else
+        W(x3, y3, full3, -phi, mu);
+    W(ex[1] + d * (Rv(cp * s * l_e) - Rv(cp * s * hu) - Rv(s * t_fu0 * cp / smu) + Rv(cp * s * t_e / tmu)),
+      ey[1] + Rv(s * l_e * sp) - Rv(s * hu * sp) - Rv(s * t_fu0 * sp / smu) + Rv(s * t_e / tmu * sp),
+      a_u / std::cos((kPi - mu) / 2), alpha, kPi - mu);
     Plate(cx, cy);
+    // The column-side plate's welds to the column head, on its lower face:
+    // the flange on the side's own face first (the right copy's upper weld
+    // meets the column's t_fo flange, the left copy's its t_fu flange).
+    const double t_c1 = d > 0 ? g.column.t_fo : g.column.t_fu, t_c2 = d > 0 ? g.column.t_fu : g.column.t_fo;
+    auto Wc = [&](int x, double leg, double start, double sweep) {
+        const int y = static_cast<int>(Rv(s * t_e / cp) + cy[0] + d * (x - cx[0]) * tp);
+        W(x, y, leg, start, sweep);
+    };
+    const int x5 = cx[0] + d * Rv(cp * s * ho);
+    const double full5 = a_o / std::cos((kPi / 2 + phi) / 2);
+    if (ho + 0.001 + t_e * tp < full5)
+        Wc(x5, a_o, 2 * kPi - phi, phi - kPi / 2);
+    else
+        Wc(x5, full5, kPi - phi, kPi / 2 + phi);
+    Wc(x5 + d * R(t_c1), a_o / std::cos((kPi / 2 - phi) / 2), -kPi / 2, kPi / 2 - phi);
+    const int x7 = cx[0] + d * (Rv(cp * s * l_e) - Rv(cp * s * hu));
+    const double full7 = a_u / std::cos((kPi / 2 - phi) / 2);
+    if (hu + 0.001 - t_e * tp < full7)
+        Wc(x7, a_u, -kPi / 2, -kPi / 2 - phi);
+    else
+        Wc(x7, full7, -kPi / 2, kPi / 2 - phi);
+    Wc(x7 - d * R(t_c2), a_u / std::cos((kPi / 2 + phi) / 2), kPi - phi, kPi / 2 + phi);
 
     // The bolts across both plates, one per row, their numbers beyond the
     // head along the bolt's axis.

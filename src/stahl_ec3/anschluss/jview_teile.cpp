@@ -426,7 +426,6 @@ void Joint_View_Draw_End_Plates(Joint_View_Ctx &c)
         Joint_View_Draw_Rotated_End_Plate(c);
         return;
     }
-    if (c.has_column) return;
     auto R = [&](double mm) { return Joint_View_Pix(c, mm); };
     constexpr double kPi = M_PI;
     const int X0 = c.axis_x, Y0 = c.top_y;
@@ -482,17 +481,22 @@ void Joint_View_Draw_End_Plates(Joint_View_Ctx &c)
         }
         if (hu > -t_d) W(yb - R(t_d), a_u / std::cos((kPi / 2 - delta) / 2), delta, kPi / 2 - delta);
     };
+    // Side record 0 draws the right plate, side record 1 the left one; a
+    // beam splice shows both from side record 0.
     if (c.side_index == 0) Copy(1);
-    Copy(-1);
+    if (c.side_index == 1 || !c.has_column) Copy(-1);
     // The bolt rows through the plates, once per side, numbered up to row 9.
-    // Side record 0's bolts clamp both end plates of the splice.
+    // At a column they clamp the column flange behind the plate (the right
+    // flange for side record 0, the left one for side record 1); in a beam
+    // splice side record 0's bolts clamp both end plates.
     const Bolt_Rec &b = S.bolt;
     const int r_s = Form_Round_Pixel(c.s / 2 * b.d), r_h = Form_Round_Pixel(c.s / 2 * b.head_e);
     const int k = R(b.head_k), m = R(b.nut_m), w_n = R(b.washer_t), w_h = b.washer_count == 2 ? w_n : 0;
     const int r_w = Form_Round_Pixel(c.s / 2 * b.washer_d);
     const double t_k = S.filler_plate ? S.filler.t : 0.0, l_k = S.filler_plate ? S.filler.l : 0.0;
     const int d = c.side_index == 0 ? 1 : -1;
-    const double e_c = c.side_index == 0 ? S.end_plate.t : 0.0;
+    const double e_c = c.has_column ? (c.side_index == 0 ? g.column.t_fu : g.column.t_fo)
+                                    : (c.side_index == 0 ? S.end_plate.t : 0.0);
     const int half_a = Form_Round_Pixel(c.s / 2 * t_a);
     const int x1 = X0 - d * (R(e_c) + half_a), x0 = x1 - d * R(t_k),
               x2 = X0 + d * (half_a + R(S.end_plate.t));

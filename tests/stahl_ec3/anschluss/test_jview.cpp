@@ -798,9 +798,17 @@ TEST_F(Joint_View_Column, EndPlateSideShowsTheTensionPlateAcrossTheClearWeb)
     ASSERT_GE(strips.size(), 1u);
     EXPECT_EQ(strips[0], (Box{117, 10, 202, 15}));
     const std::vector<Box> welds = Fills(kGrey130, 3);
-    ASSERT_EQ(welds.size(), 2u);
+    ASSERT_EQ(welds.size(), 6u);
     EXPECT_EQ(welds[0], (Box{197, 10, 202, 15}));
     EXPECT_EQ(welds[1], (Box{117, 10, 122, 15}));
+    // Then the end plate's four flange welds at its member face x = 210 +
+    // R(10) = 220, of radius R(0) = 0 as no throat is given: above and under
+    // the upper flange at y = 10 and 10 + R(5) = 15, under and over the lower
+    // flange at 10 + R(150) = 160 and 160 - R(5) = 155.
+    EXPECT_EQ(welds[2], (Box{220, 10, 220, 10}));
+    EXPECT_EQ(welds[3], (Box{220, 15, 220, 15}));
+    EXPECT_EQ(welds[4], (Box{220, 160, 220, 160}));
+    EXPECT_EQ(welds[5], (Box{220, 155, 220, 155}));
     // An effective head plate 15 thick takes the tension plate's place.
     j.geom.head_plate_effective = 1;
     j.geom.head_plate_t = 15;
@@ -1014,7 +1022,8 @@ TEST_F(Joint_View_Column, EndPlateDimensionLabels)
     s.rows = 2;
     s.row_pitch[0] = 120;
     Draw(200, 100, 600, 400, 0.5);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"hpo", "hpu", "eo", "p1-2", "tp"}));
+    // The plate's row numbers come first, then the labels.
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"1", "2", "hpo", "hpu", "eo", "p1-2", "tp"}));
     for (const Box &tick : {Box{130, 100, 150, 100}, Box{130, 110, 150, 110}, Box{130, 260, 150, 260},
                             Box{130, 265, 150, 265}, Box{160, 100, 180, 100}, Box{160, 125, 180, 125},
                             Box{160, 185, 180, 185}, Box{210, 275, 210, 295}, Box{220, 275, 220, 295}})
@@ -1022,7 +1031,83 @@ TEST_F(Joint_View_Column, EndPlateDimensionLabels)
     // One row: "eo" and no pitch chain.
     s.rows = 1;
     Draw(200, 100, 600, 400, 0.5);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"hpo", "hpu", "eo", "tp"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"1", "hpo", "hpu", "eo", "tp"}));
+}
+
+// End plates 20 x 330 with overhangs 20 and 10 on both sides of the column,
+// flange welds a = 5, two M20 rows 50 below the plate's top edge at a pitch
+// of 120; scale 0.5 given: side record 0's axis x = 210, side record 1's
+// 210 - R(100) = 110, top y = 110. Right plate x 210 .. 210 + R(10) = 220,
+// y 110 - R(10) = 100 .. 100 + R(165) = 265; the left one mirrored, x 100 ..
+// 110. The welds' full leg 5 / cos 45 deg = 7.07 mm is shorter than both
+// overhangs: full welds of radius R(3.54) = 4 at the plate's member face,
+// above and under the upper flange (y 110 and 110 + R(5) = 115), under and
+// over the lower one (110 + R(150) = 260 and 260 - R(5) = 255). Bolts at y =
+// 100 + R(25) = 125 and 125 + R(60) = 185 through the plate and the column
+// flange R(7.5) = 8: right from 220 to 202 (shank from the head face 220 to
+// the nut washer 202 - R(2) = 200), left from 118 to 100 (shank 100 ..
+// 120). Row numbers 2 R(6.5) = 14 beyond the plate: at 234 on the right, and
+// right-aligned at 100 - 14 - T(6.5) = 80 on the left.
+TEST_F(Joint_View_Column, StraightEndPlatesAtBothColumnFacesWithWeldsAndBolts)
+{
+    j.geom.col_stiffeners = 0;
+    j.geom.sides = 2;
+    for (Joint_Side_Rec &s : j.geom.side) {
+        Set_End_Plate(s, 20, 200, 330, 20, 10);
+        s.weld[0].a = s.weld[2].a = 5;
+        s.filler_plate = 0;
+        Set_M20(s.bolt);
+        s.e_o = 50;
+        s.rows = 2;
+        s.row_pitch[0] = 120;
+    }
+    Draw(200, 100, 600, 400, 0.5, 1, 2);
+    const std::vector<Box> plates = Fills(kPlate, 4);
+    ASSERT_EQ(plates.size(), 2u);
+    EXPECT_EQ(plates[0], (Box{210, 100, 220, 265}));
+    EXPECT_EQ(plates[1], (Box{100, 100, 110, 265}));
+    const std::vector<Box> welds = Fills(kGrey130, 3);
+    const std::vector<Box> expected_welds{{220, 106, 224, 110}, {220, 115, 224, 119}, {220, 260, 224, 264},
+                                          {220, 251, 224, 255}, {96, 106, 100, 110},  {96, 115, 100, 119},
+                                          {96, 260, 100, 264},  {96, 251, 100, 255}};
+    EXPECT_EQ(welds, expected_welds);
+    std::vector<Box> shanks;
+    std::vector<std::pair<std::string, std::pair<int, int>>> numbers;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log()) {
+        if (d.kind == QUORWIN_DRAW_RECT && d.colour == kBolt)
+            shanks.push_back({d.v[0], d.v[1], d.v[2], d.v[3]});
+        if (d.kind == QUORWIN_DRAW_BOX_TEXT && d.colour == 0x008000)
+            numbers.push_back({d.text, {d.v[0], d.v[1]}});
+    }
+    const std::vector<Box> expected_shanks{
+        {200, 120, 220, 130}, {200, 180, 220, 190}, {100, 120, 120, 130}, {100, 180, 120, 190}};
+    EXPECT_EQ(shanks, expected_shanks);
+    const std::vector<std::pair<std::string, std::pair<int, int>>> expected_numbers{
+        {"1", {234, 125}}, {"2", {234, 185}}, {"1", {80, 125}}, {"2", {80, 185}}};
+    EXPECT_EQ(numbers, expected_numbers);
+    // Frame corners and T-joints of variant 1 draw the same straight plate
+    // with its numbered rows (side record 0 alone).
+    j.geom.sides = 0;
+    for (const int state : {JOINT_FRAME_CORNER, JOINT_T_JOINT}) {
+        Set_Corner(state, 1);
+        Draw(200, 100, 600, 400, 0.5);
+        EXPECT_EQ(Fills(kPlate, 4), (std::vector<Box>{{210, 100, 220, 265}})) << state;
+        std::vector<std::string> rows;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_BOX_TEXT && d.colour == 0x008000 && d.v[0] == 234)
+                rows.push_back(d.text);
+        EXPECT_EQ(rows, (std::vector<std::string>{"1", "2"})) << state;
+    }
+    j.geom.state = JOINT_BEAM_TO_COLUMN;
+    // Overhangs of -20 (the plate ends inside the member's depth, below the
+    // upper flange of 10) and 3 (shorter than the leg 7.07): the upper outer
+    // weld moves to the plate's corner 110 + R(10) = 120 with leg R(2.5) = 3
+    // from pi/2 over pi/2, the upper inner one is left out, the lower outer
+    // one turns into the member with leg 3 from 0 over pi/2.
+    Set_End_Plate(j.geom.side[0], 20, 200, 330, -20, 3);
+    Draw(200, 100, 600, 400, 0.5);
+    const std::vector<Box> reduced{{217, 117, 220, 120}, {220, 257, 223, 260}, {220, 251, 224, 255}};
+    EXPECT_EQ(Fills(kGrey130, 3), reduced);
 }
 
 // A frame corner of variant 3 (the beam over the column head), level, scale
@@ -1346,11 +1431,17 @@ struct Joint_View_Section : Joint_View_Column {
 // stand at the outer gauge R(10) further out: 215 and 305. Dimension lines:
 // ticks at 210, 225 and 310, 295 from y2 - 45 = 355 to 375, "e2" at 365;
 // "bp" from 210 to 310 at y2 - 15 = 385 between ticks 375 .. 395.
+// Before them the elevation's three bolts at the same rows run from the
+// plate's member face 210 + R(10) = 220 through the plate and the column's
+// right flange to 210 - R(7.5) = 202; beyond the nut's washer R(2) and the
+// nut R(8) (200 .. 192) the bolt end of R(8) / 2 = 4 and the chamfer
+// (3 * 10) / 20 = 1 reach 187: the end's centre x = (187 + 192) / 2 = 189.
 TEST_F(Joint_View_Section, EndPlateFaceWithItsBoltPatternAndDimensions)
 {
     Draw_Sections();
     EXPECT_TRUE(Has(Fills(kPlate, 4), Box{210, 90, 310, 290}));
-    const std::vector<std::pair<int, int>> expected{{225, 115}, {215, 165}, {225, 240},
+    const std::vector<std::pair<int, int>> expected{{189, 115}, {189, 165}, {189, 240},
+                                                    {225, 115}, {215, 165}, {225, 240},
                                                     {295, 115}, {305, 165}, {295, 240}};
     EXPECT_EQ(Bolt_Centres(), expected);
     const std::vector<std::string> texts = Texts();
@@ -1361,17 +1452,19 @@ TEST_F(Joint_View_Section, EndPlateFaceWithItsBoltPatternAndDimensions)
                          Box{295, 355, 295, 375}, Box{210, 375, 210, 395}, Box{310, 375, 310, 395},
                          Box{210, 365, 225, 365}, Box{310, 365, 295, 365}, Box{210, 385, 310, 385}})
         EXPECT_TRUE(Has_Line(b)) << b;
-    // The elevation alone (view mode 1) draws none of it.
+    // The elevation alone (view mode 1) draws only its own three bolts.
     Draw(200, 100, 900, 400, 0.5);
-    EXPECT_TRUE(Bolt_Centres().empty());
+    EXPECT_EQ(Bolt_Centres(), (std::vector<std::pair<int, int>>{{189, 115}, {189, 165}, {189, 240}}));
     for (const std::string &t : Texts()) EXPECT_NE(t, "bp");
 }
 
 // Four bolts per row: the inner columns at x_c -+ R((200 - 60 - 40) / 2 *
 // 0.5) = 235 and 285, the outer ones R(10) further out. Row 1 has four
 // bolts; row 2 two at the outer gauge. The gauges get "w2" lines: from 225
-// to 235 and from 295 to 285, ticks at 235 and 285. Without rows the plate
-// stays and no bolt is drawn.
+// to 235 and from 295 to 285, ticks at 235 and 285. The elevation's two
+// bolts (bolt ends centred at x = 189, as above) come first. Without rows
+// the plate stays and the section view draws no bolt; the elevation still
+// draws its first bolt.
 TEST_F(Joint_View_Section, FourBoltsPerRowAndNoRows)
 {
     Joint_Side_Rec &s = j.geom.side[0];
@@ -1381,8 +1474,8 @@ TEST_F(Joint_View_Section, FourBoltsPerRowAndNoRows)
     s.row_bolts[1] = 2;
     s.row_kind[1] = 0;
     Draw_Sections();
-    const std::vector<std::pair<int, int>> expected{{235, 115}, {225, 115}, {225, 165},
-                                                    {285, 115}, {295, 115}, {295, 165}};
+    const std::vector<std::pair<int, int>> expected{{189, 115}, {189, 165}, {235, 115}, {225, 115},
+                                                    {225, 165}, {285, 115}, {295, 115}, {295, 165}};
     EXPECT_EQ(Bolt_Centres(), expected);
     const std::vector<std::string> texts = Texts();
     ASSERT_GE(texts.size(), 5u);
@@ -1393,7 +1486,7 @@ TEST_F(Joint_View_Section, FourBoltsPerRowAndNoRows)
         EXPECT_TRUE(Has_Line(b)) << b;
     s.rows = 0;
     Draw_Sections();
-    EXPECT_TRUE(Bolt_Centres().empty());
+    EXPECT_EQ(Bolt_Centres(), (std::vector<std::pair<int, int>>{{189, 115}}));
     EXPECT_TRUE(Has(Fills(kPlate, 4), Box{210, 90, 310, 290}));
 }
 
@@ -1965,4 +2058,32 @@ TEST_F(Joint_View_Rotated_Plate, InclinedPlatePairOfAFrameCornerOfVariant3)
     EXPECT_EQ(Numbers(),
               (std::vector<Number>{
                   {"1", 175, 257, true, 18}, {"2", 218, 282, true, 18}, {"3", 261, 307, true, 18}}));
+    // The pair's eight welds (mu = phi + 0 = 30 deg,
+    // t_e / tan mu = 34.64): the member's welds along E1 = (111, 272), then
+    // the column-side plate's at y = T(R(20 / cos phi) + 289 + (x - 101) tan phi).
+    // W1: V = 10 + 34.64 = 44.64, apex (111 + R(38.66), 272 + R(22.32)) = (150,
+    // 294), full leg 5 / cos 75 = 19.32 fits (V > leg): R = 19 from 0 over 150.
+    // W2: (111 + R(8.66) + R(17.32) + R(30), 272 + R(5) + R(10) + R(17.32)) =
+    // (167, 304), leg 5 / cos 15 = 5.18. W3: V' = 30 - 34.64 = -4.64 is short of
+    // the leg 5.18: reduced, leg 5 from 150 over -150 at (111 + R(207.85) +
+    // R(4.02), 272 + R(120) + R(2.32)) = (323, 394). W4: (111 + 208 - R(25.98) -
+    // R(17.32) + 30, 272 + 120 - R(15) - R(10) + 17) = (306, 384), leg 19.32.
+    // W5 at x = 101 + R(8.66) = 110, y = T(312 + 9 tan phi) = 317: full leg 5 /
+    // cos 60 = 10 (10 + 11.55 is not short of it), from 150 over 120. W6 R(15)
+    // further at 125, y 325, leg 5 / cos 30 = 5.77. W7 at 101 + 208 - 26 = 283,
+    // y 417 (30 - 11.55 fits 5.77: full); W8 R(15) back at 268, y 408, leg 10.
+    const std::vector<std::vector<int>> welds = Fill_Points(kGrey130, 3);
+    ASSERT_EQ(welds.size(), 8u);
+    std::vector<std::pair<int, int>> apexes;
+    for (const std::vector<int> &w : welds) apexes.push_back({w[0], w[1]});
+    EXPECT_EQ(
+        apexes,
+        (std::vector<std::pair<int, int>>{
+            {150, 294}, {167, 304}, {323, 394}, {306, 384}, {110, 317}, {125, 325}, {283, 417}, {268, 408}}));
+    // W1 full: (150 + 19, 294) and (150 + R(-16.45) = 133, 294 - R(9.5)); W3
+    // reduced: (323 + R(-4.33), 394 - R(2.5)) and (323 + 5, 394); W5 full:
+    // (110 + R(-8.66), 317 - R(5)) and (110, 317 + 10).
+    EXPECT_EQ(welds[0], (std::vector<int>{150, 294, 169, 294, 133, 284}));
+    EXPECT_EQ(welds[2], (std::vector<int>{323, 394, 319, 391, 328, 394}));
+    EXPECT_EQ(welds[4], (std::vector<int>{110, 317, 101, 312, 110, 327}));
 }

@@ -634,6 +634,34 @@ void Draw_Column_Dimensions(const Joint_Sketch_Frame_Rec &F, const Corner &K)
     Joint_Sketch_Dimension(x_d, K.P[3].z, x_d, K.P[2].z, 0);
 }
 
+// The cut through the column at the joint ("A") and, with the beam on or
+// over the column, the cut along the column's head ("B"); at a mitred head
+// the cut follows the head, inside the column.
+void Draw_Section_Marks(const Joint_Sketch_Frame_Rec &F, const Corner &K)
+{
+    const Joint_Side_Rec &s = *K.s;
+    const double d = K.d, u = F.u;
+    if (K.form == JOINT_ELEV_MITRE) {
+        const Pt m = K.m, into = -u * K.n;
+        const Pt a = K.C[1] + into - 0.2 * u * m, b = K.C[0] + into + 0.2 * u * m;
+        Joint_Elev_Draw_Cut_Line(F, a.x, a.z, b.x, b.z, -0.2 * d, "A");
+        return;
+    }
+    const double w = K.t_p;
+    const bool second = Joint_Elev_Second_Cut(F);
+    const double x_m = second ? K.x_J - w - u : K.x_J + d * (w + u);
+    const double L_v = s.haunched ? s.haunch_length : 0.0;
+    const double t_v = std::tan(s.haunch_incl_deg * DEG);
+    const double z_low = K.z_U + 0.2 * u + K.t * w + L_v * t_v, z_up = K.z_T - 0.2 * u;
+    Joint_Elev_Draw_Cut_Line(F, x_m, z_low, x_m, z_up, second ? 0.2 : -0.2 * d, second ? "B" : "A");
+    // Along the head, from beyond its weld (and haunch) at the inner face to
+    // beyond the column's outer face.
+    const double q = std::sqrt(2.0) * s.weld[2].a + 0.2 * u + L_v;
+    const double p = (K.form == JOINT_ELEV_OVER_COLUMN ? L_v * t_v : 0.0) + 0.2 * u + K.h_c;
+    const double x_q = K.x_J + d * q, x_p = K.x_J - d * p;
+    Joint_Elev_Draw_Cut_Line(F, x_q, K.head(x_q), x_p, K.head(x_p), 0.2 * d, "B");
+}
+
 } // namespace
 
 bool Joint_Elev_Head_Plate_Form(const Joint_Geom_Rec &g, const Joint_Side_Rec &s)
@@ -792,12 +820,15 @@ bool Joint_Elev_Corner_Extents(Joint_Sketch_Frame_Rec &F)
     F.z_T = -z_min;
     F.z_H = F.z_T + z_max + F.col_proj;
     F.extent = x_max - x_min;
-    // The beam's section of each side drawn beside the elevation.
+    // The column's cut and the beam's section of each side drawn beside
+    // the elevation.
     const double gap = 1.5 * h;
+    const double b_c = std::max(g.column.b_fo, g.column.b_fu);
     double x = F.extent;
     for (int s = 0; s < 2; s++) {
         if (!F.drawn[s]) continue;
-        F.x_view[s][0] = 0.0;
+        F.x_view[s][0] = x + gap + b_c / 2.0;
+        x += gap + b_c;
         F.x_view[s][1] = x + gap + b / 2.0;
         x += gap + b;
     }
@@ -823,7 +854,17 @@ void Joint_Elev_Corner_Draw_Side(Joint_Sketch_Frame_Rec &F)
     else if (s.conn_type == JOINT_CONN_WELDED)
         Draw_Head_Welds(F, K);
     Form_Select_Plot_Pen(0);
+    Draw_Section_Marks(F, K);
     Draw_Column_Dimensions(F, K);
     Joint_Elev_Draw_Angle_Labels(F, s, K.x_J, K.t_fo / K.c, K.t_fu / K.c, K.z_U, F.L_draw);
     Joint_Elev_Draw_Side_Label(F);
+}
+
+void Joint_Elev_Corner_Draw_View(const Joint_Sketch_Frame_Rec &F, double x_0)
+{
+    const Corner K = Corner_Of(F, F.side, F.x_J, F.z_T);
+    // The column's flange below the beam's bottom (and its plate) at the
+    // joint; a mitred head is cut aslant and shows no column here.
+    const double z_1 = F.z_T + Joint_Sketch_Joint_Section(*K.s).h + (K.end_plate ? K.t_p / K.c : 0.0);
+    Joint_Elev_Draw_Column_Cut(F, x_0, z_1, F.z_H, true, K.form != JOINT_ELEV_MITRE);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mtools/moliplot_shapes.h"
 #include "sketch_records.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/anschluss.h"
@@ -584,5 +585,70 @@ TEST_F(CornerSketch, TJointHaunchesAtBothColumnFaces)
     EXPECT_EQ(In_Elevation(doc, FLANGE, 26, 1000.0).size(), 2u + 2u + 2u)
         << "column, beam and haunch flanges";
     EXPECT_EQ(Count_Value(Dimension_Texts(doc), "200"), 1);
+    Expect_Upright(doc);
+}
+
+// The cuts of the beam on the column (fixture above: x_J = 360, beam z
+// 0..300, plate 20 thick under it, u = 100, third weld a = 5): "A" upright
+// at x_J + t_p + u = 480 from 0.2u under the beam's bottom (300 + 20 =
+// 320, a level beam adds nothing) up to 0.2u over its top (-20); "B" along the column's head z = 320 from
+// beyond the weld, x_J + sqrt(2)·5 + 0.2u = 387.07, to beyond the outer face, x_J - (0.2u + h_c) = 40. Beside
+// the elevation (0..660) the column's cut, 1.5h = 450 on: flange 300 wide at x 1110..1410 from the plate's
+// face z = 320 down to the column's end z_H = 470, titled "Schnitt A-A".
+TEST_F(CornerSketch, BeamOnColumnCutsAndTheColumnBesideTheElevation)
+{
+    std::vector<Plot_Segment> lines;
+    Plot_Capture_Lines(&lines);
+    const std::string doc = Draw(0, 1);
+    Plot_Capture_Lines(nullptr);
+    auto drawn = [&](double x1, double z1, double x2, double z2) {
+        for (const Plot_Segment &l : lines)
+            if (std::fabs(l.x1 - x1) < 0.01 && std::fabs(l.y1 - z1) < 0.01 && std::fabs(l.x2 - x2) < 0.01 &&
+                std::fabs(l.y2 - z2) < 0.01)
+                return true;
+        return false;
+    };
+    // The mark's stroke at the upper end of "A" points 0.2 cm = 40 mm back
+    // toward the column.
+    EXPECT_TRUE(drawn(480.0, -20.0, 440.0, -20.0)) << "upper end of the cut A";
+    EXPECT_TRUE(drawn(360.0 + 5.0 * std::sqrt(2.0) + 20.0, 320.0, 40.0, 320.0)) << "the cut B along the head";
+    EXPECT_EQ(Text_Count(doc, "A"), 2);
+    EXPECT_EQ(Text_Count(doc, "B"), 2);
+    EXPECT_EQ(Text_Count(doc, "Schnitt A-A"), 1);
+    const std::vector<Shape> cut = Of_Colour(Shapes(doc), BEAM, 34);
+    ASSERT_EQ(cut.size(), 3u) << "column, beam and the column's cut";
+    EXPECT_NEAR(cut[2].x_min(), 1110.0, 0.01);
+    EXPECT_NEAR(cut[2].x_max(), 1410.0, 0.01);
+    EXPECT_NEAR(cut[2].z_min(), 320.0, 0.01);
+    EXPECT_NEAR(cut[2].z_max(), 470.0, 0.01);
+    Expect_Upright(doc);
+}
+
+// The mitred head is cut along the head, inside the column ("A" only), and
+// its view beside the elevation is the title alone: no column area there.
+// A T-joint over the column drawn with both sides: the right side's cuts
+// "A" (at the joint) and "B" (along the head), the left side's both "B",
+// one view titled for each side with the column's flange in it.
+TEST_F(CornerSketch, CutMarksOfTheMitredHeadAndOfTheTJoint)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.variant = 3;
+    std::string doc = Draw();
+    EXPECT_EQ(Text_Count(doc, "A"), 2);
+    EXPECT_EQ(Text_Count(doc, "B"), 0);
+    EXPECT_EQ(Text_Count(doc, "Schnitt A-A"), 1);
+    EXPECT_EQ(Of_Colour(Shapes(doc), BEAM, 34).size(), 2u) << "column and beam in the elevation only";
+
+    g.state = JOINT_T_JOINT;
+    g.variant = 2;
+    g.sides = 2;
+    g.side[0].conn_type = JOINT_CONN_WELDED;
+    Joint_Copy_Side(&g.side[0], &g.side[1]);
+    doc = Draw(2);
+    EXPECT_EQ(Text_Count(doc, "A"), 2);
+    EXPECT_EQ(Text_Count(doc, "B"), 6);
+    EXPECT_EQ(Text_Count(doc, "Schnitt A-A"), 1);
+    EXPECT_EQ(Text_Count(doc, "Schnitt B-B"), 1);
+    EXPECT_EQ(Of_Colour(Shapes(doc), BEAM, 34).size(), 5u) << "column, two beam halves, two column cuts";
     Expect_Upright(doc);
 }

@@ -173,12 +173,17 @@ Corner Corner_Of(const Joint_Sketch_Frame_Rec &F, int side, double x_J, double z
     }
     K.C[0] = {x_J, K.z_U + under};
     K.C[1] = {x_J - d * K.h_c, K.z_U + under + K.h_c * t};
-    if (K.form == JOINT_ELEV_OVER_COLUMN && s.haunched && s.haunch_length > 0.1) {
+    if (s.haunched && s.haunch_length > 0.1) {
         const double h_v = Joint_Calc_Haunch_Height(s.haunch_length, s.inclined ? s.incl_deg : 0.0,
                                                     s.haunch_incl_deg, nullptr);
         if (std::isfinite(h_v) && h_v > 0.0) {
             K.h_v = h_v;
-            K.z_v = K.z_U + (K.end_plate && K.o_b > 0.1 ? K.t_p : 0.0);
+            // On the column the haunch hangs from the plate's underside at
+            // the column's inner face.
+            if (K.form == JOINT_ELEV_ON_COLUMN)
+                K.z_v = K.z_U + under;
+            else
+                K.z_v = K.z_U + (K.end_plate && K.o_b > 0.1 ? K.t_p : 0.0);
         }
     }
     if (K.form == JOINT_ELEV_OVER_COLUMN) {
@@ -226,7 +231,7 @@ void For_Points(const Corner &K, Fn fn)
     if (K.h_v > 0.0) {
         const double L_v = K.s->haunch_length;
         fn({K.x_J + K.d * L_v, K.z_v + K.h_v});
-        fn({K.x_J - K.d * (K.h_c + L_v), K.z_v + K.h_v});
+        if (K.form == JOINT_ELEV_OVER_COLUMN) fn({K.x_J - K.d * (K.h_c + L_v), K.z_v + K.h_v});
     }
 }
 
@@ -439,33 +444,48 @@ void Draw_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Corner &K)
     }
 }
 
-// The haunches under the beam of a T-joint over the column, one at each of
-// the column's faces, pointing away from it; the one at the inner face with
-// the haunch length dimensioned in the row under the drawing.
-void Draw_T_Haunches(const Joint_Sketch_Frame_Rec &F, const Corner &K)
+// The haunches under the beam: of a T-joint over the column one at each of
+// the column's faces, pointing away from it, the one at the inner face with
+// the haunch length dimensioned in the row under the drawing; of the beam on
+// the column one at the column's inner face, its tip on the beam's underside
+// and its depth at the column dimensioned beside the tip.
+void Draw_Haunches(const Joint_Sketch_Frame_Rec &F, const Corner &K)
 {
     if (!(K.h_v > 0.0)) return;
     const Joint_Side_Rec &s = *K.s;
     const double L_v = s.haunch_length, t_fv = s.haunch_t_f;
-    const double a_v = s.haunch_incl_deg * DEG, s_v = std::sin(a_v), c_v = std::cos(a_v);
+    const double a_v = s.haunch_incl_deg * DEG, c_v = std::cos(a_v);
+    const bool on_column = K.form == JOINT_ELEV_ON_COLUMN;
     Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 2);
     // Both halves drawn: each draws the haunch at its own face.
-    const int faces = F.drawn[0] && F.drawn[1] ? 1 : 2;
+    const int faces = on_column || (F.drawn[0] && F.drawn[1]) ? 1 : 2;
     for (int k = 0; k < faces; k++) {
-        // Pointing away from the column: +d at its inner face, -d at its outer.
+        // Pointing away from the column: +d at its inner face, -d at its
+        // outer. At the inner face the tip lies on the beam's underside.
         const double e = k == 0 ? K.d : -K.d, x = k == 0 ? K.x_J : K.x_J - K.d * K.h_c;
-        const Pt P4 = {x, K.z_v}, P5 = {x, K.z_v + K.h_v}, P6 = {x + e * L_v, K.z_v};
+        const double c_b = k == 0 ? K.c : 1.0, s_b = k == 0 ? K.sn : 0.0;
+        const Pt P4 = {x, K.z_v}, P5 = {x, K.z_v + K.h_v}, P6 = {x + e * L_v, K.z_v - L_v * s_b / c_b};
         const Pt tri[3] = {P4, P5, P6};
         Polygon(3, tri, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING);
-        if (t_fv > 0.001 && std::fabs(s_v) > 1e-9 && std::fabs(c_v) > 1e-9) {
-            const Pt P7 = {P6.x - e * t_fv / s_v, K.z_v}, P8 = {x, P5.z - t_fv / c_v};
+        // The flange's inner edge: t_fv from the lower edge, which stands at
+        // a_v - a_b to the beam.
+        const double s_vb = std::sin(a_v - std::atan2(s_b, c_b));
+        if (t_fv > 0.001 && std::fabs(s_vb) > 1e-9 && std::fabs(c_v) > 1e-9) {
+            const double l = t_fv / s_vb;
+            const Pt P7 = {P6.x - e * c_b * l, P6.z + s_b * l}, P8 = {x, P5.z - t_fv / c_v};
             const Pt f[4] = {P5, P6, P7, P8};
             Polygon(4, f, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING);
             Line(P7, P8, 0, 2);
         }
         Line(P5, P6, 0, 2);
         Line(P4, P5, 0, 2);
-        if (k == 0) Across(P6.x, P5.x, F.z_H + 0.6 * F.u, 0);
+        if (k != 0) continue;
+        if (on_column) {
+            Form_Select_Plot_Pen(0);
+            Joint_Sketch_Dimension(P6.x + K.d * 0.6 * F.u, P6.z, P6.x + K.d * 0.6 * F.u, P5.z, 0);
+        } else {
+            Across(P6.x, P5.x, F.z_H + 0.6 * F.u, 0);
+        }
     }
     Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 1);
 }
@@ -845,7 +865,7 @@ void Joint_Elev_Corner_Draw_Side(Joint_Sketch_Frame_Rec &F)
     if (column_first) Draw_Column(F, K);
     Draw_Beam(F, K);
     Draw_Stiffeners(F, K);
-    Draw_T_Haunches(F, K);
+    Draw_Haunches(F, K);
     const Joint_Side_Rec &s = *K.s;
     if (K.form == JOINT_ELEV_MITRE)
         Draw_Mitre_Plate(F, K);

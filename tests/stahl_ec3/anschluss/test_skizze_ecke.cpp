@@ -652,3 +652,41 @@ TEST_F(CornerSketch, CutMarksOfTheMitredHeadAndOfTheTJoint)
     EXPECT_EQ(Of_Colour(Shapes(doc), BEAM, 34).size(), 5u) << "column, two beam halves, two column cuts";
     Expect_Upright(doc);
 }
+
+// A haunch under the beam on the column (fixture above: inner face x_J =
+// 360, plate underside z = 300 + 20 = 320): L_v = 200 at 30°, so h_v =
+// 200·tan 30° = 115.47 deep at the column's face; its flange 10 thick ends
+// 10 / sin 30° = 20 short of the tip along the beam and lies 10 / cos 30°
+// = 11.547 above the lower edge at the face. The depth is dimensioned beside
+// the tip; the drawing reaches h_v + 0.5h = 265.47 below the plate.
+TEST_F(CornerSketch, HaunchUnderTheBeamOnTheColumn)
+{
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.haunched = 1;
+    s.haunch_length = 200.0;
+    s.haunch_incl_deg = 30.0;
+    s.haunch_t_f = 10.0;
+    const std::string doc = Draw();
+    const double h_v = 200.0 * std::tan(30.0 * DEG);
+    std::vector<Shape> haunch;
+    for (const Shape &p : In_Elevation(doc, BEAM, 34, 700.0))
+        if (p.x.size() == 3) haunch.push_back(p);
+    ASSERT_EQ(haunch.size(), 1u);
+    EXPECT_NEAR(haunch[0].x_min(), 360.0, 0.01);
+    EXPECT_NEAR(haunch[0].x_max(), 560.0, 0.01);
+    EXPECT_NEAR(haunch[0].z_min(), 320.0, 0.01);
+    EXPECT_NEAR(haunch[0].z_max(), 320.0 + h_v, 0.01);
+    std::vector<Shape> flange;
+    for (const Shape &p : In_Elevation(doc, FLANGE, 26, 700.0))
+        if (p.x_min() > 359.99 && p.z_min() > 319.99) flange.push_back(p);
+    ASSERT_EQ(flange.size(), 1u);
+    ASSERT_EQ(flange[0].x.size(), 4u);
+    EXPECT_NEAR(flange[0].x[2], 540.0, 0.01);
+    EXPECT_NEAR(flange[0].z[2], 320.0, 0.01);
+    EXPECT_NEAR(flange[0].x[3], 360.0, 0.01);
+    EXPECT_NEAR(flange[0].z[3], 320.0 + h_v - 10.0 / std::cos(30.0 * DEG), 0.01);
+    EXPECT_EQ(Count_Value(Dimension_Texts(doc), "115"), 1) << "115.47 to the whole mm";
+    const std::vector<Shape> body = In_Elevation(doc, BEAM, 34, 700.0);
+    EXPECT_NEAR(body[0].z_max(), 320.0 + h_v + 150.0, 0.01) << "the column's end";
+    Expect_Upright(doc);
+}

@@ -215,9 +215,10 @@ Corner Corner_Of(const Joint_Sketch_Frame_Rec &F, int side, double x_J, double z
     return K;
 }
 
-// The points a side draws, for the extents.
+// The points a side draws, for the extents (L_draw the beam's drawn length
+// from the column face).
 template <class Fn>
-void For_Points(const Corner &K, Fn fn)
+void For_Points(const Corner &K, double L_draw, Fn fn)
 {
     for (const Pt &p : K.P) fn(p);
     for (const Pt &p : K.C) fn(p);
@@ -230,8 +231,9 @@ void For_Points(const Corner &K, Fn fn)
         for (const Pt &p : K.strip) fn(p);
     if (K.h_v > 0.0) {
         const double L_v = K.s->haunch_length;
-        fn({K.x_J + K.d * L_v, K.z_v + K.h_v});
-        if (K.form == JOINT_ELEV_OVER_COLUMN) fn({K.x_J - K.d * (K.h_c + L_v), K.z_v + K.h_v});
+        fn({K.x_J + K.d * std::min(L_v, L_draw), K.z_v + K.h_v});
+        if (K.form == JOINT_ELEV_OVER_COLUMN)
+            fn({K.x_J - K.d * (K.h_c + std::min(L_v, L_draw)), K.z_v + K.h_v});
     }
 }
 
@@ -244,8 +246,8 @@ void Layer(const Joint_Sketch_Frame_Rec &F, int layer, int pen)
 
 void Polygon(int n, const Pt *p, int colour, int filling)
 {
-    double xs[4], zs[4];
-    for (int k = 0; k < n; k++) {
+    double xs[5], zs[5];
+    for (int k = 0; k < n && k < 5; k++) {
         xs[k] = p[k].x;
         zs[k] = p[k].z;
     }
@@ -465,20 +467,42 @@ void Draw_Haunches(const Joint_Sketch_Frame_Rec &F, const Corner &K)
         const double e = k == 0 ? K.d : -K.d, x = k == 0 ? K.x_J : K.x_J - K.d * K.h_c;
         const double c_b = k == 0 ? K.c : 1.0, s_b = k == 0 ? K.sn : 0.0;
         const Pt P4 = {x, K.z_v}, P5 = {x, K.z_v + K.h_v}, P6 = {x + e * L_v, K.z_v - L_v * s_b / c_b};
-        const Pt tri[3] = {P4, P5, P6};
-        Polygon(3, tri, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING);
+        // A haunch longer than the drawn beam is cut where the beam ends:
+        // Q3 on its lower edge, Q0 on the beam's underside.
+        const bool cut = L_v > F.L_draw + 0.001;
+        const double f_cut = cut ? F.L_draw / L_v : 1.0;
+        const Pt Q3 = P5 + f_cut * (P6 - P5), Q0 = P4 + f_cut * (P6 - P4);
+        const Pt web[4] = {P4, P5, Q3, Q0};
+        Polygon(cut ? 4 : 3, web, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING);
         // The flange's inner edge: t_fv from the lower edge, which stands at
         // a_v - a_b to the beam.
         const double s_vb = std::sin(a_v - std::atan2(s_b, c_b));
         if (t_fv > 0.001 && std::fabs(s_vb) > 1e-9 && std::fabs(c_v) > 1e-9) {
             const double l = t_fv / s_vb;
             const Pt P7 = {P6.x - e * c_b * l, P6.z + s_b * l}, P8 = {x, P5.z - t_fv / c_v};
-            const Pt f[4] = {P5, P6, P7, P8};
-            Polygon(4, f, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING);
-            Line(P7, P8, 0, 2);
+            // The inner edge reaches the cut, or ends on the beam before it.
+            const double reach = std::fabs(P7.x - x), lim = std::fabs(Q3.x - x);
+            if (!cut) {
+                const Pt f[4] = {P5, P6, P7, P8};
+                Polygon(4, f, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING);
+                Line(P7, P8, 0, 2);
+            } else if (reach > lim) {
+                const Pt Q7 = P8 + (lim / reach) * (P7 - P8);
+                const Pt f[4] = {P5, Q3, Q7, P8};
+                Polygon(4, f, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING);
+                Line(Q7, P8, 0, 2);
+            } else {
+                const Pt f[5] = {P5, Q3, Q0, P7, P8};
+                Polygon(5, f, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING);
+                Line(P7, P8, 0, 2);
+            }
         }
-        Line(P5, P6, 0, 2);
+        Line(P5, Q3, 0, 2);
         Line(P4, P5, 0, 2);
+        if (cut) {
+            Line(Q3, Q0, SKETCH_BEAM_COLOUR, 1);
+            continue;
+        }
         if (k != 0) continue;
         if (on_column) {
             Form_Select_Plot_Pen(0);
@@ -829,7 +853,7 @@ bool Joint_Elev_Corner_Extents(Joint_Sketch_Frame_Rec &F)
     for (int s = 0; s < 2; s++) {
         if (!F.drawn[s]) continue;
         const Corner K = Corner_Of(F, s, s == 0 ? F.h_col : 0.0, 0.0);
-        For_Points(K, [&](Pt p) {
+        For_Points(K, F.L_draw, [&](Pt p) {
             x_min = std::min(x_min, p.x);
             x_max = std::max(x_max, p.x);
             z_min = std::min(z_min, p.z);

@@ -690,3 +690,42 @@ TEST_F(CornerSketch, HaunchUnderTheBeamOnTheColumn)
     EXPECT_NEAR(body[0].z_max(), 320.0 + h_v + 150.0, 0.01) << "the column's end";
     Expect_Upright(doc);
 }
+
+// A haunch longer than the drawn beam (L_v = 450 at 20° against L = h =
+// 300) is cut where the beam ends, x = 360 + 300 = 660: h_v = 450·tan 20° =
+// 163.79 at the face, 163.79·(1 - 300/450) = 54.60 left at the cut. Its
+// flange (10 thick) would end 10 / sin 20° = 29.24 short of the tip, beyond
+// the cut, so the flange is cut too: its inner edge from z = 320 + 163.79 -
+// 10 / cos 20° = 473.15 at the face falls to 320 at x 780.76, so at the cut
+// to 473.15 - 153.15·300/420.76 = 363.95. Cut, the haunch carries no depth.
+TEST_F(CornerSketch, LongHaunchIsCutWhereTheBeamEnds)
+{
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.haunched = 1;
+    s.haunch_length = 450.0;
+    s.haunch_incl_deg = 20.0;
+    s.haunch_t_f = 10.0;
+    const std::string doc = Draw();
+    const double h_v = 450.0 * std::tan(20.0 * DEG);
+    std::vector<Shape> haunch;
+    for (const Shape &p : In_Elevation(doc, BEAM, 34, 700.0))
+        if (p.x_min() > 359.99 && p.z_min() > 319.99) haunch.push_back(p);
+    ASSERT_EQ(haunch.size(), 1u);
+    ASSERT_EQ(haunch[0].x.size(), 4u);
+    EXPECT_NEAR(haunch[0].x[2], 660.0, 0.01);
+    EXPECT_NEAR(haunch[0].z[2], 320.0 + h_v / 3.0, 0.01);
+    EXPECT_NEAR(haunch[0].x[3], 660.0, 0.01);
+    EXPECT_NEAR(haunch[0].z[3], 320.0, 0.01);
+    std::vector<Shape> flange;
+    for (const Shape &p : In_Elevation(doc, FLANGE, 26, 700.0))
+        if (p.x_min() > 359.99 && p.z_min() > 319.99) flange.push_back(p);
+    ASSERT_EQ(flange.size(), 1u);
+    ASSERT_EQ(flange[0].x.size(), 4u);
+    EXPECT_NEAR(flange[0].x_max(), 660.0, 0.01);
+    const double z_in = 320.0 + h_v - 10.0 / std::cos(20.0 * DEG);
+    const double reach = 450.0 - 10.0 / std::sin(20.0 * DEG);
+    EXPECT_NEAR(flange[0].z[2], z_in - (z_in - 320.0) * 300.0 / reach, 0.01);
+    EXPECT_NEAR(flange[0].z[2], 363.95, 0.01);
+    EXPECT_EQ(Count_Value(Dimension_Texts(doc), "164"), 0);
+    Expect_Upright(doc);
+}

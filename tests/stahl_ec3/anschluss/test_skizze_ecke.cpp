@@ -588,6 +588,32 @@ TEST_F(CornerSketch, TJointHaunchesAtBothColumnFaces)
     Expect_Upright(doc);
 }
 
+namespace {
+
+// The beam on the column of the fixture with a haunch of length L_v at
+// deg, flange 10 thick.
+std::string Draw_Haunched(CornerSketch &t, double L_v, double deg)
+{
+    Joint_Side_Rec &s = t.joint.geom.side[0];
+    s.haunched = 1;
+    s.haunch_length = L_v;
+    s.haunch_incl_deg = deg;
+    s.haunch_t_f = 10.0;
+    return t.Draw();
+}
+
+// The shapes of the elevation beside the column's inner face (x 360) under
+// the plate (z 320): the haunch's.
+std::vector<Shape> Under_The_Plate(const std::string &doc, const char *colour, int filling)
+{
+    std::vector<Shape> out;
+    for (const Shape &p : In_Elevation(doc, colour, filling, 700.0))
+        if (p.x_min() > 359.99 && p.z_min() > 319.99) out.push_back(p);
+    return out;
+}
+
+} // namespace
+
 // The cuts of the beam on the column (fixture above: x_J = 360, beam z
 // 0..300, plate 20 thick under it, u = 100, third weld a = 5): "A" upright
 // at x_J + t_p + u = 480 from 0.2u under the beam's bottom (300 + 20 =
@@ -661,12 +687,7 @@ TEST_F(CornerSketch, CutMarksOfTheMitredHeadAndOfTheTJoint)
 // the tip; the drawing reaches h_v + 0.5h = 265.47 below the plate.
 TEST_F(CornerSketch, HaunchUnderTheBeamOnTheColumn)
 {
-    Joint_Side_Rec &s = joint.geom.side[0];
-    s.haunched = 1;
-    s.haunch_length = 200.0;
-    s.haunch_incl_deg = 30.0;
-    s.haunch_t_f = 10.0;
-    const std::string doc = Draw();
+    const std::string doc = Draw_Haunched(*this, 200.0, 30.0);
     const double h_v = 200.0 * std::tan(30.0 * DEG);
     std::vector<Shape> haunch;
     for (const Shape &p : In_Elevation(doc, BEAM, 34, 700.0))
@@ -676,9 +697,7 @@ TEST_F(CornerSketch, HaunchUnderTheBeamOnTheColumn)
     EXPECT_NEAR(haunch[0].x_max(), 560.0, 0.01);
     EXPECT_NEAR(haunch[0].z_min(), 320.0, 0.01);
     EXPECT_NEAR(haunch[0].z_max(), 320.0 + h_v, 0.01);
-    std::vector<Shape> flange;
-    for (const Shape &p : In_Elevation(doc, FLANGE, 26, 700.0))
-        if (p.x_min() > 359.99 && p.z_min() > 319.99) flange.push_back(p);
+    const std::vector<Shape> flange = Under_The_Plate(doc, FLANGE, 26);
     ASSERT_EQ(flange.size(), 1u);
     ASSERT_EQ(flange[0].x.size(), 4u);
     EXPECT_NEAR(flange[0].x[2], 540.0, 0.01);
@@ -700,25 +719,16 @@ TEST_F(CornerSketch, HaunchUnderTheBeamOnTheColumn)
 // to 473.15 - 153.15·300/420.76 = 363.95. Cut, the haunch carries no depth.
 TEST_F(CornerSketch, LongHaunchIsCutWhereTheBeamEnds)
 {
-    Joint_Side_Rec &s = joint.geom.side[0];
-    s.haunched = 1;
-    s.haunch_length = 450.0;
-    s.haunch_incl_deg = 20.0;
-    s.haunch_t_f = 10.0;
-    const std::string doc = Draw();
+    const std::string doc = Draw_Haunched(*this, 450.0, 20.0);
     const double h_v = 450.0 * std::tan(20.0 * DEG);
-    std::vector<Shape> haunch;
-    for (const Shape &p : In_Elevation(doc, BEAM, 34, 700.0))
-        if (p.x_min() > 359.99 && p.z_min() > 319.99) haunch.push_back(p);
+    const std::vector<Shape> haunch = Under_The_Plate(doc, BEAM, 34);
     ASSERT_EQ(haunch.size(), 1u);
     ASSERT_EQ(haunch[0].x.size(), 4u);
     EXPECT_NEAR(haunch[0].x[2], 660.0, 0.01);
     EXPECT_NEAR(haunch[0].z[2], 320.0 + h_v / 3.0, 0.01);
     EXPECT_NEAR(haunch[0].x[3], 660.0, 0.01);
     EXPECT_NEAR(haunch[0].z[3], 320.0, 0.01);
-    std::vector<Shape> flange;
-    for (const Shape &p : In_Elevation(doc, FLANGE, 26, 700.0))
-        if (p.x_min() > 359.99 && p.z_min() > 319.99) flange.push_back(p);
+    const std::vector<Shape> flange = Under_The_Plate(doc, FLANGE, 26);
     ASSERT_EQ(flange.size(), 1u);
     ASSERT_EQ(flange[0].x.size(), 4u);
     EXPECT_NEAR(flange[0].x_max(), 660.0, 0.01);

@@ -173,12 +173,17 @@ Corner Corner_Of(const Joint_Sketch_Frame_Rec &F, int side, double x_J, double z
     }
     K.C[0] = {x_J, K.z_U + under};
     K.C[1] = {x_J - d * K.h_c, K.z_U + under + K.h_c * t};
-    if (K.form == JOINT_ELEV_OVER_COLUMN && s.haunched && s.haunch_length > 0.1) {
+    if (s.haunched && s.haunch_length > 0.1) {
         const double h_v = Joint_Calc_Haunch_Height(s.haunch_length, s.inclined ? s.incl_deg : 0.0,
                                                     s.haunch_incl_deg, nullptr);
         if (std::isfinite(h_v) && h_v > 0.0) {
             K.h_v = h_v;
-            K.z_v = K.z_U + (K.end_plate && K.o_b > 0.1 ? K.t_p : 0.0);
+            // On the column the haunch hangs from the plate's underside at
+            // the column's inner face.
+            if (K.form == JOINT_ELEV_ON_COLUMN)
+                K.z_v = K.z_U + under;
+            else
+                K.z_v = K.z_U + (K.end_plate && K.o_b > 0.1 ? K.t_p : 0.0);
         }
     }
     if (K.form == JOINT_ELEV_OVER_COLUMN) {
@@ -210,9 +215,10 @@ Corner Corner_Of(const Joint_Sketch_Frame_Rec &F, int side, double x_J, double z
     return K;
 }
 
-// The points a side draws, for the extents.
+// The points a side draws, for the extents (L_draw the beam's drawn length
+// from the column face).
 template <class Fn>
-void For_Points(const Corner &K, Fn fn)
+void For_Points(const Corner &K, double L_draw, Fn fn)
 {
     for (const Pt &p : K.P) fn(p);
     for (const Pt &p : K.C) fn(p);
@@ -225,8 +231,9 @@ void For_Points(const Corner &K, Fn fn)
         for (const Pt &p : K.strip) fn(p);
     if (K.h_v > 0.0) {
         const double L_v = K.s->haunch_length;
-        fn({K.x_J + K.d * L_v, K.z_v + K.h_v});
-        fn({K.x_J - K.d * (K.h_c + L_v), K.z_v + K.h_v});
+        fn({K.x_J + K.d * std::min(L_v, L_draw), K.z_v + K.h_v});
+        if (K.form == JOINT_ELEV_OVER_COLUMN)
+            fn({K.x_J - K.d * (K.h_c + std::min(L_v, L_draw)), K.z_v + K.h_v});
     }
 }
 
@@ -239,8 +246,8 @@ void Layer(const Joint_Sketch_Frame_Rec &F, int layer, int pen)
 
 void Polygon(int n, const Pt *p, int colour, int filling)
 {
-    double xs[4], zs[4];
-    for (int k = 0; k < n; k++) {
+    double xs[5], zs[5];
+    for (int k = 0; k < n && k < 5; k++) {
         xs[k] = p[k].x;
         zs[k] = p[k].z;
     }
@@ -439,33 +446,70 @@ void Draw_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Corner &K)
     }
 }
 
-// The haunches under the beam of a T-joint over the column, one at each of
-// the column's faces, pointing away from it; the one at the inner face with
-// the haunch length dimensioned in the row under the drawing.
-void Draw_T_Haunches(const Joint_Sketch_Frame_Rec &F, const Corner &K)
+// The haunches under the beam: of a T-joint over the column one at each of
+// the column's faces, pointing away from it, the one at the inner face with
+// the haunch length dimensioned in the row under the drawing; of the beam on
+// the column one at the column's inner face, its tip on the beam's underside
+// and its depth at the column dimensioned beside the tip.
+void Draw_Haunches(const Joint_Sketch_Frame_Rec &F, const Corner &K)
 {
     if (!(K.h_v > 0.0)) return;
     const Joint_Side_Rec &s = *K.s;
     const double L_v = s.haunch_length, t_fv = s.haunch_t_f;
-    const double a_v = s.haunch_incl_deg * DEG, s_v = std::sin(a_v), c_v = std::cos(a_v);
+    const double a_v = s.haunch_incl_deg * DEG, c_v = std::cos(a_v);
+    const bool on_column = K.form == JOINT_ELEV_ON_COLUMN;
     Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 2);
     // Both halves drawn: each draws the haunch at its own face.
-    const int faces = F.drawn[0] && F.drawn[1] ? 1 : 2;
+    const int faces = on_column || (F.drawn[0] && F.drawn[1]) ? 1 : 2;
     for (int k = 0; k < faces; k++) {
-        // Pointing away from the column: +d at its inner face, -d at its outer.
+        // Pointing away from the column: +d at its inner face, -d at its
+        // outer. At the inner face the tip lies on the beam's underside.
         const double e = k == 0 ? K.d : -K.d, x = k == 0 ? K.x_J : K.x_J - K.d * K.h_c;
-        const Pt P4 = {x, K.z_v}, P5 = {x, K.z_v + K.h_v}, P6 = {x + e * L_v, K.z_v};
-        const Pt tri[3] = {P4, P5, P6};
-        Polygon(3, tri, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING);
-        if (t_fv > 0.001 && std::fabs(s_v) > 1e-9 && std::fabs(c_v) > 1e-9) {
-            const Pt P7 = {P6.x - e * t_fv / s_v, K.z_v}, P8 = {x, P5.z - t_fv / c_v};
-            const Pt f[4] = {P5, P6, P7, P8};
-            Polygon(4, f, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING);
-            Line(P7, P8, 0, 2);
+        const double c_b = k == 0 ? K.c : 1.0, s_b = k == 0 ? K.sn : 0.0;
+        const Pt P4 = {x, K.z_v}, P5 = {x, K.z_v + K.h_v}, P6 = {x + e * L_v, K.z_v - L_v * s_b / c_b};
+        // A haunch longer than the drawn beam is cut where the beam ends:
+        // Q3 on its lower edge, Q0 on the beam's underside.
+        const bool cut = L_v > F.L_draw + 0.001;
+        const double f_cut = cut ? F.L_draw / L_v : 1.0;
+        const Pt Q3 = P5 + f_cut * (P6 - P5), Q0 = P4 + f_cut * (P6 - P4);
+        const Pt web[4] = {P4, P5, Q3, Q0};
+        Polygon(cut ? 4 : 3, web, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING);
+        // The flange's inner edge: t_fv from the lower edge, which stands at
+        // a_v - a_b to the beam.
+        const double s_vb = std::sin(a_v - std::atan2(s_b, c_b));
+        if (t_fv > 0.001 && std::fabs(s_vb) > 1e-9 && std::fabs(c_v) > 1e-9) {
+            const double l = t_fv / s_vb;
+            const Pt P7 = {P6.x - e * c_b * l, P6.z + s_b * l}, P8 = {x, P5.z - t_fv / c_v};
+            // The inner edge reaches the cut, or ends on the beam before it.
+            const double reach = std::fabs(P7.x - x), lim = std::fabs(Q3.x - x);
+            if (!cut) {
+                const Pt f[4] = {P5, P6, P7, P8};
+                Polygon(4, f, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING);
+                Line(P7, P8, 0, 2);
+            } else if (reach > lim) {
+                const Pt Q7 = P8 + (lim / reach) * (P7 - P8);
+                const Pt f[4] = {P5, Q3, Q7, P8};
+                Polygon(4, f, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING);
+                Line(Q7, P8, 0, 2);
+            } else {
+                const Pt f[5] = {P5, Q3, Q0, P7, P8};
+                Polygon(5, f, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING);
+                Line(P7, P8, 0, 2);
+            }
         }
-        Line(P5, P6, 0, 2);
+        Line(P5, Q3, 0, 2);
         Line(P4, P5, 0, 2);
-        if (k == 0) Across(P6.x, P5.x, F.z_H + 0.6 * F.u, 0);
+        if (cut) {
+            Line(Q3, Q0, SKETCH_BEAM_COLOUR, 1);
+            continue;
+        }
+        if (k != 0) continue;
+        if (on_column) {
+            Form_Select_Plot_Pen(0);
+            Joint_Sketch_Dimension(P6.x + K.d * 0.6 * F.u, P6.z, P6.x + K.d * 0.6 * F.u, P5.z, 0);
+        } else {
+            Across(P6.x, P5.x, F.z_H + 0.6 * F.u, 0);
+        }
     }
     Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 1);
 }
@@ -634,6 +678,34 @@ void Draw_Column_Dimensions(const Joint_Sketch_Frame_Rec &F, const Corner &K)
     Joint_Sketch_Dimension(x_d, K.P[3].z, x_d, K.P[2].z, 0);
 }
 
+// The cut through the column at the joint ("A") and, with the beam on or
+// over the column, the cut along the column's head ("B"); at a mitred head
+// the cut follows the head, inside the column.
+void Draw_Section_Marks(const Joint_Sketch_Frame_Rec &F, const Corner &K)
+{
+    const Joint_Side_Rec &s = *K.s;
+    const double d = K.d, u = F.u;
+    if (K.form == JOINT_ELEV_MITRE) {
+        const Pt m = K.m, into = -u * K.n;
+        const Pt a = K.C[1] + into - 0.2 * u * m, b = K.C[0] + into + 0.2 * u * m;
+        Joint_Elev_Draw_Cut_Line(F, a.x, a.z, b.x, b.z, -0.2 * d, "A");
+        return;
+    }
+    const double w = K.t_p;
+    const bool second = Joint_Elev_Second_Cut(F);
+    const double x_m = second ? K.x_J - w - u : K.x_J + d * (w + u);
+    const double L_v = s.haunched ? s.haunch_length : 0.0;
+    const double t_v = std::tan(s.haunch_incl_deg * DEG);
+    const double z_low = K.z_U + 0.2 * u + K.t * w + L_v * t_v, z_up = K.z_T - 0.2 * u;
+    Joint_Elev_Draw_Cut_Line(F, x_m, z_low, x_m, z_up, second ? 0.2 : -0.2 * d, second ? "B" : "A");
+    // Along the head, from beyond its weld (and haunch) at the inner face to
+    // beyond the column's outer face.
+    const double q = std::sqrt(2.0) * s.weld[2].a + 0.2 * u + L_v;
+    const double p = (K.form == JOINT_ELEV_OVER_COLUMN ? L_v * t_v : 0.0) + 0.2 * u + K.h_c;
+    const double x_q = K.x_J + d * q, x_p = K.x_J - d * p;
+    Joint_Elev_Draw_Cut_Line(F, x_q, K.head(x_q), x_p, K.head(x_p), 0.2 * d, "B");
+}
+
 } // namespace
 
 bool Joint_Elev_Head_Plate_Form(const Joint_Geom_Rec &g, const Joint_Side_Rec &s)
@@ -781,7 +853,7 @@ bool Joint_Elev_Corner_Extents(Joint_Sketch_Frame_Rec &F)
     for (int s = 0; s < 2; s++) {
         if (!F.drawn[s]) continue;
         const Corner K = Corner_Of(F, s, s == 0 ? F.h_col : 0.0, 0.0);
-        For_Points(K, [&](Pt p) {
+        For_Points(K, F.L_draw, [&](Pt p) {
             x_min = std::min(x_min, p.x);
             x_max = std::max(x_max, p.x);
             z_min = std::min(z_min, p.z);
@@ -792,12 +864,15 @@ bool Joint_Elev_Corner_Extents(Joint_Sketch_Frame_Rec &F)
     F.z_T = -z_min;
     F.z_H = F.z_T + z_max + F.col_proj;
     F.extent = x_max - x_min;
-    // The beam's section of each side drawn beside the elevation.
+    // The column's cut and the beam's section of each side drawn beside
+    // the elevation.
     const double gap = 1.5 * h;
+    const double b_c = std::max(g.column.b_fo, g.column.b_fu);
     double x = F.extent;
     for (int s = 0; s < 2; s++) {
         if (!F.drawn[s]) continue;
-        F.x_view[s][0] = 0.0;
+        F.x_view[s][0] = x + gap + b_c / 2.0;
+        x += gap + b_c;
         F.x_view[s][1] = x + gap + b / 2.0;
         x += gap + b;
     }
@@ -814,7 +889,7 @@ void Joint_Elev_Corner_Draw_Side(Joint_Sketch_Frame_Rec &F)
     if (column_first) Draw_Column(F, K);
     Draw_Beam(F, K);
     Draw_Stiffeners(F, K);
-    Draw_T_Haunches(F, K);
+    Draw_Haunches(F, K);
     const Joint_Side_Rec &s = *K.s;
     if (K.form == JOINT_ELEV_MITRE)
         Draw_Mitre_Plate(F, K);
@@ -823,7 +898,17 @@ void Joint_Elev_Corner_Draw_Side(Joint_Sketch_Frame_Rec &F)
     else if (s.conn_type == JOINT_CONN_WELDED)
         Draw_Head_Welds(F, K);
     Form_Select_Plot_Pen(0);
+    Draw_Section_Marks(F, K);
     Draw_Column_Dimensions(F, K);
     Joint_Elev_Draw_Angle_Labels(F, s, K.x_J, K.t_fo / K.c, K.t_fu / K.c, K.z_U, F.L_draw);
     Joint_Elev_Draw_Side_Label(F);
+}
+
+void Joint_Elev_Corner_Draw_View(const Joint_Sketch_Frame_Rec &F, double x_0)
+{
+    const Corner K = Corner_Of(F, F.side, F.x_J, F.z_T);
+    // The column's flange below the beam's bottom (and its plate) at the
+    // joint; a mitred head is cut aslant and shows no column here.
+    const double z_1 = F.z_T + Joint_Sketch_Joint_Section(*K.s).h + (K.end_plate ? K.t_p / K.c : 0.0);
+    Joint_Elev_Draw_Column_Cut(F, x_0, z_1, F.z_H, true, K.form != JOINT_ELEV_MITRE);
 }

@@ -38,3 +38,5 @@ bool Joint_Elev_Corner_Extents(Joint_Sketch_Frame_Rec &F);
 // The pass of one side: column, beam, plates, welds, bolts, dimensions and
 // the side label.
 void Joint_Elev_Corner_Draw_Side(Joint_Sketch_Frame_Rec &F);
+// The view of the column's cut beside the elevation, centred on x_0.
+void Joint_Elev_Corner_Draw_View(const Joint_Sketch_Frame_Rec &F, double x_0);

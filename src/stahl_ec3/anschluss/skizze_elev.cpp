@@ -609,9 +609,10 @@ void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F)
 void Joint_Elev_Draw_Views(Joint_Sketch_Frame_Rec &F)
 {
     const Joint_Elev_Side_Rec E = Joint_Elev_Side_Values(F);
-    // The beam on or over the column, or at a mitred head: the beam's
-    // section alone.
+    // The beam on or over the column, or at a mitred head: the column's cut
+    // and the beam's section.
     if (Joint_Elev_Form(F.joint->geom) != JOINT_ELEV_AT_FACE) {
+        Joint_Elev_Corner_Draw_View(F, F.x_view[F.side][0]);
         Joint_Elev_Draw_Beam_Section(F, E, F.x_view[F.side][1]);
         return;
     }

@@ -51,6 +51,17 @@ void Joint_Elev_Draw_Column_Parts(const Joint_Sketch_Frame_Rec &F, const Joint_E
 bool Joint_Elev_Tension_Plate_At_Top(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E);
 void Joint_Elev_Draw_Section_Marks(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E);
 void Joint_Elev_Draw_Column_View(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x_0);
+// A dash-dot section cut from (x1, z1) to (x2, z2) with the mark "label" at
+// each end, the marks pointing to the side of offset.
+void Joint_Elev_Draw_Cut_Line(const Joint_Sketch_Frame_Rec &F, double x1, double z1, double x2, double z2,
+                              double offset, const char *label);
+// The left side of a drawing of both sides is cut at "B", the other at "A".
+bool Joint_Elev_Second_Cut(const Joint_Sketch_Frame_Rec &F);
+// The view of the cut beside the elevation centred on x_0: its title and,
+// with column set, the column's flange from z1 down to z2 (top_edge: with
+// its upper edge line) and its web behind as hidden lines.
+void Joint_Elev_Draw_Column_Cut(const Joint_Sketch_Frame_Rec &F, double x_0, double z1, double z2,
+                                bool top_edge, bool column);
 // Top of the column as drawn (0 for a column running above the beam).
 double Joint_Elev_Column_Top(const Joint_Sketch_Frame_Rec &F);
 // The beam section and the welds seen in the cut (skizze_elev_schnitt).

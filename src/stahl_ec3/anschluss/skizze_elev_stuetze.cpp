@@ -159,15 +159,9 @@ void Joint_Elev_Draw_Column(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Si
     Form_Select_Plot_Pen(0);
 }
 
-void Joint_Elev_Draw_Section_Marks(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+void Joint_Elev_Draw_Cut_Line(const Joint_Sketch_Frame_Rec &F, double x1, double z1, double x2, double z2,
+                              double offset, const char *label)
 {
-    const Joint_Geom_Rec &g = F.joint->geom;
-    const double w = E.t_p > 0.0 ? E.t_p : E.w_m / 2.0;
-    const bool second = F.side == 1 && g.sides == 2 && F.side_arg == 2;
-    const double x_m = second ? F.x_J - w - F.u : F.x_J + F.d * (w + F.u);
-    const double offset = second ? 0.2 : -0.2 * F.d;
-    const char *label = second ? "B" : "A";
-    const double z_low = E.z_U + 0.2 * F.u, z_up = F.z_T - E.o_t - 0.2 * F.u;
     Form_Select_Plot_Pen(SKETCH_PLATE_COLOUR);
     if (F.plot_file) {
         Plot_Set_Layer(4);
@@ -175,7 +169,7 @@ void Joint_Elev_Draw_Section_Marks(const Joint_Sketch_Frame_Rec &F, const Joint_
         Plot_Select_Line_Type(2);
         Plot_Select_Font(4);
     }
-    Plot_Draw_Section_Cut_Line(x_m, z_low, x_m, z_up, offset, label, label);
+    Plot_Draw_Section_Cut_Line(x1, z1, x2, z2, offset, label, label);
     if (F.plot_file) {
         Plot_Set_Layer(0);
         Plot_Select_Pen(2);
@@ -187,19 +181,40 @@ void Joint_Elev_Draw_Section_Marks(const Joint_Sketch_Frame_Rec &F, const Joint_
     Form_Select_Plot_Pen(0);
 }
 
+bool Joint_Elev_Second_Cut(const Joint_Sketch_Frame_Rec &F)
+{
+    return F.side == 1 && F.joint->geom.sides == 2 && F.side_arg == 2;
+}
+
+void Joint_Elev_Draw_Section_Marks(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
+{
+    const double w = E.t_p > 0.0 ? E.t_p : E.w_m / 2.0;
+    const bool second = Joint_Elev_Second_Cut(F);
+    const double x_m = second ? F.x_J - w - F.u : F.x_J + F.d * (w + F.u);
+    const double offset = second ? 0.2 : -0.2 * F.d;
+    const double z_low = E.z_U + 0.2 * F.u, z_up = F.z_T - E.o_t - 0.2 * F.u;
+    Joint_Elev_Draw_Cut_Line(F, x_m, z_low, x_m, z_up, offset, second ? "B" : "A");
+}
+
 void Joint_Elev_Draw_Column_View(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &, double x_0)
 {
     const Joint_Geom_Rec &g = F.joint->geom;
-    const Xsect_Rec &C = g.column;
-    const bool second = F.side == 1 && g.sides == 2 && F.side_arg == 2;
+    Joint_Elev_Draw_Column_Cut(F, x_0, Joint_Elev_Column_Top(F), F.z_H,
+                               g.state == JOINT_FRAME_CORNER || F.col_proj > 0.1, true);
+}
+
+void Joint_Elev_Draw_Column_Cut(const Joint_Sketch_Frame_Rec &F, double x_0, double z1, double z2,
+                                bool top_edge, bool column)
+{
+    const Xsect_Rec &C = F.joint->geom.column;
     Form_Select_Plot_Pen(0);
-    Plot_Printf(x_0, -0.4 * F.u, 0, 4, "%s", second ? "Schnitt B-B" : "Schnitt A-A");
+    Plot_Printf(x_0, -0.4 * F.u, 0, 4, "%s", Joint_Elev_Second_Cut(F) ? "Schnitt B-B" : "Schnitt A-A");
     if (F.plot_file) {
         Plot_Set_Layer(0);
         Plot_Select_Pen(2);
     }
+    if (!column) return;
     const double b_c = C.b_fu > 0.1 ? C.b_fu : C.b_fo;
-    const double z1 = Joint_Elev_Column_Top(F), z2 = F.z_H;
     const double xs[4] = {x_0 - b_c / 2.0, x_0 - b_c / 2.0, x_0 + b_c / 2.0, x_0 + b_c / 2.0};
     const double zs[4] = {z1, z2, z2, z1};
     Sketch_Draw_Polygon(4, xs, zs, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING, -1, -1);
@@ -215,7 +230,7 @@ void Joint_Elev_Draw_Column_View(const Joint_Sketch_Frame_Rec &F, const Joint_El
     }
     Form_Plot_Line(xs[0], zs[0], xs[1], zs[1], 0, 2);
     Form_Plot_Line(xs[2], zs[2], xs[3], zs[3], 0, 2);
-    if (g.state == JOINT_FRAME_CORNER || F.col_proj > 0.1) Form_Plot_Line(xs[3], zs[3], xs[0], zs[0], 0, 2);
+    if (top_edge) Form_Plot_Line(xs[3], zs[3], xs[0], zs[0], 0, 2);
     // The web behind the flange, hidden.
     Plot_Set_Line_Type(1);
     if (F.plot_file) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mtools/moliplot_shapes.h"
 #include "sketch_records.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/anschluss.h"
@@ -584,5 +585,157 @@ TEST_F(CornerSketch, TJointHaunchesAtBothColumnFaces)
     EXPECT_EQ(In_Elevation(doc, FLANGE, 26, 1000.0).size(), 2u + 2u + 2u)
         << "column, beam and haunch flanges";
     EXPECT_EQ(Count_Value(Dimension_Texts(doc), "200"), 1);
+    Expect_Upright(doc);
+}
+
+namespace {
+
+// The beam on the column of the fixture with a haunch of length L_v at
+// deg, flange 10 thick.
+std::string Draw_Haunched(CornerSketch &t, double L_v, double deg)
+{
+    Joint_Side_Rec &s = t.joint.geom.side[0];
+    s.haunched = 1;
+    s.haunch_length = L_v;
+    s.haunch_incl_deg = deg;
+    s.haunch_t_f = 10.0;
+    return t.Draw();
+}
+
+// The shapes of the elevation beside the column's inner face (x 360) under
+// the plate (z 320): the haunch's.
+std::vector<Shape> Under_The_Plate(const std::string &doc, const char *colour, int filling)
+{
+    std::vector<Shape> out;
+    for (const Shape &p : In_Elevation(doc, colour, filling, 700.0))
+        if (p.x_min() > 359.99 && p.z_min() > 319.99) out.push_back(p);
+    return out;
+}
+
+} // namespace
+
+// The cuts of the beam on the column (fixture above: x_J = 360, beam z
+// 0..300, plate 20 thick under it, u = 100, third weld a = 5): "A" upright
+// at x_J + t_p + u = 480 from 0.2u under the beam's bottom (300 + 20 =
+// 320, a level beam adds nothing) up to 0.2u over its top (-20); "B" along the column's head z = 320 from
+// beyond the weld, x_J + sqrt(2)·5 + 0.2u = 387.07, to beyond the outer face, x_J - (0.2u + h_c) = 40. Beside
+// the elevation (0..660) the column's cut, 1.5h = 450 on: flange 300 wide at x 1110..1410 from the plate's
+// face z = 320 down to the column's end z_H = 470, titled "Schnitt A-A".
+TEST_F(CornerSketch, BeamOnColumnCutsAndTheColumnBesideTheElevation)
+{
+    std::vector<Plot_Segment> lines;
+    Plot_Capture_Lines(&lines);
+    const std::string doc = Draw(0, 1);
+    Plot_Capture_Lines(nullptr);
+    auto drawn = [&](double x1, double z1, double x2, double z2) {
+        for (const Plot_Segment &l : lines)
+            if (std::fabs(l.x1 - x1) < 0.01 && std::fabs(l.y1 - z1) < 0.01 && std::fabs(l.x2 - x2) < 0.01 &&
+                std::fabs(l.y2 - z2) < 0.01)
+                return true;
+        return false;
+    };
+    // The mark's stroke at the upper end of "A" points 0.2 cm = 40 mm back
+    // toward the column.
+    EXPECT_TRUE(drawn(480.0, -20.0, 440.0, -20.0)) << "upper end of the cut A";
+    EXPECT_TRUE(drawn(360.0 + 5.0 * std::sqrt(2.0) + 20.0, 320.0, 40.0, 320.0)) << "the cut B along the head";
+    EXPECT_EQ(Text_Count(doc, "A"), 2);
+    EXPECT_EQ(Text_Count(doc, "B"), 2);
+    EXPECT_EQ(Text_Count(doc, "Schnitt A-A"), 1);
+    const std::vector<Shape> cut = Of_Colour(Shapes(doc), BEAM, 34);
+    ASSERT_EQ(cut.size(), 3u) << "column, beam and the column's cut";
+    EXPECT_NEAR(cut[2].x_min(), 1110.0, 0.01);
+    EXPECT_NEAR(cut[2].x_max(), 1410.0, 0.01);
+    EXPECT_NEAR(cut[2].z_min(), 320.0, 0.01);
+    EXPECT_NEAR(cut[2].z_max(), 470.0, 0.01);
+    Expect_Upright(doc);
+}
+
+// The mitred head is cut along the head, inside the column ("A" only), and
+// its view beside the elevation is the title alone: no column area there.
+// A T-joint over the column drawn with both sides: the right side's cuts
+// "A" (at the joint) and "B" (along the head), the left side's both "B",
+// one view titled for each side with the column's flange in it.
+TEST_F(CornerSketch, CutMarksOfTheMitredHeadAndOfTheTJoint)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.variant = 3;
+    std::string doc = Draw();
+    EXPECT_EQ(Text_Count(doc, "A"), 2);
+    EXPECT_EQ(Text_Count(doc, "B"), 0);
+    EXPECT_EQ(Text_Count(doc, "Schnitt A-A"), 1);
+    EXPECT_EQ(Of_Colour(Shapes(doc), BEAM, 34).size(), 2u) << "column and beam in the elevation only";
+
+    g.state = JOINT_T_JOINT;
+    g.variant = 2;
+    g.sides = 2;
+    g.side[0].conn_type = JOINT_CONN_WELDED;
+    Joint_Copy_Side(&g.side[0], &g.side[1]);
+    doc = Draw(2);
+    EXPECT_EQ(Text_Count(doc, "A"), 2);
+    EXPECT_EQ(Text_Count(doc, "B"), 6);
+    EXPECT_EQ(Text_Count(doc, "Schnitt A-A"), 1);
+    EXPECT_EQ(Text_Count(doc, "Schnitt B-B"), 1);
+    EXPECT_EQ(Of_Colour(Shapes(doc), BEAM, 34).size(), 5u) << "column, two beam halves, two column cuts";
+    Expect_Upright(doc);
+}
+
+// A haunch under the beam on the column (fixture above: inner face x_J =
+// 360, plate underside z = 300 + 20 = 320): L_v = 200 at 30°, so h_v =
+// 200·tan 30° = 115.47 deep at the column's face; its flange 10 thick ends
+// 10 / sin 30° = 20 short of the tip along the beam and lies 10 / cos 30°
+// = 11.547 above the lower edge at the face. The depth is dimensioned beside
+// the tip; the drawing reaches h_v + 0.5h = 265.47 below the plate.
+TEST_F(CornerSketch, HaunchUnderTheBeamOnTheColumn)
+{
+    const std::string doc = Draw_Haunched(*this, 200.0, 30.0);
+    const double h_v = 200.0 * std::tan(30.0 * DEG);
+    std::vector<Shape> haunch;
+    for (const Shape &p : In_Elevation(doc, BEAM, 34, 700.0))
+        if (p.x.size() == 3) haunch.push_back(p);
+    ASSERT_EQ(haunch.size(), 1u);
+    EXPECT_NEAR(haunch[0].x_min(), 360.0, 0.01);
+    EXPECT_NEAR(haunch[0].x_max(), 560.0, 0.01);
+    EXPECT_NEAR(haunch[0].z_min(), 320.0, 0.01);
+    EXPECT_NEAR(haunch[0].z_max(), 320.0 + h_v, 0.01);
+    const std::vector<Shape> flange = Under_The_Plate(doc, FLANGE, 26);
+    ASSERT_EQ(flange.size(), 1u);
+    ASSERT_EQ(flange[0].x.size(), 4u);
+    EXPECT_NEAR(flange[0].x[2], 540.0, 0.01);
+    EXPECT_NEAR(flange[0].z[2], 320.0, 0.01);
+    EXPECT_NEAR(flange[0].x[3], 360.0, 0.01);
+    EXPECT_NEAR(flange[0].z[3], 320.0 + h_v - 10.0 / std::cos(30.0 * DEG), 0.01);
+    EXPECT_EQ(Count_Value(Dimension_Texts(doc), "115"), 1) << "115.47 to the whole mm";
+    const std::vector<Shape> body = In_Elevation(doc, BEAM, 34, 700.0);
+    EXPECT_NEAR(body[0].z_max(), 320.0 + h_v + 150.0, 0.01) << "the column's end";
+    Expect_Upright(doc);
+}
+
+// A haunch longer than the drawn beam (L_v = 450 at 20° against L = h =
+// 300) is cut where the beam ends, x = 360 + 300 = 660: h_v = 450·tan 20° =
+// 163.79 at the face, 163.79·(1 - 300/450) = 54.60 left at the cut. Its
+// flange (10 thick) would end 10 / sin 20° = 29.24 short of the tip, beyond
+// the cut, so the flange is cut too: its inner edge from z = 320 + 163.79 -
+// 10 / cos 20° = 473.15 at the face falls to 320 at x 780.76, so at the cut
+// to 473.15 - 153.15·300/420.76 = 363.95. Cut, the haunch carries no depth.
+TEST_F(CornerSketch, LongHaunchIsCutWhereTheBeamEnds)
+{
+    const std::string doc = Draw_Haunched(*this, 450.0, 20.0);
+    const double h_v = 450.0 * std::tan(20.0 * DEG);
+    const std::vector<Shape> haunch = Under_The_Plate(doc, BEAM, 34);
+    ASSERT_EQ(haunch.size(), 1u);
+    ASSERT_EQ(haunch[0].x.size(), 4u);
+    EXPECT_NEAR(haunch[0].x[2], 660.0, 0.01);
+    EXPECT_NEAR(haunch[0].z[2], 320.0 + h_v / 3.0, 0.01);
+    EXPECT_NEAR(haunch[0].x[3], 660.0, 0.01);
+    EXPECT_NEAR(haunch[0].z[3], 320.0, 0.01);
+    const std::vector<Shape> flange = Under_The_Plate(doc, FLANGE, 26);
+    ASSERT_EQ(flange.size(), 1u);
+    ASSERT_EQ(flange[0].x.size(), 4u);
+    EXPECT_NEAR(flange[0].x_max(), 660.0, 0.01);
+    const double z_in = 320.0 + h_v - 10.0 / std::cos(20.0 * DEG);
+    const double reach = 450.0 - 10.0 / std::sin(20.0 * DEG);
+    EXPECT_NEAR(flange[0].z[2], z_in - (z_in - 320.0) * 300.0 / reach, 0.01);
+    EXPECT_NEAR(flange[0].z[2], 363.95, 0.01);
+    EXPECT_EQ(Count_Value(Dimension_Texts(doc), "164"), 0);
     Expect_Upright(doc);
 }

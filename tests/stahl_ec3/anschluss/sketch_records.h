@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "stahl_ec3/anschluss/anschluss.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "testutil.h"
 
@@ -131,6 +132,31 @@ inline void Set_M20_Bolt(Bolt_Rec &b)
     b.washer_t = 4.0;
     b.washer_d = 37.0;
     b.washer_count = 2;
+}
+
+// An end-plate side on the beam already in s.section: a plate t x b x l with
+// its overhangs, the weld legs at the flanges, the web and the inner flange,
+// four rows of two M20 bolts, the first e_o below the plate's top edge.
+struct End_Plate_Side {
+    double t, b, l, h_o, h_u;
+    double a[3];
+    double e_o, pitch[3];
+};
+inline void Set_End_Plate_Side(Joint_Side_Rec &s, const End_Plate_Side &e)
+{
+    s.joint_section = s.section;
+    s.conn_type = JOINT_CONN_END_PLATE;
+    s.end_plate.t = e.t;
+    s.end_plate.b = e.b;
+    s.end_plate.l = e.l;
+    s.end_plate_h_o = e.h_o;
+    s.end_plate_h_u = e.h_u;
+    for (int k = 0; k < 3; k++) s.weld[k].a = e.a[k];
+    s.rows = 4;
+    s.e_o = e.e_o;
+    for (int k = 0; k < 3; k++) s.row_pitch[k] = e.pitch[k];
+    for (int r = 0; r < 4; r++) s.row_bolts[r] = 2;
+    Set_M20_Bolt(s.bolt);
 }
 
 } // namespace sketch_records

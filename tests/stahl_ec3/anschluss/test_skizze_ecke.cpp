@@ -85,23 +85,8 @@ struct CornerSketch : ::testing::Test {
         c.z_s = 150.0;
         Joint_Side_Rec &s = g.side[0];
         splice_test::Set_I_Beam(s.section);
-        s.joint_section = s.section;
-        s.conn_type = JOINT_CONN_END_PLATE;
-        s.end_plate.t = 20.0;
-        s.end_plate.b = 200.0;
-        s.end_plate.l = 0.0; // the overhangs and the column's depth
-        s.end_plate_h_o = 40.0;
-        s.end_plate_h_u = 30.0;
-        s.weld[0].a = 6.0;
-        s.weld[1].a = 4.0;
-        s.weld[2].a = 5.0;
-        s.rows = 4;
-        s.e_o = 60.0;
-        s.row_pitch[0] = 80.0;
-        s.row_pitch[1] = 90.0;
-        s.row_pitch[2] = 80.0;
-        for (int r = 0; r < 4; r++) s.row_bolts[r] = 2;
-        Set_M20_Bolt(s.bolt);
+        // Plate length 0: the overhangs and the column's depth.
+        Set_End_Plate_Side(s, {20.0, 200.0, 0.0, 40.0, 30.0, {6.0, 4.0, 5.0}, 60.0, {80.0, 90.0, 80.0}});
     }
     void TearDown() override { Joint_Free(&joint); }
     // Inclines the side's beam as the input correction does: the section

@@ -50,23 +50,7 @@ struct JointSketch : ::testing::Test {
         Set_Column(g.column);
         Joint_Side_Rec &s = g.side[0];
         splice_test::Set_I_Beam(s.section);
-        s.joint_section = s.section;
-        s.conn_type = JOINT_CONN_END_PLATE;
-        s.end_plate.t = 20.0;
-        s.end_plate.b = 200.0;
-        s.end_plate.l = 400.0;
-        s.end_plate_h_o = 50.0;
-        s.end_plate_h_u = 50.0;
-        s.weld[0].a = 6.0;
-        s.weld[1].a = 4.0;
-        s.weld[2].a = 6.0;
-        s.rows = 4;
-        s.e_o = 30.0;
-        s.row_pitch[0] = 80.0;
-        s.row_pitch[1] = 180.0;
-        s.row_pitch[2] = 80.0;
-        for (int r = 0; r < 4; r++) s.row_bolts[r] = 2;
-        Set_M20_Bolt(s.bolt);
+        Set_End_Plate_Side(s, {20.0, 200.0, 400.0, 50.0, 50.0, {6.0, 4.0, 6.0}, 30.0, {80.0, 180.0, 80.0}});
     }
     void TearDown() override { Joint_Free(&joint); }
     std::string Draw(int side = 0, double scale = 10.0)

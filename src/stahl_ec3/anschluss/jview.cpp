@@ -116,14 +116,13 @@ void Measure_Side(const Joint_View_Ctx &c, int k)
         o_b = inter_counts ? g.inter_plate_h_u : 0.0;
     }
     double t_e = S.end_plate.t, l_e = S.end_plate.l;
-    double T0 = 0.0;
-    if (inter_counts) {
-        if (c.frame_corner_v3) {
-            t_e = g.inter_plate.t / 2.0;
-            l_e = g.inter_plate.l;
-        } else {
-            T0 = g.inter_plate.t;
-        }
+    // A frame corner of variant 3 shows the intermediate plate as two halves
+    // in place of its plate pair; a splice has it (or the axis plate between
+    // its end plates) centred on the joint line.
+    const double T0 = Joint_View_Axis_Plate_T(g, S);
+    if (inter_counts && c.frame_corner_v3) {
+        t_e = g.inter_plate.t / 2.0;
+        l_e = g.inter_plate.l;
     }
     const bool rib = Joint_View_Ribs_Apply(c, S);
     const double alpha = S.inclined && !rib ? S.incl_deg * kDeg : 0.0;
@@ -484,7 +483,7 @@ int Joint_View_Draw(int x1, int y1, int x2, int y2, double scale, const Joint_Ge
         if (k == 1 || !c.has_column) Joint_View_Draw_Member(c, -1);
         if (k == 1 && c.has_column) Joint_View_Draw_Beam_Joint(c);
         Joint_View_Draw_Member_Web_Plate(c);
-        if (g.side[k].conn_type == JOINT_CONN_END_PLATE) Joint_View_Draw_End_Plates(c);
+        Joint_View_Draw_End_Plates(c);
         if (g.side[k].conn_type == JOINT_CONN_COVER_PLATES) Joint_View_Draw_Cover_Plates(c);
         if (g.side[k].conn_type == JOINT_CONN_CLEATS) Joint_View_Draw_Cleats(c);
         Joint_View_Draw_Welded_End(c);

@@ -37,6 +37,10 @@ void Joint_View_Line(int x1, int y1, int x2, int y2, int colour);
 void Joint_View_Quad(const int *x, const int *y, int colour);
 
 void Joint_View_Draw_Member(Joint_View_Ctx &c, int direction);
+// Thickness of the plate centred on the joint line of a beam splice: the
+// intermediate plate of a welded side, the axis plate between the end
+// plates of an end-plate side; 0 for every other joint.
+double Joint_View_Axis_Plate_T(const Joint_Geom_Rec &g, const Joint_Side_Rec &S);
 // Whether the side's haunch takes part in the elevation.
 bool Joint_View_Haunch_Counts(const Joint_View_Ctx &c, const Joint_Side_Rec &S);
 // The bolted end-plate joint inside the member of a frame corner of

@@ -42,15 +42,6 @@ void Angle_Mark(int x, int y, const char *label, int dy, int d)
     pxText(x + 22 * d, y + dy, label);
 }
 
-// The plate centred on the joint line (the intermediate plate of a welded
-// beam splice).
-double Axis_Plate_T(const Joint_Geom_Rec &g, const Joint_Side_Rec &S)
-{
-    if (g.state == JOINT_BEAM_SPLICE && S.conn_type == JOINT_CONN_WELDED && g.inter_plate.t > 0.1)
-        return g.inter_plate.t;
-    return 0.0;
-}
-
 bool Haunch_Counts(const Joint_View_Ctx &c, const Joint_Side_Rec &S)
 {
     if (!S.haunched || c.t_joint_v2) return false;
@@ -100,7 +91,7 @@ void Joint_View_Draw_End_Labels(Joint_View_Ctx &c)
     const double s = c.s;
     const int d = c.direction, X0 = c.axis_x, Y0 = c.top_y, y2 = c.y2;
     const double alpha = S.inclined ? S.incl_deg * kDeg : 0.0;
-    const double t_a = Axis_Plate_T(g, S), t_p = S.end_plate.t, L_v = S.haunch_length;
+    const double t_a = Joint_View_Axis_Plate_T(g, S), t_p = S.end_plate.t, L_v = S.haunch_length;
     const double alpha_deg = S.inclined ? S.incl_deg : 0.0;
     const bool haunch_dim = Haunch_Counts(c, S) && L_v > 0.1 &&
                             std::fabs(S.haunch_incl_deg - alpha_deg) > 0.1 &&

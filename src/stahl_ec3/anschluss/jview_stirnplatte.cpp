@@ -180,8 +180,14 @@ void Joint_View_Draw_Inclined_End_Plates(const Joint_View_Ctx &c)
     // in the elevation: their corner would lie infinitely far off.
     if (!(std::fabs(cp) > 1e-6)) return;
     const double H_c = g.column.h, h_j = S.joint_section.h;
-    const double t_e = S.end_plate.t, l_e = S.end_plate.l;
-    const double ho = S.end_plate_h_o;
+    // A welded corner shows the two halves of its intermediate plate in
+    // place of the end plate and its column-side plate: the shared edge
+    // between them stays undrawn, and there are no bolts.
+    const bool halves = S.conn_type == JOINT_CONN_WELDED;
+    const double t_e = halves ? g.inter_plate.t / 2 : S.end_plate.t;
+    const double l_e = halves ? g.inter_plate.l : S.end_plate.l;
+    const double ho = halves ? g.inter_plate_h_o : S.end_plate_h_o;
+    const double hu = halves ? g.inter_plate_h_u : S.end_plate_h_u;
     // The member's end plate E and the plate on the column side of it C,
     // both turned by phi and sharing the corner E0 = C0.
     int ex[4], ey[4], cx[4], cy[4];
@@ -211,9 +217,9 @@ void Joint_View_Draw_Inclined_End_Plates(const Joint_View_Ctx &c)
     };
     const double alpha = S.inclined ? S.incl_deg * kDeg : 0.0, mu = phi + alpha;
     const double tmu = std::tan(mu), smu = std::sin(mu);
-    const double hu = S.end_plate_h_u, a_o = S.weld[0].a, a_u = S.weld[2].a;
+    const double a_o = S.weld[0].a, a_u = S.weld[2].a;
     const double t_fo0 = g.side[0].section.t_fo, t_fu0 = g.side[0].section.t_fu;
-    Plate(ex, ey);
+    Plate(ex, ey, !halves);
     // The member's flange welds to its end plate, measured along the plate
     // from E1: above and under the upper flange, under and over the lower
     // one. An outer weld whose leg does not fit on the overhang is turned
@@ -238,7 +244,7 @@ void Joint_View_Draw_Inclined_End_Plates(const Joint_View_Ctx &c)
     W(ex[1] + d * (Rv(cp * s * l_e) - Rv(cp * s * hu) - Rv(s * t_fu0 * cp / smu) + Rv(cp * s * t_e / tmu)),
       ey[1] + Rv(s * l_e * sp) - Rv(s * hu * sp) - Rv(s * t_fu0 * sp / smu) + Rv(s * t_e / tmu * sp),
       a_u / std::cos((kPi - mu) / 2), alpha, kPi - mu);
-    Plate(cx, cy);
+    Plate(cx, cy, !halves);
     // The column-side plate's welds to the column head, on its lower face:
     // the flange on the side's own face first (the right copy's upper weld
     // meets the column's t_fo flange, the left copy's its t_fu flange).
@@ -262,6 +268,7 @@ void Joint_View_Draw_Inclined_End_Plates(const Joint_View_Ctx &c)
         Wc(x7, full7, -kPi / 2, kPi / 2 - phi);
     Wc(x7 - d * R(t_c2), a_u / std::cos((kPi / 2 + phi) / 2), kPi - phi, kPi / 2 + phi);
 
+    if (halves) return;
     // The bolts across both plates, one per row, their numbers beyond the
     // head along the bolt's axis.
     const Joint_View_Bolt_Pix b = Joint_View_Bolt_Sizes(c, S.bolt);

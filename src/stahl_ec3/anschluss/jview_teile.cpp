@@ -34,14 +34,9 @@ double Haunch_Height(const Joint_Side_Rec &S)
     return Joint_Calc_Haunch_Height(S.haunch_length, S.incl_deg, S.haunch_incl_deg, nullptr);
 }
 
-// The plate centred on the joint line: the intermediate plate of a welded
-// beam splice.
 double Axis_Plate_T(const Joint_View_Ctx &c, const Joint_Side_Rec &S)
 {
-    const Joint_Geom_Rec &g = *c.g;
-    if (g.state == JOINT_BEAM_SPLICE && S.conn_type == JOINT_CONN_WELDED && g.inter_plate.t > 0.1)
-        return g.inter_plate.t;
-    return 0.0;
+    return Joint_View_Axis_Plate_T(*c.g, S);
 }
 
 void Plate_Rect(int xa, int ya, int xb, int yb, int fill)
@@ -250,6 +245,14 @@ void Draw_Column_Axis(const Joint_View_Ctx &c, double a_x, double tp, bool haunc
 
 } // namespace
 
+double Joint_View_Axis_Plate_T(const Joint_Geom_Rec &g, const Joint_Side_Rec &S)
+{
+    if (g.state != JOINT_BEAM_SPLICE) return 0.0;
+    if (S.conn_type == JOINT_CONN_WELDED && g.inter_plate.t > 0.1) return g.inter_plate.t;
+    if (S.conn_type == JOINT_CONN_END_PLATE && S.separation_layer) return S.layer.t;
+    return 0.0;
+}
+
 bool Joint_View_Haunch_Counts(const Joint_View_Ctx &c, const Joint_Side_Rec &S)
 {
     return Haunch_Counts(c, S);
@@ -417,6 +420,12 @@ void Joint_View_Draw_End_Plates(Joint_View_Ctx &c)
 {
     const Joint_Geom_Rec &g = *c.g;
     const Joint_Side_Rec &S = g.side[c.side_index];
+    // A welded frame corner of variant 3 shows the halves of its
+    // intermediate plate as the plate pair.
+    if (c.frame_corner_v3 && S.conn_type == JOINT_CONN_WELDED && g.inter_plate.t > 0.1) {
+        Joint_View_Draw_Inclined_End_Plates(c);
+        return;
+    }
     if (S.conn_type != JOINT_CONN_END_PLATE) return;
     if (c.frame_corner_v3) {
         Joint_View_Draw_Inclined_End_Plates(c);
@@ -485,6 +494,15 @@ void Joint_View_Draw_End_Plates(Joint_View_Ctx &c)
     // beam splice shows both from side record 0.
     if (c.side_index == 0) Copy(1);
     if (c.side_index == 1 || !c.has_column) Copy(-1);
+    // The axis plate between the two end plates of a splice: its upper edge
+    // lies the offset below the end plates' upper edge.
+    if (t_a > 0.1) {
+        const int half = Form_Round_Pixel(c.s * t_a / 2), top = Y0 - R(ho) + R(S.layer_edge);
+        const int px[4] = {X0 - half, X0 + half, X0 + half, X0 - half};
+        const int py[4] = {top, top, top + R(S.layer.l), top + R(S.layer.l)};
+        Joint_View_Quad(px, py, mask_palette.cream);
+        for (int i = 0; i < 4; i++) Joint_View_Line(px[i], py[i], px[(i + 1) % 4], py[(i + 1) % 4], black);
+    }
     // The bolt rows through the plates, once per side, numbered up to row 9.
     // At a column they clamp the column flange behind the plate (the right
     // flange for side record 0, the left one for side record 1); in a beam

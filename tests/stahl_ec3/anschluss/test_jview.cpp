@@ -600,6 +600,40 @@ TEST_F(Joint_View, EndPlateSpliceShowsBothPlatesWithFullAndReducedWelds)
     EXPECT_EQ(Fills(0x828282, 3)[2], (Box{30, 310, 37, 317}));
 }
 
+// The same splice with an axis plate 10 x 300 between the end plates, its
+// upper edge 30 below theirs. Scale 1 given: axis x = 10, top y = 10. The end
+// plates move R(10 / 2) = 5 off the joint line (right 15..35, left -15..-5
+// +- 20), the axis plate spans 10 -+ 5 from y = 10 - R(20) + R(30) = 20 down
+// R(300) to 320 in cream with black edges. A plate left out (flag off) or
+// 0.1 mm thin is not drawn and the end plates touch at the joint line.
+TEST_F(Joint_View, EndPlateSpliceShowsTheAxisPlateBetweenThePlates)
+{
+    Set_Welded_Splice(j.geom);
+    for (Joint_Side_Rec &side : j.geom.side) Set_End_Plate(side, 20.0, side.end_plate.b, 340.0, 20.0, 0.0);
+    Joint_Side_Rec &s = j.geom.side[0];
+    s.separation_layer = 1;
+    s.layer.t = 10.0;
+    s.layer.l = 300.0;
+    s.layer_edge = 30.0;
+    constexpr int kCream = 0xffe7ce;
+    Draw(0, 0, 1000, 600, 1.0);
+    EXPECT_EQ(Fills(kPlate, 4), (std::vector<Box>{{15, -10, 35, 330}, {-15, -10, 5, 330}}));
+    EXPECT_EQ(Fills(kCream, 4), (std::vector<Box>{{5, 20, 15, 320}}));
+    for (const Box &b : {Box{5, 20, 15, 20}, Box{15, 20, 15, 320}, Box{15, 320, 5, 320}, Box{5, 320, 5, 20}})
+        EXPECT_TRUE(Has_Line(b)) << b;
+    // The member joins the right plate's outer face.
+    EXPECT_EQ(Fills(kMember, 4)[0].x1, 35);
+    for (double t : {0.0, 0.1}) {
+        s.separation_layer = t > 0.0;
+        s.layer.t = t > 0.0 ? t : 10.0;
+        Draw(0, 0, 1000, 600, 1.0);
+        EXPECT_TRUE(Fills(kCream, 4).empty()) << t;
+        const std::vector<Box> plates = Fills(kPlate, 4);
+        ASSERT_EQ(plates.size(), 2u);
+        EXPECT_EQ(plates[0].x1, 10) << t;
+    }
+}
+
 // The bolt rows of the end-plate splice: one bolt per row in side view
 // through both plates, the first e_o = 50 below the plate's upper edge
 // (y = 10 - 20 + 50 = 40), then by the pitches 120 and 100; numbered from 1,
@@ -1737,9 +1771,10 @@ TEST_F(Joint_View_Section, FrameCornerVariant3CutAlongInclinedPlates)
     j.geom.inter_plate.l = 500;
     j.geom.inter_plate_h_o = 30;
     Draw_Sections();
+    // The elevation has drawn the two halves of the plate before.
     const std::vector<Box> plates = Fills(kPlate, 4);
-    ASSERT_EQ(plates.size(), 1u);
-    EXPECT_EQ(plates[0], (Box{210, 100, 320, 350}));
+    ASSERT_EQ(plates.size(), 3u);
+    EXPECT_EQ(plates[2], (Box{210, 100, 320, 350}));
 }
 
 // A welded frame corner of variant 2: the head plate closing the column (the
@@ -2086,4 +2121,53 @@ TEST_F(Joint_View_Rotated_Plate, InclinedPlatePairOfAFrameCornerOfVariant3)
     EXPECT_EQ(welds[0], (std::vector<int>{150, 294, 169, 294, 133, 284}));
     EXPECT_EQ(welds[2], (std::vector<int>{323, 394, 319, 391, 328, 394}));
     EXPECT_EQ(welds[4], (std::vector<int>{110, 317, 101, 312, 110, 327}));
+}
+
+// A welded frame corner of variant 3 with an intermediate plate 20 x 500 and
+// no overhangs, the plates at phi = 45 degrees. Scale 1 given: axis x = 210,
+// top y = 110; column 200, member 300 deep. Each half is 10 thick: the shared
+// corner E0 = (210 - R(200) - R(0), 110 + R(300) - R(200 tan 45) - R(0)) =
+// (10, 210); across the plate R(10 sin 45 = 7.07) = 7, along it R(500 cos 45
+// = 353.55) = 354. The member's half E0 (17, 203) (371, 557) (364, 564), the
+// column's half E0 (3, 217) (357, 571) (364, 564); the edge E3-E0 they share
+// stays undrawn, and a welded corner has no bolts. The end plate of the same
+// size on an end-plate side closes both plates and gets its bolts.
+TEST_F(Joint_View_Column, WeldedFrameCornerVariant3ShowsTheHalvesOfItsIntermediatePlate)
+{
+    Set_Corner(JOINT_FRAME_CORNER, 3);
+    Joint_Geom_Rec &g = j.geom;
+    g.side[0].derived_angle = 45;
+    g.inter_plate.t = 20;
+    g.inter_plate.l = 500;
+    g.inter_plate_h_o = g.inter_plate_h_u = 0;
+    auto Plates = [] {
+        std::vector<std::vector<int>> out;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_FILL && d.colour == kPlate && d.v.size() == 8) out.push_back(d.v);
+        return out;
+    };
+    auto Bolt_Fills = [] {
+        int n = 0;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            n += d.kind == QUORWIN_DRAW_FILL && d.colour == kBolt;
+        return n;
+    };
+    const std::vector<std::vector<int>> halves{{10, 210, 17, 203, 371, 557, 364, 564},
+                                               {10, 210, 3, 217, 357, 571, 364, 564}};
+    Draw(200, 100, 900, 700, 1.0);
+    EXPECT_EQ(Plates(), halves);
+    EXPECT_TRUE(Has_Line(Box{10, 210, 17, 203}));
+    EXPECT_TRUE(Has_Line(Box{10, 210, 3, 217}));
+    EXPECT_FALSE(Has_Line(Box{364, 564, 10, 210}));
+    EXPECT_EQ(Bolt_Fills(), 0);
+    // Without the plate (0.1 mm) nothing stands at the corner.
+    g.inter_plate.t = 0.1;
+    Draw(200, 100, 900, 700, 1.0);
+    EXPECT_TRUE(Plates().empty());
+    Set_End_Plate(g.side[0], 10, 150, 500, 0, 0);
+    g.side[0].rows = 1;
+    Draw(200, 100, 900, 700, 1.0);
+    EXPECT_EQ(Plates(), halves);
+    EXPECT_TRUE(Has_Line(Box{364, 564, 10, 210}));
+    EXPECT_GT(Bolt_Fills(), 0);
 }

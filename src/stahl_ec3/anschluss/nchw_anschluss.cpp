@@ -261,6 +261,24 @@ int Joint_Print_Literature(const Joint_Geom_Rec *geom, FILE *stream)
     return written ? 1 : 0;
 }
 
+double Joint_Print_Side_Sketches(Joint_Rec *joint, FILE *stream)
+{
+    Joint_Rec &w = *joint;
+    const Output_Options_Rec &o = w.out_opts;
+    static const char *const heading[2] = {"Anschluss rechts", "Anschluss links"};
+    double size = 0.0;
+    for (int s = 0; s < 2; s++) {
+        if (s) Doc_Add_Space(0.3);
+        Doc_Printf(stream, "%s╬H%s\n", doc_message_prefix, heading[s]);
+        Doc_End_Paragraph(stream);
+        const double u = static_cast<double>(
+            Joint_Sketch_Draw(&w, s, nullptr, o.scale, w.loads.type, stream, o.results, 0));
+        // A size that is not finite counts as none, as a failed sketch does.
+        if (std::isfinite(u)) size = std::max(size, std::trunc(u));
+    }
+    return 0.1 * size;
+}
+
 namespace {
 
 const char *Report_Title(const Joint_Rec &w)
@@ -338,10 +356,12 @@ int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream, double &sketch_sca
         Doc_Print_Remarks(stream, o.remarks);
     }
     if (o.input_echo || o.material_factors) Oli_Print_Module_Chapter(stream, "Eingabeprotokoll");
-    if (o.graphics)
+    if (o.graphics) {
         sketch_scale =
             0.1 * static_cast<double>(Joint_Sketch_Draw(&w, w.geom.sides, nullptr, o.scale, w.loads.type,
                                                         stream, o.results, caller.out_opts.graphics));
+        if (w.geom.sides == 2) sketch_scale = Joint_Print_Side_Sketches(&w, stream);
+    }
     if (w.geom.sides == 2) Print_Two_Sided_Text(w, stream);
     if (o.input_echo) {
         if (w.same_material) {

@@ -33,6 +33,11 @@ void Joint_Make_Work_Copy(const Joint_Rec *source, Joint_Rec *target);
 // opened (the second model's heading closes it), else 0.
 int Joint_Print_Model_Heading(Joint_Rec *work, const Joint_Rec *caller, FILE *stream, int host,
                               double sketch_scale);
+// The sketches of the right side (side 0) and the left side of a two-sided
+// joint in the input echo, each under its own heading; returns the sketch
+// scale of the load-case chapters: 0.1 times the larger of the two sizes,
+// each with its fraction dropped first.
+double Joint_Print_Side_Sketches(Joint_Rec *joint, FILE *stream);
 // The publications beyond the standards that the joint's verification
 // follows, in the chapter "Vorschriften". 1 when an entry was written.
 int Joint_Print_Literature(const Joint_Geom_Rec *geom, FILE *stream);

@@ -13,6 +13,8 @@
 #include "sketch_records.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/anschluss/ergebnis_joint.h"
+#include "stahl_ec3/anschluss/nchw_anschluss.h"
 #include "stahl_ec3/anschluss/skizze.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "testutil.h"
@@ -39,6 +41,15 @@ void Set_Column(Xsect_Rec &s)
     s.a_o = s.a_u = 6.0;
 }
 
+// The elevation block of a report text: up to the second graphics block (the
+// detail views follow in blocks of their own).
+std::string First_Block(const std::string &all)
+{
+    const size_t first = all.find("#SHOWGRAFIC");
+    const size_t next = first == std::string::npos ? first : all.find("#SHOWGRAFIC", first + 1);
+    return next == std::string::npos ? all : all.substr(0, next);
+}
+
 struct JointSketch : ::testing::Test {
     Joint_Rec joint{};
     void SetUp() override
@@ -52,16 +63,16 @@ struct JointSketch : ::testing::Test {
         splice_test::Set_I_Beam(s.section);
         Set_End_Plate_Side(s, {20.0, 200.0, 400.0, 50.0, 50.0, {6.0, 4.0, 6.0}, 30.0, {80.0, 180.0, 80.0}});
     }
-    void TearDown() override { Joint_Free(&joint); }
+    void TearDown() override
+    {
+        Joint_Free_Results(&joint);
+        Joint_Free(&joint);
+    }
     std::string Draw(int side = 0, double scale = 10.0)
     {
         testutil::Doc_Capture doc;
         Joint_Sketch_Draw(&joint, side, nullptr, scale, 0, doc.stream(), 1, 0);
-        // The elevation block; the detail views follow in blocks of their own.
-        const std::string all = doc.raw();
-        const size_t first = all.find("#SHOWGRAFIC");
-        const size_t next = first == std::string::npos ? first : all.find("#SHOWGRAFIC", first + 1);
-        return next == std::string::npos ? all : all.substr(0, next);
+        return First_Block(doc.raw());
     }
 };
 
@@ -373,6 +384,67 @@ TEST_F(JointSketch, BothSidesGetMarksAAndB)
     Expect_Box(plates[1], 300.0, 100.0, 320.0, 500.0, "left end plate");
     EXPECT_EQ(Shanks(doc).size(), 8u);
     Expect_Readable(doc);
+}
+
+// A two-sided joint's input echo: the sketch of the whole joint, then one of
+// the right side (side 0) and one of the left side under their headings. The
+// left end plate is 25 mm thick (the right one 20), so the thickness tells
+// which side a sketch shows; only the sketch of both sides has section B-B.
+TEST_F(JointSketch, TwoSidedReportAddsTheSketchOfEachSide)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.sides = 2;
+    Joint_Copy_Side(&g.side[0], &g.side[1]);
+    g.side[1].end_plate.t = 25.0;
+    joint.out_opts.graphics = 1;
+    joint.out_opts.scale = 10.0;
+    joint.report_pass = 0;
+    testutil::Doc_Capture doc;
+    Joint_Calc_And_Report(&joint, doc.stream());
+    Joint_Free_Results(&joint);
+    const std::string raw = doc.raw();
+    ASSERT_EQ(Count(raw, "Anschluss rechts"), 1);
+    ASSERT_EQ(Count(raw, "Anschluss links"), 1);
+    const size_t right = raw.find("Anschluss rechts"), left = raw.find("Anschluss links");
+    ASSERT_LT(right, left);
+    const std::string both = raw.substr(0, right), first = raw.substr(right, left - right),
+                      second = raw.substr(left);
+    EXPECT_EQ(Text_Count(both, "Schnitt A-A"), 1);
+    EXPECT_EQ(Text_Count(both, "Schnitt B-B"), 1);
+    for (const std::string *side : {&first, &second}) {
+        EXPECT_GE(Count(*side, "#SHOWGRAFIC"), 1);
+        EXPECT_EQ(Text_Count(*side, "Schnitt A-A"), 1) << "one side alone";
+        EXPECT_EQ(Text_Count(*side, "Schnitt B-B"), 0);
+    }
+    const std::vector<Shape> p_first = Elevation_Plates(First_Block(first), 1000.0),
+                             p_second = Elevation_Plates(First_Block(second), 1000.0);
+    ASSERT_EQ(p_first.size(), 1u);
+    ASSERT_EQ(p_second.size(), 1u);
+    EXPECT_NEAR(p_first[0].x_max() - p_first[0].x_min(), 20.0, 0.01) << "the right side: t_p = 20";
+    EXPECT_NEAR(p_second[0].x_max() - p_second[0].x_min(), 25.0, 0.01) << "the left side: t_p = 25";
+    // The headings are not written without "Grafik".
+    joint.out_opts.graphics = 0;
+    testutil::Doc_Capture plain;
+    Joint_Calc_And_Report(&joint, plain.stream());
+    EXPECT_FALSE(Contains(plain.raw(), "Anschluss rechts"));
+    EXPECT_EQ(Count(plain.raw(), "#SHOWGRAFIC"), 0);
+}
+
+// The sketch scale the side sketches hand on: a given scale 1:12.34 draws
+// 123.4 mm per paper cm on both sides; the fraction is dropped before the
+// factor 0.1, so the scale is 12.3, not 12.34. Without a stream it is the same.
+TEST_F(JointSketch, SideSketchesHandOnTheScaleCutToWholeMillimetres)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.sides = 2;
+    Joint_Copy_Side(&g.side[0], &g.side[1]);
+    joint.out_opts.scale = 12.34;
+    testutil::Doc_Capture doc;
+    EXPECT_NEAR(Joint_Print_Side_Sketches(&joint, doc.stream()), 12.3, 1e-12);
+    EXPECT_NEAR(Joint_Print_Side_Sketches(&joint, nullptr), 12.3, 1e-12);
+    // A sketch that cannot be drawn (no column section) gives size 0 and scale 0.
+    Xsect_Init(&g.column);
+    EXPECT_EQ(Joint_Print_Side_Sketches(&joint, nullptr), 0.0);
 }
 
 // Beam splice with end plates: no column, no section marks, no column cut;

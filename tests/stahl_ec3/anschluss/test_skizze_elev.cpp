@@ -68,6 +68,17 @@ struct JointSketch : ::testing::Test {
         Joint_Free_Results(&joint);
         Joint_Free(&joint);
     }
+    // Side 0 welded, with a haunch 300 long at 45 degrees and a flange 10 thick.
+    Joint_Side_Rec &Welded_Haunch()
+    {
+        Joint_Side_Rec &s = joint.geom.side[0];
+        s.conn_type = JOINT_CONN_WELDED;
+        s.haunched = 1;
+        s.haunch_length = 300.0;
+        s.haunch_incl_deg = 45.0;
+        s.haunch_t_f = 10.0;
+        return s;
+    }
     std::string Draw(int side = 0, double scale = 10.0)
     {
         testutil::Doc_Capture doc;
@@ -273,12 +284,7 @@ TEST_F(JointSketch, WeldedBeamEndShowsItsWeldsInTheCut)
 // beam's bottom 10 / sin 45° = 14.142 before the tip.
 TEST_F(JointSketch, HaunchUnderTheBeamWithItsDepth)
 {
-    Joint_Side_Rec &s = joint.geom.side[0];
-    s.conn_type = JOINT_CONN_WELDED;
-    s.haunched = 1;
-    s.haunch_length = 300.0;
-    s.haunch_incl_deg = 45.0;
-    s.haunch_t_f = 10.0;
+    Joint_Side_Rec &s = Welded_Haunch();
     const std::string doc = Draw();
     EXPECT_EQ(Text_Count(doc, "300"), 1) << "the haunch's depth at the joint";
     bool web = false, flange = false;
@@ -310,12 +316,7 @@ TEST_F(JointSketch, HaunchUnderTheBeamWithItsDepth)
 // z_0 + h + h_v = 150 + 300 + 300 = 750; a welded beam only its section.
 TEST_F(JointSketch, HaunchedRolledBeamShowsTheHaunchTeeInItsView)
 {
-    Joint_Side_Rec &s = joint.geom.side[0];
-    s.conn_type = JOINT_CONN_WELDED;
-    s.haunched = 1;
-    s.haunch_length = 300.0;
-    s.haunch_incl_deg = 45.0;
-    s.haunch_t_f = 10.0;
+    Joint_Side_Rec &s = Welded_Haunch();
     s.haunch_t_w = 8.0;
     s.haunch_b_f = 150.0;
     s.weld[0].a = s.weld[1].a = s.weld[2].a = 0.0;

@@ -14,7 +14,9 @@
 int Joint_Check_Column_Stiffeners(Joint_Geom_Rec *geom, FILE *stream, int level, int show_boxes);
 
 // The bolt spacing rules of end plates and flange cleats (the caller runs it
-// when check_bolt_spacing is above 0). side_ok[k] is cleared for a side
-// record k whose "ok" line a strict-mode violation suppresses. 1 when a rule
+// when check_bolt_spacing is above 0; nothing for the cover-plate splice,
+// T-joints and frame corners of variant 2). side_ok[k] (may be null) is
+// cleared for a side record k with a violation, which suppresses its "ok"
+// line: in strict mode every violation, in mode 1 also advice. 1 when a rule
 // makes the check fail, else 0.
 int Joint_Check_Bolt_Spacing(Joint_Geom_Rec *geom, FILE *stream, int level, int show_boxes, bool side_ok[2]);

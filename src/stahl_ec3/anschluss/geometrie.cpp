@@ -377,7 +377,7 @@ double Side_Web_Plate_Length(const Joint_Geom_Rec &g)
     const int i = Default_Side(g);
     const Joint_Side_Rec &S = g.side[i];
     if (!S.web_plates) return 0.0;
-    const double room = S.inner_width;
+    const double room = S.side_value_a; // the reference length the input check derives
     if (!S.ribs) return room;
     const double t_st = Thickness(Web_Stiffener(g, i, 0));
     const double t_p = S.web_plate.t < 0.1 ? S.section.t_w : S.web_plate.t;

@@ -321,7 +321,7 @@ TEST(JointPlates, SideWebPlateDefaultLength)
     Joint_Side_Rec &s = g.side[0];
     EXPECT_EQ(Joint_Calc_Web_Plate_Default_Length(&g, 0, 1), 0.0);
     s.web_plates = 1;
-    s.inner_width = 250;
+    s.side_value_a = 250;
     EXPECT_EQ(Joint_Calc_Web_Plate_Default_Length(&g, 0, 1), 250.0); // the room
     // With a side stiffener (the web stiffener here is the column's, 10
     // thick) and a weld of throat 4 on the 8.6 web: 250 - 10 - 2·√2·4.

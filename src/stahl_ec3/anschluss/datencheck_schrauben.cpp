@@ -95,13 +95,13 @@ void Check_Beam_Flange_Edge(Side_Rules &r, double w)
             found = true;
         }
     if (!found) m = std::max({d[0], d[1], d[2]});
-    if (m < -0.001 && r.stream) {
+    if (!(m < -0.001)) return;
+    r.violation = true;
+    if (r.stream)
         Doc_Printf(r.stream,
                    "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt "
                    "úe╬\\2╬r = %.1lf mm < 0 %s\n",
                    doc_message_prefix, m, Doc_Get_Mark_Red());
-        r.violation = true;
-    }
 }
 
 // The bolts' room on the column flange and beside the column web.

@@ -232,6 +232,32 @@ TEST_F(BoltSpacing, ViolationsInBothModes)
     }
 }
 
+// Without a stream nothing is written, yet a violation still takes the
+// side's "ok" flag and a mode-1 minimum still fails the check.
+TEST_F(BoltSpacing, SilentCheckKeepsItsVerdicts)
+{
+    struct Case {
+        const char *what;
+        std::function<void(Joint_Side_Rec &)> change;
+        int mode, result;
+    };
+    const Case cases[] = {
+        {"beam flange edge -10, strict", [](Joint_Side_Rec &s) { s.section.b_fu = 100.0; }, 2, 0},
+        {"e_2 below its minimum, strict", [](Joint_Side_Rec &s) { s.e_2 = 25.0; }, 2, 0},
+        {"e_2 below its minimum, warn", [](Joint_Side_Rec &s) { s.e_2 = 25.0; }, 1, 1},
+    };
+    for (const Case &c : cases) {
+        joint_test::Fill_Beam_To_Column(joint);
+        Set_End_Plate(s);
+        c.change(s);
+        g.check_bolt_spacing = c.mode;
+        bool ok[2] = {true, true};
+        EXPECT_EQ(Joint_Check_Bolt_Spacing(&g, nullptr, 1, 0, ok), c.result) << c.what;
+        EXPECT_FALSE(ok[0]) << c.what;
+        EXPECT_TRUE(ok[1]) << c.what;
+    }
+}
+
 // With the projection row option the T-stub line is followed by the violet
 // hint of the L-stub; the bottom overhang row is tested the same way.
 // A plate 80 + 300 + 60 = 440 long with rows at 40, 130 and 420 (e_u = 20):

@@ -95,7 +95,7 @@ void Check_Beam_Flange_Edge(Side_Rules &r, double w)
             found = true;
         }
     if (!found) m = std::max({d[0], d[1], d[2]});
-    if (!(m < -0.001)) return;
+    if (m >= -0.001) return;
     r.violation = true;
     if (r.stream)
         Doc_Printf(r.stream,
@@ -119,7 +119,7 @@ void Check_Column_Distances(Side_Rules &r, double w)
     double c = std::max(top, bottom);
     if (g.col_web_plates > 0) c = std::max(c, g.col_web_plate.t);
     const double e_wc = (w - g.column.t_w) / 2.0 - c - r.s.bolt.washer_d / 2.0;
-    if (e_wc < -0.001 || std::isnan(e_wc)) {
+    if (!(e_wc >= -0.001)) {
         if (r.stream)
             Doc_Printf(r.stream,
                        "%sSchraubenabstände zum Stützensteg überprüfen (úe╬\\wc╬r = %.1lf mm ¾ 0) %s\n",
@@ -132,7 +132,7 @@ void Check_Column_Distances(Side_Rules &r, double w)
 // the next row's distance from the flange.
 void Check_Tstub_Row(Side_Rules &r, const char *which, double x, double y)
 {
-    if (!(x < std::fabs(y - x))) return;
+    if (x >= std::fabs(y - x)) return;
     if (r.stream) {
         Doc_Printf(r.stream,
                    "%sT-Stummel-Modell: Abstand der %s Schraubenreihe zum Flansch %.1lf mm %s %.1lf mm.\n",
@@ -177,22 +177,24 @@ void Check_Weld_Distances(Side_Rules &r, double L)
         const double z = r.Row_Z(i), q = length - z;
         if (s.weld[0].type != WELD_BUTT) {
             const double d = (z < h_o ? h_o - z : z - h_o - s.section.t_fo) - s.weld[0].a * SQRT2 - D / 2.0;
-            e_fl_o = std::min(e_fl_o, d);
+            if (!(d >= e_fl_o)) e_fl_o = d;
         }
         if (s.weld[2].type != WELD_BUTT) {
             const double d = (q < h_u ? h_u - q : q - h_u - s.section.t_fu) - s.weld[2].a * SQRT2 - D / 2.0;
-            e_fl_u = std::min(e_fl_u, d);
+            if (!(d >= e_fl_u)) e_fl_u = d;
         }
         if (z > h_o + s.section.t_fo && q > h_u + s.section.t_fu) between = true;
     }
-    if (between && s.weld[1].type != WELD_BUTT)
-        e_w = std::min(0.0, (L - s.section.t_w) / 2.0 - s.e_2 - s.weld[1].a * SQRT2 - D / 2.0 -
-                                Inner_Bolt_Offset(s));
+    if (between && s.weld[1].type != WELD_BUTT) {
+        const double d =
+            (L - s.section.t_w) / 2.0 - s.e_2 - s.weld[1].a * SQRT2 - D / 2.0 - Inner_Bolt_Offset(s);
+        if (!(d >= 0.0)) e_w = d;
+    }
     const double values[3] = {e_fl_o, e_fl_u, e_w};
     static const char *const names[3] = {"úe╬\\fl,o╬r = %.1lf mm ¾ 0", "úe╬\\fl,u╬r = %.1lf mm ¾ 0",
                                          "úe╬\\w╬r = %.1lf mm ¾ 0"};
     bool refused = false;
-    for (double v : values) refused = refused || v < -0.001;
+    for (double v : values) refused = refused || !(v >= -0.001);
     if (!refused) {
         if (r.strict_seen && r.stream) Doc_Add_Space(0.3);
         return;
@@ -203,7 +205,7 @@ void Check_Weld_Distances(Side_Rules &r, double L)
     Doc_Printf(r.stream, "%sSchraubenabstände zu den Schweißnähten überprüfen (", doc_message_prefix);
     bool first = true;
     for (int i = 0; i < 3; i++) {
-        if (!(values[i] < -0.001)) continue;
+        if (values[i] >= -0.001) continue;
         if (!first) Doc_Printf(r.stream, ", ");
         Doc_Printf(r.stream, names[i], values[i]);
         first = false;

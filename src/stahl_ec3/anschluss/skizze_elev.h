@@ -62,8 +62,16 @@ bool Joint_Elev_Second_Cut(const Joint_Sketch_Frame_Rec &F);
 // its upper edge line) and its web behind as hidden lines.
 void Joint_Elev_Draw_Column_Cut(const Joint_Sketch_Frame_Rec &F, double x_0, double z1, double z2,
                                 bool top_edge, bool column);
-// Top of the column as drawn (0 for a column running above the beam).
+// Top of the column as drawn at the current side's face (0 for a column
+// running above the beam).
 double Joint_Elev_Column_Top(const Joint_Sketch_Frame_Rec &F);
+// The level of the column's head at abscissa x. A T-joint of the first
+// variant has its head at the joint's head angle, through the top edges of
+// the beams carried to the column faces; every other head is level at the
+// beams' top (0 for a column running above the beam).
+double Joint_Elev_Column_Head(const Joint_Sketch_Frame_Rec &F, double x);
+// Thickness of the side's end plate (0 for other connections).
+double Joint_Elev_End_Plate_T(const Joint_Side_Rec &s);
 // The beam section and the welds seen in the cut (skizze_elev_schnitt).
 void Joint_Elev_Draw_Weld_Cut(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x_0);
 void Joint_Elev_Draw_Beam_Section(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x_0);

@@ -64,7 +64,24 @@ void Draw_Flange_Level_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Joint_E
         else
             xr = xl + g.col_stiffener.l;
     }
+    // Under a sloped head the stiffeners run parallel to it (the levels
+    // above are those at the side's column face x_J); they serve both sides.
+    const double slope = Joint_Elev_Head_Slope(F);
     for (double zc : levels) {
+        if (slope != 0.0) {
+            const bool right = F.d > 0.0;
+            const double x_near = right ? xr : xl, x_other = right ? xl : xr;
+            auto at = [&](double x) { return zc + slope * (x - F.x_J); };
+            Joint_Elev_Sloped_Web_Plate(F, xl, at(xl), xr, t, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING);
+            if (!(a > 0.1)) continue;
+            Joint_Elev_Sloped_Face_Welds(F, x_near, at(x_near), t, a, right ? -1.0 : 1.0);
+            if (g.col_stiffener_full && reaches_far)
+                Joint_Elev_Sloped_Face_Welds(F, x_other, at(x_other), t, a, right ? 1.0 : -1.0);
+            const double x_s = xl + 0.4 * (xr - xl);
+            Sketch_Draw_Double_Fillet_Weld_Symbol(x_s, at(x_s) - t / 2.0, a, 0, F.u, -1, 1, 0);
+            Joint_Elev_Outline_Layer(F);
+            continue;
+        }
         const double za = zc - t / 2.0, zb = zc + t / 2.0;
         Sketch_Draw_Rectangle(xl, za, xr, zb, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING, 1, 0);
         if (!(a > 0.1)) continue;
@@ -123,6 +140,62 @@ double Joint_Elev_End_Plate_T(const Joint_Side_Rec &s)
     return s.conn_type == JOINT_CONN_END_PLATE && s.end_plate.t > 0.001 ? s.end_plate.t : 0.0;
 }
 
+namespace {
+
+// Tangent of the joint's column head angle (0 for a level head).
+double Head_Tan(const Joint_Geom_Rec &g)
+{
+    const double t = std::tan(Joint_Calc_Column_Head_Angle(&g, 0));
+    return std::isfinite(t) ? t : 0.0;
+}
+
+} // namespace
+
+double Joint_Elev_Head_Slope(const Joint_Sketch_Frame_Rec &F)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    if (!F.column || g.state != JOINT_T_JOINT) return 0.0;
+    const double t = Head_Tan(g);
+    return std::fabs(t) > 1e-9 ? -t : 0.0;
+}
+
+void Joint_Elev_Sloped_Web_Plate(const Joint_Sketch_Frame_Rec &F, double x1, double z1, double x2, double t,
+                                 int fill, int filling)
+{
+    const double s = Joint_Elev_Head_Slope(F);
+    const double z2 = z1 + s * (x2 - x1), h = t * std::sqrt(1.0 + s * s) / 2.0;
+    const double xs[4] = {x1, x2, x2, x1}, zs[4] = {z1 - h, z2 - h, z2 + h, z1 + h};
+    Joint_Elev_Outline_Layer(F);
+    Sketch_Draw_Polygon(4, xs, zs, fill, filling, -1, -1);
+    Joint_Elev_Weld_Layer(F);
+    for (int k = 0; k < 4; k++) Form_Plot_Line(xs[k], zs[k], xs[(k + 1) % 4], zs[(k + 1) % 4], 0, 1);
+}
+
+void Joint_Elev_Sloped_Face_Welds(const Joint_Sketch_Frame_Rec &F, double x_face, double z, double t,
+                                  double a, double into)
+{
+    if (!(a > 0.1)) return;
+    constexpr double PI = 3.14159265358979323846;
+    const double s = Joint_Elev_Head_Slope(F), h = t * std::sqrt(1.0 + s * s) / 2.0;
+    // Angles counter-clockwise on the paper from +x (the paper's y is -z):
+    // phi the plate's face leaving the flange face into the web. Each weld
+    // fills the corner between the plate's face and the flange face; a
+    // fillet of throat a in a corner of opening theta has legs a / cos(theta / 2).
+    const double phi = into > 0.0 ? -std::atan(s) : PI - std::atan(s);
+    double up_start = 0.0, up_open = 0.0, down_start = 0.0, down_open = 0.0;
+    if (into > 0.0) {
+        up_start = phi, up_open = PI / 2.0 - phi;
+        down_start = -PI / 2.0, down_open = phi + PI / 2.0;
+    } else {
+        up_start = PI / 2.0, up_open = phi - PI / 2.0;
+        down_start = phi, down_open = 1.5 * PI - phi;
+    }
+    Joint_Elev_Weld_Layer(F);
+    Sketch_Draw_Weld_Triangle_Rotated(x_face, z - h, a / std::cos(up_open / 2.0), up_start, up_open, 2, 1, 0);
+    Sketch_Draw_Weld_Triangle_Rotated(x_face, z + h, a / std::cos(down_open / 2.0), down_start, down_open, 2,
+                                      1, 0);
+}
+
 double Joint_Elev_Column_Head(const Joint_Sketch_Frame_Rec &F, double x)
 {
     const Joint_Geom_Rec &g = F.joint->geom;
@@ -137,9 +210,7 @@ double Joint_Elev_Column_Head(const Joint_Sketch_Frame_Rec &F, double x)
     const Joint_Side_Rec &s = g.side[a];
     const double z_face = F.z_side[a] + std::tan(Joint_Elev_Beam_Angle(s)) * Joint_Elev_End_Plate_T(s);
     const double x_face = a == 0 ? F.x_col + F.h_col : F.x_col;
-    double t = std::tan(Joint_Calc_Column_Head_Angle(&g, 0));
-    if (!std::isfinite(t)) t = 0.0;
-    return z_face + (x_face - x) * t;
+    return z_face + (x_face - x) * Head_Tan(g);
 }
 
 // A frame corner's column and a T-joint's column end at the beams' top (a
@@ -162,7 +233,7 @@ void Joint_Elev_Draw_Column(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Si
     if (!F.first_pass) {
         // The second side of a drawing of both: its own stiffeners where its
         // beam stands at another level than the first side's.
-        if (std::fabs(F.z_side[1] - F.z_side[0]) > 0.1)
+        if (std::fabs(F.z_side[1] - F.z_side[0]) > 0.1 && Joint_Elev_Head_Slope(F) == 0.0)
             Draw_Flange_Level_Stiffeners(F, E, xa + t_l, xb - t_r, false);
         return;
     }

@@ -79,6 +79,16 @@ struct JointSketch : ::testing::Test {
         s.haunch_t_f = 10.0;
         return s;
     }
+    // A T-joint of the first variant with the fixture's side on both sides.
+    Joint_Geom_Rec &Two_Sided_T_Joint()
+    {
+        Joint_Geom_Rec &g = joint.geom;
+        g.state = JOINT_T_JOINT;
+        g.variant = 1;
+        g.sides = 2;
+        Joint_Copy_Side(&g.side[0], &g.side[1]);
+        return g;
+    }
     std::string Draw(int side = 0, double scale = 10.0)
     {
         testutil::Doc_Capture doc;
@@ -930,11 +940,7 @@ bool Has_Line(const std::string &doc, double x1, double z1, double x2, double z2
 // h_c, the head angle of the joint.
 TEST_F(JointSketch, TJointColumnHeadFollowsTheBeamLevels)
 {
-    Joint_Geom_Rec &g = joint.geom;
-    g.state = JOINT_T_JOINT;
-    g.variant = 1;
-    g.sides = 2;
-    Joint_Copy_Side(&g.side[0], &g.side[1]);
+    Joint_Geom_Rec &g = Two_Sided_T_Joint();
     struct Case {
         const char *what;
         int side;          // side argument
@@ -1055,4 +1061,44 @@ TEST_F(JointSketch, BothSidesAtTheirLevelsWithTheOffsetDimensioned)
     const std::string doc = Draw(2);
     EXPECT_EQ(In_Elevation(doc, STIFFENER, 26).size(), 2u);
     EXPECT_TRUE(Dimensions_Of(doc, "60").empty());
+}
+
+// The column stiffeners of that T-joint (left beam 60 lower) run parallel to
+// the head, tan g = 60 / 300 = 0.2, from the right beam's flanges at its face
+// (x_J = 620; centres 50 + 7.5 = 57.5 and 350 - 7.5 = 342.5) to the left
+// beam's at the other face (117.5 and 402.5 at x = 320): the centre line lies
+// 0.2 (620 - x) lower, 61.3 at the inner face x = 601 and 113.7 at x = 339
+// (top stiffener; 346.3 and 398.7 for the bottom one). 15 thick square to
+// the slope: 7.5 sqrt(1.04) = 7.6485 above and below the centre line along
+// the flange faces. One pair serves both beams.
+TEST_F(JointSketch, TJointStiffenersFollowTheSlopedHead)
+{
+    Joint_Geom_Rec &g = Two_Sided_T_Joint();
+    g.side_offset = 60.0;
+    g.col_stiffeners = 1;
+    g.col_stiffener.t = 15.0;
+    g.col_stiffener_a_f = 0.0;
+    std::string doc = Draw(2);
+    std::vector<Shape> st = In_Elevation(doc, STIFFENER, 26);
+    ASSERT_EQ(st.size(), 2u);
+    const double h = 7.648529;
+    Expect_Corners(st[0], {339.0, 601.0, 601.0, 339.0}, {113.7 - h, 61.3 - h, 61.3 + h, 113.7 + h},
+                   "top stiffener");
+    Expect_Corners(st[1], {339.0, 601.0, 601.0, 339.0}, {398.7 - h, 346.3 - h, 346.3 + h, 398.7 + h},
+                   "bottom stiffener");
+    // Welds a = 5 at the right beam's flange (x = 601): above the plate the
+    // corner opens 90° + g (g = 11.31°), legs 5 / cos(50.66°) = 7.8866, the
+    // far leg along the plate's face (down-left at tan g); below it 90° - g,
+    // legs 5 / cos(39.34°) = 6.4654.
+    g.col_stiffener_a_f = 5.0;
+    doc = Draw(2);
+    std::vector<Shape> at_face;
+    for (const Shape &w : Elevation_Welds(doc))
+        if (std::fabs(w.x_max() - 601.0) < 0.01) at_face.push_back(w);
+    ASSERT_EQ(at_face.size(), 4u) << "two at each stiffener";
+    Expect_Box(at_face[0], 601.0 - 7.8866 * 0.980581, 61.3 - h - 7.8866, 601.0, 61.3 - h + 7.8866 * 0.196116,
+               "above the top stiffener");
+    Expect_Box(at_face[1], 601.0 - 6.4654 * 0.980581, 61.3 + h, 601.0, 61.3 + h + 6.4654, "below it");
+    EXPECT_EQ(Text_Count(doc, "a5"), 2) << "one symbol on each stiffener";
+    Expect_Readable(doc);
 }

@@ -124,6 +124,28 @@ void Draw_Column_Web_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Sid
     const double leg = a > 0.001 && a < P.t - 0.001 ? a * SQRT2 : 0.0;
     const double xc = F.x_col + F.h_col / 2.0, zc = F.z_T + E.h / 2.0;
     const double x1 = xc - P.b / 2.0, x2 = xc + P.b / 2.0, z1 = zc - P.l / 2.0, z2 = zc + P.l / 2.0;
+    const double slope = Joint_Elev_Head_Slope(F);
+    if (slope != 0.0) {
+        // Under a sloped head the plate turns with it: its upper and lower
+        // edges parallel to the head, its centre line through the beam's
+        // middle at the side's column face.
+        auto mid = [&](double x) { return zc + slope * (x - F.x_J); };
+        auto quad = [&](double grow, int filling) {
+            const double xa = x1 - grow, xb = x2 + grow, half = P.l / 2.0 + grow;
+            const double xs[4] = {xa, xb, xb, xa},
+                         zs[4] = {mid(xa) - half, mid(xb) - half, mid(xb) + half, mid(xa) + half};
+            Sketch_Draw_Polygon(4, xs, zs, 2, filling, -1, -1);
+            for (int k = 0; k < 4; k++) Form_Plot_Line(xs[k], zs[k], xs[(k + 1) % 4], zs[(k + 1) % 4], 0, 1);
+        };
+        if (leg > 0.1) quad(leg, SKETCH_MARK_FILLING);
+        quad(0.0, SKETCH_BOLT_FILLING);
+        const double x_h = x1 + 0.3 * P.b, z_w = mid(x1) - P.l / 2.0 + 0.3 * P.l;
+        Joint_Sketch_Dimension(x_h, mid(x_h) - P.l / 2.0, x_h, mid(x_h) + P.l / 2.0, -2);
+        Joint_Sketch_Dimension(x2, z_w, x1, z_w, -2);
+        if (leg > 0.1) Sketch_Draw_Fillet_Weld_Symbol(x2, mid(x2) - P.l / 2.0, a, 0, F.u, -1, 1, 0);
+        Form_Select_Plot_Pen(0);
+        return;
+    }
     if (leg > 0.1)
         Sketch_Draw_Rectangle(x1 - leg, z1 - leg, x2 + leg, z2 + leg, 2, SKETCH_MARK_FILLING, 1, 0);
     Sketch_Draw_Rectangle(x1, z1, x2, z2, 2, SKETCH_BOLT_FILLING, 1, 0);

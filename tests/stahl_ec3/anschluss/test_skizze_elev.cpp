@@ -89,6 +89,16 @@ struct JointSketch : ::testing::Test {
         Joint_Copy_Side(&g.side[0], &g.side[1]);
         return g;
     }
+    // The column's web plate 10 x 200 x 250 with its weld a = 5.
+    void Set_Column_Web_Plate()
+    {
+        Joint_Geom_Rec &g = joint.geom;
+        g.col_web_plates = 1;
+        g.col_web_plate.t = 10.0;
+        g.col_web_plate.b = 200.0;
+        g.col_web_plate.l = 250.0;
+        g.col_web_plate_a = 5.0;
+    }
     std::string Draw(int side = 0, double scale = 10.0)
     {
         testutil::Doc_Capture doc;
@@ -489,11 +499,7 @@ TEST_F(JointSketch, EndPlateSpliceHasNoColumnParts)
 TEST_F(JointSketch, ColumnWebPlateWithItsWeldAndDimensions)
 {
     Joint_Geom_Rec &g = joint.geom;
-    g.col_web_plates = 1;
-    g.col_web_plate.t = 10.0;
-    g.col_web_plate.b = 200.0;
-    g.col_web_plate.l = 250.0;
-    g.col_web_plate_a = 5.0;
+    Set_Column_Web_Plate();
     std::string doc = Draw();
     std::vector<Shape> plate = Of_Colour(Shapes(doc), WELD, 59);
     ASSERT_EQ(plate.size(), 1u);
@@ -1100,5 +1106,34 @@ TEST_F(JointSketch, TJointStiffenersFollowTheSlopedHead)
                "above the top stiffener");
     Expect_Box(at_face[1], 601.0 - 6.4654 * 0.980581, 61.3 + h, 601.0, 61.3 + h + 6.4654, "below it");
     EXPECT_EQ(Text_Count(doc, "a5"), 2) << "one symbol on each stiffener";
+    Expect_Readable(doc);
+}
+
+// The column's web plate (10 x 200 x 250, a = 5, legs 7.071) of that
+// T-joint turns with the head: its upper and lower edges parallel to it, its
+// centre line through the right beam's middle at its face (z = 50 + 150 =
+// 200 at x_J = 620), 200 + 0.2 (620 - x) at x; centred on the column (x 370
+// ..570): centre 250 at x = 370 and 210 at x = 570, the edges 125 above and
+// below; the weld 7.071 wider all round.
+TEST_F(JointSketch, TJointWebPlateTurnsWithTheHead)
+{
+    Joint_Geom_Rec &g = Two_Sided_T_Joint();
+    g.side_offset = 60.0;
+    Set_Column_Web_Plate();
+    const std::string doc = Draw(2);
+    const std::vector<Shape> plate = Of_Colour(Shapes(doc), WELD, 59);
+    ASSERT_EQ(plate.size(), 1u);
+    Expect_Corners(plate[0], {370.0, 570.0, 570.0, 370.0}, {125.0, 85.0, 335.0, 375.0}, "web plate");
+    std::vector<Shape> weld;
+    for (const Shape &w : Elevation_Welds(doc))
+        if (w.x.size() == 4) weld.push_back(w);
+    ASSERT_EQ(weld.size(), 1u);
+    // x 362.929 .. 577.071: centre 200 + 0.2 * 257.071 = 251.414 and
+    // 200 + 0.2 * 42.929 = 208.586, edges 125 + 7.071 = 132.071 off it.
+    Expect_Corners(weld[0], {362.929, 577.071, 577.071, 362.929}, {119.343, 76.515, 340.657, 383.485},
+                   "weld around the plate");
+    EXPECT_EQ(Text_Count(doc, "250"), 1);
+    EXPECT_EQ(Text_Count(doc, "200"), 1);
+    EXPECT_EQ(Text_Count(doc, "a5"), 1);
     Expect_Readable(doc);
 }

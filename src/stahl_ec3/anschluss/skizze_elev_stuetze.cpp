@@ -263,8 +263,7 @@ void Joint_Elev_Draw_Column(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Si
     const bool end = g.state == JOINT_FRAME_CORNER || g.state == JOINT_T_JOINT;
     const double za = end ? Joint_Elev_Column_Head(F, xa) : 0.0,
                  zb = end ? Joint_Elev_Column_Head(F, xb) : 0.0;
-    // A head that is not level (to a tenth of a micrometre) is drawn as such.
-    const bool sloped = std::fabs(za - zb) > 1e-4;
+    const bool sloped = Joint_Elev_Head_Slope(F) != 0.0;
     const double z1 = zb;
     const double xs[4] = {xa, xb, xb, xa}, zs[4] = {za, zb, z2, z2};
     if (F.plot_file) {

@@ -285,6 +285,7 @@ long double Joint_Sketch_Draw(Joint_Rec *joint, int side_arg, const Joint_Result
                 F.side = s;
                 F.d = s == 0 ? 1.0 : -1.0;
                 F.x_J = s == 0 ? F.x_col + F.h_col : F.x_col;
+                F.z_T = F.z_side[s];
                 if (loop == 0)
                     Joint_Elev_Draw_Side(F);
                 else

@@ -57,6 +57,10 @@ struct Joint_Sketch_Frame_Rec {
     // The pass of the side loop.
     int side;
     double d, x_J, z_T;
+    // Joints that are not a cover-plate splice: the top of each side's beam
+    // at its end (z_T of its pass); with both sides in one drawing the two
+    // lie apart by the joint's side offset.
+    double z_side[2];
     // Levels and abscissae shared by the views and the dimension lines.
     double z_D1, z_D2, z_A, x_R;
     // Joints with a column, end plates or welded ends: the column's faces

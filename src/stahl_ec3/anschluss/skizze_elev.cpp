@@ -37,9 +37,15 @@ bool Covered(const Joint_Geom_Rec &g, int side_arg, int s)
 
 bool Has_Column(const Joint_Geom_Rec &g) { return g.state != JOINT_BEAM_SPLICE; }
 
-double End_Plate_T(const Joint_Side_Rec &s)
+double End_Plate_T(const Joint_Side_Rec &s) { return Joint_Elev_End_Plate_T(s); }
+
+// The level offset of the two beams (side 1's top below side 0's) where
+// both sides of a joint with a column stand in one drawing; 0 otherwise.
+double Side_Offset(const Joint_Sketch_Frame_Rec &F)
 {
-    return s.conn_type == JOINT_CONN_END_PLATE && s.end_plate.t > 0.001 ? s.end_plate.t : 0.0;
+    const Joint_Geom_Rec &g = F.joint->geom;
+    if (!F.column || !F.drawn[0] || !F.drawn[1] || !std::isfinite(g.side_offset)) return 0.0;
+    return g.side_offset;
 }
 
 double Inter_Plate_T(const Joint_Geom_Rec &g)
@@ -502,7 +508,11 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
     F.drawn[1] = s1;
     if (!s0 && !s1) return false;
     // The beam on or over the column, or at a mitred column head.
-    if (Joint_Elev_Form(g) != JOINT_ELEV_AT_FACE) return Joint_Elev_Corner_Extents(F);
+    if (Joint_Elev_Form(g) != JOINT_ELEV_AT_FACE) {
+        const bool ok = Joint_Elev_Corner_Extents(F);
+        F.z_side[0] = F.z_side[1] = F.z_T;
+        return ok;
+    }
     double h = 0.0, o_t = 0.0, o_b = 0.0, h_v = 0.0, b = 0.0, t_p[2] = {0.0, 0.0};
     double slope_up = 0.0, slope_down = 0.0; // rise and fall of the beams per mm away from the joint
     for (int s = 0; s < 2; s++) {
@@ -552,6 +562,22 @@ bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F)
     F.z_H = top + h + std::max({o_b, h_v, col ? F.col_proj : 0.0}) + slope_down * F.L_draw;
     const double left = s1 ? F.L_draw + t_p[1] + w_m / 2.0 : 0.0;
     F.x_col = left;
+    // Each beam at its own level: side 1's top the side offset below side
+    // 0's, the higher one at the top of the drawing; then everything goes
+    // down as far as a column head sloping above the beams needs.
+    const double e = Side_Offset(F);
+    F.z_side[0] = top + std::max(0.0, -e);
+    F.z_side[1] = top + std::max(0.0, e);
+    F.z_H += std::fabs(e);
+    if (col) {
+        const double head =
+            std::min(Joint_Elev_Column_Head(F, F.x_col), Joint_Elev_Column_Head(F, F.x_col + F.h_col));
+        if (head < 0.0) {
+            for (double &z : F.z_side) z -= head;
+            F.z_H -= head;
+        }
+    }
+    F.z_T = F.z_side[s0 ? 0 : 1];
     const double right_end = left + F.h_col + (s0 ? F.L_draw + t_p[0] + w_m / 2.0 : 0.0);
     F.extent = right_end;
     // The views of each side drawn, one after the other: the column cut
@@ -604,6 +630,16 @@ void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F)
     Joint_Elev_Draw_Angle_Labels(F, *E.side, E.x_p, E.t_fo, E.t_fu, E.z_U, F.L_draw);
     Joint_Elev_Draw_Side_Label(F);
     if (F.column) Joint_Elev_Draw_Section_Marks(F, E);
+    // Both sides in one drawing at different levels: the offset from the
+    // right beam's top to the left one's, dimensioned beyond the right beam.
+    const double e = Side_Offset(F);
+    if (F.side == 0 && std::fabs(e) > 0.1) {
+        const double x = F.x_J + F.L_draw + 0.6 * F.u;
+        if (e > 0.0)
+            Joint_Sketch_Dimension(x, F.z_T, x, F.z_T + e, -2);
+        else
+            Joint_Sketch_Dimension(x, F.z_T + e, x, F.z_T, 2);
+    }
 }
 
 void Joint_Elev_Draw_Views(Joint_Sketch_Frame_Rec &F)

@@ -62,8 +62,28 @@ bool Joint_Elev_Second_Cut(const Joint_Sketch_Frame_Rec &F);
 // its upper edge line) and its web behind as hidden lines.
 void Joint_Elev_Draw_Column_Cut(const Joint_Sketch_Frame_Rec &F, double x_0, double z1, double z2,
                                 bool top_edge, bool column);
-// Top of the column as drawn (0 for a column running above the beam).
+// Top of the column as drawn at the current side's face (0 for a column
+// running above the beam).
 double Joint_Elev_Column_Top(const Joint_Sketch_Frame_Rec &F);
+// The level of the column's head at abscissa x. A T-joint of the first
+// variant has its head at the joint's head angle, through the top edges of
+// the beams carried to the column faces; every other head is level at the
+// beams' top (0 for a column running above the beam).
+double Joint_Elev_Column_Head(const Joint_Sketch_Frame_Rec &F, double x);
+// The slope dz/dx of a sloped column head (0 for a level one).
+double Joint_Elev_Head_Slope(const Joint_Sketch_Frame_Rec &F);
+// A plate across the column web parallel to a sloped head: its centre line
+// from (x1, z1) to x2, t thick square to it, its ends cut along the flange
+// faces; filled as given and outlined in colour 0 with line pen 1.
+void Joint_Elev_Sloped_Web_Plate(const Joint_Sketch_Frame_Rec &F, double x1, double z1, double x2, double t,
+                                 int fill, int filling);
+// The fillet welds (throat a) in the two corners between such a plate,
+// whose centre line meets the flange face x_face at z, and that face; into:
+// the plate lies right (+1) or left (-1) of the face.
+void Joint_Elev_Sloped_Face_Welds(const Joint_Sketch_Frame_Rec &F, double x_face, double z, double t,
+                                  double a, double into);
+// Thickness of the side's end plate (0 for other connections).
+double Joint_Elev_End_Plate_T(const Joint_Side_Rec &s);
 // The beam section and the welds seen in the cut (skizze_elev_schnitt).
 void Joint_Elev_Draw_Weld_Cut(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x_0);
 void Joint_Elev_Draw_Beam_Section(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x_0);

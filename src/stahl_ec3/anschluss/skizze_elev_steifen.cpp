@@ -53,9 +53,21 @@ void Face_Welds(double x_face, double z, double t, double a, double into)
     Sketch_Draw_Weld_Triangle_Rotated(x_face, z + t / 2.0, leg, down, PI / 2.0, WELD_COLOUR, 1, 0);
 }
 
+// The welds of a plate across the web at a flange face; under a sloped
+// column head the plate runs parallel to it, z being its level at x_J.
+void Plate_Welds(const Joint_Sketch_Frame_Rec &F, double x_face, double z, double t, double a, double into)
+{
+    const double slope = Joint_Elev_Head_Slope(F);
+    if (slope != 0.0)
+        Joint_Elev_Sloped_Face_Welds(F, x_face, z + slope * (x_face - F.x_J), t, a, into);
+    else
+        Face_Welds(x_face, z, t, a, into);
+}
+
 // A plate across the column web from the near flange face, t thick, of the
 // length l (the whole clear web when l is not given or longer), centred on
-// z; fill colour and filling as given, outlined in colour 0 with line pen 1.
+// z (under a sloped column head parallel to it, z its level at x_J); fill
+// colour and filling as given, outlined in colour 0 with line pen 1.
 // Returns the far end of the plate and whether it reaches the far flange.
 double Web_Plate(const Joint_Sketch_Frame_Rec &F, const Column_Web &W, double z, double t, double l, int fill,
                  int filling, bool *reaches)
@@ -63,6 +75,12 @@ double Web_Plate(const Joint_Sketch_Frame_Rec &F, const Column_Web &W, double z,
     const double clear = W.x_right - W.x_left;
     const bool full = !(l >= 0.1 && l < clear - 0.001);
     const double x_far = W.x_near + W.dir * (full ? clear : l);
+    if (reaches) *reaches = full;
+    const double slope = Joint_Elev_Head_Slope(F);
+    if (slope != 0.0) {
+        Joint_Elev_Sloped_Web_Plate(F, W.x_near, z + slope * (W.x_near - F.x_J), x_far, t, fill, filling);
+        return x_far;
+    }
     Joint_Elev_Outline_Layer(F);
     Sketch_Draw_Band(W.x_near, z, x_far, z, 0.0, t, fill, filling, -1, -1);
     Joint_Elev_Weld_Layer(F);
@@ -71,7 +89,6 @@ double Web_Plate(const Joint_Sketch_Frame_Rec &F, const Column_Web &W, double z,
     Form_Plot_Line(x2, z - t / 2.0, x2, z + t / 2.0, 0, 1);
     Form_Plot_Line(x2, z + t / 2.0, x1, z + t / 2.0, 0, 1);
     Form_Plot_Line(x1, z + t / 2.0, x1, z - t / 2.0, 0, 1);
-    if (reaches) *reaches = full;
     return x_far;
 }
 
@@ -108,8 +125,8 @@ void Draw_Tension_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_R
     const double z = F.z_T + E.t_fo / 2.0;
     bool reaches = false;
     const double x_far = Web_Plate(F, W, z, P.t, P.l, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING, &reaches);
-    Face_Welds(W.x_near, z, P.t, a1, W.dir);
-    if (reaches) Face_Welds(x_far, z, P.t, a2, -W.dir);
+    Plate_Welds(F, W.x_near, z, P.t, a1, W.dir);
+    if (reaches) Plate_Welds(F, x_far, z, P.t, a2, -W.dir);
     const double x1 = std::min(W.x_near, x_far), len = std::fabs(x_far - W.x_near);
     const int q = F.side == 0 ? 2 : 3;
     if (a1 > 0.1) Sketch_Draw_Double_Fillet_Weld_Symbol(W.x_near, z + P.t / 2.0, a1, q, F.u, -1, 1, 0);
@@ -176,8 +193,8 @@ void Draw_Stiffener_Rows(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_
         bool reaches = false;
         const double x_far = Web_Plate(F, W, z, t, l, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING, &reaches);
         if (a > 0.1) {
-            Face_Welds(W.x_near, z, t, a, W.dir);
-            if (reaches && g.col_stiffener_full) Face_Welds(x_far, z, t, a, -W.dir);
+            Plate_Welds(F, W.x_near, z, t, a, W.dir);
+            if (reaches && g.col_stiffener_full) Plate_Welds(F, x_far, z, t, a, -W.dir);
             const double x1 = std::min(W.x_near, x_far);
             Sketch_Draw_Double_Fillet_Weld_Symbol(x1 + 0.4 * std::fabs(x_far - W.x_near), z - t / 2.0, a, 0,
                                                   F.u, -1, 1, 0);

@@ -13,6 +13,7 @@
 #include "mtools/moliplot_shapes.h"
 #include "mtools/moliplot_text.h"
 #include "stahl_ec3/anschluss/geometrie.h"
+#include "stahl_ec3/anschluss/skizze_ecke.h"
 #include "stahl_ec3/anschluss/skizze_elev.h"
 #include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/sections/druckskizze.h"
@@ -23,15 +24,16 @@ namespace {
 
 constexpr double SQRT2 = 1.4142135623730951;
 
-// The column's long edges in the plot file are its system-like hidden edges.
-void Column_Edges(const Joint_Sketch_Frame_Rec &F, double xa, double xb, double z1, double z2)
+// The column's long edges in the plot file are its system-like hidden edges;
+// each runs from the head (za at xa, zb at xb) down to z2.
+void Column_Edges(const Joint_Sketch_Frame_Rec &F, double xa, double xb, double za, double zb, double z2)
 {
     if (F.plot_file) {
         Plot_Select_Pen(6);
         Plot_Select_Line_Type(3);
     }
-    Form_Plot_Line(xa, z1, xa, z2, SKETCH_BEAM_COLOUR, 1);
-    Form_Plot_Line(xb, z1, xb, z2, SKETCH_BEAM_COLOUR, 1);
+    Form_Plot_Line(xa, za, xa, z2, SKETCH_BEAM_COLOUR, 1);
+    Form_Plot_Line(xb, zb, xb, z2, SKETCH_BEAM_COLOUR, 1);
     if (F.plot_file) {
         Plot_Select_Pen(2);
         Plot_Select_Line_Type(0);
@@ -41,18 +43,18 @@ void Column_Edges(const Joint_Sketch_Frame_Rec &F, double xa, double xb, double 
 // Stiffeners across the column web at the beam's flange levels, with their
 // fillet welds to the column flanges.
 void Draw_Flange_Level_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x_in0,
-                                  double x_in1)
+                                  double x_in1, bool further)
 {
     const Joint_Geom_Rec &g = F.joint->geom;
     if (!g.col_stiffeners || !(g.col_stiffener.t > 0.001)) return;
     const double t = g.col_stiffener.t, a = g.col_stiffener_a_f;
-    // Centres: the beam's flanges, then the further stiffeners at their given
-    // depths below the beam's top; the side's tension plate takes the top
-    // flange level's place.
+    // Centres: the beam's flanges, then (further set) the further stiffeners
+    // at their given depths below the beam's top; the side's tension plate
+    // takes the top flange level's place.
     std::vector<double> levels = {E.z_U - E.t_fu / 2.0};
     if (!Joint_Elev_Tension_Plate_At_Top(F, E)) levels.insert(levels.begin(), F.z_T + E.t_fo / 2.0);
     for (double extra : {g.col_stiffener_d_o, g.col_stiffener_d_u})
-        if (extra > 0.1) levels.push_back(F.z_T + extra);
+        if (further && extra > 0.1) levels.push_back(F.z_T + extra);
     // A stiffener of a given length starts at the flange the beam meets.
     double xl = std::min(x_in0, x_in1), xr = std::max(x_in0, x_in1);
     const bool reaches_far = !(g.col_stiffener.l >= 0.1 && g.col_stiffener.l < xr - xl);
@@ -62,7 +64,24 @@ void Draw_Flange_Level_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Joint_E
         else
             xr = xl + g.col_stiffener.l;
     }
+    // Under a sloped head the stiffeners run parallel to it (the levels
+    // above are those at the side's column face x_J); they serve both sides.
+    const double slope = Joint_Elev_Head_Slope(F);
     for (double zc : levels) {
+        if (slope != 0.0) {
+            const bool right = F.d > 0.0;
+            const double x_near = right ? xr : xl, x_other = right ? xl : xr;
+            auto at = [&](double x) { return zc + slope * (x - F.x_J); };
+            Joint_Elev_Sloped_Web_Plate(F, xl, at(xl), xr, t, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING);
+            if (!(a > 0.1)) continue;
+            Joint_Elev_Sloped_Face_Welds(F, x_near, at(x_near), t, a, right ? -1.0 : 1.0);
+            if (g.col_stiffener_full && reaches_far)
+                Joint_Elev_Sloped_Face_Welds(F, x_other, at(x_other), t, a, right ? 1.0 : -1.0);
+            const double x_s = xl + 0.4 * (xr - xl);
+            Sketch_Draw_Double_Fillet_Weld_Symbol(x_s, at(x_s) - t / 2.0, a, 0, F.u, -1, 1, 0);
+            Joint_Elev_Outline_Layer(F);
+            continue;
+        }
         const double za = zc - t / 2.0, zb = zc + t / 2.0;
         Sketch_Draw_Rectangle(xl, za, xr, zb, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING, 1, 0);
         if (!(a > 0.1)) continue;
@@ -105,6 +124,28 @@ void Draw_Column_Web_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Sid
     const double leg = a > 0.001 && a < P.t - 0.001 ? a * SQRT2 : 0.0;
     const double xc = F.x_col + F.h_col / 2.0, zc = F.z_T + E.h / 2.0;
     const double x1 = xc - P.b / 2.0, x2 = xc + P.b / 2.0, z1 = zc - P.l / 2.0, z2 = zc + P.l / 2.0;
+    const double slope = Joint_Elev_Head_Slope(F);
+    if (slope != 0.0) {
+        // Under a sloped head the plate turns with it: its upper and lower
+        // edges parallel to the head, its centre line through the beam's
+        // middle at the side's column face.
+        auto mid = [&](double x) { return zc + slope * (x - F.x_J); };
+        auto quad = [&](double grow, int filling) {
+            const double xa = x1 - grow, xb = x2 + grow, half = P.l / 2.0 + grow;
+            const double xs[4] = {xa, xb, xb, xa},
+                         zs[4] = {mid(xa) - half, mid(xb) - half, mid(xb) + half, mid(xa) + half};
+            Sketch_Draw_Polygon(4, xs, zs, 2, filling, -1, -1);
+            for (int k = 0; k < 4; k++) Form_Plot_Line(xs[k], zs[k], xs[(k + 1) % 4], zs[(k + 1) % 4], 0, 1);
+        };
+        if (leg > 0.1) quad(leg, SKETCH_MARK_FILLING);
+        quad(0.0, SKETCH_BOLT_FILLING);
+        const double x_h = x1 + 0.3 * P.b, z_w = mid(x1) - P.l / 2.0 + 0.3 * P.l;
+        Joint_Sketch_Dimension(x_h, mid(x_h) - P.l / 2.0, x_h, mid(x_h) + P.l / 2.0, -2);
+        Joint_Sketch_Dimension(x2, z_w, x1, z_w, -2);
+        if (leg > 0.1) Sketch_Draw_Fillet_Weld_Symbol(x2, mid(x2) - P.l / 2.0, a, 0, F.u, -1, 1, 0);
+        Form_Select_Plot_Pen(0);
+        return;
+    }
     if (leg > 0.1)
         Sketch_Draw_Rectangle(x1 - leg, z1 - leg, x2 + leg, z2 + leg, 2, SKETCH_MARK_FILLING, 1, 0);
     Sketch_Draw_Rectangle(x1, z1, x2, z2, 2, SKETCH_BOLT_FILLING, 1, 0);
@@ -116,37 +157,137 @@ void Draw_Column_Web_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Sid
 
 } // namespace
 
-// A frame corner's column and a T-joint's column of the first variant end
-// at the beams' top.
+double Joint_Elev_End_Plate_T(const Joint_Side_Rec &s)
+{
+    return s.conn_type == JOINT_CONN_END_PLATE && s.end_plate.t > 0.001 ? s.end_plate.t : 0.0;
+}
+
+namespace {
+
+// Tangent of the joint's column head angle (0 for a level head).
+double Head_Tan(const Joint_Geom_Rec &g)
+{
+    const double t = std::tan(Joint_Calc_Column_Head_Angle(&g, 0));
+    return std::isfinite(t) ? t : 0.0;
+}
+
+} // namespace
+
+double Joint_Elev_Head_Slope(const Joint_Sketch_Frame_Rec &F)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    if (!F.column || g.state != JOINT_T_JOINT) return 0.0;
+    const double t = Head_Tan(g);
+    return std::fabs(t) > 1e-9 ? -t : 0.0;
+}
+
+void Joint_Elev_Sloped_Web_Plate(const Joint_Sketch_Frame_Rec &F, double x1, double z1, double x2, double t,
+                                 int fill, int filling)
+{
+    const double s = Joint_Elev_Head_Slope(F);
+    const double z2 = z1 + s * (x2 - x1), h = t * std::sqrt(1.0 + s * s) / 2.0;
+    const double xs[4] = {x1, x2, x2, x1}, zs[4] = {z1 - h, z2 - h, z2 + h, z1 + h};
+    Joint_Elev_Outline_Layer(F);
+    Sketch_Draw_Polygon(4, xs, zs, fill, filling, -1, -1);
+    Joint_Elev_Weld_Layer(F);
+    for (int k = 0; k < 4; k++) Form_Plot_Line(xs[k], zs[k], xs[(k + 1) % 4], zs[(k + 1) % 4], 0, 1);
+}
+
+void Joint_Elev_Sloped_Face_Welds(const Joint_Sketch_Frame_Rec &F, double x_face, double z, double t,
+                                  double a, double into)
+{
+    if (!(a > 0.1)) return;
+    constexpr double PI = 3.14159265358979323846;
+    const double s = Joint_Elev_Head_Slope(F), h = t * std::sqrt(1.0 + s * s) / 2.0;
+    // Angles counter-clockwise on the paper from +x (the paper's y is -z):
+    // phi the plate's face leaving the flange face into the web. Each weld
+    // fills the corner between the plate's face and the flange face; a
+    // fillet of throat a in a corner of opening theta has legs a / cos(theta / 2).
+    const double phi = into > 0.0 ? -std::atan(s) : PI - std::atan(s);
+    double up_start = 0.0, up_open = 0.0, down_start = 0.0, down_open = 0.0;
+    if (into > 0.0) {
+        up_start = phi, up_open = PI / 2.0 - phi;
+        down_start = -PI / 2.0, down_open = phi + PI / 2.0;
+    } else {
+        up_start = PI / 2.0, up_open = phi - PI / 2.0;
+        down_start = phi, down_open = 1.5 * PI - phi;
+    }
+    Joint_Elev_Weld_Layer(F);
+    Sketch_Draw_Weld_Triangle_Rotated(x_face, z - h, a / std::cos(up_open / 2.0), up_start, up_open, 2, 1, 0);
+    Sketch_Draw_Weld_Triangle_Rotated(x_face, z + h, a / std::cos(down_open / 2.0), down_start, down_open, 2,
+                                      1, 0);
+}
+
+double Joint_Elev_Column_Head(const Joint_Sketch_Frame_Rec &F, double x)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    if (g.state == JOINT_FRAME_CORNER) return F.z_T;
+    if (g.state != JOINT_T_JOINT) return 0.0;
+    // The head passes through the first drawn side's top edge at its column
+    // face: the beam's top at its end, carried across an end plate along the
+    // beam's inclination (the beam rises away from the column). The head
+    // angle of the joint carries it to the other face, where it meets the
+    // other side's top edge in the same way.
+    const int a = F.drawn[0] ? 0 : 1;
+    const Joint_Side_Rec &s = g.side[a];
+    const double z_face = F.z_side[a] + std::tan(Joint_Elev_Beam_Angle(s)) * Joint_Elev_End_Plate_T(s);
+    const double x_face = a == 0 ? F.x_col + F.h_col : F.x_col;
+    return z_face + (x_face - x) * Head_Tan(g);
+}
+
+// A frame corner's column and a T-joint's column end at the beams' top (a
+// T-joint's of the first variant at its sloped head).
 double Joint_Elev_Column_Top(const Joint_Sketch_Frame_Rec &F)
 {
     const int state = F.joint->geom.state;
-    return state == JOINT_FRAME_CORNER || state == JOINT_T_JOINT ? F.z_T : 0.0;
+    return state == JOINT_FRAME_CORNER || state == JOINT_T_JOINT ? Joint_Elev_Column_Head(F, F.x_J) : 0.0;
 }
 
 void Joint_Elev_Draw_Column(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
 {
-    if (!F.column || !F.first_pass) return;
+    if (!F.column) return;
     const Joint_Geom_Rec &g = F.joint->geom;
     const Xsect_Rec &C = g.column;
     const double xa = F.x_col, xb = F.x_col + F.h_col;
-    const double z1 = Joint_Elev_Column_Top(F), z2 = F.z_H;
-    const double xs[4] = {xa, xb, xb, xa}, zs[4] = {z1, z1, z2, z2};
+    // The right beam (side 0) meets the bottom flange, the left beam the top
+    // flange of the column.
+    const double t_r = C.t_fu, t_l = C.t_fo;
+    if (!F.first_pass) {
+        // The second side of a drawing of both: its own stiffeners where its
+        // beam stands at another level than the first side's.
+        if (std::fabs(F.z_side[1] - F.z_side[0]) > 0.1 && Joint_Elev_Head_Slope(F) == 0.0)
+            Draw_Flange_Level_Stiffeners(F, E, xa + t_l, xb - t_r, false);
+        return;
+    }
+    const double z2 = F.z_H;
+    const bool end = g.state == JOINT_FRAME_CORNER || g.state == JOINT_T_JOINT;
+    const double za = end ? Joint_Elev_Column_Head(F, xa) : 0.0,
+                 zb = end ? Joint_Elev_Column_Head(F, xb) : 0.0;
+    const bool sloped = Joint_Elev_Head_Slope(F) != 0.0;
+    const double z1 = zb;
+    const double xs[4] = {xa, xb, xb, xa}, zs[4] = {za, zb, z2, z2};
     if (F.plot_file) {
         Plot_Set_Layer(0);
         Plot_Select_Pen(2);
     }
     Sketch_Draw_Polygon(4, xs, zs, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING, -1, -1);
-    Column_Edges(F, xa, xb, z1, z2);
-    // The right beam (side 0) meets the bottom flange, the left beam the top
-    // flange of the column.
-    const double t_r = C.t_fu, t_l = C.t_fo;
+    Column_Edges(F, xa, xb, za, zb, z2);
+    auto head = [&](double x) { return sloped ? Joint_Elev_Column_Head(F, x) : z1; };
+    // The flanges: boxes under a level head, quadrilaterals under a sloped one.
     Form_Select_Plot_Pen(SKETCH_FLANGE_COLOUR);
     Plot_Set_Filling(SKETCH_FLANGE_FILLING);
-    if (t_l > 0.001) Plot_Draw_Box(xa, z1, xa + t_l, z2);
-    if (t_r > 0.001) Plot_Draw_Box(xb - t_r, z1, xb, z2);
-    for (double x : {xa, xa + t_l, xb - t_r, xb}) Form_Plot_Line(x, z1, x, z2, 0, 2);
-    if (g.state == JOINT_FRAME_CORNER || g.state == JOINT_T_JOINT) Form_Plot_Line(xa, z1, xb, z1, 0, 2);
+    auto flange = [&](double x1, double x2) {
+        if (!sloped) {
+            Plot_Draw_Box(x1, z1, x2, z2);
+            return;
+        }
+        const double fx[4] = {x1, x2, x2, x1}, fz[4] = {head(x1), head(x2), z2, z2};
+        Sketch_Draw_Polygon(4, fx, fz, SKETCH_FLANGE_COLOUR, SKETCH_FLANGE_FILLING, -1, -1);
+    };
+    if (t_l > 0.001) flange(xa, xa + t_l);
+    if (t_r > 0.001) flange(xb - t_r, xb);
+    for (double x : {xa, xa + t_l, xb - t_r, xb}) Form_Plot_Line(x, head(x), x, z2, 0, 2);
+    if (end) Form_Plot_Line(xa, za, xb, zb, 0, 2);
     if (C.source == XSECT_SOURCE_LIBRARY) {
         char name[sizeof C.name + 1];
         Joint_Sketch_Profile_Name(C, name, sizeof name);
@@ -155,7 +296,7 @@ void Joint_Elev_Draw_Column(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Si
         Plot_Draw_Text_Centred_Vertical(x_far - 0.15 * F.u * F.d, F.z_H - 0.5 * F.u, name);
     }
     Draw_Column_Web_Plate(F, E);
-    Draw_Flange_Level_Stiffeners(F, E, xa + t_l, xb - t_r);
+    Draw_Flange_Level_Stiffeners(F, E, xa + t_l, xb - t_r, true);
     Form_Select_Plot_Pen(0);
 }
 

@@ -839,11 +839,11 @@ void Comp2_Draw_Sketch(const Comp2_Rec *rec, FILE *doc, double scale, double x0,
     const double tips[2] = {x_2, X_r - c.t_f - c.s}, lengths[2] = {-A, A};
     Comp_Sketch_Arrows_Begin();
     for (int k = 0; k < 2; k++) Plot_Draw_Arrow_Horizontal(tips[k], Y_c, lengths[k], "");
-    Plot_Capture_Lines(nullptr);
+    capture.Stop();
     for (int k = 0; k < 2; k++) {
         double lx = 0.0, ly = 0.0;
         Plot_Get_Arrow_Label_Point(tips[k], Y_c, lengths[k], 0, &lx, &ly);
-        Comp_Sketch_Clear_Arrow_Label(capture.lines, "Fc", scale, &lx, &ly);
+        Comp_Sketch_Clear_Arrow_Label(capture.lines, capture.circles, "Fc", scale, &lx, &ly);
         Plot_Draw_Arrow_Horizontal(lx, ly, 0.0, "Fc");
     }
     Comp_Sketch_Arrows_End();

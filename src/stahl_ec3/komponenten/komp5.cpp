@@ -1292,8 +1292,8 @@ void draw_side(const Comp5_Rec *rec, double scale, double x0, double y0, double 
     const double A = std::max(0.4 * b_fc, 0.6 * scale);
     const double Y = n > 1 ? Y_0 + rec->p[0] / 2.0 : Y_0;
     const double x_a = X_f - 0.1 * b_fc - A, x_b = X_f + t_p + 0.1 * b_fc + A;
-    Plot_Capture_Lines(nullptr);
-    Comp_Sketch_Arrow_Pair(x_a, x_b, Y, A, scale, "Fep", &capture.lines);
+    capture.Stop();
+    Comp_Sketch_Arrow_Pair(x_a, x_b, Y, A, scale, "Fep", &capture);
 }
 
 // View 2: the end plate in front of the column flange with the bolts in

@@ -123,11 +123,37 @@ void Comp_Sketch_Bolt_Side(const Bolt_Rec *b, double x_head, double y_head, doub
                                sketch_style_tab[4].colour, sketch_style_tab[4].filling, 1);
 }
 
+namespace {
+
+// The capture that bolt circles drawn now are added to (none: not captured).
+Comp_Sketch_Line_Capture *live_capture = nullptr;
+
+} // namespace
+
+Comp_Sketch_Line_Capture::Comp_Sketch_Line_Capture() : active_(true)
+{
+    Plot_Capture_Lines(&lines);
+    live_capture = this;
+}
+
+Comp_Sketch_Line_Capture::~Comp_Sketch_Line_Capture() { Stop(); }
+
+void Comp_Sketch_Line_Capture::Stop()
+{
+    if (!active_) return;
+    active_ = false;
+    Plot_Capture_Lines(nullptr);
+    if (live_capture == this) live_capture = nullptr;
+}
+
 void Comp_Sketch_Bolt_Plan(const Bolt_Rec *b, double x, double y)
 {
     const bool sunk = b->countersunk && b->countersink_diameter > 0.1;
     const double r_d = sunk ? 0.0 : b->d / 2.0, r_e = sunk ? b->d / 2.0 : b->head_e / 2.0;
     const double r_w = sunk ? b->head_s / 2.0 : b->washer_count == 2 ? b->washer_d / 2.0 : 0.0;
+    // The outermost circle of the three stands in the way of a text.
+    const double r = std::max({r_d, r_e, r_w});
+    if (live_capture && r > 0.1) live_capture->circles.push_back({x, y, r});
     Sketch_Draw_Bolt_Plan_View(x, y, r_d, r_e, r_w, sketch_style_tab[4].colour, sketch_style_tab[4].filling,
                                sketch_style_tab[5].colour, 1);
 }
@@ -173,19 +199,19 @@ void Comp_Sketch_Plan_Rows(const Bolt_Rec *bolt, int bolts_per_row, const int *c
 }
 
 void Comp_Sketch_Arrow_Pair(double x_a, double x_b, double y, double A, double scale, const char *label,
-                            const std::vector<Plot_Segment> *clear_of)
+                            const Comp_Sketch_Line_Capture *clear_of)
 {
     Comp_Sketch_Arrows_Begin();
     // The arrows themselves stand in the way of the labels too.
-    std::vector<Plot_Segment> lines = clear_of ? *clear_of : std::vector<Plot_Segment>{};
+    std::vector<Plot_Segment> lines = clear_of ? clear_of->lines : std::vector<Plot_Segment>{};
     if (clear_of) Plot_Capture_Lines(&lines);
     Plot_Draw_Arrow_Horizontal(x_a, y, -A, "");
     Plot_Draw_Arrow_Horizontal(x_b, y, A, "");
     if (clear_of) Plot_Capture_Lines(nullptr);
     double xa = x_a - 0.2 * scale, ya = y, xb = x_b + 0.2 * scale, yb = y;
     if (clear_of) {
-        Comp_Sketch_Clear_Arrow_Label(lines, label, scale, &xa, &ya);
-        Comp_Sketch_Clear_Arrow_Label(lines, label, scale, &xb, &yb);
+        Comp_Sketch_Clear_Arrow_Label(lines, clear_of->circles, label, scale, &xa, &ya);
+        Comp_Sketch_Clear_Arrow_Label(lines, clear_of->circles, label, scale, &xb, &yb);
     }
     Plot_Draw_Arrow_Horizontal(xa, ya, 0.0, label);
     Plot_Draw_Arrow_Horizontal(xb, yb, 0.0, label);
@@ -204,52 +230,113 @@ bool Crosses(const Label_Box &b, const Plot_Segment &s)
            std::max(s.y1, s.y2) > b.y1;
 }
 
+// The box meets the circle's disc: its point nearest the centre lies inside.
+bool Meets_Disc(const Label_Box &b, const Comp_Sketch_Circle &c)
+{
+    const double dx = std::max({b.x1 - c.x, 0.0, c.x - b.x2}), dy = std::max({b.y1 - c.y, 0.0, c.y - b.y2});
+    return dx * dx + dy * dy < c.r * c.r;
+}
+
+Plot_Segment Bounds(const Comp_Sketch_Circle &c) { return {c.x - c.r, c.y - c.r, c.x + c.r, c.y + c.r}; }
+
 } // namespace
 
-void Comp_Sketch_Clear_Arrow_Label(const std::vector<Plot_Segment> &lines, const char *label, double scale,
-                                   double *x, double *y)
+void Comp_Sketch_Clear_Arrow_Label(const std::vector<Plot_Segment> &lines,
+                                   const std::vector<Comp_Sketch_Circle> &circles, const char *label,
+                                   double scale, double *x, double *y)
 {
     if (!label || !*label || !x || !y || !(scale > 0.0)) return;
     // The text's box: a character as wide as the text is high (wider than
     // the font's letters), the height with room for descenders, and a gap
-    // of half a millimetre on paper kept to every line.
+    // of half a millimetre on paper kept to every line and circle.
     const double h = PLOT_ARROW_LABEL_HEIGHT * scale, w = static_cast<double>(std::strlen(label)) * h;
     const double below = 1.3 * h, gap = 0.05 * scale;
-    const auto box = [&](double dx, double dy) {
-        return Label_Box{*x + dx - w / 2.0 - gap, *y + dy - below - gap, *x + dx + w / 2.0 + gap,
-                         *y + dy + gap};
+    const auto box_x = [&](double dx, double *x1, double *x2) {
+        *x1 = *x + dx - w / 2.0 - gap;
+        *x2 = *x + dx + w / 2.0 + gap;
     };
-    const auto clear = [&](double dx, double dy) {
-        const Label_Box b = box(dx, dy);
-        for (const Plot_Segment &s : lines)
-            if (Crosses(b, s)) return false;
+    const auto box_y = [&](double dy, double *y1, double *y2) {
+        *y1 = *y + dy - below - gap;
+        *y2 = *y + dy + gap;
+    };
+    const auto box = [&](double dx, double dy) {
+        Label_Box b{};
+        box_x(dx, &b.x1, &b.x2);
+        box_y(dy, &b.y1, &b.y2);
+        return b;
+    };
+    const auto discs_clear = [&](const Label_Box &b) {
+        for (const Comp_Sketch_Circle &c : circles)
+            if (Meets_Disc(b, c)) return false;
         return true;
     };
-    if (clear(0.0, 0.0)) return;
-    // The moves that set the box just beside a line near it, alone and in
-    // pairs across; the shortest that clears every line wins.
+    const auto clear = [&](const Label_Box &b) {
+        for (const Plot_Segment &s : lines)
+            if (Crosses(b, s)) return false;
+        return discs_clear(b);
+    };
+    if (clear(box(0.0, 0.0))) return;
+    // The moves that set the box just beside a line or circle near it, alone
+    // and in pairs across; the shortest that clears everything wins (of
+    // equal lengths the one of least dx, then least dy).
     const double reach = 2.0 * scale;
     const Label_Box near = {*x - w / 2.0 - reach, *y - below - reach, *x + w / 2.0 + reach, *y + reach};
     const Label_Box at = box(0.0, 0.0);
     std::vector<double> dxs = {0.0}, dys = {0.0};
-    for (const Plot_Segment &s : lines) {
-        if (!Crosses(near, s)) continue;
+    const auto beside = [&](const Plot_Segment &s) {
+        if (!Crosses(near, s)) return;
         dxs.push_back(std::min(s.x1, s.x2) - at.x2 - 1e-6);
         dxs.push_back(std::max(s.x1, s.x2) - at.x1 + 1e-6);
         dys.push_back(std::min(s.y1, s.y2) - at.y2 - 1e-6);
         dys.push_back(std::max(s.y1, s.y2) - at.y1 + 1e-6);
-    }
-    std::vector<std::pair<double, std::pair<double, double>>> moves;
-    for (double dx : dxs)
-        for (double dy : dys)
-            if (std::hypot(dx, dy) <= reach) moves.push_back({std::hypot(dx, dy), {dx, dy}});
-    std::sort(moves.begin(), moves.end());
-    for (const auto &m : moves)
-        if (clear(m.second.first, m.second.second)) {
-            *x += m.second.first;
-            *y += m.second.second;
-            return;
+    };
+    for (const Plot_Segment &s : lines) beside(s);
+    for (const Comp_Sketch_Circle &c : circles) beside(Bounds(c));
+    std::sort(dys.begin(), dys.end());
+    // The levels of the box at each dy: both grow with dy, so the dys at
+    // which a line's y range meets the box form one run of the sorted list.
+    const size_t m = dys.size();
+    std::vector<double> Y1(m), Y2(m);
+    for (size_t i = 0; i < m; i++) box_y(dys[i], &Y1[i], &Y2[i]);
+    std::vector<int> blocked(m + 1);
+    bool found = false;
+    double best_len = 0.0, best_dx = 0.0, best_dy = 0.0;
+    for (double dx : dxs) {
+        Label_Box b{};
+        box_x(dx, &b.x1, &b.x2);
+        std::fill(blocked.begin(), blocked.end(), 0);
+        for (const Plot_Segment &s : lines) {
+            if (!(std::min(s.x1, s.x2) < b.x2 && std::max(s.x1, s.x2) > b.x1)) continue;
+            // Blocked while min y < Y2 (from the first such dy on) and
+            // max y > Y1 (up to the last such dy).
+            const size_t from = std::upper_bound(Y2.begin(), Y2.end(), std::min(s.y1, s.y2)) - Y2.begin();
+            const size_t to = std::lower_bound(Y1.begin(), Y1.end(), std::max(s.y1, s.y2)) - Y1.begin();
+            if (from < to) {
+                blocked[from]++;
+                blocked[to]--;
+            }
         }
+        int run = 0;
+        for (size_t i = 0; i < m; i++) {
+            run += blocked[i];
+            if (run > 0) continue;
+            const double dy = dys[i], len = std::hypot(dx, dy);
+            if (!(len <= reach)) continue;
+            const bool better = !found || len < best_len ||
+                                (len == best_len && (dx < best_dx || (dx == best_dx && dy < best_dy)));
+            if (!better) continue;
+            b.y1 = Y1[i];
+            b.y2 = Y2[i];
+            if (!discs_clear(b)) continue;
+            found = true;
+            best_len = len;
+            best_dx = dx;
+            best_dy = dy;
+        }
+    }
+    if (!found) return;
+    *x += best_dx;
+    *y += best_dy;
 }
 
 void Comp_Write_Report_Sketch(Comp_Rec *crec, int n, FILE *doc, double scale)

@@ -78,25 +78,42 @@ Comp_Sketch_Row Comp_Sketch_Row_Bolts(int bolts_per_row, int count, int flag);
 void Comp_Sketch_Plan_Rows(const Bolt_Rec *bolt, int bolts_per_row, const int *count, const int *flag,
                            const double *p, int n, double Y_0, double x_L, double x_R, double w,
                            double backing);
-// A force pair at height y: arrows with their tips at x_a (pointing right,
-// tail to the left) and x_b (tail to the right), each label written alone
-// 0.2 cm beyond the tail.
-void Comp_Sketch_Arrow_Pair(double x_a, double x_b, double y, double A, double scale, const char *label,
-                            const std::vector<Plot_Segment> *clear_of = nullptr);
+// A circle as drawn (a bolt in plan: its outermost circle), drawing units.
+struct Comp_Sketch_Circle {
+    double x, y, r;
+};
 
-// The lines a view draws while the capture lives (Plot_Capture_Lines).
+// The lines a view draws while the capture lives (Plot_Capture_Lines), and
+// the bolt circles of the bolts it draws in plan (Comp_Sketch_Bolt_Plan):
+// a text that stands inside a bolt's disc meets none of its lines.
 struct Comp_Sketch_Line_Capture {
     std::vector<Plot_Segment> lines;
-    Comp_Sketch_Line_Capture() { Plot_Capture_Lines(&lines); }
-    ~Comp_Sketch_Line_Capture() { Plot_Capture_Lines(nullptr); }
+    std::vector<Comp_Sketch_Circle> circles;
+    Comp_Sketch_Line_Capture();
+    ~Comp_Sketch_Line_Capture();
+    // Ends the capture before the capture's owner draws its labels.
+    void Stop();
     Comp_Sketch_Line_Capture(const Comp_Sketch_Line_Capture &) = delete;
     Comp_Sketch_Line_Capture &operator=(const Comp_Sketch_Line_Capture &) = delete;
+
+private:
+    bool active_ = false;
 };
+
+// A force pair at height y: arrows with their tips at x_a (pointing right,
+// tail to the left) and x_b (tail to the right), each label written alone
+// 0.2 cm beyond the tail; with clear_of moved clear of its lines and
+// circles and of the arrows (Comp_Sketch_Clear_Arrow_Label).
+void Comp_Sketch_Arrow_Pair(double x_a, double x_b, double y, double A, double scale, const char *label,
+                            const Comp_Sketch_Line_Capture *clear_of = nullptr);
+
 // Moves the point of a force arrow's label (the text centred on it and
-// hanging below it) the least distance that sets the text's box clear of the
-// boxes of the lines; the point stays where no such place lies near it.
-void Comp_Sketch_Clear_Arrow_Label(const std::vector<Plot_Segment> &lines, const char *label, double scale,
-                                   double *x, double *y);
+// hanging below it) the least distance that sets the text's box, with half
+// a millimetre of paper around it, clear of the boxes of the lines and of
+// the circles' discs; the point stays where no such place lies near it.
+void Comp_Sketch_Clear_Arrow_Label(const std::vector<Plot_Segment> &lines,
+                                   const std::vector<Comp_Sketch_Circle> &circles, const char *label,
+                                   double scale, double *x, double *y);
 
 // The report sketch of component n; scale is the sketch scale 1:n of the
 // output options (0 = fitted). Nothing when the component's input check fails.

@@ -79,6 +79,26 @@ struct JointSketch : ::testing::Test {
         s.haunch_t_f = 10.0;
         return s;
     }
+    // A T-joint of the first variant with the fixture's side on both sides.
+    Joint_Geom_Rec &Two_Sided_T_Joint()
+    {
+        Joint_Geom_Rec &g = joint.geom;
+        g.state = JOINT_T_JOINT;
+        g.variant = 1;
+        g.sides = 2;
+        Joint_Copy_Side(&g.side[0], &g.side[1]);
+        return g;
+    }
+    // The column's web plate 10 x 200 x 250 with its weld a = 5.
+    void Set_Column_Web_Plate()
+    {
+        Joint_Geom_Rec &g = joint.geom;
+        g.col_web_plates = 1;
+        g.col_web_plate.t = 10.0;
+        g.col_web_plate.b = 200.0;
+        g.col_web_plate.l = 250.0;
+        g.col_web_plate_a = 5.0;
+    }
     std::string Draw(int side = 0, double scale = 10.0)
     {
         testutil::Doc_Capture doc;
@@ -479,11 +499,7 @@ TEST_F(JointSketch, EndPlateSpliceHasNoColumnParts)
 TEST_F(JointSketch, ColumnWebPlateWithItsWeldAndDimensions)
 {
     Joint_Geom_Rec &g = joint.geom;
-    g.col_web_plates = 1;
-    g.col_web_plate.t = 10.0;
-    g.col_web_plate.b = 200.0;
-    g.col_web_plate.l = 250.0;
-    g.col_web_plate_a = 5.0;
+    Set_Column_Web_Plate();
     std::string doc = Draw();
     std::vector<Shape> plate = Of_Colour(Shapes(doc), WELD, 59);
     ASSERT_EQ(plate.size(), 1u);
@@ -870,4 +886,254 @@ TEST_F(JointSketch, ColumnSidePlateOfAFrameCorner)
     EXPECT_EQ(Text_Count(doc, "a6"), 4 + 1);
     g.head_plate_t = 0.1;
     EXPECT_EQ(head(Draw()).size(), 0u);
+}
+
+namespace {
+
+// A shape's corners in drawing order against the ones worked out (mm).
+void Expect_Corners(const Shape &s, const std::vector<double> &x, const std::vector<double> &z,
+                    const char *what)
+{
+    ASSERT_EQ(s.x.size(), x.size()) << what;
+    for (size_t k = 0; k < x.size(); k++) {
+        EXPECT_NEAR(s.x[k], x[k], 0.01) << what << ", corner " << k;
+        EXPECT_NEAR(s.z[k], z[k], 0.01) << what << ", corner " << k;
+    }
+}
+
+// The dimension lines of a text: (x1, z1, x2, z2) in mm of each " 10" record.
+std::vector<std::vector<double>> Dimensions_Of(const std::string &doc, const std::string &text)
+{
+    std::vector<std::vector<double>> out;
+    for (const std::string &line : Lines(doc)) {
+        if (line.rfind(" 10 ", 0) != 0 || Quoted(line) != text) continue;
+        std::istringstream in(line);
+        int code = 0;
+        double x1 = 0, z1 = 0, x2 = 0, z2 = 0;
+        in >> code >> x1 >> z1 >> x2 >> z2;
+        out.push_back({x1 * MM_PER_CM, z1 * MM_PER_CM, x2 * MM_PER_CM, z2 * MM_PER_CM});
+    }
+    return out;
+}
+
+// A line record " 1" from (x1, z1) to (x2, z2), mm.
+bool Has_Line(const std::string &doc, double x1, double z1, double x2, double z2)
+{
+    for (const std::string &line : Lines(doc)) {
+        if (line.rfind(" 1 ", 0) != 0) continue;
+        std::istringstream in(line);
+        int code = 0;
+        double v[4] = {};
+        in >> code >> v[0] >> v[1] >> v[2] >> v[3];
+        const double want[4] = {x1, z1, x2, z2};
+        bool same = true;
+        for (int k = 0; k < 4; k++) same = same && std::fabs(v[k] * MM_PER_CM - want[k]) < 0.01;
+        if (same) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// T-joint of the first variant: the fixture's beam (h 300) with its end plate
+// (20 x 400, 50 beyond each flange) on both sides of the column (h_c 300,
+// t_f 19), the left beam's top e below the right one's. The column ends at
+// the beams: the drawing's top is the end plates' top, o_t = 50 above the
+// higher beam; the column runs 150 below the beam, so z_H = 50 + 300 + 150 +
+// |e|. Both sides: left plate x 300..320, column x 320..620, right plate
+// 620..640. The head runs from the right beam's top at the right face to the
+// left beam's top at the left face: tan g = (e - t_b,0 t_p,0 + t_b,1 t_p,1) /
+// h_c, the head angle of the joint.
+TEST_F(JointSketch, TJointColumnHeadFollowsTheBeamLevels)
+{
+    Joint_Geom_Rec &g = Two_Sided_T_Joint();
+    struct Case {
+        const char *what;
+        int side;          // side argument
+        double e;          // side offset
+        double incl;       // inclination of the right beam (degrees)
+        double x_col;      // left face of the column
+        double z_l, z_r;   // head at the left and right face
+        double z_H;        // bottom of the drawing
+        double plate_r[2]; // z range of the right end plate (side 0), if drawn
+        double plate_l[2]; // z range of the left end plate (side 1), if drawn
+    };
+    // Inclined right beam: it rises 300 t5 = 26.2466 over L_draw = 300, so
+    // the drawing's top is 50 + 26.2466 = 76.2466 above the right beam's end;
+    // its top edge at the column face lies t5 * 20 = 1.7498 lower (77.9964),
+    // and the head rises e - 1.7498 = 58.2502 to the left beam's top at
+    // 76.2466 + 60 = 136.2466.
+    const Case cases[] = {
+        {"left beam 60 lower", 2, 60.0, 0.0, 320.0, 110.0, 50.0, 560.0, {0.0, 400.0}, {60.0, 460.0}},
+        {"left beam 60 higher", 2, -60.0, 0.0, 320.0, 50.0, 110.0, 560.0, {60.0, 460.0}, {0.0, 400.0}},
+        {"inclined right beam",
+         2,
+         60.0,
+         5.0,
+         320.0,
+         136.2466,
+         77.9964,
+         586.2466,
+         {26.2466, 426.2466},
+         {86.2466, 486.2466}},
+        // One side alone: the head keeps its angle from that side's face.
+        {"right side alone", 0, 60.0, 0.0, 0.0, 110.0, 50.0, 500.0, {0.0, 400.0}, {-1.0, -1.0}},
+        // The right face's head 60 above the left beam's top would leave the
+        // drawing: everything moves down by 10.
+        {"left side alone", 1, 60.0, 0.0, 320.0, 60.0, 0.0, 510.0, {-1.0, -1.0}, {10.0, 410.0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        g.side_offset = c.e;
+        g.side[0].inclined = c.incl > 0.0;
+        g.side[0].incl_deg = c.incl;
+        const std::string doc = Draw(c.side);
+        const std::vector<Shape> web = Of_Colour(Shapes(doc), BEAM, 34);
+        ASSERT_FALSE(web.empty());
+        const double xa = c.x_col, xb = c.x_col + 300.0;
+        Expect_Corners(web[0], {xa, xb, xb, xa}, {c.z_l, c.z_r, c.z_H, c.z_H}, "column web");
+        // The flanges (19 thick) under the head: its level at x is linear
+        // between the faces.
+        auto head = [&](double x) { return c.z_l + (c.z_r - c.z_l) * (x - xa) / 300.0; };
+        const std::vector<Shape> fl = Of_Colour(Shapes(doc), FLANGE, 26);
+        ASSERT_GE(fl.size(), 2u);
+        Expect_Corners(fl[0], {xa, xa + 19.0, xa + 19.0, xa}, {c.z_l, head(xa + 19.0), c.z_H, c.z_H},
+                       "left flange");
+        Expect_Corners(fl[1], {xb - 19.0, xb, xb, xb - 19.0}, {head(xb - 19.0), c.z_r, c.z_H, c.z_H},
+                       "right flange");
+        EXPECT_TRUE(Has_Line(doc, xa, c.z_l, xb, c.z_r)) << "the head's edge";
+        const std::vector<Shape> plates = Elevation_Plates(doc, 700.0);
+        std::vector<const double *> want;
+        if (c.plate_r[1] > 0.0) want.push_back(c.plate_r);
+        if (c.plate_l[1] > 0.0) want.push_back(c.plate_l);
+        ASSERT_EQ(plates.size(), want.size());
+        for (size_t k = 0; k < want.size(); k++) {
+            EXPECT_NEAR(plates[k].z_min(), want[k][0], 0.01) << "end plate " << k;
+            EXPECT_NEAR(plates[k].z_max(), want[k][1], 0.01) << "end plate " << k;
+        }
+        Expect_Readable(doc);
+    }
+    // Without an offset the head is level at the beams' top (z = 50), the
+    // flanges are boxes from there down.
+    g.side_offset = 0.0;
+    g.side[0].inclined = 0;
+    const std::string level = Draw(2);
+    Expect_Corners(Of_Colour(Shapes(level), BEAM, 34)[0], {320.0, 620.0, 620.0, 320.0},
+                   {50.0, 50.0, 500.0, 500.0}, "level column web");
+    Expect_Box(Of_Colour(Shapes(level), FLANGE, 26)[0], 320.0, 50.0, 339.0, 500.0, "left flange box");
+}
+
+// A two-sided beam-to-column joint with the left beam 60 lower: the column
+// runs level above both (from z = 0), the right beam's top at 150 (its column
+// projection 150), the left one's at 210, z_H = 150 + 300 + 150 + 60 = 660.
+// The offset is dimensioned at x = x_J + L_draw + 0.6 u = 620 + 300 + 60 =
+// 980 from the right beam's top down to the left one's; stiffeners of 15 stand
+// at each beam's flanges: z 150..165 and 435..450 for the right beam, 210..225
+// and 495..510 for the left one, across the web between the flanges (x 339..601).
+TEST_F(JointSketch, BothSidesAtTheirLevelsWithTheOffsetDimensioned)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.sides = 2;
+    Joint_Copy_Side(&g.side[0], &g.side[1]);
+    g.col_stiffeners = 1;
+    g.col_stiffener.t = 15.0;
+    for (double e : {60.0, -60.0}) {
+        SCOPED_TRACE(e);
+        g.side_offset = e;
+        const std::string doc = Draw(2);
+        const double z_r = e > 0.0 ? 150.0 : 210.0, z_l = e > 0.0 ? 210.0 : 150.0;
+        Expect_Corners(Of_Colour(Shapes(doc), BEAM, 34)[0], {320.0, 620.0, 620.0, 320.0},
+                       {0.0, 0.0, 660.0, 660.0}, "column web");
+        const std::vector<Shape> plates = Elevation_Plates(doc, 700.0);
+        ASSERT_EQ(plates.size(), 2u);
+        Expect_Box(plates[0], 620.0, z_r - 50.0, 640.0, z_r + 350.0, "right end plate");
+        Expect_Box(plates[1], 300.0, z_l - 50.0, 320.0, z_l + 350.0, "left end plate");
+        // Its text beside the line's middle (z = 180).
+        const auto dims = Dimensions_Of(doc, "60");
+        ASSERT_EQ(dims.size(), 1u);
+        EXPECT_NEAR(dims[0][1], 180.0, 0.01);
+        // The line runs 0.1 cm (10 mm) on past its end dots at 150 and 210.
+        EXPECT_TRUE(Has_Line(doc, 980.0, 140.0, 980.0, 220.0)) << "the dimension line";
+        const std::vector<Shape> st = In_Elevation(doc, STIFFENER, 26);
+        ASSERT_EQ(st.size(), 4u);
+        Expect_Box(st[0], 339.0, z_r, 601.0, z_r + 15.0, "right beam's top flange");
+        Expect_Box(st[1], 339.0, z_r + 285.0, 601.0, z_r + 300.0, "right beam's bottom flange");
+        Expect_Box(st[2], 339.0, z_l, 601.0, z_l + 15.0, "left beam's top flange");
+        Expect_Box(st[3], 339.0, z_l + 285.0, 601.0, z_l + 300.0, "left beam's bottom flange");
+        Expect_Readable(doc);
+    }
+    // Equal levels: one pair of stiffeners serves both beams, no offset line.
+    g.side_offset = 0.0;
+    const std::string doc = Draw(2);
+    EXPECT_EQ(In_Elevation(doc, STIFFENER, 26).size(), 2u);
+    EXPECT_TRUE(Dimensions_Of(doc, "60").empty());
+}
+
+// The column stiffeners of that T-joint (left beam 60 lower) run parallel to
+// the head, tan g = 60 / 300 = 0.2, from the right beam's flanges at its face
+// (x_J = 620; centres 50 + 7.5 = 57.5 and 350 - 7.5 = 342.5) to the left
+// beam's at the other face (117.5 and 402.5 at x = 320): the centre line lies
+// 0.2 (620 - x) lower, 61.3 at the inner face x = 601 and 113.7 at x = 339
+// (top stiffener; 346.3 and 398.7 for the bottom one). 15 thick square to
+// the slope: 7.5 sqrt(1.04) = 7.6485 above and below the centre line along
+// the flange faces. One pair serves both beams.
+TEST_F(JointSketch, TJointStiffenersFollowTheSlopedHead)
+{
+    Joint_Geom_Rec &g = Two_Sided_T_Joint();
+    g.side_offset = 60.0;
+    g.col_stiffeners = 1;
+    g.col_stiffener.t = 15.0;
+    g.col_stiffener_a_f = 0.0;
+    std::string doc = Draw(2);
+    std::vector<Shape> st = In_Elevation(doc, STIFFENER, 26);
+    ASSERT_EQ(st.size(), 2u);
+    const double h = 7.648529;
+    Expect_Corners(st[0], {339.0, 601.0, 601.0, 339.0}, {113.7 - h, 61.3 - h, 61.3 + h, 113.7 + h},
+                   "top stiffener");
+    Expect_Corners(st[1], {339.0, 601.0, 601.0, 339.0}, {398.7 - h, 346.3 - h, 346.3 + h, 398.7 + h},
+                   "bottom stiffener");
+    // Welds a = 5 at the right beam's flange (x = 601): above the plate the
+    // corner opens 90° + g (g = 11.31°), legs 5 / cos(50.66°) = 7.8866, the
+    // far leg along the plate's face (down-left at tan g); below it 90° - g,
+    // legs 5 / cos(39.34°) = 6.4654.
+    g.col_stiffener_a_f = 5.0;
+    doc = Draw(2);
+    std::vector<Shape> at_face;
+    for (const Shape &w : Elevation_Welds(doc))
+        if (std::fabs(w.x_max() - 601.0) < 0.01) at_face.push_back(w);
+    ASSERT_EQ(at_face.size(), 4u) << "two at each stiffener";
+    Expect_Box(at_face[0], 601.0 - 7.8866 * 0.980581, 61.3 - h - 7.8866, 601.0, 61.3 - h + 7.8866 * 0.196116,
+               "above the top stiffener");
+    Expect_Box(at_face[1], 601.0 - 6.4654 * 0.980581, 61.3 + h, 601.0, 61.3 + h + 6.4654, "below it");
+    EXPECT_EQ(Text_Count(doc, "a5"), 2) << "one symbol on each stiffener";
+    Expect_Readable(doc);
+}
+
+// The column's web plate (10 x 200 x 250, a = 5, legs 7.071) of that
+// T-joint turns with the head: its upper and lower edges parallel to it, its
+// centre line through the right beam's middle at its face (z = 50 + 150 =
+// 200 at x_J = 620), 200 + 0.2 (620 - x) at x; centred on the column (x 370
+// ..570): centre 250 at x = 370 and 210 at x = 570, the edges 125 above and
+// below; the weld 7.071 wider all round.
+TEST_F(JointSketch, TJointWebPlateTurnsWithTheHead)
+{
+    Joint_Geom_Rec &g = Two_Sided_T_Joint();
+    g.side_offset = 60.0;
+    Set_Column_Web_Plate();
+    const std::string doc = Draw(2);
+    const std::vector<Shape> plate = Of_Colour(Shapes(doc), WELD, 59);
+    ASSERT_EQ(plate.size(), 1u);
+    Expect_Corners(plate[0], {370.0, 570.0, 570.0, 370.0}, {125.0, 85.0, 335.0, 375.0}, "web plate");
+    std::vector<Shape> weld;
+    for (const Shape &w : Elevation_Welds(doc))
+        if (w.x.size() == 4) weld.push_back(w);
+    ASSERT_EQ(weld.size(), 1u);
+    // x 362.929 .. 577.071: centre 200 + 0.2 * 257.071 = 251.414 and
+    // 200 + 0.2 * 42.929 = 208.586, edges 125 + 7.071 = 132.071 off it.
+    Expect_Corners(weld[0], {362.929, 577.071, 577.071, 362.929}, {119.343, 76.515, 340.657, 383.485},
+                   "weld around the plate");
+    EXPECT_EQ(Text_Count(doc, "250"), 1);
+    EXPECT_EQ(Text_Count(doc, "200"), 1);
+    EXPECT_EQ(Text_Count(doc, "a5"), 1);
+    Expect_Readable(doc);
 }

@@ -177,14 +177,11 @@ std::string Find_Caseless(const std::string &folder, const std::string &name)
 // folder removed or renamed during the run is not noticed.
 std::unordered_map<std::string, std::string> resolved_folders;
 
-// The folder of a missing path whose folder part is there as written or was
-// resolved before: true with the folder's path in mapped. Every component of
-// a folder that is there as written is there as written, so the walk below
-// would keep each one as it stands.
-bool Known_Folder(const std::string &folder, std::string &mapped)
+// Whether a folder part has only named components: one with empty, "." or
+// ".." components takes the walk of Map_Path, which leaves the empty ones
+// out and keeps the others as they stand.
+bool Plain_Folder(const std::string &folder)
 {
-    // A folder part with empty, "." or ".." components takes the walk, which
-    // leaves those out or keeps them as they stand.
     for (size_t pos = 0; pos <= folder.size();) {
         size_t end = folder.find('/', pos);
         if (end == std::string::npos) end = folder.size();
@@ -192,6 +189,16 @@ bool Known_Folder(const std::string &folder, std::string &mapped)
         if ((comp.empty() && pos > 0) || comp == "." || comp == "..") return false;
         pos = end + 1;
     }
+    return true;
+}
+
+// The folder of a missing path whose folder part is there as written or was
+// resolved before: true with the folder's path in mapped. Every component of
+// a folder that is there as written is there as written, so the walk below
+// would keep each one as it stands.
+bool Known_Folder(const std::string &folder, std::string &mapped)
+{
+    if (!Plain_Folder(folder)) return false;
     const bool absolute = folder[0] == '/';
     if (absolute) {
         auto known = resolved_folders.find(folder);
@@ -206,20 +213,19 @@ bool Known_Folder(const std::string &folder, std::string &mapped)
     return true;
 }
 
-// A path whose folder was found as written before and whose listing is
-// kept and still serves: the listing tells whether the name is there as
-// written (an entry of that name is what makes it so) or in another case,
-// without a look at the name itself. False when it cannot tell.
+// A path whose folder, as written, has a listing kept that still serves
+// (the folder is there as written, then, with every part above it): the
+// listing tells whether the name is there as written (an entry of that name
+// is what makes it so) or in another case, without a look at the name
+// itself. False when it cannot tell.
 bool Kept_Answer(const std::string &s, std::string &out)
 {
     const size_t last = s.rfind('/');
     if (s.empty() || s[0] != '/' || last == std::string::npos || last == 0 || last + 1 == s.size())
         return false;
     const std::string folder = s.substr(0, last);
-    auto known = resolved_folders.find(folder);
-    if (known == resolved_folders.end() || known->second != folder) return false;
     auto kept = folder_listings.find(folder);
-    if (kept == folder_listings.end()) return false;
+    if (kept == folder_listings.end() || !Plain_Folder(folder)) return false;
     struct stat st;
     if (stat(folder.c_str(), &st) != 0 || !Same_Folder(kept->second, st)) return false;
     const char *name = s.c_str() + last + 1;

@@ -393,6 +393,7 @@ TEST_F(Kiv_Dir, FindSeesWhatChangesInAFolderItListedBefore)
         EXPECT_EQ(Map(dir.string() + "/Alt/Verweis"), dir.string() + "/Alt/Verweis");
         EXPECT_EQ(Map(dir.string() + "/Alt/VERWEIS/x"), dir.string() + "/Alt/Verweis/x");
         EXPECT_EQ(Map(dir.string() + "/Alt/APP0150.DEF"), dir.string() + "/Alt/APP0150.DEF");
+        EXPECT_EQ(Map(dir.string() + "//Alt/app0167.def"), dir.string() + "/Alt/APP0167.DEF");
     }
     Write_File(dir / "Alt" / "app0150.def", "x");
     EXPECT_EQ(list(false), (std::vector<std::string>{"APP0167.DEF", "app0150.def"}));

@@ -9,6 +9,7 @@
 #include "ui/formkit.h"
 #include "ui/maskpal.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -115,14 +116,15 @@ void NAD_Scan_App_Definitions(void)
     const char *env = NAD_Env("EXEC");
     if (!env) return;
     const std::string exec = env;
-    char folder[KIV_PATH_MAX];
+    // Room for every name a folder can hold (NAME_MAX), not for a whole path.
+    char folder[NAME_MAX + 1];
     DOS_Find_Handle dirs = DOSFindFirstDirectory((exec + "\\*.*").c_str(), folder, sizeof folder);
     if (!dirs) return;
     for (int i = 0; i < app_count; i++) Free_Entry(&app_table[i]);
     app_count = 0;
     do {
         const std::string dir = exec + "\\" + folder;
-        char file[KIV_PATH_MAX];
+        char file[NAME_MAX + 1];
         DOS_Find_Handle files = DOSFindFirstFile((dir + "\\APP*.DEF").c_str(), file, sizeof file);
         if (!files) continue;
         do {

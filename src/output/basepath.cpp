@@ -61,25 +61,45 @@ int Open_Regular(const char *mapped, struct stat &st)
     return fd;
 }
 
+// Open_Regular on the path the mapping makes of a built path that was not
+// found as written; -1 with errno ENOENT when the mapping finds nothing else.
+// Kept out of line: its buffer is on the stack only while a path is mapped.
+[[gnu::noinline]] int Open_Regular_Mapped(const char *path, const std::string &direct, struct stat &st)
+{
+    char mapped[KIV_PATH_MAX];
+    if (!KIVMapPath(path, mapped, sizeof mapped)) return -1;
+    if (direct == mapped) {
+        errno = ENOENT;
+        return -1;
+    }
+    return Open_Regular(mapped, st);
+}
+
 // Open_Regular on a built path: first under the name as it stands (its
 // separators turned), which finds every file whose name is spelt as on the
 // disk without looking at its folders; only a name not found so is mapped
 // component by component.
 int Open_Regular_Path(const char *path, struct stat &st)
 {
-    char direct[KIV_PATH_MAX];
-    const size_t n = strlen(path);
-    if (n >= sizeof direct) return -1;
-    for (size_t i = 0; i <= n; i++) direct[i] = path[i] == '\\' ? '/' : path[i];
-    int fd = Open_Regular(direct, st);
-    if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
-    char mapped[KIV_PATH_MAX];
-    if (!KIVMapPath(path, mapped, sizeof mapped)) return -1;
-    if (strcmp(mapped, direct) == 0) {
-        errno = ENOENT;
+    std::string direct;
+    try {
+        direct = path;
+    } catch (...) {
         return -1;
     }
-    return Open_Regular(mapped, st);
+    if (direct.size() >= static_cast<size_t>(KIV_PATH_MAX)) return -1;
+    std::replace(direct.begin(), direct.end(), '\\', '/');
+    int fd = Open_Regular(direct.c_str(), st);
+    if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
+    return Open_Regular_Mapped(path, direct, st);
+}
+
+// Opens a built path in a mode other than plain reading, as the runtime does.
+[[gnu::noinline]] FILE *Fopen_Mapped(const char *path, const char *mode)
+{
+    char mapped[KIV_PATH_MAX];
+    if (!KIVMapPath(path, mapped, sizeof mapped)) return nullptr;
+    return fopen(mapped, mode);
 }
 
 } // namespace
@@ -96,9 +116,7 @@ FILE *Util_Fopen_Path(const char *path, const char *mode)
         if (!f) close(fd);
         return f;
     }
-    char mapped[KIV_PATH_MAX];
-    if (!KIVMapPath(path, mapped, sizeof mapped)) return nullptr;
-    return fopen(mapped, mode);
+    return Fopen_Mapped(path, mode);
 }
 
 namespace {

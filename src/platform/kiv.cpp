@@ -9,6 +9,7 @@
 #include <ctime>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -63,58 +64,110 @@ bool Exists(const std::string &path)
     return lstat(path.c_str(), &st) == 0;
 }
 
-// The names in folders scanned in this run. A listing serves as long as its
+// The entries of folders read in this run. A listing serves as long as its
 // folder is the same and unchanged: the same file, the same times of its
 // last change of entries and of its last change at all. A folder changed
 // less than two seconds before it was read is read anew every time, as a
 // change in the same tick of the file system's clock would not show.
+struct Folder_Entry {
+    std::string name;
+    unsigned char type; // d_type of the folder's entry
+};
 struct Folder_Listing {
     dev_t device;
     ino_t inode;
     struct timespec modified, changed;
-    std::vector<std::string> names;
+    std::vector<Folder_Entry> entries;
 };
 std::unordered_map<std::string, Folder_Listing> folder_listings;
+// The listing of a folder read but not kept, until the next folder is read.
+Folder_Listing unkept_listing;
 
 bool Same_Time(const struct timespec &a, const struct timespec &b)
 {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+bool Same_Folder(const Folder_Listing &l, const struct stat &st)
+{
+    return l.device == st.st_dev && l.inode == st.st_ino && Same_Time(l.modified, st.st_mtim) &&
+           Same_Time(l.changed, st.st_ctim);
+}
+
+// Reads the entries of the folder at path (following a link), with the
+// folder's identity and times from the same open descriptor. False when it
+// cannot be opened as a folder or read.
+bool Read_Folder(const std::string &path, Folder_Listing &listing)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        close(fd);
+        return false;
+    }
+    listing.device = st.st_dev;
+    listing.inode = st.st_ino;
+    listing.modified = st.st_mtim;
+    listing.changed = st.st_ctim;
+    listing.entries.clear();
+    // Small, as the stack of a file service is: a large folder takes more reads.
+    alignas(struct dirent64) char buffer[1024];
+    for (;;) {
+        const ssize_t n = getdents64(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            close(fd);
+            return n == 0;
+        }
+        for (ssize_t at = 0; at < n;) {
+            const auto *ent = reinterpret_cast<const struct dirent64 *>(buffer + at);
+            listing.entries.push_back(Folder_Entry{ent->d_name, ent->d_type});
+            at += ent->d_reclen;
+        }
+    }
+}
+
+// The listing of the folder at path ("" is the working folder): the one kept
+// while the folder is unchanged, else read anew (and kept when the folder
+// was last changed two seconds or more before). Null when the folder cannot
+// be read.
+const Folder_Listing *Listing(const std::string &folder)
+{
+    const std::string path = folder.empty() ? "." : folder;
+    auto kept = folder_listings.find(path);
+    if (kept != folder_listings.end()) {
+        struct stat st;
+        if (stat(path.c_str(), &st) != 0) return nullptr;
+        if (Same_Folder(kept->second, st)) return &kept->second;
+    }
+    // The clock is read before the entries, so that a change made while they
+    // are read falls within the two seconds.
+    struct timespec now;
+    const bool clock = clock_gettime(CLOCK_REALTIME, &now) == 0;
+    if (!Read_Folder(path, unkept_listing)) return nullptr;
+    if (!clock || now.tv_sec - unkept_listing.changed.tv_sec < 2) return &unkept_listing;
+    Folder_Listing &slot = folder_listings[path];
+    std::swap(slot, unkept_listing);
+    return &slot;
+}
+
 // The better of two entries that equal a name without regard to case: the
 // first in byte order.
-void Take_Better(std::string &best, const char *entry)
+void Take_Better(std::string &best, const std::string &entry)
 {
-    if (best.empty() || strcmp(entry, best.c_str()) < 0) best = entry;
+    if (best.empty() || entry < best) best = entry;
 }
 
 // The entry of folder whose name equals name without regard to case ("" if
 // none), from the listing kept or from the folder itself.
 std::string Find_Caseless(const std::string &folder, const std::string &name)
 {
-    const std::string path = folder.empty() ? "." : folder;
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) return std::string();
+    const Folder_Listing *listing = Listing(folder);
     std::string best;
-    auto kept = folder_listings.find(path);
-    if (kept != folder_listings.end() && kept->second.device == st.st_dev &&
-        kept->second.inode == st.st_ino && Same_Time(kept->second.modified, st.st_mtim) &&
-        Same_Time(kept->second.changed, st.st_ctim)) {
-        for (const std::string &entry : kept->second.names)
-            if (strcasecmp(entry.c_str(), name.c_str()) == 0) Take_Better(best, entry.c_str());
-        return best;
-    }
-    DIR *dir = opendir(path.c_str());
-    if (!dir) return std::string();
-    struct timespec now;
-    const bool keep = clock_gettime(CLOCK_REALTIME, &now) == 0 && now.tv_sec - st.st_ctim.tv_sec >= 2;
-    Folder_Listing listing{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, {}};
-    while (struct dirent *ent = readdir(dir)) {
-        if (keep) listing.names.push_back(ent->d_name);
-        if (strcasecmp(ent->d_name, name.c_str()) == 0) Take_Better(best, ent->d_name);
-    }
-    closedir(dir);
-    if (keep) folder_listings[path] = std::move(listing);
+    if (!listing) return best;
+    for (const Folder_Entry &entry : listing->entries)
+        if (strcasecmp(entry.name.c_str(), name.c_str()) == 0) Take_Better(best, entry.name);
     return best;
 }
 
@@ -124,15 +177,97 @@ std::string Find_Caseless(const std::string &folder, const std::string &name)
 // folder removed or renamed during the run is not noticed.
 std::unordered_map<std::string, std::string> resolved_folders;
 
+// Whether a folder part has only named components: one with empty, "." or
+// ".." components takes the walk of Map_Path, which leaves the empty ones
+// out and keeps the others as they stand.
+bool Plain_Folder(const std::string &folder)
+{
+    for (size_t pos = 0; pos <= folder.size();) {
+        size_t end = folder.find('/', pos);
+        if (end == std::string::npos) end = folder.size();
+        const std::string_view comp(folder.data() + pos, end - pos);
+        if ((comp.empty() && pos > 0) || comp == "." || comp == "..") return false;
+        pos = end + 1;
+    }
+    return true;
+}
+
+// The folder of a missing path whose folder part is there as written or was
+// resolved before: true with the folder's path in mapped. Every component of
+// a folder that is there as written is there as written, so the walk below
+// would keep each one as it stands.
+bool Known_Folder(const std::string &folder, std::string &mapped)
+{
+    if (!Plain_Folder(folder)) return false;
+    const bool absolute = folder[0] == '/';
+    if (absolute) {
+        auto known = resolved_folders.find(folder);
+        if (known != resolved_folders.end()) {
+            mapped = known->second;
+            return true;
+        }
+    }
+    if (!Exists(folder)) return false;
+    mapped = folder;
+    if (absolute) resolved_folders.emplace(folder, folder);
+    return true;
+}
+
+// A path whose folder, as written, has a listing kept that still serves
+// (the folder is there as written, then, with every part above it): the
+// listing tells whether the name is there as written (an entry of that name
+// is what makes it so) or in another case, without a look at the name
+// itself. False when it cannot tell.
+bool Kept_Answer(const std::string &s, std::string &out)
+{
+    const size_t last = s.rfind('/');
+    if (s.empty() || s[0] != '/' || last == std::string::npos || last == 0 || last + 1 == s.size())
+        return false;
+    const std::string folder = s.substr(0, last);
+    auto kept = folder_listings.find(folder);
+    if (kept == folder_listings.end() || !Plain_Folder(folder)) return false;
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0 || !Same_Folder(kept->second, st)) return false;
+    const char *name = s.c_str() + last + 1;
+    std::string best;
+    for (const Folder_Entry &entry : kept->second.entries) {
+        if (entry.name == name) {
+            out = s;
+            return true;
+        }
+        if (strcasecmp(entry.name.c_str(), name) == 0) Take_Better(best, entry.name);
+    }
+    out = best.empty() ? s : folder + '/' + best;
+    return true;
+}
+
 bool Map_Path(const char *path, std::string &out)
 {
     std::string s(path);
     std::replace(s.begin(), s.end(), '\\', '/');
+    if (Kept_Answer(s, out)) return true;
     // A name that is there as it stands needs no look-up of its parts: each
     // part exists as spelt, and a part spelt as on the disk is always taken.
     if (!s.empty() && Exists(s)) {
         out = std::move(s);
         return true;
+    }
+    // A missing file in a folder that is there (the common case: a file not
+    // written yet) is looked for in that folder only.
+    const size_t last = s.rfind('/');
+    if (last != std::string::npos && last > 0 && last + 1 < s.size()) {
+        const std::string name = s.substr(last + 1);
+        std::string folder;
+        if (name != "." && name != ".." && Known_Folder(s.substr(0, last), folder)) {
+            // The folder as written: out is s, which was found missing above.
+            const bool as_written = folder.compare(0, std::string::npos, s, 0, last) == 0;
+            out = folder + '/' + name;
+            if (as_written || !Exists(out)) {
+                const std::string found = Find_Caseless(folder, name);
+                if (!found.empty()) out = folder + '/' + found;
+            }
+            return true;
+        }
     }
     out.clear();
     size_t pos = 0;
@@ -156,7 +291,8 @@ bool Map_Path(const char *path, std::string &out)
             if (known != resolved_folders.end()) {
                 candidate = known->second;
             } else if (resolving && comp != "." && comp != "..") {
-                if (!Exists(candidate)) {
+                // The whole path as written was found missing above.
+                if (candidate == s || !Exists(candidate)) {
                     std::string found = Find_Caseless(folder, comp);
                     if (found.empty())
                         resolving = false;
@@ -398,6 +534,39 @@ bool Put_Name(const std::string &found, char *name, size_t size)
     return true;
 }
 
+// The mapped path as KIVMapPath gives it (false when it does not fit).
+// Kept out of line: its buffer is on the stack only while a path is mapped.
+[[gnu::noinline]] bool Mapped_Text(const std::string &path, std::string &text)
+{
+    char mapped[KIV_PATH_MAX];
+    if (!KIVMapPath(path.c_str(), mapped, sizeof mapped)) return false;
+    text = mapped;
+    return true;
+}
+
+// The listing of a scanned folder: the folder as written (its separators
+// turned) when it is there, else as the path mapping finds it; base is the
+// folder's path with a closing separator.
+const Folder_Listing *Scanned_Folder(const std::string &folder, std::string &base)
+{
+    if (folder.empty()) {
+        base = "./";
+        return Listing(".");
+    }
+    std::string spelt = folder;
+    if (spelt.size() > 1 && spelt.back() == '/') spelt.pop_back();
+    if (const Folder_Listing *listing = Listing(spelt)) {
+        base = spelt == "/" ? spelt : spelt + '/';
+        return listing;
+    }
+    std::string path;
+    if (!Mapped_Text(folder, path)) return nullptr;
+    if (path.size() > 1 && path.back() == '/') path.pop_back();
+    if (path == spelt) return nullptr;
+    base = path == "/" ? path : path + '/';
+    return Listing(path);
+}
+
 DOS_Find_Handle Find_First(const char *pattern, char *name, size_t size, bool directories)
 {
     if (!pattern || !name || size == 0) return nullptr;
@@ -408,31 +577,24 @@ DOS_Find_Handle Find_First(const char *pattern, char *name, size_t size, bool di
         size_t slash = p.rfind('/');
         std::string folder = slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
         std::string wild = slash == std::string::npos ? p : p.substr(slash + 1);
-        char mapped[KIV_PATH_MAX];
-        if (folder.empty())
-            strcpy(mapped, ".");
-        else if (!KIVMapPath(folder.c_str(), mapped, sizeof mapped))
-            return nullptr;
-        DIR *dir = opendir(mapped);
-        if (!dir) return nullptr;
-        std::string base(mapped);
-        if (base.back() != '/') base += '/';
+        std::string base;
+        const Folder_Listing *listing = Scanned_Folder(folder, base);
+        if (!listing) return nullptr;
         auto *rec = new DOS_Find_Rec;
-        while (struct dirent *ent = readdir(dir)) {
-            if (strcmp(ent->d_name, ".") == 0 || strcmp(ent->d_name, "..") == 0) continue;
-            if (strlen(ent->d_name) >= size || !Pattern_Match(wild, ent->d_name)) continue;
+        for (const Folder_Entry &ent : listing->entries) {
+            if (ent.name == "." || ent.name == "..") continue;
+            if (ent.name.size() >= size || !Pattern_Match(wild, ent.name.c_str())) continue;
             // The kind of the entry as the folder tells it; a link (followed)
             // or an entry of unknown kind is looked at.
-            bool is_dir = ent->d_type == DT_DIR, is_file = ent->d_type == DT_REG;
-            if (ent->d_type == DT_LNK || ent->d_type == DT_UNKNOWN) {
+            bool is_dir = ent.type == DT_DIR, is_file = ent.type == DT_REG;
+            if (ent.type == DT_LNK || ent.type == DT_UNKNOWN) {
                 struct stat st;
-                if (stat((base + ent->d_name).c_str(), &st) != 0) continue;
+                if (stat((base + ent.name).c_str(), &st) != 0) continue;
                 is_dir = S_ISDIR(st.st_mode);
                 is_file = S_ISREG(st.st_mode);
             }
-            if (directories ? is_dir : is_file) rec->names.push_back(ent->d_name);
+            if (directories ? is_dir : is_file) rec->names.push_back(ent.name);
         }
-        closedir(dir);
         std::sort(rec->names.begin(), rec->names.end());
         if (rec->names.empty()) {
             delete rec;

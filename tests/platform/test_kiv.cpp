@@ -43,6 +43,20 @@ std::string Map(const std::string &path)
     return out;
 }
 
+// Every name a folder scan gives for the pattern, in the order given.
+std::vector<std::string> Find_All(const std::string &pattern, bool dirs)
+{
+    std::vector<std::string> names;
+    char name[300];
+    DOS_Find_Handle h = dirs ? DOSFindFirstDirectory(pattern.c_str(), name, sizeof name)
+                             : DOSFindFirstFile(pattern.c_str(), name, sizeof name);
+    if (!h) return names;
+    do names.push_back(name);
+    while (DOSFindNext(h, name, sizeof name));
+    DOSFindClose(h);
+    return names;
+}
+
 } // namespace
 
 TEST(KivEnv, ReadsTheProcessEnvironmentAndTreatsEmptyAsUnset)
@@ -123,6 +137,48 @@ TEST_F(Kiv_Dir, AFolderListingServesOnlyWhileTheFolderIsUnchanged)
     EXPECT_EQ(Map(d + "\\ALT\\daten.txt"), d + "/Alt/DATEN.txt");
 }
 
+TEST_F(Kiv_Dir, MapPathOfAMissingNameLooksInItsFolderAsTheWalkWould)
+{
+    std::string d = dir.string();
+    fs::create_directories(dir / "nads");
+    fs::create_directories(dir / "Projekt");
+    Write_File(dir / "nads" / "1.nad", "x");
+    Write_File(dir / "nads" / "b.NAD", "x");
+    Write_File(dir / "nads" / "B.nad", "x");
+    Write_File(dir / "Projekt" / "datei.TXT", "x");
+    const struct {
+        std::string path, expected;
+    } cases[] = {
+        // The folder in another case of the same length: the file is looked
+        // up in the folder found, the first time and from the kept folder.
+        {d + "\\NADS\\1.NAD", d + "/nads/1.nad"},
+        {d + "\\NADS\\1.NAD", d + "/nads/1.nad"},
+        {d + "\\NADS\\2.NAD", d + "/nads/2.NAD"},
+        // Of two names that differ only in case, the one written is taken
+        // in the folder found, the first in byte order for any other case.
+        {d + "\\NADS\\b.NAD", d + "/nads/b.NAD"},
+        {d + "\\NADS\\b.nad", d + "/nads/B.nad"},
+        // The folder as written: the file in another case, or not there.
+        {d + "/Projekt/DATEI.txt", d + "/Projekt/datei.TXT"},
+        {d + "/Projekt/neu.txt", d + "/Projekt/neu.txt"},
+        // Empty, "." and ".." parts: the walk leaves out the empty ones and
+        // keeps the others as written.
+        {d + "/Projekt//DATEI.txt", d + "/Projekt/datei.TXT"},
+        {d + "/Projekt/../Projekt/DATEI.txt", d + "/Projekt/../Projekt/datei.TXT"},
+        {d + "/PROJEKT/./DATEI.txt", d + "/Projekt/./datei.TXT"},
+        // A folder not there: the rest as written.
+        {d + "/fehlt/DATEI.txt", d + "/fehlt/DATEI.txt"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(Map(c.path), c.expected) << c.path;
+    // A file of that name made later is found the next time.
+    Write_File(dir / "nads" / "2.nad", "x");
+    EXPECT_EQ(Map(d + "\\NADS\\2.NAD"), d + "/nads/2.nad");
+    // A name that is a dangling link is there as written.
+    ASSERT_EQ(symlink("nirgends", (dir / "Projekt" / "Link.TXT").c_str()), 0);
+    EXPECT_EQ(Map(d + "/Projekt/Link.TXT"), d + "/Projekt/Link.TXT");
+    EXPECT_EQ(Map(d + "/Projekt/link.txt"), d + "/Projekt/Link.TXT");
+}
+
 TEST_F(Kiv_Dir, SpawnPassesTheArgumentVectorUnchangedAndReturnsTheExitCode)
 {
     fs::path out = dir / "args.txt";
@@ -193,17 +249,7 @@ TEST_F(Kiv_Dir, FindListsMatchingNamesInOrderWithoutRegardToCase)
     fs::create_directories(dir / "APPS");
     fs::create_directories(dir / "sub.d");
 
-    auto list = [&](const std::string &pattern, bool dirs) {
-        std::vector<std::string> names;
-        char name[300];
-        DOS_Find_Handle h = dirs ? DOSFindFirstDirectory(pattern.c_str(), name, sizeof name)
-                                 : DOSFindFirstFile(pattern.c_str(), name, sizeof name);
-        if (!h) return names;
-        do names.push_back(name);
-        while (DOSFindNext(h, name, sizeof name));
-        DOSFindClose(h);
-        return names;
-    };
+    auto list = Find_All;
     std::string d = dir.string();
     EXPECT_EQ(list(d + "\\k*.spf", false), (std::vector<std::string>{"K0005.SPF", "k005a.spf"}));
     EXPECT_EQ(list(d + "\\K000?.SPF", false), (std::vector<std::string>{"K0005.SPF"}));
@@ -306,4 +352,54 @@ TEST_F(Kiv_Dir, DefaultTableOpensThroughThePathMapping)
     ASSERT_NE(KIV_STDIO_FCT->fgets_fct(line, sizeof line, f), nullptr);
     EXPECT_STREQ(line, "Zeile\n");
     KIV_STDIO_FCT->fclose_fct(f);
+}
+
+TEST_F(Kiv_Dir, FindReadsLargeFoldersWholeAndFoldersGivenInAnotherCase)
+{
+    // More entries than one read of the folder takes.
+    fs::create_directories(dir / "Viele");
+    std::vector<std::string> expected;
+    for (int i = 0; i < 300; i++) {
+        char name[64];
+        snprintf(name, sizeof name, "Eintrag_mit_langem_Namen_%03d.DAT", i);
+        Write_File(dir / "Viele" / name, "x");
+        expected.push_back(name);
+    }
+    EXPECT_EQ(Find_All(dir.string() + "\\VIELE\\*.dat", false), expected);
+    EXPECT_EQ(Map(dir.string() + "/Viele/EINTRAG_MIT_LANGEM_NAMEN_299.dat"),
+              dir.string() + "/Viele/Eintrag_mit_langem_Namen_299.DAT");
+}
+
+TEST_F(Kiv_Dir, FindSeesWhatChangesInAFolderItListedBefore)
+{
+    // An old folder is listed once and its listing kept: a file made or
+    // removed afterwards shows in the next scan and the next look-up.
+    fs::create_directories(dir / "Alt" / "Unter");
+    Write_File(dir / "Alt" / "APP0167.DEF", "x");
+    ASSERT_EQ(symlink("Unter", (dir / "Alt" / "Verweis").c_str()), 0);
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(dir / "Alt", long_ago);
+    sleep(2);
+    auto list = [&](bool dirs) {
+        return Find_All(dir.string() + "\\Alt\\" + (dirs ? "*.*" : "APP*.DEF"), dirs);
+    };
+    // A link to a folder counts as a folder.
+    EXPECT_EQ(list(true), (std::vector<std::string>{"Unter", "Verweis"}));
+    EXPECT_EQ(list(false), (std::vector<std::string>{"APP0167.DEF"}));
+    // Names looked up in the folder, the second time from its listing: in
+    // another case, as written (a link too), missing.
+    for (int pass = 0; pass < 2; pass++) {
+        EXPECT_EQ(Map(dir.string() + "/Alt/app0167.def"), dir.string() + "/Alt/APP0167.DEF");
+        EXPECT_EQ(Map(dir.string() + "/Alt/Verweis"), dir.string() + "/Alt/Verweis");
+        EXPECT_EQ(Map(dir.string() + "/Alt/VERWEIS/x"), dir.string() + "/Alt/Verweis/x");
+        EXPECT_EQ(Map(dir.string() + "/Alt/APP0150.DEF"), dir.string() + "/Alt/APP0150.DEF");
+        EXPECT_EQ(Map(dir.string() + "//Alt/app0167.def"), dir.string() + "/Alt/APP0167.DEF");
+    }
+    Write_File(dir / "Alt" / "app0150.def", "x");
+    EXPECT_EQ(list(false), (std::vector<std::string>{"APP0167.DEF", "app0150.def"}));
+    EXPECT_EQ(Map(dir.string() + "/Alt/APP0150.DEF"), dir.string() + "/Alt/app0150.def");
+    fs::remove(dir / "Alt" / "APP0167.DEF");
+    fs::last_write_time(dir / "Alt", long_ago);
+    EXPECT_EQ(list(false), (std::vector<std::string>{"app0150.def"}));
+    EXPECT_EQ(Map(dir.string() + "/Alt/app0167.def"), dir.string() + "/Alt/app0167.def");
 }

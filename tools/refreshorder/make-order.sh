@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# make-order.sh BUILD: writes src/stahl_ec3/zugverb/refresh.order, the list of
-# the code sections a refresh runs through, for the linker to lay them side by
-# side in the static program (a refresh then touches fewer pages of code).
-# BUILD is an optimised build folder (build/release). Needs valgrind.
+# make-order.sh BUILD [LIST]: writes src/stahl_ec3/zugverb/refresh.order (or
+# LIST), the list of the code sections a refresh runs through, for the linker
+# to lay them side by side in the static program (a refresh then touches fewer
+# pages of code). BUILD is an optimised build folder (build/release). Needs
+# valgrind. A list written elsewhere is tried with a build configured with
+# -DZV_REFRESH_ORDER=LIST.
 #
 # A refresh of the benchmark's position of 100 combinations runs under
 # callgrind; every function it enters is looked up in the symbol tables of the
@@ -13,7 +15,7 @@
 # instead of one page each. A list that has grown old only costs
 # speed: sections it does not name are laid out as before.
 set -euo pipefail
-build=${1:?usage: make-order.sh BUILD}
+build=${1:?usage: make-order.sh BUILD [LIST]}
 here=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,7 +36,7 @@ refresh --tool=lackey --trace-mem=yes --log-file="$work/lackey.txt"
 awk '$1 == "S" || $1 == "L" || $1 == "M" { split($2, a, ","); print a[1] }' "$work/lackey.txt" | sort -u > "$work/addresses"
 # Written aside and renamed over the list only when whole: a failed run keeps
 # the list the program is linked with.
-order="$here/src/stahl_ec3/zugverb/refresh.order"
+order=${2:-$here/src/stahl_ec3/zugverb/refresh.order}
 python3 "$here/tools/refreshorder/sections.py" "$work/cg.out" "$build" "$build/bin/zugverb" "$work/addresses" \
     > "$work/refresh.order"
 test -s "$work/refresh.order"

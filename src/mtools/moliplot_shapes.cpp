@@ -401,6 +401,7 @@ const std::vector<Grid_Angle> &grid_angles(double s, double e, double step)
     next = (next + 1) % 4;
     k.used = false;
     k.grid.clear();
+    if (step == pi / 16.0 || step == pi / 32.0) k.grid.reserve(step == pi / 16.0 ? 65 : 129);
     if (step > 0.0 && !std::isnan(s) && !std::isnan(e)) {
         const int table = step == pi / 16.0 ? 0 : step == pi / 32.0 ? 1 : -1;
         for (int i = 0;; i++) {
@@ -414,7 +415,9 @@ const std::vector<Grid_Angle> &grid_angles(double s, double e, double step)
                     k.grid.push_back({a, std::cos(a), std::sin(a), i});
                 }
             }
-            if (Util_Round_Decimals(a - e, 5) >= 0.0) break;
+            // Far below the end the rounded difference is negative too: the
+            // rounding is asked only near the end (and for a NaN).
+            if (!(a - e < -1e-3) && Util_Round_Decimals(a - e, 5) >= 0.0) break;
         }
     }
     k.s = s, k.e = e, k.step = step;
@@ -452,9 +455,23 @@ void keep_text(Real_Text &kept, uint64_t bits, const char *text, int size)
 
 // The texts of the points of a filled circle, by the index k of the angle
 // k * pi / 16: its outline follows with the same reals (the end dots of
-// dimension lines, the rings of numbers).
+// dimension lines, the rings of numbers). The texts of one coordinate are
+// kept with what its reals are computed from (the bits of the turned centre's
+// coordinate, the radius, the scale and, for a round y, the x scale), so a
+// circle of the same inputs takes all 32 texts at once.
+struct Coordinate_Inputs {
+    uint64_t centre = 0, radius = 0, scale = 0, round_scale = 0;
+    bool round = false;
+    bool operator==(const Coordinate_Inputs &) const = default;
+};
+struct Circle_Coordinate {
+    bool known = false;
+    bool all_kept = false; // no text too long to keep
+    Coordinate_Inputs inputs;
+    Real_Text text[32];
+};
 struct Circle_Texts {
-    Real_Text x[32], y[32];
+    Circle_Coordinate coordinate[2]; // x, y
 };
 // The last few circles filled, the newest at circle_newest: dots of
 // dimension lines side by side share their y, one above the other their x.
@@ -510,7 +527,7 @@ public:
 
 private:
     // Short texts are copied in one move of fixed size.
-    static constexpr size_t copy_size = 64;
+    static constexpr size_t copy_size = 48; // " x y" of two kept texts
     struct Point {
         char text[2 * (UTIL_FIXED_MAX + 1) + copy_size];
         int size = 0, y_at = 0; // the whole text; where the y text starts
@@ -796,18 +813,19 @@ void Plot_Draw_Arc(double cx, double cy, double d, double start, double sweep)
     {
         // After the filling of the same circle its texts are found by the
         // grid index (steps of pi / 16; the ends at angle 0 and 2 pi).
-        const Circle_Texts &kept = circle_texts[circle_newest];
+        const Real_Text *kx = circle_texts[circle_newest].coordinate[0].text,
+                        *ky = circle_texts[circle_newest].coordinate[1].text;
         const bool by_index = step == pi / 16.0;
         const Unit_Point us = cos_sin(s), ue = cos_sin(e);
         Line_Chain chain;
-        chain.Add(cx + r * us.c, cy + r * us.s, &kept.x[0], &kept.y[0]);
+        chain.Add(cx + r * us.c, cy + r * us.s, &kx[0], &ky[0]);
         for (const Grid_Angle &g : grid_angles(s, e, step)) {
             if (by_index)
-                chain.Add(cx + r * g.c, cy + r * g.s, &kept.x[g.k % 32], &kept.y[g.k % 32]);
+                chain.Add(cx + r * g.c, cy + r * g.s, &kx[g.k & 31], &ky[g.k & 31]);
             else
                 chain.Add(cx + r * g.c, cy + r * g.s);
         }
-        chain.Add(cx + r * ue.c, cy + r * ue.s, &kept.x[0], &kept.y[0]);
+        chain.Add(cx + r * ue.c, cy + r * ue.s, &kx[0], &ky[0]);
     }
     Plot_DizaVoru_Close_Group();
 }
@@ -866,29 +884,35 @@ void Plot_Fill_Sector(double cx, double cy, double d, double start, double sweep
 
 namespace {
 
-// A blank and the text of v, written and kept as the new circle's
-// coordinate at index k: the text of a circle before (the circle before
-// first) or of the new circle's own at the mirror index (kept already) where
-// the bits agree, else formatted. kept: the coordinate's texts of the four
-// kept circles, the new one (whose index k still holds the oldest's) last.
-void put_circle_text(Plot_Record &record, double v, Real_Text *const (&kept)[4], int k, int mirror)
+// The texts of one coordinate (c: 0 x, 1 y) of a new circle's corners into
+// now: those of a kept circle of the same inputs, else each formatted or
+// taken from the mirrored angle where the bits agree (the cosine is even
+// about pi, the sine about pi / 2 and 3 pi / 2). value(k) is the real at k.
+template <class Value>
+void circle_coordinate_texts(Circle_Coordinate &now, int c, const Coordinate_Inputs &inputs, Value value)
 {
-    char *const start = record.Reserve(UTIL_FIXED_MAX + 1);
-    char *text = start + 1;
-    *start = ' ';
-    const uint64_t b = bits_of(v);
-    Real_Text &slot = kept[3][k];
-    int n = kept_text(&kept[0][k], b, text);
-    if (n < 0) n = kept_text(&kept[1][k], b, text);
-    if (n < 0) n = kept_text(&kept[2][k], b, text);
-    if (n < 0 && (n = kept_text(&slot, b, text)) >= 0) {
-        record.Advance(static_cast<size_t>(n) + 1);
+    for (int i = 1; i <= 4; i++) { // the circle before first; i = 4 is now's own slot
+        const Circle_Coordinate &kept = circle_texts[(circle_newest + 4 - i) % 4].coordinate[c];
+        if (!kept.known || !(kept.inputs == inputs)) continue;
+        if (&kept != &now) std::memcpy(&now, &kept, sizeof now);
         return;
     }
-    if (n < 0 && mirror >= 0) n = kept_text(&kept[3][mirror], b, text);
-    if (n < 0) n = Util_Format_Fixed(text, v, 6);
-    keep_text(slot, b, text, n);
-    record.Advance(static_cast<size_t>(n) + 1);
+    now.known = true;
+    now.inputs = inputs;
+    now.all_kept = true;
+    for (int k = 0; k < 32; k++) {
+        const int mirror = c == 0 ? (k > 16 ? 32 - k : -1)
+                                  : (k > 8 && k <= 16 ? 16 - k
+                                     : k > 24         ? 48 - k
+                                                      : -1);
+        const double v = value(k);
+        const uint64_t b = bits_of(v);
+        char text[UTIL_FIXED_MAX];
+        int n = mirror >= 0 ? kept_text(&now.text[mirror], b, text) : -1;
+        if (n < 0) n = Util_Format_Fixed(text, v, 6);
+        keep_text(now.text[k], b, text, n);
+        if (now.text[k].size == 0) now.all_kept = false;
+    }
 }
 
 // Filled circle as a 32-gon; round: y offsets measured with the x scale.
@@ -901,25 +925,49 @@ void fill_circle(double cx, double cy, double d, bool round)
     Plot_Turn_Point(cx, cy, &cx, &cy);
     if (w.plot_doc_stream) {
         // k * pi / 16.0 is k * (pi / 16.0): a division by 16 is exact.
+        auto x_at = [&](int k) { return (cx + r * unit_point(0, k).c) * w.scale_x; };
+        auto y_at = [&](int k) {
+            const double s = unit_point(0, k).s;
+            return round ? cy * w.scale_y + r * s * w.scale_x : (cy + r * s) * w.scale_y;
+        };
+        // The oldest kept circle makes room for this one.
+        circle_newest = (circle_newest + 1) % 4;
+        Circle_Texts &now = circle_texts[circle_newest];
+        circle_coordinate_texts(now.coordinate[0], 0, {bits_of(cx), bits_of(r), bits_of(w.scale_x), 0, false},
+                                x_at);
+        circle_coordinate_texts(
+            now.coordinate[1], 1,
+            {bits_of(cy), bits_of(r), bits_of(w.scale_y), round ? bits_of(w.scale_x) : 0, round}, y_at);
         Plot_Record record(w.plot_doc_stream);
         record.Put(" 18 32");
-        // The oldest kept circle makes room for this one.
-        const int before = circle_newest;
-        circle_newest = (circle_newest + 1) % 4;
-        Circle_Texts &c1 = circle_texts[before], &c2 = circle_texts[(before + 3) % 4],
-                     &c3 = circle_texts[(before + 2) % 4], &now = circle_texts[circle_newest];
-        Real_Text *const kept_x[4] = {c1.x, c2.x, c3.x, now.x}, *const kept_y[4] = {c1.y, c2.y, c3.y, now.y};
-        for (int k = 0; k < 32; k++) {
-            const Unit_Point &u = unit_point(0, k);
-            const double x = (cx + r * u.c) * w.scale_x;
-            const double y = round ? cy * w.scale_y + r * u.s * w.scale_x : (cy + r * u.s) * w.scale_y;
-            // The same index of a circle before (a dot at the other end of
-            // a dimension line shares x or y), else the mirrored angle: the
-            // cosine is even about pi, the sine about pi / 2 and 3 pi / 2.
-            put_circle_text(record, x, kept_x, k, k > 16 ? 32 - k : -1);
-            put_circle_text(record, y, kept_y, k, k > 8 && k <= 16 ? 16 - k : k > 24 ? 48 - k : -1);
+        const Circle_Coordinate &tx = now.coordinate[0], &ty = now.coordinate[1];
+        if (tx.all_kept && ty.all_kept) {
+            // Every text kept: the corners in one run of short copies.
+            char *const start = record.Reserve(64 * (1 + sizeof(Real_Text::text)) + 2);
+            char *p = start;
+            for (int k = 0; k < 32; k++) {
+                for (const Real_Text *t : {&tx.text[k], &ty.text[k]}) {
+                    *p = ' ';
+                    std::memcpy(p + 1, t->text, sizeof t->text);
+                    p += 1 + t->size;
+                }
+            }
+            *p++ = '\n';
+            record.Advance(static_cast<size_t>(p - start));
+        } else { // a text too long to keep is formatted again
+            for (int k = 0; k < 32; k++) {
+                for (int c = 0; c < 2; c++) {
+                    const Real_Text &t = now.coordinate[c].text[k];
+                    if (t.size > 0) {
+                        record.Put(" ", 1);
+                        record.Put(t.text, static_cast<size_t>(t.size));
+                    } else {
+                        record.Put_Real(c == 0 ? x_at(k) : y_at(k));
+                    }
+                }
+            }
+            record.Put("\n");
         }
-        record.Put("\n");
     }
     if (area_wanted()) {
         Plot_DizaVoru_Open_Group();

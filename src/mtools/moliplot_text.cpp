@@ -4,13 +4,33 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "mtools/mavo.h"
 #include "mtools/moliplot.h"
+#include "output/textfmt.h"
 
 namespace {
 
 const double rad_to_deg = 57.29577951308232;
+
+// What vsnprintf writes into text: the report formatter's text cut to 255
+// bytes; a format it cannot take goes to the C library.
+void format_text(char (&text)[256], const char *format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    std::string s;
+    const int r = Util_Vformat_Append(s, format, copy);
+    va_end(copy);
+    if (r != 0) {
+        vsnprintf(text, sizeof text, format, args);
+        return;
+    }
+    const size_t n = s.size() < sizeof text - 1 ? s.size() : sizeof text - 1;
+    std::memcpy(text, s.data(), n);
+    text[n] = '\0';
+}
 
 // A text record: head, the paper point (twice, then the anchor, where the
 // anchor is not negative) and the text in guillemets: " 9 %lf %lf %lf %lf
@@ -155,7 +175,7 @@ void Plot_Printf(double x, double y, int vertical_code, int horizontal_code, con
     char text[256] = "";
     va_list args;
     va_start(args, format);
-    if (format) vsnprintf(text, sizeof text, format, args);
+    if (format) format_text(text, format, args);
     va_end(args);
     write_aligned(x, y, Plot_Text_Anchor(vertical_code, horizontal_code),
                   Plot_Text_Alignment(vertical_code, horizontal_code), 0, text);
@@ -181,7 +201,7 @@ void Plot_Printf_Rotated(double x, double y, int vertical_code, int horizontal_c
     char text[256] = "";
     va_list args;
     va_start(args, format);
-    if (format) vsnprintf(text, sizeof text, format, args);
+    if (format) format_text(text, format, args);
     va_end(args);
     write_rotated_aligned(x, y, Plot_Text_Anchor(vertical_code, horizontal_code),
                           Plot_Text_Alignment(vertical_code, horizontal_code), text);

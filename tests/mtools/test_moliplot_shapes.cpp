@@ -454,6 +454,30 @@ TEST_F(PlotShapeTest, DotsOneAfterAnotherEachPrintTheirOwnCorners)
     }
 }
 
+// A round circle measures its y offsets with the x scale: after a plain one
+// of the same centre and size (and before one) each prints its own y digits,
+// cy * sy + r sin * sx and (cy + r sin) * sy.
+TEST_F(PlotShapeTest, RoundAndPlainCirclesOfOneCentreKeepTheirOwnY)
+{
+    const double sx = 2.0, sy = 0.5, cx = 3.0, cy = 4.0, r = 1.0;
+    window(sx, sy);
+    for (bool round : {false, true, false, true}) {
+        out.clear();
+        if (round)
+            Plot_Fill_Circle_Round(cx, cy, 2.0 * r);
+        else
+            Plot_Fill_Circle(cx, cy, 2.0 * r);
+        const std::vector<std::string> fill = words_of(Plot_Lines(out.text())[0]);
+        ASSERT_EQ(fill.size(), 65u);
+        for (int k = 0; k < 32; k++) {
+            const double s = std::sin(k * pi / 16.0);
+            EXPECT_EQ(fill[1 + 2 * k], fixed((cx + r * std::cos(k * pi / 16.0)) * sx)) << round << " " << k;
+            EXPECT_EQ(fill[2 + 2 * k], fixed(round ? cy * sy + r * s * sx : (cy + r * s) * sy))
+                << round << " " << k;
+        }
+    }
+}
+
 // An arc of 150 degrees from 10 degrees steps along the fine grid, 11.25 ..
 // 157.5 degrees (k pi / 32, k = 2 .. 28), and prints the digits of (centre +
 // radius * cos or sin by the C library) times the scale.

@@ -82,6 +82,7 @@ double draw_tenths(double x1, double y1, double x2, double y2, double h, int cod
     else
         std::strcpy(raised, " ");
     Util_Format_Fixed(main_text, W, 0);
+    main_text[63] = '\0'; // as the text of 64 bytes it was printed into (longer only beyond 1e63)
     double n = (double)strlen(main_text);
     double wt = 2.0 * h * n / plot_window.scale_max;
     int placement;

@@ -61,31 +61,16 @@ void widen_by_points(int n, const double *xs, const double *ys)
     Plot_Widen_Bounding_Box(xmax, ymax);
 }
 
-// The head, each value as " %lf" formats it (by the fixed-decimals
-// routine) and the tail, put together here and written at once: records of
-// points and lines.
+// The head, each value as " %lf" prints it and the tail, as one record:
+// records of points and lines.
 template <size_t N>
-void write_reals(FILE *s, const char *head, const double (&values)[N], const char *tail)
+inline __attribute__((always_inline)) void write_reals(FILE *s, const char *head, const double (&values)[N],
+                                                       const char *tail)
 {
-    static_assert(N <= 4, "records of up to four reals");
-    if (!s) return; // no document: nothing written, as Util_Fprintf writes nothing
-    char text[16 + N * (UTIL_FIXED_MAX + 1) + 16];
-    const size_t head_size = std::strlen(head), tail_size = std::strlen(tail);
-    if (head_size > 16 || tail_size > 16) { // longer than this file writes: three pieces
-        fwrite(head, 1, head_size, s);
-        write_reals(s, "", values, "");
-        fwrite(tail, 1, tail_size, s);
-        return;
-    }
-    std::memcpy(text, head, head_size);
-    char *p = text + head_size;
-    for (double v : values) {
-        *p++ = ' ';
-        p += Util_Format_Fixed(p, v, 6);
-    }
-    std::memcpy(p, tail, tail_size);
-    p += tail_size;
-    fwrite(text, 1, static_cast<size_t>(p - text), s);
+    Plot_Record record(s);
+    record.Put(head);
+    for (double v : values) record.Put_Real(v);
+    record.Put(tail);
 }
 
 // One point of a record, " %lf %lf".
@@ -487,7 +472,8 @@ public:
 
     // kept_x, kept_y (may be null): texts that may hold the paper
     // coordinates of the point, taken where their bits agree.
-    void Add(double x, double y, const Real_Text *kept_x = nullptr, const Real_Text *kept_y = nullptr)
+    __attribute__((always_inline)) void Add(double x, double y, const Real_Text *kept_x = nullptr,
+                                            const Real_Text *kept_y = nullptr)
     {
         const Plot_Window_State &w = plot_window;
         Plot_Widen_Bounding_Box(x, y);

@@ -8,6 +8,7 @@
 #include "mtools/mavo.h"
 #include "mtools/mgeom.h"
 #include "mtools/moliplot.h"
+#include "output/textfmt.h"
 
 namespace {
 
@@ -74,12 +75,14 @@ double draw_tenths(double x1, double y1, double x2, double y2, double h, int cod
     double R = Util_Round_Decimals(distance(x1, y1, x2, y2), 1);
     double W = std::trunc(R + 0.0001);
     double f = R - W;
-    char raised[32], main_text[64];
+    // "%.0f" of the tenths digit and of the whole part, by the exact formatter.
+    char raised[UTIL_FIXED_MAX], main_text[UTIL_FIXED_MAX];
     if (f >= 0.05)
-        snprintf(raised, sizeof raised, "%.0lf", f * 10.0);
+        Util_Format_Fixed(raised, f * 10.0, 0);
     else
-        snprintf(raised, sizeof raised, " ");
-    snprintf(main_text, sizeof main_text, "%.0f", W);
+        std::strcpy(raised, " ");
+    Util_Format_Fixed(main_text, W, 0);
+    main_text[63] = '\0'; // as the text of 64 bytes it was printed into (longer only beyond 1e63)
     double n = (double)strlen(main_text);
     double wt = 2.0 * h * n / plot_window.scale_max;
     int placement;
@@ -107,8 +110,7 @@ double Plot_Draw_Dimension_With_Texts(double x1, double y1, double x2, double y2
         Plot_End_Element();
         return 0.0;
     }
-    Util_Fprintf(w.plot_doc_stream, " 4 %d\n", 1);
-    Util_Fprintf(w.plot_doc_stream, " 38 %d %s %d\n", 0, " ", 0);
+    Util_Fprintf(w.plot_doc_stream, " 4 1\n 38 0   0\n"); // " 4 %d", 1; " 38 %d %s %d", 0, " ", 0
     if (dizavoru_file) {
         Plot_Select_Pen(1);
         Plot_Select_Line_Type(0);
@@ -122,7 +124,7 @@ double Plot_Draw_Dimension_With_Texts(double x1, double y1, double x2, double y2
     if (!(flags & 1)) draw_witness(x1, y1, s, c, h);
     if (!(flags & 2)) draw_witness(x2, y2, s, c, h);
     if (flags & 8) {
-        Util_Fprintf(w.plot_doc_stream, " 20  %d\n", 0);
+        Util_Fprintf(w.plot_doc_stream, " 20  0\n");
         if (!(flags & 1)) draw_dot(x1, y1);
         if (!(flags & 2)) draw_dot(x2, y2);
     } else {
@@ -134,8 +136,12 @@ double Plot_Draw_Dimension_With_Texts(double x1, double y1, double x2, double y2
     w.text_angle = Plot_Reduce_Angle(t * w.mirror_sign);
     if (dizavoru_file) Plot_Select_Font(2);
     double H = 2.1 * h;
-    Util_Fprintf(w.plot_doc_stream, " 13 %lf\n", H);
-    Util_Fprintf(w.plot_doc_stream, " 8 %d\n", 6);
+    {
+        Plot_Record record(w.plot_doc_stream); // " 13 %lf", H; " 8 %d", 6
+        record.Put(" 13");
+        record.Put_Real(H);
+        record.Put("\n 8 6\n");
+    }
 
     double n = (double)strlen(main_text);
     double mx = (x1 + x2) / 2.0, my = (y1 + y2) / 2.0;
@@ -168,7 +174,7 @@ double Plot_Draw_Dimension_With_Texts(double x1, double y1, double x2, double y2
     if (raised_text && raised_text[0] != '\0') {
         double wr = 0.4 * w.mirror_sign * n * H / sx;
         double r = 0.25 * H / sy;
-        Util_Fprintf(w.plot_doc_stream, " 13 %lf\n", 0.75 * H);
+        Plot_Write_Real_Record(" 13 ", 0.75 * H);
         Plot_Draw_Text_At_Rotated(tx + c * wr - s * r, ty + s * wr + c * r, raised_text);
     }
     Plot_End_Element();

@@ -3,6 +3,7 @@
 #include "mtools/moliplot.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "mtools/mavo.h"
 #include "mtools/mgeom.h"
@@ -48,28 +49,40 @@ void write_color_slot(int slot)
 {
     if (!plot_extended_mode) return;
     const plot_color_slot &c = plot_color_slots[slot];
-    int r = c.red, g = c.green, b = c.blue;
-    Plot_Adjust_Lightness(&r, &g, &b, c.lightness);
-    Util_Fprintf(plot_window.plot_doc_stream, slot == 0 ? "50 %d %d %d\n" : "51 %d %d %d\n", r, g, b);
+    // Sketches select the same few pens again and again: the last colour
+    // adjusted is kept with what it gave.
+    struct Adjusted {
+        int red, green, blue;
+        double lightness;
+        int r, g, b;
+        bool known;
+    };
+    static Adjusted last = {0, 0, 0, 0.0, 0, 0, 0, false};
+    if (!last.known || last.red != c.red || last.green != c.green || last.blue != c.blue ||
+        std::memcmp(&last.lightness, &c.lightness, sizeof c.lightness) != 0) {
+        int r = c.red, g = c.green, b = c.blue;
+        Plot_Adjust_Lightness(&r, &g, &b, c.lightness);
+        last = {c.red, c.green, c.blue, c.lightness, r, g, b, true};
+    }
+    const int r = last.r, g = last.g, b = last.b;
+    Plot_Record record(plot_window.plot_doc_stream);
+    record.Put(slot == 0 ? "50 " : "51 ", 3);
+    record.Put_Int(r);
+    record.Put(" ");
+    record.Put_Int(g);
+    record.Put(" ");
+    record.Put_Int(b);
+    record.Put("\n");
 }
 
 } // namespace
 
-void Plot_Turn_Point(double x, double y, double *out_x, double *out_y)
+void Plot_Turn_Point_General(double x, double y, double *out_x, double *out_y)
 {
     double xs[1] = {x}, ys[1] = {y};
     Geom2d_Transform_Points(xs, ys, 1, 0.0, 0.0, plot_window.rotation, 1.0);
     *out_x = xs[0];
     *out_y = ys[0];
-}
-
-void Plot_Widen_Bounding_Box(double x, double y)
-{
-    Plot_Window_State &w = plot_window;
-    if (x < w.bbox_xmin) w.bbox_xmin = x;
-    if (x > w.bbox_xmax) w.bbox_xmax = x;
-    if (y < w.bbox_ymin) w.bbox_ymin = y;
-    if (y > w.bbox_ymax) w.bbox_ymax = y;
 }
 
 double Plot_Reduce_Angle(double a)
@@ -151,8 +164,13 @@ void Plot_Begin_Window(FILE *stream, double x1, double y1, double x2, double y2,
         for (int i = 3; i < 6; i++)
             if (f[i]) Util_Fprintf(stream, " %.79s\n", captions->line[i]);
     }
-    Util_Fprintf(stream, "%d\n", -1);
-    Util_Fprintf(stream, "%lf %lf %lf %lf\n", x1 * scale_x, x2 * scale_x, y1 * scale_y, y2 * scale_y);
+    Plot_Record record(stream);
+    record.Put("-1\n");
+    record.Put_Fixed(x1 * scale_x);
+    record.Put_Real(x2 * scale_x);
+    record.Put_Real(y1 * scale_y);
+    record.Put_Real(y2 * scale_y);
+    record.Put("\n");
 }
 
 void Plot_Begin_Window_Uniform(FILE *stream, double x1, double y1, double x2, double y2, double scale,
@@ -170,8 +188,7 @@ void Plot_Begin_Window_Plain(FILE *stream, double x1, double y1, double x2, doub
 void Plot_Begin_Element(void)
 {
     Plot_Window_State &w = plot_window;
-    Util_Fprintf(w.plot_doc_stream, " 30\n");
-    if (plot_extended_mode) Util_Fprintf(w.plot_doc_stream, " 52\n");
+    Util_Fprintf(w.plot_doc_stream, plot_extended_mode ? " 30\n 52\n" : " 30\n");
     if (dizavoru_file) {
         w.saved_pen = w.pv_pen;
         w.saved_filling = w.pv_filling;
@@ -185,8 +202,7 @@ void Plot_Begin_Element(void)
 void Plot_End_Element(void)
 {
     Plot_Window_State &w = plot_window;
-    Util_Fprintf(w.plot_doc_stream, " 31\n");
-    if (plot_extended_mode) Util_Fprintf(w.plot_doc_stream, " 53\n");
+    Util_Fprintf(w.plot_doc_stream, plot_extended_mode ? " 31\n 53\n" : " 31\n");
     if (dizavoru_file) {
         w.pv_pen = w.saved_pen;
         w.pv_filling = w.saved_filling;
@@ -197,10 +213,7 @@ void Plot_End_Element(void)
     w.rotation = w.saved_rotation;
 }
 
-void Plot_Set_Filling(int n)
-{
-    Util_Fprintf(plot_window.plot_doc_stream, " 20  %d\n", plot_fillings_on ? n : 0);
-}
+void Plot_Set_Filling(int n) { Plot_Write_Int_Record(" 20  ", plot_fillings_on ? n : 0); }
 
 void Plot_Set_Fillings_On(int flag) { plot_fillings_on = flag; }
 void Plot_Set_Extended_Mode(int flag) { plot_extended_mode = flag; }
@@ -265,13 +278,26 @@ void Plot_Get_Bounding_Box(double *out_xmin, double *out_ymin, double *out_xmax,
 
 void Plot_Set_Dimension_End_Flags(int bits) { plot_window.dimension_end_flags = bits; }
 
+void Plot_Write_Int_Record(const char *head, int value)
+{
+    Plot_Record record(plot_window.plot_doc_stream);
+    record.Put(head);
+    record.Put_Int(value);
+    record.Put("\n");
+}
+
+void Plot_Write_Real_Record(const char *head, double value)
+{
+    Plot_Record record(plot_window.plot_doc_stream);
+    record.Put(head);
+    record.Put_Fixed(value);
+    record.Put("\n");
+}
+
 void Plot_Write_Sketch_Start(void)
 {
-    FILE *plot = plot_window.plot_doc_stream;
-    Util_Fprintf(plot, " 8 %d\n", 6);
-    Util_Fprintf(plot, " 7 %d\n", 9);
-    Util_Fprintf(plot, " 4 %d\n", 1);
-    Util_Fprintf(plot, " 38 %d %s %d\n", 0, " ", 0);
+    // " 8 %d", 6; " 7 %d", 9; " 4 %d", 1; " 38 %d %s %d", 0, " ", 0.
+    Util_Fprintf(plot_window.plot_doc_stream, " 8 6\n 7 9\n 4 1\n 38 0   0\n");
     Plot_Set_Dimension_End_Flags(8);
 }
 
@@ -434,7 +460,12 @@ void Plot_Set_Line_Type(int kind)
         count = 0, pattern = " ";
         break;
     }
-    Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", count, pattern, 0);
+    Plot_Record record(plot_window.plot_doc_stream);
+    record.Put(" 38 ");
+    record.Put_Int(count);
+    record.Put(" ");
+    record.Put(pattern);
+    record.Put(" 0\n");
 }
 
 void Plot_Begin_Style_Block(void)

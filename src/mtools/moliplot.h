@@ -13,7 +13,12 @@
 // own headers, included at the end so that a sketch needs only this one.
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+
+#include "output/textfmt.h"
 
 struct Plot_Window_State {
     FILE *plot_doc_stream;   // the graphics stream; null: primitives are silent
@@ -77,6 +82,10 @@ int Plot_Choose_Scale(double paper_w, double paper_h, double object_w, double ob
 void Plot_Reset_Bounding_Box(void);
 void Plot_Get_Bounding_Box(double *out_xmin, double *out_ymin, double *out_xmax, double *out_ymax);
 void Plot_Set_Dimension_End_Flags(int bits);
+// A record of one whole number: head, the number as "%d" prints it, a line end.
+void Plot_Write_Int_Record(const char *head, int value);
+// A record of one real: head, the real as "%lf" prints it, a line end.
+void Plot_Write_Real_Record(const char *head, double value);
 // The records that start every report sketch in the open graphics block
 // (" 8 6", " 7 9", " 4 1", the solid line type) and the dimension end flags 8.
 void Plot_Write_Sketch_Start(void);
@@ -110,11 +119,97 @@ void Plot_Write_Style_Block(int colour_number, int filling);
 
 // Library internals shared by the plot sources.
 // Turns a point by the window rotation (not scaled).
-void Plot_Turn_Point(double x, double y, double *out_x, double *out_y);
+void Plot_Turn_Point_General(double x, double y, double *out_x, double *out_y);
+inline void Plot_Turn_Point(double x, double y, double *out_x, double *out_y)
+{
+    // Most drawings are not turned. The turn by +0 multiplies by cos 0 = 1 and
+    // sin 0 = 0, which these two lines do without the call; they keep what
+    // the products give to a negative zero, an infinity and a NaN.
+    const double r = plot_window.rotation;
+    if (r == 0.0 && !std::signbit(r)) {
+        *out_x = x + 0.0 * y;
+        *out_y = y - 0.0 * x;
+        return;
+    }
+    Plot_Turn_Point_General(x, y, out_x, out_y);
+}
 // Widens the bounding box by a point in unturned drawing coordinates.
-void Plot_Widen_Bounding_Box(double x, double y);
+inline void Plot_Widen_Bounding_Box(double x, double y)
+{
+    Plot_Window_State &w = plot_window;
+    if (x < w.bbox_xmin) w.bbox_xmin = x;
+    if (x > w.bbox_xmax) w.bbox_xmax = x;
+    if (y < w.bbox_ymin) w.bbox_ymin = y;
+    if (y > w.bbox_ymax) w.bbox_ymax = y;
+}
 // An angle above 2 pi reduced by whole turns into (0, 2 pi]; others unchanged.
 double Plot_Reduce_Angle(double a);
+
+// A record put together in a buffer of its own and written in one piece when
+// it ends (or in pieces of the buffer's size when it is long): the same bytes
+// as Util_Fprintf writes for the record's format, without parsing a format.
+// A null stream writes nothing, as Util_Fprintf does.
+class Plot_Record {
+public:
+    explicit Plot_Record(FILE *s) : s_(s) {}
+    ~Plot_Record() { Flush(); }
+    Plot_Record(const Plot_Record &) = delete;
+    Plot_Record &operator=(const Plot_Record &) = delete;
+
+    void Put(const char *text, size_t n)
+    {
+        if (!s_) return;
+        if (n > static_cast<size_t>(buffer_ + sizeof buffer_ - p_)) {
+            Flush();
+            if (n > sizeof buffer_) {
+                fwrite(text, 1, n, s_);
+                return;
+            }
+        }
+        std::memcpy(p_, text, n);
+        p_ += n;
+    }
+    void Put(const char *text) { Put(text, std::strlen(text)); }
+    // The value as "%lf" prints it.
+    void Put_Fixed(double v)
+    {
+        if (!s_) return;
+        if (buffer_ + sizeof buffer_ - p_ < UTIL_FIXED_MAX) Flush();
+        p_ += Util_Format_Fixed(p_, v, 6);
+    }
+    // A blank and the value as " %lf" prints it.
+    void Put_Real(double v)
+    {
+        Put(" ");
+        Put_Fixed(v);
+    }
+    // The value as "%d" prints it.
+    void Put_Int(int v)
+    {
+        char text[16];
+        const std::to_chars_result r = std::to_chars(text, text + sizeof text, v);
+        Put(text, static_cast<size_t>(r.ptr - text));
+    }
+    // Room for n bytes (at most the buffer's size) at the end of the record:
+    // the caller writes there and keeps what it wrote with Advance.
+    char *Reserve(size_t n)
+    {
+        if (n > static_cast<size_t>(buffer_ + sizeof buffer_ - p_)) Flush();
+        return p_;
+    }
+    void Advance(size_t n) { p_ += n; }
+    bool Active() const { return s_ != nullptr; }
+    void Flush()
+    {
+        if (s_ && p_ > buffer_) fwrite(buffer_, 1, static_cast<size_t>(p_ - buffer_), s_);
+        p_ = buffer_;
+    }
+
+private:
+    FILE *s_;
+    char buffer_[4096];
+    char *p_ = buffer_;
+};
 
 #include "mtools/dizavoru.h"
 #include "mtools/moliarrow.h"

@@ -1,7 +1,9 @@
 // Plot shapes: straight-edged and circular primitives.
 #include "mtools/moliplot_shapes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -19,19 +21,31 @@ const double two_pi = 6.283185307179586;
 const double four_pi = 12.566370614359172;
 const double deg_to_rad = 0.017453292519943295;
 
+// The points turned by the window rotation (the caller's arrays stay as
+// they are); the few points of most shapes need no memory of their own.
 struct turned_points {
-    std::vector<double> x, y;
-};
+    turned_points(int count, const double *xs, const double *ys) : n(count > 0 ? count : 0)
+    {
+        if (n > small) {
+            big.resize(2 * static_cast<size_t>(n));
+            x = big.data();
+            y = x + n;
+        }
+        if (n > 0) {
+            std::copy(xs, xs + n, x);
+            std::copy(ys, ys + n, y);
+            Geom2d_Transform_Points(x, y, n, 0.0, 0.0, plot_window.rotation, 1.0);
+        }
+    }
+    turned_points(const turned_points &) = delete;
+    turned_points &operator=(const turned_points &) = delete;
 
-// The points turned by the window rotation (the caller's arrays stay as they are).
-turned_points turn_points(int n, const double *xs, const double *ys)
-{
-    turned_points t;
-    t.x.assign(xs, xs + n);
-    t.y.assign(ys, ys + n);
-    if (n > 0) Geom2d_Transform_Points(t.x.data(), t.y.data(), n, 0.0, 0.0, plot_window.rotation, 1.0);
-    return t;
-}
+    static constexpr int small = 16;
+    int n;
+    double small_x[small], small_y[small];
+    std::vector<double> big;
+    double *x = small_x, *y = small_y;
+};
 
 void widen_by_points(int n, const double *xs, const double *ys)
 {
@@ -47,31 +61,16 @@ void widen_by_points(int n, const double *xs, const double *ys)
     Plot_Widen_Bounding_Box(xmax, ymax);
 }
 
-// The head, each value as " %lf" formats it (by the fixed-decimals
-// routine) and the tail, put together here and written at once: records of
-// points and lines.
+// The head, each value as " %lf" prints it and the tail, as one record:
+// records of points and lines.
 template <size_t N>
-void write_reals(FILE *s, const char *head, const double (&values)[N], const char *tail)
+inline __attribute__((always_inline)) void write_reals(FILE *s, const char *head, const double (&values)[N],
+                                                       const char *tail)
 {
-    static_assert(N <= 4, "records of up to four reals");
-    if (!s) return; // no document: nothing written, as Util_Fprintf writes nothing
-    char text[16 + N * (UTIL_FIXED_MAX + 1) + 16];
-    const size_t head_size = std::strlen(head), tail_size = std::strlen(tail);
-    if (head_size > 16 || tail_size > 16) { // longer than this file writes: three pieces
-        fwrite(head, 1, head_size, s);
-        write_reals(s, "", values, "");
-        fwrite(tail, 1, tail_size, s);
-        return;
-    }
-    std::memcpy(text, head, head_size);
-    char *p = text + head_size;
-    for (double v : values) {
-        *p++ = ' ';
-        p += Util_Format_Fixed(p, v, 6);
-    }
-    std::memcpy(p, tail, tail_size);
-    p += tail_size;
-    fwrite(text, 1, static_cast<size_t>(p - text), s);
+    Plot_Record record(s);
+    record.Put(head);
+    for (double v : values) record.Put_Real(v);
+    record.Put(tail);
 }
 
 // One point of a record, " %lf %lf".
@@ -80,11 +79,15 @@ void write_point(FILE *s, double x, double y) { write_reals(s, "", {x, y}, ""); 
 // Record 18 of turned points, scaled, ended by the given line end.
 void write_polygon_record(const turned_points &t, const char *end)
 {
-    FILE *s = plot_window.plot_doc_stream;
-    Util_Fprintf(s, " 18 %d", (int)t.x.size());
-    for (size_t i = 0; i < t.x.size(); i++)
-        write_point(s, t.x[i] * plot_window.scale_x, t.y[i] * plot_window.scale_y);
-    Util_Fprintf(s, "%s", end);
+    Plot_Record record(plot_window.plot_doc_stream);
+    if (!record.Active()) return;
+    record.Put(" 18 ");
+    record.Put_Int(t.n);
+    for (int i = 0; i < t.n; i++) {
+        record.Put_Real(t.x[i] * plot_window.scale_x);
+        record.Put_Real(t.y[i] * plot_window.scale_y);
+    }
+    record.Put(end);
 }
 
 bool area_wanted(void) { return dizavoru_file && plot_window.pv_filling >= 0; }
@@ -132,27 +135,236 @@ void arc_span(double start, double sweep, double *s, double *e)
 }
 
 // The cosine and sine of k * step for the two steps of the circular shapes,
-// pi/16 and pi/32 (k below 4pi / step), each computed once: a circle drawn
-// again takes the same values without the library's sincos.
+// pi/16 and pi/32 (k below 4pi / step): std::cos and std::sin of k * (pi / 16)
+// and k * (pi / 32) as the C library computes them (the correctly rounded
+// values), written out so that no circle calls the library's sincos. The
+// tests compare every entry with the library.
 struct Unit_Point {
     double c, s;
 };
 
-const Unit_Point &unit_point(int table, int k)
+const Unit_Point unit_points_16[64] = {
+    {0x1p+0, 0x0p+0},
+    {0x1.f6297cff75cbp-1, 0x1.8f8b83c69a60ap-3},
+    {0x1.d906bcf328d46p-1, 0x1.87de2a6aea963p-2},
+    {0x1.a9b66290ea1a3p-1, 0x1.1c73b39ae68c8p-1},
+    {0x1.6a09e667f3bcdp-1, 0x1.6a09e667f3bccp-1},
+    {0x1.1c73b39ae68c9p-1, 0x1.a9b66290ea1a3p-1},
+    {0x1.87de2a6aea964p-2, 0x1.d906bcf328d46p-1},
+    {0x1.8f8b83c69a60dp-3, 0x1.f6297cff75cbp-1},
+    {0x1.1a62633145c07p-54, 0x1p+0},
+    {-0x1.8f8b83c69a608p-3, 0x1.f6297cff75cbp-1},
+    {-0x1.87de2a6aea962p-2, 0x1.d906bcf328d46p-1},
+    {-0x1.1c73b39ae68c6p-1, 0x1.a9b66290ea1a5p-1},
+    {-0x1.6a09e667f3bccp-1, 0x1.6a09e667f3bcdp-1},
+    {-0x1.a9b66290ea1a4p-1, 0x1.1c73b39ae68c8p-1},
+    {-0x1.d906bcf328d46p-1, 0x1.87de2a6aea965p-2},
+    {-0x1.f6297cff75cbp-1, 0x1.8f8b83c69a617p-3},
+    {-0x1p+0, 0x1.1a62633145c07p-53},
+    {-0x1.f6297cff75cbp-1, -0x1.8f8b83c69a60ep-3},
+    {-0x1.d906bcf328d47p-1, -0x1.87de2a6aea961p-2},
+    {-0x1.a9b66290ea1a5p-1, -0x1.1c73b39ae68c6p-1},
+    {-0x1.6a09e667f3bcep-1, -0x1.6a09e667f3bccp-1},
+    {-0x1.1c73b39ae68c8p-1, -0x1.a9b66290ea1a3p-1},
+    {-0x1.87de2a6aea96dp-2, -0x1.d906bcf328d44p-1},
+    {-0x1.8f8b83c69a619p-3, -0x1.f6297cff75cafp-1},
+    {-0x1.a79394c9e8a0ap-53, -0x1p+0},
+    {0x1.8f8b83c69a60cp-3, -0x1.f6297cff75cbp-1},
+    {0x1.87de2a6aea967p-2, -0x1.d906bcf328d45p-1},
+    {0x1.1c73b39ae68c5p-1, -0x1.a9b66290ea1a5p-1},
+    {0x1.6a09e667f3bcbp-1, -0x1.6a09e667f3bcep-1},
+    {0x1.a9b66290ea1a3p-1, -0x1.1c73b39ae68c8p-1},
+    {0x1.d906bcf328d44p-1, -0x1.87de2a6aea96ep-2},
+    {0x1.f6297cff75cafp-1, -0x1.8f8b83c69a61bp-3},
+    {0x1p+0, -0x1.1a62633145c07p-52},
+    {0x1.f6297cff75cbp-1, 0x1.8f8b83c69a60ap-3},
+    {0x1.d906bcf328d46p-1, 0x1.87de2a6aea966p-2},
+    {0x1.a9b66290ea1a5p-1, 0x1.1c73b39ae68c5p-1},
+    {0x1.6a09e667f3bcep-1, 0x1.6a09e667f3bcbp-1},
+    {0x1.1c73b39ae68c9p-1, 0x1.a9b66290ea1a3p-1},
+    {0x1.87de2a6aea96fp-2, 0x1.d906bcf328d44p-1},
+    {0x1.8f8b83c69a61dp-3, 0x1.f6297cff75cafp-1},
+    {0x1.60fafbfd97309p-52, 0x1p+0},
+    {-0x1.8f8b83c69a5e8p-3, 0x1.f6297cff75cb2p-1},
+    {-0x1.87de2a6aea965p-2, 0x1.d906bcf328d46p-1},
+    {-0x1.1c73b39ae68c4p-1, 0x1.a9b66290ea1a6p-1},
+    {-0x1.6a09e667f3bc5p-1, 0x1.6a09e667f3bd4p-1},
+    {-0x1.a9b66290ea1a2p-1, 0x1.1c73b39ae68c9p-1},
+    {-0x1.d906bcf328d43p-1, 0x1.87de2a6aea97p-2},
+    {-0x1.f6297cff75cb1p-1, 0x1.8f8b83c69a6p-3},
+    {-0x1p+0, 0x1.a79394c9e8a0ap-52},
+    {-0x1.f6297cff75cb2p-1, -0x1.8f8b83c69a5e6p-3},
+    {-0x1.d906bcf328d46p-1, -0x1.87de2a6aea964p-2},
+    {-0x1.a9b66290ea1a6p-1, -0x1.1c73b39ae68c4p-1},
+    {-0x1.6a09e667f3bc9p-1, -0x1.6a09e667f3bdp-1},
+    {-0x1.1c73b39ae68cap-1, -0x1.a9b66290ea1a2p-1},
+    {-0x1.87de2a6aea971p-2, -0x1.d906bcf328d43p-1},
+    {-0x1.8f8b83c69a602p-3, -0x1.f6297cff75cb1p-1},
+    {-0x1.ee2c2d963a10cp-52, -0x1p+0},
+    {0x1.8f8b83c69a5e4p-3, -0x1.f6297cff75cb2p-1},
+    {0x1.87de2a6aea963p-2, -0x1.d906bcf328d46p-1},
+    {0x1.1c73b39ae68c3p-1, -0x1.a9b66290ea1a6p-1},
+    {0x1.6a09e667f3bc4p-1, -0x1.6a09e667f3bd5p-1},
+    {0x1.a9b66290ea1a2p-1, -0x1.1c73b39ae68cap-1},
+    {0x1.d906bcf328d43p-1, -0x1.87de2a6aea972p-2},
+    {0x1.f6297cff75cbp-1, -0x1.8f8b83c69a604p-3},
+};
+const Unit_Point unit_points_32[128] = {
+    {0x1p+0, 0x0p+0},
+    {0x1.fd88da3d12526p-1, 0x1.917a6bc29b42cp-4},
+    {0x1.f6297cff75cbp-1, 0x1.8f8b83c69a60ap-3},
+    {0x1.e9f4156c62ddap-1, 0x1.294062ed59f05p-2},
+    {0x1.d906bcf328d46p-1, 0x1.87de2a6aea963p-2},
+    {0x1.c38b2f180bdb1p-1, 0x1.e2b5d3806f63bp-2},
+    {0x1.a9b66290ea1a3p-1, 0x1.1c73b39ae68c8p-1},
+    {0x1.8bc806b151741p-1, 0x1.44cf325091dd6p-1},
+    {0x1.6a09e667f3bcdp-1, 0x1.6a09e667f3bccp-1},
+    {0x1.44cf325091dd6p-1, 0x1.8bc806b151741p-1},
+    {0x1.1c73b39ae68c9p-1, 0x1.a9b66290ea1a3p-1},
+    {0x1.e2b5d3806f63ep-2, 0x1.c38b2f180bdbp-1},
+    {0x1.87de2a6aea964p-2, 0x1.d906bcf328d46p-1},
+    {0x1.294062ed59f05p-2, 0x1.e9f4156c62ddbp-1},
+    {0x1.8f8b83c69a60dp-3, 0x1.f6297cff75cbp-1},
+    {0x1.917a6bc29b438p-4, 0x1.fd88da3d12525p-1},
+    {0x1.1a62633145c07p-54, 0x1p+0},
+    {-0x1.917a6bc29b42fp-4, 0x1.fd88da3d12526p-1},
+    {-0x1.8f8b83c69a608p-3, 0x1.f6297cff75cbp-1},
+    {-0x1.294062ed59f02p-2, 0x1.e9f4156c62ddbp-1},
+    {-0x1.87de2a6aea962p-2, 0x1.d906bcf328d46p-1},
+    {-0x1.e2b5d3806f63cp-2, 0x1.c38b2f180bdb1p-1},
+    {-0x1.1c73b39ae68c6p-1, 0x1.a9b66290ea1a5p-1},
+    {-0x1.44cf325091dd5p-1, 0x1.8bc806b151742p-1},
+    {-0x1.6a09e667f3bccp-1, 0x1.6a09e667f3bcdp-1},
+    {-0x1.8bc806b151741p-1, 0x1.44cf325091dd6p-1},
+    {-0x1.a9b66290ea1a4p-1, 0x1.1c73b39ae68c8p-1},
+    {-0x1.c38b2f180bdbp-1, 0x1.e2b5d3806f63fp-2},
+    {-0x1.d906bcf328d46p-1, 0x1.87de2a6aea965p-2},
+    {-0x1.e9f4156c62ddap-1, 0x1.294062ed59f06p-2},
+    {-0x1.f6297cff75cbp-1, 0x1.8f8b83c69a617p-3},
+    {-0x1.fd88da3d12525p-1, 0x1.917a6bc29b43cp-4},
+    {-0x1p+0, 0x1.1a62633145c07p-53},
+    {-0x1.fd88da3d12526p-1, -0x1.917a6bc29b42bp-4},
+    {-0x1.f6297cff75cbp-1, -0x1.8f8b83c69a60ep-3},
+    {-0x1.e9f4156c62ddbp-1, -0x1.294062ed59f01p-2},
+    {-0x1.d906bcf328d47p-1, -0x1.87de2a6aea961p-2},
+    {-0x1.c38b2f180bdb1p-1, -0x1.e2b5d3806f63bp-2},
+    {-0x1.a9b66290ea1a5p-1, -0x1.1c73b39ae68c6p-1},
+    {-0x1.8bc806b151742p-1, -0x1.44cf325091dd4p-1},
+    {-0x1.6a09e667f3bcep-1, -0x1.6a09e667f3bccp-1},
+    {-0x1.44cf325091ddap-1, -0x1.8bc806b15173ep-1},
+    {-0x1.1c73b39ae68c8p-1, -0x1.a9b66290ea1a3p-1},
+    {-0x1.e2b5d3806f63fp-2, -0x1.c38b2f180bdbp-1},
+    {-0x1.87de2a6aea96dp-2, -0x1.d906bcf328d44p-1},
+    {-0x1.294062ed59f07p-2, -0x1.e9f4156c62ddap-1},
+    {-0x1.8f8b83c69a619p-3, -0x1.f6297cff75cafp-1},
+    {-0x1.917a6bc29b421p-4, -0x1.fd88da3d12526p-1},
+    {-0x1.a79394c9e8a0ap-53, -0x1p+0},
+    {0x1.917a6bc29b407p-4, -0x1.fd88da3d12526p-1},
+    {0x1.8f8b83c69a60cp-3, -0x1.f6297cff75cbp-1},
+    {0x1.294062ed59fp-2, -0x1.e9f4156c62ddbp-1},
+    {0x1.87de2a6aea967p-2, -0x1.d906bcf328d45p-1},
+    {0x1.e2b5d3806f63ap-2, -0x1.c38b2f180bdb1p-1},
+    {0x1.1c73b39ae68c5p-1, -0x1.a9b66290ea1a5p-1},
+    {0x1.44cf325091dd7p-1, -0x1.8bc806b15174p-1},
+    {0x1.6a09e667f3bcbp-1, -0x1.6a09e667f3bcep-1},
+    {0x1.8bc806b15173ep-1, -0x1.44cf325091ddap-1},
+    {0x1.a9b66290ea1a3p-1, -0x1.1c73b39ae68c8p-1},
+    {0x1.c38b2f180bdafp-1, -0x1.e2b5d3806f64p-2},
+    {0x1.d906bcf328d44p-1, -0x1.87de2a6aea96ep-2},
+    {0x1.e9f4156c62ddap-1, -0x1.294062ed59f08p-2},
+    {0x1.f6297cff75cafp-1, -0x1.8f8b83c69a61bp-3},
+    {0x1.fd88da3d12526p-1, -0x1.917a6bc29b425p-4},
+    {0x1p+0, -0x1.1a62633145c07p-52},
+    {0x1.fd88da3d12526p-1, 0x1.917a6bc29b402p-4},
+    {0x1.f6297cff75cbp-1, 0x1.8f8b83c69a60ap-3},
+    {0x1.e9f4156c62ddbp-1, 0x1.294062ed59effp-2},
+    {0x1.d906bcf328d46p-1, 0x1.87de2a6aea966p-2},
+    {0x1.c38b2f180bdb1p-1, 0x1.e2b5d3806f639p-2},
+    {0x1.a9b66290ea1a5p-1, 0x1.1c73b39ae68c5p-1},
+    {0x1.8bc806b15174p-1, 0x1.44cf325091dd7p-1},
+    {0x1.6a09e667f3bcep-1, 0x1.6a09e667f3bcbp-1},
+    {0x1.44cf325091ddap-1, 0x1.8bc806b15173dp-1},
+    {0x1.1c73b39ae68c9p-1, 0x1.a9b66290ea1a3p-1},
+    {0x1.e2b5d3806f641p-2, 0x1.c38b2f180bdafp-1},
+    {0x1.87de2a6aea96fp-2, 0x1.d906bcf328d44p-1},
+    {0x1.294062ed59f09p-2, 0x1.e9f4156c62ddap-1},
+    {0x1.8f8b83c69a61dp-3, 0x1.f6297cff75cafp-1},
+    {0x1.917a6bc29b42ap-4, 0x1.fd88da3d12526p-1},
+    {0x1.60fafbfd97309p-52, 0x1p+0},
+    {-0x1.917a6bc29b3fep-4, 0x1.fd88da3d12526p-1},
+    {-0x1.8f8b83c69a5e8p-3, 0x1.f6297cff75cb2p-1},
+    {-0x1.294062ed59f0ep-2, 0x1.e9f4156c62dd9p-1},
+    {-0x1.87de2a6aea965p-2, 0x1.d906bcf328d46p-1},
+    {-0x1.e2b5d3806f638p-2, 0x1.c38b2f180bdb2p-1},
+    {-0x1.1c73b39ae68c4p-1, 0x1.a9b66290ea1a6p-1},
+    {-0x1.44cf325091ddp-1, 0x1.8bc806b151746p-1},
+    {-0x1.6a09e667f3bc5p-1, 0x1.6a09e667f3bd4p-1},
+    {-0x1.8bc806b151742p-1, 0x1.44cf325091dd5p-1},
+    {-0x1.a9b66290ea1a2p-1, 0x1.1c73b39ae68c9p-1},
+    {-0x1.c38b2f180bdafp-1, 0x1.e2b5d3806f642p-2},
+    {-0x1.d906bcf328d43p-1, 0x1.87de2a6aea97p-2},
+    {-0x1.e9f4156c62dd7p-1, 0x1.294062ed59f19p-2},
+    {-0x1.f6297cff75cb1p-1, 0x1.8f8b83c69a6p-3},
+    {-0x1.fd88da3d12526p-1, 0x1.917a6bc29b42ep-4},
+    {-0x1p+0, 0x1.a79394c9e8a0ap-52},
+    {-0x1.fd88da3d12526p-1, -0x1.917a6bc29b3f9p-4},
+    {-0x1.f6297cff75cb2p-1, -0x1.8f8b83c69a5e6p-3},
+    {-0x1.e9f4156c62dd9p-1, -0x1.294062ed59f0dp-2},
+    {-0x1.d906bcf328d46p-1, -0x1.87de2a6aea964p-2},
+    {-0x1.c38b2f180bdb2p-1, -0x1.e2b5d3806f637p-2},
+    {-0x1.a9b66290ea1a6p-1, -0x1.1c73b39ae68c4p-1},
+    {-0x1.8bc806b151746p-1, -0x1.44cf325091dcfp-1},
+    {-0x1.6a09e667f3bc9p-1, -0x1.6a09e667f3bdp-1},
+    {-0x1.44cf325091dd5p-1, -0x1.8bc806b151742p-1},
+    {-0x1.1c73b39ae68cap-1, -0x1.a9b66290ea1a2p-1},
+    {-0x1.e2b5d3806f643p-2, -0x1.c38b2f180bdafp-1},
+    {-0x1.87de2a6aea971p-2, -0x1.d906bcf328d43p-1},
+    {-0x1.294062ed59f1ap-2, -0x1.e9f4156c62dd7p-1},
+    {-0x1.8f8b83c69a602p-3, -0x1.f6297cff75cb1p-1},
+    {-0x1.917a6bc29b432p-4, -0x1.fd88da3d12526p-1},
+    {-0x1.ee2c2d963a10cp-52, -0x1p+0},
+    {0x1.917a6bc29b3f5p-4, -0x1.fd88da3d12526p-1},
+    {0x1.8f8b83c69a5e4p-3, -0x1.f6297cff75cb2p-1},
+    {0x1.294062ed59f0bp-2, -0x1.e9f4156c62dd9p-1},
+    {0x1.87de2a6aea963p-2, -0x1.d906bcf328d46p-1},
+    {0x1.e2b5d3806f636p-2, -0x1.c38b2f180bdb2p-1},
+    {0x1.1c73b39ae68c3p-1, -0x1.a9b66290ea1a6p-1},
+    {0x1.44cf325091dcfp-1, -0x1.8bc806b151746p-1},
+    {0x1.6a09e667f3bc4p-1, -0x1.6a09e667f3bd5p-1},
+    {0x1.8bc806b151741p-1, -0x1.44cf325091dd5p-1},
+    {0x1.a9b66290ea1a2p-1, -0x1.1c73b39ae68cap-1},
+    {0x1.c38b2f180bdaep-1, -0x1.e2b5d3806f644p-2},
+    {0x1.d906bcf328d43p-1, -0x1.87de2a6aea972p-2},
+    {0x1.e9f4156c62dd7p-1, -0x1.294062ed59f1bp-2},
+    {0x1.f6297cff75cbp-1, -0x1.8f8b83c69a604p-3},
+    {0x1.fd88da3d12525p-1, -0x1.917a6bc29b437p-4},
+};
+
+const Unit_Point &unit_point(int table, int k) { return table == 0 ? unit_points_16[k] : unit_points_32[k]; }
+
+uint64_t bits_of(double v)
 {
-    static Unit_Point points[2][128];
-    static bool known[2][128];
-    if (!known[table][k]) {
-        const double a = k * (table == 0 ? pi / 16.0 : pi / 32.0);
-        points[table][k] = {std::cos(a), std::sin(a)};
-        known[table][k] = true;
-    }
-    return points[table][k];
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
 }
 
-// One grid angle of an arc, its cosine and its sine.
+// The cosine and sine of a, from the table where a is the grid angle
+// k * (pi / 16) bit for bit (the ends of full circles), else the library's.
+Unit_Point cos_sin(double a)
+{
+    const double q = a / (pi / 16.0);
+    if (q >= 0.0 && q < 64.0) {
+        const int k = static_cast<int>(q);
+        if (bits_of(k * (pi / 16.0)) == bits_of(a)) return unit_points_16[k];
+    }
+    return {std::cos(a), std::sin(a)};
+}
+
+// One grid angle of an arc, its cosine, its sine and its index k (a = k * step).
 struct Grid_Angle {
     double a, c, s;
+    int k;
 };
 
 // The grid angles k * step with s < a <= e, walked from 0 as the arcs do.
@@ -174,6 +386,7 @@ const std::vector<Grid_Angle> &grid_angles(double s, double e, double step)
     next = (next + 1) % 4;
     k.used = false;
     k.grid.clear();
+    if (step == pi / 16.0 || step == pi / 32.0) k.grid.reserve(step == pi / 16.0 ? 65 : 129);
     if (step > 0.0 && !std::isnan(s) && !std::isnan(e)) {
         const int table = step == pi / 16.0 ? 0 : step == pi / 32.0 ? 1 : -1;
         for (int i = 0;; i++) {
@@ -182,12 +395,14 @@ const std::vector<Grid_Angle> &grid_angles(double s, double e, double step)
             if (s < a && a <= e) {
                 if (table >= 0) {
                     const Unit_Point &u = unit_point(table, i);
-                    k.grid.push_back({a, u.c, u.s});
+                    k.grid.push_back({a, u.c, u.s, i});
                 } else {
-                    k.grid.push_back({a, std::cos(a), std::sin(a)});
+                    k.grid.push_back({a, std::cos(a), std::sin(a), i});
                 }
             }
-            if (Util_Round_Decimals(a - e, 5) >= 0.0) break;
+            // Far below the end the rounded difference is negative too: the
+            // rounding is asked only near the end (and for a NaN).
+            if (!(a - e < -1e-3) && Util_Round_Decimals(a - e, 5) >= 0.0) break;
         }
     }
     k.s = s, k.e = e, k.step = step;
@@ -195,46 +410,58 @@ const std::vector<Grid_Angle> &grid_angles(double s, double e, double step)
     return k.grid;
 }
 
-// A record put together in a buffer of its own and written in one piece
-// when the record ends (or in pieces of the buffer's size when it is long):
-// the same bytes as the pieces written one by one.
-class Record_Text {
-public:
-    explicit Record_Text(FILE *s) : s_(s) {}
-    ~Record_Text() { Flush(); }
-    Record_Text(const Record_Text &) = delete;
-    Record_Text &operator=(const Record_Text &) = delete;
-
-    void Put(const char *text, size_t n)
-    {
-        if (n > static_cast<size_t>(buffer_ + sizeof buffer_ - p_)) {
-            Flush();
-            if (n > sizeof buffer_) {
-                fwrite(text, 1, n, s_);
-                return;
-            }
-        }
-        std::memcpy(p_, text, n);
-        p_ += n;
-    }
-    // A blank and the value as " %lf" formats it.
-    void Put_Real(double v)
-    {
-        if (buffer_ + sizeof buffer_ - p_ < UTIL_FIXED_MAX + 1) Flush();
-        *p_++ = ' ';
-        p_ += Util_Format_Fixed(p_, v, 6);
-    }
-    void Flush()
-    {
-        if (p_ > buffer_) fwrite(buffer_, 1, static_cast<size_t>(p_ - buffer_), s_);
-        p_ = buffer_;
-    }
-
-private:
-    FILE *s_;
-    char buffer_[4096];
-    char *p_ = buffer_;
+// The text of a real as "%lf" prints it, kept with the real's bits.
+struct Real_Text {
+    uint64_t bits = 0;
+    int size = 0; // 0: nothing kept
+    char text[24];
 };
+
+// The kept text of v into out (UTIL_FIXED_MAX bytes) and its length, or -1
+// when kept does not hold v. The text is a function of the bits alone, so
+// any kept text with the same bits is the text of v.
+int kept_text(const Real_Text *kept, uint64_t bits, char *out)
+{
+    if (!kept || kept->size <= 0 || kept->bits != bits) return -1;
+    std::memcpy(out, kept->text, sizeof kept->text);
+    return kept->size;
+}
+
+void keep_text(Real_Text &kept, uint64_t bits, const char *text, int size)
+{
+    if (size <= 0 || static_cast<size_t>(size) >= sizeof kept.text) {
+        kept.size = 0;
+        return;
+    }
+    std::memcpy(kept.text, text, sizeof kept.text); // text holds UTIL_FIXED_MAX bytes
+    kept.bits = bits;
+    kept.size = size;
+}
+
+// The texts of the points of a filled circle, by the index k of the angle
+// k * pi / 16: its outline follows with the same reals (the end dots of
+// dimension lines, the rings of numbers). The texts of one coordinate are
+// kept with what its reals are computed from (the bits of the turned centre's
+// coordinate, the radius, the scale and, for a round y, the x scale), so a
+// circle of the same inputs takes all 32 texts at once.
+struct Coordinate_Inputs {
+    uint64_t centre = 0, radius = 0, scale = 0, round_scale = 0;
+    bool round = false;
+    bool operator==(const Coordinate_Inputs &) const = default;
+};
+struct Circle_Coordinate {
+    bool known = false;
+    bool all_kept = false; // no text too long to keep
+    Coordinate_Inputs inputs;
+    Real_Text text[32];
+};
+struct Circle_Texts {
+    Circle_Coordinate coordinate[2]; // x, y
+};
+// The last few circles filled, the newest at circle_newest: dots of
+// dimension lines side by side share their y, one above the other their x.
+Circle_Texts circle_texts[4];
+int circle_newest = 0;
 
 // The lines from point to point of a chain, exactly as Plot_Draw_Line draws
 // them one after the other, but each point turned and formatted once: the
@@ -243,45 +470,90 @@ class Line_Chain {
 public:
     Line_Chain() : stream_(plot_window.plot_doc_stream), record_(stream_) {}
 
-    void Add(double x, double y)
+    // kept_x, kept_y (may be null): texts that may hold the paper
+    // coordinates of the point, taken where their bits agree.
+    __attribute__((always_inline)) void Add(double x, double y, const Real_Text *kept_x = nullptr,
+                                            const Real_Text *kept_y = nullptr)
     {
         const Plot_Window_State &w = plot_window;
         Plot_Widen_Bounding_Box(x, y);
         double tx, ty;
         Plot_Turn_Point(x, y, &tx, &ty);
-        char text[2 * (UTIL_FIXED_MAX + 1)];
-        size_t size = 0;
+        Point &now = *now_;
         if (stream_) {
-            text[size++] = ' ';
-            size += static_cast<size_t>(Util_Format_Fixed(text + size, tx * w.scale_x, 6));
-            text[size++] = ' ';
-            size += static_cast<size_t>(Util_Format_Fixed(text + size, ty * w.scale_y, 6));
+            // The point as " %lf %lf" prints it.
+            char *q = now.text;
+            *q++ = ' ';
+            q += Coordinate(tx * w.scale_x, kept_x, 0, q);
+            *q++ = ' ';
+            now.y_at = static_cast<int>(q - now.text);
+            q += Coordinate(ty * w.scale_y, kept_y, 1, q);
+            now.size = static_cast<int>(q - now.text);
         }
         if (started_) {
             if (stream_) {
-                record_.Put(" 1 ", 3);
-                record_.Put(last_text_, last_size_);
-                record_.Put(text, size);
-                record_.Put("\n", 1);
+                const Point &last = *last_;
+                char *const start =
+                    record_.Reserve(static_cast<size_t>(last.size + now.size) + 2 * copy_size + 4);
+                std::memcpy(start, " 1 ", 3);
+                char *p = Copy(start + 3, last);
+                p = Copy(p, now);
+                *p++ = '\n';
+                record_.Advance(static_cast<size_t>(p - start));
             }
             if (dizavoru_file) {
                 record_.Flush(); // the plot file's records keep their order with the drawing file's
                 Plot_DizaVoru_Line(last_x_, last_y_, tx, ty);
             }
         }
-        std::memcpy(last_text_, text, size);
-        last_size_ = size;
+        std::swap(last_, now_);
         last_x_ = tx, last_y_ = ty;
         started_ = true;
     }
 
 private:
+    // Short texts are copied in one move of fixed size.
+    static constexpr size_t copy_size = 48; // " x y" of two kept texts
+    struct Point {
+        char text[2 * (UTIL_FIXED_MAX + 1) + copy_size];
+        int size = 0, y_at = 0; // the whole text; where the y text starts
+        uint64_t bits[2] = {};
+    };
+
+    static char *Copy(char *to, const Point &pt)
+    {
+        const size_t n = static_cast<size_t>(pt.size);
+        if (n <= copy_size)
+            std::memcpy(to, pt.text, copy_size);
+        else
+            std::memcpy(to, pt.text, n);
+        return to + n;
+    }
+
+    // The text of coordinate c (0 x, 1 y) of the new point into out, and
+    // its length: kept, the same real as the last point's, or formatted.
+    int Coordinate(double v, const Real_Text *kept, int c, char *out)
+    {
+        const uint64_t b = bits_of(v);
+        now_->bits[c] = b;
+        int n = kept_text(kept, b, out);
+        if (n >= 0) return n;
+        const Point &last = *last_;
+        if (started_ && b == last.bits[c]) {
+            const int from = c == 0 ? 1 : last.y_at;
+            n = (c == 0 ? last.y_at - 1 : last.size) - from;
+            std::memcpy(out, last.text + from, static_cast<size_t>(n));
+            return n;
+        }
+        return Util_Format_Fixed(out, v, 6);
+    }
+
     FILE *stream_;
-    Record_Text record_;
+    Plot_Record record_;
     bool started_ = false;
     double last_x_ = 0.0, last_y_ = 0.0;
-    char last_text_[2 * (UTIL_FIXED_MAX + 1)];
-    size_t last_size_ = 0;
+    Point points_[2];
+    Point *last_ = &points_[0], *now_ = &points_[1];
 };
 
 // Chords of a circle from angle a0 over count steps of pi/16, as plot lines.
@@ -387,11 +659,11 @@ void Plot_Write_Polygon(int n, const double *xs, const double *ys)
 {
     if (n < 0 || (n > 0 && (!xs || !ys))) return; // no such polygon
     widen_by_points(n, xs, ys);
-    turned_points t = turn_points(n, xs, ys);
+    turned_points t(n, xs, ys);
     write_polygon_record(t, " \n");
     if (area_wanted() && n >= 1) {
         Plot_DizaVoru_Area(0);
-        Plot_DizaVoru_Loop(n, t.x.data(), t.y.data(), 1);
+        Plot_DizaVoru_Loop(n, t.x, t.y, 1);
     }
 }
 
@@ -434,21 +706,21 @@ void Plot_Fill_Area_With_Holes(int n, const double *xs, const double *ys, int ga
     const Plot_Window_State &w = plot_window;
 
     widen_by_points(n, xs, ys);
-    turned_points outline = turn_points(n, xs, ys);
+    turned_points outline(n, xs, ys);
     write_polygon_record(outline, " \n");
     bool area = area_wanted();
     if (area) {
         Plot_DizaVoru_Area(gap_count + circle_count);
-        Plot_DizaVoru_Loop(n, outline.x.data(), outline.y.data(), 0);
+        Plot_DizaVoru_Loop(n, outline.x, outline.y, 0);
     }
     Util_Fprintf(w.plot_doc_stream, " 20  0\n");
 
     int first = 0;
     for (int j = 0; j < gap_count; j++) {
         int size = gap_sizes[j] > 0 ? gap_sizes[j] : 0;
-        turned_points gap = turn_points(size, gap_xs + first, gap_ys + first);
+        turned_points gap(size, gap_xs + first, gap_ys + first);
         write_polygon_record(gap, " \n");
-        if (area) Plot_DizaVoru_Loop(size, gap.x.data(), gap.y.data(), 0);
+        if (area) Plot_DizaVoru_Loop(size, gap.x, gap.y, 0);
         first += size;
     }
     for (int i = 0; i < circle_count; i++) {
@@ -525,10 +797,21 @@ void Plot_Draw_Arc(double cx, double cy, double d, double start, double sweep)
     double step = (e - s) * 180.0 / pi > 180.0 ? pi / 16.0 : pi / 32.0;
     Plot_DizaVoru_Open_Group();
     {
+        // After the filling of the same circle its texts are found by the
+        // grid index (steps of pi / 16; the ends at angle 0 and 2 pi).
+        const Real_Text *kx = circle_texts[circle_newest].coordinate[0].text,
+                        *ky = circle_texts[circle_newest].coordinate[1].text;
+        const bool by_index = step == pi / 16.0;
+        const Unit_Point us = cos_sin(s), ue = cos_sin(e);
         Line_Chain chain;
-        chain.Add(cx + r * std::cos(s), cy + r * std::sin(s));
-        for (const Grid_Angle &g : grid_angles(s, e, step)) chain.Add(cx + r * g.c, cy + r * g.s);
-        chain.Add(cx + r * std::cos(e), cy + r * std::sin(e));
+        chain.Add(cx + r * us.c, cy + r * us.s, &kx[0], &ky[0]);
+        for (const Grid_Angle &g : grid_angles(s, e, step)) {
+            if (by_index)
+                chain.Add(cx + r * g.c, cy + r * g.s, &kx[g.k & 31], &ky[g.k & 31]);
+            else
+                chain.Add(cx + r * g.c, cy + r * g.s);
+        }
+        chain.Add(cx + r * ue.c, cy + r * ue.s, &kx[0], &ky[0]);
     }
     Plot_DizaVoru_Close_Group();
 }
@@ -587,6 +870,37 @@ void Plot_Fill_Sector(double cx, double cy, double d, double start, double sweep
 
 namespace {
 
+// The texts of one coordinate (c: 0 x, 1 y) of a new circle's corners into
+// now: those of a kept circle of the same inputs, else each formatted or
+// taken from the mirrored angle where the bits agree (the cosine is even
+// about pi, the sine about pi / 2 and 3 pi / 2). value(k) is the real at k.
+template <class Value>
+void circle_coordinate_texts(Circle_Coordinate &now, int c, const Coordinate_Inputs &inputs, Value value)
+{
+    for (int i = 1; i <= 4; i++) { // the circle before first; i = 4 is now's own slot
+        const Circle_Coordinate &kept = circle_texts[(circle_newest + 4 - i) % 4].coordinate[c];
+        if (!kept.known || !(kept.inputs == inputs)) continue;
+        if (&kept != &now) std::memcpy(&now, &kept, sizeof now);
+        return;
+    }
+    now.known = true;
+    now.inputs = inputs;
+    now.all_kept = true;
+    for (int k = 0; k < 32; k++) {
+        const int mirror = c == 0 ? (k > 16 ? 32 - k : -1)
+                                  : (k > 8 && k <= 16 ? 16 - k
+                                     : k > 24         ? 48 - k
+                                                      : -1);
+        const double v = value(k);
+        const uint64_t b = bits_of(v);
+        char text[UTIL_FIXED_MAX];
+        int n = mirror >= 0 ? kept_text(&now.text[mirror], b, text) : -1;
+        if (n < 0) n = Util_Format_Fixed(text, v, 6);
+        keep_text(now.text[k], b, text, n);
+        if (now.text[k].size == 0) now.all_kept = false;
+    }
+}
+
 // Filled circle as a 32-gon; round: y offsets measured with the x scale.
 void fill_circle(double cx, double cy, double d, bool round)
 {
@@ -597,15 +911,49 @@ void fill_circle(double cx, double cy, double d, bool round)
     Plot_Turn_Point(cx, cy, &cx, &cy);
     if (w.plot_doc_stream) {
         // k * pi / 16.0 is k * (pi / 16.0): a division by 16 is exact.
-        Record_Text record(w.plot_doc_stream);
-        record.Put(" 18 32", 6);
-        for (int k = 0; k < 32; k++) {
-            const Unit_Point &u = unit_point(0, k);
-            double y = round ? cy * w.scale_y + r * u.s * w.scale_x : (cy + r * u.s) * w.scale_y;
-            record.Put_Real((cx + r * u.c) * w.scale_x);
-            record.Put_Real(y);
+        auto x_at = [&](int k) { return (cx + r * unit_point(0, k).c) * w.scale_x; };
+        auto y_at = [&](int k) {
+            const double s = unit_point(0, k).s;
+            return round ? cy * w.scale_y + r * s * w.scale_x : (cy + r * s) * w.scale_y;
+        };
+        // The oldest kept circle makes room for this one.
+        circle_newest = (circle_newest + 1) % 4;
+        Circle_Texts &now = circle_texts[circle_newest];
+        circle_coordinate_texts(now.coordinate[0], 0, {bits_of(cx), bits_of(r), bits_of(w.scale_x), 0, false},
+                                x_at);
+        circle_coordinate_texts(
+            now.coordinate[1], 1,
+            {bits_of(cy), bits_of(r), bits_of(w.scale_y), round ? bits_of(w.scale_x) : 0, round}, y_at);
+        Plot_Record record(w.plot_doc_stream);
+        record.Put(" 18 32");
+        const Circle_Coordinate &tx = now.coordinate[0], &ty = now.coordinate[1];
+        if (tx.all_kept && ty.all_kept) {
+            // Every text kept: the corners in one run of short copies.
+            char *const start = record.Reserve(64 * (1 + sizeof(Real_Text::text)) + 2);
+            char *p = start;
+            for (int k = 0; k < 32; k++) {
+                for (const Real_Text *t : {&tx.text[k], &ty.text[k]}) {
+                    *p = ' ';
+                    std::memcpy(p + 1, t->text, sizeof t->text);
+                    p += 1 + t->size;
+                }
+            }
+            *p++ = '\n';
+            record.Advance(static_cast<size_t>(p - start));
+        } else { // a text too long to keep is formatted again
+            for (int k = 0; k < 32; k++) {
+                for (int c = 0; c < 2; c++) {
+                    const Real_Text &t = now.coordinate[c].text[k];
+                    if (t.size > 0) {
+                        record.Put(" ", 1);
+                        record.Put(t.text, static_cast<size_t>(t.size));
+                    } else {
+                        record.Put_Real(c == 0 ? x_at(k) : y_at(k));
+                    }
+                }
+            }
+            record.Put("\n");
         }
-        record.Put("\n", 1);
     }
     if (area_wanted()) {
         Plot_DizaVoru_Open_Group();

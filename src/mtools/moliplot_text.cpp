@@ -4,13 +4,53 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "mtools/mavo.h"
 #include "mtools/moliplot.h"
+#include "output/textfmt.h"
 
 namespace {
 
 const double rad_to_deg = 57.29577951308232;
+
+// What vsnprintf writes into text: the report formatter's text cut to 255
+// bytes; a format it cannot take goes to the C library.
+void format_text(char (&text)[256], const char *format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    std::string s;
+    const int r = Util_Vformat_Append(s, format, copy);
+    va_end(copy);
+    if (r != 0) {
+        vsnprintf(text, sizeof text, format, args);
+        return;
+    }
+    const size_t n = s.size() < sizeof text - 1 ? s.size() : sizeof text - 1;
+    std::memcpy(text, s.data(), n);
+    text[n] = '\0';
+}
+
+// A text record: head, the paper point (twice, then the anchor, where the
+// anchor is not negative) and the text in guillemets: " 9 %lf %lf %lf %lf
+// %d «%s»" or " 2 %lf %lf «%s»".
+void write_text_record(const char *head, double px, double py, int anchor, const char *text)
+{
+    Plot_Record record(plot_window.plot_doc_stream);
+    record.Put(head);
+    record.Put_Real(px);
+    record.Put_Real(py);
+    if (anchor >= 0) {
+        record.Put_Real(px);
+        record.Put_Real(py);
+        record.Put(" ");
+        record.Put_Int(anchor);
+    }
+    record.Put(" «");
+    record.Put(text);
+    record.Put("»\n");
+}
 
 // Record 9: an aligned text at an unturned point.
 void write_aligned(double x, double y, int anchor, int align, int angle_mode, const char *text)
@@ -18,7 +58,7 @@ void write_aligned(double x, double y, int anchor, int align, int angle_mode, co
     if (!text) text = "";
     Plot_Window_State &w = plot_window;
     double px = x * w.scale_x, py = y * w.scale_y;
-    Util_Fprintf(w.plot_doc_stream, " 9 %lf %lf %lf %lf %d «%s»\n", px, py, px, py, anchor, text);
+    write_text_record(" 9", px, py, anchor, text);
     Plot_DizaVoru_Text(text, align, x, y, angle_mode, (w.rotation + w.text_angle) * rad_to_deg);
 }
 
@@ -26,7 +66,12 @@ void write_aligned(double x, double y, int anchor, int align, int angle_mode, co
 void begin_rotated(double x, double y, double *tx, double *ty)
 {
     Plot_Window_State &w = plot_window;
-    Util_Fprintf(w.plot_doc_stream, " 14 %lf 0\n", (w.text_angle - w.rotation) * rad_to_deg);
+    {
+        Plot_Record record(w.plot_doc_stream);
+        record.Put(" 14");
+        record.Put_Real((w.text_angle - w.rotation) * rad_to_deg);
+        record.Put(" 0\n");
+    }
     Plot_Turn_Point(x, y, tx, ty);
 }
 
@@ -37,7 +82,7 @@ void write_rotated_aligned(double x, double y, int anchor, int align, const char
     double tx, ty;
     begin_rotated(x, y, &tx, &ty);
     double px = tx * w.scale_x, py = ty * w.scale_y;
-    Util_Fprintf(w.plot_doc_stream, " 10 %lf %lf %lf %lf %d «%s»\n", px, py, px, py, anchor, text);
+    write_text_record(" 10", px, py, anchor, text);
     Plot_DizaVoru_Text(text, align, tx, ty, 0, (w.rotation + w.text_angle) * rad_to_deg);
 }
 
@@ -99,7 +144,7 @@ void Plot_Draw_Text_At(double x, double y, const char *text)
 {
     if (!text) text = "";
     Plot_Window_State &w = plot_window;
-    Util_Fprintf(w.plot_doc_stream, " 2 %lf %lf «%s»\n", x * w.scale_x, y * w.scale_y, text);
+    write_text_record(" 2", x * w.scale_x, y * w.scale_y, -1, text);
     Plot_DizaVoru_Text(text, 7, x, y, 1, 0.0);
 }
 
@@ -130,7 +175,7 @@ void Plot_Printf(double x, double y, int vertical_code, int horizontal_code, con
     char text[256] = "";
     va_list args;
     va_start(args, format);
-    if (format) vsnprintf(text, sizeof text, format, args);
+    if (format) format_text(text, format, args);
     va_end(args);
     write_aligned(x, y, Plot_Text_Anchor(vertical_code, horizontal_code),
                   Plot_Text_Alignment(vertical_code, horizontal_code), 0, text);
@@ -142,7 +187,7 @@ void Plot_Draw_Text_At_Rotated(double x, double y, const char *text)
     Plot_Window_State &w = plot_window;
     double tx, ty;
     begin_rotated(x, y, &tx, &ty);
-    Util_Fprintf(w.plot_doc_stream, " 3 %lf %lf «%s»\n", tx * w.scale_x, ty * w.scale_y, text);
+    write_text_record(" 3", tx * w.scale_x, ty * w.scale_y, -1, text);
     Plot_DizaVoru_Text(text, 7, tx, ty, 0, (w.rotation + w.text_angle) * rad_to_deg);
 }
 
@@ -156,7 +201,7 @@ void Plot_Printf_Rotated(double x, double y, int vertical_code, int horizontal_c
     char text[256] = "";
     va_list args;
     va_start(args, format);
-    if (format) vsnprintf(text, sizeof text, format, args);
+    if (format) format_text(text, format, args);
     va_end(args);
     write_rotated_aligned(x, y, Plot_Text_Anchor(vertical_code, horizontal_code),
                           Plot_Text_Alignment(vertical_code, horizontal_code), text);
@@ -164,7 +209,7 @@ void Plot_Printf_Rotated(double x, double y, int vertical_code, int horizontal_c
 
 void Plot_Draw_Text_Box(double x, double y, double height, const char *text)
 {
-    Util_Fprintf(plot_window.plot_doc_stream, " 13 %lf\n", height);
+    Plot_Write_Real_Record(" 13 ", height);
     draw_framed_text(x, y, 0.8 * height / plot_window.scale_y, text);
 }
 
@@ -178,7 +223,7 @@ void Plot_Draw_Number_Box(double x, double y, double height, int number)
 void Plot_Draw_Text_Box_Scaled(double x, double y, double height, double divisor, const char *text)
 {
     if (divisor == 0.0) return; // no size can be given to the label
-    Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 2);
+    Util_Fprintf(plot_window.plot_doc_stream, " 4 2\n");
     draw_framed_text(x, y, 0.8 * height / divisor, text);
 }
 
@@ -191,9 +236,7 @@ void Plot_Draw_Text_Circle(double x, double y, double height, double divisor, co
     double d = n * (height / divisor) * 1.52;
     if (n < 1.1) d *= 1.5; // a single character gets a wider ring
     Plot_Begin_Element();
-    Util_Fprintf(s, " 38 %d %s %d\n", 0, " ", 0);
-    Util_Fprintf(s, " 20  0\n");
-    Util_Fprintf(s, " 4 %d\n", 2);
+    Util_Fprintf(s, " 38 0   0\n 20  0\n 4 2\n"); // " 38 %d %s %d", 0, " ", 0; " 20  0"; " 4 %d", 2
     Plot_Fill_Circle(x, y, d);
     Plot_Draw_Arc(x, y, d, 0.0, 360.0);
     Plot_Draw_Text_Centred_Rotated(x, y, text);

@@ -365,6 +365,33 @@ TEST_F(PlotColourTest, StyleBlocks)
     EXPECT_EQ(out.text(), "61\n59\n60\n");
 }
 
+// A window turned by +0 or by -0 turns points as the general turn does:
+// x cos a + y sin a, y cos a - x sin a, with cos = 1 and sin = +0 or -0, so
+// the sign of a zero coordinate follows from the other coordinate and the
+// sign of the angle (x = -0, y = 1: -0 + 0 * 1 = +0; at -0: -0 + -0 = -0).
+TEST_F(PlotWindowTest, UnturnedWindowKeepsTheSignsOfZerosAsTheTurnGivesThem)
+{
+    struct Case {
+        double rotation, x1, y1, x2, y2;
+        const char *record;
+    };
+    Plot_Capture out;
+    const double z = -0.0;
+    const Case cases[] = {
+        {0.0, z, 1.0, z, -1.0, " 1  0.000000 1.000000 -0.000000 -1.000000\n"},
+        {z, z, 1.0, z, -1.0, " 1  -0.000000 1.000000 0.000000 -1.000000\n"},
+        {0.0, 1.0, z, z, z, " 1  1.000000 -0.000000 -0.000000 0.000000\n"},
+        {z, 1.0, z, z, z, " 1  1.000000 0.000000 0.000000 -0.000000\n"},
+        {0.0, 2.5, -3.25, -4.0, 0.5, " 1  2.500000 -3.250000 -4.000000 0.500000\n"},
+    };
+    for (const Case &c : cases) {
+        Plot_Begin_Window(out.stream, 0.0, 0.0, 10.0, 10.0, 1.0, 1.0, c.rotation, nullptr);
+        out.clear();
+        Plot_Draw_Line(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(out.text(), c.record) << c.rotation << " " << c.x1 << " " << c.y1;
+    }
+}
+
 TEST_F(PlotWindowTest, NullStreamIsSilent)
 {
     Plot_Begin_Window(nullptr, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0, 0.0, nullptr);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <string>
 
 #include "mtools/moliplot.h"
 #include "test_moliplot_capture.h"
@@ -387,6 +389,119 @@ TEST_F(PlotShapeTest, CircleIsA32GonAndTwoHalfCircleEdges)
     Plot_Select_Filling(-1);
     Plot_Fill_Circle(3, 4, 2);
     EXPECT_EQ(file.text(), "");
+}
+
+// The number texts of a record line after its record number.
+std::vector<std::string> words_of(const std::string &line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    std::string w;
+    in >> w; // the record number
+    while (in >> w) words.push_back(w);
+    return words;
+}
+
+// v as "%f" prints it.
+std::string fixed(double v)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, "%f", v);
+    return text;
+}
+
+// Dots drawn one after another as the end marks of dimension lines are: a
+// filled 32-gon and its outline. Each dot's records print the digits of its
+// own corners, (centre + radius * cos or sin of k pi / 16 by the C library)
+// times the scale, whatever dot came before: one at the same x, at the same
+// y, the same dot again, a smaller one, one through the origin, one of very
+// long coordinate texts.
+TEST_F(PlotShapeTest, DotsOneAfterAnotherEachPrintTheirOwnCorners)
+{
+    const double sx = 2.0, sy = 0.5;
+    window(sx, sy);
+    struct Dot {
+        double cx, cy, d;
+    };
+    const Dot dots[] = {{3, 4, 2},  {3, 9, 2},        {7, 9, 2},    {7, 9, 2}, {7, 9, 1.5},
+                        {-1, 0, 2}, {1e-7, -3, 0.25}, {1e30, 5, 2}, {3, 4, 2}};
+    for (const Dot &dot : dots) {
+        out.clear();
+        Plot_Fill_Circle(dot.cx, dot.cy, dot.d);
+        Plot_Draw_Arc(dot.cx, dot.cy, dot.d, 0, 360);
+        const double r = dot.d / 2.0;
+        auto px = [&](int k) { return fixed((dot.cx + r * std::cos(k * pi / 16.0)) * sx); };
+        auto py = [&](int k) { return fixed((dot.cy + r * std::sin(k * pi / 16.0)) * sy); };
+        const std::vector<std::string> lines = Plot_Lines(out.text());
+        ASSERT_EQ(lines.size(), 34u) << dot.cx; // the filling and 33 lines
+        const std::vector<std::string> fill = words_of(lines[0]);
+        ASSERT_EQ(fill.size(), 65u);
+        EXPECT_EQ(fill[0], "32");
+        for (int k = 0; k < 32; k++) {
+            EXPECT_EQ(fill[1 + 2 * k], px(k)) << dot.cx << " " << dot.cy << " " << k;
+            EXPECT_EQ(fill[2 + 2 * k], py(k)) << dot.cx << " " << dot.cy << " " << k;
+        }
+        // The outline from corner to corner, to k = 32 and to 360 degrees (the same angle).
+        for (int i = 0; i < 33; i++) {
+            const std::vector<std::string> line = words_of(lines[1 + i]);
+            ASSERT_EQ(line.size(), 4u);
+            const int b = i < 32 ? i + 1 : 32;
+            EXPECT_EQ(line[0], px(i)) << dot.cx << " " << dot.cy << " " << i;
+            EXPECT_EQ(line[1], py(i)) << dot.cx << " " << dot.cy << " " << i;
+            EXPECT_EQ(line[2], px(b)) << dot.cx << " " << dot.cy << " " << i;
+            EXPECT_EQ(line[3], py(b)) << dot.cx << " " << dot.cy << " " << i;
+        }
+    }
+}
+
+// A round circle measures its y offsets with the x scale: after a plain one
+// of the same centre and size (and before one) each prints its own y digits,
+// cy * sy + r sin * sx and (cy + r sin) * sy.
+TEST_F(PlotShapeTest, RoundAndPlainCirclesOfOneCentreKeepTheirOwnY)
+{
+    const double sx = 2.0, sy = 0.5, cx = 3.0, cy = 4.0, r = 1.0;
+    window(sx, sy);
+    for (bool round : {false, true, false, true}) {
+        out.clear();
+        if (round)
+            Plot_Fill_Circle_Round(cx, cy, 2.0 * r);
+        else
+            Plot_Fill_Circle(cx, cy, 2.0 * r);
+        const std::vector<std::string> fill = words_of(Plot_Lines(out.text())[0]);
+        ASSERT_EQ(fill.size(), 65u);
+        for (int k = 0; k < 32; k++) {
+            const double s = std::sin(k * pi / 16.0);
+            EXPECT_EQ(fill[1 + 2 * k], fixed((cx + r * std::cos(k * pi / 16.0)) * sx)) << round << " " << k;
+            EXPECT_EQ(fill[2 + 2 * k], fixed(round ? cy * sy + r * s * sx : (cy + r * s) * sy))
+                << round << " " << k;
+        }
+    }
+}
+
+// An arc of 150 degrees from 10 degrees steps along the fine grid, 11.25 ..
+// 157.5 degrees (k pi / 32, k = 2 .. 28), and prints the digits of (centre +
+// radius * cos or sin by the C library) times the scale.
+TEST_F(PlotShapeTest, ShortArcPrintsTheFineGridPoints)
+{
+    const double sx = 2.0, sy = 0.5, cx = 2.5, cy = -1.25, r = 1.5;
+    window(sx, sy);
+    Plot_Draw_Arc(cx, cy, 2.0 * r, 10, 150);
+    const double deg = 0.017453292519943295, s = 10 * deg, e = s + 150 * deg;
+    auto px = [&](double a) { return fixed((cx + r * std::cos(a)) * sx); };
+    auto py = [&](double a) { return fixed((cy + r * std::sin(a)) * sy); };
+    std::vector<double> angles = {s};
+    for (int k = 2; k <= 28; k++) angles.push_back(k * (pi / 32.0));
+    angles.push_back(e);
+    const std::vector<std::string> lines = Plot_Lines(out.text());
+    ASSERT_EQ(lines.size(), angles.size() - 1);
+    for (size_t i = 0; i + 1 < angles.size(); i++) {
+        const std::vector<std::string> line = words_of(lines[i]);
+        ASSERT_EQ(line.size(), 4u);
+        EXPECT_EQ(line[0], px(angles[i])) << i;
+        EXPECT_EQ(line[1], py(angles[i])) << i;
+        EXPECT_EQ(line[2], px(angles[i + 1])) << i;
+        EXPECT_EQ(line[3], py(angles[i + 1])) << i;
+    }
 }
 
 TEST_F(PlotShapeTest, CircleWidensTheBoxByItsDiameter)

@@ -30,7 +30,7 @@ enum { FILL_SECTION = 34, FILL_SECTION_MIRRORED = 43, FILL_PLATE = 59 };
 constexpr double kDimText = 0.1; // text offset of every dimension line
 
 FILE *plot_stream() { return plot_window.plot_doc_stream; }
-void line_width(int w) { Util_Fprintf(plot_stream(), " 4 %d\n", w); }
+void line_width(int w) { Plot_Write_Int_Record(" 4 ", w); }
 void line_type_dashed() { Util_Fprintf(plot_stream(), " 38 %d %s %d\n", 2, "0.1 0.1", 0); }
 void line_type_solid() { Util_Fprintf(plot_stream(), " 38 %d %s %d\n", 0, " ", 0); }
 

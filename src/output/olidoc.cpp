@@ -210,19 +210,22 @@ static_assert(para_run_2_end == para_run_2 + 2 * sizeof(Doc_Item_Writer) &&
                   offsetof(Doc_Para_Rec, int_b) == para_run_3 + 60 &&
                   offsetof(Doc_Para_Rec, item_writer_3) == para_run_3 + 64 &&
                   offsetof(Doc_Para_Rec, user_data) == para_run_3 + 72 &&
-                  sizeof(Doc_Para_Rec) == para_run_3 + 80 && para_run_2 % 8 == 0 && para_run_3 % 8 == 0,
+                  sizeof(Doc_Para_Rec) == para_run_3 + 80 && para_run_2 % 8 == 0 && para_run_3 % 8 == 0 &&
+                  (para_run_2_end - para_run_2) % 16 == 0 && (sizeof(Doc_Para_Rec) - para_run_3) % 16 == 0,
               "the paragraph record's fields lie as Para_Equal compares them");
-// The bytes [from, to) of two records are the same; to - from is a multiple of 8.
+// The bytes [from, to) of two records are the same; to - from is a multiple
+// of 16 (compared 16 bytes at a time).
 bool Same_Words(const unsigned char *x, const unsigned char *y, size_t from, size_t to)
 {
-    uint64_t differ = 0;
-    for (size_t i = from; i < to; i += 8) {
-        uint64_t u, v;
-        std::memcpy(&u, x + i, 8);
-        std::memcpy(&v, y + i, 8);
+    typedef uint64_t Pair __attribute__((vector_size(16)));
+    Pair differ = {0, 0};
+    for (size_t i = from; i < to; i += 16) {
+        Pair u, v;
+        std::memcpy(&u, x + i, 16);
+        std::memcpy(&v, y + i, 16);
         differ |= u ^ v;
     }
-    return differ == 0;
+    return (differ[0] | differ[1]) == 0;
 }
 bool Para_Equal(const Doc_Para_Rec &a, const Doc_Para_Rec &b)
 {
@@ -361,11 +364,30 @@ bool Write_Switch_Records(FILE *stream, const Doc_Para_Close_Rec &close, const D
     return true;
 }
 
-// Writes the size bytes of text behind the blank at text[-1]: the paragraph
-// records its settings call for, then the text line by line.
-int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scratch)
+// The open paragraph takes the next text as it stands: its settings are
+// those of the next paragraph.
+bool Paragraph_Stands(const Doc_Writer_State_Rec &s)
 {
-    const char *blank_text = text - 1;
+    return (s.state == 2 || s.state == 3) && s.written_version == s.settings_version &&
+           Para_Equal(s.open_para, s.next_para);
+}
+
+// Writes a text of size bytes (at least one) behind the blank at text[-1]
+// that has no line break but perhaps at its end, in an open paragraph: as
+// it stands, with the blank when it begins a line.
+bool Put_One_Line(FILE *stream, const char *text, size_t size)
+{
+    Doc_Writer_State_Rec &s = doc_writer_state;
+    const bool begins_line = s.state != 3;
+    s.state = text[size - 1] == '\n' ? 2 : 3;
+    return Put(stream, begins_line ? text - 1 : text, begins_line ? size + 1 : size);
+}
+
+// Writes the size bytes of text behind the blank at text[-1]: the paragraph
+// records its settings call for, then the text line by line. one_line: the
+// text has no line feed but perhaps its last byte.
+int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scratch, bool one_line = false)
+{
 
     Doc_Writer_State_Rec &s = doc_writer_state;
     if (s.state == 0) Init_State();
@@ -382,7 +404,7 @@ int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scrat
         s.settings_version = 0;
         s.next_para.space_before = 0.0;
         s.open_para = s.next_para;
-    } else if (s.written_version != s.settings_version || !Para_Equal(s.open_para, s.next_para)) {
+    } else if (!Paragraph_Stands(s)) {
         gathering.Start(stream);
         if (s.state == 3) {
             if (!Out(stream, "\n")) return -1;
@@ -401,11 +423,8 @@ int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scrat
     // Line by line: a line begins with one blank, so that no text can be
     // taken for a record. The lines go out in one write.
     if (size == 0) return gathering.Flush() ? 0 : -1;
-    if (!std::memchr(text, '\n', size - 1)) {
-        // No line break but perhaps at the end: the text as it stands.
-        bool begins_line = s.state != 3;
-        s.state = text[size - 1] == '\n' ? 2 : 3;
-        bool ok = Put(stream, begins_line ? blank_text : text, begins_line ? size + 1 : size);
+    if (one_line || !std::memchr(text, '\n', size - 1)) {
+        const bool ok = Put_One_Line(stream, text, size);
         return gathering.Flush() && ok ? 0 : -1;
     }
     std::string &lines = scratch.lines;
@@ -469,6 +488,16 @@ int Doc_Write_Blank_Text(FILE *stream, const char *blank_text, size_t size)
     if (!stream || !blank_text || blank_text[0] != ' ') return -1;
     Scratch_Use scratch;
     return Write_Text(stream, blank_text + 1, size, *scratch.texts);
+}
+
+int Doc_Write_Blank_Line(FILE *stream, const char *blank_text, size_t size)
+{
+    if (!stream || !blank_text || blank_text[0] != ' ') return -1;
+    // Most lines go on in the paragraph of the line before.
+    if (size > 0 && Paragraph_Stands(doc_writer_state))
+        return Put_One_Line(stream, blank_text + 1, size) ? 0 : -1;
+    Scratch_Use scratch;
+    return Write_Text(stream, blank_text + 1, size, *scratch.texts, true);
 }
 
 int Doc_Printf(FILE *stream, const char *format, ...)

@@ -101,6 +101,9 @@ int Doc_Write_Text(FILE *stream, const char *text, size_t size);
 // bytes from blank_text + 1, where blank_text[0] is ' ' (-1 when it is not).
 // The writer then needs no copy of the text.
 int Doc_Write_Blank_Text(FILE *stream, const char *blank_text, size_t size);
+// The same for a text of one whole line: its last byte is its only line feed
+// (the writer then needs not look for others).
+int Doc_Write_Blank_Line(FILE *stream, const char *blank_text, size_t size);
 
 int Doc_End_Paragraph(FILE *stream);
 void Doc_Start_New_Paragraph(void);

@@ -33,8 +33,28 @@ const unsigned computed_bits = 0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x200 | 0x400 | 
 std::string *gathered = nullptr;
 FILE *gathered_stream = nullptr;
 
-// Writes text through the fwrite slot of the desktop's table; false when it failed.
-bool Put(FILE *stream, const char *text, size_t length)
+bool Put_Through(FILE *stream, const char *text, size_t length);
+
+// Writes text through the fwrite slot of the desktop's table; false when it
+// failed. The runtime's own write goes, while the stream's buffer has room,
+// into the buffer as the C library's own putc_unlocked does (a stream that
+// is not being written, or is line-buffered or unbuffered, never shows
+// room); other writes through Put_Through.
+inline bool Put(FILE *stream, const char *text, size_t length)
+{
+#ifdef __GLIBC__
+    const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
+    if (!gathered && (!tab || !tab->fwrite_fct || tab->fwrite_fct == &std::fwrite) &&
+        static_cast<size_t>(stream->_IO_write_end - stream->_IO_write_ptr) > length) {
+        std::memcpy(stream->_IO_write_ptr, text, length);
+        stream->_IO_write_ptr += length;
+        return true;
+    }
+#endif
+    return Put_Through(stream, text, length);
+}
+
+bool Put_Through(FILE *stream, const char *text, size_t length)
 {
     if (length == 0) return true;
     if (gathered && stream == gathered_stream) {
@@ -44,18 +64,8 @@ bool Put(FILE *stream, const char *text, size_t length)
     const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
     const auto write = tab ? tab->fwrite_fct : nullptr;
     if (write && write != &std::fwrite) return write(text, 1, length, stream) == length;
-        // The runtime's own write, without the stream's lock (the program writes
-        // its document from one thread) and, while the stream's buffer has room,
-        // into the buffer as the C library's own putc_unlocked does (a stream
-        // that is not being written, or is line-buffered or unbuffered, never
-        // shows room).
-#ifdef __GLIBC__
-    if (static_cast<size_t>(stream->_IO_write_end - stream->_IO_write_ptr) > length) {
-        std::memcpy(stream->_IO_write_ptr, text, length);
-        stream->_IO_write_ptr += length;
-        return true;
-    }
-#endif
+    // The runtime's own write, without the stream's lock (the program writes
+    // its document from one thread).
     return fwrite_unlocked(text, 1, length, stream) == length;
 }
 
@@ -235,8 +245,14 @@ bool Para_Equal(const Doc_Para_Rec &a, const Doc_Para_Rec &b)
            Same_Words(x, y, para_run_2, para_run_2_end) && Same_Words(x, y, para_run_3, sizeof(Doc_Para_Rec));
 }
 
+// The next paragraph's settings or the open paragraph's may differ: set by
+// every setter (through Changing) and every new paragraph, cleared where the
+// two are found or made equal. Texts in between need not compare them.
+bool settings_changed = true;
+
 void Init_State(void)
 {
+    settings_changed = true;
     Doc_Writer_State_Rec &s = doc_writer_state;
     s.next_para = para_defaults;
     s.open_para = para_defaults;
@@ -252,9 +268,16 @@ Doc_Writer_State_Rec &State(void)
     return doc_writer_state;
 }
 
+// The state for a setter, which may change the paragraph settings.
+Doc_Writer_State_Rec &Changing(void)
+{
+    settings_changed = true;
+    return State();
+}
+
 void Tabs_Changed(void)
 {
-    Doc_Writer_State_Rec &s = State();
+    Doc_Writer_State_Rec &s = Changing();
     s.settings_version++;
     s.next_para.item_writer_3 = Doc_Write_Tab_List;
 }
@@ -368,8 +391,11 @@ bool Write_Switch_Records(FILE *stream, const Doc_Para_Close_Rec &close, const D
 // those of the next paragraph.
 bool Paragraph_Stands(const Doc_Writer_State_Rec &s)
 {
-    return (s.state == 2 || s.state == 3) && s.written_version == s.settings_version &&
-           Para_Equal(s.open_para, s.next_para);
+    if ((s.state != 2 && s.state != 3) || s.written_version != s.settings_version) return false;
+    if (!settings_changed) return true;
+    if (!Para_Equal(s.open_para, s.next_para)) return false;
+    settings_changed = false;
+    return true;
 }
 
 // Writes a text of size bytes (at least one) behind the blank at text[-1]
@@ -404,6 +430,7 @@ int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scrat
         s.settings_version = 0;
         s.next_para.space_before = 0.0;
         s.open_para = s.next_para;
+        settings_changed = false;
     } else if (!Paragraph_Stands(s)) {
         gathering.Start(stream);
         if (s.state == 3) {
@@ -417,6 +444,7 @@ int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scrat
         s.next_para.space_before = 0.0;
         if (!Write_Switch_Records(stream, close, s)) return -1;
         s.open_para = s.next_para;
+        settings_changed = false;
         s.written_version = s.settings_version;
     }
 
@@ -512,6 +540,7 @@ int Doc_Printf(FILE *stream, const char *format, ...)
 
 int Doc_End_Paragraph(FILE *stream)
 {
+    settings_changed = true;
     Doc_Writer_State_Rec &s = doc_writer_state;
     int result = -1;
     if (s.state == 0) {
@@ -541,7 +570,7 @@ int Doc_End_Paragraph(FILE *stream)
 
 void Doc_Start_New_Paragraph(void)
 {
-    Doc_Writer_State_Rec &s = State();
+    Doc_Writer_State_Rec &s = Changing();
     s.next_para = para_defaults;
     s.tab_count = 0;
     s.settings_version++;
@@ -552,38 +581,38 @@ void Doc_Start_New_Paragraph(void)
 
 int Doc_Set_Para_Format(int code)
 {
-    State().next_para.format_code = code;
+    Changing().next_para.format_code = code;
     return code;
 }
 
 int Doc_Get_Para_Format(void) { return State().next_para.format_code; }
 
-void Doc_Add_Space(double space) { State().next_para.space_before += space; }
+void Doc_Add_Space(double space) { Changing().next_para.space_before += space; }
 
-void Doc_Set_Left_Indent(double indent) { State().next_para.left_indent = indent; }
+void Doc_Set_Left_Indent(double indent) { Changing().next_para.left_indent = indent; }
 
 double Doc_Get_Left_Indent(void) { return State().next_para.left_indent; }
 
-void Doc_Set_Second_Indent(double indent) { State().next_para.second_indent = indent; }
+void Doc_Set_Second_Indent(double indent) { Changing().next_para.second_indent = indent; }
 
 double Doc_Get_Second_Indent(void) { return State().next_para.second_indent; }
 
-void Doc_Set_Para_Measure(double measure) { State().next_para.measure = measure; }
+void Doc_Set_Para_Measure(double measure) { Changing().next_para.measure = measure; }
 
 double Doc_Get_Para_Measure(void) { return State().next_para.measure; }
 
-void Doc_Set_Para_Factor(double factor) { State().next_para.factor = factor; }
+void Doc_Set_Para_Factor(double factor) { Changing().next_para.factor = factor; }
 
 double Doc_Get_Para_Factor(void) { return State().next_para.factor; }
 
 void Doc_Set_Para_Style_Bits(unsigned bits)
 {
     const unsigned style = 0x8 | 0x80 | 0x100;
-    Doc_Para_Rec &p = State().next_para;
+    Doc_Para_Rec &p = Changing().next_para;
     p.flags = (p.flags & ~style) | (bits & style);
 }
 
-void Doc_Set_Para_Close_Flag(void) { State().open_para.flags |= 0x2000; }
+void Doc_Set_Para_Close_Flag(void) { Changing().open_para.flags |= 0x2000; }
 
 void Doc_Clear_Tabs(void)
 {

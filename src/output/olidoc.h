@@ -59,6 +59,8 @@ struct Doc_Writer_State_Rec {
     Doc_Para_Rec open_para; // settings of the paragraph last written
     Doc_Para_Rec next_para; // settings the next text is written with
 };
+// The paragraph settings change through the setters below: the writer
+// compares the next paragraph with the open one only after one of them ran.
 extern Doc_Writer_State_Rec doc_writer_state;
 
 // Header of a "#SHOWGRAFIC" block.

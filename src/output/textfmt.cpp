@@ -35,8 +35,10 @@ const char pairs[] = "0001020304050607080910111213141516171819202122232425262728
                      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                      "8081828384858687888990919293949596979899";
 
-// Writes the digits of m (at least one) backwards before end; where they begin.
-inline char *Digits_Before(char *end, uint64_t m)
+// Writes the digits of m (at least one) backwards before end; where they
+// begin. In 32 bits where m fits: the divisions by 100 cost less.
+template <typename Whole>
+inline char *Digits_Before(char *end, Whole m)
 {
     char *p = end;
     while (m >= 100) {
@@ -489,25 +491,12 @@ namespace {
 // the binary value by integer arithmetic alone: |value| * 10^decimals is
 // mantissa * 10^decimals * 2^-shift, whose product stays below 2^63, and
 // the shift rounds it to nearest, ties to even, as printf rounds.
-int Fixed_Small(char *out, uint64_t bits, int decimals)
+// Writes q / 10^decimals with its decimals (0 to 3) backwards before end;
+// where the text begins.
+template <typename Whole>
+inline char *Fixed_Digits_Before(char *end, Whole q, int decimals)
 {
-    const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
-    uint64_t mantissa = bits & ((1ull << 52) - 1);
-    const int shift = exponent == 0 ? 1074 : 1075 - exponent; // 1 or more
-    if (exponent != 0) mantissa |= 1ull << 52;
-    uint64_t q = 0; // a shift of 64 and more leaves less than one half of 2^63
-    if (shift < 64) {
-        // p + half - 1 reaches the next multiple of 2^shift when the rest is
-        // above one half, and at one half when the quotient is odd (the
-        // sum stays below 2^64).
-        const uint64_t p = mantissa * pow10[decimals];
-        q = (p + (1ull << (shift - 1)) - 1 + ((p >> shift) & 1)) >> shift;
-    }
-    // From the last digit backwards into text, which ends at last; the text
-    // is at most 1 + 19 + 1 bytes long and goes out in one copy of 32.
-    char text[64];
-    char *const last = text + 32;
-    char *p = last;
+    char *p = end;
     switch (decimals) {
     case 3:
         *--p = static_cast<char>('0' + q % 10);
@@ -527,7 +516,29 @@ int Fixed_Small(char *out, uint64_t bits, int decimals)
     default:
         break;
     }
-    p = Digits_Before(p, q);
+    return Digits_Before(p, q);
+}
+
+int Fixed_Small(char *out, uint64_t bits, int decimals)
+{
+    const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
+    uint64_t mantissa = bits & ((1ull << 52) - 1);
+    const int shift = exponent == 0 ? 1074 : 1075 - exponent; // 1 or more
+    if (exponent != 0) mantissa |= 1ull << 52;
+    uint64_t q = 0; // a shift of 64 and more leaves less than one half of 2^63
+    if (shift < 64) {
+        // p + half - 1 reaches the next multiple of 2^shift when the rest is
+        // above one half, and at one half when the quotient is odd (the
+        // sum stays below 2^64).
+        const uint64_t p = mantissa * pow10[decimals];
+        q = (p + (1ull << (shift - 1)) - 1 + ((p >> shift) & 1)) >> shift;
+    }
+    // From the last digit backwards into text, which ends at last; the text
+    // is at most 1 + 19 + 1 bytes long and goes out in one copy of 32.
+    char text[64];
+    char *const last = text + 32;
+    char *p = q <= UINT32_MAX ? Fixed_Digits_Before(last, static_cast<uint32_t>(q), decimals)
+                              : Fixed_Digits_Before(last, q, decimals);
     if (bits >> 63) *--p = '-';
     const int n = static_cast<int>(last - p);
     std::memcpy(out, p, 32);

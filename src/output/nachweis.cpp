@@ -264,7 +264,9 @@ inline char *Put_Piece(char *to, const Line_Frame &f, int k)
 {
     const char *from = f.pieces + f.piece_at[k];
     const size_t size = f.piece_size[k];
-    for (size_t i = 0; i < size; i += 64) std::memcpy(to + i, from + i, 64);
+    size_t i = 0;
+    do std::memcpy(to + i, from + i, 64);
+    while ((i += 64) < size);
     return to + size;
 }
 

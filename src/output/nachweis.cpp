@@ -7,7 +7,6 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "output/olidoc.h"
@@ -30,47 +29,6 @@ const char *Fixed_Format_Unit(const char *f)
     return unit && !std::strchr(unit, '%') ? unit : nullptr;
 }
 
-// Copies the n bytes of a text: one of up to 32 bytes (the names, marks and
-// units of a line) by two overlapping moves of a word size, a longer one by
-// memcpy. Reads and writes only the n bytes.
-inline void Copy_Text(char *to, const char *from, size_t n)
-{
-    auto move = [](char *t, const char *f, auto word) {
-        std::memcpy(&word, f, sizeof word);
-        std::memcpy(t, &word, sizeof word);
-    };
-    if (n >= 16 && n <= 32) {
-        move(to, from, __uint128_t{});
-        move(to + n - 16, from + n - 16, __uint128_t{});
-    } else if (n >= 8 && n < 16) {
-        move(to, from, uint64_t{});
-        move(to + n - 8, from + n - 8, uint64_t{});
-    } else if (n >= 4 && n < 8) {
-        move(to, from, uint32_t{});
-        move(to + n - 4, from + n - 4, uint32_t{});
-    } else if (n > 0 && n < 4) { // bytes 0, n / 2 and n - 1 cover all of 1 to 3
-        to[0] = from[0];
-        to[n / 2] = from[n / 2];
-        to[n - 1] = from[n - 1];
-    } else if (n > 32) {
-        std::memcpy(to, from, n);
-    }
-}
-
-// A line put together in a buffer of the caller's that has been checked to
-// hold the whole line (Nachweis_Print_Check measures its pieces first).
-struct Line_Buffer {
-    char *end;
-    void append(const char *text, size_t n)
-    {
-        Copy_Text(end, text, n);
-        end += n;
-    }
-    // The fixed-decimals text of a value, formatted in place (the buffer
-    // holds UTIL_FIXED_MAX bytes for it).
-    void append_fixed(double value, int decimals) { end += Util_Format_Fixed(end, value, decimals); }
-};
-
 // The length of a text; most texts of a line are a few bytes long.
 inline size_t Text_Length(const char *t)
 {
@@ -87,51 +45,30 @@ struct Piece {
     explicit Piece(const char *t) : text(t), size(Text_Length(t)) {}
 };
 
-// The texts of a check line, measured once.
-struct Check_Pieces {
-    Piece lead, e_name, e_sign, r_name, u_name, u_sign, verdict;
-    const char *units[2];
-    size_t unit_sizes[2];
-    // Bytes of the line but for its three numbers.
-    size_t Size() const
-    {
-        return lead.size + e_name.size + e_sign.size + r_name.size + u_name.size + u_sign.size +
-               verdict.size + unit_sizes[0] + unit_sizes[1] + 1 + 3 + 2 + 2 + 3 + 5 + 3 + 2 + 5 + 1;
-    }
-};
-
 void Append_Fixed(std::string &line, double value, int decimals)
 {
     char number[UTIL_FIXED_MAX];
     line.append(number, static_cast<size_t>(Util_Format_Fixed(number, value, decimals)));
 }
-void Append_Fixed(Line_Buffer &line, double value, int decimals) { line.append_fixed(value, decimals); }
 
 void Append_Text(std::string &line, const Piece &text) { line.append(text.text, text.size); }
-void Append_Text(Line_Buffer &line, const Piece &text) { line.append(text.text, text.size); }
 
 // Appends a value by its format; a format that cannot be formatted leaves
-// its piece out, as Doc_Printf leaves out a text it cannot format. A format
-// with a unit (unit is Fixed_Format_Unit(format)) takes the fixed-decimals
-// routine of the formatter directly; every other one needs the text line.
-template <typename Text>
-void Append_Value(Text &line, const char *format, const char *unit, size_t unit_size, double value)
+// its piece out, as Doc_Printf leaves out a text it cannot format.
+void Append_Value(std::string &line, const char *format, double value)
 {
-    if (unit) {
+    if (const char *unit = Fixed_Format_Unit(format)) {
         Append_Fixed(line, value, format[2] - '0');
-        line.append(unit, unit_size);
+        line.append(unit);
         return;
     }
-    if constexpr (std::is_same_v<Text, std::string>) {
-        const size_t size = line.size();
-        if (Util_Format_Append(line, format, value) != 0) line.resize(size);
-    }
+    const size_t size = line.size();
+    if (Util_Format_Append(line, format, value) != 0) line.resize(size);
 }
 
 // The text of Nachweis_Print_U.
 // sign: Doc_Get_Relation_Symbol_Le(u, 1), verdict: Nachweis_Verdict.
-template <typename Text>
-void Append_U(Text &line, double u, const Piece &sign, const Piece &verdict)
+void Append_U(std::string &line, double u, const Piece &sign, const Piece &verdict)
 {
     Append_Fixed(line, u, 3);
     line.append("  ", 2);
@@ -156,26 +93,212 @@ void Write_Line(FILE *out, Build build)
     kit_line = std::move(line);
 }
 
-// The text of a check line, without its line end.
-// The units are those of the line's formats (Fixed_Format_Unit).
-template <typename Text>
-void Append_Check(Text &text, const Nachweis_Line_Rec &line, const Check_Pieces &p, double e, double r,
-                  double u)
+// The texts a check line is made of but for its numbers.
+enum { T_LEAD, T_E_NAME, T_E_FORMAT, T_R_NAME, T_R_FORMAT, T_U_NAME, T_E_SIGN, T_U_SIGN, T_VERDICT, T_COUNT };
+struct Line_Texts {
+    const char *text[T_COUNT];
+};
+
+// The text of a check line, without its line end, by the line's formats.
+void Append_Check(std::string &text, const Line_Texts &t, double e, double r, double u)
 {
-    Append_Text(text, p.lead);
-    Append_Text(text, p.e_name);
+    const Piece p[T_COUNT] = {Piece(t.text[0]), Piece(t.text[1]), Piece(t.text[2]),
+                              Piece(t.text[3]), Piece(t.text[4]), Piece(t.text[5]),
+                              Piece(t.text[6]), Piece(t.text[7]), Piece(t.text[8])};
+    Append_Text(text, p[T_LEAD]);
+    Append_Text(text, p[T_E_NAME]);
     text.append(" = ", 3);
-    Append_Value(text, line.e_format, p.units[0], p.unit_sizes[0], e * line.e_scale);
+    Append_Value(text, t.text[T_E_FORMAT], e);
     text.append("  ", 2);
-    Append_Text(text, p.e_sign);
+    Append_Text(text, p[T_E_SIGN]);
     text.append("  ", 2);
-    Append_Text(text, p.r_name);
+    Append_Text(text, p[T_R_NAME]);
     text.append(" = ", 3);
-    Append_Value(text, line.r_format, p.units[1], p.unit_sizes[1], r * line.r_scale);
+    Append_Value(text, t.text[T_R_FORMAT], r);
     text.append("  ê  ", 5);
-    Append_Text(text, p.u_name);
+    Append_Text(text, p[T_U_NAME]);
     text.append(" = ", 3);
-    Append_U(text, u, p.u_sign, p.verdict);
+    Append_U(text, u, p[T_U_SIGN], p[T_VERDICT]);
+}
+
+// A text is the same as one kept of size bytes: compared up to the first
+// difference, so that no byte behind the end of either is read; a short one
+// here, a longer one by the library.
+inline bool Same_Text(const char *text, const char *kept, size_t size)
+{
+    if (size >= 4) return std::strcmp(text, kept) == 0;
+    for (size_t i = 0; i < size; i++)
+        if (text[i] != kept[i]) return false;
+    return text[size] == '\0';
+}
+
+// The frame of a check line of fixed-decimal values: everything but the
+// action and the utilisation, in the three pieces around them (the
+// resistance is printed in the middle one). A report prints a few kinds of
+// lines over and over (the lines of a combination, each kind with names of
+// its own, then those of the next combination with the same names and
+// resistances), so a frame is kept with copies of the texts and the
+// resistance it was made of, and serves again while all of them are the
+// same. Texts are compared by their contents: a caller's name may be built
+// anew at the address of another.
+enum { FRAME_TEXTS = 256, FRAME_PIECES = 448, FRAME_COUNT = 4 };
+struct Line_Frame {
+    uintptr_t e_name_address; // where the frame is looked for
+    uint64_t r_bits;          // the resistance as printed (scaled), bit by bit
+    const char *e_sign, *u_sign, *verdict;
+    int e_decimals;
+    bool same_formats; // the action's and the resistance's formats are one text
+    bool one_line;     // no line feed but the last
+    uint16_t text_at[T_COUNT], text_size[T_COUNT];
+    uint16_t piece_at[3], piece_size[3];
+    char texts[FRAME_TEXTS];
+    char pieces[FRAME_PIECES + 64]; // read in steps of 64 bytes
+};
+Line_Frame frames[FRAME_COUNT];
+int frame_next = 0; // the frame made anew next when none serves
+
+// The signs and verdicts of a line are literals of the mark texts (olimark)
+// and compared by their addresses; every other text by its contents.
+bool Frame_Serves(const Line_Frame &f, const Line_Texts &t, uint64_t r_bits)
+{
+    if (f.r_bits != r_bits || f.e_sign != t.text[T_E_SIGN] || f.u_sign != t.text[T_U_SIGN] ||
+        f.verdict != t.text[T_VERDICT])
+        return false;
+    auto same = [&](int i) { return Same_Text(t.text[i], f.texts + f.text_at[i], f.text_size[i]); };
+    if (!same(T_LEAD) || !same(T_U_NAME) || !same(T_E_NAME) || !same(T_R_NAME) || !same(T_E_FORMAT))
+        return false;
+    if (f.same_formats && t.text[T_R_FORMAT] == t.text[T_E_FORMAT]) return true;
+    return same(T_R_FORMAT);
+}
+
+// Makes the frame of a line; false when its formats are not of fixed
+// decimals or its texts do not fit (the line is then put together as a
+// text of its own).
+bool Frame_Make(Line_Frame &f, const Line_Texts &t, double r, uint64_t r_bits)
+{
+    const char *const e_unit = Fixed_Format_Unit(t.text[T_E_FORMAT]);
+    const char *const r_unit = Fixed_Format_Unit(t.text[T_R_FORMAT]);
+    if (!e_unit || !r_unit) return false;
+    size_t sizes[T_COUNT], total = 0;
+    for (int i = 0; i < T_COUNT; i++) total += (sizes[i] = std::strlen(t.text[i])) + 1;
+    if (total > FRAME_TEXTS) return false;
+    char r_text[UTIL_FIXED_MAX];
+    const size_t r_size = static_cast<size_t>(Util_Format_Fixed(r_text, r, t.text[T_R_FORMAT][2] - '0'));
+    const size_t e_unit_size = std::strlen(e_unit), r_unit_size = std::strlen(r_unit);
+    const size_t pieces_size = sizes[T_LEAD] + sizes[T_E_NAME] + 3 + e_unit_size + 2 + sizes[T_E_SIGN] + 2 +
+                               sizes[T_R_NAME] + 3 + r_size + r_unit_size + 5 + sizes[T_U_NAME] + 3 + 2 +
+                               sizes[T_U_SIGN] + 5 + sizes[T_VERDICT] + 1;
+    if (pieces_size > FRAME_PIECES) return false;
+
+    size_t at = 0;
+    for (int i = 0; i < T_COUNT; i++) {
+        std::memcpy(f.texts + at, t.text[i], sizes[i] + 1);
+        f.text_at[i] = static_cast<uint16_t>(at);
+        f.text_size[i] = static_cast<uint16_t>(sizes[i]);
+        at += sizes[i] + 1;
+    }
+    char *p = f.pieces;
+    auto put = [&p](const char *text, size_t size) {
+        std::memcpy(p, text, size);
+        p += size;
+    };
+    auto end_piece = [&](int k, const char *begin) {
+        f.piece_at[k] = static_cast<uint16_t>(begin - f.pieces);
+        f.piece_size[k] = static_cast<uint16_t>(p - begin);
+    };
+    char *begin = p;
+    put(t.text[T_LEAD], sizes[T_LEAD]);
+    put(t.text[T_E_NAME], sizes[T_E_NAME]);
+    put(" = ", 3);
+    end_piece(0, begin);
+    begin = p;
+    put(e_unit, e_unit_size);
+    put("  ", 2);
+    put(t.text[T_E_SIGN], sizes[T_E_SIGN]);
+    put("  ", 2);
+    put(t.text[T_R_NAME], sizes[T_R_NAME]);
+    put(" = ", 3);
+    put(r_text, r_size);
+    put(r_unit, r_unit_size);
+    put("  ê  ", 5);
+    put(t.text[T_U_NAME], sizes[T_U_NAME]);
+    put(" = ", 3);
+    end_piece(1, begin);
+    begin = p;
+    put("  ", 2);
+    put(t.text[T_U_SIGN], sizes[T_U_SIGN]);
+    put("  1  ", 5);
+    put(t.text[T_VERDICT], sizes[T_VERDICT]);
+    put("\n", 1);
+    end_piece(2, begin);
+
+    f.e_name_address = reinterpret_cast<uintptr_t>(t.text[T_E_NAME]);
+    f.r_bits = r_bits;
+    f.e_sign = t.text[T_E_SIGN];
+    f.u_sign = t.text[T_U_SIGN];
+    f.verdict = t.text[T_VERDICT];
+    f.e_decimals = t.text[T_E_FORMAT][2] - '0';
+    f.same_formats = std::strcmp(t.text[T_E_FORMAT], t.text[T_R_FORMAT]) == 0;
+    f.one_line = !std::memchr(f.pieces, '\n', pieces_size - 1);
+    return true;
+}
+
+// The kept frame of a line, made anew when none serves; null when the line
+// takes no frame.
+const Line_Frame *Frame_Of(const Line_Texts &t, double r)
+{
+    uint64_t r_bits;
+    std::memcpy(&r_bits, &r, sizeof r_bits);
+    const uintptr_t address = reinterpret_cast<uintptr_t>(t.text[T_E_NAME]);
+    for (const Line_Frame &f : frames)
+        if (f.e_name_address == address && Frame_Serves(f, t, r_bits)) return &f;
+    Line_Frame &f = frames[frame_next];
+    if (!Frame_Make(f, t, r, r_bits)) return nullptr;
+    frame_next = (frame_next + 1) % FRAME_COUNT;
+    return &f;
+}
+
+// Copies a piece of a frame in steps of 64 bytes: the frame and the line
+// have room behind their texts.
+inline char *Put_Piece(char *to, const Line_Frame &f, int k)
+{
+    const char *from = f.pieces + f.piece_at[k];
+    const size_t size = f.piece_size[k];
+    size_t i = 0;
+    do std::memcpy(to + i, from + i, 64);
+    while ((i += 64) < size);
+    return to + size;
+}
+
+// The text of the action last printed: the lines of a combination mostly
+// print the same action one after the other.
+struct Kept_Number {
+    uint64_t bits = 0;
+    int decimals = -1;
+    int size = 0;
+    char text[32] = {};
+};
+Kept_Number last_action;
+
+// Writes the fixed-decimals text of the action into out (which has room for
+// UTIL_FIXED_MAX bytes); its length.
+inline int Put_Action(char *out, double value, int decimals)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Kept_Number &k = last_action;
+    if (k.bits == bits && k.decimals == decimals) {
+        std::memcpy(out, k.text, sizeof k.text);
+        return k.size;
+    }
+    const int n = Util_Format_Fixed(out, value, decimals);
+    if (n < static_cast<int>(sizeof k.text)) {
+        std::memcpy(k.text, out, sizeof k.text);
+        k.bits = bits;
+        k.decimals = decimals;
+        k.size = n;
+    }
+    return n;
 }
 
 } // namespace
@@ -221,35 +344,30 @@ double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, 
 {
     const double u = Nachweis_Round_U(e / r);
     if (!out) return u;
-    // The whole line in one text, written with one call: of fixed-decimal
-    // formats in a buffer here when it holds the line, of any other in the
-    // kit's text line.
-    char buffer[2048];
-    // Both values of a line mostly take the same format.
-    const char *const e_unit = Fixed_Format_Unit(line.e_format);
-    const char *const r_unit = line.r_format == line.e_format ? e_unit : Fixed_Format_Unit(line.r_format);
-    const size_t e_unit_size = e_unit ? Text_Length(e_unit) : 0;
-    const Check_Pieces pieces{Piece(line.lead ? line.lead : doc_message_prefix),
-                              Piece(line.e_name),
-                              Piece(Doc_Get_Relation_Symbol_Le((float)e, (float)r)),
-                              Piece(line.r_name),
-                              Piece(line.u_name),
-                              Piece(Doc_Get_Relation_Symbol_Le((float)u, 1.0f)),
-                              Piece(Nachweis_Verdict(out, Nachweis_U_Ok(u))),
-                              {e_unit, r_unit},
-                              {e_unit_size, r_unit == e_unit ? e_unit_size
-                                            : r_unit         ? Text_Length(r_unit)
-                                                             : 0}};
-    if (e_unit && r_unit && pieces.Size() + 3 * UTIL_FIXED_MAX <= sizeof buffer) {
-        Line_Buffer text{buffer};
-        text.append(" ", 1);
-        Append_Check(text, line, pieces, e, r, u);
-        text.append("\n", 1);
-        Doc_Write_Blank_Text(out, buffer, static_cast<size_t>(text.end - buffer) - 1);
+    const Line_Texts texts{
+        {line.lead ? line.lead : doc_message_prefix, line.e_name, line.e_format, line.r_name, line.r_format,
+         line.u_name, Doc_Get_Relation_Symbol_Le((float)e, (float)r),
+         Doc_Get_Relation_Symbol_Le((float)u, 1.0f), Nachweis_Verdict(out, Nachweis_U_Ok(u))}};
+    const double e_value = e * line.e_scale, r_value = r * line.r_scale;
+    if (const Line_Frame *f = Frame_Of(texts, r_value)) {
+        // The line in one buffer: the frame's pieces and two numbers.
+        char buffer[1 + FRAME_PIECES + 2 * UTIL_FIXED_MAX + 128];
+        char *p = buffer;
+        *p++ = ' ';
+        p = Put_Piece(p, *f, 0);
+        p += Put_Action(p, e_value, f->e_decimals);
+        p = Put_Piece(p, *f, 1);
+        p += Util_Format_Fixed(p, u, 3);
+        p = Put_Piece(p, *f, 2);
+        const size_t size = static_cast<size_t>(p - buffer) - 1;
+        if (f->one_line)
+            Doc_Write_Blank_Line(out, buffer, size);
+        else
+            Doc_Write_Blank_Text(out, buffer, size);
         return u;
     }
     Write_Line(out, [&](std::string &text) {
-        Append_Check(text, line, pieces, e, r, u);
+        Append_Check(text, texts, e_value, r_value, u);
         text += '\n';
     });
     return u;

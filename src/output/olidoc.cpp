@@ -33,8 +33,28 @@ const unsigned computed_bits = 0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x200 | 0x400 | 
 std::string *gathered = nullptr;
 FILE *gathered_stream = nullptr;
 
-// Writes text through the fwrite slot of the desktop's table; false when it failed.
-bool Put(FILE *stream, const char *text, size_t length)
+bool Put_Through(FILE *stream, const char *text, size_t length);
+
+// Writes text through the fwrite slot of the desktop's table; false when it
+// failed. The runtime's own write goes, while the stream's buffer has room,
+// into the buffer as the C library's own putc_unlocked does (a stream that
+// is not being written, or is line-buffered or unbuffered, never shows
+// room); other writes through Put_Through.
+inline bool Put(FILE *stream, const char *text, size_t length)
+{
+#ifdef __GLIBC__
+    const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
+    if (!gathered && (!tab || !tab->fwrite_fct || tab->fwrite_fct == &std::fwrite) &&
+        static_cast<size_t>(stream->_IO_write_end - stream->_IO_write_ptr) > length) {
+        std::memcpy(stream->_IO_write_ptr, text, length);
+        stream->_IO_write_ptr += length;
+        return true;
+    }
+#endif
+    return Put_Through(stream, text, length);
+}
+
+bool Put_Through(FILE *stream, const char *text, size_t length)
 {
     if (length == 0) return true;
     if (gathered && stream == gathered_stream) {
@@ -44,18 +64,8 @@ bool Put(FILE *stream, const char *text, size_t length)
     const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
     const auto write = tab ? tab->fwrite_fct : nullptr;
     if (write && write != &std::fwrite) return write(text, 1, length, stream) == length;
-        // The runtime's own write, without the stream's lock (the program writes
-        // its document from one thread) and, while the stream's buffer has room,
-        // into the buffer as the C library's own putc_unlocked does (a stream
-        // that is not being written, or is line-buffered or unbuffered, never
-        // shows room).
-#ifdef __GLIBC__
-    if (static_cast<size_t>(stream->_IO_write_end - stream->_IO_write_ptr) > length) {
-        std::memcpy(stream->_IO_write_ptr, text, length);
-        stream->_IO_write_ptr += length;
-        return true;
-    }
-#endif
+    // The runtime's own write, without the stream's lock (the program writes
+    // its document from one thread).
     return fwrite_unlocked(text, 1, length, stream) == length;
 }
 
@@ -210,19 +220,22 @@ static_assert(para_run_2_end == para_run_2 + 2 * sizeof(Doc_Item_Writer) &&
                   offsetof(Doc_Para_Rec, int_b) == para_run_3 + 60 &&
                   offsetof(Doc_Para_Rec, item_writer_3) == para_run_3 + 64 &&
                   offsetof(Doc_Para_Rec, user_data) == para_run_3 + 72 &&
-                  sizeof(Doc_Para_Rec) == para_run_3 + 80 && para_run_2 % 8 == 0 && para_run_3 % 8 == 0,
+                  sizeof(Doc_Para_Rec) == para_run_3 + 80 && para_run_2 % 8 == 0 && para_run_3 % 8 == 0 &&
+                  (para_run_2_end - para_run_2) % 16 == 0 && (sizeof(Doc_Para_Rec) - para_run_3) % 16 == 0,
               "the paragraph record's fields lie as Para_Equal compares them");
-// The bytes [from, to) of two records are the same; to - from is a multiple of 8.
+// The bytes [from, to) of two records are the same; to - from is a multiple
+// of 16 (compared 16 bytes at a time).
 bool Same_Words(const unsigned char *x, const unsigned char *y, size_t from, size_t to)
 {
-    uint64_t differ = 0;
-    for (size_t i = from; i < to; i += 8) {
-        uint64_t u, v;
-        std::memcpy(&u, x + i, 8);
-        std::memcpy(&v, y + i, 8);
+    typedef uint64_t Pair __attribute__((vector_size(16)));
+    Pair differ = {0, 0};
+    for (size_t i = from; i < to; i += 16) {
+        Pair u, v;
+        std::memcpy(&u, x + i, 16);
+        std::memcpy(&v, y + i, 16);
         differ |= u ^ v;
     }
-    return differ == 0;
+    return (differ[0] | differ[1]) == 0;
 }
 bool Para_Equal(const Doc_Para_Rec &a, const Doc_Para_Rec &b)
 {
@@ -232,8 +245,14 @@ bool Para_Equal(const Doc_Para_Rec &a, const Doc_Para_Rec &b)
            Same_Words(x, y, para_run_2, para_run_2_end) && Same_Words(x, y, para_run_3, sizeof(Doc_Para_Rec));
 }
 
+// The next paragraph's settings or the open paragraph's may differ: set by
+// every setter (through Changing) and every new paragraph, cleared where the
+// two are found or made equal. Texts in between need not compare them.
+bool settings_changed = true;
+
 void Init_State(void)
 {
+    settings_changed = true;
     Doc_Writer_State_Rec &s = doc_writer_state;
     s.next_para = para_defaults;
     s.open_para = para_defaults;
@@ -249,9 +268,16 @@ Doc_Writer_State_Rec &State(void)
     return doc_writer_state;
 }
 
+// The state for a setter, which may change the paragraph settings.
+Doc_Writer_State_Rec &Changing(void)
+{
+    settings_changed = true;
+    return State();
+}
+
 void Tabs_Changed(void)
 {
-    Doc_Writer_State_Rec &s = State();
+    Doc_Writer_State_Rec &s = Changing();
     s.settings_version++;
     s.next_para.item_writer_3 = Doc_Write_Tab_List;
 }
@@ -361,11 +387,33 @@ bool Write_Switch_Records(FILE *stream, const Doc_Para_Close_Rec &close, const D
     return true;
 }
 
-// Writes the size bytes of text behind the blank at text[-1]: the paragraph
-// records its settings call for, then the text line by line.
-int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scratch)
+// The open paragraph takes the next text as it stands: its settings are
+// those of the next paragraph.
+bool Paragraph_Stands(const Doc_Writer_State_Rec &s)
 {
-    const char *blank_text = text - 1;
+    if ((s.state != 2 && s.state != 3) || s.written_version != s.settings_version) return false;
+    if (!settings_changed) return true;
+    if (!Para_Equal(s.open_para, s.next_para)) return false;
+    settings_changed = false;
+    return true;
+}
+
+// Writes a text of size bytes (at least one) behind the blank at text[-1]
+// that has no line break but perhaps at its end, in an open paragraph: as
+// it stands, with the blank when it begins a line.
+bool Put_One_Line(FILE *stream, const char *text, size_t size)
+{
+    Doc_Writer_State_Rec &s = doc_writer_state;
+    const bool begins_line = s.state != 3;
+    s.state = text[size - 1] == '\n' ? 2 : 3;
+    return Put(stream, begins_line ? text - 1 : text, begins_line ? size + 1 : size);
+}
+
+// Writes the size bytes of text behind the blank at text[-1]: the paragraph
+// records its settings call for, then the text line by line. one_line: the
+// text has no line feed but perhaps its last byte.
+int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scratch, bool one_line = false)
+{
 
     Doc_Writer_State_Rec &s = doc_writer_state;
     if (s.state == 0) Init_State();
@@ -382,7 +430,8 @@ int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scrat
         s.settings_version = 0;
         s.next_para.space_before = 0.0;
         s.open_para = s.next_para;
-    } else if (s.written_version != s.settings_version || !Para_Equal(s.open_para, s.next_para)) {
+        settings_changed = false;
+    } else if (!Paragraph_Stands(s)) {
         gathering.Start(stream);
         if (s.state == 3) {
             if (!Out(stream, "\n")) return -1;
@@ -395,17 +444,15 @@ int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scrat
         s.next_para.space_before = 0.0;
         if (!Write_Switch_Records(stream, close, s)) return -1;
         s.open_para = s.next_para;
+        settings_changed = false;
         s.written_version = s.settings_version;
     }
 
     // Line by line: a line begins with one blank, so that no text can be
     // taken for a record. The lines go out in one write.
     if (size == 0) return gathering.Flush() ? 0 : -1;
-    if (!std::memchr(text, '\n', size - 1)) {
-        // No line break but perhaps at the end: the text as it stands.
-        bool begins_line = s.state != 3;
-        s.state = text[size - 1] == '\n' ? 2 : 3;
-        bool ok = Put(stream, begins_line ? blank_text : text, begins_line ? size + 1 : size);
+    if (one_line || !std::memchr(text, '\n', size - 1)) {
+        const bool ok = Put_One_Line(stream, text, size);
         return gathering.Flush() && ok ? 0 : -1;
     }
     std::string &lines = scratch.lines;
@@ -471,6 +518,16 @@ int Doc_Write_Blank_Text(FILE *stream, const char *blank_text, size_t size)
     return Write_Text(stream, blank_text + 1, size, *scratch.texts);
 }
 
+int Doc_Write_Blank_Line(FILE *stream, const char *blank_text, size_t size)
+{
+    if (!stream || !blank_text || blank_text[0] != ' ') return -1;
+    // Most lines go on in the paragraph of the line before.
+    if (size > 0 && Paragraph_Stands(doc_writer_state))
+        return Put_One_Line(stream, blank_text + 1, size) ? 0 : -1;
+    Scratch_Use scratch;
+    return Write_Text(stream, blank_text + 1, size, *scratch.texts, true);
+}
+
 int Doc_Printf(FILE *stream, const char *format, ...)
 {
     if (!stream) return -1;
@@ -483,6 +540,7 @@ int Doc_Printf(FILE *stream, const char *format, ...)
 
 int Doc_End_Paragraph(FILE *stream)
 {
+    settings_changed = true;
     Doc_Writer_State_Rec &s = doc_writer_state;
     int result = -1;
     if (s.state == 0) {
@@ -512,7 +570,7 @@ int Doc_End_Paragraph(FILE *stream)
 
 void Doc_Start_New_Paragraph(void)
 {
-    Doc_Writer_State_Rec &s = State();
+    Doc_Writer_State_Rec &s = Changing();
     s.next_para = para_defaults;
     s.tab_count = 0;
     s.settings_version++;
@@ -523,38 +581,38 @@ void Doc_Start_New_Paragraph(void)
 
 int Doc_Set_Para_Format(int code)
 {
-    State().next_para.format_code = code;
+    Changing().next_para.format_code = code;
     return code;
 }
 
 int Doc_Get_Para_Format(void) { return State().next_para.format_code; }
 
-void Doc_Add_Space(double space) { State().next_para.space_before += space; }
+void Doc_Add_Space(double space) { Changing().next_para.space_before += space; }
 
-void Doc_Set_Left_Indent(double indent) { State().next_para.left_indent = indent; }
+void Doc_Set_Left_Indent(double indent) { Changing().next_para.left_indent = indent; }
 
 double Doc_Get_Left_Indent(void) { return State().next_para.left_indent; }
 
-void Doc_Set_Second_Indent(double indent) { State().next_para.second_indent = indent; }
+void Doc_Set_Second_Indent(double indent) { Changing().next_para.second_indent = indent; }
 
 double Doc_Get_Second_Indent(void) { return State().next_para.second_indent; }
 
-void Doc_Set_Para_Measure(double measure) { State().next_para.measure = measure; }
+void Doc_Set_Para_Measure(double measure) { Changing().next_para.measure = measure; }
 
 double Doc_Get_Para_Measure(void) { return State().next_para.measure; }
 
-void Doc_Set_Para_Factor(double factor) { State().next_para.factor = factor; }
+void Doc_Set_Para_Factor(double factor) { Changing().next_para.factor = factor; }
 
 double Doc_Get_Para_Factor(void) { return State().next_para.factor; }
 
 void Doc_Set_Para_Style_Bits(unsigned bits)
 {
     const unsigned style = 0x8 | 0x80 | 0x100;
-    Doc_Para_Rec &p = State().next_para;
+    Doc_Para_Rec &p = Changing().next_para;
     p.flags = (p.flags & ~style) | (bits & style);
 }
 
-void Doc_Set_Para_Close_Flag(void) { State().open_para.flags |= 0x2000; }
+void Doc_Set_Para_Close_Flag(void) { Changing().open_para.flags |= 0x2000; }
 
 void Doc_Clear_Tabs(void)
 {

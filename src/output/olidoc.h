@@ -59,6 +59,8 @@ struct Doc_Writer_State_Rec {
     Doc_Para_Rec open_para; // settings of the paragraph last written
     Doc_Para_Rec next_para; // settings the next text is written with
 };
+// The paragraph settings change through the setters below: the writer
+// compares the next paragraph with the open one only after one of them ran.
 extern Doc_Writer_State_Rec doc_writer_state;
 
 // Header of a "#SHOWGRAFIC" block.
@@ -101,6 +103,9 @@ int Doc_Write_Text(FILE *stream, const char *text, size_t size);
 // bytes from blank_text + 1, where blank_text[0] is ' ' (-1 when it is not).
 // The writer then needs no copy of the text.
 int Doc_Write_Blank_Text(FILE *stream, const char *blank_text, size_t size);
+// The same for a text of one whole line: its last byte is its only line feed
+// (the writer then needs not look for others).
+int Doc_Write_Blank_Line(FILE *stream, const char *blank_text, size_t size);
 
 int Doc_End_Paragraph(FILE *stream);
 void Doc_Start_New_Paragraph(void);

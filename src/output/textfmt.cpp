@@ -35,6 +35,26 @@ const char pairs[] = "0001020304050607080910111213141516171819202122232425262728
                      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                      "8081828384858687888990919293949596979899";
 
+// Writes the digits of m (at least one) backwards before end; where they
+// begin. In 32 bits where m fits: the divisions by 100 cost less.
+template <typename Whole>
+inline char *Digits_Before(char *end, Whole m)
+{
+    char *p = end;
+    while (m >= 100) {
+        p -= 2;
+        std::memcpy(p, pairs + 2 * (m % 100), 2);
+        m /= 100;
+    }
+    if (m >= 10) {
+        p -= 2;
+        std::memcpy(p, pairs + 2 * m, 2);
+    } else {
+        *--p = static_cast<char>('0' + m);
+    }
+    return p;
+}
+
 // Digits of n, most significant first, into out (48 bytes); their count.
 int Digits(unsigned __int128 n, char *out)
 {
@@ -44,19 +64,7 @@ int Digits(unsigned __int128 n, char *out)
         *--p = static_cast<char>('0' + static_cast<int>(n % 10));
         n /= 10;
     }
-    uint64_t m = static_cast<uint64_t>(n);
-    while (m >= 100) {
-        unsigned two = static_cast<unsigned>(m % 100);
-        m /= 100;
-        p -= 2;
-        std::memcpy(p, pairs + 2 * two, 2);
-    }
-    if (m >= 10) {
-        p -= 2;
-        std::memcpy(p, pairs + 2 * m, 2);
-    } else {
-        *--p = static_cast<char>('0' + m);
-    }
+    p = Digits_Before(p, static_cast<uint64_t>(n));
     int len = static_cast<int>(rev + sizeof rev - p);
     std::memcpy(out, p, static_cast<size_t>(len));
     return len;
@@ -229,9 +237,10 @@ int Sized_Integer(Sink &out, const Conversion &c, va_list *ap)
 }
 
 // Reports repeat a few reals over and over: records their "%.Ng" tab
-// positions and spaces, check lines their resistances and the action of a
-// combination in "%.Nf". What was printed for a value is kept, in a small
-// table by the value's bits and the precision.
+// positions and spaces, and values in "%.Nf" with more than 3 decimals
+// (fewer are quicker computed than looked up: Fixed_Small). What was
+// printed for a value is kept, in a small table by the value's bits and the
+// precision.
 struct Text_Entry {
     uint64_t bits;
     int key; // the precision + 2; 0 marks an empty entry
@@ -439,17 +448,7 @@ int Fixed(char *out, double value, int decimals)
             m /= 10;
         }
         if (decimals > 0) *--p = '.';
-        while (m >= 100) {
-            p -= 2;
-            std::memcpy(p, pairs + 2 * (m % 100), 2);
-            m /= 100;
-        }
-        if (m >= 10) {
-            p -= 2;
-            std::memcpy(p, pairs + 2 * m, 2);
-        } else {
-            *--p = static_cast<char>('0' + m);
-        }
+        p = Digits_Before(p, m);
     } else {
         char digits[48];
         int n = Digits(scaled, digits); // more digits than decimals: 2^64 > 10^15
@@ -485,9 +484,77 @@ __attribute__((noinline)) int Fixed_And_Keep(char *out, double value, int decima
 
 } // namespace
 
+namespace {
+
+// The fixed-decimals text of a value below 2^52 in magnitude with 0 to 3
+// decimals (the values of check lines, tables and sketches), computed from
+// the binary value by integer arithmetic alone: |value| * 10^decimals is
+// mantissa * 10^decimals * 2^-shift, whose product stays below 2^63, and
+// the shift rounds it to nearest, ties to even, as printf rounds.
+// Writes q / 10^decimals with its decimals (0 to 3) backwards before end;
+// where the text begins.
+template <typename Whole>
+inline char *Fixed_Digits_Before(char *end, Whole q, int decimals)
+{
+    char *p = end;
+    switch (decimals) {
+    case 3:
+        *--p = static_cast<char>('0' + q % 10);
+        q /= 10;
+        [[fallthrough]];
+    case 2:
+        p -= 2;
+        std::memcpy(p, pairs + 2 * (q % 100), 2);
+        q /= 100;
+        *--p = '.';
+        break;
+    case 1:
+        *--p = static_cast<char>('0' + q % 10);
+        q /= 10;
+        *--p = '.';
+        break;
+    default:
+        break;
+    }
+    return Digits_Before(p, q);
+}
+
+int Fixed_Small(char *out, uint64_t bits, int decimals)
+{
+    const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
+    uint64_t mantissa = bits & ((1ull << 52) - 1);
+    const int shift = exponent == 0 ? 1074 : 1075 - exponent; // 1 or more
+    if (exponent != 0) mantissa |= 1ull << 52;
+    uint64_t q = 0; // a shift of 64 and more leaves less than one half of 2^63
+    if (shift < 64) {
+        // p + half - 1 reaches the next multiple of 2^shift when the rest is
+        // above one half, and at one half when the quotient is odd (the
+        // sum stays below 2^64).
+        const uint64_t p = mantissa * pow10[decimals];
+        q = (p + (1ull << (shift - 1)) - 1 + ((p >> shift) & 1)) >> shift;
+    }
+    // From the last digit backwards into text, which ends at last; the text
+    // is at most 1 + 19 + 1 bytes long and goes out in one copy of 32.
+    char text[64];
+    char *const last = text + 32;
+    char *p = q <= UINT32_MAX ? Fixed_Digits_Before(last, static_cast<uint32_t>(q), decimals)
+                              : Fixed_Digits_Before(last, q, decimals);
+    if (bits >> 63) *--p = '-';
+    const int n = static_cast<int>(last - p);
+    std::memcpy(out, p, 32);
+    out[n] = '\0';
+    return n;
+}
+
+} // namespace
+
 int Util_Format_Fixed(char *out, double value, int decimals)
 {
     if (decimals < 0 || decimals > 15) decimals = 6;
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    // Below 2^52 (which also leaves out infinities and NaN) with few decimals.
+    if (decimals <= 3 && ((bits >> 52) & 0x7ff) < 1075) return Fixed_Small(out, bits, decimals);
     const int kept = Cache_Find(fixed_cache, value, decimals, out);
     return kept >= 0 ? kept : Fixed_And_Keep(out, value, decimals);
 }

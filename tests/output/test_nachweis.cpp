@@ -152,6 +152,100 @@ TEST_F(Kit, CheckLineOfLongNamesIsWrittenWhole)
     }
 }
 
+// Check lines repeat their texts from line to line with other numbers; each
+// line still shows what its own call gives: a name rebuilt in place at the
+// same address, a new resistance, a sign or verdict that turns, another
+// format, lead or prefix, a name with a line feed, more kinds of lines in
+// turn than are kept, and the same action with other decimals.
+TEST_F(Kit, CheckLinesFollowEveryChangeOfTheirTexts)
+{
+    std::string e_name = "F╬\\Ed╬r", r_format_copy = "%.1lf kN";
+    e_name.reserve(64); // rebuilt in place below: the address stays
+    const char *const e_address = e_name.c_str();
+    Nachweis_Line_Rec line{"╬t", e_name.c_str(), "%.1lf kN", 0.001, "F╬\\Rd╬r", "%.1lf kN", 0.001, "U"};
+    const char *const old_prefix = doc_message_prefix;
+    struct Step {
+        void (*change)(Nachweis_Line_Rec &, std::string &, std::string &);
+        double e, r;
+        std::string text;
+        int flag;
+    };
+    const auto same = [](Nachweis_Line_Rec &, std::string &, std::string &) {};
+    const Step steps[] = {
+        // U = 50 / 100 = 0.5, then 25 / 100 = 0.25
+        {same, 50000.0, 100000.0, " ╬tF╬\\Ed╬r = 50.0 kN  <  F╬\\Rd╬r = 100.0 kN  ê  U = 0.500  <  1  " + ok,
+         0},
+        {same, 25000.0, 100000.0, " ╬tF╬\\Ed╬r = 25.0 kN  <  F╬\\Rd╬r = 100.0 kN  ê  U = 0.250  <  1  " + ok,
+         0},
+        // the name rebuilt at its address, of the same length and longer
+        {[](Nachweis_Line_Rec &, std::string &name, std::string &) { name[0] = 'V'; }, 25000.0, 100000.0,
+         " ╬tV╬\\Ed╬r = 25.0 kN  <  F╬\\Rd╬r = 100.0 kN  ê  U = 0.250  <  1  " + ok, 0},
+        {[](Nachweis_Line_Rec &, std::string &name, std::string &) { name = "V╬\\v,Ed╬r"; }, 25000.0,
+         100000.0, " ╬tV╬\\v,Ed╬r = 25.0 kN  <  F╬\\Rd╬r = 100.0 kN  ê  U = 0.250  <  1  " + ok, 0},
+        // another resistance: 25 / 50 = 0.5; then the action above it: 75 / 50 = 1.5
+        {same, 25000.0, 50000.0, " ╬tV╬\\v,Ed╬r = 25.0 kN  <  F╬\\Rd╬r = 50.0 kN  ê  U = 0.500  <  1  " + ok,
+         0},
+        {same, 75000.0, 50000.0,
+         " ╬tV╬\\v,Ed╬r = 75.0 kN  >  F╬\\Rd╬r = 50.0 kN  ê  U = 1.500  >  1  " + not_ok, 1},
+        // 50 / 50 = 1: equal values and U = 1 show the sign of equality
+        {same, 50000.0, 50000.0, " ╬tV╬\\v,Ed╬r = 50.0 kN  ¾  F╬\\Rd╬r = 50.0 kN  ê  U = 1.000  ¾  1  " + ok,
+         0},
+        // the resistance's format: the same text elsewhere, then two decimals
+        {[](Nachweis_Line_Rec &l, std::string &, std::string &copy) { l.r_format = copy.c_str(); }, 25000.0,
+         50000.0, " ╬tV╬\\v,Ed╬r = 25.0 kN  <  F╬\\Rd╬r = 50.0 kN  ê  U = 0.500  <  1  " + ok, 0},
+        {[](Nachweis_Line_Rec &, std::string &, std::string &copy) { copy = "%.2lf kN"; }, 25000.0, 50000.0,
+         " ╬tV╬\\v,Ed╬r = 25.0 kN  <  F╬\\Rd╬r = 50.00 kN  ê  U = 0.500  <  1  " + ok, 0},
+        // the same action with two decimals
+        {[](Nachweis_Line_Rec &l, std::string &, std::string &) { l.e_format = "%.2lf kN"; }, 25000.0,
+         50000.0, " ╬tV╬\\v,Ed╬r = 25.00 kN  <  F╬\\Rd╬r = 50.00 kN  ê  U = 0.500  <  1  " + ok, 0},
+        // no lead: the message prefix, whatever it is at the time
+        {[](Nachweis_Line_Rec &l, std::string &, std::string &) {
+             l.lead = nullptr;
+             doc_message_prefix = "1) ";
+         },
+         25000.0, 50000.0, " 1) V╬\\v,Ed╬r = 25.00 kN  <  F╬\\Rd╬r = 50.00 kN  ê  U = 0.500  <  1  " + ok, 0},
+        {[](Nachweis_Line_Rec &, std::string &, std::string &) { doc_message_prefix = "2) "; }, 25000.0,
+         50000.0, " 2) V╬\\v,Ed╬r = 25.00 kN  <  F╬\\Rd╬r = 50.00 kN  ê  U = 0.500  <  1  " + ok, 0},
+        // a name with a line feed: its second line begins with the blank of a line
+        {[](Nachweis_Line_Rec &l, std::string &name, std::string &) {
+             name = "a\nb";
+             l.u_name = "Ausnutzung U";
+         },
+         25000.0, 50000.0,
+         " 2) a\n b = 25.00 kN  <  F╬\\Rd╬r = 50.00 kN  ê  Ausnutzung U = 0.500  <  1  " + ok, 0},
+    };
+    Doc_Stream d;
+    Doc_Printf(d.f, "Nachweise\n"); // the paragraph is open: each line follows as it stands
+    size_t done = d.text().size();
+    for (const Step &s : steps) {
+        s.change(line, e_name, r_format_copy);
+        ASSERT_EQ(e_name.c_str(), e_address);
+        line.e_name = e_name.c_str();
+        doc_failed_check_flag = 0;
+        Nachweis_Print_Check(d.f, line, s.e, s.r);
+        const std::string all = d.text(), text = all.substr(done);
+        done = all.size();
+        EXPECT_EQ(text, s.text + "\n") << s.text;
+        EXPECT_EQ(doc_failed_check_flag, s.flag) << s.text;
+    }
+    doc_message_prefix = old_prefix;
+
+    // Seven kinds of lines in turn, each with a name and a resistance of
+    // its own (kind k: E = k kN against R = 10 k kN, U = 0.1), twice round.
+    const std::string names[7] = {"N1", "N2", "N3", "N4", "N5", "N6", "N7"};
+    for (int round = 0; round < 2; round++)
+        for (int k = 1; k <= 7; k++) {
+            const Nachweis_Line_Rec kind{"",  names[k - 1].c_str(), "%.1lf kN", 0.001,
+                                         "R", "%.0lf kN",           0.001,      "U"};
+            Nachweis_Print_Check(d.f, kind, 1000.0 * k, 10000.0 * k);
+            const std::string all = d.text(), text = all.substr(done);
+            done = all.size();
+            EXPECT_EQ(text, " N" + std::to_string(k) + " = " + std::to_string(k) + ".0 kN  <  R = " +
+                                std::to_string(10 * k) + " kN  ê  U = 0.100  <  1  " + ok + "\n")
+                << round << " " << k;
+        }
+}
+
 TEST_F(Kit, CheckLineNotANumberFails)
 {
     const Nachweis_Line_Rec line{"╬t", "F╬\\Ed╬r", "%.1lf kN", 0.001, "F╬\\Rd╬r", "%.1lf kN", 0.001, "U"};

@@ -273,6 +273,53 @@ TEST_F(Writer, RepeatedSwitchesWriteTheSettingsOfTheirOwn)
     }
 }
 
+// Lines written whole (Doc_Write_Blank_Line) go on in the open paragraph
+// until a setting differs: each setter between two lines is seen, one that
+// sets the value already there changes nothing, and so does a getter.
+TEST_F(Writer, WholeLinesSeeEverySettingThatChanged)
+{
+    const std::string end = "#END_OF_TEXT\n0x4\n";
+    struct Case {
+        const char *what;
+        void (*settings)();
+        std::string records; // between " a\n" and " b\n"
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, ""},
+        {"a getter", [] { (void)Doc_Get_Left_Indent(); }, ""},
+        {"the same indent", [] { Doc_Set_Left_Indent(0.0); }, ""},
+        {"the same format", [] { Doc_Set_Para_Format(4); }, ""},
+        {"an indent", [] { Doc_Set_Left_Indent(1.5); }, end + "0x20\n4\n2 1.5 2 0\n-1\n"},
+        {"a second indent", [] { Doc_Set_Second_Indent(0.5); }, end + "0x20\n4\n2 0 2 0.5\n-1\n"},
+        {"a format", [] { Doc_Set_Para_Format(3); }, end + "0x0\n3\n-1\n"},
+        {"space", [] { Doc_Add_Space(0.3); }, "#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n"},
+        {"a measure", [] { Doc_Set_Para_Measure(12.0); }, end + "0x800\n4\n2 12\n-1\n"},
+        {"a factor", [] { Doc_Set_Para_Factor(0.8); }, end + "0x400\n4\n0.8\n-1\n"},
+        {"style bits", [] { Doc_Set_Para_Style_Bits(0x8); }, end + "0x8\n4\n-1\n"},
+        {"a tab step", [] { Doc_Set_Tab_Step(2, 5.0); }, end + "0x40\n4\n0x2\n2 5\n-1\n"},
+        {"a new paragraph", [] { Doc_Start_New_Paragraph(); }, end + "0x0\n4\n-1\n"},
+    };
+    for (const Case &c : cases) {
+        doc_writer_state = Doc_Writer_State_Rec{};
+        Doc_Stream d;
+        ASSERT_EQ(Doc_Write_Blank_Line(d.f, " a\n", 2), 0) << c.what;
+        c.settings();
+        ASSERT_EQ(Doc_Write_Blank_Line(d.f, " b\n", 2), 0) << c.what;
+        ASSERT_EQ(Doc_Write_Blank_Line(d.f, " c\n", 2), 0) << c.what;
+        EXPECT_EQ(d.text(), open_default + " a\n" + c.records + " b\n c\n") << c.what;
+    }
+    // A line that ends without its line feed leaves the line open, and a
+    // text behind no blank is refused.
+    doc_writer_state = Doc_Writer_State_Rec{};
+    Doc_Stream d;
+    ASSERT_EQ(Doc_Write_Blank_Line(d.f, " a", 1), 0);
+    ASSERT_EQ(Doc_Write_Blank_Line(d.f, " b\n", 2), 0);
+    EXPECT_EQ(d.text(), open_default + " ab\n");
+    EXPECT_EQ(doc_writer_state.state, 2);
+    EXPECT_EQ(Doc_Write_Blank_Line(d.f, "xb\n", 2), -1);
+    EXPECT_EQ(Doc_Write_Blank_Line(nullptr, " b\n", 2), -1);
+}
+
 TEST_F(Writer, TabsAreCutTo100AndClearedByBadInput)
 {
     std::vector<double> tabs(150);

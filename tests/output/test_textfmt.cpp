@@ -256,3 +256,71 @@ TEST(Format_Append, AFormatRebuiltAtTheSameAddressIsReadAnew)
     std::strcpy(format, "%2$s%1$s");
     EXPECT_LIKE_PRINTF(format, "d", "e");
 }
+
+// Values below 2^52 with 0 to 3 decimals are computed by integer arithmetic
+// alone: against printf over millions of values, above all the exact ties
+// (a binary value whose decimal half of the last digit is exact rounds to
+// the even digit: 0.125 -> "0.12", 0.375 -> "0.38", 2.5 -> "2", 0.0625 ->
+// "0.062"), their neighbours, the edge at 2^52 where the general way takes
+// over, the shifts around 64 bits, tiny values and negative zero.
+TEST(Format_Fixed, FewDecimalsByIntegersAsPrintf)
+{
+    EXPECT_EQ(Fixed(0.125, 2), "0.12");
+    EXPECT_EQ(Fixed(0.375, 2), "0.38");
+    EXPECT_EQ(Fixed(2.5, 0), "2");
+    EXPECT_EQ(Fixed(-3.5, 0), "-4");
+    EXPECT_EQ(Fixed(0.0625, 3), "0.062");
+    EXPECT_EQ(Fixed(1e15 - 0.5, 0), "1000000000000000"); // a tie: 999999999999999.5 -> even
+    EXPECT_EQ(Fixed(1e15 - 1.5, 0), "999999999999998");
+    EXPECT_EQ(Fixed(1e15 - 0.5, 1), "999999999999999.5");
+    EXPECT_EQ(Fixed(-0.0, 3), "-0.000");
+    EXPECT_EQ(Fixed(-0.0004, 3), "-0.000");
+    EXPECT_EQ(Fixed(0.0005, 3), "0.001"); // 0.0005 is 0.000500000000000000010...
+    EXPECT_EQ(Fixed(5e-324, 3), "0.000");
+
+    const auto check = [](double v) {
+        for (int d = 0; d <= 3; d++) {
+            const std::string ours = Fixed(v, d), library = Library_Fixed(v, d);
+            if (ours != library) {
+                ADD_FAILURE() << std::hexfloat << v << " with " << d << ": " << ours << " not " << library;
+                return false;
+            }
+        }
+        return true;
+    };
+    // Exact binary ties and their neighbours: (2k + 1) / 2^j for the
+    // fractions of 1 to 12 bits, at whole parts up to 10^15.
+    for (int j = 1; j <= 12; j++)
+        for (uint64_t k = 0; k < 4096; k += (j > 4 ? 11 : 1))
+            for (double whole : {0.0, 1.0, 17.0, 999.0, 123456.0, 1e9, 999999999999.0, 1e15 - 1.0}) {
+                const double v = whole + static_cast<double>(2 * k + 1) / static_cast<double>(1ull << j);
+                if (v >= 1.0 * (1ull << 52)) continue;
+                for (double w : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)})
+                    if (!check(w)) return;
+            }
+    // Decimal halves of the last digit as a double holds them (mostly not
+    // exactly), and their neighbours.
+    for (int d = 0; d <= 3; d++)
+        for (uint64_t n = 0; n < 60000; n++) {
+            const double v = (static_cast<double>(n) + 0.5) / std::pow(10.0, d);
+            if (!check(v) || !check(std::nextafter(v, 0.0)) || !check(std::nextafter(v, 1e9))) return;
+        }
+    // The edge at 2^52 and the shifts of 63 to 65 bits (values near 2^-11).
+    for (double edge : {std::ldexp(1.0, 52), std::ldexp(1.0, 52) - 0.5, std::ldexp(1.0, -10),
+                        std::ldexp(1.0, -11), std::ldexp(1.0, -12), 4.5e15, 1e15})
+        for (int step = -40; step <= 40; step++) {
+            double v = edge;
+            for (int i = 0; i < std::abs(step); i++) v = std::nextafter(v, step < 0 ? 0.0 : 1e300);
+            if (!check(v) || !check(-v)) return;
+        }
+    // Random mantissas, mostly at the exponents of 2^-80 to 2^52, where the
+    // digits are not all zero, and at every exponent below, subnormals included.
+    std::mt19937_64 random(0x5eed);
+    for (int i = 0; i < 700000; i++) {
+        const uint64_t exponent = i % 4 ? 1075 - 1 - random() % 132 : random() % 1075,
+                       bits = (exponent << 52) | (random() >> 12);
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (!check(i & 1 ? -v : v)) return;
+    }
+}

@@ -316,7 +316,8 @@ void Quorwin_Warp_Pointer(int x, int y);
 // height and at least 36 pixels width with its caption centred, top left at
 // (x, y). The sheet editor returns the button's event when the left button
 // is pressed and let go on it. A button belongs to the sheet it was made on
-// and goes with it. Handles are positive; 0 when none could be made.
+// and goes with it. A change to a button of a covered sheet is drawn only
+// when that sheet is shown again (activated or edited). Handles are positive; 0 when none could be made.
 struct Quorwin_Button_Rec {
     int handle;
     int box[4]; // left, top, right, bottom
@@ -324,6 +325,7 @@ struct Quorwin_Button_Rec {
     int action_state; // 1 drawn pressed, 0 raised
     int frame_resets; // how often its frame was drawn anew
     int snapped;      // 1: what the screen showed under it is its face
+    int pending_draw; // 1: changed while another sheet covered its own, drawn when that is shown
     std::string caption;
     std::string comment; // its tooltip text (kept, not shown)
 };

@@ -303,7 +303,9 @@ int Get_UserSelected_SpecialCharacter(int a, int b);
 // The drawing mode of the pixel calls: 3 exclusive or (lines, rectangles,
 // polygons and arcs turn the bits of the colour over in every pixel they
 // cover, so that the same shape drawn twice leaves the screen as it was;
-// texts and pictures paint), every other mode paints (0).
+// texts and pictures paint; a colour number below 256 stands for that entry
+// of the desktop's 256-colour palette, whose bits are turned over), every
+// other mode paints (0).
 void pxSBop(int mode);
 
 // The pointer: -1 hides it, 0 (or more) shows it.

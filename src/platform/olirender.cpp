@@ -666,6 +666,7 @@ struct Parser {
                 Render_Block_Rec begin{};
                 begin.kind = RENDER_BLOCK_OVERLAY_BEGIN;
                 begin.anchor = -1;
+                begin.space_cm = s.pending;
                 doc->blocks.insert(doc->blocks.begin() + static_cast<long>(s.block), std::move(begin));
                 New_Block(RENDER_BLOCK_OVERLAY_END);
             }
@@ -730,6 +731,84 @@ struct Parser {
     }
 };
 
+bool Visible(const Render_Block_Rec &b)
+{
+    return b.kind == RENDER_BLOCK_PARA || b.kind == RENDER_BLOCK_TABLE || b.kind == RENDER_BLOCK_GRAPHIC;
+}
+
+// The overlay between the markers begin and end, when it starts above its
+// stored position right after the graphic g (a note beside a sketch): its
+// first block may go up as far as the graphic's top, and the result is the
+// lowest point the overlay reaches below the graphic's end (cm, down
+// positive). Not such an overlay, or one whose height is not known (a table,
+// a nested overlay): no result.
+bool Raised_Overlay(Render_Doc_Rec &doc, size_t begin, size_t end, const Render_Block_Rec &g, double *bottom)
+{
+    Render_Block_Rec *first = nullptr;
+    for (size_t k = begin + 1; k < end && !first; k++)
+        if (Visible(doc.blocks[k])) first = &doc.blocks[k];
+    if (!first || !(first->space_cm < doc.blocks[begin].space_cm - 1e-9)) return false;
+    double gw, gh;
+    Render_Graphic_Shown_Size(&g, 24.0, &gw, &gh);
+    first->rise_cm = gh + RENDER_GRAPHIC_ROOM_ABOVE_CM + RENDER_GRAPHIC_ROOM_BELOW_CM;
+    doc.blocks[begin].rise_cm = doc.blocks[end].rise_cm = first->rise_cm; // marks the overlay as raised
+    double y = 0;
+    for (size_t k = begin + 1; k < end; k++) {
+        const Render_Block_Rec &b = doc.blocks[k];
+        if (b.kind == RENDER_BLOCK_TABLE || b.kind == RENDER_BLOCK_OVERLAY_BEGIN) return false;
+        if (!Visible(b)) continue;
+        y += Render_Block_Space(&b);
+        if (b.kind == RENDER_BLOCK_PARA) {
+            y += static_cast<double>(b.para.lines.size()) * Render_Line_Height_Cm(b.para.format);
+        } else {
+            double w, h;
+            Render_Graphic_Shown_Size(&b, 24.0, &w, &h);
+            y += h + RENDER_GRAPHIC_ROOM_ABOVE_CM + RENDER_GRAPHIC_ROOM_BELOW_CM;
+        }
+    }
+    *bottom = y;
+    return true;
+}
+
+// What follows a graphic starts below its box: a move back up after it (the
+// sketches and pictures move up by 0.3 or 0.5 cm when they end) takes the
+// next block no higher than the box's lower edge, and below what a raised
+// overlay beside the graphic reaches (Raised_Overlay).
+void Place_After_Graphics(Render_Doc_Rec &doc)
+{
+    long last_flow = -1; // the last visible block outside the overlays
+    size_t begin = 0;
+    int depth = 0;
+    bool has_floor = false;
+    double floor = 0;
+    for (size_t i = 0; i < doc.blocks.size(); i++) {
+        Render_Block_Rec &b = doc.blocks[i];
+        if (b.kind == RENDER_BLOCK_PAGE) {
+            last_flow = -1;
+            depth = 0;
+            has_floor = false;
+        } else if (b.kind == RENDER_BLOCK_OVERLAY_BEGIN) {
+            if (depth++ == 0) begin = i;
+        } else if (b.kind == RENDER_BLOCK_OVERLAY_END) {
+            if (depth > 0 && --depth == 0 && last_flow >= 0 &&
+                doc.blocks[static_cast<size_t>(last_flow)].kind == RENDER_BLOCK_GRAPHIC) {
+                double bottom;
+                const Render_Block_Rec g = doc.blocks[static_cast<size_t>(last_flow)];
+                if (Raised_Overlay(doc, begin, i, g, &bottom)) {
+                    floor = has_floor ? std::max(floor, bottom) : bottom;
+                    has_floor = true;
+                }
+            }
+        } else if (Visible(b) && depth == 0) {
+            if (last_flow >= 0 && doc.blocks[static_cast<size_t>(last_flow)].kind == RENDER_BLOCK_GRAPHIC)
+                b.space_cm = std::max(b.space_cm, -RENDER_GRAPHIC_ROOM_BELOW_CM);
+            if (has_floor) b.space_cm = std::max(b.space_cm, floor);
+            has_floor = false;
+            last_flow = static_cast<long>(i);
+        }
+    }
+}
+
 bool Read_All(FILE *in, std::string &data)
 {
     char buffer[65536];
@@ -762,6 +841,7 @@ int Render_Parse_Document(FILE *in, Render_Doc_Rec *doc)
             start = end + 1;
         }
         p.Run();
+        Place_After_Graphics(*doc);
         return 0;
     } catch (const std::bad_alloc &) {
         *doc = Render_Doc_Rec{};
@@ -908,6 +988,27 @@ double Render_Format_Points(int format)
     return format >= 0 && format <= 10 ? sizes[format] : 10;
 }
 
+double Render_Line_Height_Cm(int format) { return Render_Format_Points(format) * 1.32 * 2.54 / 72.0; }
+
+void Render_Graphic_Shown_Size(const Render_Block_Rec *b, double max_h, double *w, double *h)
+{
+    (void)Render_Graphic_Window_Size(&b->graphic, w, h);
+    double room = std::max(2.0, RENDER_PAGE_TEXT_WIDTH_CM - b->margin_left_cm - b->margin_right_cm);
+    if (*w > room) {
+        *h *= room / *w;
+        *w = room;
+    }
+    if (*h > max_h) {
+        *w *= max_h / *h;
+        *h = max_h;
+    }
+}
+
+double Render_Block_Space(const Render_Block_Rec *b)
+{
+    return std::clamp(b->space_cm, -std::max(0.6, b->rise_cm), 10.0);
+}
+
 // ---------------------------------------------------------------------------
 // Whole documents
 
@@ -1045,7 +1146,7 @@ bool Has_Tab(const Render_Line_Rec &line)
 std::string Block_Style(const Render_Block_Rec &b)
 {
     std::string s;
-    if (std::fabs(b.space_cm) > 0.0005) s += "margin-top:" + Cm(std::clamp(b.space_cm, -0.6, 10.0)) + ";";
+    if (std::fabs(b.space_cm) > 0.0005) s += "margin-top:" + Cm(Render_Block_Space(&b)) + ";";
     if (b.margin_left_cm > 0.0005) s += "margin-left:" + Cm(b.margin_left_cm) + ";";
     if (b.margin_right_cm > 0.0005) s += "margin-right:" + Cm(b.margin_right_cm) + ";";
     return s.empty() ? s : " style=\"" + s + "\"";
@@ -1130,23 +1231,6 @@ void Html_Table(Html_Out &o, const Render_Block_Rec &b, bool in_overlay)
     o.S("</table>\n</div>\n");
 }
 
-// The size a graphics block is shown in: its window box, scaled down to the
-// width of the text area where it is wider, and at most max_h high.
-void Shown_Size(const Render_Block_Rec &b, const Render_Drawing_Rec &d, double max_h, double &w, double &h)
-{
-    double room = std::max(2.0, RENDER_PAGE_TEXT_WIDTH_CM - b.margin_left_cm - b.margin_right_cm);
-    w = d.width_cm;
-    h = d.height_cm;
-    if (w > room) {
-        h *= room / w;
-        w = room;
-    }
-    if (h > max_h) {
-        w *= max_h / h;
-        h = max_h;
-    }
-}
-
 void Html_Graphic(Html_Out &o, const Render_Block_Rec &b, int number)
 {
     const Render_Graphic_Rec &g = b.graphic;
@@ -1156,7 +1240,7 @@ void Html_Graphic(Html_Out &o, const Render_Block_Rec &b, int number)
         return;
     }
     double w, h;
-    Shown_Size(b, drawing, 26.0, w, h);
+    Render_Graphic_Shown_Size(&b, 26.0, &w, &h);
     o.S("<div class=\"graphic\"" + Block_Style(b) + ">\n");
     for (const std::string &c : g.captions)
         o.S("<div class=\"line caption\">" + Render_Html_Escape(Render_Text_To_Utf8(c.c_str())) + "</div>\n");
@@ -1177,7 +1261,7 @@ nav.outline a { color: #1a4f8b; text-decoration: none; }
 .page { box-sizing: border-box; position: relative; width: 21cm; min-height: 29.7cm; margin: 0 auto 0.8cm;
   padding: 1.8cm 1.5cm 2cm 1.5cm; background: #fff; box-shadow: 0 1px 5px rgba(0,0,0,0.35); }
 .para, .table, .graphic { position: relative; }
-.overlay { height: 0; position: relative; z-index: 1; }
+.overlay { height: 0; display: flow-root; position: relative; z-index: 1; }
 .right { text-align: right; }
 .line { white-space: pre-wrap; line-height: 1.32; min-height: 1.32em; }
 .f0, .f1, .f6 { font-size: 9pt; } .f2, .f10 { font-size: 7pt; } .f3 { font-size: 8.5pt; }
@@ -1366,6 +1450,7 @@ struct Pdf_Writer {
     double y = PDF_TOP;
     bool used = false;
     std::vector<double> overlay_y;
+    double floor_y = -1; // where a raised overlay ended: the next text starts no higher
 
     void New_Page()
     {
@@ -1373,6 +1458,7 @@ struct Pdf_Writer {
         y = PDF_TOP;
         used = false;
         overlay_y.clear();
+        floor_y = -1;
     }
     // Starts a new page when height does not fit on the rest of this one.
     void Need(double height)
@@ -1630,18 +1716,22 @@ struct Pdf_Writer {
         Render_Drawing_Rec drawing;
         if (Render_Graphic_Drawing(&b.graphic, &drawing) != 0) throw std::bad_alloc();
         double sw, sh;
-        Shown_Size(b, drawing, 24.0, sw, sh);
+        Render_Graphic_Shown_Size(&b, 24.0, &sw, &sh);
         double left = PDF_LEFT + b.margin_left_cm * PT_PER_CM;
-        Need(sh * PT_PER_CM + 0.35 * PT_PER_CM);
-        y += 0.1 * PT_PER_CM;
+        Need((sh + RENDER_GRAPHIC_ROOM_ABOVE_CM + RENDER_GRAPHIC_ROOM_BELOW_CM) * PT_PER_CM);
+        y += RENDER_GRAPHIC_ROOM_ABOVE_CM * PT_PER_CM;
         Render_Drawing_Cairo(cr, drawing, left, y, PT_PER_CM * sw / drawing.width_cm);
-        y += sh * PT_PER_CM + 0.25 * PT_PER_CM;
+        y += (sh + RENDER_GRAPHIC_ROOM_BELOW_CM) * PT_PER_CM;
     }
 
     void Space(const Render_Block_Rec &b)
     {
         if (b.reserve_cm > 0) Need(b.reserve_cm * PT_PER_CM);
-        y = std::max(PDF_TOP, y + std::clamp(b.space_cm, -0.6, 10.0) * PT_PER_CM);
+        y = std::max(PDF_TOP, y + Render_Block_Space(&b) * PT_PER_CM);
+        if (overlay_y.empty() && floor_y >= 0) {
+            y = std::max(y, floor_y);
+            floor_y = -1;
+        }
     }
 
     void Document(const Render_Doc_Rec &doc)
@@ -1665,6 +1755,8 @@ struct Pdf_Writer {
                 break;
             case RENDER_BLOCK_OVERLAY_END:
                 if (!overlay_y.empty()) {
+                    // The end marker carries the rise of its begin: see Place_After_Graphics.
+                    if (b.rise_cm > 0 && overlay_y.size() == 1) floor_y = std::max(floor_y, y);
                     y = overlay_y.back();
                     overlay_y.pop_back();
                 }

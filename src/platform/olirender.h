@@ -24,7 +24,11 @@
 // - "#OLI_MARGINS", "#OLI_YPOS", "#OLI_RESERVE", "#OLI_STOREYPOS" and
 //   "#OLI_RESTOREYPOS" place what follows (what stands between a store and a
 //   restore of the same slot lies over the following text, such as the
-//   product header at the top right).
+//   product header at the top right). Such an overlay that begins above its
+//   stored position right after a graphic (the note beside a sketch) may go
+//   up to the graphic's top, and the text after it starts below both the
+//   overlay and the graphic; any text that follows a graphic starts below
+//   the graphic's box, whatever moves back up come between them.
 // Texts are code page 850; the bytes that the desktop's output font shows as
 // Greek letters and signs are turned into those signs (Render_Output_Font_Char).
 #pragma once
@@ -101,7 +105,9 @@ enum {
 
 struct Render_Block_Rec {
     int kind;
-    double space_cm; // vertical space before the block (negative: upwards)
+    double space_cm; // vertical space before the block (negative: upwards); of an
+                     // overlay's begin: the space still pending at its store
+    double rise_cm;  // how far the block may move up (below 0.6 cm: 0.6 cm)
     double margin_left_cm;
     double margin_right_cm;
     double reserve_cm; // height to keep free on the page for what follows
@@ -129,6 +135,19 @@ constexpr double RENDER_TAB_UNIT_CM = 0.2;
 
 // The size in points of the font of a paragraph format code (10 for an unknown one).
 double Render_Format_Points(int format);
+// The height of one text line of a paragraph of that format, in cm.
+double Render_Line_Height_Cm(int format);
+
+// The room above and below a graphics block's box, in cm.
+constexpr double RENDER_GRAPHIC_ROOM_ABOVE_CM = 0.1;
+constexpr double RENDER_GRAPHIC_ROOM_BELOW_CM = 0.25;
+// The size a graphics block is shown in: its window box, scaled down to the
+// width of the text area left by its margins where it is wider, and at most
+// max_h high.
+void Render_Graphic_Shown_Size(const Render_Block_Rec *b, double max_h, double *w, double *h);
+// The vertical space before a block as the writers move by it: a move up by at
+// most 0.6 cm (or the block's rise), a move down by at most 10 cm.
+double Render_Block_Space(const Render_Block_Rec *b);
 
 // The Unicode character of a code-page-850 byte as the output font shows it.
 char32_t Render_Output_Font_Char(unsigned char byte);

@@ -258,13 +258,7 @@ struct Builder {
         y2 = w[3];
         sx = w[1] >= w[0] ? 1 : -1;
         sy = w[3] >= w[2] ? 1 : -1;
-        d.width_cm = std::max(0.5, std::fabs(w[1] - w[0]));
-        d.height_cm = std::max(0.3, std::fabs(w[3] - w[2]));
-        if (!std::isfinite(d.width_cm) || !std::isfinite(d.height_cm)) {
-            d.width_cm = 10;
-            d.height_cm = 5;
-            x1 = 0, y2 = 5, sx = sy = 1;
-        }
+        if (!Render_Graphic_Window_Size(&g, &d.width_cm, &d.height_cm)) x1 = 0, y2 = 5, sx = sy = 1;
     }
 
     double X(double x) const { return std::clamp((x - x1) * sx, -COORD_LIMIT, COORD_LIMIT); }
@@ -590,6 +584,17 @@ int Render_Filling_Pattern(int filling)
 }
 
 int Render_Plot_Colour(int number) { return number >= 0 && number < 30 ? plot_colours[number] : -1; }
+
+int Render_Graphic_Window_Size(const Render_Graphic_Rec *graphic, double *w, double *h)
+{
+    const double *box = graphic->window;
+    *w = std::max(0.5, std::fabs(box[1] - box[0]));
+    *h = std::max(0.3, std::fabs(box[3] - box[2]));
+    if (std::isfinite(*w) && std::isfinite(*h)) return 1;
+    *w = 10;
+    *h = 5;
+    return 0;
+}
 
 int Render_Graphic_Drawing(const Render_Graphic_Rec *graphic, Render_Drawing_Rec *drawing)
 {

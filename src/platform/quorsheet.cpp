@@ -156,6 +156,30 @@ Quorwin_Button_Rec *Button(int handle)
     return nullptr;
 }
 
+// Shows a button as its state now is. A button of a sheet that another sheet
+// covers is not drawn over that sheet: it is drawn when its own sheet is
+// shown again (Show_Pending_Buttons).
+void Show_Button(Quorwin_Button_Rec &b)
+{
+    for (const Quorwin_Button_Rec &top : sheet.buttons)
+        if (top.handle == b.handle) {
+            b.pending_draw = 0;
+            Draw_Button(b, b.action_state != 0);
+            return;
+        }
+    b.pending_draw = 1;
+}
+
+// Draws the buttons of the current sheet that changed while it was covered.
+void Show_Pending_Buttons(void)
+{
+    for (Quorwin_Button_Rec &b : sheet.buttons)
+        if (b.pending_draw) {
+            b.pending_draw = 0;
+            Draw_Button(b, b.action_state != 0);
+        }
+}
+
 } // namespace
 
 int Add_Scrollable_Area_to_PS(int left, int top, int right, int bottom, int, int, int, int,
@@ -286,10 +310,15 @@ void Add_Escape_Area_to_PS(int left, int top, int right, int bottom, int code)
     }
 }
 
-void Activate_Prop_Sheet(void) { Quorwin_Present(); }
+void Activate_Prop_Sheet(void)
+{
+    Show_Pending_Buttons();
+    Quorwin_Present();
+}
 
 int Edit_Prop_Sheet(void)
 {
+    Show_Pending_Buttons();
     for (;;) {
         if (getkeymask()) {
             Quorwin_Clear_Close();
@@ -382,7 +411,7 @@ void Change_Action_State_PS(int button, int state)
 {
     if (Quorwin_Button_Rec *b = Button(button)) {
         b->action_state = state != 0;
-        Draw_Button(*b, b->action_state != 0);
+        Show_Button(*b);
     }
 }
 
@@ -390,7 +419,7 @@ void Reset_Button_Frame(int button)
 {
     if (Quorwin_Button_Rec *b = Button(button)) {
         ++b->frame_resets;
-        Draw_Button(*b, b->action_state != 0);
+        Show_Button(*b);
     }
 }
 
@@ -398,7 +427,7 @@ void Snap_Colored_Layout_of_Single_Button(int button)
 {
     if (Quorwin_Button_Rec *b = Button(button)) {
         b->snapped = 1;
-        Draw_Button(*b, b->action_state != 0);
+        Show_Button(*b);
     }
 }
 

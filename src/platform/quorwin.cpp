@@ -66,10 +66,46 @@ int Font_Index(int font)
     return base == 1 || base == 2 ? base : 0;
 }
 
+// The desktop's 256-colour palette (the standard palette of its screens):
+// 16 base colours, 16 greys, then 24 hues in three saturations at three
+// intensities, the last 8 black.
+int Palette_Colour(int index)
+{
+    static const int base[16] = {0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa,
+                                 0xaa5500, 0xaaaaaa, 0x555555, 0x5555ff, 0x55ff55, 0x55ffff,
+                                 0xff5555, 0xff55ff, 0xffff55, 0xffffff};
+    static const int grey[16] = {0, 5, 8, 11, 14, 17, 20, 24, 28, 32, 36, 40, 45, 50, 56, 63};
+    // Per intensity and saturation: the low component and the three steps up to the high one
+    // (six-bit values, as the palette registers hold them).
+    static const int ramp[9][5] = {{0, 16, 31, 47, 63}, {31, 39, 47, 55, 63}, {45, 49, 54, 58, 63},
+                                   {0, 7, 14, 21, 28},  {14, 17, 21, 24, 28}, {20, 22, 24, 26, 28},
+                                   {0, 4, 8, 12, 16},   {8, 10, 12, 14, 16},  {11, 12, 13, 15, 16}};
+    auto eight = [](int six) { return six * 255 / 63; };
+    if (index < 16) return base[index];
+    if (index < 32) return eight(grey[index - 16]) * 0x010101;
+    if (index >= 248) return 0;
+    const int *v = ramp[(index - 32) / 24];
+    const int hue = (index - 32) % 24, step = hue % 4, rising = v[step], falling = v[4 - step];
+    // Red, green and blue of the six stretches from blue over magenta, red,
+    // yellow, green and cyan back to blue: l the low value, h the high one,
+    // r rising and f falling along the stretch.
+    static const char stretch[6][4] = {"rlh", "hlf", "hrl", "fhl", "lhr", "lfh"};
+    auto value = [&](char c) { return c == 'l' ? v[0] : c == 'h' ? v[4] : c == 'r' ? rising : falling; };
+    const char *form = stretch[hue / 4];
+    const int rgb[3] = {value(form[0]), value(form[1]), value(form[2])};
+    return (eight(rgb[0]) << 16) | (eight(rgb[1]) << 8) | eight(rgb[2]);
+}
+
 Screen_Pen_Rec Pen(void)
 {
     Screen_Pen_Rec pen;
-    pen.colour = screen.fg;
+    // In exclusive-or mode a colour number below 256 is an index of the
+    // desktop's palette, as the zoom and rubber-band rectangles pass it (the
+    // colour values below 256 are near-black blues that no such drawing uses):
+    // its bits turned over show plainly, where the number's own bits would
+    // only tint the blue of the screen.
+    pen.colour =
+        screen.mode == 3 && screen.fg >= 0 && screen.fg < 256 ? Palette_Colour(screen.fg) : screen.fg;
     for (int i = 0; i < 4; i++) pen.view[i] = screen.view[i];
     pen.font = Font_Index(screen.font);
     pen.mode = screen.mode;

@@ -303,7 +303,9 @@ int Get_UserSelected_SpecialCharacter(int a, int b);
 // The drawing mode of the pixel calls: 3 exclusive or (lines, rectangles,
 // polygons and arcs turn the bits of the colour over in every pixel they
 // cover, so that the same shape drawn twice leaves the screen as it was;
-// texts and pictures paint), every other mode paints (0).
+// texts and pictures paint; a colour number below 256 stands for that entry
+// of the desktop's 256-colour palette, whose bits are turned over), every
+// other mode paints (0).
 void pxSBop(int mode);
 
 // The pointer: -1 hides it, 0 (or more) shows it.
@@ -316,7 +318,8 @@ void Quorwin_Warp_Pointer(int x, int y);
 // height and at least 36 pixels width with its caption centred, top left at
 // (x, y). The sheet editor returns the button's event when the left button
 // is pressed and let go on it. A button belongs to the sheet it was made on
-// and goes with it. Handles are positive; 0 when none could be made.
+// and goes with it. A change to a button of a covered sheet is drawn only
+// when that sheet is shown again (activated or edited). Handles are positive; 0 when none could be made.
 struct Quorwin_Button_Rec {
     int handle;
     int box[4]; // left, top, right, bottom
@@ -324,6 +327,7 @@ struct Quorwin_Button_Rec {
     int action_state; // 1 drawn pressed, 0 raised
     int frame_resets; // how often its frame was drawn anew
     int snapped;      // 1: what the screen showed under it is its face
+    int pending_draw; // 1: changed while another sheet covered its own, drawn when that is shown
     std::string caption;
     std::string comment; // its tooltip text (kept, not shown)
 };

@@ -486,7 +486,12 @@ void Dlg_Show_Picture(const char *title, const char *picture, int width, int hei
     Move_Mouse_Cursor_to_Button_of_PS(button, 10, 5);
     Activate_Prop_Sheet();
     pxBuff(buffer);
-    (void)Edit_Prop_Sheet(); // the button, a close or a press anywhere ends the box
+    // The click that opened the box may still be held, and the pointer now
+    // stands on the button: its release must not close the box. The box
+    // waits for that release and then for a press of its own.
+    while (M_LEFT && !getkeymask() && Get_Mouse_Event()) {
+    }
+    (void)Edit_Prop_Sheet(); // the button or a close ends the box
     Undefine_Prop_Sheet();
     Restore_Screen_Rectangle(saved);
     pxFlsh();

@@ -595,6 +595,97 @@ TEST(Render_Layout, MarginsMovesAndOverlays)
         << body;
 }
 
+// A sketch of the splice checks as its close writes it: the graphics block
+// (window h cm high), 0.5 cm back up, and, unless without note, the two-line
+// note beside it in an overlay raised by h (stored, up by h, margins beside
+// the sketch, restored); then the line that follows.
+std::string Sketch_With_Note(double h, bool note)
+{
+    char window[64];
+    std::snprintf(window, sizeof window, "-0.2 6.4 %.1f -0.2\n", h - 0.2);
+    std::string text = Para(" davor\n") + "\n\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n" + window +
+                       " 1 0 0 5 0\n -1\n#OLI_YPOS 1 -0.5\n";
+    if (note) {
+        char up[48];
+        std::snprintf(up, sizeof up, "#OLI_YPOS 1 -%.1f\n", h);
+        text += std::string("#OLI_STOREYPOS 1\n") + up + "#OLI_MARGINS 1 7.1 0\n" +
+                "\n#SHOWPARA\n0x0\n3\n-1\n In der Skizze sind nur die wesentlichen Abmessungen maßstäblich\n"
+                " angegeben. Die Geometrie des Anschlusses ist nur angedeutet.\n#END_OF_TEXT\n0x0\n-1\n"
+                "#OLI_RESTOREYPOS 1\n#OLI_MARGINS 1 -8.0 0.0\n";
+    }
+    return text + Para(" danach\n");
+}
+
+TEST(Render_Layout, TheLineAfterASketchStartsBelowItsNoteAndTheSketch)
+{
+    // A line of format 3 (8.5 pt, line height 1.32): 8.5 * 1.32 * 2.54 / 72
+    // = 0.395817 cm. The note may go up to the top of the graphic's box: its
+    // height plus the room above (0.1) and below (0.25) it.
+    const double line3 = 8.5 * 1.32 * 2.54 / 72.0;
+    struct Case {
+        double h;      // the sketch's height (cm)
+        bool note;     // with the note beside it
+        double raise;  // where the note starts, from the end of the graphic
+        double follow; // the space before the line that follows
+    } cases[] = {
+        // 2.9 cm: the note from -(2.9 + 0.35) = -3.25 (not the -3.4 asked, above
+        // the box) ends at -3.25 + 2 * 0.3958 = -2.458; the line follows the
+        // box: -0.25 instead of -0.5 into the graphic.
+        {2.9, true, -3.25, -0.25},
+        // 0.6 cm: the note from -(0.6 + 0.35) = -0.95 (asked -1.1) ends at
+        // -0.95 + 0.7916 = -0.1584, below the box: the line follows the note.
+        {0.6, true, -0.95, -0.95 + 2 * line3},
+        // No note: the move back still stops at the box.
+        {2.9, false, 0, -0.25},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.h);
+        Render_Doc_Rec doc = Parse(Sketch_With_Note(c.h, c.note));
+        ASSERT_EQ(doc.blocks.size(), c.note ? 6u : 3u);
+        ASSERT_EQ(doc.blocks[1].kind, RENDER_BLOCK_GRAPHIC);
+        const Render_Block_Rec &after = doc.blocks.back();
+        EXPECT_NEAR(after.space_cm, c.follow, 1e-9);
+        EXPECT_NEAR(Render_Block_Space(&after), c.follow, 1e-9);
+        if (!c.note) continue;
+        EXPECT_EQ(doc.blocks[2].kind, RENDER_BLOCK_OVERLAY_BEGIN);
+        const Render_Block_Rec &note = doc.blocks[3];
+        ASSERT_EQ(note.kind, RENDER_BLOCK_PARA);
+        EXPECT_NEAR(note.space_cm, -0.5 - c.h, 1e-9); // as written
+        EXPECT_NEAR(Render_Block_Space(&note), c.raise, 1e-9);
+        EXPECT_DOUBLE_EQ(note.margin_left_cm, 7.1);
+        EXPECT_DOUBLE_EQ(after.margin_left_cm, 0.0);
+
+        // The page shows the same, and an overlay keeps the moves of what it
+        // holds inside it (the text after it is placed from where it began).
+        std::string html = Html(Sketch_With_Note(c.h, c.note));
+        char raise[64], follow[64];
+        std::snprintf(raise, sizeof raise, "<div class=\"para f3\" style=\"margin-top:%.3gcm;", c.raise);
+        std::snprintf(follow, sizeof follow, "<div class=\"para f4\" style=\"margin-top:%.3gcm;\">",
+                      c.follow);
+        EXPECT_NE(html.find(raise), std::string::npos) << raise;
+        EXPECT_NE(html.find(follow), std::string::npos) << follow;
+        EXPECT_NE(html.find(".overlay { height: 0; display: flow-root;"), std::string::npos);
+    }
+}
+
+TEST(Render_Layout, OverlaysBesideWhatFollowsKeepTheirPlace)
+{
+    // A picture beside the heading that follows it (stored, margins, picture,
+    // restored) after a graphic: the overlay does not go up, so nothing is
+    // raised; the text after it stands beside it, from the graphic's box on.
+    const std::string text = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 3\n -1\n") +
+                             "#OLI_STOREYPOS 1\n#OLI_MARGINS 1 14 0\n" +
+                             "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.0 0 2.5\n27 0 2.5 %FONT%\\kos.ocm\n-1\n" +
+                             "#OLI_RESTOREYPOS 1\n#OLI_MARGINS 1 0 0\n#OLI_YPOS 1 -0.3\n" + Para(" Kopf\n");
+    Render_Doc_Rec doc = Parse(text);
+    ASSERT_EQ(doc.blocks.size(), 5u);
+    EXPECT_EQ(doc.blocks[2].kind, RENDER_BLOCK_GRAPHIC);
+    EXPECT_DOUBLE_EQ(doc.blocks[2].rise_cm, 0.0);
+    EXPECT_DOUBLE_EQ(doc.blocks[2].space_cm, 0.0);
+    // -0.3 after the first graphic is held at its box: -0.25.
+    EXPECT_DOUBLE_EQ(doc.blocks[4].space_cm, -0.25);
+}
+
 // ---------------------------------------------------------------------------
 // Whole documents and failures
 

@@ -88,6 +88,46 @@ TEST_F(Xor_Fixture, ShapesTurnTheColourBitsOverAndTwiceRestoreThePixels)
     EXPECT_EQ(Quorwin_Pixel(150, 190), 0x00ff00);
 }
 
+TEST_F(Xor_Fixture, PaletteNumbersTurnOverThePaletteColourInExclusiveOr)
+{
+    // The numbers below 256 that the zoom (100) and the rubber band (2) pass
+    // are indices of the desktop's 256-colour palette: 2 the base green
+    // 0x00aa00; 100 the 21st hue (cyan) of the light pale ramp (32 + 2 * 24 +
+    // 20), six-bit (45, 63, 63) = (182, 255, 255) = 0xb6ffff. Colours from
+    // 256 on turn their own bits over; painting takes the number as it is.
+    struct Case {
+        int mode, colour, under, expected;
+    } cases[] = {
+        {3, 2, 0xffffff, 0xff55ff},   // 0xffffff ^ 0x00aa00
+        {3, 100, 0xffffff, 0x490000}, // 0xffffff ^ 0xb6ffff
+        {3, 100, 0x336699, 0x859966}, // 0x336699 ^ 0xb6ffff
+        {3, 2, 0xdbd5cb, 0xdb7fcb},   // the desktop's background ^ 0x00aa00
+        // 40: the 9th hue (red) of the bright ramp, (63, 0, 0) = 0xff0000.
+        {3, 40, 0xffffff, 0x00ffff},
+        // 150 = 32 + 4 * 24 + 22: middle intensity, middle saturation, hue 22
+        // between cyan and blue: six-bit (14, 21, 28), times 255/63 towards
+        // zero (56, 85, 113) = 0x385571.
+        {3, 150, 0xffffff, 0xc7aa8e},
+        {3, 250, 0xffffff, 0xffffff},      // the last eight are black
+        {3, 0x00ff00, 0xffffff, 0xff00ff}, // an RGB colour: its own bits
+        {0, 100, 0xffffff, 0x000064},      // painted: the number is the colour
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.colour);
+        pxSBop(0);
+        pxFgc(c.under);
+        pxRect(100, 100, 199, 199);
+        pxSBop(c.mode);
+        pxFgc(c.colour);
+        pxLine(110, 150, 190, 150);
+        EXPECT_EQ(Quorwin_Pixel(150, 150), c.expected);
+        EXPECT_EQ(pxQFgc(), c.colour);
+        if (c.mode != 3) continue;
+        pxLine(110, 150, 190, 150);
+        EXPECT_EQ(Quorwin_Pixel(150, 150), c.under); // drawn twice: as it was
+    }
+}
+
 TEST_F(Xor_Fixture, TheRecordKeepsTheDrawingMode)
 {
     Quorwin_Record_Draws(1);

@@ -249,6 +249,72 @@ TEST_F(Feedback, PictureBoxWaitsForItsButtonAndLeavesTheScreen)
     EXPECT_EQ(Quorwin_Script_Pending(), 1u);
 }
 
+TEST_F(Feedback, PictureBoxIgnoresTheReleaseOfTheClickThatOpenedIt)
+{
+    Form_Init_Palette();
+    const int w = 200, h = 100;
+    const int top = NPIXEL_Y / 2 - (h + 66) / 2;
+    const int button_x = NPIXEL_X / 2 - 18, button_y = top + h + 37;
+    // The opening click went down elsewhere and is still held when the box
+    // opens; the box moves the pointer onto its button, where the release
+    // arrives. Only the next click on the button ends the box.
+    Quorwin_Script_Move(40, 40);
+    Quorwin_Script_Press(1);
+    Get_Mouse_Event();
+    Get_Mouse_Event();
+    ASSERT_EQ(M_LEFT, 1);
+    Quorwin_Script_Move(button_x + 10, button_y + 5);
+    Quorwin_Script_Release(1);
+    Quorwin_Script_Move(button_x + 12, button_y + 6);
+    Quorwin_Script_Click(button_x + 5, button_y + 5);
+    Quorwin_Script_Move(5, 5); // after the box: stays unread
+    Dlg_Show_Picture("Skizze", "fehlt.bmp", w, h);
+    EXPECT_EQ(Quorwin_Script_Pending(), 1u);
+    EXPECT_EQ(M_LEFT, 0);
+}
+
+TEST_F(Feedback, ButtonOfACoveredSheetIsDrawnOnlyWhenItsSheetIsShown)
+{
+    const int grey = Nearest_RGB_Color(128, 128, 128);
+    struct Case {
+        int snap;
+        int face; // the colour inside the button once its sheet is shown
+    } cases[] = {
+        {0, BUTTON_CI}, // its grey face drawn anew
+        {1, 0xffffff},  // snapped: the screen under it (the restored background) is its face
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.snap);
+        Define_Prop_Sheet();
+        const int button = Add_Single_Button_to_PS(100, 100, 1, 2, 0, "OK", 0);
+        Change_Action_State_PS(button, 1);
+        ASSERT_EQ(Quorwin_Pixel(115, 100), grey); // pressed: the dark edge on top
+
+        // A dialog's sheet covers the button; its state is set meanwhile.
+        Define_Prop_Sheet();
+        pxFgc(0x336699);
+        pxRect(60, 60, 300, 200);
+        const std::vector<int> cover = Pixels(60, 60, 300, 200);
+        Form_Set_Button_State(button, c.snap, "Eingaben übernehmen");
+        EXPECT_EQ(Pixels(60, 60, 300, 200), cover);
+        EXPECT_EQ(Quorwin_Button(button)->action_state, 0);
+        EXPECT_EQ(Quorwin_Button(button)->snapped, c.snap);
+
+        // The dialog goes (its background is put back by its caller, here
+        // the white screen); when the sheet below is shown, the button is.
+        Undefine_Prop_Sheet();
+        pxFgc(0xffffff);
+        pxRect(60, 60, 300, 200);
+        EXPECT_EQ(Quorwin_Pixel(115, 100), 0xffffff);
+        Activate_Prop_Sheet();
+        EXPECT_EQ(Quorwin_Pixel(115, 100), WHITE_CI); // raised: the light edge on top
+        EXPECT_EQ(Quorwin_Pixel(115, 123), grey);
+        EXPECT_EQ(Quorwin_Pixel(103, 103), c.face);
+        EXPECT_EQ(Quorwin_Button(button)->pending_draw, 0);
+        Undefine_Prop_Sheet();
+    }
+}
+
 TEST_F(Feedback, ButtonStateReachesTheSheet)
 {
     Define_Prop_Sheet();

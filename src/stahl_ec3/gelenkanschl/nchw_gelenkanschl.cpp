@@ -29,7 +29,11 @@
 #include "stahl_ec3/gelenkanschl/gelenkskizze.h"
 #include "stahl_ec3/sections/xsectprint.h"
 
+int hinge_message_boxes = 1;
+
 namespace {
+
+int Show_Boxes() { return !refresh_mode && hinge_message_boxes ? 1 : 0; }
 
 constexpr double NONE = 0.001;
 constexpr int HOST_APPLICATION = 157; // the program whose reports carry the remarks here
@@ -75,7 +79,7 @@ void Restrict_Input(Hinge_Rec &w)
     Hinge_Geom_Rec &g = w.geom;
     const bool din = w.standard == 1;
     auto message = [din](const char *text) {
-        if (din && !refresh_mode) PrintMessage(text);
+        if (din && Show_Boxes()) PrintMessage(text);
     };
     if (din) {
         Hinge_Side_Rec &r = g.side[HINGE_RIGHT], &l = g.side[HINGE_LEFT];
@@ -99,7 +103,7 @@ void Restrict_Input(Hinge_Rec &w)
             r.notch_radius = 8.5;
         }
     } else if (g.method == 1 && g.conn_type == HINGE_TYPE_ANGLES_WELDED) {
-        if (!refresh_mode)
+        if (Show_Boxes())
             PrintMessage(
                 "Der geschraubte/geschweißte Winkelanschluss kann nicht nach ECCS berechnet werden.\nEs "
                 "wird das konventionelle Verfahren verwendet.");
@@ -541,7 +545,7 @@ bool Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading)
             const int r = Hinge_Check_Notch_Section(entry, stream, detail, detail > 0 ? o.explanatory : 0);
             if (r) {
                 ok = false;
-                if (r == 2 && !refresh_mode)
+                if (r == 2 && Show_Boxes())
                     PrintMessage(
                         "Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !");
                 Space(stream);
@@ -819,7 +823,7 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     const bool silent_check = w.geom.embedded_a && detail == OUTPUT_RESULTS_GOVERNING;
     const int mode = detail == OUTPUT_RESULTS_TABULAR || detail == OUTPUT_RESULTS_GOVERNING ? 1 : detail;
     const int errors = silent_check ? Hinge_Check_Input(w.standard, &w.geom, nullptr, 1, 0)
-                                    : Hinge_Check_Input(w.standard, &w.geom, stream, mode, !refresh_mode);
+                                    : Hinge_Check_Input(w.standard, &w.geom, stream, mode, Show_Boxes());
     bool computed = false;
     if (errors) {
         if (stream)

@@ -8,6 +8,11 @@
 
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
+// Whether a calculation also shows its refusals and notes as message boxes
+// (never in refresh mode). A host that recalculates silently while the user
+// types switches them off and shows the outcome on its page.
+extern int hinge_message_boxes;
+
 // Computes rec over all its load cases and writes the report into stream
 // (null: silently). The caller's load table is compacted, its result table
 // rebuilt and its summary written back.

@@ -33,6 +33,8 @@
 
 Wconn_Rec wconn_work_rec;
 
+int wconn_message_boxes = 1;
+
 namespace {
 
 constexpr double NONE = 0.001;
@@ -345,7 +347,7 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
     const int level = o.results;
     const int check_level = level == 3 || level == 4 ? 1 : level;
     bool computed = false;
-    if (Wconn_Check_Input(&work->weld, stream, check_level, !refresh_mode) != 0) {
+    if (Wconn_Check_Input(&work->weld, stream, check_level, !refresh_mode && wconn_message_boxes) != 0) {
         if (stream) {
             Doc_Add_Space(0.3);
             Doc_Printf(stream, "%s╬HFehler in den Eingabedaten %s\n", doc_message_prefix, Doc_Get_Mark_Red());

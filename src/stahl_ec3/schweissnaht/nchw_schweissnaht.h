@@ -11,6 +11,11 @@
 // The module's one working copy; the report sections read it.
 extern Wconn_Rec wconn_work_rec;
 
+// Whether a calculation also shows the refusals of its input check as
+// message boxes (never in refresh mode). A host that recalculates silently
+// while the user types switches them off and shows the outcome on its page.
+extern int wconn_message_boxes;
+
 // Computes every load case of rec and writes the report into stream (null:
 // silently). rec gets its partial factors refreshed, its weld part
 // normalised, its load table compacted and its results.

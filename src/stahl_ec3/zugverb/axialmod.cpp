@@ -148,7 +148,10 @@ void Axial_Result_Pass_Type0(Axial_Rec *rec, FILE *doc)
     // The export reports its own outcome in a message; the report is written either way.
     if (rec->export_flag) (void)Axial_Export_Hinge(h);
     Clear_Result_Pass_Options(h->output_options);
+    // Automatic recalculations raise no message boxes (see type 1).
+    hinge_message_boxes = !rec->auto_calc;
     Hinge_Calc_Report(h, doc);
+    hinge_message_boxes = 1;
     Take_Compacted_Results(rec, h->loads.count, h->governing_case, h->max_utilisation, h->error_flag,
                            [h](int j) { return h->results[j].u_conn[HINGE_RIGHT]; });
 }
@@ -384,7 +387,10 @@ void Axial_Result_Pass_Type3(Axial_Rec *rec, FILE *doc)
     // The export reports its own outcome in a message; the report is written either way.
     if (rec->export_flag) (void)Axial_Export_Wconn(wrec);
     Clear_Result_Pass_Options(wrec->options);
+    // Automatic recalculations raise no message boxes (see type 1).
+    wconn_message_boxes = !rec->auto_calc;
     Wconn_Calc_Report(wrec, doc);
+    wconn_message_boxes = 1;
     Take_Compacted_Results(rec, wrec->loads.count, wrec->governing_case, wrec->max_utilisation,
                            wrec->error_flag, [wrec](int j) { return wrec->results[j].U_w; });
 }

@@ -208,4 +208,18 @@ TEST_F(Type0_Test, TheExchangeFileIsTheModulesDataFile)
     Hinge_Free(&back);
 }
 
+// The hinged module's refusals and notes show as boxes only on a report asked
+// for with the automatic calculation off.
+TEST_F(Type0_Test, FaultyInputRaisesNoBoxOnAutomaticRecalculations)
+{
+    const Fault_Rec faults[] = {
+        {"no fin plate thickness", [](Axial_Rec &r) { r.plate_1.t = 0.0; }, "Blechdicke t = 0.0 mm < 1 mm", 1,
+         1},
+        // A note only: 200 mm lies beyond the grade's thickness bands.
+        {"thick fin plate", [](Axial_Rec &r) { r.plate_1.t = 200.0; },
+         "Stahldicke t = 200.0 mm > 80 mm: Materialparameter überprüfen", 0, 1},
+    };
+    for (const Fault_Rec &f : faults) Expect_No_Box_While_Automatic(AXIAL_TYPE_BOLTED_DIRECT, f);
+}
+
 } // namespace

@@ -365,3 +365,16 @@ TEST_F(Type2_Test, TheShippedExamplePositionComputes)
               "Nachweis erbracht", "Vorschriften"});
     EXPECT_EQ(missing, "") << doc;
 }
+
+// The component's calculation runs its input check without message boxes
+// (the boxes belong to its own input mask): faulty input shows none, with
+// the automatic calculation on or off; the refusals stand in the report.
+TEST_F(Type2_Test, FaultyInputRaisesNoBoxOnAnyRecalculation)
+{
+    const Fault_Rec faults[] = {
+        {"no plate thickness", [](Axial_Rec &r) { r.plate_1.t = 0.0; }, "Blechdicke t = 0.0 mm < 1 mm", 1, 0},
+        {"no second plate thickness", [](Axial_Rec &r) { r.plate_2.t = 0.0; }, "Blechdicke t = 0.0 mm < 1 mm",
+         1, 0},
+    };
+    for (const Fault_Rec &f : faults) Expect_No_Box_While_Automatic(AXIAL_TYPE_BUTT_WELD, f);
+}

@@ -117,4 +117,20 @@ TEST_F(Type3_Test, TheExchangeFileRoundTrips)
     Wconn_Free(&back);
 }
 
+// The welded module's refusals and notes show as boxes only on a report asked
+// for with the automatic calculation off.
+TEST_F(Type3_Test, FaultyInputRaisesNoBoxOnAutomaticRecalculations)
+{
+    const Fault_Rec faults[] = {
+        {"no base plate thickness", [](Axial_Rec &r) { r.plate_2.t = 0.0; }, "Blechdicke t = 0.0 mm < 1 mm",
+         1, 1},
+        {"no bar width", [](Axial_Rec &r) { r.plate_1.b = 0.0; }, "Fehler bei der Querschnittsbeschreibung",
+         1, 1},
+        // A note only: the base plate of 140 mm lies beyond the grade's thickness bands.
+        {"thick bar", [](Axial_Rec &r) { r.plate_1.t = 200.0; },
+         "Stahldicke t = 140.0 mm > 80 mm: Materialparameter überprüfen", 0, 1},
+    };
+    for (const Fault_Rec &f : faults) Expect_No_Box_While_Automatic(AXIAL_TYPE_FILLET_TEE, f);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "nad/registry.h"
 #include "output/olidoc.h"
+#include "platform/quorwin.h"
 #include "stahl_ec3/zugverb/axialout.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "zvtest.h"
@@ -45,6 +46,54 @@ protected:
         std::string text = zvtest::Stream_Text(doc);
         std::fclose(doc);
         return text;
+    }
+
+    // A faulty input of a connection type: set changes the defaults; text is
+    // what the module says about it; error the error flag the calculation
+    // gives; boxed whether the module shows message boxes at all.
+    struct Fault_Rec {
+        const char *what;
+        void (*set)(Axial_Rec &);
+        const char *text;
+        int error;
+        int boxed;
+    };
+    // In the window (no refresh) the automatic recalculation after every edit
+    // shows no message box of the module, and neither does the report while
+    // the automatic calculation is on: an error stands in the report. With
+    // the calculation off the report is the user's own request, and a module
+    // that has boxes shows its text in one.
+    void Expect_No_Box_While_Automatic(int type, const Fault_Rec &f)
+    {
+        SCOPED_TRACE(f.what);
+        const int old_refresh = refresh_mode;
+        refresh_mode = 0;
+        Axial_Set_Defaults(&rec);
+        rec.type = type;
+        Set_Loads({250e3});
+        f.set(rec);
+        rec.auto_calc = 1;
+        Quorwin_Clear_Message_Log();
+        Axial_Write_Output(&rec, nullptr);
+        EXPECT_EQ(zvtest::Messages(), "");
+        EXPECT_EQ(rec.calc_error, f.error);
+        const std::string document = Document();
+        EXPECT_EQ(zvtest::Messages(), "");
+        if (f.error) {
+            EXPECT_NE(document.find(f.text), std::string::npos);
+            EXPECT_NE(document.find("Fehler in den Eingabedaten"), std::string::npos);
+        }
+        rec.auto_calc = 0;
+        Quorwin_Clear_Message_Log();
+        (void)Document();
+        const std::string asked = zvtest::Messages();
+        if (f.boxed) {
+            EXPECT_NE(asked.find(f.text), std::string::npos) << asked;
+        } else {
+            EXPECT_EQ(asked, "");
+        }
+        Quorwin_Clear_Message_Log();
+        refresh_mode = old_refresh;
     }
 
     Axial_Rec rec{};

@@ -93,6 +93,13 @@ void End_Plate_Length(Joint_Geom_Rec &g, Joint_Side_Rec &s)
     }
 }
 
+// The end-plate width between the outer bolt axes.
+void Inner_Width(Joint_Side_Rec &s)
+{
+    s.inner_width = s.end_plate.b - 2.0 * s.e_2;
+    if (s.bolts_per_row == 4) s.inner_width -= 2.0 * s.w_2;
+}
+
 // Row counts, missing pitches, the bottom edge distance and the width
 // between the outer bolt axes of an end plate.
 int End_Plate_Rows(const Joint_Check_Args &a, Joint_Side_Rec &s)
@@ -119,9 +126,8 @@ int End_Plate_Rows(const Joint_Check_Args &a, Joint_Side_Rec &s)
                            "Schraubenreihe außerhalb des Stirnblechs!");
         error = 1;
     }
-    s.inner_width = s.end_plate.b - 2.0 * s.e_2;
+    Inner_Width(s);
     if (s.bolts_per_row == 4) {
-        s.inner_width -= 2.0 * s.w_2;
         if (g.state != JOINT_BEAM_SPLICE) {
             Joint_Check_Refuse(a,
                                "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß "
@@ -440,7 +446,12 @@ int Joint_Check_Side_Parts(const Joint_Check_Args &a, int k, bool &ok)
     int error = 0;
     if (s.rib_plate && Triangular_Ribs(a, s, ok)) error = 1;
     const bool end_plate = s.conn_type == JOINT_CONN_END_PLATE;
-    if (end_plate) s.e_2 = std::min(s.e_2, (s.end_plate.b - s.section.t_w - s.bolt.washer_d) / 2.0);
+    if (end_plate) {
+        // The lateral distance leaves room for the washer beside the beam
+        // web; the width between the bolt axes follows it.
+        s.e_2 = std::min(s.e_2, (s.end_plate.b - s.section.t_w - s.bolt.washer_d) / 2.0);
+        Inner_Width(s);
+    }
     if (end_plate && s.separation_layer && Separation_Layer(a, s)) error = 1;
     Connection_Welds(g, s);
     Joint_Filler_Defaults(s);

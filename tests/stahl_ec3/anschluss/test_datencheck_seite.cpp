@@ -677,3 +677,69 @@ TEST_F(JointCheck, SideBoltPreload)
         EXPECT_NEAR(S().layer_preload, c.want, 1e-6);
     }
 }
+
+// Web plates take the material of the web they reinforce and lose their
+// width; a weld throat given for a plate without thickness becomes the web
+// thickness (column HEB 300: t_w = 11; beam IPE 300: t_w = 7.1). Beside
+// column stiffeners (or beam ribs) the plate's length is derived later.
+TEST_F(JointCheck, WebPlatesOfColumnAndBeam)
+{
+    g.state = JOINT_FRAME_CORNER;
+    g.variant = 2;
+    g.check_web_plate_dims = 1;
+    g.col_web_plates = 1;
+    g.col_web_plate.t = 0.0;
+    g.col_web_plate.b = 50.0;
+    g.col_web_plate.l = 200.0;
+    g.col_web_plate_a = 5.0;
+    g.col_stiffeners = 1;
+    g.column.matl.grade = 2;
+    g.col_web_plate.material.grade = 0;
+    Joint_Side_Rec &s = S();
+    s.web_plates = 1;
+    s.web_plate.t = 0.0;
+    s.web_plate.b = 40.0;
+    s.web_plate.l = 150.0;
+    s.web_plate_a = 4.0;
+    s.ribs = 1;
+    s.rib.t = 10.0;
+    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(g.col_web_plate.b, 0.0);
+    EXPECT_DOUBLE_EQ(g.col_web_plate.l, 0.0);
+    EXPECT_DOUBLE_EQ(g.col_web_plate_a, 11.0);
+    EXPECT_EQ(g.col_web_plate.material.grade, 2);
+    EXPECT_DOUBLE_EQ(s.web_plate.b, 0.0);
+    EXPECT_DOUBLE_EQ(s.web_plate.l, 0.0);
+    EXPECT_DOUBLE_EQ(s.web_plate_a, 7.1);
+}
+
+// A T-joint of variant 1 with a welded side has no head plate.
+TEST_F(JointCheck, TJointWithWeldedSideDropsTheHeadPlate)
+{
+    g.state = JOINT_T_JOINT;
+    g.variant = 1;
+    S().conn_type = JOINT_CONN_WELDED;
+    Joint_Copy_Side(&S(0), &S(1));
+    g.head_plate_t = 20.0;
+    g.head_plate_effective = 1;
+    g.head_plate.t = 20.0;
+    g.head_plate.b = 300.0;
+    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(g.sides, 2);
+    EXPECT_EQ(g.head_plate_effective, 0);
+    EXPECT_DOUBLE_EQ(g.head_plate.t, 0.0);
+    EXPECT_DOUBLE_EQ(g.head_plate.b, 0.0);
+}
+
+// A flange-cleat side leaves the check with all inclinations 0.
+TEST_F(JointCheck, FlangeCleatSideIsNotInclined)
+{
+    joint_test::Set_Cleats(S(), 100.0, 100.0, 10.0, 150.0, 0.0);
+    S().incl_deg = 10.0;
+    S().haunch_incl_deg = 15.0;
+    S().joint_incl_deg = 12.0;
+    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(S().incl_deg, 0.0);
+    EXPECT_DOUBLE_EQ(S().haunch_incl_deg, 0.0);
+    EXPECT_DOUBLE_EQ(S().joint_incl_deg, 0.0);
+}

@@ -404,7 +404,7 @@ int Joint_Check_Side_Geometry(const Joint_Check_Args &a, int k)
                                "Flanschwinkel: Winkelbreite überprüfen!");
             error = 1;
         }
-        if (s.cleat_gap > s.section2.t_fo + 0.001) {
+        if (!(s.cleat_gap <= s.section2.t_fo + 0.001)) {
             Joint_Check_Refuse(a, "Flanschwinkel: Spaltabstand > Schenkeldicke des Winkels!\n",
                                "Flanschwinkel: Spaltabstand > Schenkeldicke des Winkels!");
             error = 1;

@@ -124,7 +124,7 @@ int Tension_Plate(const Joint_Check_Args &a, int k)
     if (!exists) return 0;
     int error = Plate_Check(&plate, a.stream, a.show_boxes, 'a', "Zugblech: ") ? 1 : 0;
     const double t_min = std::min({g.side[k].section.t_fo, plate.t, g.column.t_fo});
-    if (t_min + 0.001 < a_f) {
+    if (!(a_f <= t_min + 0.001)) {
         Doc_Printf(a.stream,
                    "%sSchweißnaht am Zugblech a╬\\z,f╬r = %.1lf mm > Blechdicke min(t╬\\z╬r, t╬\\c,fo╬r, "
                    "t╬\\b,fo╬r) = %.2lf mm %s\n",

@@ -27,7 +27,7 @@ int Used_Rows(const Joint_Side_Rec &s) { return std::clamp(s.rows, 0, static_cas
 void Splice_Inter_Plate(Joint_Geom_Rec &g, const Joint_Side_Rec &s)
 {
     Plate_Rec &p = g.inter_plate;
-    if (p.t <= 0.1) {
+    if (!(p.t > 0.1)) {
         p.t = p.b = p.l = 0.0;
         return;
     }

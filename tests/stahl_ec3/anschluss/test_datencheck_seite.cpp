@@ -45,6 +45,9 @@ struct JointCheck : ::testing::Test {
         s.e_o = 50.0;
         s.row_pitch[0] = s.row_pitch[1] = 100.0;
         s.e_2 = 40.0;
+        // The bolts of this 150 mm plate lie too close to the HEB web for
+        // the bolt spacing rules, which are tested on their own.
+        g.check_bolt_spacing = 0;
     }
     // The two-sided joint: side record 1 a copy of side record 0.
     void Two_Sided()

@@ -212,18 +212,24 @@ TEST_F(JointCheck, RefusedRulesWriteTheirLineAndBox)
         SCOPED_TRACE(c.what);
         Fill();
         c.change(*this);
-        Joint_Rec copy{};
-        Joint_Init(&copy);
-        Joint_Copy_Geom_Rec(&g, &copy.geom);
+        Joint_Rec silent{}, boxed{};
+        Joint_Init(&silent);
+        Joint_Init(&boxed);
+        Joint_Copy_Geom_Rec(&g, &silent.geom);
+        Joint_Copy_Geom_Rec(&g, &boxed.geom);
         int result = -1;
         const std::string text = Check(result);
         EXPECT_EQ(result, 1) << text;
         EXPECT_TRUE(Has_Line(text, c.line)) << text;
         EXPECT_FALSE(Contains(text, OK)) << text;
         EXPECT_TRUE(Has_Box(testutil::Take_Message_Boxes(), c.box));
-        EXPECT_EQ(Joint_Check_Data(&copy.geom, 0, nullptr, 1, 0), 1);
+        EXPECT_EQ(Joint_Check_Data(&silent.geom, 0, nullptr, 1, 0), 1);
         EXPECT_TRUE(testutil::Take_Message_Boxes().empty());
-        Joint_Free(&copy);
+        // The box does not depend on the document.
+        EXPECT_EQ(Joint_Check_Data(&boxed.geom, 0, nullptr, 1, 1), 1);
+        EXPECT_TRUE(Has_Box(testutil::Take_Message_Boxes(), c.box));
+        Joint_Free(&silent);
+        Joint_Free(&boxed);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/anschluss/datencheck_intern.h"
+#include "stahl_ec3/anschluss/datencheck_regeln.h"
 #include "stahl_ec3/anschluss/korrektur.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/sections/xsectcomp.h"
@@ -210,35 +212,6 @@ void Correct_Geometry(Joint_Geom_Rec &g, int frame_corner_mode)
     if (g.sides == 0 || g.sides == 1) g.side_offset = 0.0;
 }
 
-// The bolt-row table of a bolted side: the used rows take the bolts per
-// row; the unused ones are reset and their pitches cleared.
-void Normalise_Row_Table(Joint_Side_Rec &s)
-{
-    const int n = std::clamp(s.rows, 0, static_cast<int>(JOINT_MAX_ROWS));
-    for (int i = 0; i < n; i++) {
-        if (s.bolts_per_row == 2) {
-            s.row_bolts[i] = 2;
-            s.row_kind[i] = 1;
-        } else if (s.row_bolts[i] == 4) {
-            s.row_kind[i] = 1;
-        }
-    }
-    for (int i = n; i < JOINT_MAX_ROWS; i++) {
-        s.row_bolts[i] = s.bolts_per_row;
-        s.row_kind[i] = 1;
-        if (i > 0) s.row_pitch[i - 1] = 0.0;
-    }
-}
-
-// A filler dimension below 0.001 mm is 4 d, otherwise at least the washer diameter.
-void Filler_Default(double &v, const Bolt_Rec &b)
-{
-    if (v < 0.001)
-        v = 4.0 * b.d;
-    else if (v < b.washer_d)
-        v = b.washer_d;
-}
-
 double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
 
 // The rules of the bolted cover-plate splice; side record 0 is the left
@@ -308,13 +281,12 @@ int Check_Cover_Plate_Splice(Joint_Geom_Rec &g, FILE *stream, int level, int sho
     sl.haunch_both_sides = 0;
     for (Joint_Side_Rec *s : {&sl, &sr})
         if (Joint_Correct_Input(s, g.check_web_plate_dims, 0, nullptr, stream, level, show_boxes)) error = 1;
-    Normalise_Row_Table(sl);
+    Joint_Normalise_Row_Table(sl);
     for (Weld_Rec &w : sl.weld) {
         w.type = 0;
         w.theta = 90.0;
     }
-    Filler_Default(sl.filler.b, sl.bolt);
-    Filler_Default(sl.filler.l, sl.bolt);
+    Joint_Filler_Defaults(sl);
     if (!error && heading) Doc_Printf(stream, "%s%s\n", doc_message_prefix, Doc_Get_Verdict_Ok());
 
     if (g.check_bolt_spacing > 0) {
@@ -324,6 +296,49 @@ int Check_Cover_Plate_Splice(Joint_Geom_Rec &g, FILE *stream, int level, int sho
         if (!flanges_equal && Splice_Check_Bolt_Spacing(&bottom, &L, &R, 2, stream, show_boxes, level))
             error = 1;
     }
+    return error;
+}
+
+// The rules of every joint but the cover-plate splice: the column part, the
+// side loop, the rules across both sides, the derived stiffener positions
+// and the bolt spacings.
+int Check_Joint_Rules(const Joint_Check_Args &a, bool heading)
+{
+    Joint_Geom_Rec &g = a.g;
+    int error = Joint_Check_Column_Rules(a);
+    if (error && a.stream) Doc_Add_Space(0.3);
+    const bool sub_headings = g.sides == 2 && heading;
+    bool side_ok[2] = {false, false};
+    for (int k = 0; k < 2; k++) {
+        if (!Joint_Side_Processed(&g, k)) continue;
+        const double indent = Doc_Get_Left_Indent();
+        if (sub_headings) {
+            Doc_Printf(a.stream, "%sAnschluss %s:\n", doc_message_prefix, k == 0 ? "rechts" : "links");
+            Doc_Set_Left_Indent(indent + 0.3);
+        }
+        bool ok = true;
+        int side_error = Joint_Check_Side_Geometry(a, k);
+        if (Joint_Check_Side_Parts(a, k, ok)) side_error = 1;
+        if (side_error) {
+            error = 1;
+            ok = false;
+        }
+        side_ok[k] = ok;
+        if (sub_headings) {
+            if (ok) Doc_Printf(a.stream, "%s%s\n", doc_message_prefix, Doc_Get_Verdict_Ok());
+            Doc_Set_Left_Indent(indent);
+        }
+    }
+    // A one-sided joint's "ok" line closes the check, so that a bolt spacing
+    // violation that suppresses it has been seen.
+    const bool ok_line = heading && !sub_headings && !error;
+    if (Joint_Check_Both_Sides(a)) error = 1;
+    if (g.state != JOINT_BEAM_SPLICE && Joint_Check_Column_Stiffeners(&g, a.stream, a.level, a.show_boxes))
+        error = 1;
+    if (g.check_bolt_spacing > 0 && Joint_Check_Bolt_Spacing(&g, a.stream, a.level, a.show_boxes, side_ok))
+        error = 1;
+    if (ok_line && !error && side_ok[g.sides == 1 ? 1 : 0])
+        Doc_Printf(a.stream, "%s%s\n", doc_message_prefix, Doc_Get_Verdict_Ok());
     return error;
 }
 
@@ -353,12 +368,5 @@ int Joint_Check_Data(Joint_Geom_Rec *geom, int frame_corner_mode, FILE *stream, 
     if (heading) Doc_Printf(stream, "%s╬HDatencheck\n", doc_message_prefix);
     if (Joint_Is_Cover_Plate_Splice(&g))
         return Check_Cover_Plate_Splice(g, stream, level, show_boxes, heading);
-    // The rules of the other joint kinds are not part of this program's
-    // road: only the column section is checked.
-    int error = 0;
-    static const int column_kinds[] = {4, -1};
-    if (g.state != JOINT_BEAM_SPLICE &&
-        Joint_Check_Allowed_Kinds(&g.column, column_kinds, stream, show_boxes, "Stützenprofil: "))
-        error = 1;
-    return error;
+    return Check_Joint_Rules({g, frame_corner_mode, stream, level, show_boxes}, heading);
 }

@@ -517,14 +517,20 @@ double Joint_Calc_Web_Plate_Default_Length(const Joint_Geom_Rec *g, int model, i
     return L > 0.0 ? L : 0.0;
 }
 
+double Joint_Calc_Corner3_Angle(double column_h, double beam_h, double theta, double *psi)
+{
+    if (psi) *psi = 0.0;
+    if (!(beam_h > 0.1)) return 0.0;
+    const double p = std::atan((column_h / std::cos(theta) - std::tan(theta) * beam_h) / beam_h);
+    if (psi) *psi = p;
+    return M_PI / 2.0 - (theta + p);
+}
+
 double Joint_Corner3_Plate_Angle(const Joint_Geom_Rec *geom, int side)
 {
     if (!geom || side < 0 || side > 1) return 0.0;
     const Joint_Side_Rec &s = geom->side[side];
     if (std::fabs(s.derived_angle) > 0.001) return s.derived_angle;
-    const double h_b = s.section.h;
-    if (!(h_b > 0.1)) return 0.0;
     const double theta = std::fabs(s.incl_deg) > 0.1 ? s.incl_deg * M_PI / 180.0 : 0.0;
-    const double psi = std::atan((geom->column.h / std::cos(theta) - std::tan(theta) * h_b) / h_b);
-    return (M_PI / 2.0 - (theta + psi)) * 180.0 / M_PI;
+    return Joint_Calc_Corner3_Angle(geom->column.h, s.section.h, theta, nullptr) * 180.0 / M_PI;
 }

@@ -23,6 +23,10 @@ struct Joint_Geom_Rec;
 // or, while that is not derived, beta = 90° - (theta + psi) with theta the
 // beam's inclination and tan psi = (h_c / cos theta - tan theta h_b) / h_b.
 double Joint_Corner3_Plate_Angle(const Joint_Geom_Rec *geom, int side);
+// The same angle beta in radians for a column h_c deep, a beam h_b deep and
+// the beam inclination theta (radians); psi (radians) goes to the output when
+// given. 0 (and psi 0) for h_b of 0.1 mm or less.
+double Joint_Calc_Corner3_Angle(double column_h, double beam_h, double theta, double *psi);
 
 struct Joint_Result_Side_Rec;
 

@@ -8,6 +8,7 @@
 
 #include "output/nachweis.h"
 #include "output/olimark.h"
+#include "quorextr/prof_fixture.h"
 #include "side_fixture.h"
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
 #include "stahl_ec3/anschluss/last_anschluss.h"
@@ -252,11 +253,14 @@ TEST_F(VerifyComponents, NoLoadedCase)
 namespace {
 
 // The default joint: a beam-to-column joint of HE280A sections with an end
-// plate on the right side, one load case with a moment of 100 kNm.
+// plate on the right side, one load case with a moment of 100 kNm. The input
+// check completes the library sections from the shipped profile tables.
 struct ComponentDriver : ::testing::Test {
+    testutil::Env_Guard data{"DATA", ZV_SOURCE_DIR "/data"}, exec{"EXEC", ZV_SOURCE_DIR "/data"};
     Joint_Rec joint{};
     void SetUp() override
     {
+        Prof_Test_Reset_Library();
         Joint_Init(&joint);
         Joint_Set_Defaults(&joint);
         joint.geom.state = JOINT_BEAM_TO_COLUMN;
@@ -273,6 +277,7 @@ struct ComponentDriver : ::testing::Test {
     {
         Joint_Free_Results(&joint);
         Joint_Free(&joint);
+        Prof_Test_Reset_Library();
     }
     // Welded sides of the beam I 300 x 200 x 15 / 10 (flange welds a = 10 mm,
     // web weld 6 mm) on the welded column I 500 x 300 x 30 / 20 (a = 10 mm),

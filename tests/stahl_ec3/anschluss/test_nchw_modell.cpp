@@ -161,6 +161,9 @@ struct Transform : ::testing::Test {
             side.incl_deg = side.haunch_incl_deg = incl_deg;
             side.haunch_length = 0.0;
         }
+        // The bolt distances of these end plates are not what the model
+        // transformation is tested for.
+        g.check_bolt_spacing = 0;
         Joint_Load_Alloc(&caller.loads, 1, type);
         Joint_Make_Work_Copy(&caller, &work);
         testutil::Take_Message_Boxes();

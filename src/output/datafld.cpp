@@ -158,6 +158,67 @@ Plain Parse_Plain(const char *p, const char *limit, const char **end, double *va
     return Plain::read;
 }
 
+// The digits at the start of the eight bytes at p: how many they are before
+// the first byte that is none (0 to 8), and in value the integer they write.
+// Found in one word: a byte is a digit when, taken less '0', it is below 10;
+// the sum below reaches 0x80 in every byte of 10 and more (a carry out of a
+// byte only reaches bytes behind the first one marked). Four digits and more
+// are moved to the high end of the word, the low bytes becoming leading
+// zeros, and combined in pairs, fours and eights by three multiplications.
+[[gnu::always_inline]] inline unsigned Digit_Run(const char *p, uint64_t &value)
+{
+    const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    const uint64_t x = word ^ (0x30 * ones);
+    const uint64_t other = ((x + 0x76 * ones) | x) & highs;
+    const unsigned n = other ? static_cast<unsigned>(__builtin_ctzll(other)) / 8 : 8;
+    if (n <= 3) {
+        uint64_t v = 0;
+        for (unsigned i = 0; i < n; i++) v = v * 10 + ((x >> (8 * i)) & 0xff);
+        value = v;
+        return n;
+    }
+    uint64_t v = x << (8 * (8 - n));
+    v = v * 10 + (v >> 8);
+    v = ((v & 0x000000ff000000ffull) * (100 + (1000000ull << 32)) +
+         ((v >> 16) & 0x000000ff000000ffull) * (1 + (10000ull << 32))) >>
+        32;
+    value = static_cast<uint32_t>(v);
+    return n;
+}
+
+// The numbers of the data files as the program writes them (" %lf", "%.2f":
+// "-94250.000000", "1.35"): a sign, at most seven digits before the point and
+// seven after it, read where at least 24 characters are buffered. Their
+// integer is below 10^14 and the power of ten at most 10^7, both exact
+// doubles, so that one division gives the double nearest to the decimal, as
+// strtod gives it. Null for every other text, which is read the longer way;
+// else the end of the number.
+const char *Parse_Short(const char *p, const char *limit, double *value)
+{
+    if (limit - p < 24) return nullptr;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') p++;
+    static const uint64_t scale[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    uint64_t integer;
+    const unsigned whole = Digit_Run(p, integer);
+    if (whole == 8) return nullptr;
+    p += whole;
+    unsigned decimals = 0;
+    if (*p == '.') {
+        uint64_t fraction;
+        decimals = Digit_Run(++p, fraction);
+        if (decimals == 8) return nullptr;
+        integer = integer * scale[decimals] + fraction;
+        p += decimals;
+    }
+    if (whole + decimals == 0 || Continues_Token(static_cast<unsigned char>(*p))) return nullptr;
+    const double v = static_cast<double>(static_cast<int64_t>(integer)) / exact_pow10[decimals];
+    *value = negative ? -v : v;
+    return p;
+}
+
 } // namespace
 
 int Util_Parse_Finite(const char *text, const char **end, double *value)
@@ -274,9 +335,11 @@ const char *Next_Space(const char *p, const char *limit)
 
 } // namespace
 
-int Util_Read_Finite(FILE *stream, double *value)
+namespace {
+
+// Util_Read_Finite for every text Parse_Short does not read.
+[[gnu::noinline]] int Read_Finite_Token(FILE *stream, double *value)
 {
-    if (!stream || !value) return 1;
     // Straight from the buffer: a token that ends before the buffer does.
     Read_Ahead ahead(stream);
     ahead.Skip_Space();
@@ -327,6 +390,21 @@ int Util_Read_Finite(FILE *stream, double *value)
     if (size == 0) return 1;
     if (size > 500 || Util_Parse_Finite(token, &end, value) != 0) return 2;
     return 0;
+}
+
+} // namespace
+
+int Util_Read_Finite(FILE *stream, double *value)
+{
+    if (!stream || !value) return 1;
+    // The numbers the program writes, straight from the buffer.
+    Read_Ahead ahead(stream);
+    ahead.Skip_Space();
+    if (const char *stop = Parse_Short(ahead.p, ahead.end, value)) {
+        ahead.Take(stop);
+        return 0;
+    }
+    return Read_Finite_Token(stream, value);
 }
 
 int Util_Read_Int(FILE *stream, int *value)
@@ -584,4 +662,59 @@ int Util_Read_Token(FILE *stream, char *field, size_t size)
     if (c == EOF) return 0;
     std::ungetc(c, stream);
     return Is_Space(c) ? 0 : 1;
+}
+
+namespace {
+
+// Copies n bytes with every '~' turned into a blank, eight at a time: the
+// bytes that equal '~' are found exactly (no borrow between bytes) and
+// replaced through a mask.
+void Copy_Tilde_To_Blank(char *to, const char *from, size_t n)
+{
+    const uint64_t ones = 0x0101010101010101ull, lows = 0x7f7f7f7f7f7f7f7full;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, from + i, sizeof word);
+        const uint64_t t = word ^ ('~' * ones);
+        const uint64_t zero = ~(((t & lows) + lows) | t | lows); // 0x80 where t is 0
+        const uint64_t mask = (zero >> 7) * 0xff;
+        word = (word & ~mask) | (' ' * ones & mask);
+        std::memcpy(to + i, &word, sizeof word);
+    }
+    for (; i < n; i++) to[i] = from[i] == '~' ? ' ' : from[i];
+}
+
+} // namespace
+
+int Util_Read_Text_Field(FILE *stream, char *field, size_t size)
+{
+    if (!stream || !field || size < 2) return 1;
+    // A token that ends in the buffer in one pass: a token holds no blank,
+    // so that the blanks trimmed are the tildes at its ends.
+    Read_Ahead ahead(stream);
+    ahead.Skip_Space();
+    if (ahead.p < ahead.end) {
+        const size_t room = size - 1;
+        const char *limit = static_cast<size_t>(ahead.end - ahead.p) > room ? ahead.p + room : ahead.end;
+        const char *q = Next_Space(ahead.p, limit);
+        if (q < ahead.end && Is_Space(static_cast<unsigned char>(*q))) {
+            const char *first = ahead.p, *last = q;
+            while (first < last && *first == '~') first++;
+            const uint64_t tildes = 0x7e7e7e7e7e7e7e7eull;
+            for (uint64_t word; last - first >= 8 && (std::memcpy(&word, last - 8, 8), word == tildes);)
+                last -= 8;
+            while (last > first && last[-1] == '~') last--;
+            const size_t n = static_cast<size_t>(last - first);
+            Copy_Tilde_To_Blank(field, first, n);
+            field[n] = '\0';
+            ahead.Take(q);
+            return 0;
+        }
+    }
+    const int result = Util_Read_Token(stream, field, size);
+    if (result != 0) return result;
+    Util_Convert_Tilde_To_Blank(field);
+    Util_Trim_Blanks(field);
+    return 0;
 }

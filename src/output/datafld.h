@@ -79,6 +79,11 @@ template <typename... T>
 // token that does not fit the field is a read error (1), so nothing is ever
 // written past it.
 [[nodiscard]] int Util_Read_Token(FILE *stream, char *field, size_t size);
+// A text field as the header above writes it: Util_Read_Token, then '~' to
+// blanks (Util_Convert_Tilde_To_Blank) and both ends trimmed
+// (Util_Trim_Blanks), in one pass where the token is buffered. The result is
+// Util_Read_Token's; on failure the field holds what that left in it.
+[[nodiscard]] int Util_Read_Text_Field(FILE *stream, char *field, size_t size);
 int Util_Skip_White(FILE *stream);
 [[nodiscard]] int Util_Read_Quoted(FILE *stream, char *buffer); // buffer of 100 characters
 int Util_Write_Quoted(FILE *stream, const char *text);

@@ -279,6 +279,53 @@ TEST(DataFileStream, TokensAndNumbersAcrossTheBufferEnd)
 
 // An integer is read as fscanf's "%d" reads it: the same value, the same
 // result and the same rest of the stream.
+// A text field read in one pass gives what the three steps give: the token,
+// its tildes as blanks, both ends trimmed; the same result and the same rest
+// of the stream. Each text alone (read character by character) and behind a
+// first token with a long rest after it (read in place in the buffer).
+TEST(DataFileStream, TextFieldsAsTokenTildesAndTrim)
+{
+    struct Case {
+        const char *text, *field;
+        int result;
+    } cases[] = {
+        {" LK~1~Kombination~~~~~~~~~~~~~~~~~~~~~~~~ 20000.000000", "LK 1 Kombination", 0},
+        {"\n\t ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n", "", 0}, // all tildes: empty
+        {" ~~a~~b~~ x", "a  b", 0},
+        {" abc", "abc", 0},
+        {" ~\x01ß\x7f~~~~~~~~~~~x~~~~~~~~~~~~~~~~~~~~~~ 1", "\x01ß\x7f           x", 0},
+        {" 1234567890123456789012345678901234567890 1", "1234567890123456789012345678901234567890", 0},
+        {" 12345678901234567890123456789012345678901 1", nullptr, 1}, // longer than the field
+        {"   ", nullptr, 1},
+    };
+    const std::string rest(60, ' ');
+    for (const Case &c : cases) {
+        for (bool behind : {false, true}) {
+            const std::string text = (behind ? "first " : "") + std::string(c.text) + (behind ? rest : "");
+            Input ours(text), steps(text);
+            char field[41] = "", expected[41] = "";
+            if (behind) {
+                ASSERT_EQ(Util_Read_Token(ours.f, field, sizeof field), 0);
+                ASSERT_EQ(Util_Read_Token(steps.f, expected, sizeof expected), 0);
+            }
+            const int result = Util_Read_Text_Field(ours.f, field, sizeof field);
+            EXPECT_EQ(result, c.result) << c.text;
+            const int expected_result = Util_Read_Token(steps.f, expected, sizeof expected);
+            EXPECT_EQ(result, expected_result) << c.text;
+            if (result == 0) {
+                EXPECT_STREQ(field, c.field) << c.text;
+                Util_Convert_Tilde_To_Blank(expected);
+                Util_Trim_Blanks(expected);
+                EXPECT_STREQ(field, expected) << c.text;
+            }
+            EXPECT_EQ(ours.rest(), steps.rest()) << c.text;
+        }
+    }
+    char field[2];
+    EXPECT_EQ(Util_Read_Text_Field(nullptr, field, sizeof field), 1);
+    EXPECT_EQ(Util_Read_Text_Field(Input("a").f, field, 1), 1);
+}
+
 TEST(DataFileStream, IntegersAsFscanfReadsThem)
 {
     for (const char *text : {"12 x", "  -7\n", "+5a", "0x10", "007;", "999999999 ", "1234567890 ",
@@ -506,6 +553,109 @@ TEST(DataFileNumbers, EveryAcceptedNumberIsTheDoubleStrtodReads)
         compared++;
     }
     EXPECT_GT(compared, 390000);
+}
+
+// The numbers the program writes are read from the buffer by a short way
+// (at most seven digits either side of the point); every other text by the
+// full way. Values worked out by hand: the integer of the digits divided by
+// the power of ten of the decimals, one rounding, as strtod rounds.
+TEST(DataFileNumbers, ShortNumbersInTheBuffer)
+{
+    struct Case {
+        const char *text;
+        int result;
+        double value;
+        const char *rest;
+    } cases[] = {
+        {" 1.35 x", 0, 135.0 / 100.0, " x"},
+        {" -94250.000000 x", 0, -94250.0, " x"},
+        {" 210000.000000\n x", 0, 210000.0, "\n x"},
+        {" 80769.230769 x", 0, 80769230769.0 / 1e6, " x"},
+        {" 1234567.1234567 x", 0, 12345671234567.0 / 1e7, " x"}, // the longest short number
+        {" 12345678.5 x", 0, 123456785.0 / 10.0, " x"},          // eight digits: the full way
+        {" 0.00000001 x", 0, 1.0 / 1e8, " x"},
+        {" 0.5 x", 0, 0.5, " x"},
+        {" 2.5 x", 0, 2.5, " x"},
+        {" 0.125 x", 0, 0.125, " x"},
+        {" +7 x", 0, 7.0, " x"},
+        {" .5 x", 0, 0.5, " x"},
+        {" 5. x", 0, 5.0, " x"},
+        {" 1.35e2 x", 0, 135.0, " x"}, // an exponent: the full way
+        {" 1.35;x", 0, 1.35, ";x"},
+        {" 2«Name» x", 0, 2.0, "«Name» x"},
+        {" 1.35, x", 2, 0.0, " x"},
+        {" 1.3.5 x", 2, 0.0, " x"},
+        {" 12abc x", 2, 0.0, " x"},
+        {" 0x10 x", 2, 0.0, " x"},
+        {" - x", 2, 0.0, " x"},
+        {" . x", 2, 0.0, " x"},
+        {" 1e400 x", 2, 0.0, " x"},
+        {" nan x", 2, 0.0, " x"},
+        {" -inf x", 2, 0.0, " x"},
+        {" LK~1 x", 1, 0.0, "LK~1 x"},
+    };
+    const std::string rest(40, ' ');
+    for (const Case &c : cases) {
+        Input in("0" + std::string(c.text) + rest);
+        double v = -1.0;
+        ASSERT_EQ(Util_Read_Finite(in.f, &v), 0);
+        v = 42.0;
+        EXPECT_EQ(Util_Read_Finite(in.f, &v), c.result) << c.text;
+        EXPECT_EQ(v, c.result == 0 ? c.value : 42.0) << c.text;
+        if (c.result == 0) {
+            EXPECT_EQ(v, std::strtod(c.text, nullptr)) << c.text;
+        }
+        EXPECT_EQ(in.rest(), c.rest + rest) << c.text;
+    }
+    // The negative zero keeps its sign on the short way too.
+    Input in("0 -0.000000" + rest);
+    double v = 1.0;
+    ASSERT_EQ(Util_Read_Finite(in.f, &v), 0);
+    ASSERT_EQ(Util_Read_Finite(in.f, &v), 0);
+    EXPECT_TRUE(v == 0.0 && std::signbit(v));
+}
+
+// A long stream of random decimals read in turn: the short way in the
+// buffer, the full way at its end and for the longer texts, each the double
+// strtod reads, bit for bit; what strtod reads as no finite number is refused.
+TEST(DataFileNumbers, EveryNumberOfAStreamIsTheDoubleStrtodReads)
+{
+    std::mt19937_64 random(20261216);
+    std::vector<std::string> texts = {
+        "0",        "-0",    "-0.000000", "9007199254740993",       "1e23",
+        "4.9e-324", "1e400", "-1e999",    "1.7976931348623157e308", "0.30000000000000004"};
+    for (int i = 0; i < 100000; i++) {
+        std::string t = random() % 4 == 0 ? "-" : random() % 16 == 0 ? "+" : "";
+        const int whole = static_cast<int>(random() % 10), fraction = static_cast<int>(random() % 10);
+        for (int k = 0; k < whole; k++) t += static_cast<char>('0' + random() % 10);
+        if (whole == 0 && fraction == 0) t += "0";
+        if (fraction > 0) t += ".";
+        for (int k = 0; k < fraction; k++) t += static_cast<char>('0' + random() % 10);
+        if (random() % 16 == 0) t += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+        texts.push_back(t);
+    }
+    std::string all;
+    for (const std::string &t : texts) all += (all.size() % 7 ? " " : "\n ") + t;
+    Input in(all);
+    auto bits = [](double v) {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    for (const std::string &t : texts) {
+        const double expected = std::strtod(t.c_str(), nullptr);
+        double v = 42.0;
+        const int result = Util_Read_Finite(in.f, &v);
+        if (!std::isfinite(expected)) {
+            ASSERT_EQ(result, 2) << t;
+            ASSERT_EQ(v, 42.0) << t;
+            continue;
+        }
+        ASSERT_EQ(result, 0) << t;
+        ASSERT_EQ(bits(v), bits(expected)) << t;
+    }
+    double v = 0.0;
+    EXPECT_EQ(Util_Read_Finite(in.f, &v), 1);
 }
 
 TEST(DataFileNumbers, FieldsAreCountedAsFscanfCountsThem)

@@ -137,7 +137,7 @@ int NAD_EC0_Read(FILE *file, NAD_EC0_Rec *rec, int in_nad_file)
 
     rec->version = 2;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 0;
+    if (Util_Read_Int(file, &version) != 0) return 0;
     if (!NAD_Block_Version_Ok(version, NAD_EC0_BLOCK_VERSION)) {
         *rec = before; // a newer block is refused as a whole
         return 0;

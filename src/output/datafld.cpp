@@ -628,6 +628,23 @@ int Util_Seek_Keyword_Line(FILE *stream, const char *keyword, int from_start)
     }
 }
 
+int Util_Seek_Read_Stream(FILE *stream, long offset, long size)
+{
+    if (!stream) return -1;
+    std::clearerr(stream);
+#ifdef __GLIBC__
+    // The buffer holds the whole file from its start when it holds as many
+    // characters as the file has (a filling from any later place gives
+    // fewer); characters given back by ungetc stand in a buffer of their own.
+    if (size > 0 && offset >= 0 && offset <= size && stream->_IO_read_base == stream->_IO_buf_base &&
+        stream->_IO_read_end - stream->_IO_read_base == size) {
+        stream->_IO_read_ptr = stream->_IO_read_base + offset;
+        return 0;
+    }
+#endif
+    return std::fseek(stream, offset, SEEK_SET);
+}
+
 int Util_Read_Token(FILE *stream, char *field, size_t size)
 {
     if (!stream || !field || size < 2) return 1;
@@ -666,23 +683,54 @@ int Util_Read_Token(FILE *stream, char *field, size_t size)
 
 namespace {
 
-// Copies n bytes with every '~' turned into a blank, eight at a time: the
-// bytes that equal '~' are found exactly (no borrow between bytes) and
-// replaced through a mask.
+const uint64_t tilde_word = 0x7e7e7e7e7e7e7e7eull;
+
+// The high bit of each of the eight bytes of word that is '~', found exactly
+// (no borrow between bytes).
+uint64_t Tilde_Bytes(uint64_t word)
+{
+    const uint64_t lows = 0x7f7f7f7f7f7f7f7full;
+    const uint64_t t = word ^ tilde_word;
+    return ~(((t & lows) + lows) | t | lows);
+}
+
+// The eight bytes at from with every '~' turned into a blank, stored at to.
+void Copy_Word_Tilde_To_Blank(char *to, const char *from)
+{
+    uint64_t word;
+    std::memcpy(&word, from, sizeof word);
+    const uint64_t mask = (Tilde_Bytes(word) >> 7) * 0xff;
+    word = (word & ~mask) | (0x2020202020202020ull & mask);
+    std::memcpy(to, &word, sizeof word);
+}
+
+// Copies n bytes with every '~' turned into a blank, eight at a time; the
+// last eight of a text of eight and more are taken again to end it.
 void Copy_Tilde_To_Blank(char *to, const char *from, size_t n)
 {
-    const uint64_t ones = 0x0101010101010101ull, lows = 0x7f7f7f7f7f7f7f7full;
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, from + i, sizeof word);
-        const uint64_t t = word ^ ('~' * ones);
-        const uint64_t zero = ~(((t & lows) + lows) | t | lows); // 0x80 where t is 0
-        const uint64_t mask = (zero >> 7) * 0xff;
-        word = (word & ~mask) | (' ' * ones & mask);
-        std::memcpy(to + i, &word, sizeof word);
+    if (n < 8) {
+        for (size_t i = 0; i < n; i++) to[i] = from[i] == '~' ? ' ' : from[i];
+        return;
     }
-    for (; i < n; i++) to[i] = from[i] == '~' ? ' ' : from[i];
+    for (size_t i = 0; i + 8 <= n; i += 8) Copy_Word_Tilde_To_Blank(to + i, from + i);
+    if (n % 8) Copy_Word_Tilde_To_Blank(to + n - 8, from + n - 8);
+}
+
+// The end of [first, last) without the tildes at its end.
+const char *Last_Not_Tilde(const char *first, const char *last)
+{
+    uint64_t word;
+    while (last - first >= 8) {
+        std::memcpy(&word, last - 8, sizeof word);
+        if (word != tilde_word) {
+            // The byte behind the last one that is no tilde.
+            const uint64_t other = ~Tilde_Bytes(word) & 0x8080808080808080ull;
+            return last - 8 + (63 - __builtin_clzll(other)) / 8 + 1;
+        }
+        last -= 8;
+    }
+    while (last > first && last[-1] == '~') last--;
+    return last;
 }
 
 } // namespace
@@ -699,12 +747,9 @@ int Util_Read_Text_Field(FILE *stream, char *field, size_t size)
         const char *limit = static_cast<size_t>(ahead.end - ahead.p) > room ? ahead.p + room : ahead.end;
         const char *q = Next_Space(ahead.p, limit);
         if (q < ahead.end && Is_Space(static_cast<unsigned char>(*q))) {
-            const char *first = ahead.p, *last = q;
-            while (first < last && *first == '~') first++;
-            const uint64_t tildes = 0x7e7e7e7e7e7e7e7eull;
-            for (uint64_t word; last - first >= 8 && (std::memcpy(&word, last - 8, 8), word == tildes);)
-                last -= 8;
-            while (last > first && last[-1] == '~') last--;
+            const char *first = ahead.p;
+            while (first < q && *first == '~') first++;
+            const char *last = Last_Not_Tilde(first, q);
             const size_t n = static_cast<size_t>(last - first);
             Copy_Tilde_To_Blank(field, first, n);
             field[n] = '\0';

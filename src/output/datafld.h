@@ -92,3 +92,7 @@ int Util_Write_Delimited(FILE *stream, const char *text, int open_char, int clos
 [[nodiscard]] int Util_Read_Line(FILE *stream, char *buffer, int size);
 int Util_Skip_Line(FILE *stream);
 [[nodiscard]] int Util_Seek_Keyword_Line(FILE *stream, const char *keyword, int from_start);
+// As clearerr and then fseek(stream, offset, SEEK_SET) on a stream read from
+// the start of a file of `size` bytes; while the stream holds the whole file
+// in its buffer, the move stays there (no seek, no reading again). 0 done.
+int Util_Seek_Read_Stream(FILE *stream, long offset, long size);

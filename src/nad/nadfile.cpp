@@ -181,6 +181,8 @@ std::string Set_File_Path(int number, const char *name)
 
 } // namespace
 
+std::string NAD_File_Path(int number, const char *name) { return Set_File_Path(number, name); }
+
 std::string NAD_File_Identity(int number, const char *name)
 {
     std::string path = Set_File_Path(number, name);

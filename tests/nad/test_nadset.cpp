@@ -165,6 +165,69 @@ TEST_F(Active_Set, RegistryStopsAtTheFirstGap)
     EXPECT_EQ(NAD_Registry.count, 2);
 }
 
+// A refresh looks at each annex file once: its later scans keep the user
+// sets the first found, its later activations the set first built, and a
+// value file it found missing is not looked for again. A file the program
+// writes itself, a new folder and the end of the refresh mode end that.
+TEST_F(Active_Set, ARefreshLooksAtEachAnnexFileOnce)
+{
+    struct Refresh_Mode {
+        Refresh_Mode() { refresh_mode = 1; }
+        ~Refresh_Mode() { refresh_mode = 0; }
+    } in_refresh;
+    Write_User_Set(1, Annex("Eins", 1, 0, ec3_section));
+    NAD_Scan_Registry();
+    ASSERT_EQ(NAD_Registry.count, 3);
+    Write_User_Set(2, Annex("Zwei", 2, 0));
+    NAD_Scan_Registry();
+    EXPECT_EQ(NAD_Registry.count, 3);
+
+    // The set of a user file, built once: gamma_M1 of the file's EN 1993-1-1 line.
+    EXPECT_EQ(NAD_Select_By_Name("Eins"), 0);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.15);
+    Write_User_Set(1, Annex("Eins", 1, 0));
+    EXPECT_EQ(NAD_Select_By_Name("Eins"), 0);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.15);
+
+    // What the program writes itself is read again.
+    NAD_Set_Rec set{};
+    NAD_Reset_Set(&set);
+    set.ec3.ec3_1.gamma_M1 = 1.2;
+    NAD_Copy_Text("Drei", set.name, sizeof set.name);
+    ASSERT_EQ(NAD_File_Save(3, &set), 1);
+    NAD_Scan_Registry();
+    EXPECT_EQ(NAD_Registry.count, 5);
+    EXPECT_EQ(NAD_Select_By_Name("Drei"), 0);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.2);
+
+    // Another user folder is scanned.
+    const std::string other = Make_Temp_Dir("dram2");
+    setenv("DRAM", other.c_str(), 1);
+    NAD_Scan_Registry();
+    EXPECT_EQ(NAD_Registry.count, 2);
+    setenv("DRAM", dram.c_str(), 1);
+    fs::remove_all(other);
+
+    const std::string value_file = data + "/NAD/nicht-da.val";
+    EXPECT_FALSE(NAD_Known_Missing(value_file));
+    NAD_Note_Missing(value_file);
+    EXPECT_TRUE(NAD_Known_Missing(value_file));
+    refresh_mode = 0;
+    EXPECT_FALSE(NAD_Known_Missing(value_file));
+    refresh_mode = 1;
+    NAD_Forget_Loaded_Set();
+    EXPECT_FALSE(NAD_Known_Missing(value_file));
+
+    // Outside a refresh every scan reads the folder.
+    refresh_mode = 0;
+    NAD_Scan_Registry();
+    EXPECT_EQ(NAD_Registry.count, 5);
+    NAD_Scan_Registry();
+    Write_User_Set(4, Annex("Vier", 4, 0));
+    NAD_Scan_Registry();
+    EXPECT_EQ(NAD_Registry.count, 6);
+}
+
 TEST_F(Active_Set, RegistryHoldsAtMost300Entries)
 {
     for (int n = 1; n <= 305; n++) Write_User_Set(n, Annex(("Satz " + std::to_string(n)).c_str(), 17, 0));

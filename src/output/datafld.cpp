@@ -13,6 +13,10 @@
 #include <cstring>
 #include <string>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 const int quote_open = static_cast<unsigned char>('«');
@@ -735,6 +739,55 @@ const char *Last_Not_Tilde(const char *first, const char *last)
 
 } // namespace
 
+#ifdef __SSE2__
+
+namespace {
+
+// Util_Read_Text_Field on the 48 characters at p (a token of at most room
+// <= 47 characters, white space behind it), in three vectors of sixteen: the
+// places of white space and of tildes as bit masks, the tildes turned into
+// blanks. False, nothing done, for a token longer than room.
+bool Read_Field_48(const char *p, char *field, size_t room, const char **stop)
+{
+    __m128i v[3];
+    uint64_t space = 0, tilde = 0;
+    for (int k = 0; k < 3; k++) {
+        v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+        const __m128i blank = _mm_cmpeq_epi8(v[k], _mm_set1_epi8(' '));
+        // '\t' to '\r': less '\t' below 5 without sign, compared with sign
+        // once the range is moved to the bottom.
+        const __m128i moved = _mm_xor_si128(_mm_sub_epi8(v[k], _mm_set1_epi8('\t')), _mm_set1_epi8(-128));
+        const __m128i control = _mm_cmplt_epi8(moved, _mm_set1_epi8(-128 + 5));
+        space |= static_cast<uint64_t>(_mm_movemask_epi8(_mm_or_si128(blank, control))) << (16 * k);
+        tilde |= static_cast<uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], _mm_set1_epi8('~'))))
+                 << (16 * k);
+    }
+    if (!space) return false;
+    const unsigned end = static_cast<unsigned>(__builtin_ctzll(space));
+    if (end > room) return false;
+    const uint64_t other = ~tilde & ((1ull << end) - 1); // what stays between the trimmed tildes
+    size_t n = 0;
+    if (other) {
+        const unsigned first = static_cast<unsigned>(__builtin_ctzll(other));
+        n = 64 - static_cast<unsigned>(__builtin_clzll(other)) - first;
+        char blanked[48];
+        for (int k = 0; k < 3; k++) {
+            const __m128i is_tilde = _mm_cmpeq_epi8(v[k], _mm_set1_epi8('~'));
+            const __m128i w =
+                _mm_or_si128(_mm_andnot_si128(is_tilde, v[k]), _mm_and_si128(is_tilde, _mm_set1_epi8(' ')));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(blanked + 16 * k), w);
+        }
+        std::memcpy(field, blanked + first, n);
+    }
+    field[n] = '\0';
+    *stop = p + end;
+    return true;
+}
+
+} // namespace
+
+#endif
+
 int Util_Read_Text_Field(FILE *stream, char *field, size_t size)
 {
     if (!stream || !field || size < 2) return 1;
@@ -742,6 +795,13 @@ int Util_Read_Text_Field(FILE *stream, char *field, size_t size)
     // so that the blanks trimmed are the tildes at its ends.
     Read_Ahead ahead(stream);
     ahead.Skip_Space();
+#ifdef __SSE2__
+    const char *stop = nullptr;
+    if (size <= 48 && ahead.end - ahead.p >= 48 && Read_Field_48(ahead.p, field, size - 1, &stop)) {
+        ahead.Take(stop);
+        return 0;
+    }
+#endif
     if (ahead.p < ahead.end) {
         const size_t room = size - 1;
         const char *limit = static_cast<size_t>(ahead.end - ahead.p) > room ? ahead.p + room : ahead.end;

@@ -296,6 +296,21 @@ TEST(DataFileStream, TextFieldsAsTokenTildesAndTrim)
         {" ~\x01ß\x7f~~~~~~~~~~~x~~~~~~~~~~~~~~~~~~~~~~ 1", "\x01ß\x7f           x", 0},
         {" 1234567890123456789012345678901234567890 1", "1234567890123456789012345678901234567890", 0},
         {" 12345678901234567890123456789012345678901 1", nullptr, 1}, // longer than the field
+        // The control characters next to white space belong to the token;
+        // each white space character ends it.
+        {" a\x08"
+         "b\x0e"
+         "~c\x1f"
+         "!\x0b"
+         "1",
+         "a\x08"
+         "b\x0e"
+         " c\x1f"
+         "!",
+         0},
+        {" ~a~\rb", "a", 0},
+        {" ~a~\fb", "a", 0},
+        {" ~a~\tb", "a", 0},
         {"   ", nullptr, 1},
     };
     const std::string rest(60, ' ');

@@ -129,8 +129,9 @@ bool Seek_Section(FILE *file, const Section_Index &index, int k)
 int NAD_File_Read(FILE *file, NAD_Set_Rec *set)
 {
     if (!file || !set) return 0;
+    // As fscanf reads "NAD/Version %d".
     int version = 0;
-    if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
+    if (!Util_Read_Literal(file, "NAD/Version") || Util_Read_Int(file, &version) != 0) return 0;
     int flag = 0;
     if (Util_Read_Int(file, &flag) == 0) set->flag_index = flag;
     char name[100];

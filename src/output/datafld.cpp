@@ -199,11 +199,19 @@ Plain Parse_Plain(const char *p, const char *limit, const char **end, double *va
 // doubles, so that one division gives the double nearest to the decimal, as
 // strtod gives it. Null for every other text, which is read the longer way;
 // else the end of the number.
-const char *Parse_Short(const char *p, const char *limit, double *value)
+[[gnu::always_inline]] inline const char *Parse_Short(const char *p, const char *limit, double *value)
 {
     if (limit - p < 24) return nullptr;
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') p++;
+    // "1.35": two decimals behind one digit, the factors of an annex file.
+    if (Is_Digit(p[0]) && p[1] == '.' && Is_Digit(p[2]) && Is_Digit(p[3]) &&
+        !Continues_Token(static_cast<unsigned char>(p[4]))) {
+        const int hundredths = (p[0] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
+        const double v = hundredths / 100.0;
+        *value = negative ? -v : v;
+        return p + 4;
+    }
     static const uint64_t scale[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
     uint64_t integer;
     const unsigned whole = Digit_Run(p, integer);
@@ -409,6 +417,41 @@ int Util_Read_Finite(FILE *stream, double *value)
         return 0;
     }
     return Read_Finite_Token(stream, value);
+}
+
+int Util_Read_Finites(FILE *stream, double *values, int count)
+{
+    if (!stream || !values) return 0;
+    int n = 0;
+    while (n < count) {
+        // As many as the short way reads from the buffer in turn, then one
+        // the long way.
+        Read_Ahead ahead(stream);
+        const char *p = ahead.p;
+        for (; n < count; n++) {
+            while (p < ahead.end && Is_Space(static_cast<unsigned char>(*p))) p++;
+            const char *stop = Parse_Short(p, ahead.end, &values[n]);
+            if (!stop) break;
+            p = stop;
+        }
+        ahead.Take(p);
+        if (n == count || Read_Finite_Token(stream, &values[n]) != 0) break;
+        n++;
+    }
+    return n;
+}
+
+int Util_Read_Literal(FILE *stream, const char *text)
+{
+    if (!stream || !text) return 0;
+    for (const char *t = text; *t; t++) {
+        const int c = getc_unlocked(stream);
+        if (c != static_cast<unsigned char>(*t)) {
+            if (c != EOF) std::ungetc(c, stream);
+            return 0;
+        }
+    }
+    return 1;
 }
 
 int Util_Read_Int(FILE *stream, int *value)

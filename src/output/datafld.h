@@ -54,6 +54,9 @@ int Util_Copy_Trim_Pad(const char *source, char *target, int size, int flags); /
 [[nodiscard]] int Util_Read_Finite(FILE *stream, double *value);
 [[nodiscard]] int Util_Parse_Finite(const char *text, const char **end, double *value);
 [[nodiscard]] int Util_Read_Int(FILE *stream, int *value);
+// Util_Read_Finite into values[0], values[1], ... until count are read or one
+// fails (that one keeps what it held, the rest is not read): the count read.
+[[nodiscard]] int Util_Read_Finites(FILE *stream, double *values, int count);
 
 inline int Util_Read_Field(FILE *stream, int *value) { return Util_Read_Int(stream, value); }
 inline int Util_Read_Field(FILE *stream, double *value) { return Util_Read_Finite(stream, value); }
@@ -68,6 +71,11 @@ template <typename... T>
     ((ok = ok && Util_Read_Field(stream, fields) == 0, count += ok ? 1 : 0), ...);
     return count;
 }
+
+// 1 when the stream goes on with the text, which is read; else 0, and the
+// stream stands at the first character that differs (as a literal of a
+// fscanf format reads).
+[[nodiscard]] int Util_Read_Literal(FILE *stream, const char *text);
 
 // Stream readers and writers. The writers give 0, or 1 for a null stream or a
 // failed write. The readers give lengths, not status: Util_Read_Quoted the

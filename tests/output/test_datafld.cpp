@@ -583,6 +583,10 @@ TEST(DataFileNumbers, ShortNumbersInTheBuffer)
         const char *rest;
     } cases[] = {
         {" 1.35 x", 0, 135.0 / 100.0, " x"},
+        {" 9.99\n x", 0, 999.0 / 100.0, "\n x"},
+        {" -0.05 x", 0, -5.0 / 100.0, " x"},
+        {" 1.355 x", 0, 1355.0 / 1000.0, " x"},
+        {" 1.3 x", 0, 13.0 / 10.0, " x"},
         {" -94250.000000 x", 0, -94250.0, " x"},
         {" 210000.000000\n x", 0, 210000.0, "\n x"},
         {" 80769.230769 x", 0, 80769230769.0 / 1e6, " x"},
@@ -622,12 +626,14 @@ TEST(DataFileNumbers, ShortNumbersInTheBuffer)
         }
         EXPECT_EQ(in.rest(), c.rest + rest) << c.text;
     }
-    // The negative zero keeps its sign on the short way too.
-    Input in("0 -0.000000" + rest);
-    double v = 1.0;
-    ASSERT_EQ(Util_Read_Finite(in.f, &v), 0);
-    ASSERT_EQ(Util_Read_Finite(in.f, &v), 0);
-    EXPECT_TRUE(v == 0.0 && std::signbit(v));
+    // The negative zero keeps its sign on the short ways too.
+    for (const char *zero : {" -0.000000", " -0.00"}) {
+        Input in("0" + std::string(zero) + rest);
+        double v = 1.0;
+        ASSERT_EQ(Util_Read_Finite(in.f, &v), 0);
+        ASSERT_EQ(Util_Read_Finite(in.f, &v), 0);
+        EXPECT_TRUE(v == 0.0 && std::signbit(v)) << zero;
+    }
 }
 
 // A long stream of random decimals read in turn: the short way in the
@@ -671,6 +677,67 @@ TEST(DataFileNumbers, EveryNumberOfAStreamIsTheDoubleStrtodReads)
     }
     double v = 0.0;
     EXPECT_EQ(Util_Read_Finite(in.f, &v), 1);
+}
+
+// A run of numbers is read as Util_Read_Finite reads them one by one: the
+// same values, the same count, the same rest of the stream; the slot of the
+// one that fails keeps what it held. Alone, and behind a first number with a
+// long rest (in the buffer), and a long run across the buffer's end.
+TEST(DataFileNumbers, RunsAreReadAsOneNumberAfterTheOther)
+{
+    const char *texts[] = {
+        " 1.35 1.00\n 0.70 0.50 0.30", " 1 x 3 4", " 1 nan 3", " 1 2", "", " 1.5e3 -0 7.25;x"};
+    const std::string rest(40, ' ');
+    for (const char *text : texts) {
+        for (bool behind : {false, true}) {
+            const std::string t = (behind ? "0" : "") + std::string(text) + (behind ? rest : "");
+            Input run(t), single(t);
+            double first = 0.0;
+            if (behind) {
+                ASSERT_EQ(Util_Read_Finite(run.f, &first), 0);
+                ASSERT_EQ(Util_Read_Finite(single.f, &first), 0);
+            }
+            double values[5] = {-1, -1, -1, -1, -1}, expected[5] = {-1, -1, -1, -1, -1};
+            int count = 0;
+            while (count < 5 && Util_Read_Finite(single.f, &expected[count]) == 0) count++;
+            EXPECT_EQ(Util_Read_Finites(run.f, values, 5), count) << text;
+            for (int i = 0; i < 5; i++) EXPECT_EQ(values[i], expected[i]) << text << " " << i;
+            EXPECT_EQ(run.rest(), single.rest()) << text;
+        }
+    }
+    std::string text;
+    std::vector<double> numbers;
+    for (int i = 0; i < 3000; i++) {
+        numbers.push_back((i % 3 - 1) * (i * 0.25 + 0.01));
+        char number[40];
+        std::snprintf(number, sizeof number, i % 7 ? " %.2f" : "\n %.2f", numbers.back());
+        text += number;
+    }
+    Input in(text);
+    std::vector<double> values(numbers.size());
+    ASSERT_EQ(Util_Read_Finites(in.f, values.data(), static_cast<int>(values.size())), 3000);
+    for (size_t i = 0; i < numbers.size(); i++) {
+        char number[40];
+        std::snprintf(number, sizeof number, "%.2f", numbers[i]);
+        ASSERT_EQ(values[i], std::strtod(number, nullptr)) << i;
+    }
+    double none[1] = {0.0};
+    EXPECT_EQ(Util_Read_Finites(nullptr, none, 1), 0);
+    EXPECT_EQ(Util_Read_Finites(Input("1").f, none, 0), 0);
+}
+
+// A literal is read as a fscanf format reads it: all of it, or up to the
+// first character that differs, which stays in the stream.
+TEST(DataFileStream, LiteralsAsFscanfReadsThem)
+{
+    for (const char *text : {"NAD/Version 1", "NAD/Versio", "NAD/X", " NAD/Version", "", "nad/version"}) {
+        Input ours(text), library(text);
+        int read = -1; // the characters the format matched, when all did
+        (void)!std::fscanf(library.f, "NAD/Version%n", &read);
+        EXPECT_EQ(Util_Read_Literal(ours.f, "NAD/Version"), read == 11 ? 1 : 0) << text;
+        EXPECT_EQ(ours.rest(), library.rest()) << text;
+    }
+    EXPECT_EQ(Util_Read_Literal(nullptr, "x"), 0);
 }
 
 TEST(DataFileNumbers, FieldsAreCountedAsFscanfCountsThem)

@@ -162,33 +162,49 @@ Plain Parse_Plain(const char *p, const char *limit, const char **end, double *va
     return Plain::read;
 }
 
-// The digits at the start of the eight bytes at p: how many they are before
-// the first byte that is none (0 to 8), and in value the integer they write.
-// Found in one word: a byte is a digit when, taken less '0', it is below 10;
-// the sum below reaches 0x80 in every byte of 10 and more (a carry out of a
-// byte only reaches bytes behind the first one marked). Four digits and more
-// are moved to the high end of the word, the low bytes becoming leading
-// zeros, and combined in pairs, fours and eights by three multiplications.
-[[gnu::always_inline]] inline unsigned Digit_Run(const char *p, uint64_t &value)
+const uint64_t zero_digits = 0x3030303030303030ull;
+
+// The high bit of each of the eight bytes of x (characters less '0' each)
+// that is no digit: a byte is a digit when it is below 10 then, and the sum
+// below reaches 0x80 in every byte of 10 and more (a carry out of a byte only
+// reaches bytes behind the first one marked).
+[[gnu::always_inline]] inline uint64_t Non_Digits(uint64_t x)
 {
     const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    const uint64_t x = word ^ (0x30 * ones);
-    const uint64_t other = ((x + 0x76 * ones) | x) & highs;
-    const unsigned n = other ? static_cast<unsigned>(__builtin_ctzll(other)) / 8 : 8;
-    if (n <= 3) {
-        uint64_t v = 0;
-        for (unsigned i = 0; i < n; i++) v = v * 10 + ((x >> (8 * i)) & 0xff);
-        value = v;
-        return n;
-    }
+    return ((x + 0x76 * ones) | x) & highs;
+}
+
+// The integer of the n (1 to 8) digits in the low bytes of x (less '0' each;
+// what stands above them is not looked at): moved to the high end of the
+// word, the low bytes becoming leading zeros, and combined in pairs, fours
+// and eights by three multiplications.
+[[gnu::always_inline]] inline uint64_t Digits_Value(uint64_t x, unsigned n)
+{
     uint64_t v = x << (8 * (8 - n));
     v = v * 10 + (v >> 8);
     v = ((v & 0x000000ff000000ffull) * (100 + (1000000ull << 32)) +
          ((v >> 16) & 0x000000ff000000ffull) * (1 + (10000ull << 32))) >>
         32;
-    value = static_cast<uint32_t>(v);
+    return static_cast<uint32_t>(v);
+}
+
+// The digits at the start of the eight bytes at p: how many they are before
+// the first byte that is none (0 to 8), and in value the integer they write.
+// Up to three digits are taken one by one, more in one word (Digits_Value).
+[[gnu::always_inline]] inline unsigned Digit_Run(const char *p, uint64_t &value)
+{
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    const uint64_t x = word ^ zero_digits;
+    const uint64_t other = Non_Digits(x);
+    const unsigned n = other ? static_cast<unsigned>(__builtin_ctzll(other)) / 8 : 8;
+    if (n <= 3) {
+        uint64_t v = 0;
+        for (unsigned i = 0; i < n; i++) v = v * 10 + ((x >> (8 * i)) & 0xff);
+        value = v;
+    } else {
+        value = Digits_Value(x, n);
+    }
     return n;
 }
 
@@ -204,13 +220,29 @@ Plain Parse_Plain(const char *p, const char *limit, const char **end, double *va
     if (limit - p < 24) return nullptr;
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') p++;
-    // "1.35": two decimals behind one digit, the factors of an annex file.
-    if (Is_Digit(p[0]) && p[1] == '.' && Is_Digit(p[2]) && Is_Digit(p[3]) &&
-        !Continues_Token(static_cast<unsigned char>(p[4]))) {
-        const int hundredths = (p[0] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
-        const double v = hundredths / 100.0;
-        *value = negative ? -v : v;
-        return p + 4;
+    if (Is_Digit(p[0]) && p[1] == '.') {
+        if (!Is_Digit(p[4])) {
+            // "1.35": two decimals behind one digit, the factors of an annex file.
+            if (Is_Digit(p[2]) && Is_Digit(p[3]) && !Continues_Token(static_cast<unsigned char>(p[4]))) {
+                const int hundredths = (p[0] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
+                const double v = hundredths / 100.0;
+                *value = negative ? -v : v;
+                return p + 4;
+            }
+        } else {
+            // "0.850000": six decimals behind one digit, as " %lf" writes a
+            // value below 10. The word of its eight characters has no digit
+            // only at the point; the point taken out, seven digits are left.
+            uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            const uint64_t x = word ^ zero_digits;
+            if (Non_Digits(x) == 0x8000 && !Continues_Token(static_cast<unsigned char>(p[8]))) {
+                const uint64_t digits = (x & 0xff) | ((x >> 8) & ~0xffull);
+                const double v = static_cast<double>(static_cast<int64_t>(Digits_Value(digits, 7))) / 1e6;
+                *value = negative ? -v : v;
+                return p + 8;
+            }
+        }
     }
     static const uint64_t scale[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
     uint64_t integer;

@@ -220,7 +220,7 @@ const uint64_t zero_digits = 0x3030303030303030ull;
     if (limit - p < 24) return nullptr;
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') p++;
-    if (Is_Digit(p[0]) && p[1] == '.') {
+    if (p[1] == '.' && Is_Digit(p[0])) {
         if (!Is_Digit(p[4])) {
             // "1.35": two decimals behind one digit, the factors of an annex file.
             if (Is_Digit(p[2]) && Is_Digit(p[3]) && !Continues_Token(static_cast<unsigned char>(p[4]))) {

@@ -49,6 +49,11 @@ struct Reader {
         *slot = value;
         return true;
     }
+    // count values into the slots from slots on.
+    void Get_Run(double *slots, int count)
+    {
+        if (ok && Util_Read_Finites(file, slots, count) != count) ok = false;
+    }
 };
 
 } // namespace
@@ -120,24 +125,15 @@ int NAD_EC0_Read(FILE *file, NAD_EC0_Rec *rec, int in_nad_file)
     }
     const NAD_EC0_Rec before = *rec;
     Reader in{file};
-    for (int k = 0; k < 7; k++) {
-        in.Get(&rec->bldg_gamma[0][k][0]);
-        in.Get(&rec->bldg_gamma[0][k][1]);
-    }
-    if (legacy > 0) {
-        for (int s = 1; s < 4; s++)
-            for (int k = 0; k < 7; k++) {
-                in.Get(&rec->bldg_gamma[s][k][0]);
-                in.Get(&rec->bldg_gamma[s][k][1]);
-            }
-    }
-    for (int r = 0; r < 12; r++)
-        for (int j = 0; j < 3; j++) in.Get(&rec->bldg_psi[r][j]);
+    // The tables in the order of their slots: situation, action kind, sup and inf.
+    in.Get_Run(&rec->bldg_gamma[0][0][0], 7 * 2);
+    if (legacy > 0) in.Get_Run(&rec->bldg_gamma[1][0][0], 3 * 7 * 2);
+    for (int r = 0; r < 12; r++) in.Get_Run(rec->bldg_psi[r], 3);
     if (!in.ok) return 0;
 
     rec->version = 2;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 0;
+    if (Util_Read_Int(file, &version) != 0) return 0;
     if (!NAD_Block_Version_Ok(version, NAD_EC0_BLOCK_VERSION)) {
         *rec = before; // a newer block is refused as a whole
         return 0;
@@ -157,19 +153,13 @@ int NAD_EC0_Read(FILE *file, NAD_EC0_Rec *rec, int in_nad_file)
                 rec->bridge_gamma[s][7][1] = rec->bridge_gamma[s][6][1];
             }
         } else {
-            for (int k = 0; k < 15; k++) {
-                in.Get(&rec->bridge_gamma[s][k][0]);
-                in.Get(&rec->bridge_gamma[s][k][1]);
-            }
+            in.Get_Run(&rec->bridge_gamma[s][0][0], 15 * 2);
         }
     }
-    for (int r = 0; r < 14; r++)
-        for (int j = 0; j < 3; j++) in.Get(&rec->road_psi[r][j]);
-    for (int r = 0; r < 7; r++)
-        for (int j = 0; j < 3; j++) in.Get(&rec->foot_psi[r][j]);
-    for (int r = 0; r < 31; r++)
-        for (int j = 0; j < 3; j++) in.Get(&rec->rail_psi[r][j]);
-    for (int j = 0; j < 3; j++) in.Get(&rec->rail_a[j]);
+    in.Get_Run(&rec->road_psi[0][0], 14 * 3);
+    in.Get_Run(&rec->foot_psi[0][0], 7 * 3);
+    in.Get_Run(&rec->rail_psi[0][0], 31 * 3);
+    in.Get_Run(rec->rail_a, 3);
     if (version >= 5) {
         for (int r = 0; r < 12; r++) in.Get(&rec->bldg_psi[r][3]);
     }

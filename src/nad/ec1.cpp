@@ -293,9 +293,12 @@ void NAD_EC1_Read_Values(FILE *f, NAD_EC1_Rec *ec1)
 
 void NAD_EC1_Read_Value_File(const char *path, const char *name, NAD_EC1_Rec *ec1)
 {
-    if (!path || !name || !ec1) return;
+    if (!path || !name || !ec1 || NAD_Known_Missing(path)) return;
     FILE *f = NAD_Open(path, "r");
-    if (!f) return;
+    if (!f) {
+        NAD_Note_Missing(path);
+        return;
+    }
     const size_t n = std::strlen(name);
     char line[300];
     while (std::fgets(line, sizeof line, f)) {

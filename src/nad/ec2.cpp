@@ -266,8 +266,7 @@ bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
             return false;
     }
     if (v >= 3) {
-        if (!id(&r->conductivity_choice, &r->conductivity_factor) ||
-            std::fscanf(f, "%d", &r->steel_class_x) != 1)
+        if (!id(&r->conductivity_choice, &r->conductivity_factor) || Util_Read_Int(f, &r->steel_class_x) != 0)
             return false;
     }
     if (v >= 4) {
@@ -309,8 +308,7 @@ bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
                           &r->k1_fatigue_br,    &r->as_min_column_br, &r->as_min_column_low_br};
         for (double *p : br)
             if (!d1(p)) return false;
-        if (std::fscanf(f, "%d%d%d", &r->sw_as_min_column_br, &r->sw_nu_min_br, &r->sw_nu_1_br) != 3)
-            return false;
+        if (Util_Read_Fields(f, &r->sw_as_min_column_br, &r->sw_nu_min_br, &r->sw_nu_1_br) != 3) return false;
     } else if (r->de_rules) {
         r->sw_as_min_column_br = 2;
         r->sw_nu_min_br = 2;

@@ -52,7 +52,7 @@ bool Read_Double(FILE *file, double *value) { return NAD_Read_Factor(file, value
 int Read_EC3_1_Body(FILE *file, NAD_EC3_1_Rec *r)
 {
     int v = 0;
-    if (std::fscanf(file, "%d", &v) != 1) return 1;
+    if (Util_Read_Int(file, &v) != 0) return 1;
     if (!NAD_Block_Version_Ok(v, NAD_EC3_BLOCK_VERSION)) {
         NAD_EC3_1_Init(r);
         r->version = 0;
@@ -67,7 +67,7 @@ int Read_EC3_1_Body(FILE *file, NAD_EC3_1_Rec *r)
         !Read_Double(file, &r->gamma_M2_acc))
         return 1;
     if (v <= 1) return 0;
-    if (std::fscanf(file, "%d", &r->f_modification) != 1) return 1;
+    if (Util_Read_Int(file, &r->f_modification) != 0) return 1;
     if (v <= 2) return 0;
     if (!Read_Double(file, &r->gamma_M_fi)) return 1;
     if (v <= 3) return 0;
@@ -80,7 +80,7 @@ int Read_EC3_1_Body(FILE *file, NAD_EC3_1_Rec *r)
 int Read_EC3_8_Body(FILE *file, NAD_EC3_8_Rec *r)
 {
     int v = 0;
-    if (std::fscanf(file, "%d", &v) != 1) return 1;
+    if (Util_Read_Int(file, &v) != 0) return 1;
     if (!NAD_Block_Version_Ok(v, NAD_EC3_BLOCK_VERSION)) return 1;
     if (!Read_Double(file, &r->gamma_M3) || !Read_Double(file, &r->gamma_M4) ||
         !Read_Double(file, &r->gamma_M5) || !Read_Double(file, &r->gamma_M6_ser) ||
@@ -245,11 +245,11 @@ int NAD_EC3_Read(FILE *file, NAD_EC3_Rec *rec, int in_nad_file)
         // Old layouts: " EC3 Parameter" with the flag before the two blocks, or
         // " EC3-8 Parameter" with the flag, an EC3-1 block and six joint factors.
         if (NAD_Find_Keyword_Line(file, " EC3 Parameter", "#NAD", nullptr) == 1) {
-            if (std::fscanf(file, "%d", &rec->de_rules) != 1) return 1;
+            if (Util_Read_Int(file, &rec->de_rules) != 0) return 1;
         } else {
             int found = NAD_Find_Keyword_Line(file, " EC3-8 Parameter", "#NAD", nullptr);
             if (found != 1) return found;
-            if (std::fscanf(file, "%d", &rec->de_rules) != 1) return 1;
+            if (Util_Read_Int(file, &rec->de_rules) != 0) return 1;
             int failed = NAD_EC3_1_Read(file, &rec->ec3_1);
             if (failed) return failed;
             NAD_EC3_8_Rec *r8 = &rec->ec3_8;

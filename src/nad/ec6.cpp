@@ -58,8 +58,8 @@ int NAD_EC6_Read(FILE *file, NAD_EC6_Rec *rec)
     NAD_EC6_Init(rec);
     int version = 0;
     int flag = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 0;
-    if (std::fscanf(file, "%d", &flag) != 1) return 0;
+    if (Util_Read_Int(file, &version) != 0) return 0;
+    if (Util_Read_Int(file, &flag) != 0) return 0;
     if (!NAD_Block_Version_Ok(version, NAD_EC6_BLOCK_VERSION)) return 0;
     rec->rules_flag = flag;
     if (version > 0) {

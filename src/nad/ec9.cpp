@@ -24,8 +24,8 @@ double *Factor(NAD_EC9_Rec *rec, int i)
 int Read_Body(FILE *file, NAD_EC9_Rec *rec)
 {
     int v = 0;
-    if (std::fscanf(file, "%d", &v) != 1) return 0;
-    if (std::fscanf(file, "%d", &rec->rules_flag) != 1) return 0;
+    if (Util_Read_Int(file, &v) != 0) return 0;
+    if (Util_Read_Int(file, &rec->rules_flag) != 0) return 0;
     if (!NAD_Block_Version_Ok(v, NAD_EC9_BLOCK_VERSION)) return 0;
     rec->version = v;
     if (v <= 0) return 1;

@@ -76,11 +76,62 @@ int NAD_File_Write(FILE *file, const NAD_Set_Rec *set)
     return std::ferror(file) ? 0 : 1;
 }
 
+namespace {
+
+// The section keywords, in the order the file holds them.
+const char *const section_keywords[6] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
+
+// Where the sections of an annex file in memory begin: for each keyword the
+// place of the line after the first line that begins with it, as
+// NAD_Find_Keyword finds it, all found in one pass over the text.
+struct Section_Index {
+    const char *text = nullptr;
+    long size = 0;
+    long next[6] = {-1, -1, -1, -1, -1, -1}; // -1: no such line
+    bool line_end[6] = {};                   // the keyword line ends with a line feed
+};
+
+// False when the stream is no file in memory or its text holds a zero byte,
+// which the keyword search reads otherwise.
+bool Index_Sections(FILE *file, Section_Index &index)
+{
+    size_t size;
+    if (!Util_Memory_Text(file, &index.text, &size) || std::memchr(index.text, '\0', size)) return false;
+    index.size = static_cast<long>(size);
+    const char *text = index.text;
+    for (const char *p = text; (p = static_cast<const char *>(std::memchr(p, '#', size - (p - text)))); p++) {
+        if (p > text && p[-1] != '\n') continue;
+        const size_t left = size - static_cast<size_t>(p - text);
+        for (int k = 0; k < 6; k++) {
+            if (index.next[k] >= 0 || left < 4 || std::memcmp(p, section_keywords[k], 4) != 0) continue;
+            const char *newline = static_cast<const char *>(std::memchr(p, '\n', left));
+            index.next[k] = newline ? newline + 1 - text : index.size;
+            index.line_end[k] = newline != nullptr;
+        }
+    }
+    return true;
+}
+
+// Places the stream after the keyword line of section k; false when the file
+// has none. As NAD_Find_Keyword leaves the stream: a keyword line without
+// line feed ends the file, and the stream has read to its end.
+bool Seek_Section(FILE *file, const Section_Index &index, int k)
+{
+    if (!index.text) return NAD_Find_Keyword(file, section_keywords[k], nullptr) != 0;
+    if (index.next[k] < 0) return false;
+    if (Util_Seek_Read_Stream(file, index.next[k], index.size) != 0) return false;
+    if (!index.line_end[k]) (void)std::fgetc(file);
+    return true;
+}
+
+} // namespace
+
 int NAD_File_Read(FILE *file, NAD_Set_Rec *set)
 {
     if (!file || !set) return 0;
+    // As fscanf reads "NAD/Version %d".
     int version = 0;
-    if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
+    if (!Util_Read_Literal(file, "NAD/Version") || Util_Read_Int(file, &version) != 0) return 0;
     int flag = 0;
     if (Util_Read_Int(file, &flag) == 0) set->flag_index = flag;
     char name[100];
@@ -94,20 +145,23 @@ int NAD_File_Read(FILE *file, NAD_Set_Rec *set)
     // so that no report names the annex for values it did not take from it. A
     // block newer than the program is refused with its own warning instead.
     set->fallback = NAD_FALLBACK_NONE;
-    auto section = [file, set](const char *keyword, auto read_whole) {
-        if (!NAD_Find_Keyword(file, keyword, nullptr)) return;
+    // A file in memory is searched for its sections once.
+    Section_Index index;
+    if (!Index_Sections(file, index)) index.text = nullptr;
+    auto section = [&](int k, auto read_whole) {
+        if (!Seek_Section(file, index, k)) return;
         const int newer = NAD_Newer_Blocks_Pending();
         if (!read_whole() && NAD_Newer_Blocks_Pending() == newer) set->fallback = NAD_FALLBACK_FACTORS;
     };
-    section("#EC0", [&] { return NAD_EC0_Read(file, &set->ec0, 1) == 1; });
-    section("#EC2", [&] {
+    section(0, [&] { return NAD_EC0_Read(file, &set->ec0, 1) == 1; });
+    section(1, [&] {
         NAD_EC2_Read(file, &set->ec2);
         return true;
     });
-    section("#EC3", [&] { return NAD_EC3_Read(file, &set->ec3, 1) == 0; });
-    section("#EC5", [&] { return NAD_EC5_Read(file, &set->ec5, 1) == 1; });
-    section("#EC6", [&] { return NAD_EC6_Read(file, &set->ec6) == 1; });
-    section("#EC9", [&] { return NAD_EC9_Read(file, &set->ec9) == 1; });
+    section(2, [&] { return NAD_EC3_Read(file, &set->ec3, 1) == 0; });
+    section(3, [&] { return NAD_EC5_Read(file, &set->ec5, 1) == 1; });
+    section(4, [&] { return NAD_EC6_Read(file, &set->ec6) == 1; });
+    section(5, [&] { return NAD_EC9_Read(file, &set->ec9) == 1; });
     return 1;
 }
 
@@ -127,6 +181,8 @@ std::string Set_File_Path(int number, const char *name)
 }
 
 } // namespace
+
+std::string NAD_File_Path(int number, const char *name) { return Set_File_Path(number, name); }
 
 std::string NAD_File_Identity(int number, const char *name)
 {

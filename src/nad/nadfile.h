@@ -21,6 +21,8 @@ struct NAD_Set_Rec;
 // there, its device, inode, size and time of change, as one text (empty when
 // the environment variable is not set). Equal texts: the same, unchanged file.
 std::string NAD_File_Identity(int number, const char *name);
+// The path of that file (empty when the environment variable is not set).
+std::string NAD_File_Path(int number, const char *name);
 // With a set: writes the user set number (through a temporary file, so a
 // failed save keeps the old file); with a null set: deletes it. 1 done, 0 failed.
 [[nodiscard]] int NAD_File_Save(int number, const NAD_Set_Rec *set);

@@ -14,11 +14,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
 int newer_blocks_pending = 0;
 int refused_factors_pending = 0;
+// The annex files a refresh found missing.
+std::vector<std::string> missing_in_refresh;
 
 bool Begins_With(const std::string &line, const char *keyword)
 {
@@ -179,3 +182,18 @@ void NAD_Report_Refused_Factors(void)
 }
 
 int NAD_Refused_Factors_Pending(void) { return refused_factors_pending; }
+
+bool NAD_Known_Missing(const std::string &path)
+{
+    if (!refresh_mode) return false;
+    for (const std::string &missing : missing_in_refresh)
+        if (missing == path) return true;
+    return false;
+}
+
+void NAD_Note_Missing(const std::string &path)
+{
+    if (refresh_mode && !NAD_Known_Missing(path)) missing_in_refresh.push_back(path);
+}
+
+void NAD_Forget_Missing(void) { missing_in_refresh.clear(); }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 // Opens a built path (backslashes allowed) through the program's path helper.
 FILE *NAD_Open(const char *path, const char *mode);
@@ -73,3 +74,11 @@ double NAD_Valid_Resistance_Factor(double value, double fallback);
 [[nodiscard]] bool NAD_Read_Factor(FILE *file, double *slot);
 void NAD_Report_Refused_Factors(void);
 int NAD_Refused_Factors_Pending(void);
+
+// A refresh runs once, with no one to change the annex files meanwhile: in
+// it each annex file is looked for once. NAD_Known_Missing is true for a
+// path NAD_Note_Missing noted in refresh mode (outside it, never);
+// NAD_Forget_Loaded_Set forgets them, as every write of an annex file does.
+bool NAD_Known_Missing(const std::string &path);
+void NAD_Note_Missing(const std::string &path);
+void NAD_Forget_Missing(void);

@@ -5,6 +5,7 @@
 #include "nad/nadfile.h"
 #include "nad/nadio.h"
 #include "nad/registry.h"
+#include "platform/kiv.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,7 @@ void Reset_Active_Set(void)
 struct Activation_Cache {
     bool valid = false;
     std::string identity;
+    std::string refresh_path; // of the set a refresh built: its file is looked at once
     NAD_Set_Rec set;
     int result = 0;
 };
@@ -98,7 +100,12 @@ void NAD_Clear_Choice(void)
     NAD_Forget_Loaded_Set();
 }
 
-void NAD_Forget_Loaded_Set(void) { last_activation.valid = false; }
+void NAD_Forget_Loaded_Set(void)
+{
+    last_activation.valid = false;
+    NAD_Forget_Missing();
+    NAD_Registry_Forget_Scan();
+}
 
 int NAD_Activate(void)
 {
@@ -122,8 +129,17 @@ int NAD_Activate(void)
     nad_active_flag = entry.flag_index;
     // Built-in sets are named by their file: "Standard" for the first entry.
     const char *file_name = found == 0 ? "Standard" : "Deutschland";
-    std::string identity = NAD_File_Identity(number, file_name);
-    if (last_activation.valid && !identity.empty() && identity == last_activation.identity) {
+    // A refresh looks at the set's file once: the set it built stands for
+    // the rest of the run. Otherwise the file is the same when its identity
+    // is.
+    std::string identity, refresh_path;
+    if (refresh_mode)
+        refresh_path = NAD_File_Path(number, file_name);
+    else
+        identity = NAD_File_Identity(number, file_name);
+    const bool same = refresh_mode ? !refresh_path.empty() && refresh_path == last_activation.refresh_path
+                                   : !identity.empty() && identity == last_activation.identity;
+    if (last_activation.valid && same) {
         // The EC1 table definitions are the set's own; the copy keeps them.
         NAD_EC1_Table_Rec *tables[10];
         std::memcpy(tables, nad_active_set.ec1.tables, sizeof tables);
@@ -135,6 +151,7 @@ int NAD_Activate(void)
     int result = NAD_File_Load(number, file_name, &nad_active_set);
     last_activation.valid = true;
     last_activation.identity = identity;
+    last_activation.refresh_path = refresh_path;
     last_activation.set = nad_active_set;
     last_activation.result = result;
     return result;

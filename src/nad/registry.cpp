@@ -6,6 +6,7 @@
 #include "nad/nadio.h"
 #include "nad/nadset.h"
 #include "nad/nadwahl.h"
+#include "platform/kiv.h"
 #include "platform/quorwin.h"
 
 #include <cstdio>
@@ -14,6 +15,17 @@
 #include <string>
 
 NAD_Registry_Rec NAD_Registry = {};
+
+namespace {
+
+// The user's folder whose scan the registry holds, in a refresh: its later
+// scans (for the default set, then for the name in the input file) keep it.
+bool refresh_scan_held = false;
+std::string refresh_scan_folder;
+
+} // namespace
+
+void NAD_Registry_Forget_Scan(void) { refresh_scan_held = false; }
 
 void NAD_Registry_Ensure_Builtins(void)
 {
@@ -26,6 +38,13 @@ void NAD_Registry_Ensure_Builtins(void)
 
 const char *NAD_Scan_Registry(void)
 {
+    const char *folder = NAD_Process_Env("DRAM");
+    if (refresh_mode && refresh_scan_held && folder && refresh_scan_folder == folder &&
+        NAD_Registry.count >= 2) {
+        if (!nad_active_name) NAD_Set_Active_Name("Deutschland");
+        return nad_active_name;
+    }
+    refresh_scan_held = false;
     Safeguard_Proper_Version();
     NAD_Registry_Ensure_Builtins();
     for (int i = 2; i < NAD_Registry.count; i++) {
@@ -57,6 +76,10 @@ const char *NAD_Scan_Registry(void)
         NAD_Registry.entries[NAD_Registry.count++] = {n, flag, copy};
     }
     if (!nad_active_name) NAD_Set_Active_Name("Deutschland");
+    if (refresh_mode) {
+        refresh_scan_folder = dram;
+        refresh_scan_held = true;
+    }
     return nad_active_name;
 }
 

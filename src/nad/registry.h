@@ -21,7 +21,10 @@ extern NAD_Registry_Rec NAD_Registry;
 // Creates the two built-in entries when the registry is empty.
 void NAD_Registry_Ensure_Builtins(void);
 // Rebuilds the registry; returns nad_active_name, or null without "DRAM".
+// A refresh scans the user's folder once and keeps what it found.
 const char *NAD_Scan_Registry(void);
+// The next scan reads the user's folder again (NAD_Forget_Loaded_Set calls it).
+void NAD_Registry_Forget_Scan(void);
 // Makes the named annex active: 0 when it was found; otherwise "Deutschland"
 // is active and the warning tells the user (the result of the warning).
 [[nodiscard]] int NAD_Select_By_Name(const char *name);

@@ -54,6 +54,9 @@ int Util_Copy_Trim_Pad(const char *source, char *target, int size, int flags); /
 [[nodiscard]] int Util_Read_Finite(FILE *stream, double *value);
 [[nodiscard]] int Util_Parse_Finite(const char *text, const char **end, double *value);
 [[nodiscard]] int Util_Read_Int(FILE *stream, int *value);
+// Util_Read_Finite into values[0], values[1], ... until count are read or one
+// fails (that one keeps what it held, the rest is not read): the count read.
+[[nodiscard]] int Util_Read_Finites(FILE *stream, double *values, int count);
 
 inline int Util_Read_Field(FILE *stream, int *value) { return Util_Read_Int(stream, value); }
 inline int Util_Read_Field(FILE *stream, double *value) { return Util_Read_Finite(stream, value); }
@@ -69,6 +72,11 @@ template <typename... T>
     return count;
 }
 
+// 1 when the stream goes on with the text, which is read; else 0, and the
+// stream stands at the first character that differs (as a literal of a
+// fscanf format reads).
+[[nodiscard]] int Util_Read_Literal(FILE *stream, const char *text);
+
 // Stream readers and writers. The writers give 0, or 1 for a null stream or a
 // failed write. The readers give lengths, not status: Util_Read_Quoted the
 // length read (0 when no opening guillemet follows); Util_Read_Delimited the
@@ -79,6 +87,11 @@ template <typename... T>
 // token that does not fit the field is a read error (1), so nothing is ever
 // written past it.
 [[nodiscard]] int Util_Read_Token(FILE *stream, char *field, size_t size);
+// A text field as the header above writes it: Util_Read_Token, then '~' to
+// blanks (Util_Convert_Tilde_To_Blank) and both ends trimmed
+// (Util_Trim_Blanks), in one pass where the token is buffered. The result is
+// Util_Read_Token's; on failure the field holds what that left in it.
+[[nodiscard]] int Util_Read_Text_Field(FILE *stream, char *field, size_t size);
 int Util_Skip_White(FILE *stream);
 [[nodiscard]] int Util_Read_Quoted(FILE *stream, char *buffer); // buffer of 100 characters
 int Util_Write_Quoted(FILE *stream, const char *text);
@@ -87,3 +100,7 @@ int Util_Write_Delimited(FILE *stream, const char *text, int open_char, int clos
 [[nodiscard]] int Util_Read_Line(FILE *stream, char *buffer, int size);
 int Util_Skip_Line(FILE *stream);
 [[nodiscard]] int Util_Seek_Keyword_Line(FILE *stream, const char *keyword, int from_start);
+// As clearerr and then fseek(stream, offset, SEEK_SET) on a stream read from
+// the start of a file of `size` bytes; while the stream holds the whole file
+// in its buffer, the move stays there (no seek, no reading again). 0 done.
+int Util_Seek_Read_Stream(FILE *stream, long offset, long size);

@@ -111,21 +111,21 @@ int Axial_Read_Output_Options(FILE *file, Output_Options_Rec *o)
 {
     if (!file || !o) return 1;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (Util_Read_Int(file, &version) != 0) return 1;
     if (!Util_Check_File_Version(version, OUTPUT_OPTIONS_VERSION, FILE_VERSION_INPUT)) return 1;
     if (Util_Read_Fields(file, &o->graphics, &o->extra_info, &o->material_factors, &o->input_echo,
                          &o->results, &o->scale, &o->annex_params, &o->rules, &o->design_forces) != 9)
         return 1;
-    if (version > 0 && std::fscanf(file, "%d", &o->intermediate) != 1) return 1;
-    if (version > 1 && std::fscanf(file, "%d", &o->explanatory) != 1) return 1;
-    if (version > 2 && std::fscanf(file, "%d", &o->detail_case) != 1) return 1;
-    if (version > 3 && std::fscanf(file, "%d", &o->no_numbering) != 1) return 1;
-    if (version > 5 && std::fscanf(file, "%d", &o->switch_13) != 1) return 1;
+    if (version > 0 && Util_Read_Int(file, &o->intermediate) != 0) return 1;
+    if (version > 1 && Util_Read_Int(file, &o->explanatory) != 0) return 1;
+    if (version > 2 && Util_Read_Int(file, &o->detail_case) != 0) return 1;
+    if (version > 3 && Util_Read_Int(file, &o->no_numbering) != 0) return 1;
+    if (version > 5 && Util_Read_Int(file, &o->switch_13) != 0) return 1;
     if (version > 6 && Util_Read_Fields(file, &o->tolerance) != 1) return 1;
     if (version <= 4) return 0;
 
     int length = 0;
-    if (std::fscanf(file, "%d", &length) != 1) return 1;
+    if (Util_Read_Int(file, &length) != 0) return 1;
     if (length < 1) return 0;
     // The length comes from the file: it must fit in what the file still holds
     // (one separating blank and the text), so that a damaged number cannot

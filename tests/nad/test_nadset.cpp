@@ -4,6 +4,7 @@
 #include "nad/nadio.h"
 #include "nad/registry.h"
 #include "nadtest.h"
+#include "output/basepath.h"
 
 #include <cstring>
 
@@ -164,6 +165,69 @@ TEST_F(Active_Set, RegistryStopsAtTheFirstGap)
     EXPECT_EQ(NAD_Registry.count, 2);
 }
 
+// A refresh looks at each annex file once: its later scans keep the user
+// sets the first found, its later activations the set first built, and a
+// value file it found missing is not looked for again. A file the program
+// writes itself, a new folder and the end of the refresh mode end that.
+TEST_F(Active_Set, ARefreshLooksAtEachAnnexFileOnce)
+{
+    struct Refresh_Mode {
+        Refresh_Mode() { refresh_mode = 1; }
+        ~Refresh_Mode() { refresh_mode = 0; }
+    } in_refresh;
+    Write_User_Set(1, Annex("Eins", 1, 0, ec3_section));
+    NAD_Scan_Registry();
+    ASSERT_EQ(NAD_Registry.count, 3);
+    Write_User_Set(2, Annex("Zwei", 2, 0));
+    NAD_Scan_Registry();
+    EXPECT_EQ(NAD_Registry.count, 3);
+
+    // The set of a user file, built once: gamma_M1 of the file's EN 1993-1-1 line.
+    EXPECT_EQ(NAD_Select_By_Name("Eins"), 0);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.15);
+    Write_User_Set(1, Annex("Eins", 1, 0));
+    EXPECT_EQ(NAD_Select_By_Name("Eins"), 0);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.15);
+
+    // What the program writes itself is read again.
+    NAD_Set_Rec set{};
+    NAD_Reset_Set(&set);
+    set.ec3.ec3_1.gamma_M1 = 1.2;
+    NAD_Copy_Text("Drei", set.name, sizeof set.name);
+    ASSERT_EQ(NAD_File_Save(3, &set), 1);
+    NAD_Scan_Registry();
+    EXPECT_EQ(NAD_Registry.count, 5);
+    EXPECT_EQ(NAD_Select_By_Name("Drei"), 0);
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.2);
+
+    // Another user folder is scanned.
+    const std::string other = Make_Temp_Dir("dram2");
+    setenv("DRAM", other.c_str(), 1);
+    NAD_Scan_Registry();
+    EXPECT_EQ(NAD_Registry.count, 2);
+    setenv("DRAM", dram.c_str(), 1);
+    fs::remove_all(other);
+
+    const std::string value_file = data + "/NAD/nicht-da.val";
+    EXPECT_FALSE(NAD_Known_Missing(value_file));
+    NAD_Note_Missing(value_file);
+    EXPECT_TRUE(NAD_Known_Missing(value_file));
+    refresh_mode = 0;
+    EXPECT_FALSE(NAD_Known_Missing(value_file));
+    refresh_mode = 1;
+    NAD_Forget_Loaded_Set();
+    EXPECT_FALSE(NAD_Known_Missing(value_file));
+
+    // Outside a refresh every scan reads the folder.
+    refresh_mode = 0;
+    NAD_Scan_Registry();
+    EXPECT_EQ(NAD_Registry.count, 5);
+    NAD_Scan_Registry();
+    Write_User_Set(4, Annex("Vier", 4, 0));
+    NAD_Scan_Registry();
+    EXPECT_EQ(NAD_Registry.count, 6);
+}
+
 TEST_F(Active_Set, RegistryHoldsAtMost300Entries)
 {
     for (int n = 1; n <= 305; n++) Write_User_Set(n, Annex(("Satz " + std::to_string(n)).c_str(), 17, 0));
@@ -189,6 +253,77 @@ TEST_F(Active_Set, AnnexFileSectionsInAnyOrder)
     EXPECT_EQ(NAD_Get_EC5_Set()->rules_flag, 1);
     // A section the file lacks keeps the recommended values.
     EXPECT_EQ(NAD_Get_EC2_Set()->alpha_cc, 1.0);
+}
+
+// The sections of a file in memory are found in one pass; they must be the
+// ones the keyword search finds in the same text on disk (the first line
+// that begins with the keyword, wherever it stands), read to the same set.
+TEST_F(Active_Set, SectionsInMemoryAreTheOnesTheKeywordSearchFinds)
+{
+    std::string shipped;
+    {
+        FILE *f = std::fopen((data + "/NAD/Deutschland.NAD").c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) shipped.append(buffer, n);
+        std::fclose(f);
+    }
+    auto section = [&](const char *keyword) {
+        const size_t from = shipped.find(std::string("\n") + keyword + "\n");
+        const size_t to = shipped.find("\n#", from + 1);
+        return shipped.substr(from + 1, to == std::string::npos ? std::string::npos : to - from);
+    };
+    const std::string head = shipped.substr(0, shipped.find("\n#EC0"));
+    auto replaced = [](std::string text, const std::string &what, const std::string &with) {
+        const size_t at = text.find(what);
+        return at == std::string::npos ? text : text.replace(at, what.size(), with);
+    };
+    std::string crlf;
+    for (char c : shipped) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string ec9_last = section("#EC9");
+    const std::string texts[] = {
+        shipped,
+        // The sections the other way round.
+        head + "\n" + section("#EC9") + section("#EC6") + section("#EC5") + section("#EC3") +
+            section("#EC2") + section("#EC0"),
+        // No EN 1993 section: its recommended values stand.
+        replaced(shipped, section("#EC3"), ""),
+        // A second EN 1990 section behind the others is not read.
+        shipped + "\n#EC0\n 9.99 9.99\n",
+        // A keyword that is not at the start of a line is none; one with more
+        // behind it on its line is.
+        replaced(replaced(shipped, "#EC2\n", "#EC2 Beton\n"), "#EC5\n", " #EC5\n"),
+        // The last keyword line without its line feed ends the file.
+        replaced(shipped, ec9_last, "#EC9"),
+        crlf,
+    };
+    auto read = [](FILE *f, NAD_Set_Rec &set) {
+        NAD_Reset_Set(&set);
+        const int result = NAD_File_Read(f, &set);
+        std::fclose(f);
+        return result;
+    };
+    for (size_t i = 0; i < std::size(texts); i++) {
+        NAD_Set_Rec on_disk{}, in_memory{};
+        const int disk_result = read(Text_Stream(texts[i]), on_disk);
+        FILE *memory = Util_Load_Into_Memory(Text_Stream(texts[i]));
+        ASSERT_NE(memory, nullptr);
+        EXPECT_EQ(read(memory, in_memory), disk_result) << i;
+        EXPECT_EQ(disk_result, 1) << i;
+        EXPECT_STREQ(in_memory.name, on_disk.name) << i;
+        EXPECT_EQ(in_memory.fallback, on_disk.fallback) << i;
+        EXPECT_EQ(std::memcmp(&in_memory.ec0, &on_disk.ec0, sizeof on_disk.ec0), 0) << i;
+        EXPECT_EQ(std::memcmp(&in_memory.ec2, &on_disk.ec2, sizeof on_disk.ec2), 0) << i;
+        EXPECT_EQ(std::memcmp(&in_memory.ec3, &on_disk.ec3, sizeof on_disk.ec3), 0) << i;
+        EXPECT_EQ(std::memcmp(&in_memory.ec5, &on_disk.ec5, sizeof on_disk.ec5), 0) << i;
+        EXPECT_EQ(std::memcmp(&in_memory.ec6, &on_disk.ec6, sizeof on_disk.ec6), 0) << i;
+        EXPECT_EQ(std::memcmp(&in_memory.ec9, &on_disk.ec9, sizeof on_disk.ec9), 0) << i;
+        // What the shipped file holds: gamma_G,sup of EN 1990 table A1.2(B)
+        // 1.35, gamma_M0 of EN 1993-1-1 1.00 (1.0 also when the section is
+        // missing: the recommended value).
+        EXPECT_EQ(in_memory.ec0.bldg_gamma[0][0][0], 1.35) << i;
+        EXPECT_EQ(in_memory.ec3.ec3_1.gamma_M0, 1.0) << i;
+    }
 }
 
 TEST_F(Active_Set, FileReaderEdgeCases)

@@ -1,6 +1,7 @@
 // Data-file helpers: version check, text fields, quoted texts, line and keyword readers.
 #include <gtest/gtest.h>
 
+#include "output/basepath.h"
 #include "output/datafld.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
@@ -279,6 +280,96 @@ TEST(DataFileStream, TokensAndNumbersAcrossTheBufferEnd)
 
 // An integer is read as fscanf's "%d" reads it: the same value, the same
 // result and the same rest of the stream.
+// A text field read in one pass gives what the three steps give: the token,
+// its tildes as blanks, both ends trimmed; the same result and the same rest
+// of the stream. Each text alone (read character by character) and behind a
+// first token with a long rest after it (read in place in the buffer).
+TEST(DataFileStream, TextFieldsAsTokenTildesAndTrim)
+{
+    struct Case {
+        const char *text, *field;
+        int result;
+    } cases[] = {
+        {" LK~1~Kombination~~~~~~~~~~~~~~~~~~~~~~~~ 20000.000000", "LK 1 Kombination", 0},
+        {"\n\t ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n", "", 0}, // all tildes: empty
+        {" ~~a~~b~~ x", "a  b", 0},
+        {" abc", "abc", 0},
+        {" ~\x01ß\x7f~~~~~~~~~~~x~~~~~~~~~~~~~~~~~~~~~~ 1", "\x01ß\x7f           x", 0},
+        {" 1234567890123456789012345678901234567890 1", "1234567890123456789012345678901234567890", 0},
+        {" 12345678901234567890123456789012345678901 1", nullptr, 1}, // longer than the field
+        // The control characters next to white space belong to the token;
+        // each white space character ends it.
+        {" a\x08"
+         "b\x0e"
+         "~c\x1f"
+         "!\x0b"
+         "1",
+         "a\x08"
+         "b\x0e"
+         " c\x1f"
+         "!",
+         0},
+        {" ~a~\rb", "a", 0},
+        {" ~a~\fb", "a", 0},
+        {" ~a~\tb", "a", 0},
+        {"   ", nullptr, 1},
+    };
+    const std::string rest(60, ' ');
+    for (const Case &c : cases) {
+        for (bool behind : {false, true}) {
+            const std::string text = (behind ? "first " : "") + std::string(c.text) + (behind ? rest : "");
+            Input ours(text), steps(text);
+            char field[41] = "", expected[41] = "";
+            if (behind) {
+                ASSERT_EQ(Util_Read_Token(ours.f, field, sizeof field), 0);
+                ASSERT_EQ(Util_Read_Token(steps.f, expected, sizeof expected), 0);
+            }
+            const int result = Util_Read_Text_Field(ours.f, field, sizeof field);
+            EXPECT_EQ(result, c.result) << c.text;
+            const int expected_result = Util_Read_Token(steps.f, expected, sizeof expected);
+            EXPECT_EQ(result, expected_result) << c.text;
+            if (result == 0) {
+                EXPECT_STREQ(field, c.field) << c.text;
+                Util_Convert_Tilde_To_Blank(expected);
+                Util_Trim_Blanks(expected);
+                EXPECT_STREQ(field, expected) << c.text;
+            }
+            EXPECT_EQ(ours.rest(), steps.rest()) << c.text;
+        }
+    }
+    char field[2];
+    EXPECT_EQ(Util_Read_Text_Field(nullptr, field, sizeof field), 1);
+    EXPECT_EQ(Util_Read_Text_Field(Input("a").f, field, 1), 1);
+}
+
+// A move of a stream over a file in memory stands where fseek would: inside
+// the buffer while it holds the whole file, by a seek when the file is
+// longer; the end-of-file mark of a stream read to its end is cleared.
+TEST(DataFileStream, SeeksOfAReadStreamStandWhereFseekWould)
+{
+    for (size_t size : {size_t(300), size_t(40000)}) {
+        std::string text;
+        for (size_t i = 0; text.size() < size; i++) text += "Zeile " + std::to_string(i) + "\n";
+        FILE *f = Util_Load_Into_Memory(testutil::Text_Stream(text));
+        ASSERT_NE(f, nullptr);
+        const long length = static_cast<long>(text.size());
+        char word[16];
+        ASSERT_EQ(std::fscanf(f, "%15s", word), 1); // the stream has read ahead
+        for (long offset : {length / 2, 0L, length - 3, length, 7L}) {
+            ASSERT_EQ(Util_Seek_Read_Stream(f, offset, length), 0) << size << " " << offset;
+            EXPECT_EQ(std::ftell(f), offset) << size << " " << offset;
+            EXPECT_EQ(testutil::Stream_Rest(f), text.substr(static_cast<size_t>(offset)))
+                << size << " " << offset;
+            EXPECT_NE(std::feof(f), 0);
+        }
+        ASSERT_EQ(Util_Seek_Read_Stream(f, 5, length), 0);
+        EXPECT_EQ(std::feof(f), 0);
+        EXPECT_EQ(std::fgetc(f), text[5]);
+        std::fclose(f);
+    }
+    EXPECT_NE(Util_Seek_Read_Stream(nullptr, 0, 1), 0);
+}
+
 TEST(DataFileStream, IntegersAsFscanfReadsThem)
 {
     for (const char *text : {"12 x", "  -7\n", "+5a", "0x10", "007;", "999999999 ", "1234567890 ",
@@ -506,6 +597,182 @@ TEST(DataFileNumbers, EveryAcceptedNumberIsTheDoubleStrtodReads)
         compared++;
     }
     EXPECT_GT(compared, 390000);
+}
+
+// The numbers the program writes are read from the buffer by a short way
+// (at most seven digits either side of the point); every other text by the
+// full way. Values worked out by hand: the integer of the digits divided by
+// the power of ten of the decimals, one rounding, as strtod rounds.
+TEST(DataFileNumbers, ShortNumbersInTheBuffer)
+{
+    struct Case {
+        const char *text;
+        int result;
+        double value;
+        const char *rest;
+    } cases[] = {
+        {" 1.35 x", 0, 135.0 / 100.0, " x"},
+        {" 9.99\n x", 0, 999.0 / 100.0, "\n x"},
+        {" -0.05 x", 0, -5.0 / 100.0, " x"},
+        {" 1.355 x", 0, 1355.0 / 1000.0, " x"},
+        {" 1.3 x", 0, 13.0 / 10.0, " x"},
+        {" 0.850000 x", 0, 850000.0 / 1e6, " x"},
+        {" -8.123456;x", 0, -8123456.0 / 1e6, ";x"},
+        {" 0.052500\n x", 0, 52500.0 / 1e6, "\n x"},
+        {" 1.0000001 x", 0, 10000001.0 / 1e7, " x"}, // seven decimals: the longer way
+        {" 1.00000x x", 2, 0.0, " x"},
+        {" 1.000000.5 x", 2, 0.0, " x"},
+        {" -94250.000000 x", 0, -94250.0, " x"},
+        {" 210000.000000\n x", 0, 210000.0, "\n x"},
+        {" 80769.230769 x", 0, 80769230769.0 / 1e6, " x"},
+        {" 1234567.1234567 x", 0, 12345671234567.0 / 1e7, " x"}, // the longest short number
+        {" 12345678.5 x", 0, 123456785.0 / 10.0, " x"},          // eight digits: the full way
+        {" 0.00000001 x", 0, 1.0 / 1e8, " x"},
+        {" 0.5 x", 0, 0.5, " x"},
+        {" 2.5 x", 0, 2.5, " x"},
+        {" 0.125 x", 0, 0.125, " x"},
+        {" +7 x", 0, 7.0, " x"},
+        {" .5 x", 0, 0.5, " x"},
+        {" 5. x", 0, 5.0, " x"},
+        {" 1.35e2 x", 0, 135.0, " x"}, // an exponent: the full way
+        {" 1.35;x", 0, 1.35, ";x"},
+        {" 2«Name» x", 0, 2.0, "«Name» x"},
+        {" 1.35, x", 2, 0.0, " x"},
+        {" 1.3.5 x", 2, 0.0, " x"},
+        {" 12abc x", 2, 0.0, " x"},
+        {" 0x10 x", 2, 0.0, " x"},
+        {" - x", 2, 0.0, " x"},
+        {" . x", 2, 0.0, " x"},
+        {" 1e400 x", 2, 0.0, " x"},
+        {" nan x", 2, 0.0, " x"},
+        {" -inf x", 2, 0.0, " x"},
+        {" LK~1 x", 1, 0.0, "LK~1 x"},
+    };
+    const std::string rest(40, ' ');
+    for (const Case &c : cases) {
+        Input in("0" + std::string(c.text) + rest);
+        double v = -1.0;
+        ASSERT_EQ(Util_Read_Finite(in.f, &v), 0);
+        v = 42.0;
+        EXPECT_EQ(Util_Read_Finite(in.f, &v), c.result) << c.text;
+        EXPECT_EQ(v, c.result == 0 ? c.value : 42.0) << c.text;
+        if (c.result == 0) {
+            EXPECT_EQ(v, std::strtod(c.text, nullptr)) << c.text;
+        }
+        EXPECT_EQ(in.rest(), c.rest + rest) << c.text;
+    }
+    // The negative zero keeps its sign on the short ways too.
+    for (const char *zero : {" -0.000000", " -0.00"}) {
+        Input in("0" + std::string(zero) + rest);
+        double v = 1.0;
+        ASSERT_EQ(Util_Read_Finite(in.f, &v), 0);
+        ASSERT_EQ(Util_Read_Finite(in.f, &v), 0);
+        EXPECT_TRUE(v == 0.0 && std::signbit(v)) << zero;
+    }
+}
+
+// A long stream of random decimals read in turn: the short way in the
+// buffer, the full way at its end and for the longer texts, each the double
+// strtod reads, bit for bit; what strtod reads as no finite number is refused.
+TEST(DataFileNumbers, EveryNumberOfAStreamIsTheDoubleStrtodReads)
+{
+    std::mt19937_64 random(20261216);
+    std::vector<std::string> texts = {
+        "0",        "-0",    "-0.000000", "9007199254740993",       "1e23",
+        "4.9e-324", "1e400", "-1e999",    "1.7976931348623157e308", "0.30000000000000004"};
+    for (int i = 0; i < 100000; i++) {
+        std::string t = random() % 4 == 0 ? "-" : random() % 16 == 0 ? "+" : "";
+        const int whole = static_cast<int>(random() % 10), fraction = static_cast<int>(random() % 10);
+        for (int k = 0; k < whole; k++) t += static_cast<char>('0' + random() % 10);
+        if (whole == 0 && fraction == 0) t += "0";
+        if (fraction > 0) t += ".";
+        for (int k = 0; k < fraction; k++) t += static_cast<char>('0' + random() % 10);
+        if (random() % 16 == 0) t += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+        texts.push_back(t);
+    }
+    std::string all;
+    for (const std::string &t : texts) all += (all.size() % 7 ? " " : "\n ") + t;
+    Input in(all);
+    auto bits = [](double v) {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    for (const std::string &t : texts) {
+        const double expected = std::strtod(t.c_str(), nullptr);
+        double v = 42.0;
+        const int result = Util_Read_Finite(in.f, &v);
+        if (!std::isfinite(expected)) {
+            ASSERT_EQ(result, 2) << t;
+            ASSERT_EQ(v, 42.0) << t;
+            continue;
+        }
+        ASSERT_EQ(result, 0) << t;
+        ASSERT_EQ(bits(v), bits(expected)) << t;
+    }
+    double v = 0.0;
+    EXPECT_EQ(Util_Read_Finite(in.f, &v), 1);
+}
+
+// A run of numbers is read as Util_Read_Finite reads them one by one: the
+// same values, the same count, the same rest of the stream; the slot of the
+// one that fails keeps what it held. Alone, and behind a first number with a
+// long rest (in the buffer), and a long run across the buffer's end.
+TEST(DataFileNumbers, RunsAreReadAsOneNumberAfterTheOther)
+{
+    const char *texts[] = {
+        " 1.35 1.00\n 0.70 0.50 0.30", " 1 x 3 4", " 1 nan 3", " 1 2", "", " 1.5e3 -0 7.25;x"};
+    const std::string rest(40, ' ');
+    for (const char *text : texts) {
+        for (bool behind : {false, true}) {
+            const std::string t = (behind ? "0" : "") + std::string(text) + (behind ? rest : "");
+            Input run(t), single(t);
+            double first = 0.0;
+            if (behind) {
+                ASSERT_EQ(Util_Read_Finite(run.f, &first), 0);
+                ASSERT_EQ(Util_Read_Finite(single.f, &first), 0);
+            }
+            double values[5] = {-1, -1, -1, -1, -1}, expected[5] = {-1, -1, -1, -1, -1};
+            int count = 0;
+            while (count < 5 && Util_Read_Finite(single.f, &expected[count]) == 0) count++;
+            EXPECT_EQ(Util_Read_Finites(run.f, values, 5), count) << text;
+            for (int i = 0; i < 5; i++) EXPECT_EQ(values[i], expected[i]) << text << " " << i;
+            EXPECT_EQ(run.rest(), single.rest()) << text;
+        }
+    }
+    std::string text;
+    std::vector<double> numbers;
+    for (int i = 0; i < 3000; i++) {
+        numbers.push_back((i % 3 - 1) * (i * 0.25 + 0.01));
+        char number[40];
+        std::snprintf(number, sizeof number, i % 7 ? " %.2f" : "\n %.2f", numbers.back());
+        text += number;
+    }
+    Input in(text);
+    std::vector<double> values(numbers.size());
+    ASSERT_EQ(Util_Read_Finites(in.f, values.data(), static_cast<int>(values.size())), 3000);
+    for (size_t i = 0; i < numbers.size(); i++) {
+        char number[40];
+        std::snprintf(number, sizeof number, "%.2f", numbers[i]);
+        ASSERT_EQ(values[i], std::strtod(number, nullptr)) << i;
+    }
+    double none[1] = {0.0};
+    EXPECT_EQ(Util_Read_Finites(nullptr, none, 1), 0);
+    EXPECT_EQ(Util_Read_Finites(Input("1").f, none, 0), 0);
+}
+
+// A literal is read as a fscanf format reads it: all of it, or up to the
+// first character that differs, which stays in the stream.
+TEST(DataFileStream, LiteralsAsFscanfReadsThem)
+{
+    for (const char *text : {"NAD/Version 1", "NAD/Versio", "NAD/X", " NAD/Version", "", "nad/version"}) {
+        Input ours(text), library(text);
+        int read = -1; // the characters the format matched, when all did
+        (void)!std::fscanf(library.f, "NAD/Version%n", &read);
+        EXPECT_EQ(Util_Read_Literal(ours.f, "NAD/Version"), read == 11 ? 1 : 0) << text;
+        EXPECT_EQ(ours.rest(), library.rest()) << text;
+    }
+    EXPECT_EQ(Util_Read_Literal(nullptr, "x"), 0);
 }
 
 TEST(DataFileNumbers, FieldsAreCountedAsFscanfCountsThem)

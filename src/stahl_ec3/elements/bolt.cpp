@@ -112,7 +112,7 @@ int Bolt_Read(FILE *fp, Bolt_Rec *bolt)
 {
     if (!fp || !bolt) return 1;
     int version = 0;
-    if (fscanf(fp, "%d", &version) != 1) return 1;
+    if (Util_Read_Int(fp, &version) != 0) return 1;
     if (!Util_Check_File_Version(version, BOLT_DATA_VERSION, 0)) return 1;
 
     // Read into a copy, so that a block that breaks off leaves the record as it was.

@@ -130,9 +130,9 @@ int Matl_Gamma_Read(FILE *fp, Matl_Gamma_Rec *g)
 {
     if (!fp || !g) return 1;
     int version = 0;
-    if (std::fscanf(fp, "%d", &version) != 1) return 1;
+    if (Util_Read_Int(fp, &version) != 0) return 1;
     if (!Util_Check_File_Version(version, MATL_GAMMA_DATA_VERSION, 0)) return 1;
-    if (std::fscanf(fp, "%d", &g->from_annex) != 1) return 1;
+    if (Util_Read_Int(fp, &g->from_annex) != 0) return 1;
     double f[9];
     get_nine(g, f);
     for (int i = 0; i < 9; i++) {

@@ -79,13 +79,13 @@ int read_token(FILE *fp, char *buf, size_t size)
 {
     int c;
     do {
-        c = std::fgetc(fp);
+        c = getc_unlocked(fp);
     } while (c != EOF && std::isspace(c));
     if (c == EOF) return 0;
     size_t n = 0;
     while (c != EOF && !std::isspace(c)) {
         if (n + 1 < size) buf[n++] = (char)c;
-        c = std::fgetc(fp);
+        c = getc_unlocked(fp);
     }
     buf[n] = '\0';
     if (c != EOF) std::ungetc(c, fp);
@@ -418,7 +418,7 @@ int Matl_Read(FILE *fp, Matl_Rec *m)
 {
     if (!fp || !m) return 1;
     int version = 0;
-    if (std::fscanf(fp, "%d", &version) != 1) return 1;
+    if (Util_Read_Int(fp, &version) != 0) return 1;
     if (!Util_Check_File_Version(version, MATL_DATA_VERSION, 0)) return 1;
     double f_y_single = 0.0, f_u_single = 0.0;
     if (Util_Read_Fields(fp, &m->grade, &m->user_values, &f_y_single, &f_u_single, &m->beta_w) != 5) return 1;

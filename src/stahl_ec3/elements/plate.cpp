@@ -88,7 +88,7 @@ int Plate_Read(FILE *fp, Plate_Rec *p)
 {
     if (!fp || !p) return 1;
     int version = 0;
-    if (std::fscanf(fp, "%d", &version) != 1) return 1;
+    if (Util_Read_Int(fp, &version) != 0) return 1;
     if (!Util_Check_File_Version(version, PLATE_DATA_VERSION, 0)) return 1;
     if (Util_Read_Fields(fp, &p->t, &p->b, &p->l) != 3) return 1;
     return Matl_Read(fp, &p->material);

@@ -81,10 +81,8 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec)
     Axial_Alloc_Loads(rec, count);
     for (int i = 0; i < rec->load_count; i++) {
         Axial_Load_Rec *load = &rec->loads[i];
-        if (Util_Read_Token(file, load->name, AXIAL_LOAD_NAME_SIZE)) return 1;
-        Util_Convert_Tilde_To_Blank(load->name);
-        Util_Trim_Blanks(load->name);
-        Axial_Set_Load_Name(load, load->name); // an empty name is " "
+        if (Util_Read_Text_Field(file, load->name, AXIAL_LOAD_NAME_SIZE)) return 1;
+        if (!load->name[0]) Axial_Set_Load_Name(load, load->name); // an empty name is " "
         if (Util_Read_Finite(file, &load->N_Ed) != 0) return 1;
     }
 

@@ -24,15 +24,26 @@ constexpr int LOAD_TABLE_FROM = 5;
 constexpr double FORCE_NONE = 0.001;
 
 // The name of a combination as the report shows it: its first 40 characters,
-// blanks at both ends removed.
-void Report_Name(const Axial_Load_Rec *load, char *out)
+// blanks at both ends removed; where it lies in the load's name and its size.
+struct Name_Span {
+    const char *text;
+    size_t size;
+};
+Name_Span Report_Name_Span(const Axial_Load_Rec *load)
 {
     size_t n = strnlen(load->name, AXIAL_LOAD_NAME_SIZE - 1);
     size_t start = 0;
     while (start < n && load->name[start] == ' ') start++;
     while (n > start && load->name[n - 1] == ' ') n--;
-    std::memcpy(out, load->name + start, n - start);
-    out[n - start] = '\0';
+    return {load->name + start, n - start};
+}
+
+// The name as Report_Name_Span gives it, as a text of its own in out.
+void Report_Name(const Axial_Load_Rec *load, char *out)
+{
+    const Name_Span name = Report_Name_Span(load);
+    std::memcpy(out, name.text, name.size);
+    out[name.size] = '\0';
 }
 
 void Write_Header(const Axial_Rec *rec, FILE *doc)
@@ -85,15 +96,22 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
     std::fprintf(doc, "1 1 -1 -1 3\n4.4 4.6 %.1lf\n", forces ? 14.5 : 4.5);
     std::fprintf(doc, " Lk  %s\n", forces ? "     N╬\\Ed╬r  " : "");
     std::fprintf(doc, " --  %s\n", forces ? "     kN   " : "");
-    // Each row is put together once in a buffer, " %-4d", "%9.2lf " or
-    // "     ---  ", "  %s" for a name, and written whole.
+    // The rows are put together in one buffer, " %-4d", "%9.2lf " or
+    // "     ---  ", "  %s" for a name, each row behind the last, and the
+    // buffer is written whole when the next row might not fit.
+    constexpr size_t row_max = 1 + 12 + 9 + UTIL_FIXED_MAX + 2 + AXIAL_LOAD_NAME_SIZE + 1;
+    char rows[16384];
+    char *p = rows;
     for (int i = 0; i < rec->load_count; i++) {
+        if (static_cast<size_t>(rows + sizeof rows - p) < row_max) {
+            // The document is written from this one thread: no lock.
+            fwrite_unlocked(rows, 1, static_cast<size_t>(p - rows), doc);
+            p = rows;
+        }
         const Axial_Load_Rec *load = &rec->loads[i];
-        char row[UTIL_FIXED_MAX + AXIAL_LOAD_NAME_SIZE + 32];
-        char *p = row;
         *p++ = ' ';
         char *const number = p;
-        p = std::to_chars(p, row + sizeof row, i + 1).ptr;
+        p = std::to_chars(p, p + 12, i + 1).ptr;
         while (p - number < 4) *p++ = ' ';
         if (forces) {
             double kn = load->N_Ed * 0.001;
@@ -109,19 +127,16 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
                 p += 10;
             }
         }
-        char name[AXIAL_LOAD_NAME_SIZE];
-        Report_Name(load, name);
-        if (name[0]) {
+        const Name_Span name = Report_Name_Span(load);
+        if (name.size > 0) {
             *p++ = ' ';
             *p++ = ' ';
-            const size_t n = std::strlen(name);
-            std::memcpy(p, name, n);
-            p += n;
+            std::memcpy(p, name.text, name.size);
+            p += name.size;
         }
         *p++ = '\n';
-        // The document is written from this one thread: no lock per row.
-        fwrite_unlocked(row, 1, static_cast<size_t>(p - row), doc);
     }
+    fwrite_unlocked(rows, 1, static_cast<size_t>(p - rows), doc);
     std::fprintf(doc, "#END_OF_TEXT\n");
     OLI_setYPositionCM(doc, 1, -0.5);
     OLI_setFlags(doc, 0x380);

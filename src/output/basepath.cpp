@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -121,9 +122,37 @@ FILE *Util_Fopen_Path(const char *path, const char *mode)
 
 namespace {
 
+// The text of a file read into memory: read straight into a buffer that is
+// not filled beforehand, with a 0 behind its end.
+class Memory_Text {
+public:
+    const char *data() const { return bytes_.get(); }
+    char *data() { return bytes_.get(); }
+    size_t size() const { return size_; }
+    // Room for capacity bytes (and the 0 behind them), the first size()
+    // kept; throws std::bad_alloc when memory runs out.
+    void Reserve(size_t capacity)
+    {
+        std::unique_ptr<char[]> bytes(new char[capacity + 1]);
+        if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+        bytes_ = std::move(bytes);
+        bytes_[size_] = '\0';
+    }
+    // The first size bytes of the room are the text.
+    void Set_Size(size_t size)
+    {
+        size_ = size;
+        bytes_[size] = '\0';
+    }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    size_t size_ = 0;
+};
+
 // A file read into memory and the position of the stream over it.
 struct Memory_File {
-    std::string text;
+    Memory_Text text;
     size_t position = 0;
 };
 
@@ -196,22 +225,23 @@ FILE *Memory_Stream(Memory_File *m)
 
 // Reads what a descriptor holds from where it stands into text, as
 // Util_Load_Into_Memory reads a stream. False on a failed read.
-bool Read_All(int fd, const struct stat &st, std::string &text)
+bool Read_All(int fd, const struct stat &st, Memory_Text &text)
 {
     size_t capacity = (st.st_size > 0 ? static_cast<size_t>(st.st_size) : 65536) + 1;
     size_t done = 0;
     for (;;) {
-        text.resize(capacity);
+        text.Reserve(capacity);
         while (done < capacity) {
             ssize_t n = read(fd, text.data() + done, capacity - done);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) return false;
             if (n == 0) {
-                text.resize(done);
+                text.Set_Size(done);
                 return true;
             }
             done += static_cast<size_t>(n);
         }
+        text.Set_Size(done);
         capacity *= 2;
     }
 }
@@ -233,12 +263,12 @@ FILE *Util_Load_Into_Memory(FILE *file)
             (fstat(fileno(file), &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 65536) + 1;
         size_t done = 0;
         for (;;) {
-            m->text.resize(capacity);
+            m->text.Reserve(capacity);
             done += fread(m->text.data() + done, 1, capacity - done, file);
+            m->text.Set_Size(done);
             if (done < capacity) break;
             capacity *= 2;
         }
-        m->text.resize(done);
         failed = ferror(file) != 0;
     } catch (...) {
     }

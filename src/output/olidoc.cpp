@@ -432,17 +432,24 @@ int Write_Text(FILE *stream, const char *text, size_t size, Scratch_Texts &scrat
         s.open_para = s.next_para;
         settings_changed = false;
     } else if (!Paragraph_Stands(s)) {
-        gathering.Start(stream);
-        if (s.state == 3) {
-            if (!Out(stream, "\n")) return -1;
-            s.state = 2;
-        }
         Doc_Para_Close_Rec close;
         close.flags = Close_Flags(s);
         close.space = s.next_para.space_before;
         close.unit_word = s.next_para.space_unit;
+        // A switch with the settings of the kept one and no space before
+        // (which the switch would clear) writes the kept records straight
+        // to the stream, and the text behind them, without gathering.
+        const bool kept = !gathered && Same_Real(close.space, 0.0) && Switch_Cacheable(s.next_para) &&
+                          Same_Switch(switch_memo, close, s);
+        if (!kept) gathering.Start(stream);
+        if (s.state == 3) {
+            if (!Out(stream, "\n")) return -1;
+            s.state = 2;
+        }
         s.next_para.space_before = 0.0;
-        if (!Write_Switch_Records(stream, close, s)) return -1;
+        if (kept ? !Put(stream, switch_memo.records.data(), switch_memo.records.size())
+                 : !Write_Switch_Records(stream, close, s))
+            return -1;
         s.open_para = s.next_para;
         settings_changed = false;
         s.written_version = s.settings_version;

@@ -307,19 +307,10 @@ double Nachweis_Round_U(double u) { return (u > 1.0 && u < NACHWEIS_U_ROUND_LIMI
 
 bool Nachweis_U_Ok(double u) { return std::isfinite(u) && u <= 1.0; }
 
-bool Nachweis_U_Failed(double u) { return !std::isfinite(u) || u < -0.001; }
-
 double Nachweis_Max_U(double current, double u)
 {
     if (!std::isfinite(current)) return current;
     if (!std::isfinite(u)) return u;
-    return u > current ? u : current;
-}
-
-double Nachweis_Max_Case(double current, double u)
-{
-    if (Nachweis_U_Failed(current)) return current;
-    if (Nachweis_U_Failed(u)) return u;
     return u > current ? u : current;
 }
 

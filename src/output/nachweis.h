@@ -13,6 +13,7 @@
 // all the same.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 
 // A utilisation above 1 but below this limit counts as exactly 1.
@@ -24,13 +25,20 @@ double Nachweis_Round_U(double u);
 bool Nachweis_U_Ok(double u);
 // A utilisation that marks its case as failed: not a finite number, or below
 // -0.001 (the negative marker of a case that cannot be verified).
-bool Nachweis_U_Failed(double u);
+// (Inline with Nachweis_Max_Case: a report calls both for every check of
+// every combination.)
+inline bool Nachweis_U_Failed(double u) { return !std::isfinite(u) || u < -0.001; }
 // The larger of two utilisations of checks; a value that is not a finite
 // number governs and stays.
 double Nachweis_Max_U(double current, double u);
 // The governing of two utilisations of cases: a failed one (see
 // Nachweis_U_Failed) governs and stays, otherwise the larger.
-double Nachweis_Max_Case(double current, double u);
+inline double Nachweis_Max_Case(double current, double u)
+{
+    if (Nachweis_U_Failed(current)) return current;
+    if (Nachweis_U_Failed(u)) return u;
+    return u > current ? u : current;
+}
 // The verdict of a case: nothing failed and its largest utilisation lies
 // between -0.001 and 1.
 bool Nachweis_Case_Ok(double u_max, bool failed);

@@ -1,6 +1,8 @@
 // Report headings and bookmarks of the output-list writer.
 #include "mtools/moliwrt.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -94,13 +96,19 @@ int count_heading(int level)
 
 std::string number_text(int l)
 {
+    // "%d." for each level, without the library's formatter.
     std::string number;
-    char part[16];
     for (int i = 0; i < l; ++i) {
-        snprintf(part, sizeof part, "%d.", oli_heading_state.counters[i]);
-        number += part;
+        char part[16];
+        char *end = std::to_chars(part, part + sizeof part - 1, oli_heading_state.counters[i]).ptr;
+        *end++ = '.';
+        number.append(part, static_cast<size_t>(end - part));
     }
-    snprintf(oli_heading_state.last_number, sizeof oli_heading_state.last_number, "%s", number.c_str());
+    // Kept as the last number, cut to fit as snprintf cuts.
+    char *last = oli_heading_state.last_number;
+    const size_t n = std::min(number.size(), sizeof oli_heading_state.last_number - 1);
+    std::memcpy(last, number.data(), n);
+    last[n] = '\0';
     return number;
 }
 

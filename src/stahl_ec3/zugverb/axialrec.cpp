@@ -86,7 +86,9 @@ void Axial_Alloc_Loads(Axial_Rec *rec, int count)
         Util_Calloc(__FILE__, __LINE__, "loads", static_cast<size_t>(count), sizeof(Axial_Load_Rec)));
     if (!rec->loads) Dlg_Out_Of_Memory();
     rec->load_count = count;
-    for (int i = 0; i < count; i++) Axial_Set_Load_Name(&rec->loads[i], " ");
+    // Each name " ", as Axial_Set_Load_Name(load, " ") sets it: the rest of
+    // the name is zero from the allocation.
+    for (int i = 0; i < count; i++) rec->loads[i].name[0] = ' ';
 }
 
 void Axial_Alloc_Results(Axial_Rec *rec, int count)

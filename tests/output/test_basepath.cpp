@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -225,6 +226,35 @@ TEST_F(Base_Dir, AFileLoadedIntoMemoryIsReadWithoutTheDisk)
     ASSERT_EQ(mkfifo((dir / "AB12_08.INP").c_str(), 0600), 0);
     EXPECT_EQ(Util_Open_In_Memory((dir / "AB12_08.INP").c_str()), nullptr);
     EXPECT_EQ(Util_Open_In_Memory(dir.c_str()), nullptr);
+}
+
+TEST_F(Base_Dir, AStreamOfUnknownSizeIsLoadedWholeAsItGrows)
+{
+    // A pipe shows no size: the text is read in pieces into a buffer that
+    // grows (from 64 KiB on, twice over here) and keeps what came before.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::string sent;
+    for (int i = 0; sent.size() < 200000; i++) sent += "Zeile " + std::to_string(i) + "\n";
+    std::thread writer([&] {
+        size_t done = 0;
+        while (done < sent.size()) {
+            const ssize_t n = write(fds[1], sent.data() + done, sent.size() - done);
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        close(fds[1]);
+    });
+    FILE *f = Util_Load_Into_Memory(fdopen(fds[0], "r"));
+    writer.join();
+    ASSERT_NE(f, nullptr);
+    const char *text = nullptr;
+    size_t size = 0;
+    ASSERT_TRUE(Util_Memory_Text(f, &text, &size));
+    ASSERT_EQ(size, sent.size());
+    EXPECT_EQ(std::memcmp(text, sent.data(), size), 0);
+    EXPECT_EQ(text[size], '\0'); // readers may parse up to the end as a text
+    fclose(f);
 }
 
 TEST_F(Base_Dir, RemoveRenameCopyAndDeleteByPattern)

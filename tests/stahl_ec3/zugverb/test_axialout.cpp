@@ -9,7 +9,9 @@
 #include "zvtest.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -158,6 +160,47 @@ TEST_F(Output_Test, TheWidestRowOfTheTableIsWrittenWhole)
         doc.find(std::string(" 1   ") + force + "   " + name + "\n 2        ---  \n 3        2.00   B\n"),
         std::string::npos)
         << doc;
+}
+
+TEST_F(Output_Test, ALongTableComesOutWholeAndInOrder)
+{
+    // 1500 rows, most of them some 400 bytes long (the largest force and a
+    // name of 40 characters): the table is far longer than what the writer
+    // puts together before it writes, and every row must come out once, in
+    // order, as " %-4d%9.2lf   %s" prints it (forces in N, printed in kN).
+    const int count = 1500;
+    Axial_Alloc_Loads(&rec, count);
+    std::string expected = " Lk       N╬\\Ed╬r  \n --       kN   \n";
+    for (int i = 0; i < count; i++) {
+        std::string name(AXIAL_LOAD_NAME_SIZE - 1, static_cast<char>('A' + i % 26));
+        name += std::to_string(i); // cut to 40 characters by the record
+        Axial_Set_Load_Name(&rec.loads[i], name.c_str());
+        const double n_ed = i % 3 == 1 ? 0.0 : i % 3 == 2 ? 1.5e300 : -1000.0 * i - 5.0;
+        rec.loads[i].N_Ed = n_ed;
+        char row[512];
+        if (n_ed == 0.0)
+            std::snprintf(row, sizeof row, " %-4d     ---    %.40s\n", i + 1, name.c_str());
+        else
+            std::snprintf(row, sizeof row, " %-4d%9.2lf   %.40s\n", i + 1, n_ed * 0.001, name.c_str());
+        expected += row;
+    }
+    expected += "#END_OF_TEXT\n";
+    const std::string doc = Document();
+    const size_t start = doc.find(" Lk       N");
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(doc.compare(start, expected.size(), expected), 0) << doc.substr(start, 2000);
+}
+
+TEST_F(Output_Test, NewCombinationsAreNamedWithABlank)
+{
+    // A table made anew names every combination " " (an empty name reads as
+    // one blank), also where an earlier table stood with longer names.
+    Set_Loads({{"Wind aus West", 1.0}, {"Schnee", 2.0}});
+    Axial_Alloc_Loads(&rec, 3);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_STREQ(rec.loads[i].name, " ") << i;
+        EXPECT_EQ(rec.loads[i].N_Ed, 0.0) << i;
+    }
 }
 
 TEST_F(Output_Test, ATableWithoutForcesHasOnlyTheNumberColumn)

@@ -66,7 +66,9 @@ check_that "the utilisation follows in red, beside the sketch" screen_shows "$wo
 # "Vorschau": the report of the governing combination, rendered beside the position.
 rm -f "$work/pos/ZV01_03.html"
 icon 200
-for _ in $(seq 100); do [ -s "$work/pos/ZV01_03.html" ] && break; sleep 0.1; done
+# Rendering the report takes a moment, much longer on a busy machine with the
+# sanitizer build: up to a minute, ended as soon as the file is there.
+for _ in $(seq 600); do [ -s "$work/pos/ZV01_03.html" ] && break; sleep 0.1; done
 check_that "the viewed report gives 1.824" grep -q "1\.824" "$work/pos/ZV01_03.html"
 # "Ende", and Enter in the dialog: "speichern und beenden".
 xdotool mousemove 600 900 >/dev/null
@@ -76,7 +78,13 @@ check_that "the exit dialog shows" screen_shows "$work/exit.png" 518,441=c0c0d6
 xdotool mousemove 640 512 >/dev/null
 sleep 0.2
 xdotool key Return >/dev/null
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 600); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+# A program still running after a minute has missed the exit: it is ended and
+# the check below fails, rather than the test waiting for it without end.
+if kill -0 "$app_pid" 2>/dev/null; then
+    echo "the program did not end after the exit dialog"
+    kill "$app_pid" 2>/dev/null
+fi
 wait "$app_pid"
 code=$?
 app_pid=

@@ -20,12 +20,12 @@ check_that() { # NAME COMMAND...
     shift
     if "$@"; then passed=$((passed + 1)); else echo "FAILED: $name"; fail=$((fail + 1)); fi
 }
-# Checks of the screen file, waited for up to 10 s (each try writes the PNG):
+# Checks of the screen file, waited for up to 30 s (each try writes the PNG):
 # the program draws at its own pace.
 screen_shows() { # PNG CHECK...
     local png=$1
     shift
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         "$check" "$work/Xvfb_screen0" "$png" "$@" >"$work/check.out" 2>&1 && return 0
         sleep 0.1
     done

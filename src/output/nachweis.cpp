@@ -102,23 +102,21 @@ struct Line_Texts {
 // The text of a check line, without its line end, by the line's formats.
 void Append_Check(std::string &text, const Line_Texts &t, double e, double r, double u)
 {
-    const Piece p[T_COUNT] = {Piece(t.text[0]), Piece(t.text[1]), Piece(t.text[2]),
-                              Piece(t.text[3]), Piece(t.text[4]), Piece(t.text[5]),
-                              Piece(t.text[6]), Piece(t.text[7]), Piece(t.text[8])};
-    Append_Text(text, p[T_LEAD]);
-    Append_Text(text, p[T_E_NAME]);
+    const auto piece = [&t](int i) { return Piece(t.text[i]); };
+    Append_Text(text, piece(T_LEAD));
+    Append_Text(text, piece(T_E_NAME));
     text.append(" = ", 3);
     Append_Value(text, t.text[T_E_FORMAT], e);
     text.append("  ", 2);
-    Append_Text(text, p[T_E_SIGN]);
+    Append_Text(text, piece(T_E_SIGN));
     text.append("  ", 2);
-    Append_Text(text, p[T_R_NAME]);
+    Append_Text(text, piece(T_R_NAME));
     text.append(" = ", 3);
     Append_Value(text, t.text[T_R_FORMAT], r);
     text.append("  ê  ", 5);
-    Append_Text(text, p[T_U_NAME]);
+    Append_Text(text, piece(T_U_NAME));
     text.append(" = ", 3);
-    Append_U(text, u, p[T_U_SIGN], p[T_VERDICT]);
+    Append_U(text, u, piece(T_U_SIGN), piece(T_VERDICT));
 }
 
 // A text is the same as one kept of size bytes: compared up to the first

@@ -278,8 +278,6 @@ TEST(DataFileStream, TokensAndNumbersAcrossTheBufferEnd)
     EXPECT_EQ(in.rest(), "LK~Ende");
 }
 
-// An integer is read as fscanf's "%d" reads it: the same value, the same
-// result and the same rest of the stream.
 // A text field read in one pass gives what the three steps give: the token,
 // its tildes as blanks, both ends trimmed; the same result and the same rest
 // of the stream. Each text alone (read character by character) and behind a
@@ -370,6 +368,8 @@ TEST(DataFileStream, SeeksOfAReadStreamStandWhereFseekWould)
     EXPECT_NE(Util_Seek_Read_Stream(nullptr, 0, 1), 0);
 }
 
+// An integer is read as fscanf's "%d" reads it: the same value, the same
+// result and the same rest of the stream.
 TEST(DataFileStream, IntegersAsFscanfReadsThem)
 {
     for (const char *text : {"12 x", "  -7\n", "+5a", "0x10", "007;", "999999999 ", "1234567890 ",
@@ -619,7 +619,7 @@ TEST(DataFileNumbers, ShortNumbersInTheBuffer)
         {" 0.850000 x", 0, 850000.0 / 1e6, " x"},
         {" -8.123456;x", 0, -8123456.0 / 1e6, ";x"},
         {" 0.052500\n x", 0, 52500.0 / 1e6, "\n x"},
-        {" 1.0000001 x", 0, 10000001.0 / 1e7, " x"}, // seven decimals: the longer way
+        {" 1.0000001 x", 0, 10000001.0 / 1e7, " x"}, // seven decimals: not the way of six
         {" 1.00000x x", 2, 0.0, " x"},
         {" 1.000000.5 x", 2, 0.0, " x"},
         {" -94250.000000 x", 0, -94250.0, " x"},

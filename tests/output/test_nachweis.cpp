@@ -152,6 +152,30 @@ TEST_F(Kit, CheckLineOfLongNamesIsWrittenWhole)
     }
 }
 
+// The longest numbers a line can show (the largest double with nine
+// decimals, its utilisation against 1 with three), behind names that still
+// leave the line its kept frame, and with names too long for one: written
+// whole, as printf prints the numbers.
+TEST_F(Kit, CheckLineOfTheLongestNumbersIsWrittenWhole)
+{
+    const double e = -std::numeric_limits<double>::max(), r = 1.0; // U = E / R = E, finite
+    char e_text[400], r_text[400], u_text[400];
+    std::snprintf(e_text, sizeof e_text, "%.9f", e);
+    std::snprintf(r_text, sizeof r_text, "%.9f", r);
+    std::snprintf(u_text, sizeof u_text, "%.3f", e / r);
+    for (size_t length : {size_t{1}, size_t{150}, size_t{400}}) {
+        const std::string e_name(length, 'E'), r_name(length, 'R');
+        const Nachweis_Line_Rec line{"", e_name.c_str(), "%.9lf", 1.0, r_name.c_str(), "%.9lf", 1.0, "U"};
+        for (int twice = 0; twice < 2; twice++) { // the frame made, then taken again
+            Doc_Stream d;
+            EXPECT_EQ(Nachweis_Print_Check(d.f, line, e, r), e / r);
+            const std::string expected = " " + e_name + " = " + e_text + "  <  " + r_name + " = " + r_text +
+                                         "  ê  U = " + u_text + "  <  1  " + ok + "\n";
+            EXPECT_EQ(d.text().substr(d.text().size() - expected.size()), expected) << length;
+        }
+    }
+}
+
 // Check lines repeat their texts from line to line with other numbers; each
 // line still shows what its own call gives: a name rebuilt in place at the
 // same address, a new resistance, a sign or verdict that turns, another

@@ -280,7 +280,8 @@ int Joint_Check_Column_Stiffeners(Joint_Geom_Rec *geom, FILE *stream, int level,
         Joint_Side_Rec &s = g.side[k];
         s.side_value_a = Side_Web_Reference(g, k);
         if (s.web_plates <= 0) continue;
-        const double L = Joint_Calc_Web_Plate_Default_Length(&g, 0, 1);
+        // Each beam's plate is measured on its own side.
+        const double L = Joint_Calc_Side_Web_Plate_Length(&g, k);
         Plate_Rec &p = s.web_plate;
         if (s.ribs > 0) {
             if (p.l > L) p.l = L;

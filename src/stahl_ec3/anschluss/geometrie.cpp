@@ -372,9 +372,10 @@ double Thickness(const Joint_Plate_Out &r) { return r.exists ? r.plate.t : 0.0; 
 // joint with that side alone, else side record 0.
 int Default_Side(const Joint_Geom_Rec &g) { return g.sides == 1 ? 1 : 0; }
 
-double Side_Web_Plate_Length(const Joint_Geom_Rec &g)
+// The default length of side record i's web plate, from that side's own
+// plate, ribs and reference length.
+double Side_Web_Plate_Length(const Joint_Geom_Rec &g, int i)
 {
-    const int i = Default_Side(g);
     const Joint_Side_Rec &S = g.side[i];
     if (!S.web_plates) return 0.0;
     const double room = S.side_value_a; // the reference length the input check derives
@@ -490,7 +491,7 @@ void Joint_Get_Web_Plate(const Joint_Geom_Rec *g, int side, int model, int *exis
         const double given_t = r.plate.t;
         if (r.plate.t < 0.1) r.plate.t = S.section.t_w;
         if (r.plate.b < 0.1) r.plate.b = Joint_Calc_Web_Clear_Height(&S.section, S.web_plate_a, given_t);
-        if (r.plate.l < 0.1) r.plate.l = Joint_Calc_Web_Plate_Default_Length(g, 0, 1);
+        if (r.plate.l < 0.1) r.plate.l = Joint_Calc_Side_Web_Plate_Length(g, side);
     } else {
         if (corner_or_t && v == 2) return;
         r.exists = g->col_web_plates != 0;
@@ -507,13 +508,20 @@ void Joint_Get_Web_Plate(const Joint_Geom_Rec *g, int side, int model, int *exis
 
 double Joint_Calc_Web_Plate_Default_Length(const Joint_Geom_Rec *g, int model, int kind)
 {
-    if (!g || g->state == JOINT_BEAM_SPLICE || (g->state == JOINT_FRAME_CORNER && g->variant == 3))
+    if (!g) return 0.0;
+    if (kind == 1) return Joint_Calc_Side_Web_Plate_Length(g, Default_Side(*g));
+    if (kind != 0 || g->state == JOINT_BEAM_SPLICE || (g->state == JOINT_FRAME_CORNER && g->variant == 3))
         return 0.0;
-    double L = 0.0;
-    if (kind == 1)
-        L = Side_Web_Plate_Length(*g);
-    else if (kind == 0)
-        L = Column_Web_Plate_Length(*g, model);
+    const double L = Column_Web_Plate_Length(*g, model);
+    return L > 0.0 ? L : 0.0;
+}
+
+double Joint_Calc_Side_Web_Plate_Length(const Joint_Geom_Rec *g, int side)
+{
+    if (!Valid_Side(g, side) || g->state == JOINT_BEAM_SPLICE ||
+        (g->state == JOINT_FRAME_CORNER && g->variant == 3))
+        return 0.0;
+    const double L = Side_Web_Plate_Length(*g, side);
     return L > 0.0 ? L : 0.0;
 }
 

@@ -84,3 +84,7 @@ void Joint_Get_Web_Plate(const Joint_Geom_Rec *geom, int side, int model, int *e
 // Default length of the column's web plate (kind 0) or of a side's (kind 1),
 // never below 0; 0 for any other kind.
 double Joint_Calc_Web_Plate_Default_Length(const Joint_Geom_Rec *geom, int model, int kind);
+// Default length of side record `side`'s web plate, measured on that side
+// (its plate, ribs and reference length); kind 1 above measures on the side
+// of a one-sided joint, which for two sides is side record 0. Never below 0.
+double Joint_Calc_Side_Web_Plate_Length(const Joint_Geom_Rec *geom, int side);

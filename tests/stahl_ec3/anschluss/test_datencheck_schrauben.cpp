@@ -429,4 +429,35 @@ TEST_F(BoltSpacing, FlangeCleats)
                                         "Schraubenabstände an den Winkelschenkeln überprüfen !"}));
 }
 
+// The column flange of those cleats: a column 130 wide leaves (130 - 104)/2
+// = 13 < m = 18.5 beside the bolt axes; one 141 wide leaves 18.5, enough.
+// With a bolt row on leg 1 the distances of leg 2 come under their heading.
+TEST_F(BoltSpacing, FlangeCleatsOnANarrowColumn)
+{
+    joint_test::Set_Cleats(s, 100.0, 100.0, 10.0, 160.0, 0.0);
+    s.e_2 = 28.0;
+    s.e_o = 40.0;
+    s.cleat_rows = 0;
+    g.column.b_fu = 130.0;
+    int result = -1;
+    std::string text = Check(result, 2);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(text, "Stützenflansch: Abstände nicht ausführbar " + Red() + "\n");
+    EXPECT_TRUE(testutil::Take_Message_Boxes().empty());
+    EXPECT_FALSE(side_ok[0]);
+    text = Check(result, 1);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(text, "Stützenflansch: Abstände überprüfen " + Red() + "\n");
+    EXPECT_EQ(testutil::Take_Message_Boxes(),
+              std::vector<std::string>{"Stützenflansch: Abstände überprüfen !"});
+    g.column.b_fu = 141.0;
+    text = Check(result, 2);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(text, "");
+    s.cleat_rows = 1;
+    s.cleat_e_t = 40.0;
+    text = Check(result, 1);
+    EXPECT_TRUE(Contains(text, "╬_Schraubenabstände am Winkelschenkel 2 (Stütze)\n")) << text;
+}
+
 } // namespace

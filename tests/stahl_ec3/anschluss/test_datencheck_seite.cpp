@@ -12,6 +12,7 @@
 #include "joint_fixture.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/datencheck.h"
+#include "stahl_ec3/anschluss/datencheck_intern.h"
 #include "stahl_ec3/anschluss/geometrie.h"
 #include "testutil.h"
 
@@ -471,6 +472,56 @@ TEST_F(JointCheck, IntermediateStiffeners)
     set(1.5);
     EXPECT_EQ(S().inter_stiffeners, 0);
     EXPECT_EQ(S().inter_stiffener_set, 0);
+}
+
+// Intermediate stiffeners of both beams (10 mm, on the fixture's IPE 300
+// both, t_fo 10.7) that meet in the column web: their levels d_0 - s +
+// t_fo/2 and d_1 + t_fo/2 lie less than t = 10 apart, and they are too long
+// to pass each other in the clear web c = 300 - 2·19 = 262 (or one has no
+// length). The corrections switch a two-sided joint's intermediate
+// stiffeners off, so the rule is run on its own with both marked as set.
+TEST_F(JointCheck, IntermediateStiffenersOfBothBeamsOverlap)
+{
+    struct Case {
+        const char *what;
+        double offset, d_0, d_1, l_0, l_1;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"same level, 150 + 150 > 262", 0.0, 100.0, 100.0, 150.0, 150.0, true},
+        {"same level, 100 + 100 pass each other", 0.0, 100.0, 100.0, 100.0, 100.0, false},
+        {"same level, one without length", 0.0, 100.0, 100.0, 0.0, 100.0, true},
+        {"9 apart: 100 + 5.35 against 109 + 5.35", 0.0, 100.0, 109.0, 150.0, 150.0, true},
+        {"10 apart", 0.0, 100.0, 110.0, 150.0, 150.0, false},
+        {"left beam 20 lower: 100 - 20 meets 80", 20.0, 100.0, 80.0, 150.0, 150.0, true},
+        {"left beam 20 lower: 100 - 20 misses 100", 20.0, 100.0, 100.0, 150.0, 150.0, false},
+    };
+    const std::string line = "Zwischensteifen an Träger rechts und links liegen übereinander!";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fill();
+        g.col_stiffeners = 1;
+        g.col_stiffener.t = 10.0;
+        S().inter_stiffeners = 1;
+        S().inter_stiffener_set = 1;
+        S().inter_stiffener_t = 10.0;
+        Two_Sided();
+        g.side_offset = c.offset;
+        S(0).inter_stiffener_d = c.d_0;
+        S(1).inter_stiffener_d = c.d_1;
+        S(0).inter_stiffener_l = c.l_0;
+        S(1).inter_stiffener_l = c.l_1;
+        testutil::Doc_Capture doc;
+        const int result = Joint_Check_Both_Sides({g, 0, doc.stream(), 1, 1});
+        EXPECT_EQ(result, c.refused ? 1 : 0);
+        EXPECT_EQ(doc.text(), c.refused ? line + "\n" : "");
+        const std::vector<std::string> boxes = testutil::Take_Message_Boxes();
+        EXPECT_EQ(boxes, c.refused ? std::vector<std::string>{line} : std::vector<std::string>{});
+    }
+    // Through the whole check the two-sided joint loses them.
+    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(S(0).inter_stiffeners, 0);
+    EXPECT_EQ(S(1).inter_stiffeners, 0);
 }
 
 namespace {

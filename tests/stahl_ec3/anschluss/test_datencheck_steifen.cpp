@@ -197,6 +197,41 @@ TEST_F(ColumnStiffeners, BeamWebPlateLength)
     EXPECT_EQ(Joint_Calc_Web_Plate_Default_Length(&g, 0, 1), 271.0);
 }
 
+// Two sides: each beam's web plate is measured on its own side. Side record
+// 0 has no web plate, side record 1 (IPE 400) has one with ribs and a 4 mm
+// weld: v = 300 - 19 = 281 as on side 0, L = v - t_st - 2√2·a = 281 - 10 -
+// 2.8284271247461903·4 = 259.686. Measured on side record 0 the length
+// would be 0 and the entered 400 mm cut to nothing.
+TEST_F(ColumnStiffeners, TwoSidedBeamWebPlatesMeasuredOnTheirOwnSide)
+{
+    Add_Deeper_Left_Beam(0.0);
+    Joint_Side_Rec &l = g.side[1];
+    l.web_plates = 1;
+    l.ribs = 1;
+    l.web_plate.t = 8.6;
+    l.web_plate.l = 400.0;
+    l.web_plate_a = 4.0;
+    Matl_Copy(&l.section.matl, &l.web_plate.material);
+    const double L = 281.0 - 10.0 - 2.8284271247461903 * 4.0;
+    std::string text;
+    Run(2, &text);
+    EXPECT_NEAR(l.side_value_a, 281.0, 1e-9);
+    EXPECT_NEAR(l.web_plate.l, L, 1e-9) << text;
+    EXPECT_NEAR(Joint_Calc_Side_Web_Plate_Length(&g, 1), L, 1e-9);
+    EXPECT_EQ(Joint_Calc_Side_Web_Plate_Length(&g, 0), 0.0);
+    EXPECT_EQ(Joint_Calc_Side_Web_Plate_Length(&g, 2), 0.0);
+
+    // The accessor fills in the same length for a plate entered without one.
+    l.web_plate.l = 0.0;
+    int exists = 0;
+    double unused = 1.0;
+    Plate_Rec p;
+    Plate_Init(&p);
+    Joint_Get_Web_Plate(&g, 1, 0, &exists, &unused, &p, 1);
+    EXPECT_EQ(exists, 1);
+    EXPECT_NEAR(p.l, L, 1e-9);
+}
+
 // Frame corner of variant 1 with a diagonal stiffener: h 300 of the beam
 // less its half flanges, d = 300 - 10.7 = 289.3, the column's clear web
 // c = 300 - 2·19 = 262; y = d - 10/2 - 10/2 = 279.3 (the head plate is not

@@ -157,7 +157,10 @@ TEST_F(Corner3, PlateAngle)
 //   at least its rules' values: top max(h_o, t tan(-45°)) stays, bottom
 //   max(h_u, 0.5 T tan 45°) = 5.0 (welded) or max(h_u, t_p tan 45°) = 20.0
 //   (end plate); the plate runs h_c / cos 45° = 707.107 mm plus both
-//   overhangs.
+//   overhangs;
+// - the welded column's flange welds meet that plate at 0 + 45° (top) and
+//   180 - 45° = 135° (bottom), where the column's flanges meet the corner's
+//   plate at 90 - beta = 59.04° and 120.96°.
 TEST_F(Corner3, TheColumnModelIsCheckedAsAFrameCorner)
 {
     const double tan_beta = 0.6, diagonal = 500.0 * std::sqrt(2.0);
@@ -201,6 +204,8 @@ TEST_F(Corner3, TheColumnModelIsCheckedAsAFrameCorner)
             EXPECT_NEAR(m.inter_plate_h_o, k.model_h_o, 1e-9);
             EXPECT_NEAR(m.inter_plate_h_u, k.model_h_u, 1e-9);
             EXPECT_NEAR(m.inter_plate.l, diagonal + k.model_h_o + k.model_h_u, 1e-9);
+            EXPECT_NEAR(d.weld[0].theta, 45.0, 1e-9);
+            EXPECT_NEAR(d.weld[2].theta, 135.0, 1e-9);
         } else {
             EXPECT_NEAR(d.end_plate_h_o, k.model_h_o, 1e-9);
             EXPECT_NEAR(d.end_plate_h_u, k.model_h_u, 1e-9);

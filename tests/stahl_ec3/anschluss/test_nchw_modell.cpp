@@ -71,8 +71,9 @@ struct Corner3 : ::testing::Test {
 //   t_wc + 2 s + 7 k t_fc = 20 + 2 * 14.14 + 210 = 258.3 mm > b_b), z = h_b -
 //   t_fb = 285 mm, M_j,Rd = 705.0 * 0.285 = 200.925 kNm, U = 50 / 200.925 =
 //   0.249;
-// - the column as the beam of the column splice (second model): the column
-//   web panel governs, V_wp,Rd = 0.9 f_y A_vc / sqrt(3) = 0.9 * 235 * 440 * 20 /
+// - the column as the beam of the column splice (second model, checked as a
+//   frame corner of the column on the column, see below): the column web
+//   panel governs, V_wp,Rd = 0.9 f_y A_vc / sqrt(3) = 0.9 * 235 * 440 * 20 /
 //   sqrt(3) = 1074.56 kN, z = h_c - t_fc = 470 mm, M_j,Rd = 1074.56 * 0.470 =
 //   505.04 kNm, U = 50 / 505.04 = 0.099.
 // The case takes the worse of the two; the report names the model.
@@ -132,6 +133,109 @@ TEST_F(Corner3, PlateAngle)
     EXPECT_NEAR(Joint_Corner3_Plate_Angle(&joint.geom, 0), 23.41, 0.01);
     joint.geom.side[0].derived_angle = 40.0;
     EXPECT_DOUBLE_EQ(Joint_Corner3_Plate_Angle(&joint.geom, 0), 40.0);
+}
+
+// What the column model of this corner computes with. The model starts as
+// the working copy, a frame corner of variant 3, and is not given another
+// joint kind: only the hosts that turn the working copy itself into a beam
+// splice (153, 154) hand a beam splice on to it. So its input check corrects
+// it as a frame corner:
+// - the plate angle of the corner, from the input check of the caller's
+//   record: tan beta = h_b / h_c = 300 / 500 = 0.6, beta = 30.96°;
+// - the set-up leans the column by v = -beta against the plate; the corner's
+//   correction clamps a frame corner's inclination to 0..70°, so the column
+//   is verified at 0°;
+// - the set-up moves the overhangs by the plate thickness over t = tan(v -
+//   90°) = 1 / tan beta: the intermediate plate (T = t_w = 10 mm, set by the
+//   corner's correction) by 0.5 T tan beta = 3.0 mm, the end plate (t_p = 20)
+//   by t_p tan beta = 12.0 mm, up at the top and down at the bottom, from
+//   the caller's overhangs (intermediate plate: top max(0, T tan(beta -
+//   90°)) = 0, bottom max(0, 0.5 T tan beta) = 3.0; end plate: top 0, bottom
+//   max(0, t_p tan beta) = 12.0);
+// - the model's check derives the plate angle again from the column on the
+//   column: tan psi = h_c / h_c = 1, beta = 45°, and raises the overhangs to
+//   at least its rules' values: top max(h_o, t tan(-45°)) stays, bottom
+//   max(h_u, 0.5 T tan 45°) = 5.0 (welded) or max(h_u, t_p tan 45°) = 20.0
+//   (end plate); the plate runs h_c / cos 45° = 707.107 mm plus both
+//   overhangs;
+// - the welded column's flange welds meet that plate at 0 + 45° (top) and
+//   180 - 45° = 135° (bottom), where the column's flanges meet the corner's
+//   plate at 90 - beta = 59.04° and 120.96°.
+TEST_F(Corner3, TheColumnModelIsCheckedAsAFrameCorner)
+{
+    const double tan_beta = 0.6, diagonal = 500.0 * std::sqrt(2.0);
+    struct Case {
+        int conn_type;
+        double model_h_o, model_h_u;
+    } cases[] = {
+        {JOINT_CONN_WELDED, 0.5 * 10.0 * tan_beta, 0.5 * 10.0},
+        {JOINT_CONN_END_PLATE, 20.0 * tan_beta, 20.0},
+    };
+    // The bolt distances of the end plate are not what this is about.
+    joint.geom.check_bolt_spacing = 0;
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.conn_type);
+        Joint_Side_Rec &side = joint.geom.side[0];
+        side.conn_type = k.conn_type;
+        side.end_plate.t = 20.0;
+        side.end_plate_h_o = side.end_plate_h_u = 0.0;
+        joint.geom.inter_plate.t = 0.0;
+        joint.geom.inter_plate_h_o = joint.geom.inter_plate_h_u = 0.0;
+        testutil::Doc_Capture doc;
+        Joint_Calc_And_Report(&joint, doc.stream());
+        EXPECT_FALSE(Contains(doc.text(), "Fehler in den Eingabedaten")) << doc.text();
+        const bool welded = k.conn_type == JOINT_CONN_WELDED;
+        // The caller's record and the working copy carry the angle the input
+        // check derived.
+        EXPECT_NEAR(std::tan(joint.geom.side[0].derived_angle * M_PI / 180.0), tan_beta, 1e-12);
+        EXPECT_NEAR(std::tan(joint_work_rec.geom.side[0].derived_angle * M_PI / 180.0), tan_beta, 1e-12);
+        EXPECT_NEAR(welded ? joint.geom.inter_plate_h_u : joint.geom.side[0].end_plate_h_u,
+                    (welded ? 0.5 * 10.0 : 20.0) * tan_beta, 1e-9);
+        const Joint_Geom_Rec &m = joint_model_rec.geom;
+        const Joint_Side_Rec &d = m.side[0];
+        EXPECT_EQ(m.state, JOINT_FRAME_CORNER);
+        EXPECT_EQ(m.variant, 3);
+        EXPECT_DOUBLE_EQ(d.section.h, 500.0);
+        EXPECT_DOUBLE_EQ(d.incl_deg, 0.0);
+        EXPECT_DOUBLE_EQ(d.haunch_incl_deg, 0.0);
+        EXPECT_NEAR(d.derived_angle, 45.0, 1e-9);
+        if (welded) {
+            EXPECT_NEAR(m.inter_plate.t, 10.0, 1e-12);
+            EXPECT_NEAR(m.inter_plate_h_o, k.model_h_o, 1e-9);
+            EXPECT_NEAR(m.inter_plate_h_u, k.model_h_u, 1e-9);
+            EXPECT_NEAR(m.inter_plate.l, diagonal + k.model_h_o + k.model_h_u, 1e-9);
+            EXPECT_NEAR(d.weld[0].theta, 45.0, 1e-9);
+            EXPECT_NEAR(d.weld[2].theta, 135.0, 1e-9);
+        } else {
+            EXPECT_NEAR(d.end_plate_h_o, k.model_h_o, 1e-9);
+            EXPECT_NEAR(d.end_plate_h_u, k.model_h_u, 1e-9);
+            EXPECT_NEAR(d.end_plate.l, diagonal + k.model_h_o + k.model_h_u, 1e-9);
+        }
+        Joint_Free_Results(&joint);
+    }
+}
+
+// The clamp takes only a lean below 0: a beam steep enough that the plate
+// leans the other way keeps the column's lean. Beam at theta = 40° (sin 40°
+// = 0.643 > h_b / h_c = 0.6): tan psi = (500 / cos 40° - tan 40° * 300) /
+// 300 = (652.704 - 251.730) / 300 = 1.33658, psi = 53.196°, beta = 90 - 40 -
+// 53.196 = -3.196°; the column leans by v = -beta = 3.196° and the model is
+// named with it.
+TEST_F(Corner3, ASteepBeamLeavesTheColumnItsLean)
+{
+    joint.geom.side[0].incl_deg = joint.geom.side[0].haunch_incl_deg = 40.0;
+    const double th = 40.0 * M_PI / 180.0;
+    const double psi = std::atan((500.0 / std::cos(th) - std::tan(th) * 300.0) / 300.0);
+    const double beta = 50.0 - psi * 180.0 / M_PI;
+    EXPECT_NEAR(beta, -3.196, 0.001);
+    testutil::Doc_Capture doc;
+    Joint_Calc_And_Report(&joint, doc.stream());
+    EXPECT_NEAR(joint_work_rec.geom.side[0].derived_angle, beta, 1e-9);
+    EXPECT_EQ(joint_model_rec.geom.state, JOINT_FRAME_CORNER);
+    EXPECT_NEAR(joint_model_rec.geom.side[0].incl_deg, -beta, 1e-9);
+    EXPECT_TRUE(Contains(doc.text(), "Berechnungsmodell:╬r Stützenstoß mit einer Neigung von 3.20° gegen die "
+                                     "Horizontale\n"))
+        << doc.text();
 }
 
 namespace {

@@ -791,7 +791,8 @@ void Place_After_Graphics(Render_Doc_Rec &doc)
             if (depth > 0 && --depth == 0 && last_flow >= 0 &&
                 doc.blocks[static_cast<size_t>(last_flow)].kind == RENDER_BLOCK_GRAPHIC) {
                 double bottom;
-                const Render_Block_Rec g = doc.blocks[static_cast<size_t>(last_flow)];
+                // A reference: the overlay's blocks change, the graphic before it does not.
+                const Render_Block_Rec &g = doc.blocks[static_cast<size_t>(last_flow)];
                 if (Raised_Overlay(doc, begin, i, g, &bottom)) {
                     floor = has_floor ? std::max(floor, bottom) : bottom;
                     has_floor = true;

@@ -375,6 +375,12 @@ Para_Settings Parse_Para_Block(const std::vector<std::string> &b)
     return p;
 }
 
+// A block that shows on the page (a paragraph, a table or a graphic).
+bool Visible(const Render_Block_Rec &b)
+{
+    return b.kind == RENDER_BLOCK_PARA || b.kind == RENDER_BLOCK_TABLE || b.kind == RENDER_BLOCK_GRAPHIC;
+}
+
 struct Parser {
     std::vector<std::string> lines;
     size_t i = 0;
@@ -409,7 +415,7 @@ struct Parser {
         b.graphic.window[3] = 5;
         b.margin_left_cm = margin_left;
         b.margin_right_cm = margin_right;
-        if (kind == RENDER_BLOCK_PARA || kind == RENDER_BLOCK_TABLE || kind == RENDER_BLOCK_GRAPHIC) {
+        if (Visible(b)) {
             b.space_cm = pending;
             b.reserve_cm = reserve;
             pending = 0;
@@ -658,10 +664,7 @@ struct Parser {
             Store s = stores[k];
             stores.resize(k);
             bool visible = false;
-            for (size_t b = s.block; b < doc->blocks.size(); b++)
-                visible |= doc->blocks[b].kind == RENDER_BLOCK_PARA ||
-                           doc->blocks[b].kind == RENDER_BLOCK_TABLE ||
-                           doc->blocks[b].kind == RENDER_BLOCK_GRAPHIC;
+            for (size_t b = s.block; b < doc->blocks.size(); b++) visible |= Visible(doc->blocks[b]);
             if (visible) {
                 Render_Block_Rec begin{};
                 begin.kind = RENDER_BLOCK_OVERLAY_BEGIN;
@@ -731,11 +734,6 @@ struct Parser {
     }
 };
 
-bool Visible(const Render_Block_Rec &b)
-{
-    return b.kind == RENDER_BLOCK_PARA || b.kind == RENDER_BLOCK_TABLE || b.kind == RENDER_BLOCK_GRAPHIC;
-}
-
 // The overlay between the markers begin and end, when it starts above its
 // stored position right after the graphic g (a note beside a sketch): its
 // first block may go up as far as the graphic's top, and the result is the
@@ -793,7 +791,8 @@ void Place_After_Graphics(Render_Doc_Rec &doc)
             if (depth > 0 && --depth == 0 && last_flow >= 0 &&
                 doc.blocks[static_cast<size_t>(last_flow)].kind == RENDER_BLOCK_GRAPHIC) {
                 double bottom;
-                const Render_Block_Rec g = doc.blocks[static_cast<size_t>(last_flow)];
+                // A reference: the overlay's blocks change, the graphic before it does not.
+                const Render_Block_Rec &g = doc.blocks[static_cast<size_t>(last_flow)];
                 if (Raised_Overlay(doc, begin, i, g, &bottom)) {
                     floor = has_floor ? std::max(floor, bottom) : bottom;
                     has_floor = true;

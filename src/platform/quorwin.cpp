@@ -101,7 +101,8 @@ Screen_Pen_Rec Pen(void)
     Screen_Pen_Rec pen;
     // In exclusive-or mode a colour number below 256 is an index of the
     // desktop's palette, as the zoom and rubber-band rectangles pass it (the
-    // colour values below 256 are near-black blues that no such drawing uses):
+    // RGB values below 256 are the blues without red or green, up to pure
+    // blue 0x0000ff, which no such drawing uses):
     // its bits turned over show plainly, where the number's own bits would
     // only tint the blue of the screen.
     pen.colour =

@@ -69,7 +69,7 @@ struct Side_Run {
     }
 };
 
-// The derived clearances of a side (12.103 step 8.6).
+// The derived clearances of a side.
 struct Side_Sizes {
     double r_o, r_u, rad, top, bottom, L, E;
 };
@@ -106,7 +106,7 @@ void Rule_Pattern_Limits(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, Side_
                  "%s\n");
 }
 
-// 12.104 rule 2: the notches.
+// Rule: the notches.
 void Rules_Notch(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Side_Sizes &z, Side_Run &run)
 {
     const Xsect_Rec &b = s.nt_section;
@@ -131,7 +131,7 @@ void Rules_Notch(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Side_Si
                  s.gap_s + s.notch_bottom_a, (m.b_fu - m.t_w) / 2.0);
 }
 
-// 12.104 rule 3: bolt number at the beam and the row spacings at the support.
+// Rule: bolt number at the beam and the row spacings at the support.
 void Rules_Bolts_Support(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Side_Sizes &z, bool hollow,
                          Side_Run &run)
 {
@@ -152,7 +152,7 @@ void Rules_Bolts_Support(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const
                  "%s%sFehler Schraubenrandabstand am Hauptträger: e╬\\z,n╬r = %.1lf mm ¾ 0 %s\n", e_n);
 }
 
-// 12.104 rule 4: web reinforcement and gap.
+// Rule: web reinforcement and gap.
 void Rules_Reinforcement(int standard, const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Side_Sizes &z,
                          bool hollow, Side_Run &run)
 {
@@ -226,7 +226,7 @@ double Hole_Width(const Bolt_Rec &b)
     return b.d + b.extra_clearance + (b.kind_of_hole == 1 ? 0.0 : Bolt_Get_Clearance(&b));
 }
 
-// 12.104 rule 5: the bolts at the secondary beam.
+// Rule: the bolts at the secondary beam.
 void Rules_Bolts_Beam(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Side_Sizes &z, bool hollow,
                       Side_Run &run)
 {
@@ -254,7 +254,7 @@ void Rules_Bolts_Beam(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Si
     }
 }
 
-// 12.104 rule 6 (12.103 step 8.9): angles at open beams, tees at hollow ones.
+// Rule: angles at open beams, tees at hollow ones.
 void Complete_Profile_Kind(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s, bool hollow)
 {
     if (!Angles(g.conn_type)) return;
@@ -264,7 +264,7 @@ void Complete_Profile_Kind(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s, bool holl
         Xsect_Set_Default_T100(&s.angle_section);
 }
 
-// W: the half width of the element at the support bolts (12.104 rule 7).
+// W: the half width of the element at the support bolts (for the clearance rule below).
 double Support_Half_Width(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool hollow)
 {
     if (g.conn_type == HINGE_TYPE_END_PLATE) return s.end_plate.b / 2.0;
@@ -272,7 +272,7 @@ double Support_Half_Width(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool
     return s.angle_section.b_fo + s.nt_section.t_w / 2.0;
 }
 
-// 12.104 rule 7: clearance of the support bolts beside the beam web.
+// Rule: clearance of the support bolts beside the beam web.
 void Rule_Support_Clearance(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool hollow, Side_Run &run)
 {
     if (g.conn_type > HINGE_TYPE_END_PLATE) return;
@@ -289,7 +289,7 @@ void Rule_Support_Clearance(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bo
                  2.0 * b);
 }
 
-// 12.104 rule 8: vertical position of the element in the beam.
+// Rule: vertical position of the element in the beam.
 void Rules_Position(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Side_Sizes &z, bool hollow,
                     Side_Run &run)
 {
@@ -343,7 +343,7 @@ void Rules_Position(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Side
     }
 }
 
-// 12.104 rule 9: the end of the secondary beam at the flanges of the main beam.
+// Rule: the end of the secondary beam at the flanges of the main beam.
 void Rules_Beam_At_Main(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, Side_Run &run)
 {
     if (g.support != HINGE_SUPPORT_WEB) return;
@@ -393,7 +393,7 @@ void Rules_Beam_At_Main(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, Side_R
     }
 }
 
-// 12.104 rule 11: weld throat rules.
+// Rule: weld throats.
 void Rules_Weld_Throat(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, int right, int mode, Side_Run &run)
 {
     if (g.embedded_b || g.conn_type == HINGE_TYPE_ANGLES_BOLTED) return;
@@ -424,7 +424,7 @@ void Rules_Weld_Throat(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, int rig
         run.error = true;
 }
 
-// 12.103 step 8.2: the element described in the forms of the other kinds.
+// Completion: the element described in the forms of the other kinds.
 bool Complete_Element(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s, Side_Run &run)
 {
     bool error = false;
@@ -479,7 +479,7 @@ bool Complete_Element(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s, Side_Run &run)
     return error;
 }
 
-// 12.103 steps 8.3 to 8.7: web reinforcement switch-off, notches, position.
+// Completion: web reinforcement switch-off, notches, position.
 void Complete_Position(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s, int messages, FILE *stream)
 {
     if (g.conn_type == HINGE_TYPE_ANGLES_WELDED && s.web_reinforcement && s.weld_a_s < 0.1 &&
@@ -531,7 +531,7 @@ void Centroid(const std::vector<double> &y, const std::vector<double> &z, double
                               0.0, 0.0);
 }
 
-// 12.103 step 11: eccentricities of the force transfer at support and beam.
+// Completion: eccentricities of the force transfer at support and beam.
 void Eccentricities(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s)
 {
     const double half = g.support_half_thickness;
@@ -586,7 +586,7 @@ void Eccentricities(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s)
     }
 }
 
-// 12.103 step 2: restrictions by standard and method.
+// Restrictions by standard and method.
 void Restrict(int standard, Hinge_Geom_Rec &g)
 {
     if (standard == 1) {
@@ -643,7 +643,7 @@ void Restrict(int standard, Hinge_Geom_Rec &g)
     Matl_Gamma_Refresh_From_NAD(&g.gamma);
 }
 
-// 12.104 step 14: the bolt spacings against EN 1993-1-8.
+// The bolt spacings against EN 1993-1-8.
 struct Spacing_Run {
     FILE *stream;
     int print;

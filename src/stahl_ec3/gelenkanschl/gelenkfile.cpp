@@ -117,7 +117,7 @@ void Convert_Support_Patterns(Hinge_Geom_Rec &g)
 
 void Limit_Grade(Matl_Rec &m) { m.grade = std::min(m.grade, LAST_GRADE); }
 
-// What every read ends with, whatever its result (12.102 step 10).
+// What every read ends with, whatever its result.
 void Finish(Hinge_Rec *rec)
 {
     rec->record_flag = 0;

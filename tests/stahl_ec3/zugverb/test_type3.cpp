@@ -126,7 +126,9 @@ TEST_F(Type3_Test, FaultyInputRaisesNoBoxOnAutomaticRecalculations)
          1, 1},
         {"no bar width", [](Axial_Rec &r) { r.plate_1.b = 0.0; }, "Fehler bei der Querschnittsbeschreibung",
          1, 1},
-        // A note only: the base plate of 140 mm lies beyond the grade's thickness bands.
+        // A note only: the bar becomes a flat bar 140 x 200 (width 140 of the
+        // defaults), whose thickness is its smaller side, min(140, 200) = 140 mm,
+        // beyond the grade's thickness bands (up to 80 mm).
         {"thick bar", [](Axial_Rec &r) { r.plate_1.t = 200.0; },
          "Stahldicke t = 140.0 mm > 80 mm: Materialparameter überprüfen", 0, 1},
     };

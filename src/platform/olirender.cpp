@@ -796,6 +796,17 @@ void Place_After_Graphics(Render_Doc_Rec &doc)
                 if (Raised_Overlay(doc, begin, i, g, &bottom)) {
                     floor = has_floor ? std::max(floor, bottom) : bottom;
                     has_floor = true;
+                } else if (!(doc.blocks[begin].rise_cm > 0)) {
+                    // An overlay that is not raised starts where the flow
+                    // stands: its first block is held at the graphic's box
+                    // as the flow's next block is, so that views side by
+                    // side stay level.
+                    for (size_t k = begin + 1; k < i; k++)
+                        if (Visible(doc.blocks[k])) {
+                            doc.blocks[k].space_cm =
+                                std::max(doc.blocks[k].space_cm, -RENDER_GRAPHIC_ROOM_BELOW_CM);
+                            break;
+                        }
                 }
             }
         } else if (Visible(b) && depth == 0) {

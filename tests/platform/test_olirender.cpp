@@ -686,6 +686,23 @@ TEST(Render_Layout, OverlaysBesideWhatFollowsKeepTheirPlace)
     EXPECT_DOUBLE_EQ(doc.blocks[4].space_cm, -0.25);
 }
 
+TEST(Render_Layout, ViewsSideBySideAfterAGraphicStayLevel)
+{
+    // A graphic, a move up of 0.5, then two views side by side: the first in
+    // an overlay (stored, view A, restored), the second in the flow (view B).
+    // Both are held at the graphic's box alike (-0.25), so they stay level.
+    const std::string text = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 3\n -1\n") +
+                             "#OLI_YPOS 1 -0.5\n#OLI_STOREYPOS 1\n" + Para(" Ansicht A\n") +
+                             "#OLI_RESTOREYPOS 1\n#OLI_MARGINS 1 8 0\n" + Para(" Ansicht B\n");
+    Render_Doc_Rec doc = Parse(text);
+    std::vector<double> spaces;
+    for (const Render_Block_Rec &b : doc.blocks)
+        if (b.kind == RENDER_BLOCK_PARA) spaces.push_back(b.space_cm);
+    ASSERT_EQ(spaces.size(), 2u);
+    EXPECT_DOUBLE_EQ(spaces[0], -0.25);
+    EXPECT_DOUBLE_EQ(spaces[1], -0.25);
+}
+
 // ---------------------------------------------------------------------------
 // Whole documents and failures
 

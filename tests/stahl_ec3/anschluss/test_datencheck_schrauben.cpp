@@ -427,6 +427,11 @@ TEST_F(BoltSpacing, FlangeCleats)
     EXPECT_EQ(testutil::Take_Message_Boxes(),
               (std::vector<std::string>{"Flanschwinkel: Abstände überprüfen !\n",
                                         "Schraubenabstände an den Winkelschenkeln überprüfen !"}));
+    // The same in strict mode: the cleat's line says "nicht ausführbar", no box.
+    text = Check(result, 2);
+    EXPECT_TRUE(Contains(text, "Flanschwinkel: Abstände nicht ausführbar " + Red() + "\n")) << text;
+    EXPECT_TRUE(testutil::Take_Message_Boxes().empty());
+    EXPECT_FALSE(side_ok[0]);
 }
 
 // The column flange of those cleats: a column 130 wide leaves (130 - 104)/2

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "joint_fixture.h"
+#include "mtools/moliplot.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/datencheck.h"
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
@@ -283,7 +284,14 @@ TEST_F(EndPlateDetail, WeldedSideOfSpliceShowsItsIntermediatePlate)
 
 TEST_F(EndPlateDetail, WithoutStreamThePlateGoesIntoTheOpenDrawing)
 {
+    // The drawing open at the call is the caller's (here a capture of its
+    // own, not whatever an earlier drawing left behind): the plate's records
+    // go into it, and no width is returned.
+    testutil::Doc_Capture doc;
+    plot_window.plot_doc_stream = doc.stream();
     EXPECT_EQ(Joint_Sketch_Draw_End_Plate_Detail(16, 43, joint.geom, 0.0, 0.0, 50.0, 0, nullptr, 2), 0.0);
+    plot_window.plot_doc_stream = nullptr;
+    EXPECT_FALSE(doc.raw().empty());
 }
 
 namespace {

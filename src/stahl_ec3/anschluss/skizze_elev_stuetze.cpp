@@ -66,47 +66,23 @@ void Draw_Flange_Level_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Joint_E
     }
     // Under a sloped head the stiffeners run parallel to it (the levels
     // above are those at the side's column face x_J); they serve both sides.
+    // The flange the beam meets (x_near) is welded always, the far one when
+    // asked and reached.
     const double slope = Joint_Elev_Head_Slope(F);
+    const bool right = F.d > 0.0;
+    const double x_near = right ? xr : xl, x_other = right ? xl : xr;
     for (double zc : levels) {
-        if (slope != 0.0) {
-            const bool right = F.d > 0.0;
-            const double x_near = right ? xr : xl, x_other = right ? xl : xr;
-            auto at = [&](double x) { return zc + slope * (x - F.x_J); };
-            Joint_Elev_Sloped_Web_Plate(F, xl, at(xl), xr, t, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING);
-            if (!(a > 0.1)) continue;
-            Joint_Elev_Sloped_Face_Welds(F, x_near, at(x_near), t, a, right ? -1.0 : 1.0);
-            if (g.col_stiffener_full && reaches_far)
-                Joint_Elev_Sloped_Face_Welds(F, x_other, at(x_other), t, a, right ? 1.0 : -1.0);
-            const double x_s = xl + 0.4 * (xr - xl);
-            Sketch_Draw_Double_Fillet_Weld_Symbol(x_s, at(x_s) - t / 2.0, a, 0, F.u, -1, 1, 0);
-            Joint_Elev_Outline_Layer(F);
-            continue;
-        }
-        const double za = zc - t / 2.0, zb = zc + t / 2.0;
-        Sketch_Draw_Rectangle(xl, za, xr, zb, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING, 1, 0);
+        if (slope != 0.0)
+            Joint_Elev_Sloped_Web_Plate(F, xl, zc + slope * (xl - F.x_J), xr, t, SKETCH_FILLER_COLOUR,
+                                        SKETCH_FILLER_FILLING);
+        else
+            Sketch_Draw_Rectangle(xl, zc - t / 2.0, xr, zc + t / 2.0, SKETCH_FILLER_COLOUR,
+                                  SKETCH_FILLER_FILLING, 1, 0);
         if (!(a > 0.1)) continue;
-        if (F.plot_file) {
-            Plot_Set_Layer(1);
-            Plot_Select_Pen(1);
-        }
-        const double k = a * SQRT2;
-        // Quadrants (counter-clockwise from +x, z downward): 0 upper right,
-        // 1 upper left, 2 lower left, 3 lower right.
-        // The flange the beam meets (x_near) always; the far flange when
-        // asked and reached.
-        const bool right = F.d > 0.0;
-        const double x_near = right ? xr : xl, x_other = right ? xl : xr;
-        Sketch_Draw_Weld_Triangle(x_near, za, k, right ? 1 : 0, 2, 1, 0);
-        Sketch_Draw_Weld_Triangle(x_near, zb, k, right ? 2 : 3, 2, 1, 0);
-        if (g.col_stiffener_full && reaches_far) {
-            Sketch_Draw_Weld_Triangle(x_other, za, k, right ? 0 : 1, 2, 1, 0);
-            Sketch_Draw_Weld_Triangle(x_other, zb, k, right ? 3 : 2, 2, 1, 0);
-        }
-        Sketch_Draw_Double_Fillet_Weld_Symbol(xl + 0.4 * (xr - xl), za, a, 0, F.u, -1, 1, 0);
-        if (F.plot_file) {
-            Plot_Set_Layer(0);
-            Plot_Select_Pen(2);
-        }
+        if (slope == 0.0) Joint_Elev_Weld_Layer(F);
+        Joint_Elev_Web_Plate_Welds(F, x_near, x_other, right ? -1.0 : 1.0, zc, t, a,
+                                   g.col_stiffener_full && reaches_far, true);
+        Joint_Elev_Outline_Layer(F);
     }
 }
 

@@ -297,16 +297,10 @@ void Draw_Column(const Joint_Sketch_Frame_Rec &F, const Corner &K)
     Layer(F, 0, 2);
     const Pt body[4] = {K.C[0], K.C[1], {x_f, F.z_H}, {x_n, F.z_H}};
     Polygon(4, body, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING);
-    if (F.plot_file) {
-        Plot_Select_Pen(6);
-        Plot_Select_Line_Type(3);
-    }
+    Joint_Elev_Hidden_Lines(F);
     Line(body[0], body[3], SKETCH_BEAM_COLOUR, 1);
     Line(body[1], body[2], SKETCH_BEAM_COLOUR, 1);
-    if (F.plot_file) {
-        Plot_Select_Pen(2);
-        Plot_Select_Line_Type(0);
-    }
+    Joint_Elev_Solid_Lines(F);
     // The flanges under the head line.
     auto flange = [&](double xa, double xb) {
         if (!(std::fabs(xb - xa) > 0.001)) return;

@@ -42,6 +42,10 @@ void Joint_Elev_Draw_Column(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Si
 // and of fills and plates (0, 2).
 void Joint_Elev_Weld_Layer(const Joint_Sketch_Frame_Rec &F);
 void Joint_Elev_Outline_Layer(const Joint_Sketch_Frame_Rec &F);
+// With the plot file open: the pen and line type of hidden edges (6, 3), and
+// back to those of visible ones (2, 0).
+void Joint_Elev_Hidden_Lines(const Joint_Sketch_Frame_Rec &F);
+void Joint_Elev_Solid_Lines(const Joint_Sketch_Frame_Rec &F);
 // The side's parts on the column (skizze_elev_steifen): the tension plate of
 // an end-plate side, the column-side plate of a frame corner, the side's
 // stiffener rows and the diagonal stiffener of a frame corner.

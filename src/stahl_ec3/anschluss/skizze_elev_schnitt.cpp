@@ -53,10 +53,7 @@ void Joint_Elev_Draw_Weld_Cut(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_
                                            F.side, nullptr, JOINT_PLATE_VIEW_BOLTS);
     if (s.conn_type == JOINT_CONN_WELDED && g.state == JOINT_BEAM_SPLICE && !(E.w_m > 0.1)) return;
     if (s.conn_type == JOINT_CONN_WELDED && s.haunched && !E.S->rolled) return;
-    if (F.plot_file) {
-        Plot_Set_Layer(1);
-        Plot_Select_Pen(1);
-    }
+    Joint_Elev_Weld_Layer(F);
     const Xsect_Rec &S = *E.S;
     double c_o = 0.0, c_u = 0.0;
     Xsect_Get_Corner_Sizes(&S, &c_o, &c_u, nullptr);
@@ -90,10 +87,7 @@ void Joint_Elev_Draw_Weld_Cut(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_
         }
     }
     Form_Select_Plot_Pen(0);
-    if (F.plot_file) {
-        Plot_Set_Layer(0);
-        Plot_Select_Pen(2);
-    }
+    Joint_Elev_Outline_Layer(F);
 }
 
 void Joint_Elev_Draw_Beam_Section(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E, double x_0)
@@ -110,15 +104,9 @@ void Joint_Elev_Draw_Beam_Section(const Joint_Sketch_Frame_Rec &F, const Joint_E
         const double z_beam = s.haunch_both_sides ? z_0 + E.h_v : z_0;
         Draw_Section(F, S, x_0, z_beam + beam_h + E.h_v, 1);
         if (s.haunch_both_sides) Draw_Section(F, S, x_0, z_0, 0);
-        if (F.plot_file) {
-            Plot_Set_Layer(1);
-            Plot_Select_Pen(1);
-        }
+        Joint_Elev_Weld_Layer(F);
     } else {
         Draw_Section(F, *E.S, x_0, z_0, 0);
     }
-    if (F.plot_file) {
-        Plot_Set_Layer(0);
-        Plot_Select_Pen(2);
-    }
+    Joint_Elev_Outline_Layer(F);
 }

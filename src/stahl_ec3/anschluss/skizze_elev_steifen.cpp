@@ -276,6 +276,20 @@ void Joint_Elev_Outline_Layer(const Joint_Sketch_Frame_Rec &F)
     Plot_Select_Pen(2);
 }
 
+void Joint_Elev_Hidden_Lines(const Joint_Sketch_Frame_Rec &F)
+{
+    if (!F.plot_file) return;
+    Plot_Select_Pen(6);
+    Plot_Select_Line_Type(3);
+}
+
+void Joint_Elev_Solid_Lines(const Joint_Sketch_Frame_Rec &F)
+{
+    if (!F.plot_file) return;
+    Plot_Select_Pen(2);
+    Plot_Select_Line_Type(0);
+}
+
 bool Joint_Elev_Tension_Plate_At_Top(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_Rec &E)
 {
     Plate_Rec P{};

@@ -28,16 +28,10 @@ constexpr double SQRT2 = 1.4142135623730951;
 // each runs from the head (za at xa, zb at xb) down to z2.
 void Column_Edges(const Joint_Sketch_Frame_Rec &F, double xa, double xb, double za, double zb, double z2)
 {
-    if (F.plot_file) {
-        Plot_Select_Pen(6);
-        Plot_Select_Line_Type(3);
-    }
+    Joint_Elev_Hidden_Lines(F);
     Form_Plot_Line(xa, za, xa, z2, SKETCH_BEAM_COLOUR, 1);
     Form_Plot_Line(xb, zb, xb, z2, SKETCH_BEAM_COLOUR, 1);
-    if (F.plot_file) {
-        Plot_Select_Pen(2);
-        Plot_Select_Line_Type(0);
-    }
+    Joint_Elev_Solid_Lines(F);
 }
 
 // Stiffeners across the column web at the beam's flange levels, with their
@@ -242,10 +236,7 @@ void Joint_Elev_Draw_Column(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Si
     const bool sloped = Joint_Elev_Head_Slope(F) != 0.0;
     const double z1 = zb;
     const double xs[4] = {xa, xb, xb, xa}, zs[4] = {za, zb, z2, z2};
-    if (F.plot_file) {
-        Plot_Set_Layer(0);
-        Plot_Select_Pen(2);
-    }
+    Joint_Elev_Outline_Layer(F);
     Sketch_Draw_Polygon(4, xs, zs, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING, -1, -1);
     Column_Edges(F, xa, xb, za, zb, z2);
     auto head = [&](double x) { return sloped ? Joint_Elev_Column_Head(F, x) : z1; };
@@ -326,39 +317,24 @@ void Joint_Elev_Draw_Column_Cut(const Joint_Sketch_Frame_Rec &F, double x_0, dou
     const Xsect_Rec &C = F.joint->geom.column;
     Form_Select_Plot_Pen(0);
     Plot_Printf(x_0, -0.4 * F.u, 0, 4, "%s", Joint_Elev_Second_Cut(F) ? "Schnitt B-B" : "Schnitt A-A");
-    if (F.plot_file) {
-        Plot_Set_Layer(0);
-        Plot_Select_Pen(2);
-    }
+    Joint_Elev_Outline_Layer(F);
     if (!column) return;
     const double b_c = C.b_fu > 0.1 ? C.b_fu : C.b_fo;
     const double xs[4] = {x_0 - b_c / 2.0, x_0 - b_c / 2.0, x_0 + b_c / 2.0, x_0 + b_c / 2.0};
     const double zs[4] = {z1, z2, z2, z1};
     Sketch_Draw_Polygon(4, xs, zs, SKETCH_BEAM_COLOUR, SKETCH_BEAM_FILLING, -1, -1);
-    if (F.plot_file) {
-        Plot_Select_Pen(6);
-        Plot_Select_Line_Type(3);
-    }
+    Joint_Elev_Hidden_Lines(F);
     Form_Plot_Line(xs[1], zs[1], xs[2], zs[2], SKETCH_BEAM_COLOUR, 1);
     Form_Plot_Line(xs[3], zs[3], xs[0], zs[0], SKETCH_BEAM_COLOUR, 1);
-    if (F.plot_file) {
-        Plot_Select_Pen(2);
-        Plot_Select_Line_Type(0);
-    }
+    Joint_Elev_Solid_Lines(F);
     Form_Plot_Line(xs[0], zs[0], xs[1], zs[1], 0, 2);
     Form_Plot_Line(xs[2], zs[2], xs[3], zs[3], 0, 2);
     if (top_edge) Form_Plot_Line(xs[3], zs[3], xs[0], zs[0], 0, 2);
     // The web behind the flange, hidden.
     Plot_Set_Line_Type(1);
-    if (F.plot_file) {
-        Plot_Select_Pen(6);
-        Plot_Select_Line_Type(3);
-    }
+    Joint_Elev_Hidden_Lines(F);
     Form_Plot_Line(x_0 - C.t_w / 2.0, z1, x_0 - C.t_w / 2.0, z2, SKETCH_FLANGE_COLOUR, 1);
     Form_Plot_Line(x_0 + C.t_w / 2.0, z1, x_0 + C.t_w / 2.0, z2, SKETCH_FLANGE_COLOUR, 1);
     Plot_Set_Line_Type(0);
-    if (F.plot_file) {
-        Plot_Select_Pen(2);
-        Plot_Select_Line_Type(0);
-    }
+    Joint_Elev_Solid_Lines(F);
 }

@@ -3,6 +3,7 @@
 #include "stahl_ec3/zugverb/axialmod.h"
 
 #include "output/basepath.h"
+#include "output/scopedset.h"
 #include "stahl_ec3/anschluss/datencheck.h"
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
 #include "stahl_ec3/anschluss/korrektur.h"
@@ -149,9 +150,10 @@ void Axial_Result_Pass_Type0(Axial_Rec *rec, FILE *doc)
     if (rec->export_flag) (void)Axial_Export_Hinge(h);
     Clear_Result_Pass_Options(h->output_options);
     // Automatic recalculations raise no message boxes (see type 1).
-    hinge_message_boxes = !rec->auto_calc;
-    Hinge_Calc_Report(h, doc);
-    hinge_message_boxes = 1;
+    {
+        const Util_Scoped_Set boxes(hinge_message_boxes, !rec->auto_calc);
+        Hinge_Calc_Report(h, doc);
+    }
     Take_Compacted_Results(rec, h->loads.count, h->governing_case, h->max_utilisation, h->error_flag,
                            [h](int j) { return h->results[j].u_conn[HINGE_RIGHT]; });
 }
@@ -227,9 +229,10 @@ void Axial_Result_Pass_Type1(Axial_Rec *rec, FILE *doc)
     Clear_Result_Pass_Options(j->out_opts);
     // Automatic recalculations raise no message boxes: the page shows
     // their outcome, and the report lists the input errors.
-    joint_message_boxes = !rec->auto_calc;
-    Joint_Calc_And_Report(j, doc);
-    joint_message_boxes = 1;
+    {
+        const Util_Scoped_Set boxes(joint_message_boxes, !rec->auto_calc);
+        Joint_Calc_And_Report(j, doc);
+    }
     Axial_Alloc_Results(rec, rec->load_count);
     rec->max_utilisation = j->max_utilisation;
     rec->governing_case = j->governing_case;
@@ -388,9 +391,10 @@ void Axial_Result_Pass_Type3(Axial_Rec *rec, FILE *doc)
     if (rec->export_flag) (void)Axial_Export_Wconn(wrec);
     Clear_Result_Pass_Options(wrec->options);
     // Automatic recalculations raise no message boxes (see type 1).
-    wconn_message_boxes = !rec->auto_calc;
-    Wconn_Calc_Report(wrec, doc);
-    wconn_message_boxes = 1;
+    {
+        const Util_Scoped_Set boxes(wconn_message_boxes, !rec->auto_calc);
+        Wconn_Calc_Report(wrec, doc);
+    }
     Take_Compacted_Results(rec, wrec->loads.count, wrec->governing_case, wrec->max_utilisation,
                            wrec->error_flag, [wrec](int j) { return wrec->results[j].U_w; });
 }

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mtools/moliplot.h"
@@ -258,6 +260,16 @@ inline std::map<std::string, int> Texts(const std::string &drawn)
         texts[drawn.substr(from, b - from)]++;
     }
     return texts;
+}
+
+// Each text of `expected` stands as often in `texts` as it says (0: not at all).
+inline void Expect_Texts(const std::map<std::string, int> &texts,
+                         std::initializer_list<std::pair<const char *, int>> expected)
+{
+    for (const auto &[text, count] : expected) {
+        const auto it = texts.find(text);
+        EXPECT_EQ(it == texts.end() ? 0 : it->second, count) << "text " << text;
+    }
 }
 
 // Position of `needle` in `text`, or npos; for order checks.

@@ -16,6 +16,7 @@ namespace {
 
 using komp_test::Count;
 using komp_test::Drawn;
+using komp_test::Expect_Texts;
 using komp_test::Texts;
 
 void Plate(Plate_Rec &p, double t, double b, double l = 0.0)
@@ -61,16 +62,9 @@ TEST(Comp_Column_Sketch, PanelInShear)
     // edge down; view 2 t_f and d, and two "Vwp" corners.
     Comp1_Rec c = Column1();
     auto v1 = View(Comp1_Draw_Sketch, c, 1);
-    EXPECT_EQ(v1["300"], 1);
-    EXPECT_EQ(v1["11"], 1);
-    EXPECT_EQ(v1["19"], 1);
-    EXPECT_EQ(v1["208"], 1);
-    EXPECT_EQ(v1["Stützenprofil"], 1);
-    EXPECT_EQ(v1["Vwp"], 0);
+    Expect_Texts(v1, {{"300", 1}, {"11", 1}, {"19", 1}, {"208", 1}, {"Stützenprofil", 1}, {"Vwp", 0}});
     auto v2 = View(Comp1_Draw_Sketch, c, 2);
-    EXPECT_EQ(v2["19"], 1);
-    EXPECT_EQ(v2["208"], 1);
-    EXPECT_EQ(v2["Vwp"], 2);
+    Expect_Texts(v2, {{"19", 1}, {"208", 1}, {"Vwp", 2}});
 
     // A doubler plate 8 x 180 with a fillet weld a = 5 and stiffeners 12 thick,
     // 140 wide, 300 apart: view 1 adds t_s = 8, b_s = 180 and b_st = 140 but
@@ -84,25 +78,16 @@ TEST(Comp_Column_Sketch, PanelInShear)
     Plate(c.stiffener, 12.0, 140.0);
     c.d_st = 300.0;
     v1 = View(Comp1_Draw_Sketch, c, 1);
-    EXPECT_EQ(v1["8"], 1);
-    EXPECT_EQ(v1["180"], 1);
-    EXPECT_EQ(v1["140"], 1);
-    EXPECT_EQ(v1["208"], 0);
+    Expect_Texts(v1, {{"8", 1}, {"180", 1}, {"140", 1}, {"208", 0}});
     v2 = View(Comp1_Draw_Sketch, c, 2);
-    EXPECT_EQ(v2["180"], 1);
-    EXPECT_EQ(v2["a5"], 1);
-    EXPECT_EQ(v2["12"], 2);
-    EXPECT_EQ(v2["300"], 1);
-    EXPECT_EQ(v2["262"], 1);
-    EXPECT_EQ(v2["Vwp"], 2);
+    Expect_Texts(v2, {{"180", 1}, {"a5", 1}, {"12", 2}, {"300", 1}, {"262", 1}, {"Vwp", 2}});
 
     // A stiffener of 100 mm is drawn and dimensioned at its length, in both
     // views; one as long as the clear width takes the clear width.
     c.stiffener.l = 100.0;
     EXPECT_EQ(View(Comp1_Draw_Sketch, c, 1)["100"], 1);
     v2 = View(Comp1_Draw_Sketch, c, 2);
-    EXPECT_EQ(v2["100"], 1);
-    EXPECT_EQ(v2["262"], 0);
+    Expect_Texts(v2, {{"100", 1}, {"262", 0}});
     c.stiffener.l = 262.0;
     EXPECT_EQ(View(Comp1_Draw_Sketch, c, 2)["262"], 1);
 
@@ -141,16 +126,10 @@ TEST(Comp_Column_Sketch, WebInCompressionByKind)
         EXPECT_GE(v2[k.t_text], 1);
         EXPECT_EQ(v2["Fc"], 2);
         // Column side view: t_f = 19, s = 27, d = 208.
-        EXPECT_EQ(v2["19"], 1);
-        EXPECT_EQ(v2["27"], 1);
-        EXPECT_EQ(v2["208"], 1);
+        Expect_Texts(v2, {{"19", 1}, {"27", 1}, {"208", 1}});
         // View 1 (w1 = d without stiffeners): web thickness, t_f, s, d; no arrows.
         auto v1 = View(Comp2_Draw_Sketch, c, 1);
-        EXPECT_EQ(v1["11"], 1);
-        EXPECT_EQ(v1["19"], 1);
-        EXPECT_EQ(v1["27"], 1);
-        EXPECT_EQ(v1["208"], 1);
-        EXPECT_EQ(v1["Fc"], 0);
+        Expect_Texts(v1, {{"11", 1}, {"19", 1}, {"27", 1}, {"208", 1}, {"Fc", 0}});
     }
     // End plate with s_p = 60: the spread from the flange face over
     // H_w + s_p/2 = 7 sqrt 2 + 30 = 39.9 mm.
@@ -170,15 +149,9 @@ TEST(Comp_Column_Sketch, WebInCompressionByKind)
     Plate(s.web_plate, 8.0, 180.0);
     s.a_s = 5.0;
     auto v1 = View(Comp2_Draw_Sketch, s, 1);
-    EXPECT_EQ(v1["140"], 2);
-    EXPECT_EQ(v1["8"], 1);
-    EXPECT_EQ(v1["180"], 1);
+    Expect_Texts(v1, {{"140", 2}, {"8", 1}, {"180", 1}});
     auto v2 = View(Comp2_Draw_Sketch, s, 2);
-    EXPECT_EQ(v2["100"], 1);
-    EXPECT_EQ(v2["12"], 1);
-    EXPECT_EQ(v2["400"], 1);
-    EXPECT_EQ(v2["180"], 1);
-    EXPECT_EQ(v2["a5"], 1);
+    Expect_Texts(v2, {{"100", 1}, {"12", 1}, {"400", 1}, {"180", 1}, {"a5", 1}});
     // A stiffener within 0.1 mm of the clear width is drawn full and not dimensioned.
     s.stiffener.l = 261.95;
     EXPECT_EQ(View(Comp2_Draw_Sketch, s, 2)["261"], 0);
@@ -190,23 +163,15 @@ TEST(Comp_Column_Sketch, WebInTension)
     // the two "Ft" labels written alone (four arrow records, two labelled).
     Comp3_Rec c = Column3(0);
     auto v2 = View(Comp3_Draw_Sketch, c, 2);
-    EXPECT_EQ(v2["a7"], 1);
-    EXPECT_EQ(v2["13"], 1);
-    EXPECT_EQ(v2["Ft"], 2);
-    EXPECT_EQ(v2["250"], 0);
+    Expect_Texts(v2, {{"a7", 1}, {"13", 1}, {"Ft", 2}, {"250", 0}});
     // Bolted with b_eff,t = 250: also the effective width.
     c.conn_kind = 1;
     c.b_eff_t_given = 250.0;
     v2 = View(Comp3_Draw_Sketch, c, 2);
-    EXPECT_EQ(v2["250"], 1);
-    EXPECT_EQ(v2["Ft"], 2);
+    Expect_Texts(v2, {{"250", 1}, {"Ft", 2}});
     // View 1: web thickness, then t_f, s, d stacked; no arrows.
     auto v1 = View(Comp3_Draw_Sketch, c, 1);
-    EXPECT_EQ(v1["11"], 1);
-    EXPECT_EQ(v1["19"], 1);
-    EXPECT_EQ(v1["27"], 1);
-    EXPECT_EQ(v1["208"], 1);
-    EXPECT_EQ(v1["Ft"], 0);
+    Expect_Texts(v1, {{"11", 1}, {"19", 1}, {"27", 1}, {"208", 1}, {"Ft", 0}});
     // Another view draws nothing.
     EXPECT_EQ(Drawn([&](FILE *f) { Comp3_Draw_Sketch(&c, f, 10.0, 0.0, 0.0, 0.6, 0.6, 3); }), "");
 }

@@ -18,6 +18,7 @@ namespace {
 using komp_test::Comp_Holder;
 using komp_test::Count;
 using komp_test::Drawn;
+using komp_test::Expect_Texts;
 using komp_test::Written;
 
 TEST(Comp_Sketch_6_20, Extents)
@@ -313,8 +314,7 @@ TEST(Comp_Sketch_6_20, DimensionValues)
     c7.h = 400.0, c7.t_f = 13.5;
     auto t7 =
         komp_test::Texts(Drawn([&](FILE *f) { Comp7_Draw_Sketch(&c7, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); }));
-    EXPECT_EQ(t7["13"], 1);
-    EXPECT_EQ(t7["400"], 1);
+    Expect_Texts(t7, {{"13", 1}, {"400", 1}});
 
     // Component 15 example: plates t_p = 20 either side of the layer t_e = 10;
     // z_se - z_s = 160 - 150 = 10, t_fb = 10.7, h_b = 300, l_e = 320; the rows
@@ -323,14 +323,8 @@ TEST(Comp_Sketch_6_20, DimensionValues)
     Comp15_Set_Defaults(&c15);
     auto t15 =
         komp_test::Texts(Drawn([&](FILE *f) { Comp15_Draw_Sketch(&c15, f, 10.0, 0.0, 0.0, 0.6, 0.6, 1); }));
-    EXPECT_EQ(t15["20"], 2);
-    EXPECT_EQ(t15["10"], 3);
-    EXPECT_EQ(t15["7"], 1);
-    EXPECT_EQ(t15["300"], 1);
-    EXPECT_EQ(t15["320"], 1);
-    EXPECT_EQ(t15["105"], 2);
-    EXPECT_EQ(t15["160"], 1);
-    EXPECT_EQ(t15["150"], 1);
+    Expect_Texts(
+        t15, {{"20", 2}, {"10", 3}, {"7", 1}, {"300", 1}, {"320", 1}, {"105", 2}, {"160", 1}, {"150", 1}});
 
     // Component 6 example: g_a = 12 above the view, e_1 = 40 right of it;
     // view 2 the cleat width b_a = 260.

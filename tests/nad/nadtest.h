@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 namespace nadtest {
 
@@ -24,6 +25,17 @@ namespace fs = std::filesystem;
 using testutil::Read_File;
 using testutil::Stream_Text;
 using testutil::Text_Stream;
+
+// What `read` gives for a stream holding `text`, called with the further
+// arguments; the stream is closed afterwards.
+template <class... A>
+int Read_Text(int (*read)(FILE *, A...), const std::string &text, std::type_identity_t<A>... args)
+{
+    FILE *f = Text_Stream(text);
+    const int result = read(f, args...);
+    std::fclose(f);
+    return result;
+}
 
 // A new folder "nad_<tag>_XXXXXX" in the system's temporary folder; the
 // empty text when that fails.

@@ -94,9 +94,7 @@ TEST(Ec3, OlderEc31BlocksGetTheRecommendedValuesForNewerFields)
 {
     NAD_EC3_1_Rec r;
     // Version 1: six factors only.
-    FILE *f = Text_Stream(" 1 1.05 1.15 1.3 1.01 1.02 1.2\n");
-    EXPECT_EQ(NAD_EC3_1_Read(f, &r), 0);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_EC3_1_Read, " 1 1.05 1.15 1.3 1.01 1.02 1.2\n", &r), 0);
     EXPECT_EQ(r.version, 1);
     EXPECT_EQ(r.gamma_M1, 1.15);
     EXPECT_EQ(r.gamma_M2_acc, 1.2);
@@ -107,16 +105,12 @@ TEST(Ec3, OlderEc31BlocksGetTheRecommendedValuesForNewerFields)
     EXPECT_EQ(r.kc_from_table, 1);
 
     // Version 0: three factors; what follows is not read.
-    f = Text_Stream(" 0 1.05 1.15 1.3 9 9 9\n");
-    EXPECT_EQ(NAD_EC3_1_Read(f, &r), 0);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_EC3_1_Read, " 0 1.05 1.15 1.3 9 9 9\n", &r), 0);
     EXPECT_EQ(r.gamma_M2, 1.3);
     EXPECT_EQ(r.gamma_M0_acc, 1.0);
 
     // Version 4 with a short last line is accepted.
-    f = Text_Stream(" 4 1 1 1.25 1 1 1.25 1 1.0\n 0.2 0.9\n");
-    EXPECT_EQ(NAD_EC3_1_Read(f, &r), 0);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_EC3_1_Read, " 4 1 1 1.25 1 1 1.25 1 1.0\n 0.2 0.9\n", &r), 0);
     EXPECT_EQ(r.lambda_LT0, 0.2);
     EXPECT_EQ(r.beta, 0.9);
     EXPECT_EQ(r.f, 1.0);
@@ -125,9 +119,7 @@ TEST(Ec3, OlderEc31BlocksGetTheRecommendedValuesForNewerFields)
 TEST(Ec3, OlderEc38BlocksGetTheRecommendedValuesForNewerFields)
 {
     NAD_EC3_8_Rec r;
-    FILE *f = Text_Stream(" 2 1.3 1.05 1.05 1.05 1.15 1.15\n 2 1.0\n");
-    EXPECT_EQ(NAD_EC3_8_Read(f, &r), 0);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_EC3_8_Read, " 2 1.3 1.05 1.05 1.05 1.15 1.15\n 2 1.0\n", &r), 0);
     EXPECT_EQ(r.version, 2);
     EXPECT_EQ(r.gamma_M3, 1.3);
     EXPECT_EQ(r.note, 2);
@@ -143,24 +135,18 @@ TEST(Ec3, OlderEc38BlocksGetTheRecommendedValuesForNewerFields)
 TEST(Ec3, BrokenBlocksKeepUsableFactors)
 {
     NAD_EC3_1_Rec r1;
-    FILE *f = Text_Stream(" 4 1.1 0.0");
-    EXPECT_EQ(NAD_EC3_1_Read(f, &r1), 1);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_EC3_1_Read, " 4 1.1 0.0", &r1), 1);
     EXPECT_EQ(r1.gamma_M0, 1.1); // read before the fault
     EXPECT_EQ(r1.gamma_M1, 1.0); // zero read: the recommended value
     EXPECT_EQ(r1.gamma_M2, 1.25);
 
     NAD_EC3_8_Rec r8;
-    f = Text_Stream(" 4 -1.25 abc");
-    EXPECT_EQ(NAD_EC3_8_Read(f, &r8), 1);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_EC3_8_Read, " 4 -1.25 abc", &r8), 1);
     EXPECT_EQ(r8.version, 0);
     EXPECT_EQ(r8.gamma_M3, 1.25);
     EXPECT_EQ(r8.gamma_M7, 1.1);
 
-    f = Text_Stream(" 4 1.25 1 1 1 1.1 1.1\n 7 nan\n");
-    (void)NAD_EC3_8_Read(f, &r8);
-    std::fclose(f);
+    (void)Read_Text(NAD_EC3_8_Read, " 4 1.25 1 1 1 1.1 1.1\n 7 nan\n", &r8);
     EXPECT_EQ(r8.note, 3);
     EXPECT_EQ(r8.eta, 1.2);
 }
@@ -170,9 +156,7 @@ TEST(Ec3, BlockNewerThanTheProgramIsRefusedWithTheWarning)
     Quorwin_Clear_Message_Log();
     refresh_mode = 0;
     NAD_EC3_1_Rec r;
-    FILE *f = Text_Stream(" 5 2.0 2.0 2.0 2.0 2.0 2.0 1 2.0\n");
-    EXPECT_EQ(NAD_EC3_1_Read(f, &r), 1);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_EC3_1_Read, " 5 2.0 2.0 2.0 2.0 2.0 2.0 1 2.0\n", &r), 1);
     EXPECT_EQ(r.version, 0);
     EXPECT_EQ(r.gamma_M0, 1.0);
     EXPECT_EQ(NAD_Newer_Blocks_Pending(), 1);
@@ -186,19 +170,19 @@ TEST(Ec3, OldLayoutsOfDataFiles)
 {
     NAD_EC3_Rec r;
     // " EC3 Parameter" with the flag, then both blocks.
-    FILE *f = Text_Stream("x\n EC3 Parameter\n 1\n EC3-1 Parameter\n 2 1 1.1 1.25 1 1 1.15 1\n"
-                          " EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n");
-    EXPECT_EQ(NAD_EC3_Read(f, &r, 0), 0);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_EC3_Read,
+                        "x\n EC3 Parameter\n 1\n EC3-1 Parameter\n 2 1 1.1 1.25 1 1 1.15 1\n"
+                        " EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n",
+                        &r, 0),
+              0);
     EXPECT_EQ(r.de_rules, 1);
     EXPECT_EQ(r.ec3_1.gamma_M1, 1.1);
     EXPECT_EQ(r.ec3_1.f_modification, 1);
     EXPECT_EQ(r.ec3_8.version, 1);
 
     // " EC3-8 Parameter", the flag, an EC3-1 block and six joint factors.
-    f = Text_Stream(" EC3-8 Parameter\n 0\n 1 1 1.1 1.25 1 1 1.25\n 1.3 1.05 1.06 1.07 1.2 1.15\n");
-    (void)NAD_EC3_Read(f, &r, 0);
-    std::fclose(f);
+    (void)Read_Text(NAD_EC3_Read,
+                    " EC3-8 Parameter\n 0\n 1 1 1.1 1.25 1 1 1.25\n 1.3 1.05 1.06 1.07 1.2 1.15\n", &r, 0);
     EXPECT_EQ(r.ec3_1.version, 1);
     EXPECT_EQ(r.ec3_8.gamma_M3, 1.3);
     EXPECT_EQ(r.ec3_8.gamma_M4, 1.05);
@@ -209,9 +193,8 @@ TEST(Ec3, OldLayoutsOfDataFiles)
     EXPECT_EQ(r.ec3_8.version, 0);
 
     // The next entry's "#NAD" line ends the search: its block is not taken.
-    f = Text_Stream(" nothing here\n#NAD\n EC3-1 Parameter\n 4 2 2 2 2 2 2 0 2\n");
-    EXPECT_EQ(NAD_EC3_Read(f, &r, 0), 2);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_EC3_Read, " nothing here\n#NAD\n EC3-1 Parameter\n 4 2 2 2 2 2 2 0 2\n", &r, 0),
+              2);
     EXPECT_EQ(r.ec3_1.gamma_M0, 1.0);
     EXPECT_EQ(r.ec3_1.version, 0);
 }

@@ -44,27 +44,20 @@ TEST_F(Legacy, ActiveNameKeyIsWrittenByteExact)
 TEST_F(Legacy, ActiveNameKeyIsRead)
 {
     Write_User_Set(1, "NAD/Version 1\n\n 4 «Alpenland» 0\n");
-    FILE *f = Text_Stream("Daten 1 2 3\n\n\nACTIV_NADNAME\n«Alpenland»\n");
-    EXPECT_EQ(NAD_Read_Active_Name_Key(f), 0);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_Read_Active_Name_Key, "Daten 1 2 3\n\n\nACTIV_NADNAME\n«Alpenland»\n"), 0);
     EXPECT_STREQ(NAD_Get_Active_Name(), "Alpenland");
 
-    f = Text_Stream("\n\nACTIV_NADNAME\n«Deutschland»\n");
-    EXPECT_EQ(NAD_Read_Active_Name_Key(f), 0);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_Read_Active_Name_Key, "\n\nACTIV_NADNAME\n«Deutschland»\n"), 0);
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
     EXPECT_TRUE(Quorwin_Message_Log().empty());
 
     (void)NAD_Select_By_Name("Alpenland");
-    f = Text_Stream("\n\nACTIV_NADNAME\nkein Name\n");
-    EXPECT_EQ(NAD_Read_Active_Name_Key(f), 1); // "Deutschland" activated from its file
-    std::fclose(f);
+    // "Deutschland" activated from its file.
+    EXPECT_EQ(Read_Text(NAD_Read_Active_Name_Key, "\n\nACTIV_NADNAME\nkein Name\n"), 1);
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
 
     // A name longer than the reader keeps is cut to 99 characters, not overrun.
-    f = Text_Stream("ACTIV_NADNAME\n«" + std::string(150, 'L') + "»\n");
-    (void)NAD_Read_Active_Name_Key(f);
-    std::fclose(f);
+    (void)Read_Text(NAD_Read_Active_Name_Key, "ACTIV_NADNAME\n«" + std::string(150, 'L') + "»\n");
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
     // The warning about the missing annex is a sheet, closed here at once.
     EXPECT_TRUE(Quorwin_Message_Log().empty());
@@ -98,9 +91,7 @@ TEST_F(Legacy, ListOfTheCombinedFile)
 TEST_F(Legacy, WithoutTheCombinedFileTheRecommendedEntryIsSelected)
 {
     EXPECT_STREQ(NAD_Get_Legacy_Active_Name(), "EC-Standardparameter");
-    FILE *f = Text_Stream("keine Kennung\n");
-    EXPECT_EQ(NAD_Read_Legacy_Key_2(f), 0);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_Read_Legacy_Key_2, "keine Kennung\n"), 0);
 }
 
 // A data file with the German EC3 flag finds the German entry, whatever its values.
@@ -109,9 +100,7 @@ TEST_F(Legacy, LocalDefinitionsFindTheEntryWithTheSameGermanFlag)
     Write_File(fs::path(dram) / "NADs-EC2.DEF", "#NAD\n 7 «Irgendwo»\n" + Old_EC2(0) + Old_EC3(0, 1.2) +
                                                     "\n#NAD\n 18 «Deutsch alt»\n" + Old_EC2(0) +
                                                     Old_EC3(1, 1.1) + "\n");
-    FILE *f = Text_Stream("Daten\nACTIV_NAD_EC2\n" + Old_EC2(0) + Old_EC3(1, 1.3));
-    EXPECT_EQ(NAD_Read_Legacy_Key_2(f), 1);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_Read_Legacy_Key_2, "Daten\nACTIV_NAD_EC2\n" + Old_EC2(0) + Old_EC3(1, 1.3)), 1);
     EXPECT_STREQ(NAD_Get_Legacy_Active_Name(), "Deutsch alt");
     int count = 0;
     NAD_Legacy_Head(&count);
@@ -120,9 +109,7 @@ TEST_F(Legacy, LocalDefinitionsFindTheEntryWithTheSameGermanFlag)
 
 TEST_F(Legacy, LocalDefinitionsWithoutMatchStayLocalAndGiveDeutschland)
 {
-    FILE *f = Text_Stream("ACTIV_NAD_EC2\n" + Old_EC2(0) + Old_EC3(0, 1.3));
-    EXPECT_EQ(NAD_Read_Legacy_Key_2(f), 1);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_Read_Legacy_Key_2, "ACTIV_NAD_EC2\n" + Old_EC2(0) + Old_EC3(0, 1.3)), 1);
     EXPECT_STREQ(NAD_Get_Legacy_Active_Name(), "lokale Definitionen");
     EXPECT_EQ(NAD_Select_By_Name(NAD_Get_Legacy_Active_Name()), 1);
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
@@ -132,9 +119,7 @@ TEST_F(Legacy, LocalDefinitionsWithoutMatchStayLocalAndGiveDeutschland)
 TEST_F(Legacy, EqualValuesSelectTheRecommendedEntry)
 {
     // Every block at its recommended values: equal to the first node.
-    FILE *f = Text_Stream("ACTIV_NAD_EC2\n" + Old_EC2(0) + Old_EC3(0, 1.0));
-    (void)NAD_Read_Legacy_Key_2(f);
-    std::fclose(f);
+    (void)Read_Text(NAD_Read_Legacy_Key_2, "ACTIV_NAD_EC2\n" + Old_EC2(0) + Old_EC3(0, 1.0));
     EXPECT_STREQ(NAD_Get_Legacy_Active_Name(), "EC-Standardparameter");
 }
 

@@ -330,22 +330,17 @@ TEST_F(Active_Set, FileReaderEdgeCases)
 {
     NAD_Set_Rec set{};
     NAD_Reset_Set(&set);
-    FILE *f = Text_Stream("NAD/Version 7\n\n 12 «Alpenland» 0\n");
-    EXPECT_EQ(NAD_File_Read(f, &set), 1);
-    std::fclose(f);
+    EXPECT_EQ(Read_Text(NAD_File_Read, "NAD/Version 7\n\n 12 «Alpenland» 0\n", &set), 1);
     EXPECT_EQ(set.flag_index, 12);
     EXPECT_STREQ(set.name, "Alpenland");
     EXPECT_EQ(set.ec3.ec3_1.gamma_M0, 1.0);
 
-    f = Text_Stream("NAD/Version 1\n\n 12 Alpenland 0\n");
-    (void)NAD_File_Read(f, &set);
-    std::fclose(f);
+    (void)Read_Text(NAD_File_Read, "NAD/Version 1\n\n 12 Alpenland 0\n", &set);
     EXPECT_STREQ(set.name, "");
 
     NAD_Reset_Set(&set);
-    f = Text_Stream("Unsinn\n 18 «Deutschland» 1\n#EC3\n EC3-1 Parameter\n 4 9 9 9\n");
-    EXPECT_EQ(NAD_File_Read(f, &set), 0);
-    std::fclose(f);
+    EXPECT_EQ(
+        Read_Text(NAD_File_Read, "Unsinn\n 18 «Deutschland» 1\n#EC3\n EC3-1 Parameter\n 4 9 9 9\n", &set), 0);
     EXPECT_STREQ(set.name, "EC-Standard");
     EXPECT_EQ(set.ec3.ec3_1.gamma_M0, 1.0);
 }

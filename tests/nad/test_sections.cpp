@@ -266,9 +266,7 @@ TEST(Ec6, TruncatedBlocksKeepTheDefaults)
     };
     for (const Case &c : cases) {
         NAD_EC6_Rec r;
-        FILE *f = Text_Stream(c.text);
-        (void)NAD_EC6_Read(f, &r);
-        std::fclose(f);
+        (void)Read_Text(NAD_EC6_Read, c.text, &r);
         EXPECT_EQ(r.rules_flag, c.flag) << c.text;
         EXPECT_EQ(r.gm_persistent, c.persistent) << c.text;
         EXPECT_EQ(r.gm_accidental, c.accidental) << c.text;
@@ -295,9 +293,7 @@ TEST(Ec6, CompareIsOneForEqual)
 TEST(Ec9, VersionsOfTheBlock)
 {
     NAD_EC9_Rec r;
-    FILE *f = Text_Stream(" 1\n 0\n 1.15 1.3 1.2\n");
-    (void)NAD_EC9_Read(f, &r);
-    std::fclose(f);
+    (void)Read_Text(NAD_EC9_Read, " 1\n 0\n 1.15 1.3 1.2\n", &r);
     EXPECT_EQ(r.version, 1);
     EXPECT_EQ(r.gm0_section, 1.15);
     EXPECT_EQ(r.gm1_instability, 1.15);
@@ -306,22 +302,18 @@ TEST(Ec9, VersionsOfTheBlock)
     EXPECT_EQ(r.gm_welds, 1.25);
     EXPECT_EQ(r.c_eq_6_15, 1.2);
 
-    f = Text_Stream(" 3\n 1\n 1.2 1.3 1.2 1.25 1.1 1.25 3 1 1.1\n");
-    (void)NAD_EC9_Read(f, &r);
-    std::fclose(f);
+    (void)Read_Text(NAD_EC9_Read, " 3\n 1\n 1.2 1.3 1.2 1.25 1.1 1.25 3 1 1.1\n", &r);
     EXPECT_EQ(r.gm1_instability, 1.2);
     EXPECT_EQ(r.c_eq_6_15, 1.1);
     EXPECT_EQ(r.rules_flag, 1);
 
-    f = Text_Stream(" 0\n 1\n 2 2 2\n");
-    (void)NAD_EC9_Read(f, &r);
-    std::fclose(f);
+    (void)Read_Text(NAD_EC9_Read, " 0\n 1\n 2 2 2\n", &r);
     EXPECT_EQ(r.rules_flag, 1);
     EXPECT_EQ(r.gm0_section, 1.10);
 
     NAD_EC9_Rec de, back;
     NAD_EC9_Init_DE(&de);
-    f = std::tmpfile();
+    FILE *f = std::tmpfile();
     (void)NAD_EC9_Write(f, &de);
     std::rewind(f);
     (void)NAD_EC9_Read(f, &back);
@@ -375,9 +367,7 @@ TEST(Ec0, OlderBlocks)
     NAD_EC0_Rec back;
     NAD_EC0_Init(&back);
     back.bldg_psi[0][3] = 0.9; // kept: version 3 has no psi2,E
-    f = Text_Stream(v3);
-    (void)NAD_EC0_Read(f, &back, 1);
-    std::fclose(f);
+    (void)Read_Text(NAD_EC0_Read, v3, &back, 1);
     EXPECT_EQ(back.version, 3);
     for (int s = 0; s < 4; s++) EXPECT_EQ(back.bridge_gamma[s][7][0], 1.4);
     EXPECT_EQ(back.bldg_psi[0][3], 0.9);
@@ -387,9 +377,7 @@ TEST(Ec0, OlderBlocks)
     for (int i = 0; i < 40; i++) v2 += lines[i] + "\n";
     NAD_EC0_Init(&back);
     back.bridge_gamma[0][0][0] = 9;
-    f = Text_Stream(v2);
-    (void)NAD_EC0_Read(f, &back, 1);
-    std::fclose(f);
+    (void)Read_Text(NAD_EC0_Read, v2, &back, 1);
     EXPECT_EQ(back.version, 2);
     EXPECT_EQ(back.bridge_gamma[0][0][0], 9);
 }
@@ -402,18 +390,14 @@ TEST(Ec0, LegacyEntryWithOnlyThePersistentSituation)
     std::string text = " Lastfaktoren 0\n";
     for (int k = 0; k < 7; k++) text += " 1.40 1.00\n";
     for (int i = 0; i < 12; i++) text += " 0.50 0.40 0.30\n";
-    FILE *f = Text_Stream(text);
-    (void)NAD_EC0_Read(f, &r, 0);
-    std::fclose(f);
+    (void)Read_Text(NAD_EC0_Read, text, &r, 0);
     EXPECT_EQ(r.bldg_gamma[0][3][0], 1.4);
     EXPECT_EQ(r.bldg_gamma[1][0][0], 7);
     EXPECT_EQ(r.bldg_psi[11][2], 0.3);
 
     // Without the keyword line the section stays as it was.
     NAD_EC0_Rec before = r;
-    f = Text_Stream("#NAD\n Lastfaktoren 1\n 2 2\n");
-    (void)NAD_EC0_Read(f, &r, 0);
-    std::fclose(f);
+    (void)Read_Text(NAD_EC0_Read, "#NAD\n Lastfaktoren 1\n 2 2\n", &r, 0);
     EXPECT_EQ(NAD_EC0_Compare(&before, &r), 0);
 }
 
@@ -455,9 +439,7 @@ std::string EC5_Text(const NAD_EC5_Rec &r)
 NAD_EC5_Rec Read_EC5(const std::string &text)
 {
     NAD_EC5_Rec r;
-    FILE *f = Text_Stream(text);
-    (void)NAD_EC5_Read(f, &r, 1);
-    std::fclose(f);
+    (void)Read_Text(NAD_EC5_Read, text, &r, 1);
     return r;
 }
 
@@ -544,9 +526,7 @@ TEST(Ec5, CompareFromVersion10IgnoresFireFactor)
 TEST(Ec5, LegacyEntryWithoutItsLineGivesTheDefaults)
 {
     NAD_EC5_Rec r;
-    FILE *f = Text_Stream("#NAD\n EC5 Parameter\n 17\n 1\n");
-    (void)NAD_EC5_Read(f, &r, 0);
-    std::fclose(f);
+    (void)Read_Text(NAD_EC5_Read, "#NAD\n EC5 Parameter\n 17\n 1\n", &r, 0);
     EXPECT_EQ(r.rules_flag, 0);
     EXPECT_EQ(r.gm_solid, 1.3);
 }

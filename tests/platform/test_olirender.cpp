@@ -7,13 +7,13 @@
 #include "platform/kiv.h"
 #include "platform/olirender.h"
 #include "platform/oliview.h"
+#include "testutil.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -752,25 +752,7 @@ TEST(Render_Document, PdfPagesAndFailures)
 
 namespace {
 
-struct Env_Guard {
-    std::string name;
-    std::optional<std::string> old;
-    Env_Guard(const char *n, const char *value) : name(n)
-    {
-        if (const char *v = getenv(n)) old = v;
-        if (value)
-            setenv(n, value, 1);
-        else
-            unsetenv(n);
-    }
-    ~Env_Guard()
-    {
-        if (old)
-            setenv(name.c_str(), old->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-};
+using testutil::Env_Guard;
 
 struct View_Folder : ::testing::Test {
     fs::path dir;

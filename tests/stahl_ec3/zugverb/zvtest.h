@@ -7,6 +7,7 @@
 
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "testutil.h"
 
 #include <sys/resource.h>
 
@@ -14,8 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace zvtest {
@@ -48,28 +47,9 @@ inline void Set_Desktop(const fs::path &dir)
     Quorwin_Clear_Message_Log();
 }
 
-inline std::string Read_File(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void Write_File(const fs::path &path, const std::string &text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-// A temporary stream holding text, positioned at its start.
-inline FILE *Text_Stream(const std::string &text)
-{
-    FILE *f = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    return f;
-}
+using testutil::Read_File;
+using testutil::Text_Stream;
+using testutil::Write_File;
 
 // Everything written to the stream so far.
 inline std::string Stream_Text(FILE *f)

@@ -17,27 +17,16 @@ namespace {
 const std::string X = "╬/.╬r";
 constexpr double kRoot2 = 1.4142135623730951;
 
-class WeldReview : public ::testing::Test {
+// Double fillet a = 5, l_w = 100 (full length), 90°, S235 10 mm; no message
+// boxes.
+class WeldReview : public Weld_Conn_Test {
 protected:
+    WeldReview() : Weld_Conn_Test(1) {}
     void SetUp() override
     {
-        Quorwin_Clear_Message_Log();
-        refresh_mode = 1; // no message boxes
-        doc_ec3_hint_pending = 0;
-        de_ = new Weld_De_Rules(0);
-        g = Weld_Test_Gamma();
-        Weld_Test_Conn(&c, &g); // double fillet a = 5, l_w = 100 (full length), 90°, S235 10 mm
+        Weld_Conn_Test::SetUp();
         c.summary = 1;
     }
-    void TearDown() override
-    {
-        delete de_;
-        refresh_mode = 0;
-        doc_ec3_hint_pending = 0;
-    }
-    Weld_De_Rules *de_ = nullptr;
-    Matl_Gamma_Rec g;
-    Weld_Conn_Rec c;
     std::string ok = Doc_Get_Verdict_Ok(), not_ok = Doc_Get_Verdict_Not_Ok();
     std::string proof = std::string("╬B") + Doc_Get_Text_Proof_Done() + "\n";
     std::string failed = std::string("╬B") + Doc_Get_Text_Capacity_Not_Ensured() + "\n";

@@ -3,14 +3,18 @@
 // message boxes shown, and a filled welded plate connection.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "nad/nadset.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/weld.h"
 #include "testutil.h"
@@ -89,5 +93,34 @@ inline void Weld_Test_Conn(Weld_Conn_Rec *c, Matl_Gamma_Rec *gamma)
     c->gamma = gamma;
     c->with_loads = 1;
 }
+
+// A suite on the connection of Weld_Test_Conn with the EN rules (not the
+// German annex's), the message log empty and no EC3 hint pending; message
+// boxes shown, or none with refresh 1. Refresh mode is off again afterwards.
+class Weld_Conn_Test : public ::testing::Test {
+protected:
+    explicit Weld_Conn_Test(int refresh = 0) : refresh_(refresh) {}
+    void SetUp() override
+    {
+        Quorwin_Clear_Message_Log();
+        refresh_mode = refresh_;
+        doc_ec3_hint_pending = 0;
+        de_ = std::make_unique<Weld_De_Rules>(0);
+        g = Weld_Test_Gamma();
+        Weld_Test_Conn(&c, &g);
+    }
+    void TearDown() override
+    {
+        de_.reset();
+        refresh_mode = 0;
+        doc_ec3_hint_pending = 0;
+    }
+    Matl_Gamma_Rec g;
+    Weld_Conn_Rec c;
+
+private:
+    const int refresh_;
+    std::unique_ptr<Weld_De_Rules> de_;
+};
 
 constexpr double kWeldSqrt3 = 1.7320508075688772;

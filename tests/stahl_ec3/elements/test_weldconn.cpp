@@ -11,27 +11,7 @@ namespace {
 
 const std::string X = "╬/.╬r";
 
-class WeldConn : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Quorwin_Clear_Message_Log();
-        refresh_mode = 0;
-        doc_ec3_hint_pending = 0;
-        de_ = new Weld_De_Rules(0);
-        g = Weld_Test_Gamma();
-        Weld_Test_Conn(&c, &g);
-    }
-    void TearDown() override
-    {
-        delete de_;
-        refresh_mode = 0;
-        doc_ec3_hint_pending = 0;
-    }
-    Weld_De_Rules *de_ = nullptr;
-    Matl_Gamma_Rec g;
-    Weld_Conn_Rec c;
-};
+class WeldConn : public Weld_Conn_Test {};
 
 TEST_F(WeldConn, InitClearsInputsAndKeepsResults)
 {

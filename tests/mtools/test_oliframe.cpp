@@ -10,12 +10,12 @@
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
 #include "platform/quorwin.h"
+#include "position_fixture.h"
 #include "testutil.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using testutil::Doc_Stream;
-using testutil::Env_Guard;
 using testutil::Read_File;
 using testutil::Write_File;
 
@@ -36,28 +35,8 @@ const std::string reset = "╬{C 768}";
 const std::string open_default = "\n#SHOWPARA\n0x0\n4\n-1\n";
 
 // A position folder with base path <dir>/AB12 and a private data folder.
-struct Frame : testutil::Temp_Dir_Test {
-    fs::path data;
-    std::optional<Env_Guard> private_data;
-    Frame() : Temp_Dir_Test("/tmp/oliframe") {}
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(Temp_Dir_Test::SetUp());
-        data = dir / "Orvo-Marto";
-        fs::create_directories(data);
-        private_data.emplace("KIV_PRIVATE_DATA", data.c_str());
-        Util_Set_Base_Path((dir / "AB12").c_str());
-        std::snprintf(doc_output_path, sizeof doc_output_path, "_%02d.OLI", 1);
-        doc_writer_state = Doc_Writer_State_Rec{};
-    }
-    void TearDown() override
-    {
-        Util_Set_Base_Path(nullptr);
-        doc_output_path[0] = '\0';
-        private_data.reset();
-        doc_writer_state = Doc_Writer_State_Rec{};
-        Temp_Dir_Test::TearDown();
-    }
+struct Frame : Position_Folder_Test {
+    Frame() : Position_Folder_Test("/tmp/oliframe") {}
     std::string Document() { return Read_File(dir / "AB12_01.OLI"); }
 };
 

@@ -15,6 +15,7 @@
 #include "platform/olirender.h"
 #include "platform/oliview.h"
 #include "platform/quorgrft.h"
+#include "position_fixture.h"
 #include "screenshot.h"
 #include "testutil.h"
 
@@ -23,7 +24,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,7 +34,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using testutil::Env_Guard;
 using testutil::Read_File;
 
 std::string U(const char8_t *s) { return reinterpret_cast<const char *>(s); }
@@ -52,28 +51,12 @@ bool Valid_Utf8(const std::string &s)
     return true;
 }
 
-struct Render_Doc : ::testing::Test {
-    fs::path dir;
-    std::optional<Env_Guard> private_data;
+struct Render_Doc : Position_Folder_Test {
+    Render_Doc() : Position_Folder_Test("/tmp/renderdoc") {}
     void SetUp() override
     {
-        char tmpl[] = "/tmp/renderdocXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        fs::create_directories(dir / "Orvo-Marto");
-        std::ofstream(dir / "Orvo-Marto" / "VERSION", std::ios::binary) << "Orvo-Marto V2025.00\n";
-        private_data.emplace("KIV_PRIVATE_DATA", (dir / "Orvo-Marto").c_str());
-        Util_Set_Base_Path((dir / "AB12").c_str());
-        std::snprintf(doc_output_path, sizeof doc_output_path, "_%02d.OLI", 1);
-        doc_writer_state = Doc_Writer_State_Rec{};
-    }
-    void TearDown() override
-    {
-        Util_Set_Base_Path(nullptr);
-        doc_output_path[0] = '\0';
-        private_data.reset();
-        fs::remove_all(dir);
-        doc_writer_state = Doc_Writer_State_Rec{};
+        ASSERT_NO_FATAL_FAILURE(Position_Folder_Test::SetUp());
+        testutil::Write_File(data / "VERSION", "Orvo-Marto V2025.00\n");
     }
 };
 

@@ -16,6 +16,7 @@
 
 #include "mtools/mavo.h"
 #include "mtools/moliplot.h"
+#include "mtools/test_moliplot_capture.h"
 #include "platform/olirender.h"
 #include "stahl_ec3/sections/druckskizze.h"
 #include "ui/plotpens.h"
@@ -27,20 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double PX_PER_CM = 96.0 / 2.54;
-
-// The plot state as at program start.
-void Fresh_Plot_State()
-{
-    Plot_Window_State fresh = {};
-    fresh.mirror_sign = 1.0;
-    fresh.bbox_xmin = fresh.bbox_ymin = 1e100;
-    fresh.bbox_xmax = fresh.bbox_ymax = -1e100;
-    fresh.pv_next_point = fresh.pv_next_entity = 1;
-    fresh.pv_color_count = 5;
-    plot_window = fresh;
-    plot_extended_mode = 1;
-    plot_fillings_on = 1;
-}
 
 // A sketch window: drawing coordinates (x1, y1)-(x2, y2) at scale cm per unit.
 struct Window {
@@ -115,11 +102,11 @@ protected:
         char tmpl[] = "/tmp/sketchrenderXXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
-        Fresh_Plot_State();
+        Plot_Reset_State_For_Test();
     }
     void TearDown() override
     {
-        Fresh_Plot_State();
+        Plot_Reset_State_For_Test();
         fs::remove_all(dir);
     }
 

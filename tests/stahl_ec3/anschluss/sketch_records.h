@@ -13,6 +13,8 @@
 
 #include "stahl_ec3/anschluss/anschluss.h"
 #include "stahl_ec3/elements/bolt.h"
+#include "stahl_ec3/sections/xsect.h"
+#include "stahl_ec3/sections/xsectdef.h"
 #include "testutil.h"
 
 namespace sketch_records {
@@ -119,6 +121,19 @@ inline void Expect_Readable(const std::string &doc)
             << t.second << " anchor " << t.first;
     EXPECT_EQ(testutil::Count(doc, "nan"), 0);
     EXPECT_EQ(testutil::Count(doc, "inf"), 0);
+}
+
+// The column section of the sketch tests: I h = 300, b = 300, t_f = 19,
+// t_w = 11, given by its dimensions.
+inline void Set_Sketch_Column(Xsect_Rec &s)
+{
+    Xsect_Init(&s);
+    s.source = XSECT_SOURCE_PARAM;
+    s.type = XSECT_I;
+    s.h = 300.0;
+    s.t_w = 11.0;
+    s.b_fo = s.b_fu = 300.0;
+    s.t_fo = s.t_fu = 19.0;
 }
 
 // An M20 bolt: across corners 34, head 13, nut 16, washers 4 x 37 under

@@ -74,15 +74,8 @@ struct CornerSketch : ::testing::Test {
         g.state = JOINT_FRAME_CORNER;
         g.variant = 2;
         g.sides = 0;
-        Xsect_Rec &c = g.column;
-        Xsect_Init(&c);
-        c.source = XSECT_SOURCE_PARAM;
-        c.type = XSECT_I;
-        c.h = 300.0;
-        c.t_w = 11.0;
-        c.b_fo = c.b_fu = 300.0;
-        c.t_fo = c.t_fu = 19.0;
-        c.z_s = 150.0;
+        Set_Sketch_Column(g.column);
+        g.column.z_s = 150.0;
         Joint_Side_Rec &s = g.side[0];
         splice_test::Set_I_Beam(s.section);
         // Plate length 0: the overhangs and the column's depth.

@@ -28,16 +28,10 @@ using namespace sketch_records;
 
 namespace {
 
-// A column section h = 300, b = 300, t_f = 19, t_w = 11 (welded, a = 6).
+// The sketches' column section (welded, a = 6).
 void Set_Column(Xsect_Rec &s)
 {
-    Xsect_Init(&s);
-    s.source = XSECT_SOURCE_PARAM;
-    s.type = XSECT_I;
-    s.h = 300.0;
-    s.t_w = 11.0;
-    s.b_fo = s.b_fu = 300.0;
-    s.t_fo = s.t_fu = 19.0;
+    Set_Sketch_Column(s);
     s.a_o = s.a_u = 6.0;
 }
 

@@ -51,6 +51,16 @@ struct TstubRes : ::testing::Test {
         r.bolt.hv_set = 0;
         (void)Bolt_Check(&r.bolt, nullptr, 0);
     }
+    // Four bolts in the row, resisting by `method`: w = 60 apart, e = 30
+    // from the edges of a plate b_p = 300 wide.
+    void Four_Bolts(int method)
+    {
+        r.n_sr = 4;
+        r.method_4 = method;
+        r.w = 60;
+        r.e = 30;
+        r.b_p = 300;
+    }
     // L_b = t + n_w t_p + (k + m) / 2 of the bolt for the clamped thickness t.
     double L_b(double t) const
     {
@@ -281,14 +291,10 @@ TEST_F(TstubRes, FourBoltsHandbookMode3WithF4)
     // M2 = 7 050 000 N mm. w = 60, e (w3) = 30, e_min = 30, m = 40:
     // n1 = 60, n = min(50, 90) = 50, n2 = min(30, 110) = 30.
     Set_Bolt(4, 5);
-    r.n_sr = 4;
-    r.method_4 = 2;
+    Four_Bolts(2);
     r.sum_leff_1 = 100;
     r.sum_leff_2 = 300;
-    r.w = 60;
-    r.e = 30;
     r.e_min = 30;
-    r.b_p = 300;
     const double F_t12 = 0.9 * 800 * 84.3 / 1.25, sum = 4 * F_t12;
     ASSERT_NEAR(r.bolt.area_s, 84.3, 1e-9);
     Bolt_Doc doc;
@@ -319,14 +325,10 @@ TEST_F(TstubRes, FourBoltsResearchReport)
 {
     // Method 0 uses e_w = e / 4 (width across corners) in mode 1, the two
     // mode-2 patterns and 0.9 sum F_t,Rd; sum l_eff = 300, M = 7 050 000.
-    r.n_sr = 4;
-    r.method_4 = 0;
+    Four_Bolts(0);
     r.sum_leff_1 = r.sum_leff_2 = 300;
     r.row_inner = r.row_next_to_stiffener = 1;
-    r.w = 60;
-    r.e = 30;
     r.e_min = 30;
-    r.b_p = 300;
     EXPECT_EQ(Tstub_Calc_Resistance(&r, nullptr, 0, 0), 0);
     EXPECT_EQ(r.t62_method, 1);
     const double M = 0.25 * 300 * 400 * 235, m = 40, n = 50, n1 = 60, n2 = 30, e_w = r.bolt.head_e / 4;
@@ -343,16 +345,12 @@ TEST_F(TstubRes, FourBoltsDissertationIH2)
 {
     // IH2 row: m = 40, m2 = 35, w2 = 60, w3 = 30, b_p = 300 (w1 = 120),
     // beam flange b_st = 200, t_st = 15 (S235), web t_w = 10, sum l_eff = 300.
-    r.n_sr = 4;
-    r.method_4 = 1;
+    Four_Bolts(1);
     r.sum_leff_1 = r.sum_leff_2 = 300;
     r.row_inner = r.row_next_to_stiffener = 1;
     r.ih2 = 1;
     r.m2 = 35;
-    r.w = 60;
-    r.e = 30;
     r.e_min = 30;
-    r.b_p = 300;
     r.t_w = 10;
     r.stiffener.t = 15;
     r.stiffener.l = 200;
@@ -390,14 +388,10 @@ TEST_F(TstubRes, FourBoltsDissertationIH2)
 
 TEST_F(TstubRes, FourBoltsDissertationWithoutM2IsAnInputError)
 {
-    r.n_sr = 4;
-    r.method_4 = 1;
+    Four_Bolts(1);
     r.sum_leff_1 = r.sum_leff_2 = 300;
     r.row_inner = r.row_next_to_stiffener = 1;
     r.m2 = 0;
-    r.w = 60;
-    r.e = 30;
-    r.b_p = 300;
     r.edge_check = 0;
     Bolt_Doc doc;
     EXPECT_EQ(Tstub_Calc_Resistance(&r, doc.f(), 1, 0), 1);
@@ -413,13 +407,9 @@ TEST_F(TstubRes, FourBoltsDissertationExtension)
     // 201.25, min(150, 100 + 0.8 sqrt 2 * 5)) = 105.66 < l_eff,cp = 202.83.
     r.leff_given = 0;
     r.kind = 2;
-    r.n_sr = 4;
-    r.method_4 = 1;
+    Four_Bolts(1);
     r.e1 = 50;
     r.m_x = 40;
-    r.w = 60;
-    r.e = 30;
-    r.b_p = 300;
     r.a_st = 5;
     r.no_weld_check = 1;
     r.flange.l = 300;

@@ -736,7 +736,9 @@ struct Parser {
 
 // The overlay between the markers begin and end, when it starts above its
 // stored position right after the graphic g (a note beside a sketch): its
-// first block may go up as far as the graphic's top, and the result is the
+// first block may go up as far as the top of the graphic's box (the room
+// above the box is not counted, as a block after the graphic is held at the
+// box's lower edge, not at the room's), and the result is the
 // lowest point the overlay reaches below the graphic's end (cm, down
 // positive). Not such an overlay, or one whose height is not known (a table,
 // a nested overlay): no result.
@@ -748,7 +750,7 @@ bool Raised_Overlay(Render_Doc_Rec &doc, size_t begin, size_t end, const Render_
     if (!first || !(first->space_cm < doc.blocks[begin].space_cm - 1e-9)) return false;
     double gw, gh;
     Render_Graphic_Shown_Size(&g, 24.0, &gw, &gh);
-    first->rise_cm = gh + RENDER_GRAPHIC_ROOM_ABOVE_CM + RENDER_GRAPHIC_ROOM_BELOW_CM;
+    first->rise_cm = gh + RENDER_GRAPHIC_ROOM_BELOW_CM;
     doc.blocks[begin].rise_cm = doc.blocks[end].rise_cm = first->rise_cm; // marks the overlay as raised
     double y = 0;
     for (size_t k = begin + 1; k < end; k++) {

@@ -6,6 +6,7 @@
 #include "platform/cp850.h"
 #include "platform/kiv.h"
 #include "platform/olirender.h"
+#include "platform/olirender_graphic.h"
 #include "platform/oliview.h"
 
 #include <chrono>
@@ -619,8 +620,9 @@ std::string Sketch_With_Note(double h, bool note)
 TEST(Render_Layout, TheLineAfterASketchStartsBelowItsNoteAndTheSketch)
 {
     // A line of format 3 (8.5 pt, line height 1.32): 8.5 * 1.32 * 2.54 / 72
-    // = 0.395817 cm. The note may go up to the top of the graphic's box: its
-    // height plus the room above (0.1) and below (0.25) it.
+    // = 0.395817 cm. The note may go up to the top of the graphic's box, level
+    // with it: the box's height plus the room below it (0.25), not the room
+    // above it (0.1).
     const double line3 = 8.5 * 1.32 * 2.54 / 72.0;
     struct Case {
         double h;      // the sketch's height (cm)
@@ -628,13 +630,13 @@ TEST(Render_Layout, TheLineAfterASketchStartsBelowItsNoteAndTheSketch)
         double raise;  // where the note starts, from the end of the graphic
         double follow; // the space before the line that follows
     } cases[] = {
-        // 2.9 cm: the note from -(2.9 + 0.35) = -3.25 (not the -3.4 asked, above
-        // the box) ends at -3.25 + 2 * 0.3958 = -2.458; the line follows the
+        // 2.9 cm: the note from -(2.9 + 0.25) = -3.15 (not the -3.4 asked, above
+        // the box) ends at -3.15 + 2 * 0.3958 = -2.358; the line follows the
         // box: -0.25 instead of -0.5 into the graphic.
-        {2.9, true, -3.25, -0.25},
-        // 0.6 cm: the note from -(0.6 + 0.35) = -0.95 (asked -1.1) ends at
-        // -0.95 + 0.7916 = -0.1584, below the box: the line follows the note.
-        {0.6, true, -0.95, -0.95 + 2 * line3},
+        {2.9, true, -3.15, -0.25},
+        // 0.6 cm: the note from -(0.6 + 0.25) = -0.85 (asked -1.1) ends at
+        // -0.85 + 0.7916 = -0.0584, below the box: the line follows the note.
+        {0.6, true, -0.85, -0.85 + 2 * line3},
         // No note: the move back still stops at the box.
         {2.9, false, 0, -0.25},
     };
@@ -658,10 +660,10 @@ TEST(Render_Layout, TheLineAfterASketchStartsBelowItsNoteAndTheSketch)
         // The page shows the same, and an overlay keeps the moves of what it
         // holds inside it (the text after it is placed from where it began).
         std::string html = Html(Sketch_With_Note(c.h, c.note));
-        char raise[64], follow[64];
-        std::snprintf(raise, sizeof raise, "<div class=\"para f3\" style=\"margin-top:%.3gcm;", c.raise);
-        std::snprintf(follow, sizeof follow, "<div class=\"para f4\" style=\"margin-top:%.3gcm;\">",
-                      c.follow);
+        const std::string raise =
+            "<div class=\"para f3\" style=\"margin-top:" + Render_Css_Number(c.raise) + "cm;";
+        const std::string follow =
+            "<div class=\"para f4\" style=\"margin-top:" + Render_Css_Number(c.follow) + "cm;\">";
         EXPECT_NE(html.find(raise), std::string::npos) << raise;
         EXPECT_NE(html.find(follow), std::string::npos) << follow;
         EXPECT_NE(html.find(".overlay { height: 0; display: flow-root;"), std::string::npos);

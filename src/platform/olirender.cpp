@@ -749,7 +749,7 @@ bool Raised_Overlay(Render_Doc_Rec &doc, size_t begin, size_t end, const Render_
         if (Visible(doc.blocks[k])) first = &doc.blocks[k];
     if (!first || !(first->space_cm < doc.blocks[begin].space_cm - 1e-9)) return false;
     double gw, gh;
-    Render_Graphic_Shown_Size(&g, 24.0, &gw, &gh);
+    Render_Graphic_Shown_Size(&g, &gw, &gh);
     first->rise_cm = gh + RENDER_GRAPHIC_ROOM_BELOW_CM;
     doc.blocks[begin].rise_cm = doc.blocks[end].rise_cm = first->rise_cm; // marks the overlay as raised
     double y = 0;
@@ -762,7 +762,7 @@ bool Raised_Overlay(Render_Doc_Rec &doc, size_t begin, size_t end, const Render_
             y += static_cast<double>(b.para.lines.size()) * Render_Line_Height_Cm(b.para.format);
         } else {
             double w, h;
-            Render_Graphic_Shown_Size(&b, 24.0, &w, &h);
+            Render_Graphic_Shown_Size(&b, &w, &h);
             y += h + RENDER_GRAPHIC_ROOM_ABOVE_CM + RENDER_GRAPHIC_ROOM_BELOW_CM;
         }
     }
@@ -1002,8 +1002,9 @@ double Render_Format_Points(int format)
 
 double Render_Line_Height_Cm(int format) { return Render_Format_Points(format) * 1.32 * 2.54 / 72.0; }
 
-void Render_Graphic_Shown_Size(const Render_Block_Rec *b, double max_h, double *w, double *h)
+void Render_Graphic_Shown_Size(const Render_Block_Rec *b, double *w, double *h)
 {
+    const double max_h = RENDER_GRAPHIC_MAX_HEIGHT_CM;
     (void)Render_Graphic_Window_Size(&b->graphic, w, h);
     double room = std::max(2.0, RENDER_PAGE_TEXT_WIDTH_CM - b->margin_left_cm - b->margin_right_cm);
     if (*w > room) {
@@ -1252,7 +1253,7 @@ void Html_Graphic(Html_Out &o, const Render_Block_Rec &b, int number)
         return;
     }
     double w, h;
-    Render_Graphic_Shown_Size(&b, 26.0, &w, &h);
+    Render_Graphic_Shown_Size(&b, &w, &h);
     o.S("<div class=\"graphic\"" + Block_Style(b) + ">\n");
     for (const std::string &c : g.captions)
         o.S("<div class=\"line caption\">" + Render_Html_Escape(Render_Text_To_Utf8(c.c_str())) + "</div>\n");
@@ -1305,7 +1306,6 @@ td.rule-double, th.rule-double { border-right: 3px double #000; }
 tr.rule-top td { border-top: 1px solid #000; }
 tr.rule-bottom td { border-bottom: 1px solid #000; }
 .centre { text-align: center; } td.right, th.right { text-align: right; }
-.graphic { padding: 0.1cm 0 0.25cm; }
 .sketch { display: block; overflow: visible; }
 @media print {
   html { background: none; } body { padding: 0; } nav.outline { display: none; }
@@ -1314,6 +1314,14 @@ tr.rule-bottom td { border-bottom: 1px solid #000; }
   thead th { background: none; }
 }
 )";
+
+// The rules of the style whose sizes the layout counts with (Place_After_Graphics):
+// the room above and below a graphic's box.
+std::string Html_Layout_Style()
+{
+    return ".graphic { padding: " + Cm(RENDER_GRAPHIC_ROOM_ABOVE_CM) + " 0 " +
+           Cm(RENDER_GRAPHIC_ROOM_BELOW_CM) + "; }\n";
+}
 
 // Sets each tab to the next tab stop behind the text before it: the stops of
 // the paragraph (cm from the line's left edge) or multiples of its tab step,
@@ -1387,6 +1395,7 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
         o.S("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
             Render_Html_Escape(title) + "</title>\n<style>");
         o.S(html_style);
+        o.S(Html_Layout_Style());
         o.S("</style>\n</head>\n<body>\n");
         Html_Outline(o, *doc);
         int page = 1;
@@ -1728,7 +1737,7 @@ struct Pdf_Writer {
         Render_Drawing_Rec drawing;
         if (Render_Graphic_Drawing(&b.graphic, &drawing) != 0) throw std::bad_alloc();
         double sw, sh;
-        Render_Graphic_Shown_Size(&b, 24.0, &sw, &sh);
+        Render_Graphic_Shown_Size(&b, &sw, &sh);
         double left = PDF_LEFT + b.margin_left_cm * PT_PER_CM;
         Need((sh + RENDER_GRAPHIC_ROOM_ABOVE_CM + RENDER_GRAPHIC_ROOM_BELOW_CM) * PT_PER_CM);
         y += RENDER_GRAPHIC_ROOM_ABOVE_CM * PT_PER_CM;

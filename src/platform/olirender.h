@@ -138,13 +138,16 @@ double Render_Format_Points(int format);
 // The height of one text line of a paragraph of that format, in cm.
 double Render_Line_Height_Cm(int format);
 
-// The room above and below a graphics block's box, in cm.
+// The room above and below a graphics block's box, in cm, and the greatest
+// height a graphic is shown in. The layout, the PDF and the page's style all
+// take these.
 constexpr double RENDER_GRAPHIC_ROOM_ABOVE_CM = 0.1;
 constexpr double RENDER_GRAPHIC_ROOM_BELOW_CM = 0.25;
+constexpr double RENDER_GRAPHIC_MAX_HEIGHT_CM = 24.0;
 // The size a graphics block is shown in: its window box, scaled down to the
 // width of the text area left by its margins where it is wider, and at most
-// max_h high.
-void Render_Graphic_Shown_Size(const Render_Block_Rec *b, double max_h, double *w, double *h);
+// RENDER_GRAPHIC_MAX_HEIGHT_CM high.
+void Render_Graphic_Shown_Size(const Render_Block_Rec *b, double *w, double *h);
 // The vertical space before a block as the writers move by it: a move up by at
 // most 0.6 cm (or the block's rise), a move down by at most 10 cm.
 double Render_Block_Space(const Render_Block_Rec *b);

@@ -515,9 +515,17 @@ TEST(Render_Graphic, DrawnAtTheWindowSize)
     // Wider than the text: scaled to 18 cm with its proportions (36 x 6 gives 18 x 3).
     body = Body(Html("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 36 0 6\n -1\n"));
     EXPECT_NE(body.find("width=\"18cm\" height=\"3cm\" viewBox=\"0 0 36 6\""), std::string::npos) << body;
-    // Higher than a page: scaled to 26 cm high (10 x 52 gives 5 x 26).
-    body = Body(Html("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 52\n -1\n"));
-    EXPECT_NE(body.find("width=\"5cm\" height=\"26cm\" viewBox=\"0 0 10 52\""), std::string::npos) << body;
+    // Higher than a page: scaled to 24 cm high (10 x 48 gives 5 x 24), the
+    // height the layout counts with when it raises a note beside it.
+    const std::string tall = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 48\n -1\n";
+    body = Body(Html(tall));
+    EXPECT_NE(body.find("width=\"5cm\" height=\"24cm\" viewBox=\"0 0 10 48\""), std::string::npos) << body;
+    Render_Doc_Rec doc = Parse(tall);
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    double w, h;
+    Render_Graphic_Shown_Size(&doc.blocks[0], &w, &h);
+    EXPECT_DOUBLE_EQ(w, 5.0);
+    EXPECT_DOUBLE_EQ(h, 24.0);
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "platform/olirender.h"
 #include "platform/olirender_graphic.h"
 #include "platform/oliview.h"
+#include "screenshot.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -604,26 +605,40 @@ TEST(Render_Layout, MarginsMovesAndOverlays)
         << body;
 }
 
-// A sketch of the splice checks as its close writes it: the graphics block
-// (window h cm high), 0.5 cm back up, and, unless without note, the two-line
-// note beside it in an overlay raised by h (stored, up by h, margins beside
-// the sketch, restored); then the line that follows.
-std::string Sketch_With_Note(double h, bool note)
+// A sketch as the close of a check writes it: the graphics block (window h
+// cm high), 0.5 cm back up, and, unless beside is empty, what stands beside it
+// in an overlay raised by h (stored, up by h, margins beside the sketch,
+// restored); then the line that follows.
+std::string Sketch_Beside(double h, const std::string &beside)
 {
     char window[64];
     std::snprintf(window, sizeof window, "-0.2 6.4 %.1f -0.2\n", h - 0.2);
     std::string text = Para(" davor\n") + "\n\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n" + window +
                        " 1 0 0 5 0\n -1\n#OLI_YPOS 1 -0.5\n";
-    if (note) {
+    if (!beside.empty()) {
         char up[48];
         std::snprintf(up, sizeof up, "#OLI_YPOS 1 -%.1f\n", h);
-        text += std::string("#OLI_STOREYPOS 1\n") + up + "#OLI_MARGINS 1 7.1 0\n" +
-                "\n#SHOWPARA\n0x0\n3\n-1\n In der Skizze sind nur die wesentlichen Abmessungen maßstäblich\n"
-                " angegeben. Die Geometrie des Anschlusses ist nur angedeutet.\n#END_OF_TEXT\n0x0\n-1\n"
+        text += std::string("#OLI_STOREYPOS 1\n") + up + "#OLI_MARGINS 1 7.1 0\n" + beside +
                 "#OLI_RESTOREYPOS 1\n#OLI_MARGINS 1 -8.0 0.0\n";
     }
     return text + Para(" danach\n");
 }
+
+// What stands beside a sketch: the two-line note of the splice checks; a
+// ruled table of a head row and two rows, without and with a caption line;
+// a table of two plain lines.
+const std::string note_beside =
+    "\n#SHOWPARA\n0x0\n3\n-1\n In der Skizze sind nur die wesentlichen Abmessungen maßstäblich\n"
+    " angegeben. Die Geometrie des Anschlusses ist nur angedeutet.\n#END_OF_TEXT\n0x0\n-1\n";
+const std::string table_rows =
+    "1 0 -1 -1 2\n 8 20\n   Lk      N [kN]     Name\n    1      140.25     Schnee\n"
+    "    2      100.00     Wind\n#END_OF_TEXT\n";
+const std::string table_beside = "#SHOWTABLE\n0 0 0\n" + table_rows;
+const std::string captioned_table_beside = "#SHOWTABLE\n1 0 0\n ╬HLastkombinationen\n" + table_rows;
+const std::string plain_table_beside =
+    "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Lk 1: 140.25 kN\n Lk 2: 100.00 kN\n#END_OF_TEXT\n";
+
+std::string Sketch_With_Note(double h, bool note) { return Sketch_Beside(h, note ? note_beside : ""); }
 
 TEST(Render_Layout, TheLineAfterASketchStartsBelowItsNoteAndTheSketch)
 {
@@ -675,6 +690,113 @@ TEST(Render_Layout, TheLineAfterASketchStartsBelowItsNoteAndTheSketch)
         EXPECT_NE(html.find(raise), std::string::npos) << raise;
         EXPECT_NE(html.find(follow), std::string::npos) << follow;
         EXPECT_NE(html.find(".overlay { height: 0; display: flow-root;"), std::string::npos);
+    }
+}
+
+TEST(Render_Layout, TheLineAfterATableBesideASketchStartsBelowItAlikeInThePageAndThePdf)
+{
+    // Heights by hand: a row of a ruled table 9 * 1.35 + 2 = 14.15 pt, a
+    // caption line 9 * 1.32 = 11.88 pt, a plain line 10 * 1.32 = 13.2 pt
+    // (1 pt = 2.54 / 72 cm), and 0.45 cm of room below a ruled table.
+    const double pt = 2.54 / 72.0, row = 14.15 * pt, caption = 11.88 * pt, plain = 13.2 * pt;
+    struct Case {
+        const char *what;
+        double h;                  // the sketch's height (cm)
+        const std::string *beside; // the table beside it
+        double height;             // the table's height
+        double follow;             // the space before the line that follows
+    } cases[] = {
+        // Each table starts at the box's top, -(0.6 + 0.25) = -0.85 from the
+        // end of the graphic, and ends below the box: the line follows the
+        // table, at -0.85 + 3 * 0.4992 + 0.45 = 1.0975 ...
+        {"ruled", 0.6, &table_beside, 3 * row + 0.45, -0.85 + 3 * row + 0.45},
+        // ... at -0.85 + 0.4191 + 1.4975 + 0.45 = 1.5166 ...
+        {"captioned", 0.6, &captioned_table_beside, caption + 3 * row + 0.45,
+         -0.85 + caption + 3 * row + 0.45},
+        // ... and at -0.85 + 2 * 0.4657 = 0.0813.
+        {"plain", 0.6, &plain_table_beside, 2 * plain, -0.85 + 2 * plain},
+        // Beside a sketch of 2.9 cm the table from -3.15 ends at -1.2025, above
+        // the box's lower edge: the line follows the box (-0.25).
+        {"beside a higher sketch", 2.9, &table_beside, 3 * row + 0.45, -0.25},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = Sketch_Beside(c.h, *c.beside);
+        Render_Doc_Rec doc = Parse(text);
+        ASSERT_EQ(doc.blocks.size(), 6u);
+        const Render_Block_Rec &table = doc.blocks[3], &after = doc.blocks[5];
+        ASSERT_EQ(table.kind, RENDER_BLOCK_TABLE);
+        EXPECT_NEAR(Render_Block_Space(&table), -(c.h + 0.25), 1e-9);
+        EXPECT_NEAR(Render_Table_Height_Cm(&table), c.height, 1e-9);
+        EXPECT_NEAR(after.space_cm, c.follow, 1e-9);
+
+        // The page moves the line by the same space.
+        const std::string follow =
+            "<div class=\"para f4\" style=\"margin-top:" + Render_Css_Number(c.follow) + "cm;\">";
+        EXPECT_NE(Html(text).find(follow), std::string::npos) << follow;
+
+        // The PDF puts the table at the box's top (the graphic's place and
+        // the room above its box), at its height, and the line after it where
+        // the flow after the graphic stands, moved by the same space.
+        std::vector<Render_Place_Rec> places;
+        ASSERT_EQ(Render_Place_Pdf(&doc, &places), 0);
+        ASSERT_EQ(places.size(), doc.blocks.size());
+        const Render_Place_Rec &g = places[1], &t = places[3], &a = places[5];
+        EXPECT_EQ(places[2].page, -1);
+        EXPECT_EQ(a.page, 0);
+        EXPECT_NEAR(t.top_cm, g.top_cm + 0.1, 1e-6);
+        EXPECT_NEAR(t.bottom_cm - t.top_cm, c.height, 1e-6);
+        EXPECT_NEAR(a.top_cm, g.bottom_cm + c.follow, 1e-6);
+    }
+}
+
+TEST(Render_Layout, ThePageAndThePdfPutEveryBlockAtTheSamePlace)
+{
+    // Sketches with tables and a note beside them, one after the other on
+    // one page: the browser lays the page out, and every paragraph, table
+    // and graphic stands where the PDF puts it (cm from the page's top; the
+    // page and the PDF both start the text 1.8 cm below it), to the pixel.
+    const std::string text = Sketch_Beside(2.0, table_beside) + Sketch_Beside(2.9, note_beside) +
+                             Sketch_Beside(0.6, captioned_table_beside) +
+                             Sketch_Beside(0.6, plain_table_beside);
+    Render_Doc_Rec doc = Parse(text);
+    std::vector<Render_Place_Rec> places;
+    ASSERT_EQ(Render_Place_Pdf(&doc, &places), 0);
+    std::vector<Render_Place_Rec> pdf;
+    for (const Render_Place_Rec &p : places)
+        if (p.page >= 0) pdf.push_back(p);
+    ASSERT_EQ(pdf.size(), 16u); // four blocks each: before, graphic, beside, after
+    EXPECT_EQ(pdf.back().page, 0);
+
+    if (!fs::exists(testutil::kChromium)) GTEST_SKIP() << "no /usr/bin/chromium to lay out the page";
+    char folder[] = "/tmp/zv_render_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const fs::path dir = folder;
+    // The page with a script that writes the place of every block into it.
+    std::string html = Html(text);
+    size_t end = html.rfind("</body>");
+    ASSERT_NE(end, std::string::npos);
+    html.insert(end, "<script>(function () { var cm = 96 / 2.54, o = [];\n"
+                     "var top = document.querySelector('.page').getBoundingClientRect().top;\n"
+                     "document.querySelectorAll('.para, .table, .graphic').forEach(function (e) {\n"
+                     "  var r = e.getBoundingClientRect();\n"
+                     "  o.push(((r.top - top) / cm).toFixed(4), ((r.bottom - top) / cm).toFixed(4)); });\n"
+                     "var d = document.createElement('pre'); d.id = 'placed'; d.textContent = o.join(' ');\n"
+                     "document.body.appendChild(d); })();</script>\n");
+    Write_File(dir / "page.html", html);
+    ASSERT_EQ(testutil::Chromium_Dump_Dom(dir / "page.html", dir / "dom.html", dir / "profile"), 0);
+    const std::string dom = Read_File(dir / "dom.html");
+    fs::remove_all(dir);
+    size_t at = dom.find("<pre id=\"placed\">");
+    ASSERT_NE(at, std::string::npos) << dom;
+    std::istringstream in(dom.substr(at + 17));
+    for (size_t k = 0; k < pdf.size(); k++) {
+        SCOPED_TRACE(k);
+        double top = -1, bottom = -1;
+        ASSERT_TRUE(in >> top >> bottom);
+        // One pixel is 0.026 cm.
+        EXPECT_NEAR(top, pdf[k].top_cm, 0.01);
+        EXPECT_NEAR(bottom, pdf[k].bottom_cm, 0.01);
     }
 }
 

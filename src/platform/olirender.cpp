@@ -1384,6 +1384,35 @@ const char *html_script = R"(
 })();
 )";
 
+// After the tabs are set: the block that follows a note or table raised
+// beside a sketch starts no higher than the lowest point the raised overlays
+// before it reach, as in the PDF. The layout has already placed it below
+// them as their lines are written; this moves it further only where a line
+// of them wraps. All moves are measured first and then made, each taking
+// what follows it along, so that the page is laid out once.
+const char *html_floor_script = R"(
+(function () {
+  var moves = [];
+  var raised = document.querySelectorAll('.overlay.raised');
+  for (var i = 0; i < raised.length; i++) {
+    var bottom = -Infinity;
+    for (var c = raised[i].firstElementChild; c; c = c.nextElementSibling)
+      bottom = Math.max(bottom, c.getBoundingClientRect().bottom);
+    var next = raised[i].nextElementSibling;
+    while (next && !next.matches('.para, .table, .graphic')) next = next.nextElementSibling;
+    if (!next) continue;
+    var below = bottom - next.getBoundingClientRect().top;
+    if (below < 0.5) continue;
+    var m = moves.length && moves[moves.length - 1][0] === next ? moves[moves.length - 1] : null;
+    if (m) m[1] = Math.max(m[1], below); else moves.push([next, below]);
+  }
+  for (var k = 0; k < moves.length; k++) {
+    var e = moves[k][0];
+    e.style.marginTop = (parseFloat(getComputedStyle(e).marginTop) + moves[k][1]) + 'px';
+  }
+})();
+)";
+
 void Html_Outline(Html_Out &o, const Render_Doc_Rec &doc)
 {
     if (doc.outline.empty()) return;
@@ -1445,7 +1474,9 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
                 o.S("<a id=\"o" + std::to_string(b.anchor) + "\"></a>\n");
                 break;
             case RENDER_BLOCK_OVERLAY_BEGIN:
-                o.S("<div class=\"overlay\">\n");
+                // A raised overlay (its begin marker carries the rise, see
+                // Place_After_Graphics) is marked for html_floor_script.
+                o.S(b.rise_cm > 0 ? "<div class=\"overlay raised\">\n" : "<div class=\"overlay\">\n");
                 overlay++;
                 break;
             case RENDER_BLOCK_OVERLAY_END:
@@ -1465,6 +1496,7 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
         for (; overlay > 0; overlay--) o.S("</div>\n");
         o.S("</section>\n</main>\n<script>");
         o.S(html_script);
+        o.S(html_floor_script);
         o.S("</script>\n</body>\n</html>\n");
         if (o.ok && std::fflush(out) != 0) o.ok = false;
         return o.ok ? 0 : -1;

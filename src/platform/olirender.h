@@ -30,7 +30,9 @@
 //   starts below both the overlay and the graphic's box; any text that
 //   follows a graphic starts below the graphic's box, whatever moves back up
 //   come between them. The page and the PDF draw paragraphs, tables and
-//   graphics at the heights the layout counts them with.
+//   graphics at the heights the layout counts them with; where a line of a
+//   raised overlay wraps, both start the text after it below the overlay's
+//   real bottom (the page through its script).
 // Texts are code page 850; the bytes that the desktop's output font shows as
 // Greek letters and signs are turned into those signs (Render_Output_Font_Char).
 #pragma once

@@ -635,6 +635,10 @@ const std::string table_rows =
     "    2      100.00     Wind\n#END_OF_TEXT\n";
 const std::string table_beside = "#SHOWTABLE\n0 0 0\n" + table_rows;
 const std::string captioned_table_beside = "#SHOWTABLE\n1 0 0\n ╬HLastkombinationen\n" + table_rows;
+const std::string wrapped_note_beside =
+    "\n#SHOWPARA\n0x0\n3\n-1\n Die Geometrie des Anschlusses ist nur angedeutet, in der Skizze sind nur die "
+    "wesentlichen Abmessungen maßstäblich angegeben, alle weiteren Maße sind den Ausführungsplänen zu "
+    "entnehmen.\n#END_OF_TEXT\n0x0\n-1\n";
 const std::string plain_table_beside =
     "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Lk 1: 140.25 kN\n Lk 2: 100.00 kN\n#END_OF_TEXT\n";
 
@@ -756,33 +760,43 @@ TEST(Render_Layout, ThePageAndThePdfPutEveryBlockAtTheSamePlace)
     // one page: the browser lays the page out, and every paragraph, table
     // and graphic stands where the PDF puts it (cm from the page's top; the
     // page and the PDF both start the text 1.8 cm below it), to the pixel.
+    // On a second page a note of one long line beside a sketch wraps (where,
+    // the fonts decide); the line after it follows its real bottom in both.
     const std::string text = Sketch_Beside(2.0, table_beside) + Sketch_Beside(2.9, note_beside) +
                              Sketch_Beside(0.6, captioned_table_beside) +
-                             Sketch_Beside(0.6, plain_table_beside);
+                             Sketch_Beside(0.6, plain_table_beside) + "#NEWPAGE\n" +
+                             Sketch_Beside(0.6, wrapped_note_beside);
     Render_Doc_Rec doc = Parse(text);
     std::vector<Render_Place_Rec> places;
     ASSERT_EQ(Render_Place_Pdf(&doc, &places), 0);
     std::vector<Render_Place_Rec> pdf;
     for (const Render_Place_Rec &p : places)
         if (p.page >= 0) pdf.push_back(p);
-    ASSERT_EQ(pdf.size(), 16u); // four blocks each: before, graphic, beside, after
-    EXPECT_EQ(pdf.back().page, 0);
+    ASSERT_EQ(pdf.size(), 20u); // four blocks each: before, graphic, beside, after
+    EXPECT_EQ(pdf[15].page, 0);
+    EXPECT_EQ(pdf[16].page, 1);
+    // The wrapped note: more than its one written line (8.5 * 1.32 pt), and
+    // the line after it starts at its bottom.
+    const double line3 = 8.5 * 1.32 * 2.54 / 72.0;
+    EXPECT_GT(pdf[18].bottom_cm - pdf[18].top_cm, 1.5 * line3);
+    EXPECT_NEAR(pdf[19].top_cm, pdf[18].bottom_cm, 1e-6);
 
     if (!fs::exists(testutil::kChromium)) GTEST_SKIP() << "no /usr/bin/chromium to lay out the page";
     char folder[] = "/tmp/zv_render_XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     const fs::path dir = folder;
-    // The page with a script that writes the place of every block into it.
+    // The page with a script that writes the place of every block, from the
+    // top of its page, into it.
     std::string html = Html(text);
     size_t end = html.rfind("</body>");
     ASSERT_NE(end, std::string::npos);
-    html.insert(end, "<script>(function () { var cm = 96 / 2.54, o = [];\n"
-                     "var top = document.querySelector('.page').getBoundingClientRect().top;\n"
-                     "document.querySelectorAll('.para, .table, .graphic').forEach(function (e) {\n"
-                     "  var r = e.getBoundingClientRect();\n"
-                     "  o.push(((r.top - top) / cm).toFixed(4), ((r.bottom - top) / cm).toFixed(4)); });\n"
-                     "var d = document.createElement('pre'); d.id = 'placed'; d.textContent = o.join(' ');\n"
-                     "document.body.appendChild(d); })();</script>\n");
+    html.insert(end,
+                "<script>(function () { var cm = 96 / 2.54, o = [];\n"
+                "document.querySelectorAll('.para, .table, .graphic').forEach(function (e) {\n"
+                "  var top = e.closest('.page').getBoundingClientRect().top, r = e.getBoundingClientRect();\n"
+                "  o.push(((r.top - top) / cm).toFixed(4), ((r.bottom - top) / cm).toFixed(4)); });\n"
+                "var d = document.createElement('pre'); d.id = 'placed'; d.textContent = o.join(' ');\n"
+                "document.body.appendChild(d); })();</script>\n");
     Write_File(dir / "page.html", html);
     ASSERT_EQ(testutil::Chromium_Dump_Dom(dir / "page.html", dir / "dom.html", dir / "profile"), 0);
     const std::string dom = Read_File(dir / "dom.html");
@@ -790,14 +804,16 @@ TEST(Render_Layout, ThePageAndThePdfPutEveryBlockAtTheSamePlace)
     size_t at = dom.find("<pre id=\"placed\">");
     ASSERT_NE(at, std::string::npos) << dom;
     std::istringstream in(dom.substr(at + 17));
-    for (size_t k = 0; k < pdf.size(); k++) {
+    std::vector<Render_Place_Rec> page(pdf.size());
+    for (Render_Place_Rec &p : page) ASSERT_TRUE(in >> p.top_cm >> p.bottom_cm);
+    // One pixel is 0.026 cm.
+    for (size_t k = 0; k < 18; k++) {
         SCOPED_TRACE(k);
-        double top = -1, bottom = -1;
-        ASSERT_TRUE(in >> top >> bottom);
-        // One pixel is 0.026 cm.
-        EXPECT_NEAR(top, pdf[k].top_cm, 0.01);
-        EXPECT_NEAR(bottom, pdf[k].bottom_cm, 0.01);
+        EXPECT_NEAR(page[k].top_cm, pdf[k].top_cm, 0.01);
+        EXPECT_NEAR(page[k].bottom_cm, pdf[k].bottom_cm, 0.01);
     }
+    EXPECT_GT(page[18].bottom_cm - page[18].top_cm, 1.5 * line3);
+    EXPECT_NEAR(page[19].top_cm, page[18].bottom_cm, 0.01);
 }
 
 TEST(Render_Layout, OverlaysBesideWhatFollowsKeepTheirPlace)

@@ -24,14 +24,16 @@ inline const char *const kChromium = "/usr/bin/chromium";
 
 // Starts a program by its argument vector and waits at most the given time;
 // its exit code, or -1 when it could not start, was killed or ran too long.
-inline int Run_Program(const std::vector<std::string> &args, int seconds)
+// Its standard output goes to the file out (created anew), or is dropped.
+inline int Run_Program(const std::vector<std::string> &args, int seconds,
+                       const std::string &out = "/dev/null")
 {
     std::vector<char *> argv;
     for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid;
     int r = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -50,21 +52,44 @@ inline int Run_Program(const std::vector<std::string> &args, int seconds)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A screenshot of the page (an HTML file) into png at the window size, with
-// a browser profile of its own in the folder profile (created); an old png
-// is removed first. Chromium's exit code, -1 when it did not run to the end
-// within two minutes.
+// Runs the headless browser on the page (an HTML file) with the flags of
+// the design, a browser profile of its own in the folder profile (created)
+// and the further arguments what; its standard output goes to out. Chromium's
+// exit code, -1 when it did not run to the end within two minutes.
+inline int Run_Chromium(const std::filesystem::path &page, const std::filesystem::path &profile,
+                        const std::vector<std::string> &what, const std::string &out = "/dev/null")
+{
+    std::filesystem::create_directories(profile);
+    std::vector<std::string> args = {kChromium,
+                                     "--headless",
+                                     "--no-sandbox",
+                                     "--disable-gpu",
+                                     "--no-first-run",
+                                     "--disable-background-networking",
+                                     "--disable-component-update",
+                                     "--disable-sync",
+                                     "--user-data-dir=" + profile.string()};
+    args.insert(args.end(), what.begin(), what.end());
+    args.push_back("file://" + page.string());
+    return Run_Program(args, 120, out);
+}
+
+// A screenshot of the page into png at the window size; an old png is
+// removed first.
 inline int Chromium_Screenshot(const std::filesystem::path &page, const std::filesystem::path &png,
                                const std::filesystem::path &profile, int width, int height)
 {
-    std::filesystem::create_directories(profile);
     std::filesystem::remove(png);
-    return Run_Program({kChromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                        "--user-data-dir=" + profile.string(), "--screenshot=" + png.string(),
-                        "--window-size=" + std::to_string(width) + "," + std::to_string(height),
-                        "file://" + page.string()},
-                       120);
+    return Run_Chromium(page, profile,
+                        {"--screenshot=" + png.string(),
+                         "--window-size=" + std::to_string(width) + "," + std::to_string(height)});
+}
+
+// The page as the browser holds it once its scripts have run, written to out.
+inline int Chromium_Dump_Dom(const std::filesystem::path &page, const std::filesystem::path &out,
+                             const std::filesystem::path &profile)
+{
+    return Run_Chromium(page, profile, {"--dump-dom"}, out.string());
 }
 
 } // namespace testutil

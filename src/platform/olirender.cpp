@@ -736,10 +736,12 @@ struct Parser {
 
 // The overlay between the markers begin and end, when it starts above its
 // stored position right after the graphic g (a note beside a sketch): its
-// first block may go up as far as the graphic's top, and the result is the
+// first block may go up as far as the top of the graphic's box (the room
+// above the box is not counted, as a block after the graphic is held at the
+// box's lower edge, not at the room's), and the result is the
 // lowest point the overlay reaches below the graphic's end (cm, down
-// positive). Not such an overlay, or one whose height is not known (a table,
-// a nested overlay): no result.
+// positive). Not such an overlay, or one whose height is not known (a nested
+// overlay, a table that cannot be laid out): no result.
 bool Raised_Overlay(Render_Doc_Rec &doc, size_t begin, size_t end, const Render_Block_Rec &g, double *bottom)
 {
     Render_Block_Rec *first = nullptr;
@@ -747,20 +749,24 @@ bool Raised_Overlay(Render_Doc_Rec &doc, size_t begin, size_t end, const Render_
         if (Visible(doc.blocks[k])) first = &doc.blocks[k];
     if (!first || !(first->space_cm < doc.blocks[begin].space_cm - 1e-9)) return false;
     double gw, gh;
-    Render_Graphic_Shown_Size(&g, 24.0, &gw, &gh);
-    first->rise_cm = gh + RENDER_GRAPHIC_ROOM_ABOVE_CM + RENDER_GRAPHIC_ROOM_BELOW_CM;
+    Render_Graphic_Shown_Size(&g, &gw, &gh);
+    first->rise_cm = gh + RENDER_GRAPHIC_ROOM_BELOW_CM;
     doc.blocks[begin].rise_cm = doc.blocks[end].rise_cm = first->rise_cm; // marks the overlay as raised
     double y = 0;
     for (size_t k = begin + 1; k < end; k++) {
         const Render_Block_Rec &b = doc.blocks[k];
-        if (b.kind == RENDER_BLOCK_TABLE || b.kind == RENDER_BLOCK_OVERLAY_BEGIN) return false;
+        if (b.kind == RENDER_BLOCK_OVERLAY_BEGIN) return false;
         if (!Visible(b)) continue;
         y += Render_Block_Space(&b);
         if (b.kind == RENDER_BLOCK_PARA) {
             y += static_cast<double>(b.para.lines.size()) * Render_Line_Height_Cm(b.para.format);
+        } else if (b.kind == RENDER_BLOCK_TABLE) {
+            double t = Render_Table_Height_Cm(&b);
+            if (t < 0) return false;
+            y += t;
         } else {
             double w, h;
-            Render_Graphic_Shown_Size(&b, 24.0, &w, &h);
+            Render_Graphic_Shown_Size(&b, &w, &h);
             y += h + RENDER_GRAPHIC_ROOM_ABOVE_CM + RENDER_GRAPHIC_ROOM_BELOW_CM;
         }
     }
@@ -998,10 +1004,29 @@ double Render_Format_Points(int format)
     return format >= 0 && format <= 10 ? sizes[format] : 10;
 }
 
-double Render_Line_Height_Cm(int format) { return Render_Format_Points(format) * 1.32 * 2.54 / 72.0; }
+namespace {
 
-void Render_Graphic_Shown_Size(const Render_Block_Rec *b, double max_h, double *w, double *h)
+// The height of one text line of a font of that size in points, in cm.
+double Line_Cm(double points) { return points * 1.32 * 2.54 / 72.0; }
+
+} // namespace
+
+double Render_Line_Height_Cm(int format) { return Line_Cm(Render_Format_Points(format)); }
+
+double Render_Table_Height_Cm(const Render_Block_Rec *b)
 {
+    Render_Table_Layout_Rec lay;
+    if (!b || Render_Layout_Table(&b->table, &lay) != 0) return -1;
+    double h = static_cast<double>(b->table.captions.size()) * Line_Cm(RENDER_TABLE_POINTS);
+    if (!lay.ruled) return h + static_cast<double>(b->table.rows.size()) * Line_Cm(RENDER_PLAIN_TABLE_POINTS);
+    return h +
+           static_cast<double>(lay.rows.size()) * Render_Table_Row_Points(RENDER_TABLE_POINTS) * 2.54 / 72.0 +
+           RENDER_TABLE_ROOM_BELOW_CM;
+}
+
+void Render_Graphic_Shown_Size(const Render_Block_Rec *b, double *w, double *h)
+{
+    const double max_h = RENDER_GRAPHIC_MAX_HEIGHT_CM;
     (void)Render_Graphic_Window_Size(&b->graphic, w, h);
     double room = std::max(2.0, RENDER_PAGE_TEXT_WIDTH_CM - b->margin_left_cm - b->margin_right_cm);
     if (*w > room) {
@@ -1250,7 +1275,7 @@ void Html_Graphic(Html_Out &o, const Render_Block_Rec &b, int number)
         return;
     }
     double w, h;
-    Render_Graphic_Shown_Size(&b, 26.0, &w, &h);
+    Render_Graphic_Shown_Size(&b, &w, &h);
     o.S("<div class=\"graphic\"" + Block_Style(b) + ">\n");
     for (const std::string &c : g.captions)
         o.S("<div class=\"line caption\">" + Render_Html_Escape(Render_Text_To_Utf8(c.c_str())) + "</div>\n");
@@ -1291,10 +1316,8 @@ sub, sup { font-size: 72%; line-height: 0; }
 .line.rule-middle { background: linear-gradient(#000, #000) 0 50% / 100% 1px no-repeat; }
 .shade { background-color: #e4e4e4; }
 .caption { font-weight: bold; }
-.table { padding-bottom: 0.45cm; font-size: 9pt; }
-.table.plain { padding-bottom: 0; font-size: 10pt; }
 table { border-collapse: collapse; border: 1px solid #000; }
-th, td { padding: 0.04cm 0.14cm; white-space: pre; line-height: 1.3; vertical-align: baseline; }
+th, td { white-space: pre; line-height: 1.3; vertical-align: middle; }
 th { font-weight: normal; }
 thead tr:last-child th { border-bottom: 1px solid #000; }
 thead th { background: #f0f0f0; }
@@ -1303,7 +1326,6 @@ td.rule-double, th.rule-double { border-right: 3px double #000; }
 tr.rule-top td { border-top: 1px solid #000; }
 tr.rule-bottom td { border-bottom: 1px solid #000; }
 .centre { text-align: center; } td.right, th.right { text-align: right; }
-.graphic { padding: 0.1cm 0 0.25cm; }
 .sketch { display: block; overflow: visible; }
 @media print {
   html { background: none; } body { padding: 0; } nav.outline { display: none; }
@@ -1312,6 +1334,22 @@ tr.rule-bottom td { border-bottom: 1px solid #000; }
   thead th { background: none; }
 }
 )";
+
+// The rules of the style whose sizes the layout counts with (Place_After_Graphics):
+// the room above and below a graphic's box, and the fonts, the rows and the
+// room below of a table. The outer rule of a ruled table adds 1px to the
+// height of its rows, which its room below gives back.
+std::string Html_Layout_Style()
+{
+    const std::string table_pt = Num(RENDER_TABLE_POINTS) + "pt";
+    return ".graphic { padding: " + Cm(RENDER_GRAPHIC_ROOM_ABOVE_CM) + " 0 " +
+           Cm(RENDER_GRAPHIC_ROOM_BELOW_CM) + "; }\n.table { padding-bottom: calc(" +
+           Cm(RENDER_TABLE_ROOM_BELOW_CM) + " - 1px); font-size: " + table_pt +
+           "; }\n.table.plain { padding-bottom: 0; font-size: " + Num(RENDER_PLAIN_TABLE_POINTS) +
+           "pt; }\n.table .caption { font-size: " + table_pt +
+           "; }\nth, td { box-sizing: border-box; height: " +
+           Num(Render_Table_Row_Points(RENDER_TABLE_POINTS)) + "pt; padding: 0 0.14cm; }\n";
+}
 
 // Sets each tab to the next tab stop behind the text before it: the stops of
 // the paragraph (cm from the line's left edge) or multiples of its tab step,
@@ -1342,6 +1380,35 @@ const char *html_script = R"(
       widths.push([l.tabs[k], to === null ? '0.5em' : ((to - x) * cm) + 'px']);
     }
     for (var w = 0; w < widths.length; w++) widths[w][0].style.width = widths[w][1];
+  }
+})();
+)";
+
+// After the tabs are set: the block that follows a note or table raised
+// beside a sketch starts no higher than the lowest point the raised overlays
+// before it reach, as in the PDF. The layout has already placed it below
+// them as their lines are written; this moves it further only where a line
+// of them wraps. All moves are measured first and then made, each taking
+// what follows it along, so that the page is laid out once.
+const char *html_floor_script = R"(
+(function () {
+  var moves = [];
+  var raised = document.querySelectorAll('.overlay.raised');
+  for (var i = 0; i < raised.length; i++) {
+    var bottom = -Infinity;
+    for (var c = raised[i].firstElementChild; c; c = c.nextElementSibling)
+      bottom = Math.max(bottom, c.getBoundingClientRect().bottom);
+    var next = raised[i].nextElementSibling;
+    while (next && !next.matches('.para, .table, .graphic')) next = next.nextElementSibling;
+    if (!next) continue;
+    var below = bottom - next.getBoundingClientRect().top;
+    if (below < 0.5) continue;
+    var m = moves.length && moves[moves.length - 1][0] === next ? moves[moves.length - 1] : null;
+    if (m) m[1] = Math.max(m[1], below); else moves.push([next, below]);
+  }
+  for (var k = 0; k < moves.length; k++) {
+    var e = moves[k][0];
+    e.style.marginTop = (parseFloat(getComputedStyle(e).marginTop) + moves[k][1]) + 'px';
   }
 })();
 )";
@@ -1385,6 +1452,7 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
         o.S("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
             Render_Html_Escape(title) + "</title>\n<style>");
         o.S(html_style);
+        o.S(Html_Layout_Style());
         o.S("</style>\n</head>\n<body>\n");
         Html_Outline(o, *doc);
         int page = 1;
@@ -1406,7 +1474,9 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
                 o.S("<a id=\"o" + std::to_string(b.anchor) + "\"></a>\n");
                 break;
             case RENDER_BLOCK_OVERLAY_BEGIN:
-                o.S("<div class=\"overlay\">\n");
+                // A raised overlay (its begin marker carries the rise, see
+                // Place_After_Graphics) is marked for html_floor_script.
+                o.S(b.rise_cm > 0 ? "<div class=\"overlay raised\">\n" : "<div class=\"overlay\">\n");
                 overlay++;
                 break;
             case RENDER_BLOCK_OVERLAY_END:
@@ -1426,6 +1496,7 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
         for (; overlay > 0; overlay--) o.S("</div>\n");
         o.S("</section>\n</main>\n<script>");
         o.S(html_script);
+        o.S(html_floor_script);
         o.S("</script>\n</body>\n</html>\n");
         if (o.ok && std::fflush(out) != 0) o.ok = false;
         return o.ok ? 0 : -1;
@@ -1460,11 +1531,17 @@ struct Pdf_Writer {
     double y = PDF_TOP;
     bool used = false;
     std::vector<double> overlay_y;
-    double floor_y = -1; // where a raised overlay ended: the next text starts no higher
+    // Where a raised overlay ended: the next text starts no higher. The layout
+    // gives the same place (Place_After_Graphics) for lines as written; this
+    // holds also where a line of the overlay wraps.
+    double floor_y = -1;
+    int page = 0;
+    std::vector<Render_Place_Rec> *places = nullptr; // where each block went, when asked
 
     void New_Page()
     {
         cairo_show_page(cr);
+        page++;
         y = PDF_TOP;
         used = false;
         overlay_y.clear();
@@ -1647,14 +1724,14 @@ struct Pdf_Writer {
         for (const Render_Line_Rec &c : b.table.captions) {
             Render_Line_Rec l = c;
             l.heading = 1;
-            Line(l, 9, left, 0, right, tabs);
+            Line(l, RENDER_TABLE_POINTS, left, 0, right, tabs);
         }
         if (!lay.ruled) {
             for (const Render_Line_Rec &row : b.table.rows)
-                Line(row, 10, left, 0, right, tabs, Flush_Right(b) && !Has_Tab(row));
+                Line(row, RENDER_PLAIN_TABLE_POINTS, left, 0, right, tabs, Flush_Right(b) && !Has_Tab(row));
             return;
         }
-        double size = 9;
+        double size = RENDER_TABLE_POINTS;
         Font(0, size);
         double char_w = Width("0");
         double pad = 2.5;
@@ -1672,7 +1749,7 @@ struct Pdf_Writer {
         }
         std::vector<double> edges{left};
         for (double w : widths) edges.push_back(edges.back() + w);
-        double height = size * 1.35 + 2;
+        double height = Render_Table_Row_Points(size);
         bool top_drawn = false;
         for (size_t r = 0; r < lay.rows.size(); r++) {
             bool head = static_cast<int>(r) < lay.head_rows;
@@ -1718,7 +1795,7 @@ struct Pdf_Writer {
                 Rule(left, bottom, left + total, bottom);
             y = bottom;
         }
-        y += 0.45 * PT_PER_CM;
+        y += RENDER_TABLE_ROOM_BELOW_CM * PT_PER_CM;
     }
 
     void Graphic(const Render_Block_Rec &b)
@@ -1726,7 +1803,7 @@ struct Pdf_Writer {
         Render_Drawing_Rec drawing;
         if (Render_Graphic_Drawing(&b.graphic, &drawing) != 0) throw std::bad_alloc();
         double sw, sh;
-        Render_Graphic_Shown_Size(&b, 24.0, &sw, &sh);
+        Render_Graphic_Shown_Size(&b, &sw, &sh);
         double left = PDF_LEFT + b.margin_left_cm * PT_PER_CM;
         Need((sh + RENDER_GRAPHIC_ROOM_ABOVE_CM + RENDER_GRAPHIC_ROOM_BELOW_CM) * PT_PER_CM);
         y += RENDER_GRAPHIC_ROOM_ABOVE_CM * PT_PER_CM;
@@ -1744,21 +1821,31 @@ struct Pdf_Writer {
         }
     }
 
+    // Places and draws a paragraph, table or graphic.
+    void Visible_Block(const Render_Block_Rec &b)
+    {
+        Space(b);
+        int first_page = page;
+        double top = y;
+        if (b.kind == RENDER_BLOCK_PARA)
+            Para(b);
+        else if (b.kind == RENDER_BLOCK_TABLE)
+            Table(b);
+        else
+            Graphic(b);
+        if (places)
+            places->push_back({page, (page == first_page ? top : PDF_TOP) / PT_PER_CM, y / PT_PER_CM});
+    }
+
     void Document(const Render_Doc_Rec &doc)
     {
         for (const Render_Block_Rec &b : doc.blocks) {
+            if (places && !Visible(b)) places->push_back({-1, 0, 0});
             switch (b.kind) {
             case RENDER_BLOCK_PARA:
-                Space(b);
-                Para(b);
-                break;
             case RENDER_BLOCK_TABLE:
-                Space(b);
-                Table(b);
-                break;
             case RENDER_BLOCK_GRAPHIC:
-                Space(b);
-                Graphic(b);
+                Visible_Block(b);
                 break;
             case RENDER_BLOCK_OVERLAY_BEGIN:
                 overlay_y.push_back(y);
@@ -1789,6 +1876,7 @@ struct Pdf_Sink {
 cairo_status_t Pdf_Write(void *closure, const unsigned char *data, unsigned int length)
 {
     Pdf_Sink *sink = static_cast<Pdf_Sink *>(closure);
+    if (!sink->out) return CAIRO_STATUS_SUCCESS; // laid out only
     if (!sink->ok || std::fwrite(data, 1, length, sink->out) != length) {
         sink->ok = false;
         return CAIRO_STATUS_WRITE_ERROR;
@@ -1798,9 +1886,12 @@ cairo_status_t Pdf_Write(void *closure, const unsigned char *data, unsigned int 
 
 } // namespace
 
-int Render_Write_Pdf(FILE *out, const Render_Doc_Rec *doc)
+namespace {
+
+// Lays the document out on PDF pages and writes them to out, or to nowhere
+// for a null out; places, when given, takes where each block went.
+int Pdf_Run(FILE *out, const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> *places)
 {
-    if (!out || !doc) return -1;
     Pdf_Sink sink{out, true};
     cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(Pdf_Write, &sink, PDF_PAGE_W, PDF_PAGE_H);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -1814,6 +1905,7 @@ int Render_Write_Pdf(FILE *out, const Render_Doc_Rec *doc)
     try {
         Pdf_Writer w;
         w.cr = cr;
+        w.places = places;
         w.Document(*doc);
         cairo_show_page(cr);
     } catch (const std::bad_alloc &) {
@@ -1824,6 +1916,28 @@ int Render_Write_Pdf(FILE *out, const Render_Doc_Rec *doc)
     cairo_surface_finish(surface);
     ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    ok = ok && sink.ok && std::fflush(out) == 0;
+    ok = ok && sink.ok && (!out || std::fflush(out) == 0);
     return ok ? 0 : -1;
+}
+
+} // namespace
+
+int Render_Write_Pdf(FILE *out, const Render_Doc_Rec *doc)
+{
+    if (!out || !doc) return -1;
+    return Pdf_Run(out, doc, nullptr);
+}
+
+int Render_Place_Pdf(const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> *places)
+{
+    if (!doc || !places) return -1;
+    try {
+        places->clear();
+        places->reserve(doc->blocks.size());
+    } catch (const std::bad_alloc &) {
+        return -1;
+    }
+    int r = Pdf_Run(nullptr, doc, places);
+    if (r != 0) places->clear();
+    return r;
 }

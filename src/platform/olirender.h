@@ -25,10 +25,14 @@
 //   "#OLI_RESTOREYPOS" place what follows (what stands between a store and a
 //   restore of the same slot lies over the following text, such as the
 //   product header at the top right). Such an overlay that begins above its
-//   stored position right after a graphic (the note beside a sketch) may go
-//   up to the graphic's top, and the text after it starts below both the
-//   overlay and the graphic; any text that follows a graphic starts below
-//   the graphic's box, whatever moves back up come between them.
+//   stored position right after a graphic (the note or table beside a
+//   sketch) may go up to the top of the graphic's box, and the text after it
+//   starts below both the overlay and the graphic's box; any text that
+//   follows a graphic starts below the graphic's box, whatever moves back up
+//   come between them. The page and the PDF draw paragraphs, tables and
+//   graphics at the heights the layout counts them with; where a line of a
+//   raised overlay wraps, both start the text after it below the overlay's
+//   real bottom (the page through its script).
 // Texts are code page 850; the bytes that the desktop's output font shows as
 // Greek letters and signs are turned into those signs (Render_Output_Font_Char).
 #pragma once
@@ -138,13 +142,16 @@ double Render_Format_Points(int format);
 // The height of one text line of a paragraph of that format, in cm.
 double Render_Line_Height_Cm(int format);
 
-// The room above and below a graphics block's box, in cm.
+// The room above and below a graphics block's box, in cm, and the greatest
+// height a graphic is shown in. The layout, the PDF and the page's style all
+// take these.
 constexpr double RENDER_GRAPHIC_ROOM_ABOVE_CM = 0.1;
 constexpr double RENDER_GRAPHIC_ROOM_BELOW_CM = 0.25;
+constexpr double RENDER_GRAPHIC_MAX_HEIGHT_CM = 24.0;
 // The size a graphics block is shown in: its window box, scaled down to the
 // width of the text area left by its margins where it is wider, and at most
-// max_h high.
-void Render_Graphic_Shown_Size(const Render_Block_Rec *b, double max_h, double *w, double *h);
+// RENDER_GRAPHIC_MAX_HEIGHT_CM high.
+void Render_Graphic_Shown_Size(const Render_Block_Rec *b, double *w, double *h);
 // The vertical space before a block as the writers move by it: a move up by at
 // most 0.6 cm (or the block's rise), a move down by at most 10 cm.
 double Render_Block_Space(const Render_Block_Rec *b);
@@ -182,9 +189,35 @@ struct Render_Table_Layout_Rec {
 // Lays out a table record. 0, or -1 for a null argument.
 [[nodiscard]] int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *layout);
 
+// The font sizes of a table in points: its captions and the rows of a ruled
+// table, and the lines of a plain one. A row of a ruled table is its font size
+// times 1.35 plus 2 pt high, and below a ruled table stays a room of
+// RENDER_TABLE_ROOM_BELOW_CM. The layout, the PDF and the page's style all
+// take these.
+constexpr double RENDER_TABLE_POINTS = 9.0;
+constexpr double RENDER_PLAIN_TABLE_POINTS = 10.0;
+constexpr double RENDER_TABLE_ROOM_BELOW_CM = 0.45;
+constexpr double Render_Table_Row_Points(double font_points) { return font_points * 1.35 + 2.0; }
+// The height in cm that a table block takes in the page and in the PDF: its
+// captions, its rows and the room below a ruled table, each line written
+// counted once. -1 for a null argument or a table that cannot be laid out.
+double Render_Table_Height_Cm(const Render_Block_Rec *b);
+
 // Writers of a parsed document. 0, or -1 for a null argument or a failed write.
 [[nodiscard]] int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc);
 [[nodiscard]] int Render_Write_Pdf(FILE *out, const Render_Doc_Rec *doc);
+
+// Where the PDF puts a block: the page it ends on (0 the first), the top of
+// what it takes on that page and its bottom, in cm from the page's top edge.
+struct Render_Place_Rec {
+    int page; // -1 for a block that takes no place (markers, anchors, page starts)
+    double top_cm;
+    double bottom_cm;
+};
+// Lays the document out on the pages as Render_Write_Pdf does, without
+// writing it: one entry per block of doc. 0, or -1 for a null argument or a
+// failure.
+[[nodiscard]] int Render_Place_Pdf(const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> *places);
 
 // Reads the document from in and writes it to out. 0, or -1 as above.
 [[nodiscard]] int Oli_Render_Html(FILE *in, FILE *out);

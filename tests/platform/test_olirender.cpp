@@ -6,7 +6,9 @@
 #include "platform/cp850.h"
 #include "platform/kiv.h"
 #include "platform/olirender.h"
+#include "platform/olirender_graphic.h"
 #include "platform/oliview.h"
+#include "screenshot.h"
 #include "testutil.h"
 
 #include <chrono>
@@ -514,9 +516,17 @@ TEST(Render_Graphic, DrawnAtTheWindowSize)
     // Wider than the text: scaled to 18 cm with its proportions (36 x 6 gives 18 x 3).
     body = Body(Html("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 36 0 6\n -1\n"));
     EXPECT_NE(body.find("width=\"18cm\" height=\"3cm\" viewBox=\"0 0 36 6\""), std::string::npos) << body;
-    // Higher than a page: scaled to 26 cm high (10 x 52 gives 5 x 26).
-    body = Body(Html("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 52\n -1\n"));
-    EXPECT_NE(body.find("width=\"5cm\" height=\"26cm\" viewBox=\"0 0 10 52\""), std::string::npos) << body;
+    // Higher than a page: scaled to 24 cm high (10 x 48 gives 5 x 24), the
+    // height the layout counts with when it raises a note beside it.
+    const std::string tall = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 48\n -1\n";
+    body = Body(Html(tall));
+    EXPECT_NE(body.find("width=\"5cm\" height=\"24cm\" viewBox=\"0 0 10 48\""), std::string::npos) << body;
+    Render_Doc_Rec doc = Parse(tall);
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    double w, h;
+    Render_Graphic_Shown_Size(&doc.blocks[0], &w, &h);
+    EXPECT_DOUBLE_EQ(w, 5.0);
+    EXPECT_DOUBLE_EQ(h, 24.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -595,32 +605,51 @@ TEST(Render_Layout, MarginsMovesAndOverlays)
         << body;
 }
 
-// A sketch of the splice checks as its close writes it: the graphics block
-// (window h cm high), 0.5 cm back up, and, unless without note, the two-line
-// note beside it in an overlay raised by h (stored, up by h, margins beside
-// the sketch, restored); then the line that follows.
-std::string Sketch_With_Note(double h, bool note)
+// A sketch as the close of a check writes it: the graphics block (window h
+// cm high), 0.5 cm back up, and, unless beside is empty, what stands beside it
+// in an overlay raised by h (stored, up by h, margins beside the sketch,
+// restored); then the line that follows.
+std::string Sketch_Beside(double h, const std::string &beside)
 {
     char window[64];
     std::snprintf(window, sizeof window, "-0.2 6.4 %.1f -0.2\n", h - 0.2);
     std::string text = Para(" davor\n") + "\n\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n" + window +
                        " 1 0 0 5 0\n -1\n#OLI_YPOS 1 -0.5\n";
-    if (note) {
+    if (!beside.empty()) {
         char up[48];
         std::snprintf(up, sizeof up, "#OLI_YPOS 1 -%.1f\n", h);
-        text += std::string("#OLI_STOREYPOS 1\n") + up + "#OLI_MARGINS 1 7.1 0\n" +
-                "\n#SHOWPARA\n0x0\n3\n-1\n In der Skizze sind nur die wesentlichen Abmessungen maßstäblich\n"
-                " angegeben. Die Geometrie des Anschlusses ist nur angedeutet.\n#END_OF_TEXT\n0x0\n-1\n"
+        text += std::string("#OLI_STOREYPOS 1\n") + up + "#OLI_MARGINS 1 7.1 0\n" + beside +
                 "#OLI_RESTOREYPOS 1\n#OLI_MARGINS 1 -8.0 0.0\n";
     }
     return text + Para(" danach\n");
 }
 
+// What stands beside a sketch: the two-line note of the splice checks; a
+// ruled table of a head row and two rows, without and with a caption line;
+// a table of two plain lines.
+const std::string note_beside =
+    "\n#SHOWPARA\n0x0\n3\n-1\n In der Skizze sind nur die wesentlichen Abmessungen maßstäblich\n"
+    " angegeben. Die Geometrie des Anschlusses ist nur angedeutet.\n#END_OF_TEXT\n0x0\n-1\n";
+const std::string table_rows =
+    "1 0 -1 -1 2\n 8 20\n   Lk      N [kN]     Name\n    1      140.25     Schnee\n"
+    "    2      100.00     Wind\n#END_OF_TEXT\n";
+const std::string table_beside = "#SHOWTABLE\n0 0 0\n" + table_rows;
+const std::string captioned_table_beside = "#SHOWTABLE\n1 0 0\n ╬HLastkombinationen\n" + table_rows;
+const std::string wrapped_note_beside =
+    "\n#SHOWPARA\n0x0\n3\n-1\n Die Geometrie des Anschlusses ist nur angedeutet, in der Skizze sind nur die "
+    "wesentlichen Abmessungen maßstäblich angegeben, alle weiteren Maße sind den Ausführungsplänen zu "
+    "entnehmen.\n#END_OF_TEXT\n0x0\n-1\n";
+const std::string plain_table_beside =
+    "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Lk 1: 140.25 kN\n Lk 2: 100.00 kN\n#END_OF_TEXT\n";
+
+std::string Sketch_With_Note(double h, bool note) { return Sketch_Beside(h, note ? note_beside : ""); }
+
 TEST(Render_Layout, TheLineAfterASketchStartsBelowItsNoteAndTheSketch)
 {
     // A line of format 3 (8.5 pt, line height 1.32): 8.5 * 1.32 * 2.54 / 72
-    // = 0.395817 cm. The note may go up to the top of the graphic's box: its
-    // height plus the room above (0.1) and below (0.25) it.
+    // = 0.395817 cm. The note may go up to the top of the graphic's box, level
+    // with it: the box's height plus the room below it (0.25), not the room
+    // above it (0.1).
     const double line3 = 8.5 * 1.32 * 2.54 / 72.0;
     struct Case {
         double h;      // the sketch's height (cm)
@@ -628,13 +657,13 @@ TEST(Render_Layout, TheLineAfterASketchStartsBelowItsNoteAndTheSketch)
         double raise;  // where the note starts, from the end of the graphic
         double follow; // the space before the line that follows
     } cases[] = {
-        // 2.9 cm: the note from -(2.9 + 0.35) = -3.25 (not the -3.4 asked, above
-        // the box) ends at -3.25 + 2 * 0.3958 = -2.458; the line follows the
+        // 2.9 cm: the note from -(2.9 + 0.25) = -3.15 (not the -3.4 asked, above
+        // the box) ends at -3.15 + 2 * 0.3958 = -2.358; the line follows the
         // box: -0.25 instead of -0.5 into the graphic.
-        {2.9, true, -3.25, -0.25},
-        // 0.6 cm: the note from -(0.6 + 0.35) = -0.95 (asked -1.1) ends at
-        // -0.95 + 0.7916 = -0.1584, below the box: the line follows the note.
-        {0.6, true, -0.95, -0.95 + 2 * line3},
+        {2.9, true, -3.15, -0.25},
+        // 0.6 cm: the note from -(0.6 + 0.25) = -0.85 (asked -1.1) ends at
+        // -0.85 + 0.7916 = -0.0584, below the box: the line follows the note.
+        {0.6, true, -0.85, -0.85 + 2 * line3},
         // No note: the move back still stops at the box.
         {2.9, false, 0, -0.25},
     };
@@ -658,14 +687,133 @@ TEST(Render_Layout, TheLineAfterASketchStartsBelowItsNoteAndTheSketch)
         // The page shows the same, and an overlay keeps the moves of what it
         // holds inside it (the text after it is placed from where it began).
         std::string html = Html(Sketch_With_Note(c.h, c.note));
-        char raise[64], follow[64];
-        std::snprintf(raise, sizeof raise, "<div class=\"para f3\" style=\"margin-top:%.3gcm;", c.raise);
-        std::snprintf(follow, sizeof follow, "<div class=\"para f4\" style=\"margin-top:%.3gcm;\">",
-                      c.follow);
+        const std::string raise =
+            "<div class=\"para f3\" style=\"margin-top:" + Render_Css_Number(c.raise) + "cm;";
+        const std::string follow =
+            "<div class=\"para f4\" style=\"margin-top:" + Render_Css_Number(c.follow) + "cm;\">";
         EXPECT_NE(html.find(raise), std::string::npos) << raise;
         EXPECT_NE(html.find(follow), std::string::npos) << follow;
         EXPECT_NE(html.find(".overlay { height: 0; display: flow-root;"), std::string::npos);
     }
+}
+
+TEST(Render_Layout, TheLineAfterATableBesideASketchStartsBelowItAlikeInThePageAndThePdf)
+{
+    // Heights by hand: a row of a ruled table 9 * 1.35 + 2 = 14.15 pt, a
+    // caption line 9 * 1.32 = 11.88 pt, a plain line 10 * 1.32 = 13.2 pt
+    // (1 pt = 2.54 / 72 cm), and 0.45 cm of room below a ruled table.
+    const double pt = 2.54 / 72.0, row = 14.15 * pt, caption = 11.88 * pt, plain = 13.2 * pt;
+    struct Case {
+        const char *what;
+        double h;                  // the sketch's height (cm)
+        const std::string *beside; // the table beside it
+        double height;             // the table's height
+        double follow;             // the space before the line that follows
+    } cases[] = {
+        // Each table starts at the box's top, -(0.6 + 0.25) = -0.85 from the
+        // end of the graphic, and ends below the box: the line follows the
+        // table, at -0.85 + 3 * 0.4992 + 0.45 = 1.0975 ...
+        {"ruled", 0.6, &table_beside, 3 * row + 0.45, -0.85 + 3 * row + 0.45},
+        // ... at -0.85 + 0.4191 + 1.4975 + 0.45 = 1.5166 ...
+        {"captioned", 0.6, &captioned_table_beside, caption + 3 * row + 0.45,
+         -0.85 + caption + 3 * row + 0.45},
+        // ... and at -0.85 + 2 * 0.4657 = 0.0813.
+        {"plain", 0.6, &plain_table_beside, 2 * plain, -0.85 + 2 * plain},
+        // Beside a sketch of 2.9 cm the table from -3.15 ends at -1.2025, above
+        // the box's lower edge: the line follows the box (-0.25).
+        {"beside a higher sketch", 2.9, &table_beside, 3 * row + 0.45, -0.25},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = Sketch_Beside(c.h, *c.beside);
+        Render_Doc_Rec doc = Parse(text);
+        ASSERT_EQ(doc.blocks.size(), 6u);
+        const Render_Block_Rec &table = doc.blocks[3], &after = doc.blocks[5];
+        ASSERT_EQ(table.kind, RENDER_BLOCK_TABLE);
+        EXPECT_NEAR(Render_Block_Space(&table), -(c.h + 0.25), 1e-9);
+        EXPECT_NEAR(Render_Table_Height_Cm(&table), c.height, 1e-9);
+        EXPECT_NEAR(after.space_cm, c.follow, 1e-9);
+
+        // The page moves the line by the same space.
+        const std::string follow =
+            "<div class=\"para f4\" style=\"margin-top:" + Render_Css_Number(c.follow) + "cm;\">";
+        EXPECT_NE(Html(text).find(follow), std::string::npos) << follow;
+
+        // The PDF puts the table at the box's top (the graphic's place and
+        // the room above its box), at its height, and the line after it where
+        // the flow after the graphic stands, moved by the same space.
+        std::vector<Render_Place_Rec> places;
+        ASSERT_EQ(Render_Place_Pdf(&doc, &places), 0);
+        ASSERT_EQ(places.size(), doc.blocks.size());
+        const Render_Place_Rec &g = places[1], &t = places[3], &a = places[5];
+        EXPECT_EQ(places[2].page, -1);
+        EXPECT_EQ(a.page, 0);
+        EXPECT_NEAR(t.top_cm, g.top_cm + 0.1, 1e-6);
+        EXPECT_NEAR(t.bottom_cm - t.top_cm, c.height, 1e-6);
+        EXPECT_NEAR(a.top_cm, g.bottom_cm + c.follow, 1e-6);
+    }
+}
+
+TEST(Render_Layout, ThePageAndThePdfPutEveryBlockAtTheSamePlace)
+{
+    // Sketches with tables and a note beside them, one after the other on
+    // one page: the browser lays the page out, and every paragraph, table
+    // and graphic stands where the PDF puts it (cm from the page's top; the
+    // page and the PDF both start the text 1.8 cm below it), to the pixel.
+    // On a second page a note of one long line beside a sketch wraps (where,
+    // the fonts decide); the line after it follows its real bottom in both.
+    const std::string text = Sketch_Beside(2.0, table_beside) + Sketch_Beside(2.9, note_beside) +
+                             Sketch_Beside(0.6, captioned_table_beside) +
+                             Sketch_Beside(0.6, plain_table_beside) + "#NEWPAGE\n" +
+                             Sketch_Beside(0.6, wrapped_note_beside);
+    Render_Doc_Rec doc = Parse(text);
+    std::vector<Render_Place_Rec> places;
+    ASSERT_EQ(Render_Place_Pdf(&doc, &places), 0);
+    std::vector<Render_Place_Rec> pdf;
+    for (const Render_Place_Rec &p : places)
+        if (p.page >= 0) pdf.push_back(p);
+    ASSERT_EQ(pdf.size(), 20u); // four blocks each: before, graphic, beside, after
+    EXPECT_EQ(pdf[15].page, 0);
+    EXPECT_EQ(pdf[16].page, 1);
+    // The wrapped note: more than its one written line (8.5 * 1.32 pt), and
+    // the line after it starts at its bottom.
+    const double line3 = 8.5 * 1.32 * 2.54 / 72.0;
+    EXPECT_GT(pdf[18].bottom_cm - pdf[18].top_cm, 1.5 * line3);
+    EXPECT_NEAR(pdf[19].top_cm, pdf[18].bottom_cm, 1e-6);
+
+    if (!fs::exists(testutil::kChromium)) GTEST_SKIP() << "no /usr/bin/chromium to lay out the page";
+    char folder[] = "/tmp/zv_render_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const fs::path dir = folder;
+    // The page with a script that writes the place of every block, from the
+    // top of its page, into it.
+    std::string html = Html(text);
+    size_t end = html.rfind("</body>");
+    ASSERT_NE(end, std::string::npos);
+    html.insert(end,
+                "<script>(function () { var cm = 96 / 2.54, o = [];\n"
+                "document.querySelectorAll('.para, .table, .graphic').forEach(function (e) {\n"
+                "  var top = e.closest('.page').getBoundingClientRect().top, r = e.getBoundingClientRect();\n"
+                "  o.push(((r.top - top) / cm).toFixed(4), ((r.bottom - top) / cm).toFixed(4)); });\n"
+                "var d = document.createElement('pre'); d.id = 'placed'; d.textContent = o.join(' ');\n"
+                "document.body.appendChild(d); })();</script>\n");
+    Write_File(dir / "page.html", html);
+    ASSERT_EQ(testutil::Chromium_Dump_Dom(dir / "page.html", dir / "dom.html", dir / "profile"), 0);
+    const std::string dom = Read_File(dir / "dom.html");
+    fs::remove_all(dir);
+    size_t at = dom.find("<pre id=\"placed\">");
+    ASSERT_NE(at, std::string::npos) << dom;
+    std::istringstream in(dom.substr(at + 17));
+    std::vector<Render_Place_Rec> page(pdf.size());
+    for (Render_Place_Rec &p : page) ASSERT_TRUE(in >> p.top_cm >> p.bottom_cm);
+    // One pixel is 0.026 cm.
+    for (size_t k = 0; k < 18; k++) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(page[k].top_cm, pdf[k].top_cm, 0.01);
+        EXPECT_NEAR(page[k].bottom_cm, pdf[k].bottom_cm, 0.01);
+    }
+    EXPECT_GT(page[18].bottom_cm - page[18].top_cm, 1.5 * line3);
+    EXPECT_NEAR(page[19].top_cm, page[18].bottom_cm, 0.01);
 }
 
 TEST(Render_Layout, OverlaysBesideWhatFollowsKeepTheirPlace)

@@ -825,7 +825,7 @@ namespace {
 bool Read_Field_48(const char *p, char *field, size_t room, const char **stop)
 {
     __m128i v[3];
-    uint64_t space = 0, tilde = 0, zero = 0;
+    uint64_t space = 0, tilde = 0;
     for (int k = 0; k < 3; k++) {
         v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
         const __m128i blank = _mm_cmpeq_epi8(v[k], _mm_set1_epi8(' '));
@@ -836,16 +836,22 @@ bool Read_Field_48(const char *p, char *field, size_t room, const char **stop)
         space |= static_cast<uint64_t>(_mm_movemask_epi8(_mm_or_si128(blank, control))) << (16 * k);
         tilde |= static_cast<uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], _mm_set1_epi8('~'))))
                  << (16 * k);
-        zero |= static_cast<uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], _mm_setzero_si128())))
-                << (16 * k);
     }
     if (!space) return false;
     const unsigned end = static_cast<unsigned>(__builtin_ctzll(space));
     if (end > room) return false;
     // The field's text ends at a zero byte of the token, as the text the
     // token reader leaves in the field ends there.
-    const uint64_t token = (1ull << end) - 1;
-    const unsigned text_end = zero & token ? static_cast<unsigned>(__builtin_ctzll(zero & token)) : end;
+    unsigned text_end = end;
+    const __m128i least = _mm_min_epu8(_mm_min_epu8(v[0], v[1]), v[2]);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(least, _mm_setzero_si128()))) { // a zero byte somewhere
+        uint64_t zero = 0;
+        for (int k = 0; k < 3; k++)
+            zero |= static_cast<uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], _mm_setzero_si128())))
+                    << (16 * k);
+        zero &= (1ull << end) - 1;
+        if (zero) text_end = static_cast<unsigned>(__builtin_ctzll(zero));
+    }
     const uint64_t other = ~tilde & ((1ull << text_end) - 1); // what stays between the trimmed tildes
     size_t n = 0;
     if (other) {

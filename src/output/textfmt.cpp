@@ -55,63 +55,6 @@ inline char *Digits_Before(char *end, Whole m)
     return p;
 }
 
-// Digits of n, most significant first, into out (48 bytes); their count.
-int Digits(unsigned __int128 n, char *out)
-{
-    char rev[48];
-    char *p = rev + sizeof rev;
-    while (n > UINT64_MAX) {
-        *--p = static_cast<char>('0' + static_cast<int>(n % 10));
-        n /= 10;
-    }
-    p = Digits_Before(p, static_cast<uint64_t>(n));
-    int len = static_cast<int>(rev + sizeof rev - p);
-    std::memcpy(out, p, static_cast<size_t>(len));
-    return len;
-}
-
-// |value| * 10^decimals rounded to nearest, ties to even, computed exactly
-// from the binary value; false when the value is too large for 128 bits.
-bool Scaled(double value, int decimals, unsigned __int128 &scaled)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    int exponent = static_cast<int>((bits >> 52) & 0x7ff);
-    uint64_t mantissa = bits & ((1ull << 52) - 1);
-    if (exponent == 0)
-        exponent = 1; // subnormal
-    else
-        mantissa |= 1ull << 52;
-    int e = exponent - 1075; // |value| = mantissa * 2^e
-    uint64_t p64;
-    if (e < 0 && e > -64 && !__builtin_mul_overflow(mantissa, pow10[decimals], &p64)) {
-        // The same in 64 bits, where the product fits (the values reports print).
-        const int s = -e;
-        uint64_t q = p64 >> s;
-        const uint64_t rest = p64 & ((1ull << s) - 1), half = 1ull << (s - 1);
-        if (rest > half || (rest == half && (q & 1))) q++;
-        scaled = q;
-        return true;
-    }
-    unsigned __int128 p = static_cast<unsigned __int128>(mantissa) * pow10[decimals]; // below 2^103
-    if (e >= 0) {
-        if (e > 24) return false; // 2^103 * 2^24 stays below 2^128
-        scaled = p << e;
-        return true;
-    }
-    int s = -e;
-    if (s >= 104) { // p < 2^103 <= half: below one half of the last digit
-        scaled = 0;
-        return true;
-    }
-    unsigned __int128 q = p >> s;
-    unsigned __int128 rest = p - (q << s);
-    unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
-    if (rest > half || (rest == half && (q & 1))) q++;
-    scaled = q;
-    return true;
-}
-
 // Where the formatter writes: a buffer of its own that goes to the end of
 // the string whenever it is full and when the sink ends, so that a text
 // costs one append.
@@ -237,10 +180,8 @@ int Sized_Integer(Sink &out, const Conversion &c, va_list *ap)
 }
 
 // Reports repeat a few reals over and over: records their "%.Ng" tab
-// positions and spaces, and values in "%.Nf" with more than 3 decimals
-// (fewer are quicker computed than looked up: Fixed_Small). What was
-// printed for a value is kept, in a small table by the value's bits and the
-// precision.
+// positions and spaces. What was printed for a value is kept, in a small
+// table by the value's bits and the precision.
 struct Text_Entry {
     uint64_t bits;
     int key; // the precision + 2; 0 marks an empty entry
@@ -248,7 +189,7 @@ struct Text_Entry {
     char text[32];
 };
 using Text_Cache = Text_Entry[64];
-Text_Cache general_cache = {}, fixed_cache = {};
+Text_Cache general_cache = {};
 
 Text_Entry &Cache_Entry(Text_Cache &cache, uint64_t bits, int precision)
 {
@@ -376,10 +317,10 @@ int Convert(Sink &out, const Conversion &c, va_list *ap)
         int v = va_arg(*ap, int);
         if (!c.Simple() || c.precision >= 0) return Library(out, c, v);
         unsigned magnitude = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
-        int n = 0;
-        if (v < 0) text[n++] = '-';
-        n += Digits(magnitude, text + n);
-        out.Padded(text, static_cast<size_t>(n), c.width, c.left);
+        char *const end = text + 16;
+        char *p = Digits_Before(end, magnitude);
+        if (v < 0) *--p = '-';
+        out.Padded(p, static_cast<size_t>(end - p), c.width, c.left);
         return 0;
     }
     case 'o':
@@ -423,81 +364,20 @@ int Convert(Sink &out, const Conversion &c, va_list *ap)
     }
 }
 
-// Util_Format_Fixed without the kept texts.
-int Fixed(char *out, double value, int decimals)
-{
-    unsigned __int128 scaled;
-    if (!std::isfinite(value) || !Scaled(value, decimals, scaled))
-        return std::snprintf(out, UTIL_FIXED_MAX, "%.*f", decimals, value);
-    // From the last digit backwards: the decimals, the point, the whole
-    // part (at least one digit), the sign. The text ends at last; the
-    // bytes behind it let a short text go out in one copy of fixed size.
-    char text[96];
-    char *const last = text + 64;
-    char *p = last;
-    if (scaled <= UINT64_MAX) {
-        uint64_t m = static_cast<uint64_t>(scaled);
-        int i = decimals;
-        for (; i >= 2; i -= 2) {
-            p -= 2;
-            std::memcpy(p, pairs + 2 * (m % 100), 2);
-            m /= 100;
-        }
-        if (i > 0) {
-            *--p = static_cast<char>('0' + m % 10);
-            m /= 10;
-        }
-        if (decimals > 0) *--p = '.';
-        p = Digits_Before(p, m);
-    } else {
-        char digits[48];
-        int n = Digits(scaled, digits); // more digits than decimals: 2^64 > 10^15
-        int whole = n - decimals;
-        p -= n + (decimals > 0 ? 1 : 0);
-        std::memcpy(p, digits, static_cast<size_t>(whole));
-        if (decimals > 0) {
-            p[whole] = '.';
-            std::memcpy(p + whole + 1, digits + whole, static_cast<size_t>(decimals));
-        }
-    }
-    if (std::signbit(value)) *--p = '-';
-    const size_t n = static_cast<size_t>(last - p);
-    if (n < 32)
-        std::memcpy(out, p, 32);
-    else
-        std::memcpy(out, p, n);
-    out[n] = '\0';
-    return static_cast<int>(n);
-}
-
 } // namespace
 
 namespace {
 
-// A text not kept: formatted, and kept from now on.
-__attribute__((noinline)) int Fixed_And_Keep(char *out, double value, int decimals)
-{
-    const int n = Fixed(out, value, decimals);
-    Cache_Keep(fixed_cache, value, decimals, out, n);
-    return n;
-}
-
-} // namespace
-
-namespace {
-
-// The fixed-decimals text of a value below 2^52 in magnitude with 0 to 3
-// decimals (the values of check lines, tables and sketches), computed from
-// the binary value by integer arithmetic alone: |value| * 10^decimals is
-// mantissa * 10^decimals * 2^-shift, whose product stays below 2^63, and
-// the shift rounds it to nearest, ties to even, as printf rounds.
-// Writes q / 10^decimals with its decimals (0 to 3) backwards before end;
-// where the text begins.
+// Writes q / 10^decimals with its decimals (0 to 15) backwards before end;
+// where the text begins. The few decimals of check lines, tables and
+// sketches by a switch, more in pairs.
 template <typename Whole>
 inline char *Fixed_Digits_Before(char *end, Whole q, int decimals)
 {
     char *p = end;
     switch (decimals) {
+    case 0:
+        break;
     case 3:
         *--p = static_cast<char>('0' + q % 10);
         q /= 10;
@@ -513,12 +393,61 @@ inline char *Fixed_Digits_Before(char *end, Whole q, int decimals)
         q /= 10;
         *--p = '.';
         break;
-    default:
+    case 6: // the decimals of " %lf"
+        p -= 2;
+        std::memcpy(p, pairs + 2 * (q % 100), 2);
+        q /= 100;
+        [[fallthrough]];
+    case 4: // and of sketch records
+        p -= 2;
+        std::memcpy(p, pairs + 2 * (q % 100), 2);
+        q /= 100;
+        p -= 2;
+        std::memcpy(p, pairs + 2 * (q % 100), 2);
+        q /= 100;
+        *--p = '.';
         break;
+    default: {
+        int i = decimals;
+        for (; i >= 2; i -= 2) {
+            p -= 2;
+            std::memcpy(p, pairs + 2 * (q % 100), 2);
+            q /= 100;
+        }
+        if (i > 0) {
+            *--p = static_cast<char>('0' + q % 10);
+            q /= 10;
+        }
+        *--p = '.';
+        break;
+    }
     }
     return Digits_Before(p, q);
 }
 
+// The text of |value| * 10^decimals = q (the decimal digits, rounded) with
+// its point and sign, into out; its length. The text is built backwards in
+// a buffer whose bytes behind its end let a short text go out in one copy
+// of fixed size.
+template <typename Whole>
+inline int Put_Fixed(char *out, Whole q, int decimals, bool negative)
+{
+    char text[96];
+    char *const last = text + 64;
+    char *p = Fixed_Digits_Before(last, q, decimals);
+    if (negative) *--p = '-';
+    const size_t n = static_cast<size_t>(last - p);
+    std::memcpy(out, p, 32);
+    if (n > 32) std::memcpy(out + 32, p + 32, n - 32);
+    out[n] = '\0';
+    return static_cast<int>(n);
+}
+
+// The fixed-decimals text of a value below 2^52 in magnitude, computed from
+// the binary value by integer arithmetic alone: |value| * 10^decimals is
+// mantissa * 10^decimals * 2^-shift, and the shift rounds the product to
+// nearest, ties to even, as printf rounds. With 0 to 3 decimals (the values
+// of check lines, tables and sketches) the product stays below 2^63.
 int Fixed_Small(char *out, uint64_t bits, int decimals)
 {
     const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
@@ -533,17 +462,39 @@ int Fixed_Small(char *out, uint64_t bits, int decimals)
         const uint64_t p = mantissa * pow10[decimals];
         q = (p + (1ull << (shift - 1)) - 1 + ((p >> shift) & 1)) >> shift;
     }
-    // From the last digit backwards into text, which ends at last; the text
-    // is at most 1 + 19 + 1 bytes long and goes out in one copy of 32.
-    char text[64];
-    char *const last = text + 32;
-    char *p = q <= UINT32_MAX ? Fixed_Digits_Before(last, static_cast<uint32_t>(q), decimals)
-                              : Fixed_Digits_Before(last, q, decimals);
-    if (bits >> 63) *--p = '-';
-    const int n = static_cast<int>(last - p);
-    std::memcpy(out, p, 32);
-    out[n] = '\0';
-    return n;
+    const bool negative = bits >> 63;
+    return q <= UINT32_MAX ? Put_Fixed(out, static_cast<uint32_t>(q), decimals, negative)
+                           : Put_Fixed(out, q, decimals, negative);
+}
+
+// The same with 4 to 15 decimals, where the product stays below 2^103 (in
+// 128 bits), and for values of 2^52 and more in magnitude: a whole number
+// times 2^e, exact in 128 bits up to 2^77; beyond that, and for infinities
+// and NaN, the library's text.
+__attribute__((noinline)) int Fixed_Wide(char *out, double value, int decimals)
+{
+    using Wide = unsigned __int128;
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
+    uint64_t mantissa = bits & ((1ull << 52) - 1);
+    if (exponent != 0) mantissa |= 1ull << 52;
+    Wide q = 0;
+    if (exponent < 1075) {
+        const int shift = exponent == 0 ? 1074 : 1075 - exponent;
+        if (shift < 104) { // a longer one leaves less than one half of 2^103
+            const Wide p = static_cast<Wide>(mantissa) * pow10[decimals];
+            q = (p + (static_cast<Wide>(1) << (shift - 1)) - 1 + ((p >> shift) & 1)) >> shift;
+        }
+    } else {
+        const int e = exponent - 1075;
+        if (!std::isfinite(value) || e > 24)
+            return std::snprintf(out, UTIL_FIXED_MAX, "%.*f", decimals, value);
+        q = (static_cast<Wide>(mantissa) * pow10[decimals]) << e; // below 2^103 * 2^24
+    }
+    const bool negative = bits >> 63;
+    return q <= UINT64_MAX ? Put_Fixed(out, static_cast<uint64_t>(q), decimals, negative)
+                           : Put_Fixed(out, q, decimals, negative);
 }
 
 } // namespace
@@ -555,8 +506,7 @@ int Util_Format_Fixed(char *out, double value, int decimals)
     std::memcpy(&bits, &value, sizeof bits);
     // Below 2^52 (which also leaves out infinities and NaN) with few decimals.
     if (decimals <= 3 && ((bits >> 52) & 0x7ff) < 1075) return Fixed_Small(out, bits, decimals);
-    const int kept = Cache_Find(fixed_cache, value, decimals, out);
-    return kept >= 0 ? kept : Fixed_And_Keep(out, value, decimals);
+    return Fixed_Wide(out, value, decimals);
 }
 
 int Util_Format_General(char *out, double value, int precision)

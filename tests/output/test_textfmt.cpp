@@ -155,10 +155,9 @@ TEST(Format_Fixed, RandomValuesOfEveryMagnitude)
 
 TEST(Format_Fixed, RepeatedValuesInEveryOrderAndPrecision)
 {
-    // Texts of recent values are kept: a value met again, at another
-    // precision, its neighbours, both zeros and values that share a place in
-    // the table (a pool far larger than the table) still print as printf
-    // prints them. Long texts (1e300) are never kept and printed afresh.
+    // A value met again, at another precision, its neighbours, both zeros
+    // and a pool of values far larger than any table print as printf prints
+    // them, long texts (1e300) included.
     std::mt19937_64 random(7);
     std::vector<double> pool = {0.0, -0.0, 36.0, 25.92, 23.5, 0.1675, 1e300, -1e300, NAN, INFINITY};
     while (pool.size() < 300) {
@@ -323,4 +322,28 @@ TEST(Format_Fixed, FewDecimalsByIntegersAsPrintf)
         std::memcpy(&v, &bits, sizeof v);
         if (!check(i & 1 ? -v : v)) return;
     }
+}
+
+TEST(Format_Fixed, ManyDecimalsByIntegersAsPrintf)
+{
+    // A double that is exactly a half of the 10^-d digit is 5^d * m / 2^(d+1)
+    // with m odd: it rounds to even, its neighbours away from it.
+    for (int d = 4; d <= 15; d++) {
+        double five = 1;
+        for (int i = 0; i < d; i++) five *= 5;
+        for (uint64_t m = 1; m < 4000; m += 2)
+            for (double scale : {1.0, 1024.0, 1048576.0}) {
+                const double v = five * static_cast<double>(m) * scale / std::ldexp(1.0, d + 1);
+                if (v >= std::ldexp(1.0, 52)) continue;
+                for (double w : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)})
+                    ASSERT_EQ(Fixed(w, d), Library_Fixed(w, d)) << std::hexfloat << w << " with " << d;
+            }
+    }
+    // Values whose digits pass 2^64 (up to 2^52 * 10^15) and the edge at 2^52.
+    for (double v : {4503599627370495.5, 4503599627370496.0, 123456789012.345678, 9.87654321e14,
+                     1.8446744073709552e4, 1.8446744073709552e5, 18446.744073709551615})
+        for (int d = 4; d <= 15; d++) {
+            EXPECT_EQ(Fixed(v, d), Library_Fixed(v, d)) << v << " with " << d;
+            EXPECT_EQ(Fixed(-v, d), Library_Fixed(-v, d)) << v << " with " << d;
+        }
 }

@@ -509,13 +509,81 @@ int Util_Format_Fixed(char *out, double value, int decimals)
     return Fixed_Wide(out, value, decimals);
 }
 
+namespace {
+
+// "%.<precision>g" of the values of records (tab positions, spaces, sizes)
+// by the fixed-decimals text: precision significant digits, trailing zeros
+// and a bare point removed, where the "%g" rules take the "%f" style (the
+// exponent X of the value rounded to precision digits within -4 <= X <
+// precision). The length written, or -1 where the library's text is taken
+// (other values, infinities, NaN, more than 11 significant digits).
+int General_By_Fixed(char *out, double value, int precision)
+{
+    if (precision < 0) precision = 6;
+    if (precision == 0) precision = 1;
+    if (precision > 11) return -1;
+    const double a = std::fabs(value);
+    if (a == 0.0) { // "0", or "-0" for negative zero
+        if (!std::signbit(value)) {
+            std::memcpy(out, "0", 2);
+            return 1;
+        }
+        std::memcpy(out, "-0", 3);
+        return 2;
+    }
+    // E, the exponent of the first digit, from exact comparisons: the
+    // powers from 1 up are doubles, and the doubles nearest to 10^-1 to
+    // 10^-4 lie above them (a double not below one is not below the power).
+    static const double down[4] = {1e-1, 1e-2, 1e-3, 1e-4};
+    int e;
+    if (a >= 1.0) {
+        if (!(a < static_cast<double>(pow10[precision]))) return -1; // the exponent style, or more
+        e = 0;
+        while (e + 1 < precision && a >= static_cast<double>(pow10[e + 1])) e++;
+    } else {
+        e = 0;
+        while (e < 4 && a < down[e]) e++;
+        if (e == 4) return -1; // below 10^-4: the exponent style
+        e = -(e + 1);
+    }
+    // Rounded to precision digits behind the first: when the rounding
+    // carries into one digit more (9.9999996 -> 10.00000), one decimal less.
+    char text[UTIL_FIXED_MAX];
+    int decimals = precision - 1 - e, n;
+    for (;;) {
+        n = Util_Format_Fixed(text, value, decimals);
+        int digits = 0;
+        bool leading = true;
+        for (int i = 0; i < n; i++) {
+            const char c = text[i];
+            if (c < '0' || c > '9') continue;
+            if (c != '0') leading = false;
+            if (!leading) digits++;
+        }
+        if (digits <= precision) break;
+        if (decimals == 0) return -1; // 10^precision: the exponent style
+        decimals--;
+    }
+    if (decimals > 0) { // no trailing zeros and no bare point
+        while (text[n - 1] == '0') n--;
+        if (text[n - 1] == '.') n--;
+    }
+    std::memcpy(out, text, static_cast<size_t>(n));
+    out[n] = '\0';
+    return n;
+}
+
+} // namespace
+
 int Util_Format_General(char *out, double value, int precision)
 {
     const int kept = Cache_Find(general_cache, value, precision, out);
     if (kept >= 0) return kept;
-    // The library's text, kept and then written.
-    const int n = precision < 0 ? std::snprintf(out, UTIL_FIXED_MAX, "%g", value)
-                                : std::snprintf(out, UTIL_FIXED_MAX, "%.*g", precision, value);
+    // By the fixed-decimals text, or the library's; kept and then written.
+    int n = General_By_Fixed(out, value, precision);
+    if (n < 0)
+        n = precision < 0 ? std::snprintf(out, UTIL_FIXED_MAX, "%g", value)
+                          : std::snprintf(out, UTIL_FIXED_MAX, "%.*g", precision, value);
     if (n < 0 || n >= UTIL_FIXED_MAX) return -1;
     Cache_Keep(general_cache, value, precision, out, n);
     return n;

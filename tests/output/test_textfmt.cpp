@@ -347,3 +347,51 @@ TEST(Format_Fixed, ManyDecimalsByIntegersAsPrintf)
             EXPECT_EQ(Fixed(-v, d), Library_Fixed(-v, d)) << v << " with " << d;
         }
 }
+
+TEST(Format_General, EveryValueAsPrintfPrintsIt)
+{
+    // "%.Ng" by the fixed-decimals text where the "%f" style applies:
+    // values at the edges of the styles (10^-4, 10^N) and of the carry of the
+    // last digit (9.999995 -> 10), the powers of ten, their neighbours and
+    // random values of every magnitude, all at precisions -1 to 13.
+    const auto check = [](double v) {
+        for (int precision = -1; precision <= 13; precision++) {
+            char ours[UTIL_FIXED_MAX], library[UTIL_FIXED_MAX];
+            const int n = Util_Format_General(ours, v, precision);
+            if (precision < 0)
+                std::snprintf(library, sizeof library, "%g", v);
+            else
+                std::snprintf(library, sizeof library, "%.*g", precision, v);
+            if (std::strcmp(ours, library) != 0 || n != static_cast<int>(std::strlen(library))) {
+                ADD_FAILURE() << std::hexfloat << v << " with " << precision << ": " << ours << " not "
+                              << library;
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.5, 0.3, 0.114, -0.19, 0.254, 3.0, 17.0, 23.5};
+    for (int k = -6; k <= 14; k++) {
+        const double p = std::pow(10.0, k);
+        for (double m : {1.0, 9.5, 9.95, 9.995, 9.9995, 9.99995, 9.999995, 9.9999995, 9.99999995})
+            values.push_back(p * m);
+    }
+    for (double v : values)
+        for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)})
+            if (!check(w) || !check(-w)) return;
+    std::mt19937_64 random(0x6e6e);
+    std::uniform_int_distribution<int> exponent(-20, 40);
+    for (int i = 0; i < 40000; i++) {
+        double v;
+        if (i % 2) {
+            uint64_t bits = random();
+            std::memcpy(&v, &bits, sizeof v);
+        } else {
+            v = std::ldexp(static_cast<double>(random() >> 11), exponent(random) - 53);
+        }
+        if (!check(v)) return;
+    }
+    // Values as the records hold them: centimetres of three decimals.
+    for (int i = -30000; i <= 30000; i += 7)
+        if (!check(i / 1000.0)) return;
+}

@@ -23,6 +23,17 @@ std::string Library_Fixed(double v, int decimals)
     return buf;
 }
 
+// "%.<precision>g", or "%g" for a negative precision, by the library.
+std::string Library_General(double v, int precision)
+{
+    char buf[UTIL_FIXED_MAX];
+    if (precision < 0)
+        std::snprintf(buf, sizeof buf, "%g", v);
+    else
+        std::snprintf(buf, sizeof buf, "%.*g", precision, v);
+    return buf;
+}
+
 std::string Fixed(double v, int decimals)
 {
     char buf[UTIL_FIXED_MAX];
@@ -211,14 +222,11 @@ TEST(Format_Append, RepeatedRealsOfTheRecordsAndTheirNeighbours)
             EXPECT_LIKE_PRINTF("%.6g %.3g %g %.0g %.6g", v, v, v, v, std::nextafter(v, 1e300));
             // The routine of the records' lines gives the same texts.
             for (int precision : {6, 3, -1, 0, 17}) {
-                char ours[UTIL_FIXED_MAX], library[UTIL_FIXED_MAX];
+                char ours[UTIL_FIXED_MAX];
                 const int n = Util_Format_General(ours, v, precision);
-                if (precision < 0)
-                    std::snprintf(library, sizeof library, "%g", v);
-                else
-                    std::snprintf(library, sizeof library, "%.*g", precision, v);
-                EXPECT_STREQ(ours, library) << v << " " << precision;
-                EXPECT_EQ(n, static_cast<int>(std::strlen(library)));
+                const std::string library = Library_General(v, precision);
+                EXPECT_EQ(ours, library) << v << " " << precision;
+                EXPECT_EQ(n, static_cast<int>(library.size()));
             }
         }
     EXPECT_LIKE_PRINTF("%.320g", 1e300); // longer than the routine's texts
@@ -356,13 +364,10 @@ TEST(Format_General, EveryValueAsPrintfPrintsIt)
     // random values of every magnitude, all at precisions -1 to 13.
     const auto check = [](double v) {
         for (int precision = -1; precision <= 13; precision++) {
-            char ours[UTIL_FIXED_MAX], library[UTIL_FIXED_MAX];
+            char ours[UTIL_FIXED_MAX];
             const int n = Util_Format_General(ours, v, precision);
-            if (precision < 0)
-                std::snprintf(library, sizeof library, "%g", v);
-            else
-                std::snprintf(library, sizeof library, "%.*g", precision, v);
-            if (std::strcmp(ours, library) != 0 || n != static_cast<int>(std::strlen(library))) {
+            const std::string library = Library_General(v, precision);
+            if (ours != library || n != static_cast<int>(library.size())) {
                 ADD_FAILURE() << std::hexfloat << v << " with " << precision << ": " << ours << " not "
                               << library;
                 return false;

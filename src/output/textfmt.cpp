@@ -591,55 +591,20 @@ int Util_Format_General(char *out, double value, int precision)
 
 namespace {
 
-// A format parsed once: its literal runs and conversions, kept by the
-// format's address (reports pass the same literals over and over) and used
-// only while the text at that address is still the text that was parsed.
-struct Parsed_Piece {
-    size_t literal; // bytes of literal text before the conversion
-    size_t offset;  // of the conversion's '%' in the format
-    Conversion conversion;
-    bool last; // no conversion follows the literal text
-};
-struct Parsed_Format {
-    const char *address = nullptr;
-    std::string text;
-    std::vector<Parsed_Piece> pieces;
-    int kind = 0; // 1 parsed, 2 numbered arguments, 3 ends inside a conversion
-};
-Parsed_Format parsed_formats[128];
-
-const Parsed_Format &Parsed(const char *format)
+// A conversion of a format takes its argument by number ("%1$d"): the
+// arguments are then taken out of order, and the library formats the whole.
+// Only conversions up to one the format ends inside count, as the library
+// reads them.
+bool Numbered_Arguments(const char *format)
 {
-    Parsed_Format &p = parsed_formats[(reinterpret_cast<uintptr_t>(format) >> 3) & 127];
-    if (p.address == format && p.kind != 0 && std::strcmp(p.text.c_str(), format) == 0) return p;
-    p.address = format;
-    p.text = format;
-    p.pieces.clear();
-    p.pieces.reserve(8); // one allocation for the pieces of nearly every format
-    p.kind = 1;
-    const char *f = format;
-    for (;;) {
-        Parsed_Piece piece{};
-        const char *percent = strchrnul(f, '%');
-        piece.literal = static_cast<size_t>(percent - f);
-        if (!*percent) {
-            piece.last = true;
-            p.pieces.push_back(piece);
-            break;
-        }
-        if (!Parse(percent, piece.conversion)) {
-            p.kind = 3;
-            break;
-        }
-        if (std::memchr(percent, '$', piece.conversion.size)) {
-            p.kind = 2;
-            break;
-        }
-        piece.offset = static_cast<size_t>(percent - format);
-        p.pieces.push_back(piece);
-        f = percent + piece.conversion.size;
+    if (!std::strchr(format, '$')) return false;
+    for (const char *f = format;;) {
+        const char *percent = std::strchr(f, '%');
+        Conversion c;
+        if (!percent || !Parse(percent, c)) return false;
+        if (std::memchr(percent, '$', c.size)) return true;
+        f = percent + c.size;
     }
-    return p;
 }
 
 // The whole format by the library: numbered arguments ("%1$d") take the
@@ -657,38 +622,37 @@ int Library_Whole(std::string &out, const char *format, va_list args)
     return 0;
 }
 
+// The format in one pass: each literal run and conversion as it comes (a
+// report's formats are nearly all written once).
 int Vformat_Append(std::string &out, const char *format, va_list args)
 {
-    const Parsed_Format &parsed = Parsed(format);
-    if (parsed.kind == 2) return Library_Whole(out, format, args);
-    if (parsed.pieces.size() == 1 && parsed.pieces[0].last) { // no conversion at all
-        out.append(format, parsed.pieces[0].literal);
+    const char *percent = strchrnul(format, '%');
+    if (!*percent) { // no conversion at all
+        out.append(format, static_cast<size_t>(percent - format));
         return 0;
     }
+    if (Numbered_Arguments(percent)) return Library_Whole(out, format, args);
     int result = 0;
     Sink sink(out);
     va_list ap;
     va_copy(ap, args);
-    const char *f = format;
-    for (const Parsed_Piece &piece : parsed.pieces) {
-        sink.Put(f, piece.literal);
-        if (piece.last) break;
-        Conversion c = piece.conversion;
-        c.begin = format + piece.offset;
+    for (const char *f = format;;) {
+        sink.Put(f, static_cast<size_t>(percent - f));
+        if (!*percent) break;
+        Conversion c;
+        // A format that ends inside a conversion is an error for the
+        // library too (what comes before it is kept).
+        if (!Parse(percent, c)) {
+            result = -1;
+            break;
+        }
         Take_Stars(c, &ap);
         result = Convert(sink, c, &ap);
         if (result != 0) break;
-        f = c.begin + c.size;
+        f = percent + c.size;
+        percent = strchrnul(f, '%');
     }
     va_end(ap);
-    // A format that ends inside a conversion is an error for the library too
-    // (what comes before it is kept).
-    if (result == 0 && parsed.kind == 3) {
-        const Parsed_Piece *done = parsed.pieces.empty() ? nullptr : &parsed.pieces.back();
-        const char *rest = done ? format + done->offset + done->conversion.size : format;
-        sink.Put(rest, static_cast<size_t>(std::strchr(rest, '%') - rest));
-        result = -1;
-    }
     return result;
 }
 

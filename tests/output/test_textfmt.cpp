@@ -249,8 +249,9 @@ TEST(Format_Append, AppendsAndRefusesTheWritingConversion)
 
 TEST(Format_Append, AFormatRebuiltAtTheSameAddressIsReadAnew)
 {
-    // Formats are parsed once and kept by their address; a buffer that holds
-    // another format the next time must be read as it now stands.
+    // A buffer that holds another format the next time is read as it now
+    // stands, a format that ends inside a conversion keeps what comes before
+    // it, and numbered arguments are taken by their numbers.
     char format[32];
     std::strcpy(format, "%d|%s|%.2f");
     for (int round = 0; round < 2; round++) EXPECT_LIKE_PRINTF(format, 7, "a", 0.125);

@@ -482,10 +482,18 @@ __attribute__((noinline)) int Fixed_Wide(char *out, double value, int decimals)
     Wide q = 0;
     if (exponent < 1075) {
         const int shift = exponent == 0 ? 1074 : 1075 - exponent;
-        if (shift < 104) { // a longer one leaves less than one half of 2^103
-            const Wide p = static_cast<Wide>(mantissa) * pow10[decimals];
-            q = (p + (static_cast<Wide>(1) << (shift - 1)) - 1 + ((p >> shift) & 1)) >> shift;
+        const Wide p = static_cast<Wide>(mantissa) * pow10[decimals];
+        const uint64_t low = static_cast<uint64_t>(p), high = static_cast<uint64_t>(p >> 64);
+        if (shift < 64 && (high >> shift) == 0) {
+            // The quotient in 64 bits (the values sketches and records
+            // print), the rest below it rounded to nearest, ties to even.
+            uint64_t q64 = (low >> shift) | (high << (64 - shift));
+            const uint64_t rest = low & ((1ull << shift) - 1), half = 1ull << (shift - 1);
+            if (rest > half || (rest == half && (q64 & 1))) q64++;
+            return Put_Fixed(out, q64, decimals, bits >> 63);
         }
+        if (shift < 104) // a longer one leaves less than one half of 2^103
+            q = (p + (static_cast<Wide>(1) << (shift - 1)) - 1 + ((p >> shift) & 1)) >> shift;
     } else {
         const int e = exponent - 1075;
         if (!std::isfinite(value) || e > 24)

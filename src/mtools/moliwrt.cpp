@@ -6,11 +6,13 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "mtools/mavo.h"
 #include "mtools/molipage.h"
 #include "mtools/moliplot.h"
 #include "output/olidoc.h"
+#include "output/textfmt.h"
 #include "platform/quorgrft.h"
 
 namespace {
@@ -75,12 +77,13 @@ std::string cut(std::string s)
     return s;
 }
 
+// The heading's text, at most max_text characters long.
 std::string format_text(const char *format, va_list ap)
 {
-    char buf[max_text + 1];
-    if (!format) return std::string();
-    vsnprintf(buf, sizeof buf, format, ap);
-    return buf;
+    std::string text;
+    if (!format) return text;
+    (void)Util_Vformat_Append(text, format, ap); // a format it cannot print keeps what came before
+    return cut(std::move(text));
 }
 
 // Common start of both forms: count the heading; the level used.

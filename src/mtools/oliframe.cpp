@@ -189,15 +189,28 @@ FILE *Doc_Open_Output(const char *number, const char *name, int continue_page, d
     Doc_Start_New_Paragraph();
     OLI_reserveSpaceCM(doc, reserved_cm);
 
-    char contents[256];
-    if (!Empty(number))
-        std::snprintf(contents, sizeof contents, " POS. %s%s%s", number, Empty(name) ? "" : ": ",
-                      Empty(name) ? "" : name);
-    else if (!Empty(name))
-        std::snprintf(contents, sizeof contents, " %s", name);
-    else
-        contents[0] = '\0';
-    std::fprintf(doc, "#CONTENTS\n%s\n", contents);
+    // The contents line, its text cut to 255 characters, in one write.
+    static const char head[] = "#CONTENTS\n";
+    char line[sizeof head - 1 + 255 + 1];
+    std::memcpy(line, head, sizeof head - 1);
+    size_t n = sizeof head - 1;
+    const size_t end = n + 255;
+    auto add = [&](const char *t) {
+        while (*t && n < end) line[n++] = *t++;
+    };
+    if (!Empty(number)) {
+        add(" POS. ");
+        add(number);
+        if (!Empty(name)) {
+            add(": ");
+            add(name);
+        }
+    } else if (!Empty(name)) {
+        add(" ");
+        add(name);
+    }
+    line[n++] = '\n';
+    std::fwrite(line, 1, n, doc);
 
     const char *header = Doc_Get_Product_Header();
     if (header) {

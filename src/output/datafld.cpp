@@ -840,7 +840,19 @@ bool Read_Field_48(const char *p, char *field, size_t room, const char **stop)
     if (!space) return false;
     const unsigned end = static_cast<unsigned>(__builtin_ctzll(space));
     if (end > room) return false;
-    const uint64_t other = ~tilde & ((1ull << end) - 1); // what stays between the trimmed tildes
+    // The field's text ends at a zero byte of the token, as the text the
+    // token reader leaves in the field ends there.
+    unsigned text_end = end;
+    const __m128i least = _mm_min_epu8(_mm_min_epu8(v[0], v[1]), v[2]);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(least, _mm_setzero_si128()))) { // a zero byte somewhere
+        uint64_t zero = 0;
+        for (int k = 0; k < 3; k++)
+            zero |= static_cast<uint64_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], _mm_setzero_si128())))
+                    << (16 * k);
+        zero &= (1ull << end) - 1;
+        if (zero) text_end = static_cast<unsigned>(__builtin_ctzll(zero));
+    }
+    const uint64_t other = ~tilde & ((1ull << text_end) - 1); // what stays between the trimmed tildes
     size_t n = 0;
     if (other) {
         const unsigned first = static_cast<unsigned>(__builtin_ctzll(other));
@@ -882,9 +894,12 @@ int Util_Read_Text_Field(FILE *stream, char *field, size_t size)
         const char *limit = static_cast<size_t>(ahead.end - ahead.p) > room ? ahead.p + room : ahead.end;
         const char *q = Next_Space(ahead.p, limit);
         if (q < ahead.end && Is_Space(static_cast<unsigned char>(*q))) {
+            // The text ends at a zero byte of the token (see Read_Field_48).
+            const void *zero = std::memchr(ahead.p, '\0', static_cast<size_t>(q - ahead.p));
+            const char *text_end = zero ? static_cast<const char *>(zero) : q;
             const char *first = ahead.p;
-            while (first < q && *first == '~') first++;
-            const char *last = Last_Not_Tilde(first, q);
+            while (first < text_end && *first == '~') first++;
+            const char *last = Last_Not_Tilde(first, text_end);
             const size_t n = static_cast<size_t>(last - first);
             Copy_Tilde_To_Blank(field, first, n);
             field[n] = '\0';

@@ -55,63 +55,6 @@ inline char *Digits_Before(char *end, Whole m)
     return p;
 }
 
-// Digits of n, most significant first, into out (48 bytes); their count.
-int Digits(unsigned __int128 n, char *out)
-{
-    char rev[48];
-    char *p = rev + sizeof rev;
-    while (n > UINT64_MAX) {
-        *--p = static_cast<char>('0' + static_cast<int>(n % 10));
-        n /= 10;
-    }
-    p = Digits_Before(p, static_cast<uint64_t>(n));
-    int len = static_cast<int>(rev + sizeof rev - p);
-    std::memcpy(out, p, static_cast<size_t>(len));
-    return len;
-}
-
-// |value| * 10^decimals rounded to nearest, ties to even, computed exactly
-// from the binary value; false when the value is too large for 128 bits.
-bool Scaled(double value, int decimals, unsigned __int128 &scaled)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    int exponent = static_cast<int>((bits >> 52) & 0x7ff);
-    uint64_t mantissa = bits & ((1ull << 52) - 1);
-    if (exponent == 0)
-        exponent = 1; // subnormal
-    else
-        mantissa |= 1ull << 52;
-    int e = exponent - 1075; // |value| = mantissa * 2^e
-    uint64_t p64;
-    if (e < 0 && e > -64 && !__builtin_mul_overflow(mantissa, pow10[decimals], &p64)) {
-        // The same in 64 bits, where the product fits (the values reports print).
-        const int s = -e;
-        uint64_t q = p64 >> s;
-        const uint64_t rest = p64 & ((1ull << s) - 1), half = 1ull << (s - 1);
-        if (rest > half || (rest == half && (q & 1))) q++;
-        scaled = q;
-        return true;
-    }
-    unsigned __int128 p = static_cast<unsigned __int128>(mantissa) * pow10[decimals]; // below 2^103
-    if (e >= 0) {
-        if (e > 24) return false; // 2^103 * 2^24 stays below 2^128
-        scaled = p << e;
-        return true;
-    }
-    int s = -e;
-    if (s >= 104) { // p < 2^103 <= half: below one half of the last digit
-        scaled = 0;
-        return true;
-    }
-    unsigned __int128 q = p >> s;
-    unsigned __int128 rest = p - (q << s);
-    unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
-    if (rest > half || (rest == half && (q & 1))) q++;
-    scaled = q;
-    return true;
-}
-
 // Where the formatter writes: a buffer of its own that goes to the end of
 // the string whenever it is full and when the sink ends, so that a text
 // costs one append.
@@ -237,10 +180,8 @@ int Sized_Integer(Sink &out, const Conversion &c, va_list *ap)
 }
 
 // Reports repeat a few reals over and over: records their "%.Ng" tab
-// positions and spaces, and values in "%.Nf" with more than 3 decimals
-// (fewer are quicker computed than looked up: Fixed_Small). What was
-// printed for a value is kept, in a small table by the value's bits and the
-// precision.
+// positions and spaces. What was printed for a value is kept, in a small
+// table by the value's bits and the precision.
 struct Text_Entry {
     uint64_t bits;
     int key; // the precision + 2; 0 marks an empty entry
@@ -248,7 +189,7 @@ struct Text_Entry {
     char text[32];
 };
 using Text_Cache = Text_Entry[64];
-Text_Cache general_cache = {}, fixed_cache = {};
+Text_Cache general_cache = {};
 
 Text_Entry &Cache_Entry(Text_Cache &cache, uint64_t bits, int precision)
 {
@@ -376,10 +317,10 @@ int Convert(Sink &out, const Conversion &c, va_list *ap)
         int v = va_arg(*ap, int);
         if (!c.Simple() || c.precision >= 0) return Library(out, c, v);
         unsigned magnitude = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
-        int n = 0;
-        if (v < 0) text[n++] = '-';
-        n += Digits(magnitude, text + n);
-        out.Padded(text, static_cast<size_t>(n), c.width, c.left);
+        char *const end = text + 16;
+        char *p = Digits_Before(end, magnitude);
+        if (v < 0) *--p = '-';
+        out.Padded(p, static_cast<size_t>(end - p), c.width, c.left);
         return 0;
     }
     case 'o':
@@ -423,81 +364,20 @@ int Convert(Sink &out, const Conversion &c, va_list *ap)
     }
 }
 
-// Util_Format_Fixed without the kept texts.
-int Fixed(char *out, double value, int decimals)
-{
-    unsigned __int128 scaled;
-    if (!std::isfinite(value) || !Scaled(value, decimals, scaled))
-        return std::snprintf(out, UTIL_FIXED_MAX, "%.*f", decimals, value);
-    // From the last digit backwards: the decimals, the point, the whole
-    // part (at least one digit), the sign. The text ends at last; the
-    // bytes behind it let a short text go out in one copy of fixed size.
-    char text[96];
-    char *const last = text + 64;
-    char *p = last;
-    if (scaled <= UINT64_MAX) {
-        uint64_t m = static_cast<uint64_t>(scaled);
-        int i = decimals;
-        for (; i >= 2; i -= 2) {
-            p -= 2;
-            std::memcpy(p, pairs + 2 * (m % 100), 2);
-            m /= 100;
-        }
-        if (i > 0) {
-            *--p = static_cast<char>('0' + m % 10);
-            m /= 10;
-        }
-        if (decimals > 0) *--p = '.';
-        p = Digits_Before(p, m);
-    } else {
-        char digits[48];
-        int n = Digits(scaled, digits); // more digits than decimals: 2^64 > 10^15
-        int whole = n - decimals;
-        p -= n + (decimals > 0 ? 1 : 0);
-        std::memcpy(p, digits, static_cast<size_t>(whole));
-        if (decimals > 0) {
-            p[whole] = '.';
-            std::memcpy(p + whole + 1, digits + whole, static_cast<size_t>(decimals));
-        }
-    }
-    if (std::signbit(value)) *--p = '-';
-    const size_t n = static_cast<size_t>(last - p);
-    if (n < 32)
-        std::memcpy(out, p, 32);
-    else
-        std::memcpy(out, p, n);
-    out[n] = '\0';
-    return static_cast<int>(n);
-}
-
 } // namespace
 
 namespace {
 
-// A text not kept: formatted, and kept from now on.
-__attribute__((noinline)) int Fixed_And_Keep(char *out, double value, int decimals)
-{
-    const int n = Fixed(out, value, decimals);
-    Cache_Keep(fixed_cache, value, decimals, out, n);
-    return n;
-}
-
-} // namespace
-
-namespace {
-
-// The fixed-decimals text of a value below 2^52 in magnitude with 0 to 3
-// decimals (the values of check lines, tables and sketches), computed from
-// the binary value by integer arithmetic alone: |value| * 10^decimals is
-// mantissa * 10^decimals * 2^-shift, whose product stays below 2^63, and
-// the shift rounds it to nearest, ties to even, as printf rounds.
-// Writes q / 10^decimals with its decimals (0 to 3) backwards before end;
-// where the text begins.
+// Writes q / 10^decimals with its decimals (0 to 15) backwards before end;
+// where the text begins. The few decimals of check lines, tables and
+// sketches by a switch, more in pairs.
 template <typename Whole>
 inline char *Fixed_Digits_Before(char *end, Whole q, int decimals)
 {
     char *p = end;
     switch (decimals) {
+    case 0:
+        break;
     case 3:
         *--p = static_cast<char>('0' + q % 10);
         q /= 10;
@@ -513,12 +393,61 @@ inline char *Fixed_Digits_Before(char *end, Whole q, int decimals)
         q /= 10;
         *--p = '.';
         break;
-    default:
+    case 6: // the decimals of " %lf"
+        p -= 2;
+        std::memcpy(p, pairs + 2 * (q % 100), 2);
+        q /= 100;
+        [[fallthrough]];
+    case 4: // and of sketch records
+        p -= 2;
+        std::memcpy(p, pairs + 2 * (q % 100), 2);
+        q /= 100;
+        p -= 2;
+        std::memcpy(p, pairs + 2 * (q % 100), 2);
+        q /= 100;
+        *--p = '.';
         break;
+    default: {
+        int i = decimals;
+        for (; i >= 2; i -= 2) {
+            p -= 2;
+            std::memcpy(p, pairs + 2 * (q % 100), 2);
+            q /= 100;
+        }
+        if (i > 0) {
+            *--p = static_cast<char>('0' + q % 10);
+            q /= 10;
+        }
+        *--p = '.';
+        break;
+    }
     }
     return Digits_Before(p, q);
 }
 
+// The text of |value| * 10^decimals = q (the decimal digits, rounded) with
+// its point and sign, into out; its length. The text is built backwards in
+// a buffer whose bytes behind its end let a short text go out in one copy
+// of fixed size.
+template <typename Whole>
+inline int Put_Fixed(char *out, Whole q, int decimals, bool negative)
+{
+    char text[96];
+    char *const last = text + 64;
+    char *p = Fixed_Digits_Before(last, q, decimals);
+    if (negative) *--p = '-';
+    const size_t n = static_cast<size_t>(last - p);
+    std::memcpy(out, p, 32);
+    if (n > 32) std::memcpy(out + 32, p + 32, n - 32);
+    out[n] = '\0';
+    return static_cast<int>(n);
+}
+
+// The fixed-decimals text of a value below 2^52 in magnitude, computed from
+// the binary value by integer arithmetic alone: |value| * 10^decimals is
+// mantissa * 10^decimals * 2^-shift, and the shift rounds the product to
+// nearest, ties to even, as printf rounds. With 0 to 3 decimals (the values
+// of check lines, tables and sketches) the product stays below 2^63.
 int Fixed_Small(char *out, uint64_t bits, int decimals)
 {
     const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
@@ -533,17 +462,47 @@ int Fixed_Small(char *out, uint64_t bits, int decimals)
         const uint64_t p = mantissa * pow10[decimals];
         q = (p + (1ull << (shift - 1)) - 1 + ((p >> shift) & 1)) >> shift;
     }
-    // From the last digit backwards into text, which ends at last; the text
-    // is at most 1 + 19 + 1 bytes long and goes out in one copy of 32.
-    char text[64];
-    char *const last = text + 32;
-    char *p = q <= UINT32_MAX ? Fixed_Digits_Before(last, static_cast<uint32_t>(q), decimals)
-                              : Fixed_Digits_Before(last, q, decimals);
-    if (bits >> 63) *--p = '-';
-    const int n = static_cast<int>(last - p);
-    std::memcpy(out, p, 32);
-    out[n] = '\0';
-    return n;
+    const bool negative = bits >> 63;
+    return q <= UINT32_MAX ? Put_Fixed(out, static_cast<uint32_t>(q), decimals, negative)
+                           : Put_Fixed(out, q, decimals, negative);
+}
+
+// The same with 4 to 15 decimals, where the product stays below 2^103 (in
+// 128 bits), and for values of 2^52 and more in magnitude: a whole number
+// times 2^e, exact in 128 bits up to 2^77; beyond that, and for infinities
+// and NaN, the library's text.
+__attribute__((noinline)) int Fixed_Wide(char *out, double value, int decimals)
+{
+    using Wide = unsigned __int128;
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
+    uint64_t mantissa = bits & ((1ull << 52) - 1);
+    if (exponent != 0) mantissa |= 1ull << 52;
+    Wide q = 0;
+    if (exponent < 1075) {
+        const int shift = exponent == 0 ? 1074 : 1075 - exponent;
+        const Wide p = static_cast<Wide>(mantissa) * pow10[decimals];
+        const uint64_t low = static_cast<uint64_t>(p), high = static_cast<uint64_t>(p >> 64);
+        if (shift < 64 && (high >> shift) == 0) {
+            // The quotient in 64 bits (the values sketches and records
+            // print), the rest below it rounded to nearest, ties to even.
+            uint64_t q64 = (low >> shift) | (high << (64 - shift));
+            const uint64_t rest = low & ((1ull << shift) - 1), half = 1ull << (shift - 1);
+            if (rest > half || (rest == half && (q64 & 1))) q64++;
+            return Put_Fixed(out, q64, decimals, bits >> 63);
+        }
+        if (shift < 104) // a longer one leaves less than one half of 2^103
+            q = (p + (static_cast<Wide>(1) << (shift - 1)) - 1 + ((p >> shift) & 1)) >> shift;
+    } else {
+        const int e = exponent - 1075;
+        if (!std::isfinite(value) || e > 24)
+            return std::snprintf(out, UTIL_FIXED_MAX, "%.*f", decimals, value);
+        q = (static_cast<Wide>(mantissa) * pow10[decimals]) << e; // below 2^103 * 2^24
+    }
+    const bool negative = bits >> 63;
+    return q <= UINT64_MAX ? Put_Fixed(out, static_cast<uint64_t>(q), decimals, negative)
+                           : Put_Fixed(out, q, decimals, negative);
 }
 
 } // namespace
@@ -555,17 +514,84 @@ int Util_Format_Fixed(char *out, double value, int decimals)
     std::memcpy(&bits, &value, sizeof bits);
     // Below 2^52 (which also leaves out infinities and NaN) with few decimals.
     if (decimals <= 3 && ((bits >> 52) & 0x7ff) < 1075) return Fixed_Small(out, bits, decimals);
-    const int kept = Cache_Find(fixed_cache, value, decimals, out);
-    return kept >= 0 ? kept : Fixed_And_Keep(out, value, decimals);
+    return Fixed_Wide(out, value, decimals);
 }
+
+namespace {
+
+// "%.<precision>g" of the values of records (tab positions, spaces, sizes)
+// by the fixed-decimals text: precision significant digits, trailing zeros
+// and a bare point removed, where the "%g" rules take the "%f" style (the
+// exponent X of the value rounded to precision digits within -4 <= X <
+// precision). The length written, or -1 where the library's text is taken
+// (other values, infinities, NaN, more than 11 significant digits).
+int General_By_Fixed(char *out, double value, int precision)
+{
+    if (precision < 0) precision = 6;
+    if (precision == 0) precision = 1;
+    if (precision > 11) return -1;
+    const double a = std::fabs(value);
+    if (a == 0.0) { // "0", or "-0" for negative zero
+        if (!std::signbit(value)) {
+            std::memcpy(out, "0", 2);
+            return 1;
+        }
+        std::memcpy(out, "-0", 3);
+        return 2;
+    }
+    // E, the exponent of the first digit, from exact comparisons: the
+    // powers from 1 up are doubles, and the doubles nearest to 10^-1 to
+    // 10^-4 lie above them (a double not below one is not below the power).
+    static const double down[4] = {1e-1, 1e-2, 1e-3, 1e-4};
+    int e;
+    if (a >= 1.0) {
+        if (!(a < static_cast<double>(pow10[precision]))) return -1; // the exponent style, or more
+        e = 0;
+        while (e + 1 < precision && a >= static_cast<double>(pow10[e + 1])) e++;
+    } else {
+        e = 0;
+        while (e < 4 && a < down[e]) e++;
+        if (e == 4) return -1; // below 10^-4: the exponent style
+        e = -(e + 1);
+    }
+    // Rounded to precision digits behind the first: when the rounding
+    // carries into one digit more (9.9999996 -> 10.00000), one decimal less.
+    char text[UTIL_FIXED_MAX];
+    int decimals = precision - 1 - e, n;
+    for (;;) {
+        n = Util_Format_Fixed(text, value, decimals);
+        int digits = 0;
+        bool leading = true;
+        for (int i = 0; i < n; i++) {
+            const char c = text[i];
+            if (c < '0' || c > '9') continue;
+            if (c != '0') leading = false;
+            if (!leading) digits++;
+        }
+        if (digits <= precision) break;
+        if (decimals == 0) return -1; // 10^precision: the exponent style
+        decimals--;
+    }
+    if (decimals > 0) { // no trailing zeros and no bare point
+        while (text[n - 1] == '0') n--;
+        if (text[n - 1] == '.') n--;
+    }
+    std::memcpy(out, text, static_cast<size_t>(n));
+    out[n] = '\0';
+    return n;
+}
+
+} // namespace
 
 int Util_Format_General(char *out, double value, int precision)
 {
     const int kept = Cache_Find(general_cache, value, precision, out);
     if (kept >= 0) return kept;
-    // The library's text, kept and then written.
-    const int n = precision < 0 ? std::snprintf(out, UTIL_FIXED_MAX, "%g", value)
-                                : std::snprintf(out, UTIL_FIXED_MAX, "%.*g", precision, value);
+    // By the fixed-decimals text, or the library's; kept and then written.
+    int n = General_By_Fixed(out, value, precision);
+    if (n < 0)
+        n = precision < 0 ? std::snprintf(out, UTIL_FIXED_MAX, "%g", value)
+                          : std::snprintf(out, UTIL_FIXED_MAX, "%.*g", precision, value);
     if (n < 0 || n >= UTIL_FIXED_MAX) return -1;
     Cache_Keep(general_cache, value, precision, out, n);
     return n;
@@ -573,55 +599,20 @@ int Util_Format_General(char *out, double value, int precision)
 
 namespace {
 
-// A format parsed once: its literal runs and conversions, kept by the
-// format's address (reports pass the same literals over and over) and used
-// only while the text at that address is still the text that was parsed.
-struct Parsed_Piece {
-    size_t literal; // bytes of literal text before the conversion
-    size_t offset;  // of the conversion's '%' in the format
-    Conversion conversion;
-    bool last; // no conversion follows the literal text
-};
-struct Parsed_Format {
-    const char *address = nullptr;
-    std::string text;
-    std::vector<Parsed_Piece> pieces;
-    int kind = 0; // 1 parsed, 2 numbered arguments, 3 ends inside a conversion
-};
-Parsed_Format parsed_formats[128];
-
-const Parsed_Format &Parsed(const char *format)
+// A conversion of a format takes its argument by number ("%1$d"): the
+// arguments are then taken out of order, and the library formats the whole.
+// Only conversions up to one the format ends inside count, as the library
+// reads them.
+bool Numbered_Arguments(const char *format)
 {
-    Parsed_Format &p = parsed_formats[(reinterpret_cast<uintptr_t>(format) >> 3) & 127];
-    if (p.address == format && p.kind != 0 && std::strcmp(p.text.c_str(), format) == 0) return p;
-    p.address = format;
-    p.text = format;
-    p.pieces.clear();
-    p.pieces.reserve(8); // one allocation for the pieces of nearly every format
-    p.kind = 1;
-    const char *f = format;
-    for (;;) {
-        Parsed_Piece piece{};
-        const char *percent = strchrnul(f, '%');
-        piece.literal = static_cast<size_t>(percent - f);
-        if (!*percent) {
-            piece.last = true;
-            p.pieces.push_back(piece);
-            break;
-        }
-        if (!Parse(percent, piece.conversion)) {
-            p.kind = 3;
-            break;
-        }
-        if (std::memchr(percent, '$', piece.conversion.size)) {
-            p.kind = 2;
-            break;
-        }
-        piece.offset = static_cast<size_t>(percent - format);
-        p.pieces.push_back(piece);
-        f = percent + piece.conversion.size;
+    if (!std::strchr(format, '$')) return false;
+    for (const char *f = format;;) {
+        const char *percent = std::strchr(f, '%');
+        Conversion c;
+        if (!percent || !Parse(percent, c)) return false;
+        if (std::memchr(percent, '$', c.size)) return true;
+        f = percent + c.size;
     }
-    return p;
 }
 
 // The whole format by the library: numbered arguments ("%1$d") take the
@@ -639,38 +630,37 @@ int Library_Whole(std::string &out, const char *format, va_list args)
     return 0;
 }
 
+// The format in one pass: each literal run and conversion as it comes (a
+// report's formats are nearly all written once).
 int Vformat_Append(std::string &out, const char *format, va_list args)
 {
-    const Parsed_Format &parsed = Parsed(format);
-    if (parsed.kind == 2) return Library_Whole(out, format, args);
-    if (parsed.pieces.size() == 1 && parsed.pieces[0].last) { // no conversion at all
-        out.append(format, parsed.pieces[0].literal);
+    const char *percent = strchrnul(format, '%');
+    if (!*percent) { // no conversion at all
+        out.append(format, static_cast<size_t>(percent - format));
         return 0;
     }
+    if (Numbered_Arguments(percent)) return Library_Whole(out, format, args);
     int result = 0;
     Sink sink(out);
     va_list ap;
     va_copy(ap, args);
-    const char *f = format;
-    for (const Parsed_Piece &piece : parsed.pieces) {
-        sink.Put(f, piece.literal);
-        if (piece.last) break;
-        Conversion c = piece.conversion;
-        c.begin = format + piece.offset;
+    for (const char *f = format;;) {
+        sink.Put(f, static_cast<size_t>(percent - f));
+        if (!*percent) break;
+        Conversion c;
+        // A format that ends inside a conversion is an error for the
+        // library too (what comes before it is kept).
+        if (!Parse(percent, c)) {
+            result = -1;
+            break;
+        }
         Take_Stars(c, &ap);
         result = Convert(sink, c, &ap);
         if (result != 0) break;
-        f = c.begin + c.size;
+        f = percent + c.size;
+        percent = strchrnul(f, '%');
     }
     va_end(ap);
-    // A format that ends inside a conversion is an error for the library too
-    // (what comes before it is kept).
-    if (result == 0 && parsed.kind == 3) {
-        const Parsed_Piece *done = parsed.pieces.empty() ? nullptr : &parsed.pieces.back();
-        const char *rest = done ? format + done->offset + done->conversion.size : format;
-        sink.Put(rest, static_cast<size_t>(std::strchr(rest, '%') - rest));
-        result = -1;
-    }
     return result;
 }
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -284,11 +285,18 @@ TEST(DataFileStream, TokensAndNumbersAcrossTheBufferEnd)
 // first token with a long rest after it (read in place in the buffer).
 TEST(DataFileStream, TextFieldsAsTokenTildesAndTrim)
 {
+    using namespace std::string_view_literals;
     struct Case {
-        const char *text, *field;
+        std::string_view text;
+        const char *field;
         int result;
     } cases[] = {
         {" LK~1~Kombination~~~~~~~~~~~~~~~~~~~~~~~~ 20000.000000", "LK 1 Kombination", 0},
+        // A damaged name with a zero byte: the field's text ends there, and
+        // the tilde before it is trimmed as a blank at the end.
+        {" a~\0b~~ 1"sv, "a", 0},
+        {" ~~LK~7~\0~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ 2"sv, "LK 7", 0},
+        {" ~~\0a 3"sv, "", 0},
         {"\n\t ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n", "", 0}, // all tildes: empty
         {" ~~a~~b~~ x", "a  b", 0},
         {" abc", "abc", 0},

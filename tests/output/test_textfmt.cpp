@@ -23,6 +23,17 @@ std::string Library_Fixed(double v, int decimals)
     return buf;
 }
 
+// "%.<precision>g", or "%g" for a negative precision, by the library.
+std::string Library_General(double v, int precision)
+{
+    char buf[UTIL_FIXED_MAX];
+    if (precision < 0)
+        std::snprintf(buf, sizeof buf, "%g", v);
+    else
+        std::snprintf(buf, sizeof buf, "%.*g", precision, v);
+    return buf;
+}
+
 std::string Fixed(double v, int decimals)
 {
     char buf[UTIL_FIXED_MAX];
@@ -155,10 +166,9 @@ TEST(Format_Fixed, RandomValuesOfEveryMagnitude)
 
 TEST(Format_Fixed, RepeatedValuesInEveryOrderAndPrecision)
 {
-    // Texts of recent values are kept: a value met again, at another
-    // precision, its neighbours, both zeros and values that share a place in
-    // the table (a pool far larger than the table) still print as printf
-    // prints them. Long texts (1e300) are never kept and printed afresh.
+    // A value met again, at another precision, its neighbours, both zeros
+    // and a pool of values far larger than any table print as printf prints
+    // them, long texts (1e300) included.
     std::mt19937_64 random(7);
     std::vector<double> pool = {0.0, -0.0, 36.0, 25.92, 23.5, 0.1675, 1e300, -1e300, NAN, INFINITY};
     while (pool.size() < 300) {
@@ -212,14 +222,11 @@ TEST(Format_Append, RepeatedRealsOfTheRecordsAndTheirNeighbours)
             EXPECT_LIKE_PRINTF("%.6g %.3g %g %.0g %.6g", v, v, v, v, std::nextafter(v, 1e300));
             // The routine of the records' lines gives the same texts.
             for (int precision : {6, 3, -1, 0, 17}) {
-                char ours[UTIL_FIXED_MAX], library[UTIL_FIXED_MAX];
+                char ours[UTIL_FIXED_MAX];
                 const int n = Util_Format_General(ours, v, precision);
-                if (precision < 0)
-                    std::snprintf(library, sizeof library, "%g", v);
-                else
-                    std::snprintf(library, sizeof library, "%.*g", precision, v);
-                EXPECT_STREQ(ours, library) << v << " " << precision;
-                EXPECT_EQ(n, static_cast<int>(std::strlen(library)));
+                const std::string library = Library_General(v, precision);
+                EXPECT_EQ(ours, library) << v << " " << precision;
+                EXPECT_EQ(n, static_cast<int>(library.size()));
             }
         }
     EXPECT_LIKE_PRINTF("%.320g", 1e300); // longer than the routine's texts
@@ -242,8 +249,9 @@ TEST(Format_Append, AppendsAndRefusesTheWritingConversion)
 
 TEST(Format_Append, AFormatRebuiltAtTheSameAddressIsReadAnew)
 {
-    // Formats are parsed once and kept by their address; a buffer that holds
-    // another format the next time must be read as it now stands.
+    // A buffer that holds another format the next time is read as it now
+    // stands, a format that ends inside a conversion keeps what comes before
+    // it, and numbered arguments are taken by their numbers.
     char format[32];
     std::strcpy(format, "%d|%s|%.2f");
     for (int round = 0; round < 2; round++) EXPECT_LIKE_PRINTF(format, 7, "a", 0.125);
@@ -323,4 +331,73 @@ TEST(Format_Fixed, FewDecimalsByIntegersAsPrintf)
         std::memcpy(&v, &bits, sizeof v);
         if (!check(i & 1 ? -v : v)) return;
     }
+}
+
+TEST(Format_Fixed, ManyDecimalsByIntegersAsPrintf)
+{
+    // A double that is exactly a half of the 10^-d digit is 5^d * m / 2^(d+1)
+    // with m odd: it rounds to even, its neighbours away from it.
+    for (int d = 4; d <= 15; d++) {
+        double five = 1;
+        for (int i = 0; i < d; i++) five *= 5;
+        for (uint64_t m = 1; m < 4000; m += 2)
+            for (double scale : {1.0, 1024.0, 1048576.0}) {
+                const double v = five * static_cast<double>(m) * scale / std::ldexp(1.0, d + 1);
+                if (v >= std::ldexp(1.0, 52)) continue;
+                for (double w : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)})
+                    ASSERT_EQ(Fixed(w, d), Library_Fixed(w, d)) << std::hexfloat << w << " with " << d;
+            }
+    }
+    // Values whose digits pass 2^64 (up to 2^52 * 10^15) and the edge at 2^52.
+    for (double v : {4503599627370495.5, 4503599627370496.0, 123456789012.345678, 9.87654321e14,
+                     1.8446744073709552e4, 1.8446744073709552e5, 18446.744073709551615})
+        for (int d = 4; d <= 15; d++) {
+            EXPECT_EQ(Fixed(v, d), Library_Fixed(v, d)) << v << " with " << d;
+            EXPECT_EQ(Fixed(-v, d), Library_Fixed(-v, d)) << v << " with " << d;
+        }
+}
+
+TEST(Format_General, EveryValueAsPrintfPrintsIt)
+{
+    // "%.Ng" by the fixed-decimals text where the "%f" style applies:
+    // values at the edges of the styles (10^-4, 10^N) and of the carry of the
+    // last digit (9.999995 -> 10), the powers of ten, their neighbours and
+    // random values of every magnitude, all at precisions -1 to 13.
+    const auto check = [](double v) {
+        for (int precision = -1; precision <= 13; precision++) {
+            char ours[UTIL_FIXED_MAX];
+            const int n = Util_Format_General(ours, v, precision);
+            const std::string library = Library_General(v, precision);
+            if (ours != library || n != static_cast<int>(library.size())) {
+                ADD_FAILURE() << std::hexfloat << v << " with " << precision << ": " << ours << " not "
+                              << library;
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.5, 0.3, 0.114, -0.19, 0.254, 3.0, 17.0, 23.5};
+    for (int k = -6; k <= 14; k++) {
+        const double p = std::pow(10.0, k);
+        for (double m : {1.0, 9.5, 9.95, 9.995, 9.9995, 9.99995, 9.999995, 9.9999995, 9.99999995})
+            values.push_back(p * m);
+    }
+    for (double v : values)
+        for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)})
+            if (!check(w) || !check(-w)) return;
+    std::mt19937_64 random(0x6e6e);
+    std::uniform_int_distribution<int> exponent(-20, 40);
+    for (int i = 0; i < 40000; i++) {
+        double v;
+        if (i % 2) {
+            uint64_t bits = random();
+            std::memcpy(&v, &bits, sizeof v);
+        } else {
+            v = std::ldexp(static_cast<double>(random() >> 11), exponent(random) - 53);
+        }
+        if (!check(v)) return;
+    }
+    // Values as the records hold them: centimetres of three decimals.
+    for (int i = -30000; i <= 30000; i += 7)
+        if (!check(i / 1000.0)) return;
 }

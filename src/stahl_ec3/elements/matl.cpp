@@ -453,8 +453,11 @@ const char *Grade_Get_EC3_Name(int flag, int index)
 {
     char *buf = next_name_buffer();
     if (flag || !in_table(index)) return buf;
-    std::snprintf(buf, 20, "%s", ec3_grade_table[index].name);
-    size_t n = std::strlen(buf);
+    // "%s" into 20 bytes: the name (17 bytes with its end) always fits.
+    static_assert(sizeof ec3_grade_table[0].name < 20, "a grade name fits the buffer");
+    size_t n = strnlen(ec3_grade_table[index].name, sizeof ec3_grade_table[0].name);
+    std::memcpy(buf, ec3_grade_table[index].name, n);
+    buf[n] = '\0';
     while (n > 0 && buf[n - 1] == ' ') buf[--n] = '\0';
     return buf;
 }
@@ -533,7 +536,10 @@ namespace {
 // Trimmed copy of the designation; true when it is longer than one character.
 bool trimmed_designation(const Matl_Rec *m, char (&buf)[sizeof(Matl_Rec::designation)])
 {
-    std::snprintf(buf, sizeof buf, "%.27s", m->designation);
+    // "%.27s": at most 27 bytes, up to the first zero.
+    const size_t n = strnlen(m->designation, sizeof buf - 1);
+    std::memcpy(buf, m->designation, n);
+    buf[n] = '\0';
     Util_Trim_Blanks(buf);
     return std::strlen(buf) > 1;
 }

@@ -95,10 +95,12 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
     bool forces = false;
     for (int i = 0; i < rec->load_count; i++)
         if (std::fabs(rec->loads[i].N_Ed) > FORCE_NONE) forces = true;
-    std::fprintf(doc, "#SHOWTABLE\n0 0 0\n");
-    std::fprintf(doc, "1 1 -1 -1 3\n4.4 4.6 %.1lf\n", forces ? 14.5 : 4.5);
-    std::fprintf(doc, " Lk  %s\n", forces ? "     N╬\\Ed╬r  " : "");
-    std::fprintf(doc, " --  %s\n", forces ? "     kN   " : "");
+    // The head: the table record, the column widths (the force column 14.5
+    // wide with forces, else 4.5) and the two title lines.
+    std::fputs(forces
+                   ? "#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 14.5\n Lk       N╬\\Ed╬r  \n --       kN   \n"
+                   : "#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 4.5\n Lk  \n --  \n",
+               doc);
     // The rows are put together in one buffer, " %-4d", "%9.2lf " or
     // "     ---  ", "  %s" for a name, each row behind the last, and the
     // buffer is written whole when the next row might not fit.

@@ -951,23 +951,28 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
 
     int governing = 0, count = 0;
     double u_max = 0.0;
-    std::string head;
+    // The head of every combination's lines, "%s%sLk %d╬r:", put together
+    // behind the blank the writer puts before a line: the part before the
+    // number once, the number and the end for each combination.
+    std::string head(1, ' ');
+    if (v.print) {
+        head += p;
+        if (detail != 1) head += "╬H";
+        head += "Lk ";
+    }
+    const size_t head_number = head.size();
+    head.resize(head_number + 16 + 3); // room for the number and "╬r:"
+    const bool plate_check = weld && Comp19_Has_Plate_Check(&crec->comp19);
     for (int k = 1; crec->loads && k <= crec->load_count; k++) {
         Comp_Load_Rec &lc = crec->loads[k - 1];
         if (!load_has_force(lc)) continue;
         if (v.print) {
             Doc_Set_Tab_Step(2, 5.0);
-            // "%s%sLk %d╬r:", put together without a format behind the
-            // blank the writer puts before a line: the head of every
-            // combination's lines.
-            head.assign(1, ' ');
-            head += p;
-            if (detail != 1) head += "╬H";
-            head += "Lk ";
-            char number[16];
-            head.append(number, std::to_chars(number, number + sizeof number, k).ptr);
-            head += "╬r:";
-            Doc_Write_Blank_Text(doc, head.data(), head.size() - 1);
+            char *const number = head.data() + head_number;
+            char *end = std::to_chars(number, number + 16, k).ptr;
+            std::memcpy(end, "╬r:", 3);
+            end += 3;
+            Doc_Write_Blank_Text(doc, head.data(), static_cast<size_t>(end - head.data()) - 1);
         }
         lc.utilisation = 0.0;
         // Bolts without shear: the hint, and the tension is still verified.
@@ -1004,7 +1009,7 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
         if (n == 11 && available) check_bolts_interaction(v, crec->comp11, lc);
         // A fully penetrated butt weld carries no more than the weaker plate:
         // the largest of the forces the method checks, against f_y / gamma_M0.
-        if (weld && Comp19_Has_Plate_Check(&crec->comp19)) {
+        if (plate_check) {
             const int second = crec->comp19.directional ? 1 : 2;
             double F_plate = 0.0;
             bool present = false;

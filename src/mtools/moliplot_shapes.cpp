@@ -462,12 +462,12 @@ struct Coordinate_Head {
 // circle of a run touches as few fresh pages as it can, each once.
 struct Circle_Texts {
     static constexpr int slots = 8;
-    int newest[2] = {0, 1}; // x, y of the newest circle
+    int newest[2] = {0, 0}; // x, y of the newest circle (all zero: in no page before the first)
     int next = 0;           // the slot a new coordinate takes
     Coordinate_Head head[slots];
     Real_Text text[slots][32];
 };
-alignas(4096) constinit Circle_Texts circle_texts;
+constinit Circle_Texts circle_texts;
 
 // The lines from point to point of a chain, exactly as Plot_Draw_Line draws
 // them one after the other, but each point turned and formatted once: the

@@ -227,6 +227,13 @@ void Plot_Push_Stream(FILE *stream)
 
 void Plot_Pop_Stream(void) { plot_window.plot_doc_stream = plot_window.saved_stream; }
 
+void Plot_Forget_Stream(FILE *stream)
+{
+    if (!stream) return;
+    if (plot_window.plot_doc_stream == stream) plot_window.plot_doc_stream = nullptr;
+    if (plot_window.saved_stream == stream) plot_window.saved_stream = nullptr;
+}
+
 void Plot_Set_Text_Angle(double angle)
 {
     plot_window.text_angle = Plot_Reduce_Angle(angle * plot_window.mirror_sign);

@@ -74,6 +74,10 @@ void Plot_Set_Extended_Mode(int flag);
 int Plot_Get_Extended_Mode(void);
 void Plot_Push_Stream(FILE *stream);
 void Plot_Pop_Stream(void);
+// The stream is being closed: the window forgets it (as the graphics stream
+// and in the save slot), so that a later drawing without a stream of its own
+// writes nothing instead of writing to a closed file.
+void Plot_Forget_Stream(FILE *stream);
 void Plot_Set_Text_Angle(double angle);
 double Plot_Get_Text_Angle(void);
 void Plot_Paper_To_Drawing(double length, double *out_dx, double *out_dy);

@@ -413,8 +413,8 @@ const std::vector<Grid_Angle> &grid_angles(double s, double e, double step)
 // The text of a real as "%lf" prints it, kept with the real's bits.
 struct Real_Text {
     uint64_t bits = 0;
-    int size = 0; // 0: nothing kept
-    char text[24];
+    char text[23] = {};
+    signed char size = 0; // 0: nothing kept
 };
 
 // The kept text of v into out (UTIL_FIXED_MAX bytes) and its length, or -1
@@ -435,7 +435,7 @@ void keep_text(Real_Text &kept, uint64_t bits, const char *text, int size)
     }
     std::memcpy(kept.text, text, sizeof kept.text); // text holds UTIL_FIXED_MAX bytes
     kept.bits = bits;
-    kept.size = size;
+    kept.size = static_cast<signed char>(size);
 }
 
 // The texts of the points of a filled circle, by the index k of the angle
@@ -449,19 +449,25 @@ struct Coordinate_Inputs {
     bool round = false;
     bool operator==(const Coordinate_Inputs &) const = default;
 };
-struct Circle_Coordinate {
+struct Coordinate_Head {
     bool known = false;
     bool all_kept = false; // no text too long to keep
+    int c = 0;             // 0 x, 1 y
     Coordinate_Inputs inputs;
-    Real_Text text[32];
 };
+// The coordinates of the last few circles filled, each kept once however
+// many circles share it (dots of dimension lines side by side share their
+// y, one above the other their x), the newest circle's at newest[]. The
+// heads come first and are written before they are read, so the first
+// circle of a run touches as few fresh pages as it can, each once.
 struct Circle_Texts {
-    Circle_Coordinate coordinate[2]; // x, y
+    static constexpr int slots = 8;
+    int newest[2] = {0, 0}; // x, y of the newest circle (all zero: in no page before the first)
+    int next = 0;           // the slot a new coordinate takes
+    Coordinate_Head head[slots];
+    Real_Text text[slots][32];
 };
-// The last few circles filled, the newest at circle_newest: dots of
-// dimension lines side by side share their y, one above the other their x.
-Circle_Texts circle_texts[4];
-int circle_newest = 0;
+constinit Circle_Texts circle_texts;
 
 // The lines from point to point of a chain, exactly as Plot_Draw_Line draws
 // them one after the other, but each point turned and formatted once: the
@@ -799,8 +805,8 @@ void Plot_Draw_Arc(double cx, double cy, double d, double start, double sweep)
     {
         // After the filling of the same circle its texts are found by the
         // grid index (steps of pi / 16; the ends at angle 0 and 2 pi).
-        const Real_Text *kx = circle_texts[circle_newest].coordinate[0].text,
-                        *ky = circle_texts[circle_newest].coordinate[1].text;
+        const Real_Text *kx = circle_texts.text[circle_texts.newest[0]],
+                        *ky = circle_texts.text[circle_texts.newest[1]];
         const bool by_index = step == pi / 16.0;
         const Unit_Point us = cos_sin(s), ue = cos_sin(e);
         Line_Chain chain;
@@ -870,22 +876,28 @@ void Plot_Fill_Sector(double cx, double cy, double d, double start, double sweep
 
 namespace {
 
-// The texts of one coordinate (c: 0 x, 1 y) of a new circle's corners into
-// now: those of a kept circle of the same inputs, else each formatted or
-// taken from the mirrored angle where the bits agree (the cosine is even
-// about pi, the sine about pi / 2 and 3 pi / 2). value(k) is the real at k.
+// The slot of the texts of one coordinate (c: 0 x, 1 y) of a new circle's
+// corners: the kept one of the same inputs, else the oldest slot (never the
+// one `keep` names) with each text formatted or taken from the mirrored
+// angle where the bits agree (the cosine is even about pi, the sine about
+// pi / 2 and 3 pi / 2). value(k) is the real at k.
 template <class Value>
-void circle_coordinate_texts(Circle_Coordinate &now, int c, const Coordinate_Inputs &inputs, Value value)
+int circle_coordinate_texts(int c, const Coordinate_Inputs &inputs, int keep, Value value)
 {
-    for (int i = 1; i <= 4; i++) { // the circle before first; i = 4 is now's own slot
-        const Circle_Coordinate &kept = circle_texts[(circle_newest + 4 - i) % 4].coordinate[c];
-        if (!kept.known || !(kept.inputs == inputs)) continue;
-        if (&kept != &now) std::memcpy(&now, &kept, sizeof now);
-        return;
+    Circle_Texts &t = circle_texts;
+    for (int i = 0; i < Circle_Texts::slots; i++) {
+        const Coordinate_Head &kept = t.head[i];
+        if (kept.known && kept.c == c && kept.inputs == inputs) return i;
     }
-    now.known = true;
-    now.inputs = inputs;
-    now.all_kept = true;
+    int slot = t.next;
+    if (slot == keep) slot = (slot + 1) % Circle_Texts::slots;
+    t.next = (slot + 1) % Circle_Texts::slots;
+    Coordinate_Head &head = t.head[slot];
+    Real_Text *const text = t.text[slot];
+    head.known = true;
+    head.c = c;
+    head.inputs = inputs;
+    head.all_kept = true;
     for (int k = 0; k < 32; k++) {
         const int mirror = c == 0 ? (k > 16 ? 32 - k : -1)
                                   : (k > 8 && k <= 16 ? 16 - k
@@ -893,12 +905,13 @@ void circle_coordinate_texts(Circle_Coordinate &now, int c, const Coordinate_Inp
                                                       : -1);
         const double v = value(k);
         const uint64_t b = bits_of(v);
-        char text[UTIL_FIXED_MAX];
-        int n = mirror >= 0 ? kept_text(&now.text[mirror], b, text) : -1;
-        if (n < 0) n = Util_Format_Fixed(text, v, 6);
-        keep_text(now.text[k], b, text, n);
-        if (now.text[k].size == 0) now.all_kept = false;
+        char formatted[UTIL_FIXED_MAX];
+        int n = mirror >= 0 ? kept_text(&text[mirror], b, formatted) : -1;
+        if (n < 0) n = Util_Format_Fixed(formatted, v, 6);
+        keep_text(text[k], b, formatted, n);
+        if (text[k].size == 0) head.all_kept = false;
     }
+    return slot;
 }
 
 // Filled circle as a 32-gon; round: y offsets measured with the x scale.
@@ -916,23 +929,24 @@ void fill_circle(double cx, double cy, double d, bool round)
             const double s = unit_point(0, k).s;
             return round ? cy * w.scale_y + r * s * w.scale_x : (cy + r * s) * w.scale_y;
         };
-        // The oldest kept circle makes room for this one.
-        circle_newest = (circle_newest + 1) % 4;
-        Circle_Texts &now = circle_texts[circle_newest];
-        circle_coordinate_texts(now.coordinate[0], 0, {bits_of(cx), bits_of(r), bits_of(w.scale_x), 0, false},
-                                x_at);
-        circle_coordinate_texts(
-            now.coordinate[1], 1,
-            {bits_of(cy), bits_of(r), bits_of(w.scale_y), round ? bits_of(w.scale_x) : 0, round}, y_at);
+        Circle_Texts &kept = circle_texts;
+        // A store first (newest[0] is set again below): a fresh page read
+        // first is mapped twice, once read and once written.
+        static_cast<volatile int &>(kept.newest[0]) = 0;
+        const int sx = kept.newest[0] =
+            circle_coordinate_texts(0, {bits_of(cx), bits_of(r), bits_of(w.scale_x), 0, false}, -1, x_at);
+        const int sy = kept.newest[1] = circle_coordinate_texts(
+            1, {bits_of(cy), bits_of(r), bits_of(w.scale_y), round ? bits_of(w.scale_x) : 0, round}, sx,
+            y_at);
         Plot_Record record(w.plot_doc_stream);
         record.Put(" 18 32");
-        const Circle_Coordinate &tx = now.coordinate[0], &ty = now.coordinate[1];
-        if (tx.all_kept && ty.all_kept) {
+        const Real_Text *const tx = kept.text[sx], *const ty = kept.text[sy];
+        if (kept.head[sx].all_kept && kept.head[sy].all_kept) {
             // Every text kept: the corners in one run of short copies.
             char *const start = record.Reserve(64 * (1 + sizeof(Real_Text::text)) + 2);
             char *p = start;
             for (int k = 0; k < 32; k++) {
-                for (const Real_Text *t : {&tx.text[k], &ty.text[k]}) {
+                for (const Real_Text *t : {&tx[k], &ty[k]}) {
                     *p = ' ';
                     std::memcpy(p + 1, t->text, sizeof t->text);
                     p += 1 + t->size;
@@ -943,7 +957,7 @@ void fill_circle(double cx, double cy, double d, bool round)
         } else { // a text too long to keep is formatted again
             for (int k = 0; k < 32; k++) {
                 for (int c = 0; c < 2; c++) {
-                    const Real_Text &t = now.coordinate[c].text[k];
+                    const Real_Text &t = (c == 0 ? tx : ty)[k];
                     if (t.size > 0) {
                         record.Put(" ", 1);
                         record.Put(t.text, static_cast<size_t>(t.size));

@@ -2,6 +2,7 @@
 // smaller frame routines.
 #include "mtools/oliframe.h"
 
+#include "mtools/moliplot.h"
 #include "mtools/moliwrt.h"
 #include "mtools/usercomment.h"
 #include "output/basepath.h"
@@ -227,6 +228,7 @@ int Doc_Close_Output(FILE *stream)
 {
     if (!stream) return 0;
     Doc_End_Paragraph(stream);
+    Plot_Forget_Stream(stream);
     for (Util_Atomic_Rec &rec : open_documents)
         if (rec.stream == stream) return Util_Commit_Atomic_Derived(&rec) == 0 ? 0 : EOF;
     return std::fclose(stream);

@@ -2,6 +2,7 @@
 // position file, table cells and the smaller frame routines.
 #include <gtest/gtest.h>
 
+#include "mtools/moliplot.h"
 #include "mtools/moliwrt.h"
 #include "mtools/oliframe.h"
 #include "output/basepath.h"
@@ -66,6 +67,35 @@ TEST_F(Frame, WholeFrame)
                               "#OLI_RESTOREYPOS 1\n#OLI_MARGINS 1 0 0\n" +
                               open_default + " Text\n#END_OF_TEXT\n0x0\n-1\n");
     EXPECT_EQ(doc_writer_state.state, 1);
+}
+
+// A drawing begun in the document and not ended: closing the document makes
+// the plot window forget the stream (as the graphics stream and in its save
+// slot), so a later drawing call without a stream of its own writes nothing
+// rather than into the closed file (the sanitizer build would report that).
+TEST_F(Frame, ClosingTheDocumentForgetsItsDrawing)
+{
+    FILE *doc = Doc_Open_Output("12", "Anschluss oben", 0, 6.0, 0);
+    ASSERT_NE(doc, nullptr);
+    Plot_Begin_Window_Plain(doc, 0.0, 0.0, 10.0, 10.0, 1.0, 1.0);
+    Plot_Push_Stream(doc);
+    FILE *other = std::tmpfile();
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(Doc_Close_Output(doc), 0);
+    EXPECT_EQ(plot_window.plot_doc_stream, nullptr);
+    EXPECT_EQ(plot_window.saved_stream, nullptr);
+    Plot_Draw_Line(0.0, 0.0, 1.0, 1.0);
+    Plot_Pop_Stream();
+    Plot_Draw_Line(0.0, 0.0, 1.0, 1.0);
+    EXPECT_EQ(plot_window.plot_doc_stream, nullptr);
+    // A stream that is not the window's stays as it is.
+    plot_window.plot_doc_stream = other;
+    Plot_Forget_Stream(doc);
+    Plot_Forget_Stream(nullptr);
+    EXPECT_EQ(plot_window.plot_doc_stream, other);
+    plot_window.plot_doc_stream = nullptr;
+    std::fclose(other);
+    EXPECT_EQ(Document().find(" 1 "), std::string::npos);
 }
 
 TEST_F(Frame, ContentsLine)

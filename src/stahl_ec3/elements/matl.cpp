@@ -15,6 +15,7 @@
 #include "platform/quorwin.h"
 #include "quorextr/alguete.h"
 #include "quorextr/stguete.h"
+#include "stahl_ec3/elements/listtext.h"
 
 const Grade_EC3_Rec ec3_grade_table[EC3_GRADE_COUNT] = {
     {"S235            ", 0.8, 235, 360, 215, 360},  // 0
@@ -452,8 +453,11 @@ const char *Grade_Get_EC3_Name(int flag, int index)
 {
     char *buf = next_name_buffer();
     if (flag || !in_table(index)) return buf;
-    std::snprintf(buf, 20, "%s", ec3_grade_table[index].name);
-    size_t n = std::strlen(buf);
+    // "%s" into 20 bytes: the name (17 bytes with its end) always fits.
+    static_assert(sizeof ec3_grade_table[0].name < 20, "a grade name fits the buffer");
+    size_t n = strnlen(ec3_grade_table[index].name, sizeof ec3_grade_table[0].name);
+    std::memcpy(buf, ec3_grade_table[index].name, n);
+    buf[n] = '\0';
     while (n > 0 && buf[n - 1] == ' ') buf[--n] = '\0';
     return buf;
 }
@@ -532,7 +536,10 @@ namespace {
 // Trimmed copy of the designation; true when it is longer than one character.
 bool trimmed_designation(const Matl_Rec *m, char (&buf)[sizeof(Matl_Rec::designation)])
 {
-    std::snprintf(buf, sizeof buf, "%.27s", m->designation);
+    // "%.27s": at most 27 bytes, up to the first zero.
+    const size_t n = strnlen(m->designation, sizeof buf - 1);
+    std::memcpy(buf, m->designation, n);
+    buf[n] = '\0';
     Util_Trim_Blanks(buf);
     return std::strlen(buf) > 1;
 }
@@ -541,19 +548,23 @@ void raise_indent(double by) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + by); 
 
 void print_plain_strengths(const Matl_Rec *m, FILE *out, const char *suffix)
 {
-    Doc_Printf(out, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n", doc_message_prefix, suffix, m->f_y);
-    Doc_Printf(out, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n", doc_message_prefix, suffix, m->f_u);
+    const char *p = doc_message_prefix;
+    List_Text(out) << p << "char. Streckgrenze f╬\\y" << suffix << "╬r = " << List_Fixed{m->f_y, 1}
+                   << " N/mm²\n"
+                   << p << "char. Zugfestigkeit f╬\\u" << suffix << "╬r = " << List_Fixed{m->f_u, 1}
+                   << " N/mm²\n";
 }
 
 void print_beta_w(const Matl_Rec *m, FILE *out, const char *suffix)
 {
-    Doc_Printf(out, "%sKorrelationsbeiwert für Kehlnähte ╗╬\\w%s╬r = %.2lf\n", doc_message_prefix, suffix,
-               m->beta_w);
+    List_Text(out) << doc_message_prefix << "Korrelationsbeiwert für Kehlnähte ╗╬\\w" << suffix
+                   << "╬r = " << List_Fixed{m->beta_w, 2} << "\n";
 }
 
 void print_E(const Matl_Rec *m, FILE *out, const char *suffix)
 {
-    Doc_Printf(out, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n", doc_message_prefix, suffix, m->E);
+    List_Text(out) << doc_message_prefix << "Elastizitätsmodul E╬\\" << suffix
+                   << "╬r = " << List_Fixed{m->E, 1} << " N/mm²\n";
 }
 
 // Heading of a steel material; false when the output ends with it.
@@ -561,20 +572,21 @@ bool print_steel_heading(const Matl_Rec *m, FILE *out, int with_values)
 {
     char desig[sizeof(Matl_Rec::designation)];
     const bool long_desig = trimmed_designation(m, desig);
+    List_Text t(out);
     if (m->user_values) {
-        Doc_Printf(out, "%s", doc_message_prefix);
-        if (long_desig) Doc_Printf(out, "%s, ", desig);
-        Doc_Printf(out, "Stahlparameter:\n");
+        t << doc_message_prefix;
+        if (long_desig) t << desig << ", ";
+        t << "Stahlparameter:\n";
         return true;
     }
-    Doc_Printf(out, "%sStahlgüte %s", doc_message_prefix, Grade_Get_EC3_Name(0, m->grade));
-    if (long_desig) Doc_Printf(out, "  (%s)", desig);
-    if (m->grade == 26) Doc_Printf(out, ", Edelstahl");
+    t << doc_message_prefix << "Stahlgüte " << Grade_Get_EC3_Name(0, m->grade);
+    if (long_desig) t << "  (" << desig << ")";
+    if (m->grade == 26) t << ", Edelstahl";
     if (!with_values) {
-        Doc_Printf(out, "\n");
+        t << "\n";
         return false;
     }
-    Doc_Printf(out, ", Rechenparameter:\n");
+    t << ", Rechenparameter:\n";
     return true;
 }
 
@@ -618,8 +630,8 @@ void Matl_Print(const Matl_Rec *m, FILE *out, int flags, int with_values, const 
     if (flags & 0x2) print_beta_w(m, out, suffix);
     if (flags & 0x4) print_E(m, out, suffix);
     if (flags & 0x80)
-        Doc_Printf(out, "%sTemperaturausdehnungskoeffizient ║╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n",
-                   doc_message_prefix, suffix, m->alpha_T, doc_times_sign);
+        List_Text(out) << doc_message_prefix << "Temperaturausdehnungskoeffizient ║╬\\T" << suffix
+                       << "╬r = " << List_Fixed{m->alpha_T, 2} << doc_times_sign << "10╬/-5╬r 1/K\n";
     raise_indent(-0.3);
 }
 

@@ -10,6 +10,7 @@
 #include "stahl_ec3/elements/weldsketch.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -51,7 +52,7 @@ void fill_rectangle(double x1, double y1, double x2, double y2, int pattern, int
 void label(double x, double y, int number)
 {
     char text[16];
-    std::snprintf(text, sizeof text, "%d", number);
+    *std::to_chars(text, text + sizeof text - 1, number).ptr = '\0';
     Plot_Draw_Text_Centred_Rotated(x, y, text);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
 #include "stahl_ec3/elements/gamma.h"
+#include "stahl_ec3/elements/listtext.h"
 #include "stahl_ec3/komponenten/komp10screen.h"
 #include "stahl_ec3/komponenten/komp11screen.h"
 #include "stahl_ec3/komponenten/komp12screen.h"
@@ -950,23 +951,28 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
 
     int governing = 0, count = 0;
     double u_max = 0.0;
-    std::string head;
+    // The head of every combination's lines, "%s%sLk %d╬r:", put together
+    // behind the blank the writer puts before a line: the part before the
+    // number once, the number and the end for each combination.
+    std::string head(1, ' ');
+    if (v.print) {
+        head += p;
+        if (detail != 1) head += "╬H";
+        head += "Lk ";
+    }
+    const size_t head_number = head.size();
+    head.resize(head_number + 16 + 3); // room for the number and "╬r:"
+    const bool plate_check = weld && Comp19_Has_Plate_Check(&crec->comp19);
     for (int k = 1; crec->loads && k <= crec->load_count; k++) {
         Comp_Load_Rec &lc = crec->loads[k - 1];
         if (!load_has_force(lc)) continue;
         if (v.print) {
             Doc_Set_Tab_Step(2, 5.0);
-            // "%s%sLk %d╬r:", put together without a format behind the
-            // blank the writer puts before a line: the head of every
-            // combination's lines.
-            head.assign(1, ' ');
-            head += p;
-            if (detail != 1) head += "╬H";
-            head += "Lk ";
-            char number[16];
-            head.append(number, std::to_chars(number, number + sizeof number, k).ptr);
-            head += "╬r:";
-            Doc_Write_Blank_Text(doc, head.data(), head.size() - 1);
+            char *const number = head.data() + head_number;
+            char *end = std::to_chars(number, number + 16, k).ptr;
+            std::memcpy(end, "╬r:", 3);
+            end += 3;
+            Doc_Write_Blank_Text(doc, head.data(), static_cast<size_t>(end - head.data()) - 1);
         }
         lc.utilisation = 0.0;
         // Bolts without shear: the hint, and the tension is still verified.
@@ -1003,7 +1009,7 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
         if (n == 11 && available) check_bolts_interaction(v, crec->comp11, lc);
         // A fully penetrated butt weld carries no more than the weaker plate:
         // the largest of the forces the method checks, against f_y / gamma_M0.
-        if (weld && Comp19_Has_Plate_Check(&crec->comp19)) {
+        if (plate_check) {
             const int second = crec->comp19.directional ? 1 : 2;
             double F_plate = 0.0;
             bool present = false;
@@ -1032,15 +1038,22 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
         const char *bold = detail > 0 ? "╬H" : "";
         if (detail > 0) {
             Doc_Set_Tab_Step(2, 5.0);
-            if (count > 1) Doc_Printf(doc, "%sGesamt:\n", p);
+            if (count > 1) List_Text(doc) << p << "Gesamt:\n";
         }
-        Doc_Printf(doc, "%s%sLk %d:╬r╬t%s", p, bold, governing, bold);
-        if (red) Doc_Printf(doc, "%s", Doc_Get_Color_Red());
-        Doc_Printf(doc, "maximale Ausnutzung U╬\\max╬r%s", bold);
-        Doc_Printf(doc, " = ");
+        {
+            List_Text text(doc); // one write, ended before the kit's
+            char number[16];
+            text << p << bold << "Lk ";
+            text.Put(number, static_cast<size_t>(
+                                 std::to_chars(number, number + sizeof number, governing).ptr - number));
+            text << ":╬r╬t" << bold;
+            if (red) text << Doc_Get_Color_Red();
+            text << "maximale Ausnutzung U╬\\max╬r" << bold << " = ";
+        }
         Nachweis_Print_U(doc, u_max);
-        if (red) Doc_Printf(doc, "%s", Doc_Get_Color_Reset());
-        Doc_Printf(doc, "\n");
+        List_Text text(doc);
+        if (red) text << Doc_Get_Color_Reset();
+        text << "\n";
     }
     if (!ok) {
         Doc_Add_Space(0.3);
@@ -1049,10 +1062,10 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
             Doc_Printf(doc, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", p, Doc_Get_Text_Proof_Done(),
                        crec->options.tolerance);
         else
-            Doc_Printf(doc, "%s╬B%s\n", p, Doc_Get_Text_Capacity_Not_Ensured());
+            List_Text(doc) << p << "╬B" << Doc_Get_Text_Capacity_Not_Ensured() << "\n";
     } else if (detail > 0) {
         Doc_Add_Space(0.3);
-        Doc_Printf(doc, "%s╬B%s\n", p, Doc_Get_Text_Proof_Done());
+        List_Text(doc) << p << "╬B" << Doc_Get_Text_Proof_Done() << "\n";
     }
     Doc_Print_EC3_Condition_Hint(doc);
 }
@@ -1170,7 +1183,7 @@ void Comp_Report(Comp_Rec *crec, int n, FILE *doc)
             const char *lines[NAD_LITERATURE_LINES] = {};
             int count = NAD_Get_Literature_Entry(entry, lines);
             for (int i = 0; i < count && i < NAD_LITERATURE_LINES; i++)
-                Doc_Printf(doc, "%s%s\n", doc_message_prefix, lines[i] ? lines[i] : "");
+                List_Text(doc) << doc_message_prefix << (lines[i] ? lines[i] : "") << "\n";
             if (count > 0) Doc_Add_Space(0.3);
             if (entry == 13 && count > 0) print_four_bolt_literature(crec, n, doc);
         }

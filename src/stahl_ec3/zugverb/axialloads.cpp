@@ -90,8 +90,13 @@ std::vector<double> Table_Forces()
     return forces;
 }
 
-// The forces the utilisations beside the table were calculated from.
-std::vector<double> calculated_forces;
+// The forces the utilisations beside the table were calculated from (kept
+// on first use: only the window's table needs them).
+std::vector<double> &Calculated_Forces(void)
+{
+    static std::vector<double> forces;
+    return forces;
+}
 
 // The utilisation of each combination beside its row, drawn from the
 // results: a force changed in the table editor, which goes on from cell to
@@ -101,12 +106,12 @@ void Draw_Row_Utilisations(int x1, int y1, int, int, void *data)
 {
     Axial_Rec *rec = static_cast<Axial_Rec *>(data);
     std::vector<double> now = Table_Forces();
-    if (rec->auto_calc && now != calculated_forces) {
+    if (rec->auto_calc && now != Calculated_Forces()) {
         Axial_Mask_To_Record(rec);
         Axial_Copy_Loads_From_Table(rec);
         Axial_Write_Output(rec, nullptr);
         Axial_Record_To_Mask(rec);
-        calculated_forces = std::move(now);
+        Calculated_Forces() = std::move(now);
     }
     const int n = std::min(rec->result_count, Table_Row_Count(axial_load_table));
     const int old_font = Pop_RFont(mask_palette.font_normal);
@@ -247,7 +252,7 @@ void Axial_Build_Forces_Page(int area, int dx, int dy, int)
                 Mask_Add_Action_Button(area, ux + 190, ry, &axial_view_request, "maßgeb. Lk", 0);
         }
         // The numbers are drawn from the results at every redraw of the page.
-        calculated_forces = Table_Forces();
+        Calculated_Forces() = Table_Forces();
         Form_Add_Drawn_Box(area, ux, uy - 2, ux + 180, uy + 22 * n, &axial_main_rec, Draw_Row_Utilisations);
     }
 }

@@ -94,9 +94,20 @@ namespace {
 struct Shown_Utilisation {
     std::string inputs;
     int background = 0;
-} shown_utilisation;
+};
+// Kept on first use: only the window builds the page, and a refresh builds
+// nothing of it before main.
+Shown_Utilisation &Shown(void)
+{
+    static Shown_Utilisation shown;
+    return shown;
+}
 // The inputs of the last calculation while the page is shown.
-std::string calculated_inputs;
+std::string &Calculated_Inputs(void)
+{
+    static std::string inputs;
+    return inputs;
+}
 
 std::string Page_Inputs(const Axial_Rec *rec)
 {
@@ -124,9 +135,9 @@ void Recalculate_If_Changed(Axial_Rec *rec)
 {
     if (!rec->auto_calc) return;
     std::string now = Page_Inputs(rec);
-    if (now == calculated_inputs) return;
+    if (now == Calculated_Inputs()) return;
     Axial_Recalculate();
-    calculated_inputs = std::move(now);
+    Calculated_Inputs() = std::move(now);
 }
 
 } // namespace
@@ -192,8 +203,8 @@ void Redraw_Changed_Utilisation(int x1, int y1, int x2, int y2, void *data)
 {
     Axial_Rec *rec = static_cast<Axial_Rec *>(data);
     Recalculate_If_Changed(rec);
-    if (Page_Inputs(rec) == shown_utilisation.inputs) return;
-    Form_Fill_Rectangle(x1, y1, x2, y2, shown_utilisation.background);
+    if (Page_Inputs(rec) == Shown().inputs) return;
+    Form_Fill_Rectangle(x1, y1, x2, y2, Shown().background);
     if (!rec->auto_calc || !(rec->max_utilisation > 0.01)) return;
     const Utilisation_Text t = Utilisation_Texts(rec->max_utilisation);
     const int old_font = Pop_RFont(mask_palette.font_normal);
@@ -431,11 +442,11 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
     y += kStep + 10;
     if (rec->auto_calc && axial_results_current && rec->max_utilisation > 0.01) {
         Axial_Add_Utilisation_Row(area, x0, y, rec->max_utilisation);
-        shown_utilisation = {Page_Inputs(rec), Form_Get_Area_Colour(area)};
+        Shown() = {Page_Inputs(rec), Form_Get_Area_Colour(area)};
         Form_Add_Drawn_Box(area, x0 + kNumberX - 2, y - 14, x0 + 400, y + 6, rec, Redraw_Changed_Utilisation);
     }
     // The page is built right after the loop's recalculation.
-    if (rec->auto_calc) calculated_inputs = Page_Inputs(rec);
+    if (rec->auto_calc) Calculated_Inputs() = Page_Inputs(rec);
     Label(area, xm, checks_y, "maßstäbliche Skizze:");
     Form_Add_Drawn_Box(area, xm, checks_y + 10, right_edge - dx - 50, checks_y + 210, rec,
                        Axial_On_Input_Change);

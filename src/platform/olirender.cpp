@@ -1006,8 +1006,10 @@ double Render_Format_Points(int format)
 
 namespace {
 
+double Points_Cm(double points) { return points * 2.54 / 72.0; }
+
 // The height of one text line of a font of that size in points, in cm.
-double Line_Cm(double points) { return points * 1.32 * 2.54 / 72.0; }
+double Line_Cm(double points) { return Points_Cm(points * 1.32); }
 
 } // namespace
 
@@ -1020,7 +1022,7 @@ double Render_Table_Height_Cm(const Render_Block_Rec *b)
     double h = static_cast<double>(b->table.captions.size()) * Line_Cm(RENDER_TABLE_POINTS);
     if (!lay.ruled) return h + static_cast<double>(b->table.rows.size()) * Line_Cm(RENDER_PLAIN_TABLE_POINTS);
     return h +
-           static_cast<double>(lay.rows.size()) * Render_Table_Row_Points(RENDER_TABLE_POINTS) * 2.54 / 72.0 +
+           static_cast<double>(lay.rows.size()) * Points_Cm(Render_Table_Row_Points(RENDER_TABLE_POINTS)) +
            RENDER_TABLE_ROOM_BELOW_CM;
 }
 
@@ -1883,10 +1885,6 @@ cairo_status_t Pdf_Write(void *closure, const unsigned char *data, unsigned int 
     }
     return CAIRO_STATUS_SUCCESS;
 }
-
-} // namespace
-
-namespace {
 
 // Lays the document out on PDF pages and writes them to out, or to nowhere
 // for a null out; places, when given, takes where each block went.

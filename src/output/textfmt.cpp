@@ -371,10 +371,11 @@ namespace {
 // Writes q / 10^decimals with its decimals (0 to 15) backwards before end;
 // where the text begins. The few decimals of check lines, tables and
 // sketches by a switch, more in pairs.
-template <typename Whole>
+template <bool Few, typename Whole>
 inline char *Fixed_Digits_Before(char *end, Whole q, int decimals)
 {
     char *p = end;
+    if (Few) decimals &= 3; // 0 to 3: the switch has no other case to test
     switch (decimals) {
     case 0:
         break;
@@ -429,16 +430,17 @@ inline char *Fixed_Digits_Before(char *end, Whole q, int decimals)
 // its point and sign, into out; its length. The text is built backwards in
 // a buffer whose bytes behind its end let a short text go out in one copy
 // of fixed size.
-template <typename Whole>
+// Few: 0 to 3 decimals of a quotient below 2^64, at most 21 bytes.
+template <bool Few = false, typename Whole>
 inline int Put_Fixed(char *out, Whole q, int decimals, bool negative)
 {
     char text[96];
     char *const last = text + 64;
-    char *p = Fixed_Digits_Before(last, q, decimals);
+    char *p = Fixed_Digits_Before<Few>(last, q, decimals);
     if (negative) *--p = '-';
     const size_t n = static_cast<size_t>(last - p);
     std::memcpy(out, p, 32);
-    if (n > 32) std::memcpy(out + 32, p + 32, n - 32);
+    if (!Few && n > 32) std::memcpy(out + 32, p + 32, n - 32);
     out[n] = '\0';
     return static_cast<int>(n);
 }
@@ -463,8 +465,8 @@ int Fixed_Small(char *out, uint64_t bits, int decimals)
         q = (p + (1ull << (shift - 1)) - 1 + ((p >> shift) & 1)) >> shift;
     }
     const bool negative = bits >> 63;
-    return q <= UINT32_MAX ? Put_Fixed(out, static_cast<uint32_t>(q), decimals, negative)
-                           : Put_Fixed(out, q, decimals, negative);
+    return q <= UINT32_MAX ? Put_Fixed<true>(out, static_cast<uint32_t>(q), decimals, negative)
+                           : Put_Fixed<true>(out, q, decimals, negative);
 }
 
 // The same with 4 to 15 decimals, where the product stays below 2^103 (in

@@ -31,11 +31,24 @@ char private_data_path[KIV_PATH_MAX];
 
 namespace {
 
-// Reads one id of the command line; the whole argument must be a number.
+// Reads one id of the command line: white space, a sign and digits, as "%d"
+// reads it; the whole argument must be the number, and an int must hold it
+// (a larger one would name another position's files).
 bool Parse_Id(const char *text, int *value)
 {
-    char rest;
-    return sscanf(text, "%d%c", value, &rest) == 1;
+    const char *p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) p++;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') p++;
+    if (*p < '0' || *p > '9') return false;
+    long long v = 0;
+    for (; *p >= '0' && *p <= '9'; p++) {
+        v = v * 10 + (*p - '0');
+        if (v > 2147483648LL) return false;
+    }
+    if (*p != '\0' || (!negative && v > 2147483647LL)) return false;
+    *value = static_cast<int>(negative ? -v : v);
+    return true;
 }
 
 // Copies a text that must fit; false when it does not.
@@ -44,6 +57,14 @@ bool Copy_Bounded(const char *text, char *target, size_t size)
     if (!text || strlen(text) >= size) return false;
     memcpy(target, text, strlen(text) + 1);
     return true;
+}
+
+// Copy_Bounded for the folders the window keeps; in a refresh only the test
+// whether the text fits.
+bool Keep_Path(const char *text, char *target, size_t size)
+{
+    if (refresh_mode) return strlen(text) < size;
+    return Copy_Bounded(text, target, size);
 }
 
 } // namespace
@@ -183,13 +204,15 @@ int Axial_Main(int argc, char **argv)
     // runs on, as the desktop may start it on a new position.
     (void)Util_Read_Position_File(component_key);
 
+    // The window keeps both folders; a refresh only checks that they fit,
+    // as nothing of it reads the copies.
     const char *exec = KIVGetEnv("EXEC");
-    if (!exec || !*exec || !Copy_Bounded(exec, exec_path, sizeof exec_path)) {
+    if (!exec || !*exec || !Keep_Path(exec, exec_path, sizeof exec_path)) {
         fprintf(stderr, "zugverb: die Umgebungsvariable EXEC ist nicht gesetzt\n");
         return 0;
     }
     const char *priv = CurOb_Privat_Datapath();
-    if (!priv || !*priv || !Copy_Bounded(priv, private_data_path, sizeof private_data_path)) {
+    if (!priv || !*priv || !Keep_Path(priv, private_data_path, sizeof private_data_path)) {
         fprintf(stderr, "zugverb: kein privater Datenpfad des Programms (KIV_PRIVATE_DATA oder EXEC)\n");
         return 0;
     }

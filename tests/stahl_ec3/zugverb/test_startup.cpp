@@ -194,6 +194,12 @@ TEST_F(Startup, RefusedStartsEndWithZeroAndSayWhy)
         {{std::string(UTIL_MAX_PATH - 6, 'k'), "0", "7", "5", "-refresh"}, true, "_07.INP"},
         {{std::string(UTIL_MAX_PATH - 7, 'k'), "0", "123", "5", "-refresh"}, true, "_123.INP"},
         {{"KEY", "0", "sieben", "5", "-refresh"}, true, "ganze Zahlen"},
+        // An id an int cannot hold would wrap round to another file id (2^32 + 7).
+        {{"KEY", "0", "4294967303", "5", "-refresh"}, true, "ganze Zahlen"},
+        {{"KEY", "2147483648", "7", "5", "-refresh"}, true, "ganze Zahlen"},
+        {{"KEY", "0", "7 ", "5", "-refresh"}, true, "ganze Zahlen"},
+        {{"KEY", "0", "7", "-", "-refresh"}, true, "ganze Zahlen"},
+        {{"KEY", "0", "", "5", "-refresh"}, true, "ganze Zahlen"},
         {{"KEY", "0", "7", "5", "-refresh"}, false, "EXEC"},
     };
     for (const Case &c : cases) {

@@ -11,11 +11,9 @@ struct NAD_Registry_Entry {
     char *name;      // heap copy
 };
 
-// The count comes first: a run that has only the first entries touches only
-// the start of the table.
 struct NAD_Registry_Rec {
-    int count;
     NAD_Registry_Entry entries[NAD_REGISTRY_SIZE];
+    int count;
 };
 
 extern NAD_Registry_Rec NAD_Registry;

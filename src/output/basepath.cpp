@@ -157,8 +157,13 @@ struct Memory_File {
     size_t position = 0;
 };
 
-// The streams over files in memory that are open now.
-std::unordered_map<FILE *, const Memory_File *> memory_files;
+// The streams over files in memory that are open now: a few at a time, so a
+// plain list, which the compiler builds (nothing runs before main).
+struct Memory_Stream_Entry {
+    FILE *stream;
+    const Memory_File *file;
+};
+constinit std::vector<Memory_Stream_Entry> memory_files;
 
 ssize_t Memory_Read(void *cookie, char *buffer, size_t size)
 {
@@ -192,7 +197,7 @@ int Memory_Close(void *cookie)
 {
     auto *m = static_cast<Memory_File *>(cookie);
     for (auto it = memory_files.begin(); it != memory_files.end(); ++it)
-        if (it->second == m) {
+        if (it->file == m) {
             memory_files.erase(it);
             break;
         }
@@ -216,7 +221,7 @@ FILE *Memory_Stream(Memory_File *m)
         return nullptr;
     }
     try {
-        memory_files.emplace(memory, m);
+        memory_files.push_back(Memory_Stream_Entry{memory, m});
     } catch (...) {
         fclose(memory); // frees m
         return nullptr;
@@ -313,11 +318,13 @@ FILE *Util_Open_In_Memory(const char *path)
 
 bool Util_Memory_Text(FILE *stream, const char **text, size_t *size)
 {
-    auto it = stream ? memory_files.find(stream) : memory_files.end();
-    if (it == memory_files.end()) return false;
-    *text = it->second->text.data();
-    *size = it->second->text.size();
-    return true;
+    for (const Memory_Stream_Entry &entry : memory_files) {
+        if (!stream || entry.stream != stream) continue;
+        *text = entry.file->text.data();
+        *size = entry.file->text.size();
+        return true;
+    }
+    return false;
 }
 
 int Util_Access_Path(const char *path, int mode)

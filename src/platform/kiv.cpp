@@ -111,6 +111,7 @@ bool Read_Folder(const std::string &path, Folder_Listing &listing)
     listing.modified = st.st_mtim;
     listing.changed = st.st_ctim;
     listing.entries.clear();
+    listing.entries.reserve(16);
     // Small, as the stack of a file service is: a large folder takes more reads.
     alignas(struct dirent64) char buffer[1024];
     for (;;) {
@@ -122,7 +123,7 @@ bool Read_Folder(const std::string &path, Folder_Listing &listing)
         }
         for (ssize_t at = 0; at < n;) {
             const auto *ent = reinterpret_cast<const struct dirent64 *>(buffer + at);
-            listing.entries.push_back(Folder_Entry{ent->d_name, ent->d_type});
+            listing.entries.emplace_back(Folder_Entry{ent->d_name, ent->d_type});
             at += ent->d_reclen;
         }
     }
@@ -134,7 +135,8 @@ bool Read_Folder(const std::string &path, Folder_Listing &listing)
 // be read.
 const Folder_Listing *Listing(const std::string &folder)
 {
-    const std::string path = folder.empty() ? "." : folder;
+    static const std::string working_folder(".");
+    const std::string &path = folder.empty() ? working_folder : folder;
     auto kept = folder_listings.find(path);
     if (kept != folder_listings.end()) {
         struct stat st;
@@ -147,7 +149,7 @@ const Folder_Listing *Listing(const std::string &folder)
     const bool clock = clock_gettime(CLOCK_REALTIME, &now) == 0;
     if (!Read_Folder(path, unkept_listing)) return nullptr;
     if (!clock || now.tv_sec - unkept_listing.changed.tv_sec < 2) return &unkept_listing;
-    Folder_Listing &slot = folder_listings[path];
+    Folder_Listing &slot = folder_listings.try_emplace(path).first->second;
     std::swap(slot, unkept_listing);
     return &slot;
 }
@@ -570,27 +572,24 @@ bool Put_Name(const std::string &found, char *name, size_t size)
     return true;
 }
 
-// The listing of a scanned folder: the folder as written (its separators
-// turned) when it is there, else as the path mapping finds it; base is the
-// folder's path with a closing separator.
-const Folder_Listing *Scanned_Folder(const std::string &folder, std::string &base)
+// The listing of a scanned folder (the folder part of a pattern, with its
+// closing separator, or empty for the working folder): the folder as written
+// (its separators turned) when it is there, else as the path mapping finds
+// it; listed is the path of the folder listed.
+const Folder_Listing *Scanned_Folder(const std::string &folder, std::string &listed)
 {
     if (folder.empty()) {
-        base = "./";
-        return Listing(".");
+        listed = ".";
+        return Listing(listed);
     }
-    std::string spelt = folder;
-    if (spelt.size() > 1 && spelt.back() == '/') spelt.pop_back();
-    if (const Folder_Listing *listing = Listing(spelt)) {
-        base = spelt == "/" ? spelt : spelt + '/';
-        return listing;
-    }
+    listed.assign(folder, 0, folder.size() > 1 && folder.back() == '/' ? folder.size() - 1 : folder.size());
+    if (const Folder_Listing *listing = Listing(listed)) return listing;
     std::string path;
     if (!Mapped_Text(folder, path)) return nullptr;
     if (path.size() > 1 && path.back() == '/') path.pop_back();
-    if (path == spelt) return nullptr;
-    base = path == "/" ? path : path + '/';
-    return Listing(path);
+    if (path == listed) return nullptr;
+    listed = std::move(path);
+    return Listing(listed);
 }
 
 // The names in the folder of pattern that match its last part and are of
@@ -600,11 +599,14 @@ bool Scan_Names(const char *pattern, size_t size, bool directories, std::vector<
 {
     std::string p(pattern);
     std::replace(p.begin(), p.end(), '\\', '/');
-    size_t slash = p.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
-    std::string wild = slash == std::string::npos ? p : p.substr(slash + 1);
-    std::string base;
-    const Folder_Listing *listing = Scanned_Folder(folder, base);
+    const size_t slash = p.rfind('/');
+    const std::string wild = slash == std::string::npos ? p : p.substr(slash + 1);
+    if (slash != std::string::npos)
+        p.resize(slash + 1);
+    else
+        p.clear();
+    std::string listed;
+    const Folder_Listing *listing = Scanned_Folder(p, listed);
     if (!listing) return false;
     for (const Folder_Entry &ent : listing->entries) {
         if (ent.name == "." || ent.name == "..") continue;
@@ -614,7 +616,8 @@ bool Scan_Names(const char *pattern, size_t size, bool directories, std::vector<
         bool is_dir = ent.type == DT_DIR, is_file = ent.type == DT_REG;
         if (ent.type == DT_LNK || ent.type == DT_UNKNOWN) {
             struct stat st;
-            if (stat((base + ent.name).c_str(), &st) != 0) continue;
+            const std::string path = (listed == "/" ? listed : listed + '/') + ent.name;
+            if (stat(path.c_str(), &st) != 0) continue;
             is_dir = S_ISDIR(st.st_mode);
             is_file = S_ISREG(st.st_mode);
         }

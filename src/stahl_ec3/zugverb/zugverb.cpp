@@ -69,15 +69,38 @@ bool Keep_Path(const char *text, char *target, size_t size)
 
 } // namespace
 
+namespace {
+
+// One file name: head, the id as "%0<width>d" writes it (the sign, then zeros
+// up to the width) and tail, cut to the target's size as snprintf cuts.
+void Put_Name(char *target, size_t size, const char *head, int id, int width, const char *tail)
+{
+    char digits[16];
+    int n = 0;
+    long long v = id < 0 ? -static_cast<long long>(id) : id;
+    do digits[n++] = static_cast<char>('0' + v % 10);
+    while ((v /= 10) > 0);
+    std::string name(head);
+    if (id < 0) name += '-';
+    for (int pad = width - n - (id < 0 ? 1 : 0); pad > 0; pad--) name += '0';
+    while (n > 0) name += digits[--n];
+    name += tail;
+    const size_t k = name.size() < size ? name.size() : size - 1;
+    memcpy(target, name.data(), k);
+    target[k] = '\0';
+}
+
+} // namespace
+
 void Axial_Build_File_Names(const char *key, int file_id, int pos_id)
 {
-    snprintf(input_file_name, sizeof input_file_name, "_%02d.INP", file_id);
-    snprintf(doc_output_path, sizeof doc_output_path, "_%02d.OLI", file_id);
-    snprintf(position_file_name, sizeof position_file_name, "_%02d.TXT", file_id);
-    snprintf(plot_file_name, sizeof plot_file_name, "%s%04d.SPF", key, pos_id);
-    snprintf(plot_file_name_a, sizeof plot_file_name_a, "%s%03da.SPF", key, pos_id);
-    snprintf(plot_file_name_b, sizeof plot_file_name_b, "%s%03db.SPF", key, pos_id);
-    snprintf(plot_file_name_c, sizeof plot_file_name_c, "%s%03dc.SPF", key, pos_id);
+    Put_Name(input_file_name, sizeof input_file_name, "_", file_id, 2, ".INP");
+    Put_Name(doc_output_path, sizeof doc_output_path, "_", file_id, 2, ".OLI");
+    Put_Name(position_file_name, sizeof position_file_name, "_", file_id, 2, ".TXT");
+    Put_Name(plot_file_name, sizeof plot_file_name, key, pos_id, 4, ".SPF");
+    Put_Name(plot_file_name_a, sizeof plot_file_name_a, key, pos_id, 3, "a.SPF");
+    Put_Name(plot_file_name_b, sizeof plot_file_name_b, key, pos_id, 3, "b.SPF");
+    Put_Name(plot_file_name_c, sizeof plot_file_name_c, key, pos_id, 3, "c.SPF");
 }
 
 int Axial_File_Names_Fit(const char *key)

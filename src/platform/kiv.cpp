@@ -161,8 +161,8 @@ void Take_Better(std::string &best, const std::string &entry)
     if (best.empty() || entry < best) best = entry;
 }
 
-// The entry of folder whose name equals name without regard to case ("" if
-// none), from the listing kept or from the folder itself.
+// The entry of a listing whose name equals name without regard to case (""
+// if none, or without a listing).
 std::string Find_In(const Folder_Listing *listing, const std::string &name)
 {
     std::string best;
@@ -172,6 +172,7 @@ std::string Find_In(const Folder_Listing *listing, const std::string &name)
     return best;
 }
 
+// The same in folder, from the listing kept or from the folder itself.
 std::string Find_Caseless(const std::string &folder, const std::string &name)
 {
     return Find_In(Listing(folder), name);

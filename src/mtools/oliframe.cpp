@@ -147,7 +147,7 @@ const char *Doc_Get_Product_Header(void)
         std::string path = folder;
         if (path.back() != '\\' && path.back() != '/') path += '\\';
         path += "VERSION";
-        FILE *file = Util_Fopen_Path(path.c_str(), "r");
+        FILE *file = Util_Open_In_Memory(path.c_str());
         if (!file) return nullptr;
         std::string first, line;
         bool read = Text_Read_Line(file, first);
@@ -330,7 +330,7 @@ int Util_Read_Position_File(const char *key)
 int Util_Read_Position_File_Path(const char *path)
 {
     if (!path) return 1;
-    FILE *file = Util_Fopen_Path(path, "r");
+    FILE *file = Util_Open_In_Memory(path);
     if (!file) return 1;
     int result = 1;
     try {

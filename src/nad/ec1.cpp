@@ -115,7 +115,7 @@ int NAD_EC1_Load_Tables(NAD_EC1_Rec *ec1)
     if (!ec1) return 0;
     std::string path = Data_Path("DATA", "\\NAD\\WUSL-Tabs.def");
     if (path.empty()) return 0;
-    FILE *f = NAD_Open(path.c_str(), "r");
+    FILE *f = NAD_Open_Optional(path.c_str(), "r");
     if (!f) return 0;
     for (int i = 0; i < 10; i++) {
         ec1->table_option[i] = 0;
@@ -294,7 +294,7 @@ void NAD_EC1_Read_Values(FILE *f, NAD_EC1_Rec *ec1)
 void NAD_EC1_Read_Value_File(const char *path, const char *name, NAD_EC1_Rec *ec1)
 {
     if (!path || !name || !ec1 || NAD_Known_Missing(path)) return;
-    FILE *f = NAD_Open(path, "r");
+    FILE *f = NAD_Open_Optional(path, "r");
     if (!f) {
         NAD_Note_Missing(path);
         return;

@@ -8,7 +8,9 @@
 #include "nad/normen.h"
 #include "output/datafld.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -213,6 +215,30 @@ void Set_Other_Standard(NAD_EC2_Rec *r)
     r->rule_variant = 0;
 }
 
+// Reads one word as fscanf's "%63s" reads it into word (64 bytes): white
+// space, then up to 63 characters before the next white space, which stays
+// in the stream. False at the end of the stream.
+bool Read_Word(FILE *f, char *word)
+{
+    int c;
+    do c = std::getc(f);
+    while (c != EOF && std::isspace(c));
+    if (c == EOF) return false;
+    int n = 0;
+    word[n++] = static_cast<char>(c);
+    while (n < 63) {
+        c = std::getc(f);
+        if (c == EOF) break;
+        if (std::isspace(c)) {
+            std::ungetc(c, f);
+            break;
+        }
+        word[n++] = static_cast<char>(c);
+    }
+    word[n] = '\0';
+    return true;
+}
+
 // Reads a block as far as it goes; false at the first item that does not read.
 bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
 {
@@ -224,7 +250,7 @@ bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
     auto gg = [f](double *a, double *b) { return NAD_Read_Factor(f, a) && NAD_Read_Factor(f, b); };
     auto skip = [f]() {
         char word[64];
-        return std::fscanf(f, "%63s", word) == 1;
+        return Read_Word(f, word);
     };
 
     if (!ii(&r->sw_k2, &r->sw_k4) || !ii(&r->sw_as_min_beam, &r->sw_nu_min) ||
@@ -239,7 +265,7 @@ bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
     // The word after cot_theta_max is spare_2, except in blocks of version 12,
     // which held a text there.
     char held[64];
-    if (std::fscanf(f, "%63s", held) != 1) return false;
+    if (!Read_Word(f, held)) return false;
     if (!dd(&r->nu_1, &r->alpha_cw) || !dd(&r->k_flange, &r->k1_fatigue) || !dd(&r->k3_crack, &r->k4_crack))
         return false;
     for (int i = 0; i < 4; i++)

@@ -32,13 +32,14 @@ int Write_Set(FILE *file, const void *data)
     return NAD_File_Write(file, static_cast<const NAD_Set_Rec *>(data));
 }
 
-// True when the mapped path names an existing folder.
-bool Folder_Exists(const char *path)
+// True when the mapped path names an existing folder (a link followed).
+// Kept out of line: its buffer is on the stack only while a path is mapped.
+[[gnu::noinline]] bool Folder_Exists(const char *path)
 {
     char mapped[KIV_PATH_MAX];
     if (!KIVMapPath(path, mapped, sizeof mapped)) return false;
-    std::error_code ec;
-    return std::filesystem::is_directory(mapped, ec);
+    struct stat st;
+    return stat(mapped, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool Make_Folder(const char *path)
@@ -258,16 +259,13 @@ int NAD_Write_EC2_Copy(const char *path)
     return NAD_Write_Atomic(target.c_str(), Write_Set, &nad_active_set);
 }
 
-void Safeguard_Proper_Version(void)
+namespace {
+
+// Creates <DRAM>\NADS and, in the run that creates it, converts the old
+// combined file into numbered user files. Kept out of line: its records are
+// on the stack only in that run.
+[[gnu::noinline]] void Make_User_Folder(const std::string &dram, const std::string &folder)
 {
-    const char *env = NAD_Env("DRAM");
-    if (!env) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
-        return;
-    }
-    const std::string dram = env; // KIVGetEnv's text changes with the next call
-    const std::string folder = dram + "\\NADS";
-    if (Folder_Exists(folder.c_str())) return;
     if (!Make_Folder(folder.c_str())) {
         std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
         return;
@@ -305,4 +303,28 @@ void Safeguard_Proper_Version(void)
     }
     std::fclose(old);
     NAD_Report_Newer_Blocks();
+}
+
+} // namespace
+
+void Safeguard_Proper_Version(void)
+{
+    std::vector<std::string> files;
+    (void)NAD_Safeguard_User_Folder(files);
+}
+
+bool NAD_Safeguard_User_Folder(std::vector<std::string> &files)
+{
+    files.clear();
+    const char *env = NAD_Env("DRAM");
+    if (!env) {
+        std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+        return false;
+    }
+    const std::string dram = env; // KIVGetEnv's text changes with the next call
+    const std::string folder = dram + "\\NADS";
+    // A folder that can be listed is there; the listing serves the caller.
+    if (KIVListFolderFiles(folder.c_str(), files)) return true;
+    if (!Folder_Exists(folder.c_str())) Make_User_Folder(dram, folder);
+    return false;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 struct NAD_Set_Rec;
 
@@ -31,3 +32,8 @@ std::string NAD_File_Path(int number, const char *name);
 // Makes sure <DRAM>\NADS exists; in the run that creates it, the old
 // combined file <DRAM>\NADs-EC2.DEF is converted into numbered user files.
 void Safeguard_Proper_Version(void);
+// The same for a caller that then looks for the user's files: true and the
+// names of the regular files in <DRAM>\NADS when that folder was there and
+// could be listed; false otherwise (also in the run that creates it), names
+// then empty, and each file is to be looked for on its own.
+bool NAD_Safeguard_User_Folder(std::vector<std::string> &files);

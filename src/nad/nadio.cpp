@@ -39,6 +39,12 @@ void Read_Number_After(const std::string &line, const char *keyword, int *out)
 
 FILE *NAD_Open(const char *path, const char *mode) { return Util_Fopen_Path(path, mode); }
 
+FILE *NAD_Open_Optional(const char *path, const char *mode)
+{
+    if (!path || KIVKnownAbsent(path)) return nullptr;
+    return Util_Fopen_Path(path, mode);
+}
+
 int NAD_Write_Atomic(const char *path, int (*writer)(FILE *file, const void *data), const void *data)
 {
     if (!path || !writer) return 0;

@@ -9,6 +9,10 @@
 
 // Opens a built path (backslashes allowed) through the program's path helper.
 FILE *NAD_Open(const char *path, const char *mode);
+// NAD_Open for a file that is mostly not there (the optional table files):
+// when the folder's kept listing shows it missing, no look for the file
+// itself is made.
+FILE *NAD_Open_Optional(const char *path, const char *mode);
 // Writes a file through a temporary file and a rename; the writer returns
 // non-zero on success. Returns 1 when the file was replaced, else 0 and the
 // old file is unchanged.

@@ -12,13 +12,21 @@
 #include <cstring>
 #include <string>
 
-NAD_Set_Rec nad_active_set = [] {
+namespace {
+
+constexpr NAD_Set_Rec Unloaded_Set(void)
+{
     NAD_Set_Rec s{};
     s.flag_index = -1;
     s.user_set = -1;
     s.de_rules = -1;
     return s;
-}();
+}
+
+} // namespace
+
+// Not loaded; built by the compiler, so that nothing runs before main.
+constinit NAD_Set_Rec nad_active_set = Unloaded_Set();
 char *nad_active_name = nullptr;
 int nad_active_flag = 0;
 int nad_ec1_tables_pending = 1;

@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include <strings.h>
 
 NAD_Registry_Rec NAD_Registry = {};
 
@@ -22,6 +25,15 @@ namespace {
 // scans (for the default set, then for the name in the input file) keep it.
 bool refresh_scan_held = false;
 std::string refresh_scan_folder;
+
+// Whether a regular file of the listed folder has the name, in any case: the
+// path mapping opens no other. Without one the file cannot be opened.
+bool Listed_Caseless(const std::vector<std::string> &listed, const char *name)
+{
+    for (const std::string &entry : listed)
+        if (strcasecmp(entry.c_str(), name) == 0) return true;
+    return false;
+}
 
 } // namespace
 
@@ -45,7 +57,10 @@ const char *NAD_Scan_Registry(void)
         return nad_active_name;
     }
     refresh_scan_held = false;
-    Safeguard_Proper_Version();
+    // The listing of the user's folder tells which numbered files are there,
+    // so that the first missing number is not looked for on the disk.
+    std::vector<std::string> listed;
+    const bool have_listing = NAD_Safeguard_User_Folder(listed);
     NAD_Registry_Ensure_Builtins();
     for (int i = 2; i < NAD_Registry.count; i++) {
         std::free(NAD_Registry.entries[i].name);
@@ -59,9 +74,10 @@ const char *NAD_Scan_Registry(void)
     // User files are numbered from 1 without gaps; the first missing number
     // ends the list. The registry holds at most 300 entries.
     for (int n = 1; NAD_Registry.count < NAD_REGISTRY_SIZE; n++) {
-        char path[4200];
-        std::snprintf(path, sizeof path, "%s\\NADS\\%d.NAD", dram.c_str(), n);
-        FILE *file = NAD_Open(path, "r");
+        const std::string name_of_file = std::to_string(n) + ".NAD";
+        if (have_listing && !Listed_Caseless(listed, name_of_file.c_str())) break;
+        const std::string path = dram + "\\NADS\\" + name_of_file;
+        FILE *file = NAD_Open(path.c_str(), "r");
         if (!file) break;
         char line[200];
         // The version line is passed over; an empty file gives the defaults below.

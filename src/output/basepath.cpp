@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <fcntl.h>
@@ -156,8 +156,13 @@ struct Memory_File {
     size_t position = 0;
 };
 
-// The streams over files in memory that are open now.
-std::unordered_map<FILE *, const Memory_File *> memory_files;
+// The streams over files in memory that are open now: a few at a time, so a
+// plain list, which the compiler builds (nothing runs before main).
+struct Memory_Stream_Entry {
+    FILE *stream;
+    const Memory_File *file;
+};
+constinit std::vector<Memory_Stream_Entry> memory_files;
 
 ssize_t Memory_Read(void *cookie, char *buffer, size_t size)
 {
@@ -191,7 +196,7 @@ int Memory_Close(void *cookie)
 {
     auto *m = static_cast<Memory_File *>(cookie);
     for (auto it = memory_files.begin(); it != memory_files.end(); ++it)
-        if (it->second == m) {
+        if (it->file == m) {
             memory_files.erase(it);
             break;
         }
@@ -215,7 +220,7 @@ FILE *Memory_Stream(Memory_File *m)
         return nullptr;
     }
     try {
-        memory_files.emplace(memory, m);
+        memory_files.push_back(Memory_Stream_Entry{memory, m});
     } catch (...) {
         fclose(memory); // frees m
         return nullptr;
@@ -223,11 +228,16 @@ FILE *Memory_Stream(Memory_File *m)
     return memory;
 }
 
-// Reads what a descriptor holds from where it stands into text, as
-// Util_Load_Into_Memory reads a stream. False on a failed read.
+// Reads what a regular file holds from its start into text, as
+// Util_Load_Into_Memory reads a stream. False on a failed read. A read that
+// asked for more than the size fstat gave and ended exactly there has met the
+// end of the file: a file grown before it would have filled the room, and one
+// that grows after it is read as it stood, as by any later read. Only then is
+// the read that would give nothing left out.
 bool Read_All(int fd, const struct stat &st, Memory_Text &text)
 {
-    size_t capacity = (st.st_size > 0 ? static_cast<size_t>(st.st_size) : 65536) + 1;
+    const size_t known = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    size_t capacity = (known > 0 ? known : 65536) + 1;
     size_t done = 0;
     for (;;) {
         text.Reserve(capacity);
@@ -240,6 +250,10 @@ bool Read_All(int fd, const struct stat &st, Memory_Text &text)
                 return true;
             }
             done += static_cast<size_t>(n);
+            if (known > 0 && done == known) {
+                text.Set_Size(done);
+                return true;
+            }
         }
         text.Set_Size(done);
         capacity *= 2;
@@ -303,11 +317,13 @@ FILE *Util_Open_In_Memory(const char *path)
 
 bool Util_Memory_Text(FILE *stream, const char **text, size_t *size)
 {
-    auto it = stream ? memory_files.find(stream) : memory_files.end();
-    if (it == memory_files.end()) return false;
-    *text = it->second->text.data();
-    *size = it->second->text.size();
-    return true;
+    for (const Memory_Stream_Entry &entry : memory_files) {
+        if (!stream || entry.stream != stream) continue;
+        *text = entry.file->text.data();
+        *size = entry.file->text.size();
+        return true;
+    }
+    return false;
 }
 
 int Util_Access_Path(const char *path, int mode)
@@ -357,6 +373,42 @@ void Sync_Folder(const char *file)
     }
 }
 
+// Creates a new file exclusively, as mkstemp does, under the name of templ
+// with its last six characters ("XXXXXX") replaced, and opens it in mode
+// (which begins with 'w'): the runtime's open with 'x' creates it, with the
+// permission bits 0666 less the umask, as any new file gets them. The names
+// come from the clock and a stack address; the exclusive creation alone makes
+// the file ours, a name taken already is passed over. Null with errno set.
+FILE *Create_Exclusive(char *templ, const char *mode)
+{
+    const size_t n = strlen(templ), m = strlen(mode);
+    if (n < 6 || strcmp(templ + n - 6, "XXXXXX") != 0 || m > 6) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    char exclusive[8];
+    memcpy(exclusive, mode, m);
+    exclusive[m] = 'x';
+    exclusive[m + 1] = '\0';
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    struct timespec now = {0, 0};
+    clock_gettime(CLOCK_REALTIME, &now);
+    uint64_t state = static_cast<uint64_t>(now.tv_nsec) ^ (static_cast<uint64_t>(now.tv_sec) << 30) ^
+                     reinterpret_cast<uintptr_t>(&now);
+    for (int attempt = 0; attempt < 10000; attempt++) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        uint64_t r = state >> 16;
+        for (size_t i = n - 6; i < n; i++) {
+            templ[i] = letters[r % 62];
+            r /= 62;
+        }
+        FILE *f = fopen(templ, exclusive);
+        if (f || errno != EEXIST) return f;
+    }
+    errno = EEXIST;
+    return nullptr;
+}
+
 void Reset_Atomic(Util_Atomic_Rec *rec)
 {
     rec->stream = nullptr;
@@ -376,11 +428,21 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
 {
     if (!rec) return nullptr;
     Reset_Atomic(rec);
-    if (!path || !mode || mode[0] != 'w' || !KIVMapPath(path, rec->target, sizeof rec->target))
-        return nullptr;
+    if (!path || !mode || mode[0] != 'w') return nullptr;
     try {
+        // A name that is there as written is its own mapping: one look at it
+        // tells both. Only a name not there so is mapped, and the mapped one
+        // is looked at when it differs.
+        std::string direct(path);
+        std::replace(direct.begin(), direct.end(), '\\', '/');
         struct stat st;
-        bool exists = lstat(rec->target, &st) == 0;
+        bool exists = lstat(direct.c_str(), &st) == 0;
+        if (exists) {
+            if (!Copy_Cut(direct.c_str(), rec->target, sizeof rec->target)) return Fail_Atomic(rec);
+        } else {
+            if (!KIVMapPath(path, rec->target, sizeof rec->target)) return Fail_Atomic(rec);
+            exists = direct != rec->target && lstat(rec->target, &st) == 0;
+        }
         // Through a symbolic link the file it names is replaced, not the link.
         if (exists && S_ISLNK(st.st_mode)) {
             exists = stat(rec->target, &st) == 0;
@@ -395,19 +457,12 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
         if (name.empty()) return Fail_Atomic(rec);
         if (!Copy_Cut((folder + "." + name + ".XXXXXX").c_str(), rec->temp, sizeof rec->temp))
             return Fail_Atomic(rec);
-        int fd = mkstemp(rec->temp);
-        if (fd < 0) return Fail_Atomic(rec);
-        mode_t bits;
-        if (exists) {
-            bits = st.st_mode & 07777;
-        } else {
-            mode_t mask = umask(0);
-            umask(mask);
-            bits = 0666 & ~mask;
-        }
-        FILE *f = fchmod(fd, bits) == 0 ? fdopen(fd, mode) : nullptr;
-        if (!f) {
-            close(fd);
+        // A new file keeps the bits it was made with; a replaced file's own
+        // bits are set on the temporary file before anything is written.
+        FILE *f = Create_Exclusive(rec->temp, mode);
+        if (!f) return Fail_Atomic(rec);
+        if (exists && fchmod(fileno(f), st.st_mode & 07777) != 0) {
+            fclose(f);
             unlink(rec->temp);
             return Fail_Atomic(rec);
         }

@@ -111,6 +111,7 @@ bool Read_Folder(const std::string &path, Folder_Listing &listing)
     listing.modified = st.st_mtim;
     listing.changed = st.st_ctim;
     listing.entries.clear();
+    listing.entries.reserve(16);
     // Small, as the stack of a file service is: a large folder takes more reads.
     alignas(struct dirent64) char buffer[1024];
     for (;;) {
@@ -122,7 +123,7 @@ bool Read_Folder(const std::string &path, Folder_Listing &listing)
         }
         for (ssize_t at = 0; at < n;) {
             const auto *ent = reinterpret_cast<const struct dirent64 *>(buffer + at);
-            listing.entries.push_back(Folder_Entry{ent->d_name, ent->d_type});
+            listing.entries.emplace_back(Folder_Entry{ent->d_name, ent->d_type});
             at += ent->d_reclen;
         }
     }
@@ -134,7 +135,8 @@ bool Read_Folder(const std::string &path, Folder_Listing &listing)
 // be read.
 const Folder_Listing *Listing(const std::string &folder)
 {
-    const std::string path = folder.empty() ? "." : folder;
+    static const std::string working_folder(".");
+    const std::string &path = folder.empty() ? working_folder : folder;
     auto kept = folder_listings.find(path);
     if (kept != folder_listings.end()) {
         struct stat st;
@@ -147,7 +149,7 @@ const Folder_Listing *Listing(const std::string &folder)
     const bool clock = clock_gettime(CLOCK_REALTIME, &now) == 0;
     if (!Read_Folder(path, unkept_listing)) return nullptr;
     if (!clock || now.tv_sec - unkept_listing.changed.tv_sec < 2) return &unkept_listing;
-    Folder_Listing &slot = folder_listings[path];
+    Folder_Listing &slot = folder_listings.try_emplace(path).first->second;
     std::swap(slot, unkept_listing);
     return &slot;
 }
@@ -159,16 +161,21 @@ void Take_Better(std::string &best, const std::string &entry)
     if (best.empty() || entry < best) best = entry;
 }
 
-// The entry of folder whose name equals name without regard to case ("" if
-// none), from the listing kept or from the folder itself.
-std::string Find_Caseless(const std::string &folder, const std::string &name)
+// The entry of a listing whose name equals name without regard to case (""
+// if none, or without a listing).
+std::string Find_In(const Folder_Listing *listing, const std::string &name)
 {
-    const Folder_Listing *listing = Listing(folder);
     std::string best;
     if (!listing) return best;
     for (const Folder_Entry &entry : listing->entries)
         if (strcasecmp(entry.name.c_str(), name.c_str()) == 0) Take_Better(best, entry.name);
     return best;
+}
+
+// The same in folder, from the listing kept or from the folder itself.
+std::string Find_Caseless(const std::string &folder, const std::string &name)
+{
+    return Find_In(Listing(folder), name);
 }
 
 // Folders already resolved in this run, by the path as it was built: the
@@ -195,9 +202,12 @@ bool Plain_Folder(const std::string &folder)
 // The folder of a missing path whose folder part is there as written or was
 // resolved before: true with the folder's path in mapped. Every component of
 // a folder that is there as written is there as written, so the walk below
-// would keep each one as it stands.
-bool Known_Folder(const std::string &folder, std::string &mapped)
+// would keep each one as it stands. A folder not resolved before is known by
+// its listing, which is then in listing (else listing is null): a folder
+// that can be listed is there, and the one look serves for the name too.
+bool Known_Folder(const std::string &folder, std::string &mapped, const Folder_Listing *&listing)
 {
+    listing = nullptr;
     if (!Plain_Folder(folder)) return false;
     const bool absolute = folder[0] == '/';
     if (absolute) {
@@ -207,7 +217,10 @@ bool Known_Folder(const std::string &folder, std::string &mapped)
             return true;
         }
     }
-    if (!Exists(folder)) return false;
+    // A folder there but not readable takes the walk, which ends as the
+    // look-up in it would: with the name as written.
+    listing = Listing(folder);
+    if (!listing) return false;
     mapped = folder;
     if (absolute) resolved_folders.emplace(folder, folder);
     return true;
@@ -218,7 +231,7 @@ bool Known_Folder(const std::string &folder, std::string &mapped)
 // listing tells whether the name is there as written (an entry of that name
 // is what makes it so) or in another case, without a look at the name
 // itself. False when it cannot tell.
-bool Kept_Answer(const std::string &s, std::string &out)
+bool Kept_Answer(const std::string &s, std::string &out, bool *absent = nullptr)
 {
     const size_t last = s.rfind('/');
     if (s.empty() || s[0] != '/' || last == std::string::npos || last == 0 || last + 1 == s.size())
@@ -238,6 +251,7 @@ bool Kept_Answer(const std::string &s, std::string &out)
         if (strcasecmp(entry.name.c_str(), name) == 0) Take_Better(best, entry.name);
     }
     out = best.empty() ? s : folder + '/' + best;
+    if (absent) *absent = best.empty();
     return true;
 }
 
@@ -258,12 +272,13 @@ bool Map_Path(const char *path, std::string &out)
     if (last != std::string::npos && last > 0 && last + 1 < s.size()) {
         const std::string name = s.substr(last + 1);
         std::string folder;
-        if (name != "." && name != ".." && Known_Folder(s.substr(0, last), folder)) {
+        const Folder_Listing *listing = nullptr;
+        if (name != "." && name != ".." && Known_Folder(s.substr(0, last), folder, listing)) {
             // The folder as written: out is s, which was found missing above.
             const bool as_written = folder.compare(0, std::string::npos, s, 0, last) == 0;
             out = folder + '/' + name;
             if (as_written || !Exists(out)) {
-                const std::string found = Find_Caseless(folder, name);
+                const std::string found = listing ? Find_In(listing, name) : Find_Caseless(folder, name);
                 if (!found.empty()) out = folder + '/' + found;
             }
             return true;
@@ -325,6 +340,20 @@ int KIVMapPath(const char *path, char *out, size_t size)
         return 1;
     } catch (...) {
         out[0] = '\0';
+        return 0;
+    }
+}
+
+int KIVKnownAbsent(const char *path)
+{
+    if (!path) return 0;
+    try {
+        std::string s(path);
+        std::replace(s.begin(), s.end(), '\\', '/');
+        std::string out;
+        bool absent = false;
+        return Kept_Answer(s, out, &absent) && absent ? 1 : 0;
+    } catch (...) {
         return 0;
     }
 }
@@ -544,27 +573,59 @@ bool Put_Name(const std::string &found, char *name, size_t size)
     return true;
 }
 
-// The listing of a scanned folder: the folder as written (its separators
-// turned) when it is there, else as the path mapping finds it; base is the
-// folder's path with a closing separator.
-const Folder_Listing *Scanned_Folder(const std::string &folder, std::string &base)
+// The listing of a scanned folder (the folder part of a pattern, with its
+// closing separator, or empty for the working folder): the folder as written
+// (its separators turned) when it is there, else as the path mapping finds
+// it; listed is the path of the folder listed.
+const Folder_Listing *Scanned_Folder(const std::string &folder, std::string &listed)
 {
     if (folder.empty()) {
-        base = "./";
-        return Listing(".");
+        listed = ".";
+        return Listing(listed);
     }
-    std::string spelt = folder;
-    if (spelt.size() > 1 && spelt.back() == '/') spelt.pop_back();
-    if (const Folder_Listing *listing = Listing(spelt)) {
-        base = spelt == "/" ? spelt : spelt + '/';
-        return listing;
-    }
+    listed.assign(folder, 0, folder.size() > 1 && folder.back() == '/' ? folder.size() - 1 : folder.size());
+    if (const Folder_Listing *listing = Listing(listed)) return listing;
     std::string path;
     if (!Mapped_Text(folder, path)) return nullptr;
     if (path.size() > 1 && path.back() == '/') path.pop_back();
-    if (path == spelt) return nullptr;
-    base = path == "/" ? path : path + '/';
-    return Listing(path);
+    if (path == listed) return nullptr;
+    listed = std::move(path);
+    return Listing(listed);
+}
+
+// The names in the folder of pattern that match its last part and are of
+// the kind asked for (folders or regular files), shorter than size, in byte
+// order; false when the folder cannot be read.
+bool Scan_Names(const char *pattern, size_t size, bool directories, std::vector<std::string> &names)
+{
+    std::string p(pattern);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    const size_t slash = p.rfind('/');
+    const std::string wild = slash == std::string::npos ? p : p.substr(slash + 1);
+    if (slash != std::string::npos)
+        p.resize(slash + 1);
+    else
+        p.clear();
+    std::string listed;
+    const Folder_Listing *listing = Scanned_Folder(p, listed);
+    if (!listing) return false;
+    for (const Folder_Entry &ent : listing->entries) {
+        if (ent.name == "." || ent.name == "..") continue;
+        if (ent.name.size() >= size || !Pattern_Match(wild, ent.name.c_str())) continue;
+        // The kind of the entry as the folder tells it; a link (followed)
+        // or an entry of unknown kind is looked at.
+        bool is_dir = ent.type == DT_DIR, is_file = ent.type == DT_REG;
+        if (ent.type == DT_LNK || ent.type == DT_UNKNOWN) {
+            struct stat st;
+            const std::string path = (listed == "/" ? listed : listed + '/') + ent.name;
+            if (stat(path.c_str(), &st) != 0) continue;
+            is_dir = S_ISDIR(st.st_mode);
+            is_file = S_ISREG(st.st_mode);
+        }
+        if (directories ? is_dir : is_file) names.push_back(ent.name);
+    }
+    std::sort(names.begin(), names.end());
+    return true;
 }
 
 DOS_Find_Handle Find_First(const char *pattern, char *name, size_t size, bool directories)
@@ -572,31 +633,8 @@ DOS_Find_Handle Find_First(const char *pattern, char *name, size_t size, bool di
     if (!pattern || !name || size == 0) return nullptr;
     name[0] = '\0';
     try {
-        std::string p(pattern);
-        std::replace(p.begin(), p.end(), '\\', '/');
-        size_t slash = p.rfind('/');
-        std::string folder = slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
-        std::string wild = slash == std::string::npos ? p : p.substr(slash + 1);
-        std::string base;
-        const Folder_Listing *listing = Scanned_Folder(folder, base);
-        if (!listing) return nullptr;
         auto *rec = new DOS_Find_Rec;
-        for (const Folder_Entry &ent : listing->entries) {
-            if (ent.name == "." || ent.name == "..") continue;
-            if (ent.name.size() >= size || !Pattern_Match(wild, ent.name.c_str())) continue;
-            // The kind of the entry as the folder tells it; a link (followed)
-            // or an entry of unknown kind is looked at.
-            bool is_dir = ent.type == DT_DIR, is_file = ent.type == DT_REG;
-            if (ent.type == DT_LNK || ent.type == DT_UNKNOWN) {
-                struct stat st;
-                if (stat((base + ent.name).c_str(), &st) != 0) continue;
-                is_dir = S_ISDIR(st.st_mode);
-                is_file = S_ISREG(st.st_mode);
-            }
-            if (directories ? is_dir : is_file) rec->names.push_back(ent.name);
-        }
-        std::sort(rec->names.begin(), rec->names.end());
-        if (rec->names.empty()) {
+        if (!Scan_Names(pattern, size, directories, rec->names) || rec->names.empty()) {
             delete rec;
             return nullptr;
         }
@@ -630,6 +668,19 @@ int DOSFindNext(DOS_Find_Handle handle, char *name, size_t size)
 }
 
 void DOSFindClose(DOS_Find_Handle handle) { delete handle; }
+
+int KIVListFolderFiles(const char *folder, std::vector<std::string> &names)
+{
+    names.clear();
+    if (!folder) return 0;
+    try {
+        const std::string pattern = std::string(folder) + "/*";
+        if (Scan_Names(pattern.c_str(), static_cast<size_t>(KIV_PATH_MAX), false, names)) return 1;
+    } catch (...) {
+    }
+    names.clear();
+    return 0;
+}
 
 // ---------------------------------------------------------------------------
 // Window services kept for the back end

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // The desktop's table of stream functions, in the order the desktop library expects.
 struct Stdio_Fct_Tab {
@@ -59,6 +61,11 @@ constexpr int KIV_PATH_MAX = 4096;
 // 0 for a null path or buffer or when the result does not fit (out is then "").
 // Every file service of the program maps its paths through here.
 [[nodiscard]] int KIVMapPath(const char *path, char *out, size_t size);
+// 1 when the listing of the path's folder kept in this run, checked to be
+// still the folder's, holds no entry of the path's last part in any case:
+// the file is not there, and no open would find it. 0 when it is there or
+// when no such listing can tell (then the caller looks for the file itself).
+int KIVKnownAbsent(const char *path);
 
 // Desktop variables: "EXEC" (tool folder), "DATA" (shared data), "DRAM" (user
 // parameters), "TEMP" (temporary folder). The value is read from the process
@@ -119,6 +126,12 @@ DOS_Find_Handle DOSFindFirstFile(const char *pattern, char *name, size_t size);
 DOS_Find_Handle DOSFindFirstDirectory(const char *pattern, char *name, size_t size);
 int DOSFindNext(DOS_Find_Handle handle, char *name, size_t size);
 void DOSFindClose(DOS_Find_Handle handle);
+// The regular files of a folder (mapped as every path; links followed), as
+// DOSFindFirstFile lists "folder\*", in byte order: 1 when the folder could be
+// read (the names may be none), 0 when it could not (not there, no folder, not
+// readable), names then empty. One look at the folder answers for every file
+// of it that a caller is about to look for.
+int KIVListFolderFiles(const char *folder, std::vector<std::string> &names);
 
 // Close callback of the main window: the window back end calls it when the user
 // closes the window; 0x8000 from it means "end now".

@@ -159,6 +159,16 @@ TEST_F(Active_Set, RegistryStopsAtTheFirstGap)
     EXPECT_EQ(NAD_Registry.entries[3].file_number, 2);
     EXPECT_EQ(NAD_Registry.entries[3].flag_index, 2);
 
+    // The listing of the folder finds a file written in another case, and
+    // the scan still ends at the first number missing.
+    fs::rename(fs::path(dram) / "NADS" / "2.NAD", fs::path(dram) / "NADS" / "2.nad");
+    Write_User_Set(3, Annex("Drei", 3, 0));
+    EXPECT_STREQ(NAD_Scan_Registry(), "Deutschland");
+    ASSERT_EQ(NAD_Registry.count, 6);
+    EXPECT_STREQ(NAD_Registry.entries[3].name, "Zwei");
+    EXPECT_STREQ(NAD_Registry.entries[5].name, "Vier");
+    EXPECT_EQ(NAD_Registry.entries[5].file_number, 4);
+
     // Without "DRAM" only the built-in sets are listed.
     unsetenv("DRAM");
     EXPECT_EQ(NAD_Scan_Registry(), nullptr);

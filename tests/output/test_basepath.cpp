@@ -375,6 +375,32 @@ TEST_F(Base_Dir, AtomicFailureOrAbortKeepsTheOldFileAndLeavesNoTemporary)
     EXPECT_EQ(Util_Open_Atomic(target.c_str(), "a", &rec), nullptr);
 }
 
+TEST_F(Base_Dir, AtomicNewFileTakesTheUmaskAndAReplacedOneKeepsItsBits)
+{
+    // 0666 less the umask 027 is 0640; a replaced file keeps 0604 even where
+    // the umask would take a bit of it off.
+    const mode_t kept_mask = umask(027);
+    auto bits = [](const fs::path &p) {
+        struct stat st;
+        return stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777u;
+    };
+    Util_Atomic_Rec rec;
+    const fs::path fresh = dir / "neu.dat", old = dir / "alt.dat";
+    Write_File(old, "alt\n");
+    chmod(old.c_str(), 0604);
+    for (const fs::path &target : {fresh, old}) {
+        FILE *f = Util_Open_Atomic(target.c_str(), "wb", &rec);
+        ASSERT_NE(f, nullptr) << target;
+        fputs("neu\n", f);
+        EXPECT_EQ(Util_Commit_Atomic(&rec), 0);
+        EXPECT_EQ(Read_File(target), "neu\n");
+    }
+    umask(kept_mask);
+    EXPECT_EQ(bits(fresh), 0640u);
+    EXPECT_EQ(bits(old), 0604u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"alt.dat", "neu.dat"}));
+}
+
 TEST_F(Base_Dir, AtomicBaseFileCreatesANewFile)
 {
     Util_Set_Base_Path((dir / "AB12").c_str());

@@ -395,7 +395,15 @@ TEST_F(Kiv_Dir, FindSeesWhatChangesInAFolderItListedBefore)
         EXPECT_EQ(Map(dir.string() + "/Alt/APP0150.DEF"), dir.string() + "/Alt/APP0150.DEF");
         EXPECT_EQ(Map(dir.string() + "//Alt/app0167.def"), dir.string() + "/Alt/APP0167.DEF");
     }
+    // The kept listing tells that a name is missing in every case; a name
+    // there in some case, or one in a folder without a kept listing, it
+    // leaves to the caller.
+    EXPECT_EQ(KIVKnownAbsent((dir.string() + "\\Alt\\APP0150.DEF").c_str()), 1);
+    EXPECT_EQ(KIVKnownAbsent((dir.string() + "/Alt/APP0167.DEF").c_str()), 0);
+    EXPECT_EQ(KIVKnownAbsent((dir.string() + "/Alt/app0167.DEF").c_str()), 0);
+    EXPECT_EQ(KIVKnownAbsent((dir.string() + "/Alt/Unter/nichts").c_str()), 0);
     Write_File(dir / "Alt" / "app0150.def", "x");
+    EXPECT_EQ(KIVKnownAbsent((dir.string() + "/Alt/APP0150.DEF").c_str()), 0);
     EXPECT_EQ(list(false), (std::vector<std::string>{"APP0167.DEF", "app0150.def"}));
     EXPECT_EQ(Map(dir.string() + "/Alt/APP0150.DEF"), dir.string() + "/Alt/app0150.def");
     fs::remove(dir / "Alt" / "APP0167.DEF");

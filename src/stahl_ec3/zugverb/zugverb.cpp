@@ -31,11 +31,24 @@ char private_data_path[KIV_PATH_MAX];
 
 namespace {
 
-// Reads one id of the command line; the whole argument must be a number.
+// Reads one id of the command line: white space, a sign and digits, as "%d"
+// reads it; the whole argument must be the number, and an int must hold it
+// (a larger one would name another position's files).
 bool Parse_Id(const char *text, int *value)
 {
-    char rest;
-    return sscanf(text, "%d%c", value, &rest) == 1;
+    const char *p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) p++;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') p++;
+    if (*p < '0' || *p > '9') return false;
+    long long v = 0;
+    for (; *p >= '0' && *p <= '9'; p++) {
+        v = v * 10 + (*p - '0');
+        if (v > 2147483648LL) return false;
+    }
+    if (*p != '\0' || (!negative && v > 2147483647LL)) return false;
+    *value = static_cast<int>(negative ? -v : v);
+    return true;
 }
 
 // Copies a text that must fit; false when it does not.
@@ -46,17 +59,48 @@ bool Copy_Bounded(const char *text, char *target, size_t size)
     return true;
 }
 
+// Copy_Bounded for the folders the window keeps; in a refresh only the test
+// whether the text fits.
+bool Keep_Path(const char *text, char *target, size_t size)
+{
+    if (refresh_mode) return strlen(text) < size;
+    return Copy_Bounded(text, target, size);
+}
+
+} // namespace
+
+namespace {
+
+// One file name: head, the id as "%0<width>d" writes it (the sign, then zeros
+// up to the width) and tail, cut to the target's size as snprintf cuts.
+void Put_Name(char *target, size_t size, const char *head, int id, int width, const char *tail)
+{
+    char digits[16];
+    int n = 0;
+    long long v = id < 0 ? -static_cast<long long>(id) : id;
+    do digits[n++] = static_cast<char>('0' + v % 10);
+    while ((v /= 10) > 0);
+    std::string name(head);
+    if (id < 0) name += '-';
+    for (int pad = width - n - (id < 0 ? 1 : 0); pad > 0; pad--) name += '0';
+    while (n > 0) name += digits[--n];
+    name += tail;
+    const size_t k = name.size() < size ? name.size() : size - 1;
+    memcpy(target, name.data(), k);
+    target[k] = '\0';
+}
+
 } // namespace
 
 void Axial_Build_File_Names(const char *key, int file_id, int pos_id)
 {
-    snprintf(input_file_name, sizeof input_file_name, "_%02d.INP", file_id);
-    snprintf(doc_output_path, sizeof doc_output_path, "_%02d.OLI", file_id);
-    snprintf(position_file_name, sizeof position_file_name, "_%02d.TXT", file_id);
-    snprintf(plot_file_name, sizeof plot_file_name, "%s%04d.SPF", key, pos_id);
-    snprintf(plot_file_name_a, sizeof plot_file_name_a, "%s%03da.SPF", key, pos_id);
-    snprintf(plot_file_name_b, sizeof plot_file_name_b, "%s%03db.SPF", key, pos_id);
-    snprintf(plot_file_name_c, sizeof plot_file_name_c, "%s%03dc.SPF", key, pos_id);
+    Put_Name(input_file_name, sizeof input_file_name, "_", file_id, 2, ".INP");
+    Put_Name(doc_output_path, sizeof doc_output_path, "_", file_id, 2, ".OLI");
+    Put_Name(position_file_name, sizeof position_file_name, "_", file_id, 2, ".TXT");
+    Put_Name(plot_file_name, sizeof plot_file_name, key, pos_id, 4, ".SPF");
+    Put_Name(plot_file_name_a, sizeof plot_file_name_a, key, pos_id, 3, "a.SPF");
+    Put_Name(plot_file_name_b, sizeof plot_file_name_b, key, pos_id, 3, "b.SPF");
+    Put_Name(plot_file_name_c, sizeof plot_file_name_c, key, pos_id, 3, "c.SPF");
 }
 
 int Axial_File_Names_Fit(const char *key)
@@ -183,13 +227,15 @@ int Axial_Main(int argc, char **argv)
     // runs on, as the desktop may start it on a new position.
     (void)Util_Read_Position_File(component_key);
 
+    // The window keeps both folders; a refresh only checks that they fit,
+    // as nothing of it reads the copies.
     const char *exec = KIVGetEnv("EXEC");
-    if (!exec || !*exec || !Copy_Bounded(exec, exec_path, sizeof exec_path)) {
+    if (!exec || !*exec || !Keep_Path(exec, exec_path, sizeof exec_path)) {
         fprintf(stderr, "zugverb: die Umgebungsvariable EXEC ist nicht gesetzt\n");
         return 0;
     }
     const char *priv = CurOb_Privat_Datapath();
-    if (!priv || !*priv || !Copy_Bounded(priv, private_data_path, sizeof private_data_path)) {
+    if (!priv || !*priv || !Keep_Path(priv, private_data_path, sizeof private_data_path)) {
         fprintf(stderr, "zugverb: kein privater Datenpfad des Programms (KIV_PRIVATE_DATA oder EXEC)\n");
         return 0;
     }

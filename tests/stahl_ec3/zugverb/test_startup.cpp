@@ -112,6 +112,10 @@ TEST(Startup_Names, FileNamesFollowTheFileIdAndThePositionId)
         {7, 5, "_07.INP", "_07.OLI", "_07.TXT", "K0005.SPF", "K005a.SPF", "K005b.SPF", "K005c.SPF"},
         {123, 1234, "_123.INP", "_123.OLI", "_123.TXT", "K1234.SPF", "K1234a.SPF", "K1234b.SPF",
          "K1234c.SPF"},
+        // As "%02d" and "%04d" write a negative id: the sign, then zeros up to the width.
+        {-3, -5, "_-3.INP", "_-3.OLI", "_-3.TXT", "K-005.SPF", "K-05a.SPF", "K-05b.SPF", "K-05c.SPF"},
+        {0, -12345, "_00.INP", "_00.OLI", "_00.TXT", "K-12345.SPF", "K-12345a.SPF", "K-12345b.SPF",
+         "K-12345c.SPF"},
     };
     for (const Case &c : cases) {
         Axial_Build_File_Names("K", c.file_id, c.pos_id);
@@ -194,6 +198,12 @@ TEST_F(Startup, RefusedStartsEndWithZeroAndSayWhy)
         {{std::string(UTIL_MAX_PATH - 6, 'k'), "0", "7", "5", "-refresh"}, true, "_07.INP"},
         {{std::string(UTIL_MAX_PATH - 7, 'k'), "0", "123", "5", "-refresh"}, true, "_123.INP"},
         {{"KEY", "0", "sieben", "5", "-refresh"}, true, "ganze Zahlen"},
+        // An id an int cannot hold would wrap round to another file id (2^32 + 7).
+        {{"KEY", "0", "4294967303", "5", "-refresh"}, true, "ganze Zahlen"},
+        {{"KEY", "2147483648", "7", "5", "-refresh"}, true, "ganze Zahlen"},
+        {{"KEY", "0", "7 ", "5", "-refresh"}, true, "ganze Zahlen"},
+        {{"KEY", "0", "7", "-", "-refresh"}, true, "ganze Zahlen"},
+        {{"KEY", "0", "", "5", "-refresh"}, true, "ganze Zahlen"},
         {{"KEY", "0", "7", "5", "-refresh"}, false, "EXEC"},
     };
     for (const Case &c : cases) {

@@ -10,10 +10,10 @@
 # callgrind; every function it enters is written out, in the order the run
 # first entered them, with the start-up's resolvers of the C library's
 # processor-dependent functions. Then the same refresh runs under lackey, and
-# every variable it touched follows, the small ones first: the linker puts
-# them side by side as well, so that they share a few pages instead of one
-# page each. A list that has grown old only costs speed: what it does not name
-# is laid out as before.
+# every variable it touched follows, those in small sections first: the
+# linker puts them side by side as well, so that they share a few pages
+# instead of one page each. A list that has grown old only costs speed: what
+# it does not name is laid out as before.
 set -euo pipefail
 build=${1:?usage: make-order.sh BUILD [LIST]}
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -37,9 +37,14 @@ awk '$1 == "S" || $1 == "L" || $1 == "M" { split($2, a, ","); print a[1] }' "$wo
 # Written aside and renamed over the list only when whole: a failed run keeps
 # the list the program is linked with.
 order=${2:-$here/src/stahl_ec3/zugverb/refresh.order}
-map=$build/src/stahl_ec3/zugverb/zugverb.map
+# The linker's map (lld writes it beside the program) gives the size of the
+# section each variable lies in; without it the variables' own sizes count.
+map=()
+if [ -f "$build/src/stahl_ec3/zugverb/zugverb.map" ]; then
+    map=("$build/src/stahl_ec3/zugverb/zugverb.map")
+fi
 python3 "$here/tools/refreshorder/symbols.py" "$work/cg.out" "$build/bin/zugverb" "$work/addresses" \
-    $(test -f "$map" && echo "$map") > "$work/refresh.order"
+    "${map[@]}" > "$work/refresh.order"
 test -s "$work/refresh.order"
 mv "$work/refresh.order" "$order.new"
 mv "$order.new" "$order"

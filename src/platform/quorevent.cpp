@@ -32,8 +32,6 @@ constexpr long kMaxIdleWaits = 200000;
 constexpr int kAway = -10000;
 
 struct Input_State {
-    std::deque<Screen_Event_Rec> script;
-    std::deque<int> keys;
     int close_pending = 0;
     int timer = 0;
     int cursor = 0;
@@ -44,6 +42,21 @@ struct Input_State {
 };
 
 Input_State input;
+
+// The scripted or looked-ahead events and the key queue, made when first
+// used: a deque allocates its blocks when it is made, and a refresh, which
+// opens no window, never needs them.
+std::deque<Screen_Event_Rec> &Script(void)
+{
+    static std::deque<Screen_Event_Rec> script;
+    return script;
+}
+
+std::deque<int> &Keys(void)
+{
+    static std::deque<int> keys;
+    return keys;
+}
 
 void Apply(const Screen_Event_Rec &e)
 {
@@ -63,7 +76,7 @@ void Apply(const Screen_Event_Rec &e)
         M_SCROLL = e.wheel;
         break;
     case SCREEN_EVENT_KEY:
-        input.keys.push_back(e.key);
+        Keys().push_back(e.key);
         break;
     case SCREEN_EVENT_CLOSE: {
         // The close callback may end the program at once (0x8000); else the
@@ -100,9 +113,9 @@ void End_If_Terminated(void)
 int Next_Event(Screen_Event_Rec *e, int timeout)
 {
     End_If_Terminated();
-    if (!input.script.empty()) { // the script, or the window's events looked at ahead
-        *e = input.script.front();
-        input.script.pop_front();
+    if (!Script().empty()) { // the script, or the window's events looked at ahead
+        *e = Script().front();
+        Script().pop_front();
         return 1;
     }
     if (Quorwin_Has_Window()) {
@@ -119,9 +132,9 @@ int Next_Event(Screen_Event_Rec *e, int timeout)
             if (timeout >= 0 && (timeout -= slice) <= 0) return 0;
         }
     }
-    if (!input.script.empty()) {
-        *e = input.script.front();
-        input.script.pop_front();
+    if (!Script().empty()) {
+        *e = Script().front();
+        Script().pop_front();
         return 1;
     }
     if (++input.idle_waits > kMaxIdleWaits) {
@@ -139,7 +152,7 @@ int Next_Event(Screen_Event_Rec *e, int timeout)
 
 void Push(const Screen_Event_Rec &e)
 {
-    input.script.push_back(e);
+    Script().push_back(e);
     input.idle_waits = 0;
 }
 
@@ -186,31 +199,31 @@ int Get_Mouse_Event(void) { return GetKIVMessage(0, nullptr); }
 
 int hitkey(void)
 {
-    if (input.keys.empty() && Quorwin_Has_Window()) {
+    if (Keys().empty() && Quorwin_Has_Window()) {
         // Events already there may hold a key next in line: they are taken
         // into the queue ahead (in their order), and a key at its front is
         // applied. Headless, a scripted key comes only when a wait takes it,
         // as it would when typed after the program began to wait.
         Screen_Event_Rec e;
         const Screen_Backend_Rec *b = Screen_Backend();
-        for (int n = 0; n < 256 && b && b->next_event(&e, 0); ++n) input.script.push_back(e);
-        while (input.keys.empty() && !input.script.empty() && input.script.front().kind == SCREEN_EVENT_KEY) {
-            Apply(input.script.front());
-            input.script.pop_front();
+        for (int n = 0; n < 256 && b && b->next_event(&e, 0); ++n) Script().push_back(e);
+        while (Keys().empty() && !Script().empty() && Script().front().kind == SCREEN_EVENT_KEY) {
+            Apply(Script().front());
+            Script().pop_front();
         }
     }
-    return input.keys.empty() ? -1 : input.keys.front();
+    return Keys().empty() ? -1 : Keys().front();
 }
 
 int getkey(void)
 {
     while (hitkey() == -1) {
         // Headless, a key that is not scripted never comes.
-        if (!Quorwin_Has_Window() && input.script.empty()) return -1;
+        if (!Quorwin_Has_Window() && Script().empty()) return -1;
         Get_Mouse_Event();
     }
-    int key = input.keys.front();
-    input.keys.pop_front();
+    int key = Keys().front();
+    Keys().pop_front();
     return key;
 }
 
@@ -286,7 +299,7 @@ void Quorwin_Script_Press(int button)
 {
     Screen_Event_Rec e = Event(SCREEN_EVENT_BUTTON_DOWN, M_XPOS, M_YPOS);
     // The press happens where the last scripted move left the pointer.
-    for (auto it = input.script.rbegin(); it != input.script.rend(); ++it)
+    for (auto it = Script().rbegin(); it != Script().rend(); ++it)
         if (it->kind != SCREEN_EVENT_KEY && it->kind != SCREEN_EVENT_WHEEL) {
             e.x = it->x;
             e.y = it->y;
@@ -299,7 +312,7 @@ void Quorwin_Script_Press(int button)
 void Quorwin_Script_Release(int button)
 {
     Quorwin_Script_Press(button);
-    input.script.back().kind = SCREEN_EVENT_BUTTON_UP;
+    Script().back().kind = SCREEN_EVENT_BUTTON_UP;
 }
 
 void Quorwin_Script_Click(int x, int y)
@@ -332,8 +345,8 @@ void Quorwin_Script_Close(void) { Push(Event(SCREEN_EVENT_CLOSE, 0, 0)); }
 
 void Quorwin_Script_Clear(void)
 {
-    input.script.clear();
-    input.keys.clear();
+    Script().clear();
+    Keys().clear();
     input.close_pending = 0;
     input.idle_waits = 0;
     input.idle_down = false;
@@ -342,7 +355,7 @@ void Quorwin_Script_Clear(void)
     M_XPOS = M_YPOS = M_LEFT = M_RIGHT = M_SCROLL = 0;
 }
 
-size_t Quorwin_Script_Pending(void) { return input.script.size(); }
+size_t Quorwin_Script_Pending(void) { return Script().size(); }
 
 void Quorwin_Simulate_Press(int x, int y)
 {
@@ -351,7 +364,7 @@ void Quorwin_Simulate_Press(int x, int y)
     M_LEFT = 1;
     Screen_Event_Rec e = Event(SCREEN_EVENT_BUTTON_UP, x, y);
     e.button = 1;
-    input.script.push_front(e);
+    Script().push_front(e);
 }
 
 // ---------------------------------------------------------------------------

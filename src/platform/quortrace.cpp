@@ -5,29 +5,32 @@
 
 namespace {
 
-struct Draw_Trace {
-    bool on = false;
-    std::vector<Quorwin_Draw_Rec> log;
-};
+bool trace_on = false;
 
-Draw_Trace trace;
+// The recorded calls, made when first used: a refresh records nothing, and a
+// table with a destructor would cost every start a registration of it.
+std::vector<Quorwin_Draw_Rec> &Trace_Log(void)
+{
+    static std::vector<Quorwin_Draw_Rec> log;
+    return log;
+}
 
 } // namespace
 
 void Quorwin_Record_Draws(int on)
 {
-    if (on) trace.log.clear();
-    trace.on = on != 0;
+    if (on) Trace_Log().clear();
+    trace_on = on != 0;
 }
 
-const std::vector<Quorwin_Draw_Rec> &Quorwin_Draw_Log(void) { return trace.log; }
+const std::vector<Quorwin_Draw_Rec> &Quorwin_Draw_Log(void) { return Trace_Log(); }
 
-int Quorwin_Recording_Draws(void) { return trace.on ? 1 : 0; }
+int Quorwin_Recording_Draws(void) { return trace_on ? 1 : 0; }
 
 void Quorwin_Log_Draw(Quorwin_Draw_Kind kind, int colour, int width, unsigned pattern, int font,
                       std::vector<int> v, const char *text, int mode)
 {
-    if (!trace.on) return;
+    if (!trace_on) return;
     try {
         Quorwin_Draw_Rec rec;
         rec.kind = kind;
@@ -46,9 +49,9 @@ void Quorwin_Log_Draw(Quorwin_Draw_Kind kind, int colour, int width, unsigned pa
 
 void Quorwin_Log_Draw_Rec(Quorwin_Draw_Rec rec)
 {
-    if (!trace.on) return;
+    if (!trace_on) return;
     try {
-        trace.log.push_back(std::move(rec));
+        Trace_Log().push_back(std::move(rec));
     } catch (...) {
     }
 }

@@ -43,10 +43,17 @@ Screen_State screen;
 struct Message_State {
     Quorwin_Message_Rec pending;
     std::vector<Quorwin_Message_Rec> log;
-    std::deque<int> answers;
 };
 
 Message_State messages;
+
+// The answers a test gave for the next message boxes, made when first used:
+// a deque allocates its blocks when it is made, and a refresh never asks.
+std::deque<int> &Answers(void)
+{
+    static std::deque<int> answers;
+    return answers;
+}
 
 // Drawing before the graphics mode is set up makes the screen on demand, so
 // that helpers can be called in any order. Null when there is no back end.
@@ -658,9 +665,9 @@ int Answer_is_Yes(int /*default_button*/)
 {
     // Without a scripted answer a question is answered "no": nothing is done unasked.
     int answer = 0;
-    if (!refresh_mode && !screen.window && !messages.answers.empty()) {
-        answer = messages.answers.front();
-        messages.answers.pop_front();
+    if (!refresh_mode && !screen.window && !Answers().empty()) {
+        answer = Answers().front();
+        Answers().pop_front();
     }
     Finish_Message(1, answer);
     return messages.log.empty() || refresh_mode ? answer : messages.log.back().answer;
@@ -686,10 +693,10 @@ const std::vector<Quorwin_Message_Rec> &Quorwin_Message_Log(void) { return messa
 void Quorwin_Clear_Message_Log(void)
 {
     messages.log.clear();
-    messages.answers.clear();
+    Answers().clear();
 }
 
-void Quorwin_Push_Answer(int answer) { messages.answers.push_back(answer); }
+void Quorwin_Push_Answer(int answer) { Answers().push_back(answer); }
 
 // ---------------------------------------------------------------------------
 // Exclusive-or drawing and pictures in a box.

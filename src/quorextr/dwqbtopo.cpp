@@ -950,13 +950,18 @@ int DWQB_Basic_Values_From_Sums(const double *S, double *out)
 // Result buffer
 
 namespace {
-std::vector<DWQB_Result_Rec> line_results, part_results;
+// The result tables in one record, so that the start of the program
+// registers one destructor for them, not six.
+struct Result_Tables {
+    std::vector<DWQB_Result_Rec> line_results, part_results;
+    std::vector<DWQB_Result_Rec *> part_children, line_children;
+    std::vector<DWQB_Shear_Line_Entry> entries;
+    std::vector<std::vector<double>> outline_polygons; // y, z pairs of every line region
+};
+Result_Tables results;
 DWQB_Result_Rec section_root;
 bool section_root_valid;
-std::vector<DWQB_Result_Rec *> part_children, line_children;
-std::vector<DWQB_Shear_Line_Entry> entries;
 DWQB_Outline_Values_Rec section_outline_values;
-std::vector<std::vector<double>> outline_polygons; // y, z pairs of every line region
 } // namespace
 
 int DWQB_Line_Result_Kind(const DWQB_Line_Rec *line) { return line && line->result ? line->result->kind : 0; }
@@ -1060,10 +1065,10 @@ static void Outline_Plastic(const std::vector<std::vector<double>> &polygons, in
 
 int DWQB_Outline_Plastic_About(double angle, double y_ref, double z_ref, double *W, double *c)
 {
-    if (!section_root_valid || outline_polygons.empty()) return 0;
+    if (!section_root_valid || results.outline_polygons.empty()) return 0;
     // coordinates across the axis: u = −(y − y_ref)·sin + (z − z_ref)·cos
     const double cs = std::cos(angle), sn = std::sin(angle);
-    std::vector<std::vector<double>> turned = outline_polygons;
+    std::vector<std::vector<double>> turned = results.outline_polygons;
     double lo = 0, hi = 0, A = 0;
     bool first = true;
     for (std::vector<double> &p : turned)
@@ -1142,8 +1147,8 @@ static void Map_Outline_Values(void)
     const DWQB_Engine_State_Rec &e = dwqb_engine;
     double S[DWQB_SUMS] = {};
     bool first = true;
-    outline_polygons.clear();
-    for (DWQB_Result_Rec &r : line_results) {
+    results.outline_polygons.clear();
+    for (DWQB_Result_Rec &r : results.line_results) {
         if (r.kind == 2) continue;
         for (int k = 0; k < 10; ++k) S[k] += r.sums[k];
         if (first) {
@@ -1156,8 +1161,8 @@ static void Map_Outline_Values(void)
         S[13] = std::fmax(S[13], r.sums[13]);
         S[14] = std::fmin(S[14], r.sums[14]);
         S[15] = std::fmax(S[15], r.sums[15]);
-        outline_polygons.emplace_back();
-        Line_Polygon(r.line, outline_polygons.back());
+        results.outline_polygons.emplace_back();
+        Line_Polygon(r.line, results.outline_polygons.back());
     }
     double *T = section_outline_values.v;
     DWQB_Outline_Principal_Values(&section_outline_values, S, &section_root);
@@ -1666,32 +1671,32 @@ struct Chain_Builder {
 static void Fill_Result_Buffer(void)
 {
     const int n_lines = dwqb_topology_counts.lines;
-    line_results.assign((size_t)n_lines, DWQB_Result_Rec{});
-    line_children.assign((size_t)n_lines, nullptr);
-    entries.assign((size_t)n_lines, DWQB_Shear_Line_Entry{});
-    part_results.clear();
+    results.line_results.assign((size_t)n_lines, DWQB_Result_Rec{});
+    results.line_children.assign((size_t)n_lines, nullptr);
+    results.entries.assign((size_t)n_lines, DWQB_Shear_Line_Entry{});
+    results.part_results.clear();
     for (DWQB_Line_Rec *p = dwqb_model.first_line; p; p = p->next)
-        if (p->part == p) part_results.push_back(DWQB_Result_Rec{});
-    part_children.assign(part_results.size(), nullptr);
+        if (p->part == p) results.part_results.push_back(DWQB_Result_Rec{});
+    results.part_children.assign(results.part_results.size(), nullptr);
     section_root = DWQB_Result_Rec{};
     section_root.kind = 3;
-    section_root.children = part_children.data();
-    section_root.entry = entries.data();
+    section_root.children = results.part_children.data();
+    section_root.entry = results.entries.data();
     section_root_valid = true;
     size_t k = 0, g = 0, used = 0;
     bool stopped = false;
     for (DWQB_Line_Rec *p = dwqb_model.first_line; p; p = p->next) {
         if (p->part != p) continue;
-        DWQB_Result_Rec &part = part_results[g];
-        part_children[g++] = &part;
+        DWQB_Result_Rec &part = results.part_results[g];
+        results.part_children[g++] = &part;
         section_root.child_count++;
         part.kind = 3;
-        part.children = line_children.data() + k;
+        part.children = results.line_children.data() + k;
         Chain_Builder chains;
         for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {
             if (l->part != p || k >= (size_t)n_lines) continue;
-            DWQB_Result_Rec &r = line_results[k];
-            line_children[k++] = &r;
+            DWQB_Result_Rec &r = results.line_results[k];
+            results.line_children[k++] = &r;
             r.kind = l->type == 1 ? 2 : 1;
             r.child_count = 1;
             r.line = l;
@@ -1699,10 +1704,10 @@ static void Fill_Result_Buffer(void)
             part.child_count++;
             chains.lines.push_back(&r);
         }
-        part.entry = entries.data() + used;
+        part.entry = results.entries.data() + used;
         if (stopped) continue;
         chains.first = part.entry;
-        chains.capacity = entries.size() - used;
+        chains.capacity = results.entries.size() - used;
         chains.Run();
         part.entry_count = (int)chains.used;
         used += chains.used;
@@ -1721,7 +1726,7 @@ void DWQB_Clear_Result_Buffer(void)
 {
     DWQB_Clear_Flow_Results();
     section_root_valid = false;
-    outline_polygons.clear();
+    results.outline_polygons.clear();
     dwqb_value_table = nullptr;
 }
 
@@ -1784,7 +1789,7 @@ int DWQB_Calc_Warping_Values(const double *S, double *out)
 
 int DWQB_Calc_Line_Integrals(void)
 {
-    for (DWQB_Result_Rec &r : line_results)
+    for (DWQB_Result_Rec &r : results.line_results)
         if (r.line) DWQB_Calc_Line_Outline_Sums(r.line, r.sums);
     if (section_root_valid) DWQB_Sum_Group_Values(&section_root);
     return 1;
@@ -1918,8 +1923,8 @@ void DWQB_Map_Section_Values(void)
     if (!((e.options & DWQB_OPT_GIVEN_PLASTIC) && e.saved.W_pl_y != 0 && e.saved.W_pl_z != 0)) {
         const double *T = section_outline_values.v;
         if (T[0] > 0 && !(e.options & DWQB_OPT_GIVEN_BASIC)) {
-            Outline_Plastic(outline_polygons, 0, v.y_min, v.y_max, T[0], &v.y_pl, &v.W_pl_z);
-            Outline_Plastic(outline_polygons, 1, v.z_min, v.z_max, T[0], &v.z_pl, &v.W_pl_y);
+            Outline_Plastic(results.outline_polygons, 0, v.y_min, v.y_max, T[0], &v.y_pl, &v.W_pl_z);
+            Outline_Plastic(results.outline_polygons, 1, v.z_min, v.z_max, T[0], &v.z_pl, &v.W_pl_y);
         } else {
             DWQB_Calc_Plastic_Axes(e.A, e.y_s, e.z_s);
         }

@@ -406,13 +406,18 @@ void DWQB_Calc_Plastic_Axes(double A, double y_s, double z_s)
 // Connectivity, spanning tree and closed cells
 
 namespace {
-std::vector<DWQB_Tree_Node_Rec> tree;
+// The tables of the tree and the cells in one record, so that the start of
+// the program registers one destructor for them, not five.
+struct Cell_Work {
+    std::vector<DWQB_Tree_Node_Rec> tree;
+    // closing line of every further parent of a tree entry
+    std::vector<std::vector<DWQB_Line_Rec *>> tree_parent_line;
+    std::vector<std::vector<DWQB_Cell_Edge_Rec>> cells;
+    std::vector<double> psi;         // torsion solution of every cell
+    std::vector<double> cell_matrix; // kept between computations
+};
+Cell_Work work;
 int tree_used;
-// closing line of every further parent of a tree entry
-std::vector<std::vector<DWQB_Line_Rec *>> tree_parent_line;
-std::vector<std::vector<DWQB_Cell_Edge_Rec>> cells;
-std::vector<double> psi;         // torsion solution of every cell
-std::vector<double> cell_matrix; // kept between computations
 DWQB_Cell_Edge_Rec *cur_item;
 } // namespace
 
@@ -451,14 +456,14 @@ int DWQB_Calc_Connectivity(void)
 
 void DWQB_Free_Cells(void)
 {
-    cells.clear();
+    work.cells.clear();
     cur_item = nullptr;
 }
 
 static int Tree_Index_Of(const DWQB_Node_Rec *n)
 {
     for (int i = 0; i < tree_used; ++i)
-        if (tree[i].node == n) return i;
+        if (work.tree[i].node == n) return i;
     return -1;
 }
 
@@ -471,22 +476,22 @@ int DWQB_Find_Cells(void)
     DWQB_Free_Cells();
     const int nn = DWQB_Node_Count();
     try {
-        if ((int)tree.size() < nn) tree.resize((size_t)nn);
-        if ((int)tree_parent_line.size() < nn) tree_parent_line.resize((size_t)nn);
+        if ((int)work.tree.size() < nn) work.tree.resize((size_t)nn);
+        if ((int)work.tree_parent_line.size() < nn) work.tree_parent_line.resize((size_t)nn);
     } catch (const std::bad_alloc &) {
         e.cell_count = -2;
         return 0;
     }
     for (int i = 0; i < nn; ++i) {
-        tree[i] = DWQB_Tree_Node_Rec{};
-        tree_parent_line[i].clear();
+        work.tree[i] = DWQB_Tree_Node_Rec{};
+        work.tree_parent_line[i].clear();
     }
     tree_used = 1;
-    tree[0].node = dwqb_model.first_node;
+    work.tree[0].node = dwqb_model.first_node;
     for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) l->walk = 0;
     int n_cells = 0;
     for (int i = 0; i < tree_used; ++i) {
-        DWQB_Tree_Node_Rec *en = &tree[i];
+        DWQB_Tree_Node_Rec *en = &work.tree[i];
         for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) {
             if (l->walk || (l->a != en->node && l->b != en->node)) continue;
             l->walk = 1;
@@ -494,20 +499,20 @@ int DWQB_Find_Cells(void)
             const int f = Tree_Index_Of(far);
             if (f < 0) {
                 if (tree_used >= nn || en->child_count >= DWQB_TREE_MAX_LINKS) return DWQB_STATUS_TOO_COMPLEX;
-                DWQB_Tree_Node_Rec *ch = &tree[tree_used++];
+                DWQB_Tree_Node_Rec *ch = &work.tree[tree_used++];
                 ch->node = far;
                 ch->parents[0] = en;
                 ch->parent_count = 1;
                 ch->tree_line = l;
-                tree_parent_line[ch - tree.data()].push_back(l);
+                work.tree_parent_line[ch - work.tree.data()].push_back(l);
                 en->children[en->child_count++] = ch;
                 continue;
             }
-            DWQB_Tree_Node_Rec *fe = &tree[f];
+            DWQB_Tree_Node_Rec *fe = &work.tree[f];
             if (fe->parent_count >= DWQB_TREE_MAX_LINKS || n_cells >= DWQB_MAX_CELLS)
                 return DWQB_STATUS_TOO_COMPLEX;
             fe->parents[fe->parent_count++] = en;
-            tree_parent_line[f].push_back(l);
+            work.tree_parent_line[f].push_back(l);
             ++n_cells;
             // closed walk: en -> fe by the closing line, fe up to the common
             // ancestor, then down to en
@@ -532,17 +537,17 @@ int DWQB_Find_Cells(void)
                 edges.push_back({up_en[k + 1]->node, up_en[k]->node, up_en[k]->tree_line, nullptr, nullptr});
             for (const DWQB_Cell_Edge_Rec &it : edges)
                 if (!it.line) std::printf("Chaos: keine (Zell)-Linie gefunden!\n");
-            cells.push_back(std::move(edges));
+            work.cells.push_back(std::move(edges));
         }
     }
-    for (std::vector<DWQB_Cell_Edge_Rec> &c : cells)
+    for (std::vector<DWQB_Cell_Edge_Rec> &c : work.cells)
         for (size_t k = 0; k < c.size(); ++k) {
             c[k].prev = k ? &c[k - 1] : nullptr;
             c[k].next = k + 1 < c.size() ? &c[k + 1] : nullptr;
         }
     if (tree_used < nn) {
         e.cell_count = -1;
-        cells.clear();
+        work.cells.clear();
     } else {
         e.cell_count = n_cells;
     }
@@ -550,12 +555,12 @@ int DWQB_Find_Cells(void)
     return 0;
 }
 
-static int Cell_Count_Used(void) { return (int)cells.size(); }
+static int Cell_Count_Used(void) { return (int)work.cells.size(); }
 
 // Sign with which cell i walks line l (0 when l is not in the cell).
 static int Cell_Sign(int i, const DWQB_Line_Rec *l)
 {
-    for (const DWQB_Cell_Edge_Rec &it : cells[(size_t)i])
+    for (const DWQB_Cell_Edge_Rec &it : work.cells[(size_t)i])
         if (it.line == l) return it.from == l->a ? 1 : -1;
     return 0;
 }
@@ -601,7 +606,7 @@ static void Fill_Cell_Matrix(double *F, int n)
 {
     for (int i = 0; i < n * n; ++i) F[i] = 0;
     for (int i = 0; i < n; ++i)
-        for (const DWQB_Cell_Edge_Rec &it : cells[(size_t)i]) {
+        for (const DWQB_Cell_Edge_Rec &it : work.cells[(size_t)i]) {
             if (!it.line) continue;
             const double f = it.line->length / it.line->t_m;
             F[i * n + i] += f;
@@ -619,7 +624,7 @@ static void Fill_Cell_Matrix(double *F, int n)
 static bool Grow_Cell_Matrix(size_t doubles)
 {
     try {
-        if (cell_matrix.size() < doubles) cell_matrix.resize(doubles);
+        if (work.cell_matrix.size() < doubles) work.cell_matrix.resize(doubles);
     } catch (const std::bad_alloc &) {
         return false;
     }
@@ -675,11 +680,11 @@ static void Cut_Open_Walk(int mode)
             if (n->work_count == 1) P = n;
         if (!P) {
             for (int i = 0; i < tree_used && !P; ++i) {
-                DWQB_Tree_Node_Rec &en = tree[(size_t)i];
+                DWQB_Tree_Node_Rec &en = work.tree[(size_t)i];
                 if (en.open_count <= 1) continue;
                 en.open_count--;
                 P = en.node;
-                from = tree_parent_line[(size_t)i][(size_t)en.open_count];
+                from = work.tree_parent_line[(size_t)i][(size_t)en.open_count];
             }
             if (!P) return;
         }
@@ -701,7 +706,7 @@ static void Reset_Walk(void)
         n->acc_sy = n->acc_sz = n->acc_somega = 0;
     }
     for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) l->walk = 0;
-    for (int i = 0; i < tree_used; ++i) tree[(size_t)i].open_count = tree[(size_t)i].parent_count;
+    for (int i = 0; i < tree_used; ++i) work.tree[(size_t)i].open_count = work.tree[(size_t)i].parent_count;
 }
 
 // ---------------------------------------------------------------------------
@@ -730,12 +735,12 @@ void DWQB_Calc_Shear_Flows(void)
     }
     double J = J0;
     const int n = Cell_Count_Used();
-    psi.assign((size_t)(n > 0 ? n : 0), 0.0);
+    work.psi.assign((size_t)(n > 0 ? n : 0), 0.0);
     if (n >= 1 && Grow_Cell_Matrix((size_t)(n + 4) * (size_t)n)) {
-        double *F = cell_matrix.data(), *rz = F + n * n, *ry = rz + n, *a2 = ry + n, *a2c = a2 + n;
+        double *F = work.cell_matrix.data(), *rz = F + n * n, *ry = rz + n, *a2 = ry + n, *a2c = a2 + n;
         for (int i = 0; i < n; ++i) {
             rz[i] = ry[i] = a2[i] = 0;
-            DWQB_Set_Current_Cell(cells[(size_t)i].data(), -1);
+            DWQB_Set_Current_Cell(work.cells[(size_t)i].data(), -1);
             int s;
             while (DWQB_Line_Rec *l = DWQB_Next_Cell_Line(&s)) {
                 double fz[DWQB_SAMPLES], fy[DWQB_SAMPLES];
@@ -752,15 +757,15 @@ void DWQB_Calc_Shear_Flows(void)
         Fill_Cell_Matrix(F, n);
         DWQB_Gauss_Solve(F, rz, ry, a2, n, 3);
         for (int i = 0; i < n; ++i) {
-            psi[(size_t)i] = a2[i];
-            DWQB_Set_Current_Cell(cells[(size_t)i].data(), -1);
+            work.psi[(size_t)i] = a2[i];
+            DWQB_Set_Current_Cell(work.cells[(size_t)i].data(), -1);
             int s;
             while (DWQB_Line_Rec *l = DWQB_Next_Cell_Line(&s))
                 for (int j = 0; j < DWQB_SAMPLES; ++j) {
                     l->q_z[j] -= s * rz[i];
                     l->q_y[j] -= s * ry[i];
                 }
-            J += a2c[i] * psi[(size_t)i];
+            J += a2c[i] * work.psi[(size_t)i];
         }
     }
     if (!((e.options & DWQB_OPT_GIVEN_IT) && e.saved.I_T > 0))
@@ -874,8 +879,8 @@ void DWQB_Calc_Warping(void)
                 for (int i = 0; i < nc; ++i) {
                     const int s = Cell_Sign(i, l);
                     if (!s) continue;
-                    wQ -= dir * s * psi[(size_t)i] * l->length / l->t_m;
-                    if (v.I_T != 0) l->q_T += s * psi[(size_t)i] / v.I_T;
+                    wQ -= dir * s * work.psi[(size_t)i] * l->length / l->t_m;
+                    if (v.I_T != 0) l->q_T += s * work.psi[(size_t)i] / v.I_T;
                 }
                 l->omega_a = dir > 0 ? P->omega : wQ;
                 l->omega_b = dir > 0 ? wQ : P->omega;
@@ -984,10 +989,10 @@ void DWQB_Calc_Warping_Shear_Flows(void)
         for (int j = 0; j < DWQB_SAMPLES; ++j) l->q_w[j] = Iw != 0 ? l->S_w[j] / Iw : 0;
     const int n = Cell_Count_Used();
     if (n >= 1 && Grow_Cell_Matrix((size_t)(n + 1) * (size_t)n)) {
-        double *F = cell_matrix.data(), *r = F + n * n;
+        double *F = work.cell_matrix.data(), *r = F + n * n;
         for (int i = 0; i < n; ++i) {
             r[i] = 0;
-            DWQB_Set_Current_Cell(cells[(size_t)i].data(), -1);
+            DWQB_Set_Current_Cell(work.cells[(size_t)i].data(), -1);
             int s;
             while (DWQB_Line_Rec *l = DWQB_Next_Cell_Line(&s)) {
                 double f[DWQB_SAMPLES];
@@ -998,7 +1003,7 @@ void DWQB_Calc_Warping_Shear_Flows(void)
         Fill_Cell_Matrix(F, n);
         DWQB_Gauss_Solve_One(F, r, n);
         for (int i = 0; i < n; ++i) {
-            DWQB_Set_Current_Cell(cells[(size_t)i].data(), -1);
+            DWQB_Set_Current_Cell(work.cells[(size_t)i].data(), -1);
             int s;
             while (DWQB_Line_Rec *l = DWQB_Next_Cell_Line(&s))
                 for (int j = 0; j < DWQB_SAMPLES; ++j) l->q_w[j] -= s * r[i];

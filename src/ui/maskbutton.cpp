@@ -43,15 +43,20 @@ void Mask_Clamp_Absolute_Fct(void *value) { Mask_Clamp_Absolute(static_cast<doub
 namespace {
 
 // A button item stores an int into its cell; the caller's pointer is kept
-// in this table and the item stores the pointer's number (from 1).
-std::vector<int *> button_targets;
+// in this table and the item stores the pointer's number (from 1). Made when
+// first used: a refresh builds no mask.
+std::vector<int *> &Button_Targets(void)
+{
+    static std::vector<int *> targets;
+    return targets;
+}
 
 int Target_Number(int *out)
 {
-    for (size_t i = 0; i < button_targets.size(); ++i)
-        if (button_targets[i] == out) return static_cast<int>(i) + 1;
-    button_targets.push_back(out);
-    return static_cast<int>(button_targets.size());
+    for (size_t i = 0; i < Button_Targets().size(); ++i)
+        if (Button_Targets()[i] == out) return static_cast<int>(i) + 1;
+    Button_Targets().push_back(out);
+    return static_cast<int>(Button_Targets().size());
 }
 
 // The pending pointer and the latch of one button function.
@@ -63,7 +68,7 @@ struct Latch {
 // Sets *out to `result` when the latch holds the press of this pointer.
 void Take_Press(Latch &latch, int *out, int result)
 {
-    if (latch.cell > 0 && latch.pending == out && button_targets[latch.cell - 1] == out) {
+    if (latch.cell > 0 && latch.pending == out && Button_Targets()[latch.cell - 1] == out) {
         *out = result;
         latch.cell = 0;
         latch.pending = nullptr;
@@ -116,9 +121,9 @@ int Mask_Add_Up_Down_Button(int area, int x, int y, int *out)
     int number = Target_Number(out);
     Form_Add_Button(area, x, y - 12, x + 15, y - 3, number, &updown_upper.cell);
     Form_Add_Button(area, x, y - 3, x + 15, y + 5, number, &updown_lower.cell);
-    if (updown_upper.cell > 0 && button_targets[updown_upper.cell - 1] == out)
+    if (updown_upper.cell > 0 && Button_Targets()[updown_upper.cell - 1] == out)
         *out = 1;
-    else if (updown_lower.cell > 0 && button_targets[updown_lower.cell - 1] == out)
+    else if (updown_lower.cell > 0 && Button_Targets()[updown_lower.cell - 1] == out)
         *out = 2;
     else
         return y;

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # make-order.sh BUILD [LIST]: writes src/stahl_ec3/zugverb/refresh.order (or
-# LIST), the list of the code sections a refresh runs through, for the linker
-# to lay them side by side in the static program (a refresh then touches fewer
-# pages of code). BUILD is an optimised build folder (build/release). Needs
-# valgrind. A list written elsewhere is tried with a build configured with
-# -DZV_REFRESH_ORDER=LIST.
+# LIST), the list of the functions and variables a refresh runs through, for
+# the linker to lay them side by side in the static program (a refresh then
+# touches fewer pages). BUILD is an optimised build folder (build/release).
+# Needs valgrind. A list written elsewhere is tried with a build configured
+# with -DZV_REFRESH_ORDER=LIST.
 #
 # A refresh of the benchmark's position of 100 combinations runs under
-# callgrind; every function it enters is looked up in the symbol tables of the
-# build's object files, and the section holding it is written out, in the
-# order the run first entered them. Then the same refresh runs under lackey,
-# and the writable data sections of every variable it touched follow: the
+# callgrind; every function it enters is written out, in the order the run
+# first entered them, with the start-up's resolvers of the C library's
+# processor-dependent functions. Then the same refresh runs under lackey, and
+# every variable it touched follows, those in small sections first: the
 # linker puts them side by side as well, so that they share a few pages
-# instead of one page each. A list that has grown old only costs
-# speed: sections it does not name are laid out as before.
+# instead of one page each. A list that has grown old only costs speed: what
+# it does not name is laid out as before.
 set -euo pipefail
 build=${1:?usage: make-order.sh BUILD [LIST]}
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -37,8 +37,14 @@ awk '$1 == "S" || $1 == "L" || $1 == "M" { split($2, a, ","); print a[1] }' "$wo
 # Written aside and renamed over the list only when whole: a failed run keeps
 # the list the program is linked with.
 order=${2:-$here/src/stahl_ec3/zugverb/refresh.order}
-python3 "$here/tools/refreshorder/sections.py" "$work/cg.out" "$build" "$build/bin/zugverb" "$work/addresses" \
-    > "$work/refresh.order"
+# The linker's map (lld writes it beside the program) gives the size of the
+# section each variable lies in; without it the variables' own sizes count.
+map=()
+if [ -f "$build/src/stahl_ec3/zugverb/zugverb.map" ]; then
+    map=("$build/src/stahl_ec3/zugverb/zugverb.map")
+fi
+python3 "$here/tools/refreshorder/symbols.py" "$work/cg.out" "$build/bin/zugverb" "$work/addresses" \
+    "${map[@]}" > "$work/refresh.order"
 test -s "$work/refresh.order"
 mv "$work/refresh.order" "$order.new"
 mv "$order.new" "$order"

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config lld
   liblpsolve55-dev libcminpack-dev libgtest-dev
   libcairo2-dev libsdl2-dev fonts-dejavu-core
   chromium clang-format

@@ -192,8 +192,7 @@ void Draw_Stiffener_Rows(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_
         if (!(z + t / 2.0 <= F.z_H)) break;
         bool reaches = false;
         const double x_far = Web_Plate(F, W, z, t, l, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING, &reaches);
-        Joint_Elev_Web_Plate_Welds(F, W.x_near, x_far, W.dir, z, t, a, reaches && g.col_stiffener_full,
-                                   false);
+        Joint_Elev_Web_Plate_Welds(F, W.x_near, x_far, W.dir, z, t, a, reaches && g.col_stiffener_full);
     }
     Form_Select_Plot_Pen(0);
     if (F.plot_file) {
@@ -251,14 +250,14 @@ void Draw_Diagonal_Stiffener(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_S
 } // namespace
 
 void Joint_Elev_Web_Plate_Welds(const Joint_Sketch_Frame_Rec &F, double x_near, double x_far, double dir,
-                                double z, double t, double a, bool far, bool symbol_on_slope)
+                                double z, double t, double a, bool far)
 {
     if (!(a > 0.1)) return;
     Plate_Welds(F, x_near, z, t, a, dir);
     if (far) Plate_Welds(F, x_far, z, t, a, -dir);
     const double slope = Joint_Elev_Head_Slope(F);
     const double x_s = std::min(x_near, x_far) + 0.4 * std::fabs(x_far - x_near);
-    const double z_s = symbol_on_slope && slope != 0.0 ? z + slope * (x_s - F.x_J) : z;
+    const double z_s = slope != 0.0 ? z + slope * (x_s - F.x_J) : z;
     Sketch_Draw_Double_Fillet_Weld_Symbol(x_s, z_s - t / 2.0, a, 0, F.u, -1, 1, 0);
 }
 

@@ -1158,6 +1158,54 @@ TEST_F(JointSketch, TJointStiffenerRowSymbolStandsOnItsPlate)
     }
 }
 
+// The tension plates of an effective head plate 20 thick (a = 6 at the
+// flange the beam meets, 3 at the far one) on both sides of that T-joint,
+// at the top flange levels 57.5 at x_J = 620 (right) and 117.5 at x_J = 320
+// (left), under the sloped head (offset 60, slope 0.2) parallel to it. The
+// symbols stand on the plates' lower faces (t / 2 = 10 below the centre
+// line), the text s = 10 beside the point (left of it on the right side,
+// right of it on the left one) and 3 s below it. Right: a6 at x = 601,
+// centre 57.5 + 0.2 * 19 = 61.3; a3 at 339 + 0.4 * 262 = 443.8, centre
+// 57.5 + 0.2 * 176.2 = 92.74. Left: a6 at 339, centre 117.5 - 3.8 = 113.7;
+// a3 at 339 + 0.7 * 262 = 522.4, centre 117.5 - 0.2 * 202.4 = 77.02. A
+// level head has all four at 57.5.
+TEST_F(JointSketch, TJointTensionPlateSymbolsStandOnTheirPlates)
+{
+    struct Case {
+        const char *what;
+        double e;       // side offset
+        double z_a6[2]; // plate centre at the right and the left a6 symbol
+        double z_a3[2]; // and at the a3 symbols
+    };
+    const Case cases[] = {
+        {"sloped head", 60.0, {61.3, 113.7}, {92.74, 77.02}},
+        {"level head", 0.0, {57.5, 57.5}, {57.5, 57.5}},
+    };
+    const double x_a6[2] = {601.0 - 10.0, 339.0 + 10.0}, x_a3[2] = {443.8 - 10.0, 522.4 + 10.0};
+    auto has = [](const std::vector<std::pair<double, double>> &at, double x, double z) {
+        for (const auto &p : at)
+            if (std::fabs(p.first - x) < 0.01 && std::fabs(p.second - z) < 0.01) return true;
+        return false;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint_Geom_Rec &g = Two_Sided_T_Joint();
+        g.side_offset = c.e;
+        g.head_plate_effective = 1;
+        g.head_plate_t = 20.0;
+        g.head_plate_a_f = 6.0;
+        g.head_plate_a_w = 3.0;
+        const std::string doc = Draw(2);
+        const std::vector<std::pair<double, double>> a6 = Text_Points(doc, "a6"), a3 = Text_Points(doc, "a3");
+        ASSERT_EQ(a3.size(), 2u);
+        for (int k = 0; k < 2; k++) {
+            EXPECT_TRUE(has(a6, x_a6[k], c.z_a6[k] + 10.0 + 30.0)) << "a6 of side " << k;
+            EXPECT_TRUE(has(a3, x_a3[k], c.z_a3[k] + 10.0 + 30.0)) << "a3 of side " << k;
+        }
+        Expect_Readable(doc);
+    }
+}
+
 // The column's web plate (10 x 200 x 250, a = 5, legs 7.071) of that
 // T-joint turns with the head: its upper and lower edges parallel to it, its
 // centre line through the right beam's middle at its face (z = 50 + 150 =

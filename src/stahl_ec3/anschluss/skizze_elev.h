@@ -91,10 +91,9 @@ void Joint_Elev_Sloped_Face_Welds(const Joint_Sketch_Frame_Rec &F, double x_face
 // the flange face x_near, the plate lying on the side dir of it (+1 right,
 // -1 left), and at the far face x_far when far is set; and the double fillet
 // weld symbol on its upper face at 0.4 of its length from its left end, at
-// the plate's level there with symbol_on_slope set, else at the level z.
-// Nothing for a throat of 0.1 or less.
+// the plate's level there. Nothing for a throat of 0.1 or less.
 void Joint_Elev_Web_Plate_Welds(const Joint_Sketch_Frame_Rec &F, double x_near, double x_far, double dir,
-                                double z, double t, double a, bool far, bool symbol_on_slope);
+                                double z, double t, double a, bool far);
 // Thickness of the side's end plate (0 for other connections).
 double Joint_Elev_End_Plate_T(const Joint_Side_Rec &s);
 // The beam section and the welds seen in the cut (skizze_elev_schnitt).

@@ -53,13 +53,20 @@ void Face_Welds(double x_face, double z, double t, double a, double into)
     Sketch_Draw_Weld_Triangle_Rotated(x_face, z + t / 2.0, leg, down, PI / 2.0, WELD_COLOUR, 1, 0);
 }
 
+// The level at x of the centre line of a plate across the web whose level
+// at x_J is z: under a sloped column head the plate runs parallel to it.
+double Plate_Level(const Joint_Sketch_Frame_Rec &F, double z, double x)
+{
+    const double slope = Joint_Elev_Head_Slope(F);
+    return slope != 0.0 ? z + slope * (x - F.x_J) : z;
+}
+
 // The welds of a plate across the web at a flange face; under a sloped
 // column head the plate runs parallel to it, z being its level at x_J.
 void Plate_Welds(const Joint_Sketch_Frame_Rec &F, double x_face, double z, double t, double a, double into)
 {
-    const double slope = Joint_Elev_Head_Slope(F);
-    if (slope != 0.0)
-        Joint_Elev_Sloped_Face_Welds(F, x_face, z + slope * (x_face - F.x_J), t, a, into);
+    if (Joint_Elev_Head_Slope(F) != 0.0)
+        Joint_Elev_Sloped_Face_Welds(F, x_face, Plate_Level(F, z, x_face), t, a, into);
     else
         Face_Welds(x_face, z, t, a, into);
 }
@@ -76,9 +83,8 @@ double Web_Plate(const Joint_Sketch_Frame_Rec &F, const Column_Web &W, double z,
     const bool full = !(l >= 0.1 && l < clear - 0.001);
     const double x_far = W.x_near + W.dir * (full ? clear : l);
     if (reaches) *reaches = full;
-    const double slope = Joint_Elev_Head_Slope(F);
-    if (slope != 0.0) {
-        Joint_Elev_Sloped_Web_Plate(F, W.x_near, z + slope * (W.x_near - F.x_J), x_far, t, fill, filling);
+    if (Joint_Elev_Head_Slope(F) != 0.0) {
+        Joint_Elev_Sloped_Web_Plate(F, W.x_near, Plate_Level(F, z, W.x_near), x_far, t, fill, filling);
         return x_far;
     }
     Joint_Elev_Outline_Layer(F);
@@ -127,12 +133,16 @@ void Draw_Tension_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_R
     const double x_far = Web_Plate(F, W, z, P.t, P.l, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING, &reaches);
     Plate_Welds(F, W.x_near, z, P.t, a1, W.dir);
     if (reaches) Plate_Welds(F, x_far, z, P.t, a2, -W.dir);
+    // The symbols on the plate's lower face where they stand, which under a
+    // sloped head is not at the level z.
     const double x1 = std::min(W.x_near, x_far), len = std::fabs(x_far - W.x_near);
+    const double x2 = x1 + (F.side == 0 ? 0.4 : 0.7) * len;
     const int q = F.side == 0 ? 2 : 3;
-    if (a1 > 0.1) Sketch_Draw_Double_Fillet_Weld_Symbol(W.x_near, z + P.t / 2.0, a1, q, F.u, -1, 1, 0);
-    if (a2 > 0.1)
-        Sketch_Draw_Double_Fillet_Weld_Symbol(x1 + (F.side == 0 ? 0.4 : 0.7) * len, z + P.t / 2.0, a2, q, F.u,
+    if (a1 > 0.1)
+        Sketch_Draw_Double_Fillet_Weld_Symbol(W.x_near, Plate_Level(F, z, W.x_near) + P.t / 2.0, a1, q, F.u,
                                               -1, 1, 0);
+    if (a2 > 0.1)
+        Sketch_Draw_Double_Fillet_Weld_Symbol(x2, Plate_Level(F, z, x2) + P.t / 2.0, a2, q, F.u, -1, 1, 0);
     Form_Select_Plot_Pen(0);
 }
 
@@ -192,8 +202,7 @@ void Draw_Stiffener_Rows(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Side_
         if (!(z + t / 2.0 <= F.z_H)) break;
         bool reaches = false;
         const double x_far = Web_Plate(F, W, z, t, l, SKETCH_FILLER_COLOUR, SKETCH_FILLER_FILLING, &reaches);
-        Joint_Elev_Web_Plate_Welds(F, W.x_near, x_far, W.dir, z, t, a, reaches && g.col_stiffener_full,
-                                   false);
+        Joint_Elev_Web_Plate_Welds(F, W.x_near, x_far, W.dir, z, t, a, reaches && g.col_stiffener_full);
     }
     Form_Select_Plot_Pen(0);
     if (F.plot_file) {
@@ -251,15 +260,13 @@ void Draw_Diagonal_Stiffener(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_S
 } // namespace
 
 void Joint_Elev_Web_Plate_Welds(const Joint_Sketch_Frame_Rec &F, double x_near, double x_far, double dir,
-                                double z, double t, double a, bool far, bool symbol_on_slope)
+                                double z, double t, double a, bool far)
 {
     if (!(a > 0.1)) return;
     Plate_Welds(F, x_near, z, t, a, dir);
     if (far) Plate_Welds(F, x_far, z, t, a, -dir);
-    const double slope = Joint_Elev_Head_Slope(F);
     const double x_s = std::min(x_near, x_far) + 0.4 * std::fabs(x_far - x_near);
-    const double z_s = symbol_on_slope && slope != 0.0 ? z + slope * (x_s - F.x_J) : z;
-    Sketch_Draw_Double_Fillet_Weld_Symbol(x_s, z_s - t / 2.0, a, 0, F.u, -1, 1, 0);
+    Sketch_Draw_Double_Fillet_Weld_Symbol(x_s, Plate_Level(F, z, x_s) - t / 2.0, a, 0, F.u, -1, 1, 0);
 }
 
 void Joint_Elev_Weld_Layer(const Joint_Sketch_Frame_Rec &F)

@@ -75,7 +75,7 @@ void Draw_Flange_Level_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Joint_E
         if (!(a > 0.1)) continue;
         if (slope == 0.0) Joint_Elev_Weld_Layer(F);
         Joint_Elev_Web_Plate_Welds(F, x_near, x_other, right ? -1.0 : 1.0, zc, t, a,
-                                   g.col_stiffener_full && reaches_far, true);
+                                   g.col_stiffener_full && reaches_far);
         Joint_Elev_Outline_Layer(F);
     }
 }

@@ -83,10 +83,17 @@ inline const char *const BEAM = "125 125 255";      // colour 5
 inline const char *const FLANGE = "30 30 255";      // colour 6
 inline const char *const STIFFENER = "224 224 224"; // colour 15
 
-// The texts of the block (records " 9", " 10" and " 2") with their anchors.
-inline std::vector<std::pair<int, std::string>> Texts(const std::string &doc)
+// A text of the block (records " 9", " 10" and " 2"): its anchor code (0
+// for a plain upright text), its point in world millimetres and its text.
+struct Text_Record {
+    int anchor = 0;
+    double x = 0.0, z = 0.0;
+    std::string text;
+};
+
+inline std::vector<Text_Record> Text_Records(const std::string &doc)
 {
-    std::vector<std::pair<int, std::string>> out;
+    std::vector<Text_Record> out;
     std::istringstream in(doc);
     for (std::string line; std::getline(in, line);) {
         if (line.rfind(" 9 ", 0) != 0 && line.rfind(" 10 ", 0) != 0 && line.rfind(" 2 ", 0) != 0) continue;
@@ -94,12 +101,29 @@ inline std::vector<std::pair<int, std::string>> Texts(const std::string &doc)
         if (a == std::string::npos || b == std::string::npos || b <= a) continue;
         std::istringstream r(line.substr(0, a));
         int code = 0, anchor = 0;
-        double v = 0;
-        r >> code;
+        double x = 0, z = 0, v = 0;
+        r >> code >> x >> z;
         // Record 2 is a plain upright text at a point (anchor 0 here).
-        if (code != 2) r >> v >> v >> v >> v >> anchor;
-        out.push_back({anchor, line.substr(a + 1, b - a - 1)});
+        if (code != 2) r >> v >> v >> anchor;
+        out.push_back({anchor, x * MM_PER_CM, z * MM_PER_CM, line.substr(a + 1, b - a - 1)});
     }
+    return out;
+}
+
+// The texts of the block with their anchor codes.
+inline std::vector<std::pair<int, std::string>> Texts(const std::string &doc)
+{
+    std::vector<std::pair<int, std::string>> out;
+    for (const Text_Record &t : Text_Records(doc)) out.push_back({t.anchor, t.text});
+    return out;
+}
+
+// The points (world millimetres) of the texts reading `text`, in the order drawn.
+inline std::vector<std::pair<double, double>> Text_Points(const std::string &doc, const std::string &text)
+{
+    std::vector<std::pair<double, double>> out;
+    for (const Text_Record &t : Text_Records(doc))
+        if (t.text == text) out.push_back({t.x, t.z});
     return out;
 }
 

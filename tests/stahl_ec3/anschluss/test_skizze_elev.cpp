@@ -1103,6 +1103,109 @@ TEST_F(JointSketch, TJointStiffenersFollowTheSlopedHead)
     Expect_Readable(doc);
 }
 
+// A row of intermediate stiffeners 10 thick on each side of that T-joint
+// (welds a = 5 of the column stiffeners), 100 below the right side's upper
+// stiffener level and 150 below the left one's. With the offset 60 the head
+// falls 60 over the column's 300 (slope 0.2) and the upper levels are 50 +
+// 15 / 2 = 57.5 at x_J = 620 and 110 + 7.5 = 117.5 at x_J = 320: the rows'
+// centre lines z = 157.5 + 0.2 (620 - x) and 267.5 - 0.2 (x - 320). Over the
+// clear web x 339..601 the right row's plate runs from 161.3 at x = 601 to
+// 213.7 at x = 339, 5 sqrt(1.04) = 5.0990 either side. The weld symbol
+// stands at 0.4 of the clear web, x = 339 + 104.8 = 443.8, on the plate's
+// upper face: the right row's centre there 157.5 + 35.24 = 192.74, the left
+// one's 267.5 - 24.76 = 242.74, the face t / 2 = 5 above. Its text starts
+// s = u / 10 = 10 right of that point and 3 s above it. Without the offset
+// the head is level, both beams' tops at 50 and the rows level at 57.5 +
+// 100 = 157.5 and 57.5 + 150 = 207.5.
+TEST_F(JointSketch, TJointStiffenerRowSymbolStandsOnItsPlate)
+{
+    struct Case {
+        const char *what;
+        double e;        // side offset
+        double z_row[2]; // centre of the right and the left row at x = 443.8
+    };
+    const Case cases[] = {
+        {"sloped head", 60.0, {192.74, 242.74}},
+        {"level head", 0.0, {157.5, 207.5}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint_Geom_Rec &g = Two_Sided_T_Joint();
+        g.side_offset = c.e;
+        g.col_stiffener_a_f = 5.0;
+        const double d[2] = {100.0, 150.0};
+        for (int k = 0; k < 2; k++) {
+            g.side[k].inter_stiffeners = 1;
+            g.side[k].inter_stiffener_d = d[k];
+            g.side[k].inter_stiffener_t = 10.0;
+        }
+        const std::string doc = Draw(2);
+        if (c.e > 0.0) {
+            std::vector<Shape> rows = In_Elevation(doc, STIFFENER, 26);
+            ASSERT_EQ(rows.size(), 2u);
+            const double h = 5.099020;
+            Expect_Corners(rows[0], {601.0, 339.0, 339.0, 601.0},
+                           {161.3 - h, 213.7 - h, 213.7 + h, 161.3 + h}, "right row");
+        }
+        std::vector<std::pair<double, double>> at = Text_Points(doc, "a5");
+        ASSERT_EQ(at.size(), 2u) << "one symbol on each row";
+        std::sort(at.begin(), at.end(), [](const auto &p, const auto &q) { return p.second < q.second; });
+        for (int k = 0; k < 2; k++) {
+            EXPECT_NEAR(at[k].first, 443.8 + 10.0, 0.01) << "row " << k;
+            EXPECT_NEAR(at[k].second, c.z_row[k] - 5.0 - 30.0, 0.01) << "row " << k;
+        }
+        Expect_Readable(doc);
+    }
+}
+
+// The tension plates of an effective head plate 20 thick (a = 6 at the
+// flange the beam meets, 3 at the far one) on both sides of that T-joint,
+// at the top flange levels 57.5 at x_J = 620 (right) and 117.5 at x_J = 320
+// (left), under the sloped head (offset 60, slope 0.2) parallel to it. The
+// symbols stand on the plates' lower faces (t / 2 = 10 below the centre
+// line), the text s = 10 beside the point (left of it on the right side,
+// right of it on the left one) and 3 s below it. Right: a6 at x = 601,
+// centre 57.5 + 0.2 * 19 = 61.3; a3 at 339 + 0.4 * 262 = 443.8, centre
+// 57.5 + 0.2 * 176.2 = 92.74. Left: a6 at 339, centre 117.5 - 3.8 = 113.7;
+// a3 at 339 + 0.7 * 262 = 522.4, centre 117.5 - 0.2 * 202.4 = 77.02. A
+// level head has all four at 57.5.
+TEST_F(JointSketch, TJointTensionPlateSymbolsStandOnTheirPlates)
+{
+    struct Case {
+        const char *what;
+        double e;       // side offset
+        double z_a6[2]; // plate centre at the right and the left a6 symbol
+        double z_a3[2]; // and at the a3 symbols
+    };
+    const Case cases[] = {
+        {"sloped head", 60.0, {61.3, 113.7}, {92.74, 77.02}},
+        {"level head", 0.0, {57.5, 57.5}, {57.5, 57.5}},
+    };
+    const double x_a6[2] = {601.0 - 10.0, 339.0 + 10.0}, x_a3[2] = {443.8 - 10.0, 522.4 + 10.0};
+    auto has = [](const std::vector<std::pair<double, double>> &at, double x, double z) {
+        for (const auto &p : at)
+            if (std::fabs(p.first - x) < 0.01 && std::fabs(p.second - z) < 0.01) return true;
+        return false;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint_Geom_Rec &g = Two_Sided_T_Joint();
+        g.side_offset = c.e;
+        g.head_plate_effective = 1;
+        g.head_plate_t = 20.0;
+        g.head_plate_a_f = 6.0;
+        g.head_plate_a_w = 3.0;
+        const std::string doc = Draw(2);
+        const std::vector<std::pair<double, double>> a6 = Text_Points(doc, "a6"), a3 = Text_Points(doc, "a3");
+        ASSERT_EQ(a3.size(), 2u);
+        for (int k = 0; k < 2; k++) {
+            EXPECT_TRUE(has(a6, x_a6[k], c.z_a6[k] + 10.0 + 30.0)) << "a6 of side " << k;
+            EXPECT_TRUE(has(a3, x_a3[k], c.z_a3[k] + 10.0 + 30.0)) << "a3 of side " << k;
+        }
+        Expect_Readable(doc);
+    }
+}
+
 // The column's web plate (10 x 200 x 250, a = 5, legs 7.071) of that
 // T-joint turns with the head: its upper and lower edges parallel to it, its
 // centre line through the right beam's middle at its face (z = 50 + 150 =

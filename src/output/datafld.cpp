@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -489,8 +490,8 @@ int Util_Read_Literal(FILE *stream, const char *text)
 int Util_Read_Int(FILE *stream, int *value)
 {
     if (!stream || !value) return 1;
-    // An integer of at most nine digits that ends before the buffer does is
-    // taken as fscanf's "%d" takes it; any other text is left to fscanf.
+    // Straight from the buffer: an integer of at most nine digits that ends
+    // before the buffer does.
     Read_Ahead ahead(stream);
     ahead.Skip_Space();
     const char *q = ahead.p;
@@ -503,7 +504,29 @@ int Util_Read_Int(FILE *stream, int *value)
         ahead.Take(q);
         return 0;
     }
-    return std::fscanf(stream, "%d", value) == 1 ? 0 : 1;
+    // Character by character otherwise, as "%d" reads: white space, a sign,
+    // then every digit. The value is what strtol makes of the digits (held
+    // at the limits of a long) taken into an int, as fscanf stores it.
+    int c;
+    do c = getc_unlocked(stream);
+    while (Is_Space(c));
+    const bool negative = c == '-';
+    if (c == '-' || c == '+') c = getc_unlocked(stream);
+    if (!Is_Digit(c)) {
+        if (c != EOF) std::ungetc(c, stream);
+        return 1;
+    }
+    const unsigned long long beyond = static_cast<unsigned long long>(LONG_MAX) + 1;
+    unsigned long long m = 0;
+    for (; Is_Digit(c); c = getc_unlocked(stream)) m = m > beyond / 10 ? beyond + 1 : m * 10 + (c - '0');
+    if (c != EOF) std::ungetc(c, stream);
+    long l;
+    if (negative)
+        l = m >= beyond ? LONG_MIN : -static_cast<long>(m);
+    else
+        l = m >= beyond ? LONG_MAX : static_cast<long>(m);
+    *value = static_cast<int>(l);
+    return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -648,9 +671,11 @@ int Util_Read_Delimited(FILE *stream, char *buffer, int size, int open_char, int
 {
     if (!stream || !buffer || size <= 0) return -1;
     buffer[0] = '\0';
-    char first;
-    if (std::fscanf(stream, " %c", &first) != 1 || static_cast<unsigned char>(first) != (open_char & 0xff))
-        return 0;
+    // White space skipped, then the opening character taken (whatever it is).
+    int first;
+    do first = std::fgetc(stream);
+    while (Is_Space(first));
+    if (first == EOF || first != (open_char & 0xff)) return 0;
     int len = 0;
     int c;
     while ((c = std::fgetc(stream)) != EOF && c != (close_char & 0xff))

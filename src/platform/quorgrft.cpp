@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,10 +44,90 @@ struct Record_Text {
     void Int(int v) { p = std::to_chars(p, text + sizeof text, v).ptr; }
     void Real(double v)
     {
+        if (Fixed_Six(v)) return;
         if (std::isfinite(v))
             p = std::to_chars(p, text + sizeof text, v, std::chars_format::general, 6).ptr;
         else // the library's own texts of the infinities and of what is not a number
             p += std::snprintf(p, 16, "%.6g", v);
+    }
+    // "%.6g" of a zero and of a value it writes without an exponent (six
+    // significant digits from 1e-4 on, below 999999.5), worked out exactly
+    // here; false for any other value, which is left to the library.
+    bool Fixed_Six(double v)
+    {
+        if (v == 0) {
+            if (std::signbit(v)) *p++ = '-';
+            *p++ = '0';
+            return true;
+        }
+        const double a = std::fabs(v);
+        if (!(a >= 9e-5 && a < 1e6)) return false;
+        // The decimal exponent x of a, then its six digits at x; a guess from
+        // the nearest doubles to the powers of ten is put right by the digits.
+        int x = 5;
+        while (x > -4 && a < powers_of_ten[x + 4]) x--;
+        uint64_t n = Six_Digits(a, x);
+        if (n <= 100000) {
+            // a may lie below 10^x and have six digits of its own one place
+            // further on (9.999994e-4 rounds to 0.001 at 1e-3, to 0.000999999
+            // at 1e-4).
+            if (x == -4) return false;
+            const uint64_t finer = Six_Digits(a, x - 1);
+            if (finer < 1000000) {
+                x--;
+                n = finer;
+            }
+        }
+        if (n >= 1000000) {
+            // Rounded up to the next power of ten.
+            if (x == 5) return false;
+            x++;
+            n = 100000;
+        }
+        if (n < 100000 || n >= 1000000) return false;
+        int decimals = 5 - x;
+        for (; decimals > 0 && n % 10 == 0; decimals--) n /= 10;
+        if (v < 0) *p++ = '-';
+        char digits[8];
+        const int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+        if (decimals >= count) {
+            *p++ = '0';
+            *p++ = '.';
+            for (int i = count; i < decimals; i++) *p++ = '0';
+            std::memcpy(p, digits, static_cast<size_t>(count));
+            p += count;
+        } else {
+            const int whole = count - decimals;
+            std::memcpy(p, digits, static_cast<size_t>(whole));
+            p += whole;
+            if (decimals > 0) {
+                *p++ = '.';
+                std::memcpy(p, digits + whole, static_cast<size_t>(decimals));
+                p += decimals;
+            }
+        }
+        return true;
+    }
+    // The nearest doubles to 1e-4 .. 1e5.
+    static constexpr double powers_of_ten[10] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5};
+    // a * 10^(5 - x) rounded to a whole number, a tie to the even one, exactly:
+    // a is m * 2^-shift with a whole m of 53 bits, so the product is the whole
+    // m * 10^(5 - x) (at most 83 bits) shifted right,
+    // and -4 <= x <= 5 (shift 33 .. 66 for 9e-5 <= a < 1e6).
+    static uint64_t Six_Digits(double a, int x)
+    {
+        static constexpr uint64_t scale[10] = {1000000000, 100000000, 10000000, 1000000, 100000,
+                                               10000,      1000,      100,      10,      1};
+        uint64_t bits;
+        std::memcpy(&bits, &a, sizeof bits);
+        const uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+        const int shift = 1075 - static_cast<int>(bits >> 52);
+        const unsigned __int128 product = static_cast<unsigned __int128>(m) * scale[x + 4];
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        const unsigned __int128 rest = product & ((half << 1) - 1);
+        uint64_t q = static_cast<uint64_t>(product >> shift);
+        if (rest > half || (rest == half && (q & 1) != 0)) q++;
+        return q;
     }
     void Blank() { *p++ = ' '; }
 };

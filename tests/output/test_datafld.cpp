@@ -205,6 +205,14 @@ TEST(DataFileStream, DelimitedTexts)
         Input in(" [ab]");
         EXPECT_EQ(Util_Read_Delimited(in.f, buf, sizeof buf, '(', ')'), 0);
         EXPECT_STREQ(buf, "");
+        EXPECT_EQ(in.rest(), "ab]"); // the character that opens nothing is taken, as " %c" takes it
+    }
+    {
+        Input in("\v\f\r«xy» ");
+        EXPECT_EQ(Util_Read_Delimited(in.f, buf, sizeof buf, '«', '»'), 2);
+        EXPECT_STREQ(buf, "xy");
+        Input empty(" \n");
+        EXPECT_EQ(Util_Read_Delimited(empty.f, buf, sizeof buf, '(', ')'), 0);
     }
     EXPECT_EQ(Util_Read_Delimited(nullptr, buf, sizeof buf, '(', ')'), -1);
     EXPECT_EQ(Written([](FILE *f) { Util_Write_Delimited(f, "ab", '[', ']'); }), "[ab]");
@@ -380,15 +388,29 @@ TEST(DataFileStream, SeeksOfAReadStreamStandWhereFseekWould)
 // result and the same rest of the stream.
 TEST(DataFileStream, IntegersAsFscanfReadsThem)
 {
-    for (const char *text : {"12 x", "  -7\n", "+5a", "0x10", "007;", "999999999 ", "1234567890 ",
-                             "-2147483648\n", "2147483647", "-", "+ 1", "abc", "", "  ", "\n\t 42"}) {
+    for (const char *text :
+         {"12 x", "  -7\n", "+5a", "0x10", "007;", "999999999 ", "1234567890 ", "-2147483648\n", "2147483647",
+          "-", "+ 1", "abc", "", "  ", "\n\t 42",
+          // at the end of the file, longer than nine digits, beyond an int and a long
+          "\v\f-12", "+", "-x", "0012345678901", "3000000000", "-3000000000 ", "4294967297",
+          "9223372036854775807", "9223372036854775808", "-9223372036854775808", "-9223372036854775809",
+          "99999999999999999999999", "-99999999999999999999999"}) {
         Input ours(text), library(text);
         int v = -1, w = -1;
         const int expected = std::fscanf(library.f, "%d", &w) == 1 ? 0 : 1;
         EXPECT_EQ(Util_Read_Int(ours.f, &v), expected) << text;
         EXPECT_EQ(v, w) << text;
         EXPECT_EQ(ours.rest(), library.rest()) << text;
+        EXPECT_EQ(std::feof(ours.f) != 0, std::feof(library.f) != 0) << text;
     }
+    // Two integers, the second ending the file: the stream's buffer ends there.
+    Input ours("17 -2000000000"), library("17 -2000000000");
+    int v[2] = {}, w[2] = {};
+    ASSERT_EQ(std::fscanf(library.f, "%d%d", &w[0], &w[1]), 2);
+    EXPECT_EQ(Util_Read_Int(ours.f, &v[0]), 0);
+    EXPECT_EQ(Util_Read_Int(ours.f, &v[1]), 0);
+    EXPECT_EQ(v[0], w[0]);
+    EXPECT_EQ(v[1], w[1]);
 }
 
 TEST(DataFileStream, Lines)

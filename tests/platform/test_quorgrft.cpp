@@ -109,6 +109,29 @@ TEST(OliRecords, RealsAsPrintfWritesThem)
         values.push_back(std::round(mantissa(random) * scale) / scale);
         values.push_back((std::round(mantissa(random) * 1e5) + 0.5) / 1e5);
     }
+    // Where the text changes its form or its rounding: around the powers of
+    // ten from 1e-6 to 1e7 and the places six digits round up to the next
+    // one (9.999995e-5, 999999.5), and ties a double holds exactly.
+    for (int e = -6; e <= 7; e++) {
+        for (double base : {std::pow(10.0, e), 9.999995 * std::pow(10.0, e - 1)}) {
+            double up = base, down = base;
+            for (int i = 0; i < 40; i++) {
+                values.push_back(up = std::nextafter(up, INFINITY));
+                values.push_back(down = std::nextafter(down, 0.0));
+            }
+            values.push_back(base);
+        }
+    }
+    for (double tie : {999999.5, 999998.5, 123456.5, 123457.5, 12345.25, 12345.75, 1.0000005, 0.00012345625,
+                       0.5, 2.5e-4, 99999.95, 9.5367431640625e-05, 1.2345675, 0.1234565})
+        values.push_back(tie);
+    std::uniform_int_distribution<long long> whole(100000, 9999999);
+    for (int i = 0; i < 20000; i++) {
+        // Exact halves and quarters at the sixth and seventh digit, scaled by powers of two.
+        const double v = (static_cast<double>(whole(random)) + 0.5) * std::ldexp(1.0, exponent(random) / 2);
+        values.push_back(v);
+        values.push_back(static_cast<double>(whole(random)) / 4);
+    }
     for (double v : values) {
         Doc_Stream d;
         OLI_setMarginsCM(d.f, -3, v, -v);

@@ -129,7 +129,7 @@ int Bolt_Read(FILE *fp, Bolt_Rec *bolt)
     if (version >= 2 && Util_Read_Fields(fp, &r.countersunk, &r.t_ms, &r.countersink_diameter) != 3) return 1;
     if (version >= 3 && Util_Read_Fields(fp, &r.elongation) != 1) return 1;
     if (version >= 4 && Util_Read_Fields(fp, &r.f_p_c) != 1) return 1;
-    if (version >= 5 && fscanf(fp, "%d", &r.washer_count) != 1) return 1;
+    if (version >= 5 && Util_Read_Int(fp, &r.washer_count) != 0) return 1;
     if (Matl_Read(fp, &r.material)) return 1;
     *bolt = r;
     return 0;

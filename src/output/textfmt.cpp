@@ -587,6 +587,9 @@ int General_By_Fixed(char *out, double value, int precision)
 
 int Util_Format_General(char *out, double value, int precision)
 {
+    // Every negative precision is "%g": one key for all of them, so that
+    // none can take the key that marks an empty entry of the kept texts.
+    if (precision < 0) precision = -1;
     const int kept = Cache_Find(general_cache, value, precision, out);
     if (kept >= 0) return kept;
     // By the fixed-decimals text, or the library's; kept and then written.

@@ -401,3 +401,20 @@ TEST(Format_General, EveryValueAsPrintfPrintsIt)
     for (int i = -30000; i <= 30000; i += 7)
         if (!check(i / 1000.0)) return;
 }
+
+TEST(Format_General, EveryNegativePrecisionIsTheDefault)
+{
+    // Any negative precision prints as "%g" (printf takes a negative
+    // precision as none), zero included, whatever was printed before: a
+    // zero at precision -2 once came out as an empty text.
+    for (double v : {0.0, -0.0, 1.5, 0.1, 1e-7, 123456789.0})
+        for (int precision : {-1, -2, -3, -100, INT32_MIN}) {
+            for (int round = 0; round < 2; round++) {
+                char ours[UTIL_FIXED_MAX];
+                const int n = Util_Format_General(ours, v, precision);
+                const std::string library = Library_General(v, precision);
+                EXPECT_EQ(ours, library) << v << " " << precision;
+                EXPECT_EQ(n, static_cast<int>(library.size())) << v << " " << precision;
+            }
+        }
+}

@@ -153,12 +153,12 @@ int Tstub_Read(FILE *fp, Tstub_Rec *r)
 {
     if (!fp || !r) return 1;
     int version = 0, geometry = 0;
-    if (std::fscanf(fp, "%d", &version) != 1) return 1;
+    if (Util_Read_Int(fp, &version) != 0) return 1;
     if (!Util_Check_File_Version(version, TSTUB_BLOCK_VERSION, FILE_VERSION_INPUT)) return 1;
-    if (std::fscanf(fp, "%d", &geometry) != 1) return 1;
+    if (Util_Read_Int(fp, &geometry) != 0) return 1;
     if (!Util_Check_File_Version(geometry, TSTUB_GEOMETRY_VERSION, FILE_VERSION_INPUT)) return 1;
 
-    if (std::fscanf(fp, "%d%d%d", &r->leff_given, &r->row_inner, &r->row_next_to_stiffener) != 3) return 1;
+    if (Util_Read_Fields(fp, &r->leff_given, &r->row_inner, &r->row_next_to_stiffener) != 3) return 1;
     if (Util_Read_Fields(fp, &r->sum_leff_1, &r->sum_leff_2) != 2) return 1;
     // The row count sizes the loads below: a count outside the 20 slots is
     // a damaged block, and nothing of this line is taken over.
@@ -174,14 +174,14 @@ int Tstub_Read(FILE *fp, Tstub_Rec *r)
     r->b_p = b_p;
     r->m2 = m2;
     r->m_x = m_x;
-    if (geometry > 0 && std::fscanf(fp, "%d", &r->row_individual) != 1) return 1;
+    if (geometry > 0 && Util_Read_Int(fp, &r->row_individual) != 0) return 1;
     if (geometry > 1) {
         if (Util_Read_Fields(fp, &r->n_sr, &r->w) != 2) return 1;
         if (Util_Read_Fields(fp, &r->b_st, &r->a_st) != 2) return 1;
     }
-    if (geometry > 2 && std::fscanf(fp, "%d", &r->method_4) != 1) return 1;
+    if (geometry > 2 && Util_Read_Int(fp, &r->method_4) != 0) return 1;
     if (geometry > 3 && Util_Read_Fields(fp, &r->w_x) != 1) return 1;
-    if (geometry > 4 && std::fscanf(fp, "%d", &r->stored_option) != 1) return 1;
+    if (geometry > 4 && Util_Read_Int(fp, &r->stored_option) != 0) return 1;
 
     if (Plate_Read(fp, &r->flange)) return 1;
     Plate_Rec bp;
@@ -202,7 +202,7 @@ int Tstub_Read(FILE *fp, Tstub_Rec *r)
     }
     if (version <= 2) {
         r->backing_plates = r->t_bp > 0.1 ? 1 : 0;
-    } else if (std::fscanf(fp, "%d", &r->backing_plates) != 1) {
+    } else if (Util_Read_Int(fp, &r->backing_plates) != 0) {
         return 1;
     }
     if (version < 4) {
@@ -221,12 +221,12 @@ int Tstub_Read(FILE *fp, Tstub_Rec *r)
     // The weld-check switch is kept as stored; blocks older than the switch
     // hold no welds to verify.
     if (version >= 6) {
-        if (std::fscanf(fp, "%d", &r->no_weld_check) != 1) return 1;
+        if (Util_Read_Int(fp, &r->no_weld_check) != 0) return 1;
     } else {
         r->no_weld_check = 1;
     }
-    if (version >= 7 && std::fscanf(fp, "%d", &r->l_stub) != 1) return 1;
-    if (version >= 8 && std::fscanf(fp, "%d", &r->one_bolt_ext) != 1) return 1;
+    if (version >= 7 && Util_Read_Int(fp, &r->l_stub) != 0) return 1;
+    if (version >= 8 && Util_Read_Int(fp, &r->one_bolt_ext) != 0) return 1;
     return 0;
 }
 

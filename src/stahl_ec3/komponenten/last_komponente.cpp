@@ -348,12 +348,11 @@ void Comp_Reset_Loads(Comp_Load_Rec *loads, int count)
 {
     if (!loads || count < 1) return;
     for (int i = 0; i < count; i++) {
+        // The whole entry is set, so a table allocated without zeroing
+        // holds no stale field, whatever fields the record gains.
         Comp_Load_Rec &lc = loads[i];
-        memset(lc.name, 0, sizeof lc.name);
+        lc = Comp_Load_Rec{};
         lc.name[0] = ' ';
-        lc.force[0] = lc.force[1] = lc.force[2] = 0.0;
-        lc.status = 0;
-        lc.utilisation = 0.0;
     }
 }
 

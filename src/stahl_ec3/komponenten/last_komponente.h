@@ -42,7 +42,7 @@ struct Comp_Load_Rec {
 struct Comp_Rec {
     int state; // 0 no loads to verify, 1 the load table is verified
     int load_count;
-    Comp_Load_Rec *loads; // load_count entries, owned (Util_Calloc / Util_Free)
+    Comp_Load_Rec *loads; // load_count entries, owned (Util_Free); set by Comp_Reset_Loads
     Comp1_Rec comp1;
     Comp2_Rec comp2;
     Comp3_Rec comp3;

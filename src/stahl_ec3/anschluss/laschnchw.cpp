@@ -167,6 +167,104 @@ int Plate_Checks(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pat
     return 0;
 }
 
+// Block tearing (EN 1993-1-8 3.10.2, Figure 3.8) of a bolt group in tension,
+// with the centric formula V_eff,Rd = f_u A_nt/gamma_M2 + f_y A_nv/(√3 gamma_M0).
+//
+// A block tears out only towards a free end that the bolts push it to. The
+// bolts of a bar push the cover plates away from the joint, to the plates'
+// ends: there the plates tear out, e1 in front of the outer row and the
+// tension plane at the row next to the joint. The plates run on across the
+// joint, so they have no block there. The bar is pulled back from its end
+// at the joint: its block runs from its outer row to that end (e11). Both
+// cover plates tear together (t = 2 t_p against the whole force).
+//
+// The patterns across the width, the smallest governing: the central block
+// between the outer bolt lines and the two edge strips outside them, each
+// with two shear planes along the outer lines, and the block from one edge
+// to the far outer line with one shear plane, towards either edge. A
+// resistance of 0 or less (a hole cutting into an edge) fails the check.
+void Block_Tearing_Check(const Joint_Rec &j, int side, const Splice_Bolt_Pattern_Rec &pat, int plates,
+                         double N, FILE *out, int D, double &field)
+{
+    const Joint_Geom_Rec &g = j.geom;
+    const Plate_Rec &p = g.plate_group[WEB_GROUP].outer_plate;
+    const Xsect_Rec &bar = g.side[side].section;
+    const int n1 = pat.rows, n2 = pat.per_row;
+    if (n1 < 1 || n2 < 1) return;
+    const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
+    const double t = plates ? 2 * p.t : bar.t_w;
+    const Matl_Rec &m = plates ? p.material : bar.matl;
+    // End distance in the direction of tearing, edge distances across.
+    const double e_end = plates ? pat.e1 : pat.e11;
+    const double top = Plate_Top_In_Beam(g, side);
+    const double across = (n2 - 1) * pat.p2;
+    const double e_a = plates ? pat.e2 : top + pat.e2;
+    const double e_b = plates ? pat.e22 : bar.h - top - pat.e2 - across;
+    const char *x = doc_multiply_sign;
+    // One shear plane along a bolt line from the tension plane to the end.
+    const double l_v = e_end + (n1 - 1) * pat.p1 - (n1 - 0.5) * d0;
+    const std::string v_text =
+        Util_Format_Static("%.1lf + %d%s%.1lf - %.1lf%s%.1lf", e_end, n1 - 1, x, pat.p1, n1 - 0.5, x, d0);
+    struct Pattern_Rec {
+        const char *name;
+        double l_nt;
+        std::string nt_text;
+        int planes;
+        bool holes_inside; // no hole cuts into an edge or into the next hole
+    };
+    std::vector<Pattern_Rec> patterns;
+    if (n2 >= 2) {
+        patterns.push_back({"Mittelblock", (n2 - 1) * (pat.p2 - d0),
+                            Util_Format_Static("%d%s(%.1lf - %.1lf)", n2 - 1, x, pat.p2, d0), 2,
+                            pat.p2 - d0 >= 0.0});
+        patterns.push_back({"Randstreifen", e_a + e_b - d0,
+                            Util_Format_Static("(%.1lf - %.1lf/2) + (%.1lf - %.1lf/2)", e_a, d0, e_b, d0), 2,
+                            e_a - d0 / 2 >= 0.0 && e_b - d0 / 2 >= 0.0});
+    }
+    for (int edge : {0, 1}) {
+        const double e = edge == 0 ? e_a : e_b;
+        const double l_nt = e + across - (n2 - 0.5) * d0;
+        patterns.push_back({edge == 0 ? "Block zum oberen Rand" : "Block zum unteren Rand", l_nt,
+                            Util_Format_Static("%.1lf + %.1lf - %.1lf%s%.1lf", e, across, n2 - 0.5, x, d0), 1,
+                            l_nt >= 0.0});
+    }
+    auto resistance = [&](const Pattern_Rec &q, FILE *o) {
+        // A hole that cuts into an edge or an end leaves no resistance.
+        if (!(q.holes_inside && l_v >= 0.0)) return 0.0;
+        return Bolt_Calc_Block_Tearing(1, t, q.l_nt, q.planes * l_v, m.f_y, m.f_u, j.gamma.gamma_M0,
+                                       j.gamma.gamma_M2, o, o ? D : 0);
+    };
+    size_t gov = 0;
+    double V_min = 0.0;
+    for (size_t k = 0; k < patterns.size(); k++) {
+        const double V = resistance(patterns[k], nullptr);
+        // A value that is no number governs as well.
+        if (k == 0 || !(V >= V_min)) {
+            gov = k;
+            V_min = V;
+        }
+    }
+    const Pattern_Rec &q = patterns[gov];
+    if (out) {
+        Doc_Printf(out, "%s╬_Blockversagen am %s (%s)\n", doc_message_prefix,
+                   plates ? "Laschenende" : "Trägerende", q.name);
+        if (D >= 1) {
+            Doc_Printf(out, "%sl╬\\nt╬r = %s = %.1lf mm,  l╬\\nv╬r = ", doc_message_prefix, q.nt_text.c_str(),
+                       q.l_nt);
+            if (q.planes == 2)
+                Doc_Printf(out, "2%s(%s) = %.1lf mm", x, v_text.c_str(), 2 * l_v);
+            else
+                Doc_Printf(out, "%s = %.1lf mm", v_text.c_str(), l_v);
+            if (plates)
+                Doc_Printf(out, ",  t = 2%s%.1lf = %.1lf mm\n", x, p.t, t);
+            else
+                Doc_Printf(out, ",  t = %.1lf mm\n", t);
+        }
+    }
+    const double V = resistance(q, D >= 1 ? out : nullptr);
+    Print_Check(out, "F╬\\Ed╬r", "V╬\\eff,Rd╬r", N, V, field);
+}
+
 // The web bolts of beam `side`: forces, double shear, bearing in the two
 // directions and the plastic shear over the plate height. 1 when a check
 // could not be carried out.
@@ -244,78 +342,110 @@ int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_sta
     const double top = Plate_Top_In_Beam(g, side);
     const double e22 = pat.e22;
     bool failed = false;
-    double u_bearing = 0.0;
-    for (int i = 0; i < pat.rows; i++)
-        for (int k = 0; k < pat.per_row; k++) {
-            const int b = i * pat.per_row + k;
-            // A flat bar has its own edges across; the web of a profile has none.
-            const double bar_e2 = Splice_Is_I_Like(bar) ? 0.0 : std::min(top + z[b], bar.h - top - z[b]);
-            const bool first_k = k == 0, last_k = k == pat.per_row - 1;
-            double plate_e2 = 0.0;
-            if (first_k) plate_e2 = pat.e2;
-            if (last_k) plate_e2 = first_k ? std::min(pat.e2, e22) : e22;
-            struct Ply {
-                int plate;
-                double e1, e2, p1, p2;
-            };
-            const double p1 = pat.rows > 1 ? pat.p1 : 0.0, p2 = pat.per_row > 1 ? pat.p2 : 0.0;
-            const double bar_e1 = i == 0 ? pat.e11 : 0.0, plate_e1 = i == pat.rows - 1 ? pat.e1 : 0.0;
-            const double bar_e2_here = (first_k || last_k) ? bar_e2 : 0.0;
-            const Ply plies[4] = {{0, bar_e1, bar_e2_here, p1, p2},
-                                  {0, bar_e2_here, bar_e1, p2, p1},
-                                  {1, plate_e1, plate_e2, p1, p2},
-                                  {1, plate_e2, plate_e1, p2, p1}};
-            double F_b[2] = {0.0, 0.0}; // horizontal, vertical
-            for (int q = 0; q < 4; q++) {
-                const Ply &ply = plies[q];
-                Comp12_Rec c12{};
-                Comp12_Init(&c12);
-                c12.normed = 0;
-                c12.gamma_M2 = j.gamma.gamma_M2;
-                Bolt_Copy(&pat.bolt, &c12.bolt);
-                c12.packing_thickness = packing;
-                Plate_Init(&c12.plate);
-                if (ply.plate) {
-                    Plate_Copy(&plate, &c12.plate);
-                } else {
-                    c12.plate.t = bar.t_w;
-                    c12.plate.b = bar.h;
-                    c12.plate.l = plate.l;
-                    Matl_Copy(&bar.matl, &c12.plate.material);
-                }
-                c12.bolts_per_row_1 = c12.bolts_per_row_2 = 1;
-                c12.e1 = ply.e1;
-                c12.e2 = ply.e2;
-                c12.p1 = ply.p1;
-                c12.p2 = ply.p2;
-                c12.shear_planes = 2;
-                c12.single_row_single_shear = 0;
-                const bool printed = b == governing && D >= 1;
-                if (printed && sketch) Component_Sketch(out, c12);
-                if (Comp12_Check(&c12, printed ? out : nullptr, j.out_opts.extra_info, 0) != 0 ||
-                    Comp12_Calc(&c12, printed ? out : nullptr, 0) != 0) {
-                    failed = true;
-                    continue;
-                }
-                const double r = ply.plate ? 2 * c12.F_b_Rd : c12.F_b_Rd;
-                double &kept = F_b[q % 2];
-                if (r > 0.001 && (kept <= 0.0 || r < kept)) kept = r;
+    // The smallest resistances of bolt b horizontally and vertically; o
+    // receives the component lines (null: silent). False when a ply could
+    // not be checked.
+    auto bearing = [&](int b, FILE *o, double F_b[2]) {
+        const int i = b / pat.per_row, k = b % pat.per_row;
+        // A flat bar has its own edges across; the web of a profile has none.
+        const double bar_e2 = Splice_Is_I_Like(bar) ? 0.0 : std::min(top + z[b], bar.h - top - z[b]);
+        const bool first_k = k == 0, last_k = k == pat.per_row - 1;
+        double plate_e2 = 0.0;
+        if (first_k) plate_e2 = pat.e2;
+        if (last_k) plate_e2 = first_k ? std::min(pat.e2, e22) : e22;
+        struct Ply {
+            int plate;
+            double e1, e2, p1, p2;
+        };
+        const double p1 = pat.rows > 1 ? pat.p1 : 0.0, p2 = pat.per_row > 1 ? pat.p2 : 0.0;
+        const double bar_e1 = i == 0 ? pat.e11 : 0.0, plate_e1 = i == pat.rows - 1 ? pat.e1 : 0.0;
+        const double bar_e2_here = (first_k || last_k) ? bar_e2 : 0.0;
+        const Ply plies[4] = {{0, bar_e1, bar_e2_here, p1, p2},
+                              {0, bar_e2_here, bar_e1, p2, p1},
+                              {1, plate_e1, plate_e2, p1, p2},
+                              {1, plate_e2, plate_e1, p2, p1}};
+        F_b[0] = F_b[1] = 0.0;
+        bool ok = true;
+        for (int q = 0; q < 4; q++) {
+            const Ply &ply = plies[q];
+            Comp12_Rec c12{};
+            Comp12_Init(&c12);
+            c12.normed = 0;
+            c12.gamma_M2 = j.gamma.gamma_M2;
+            Bolt_Copy(&pat.bolt, &c12.bolt);
+            c12.packing_thickness = packing;
+            Plate_Init(&c12.plate);
+            if (ply.plate) {
+                Plate_Copy(&plate, &c12.plate);
+            } else {
+                c12.plate.t = bar.t_w;
+                c12.plate.b = bar.h;
+                c12.plate.l = plate.l;
+                Matl_Copy(&bar.matl, &c12.plate.material);
             }
-            if (!report) continue;
-            if (std::fabs(Ty[b]) > 0.001) Raise(u_bearing, Ratio(std::fabs(Ty[b]), F_b[0]));
-            if (std::fabs(Tz[b]) > 0.001) Raise(u_bearing, Ratio(std::fabs(Tz[b]), F_b[1]));
-            if (out && b == governing) {
-                Doc_Printf(out,
-                           "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = %.2lf kN,  min "
-                           "F╬\\b,v,Rd╬r = %.2lf kN\n",
-                           doc_message_prefix, F_b[0] * 0.001, F_b[1] * 0.001);
-                double unused = 0.0;
-                if (std::fabs(Ty[b]) > 0.001)
-                    Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(Ty[b]), F_b[0], unused);
-                if (std::fabs(Tz[b]) > 0.001)
-                    Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(Tz[b]), F_b[1], unused);
+            c12.bolts_per_row_1 = c12.bolts_per_row_2 = 1;
+            c12.e1 = ply.e1;
+            c12.e2 = ply.e2;
+            c12.p1 = ply.p1;
+            c12.p2 = ply.p2;
+            c12.shear_planes = 2;
+            c12.single_row_single_shear = 0;
+            if (o && sketch) Component_Sketch(o, c12);
+            if (Comp12_Check(&c12, o, j.out_opts.extra_info, 0) != 0 || Comp12_Calc(&c12, o, 0) != 0) {
+                ok = false;
+                continue;
             }
+            const double r = ply.plate ? 2 * c12.F_b_Rd : c12.F_b_Rd;
+            double &kept = F_b[q % 2];
+            if (r > 0.001 && (kept <= 0.0 || r < kept)) kept = r;
         }
+        return ok;
+    };
+    // The utilisation of bolt b in bearing: the larger of its two directions.
+    auto bearing_u = [&](int b, const double F_b[2]) {
+        double u = 0.0;
+        if (std::fabs(Ty[b]) > 0.001) Raise(u, Ratio(std::fabs(Ty[b]), F_b[0]));
+        if (std::fabs(Tz[b]) > 0.001) Raise(u, Ratio(std::fabs(Tz[b]), F_b[1]));
+        return u;
+    };
+    // A silent sweep finds the bolt with the largest bearing utilisation
+    // (the first of equal ones; a failed bolt at once): that bolt governs
+    // the side, so it is the one the report shows.
+    double u_bearing = 0.0;
+    int governing_bearing = 0;
+    for (int b = 0; b < n; b++) {
+        double F_b[2];
+        const bool ok = bearing(b, nullptr, F_b);
+        if (!ok) failed = true;
+        if (!report) continue;
+        const double u = ok ? bearing_u(b, F_b) : -1.0;
+        const double before = u_bearing;
+        Raise(u_bearing, u);
+        if (b == 0 || u_bearing != before) governing_bearing = b;
+        if (Nachweis_U_Failed(u)) break;
+    }
+    if (out && report) {
+        // The detailed report shows every bolt, the others the governing one.
+        for (int b = 0; b < n; b++) {
+            if (D <= 1 && b != governing_bearing) continue;
+            if (D >= 2) Doc_Printf(out, "%sSchraube %d:\n", doc_message_prefix, b + 1);
+            double F_b[2];
+            const bool ok = bearing(b, D >= 1 ? out : nullptr, F_b);
+            Doc_Printf(out,
+                       "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = %.2lf kN,  min "
+                       "F╬\\b,v,Rd╬r = %.2lf kN\n",
+                       doc_message_prefix, F_b[0] * 0.001, F_b[1] * 0.001);
+            if (!ok) {
+                Doc_Print_Calc_Error(out, "");
+                break;
+            }
+            double unused = 0.0;
+            if (std::fabs(Ty[b]) > 0.001)
+                Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(Ty[b]), F_b[0], unused);
+            if (std::fabs(Tz[b]) > 0.001)
+                Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(Tz[b]), F_b[1], unused);
+        }
+    }
     if (report) Raise(web.u_bolt_bearing, u_bearing);
     if (Nachweis_U_Failed(u_bearing)) failed = true;
 
@@ -565,11 +695,15 @@ int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D)
                                  std::max(sigma_v, sigma), sigma_Rd);
         }
     } else {
+        // A flat bar in tension tears blocks out of its plates and its end.
+        const bool blocks = j.report_pass && !i_like && wf.N > 0.001;
         if (j.report_pass && Plate_Checks(j, bar, pat, 1, wf, out, D, sketch, web.u_outer_plates) != 0)
             failed = 1;
+        if (blocks) Block_Tearing_Check(j, side, pat, 1, wf.N, out, D, web.u_outer_plates);
         if (out) Doc_Printf(out, "%s╬HTräger╬r\n", doc_message_prefix);
         if (j.report_pass && Plate_Checks(j, bar, pat, 0, wf, out, D, sketch, web.u_outer_plates) != 0)
             failed = 1;
+        if (blocks) Block_Tearing_Check(j, side, pat, 0, wf.N, out, D, web.u_outer_plates);
         if (Nachweis_U_Failed(web.u_outer_plates)) failed = 1;
     }
     if (Bolt_Checks(j, side, wf, M_star, out, D, sketch, web) != 0) failed = 1;

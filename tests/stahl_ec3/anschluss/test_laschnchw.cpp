@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/olimark.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/datencheck.h"
 #include "stahl_ec3/anschluss/laschnchw.h"
@@ -142,6 +143,129 @@ TEST_F(SpliceVerify, UtilisationJustAboveOneFails)
     EXPECT_NEAR(r.sides[1].web.u_stresses, 1.002, 1e-6);
     EXPECT_TRUE(Contains(doc.text(), "U╬\\╠x╬r = 1.002")) << doc.text();
     EXPECT_TRUE(Contains(doc.text(), "nicht ok")) << doc.text();
+}
+
+// Block tearing in tension (EN 1993-1-8 3.10.2, centric group):
+// V_eff,Rd = f_u·A_nt/γ_M2 + f_y·A_nv/(√3·γ_M0), S235 (f_y 235, f_u 360),
+// d0 = 22. A shear plane runs from the tension plane to the free end:
+// l_v = e + (n1 - 1)·p1 - (n1 - 0.5)·d0. The cover plates tear out at their
+// ends (e = e1, t = 2·t_p, the whole force), the bar at its end at the joint
+// (e = e11). The smallest of the patterns governs and is printed.
+TEST_F(SpliceVerify, BlockTearingOfPlatesAndBarEnds)
+{
+    struct Case {
+        const char *what;
+        double b, t_p, e1, p1, e2, p2, l;
+        int per_row;
+        const char *plate_line, *bar_line; // governing pattern and its check
+        double u_blocks;                   // the larger block utilisation
+    };
+    const Case cases[] = {
+        // The fixture, 2 x 2, e1 40, p1 70, e2 50, p2 100, e11 50, 300 kN.
+        // Plates (t 24, l_v = 40 + 70 - 33 = 77): central block l_nt = 100 - 22
+        // = 78: 360·24·78/1.25 + 235·24·154/√3 = 539.14 + 501.46 = 1040.60 kN;
+        // the edge strips (50 - 11)·2 = 78 give the same and the one-sided
+        // block 360·24·117/1.25 + 235·24·77/√3 = 1059.44 kN. The first of
+        // equal ones governs. Bar (t 20, l_v = 50 + 70 - 33 = 87): central
+        // 449.28 + 472.16 = 921.44 kN, one-sided (l_nt = 50 + 100 - 33 = 117)
+        // 673.92 + 236.08 = 910.00 kN governs: U = 300/910.00 = 0.330.
+        {"fixture", 200.0, 12.0, 40.0, 70.0, 50.0, 100.0, 330.0, 2,
+         "am Laschenende (Mittelblock)\nl╬\\nt╬r = 1╬/.╬r(100.0 - 22.0) = 78.0 mm,  l╬\\nv╬r = "
+         "2╬/.╬r(40.0 + 1╬/.╬r70.0 - 1.5╬/.╬r22.0) = 154.0 mm,  t = 2╬/.╬r12.0 = 24.0 mm",
+         "am Trägerende (Block zum oberen Rand)", 300.0 / 910.00},
+        // A wide bar 230 x 20, plates 2 x 230 x 10 (l 290, e11 = 60), 2 x 3
+        // bolts, e1 30, p1 50, e2 35, p2 80: the edge strips of the plates
+        // govern, l_nt = 2·(35 - 11) = 48, l_nv = 2·(30 + 50 - 33) = 94:
+        // 360·20·48/1.25 + 235·20·94/√3 = 276.48 + 255.07 = 531.55 kN
+        // (central 923.23, one-sided 933.94 kN); bar edge strips 276.48 +
+        // 235·20·154/√3 = 694.37 kN. U = 300/531.55 = 0.564.
+        {"edge strips", 230.0, 10.0, 30.0, 50.0, 35.0, 80.0, 290.0, 3,
+         "am Laschenende (Randstreifen)\nl╬\\nt╬r = (35.0 - 22.0/2) + (35.0 - 22.0/2) = 48.0 mm",
+         "am Trägerende (Randstreifen)", 300.0 / 531.55},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Splice_Plate_Group_Rec &web = g.plate_group[1];
+        splice_test::Set_Flat_Bar(g.side[0].section, c.b, 20.0);
+        splice_test::Set_Flat_Bar(g.side[1].section, c.b, 20.0);
+        web.outer_plate.t = c.t_p;
+        web.outer_plate.b = c.b;
+        web.outer_plate.l = c.l;
+        splice_test::Set_Pattern(web, 2, c.per_row, c.e1, c.p1, c.e2, c.p2);
+        Joint_Derive_Values(&joint);
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Run(300.0, doc.stream()), 0);
+        const std::string text = doc.text();
+        EXPECT_TRUE(Contains(text, c.plate_line)) << text;
+        EXPECT_TRUE(Contains(text, c.bar_line)) << text;
+        const std::string check =
+            Util_Format_Static("V╬\\eff,Rd╬r = %.2lf kN  ê  U = %.3lf", 300.0 / c.u_blocks, c.u_blocks);
+        EXPECT_TRUE(Contains(text, check)) << check << "\n" << text;
+        EXPECT_GE(r.sides[1].web.u_outer_plates, c.u_blocks - 1e-4);
+    }
+    // The edge strips govern the second splice: the bar's net stress is
+    // 300000/((230 - 66)·20) = 91.46 N/mm², 0.389; the plates' net section
+    // 2·0.9·164·10·360/1.25 = 850.18 kN, 0.353; bearing at the plates' end
+    // 2·2.5·(30/66)·360·20·10/1.25 = 130.91 kN, 50/130.91 = 0.382.
+    EXPECT_NEAR(r.sides[1].web.u_outer_plates, 300.0 / 531.55, 1e-4);
+    EXPECT_NEAR(r.sides[1].u_splice_l, 300.0 / 531.55, 1e-4);
+    EXPECT_NEAR(r.u_case, 300.0 / 531.55, 1e-4);
+
+    // Compression tears no block.
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Run(-300.0, doc.stream()), 0);
+    EXPECT_FALSE(Contains(doc.text(), "Blockversagen")) << doc.text();
+    // Plates in compression: 2·230·10·235 = 1081.0 kN.
+    EXPECT_NEAR(r.sides[1].web.u_outer_plates, 300.0 / 1081.0, 1e-4);
+}
+
+// A hole that cuts into the edge of the plates leaves the edge strips no
+// resistance: the block check fails instead of dropping out of the minimum.
+TEST_F(SpliceVerify, BlockWithAHoleInTheEdgeFails)
+{
+    Splice_Plate_Group_Rec &web = g.plate_group[1];
+    // e2 = 10 < d0/2 = 11 mm; e22 = 200 - 10 - 100 = 90 mm. The spacing
+    // check would refuse it: it is switched off.
+    g.check_bolt_spacing = 0;
+    splice_test::Set_Pattern(web, 2, 2, 40.0, 70.0, 10.0, 100.0);
+    Joint_Derive_Values(&joint);
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Run(300.0, doc.stream()), 1);
+    EXPECT_TRUE(Contains(doc.text(), "am Laschenende (Randstreifen)")) << doc.text();
+    EXPECT_TRUE(Contains(doc.text(), "V╬\\eff,Rd╬r = 0")) << doc.text();
+    EXPECT_EQ(r.sides[1].web.u_outer_plates, -1.0);
+    EXPECT_EQ(r.sides[1].u_splice_l, -1.0);
+}
+
+// The report shows the bolt that governs bearing. Cover plates 2 x 12 → 15,
+// e1 27 and l = 309 (e11 = (309 - 10)/2 - 27 - 70 = 52.5), 300 kN on 2 x 2
+// bolts: F_Ed = 75 kN. At the plates' end α_b = 27/66 = 0.409, k1 = 2.5:
+// 2·2.5·0.409·360·20·15/1.25 = 2·88.36 = 176.73 kN, U = 0.424, above the
+// bar's net stress 300000/3120/235 = 0.409. The row at the joint: the bar
+// with α_b = 52.5/66, 2.5·0.795·360·20·20/1.25 = 229.09 kN, U = 0.327.
+// At D = 2 every bolt is printed.
+TEST_F(SpliceVerify, GoverningBoltInBearingIsPrinted)
+{
+    Splice_Plate_Group_Rec &web = g.plate_group[1];
+    web.outer_plate.t = 15.0;
+    web.outer_plate.l = 309.0;
+    splice_test::Set_Pattern(web, 2, 2, 27.0, 70.0, 50.0, 100.0);
+    Joint_Derive_Values(&joint);
+    const char *outer = "F╬\\Ed╬r = 75.00 kN  <  F╬\\b,Rd╬r = 176.73 kN  ê  U = 0.424";
+    const char *joint_row = "F╬\\Ed╬r = 75.00 kN  <  F╬\\b,Rd╬r = 229.09 kN  ê  U = 0.327";
+    for (int D : {0, 1, 2}) {
+        SCOPED_TRACE(D);
+        joint.out_opts.results = D;
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Run(300.0, doc.stream()), 0);
+        const std::string text = doc.text();
+        EXPECT_TRUE(Contains(text, outer)) << text;
+        EXPECT_EQ(Contains(text, joint_row), D >= 2) << text;
+        EXPECT_EQ(Contains(text, "Schraube 4:"), D >= 2) << text;
+        EXPECT_TRUE(Contains(text, "max U╬\\rechts╬r = 0.424")) << text;
+        EXPECT_NEAR(r.sides[1].web.u_bolt_bearing, 75.0 / 176.73, 1e-4);
+        EXPECT_NEAR(r.sides[1].u_splice_l, 75.0 / 176.73, 1e-4);
+    }
 }
 
 namespace {
@@ -296,8 +420,9 @@ int Count(const std::string &text, const std::string &part)
 // plates and the beam flange (component 9), the bolts in shear (11) and, for
 // each printed bolt, its three plies in bearing (12); at D = 1 one bolt of
 // the 2 x 1 per flange half is printed, at D = 2 both. The web: its plates
-// (9, not the bar), the bolts in shear (11) and the governing bolt's four
-// plies (12). The minimal report (D = 0) draws none.
+// (9, not the bar), the bolts in shear (11) and the four plies (12) of each
+// printed bolt: at D = 1 the governing one, at D = 2 all 2 x 2. The minimal
+// report (D = 0) draws none.
 TEST_F(ISpliceVerify, ExplanatorySketchesStandAtTheirChecks)
 {
     Add_Inner_Plates();
@@ -312,7 +437,7 @@ TEST_F(ISpliceVerify, ExplanatorySketchesStandAtTheirChecks)
         int D, blocks;
     };
     for (const Case c : {Case{0, 0}, Case{1, 2 * (2 * (3 + 1 + 3) + (1 + 1 + 4))},
-                         Case{2, 2 * (2 * (3 + 1 + 6) + (1 + 1 + 4))}}) {
+                         Case{2, 2 * (2 * (3 + 1 + 6) + (1 + 1 + 4 * 4))}}) {
         SCOPED_TRACE(c.D);
         const std::string off = report(c.D, 0), on = report(c.D, 1);
         EXPECT_EQ(Count(off, "#SHOWGRAFIC"), 0);

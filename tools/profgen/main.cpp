@@ -87,6 +87,13 @@ struct Family_Rec {
     char kind;
 };
 
+bool Bad_Name(const std::string &file, const std::string &name)
+{
+    std::fprintf(stderr, "profgen: %s: the name %s does not give the profile's dimensions\n", file.c_str(),
+                 name.c_str());
+    return false;
+}
+
 // One table row into a shape; false (with a message) when a dimension is missing.
 bool Make_Shape(const std::string &file, const std::map<std::string, std::string> &row, Profgen_Shape_Rec *s)
 {
@@ -116,24 +123,31 @@ bool Make_Shape(const std::string &file, const std::map<std::string, std::string
         ok = Dimension(row, "slope_pct", &p_mm) && ok;
         s->p = p_mm * 10;
     } else if (file == "angles.csv") {
-        // "LNP 100x100x10": L100X10 (equal) or L150X100X10, and "L 100 X 100 X 10".
+        // "LNP 100x100x10": the designation L100X100X10, beside it the
+        // older file's name L100X10 of an equal angle or the name
+        // "L 150 X 100 X 10" of an unequal one (the member section default).
         std::vector<std::string> legs = Split(Upper(name.substr(name.find(' ') + 1)), 'X');
-        if (legs.size() != 3) return false;
+        if (legs.size() != 3) return Bad_Name(file, name);
         bool equal = row.at("series") == "equal";
         s->kind = 'L';
         s->series = equal ? 32 : 33;
-        s->name1 = "L" + legs[0] + "X" + (equal ? "" : legs[1] + "X") + legs[2];
-        s->name2 = "L " + legs[0] + " X " + legs[1] + " X " + legs[2];
-        s->profil_name = s->name1;
+        s->name1 = "L" + legs[0] + "X" + legs[1] + "X" + legs[2];
+        s->name2 = equal ? "L" + legs[0] + "X" + legs[2] : "L " + legs[0] + " X " + legs[1] + " X " + legs[2];
+        s->profil_name = equal ? s->name2 : s->name1;
         dim("h", &s->h), dim("b", &s->b), dim("t", &s->t_w), dim("r1", &s->r1), dim("r2", &s->r2);
         s->t_f = s->t_w;
     } else if (file == "rhs.csv" || file == "shs.csv" || file == "rhs_cf.csv" || file == "shs_cf.csv") {
         bool square = file[0] == 's', cold = file.find("_cf") != std::string::npos;
         s->kind = 'R';
         s->series = 26 + (square ? 1 : 0) + (cold ? 2 : 0);
-        s->name1 = Upper(name);
-        // The older file's type rule reads RR and QR as rectangular hollow sections.
-        std::string dims = s->name1.substr(cold ? 5 : 3);
+        // "SHS100x5" and "RHS200x100x8": the designations SHS100X100X5 and
+        // RHS200X100X8 (cold-formed: SHSCF..., RHSCF...), beside them the
+        // older file's names QR100X5 and RR200X100X8 (QRK..., RRK...): its
+        // type rule reads RR and QR as rectangular hollow sections.
+        std::string prefix = Upper(name.substr(0, cold ? 5 : 3)), dims = Upper(name.substr(cold ? 5 : 3));
+        std::vector<std::string> d = Split(dims, 'X');
+        if (d.size() != (square ? 2u : 3u)) return Bad_Name(file, name);
+        s->name1 = prefix + (square ? d[0] + "X" + dims : dims);
         s->name2 = std::string(square ? "QR" : "RR") + (cold ? "K" : "") + dims;
         s->profil_name = s->name2;
         dim("h", &s->h), dim("b", &s->b), dim("t", &s->t_w), dim("ro", &s->r1), dim("ri", &s->r2);
@@ -280,17 +294,27 @@ int Generate(const std::string &tables, const std::string &out)
     std::vector<Entry_Rec> entries;
     if (!Compute(shapes, entries)) return 1;
 
+    // The lookup answers the first record with a matching first or second
+    // name, so every name, compared without regard to case, belongs to one
+    // profile only.
+    std::map<std::string, std::string> owner;
+    for (const Entry_Rec &e : entries) {
+        for (const std::string &name : {e.shape.name1, e.shape.name2}) {
+            auto [it, added] = owner.emplace(Upper(name), e.shape.name1);
+            if (!added && it->second != e.shape.name1) {
+                std::fprintf(stderr, "profgen: the name %s stands for %s and %s\n", name.c_str(),
+                             it->second.c_str(), e.shape.name1.c_str());
+                return 1;
+            }
+        }
+    }
+
     // The database, sorted by the first name without regard to case.
     std::sort(entries.begin(), entries.end(), [](const Entry_Rec &a, const Entry_Rec &b) {
         return Prof_Db_Compare_Names(a.shape.name1.c_str(), b.shape.name1.c_str()) < 0;
     });
     std::vector<unsigned char> db;
     for (size_t i = 0; i < entries.size(); i++) {
-        if (i > 0 &&
-            Prof_Db_Compare_Names(entries[i - 1].shape.name1.c_str(), entries[i].shape.name1.c_str()) == 0) {
-            std::fprintf(stderr, "profgen: the name %s stands twice\n", entries[i].shape.name1.c_str());
-            return 1;
-        }
         unsigned char bytes[PROF_DB_RECORD_SIZE];
         if (!Encode(entries[i], static_cast<int>(i % 16), bytes)) {
             std::fprintf(stderr, "profgen: %s: the record cannot be encoded\n",

@@ -46,6 +46,9 @@ int Profgen_Section_Values(const Profgen_Shape_Rec &shape, Profgen_Values_Rec *o
     *out = Profgen_Values_Rec{v.A,      v.y_s,    v.z_s,      v.alpha,    v.I_y,       v.I_z,
                               v.I_xi,   v.I_eta,  v.W_xi_max, v.W_xi_min, v.W_eta_max, v.W_eta_min,
                               v.W_pl_y, v.W_pl_z, v.I_T,      v.I_omega,  v.y_M,       v.z_M};
+    // The engine's torsion constant leaves out the root fillets, which carry
+    // up to 29 % of a rolled I section's published value (HEA200).
+    if (shape.kind == 'D') out->I_T = Profgen_Rolled_I_Torsion(shape);
     const double *all = &out->A;
     for (size_t i = 0; i < sizeof(Profgen_Values_Rec) / sizeof(double); i++) {
         if (!std::isfinite(all[i])) {
@@ -58,4 +61,12 @@ int Profgen_Section_Values(const Profgen_Shape_Rec &shape, Profgen_Values_Rec *o
         return 0;
     }
     return 1;
+}
+
+double Profgen_Rolled_I_Torsion(const Profgen_Shape_Rec &s)
+{
+    const double b = s.b, h = s.h, t_f = s.t_f, t_w = s.t_w, r = s.r1;
+    const double D = ((r + t_w / 2) * (r + t_w / 2) + (r + t_f) * (r + t_f) - r * r) / (2 * r + t_f);
+    return 2.0 / 3.0 * (b - 0.63 * t_f) * std::pow(t_f, 3) + 1.0 / 3.0 * (h - 2 * t_f) * std::pow(t_w, 3) +
+           2 * (t_w / t_f) * (0.145 + 0.1 * r / t_f) * std::pow(D, 4);
 }

@@ -43,5 +43,14 @@ struct Profgen_Values_Rec {
 
 // Builds the model in the thin-walled engine and reads its section values
 // back: 1 on success; 0 with a message in `error` when the engine cannot
-// compute them.
+// compute them. A rolled I or H section (kind D) takes the torsion constant
+// of Profgen_Rolled_I_Torsion instead of the engine's.
 int Profgen_Section_Values(const Profgen_Shape_Rec &shape, Profgen_Values_Rec *out, std::string *error);
+
+// Torsion constant of a rolled I or H section with its root fillets, in cm⁴,
+// as the rolled-section catalogues compute it:
+//   I_T = 2/3·(b − 0.63·t_f)·t_f³ + 1/3·(h − 2·t_f)·t_w³
+//         + 2·(t_w/t_f)·(0.145 + 0.1·r/t_f)·D⁴,
+//   D = ((r + t_w/2)² + (r + t_f)² − r²)/(2r + t_f)
+// (D is the diameter of the circle inscribed in the flange-web junction).
+double Profgen_Rolled_I_Torsion(const Profgen_Shape_Rec &shape);

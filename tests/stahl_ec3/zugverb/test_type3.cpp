@@ -120,6 +120,22 @@ TEST_F(Type3_Test, TheFlatBarIsCheckedAtItsWeld)
     EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos);
 }
 
+// A throat of 6 mm on the 5 mm bar cannot be made: the weld check refuses it
+// with its reason, and the position is not verified however small the load.
+TEST_F(Type3_Test, AThroatAboveTheBarThicknessIsRefused)
+{
+    rec.plate_1.t = 5.0;
+    rec.plate_2.t = 20.0;
+    rec.a_w = 6.0;
+    Set_Loads({10000.0});
+    const std::string doc = Document();
+    EXPECT_EQ(1, rec.calc_error);
+    EXPECT_NE(doc.find("Nahtdicke a = 6.0 mm > t╬\\min╬r = 5.0 mm: Kehlnaht nicht ausführbar"),
+              std::string::npos);
+    EXPECT_NE(doc.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
+    EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos);
+}
+
 TEST_F(Type3_Test, TheExchangeFileRoundTrips)
 {
     Set_Loads({200000.0, -50000.0});

@@ -51,10 +51,30 @@ int plate_thickness_rule(double t, int index, int hollow, FILE *doc, int message
     return error;
 }
 
-void fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *doc, int messages,
-                  const char *prefix, int verbose)
+// A fillet weld's throat beyond the thickness of the thinner part it joins
+// cannot be made: an input error, whatever the annex. (Hollow-section walls
+// take throats above their thickness for full strength and are left out.)
+// A part without a thickness (below 2.5 mm) takes no part.
+int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *doc, int messages,
+                            const char *prefix)
+{
+    if (hollow) return 0;
+    double t_min = std::min(t1, t2);
+    if (t_min < 2.499) t_min = std::max(t1, t2);
+    if (!(t_min >= 2.499) || !(a > t_min + 0.001)) return 0;
+    Doc_Printf(doc, "%s%sNahtdicke a = %.1lf mm > t╬\\min╬r = %.1lf mm: Kehlnaht nicht ausführbar  %s\n",
+               doc_message_prefix, prefix, a, t_min, Nachweis_Verdict(doc, false));
+    if (messages)
+        Matl_Show_Box("%sNahtdicke a = %.1lf mm > tmin = %.1lf mm: Kehlnaht nicht ausführbar", prefix, a,
+                      t_min);
+    return 1;
+}
+
+int fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *doc, int messages,
+                 const char *prefix, int verbose)
 {
     const double a = weld->a;
+    const int too_thick = fillet_throat_too_thick(a, t1, t2, hollow, doc, messages, prefix);
     if (de_rules()) {
         const double t_max = std::max(t1, t2);
         double t_min = std::min(t1, t2);
@@ -94,7 +114,7 @@ void fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *
                                   prefix, a, sign, a_min);
             }
         }
-        if (!hollow && t_min > 0.001) {
+        if (!hollow && t_min > 0.001 && !too_thick) {
             const double a_max = 0.7 * t_min;
             if (a > a_max + 0.1 || verbose)
                 Doc_Printf(doc,
@@ -114,6 +134,7 @@ void fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *
         doc_ec3_hint_pending = 1;
         if (messages) Matl_Show_Box("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", prefix, a, sign, 3.0);
     }
+    return too_thick;
 }
 
 // Partially penetrated butt weld: the throat against the remaining thickness.
@@ -196,7 +217,7 @@ int Weld_Check_Throat_Rules(Weld_Rec *weld, double t1, double t2, int side, int 
 
     switch (weld->type) {
     case WELD_FILLET:
-        if (weld->a >= 0.1) fillet_rules(weld, t1, t2, hollow, doc, messages, prefix, verbose);
+        if (weld->a >= 0.1) error |= fillet_rules(weld, t1, t2, hollow, doc, messages, prefix, verbose);
         break;
     case WELD_BUTT:
         error |= partial_butt_rule(weld, t1, t2, side, doc, messages, prefix, verbose);

@@ -76,11 +76,19 @@ std::string Trimmed(const char *name)
 // result entry. Returns the check's flag word.
 int Section_Check(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level)
 {
+    const Xsect_Rec &section = work->weld.section;
     const double gamma = work->standard == 1 ? work->gamma_m : work->gamma.gamma_M0;
-    return (int)Xsect_Check_Elastic(
-        &work->weld.section, gamma, 0, 0, 1, work->section_method, entry->N * 0.001, entry->M_y * 1e-6,
-        entry->M_z * 1e-6, entry->V_y * 0.001, entry->V_z * 0.001, entry->M_x * 1e-6, 0, 0, nullptr,
-        &entry->U_sigma, &entry->U_ct, nullptr, nullptr, nullptr, nullptr, nullptr, stream, level);
+    // A solid bar has no plate elements that could buckle locally: its
+    // compression resistance is A f_y / gamma_M0 like its tension resistance,
+    // so it gets no c/t classification (the classification would take a flat
+    // bar for an element supported on both edges).
+    const bool solid = section.type == XSECT_FLAT || section.type == XSECT_ROUND;
+    entry->U_ct = 0.0;
+    return (int)Xsect_Check_Elastic(&section, gamma, 0, 0, 1, work->section_method, entry->N * 0.001,
+                                    entry->M_y * 1e-6, entry->M_z * 1e-6, entry->V_y * 0.001,
+                                    entry->V_z * 0.001, entry->M_x * 1e-6, 0, 0, nullptr, &entry->U_sigma,
+                                    solid ? nullptr : &entry->U_ct, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, stream, level);
 }
 
 // The welds of one case: the case fails when the check fails.

@@ -88,16 +88,20 @@ int slot_layout(const Xsect_Rec &s, double c_o, double c_u, double r2, bool spli
     auto end = [](Slot_Geo &g) { g.end_face = true, g.rule = false; };
     switch (s.type) {
     case XSECT_FLAT: {
+        // The bar's own thickness is the smaller of its dimensions: it sets
+        // the throat rule and the strength band of the bar in the weld check.
         const double t2 = std::fmin(h, t_w);
-        H(0, 0, t_w / 2, t2, 1, t_w);
-        H(3, h, t_w / 2, t2, -1, t_w);
-        V(1, 0, h / 2, t2, 1, t_w);
-        V(2, t_w, h / 2, t2, -1, t_w);
+        H(0, 0, t_w / 2, t2, 1, t2);
+        H(3, h, t_w / 2, t2, -1, t2);
+        V(1, 0, h / 2, t2, 1, t2);
+        V(2, t_w, h / 2, t2, -1, t2);
         break;
     }
     case XSECT_ROUND:
     case XSECT_TUBE: {
-        Slot_Geo &g = H(0, h / 2, h / 2, s.type == XSECT_ROUND ? h : t_w, 1, t_w);
+        // A round bar's thickness is its diameter, a tube's its wall.
+        const double t_own = s.type == XSECT_ROUND ? h : t_w;
+        Slot_Geo &g = H(0, h / 2, h / 2, t_own, 1, t_own);
         g.dir = DIR_RING;
         g.hollow = s.type == XSECT_TUBE;
         break;
@@ -299,8 +303,9 @@ void add_line(Check &c, const Slot_Geo &g, double a, double l)
     ln.a = a;
     ln.l = l;
     const bool line_mode = c.rec->line_mode < 0;
-    // The thickness the weld check takes for the second part.
-    ln.t = (s.type == XSECT_FLAT || s.type == XSECT_ROUND) ? c.rec->plate.t : g.t_face;
+    // The thickness the weld check takes for the second part, the profile:
+    // its strength band follows from its own thickness, never the plate's.
+    ln.t = g.t_face;
     if (g.dir == DIR_RING) {
         const double r = s.h / 2;
         ln.A = 2 * M_PI * r * a;

@@ -3,6 +3,7 @@
 #include "stahl_ec3/zugverb/axialmod.h"
 
 #include "output/basepath.h"
+#include "output/nachweis.h"
 #include "output/scopedset.h"
 #include "stahl_ec3/anschluss/datencheck.h"
 #include "stahl_ec3/anschluss/ergebnis_joint.h"
@@ -346,7 +347,9 @@ int Axial_Fill_Type3(const Axial_Rec *rec)
     Wconn_Reset(wrec);
     Matl_Gamma_Copy(&rec->partial_factors, &wrec->gamma);
     wrec->standard = 0;
-    wrec->section_check = 0;
+    // The flat bar is checked at the weld before its welds: a bar that cannot
+    // carry the force must not pass on the strength of its welds alone.
+    wrec->section_check = 1;
     wrec->weld_method = rec->weld_method;
     Wconn_Weld_Rec *w = &wrec->weld;
     w->uniform_grade = 1;
@@ -396,8 +399,9 @@ void Axial_Result_Pass_Type3(Axial_Rec *rec, FILE *doc)
         const Util_Scoped_Set boxes(wconn_message_boxes, !rec->auto_calc);
         Wconn_Calc_Report(wrec, doc);
     }
-    Take_Compacted_Results(rec, wrec->loads.count, wrec->governing_case, wrec->max_utilisation,
-                           wrec->error_flag, [wrec](int j) { return wrec->results[j].U_w; });
+    Take_Compacted_Results(
+        rec, wrec->loads.count, wrec->governing_case, wrec->max_utilisation, wrec->error_flag,
+        [wrec](int j) { return Nachweis_Max_Case(wrec->results[j].U_sigma, wrec->results[j].U_w); });
 }
 
 namespace {

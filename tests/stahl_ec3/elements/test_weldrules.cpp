@@ -2,6 +2,9 @@
 // the throat rules of the German national annex).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "output/nachweis.h"
 #include "platform/kiv.h"
 #include "stahl_ec3/elements/test_weld_util.h"
 
@@ -79,6 +82,41 @@ TEST_F(WeldRules, MaximumThroatOnlyUnderTheGermanAnnex)
     }
 }
 
+// A fillet throat above the thinner part's thickness cannot be made: an input
+// error under every annex, with its reason (and a box when boxes are allowed).
+// The 0.7 t_min hint of the German annex stays for throats up to t_min; a part
+// without a thickness (0) leaves the other part's; hollow walls are exempt.
+TEST_F(WeldRules, ThroatAboveTheThinnerPartIsAnInputError)
+{
+    struct Case {
+        int de_rules;
+        double a, t1, t2;
+        int hollow, error;
+    } cases[] = {
+        {1, 6.0, 20.0, 5.0, 0, 1},                            // 6 > min(20, 5) = 5
+        {0, 6.0, 20.0, 5.0, 0, 1}, {1, 5.0, 20.0, 5.0, 0, 0}, // a = t_min: the 0.7 t_min = 3.5 hint only
+        {0, 6.0, 0.0, 5.0, 0, 1},                             // plate 1 without thickness: t_min = 5
+        {0, 6.0, 5.0, 0.0, 1, 0},                             // hollow wall
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "a " << c.a << ", t " << c.t1 << "/" << c.t2 << ", annex "
+                                        << c.de_rules << ", hollow " << c.hollow);
+        Weld_De_Rules de(c.de_rules);
+        Weld_Rec w = fillet(c.a);
+        Weld_Doc doc;
+        EXPECT_EQ(Weld_Check_Throat_Rules(&w, c.t1, c.t2, 0, c.hollow, doc.f(), 1, "Naht 2: ", 0), c.error);
+        const std::string line =
+            "Naht 2: Nahtdicke a = 6.0 mm > t╬\\min╬r = 5.0 mm: Kehlnaht nicht ausführbar  " +
+            std::string(Nachweis_Verdict(doc.f(), false)) + "\n";
+        EXPECT_EQ(c.error == 1, doc.text().find(line) != std::string::npos) << doc.text();
+        EXPECT_EQ(c.error == 0 && c.de_rules, doc.text().find("0.7") != std::string::npos) << doc.text();
+        const auto boxes = Weld_Take_Boxes();
+        EXPECT_EQ(c.error == 1, std::find(boxes.begin(), boxes.end(),
+                                          "Naht 2: Nahtdicke a = 6.0 mm > tmin = 5.0 mm: Kehlnaht nicht "
+                                          "ausführbar") != boxes.end());
+    }
+}
+
 TEST_F(WeldRules, MinimumThroatAlwaysAndVerboseLines)
 {
     Weld_De_Rules de(0);
@@ -120,7 +158,8 @@ TEST_F(WeldRules, PlateThickness)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.t1);
         SCOPED_TRACE(c.hollow);
-        Weld_Rec w = fillet(4.0);
+        // a = 3 mm stays within every plate here: only the plate rule speaks.
+        Weld_Rec w = fillet(3.0);
         Weld_Doc doc;
         EXPECT_EQ(Weld_Check_Throat_Rules(&w, c.t1, 0.0, 0, c.hollow, doc.f(), 1, "", 0), c.error);
         const std::string expected =

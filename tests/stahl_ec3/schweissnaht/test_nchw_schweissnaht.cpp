@@ -107,7 +107,8 @@ TEST(Wconn_Calc, NoLoadAndInputErrorsComputeNothing)
 // welded all round, N = 200 kN and M_y = 50 kNm: on its plates
 //   A = 2·150·10.7 + 278.6·7.1 = 5188.06 mm², W_y = (150·300³ − 142.9·278.6³)/(12·150) = 533 231 mm³
 //   σ = 200 000/5188.06 + 50e6/533 231 = 38.55 + 93.77 = 132.32 N/mm², U_σ = 132.32/235 = 0.563.
-// A flat bar 120 × 15 under N = 300 kN in closed form: σ = 300 000/1800 = 166.67, U_σ = 0.709.
+// A flat bar 120 × 15 under N = ±300 kN in closed form: σ = 300 000/1800 = 166.67, U_σ = 0.709;
+// in compression too, A·f_y/γ_M0, with no c/t classification of the solid bar.
 TEST(Wconn_Calc, SectionCheckOfTheMemberBeforeItsWelds)
 {
     Refresh_Guard refresh;
@@ -118,6 +119,7 @@ TEST(Wconn_Calc, SectionCheckOfTheMemberBeforeItsWelds)
     } cases[] = {
         {"I", true, 200000.0, 50e6, 132.32 / 235.0},
         {"flat", false, 300000.0, 0, 300000.0 / 1800.0 / 235.0},
+        {"flat in compression", false, -300000.0, 0, 300000.0 / 1800.0 / 235.0},
     };
     for (const Case &c : cases) {
         Wconn_Holder h;
@@ -145,5 +147,9 @@ TEST(Wconn_Calc, SectionCheckOfTheMemberBeforeItsWelds)
         const std::string text = doc.text();
         EXPECT_TRUE(Contains(text, "Querschnittsnachweis")) << c.name;
         EXPECT_FALSE(Contains(text, "Der Nachweis kann nicht geführt werden")) << c.name << text;
+        if (!c.i_section) {
+            EXPECT_EQ(0.0, h.rec.results[0].U_ct) << c.name;
+            EXPECT_FALSE(Contains(text, "Q-Klasse")) << c.name;
+        }
     }
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <string>
 
+#include "nad/nadset.h"
 #include "output/olidoc.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectweld.h"
@@ -377,4 +378,53 @@ TEST(XsectWeldGroupCheck, SymmetryShortcutKeepsTheResult)
     EXPECT_GT(g.U_w, 0.1);
     EXPECT_NEAR(full.U_w, g.U_w, 1e-9);
     for (int s = 0; s < 8; ++s) EXPECT_NEAR(full.U_line[s], g.U_line[s], 1e-9) << s;
+}
+
+// Each part's tensile strength follows from its own thickness: an S355 flat
+// bar 120 x 50 (f_u 470 for 40 < t <= 80, 490 for t <= 40, beta_w = 0.9)
+// welded on both faces (a = 10, l = 120) to an S355 base plate of 30 or
+// 45 mm. N = 600 kN: A_w = 2 * 120 * 10 = 2400 mm², sigma_w = 250 N/mm²,
+// sigma_perp = tau_perp = 250 / sqrt 2 = 176.78 N/mm²,
+// sigma_eq = sqrt(s² + 3 t²) = 2 * 176.78 = 353.55 N/mm² (EN 1993-1-8 4.5.3.2).
+//   German annex: a part above 40 mm takes its t <= 40 strength, so both parts
+//     give 490: f1w,d = 490 / (0.9 * 1.25) = 435.56, U = 353.55 / 435.56 = 0.812.
+//   Without it: the 50 mm bar's 470 governs over either plate:
+//     f1w,d = 470 / 1.125 = 417.78, U = 353.55 / 417.78 = 0.846.
+// A base plate that is not the weaker part never changes the result.
+TEST(XsectWeldGroupCheck, EachPartTakesTheStrengthOfItsOwnThickness)
+{
+    struct Case {
+        int de_rules;
+        double t_plate, f1w_d;
+    };
+    const Case cases[] = {
+        {1, 30, 490 / 1.125}, {1, 45, 490 / 1.125}, {0, 30, 470 / 1.125}, {0, 45, 470 / 1.125}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << "German rules " << k.de_rules << ", plate " << k.t_plate);
+        NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
+        ASSERT_NE(nullptr, ec3);
+        const int saved = ec3->de_rules;
+        ec3->de_rules = k.de_rules;
+        Xsect_Rec bar = xsect_test::Param(XSECT_FLAT, 120, 50);
+        bar.matl.grade = 2; // S355
+        Xsect_Weld_Group_Rec g;
+        Xsect_Weld_Group_Init(&g);
+        g.gamma_M2 = 1.25;
+        g.plate.t = k.t_plate;
+        g.plate.material.grade = 2;
+        EXPECT_EQ(0, Plate_Check(&g.plate, nullptr, 0, 0x41, ""));
+        g.xsect = bar;
+        Xsect_Complete(&g.xsect, nullptr, 0, "");
+        double l[20];
+        Xsect_Weld_Group_Edge_Lengths(&g.xsect, l, g.weld_no);
+        g.line_mode = 1;
+        g.directional = 1;
+        g.a_w[1] = g.a_w[2] = 10.0;
+        g.N = 600e3;
+        const int result = Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0);
+        ec3->de_rules = saved;
+        ASSERT_EQ(0, result);
+        EXPECT_NEAR(k.f1w_d, g.f1_d, 1e-6);
+        EXPECT_NEAR(2 * 250 / std::sqrt(2.0) / k.f1w_d, g.U_w, 0.0005);
+    }
 }

@@ -92,6 +92,50 @@ TEST_F(Type3_Test, AnOverloadedWeldIsNotVerified)
     EXPECT_NE(doc.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
 }
 
+// The flat bar itself is checked at the weld, so a bar too thin for the force
+// fails even where its welds would carry it. Bar 140 x 5 S235 (f_y = 235,
+// gamma_M0 = 1.0) on a 20 mm base plate, welds a = 4, l = 140 on both faces:
+//   N_pl,Rd = A f_y / gamma_M0 = 140 * 5 * 235 = 164.5 kN, in tension and, as
+//   the cross section's resistance, in compression (a solid bar: no c/t class);
+//   welds: sigma_w = N / (2 * 4 * 140), U_w = 2 sigma_w / sqrt 2 / 360.
+// 200 kN: bar 200 / 164.5 = 1.216 against welds 0.702; -100 kN: bar 0.608
+// against welds 0.351. The bar governs both, and the position fails.
+TEST_F(Type3_Test, TheFlatBarIsCheckedAtItsWeld)
+{
+    rec.plate_1.t = 5.0;
+    rec.plate_2.t = 20.0;
+    rec.a_w = 4.0;
+    Set_Loads({200000.0, -100000.0});
+    const std::string doc = Document();
+    const double N_pl = 140 * 5 * 235.0;
+    ASSERT_EQ(2, rec.result_count);
+    EXPECT_NEAR(200000.0 / N_pl, rec.results[0].utilisation, 0.0006);
+    EXPECT_NEAR(100000.0 / N_pl, rec.results[1].utilisation, 0.0006);
+    EXPECT_NEAR(200000.0 / N_pl, rec.max_utilisation, 0.0006);
+    EXPECT_EQ(1, rec.governing_case);
+    EXPECT_EQ(0, rec.calc_error);
+    EXPECT_NE(doc.find("Querschnittsnachweis"), std::string::npos);
+    EXPECT_NE(doc.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
+    EXPECT_EQ(doc.find("Q-Klasse"), std::string::npos); // no plate classification of the bar
+    EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos);
+}
+
+// A throat of 6 mm on the 5 mm bar cannot be made: the weld check refuses it
+// with its reason, and the position is not verified however small the load.
+TEST_F(Type3_Test, AThroatAboveTheBarThicknessIsRefused)
+{
+    rec.plate_1.t = 5.0;
+    rec.plate_2.t = 20.0;
+    rec.a_w = 6.0;
+    Set_Loads({10000.0});
+    const std::string doc = Document();
+    EXPECT_EQ(1, rec.calc_error);
+    EXPECT_NE(doc.find("Nahtdicke a = 6.0 mm > t╬\\min╬r = 5.0 mm: Kehlnaht nicht ausführbar"),
+              std::string::npos);
+    EXPECT_NE(doc.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
+    EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos);
+}
+
 TEST_F(Type3_Test, TheExchangeFileRoundTrips)
 {
     Set_Loads({200000.0, -50000.0});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/sections/xsectscreen.h"
 
 struct Joint_View_Ctx {
     const Joint_Geom_Rec *g;
@@ -115,6 +116,10 @@ Joint_View_Bolt_Pix Joint_View_Bolt_Sizes(const Joint_View_Ctx &c, const Bolt_Re
 void Joint_View_Side_Bolt(int xa, int ya, int xb, int yb, int orientation, const Joint_View_Bolt_Pix &p);
 // The cleats of a flange-cleat side with their bolts.
 void Joint_View_Draw_Cleats(Joint_View_Ctx &c);
+// The drawing parameters of a member section at (x, y) at the view's scale,
+// filled, with a black outline of width 1 and no options.
+Sketch_Screen_Xsect_Param_Rec Joint_View_Section_Param(const Joint_View_Ctx &c, int x, int y,
+                                                       const Xsect_Rec &section, int fill);
 // A member section at (x, y) at the view's scale with a black outline,
 // optionally mirrored top to bottom and left to right.
 void Joint_View_Draw_Section(const Joint_View_Ctx &c, int x, int y, const Xsect_Rec &section, int fill,

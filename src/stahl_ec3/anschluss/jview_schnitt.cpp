@@ -219,6 +219,25 @@ double Variant_3_Cut(Joint_Side_Rec &S, double t_i)
     return S.end_plate_h_o;
 }
 
+// The member of a lying connection (frame corner or T-joint of variant 2)
+// with its stiffeners and, where it has none or leans downwards, its web
+// plates (their weld throat only where it lies within the plate's
+// thickness).
+void Draw_Lying_Member_Section(const Joint_View_Ctx &c, const Joint_Side_Rec &S, int x_c, int y_t)
+{
+    Sketch_Screen_Xsect_Param_Rec p = Joint_View_Section_Param(
+        c, x_c, y_t, c.t_joint_v2 && S.haunched ? S.section : S.joint_section, mask_palette.light_blue);
+    p.stiffeners = S.ribs;
+    p.stiffener = &S.rib;
+    p.stiffener_snipe = S.rib_cut;
+    if (!S.ribs || (S.inclined && S.incl_deg < 0.0)) {
+        p.web_plate_count = S.web_plates;
+        p.web_plate = &S.web_plate;
+        if (S.web_plate_a > 0.001 && S.web_plate_a < S.web_plate.t - 0.001) p.web_plate_weld = S.web_plate_a;
+    }
+    (void)Sketch_Screen_Draw_Xsect(&p, 0);
+}
+
 // The side's member in its section view. Frame corners and T-joints of
 // variant 2 show the joint section (a haunched T-joint the member's own
 // section); a rolled member with a haunch shows the member and the haunch's
@@ -228,7 +247,7 @@ void Draw_Member_Section(const Joint_View_Ctx &c, int k, int x_c, int y_t)
 {
     const Joint_Side_Rec &S = c.g->side[k];
     if (c.frame_corner_v2 || c.t_joint_v2) {
-        Draw_Xsect(c, x_c, y_t, c.t_joint_v2 && S.haunched ? S.section : S.joint_section);
+        Draw_Lying_Member_Section(c, S, x_c, y_t);
         return;
     }
     if (!S.haunched || !S.section.rolled) {

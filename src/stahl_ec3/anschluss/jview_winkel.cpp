@@ -23,8 +23,8 @@ void Joint_View_Side_Bolt(int xa, int ya, int xb, int yb, int orientation, const
                                       orientation, mask_palette.light_green, 1, mask_palette.black);
 }
 
-void Joint_View_Draw_Section(const Joint_View_Ctx &c, int x, int y, const Xsect_Rec &section, int fill,
-                             bool upside_down, bool mirrored)
+Sketch_Screen_Xsect_Param_Rec Joint_View_Section_Param(const Joint_View_Ctx &c, int x, int y,
+                                                       const Xsect_Rec &section, int fill)
 {
     Sketch_Screen_Xsect_Param_Rec p;
     Sketch_Screen_Init_Xsect_Param(&p);
@@ -35,6 +35,13 @@ void Joint_View_Draw_Section(const Joint_View_Ctx &c, int x, int y, const Xsect_
     p.line_width = 1;
     p.line_colour = mask_palette.black;
     p.xsect = &section;
+    return p;
+}
+
+void Joint_View_Draw_Section(const Joint_View_Ctx &c, int x, int y, const Xsect_Rec &section, int fill,
+                             bool upside_down, bool mirrored)
+{
+    Sketch_Screen_Xsect_Param_Rec p = Joint_View_Section_Param(c, x, y, section, fill);
     p.flip_vertical = upside_down;
     p.flip_horizontal = mirrored;
     (void)Sketch_Screen_Draw_Xsect(&p, 0);

@@ -294,28 +294,38 @@ void Corner3_As_Beam_Splice(Joint_Rec &w, const Joint_Rec &caller)
 {
     Joint_Geom_Rec &g = w.geom;
     const int cs = caller.geom.sides == 1 ? 1 : 0;
+    const double beta = Joint_Corner3_Plate_Angle(&caller.geom, cs);
+    const double v = caller.geom.side[cs].incl_deg + beta - 90.0;
+    Joint_Corner3_As_Splice(&g, v, &g, 0);
+    // The plate keeps the corner's angle: the column model built from this
+    // copy must not derive it again from the splice's inclination.
+    g.side[0].derived_angle = beta;
+}
+
+} // namespace
+
+void Joint_Corner3_As_Splice(Joint_Geom_Rec *geom, double v_deg, const Joint_Geom_Rec *from, int from_side)
+{
+    if (!geom || !from || from_side < 0 || from_side > 1) return;
+    Joint_Geom_Rec &g = *geom;
+    // Read before writing: `from` may be the geometry itself.
+    const double ep_o = from->side[from_side].end_plate_h_o, ep_u = from->side[from_side].end_plate_h_u;
+    const double ip_o = from->inter_plate_h_o, ip_u = from->inter_plate_h_u;
     Joint_Side_Rec &d = g.side[0];
     g.state = JOINT_BEAM_SPLICE;
     d.beam_end_plate_splice = d.ribs = d.web_plates = 0;
     g.col_stiffeners = g.col_web_plates = 0;
-    const double beta = Joint_Corner3_Plate_Angle(&caller.geom, cs);
-    const double v = caller.geom.side[cs].incl_deg + beta - 90.0;
-    d.incl_deg = d.haunch_incl_deg = v;
-    // The plate keeps the corner's angle: the column model built from this
-    // copy must not derive it again from the splice's inclination.
-    d.derived_angle = beta;
-    const double t = std::tan(v * M_PI / 180.0 - M_PI / 2.0);
+    d.incl_deg = d.haunch_incl_deg = v_deg;
+    const double t = std::tan(v_deg * M_PI / 180.0 - M_PI / 2.0);
     if (!(std::fabs(t) > 1e-9)) return;
     if (d.conn_type == JOINT_CONN_END_PLATE) {
-        d.end_plate_h_o += d.end_plate.t / t;
-        d.end_plate_h_u -= d.end_plate.t / t;
+        d.end_plate_h_o = ep_o + d.end_plate.t / t;
+        d.end_plate_h_u = ep_u - d.end_plate.t / t;
     } else if (g.inter_plate.t > 0.1) {
-        g.inter_plate_h_o += 0.5 * g.inter_plate.t / t;
-        g.inter_plate_h_u -= 0.5 * g.inter_plate.t / t;
+        g.inter_plate_h_o = ip_o + 0.5 * g.inter_plate.t / t;
+        g.inter_plate_h_u = ip_u - 0.5 * g.inter_plate.t / t;
     }
 }
-
-} // namespace
 
 int Joint_Transform_Host_Model(Joint_Rec *work, const Joint_Rec *caller, FILE *stream, int show_boxes)
 {

@@ -664,32 +664,23 @@ void Make_Welded_Corner_Model(const Joint_Rec &w, Joint_Rec &m)
     m.geom.tension_zone_rows_only = 1;
 }
 
-// The column splice of a frame corner of variant 3: the column takes the
-// place of the beam, inclined against the plate between the members as the
-// column meets it. The overhangs of the plate are moved from the beam's face
-// of the plate to the column's.
+// The column splice of a frame corner of variant 3: a splice whose one side
+// is the column, leaning against the plate between the members as the column
+// meets it, so that the input check, the plate's angle and overhangs and the
+// verification are those of a column splice at the plate's angle. The
+// overhangs of the plate are moved from the beam's face of the plate to the
+// column's.
 void Make_Column_Splice_Model(const Joint_Rec &w, const Joint_Rec &caller, Joint_Rec &m)
 {
     const int cs = caller.geom.sides == 1 ? 1 : 0;
-    const Joint_Side_Rec &c0 = caller.geom.side[cs];
-    Joint_Side_Rec &d = m.geom.side[0];
-    (void)Xsect_Copy(&caller.geom.column, &d.section);
+    (void)Xsect_Copy(&caller.geom.column, &m.geom.side[0].section);
     const double beta = Joint_Corner3_Plate_Angle(&w.geom, cs);
     // The column stands vertical: the plate, at beta against the horizontal,
-    // leans by beta against the column's cross-section plane.
-    const double v = -beta;
-    d.incl_deg = d.haunch_incl_deg = v;
-    const double t = std::tan(v * M_PI / 180.0 - M_PI / 2.0);
-    if (d.conn_type == JOINT_CONN_END_PLATE) {
-        const double shift = std::fabs(t) > 1e-9 ? d.end_plate.t / t : 0.0;
-        d.end_plate_h_o = c0.end_plate_h_o + shift;
-        d.end_plate_h_u = c0.end_plate_h_u - shift;
-    } else if (d.conn_type == JOINT_CONN_WELDED) {
-        const double g = std::fabs(t) > 1e-9 ? 0.5 * m.geom.inter_plate.t / t : 0.0;
-        m.geom.inter_plate_h_o = caller.geom.inter_plate_h_o + g;
-        m.geom.inter_plate_h_u = caller.geom.inter_plate_h_u - g;
-    }
-    if (m.geom.sides == 1) Joint_Copy_Side(&m.geom.side[0], &m.geom.side[1]);
+    // leans by beta against the column's cross-section plane; the column's
+    // outer flange is the top flange of the model.
+    Joint_Corner3_As_Splice(&m.geom, -beta, &caller.geom, cs);
+    // A splice has its one side at 0 (the input check makes it so).
+    m.geom.sides = 0;
 }
 
 // Builds the second calculation model of the welded corner or of a frame
@@ -732,24 +723,25 @@ void Print_Model_Name_Line(FILE *stream, const Output_Options_Rec &o, const char
 
 // The line naming the column-splice model of a frame corner of variant 3,
 // with its sketch; returns the sketch scale for what follows.
-double Print_Column_Splice_Model_Line(Joint_Rec &m, int s, FILE *stream, double scale)
+double Print_Column_Splice_Model_Line(Joint_Rec &m, FILE *stream, double scale)
 {
     const Output_Options_Rec &o = m.out_opts;
     if (!stream || o.results < 1) return scale;
-    Print_Model_Name_Line(stream, o, "Stützenstoß", m.geom.side[s].incl_deg);
+    Print_Model_Name_Line(stream, o, "Stützenstoß", m.geom.side[0].incl_deg);
     if (o.graphics && o.explanatory) {
         const double use = o.scale > 0.1 ? scale : 0.0;
-        const long double u = Joint_Sketch_Draw(&m, s, nullptr, use, -1, stream, 0, 0);
+        const long double u = Joint_Sketch_Draw(&m, 0, nullptr, use, -1, stream, 0, 0);
         return static_cast<double>(u) * 0.1;
     }
     Doc_Add_Space(0.3);
     return scale;
 }
 
-// Side s of case i verified a second time on the second calculation model;
-// its utilisation is folded into the case of the working copy. `open` is
-// the number of headings of the side to close before the model's. False
-// when the case failed.
+// Side s of case i verified a second time on the second calculation model,
+// a splice whose one side is side 0 whichever side of the working copy it
+// stands for; its utilisation is folded into side s and the case of the
+// working copy. `open` is the number of headings of the side to close before
+// the model's. False when the case failed.
 bool Model_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, Loop_State &st, int open)
 {
     Joint_Rec &m = joint_model_rec;
@@ -765,7 +757,7 @@ bool Model_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, L
         }
         OLI_reserveSpaceCM(stream, 3.0);
         const char *title = !corner3                                        ? "Stirnblechstoß"
-                            : m.geom.side[s].conn_type == JOINT_CONN_WELDED ? "Stützenstoß"
+                            : m.geom.side[0].conn_type == JOINT_CONN_WELDED ? "Stützenstoß"
                                                                             : "Stirnblechstoß (Stütze)";
         Oli_Printf_Heading_Bookmark(stream, report_heading_level, 16, "%s", title);
         report_heading_level++;
@@ -780,7 +772,7 @@ bool Model_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, L
         q.n_b = wb.n_d;
         q.m_b = sign * wb.m_d;
         q.v_b = sign * wb.v_d;
-        st.sketch_scale = Print_Column_Splice_Model_Line(m, s, stream, st.sketch_scale);
+        st.sketch_scale = Print_Column_Splice_Model_Line(m, stream, st.sketch_scale);
     } else {
         q.n_b = wb.n_vd;
         q.m_b = wb.m_vd;
@@ -800,15 +792,15 @@ bool Model_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, L
         // The set-up reads the case's forces (a negative moment turns the model over).
         Joint_Setup_Calc_Model(&m);
         const Side_Outcome out =
-            Component_Side(m, rm, i, s, stream, st.boxes, 0, corner3 ? "Stützen" : nullptr, 0);
+            Component_Side(m, rm, i, 0, stream, st.boxes, 0, corner3 ? "Stützen" : nullptr, 0);
         if (out == SIDE_NO_DESIGN_FORCES) rm.u_case = -1.0;
         if (out != SIDE_OK) ok = false;
-        r.case_flags |= rm.sides[s].flags;
+        r.case_flags |= rm.sides[0].flags;
     }
     r.u_case = Nachweis_Max_Case(r.u_case, rm.u_case);
-    r.sides[s].u_side_model = rm.sides[s].u_side;
+    r.sides[s].u_side_model = rm.sides[0].u_side;
     if (corner3) {
-        Joint_Result_Side_Rec &mb = rm.sides[s];
+        Joint_Result_Side_Rec &mb = rm.sides[0];
         mb.u_sect_column = mb.u_sect_beam;
         mb.u_sect_column_ct = mb.u_sect_beam_ct;
         mb.u_sect_beam = mb.u_sect_beam_ct = 0.0;
@@ -837,7 +829,7 @@ void Merge_Second_Model(Joint_Rec &w)
         if (!Joint_Side_Processed(&w.geom, s)) continue;
         for (int i = 0; i < n; i++) {
             Joint_Result_Side_Rec &a = w.results[i].sides[s];
-            const Joint_Result_Side_Rec &b = m.results[i].sides[s];
+            const Joint_Result_Side_Rec &b = m.results[i].sides[0];
             a.u_sect_column = b.u_sect_column;
             a.u_sect_column_ct = b.u_sect_column_ct;
             const bool computed = std::fabs(b.s_j) > 0.001, computed_ini = std::fabs(b.s_j_ini) > 0.001;

@@ -3,6 +3,7 @@
 
 #include "material/ctools.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/sections/screenskizze.h"
 #include "stahl_ec3/sections/xsect.h"
 #include "stahl_ec3/sections/xsectcomp.h"
@@ -151,6 +152,140 @@ void Draw_Box_Girder(const Xsect_Rec &x, int X, int Y, Px p, int cx, int cy, dou
     }
     Fill_And_Outline(outer, -1, width, line);
     if (mode != 2) Fill_And_Outline(inner, -1, width < 3 ? width : 1, mask_palette.black);
+}
+
+// What the stiffeners and web plates of an I-like section are drawn from:
+// the section's reference point, the pixel rounding and the turn about the
+// centroid.
+template <class Px>
+struct I_Additions {
+    const Xsect_Rec &x;
+    const Sketch_Screen_Xsect_Param_Rec &r;
+    int X, Y, cx, cy;
+    double angle;
+    Px p;
+    void Turn(Contour &k) const
+    {
+        if (std::fabs(angle) > 0) Sketch_Screen_Rotate_Points(cx, cy, k.x, k.y, k.n, angle);
+    }
+};
+
+// One corner of a stiffener at the web (F, y_f), the flange face at y_f,
+// reached along the flange (dir -1 from the web's left face outwards, +1
+// from its right) and turning down (down = 1) or up (-1) along the web: a
+// circular cope of radius c, a 45° chamfer of the weld legs of a welded
+// section, or the root fillet of radius r of a rolled one; five points from
+// the flange face to the web face.
+void Stiffener_Corner(Contour &k, int F, int y_f, int dir, int down, int c, bool cope, bool rolled, int r,
+                      bool from_flange)
+{
+    int px[5], py[5];
+    for (int i = 0; i < 5; i++) {
+        const double t = i * M_PI / 8.0; // 0 at the flange face, pi/2 at the web face
+        double ox, oy;
+        if (cope) {
+            ox = c * std::cos(t), oy = c * std::sin(t);
+        } else if (rolled) {
+            ox = r - r * std::sin(t), oy = r - r * std::cos(t);
+            if (i == 0) ox = r, oy = 0;
+            if (i == 4) ox = 0, oy = r;
+        } else {
+            ox = c * (1.0 - i / 4.0), oy = c * (i / 4.0);
+        }
+        px[i] = F + dir * Form_Round_Pixel(ox);
+        py[i] = y_f + down * Form_Round_Pixel(oy);
+    }
+    for (int i = 0; i < 5; i++) {
+        const int j = from_flange ? i : 4 - i;
+        k.Add(px[j], py[j]);
+    }
+}
+
+// The transverse stiffeners on both sides of the web: each a polygon of
+// twelve points from the web face out to the stiffener's width, between the
+// flanges, its corners at the web coped, chamfered or following the roots;
+// a shortened one stands on the bottom flange.
+template <class Px>
+void Draw_Stiffeners(const I_Additions<Px> &a)
+{
+    const Xsect_Rec &x = a.x;
+    const Plate_Rec &st = *a.r.stiffener;
+    const double hc = x.h - x.t_fo - x.t_fu;
+    double l = st.l;
+    if (l > hc || l < 0.1) l = hc;
+    double bs = st.b;
+    if (bs < 0.1) bs = (x.b_fo - x.t_w + std::min(0.0, x.b_fo - x.b_fu)) / 2.0;
+    const double k_top = x.rolled ? x.r : x.a_o * std::sqrt(2.0),
+                 k_bot = x.rolled ? x.r : x.a_u * std::sqrt(2.0);
+    double c_top = 1.5 * k_top, c_bot = 1.5 * k_bot;
+    if (a.r.stiffener_snipe > 0.001) c_top = c_bot = a.r.stiffener_snipe;
+    const double lmax = hc - c_bot;
+    if (a.r.stiffener_snipe < -0.001) c_top = c_bot = 0.0;
+    const auto p = a.p;
+    const int t2 = p(x.t_w) / 2, y1 = a.Y + p(x.t_fo), yb = a.Y + p(x.h) - p(x.t_fu), w = p(bs);
+    const bool cope_top = c_top > 0.1, cope_bot = c_bot > 0.1;
+    const bool shortened = a.r.stiffener_from_top == 0 && l < hc - 0.1;
+    for (int dir : {-1, 1}) {
+        const int F = a.X + dir * t2;
+        Contour k;
+        k.Add(F + dir * w, y1);
+        Stiffener_Corner(k, F, y1, dir, 1, p(cope_top ? c_top : k_top), cope_top, x.rolled != 0, p(x.r),
+                         true);
+        Stiffener_Corner(k, F, yb, dir, -1, p(cope_bot ? c_bot : k_bot), cope_bot, x.rolled != 0, p(x.r),
+                         false);
+        k.Add(F + dir * w, yb);
+        if (shortened)
+            for (int i = 0; i < 6; i++) k.y[i] = yb - p(std::min(l, lmax));
+        a.Turn(k);
+        Sketch_Screen_Draw_Polygon(k.n, k.x, k.y, mask_palette.grey_233, 1, mask_palette.grey_130);
+    }
+}
+
+// The supplementary web plates against the web faces (the left one, or both),
+// centred between the flanges, with their welds: fillets against the web, or
+// welds of the plate's thickness on its edges.
+template <class Px>
+void Draw_Web_Plates(const I_Additions<Px> &a)
+{
+    const Xsect_Rec &x = a.x;
+    const Plate_Rec &wp = *a.r.web_plate;
+    const double tp = wp.t < 0.1 ? x.t_w : wp.t, bp = wp.b < 0.1 ? x.d_w : wp.b;
+    const double hc = x.h - x.t_fo - x.t_fu, weld = a.r.web_plate_weld;
+    const auto p = a.p;
+    const int t2 = p(x.t_w) / 2, top = a.Y + p(x.t_fo) + p(hc / 2) - p(bp / 2), bottom = top + p(bp);
+    const double turn = a.angle, q = M_PI / 2;
+    const bool fillet = weld <= tp - 0.001;
+    for (int dir : {-1, 1}) {
+        if (dir == 1 && a.r.web_plate_count == 1) break;
+        const int F = a.X + dir * t2, O = F + dir * p(tp);
+        Contour k;
+        k.Add(F, top);
+        k.Add(O, top);
+        k.Add(O, bottom);
+        k.Add(F, bottom);
+        a.Turn(k);
+        Sketch_Screen_Draw_Polygon(k.n, k.x, k.y, mask_palette.grey_233, 1, mask_palette.grey_130);
+        // The weld corners on the unturned section, turned with it.
+        Contour c;
+        const bool left = dir == -1;
+        double start[2];
+        if (fillet) {
+            c.Add(F, top);
+            c.Add(F, bottom);
+            start[0] = turn + (left ? q : 0.0);
+            start[1] = turn + (left ? 2 * q : 3 * q);
+        } else {
+            c.Add(O, bottom);
+            c.Add(O, top);
+            start[0] = turn + (left ? -q : 2 * q);
+            start[1] = turn + (left ? 0.0 : q);
+        }
+        a.Turn(c);
+        const int leg = fillet ? p(weld * std::sqrt(2.0)) : p(tp);
+        for (int i = 0; i < 2; i++)
+            Sketch_Screen_Draw_Arc(c.x[i], c.y[i], leg, start[i], q, mask_palette.grey_130, 1,
+                                   mask_palette.black);
+    }
 }
 
 } // namespace
@@ -335,6 +470,11 @@ int Sketch_Screen_Draw_Xsect(const Sketch_Screen_Xsect_Param_Rec *param, int mod
     }
     if (std::fabs(angle) > 0) Sketch_Screen_Rotate_Points(cx, cy, k.x, k.y, k.n, angle);
     Fill_And_Outline(k, fill, width, line);
+    if (I_Like(type)) {
+        const I_Additions<decltype(p)> a{x, *param, X, Y, cx, cy, angle, p};
+        if (param->stiffeners >= 1 && param->stiffener && param->stiffener->t >= 0.1) Draw_Stiffeners(a);
+        if (param->web_plate_count >= 1 && param->web_plate) Draw_Web_Plates(a);
+    }
     pxFgc(saved);
     return 0;
 }

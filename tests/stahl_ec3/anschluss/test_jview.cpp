@@ -2171,3 +2171,56 @@ TEST_F(Joint_View_Column, WeldedFrameCornerVariant3ShowsTheHalvesOfItsIntermedia
     EXPECT_TRUE(Has_Line(Box{364, 564, 10, 210}));
     EXPECT_GT(Bolt_Fills(), 0);
 }
+
+// The section view of a lying connection (frame corner or T-joint of variant
+// 2) draws the member's stiffeners and web plates on its section; other
+// joints draw the bare section. Beam I 300 x 150 x 8 / 10, root radius 12,
+// scale 0.5, R(v) = trunc(v + 5/9):
+// - stiffeners (t = 10, no width or length given): on both web faces, as wide
+//   as the top outstand (150 - 8) / 2 = 71 mm, R(35.5) = 36 px, between the
+//   flanges R(300) - 2 R(10) = 140 px; each a polygon of twelve points;
+// - a web plate (t = 8, no height given): against the left web face, t = 8
+//   mm, R(4) = 4 px wide, as high as the web's straight part d_w = 300 - 2 *
+//   10 - 2 * 12 = 256 mm, R(128) = 128 px; drawn only where the member has
+//   no stiffeners (or leans downwards).
+TEST_F(Joint_View_Column, LyingConnectionsShowTheMembersStiffenersAndWebPlates)
+{
+    constexpr int kGrey233 = 0xe9e9e9;
+    struct Case {
+        int state, variant, ribs, web_plates;
+        double incl_deg;
+        size_t stiffeners, plates;
+    } cases[] = {
+        {JOINT_FRAME_CORNER, 2, 1, 0, 0.0, 2, 0}, {JOINT_FRAME_CORNER, 2, 0, 1, 0.0, 0, 1},
+        {JOINT_T_JOINT, 2, 1, 1, 0.0, 2, 0},      {JOINT_T_JOINT, 2, 1, 1, -10.0, 2, 1},
+        {JOINT_FRAME_CORNER, 1, 1, 1, 0.0, 0, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.state << "/" << k.variant << " ribs " << k.ribs << " plates "
+                                        << k.web_plates << " incl " << k.incl_deg);
+        Set_Corner(k.state, k.variant);
+        Joint_Side_Rec &s = j.geom.side[0];
+        s.ribs = k.ribs;
+        Plate_Init(&s.rib);
+        s.rib.t = 10.0;
+        s.web_plates = k.web_plates;
+        Plate_Init(&s.web_plate);
+        s.web_plate.t = 8.0;
+        s.inclined = k.incl_deg != 0.0;
+        s.incl_deg = k.incl_deg;
+        Draw(0, 0, 1500, 900, 0.5, 0);
+        std::vector<Box> stiffeners, plates;
+        for (const Box &b : Fills(kGrey233, 12))
+            if (b.x2 - b.x1 == 36 && b.y2 - b.y1 == 140) stiffeners.push_back(b);
+        for (const Box &b : Fills(kGrey233, 4))
+            if (b.x2 - b.x1 == 4 && b.y2 - b.y1 == 128) plates.push_back(b);
+        EXPECT_EQ(stiffeners.size(), k.stiffeners);
+        EXPECT_EQ(plates.size(), k.plates);
+        // The two stiffeners stand either side of the web, R(8) / 2 = 2 px
+        // from its axis: 2 * 2 + 2 * 36 apart at their outer edges.
+        if (stiffeners.size() == 2) {
+            EXPECT_EQ(stiffeners[1].x2 - stiffeners[0].x1, 76);
+            EXPECT_EQ(stiffeners[0].y1, stiffeners[1].y1);
+        }
+    }
+}

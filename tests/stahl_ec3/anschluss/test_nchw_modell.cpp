@@ -4,7 +4,9 @@
 // and the conditional literature of the report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "output/nachweis.h"
@@ -71,12 +73,12 @@ struct Corner3 : ::testing::Test {
 //   t_wc + 2 s + 7 k t_fc = 20 + 2 * 14.14 + 210 = 258.3 mm > b_b), z = h_b -
 //   t_fb = 285 mm, M_j,Rd = 705.0 * 0.285 = 200.925 kNm, U = 50 / 200.925 =
 //   0.249;
-// - the column as the beam of the column splice (second model, checked as a
-//   frame corner of the column on the column, see below): the column web
-//   panel governs, V_wp,Rd = 0.9 f_y A_vc / sqrt(3) = 0.9 * 235 * 440 * 20 /
-//   sqrt(3) = 1074.56 kN, z = h_c - t_fc = 470 mm, M_j,Rd = 1074.56 * 0.470 =
-//   505.04 kNm, U = 50 / 505.04 = 0.099.
-// The case takes the worse of the two; the report names the model.
+// - the column as the one side of a welded column splice at the plate
+//   (second model): a welded splice has no component resistance; what it
+//   verifies is the intermediate plate between the members (below), U =
+//   0.078.
+// The case takes the worse of the two; the report names the model with the
+// column's lean against the plate, -beta = -30.96°.
 TEST_F(Corner3, BothModelsAreVerifiedAndTheWorseGoverns)
 {
     testutil::Doc_Capture doc;
@@ -85,36 +87,99 @@ TEST_F(Corner3, BothModelsAreVerifiedAndTheWorseGoverns)
     ASSERT_NE(joint_model_rec.results, nullptr);
     const Joint_Result_Side_Rec &beam = joint.results[0].sides[0];
     const Joint_Result_Side_Rec &column = joint_model_rec.results[0].sides[0];
-    const double v_wp = 0.9 * 235.0 * 440.0 * 20.0 / std::sqrt(3.0);
     EXPECT_NEAR(beam.m_j_rd, 705.0e3 * 285.0, 1.0);
     EXPECT_NEAR(beam.u_side, 50.0 / 200.925, 1e-6);
-    EXPECT_NEAR(column.m_j_rd, v_wp * 470.0, 1e3);
-    EXPECT_NEAR(column.u_side, 50e6 / (v_wp * 470.0), 1e-4);
-    EXPECT_DOUBLE_EQ(beam.u_side_model, column.u_side);
+    EXPECT_DOUBLE_EQ(column.m_j_rd, 0.0);
+    EXPECT_DOUBLE_EQ(beam.u_side_model, 0.0);
+    EXPECT_NEAR(column.u_inter_plate, 0.0776, 1e-4);
     EXPECT_NEAR(joint.results[0].u_case, 50.0 / 200.925, 1e-6);
     EXPECT_EQ(joint.calc_failed, 0);
     EXPECT_NEAR(joint.max_utilisation, 50.0 / 200.925, 1e-6);
     const std::string text = doc.text();
     EXPECT_FALSE(Contains(text, "des zweiten Berechnungsmodells")) << text;
     EXPECT_TRUE(Contains(text, "╬tStützenstoß╬r")) << text;
-    EXPECT_TRUE(Contains(text, "Berechnungsmodell:╬r Stützenstoß\n")) << text;
+    EXPECT_TRUE(Contains(text, "Berechnungsmodell:╬r Stützenstoß mit einer Neigung von -30.96° gegen die "
+                               "Horizontale\n"))
+        << text;
     EXPECT_TRUE(Contains(text, "Nachweis erbracht")) << text;
 }
 
-// With flange welds of a = 10 mm the welds hold the beam's flanges (15 mm)
-// but not the column's (30 mm): the column model fails, and its failure
-// governs the case and the run although the beam model passes.
-TEST_F(Corner3, AFailedColumnModelFailsTheCase)
+// The intermediate plate of the mitre (T = t_wb = 10 mm, b = max(b_c, b_b) =
+// 300 mm, S235) under the forces of the column splice at the plate's angle,
+// by hand. tan beta = h_b / h_c = 0.6: cos beta = 1 / sqrt(1.36) = 0.857493,
+// sin beta = 0.6 cos beta = 0.514496.
+// - The forces at the plate: the beam's at the joint, N_d = -N_j,b (EC 3
+//   signs, compression positive), M_d = -M_j,b = -50 kNm, V_d = 0. The
+//   negative moment turns both models over; the column splice gets M = 50
+//   kNm with its lean turned to +beta.
+// - The column cut along the plate: z = (h_c - t_fc) / cos beta = 470 /
+//   cos beta = 548.11 mm, z_o = z_u = z / 2 (equal flanges).
+// - Flange forces: N_b,t = (M - N_d z_u) / (cos beta z) = M / 470 - N_d /
+//   (2 cos beta); N_b,c = M / 470 + N_d / (2 cos beta); their parts along
+//   the plate V_b,t = -N_b,t sin beta, V_b,c = N_b,c sin beta. The beam (its
+//   own axis across the plate, 0°) adds nothing along the plate.
+// - F_zp,Ed = max(|V_b,t|, |V_b,c|); the tension flange's sum is negative:
+//   compression. F_zp,Rd = T b f_y / gamma_M0 = 10 * 300 * 235 = 705.0 kN
+//   (class 1, held between the member ends).
+//   M only: N_b,t = N_b,c = 106.383 kN, F_zp,Ed = 54.734 kN, U = 0.0776.
+//   With N_j,b = 80 kN tension: N_d = -80 kN, N_b,t = 106.383 + 46.647 =
+//   153.030 kN, N_b,c = 59.736 kN, F_zp,Ed = 78.734 kN, U = 0.1117.
+TEST_F(Corner3, TheColumnSpliceLoadsTheIntermediatePlate)
 {
-    joint.geom.side[0].weld[0].a = joint.geom.side[0].weld[2].a = 10.0;
-    Joint_Calc_And_Report(&joint, nullptr);
+    const double cb = 1.0 / std::sqrt(1.36), sb = 0.6 * cb;
+    const double M = 50e6;
+    for (const double N_jb : {0.0, 80e3}) {
+        SCOPED_TRACE(N_jb);
+        joint.loads.node[0].n_b = N_jb;
+        testutil::Doc_Capture doc;
+        Joint_Calc_And_Report(&joint, doc.stream());
+        ASSERT_NE(joint_model_rec.results, nullptr);
+        const double N_d = -N_jb;
+        const double N_bt = M / 470.0 - N_d / (2.0 * cb), N_bc = M / 470.0 + N_d / (2.0 * cb);
+        const double F = std::max(N_bt, N_bc) * sb, R = 10.0 * 300.0 * 235.0;
+        const Joint_Result_Side_Rec &column = joint_model_rec.results[0].sides[0];
+        EXPECT_NEAR(column.n_d, N_d, 1e-6);
+        EXPECT_NEAR(column.m_d, M, 1e-3);
+        EXPECT_NEAR(column.v_b_t, -N_bt * sb, 0.01);
+        EXPECT_NEAR(column.v_b_c, N_bc * sb, 0.01);
+        const Joint_Result_Side_Rec &beam = joint.results[0].sides[0];
+        EXPECT_DOUBLE_EQ(beam.v_b_t, 0.0);
+        EXPECT_DOUBLE_EQ(beam.v_b_c, 0.0);
+        char line[200];
+        std::snprintf(line, sizeof line, "F╬\\zp,Ed╬r = %.2lf kN\n", F * 0.001);
+        EXPECT_TRUE(Contains(doc.text(), line)) << line << doc.text();
+        std::snprintf(line, sizeof line,
+                      "F╬\\zp,Ed╬r = %.1lf kN  <  F╬\\zp,Rd╬r = 705.0 kN  ê  U╬\\zp╬r = %.3lf  <  1",
+                      F * 0.001, F / R);
+        EXPECT_TRUE(Contains(doc.text(), line)) << line << doc.text();
+        EXPECT_GE(joint.results[0].sides[0].u_side, F / R - 1e-9);
+        Joint_Free_Results(&joint);
+    }
+    EXPECT_NEAR(54.734e3, 50e6 / 470.0 * sb, 1.0);
+    EXPECT_NEAR(78.734e3, (50e6 / 470.0 + 80e3 / (2.0 * cb)) * sb, 1.0);
+}
+
+// A plate too thin for the column's flange forces governs the case although
+// both members pass: T = 2 mm, F_zp,Rd = 2 * 300 * 235 = 141.0 kN; M = 150
+// kNm: F_zp,Ed = 150e6 / 470 * sin beta = 164.20 kN, U = 1.165; the beam on
+// the column: U = 150 / 200.925 = 0.747. The report says the joint does not
+// hold.
+TEST_F(Corner3, AnOverloadedIntermediatePlateGovernsTheCase)
+{
+    joint.geom.inter_plate.t = 2.0;
+    joint.loads.node[0].m_b = 150e6;
+    testutil::Doc_Capture doc;
+    Joint_Calc_And_Report(&joint, doc.stream());
     ASSERT_NE(joint.results, nullptr);
-    const Joint_Result_Side_Rec &beam = joint.results[0].sides[0];
-    EXPECT_NEAR(beam.u_side, 50.0 / 200.925, 1e-6);
-    EXPECT_TRUE(Nachweis_U_Failed(beam.u_side_model));
-    EXPECT_TRUE(Nachweis_U_Failed(joint.results[0].u_case));
-    EXPECT_EQ(joint.calc_failed, 1);
+    const double sb = 0.6 / std::sqrt(1.36);
+    const double U = 150e6 / 470.0 * sb / (2.0 * 300.0 * 235.0);
+    EXPECT_NEAR(U, 1.165, 0.001);
+    EXPECT_NEAR(joint.results[0].sides[0].u_inter_plate, U, 1e-3);
+    EXPECT_NEAR(joint.results[0].sides[0].u_side, U, 1e-3);
+    EXPECT_NEAR(joint.results[0].u_case, U, 1e-3);
+    EXPECT_NEAR(joint.max_utilisation, U, 1e-3);
     EXPECT_EQ(joint.governing_case, 1);
+    EXPECT_TRUE(Contains(doc.text(), "Tragfähigkeit nicht gewährleistet")) << doc.text();
 }
 
 // The plate between beam and column: beta = 90° - atan(h_c / h_b) for a
@@ -135,41 +200,33 @@ TEST_F(Corner3, PlateAngle)
     EXPECT_DOUBLE_EQ(Joint_Corner3_Plate_Angle(&joint.geom, 0), 40.0);
 }
 
-// What the column model of this corner computes with. The model starts as
-// the working copy, a frame corner of variant 3, and is not given another
-// joint kind: only the hosts that turn the working copy itself into a beam
-// splice (153, 154) hand a beam splice on to it. So its input check corrects
-// it as a frame corner:
+// What the column model of this corner computes with: a beam splice whose
+// one side is the column, whatever host runs it.
 // - the plate angle of the corner, from the input check of the caller's
 //   record: tan beta = h_b / h_c = 300 / 500 = 0.6, beta = 30.96°;
-// - the set-up leans the column by v = -beta against the plate; the corner's
-//   correction clamps a frame corner's inclination to 0..70°, so the column
-//   is verified at 0°;
-// - the set-up moves the overhangs by the plate thickness over t = tan(v -
-//   90°) = 1 / tan beta: the intermediate plate (T = t_w = 10 mm, set by the
-//   corner's correction) by 0.5 T tan beta = 3.0 mm, the end plate (t_p = 20)
-//   by t_p tan beta = 12.0 mm, up at the top and down at the bottom, from
-//   the caller's overhangs (intermediate plate: top max(0, T tan(beta -
-//   90°)) = 0, bottom max(0, 0.5 T tan beta) = 3.0; end plate: top 0, bottom
-//   max(0, t_p tan beta) = 12.0);
-// - the model's check derives the plate angle again from the column on the
-//   column: tan psi = h_c / h_c = 1, beta = 45°, and raises the overhangs to
-//   at least its rules' values: top max(h_o, t tan(-45°)) stays, bottom
-//   max(h_u, 0.5 T tan 45°) = 5.0 (welded) or max(h_u, t_p tan 45°) = 20.0
-//   (end plate); the plate runs h_c / cos 45° = 707.107 mm plus both
-//   overhangs;
-// - the welded column's flange welds meet that plate at 0 + 45° (top) and
-//   180 - 45° = 135° (bottom), where the column's flanges meet the corner's
-//   plate at 90 - beta = 59.04° and 120.96°.
-TEST_F(Corner3, TheColumnModelIsCheckedAsAFrameCorner)
+// - the column leans by v = -beta against the plate, which a splice keeps
+//   (its check allows -70..70°); cut along the plate the column is h_c /
+//   cos beta = 583.095 mm deep, its flanges t_fc / cos beta = 34.986 mm;
+// - the overhangs move by the plate thickness over t = tan(v - 90°) = 1 /
+//   tan beta from the caller's: the intermediate plate (T = t_w = 10 mm, set
+//   by the corner's correction) by 0.5 T tan beta = 3.0 mm, the end plate
+//   (t_p = 20) by t_p tan beta = 12.0 mm, up at the top and down at the
+//   bottom, from the caller's overhangs (intermediate plate: top max(0, T
+//   tan(beta - 90°)) = 0, bottom max(0, 0.5 T tan beta) = 3.0; end plate:
+//   top 0, bottom max(0, t_p tan beta) = 12.0): top 3.0 / 12.0, bottom 0;
+//   the plate runs the column's cut plus both overhangs;
+// - the welded column's flange welds meet the plate at 90 - v = 120.96°
+//   (top) and 90 + v = 59.04° (bottom).
+TEST_F(Corner3, TheColumnModelIsAColumnSplice)
 {
-    const double tan_beta = 0.6, diagonal = 500.0 * std::sqrt(2.0);
+    const double tan_beta = 0.6, cb = 1.0 / std::sqrt(1.36);
+    const double beta = std::atan(tan_beta) * 180.0 / M_PI, cut = 500.0 / cb;
     struct Case {
         int conn_type;
-        double model_h_o, model_h_u;
+        double model_h_o;
     } cases[] = {
-        {JOINT_CONN_WELDED, 0.5 * 10.0 * tan_beta, 0.5 * 10.0},
-        {JOINT_CONN_END_PLATE, 20.0 * tan_beta, 20.0},
+        {JOINT_CONN_WELDED, 0.5 * 10.0 * tan_beta},
+        {JOINT_CONN_END_PLATE, 20.0 * tan_beta},
     };
     // The bolt distances of the end plate are not what this is about.
     joint.geom.check_bolt_spacing = 0;
@@ -193,35 +250,35 @@ TEST_F(Corner3, TheColumnModelIsCheckedAsAFrameCorner)
                     (welded ? 0.5 * 10.0 : 20.0) * tan_beta, 1e-9);
         const Joint_Geom_Rec &m = joint_model_rec.geom;
         const Joint_Side_Rec &d = m.side[0];
-        EXPECT_EQ(m.state, JOINT_FRAME_CORNER);
-        EXPECT_EQ(m.variant, 3);
+        EXPECT_EQ(m.state, JOINT_BEAM_SPLICE);
+        EXPECT_EQ(m.sides, 0);
         EXPECT_DOUBLE_EQ(d.section.h, 500.0);
-        EXPECT_DOUBLE_EQ(d.incl_deg, 0.0);
-        EXPECT_DOUBLE_EQ(d.haunch_incl_deg, 0.0);
-        EXPECT_NEAR(d.derived_angle, 45.0, 1e-9);
+        EXPECT_NEAR(d.incl_deg, -beta, 1e-9);
+        EXPECT_NEAR(d.haunch_incl_deg, -beta, 1e-9);
+        EXPECT_NEAR(d.joint_section.h, cut, 1e-9);
+        EXPECT_NEAR(d.joint_section.t_fo, 30.0 / cb, 1e-9);
         if (welded) {
             EXPECT_NEAR(m.inter_plate.t, 10.0, 1e-12);
             EXPECT_NEAR(m.inter_plate_h_o, k.model_h_o, 1e-9);
-            EXPECT_NEAR(m.inter_plate_h_u, k.model_h_u, 1e-9);
-            EXPECT_NEAR(m.inter_plate.l, diagonal + k.model_h_o + k.model_h_u, 1e-9);
-            EXPECT_NEAR(d.weld[0].theta, 45.0, 1e-9);
-            EXPECT_NEAR(d.weld[2].theta, 135.0, 1e-9);
+            EXPECT_NEAR(m.inter_plate_h_u, 0.0, 1e-9);
+            EXPECT_NEAR(m.inter_plate.l, cut + k.model_h_o, 1e-9);
+            EXPECT_NEAR(d.weld[0].theta, 90.0 + beta, 1e-9);
+            EXPECT_NEAR(d.weld[2].theta, 90.0 - beta, 1e-9);
         } else {
             EXPECT_NEAR(d.end_plate_h_o, k.model_h_o, 1e-9);
-            EXPECT_NEAR(d.end_plate_h_u, k.model_h_u, 1e-9);
-            EXPECT_NEAR(d.end_plate.l, diagonal + k.model_h_o + k.model_h_u, 1e-9);
+            EXPECT_NEAR(d.end_plate_h_u, 0.0, 1e-9);
+            EXPECT_NEAR(d.end_plate.l, cut + k.model_h_o, 1e-9);
         }
         Joint_Free_Results(&joint);
     }
 }
 
-// The clamp takes only a lean below 0: a beam steep enough that the plate
-// leans the other way keeps the column's lean. Beam at theta = 40° (sin 40°
-// = 0.643 > h_b / h_c = 0.6): tan psi = (500 / cos 40° - tan 40° * 300) /
+// A beam steep enough that the plate leans the other way: theta = 40° (sin
+// 40° = 0.643 > h_b / h_c = 0.6): tan psi = (500 / cos 40° - tan 40° * 300) /
 // 300 = (652.704 - 251.730) / 300 = 1.33658, psi = 53.196°, beta = 90 - 40 -
 // 53.196 = -3.196°; the column leans by v = -beta = 3.196° and the model is
 // named with it.
-TEST_F(Corner3, ASteepBeamLeavesTheColumnItsLean)
+TEST_F(Corner3, ASteepBeamTurnsTheColumnsLean)
 {
     joint.geom.side[0].incl_deg = joint.geom.side[0].haunch_incl_deg = 40.0;
     const double th = 40.0 * M_PI / 180.0;
@@ -231,7 +288,7 @@ TEST_F(Corner3, ASteepBeamLeavesTheColumnItsLean)
     testutil::Doc_Capture doc;
     Joint_Calc_And_Report(&joint, doc.stream());
     EXPECT_NEAR(joint_work_rec.geom.side[0].derived_angle, beta, 1e-9);
-    EXPECT_EQ(joint_model_rec.geom.state, JOINT_FRAME_CORNER);
+    EXPECT_EQ(joint_model_rec.geom.state, JOINT_BEAM_SPLICE);
     EXPECT_NEAR(joint_model_rec.geom.side[0].incl_deg, -beta, 1e-9);
     EXPECT_TRUE(Contains(doc.text(), "Berechnungsmodell:╬r Stützenstoß mit einer Neigung von 3.20° gegen die "
                                      "Horizontale\n"))

@@ -227,6 +227,20 @@ TEST_F(HingeFinPlate, ZeroResistanceFailsTheSide)
     EXPECT_NE(t.find("nicht ok !!", min_line), std::string::npos) << t;
 }
 
+TEST_F(HingeFinPlate, ChecksOfLegsAHollowBeamLacksDoNotFailIt)
+{
+    // a fin plate on a hollow secondary beam under the ECCS method: the element's gross and net
+    // shear count its legs, and there are none (0 kN each); those entries do not apply and may not
+    // fail the side as a computed resistance of 0 would
+    s.nt_section.type = XSECT_RHS;
+    g.method = 1;
+    e.vz_ed[HINGE_RIGHT] = 50e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Run(doc.stream()), 0);
+    EXPECT_TRUE(Contains(doc.text(), "V╬\\Rd,1╬r = 0.0 kN\n")) << doc.text();
+    EXPECT_GT(s.cap_v_rd, 0.0);
+}
+
 TEST_F(HingeFinPlate, CompressionUsesTheGrossPlate)
 {
     // N = -150 kN: N_c,Rd = 300·20·235/1.0 = 1410.0 kN, no block tearing; the bolts

@@ -46,8 +46,8 @@ struct Cap_State {
     double y_V, z_N, d0;
     int n; // bolts
     std::vector<double> V_Rd, N_Rd;
-    // Entries that do not apply to this connection (printed, but no resistance of it).
-    std::vector<bool> V_na, N_na;
+    // Shear entries that do not apply to this connection (printed, but no resistance of it).
+    std::vector<bool> V_na;
     int v_bolt = -1, v_bear = -1, v_web = -1; // indices of shear entries used by the normal phase
     bool v_after_tension = false;
     double v1h = -1, v1v = -1, v2h = -1, v2v = -1, v8h = -1, v8v = -1;
@@ -315,7 +315,6 @@ int Add_V(Cap_State &c, double v, bool applies = true)
 int Add_N(Cap_State &c, double v)
 {
     c.N_Rd.push_back(v);
-    c.N_na.push_back(false);
     return static_cast<int>(c.N_Rd.size());
 }
 
@@ -488,7 +487,7 @@ bool Normal_Block_Tearing(Cap_State &c, const Tear_Plate &p, double *V_eff)
             if (std::isnan(v)) break;
         }
     }
-    // Only one pattern: its name adds nothing to the heading.
+    // The heading names the block when the plate could tear out more than one.
     const Block &b = blocks[gov];
     *V_eff = Block_Tearing(c, p.name, p.tsym, centric, p.t, b.l_nt, l_v, "h╬\\net╬r", "b╬\\net╬r", p.f_y,
                            p.f_u, b.planes, blocks.size() > 1 ? b.name : nullptr);
@@ -1418,7 +1417,7 @@ void Normal_Phase(Cap_State &c)
         return;
     }
     int gi = 0;
-    s.cap_n_rd = List_Min(c.N_Rd, c.N_na, &gi);
+    s.cap_n_rd = List_Min(c.N_Rd, {}, &gi);
     Print_Min_Line(c, comp ? "Druck" : "Normalkraft", "N", gi, c.N_Rd, s.cap_n_rd);
 }
 

@@ -46,6 +46,8 @@ struct Cap_State {
     double y_V, z_N, d0;
     int n; // bolts
     std::vector<double> V_Rd, N_Rd;
+    // Shear entries that do not apply to this connection (printed, but no resistance of it).
+    std::vector<bool> V_na;
     int v_bolt = -1, v_bear = -1, v_web = -1; // indices of shear entries used by the normal phase
     bool v_after_tension = false;
     double v1h = -1, v1v = -1, v2h = -1, v2v = -1, v8h = -1, v8v = -1;
@@ -300,9 +302,13 @@ void Total_Line(Cap_State &c, const char *kind, const char *sym, int k, double v
         Doc_Printf(c.out, " = %.1lf kN\n", value * 0.001);
 }
 
-int Add_V(Cap_State &c, double v)
+// Appends a resistance and returns its 1-based index. `applies` false: the
+// entry keeps its index but the connection has no such part (a check of the
+// legs where there are none).
+int Add_V(Cap_State &c, double v, bool applies = true)
 {
     c.V_Rd.push_back(v);
+    c.V_na.push_back(!applies);
     return static_cast<int>(c.V_Rd.size());
 }
 
@@ -373,18 +379,19 @@ double Bolt_Shear_U(Cap_State &c, double F_v, double H, double V, double M, doub
 }
 
 // Block tearing (EN 1993-1-8 3.10.2): V_eff,Rd = f_u A_nt/gamma_M2 + f_y A_nv/(√3 gamma_M0)
-// (eccentric: 0.5 f_u A_nt/gamma_M2 + ...), times the legs.
-//
-// A centric group pulled along the plate tears out a block that has a shear plane along its top
-// and its bottom row (EN 1993-1-8 Figure 3.8): the shear area counts both planes then; a group
-// nearer one edge tears out towards that edge along one plane.
+// (eccentric: 0.5 f_u A_nt/gamma_M2 + ...), printed with the heading, the tension and the shear
+// area; `shear_planes` shear planes of the net length l_nv each. `pattern` names the block in
+// the heading when a plate can tear out more than one.
 double Block_Tearing(Cap_State &c, const char *name, const char *tsym, bool centric, double t, double l_nt,
                      double l_nv, const char *nt_sym, const char *nv_sym, double f_y, double f_u,
-                     int shear_planes = 1)
+                     int shear_planes = 1, const char *pattern = nullptr)
 {
     if (c.P) {
         Doc_End_Paragraph(c.out);
-        Oli_Printf_Heading(c.out, 0, "%s mit Zug und Schub (Blockversagen)", name);
+        if (pattern)
+            Oli_Printf_Heading(c.out, 0, "%s mit Zug und Schub (Blockversagen, %s)", name, pattern);
+        else
+            Oli_Printf_Heading(c.out, 0, "%s mit Zug und Schub (Blockversagen)", name);
         if (c.detail != 1) {
             Doc_Printf(c.out, "%sZug: A╬\\nt╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(),
                        nt_sym, t * l_nt * 0.01, nt_sym, l_nt);
@@ -398,6 +405,93 @@ double Block_Tearing(Cap_State &c, const char *name, const char *tsym, bool cent
     }
     return Bolt_Calc_Block_Tearing(centric ? 1 : 0, t, l_nt, shear_planes * l_nv, f_y, f_u,
                                    c.g->gamma.gamma_M0, c.g->gamma.gamma_M2, c.P ? c.out : nullptr, c.detail);
+}
+
+// Net length of a shear plane of the element along a row: from its end over all columns.
+double Element_Shear_Length(const Cap_State &c)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    double l = s.nt_edge_x - c.d0 / 2;
+    for (int i = 0; i + 1 < s.nt_cols && i < HINGE_SPACINGS; ++i) l += s.nt_pitch_x[i] - c.d0;
+    return l;
+}
+
+// A plate in tension with the side's bolt grid: the rows lie across the force, the columns
+// along it.
+struct Tear_Plate {
+    const char *name, *tsym; // plate name for the heading, thickness symbol
+    double t, f_y, f_u;
+    bool free_edges;        // the plate ends at free edges above and below the group
+    double e_top, e_bottom; // edge distances of the outer rows (free edges only)
+    double d_t;             // hole width in a tension plane
+    double l_v;             // net length of one shear plane along an outer row
+};
+
+// The rows are placed symmetrically about the middle of the plate: equal edge
+// distances and pitches that read the same from either edge.
+bool Rows_Symmetric(const Hinge_Side_Rec &s, double e_top, double e_bottom)
+{
+    if (!(std::fabs(e_top - e_bottom) <= 0.1)) return false;
+    const int n = std::min(s.nt_rows, HINGE_SPACINGS + 1) - 1;
+    for (int i = 0; i < n; ++i)
+        if (!(std::fabs(s.nt_pitch_z[i] - s.nt_pitch_z[n - 1 - i]) <= 0.1)) return false;
+    return true;
+}
+
+// Block tearing of a plate pulled along the bolt columns (EN 1993-1-8 3.10.2, Figure 3.8):
+// every block the grid can tear out, the smallest governs and only that one is printed.
+//   Mittelblock: tension between the outer rows, a shear plane along each outer row;
+//   Randstreifen: the two strips outside the outer rows, tension from each outer row to its
+//     edge, a shear plane along each outer row;
+//   einseitig: tension from one edge across all rows to the far outer row, one shear plane
+//     along that row.
+// The strips and the one-sided blocks need free edges: a beam's web goes on into its flanges.
+// EN 3.10.2 (2) and (3) choose the formula by the loading of the bolt group, not by the block:
+// with the rows symmetric about the middle of the plate the force acts in the centroid of the
+// group and every block takes eq. 3.9; a group off the middle is loaded eccentrically and every
+// block takes eq. 3.10 with half the tension. Returns false when the grid forms no block (a
+// single row in a plate without free edges).
+bool Normal_Block_Tearing(Cap_State &c, const Tear_Plate &p, double *V_eff)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    if (s.nt_rows < 1 || s.nt_cols < 1) return false;
+    double inner = 0;
+    for (int i = 0; i + 1 < s.nt_rows && i < HINGE_SPACINGS; ++i) inner += s.nt_pitch_z[i] - p.d_t;
+    inner = std::fmax(inner, 0.0);
+    const double top = std::fmax(p.e_top - p.d_t / 2, 0.0), bottom = std::fmax(p.e_bottom - p.d_t / 2, 0.0);
+    const double l_v = std::fmax(p.l_v, 0.0);
+    const bool centric = !p.free_edges || Rows_Symmetric(s, p.e_top, p.e_bottom);
+    struct Block {
+        const char *name;
+        double l_nt;
+        int planes;
+    };
+    std::vector<Block> blocks;
+    if (s.nt_rows >= 2) blocks.push_back({"Mittelblock", inner, 2});
+    if (p.free_edges) {
+        blocks.push_back({"Randstreifen", top + bottom, 2});
+        blocks.push_back({"einseitig oben", top + inner, 1});
+        blocks.push_back({"einseitig unten", bottom + inner, 1});
+    }
+    if (blocks.empty()) return false;
+    const Hinge_Geom_Rec &g = *c.g;
+    size_t gov = 0;
+    double v_gov = 0;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const double v =
+            Bolt_Calc_Block_Tearing(centric ? 1 : 0, p.t, blocks[i].l_nt, blocks[i].planes * l_v, p.f_y,
+                                    p.f_u, g.gamma.gamma_M0, g.gamma.gamma_M2, nullptr, 0);
+        // A value that is not a number governs, so that the side fails.
+        if (i == 0 || v < v_gov || std::isnan(v)) {
+            gov = i, v_gov = v;
+            if (std::isnan(v)) break;
+        }
+    }
+    // The heading names the block when the plate could tear out more than one.
+    const Block &b = blocks[gov];
+    *V_eff = Block_Tearing(c, p.name, p.tsym, centric, p.t, b.l_nt, l_v, "h╬\\net╬r", "b╬\\net╬r", p.f_y,
+                           p.f_u, b.planes, blocks.size() > 1 ? b.name : nullptr);
+    return true;
 }
 
 // Net section of a plate in tension: min(A f_y/gamma_M0, 0.9 A_net f_u/gamma_M2)
@@ -443,24 +537,53 @@ bool Plate_Compression(Cap_State &c, const char *name, const Matl_Rec &m, double
     return true;
 }
 
-// The first smallest entry above 0.001 (and below 1e20); its 1-based index in *g.
-double List_Min(const std::vector<double> &v, int *g)
+// The governing resistance of a list: the first smallest entry; its 1-based
+// index in *g (0 when no entry limits the side: the result is 1e20). An entry
+// not above 0.001 (a computed resistance of 0 or less, or the -1 of one that
+// could not be determined) or not a number leaves the side without a
+// resistance: the result is -1, *g the first such entry, and the check against
+// it fails rather than passing on the other values. Entries that do not apply
+// take no part.
+double List_Min(const std::vector<double> &v, const std::vector<bool> &na, int *g)
 {
     double m = INF_RD;
     *g = 0;
     for (size_t i = 0; i < v.size(); ++i) {
-        // A resistance that is not a number leaves the side without one: the
-        // check against it fails rather than passing on the other values.
-        if (std::isnan(v[i])) {
-            *g = 0;
+        if (i < na.size() && na[i]) continue;
+        if (!(v[i] > 0.001)) {
+            *g = static_cast<int>(i) + 1;
             return -1.0;
         }
-        if (v[i] > 0.001 && v[i] < m) {
+        if (v[i] < m) {
             m = v[i];
             *g = static_cast<int>(i) + 1;
         }
     }
     return m;
+}
+
+// "<kind>tragfähigkeit: min <sym>_Rd,<sub> = <sym>_Rd,g = .. kN" in bold, or
+// with the failure verdict when the side has no resistance (-1).
+void Print_Min_Line(Cap_State &c, const char *kind, const char *sym, int gi, const std::vector<double> &v,
+                    double min)
+{
+    if (!c.P || !gi) return;
+    Doc_Add_Space(0.3);
+    Doc_Printf(c.out, "%s", P0());
+    Doc_Printf(c.out, "╬H");
+    Doc_Printf(c.out, "%stragfähigkeit: min %s╬\\Rd,%s╬r", kind, sym, c.elem_sub);
+    Doc_Printf(c.out, " = %s╬\\Rd,%d╬r", sym, gi);
+    Doc_Printf(c.out, "╬H");
+    if (min > 0) {
+        Doc_Printf(c.out, " = %.1lf kN\n", min * 0.001);
+        return;
+    }
+    const double r = v[gi - 1];
+    if (r > -0.001)
+        Doc_Printf(c.out, " = %.1lf kN", r * 0.001);
+    else
+        Doc_Printf(c.out, " nicht ermittelbar");
+    Doc_Printf(c.out, "  %s\n", Nachweis_Verdict(c.out, false));
 }
 
 double Nt_Top_Edge(const Cap_State &c, bool notch)
@@ -630,7 +753,9 @@ void Shear_Phase(Cap_State &c, bool any_loaded)
         }
         const double V_pl = Plate_Calc_Shear_Resistance(c.f_y, 0, c.t, c.h, 0, g.gamma.gamma_M0, 0,
                                                         c.P ? c.out : nullptr, c.detail, "h");
-        int k = Add_V(c, c.n_legs * V_pl / c.f_eccs);
+        // A hollow secondary beam has no legs: the element's own checks do not apply.
+        const bool legs = c.n_legs > 0;
+        int k = Add_V(c, c.n_legs * V_pl / c.f_eccs, legs);
         Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], nullptr);
         if (c.P) {
             Doc_End_Paragraph(c.out);
@@ -639,14 +764,13 @@ void Shear_Phase(Cap_State &c, bool any_loaded)
         const double V_u =
             Plate_Calc_Shear_Resistance(0, c.f_u, c.t, 0, c.h - s.nt_rows * c.d0, 0, g.gamma.gamma_M2,
                                         c.P ? c.out : nullptr, c.detail, "h");
-        k = Add_V(c, c.n_legs * V_u);
+        k = Add_V(c, c.n_legs * V_u, legs);
         Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], nullptr);
     }
 
     // d. Block tearing of the element.
     if (open && any_loaded && s.nt_rows >= 1 && s.nt_cols >= 1) {
-        double b_net = s.nt_edge_x - c.d0 / 2;
-        for (int i = 0; i + 1 < s.nt_cols; ++i) b_net += s.nt_pitch_x[i] - c.d0;
+        const double b_net = Element_Shear_Length(c);
         const double h_r = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
         double h_net = std::fmin(s.nt_edge_z, h_r) - c.d0 / 2;
         for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - c.d0;
@@ -812,7 +936,7 @@ void Shear_Phase(Cap_State &c, bool any_loaded)
                                                     c.f_y, g.gamma.gamma_M0);
             v6 = c.n_legs * Vb;
         }
-        const int k6 = Add_V(c, v6);
+        const int k6 = Add_V(c, v6, c.n_legs > 0);
         Total_Line(c, "Querkrafttragfähigkeit", "V", k6, v6, nullptr);
         if (c.hollow) {
             Heading0(c, "Anschluss des Hohlprofils");
@@ -833,7 +957,7 @@ void Shear_Phase(Cap_State &c, bool any_loaded)
                 Doc_Printf(c.out, "%sBeulen ist gesondert zu untersuchen %s\n", P0(), Doc_Get_Mark_Violet());
             v7 = INF_RD;
         }
-        const int k7 = Add_V(c, v7);
+        const int k7 = Add_V(c, v7, c.n_legs > 0);
         char f[40];
         std::snprintf(f, sizeof f, " = V╬\\Rd,%d╬r", k6);
         if (c.P) {
@@ -1068,6 +1192,44 @@ void Normal_Bearing(Cap_State &c, const Bearing_Geom &bg, double H, double V, do
     Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, c.detail > 1 ? f : nullptr);
 }
 
+// The normal-force entry of the governing block of a plate, times the legs.
+void Add_Block_Tearing(Cap_State &c, const Tear_Plate &p)
+{
+    double v = 0;
+    if (!Normal_Block_Tearing(c, p, &v)) return;
+    const int k = Add_N(c, c.n_legs * v);
+    char f[40];
+    std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
+    Total_Line(c, "Normalkrafttragfähigkeit", "N", k, c.n_legs * v, c.n_legs == 2 ? f : nullptr);
+}
+
+// Bending of n_b plates t x h from the eccentricities e_z and e_y of N (either
+// one 0.001 or more). A section resistance below 0.001 means there is no
+// bending to check: no entry then.
+void Normal_Bending(Cap_State &c, const char *name, double t, double h, double e_z, double e_y, double f_y,
+                    int n_b)
+{
+    if (!(std::fabs(e_z) > 0.001 || std::fabs(e_y) > 0.001)) return;
+    Heading0(c, "%s mit Biegung", name);
+    if (c.P) {
+        Doc_Printf(c.out, "%s╬SNachweis", P0());
+        if (std::fabs(e_y) > 0.001)
+            Doc_Printf(c.out, " einschl. Exzentrizitätsmoment infolge e╬\\y╬r╬S = %.1lf mm", e_y);
+        Doc_Printf(c.out, "\n");
+    }
+    const double nr = n_b * Hinge_Calc_Section_Normal_Resistance(c.P ? c.out : nullptr, c.detail, c.explain,
+                                                                 t * h, t * h * h / 6, e_z, t * t * h / 6,
+                                                                 e_y, f_y, c.g->gamma.gamma_M0);
+    if (nr < 0.001) {
+        if (c.P) Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
+        return;
+    }
+    const int k = Add_N(c, nr);
+    char f[40];
+    std::snprintf(f, sizeof f, " = %d%sN╬\\Rd╬r", n_b, X());
+    Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, n_b == 2 ? f : nullptr);
+}
+
 void Normal_Phase(Cap_State &c)
 {
     Hinge_Side_Rec &s = *c.s;
@@ -1172,48 +1334,19 @@ void Normal_Phase(Cap_State &c)
     }
 
     // 8. Block tearing of the element.
-    if (!c.eccs && open && !comp && s.nt_rows >= 1 && s.nt_cols >= 1) {
-        const double e_t = s.nt_edge_z, e_b = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
-        const bool centric = std::fabs(e_t - e_b) <= 0.1;
-        const double start = centric ? 0.0 : std::fmin(e_t, e_b) - c.d0 / 2;
-        if (!(centric && s.nt_rows == 1)) {
-            double h_net = start;
-            for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - c.d0;
-            double b_net = s.nt_edge_x - c.d0 / 2;
-            for (int i = 0; i + 1 < s.nt_cols; ++i) b_net += s.nt_pitch_x[i] - c.d0;
-            const double v = Block_Tearing(c, c.elem_name, "t╬\\p╬r", centric, c.t, h_net, b_net, "h╬\\net╬r",
-                                           "b╬\\net╬r", c.f_y, c.f_u, centric ? 2 : 1);
-            const int k = Add_N(c, c.n_legs * v);
-            std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
-            Total_Line(c, "Normalkrafttragfähigkeit", "N", k, c.n_legs * v, c.n_legs == 2 ? f : nullptr);
-        }
+    if (!c.eccs && open && !comp) {
+        const double e_b = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
+        const Tear_Plate p{c.elem_name, "t╬\\p╬r",   c.t, c.f_y, c.f_u,
+                           true,        s.nt_edge_z, e_b, c.d0,  Element_Shear_Length(c)};
+        Add_Block_Tearing(c, p);
     }
 
     // 9. Bending of the element from the eccentricity of N.
     {
-        const int n_b = c.fin ? 1 : 2;
         const double e_z = s.nt_section.z_s - s.overhang_top - c.h / 2;
         double e_y = open ? (c.t + s.nt_section.t_w) / 2 : 0.0;
         if (g.no_ecc_y) e_y = 0;
-        if (std::fabs(e_z) > 0.001 || std::fabs(e_y) > 0.001) {
-            Heading0(c, "%s mit Biegung", c.elem_name);
-            if (c.P) {
-                Doc_Printf(c.out, "%s╬SNachweis", P0());
-                if (std::fabs(e_y) > 0.001)
-                    Doc_Printf(c.out, " einschl. Exzentrizitätsmoment infolge e╬\\y╬r╬S = %.1lf mm", e_y);
-                Doc_Printf(c.out, "\n");
-            }
-            const double nr = n_b * Hinge_Calc_Section_Normal_Resistance(
-                                        o, c.detail, c.explain, c.t * c.h, c.t * c.h * c.h / 6, e_z,
-                                        c.t * c.t * c.h / 6, e_y, c.f_y, g.gamma.gamma_M0);
-            if (nr < 0.001) {
-                if (c.P) Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
-            } else {
-                const int k = Add_N(c, nr);
-                std::snprintf(f, sizeof f, " = %d%sN╬\\Rd╬r", 2, X());
-                Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, n_b == 2 ? f : nullptr);
-            }
-        }
+        Normal_Bending(c, c.elem_name, c.t, c.h, e_z, e_y, c.f_y, c.fin ? 1 : 2);
     }
 
     if (open) {
@@ -1248,7 +1381,7 @@ void Normal_Phase(Cap_State &c)
         }
 
         // 12. Block tearing of the web, then its bending.
-        if (!c.eccs && !comp && s.nt_rows >= 1 && s.nt_cols >= 1) {
+        if (!c.eccs && !comp) {
             const Bolt_Rec &bt = s.nt_bolt;
             const int kind = bt.kind_of_hole;
             const double allow = bt.extra_clearance;
@@ -1256,45 +1389,20 @@ void Normal_Phase(Cap_State &c)
             const double d_h = (kind == 2 || kind == 4)   ? c.d0 + allow
                                : (kind == 3 || kind == 5) ? c.d0
                                                           : d_v;
-            bool centric = true;
-            double start = 0;
-            if (c.fin && flat) {
-                const double top = s.overhang_top + s.nt_edge_z;
-                const double bottom = nt.h - top - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
-                centric = std::fabs(top - bottom) <= 0.1;
-                if (!centric) start = std::fmin(top, bottom) - d_v / 2;
-            }
-            if (!(centric && s.nt_rows == 1)) {
-                double h_net = start;
-                for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - d_v;
-                const double b_net = c.b - s.gap_s - s.nt_edge_x - (s.nt_cols - 0.5) * d_h;
-                const double v =
-                    Block_Tearing(c, c.nt_name, "t╬\\w╬r", centric, nt.t_w, h_net, b_net, "h╬\\net╬r",
-                                  "b╬\\net╬r", nt.matl.f_y, nt.matl.f_u, centric ? 2 : 1);
-                const int k = Add_N(c, c.n_legs * v);
-                std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
-                Total_Line(c, "Normalkrafttragfähigkeit", "N", k, c.n_legs * v, c.n_legs == 2 ? f : nullptr);
-            }
+            // A flat secondary beam under a fin plate has free edges; a beam's web has none.
+            const bool edges = c.fin && flat;
+            const double top = s.overhang_top + s.nt_edge_z;
+            const Tear_Plate p{c.nt_name,   "t╬\\w╬r",
+                               nt.t_w,      nt.matl.f_y,
+                               nt.matl.f_u, edges,
+                               top,         nt.h - top - Sum_Pitches(s.nt_pitch_z, s.nt_rows),
+                               d_v,         c.b - s.gap_s - s.nt_edge_x - (s.nt_cols - 0.5) * d_h};
+            Add_Block_Tearing(c, p);
         }
         if (c.fin && flat) {
             const double e_z = nt.z_s - s.overhang_top - c.h / 2;
             const double e_y = g.no_ecc_y ? 0.0 : (c.t + nt.t_w) / 2;
-            if (std::fabs(e_z) > 0.001 || std::fabs(e_y) > 0.001) {
-                Heading0(c, "%s mit Biegung", c.nt_name);
-                if (c.P) {
-                    Doc_Printf(c.out, "%s╬SNachweis", P0());
-                    if (std::fabs(e_y) > 0.001)
-                        Doc_Printf(c.out, " einschl. Exzentrizitätsmoment infolge e╬\\y╬r╬S = %.1lf mm", e_y);
-                    Doc_Printf(c.out, "\n");
-                }
-                const double nr = Hinge_Calc_Section_Normal_Resistance(
-                    o, c.detail, c.explain, nt.t_w * nt.h, nt.t_w * nt.h * nt.h / 6, e_z,
-                    nt.t_w * nt.t_w * nt.h / 6, e_y, nt.matl.f_y, g.gamma.gamma_M0);
-                if (nr < 0.001 && c.P)
-                    Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
-                const int k = Add_N(c, nr);
-                Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, nullptr);
-            }
+            Normal_Bending(c, c.nt_name, nt.t_w, nt.h, e_z, e_y, nt.matl.f_y, 1);
         }
     }
 
@@ -1309,16 +1417,8 @@ void Normal_Phase(Cap_State &c)
         return;
     }
     int gi = 0;
-    s.cap_n_rd = List_Min(c.N_Rd, &gi);
-    if (c.P && gi) {
-        Doc_Add_Space(0.3);
-        Doc_Printf(c.out, "%s", P0());
-        Doc_Printf(c.out, "╬H");
-        Doc_Printf(c.out, "%stragfähigkeit: min N╬\\Rd,%s╬r", comp ? "Druck" : "Normalkraft", c.elem_sub);
-        Doc_Printf(c.out, " = N╬\\Rd,%d╬r", gi);
-        Doc_Printf(c.out, "╬H");
-        Doc_Printf(c.out, " = %.1lf kN\n", s.cap_n_rd * 0.001);
-    }
+    s.cap_n_rd = List_Min(c.N_Rd, {}, &gi);
+    Print_Min_Line(c, comp ? "Druck" : "Normalkraft", "N", gi, c.N_Rd, s.cap_n_rd);
 }
 
 } // namespace
@@ -1459,17 +1559,10 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
             s.cap_v_rd = 0;
         } else {
             int gi = 0;
-            s.cap_v_rd = List_Min(c.V_Rd, &gi);
-            if (c.P && gi) {
-                Doc_Add_Space(0.3);
-                Doc_Printf(out, "%s", P0());
-                Doc_Printf(out, "╬H");
-                Doc_Printf(out, "Querkrafttragfähigkeit: min V╬\\Rd,%s╬r", c.elem_sub);
-                Doc_Printf(out, " = V╬\\Rd,%d╬r", gi);
-                Doc_Printf(out, "╬H");
-                Doc_Printf(out, " = %.1lf kN\n", s.cap_v_rd * 0.001);
-            }
-            if (c.fin && c.eccs && Plastic_Redistribution(c, gi)) return finish(1);
+            s.cap_v_rd = List_Min(c.V_Rd, c.V_na, &gi);
+            Print_Min_Line(c, "Querkraft", "V", gi, c.V_Rd, s.cap_v_rd);
+            // A side without a shear resistance fails already; there is nothing to redistribute.
+            if (c.fin && c.eccs && s.cap_v_rd > 0 && Plastic_Redistribution(c, gi)) return finish(1);
         }
     }
 

@@ -15,6 +15,7 @@
 #include "testutil.h"
 
 using testutil::Contains;
+using testutil::Count;
 using testutil::Doc_Capture;
 
 namespace {
@@ -65,8 +66,11 @@ TEST_F(HingeFinPlate, TensionOneRowTwoColumns)
     //   k1 = min(2.8·150/22-1.7, 2.5) = 2.5, F_b = 2.5·0.6061·360·20·20/1.25 = 174.55 kN,
     //   U = 75/174.55, N_Rd,2 = 150/U = 2·174.55 = 349.09 kN
     // 3 tension: N_pl = 300·20·235 = 1410.0 kN < N_u = 0.9·278·20·360/1.25 = 1441.15 kN
-    // 4 single-lap bending, e_y = (20+20)/2 = 20 mm: N = 235/(1/6000 + 20/20000) = 201.43 kN
-    // then the same three for the wider plate; the bolts govern: 188.16 kN
+    // 4 block tearing, one row in the middle: no block between rows, the plate tears out on one
+    //   side of the row (eq. 3.9, the group lies on the line of N): A_nt = 20·(150-11) = 2780 mm²,
+    //   A_nv = 20·(40-11+70-22) = 1540 mm²: 360·2780/1.25 + 235·1540/√3 = 800.64 + 208.94 = 1009.58 kN
+    // 5 single-lap bending, e_y = (20+20)/2 = 20 mm: N = 235/(1/6000 + 20/20000) = 201.43 kN
+    // then the same four for the wider plate; the bolts govern: 188.16 kN
     e.n_ed[HINGE_RIGHT] = 150e3;
     Doc_Capture doc;
     ASSERT_EQ(Run(doc.stream()), 0);
@@ -81,11 +85,16 @@ TEST_F(HingeFinPlate, TensionOneRowTwoColumns)
     EXPECT_TRUE(Contains(t, "N╬\\pl,Rd╬r = (A╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 1410.00 kN")) << t;
     EXPECT_TRUE(Contains(t, "N╬\\u,Rd╬r = (0.9╬/.╬rA╬\\net╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 1441.15 kN")) << t;
     EXPECT_TRUE(Contains(t, "N╬\\Rd,3╬r = 1410.0 kN\n")) << t;
-    EXPECT_TRUE(Contains(t, "N╬\\Rd,4╬r = 201.4 kN\n")) << t;
-    // the wider plate: bearing 5, tension 6, bending 7 (its block tearing needs two rows)
-    EXPECT_TRUE(Contains(t, "N╬\\Rd,5╬r = N╬\\1,Ed╬r / max U╬\\i╬r = 349.1 kN\n")) << t;
-    EXPECT_TRUE(Contains(t, "N╬\\Rd,6╬r = 1410.0 kN\n")) << t;
-    EXPECT_TRUE(Contains(t, "N╬\\Rd,7╬r = 201.4 kN\n")) << t;
+    EXPECT_TRUE(Contains(t, "Anschlussblech mit Zug und Schub (Blockversagen, einseitig oben)")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,4╬r = 1009.6 kN\n")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,5╬r = 201.4 kN\n")) << t;
+    // the wider plate: bearing 6, tension 7, block tearing 8 (its shear plane from its end:
+    // 150 - 40 - 1.5·22 = 77 mm, the same block), bending 9
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,6╬r = N╬\\1,Ed╬r / max U╬\\i╬r = 349.1 kN\n")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,7╬r = 1410.0 kN\n")) << t;
+    EXPECT_TRUE(Contains(t, "Nebenträger mit Zug und Schub (Blockversagen, einseitig oben)")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,8╬r = 1009.6 kN\n")) << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,9╬r = 201.4 kN\n")) << t;
     EXPECT_TRUE(Contains(t, "Normalkrafttragfähigkeit: min N╬\\Rd,p╬r = N╬\\Rd,1╬r╬H = 188.2 kN\n")) << t;
 }
 
@@ -105,25 +114,131 @@ TEST_F(HingeFinPlate, LongJointReducesTheBolts)
     EXPECT_NEAR(e.u_normal[HINGE_RIGHT], 50.0 / (0.9525 * 94.08), 2e-4);
 }
 
-TEST_F(HingeFinPlate, TwoRowsAddBlockTearing)
+// Block tearing of the plate in tension (EN 1993-1-8 3.10.2, Figure 3.8): every block the grid
+// forms, the smallest governs and only it is printed. Two columns at 40 + 70 from the plate's
+// end give one shear plane of l_v = 40 - 11 + 70 - 22 = 77 mm, A_v = 20·77 = 1540 mm²,
+// 235·1540/√3 = 208.94 kN; the tension planes end at the holes (d0 = 22).
+struct Tear_Case {
+    const char *what;
+    double edge_z, pitch_z; // two rows in the 300 mm plate
+    const char *pattern;
+    const char *zug, *schub; // the lines of the governing block
+    double n_rd;             // kN, the element's entry N_Rd,4
+};
+
+TEST_F(HingeFinPlate, BlockTearingTakesTheSmallestBlock)
 {
-    // rows at 100 and 200 mm (centric): block tearing of the plate with
-    // A_nt = 20·(100-22) = 1560 mm², a shear plane along each row (EN 1993-1-8 Figure 3.8):
-    // A_nv = 2·20·(40-11+70-22) = 3080 mm²:
-    // V_eff = 360·1560/1.25 + 235·3080/(√3·1.0) = 449.28 + 417.88 = 867.16 kN
-    s.nt_rows = 2, s.nt_edge_z = 100, s.nt_pitch_z[0] = 100;
-    e.n_ed[HINGE_RIGHT] = 300e3;
+    const Tear_Case cases[] = {
+        // rows at 100 and 200: between the rows A_nt = 20·(100-22) = 1560 mm², a shear plane
+        // along each row: 360·1560/1.25 + 2·208.94 = 449.28 + 417.88 = 867.16 kN (the strips:
+        // 20·(89+89) = 3560 mm², 1443.16 kN; one side: 20·(89+78) = 3340 mm², 1170.86 kN)
+        {"narrow pitch", 100, 100, "Mittelblock",
+         "Zug: A╬\\nt╬r = t╬\\p╬r╬/.╬rh╬\\net╬r = 15.60 cm²,  h╬\\net╬r = 78.0 mm",
+         "Schub: A╬\\nv╬r = 2╬/.╬rt╬\\p╬r╬/.╬rb╬\\net╬r = 30.80 cm²,  b╬\\net╬r = 77.0 mm", 867.2},
+        // rows at 30 and 270: the two edge strips, A_nt = 20·(19+19) = 760 mm²:
+        // 360·760/1.25 + 2·208.94 = 218.88 + 417.88 = 636.76 kN (between the rows
+        // 20·218 = 4360 mm², 1673.56 kN; one side 20·(19+218) = 4740 mm², 1574.06 kN)
+        {"wide pitch", 30, 240, "Randstreifen",
+         "Zug: A╬\\nt╬r = t╬\\p╬r╬/.╬rh╬\\net╬r = 7.60 cm²,  h╬\\net╬r = 38.0 mm",
+         "Schub: A╬\\nv╬r = 2╬/.╬rt╬\\p╬r╬/.╬rb╬\\net╬r = 30.80 cm²,  b╬\\net╬r = 77.0 mm", 636.8},
+        // rows at 40 and 140, the group off the middle (e_b = 160): eq. 3.10 with half the tension
+        // for every block; towards the top A_nt = 20·(29+78) = 2140 mm²:
+        // 0.5·360·2140/1.25 + 208.94 = 308.16 + 208.94 = 517.10 kN (between the rows
+        // 224.64 + 417.88 = 642.52 kN, the strips 20·(29+149): 512.64 + 417.88 = 930.52 kN,
+        // towards the bottom 20·(149+78): 653.76 + 208.94 = 862.70 kN)
+        {"group off the middle", 40, 100, "einseitig oben",
+         "Zug: A╬\\nt╬r = t╬\\p╬r╬/.╬rh╬\\net╬r = 21.40 cm²,  h╬\\net╬r = 107.0 mm",
+         "Schub: A╬\\nv╬r = t╬\\p╬r╬/.╬rb╬\\net╬r = 15.40 cm²,  b╬\\net╬r = 77.0 mm", 517.1},
+    };
+    for (const Tear_Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        e = Hinge_Result_Tab{};
+        s.nt_rows = 2, s.nt_edge_z = k.edge_z, s.nt_pitch_z[0] = k.pitch_z;
+        e.n_ed[HINGE_RIGHT] = 300e3;
+        Doc_Capture doc;
+        ASSERT_EQ(Run(doc.stream()), 0);
+        const std::string t = doc.text();
+        EXPECT_TRUE(
+            Contains(t, std::string("Anschlussblech mit Zug und Schub (Blockversagen, ") + k.pattern + ")"))
+            << t;
+        EXPECT_TRUE(Contains(t, k.zug)) << t;
+        EXPECT_TRUE(Contains(t, k.schub)) << t;
+        char line[40];
+        std::snprintf(line, sizeof line, "N╬\\Rd,4╬r = %.1lf kN\n", k.n_rd);
+        EXPECT_TRUE(Contains(t, line)) << t;
+        // only the governing block is printed, once for each plate
+        EXPECT_EQ(Count(t, "(Blockversagen"), 2) << t;
+    }
+}
+
+TEST_F(HingeFinPlate, WideLapSpliceTearsOutItsEdgeStrips)
+{
+    // Two plates 15 x 250 S235, 2 x 2 bolts M22 10.9 with the shank in the shear plane (d0 = 24),
+    // e1 = 60, p1 = 80, e2 = 35, p2 = 180, overlap 200, the eccentricity neglected, N = 680 kN.
+    s.nt_section.h = 250, s.nt_section.t_w = 15;
+    ASSERT_EQ(Xsect_Complete(&s.nt_section, nullptr, 0, ""), 0);
+    s.fin_plate.t = 15, s.fin_plate.b = 250, s.fin_plate.l = 200;
+    s.nt_bolt.class_index = 6; // 10.9
+    s.nt_bolt.size_index = 7;  // M22
+    s.nt_bolt.d = 22, s.nt_bolt.delta_d = 2;
+    s.nt_bolt.area = 121 * M_PI, s.nt_bolt.area_s = 303;
+    s.nt_bolt_print_flag = 0; // the shank in the shear plane
+    s.nt_rows = 2, s.nt_edge_z = 35, s.nt_pitch_z[0] = 180;
+    s.nt_cols = 2, s.nt_edge_x = 60, s.nt_pitch_x[0] = 80;
+    g.no_ecc_y = 1;
+    e.n_ed[HINGE_RIGHT] = 680e3;
     Doc_Capture doc;
     ASSERT_EQ(Run(doc.stream()), 0);
     const std::string t = doc.text();
-    EXPECT_TRUE(Contains(t, "Anschlussblech mit Zug und Schub (Blockversagen)")) << t;
-    EXPECT_TRUE(Contains(t, "Schub: A╬\\nv╬r = 2╬/.╬rt╬\\p╬r╬/.╬rb╬\\net╬r = 30.80 cm²")) << t;
-    EXPECT_TRUE(Contains(t, "N╬\\Rd,4╬r = 867.2 kN\n")) << t;
-    // 4 bolts: N_Rd,1 = 4·94.08 = 376.32 kN; the single-lap bending (201.43 kN) governs
-    EXPECT_TRUE(Contains(t, "N╬\\Rd,1╬r = N╬\\1,Ed╬r / max U╬\\i╬r = 376.3 kN\n")) << t;
-    EXPECT_NEAR(s.cap_n_rd, 201428.6, 0.1);
-    // tension of the net section with two holes: N_u = 0.9·(300-44)·20·360/1.25 = 1327.10 kN < N_pl
-    EXPECT_TRUE(Contains(t, "N╬\\Rd,3╬r = 1327.1 kN\n")) << t;
+    // 1 bolts: F_v,Rd = 0.6·1000·380.133/1.25 = 182.464 kN, 4·182.464 = 729.855 kN (U = 0.932, which
+    //   governed while only the block between the rows was formed)
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,1╬r = N╬\\1,Ed╬r / max U╬\\i╬r = 729.9 kN\n")) << t;
+    // 4 the edge strips: A_nt = 15·(35 - 12 + 35 - 12) = 690 mm², 360·690/1.25 = 198.72 kN;
+    //   A_nv = 2·15·(60 + 80 - 1.5·24) = 3120 mm², 235·3120/√3 = 423.31 kN; V_eff = 622.03 kN
+    //   (between the rows 15·(180-24) = 2340 mm²: 673.92 + 423.31 = 1097.23 kN; one side
+    //   15·(23 + 156) = 2685 mm²: 773.28 + 211.65 = 984.93 kN)
+    EXPECT_TRUE(Contains(t, "Anschlussblech mit Zug und Schub (Blockversagen, Randstreifen)")) << t;
+    EXPECT_TRUE(Contains(t, "Zug: A╬\\nt╬r = t╬\\p╬r╬/.╬rh╬\\net╬r = 6.90 cm²,  h╬\\net╬r = 46.0 mm\n")) << t;
+    EXPECT_TRUE(
+        Contains(t, "Schub: A╬\\nv╬r = 2╬/.╬rt╬\\p╬r╬/.╬rb╬\\net╬r = 31.20 cm²,  b╬\\net╬r = 104.0 mm\n"))
+        << t;
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,4╬r = 622.0 kN\n")) << t;
+    // the other plate tears out the same strips: its shear planes run 200 - 60 - 1.5·24 = 104 mm
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,7╬r = 622.0 kN\n")) << t;
+    EXPECT_NEAR(s.cap_n_rd, 622030.0, 10.0);
+    EXPECT_TRUE(Contains(t, "Normalkrafttragfähigkeit: min N╬\\Rd,p╬r = N╬\\Rd,4╬r╬H = 622.0 kN\n")) << t;
+    // U = 680/622.03 = 1.093: the connection does not carry the load
+    EXPECT_NEAR(680e3 / s.cap_n_rd, 1.0932, 1e-4);
+}
+
+TEST_F(HingeFinPlate, ZeroResistanceFailsTheSide)
+{
+    // gamma_M0 = 0 leaves the block tearing at 0 kN: the side has no resistance then, and the
+    // 0 may not drop out of the minimum to let the other checks pass
+    g.gamma.gamma_M0 = 0;
+    e.n_ed[HINGE_RIGHT] = 150e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Run(doc.stream()), 0);
+    const std::string t = doc.text();
+    EXPECT_TRUE(Contains(t, "N╬\\Rd,4╬r = 0.0 kN\n")) << t;
+    EXPECT_LT(s.cap_n_rd, 0.0);
+    const size_t min_line = t.find("Normalkrafttragfähigkeit: min N╬\\Rd,p╬r = N╬\\Rd,4╬r╬H = 0.0 kN  ");
+    ASSERT_NE(min_line, std::string::npos) << t;
+    EXPECT_NE(t.find("nicht ok !!", min_line), std::string::npos) << t;
+}
+
+TEST_F(HingeFinPlate, ChecksOfLegsAHollowBeamLacksDoNotFailIt)
+{
+    // a fin plate on a hollow secondary beam under the ECCS method: the element's gross and net
+    // shear count its legs, and there are none (0 kN each); those entries do not apply and may not
+    // fail the side as a computed resistance of 0 would
+    s.nt_section.type = XSECT_RHS;
+    g.method = 1;
+    e.vz_ed[HINGE_RIGHT] = 50e3;
+    Doc_Capture doc;
+    ASSERT_EQ(Run(doc.stream()), 0);
+    EXPECT_TRUE(Contains(doc.text(), "V╬\\Rd,1╬r = 0.0 kN\n")) << doc.text();
+    EXPECT_GT(s.cap_v_rd, 0.0);
 }
 
 TEST_F(HingeFinPlate, CompressionUsesTheGrossPlate)

@@ -24,8 +24,11 @@ TEST_F(Type0_Capacity, NetSectionOfTheFinPlateGovernsWithoutEccentricity)
 {
     // bolts 6·0.6·1000·314.2/1.25 = 904.8 kN; bearing 6·174.55 = 1047.3 kN;
     // fin plate N_pl = 140·20·235 = 658.0 kN, N_u = 0.9·(140-2·22)·20·360/1.25 = 497.66 kN;
-    // block tearing of the centric group (a shear plane along the top and the bottom row):
-    // 360·20·48/1.25 + 235·2·20·145/√3 = 276.5 + 787.0 = 1063.4 kN; the wider plate is stronger.
+    // block tearing of the fin plate, the smallest block: torn out on one side, from the top edge
+    // across both rows, one shear plane of 40 + 160 - 2.5·22 = 145 mm (eq. 3.9, the group in the
+    // middle): 360·20·(24 + 48)/1.25 + 235·20·145/√3 = 414.72 + 393.46 = 808.2 kN (between the
+    // rows and the two edge strips both 360·20·48/1.25 + 235·2·20·145/√3 = 1063.4 kN); the
+    // wider plate is stronger.
     // U = 400 / 497.66 = 0.804
     rec.neglect_eccentricity = 1;
     Set_Loads({400e3});
@@ -35,7 +38,9 @@ TEST_F(Type0_Capacity, NetSectionOfTheFinPlateGovernsWithoutEccentricity)
     EXPECT_NE(doc.find("N╬\\u,Rd╬r = (0.9╬/.╬rA╬\\net╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 497.66 kN"),
               std::string::npos);
     EXPECT_EQ(doc.find("mit Biegung"), std::string::npos);
-    EXPECT_NE(doc.find("= 1063.4 kN"), std::string::npos);
+    EXPECT_NE(doc.find("Anschlussblech mit Zug und Schub (Blockversagen, einseitig oben)"),
+              std::string::npos);
+    EXPECT_NE(doc.find("N╬\\Rd,4╬r = 808.2 kN"), std::string::npos);
 }
 
 TEST_F(Type0_Capacity, SingleLapBendingGovernsWithItsEccentricity)

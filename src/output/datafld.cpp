@@ -5,6 +5,7 @@
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <climits>
@@ -505,8 +506,7 @@ int Util_Read_Int(FILE *stream, int *value)
         return 0;
     }
     // Character by character otherwise, as "%d" reads: white space, a sign,
-    // then every digit. The value is what strtol makes of the digits (held
-    // at the limits of a long) taken into an int, as fscanf stores it.
+    // then every digit. A number beyond an int is read and refused.
     int c;
     do c = getc_unlocked(stream);
     while (Is_Space(c));
@@ -516,16 +516,13 @@ int Util_Read_Int(FILE *stream, int *value)
         if (c != EOF) std::ungetc(c, stream);
         return 1;
     }
-    const unsigned long long beyond = static_cast<unsigned long long>(LONG_MAX) + 1;
-    unsigned long long m = 0;
-    for (; Is_Digit(c); c = getc_unlocked(stream)) m = m > beyond / 10 ? beyond + 1 : m * 10 + (c - '0');
+    // The magnitude, held at one beyond the largest an int allows.
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    long long m = 0;
+    for (; Is_Digit(c); c = getc_unlocked(stream)) m = std::min(m * 10 + (c - '0'), limit + 1);
     if (c != EOF) std::ungetc(c, stream);
-    long l;
-    if (negative)
-        l = m >= beyond ? LONG_MIN : -static_cast<long>(m);
-    else
-        l = m >= beyond ? LONG_MAX : static_cast<long>(m);
-    *value = static_cast<int>(l);
+    if (m > limit) return 2;
+    *value = static_cast<int>(negative ? -m : m);
     return 0;
 }
 

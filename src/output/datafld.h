@@ -50,7 +50,11 @@ int Util_Copy_Trim_Pad(const char *source, char *target, int size, int flags); /
 // ("1e400"). The number ends at white space or at a character that cannot
 // belong to it (";", "«"); on failure *value keeps what it held.
 // Util_Parse_Finite does the same on a text and sets *end after the number.
-// Util_Read_Int reads "%d" (0 read, 1 not).
+// Util_Read_Int reads an integer as "%d" does (white space, a sign, the
+// digits): 0 and the value when it fits an int; 1 when no digit follows (not
+// read); 2 when the digits are read but the number lies beyond an int
+// ("2147483648", "-2147483649"), which "%d" would wrap into another number;
+// on failure *value keeps what it held.
 [[nodiscard]] int Util_Read_Finite(FILE *stream, double *value);
 [[nodiscard]] int Util_Parse_Finite(const char *text, const char **end, double *value);
 [[nodiscard]] int Util_Read_Int(FILE *stream, int *value);

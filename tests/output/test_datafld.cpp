@@ -385,16 +385,13 @@ TEST(DataFileStream, SeeksOfAReadStreamStandWhereFseekWould)
 }
 
 // An integer is read as fscanf's "%d" reads it: the same value, the same
-// result and the same rest of the stream.
+// result and the same rest of the stream, as long as the number fits an int.
 TEST(DataFileStream, IntegersAsFscanfReadsThem)
 {
-    for (const char *text :
-         {"12 x", "  -7\n", "+5a", "0x10", "007;", "999999999 ", "1234567890 ", "-2147483648\n", "2147483647",
-          "-", "+ 1", "abc", "", "  ", "\n\t 42",
-          // at the end of the file, longer than nine digits, beyond an int and a long
-          "\v\f-12", "+", "-x", "0012345678901", "3000000000", "-3000000000 ", "4294967297",
-          "9223372036854775807", "9223372036854775808", "-9223372036854775808", "-9223372036854775809",
-          "99999999999999999999999", "-99999999999999999999999"}) {
+    for (const char *text : {"12 x", "  -7\n", "+5a", "0x10", "007;", "999999999 ", "1234567890 ",
+                             "-2147483648\n", "2147483647", "-", "+ 1", "abc", "", "  ", "\n\t 42",
+                             // at the end of the file, longer than nine digits
+                             "\v\f-12", "+", "-x", "00123456789", "-0002147483648"}) {
         Input ours(text), library(text);
         int v = -1, w = -1;
         const int expected = std::fscanf(library.f, "%d", &w) == 1 ? 0 : 1;
@@ -403,6 +400,32 @@ TEST(DataFileStream, IntegersAsFscanfReadsThem)
         EXPECT_EQ(ours.rest(), library.rest()) << text;
         EXPECT_EQ(std::feof(ours.f) != 0, std::feof(library.f) != 0) << text;
     }
+}
+
+// A number beyond an int is read as "%d" reads it, but refused (2) instead of
+// wrapped into another number (2147483648 would be read as -2147483648, a
+// bolt count that overflows the first arithmetic done with it).
+TEST(DataFileStream, IntegersBeyondAnIntAreRefused)
+{
+    for (const char *text :
+         {"2147483648", "2147483648 7", "0012345678901", "-2147483649\n", "3000000000", "-3000000000 ",
+          "4294967297", "4294967296 ", "9223372036854775807", "9223372036854775808", "-9223372036854775809",
+          "99999999999999999999999", "-99999999999999999999999;"}) {
+        Input ours(text), library(text);
+        int v = -1, w = -1;
+        (void)std::fscanf(library.f, "%d", &w);
+        EXPECT_EQ(Util_Read_Int(ours.f, &v), 2) << text;
+        EXPECT_EQ(v, -1) << text;                       // kept
+        EXPECT_EQ(ours.rest(), library.rest()) << text; // the digits are read
+    }
+    // The field reader counts a refused integer as not read.
+    Input fields("3 2147483648 5");
+    int a = 0, b = 0, c = 0;
+    EXPECT_EQ(Util_Read_Fields(fields.f, &a, &b, &c), 1);
+}
+
+TEST(DataFileStream, TwoIntegersTheSecondEndingTheFile)
+{
     // Two integers, the second ending the file: the stream's buffer ends there.
     Input ours("17 -2000000000"), library("17 -2000000000");
     int v[2] = {}, w[2] = {};

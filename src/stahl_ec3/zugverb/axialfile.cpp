@@ -8,6 +8,7 @@
 #include "stahl_ec3/zugverb/zugverb.h"
 
 #include <cstring>
+#include <string>
 
 int Axial_Write_Record(FILE *file, const Axial_Rec *rec)
 {
@@ -42,14 +43,19 @@ int Axial_Write_Record(FILE *file, const Axial_Rec *rec)
     return std::ferror(file) ? 1 : 0;
 }
 
-int Axial_Read_Record(FILE *file, Axial_Rec *rec)
+int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason)
 {
-    if (!rec) return 1;
+    // Every failure names what could not be read.
+    const auto fail = [reason](const std::string &why) {
+        if (reason) *reason = why;
+        return 1;
+    };
+    if (!rec) return fail("kein Datensatz");
     Axial_Init(rec);
-    if (!file) return 1;
+    if (!file) return fail("keine Datei");
 
     int version = 0;
-    if (Util_Read_Int(file, &version) != 0) return 1;
+    if (Util_Read_Int(file, &version) != 0) return fail("keine Versionsnummer");
     if (version < 0) {
         Axial_Set_Defaults(rec);
         // The defaults are consistent; the check derives the dependent values.
@@ -58,36 +64,45 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec)
     }
     if (!Util_Check_File_Version(version, AXIAL_FILE_VERSION,
                                  import_mode ? FILE_VERSION_IMPORT : FILE_VERSION_INPUT))
-        return 1;
+        return fail("neuere Dateiversion");
 
-    if (Matl_Gamma_Read(file, &rec->partial_factors) != 0 || Matl_Read(file, &rec->material) != 0 ||
-        Bolt_Read(file, &rec->bolt) != 0)
-        return 1;
-    if (Util_Read_Int(file, &rec->thread_in_shear_plane) != 0) return 1;
-    if (Plate_Read(file, &rec->plate_1) != 0 || Plate_Read(file, &rec->plate_2) != 0) return 1;
+    if (Matl_Gamma_Read(file, &rec->partial_factors) != 0) return fail("Teilsicherheitsbeiwerte unlesbar");
+    if (Matl_Read(file, &rec->material) != 0) return fail("Werkstoff unlesbar");
+    if (Bolt_Read(file, &rec->bolt) != 0) return fail("Schraube unlesbar");
+    if (Util_Read_Int(file, &rec->thread_in_shear_plane) != 0) return fail("Scherfuge unlesbar");
+    if (Plate_Read(file, &rec->plate_1) != 0 || Plate_Read(file, &rec->plate_2) != 0)
+        return fail("Bleche unlesbar");
     if (Util_Read_Fields(file, &rec->bolts_along, &rec->bolts_across, &rec->e_x1, &rec->p_x, &rec->e_z1,
                          &rec->p_z, &rec->overlap, &rec->gap) != 8)
-        return 1;
-    if (Util_Read_Fields(file, &rec->a_w, &rec->l_w, &rec->weld_two_sided) != 3) return 1;
+        return fail("Schraubenbild unlesbar");
+    if (Util_Read_Fields(file, &rec->a_w, &rec->l_w, &rec->weld_two_sided) != 3) return fail("Naht unlesbar");
     if (Util_Read_Fields(file, &rec->type, &rec->weld_method, &rec->check_bolt_spacing,
                          &rec->check_weld_length, &rec->neglect_eccentricity) != 5)
-        return 1;
+        return fail("Anschlusstyp und Schalter unlesbar");
+    // Counts the window never writes: refused before anything is computed
+    // from them.
+    if (const std::string counts = Axial_Check_Counts(rec); !counts.empty()) return fail(counts);
 
     int count = 0;
-    if (Util_Read_Int(file, &count) != 0) return 1;
+    if (Util_Read_Int(file, &count) != 0) return fail("Anzahl der Lastkombinationen unlesbar");
     // The count sizes an allocation: a number beyond what a position can hold
-    // is a damaged file, not a request for memory.
-    if (count > AXIAL_MAX_LOADS) return 1;
+    // is a damaged file, not a request for memory; the writer never writes
+    // fewer than one.
+    if (count < 1 || count > AXIAL_MAX_LOADS)
+        return fail("Anzahl der Lastkombinationen " + std::to_string(count) + " nicht zwischen 1 und " +
+                    std::to_string(AXIAL_MAX_LOADS));
     Axial_Alloc_Loads(rec, count);
     for (int i = 0; i < rec->load_count; i++) {
         Axial_Load_Rec *load = &rec->loads[i];
-        if (Util_Read_Text_Field(file, load->name, AXIAL_LOAD_NAME_SIZE)) return 1;
+        if (Util_Read_Text_Field(file, load->name, AXIAL_LOAD_NAME_SIZE) ||
+            Util_Read_Finite(file, &load->N_Ed) != 0)
+            return fail("Lastkombination " + std::to_string(i + 1) + " unlesbar");
         if (!load->name[0]) Axial_Set_Load_Name(load, load->name); // an empty name is " "
-        if (Util_Read_Finite(file, &load->N_Ed) != 0) return 1;
     }
 
-    if (Axial_Read_Output_Options(file, &rec->output_options) != 0) return 1;
-    return Util_Read_Int(file, &rec->auto_calc);
+    if (Axial_Read_Output_Options(file, &rec->output_options) != 0) return fail("Ausgabeoptionen unlesbar");
+    if (Util_Read_Int(file, &rec->auto_calc) != 0) return fail("Schalter der automatischen Berechnung fehlt");
+    return 0;
 }
 
 void Axial_Read_Annex_Name(FILE *file)

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "stahl_ec3/zugverb/axialrec.h"
 
@@ -31,12 +32,14 @@ constexpr int AXIAL_MAX_LOADS = 10000;
 [[nodiscard]] int Axial_Write_Record(FILE *file, const Axial_Rec *rec);
 
 // Reads the record: 0 on success, 1 on any failure (a missing value, a newer
-// version, a failing element block, a load count above AXIAL_MAX_LOADS, a load
-// name longer than 40 characters, a missing auto_calc). The record is first
-// initialised as Axial_Init does and is left as far as it was read. A
+// version, a failing element block, a bolt count or connection type out of
+// range (Axial_Check_Counts), a load count below 1 or above AXIAL_MAX_LOADS, a
+// load name longer than 40 characters, a missing auto_calc). The record is
+// first initialised as Axial_Init does and is left as far as it was read. A
 // negative version gives the defaults (0). Version warnings name the file
-// kind after import_mode (input file or import file).
-[[nodiscard]] int Axial_Read_Record(FILE *file, Axial_Rec *rec);
+// kind after import_mode (input file or import file). On failure, reason (may
+// be null) gets a short plain-ASCII text of what could not be read.
+[[nodiscard]] int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason = nullptr);
 
 // Reads the annex name that follows the record and makes that annex active:
 // the legacy key "ACTIV_NAD_EC2" when the file carries one, else the

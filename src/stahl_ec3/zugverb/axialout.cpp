@@ -236,15 +236,21 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
 
     int inconsistent = Axial_Check_Consistency(rec, nullptr, 0);
 
-    if (Axial_Run_Module(rec, 0) == 0) Input_Pass(rec->type, doc);
+    const int module_refuses = Axial_Run_Module(rec, 0);
+    if (module_refuses == 0) Input_Pass(rec->type, doc);
 
     if (doc) Write_Loads(rec, doc);
 
-    if (inconsistent) {
+    // A module that refuses the input itself states its errors in the second
+    // pass and verifies nothing; the record's own errors stop the
+    // calculation where the module would take the input.
+    if (inconsistent && module_refuses == 0) {
         // Shown in a box only while automatic calculation is off, so that
         // recalculations after every change raise none. Run again to print its
-        // errors; that it fails is known.
+        // errors; that it fails is known. Nothing is verified: an error, not a
+        // utilisation of 0.
         (void)Axial_Check_Consistency(rec, doc, !rec->auto_calc);
+        rec->calc_error = 1;
         return;
     }
 

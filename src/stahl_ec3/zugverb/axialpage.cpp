@@ -35,9 +35,12 @@ namespace {
 // twice.
 bool bolt_in_mask_units = false;
 
-double Overlap_Length(const Axial_Rec *rec)
+// A count of the field as the record takes it: AXIAL_MIN_BOLTS to
+// AXIAL_MAX_BOLTS (the fields' clamp keeps it at least 1); any other value,
+// or one that is no number, keeps the record's count.
+void Take_Count(double value, int *count)
 {
-    return rec->type == AXIAL_TYPE_BOLTED_DIRECT ? rec->overlap : (rec->plate_1.l - rec->gap) * 0.5;
+    if (value >= AXIAL_MIN_BOLTS && value < AXIAL_MAX_BOLTS + 0.5) *count = static_cast<int>(value + 0.1);
 }
 
 } // namespace
@@ -47,7 +50,7 @@ void Axial_Record_To_Mask(Axial_Rec *rec)
     Axial_Mask_Values &m = axial_mask_values;
     m.bolts_along = rec->bolts_along;
     m.bolts_across = rec->bolts_across;
-    m.e_x2 = Overlap_Length(rec) - rec->e_x1 - (rec->bolts_along - 1) * rec->p_x;
+    m.e_x2 = Axial_Overlap_Length(rec) - rec->e_x1 - (rec->bolts_along - 1) * rec->p_x;
     m.e_z2 = rec->plate_1.b - rec->e_z1 - (rec->bolts_across - 1) * rec->p_z;
     m.butt_throat = std::min(rec->plate_1.t, rec->plate_2.t);
     if (!bolt_in_mask_units) Mask_Bolt_Before_Edit(&rec->bolt);
@@ -57,11 +60,8 @@ void Axial_Record_To_Mask(Axial_Rec *rec)
 void Axial_Mask_To_Record(Axial_Rec *rec)
 {
     const Axial_Mask_Values &m = axial_mask_values;
-    // Counts are at least 1 (the fields' clamp); a value that is no number
-    // keeps the record's count.
-    if (m.bolts_along >= 1 && m.bolts_along < 1e6) rec->bolts_along = static_cast<int>(m.bolts_along + 0.1);
-    if (m.bolts_across >= 1 && m.bolts_across < 1e6)
-        rec->bolts_across = static_cast<int>(m.bolts_across + 0.1);
+    Take_Count(m.bolts_along, &rec->bolts_along);
+    Take_Count(m.bolts_across, &rec->bolts_across);
     if (bolt_in_mask_units) (void)Mask_Bolt_After_Edit(&rec->bolt);
     bolt_in_mask_units = false;
 }

@@ -8,7 +8,9 @@
 #include "ui/textfile.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstring>
+#include <string>
 
 Axial_Rec axial_main_rec;
 
@@ -21,43 +23,204 @@ const char *const type_texts[AXIAL_TYPE_COUNT] = {
     "geschweißter T-Anschluss (Kehlnaht)",
 };
 
-// Remaining edge distances below this fail; the inputs are decimal millimetres,
-// so a distance that is 0.01 in decimal but a hair less in binary passes.
-constexpr double MIN_EDGE_REST = 0.01 - 1e-9;
+bool Count_In_Range(int count) { return count >= AXIAL_MIN_BOLTS && count <= AXIAL_MAX_BOLTS; }
 
-// e_z1 of the bolted types: the bolt rows centred on plate 1.
+// e_z1 of the bolted types: the bolt rows centred on plate 1. A count out of
+// its range leaves e_z1 as it is (the check refuses the count).
 void Derive_Edge_Distance(Axial_Rec *rec)
 {
+    if (!Count_In_Range(rec->bolts_across)) return;
     rec->e_z1 = (rec->plate_1.b - (rec->bolts_across - 1) * rec->p_z) * 0.5;
 }
 
-// The derivations of the consistency step; 1 when the bolt distances were
-// tested and failed.
-int Derive(Axial_Rec *rec, FILE *stream, int show, bool test_spacing)
+// The remaining distance in x, from the last bolt to the end of the other
+// plate.
+double Rest_X(const Axial_Rec *rec)
 {
-    const double b1 = rec->plate_1.b, b2 = rec->plate_2.b;
+    return Axial_Overlap_Length(rec) - rec->e_x1 - (rec->bolts_along - 1) * rec->p_x;
+}
+
+void Derive(Axial_Rec *rec)
+{
     switch (rec->type) {
-    case AXIAL_TYPE_BOLTED_DIRECT: {
-        Derive_Edge_Distance(rec);
-        if (!test_spacing || !rec->check_bolt_spacing) return 0;
-        double rest_x = rec->overlap - rec->e_x1 - (rec->bolts_along - 1) * rec->p_x;
-        double rest_z = b1 - rec->e_z1 - (rec->bolts_across - 1) * rec->p_z;
-        if (rest_x >= MIN_EDGE_REST && rest_z >= MIN_EDGE_REST) return 0;
-        Doc_Print_Data_Check_Error(stream, "(Schraubenabstände zum Blechrand)");
-        if (show) PrintMessage("Fehler: Schraubenabstände zum Blechrand überprüfen");
-        return 1;
-    }
+    case AXIAL_TYPE_BOLTED_DIRECT:
     case AXIAL_TYPE_BOLTED_COVER:
         Derive_Edge_Distance(rec);
-        return 0;
+        break;
     case AXIAL_TYPE_BUTT_WELD:
-        rec->l_w = std::min({rec->l_w, b1, b2});
-        return 0;
+        rec->l_w = std::min({rec->l_w, rec->plate_1.b, rec->plate_2.b});
+        break;
     case AXIAL_TYPE_FILLET_TEE:
-        if (rec->weld_two_sided) rec->l_w = std::min(rec->l_w, b1);
-        return 0;
+        if (rec->weld_two_sided) rec->l_w = std::min(rec->l_w, rec->plate_1.b);
+        break;
     default:
-        return 0;
+        break;
+    }
+}
+
+// The input errors of one check: each a data-check line of the document
+// (its reason in brackets) and a line of one message box, shown at the end.
+class Input_Errors {
+public:
+    Input_Errors(FILE *stream, int show) : stream_(stream), show_(show) {}
+    Input_Errors(const Input_Errors &) = delete;
+    Input_Errors &operator=(const Input_Errors &) = delete;
+    ~Input_Errors()
+    {
+        if (show_ && count_ > 0) Draw_Message();
+    }
+
+    // The document's text (with markup) and the box's plain one.
+    void Add(const char *doc_text, const char *box_text)
+    {
+        if (stream_) {
+            char reason[320];
+            std::snprintf(reason, sizeof reason, "(%s)", doc_text);
+            Doc_Print_Data_Check_Error(stream_, reason);
+        }
+        if (show_) {
+            if (count_ == 0) {
+                Init_Message();
+                Set_Message_Title("Fehler in den Eingabedaten");
+            }
+            Fill_Message(box_text);
+        }
+        count_++;
+    }
+
+    // A value of the ranges' table outside its range: "<label> <symbol> =
+    // <value> <unit> liegt nicht zwischen <min> und <max> <unit>".
+    void Range(double value, Axial_Range range, const char *label, const char *symbol, const char *plain,
+               const char *unit)
+    {
+        if (Axial_In_Range(value, range)) return;
+        const char *space = *unit ? " " : "";
+        char doc[256], box[256];
+        std::snprintf(doc, sizeof doc, "%s %s = %g%s%s liegt nicht zwischen %g und %g%s%s", label, symbol,
+                      value, space, unit, range.min, range.max, space, unit);
+        std::snprintf(box, sizeof box, "%s %s = %g%s%s liegt nicht zwischen %g und %g%s%s", label, plain,
+                      value, space, unit, range.min, range.max, space, unit);
+        Add(doc, box);
+    }
+
+    // Formats the same text into the document and the box.
+    void Text(const char *format, ...) __attribute__((format(printf, 2, 3)))
+    {
+        char text[256];
+        va_list ap;
+        va_start(ap, format);
+        std::vsnprintf(text, sizeof text, format, ap);
+        va_end(ap);
+        Add(text, text);
+    }
+
+    int Count() const { return count_; }
+
+private:
+    FILE *stream_;
+    int show_;
+    int count_ = 0;
+};
+
+void Check_Plate(Input_Errors &errors, const Plate_Rec &plate, const char *index, bool width, bool length)
+{
+    char symbol[32], plain[32];
+    std::snprintf(symbol, sizeof symbol, "t╬\\%s╬r", index);
+    std::snprintf(plain, sizeof plain, "t%s", index);
+    errors.Range(plate.t, AXIAL_RANGE_PLATE_THICKNESS, "Blechdicke", symbol, plain, "mm");
+    if (width) {
+        std::snprintf(symbol, sizeof symbol, "b╬\\%s╬r", index);
+        std::snprintf(plain, sizeof plain, "b%s", index);
+        errors.Range(plate.b, AXIAL_RANGE_PLATE_WIDTH, "Blechbreite", symbol, plain, "mm");
+    }
+    if (length) {
+        std::snprintf(symbol, sizeof symbol, "l╬\\%s╬r", index);
+        std::snprintf(plain, sizeof plain, "l%s", index);
+        errors.Range(plate.l, AXIAL_RANGE_PLATE_LENGTH, "Blechlänge", symbol, plain, "mm");
+    }
+}
+
+// The bolts, their counts and where their holes lie. Holes that overlap or
+// that an edge cuts are no connection, whatever the switch says.
+void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec)
+{
+    const Bolt_Rec &bolt = rec->bolt;
+    errors.Range(bolt.d, AXIAL_RANGE_BOLT_DIAMETER, "Schraubendurchmesser", "d", "d", "mm");
+    const double d0 = Bolt_Get_Hole_Diameter(&bolt);
+    errors.Range(d0, AXIAL_RANGE_BOLT_DIAMETER, "Lochdurchmesser", "d╬\\0╬r", "d0", "mm");
+    errors.Range(bolt.f_yb, AXIAL_RANGE_STRENGTH, "Streckgrenze der Schraube", "f╬\\yb╬r", "fyb", "N/mm²");
+    errors.Range(bolt.f_ub, AXIAL_RANGE_STRENGTH, "Zugfestigkeit der Schraube", "f╬\\ub╬r", "fub", "N/mm²");
+    const bool along = Count_In_Range(rec->bolts_along), across = Count_In_Range(rec->bolts_across);
+    if (!along)
+        errors.Text("Anzahl der Schrauben in Kraftrichtung n = %d liegt nicht zwischen %d und %d",
+                    rec->bolts_along, AXIAL_MIN_BOLTS, AXIAL_MAX_BOLTS);
+    if (!across)
+        errors.Text("Anzahl der Schraubenreihen n = %d liegt nicht zwischen %d und %d", rec->bolts_across,
+                    AXIAL_MIN_BOLTS, AXIAL_MAX_BOLTS);
+    const int before = errors.Count();
+    errors.Range(rec->e_x1, AXIAL_RANGE_DISTANCE, "Randabstand", "e╬\\x,1╬r", "ex1", "mm");
+    if (along && rec->bolts_along > 1)
+        errors.Range(rec->p_x, AXIAL_RANGE_DISTANCE, "Lochabstand", "p╬\\x╬r", "px", "mm");
+    if (across && rec->bolts_across > 1)
+        errors.Range(rec->p_z, AXIAL_RANGE_DISTANCE, "Lochabstand", "p╬\\z╬r", "pz", "mm");
+    if (rec->type == AXIAL_TYPE_BOLTED_DIRECT)
+        errors.Range(rec->overlap, AXIAL_RANGE_DISTANCE, "Überlappung", "l╬\\ü╬r", "lü", "mm");
+    else
+        errors.Range(rec->gap, AXIAL_RANGE_DISTANCE, "Spalt", "s", "s", "mm");
+    if (!along || !across || errors.Count() > before || !Axial_In_Range(d0, AXIAL_RANGE_BOLT_DIAMETER))
+        return;
+
+    // Written so that NaN fails: a pitch of at least d0, edges beyond d0 / 2.
+    if (rec->bolts_along > 1 && !(rec->p_x >= d0))
+        errors.Text("Lochabstand p = %g mm < d0 = %g mm: die Löcher überschneiden sich", rec->p_x, d0);
+    if (rec->bolts_across > 1 && !(rec->p_z >= d0))
+        errors.Text("Lochabstand p = %g mm < d0 = %g mm: die Löcher überschneiden sich", rec->p_z, d0);
+    const double half = 0.5 * d0;
+    // In z the rows are centred: the narrower plate has the smaller edge distance.
+    const double e_z = rec->e_z1 - 0.5 * std::max(rec->plate_1.b - rec->plate_2.b, 0.0);
+    const struct {
+        const char *symbol, *plain;
+        double e;
+    } edges[] = {{"e╬\\x,1╬r", "ex1", rec->e_x1}, {"e╬\\x,2╬r", "ex2", Rest_X(rec)}, {"e╬\\z╬r", "ez", e_z}};
+    for (const auto &edge : edges) {
+        if (edge.e > half) continue;
+        char doc[256], box[256];
+        std::snprintf(doc, sizeof doc, "Schraubenabstand zum Blechrand %s = %g mm ¾ d╬\\0╬r/2 = %g mm",
+                      edge.symbol, edge.e, half);
+        std::snprintf(box, sizeof box, "Schraubenabstand zum Blechrand %s = %g mm <= d0/2 = %g mm",
+                      edge.plain, edge.e, half);
+        errors.Add(doc, box);
+    }
+}
+
+// Every input the connection type uses, against its range.
+void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec)
+{
+    const Matl_Gamma_Rec &g = rec->partial_factors;
+    if (!g.from_annex) {
+        errors.Range(g.gamma_M0, AXIAL_RANGE_PARTIAL_FACTOR, "Teilsicherheitsbeiwert", "└╬\\M0╬r", "gammaM0",
+                     "");
+        errors.Range(g.gamma_M2, AXIAL_RANGE_PARTIAL_FACTOR, "Teilsicherheitsbeiwert", "└╬\\M2╬r", "gammaM2",
+                     "");
+    }
+    const int type = rec->type;
+    const bool bolted = type == AXIAL_TYPE_BOLTED_DIRECT || type == AXIAL_TYPE_BOLTED_COVER;
+    // The base plate of the T-joint has no width or length of its own.
+    Check_Plate(errors, rec->plate_1, "1", true, type == AXIAL_TYPE_BOLTED_COVER);
+    Check_Plate(errors, rec->plate_2, "2", type != AXIAL_TYPE_FILLET_TEE, false);
+    errors.Range(rec->material.f_y, AXIAL_RANGE_STRENGTH, "Streckgrenze", "f╬\\y╬r", "fy", "N/mm²");
+    errors.Range(rec->material.f_u, AXIAL_RANGE_STRENGTH, "Zugfestigkeit", "f╬\\u╬r", "fu", "N/mm²");
+    if (bolted) Check_Bolt_Pattern(errors, rec);
+    if (type == AXIAL_TYPE_FILLET_TEE)
+        errors.Range(rec->a_w, AXIAL_RANGE_WELD_THROAT, "Nahtdicke", "a╬\\w╬r", "aw", "mm");
+    if (type == AXIAL_TYPE_BUTT_WELD || type == AXIAL_TYPE_FILLET_TEE)
+        errors.Range(rec->l_w, AXIAL_RANGE_WELD_LENGTH, "Nahtlänge", "l╬\\w╬r", "lw", "mm");
+    for (int i = 0; rec->loads && i < rec->load_count; i++) {
+        if (Axial_In_Range(rec->loads[i].N_Ed, AXIAL_RANGE_FORCE)) continue;
+        char symbol[48], plain[48];
+        std::snprintf(symbol, sizeof symbol, "N╬\\Ed╬r (Lk %d)", i + 1);
+        std::snprintf(plain, sizeof plain, "NEd (Lk %d)", i + 1);
+        errors.Range(rec->loads[i].N_Ed, AXIAL_RANGE_FORCE, "Normalkraft", symbol, plain, "N");
     }
 }
 
@@ -183,7 +346,13 @@ void Axial_Set_Defaults(Axial_Rec *rec)
     Matl_Copy(&rec->material, &rec->plate_1.material);
     Matl_Copy(&rec->material, &rec->plate_2.material);
     (void)Bolt_Check(&rec->bolt, nullptr, 0);
-    Derive(rec, nullptr, 0, false);
+    Derive(rec);
+}
+
+double Axial_Overlap_Length(const Axial_Rec *rec)
+{
+    if (!rec) return 0.0;
+    return rec->type == AXIAL_TYPE_BOLTED_DIRECT ? rec->overlap : (rec->plate_1.l - rec->gap) * 0.5;
 }
 
 int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show)
@@ -194,7 +363,24 @@ int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show)
     Matl_Copy(&rec->material, &rec->plate_1.material);
     Matl_Copy(&rec->material, &rec->plate_2.material);
     (void)Bolt_Check(&rec->bolt, nullptr, 0);
-    return Derive(rec, stream, show, true);
+    Derive(rec);
+    Input_Errors errors(stream, show);
+    Check_Inputs(errors, rec);
+    return errors.Count() > 0 ? 1 : 0;
+}
+
+std::string Axial_Check_Counts(const Axial_Rec *rec)
+{
+    if (!rec) return "kein Datensatz";
+    char reason[128] = "";
+    for (int count : {rec->bolts_along, rec->bolts_across})
+        if (count < 0 || count > AXIAL_MAX_BOLTS)
+            std::snprintf(reason, sizeof reason, "Anzahl der Schrauben %d nicht zwischen 0 und %d", count,
+                          AXIAL_MAX_BOLTS);
+    if (!reason[0] && (rec->type < 0 || rec->type >= AXIAL_TYPE_COUNT))
+        std::snprintf(reason, sizeof reason, "Anschlusstyp %d nicht zwischen 0 und %d", rec->type,
+                      AXIAL_TYPE_COUNT - 1);
+    return reason;
 }
 
 int Axial_Load_Case_Hook(void *, void *, FILE *) { return 0; }

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
+#include "nad/nadio.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/matl.h"
@@ -74,6 +76,38 @@ struct Axial_Rec {
     int calc_error;            // nonzero when the module cannot verify the connection
 };
 
+// The plausible range of an input value, limits included. A value outside it,
+// or no number at all, is an input error of the record check.
+struct Axial_Range {
+    double min, max;
+};
+
+// The ranges of the record check (lengths in mm, strengths in N/mm², forces
+// in N). The window's fields take what they hold; the check that every
+// calculation runs first refuses what lies outside, for a position typed in
+// the window and for one read from its file alike.
+constexpr Axial_Range AXIAL_RANGE_PARTIAL_FACTOR{NAD_RESISTANCE_FACTOR_MIN, NAD_RESISTANCE_FACTOR_MAX};
+constexpr Axial_Range AXIAL_RANGE_PLATE_THICKNESS{1.0, 200.0};
+constexpr Axial_Range AXIAL_RANGE_PLATE_WIDTH{1.0, 5000.0};
+constexpr Axial_Range AXIAL_RANGE_PLATE_LENGTH{1.0, 20000.0};
+constexpr Axial_Range AXIAL_RANGE_STRENGTH{100.0, 1500.0};   // f_y, f_u of the steel, f_yb, f_ub of the bolt
+constexpr Axial_Range AXIAL_RANGE_BOLT_DIAMETER{1.0, 100.0}; // d and d0
+constexpr Axial_Range AXIAL_RANGE_DISTANCE{0.0, 10000.0};    // e, p, overlap, gap
+constexpr Axial_Range AXIAL_RANGE_WELD_THROAT{0.0, 100.0};
+constexpr Axial_Range AXIAL_RANGE_WELD_LENGTH{0.0, 20000.0};
+constexpr Axial_Range AXIAL_RANGE_FORCE{-1e8, 1e8}; // N_Ed, 100 000 kN either way
+// Bolts in one direction: at least one for the bolted types; a count beyond
+// the maximum (or below 0) the window never writes, so a file holding one is
+// damaged.
+constexpr int AXIAL_MIN_BOLTS = 1;
+constexpr int AXIAL_MAX_BOLTS = 99;
+
+// Whether value lies in range; false for NaN.
+inline bool Axial_In_Range(double value, Axial_Range range)
+{
+    return value >= range.min && value <= range.max;
+}
+
 // The one connection record of the program.
 extern Axial_Rec axial_main_rec;
 
@@ -96,11 +130,29 @@ void Axial_Set_Defaults(Axial_Rec *rec);
 // is not used again).
 void Axial_Free(Axial_Rec *rec);
 
+// The length in x in which the bolts of one plate lie: the overlap (type 0),
+// else half the cover plate less the gap.
+double Axial_Overlap_Length(const Axial_Rec *rec);
+
 // Completes the element records and derives e_z1 (types 0, 1) or l_w (types
-// 2, 3). Type 0 with check_bolt_spacing: a remaining edge distance below
-// 0.01 mm fails, printed into stream (may be null) as a data-check error and,
-// with show, in a message box. 0 consistent, 1 failed (also for a null record).
+// 2, 3), then checks the inputs the connection type uses:
+// - user partial factors gamma_M0 and gamma_M2 in AXIAL_RANGE_PARTIAL_FACTOR;
+// - plates, the completed strengths of the steel, the bolt, the distances,
+//   the weld and every N_Ed in their AXIAL_RANGE_*;
+// - bolted types: 1 to AXIAL_MAX_BOLTS bolts in each direction, no two holes
+//   overlapping (p >= d0), no hole cut by an edge of either plate
+//   (e > d0 / 2 for e_x1, the remaining e_x2, and e_z in the narrower plate),
+//   whether check_bolt_spacing is set or not;
+// Each failure is printed into stream (may be null) as a data-check error
+// with its reason and, with show, shown in one message box. The spacing rules
+// of EN 1993-1-8 Table 3.3 are the modules' checks, under the switch.
+// 0 consistent, 1 failed (also for a null record).
 [[nodiscard]] int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show);
+
+// The counts of a record read from a file: bolts in each direction 0 to
+// AXIAL_MAX_BOLTS and a connection type 0 to 3. Empty when they hold, else
+// the reason (plain ASCII text) why the file is damaged.
+std::string Axial_Check_Counts(const Axial_Rec *rec);
 
 // The per-load-case check that the hinged and welded modules call under an
 // alternative standard, which this program never selects: does nothing, 0.

@@ -131,7 +131,7 @@ void Show_Read_Error_And_Set_Defaults(void)
 
 } // namespace
 
-int Axial_Read_Input_File(void)
+int Axial_Read_Input_File(std::string *reason)
 {
     import_mode = 0;
     // Read from the disk once: the record and the annex name that follows it
@@ -149,7 +149,7 @@ int Axial_Read_Input_File(void)
         Show_Read_Error_And_Set_Defaults();
         return 0;
     }
-    if (Axial_Read_Record(f, &axial_main_rec) != 0) {
+    if (Axial_Read_Record(f, &axial_main_rec, reason) != 0) {
         if (refresh_mode) {
             std::fclose(f);
             return 1;
@@ -248,9 +248,10 @@ int Axial_Main(int argc, char **argv)
     axial_main_rec.results = nullptr;
 
     if (refresh_mode) {
-        if (Axial_Read_Input_File()) {
-            fprintf(stderr, "zugverb: die Eingabedatei %s%s kann nicht gelesen werden\n", component_key,
-                    input_file_name);
+        std::string reason;
+        if (Axial_Read_Input_File(&reason)) {
+            fprintf(stderr, "zugverb: die Eingabedatei %s%s kann nicht gelesen werden%s%s\n", component_key,
+                    input_file_name, reason.empty() ? "" : ": ", reason.c_str());
             return AXIAL_EXIT_REFRESH_FAILED;
         }
         if (Axial_Compute_And_Write_Output()) {

@@ -5,6 +5,8 @@
 #include "output/basepath.h"
 #include "platform/kiv.h"
 
+#include <string>
+
 // Room for a base path of 260 characters and the longest suffix built on it.
 constexpr int AXIAL_NAME_SIZE = UTIL_MAX_PATH + 32;
 
@@ -46,8 +48,9 @@ void Axial_Build_File_Names(const char *key, int file_id, int pos_id);
 // axial_main_rec, then the annex name that follows the record. A missing file
 // gives the empty record (Axial_Reset). A file that cannot be read gives 1 in
 // refresh mode; otherwise the box "Lesefehler" and the defaults (result 0).
-// import_mode becomes 0.
-[[nodiscard]] int Axial_Read_Input_File(void);
+// import_mode becomes 0. On a refresh's failure, reason (may be null) gets
+// what could not be read (empty when the file cannot be opened).
+[[nodiscard]] int Axial_Read_Input_File(std::string *reason = nullptr);
 
 // Opens the output document (the position's number and name, no page break,
 // 16 cm reserved with "Grafik" set and 6 cm otherwise, numbering after switch

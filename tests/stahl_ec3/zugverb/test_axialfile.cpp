@@ -214,16 +214,6 @@ TEST_F(File_Test, ANewerFileIsRefusedWithTheWordingOfItsKind)
     }
 }
 
-TEST_F(File_Test, ALoadCountOfZeroReadsAsOneCombination)
-{
-    // The one combination is then read from the file.
-    std::string text = Replace(Replace(One_Load_Template(), "@COUNT@", "0"), "@NAME@", "Wind");
-    ASSERT_EQ(Read(text, &rec), 0);
-    EXPECT_EQ(rec.load_count, 1);
-    EXPECT_STREQ(rec.loads[0].name, "Wind");
-    EXPECT_EQ(rec.loads[0].N_Ed, 5000.0);
-}
-
 TEST_F(File_Test, DamagedFilesFailTheReader)
 {
     const std::string good = One_Load_Template();
@@ -241,6 +231,10 @@ TEST_F(File_Test, DamagedFilesFailTheReader)
         // Above the maximum the reader stops before it allocates anything.
         {"10001 combinations", "10001", name40, 1, 1},
         {"a count of 2147483647", "2147483647", name40, 1, 1},
+        // The writer never writes fewer than one: no combination is damage.
+        {"no combination", "0", name40, 1, 1},
+        {"a negative count", "-3", name40, 1, 1},
+        {"a count beyond an int", "2147483648", name40, 1, 1},
         {"a count that is no number", "x", name40, 1, 1},
     };
     for (const Case &c : cases) {

@@ -251,19 +251,24 @@ TEST_F(Output_Test, TheSilentRunResetsAndSizesTheResults)
 TEST_F(Output_Test, InconsistentBoltDistancesStopAfterTheLoadEcho)
 {
     rec.type = 0;
-    rec.overlap = 150.0; // rest_x = 150 - 40 - 2 * 80 = -50 mm
+    // rest_x = 205 - 40 - 2 * 80 = 5 mm, below d0/2 = 11 mm: the hole runs out
+    // at the plate's end. The module takes it with the spacing switch off.
+    rec.overlap = 205.0;
+    rec.check_bolt_spacing = 0;
     Set_Loads({{"Wind", 100000.0}});
     for (int auto_calc : {1, 0}) {
         rec.auto_calc = auto_calc;
         Quorwin_Clear_Message_Log();
         std::string doc = Document();
         size_t loads = doc.find("Schnittgrößen");
-        size_t error = doc.find("(Schraubenabstände zum Blechrand)");
+        size_t error = doc.find("(Schraubenabstand zum Blechrand e╬\\x,2╬r = 5 mm ¾ d╬\\0╬r/2 = 11 mm)");
         ASSERT_NE(error, std::string::npos) << doc;
         EXPECT_LT(loads, error);
         EXPECT_EQ(rec.governing_case, -1);
+        EXPECT_EQ(rec.calc_error, 1); // nothing verified
+        EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos);
         // The box only while automatic calculation is off.
-        EXPECT_EQ(zvtest::Messages().find("Schraubenabstände") != std::string::npos, auto_calc == 0);
+        EXPECT_EQ(zvtest::Messages().find("Schraubenabstand") != std::string::npos, auto_calc == 0);
     }
     // The silent run prints nothing and shows no box while auto_calc is on.
     rec.auto_calc = 1;

@@ -4,7 +4,10 @@
 #include "output/basepath.h"
 #include "zvtest.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -75,42 +78,185 @@ TEST_F(Record, DefaultsAreTheExampleConnectionDerived)
     EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 0);
 }
 
-TEST_F(Record, BoltSpacingToThePlateEdge)
+// Holes that overlap or that an edge cuts are refused whether the spacing
+// switch is on or off (Table 3.3 of EN 1993-1-8 is the modules' check under
+// the switch). Defaults: M20 in normal holes, d0 = 20 + 2 = 22 mm, d0/2 = 11;
+// type 0, 3 x 2 bolts, e_x1 40, p_x 80, overlap 240 (e_x2 = 240 - 40 - 2 * 80
+// = 40), b1 140, b2 160, p_z 70 (e_z1 = (140 - 70) / 2 = 35).
+TEST_F(Record, BoltHolesMustLieInsideBothPlatesApart)
 {
-    // Type 0, 3 x 2 bolts, e_x1 40, p_x 80: rest_x = overlap - 200; with b1 = 140, p_z 70:
-    // rest_z = e_z1 = (b1 - 70) / 2.
     struct Case {
-        int check;
-        double overlap, b1;
-        int fails;
+        const char *what;
+        void (*set)(Axial_Rec &);
+        const char *reason; // null: consistent
     } cases[] = {
-        {1, 200.01, 140.0, 0},   // rest_x exactly 0.01 passes
-        {1, 200.0099, 140.0, 1}, // rest_x 0.0099 fails
-        {1, 240.0, 70.02, 0},    // rest_z = 0.01
-        {1, 240.0, 70.0198, 1},  // rest_z = 0.0099
-        {0, 100.0, 20.0, 0},     // check off: never fails, however the bolts lie
+        {"the defaults", [](Axial_Rec &) {}, nullptr},
+        {"no bolts along", [](Axial_Rec &r) { r.bolts_along = 0; },
+         "in Kraftrichtung n = 0 liegt nicht zwischen 1 und 99"},
+        {"no bolt rows", [](Axial_Rec &r) { r.bolts_across = 0; },
+         "Schraubenreihen n = 0 liegt nicht zwischen 1 und 99"},
+        {"100 bolts along", [](Axial_Rec &r) { r.bolts_along = 100; },
+         "n = 100 liegt nicht zwischen 1 und 99"},
+        {"negative count", [](Axial_Rec &r) { r.bolts_across = -2147483647 - 1; },
+         "n = -2147483648 liegt nicht"},
+        // p_x = d0 = 22 touches, 21.99 overlaps.
+        {"pitch d0", [](Axial_Rec &r) { r.p_x = 22.0, r.overlap = 40 + 2 * 22 + 40; }, nullptr},
+        {"pitch below d0", [](Axial_Rec &r) { r.p_x = 21.99, r.overlap = 40 + 2 * 22 + 40; },
+         "p = 21.99 mm < d0 = 22 mm"},
+        {"pitch 0", [](Axial_Rec &r) { r.p_x = 0.0; }, "p = 0 mm < d0 = 22 mm"},
+        {"row pitch 0", [](Axial_Rec &r) { r.p_z = 0.0; }, "p = 0 mm < d0 = 22 mm"},
+        // One bolt along: its pitch is not used.
+        {"one bolt, pitch 0", [](Axial_Rec &r) { r.bolts_along = 1, r.p_x = 0.0; }, nullptr},
+        {"end distance 0", [](Axial_Rec &r) { r.e_x1 = 0.0; }, "e╬\\x,1╬r = 0 mm ¾ d╬\\0╬r/2 = 11 mm"},
+        {"end distance d0/2", [](Axial_Rec &r) { r.e_x1 = 11.0; }, "e╬\\x,1╬r = 11 mm ¾"},
+        {"end distance just beyond", [](Axial_Rec &r) { r.e_x1 = 11.01, r.overlap = 11.01 + 160 + 40; },
+         nullptr},
+        // e_x2 = 205 - 40 - 160 = 5 mm: the hole runs out at the end of plate 2.
+        {"short overlap", [](Axial_Rec &r) { r.overlap = 205.0; }, "e╬\\x,2╬r = 5 mm ¾"},
+        {"bolts beyond the overlap", [](Axial_Rec &r) { r.overlap = 100.0; }, "e╬\\x,2╬r = -100 mm ¾"},
+        // b1 = 90: e_z1 = (90 - 70) / 2 = 10 mm.
+        {"narrow plate 1", [](Axial_Rec &r) { r.plate_1.b = 90.0; }, "e╬\\z╬r = 10 mm ¾"},
+        // b2 = 100 below b1 = 140: the rows lie 35 - 20 = 15 mm from its edge, still beyond 11.
+        {"narrower plate 2", [](Axial_Rec &r) { r.plate_2.b = 100.0; }, nullptr},
+        // b2 = 90: 35 - 25 = 10 mm.
+        {"too narrow plate 2", [](Axial_Rec &r) { r.plate_2.b = 90.0; }, "e╬\\z╬r = 10 mm ¾"},
+        {"NaN pitch", [](Axial_Rec &r) { r.p_z = std::nan(""); }, "Lochabstand p╬\\z╬r = nan mm liegt nicht"},
+        // Type 1: e_x2 = (l - gap) / 2 - e_x1 - 2 p_x = (475 - 5) / 2 - 40 - 160 = 35 mm; l = 425: 10 mm.
+        {"type 1", [](Axial_Rec &r) { r.type = AXIAL_TYPE_BOLTED_COVER; }, nullptr},
+        {"type 1 short cover plates",
+         [](Axial_Rec &r) { r.type = AXIAL_TYPE_BOLTED_COVER, r.plate_1.l = 425.0; }, "e╬\\x,2╬r = 10 mm ¾"},
+        {"type 1 no bolts", [](Axial_Rec &r) { r.type = AXIAL_TYPE_BOLTED_COVER, r.bolts_along = 0; },
+         "in Kraftrichtung n = 0"},
+        // The welded types have no bolts.
+        {"type 2 no bolts", [](Axial_Rec &r) { r.type = AXIAL_TYPE_BUTT_WELD, r.bolts_along = 0; }, nullptr},
+        {"type 3 pitch 0", [](Axial_Rec &r) { r.type = AXIAL_TYPE_FILLET_TEE, r.p_x = 0.0; }, nullptr},
     };
-    for (const Case &c : cases) {
-        Axial_Set_Defaults(&rec);
-        rec.check_bolt_spacing = c.check;
-        rec.overlap = c.overlap;
-        rec.plate_1.b = c.b1;
-        Quorwin_Clear_Message_Log();
-        FILE *doc = std::tmpfile();
-        EXPECT_EQ(Axial_Check_Consistency(&rec, doc, 1), c.fails) << c.overlap << " " << c.b1;
-        std::string text = zvtest::Stream_Text(doc);
-        std::fclose(doc);
-        EXPECT_EQ(text.find("(Schraubenabstände zum Blechrand)") != std::string::npos, c.fails == 1) << text;
-        EXPECT_EQ(zvtest::Messages().find("Fehler: Schraubenabstände zum Blechrand überprüfen") !=
-                      std::string::npos,
-                  c.fails == 1);
+    for (int check : {1, 0}) {
+        for (const Case &c : cases) {
+            Axial_Set_Defaults(&rec);
+            rec.check_bolt_spacing = check;
+            c.set(rec);
+            Quorwin_Clear_Message_Log();
+            FILE *doc = std::tmpfile();
+            EXPECT_EQ(Axial_Check_Consistency(&rec, doc, 1), c.reason ? 1 : 0) << c.what;
+            const std::string text = zvtest::Stream_Text(doc);
+            std::fclose(doc);
+            if (!c.reason) {
+                EXPECT_EQ(text, "") << c.what;
+                EXPECT_EQ(zvtest::Messages(), "") << c.what;
+                continue;
+            }
+            EXPECT_NE(text.find("Fehler beim Datencheck ("), std::string::npos) << c.what << text;
+            EXPECT_NE(text.find(c.reason), std::string::npos) << c.what << text;
+            EXPECT_NE(zvtest::Messages().find("Fehler in den Eingabedaten"), std::string::npos) << c.what;
+        }
     }
     // Without the show flag there is no message box.
     Quorwin_Clear_Message_Log();
-    EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 0); // last case: check off
-    rec.check_bolt_spacing = 1;
+    rec.type = AXIAL_TYPE_BOLTED_DIRECT;
+    rec.overlap = 100.0;
     EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 1);
     EXPECT_TRUE(Quorwin_Message_Log().empty());
+}
+
+// Inputs beyond what a connection can have are input errors in every type
+// that uses them; the limits themselves pass.
+TEST_F(Record, ValuesOutsideTheirRangesAreInputErrors)
+{
+    struct Case {
+        const char *what;
+        int type; // -1: every type
+        void (*set)(Axial_Rec &);
+        const char *reason; // null: consistent
+    } cases[] = {
+        {"user gamma_M0 -1", -1,
+         [](Axial_Rec &r) { r.partial_factors.from_annex = 0, r.partial_factors.gamma_M0 = -1; },
+         "Teilsicherheitsbeiwert └╬\\M0╬r = -1 liegt nicht zwischen 1 und 3.5"},
+        {"user gamma_M0 0", -1,
+         [](Axial_Rec &r) { r.partial_factors.from_annex = 0, r.partial_factors.gamma_M0 = 0; },
+         "└╬\\M0╬r = 0 liegt nicht"},
+        {"user gamma_M0 0.1", -1,
+         [](Axial_Rec &r) { r.partial_factors.from_annex = 0, r.partial_factors.gamma_M0 = 0.1; },
+         "└╬\\M0╬r = 0.1 liegt nicht"},
+        {"user gamma_M0 1e308", -1,
+         [](Axial_Rec &r) { r.partial_factors.from_annex = 0, r.partial_factors.gamma_M0 = 1e308; },
+         "└╬\\M0╬r = 1e+308 liegt nicht"},
+        {"user gamma_M2 0.1", -1,
+         [](Axial_Rec &r) { r.partial_factors.from_annex = 0, r.partial_factors.gamma_M2 = 0.1; },
+         "└╬\\M2╬r = 0.1 liegt nicht"},
+        {"user gamma_M2 3.5", -1,
+         [](Axial_Rec &r) { r.partial_factors.from_annex = 0, r.partial_factors.gamma_M2 = 3.5; }, nullptr},
+        {"user gamma_M0 1.0", -1,
+         [](Axial_Rec &r) { r.partial_factors.from_annex = 0, r.partial_factors.gamma_M0 = 1.0; }, nullptr},
+        {"plate 1e12", -1, [](Axial_Rec &r) { r.plate_1.t = 1e12; },
+         "Blechdicke t╬\\1╬r = 1e+12 mm liegt nicht zwischen 1 und 200 mm"},
+        {"plate 1e308 wide", -1, [](Axial_Rec &r) { r.plate_1.b = 1e308; },
+         "Blechbreite b╬\\1╬r = 1e+308 mm"},
+        {"plate 2 wide", AXIAL_TYPE_BUTT_WELD, [](Axial_Rec &r) { r.plate_2.b = 5000.01; },
+         "Blechbreite b╬\\2╬r = 5000.01 mm"},
+        {"plate 200 thick", AXIAL_TYPE_BUTT_WELD, [](Axial_Rec &r) { r.plate_2.t = 200.0; }, nullptr},
+        // The base plate of the T-joint has no width of its own.
+        {"base plate wide", AXIAL_TYPE_FILLET_TEE, [](Axial_Rec &r) { r.plate_2.b = 1e308; }, nullptr},
+        {"cover plates long", AXIAL_TYPE_BOLTED_COVER, [](Axial_Rec &r) { r.plate_1.l = 1e12; },
+         "Blechlänge l╬\\1╬r = 1e+12 mm"},
+        {"user f_u 1e9", -1,
+         [](Axial_Rec &r) {
+             r.material.user_values = 1;
+             r.material.f_y_40 = r.material.f_y_80 = r.material.f_y_over_80 = 235.0;
+             r.material.f_u_40 = r.material.f_u_80 = r.material.f_u_over_80 = 1e9;
+         },
+         "Zugfestigkeit f╬\\u╬r = 1e+09 N/mm² liegt nicht zwischen 100 und 1500 N/mm²"},
+        {"force 1e9 N", -1, [](Axial_Rec &r) { r.loads[0].N_Ed = -1e9; },
+         "N╬\\Ed╬r (Lk 1) = -1e+09 N liegt nicht"},
+        {"force 100 000 kN", -1, [](Axial_Rec &r) { r.loads[0].N_Ed = 1e8; }, nullptr},
+        {"throat 1e6", AXIAL_TYPE_FILLET_TEE, [](Axial_Rec &r) { r.a_w = 1e6; },
+         "Nahtdicke a╬\\w╬r = 1e+06 mm"},
+        {"weld length", AXIAL_TYPE_FILLET_TEE, [](Axial_Rec &r) { r.weld_two_sided = 0, r.l_w = 1e12; },
+         "Nahtlänge l╬\\w╬r = 1e+12 mm"},
+        {"long overlap", AXIAL_TYPE_BOLTED_DIRECT, [](Axial_Rec &r) { r.overlap = 1e12; },
+         "Überlappung l╬\\ü╬r = 1e+12 mm"},
+        {"wide gap", AXIAL_TYPE_BOLTED_COVER, [](Axial_Rec &r) { r.gap = 1e12; }, "Spalt s = 1e+12 mm"},
+    };
+    for (const Case &c : cases) {
+        for (int type = 0; type < AXIAL_TYPE_COUNT; type++) {
+            if (c.type >= 0 && c.type != type) continue;
+            Axial_Set_Defaults(&rec);
+            rec.type = type;
+            c.set(rec);
+            FILE *doc = std::tmpfile();
+            EXPECT_EQ(Axial_Check_Consistency(&rec, doc, 0), c.reason ? 1 : 0) << c.what << " type " << type;
+            const std::string text = zvtest::Stream_Text(doc);
+            std::fclose(doc);
+            if (c.reason) {
+                EXPECT_NE(text.find(c.reason), std::string::npos) << c.what << " type " << type << text;
+            }
+        }
+    }
+    // A factor from the annex is the annex's own, checked when it is read.
+    Axial_Set_Defaults(&rec);
+    rec.partial_factors.gamma_M0 = -1.0;
+    EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 0);
+}
+
+// Counts a file may not hold: the reason a refresh prints.
+TEST(Record_Counts, CountsTheWindowNeverWritesAreADamagedFile)
+{
+    Axial_Rec rec{};
+    Axial_Set_Defaults(&rec);
+    EXPECT_EQ(Axial_Check_Counts(&rec), "");
+    rec.bolts_along = 0; // the empty record: an input error of the bolted types, not damage
+    EXPECT_EQ(Axial_Check_Counts(&rec), "");
+    rec.bolts_along = 99;
+    EXPECT_EQ(Axial_Check_Counts(&rec), "");
+    rec.bolts_along = 100;
+    EXPECT_EQ(Axial_Check_Counts(&rec), "Anzahl der Schrauben 100 nicht zwischen 0 und 99");
+    rec.bolts_along = 3;
+    rec.bolts_across = -2147483647 - 1;
+    EXPECT_EQ(Axial_Check_Counts(&rec), "Anzahl der Schrauben -2147483648 nicht zwischen 0 und 99");
+    rec.bolts_across = 2;
+    rec.type = 4;
+    EXPECT_EQ(Axial_Check_Counts(&rec), "Anschlusstyp 4 nicht zwischen 0 und 3");
+    Axial_Free(&rec);
 }
 
 TEST_F(Record, DerivedEdgeDistanceAndWeldLengths)
@@ -122,7 +268,7 @@ TEST_F(Record, DerivedEdgeDistanceAndWeldLengths)
     } cases[] = {
         // Bolted types: e_z1 = (b1 - (n_z - 1) p_z) / 2, one row across: b1 / 2 = 70.
         {0, 1, 1, 140, 160, 200, 70, 200},
-        {1, 1, 3, 200, 160, 200, (200 - 2 * 70) / 2.0, 200},
+        {1, 1, 3, 200, 200, 200, (200 - 2 * 70) / 2.0, 200},
         // Butt weld: l_w = min(l_w, b1, b2) = min(200, 140, 160).
         {2, 1, 2, 140, 160, 200, 35, 140},
         {2, 0, 2, 180, 150, 200, 35, 150},

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Refreshes reviewed positions with one hostile input each (a number no connection can have)
+# and checks how the refresh ends: exit code 1 with the input error in the report, or exit
+# code 2 (the file is damaged) with the reason on standard error. No report of a refused
+# input may say "Nachweis erbracht".
+#   hostile.sh PROGRAM
+set -uo pipefail
+prog=$1
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/dram"
+export EXEC="$top/data" DATA="$top/data" DRAM="$scratch/dram" TEMP="$scratch"
+
+# Lines of the input file (see src/stahl_ec3/zugverb/axialfile.h): 3 the flag "factors from
+# the annex", 4 the factors (field 1 gamma_M0, 3 gamma_M2), 6 the steel (2 user values, 11,
+# 13, 15 f_u), 15 plate 1 (t, b, l), 20 plate 2, 24 the bolt pattern (n_x, n_z, e_x1, p_x,
+# e_z1, p_z, overlap, gap), 25 the weld (a_w, l_w), 27 the number of combinations, 28 the
+# first combination (name, N_Ed).
+#
+# position | edits "line:field=value ..." | exit code | text expected (report or stderr)
+cases=(
+    # Partial factors the user gave, every type.
+    "ZT01_01|3:1=0 4:1=-1|1|Teilsicherheitsbeiwert"
+    "ZT11_01|3:1=0 4:1=0|1|Teilsicherheitsbeiwert"
+    "ZT21_01|3:1=0 4:1=0.1|1|Teilsicherheitsbeiwert"
+    "ZT31_01|3:1=0 4:1=1e308|1|Teilsicherheitsbeiwert"
+    "ZT01_01|3:1=0 4:3=0.1|1|Teilsicherheitsbeiwert"
+    "ZT11_01|3:1=0 4:3=0.1|1|Teilsicherheitsbeiwert"
+    "ZT31_01|3:1=0 4:3=0.1|1|Teilsicherheitsbeiwert"
+    # Bolt layouts of the bolted types.
+    "ZT01_01|24:1=0|1|in Kraftrichtung n = 0"
+    "ZT11_01|24:2=0|1|Schraubenreihen n = 0"
+    "ZT01_01|24:4=0|1|die Löcher überschneiden sich"
+    "ZT01_01|24:3=0|1|Schraubenabstand zum Blechrand"
+    # The same with the spacing switch (line 26, field 3) off: refused all the same.
+    "ZT01_01|26:3=0 24:4=0|1|die Löcher überschneiden sich"
+    "ZT11_01|26:3=0 24:6=10|1|die Löcher überschneiden sich"
+    "ZT11_01|26:3=0 24:3=0|1|Schraubenabstand zum Blechrand"
+    "ZT01_01|26:3=0 24:7=205|1|Schraubenabstand zum Blechrand e╬\\x,2╬r = 5 mm"
+    # Where the module refuses the layout itself, it states its own errors.
+    "ZT11_01|24:6=10|1|Fehler in den Eingabedaten"
+    "ZT11_01|24:3=0|1|Fehler in den Eingabedaten"
+    "ZT01_01|24:7=100|1|Fehler in den Eingabedaten"
+    # Table 3.3 with the switch on (the modules' check): e1 = 20 < 1.2 d0 = 26.4 mm.
+    "ZT01_01|24:3=20|1|Fehler in den Eingabedaten"
+    "ZT11_01|24:3=20|1|Fehler in den Eingabedaten"
+    # Counts: a damaged file.
+    "ZT01_01|24:1=2147483648|2|Schraubenbild unlesbar"
+    "ZT11_01|24:2=-2147483648|2|Anzahl der Schrauben -2147483648 nicht zwischen 0 und 99"
+    "ZT21_01|24:1=100|2|Anzahl der Schrauben 100"
+    "ZT01_01|27:1=0|2|Anzahl der Lastkombinationen 0 nicht zwischen 1 und 10000"
+    "ZT31_01|27:1=-1|2|Anzahl der Lastkombinationen -1"
+    "ZT21_01|26:1=7|2|Anschlusstyp 7"
+    # Upper limits, every type.
+    "ZT01_01|15:1=1e12|1|Blechdicke"
+    "ZT11_01|20:2=1e308|1|Blechbreite"
+    "ZT21_01|15:1=1e308|1|Blechdicke"
+    "ZT31_01|15:2=1e12|1|Blechbreite"
+    "ZT11_01|15:3=1e12|1|Blechlänge"
+    "ZT01_01|6:2=1 6:11=1e9 6:13=1e9 6:15=1e9|1|Zugfestigkeit"
+    "ZT11_01|6:2=1 6:11=1e9 6:13=1e9 6:15=1e9|1|Zugfestigkeit"
+    "ZT21_01|6:2=1 6:11=1e9 6:13=1e9 6:15=1e9|1|Zugfestigkeit"
+    "ZT31_01|6:2=1 6:11=1e9 6:13=1e9 6:15=1e9|1|Zugfestigkeit"
+    "ZT31_01|25:1=1e6|1|Nahtdicke"
+    "ZT21_01|28:2=1e12|1|Normalkraft"
+    "ZT01_01|28:2=-1e12|1|Normalkraft"
+)
+
+passed=0
+failed=0
+n=0
+for row in "${cases[@]}"; do
+    IFS='|' read -r position edits want_rc want_text <<<"$row"
+    n=$((n + 1))
+    dir="$scratch/c$n"
+    mkdir -p "$dir"
+    script=""
+    for edit in $edits; do
+        line=${edit%%:*}
+        rest=${edit#*:}
+        script="$script NR==$line {\$${rest%%=*}=\"${rest#*=}\"; \$0=\" \"\$0}"
+    done
+    LC_ALL=C awk "$script {print}" "$here/$position.INP" >"$dir/P_01.INP"
+    rc=0
+    "$prog" "$dir/P" 0 1 1 -refresh 2>"$dir/err" || rc=$?
+    text=$(cat "$dir/err")
+    [ -f "$dir/P_01.OLI" ] && text="$text$(iconv -f CP850 -t UTF-8 "$dir/P_01.OLI")"
+    why=""
+    [ "$rc" -ne "$want_rc" ] && why="exit code $rc, not $want_rc"
+    [[ "$text" == *"$want_text"* ]] || why="$why; no \"$want_text\""
+    [[ "$text" == *"Nachweis erbracht"* ]] && why="$why; \"Nachweis erbracht\""
+    if [ "$want_rc" -eq 2 ] && [ -f "$dir/P_01.OLI" ]; then why="$why; a report was written"; fi
+    if [ -n "$why" ]; then
+        echo "FAILED $position $edits: ${why#; }: $(head -c 300 "$dir/err")"
+        failed=$((failed + 1))
+    else
+        passed=$((passed + 1))
+    fi
+done
+echo "hostile inputs: $passed refused, $failed failed"
+[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]

@@ -12,6 +12,7 @@
 
 #include "output/basepath.h"
 #include "output/textfmt.h"
+#include "platform/errout.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 
@@ -65,8 +66,7 @@ int alloc_extra = 0;
 void Util_Out_Of_Memory_Exit()
 {
     // No formatting and no buffer: this path must work with the heap exhausted.
-    fputs("Speicher nicht aussreichend!\n", stderr);
-    fflush(stderr);
+    Err_Printf("Speicher nicht aussreichend!\n");
     std::exit(3);
 }
 

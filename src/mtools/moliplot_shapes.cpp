@@ -10,6 +10,7 @@
 
 #include "mtools/mavo.h"
 #include "mtools/mgeom.h"
+#include "mtools/moliline.h"
 #include "mtools/moliplot.h"
 #include "mtools/moliwrt.h"
 #include "output/textfmt.h"
@@ -768,8 +769,7 @@ int Plot_Compare_Y_Ascending(const void *a, const void *b)
 
 void Plot_Write_Filling_Legend(FILE *stream)
 {
-    // TODO(oli-line): the heading line Oli_Printf_Line(stream, "%s", "╬bAuswahl an Füllmustern zur
-    // Schichtdarstelllung im Ausdruck:") once the output-list writer has its text lines.
+    Oli_Printf_Line(stream, "%s", "╬bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:");
     Plot_Begin_Window_Plain(stream, 0.0, 26.0, 15.0, 0.0, 1.0, 1.0);
     double X = 0.0, Y = 0.0;
     for (int i = 0; i <= 64; i++) {

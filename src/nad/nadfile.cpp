@@ -200,6 +200,22 @@ std::string NAD_File_Identity(int number, const char *name)
     return path + stamp;
 }
 
+namespace {
+
+// An annex file that is there but holds no set that can be read: the
+// recommended values stand, and the set says so, so that the report's header
+// and literature list do not name the annex.
+int Unreadable_File(NAD_Set_Rec *set, const std::string &path)
+{
+    set->fallback = NAD_FALLBACK_UNREADABLE;
+    std::string text = "!! ACHTUNG !!\nDie Datei des nationalen Anhangs\n" + path +
+                       "\nkann nicht gelesen werden; es gelten die EC-Standardparameter.";
+    PrintMessage(text.c_str());
+    return 0;
+}
+
+} // namespace
+
 int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
 {
     if (!set) return 0;
@@ -207,7 +223,11 @@ int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
     if (path.empty()) return 0;
     // The section search rewinds for every section: it reads the copy in memory.
     FILE *file = Util_Open_In_Memory(path.c_str());
-    if (!file) return 0;
+    if (!file) {
+        // Missing, the set keeps the recommended values; there but not to be
+        // opened (no right to read it, a folder), it is unreadable.
+        return Util_Access_Path(path.c_str()) ? Unreadable_File(set, path) : 0;
+    }
     int ok = NAD_File_Read(file, set);
     std::fclose(file);
     // One warning for all blocks that were newer than this program, and one
@@ -215,15 +235,8 @@ int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
     NAD_Report_Newer_Blocks();
     const bool refused = NAD_Refused_Factors_Pending() != 0;
     NAD_Report_Refused_Factors();
-    if (!ok) {
-        // A file that is there but holds no annex set (empty, no version
-        // line): the recommended values stand, and the report says so.
-        set->fallback = NAD_FALLBACK_UNREADABLE;
-        std::string text = "!! ACHTUNG !!\nDie Datei des nationalen Anhangs\n" + path +
-                           "\nkann nicht gelesen werden; es gelten die EC-Standardparameter.";
-        PrintMessage(text.c_str());
-        return 0;
-    }
+    // A file that holds no annex set (empty, no version line).
+    if (!ok) return Unreadable_File(set, path);
     if (set->fallback == NAD_FALLBACK_FACTORS && !refused) {
         std::string text = "!! ACHTUNG !!\nDie Datei des nationalen Anhangs\n" + path +
                            "\nist unvollständig; für die fehlenden Werte gelten die empfohlenen Werte.";

@@ -286,10 +286,14 @@ int NAD_Get_Literature_Entry(int n, const char **lines)
     static char buffer[NAD_LITERATURE_LINES][NAD_LITERATURE_WIDTH];
     std::memset(buffer, 0, sizeof buffer);
     const std::vector<Line> entry = Entry(n);
+    // The German annex documents are named only when the report used the
+    // German annex: not when its file could not be read and the recommended
+    // values stand in for it (the header says so too).
     bool germany = false;
     for (const Line &l : entry) {
         if (l.de) {
-            germany = std::strcmp(NAD_Get_Active_Name(), "Deutschland") == 0;
+            germany = std::strcmp(NAD_Get_Active_Name(), "Deutschland") == 0 &&
+                      nad_active_set.fallback != NAD_FALLBACK_UNREADABLE;
             break;
         }
     }

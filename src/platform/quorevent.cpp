@@ -3,6 +3,7 @@
 // window (screen back end) or, headless, from the scripted queue.
 #include "platform/quorwin.h"
 
+#include "platform/errout.h"
 #include "platform/kiv.h"
 #include "platform/screen.h"
 
@@ -138,7 +139,7 @@ int Next_Event(Screen_Event_Rec *e, int timeout)
         return 1;
     }
     if (++input.idle_waits > kMaxIdleWaits) {
-        fprintf(stderr, "quorwin: no scripted input left for a wait that does not end\n");
+        Err_Printf("quorwin: no scripted input left for a wait that does not end\n");
         abort();
     }
     input.idle_down = !input.idle_down;

@@ -2,6 +2,7 @@
 // draws goes to the screen back end (screen.h), loaded when a screen is made.
 #include "platform/quorwin.h"
 
+#include "platform/errout.h"
 #include "platform/fontmetrics.h"
 #include "platform/kiv.h"
 #include "platform/quortrace.h"
@@ -612,7 +613,17 @@ int Window_Box(const Quorwin_Message_Rec &rec, int asked)
     return answer < 0 ? 0 : (asked ? answer : 0);
 }
 
-// Logs the pending box; in refresh mode its text goes to standard error instead.
+// Logs a message; in refresh mode its text goes to standard error instead.
+void Log_Message(const Quorwin_Message_Rec &rec)
+{
+    if (refresh_mode) {
+        for (const std::string &l : rec.lines) Err_Line(l.c_str());
+        return;
+    }
+    messages.log.push_back(rec);
+}
+
+// Logs the pending box.
 void Finish_Message(int asked, int answer)
 {
     Quorwin_Message_Rec rec = messages.pending;
@@ -620,11 +631,7 @@ void Finish_Message(int asked, int answer)
     rec.asked = asked;
     rec.answer = answer;
     messages.pending = Quorwin_Message_Rec{};
-    if (refresh_mode) {
-        for (const std::string &l : rec.lines) fprintf(stderr, "%s\n", l.c_str());
-        return;
-    }
-    messages.log.push_back(rec);
+    Log_Message(rec);
 }
 
 } // namespace
@@ -638,11 +645,7 @@ void Show_Message(void)
 {
     Quorwin_Message_Rec rec = messages.pending;
     messages.pending = Quorwin_Message_Rec{};
-    if (refresh_mode) {
-        for (const std::string &l : rec.lines) fprintf(stderr, "%s\n", l.c_str());
-        return;
-    }
-    messages.log.push_back(rec);
+    Log_Message(rec);
 }
 
 void Quit_Message(void) {}

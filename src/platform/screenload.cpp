@@ -1,5 +1,6 @@
 // Loading of the screen back end: the shared object zugverb_screen.so in the
 // folder of the running program.
+#include "platform/errout.h"
 #include "platform/screen.h"
 #include "platform/selfpath.h"
 
@@ -21,8 +22,8 @@ const Screen_Backend_Rec *Load(void)
         if (entry && entry()) return entry();
     }
     error = dlerror();
-    fprintf(stderr, "zugverb: die Bildschirmausgabe %s kann nicht geladen werden (%s)\n", path.c_str(),
-            error ? error : "kein Einsprung");
+    Err_Printf("zugverb: die Bildschirmausgabe %s kann nicht geladen werden (%s)\n", path.c_str(),
+               error ? error : "kein Einsprung");
     return nullptr;
 }
 

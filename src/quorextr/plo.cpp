@@ -1,6 +1,7 @@
 // Plastic limit state on the outline (PLO).
 #include "quorextr/plo.h"
 
+#include "platform/errout.h"
 #include "quorextr/brent.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ Solid_Section_Rec *Get_DWQB_PLO_TSG_Querschnitt(const double *k, const TSG_Resul
         const TSG_Line_Item_Rec &it = tsg->items[i];
         Solid_Material_Rec *m = Solid_Find_Material(model, it.id);
         if (!m) {
-            std::fprintf(stderr, "*** Get_DWQB_PLO_TSG_Querschnitt: Linie %d nicht gefunden !!!\n", it.id);
+            Err_Printf("*** Get_DWQB_PLO_TSG_Querschnitt: Linie %d nicht gefunden !!!\n", it.id);
             continue;
         }
         // a NaN shear level or utilisation must not pass as no shear

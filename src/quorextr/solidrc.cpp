@@ -2,6 +2,7 @@
 #include "quorextr/solidrc.h"
 
 #include "kivlib/ptrarr.h"
+#include "platform/errout.h"
 #include "quorextr/solidarea.h"
 #include "quorextr/soliddes.h"
 #include "quorextr/solidext.h"
@@ -421,7 +422,7 @@ int Solid_Current_Request(int request, const double *v, Solid_Request_Result_Rec
     // area values that are not identified; a guessed reinforcement is a
     // wrong number, so the request fails and says so.
     if (request == 4) {
-        std::fputs("Solid_Current_Request: Bemessung (4) nicht verfügbar\n", stderr);
+        Err_Printf("Solid_Current_Request: Bemessung (4) nicht verfügbar\n");
         return 0;
     }
     if (!s || !v) return 1;

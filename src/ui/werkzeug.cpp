@@ -2,6 +2,7 @@
 #include "ui/werkzeug.h"
 
 #include "output/basepath.h"
+#include "platform/errout.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "ui/dialoge.h"
@@ -251,8 +252,8 @@ int Tool_Extract_Archive(const char *archive, const char *file, const char *targ
     const std::string program = Tool_Path(exec, "7za");
     if (!Util_Access_Path(program.c_str(), 1)) {
         // 7-Zip belongs to the desktop's installation, which is not on this machine.
-        fprintf(stderr, "7za ist nicht installiert (%s): das Archiv %s kann nicht entpackt werden\n",
-                program.c_str(), archive);
+        Err_Printf("7za ist nicht installiert (%s): das Archiv %s kann nicht entpackt werden\n",
+                   program.c_str(), archive);
         return 5;
     }
     const int cursor = Quorwin_Mouse_Cursor();

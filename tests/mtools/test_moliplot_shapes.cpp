@@ -277,8 +277,13 @@ TEST_F(PlotShapeTest, FillingLegendHasElevenRowsOfSixCells)
 {
     Plot_Write_Filling_Legend(out.stream);
     std::string text = out.text();
-    EXPECT_NE(text.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 26.000000 0.000000\n"),
-              std::string::npos);
+    // The bold heading line comes first, then the graphics window.
+    const size_t heading = text.find(" ╬bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:\n");
+    const size_t window =
+        text.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 26.000000 0.000000\n");
+    ASSERT_NE(heading, std::string::npos) << text;
+    ASSERT_NE(window, std::string::npos) << text;
+    EXPECT_LT(heading, window);
     std::vector<std::string> numbers = Plot_Lines_With_Prefix(text, " 9 ");
     ASSERT_EQ(numbers.size(), 65u);
     // Filling 64 sits in the fifth cell of row 11: X = 4 * 2.5, Y = 10 * 2.

@@ -2,6 +2,7 @@
 // selection by name, saving and the migration of the old combined file.
 #include "nad/nadfile.h"
 #include "nad/nadio.h"
+#include "nad/normen.h"
 #include "nad/registry.h"
 #include "nadtest.h"
 #include "output/basepath.h"
@@ -521,25 +522,37 @@ TEST_F(Active_Set, PartialFactorsOutsideTheRangeTakeTheRecommendedValuesWithOneW
 
 TEST_F(Active_Set, AnUnreadableGermanAnnexFileIsNamedInTheReport)
 {
-    // The German annex file is there but empty, or lacks its version line:
-    // the recommended values stand (gamma_M1 1.00, not the German 1.10), and
-    // neither the report header nor the message may claim "Deutschland".
-    for (const char *text : {"", " 18 «Deutschland» 1\n\n#EC3\n EC3-1 Parameter\n 4 1 1.1 1.25\n"}) {
+    // The German annex file is there but empty, lacks its version line, or
+    // cannot be opened (a folder of that name): the recommended values stand
+    // (gamma_M1 1.00, not the German 1.10), and neither the report header,
+    // nor its literature list, nor the message may claim "Deutschland".
+    const char *lines[NAD_LITERATURE_LINES];
+    for (const char *text :
+         {"", " 18 «Deutschland» 1\n\n#EC3\n EC3-1 Parameter\n 4 1 1.1 1.25\n", "folder"}) {
         std::string data_dir = Make_Temp_Dir("data");
-        Write_File(fs::path(data_dir) / "NAD" / "Deutschland.NAD", text);
+        const fs::path file = fs::path(data_dir) / "NAD" / "Deutschland.NAD";
+        if (std::strcmp(text, "folder") == 0)
+            fs::create_directories(file);
+        else
+            Write_File(file, text);
         setenv("DATA", data_dir.c_str(), 1);
         Reset_State();
-        EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.0);
+        EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.0) << text;
         EXPECT_STREQ(NAD_Get_Display_Name(), "Deutschland nicht lesbar, es gelten die EC-Standardparameter");
-        EXPECT_TRUE(Has_Message("es gelten die EC-Standardparameter"));
+        EXPECT_TRUE(Has_Message("es gelten die EC-Standardparameter")) << text;
+        // EN 1993-1-8 without its German annex: the three lines of the standard.
+        ASSERT_EQ(NAD_Get_Literature_Entry(13, lines), 3) << text;
+        EXPECT_STREQ(lines[2], "  Deutsche Fassung EN 1993-1-8:2005 + AC:2009, Ausgabe Dezember 2010");
         std::error_code ec;
         fs::remove_all(data_dir, ec);
     }
-    // The shipped file: the plain name.
+    // The shipped file: the plain name and the German annex documents.
     setenv("DATA", data.c_str(), 1);
     Reset_State();
     EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.1);
     EXPECT_STREQ(NAD_Get_Display_Name(), "Deutschland");
+    ASSERT_EQ(NAD_Get_Literature_Entry(13, lines), 4);
+    EXPECT_STREQ(lines[3], "EN 1993-1-8/NA, Nationaler Anhang zur EN 1993-1-8, Ausgabe Dezember 2010");
 }
 
 TEST_F(Active_Set, AnUnchangedAnnexFileIsParsedOncePerRun)

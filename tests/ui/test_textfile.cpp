@@ -293,8 +293,9 @@ TEST_F(Messages, OutOfMemoryInRefreshModeWritesToStandardErrorWithoutBox)
             Dlg_Out_Of_Memory();
         },
         ::testing::ExitedWithCode(3),
-        "Die Aktion erfordert eine Speicherkapazit.*\n"
-        "vom Rechner zur Zeit nicht zur Verf.*gung gestellt\n"
-        "wird. Die Sitzung mu. leider abgebrochen werden.\n"
+        // Standard error in UTF-8: "ä", "ü" and "ß" as two bytes each.
+        "Die Aktion erfordert eine Speicherkapazit\xC3\xA4t, die\n"
+        "vom Rechner zur Zeit nicht zur Verf\xC3\xBCgung gestellt\n"
+        "wird. Die Sitzung mu\xC3\x9F leider abgebrochen werden.\n"
         "LOG 0\n");
 }

@@ -312,7 +312,10 @@ int Wconn_Read_Datafile(FILE *stream, Wconn_Rec *rec)
     if (Matl_Gamma_Read(stream, &rec->gamma)) return 1;
     int w_version = 0;
     if (Util_Read_Int(stream, &w_version)) return 1;
-    if (!Util_Check_File_Version(w_version, WCONN_WELD_VERSION, FILE_VERSION_INPUT)) return 1;
+    // A newer weld part is named by the kind of file that is read.
+    if (!Util_Check_File_Version(w_version, WCONN_WELD_VERSION,
+                                 import_mode ? FILE_VERSION_IMPORT : FILE_VERSION_INPUT))
+        return 1;
 
     Wconn_Weld_Rec *w = &rec->weld;
     Clear_Weld(w);

@@ -6,6 +6,7 @@
 #include "mtools/oliframe.h"
 #include "nad/normen.h"
 #include "output/stdiotab.h"
+#include "platform/errout.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "platform/selfpath.h"
@@ -103,15 +104,16 @@ void Axial_Build_File_Names(const char *key, int file_id, int pos_id)
     Put_Name(plot_file_name_c, sizeof plot_file_name_c, key, pos_id, 3, "c.SPF");
 }
 
-int Axial_File_Names_Fit(const char *key)
+const char *Axial_Name_Too_Long(const char *key)
 {
-    if (!key) return 0;
+    if (!key) return "";
     const size_t n = strlen(key);
     for (const char *suffix : {input_file_name, doc_output_path, position_file_name})
-        if (n + strlen(suffix) > static_cast<size_t>(UTIL_MAX_PATH)) return 0;
+        if (n + strlen(suffix) > static_cast<size_t>(UTIL_MAX_PATH)) return suffix;
+    // The plot names hold the key: what follows it is what makes them too long.
     for (const char *plot : {plot_file_name, plot_file_name_a, plot_file_name_b, plot_file_name_c})
-        if (strlen(plot) > static_cast<size_t>(UTIL_MAX_PATH)) return 0;
-    return 1;
+        if (strlen(plot) > static_cast<size_t>(UTIL_MAX_PATH)) return strlen(plot) > n ? plot + n : plot;
+    return nullptr;
 }
 
 namespace {
@@ -183,8 +185,8 @@ int Axial_Start_Window_Program(const char *program, char **argv)
     const std::string path = Path_Beside_Program(program);
     argv[0] = const_cast<char *>(path.c_str());
     execv(path.c_str(), argv);
-    fprintf(stderr, "zugverb: das Fensterprogramm %s kann nicht gestartet werden (%s)\n", path.c_str(),
-            strerror(errno));
+    Err_Printf("zugverb: das Fensterprogramm %s kann nicht gestartet werden (%s)\n", path.c_str(),
+               strerror(errno));
     return AXIAL_EXIT_NO_WINDOW;
 }
 
@@ -198,29 +200,28 @@ int Axial_Main(int argc, char **argv)
     // A key the program cannot hold, or ids that are no numbers, would make it
     // work on other files than the desktop meant: refuse them with a reason.
     if (!Copy_Bounded(argv[1], component_key, sizeof component_key)) {
-        fprintf(stderr, "zugverb: Bauteilkennung laenger als %d Zeichen\n", UTIL_MAX_PATH);
+        Err_Printf("zugverb: Bauteilkennung länger als %d Zeichen\n", UTIL_MAX_PATH);
         return 0;
     }
     int icon_id = 0, file_id = 0, pos_id = 0;
     if (!Parse_Id(argv[2], &icon_id) || !Parse_Id(argv[3], &file_id) || !Parse_Id(argv[4], &pos_id)) {
-        fprintf(stderr, "zugverb: Icon-Id, File-Id und Pos-Id muessen ganze Zahlen sein\n");
+        Err_Printf("zugverb: Icon-Id, File-Id und Pos-Id müssen ganze Zahlen sein\n");
         return 0;
     }
     refresh_mode = !Axial_Wants_Window(argc, argv);
 
     if (!Util_Set_Base_Path(component_key)) {
-        fprintf(stderr, "zugverb: Bauteilkennung laenger als %d Zeichen\n", UTIL_MAX_PATH);
+        Err_Printf("zugverb: Bauteilkennung länger als %d Zeichen\n", UTIL_MAX_PATH);
         return 0;
     }
     KIVSetCurrentObject(component_key, icon_id, file_id, pos_id);
     // Version lines of the report read the product's VERSION file.
     Oli_Set_Version_Reader(NAD_Read_App_Version);
     Axial_Build_File_Names(component_key, file_id, pos_id);
-    if (!Axial_File_Names_Fit(component_key)) {
-        fprintf(stderr,
-                "zugverb: Bauteilkennung zu lang: %s und die Namen der Dateien der Position passen nicht in "
-                "%d Zeichen\n",
-                input_file_name, UTIL_MAX_PATH);
+    if (const char *tail = Axial_Name_Too_Long(component_key)) {
+        Err_Printf("zugverb: Bauteilkennung zu lang: mit %s hat ein Dateiname der Position %zu Zeichen, mehr "
+                   "als %d\n",
+                   tail, strlen(component_key) + strlen(tail), UTIL_MAX_PATH);
         return 0;
     }
     // Without a title file the position has no number and title; the program
@@ -231,12 +232,12 @@ int Axial_Main(int argc, char **argv)
     // as nothing of it reads the copies.
     const char *exec = KIVGetEnv("EXEC");
     if (!exec || !*exec || !Keep_Path(exec, exec_path, sizeof exec_path)) {
-        fprintf(stderr, "zugverb: die Umgebungsvariable EXEC ist nicht gesetzt\n");
+        Err_Printf("zugverb: die Umgebungsvariable EXEC ist nicht gesetzt\n");
         return 0;
     }
     const char *priv = CurOb_Privat_Datapath();
     if (!priv || !*priv || !Keep_Path(priv, private_data_path, sizeof private_data_path)) {
-        fprintf(stderr, "zugverb: kein privater Datenpfad des Programms (KIV_PRIVATE_DATA oder EXEC)\n");
+        Err_Printf("zugverb: kein privater Datenpfad des Programms (KIV_PRIVATE_DATA oder EXEC)\n");
         return 0;
     }
 
@@ -250,13 +251,20 @@ int Axial_Main(int argc, char **argv)
     if (refresh_mode) {
         std::string reason;
         if (Axial_Read_Input_File(&reason)) {
-            fprintf(stderr, "zugverb: die Eingabedatei %s%s kann nicht gelesen werden%s%s\n", component_key,
-                    input_file_name, reason.empty() ? "" : ": ", reason.c_str());
+            // The path is written as it stands, the reason is a text of the program.
+            Err_Printf("zugverb: die Eingabedatei %s%s kann nicht gelesen werden", component_key,
+                       input_file_name);
+            if (reason.empty()) {
+                Err_Printf("\n");
+            } else {
+                Err_Printf(": ");
+                Err_Line(reason.c_str());
+            }
             return AXIAL_EXIT_REFRESH_FAILED;
         }
         if (Axial_Compute_And_Write_Output()) {
-            fprintf(stderr, "zugverb: das Ausgabedokument %s%s kann nicht geschrieben werden\n",
-                    component_key, doc_output_path);
+            Err_Printf("zugverb: das Ausgabedokument %s%s kann nicht geschrieben werden\n", component_key,
+                       doc_output_path);
             return AXIAL_EXIT_REFRESH_FAILED;
         }
         return AXIAL_EXIT_REFRESH_DONE;
@@ -266,7 +274,7 @@ int Axial_Main(int argc, char **argv)
     // line and ends, instead of running on without a screen.
     char reason[256];
     if (!Quorwin_Open_Window("Normalkraftverbindung", reason, sizeof reason)) {
-        fprintf(stderr, "zugverb: das Programmfenster kann nicht geoeffnet werden: %s\n", reason);
+        Err_Printf("zugverb: das Programmfenster kann nicht geöffnet werden: %s\n", reason);
         return AXIAL_EXIT_NO_WINDOW;
     }
     const int result = Axial_Run_Window();

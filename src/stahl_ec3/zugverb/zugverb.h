@@ -38,11 +38,13 @@ int Axial_Start_Window_Program(const char *program, char **argv);
 // Builds the position's file names from the file id and the position id.
 void Axial_Build_File_Names(const char *key, int file_id, int pos_id);
 
-// 1 when every file name built from the key (key + input, document and title
-// names, and the plot names) fits a path of UTIL_MAX_PATH characters; else 0,
-// and the program must not start on that key: a cut name would count an
-// existing file as absent or name another file.
-[[nodiscard]] int Axial_File_Names_Fit(const char *key);
+// Null when every file name built from the key (key + input, document and
+// title names, and the plot names) fits a path of UTIL_MAX_PATH characters,
+// as every path the program joins must; else what follows the key in the
+// first name that does not fit ("_07.INP", "0005.SPF"), and the program must
+// not start on that key: a cut name would count an existing file as absent
+// or name another file.
+[[nodiscard]] const char *Axial_Name_Too_Long(const char *key);
 
 // Reads the position's input file (base path + input_file_name) into
 // axial_main_rec, then the annex name that follows the record. A missing file

@@ -7,6 +7,7 @@
 
 #include "output/datafld.h"
 #include "platform/kiv.h"
+#include "platform/quorwin.h"
 #include "stahl_ec3/sections/xsect_test_util.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "testutil.h"
@@ -321,6 +322,44 @@ TEST(Wconn_Datafile, AFileAskingForTheDefaultsGetsTheHE280AExample)
     for (int slot = 0; slot < 12; slot++) {
         EXPECT_EQ(5.0, w.weld_a[slot]) << slot;
         EXPECT_EQ(slot >= 8 ? 0 : 1, w.weld_number[slot] > 0 ? 1 : 0) << slot;
+    }
+}
+
+TEST(Wconn_Datafile, ANewerWeldPartIsRefusedNamingTheKindOfFile)
+{
+    // The weld part of version 7 is newer than the program's 6: refused, and
+    // outside refresh mode the warning names the import file while an
+    // exchange file is read, else the input file.
+    Wconn_Holder a;
+    Fill_Flat_Tee(&a.rec, 100, 10, 20, 5, 100, 0);
+    std::string text = Written(&a.rec);
+    const size_t v = text.find(" 6\n");
+    ASSERT_NE(std::string::npos, v);
+    text.replace(v, 3, " 7\n");
+    struct Mode_Guard {
+        int refresh = refresh_mode, import = import_mode;
+        ~Mode_Guard()
+        {
+            refresh_mode = refresh;
+            import_mode = import;
+            Quorwin_Clear_Message_Log();
+        }
+    } guard;
+    refresh_mode = 0;
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        import_mode = mode;
+        Quorwin_Clear_Message_Log();
+        Wconn_Holder b;
+        testutil::Input in(text);
+        EXPECT_EQ(1, Wconn_Read_Datafile(in.f, &b.rec));
+        ASSERT_EQ(1u, Quorwin_Message_Log().size());
+        std::string said;
+        for (const std::string &line : Quorwin_Message_Log()[0].lines) said += line + "\n";
+        EXPECT_NE(said.find(mode ? "Die Importdatei ist aktueller als die Programmversion"
+                                 : "Die Eingabedatei ist aktueller als die Programmversion"),
+                  std::string::npos)
+            << said;
     }
 }
 

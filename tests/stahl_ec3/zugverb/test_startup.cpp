@@ -3,6 +3,7 @@
 
 #include "mtools/oliframe.h"
 #include "output/basepath.h"
+#include "platform/cp850.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 
@@ -132,11 +133,20 @@ TEST(Startup_Names, FileNamesFollowTheFileIdAndThePositionId)
 TEST(Startup_Names, AKeyFitsOnlyWhenEveryDerivedNameFits)
 {
     // The longest derived name decides: with file id 7 "_07.INP" (7 characters),
-    // with position id 5 "0005.SPF" (8): a key of 252 characters is the longest.
-    for (size_t n : {252u, 253u, 254u, 260u}) {
-        std::string key(n, 'k');
+    // with position id 5 "0005.SPF" (8): a key of 252 characters is the longest,
+    // 260 characters in every name. The first name that does not fit is named.
+    struct Case {
+        size_t n;
+        const char *tail;
+    } cases[] = {{1, nullptr}, {252, nullptr}, {253, "0005.SPF"}, {254, "_07.INP"}, {260, "_07.INP"}};
+    for (const Case &c : cases) {
+        std::string key(c.n, 'k');
         Axial_Build_File_Names(key.c_str(), 7, 5);
-        EXPECT_EQ(Axial_File_Names_Fit(key.c_str()), n <= 252 ? 1 : 0) << n;
+        const char *tail = Axial_Name_Too_Long(key.c_str());
+        if (!c.tail)
+            EXPECT_EQ(tail, nullptr) << c.n;
+        else
+            EXPECT_STREQ(tail, c.tail) << c.n;
     }
 }
 
@@ -193,9 +203,13 @@ TEST_F(Startup, RefusedStartsEndWithZeroAndSayWhy)
         bool with_exec;
         const char *reason;
     } cases[] = {
-        {{std::string(UTIL_MAX_PATH + 1, 'k'), "0", "7", "5", "-refresh"}, true, "260"},
+        {{std::string(UTIL_MAX_PATH + 1, 'k'), "0", "7", "5", "-refresh"}, true, "länger als 260 Zeichen"},
         // 254 characters fit the key, but not the key with "_07.INP".
-        {{std::string(UTIL_MAX_PATH - 6, 'k'), "0", "7", "5", "-refresh"}, true, "_07.INP"},
+        {{std::string(UTIL_MAX_PATH - 6, 'k'), "0", "7", "5", "-refresh"},
+         true,
+         "mit _07.INP hat ein Dateiname der Position 261 Zeichen, mehr als 260"},
+        // 253 characters fit the key with "_07.INP", but not with "0005.SPF".
+        {{std::string(UTIL_MAX_PATH - 7, 'k'), "0", "7", "5", "-refresh"}, true, "mit 0005.SPF"},
         {{std::string(UTIL_MAX_PATH - 7, 'k'), "0", "123", "5", "-refresh"}, true, "_123.INP"},
         {{"KEY", "0", "sieben", "5", "-refresh"}, true, "ganze Zahlen"},
         // An id an int cannot hold would wrap round to another file id (2^32 + 7).
@@ -210,7 +224,8 @@ TEST_F(Startup, RefusedStartsEndWithZeroAndSayWhy)
         std::vector<std::string> e = c.with_exec ? env : std::vector<std::string>{"TEMP=" + work.string()};
         Run_Result r = Run_Program(c.args, e, work);
         EXPECT_EQ(r.exit_code, 0) << c.reason;
-        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        // The reasons are written in UTF-8, the terminal's encoding.
+        EXPECT_NE(r.err.find(Cp850_To_Utf8(c.reason, std::strlen(c.reason))), std::string::npos) << r.err;
     }
 }
 
@@ -270,6 +285,64 @@ TEST_F(Startup, RefreshWritesTheReportOfThePosition)
     EXPECT_NE(last, std::string::npos) << doc;
     EXPECT_LT(heading, table);
     EXPECT_NE(doc.find("NA: Deutschland"), std::string::npos);
+}
+
+namespace {
+
+// A reviewed position of type 2 (with the rules chapter) copied as AB12 file
+// id 7; with from, its first from replaced by to.
+void Copy_Reviewed_Position(const fs::path &work, const char *from = nullptr, const char *to = nullptr)
+{
+    std::string text = Slurp(ZV_SOURCE_DIR "/tests/positions/ZT21_01.INP");
+    if (from) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, std::strlen(from), to);
+    }
+    std::ofstream(work / "pos" / "AB12_07.INP", std::ios::binary) << text;
+}
+
+} // namespace
+
+TEST_F(Startup, RefreshMessagesOnStandardErrorAreUtf8)
+{
+    // The input file names an annex that is not there: the refresh says so on
+    // standard error and goes on with the German annex. The program's texts
+    // are code page 850 ("ü" 0x81); a terminal shows UTF-8 ("ü" C3 BC).
+    Copy_Reviewed_Position(work, "«Deutschland»", "«Nirgendland»");
+    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(r.err.find("Das mit dem Programm verkn\xC3\xBCpfte NAD\nNirgendland\n"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("nicht w\xC3\xBCnschen, w\xC3\xA4hlen Sie\n"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x81'), std::string::npos) << r.err;
+    // The document stays code page 850.
+    EXPECT_NE(Slurp(work / "pos" / "AB12_07.OLI").find("geschweißter Stoß"), std::string::npos);
+}
+
+TEST_F(Startup, AReportOnAnUnreadableAnnexFileNamesNoAnnexDocument)
+{
+    // An empty German annex file: the recommended values stand, and neither
+    // the header nor the literature list of the rules chapter names the
+    // German annex as used.
+    Copy_Reviewed_Position(work);
+    std::vector<std::string> e = Desktop_Env(work);
+    const fs::path data = work / "data";
+    fs::create_directories(data / "NAD");
+    fs::copy_file(ZV_SOURCE_DIR "/data/NAD/Standard.NAD", data / "NAD" / "Standard.NAD");
+    std::ofstream(data / "NAD" / "Deutschland.NAD").flush();
+    for (std::string &v : e)
+        if (v.rfind("DATA=", 0) == 0) v = "DATA=" + data.string();
+    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, e, work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    const std::string doc = Slurp(work / "pos" / "AB12_07.OLI");
+    EXPECT_NE(doc.find("NA: Deutschland nicht lesbar, es gelten die EC-Standardparameter\n"),
+              std::string::npos)
+        << doc;
+    const size_t rules = doc.find("Vorschriften");
+    ASSERT_NE(rules, std::string::npos) << doc;
+    EXPECT_NE(doc.find("  Teil 1-8: Bemessung von Anschlüssen;", rules), std::string::npos) << doc;
+    EXPECT_EQ(doc.find("Nationaler Anhang zur", rules), std::string::npos) << doc;
 }
 
 TEST_F(Startup, RefreshOfAFileOfMinusOneReportsTheDefaults)

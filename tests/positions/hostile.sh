@@ -64,6 +64,7 @@ cases=(
     "ZT21_01|6:2=1 6:11=1e9 6:13=1e9 6:15=1e9|1|Zugfestigkeit"
     "ZT31_01|6:2=1 6:11=1e9 6:13=1e9 6:15=1e9|1|Zugfestigkeit"
     "ZT31_01|25:1=1e6|1|Nahtdicke"
+    "ZT31_01|25:1=16|1|Kehlnaht nicht ausführbar"
     "ZT21_01|28:2=1e12|1|Normalkraft"
     "ZT01_01|28:2=-1e12|1|Normalkraft"
 )

@@ -211,8 +211,15 @@ void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec)
     errors.Range(rec->material.f_y, AXIAL_RANGE_STRENGTH, "Streckgrenze", "f╬\\y╬r", "fy", "N/mm²");
     errors.Range(rec->material.f_u, AXIAL_RANGE_STRENGTH, "Zugfestigkeit", "f╬\\u╬r", "fu", "N/mm²");
     if (bolted) Check_Bolt_Pattern(errors, rec);
-    if (type == AXIAL_TYPE_FILLET_TEE)
+    if (type == AXIAL_TYPE_FILLET_TEE) {
         errors.Range(rec->a_w, AXIAL_RANGE_WELD_THROAT, "Nahtdicke", "a╬\\w╬r", "aw", "mm");
+        // A fillet whose throat exceeds the thinner joined part cannot be
+        // made; the weld check's hint for throats above 0.7 t_min stays.
+        const double t_min = std::min(rec->plate_1.t, rec->plate_2.t);
+        if (rec->a_w > t_min)
+            errors.Text("Nahtdicke a = %.1f mm > t_min = %.1f mm: Kehlnaht nicht ausführbar", rec->a_w,
+                        t_min);
+    }
     if (type == AXIAL_TYPE_BUTT_WELD || type == AXIAL_TYPE_FILLET_TEE)
         errors.Range(rec->l_w, AXIAL_RANGE_WELD_LENGTH, "Nahtlänge", "l╬\\w╬r", "lw", "mm");
     for (int i = 0; rec->loads && i < rec->load_count; i++) {

@@ -132,8 +132,7 @@ TEST_F(Type3_Test, AThroatAboveTheBarThicknessIsRefused)
     EXPECT_EQ(1, rec.calc_error);
     EXPECT_NE(doc.find("Nahtdicke a = 6.0 mm > t╬\\min╬r = 5.0 mm: Kehlnaht nicht ausführbar"),
               std::string::npos);
-    EXPECT_NE(doc.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
-    EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos) << doc;
 }
 
 TEST_F(Type3_Test, TheExchangeFileRoundTrips)

@@ -199,24 +199,7 @@ void Table_End(FILE *stream, const std::vector<std::string> &items)
 
 void Hinge_Print_Marked_Cell(FILE *stream, double u, double m)
 {
-    if (!stream) return;
-    if (Undetermined(u)) {
-        Doc_Print_Utilisation_Cell(stream, m, u); // the error cell of every table
-        return;
-    }
-    if (!(u > NONE)) {
-        std::fprintf(stream, "  ---   ");
-        return;
-    }
-    const double d = std::fabs(u - m);
-    if (!Nachweis_U_Ok(Nachweis_Round_U(u))) {
-        std::fprintf(stream, "%s%7.3lf%s", Doc_Get_Color_Red(), u, d < 0.001 ? "╬H*╬r" : "╬H!╬r");
-    } else if (d < 0.001) {
-        std::fprintf(stream, "%s%7.3lf╬H*╬r", Doc_Get_Color_Blue(), u);
-    } else {
-        std::fprintf(stream, "%7.3lf ", u);
-    }
-    std::fprintf(stream, "%s", Doc_Get_Color_Reset());
+    Nachweis_Print_Marked_Cell(stream, u, m, true, "  ---   ");
 }
 
 void Hinge_Print_Case_Result(const Hinge_Result_Tab *entry, FILE *stream, int detail)

@@ -238,10 +238,8 @@ TEST_F(Kit, CheckLineValuesAsPrintfPrintsThem)
 
 TEST_F(Kit, CheckLineOfLongNamesIsWrittenWhole)
 {
-    // Names of any length: the line is written whole, each piece once, on
-    // whichever way it is put together (a buffer of its own for short lines;
-    // 600 and 650 lie either side of what that buffer takes, 1 to 3 and 7 to
-    // 9 at the sizes of the short copies).
+    // Names of any length, short and far longer than a line ever is: the
+    // line is written whole, each piece once.
     for (size_t length : {size_t{1}, size_t{2}, size_t{3}, size_t{7}, size_t{8}, size_t{9}, size_t{10},
                           size_t{33}, size_t{600}, size_t{650}, size_t{1000}, size_t{2100}, size_t{5000}}) {
         const std::string e_name(length, 'E'), r_name(length / 2, 'R');
@@ -257,9 +255,8 @@ TEST_F(Kit, CheckLineOfLongNamesIsWrittenWhole)
 }
 
 // The longest numbers a line can show (the largest double with nine
-// decimals, its utilisation against 1 with three), behind names that still
-// leave the line its kept frame, and with names too long for one: written
-// whole, as printf prints the numbers.
+// decimals, its utilisation against 1 with three), behind short and long
+// names, printed twice in a row: written whole, as printf prints the numbers.
 TEST_F(Kit, CheckLineOfTheLongestNumbersIsWrittenWhole)
 {
     const double e = -std::numeric_limits<double>::max(), r = 1.0; // U = E / R = E, finite
@@ -270,7 +267,7 @@ TEST_F(Kit, CheckLineOfTheLongestNumbersIsWrittenWhole)
     for (size_t length : {size_t{1}, size_t{150}, size_t{400}}) {
         const std::string e_name(length, 'E'), r_name(length, 'R');
         const Nachweis_Line_Rec line{"", e_name.c_str(), "%.9lf", 1.0, r_name.c_str(), "%.9lf", 1.0, "U"};
-        for (int twice = 0; twice < 2; twice++) { // the frame made, then taken again
+        for (int twice = 0; twice < 2; twice++) { // the same line again
             Doc_Stream d;
             EXPECT_EQ(Nachweis_Print_Check(d.f, line, e, r), e / r);
             const std::string expected = " " + e_name + " = " + e_text + "  <  " + r_name + " = " + r_text +
@@ -283,8 +280,8 @@ TEST_F(Kit, CheckLineOfTheLongestNumbersIsWrittenWhole)
 // Check lines repeat their texts from line to line with other numbers; each
 // line still shows what its own call gives: a name rebuilt in place at the
 // same address, a new resistance, a sign or verdict that turns, another
-// format, lead or prefix, a name with a line feed, more kinds of lines in
-// turn than are kept, and the same action with other decimals.
+// format, lead or prefix, a name with a line feed, seven kinds of lines in
+// turn, and the same action with other decimals.
 TEST_F(Kit, CheckLinesFollowEveryChangeOfTheirTexts)
 {
     std::string e_name = "F╬\\Ed╬r", r_format_copy = "%.1lf kN";

@@ -552,8 +552,10 @@ bool Splice_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, FILE *stream)
         }
         if (w.verify_requested) {
             const int ci = w.out_opts.results == 3 ? -1 : i;
-            Splice_Verify(&w, ci, &r, stream, Show_Boxes());
+            // No plates, or a beam whose check could not be made: the case failed.
+            const bool verified = Splice_Verify(&w, ci, &r, stream, Show_Boxes()) == 0;
             if (stream) Doc_Add_Space(0.3);
+            return verified;
         }
     } else if (w.verify_requested) {
         if (stream) {

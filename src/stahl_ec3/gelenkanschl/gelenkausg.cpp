@@ -215,9 +215,9 @@ void Hinge_Print_Case_Result(const Hinge_Result_Tab *entry, FILE *stream, int de
     Doc_Add_Space(0.3);
     if (right > ERROR_MARK && left > ERROR_MARK) {
         const double u = std::max(right, left);
-        Doc_Printf(stream, "%sMaximale Ausnutzung: max U = %.3lf", doc_message_prefix, u);
-        Doc_Printf(stream, "  %s  1  %s\n", Doc_Get_Relation_Symbol_Le((float)u, 1.0f),
-                   Nachweis_Verdict(stream, Nachweis_U_Ok(u)));
+        Doc_Printf(stream, "%sMaximale Ausnutzung: max U = ", doc_message_prefix);
+        Nachweis_Print_U(stream, u);
+        Doc_Printf(stream, "\n");
         Doc_Set_Para_Format(3);
         Print_Failures(e, HINGE_LEFT, "links", stream);
         Print_Failures(e, HINGE_RIGHT, "rechts", stream);

@@ -1054,18 +1054,7 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
         if (red) text << Doc_Get_Color_Reset();
         text << "\n";
     }
-    if (!ok) {
-        Doc_Add_Space(0.3);
-        double tolerance = crec->options.tolerance * 0.01;
-        if (u_max > 1.0 && u_max < 1.0 + tolerance)
-            Doc_Printf(doc, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", p, Doc_Get_Text_Proof_Done(),
-                       crec->options.tolerance);
-        else
-            List_Text(doc) << p << "╬B" << Doc_Get_Text_Capacity_Not_Ensured() << "\n";
-    } else if (detail > 0) {
-        Doc_Add_Space(0.3);
-        List_Text(doc) << p << "╬B" << Doc_Get_Text_Proof_Done() << "\n";
-    }
+    Nachweis_Print_Final_Verdict(doc, detail, u_max, false, crec->options.tolerance);
     Doc_Print_EC3_Condition_Hint(doc);
 }
 

@@ -399,6 +399,21 @@ TEST_F(Startup, TheExampleProjectIsWhatTheWriterMakesAndRefreshes)
     const char *types[] = {
         "geschraubter Stoß (direkt, einseitig)", "geschraubter Stoß (indirekt, beidseitige Laschen)",
         "geschweißter Stoß (Stumpfnaht, durchgeschweißt)", "geschweißter T-Anschluss (Kehlnaht)"};
+    // Each example is a design that passes with room to spare: its governing
+    // utilisation, worked out by hand, lies between 0.5 and 0.95.
+    const char *governing[] = {// 2 x 2 M16 8.8 lapping two flat bars 20 x 160 S355, the eccentricity
+                               // e = 20 mm bending them: N_Rd = 355 / (1/3200 + 20/10666.7) = 162.29 kN;
+                               // Lk 2, 140 kN.
+                               "max U = 0.863  <  1",
+                               // Net section of the bar 140 x 20 S355 between cover plates:
+                               // 0.9 * (140 - 2 * 22) * 20 * 490 / 1.25 = 677.38 kN; Lk 6, 580 kN.
+                               "max U = 0.856  <  1",
+                               // Butt weld 20 x 140 S235: 520 kN / 2800 mm² = 18.57 kN/cm² against 23.50.
+                               "U╬\\max╬r╬H = 0.790  <  1",
+                               // Two plate-parallel fillet welds a = 6, l = 120, 390 kN: sigma_perp =
+                               // tau_perp = 390000 / (1440 * sqrt 2) = 191.51, 2 * 191.51 = 383.02
+                               // against 490 / (0.9 * 1.25) = 435.56 N/mm².
+                               "max U = 0.879  <  1"};
     for (int id = 1; id <= 4; id++) {
         for (const char *ext : {".INP", ".TXT"}) {
             std::string name = "ZV01_0" + std::to_string(id) + ext;
@@ -413,6 +428,9 @@ TEST_F(Startup, TheExampleProjectIsWhatTheWriterMakesAndRefreshes)
         std::string doc = Slurp(made / ("ZV01_0" + std::to_string(id) + ".OLI"));
         EXPECT_NE(doc.find(std::string(" ") + types[id - 1] + "  ╬S"), std::string::npos) << id;
         EXPECT_NE(doc.find("#CONTENTS\n POS. " + std::to_string(id) + ": "), std::string::npos) << id;
+        EXPECT_NE(doc.find(governing[id - 1]), std::string::npos) << id;
+        EXPECT_NE(doc.find("Nachweis erbracht"), std::string::npos) << id;
+        EXPECT_EQ(doc.find("nicht ok"), std::string::npos) << id;
     }
 }
 

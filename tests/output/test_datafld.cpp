@@ -356,9 +356,9 @@ TEST(DataFileStream, TextFieldsAsTokenTildesAndTrim)
     EXPECT_EQ(Util_Read_Text_Field(Input("a").f, field, 1), 1);
 }
 
-// A move of a stream over a file in memory stands where fseek would: inside
-// the buffer while it holds the whole file, by a seek when the file is
-// longer; the end-of-file mark of a stream read to its end is cleared.
+// A move of a stream over a file in memory stands where fseek would, for a
+// file shorter and longer than the stream's buffer; the end-of-file mark of
+// a stream read to its end is cleared.
 TEST(DataFileStream, SeeksOfAReadStreamStandWhereFseekWould)
 {
     for (size_t size : {size_t(300), size_t(40000)}) {
@@ -370,18 +370,18 @@ TEST(DataFileStream, SeeksOfAReadStreamStandWhereFseekWould)
         char word[16];
         ASSERT_EQ(std::fscanf(f, "%15s", word), 1); // the stream has read ahead
         for (long offset : {length / 2, 0L, length - 3, length, 7L}) {
-            ASSERT_EQ(Util_Seek_Read_Stream(f, offset, length), 0) << size << " " << offset;
+            ASSERT_EQ(Util_Seek_Read_Stream(f, offset), 0) << size << " " << offset;
             EXPECT_EQ(std::ftell(f), offset) << size << " " << offset;
             EXPECT_EQ(testutil::Stream_Rest(f), text.substr(static_cast<size_t>(offset)))
                 << size << " " << offset;
             EXPECT_NE(std::feof(f), 0);
         }
-        ASSERT_EQ(Util_Seek_Read_Stream(f, 5, length), 0);
+        ASSERT_EQ(Util_Seek_Read_Stream(f, 5), 0);
         EXPECT_EQ(std::feof(f), 0);
         EXPECT_EQ(std::fgetc(f), text[5]);
         std::fclose(f);
     }
-    EXPECT_NE(Util_Seek_Read_Stream(nullptr, 0, 1), 0);
+    EXPECT_NE(Util_Seek_Read_Stream(nullptr, 0), 0);
 }
 
 // An integer is read as fscanf's "%d" reads it: the same value, the same

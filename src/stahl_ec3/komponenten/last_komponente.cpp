@@ -348,8 +348,7 @@ void Comp_Reset_Loads(Comp_Load_Rec *loads, int count)
 {
     if (!loads || count < 1) return;
     for (int i = 0; i < count; i++) {
-        // The whole entry is set, so a table allocated without zeroing
-        // holds no stale field, whatever fields the record gains.
+        // The whole entry is set back, whatever fields the record gains.
         Comp_Load_Rec &lc = loads[i];
         lc = Comp_Load_Rec{};
         lc.name[0] = ' ';

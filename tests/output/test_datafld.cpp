@@ -249,10 +249,9 @@ TEST(DataFileStream, Tokens)
     EXPECT_EQ(Util_Read_Token(Input("a").f, field, 1), 1);
 }
 
-// Tokens and numbers are taken straight from what the stream has read
-// ahead when they end there, and character by character when they reach
-// the end of it: a long file puts them across every place of the stdio
-// buffer's end, and each one is read the same.
+// A long file puts tokens and numbers across every place of the stdio
+// buffer's end, where the stream reads the file again: each one is read the
+// same.
 TEST(DataFileStream, TokensAndNumbersAcrossTheBufferEnd)
 {
     std::string text;
@@ -289,8 +288,8 @@ TEST(DataFileStream, TokensAndNumbersAcrossTheBufferEnd)
 
 // A text field read in one pass gives what the three steps give: the token,
 // its tildes as blanks, both ends trimmed; the same result and the same rest
-// of the stream. Each text alone (read character by character) and behind a
-// first token with a long rest after it (read in place in the buffer).
+// of the stream. Each text alone, ending the file, and behind a first token
+// with a long rest after it.
 TEST(DataFileStream, TextFieldsAsTokenTildesAndTrim)
 {
     using namespace std::string_view_literals;
@@ -492,9 +491,8 @@ TEST(DataFileNumbers, OnlyFinitePlainDecimalsAreRead)
         {" 12.500000", 12.5}, {"-3", -3.0},        {"+.5", 0.5},      {"5.", 5.0},     {"1.5E+03", 1500.0},
         {"1e-320", 1e-320},   {"-0.000000", -0.0}, {"\n\t 7 8", 7.0}, {"12.5;", 12.5}, {"2«Name»", 2.0},
     };
-    // Each text alone, and behind a first number with a long rest after it:
-    // once the stream has read ahead, a number with room behind it in the
-    // buffer is read in place, and must be read exactly as on the full way.
+    // Each text alone, ending the file, and behind a first number with a
+    // long rest after it: both must be read the same.
     const std::string rest(40, ' ');
     auto read_second = [](Input &in) {
         double first = -1.0;
@@ -652,9 +650,9 @@ TEST(DataFileNumbers, EveryAcceptedNumberIsTheDoubleStrtodReads)
     EXPECT_GT(compared, 390000);
 }
 
-// The numbers the program writes are read from the buffer by a short way
-// (at most seven digits either side of the point); every other text by the
-// full way. Values worked out by hand: the integer of the digits divided by
+// The numbers the program writes (at most seven digits either side of the
+// point) and their neighbours: exponents, more digits, damaged texts. Values
+// worked out by hand: the integer of the digits divided by
 // the power of ten of the decimals, one rounding, as strtod rounds.
 TEST(DataFileNumbers, ShortNumbersInTheBuffer)
 {
@@ -724,9 +722,8 @@ TEST(DataFileNumbers, ShortNumbersInTheBuffer)
     }
 }
 
-// A long stream of random decimals read in turn: the short way in the
-// buffer, the full way at its end and for the longer texts, each the double
-// strtod reads, bit for bit; what strtod reads as no finite number is refused.
+// A long stream of random decimals read in turn, across the buffer's end
+// many times: each the double strtod reads, bit for bit; what strtod reads as no finite number is refused.
 TEST(DataFileNumbers, EveryNumberOfAStreamIsTheDoubleStrtodReads)
 {
     std::mt19937_64 random(20261216);

@@ -121,7 +121,7 @@ bool Seek_Section(FILE *file, const Section_Index &index, int k)
 {
     if (!index.text) return NAD_Find_Keyword(file, section_keywords[k], nullptr) != 0;
     if (index.next[k] < 0) return false;
-    if (Util_Seek_Read_Stream(file, index.next[k], index.size) != 0) return false;
+    if (Util_Seek_Read_Stream(file, index.next[k]) != 0) return false;
     if (!index.line_end[k]) (void)std::fgetc(file);
     return true;
 }

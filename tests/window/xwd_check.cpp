@@ -1,13 +1,15 @@
 // Reads the screen file of Xvfb (-fbdir, XWD format, 24 or 32 bits a pixel),
 // writes it as PNG and checks pixels: xwd_check SCREEN OUT.png [CHECK ...],
-// a CHECK being X,Y=RRGGBB (the pixel has the colour) or X1,Y1-X2,Y2=RRGGBB
-// (some pixel of the rectangle has it: a text of that colour is there).
+// a CHECK being X,Y=RRGGBB (the pixel has the colour), X,Y!=RRGGBB (it has
+// another one: what was drawn there is gone) or X1,Y1-X2,Y2=RRGGBB (some
+// pixel of the rectangle has it: a text of that colour is there).
 // Exit 0 when every check holds, 1 when one fails, 2 on a bad file or check.
 #include <cairo.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -70,10 +72,13 @@ int main(int argc, char **argv)
             }
             continue;
         }
-        if (sscanf(argv[i], "%u,%u=%x", &x, &y, &want) != 3 || x >= width || y >= height) return 2;
+        char sign[3] = "";
+        if (sscanf(argv[i], "%u,%u%2[!=]%x", &x, &y, sign, &want) != 4 || x >= width || y >= height) return 2;
+        const bool other = strcmp(sign, "!=") == 0;
+        if (!other && strcmp(sign, "=") != 0) return 2;
         uint32_t got = pixel(x, y);
-        if (got != want) {
-            printf("pixel %u,%u: %06x, expected %06x\n", x, y, got, want);
+        if ((got == want) == other) {
+            printf("pixel %u,%u: %06x, expected %s%06x\n", x, y, got, other ? "other than " : "", want);
             failed = 1;
         }
     }

@@ -29,11 +29,7 @@ editor_closed() { # X Y
     screen_check "$work/editor.png" "$(($1 - 7)),$(($2 - 14))!=000000"
 }
 await_editor() { # WHAT X Y open|closed
-    wait_until "editor_$4" "$2" "$3" && return 0
-    echo "FAILED: $1"
-    fail=$((fail + 1))
-    echo "window end to end: $passed passed, $fail failed (stopped there)"
-    exit 1
+    await_state "$1" "editor_$4" "$2" "$3"
 }
 # A number field at its base point: clicked, its editor awaited, emptied and
 # typed; Enter goes on to the next field (base point NX NY), whose editor is

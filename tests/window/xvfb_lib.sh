@@ -42,19 +42,26 @@ screen_shows() { # PNG CHECK...
     cat "$work/check.out"
     return 1
 }
-# A screen state the script goes on from: the step that needs it fails the
-# test at once when it does not come, rather than typing into the wrong place.
-await() { # WHAT PNG CHECK...
+# A state the script goes on from, waited for: the step that needs it fails
+# the test at once when it does not come, rather than typing into the wrong
+# place. A screen state: the pixels of the checks.
+await_state() { # WHAT COMMAND...
     local what=$1
     shift
-    if screen_shows "$@"; then
+    if wait_until "$@"; then
         passed=$((passed + 1))
         return 0
     fi
+    cat "$work/check.out" 2>/dev/null
     echo "FAILED: $what"
     fail=$((fail + 1))
     echo "window: $passed passed, $fail failed (stopped there)"
     exit 1
+}
+await() { # WHAT PNG CHECK...
+    local what=$1
+    shift
+    await_state "$what" screen_check "$@"
 }
 # The program has ended (app_pid), waited for; its exit code in $code. One
 # still running at the bound has missed its end: it is ended, code is empty.

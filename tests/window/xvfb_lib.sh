@@ -30,15 +30,25 @@ wait_until() { # COMMAND...
     local end=$((SECONDS + WAIT_BOUND))
     until "$@"; do
         [ "$SECONDS" -ge "$end" ] && return 1
-        sleep 0.05
+        sleep 0.1
     done
 }
-# The screen file holds the pixels (each try writes the PNG), waited for.
+# The screen file holds the pixels; the screen as it was then is kept as
+# the PNG (written once the wait ends, not at every try).
+screen_holds() { # CHECK...
+    "$check" "$work/Xvfb_screen0" - "$@" >"$work/check.out" 2>&1
+}
 screen_check() { # PNG CHECK...
-    "$check" "$work/Xvfb_screen0" "$@" >"$work/check.out" 2>&1
+    local png=$1
+    shift
+    screen_holds "$@" || return 1
+    "$check" "$work/Xvfb_screen0" "$png" >/dev/null 2>&1
 }
 screen_shows() { # PNG CHECK...
-    wait_until screen_check "$@" && return 0
+    local png=$1
+    shift
+    wait_until screen_holds "$@" && { "$check" "$work/Xvfb_screen0" "$png" >/dev/null 2>&1; return 0; }
+    "$check" "$work/Xvfb_screen0" "$png" >/dev/null 2>&1
     cat "$work/check.out"
     return 1
 }

@@ -1,5 +1,6 @@
 // Reads the screen file of Xvfb (-fbdir, XWD format, 24 or 32 bits a pixel),
-// writes it as PNG and checks pixels: xwd_check SCREEN OUT.png [CHECK ...],
+// writes it as PNG (not for OUT "-") and checks pixels:
+// xwd_check SCREEN OUT.png [CHECK ...],
 // a CHECK being X,Y=RRGGBB (the pixel has the colour), X,Y!=RRGGBB (it has
 // another one: what was drawn there is gone) or X1,Y1-X2,Y2=RRGGBB (some
 // pixel of the rectangle has it: a text of that colour is there).
@@ -48,16 +49,18 @@ int main(int argc, char **argv)
                    ? (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0]
                    : (uint32_t(p[bpp / 8 - 3]) << 16) | (uint32_t(p[bpp / 8 - 2]) << 8) | p[bpp / 8 - 1];
     };
-    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(width), int(height));
-    unsigned char *out = cairo_image_surface_get_data(s);
-    int out_stride = cairo_image_surface_get_stride(s);
-    for (uint32_t y = 0; y < height; ++y)
-        for (uint32_t x = 0; x < width; ++x)
-            reinterpret_cast<uint32_t *>(out + size_t(y) * out_stride)[x] = pixel(x, y);
-    cairo_surface_mark_dirty(s);
-    int written = cairo_surface_write_to_png(s, argv[2]) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(s);
-    if (!written) return 2;
+    if (strcmp(argv[2], "-") != 0) {
+        cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(width), int(height));
+        unsigned char *out = cairo_image_surface_get_data(s);
+        int out_stride = cairo_image_surface_get_stride(s);
+        for (uint32_t y = 0; y < height; ++y)
+            for (uint32_t x = 0; x < width; ++x)
+                reinterpret_cast<uint32_t *>(out + size_t(y) * out_stride)[x] = pixel(x, y);
+        cairo_surface_mark_dirty(s);
+        int written = cairo_surface_write_to_png(s, argv[2]) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(s);
+        if (!written) return 2;
+    }
     int failed = 0;
     for (int i = 3; i < argc; ++i) {
         unsigned x, y, x2, y2, want;

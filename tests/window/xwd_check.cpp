@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -31,8 +30,11 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: xwd_check SCREEN OUT.png [X,Y=RRGGBB ...]\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one piece: the checks poll the screen file many times a second.
+    std::ifstream in(argv[1], std::ios::binary | std::ios::ate);
+    std::vector<unsigned char> b(in ? static_cast<size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char *>(b.data()), static_cast<std::streamsize>(b.size()))) b.clear();
     if (b.size() < 100) return 2;
     uint32_t header = Word(b, 0), width = Word(b, 4), height = Word(b, 5), order = Word(b, 7);
     uint32_t bpp = Word(b, 11), stride = Word(b, 12), colours = Word(b, 19);

@@ -584,6 +584,8 @@ int Window_Box(const Quorwin_Message_Rec &rec, int asked)
         pxLine(l + bw - 1, by, l + bw - 1, by + 25);
         pxBTxt(l, by, l + bw - 1, by + 25, texts[i], static_cast<int>(strlen(texts[i])), 2);
     }
+    // Only a key typed for the box answers it: a stale Enter says no "yes".
+    Quorwin_Drop_Pending_Keys();
     Quorwin_Present();
     int answer = -1;
     while (answer < 0) {

@@ -165,6 +165,13 @@ int getkey(void);
 int getkeymask(void);
 // Ends a pending close (the sheet editor took it).
 void Quorwin_Clear_Close(void);
+// The sheet editor's keys: the key at the queue's front marked as reported
+// to an area; that key dropped when it is still there untaken (the area had
+// no use for it); every key typed so far dropped (a modal box or sheet that
+// opens acts only on keys typed for it).
+void Quorwin_Mark_Key_Reported(void);
+void Quorwin_Drop_Reported_Key(void);
+void Quorwin_Drop_Pending_Keys(void);
 // Timer ticks (1 on: waits wake at least every 50 ms); returns the setting before.
 int KIVSetTimer(int value);
 void Wait_Seconds(double seconds);

@@ -9,7 +9,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <new>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -825,6 +829,50 @@ void Place_After_Graphics(Render_Doc_Rec &doc)
     }
 }
 
+// The text of a line as UTF-8 without the secondary remarks in it, trimmed.
+std::string Main_Text(const Render_Line_Rec &line)
+{
+    std::string out;
+    for (const Render_Glyph_Rec &g : line.glyphs)
+        if (!(g.style & RENDER_STYLE_SECONDARY)) Utf8_Append(out, g.code == RENDER_TAB_CHAR ? U' ' : g.code);
+    return Trim(out);
+}
+
+// The report's title and the product header for the head of the printed
+// pages: the first two lines of the first paragraph of the flow, and the
+// table laid over the right half of the first page before it.
+void Frame_Texts(Render_Doc_Rec &doc)
+{
+    int depth = 0;
+    for (const Render_Block_Rec &b : doc.blocks) {
+        if (b.kind == RENDER_BLOCK_OVERLAY_BEGIN) depth++;
+        if (b.kind == RENDER_BLOCK_OVERLAY_END && depth > 0) depth--;
+        if (b.kind == RENDER_BLOCK_PAGE) break;
+        if (b.kind == RENDER_BLOCK_TABLE && depth > 0 && doc.product.empty() &&
+            b.margin_left_cm >= RENDER_PAGE_TEXT_WIDTH_CM / 2) {
+            for (const Render_Line_Rec &r : b.table.rows) {
+                Render_Line_Rec all = r; // the product header is secondary text as a whole
+                for (Render_Glyph_Rec &g : all.glyphs) g.style &= ~RENDER_STYLE_SECONDARY;
+                std::string t = Main_Text(all);
+                if (!t.empty()) doc.product += (doc.product.empty() ? "" : " ") + t;
+            }
+        }
+        if (b.kind == RENDER_BLOCK_PARA && depth == 0) {
+            for (size_t k = 0; k < b.para.lines.size() && k < 2; k++) {
+                std::string t = Main_Text(b.para.lines[k]);
+                if (t.empty()) continue;
+                if (!doc.report.empty()) {
+                    doc.report += ' ';
+                    Utf8_Append(doc.report, U'\u2013');
+                    doc.report += ' ';
+                }
+                doc.report += t;
+            }
+            break;
+        }
+    }
+}
+
 bool Read_All(FILE *in, std::string &data)
 {
     char buffer[65536];
@@ -858,6 +906,7 @@ int Render_Parse_Document(FILE *in, Render_Doc_Rec *doc)
         }
         p.Run();
         Place_After_Graphics(*doc);
+        Frame_Texts(*doc);
         return 0;
     } catch (const std::bad_alloc &) {
         *doc = Render_Doc_Rec{};
@@ -1047,6 +1096,66 @@ double Render_Block_Space(const Render_Block_Rec *b)
 }
 
 // ---------------------------------------------------------------------------
+// What the page head takes from outside the document
+
+std::string Render_Position_File_Project(const std::string &text)
+{
+    try {
+        std::vector<std::string> lines;
+        size_t start = 0;
+        while (start < text.size() && lines.size() < 3) {
+            size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            std::string line = text.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+            start = end + 1;
+        }
+        if (lines.size() < 3) return "";
+        std::string first = lines[0].substr(0, 100);
+        return Trim(Render_Text_To_Utf8(first.c_str()));
+    } catch (const std::bad_alloc &) {
+        return "";
+    }
+}
+
+void Render_Document_Context(FILE *in, Render_Doc_Rec *doc)
+{
+    if (!in || !doc) return;
+    try {
+        int fd = fileno(in);
+        struct stat st;
+        if (fd >= 0 && fstat(fd, &st) == 0) {
+            std::tm local{};
+            char buffer[16];
+            if (localtime_r(&st.st_mtime, &local) &&
+                std::strftime(buffer, sizeof buffer, "%d.%m.%Y", &local) > 0)
+                doc->date = buffer;
+        }
+        // The document's own name, through the descriptor it is open on.
+        char path[4096];
+        std::string link = "/proc/self/fd/" + std::to_string(fd);
+        ssize_t n = fd >= 0 ? readlink(link.c_str(), path, sizeof path - 1) : -1;
+        if (n <= 0) return;
+        std::string name(path, static_cast<size_t>(n));
+        size_t slash = name.rfind('/');
+        size_t dot = name.rfind('.');
+        if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return;
+        for (const char *ext : {".TXT", ".txt"}) {
+            FILE *f = std::fopen((name.substr(0, dot) + ext).c_str(), "rb");
+            if (!f) continue;
+            char text[1024];
+            size_t got = std::fread(text, 1, sizeof text, f);
+            std::fclose(f);
+            doc->project = Render_Position_File_Project(std::string(text, got));
+            return;
+        }
+    } catch (const std::bad_alloc &) {
+        doc->project.clear();
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Whole documents
 
 int Oli_Render_Html(FILE *in, FILE *out)
@@ -1054,6 +1163,7 @@ int Oli_Render_Html(FILE *in, FILE *out)
     if (!in || !out) return -1;
     Render_Doc_Rec doc;
     if (Render_Parse_Document(in, &doc) != 0) return -1;
+    Render_Document_Context(in, &doc);
     return Render_Write_Html(out, &doc);
 }
 
@@ -1062,6 +1172,7 @@ int Oli_Render_Pdf(FILE *in, FILE *out)
     if (!in || !out) return -1;
     Render_Doc_Rec doc;
     if (Render_Parse_Document(in, &doc) != 0) return -1;
+    Render_Document_Context(in, &doc);
     return Render_Write_Pdf(out, &doc);
 }
 
@@ -1296,7 +1407,11 @@ nav.outline h2 { font-size: 10pt; margin: 0 0 0.15cm; }
 nav.outline ul { margin: 0; padding-left: 1.2em; }
 nav.outline a { color: #1a4f8b; text-decoration: none; }
 .page { box-sizing: border-box; position: relative; width: 21cm; min-height: 29.7cm; margin: 0 auto 0.8cm;
-  padding: 1.8cm 1.5cm 2cm 1.5cm; background: #fff; box-shadow: 0 1px 5px rgba(0,0,0,0.35); }
+  padding: 2.6cm 1.5cm 2.1cm 1.5cm; background: #fff; box-shadow: 0 1px 5px rgba(0,0,0,0.35); }
+.page-head { position: absolute; left: 1.5cm; right: 1.5cm; top: 0.9cm; height: 1.15cm; box-sizing: border-box;
+  border-bottom: 0.5pt solid #000; font-size: 8pt; line-height: 1.3; }
+.page-head div { display: flex; justify-content: space-between; gap: 1em; white-space: nowrap; overflow: hidden; }
+.page-head .project, .page-head .report { font-weight: bold; }
 .para, .table, .graphic { position: relative; }
 .overlay { height: 0; display: flow-root; position: relative; z-index: 1; }
 .right { text-align: right; }
@@ -1332,6 +1447,7 @@ tr.rule-bottom td { border-bottom: 1px solid #000; }
 @media print {
   html { background: none; } body { padding: 0; } nav.outline { display: none; }
   .page { width: auto; min-height: 0; margin: 0; padding: 0; box-shadow: none; break-after: page; }
+  .page-head { position: static; margin-bottom: 0.5cm; }
   .page:last-child { break-after: auto; }
   thead th { background: none; }
 }
@@ -1415,6 +1531,18 @@ const char *html_floor_script = R"(
 })();
 )";
 
+// The head of a page: project and product header, position and date, the
+// report's title, as the PDF prints them on every page.
+std::string Html_Page_Head(const Render_Doc_Rec &doc)
+{
+    auto span = [](const char *cls, const std::string &text) {
+        return "<span class=\"" + std::string(cls) + "\">" + Render_Html_Escape(text) + "</span>";
+    };
+    return "<header class=\"page-head\">\n<div>" + span("project", doc.project) +
+           span("product", doc.product) + "</div>\n<div>" + span("position", doc.title) +
+           span("date", doc.date) + "</div>\n<div>" + span("report", doc.report) + "</div>\n</header>\n";
+}
+
 void Html_Outline(Html_Out &o, const Render_Doc_Rec &doc)
 {
     if (doc.outline.empty()) return;
@@ -1460,7 +1588,8 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
         int page = 1;
         int overlay = 0;
         int graphics = 0;
-        o.S("<main>\n<section class=\"page\" id=\"page1\">\n");
+        const std::string head = Html_Page_Head(*doc);
+        o.S("<main>\n<section class=\"page\" id=\"page1\">\n" + head);
         for (const Render_Block_Rec &b : doc->blocks) {
             switch (b.kind) {
             case RENDER_BLOCK_PARA:
@@ -1489,7 +1618,8 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
                 break;
             case RENDER_BLOCK_PAGE:
                 for (; overlay > 0; overlay--) o.S("</div>\n");
-                o.S("</section>\n<section class=\"page\" id=\"page" + std::to_string(++page) + "\">\n");
+                o.S("</section>\n<section class=\"page\" id=\"page" + std::to_string(++page) + "\">\n" +
+                    head);
                 break;
             default:
                 break;
@@ -1516,8 +1646,13 @@ constexpr double PT_PER_CM = 72.0 / 2.54;
 constexpr double PDF_PAGE_W = 21.0 * PT_PER_CM;
 constexpr double PDF_PAGE_H = 29.7 * PT_PER_CM;
 constexpr double PDF_LEFT = 1.5 * PT_PER_CM;
-constexpr double PDF_TOP = 1.8 * PT_PER_CM;
-constexpr double PDF_BOTTOM = PDF_PAGE_H - 1.8 * PT_PER_CM;
+// The text area lies between the page head (project, position, title, date)
+// and the page foot (page number) that every page carries.
+constexpr double PDF_TOP = 2.6 * PT_PER_CM;
+constexpr double PDF_BOTTOM = PDF_PAGE_H - 2.1 * PT_PER_CM;
+constexpr double PDF_HEAD_RULE = 2.05 * PT_PER_CM;
+constexpr double PDF_FOOT_RULE = PDF_PAGE_H - 1.6 * PT_PER_CM;
+constexpr double PDF_FRAME_POINTS = 8.0;
 constexpr const char *PDF_FONT = "DejaVu Sans";
 
 double Format_Size(int format) { return Render_Format_Points(format); }
@@ -1539,11 +1674,54 @@ struct Pdf_Writer {
     double floor_y = -1;
     int page = 0;
     std::vector<Render_Place_Rec> *places = nullptr; // where each block went, when asked
+    const Render_Doc_Rec *doc = nullptr;
+    int page_count = 0; // of the whole document, 0 while it is not known
+
+    // A text of the page head or foot, cut with "..." to the width it may take.
+    void Frame_Text(std::string text, bool bold, double x, double baseline, double room, bool right)
+    {
+        Font(bold ? RENDER_STYLE_BOLD : 0, PDF_FRAME_POINTS);
+        if (Width(text) > room) {
+            while (!text.empty() && Width(text + "...") > room) {
+                text.pop_back();
+                while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+                    text.pop_back();
+            }
+            text += "...";
+        }
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_move_to(cr, right ? x - Width(text) : x, baseline);
+        cairo_show_text(cr, text.c_str());
+    }
+
+    // The head and foot of the page now begun.
+    void Frame()
+    {
+        if (!doc) return;
+        const double l = PDF_LEFT, r = PDF_PAGE_W - PDF_LEFT, w = r - l;
+        const double line = PDF_FRAME_POINTS * 1.3;
+        double base = PDF_HEAD_RULE - 3 - 2 * line;
+        Frame_Text(doc->project, true, l, base, w * 0.62, false);
+        Frame_Text(doc->product, false, r, base, w * 0.36, true);
+        Frame_Text(doc->title, false, l, base + line, w * 0.62, false);
+        Frame_Text(doc->date, false, r, base + line, w * 0.36, true);
+        Frame_Text(doc->report, true, l, base + 2 * line, w, false);
+        Rule(l, PDF_HEAD_RULE, r, PDF_HEAD_RULE, 0.5);
+        Rule(l, PDF_FOOT_RULE, r, PDF_FOOT_RULE, 0.5);
+        double foot = PDF_FOOT_RULE + 3 + PDF_FRAME_POINTS;
+        std::string where = doc->project;
+        if (!doc->title.empty()) where += (where.empty() ? "" : ", ") + doc->title;
+        Frame_Text(where, false, l, foot, w * 0.7, false);
+        std::string number = "Seite " + std::to_string(page + 1);
+        if (page_count > 0) number += " von " + std::to_string(page_count);
+        Frame_Text(number, false, r, foot, w * 0.28, true);
+    }
 
     void New_Page()
     {
         cairo_show_page(cr);
         page++;
+        Frame();
         y = PDF_TOP;
         used = false;
         overlay_y.clear();
@@ -1888,7 +2066,8 @@ cairo_status_t Pdf_Write(void *closure, const unsigned char *data, unsigned int 
 
 // Lays the document out on PDF pages and writes them to out, or to nowhere
 // for a null out; places, when given, takes where each block went.
-int Pdf_Run(FILE *out, const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> *places)
+int Pdf_Run(FILE *out, const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> *places, int page_count,
+            int *pages)
 {
     Pdf_Sink sink{out, true};
     cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(Pdf_Write, &sink, PDF_PAGE_W, PDF_PAGE_H);
@@ -1904,8 +2083,12 @@ int Pdf_Run(FILE *out, const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> 
         Pdf_Writer w;
         w.cr = cr;
         w.places = places;
+        w.doc = doc;
+        w.page_count = page_count;
+        w.Frame();
         w.Document(*doc);
         cairo_show_page(cr);
+        if (pages) *pages = w.page + 1;
     } catch (const std::bad_alloc &) {
         ok = false;
     }
@@ -1923,7 +2106,11 @@ int Pdf_Run(FILE *out, const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> 
 int Render_Write_Pdf(FILE *out, const Render_Doc_Rec *doc)
 {
     if (!out || !doc) return -1;
-    return Pdf_Run(out, doc, nullptr);
+    // The page foot counts the pages: the document is laid out once to count
+    // them, then written.
+    int pages = 0;
+    if (Pdf_Run(nullptr, doc, nullptr, 0, &pages) != 0) return -1;
+    return Pdf_Run(out, doc, nullptr, pages, nullptr);
 }
 
 int Render_Place_Pdf(const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> *places)
@@ -1935,7 +2122,7 @@ int Render_Place_Pdf(const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> *p
     } catch (const std::bad_alloc &) {
         return -1;
     }
-    int r = Pdf_Run(nullptr, doc, places);
+    int r = Pdf_Run(nullptr, doc, places, 0, nullptr);
     if (r != 0) places->clear();
     return r;
 }

@@ -759,7 +759,7 @@ TEST(Render_Layout, ThePageAndThePdfPutEveryBlockAtTheSamePlace)
     // Sketches with tables and a note beside them, one after the other on
     // one page: the browser lays the page out, and every paragraph, table
     // and graphic stands where the PDF puts it (cm from the page's top; the
-    // page and the PDF both start the text 1.8 cm below it), to the pixel.
+    // page and the PDF both start the text 2.6 cm below it, under the page head), to the pixel.
     // On a second page a note of one long line beside a sketch wraps (where,
     // the fonts decide); the line after it follows its real bottom in both.
     const std::string text = Sketch_Beside(2.0, table_beside) + Sketch_Beside(2.9, note_beside) +

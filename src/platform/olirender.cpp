@@ -932,6 +932,8 @@ bool Numeric_Cell(const std::vector<Render_Glyph_Rec> &glyphs)
     for (const Render_Glyph_Rec &g : glyphs) s.push_back(g.code);
     if (s == U"---" || s == U"n.e." || s == U"auto" || s == U"-" || s == U"\u221E" || s == U"-\u221E")
         return true;
+    // A value may carry the mark of the governing case (*) or of one above 1 (!).
+    if (s.size() > 1 && (s.back() == U'*' || s.back() == U'!')) s.pop_back();
     bool digit = false;
     for (char32_t c : s) {
         if (c >= U'0' && c <= U'9')
@@ -940,6 +942,56 @@ bool Numeric_Cell(const std::vector<Render_Glyph_Rec> &glyphs)
             return false;
     }
     return digit;
+}
+
+// Per column: 1 when a body row holds a number in it, 2 when body rows hold
+// only texts there, 0 when it is empty in every body row.
+std::vector<int> Body_Kinds(const Render_Table_Layout_Rec &lay)
+{
+    std::vector<int> kinds(lay.widths.size(), 0);
+    for (size_t r = static_cast<size_t>(std::max(0, lay.head_rows)); r < lay.rows.size(); r++) {
+        size_t column = 0;
+        for (const Render_Cell_Rec &cell : lay.rows[r]) {
+            if (column >= kinds.size()) break;
+            if (!cell.glyphs.empty()) {
+                if (Numeric_Cell(cell.glyphs))
+                    kinds[column] = 1;
+                else if (kinds[column] == 0)
+                    kinds[column] = 2;
+            }
+            column += static_cast<size_t>(std::max(1, cell.span));
+        }
+    }
+    return kinds;
+}
+
+// Column titles written one column too far right: a writer that pads each
+// title to a width of its own that is wider than its column shifts every
+// title after it, so that the column of the first numbers has none and the
+// last title stands over the text column behind the numbers. Such a head row
+// (cells of one column each) gets its titles back over their numbers.
+void Realign_Head_Titles(Render_Table_Layout_Rec &lay)
+{
+    size_t columns = lay.widths.size();
+    if (columns < 3 || lay.head_rows < 1 || static_cast<int>(lay.rows.size()) <= lay.head_rows) return;
+    std::vector<int> kinds = Body_Kinds(lay);
+    for (int r = 0; r < lay.head_rows; r++) {
+        std::vector<Render_Cell_Rec> &cells = lay.rows[static_cast<size_t>(r)];
+        if (cells.size() != columns) continue;
+        bool single = true;
+        for (const Render_Cell_Rec &c : cells) single &= c.span == 1;
+        if (!single) continue;
+        size_t last = columns;
+        while (last > 0 && cells[last - 1].glyphs.empty()) last--;
+        if (last == 0 || kinds[last - 1] != 2) continue;
+        size_t gap = 1;
+        while (gap < last && !cells[gap].glyphs.empty()) gap++;
+        if (gap + 1 >= last || kinds[gap] != 1) continue;
+        bool contiguous = true;
+        for (size_t c = gap + 1; c < last; c++) contiguous &= !cells[c].glyphs.empty() && kinds[c - 1] == 1;
+        if (!contiguous) continue;
+        for (size_t c = gap; c + 1 < last; c++) std::swap(cells[c].glyphs, cells[c + 1].glyphs);
+    }
 }
 
 } // namespace
@@ -960,14 +1012,22 @@ int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *
         std::vector<double> bounds;
         std::vector<int> doubled;
         for (size_t k = 0; k < rules.size(); k++) {
+            double at = rules[k];
+            int twice = 0;
             if (k + 1 < rules.size() && rules[k + 1] - rules[k] < 0.75) {
-                bounds.push_back((rules[k] + rules[k + 1]) / 2);
-                doubled.push_back(1);
+                at = (rules[k] + rules[k + 1]) / 2;
+                twice = 1;
                 k++;
-            } else {
-                bounds.push_back(rules[k]);
-                doubled.push_back(0);
             }
+            // A rule written twice at one place (the double rule after the
+            // number column, once more for a column left out) is one rule,
+            // not an empty column between two.
+            if (!bounds.empty() && at - bounds.back() < 0.75) {
+                doubled.back() |= twice;
+                continue;
+            }
+            bounds.push_back(at);
+            doubled.push_back(twice);
         }
         size_t longest = 0;
         for (const Render_Line_Rec &r : table->rows) longest = std::max(longest, r.glyphs.size());
@@ -1040,6 +1100,7 @@ int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *
             layout->row_rules.push_back(row.rules & (RENDER_RULE_TOP | RENDER_RULE_BOTTOM));
             layout->row_shade.push_back(row.shade);
         }
+        Realign_Head_Titles(*layout);
         return 0;
     } catch (const std::bad_alloc &) {
         *layout = Render_Table_Layout_Rec{};
@@ -1914,7 +1975,9 @@ struct Pdf_Writer {
         double size = RENDER_TABLE_POINTS;
         Font(0, size);
         double char_w = Width("0");
-        double pad = 2.5;
+        // Room between a cell's text and its rules; a double rule takes
+        // 1 pt of it on either side.
+        double pad = 4.0;
         std::vector<double> widths;
         double total = 0;
         for (double w : lay.widths) {
@@ -1963,8 +2026,12 @@ struct Pdf_Writer {
                     if (gl.code == RENDER_TAB_CHAR) gl.code = U' ';
                 Draw_Run(plain, 0, plain.size(), 0, size, x, top + size * 1.05 + 1);
                 if (last + 1 < widths.size()) {
-                    Rule(x2, top, x2, bottom);
-                    if (lay.double_rule[last]) Rule(x2 + 1.5, top, x2 + 1.5, bottom);
+                    if (lay.double_rule[last]) {
+                        Rule(x2 - 1.0, top, x2 - 1.0, bottom);
+                        Rule(x2 + 1.0, top, x2 + 1.0, bottom);
+                    } else {
+                        Rule(x2, top, x2, bottom);
+                    }
                 }
                 column = last + 1;
             }

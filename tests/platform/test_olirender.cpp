@@ -443,6 +443,52 @@ TEST(Render_Table, SpanningTitleRowRulesAndCaptions)
     EXPECT_NE(body.find("<tr class=\"rule-bottom\">"), std::string::npos);
 }
 
+TEST(Render_Table, TitlesOverTheirColumnsAndRepeatedRules)
+{
+    // Head rows as the result tables write them: the head text of each row,
+    // the column titles the layout shows (one cell per column) and the
+    // alignment of the first body row.
+    struct Case {
+        const char *what;
+        const char *record;
+        std::vector<std::string> titles;
+        std::vector<int> body_align;
+    };
+    const Case cases[] = {
+        {"titles padded wider than their columns stand over their numbers again",
+         "#SHOWTABLE\n0 1 0\n ╬HSchnittgrößen und Ausnutzungen\n1 1 -1 -1 6\n4.4 4.6 14.5 22.5 30.4 30.6\n"
+         " Lk             N╬\\Ed╬r          U╬\\╠╬r          U╬\\w╬r\n --        kN                  \n"
+         " 1      180.00   0.282 ╬{C 768}  0.487 ╬{C 768}  LK 1 ständig\n#END_OF_TEXT\n",
+         {"Lk", "NEd", "U\xCF\x83", "Uw", ""}, // U sigma, as UTF-8
+         {2, 2, 2, 2, 0}},
+        {"titles in place are left as they are",
+         "#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 14.5\n Lk       N╬\\Ed╬r  \n --       kN   \n"
+         " 1      120.00   Eigengewicht\n#END_OF_TEXT\n",
+         {"Lk", "NEd", ""},
+         {2, 2, 0}},
+        {"a double rule written twice is one rule, no empty column; marked values are numbers",
+         "#SHOWTABLE\n0 0 0\n1 1 -1 -1 7\n4.4 4.6 4.4 4.6 12.5 20.4 20.6\n"
+         " Lk      U╬\\t╬r      U╬\\a╬r      U   \n --     ---     ---     ---  \n"
+         " 1    ╬{C 1 230 0 0}  3.229╬{C 768} ╬{C 1 230 0 0}  3.229╬{C 768}╬{C 1 230 0 0}  "
+         "3.229╬H!╬r╬{C 768}\n#END_OF_TEXT\n",
+         {"Lk", "Ut", "Ua", "U"},
+         {2, 2, 2, 2}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Render_Doc_Rec doc = Parse(c.record);
+        Render_Table_Layout_Rec lay;
+        ASSERT_EQ(Render_Layout_Table(&Blocks(doc, RENDER_BLOCK_TABLE)[0]->table, &lay), 0);
+        ASSERT_EQ(lay.widths.size(), c.titles.size());
+        ASSERT_EQ(lay.rows.size(), 3u);
+        ASSERT_EQ(lay.rows[0].size(), c.titles.size());
+        for (size_t k = 0; k < c.titles.size(); k++) EXPECT_EQ(Utf8(lay.rows[0][k].glyphs), c.titles[k]) << k;
+        ASSERT_EQ(lay.rows[2].size(), c.body_align.size());
+        for (size_t k = 0; k < c.body_align.size(); k++)
+            EXPECT_EQ(lay.rows[2][k].align, c.body_align[k]) << k;
+    }
+}
+
 TEST(Render_Table, PlainTableAndTableWithoutEnd)
 {
     // The product header: no head rows, no rules: a plain line.

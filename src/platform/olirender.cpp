@@ -1870,63 +1870,157 @@ struct Pdf_Writer {
         return x;
     }
 
-    // One text line, wrapped at blanks where it runs past the right edge.
+    // Where a tab at x (from the line's left edge) takes the text.
+    static double Tab_Stop(const Pdf_Tabs &tabs, double at, double size)
+    {
+        for (double s : tabs.stops)
+            if (s > at + 0.5) return s;
+        if (tabs.stops.empty() && tabs.step > 0) return (std::floor((at + 0.5) / tabs.step) + 1) * tabs.step;
+        return -1 - size * 0.5; // no stop: half an em on
+    }
+
+    static bool Break_Sign(char32_t c)
+    {
+        return c == U'\u21D2' || c == U'<' || c == U'>' || c == U'\u2264' || c == U'\u2265' ||
+               c == U'\u2248' || c == U'=' || c == U'+' || c == U'-' || c == U'\u2212' || c == U'\u00B7';
+    }
+
+    // How well a wrapped line breaks before the word that starts at k: 3
+    // between two formulas (after ",  ", after a gap of two blanks, before
+    // an arrow), 2 before a relation sign, 1 before "=" or an operator, 0
+    // elsewhere (inside a formula).
+    static int Break_Rank(const std::vector<Render_Glyph_Rec> &g, size_t k)
+    {
+        if (k < 2 || k >= g.size()) return 0;
+        size_t e = k;
+        while (e < g.size() && !Blank(g[e])) e++;
+        char32_t c = e - k == 1 ? g[k].code : 0;
+        // Never right behind a sign: the sign goes with what follows it.
+        size_t p = k;
+        while (p > 0 && Blank(g[p - 1])) p--;
+        if (p >= 1 && (p == 1 || Blank(g[p - 2])) && Break_Sign(g[p - 1].code)) return 0;
+        if (c == U'\u21D2' || (Blank(g[k - 1]) && Blank(g[k - 2]))) return 3;
+        if (c == U'<' || c == U'>' || c == U'\u2264' || c == U'\u2265' || c == U'\u2248') return 2;
+        if (c == U'=' || c == U'+' || c == U'-' || c == U'\u2212' || c == U'\u00B7') return 1;
+        return 0;
+    }
+
+    // One text line. A line a little too long for its room is set in a
+    // smaller size; a longer one wraps at blanks, where it can between two
+    // formulas or before a sign (Break_Rank) in the second half of the line.
     void Line(const Render_Line_Rec &line, double size, double left, double indent, double right,
               const Pdf_Tabs &tabs, bool flush_right = false)
     {
         const std::vector<Render_Glyph_Rec> &g = line.glyphs;
         unsigned extra = line.heading ? RENDER_STYLE_HEAD : 0;
-        double height = size * 1.32;
         double start = left + indent;
+        // The words of the line with the blanks behind them; a tab is a word of its own.
+        struct Word {
+            size_t a, b, blanks;
+            double w;
+            bool tab;
+        };
+        std::vector<Word> words;
+        for (size_t k = 0; k < g.size();) {
+            if (g[k].code == RENDER_TAB_CHAR) {
+                words.push_back({k, k + 1, k + 1, 0, true});
+                k++;
+                continue;
+            }
+            size_t e = k;
+            while (e < g.size() && g[e].code != RENDER_TAB_CHAR && !Blank(g[e])) e++;
+            size_t blanks = e;
+            while (blanks < g.size() && g[blanks].code != RENDER_TAB_CHAR && Blank(g[blanks])) blanks++;
+            words.push_back({k, e, blanks, 0, false});
+            k = blanks;
+        }
+        auto natural_end = [&](double at_size) {
+            double x = start;
+            for (const Word &w : words) {
+                if (w.tab) {
+                    double to = Tab_Stop(tabs, x - left, at_size);
+                    x = to < 0 ? x + at_size * 0.5 : left + to;
+                } else {
+                    x += Run_Width(g, w.a, &w == &words.back() ? w.b : w.blanks, extra, at_size);
+                }
+            }
+            return x;
+        };
+        if (!flush_right && !words.empty()) {
+            // Tab stops stay where they are: the smaller sizes are tried in steps.
+            if (natural_end(size) > right)
+                for (double f = 0.97; f > 0.84; f -= 0.03)
+                    if (natural_end(size * f) <= right) {
+                        size *= f;
+                        break;
+                    }
+        }
+        double height = size * 1.32;
         if (flush_right) {
             size_t end = g.size();
             while (end > 0 && Blank(g[end - 1])) end--;
             start = std::max(start, right - Run_Width(g, 0, end, extra, size));
         }
-        Need(height);
-        auto decorate = [&]() {
+        // The printed lines: the first word of each and where every word goes.
+        std::vector<double> at(words.size());
+        std::vector<int> row(words.size());
+        {
+            double x = start;
+            int r = 0;
+            size_t first = 0;
+            for (size_t k = 0; k < words.size(); k++) {
+                const Word &w = words[k];
+                if (w.tab) {
+                    double to = Tab_Stop(tabs, x - left, size);
+                    at[k] = x;
+                    row[k] = r;
+                    x = to < 0 ? x + size * 0.5 : left + to;
+                    continue;
+                }
+                double width = Run_Width(g, w.a, w.b, extra, size);
+                if (x + width > right && x > start + 0.5) {
+                    // Back to the best break between formulas or at a sign
+                    // in the second half of the line, when there is one.
+                    size_t back = k;
+                    int best = Break_Rank(g, words[k].a);
+                    for (size_t j = k; j > first + 1; j--) {
+                        if (words[j - 1].tab || at[j - 1] - start < (right - start) / 2) break;
+                        int rank = Break_Rank(g, words[j - 1].a);
+                        if (rank > best) {
+                            best = rank;
+                            back = j - 1;
+                        }
+                    }
+                    k = back;
+                    r++;
+                    first = k;
+                    x = start;
+                }
+                at[k] = x;
+                row[k] = r;
+                x += Run_Width(g, words[k].a, words[k].blanks, extra, size);
+            }
+        }
+        int drawn = -1;
+        // Begins the next printed line with its shading and rules.
+        auto begin_line = [&]() {
+            if (drawn >= 0) y += height;
+            Need(height);
             if (line.shade >= 0) {
                 cairo_set_source_rgb(cr, 0.89, 0.89, 0.89);
                 cairo_rectangle(cr, left, y, right - left, height);
                 cairo_fill(cr);
             }
-            if (line.rules & RENDER_RULE_TOP) Rule(left, y, right, y);
+            if (drawn < 0 && (line.rules & RENDER_RULE_TOP)) Rule(left, y, right, y);
             if (line.rules & RENDER_RULE_MIDDLE) Rule(left, y + height / 2, right, y + height / 2);
-            if (line.rules & RENDER_RULE_BOTTOM) Rule(left, y + height, right, y + height);
+            drawn++;
         };
-        decorate();
-        double x = start;
-        double baseline = y + size * 1.0;
-        size_t k = 0;
-        while (k < g.size()) {
-            if (g[k].code == RENDER_TAB_CHAR) {
-                double at = x - left, to = -1;
-                for (double s : tabs.stops)
-                    if (s > at + 0.5) {
-                        to = s;
-                        break;
-                    }
-                if (to < 0 && tabs.stops.empty() && tabs.step > 0)
-                    to = (std::floor((at + 0.5) / tabs.step) + 1) * tabs.step;
-                x = to < 0 ? x + size * 0.5 : left + to;
-                k++;
-                continue;
-            }
-            // A word and the blanks behind it.
-            size_t e = k;
-            while (e < g.size() && g[e].code != RENDER_TAB_CHAR && !Blank(g[e])) e++;
-            size_t blanks = e;
-            while (blanks < g.size() && g[blanks].code != RENDER_TAB_CHAR && Blank(g[blanks])) blanks++;
-            double w = Run_Width(g, k, e, extra, size);
-            if (x + w > right && x > start + 0.5) {
-                y += height;
-                Need(height);
-                baseline = y + size * 1.0;
-                x = start;
-            }
-            x = Draw_Run(g, k, blanks, extra, size, x, baseline);
-            k = blanks;
+        for (size_t k = 0; k < words.size(); k++) {
+            while (drawn < row[k]) begin_line();
+            if (!words[k].tab) Draw_Run(g, words[k].a, words[k].blanks, extra, size, at[k], y + size * 1.0);
         }
+        if (drawn < 0) begin_line();
+        if (line.rules & RENDER_RULE_BOTTOM) Rule(left, y + height, right, y + height);
         y += height;
     }
 

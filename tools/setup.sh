@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config lld
   liblpsolve55-dev libcminpack-dev libgtest-dev
   libcairo2-dev libsdl2-dev fonts-dejavu-core
-  chromium clang-format
+  chromium clang-format poppler-utils
   xvfb xdotool
 )
 

@@ -1698,6 +1698,40 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
     }
 }
 
+namespace {
+
+// A line that heads what follows it: a numbered heading, or a line whose
+// every character is set, in the text colour, as a heading, a sub-heading or
+// underlined.
+bool Heading_Line(const Render_Line_Rec &line, int format)
+{
+    if (line.heading || format == 5) return true;
+    bool any = false;
+    for (const Render_Glyph_Rec &g : line.glyphs) {
+        if (Blank(g)) continue;
+        // A coloured bold line is a verdict ("ok", "nicht ok !!"), no heading.
+        if (!(g.style & (RENDER_STYLE_HEAD | RENDER_STYLE_SUBHEAD | RENDER_STYLE_UNDERLINE)) || g.colour >= 0)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+} // namespace
+
+bool Render_Heading_Line(const Render_Line_Rec *line, int format)
+{
+    return line && Heading_Line(*line, format);
+}
+
+bool Render_Heading_Para(const Render_Block_Rec *b)
+{
+    if (!b || b->kind != RENDER_BLOCK_PARA || b->para.lines.empty() || b->para.lines.size() > 3) return false;
+    for (const Render_Line_Rec &l : b->para.lines)
+        if (!Heading_Line(l, b->para.format)) return false;
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // PDF: the same content in a simple text layout on A4 pages (cairo).
 
@@ -1780,6 +1814,8 @@ struct Pdf_Writer {
 
     void New_Page()
     {
+        // A block that had drawn nothing yet begins on the new page.
+        if (y == block_top) page_of_top = page + 1;
         cairo_show_page(cr);
         page++;
         Frame();
@@ -2030,6 +2066,44 @@ struct Pdf_Writer {
         return !overlay_y.empty() && b.margin_left_cm >= RENDER_PAGE_TEXT_WIDTH_CM / 2;
     }
 
+    // The height of a block as written (its lines not wrapped) and of its
+    // beginning that a heading before it is kept with: two lines of a
+    // paragraph, the captions, head and first row of a table, a whole graphic.
+    static double Block_Height(const Render_Block_Rec &b, bool lead)
+    {
+        double space = std::max(0.0, Render_Block_Space(&b)) * PT_PER_CM;
+        if (b.kind == RENDER_BLOCK_PARA) {
+            size_t n = lead ? std::min<size_t>(2, b.para.lines.size()) : b.para.lines.size();
+            return space + static_cast<double>(n) * Format_Size(b.para.format) * 1.32;
+        }
+        if (b.kind == RENDER_BLOCK_TABLE) {
+            double h = Render_Table_Height_Cm(&b) * PT_PER_CM;
+            if (!lead || h < 0) return space + std::max(0.0, h);
+            double caption = Line_Cm(RENDER_TABLE_POINTS) * PT_PER_CM;
+            double rows = static_cast<double>(std::min<size_t>(b.table.rows.size(), b.table.head_rows + 1));
+            return space + std::min(h, static_cast<double>(b.table.captions.size()) * caption +
+                                           rows * Render_Table_Row_Points(RENDER_TABLE_POINTS));
+        }
+        double w, h;
+        Render_Graphic_Shown_Size(&b, &w, &h);
+        return space + (h + RENDER_GRAPHIC_ROOM_ABOVE_CM + RENDER_GRAPHIC_ROOM_BELOW_CM) * PT_PER_CM;
+    }
+
+    // What the block being drawn keeps with it (pt): the beginning of the
+    // next block of the flow after a heading; what the rest of the document
+    // up to its next page start takes, which caps a reserved height.
+    double next_lead = 0;
+    double rest = 0;
+    int page_of_top = 0;   // the page the block being drawn began on
+    double block_top = -1; // where it stood when it began
+
+    // Starts a new page unless the heading line and what follows it fit.
+    void Keep_Heading(double height, double following)
+    {
+        double want = std::min(height + following, PDF_BOTTOM - PDF_TOP);
+        if (used && y + want > PDF_BOTTOM) New_Page();
+    }
+
     void Para(const Render_Block_Rec &b)
     {
         const Render_Para_Rec &p = b.para;
@@ -2042,9 +2116,15 @@ struct Pdf_Writer {
         else if (p.tab_count < 0 && p.tab_step_cm > 0)
             tabs.step = p.tab_step_cm * PT_PER_CM;
         if (p.format == 5) size = Format_Size(5);
-        for (const Render_Line_Rec &line : p.lines) {
-            Render_Line_Rec l = line;
+        for (size_t k = 0; k < p.lines.size(); k++) {
+            Render_Line_Rec l = p.lines[k];
             if (p.format == 5) l.heading = 1;
+            if (overlay_y.empty() && Heading_Line(l, p.format)) {
+                // A heading stays with the two lines after it, or with the
+                // beginning of the next block when the paragraph ends.
+                size_t after = std::min<size_t>(2, p.lines.size() - k - 1);
+                Keep_Heading(size * 1.32, static_cast<double>(after) * size * 1.32 + (after ? 0 : next_lead));
+            }
             Line(l, size, left, p.indent_cm * PT_PER_CM, right, tabs, Flush_Right(b) && !Has_Tab(l));
         }
     }
@@ -2056,6 +2136,8 @@ struct Pdf_Writer {
         double left = PDF_LEFT + b.margin_left_cm * PT_PER_CM;
         double right = PDF_LEFT + (RENDER_PAGE_TEXT_WIDTH_CM - b.margin_right_cm) * PT_PER_CM;
         Pdf_Tabs tabs;
+        // The captions and the head rows stay with the first row.
+        if (overlay_y.empty()) Keep_Heading(Block_Height(b, true), 0);
         for (const Render_Line_Rec &c : b.table.captions) {
             Render_Line_Rec l = c;
             l.heading = 1;
@@ -2154,7 +2236,10 @@ struct Pdf_Writer {
 
     void Space(const Render_Block_Rec &b)
     {
-        if (b.reserve_cm > 0) Need(b.reserve_cm * PT_PER_CM);
+        // A reserved height asks for no more than what follows up to the
+        // next page start: a heading near the end does not leave its page
+        // for a last one that holds only it and a line or two.
+        if (b.reserve_cm > 0) Need(std::min(b.reserve_cm * PT_PER_CM, rest));
         y = std::max(PDF_TOP, y + Render_Block_Space(&b) * PT_PER_CM);
         if (overlay_y.empty() && floor_y >= 0) {
             y = std::max(y, floor_y);
@@ -2168,6 +2253,8 @@ struct Pdf_Writer {
         Space(b);
         int first_page = page;
         double top = y;
+        page_of_top = page;
+        block_top = y;
         if (b.kind == RENDER_BLOCK_PARA)
             Para(b);
         else if (b.kind == RENDER_BLOCK_TABLE)
@@ -2175,13 +2262,50 @@ struct Pdf_Writer {
         else
             Graphic(b);
         if (places)
-            places->push_back({page, (page == first_page ? top : PDF_TOP) / PT_PER_CM, y / PT_PER_CM});
+            places->push_back(
+                {page, (page == first_page ? top : PDF_TOP) / PT_PER_CM, y / PT_PER_CM, page_of_top});
     }
 
     void Document(const Render_Doc_Rec &doc)
     {
-        for (const Render_Block_Rec &b : doc.blocks) {
-            if (places && !Visible(b)) places->push_back({-1, 0, 0});
+        // Per block: the beginning of the next block of the flow on its page
+        // (for a heading) and the height of the flow after it up to the next
+        // page start (for a reservation); what lies in overlays is not counted.
+        const size_t n = doc.blocks.size();
+        std::vector<double> leads(n, 0), rests(n, 0);
+        {
+            std::vector<int> depth(n, 0);
+            int d = 0;
+            for (size_t i = 0; i < n; i++) {
+                if (doc.blocks[i].kind == RENDER_BLOCK_OVERLAY_END && d > 0) d--;
+                depth[i] = d;
+                if (doc.blocks[i].kind == RENDER_BLOCK_OVERLAY_BEGIN) d++;
+                if (doc.blocks[i].kind == RENDER_BLOCK_PAGE) d = 0;
+            }
+            double lead = 0, sum = 0;
+            for (size_t i = n; i-- > 0;) {
+                const Render_Block_Rec &b = doc.blocks[i];
+                if (b.kind == RENDER_BLOCK_PAGE) {
+                    lead = sum = 0;
+                    continue;
+                }
+                // A reservation stands before its block's space and height.
+                if (Visible(b) && depth[i] == 0) {
+                    rests[i] = sum + Block_Height(b, false);
+                    leads[i] = lead;
+                    lead = Block_Height(b, true);
+                    sum = rests[i];
+                } else {
+                    rests[i] = sum;
+                    leads[i] = lead;
+                }
+            }
+        }
+        for (size_t i = 0; i < n; i++) {
+            const Render_Block_Rec &b = doc.blocks[i];
+            next_lead = leads[i];
+            rest = rests[i];
+            if (places && !Visible(b)) places->push_back({-1, 0, 0, -1});
             switch (b.kind) {
             case RENDER_BLOCK_PARA:
             case RENDER_BLOCK_TABLE:

@@ -233,7 +233,14 @@ struct Render_Place_Rec {
     int page; // -1 for a block that takes no place (markers, anchors, page starts)
     double top_cm;
     double bottom_cm;
+    int first_page; // the page it begins on
 };
+// True when a paragraph is a heading: at most three lines, each of them a
+// numbered heading or set bold as a heading, underlined or as a sub-heading
+// as a whole. The PDF keeps it on one page with the beginning of what follows.
+bool Render_Heading_Para(const Render_Block_Rec *b);
+// True when a line of a paragraph of that format code heads what follows it.
+bool Render_Heading_Line(const Render_Line_Rec *line, int format);
 // Lays the document out on the pages as Render_Write_Pdf does, without
 // writing it: one entry per block of doc. 0, or -1 for a null argument or a
 // failure.

@@ -1086,3 +1086,44 @@ TEST(Render_Chars, HtmlEscapeOfTextAndAttributes)
     EXPECT_EQ(Render_Html_Escape(text), escaped);
     EXPECT_EQ(Render_Html_Escape(""), "");
 }
+
+TEST(Render_Layout, HeadingsAndTableHeadsGoWithWhatFollowsThem)
+{
+    // A page filled up to a few lines above its foot (10 pt lines of
+    // 0.466 cm in a text area of 25 cm), then what must not be split there;
+    // where the first visible block after the filler begins (0 the first page).
+    auto filler = [](int lines) {
+        std::string text;
+        for (int k = 0; k < lines; k++) text += " Zeile " + std::to_string(k) + "\n";
+        return Para(text);
+    };
+    const std::string table = "#SHOWTABLE\n0 1 0\n ╬HAusnutzungen\n1 1 -1 -1 1\n4.5\n Lk   U\n --  ---\n"
+                              " 1   0.500\n 2   0.600\n 3   0.700\n#END_OF_TEXT\n";
+    struct Case {
+        const char *what;
+        std::string text;
+        int first_page;
+    };
+    const Case cases[] = {
+        {"a table's caption and head go with its first row", filler(51) + table, 1},
+        {"a table that fits stays", filler(45) + table, 0},
+        {"a heading line goes with the lines after it", filler(52) + Para(" ╬HSchrauben╬r\n Text\n Text\n"),
+         1},
+        {"a heading at the paragraph's end goes with the next block",
+         filler(51) + Para(" ╬uNebenträger╬r\n") + Para(" Text\n Text\n"), 1},
+        {"a verdict line is no heading", filler(52) + Para(" ╬{C 1 40 140 255}╬Hok╬{C 768}\n Text\n"), 0},
+        {"a reservation asks no more than what follows",
+         filler(50) + "#OLI_RESERVE 3\n" + Para(" Text\n Text\n"), 0},
+        {"a reservation with more after it is kept",
+         filler(50) + "#OLI_RESERVE 3\n" + Para(" Text\n Text\n") + filler(10), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Render_Doc_Rec doc = Parse(c.text);
+        std::vector<Render_Place_Rec> places;
+        ASSERT_EQ(Render_Place_Pdf(&doc, &places), 0);
+        ASSERT_GE(places.size(), 2u);
+        EXPECT_EQ(places[0].page, 0);
+        EXPECT_EQ(places[1].first_page, c.first_page);
+    }
+}

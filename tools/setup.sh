@@ -10,7 +10,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   liblpsolve55-dev libcminpack-dev libgtest-dev
   libcairo2-dev libsdl2-dev fonts-dejavu-core
-  chromium clang-format
+  chromium clang-format poppler-utils
   xvfb xdotool
 )
 if [ "${ZV_ORDERED_LINK:-OFF}" = "ON" ]; then

@@ -130,6 +130,13 @@ void Quorwin_Close_Window(void);
 void Quorwin_Catch_Terminate(void);
 // Shows what was drawn since the last time (the window only).
 void Quorwin_Present(void);
+// A function that Quorwin_Present (and so pxFlsh and every wait of the
+// window) calls first, on the thread that owns the screen, also without a
+// window; null: none. It draws with a fresh pen (the whole screen, painting,
+// solid black lines and fills); the caller's pen is as it was afterwards.
+// The busy animation draws its newest frame there, so that only the screen's
+// own thread ever draws.
+void Quorwin_Set_Present_Hook(void (*hook)(void));
 // The colour 0xRRGGBB of a screen pixel, -1 outside it or without a screen.
 int Quorwin_Pixel(int x, int y);
 

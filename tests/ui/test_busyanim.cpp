@@ -35,14 +35,6 @@ struct Busy_Animation : Form_Fixture {
     }
 };
 
-std::vector<int> Pixels(int left, int top, int right, int bottom)
-{
-    std::vector<int> p;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) p.push_back(Quorwin_Pixel(x, y));
-    return p;
-}
-
 std::vector<int> Frame_Pixels(int x, int y) { return Pixels(x, y, x + 83, y + 83); }
 
 // Stands for the caller's work: waits without touching the screen until the

@@ -135,231 +135,18 @@ void arc_span(double start, double sweep, double *s, double *e)
     *e = ep;
 }
 
-// The cosine and sine of k * step for the two steps of the circular shapes,
-// pi/16 and pi/32 (k below 4pi / step): std::cos and std::sin of k * (pi / 16)
-// and k * (pi / 32) as the C library computes them (the correctly rounded
-// values), written out so that no circle calls the library's sincos. The
-// tests compare every entry with the library.
+// A point of the unit circle: the cosine and sine of an angle.
 struct Unit_Point {
     double c, s;
 };
 
-const Unit_Point unit_points_16[64] = {
-    {0x1p+0, 0x0p+0},
-    {0x1.f6297cff75cbp-1, 0x1.8f8b83c69a60ap-3},
-    {0x1.d906bcf328d46p-1, 0x1.87de2a6aea963p-2},
-    {0x1.a9b66290ea1a3p-1, 0x1.1c73b39ae68c8p-1},
-    {0x1.6a09e667f3bcdp-1, 0x1.6a09e667f3bccp-1},
-    {0x1.1c73b39ae68c9p-1, 0x1.a9b66290ea1a3p-1},
-    {0x1.87de2a6aea964p-2, 0x1.d906bcf328d46p-1},
-    {0x1.8f8b83c69a60dp-3, 0x1.f6297cff75cbp-1},
-    {0x1.1a62633145c07p-54, 0x1p+0},
-    {-0x1.8f8b83c69a608p-3, 0x1.f6297cff75cbp-1},
-    {-0x1.87de2a6aea962p-2, 0x1.d906bcf328d46p-1},
-    {-0x1.1c73b39ae68c6p-1, 0x1.a9b66290ea1a5p-1},
-    {-0x1.6a09e667f3bccp-1, 0x1.6a09e667f3bcdp-1},
-    {-0x1.a9b66290ea1a4p-1, 0x1.1c73b39ae68c8p-1},
-    {-0x1.d906bcf328d46p-1, 0x1.87de2a6aea965p-2},
-    {-0x1.f6297cff75cbp-1, 0x1.8f8b83c69a617p-3},
-    {-0x1p+0, 0x1.1a62633145c07p-53},
-    {-0x1.f6297cff75cbp-1, -0x1.8f8b83c69a60ep-3},
-    {-0x1.d906bcf328d47p-1, -0x1.87de2a6aea961p-2},
-    {-0x1.a9b66290ea1a5p-1, -0x1.1c73b39ae68c6p-1},
-    {-0x1.6a09e667f3bcep-1, -0x1.6a09e667f3bccp-1},
-    {-0x1.1c73b39ae68c8p-1, -0x1.a9b66290ea1a3p-1},
-    {-0x1.87de2a6aea96dp-2, -0x1.d906bcf328d44p-1},
-    {-0x1.8f8b83c69a619p-3, -0x1.f6297cff75cafp-1},
-    {-0x1.a79394c9e8a0ap-53, -0x1p+0},
-    {0x1.8f8b83c69a60cp-3, -0x1.f6297cff75cbp-1},
-    {0x1.87de2a6aea967p-2, -0x1.d906bcf328d45p-1},
-    {0x1.1c73b39ae68c5p-1, -0x1.a9b66290ea1a5p-1},
-    {0x1.6a09e667f3bcbp-1, -0x1.6a09e667f3bcep-1},
-    {0x1.a9b66290ea1a3p-1, -0x1.1c73b39ae68c8p-1},
-    {0x1.d906bcf328d44p-1, -0x1.87de2a6aea96ep-2},
-    {0x1.f6297cff75cafp-1, -0x1.8f8b83c69a61bp-3},
-    {0x1p+0, -0x1.1a62633145c07p-52},
-    {0x1.f6297cff75cbp-1, 0x1.8f8b83c69a60ap-3},
-    {0x1.d906bcf328d46p-1, 0x1.87de2a6aea966p-2},
-    {0x1.a9b66290ea1a5p-1, 0x1.1c73b39ae68c5p-1},
-    {0x1.6a09e667f3bcep-1, 0x1.6a09e667f3bcbp-1},
-    {0x1.1c73b39ae68c9p-1, 0x1.a9b66290ea1a3p-1},
-    {0x1.87de2a6aea96fp-2, 0x1.d906bcf328d44p-1},
-    {0x1.8f8b83c69a61dp-3, 0x1.f6297cff75cafp-1},
-    {0x1.60fafbfd97309p-52, 0x1p+0},
-    {-0x1.8f8b83c69a5e8p-3, 0x1.f6297cff75cb2p-1},
-    {-0x1.87de2a6aea965p-2, 0x1.d906bcf328d46p-1},
-    {-0x1.1c73b39ae68c4p-1, 0x1.a9b66290ea1a6p-1},
-    {-0x1.6a09e667f3bc5p-1, 0x1.6a09e667f3bd4p-1},
-    {-0x1.a9b66290ea1a2p-1, 0x1.1c73b39ae68c9p-1},
-    {-0x1.d906bcf328d43p-1, 0x1.87de2a6aea97p-2},
-    {-0x1.f6297cff75cb1p-1, 0x1.8f8b83c69a6p-3},
-    {-0x1p+0, 0x1.a79394c9e8a0ap-52},
-    {-0x1.f6297cff75cb2p-1, -0x1.8f8b83c69a5e6p-3},
-    {-0x1.d906bcf328d46p-1, -0x1.87de2a6aea964p-2},
-    {-0x1.a9b66290ea1a6p-1, -0x1.1c73b39ae68c4p-1},
-    {-0x1.6a09e667f3bc9p-1, -0x1.6a09e667f3bdp-1},
-    {-0x1.1c73b39ae68cap-1, -0x1.a9b66290ea1a2p-1},
-    {-0x1.87de2a6aea971p-2, -0x1.d906bcf328d43p-1},
-    {-0x1.8f8b83c69a602p-3, -0x1.f6297cff75cb1p-1},
-    {-0x1.ee2c2d963a10cp-52, -0x1p+0},
-    {0x1.8f8b83c69a5e4p-3, -0x1.f6297cff75cb2p-1},
-    {0x1.87de2a6aea963p-2, -0x1.d906bcf328d46p-1},
-    {0x1.1c73b39ae68c3p-1, -0x1.a9b66290ea1a6p-1},
-    {0x1.6a09e667f3bc4p-1, -0x1.6a09e667f3bd5p-1},
-    {0x1.a9b66290ea1a2p-1, -0x1.1c73b39ae68cap-1},
-    {0x1.d906bcf328d43p-1, -0x1.87de2a6aea972p-2},
-    {0x1.f6297cff75cbp-1, -0x1.8f8b83c69a604p-3},
-};
-const Unit_Point unit_points_32[128] = {
-    {0x1p+0, 0x0p+0},
-    {0x1.fd88da3d12526p-1, 0x1.917a6bc29b42cp-4},
-    {0x1.f6297cff75cbp-1, 0x1.8f8b83c69a60ap-3},
-    {0x1.e9f4156c62ddap-1, 0x1.294062ed59f05p-2},
-    {0x1.d906bcf328d46p-1, 0x1.87de2a6aea963p-2},
-    {0x1.c38b2f180bdb1p-1, 0x1.e2b5d3806f63bp-2},
-    {0x1.a9b66290ea1a3p-1, 0x1.1c73b39ae68c8p-1},
-    {0x1.8bc806b151741p-1, 0x1.44cf325091dd6p-1},
-    {0x1.6a09e667f3bcdp-1, 0x1.6a09e667f3bccp-1},
-    {0x1.44cf325091dd6p-1, 0x1.8bc806b151741p-1},
-    {0x1.1c73b39ae68c9p-1, 0x1.a9b66290ea1a3p-1},
-    {0x1.e2b5d3806f63ep-2, 0x1.c38b2f180bdbp-1},
-    {0x1.87de2a6aea964p-2, 0x1.d906bcf328d46p-1},
-    {0x1.294062ed59f05p-2, 0x1.e9f4156c62ddbp-1},
-    {0x1.8f8b83c69a60dp-3, 0x1.f6297cff75cbp-1},
-    {0x1.917a6bc29b438p-4, 0x1.fd88da3d12525p-1},
-    {0x1.1a62633145c07p-54, 0x1p+0},
-    {-0x1.917a6bc29b42fp-4, 0x1.fd88da3d12526p-1},
-    {-0x1.8f8b83c69a608p-3, 0x1.f6297cff75cbp-1},
-    {-0x1.294062ed59f02p-2, 0x1.e9f4156c62ddbp-1},
-    {-0x1.87de2a6aea962p-2, 0x1.d906bcf328d46p-1},
-    {-0x1.e2b5d3806f63cp-2, 0x1.c38b2f180bdb1p-1},
-    {-0x1.1c73b39ae68c6p-1, 0x1.a9b66290ea1a5p-1},
-    {-0x1.44cf325091dd5p-1, 0x1.8bc806b151742p-1},
-    {-0x1.6a09e667f3bccp-1, 0x1.6a09e667f3bcdp-1},
-    {-0x1.8bc806b151741p-1, 0x1.44cf325091dd6p-1},
-    {-0x1.a9b66290ea1a4p-1, 0x1.1c73b39ae68c8p-1},
-    {-0x1.c38b2f180bdbp-1, 0x1.e2b5d3806f63fp-2},
-    {-0x1.d906bcf328d46p-1, 0x1.87de2a6aea965p-2},
-    {-0x1.e9f4156c62ddap-1, 0x1.294062ed59f06p-2},
-    {-0x1.f6297cff75cbp-1, 0x1.8f8b83c69a617p-3},
-    {-0x1.fd88da3d12525p-1, 0x1.917a6bc29b43cp-4},
-    {-0x1p+0, 0x1.1a62633145c07p-53},
-    {-0x1.fd88da3d12526p-1, -0x1.917a6bc29b42bp-4},
-    {-0x1.f6297cff75cbp-1, -0x1.8f8b83c69a60ep-3},
-    {-0x1.e9f4156c62ddbp-1, -0x1.294062ed59f01p-2},
-    {-0x1.d906bcf328d47p-1, -0x1.87de2a6aea961p-2},
-    {-0x1.c38b2f180bdb1p-1, -0x1.e2b5d3806f63bp-2},
-    {-0x1.a9b66290ea1a5p-1, -0x1.1c73b39ae68c6p-1},
-    {-0x1.8bc806b151742p-1, -0x1.44cf325091dd4p-1},
-    {-0x1.6a09e667f3bcep-1, -0x1.6a09e667f3bccp-1},
-    {-0x1.44cf325091ddap-1, -0x1.8bc806b15173ep-1},
-    {-0x1.1c73b39ae68c8p-1, -0x1.a9b66290ea1a3p-1},
-    {-0x1.e2b5d3806f63fp-2, -0x1.c38b2f180bdbp-1},
-    {-0x1.87de2a6aea96dp-2, -0x1.d906bcf328d44p-1},
-    {-0x1.294062ed59f07p-2, -0x1.e9f4156c62ddap-1},
-    {-0x1.8f8b83c69a619p-3, -0x1.f6297cff75cafp-1},
-    {-0x1.917a6bc29b421p-4, -0x1.fd88da3d12526p-1},
-    {-0x1.a79394c9e8a0ap-53, -0x1p+0},
-    {0x1.917a6bc29b407p-4, -0x1.fd88da3d12526p-1},
-    {0x1.8f8b83c69a60cp-3, -0x1.f6297cff75cbp-1},
-    {0x1.294062ed59fp-2, -0x1.e9f4156c62ddbp-1},
-    {0x1.87de2a6aea967p-2, -0x1.d906bcf328d45p-1},
-    {0x1.e2b5d3806f63ap-2, -0x1.c38b2f180bdb1p-1},
-    {0x1.1c73b39ae68c5p-1, -0x1.a9b66290ea1a5p-1},
-    {0x1.44cf325091dd7p-1, -0x1.8bc806b15174p-1},
-    {0x1.6a09e667f3bcbp-1, -0x1.6a09e667f3bcep-1},
-    {0x1.8bc806b15173ep-1, -0x1.44cf325091ddap-1},
-    {0x1.a9b66290ea1a3p-1, -0x1.1c73b39ae68c8p-1},
-    {0x1.c38b2f180bdafp-1, -0x1.e2b5d3806f64p-2},
-    {0x1.d906bcf328d44p-1, -0x1.87de2a6aea96ep-2},
-    {0x1.e9f4156c62ddap-1, -0x1.294062ed59f08p-2},
-    {0x1.f6297cff75cafp-1, -0x1.8f8b83c69a61bp-3},
-    {0x1.fd88da3d12526p-1, -0x1.917a6bc29b425p-4},
-    {0x1p+0, -0x1.1a62633145c07p-52},
-    {0x1.fd88da3d12526p-1, 0x1.917a6bc29b402p-4},
-    {0x1.f6297cff75cbp-1, 0x1.8f8b83c69a60ap-3},
-    {0x1.e9f4156c62ddbp-1, 0x1.294062ed59effp-2},
-    {0x1.d906bcf328d46p-1, 0x1.87de2a6aea966p-2},
-    {0x1.c38b2f180bdb1p-1, 0x1.e2b5d3806f639p-2},
-    {0x1.a9b66290ea1a5p-1, 0x1.1c73b39ae68c5p-1},
-    {0x1.8bc806b15174p-1, 0x1.44cf325091dd7p-1},
-    {0x1.6a09e667f3bcep-1, 0x1.6a09e667f3bcbp-1},
-    {0x1.44cf325091ddap-1, 0x1.8bc806b15173dp-1},
-    {0x1.1c73b39ae68c9p-1, 0x1.a9b66290ea1a3p-1},
-    {0x1.e2b5d3806f641p-2, 0x1.c38b2f180bdafp-1},
-    {0x1.87de2a6aea96fp-2, 0x1.d906bcf328d44p-1},
-    {0x1.294062ed59f09p-2, 0x1.e9f4156c62ddap-1},
-    {0x1.8f8b83c69a61dp-3, 0x1.f6297cff75cafp-1},
-    {0x1.917a6bc29b42ap-4, 0x1.fd88da3d12526p-1},
-    {0x1.60fafbfd97309p-52, 0x1p+0},
-    {-0x1.917a6bc29b3fep-4, 0x1.fd88da3d12526p-1},
-    {-0x1.8f8b83c69a5e8p-3, 0x1.f6297cff75cb2p-1},
-    {-0x1.294062ed59f0ep-2, 0x1.e9f4156c62dd9p-1},
-    {-0x1.87de2a6aea965p-2, 0x1.d906bcf328d46p-1},
-    {-0x1.e2b5d3806f638p-2, 0x1.c38b2f180bdb2p-1},
-    {-0x1.1c73b39ae68c4p-1, 0x1.a9b66290ea1a6p-1},
-    {-0x1.44cf325091ddp-1, 0x1.8bc806b151746p-1},
-    {-0x1.6a09e667f3bc5p-1, 0x1.6a09e667f3bd4p-1},
-    {-0x1.8bc806b151742p-1, 0x1.44cf325091dd5p-1},
-    {-0x1.a9b66290ea1a2p-1, 0x1.1c73b39ae68c9p-1},
-    {-0x1.c38b2f180bdafp-1, 0x1.e2b5d3806f642p-2},
-    {-0x1.d906bcf328d43p-1, 0x1.87de2a6aea97p-2},
-    {-0x1.e9f4156c62dd7p-1, 0x1.294062ed59f19p-2},
-    {-0x1.f6297cff75cb1p-1, 0x1.8f8b83c69a6p-3},
-    {-0x1.fd88da3d12526p-1, 0x1.917a6bc29b42ep-4},
-    {-0x1p+0, 0x1.a79394c9e8a0ap-52},
-    {-0x1.fd88da3d12526p-1, -0x1.917a6bc29b3f9p-4},
-    {-0x1.f6297cff75cb2p-1, -0x1.8f8b83c69a5e6p-3},
-    {-0x1.e9f4156c62dd9p-1, -0x1.294062ed59f0dp-2},
-    {-0x1.d906bcf328d46p-1, -0x1.87de2a6aea964p-2},
-    {-0x1.c38b2f180bdb2p-1, -0x1.e2b5d3806f637p-2},
-    {-0x1.a9b66290ea1a6p-1, -0x1.1c73b39ae68c4p-1},
-    {-0x1.8bc806b151746p-1, -0x1.44cf325091dcfp-1},
-    {-0x1.6a09e667f3bc9p-1, -0x1.6a09e667f3bdp-1},
-    {-0x1.44cf325091dd5p-1, -0x1.8bc806b151742p-1},
-    {-0x1.1c73b39ae68cap-1, -0x1.a9b66290ea1a2p-1},
-    {-0x1.e2b5d3806f643p-2, -0x1.c38b2f180bdafp-1},
-    {-0x1.87de2a6aea971p-2, -0x1.d906bcf328d43p-1},
-    {-0x1.294062ed59f1ap-2, -0x1.e9f4156c62dd7p-1},
-    {-0x1.8f8b83c69a602p-3, -0x1.f6297cff75cb1p-1},
-    {-0x1.917a6bc29b432p-4, -0x1.fd88da3d12526p-1},
-    {-0x1.ee2c2d963a10cp-52, -0x1p+0},
-    {0x1.917a6bc29b3f5p-4, -0x1.fd88da3d12526p-1},
-    {0x1.8f8b83c69a5e4p-3, -0x1.f6297cff75cb2p-1},
-    {0x1.294062ed59f0bp-2, -0x1.e9f4156c62dd9p-1},
-    {0x1.87de2a6aea963p-2, -0x1.d906bcf328d46p-1},
-    {0x1.e2b5d3806f636p-2, -0x1.c38b2f180bdb2p-1},
-    {0x1.1c73b39ae68c3p-1, -0x1.a9b66290ea1a6p-1},
-    {0x1.44cf325091dcfp-1, -0x1.8bc806b151746p-1},
-    {0x1.6a09e667f3bc4p-1, -0x1.6a09e667f3bd5p-1},
-    {0x1.8bc806b151741p-1, -0x1.44cf325091dd5p-1},
-    {0x1.a9b66290ea1a2p-1, -0x1.1c73b39ae68cap-1},
-    {0x1.c38b2f180bdaep-1, -0x1.e2b5d3806f644p-2},
-    {0x1.d906bcf328d43p-1, -0x1.87de2a6aea972p-2},
-    {0x1.e9f4156c62dd7p-1, -0x1.294062ed59f1bp-2},
-    {0x1.f6297cff75cbp-1, -0x1.8f8b83c69a604p-3},
-    {0x1.fd88da3d12525p-1, -0x1.917a6bc29b437p-4},
-};
-
-const Unit_Point &unit_point(int table, int k) { return table == 0 ? unit_points_16[k] : unit_points_32[k]; }
+Unit_Point cos_sin(double a) { return {std::cos(a), std::sin(a)}; }
 
 uint64_t bits_of(double v)
 {
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     return bits;
-}
-
-// The cosine and sine of a, from the table where a is the grid angle
-// k * (pi / 16) bit for bit (the ends of full circles), else the library's.
-Unit_Point cos_sin(double a)
-{
-    const double q = a / (pi / 16.0);
-    if (q >= 0.0 && q < 64.0) {
-        const int k = static_cast<int>(q);
-        if (bits_of(k * (pi / 16.0)) == bits_of(a)) return unit_points_16[k];
-    }
-    return {std::cos(a), std::sin(a)};
 }
 
 // One grid angle of an arc, its cosine, its sine and its index k (a = k * step).
@@ -389,18 +176,10 @@ const std::vector<Grid_Angle> &grid_angles(double s, double e, double step)
     k.grid.clear();
     if (step == pi / 16.0 || step == pi / 32.0) k.grid.reserve(step == pi / 16.0 ? 65 : 129);
     if (step > 0.0 && !std::isnan(s) && !std::isnan(e)) {
-        const int table = step == pi / 16.0 ? 0 : step == pi / 32.0 ? 1 : -1;
         for (int i = 0;; i++) {
             double a = i * step;
             if (a >= four_pi) break;
-            if (s < a && a <= e) {
-                if (table >= 0) {
-                    const Unit_Point &u = unit_point(table, i);
-                    k.grid.push_back({a, u.c, u.s, i});
-                } else {
-                    k.grid.push_back({a, std::cos(a), std::sin(a), i});
-                }
-            }
+            if (s < a && a <= e) k.grid.push_back({a, std::cos(a), std::sin(a), i});
             // Far below the end the rounded difference is negative too: the
             // rounding is asked only near the end (and for a NaN).
             if (!(a - e < -1e-3) && Util_Round_Decimals(a - e, 5) >= 0.0) break;
@@ -924,9 +703,9 @@ void fill_circle(double cx, double cy, double d, bool round)
     Plot_Turn_Point(cx, cy, &cx, &cy);
     if (w.plot_doc_stream) {
         // k * pi / 16.0 is k * (pi / 16.0): a division by 16 is exact.
-        auto x_at = [&](int k) { return (cx + r * unit_point(0, k).c) * w.scale_x; };
+        auto x_at = [&](int k) { return (cx + r * std::cos(k * (pi / 16.0))) * w.scale_x; };
         auto y_at = [&](int k) {
-            const double s = unit_point(0, k).s;
+            const double s = std::sin(k * (pi / 16.0));
             return round ? cy * w.scale_y + r * s * w.scale_x : (cy + r * s) * w.scale_y;
         };
         Circle_Texts &kept = circle_texts;

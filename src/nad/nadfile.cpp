@@ -6,6 +6,7 @@
 #include "nad/nadset.h"
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "platform/errout.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 
@@ -120,7 +121,7 @@ bool Seek_Section(FILE *file, const Section_Index &index, int k)
 {
     if (!index.text) return NAD_Find_Keyword(file, section_keywords[k], nullptr) != 0;
     if (index.next[k] < 0) return false;
-    if (Util_Seek_Read_Stream(file, index.next[k], index.size) != 0) return false;
+    if (Util_Seek_Read_Stream(file, index.next[k]) != 0) return false;
     if (!index.line_end[k]) (void)std::fgetc(file);
     return true;
 }
@@ -281,10 +282,16 @@ namespace {
 {
     if (!Make_Folder(folder.c_str())) {
         std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+        Err_Printf("Safeguard_Proper_Version: ERROR 2: der Ordner %s für die eigenen Nationalen Anhänge kann "
+                   "nicht angelegt werden; es gelten nur die mitgelieferten\n",
+                   folder.c_str());
         return;
     }
     if (!Folder_Exists(folder.c_str())) {
         std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+        Err_Printf("Safeguard_Proper_Version: ERROR 3: der Ordner %s für die eigenen Nationalen Anhänge ist "
+                   "nach dem Anlegen nicht da; es gelten nur die mitgelieferten\n",
+                   folder.c_str());
         return;
     }
     const std::string old_path = dram + "\\NADs-EC2.DEF";
@@ -332,6 +339,9 @@ bool NAD_Safeguard_User_Folder(std::vector<std::string> &files)
     const char *env = NAD_Env("DRAM");
     if (!env) {
         std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+        Err_Printf("Safeguard_Proper_Version: ERROR 1: die Umgebungsvariable DRAM (der Ordner der Daten des "
+                   "Benutzers) ist nicht gesetzt; eigene Nationale Anhänge werden weder gelesen noch "
+                   "gespeichert, es gelten nur die mitgelieferten\n");
         return false;
     }
     const std::string dram = env; // KIVGetEnv's text changes with the next call

@@ -93,8 +93,8 @@ template <typename... T>
 [[nodiscard]] int Util_Read_Token(FILE *stream, char *field, size_t size);
 // A text field as the header above writes it: Util_Read_Token, then '~' to
 // blanks (Util_Convert_Tilde_To_Blank) and both ends trimmed
-// (Util_Trim_Blanks), in one pass where the token is buffered. The result is
-// Util_Read_Token's; on failure the field holds what that left in it.
+// (Util_Trim_Blanks). The result is Util_Read_Token's; on failure the field
+// holds what that left in it.
 [[nodiscard]] int Util_Read_Text_Field(FILE *stream, char *field, size_t size);
 int Util_Skip_White(FILE *stream);
 [[nodiscard]] int Util_Read_Quoted(FILE *stream, char *buffer); // buffer of 100 characters
@@ -104,7 +104,6 @@ int Util_Write_Delimited(FILE *stream, const char *text, int open_char, int clos
 [[nodiscard]] int Util_Read_Line(FILE *stream, char *buffer, int size);
 int Util_Skip_Line(FILE *stream);
 [[nodiscard]] int Util_Seek_Keyword_Line(FILE *stream, const char *keyword, int from_start);
-// As clearerr and then fseek(stream, offset, SEEK_SET) on a stream read from
-// the start of a file of `size` bytes; while the stream holds the whole file
-// in its buffer, the move stays there (no seek, no reading again). 0 done.
-int Util_Seek_Read_Stream(FILE *stream, long offset, long size);
+// As clearerr and then fseek(stream, offset, SEEK_SET): the end-of-file mark
+// of a stream read to its end is cleared. 0 done.
+int Util_Seek_Read_Stream(FILE *stream, long offset);

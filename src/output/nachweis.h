@@ -28,6 +28,10 @@ bool Nachweis_U_Ok(double u);
 // (Inline with Nachweis_Max_Case: a report calls both for every check of
 // every combination.)
 inline bool Nachweis_U_Failed(double u) { return !std::isfinite(u) || u < -0.001; }
+// A utilisation over the limit: it fails its check after rounding (1.001 and
+// above, NaN and infinities included). Tables paint it red, limit tests of
+// utilisations ask this and nothing else.
+bool Nachweis_U_Over(double u);
 // The larger of two utilisations of checks; a value that is not a finite
 // number governs and stays.
 double Nachweis_Max_U(double current, double u);
@@ -42,6 +46,9 @@ inline double Nachweis_Max_Case(double current, double u)
 // The verdict of a case: nothing failed and its largest utilisation lies
 // between -0.001 and 1.
 bool Nachweis_Case_Ok(double u_max, bool failed);
+// A case that fails only by the tolerance the user allows on the final
+// result (in percent): nothing failed and 1 < u_max < 1 + tolerance / 100.
+bool Nachweis_Within_Tolerance(double u_max, bool failed, double tolerance_percent);
 
 // "ok" (blue) or "nicht ok !!" (red, raises the failed-check flag); the empty
 // text for a null stream.
@@ -79,6 +86,19 @@ int Nachweis_Guard_Resistance(FILE *out, const char *r_name, double r);
 // gewährleistet !!" when it fails, "Nachweis erbracht" when it passes and
 // detail is 1 or more.
 void Nachweis_Print_Case_Verdict(FILE *out, int detail, bool ok);
+
+// The final verdict of a module with the user's tolerance: a case within it
+// (Nachweis_Within_Tolerance) prints after 0.3 cm of space "Nachweis
+// erbracht  (<T>% Toleranz)", every other one as Nachweis_Print_Case_Verdict.
+void Nachweis_Print_Final_Verdict(FILE *out, int detail, double u_max, bool failed, double tolerance_percent);
+
+// The marked cell of a result table's utilisation column, written straight
+// into the stream: a failed value (Nachweis_U_Failed) as the red error word
+// "  Fehler", no value (0.001 or less) as the caller's dashes, else the value
+// "%7.3lf" and one character: "*" at the governing value (within 0.0001 of
+// governing) when star is set, "!" over the limit (Nachweis_U_Over), else a
+// blank. A value over the limit is red, the governing one otherwise blue.
+void Nachweis_Print_Marked_Cell(FILE *out, double u, double governing, bool star, const char *dashes);
 
 // The summary of a case at the end of its report: from detail 1 the line of
 // the largest utilisation (when it lies between 0.001 and 999.999; bold from

@@ -33,28 +33,10 @@ const unsigned computed_bits = 0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x200 | 0x400 | 
 std::string *gathered = nullptr;
 FILE *gathered_stream = nullptr;
 
-bool Put_Through(FILE *stream, const char *text, size_t length);
-
-// Writes text through the fwrite slot of the desktop's table; false when it
-// failed. The runtime's own write goes, while the stream's buffer has room,
-// into the buffer as the C library's own putc_unlocked does (a stream that
-// is not being written, or is line-buffered or unbuffered, never shows
-// room); other writes through Put_Through.
-inline bool Put(FILE *stream, const char *text, size_t length)
-{
-#ifdef __GLIBC__
-    const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
-    if (!gathered && (!tab || !tab->fwrite_fct || tab->fwrite_fct == &std::fwrite) &&
-        static_cast<size_t>(stream->_IO_write_end - stream->_IO_write_ptr) > length) {
-        std::memcpy(stream->_IO_write_ptr, text, length);
-        stream->_IO_write_ptr += length;
-        return true;
-    }
-#endif
-    return Put_Through(stream, text, length);
-}
-
-bool Put_Through(FILE *stream, const char *text, size_t length)
+// Writes text through the fwrite slot of the desktop's table (the runtime's
+// fwrite where the table has none); false when it failed. While the text
+// writer gathers (above), the text goes into the gathered records instead.
+bool Put(FILE *stream, const char *text, size_t length)
 {
     if (length == 0) return true;
     if (gathered && stream == gathered_stream) {
@@ -62,11 +44,8 @@ bool Put_Through(FILE *stream, const char *text, size_t length)
         return true;
     }
     const Stdio_Fct_Tab *tab = KIV_STDIO_FCT;
-    const auto write = tab ? tab->fwrite_fct : nullptr;
-    if (write && write != &std::fwrite) return write(text, 1, length, stream) == length;
-    // The runtime's own write, without the stream's lock (the program writes
-    // its document from one thread).
-    return fwrite_unlocked(text, 1, length, stream) == length;
+    const auto write = tab && tab->fwrite_fct ? tab->fwrite_fct : &std::fwrite;
+    return write(text, 1, length, stream) == length;
 }
 
 // One formatted write (formatted once, then written); false when it failed.

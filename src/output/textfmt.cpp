@@ -179,46 +179,6 @@ int Sized_Integer(Sink &out, const Conversion &c, va_list *ap)
     }
 }
 
-// Reports repeat a few reals over and over: records their "%.Ng" tab
-// positions and spaces. What was printed for a value is kept, in a small
-// table by the value's bits and the precision.
-struct Text_Entry {
-    uint64_t bits;
-    int key; // the precision + 2; 0 marks an empty entry
-    int size;
-    char text[32];
-};
-using Text_Cache = Text_Entry[64];
-Text_Cache general_cache = {};
-
-Text_Entry &Cache_Entry(Text_Cache &cache, uint64_t bits, int precision)
-{
-    return cache[(bits ^ (bits >> 29) ^ (bits >> 47) ^ static_cast<uint64_t>(precision)) & 63];
-}
-
-// The kept text of the value into out and its length, or -1 when it is not kept.
-int Cache_Find(Text_Cache &cache, double value, int precision, char *out)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    const Text_Entry &e = Cache_Entry(cache, bits, precision);
-    if (e.key != precision + 2 || e.bits != bits) return -1;
-    std::memcpy(out, e.text, sizeof e.text);
-    return e.size;
-}
-
-void Cache_Keep(Text_Cache &cache, double value, int precision, const char *text, int size)
-{
-    if (size < 0 || static_cast<size_t>(size) >= sizeof(Text_Entry::text)) return;
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    Text_Entry &e = Cache_Entry(cache, bits, precision);
-    std::memcpy(e.text, text, sizeof e.text); // text holds UTIL_FIXED_MAX bytes
-    e.bits = bits;
-    e.key = precision + 2;
-    e.size = size;
-}
-
 int General(Sink &out, const Conversion &c, double value)
 {
     if (c.precision > 300) return Library(out, c, value); // longer than the routine's texts
@@ -587,18 +547,12 @@ int General_By_Fixed(char *out, double value, int precision)
 
 int Util_Format_General(char *out, double value, int precision)
 {
-    // Every negative precision is "%g": one key for all of them, so that
-    // none can take the key that marks an empty entry of the kept texts.
-    if (precision < 0) precision = -1;
-    const int kept = Cache_Find(general_cache, value, precision, out);
-    if (kept >= 0) return kept;
-    // By the fixed-decimals text, or the library's; kept and then written.
+    // By the fixed-decimals text, or the library's.
     int n = General_By_Fixed(out, value, precision);
     if (n < 0)
         n = precision < 0 ? std::snprintf(out, UTIL_FIXED_MAX, "%g", value)
                           : std::snprintf(out, UTIL_FIXED_MAX, "%.*g", precision, value);
     if (n < 0 || n >= UTIL_FIXED_MAX) return -1;
-    Cache_Keep(general_cache, value, precision, out, n);
     return n;
 }
 

@@ -9,7 +9,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <new>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -825,6 +829,50 @@ void Place_After_Graphics(Render_Doc_Rec &doc)
     }
 }
 
+// The text of a line as UTF-8 without the secondary remarks in it, trimmed.
+std::string Main_Text(const Render_Line_Rec &line)
+{
+    std::string out;
+    for (const Render_Glyph_Rec &g : line.glyphs)
+        if (!(g.style & RENDER_STYLE_SECONDARY)) Utf8_Append(out, g.code == RENDER_TAB_CHAR ? U' ' : g.code);
+    return Trim(out);
+}
+
+// The report's title and the product header for the head of the printed
+// pages: the first two lines of the first paragraph of the flow, and the
+// table laid over the right half of the first page before it.
+void Frame_Texts(Render_Doc_Rec &doc)
+{
+    int depth = 0;
+    for (const Render_Block_Rec &b : doc.blocks) {
+        if (b.kind == RENDER_BLOCK_OVERLAY_BEGIN) depth++;
+        if (b.kind == RENDER_BLOCK_OVERLAY_END && depth > 0) depth--;
+        if (b.kind == RENDER_BLOCK_PAGE) break;
+        if (b.kind == RENDER_BLOCK_TABLE && depth > 0 && doc.product.empty() &&
+            b.margin_left_cm >= RENDER_PAGE_TEXT_WIDTH_CM / 2) {
+            for (const Render_Line_Rec &r : b.table.rows) {
+                Render_Line_Rec all = r; // the product header is secondary text as a whole
+                for (Render_Glyph_Rec &g : all.glyphs) g.style &= ~RENDER_STYLE_SECONDARY;
+                std::string t = Main_Text(all);
+                if (!t.empty()) doc.product += (doc.product.empty() ? "" : " ") + t;
+            }
+        }
+        if (b.kind == RENDER_BLOCK_PARA && depth == 0) {
+            for (size_t k = 0; k < b.para.lines.size() && k < 2; k++) {
+                std::string t = Main_Text(b.para.lines[k]);
+                if (t.empty()) continue;
+                if (!doc.report.empty()) {
+                    doc.report += ' ';
+                    Utf8_Append(doc.report, U'\u2013');
+                    doc.report += ' ';
+                }
+                doc.report += t;
+            }
+            break;
+        }
+    }
+}
+
 bool Read_All(FILE *in, std::string &data)
 {
     char buffer[65536];
@@ -858,6 +906,7 @@ int Render_Parse_Document(FILE *in, Render_Doc_Rec *doc)
         }
         p.Run();
         Place_After_Graphics(*doc);
+        Frame_Texts(*doc);
         return 0;
     } catch (const std::bad_alloc &) {
         *doc = Render_Doc_Rec{};
@@ -883,6 +932,8 @@ bool Numeric_Cell(const std::vector<Render_Glyph_Rec> &glyphs)
     for (const Render_Glyph_Rec &g : glyphs) s.push_back(g.code);
     if (s == U"---" || s == U"n.e." || s == U"auto" || s == U"-" || s == U"\u221E" || s == U"-\u221E")
         return true;
+    // A value may carry the mark of the governing case (*) or of one above 1 (!).
+    if (s.size() > 1 && (s.back() == U'*' || s.back() == U'!')) s.pop_back();
     bool digit = false;
     for (char32_t c : s) {
         if (c >= U'0' && c <= U'9')
@@ -891,6 +942,56 @@ bool Numeric_Cell(const std::vector<Render_Glyph_Rec> &glyphs)
             return false;
     }
     return digit;
+}
+
+// Per column: 1 when a body row holds a number in it, 2 when body rows hold
+// only texts there, 0 when it is empty in every body row.
+std::vector<int> Body_Kinds(const Render_Table_Layout_Rec &lay)
+{
+    std::vector<int> kinds(lay.widths.size(), 0);
+    for (size_t r = static_cast<size_t>(std::max(0, lay.head_rows)); r < lay.rows.size(); r++) {
+        size_t column = 0;
+        for (const Render_Cell_Rec &cell : lay.rows[r]) {
+            if (column >= kinds.size()) break;
+            if (!cell.glyphs.empty()) {
+                if (Numeric_Cell(cell.glyphs))
+                    kinds[column] = 1;
+                else if (kinds[column] == 0)
+                    kinds[column] = 2;
+            }
+            column += static_cast<size_t>(std::max(1, cell.span));
+        }
+    }
+    return kinds;
+}
+
+// Column titles written one column too far right: a writer that pads each
+// title to a width of its own that is wider than its column shifts every
+// title after it, so that the column of the first numbers has none and the
+// last title stands over the text column behind the numbers. Such a head row
+// (cells of one column each) gets its titles back over their numbers.
+void Realign_Head_Titles(Render_Table_Layout_Rec &lay)
+{
+    size_t columns = lay.widths.size();
+    if (columns < 3 || lay.head_rows < 1 || static_cast<int>(lay.rows.size()) <= lay.head_rows) return;
+    std::vector<int> kinds = Body_Kinds(lay);
+    for (int r = 0; r < lay.head_rows; r++) {
+        std::vector<Render_Cell_Rec> &cells = lay.rows[static_cast<size_t>(r)];
+        if (cells.size() != columns) continue;
+        bool single = true;
+        for (const Render_Cell_Rec &c : cells) single &= c.span == 1;
+        if (!single) continue;
+        size_t last = columns;
+        while (last > 0 && cells[last - 1].glyphs.empty()) last--;
+        if (last == 0 || kinds[last - 1] != 2) continue;
+        size_t gap = 1;
+        while (gap < last && !cells[gap].glyphs.empty()) gap++;
+        if (gap + 1 >= last || kinds[gap] != 1) continue;
+        bool contiguous = true;
+        for (size_t c = gap + 1; c < last; c++) contiguous &= !cells[c].glyphs.empty() && kinds[c - 1] == 1;
+        if (!contiguous) continue;
+        for (size_t c = gap; c + 1 < last; c++) std::swap(cells[c].glyphs, cells[c + 1].glyphs);
+    }
 }
 
 } // namespace
@@ -911,14 +1012,22 @@ int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *
         std::vector<double> bounds;
         std::vector<int> doubled;
         for (size_t k = 0; k < rules.size(); k++) {
+            double at = rules[k];
+            int twice = 0;
             if (k + 1 < rules.size() && rules[k + 1] - rules[k] < 0.75) {
-                bounds.push_back((rules[k] + rules[k + 1]) / 2);
-                doubled.push_back(1);
+                at = (rules[k] + rules[k + 1]) / 2;
+                twice = 1;
                 k++;
-            } else {
-                bounds.push_back(rules[k]);
-                doubled.push_back(0);
             }
+            // A rule written twice at one place (the double rule after the
+            // number column, once more for a column left out) is one rule,
+            // not an empty column between two.
+            if (!bounds.empty() && at - bounds.back() < 0.75) {
+                doubled.back() |= twice;
+                continue;
+            }
+            bounds.push_back(at);
+            doubled.push_back(twice);
         }
         size_t longest = 0;
         for (const Render_Line_Rec &r : table->rows) longest = std::max(longest, r.glyphs.size());
@@ -991,6 +1100,7 @@ int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *
             layout->row_rules.push_back(row.rules & (RENDER_RULE_TOP | RENDER_RULE_BOTTOM));
             layout->row_shade.push_back(row.shade);
         }
+        Realign_Head_Titles(*layout);
         return 0;
     } catch (const std::bad_alloc &) {
         *layout = Render_Table_Layout_Rec{};
@@ -1047,6 +1157,66 @@ double Render_Block_Space(const Render_Block_Rec *b)
 }
 
 // ---------------------------------------------------------------------------
+// What the page head takes from outside the document
+
+std::string Render_Position_File_Project(const std::string &text)
+{
+    try {
+        std::vector<std::string> lines;
+        size_t start = 0;
+        while (start < text.size() && lines.size() < 3) {
+            size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            std::string line = text.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+            start = end + 1;
+        }
+        if (lines.size() < 3) return "";
+        std::string first = lines[0].substr(0, 100);
+        return Trim(Render_Text_To_Utf8(first.c_str()));
+    } catch (const std::bad_alloc &) {
+        return "";
+    }
+}
+
+void Render_Document_Context(FILE *in, Render_Doc_Rec *doc)
+{
+    if (!in || !doc) return;
+    try {
+        int fd = fileno(in);
+        struct stat st;
+        if (fd >= 0 && fstat(fd, &st) == 0) {
+            std::tm local{};
+            char buffer[16];
+            if (localtime_r(&st.st_mtime, &local) &&
+                std::strftime(buffer, sizeof buffer, "%d.%m.%Y", &local) > 0)
+                doc->date = buffer;
+        }
+        // The document's own name, through the descriptor it is open on.
+        char path[4096];
+        std::string link = "/proc/self/fd/" + std::to_string(fd);
+        ssize_t n = fd >= 0 ? readlink(link.c_str(), path, sizeof path - 1) : -1;
+        if (n <= 0) return;
+        std::string name(path, static_cast<size_t>(n));
+        size_t slash = name.rfind('/');
+        size_t dot = name.rfind('.');
+        if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return;
+        for (const char *ext : {".TXT", ".txt"}) {
+            FILE *f = std::fopen((name.substr(0, dot) + ext).c_str(), "rb");
+            if (!f) continue;
+            char text[1024];
+            size_t got = std::fread(text, 1, sizeof text, f);
+            std::fclose(f);
+            doc->project = Render_Position_File_Project(std::string(text, got));
+            return;
+        }
+    } catch (const std::bad_alloc &) {
+        doc->project.clear();
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Whole documents
 
 int Oli_Render_Html(FILE *in, FILE *out)
@@ -1054,6 +1224,7 @@ int Oli_Render_Html(FILE *in, FILE *out)
     if (!in || !out) return -1;
     Render_Doc_Rec doc;
     if (Render_Parse_Document(in, &doc) != 0) return -1;
+    Render_Document_Context(in, &doc);
     return Render_Write_Html(out, &doc);
 }
 
@@ -1062,6 +1233,7 @@ int Oli_Render_Pdf(FILE *in, FILE *out)
     if (!in || !out) return -1;
     Render_Doc_Rec doc;
     if (Render_Parse_Document(in, &doc) != 0) return -1;
+    Render_Document_Context(in, &doc);
     return Render_Write_Pdf(out, &doc);
 }
 
@@ -1296,7 +1468,11 @@ nav.outline h2 { font-size: 10pt; margin: 0 0 0.15cm; }
 nav.outline ul { margin: 0; padding-left: 1.2em; }
 nav.outline a { color: #1a4f8b; text-decoration: none; }
 .page { box-sizing: border-box; position: relative; width: 21cm; min-height: 29.7cm; margin: 0 auto 0.8cm;
-  padding: 1.8cm 1.5cm 2cm 1.5cm; background: #fff; box-shadow: 0 1px 5px rgba(0,0,0,0.35); }
+  padding: 2.6cm 1.5cm 2.1cm 1.5cm; background: #fff; box-shadow: 0 1px 5px rgba(0,0,0,0.35); }
+.page-head { position: absolute; left: 1.5cm; right: 1.5cm; top: 0.9cm; height: 1.15cm; box-sizing: border-box;
+  border-bottom: 0.5pt solid #000; font-size: 8pt; line-height: 1.3; }
+.page-head div { display: flex; justify-content: space-between; gap: 1em; white-space: nowrap; overflow: hidden; }
+.page-head .project, .page-head .report { font-weight: bold; }
 .para, .table, .graphic { position: relative; }
 .overlay { height: 0; display: flow-root; position: relative; z-index: 1; }
 .right { text-align: right; }
@@ -1332,6 +1508,7 @@ tr.rule-bottom td { border-bottom: 1px solid #000; }
 @media print {
   html { background: none; } body { padding: 0; } nav.outline { display: none; }
   .page { width: auto; min-height: 0; margin: 0; padding: 0; box-shadow: none; break-after: page; }
+  .page-head { position: static; margin-bottom: 0.5cm; }
   .page:last-child { break-after: auto; }
   thead th { background: none; }
 }
@@ -1415,6 +1592,18 @@ const char *html_floor_script = R"(
 })();
 )";
 
+// The head of a page: project and product header, position and date, the
+// report's title, as the PDF prints them on every page.
+std::string Html_Page_Head(const Render_Doc_Rec &doc)
+{
+    auto span = [](const char *cls, const std::string &text) {
+        return "<span class=\"" + std::string(cls) + "\">" + Render_Html_Escape(text) + "</span>";
+    };
+    return "<header class=\"page-head\">\n<div>" + span("project", doc.project) +
+           span("product", doc.product) + "</div>\n<div>" + span("position", doc.title) +
+           span("date", doc.date) + "</div>\n<div>" + span("report", doc.report) + "</div>\n</header>\n";
+}
+
 void Html_Outline(Html_Out &o, const Render_Doc_Rec &doc)
 {
     if (doc.outline.empty()) return;
@@ -1460,7 +1649,8 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
         int page = 1;
         int overlay = 0;
         int graphics = 0;
-        o.S("<main>\n<section class=\"page\" id=\"page1\">\n");
+        const std::string head = Html_Page_Head(*doc);
+        o.S("<main>\n<section class=\"page\" id=\"page1\">\n" + head);
         for (const Render_Block_Rec &b : doc->blocks) {
             switch (b.kind) {
             case RENDER_BLOCK_PARA:
@@ -1489,7 +1679,8 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
                 break;
             case RENDER_BLOCK_PAGE:
                 for (; overlay > 0; overlay--) o.S("</div>\n");
-                o.S("</section>\n<section class=\"page\" id=\"page" + std::to_string(++page) + "\">\n");
+                o.S("</section>\n<section class=\"page\" id=\"page" + std::to_string(++page) + "\">\n" +
+                    head);
                 break;
             default:
                 break;
@@ -1507,6 +1698,40 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
     }
 }
 
+namespace {
+
+// A line that heads what follows it: a numbered heading, or a line whose
+// every character is set, in the text colour, as a heading, a sub-heading or
+// underlined.
+bool Heading_Line(const Render_Line_Rec &line, int format)
+{
+    if (line.heading || format == 5) return true;
+    bool any = false;
+    for (const Render_Glyph_Rec &g : line.glyphs) {
+        if (Blank(g)) continue;
+        // A coloured bold line is a verdict ("ok", "nicht ok !!"), no heading.
+        if (!(g.style & (RENDER_STYLE_HEAD | RENDER_STYLE_SUBHEAD | RENDER_STYLE_UNDERLINE)) || g.colour >= 0)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+} // namespace
+
+bool Render_Heading_Line(const Render_Line_Rec *line, int format)
+{
+    return line && Heading_Line(*line, format);
+}
+
+bool Render_Heading_Para(const Render_Block_Rec *b)
+{
+    if (!b || b->kind != RENDER_BLOCK_PARA || b->para.lines.empty() || b->para.lines.size() > 3) return false;
+    for (const Render_Line_Rec &l : b->para.lines)
+        if (!Heading_Line(l, b->para.format)) return false;
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // PDF: the same content in a simple text layout on A4 pages (cairo).
 
@@ -1516,8 +1741,13 @@ constexpr double PT_PER_CM = 72.0 / 2.54;
 constexpr double PDF_PAGE_W = 21.0 * PT_PER_CM;
 constexpr double PDF_PAGE_H = 29.7 * PT_PER_CM;
 constexpr double PDF_LEFT = 1.5 * PT_PER_CM;
-constexpr double PDF_TOP = 1.8 * PT_PER_CM;
-constexpr double PDF_BOTTOM = PDF_PAGE_H - 1.8 * PT_PER_CM;
+// The text area lies between the page head (project, position, title, date)
+// and the page foot (page number) that every page carries.
+constexpr double PDF_TOP = 2.6 * PT_PER_CM;
+constexpr double PDF_BOTTOM = PDF_PAGE_H - 2.1 * PT_PER_CM;
+constexpr double PDF_HEAD_RULE = 2.05 * PT_PER_CM;
+constexpr double PDF_FOOT_RULE = PDF_PAGE_H - 1.6 * PT_PER_CM;
+constexpr double PDF_FRAME_POINTS = 8.0;
 constexpr const char *PDF_FONT = "DejaVu Sans";
 
 double Format_Size(int format) { return Render_Format_Points(format); }
@@ -1539,11 +1769,56 @@ struct Pdf_Writer {
     double floor_y = -1;
     int page = 0;
     std::vector<Render_Place_Rec> *places = nullptr; // where each block went, when asked
+    const Render_Doc_Rec *doc = nullptr;
+    int page_count = 0; // of the whole document, 0 while it is not known
+
+    // A text of the page head or foot, cut with "..." to the width it may take.
+    void Frame_Text(std::string text, bool bold, double x, double baseline, double room, bool right)
+    {
+        Font(bold ? RENDER_STYLE_BOLD : 0, PDF_FRAME_POINTS);
+        if (Width(text) > room) {
+            while (!text.empty() && Width(text + "...") > room) {
+                text.pop_back();
+                while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+                    text.pop_back();
+            }
+            text += "...";
+        }
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_move_to(cr, right ? x - Width(text) : x, baseline);
+        cairo_show_text(cr, text.c_str());
+    }
+
+    // The head and foot of the page now begun.
+    void Frame()
+    {
+        if (!doc) return;
+        const double l = PDF_LEFT, r = PDF_PAGE_W - PDF_LEFT, w = r - l;
+        const double line = PDF_FRAME_POINTS * 1.3;
+        double base = PDF_HEAD_RULE - 3 - 2 * line;
+        Frame_Text(doc->project, true, l, base, w * 0.62, false);
+        Frame_Text(doc->product, false, r, base, w * 0.36, true);
+        Frame_Text(doc->title, false, l, base + line, w * 0.62, false);
+        Frame_Text(doc->date, false, r, base + line, w * 0.36, true);
+        Frame_Text(doc->report, true, l, base + 2 * line, w, false);
+        Rule(l, PDF_HEAD_RULE, r, PDF_HEAD_RULE, 0.5);
+        Rule(l, PDF_FOOT_RULE, r, PDF_FOOT_RULE, 0.5);
+        double foot = PDF_FOOT_RULE + 3 + PDF_FRAME_POINTS;
+        std::string where = doc->project;
+        if (!doc->title.empty()) where += (where.empty() ? "" : ", ") + doc->title;
+        Frame_Text(where, false, l, foot, w * 0.7, false);
+        std::string number = "Seite " + std::to_string(page + 1);
+        if (page_count > 0) number += " von " + std::to_string(page_count);
+        Frame_Text(number, false, r, foot, w * 0.28, true);
+    }
 
     void New_Page()
     {
+        // A block that had drawn nothing yet begins on the new page.
+        if (y == block_top) page_of_top = page + 1;
         cairo_show_page(cr);
         page++;
+        Frame();
         y = PDF_TOP;
         used = false;
         overlay_y.clear();
@@ -1631,63 +1906,157 @@ struct Pdf_Writer {
         return x;
     }
 
-    // One text line, wrapped at blanks where it runs past the right edge.
+    // Where a tab at x (from the line's left edge) takes the text.
+    static double Tab_Stop(const Pdf_Tabs &tabs, double at, double size)
+    {
+        for (double s : tabs.stops)
+            if (s > at + 0.5) return s;
+        if (tabs.stops.empty() && tabs.step > 0) return (std::floor((at + 0.5) / tabs.step) + 1) * tabs.step;
+        return -1 - size * 0.5; // no stop: half an em on
+    }
+
+    static bool Break_Sign(char32_t c)
+    {
+        return c == U'\u21D2' || c == U'<' || c == U'>' || c == U'\u2264' || c == U'\u2265' ||
+               c == U'\u2248' || c == U'=' || c == U'+' || c == U'-' || c == U'\u2212' || c == U'\u00B7';
+    }
+
+    // How well a wrapped line breaks before the word that starts at k: 3
+    // between two formulas (after ",  ", after a gap of two blanks, before
+    // an arrow), 2 before a relation sign, 1 before "=" or an operator, 0
+    // elsewhere (inside a formula).
+    static int Break_Rank(const std::vector<Render_Glyph_Rec> &g, size_t k)
+    {
+        if (k < 2 || k >= g.size()) return 0;
+        size_t e = k;
+        while (e < g.size() && !Blank(g[e])) e++;
+        char32_t c = e - k == 1 ? g[k].code : 0;
+        // Never right behind a sign: the sign goes with what follows it.
+        size_t p = k;
+        while (p > 0 && Blank(g[p - 1])) p--;
+        if (p >= 1 && (p == 1 || Blank(g[p - 2])) && Break_Sign(g[p - 1].code)) return 0;
+        if (c == U'\u21D2' || (Blank(g[k - 1]) && Blank(g[k - 2]))) return 3;
+        if (c == U'<' || c == U'>' || c == U'\u2264' || c == U'\u2265' || c == U'\u2248') return 2;
+        if (c == U'=' || c == U'+' || c == U'-' || c == U'\u2212' || c == U'\u00B7') return 1;
+        return 0;
+    }
+
+    // One text line. A line a little too long for its room is set in a
+    // smaller size; a longer one wraps at blanks, where it can between two
+    // formulas or before a sign (Break_Rank) in the second half of the line.
     void Line(const Render_Line_Rec &line, double size, double left, double indent, double right,
               const Pdf_Tabs &tabs, bool flush_right = false)
     {
         const std::vector<Render_Glyph_Rec> &g = line.glyphs;
         unsigned extra = line.heading ? RENDER_STYLE_HEAD : 0;
-        double height = size * 1.32;
         double start = left + indent;
+        // The words of the line with the blanks behind them; a tab is a word of its own.
+        struct Word {
+            size_t a, b, blanks;
+            double w;
+            bool tab;
+        };
+        std::vector<Word> words;
+        for (size_t k = 0; k < g.size();) {
+            if (g[k].code == RENDER_TAB_CHAR) {
+                words.push_back({k, k + 1, k + 1, 0, true});
+                k++;
+                continue;
+            }
+            size_t e = k;
+            while (e < g.size() && g[e].code != RENDER_TAB_CHAR && !Blank(g[e])) e++;
+            size_t blanks = e;
+            while (blanks < g.size() && g[blanks].code != RENDER_TAB_CHAR && Blank(g[blanks])) blanks++;
+            words.push_back({k, e, blanks, 0, false});
+            k = blanks;
+        }
+        auto natural_end = [&](double at_size) {
+            double x = start;
+            for (const Word &w : words) {
+                if (w.tab) {
+                    double to = Tab_Stop(tabs, x - left, at_size);
+                    x = to < 0 ? x + at_size * 0.5 : left + to;
+                } else {
+                    x += Run_Width(g, w.a, &w == &words.back() ? w.b : w.blanks, extra, at_size);
+                }
+            }
+            return x;
+        };
+        if (!flush_right && !words.empty()) {
+            // Tab stops stay where they are: the smaller sizes are tried in steps.
+            if (natural_end(size) > right)
+                for (double f = 0.97; f > 0.84; f -= 0.03)
+                    if (natural_end(size * f) <= right) {
+                        size *= f;
+                        break;
+                    }
+        }
+        double height = size * 1.32;
         if (flush_right) {
             size_t end = g.size();
             while (end > 0 && Blank(g[end - 1])) end--;
             start = std::max(start, right - Run_Width(g, 0, end, extra, size));
         }
-        Need(height);
-        auto decorate = [&]() {
+        // The printed lines: the first word of each and where every word goes.
+        std::vector<double> at(words.size());
+        std::vector<int> row(words.size());
+        {
+            double x = start;
+            int r = 0;
+            size_t first = 0;
+            for (size_t k = 0; k < words.size(); k++) {
+                const Word &w = words[k];
+                if (w.tab) {
+                    double to = Tab_Stop(tabs, x - left, size);
+                    at[k] = x;
+                    row[k] = r;
+                    x = to < 0 ? x + size * 0.5 : left + to;
+                    continue;
+                }
+                double width = Run_Width(g, w.a, w.b, extra, size);
+                if (x + width > right && x > start + 0.5) {
+                    // Back to the best break between formulas or at a sign
+                    // in the second half of the line, when there is one.
+                    size_t back = k;
+                    int best = Break_Rank(g, words[k].a);
+                    for (size_t j = k; j > first + 1; j--) {
+                        if (words[j - 1].tab || at[j - 1] - start < (right - start) / 2) break;
+                        int rank = Break_Rank(g, words[j - 1].a);
+                        if (rank > best) {
+                            best = rank;
+                            back = j - 1;
+                        }
+                    }
+                    k = back;
+                    r++;
+                    first = k;
+                    x = start;
+                }
+                at[k] = x;
+                row[k] = r;
+                x += Run_Width(g, words[k].a, words[k].blanks, extra, size);
+            }
+        }
+        int drawn = -1;
+        // Begins the next printed line with its shading and rules.
+        auto begin_line = [&]() {
+            if (drawn >= 0) y += height;
+            Need(height);
             if (line.shade >= 0) {
                 cairo_set_source_rgb(cr, 0.89, 0.89, 0.89);
                 cairo_rectangle(cr, left, y, right - left, height);
                 cairo_fill(cr);
             }
-            if (line.rules & RENDER_RULE_TOP) Rule(left, y, right, y);
+            if (drawn < 0 && (line.rules & RENDER_RULE_TOP)) Rule(left, y, right, y);
             if (line.rules & RENDER_RULE_MIDDLE) Rule(left, y + height / 2, right, y + height / 2);
-            if (line.rules & RENDER_RULE_BOTTOM) Rule(left, y + height, right, y + height);
+            drawn++;
         };
-        decorate();
-        double x = start;
-        double baseline = y + size * 1.0;
-        size_t k = 0;
-        while (k < g.size()) {
-            if (g[k].code == RENDER_TAB_CHAR) {
-                double at = x - left, to = -1;
-                for (double s : tabs.stops)
-                    if (s > at + 0.5) {
-                        to = s;
-                        break;
-                    }
-                if (to < 0 && tabs.stops.empty() && tabs.step > 0)
-                    to = (std::floor((at + 0.5) / tabs.step) + 1) * tabs.step;
-                x = to < 0 ? x + size * 0.5 : left + to;
-                k++;
-                continue;
-            }
-            // A word and the blanks behind it.
-            size_t e = k;
-            while (e < g.size() && g[e].code != RENDER_TAB_CHAR && !Blank(g[e])) e++;
-            size_t blanks = e;
-            while (blanks < g.size() && g[blanks].code != RENDER_TAB_CHAR && Blank(g[blanks])) blanks++;
-            double w = Run_Width(g, k, e, extra, size);
-            if (x + w > right && x > start + 0.5) {
-                y += height;
-                Need(height);
-                baseline = y + size * 1.0;
-                x = start;
-            }
-            x = Draw_Run(g, k, blanks, extra, size, x, baseline);
-            k = blanks;
+        for (size_t k = 0; k < words.size(); k++) {
+            while (drawn < row[k]) begin_line();
+            if (!words[k].tab) Draw_Run(g, words[k].a, words[k].blanks, extra, size, at[k], y + size * 1.0);
         }
+        if (drawn < 0) begin_line();
+        if (line.rules & RENDER_RULE_BOTTOM) Rule(left, y + height, right, y + height);
         y += height;
     }
 
@@ -1695,6 +2064,44 @@ struct Pdf_Writer {
     bool Flush_Right(const Render_Block_Rec &b) const
     {
         return !overlay_y.empty() && b.margin_left_cm >= RENDER_PAGE_TEXT_WIDTH_CM / 2;
+    }
+
+    // The height of a block as written (its lines not wrapped) and of its
+    // beginning that a heading before it is kept with: two lines of a
+    // paragraph, the captions, head and first row of a table, a whole graphic.
+    static double Block_Height(const Render_Block_Rec &b, bool lead)
+    {
+        double space = std::max(0.0, Render_Block_Space(&b)) * PT_PER_CM;
+        if (b.kind == RENDER_BLOCK_PARA) {
+            size_t n = lead ? std::min<size_t>(2, b.para.lines.size()) : b.para.lines.size();
+            return space + static_cast<double>(n) * Format_Size(b.para.format) * 1.32;
+        }
+        if (b.kind == RENDER_BLOCK_TABLE) {
+            double h = Render_Table_Height_Cm(&b) * PT_PER_CM;
+            if (!lead || h < 0) return space + std::max(0.0, h);
+            double caption = Line_Cm(RENDER_TABLE_POINTS) * PT_PER_CM;
+            double rows = static_cast<double>(std::min<size_t>(b.table.rows.size(), b.table.head_rows + 1));
+            return space + std::min(h, static_cast<double>(b.table.captions.size()) * caption +
+                                           rows * Render_Table_Row_Points(RENDER_TABLE_POINTS));
+        }
+        double w, h;
+        Render_Graphic_Shown_Size(&b, &w, &h);
+        return space + (h + RENDER_GRAPHIC_ROOM_ABOVE_CM + RENDER_GRAPHIC_ROOM_BELOW_CM) * PT_PER_CM;
+    }
+
+    // What the block being drawn keeps with it (pt): the beginning of the
+    // next block of the flow after a heading; what the rest of the document
+    // up to its next page start takes, which caps a reserved height.
+    double next_lead = 0;
+    double rest = 0;
+    int page_of_top = 0;   // the page the block being drawn began on
+    double block_top = -1; // where it stood when it began
+
+    // Starts a new page unless the heading line and what follows it fit.
+    void Keep_Heading(double height, double following)
+    {
+        double want = std::min(height + following, PDF_BOTTOM - PDF_TOP);
+        if (used && y + want > PDF_BOTTOM) New_Page();
     }
 
     void Para(const Render_Block_Rec &b)
@@ -1709,9 +2116,15 @@ struct Pdf_Writer {
         else if (p.tab_count < 0 && p.tab_step_cm > 0)
             tabs.step = p.tab_step_cm * PT_PER_CM;
         if (p.format == 5) size = Format_Size(5);
-        for (const Render_Line_Rec &line : p.lines) {
-            Render_Line_Rec l = line;
+        for (size_t k = 0; k < p.lines.size(); k++) {
+            Render_Line_Rec l = p.lines[k];
             if (p.format == 5) l.heading = 1;
+            if (overlay_y.empty() && Heading_Line(l, p.format)) {
+                // A heading stays with the two lines after it, or with the
+                // beginning of the next block when the paragraph ends.
+                size_t after = std::min<size_t>(2, p.lines.size() - k - 1);
+                Keep_Heading(size * 1.32, static_cast<double>(after) * size * 1.32 + (after ? 0 : next_lead));
+            }
             Line(l, size, left, p.indent_cm * PT_PER_CM, right, tabs, Flush_Right(b) && !Has_Tab(l));
         }
     }
@@ -1723,6 +2136,8 @@ struct Pdf_Writer {
         double left = PDF_LEFT + b.margin_left_cm * PT_PER_CM;
         double right = PDF_LEFT + (RENDER_PAGE_TEXT_WIDTH_CM - b.margin_right_cm) * PT_PER_CM;
         Pdf_Tabs tabs;
+        // The captions and the head rows stay with the first row.
+        if (overlay_y.empty()) Keep_Heading(Block_Height(b, true), 0);
         for (const Render_Line_Rec &c : b.table.captions) {
             Render_Line_Rec l = c;
             l.heading = 1;
@@ -1736,7 +2151,9 @@ struct Pdf_Writer {
         double size = RENDER_TABLE_POINTS;
         Font(0, size);
         double char_w = Width("0");
-        double pad = 2.5;
+        // Room between a cell's text and its rules; a double rule takes
+        // 1 pt of it on either side.
+        double pad = 4.0;
         std::vector<double> widths;
         double total = 0;
         for (double w : lay.widths) {
@@ -1785,8 +2202,12 @@ struct Pdf_Writer {
                     if (gl.code == RENDER_TAB_CHAR) gl.code = U' ';
                 Draw_Run(plain, 0, plain.size(), 0, size, x, top + size * 1.05 + 1);
                 if (last + 1 < widths.size()) {
-                    Rule(x2, top, x2, bottom);
-                    if (lay.double_rule[last]) Rule(x2 + 1.5, top, x2 + 1.5, bottom);
+                    if (lay.double_rule[last]) {
+                        Rule(x2 - 1.0, top, x2 - 1.0, bottom);
+                        Rule(x2 + 1.0, top, x2 + 1.0, bottom);
+                    } else {
+                        Rule(x2, top, x2, bottom);
+                    }
                 }
                 column = last + 1;
             }
@@ -1815,7 +2236,10 @@ struct Pdf_Writer {
 
     void Space(const Render_Block_Rec &b)
     {
-        if (b.reserve_cm > 0) Need(b.reserve_cm * PT_PER_CM);
+        // A reserved height asks for no more than what follows up to the
+        // next page start: a heading near the end does not leave its page
+        // for a last one that holds only it and a line or two.
+        if (b.reserve_cm > 0) Need(std::min(b.reserve_cm * PT_PER_CM, rest));
         y = std::max(PDF_TOP, y + Render_Block_Space(&b) * PT_PER_CM);
         if (overlay_y.empty() && floor_y >= 0) {
             y = std::max(y, floor_y);
@@ -1829,6 +2253,8 @@ struct Pdf_Writer {
         Space(b);
         int first_page = page;
         double top = y;
+        page_of_top = page;
+        block_top = y;
         if (b.kind == RENDER_BLOCK_PARA)
             Para(b);
         else if (b.kind == RENDER_BLOCK_TABLE)
@@ -1836,13 +2262,50 @@ struct Pdf_Writer {
         else
             Graphic(b);
         if (places)
-            places->push_back({page, (page == first_page ? top : PDF_TOP) / PT_PER_CM, y / PT_PER_CM});
+            places->push_back(
+                {page, (page == first_page ? top : PDF_TOP) / PT_PER_CM, y / PT_PER_CM, page_of_top});
     }
 
     void Document(const Render_Doc_Rec &doc)
     {
-        for (const Render_Block_Rec &b : doc.blocks) {
-            if (places && !Visible(b)) places->push_back({-1, 0, 0});
+        // Per block: the beginning of the next block of the flow on its page
+        // (for a heading) and the height of the flow after it up to the next
+        // page start (for a reservation); what lies in overlays is not counted.
+        const size_t n = doc.blocks.size();
+        std::vector<double> leads(n, 0), rests(n, 0);
+        {
+            std::vector<int> depth(n, 0);
+            int d = 0;
+            for (size_t i = 0; i < n; i++) {
+                if (doc.blocks[i].kind == RENDER_BLOCK_OVERLAY_END && d > 0) d--;
+                depth[i] = d;
+                if (doc.blocks[i].kind == RENDER_BLOCK_OVERLAY_BEGIN) d++;
+                if (doc.blocks[i].kind == RENDER_BLOCK_PAGE) d = 0;
+            }
+            double lead = 0, sum = 0;
+            for (size_t i = n; i-- > 0;) {
+                const Render_Block_Rec &b = doc.blocks[i];
+                if (b.kind == RENDER_BLOCK_PAGE) {
+                    lead = sum = 0;
+                    continue;
+                }
+                // A reservation stands before its block's space and height.
+                if (Visible(b) && depth[i] == 0) {
+                    rests[i] = sum + Block_Height(b, false);
+                    leads[i] = lead;
+                    lead = Block_Height(b, true);
+                    sum = rests[i];
+                } else {
+                    rests[i] = sum;
+                    leads[i] = lead;
+                }
+            }
+        }
+        for (size_t i = 0; i < n; i++) {
+            const Render_Block_Rec &b = doc.blocks[i];
+            next_lead = leads[i];
+            rest = rests[i];
+            if (places && !Visible(b)) places->push_back({-1, 0, 0, -1});
             switch (b.kind) {
             case RENDER_BLOCK_PARA:
             case RENDER_BLOCK_TABLE:
@@ -1888,7 +2351,8 @@ cairo_status_t Pdf_Write(void *closure, const unsigned char *data, unsigned int 
 
 // Lays the document out on PDF pages and writes them to out, or to nowhere
 // for a null out; places, when given, takes where each block went.
-int Pdf_Run(FILE *out, const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> *places)
+int Pdf_Run(FILE *out, const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> *places, int page_count,
+            int *pages)
 {
     Pdf_Sink sink{out, true};
     cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(Pdf_Write, &sink, PDF_PAGE_W, PDF_PAGE_H);
@@ -1904,8 +2368,12 @@ int Pdf_Run(FILE *out, const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> 
         Pdf_Writer w;
         w.cr = cr;
         w.places = places;
+        w.doc = doc;
+        w.page_count = page_count;
+        w.Frame();
         w.Document(*doc);
         cairo_show_page(cr);
+        if (pages) *pages = w.page + 1;
     } catch (const std::bad_alloc &) {
         ok = false;
     }
@@ -1923,7 +2391,11 @@ int Pdf_Run(FILE *out, const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> 
 int Render_Write_Pdf(FILE *out, const Render_Doc_Rec *doc)
 {
     if (!out || !doc) return -1;
-    return Pdf_Run(out, doc, nullptr);
+    // The page foot counts the pages: the document is laid out once to count
+    // them, then written.
+    int pages = 0;
+    if (Pdf_Run(nullptr, doc, nullptr, 0, &pages) != 0) return -1;
+    return Pdf_Run(out, doc, nullptr, pages, nullptr);
 }
 
 int Render_Place_Pdf(const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> *places)
@@ -1935,7 +2407,7 @@ int Render_Place_Pdf(const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> *p
     } catch (const std::bad_alloc &) {
         return -1;
     }
-    int r = Pdf_Run(nullptr, doc, places);
+    int r = Pdf_Run(nullptr, doc, places, 0, nullptr);
     if (r != 0) places->clear();
     return r;
 }

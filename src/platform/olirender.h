@@ -130,6 +130,16 @@ struct Render_Doc_Rec {
     std::vector<Render_Block_Rec> blocks;
     std::vector<Render_Outline_Rec> outline;
     std::string title; // UTF-8: the first contents line, or empty
+    // What the head of every printed page shows besides the position (title),
+    // all UTF-8 and possibly empty: the report's title (the first lines of
+    // its first paragraph, without the secondary text), the product header
+    // (the table laid over the top right of the first page), and, from
+    // outside the document (Render_Document_Context), the project and the
+    // date the document was written.
+    std::string report;
+    std::string product;
+    std::string project;
+    std::string date;
 };
 
 // Width of the text area of a page in cm, and the unit of tab positions with
@@ -170,6 +180,16 @@ void Render_Parse_Markup_Line(const char *text, size_t length, Render_Line_Rec *
 // Reads a whole document from the stream (from its current position) into doc.
 // 0, or -1 for a null argument, a read error or a document above 64 MB.
 [[nodiscard]] int Render_Parse_Document(FILE *in, Render_Doc_Rec *doc);
+
+// Fills what the page head takes from outside the document open as in: the
+// date it was last written ("dd.mm.yyyy", local time) and the project, the
+// first line of the position file beside it (the document's name with the
+// extension ".TXT", in its three-line form). Either stays empty when it cannot
+// be found.
+void Render_Document_Context(FILE *in, Render_Doc_Rec *doc);
+// The project of a position file's text: its first line when the text has
+// the three-line form (project, number, name), trimmed and as UTF-8; else "".
+std::string Render_Position_File_Project(const std::string &text);
 
 // Table cells as the rule positions cut the rows.
 struct Render_Cell_Rec {
@@ -213,7 +233,14 @@ struct Render_Place_Rec {
     int page; // -1 for a block that takes no place (markers, anchors, page starts)
     double top_cm;
     double bottom_cm;
+    int first_page; // the page it begins on
 };
+// True when a paragraph is a heading: at most three lines, each of them a
+// numbered heading or set bold as a heading, underlined or as a sub-heading
+// as a whole. The PDF keeps it on one page with the beginning of what follows.
+bool Render_Heading_Para(const Render_Block_Rec *b);
+// True when a line of a paragraph of that format code heads what follows it.
+bool Render_Heading_Line(const Render_Line_Rec *line, int format);
 // Lays the document out on the pages as Render_Write_Pdf does, without
 // writing it: one entry per block of doc. 0, or -1 for a null argument or a
 // failure.

@@ -40,6 +40,10 @@ struct Input_State {
     bool idle_down = false;
     std::string clipboard; // headless clipboard
     int pointer_visible = 1;
+    // Keys taken from the queue so far: the key at its front is known by
+    // this count. The sheet editor marks the key it reports to an area.
+    unsigned long keys_taken = 0;
+    long reported_key = -1;
 };
 
 Input_State input;
@@ -225,7 +229,34 @@ int getkey(void)
     }
     int key = Keys().front();
     Keys().pop_front();
+    ++input.keys_taken;
     return key;
+}
+
+void Quorwin_Mark_Key_Reported(void) { input.reported_key = static_cast<long>(input.keys_taken); }
+
+void Quorwin_Drop_Reported_Key(void)
+{
+    if (input.reported_key == static_cast<long>(input.keys_taken) && !Keys().empty()) {
+        Keys().pop_front();
+        ++input.keys_taken;
+    }
+    input.reported_key = -1;
+}
+
+void Quorwin_Drop_Pending_Keys(void)
+{
+    if (Quorwin_Has_Window()) {
+        // The window's events already there were made before: their keys go
+        // too, the pointer's moves and presses stay in their order.
+        (void)hitkey();
+        std::deque<Screen_Event_Rec> &ahead = Script();
+        for (auto it = ahead.begin(); it != ahead.end();)
+            it = it->kind == SCREEN_EVENT_KEY ? ahead.erase(it) : it + 1;
+    }
+    input.keys_taken += Keys().size();
+    Keys().clear();
+    input.reported_key = -1;
 }
 
 int getkeymask(void) { return input.close_pending; }
@@ -351,6 +382,7 @@ void Quorwin_Script_Clear(void)
     input.close_pending = 0;
     input.idle_waits = 0;
     input.idle_down = false;
+    input.reported_key = -1;
     input.clipboard.clear();
     input.pointer_visible = 1;
     M_XPOS = M_YPOS = M_LEFT = M_RIGHT = M_SCROLL = 0;

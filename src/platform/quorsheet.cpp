@@ -35,6 +35,8 @@ struct Sheet_State {
     std::vector<Quorwin_Button_Rec> buttons; // of the current sheet
     int inside_escape = -1;                  // the escape area the pointer is in
     int last_x = -1, last_y = -1;            // where the pointer was when that area last reported
+    bool defined = false;                    // a sheet is defined (Define_Prop_Sheet)
+    bool modal = false;                      // it covers another defined sheet: a dialog's
 };
 
 Sheet_State sheet;
@@ -46,6 +48,7 @@ struct Saved_Escapes {
     std::vector<Escape_Area> escapes;
     int inside_escape;
     std::vector<Quorwin_Button_Rec> buttons;
+    bool defined, modal;
 };
 std::vector<Saved_Escapes> sheets_below;
 
@@ -180,6 +183,14 @@ void Show_Pending_Buttons(void)
         }
 }
 
+// The event of an area: a key that caused it is marked, so that the next
+// call knows it when the area left it.
+int Report(bool key)
+{
+    if (key && !M_LEFT && !M_RIGHT) Quorwin_Mark_Key_Reported();
+    return PS_EVENT_AREA;
+}
+
 } // namespace
 
 int Add_Scrollable_Area_to_PS(int left, int top, int right, int bottom, int, int, int, int,
@@ -294,12 +305,18 @@ int Quorwin_Activity(int handle)
 void Define_Prop_Sheet(void)
 {
     try {
-        sheets_below.push_back(Saved_Escapes{sheet.escapes, sheet.inside_escape, sheet.buttons});
+        sheets_below.push_back(
+            Saved_Escapes{sheet.escapes, sheet.inside_escape, sheet.buttons, sheet.defined, sheet.modal});
     } catch (...) {
     }
     sheet.escapes.clear();
     sheet.buttons.clear();
     sheet.inside_escape = -1;
+    sheet.modal = sheet.defined;
+    sheet.defined = true;
+    // A dialog acts on the keys typed for it, not on those typed before it
+    // came (an Esc pressed on the page does not cancel it).
+    if (sheet.modal) Quorwin_Drop_Pending_Keys();
 }
 
 void Add_Escape_Area_to_PS(int left, int top, int right, int bottom, int code)
@@ -319,6 +336,10 @@ void Activate_Prop_Sheet(void)
 int Edit_Prop_Sheet(void)
 {
     Show_Pending_Buttons();
+    // A key reported at the last call and still there was of no use to its
+    // area: it goes, or it would be reported again and again, and the keys
+    // behind it would never come.
+    Quorwin_Drop_Reported_Key();
     for (;;) {
         if (getkeymask()) {
             Quorwin_Clear_Close();
@@ -361,8 +382,11 @@ int Edit_Prop_Sheet(void)
                 Redraw(a, kAreaBase + static_cast<int>(i));
                 continue;
             }
-            if (M_LEFT || M_RIGHT || key) return PS_EVENT_AREA;
+            if (M_LEFT || M_RIGHT || key) return Report(key);
         }
+        // A dialog takes its keys wherever the pointer is (Esc and Enter
+        // answer it); the main window's keys go to the area under the pointer.
+        if (key && sheet.modal) return Report(key);
         if (key) getkey(); // a key for no area is dropped
         M_SCROLL = 0;
         // Headless, the end of the script ends the session as a close does.
@@ -376,10 +400,13 @@ void Undefine_Prop_Sheet(void)
     sheet.escapes.clear();
     sheet.inside_escape = -1;
     sheet.buttons.clear();
+    sheet.defined = sheet.modal = false;
     if (!sheets_below.empty()) {
         sheet.escapes = std::move(sheets_below.back().escapes);
         sheet.inside_escape = sheets_below.back().inside_escape;
         sheet.buttons = std::move(sheets_below.back().buttons);
+        sheet.defined = sheets_below.back().defined;
+        sheet.modal = sheets_below.back().modal;
         sheets_below.pop_back();
     }
 }

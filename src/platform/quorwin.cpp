@@ -206,8 +206,47 @@ int Quorwin_Open_Window(const char *title, char *reason, size_t reason_size)
 
 int Quorwin_Has_Window(void) { return screen.window; }
 
+namespace {
+
+void (*present_hook)(void) = nullptr;
+
+// Runs the present hook with a fresh pen and gives the caller's back; a
+// present the hook itself makes does not run it again.
+void Run_Present_Hook(void)
+{
+    static bool running = false;
+    if (!present_hook || running) return;
+    running = true;
+    const int fg = screen.fg, font = screen.font, mode = screen.mode;
+    const unsigned line_pattern = screen.line_pattern;
+    const bool patterned = turn.patterned;
+    int view[4];
+    std::copy(screen.view, screen.view + 4, view);
+    screen.fg = BLACK_CI;
+    screen.mode = 0;
+    screen.line_pattern = 0;
+    turn.patterned = false;
+    screen.view[0] = 0;
+    screen.view[1] = 0;
+    screen.view[2] = NPIXEL_X - 1;
+    screen.view[3] = NPIXEL_Y - 1;
+    present_hook();
+    screen.fg = fg;
+    screen.font = font;
+    screen.mode = mode;
+    screen.line_pattern = line_pattern;
+    turn.patterned = patterned;
+    std::copy(view, view + 4, screen.view);
+    running = false;
+}
+
+} // namespace
+
+void Quorwin_Set_Present_Hook(void (*hook)(void)) { present_hook = hook; }
+
 void Quorwin_Present(void)
 {
+    Run_Present_Hook();
     if (!screen.window || !screen.backend || !screen.dirty) return;
     screen.dirty = false;
     screen.backend->present();
@@ -584,6 +623,8 @@ int Window_Box(const Quorwin_Message_Rec &rec, int asked)
         pxLine(l + bw - 1, by, l + bw - 1, by + 25);
         pxBTxt(l, by, l + bw - 1, by + 25, texts[i], static_cast<int>(strlen(texts[i])), 2);
     }
+    // Only a key typed for the box answers it: a stale Enter says no "yes".
+    Quorwin_Drop_Pending_Keys();
     Quorwin_Present();
     int answer = -1;
     while (answer < 0) {

@@ -130,6 +130,13 @@ void Quorwin_Close_Window(void);
 void Quorwin_Catch_Terminate(void);
 // Shows what was drawn since the last time (the window only).
 void Quorwin_Present(void);
+// A function that Quorwin_Present (and so pxFlsh and every wait of the
+// window) calls first, on the thread that owns the screen, also without a
+// window; null: none. It draws with a fresh pen (the whole screen, painting,
+// solid black lines and fills); the caller's pen is as it was afterwards.
+// The busy animation draws its newest frame there, so that only the screen's
+// own thread ever draws.
+void Quorwin_Set_Present_Hook(void (*hook)(void));
 // The colour 0xRRGGBB of a screen pixel, -1 outside it or without a screen.
 int Quorwin_Pixel(int x, int y);
 
@@ -165,6 +172,13 @@ int getkey(void);
 int getkeymask(void);
 // Ends a pending close (the sheet editor took it).
 void Quorwin_Clear_Close(void);
+// The sheet editor's keys: the key at the queue's front marked as reported
+// to an area; that key dropped when it is still there untaken (the area had
+// no use for it); every key typed so far dropped (a modal box or sheet that
+// opens acts only on keys typed for it).
+void Quorwin_Mark_Key_Reported(void);
+void Quorwin_Drop_Reported_Key(void);
+void Quorwin_Drop_Pending_Keys(void);
 // Timer ticks (1 on: waits wake at least every 50 ms); returns the setting before.
 int KIVSetTimer(int value);
 void Wait_Seconds(double seconds);

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -129,6 +130,25 @@ int Translate(const SDL_Event &s, Screen_Event_Rec *e)
     }
 }
 
+// SDL only on the display the environment names. Left to itself it falls
+// back to any video driver it finds when that display is not there (a frame
+// buffer, an offscreen one) and runs on with a window nobody sees. A driver
+// set in SDL_VIDEODRIVER is kept.
+// Null when it runs, else the variable of the display that did not answer.
+const char *Init_Video(void)
+{
+    const char *names[2][2] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
+    const char *failed = nullptr;
+    for (const auto &name : names) {
+        const char *value = getenv(name[0]);
+        if (!value || !*value) continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, name[1]);
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0) return nullptr;
+        if (!failed) failed = name[0];
+    }
+    return failed ? failed : "DISPLAY";
+}
+
 } // namespace
 
 int Screen_Window_Open(const char *title, int *width, int *height, char *reason, size_t reason_size)
@@ -139,7 +159,12 @@ int Screen_Window_Open(const char *title, int *width, int *height, char *reason,
         return 0;
     };
     if (win.window) return 1;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return fail("keine Anzeige");
+    if (const char *display = Init_Video()) {
+        if (reason && reason_size)
+            snprintf(reason, reason_size, "keine Anzeige (%s=%s ist nicht erreichbar)", display,
+                     getenv(display));
+        return 0;
+    }
     SDL_DisplayMode mode;
     int w = *width, h = *height;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {

@@ -68,7 +68,7 @@ void Raise_Level(Sclass_Check_Ctx &c, double U)
     const int hinge = (c.option_flags & 4) ? 1 : 0;
     if (U > 0.999)
         c.level = std::max(c.level, 1 + hinge);
-    else if (c.sigma_v_max > 1.001 * c.f_yd)
+    else if (Nachweis_U_Over(c.sigma_v_max / c.f_yd))
         c.level = std::max(c.level, 1);
 }
 
@@ -113,7 +113,7 @@ void Shape_Step(Sclass_Check_Ctx &c, double *const r[SCLASS_RESULTS])
     if (U > 0.999)
         c.level = 1 + hinge;
     else
-        c.level = c.sigma_v_max > 1.001 * c.f_yd ? 1 : 0;
+        c.level = Nachweis_U_Over(c.sigma_v_max / c.f_yd) ? 1 : 0;
     c.result = 0x4f00;
     if (r && r[SCLASS_R_M_LIMIT]) *r[SCLASS_R_M_LIMIT] = M_gr;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "output/basepath.h"
+#include "output/nachweis.h"
 
 int TSG_Calc_Line_Stresses(const Sclass_Forces_Rec *forces, const DWQB_Line_Table_Entry_Rec *e, double f_y,
                            TSG_Line_Item_Rec *item)
@@ -114,7 +115,7 @@ int TSG_Calc(const Sclass_Forces_Rec *forces, const DWQB_Line_Table_Rec *table, 
         sy += it.F_y;
         sz += it.F_z;
         st += (it.y - table->pole_y) * it.F_z - (it.z - table->pole_z) * it.F_y + it.T_i;
-        if (it.utilisation > r->greatest_utilisation) r->greatest_utilisation = it.utilisation;
+        r->greatest_utilisation = Nachweis_Max_U(r->greatest_utilisation, it.utilisation);
     }
     r->residual_Vy = sy - forces->V_y;
     r->residual_Vz = sz - forces->V_z;

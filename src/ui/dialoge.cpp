@@ -250,6 +250,20 @@ int Dlg_Question(int mode, int width, int height, const char *help_topic, void *
     return Dlg_Run_Sheet(d) == EVENT_OK ? 1 : 0;
 }
 
+int Dlg_Ask_Yes_No(const char *text)
+{
+    Init_Message();
+    Set_Message_Title("Nachfrage");
+    const std::string all = text ? text : "";
+    for (size_t from = 0;;) {
+        const size_t end = all.find('\n', from);
+        Fill_Message(all.substr(from, end - from).c_str());
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    return Answer_is_Yes(0);
+}
+
 const char *Dlg_Forces_Import_Caption(void)
 {
     static char caption[128];

@@ -15,6 +15,9 @@ int Dlg_Exit(void);
 // a close button only. 1 when confirmed with OK, else 0.
 int Dlg_Question(int mode, int width, int height, const char *help_topic, void *data, Dlg_Row_Builder rows);
 const char *Dlg_Forces_Import_Caption(void);
+// A yes/no box "Nachfrage" with the text (lines parted by line feeds) before
+// something is lost: 1 for yes; Enter or "j" answers yes, Esc or "n" no.
+int Dlg_Ask_Yes_No(const char *text);
 
 // The import list file: base path + ".EXP" (this program has no data suffix).
 FILE *Mask_Open_Import_List(void);

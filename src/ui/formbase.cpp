@@ -400,6 +400,10 @@ void Form_Wait_Area_Event(int area)
 {
     Form_Area_Rec *a = Form_Area(area);
     if (!a) return;
+    // A key brought the area its event: the step serves it now. Waiting for
+    // the pointer here would keep the keys typed next from their sheet (an
+    // Enter in a dialog) until the pointer moved.
+    if (hitkey() != -1) return;
     KIV_Message_Rec msg;
     InitKIVMessage(&msg);
     if (a->stop_flag) msg.word[6] = 100;

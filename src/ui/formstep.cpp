@@ -74,8 +74,13 @@ int Edit_Field(int area, Form_Area_Rec *a, Form_Item_Rec *it, int X, int Y, bool
         strncpy(work, it->text, kWorkBuffer - 1);
         work[std::max(shown, 0)] = 0;
     }
-    if (wait_release) Wait_Release();
-    while (hitkey() != -1) getkey();
+    // The click that opened the first field: keys typed before it are
+    // dropped. The chain's next fields keep what is typed ahead (an Esc
+    // right behind the Enter that went on ends the next field).
+    if (wait_release) {
+        Wait_Release();
+        while (hitkey() != -1) getkey();
+    }
     int go_on = 0;
     int dx, dy;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);

@@ -4,6 +4,7 @@
 #include "platform/quorgrft.h"
 #include "platform/quorwin.h"
 #include "platform/quorwin_keys.h"
+#include "ui/dialoge.h"
 #include "ui/formkit.h"
 
 #include <algorithm>
@@ -191,6 +192,11 @@ void Table_Set_Row_Control(int t, int kind, int dx, int dy)
     *c[kind - 1] = Table_Control{1, dx, dy};
 }
 
+void Table_Ask_Before_Delete(int t)
+{
+    if (Table_Rec *tb = Table(t)) tb->ask_delete = 1;
+}
+
 void Table_Set_Template_Row(int t, const void *row)
 {
     Table_Rec *tb = Table(t);
@@ -306,11 +312,18 @@ int Table_Edit(int t)
             return 1;
         }
         if (tb->del.enabled && tb->delete_request) {
-            if (Table_Row_Node *n = Node_At(*tb, tb->delete_request)) {
+            const int row = tb->delete_request;
+            tb->delete_request = 0;
+            Table_Row_Node *n = Node_At(*tb, row);
+            if (n && tb->ask_delete) {
+                char question[64];
+                snprintf(question, sizeof question, "Soll die Zeile %d gelöscht werden?", row);
+                if (!Dlg_Ask_Yes_No(question)) return 1;
+            }
+            if (n) {
                 Unlink(*tb, n);
                 Free_Node(n);
             }
-            tb->delete_request = 0;
             return 2;
         }
         if (tb->dup.enabled && tb->duplicate_request) {

@@ -37,6 +37,7 @@ struct Table_Rec {
     int max_rows;
     Table_Control del, dup, append, number;
     int delete_request;    // 1-based row whose delete button was pressed, 0 none
+    int ask_delete;        // the delete button asks first (yes/no box)
     int duplicate_request; // the same for duplicate
     Table_Row_Fct row_fct;
     Table_Column_Rec *first_column, *last_column;
@@ -53,6 +54,9 @@ int Table_Create(int area, int top, int left, int right, int row_height, int row
 void Table_Set_Row_Control(int table, int kind, int dx, int dy);
 void Table_Set_Template_Row(int table, const void *row);
 void Table_Set_Max_Rows(int table, int maximum);
+// The delete button of a row asks "Soll die Zeile n gelöscht werden?" first;
+// a row is deleted only when the answer is yes.
+void Table_Ask_Before_Delete(int table);
 void *Table_Append_Row(int table, const void *row);
 void *Table_First_Row(int table);
 void *Table_Next_Row(int table);

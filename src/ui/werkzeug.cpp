@@ -492,7 +492,15 @@ void Dlg_Show_Picture(const char *title, const char *picture, int width, int hei
     // waits for that release and then for a press of its own.
     while (M_LEFT && !getkeymask() && Get_Mouse_Event()) {
     }
-    (void)Edit_Prop_Sheet(); // the button or a close ends the box
+    // The button, a close, a click on the page, Esc or Enter ends the box;
+    // another key is dropped by the sheet editor's next call.
+    while (Edit_Prop_Sheet() == PS_EVENT_AREA && !M_LEFT && !M_RIGHT) {
+        const int key = hitkey();
+        if (key == 0x1B || key == 0x0D) {
+            getkey();
+            break;
+        }
+    }
     Undefine_Prop_Sheet();
     Restore_Screen_Rectangle(saved);
     pxFlsh();

@@ -249,10 +249,9 @@ TEST(DataFileStream, Tokens)
     EXPECT_EQ(Util_Read_Token(Input("a").f, field, 1), 1);
 }
 
-// Tokens and numbers are taken straight from what the stream has read
-// ahead when they end there, and character by character when they reach
-// the end of it: a long file puts them across every place of the stdio
-// buffer's end, and each one is read the same.
+// A long file puts tokens and numbers across every place of the stdio
+// buffer's end, where the stream reads the file again: each one is read the
+// same.
 TEST(DataFileStream, TokensAndNumbersAcrossTheBufferEnd)
 {
     std::string text;
@@ -289,8 +288,8 @@ TEST(DataFileStream, TokensAndNumbersAcrossTheBufferEnd)
 
 // A text field read in one pass gives what the three steps give: the token,
 // its tildes as blanks, both ends trimmed; the same result and the same rest
-// of the stream. Each text alone (read character by character) and behind a
-// first token with a long rest after it (read in place in the buffer).
+// of the stream. Each text alone, ending the file, and behind a first token
+// with a long rest after it.
 TEST(DataFileStream, TextFieldsAsTokenTildesAndTrim)
 {
     using namespace std::string_view_literals;
@@ -356,9 +355,9 @@ TEST(DataFileStream, TextFieldsAsTokenTildesAndTrim)
     EXPECT_EQ(Util_Read_Text_Field(Input("a").f, field, 1), 1);
 }
 
-// A move of a stream over a file in memory stands where fseek would: inside
-// the buffer while it holds the whole file, by a seek when the file is
-// longer; the end-of-file mark of a stream read to its end is cleared.
+// A move of a stream over a file in memory stands where fseek would, for a
+// file shorter and longer than the stream's buffer; the end-of-file mark of
+// a stream read to its end is cleared.
 TEST(DataFileStream, SeeksOfAReadStreamStandWhereFseekWould)
 {
     for (size_t size : {size_t(300), size_t(40000)}) {
@@ -370,18 +369,18 @@ TEST(DataFileStream, SeeksOfAReadStreamStandWhereFseekWould)
         char word[16];
         ASSERT_EQ(std::fscanf(f, "%15s", word), 1); // the stream has read ahead
         for (long offset : {length / 2, 0L, length - 3, length, 7L}) {
-            ASSERT_EQ(Util_Seek_Read_Stream(f, offset, length), 0) << size << " " << offset;
+            ASSERT_EQ(Util_Seek_Read_Stream(f, offset), 0) << size << " " << offset;
             EXPECT_EQ(std::ftell(f), offset) << size << " " << offset;
             EXPECT_EQ(testutil::Stream_Rest(f), text.substr(static_cast<size_t>(offset)))
                 << size << " " << offset;
             EXPECT_NE(std::feof(f), 0);
         }
-        ASSERT_EQ(Util_Seek_Read_Stream(f, 5, length), 0);
+        ASSERT_EQ(Util_Seek_Read_Stream(f, 5), 0);
         EXPECT_EQ(std::feof(f), 0);
         EXPECT_EQ(std::fgetc(f), text[5]);
         std::fclose(f);
     }
-    EXPECT_NE(Util_Seek_Read_Stream(nullptr, 0, 1), 0);
+    EXPECT_NE(Util_Seek_Read_Stream(nullptr, 0), 0);
 }
 
 // An integer is read as fscanf's "%d" reads it: the same value, the same
@@ -492,9 +491,8 @@ TEST(DataFileNumbers, OnlyFinitePlainDecimalsAreRead)
         {" 12.500000", 12.5}, {"-3", -3.0},        {"+.5", 0.5},      {"5.", 5.0},     {"1.5E+03", 1500.0},
         {"1e-320", 1e-320},   {"-0.000000", -0.0}, {"\n\t 7 8", 7.0}, {"12.5;", 12.5}, {"2«Name»", 2.0},
     };
-    // Each text alone, and behind a first number with a long rest after it:
-    // once the stream has read ahead, a number with room behind it in the
-    // buffer is read in place, and must be read exactly as on the full way.
+    // Each text alone, ending the file, and behind a first number with a
+    // long rest after it: both must be read the same.
     const std::string rest(40, ' ');
     auto read_second = [](Input &in) {
         double first = -1.0;
@@ -652,9 +650,9 @@ TEST(DataFileNumbers, EveryAcceptedNumberIsTheDoubleStrtodReads)
     EXPECT_GT(compared, 390000);
 }
 
-// The numbers the program writes are read from the buffer by a short way
-// (at most seven digits either side of the point); every other text by the
-// full way. Values worked out by hand: the integer of the digits divided by
+// The numbers the program writes (at most seven digits either side of the
+// point) and their neighbours: exponents, more digits, damaged texts. Values
+// worked out by hand: the integer of the digits divided by
 // the power of ten of the decimals, one rounding, as strtod rounds.
 TEST(DataFileNumbers, ShortNumbersInTheBuffer)
 {
@@ -724,9 +722,8 @@ TEST(DataFileNumbers, ShortNumbersInTheBuffer)
     }
 }
 
-// A long stream of random decimals read in turn: the short way in the
-// buffer, the full way at its end and for the longer texts, each the double
-// strtod reads, bit for bit; what strtod reads as no finite number is refused.
+// A long stream of random decimals read in turn, across the buffer's end
+// many times: each the double strtod reads, bit for bit; what strtod reads as no finite number is refused.
 TEST(DataFileNumbers, EveryNumberOfAStreamIsTheDoubleStrtodReads)
 {
     std::mt19937_64 random(20261216);

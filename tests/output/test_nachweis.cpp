@@ -61,6 +61,110 @@ TEST_F(Kit, RoundingAndPassRule)
     EXPECT_FALSE(Nachweis_Case_Ok(-0.002, false));
 }
 
+// The over-limit test of tables and limit checks is the pass rule after
+// rounding; the tolerance band lies above 1, below 1 + T / 100.
+TEST_F(Kit, OverLimitAndTolerance)
+{
+    struct Case {
+        double u;
+        bool over;
+        bool within_3_percent; // T = 3 %: 1 < U < 1.03, nothing failed
+    };
+    const Case cases[] = {
+        {1.0, false, false},  {1.0005, false, true}, {1.001, true, true}, {1.0011, true, true},
+        {1.02, true, true},   {1.04, true, false},   {0.5, false, false}, {-0.0005, false, false},
+        {-1.0, false, false}, // the marker of a case that cannot be verified is no utilisation over 1
+        {nan_, true, false},  {inf, true, false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Nachweis_U_Over(c.u), c.over) << c.u;
+        EXPECT_EQ(Nachweis_U_Over(c.u), !Nachweis_U_Ok(Nachweis_Round_U(c.u))) << c.u;
+        EXPECT_EQ(Nachweis_Within_Tolerance(c.u, false, 3.0), c.within_3_percent) << c.u;
+        EXPECT_FALSE(Nachweis_Within_Tolerance(c.u, true, 3.0)) << c.u; // a failed calculation never
+    }
+    EXPECT_FALSE(Nachweis_Within_Tolerance(1.0005, false, 0.0)); // no tolerance: no band
+}
+
+TEST_F(Kit, FinalVerdictWithTolerance)
+{
+    struct Case {
+        int detail;
+        double u_max;
+        bool failed;
+        double tolerance;
+        std::string verdict; // empty: nothing printed
+    };
+    const std::string tolerated = done + "╬r  (3% Toleranz)";
+    const Case cases[] = {
+        {1, 0.8, false, 3.0, done},
+        {0, 0.8, false, 3.0, ""},         // detail 0: a passed case prints nothing
+        {0, 1.02, false, 3.0, tolerated}, // 1 < 1.02 < 1.03: within the tolerance, at every detail
+        {2, 1.02, false, 3.0, tolerated},
+        {1, 1.02, true, 3.0, not_ensured}, // a failed calculation is never tolerated
+        {1, 1.04, false, 3.0, not_ensured},
+        {1, 1.001, false, 0.0, not_ensured},
+        {1, 1.0, false, 3.0, done},
+        {1, nan_, false, 3.0, not_ensured},
+        {1, -1.0, false, 3.0, not_ensured},
+        {0, 0.0, true, 3.0, not_ensured},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        Doc_Stream d;
+        Nachweis_Print_Final_Verdict(d.f, c.detail, c.u_max, c.failed, c.tolerance);
+        const std::string t = d.text();
+        if (c.verdict.empty()) {
+            EXPECT_EQ(t, "") << c.u_max;
+            continue;
+        }
+        EXPECT_TRUE(Has(t, " " + c.verdict + "\n")) << c.u_max << "\n" << t;
+        EXPECT_EQ(Has(t, "Toleranz"), c.verdict == tolerated) << t;
+        EXPECT_EQ(Has(t, "nicht gewährleistet"), c.verdict == not_ensured) << t;
+    }
+    Nachweis_Print_Final_Verdict(nullptr, 1, 1.02, false, 3.0); // a null stream prints nothing
+}
+
+// The marked cell of a utilisation column: red and "!" over the limit (from
+// exactly 1.001, as every check line fails it), blue and "*" at the
+// governing value, the error word for a failed value, dashes without one.
+TEST_F(Kit, MarkedCell)
+{
+    const std::string red = "╬{C 1 230 0 0}", blue = "╬{C 1 40 140 255}", reset = "╬{C 768}";
+    struct Case {
+        double u, governing;
+        bool star;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0.5, 0.8, true, "  0.500 " + reset},
+        {0.8, 0.8, true, blue + "  0.800╬H*╬r" + reset},
+        {0.80005, 0.8, true, blue + "  0.800╬H*╬r" + reset}, // within 0.0001 of the governing value
+        {0.7998, 0.8, true, "  0.800 " + reset},
+        {0.8, 0.8, false, blue + "  0.800 " + reset}, // governing, but the column shows no star
+        {1.0004, 1.2, true, "  1.000 " + reset},      // 1 < U < 1.001 counts as 1
+        {1.001, 1.2, true, red + "  1.001╬H!╬r" + reset},
+        {1.0011, 1.2, true, red + "  1.001╬H!╬r" + reset},
+        {1.2, 1.2, true, red + "  1.200╬H*╬r" + reset},
+        {1.2, 1.2, false, red + "  1.200╬H!╬r" + reset},
+        {nan_, 0.8, true, red + "  Fehler" + reset},
+        {inf, 0.8, true, red + "  Fehler" + reset},
+        {-1.0, 0.8, true, red + "  Fehler" + reset},
+        {-5.0, -5.0, true, red + "  Fehler" + reset},
+        {-0.0005, 0.8, true, "  ---   "},
+        {0.001, 0.8, true, "  ---   "},
+    };
+    for (const Case &c : cases) {
+        testutil::Doc_Capture doc;
+        Nachweis_Print_Marked_Cell(doc.stream(), c.u, c.governing, c.star, "  ---   ");
+        EXPECT_EQ(doc.raw(), c.text) << c.u << " " << c.governing;
+    }
+    // A NaN governing value marks no cell.
+    testutil::Doc_Capture doc;
+    Nachweis_Print_Marked_Cell(doc.stream(), 0.8, nan_, true, "  ---   ");
+    EXPECT_EQ(doc.raw(), "  0.800 " + reset);
+    Nachweis_Print_Marked_Cell(nullptr, 0.8, 0.8, true, "  ---   ");
+}
+
 TEST_F(Kit, MaximaKeepWhatFails)
 {
     EXPECT_DOUBLE_EQ(Nachweis_Max_U(0.3, 0.7), 0.7);
@@ -134,10 +238,8 @@ TEST_F(Kit, CheckLineValuesAsPrintfPrintsThem)
 
 TEST_F(Kit, CheckLineOfLongNamesIsWrittenWhole)
 {
-    // Names of any length: the line is written whole, each piece once, on
-    // whichever way it is put together (a buffer of its own for short lines;
-    // 600 and 650 lie either side of what that buffer takes, 1 to 3 and 7 to
-    // 9 at the sizes of the short copies).
+    // Names of any length, short and far longer than a line ever is: the
+    // line is written whole, each piece once.
     for (size_t length : {size_t{1}, size_t{2}, size_t{3}, size_t{7}, size_t{8}, size_t{9}, size_t{10},
                           size_t{33}, size_t{600}, size_t{650}, size_t{1000}, size_t{2100}, size_t{5000}}) {
         const std::string e_name(length, 'E'), r_name(length / 2, 'R');
@@ -153,9 +255,8 @@ TEST_F(Kit, CheckLineOfLongNamesIsWrittenWhole)
 }
 
 // The longest numbers a line can show (the largest double with nine
-// decimals, its utilisation against 1 with three), behind names that still
-// leave the line its kept frame, and with names too long for one: written
-// whole, as printf prints the numbers.
+// decimals, its utilisation against 1 with three), behind short and long
+// names, printed twice in a row: written whole, as printf prints the numbers.
 TEST_F(Kit, CheckLineOfTheLongestNumbersIsWrittenWhole)
 {
     const double e = -std::numeric_limits<double>::max(), r = 1.0; // U = E / R = E, finite
@@ -166,7 +267,7 @@ TEST_F(Kit, CheckLineOfTheLongestNumbersIsWrittenWhole)
     for (size_t length : {size_t{1}, size_t{150}, size_t{400}}) {
         const std::string e_name(length, 'E'), r_name(length, 'R');
         const Nachweis_Line_Rec line{"", e_name.c_str(), "%.9lf", 1.0, r_name.c_str(), "%.9lf", 1.0, "U"};
-        for (int twice = 0; twice < 2; twice++) { // the frame made, then taken again
+        for (int twice = 0; twice < 2; twice++) { // the same line again
             Doc_Stream d;
             EXPECT_EQ(Nachweis_Print_Check(d.f, line, e, r), e / r);
             const std::string expected = " " + e_name + " = " + e_text + "  <  " + r_name + " = " + r_text +
@@ -179,8 +280,8 @@ TEST_F(Kit, CheckLineOfTheLongestNumbersIsWrittenWhole)
 // Check lines repeat their texts from line to line with other numbers; each
 // line still shows what its own call gives: a name rebuilt in place at the
 // same address, a new resistance, a sign or verdict that turns, another
-// format, lead or prefix, a name with a line feed, more kinds of lines in
-// turn than are kept, and the same action with other decimals.
+// format, lead or prefix, a name with a line feed, seven kinds of lines in
+// turn, and the same action with other decimals.
 TEST_F(Kit, CheckLinesFollowEveryChangeOfTheirTexts)
 {
     std::string e_name = "F╬\\Ed╬r", r_format_copy = "%.1lf kN";

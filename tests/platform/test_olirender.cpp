@@ -443,6 +443,52 @@ TEST(Render_Table, SpanningTitleRowRulesAndCaptions)
     EXPECT_NE(body.find("<tr class=\"rule-bottom\">"), std::string::npos);
 }
 
+TEST(Render_Table, TitlesOverTheirColumnsAndRepeatedRules)
+{
+    // Head rows as the result tables write them: the head text of each row,
+    // the column titles the layout shows (one cell per column) and the
+    // alignment of the first body row.
+    struct Case {
+        const char *what;
+        const char *record;
+        std::vector<std::string> titles;
+        std::vector<int> body_align;
+    };
+    const Case cases[] = {
+        {"titles padded wider than their columns stand over their numbers again",
+         "#SHOWTABLE\n0 1 0\n ╬HSchnittgrößen und Ausnutzungen\n1 1 -1 -1 6\n4.4 4.6 14.5 22.5 30.4 30.6\n"
+         " Lk             N╬\\Ed╬r          U╬\\╠╬r          U╬\\w╬r\n --        kN                  \n"
+         " 1      180.00   0.282 ╬{C 768}  0.487 ╬{C 768}  LK 1 ständig\n#END_OF_TEXT\n",
+         {"Lk", "NEd", "U\xCF\x83", "Uw", ""}, // U sigma, as UTF-8
+         {2, 2, 2, 2, 0}},
+        {"titles in place are left as they are",
+         "#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 14.5\n Lk       N╬\\Ed╬r  \n --       kN   \n"
+         " 1      120.00   Eigengewicht\n#END_OF_TEXT\n",
+         {"Lk", "NEd", ""},
+         {2, 2, 0}},
+        {"a double rule written twice is one rule, no empty column; marked values are numbers",
+         "#SHOWTABLE\n0 0 0\n1 1 -1 -1 7\n4.4 4.6 4.4 4.6 12.5 20.4 20.6\n"
+         " Lk      U╬\\t╬r      U╬\\a╬r      U   \n --     ---     ---     ---  \n"
+         " 1    ╬{C 1 230 0 0}  3.229╬{C 768} ╬{C 1 230 0 0}  3.229╬{C 768}╬{C 1 230 0 0}  "
+         "3.229╬H!╬r╬{C 768}\n#END_OF_TEXT\n",
+         {"Lk", "Ut", "Ua", "U"},
+         {2, 2, 2, 2}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Render_Doc_Rec doc = Parse(c.record);
+        Render_Table_Layout_Rec lay;
+        ASSERT_EQ(Render_Layout_Table(&Blocks(doc, RENDER_BLOCK_TABLE)[0]->table, &lay), 0);
+        ASSERT_EQ(lay.widths.size(), c.titles.size());
+        ASSERT_EQ(lay.rows.size(), 3u);
+        ASSERT_EQ(lay.rows[0].size(), c.titles.size());
+        for (size_t k = 0; k < c.titles.size(); k++) EXPECT_EQ(Utf8(lay.rows[0][k].glyphs), c.titles[k]) << k;
+        ASSERT_EQ(lay.rows[2].size(), c.body_align.size());
+        for (size_t k = 0; k < c.body_align.size(); k++)
+            EXPECT_EQ(lay.rows[2][k].align, c.body_align[k]) << k;
+    }
+}
+
 TEST(Render_Table, PlainTableAndTableWithoutEnd)
 {
     // The product header: no head rows, no rules: a plain line.
@@ -759,7 +805,7 @@ TEST(Render_Layout, ThePageAndThePdfPutEveryBlockAtTheSamePlace)
     // Sketches with tables and a note beside them, one after the other on
     // one page: the browser lays the page out, and every paragraph, table
     // and graphic stands where the PDF puts it (cm from the page's top; the
-    // page and the PDF both start the text 1.8 cm below it), to the pixel.
+    // page and the PDF both start the text 2.6 cm below it, under the page head), to the pixel.
     // On a second page a note of one long line beside a sketch wraps (where,
     // the fonts decide); the line after it follows its real bottom in both.
     const std::string text = Sketch_Beside(2.0, table_beside) + Sketch_Beside(2.9, note_beside) +
@@ -1039,4 +1085,45 @@ TEST(Render_Chars, HtmlEscapeOfTextAndAttributes)
                       escaped = U(u8"a&lt;b &amp; &quot;c&quot; &gt; d ≤ ä");
     EXPECT_EQ(Render_Html_Escape(text), escaped);
     EXPECT_EQ(Render_Html_Escape(""), "");
+}
+
+TEST(Render_Layout, HeadingsAndTableHeadsGoWithWhatFollowsThem)
+{
+    // A page filled up to a few lines above its foot (10 pt lines of
+    // 0.466 cm in a text area of 25 cm), then what must not be split there;
+    // where the first visible block after the filler begins (0 the first page).
+    auto filler = [](int lines) {
+        std::string text;
+        for (int k = 0; k < lines; k++) text += " Zeile " + std::to_string(k) + "\n";
+        return Para(text);
+    };
+    const std::string table = "#SHOWTABLE\n0 1 0\n ╬HAusnutzungen\n1 1 -1 -1 1\n4.5\n Lk   U\n --  ---\n"
+                              " 1   0.500\n 2   0.600\n 3   0.700\n#END_OF_TEXT\n";
+    struct Case {
+        const char *what;
+        std::string text;
+        int first_page;
+    };
+    const Case cases[] = {
+        {"a table's caption and head go with its first row", filler(51) + table, 1},
+        {"a table that fits stays", filler(45) + table, 0},
+        {"a heading line goes with the lines after it", filler(52) + Para(" ╬HSchrauben╬r\n Text\n Text\n"),
+         1},
+        {"a heading at the paragraph's end goes with the next block",
+         filler(51) + Para(" ╬uNebenträger╬r\n") + Para(" Text\n Text\n"), 1},
+        {"a verdict line is no heading", filler(52) + Para(" ╬{C 1 40 140 255}╬Hok╬{C 768}\n Text\n"), 0},
+        {"a reservation asks no more than what follows",
+         filler(50) + "#OLI_RESERVE 3\n" + Para(" Text\n Text\n"), 0},
+        {"a reservation with more after it is kept",
+         filler(50) + "#OLI_RESERVE 3\n" + Para(" Text\n Text\n") + filler(10), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Render_Doc_Rec doc = Parse(c.text);
+        std::vector<Render_Place_Rec> places;
+        ASSERT_EQ(Render_Place_Pdf(&doc, &places), 0);
+        ASSERT_GE(places.size(), 2u);
+        EXPECT_EQ(places[0].page, 0);
+        EXPECT_EQ(places[1].first_page, c.first_page);
+    }
 }

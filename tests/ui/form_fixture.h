@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/quorwin.h"
 #include "ui/formkit.h"
 
@@ -31,3 +33,12 @@ struct Form_Fixture : ::testing::Test {
         return n;
     }
 };
+
+// The pixels of a box of the screen, row by row.
+inline std::vector<int> Pixels(int left, int top, int right, int bottom)
+{
+    std::vector<int> p;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) p.push_back(Quorwin_Pixel(x, y));
+    return p;
+}

@@ -24,15 +24,6 @@ struct Feedback : Form_Fixture {
     }
 };
 
-// The pixels of a box, row by row.
-std::vector<int> Pixels(int left, int top, int right, int bottom)
-{
-    std::vector<int> p;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) p.push_back(Quorwin_Pixel(x, y));
-    return p;
-}
-
 // A screen that is not all white: a coloured block under the drawing.
 void Paint_Background(void)
 {

@@ -2,9 +2,13 @@
 # The program's window end to end, as a person uses it: the example
 # butt-welded splice ZV01_03 (plates 20 x 140 and 20 x 160 mm, S235, loads
 # 520 and -180 kN) opened under Xvfb, driven with xdotool: plate 1 made
-# 10 mm thick, the first load made 600 kN, back on page 1 the recalculated
-# utilisation, the report viewed, then saved at the end. Checked: pixels of
-# the screen, the report page and the input file.
+# 10 mm thick, the first load made 600 kN, the red cross of the second load
+# answered no, back on page 1 the recalculated utilisation, the report
+# viewed, the print options closed with Esc, Esc pressed on the page, then
+# saved at the end with Enter. Checked: pixels of the screen, the report
+# page and the input file.
+# Every step waits for the state it goes on from (the field editor open or
+# closed, a page, a box, a file, the program's end), never a fixed time.
 # Arguments: the program, the pixel checker, the source folder.
 # Skips (exit 77) only when Xvfb is not installed.
 set -uo pipefail
@@ -15,25 +19,44 @@ if ! command -v Xvfb >/dev/null; then
 fi
 command -v xdotool >/dev/null || { echo "FAILED: xdotool is not installed"; exit 1; }
 source "$(dirname "$0")/xvfb_lib.sh"
-# A number field: clicked, emptied, typed, Enter goes on to the next field
-# and Esc leaves that one as it is.
-type_number() { # X Y TEXT
-    xdotool mousemove "$1" "$2" click 1 >/dev/null
-    sleep 0.2
+
+# The inline editor of a field, whose base point is X Y: its frame's top
+# line runs 14 above that point from 8 left of it, where no field draws.
+editor_open() { # X Y
+    screen_check "$work/editor.png" "$(($1 - 7)),$(($2 - 14))=000000"
+}
+editor_closed() { # X Y
+    screen_check "$work/editor.png" "$(($1 - 7)),$(($2 - 14))!=000000"
+}
+await_editor() { # WHAT X Y open|closed
+    await_state "$1" "editor_$4" "$2" "$3"
+}
+# A number field at its base point: clicked, its editor awaited, emptied and
+# typed; Enter goes on to the next field (base point NX NY), whose editor is
+# awaited, and Esc leaves that one as it is.
+type_number() { # X Y TEXT NX NY
+    xdotool mousemove $(($1 + 5)) $(($2 - 4)) click 1 >/dev/null
+    await_editor "the editor of the field at $1,$2 opens" "$1" "$2" open
     xdotool key --delay 20 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace \
         BackSpace BackSpace BackSpace >/dev/null
     xdotool type --delay 20 "$3" >/dev/null
-    xdotool key --delay 50 Return Escape >/dev/null
-    sleep 0.3
+    xdotool key Return >/dev/null
+    await_editor "Enter goes on from the field at $1,$2 to the one at $4,$5" "$4" "$5" open
+    xdotool key Escape >/dev/null
+    await_editor "Esc ends that editor" "$4" "$5" closed
 }
-# A button of the icon bar (its x offset in the bar at the screen's right).
+# A button of the icon bar (its x offset in the bar at the screen's right):
+# the pointer enters the bar, the button's face lightens under it, a click.
 icon() { # OFFSET
     local x=$((1280 - 428 + $1 + 10))
     xdotool mousemove $((x - 4)) 30 >/dev/null
-    sleep 0.2
     xdotool mousemove "$x" 25 >/dev/null
-    sleep 0.3
+    await "the button at $1 in the icon bar lights up" "$work/hover.png" "$((x - 6)),12=ececec"
     xdotool click 1 >/dev/null
+}
+# The page shown: its tab raised in white (page 1 the left one, 4 the right).
+page_tab() { # PAGE
+    [ "$1" = 1 ] && echo 40,34=ffffff 150,34!=ffffff || echo 40,34!=ffffff 150,34=ffffff
 }
 
 start_xvfb 131 170 1280x1024x24
@@ -48,46 +71,49 @@ app_pid=$!
 
 # Page 1 as it opens: the page's background, the faces of the icon bar
 # ("Ende" at the right), the utilisation 0.790 in blue (ok).
-check_that "page 1 shows with the icon bar and the utilisation in blue" \
-    screen_shows "$work/open.png" 600,900=fffbf0 1236,12=e0e0e0 250,450-420,466=0402fc
+await "page 1 shows with the icon bar and the utilisation in blue" \
+    "$work/open.png" 600,900=fffbf0 1236,12=e0e0e0 250,450-420,466=0402fc $(page_tab 1)
 # ZV_WINDOW_SHOT=FILE.png keeps that screen (the README's picture of page 1).
 cp "$work/open.png" "${ZV_WINDOW_SHOT:-/dev/null}" 2>/dev/null
-# Plate 1: t1 = 10 mm (the field at the left under "Blech 1").
-type_number 108 216 10
-# Page 4: the first load 600 kN.
+# Plate 1: t1 = 10 mm (the field at the left under "Blech 1"), b1 below it.
+type_number 89 220 10 89 242
+# Page 4: the first load 600 kN, its name beside it the next field.
 xdotool mousemove 154 43 click 1 >/dev/null
-check_that "page 4 shows the load table" screen_shows "$work/page4.png" 650,175-760,190=000000
-type_number 120 203 600
+await "page 4 shows the load table" "$work/page4.png" 650,175-760,190=000000 $(page_tab 4)
+type_number 91 207 600 173 207
+# The red cross of the second load asks first (a box whose navy title bar
+# covers the rows 464 to 483 in the middle); "n" keeps the row.
+xdotool mousemove 51 225 click 1 >/dev/null
+await "the red cross asks before the row goes" "$work/ask.png" 700,466=000080
+xdotool key n >/dev/null
+await "the answer closes the box" "$work/asked.png" 700,466!=000080 $(page_tab 4)
 # Back on page 1: recalculated, 600 / (10 x 140 x 235 N = 329 kN) = 1.824 > 1 in red.
 xdotool mousemove 24 43 click 1 >/dev/null
 xdotool mousemove 600 900 >/dev/null
-check_that "the utilisation follows in red, beside the sketch" screen_shows "$work/page1.png" 250,450-420,466=ff0000 700,460-900,510=c4c4ff \
-    600,900=fffbf0
+check_that "the utilisation follows in red, beside the sketch" screen_shows "$work/page1.png" \
+    250,450-420,466=ff0000 700,460-900,510=c4c4ff 600,900=fffbf0 $(page_tab 1)
 # "Vorschau": the report of the governing combination, rendered beside the position.
 rm -f "$work/pos/ZV01_03.html"
 icon 200
-# Rendering the report takes a moment, much longer on a busy machine with the
-# sanitizer build: up to a minute, ended as soon as the file is there.
-for _ in $(seq 600); do [ -s "$work/pos/ZV01_03.html" ] && break; sleep 0.1; done
+check_that "the report is viewed" wait_until test -s "$work/pos/ZV01_03.html"
 check_that "the viewed report gives 1.824" grep -q "1\.824" "$work/pos/ZV01_03.html"
-# "Ende", and Enter in the dialog: "speichern und beenden".
+# The print options, closed with Esc with the pointer still on their button.
+# (Its sheet's title bar from 220 to 244, the sheet 456 to 824 wide.)
 xdotool mousemove 600 900 >/dev/null
-sleep 0.2
+await "the pointer is off the bar" "$work/off.png" $((1280 - 428 + 204)),12=e0e0e0
+icon 155
+await "the print options show" "$work/options.png" 470,222=c0c0d6
+xdotool key Escape >/dev/null
+check_that "Esc closes them" screen_shows "$work/closed.png" 470,222!=c0c0d6 600,900=fffbf0
+# Esc twice over the page, which takes no key there; then "Ende", and Enter
+# in the dialog: "speichern und beenden".
+xdotool mousemove 600 900 >/dev/null
+xdotool key --delay 50 Escape Escape >/dev/null
 icon 380
-check_that "the exit dialog shows" screen_shows "$work/exit.png" 518,441=c0c0d6
+await "the exit dialog shows" "$work/exit.png" 518,441=c0c0d6
 xdotool mousemove 640 512 >/dev/null
-sleep 0.2
 xdotool key Return >/dev/null
-for _ in $(seq 600); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-# A program still running after a minute has missed the exit: it is ended and
-# the check below fails, rather than the test waiting for it without end.
-if kill -0 "$app_pid" 2>/dev/null; then
-    echo "the program did not end after the exit dialog"
-    kill "$app_pid" 2>/dev/null
-fi
-wait "$app_pid"
-code=$?
-app_pid=
+await_end
 check_that "saved and ended: exit code 1" test "$code" = 1
 check_that "the input file holds plate 1 of 10 mm" grep -qx " 10.000000 140.000000 0.000000" "$work/pos/ZV01_03.INP"
 check_that "and the load of 600 kN" env LC_ALL=C grep -q "^ LK~1~.* 600000.000000$" "$work/pos/ZV01_03.INP"

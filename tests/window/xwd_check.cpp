@@ -1,15 +1,17 @@
 // Reads the screen file of Xvfb (-fbdir, XWD format, 24 or 32 bits a pixel),
-// writes it as PNG and checks pixels: xwd_check SCREEN OUT.png [CHECK ...],
-// a CHECK being X,Y=RRGGBB (the pixel has the colour) or X1,Y1-X2,Y2=RRGGBB
-// (some pixel of the rectangle has it: a text of that colour is there).
+// writes it as PNG (not for OUT "-") and checks pixels:
+// xwd_check SCREEN OUT.png [CHECK ...],
+// a CHECK being X,Y=RRGGBB (the pixel has the colour), X,Y!=RRGGBB (it has
+// another one: what was drawn there is gone) or X1,Y1-X2,Y2=RRGGBB (some
+// pixel of the rectangle has it: a text of that colour is there).
 // Exit 0 when every check holds, 1 when one fails, 2 on a bad file or check.
 #include <cairo.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -28,8 +30,11 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: xwd_check SCREEN OUT.png [X,Y=RRGGBB ...]\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one piece: the checks poll the screen file many times a second.
+    std::ifstream in(argv[1], std::ios::binary | std::ios::ate);
+    std::vector<unsigned char> b(in ? static_cast<size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char *>(b.data()), static_cast<std::streamsize>(b.size()))) b.clear();
     if (b.size() < 100) return 2;
     uint32_t header = Word(b, 0), width = Word(b, 4), height = Word(b, 5), order = Word(b, 7);
     uint32_t bpp = Word(b, 11), stride = Word(b, 12), colours = Word(b, 19);
@@ -46,16 +51,18 @@ int main(int argc, char **argv)
                    ? (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0]
                    : (uint32_t(p[bpp / 8 - 3]) << 16) | (uint32_t(p[bpp / 8 - 2]) << 8) | p[bpp / 8 - 1];
     };
-    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(width), int(height));
-    unsigned char *out = cairo_image_surface_get_data(s);
-    int out_stride = cairo_image_surface_get_stride(s);
-    for (uint32_t y = 0; y < height; ++y)
-        for (uint32_t x = 0; x < width; ++x)
-            reinterpret_cast<uint32_t *>(out + size_t(y) * out_stride)[x] = pixel(x, y);
-    cairo_surface_mark_dirty(s);
-    int written = cairo_surface_write_to_png(s, argv[2]) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(s);
-    if (!written) return 2;
+    if (strcmp(argv[2], "-") != 0) {
+        cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(width), int(height));
+        unsigned char *out = cairo_image_surface_get_data(s);
+        int out_stride = cairo_image_surface_get_stride(s);
+        for (uint32_t y = 0; y < height; ++y)
+            for (uint32_t x = 0; x < width; ++x)
+                reinterpret_cast<uint32_t *>(out + size_t(y) * out_stride)[x] = pixel(x, y);
+        cairo_surface_mark_dirty(s);
+        int written = cairo_surface_write_to_png(s, argv[2]) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(s);
+        if (!written) return 2;
+    }
     int failed = 0;
     for (int i = 3; i < argc; ++i) {
         unsigned x, y, x2, y2, want;
@@ -70,10 +77,13 @@ int main(int argc, char **argv)
             }
             continue;
         }
-        if (sscanf(argv[i], "%u,%u=%x", &x, &y, &want) != 3 || x >= width || y >= height) return 2;
+        char sign[3] = "";
+        if (sscanf(argv[i], "%u,%u%2[!=]%x", &x, &y, sign, &want) != 4 || x >= width || y >= height) return 2;
+        const bool other = strcmp(sign, "!=") == 0;
+        if (!other && strcmp(sign, "=") != 0) return 2;
         uint32_t got = pixel(x, y);
-        if (got != want) {
-            printf("pixel %u,%u: %06x, expected %06x\n", x, y, got, want);
+        if ((got == want) == other) {
+            printf("pixel %u,%u: %06x, expected %s%06x\n", x, y, got, other ? "other than " : "", want);
             failed = 1;
         }
     }

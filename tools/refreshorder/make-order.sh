@@ -2,9 +2,10 @@
 # make-order.sh BUILD [LIST]: writes src/stahl_ec3/zugverb/refresh.order (or
 # LIST), the list of the functions and variables a refresh runs through, for
 # the linker to lay them side by side in the static program (a refresh then
-# touches fewer pages). BUILD is an optimised build folder (build/release).
-# Needs valgrind. A list written elsewhere is tried with a build configured
-# with -DZV_REFRESH_ORDER=LIST.
+# touches fewer pages). BUILD is an optimised build folder configured with
+# -DZV_ORDERED_LINK=ON (the list is used only then, and lld writes the map
+# read below). Needs valgrind. A list written elsewhere is tried with a build
+# configured with -DZV_ORDERED_LINK=ON -DZV_REFRESH_ORDER=LIST.
 #
 # A refresh of the benchmark's position of 100 combinations runs under
 # callgrind; every function it enters is written out, in the order the run

@@ -14,8 +14,9 @@
 
 namespace {
 
-// 1.0 < U < 1.001 counts as 1 unless the overall utilisation is 1.001 or more.
-double Round_Stored(double u, double overall) { return overall < 1.001 && u > 1.0 && u < 1.001 ? 1.0 : u; }
+// A stored utilisation is rounded as a check rounds it unless the overall
+// utilisation is over the limit.
+double Round_Stored(double u, double overall) { return Nachweis_U_Over(overall) ? u : Nachweis_Round_U(u); }
 
 enum Which { COLUMN_BELOW, COLUMN_ABOVE, BEAM, HAUNCH };
 

@@ -33,37 +33,6 @@ void Close_Table_Open_Legend(FILE *stream)
 // (the negative marker or no number), which must never vanish from a table.
 bool Shown(double u) { return u > 0.001 || Nachweis_U_Failed(u); }
 
-// A utilisation that the tables paint red and mark with "!".
-bool Over(double u) { return !Nachweis_U_Ok(Nachweis_Round_U(u)); }
-
-// The cell of a table's own utilisation column ("   U    ", "   U_j   "):
-// dashes without a value, the error word of a failed value, else the value
-// coloured and marked. `star` marks the maximum with "*".
-void Print_U_Column(FILE *stream, double u, double maximum, bool star)
-{
-    if (Nachweis_U_Failed(u)) {
-        Doc_Print_Utilisation_Cell(stream, u, u);
-        return;
-    }
-    if (u <= 0.001) {
-        std::fputs("  ---   ", stream);
-        return;
-    }
-    const bool governing = std::fabs(u - maximum) < 0.0001;
-    if (Over(u))
-        std::fputs(Doc_Get_Color_Red(), stream);
-    else if (governing)
-        std::fputs(Doc_Get_Color_Blue(), stream);
-    std::fprintf(stream, "%7.3lf", u);
-    if (star && governing)
-        std::fputs("╬H*╬r", stream);
-    else if (Over(u))
-        std::fputs("╬H!╬r", stream);
-    else
-        std::fputc(' ', stream);
-    std::fputs(Doc_Get_Color_Reset(), stream);
-}
-
 // S_j,ini, S_j and phi_j of a side block.
 void Print_Stiffness_Cells(FILE *stream, const Joint_Result_Side_Rec &b)
 {
@@ -207,13 +176,13 @@ void Print_Side_Table(const Joint_Rec &j, int s, FILE *stream, const char *title
         std::fprintf(stream, " %-4d", i + 1);
         for (int k = 0; k < COL_COMPONENTS; k++)
             if (exists[k]) Doc_Print_Utilisation_Cell(stream, r.u_side, r.*COLUMNS[k].field);
-        Print_U_Column(stream, r.u_side, maximum, !both);
+        Nachweis_Print_Marked_Cell(stream, r.u_side, maximum, !both, "  ---   ");
         // A separation-layer column that the head does not show is not printed
         // either, so that the cells stay under their headers.
         for (int k = COL_COMPONENTS; layer && k < COL_ALL; k++) {
             if (!exists[k]) continue;
             const double u = r.*COLUMNS[k].field;
-            if (Over(u) && !Nachweis_U_Failed(u))
+            if (Nachweis_U_Over(u) && !Nachweis_U_Failed(u))
                 std::fprintf(stream, "%s %7.3lf%s", Doc_Get_Color_Red(), u, Doc_Get_Color_Reset());
             else
                 Doc_Print_Utilisation_Cell(stream, r.u_side, u);
@@ -416,7 +385,7 @@ void Joint_Print_Final_Table(const Joint_Rec *joint, FILE *stream)
         std::fprintf(stream, " %-4d", i + 1);
         if (right) Print_Stiffness_Cells(stream, r.sides[0]);
         if (left) Print_Stiffness_Cells(stream, r.sides[1]);
-        if (util) Print_U_Column(stream, r.u_case, maximum, true);
+        if (util) Nachweis_Print_Marked_Cell(stream, r.u_case, maximum, true, "  ---   ");
         if (equil) {
             const Joint_Equilibrium_Rec e = Joint_Calc_Equilibrium(&j, i);
             Print_Residual(stream, e.sum_h * 0.001);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "material/ctools.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/rippen.h"
@@ -132,7 +133,7 @@ double Joint_Calc_Rib_Resistance(const Plate_Rec *rib, FILE *stream, int detail,
     const int rc =
         Joint_Check_Rib_Welds(&section, JOINT_RIB_COLUMN_BEAM, 1, 0, F, 1, &turned, c, a_w, a_w, 0.0,
                               gamma_M0, gamma_M2, &u, nullptr, print ? stream : nullptr, print ? 1 : 0);
-    if (rc != 0 || !(u <= 1.001)) return Ineffective(stream, indent0);
+    if (rc != 0 || Nachweis_U_Over(u)) return Ineffective(stream, indent0);
     if (stream) {
         if (detail <= 0) {
             Doc_Printf(stream, "úF╬\\c,f,Rd╬r = F = %.2lf kN\n", F * 0.001);

@@ -99,24 +99,7 @@ void Splice_Print_Utilisation_Table(const Joint_Rec *joint, FILE *stream)
         for (int s = 0; s < 2; s++)
             for (int c = 0; c < 3; c++)
                 if (shown[s][c]) Doc_Print_Utilisation_Cell(stream, r.u_case, Value(r.sides[s], c));
-        const double u = r.u_case;
-        if (u > 0.001) {
-            const bool governing = std::fabs(u - E) < 0.0001;
-            if (u > 1.001)
-                std::fprintf(stream, "%s", Doc_Get_Color_Red());
-            else if (governing)
-                std::fprintf(stream, "%s", Doc_Get_Color_Blue());
-            std::fprintf(stream, "%7.3lf%s%s", u,
-                         governing   ? "╬H*╬r"
-                         : u > 1.001 ? "╬H!╬r"
-                                     : " ",
-                         Doc_Get_Color_Reset());
-        } else if (Nachweis_U_Failed(u)) {
-            // A case that could not be verified: the error cell of every table.
-            std::fprintf(stream, "%s  Fehler%s", Doc_Get_Color_Red(), Doc_Get_Color_Reset());
-        } else {
-            std::fprintf(stream, "  ---   ");
-        }
+        Nachweis_Print_Marked_Cell(stream, r.u_case, E, true, "  ---   ");
         std::fprintf(stream, "\n");
     }
     std::fprintf(stream, "#END_OF_TEXT\n");

@@ -458,20 +458,8 @@ void Print_Final(const Joint_Rec &w, FILE *stream, const std::string &failed_lis
         Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
     }
     if (stiffness) Print_Min_Stiffness(w, stream, L);
-    const bool ok = Nachweis_Case_Ok(m, w.calc_failed != 0);
-    if (!ok) {
-        Doc_Add_Space(0.3);
-        const double T = o.tolerance;
-        // The tolerance the user allows on the final result; NaN fails.
-        if (!w.calc_failed && m > 1.0 && m < 1.0 + T / 100.0)
-            Doc_Printf(stream, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", doc_message_prefix,
-                       Doc_Get_Text_Proof_Done(), T);
-        else
-            Doc_Printf(stream, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Capacity_Not_Ensured());
-    } else if (o.results >= 1 && !not_applicable) {
-        Doc_Add_Space(0.3);
-        Doc_Printf(stream, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Proof_Done());
-    }
+    // A method that is not applicable leaves a passed case without its verdict.
+    Nachweis_Print_Final_Verdict(stream, not_applicable ? 0 : o.results, m, w.calc_failed != 0, o.tolerance);
     Doc_Print_EC3_Condition_Hint(stream);
     (void)Joint_Print_Notes(&w, stream, 1);
     if (w.calc_failed) {
@@ -564,8 +552,10 @@ bool Splice_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, FILE *stream)
         }
         if (w.verify_requested) {
             const int ci = w.out_opts.results == 3 ? -1 : i;
-            Splice_Verify(&w, ci, &r, stream, Show_Boxes());
+            // No plates, or a beam whose check could not be made: the case failed.
+            const bool verified = Splice_Verify(&w, ci, &r, stream, Show_Boxes()) == 0;
             if (stream) Doc_Add_Space(0.3);
+            return verified;
         }
     } else if (w.verify_requested) {
         if (stream) {

@@ -30,8 +30,8 @@ int Moment_Flag(int) { return 1; }
 
 // ---------------------------------------------------------------------------
 
-// The common rule of a ratio: 0 without a resistance, 0 below 0.001, and
-// 1 < U < 1.001 taken as 1. A value that is not a number stays one.
+// The common rule of a ratio: 0 without a resistance, 0 below 0.001, else
+// rounded as every check rounds it. A value that is not a number stays one.
 double Ratio(double e, double r)
 {
     if (r <= 0.001) return 0.0;
@@ -487,9 +487,9 @@ void Print_Result_Chapter(const Joint_Rec &j, const Joint_Result_Side_Rec &b, FI
     // A side utilisation that is not a number is a calculation error as well.
     const bool error = !(u_s > -0.1);
     auto max_line = [&] {
-        Doc_Printf(stream, "%sMaximale Ausnutzung: max U = %.3lf", P, u_s);
-        Doc_Printf(stream, "  %s  1  %s\n", Doc_Get_Relation_Symbol_Le(static_cast<float>(u_s), 1.0f),
-                   Nachweis_Verdict(stream, Nachweis_U_Ok(u_s)));
+        Doc_Printf(stream, "%sMaximale Ausnutzung: max U = ", P);
+        Nachweis_Print_U(stream, u_s);
+        Doc_Printf(stream, "\n");
     };
     if (j.out_opts.results <= 0) {
         if (!error)

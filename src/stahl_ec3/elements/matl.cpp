@@ -15,7 +15,6 @@
 #include "platform/quorwin.h"
 #include "quorextr/alguete.h"
 #include "quorextr/stguete.h"
-#include "stahl_ec3/elements/listtext.h"
 
 const Grade_EC3_Rec ec3_grade_table[EC3_GRADE_COUNT] = {
     {"S235            ", 0.8, 235, 360, 215, 360},  // 0
@@ -548,23 +547,19 @@ void raise_indent(double by) { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + by); 
 
 void print_plain_strengths(const Matl_Rec *m, FILE *out, const char *suffix)
 {
-    const char *p = doc_message_prefix;
-    List_Text(out) << p << "char. Streckgrenze f╬\\y" << suffix << "╬r = " << List_Fixed{m->f_y, 1}
-                   << " N/mm²\n"
-                   << p << "char. Zugfestigkeit f╬\\u" << suffix << "╬r = " << List_Fixed{m->f_u, 1}
-                   << " N/mm²\n";
+    Doc_Printf(out, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n", doc_message_prefix, suffix, m->f_y);
+    Doc_Printf(out, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n", doc_message_prefix, suffix, m->f_u);
 }
 
 void print_beta_w(const Matl_Rec *m, FILE *out, const char *suffix)
 {
-    List_Text(out) << doc_message_prefix << "Korrelationsbeiwert für Kehlnähte ╗╬\\w" << suffix
-                   << "╬r = " << List_Fixed{m->beta_w, 2} << "\n";
+    Doc_Printf(out, "%sKorrelationsbeiwert für Kehlnähte ╗╬\\w%s╬r = %.2lf\n", doc_message_prefix, suffix,
+               m->beta_w);
 }
 
 void print_E(const Matl_Rec *m, FILE *out, const char *suffix)
 {
-    List_Text(out) << doc_message_prefix << "Elastizitätsmodul E╬\\" << suffix
-                   << "╬r = " << List_Fixed{m->E, 1} << " N/mm²\n";
+    Doc_Printf(out, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n", doc_message_prefix, suffix, m->E);
 }
 
 // Heading of a steel material; false when the output ends with it.
@@ -572,21 +567,20 @@ bool print_steel_heading(const Matl_Rec *m, FILE *out, int with_values)
 {
     char desig[sizeof(Matl_Rec::designation)];
     const bool long_desig = trimmed_designation(m, desig);
-    List_Text t(out);
     if (m->user_values) {
-        t << doc_message_prefix;
-        if (long_desig) t << desig << ", ";
-        t << "Stahlparameter:\n";
+        Doc_Printf(out, "%s", doc_message_prefix);
+        if (long_desig) Doc_Printf(out, "%s, ", desig);
+        Doc_Printf(out, "Stahlparameter:\n");
         return true;
     }
-    t << doc_message_prefix << "Stahlgüte " << Grade_Get_EC3_Name(0, m->grade);
-    if (long_desig) t << "  (" << desig << ")";
-    if (m->grade == 26) t << ", Edelstahl";
+    Doc_Printf(out, "%sStahlgüte %s", doc_message_prefix, Grade_Get_EC3_Name(0, m->grade));
+    if (long_desig) Doc_Printf(out, "  (%s)", desig);
+    if (m->grade == 26) Doc_Printf(out, ", Edelstahl");
     if (!with_values) {
-        t << "\n";
+        Doc_Printf(out, "\n");
         return false;
     }
-    t << ", Rechenparameter:\n";
+    Doc_Printf(out, ", Rechenparameter:\n");
     return true;
 }
 
@@ -630,8 +624,8 @@ void Matl_Print(const Matl_Rec *m, FILE *out, int flags, int with_values, const 
     if (flags & 0x2) print_beta_w(m, out, suffix);
     if (flags & 0x4) print_E(m, out, suffix);
     if (flags & 0x80)
-        List_Text(out) << doc_message_prefix << "Temperaturausdehnungskoeffizient ║╬\\T" << suffix
-                       << "╬r = " << List_Fixed{m->alpha_T, 2} << doc_times_sign << "10╬/-5╬r 1/K\n";
+        Doc_Printf(out, "%sTemperaturausdehnungskoeffizient ║╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n",
+                   doc_message_prefix, suffix, m->alpha_T, doc_times_sign);
     raise_indent(-0.3);
 }
 

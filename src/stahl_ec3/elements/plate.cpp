@@ -8,7 +8,6 @@
 #include "output/datafld.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "stahl_ec3/elements/listtext.h"
 
 namespace {
 
@@ -246,28 +245,28 @@ int Plate_Print_Dimensions(const Plate_Rec *p, FILE *out, int flags, int with_va
 {
     if (!p || !out || flags == 0) return 1;
     if (!suffix) suffix = "";
-    {
-        List_Text text(out); // one write, ended before the material's
-        text << doc_message_prefix;
-        const char *sep = "";
-        if (flags & 0x40) {
-            text << sep << "Dicke t╬\\" << suffix << "╬r = " << List_Fixed{p->t, 1} << " mm";
-            sep = ",  ";
-        }
-        if (flags & 0x20) {
-            text << sep << "Breite b╬\\" << suffix << "╬r = " << List_Fixed{p->b, 1} << " mm";
-            sep = ",  ";
-        }
-        if (flags & 0x10) {
-            text << sep << "Länge l╬\\" << suffix << "╬r = " << List_Fixed{p->l, 1} << " mm";
-            sep = ",  ";
-        }
-        if (!(flags & 0x1)) {
-            text << "\n";
-            return 0;
-        }
-        text << (with_values || p->material.user_values ? "\n" : sep);
+    Doc_Printf(out, "%s", doc_message_prefix);
+    const char *sep = "";
+    if (flags & 0x40) {
+        Doc_Printf(out, "%sDicke t╬\\%s╬r = %.1lf mm", sep, suffix, p->t);
+        sep = ",  ";
     }
+    if (flags & 0x20) {
+        Doc_Printf(out, "%sBreite b╬\\%s╬r = %.1lf mm", sep, suffix, p->b);
+        sep = ",  ";
+    }
+    if (flags & 0x10) {
+        Doc_Printf(out, "%sLänge l╬\\%s╬r = %.1lf mm", sep, suffix, p->l);
+        sep = ",  ";
+    }
+    if (!(flags & 0x1)) {
+        Doc_Printf(out, "\n");
+        return 0;
+    }
+    if (with_values || p->material.user_values)
+        Doc_Printf(out, "\n");
+    else
+        Doc_Printf(out, "%s", sep);
     Matl_Print(&p->material, out, flags & 0x6, with_values, suffix);
     return 0;
 }

@@ -10,7 +10,6 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "stahl_ec3/elements/listtext.h"
 #include "stahl_ec3/elements/weldconn.h"
 #include "stahl_ec3/elements/weldres.h"
 
@@ -399,19 +398,16 @@ int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
                        P, S, X, S, Pa, rec->sigma_w1_Ed);
     }
     auto print_f1 = [&]() {
-        List_Text text(doc);
-        text << P << "Tragfähigkeit einer Schweißnaht (Bed.1):  "
-             << "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r" << X << "└╬\\M2╬r) = " << List_Fixed{f1, 2} << " N/mm²";
-        if (level >= 2)
-            text << ",  f╬\\u╬r = " << List_Fixed{f_u, 1} << " N/mm²,  ╗╬\\w╬r = " << List_Fixed{beta_w, 2};
-        text << "\n";
+        Doc_Printf(doc, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", P);
+        Doc_Printf(doc, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.2lf N/mm²", X, f1);
+        if (level >= 2) Doc_Printf(doc, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
+        Doc_Printf(doc, "\n");
     };
     auto print_f2 = [&]() {
-        List_Text text(doc);
-        text << P << "Tragfähigkeit einer Schweißnaht (Bed.2):  "
-             << "f╬\\2w,d╬r = 0.9" << X << "f╬\\u╬r / └╬\\M2╬r = " << List_Fixed{f2, 2} << " N/mm²";
-        if (level >= 2) text << ",  f╬\\u╬r = " << List_Fixed{f_u, 1} << " N/mm²";
-        text << "\n";
+        Doc_Printf(doc, "%sTragfähigkeit einer Schweißnaht (Bed.2):  ", P);
+        Doc_Printf(doc, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²", X, f2);
+        if (level >= 2) Doc_Printf(doc, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
+        Doc_Printf(doc, "\n");
     };
     if (level >= 1) print_f1();
     if (loads) {

@@ -7,7 +7,6 @@
 
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "stahl_ec3/elements/listtext.h"
 
 void Weld_Print(const Weld_Rec *weld, int side, int filler, FILE *doc, int mode)
 {
@@ -18,34 +17,34 @@ void Weld_Print(const Weld_Rec *weld, int side, int filler, FILE *doc, int mode)
     if (mode == 1 && !fillet) return;
     const bool full = mode == 0 || mode == 2; // the full description with the sides
     const char *P = doc_message_prefix;
-    List_Text t(doc); // no paragraph setting in between: one write
 
     // Kind.
     if (mode == 1) {
-        t << P;
+        Doc_Printf(doc, "%s", P);
     } else {
         switch (w.type) {
         case WELD_FILLET:
-            t << P << "Kehlnaht";
-            if (full && side == 0) t << ", beidseitig";
-            if (full && side > 0) t << ", einseitig";
+            Doc_Printf(doc, "%sKehlnaht", P);
+            if (full && side == 0) Doc_Printf(doc, ", beidseitig");
+            if (full && side > 0) Doc_Printf(doc, ", einseitig");
             break;
         case WELD_SLOT:
-            t << P << "Schlitznaht";
-            t << ", Schlitzdurchmesser d = " << List_Fixed{w.d, 1} << " mm";
-            if (w.l > 0.001) t << ", Schlitzlänge l = " << List_Fixed{w.l, 1} << " mm";
+            Doc_Printf(doc, "%sSchlitznaht", P);
+            Doc_Printf(doc, ", Schlitzdurchmesser d = %.1lf mm", w.d);
+            if (w.l > 0.001) Doc_Printf(doc, ", Schlitzlänge l = %.1lf mm", w.l);
             break;
         case WELD_BUTT:
-            t << P << "Stumpfnaht (";
-            if (!w.full_penetration) t << "nicht ";
-            t << "durchgeschweißt";
-            if (!w.full_penetration && full && side >= 0) t << (side == 0 ? ", beidseitig" : ", einseitig");
-            t << ")";
+            Doc_Printf(doc, "%sStumpfnaht (", P);
+            if (!w.full_penetration) Doc_Printf(doc, "nicht ");
+            Doc_Printf(doc, "durchgeschweißt");
+            if (!w.full_penetration && full && side >= 0)
+                Doc_Printf(doc, side == 0 ? ", beidseitig" : ", einseitig");
+            Doc_Printf(doc, ")");
             break;
         case WELD_PLUG:
-            t << P << "Lochschweißung";
-            t << ", Lochdurchmesser d = " << List_Fixed{w.d, 1} << " mm";
-            if (w.l > 0.001) t << ", Lochlänge l = " << List_Fixed{w.l, 1} << " mm";
+            Doc_Printf(doc, "%sLochschweißung", P);
+            Doc_Printf(doc, ", Lochdurchmesser d = %.1lf mm", w.d);
+            if (w.l > 0.001) Doc_Printf(doc, ", Lochlänge l = %.1lf mm", w.l);
             break;
         default:
             break;
@@ -54,39 +53,39 @@ void Weld_Print(const Weld_Rec *weld, int side, int filler, FILE *doc, int mode)
 
     // Throat.
     if (w.type == WELD_PLUG) {
-        t << ", ";
-        t << "Dicke der Lochschweißung a = " << List_Fixed{w.a, 1} << " mm";
-        t << "\n";
+        Doc_Printf(doc, ", ");
+        Doc_Printf(doc, "Dicke der Lochschweißung a = %.1lf mm", w.a);
+        Doc_Printf(doc, "\n");
         return;
     }
     if (!(butt && w.full_penetration)) {
-        if (mode != 1) t << ", ";
-        if (fillet && w.e > 0.1) t << "wirks. ";
-        t << "Nahtdicke a = " << List_Fixed{w.a, 1} << " mm";
+        if (mode != 1) Doc_Printf(doc, ", ");
+        if (fillet && w.e > 0.1) Doc_Printf(doc, "wirks. ");
+        Doc_Printf(doc, "Nahtdicke a = %.1lf mm", w.a);
     }
     if (w.type == WELD_SLOT) {
-        t << "\n";
+        Doc_Printf(doc, "\n");
         return;
     }
 
     // Length and opening angle.
     if (fillet || butt) {
         if (w.l_w > 0.1) {
-            t << ", Nahtlänge l╬\\w╬r = " << List_Fixed{w.l_w, 1} << " mm";
-            if (fillet && w.full_length) t << " (voll ausgeführt)";
+            Doc_Printf(doc, ", Nahtlänge l╬\\w╬r = %.1lf mm", w.l_w);
+            if (fillet && w.full_length) Doc_Printf(doc, " (voll ausgeführt)");
         }
-        if (w.theta < 0.1) t << ", Stoß";
+        if (w.theta < 0.1) Doc_Printf(doc, ", Stoß");
         if (w.theta > 0.1 && std::fabs(w.theta - 90.0) > 0.1) {
             const bool new_line = (fillet && w.l_w > 0.1 && w.full_length) || (butt && !w.full_penetration);
             if (new_line)
-                t << ",\n" << P;
+                Doc_Printf(doc, ",\n%s", P);
             else
-                t << ", ";
-            t << "Öffnungswinkel ┌ = " << List_Fixed{w.theta, 0} << "°";
-            if (full && side == 0) t << " / " << List_Fixed{180.0 - w.theta, 0} << "°";
+                Doc_Printf(doc, ", ");
+            Doc_Printf(doc, "Öffnungswinkel ┌ = %.0lf°", w.theta);
+            if (full && side == 0) Doc_Printf(doc, " / %.0lf°", 180.0 - w.theta);
         }
     }
-    t << "\n";
+    Doc_Printf(doc, "\n");
 
     // Penetration: the throat at the contact points.
     if (fillet && w.e > 0.1 && !filler) {
@@ -94,17 +93,17 @@ void Weld_Print(const Weld_Rec *weld, int side, int filler, FILE *doc, int mode)
         const double a1 = w.a - w.e * std::cos(w.theta / 2.0 * rad);
         const double a2 = w.a - w.e * std::cos((180.0 - w.theta) / 2.0 * rad);
         const bool square = std::fabs(w.theta - 90.0) < 0.1;
-        t << P << "Einbrandtiefe e = " << List_Fixed{w.e, 1} << " mm  ê  Nahtdicke im Kontaktpunkt";
-        if (square || side == 0 || side == 1) t << " a' = " << List_Fixed{a1, 1} << " mm";
+        Doc_Printf(doc, "%sEinbrandtiefe e = %.1lf mm  ê  Nahtdicke im Kontaktpunkt", P, w.e);
+        if (square || side == 0 || side == 1) Doc_Printf(doc, " a' = %.1lf mm", a1);
         if (std::fabs(w.theta - 90.0) > 0.1) {
             if (side == 0) {
-                t << " (links), ";
-                t << " a'' = " << List_Fixed{a2, 1} << " mm";
-                t << " (rechts)";
+                Doc_Printf(doc, " (links), ");
+                Doc_Printf(doc, " a'' = %.1lf mm", a2);
+                Doc_Printf(doc, " (rechts)");
             } else if (side == 2) {
-                t << " a'' = " << List_Fixed{a2, 1} << " mm";
+                Doc_Printf(doc, " a'' = %.1lf mm", a2);
             }
         }
-        t << "\n";
+        Doc_Printf(doc, "\n");
     }
 }

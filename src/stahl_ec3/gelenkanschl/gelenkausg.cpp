@@ -199,24 +199,7 @@ void Table_End(FILE *stream, const std::vector<std::string> &items)
 
 void Hinge_Print_Marked_Cell(FILE *stream, double u, double m)
 {
-    if (!stream) return;
-    if (Undetermined(u)) {
-        Doc_Print_Utilisation_Cell(stream, m, u); // the error cell of every table
-        return;
-    }
-    if (!(u > NONE)) {
-        std::fprintf(stream, "  ---   ");
-        return;
-    }
-    const double d = std::fabs(u - m);
-    if (!Nachweis_U_Ok(Nachweis_Round_U(u))) {
-        std::fprintf(stream, "%s%7.3lf%s", Doc_Get_Color_Red(), u, d < 0.001 ? "╬H*╬r" : "╬H!╬r");
-    } else if (d < 0.001) {
-        std::fprintf(stream, "%s%7.3lf╬H*╬r", Doc_Get_Color_Blue(), u);
-    } else {
-        std::fprintf(stream, "%7.3lf ", u);
-    }
-    std::fprintf(stream, "%s", Doc_Get_Color_Reset());
+    Nachweis_Print_Marked_Cell(stream, u, m, true, "  ---   ");
 }
 
 void Hinge_Print_Case_Result(const Hinge_Result_Tab *entry, FILE *stream, int detail)
@@ -232,9 +215,9 @@ void Hinge_Print_Case_Result(const Hinge_Result_Tab *entry, FILE *stream, int de
     Doc_Add_Space(0.3);
     if (right > ERROR_MARK && left > ERROR_MARK) {
         const double u = std::max(right, left);
-        Doc_Printf(stream, "%sMaximale Ausnutzung: max U = %.3lf", doc_message_prefix, u);
-        Doc_Printf(stream, "  %s  1  %s\n", Doc_Get_Relation_Symbol_Le((float)u, 1.0f),
-                   Nachweis_Verdict(stream, Nachweis_U_Ok(u)));
+        Doc_Printf(stream, "%sMaximale Ausnutzung: max U = ", doc_message_prefix);
+        Nachweis_Print_U(stream, u);
+        Doc_Printf(stream, "\n");
         Doc_Set_Para_Format(3);
         Print_Failures(e, HINGE_LEFT, "links", stream);
         Print_Failures(e, HINGE_RIGHT, "rechts", stream);

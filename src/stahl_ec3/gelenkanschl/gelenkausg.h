@@ -16,7 +16,6 @@ void Hinge_Print_Side_Geometry(Hinge_Side_Rec *side, int type, int uniform_bolt,
 // The tables over the load cases of hinge_work_rec.
 void Hinge_Print_Shear_Table(FILE *stream);
 void Hinge_Print_Utilisation_Table(FILE *stream);
-// A cell of the marked U columns: red above 1.001, "*" at the governing value
-// m, "!" for another failing one, blue at m; "  ---   " when not evaluated and
-// the red error cell for an undetermined value (below -0.1).
+// A cell of the marked U columns (Nachweis_Print_Marked_Cell) with the
+// governing value m and "*": "  ---   " when not evaluated.
 void Hinge_Print_Marked_Cell(FILE *stream, double u, double m);

@@ -430,9 +430,9 @@ double Contact_Height(Side_State &c, const Angle_Geom &a, double V_z, bool *tors
         do {
             h_D += 0.1;
             eval(h_D);
-        } while (D > 0.001 && h_D < a.L && U > 1.001);
+        } while (D > 0.001 && h_D < a.L && Nachweis_U_Over(U));
     }
-    const bool contact = U > 0.001 && U < 1.001;
+    const bool contact = U > 0.001 && !Nachweis_U_Over(U);
     if (c.listing) {
         const char *x = doc_multiply_sign;
         FILE *o = c.out;

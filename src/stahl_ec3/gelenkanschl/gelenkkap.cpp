@@ -246,7 +246,7 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
         const double Uy = part(false, ty, any_y);
         double Ui;
         if (!c.eccs) {
-            Ui = (Uz < 0 || Uy < 0) ? -1.0 : std::fmax(Uz, Uy);
+            Ui = (Uz < 0 || Uy < 0) ? -1.0 : Nachweis_Max_U(Uz, Uy);
         } else if (Uz < -0.001 || Uy < -0.001) {
             Ui = -1.0;
         } else {

@@ -637,37 +637,26 @@ void Print_Final_Result(const Hinge_Rec &w, FILE *stream)
         if (w.loads.count > 1 && w.governing_case >= 1) Doc_Printf(stream, " [Lk %d]", w.governing_case);
         Doc_Printf(stream, ":╬r ");
         Doc_Printf(stream, "╬tTragfähigkeit  ╬tmax U = ");
-        Doc_Printf(stream, "%.3lf  %s  1  %s\n", m, Doc_Get_Relation_Symbol_Le((float)m, 1.0f),
-                   Nachweis_Verdict(stream, Nachweis_U_Ok(m)));
+        Nachweis_Print_U(stream, m);
+        Doc_Printf(stream, "\n");
         const double ct = w.max_utilisation_ct;
-        if (ct > NONE)
-            Doc_Printf(stream, "╬tc/t-Verhältnis ╬tmax U = %.3lf  %s  1  %s\n", ct,
-                       Doc_Get_Relation_Symbol_Le((float)ct, 1.0f),
-                       Nachweis_Verdict(stream, Nachweis_U_Ok(ct)));
+        if (ct > NONE) {
+            Doc_Printf(stream, "╬tc/t-Verhältnis ╬tmax U = ");
+            Nachweis_Print_U(stream, ct);
+            Doc_Printf(stream, "\n");
+        }
     }
     if (m < -0.1) Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
-    const double tolerance = o.tolerance * 0.01;
-    if (!Nachweis_Case_Ok(m, w.error_flag != 0)) {
-        if (w.error_flag)
-            for (int i = 0; i < w.loads.count; i++)
-                if (w.results[i].result_flags & HINGE_FLAG_WELD_VS_PLATE) {
-                    char text[120];
-                    std::snprintf(
-                        text, sizeof text,
-                        "Lk %d: Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit",
-                        i + 1);
-                    Doc_Print_Red_Message(stream, text);
-                }
-        Doc_Add_Space(0.3);
-        if (!w.error_flag && m > 1.0 && m < 1.0 + tolerance)
-            Doc_Printf(stream, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", doc_message_prefix,
-                       Doc_Get_Text_Proof_Done(), o.tolerance);
-        else
-            Doc_Printf(stream, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Capacity_Not_Ensured());
-    } else if (level > 0) {
-        Doc_Add_Space(0.3);
-        Doc_Printf(stream, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Proof_Done());
-    }
+    if (w.error_flag)
+        for (int i = 0; i < w.loads.count; i++)
+            if (w.results[i].result_flags & HINGE_FLAG_WELD_VS_PLATE) {
+                char text[120];
+                std::snprintf(text, sizeof text,
+                              "Lk %d: Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit",
+                              i + 1);
+                Doc_Print_Red_Message(stream, text);
+            }
+    Nachweis_Print_Final_Verdict(stream, level, m, w.error_flag != 0, o.tolerance);
     if (w.standard == 0 && w.geom.conn_type == HINGE_TYPE_FIN_PLATE && w.geom.method == 0 && w.geom.no_ecc_y)
         Doc_Print_Violet_Hint(stream,
                               "Exzentrizität der Verbindung nicht berücksichtigt, die Tragfähigkeit ist ggf. "

@@ -8,7 +8,6 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/gamma.h"
-#include "stahl_ec3/elements/listtext.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/komponenten/komp_sketch.h"
 
@@ -18,9 +17,9 @@ namespace {
 void print_resistance_value(FILE *doc, double F_w_Rd, double l_w)
 {
     if (l_w >= 0.1)
-        List_Text(doc) << " " << List_Fixed{F_w_Rd * 0.001, 1} << " kN\n";
+        Doc_Printf(doc, " %.1lf kN\n", F_w_Rd * 0.001);
     else
-        List_Text(doc) << " " << List_Fixed{F_w_Rd * 0.00001, 2} << " kN/cm\n";
+        Doc_Printf(doc, " %.2lf kN/cm\n", F_w_Rd * 0.00001);
 }
 
 // gamma_M0 of the plate check is the annex's and not the position's own: while
@@ -54,26 +53,21 @@ double plate_strength(const Comp19_Rec *rec, FILE *doc, int detail)
     if (!doc) return f_y_d;
     const char *P = doc_message_prefix;
     if (detail <= 0) {
-        List_Text(doc) << P << "Tragfähigkeit des schwächeren Blechs:  f╬\\y,d╬r = " << List_Fixed{f_y_d, 2}
-                       << " N/mm²\n";
+        Doc_Printf(doc, "%sTragfähigkeit des schwächeren Blechs:  f╬\\y,d╬r = %.2lf N/mm²\n", P, f_y_d);
         return f_y_d;
     }
     // At detail 2 the line joins the weld's own block of conditions.
     if (detail >= 2) {
         Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
-        List_Text(doc) << P << "Bedingung 3:\n";
+        Doc_Printf(doc, "%sBedingung 3:\n", P);
     }
-    {
-        List_Text text(doc); // one write, ended before the indent is set back
-        text << P << "Tragfähigkeit des schwächeren Blechs (Bed.3):  "
-             << "f╬\\y,d╬r = f╬\\y╬r / └╬\\M0╬r = " << List_Fixed{f_y_d, 2} << " N/mm²";
-        if (detail >= 2) {
-            text << ",  f╬\\y╬r = " << List_Fixed{f_y, 1}
-                 << " N/mm²,  └╬\\M0╬r = " << List_Fixed{gamma_M0, 2};
-            if (!rec->normed && annex_gamma_M0(rec)) text << " (nationaler Anhang)";
-        }
-        text << "\n";
+    Doc_Printf(doc, "%sTragfähigkeit des schwächeren Blechs (Bed.3):  ", P);
+    Doc_Printf(doc, "f╬\\y,d╬r = f╬\\y╬r / └╬\\M0╬r = %.2lf N/mm²", f_y_d);
+    if (detail >= 2) {
+        Doc_Printf(doc, ",  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf", f_y, gamma_M0);
+        if (!rec->normed && annex_gamma_M0(rec)) Doc_Printf(doc, " (nationaler Anhang)");
     }
+    Doc_Printf(doc, "\n");
     if (detail >= 2) Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
     return f_y_d;
 }
@@ -127,21 +121,19 @@ int Comp19_Calc(Comp19_Rec *rec, FILE *doc, int detail)
     if (rec->weld.l_w > 0.001) {
         F = F * conn.l_eff * 0.001;
         if (doc && detail >= 2)
-            List_Text(doc) << doc_message_prefix << "Nahtlänge l╬\\eff╬r = " << List_Fixed{conn.l_eff, 1}
-                           << " mm  ê  F╬\\w,Rd╬r" << doc_mult_dot
-                           << "l╬\\eff╬r = " << List_Fixed{F * 0.001, 1} << " kN\n";
+            Doc_Printf(doc, "%sNahtlänge l╬\\eff╬r = %.1lf mm  ê  F╬\\w,Rd╬r%sl╬\\eff╬r = %.1lf kN\n",
+                       doc_message_prefix, conn.l_eff, doc_mult_dot, F * 0.001);
     }
     bool both_sided_fillet = rec->weld.type == WELD_FILLET && rec->weld_side == 0;
     if (both_sided_fillet) {
         F = 2.0 * F;
         if (doc && detail >= 2) {
-            List_Text(doc) << doc_message_prefix << "beidseitige Naht  ê  2" << doc_mult_dot
-                           << "F╬\\w,Rd╬r =";
+            Doc_Printf(doc, "%sbeidseitige Naht  ê  2%sF╬\\w,Rd╬r =", doc_message_prefix, doc_mult_dot);
             print_resistance_value(doc, F, rec->weld.l_w);
         }
     }
     if (doc && detail == 1 && (rec->weld.l_w > 0.001 || both_sided_fillet)) {
-        List_Text(doc) << doc_message_prefix << "Gesamt F╬\\w,Rd╬r =";
+        Doc_Printf(doc, "%sGesamt F╬\\w,Rd╬r =", doc_message_prefix);
         print_resistance_value(doc, F, rec->weld.l_w);
     }
     rec->F_w_Rd = F;
@@ -263,30 +255,29 @@ void Comp19_Report_Input(const Comp19_Rec *rec, FILE *doc, int extra_info)
 {
     if (!rec || !doc) return;
     const char *p = doc_message_prefix;
-    List_Text(doc) << p << "Schweißnaht:\n";
+    Doc_Printf(doc, "%sSchweißnaht:\n", p);
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
     Weld_Print(&rec->weld, rec->weld_side, rec->packing_plate, doc, 2);
     // Welds that come in pairs (fillet, partially penetrated butt) may be computed on one side.
     bool paired_kind =
         rec->weld.type == WELD_FILLET || (rec->weld.type == WELD_BUTT && !rec->weld.full_penetration);
     if (paired_kind && (rec->weld_side == 1 || rec->weld_side == 2))
-        List_Text(doc) << p << "wie beidseitige Schweißnaht, nur die "
-                       << (rec->weld_side == 1 ? "linke" : "rechte") << " Seite wird berechnet\n";
+        Doc_Printf(doc, "%swie beidseitige Schweißnaht, nur die %s Seite wird berechnet\n", p,
+                   rec->weld_side == 1 ? "linke" : "rechte");
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
-    List_Text(doc) << p << "Verbindungsbleche:\n";
+    Doc_Printf(doc, "%sVerbindungsbleche:\n", p);
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
     int flags = 0x43; // thickness line with its index, and the material
-    List_Text(doc) << p << "Blech 1:  ";
+    Doc_Printf(doc, "%sBlech 1:  ", p);
     Plate_Print_Dimensions(&rec->plate_1, doc, flags, extra_info, "1");
-    List_Text(doc) << p << "Blech 2:  ";
+    Doc_Printf(doc, "%sBlech 2:  ", p);
     Plate_Print_Dimensions(&rec->plate_2, doc, flags, extra_info, "2");
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
     if (rec->weld.type == WELD_FILLET && rec->packing_plate && rec->t_p > 0.1)
-        List_Text(doc) << p << "Futterblech mit t╬\\p╬r = " << List_Fixed{rec->t_p, 1} << " mm\n";
-    List_Text(doc) << p << "Materialsicherheitsbeiwert:  └╬\\M2╬r = " << List_Fixed{rec->gamma_M2, 2}
-                   << (rec->normed ? "  (genormt)" : "  (benutzerdefiniert)") << "\n"
-                   << p
-                   << (rec->directional ? "richtungsbezogenes Verfahren\n" : "vereinfachtes Verfahren\n");
+        Doc_Printf(doc, "%sFutterblech mit t╬\\p╬r = %.1lf mm\n", p, rec->t_p);
+    Doc_Printf(doc, "%sMaterialsicherheitsbeiwert:  └╬\\M2╬r = %.2lf", p, rec->gamma_M2);
+    Doc_Printf(doc, "%s\n", rec->normed ? "  (genormt)" : "  (benutzerdefiniert)");
+    Doc_Printf(doc, rec->directional ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n", p);
 }
 
 // ---------------------------------------------------------------------------

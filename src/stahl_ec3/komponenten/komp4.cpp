@@ -634,10 +634,11 @@ int calc_welded(Comp4_Rec *rec, FILE *doc, int detail)
                 "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r = %.2lf kN",
                 P, x, x, x, F_Rd * 0.001);
             if (detail != 1) Doc_Printf(doc, ",  l╬\\eff╬r = b╬\\p╬r = %.1lf mm,  a = %.1lf mm", b_p, a);
-            Doc_Printf(doc, "\n%sNachweis: F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  %s  1  %s\n", P, U,
-                       Doc_Get_Relation_Symbol_Le(U, 1.0), Nachweis_Verdict(doc, Nachweis_U_Ok(U)));
+            Doc_Printf(doc, "\n%sNachweis: F╬\\Ed╬r/F╬\\Rd╬r = ", P);
+            Nachweis_Print_U(doc, U);
+            Doc_Printf(doc, "\n");
         }
-        if (!(U <= 1.001)) {
+        if (Nachweis_U_Over(U)) {
             if (doc) Doc_Printf(doc, "%sU > 1  ê  Verfahren nicht anwendbar %s\n", P, Doc_Get_Mark_Red());
             b_eff = 0.0;
         }

@@ -5,6 +5,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/plate.h"
@@ -92,7 +93,7 @@ bool shear_interaction(Comp7_Rec *rec, double &f_y, FILE *doc, int detail)
     }
     bool ok = true;
     // NaN takes the reducing branch, whose strength then fails the test below.
-    if (f <= 1.001) {
+    if (!Nachweis_U_Over(f)) {
         if (pr) {
             Doc_Printf(doc, "%sV╬\\Ed╬r = %.1lf kN ¾ %.1lf kN = V╬\\pl,Rd╬r/2  ê  kein Einfluss",
                        full ? P : "", V * 0.001, rec->V_pl_Rd * 0.0005);

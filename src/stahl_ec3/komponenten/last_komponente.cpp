@@ -19,7 +19,6 @@
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
 #include "stahl_ec3/elements/gamma.h"
-#include "stahl_ec3/elements/listtext.h"
 #include "stahl_ec3/komponenten/komp10screen.h"
 #include "stahl_ec3/komponenten/komp11screen.h"
 #include "stahl_ec3/komponenten/komp12screen.h"
@@ -348,8 +347,7 @@ void Comp_Reset_Loads(Comp_Load_Rec *loads, int count)
 {
     if (!loads || count < 1) return;
     for (int i = 0; i < count; i++) {
-        // The whole entry is set, so a table allocated without zeroing
-        // holds no stale field, whatever fields the record gains.
+        // The whole entry is set back, whatever fields the record gains.
         Comp_Load_Rec &lc = loads[i];
         lc = Comp_Load_Rec{};
         lc.name[0] = ' ';
@@ -1037,35 +1035,17 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
         const char *bold = detail > 0 ? "╬H" : "";
         if (detail > 0) {
             Doc_Set_Tab_Step(2, 5.0);
-            if (count > 1) List_Text(doc) << p << "Gesamt:\n";
+            if (count > 1) Doc_Printf(doc, "%sGesamt:\n", p);
         }
-        {
-            List_Text text(doc); // one write, ended before the kit's
-            char number[16];
-            text << p << bold << "Lk ";
-            text.Put(number, static_cast<size_t>(
-                                 std::to_chars(number, number + sizeof number, governing).ptr - number));
-            text << ":╬r╬t" << bold;
-            if (red) text << Doc_Get_Color_Red();
-            text << "maximale Ausnutzung U╬\\max╬r" << bold << " = ";
-        }
+        Doc_Printf(doc, "%s%sLk %d:╬r╬t%s", p, bold, governing, bold);
+        if (red) Doc_Printf(doc, "%s", Doc_Get_Color_Red());
+        Doc_Printf(doc, "maximale Ausnutzung U╬\\max╬r%s", bold);
+        Doc_Printf(doc, " = ");
         Nachweis_Print_U(doc, u_max);
-        List_Text text(doc);
-        if (red) text << Doc_Get_Color_Reset();
-        text << "\n";
+        if (red) Doc_Printf(doc, "%s", Doc_Get_Color_Reset());
+        Doc_Printf(doc, "\n");
     }
-    if (!ok) {
-        Doc_Add_Space(0.3);
-        double tolerance = crec->options.tolerance * 0.01;
-        if (u_max > 1.0 && u_max < 1.0 + tolerance)
-            Doc_Printf(doc, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", p, Doc_Get_Text_Proof_Done(),
-                       crec->options.tolerance);
-        else
-            List_Text(doc) << p << "╬B" << Doc_Get_Text_Capacity_Not_Ensured() << "\n";
-    } else if (detail > 0) {
-        Doc_Add_Space(0.3);
-        List_Text(doc) << p << "╬B" << Doc_Get_Text_Proof_Done() << "\n";
-    }
+    Nachweis_Print_Final_Verdict(doc, detail, u_max, false, crec->options.tolerance);
     Doc_Print_EC3_Condition_Hint(doc);
 }
 
@@ -1182,7 +1162,7 @@ void Comp_Report(Comp_Rec *crec, int n, FILE *doc)
             const char *lines[NAD_LITERATURE_LINES] = {};
             int count = NAD_Get_Literature_Entry(entry, lines);
             for (int i = 0; i < count && i < NAD_LITERATURE_LINES; i++)
-                List_Text(doc) << doc_message_prefix << (lines[i] ? lines[i] : "") << "\n";
+                Doc_Printf(doc, "%s%s\n", doc_message_prefix, lines[i] ? lines[i] : "");
             if (count > 0) Doc_Add_Space(0.3);
             if (entry == 13 && count > 0) print_four_bolt_literature(crec, n, doc);
         }

@@ -223,26 +223,18 @@ void Print_Final_Result(Wconn_Rec *work, FILE *stream)
         if (work->loads.count > 1 && work->governing_case >= 1)
             Doc_Printf(stream, " [Lk %d]", Wconn_Load_Case_Number(work, work->governing_case - 1));
         Doc_Printf(stream, ":╬r ");
-        Doc_Printf(stream, "╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1  %s\n", m,
-                   Doc_Get_Relation_Symbol_Le((float)m, 1.0f), Nachweis_Verdict(stream, Nachweis_U_Ok(m)));
+        Doc_Printf(stream, "╬tTragfähigkeit  ╬tmax U = ");
+        Nachweis_Print_U(stream, m);
+        Doc_Printf(stream, "\n");
         const double ct = work->max_utilisation_ct;
-        if (ct > NONE)
-            Doc_Printf(stream, "╬tc/t-Verhältnis ╬tmax U = %.3lf  %s  1  %s\n", ct,
-                       Doc_Get_Relation_Symbol_Le((float)ct, 1.0f),
-                       Nachweis_Verdict(stream, Nachweis_U_Ok(ct)));
+        if (ct > NONE) {
+            Doc_Printf(stream, "╬tc/t-Verhältnis ╬tmax U = ");
+            Nachweis_Print_U(stream, ct);
+            Doc_Printf(stream, "\n");
+        }
     }
     if (m < -0.1) Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
-    if (!Nachweis_Case_Ok(m, work->error_flag != 0)) {
-        Doc_Add_Space(0.3);
-        if (!work->error_flag && m > 1.0 && m < 1.0 + o.tolerance / 100.0)
-            Doc_Printf(stream, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", doc_message_prefix,
-                       Doc_Get_Text_Proof_Done(), o.tolerance);
-        else
-            Doc_Printf(stream, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Capacity_Not_Ensured());
-    } else if (level >= 1) {
-        Doc_Add_Space(0.3);
-        Doc_Printf(stream, "%s╬B%s\n", doc_message_prefix, Doc_Get_Text_Proof_Done());
-    }
+    Nachweis_Print_Final_Verdict(stream, level, m, work->error_flag != 0, o.tolerance);
     Doc_Print_EC3_Condition_Hint(stream);
 }
 
@@ -708,23 +700,10 @@ void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream)
         for (int k = 0; k < 3; k++) {
             if (!shown_u[k]) continue;
             const double v = r.*(utils[k].value);
-            if (!(v > NONE)) {
-                std::fprintf(stream, "   ---  ");
-            } else if (k == 1) {
+            if (k == 1 && v > NONE)
                 std::fprintf(stream, "%7.3lf ", v);
-            } else {
-                const bool governing = std::fabs(v - work->max_utilisation) <= 0.0001;
-                const bool over = v > 1.001;
-                std::fprintf(stream, "%s%7.3lf%s%s",
-                             over        ? Doc_Get_Color_Red()
-                             : governing ? Doc_Get_Color_Blue()
-                                         : "",
-                             v,
-                             governing ? "╬H*╬r"
-                             : over    ? "╬H!╬r"
-                                       : " ",
-                             Doc_Get_Color_Reset());
-            }
+            else
+                Nachweis_Print_Marked_Cell(stream, v, work->max_utilisation, true, "   ---  ");
         }
         const std::string name = Trimmed(t.cases[i].name);
         if (!name.empty()) std::fprintf(stream, "  %s", name.c_str());

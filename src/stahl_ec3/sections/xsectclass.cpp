@@ -585,9 +585,9 @@ int Xsect_Classify_Profile(const Xsect_Rec *s, double N, double M_y, double M_z,
         if (U > TOL) {
             Doc_Printf(doc, ",  ");
             if (detail >= 1) Doc_Printf(doc, "c/t-Ausnutzung ");
-            Doc_Printf(doc, "U╬\\c/t╬r = %.3lf", U);
-            Doc_Printf(doc, "  %s  1  %s╬r", Doc_Get_Relation_Symbol_Le((float)U, 1.0f),
-                       Nachweis_U_Ok(U) ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+            Doc_Printf(doc, "U╬\\c/t╬r = ");
+            Nachweis_Print_U(doc, U);
+            Doc_Printf(doc, "╬r");
         }
         Doc_Printf(doc, "\n");
     }

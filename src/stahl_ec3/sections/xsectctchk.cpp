@@ -18,7 +18,9 @@ double zero_below(double v, double limit) { return std::fabs(v) < limit ? 0.0 : 
 
 void print_u(FILE *doc, double U)
 {
-    Doc_Printf(doc, " = %.3lf  %s  1  %s╬r", U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f), Xsect_Verdict(U));
+    Doc_Printf(doc, " = ");
+    Nachweis_Print_U(doc, U);
+    Doc_Printf(doc, "╬r");
 }
 
 // Class 1, 2 or 3 by the whole section's utilisations (a section that meets

@@ -111,12 +111,13 @@ void print_closed_form(FILE *doc, int detail, int verify, const Closed_Form_Rec 
     if (U_sigma > TOL && U_ct > TOL) {
         Doc_Printf(doc, "%s", prefix);
         if (detail >= 1) Doc_Printf(doc, "Ausnutzungen: Tragfähigkeit ");
-        Doc_Printf(doc, "U╬\\╠╬r = %.3lf  %s  1  %s╬r", U_sigma,
-                   Doc_Get_Relation_Symbol_Le((float)U_sigma, 1.0f), Xsect_Verdict(U_sigma));
-        Doc_Printf(doc, ",  ");
+        Doc_Printf(doc, "U╬\\╠╬r = ");
+        Nachweis_Print_U(doc, U_sigma);
+        Doc_Printf(doc, "╬r,  ");
         if (detail >= 1) Doc_Printf(doc, "c/t-Verhältnis ");
-        Doc_Printf(doc, "U╬\\c/t╬r = %.3lf  %s  1  %s╬r", U_ct, Doc_Get_Relation_Symbol_Le((float)U_ct, 1.0f),
-                   Xsect_Verdict(U_ct));
+        Doc_Printf(doc, "U╬\\c/t╬r = ");
+        Nachweis_Print_U(doc, U_ct);
+        Doc_Printf(doc, "╬r");
         Doc_Printf(doc, "\n");
     }
     Doc_Clear_Tabs();

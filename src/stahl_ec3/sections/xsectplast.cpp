@@ -37,8 +37,9 @@ struct Plastic_Ctx {
         U = Nachweis_Round_U(U);
         U_res = Nachweis_Max_U(U_res, U);
         if (doc) {
-            Doc_Printf(doc, "%s%s%s = %.3lf  %s  1  %s╬r\n", prefix, print ? "Nachweis: " : "", ratio.c_str(),
-                       U, Doc_Get_Relation_Symbol_Le((float)U, 1.0f), Xsect_Verdict(U));
+            Doc_Printf(doc, "%s%s%s = ", prefix, print ? "Nachweis: " : "", ratio.c_str());
+            Nachweis_Print_U(doc, U);
+            Doc_Printf(doc, "╬r\n");
         }
         if (!Nachweis_U_Ok(U)) stop = true;
     }

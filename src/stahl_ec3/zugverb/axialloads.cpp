@@ -59,6 +59,7 @@ void Create_Table()
     Table_Set_Row_Control(axial_load_table, 2, 19, -2);
     Table_Set_Row_Control(axial_load_table, 3, 3, -2);
     Table_Set_Max_Rows(axial_load_table, AXIAL_MAX_LOADS);
+    Table_Ask_Before_Delete(axial_load_table);
 }
 
 // One label of a question's rows, then the next row.
@@ -369,6 +370,7 @@ int Axial_Handle_Load_Page(void)
     }
     if (axial_clear_table_request) {
         axial_clear_table_request = 0;
+        if (!Dlg_Ask_Yes_No("Sollen alle Lastkombinationen der Tabelle gelöscht werden?")) return -1;
         Table_Free_Rows(axial_load_table);
         Create_Table();
         Axial_Refresh_Load_Page();

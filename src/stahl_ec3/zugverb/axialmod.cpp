@@ -303,9 +303,8 @@ void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc)
     Comp_Rec *crec = &axial_comp_rec;
     int count = std::max(rec->load_count, 1);
     Util_Free(__FILE__, __LINE__, "Comp_Load_Rec", crec->loads);
-    // Comp_Reset_Loads writes every field of every entry: no zeroing first.
     crec->loads = static_cast<Comp_Load_Rec *>(
-        Util_Malloc(__FILE__, __LINE__, "Comp_Load_Rec", static_cast<size_t>(count) * sizeof(Comp_Load_Rec)));
+        Util_Calloc(__FILE__, __LINE__, "Comp_Load_Rec", static_cast<size_t>(count), sizeof(Comp_Load_Rec)));
     if (!crec->loads) Dlg_Out_Of_Memory();
     crec->load_count = count;
     Comp_Reset_Loads(crec->loads, count);

@@ -9,7 +9,6 @@
 #include "output/olimark.h"
 #include "output/textfmt.h"
 #include "platform/quorgrft.h"
-#include "stahl_ec3/elements/listtext.h"
 #include "stahl_ec3/zugverb/axialmod.h"
 
 #include <charconv>
@@ -50,14 +49,12 @@ void Report_Name(const Axial_Load_Rec *load, char *out)
 void Write_Header(const Axial_Rec *rec, FILE *doc)
 {
     OLI_setFlags(doc, 0x380);
-    {
-        List_Text text(doc); // one write, ended before the space is set
-        text << "╬HNormalkraftverbindung\n";
-        if (const char *type = Axial_Get_Type_Text(rec->type)) text << type;
-        const char *standard = NAD_Get_Standard_Designation(13, 1, 1);
-        const char *annex = NAD_Get_Display_Name();
-        text << "  ╬S" << (standard ? standard : "") << ", NA: " << (annex ? annex : "") << "\n";
-    }
+    Doc_Printf(doc, "╬HNormalkraftverbindung\n");
+    if (const char *text = Axial_Get_Type_Text(rec->type)) Doc_Printf(doc, "%s", text);
+    const char *standard = NAD_Get_Standard_Designation(13, 1, 1);
+    const char *annex = NAD_Get_Display_Name();
+    Doc_Printf(doc, "  ╬S%s, NA: %s", standard ? standard : "", annex ? annex : "");
+    Doc_Printf(doc, "\n");
     Doc_Add_Space(0.3);
     Doc_Print_Remarks(doc, rec->output_options.remarks);
     Doc_End_Paragraph(doc);
@@ -72,18 +69,18 @@ void Write_Load_Lines(const Axial_Rec *rec, FILE *doc)
         const Axial_Load_Rec *load = &rec->loads[i];
         char name[AXIAL_LOAD_NAME_SIZE];
         Report_Name(load, name);
-        List_Text text(doc);
-        char number[16];
-        text << prefix << "Lk ";
-        text.Put(number,
-                 static_cast<size_t>(std::to_chars(number, number + sizeof number, i + 1).ptr - number));
-        if (rec->output_options.results == OUTPUT_RESULTS_TABULAR || !name[0])
-            text << ":";
-        else
-            text << ": ╬S" << name << "\n" << prefix;
-        if (std::fabs(load->N_Ed) > FORCE_NONE)
-            text << " ╬tN╬\\Ed╬r = " << List_Fixed{load->N_Ed * 0.001, 2} << " kN  ";
-        text << "\n";
+        Doc_Printf(doc, "%sLk %d", prefix, i + 1);
+        if (rec->output_options.results == OUTPUT_RESULTS_TABULAR || !name[0]) {
+            Doc_Printf(doc, ":");
+        } else {
+            Doc_Printf(doc, ": ╬S%s\n", name);
+            Doc_Printf(doc, "%s", prefix);
+        }
+        if (std::fabs(load->N_Ed) > FORCE_NONE) {
+            Doc_Printf(doc, " ");
+            Doc_Printf(doc, "╬tN╬\\Ed╬r = %.2lf kN  ", load->N_Ed * 0.001);
+        }
+        Doc_Printf(doc, "\n");
     }
     Doc_End_Paragraph(doc);
 }
@@ -150,7 +147,7 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
 void Write_Loads(const Axial_Rec *rec, FILE *doc)
 {
     if (rec->load_count <= 1 && std::fabs(rec->loads[0].N_Ed) <= FORCE_NONE) return;
-    List_Text(doc) << doc_message_prefix << "╬HSchnittgrößen\n";
+    Doc_Printf(doc, "%s╬HSchnittgrößen\n", doc_message_prefix);
     if (rec->load_count < LOAD_TABLE_FROM)
         Write_Load_Lines(rec, doc);
     else

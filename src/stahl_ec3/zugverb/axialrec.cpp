@@ -216,9 +216,16 @@ void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec)
         // A fillet whose throat exceeds the thinner joined part cannot be
         // made; the weld check's hint for throats above 0.7 t_min stays.
         const double t_min = std::min(rec->plate_1.t, rec->plate_2.t);
-        if (rec->a_w > t_min)
-            errors.Text("Nahtdicke a = %.1f mm > t_min = %.1f mm: Kehlnaht nicht ausführbar", rec->a_w,
-                        t_min);
+        if (rec->a_w > t_min) {
+            char doc[160], box[160];
+            std::snprintf(doc, sizeof doc,
+                          "Nahtdicke a = %.1f mm > t╬\\min╬r = %.1f mm: Kehlnaht nicht ausführbar", rec->a_w,
+                          t_min);
+            std::snprintf(box, sizeof box,
+                          "Nahtdicke a = %.1f mm > tmin = %.1f mm: Kehlnaht nicht ausführbar", rec->a_w,
+                          t_min);
+            errors.Add(doc, box);
+        }
     }
     if (type == AXIAL_TYPE_BUTT_WELD || type == AXIAL_TYPE_FILLET_TEE)
         errors.Range(rec->l_w, AXIAL_RANGE_WELD_LENGTH, "Nahtlänge", "l╬\\w╬r", "lw", "mm");

@@ -68,6 +68,21 @@ bool Keep_Path(const char *text, char *target, size_t size)
     return Copy_Bounded(text, target, size);
 }
 
+// What the usage line leaves out, on standard error: the optional fifth
+// argument and the folders the desktop hands over in the environment.
+void Print_Usage_Details(void)
+{
+    Err_Printf(
+        "  Bauteilkennung: Grundpfad der Dateien der Position (Eingabedatei <Bauteilkennung>_<File-Id>.INP)\n"
+        "  -refresh als fünftes Argument: ohne Fenster rechnen und das Ausgabedokument\n"
+        "    <Bauteilkennung>_<File-Id>.OLI schreiben; Exit-Code 1, bei einem Fehler 2\n"
+        "  Umgebungsvariablen:\n"
+        "    EXEC  Ordner des Programms mit seinen Daten (muss gesetzt sein)\n"
+        "    DATA  Ordner der gemeinsamen Daten (Nationale Anhänge, Profile)\n"
+        "    DRAM  Ordner der Daten des Benutzers (eigene Nationale Anhänge)\n"
+        "    TEMP  Ordner für temporäre Dateien\n");
+}
+
 } // namespace
 
 namespace {
@@ -194,6 +209,7 @@ int Axial_Main(int argc, char **argv)
 {
     if (argc < 5) {
         printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
+        Print_Usage_Details();
         return 0;
     }
 
@@ -249,6 +265,13 @@ int Axial_Main(int argc, char **argv)
     axial_main_rec.results = nullptr;
 
     if (refresh_mode) {
+        // A new position is made in the window; a refresh has nothing to compute.
+        if (!Util_Access_Base_File(input_file_name)) {
+            Err_Printf("zugverb: die Eingabedatei %s%s gibt es nicht: mit -refresh wird nur eine vorhandene "
+                       "Position gerechnet\n",
+                       component_key, input_file_name);
+            return AXIAL_EXIT_REFRESH_FAILED;
+        }
         std::string reason;
         if (Axial_Read_Input_File(&reason)) {
             // The path is written as it stands, the reason is a text of the program.

@@ -73,3 +73,27 @@ TEST_F(SpliceTable, ACaseThatCouldNotBeVerifiedShowsAsAnErrorAndMarksNoMaximum)
         EXPECT_FALSE(Contains(t, "0.600╬H*╬r")) << failed << "\n" << t;
     }
 }
+
+TEST_F(SpliceTable, AUtilisationOfExactly1_001IsMarkedAsFailingAsItsCheckLineFailsIt)
+{
+    // U = 1.001 fails every check line (only 1 < U < 1.001 counts as 1): its
+    // cell is red with "!", as 1.0011 is; 1.0004 counts as 1 and is plain.
+    const std::string red = "╬{C 1 230 0 0}";
+    struct Case {
+        double u;
+        std::string cell;
+    };
+    const Case cases[] = {
+        {1.001, red + "  1.001╬H!╬r"},
+        {1.0011, red + "  1.001╬H!╬r"},
+        {1.0004, "  1.000 "},
+    };
+    for (const Case &c : cases) {
+        Set(0, 0.40, 0.40);
+        Set(1, c.u, c.u);
+        Set(2, 1.20, 1.20); // governs
+        const std::string t = Table();
+        EXPECT_TRUE(Contains(t, c.cell + "╬{C 768}\n")) << c.u << "\n" << t;
+        EXPECT_TRUE(Contains(t, red + "  1.200╬H*╬r")) << t;
+    }
+}

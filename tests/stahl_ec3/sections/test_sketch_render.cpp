@@ -149,9 +149,10 @@ protected:
 };
 
 // Where the graphics blocks stand in the screenshot: the text of the white
-// sheet begins 1.5 cm from its left edge and 1.8 cm below its top edge, and
-// each block has 0.1 cm above and 0.25 cm below its drawing. The sheet's
-// edges are found in the screenshot (the desk around it is grey).
+// sheet begins 1.5 cm from its left edge and 2.6 cm below its top edge (under
+// the page head), and each block has 0.1 cm above and 0.25 cm below its
+// drawing. The sheet's edges are found in the screenshot (the desk around it
+// is grey).
 struct Placement {
     Window w;
     double left_px, top_px;
@@ -175,7 +176,7 @@ std::vector<Placement> Place(const Screenshot &shot, const std::vector<Window> &
     while (sheet_left < shot.w && shot.At(sheet_left, shot.h / 2) != 0xFFFFFF) sheet_left++;
     while (sheet_top < shot.h && shot.At(sheet_left + 5, sheet_top) != 0xFFFFFF) sheet_top++;
     std::vector<Placement> out;
-    double top = sheet_top + (1.8 + 0.1) * PX_PER_CM;
+    double top = sheet_top + (2.6 + 0.1) * PX_PER_CM;
     double left = sheet_left + 1.5 * PX_PER_CM;
     for (const Window &w : windows) {
         out.push_back({w, left, top});

@@ -214,7 +214,7 @@ TEST_F(Record, ValuesOutsideTheirRangesAreInputErrors)
         // The default bar is 20 mm thick on a 30 mm base plate: a fillet of
         // a = t_min can still be made, one above it cannot.
         {"throat above the bar", AXIAL_TYPE_FILLET_TEE, [](Axial_Rec &r) { r.a_w = 20.5; },
-         "Nahtdicke a = 20.5 mm > t_min = 20.0 mm: Kehlnaht nicht ausführbar"},
+         "Nahtdicke a = 20.5 mm > t╬\\min╬r = 20.0 mm: Kehlnaht nicht ausführbar"},
         {"throat of the bar", AXIAL_TYPE_FILLET_TEE, [](Axial_Rec &r) { r.a_w = 20.0; }, nullptr},
         {"weld length", AXIAL_TYPE_FILLET_TEE, [](Axial_Rec &r) { r.weld_two_sided = 0, r.l_w = 1e12; },
          "Nahtlänge l╬\\w╬r = 1e+12 mm"},

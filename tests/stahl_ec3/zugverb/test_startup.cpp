@@ -134,6 +134,23 @@ struct Startup : ::testing::Test {
     std::string Key() const { return (work / "pos" / "AB12").string(); }
 };
 
+// The desktop of a refresh run as the main job sets it up: the shipped data
+// (annex files, product header) and a fresh user folder.
+std::vector<std::string> Desktop_Env(const fs::path &work)
+{
+    fs::create_directories(work / "dram");
+    return {"EXEC=" ZV_SOURCE_DIR "/data", "DATA=" ZV_SOURCE_DIR "/data", "DRAM=" + (work / "dram").string(),
+            "TEMP=" + work.string()};
+}
+
+// Writes a position's input file with the program's writer (file id 7).
+void Save_Position(const std::string &key, const Axial_Rec &rec)
+{
+    Util_Set_Base_Path(key.c_str());
+    Axial_Build_File_Names(key.c_str(), 7, 5);
+    ASSERT_EQ(Axial_Save_Input_File(&rec), 0);
+}
+
 } // namespace
 
 TEST_F(Startup, FewerThanFourArgumentsPrintUsageAndExitZero)
@@ -142,6 +159,12 @@ TEST_F(Startup, FewerThanFourArgumentsPrintUsageAndExitZero)
         Run_Result r = Run_Program(args, env, work);
         EXPECT_EQ(r.exit_code, 0);
         EXPECT_EQ(r.out, std::string("usage: ") + ZV_PROGRAM + " Bauteilkennung Icon-Id File-Id Pos-Id\n");
+        // A first run learns the rest on standard error, in UTF-8: the
+        // fifth argument and the folders of the environment.
+        for (const char *part :
+             {"-refresh als f\xC3\xBCnftes Argument", "Exit-Code 1, bei einem Fehler 2", "    EXEC  ",
+              "    DATA  ", "    DRAM  ", "    TEMP  ", "Ordner f\xC3\xBCr tempor\xC3\xA4re Dateien"})
+            EXPECT_NE(r.err.find(part), std::string::npos) << part << "\n" << r.err;
     }
 }
 
@@ -201,6 +224,10 @@ TEST(Startup_Names, PlotNamesHoldAKeyOfFullLength)
 
 TEST_F(Startup, RefreshWritesTheOutputDocumentWithThePositionAndExitsOne)
 {
+    Axial_Rec rec{};
+    Axial_Set_Defaults(&rec);
+    Save_Position(Key(), rec);
+    Axial_Free(&rec);
     std::ofstream(work / "pos" / "AB12_07.TXT") << "12:Stoss Zugstab\n";
     Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
     EXPECT_EQ(r.exit_code, 1) << r.err;
@@ -212,10 +239,65 @@ TEST_F(Startup, RefreshWritesTheOutputDocumentWithThePositionAndExitsOne)
 
 TEST_F(Startup, RefreshThatCannotWriteTheDocumentExitsTwoWithAReason)
 {
-    std::string key = (work / "missing-folder" / "AB12").string();
-    Run_Result r = Run_Program({key, "0", "7", "5", "-refresh"}, env, work);
+    // The position is there, but a folder stands where its document goes.
+    Axial_Rec rec{};
+    Axial_Set_Defaults(&rec);
+    Save_Position(Key(), rec);
+    Axial_Free(&rec);
+    fs::create_directories(work / "pos" / "AB12_07.OLI");
+    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find("Ausgabedokument"), std::string::npos) << r.err;
+}
+
+TEST_F(Startup, RefreshOfAPositionWithoutInputFileNamesTheFileAndExitsTwo)
+{
+    // Only the window makes a new position; a refresh of one would verify
+    // an empty connection.
+    std::ofstream(work / "pos" / "AB12_07.TXT") << "Projekt\n12\nStoss Zugstab\n";
+    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("zugverb: die Eingabedatei " + Key() + "_07.INP gibt es nicht"), std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
+    EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.INP")); // nothing is saved in its place
+}
+
+TEST_F(Startup, AMissingOrUnusableUserFolderIsSaidInWords)
+{
+    // The console line of the annex registry stays as it is; standard error
+    // says what it means. DRAM unset, then DRAM a file in which no folder
+    // can be made.
+    Axial_Rec rec{};
+    Axial_Set_Defaults(&rec);
+    Save_Position(Key(), rec);
+    Axial_Free(&rec);
+    std::ofstream(work / "dram-file") << "no folder\n";
+    struct Case {
+        const char *dram;
+        const char *console, *words;
+    } cases[] = {
+        {nullptr, "Safeguard_Proper_Version: ERROR 1\n",
+         "Safeguard_Proper_Version: ERROR 1: die Umgebungsvariable DRAM (der Ordner der Daten des Benutzers) "
+         "ist "
+         "nicht gesetzt; eigene Nationale Anh\xC3\xA4nge werden weder gelesen noch gespeichert"},
+        {"dram-file", "Safeguard_Proper_Version: ERROR 2\n",
+         "Safeguard_Proper_Version: ERROR 2: der Ordner "},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> e = Desktop_Env(work);
+        std::erase_if(e, [](const std::string &v) { return v.rfind("DRAM=", 0) == 0; });
+        if (c.dram) e.push_back("DRAM=" + (work / c.dram).string());
+        Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, e, work);
+        EXPECT_EQ(r.exit_code, 1) << r.err; // the run goes on with the shipped annexes
+        EXPECT_NE(r.out.find(c.console), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
+    }
+    // A user folder that can be made says nothing.
+    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_EQ(r.out.find("Safeguard_Proper_Version"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err.find("Safeguard_Proper_Version"), std::string::npos) << r.err;
 }
 
 TEST_F(Startup, RefreshThatCannotReadTheInputFileExitsTwoAndWritesNoDocument)
@@ -280,27 +362,6 @@ TEST_F(Startup, OnlyTheExactRefreshArgumentSelectsTheBatchRun)
         EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI")) << fifth;
     }
 }
-
-namespace {
-
-// The desktop of a refresh run as the main job sets it up: the shipped data
-// (annex files, product header) and a fresh user folder.
-std::vector<std::string> Desktop_Env(const fs::path &work)
-{
-    fs::create_directories(work / "dram");
-    return {"EXEC=" ZV_SOURCE_DIR "/data", "DATA=" ZV_SOURCE_DIR "/data", "DRAM=" + (work / "dram").string(),
-            "TEMP=" + work.string()};
-}
-
-// Writes a position's input file with the program's writer (file id 7).
-void Save_Position(const std::string &key, const Axial_Rec &rec)
-{
-    Util_Set_Base_Path(key.c_str());
-    Axial_Build_File_Names(key.c_str(), 7, 5);
-    ASSERT_EQ(Axial_Save_Input_File(&rec), 0);
-}
-
-} // namespace
 
 TEST_F(Startup, RefreshWritesTheReportOfThePosition)
 {
@@ -440,6 +501,21 @@ TEST_F(Startup, TheExampleProjectIsWhatTheWriterMakesAndRefreshes)
     const char *types[] = {
         "geschraubter Stoß (direkt, einseitig)", "geschraubter Stoß (indirekt, beidseitige Laschen)",
         "geschweißter Stoß (Stumpfnaht, durchgeschweißt)", "geschweißter T-Anschluss (Kehlnaht)"};
+    // Each example is a design that passes with room to spare: its governing
+    // utilisation, worked out by hand, lies between 0.5 and 0.95.
+    const char *governing[] = {// 2 x 2 M16 8.8 lapping two flat bars 20 x 160 S355, the eccentricity
+                               // e = 20 mm bending them: N_Rd = 355 / (1/3200 + 20/10666.7) = 162.29 kN;
+                               // Lk 2, 140 kN.
+                               "max U = 0.863  <  1",
+                               // Net section of the bar 140 x 20 S355 between cover plates:
+                               // 0.9 * (140 - 2 * 22) * 20 * 490 / 1.25 = 677.38 kN; Lk 6, 580 kN.
+                               "max U = 0.856  <  1",
+                               // Butt weld 20 x 140 S235: 520 kN / 2800 mm² = 18.57 kN/cm² against 23.50.
+                               "U╬\\max╬r╬H = 0.790  <  1",
+                               // Two plate-parallel fillet welds a = 6, l = 120, 390 kN: sigma_perp =
+                               // tau_perp = 390000 / (1440 * sqrt 2) = 191.51, 2 * 191.51 = 383.02
+                               // against 490 / (0.9 * 1.25) = 435.56 N/mm².
+                               "max U = 0.879  <  1"};
     for (int id = 1; id <= 4; id++) {
         for (const char *ext : {".INP", ".TXT"}) {
             std::string name = "ZV01_0" + std::to_string(id) + ext;
@@ -454,6 +530,9 @@ TEST_F(Startup, TheExampleProjectIsWhatTheWriterMakesAndRefreshes)
         std::string doc = Slurp(made / ("ZV01_0" + std::to_string(id) + ".OLI"));
         EXPECT_NE(doc.find(std::string(" ") + types[id - 1] + "  ╬S"), std::string::npos) << id;
         EXPECT_NE(doc.find("#CONTENTS\n POS. " + std::to_string(id) + ": "), std::string::npos) << id;
+        EXPECT_NE(doc.find(governing[id - 1]), std::string::npos) << id;
+        EXPECT_NE(doc.find("Nachweis erbracht"), std::string::npos) << id;
+        EXPECT_EQ(doc.find("nicht ok"), std::string::npos) << id;
     }
 }
 

@@ -132,9 +132,10 @@ TEST_F(Type3_Test, AThroatAboveTheBarThicknessIsRefused)
     const std::string doc = Document();
     EXPECT_EQ(1, rec.calc_error);
     EXPECT_NE(
-        doc.find("Fehler beim Datencheck (Nahtdicke a = 6.0 mm > t_min = 5.0 mm: Kehlnaht nicht ausführbar)"),
+        doc.find(
+            "Fehler beim Datencheck (Nahtdicke a = 6.0 mm > t╬\\min╬r = 5.0 mm: Kehlnaht nicht ausführbar)"),
         std::string::npos);
-    EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos) << doc;
 }
 
 TEST_F(Type3_Test, TheExchangeFileRoundTrips)

@@ -163,6 +163,20 @@ struct Window_Fixture : ::testing::Test {
         return Axial_Run_Window();
     }
 
+    // The example as it was at the start, for the next case of a table:
+    // the table and the areas of the last run gone, the input file copied anew.
+    void Start_Again()
+    {
+        Axial_Loads_From_Table(&axial_main_rec);
+        Form_Delete_All_Areas();
+        Quorwin_Script_Clear();
+        Quorwin_Clear_Message_Log();
+        fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_03.INP"), Input_File(),
+                      fs::copy_options::overwrite_existing);
+        axial_current_page = 1;
+        ASSERT_EQ(Axial_Read_Input_File(), 0);
+    }
+
     fs::path Input_File() const { return dir / "ZV01_03.INP"; }
     // The record as the input file holds it.
     bool Read_Saved(Axial_Rec *saved) const
@@ -232,10 +246,12 @@ TEST_F(Window_Fixture, LoadRowsEditedDeletedAndAddedOnPageFourReachTheRecord)
     auto row_top = [&](int n) { return row1 + (n - 1) * 22; };
     Tab(4);
     Type_Number(n1, "600");
-    Quorwin_Script_Click(left + 5, row_top(2) + 5);  // "Zeile löschen" of row 2
+    Quorwin_Script_Click(left + 5, row_top(2) + 5);  // "Zeile löschen" of row 2,
+    Quorwin_Push_Answer(1);                          // asked first and answered yes
     Quorwin_Script_Click(left + 10, row_top(2) + 5); // the append band, now below row 1
     Tab(1);
     EXPECT_EQ(Run(), 0);
+    EXPECT_NE(zvtest::Messages().find("Soll die Zeile 2 gelöscht werden?"), std::string::npos);
     ASSERT_EQ(axial_main_rec.load_count, 2);
     EXPECT_DOUBLE_EQ(axial_main_rec.loads[0].N_Ed, 600e3);
     EXPECT_STREQ(axial_main_rec.loads[0].name, "LK 1 ständig + Schnee");
@@ -246,18 +262,46 @@ TEST_F(Window_Fixture, LoadRowsEditedDeletedAndAddedOnPageFourReachTheRecord)
     EXPECT_NEAR(axial_main_rec.max_utilisation, 0.9119, 1e-4);
 }
 
-TEST_F(Window_Fixture, TabelleLoeschenClearsTheTableAtTheClickItself)
+TEST_F(Window_Fixture, TheTableIsClearedAndARowDeletedOnlyWhenTheQuestionIsAnsweredYes)
 {
     const Point clear = Button("Tabelle löschen");
+    const Point n1 = Field(4, nullptr, 0);
     ASSERT_GE(clear.x, 0);
-    Tab(4);
-    Quorwin_Script_Click(clear.x, clear.y);
-    Tab(1); // the next click goes to the tabs, not to page 4
-    EXPECT_EQ(Run(), 0);
-    // The cleared table gives one blank combination of 0 N.
-    ASSERT_EQ(axial_main_rec.load_count, 1);
-    EXPECT_DOUBLE_EQ(axial_main_rec.loads[0].N_Ed, 0.0);
-    EXPECT_EQ(std::string(axial_main_rec.loads[0].name).find_first_not_of(' '), std::string::npos);
+    ASSERT_GE(n1.x, 0);
+    // The red cross of row 1 at the table's left edge (47 left of the N_Ed
+    // cell), in the row's band.
+    const Point delete_row_1 = {n1.x - 5 - 47 + 5, n1.y + 4 - 10 + 5};
+    struct Case {
+        const char *what;
+        Point press;
+        const char *question;
+        int answer;
+        std::vector<double> loads; // N_Ed of the combinations after the loop
+    };
+    const Case cases[] = {
+        // The cleared table gives one blank combination of 0 N.
+        {"clear, yes", clear, "Sollen alle Lastkombinationen der Tabelle gelöscht werden?", 1, {0.0}},
+        {"clear, no",
+         clear,
+         "Sollen alle Lastkombinationen der Tabelle gelöscht werden?",
+         0,
+         {520e3, -180e3}},
+        {"delete, yes", delete_row_1, "Soll die Zeile 1 gelöscht werden?", 1, {-180e3}},
+        {"delete, no", delete_row_1, "Soll die Zeile 1 gelöscht werden?", 0, {520e3, -180e3}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Start_Again();
+        Tab(4);
+        Quorwin_Script_Click(c.press.x, c.press.y);
+        Quorwin_Push_Answer(c.answer);
+        Tab(1); // the next click goes to the tabs, not to page 4
+        EXPECT_EQ(Run(), 0);
+        EXPECT_NE(zvtest::Messages().find(c.question), std::string::npos) << zvtest::Messages();
+        std::vector<double> loads;
+        for (int i = 0; i < axial_main_rec.load_count; ++i) loads.push_back(axial_main_rec.loads[i].N_Ed);
+        EXPECT_EQ(loads, c.loads);
+    }
 }
 
 TEST_F(Window_Fixture, SavingAtTheEndWritesTheEditedInputFile)
@@ -274,6 +318,51 @@ TEST_F(Window_Fixture, SavingAtTheEndWritesTheEditedInputFile)
     EXPECT_DOUBLE_EQ(saved.loads[1].N_Ed, -180e3);
     Axial_Free(&saved);
     EXPECT_EQ(zvtest::Messages(), "");
+}
+
+TEST_F(Window_Fixture, EnterInTheExitDialogSavesWhateverKeysCameBeforeAndWhereverThePointerIs)
+{
+    const Point t1 = Field(1, &axial_main_rec.plate_1.t);
+    struct Case {
+        int page;       // where the keys are pressed, the pointer over the page
+        int escapes;    // Esc pressed there
+        bool to_centre; // the pointer moved onto the dialog before Enter
+    };
+    const Case cases[] = {{1, 0, false}, {1, 2, true}, {1, 3, false}, {4, 2, true}, {4, 5, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << ", " << c.escapes << " x Esc");
+        Start_Again();
+        Type_Number(t1, "10");
+        if (c.page == 4) Tab(4);
+        Quorwin_Script_Move(600, 600);
+        for (int i = 0; i < c.escapes; ++i) Quorwin_Script_Key(FORM_KEY_ESC);
+        Quorwin_Script_Text("x"); // a key no area takes
+        Icon(380);
+        if (c.to_centre) Quorwin_Script_Move(NPIXEL_X / 2, NPIXEL_Y / 2);
+        Quorwin_Script_Key(FORM_KEY_ENTER);
+        EXPECT_EQ(Run(), 1);
+        Axial_Rec saved{};
+        ASSERT_TRUE(Read_Saved(&saved));
+        EXPECT_DOUBLE_EQ(saved.plate_1.t, 10.0);
+        Axial_Free(&saved);
+    }
+}
+
+TEST_F(Window_Fixture, EscClosesEveryDialogWhereverThePointerIs)
+{
+    // The print options and the exit dialog, Esc pressed with the pointer
+    // still on the button that opened them. Then "Ende" and Enter saves:
+    // a dialog left open would take that Enter (the print options) or
+    // the script would end in it.
+    for (int offset : {155, 380}) {
+        SCOPED_TRACE(offset);
+        Start_Again();
+        Icon(offset);
+        Quorwin_Script_Key(FORM_KEY_ESC);
+        Quorwin_Script_Move(600, 600); // out of the bar, to enter it again
+        Save_And_End();
+        EXPECT_EQ(Run(), 1);
+    }
 }
 
 TEST_F(Window_Fixture, ARefusedSaveKeepsTheOldFileAndSaysSo)

@@ -20,6 +20,21 @@ struct Load {
     double N_Ed_kN;
 };
 
+// A bolt pattern of its own; a position without one keeps the program's
+// example connection (M20 10.9, shank in the shear plane, 3 x 2 bolts).
+struct Bolting {
+    int size_index;  // of the list M5..M36 (5: M16)
+    int class_index; // of the list 4.6..10.9 (5: 8.8)
+    int thread_in_shear_plane;
+    int along, across;
+    double e_x1, p_x, p_z;
+    double overlap; // type 0
+};
+
+// A tie of two flat bars 20 x 160 lapped once, with four M16 8.8 (d0 = 18)
+// at e1 = 40, p1 = 70, e2 = 40, p2 = 80: the overlap 40 + 70 + 40.
+const Bolting lap_bolting{5, 5, 1, 2, 2, 40.0, 70.0, 80.0, 150.0};
+
 struct Position {
     int id;
     const char *title;
@@ -30,22 +45,24 @@ struct Position {
     double a_w, l_w;
     const char *remarks;
     std::vector<Load> loads;
+    const Bolting *bolting = nullptr;
 };
 
 const Position positions[] = {
     {1,
      "Zugstab, geschraubter Stoß",
      0,
-     0,
+     2,
      20,
-     140,
+     160,
      475,
-     30,
+     20,
      160,
      6,
      140,
-     nullptr,
-     {{"LK 1 ständig", 250.0}, {"LK 2 ständig + Wind", 380.0}, {"LK 3 Wind Sog", -120.0}}},
+     "Einschnittiger Stoß, die Exzentrizität ist berücksichtigt.",
+     {{"LK 1 ständig", 90.0}, {"LK 2 ständig + Wind", 140.0}, {"LK 3 Wind Sog", -60.0}},
+     &lap_bolting},
     {2,
      "Zugband, Laschenstoß",
      1,
@@ -86,7 +103,7 @@ const Position positions[] = {
      0,
      25,
      200,
-     5,
+     6,
      120,
      nullptr,
      {{"LK 1 ständig", 180.0},
@@ -122,6 +139,17 @@ bool Write_Position(const std::string &folder, const Position &p)
     rec.plate_2.b = p.b2;
     rec.a_w = p.a_w;
     rec.l_w = p.l_w;
+    if (const Bolting *b = p.bolting) {
+        rec.bolt.size_index = b->size_index;
+        rec.bolt.class_index = b->class_index;
+        rec.thread_in_shear_plane = b->thread_in_shear_plane;
+        rec.bolts_along = b->along;
+        rec.bolts_across = b->across;
+        rec.e_x1 = b->e_x1;
+        rec.p_x = b->p_x;
+        rec.p_z = b->p_z;
+        rec.overlap = b->overlap;
+    }
     if (p.remarks) rec.output_options.remarks = Util_Strdup(__FILE__, __LINE__, "remarks", p.remarks);
     Axial_Alloc_Loads(&rec, static_cast<int>(p.loads.size()));
     for (size_t i = 0; i < p.loads.size(); i++) {

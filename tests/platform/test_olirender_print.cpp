@@ -1,0 +1,248 @@
+// The reviewed positions printed: every one is rendered to PDF and its pages
+// read back as text (pdftotext) and as the places the layout gives its blocks.
+#include "platform/cp850.h"
+#include "platform/olirender.h"
+#include "testutil.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using testutil::Read_File;
+
+const char *const pdftotext = "/usr/bin/pdftotext";
+
+std::vector<fs::path> Reviewed_Documents()
+{
+    std::vector<fs::path> v;
+    for (const auto &e : fs::directory_iterator(fs::path(ZV_SOURCE_DIR) / "tests" / "positions"))
+        if (e.path().extension() == ".OLI") v.push_back(e.path());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+Render_Doc_Rec Parse_File(const fs::path &path)
+{
+    Render_Doc_Rec doc;
+    FILE *f = std::fopen(path.c_str(), "rb");
+    EXPECT_NE(f, nullptr) << path;
+    if (!f) return doc;
+    EXPECT_EQ(Render_Parse_Document(f, &doc), 0);
+    Render_Document_Context(f, &doc);
+    std::fclose(f);
+    return doc;
+}
+
+// The pages of a PDF as pdftotext lays them out, or nothing when it fails.
+std::vector<std::string> Pdf_Pages(const fs::path &pdf, const fs::path &txt)
+{
+    const char *argv[] = {pdftotext, "-layout", "-enc", "UTF-8", pdf.c_str(), txt.c_str(), nullptr};
+    pid_t pid;
+    if (posix_spawn(&pid, pdftotext, nullptr, nullptr, const_cast<char *const *>(argv), environ) != 0)
+        return {};
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    std::string text = Read_File(txt);
+    std::vector<std::string> pages;
+    size_t start = 0;
+    for (size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1)
+        pages.push_back(text.substr(start, ff - start));
+    return pages;
+}
+
+// Per block: 1 when it lies in an overlay (beside the flow, not in it).
+std::vector<int> Overlay_Depths(const Render_Doc_Rec &doc)
+{
+    std::vector<int> depth(doc.blocks.size(), 0);
+    int d = 0;
+    for (size_t i = 0; i < doc.blocks.size(); i++) {
+        int kind = doc.blocks[i].kind;
+        if (kind == RENDER_BLOCK_OVERLAY_END && d > 0) d--;
+        depth[i] = d;
+        if (kind == RENDER_BLOCK_OVERLAY_BEGIN) d++;
+        if (kind == RENDER_BLOCK_PAGE) d = 0;
+    }
+    return depth;
+}
+
+bool Visible(const Render_Block_Rec &b)
+{
+    return b.kind == RENDER_BLOCK_PARA || b.kind == RENDER_BLOCK_TABLE || b.kind == RENDER_BLOCK_GRAPHIC;
+}
+
+std::string Text(const std::vector<Render_Glyph_Rec> &glyphs)
+{
+    std::string s;
+    for (const Render_Glyph_Rec &g : glyphs) Utf8_Append(s, g.code);
+    return s;
+}
+
+// A text without its blanks, to compare a line of the document with one read
+// back from the PDF.
+std::string Squeezed(const std::string &text)
+{
+    std::string s;
+    for (char c : text)
+        if (c != ' ' && c != '\t') s.push_back(c);
+    return s;
+}
+
+} // namespace
+
+TEST(Printed_Positions, EveryPageCarriesItsHeadAndFoot)
+{
+    if (!fs::exists(pdftotext)) GTEST_SKIP() << "no pdftotext (poppler-utils, installed by tools/setup.sh)";
+    const fs::path dir = testutil::Make_Temp_Dir("zv_print_");
+    const std::regex date(R"(\b\d\d\.\d\d\.\d{4}\b)");
+    // A line wrapped inside a formula ends in a sign; the printed lines do not.
+    const std::regex sign_at_end(R"((^|\s)(=|\+|<|>|\xE2\x87\x92|\xE2\x89\xA4|\xE2\x89\xA5)\s*$)");
+    for (const fs::path &path : Reviewed_Documents()) {
+        SCOPED_TRACE(path.filename().string());
+        Render_Doc_Rec doc = Parse_File(path);
+        ASSERT_FALSE(doc.title.empty());
+        EXPECT_EQ(doc.report.rfind("Normalkraftverbindung \xE2\x80\x93 ", 0), 0u) << doc.report;
+        EXPECT_EQ(doc.product.rfind("Orvo-Fenla ", 0), 0u) << doc.product;
+        fs::path txt_file = path;
+        txt_file.replace_extension(".TXT");
+        if (fs::exists(txt_file)) {
+            EXPECT_EQ(doc.project, Render_Position_File_Project(Read_File(txt_file)));
+            EXPECT_FALSE(doc.project.empty());
+        }
+        // The texts that head what follows them: heading lines and table captions.
+        std::set<std::string> heads;
+        for (const Render_Block_Rec &b : doc.blocks) {
+            if (b.kind == RENDER_BLOCK_PARA)
+                for (const Render_Line_Rec &l : b.para.lines)
+                    if (Render_Heading_Line(&l, b.para.format)) heads.insert(Squeezed(Text(l.glyphs)));
+            if (b.kind == RENDER_BLOCK_TABLE && b.table.head_rows > 0)
+                for (const Render_Line_Rec &l : b.table.captions) heads.insert(Squeezed(Text(l.glyphs)));
+        }
+        heads.erase("");
+        const fs::path pdf = dir / (path.stem().string() + ".pdf");
+        FILE *in = std::fopen(path.c_str(), "rb");
+        FILE *out = std::fopen(pdf.c_str(), "wb");
+        ASSERT_TRUE(in && out);
+        EXPECT_EQ(Oli_Render_Pdf(in, out), 0);
+        std::fclose(in);
+        std::fclose(out);
+        std::vector<std::string> pages = Pdf_Pages(pdf, dir / (path.stem().string() + ".txt"));
+        ASSERT_FALSE(pages.empty());
+        const std::string of = " von " + std::to_string(pages.size());
+        for (size_t n = 0; n < pages.size(); n++) {
+            SCOPED_TRACE("Seite " + std::to_string(n + 1));
+            const std::string &page = pages[n];
+            std::vector<std::string> lines;
+            for (const std::string &l : testutil::Lines(page))
+                if (l.find_first_not_of(" ") != std::string::npos) lines.push_back(l);
+            ASSERT_GE(lines.size(), 5u) << page;
+            // The head: project and product, position and date, the report's title.
+            if (!doc.project.empty()) {
+                EXPECT_NE(lines[0].find(doc.project), std::string::npos) << lines[0];
+            }
+            EXPECT_NE(lines[0].find(doc.product), std::string::npos) << lines[0];
+            EXPECT_NE(lines[1].find(doc.title), std::string::npos) << lines[1];
+            EXPECT_TRUE(std::regex_search(lines[1], date)) << lines[1];
+            EXPECT_NE(lines[2].find("Normalkraftverbindung"), std::string::npos) << lines[2];
+            // The foot: the page of all pages.
+            EXPECT_NE(lines.back().find("Seite " + std::to_string(n + 1) + of), std::string::npos)
+                << lines.back();
+            for (size_t k = 3; k + 1 < lines.size(); k++)
+                EXPECT_FALSE(std::regex_search(lines[k], sign_at_end)) << lines[k];
+            // No heading and no table caption as the last line above the foot.
+            if (n + 1 < pages.size() && lines.size() >= 5) {
+                EXPECT_EQ(heads.count(Squeezed(lines[lines.size() - 2])), 0u)
+                    << "heading alone at the foot: " << lines[lines.size() - 2];
+            }
+        }
+    }
+    fs::remove_all(dir);
+}
+
+TEST(Printed_Positions, HeadingsStayWithWhatFollowsThem)
+{
+    // A heading paragraph and the block after it in the flow begin on one page.
+    int headings = 0;
+    for (const fs::path &path : Reviewed_Documents()) {
+        SCOPED_TRACE(path.filename().string());
+        Render_Doc_Rec doc = Parse_File(path);
+        std::vector<Render_Place_Rec> places;
+        ASSERT_EQ(Render_Place_Pdf(&doc, &places), 0);
+        ASSERT_EQ(places.size(), doc.blocks.size());
+        std::vector<int> depth = Overlay_Depths(doc);
+        for (size_t i = 0; i < doc.blocks.size(); i++) {
+            const Render_Block_Rec &b = doc.blocks[i];
+            if (depth[i] != 0 || !Visible(b)) continue;
+            if (!Render_Heading_Para(&b)) continue;
+            size_t next = i + 1;
+            while (next < doc.blocks.size() && doc.blocks[next].kind != RENDER_BLOCK_PAGE &&
+                   (depth[next] != 0 || !Visible(doc.blocks[next])))
+                next++;
+            if (next >= doc.blocks.size() || doc.blocks[next].kind == RENDER_BLOCK_PAGE) continue;
+            headings++;
+            EXPECT_EQ(places[next].first_page, places[i].page)
+                << "heading " << Text(b.para.lines[0].glyphs) << " alone at the foot of page "
+                << places[i].page + 1;
+        }
+    }
+    EXPECT_GT(headings, 100);
+}
+
+TEST(Printed_Positions, TableTitlesStandOverTheirColumns)
+{
+    // Every ruled table: each head row covers all columns, and every column
+    // that holds numbers has its title.
+    int checked = 0;
+    for (const fs::path &path : Reviewed_Documents()) {
+        SCOPED_TRACE(path.filename().string());
+        Render_Doc_Rec doc = Parse_File(path);
+        for (const Render_Block_Rec &b : doc.blocks) {
+            if (b.kind != RENDER_BLOCK_TABLE) continue;
+            Render_Table_Layout_Rec lay;
+            ASSERT_EQ(Render_Layout_Table(&b.table, &lay), 0);
+            if (!lay.ruled || lay.head_rows < 1) continue;
+            checked++;
+            const size_t columns = lay.widths.size();
+            // The titles are those of the head row with the most of them
+            // (the other head rows carry a spanning title or the units).
+            size_t title_row = 0, most = 0;
+            for (size_t r = 0; r < static_cast<size_t>(lay.head_rows); r++) {
+                size_t n = 0;
+                for (const Render_Cell_Rec &cell : lay.rows[r]) n += !cell.glyphs.empty();
+                if (n > most) {
+                    most = n;
+                    title_row = r;
+                }
+            }
+            std::vector<int> titled(columns, 0), numbers(columns, 0);
+            for (size_t r = 0; r < lay.rows.size(); r++) {
+                bool head = static_cast<int>(r) < lay.head_rows;
+                size_t column = 0;
+                for (const Render_Cell_Rec &cell : lay.rows[r]) {
+                    if (r == title_row && !cell.glyphs.empty()) titled[column] = 1;
+                    if (!head && cell.align == 2 && !cell.glyphs.empty()) numbers[column] = 1;
+                    column += static_cast<size_t>(cell.span);
+                }
+                if (head) {
+                    EXPECT_EQ(column, columns) << "head row " << r;
+                }
+            }
+            for (size_t c = 0; c < columns; c++)
+                EXPECT_TRUE(!numbers[c] || titled[c])
+                    << "column " << c + 1 << " of " << columns << " holds numbers without a title";
+        }
+    }
+    EXPECT_GT(checked, 10);
+}

@@ -266,6 +266,8 @@ TEST_F(Options_Fixture, RemarksAreEditedInTheCommentDialog)
 
 TEST_F(Options_Fixture, PrintSettingsCommandOfTheToolbarOpensTheDialogOnTheRecord)
 {
+    // The defaults take the annex's factors, in the desktop the program has.
+    zvtest::Set_Desktop(zvtest::Test_Dir("ausdruck"));
     Axial_Set_Defaults(&axial_main_rec);
     ASSERT_EQ(axial_main_rec.output_options.graphics, 1);
     Click_Box(40, Y_GRAPHICS);

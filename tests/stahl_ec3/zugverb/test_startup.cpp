@@ -7,6 +7,7 @@
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 
+#include <elf.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -39,6 +40,37 @@ std::string Slurp(const fs::path &p)
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+// What the program headers of an ELF file say about its linking: whether it
+// names a loader (PT_INTERP, a dynamically linked program) and whether it
+// has a dynamic section (PT_DYNAMIC).
+struct Elf_Links {
+    bool read = false;
+    bool loader = false;
+    bool dynamic = false;
+};
+
+Elf_Links Read_Elf_Links(const char *path)
+{
+    Elf_Links links;
+    const std::string file = Slurp(path);
+    Elf64_Ehdr eh;
+    if (file.size() < sizeof eh) return links;
+    std::memcpy(&eh, file.data(), sizeof eh);
+    if (std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0 || eh.e_ident[EI_CLASS] != ELFCLASS64 ||
+        eh.e_phentsize != sizeof(Elf64_Phdr))
+        return links;
+    for (unsigned i = 0; i < eh.e_phnum; i++) {
+        Elf64_Phdr ph;
+        const std::size_t at = eh.e_phoff + std::size_t{i} * sizeof ph;
+        if (at + sizeof ph > file.size()) return links;
+        std::memcpy(&ph, file.data() + at, sizeof ph);
+        if (ph.p_type == PT_INTERP) links.loader = true;
+        if (ph.p_type == PT_DYNAMIC) links.dynamic = true;
+    }
+    links.read = true;
+    return links;
 }
 
 // Runs a program with an argument vector and a clean environment of its own.
@@ -89,6 +121,15 @@ struct Startup : ::testing::Test {
         fs::create_directories(work / "exec" / "Orvo-Marto");
         fs::create_directories(work / "pos");
         env = {"EXEC=" + (work / "exec").string(), "TEMP=" + work.string()};
+        // The positions the tests write here take their defaults from the
+        // annex as the program's own process does, in the desktop a refresh
+        // gets (without a user folder the annex scan says
+        // "Safeguard_Proper_Version: ERROR 1").
+        fs::create_directories(work / "dram");
+        setenv("DATA", ZV_SOURCE_DIR "/data", 1);
+        setenv("EXEC", ZV_SOURCE_DIR "/data", 1);
+        setenv("DRAM", (work / "dram").c_str(), 1);
+        setenv("TEMP", work.c_str(), 1);
     }
     std::string Key() const { return (work / "pos" / "AB12").string(); }
 };
@@ -495,25 +536,78 @@ TEST_F(Startup, TheExampleProjectIsWhatTheWriterMakesAndRefreshes)
     }
 }
 
-TEST_F(Startup, RefreshLoadsNoGraphicsLibrary)
+namespace {
+
+// A refresh of a type-2 position with two combinations, in the program given,
+// with the dynamic loader's trace of the files it loads on standard error.
+Run_Result Refresh_With_Loader_Trace(const char *program, const fs::path &work, const std::string &key)
 {
-    // What draws is loaded only where a screen or a picture is made; a
-    // refresh measures its texts from the shipped font metrics.
     Axial_Rec rec{};
     Axial_Set_Defaults(&rec);
     rec.type = 2;
     Axial_Alloc_Loads(&rec, 2);
     rec.loads[0].N_Ed = 250000.0;
     rec.loads[1].N_Ed = -90000.0;
-    Save_Position(Key(), rec);
+    Save_Position(key, rec);
     Axial_Free(&rec);
     std::vector<std::string> e = Desktop_Env(work);
     e.push_back("LD_DEBUG=files");
-    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, e, work);
+    return Run_Tool(program, {key, "0", "7", "5", "-refresh"}, e, work);
+}
+
+void Expect_No_Graphics_Library(const Run_Result &r)
+{
     EXPECT_EQ(r.exit_code, 1) << r.err;
     EXPECT_NE(r.err.find("libc.so"), std::string::npos) << "the loader's trace is missing";
     for (const char *library : {"libcairo", "libSDL", "libfontconfig", "libfreetype", "zugverb_screen"})
         EXPECT_EQ(r.err.find(library), std::string::npos) << library;
+}
+
+} // namespace
+
+TEST_F(Startup, RefreshLoadsNoGraphicsLibrary)
+{
+    // What draws is loaded only where a screen or a picture is made; a
+    // refresh measures its texts from the shipped font metrics.
+    const Elf_Links links = Read_Elf_Links(ZV_PROGRAM);
+    ASSERT_TRUE(links.read) << ZV_PROGRAM;
+    if (!links.loader)
+        GTEST_SKIP() << "the program is linked statically: no loader runs, so it writes no trace "
+                        "(TheStaticProgramCanLoadNoLibrary and TheTwinsRefreshLoadsNoGraphicsLibrary "
+                        "check this build)";
+    Expect_No_Graphics_Library(Refresh_With_Loader_Trace(ZV_PROGRAM, work, Key()));
+}
+
+TEST_F(Startup, TheStaticProgramCanLoadNoLibrary)
+{
+    // The statically linked program binds nothing at its start and does not
+    // name the drawing back end or a graphics library, so it cannot load
+    // them: its screen is none, the window runs in the twin.
+    const Elf_Links links = Read_Elf_Links(ZV_PROGRAM);
+    ASSERT_TRUE(links.read) << ZV_PROGRAM;
+    if (links.loader)
+        GTEST_SKIP() << "the program is linked dynamically (the sanitizer build): "
+                        "RefreshLoadsNoGraphicsLibrary reads its loader's trace";
+    EXPECT_FALSE(links.dynamic) << "a static program with a dynamic section";
+    const std::string binary = Slurp(ZV_PROGRAM);
+    for (const char *name : {"zugverb_screen.so", "libcairo", "libSDL", "libfontconfig", "libfreetype"})
+        EXPECT_EQ(binary.find(name), std::string::npos) << name;
+}
+
+TEST_F(Startup, TheTwinsRefreshLoadsNoGraphicsLibrary)
+{
+#ifdef ZV_WINDOW_TWIN
+    // The window program is the same code linked with the shared C library:
+    // its loader's trace shows that the refresh's code loads nothing that
+    // draws, as the sanitizer build's one program shows it there.
+    const Elf_Links links = Read_Elf_Links(ZV_WINDOW_TWIN);
+    ASSERT_TRUE(links.read) << ZV_WINDOW_TWIN;
+    ASSERT_TRUE(links.loader) << "the window program must load the graphics libraries";
+    Expect_No_Graphics_Library(Refresh_With_Loader_Trace(ZV_WINDOW_TWIN, work, Key()));
+#else
+    GTEST_SKIP() << "this build has one program for the refresh and the window: "
+                    "RefreshLoadsNoGraphicsLibrary checks it";
+#endif
 }
 
 TEST(Startup_Window, OnlyTheFourIdsWithoutRefreshAskForTheWindow)

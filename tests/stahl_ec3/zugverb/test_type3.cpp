@@ -120,8 +120,9 @@ TEST_F(Type3_Test, TheFlatBarIsCheckedAtItsWeld)
     EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos);
 }
 
-// A throat of 6 mm on the 5 mm bar cannot be made: the weld check refuses it
-// with its reason, and the position is not verified however small the load.
+// A throat of 6 mm on the 5 mm bar cannot be made: the position's input
+// check refuses it with its reason before any combination is computed, and
+// the position is not verified however small the load.
 TEST_F(Type3_Test, AThroatAboveTheBarThicknessIsRefused)
 {
     rec.plate_1.t = 5.0;
@@ -130,8 +131,10 @@ TEST_F(Type3_Test, AThroatAboveTheBarThicknessIsRefused)
     Set_Loads({10000.0});
     const std::string doc = Document();
     EXPECT_EQ(1, rec.calc_error);
-    EXPECT_NE(doc.find("Nahtdicke a = 6.0 mm > t╬\\min╬r = 5.0 mm: Kehlnaht nicht ausführbar"),
-              std::string::npos);
+    EXPECT_NE(
+        doc.find(
+            "Fehler beim Datencheck (Nahtdicke a = 6.0 mm > t╬\\min╬r = 5.0 mm: Kehlnaht nicht ausführbar)"),
+        std::string::npos);
     EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos) << doc;
 }
 

@@ -223,6 +223,14 @@ int shear_bolts(Comp15_Rec *rec, int n_d, bool compressed, FILE *doc, int detail
     return failed ? -1 : 0;
 }
 
+// The short check line of the pad: "Auslastung der Trennschicht <U>  <sign>  1  <verdict>".
+void print_pad_u(FILE *doc, double U)
+{
+    Doc_Printf(doc, "%sAuslastung der Trennschicht ", doc_message_prefix);
+    Nachweis_Print_U(doc, U);
+    Doc_Printf(doc, "\n");
+}
+
 } // namespace
 
 double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
@@ -360,19 +368,18 @@ double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
                            P, uncapped, Doc_Get_Relation_Symbol_Le(uncapped, 30.0));
                 if (uncapped > 30.0) Doc_Printf(doc, "  ê  ╠╬\\m,zul╬r = %.2lf N/mm²", rec->sigma_m_zul);
                 Doc_Printf(doc, "\n");
-                Doc_Printf(doc, "%sAuslastung der Trennschicht ╠╬\\m╬r/╠╬\\m,zul╬r = %.3lf  %s  1  %s\n", P,
-                           U, Doc_Get_Relation_Symbol_Le(U, 1.0), Nachweis_Verdict(doc, ok));
+                Doc_Printf(doc, "%sAuslastung der Trennschicht ╠╬\\m╬r/╠╬\\m,zul╬r = ", P);
+                Nachweis_Print_U(doc, U);
+                Doc_Printf(doc, "\n");
             } else {
                 Doc_Printf(doc, "%sFormfaktor S = %.3lf für %d Schrauben im Druckbereich\n", P, S, n_d);
                 Doc_Printf(doc, "%szulässige mittlere Druckspannung ╠╬\\m,zul╬r = %.2lf N/mm²\n", P,
                            rec->sigma_m_zul);
-                Doc_Printf(doc, "%sAuslastung der Trennschicht %.3lf  %s  1  %s\n", P, U,
-                           Doc_Get_Relation_Symbol_Le(U, 1.0), Nachweis_Verdict(doc, ok));
+                print_pad_u(doc, U);
             }
             Comp_Indent(-0.3);
         } else if (doc && !ok) {
-            Doc_Printf(doc, "%sAuslastung der Trennschicht %.3lf  %s  1  %s\n", P, U,
-                       Doc_Get_Relation_Symbol_Le(U, 1.0), Nachweis_Verdict(doc, false));
+            print_pad_u(doc, U);
         }
         if (!ok) return finish(-1.0);
     }

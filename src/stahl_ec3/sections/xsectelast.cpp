@@ -14,11 +14,6 @@
 
 int xsect_text_suffix_number = 0;
 
-const char *Xsect_Verdict(double U)
-{
-    return Nachweis_U_Ok(U) ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok();
-}
-
 namespace {
 
 constexpr double TOL = 0.001;
@@ -104,10 +99,10 @@ void print_closed_form(FILE *doc, int detail, int verify, const Closed_Form_Rec 
         Doc_Printf(doc, "%szul. Vergleichsspannung: ╠╬\\v,Rd╬r = %.1lf N/mm²\n", prefix, f_yd);
     Doc_Printf(doc, "%s", prefix);
     if (detail >= 1) Doc_Printf(doc, "Nachweis: ╬t");
-    Doc_Printf(doc, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n",
-               c.sigma_v, Doc_Get_Relation_Symbol_Le((float)c.sigma_v, (float)f_yd), f_yd,
-               detail >= 2 ? "╬\\╠v╬r" : "", U_sigma, Doc_Get_Relation_Symbol_Le((float)U_sigma, 1.0f),
-               Xsect_Verdict(U_sigma));
+    Doc_Printf(doc, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = ", c.sigma_v,
+               Doc_Get_Relation_Symbol_Le((float)c.sigma_v, (float)f_yd), f_yd, detail >= 2 ? "╬\\╠v╬r" : "");
+    Nachweis_Print_U(doc, U_sigma);
+    Doc_Printf(doc, "\n");
     if (U_sigma > TOL && U_ct > TOL) {
         Doc_Printf(doc, "%s", prefix);
         if (detail >= 1) Doc_Printf(doc, "Ausnutzungen: Tragfähigkeit ");

@@ -27,9 +27,6 @@ unsigned Xsect_Check_Elastic(const Xsect_Rec *xsect, double gamma_M0, int no_rai
                              double *U_ct_out, double *sigma_max_out, double *sigma_min_out, double *tau_out,
                              double *sigma_v_out, double *M_pl_out, FILE *doc, int detail);
 
-// The verdict of a check line: "ok", or "nicht ok !" when U fails (NaN included).
-const char *Xsect_Verdict(double U);
-
 extern int xsect_text_suffix_number;
 int Xsect_Set_Text_Suffix_Number(int n);
 // "_<n>" in a static buffer.

@@ -15,12 +15,6 @@
 
 namespace {
 
-// "  <sign>  1  <verdict>" of a utilisation.
-void print_relation(FILE *doc, double U)
-{
-    Doc_Printf(doc, "  %s  1  %s", Doc_Get_Relation_Symbol_Le((float)U, 1.0f), Xsect_Verdict(U));
-}
-
 // A method word of the check work record: the value for both standards'
 // halves, stored as a single-precision value.
 double Method_Word(int k) { return (float)((k + 65536.0 * k) + 0.1); }
@@ -96,28 +90,27 @@ void print_elastic(FILE *doc, int detail, int shape, const Sclass_Check_Result_R
     Doc_Printf(doc, "%sNachweis: ", doc_message_prefix);
     if (detail != 1 && sx) {
         const double s = r.points[2].sigma;
-        Doc_Printf(doc, "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf",
-                   std::fabs(s), Doc_Get_Relation_Symbol_Le((float)std::fabs(s), (float)(10 * r.f_yd)),
-                   10 * r.f_yd, u.U_sx);
-        print_relation(doc, u.U_sx);
+        Doc_Printf(
+            doc, "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = ", std::fabs(s),
+            Doc_Get_Relation_Symbol_Le((float)std::fabs(s), (float)(10 * r.f_yd)), 10 * r.f_yd);
+        Nachweis_Print_U(doc, u.U_sx);
         Doc_Printf(doc, "\n");
     }
     if (detail != 1 && t) {
         const double s = r.points[5].tau;
-        Doc_Printf(doc, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf", std::fabs(s),
-                   Doc_Get_Relation_Symbol_Le((float)std::fabs(s), (float)(10 * r.tau_Rd)), 10 * r.tau_Rd,
-                   u.U_t);
-        print_relation(doc, u.U_t);
+        Doc_Printf(doc, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = ", std::fabs(s),
+                   Doc_Get_Relation_Symbol_Le((float)std::fabs(s), (float)(10 * r.tau_Rd)), 10 * r.tau_Rd);
+        Nachweis_Print_U(doc, u.U_t);
         Doc_Printf(doc, "\n");
     }
-    Doc_Printf(doc, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf",
-               v_max.sigma_v, Doc_Get_Relation_Symbol_Le((float)v_max.sigma_v, (float)(10 * r.sigma_v_Rd)),
-               10 * r.sigma_v_Rd, detail != 1 && (sx || t) ? "v" : "", u.U_sv);
-    print_relation(doc, u.U_sv);
+    Doc_Printf(doc, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = ", v_max.sigma_v,
+               Doc_Get_Relation_Symbol_Le((float)v_max.sigma_v, (float)(10 * r.sigma_v_Rd)),
+               10 * r.sigma_v_Rd, detail != 1 && (sx || t) ? "v" : "");
+    Nachweis_Print_U(doc, u.U_sv);
     Doc_Printf(doc, "\n");
     if (detail != 1 && (sx || t)) {
-        Doc_Printf(doc, "╬tGesamt: U╬\\╠╬r = %.3lf", u.U_el);
-        print_relation(doc, u.U_el);
+        Doc_Printf(doc, "╬tGesamt: U╬\\╠╬r = ");
+        Nachweis_Print_U(doc, u.U_el);
         Doc_Printf(doc, "\n");
     }
     Doc_Clear_Tabs();
@@ -219,8 +212,8 @@ void print_tsv(FILE *doc, const TSV_Result_Rec &t)
         }
         Doc_Printf(doc, "\n");
     }
-    Doc_Printf(doc, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf", doc_message_prefix, t.U);
-    print_relation(doc, t.U);
+    Doc_Printf(doc, "%sGesamt (ggf. aus Laststeigerung): max U = ", doc_message_prefix);
+    Nachweis_Print_U(doc, t.U);
     Doc_Printf(doc, "\n");
     Doc_Clear_Tabs();
 }
@@ -240,8 +233,8 @@ void print_ct(FILE *doc, int detail, int is_tube, int class_index, const Values 
             Doc_Printf(doc, "%sc/t-Verhältnis bzgl. Q-Klasse %d:\n", doc_message_prefix, class_index + 1);
     }
     auto line = [&](const char *support, double U) {
-        Doc_Printf(doc, "╬t%sAusnutzung U╬\\c/t╬r = %.3lf", is_tube ? "" : support, U);
-        print_relation(doc, U);
+        Doc_Printf(doc, "╬t%sAusnutzung U╬\\c/t╬r = ", is_tube ? "" : support);
+        Nachweis_Print_U(doc, U);
         Doc_Printf(doc, "╬r\n");
     };
     if (u.ct_out > 0.01) line("einseitig gestützt: ", u.ct_out);
@@ -389,14 +382,14 @@ unsigned Xsect_Check_Section_Stresses(const Qsect_Rec *model, const int options[
     if (detail == 0 && (u.U_stress > 0.001 || u.ct > 0.001)) {
         Doc_Printf(doc, "%s", doc_message_prefix);
         if (u.U_stress > 0.001) {
-            Doc_Printf(doc, "U╬\\╠╬r = %.3lf", u.U_stress);
-            print_relation(doc, u.U_stress);
+            Doc_Printf(doc, "U╬\\╠╬r = ");
+            Nachweis_Print_U(doc, u.U_stress);
             Doc_Printf(doc, "╬r");
         }
         if (u.U_stress > 0.001 && u.ct > 0.001) Doc_Printf(doc, ",  ");
         if (u.ct > 0.001) {
-            Doc_Printf(doc, "U╬\\c/t╬r = %.3lf", u.ct);
-            print_relation(doc, u.ct);
+            Doc_Printf(doc, "U╬\\c/t╬r = ");
+            Nachweis_Print_U(doc, u.ct);
             Doc_Printf(doc, "╬r");
         }
         Doc_Printf(doc, "\n");

@@ -1274,9 +1274,8 @@ void check_welds(Check &c, Governing &gov)
                 if (U < -0.5)
                     Doc_Printf(doc, "╬t%snicht ok !!%s", Doc_Get_Color_Red(), Doc_Get_Color_Reset());
                 else if (U > TOL) {
-                    Doc_Printf(doc, "╬tê  U╬\\w╬r = %.3lf  %s  1", U,
-                               Doc_Get_Relation_Symbol_Le((float)U, 1.0f));
-                    Doc_Printf(doc, "  %s", Nachweis_Verdict(doc, Nachweis_U_Ok(U)));
+                    Doc_Printf(doc, "╬tê  U╬\\w╬r = ");
+                    Nachweis_Print_U(doc, U);
                 }
                 Doc_Printf(doc, "\n");
             }
@@ -1334,8 +1333,9 @@ void report_result(Check &c, const Governing &gov)
         printed = true;
     }
     if (printed) Doc_Printf(doc, "  ê  ");
-    Doc_Printf(doc, "U╬\\w╬r = %.3lf  %s  1", r.U_w, Doc_Get_Relation_Symbol_Le((float)r.U_w, 1.0f));
-    Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, Nachweis_U_Ok(r.U_w)));
+    Doc_Printf(doc, "U╬\\w╬r = ");
+    Nachweis_Print_U(doc, r.U_w);
+    Doc_Printf(doc, "\n");
     if (c.detail >= 2) indent(doc, -0.3);
 }
 

@@ -298,3 +298,35 @@ TEST_F(Comp15_Test, VerificationAgainstTheLayer)
 }
 
 } // namespace
+
+// The check line of the layer at every detail: the long form from detail 2,
+// the short one at detail 1, at detail 0 only when it fails.
+TEST_F(Comp15_Test, LayerCheckLineAtEveryDetail)
+{
+    const std::string ok = Doc_Get_Verdict_Ok(), not_ok = Doc_Get_Verdict_Not_Ok();
+    struct Case {
+        double N;
+        int detail;
+        std::string line; // empty: no check line of the layer
+    };
+    const Case cases[] = {
+        {1e5, 2, "Auslastung der Trennschicht ╠╬\\m╬r/╠╬\\m,zul╬r = 0.105  <  1  " + ok + "\n"},
+        {1e5, 1, "Auslastung der Trennschicht 0.105  <  1  " + ok + "\n"},
+        {1e5, 0, ""},
+        {1e6, 2, "Auslastung der Trennschicht ╠╬\\m╬r/╠╬\\m,zul╬r = 1.051  >  1  " + not_ok + "\n"},
+        {1e6, 1, "Auslastung der Trennschicht 1.051  >  1  " + not_ok + "\n"},
+        {1e6, 0, "Auslastung der Trennschicht 1.051  >  1  " + not_ok + "\n"},
+    };
+    for (const Case &k : cases) {
+        SetUp();
+        c.N = k.N;
+        c.V_Ed = 50000.0;
+        testutil::Doc_Capture doc;
+        calc(doc.stream(), k.detail);
+        const std::string t = doc.text();
+        if (k.line.empty())
+            EXPECT_FALSE(Contains(t, "Auslastung der Trennschicht")) << t;
+        else
+            EXPECT_TRUE(Contains(t, k.line)) << k.detail << "\n" << t;
+    }
+}

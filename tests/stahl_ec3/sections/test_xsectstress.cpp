@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "output/nachweis.h"
+#include "output/olimark.h"
 #include "quorextr/qsmodel.h"
 #include "quorextr/stguete.h"
 #include "stahl_ec3/sections/xsectcomp.h"
@@ -423,4 +426,77 @@ TEST(XsectStress, ZeroPartialFactorFails)
         EXPECT_FALSE(Nachweis_U_Ok(U_sigma)) << s->type;
         EXPECT_FALSE(Nachweis_U_Ok(U_max)) << s->type;
     }
+}
+
+// Every check line of the stress checks ends in "<U>  <sign>  1  <verdict>";
+// a failing one raises the failed-check flag.
+TEST(XsectStress, CheckLinesEndWithUtilisationAndVerdict)
+{
+    Xsect_Rec ipe = library("IPE300");
+    Xsect_Rec bar = xsect_test::Param(XSECT_FLAT, 100, 10);
+    ASSERT_EQ(0, Xsect_Complete(&bar, nullptr, 0, ""));
+    const std::string ok = Doc_Get_Verdict_Ok(), not_ok = Doc_Get_Verdict_Not_Ok();
+    struct Case {
+        const Xsect_Rec *s;
+        int method;
+        double N, M_y, V_z;
+        int detail;
+        std::vector<std::string> lines;
+        int flag;
+    };
+    const Case cases[] = {
+        // section model, elastic: comparison stress and the c/t lines
+        {&ipe,
+         0,
+         200,
+         50,
+         100,
+         2,
+         {" Nachweis: ╬t╠╬\\v╬r = 146.50 N/mm²  <  ╠╬\\v,Rd╬r = 235.00 N/mm²  ê  U╬\\╠╬r = 0.623  <  1  " +
+              ok + "\n",
+          " ╬teinseitig gestützt: Ausnutzung U╬\\c/t╬r = 0.180  <  1  " + ok + "╬r\n",
+          " ╬tgesamt: Ausnutzung U╬\\c/t╬r = 0.180  <  1  " + ok + "╬r\n"},
+         0},
+        // detail 0: both utilisations on one line
+        {&ipe,
+         0,
+         200,
+         50,
+         100,
+         0,
+         {" U╬\\╠╬r = 0.623  <  1  " + ok + "╬r,  U╬\\c/t╬r = 0.180  <  1  " + ok + "╬r\n"},
+         0},
+        // plastic partial internal forces
+        {&ipe,
+         1,
+         0,
+         100,
+         200,
+         2,
+         {" Gesamt (ggf. aus Laststeigerung): max U = 0.804  <  1  " + ok + "\n"},
+         0},
+        // overloaded
+        {&ipe, 0, 0, 200, 0, 2, {"ê  U╬\\╠╬r = 1.596  >  1  " + not_ok + "\n"}, 1},
+        // closed form of a flat bar
+        {&bar, 0, 100, 1, 20, 2, {"ê  U╬\\╠v╬r = 0.716  <  1  " + ok + "\n"}, 0},
+        {&bar,
+         0,
+         300,
+         1,
+         20,
+         1,
+         {" Nachweis: ╬t╠╬\\v╬r = 363.73 N/mm²  >  ╠╬\\v,Rd╬r = 235.00 N/mm²  ê  U = 1.548  >  1  " + not_ok +
+          "\n"},
+         1},
+    };
+    for (const Case &c : cases) {
+        doc_failed_check_flag = 0;
+        testutil::Doc_Stream doc;
+        check(*c.s, c.method, c.N, c.M_y, 0, 0, c.V_z, doc.f, c.detail);
+        const std::string text = doc.text();
+        for (const std::string &line : c.lines)
+            EXPECT_TRUE(testutil::Contains(text, line)) << line << "\n" << text;
+        EXPECT_EQ(c.flag, doc_failed_check_flag) << c.lines[0];
+    }
+    doc_failed_check_flag = 0;
 }

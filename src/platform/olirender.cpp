@@ -944,56 +944,6 @@ bool Numeric_Cell(const std::vector<Render_Glyph_Rec> &glyphs)
     return digit;
 }
 
-// Per column: 1 when a body row holds a number in it, 2 when body rows hold
-// only texts there, 0 when it is empty in every body row.
-std::vector<int> Body_Kinds(const Render_Table_Layout_Rec &lay)
-{
-    std::vector<int> kinds(lay.widths.size(), 0);
-    for (size_t r = static_cast<size_t>(std::max(0, lay.head_rows)); r < lay.rows.size(); r++) {
-        size_t column = 0;
-        for (const Render_Cell_Rec &cell : lay.rows[r]) {
-            if (column >= kinds.size()) break;
-            if (!cell.glyphs.empty()) {
-                if (Numeric_Cell(cell.glyphs))
-                    kinds[column] = 1;
-                else if (kinds[column] == 0)
-                    kinds[column] = 2;
-            }
-            column += static_cast<size_t>(std::max(1, cell.span));
-        }
-    }
-    return kinds;
-}
-
-// Column titles written one column too far right: a writer that pads each
-// title to a width of its own that is wider than its column shifts every
-// title after it, so that the column of the first numbers has none and the
-// last title stands over the text column behind the numbers. Such a head row
-// (cells of one column each) gets its titles back over their numbers.
-void Realign_Head_Titles(Render_Table_Layout_Rec &lay)
-{
-    size_t columns = lay.widths.size();
-    if (columns < 3 || lay.head_rows < 1 || static_cast<int>(lay.rows.size()) <= lay.head_rows) return;
-    std::vector<int> kinds = Body_Kinds(lay);
-    for (int r = 0; r < lay.head_rows; r++) {
-        std::vector<Render_Cell_Rec> &cells = lay.rows[static_cast<size_t>(r)];
-        if (cells.size() != columns) continue;
-        bool single = true;
-        for (const Render_Cell_Rec &c : cells) single &= c.span == 1;
-        if (!single) continue;
-        size_t last = columns;
-        while (last > 0 && cells[last - 1].glyphs.empty()) last--;
-        if (last == 0 || kinds[last - 1] != 2) continue;
-        size_t gap = 1;
-        while (gap < last && !cells[gap].glyphs.empty()) gap++;
-        if (gap + 1 >= last || kinds[gap] != 1) continue;
-        bool contiguous = true;
-        for (size_t c = gap + 1; c < last; c++) contiguous &= !cells[c].glyphs.empty() && kinds[c - 1] == 1;
-        if (!contiguous) continue;
-        for (size_t c = gap; c + 1 < last; c++) std::swap(cells[c].glyphs, cells[c + 1].glyphs);
-    }
-}
-
 } // namespace
 
 int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *layout)
@@ -1100,7 +1050,6 @@ int Render_Layout_Table(const Render_Table_Rec *table, Render_Table_Layout_Rec *
             layout->row_rules.push_back(row.rules & (RENDER_RULE_TOP | RENDER_RULE_BOTTOM));
             layout->row_shade.push_back(row.shade);
         }
-        Realign_Head_Titles(*layout);
         return 0;
     } catch (const std::bad_alloc &) {
         *layout = Render_Table_Layout_Rec{};

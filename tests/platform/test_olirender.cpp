@@ -455,13 +455,13 @@ TEST(Render_Table, TitlesOverTheirColumnsAndRepeatedRules)
         std::vector<int> body_align;
     };
     const Case cases[] = {
-        {"titles padded wider than their columns stand over their numbers again",
+        {"two double rules, a text column behind them: each title in the cell of its column",
          "#SHOWTABLE\n0 1 0\n ╬HSchnittgrößen und Ausnutzungen\n1 1 -1 -1 6\n4.4 4.6 14.5 22.5 30.4 30.6\n"
-         " Lk             N╬\\Ed╬r          U╬\\╠╬r          U╬\\w╬r\n --        kN                  \n"
+         " Lk         N╬\\Ed╬r      U╬\\╠╬r      U╬\\w╬r\n --        kN                  \n"
          " 1      180.00   0.282 ╬{C 768}  0.487 ╬{C 768}  LK 1 ständig\n#END_OF_TEXT\n",
          {"Lk", "NEd", "U\xCF\x83", "Uw", ""}, // U sigma, as UTF-8
          {2, 2, 2, 2, 0}},
-        {"titles in place are left as they are",
+        {"one number column and a text column",
          "#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 14.5\n Lk       N╬\\Ed╬r  \n --       kN   \n"
          " 1      120.00   Eigengewicht\n#END_OF_TEXT\n",
          {"Lk", "NEd", ""},

@@ -673,13 +673,13 @@ void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream)
     if (t.count > 20) std::fprintf(stream, " 0 0 0 0 0 0 0 %d", 2);
     std::fprintf(stream, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf\n", 10.0 * F + 4.5, 10.0 * F + 8.0 * S + 4.5,
                  10.0 * F + 8.0 * (S + W) + 4.4, 10.0 * F + 8.0 * (S + W) + 4.6);
+    // Each title is padded to 14 (12) bytes with its two markup codes, four
+    // bytes of no width, so that it stands over its column of 10 (8).
     std::fprintf(stream, " Lk  ");
     for (int k = 0; k < 6; k++)
-        if (shown_f[k])
-            std::fprintf(stream, "%*s%s", 14 - MT_String_Length(forces[k].symbol), "", forces[k].symbol);
+        if (shown_f[k]) std::fprintf(stream, "%14s", forces[k].symbol);
     for (int k = 0; k < 3; k++)
-        if (shown_u[k])
-            std::fprintf(stream, "%*s%s", 12 - MT_String_Length(utils[k].symbol), "", utils[k].symbol);
+        if (shown_u[k]) std::fprintf(stream, "%12s", utils[k].symbol);
     std::fprintf(stream, "\n --  ");
     for (int k = 0; k < 6; k++)
         if (shown_f[k])

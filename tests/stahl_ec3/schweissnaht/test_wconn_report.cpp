@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "output/olimark.h"
 #include "platform/kiv.h"
+#include "platform/quorgrft.h"
 #include "stahl_ec3/schweissnaht/nchw_schweissnaht.h"
 #include "stahl_ec3/sections/xsect_test_util.h"
 #include "testutil.h"
@@ -90,6 +92,58 @@ TEST(Wconn_Report, ResultTableMarksTheGoverningAndTheOverloadedCases)
     EXPECT_TRUE(Contains(raw, " 3       10.00 " + red + "  1.100╬H!╬r" + reset));
     EXPECT_FALSE(Contains(raw, " 0 0 0 0 0 0 0 2"));
     EXPECT_TRUE(Contains(Result_Table(21, {}, 0.5), "1 1 -1 -1 6 0 0 0 0 0 0 0 2\n"));
+}
+
+// The visible columns (markup codes take none) at which the titles of a
+// table's head row end.
+std::vector<int> Title_Ends(const std::string &row)
+{
+    std::vector<int> ends;
+    for (size_t i = 0; i < row.size(); i++)
+        if (row[i] != ' ' && (i + 1 == row.size() || row[i + 1] == ' '))
+            ends.push_back(MT_String_Length(row.substr(0, i + 1).c_str()));
+    return ends;
+}
+
+TEST(Wconn_Report, ResultTableTitlesStandOverTheirColumns)
+{
+    struct Case {
+        const char *what;
+        std::vector<double Wconn_Result_Rec::*> fields;
+        int forces, utilisations;
+    };
+    using R = Wconn_Result_Rec;
+    const Case cases[] = {
+        {"N and U_w", {&R::N, &R::U_w}, 1, 1},
+        {"moments and shear with U_sigma", {&R::M_y, &R::V_z, &R::M_z, &R::U_sigma}, 3, 1},
+        {"all columns",
+         {&R::N, &R::M_y, &R::V_z, &R::M_z, &R::V_y, &R::M_x, &R::U_sigma, &R::U_ct, &R::U_w},
+         6,
+         3},
+        {"utilisations only", {&R::U_ct, &R::U_w}, 0, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Wconn_Holder h;
+        Wconn_Load_Alloc(&h.rec, 1);
+        Wconn_Alloc_Results(&h.rec, 1);
+        for (double R::*f : c.fields)
+            h.rec.results[0].*f = f == &R::U_sigma || f == &R::U_ct || f == &R::U_w ? 0.5 : 20.0e6;
+        h.rec.max_utilisation = 0.5;
+        h.rec.options.explanatory = 0;
+        testutil::Doc_Capture doc;
+        Wconn_Print_Result_Table(&h.rec, doc.stream());
+        const std::string raw = doc.raw();
+        const size_t head = raw.find("\n Lk  ");
+        ASSERT_NE(head, std::string::npos) << raw;
+        const std::string row = raw.substr(head + 1, raw.find('\n', head + 1) - head - 1);
+        // " Lk  ", force columns of 10, utilisation columns of 8: every title
+        // ends at the right edge of its column.
+        std::vector<int> expected = {3};
+        for (int k = 1; k <= c.forces; k++) expected.push_back(5 + 10 * k);
+        for (int k = 1; k <= c.utilisations; k++) expected.push_back(5 + 10 * c.forces + 8 * k);
+        EXPECT_EQ(Title_Ends(row), expected) << row;
+    }
 }
 
 TEST(Wconn_Report, AFixedSketchScaleIsLabelled)

@@ -213,6 +213,28 @@ TEST_F(Step_Fixture, NumberFieldRefusesTextThatIsNoNumberOrOutsideTheClampsRange
     }
 }
 
+TEST_F(Step_Fixture, ARefusedNumberEndsTheChainOfEditsAtItsField)
+{
+    double first = 5, second = 2;
+    Form_Add_Number_Field(area, 50, 40, &first, "%.2f", 0, 0, nullptr);
+    Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
+    Form_Add_Number_Field(area, 50, 80, &second, "%.2f", 0, 0, nullptr);
+    Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
+    Form_Show_Area(area);
+    Quorwin_Clear_Message_Log();
+    Quorwin_Script_Click(kLeft + 52, kTop + 40);
+    for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Text("-5");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Text("7");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Form_Edit_Area(area), 1);
+    EXPECT_EQ(first, 5);
+    EXPECT_EQ(second, 2); // the keys typed ahead for it opened no editor
+    EXPECT_EQ(Quorwin_Message_Log().size(), 1u);
+}
+
 TEST_F(Step_Fixture, EscapeInANumberFieldKeepsTheValueWithoutABox)
 {
     double v = 5;

@@ -4,7 +4,6 @@
 #include "ui/formkit.h"
 
 #include "platform/quorwin.h"
-#include "ui/maskbutton.h"
 #include "ui/mtext.h"
 #include "ui/textfile.h"
 
@@ -96,7 +95,7 @@ int Edit_Number(const Form_Item_Rec *it, int X, int Y)
     const int result = Short_Edit_Float_Text(X - 8, Y - 14, it->text, *it->bound_double, &text);
     if (result < 0) return 0;
     double minimum = 0, maximum = 0;
-    const bool ranged = Mask_Clamp_Range(it->value_fct, &minimum, &maximum);
+    const bool ranged = Form_Value_Range(it->value_fct, &minimum, &maximum);
     const std::string range = ranged ? Range_Line(minimum, maximum) : std::string();
     double v = 0;
     if (!Read_Edited_Float(text.c_str(), &v)) {

@@ -8,6 +8,7 @@
 #include "ui/textfile.h"
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -211,6 +212,46 @@ TEST_F(Step_Fixture, NumberFieldRefusesTextThatIsNoNumberOrOutsideTheClampsRange
         EXPECT_EQ(log[0].lines[0], c.first_line) << c.typed;
         EXPECT_EQ(log[0].lines[1], c.second_line) << c.typed;
     }
+}
+
+TEST_F(Step_Fixture, ADeclaredRangeOfACallbackIsCheckedAndCanBeReplaced)
+{
+    const struct {
+        double minimum, maximum;
+        const char *typed;
+        double want;
+        const char *box; // nullptr: none
+    } cases[] = {
+        {0, 1, "0,75", 0.75, nullptr},
+        {0, 1, "2", 0.5, "Der Wert muss zwischen 0 und 1 liegen"},
+        {0, 2.5, "2", 2, nullptr},
+        {0, 2.5, "2,6", 0.5, "Der Wert muss zwischen 0 und 2,5 liegen"},
+        {-1, std::numeric_limits<double>::infinity(), "-0,5", -0.5, nullptr},
+        {-1, std::numeric_limits<double>::infinity(), "-3", 0.5, "Der Wert muss mindestens -1 sein"},
+    };
+    for (const auto &c : cases) {
+        Form_Declare_Value_Range(Remember, c.minimum, c.maximum);
+        Form_Clear_Area(area);
+        Quorwin_Clear_Message_Log();
+        double v = 0.5;
+        Form_Add_Number_Field(area, 50, 40, &v, "%.2f", 0, 0, nullptr);
+        Form_Set_Value_Callback(area, Remember);
+        Form_Show_Area(area);
+        Quorwin_Script_Click(kLeft + 52, kTop + 40);
+        for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+        Quorwin_Script_Text(c.typed);
+        Quorwin_Script_Key(FORM_KEY_ENTER);
+        EXPECT_EQ(Form_Edit_Area(area), 1) << c.typed;
+        EXPECT_EQ(v, c.want) << c.typed;
+        ASSERT_EQ(Quorwin_Message_Log().size(), c.box ? 1u : 0u) << c.typed;
+        if (c.box) {
+            EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0), c.box) << c.typed;
+        }
+    }
+    // The callback stays declared for the other tests: back to a range
+    // that none of them leaves.
+    const double all = std::numeric_limits<double>::infinity();
+    Form_Declare_Value_Range(Remember, -all, all);
 }
 
 TEST_F(Step_Fixture, ARefusedNumberEndsTheChainOfEditsAtItsField)

@@ -48,6 +48,15 @@ struct Step_Fixture : Form_Fixture {
         Quorwin_Script_Click(x, y);
         return Form_Edit_Area(area);
     }
+    // One step that types over the four characters of the field at (50, 40).
+    int Type_Over(const char *typed)
+    {
+        Quorwin_Script_Click(kLeft + 52, kTop + 40);
+        for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+        Quorwin_Script_Text(typed);
+        Quorwin_Script_Key(FORM_KEY_ENTER);
+        return Form_Edit_Area(area);
+    }
 };
 
 } // namespace
@@ -148,11 +157,7 @@ TEST_F(Step_Fixture, NumberFieldKeepsItsValueForTextThatIsNoFiniteNumberAndTheCa
         Form_Add_Number_Field(area, 50, 40, &v, "%.2f", 0, 0, nullptr);
         Form_Set_Value_Callback(area, Clamp_Unit);
         Form_Show_Area(area);
-        Quorwin_Script_Click(kLeft + 52, kTop + 40);
-        for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
-        Quorwin_Script_Text(c.typed);
-        Quorwin_Script_Key(FORM_KEY_ENTER);
-        EXPECT_EQ(Form_Edit_Area(area), 1) << c.typed;
+        EXPECT_EQ(Type_Over(c.typed), 1) << c.typed;
         EXPECT_EQ(v, c.want) << c.typed;
     }
 }
@@ -195,11 +200,7 @@ TEST_F(Step_Fixture, NumberFieldRefusesTextThatIsNoNumberOrOutsideTheClampsRange
         Form_Add_Number_Field(area, 50, 40, &v, "%.2f", 0, 0, nullptr);
         Form_Set_Value_Callback(area, c.clamp);
         Form_Show_Area(area);
-        Quorwin_Script_Click(kLeft + 52, kTop + 40);
-        for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
-        Quorwin_Script_Text(c.typed);
-        Quorwin_Script_Key(FORM_KEY_ENTER);
-        EXPECT_EQ(Form_Edit_Area(area), 1) << c.typed;
+        EXPECT_EQ(Type_Over(c.typed), 1) << c.typed;
         EXPECT_EQ(v, c.want) << c.typed;
         const auto &log = Quorwin_Message_Log();
         if (!c.first_line) {
@@ -237,11 +238,7 @@ TEST_F(Step_Fixture, ADeclaredRangeOfACallbackIsCheckedAndCanBeReplaced)
         Form_Add_Number_Field(area, 50, 40, &v, "%.2f", 0, 0, nullptr);
         Form_Set_Value_Callback(area, Remember);
         Form_Show_Area(area);
-        Quorwin_Script_Click(kLeft + 52, kTop + 40);
-        for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
-        Quorwin_Script_Text(c.typed);
-        Quorwin_Script_Key(FORM_KEY_ENTER);
-        EXPECT_EQ(Form_Edit_Area(area), 1) << c.typed;
+        EXPECT_EQ(Type_Over(c.typed), 1) << c.typed;
         EXPECT_EQ(v, c.want) << c.typed;
         ASSERT_EQ(Quorwin_Message_Log().size(), c.box ? 1u : 0u) << c.typed;
         if (c.box) {

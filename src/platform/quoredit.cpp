@@ -138,21 +138,38 @@ int Short_Edit_Text(int x, int y, char *buffer, int max_length, int /*mode*/)
     return result > 0;
 }
 
-int Short_Edit_Float(int x, int y, const char *format, double *value)
+int Short_Edit_Float_Text(int x, int y, const char *format, double value, std::string *text)
 {
-    if (!value) return 0;
     char shown[64];
-    snprintf(shown, sizeof shown, format ? format : "%g", *value);
-    std::string text = shown;
-    text.erase(0, text.find_first_not_of(' '));
-    int result = Edit(x, y, text, 40, 12);
-    if (result < 0) return 0;
-    std::replace(text.begin(), text.end(), ',', '.');
-    const char *start = text.c_str();
+    snprintf(shown, sizeof shown, format ? format : "%g", value);
+    std::string edited = shown;
+    edited.erase(0, edited.find_first_not_of(' '));
+    int result = Edit(x, y, edited, 40, 12);
+    if (text) *text = edited;
+    return result < 0 ? -1 : result > 0;
+}
+
+bool Read_Edited_Float(const char *text, double *value)
+{
+    if (!text) return false;
+    std::string number = text;
+    std::replace(number.begin(), number.end(), ',', '.');
+    const char *start = number.c_str();
     char *end = nullptr;
     errno = 0;
     double v = strtod(start, &end);
     while (end && *end == ' ') ++end;
-    if (end != start && end && *end == 0 && errno != ERANGE && std::isfinite(v)) *value = v;
-    return result > 0;
+    if (end == start || !end || *end != 0 || errno == ERANGE || !std::isfinite(v)) return false;
+    if (value) *value = v;
+    return true;
+}
+
+int Short_Edit_Float(int x, int y, const char *format, double *value)
+{
+    if (!value) return 0;
+    std::string text;
+    int result = Short_Edit_Float_Text(x, y, format, *value, &text);
+    if (result < 0) return 0;
+    Read_Edited_Float(text.c_str(), value);
+    return result;
 }

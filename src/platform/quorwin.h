@@ -287,6 +287,12 @@ extern int LAST_SHEET_EDIT_KEY;
 int Short_Edit_Text(int x, int y, char *buffer, int max_length, int mode);
 // The width in characters of the next text box (0: as its maximum length).
 void Set_Short_Edit_Text_Scrollmode(int display_length);
+// The number editor that leaves the judging to the caller: the edited text
+// goes to *text; -1 for Esc, else the go-on flag as Short_Edit_Float.
+int Short_Edit_Float_Text(int x, int y, const char *format, double value, std::string *text);
+// Reads an edited number: blanks around it, a decimal comma or point. False,
+// and *value unchanged, for any other text and for numbers out of double range.
+bool Read_Edited_Float(const char *text, double *value);
 // A number in the format; a finite number typed (a comma counts as the
 // decimal point) replaces the value, any other text leaves it unchanged.
 int Short_Edit_Float(int x, int y, const char *format, double *value);

@@ -3,6 +3,7 @@
 #include "ui/formkit.h"
 
 #include "platform/quorwin.h"
+#include "ui/maskbutton.h"
 #include "ui/mtext.h"
 #include "ui/textfile.h"
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -402,6 +404,45 @@ void Form_Set_Value_Callback(int area, Form_Value_Fct fct)
     if (t == FORM_CHECK_BOX || t == FORM_RADIO_BUTTON || t == FORM_NUMBER_FIELD || t == FORM_CHOICE_LIST ||
         t == FORM_PICTURE_LIST)
         a->last->value_fct = fct;
+}
+
+namespace {
+
+struct Value_Range {
+    Form_Value_Fct fct;
+    double minimum, maximum;
+};
+
+std::vector<Value_Range> &Declared_Ranges(void)
+{
+    static std::vector<Value_Range> ranges;
+    return ranges;
+}
+
+} // namespace
+
+void Form_Declare_Value_Range(Form_Value_Fct fct, double minimum, double maximum)
+{
+    if (!fct) return;
+    for (Value_Range &r : Declared_Ranges())
+        if (r.fct == fct) {
+            r.minimum = minimum;
+            r.maximum = maximum;
+            return;
+        }
+    Declared_Ranges().push_back({fct, minimum, maximum});
+}
+
+bool Form_Value_Range(Form_Value_Fct fct, double *minimum, double *maximum)
+{
+    if (!fct) return false;
+    for (const Value_Range &r : Declared_Ranges())
+        if (r.fct == fct) {
+            if (minimum) *minimum = r.minimum;
+            if (maximum) *maximum = r.maximum;
+            return true;
+        }
+    return Mask_Clamp_Range(fct, minimum, maximum);
 }
 
 void Form_Set_Text_Field_Length(int area, int n)

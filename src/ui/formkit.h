@@ -186,6 +186,13 @@ void Form_Set_Editor_Font(int area, int font);
 
 // Setters of the last item of an area (nothing unless it has the type).
 void Form_Set_Value_Callback(int area, Form_Value_Fct fct);
+// The range that a clamp callback keeps its number in (no maximum:
+// +infinity); a number field with the callback refuses a typed number
+// outside it with a message box. Declaring again replaces the range.
+void Form_Declare_Value_Range(Form_Value_Fct fct, double minimum, double maximum);
+// The declared range of a callback, or that of a mask clamp (maskbutton.h);
+// false for a callback without one.
+bool Form_Value_Range(Form_Value_Fct fct, double *minimum, double *maximum);
 void Form_Set_Text_Field_Length(int area, int n);
 void Form_Set_Inactive_Text(int area, const char *text);
 void Form_Set_Button_Cursor(int area, int cursor);

@@ -8,6 +8,7 @@
 #include "ui/textfile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -57,6 +58,61 @@ int Chain_Width(const Form_Item_Rec *it)
     }
 }
 
+// A bound of a range as the program writes numbers: with a decimal comma.
+std::string Bound_Text(double v)
+{
+    char buf[64];
+    snprintf(buf, sizeof buf, "%g", v);
+    std::string text = buf;
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+// The line that names the range of a field.
+std::string Range_Line(double minimum, double maximum)
+{
+    if (std::isinf(maximum)) return "Der Wert muss mindestens " + Bound_Text(minimum) + " sein";
+    return "Der Wert muss zwischen " + Bound_Text(minimum) + " und " + Bound_Text(maximum) + " liegen";
+}
+
+void Refuse_Input(const std::string &first, const std::string &second)
+{
+    Init_Message();
+    Set_Message_Title("Eingabe");
+    Fill_Message(first.c_str());
+    if (!second.empty()) Fill_Message(second.c_str());
+    Fill_Message("Der alte Wert bleibt stehen.");
+    Draw_Message();
+}
+
+// Edits a number field: a number in the field's range replaces the value;
+// any other text is refused by a message box and the value stays. The
+// go-on flag, 0 when refused: the field is not left for the next.
+int Edit_Number(const Form_Item_Rec *it, int X, int Y)
+{
+    if (!it->bound_double) return 0;
+    std::string text;
+    const int result = Short_Edit_Float_Text(X - 8, Y - 14, it->text, *it->bound_double, &text);
+    if (result < 0) return 0;
+    double minimum = 0, maximum = 0;
+    const bool ranged = Form_Value_Range(it->value_fct, &minimum, &maximum);
+    const std::string range = ranged ? Range_Line(minimum, maximum) : std::string();
+    double v = 0;
+    if (!Read_Edited_Float(text.c_str(), &v)) {
+        text.erase(text.find_last_not_of(' ') + 1);
+        Refuse_Input(text.empty() ? std::string("Keine Zahl eingegeben")
+                                  : "Eingabe »" + text + "« ist keine Zahl",
+                     range);
+        return 0;
+    }
+    if (ranged && (v < minimum || v > maximum)) {
+        Refuse_Input(range, std::string());
+        return 0;
+    }
+    *it->bound_double = v;
+    return result;
+}
+
 void Wait_Release(void)
 {
     while (M_LEFT && Get_Mouse_Event()) {
@@ -92,7 +148,7 @@ int Edit_Field(int area, Form_Area_Rec *a, Form_Item_Rec *it, int X, int Y, bool
         go_on = Form_Run_Choice_List(it, X, Y);
         break;
     case FORM_NUMBER_FIELD:
-        go_on = Short_Edit_Float(X - 8, Y - 14, it->text, it->bound_double);
+        go_on = Edit_Number(it, X, Y);
         break;
     case FORM_TEXT_FIELD: {
         int edit = std::min(it->y2, shown);

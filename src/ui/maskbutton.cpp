@@ -6,6 +6,7 @@
 #include "ui/maskpal.h"
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 // NaN passes none of the comparisons below; the clamps leave it to the
@@ -39,6 +40,24 @@ void Mask_Clamp_Non_Negative_Fct(void *value) { Mask_Clamp_Non_Negative(static_c
 void Mask_Clamp_Min_One_Fct(void *value) { Mask_Clamp_Min_One(static_cast<double *>(value)); }
 void Mask_Clamp_Unit_Range_Fct(void *value) { Mask_Clamp_Unit_Range(static_cast<double *>(value)); }
 void Mask_Clamp_Absolute_Fct(void *value) { Mask_Clamp_Absolute(static_cast<double *>(value)); }
+
+bool Mask_Clamp_Range(void (*fct)(void *), double *minimum, double *maximum)
+{
+    const double none = std::numeric_limits<double>::infinity();
+    const struct {
+        void (*fct)(void *);
+        double minimum, maximum;
+    } ranges[] = {{Mask_Clamp_Non_Negative_Fct, 0, none},
+                  {Mask_Clamp_Min_One_Fct, 1, none},
+                  {Mask_Clamp_Unit_Range_Fct, 0, 1}};
+    for (const auto &r : ranges)
+        if (fct && r.fct == fct) {
+            if (minimum) *minimum = r.minimum;
+            if (maximum) *maximum = r.maximum;
+            return true;
+        }
+    return false;
+}
 
 namespace {
 

@@ -14,6 +14,10 @@ void Mask_Clamp_Non_Negative_Fct(void *value);
 void Mask_Clamp_Min_One_Fct(void *value);
 void Mask_Clamp_Unit_Range_Fct(void *value);
 void Mask_Clamp_Absolute_Fct(void *value);
+// The range that a clamp callback above keeps its value in (no maximum:
+// +infinity). False for any other callback, and for the absolute clamp,
+// which turns a sign and has no bound.
+bool Mask_Clamp_Range(void (*fct)(void *), double *minimum, double *maximum);
 
 // "act_but.bmp" left of (x, y); a caption is drawn at (x, y) unless
 // no_label is set, and widens the button by 6 pixels a character.

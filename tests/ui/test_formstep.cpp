@@ -4,9 +4,11 @@
 #include "form_fixture.h"
 
 #include "platform/quorwin_keys.h"
+#include "ui/maskbutton.h"
 #include "ui/textfile.h"
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -44,6 +46,15 @@ struct Step_Fixture : Form_Fixture {
     int Click(int x, int y)
     {
         Quorwin_Script_Click(x, y);
+        return Form_Edit_Area(area);
+    }
+    // One step that types over the four characters of the field at (50, 40).
+    int Type_Over(const char *typed)
+    {
+        Quorwin_Script_Click(kLeft + 52, kTop + 40);
+        for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+        Quorwin_Script_Text(typed);
+        Quorwin_Script_Key(FORM_KEY_ENTER);
         return Form_Edit_Area(area);
     }
 };
@@ -146,13 +157,135 @@ TEST_F(Step_Fixture, NumberFieldKeepsItsValueForTextThatIsNoFiniteNumberAndTheCa
         Form_Add_Number_Field(area, 50, 40, &v, "%.2f", 0, 0, nullptr);
         Form_Set_Value_Callback(area, Clamp_Unit);
         Form_Show_Area(area);
-        Quorwin_Script_Click(kLeft + 52, kTop + 40);
-        for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
-        Quorwin_Script_Text(c.typed);
-        Quorwin_Script_Key(FORM_KEY_ENTER);
-        EXPECT_EQ(Form_Edit_Area(area), 1) << c.typed;
+        EXPECT_EQ(Type_Over(c.typed), 1) << c.typed;
         EXPECT_EQ(v, c.want) << c.typed;
     }
+}
+
+TEST_F(Step_Fixture, NumberFieldRefusesTextThatIsNoNumberOrOutsideTheClampsRangeWithABox)
+{
+    // The field holds 5 (or 0,5 for the unit range) before the typing.
+    const struct {
+        Form_Value_Fct clamp;
+        const char *typed;
+        double want;
+        const char *first_line; // of the box; nullptr: no box
+        const char *second_line;
+    } cases[] = {
+        {Mask_Clamp_Non_Negative_Fct, "2,5", 2.5, nullptr, nullptr},
+        {Mask_Clamp_Non_Negative_Fct, " 3.25 ", 3.25, nullptr, nullptr},
+        {Mask_Clamp_Non_Negative_Fct, "0", 0, nullptr, nullptr},
+        {Mask_Clamp_Non_Negative_Fct, "1x2,5", 5, "Eingabe »1x2,5« ist keine Zahl",
+         "Der Wert muss mindestens 0 sein"},
+        {Mask_Clamp_Non_Negative_Fct, "-5", 5, "Der Wert muss mindestens 0 sein",
+         "Der alte Wert bleibt stehen."},
+        {Mask_Clamp_Non_Negative_Fct, "", 5, "Keine Zahl eingegeben", "Der Wert muss mindestens 0 sein"},
+        {Mask_Clamp_Non_Negative_Fct, "1e999", 5, "Eingabe »1e999« ist keine Zahl",
+         "Der Wert muss mindestens 0 sein"},
+        {Mask_Clamp_Min_One_Fct, "1", 1, nullptr, nullptr},
+        {Mask_Clamp_Min_One_Fct, "0,5", 5, "Der Wert muss mindestens 1 sein", "Der alte Wert bleibt stehen."},
+        {Mask_Clamp_Unit_Range_Fct, "1", 1, nullptr, nullptr},
+        {Mask_Clamp_Unit_Range_Fct, "1,5", 0.5, "Der Wert muss zwischen 0 und 1 liegen",
+         "Der alte Wert bleibt stehen."},
+        {Mask_Clamp_Unit_Range_Fct, "-0,1", 0.5, "Der Wert muss zwischen 0 und 1 liegen",
+         "Der alte Wert bleibt stehen."},
+        // The absolute clamp has no range: it still turns the sign.
+        {Mask_Clamp_Absolute_Fct, "-3", 3, nullptr, nullptr},
+        {Mask_Clamp_Absolute_Fct, "abc", 5, "Eingabe »abc« ist keine Zahl", "Der alte Wert bleibt stehen."},
+    };
+    for (const auto &c : cases) {
+        Form_Clear_Area(area);
+        Quorwin_Clear_Message_Log();
+        double v = c.clamp == Mask_Clamp_Unit_Range_Fct ? 0.5 : 5;
+        Form_Add_Number_Field(area, 50, 40, &v, "%.2f", 0, 0, nullptr);
+        Form_Set_Value_Callback(area, c.clamp);
+        Form_Show_Area(area);
+        EXPECT_EQ(Type_Over(c.typed), 1) << c.typed;
+        EXPECT_EQ(v, c.want) << c.typed;
+        const auto &log = Quorwin_Message_Log();
+        if (!c.first_line) {
+            EXPECT_TRUE(log.empty()) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(log.size(), 1u) << c.typed;
+        EXPECT_EQ(log[0].asked, 0) << c.typed;
+        ASSERT_GE(log[0].lines.size(), 2u) << c.typed;
+        EXPECT_EQ(log[0].lines[0], c.first_line) << c.typed;
+        EXPECT_EQ(log[0].lines[1], c.second_line) << c.typed;
+    }
+}
+
+TEST_F(Step_Fixture, ADeclaredRangeOfACallbackIsCheckedAndCanBeReplaced)
+{
+    const struct {
+        double minimum, maximum;
+        const char *typed;
+        double want;
+        const char *box; // nullptr: none
+    } cases[] = {
+        {0, 1, "0,75", 0.75, nullptr},
+        {0, 1, "2", 0.5, "Der Wert muss zwischen 0 und 1 liegen"},
+        {0, 2.5, "2", 2, nullptr},
+        {0, 2.5, "2,6", 0.5, "Der Wert muss zwischen 0 und 2,5 liegen"},
+        {-1, std::numeric_limits<double>::infinity(), "-0,5", -0.5, nullptr},
+        {-1, std::numeric_limits<double>::infinity(), "-3", 0.5, "Der Wert muss mindestens -1 sein"},
+    };
+    for (const auto &c : cases) {
+        Form_Declare_Value_Range(Remember, c.minimum, c.maximum);
+        Form_Clear_Area(area);
+        Quorwin_Clear_Message_Log();
+        double v = 0.5;
+        Form_Add_Number_Field(area, 50, 40, &v, "%.2f", 0, 0, nullptr);
+        Form_Set_Value_Callback(area, Remember);
+        Form_Show_Area(area);
+        EXPECT_EQ(Type_Over(c.typed), 1) << c.typed;
+        EXPECT_EQ(v, c.want) << c.typed;
+        ASSERT_EQ(Quorwin_Message_Log().size(), c.box ? 1u : 0u) << c.typed;
+        if (c.box) {
+            EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0), c.box) << c.typed;
+        }
+    }
+    // The callback stays declared for the other tests: back to a range
+    // that none of them leaves.
+    const double all = std::numeric_limits<double>::infinity();
+    Form_Declare_Value_Range(Remember, -all, all);
+}
+
+TEST_F(Step_Fixture, ARefusedNumberEndsTheChainOfEditsAtItsField)
+{
+    double first = 5, second = 2;
+    Form_Add_Number_Field(area, 50, 40, &first, "%.2f", 0, 0, nullptr);
+    Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
+    Form_Add_Number_Field(area, 50, 80, &second, "%.2f", 0, 0, nullptr);
+    Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
+    Form_Show_Area(area);
+    Quorwin_Clear_Message_Log();
+    Quorwin_Script_Click(kLeft + 52, kTop + 40);
+    for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Text("-5");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Text("7");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Form_Edit_Area(area), 1);
+    EXPECT_EQ(first, 5);
+    EXPECT_EQ(second, 2); // the keys typed ahead for it opened no editor
+    EXPECT_EQ(Quorwin_Message_Log().size(), 1u);
+}
+
+TEST_F(Step_Fixture, EscapeInANumberFieldKeepsTheValueWithoutABox)
+{
+    double v = 5;
+    Form_Add_Number_Field(area, 50, 40, &v, "%.2f", 0, 0, nullptr);
+    Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
+    Form_Show_Area(area);
+    Quorwin_Clear_Message_Log();
+    Quorwin_Script_Click(kLeft + 52, kTop + 40);
+    Quorwin_Script_Text("x-1");
+    Quorwin_Script_Key(FORM_KEY_ESC);
+    EXPECT_EQ(Form_Edit_Area(area), 1);
+    EXPECT_EQ(v, 5);
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
 }
 
 TEST_F(Step_Fixture, FieldScrolledUnderTheTopIsNotHit)

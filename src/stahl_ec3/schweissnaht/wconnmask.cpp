@@ -73,6 +73,7 @@ struct Page {
         Label(40, *y, "Kontaktabtrag");
         Form_Add_Number_Field(area, x + 240, *y, &mask_vars.percent, "%3.0f", mask_palette.font_normal,
                               Colour(), Slot());
+        Form_Declare_Value_Range(Mask_Clamp_Percent, 0, 100);
         Form_Set_Value_Callback(area, Mask_Clamp_Percent);
         Label(280, *y, "%");
         *y += line_step;

@@ -148,6 +148,7 @@ void Mask_Add_Weld_Rows(Weld_Rec *w, int area, int x, int *y, int step, int step
         return;
     }
     g = Mask_Open_Group(editable, black);
+    Form_Declare_Value_Range(Mask_Clamp_Angle_Fct, 0, 179);
     Add_Row(area, x, *y, "Öffnungswinkel", "\xDA", 8, "", &w->theta, "%6.0f", Mask_Clamp_Angle_Fct, "°", sym,
             field, unit, g);
     if (w->type == WELD_BUTT)

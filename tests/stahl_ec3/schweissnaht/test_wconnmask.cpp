@@ -152,6 +152,12 @@ TEST_F(Wconn_Mask, PageRowsFollowLayoutAndStandard)
     EXPECT_NE(Field_Of(&w.section.h), nullptr);
     EXPECT_EQ(Find(FORM_LABEL, "Materialsicherheitsbeiwert"), nullptr);
 
+    // The contact share's field refuses typed numbers outside 0 to 100 %.
+    double low = -1, high = -1;
+    EXPECT_TRUE(Form_Value_Range(Mask_Clamp_Percent, &low, &high));
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 100);
+
     // The through-welded butt weld shows only the contact share.
     m->layout = WCONN_LAYOUT_FULL_BUTT;
     Build();

@@ -88,7 +88,7 @@ TEST_F(Plate_Mask, ModeTwoPutsSymbolsAtXAndFieldsThirtyPixelsRight)
     EXPECT_EQ(mask_field_pos_cursor, 1);
 }
 
-TEST_F(Plate_Mask, LongDescriptionsAndATypedNegativeThicknessBecomesZero)
+TEST_F(Plate_Mask, LongDescriptionsAndATypedNegativeThicknessIsRefused)
 {
     int y = 40;
     Mask_Add_Plate_Rows(&plate, area, 20, &y, 22, 18, 0, 1, mask_palette.black, 0x40, "1");
@@ -98,8 +98,11 @@ TEST_F(Plate_Mask, LongDescriptionsAndATypedNegativeThicknessBecomesZero)
     EXPECT_EQ(f->x1, 130); // x + 110
     EXPECT_EQ(Type_Into(130, 40, "15"), 1);
     EXPECT_EQ(plate.t, 15);
+    Quorwin_Clear_Message_Log();
     EXPECT_EQ(Type_Into(130, 40, "-4"), 1);
-    EXPECT_EQ(plate.t, 0);
+    EXPECT_EQ(plate.t, 15);
+    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0), "Der Wert muss mindestens 0 sein");
 }
 
 TEST_F(Plate_Mask, ReadOnlyRowsAreGreyAndRefuseEdits)
@@ -224,7 +227,7 @@ TEST_F(Material_Mask, UserStrengthsLockTheListAndMarkATensileStrengthBelowTheYie
     EXPECT_EQ(mask_material_banded, 0);
 }
 
-TEST_F(Material_Mask, OptionalRowsFollowTheirFlagsAndBetaIsClampedToOne)
+TEST_F(Material_Mask, OptionalRowsFollowTheirFlagsAndBetaAboveOneIsRefused)
 {
     m.user_values = 1;
     Build(0x70);
@@ -235,8 +238,14 @@ TEST_F(Material_Mask, OptionalRowsFollowTheirFlagsAndBetaIsClampedToOne)
     EXPECT_NE(Field_Of(&m.alpha_T), nullptr);
     Form_Item_Rec *beta = Field_Of(&m.beta_w);
     ASSERT_NE(beta, nullptr);
+    const double before = m.beta_w;
+    Quorwin_Clear_Message_Log();
     EXPECT_EQ(Type_Into(beta->x1, beta->y1, "1,3"), 1);
-    EXPECT_EQ(m.beta_w, 1);
+    EXPECT_EQ(m.beta_w, before);
+    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0), "Der Wert muss zwischen 0 und 1 liegen");
+    EXPECT_EQ(Type_Into(beta->x1, beta->y1, "0,9"), 1);
+    EXPECT_EQ(m.beta_w, 0.9);
     Build(4);
     EXPECT_NE(Field_Of(&m.E), nullptr);
 }

@@ -70,6 +70,32 @@ TEST_F(Weld_Mask, FilletThroatTurnsPositiveASlotWeldThroatStaysAsTyped)
     EXPECT_EQ(w.a, -5);
 }
 
+TEST_F(Weld_Mask, ATypedOpeningAngleOutsideZeroTo179IsRefusedWithABox)
+{
+    w.type = WELD_BUTT;
+    w.full_penetration = 1;
+    w.theta = 0;
+    Build(0);
+    Form_Item_Rec *theta = Field_Of(&w.theta);
+    ASSERT_NE(theta, nullptr);
+    const struct {
+        const char *typed;
+        double want;
+        bool box;
+    } cases[] = {{"200", 0, true}, {"-5", 0, true}, {"120", 120, false}, {"179", 179, false}};
+    for (const auto &c : cases) {
+        const double before = w.theta;
+        Quorwin_Clear_Message_Log();
+        Type_Into(theta->x1, theta->y1, c.typed);
+        EXPECT_EQ(w.theta, c.box ? before : c.want) << c.typed;
+        ASSERT_EQ(Quorwin_Message_Log().size(), c.box ? 1u : 0u) << c.typed;
+        if (c.box) {
+            EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0), "Der Wert muss zwischen 0 und 179 liegen")
+                << c.typed;
+        }
+    }
+}
+
 TEST(Weld_Clamp, AnglesOutsideZeroTo179BecomeZero)
 {
     const double cases[][2] = {{180, 0}, {-5, 0}, {179, 179}, {45, 45}};

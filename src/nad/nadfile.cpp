@@ -215,6 +215,20 @@ int Unreadable_File(NAD_Set_Rec *set, const std::string &path)
     return 0;
 }
 
+// An annex file that is not there. The recommended values are the standard
+// set's own, so its missing file changes nothing; any other annex would be
+// named in the report's header while its values are not used: the set says
+// that the recommended values stand in for it.
+int Missing_File(NAD_Set_Rec *set, int number, const char *name, const std::string &path)
+{
+    if (number == 0 && name && std::strcmp(name, "Standard") == 0) return 0;
+    set->fallback = NAD_FALLBACK_MISSING;
+    std::string text = "!! ACHTUNG !!\nDie Datei des nationalen Anhangs\n" + path +
+                       "\nwurde nicht gefunden; es gelten die EC-Standardparameter.";
+    PrintMessage(text.c_str());
+    return 0;
+}
+
 } // namespace
 
 int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
@@ -227,7 +241,8 @@ int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
     if (!file) {
         // Missing, the set keeps the recommended values; there but not to be
         // opened (no right to read it, a folder), it is unreadable.
-        return Util_Access_Path(path.c_str()) ? Unreadable_File(set, path) : 0;
+        return Util_Access_Path(path.c_str()) ? Unreadable_File(set, path)
+                                              : Missing_File(set, number, name, path);
     }
     int ok = NAD_File_Read(file, set);
     std::fclose(file);

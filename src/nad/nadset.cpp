@@ -252,6 +252,9 @@ const char *NAD_Get_Display_Name(void)
     case NAD_FALLBACK_UNREADABLE:
         std::snprintf(named, sizeof named, "%s nicht lesbar, es gelten die EC-Standardparameter", name);
         return named;
+    case NAD_FALLBACK_MISSING:
+        std::snprintf(named, sizeof named, "%s nicht gefunden, es gelten die EC-Standardparameter", name);
+        return named;
     case NAD_FALLBACK_FACTORS:
         std::snprintf(named, sizeof named,
                       "%s, ungültige Teilsicherheitsbeiwerte durch empfohlene Werte ersetzt", name);

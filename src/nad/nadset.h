@@ -38,6 +38,7 @@ enum {
     NAD_FALLBACK_NONE = 0,       // the values of the annex file
     NAD_FALLBACK_UNREADABLE = 1, // the file is there but could not be read: recommended values
     NAD_FALLBACK_FACTORS = 2,    // partial factors of the file were refused: recommended ones in their place
+    NAD_FALLBACK_MISSING = 3,    // the annex's file was not found: recommended values
 };
 
 extern NAD_Set_Rec nad_active_set;

@@ -293,7 +293,8 @@ int NAD_Get_Literature_Entry(int n, const char **lines)
     for (const Line &l : entry) {
         if (l.de) {
             germany = std::strcmp(NAD_Get_Active_Name(), "Deutschland") == 0 &&
-                      nad_active_set.fallback != NAD_FALLBACK_UNREADABLE;
+                      nad_active_set.fallback != NAD_FALLBACK_UNREADABLE &&
+                      nad_active_set.fallback != NAD_FALLBACK_MISSING;
             break;
         }
     }

@@ -74,7 +74,9 @@ TEST_F(Active_Set, WithoutTheAnnexFileTheRecommendedValuesStand)
     EXPECT_EQ(nad_active_set.flag_index, 19);
     EXPECT_STREQ(nad_active_set.name, "EC-Standard");
     EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");
-    EXPECT_TRUE(Quorwin_Message_Log().empty());
+    // One warning, and the report does not claim the German values.
+    EXPECT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_STREQ(NAD_Get_Display_Name(), "Deutschland nicht gefunden, es gelten die EC-Standardparameter");
     fs::remove_all(empty);
 }
 
@@ -556,6 +558,29 @@ TEST_F(Active_Set, AnUnreadableGermanAnnexFileIsNamedInTheReport)
     EXPECT_STREQ(NAD_Get_Display_Name(), "Deutschland");
     ASSERT_EQ(NAD_Get_Literature_Entry(13, lines), 4);
     EXPECT_STREQ(lines[3], "EN 1993-1-8/NA, Nationaler Anhang zur EN 1993-1-8, Ausgabe Dezember 2010");
+}
+
+TEST_F(Active_Set, AMissingGermanAnnexFileIsNotClaimedByTheReport)
+{
+    // The data folder has no NAD\Deutschland.NAD: the recommended values stand
+    // (gamma_M1 1.00 where the German annex has 1.10), so a header that said
+    // "Deutschland" would claim factors the checks did not use.
+    const char *lines[NAD_LITERATURE_LINES];
+    std::string data_dir = Make_Temp_Dir("data");
+    fs::create_directories(fs::path(data_dir) / "NAD");
+    setenv("DATA", data_dir.c_str(), 1);
+    Reset_State();
+    EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.0);
+    EXPECT_STREQ(NAD_Get_Display_Name(), "Deutschland nicht gefunden, es gelten die EC-Standardparameter");
+    EXPECT_TRUE(Has_Message("wurde nicht gefunden; es gelten die EC-Standardparameter"));
+    ASSERT_EQ(NAD_Get_Literature_Entry(13, lines), 3);
+    // The standard set is the recommended values: its missing file changes nothing.
+    Quorwin_Clear_Message_Log();
+    EXPECT_EQ(0, NAD_Select_By_Name("EC-Standardparameter"));
+    EXPECT_STREQ(NAD_Get_Display_Name(), "EC-Standardparameter");
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
+    std::error_code ec;
+    fs::remove_all(data_dir, ec);
 }
 
 TEST_F(Active_Set, AnUnchangedAnnexFileIsParsedOncePerRun)

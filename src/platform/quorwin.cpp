@@ -503,14 +503,33 @@ void pxFlsh(void)
     Quorwin_Present();
 }
 
+namespace {
+
+// A picture named without a folder, or with one below it, is one of the
+// program's own: it is looked for in the program's private data folder
+// first, then as named (from the working folder). An absolute name is taken
+// as it stands.
+FILE *Open_Picture(const char *file)
+{
+    char path[KIV_PATH_MAX];
+    const bool absolute = file[0] == '/' || file[0] == '\\' || (file[0] && file[1] == ':');
+    const char *own = absolute ? nullptr : CurOb_Privat_Datapath();
+    if (own && *own) {
+        std::string in_own = std::string(own) + "/" + file;
+        if (KIVMapPath(in_own.c_str(), path, sizeof path))
+            if (FILE *f = fopen(path, "rb")) return f;
+    }
+    return KIVMapPath(file, path, sizeof path) ? fopen(path, "rb") : nullptr;
+}
+
+} // namespace
+
 int pxDrawPartialTransparentDIB(const char *file, int src_left, int src_top, int src_right, int src_bottom,
                                 int left, int top, int right, int bottom, int /*mode*/, int /*flags*/,
                                 int red, int green, int blue)
 {
     if (!file) return 0;
-    char path[KIV_PATH_MAX];
-    if (!KIVMapPath(file, path, sizeof path)) return 0;
-    FILE *f = fopen(path, "rb");
+    FILE *f = Open_Picture(file);
     if (!f) return 0;
     std::vector<unsigned char> bytes;
     unsigned char buf[65536];

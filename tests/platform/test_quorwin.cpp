@@ -91,6 +91,23 @@ TEST_F(Quorwin_Fixture, RectangleFillsTheSurfaceInsideTheViewPort)
     Exit_Grafik_Mode();
 }
 
+// A picture named without a folder is the program's own: taken from its
+// private data folder before the working folder; an absolute name as it stands.
+TEST_F(Quorwin_Fixture, PictureNamedWithoutFolderComesFromThePrivateDataFolder)
+{
+    std::string own = testutil::Make_Temp_Dir("/tmp/quorwin_own");
+    ASSERT_FALSE(own.empty());
+    testutil::Write_Bmp(own + "/eigen.bmp", 0, 0, 255);
+    testutil::Env_Guard priv("KIV_PRIVATE_DATA", own.c_str());
+    Init_Grafik_Mode();
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    EXPECT_EQ(pxDrawTransparentDIB("eigen.bmp", 0, 0, 9, 9, 201, -1, -1, -1, -1), 1);
+    EXPECT_EQ(pxDrawTransparentDIB((own + "/eigen.bmp").c_str(), 0, 0, 9, 9, 201, -1, -1, -1, -1), 1);
+    EXPECT_EQ(pxDrawTransparentDIB("fehlt.bmp", 0, 0, 9, 9, 201, -1, -1, -1, -1), 0);
+    Exit_Grafik_Mode();
+    std::filesystem::remove_all(own);
+}
+
 TEST_F(Quorwin_Fixture, BitmapIsScaledIntoItsBoxAndItsTransparentColourLeftOut)
 {
     std::string dir = testutil::Make_Temp_Dir("/tmp/quorwin_bmp");

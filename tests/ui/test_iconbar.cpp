@@ -2,6 +2,7 @@
 // scripted mouse moves and presses, and where the tooltip box goes.
 #include "form_fixture.h"
 
+#include "testutil.h"
 #include "ui/iconbar.h"
 
 namespace {
@@ -91,4 +92,41 @@ TEST_F(Bar_Fixture, TooltipAtTheScreenEdgeEndsFivePixelsInside)
     EXPECT_EQ(Quorwin_Pixel(right - 3, top - 1), kGrey);
     Form_Hide_Icon_Tooltip();
     EXPECT_EQ(Quorwin_Pixel(right - 1, bottom - 3), kGrey);
+}
+
+// The shipped strip: every command has a picture of its own, and each of its
+// four looks differs from the others, so that a button shows whether the
+// pointer is on it, whether it is pressed and whether it is disabled. A
+// strip column or row that the bar reads wrongly shows as two equal boxes.
+TEST_F(Bar_Fixture, ShippedStripGivesEveryButtonItsOwnPictureInFourLooks)
+{
+    testutil::Env_Guard priv("KIV_PRIVATE_DATA", ZV_SOURCE_DIR "/data/Orvo-Marto");
+    const Icon_Bar_Rec &bar = main_icon_bar;
+    auto look = [&](const Icon_Button_Rec &b, int image) {
+        Form_Draw_Icon_Button(bar.left, bar.top, &b, bar.bitmap, image);
+        const int left = bar.left + b.x_offset, top = bar.top + b.y_offset;
+        return Pixels(left, top, left + b.width - 1, top + b.height - 1);
+    };
+    std::vector<std::vector<int>> normals;
+    for (int i = 0; i < bar.count; ++i) {
+        const Icon_Button_Rec &b = bar.buttons[i];
+        SCOPED_TRACE(b.tooltip);
+        // Without the strip the bar draws a captioned face instead.
+        Icon_Button_Rec missing = b;
+        Form_Draw_Icon_Button(bar.left, bar.top, &missing, "fehlt.bmp", 1);
+        const int left = bar.left + b.x_offset, top = bar.top + b.y_offset;
+        const auto face = Pixels(left, top, left + b.width - 1, top + b.height - 1);
+        const std::vector<std::vector<int>> looks = {look(b, 1), look(b, 2), look(b, 3), look(b, 4)};
+        EXPECT_NE(looks[0], face);
+        for (size_t m = 0; m < looks.size(); ++m)
+            for (size_t n = m + 1; n < looks.size(); ++n)
+                EXPECT_NE(looks[m], looks[n]) << m + 1 << " " << n + 1;
+        normals.push_back(looks[0]);
+    }
+    // Automatic calculation switched off: the pictures of the column 391.
+    Icon_Button_Rec off = bar.buttons[0];
+    off.normal_x = 391;
+    normals.push_back(look(off, 1));
+    for (size_t m = 0; m < normals.size(); ++m)
+        for (size_t n = m + 1; n < normals.size(); ++n) EXPECT_NE(normals[m], normals[n]) << m << " " << n;
 }

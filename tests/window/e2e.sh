@@ -69,7 +69,7 @@ xdotool mousemove 600 900 >/dev/null
 "$program" "$work/pos/ZV01" 1 3 3 >"$work/out" 2>"$work/err" &
 app_pid=$!
 
-# Page 1 as it opens: the page's background, the faces of the icon bar
+# Page 1 as it opens: the page's background, the buttons of the icon bar
 # ("Ende" at the right), the utilisation 0.790 in blue (ok).
 await "page 1 shows with the icon bar and the utilisation in blue" \
     "$work/open.png" 600,900=fffbf0 1236,12=e0e0e0 250,450-420,466=0402fc $(page_tab 1)

@@ -16,6 +16,7 @@
 #include "ui/kivtool.h"
 #include "ui/maskbutton.h"
 #include "ui/maskpal.h"
+#include "ui/masks/masken.h"
 #include "ui/tabedit.h"
 #include "ui/textfile.h"
 
@@ -182,6 +183,11 @@ void Axial_Build_Load_Page(Axial_Rec *rec, int area, int x, int *y)
 {
     Form_Add_Picture(area, "EC3_zuglasten.bmp", x, *y, x + 600, *y + 65, -1);
     Form_Add_Picture(area, "EC3_zuglasten_pic.bmp", 590, 400, 930, 630, -1);
+    // The table's head over the row fields (rows from y + 70, their fields 10 lower), units as typed.
+    const int head = *y + 58, font = mask_palette.font_normal, black = mask_palette.black;
+    Mask_Add_Symbol(area, x + 52, head, "N", x + 63, "Ed", black);
+    Form_Add_Label(area, x + 82, head, "[kN]", font, black, 0);
+    Form_Add_Label(area, x + 134, head, "Bezeichnung", font, black, 0);
     if (axial_load_table >= 0) return;
     table_place = {area, x, *y};
     Create_Table();

@@ -1,6 +1,8 @@
 // Page 1 of the main window, the connection.
 #include "stahl_ec3/zugverb/axialpage.h"
 
+#include "mtools/oliframe.h"
+#include "nad/nadset.h"
 #include "output/nachweis.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/zugverb/axialexport.h"
@@ -372,6 +374,11 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
     Mask_Reset_Field_Positions();
     Form_Add_Label(area, right_edge - 50, dy + 10, "Orvo-Marto", mask_palette.font_normal,
                    mask_palette.grey_130, 1);
+    // Which position is open and which annex its factors come from.
+    char open_line[300];
+    snprintf(open_line, sizeof open_line, "Position %s: %s      Nationaler Anhang: %s", position_info.number,
+             position_info.name, NAD_Get_Display_Name());
+    Form_Add_Label(area, x0, dy + 22, open_line, mask_palette.font_normal, mask_palette.black, 0);
     y += 30;
     const int top = y;
     Mask_Add_Partial_Factor_Rows(&rec->partial_factors, area, x0, &y, kStep, 0, 0, 1, 7, 1);

@@ -498,3 +498,28 @@ TEST_F(Window_Fixture, TheSketchFollowsEachValueTheFieldEditorStores)
     EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.plate_1.t, 10.0);
     EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.weld.a, 10.0); // min(t1, t2)
 }
+
+TEST_F(Window_Fixture, PagesNameTheOpenPositionAndAnnexAndTheLoadColumnsWithTheirUnits)
+{
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    auto labels = [&] {
+        std::vector<std::string> v;
+        for (Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
+            if (it->type == FORM_LABEL) v.push_back(it->text);
+        return v;
+    };
+    auto has = [](const std::vector<std::string> &v, const std::string &text) {
+        return std::find(v.begin(), v.end(), text) != v.end();
+    };
+    Form_Clear_Area(area);
+    Axial_Build_Input_Page(area, 0, 0, NPIXEL_X - 30);
+    // ZV01_03.TXT: position 3, "Zugstab, Stumpfstoß"; the example takes the German annex.
+    const std::string open =
+        std::string("Position 3: Zugstab, Stumpfsto\xE1      Nationaler Anhang: Deutschland");
+    EXPECT_TRUE(has(labels(), open)) << open;
+    Form_Clear_Area(area);
+    axial_current_page = 4;
+    Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
+    const auto head = labels();
+    for (const char *text : {"N", "Ed", "[kN]", "Bezeichnung"}) EXPECT_TRUE(has(head, text)) << text;
+}

@@ -7,6 +7,9 @@
 #include "stahl_ec3/elements/boltcheck.h"
 #include "ui/maskbutton.h"
 #include "ui/masks/maskbolt.h"
+#include "ui/textfile.h"
+
+#include <cstdlib>
 
 struct Bolt_Mask : Mask_Fixture {
     Bolt_Rec b;
@@ -172,4 +175,117 @@ TEST_F(Mask_Fixture, PressesReachTheirOwnIntAtTheNextBuild)
     Form_Edit_Area(area);
     build();
     EXPECT_EQ(updown, 1);
+}
+
+namespace {
+
+// The horizontal extent of an item as it is drawn: a label its text, a
+// field its frame around "99999." (7 pixels either side), a check box or
+// radio button its symbol 20 pixels left of its text, a choice list its box.
+struct Extent {
+    const Form_Item_Rec *item;
+    int left, right;
+};
+
+bool Extent_Of(const Form_Item_Rec *it, Extent *e)
+{
+    const int x = it->x1;
+    switch (it->type) {
+    case FORM_LABEL:
+        *e = {it, x, x + Form_Text_Width_In_Font(it->text, it->font)};
+        return true;
+    case FORM_NUMBER_FIELD:
+        *e = {it, x - 7, x + Form_Text_Width_In_Font("99999.", it->font) + 7};
+        return true;
+    case FORM_CHECK_BOX:
+    case FORM_RADIO_BUTTON:
+        *e = {it, x - 20, x + Form_Text_Width_In_Font(it->text, it->font)};
+        return true;
+    case FORM_CHOICE_LIST:
+        *e = {it, x - 6, x + it->extra + 24};
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string Name_Of(const Form_Item_Rec *it)
+{
+    return it->type == FORM_NUMBER_FIELD ? std::string("field ") + it->text
+                                         : std::string(it->text ? it->text : "");
+}
+
+} // namespace
+
+// Every row of the mask in its fullest configurations: no text runs into
+// the symbol, field or text beside it, with 99999. in every field, and every
+// field shows 99999. whole.
+TEST_F(Bolt_Mask, RowsStayClearOfEachOtherWithFiveDigitValues)
+{
+    struct Case {
+        const char *name;
+        int type, flags, user_diameter, user_strengths, slip, hole, countersunk, class_index;
+    };
+    const Case cases[] = {
+        {"geometry, strengths, grip, oversized hole", BOLT_TYPE_BOLT, 0x40, 1, 1, 1, 1, 0, 6},
+        {"slotted holes and countersinking", BOLT_TYPE_BOLT, 0, 0, 1, 1, 4, 1, 6},
+        {"slotted holes without grip", BOLT_TYPE_BOLT, 0, 0, 0, 0, 2, 0, 6},
+        {"injection bolt", BOLT_TYPE_INJECTION, 0, 0, 0, 0, 1, 0, 5},
+        {"rivet", BOLT_TYPE_RIVET, 0, 0, 0, 0, 0, 0, 5},
+        {"pin", BOLT_TYPE_PIN, 0, 0, 0, 0, 0, 0, 5},
+        {"connection page", BOLT_TYPE_BOLT, 0x96, 1, 1, 0, 0, 0, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Bolt_Set_Defaults(&b);
+        b.type = c.type;
+        b.user_diameter = c.user_diameter;
+        b.user_strengths = c.user_strengths;
+        b.class_index = c.class_index;
+        b.hv_set = 1;
+        b.slip_resistant = c.slip;
+        b.kind_of_hole = c.hole;
+        b.countersunk = c.countersunk;
+        b.fastener_material = 0;
+        b.f_yb = b.f_ub = 99999;
+        for (double *v : {&b.d, &b.delta_d, &b.head_s, &b.head_e, &b.head_k, &b.nut_m, &b.washer_d,
+                          &b.washer_t, &b.f_p_c, &b.extra_clearance, &b.t_ks, &b.t_ms, &b.f_b_resin,
+                          &b.bore_diameter, &b.pin_diameter, &b.elongation})
+            *v = 99999;
+        Build(c.flags);
+        std::vector<Extent> extents;
+        for (const Form_Item_Rec *it : Items()) {
+            Extent e;
+            if (Extent_Of(it, &e)) extents.push_back(e);
+            if (it->type == FORM_NUMBER_FIELD) {
+                EXPECT_GE(it->extra, 6) << Name_Of(it);
+            }
+        }
+        ASSERT_GT(extents.size(), 3u);
+        for (size_t i = 0; i < extents.size(); ++i)
+            for (size_t j = i + 1; j < extents.size(); ++j) {
+                const Extent &a = extents[i], &e = extents[j];
+                // One row: base lines a few pixels apart (a subscript stands 2 lower).
+                if (std::abs(a.item->y1 - e.item->y1) > 3) continue;
+                // A note with blanks left for a subscript holds that subscript.
+                if (Name_Of(a.item).find("     ") != std::string::npos) continue;
+                EXPECT_TRUE(a.right <= e.left + 1 || e.right <= a.left + 1)
+                    << "\"" << Name_Of(a.item) << "\" " << a.left << "-" << a.right << " and \""
+                    << Name_Of(e.item) << "\" " << e.left << "-" << e.right << " at y " << a.item->y1;
+            }
+    }
+}
+
+// The washer's thickness has a symbol of its own: t_p is the thickness of
+// the plate under the head or nut (EN 1993-1-8, table 3.4, punching shear).
+TEST_F(Bolt_Mask, WasherThicknessIsTwNotThePlatesTp)
+{
+    b.user_diameter = 1;
+    Build(0);
+    const Form_Item_Rec *field = Field_Of(&b.washer_t);
+    ASSERT_NE(field, nullptr);
+    std::vector<std::string> row;
+    for (const Form_Item_Rec *it : Items(FORM_LABEL))
+        if (std::abs(it->y1 - field->y1) <= 3) row.push_back(it->text);
+    EXPECT_EQ(row, (std::vector<std::string>{"Unterlegscheibe-Blechdicke", "t", "w", "mm"}));
 }

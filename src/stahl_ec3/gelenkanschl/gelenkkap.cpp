@@ -669,372 +669,442 @@ double Bolts_Shear_Tension(Cap_State &c, double U_v)
 
 // ---- shear phase ----------------------------------------------------------
 
+// Appends a shear resistance and prints its total line.
+int Shear_Entry(Cap_State &c, double v, const char *formula, bool applies = true)
+{
+    const int k = Add_V(c, v, applies);
+    Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, formula);
+    return k;
+}
+
+// " = V_num,Ed / <what>" of a shear entry taken from the utilisation.
+std::string Over_Utilisation(const Cap_State &c, const char *what)
+{
+    char f[80];
+    std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / %s", c.num, what);
+    return f;
+}
+
+// The horizontal and vertical shear resistances of the ECCS method from the
+// utilisations of the two directions (the vertical one needs two columns).
+void Split_Parts(const Cap_State &c, double Uy, double Uz, double &h_part, double &v_part)
+{
+    const double Vabs = std::fabs(c.V);
+    h_part = Uy > 0 ? Vabs / Uy : -1.0;
+    v_part = (Uz > 0 && c.s->nt_cols >= 2) ? Vabs / Uz : -1.0;
+}
+
+void Hollow_Weld_Note(Cap_State &c)
+{
+    Heading0(c, "Anschluss des Hohlprofils");
+    if (c.P)
+        Doc_Printf(c.out, "%ss. Schweißnahtnachweis für den Anschluss des Hohlprofils an den T-Steg\n", P0());
+}
+
+// a. Bolts in shear.
+void Shear_Bolts(Cap_State &c, double H)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const double Vabs = std::fabs(c.V);
+    Tabs(c.out, {10, 25, 40, 55, 70});
+    Heading0(c, "Schrauben mit Abscheren");
+    if (c.C) {
+        Doc_Printf(c.out,
+                   "%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S),  V╬\\Rd,i╬r╬S = V╬\\%d,Ed╬r╬S / "
+                   "U╬\\i╬r╬S,  "
+                   "V╬\\Rd╬r╬S = min V╬\\Rd,i╬r╬S",
+                   P0(), c.n_legs, X(), c.num);
+        if (c.eccs)
+            Doc_Printf(c.out,
+                       "  (V╬\\Rd,h╬r╬S = V╬\\%d,Ed╬r╬S / U╬\\y,i╬r╬S, V╬\\Rd,v╬r╬S = V╬\\%d,Ed╬r╬S / "
+                       "U╬\\z,i╬r╬S)",
+                       c.num, c.num);
+        Doc_Printf(c.out, "\n");
+    }
+    // Long joints: the bolts along the shear force are the rows.
+    const double F_v = Bolt_Shear(c, c.g->gamma.gamma_M2, Sum_Pitches(s.nt_pitch_z, s.nt_rows));
+    if (F_v < 0.001) return;
+    if (c.C) Doc_Printf(c.out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Vabs * 0.001);
+    double Uy = -1, Uz = -1;
+    const double U = Bolt_Shear_U(c, F_v, H, c.V, c.M, Vabs, "V", &Uy, &Uz);
+    Raise_U(c.e->u_shear[c.side], U);
+    double Uvt = U;
+    if (!c.eccs && std::fabs(c.V_y) > 0.01) {
+        // The transverse force loads the bolts in tension.
+        Heading0(c, "Abscheren mit Zug");
+        Uvt = Bolts_Shear_Tension(c, U);
+        c.v_after_tension = true;
+    }
+    const double v = Uvt > 0 ? Vabs / Uvt : -1.0;
+    if (c.eccs) Split_Parts(c, Uy, Uz, c.v1h, c.v1v);
+    c.v_bolt = Shear_Entry(c, v, Over_Utilisation(c, c.v_after_tension ? "U╬\\vt╬r" : "max U╬\\i╬r").c_str());
+}
+
+// b. and g. Bearing of the element or of the web: V_Rd = |V| / max U_i; the
+// utilisations of the two directions are handed back for the ECCS method.
+int Shear_Bearing(Cap_State &c, const Bearing_Geom &bg, double H, double *Uy, double *Uz)
+{
+    const double Vabs = std::fabs(c.V);
+    const double U = Bearing_Check(c, bg, H, c.V, c.M, Vabs, "V", c.g->gamma.gamma_M2, Uy, Uz);
+    Raise_U(c.e->u_shear[c.side], U);
+    const double v = U > 0 ? Vabs / U : -1.0;
+    return Shear_Entry(c, v, Over_Utilisation(c, "max U╬\\i╬r").c_str());
+}
+
+void Shear_Element_Bearing(Cap_State &c, double H)
+{
+    Heading0(c, "%s mit Lochleibung", c.elem_name);
+    double Uy = -1, Uz = -1;
+    c.v_bear = Shear_Bearing(c, Element_Bearing_Geom(c), H, &Uy, &Uz);
+    if (c.eccs) Split_Parts(c, Uy, Uz, c.v2h, c.v2v);
+}
+
+// c. Gross and net shear of the element (ECCS).
+void Shear_Element_Gross_Net(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const Matl_Gamma_Rec &gm = c.g->gamma;
+    if (c.P) {
+        Doc_End_Paragraph(c.out);
+        Oli_Printf_Heading(c.out, 0, "%s mit Schub (Brutto)", c.elem_name);
+    }
+    const double V_pl = Plate_Calc_Shear_Resistance(c.f_y, 0, c.t, c.h, 0, gm.gamma_M0, 0,
+                                                    c.P ? c.out : nullptr, c.detail, "h");
+    // A hollow secondary beam has no legs: the element's own checks do not apply.
+    const bool legs = c.n_legs > 0;
+    Shear_Entry(c, c.n_legs * V_pl / c.f_eccs, nullptr, legs);
+    if (c.P) {
+        Doc_End_Paragraph(c.out);
+        Oli_Printf_Heading(c.out, 0, "%s mit Schub (Netto)", c.elem_name);
+    }
+    const double V_u = Plate_Calc_Shear_Resistance(0, c.f_u, c.t, 0, c.h - s.nt_rows * c.d0, 0, gm.gamma_M2,
+                                                   c.P ? c.out : nullptr, c.detail, "h");
+    Shear_Entry(c, c.n_legs * V_u, nullptr, legs);
+}
+
+// d. Block tearing of the element.
+void Shear_Element_Block_Tearing(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const double b_net = Element_Shear_Length(c);
+    const double h_r = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
+    double h_net = std::fmin(s.nt_edge_z, h_r) - c.d0 / 2;
+    for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - c.d0;
+    const double V_eff = Block_Tearing(c, c.elem_name, "t╬\\p╬r", false, c.t, b_net, h_net, "b╬\\net╬r",
+                                       "h╬\\net╬r", c.f_y, c.f_u);
+    char f[40];
+    std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
+    Shear_Entry(c, c.n_legs * V_eff, c.n_legs == 2 ? f : nullptr);
+}
+
+// The section values of the element's bending and shear check (conventional).
+struct Bending_Shear {
+    double W, A_tau, A2; // section modulus and shear area (reduced by V_y), 2/3 of the area
+    double e_t;          // eccentricity between the element and the web
+    double V1, V2;       // the resistances at the secondary beam: bending with shear, shear alone
+};
+
+// The section shear resistance with bending W_el, b' and torsion W_t, h'
+// (the von Mises check of the element).
+double Section_Shear(Cap_State &c, double W_el, double b, double A_v, double W_t, double h, const char *sub)
+{
+    return Hinge_Calc_Section_Shear_Resistance(c.P ? c.out : nullptr, c.detail, c.explain, W_el, b, A_v, W_t,
+                                               h, c.f_y, c.g->gamma.gamma_M0, sub);
+}
+
+// The check at the secondary beam at b', with the eccentricity moment of
+// e_y (element to web) and e_z (element to the beam's centroid).
+Bending_Shear Shear_At_Secondary_Beam(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    Bending_Shear r{};
+    const double A = c.t * c.h;
+    r.W = c.t * c.h * c.h / 6;
+    r.A_tau = A;
+    if (std::fabs(c.V_y) > 0.01) {
+        const double q = std::fabs(c.V_y / c.V);
+        r.W = r.W / ((c.h / c.t) * q + 1);
+        r.A_tau = A / (q + 1);
+    }
+    r.A2 = 2.0 / 3.0 * r.A_tau;
+    r.e_t = !c.hollow ? (c.t + s.nt_section.t_w) / 2 : 0.0;
+    const double l_z = s.nt_section.z_s - s.overhang_top - c.h / 2;
+    const double m = -r.e_t * c.V - c.V_y * l_z;
+    double bl = s.gap_s;
+    if (c.fin && !c.g->plate_check_at_bolts) bl = s.lever_nt - c.g->support_half_thickness - s.gap_s;
+    double e_p = 0, W_t = 0;
+    if (std::fabs(m) > 0.001) {
+        e_p = std::fabs(m / c.V);
+        W_t = c.t * c.t * c.h / 3;
+    }
+    if (c.P) {
+        Doc_Printf(c.out, "%s╬SNachweis am Nebenträger bei b' = %.1lf mm", P0(), bl);
+        if (W_t > 0) {
+            Doc_Printf(c.out, " (einschl. Exzentrizitätsmoment infolge ");
+            const bool a = std::fabs(c.V * r.e_t) > 0.01, b2 = std::fabs(c.V_y * l_z) > 0.01;
+            if (a) Doc_Printf(c.out, "e╬\\y╬r╬S = %.1lf mm", r.e_t);
+            if (a && b2) Doc_Printf(c.out, ", ");
+            if (b2) Doc_Printf(c.out, "e╬\\z╬r╬S = %.1lf mm", l_z);
+            Doc_Printf(c.out, ")");
+        }
+        Doc_Printf(c.out, "\n");
+    }
+    r.V1 = Section_Shear(c, r.W, bl, 0, W_t, e_p, ",╠+Í");
+    r.V2 = Section_Shear(c, 0, 0, r.A2, 0, 0, ",Í");
+    if (r.V1 < 0.001 && r.V2 < 0.001 && c.P)
+        Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
+    return r;
+}
+
+// A fin plate checked next to the weld: the smaller of bending with shear and shear alone.
+void Shear_Next_To_Weld(Cap_State &c, const Bending_Shear &bs)
+{
+    if (c.P) Doc_Printf(c.out, "%s╬SNachweis neben der Schweißnaht\n", P0());
+    const double b2 = c.s->lever_nt - c.g->support_half_thickness;
+    const double V3 = Section_Shear(c, bs.W, b2, 0, c.t * c.t * c.h / 3, bs.e_t, ",╠+Í");
+    const double V4 = Section_Shear(c, 0, 0, bs.A2, 0, 0, ",Í");
+    if (!(V3 > 0.001 || V4 > 0.001)) return;
+    double v = 3.4028235e38;
+    if (V3 > 0.001) v = std::fmin(v, V3);
+    if (V4 > 0.001) v = std::fmin(v, V4);
+    char f[80] = "";
+    if (V3 > 0.001 && V4 > 0.001) std::snprintf(f, sizeof f, " = min(%.2lf,%.2lf)", V3 * 0.001, V4 * 0.001);
+    Shear_Entry(c, v, f[0] ? f : nullptr);
+}
+
+// The T-web of a hollow secondary beam: the smaller of the two checks at the beam.
+void Shear_Hollow_Web(Cap_State &c, const Bending_Shear &bs)
+{
+    if (bs.V1 > 0.001 || bs.V2 > 0.001) {
+        double v = INF_RD;
+        if (bs.V1 > 0.001 && bs.V1 < 3.4028235e38) v = bs.V1;
+        if (bs.V2 > 0.001) v = std::fmin(v, bs.V2);
+        Shear_Entry(c, v, nullptr);
+    }
+    Hollow_Weld_Note(c);
+}
+
+// In the first vertical bolt row, with the holes of the lower half deducted;
+// the entry is the smallest of all checks of the element, times the legs.
+void Shear_First_Bolt_Row(Cap_State &c, const Bending_Shear &bs)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const double e_t2 = c.fin ? bs.e_t : 0.0, W_t2 = c.fin ? c.t * c.t * c.h / 3 : 0.0;
+    double bb = c.b - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
+    if (std::fabs(bb) < 0.01) bb = 0;
+    if (c.P)
+        Doc_Printf(c.out,
+                   "%s╬SNachweis in der ersten vertikalen Schraubenreihe (maßgebende Risslinie bei "
+                   "b' = %.1lf "
+                   "mm)\n",
+                   P0(), bb);
+    const double A_tau = bs.A_tau;
+    double A_n = A_tau, I = (c.h * c.h / 12 + Util_Sqr(c.h / 2)) * A_tau, S = c.h / 2 * A_tau;
+    const int mrows = s.nt_rows / 2;
+    double z_r = s.nt_edge_z;
+    for (int r = 0; r < s.nt_rows; ++r) {
+        if (r > 0) z_r += s.nt_pitch_z[r - 1];
+        if (r < s.nt_rows - mrows) continue;
+        A_n -= c.t * c.d0;
+        I -= z_r * z_r * c.t * c.d0 + c.d0 * c.d0 * c.t * c.d0 / 12;
+        S -= c.t * c.d0 * z_r;
+    }
+    double W_n = bs.W;
+    if (mrows > 0) {
+        const double z_c = S / A_n;
+        W_n = (I - z_c * z_c * A_n) / (c.h - z_c);
+    } else {
+        A_n = A_tau;
+    }
+    if (c.F && c.legend) {
+        Doc_Printf(c.out, "%sQuerschnittswerte bei Lochabzug:  ", P0());
+        if (W_n > 0.001) Doc_Printf(c.out, "W╬\\el╬r = %.2lf cm·", W_n * 0.001);
+        if (W_n > 0.001 && A_n > 0.001) Doc_Printf(c.out, ",  ");
+        if (A_n > 0.001) Doc_Printf(c.out, "A = %.2lf cm²", A_n * 0.01);
+        Doc_Printf(c.out, "\n");
+    }
+    const double V5 = Section_Shear(c, W_n, bb, 0, W_t2, e_t2, ",╠+Í");
+    const double V6 = Section_Shear(c, 0, 0, 2.0 / 3.0 * A_n, 0, 0, ",Í");
+    const double cand[4] = {V5, bs.V2, bs.V1, V6};
+    double v = 0;
+    int counted = 0;
+    std::string list;
+    for (double x : cand) {
+        if (!(x > 0.001)) continue;
+        v = counted == 0 ? x : std::fmin(v, x);
+        char b[32];
+        std::snprintf(b, sizeof b, "%s%.1lf", counted ? "," : "", x * 0.001);
+        list += b;
+        ++counted;
+    }
+    if (!counted) return;
+    const int k = Add_V(c, c.n_legs * v);
+    if (c.P) {
+        Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %d%s", P0(), k, c.n_legs, X());
+        Doc_Printf(c.out, counted > 1 ? "min(%s)" : "%s", list.c_str());
+        Doc_Printf(c.out, " = %.1lf kN\n", c.n_legs * v * 0.001);
+    }
+}
+
+// e. Bending and shear of the element (conventional).
+void Shear_Element_Bending(Cap_State &c)
+{
+    Heading0(c, "%s mit Biegung und Schub", c.elem_name);
+    const Bending_Shear bs = Shear_At_Secondary_Beam(c);
+    if (c.fin && !c.g->plate_check_at_bolts && !c.hollow)
+        Shear_Next_To_Weld(c, bs);
+    else if (c.hollow)
+        Shear_Hollow_Web(c, bs);
+    else
+        Shear_First_Bolt_Row(c, bs);
+}
+
+// e'. Bending of the element (ECCS); returns its entry's index and resistance.
+int Shear_Element_Bending_Eccs(Cap_State &c, double *v6)
+{
+    Hinge_Side_Rec &s = *c.s;
+    Heading0(c, "%s mit Biegung", c.elem_name);
+    double off = 0;
+    for (int j = 1; j < s.nt_cols; ++j) off += Sum_Pitches(s.nt_pitch_x, j + 1);
+    const double z = c.b - s.nt_edge_x - (s.nt_cols > 0 ? off / s.nt_cols : 0);
+    if (c.P) {
+        if (c.detail != 1) Doc_Printf(c.out, "%s╬SNachweis neben dem Hauptträger\n", P0());
+        Doc_Printf(c.out, "%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm", P0(), c.h,
+                   Doc_Get_Relation_Symbol_Le((float)c.h, (float)(2.73 * z - 0.001)), X(), 2.73 * z);
+        if (c.detail == 1)
+            Doc_Printf(c.out, ":\n");
+        else
+            Doc_Printf(c.out, ",  z = %.1lf mm:\n", z);
+    }
+    *v6 = INF_RD;
+    if (c.h < 2.73 * z - 0.001) {
+        const double gamma_M0 = c.g->gamma.gamma_M0;
+        const double Vb = (z < 0.001 || gamma_M0 < 0.001)
+                              ? 0.0
+                              : Hinge_Calc_Shear_From_Bending(c.P ? c.out : nullptr, c.detail,
+                                                              c.t * c.h * c.h / 6, z, c.f_y, gamma_M0);
+        *v6 = c.n_legs * Vb;
+    }
+    return Shear_Entry(c, *v6, nullptr, c.n_legs > 0);
+}
+
+// f. Buckling of the element (ECCS): no limit of its own when it has to be
+// examined separately, else that of its bending (entry k6, v6).
+void Shear_Element_Buckling_Eccs(Cap_State &c, int k6, double v6)
+{
+    Hinge_Side_Rec &s = *c.s;
+    Heading0(c, "%s mit Beulen", c.elem_name);
+    const double z_F = c.b - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
+    const double lim = c.t * 6.666666666666667 + 0.001;
+    if (c.P)
+        Doc_Printf(c.out, "%sz╬\\F╬r = %.1lf mm %s t╬\\F╬r/0.15 = %.1lf mm:\n", P0(), z_F,
+                   Doc_Get_Relation_Symbol_Le((float)z_F, (float)lim), c.t / 0.15);
+    double v7 = v6;
+    if (z_F > lim) {
+        if (c.out)
+            Doc_Printf(c.out, "%sBeulen ist gesondert zu untersuchen %s\n", P0(), Doc_Get_Mark_Violet());
+        v7 = INF_RD;
+    }
+    const int k7 = Add_V(c, v7, c.n_legs > 0);
+    if (c.P) {
+        Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = V╬\\Rd,%d╬r", P0(), k7, k6);
+        if (v7 >= INF_RD)
+            Doc_Printf(c.out, " = ý\n");
+        else
+            Doc_Printf(c.out, " = %.1lf kN\n", v7 * 0.001);
+    }
+}
+
+// g. Bearing of the web of the secondary beam.
+void Shear_Web_Bearing(Cap_State &c, double H)
+{
+    Hinge_Side_Rec &s = *c.s;
+    Heading0(c, "%s mit Lochleibung", c.nt_name);
+    const double across = c.b - s.gap_s - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
+    int flag = 0;
+    if (c.fin && !c.eccs) flag = (s.nt_section.type == XSECT_FLAT || c.g->nt_bearing_option == 0) ? 1 : 0;
+    const Bearing_Geom bg{c.nt_name,
+                          s.nt_section.t_w,
+                          &s.nt_section.matl,
+                          Nt_Top_Edge(c, true),
+                          Nt_Bottom_Edge(c, false),
+                          across,
+                          true,
+                          flag};
+    double Uy = -1, Uz = -1;
+    const int k = Shear_Bearing(c, bg, H, &Uy, &Uz);
+    c.v_web = k;
+    if (c.eccs && k == 8) Split_Parts(c, Uy, Uz, c.v8h, c.v8v);
+}
+
+// h. Gross and net shear of the web (ECCS).
+void Shear_Web_Gross_Net(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const Matl_Gamma_Rec &gm = c.g->gamma;
+    const double tw = s.nt_section.t_w;
+    const double h_v = tw > 0.001 ? s.nt_section.A_vz / tw : 0.0;
+    if (c.P) {
+        Doc_End_Paragraph(c.out);
+        Oli_Printf_Heading(c.out, 0, "%s mit Schub (Brutto)", c.nt_name);
+    }
+    FILE *o = c.P ? c.out : nullptr;
+    Shear_Entry(
+        c,
+        Plate_Calc_Shear_Resistance(s.nt_section.matl.f_y, 0, tw, h_v, 0, gm.gamma_M0, 0, o, c.detail, "h"),
+        nullptr);
+    if (c.P) Doc_Printf(c.out, "%s%s mit Schub (Netto):\n", P0(), c.nt_name);
+    Shear_Entry(c,
+                Plate_Calc_Shear_Resistance(0, s.nt_section.matl.f_u, tw, 0, h_v - s.nt_rows * c.d0, 0,
+                                            gm.gamma_M2, o, c.detail, "h"),
+                nullptr);
+}
+
+// i. Block tearing of the web (a flat secondary beam).
+void Shear_Web_Block_Tearing(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const Bolt_Rec &bt = s.nt_bolt;
+    const int kind = bt.kind_of_hole;
+    const double allow = bt.extra_clearance;
+    const double d_t = kind == 1 ? bt.d + allow : (kind == 2 || kind == 4) ? c.d0 + allow : c.d0;
+    const double d_s = (kind == 2 || kind == 4) ? c.d0 : (kind == 3 || kind == 5) ? c.d0 + allow : d_t;
+    const double b_net = c.b - s.gap_s - s.nt_edge_x - d_t / 2 - (s.nt_cols - 1) * d_t;
+    const double top = Nt_Top_Edge(c, true);
+    const double bottom = s.nt_section.h - (s.overhang_top + s.nt_edge_z) -
+                          Sum_Pitches(s.nt_pitch_z, s.nt_rows) - (s.notch_bottom ? s.notch_bottom_e : 0);
+    double h_net = std::fmin(top, bottom) - d_s / 2;
+    for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - d_s;
+    const double v = Block_Tearing(c, c.nt_name, "t╬\\w╬r", false, s.nt_section.t_w, b_net, h_net,
+                                   "b╬\\net╬r", "h╬\\net╬r", s.nt_section.matl.f_y, s.nt_section.matl.f_u);
+    Shear_Entry(c, v, nullptr);
+}
+
 void Shear_Phase(Cap_State &c, bool any_loaded)
 {
     Hinge_Side_Rec &s = *c.s;
-    Hinge_Geom_Rec &g = *c.g;
     const double H = c.eccs ? 0.0 : -c.N;
     const bool open = !c.hollow;
+    const bool grid = s.nt_rows >= 1 && s.nt_cols >= 1;
     if (c.P) {
         Oli_Printf_Heading(c.out, report_heading_level, "Querkrafttragfähigkeit");
         Doc_Add_Space(0.3);
     }
-    const double Vabs = std::fabs(c.V);
-
-    // a. Bolts in shear.
-    if (open && any_loaded) {
-        Tabs(c.out, {10, 25, 40, 55, 70});
-        Heading0(c, "Schrauben mit Abscheren");
-        if (c.C) {
-            Doc_Printf(c.out,
-                       "%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S),  V╬\\Rd,i╬r╬S = V╬\\%d,Ed╬r╬S / "
-                       "U╬\\i╬r╬S,  "
-                       "V╬\\Rd╬r╬S = min V╬\\Rd,i╬r╬S",
-                       P0(), c.n_legs, X(), c.num);
-            if (c.eccs)
-                Doc_Printf(c.out,
-                           "  (V╬\\Rd,h╬r╬S = V╬\\%d,Ed╬r╬S / U╬\\y,i╬r╬S, V╬\\Rd,v╬r╬S = V╬\\%d,Ed╬r╬S / "
-                           "U╬\\z,i╬r╬S)",
-                           c.num, c.num);
-            Doc_Printf(c.out, "\n");
-        }
-        // Long joints: the bolts along the shear force are the rows.
-        const double F_v = Bolt_Shear(c, g.gamma.gamma_M2, Sum_Pitches(s.nt_pitch_z, s.nt_rows));
-        if (F_v >= 0.001) {
-            if (c.C) Doc_Printf(c.out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Vabs * 0.001);
-            double Uy = -1, Uz = -1;
-            const double U = Bolt_Shear_U(c, F_v, H, c.V, c.M, Vabs, "V", &Uy, &Uz);
-            Raise_U(c.e->u_shear[c.side], U);
-            double Uvt = U;
-            if (!c.eccs && std::fabs(c.V_y) > 0.01) {
-                // The transverse force loads the bolts in tension.
-                Heading0(c, "Abscheren mit Zug");
-                Uvt = Bolts_Shear_Tension(c, U);
-                c.v_after_tension = true;
-            }
-            double v = Uvt > 0 ? Vabs / Uvt : -1.0;
-            if (c.eccs) {
-                c.v1h = Uy > 0 ? Vabs / Uy : -1.0;
-                c.v1v = (Uz > 0 && s.nt_cols >= 2) ? Vabs / Uz : -1.0;
-            }
-            const int k = Add_V(c, v);
-            c.v_bolt = k;
-            char f[80];
-            std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / %s", c.num,
-                          c.v_after_tension ? "U╬\\vt╬r" : "max U╬\\i╬r");
-            Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, f);
-        }
-    }
-
-    // b. Bearing of the element.
-    if (open && any_loaded) {
-        Heading0(c, "%s mit Lochleibung", c.elem_name);
-        const Bearing_Geom bg = Element_Bearing_Geom(c);
-        double Uy = -1, Uz = -1;
-        const double U = Bearing_Check(c, bg, H, c.V, c.M, Vabs, "V", g.gamma.gamma_M2, &Uy, &Uz);
-        Raise_U(c.e->u_shear[c.side], U);
-        const double v = U > 0 ? Vabs / U : -1.0;
-        if (c.eccs) {
-            c.v2h = Uy > 0 ? Vabs / Uy : -1.0;
-            c.v2v = (Uz > 0 && s.nt_cols >= 2) ? Vabs / Uz : -1.0;
-        }
-        const int k = Add_V(c, v);
-        c.v_bear = k;
-        char f[60];
-        std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, f);
-    }
-
-    // c. Gross and net shear of the element (ECCS).
-    if (c.eccs) {
-        if (c.P) {
-            Doc_End_Paragraph(c.out);
-            Oli_Printf_Heading(c.out, 0, "%s mit Schub (Brutto)", c.elem_name);
-        }
-        const double V_pl = Plate_Calc_Shear_Resistance(c.f_y, 0, c.t, c.h, 0, g.gamma.gamma_M0, 0,
-                                                        c.P ? c.out : nullptr, c.detail, "h");
-        // A hollow secondary beam has no legs: the element's own checks do not apply.
-        const bool legs = c.n_legs > 0;
-        int k = Add_V(c, c.n_legs * V_pl / c.f_eccs, legs);
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], nullptr);
-        if (c.P) {
-            Doc_End_Paragraph(c.out);
-            Oli_Printf_Heading(c.out, 0, "%s mit Schub (Netto)", c.elem_name);
-        }
-        const double V_u =
-            Plate_Calc_Shear_Resistance(0, c.f_u, c.t, 0, c.h - s.nt_rows * c.d0, 0, g.gamma.gamma_M2,
-                                        c.P ? c.out : nullptr, c.detail, "h");
-        k = Add_V(c, c.n_legs * V_u, legs);
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], nullptr);
-    }
-
-    // d. Block tearing of the element.
-    if (open && any_loaded && s.nt_rows >= 1 && s.nt_cols >= 1) {
-        const double b_net = Element_Shear_Length(c);
-        const double h_r = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
-        double h_net = std::fmin(s.nt_edge_z, h_r) - c.d0 / 2;
-        for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - c.d0;
-        const double V_eff = Block_Tearing(c, c.elem_name, "t╬\\p╬r", false, c.t, b_net, h_net, "b╬\\net╬r",
-                                           "h╬\\net╬r", c.f_y, c.f_u);
-        const int k = Add_V(c, c.n_legs * V_eff);
-        char f[40];
-        std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], c.n_legs == 2 ? f : nullptr);
-    }
-
-    // e. Bending and shear of the element (conventional).
+    if (open && any_loaded) Shear_Bolts(c, H);
+    if (open && any_loaded) Shear_Element_Bearing(c, H);
+    if (c.eccs) Shear_Element_Gross_Net(c);
+    if (open && any_loaded && grid) Shear_Element_Block_Tearing(c);
     if (!c.eccs) {
-        Heading0(c, "%s mit Biegung und Schub", c.elem_name);
-        double A = c.t * c.h, W = c.t * c.h * c.h / 6, A_tau = A;
-        if (std::fabs(c.V_y) > 0.01) {
-            const double r = std::fabs(c.V_y / c.V);
-            W = W / ((c.h / c.t) * r + 1);
-            A_tau = A / (r + 1);
-        }
-        const double A2 = 2.0 / 3.0 * A_tau;
-        const double e_t = open ? (c.t + s.nt_section.t_w) / 2 : 0.0;
-        const double l_z = s.nt_section.z_s - s.overhang_top - c.h / 2;
-        double m = -e_t * c.V - c.V_y * l_z;
-        double bl = s.gap_s;
-        if (c.fin && !g.plate_check_at_bolts) bl = s.lever_nt - g.support_half_thickness - s.gap_s;
-        double e_p = 0, W_t = 0;
-        if (std::fabs(m) > 0.001) {
-            e_p = std::fabs(m / c.V);
-            W_t = c.t * c.t * c.h / 3;
-        }
-        if (c.P) {
-            Doc_Printf(c.out, "%s╬SNachweis am Nebenträger bei b' = %.1lf mm", P0(), bl);
-            if (W_t > 0) {
-                Doc_Printf(c.out, " (einschl. Exzentrizitätsmoment infolge ");
-                const bool a = std::fabs(c.V * e_t) > 0.01, b2 = std::fabs(c.V_y * l_z) > 0.01;
-                if (a) Doc_Printf(c.out, "e╬\\y╬r╬S = %.1lf mm", e_t);
-                if (a && b2) Doc_Printf(c.out, ", ");
-                if (b2) Doc_Printf(c.out, "e╬\\z╬r╬S = %.1lf mm", l_z);
-                Doc_Printf(c.out, ")");
-            }
-            Doc_Printf(c.out, "\n");
-        }
-        FILE *o = c.P ? c.out : nullptr;
-        const double V1 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, c.explain, W, bl, 0, W_t, e_p,
-                                                              c.f_y, g.gamma.gamma_M0, ",╠+Í");
-        const double V2 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, c.explain, 0, 0, A2, 0, 0, c.f_y,
-                                                              g.gamma.gamma_M0, ",Í");
-        if (V1 < 0.001 && V2 < 0.001 && c.P)
-            Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
-        if (c.fin && !g.plate_check_at_bolts && open) {
-            if (c.P) Doc_Printf(c.out, "%s╬SNachweis neben der Schweißnaht\n", P0());
-            const double b2 = s.lever_nt - g.support_half_thickness;
-            const double V3 = Hinge_Calc_Section_Shear_Resistance(
-                o, c.detail, c.explain, W, b2, 0, c.t * c.t * c.h / 3, e_t, c.f_y, g.gamma.gamma_M0, ",╠+Í");
-            const double V4 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, c.explain, 0, 0, A2, 0, 0,
-                                                                  c.f_y, g.gamma.gamma_M0, ",Í");
-            if (V3 > 0.001 || V4 > 0.001) {
-                double v = 3.4028235e38;
-                if (V3 > 0.001) v = std::fmin(v, V3);
-                if (V4 > 0.001) v = std::fmin(v, V4);
-                const int k = Add_V(c, v);
-                char f[80] = "";
-                if (V3 > 0.001 && V4 > 0.001)
-                    std::snprintf(f, sizeof f, " = min(%.2lf,%.2lf)", V3 * 0.001, V4 * 0.001);
-                Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, f[0] ? f : nullptr);
-            }
-        } else if (c.hollow) {
-            if (V1 > 0.001 || V2 > 0.001) {
-                double v = INF_RD;
-                if (V1 > 0.001 && V1 < 3.4028235e38) v = V1;
-                if (V2 > 0.001) v = std::fmin(v, V2);
-                const int k = Add_V(c, v);
-                Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, nullptr);
-            }
-            Heading0(c, "Anschluss des Hohlprofils");
-            if (c.P)
-                Doc_Printf(c.out,
-                           "%ss. Schweißnahtnachweis für den Anschluss des Hohlprofils an den T-Steg\n",
-                           P0());
-        } else {
-            // In the first vertical bolt row, with the holes of the lower half deducted.
-            const double e_t2 = c.fin ? e_t : 0.0, W_t2 = c.fin ? c.t * c.t * c.h / 3 : 0.0;
-            double bb = c.b - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
-            if (std::fabs(bb) < 0.01) bb = 0;
-            if (c.P)
-                Doc_Printf(c.out,
-                           "%s╬SNachweis in der ersten vertikalen Schraubenreihe (maßgebende Risslinie bei "
-                           "b' = %.1lf "
-                           "mm)\n",
-                           P0(), bb);
-            double A_n = A_tau, I = (c.h * c.h / 12 + Util_Sqr(c.h / 2)) * A_tau, S = c.h / 2 * A_tau;
-            const int mrows = s.nt_rows / 2;
-            double z_r = s.nt_edge_z;
-            for (int r = 0; r < s.nt_rows; ++r) {
-                if (r > 0) z_r += s.nt_pitch_z[r - 1];
-                if (r < s.nt_rows - mrows) continue;
-                A_n -= c.t * c.d0;
-                I -= z_r * z_r * c.t * c.d0 + c.d0 * c.d0 * c.t * c.d0 / 12;
-                S -= c.t * c.d0 * z_r;
-            }
-            double W_n = W;
-            if (mrows > 0) {
-                const double z_c = S / A_n;
-                W_n = (I - z_c * z_c * A_n) / (c.h - z_c);
-            } else {
-                A_n = A_tau;
-            }
-            if (c.F && c.legend) {
-                Doc_Printf(c.out, "%sQuerschnittswerte bei Lochabzug:  ", P0());
-                if (W_n > 0.001) Doc_Printf(c.out, "W╬\\el╬r = %.2lf cm·", W_n * 0.001);
-                if (W_n > 0.001 && A_n > 0.001) Doc_Printf(c.out, ",  ");
-                if (A_n > 0.001) Doc_Printf(c.out, "A = %.2lf cm²", A_n * 0.01);
-                Doc_Printf(c.out, "\n");
-            }
-            const double V5 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, c.explain, W_n, bb, 0, W_t2,
-                                                                  e_t2, c.f_y, g.gamma.gamma_M0, ",╠+Í");
-            const double V6 = Hinge_Calc_Section_Shear_Resistance(
-                o, c.detail, c.explain, 0, 0, 2.0 / 3.0 * A_n, 0, 0, c.f_y, g.gamma.gamma_M0, ",Í");
-            const double cand[4] = {V5, V2, V1, V6};
-            double v = 0;
-            int counted = 0;
-            std::string list;
-            for (double x : cand) {
-                if (!(x > 0.001)) continue;
-                v = counted == 0 ? x : std::fmin(v, x);
-                char b[32];
-                std::snprintf(b, sizeof b, "%s%.1lf", counted ? "," : "", x * 0.001);
-                list += b;
-                ++counted;
-            }
-            if (counted) {
-                const int k = Add_V(c, c.n_legs * v);
-                if (c.P) {
-                    Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %d%s", P0(), k,
-                               c.n_legs, X());
-                    Doc_Printf(c.out, counted > 1 ? "min(%s)" : "%s", list.c_str());
-                    Doc_Printf(c.out, " = %.1lf kN\n", c.n_legs * v * 0.001);
-                }
-            }
-        }
+        Shear_Element_Bending(c);
     } else {
-        // e'. Bending of the element, f. its buckling (ECCS).
-        Heading0(c, "%s mit Biegung", c.elem_name);
-        double off = 0;
-        for (int j = 1; j < s.nt_cols; ++j) off += Sum_Pitches(s.nt_pitch_x, j + 1);
-        const double z = c.b - s.nt_edge_x - (s.nt_cols > 0 ? off / s.nt_cols : 0);
-        if (c.P) {
-            if (c.detail != 1) Doc_Printf(c.out, "%s╬SNachweis neben dem Hauptträger\n", P0());
-            Doc_Printf(c.out, "%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm", P0(), c.h,
-                       Doc_Get_Relation_Symbol_Le((float)c.h, (float)(2.73 * z - 0.001)), X(), 2.73 * z);
-            if (c.detail == 1)
-                Doc_Printf(c.out, ":\n");
-            else
-                Doc_Printf(c.out, ",  z = %.1lf mm:\n", z);
-        }
         double v6 = INF_RD;
-        if (c.h < 2.73 * z - 0.001) {
-            const double Vb =
-                (z < 0.001 || g.gamma.gamma_M0 < 0.001)
-                    ? 0.0
-                    : Hinge_Calc_Shear_From_Bending(c.P ? c.out : nullptr, c.detail, c.t * c.h * c.h / 6, z,
-                                                    c.f_y, g.gamma.gamma_M0);
-            v6 = c.n_legs * Vb;
-        }
-        const int k6 = Add_V(c, v6, c.n_legs > 0);
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k6, v6, nullptr);
-        if (c.hollow) {
-            Heading0(c, "Anschluss des Hohlprofils");
-            if (c.P)
-                Doc_Printf(c.out,
-                           "%ss. Schweißnahtnachweis für den Anschluss des Hohlprofils an den T-Steg\n",
-                           P0());
-        }
-        Heading0(c, "%s mit Beulen", c.elem_name);
-        const double z_F = c.b - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
-        const double lim = c.t * 6.666666666666667 + 0.001;
-        if (c.P)
-            Doc_Printf(c.out, "%sz╬\\F╬r = %.1lf mm %s t╬\\F╬r/0.15 = %.1lf mm:\n", P0(), z_F,
-                       Doc_Get_Relation_Symbol_Le((float)z_F, (float)lim), c.t / 0.15);
-        double v7 = v6;
-        if (z_F > lim) {
-            if (c.out)
-                Doc_Printf(c.out, "%sBeulen ist gesondert zu untersuchen %s\n", P0(), Doc_Get_Mark_Violet());
-            v7 = INF_RD;
-        }
-        const int k7 = Add_V(c, v7, c.n_legs > 0);
-        char f[40];
-        std::snprintf(f, sizeof f, " = V╬\\Rd,%d╬r", k6);
-        if (c.P) {
-            Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r%s", P0(), k7, f);
-            if (v7 >= INF_RD)
-                Doc_Printf(c.out, " = ý\n");
-            else
-                Doc_Printf(c.out, " = %.1lf kN\n", v7 * 0.001);
-        }
+        const int k6 = Shear_Element_Bending_Eccs(c, &v6);
+        if (c.hollow) Hollow_Weld_Note(c);
+        Shear_Element_Buckling_Eccs(c, k6, v6);
     }
-
-    // g. Bearing of the web of the secondary beam.
-    if (open && any_loaded) {
-        Heading0(c, "%s mit Lochleibung", c.nt_name);
-        const double across = c.b - s.gap_s - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
-        int flag = 0;
-        if (c.fin && !c.eccs) flag = (s.nt_section.type == XSECT_FLAT || g.nt_bearing_option == 0) ? 1 : 0;
-        const Bearing_Geom bg{c.nt_name,
-                              s.nt_section.t_w,
-                              &s.nt_section.matl,
-                              Nt_Top_Edge(c, true),
-                              Nt_Bottom_Edge(c, false),
-                              across,
-                              true,
-                              flag};
-        double Uy = -1, Uz = -1;
-        const double U = Bearing_Check(c, bg, H, c.V, c.M, Vabs, "V", g.gamma.gamma_M2, &Uy, &Uz);
-        Raise_U(c.e->u_shear[c.side], U);
-        const double v = U > 0 ? Vabs / U : -1.0;
-        const int k = Add_V(c, v);
-        c.v_web = k;
-        if (c.eccs && k == 8) {
-            c.v8h = Uy > 0 ? Vabs / Uy : -1.0;
-            c.v8v = (Uz > 0 && s.nt_cols >= 2) ? Vabs / Uz : -1.0;
-        }
-        char f[60];
-        std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, f);
-    }
-
-    // h. Shear of the web (ECCS).
-    if (c.eccs && open) {
-        const double tw = s.nt_section.t_w;
-        const double h_v = tw > 0.001 ? s.nt_section.A_vz / tw : 0.0;
-        if (c.P) {
-            Doc_End_Paragraph(c.out);
-            Oli_Printf_Heading(c.out, 0, "%s mit Schub (Brutto)", c.nt_name);
-        }
-        FILE *o = c.P ? c.out : nullptr;
-        int k = Add_V(c, Plate_Calc_Shear_Resistance(s.nt_section.matl.f_y, 0, tw, h_v, 0, g.gamma.gamma_M0,
-                                                     0, o, c.detail, "h"));
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], nullptr);
-        if (c.P) Doc_Printf(c.out, "%s%s mit Schub (Netto):\n", P0(), c.nt_name);
-        k = Add_V(c, Plate_Calc_Shear_Resistance(0, s.nt_section.matl.f_u, tw, 0, h_v - s.nt_rows * c.d0, 0,
-                                                 g.gamma.gamma_M2, o, c.detail, "h"));
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], nullptr);
-    }
-
-    // i. Block tearing of the web (a flat secondary beam).
-    if (open && s.nt_rows >= 1 && s.nt_cols >= 1 && s.nt_section.type == XSECT_FLAT) {
-        const Bolt_Rec &bt = s.nt_bolt;
-        const int kind = bt.kind_of_hole;
-        const double allow = bt.extra_clearance;
-        const double d_t = kind == 1 ? bt.d + allow : (kind == 2 || kind == 4) ? c.d0 + allow : c.d0;
-        const double d_s = (kind == 2 || kind == 4) ? c.d0 : (kind == 3 || kind == 5) ? c.d0 + allow : d_t;
-        const double b_net = c.b - s.gap_s - s.nt_edge_x - d_t / 2 - (s.nt_cols - 1) * d_t;
-        const double top = Nt_Top_Edge(c, true);
-        const double bottom = s.nt_section.h - (s.overhang_top + s.nt_edge_z) -
-                              Sum_Pitches(s.nt_pitch_z, s.nt_rows) - (s.notch_bottom ? s.notch_bottom_e : 0);
-        double h_net = std::fmin(top, bottom) - d_s / 2;
-        for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - d_s;
-        const double v =
-            Block_Tearing(c, c.nt_name, "t╬\\w╬r", false, s.nt_section.t_w, b_net, h_net, "b╬\\net╬r",
-                          "h╬\\net╬r", s.nt_section.matl.f_y, s.nt_section.matl.f_u);
-        const int k = Add_V(c, v);
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, nullptr);
-    }
+    if (open && any_loaded) Shear_Web_Bearing(c, H);
+    if (c.eccs && open) Shear_Web_Gross_Net(c);
+    if (open && grid && s.nt_section.type == XSECT_FLAT) Shear_Web_Block_Tearing(c);
 }
 
 // ---- plastic redistribution of ECCS fin plates ----------------------------

@@ -953,28 +953,320 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
     block.Close(stream);
 }
 
+namespace {
+
+// The working values of one cross section B-B or C-C, shared by its steps.
+struct Section_Work {
+    const Hinge_Geom_Rec &g;
+    const Hinge_Side_Rec &s;
+    int i, type;
+    double W, H, u, c;   // window extent, the web's axis
+    double y_ref, y_el;  // top of the secondary beam and of the element
+    double L_el, t_w;    // the element's length, the web's thickness
+    double face, out;    // the web face the plate lies on, the direction away from the web
+    double ply_a, ply_b; // the plies the beam bolts pass
+    double o1, o2;       // the support bolts' offsets from the web's axis
+    std::vector<double> ht_rows;
+
+    // Side i; `top` is how far the beams reach above the support (0 or less).
+    // The plate lies on the -x face of the web on the right side, on the +x
+    // face on the left.
+    Section_Work(const Hinge_Geom_Rec &geom, int side, double width, double height, double unit, double top)
+        : g(geom), s(geom.side[side]), i(side), type(geom.conn_type), W(width), H(height), u(unit),
+          c(width / 2.0), y_ref(s.support_top - top), y_el(y_ref + s.overhang_top),
+          L_el(Hinge_Element_Length(type, &s)), t_w(s.nt_section.t_w),
+          face(side == HINGE_RIGHT ? c - t_w / 2.0 : c + t_w / 2.0), out(side == HINGE_RIGHT ? -1.0 : 1.0),
+          ply_a(c - t_w / 2.0), ply_b(c + t_w / 2.0), o1(Hinge_Element_Half_Width(type, &s) - s.ht_edge_x),
+          o2(o1 - s.ht_pitch_x), ht_rows(Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows))
+    {}
+};
+
+// The main beam behind the cut.
+void Section_Main_Beam(const Section_Work &sw)
+{
+    const Xsect_Rec &m = sw.g.ht_section;
+    if (sw.g.support != HINGE_SUPPORT_FLANGE) {
+        const double y0 = sw.y_ref - sw.s.support_top, y1 = y0 + m.h;
+        Rect(0.0, y0, sw.W, y1, hinge_sketch_pen_set.beam);
+        if (sw.g.support == HINGE_SUPPORT_WEB) {
+            Rect(0.0, y0, sw.W, y0 + m.t_fo, hinge_sketch_pen_set.cut);
+            Rect(0.0, y1 - m.t_fu, sw.W, y1, hinge_sketch_pen_set.cut);
+            Print_Library_Name(m, 0.2 * sw.u, y0 + m.t_fo + 0.02 * sw.u, 0, 3);
+        }
+    } else {
+        Rect(sw.c - m.b_fu / 2.0, 0.0, sw.c + m.b_fu / 2.0, sw.H, hinge_sketch_pen_set.beam, -1);
+    }
+}
+
+// The fin plate's footprint on the support: beside the web, or centred in a
+// hollow beam; welded all round.
+void Section_Fin_Plate(Section_Work &sw)
+{
+    const Hinge_Side_Rec &s = sw.s;
+    const double y_el = sw.y_el, L_el = sw.L_el, face = sw.face, out = sw.out;
+    const double t = s.fin_plate.t, leg = std::round(s.weld_a * SQRT2);
+    const double p1 = Hollow(s) ? sw.c - t / 2.0 : std::min(face, face + out * t), p2 = p1 + t;
+    if (leg > 0.0) {
+        Sketch_Draw_Rectangle(p1 - leg, y_el - leg, p2 + leg, y_el + L_el + leg, hinge_sketch_pen_set.weld,
+                              hinge_sketch_pen_set.weld_filling, 1, hinge_sketch_pen_set.weld);
+        const double outer = sw.i == HINGE_RIGHT ? p1 - leg : p2 + leg;
+        Sketch_Draw_Fillet_Weld_Symbol(outer, y_el + L_el + leg, s.weld_a, 1, sw.u, plot_pen_text, 1,
+                                       plot_pen_text);
+    }
+    if (!Hollow(s)) Rect(face, y_el, face + out * t, y_el + L_el, hinge_sketch_pen_set.plate, 2);
+    (sw.i == HINGE_RIGHT ? sw.ply_a : sw.ply_b) += out * t;
+}
+
+// The end plate with its name and size, and the web's welds to it on both
+// faces, between the flanges or notches that reach past the plate's ends.
+void Section_End_Plate(const Section_Work &sw)
+{
+    const Hinge_Side_Rec &s = sw.s;
+    const Xsect_Rec &b = s.nt_section;
+    const double c = sw.c, u = sw.u, y_el = sw.y_el, L_el = sw.L_el;
+    const double x_r = c + s.end_plate.b / 2.0;
+    Rect(c - s.end_plate.b / 2.0, y_el, x_r, y_el + L_el, hinge_sketch_pen_set.plate, 2);
+    const double x_t = sw.W - x_r < 0.2 * u ? x_r - 0.2 * u : x_r;
+    Form_Select_Plot_Pen(plot_pen_text);
+    Plot_Printf(x_t, y_el + L_el - 0.3 * u, 2, 3, "Blech");
+    Plot_Printf(x_t, y_el, 2, 3, "%.0lfx%.0lfx%.0lf", s.end_plate.l, s.end_plate.b, s.end_plate.t);
+    const double top_lim = std::max({b.t_fo, s.nt_web_flag_a ? s.notch_top_e : 0.0, s.overhang_top});
+    const double bot_lim = std::max(b.t_fu, s.nt_web_flag_b ? s.notch_bottom_e : 0.0);
+    const double w1 = sw.y_ref + top_lim, w2 = std::min(y_el + L_el, sw.y_ref + b.h - bot_lim);
+    const double leg = s.weld_a * SQRT2;
+    if (!(leg > 0.001 && w2 > w1)) return;
+    for (double d : {1.0, -1.0}) {
+        const double x0 = c + d * sw.t_w / 2.0;
+        Sketch_Draw_Rectangle(std::min(x0, x0 + d * leg), w1, std::max(x0, x0 + d * leg), w2,
+                              hinge_sketch_pen_set.weld, hinge_sketch_pen_set.weld_filling, 1,
+                              hinge_sketch_pen_set.weld);
+        Sketch_Draw_Fillet_Weld_Symbol(x0 + d * leg, (w1 + w2) / 2.0, s.weld_a, d > 0 ? 0 : 1, u,
+                                       plot_pen_text, 1, plot_pen_text);
+    }
+}
+
+// The angles on both faces of the web (a tee's flange on a hollow beam);
+// welded angles with the welds at both ends of each leg along the web.
+void Section_Angles(Section_Work &sw)
+{
+    const Hinge_Side_Rec &s = sw.s;
+    const Xsect_Rec &a = s.angle_section;
+    const double c = sw.c, y_el = sw.y_el, L_el = sw.L_el, t_w = sw.t_w;
+    if (Hollow(s)) {
+        // The tee's flange on the support, as wide as its l_2.
+        Rect(c - a.b_fo / 2.0, y_el, c + a.b_fo / 2.0, y_el + L_el, hinge_sketch_pen_set.plate, 1);
+        return;
+    }
+    for (double d : {-1.0, 1.0}) {
+        const double web_face = c + d * t_w / 2.0;
+        Rect(web_face, y_el, web_face + d * (a.b_fo), y_el + L_el, hinge_sketch_pen_set.plate, 1);
+        Rect(web_face, y_el, web_face + d * a.t_w, y_el + L_el, hinge_sketch_pen_set.cut, 2);
+    }
+    sw.ply_a -= a.t_w;
+    sw.ply_b += a.t_w;
+    if (!(sw.type == HINGE_TYPE_ANGLES_WELDED && s.weld_a > 0.01)) return;
+    const double leg = s.weld_a * SQRT2;
+    for (double d : {1.0, -1.0}) {
+        const double x = c + d * t_w / 2.0;
+        const int q_top = d > 0 ? 0 : 1, q_bottom = d > 0 ? 3 : 2;
+        for (auto [y, q] : {std::pair{y_el, q_top}, std::pair{y_el + L_el, q_bottom}}) {
+            Sketch_Draw_Weld_Triangle(x, y, leg, q, hinge_sketch_pen_set.weld, 1, plot_pen_text);
+            Sketch_Draw_Fillet_Weld_Symbol(x, y, s.weld_a, q, sw.u, plot_pen_text, 1, plot_pen_text);
+        }
+    }
+}
+
+// The secondary beam in its cross section, with what stands in a hollow one:
+// the tee's web or the fin plate.
+void Section_Secondary_Beam(const Section_Work &sw)
+{
+    const Hinge_Side_Rec &s = sw.s;
+    const Xsect_Rec &b = s.nt_section;
+    const double c = sw.c, u = sw.u, y_ref = sw.y_ref, y_el = sw.y_el, L_el = sw.L_el;
+    Sketch_Xsect_Param_Rec param;
+    Sketch_Init_Xsect_Param(&param);
+    param.xsect = &b;
+    param.scale = u;
+    param.x = b.type == XSECT_FLAT ? c - sw.t_w / 2.0 : c;
+    param.y = y_ref;
+    param.fill_pen = hinge_sketch_pen_set.cut;
+    param.line = 2;
+    param.line_pen = plot_pen_text;
+    Sketch_Draw_Xsect(&param, nullptr, 1, 0, 0);
+    if (!Hollow(s)) {
+        Print_Library_Name(b, c, y_ref - 0.1 * u, 2, 4);
+        return;
+    }
+    Print_Library_Name(b, c + b.h / 4.0, y_ref + b.h / 4.0, 2, 3);
+    if (sw.type <= HINGE_TYPE_ANGLES_BOLTED) {
+        const Xsect_Rec &a = s.angle_section;
+        Rect(c - a.t_w / 2.0, y_el, c + a.t_w / 2.0, y_el + L_el, hinge_sketch_pen_set.plate, 1);
+        Print_Library_Name(a, c, y_el, 2, 4);
+    } else if (sw.type == HINGE_TYPE_FIN_PLATE) {
+        const Plate_Rec &p = s.fin_plate;
+        Rect(c - p.t / 2.0, y_el, c + p.t / 2.0, y_el + L_el, hinge_sketch_pen_set.plate, 1);
+        Form_Select_Plot_Pen(plot_pen_text);
+        Plot_Printf(c + p.t / 2.0 + 0.2 * u, y_el, 2, 3, "Blech");
+        Plot_Printf(c + p.t / 2.0 + 0.2 * u, y_el + L_el + 0.3 * u, 2, 3, "%.0lfx%.0lfx%.0lf", p.b, p.l, p.t);
+    }
+}
+
+// Bolts in the main beam in plan view, beside the web, numbered in drawing
+// order (a bolt of the angles directly followed by its mirror).
+void Section_Support_Bolts(const Section_Work &sw)
+{
+    if (sw.type > HINGE_TYPE_END_PLATE) return;
+    const Bolt_Rec &hb = sw.s.ht_bolt;
+    const double c = sw.c, u = sw.u, o1 = sw.o1, o2 = sw.o2;
+    const bool angles = sw.type != HINGE_TYPE_END_PLATE;
+    std::vector<double> cols;
+    if (angles)
+        cols = sw.s.ht_cols > 2 ? std::vector<double>{o1, -o1, o2, -o2} : std::vector<double>{o1, -o1};
+    else
+        cols = sw.s.ht_cols > 2 ? std::vector<double>{o1, o2, -o2, -o1} : std::vector<double>{o1, -o1};
+    int number = 0;
+    for (double r : sw.ht_rows)
+        for (double o : cols) {
+            Sketch_Draw_Bolt_Plan_View(c + o, sw.y_el + r, hb.d / 2.0, hb.head_e / 2.0, hb.washer_d / 2.0,
+                                       hinge_sketch_pen_set.bolt, plot_filling_shank, plot_pen_text, 1);
+            const bool mirrored = angles && o < 0;
+            const double dx = hb.washer_d / 2.0 + 0.1 * u;
+            Form_Select_Plot_Pen(hinge_sketch_pen_set.bolt);
+            Plot_Printf(c + o + (mirrored ? -dx : dx), sw.y_el + r, 4, mirrored ? 1 : 3, "%d", ++number);
+            Form_Select_Plot_Pen(plot_pen_text);
+        }
+}
+
+// Bolts through the web in side view, with the opened hole of an oversized
+// hole or a slot along the force, numbered R1, R2, ... beyond the bolt.
+void Section_Web_Bolts(const Section_Work &sw)
+{
+    const Hinge_Side_Rec &s = sw.s;
+    if (!Beam_Bolted(sw.type) || Hollow(s)) return;
+    const double c = sw.c, t_w = sw.t_w, ply_a = sw.ply_a, ply_b = sw.ply_b;
+    const std::vector<double> rows = Positions(s.nt_edge_z, s.nt_pitch_z, s.nt_rows);
+    int n = 0;
+    const Bolt_Rec &nb = s.nt_bolt;
+    const int kind = nb.kind_of_hole;
+    const double hole = kind == 1                ? nb.d + nb.extra_clearance
+                        : kind == 3 || kind == 5 ? nb.d + nb.extra_clearance + nb.delta_d
+                                                 : 0.0;
+    for (double r : rows) {
+        const double y = sw.y_el + r;
+        if (hole > 0.0) {
+            const bool angles = sw.type == HINGE_TYPE_ANGLES_BOLTED;
+            for (auto [x1, x2] : angles ? std::vector<std::pair<double, double>>{{ply_a, c - t_w / 2.0},
+                                                                                 {c + t_w / 2.0, ply_b}}
+                                        : std::vector<std::pair<double, double>>{{ply_a, ply_b}})
+                Hole_Rect(x1, y - hole / 2.0, x2, y + hole / 2.0);
+        }
+        Bolt_Side(nb, ply_a, y, ply_b, y, sw.i == HINGE_RIGHT ? 2 : 0);
+        // 2 k beyond the end of the bolt's head or nut with its washer.
+        const double k2 = nb.washer_t + std::max(nb.head_k, nb.nut_m) + 2.0 * nb.head_k;
+        Form_Select_Plot_Pen(plot_pen_text);
+        if (sw.i == HINGE_RIGHT)
+            Plot_Printf(ply_a - k2, y, 4, 1, "R%d", ++n);
+        else
+            Plot_Printf(ply_b + k2, y, 4, 3, "R%d", ++n);
+    }
+}
+
+// Dimension chains: the element's place in the beam's height, the bolt rows
+// at the main beam, and across the element below.
+void Section_Dimensions(const Section_Work &sw)
+{
+    const Hinge_Side_Rec &s = sw.s;
+    const double c = sw.c, u = sw.u, y_el = sw.y_el, L_el = sw.L_el, t_w = sw.t_w, o1 = sw.o1, o2 = sw.o2;
+    if (Hollow(s)) {
+        Chain({y_el, y_el + L_el}, true, -0.6 * u);
+    } else {
+        std::vector<double> v = {y_el, y_el + L_el};
+        if (s.overhang_top > 0) v.insert(v.begin(), sw.y_ref);
+        if (s.overhang_bottom > 0) v.push_back(sw.y_ref + s.nt_section.h);
+        Chain(v, true, -0.6 * u);
+    }
+    if (sw.type <= HINGE_TYPE_END_PLATE) {
+        std::vector<double> v = {y_el};
+        for (double r : sw.ht_rows) v.push_back(y_el + r);
+        v.push_back(y_el + L_el);
+        Chain(v, true, -1.2 * u);
+    }
+    const double y_dim = sw.H + 0.6 * u;
+    if (sw.type == HINGE_TYPE_END_PLATE) {
+        const double half = s.end_plate.b / 2.0;
+        Dimension(c + half, -0.6 * u, c - half, -0.6 * u, 2);
+        std::vector<double> h = {c + half, c + o1, c - o1, c - half};
+        if (s.ht_cols > 2) h.insert(h.begin() + 2, {c + o2, c - o2});
+        Chain(h, false, y_dim);
+    } else if (sw.type <= HINGE_TYPE_ANGLES_BOLTED && !Hollow(s)) {
+        const double leg = s.angle_section.b_fo;
+        Chain({c - t_w / 2.0 - leg, c - t_w / 2.0}, false, y_dim);
+        std::vector<double> h = {c + t_w / 2.0 + leg, c + o1, c + t_w / 2.0};
+        if (s.ht_cols > 2) h.push_back(c + o2);
+        Chain(h, false, y_dim);
+    } else if (sw.type == HINGE_TYPE_FIN_PLATE && !Hollow(s)) {
+        Chain({sw.face + sw.out * s.fin_plate.t, sw.face, sw.face - sw.out * t_w}, false, y_dim);
+    } else if (sw.type == HINGE_TYPE_FIN_PLATE) {
+        Chain({c - s.fin_plate.t / 2.0, c + s.fin_plate.t / 2.0}, false, y_dim);
+    }
+}
+
+// The contents of the cross section of side i.
+void Draw_Section(const Hinge_Geom_Rec &g, int i, double W, double H, double u, double top)
+{
+    Section_Work sw(g, i, W, H, u, top);
+    Section_Main_Beam(sw);
+    switch (sw.type) {
+    case HINGE_TYPE_FIN_PLATE:
+        Section_Fin_Plate(sw);
+        break;
+    case HINGE_TYPE_END_PLATE:
+        Section_End_Plate(sw);
+        break;
+    case HINGE_TYPE_ANGLES_WELDED:
+    case HINGE_TYPE_ANGLES_BOLTED:
+        Section_Angles(sw);
+        break;
+    default:
+        break;
+    }
+    Section_Secondary_Beam(sw);
+    Section_Support_Bolts(sw);
+    Section_Web_Bolts(sw);
+    Section_Dimensions(sw);
+}
+
+// The extent of the cross sections: the support's height with what the beams
+// reach beyond it (top and bottom 0 or less), and the width W.
+void Sections_Extent(const Hinge_Geom_Rec &g, double *top, double *bottom, double *W)
+{
+    const Xsect_Rec &m = g.ht_section;
+    *top = *bottom = *W = 0.0;
+    for (const Hinge_Side_Rec &s : g.side) {
+        if (!s.present) continue;
+        if (g.support != HINGE_SUPPORT_FLANGE) {
+            *top = std::min(*top, s.support_top);
+            *bottom = std::min(*bottom, s.support_bottom);
+        }
+        const double M = Hinge_Element_Half_Width(g.conn_type, &s);
+        const double X = std::max(std::max(s.nt_section.b_fo, s.nt_section.b_fu) / 2.0, s.nt_section.h);
+        const double half = std::max(std::max(M, X) / 2.0, M);
+        *W = std::max(*W, g.support == HINGE_SUPPORT_FLANGE ? 2.0 * half : 4.0 * half);
+    }
+    if (g.support == HINGE_SUPPORT_FLANGE) *W = std::max(*W, std::max(m.b_fo, m.b_fu));
+}
+
+} // namespace
+
 void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view_u)
 {
     if (!stream || a_view_u < 0.001 || !hinge_sections_enabled) return;
     Fill_Pen_Set();
     const Hinge_Rec &w = hinge_work_rec;
     const Hinge_Geom_Rec &g = w.geom;
-    const Xsect_Rec &m = g.ht_section;
     const int type = g.conn_type;
-    // Extent: the support's height with what the beams reach beyond it.
     double top = 0.0, bottom = 0.0, W = 0.0;
-    for (const Hinge_Side_Rec &s : g.side) {
-        if (!s.present) continue;
-        if (g.support != HINGE_SUPPORT_FLANGE) {
-            top = std::min(top, s.support_top);
-            bottom = std::min(bottom, s.support_bottom);
-        }
-        const double M = Hinge_Element_Half_Width(type, &s);
-        const double X = std::max(std::max(s.nt_section.b_fo, s.nt_section.b_fu) / 2.0, s.nt_section.h);
-        const double half = std::max(std::max(M, X) / 2.0, M);
-        W = std::max(W, g.support == HINGE_SUPPORT_FLANGE ? 2.0 * half : 4.0 * half);
-    }
-    if (g.support == HINGE_SUPPORT_FLANGE) W = std::max(W, std::max(m.b_fo, m.b_fu));
+    Sections_Extent(g, &top, &bottom, &W);
     const double H = g.support_height - top - bottom;
     if (!(H >= 1.0 && W >= 1.0)) return;
     bool notched = false;
@@ -996,10 +1288,8 @@ void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view
     const bool both = g.side[HINGE_LEFT].present && g.side[HINGE_RIGHT].present;
     if (both) OLI_storeYPosition(stream, 1);
     double x_pos = hinge_sketch_x_offset;
-    const double c = W / 2.0;
     for (int i : {HINGE_LEFT, HINGE_RIGHT}) {
-        const Hinge_Side_Rec &s = g.side[i];
-        if (!s.present) continue;
+        if (!g.side[i].present) continue;
         const char *view = i == HINGE_RIGHT ? "B-B" : "C-C";
         if (!(page_width - window_width > x_pos)) {
             OLI_setYPositionCM(stream, 4, 0.0);
@@ -1015,219 +1305,7 @@ void Hinge_Draw_Report_Sections(FILE *stream, int write_plot_file, double a_view
                    i == HINGE_RIGHT ? 'b' : 'c', view);
         Form_Select_Plot_Pen(plot_pen_text);
         Plot_Printf(-Lm * u, -T * u, 2, 3, "Schnitt %s:", view);
-        const double y_ref = s.support_top - top;
-        // The main beam behind the cut.
-        if (g.support != HINGE_SUPPORT_FLANGE) {
-            const double y0 = y_ref - s.support_top, y1 = y0 + m.h;
-            Rect(0.0, y0, W, y1, hinge_sketch_pen_set.beam);
-            if (g.support == HINGE_SUPPORT_WEB) {
-                Rect(0.0, y0, W, y0 + m.t_fo, hinge_sketch_pen_set.cut);
-                Rect(0.0, y1 - m.t_fu, W, y1, hinge_sketch_pen_set.cut);
-                Print_Library_Name(m, 0.2 * u, y0 + m.t_fo + 0.02 * u, 0, 3);
-            }
-        } else {
-            Rect(c - m.b_fu / 2.0, 0.0, c + m.b_fu / 2.0, H, hinge_sketch_pen_set.beam, -1);
-        }
-        const double y_el = y_ref + s.overhang_top, L_el = Hinge_Element_Length(type, &s);
-        const Xsect_Rec &b = s.nt_section;
-        const double t_w = b.t_w;
-        // The plate on the -x face of the web on the right side, on the +x face on the left.
-        const double face = i == HINGE_RIGHT ? c - t_w / 2.0 : c + t_w / 2.0,
-                     out = i == HINGE_RIGHT ? -1.0 : 1.0;
-        double ply_a = c - t_w / 2.0, ply_b = c + t_w / 2.0; // the plies the beam bolts pass
-        switch (type) {
-        case HINGE_TYPE_FIN_PLATE: {
-            // The plate's footprint on the support: beside the web, or centred
-            // in a hollow beam; welded all round.
-            const double t = s.fin_plate.t, leg = std::round(s.weld_a * SQRT2);
-            const double p1 = Hollow(s) ? c - t / 2.0 : std::min(face, face + out * t), p2 = p1 + t;
-            if (leg > 0.0) {
-                Sketch_Draw_Rectangle(p1 - leg, y_el - leg, p2 + leg, y_el + L_el + leg,
-                                      hinge_sketch_pen_set.weld, hinge_sketch_pen_set.weld_filling, 1,
-                                      hinge_sketch_pen_set.weld);
-                const double outer = i == HINGE_RIGHT ? p1 - leg : p2 + leg;
-                Sketch_Draw_Fillet_Weld_Symbol(outer, y_el + L_el + leg, s.weld_a, 1, u, plot_pen_text, 1,
-                                               plot_pen_text);
-            }
-            if (!Hollow(s)) Rect(face, y_el, face + out * t, y_el + L_el, hinge_sketch_pen_set.plate, 2);
-            (i == HINGE_RIGHT ? ply_a : ply_b) += out * t;
-            break;
-        }
-        case HINGE_TYPE_END_PLATE: {
-            const double x_r = c + s.end_plate.b / 2.0;
-            Rect(c - s.end_plate.b / 2.0, y_el, x_r, y_el + L_el, hinge_sketch_pen_set.plate, 2);
-            const double x_t = W - x_r < 0.2 * u ? x_r - 0.2 * u : x_r;
-            Form_Select_Plot_Pen(plot_pen_text);
-            Plot_Printf(x_t, y_el + L_el - 0.3 * u, 2, 3, "Blech");
-            Plot_Printf(x_t, y_el, 2, 3, "%.0lfx%.0lfx%.0lf", s.end_plate.l, s.end_plate.b, s.end_plate.t);
-            // The web's welds to the plate on both faces, between the flanges
-            // or notches that reach past the plate's ends.
-            const double top_lim = std::max({b.t_fo, s.nt_web_flag_a ? s.notch_top_e : 0.0, s.overhang_top});
-            const double bot_lim = std::max(b.t_fu, s.nt_web_flag_b ? s.notch_bottom_e : 0.0);
-            const double w1 = y_ref + top_lim, w2 = std::min(y_el + L_el, y_ref + b.h - bot_lim);
-            const double leg = s.weld_a * SQRT2;
-            if (leg > 0.001 && w2 > w1)
-                for (double d : {1.0, -1.0}) {
-                    const double x0 = c + d * t_w / 2.0;
-                    Sketch_Draw_Rectangle(std::min(x0, x0 + d * leg), w1, std::max(x0, x0 + d * leg), w2,
-                                          hinge_sketch_pen_set.weld, hinge_sketch_pen_set.weld_filling, 1,
-                                          hinge_sketch_pen_set.weld);
-                    Sketch_Draw_Fillet_Weld_Symbol(x0 + d * leg, (w1 + w2) / 2.0, s.weld_a, d > 0 ? 0 : 1, u,
-                                                   plot_pen_text, 1, plot_pen_text);
-                }
-            break;
-        }
-        case HINGE_TYPE_ANGLES_WELDED:
-        case HINGE_TYPE_ANGLES_BOLTED: {
-            const Xsect_Rec &a = s.angle_section;
-            if (Hollow(s)) {
-                // The tee's flange on the support, as wide as its l_2.
-                Rect(c - a.b_fo / 2.0, y_el, c + a.b_fo / 2.0, y_el + L_el, hinge_sketch_pen_set.plate, 1);
-                break;
-            }
-            for (double d : {-1.0, 1.0}) {
-                const double web_face = c + d * t_w / 2.0;
-                Rect(web_face, y_el, web_face + d * (a.b_fo), y_el + L_el, hinge_sketch_pen_set.plate, 1);
-                Rect(web_face, y_el, web_face + d * a.t_w, y_el + L_el, hinge_sketch_pen_set.cut, 2);
-            }
-            ply_a -= a.t_w;
-            ply_b += a.t_w;
-            // Welded angles: the welds at both ends of each leg along the web.
-            if (type == HINGE_TYPE_ANGLES_WELDED && !Hollow(s) && s.weld_a > 0.01) {
-                const double leg = s.weld_a * SQRT2;
-                for (double d : {1.0, -1.0}) {
-                    const double x = c + d * t_w / 2.0;
-                    const int q_top = d > 0 ? 0 : 1, q_bottom = d > 0 ? 3 : 2;
-                    for (auto [y, q] : {std::pair{y_el, q_top}, std::pair{y_el + L_el, q_bottom}}) {
-                        Sketch_Draw_Weld_Triangle(x, y, leg, q, hinge_sketch_pen_set.weld, 1, plot_pen_text);
-                        Sketch_Draw_Fillet_Weld_Symbol(x, y, s.weld_a, q, u, plot_pen_text, 1, plot_pen_text);
-                    }
-                }
-            }
-            break;
-        }
-        default:
-            break;
-        }
-        // The secondary beam in its cross section.
-        Sketch_Xsect_Param_Rec param;
-        Sketch_Init_Xsect_Param(&param);
-        param.xsect = &b;
-        param.scale = u;
-        param.x = b.type == XSECT_FLAT ? c - t_w / 2.0 : c;
-        param.y = y_ref;
-        param.fill_pen = hinge_sketch_pen_set.cut;
-        param.line = 2;
-        param.line_pen = plot_pen_text;
-        Sketch_Draw_Xsect(&param, nullptr, 1, 0, 0);
-        if (Hollow(s)) {
-            Print_Library_Name(b, c + b.h / 4.0, y_ref + b.h / 4.0, 2, 3);
-            // What stands in the hollow beam: the tee's web or the fin plate.
-            if (type <= HINGE_TYPE_ANGLES_BOLTED) {
-                const Xsect_Rec &a = s.angle_section;
-                Rect(c - a.t_w / 2.0, y_el, c + a.t_w / 2.0, y_el + L_el, hinge_sketch_pen_set.plate, 1);
-                Print_Library_Name(a, c, y_el, 2, 4);
-            } else if (type == HINGE_TYPE_FIN_PLATE) {
-                const Plate_Rec &p = s.fin_plate;
-                Rect(c - p.t / 2.0, y_el, c + p.t / 2.0, y_el + L_el, hinge_sketch_pen_set.plate, 1);
-                Form_Select_Plot_Pen(plot_pen_text);
-                Plot_Printf(c + p.t / 2.0 + 0.2 * u, y_el, 2, 3, "Blech");
-                Plot_Printf(c + p.t / 2.0 + 0.2 * u, y_el + L_el + 0.3 * u, 2, 3, "%.0lfx%.0lfx%.0lf", p.b,
-                            p.l, p.t);
-            }
-        } else {
-            Print_Library_Name(b, c, y_ref - 0.1 * u, 2, 4);
-        }
-        // Bolts in the main beam in plan view, beside the web, numbered in
-        // drawing order (a bolt of the angles directly followed by its mirror).
-        const std::vector<double> ht_rows = Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows);
-        const double M = Hinge_Element_Half_Width(type, &s), o1 = M - s.ht_edge_x, o2 = o1 - s.ht_pitch_x;
-        if (type <= HINGE_TYPE_END_PLATE) {
-            const Bolt_Rec &hb = s.ht_bolt;
-            const bool angles = type != HINGE_TYPE_END_PLATE;
-            std::vector<double> cols;
-            if (angles)
-                cols = s.ht_cols > 2 ? std::vector<double>{o1, -o1, o2, -o2} : std::vector<double>{o1, -o1};
-            else
-                cols = s.ht_cols > 2 ? std::vector<double>{o1, o2, -o2, -o1} : std::vector<double>{o1, -o1};
-            int number = 0;
-            for (double r : ht_rows)
-                for (double o : cols) {
-                    Sketch_Draw_Bolt_Plan_View(c + o, y_el + r, hb.d / 2.0, hb.head_e / 2.0,
-                                               hb.washer_d / 2.0, hinge_sketch_pen_set.bolt,
-                                               plot_filling_shank, plot_pen_text, 1);
-                    const bool mirrored = angles && o < 0;
-                    const double dx = hb.washer_d / 2.0 + 0.1 * u;
-                    Form_Select_Plot_Pen(hinge_sketch_pen_set.bolt);
-                    Plot_Printf(c + o + (mirrored ? -dx : dx), y_el + r, 4, mirrored ? 1 : 3, "%d", ++number);
-                    Form_Select_Plot_Pen(plot_pen_text);
-                }
-        }
-        // Bolts through the web in side view.
-        const std::vector<double> rows = Positions(s.nt_edge_z, s.nt_pitch_z, s.nt_rows);
-        if (Beam_Bolted(type) && !Hollow(s)) {
-            int n = 0;
-            const Bolt_Rec &nb0 = s.nt_bolt;
-            const int kind = nb0.kind_of_hole;
-            // An oversized hole or a slot along the force opens the hole in the cut.
-            const double hole = kind == 1                ? nb0.d + nb0.extra_clearance
-                                : kind == 3 || kind == 5 ? nb0.d + nb0.extra_clearance + nb0.delta_d
-                                                         : 0.0;
-            for (double r : rows) {
-                if (hole > 0.0) {
-                    const bool angles = type == HINGE_TYPE_ANGLES_BOLTED;
-                    const double y = y_el + r;
-                    for (auto [x1, x2] : angles
-                                             ? std::vector<std::pair<double, double>>{{ply_a, c - t_w / 2.0},
-                                                                                      {c + t_w / 2.0, ply_b}}
-                                             : std::vector<std::pair<double, double>>{{ply_a, ply_b}})
-                        Hole_Rect(x1, y - hole / 2.0, x2, y + hole / 2.0);
-                }
-                Bolt_Side(s.nt_bolt, ply_a, y_el + r, ply_b, y_el + r, i == HINGE_RIGHT ? 2 : 0);
-                // 2 k beyond the end of the bolt's head or nut with its washer.
-                const Bolt_Rec &nb = s.nt_bolt;
-                const double k2 = nb.washer_t + std::max(nb.head_k, nb.nut_m) + 2.0 * nb.head_k;
-                Form_Select_Plot_Pen(plot_pen_text);
-                if (i == HINGE_RIGHT)
-                    Plot_Printf(ply_a - k2, y_el + r, 4, 1, "R%d", ++n);
-                else
-                    Plot_Printf(ply_b + k2, y_el + r, 4, 3, "R%d", ++n);
-            }
-        }
-        // Dimension chains: the element's place in the beam's height, the
-        // bolt rows at the main beam, and across the element below.
-        if (Hollow(s)) {
-            Chain({y_el, y_el + L_el}, true, -0.6 * u);
-        } else {
-            std::vector<double> v = {y_el, y_el + L_el};
-            if (s.overhang_top > 0) v.insert(v.begin(), y_ref);
-            if (s.overhang_bottom > 0) v.push_back(y_ref + b.h);
-            Chain(v, true, -0.6 * u);
-        }
-        if (type <= HINGE_TYPE_END_PLATE) {
-            std::vector<double> v = {y_el};
-            for (double r : ht_rows) v.push_back(y_el + r);
-            v.push_back(y_el + L_el);
-            Chain(v, true, -1.2 * u);
-        }
-        const double y_dim = H + 0.6 * u;
-        if (type == HINGE_TYPE_END_PLATE) {
-            const double half = s.end_plate.b / 2.0;
-            Dimension(c + half, -0.6 * u, c - half, -0.6 * u, 2);
-            std::vector<double> h = {c + half, c + o1, c - o1, c - half};
-            if (s.ht_cols > 2) h.insert(h.begin() + 2, {c + o2, c - o2});
-            Chain(h, false, y_dim);
-        } else if (type <= HINGE_TYPE_ANGLES_BOLTED && !Hollow(s)) {
-            const double leg = s.angle_section.b_fo;
-            Chain({c - t_w / 2.0 - leg, c - t_w / 2.0}, false, y_dim);
-            std::vector<double> h = {c + t_w / 2.0 + leg, c + o1, c + t_w / 2.0};
-            if (s.ht_cols > 2) h.push_back(c + o2);
-            Chain(h, false, y_dim);
-        } else if (type == HINGE_TYPE_FIN_PLATE && !Hollow(s)) {
-            Chain({face + out * s.fin_plate.t, face, face - out * t_w}, false, y_dim);
-        } else if (type == HINGE_TYPE_FIN_PLATE) {
-            Chain({c - s.fin_plate.t / 2.0, c + s.fin_plate.t / 2.0}, false, y_dim);
-        }
+        Draw_Section(g, i, W, H, u, top);
         block.Close(stream);
     }
     hinge_sketch_x_offset = x_pos;

@@ -750,21 +750,16 @@ double Height_AA(const Hinge_Geom_Rec &g)
     return h;
 }
 
-} // namespace
-
-void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
+// How far view A-A reaches right and left of the support's axis.
+void View_AA_Extent(const Hinge_Geom_Rec &g, double extent[2])
 {
-    if (!stream || u < 0.001 || !hinge_view_aa_enabled) return;
-    Fill_Pen_Set();
-    const Hinge_Rec &w = hinge_work_rec;
-    const Hinge_Geom_Rec &g = w.geom;
     const double hd = Half_Depth(g);
-    double extent[2] = {hd, hd};
     const Xsect_Rec &m = g.ht_section;
     const bool web = g.support == HINGE_SUPPORT_WEB;
     for (int i = 0; i < 2; i++) {
         const Hinge_Side_Rec &s = g.side[i];
         const double E = Element_Extent(g.conn_type, s);
+        extent[i] = hd;
         if (!s.present) {
             // On a web support the main beam's flanges reach beyond its web.
             if (web) extent[i] = std::max(m.b_fo, m.b_fu) / 2.0;
@@ -777,6 +772,250 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
             extent[i] = std::max(0.0, hd + E) + Largest_Beam_Size(s.nt_section) / 2.0;
         }
     }
+}
+
+// The support seen from above: on a web support its bottom flange behind the
+// web in the cut.
+void View_AA_Support(const Hinge_Geom_Rec &g, double X, double height, double u)
+{
+    const Xsect_Rec &m = g.ht_section;
+    const double hd = Half_Depth(g);
+    if (g.support == HINGE_SUPPORT_WEB && I_Like(m)) {
+        Rect(X - m.b_fu / 2.0, 0.0, X + m.b_fu / 2.0, height, hinge_sketch_pen_set.beam);
+        Rect(X - hd, 0.0, X + hd, height, hinge_sketch_pen_set.cut);
+        Print_Library_Name(m, X + hd + 0.2 * u, 0.0, 0, 3);
+    } else {
+        Rect(X - hd, 0.0, X + hd, height, hinge_sketch_pen_set.beam);
+    }
+}
+
+// The working values of one side in view A-A, shared by its steps.
+struct Plan_Work {
+    const Hinge_Geom_Rec &g;
+    const Hinge_Side_Rec &s;
+    int i;
+    double dir;             // 1 on the right side, -1 on the left
+    double x_f, x_n, x_far; // support face, beam end, far end of the view
+    double x1, Y, u;        // left end of the window, the beam's axis, mm per cm
+    double t_w, E;          // web thickness, the element's extent from the support
+    bool hollow;
+    double t_c;         // thickness of the plate that enters the slot of a hollow beam
+    double top, bottom; // the plies the bolts pass
+};
+
+// The beam seen from above: its bottom flange (from the end of a bottom
+// notch) behind the web in the cut, or the hollow beam's plan.
+void Plan_Beam(const Plan_Work &pw)
+{
+    const Hinge_Side_Rec &s = pw.s;
+    const Xsect_Rec &b = s.nt_section;
+    const double dir = pw.dir, Y = pw.Y;
+    if (pw.hollow) {
+        Draw_Hollow_Plan(s, pw.x_n, pw.x_far, pw.x_f + dir * pw.E, Y, pw.t_c, dir, pw.u);
+        return;
+    }
+    if (I_Like(b)) {
+        const double notch =
+            s.nt_web_flag_b && s.notch_bottom_e > 0.01 && s.notch_bottom_a > 0.01 ? s.notch_bottom_a : 0.0;
+        Rect(pw.x_n + dir * notch, Y - b.b_fu / 2.0, pw.x_far, Y + b.b_fu / 2.0, hinge_sketch_pen_set.beam);
+        Print_Library_Name(b, pw.x_far - dir * 0.2 * pw.u, Y - b.b_fu / 2.0, 0, dir > 0 ? 1 : 3);
+    }
+    Rect(pw.x_n, Y - pw.t_w / 2.0, pw.x_far, Y + pw.t_w / 2.0, hinge_sketch_pen_set.cut);
+}
+
+// A pair of fillet welds at x: above y_1 and below y_2, each with its symbol.
+void Plan_Welds(const Plan_Work &pw, double x, double y_1, double y_2)
+{
+    const double a = pw.s.weld_a, leg = a * SQRT2;
+    if (!(a > 0.01)) return;
+    const int q_up = pw.dir > 0 ? 0 : 1, q_down = pw.dir > 0 ? 3 : 2;
+    Sketch_Draw_Weld_Triangle(x, y_1, leg, q_up, hinge_sketch_pen_set.weld, 1, plot_pen_text);
+    Sketch_Draw_Weld_Triangle(x, y_2, leg, q_down, hinge_sketch_pen_set.weld, 1, plot_pen_text);
+    Sketch_Draw_Fillet_Weld_Symbol(x, y_1, a, q_up, pw.u, plot_pen_text, 1, plot_pen_text);
+    Sketch_Draw_Fillet_Weld_Symbol(x, y_2, a, q_down, pw.u, plot_pen_text, 1, plot_pen_text);
+}
+
+// The fin plate beside the web, or centred in the slot of a hollow beam; an
+// embedded plate reaches to the window's edge and has no welds.
+void Plan_Fin_Plate(Plan_Work &pw)
+{
+    const Hinge_Side_Rec &s = pw.s;
+    const Xsect_Rec &b = s.nt_section;
+    const double Y = pw.Y, t_w = pw.t_w, x_chain = pw.x_far + pw.dir * ROW * pw.u;
+    const bool embedded = pw.g.embedded_b && pw.i == HINGE_RIGHT;
+    const double p1 = pw.hollow ? Y - pw.t_c / 2.0 : Y + t_w / 2.0, p2 = p1 + s.fin_plate.t;
+    Rect(embedded ? pw.x1 : pw.x_f, p1, pw.x_f + pw.dir * pw.E, p2, hinge_sketch_pen_set.plate);
+    pw.bottom += s.fin_plate.t;
+    if (!embedded) Plan_Welds(pw, pw.x_f, p1, p2);
+    if (pw.hollow)
+        Chain({Y - Hollow_Plan_Width(b) / 2.0, p1, p2, Y + Hollow_Plan_Width(b) / 2.0}, true, x_chain);
+    else
+        Chain({Y - t_w / 2.0, Y + t_w / 2.0, pw.bottom}, true, x_chain);
+}
+
+void Plan_End_Plate(const Plan_Work &pw)
+{
+    const Plate_Rec &p = pw.s.end_plate;
+    const double Y = pw.Y, x_f = pw.x_f, dir = pw.dir;
+    Rect(x_f, Y - p.b / 2.0, x_f + dir * p.t, Y + p.b / 2.0, hinge_sketch_pen_set.plate);
+    Plan_Welds(pw, x_f + dir * p.t, Y - pw.t_w / 2.0, Y + pw.t_w / 2.0);
+    Chain({Y - p.b / 2.0, Y + p.b / 2.0}, true, pw.x_far + dir * ROW * pw.u);
+}
+
+// Each angle in the cut: its leg along the web and its leg at the support
+// (the tee of a hollow beam in plan: its flange at the support, its web in
+// the slot), then the support bolts' distances across the beam.
+void Plan_Angles(Plan_Work &pw)
+{
+    const Hinge_Geom_Rec &g = pw.g;
+    const Hinge_Side_Rec &s = pw.s;
+    const Xsect_Rec &a = s.angle_section;
+    const double dir = pw.dir, Y = pw.Y, x_f = pw.x_f, t_w = pw.t_w, E = pw.E, u = pw.u;
+    if (pw.hollow) {
+        Sketch_Xsect_Param_Rec param;
+        Sketch_Init_Xsect_Param(&param);
+        param.xsect = &a;
+        param.scale = u;
+        param.x = x_f;
+        param.y = Y;
+        param.angle_deg = dir * 90.0;
+        param.fill_pen = hinge_sketch_pen_set.plate;
+        param.line = 2;
+        param.line_pen = plot_pen_text;
+        Sketch_Draw_Xsect(&param, nullptr, 1, 0, 0);
+        Print_Library_Name(a, x_f + dir * a.h, Y - a.t_w / 2.0, 2, dir > 0 ? 3 : 1);
+    } else {
+        const double t1 = a.t_w, t2 = a.t_fo, l2 = a.b_fo;
+        for (double d : {-1.0, 1.0}) {
+            const double face = Y + d * t_w / 2.0;
+            Rect(x_f, face, x_f + dir * E, face + d * t1, hinge_sketch_pen_set.plate);
+            Rect(x_f, face, x_f + dir * t2, face + d * l2, hinge_sketch_pen_set.plate);
+        }
+        pw.top -= t1;
+        pw.bottom += t1;
+        // The name below the lower angle, clear of the heads of the beam's
+        // bolts on the left side.
+        const Bolt_Rec &nb = s.nt_bolt;
+        const double clear =
+            dir > 0 ? 0.1 * u : std::max(0.1 * u, nb.head_k + (nb.washer_count == 2 ? nb.washer_t : 0.0));
+        const bool welded = g.conn_type == HINGE_TYPE_ANGLES_WELDED;
+        Print_Library_Name(a, x_f + dir * E, Y + t_w / 2.0 + t1 + clear, 0, (welded == (dir > 0)) ? 3 : 1);
+        if (welded) {
+            Plan_Welds(pw, x_f + dir * E, Y - t_w / 2.0, Y + t_w / 2.0);
+            if (s.web_reinforcement) Web_Reinforcement_Weld(s, pw.x_n, Y, dir, u);
+        }
+    }
+    // The support bolts' distances across the beam, at g = M - e_x,0 (and
+    // p_x further in with more than two columns) either side.
+    const double gap = Hinge_Element_Half_Width(g.conn_type, &s) - s.ht_edge_x;
+    std::vector<double> v = Support_Bolt_Places(g.conn_type, s, Y);
+    if (!pw.hollow) v.insert(v.begin() + v.size() / 2, {Y - t_w / 2.0, Y + t_w / 2.0});
+    std::sort(v.begin(), v.end());
+    Chain(v, true, pw.x_far + dir * ROW * u);
+    Chain({Y - gap, Y, Y + gap}, true, pw.x_far + dir * 2 * ROW * u);
+}
+
+// The beam's bolts through the plies; a slot across the force opens the hole
+// in the cut (one for each angle).
+void Plan_Web_Bolts(const Plan_Work &pw)
+{
+    const Hinge_Side_Rec &s = pw.s;
+    if (!Beam_Bolted(pw.g.conn_type) || pw.hollow) return;
+    const Bolt_Rec &nb = s.nt_bolt;
+    const double Y = pw.Y, t_w = pw.t_w, top = pw.top, bottom = pw.bottom;
+    for (double c : Positions(s.nt_edge_x, s.nt_pitch_x, s.nt_cols)) {
+        const double x = pw.x_f + pw.dir * (pw.E - c);
+        if (nb.kind_of_hole == 2 || nb.kind_of_hole == 4) {
+            const double half = (nb.d + nb.delta_d + nb.extra_clearance) / 2.0;
+            if (pw.g.conn_type == HINGE_TYPE_FIN_PLATE) {
+                Hole_Rect(x - half, top, x + half, bottom);
+            } else {
+                Hole_Rect(x - half, top, x + half, Y - t_w / 2.0);
+                Hole_Rect(x - half, Y + t_w / 2.0, x + half, bottom);
+            }
+        }
+        Bolt_Side(nb, x, top, x, bottom, 3);
+    }
+}
+
+// Side i in view A-A: its beam, its element by type and the beam's bolts.
+void Draw_Plan_Side(const Hinge_Geom_Rec &g, int i, double X, double extent, double x1, double Y, double u)
+{
+    const Hinge_Side_Rec &s = g.side[i];
+    const double hd = Half_Depth(g);
+    const double dir = i == HINGE_RIGHT ? 1.0 : -1.0;
+    const double x_f = X + dir * hd, t_w = s.nt_section.t_w;
+    const double t_c = g.conn_type <= HINGE_TYPE_ANGLES_BOLTED ? s.angle_section.t_w
+                       : g.conn_type == HINGE_TYPE_FIN_PLATE   ? s.fin_plate.t
+                                                               : 0.0;
+    Plan_Work pw{g,
+                 s,
+                 i,
+                 dir,
+                 x_f,
+                 x_f + dir * s.gap_s,
+                 X + dir * extent,
+                 x1,
+                 Y,
+                 u,
+                 t_w,
+                 Element_Extent(g.conn_type, s),
+                 Hollow(s),
+                 t_c,
+                 Y - t_w / 2.0,
+                 Y + t_w / 2.0};
+    Plan_Beam(pw);
+    switch (g.conn_type) {
+    case HINGE_TYPE_FIN_PLATE:
+        Plan_Fin_Plate(pw);
+        break;
+    case HINGE_TYPE_END_PLATE:
+        Plan_End_Plate(pw);
+        break;
+    case HINGE_TYPE_ANGLES_WELDED:
+    case HINGE_TYPE_ANGLES_BOLTED:
+        Plan_Angles(pw);
+        break;
+    default:
+        break;
+    }
+    Plan_Web_Bolts(pw);
+}
+
+// The bolts through the main beam, from the element's outer face: on a web
+// or plate one bolt passes both sides' elements, on a flange each side's
+// bolts pass only its own flange.
+void View_AA_Support_Bolts(const Hinge_Geom_Rec &g, double X, double Y)
+{
+    if (!(g.conn_type >= HINGE_TYPE_ANGLES_WELDED && g.conn_type <= HINGE_TYPE_END_PLATE)) return;
+    const Xsect_Rec &m = g.ht_section;
+    const double hd = Half_Depth(g);
+    const Hinge_Side_Rec &r = g.side[HINGE_RIGHT], &l = g.side[HINGE_LEFT];
+    const bool flange = g.support == HINGE_SUPPORT_FLANGE;
+    const double t_r = Hinge_Element_Thickness_HT(g.conn_type, &r),
+                 t_l = l.present ? Hinge_Element_Thickness_HT(g.conn_type, &l) : 0.0;
+    if (r.present) {
+        const double x_end = flange ? X + hd - m.t_fu : X - hd - t_l;
+        for (double y : Support_Bolt_Places(g.conn_type, r, Y))
+            Bolt_Side(r.ht_bolt, X + hd + t_r, y, x_end, y, 0);
+    }
+    if (l.present && (!r.present || flange)) {
+        const double x_end = flange ? X - hd + m.t_fo : X + hd;
+        for (double y : Support_Bolt_Places(g.conn_type, l, Y))
+            Bolt_Side(l.ht_bolt, x_end, y, X - hd - t_l, y, 2);
+    }
+}
+
+} // namespace
+
+void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
+{
+    if (!stream || u < 0.001 || !hinge_view_aa_enabled) return;
+    Fill_Pen_Set();
+    const Hinge_Rec &w = hinge_work_rec;
+    const Hinge_Geom_Rec &g = w.geom;
+    double extent[2] = {0.0, 0.0};
+    View_AA_Extent(g, extent);
     const double height = Height_AA(g), X = extent[HINGE_LEFT], width = extent[0] + extent[1],
                  Y = height / 2.0;
     if (!(width >= 1.0 && height >= 1.0)) {
@@ -792,164 +1031,10 @@ void Hinge_Draw_Report_View_AA(FILE *stream, int write_plot_file, double u)
     block.Open(stream, x1, height + 0.6 * u, x2, -1.2 * u, f, write_plot_file != 0, 'a', "A-A");
     Form_Select_Plot_Pen(plot_pen_text);
     Plot_Printf(x1, -1.2 * u, 2, 3, "Schnitt A-A:");
-    if (!g.embedded_b) {
-        // Seen from above: on a web support its bottom flange behind the web in the cut.
-        if (web && I_Like(m)) {
-            Rect(X - m.b_fu / 2.0, 0.0, X + m.b_fu / 2.0, height, hinge_sketch_pen_set.beam);
-            Rect(X - hd, 0.0, X + hd, height, hinge_sketch_pen_set.cut);
-            Print_Library_Name(m, X + hd + 0.2 * u, 0.0, 0, 3);
-        } else {
-            Rect(X - hd, 0.0, X + hd, height, hinge_sketch_pen_set.beam);
-        }
-    }
-    for (int i : {HINGE_RIGHT, HINGE_LEFT}) {
-        const Hinge_Side_Rec &s = g.side[i];
-        if (!s.present) continue;
-        const double dir = i == HINGE_RIGHT ? 1.0 : -1.0;
-        const double x_f = X + dir * hd, x_n = x_f + dir * s.gap_s, x_far = X + dir * extent[i];
-        const double t_w = s.nt_section.t_w, E = Element_Extent(g.conn_type, s);
-        // The beam seen from above: its bottom flange (from the end of a bottom
-        // notch) behind the web in the cut.
-        const Xsect_Rec &b = s.nt_section;
-        const bool hollow = Hollow(s);
-        // Thickness of the plate that enters the slot of a hollow beam.
-        const double t_c = g.conn_type <= HINGE_TYPE_ANGLES_BOLTED ? s.angle_section.t_w
-                           : g.conn_type == HINGE_TYPE_FIN_PLATE   ? s.fin_plate.t
-                                                                   : 0.0;
-        if (hollow) {
-            Draw_Hollow_Plan(s, x_n, x_far, x_f + dir * E, Y, t_c, dir, u);
-        } else {
-            if (I_Like(b)) {
-                const double notch = s.nt_web_flag_b && s.notch_bottom_e > 0.01 && s.notch_bottom_a > 0.01
-                                         ? s.notch_bottom_a
-                                         : 0.0;
-                Rect(x_n + dir * notch, Y - b.b_fu / 2.0, x_far, Y + b.b_fu / 2.0, hinge_sketch_pen_set.beam);
-                Print_Library_Name(b, x_far - dir * 0.2 * u, Y - b.b_fu / 2.0, 0, dir > 0 ? 1 : 3);
-            }
-            Rect(x_n, Y - t_w / 2.0, x_far, Y + t_w / 2.0, hinge_sketch_pen_set.cut);
-        }
-        double top = Y - t_w / 2.0, bottom = Y + t_w / 2.0; // the plies the bolts pass
-        // A pair of fillet welds at x: above y_1 and below y_2, each with its symbol.
-        const auto welds = [&](double x, double y_1, double y_2) {
-            const double leg = s.weld_a * SQRT2;
-            if (!(s.weld_a > 0.01)) return;
-            const int q_up = dir > 0 ? 0 : 1, q_down = dir > 0 ? 3 : 2;
-            Sketch_Draw_Weld_Triangle(x, y_1, leg, q_up, hinge_sketch_pen_set.weld, 1, plot_pen_text);
-            Sketch_Draw_Weld_Triangle(x, y_2, leg, q_down, hinge_sketch_pen_set.weld, 1, plot_pen_text);
-            Sketch_Draw_Fillet_Weld_Symbol(x, y_1, s.weld_a, q_up, u, plot_pen_text, 1, plot_pen_text);
-            Sketch_Draw_Fillet_Weld_Symbol(x, y_2, s.weld_a, q_down, u, plot_pen_text, 1, plot_pen_text);
-        };
-        switch (g.conn_type) {
-        case HINGE_TYPE_FIN_PLATE: {
-            const bool embedded = g.embedded_b && i == HINGE_RIGHT;
-            // Beside the web, or centred in the slot of a hollow beam.
-            const double p1 = hollow ? Y - t_c / 2.0 : Y + t_w / 2.0, p2 = p1 + s.fin_plate.t;
-            Rect(embedded ? x1 : x_f, p1, x_f + dir * E, p2, hinge_sketch_pen_set.plate);
-            bottom += s.fin_plate.t;
-            if (!embedded) welds(x_f, p1, p2);
-            if (hollow)
-                Chain({Y - Hollow_Plan_Width(b) / 2.0, p1, p2, Y + Hollow_Plan_Width(b) / 2.0}, true,
-                      x_far + dir * ROW * u);
-            else
-                Chain({Y - t_w / 2.0, Y + t_w / 2.0, bottom}, true, x_far + dir * ROW * u);
-            break;
-        }
-        case HINGE_TYPE_END_PLATE:
-            Rect(x_f, Y - s.end_plate.b / 2.0, x_f + dir * s.end_plate.t, Y + s.end_plate.b / 2.0,
-                 hinge_sketch_pen_set.plate);
-            welds(x_f + dir * s.end_plate.t, Y - t_w / 2.0, Y + t_w / 2.0);
-            Chain({Y - s.end_plate.b / 2.0, Y + s.end_plate.b / 2.0}, true, x_far + dir * ROW * u);
-            break;
-        case HINGE_TYPE_ANGLES_WELDED:
-        case HINGE_TYPE_ANGLES_BOLTED: {
-            // Each angle in the cut: its leg along the web and its leg at the support.
-            const Xsect_Rec &a = s.angle_section;
-            if (hollow) {
-                // The tee in plan: its flange at the support, its web in the slot.
-                Sketch_Xsect_Param_Rec param;
-                Sketch_Init_Xsect_Param(&param);
-                param.xsect = &a;
-                param.scale = u;
-                param.x = x_f;
-                param.y = Y;
-                param.angle_deg = dir * 90.0;
-                param.fill_pen = hinge_sketch_pen_set.plate;
-                param.line = 2;
-                param.line_pen = plot_pen_text;
-                Sketch_Draw_Xsect(&param, nullptr, 1, 0, 0);
-                Print_Library_Name(a, x_f + dir * a.h, Y - a.t_w / 2.0, 2, dir > 0 ? 3 : 1);
-            } else {
-                const double t1 = a.t_w, t2 = a.t_fo, l2 = a.b_fo;
-                for (double d : {-1.0, 1.0}) {
-                    const double face = Y + d * t_w / 2.0;
-                    Rect(x_f, face, x_f + dir * E, face + d * t1, hinge_sketch_pen_set.plate);
-                    Rect(x_f, face, x_f + dir * t2, face + d * l2, hinge_sketch_pen_set.plate);
-                }
-                top -= t1;
-                bottom += t1;
-                // The name below the lower angle, clear of the heads of the
-                // beam's bolts on the left side.
-                const Bolt_Rec &nb = s.nt_bolt;
-                const double clear =
-                    dir > 0 ? 0.1 * u
-                            : std::max(0.1 * u, nb.head_k + (nb.washer_count == 2 ? nb.washer_t : 0.0));
-                const bool welded = g.conn_type == HINGE_TYPE_ANGLES_WELDED;
-                Print_Library_Name(a, x_f + dir * E, Y + t_w / 2.0 + t1 + clear, 0,
-                                   (welded == (dir > 0)) ? 3 : 1);
-                if (welded) {
-                    welds(x_f + dir * E, Y - t_w / 2.0, Y + t_w / 2.0);
-                    if (s.web_reinforcement) Web_Reinforcement_Weld(s, x_n, Y, dir, u);
-                }
-            }
-            // The support bolts' distances across the beam, at g = M - e_x,0
-            // (and p_x further in with more than two columns) either side.
-            const double gap = Hinge_Element_Half_Width(g.conn_type, &s) - s.ht_edge_x;
-            std::vector<double> v = Support_Bolt_Places(g.conn_type, s, Y);
-            if (!hollow) v.insert(v.begin() + v.size() / 2, {Y - t_w / 2.0, Y + t_w / 2.0});
-            std::sort(v.begin(), v.end());
-            Chain(v, true, x_far + dir * ROW * u);
-            Chain({Y - gap, Y, Y + gap}, true, x_far + dir * 2 * ROW * u);
-            break;
-        }
-        default:
-            break;
-        }
-        if (Beam_Bolted(g.conn_type) && !Hollow(s))
-            for (double c : Positions(s.nt_edge_x, s.nt_pitch_x, s.nt_cols)) {
-                const double x = x_f + dir * (E - c);
-                // A slot across the force opens the hole in the cut (one for each angle).
-                const Bolt_Rec &nb = s.nt_bolt;
-                if (nb.kind_of_hole == 2 || nb.kind_of_hole == 4) {
-                    const double half = (nb.d + nb.delta_d + nb.extra_clearance) / 2.0;
-                    if (g.conn_type == HINGE_TYPE_FIN_PLATE) {
-                        Hole_Rect(x - half, top, x + half, bottom);
-                    } else {
-                        Hole_Rect(x - half, top, x + half, Y - t_w / 2.0);
-                        Hole_Rect(x - half, Y + t_w / 2.0, x + half, bottom);
-                    }
-                }
-                Bolt_Side(s.nt_bolt, x, top, x, bottom, 3);
-            }
-    }
-    // The bolts through the main beam, from the element's outer face: on a web
-    // or plate one bolt passes both sides' elements, on a flange each side's
-    // bolts pass only its own flange.
-    if (g.conn_type >= HINGE_TYPE_ANGLES_WELDED && g.conn_type <= HINGE_TYPE_END_PLATE) {
-        const Hinge_Side_Rec &r = g.side[HINGE_RIGHT], &l = g.side[HINGE_LEFT];
-        const bool flange = g.support == HINGE_SUPPORT_FLANGE;
-        const double t_r = Hinge_Element_Thickness_HT(g.conn_type, &r),
-                     t_l = l.present ? Hinge_Element_Thickness_HT(g.conn_type, &l) : 0.0;
-        if (r.present) {
-            const double x_end = flange ? X + hd - m.t_fu : X - hd - t_l;
-            for (double y : Support_Bolt_Places(g.conn_type, r, Y))
-                Bolt_Side(r.ht_bolt, X + hd + t_r, y, x_end, y, 0);
-        }
-        if (l.present && (!r.present || flange)) {
-            const double x_end = flange ? X - hd + m.t_fo : X + hd;
-            for (double y : Support_Bolt_Places(g.conn_type, l, Y))
-                Bolt_Side(l.ht_bolt, x_end, y, X - hd - t_l, y, 2);
-        }
-    }
+    if (!g.embedded_b) View_AA_Support(g, X, height, u);
+    for (int i : {HINGE_RIGHT, HINGE_LEFT})
+        if (g.side[i].present) Draw_Plan_Side(g, i, X, extent[i], x1, Y, u);
+    View_AA_Support_Bolts(g, X, Y);
     block.Close(stream);
 }
 

@@ -1300,14 +1300,201 @@ void Normal_Bending(Cap_State &c, const char *name, double t, double h, double e
     Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, n_b == 2 ? f : nullptr);
 }
 
-void Normal_Phase(Cap_State &c)
+// Appends a normal-force resistance and prints its total line.
+int Normal_Entry(Cap_State &c, double nr, const char *formula)
+{
+    const int k = Add_N(c, nr);
+    Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, formula);
+    return k;
+}
+
+// The loads the normal phase works with: under the ECCS method the shear
+// force enters only as its moment about the support bolts (V_Ed = 0).
+void Normal_Loads(Cap_State &c, double *M, double *V)
+{
+    *M = c.M;
+    *V = c.V;
+    if (!c.eccs) return;
+    if (std::fabs(*V) > 0.01) {
+        *M = c.M + *V * c.s->lever_ht;
+        if (c.F && c.legend)
+            Doc_Printf(c.out,
+                       "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet "
+                       "(V╬\\Ed╬r = 0  ê  "
+                       "M╬\\Ed╬r = %.2lf kNm).\n",
+                       P0(), *M * 1e-6);
+        if (c.F && c.legend) Doc_Add_Space(0.3);
+    }
+    *V = 0;
+}
+
+// 5. Bolts in shear: from the shear phase (conventional with shear present)
+// or from component 11 with the factor gamma_mu.
+void Normal_Bolts(Cap_State &c, double H, double V, double M)
 {
     Hinge_Side_Rec &s = *c.s;
+    Heading0(c, "Schrauben mit Abscheren");
+    if (!c.eccs && std::fabs(c.V) >= 0.01 && c.v_bolt > 0) {
+        Normal_From_Shear(c, c.v_bolt, "Abschertragfähigkeit");
+        return;
+    }
+    if (c.C)
+        Doc_Printf(c.out,
+                   "%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S),  N╬\\Rd,i╬r╬S = N╬\\%d,Ed╬r╬S "
+                   "/ U╬\\i╬r╬S,  "
+                   "N╬\\Rd╬r╬S = min N╬\\Rd,i╬r╬S\n",
+                   P0(), c.n_legs, X(), c.num);
+    // Long joints: the bolts along the normal force are the columns,
+    // L_j = (n_x - 1) p_x (EN 1993-1-8 3.8).
+    const double F_v = Bolt_Shear(c, c.gamma_mu, Sum_Pitches(s.nt_pitch_x, s.nt_cols));
+    if (F_v < 0.001) return;
+    const double Nabs = std::fabs(c.N);
+    if (c.C) Doc_Printf(c.out, "%sBeanspruchung N╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Nabs * 0.001);
+    const double U = Bolt_Shear_U(c, F_v, H, V, M, Nabs, "N", nullptr, nullptr);
+    Raise_U(c.e->u_normal[c.side], U);
+    const double nr = U > 0 ? Nabs / U : -1.0;
+    char f[80];
+    std::snprintf(f, sizeof f, " = N╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
+    Normal_Entry(c, nr, f);
+}
+
+// 6. Bearing of the element: afresh, or from the shear phase.
+void Normal_Element_Bearing(Cap_State &c, double H, double V, double M)
+{
+    Heading0(c, "%s mit Lochleibung", c.elem_name);
+    if (c.eccs || std::fabs(c.V) < 0.01 || c.v_bear < 0 || c.s->nt_bolt.kind_of_hole > 1)
+        Normal_Bearing(c, Element_Bearing_Geom(c), H, V, M);
+    else
+        Normal_From_Shear(c, c.v_bear, "Lochleibungstragfähigkeit");
+}
+
+// 7. Tension or compression of the element.
+void Normal_Element_Axial(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const bool comp = c.N < -0.01;
+    double nr = 0;
+    bool entry = true;
+    if (!c.hollow && !comp) {
+        nr = Plate_Tension(c, c.elem_name, c.f_y, c.f_u, c.t, c.h, c.h - s.nt_rows * c.d0);
+    } else if (comp) {
+        entry = Plate_Compression(c, c.elem_name, c.fin ? s.fin_plate.material : s.angle_section.matl, c.t,
+                                  c.h, &nr);
+    } else {
+        if (c.P) {
+            Doc_End_Paragraph(c.out);
+            Oli_Printf_Heading(c.out, 0, "%s mit Zug", c.elem_name);
+        }
+        nr = Plate_Calc_Tension_Resistance(c.f_y, 0, c.t, c.h, 0, c.g->gamma.gamma_M0, 0,
+                                           c.P ? c.out : nullptr, c.detail);
+    }
+    if (entry) Normal_Entry(c, nr, nullptr);
+}
+
+// 8. Block tearing of the element.
+void Normal_Element_Block_Tearing(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const double e_b = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
+    const Tear_Plate p{c.elem_name, "t╬\\p╬r",   c.t, c.f_y, c.f_u,
+                       true,        s.nt_edge_z, e_b, c.d0,  Element_Shear_Length(c)};
+    Add_Block_Tearing(c, p);
+}
+
+// 9. Bending of the element from the eccentricity of N.
+void Normal_Element_Bending(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const double e_z = s.nt_section.z_s - s.overhang_top - c.h / 2;
+    double e_y = !c.hollow ? (c.t + s.nt_section.t_w) / 2 : 0.0;
+    if (c.g->no_ecc_y) e_y = 0;
+    Normal_Bending(c, c.elem_name, c.t, c.h, e_z, e_y, c.f_y, c.fin ? 1 : 2);
+}
+
+// 10. Bearing of the web: afresh, or from the shear phase.
+void Normal_Web_Bearing(Cap_State &c, double H, double V, double M)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &nt = s.nt_section;
+    Heading0(c, "%s mit Lochleibung", c.nt_name);
+    if (!(c.eccs || std::fabs(c.V) < 0.01 || c.v_web < 0)) {
+        Normal_From_Shear(c, c.v_web, "Lochleibungstragfähigkeit");
+        return;
+    }
+    const double across = c.b - s.gap_s - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
+    const int flag = (c.fin && !c.eccs && nt.type == XSECT_FLAT) ? 1 : 0;
+    const Bearing_Geom bg{c.nt_name, nt.t_w, &nt.matl, Nt_Top_Edge(c, true), Nt_Bottom_Edge(c, true),
+                          across,    true,   flag};
+    Normal_Bearing(c, bg, H, V, M);
+}
+
+// 11. Tension or compression of the web (a flat beam, or a web with both flags).
+void Normal_Web_Axial(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &nt = s.nt_section;
+    const bool flat = nt.type == XSECT_FLAT;
+    if (!(flat || (s.nt_web_flag_a && s.nt_web_flag_b))) return;
+    const double h_w = flat ? nt.h : nt.h - s.notch_top_e - s.notch_bottom_e;
+    double nr = 0;
+    bool entry = true;
+    if (c.N < -0.01)
+        entry = Plate_Compression(c, c.nt_name, nt.matl, nt.t_w, nt.h, &nr);
+    else
+        nr = Plate_Tension(c, c.nt_name, nt.matl.f_y, nt.matl.f_u, nt.t_w, h_w, h_w - s.nt_rows * c.d0);
+    if (entry) Normal_Entry(c, nr, nullptr);
+}
+
+// 12. Block tearing of the web.
+void Normal_Web_Block_Tearing(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &nt = s.nt_section;
+    const Bolt_Rec &bt = s.nt_bolt;
+    const int kind = bt.kind_of_hole;
+    const double allow = bt.extra_clearance;
+    const double d_v = kind == 1 ? bt.d + allow : (kind == 3 || kind == 5) ? c.d0 + allow : c.d0;
+    const double d_h = (kind == 2 || kind == 4) ? c.d0 + allow : (kind == 3 || kind == 5) ? c.d0 : d_v;
+    // A flat secondary beam under a fin plate has free edges; a beam's web has none.
+    const bool edges = c.fin && nt.type == XSECT_FLAT;
+    const double top = s.overhang_top + s.nt_edge_z;
+    const Tear_Plate p{c.nt_name,   "t╬\\w╬r",
+                       nt.t_w,      nt.matl.f_y,
+                       nt.matl.f_u, edges,
+                       top,         nt.h - top - Sum_Pitches(s.nt_pitch_z, s.nt_rows),
+                       d_v,         c.b - s.gap_s - s.nt_edge_x - (s.nt_cols - 0.5) * d_h};
+    Add_Block_Tearing(c, p);
+}
+
+// 12'. Bending of a flat secondary beam under a fin plate.
+void Normal_Web_Bending(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &nt = s.nt_section;
+    const double e_z = nt.z_s - s.overhang_top - c.h / 2;
+    const double e_y = c.g->no_ecc_y ? 0.0 : (c.t + nt.t_w) / 2;
+    Normal_Bending(c, c.nt_name, nt.t_w, nt.h, e_z, e_y, nt.matl.f_y, 1);
+}
+
+// 13. The smallest entry is the normal-force resistance of the side.
+void Normal_Minimum(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    if (c.error || c.N_Rd.empty()) {
+        s.cap_n_rd = 0;
+        return;
+    }
+    int gi = 0;
+    s.cap_n_rd = List_Min(c.N_Rd, {}, &gi);
+    Print_Min_Line(c, c.N < -0.01 ? "Druck" : "Normalkraft", "N", gi, c.N_Rd, s.cap_n_rd);
+}
+
+void Normal_Phase(Cap_State &c)
+{
     Hinge_Geom_Rec &g = *c.g;
     const bool comp = c.N < -0.01;
-    const double Nabs = std::fabs(c.N);
     const bool open = !c.hollow;
-    FILE *o = c.P ? c.out : nullptr;
+    const bool flat = c.s->nt_section.type == XSECT_FLAT;
     const int level = report_heading_level;
     if (c.P) {
         if (!g.embedded_b) {
@@ -1318,23 +1505,9 @@ void Normal_Phase(Cap_State &c)
             Doc_Printf(c.out, "%s╬SSicherheitsbeiwert └╬\\M2╬r╬S = └╬\\Mu╬r╬S = %.2lf\n", P0(), c.gamma_mu);
         Doc_Add_Space(0.3);
     }
-    double M = c.M, V = c.V;
-    if (c.eccs) {
-        if (std::fabs(V) > 0.01) {
-            M = c.M + V * s.lever_ht;
-            if (c.F && c.legend)
-                Doc_Printf(c.out,
-                           "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet "
-                           "(V╬\\Ed╬r = 0  ê  "
-                           "M╬\\Ed╬r = %.2lf kNm).\n",
-                           P0(), M * 1e-6);
-            if (c.F && c.legend) Doc_Add_Space(0.3);
-        }
-        V = 0;
-    }
+    double M = 0, V = 0;
+    Normal_Loads(c, &M, &V);
     const double H = -c.N;
-    char f[80];
-
     if (open) {
         Tabs(c.out, {10, 23, 36, 51, 66});
         if (c.eccs && c.detail > 0 && c.legend && c.out) {
@@ -1345,150 +1518,20 @@ void Normal_Phase(Cap_State &c)
             }
         }
         Tabs(c.out, {10, 25, 40, 55, 70});
-
-        // 5. Bolts in shear.
-        Heading0(c, "Schrauben mit Abscheren");
-        if (!c.eccs && std::fabs(c.V) >= 0.01 && c.v_bolt > 0) {
-            Normal_From_Shear(c, c.v_bolt, "Abschertragfähigkeit");
-        } else {
-            if (c.C)
-                Doc_Printf(c.out,
-                           "%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S),  N╬\\Rd,i╬r╬S = N╬\\%d,Ed╬r╬S "
-                           "/ U╬\\i╬r╬S,  "
-                           "N╬\\Rd╬r╬S = min N╬\\Rd,i╬r╬S\n",
-                           P0(), c.n_legs, X(), c.num);
-            // Long joints: the bolts along the normal force are the columns,
-            // L_j = (n_x - 1) p_x (EN 1993-1-8 3.8).
-            const double F_v = Bolt_Shear(c, c.gamma_mu, Sum_Pitches(s.nt_pitch_x, s.nt_cols));
-            if (F_v >= 0.001) {
-                if (c.C)
-                    Doc_Printf(c.out, "%sBeanspruchung N╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Nabs * 0.001);
-                const double U = Bolt_Shear_U(c, F_v, H, V, M, Nabs, "N", nullptr, nullptr);
-                Raise_U(c.e->u_normal[c.side], U);
-                const double nr = U > 0 ? Nabs / U : -1.0;
-                const int k = Add_N(c, nr);
-                std::snprintf(f, sizeof f, " = N╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
-                Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, f);
-            }
-        }
-
-        // 6. Bearing of the element.
-        Heading0(c, "%s mit Lochleibung", c.elem_name);
-        if (c.eccs || std::fabs(c.V) < 0.01 || c.v_bear < 0 || s.nt_bolt.kind_of_hole > 1) {
-            Normal_Bearing(c, Element_Bearing_Geom(c), H, V, M);
-        } else {
-            Normal_From_Shear(c, c.v_bear, "Lochleibungstragfähigkeit");
-        }
+        Normal_Bolts(c, H, V, M);
+        Normal_Element_Bearing(c, H, V, M);
     }
-
-    // 7. Tension or compression of the element.
-    {
-        double nr = 0;
-        bool entry = true;
-        if (open && !comp) {
-            nr = Plate_Tension(c, c.elem_name, c.f_y, c.f_u, c.t, c.h, c.h - s.nt_rows * c.d0);
-        } else if (comp) {
-            entry = Plate_Compression(c, c.elem_name, c.fin ? s.fin_plate.material : s.angle_section.matl,
-                                      c.t, c.h, &nr);
-        } else {
-            if (c.P) {
-                Doc_End_Paragraph(c.out);
-                Oli_Printf_Heading(c.out, 0, "%s mit Zug", c.elem_name);
-            }
-            nr = Plate_Calc_Tension_Resistance(c.f_y, 0, c.t, c.h, 0, g.gamma.gamma_M0, 0, o, c.detail);
-        }
-        if (entry) {
-            const int k = Add_N(c, nr);
-            Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, nullptr);
-        }
-    }
-
-    // 8. Block tearing of the element.
-    if (!c.eccs && open && !comp) {
-        const double e_b = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
-        const Tear_Plate p{c.elem_name, "t╬\\p╬r",   c.t, c.f_y, c.f_u,
-                           true,        s.nt_edge_z, e_b, c.d0,  Element_Shear_Length(c)};
-        Add_Block_Tearing(c, p);
-    }
-
-    // 9. Bending of the element from the eccentricity of N.
-    {
-        const double e_z = s.nt_section.z_s - s.overhang_top - c.h / 2;
-        double e_y = open ? (c.t + s.nt_section.t_w) / 2 : 0.0;
-        if (g.no_ecc_y) e_y = 0;
-        Normal_Bending(c, c.elem_name, c.t, c.h, e_z, e_y, c.f_y, c.fin ? 1 : 2);
-    }
-
+    Normal_Element_Axial(c);
+    if (!c.eccs && open && !comp) Normal_Element_Block_Tearing(c);
+    Normal_Element_Bending(c);
     if (open) {
-        const Xsect_Rec &nt = s.nt_section;
-        const bool flat = nt.type == XSECT_FLAT;
-        // 10. Bearing of the web.
-        Heading0(c, "%s mit Lochleibung", c.nt_name);
-        if (c.eccs || std::fabs(c.V) < 0.01 || c.v_web < 0) {
-            const double across = c.b - s.gap_s - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
-            const int flag = (c.fin && !c.eccs && flat) ? 1 : 0;
-            const Bearing_Geom bg{c.nt_name, nt.t_w, &nt.matl, Nt_Top_Edge(c, true), Nt_Bottom_Edge(c, true),
-                                  across,    true,   flag};
-            Normal_Bearing(c, bg, H, V, M);
-        } else {
-            Normal_From_Shear(c, c.v_web, "Lochleibungstragfähigkeit");
-        }
-
-        // 11. Tension or compression of the web.
-        if (flat || (s.nt_web_flag_a && s.nt_web_flag_b)) {
-            const double h_w = flat ? nt.h : nt.h - s.notch_top_e - s.notch_bottom_e;
-            double nr = 0;
-            bool entry = true;
-            if (comp)
-                entry = Plate_Compression(c, c.nt_name, nt.matl, nt.t_w, nt.h, &nr);
-            else
-                nr = Plate_Tension(c, c.nt_name, nt.matl.f_y, nt.matl.f_u, nt.t_w, h_w,
-                                   h_w - s.nt_rows * c.d0);
-            if (entry) {
-                const int k = Add_N(c, nr);
-                Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, nullptr);
-            }
-        }
-
-        // 12. Block tearing of the web, then its bending.
-        if (!c.eccs && !comp) {
-            const Bolt_Rec &bt = s.nt_bolt;
-            const int kind = bt.kind_of_hole;
-            const double allow = bt.extra_clearance;
-            const double d_v = kind == 1 ? bt.d + allow : (kind == 3 || kind == 5) ? c.d0 + allow : c.d0;
-            const double d_h = (kind == 2 || kind == 4)   ? c.d0 + allow
-                               : (kind == 3 || kind == 5) ? c.d0
-                                                          : d_v;
-            // A flat secondary beam under a fin plate has free edges; a beam's web has none.
-            const bool edges = c.fin && flat;
-            const double top = s.overhang_top + s.nt_edge_z;
-            const Tear_Plate p{c.nt_name,   "t╬\\w╬r",
-                               nt.t_w,      nt.matl.f_y,
-                               nt.matl.f_u, edges,
-                               top,         nt.h - top - Sum_Pitches(s.nt_pitch_z, s.nt_rows),
-                               d_v,         c.b - s.gap_s - s.nt_edge_x - (s.nt_cols - 0.5) * d_h};
-            Add_Block_Tearing(c, p);
-        }
-        if (c.fin && flat) {
-            const double e_z = nt.z_s - s.overhang_top - c.h / 2;
-            const double e_y = g.no_ecc_y ? 0.0 : (c.t + nt.t_w) / 2;
-            Normal_Bending(c, c.nt_name, nt.t_w, nt.h, e_z, e_y, nt.matl.f_y, 1);
-        }
+        Normal_Web_Bearing(c, H, V, M);
+        Normal_Web_Axial(c);
+        if (!c.eccs && !comp) Normal_Web_Block_Tearing(c);
+        if (c.fin && flat) Normal_Web_Bending(c);
     }
-
-    // 13. Minimum.
     if (c.P && !g.embedded_b) report_heading_level = level;
-    if (c.error) {
-        s.cap_n_rd = 0;
-        return;
-    }
-    if (c.N_Rd.empty()) {
-        s.cap_n_rd = 0;
-        return;
-    }
-    int gi = 0;
-    s.cap_n_rd = List_Min(c.N_Rd, {}, &gi);
-    Print_Min_Line(c, comp ? "Druck" : "Normalkraft", "N", gi, c.N_Rd, s.cap_n_rd);
+    Normal_Minimum(c);
 }
 
 } // namespace

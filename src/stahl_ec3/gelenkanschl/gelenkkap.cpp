@@ -1534,6 +1534,113 @@ void Normal_Phase(Cap_State &c)
     Normal_Minimum(c);
 }
 
+// The names of the element and the beam's web in the report and the legs of
+// the element; angles open their own heading.
+void Name_Parts(Cap_State &c)
+{
+    if (!c.fin) {
+        c.elem_name = c.hollow ? "T-Steg" : "Winkelschenkel 1";
+        c.nt_name = c.hollow ? "Hohlprofil (NT)" : "Trägersteg (NT)";
+        c.elem_sub = c.hollow ? "t" : "a1";
+        c.n_legs = c.hollow ? 0 : 2;
+        if (c.P) {
+            Oli_Printf_Heading(c.out, report_heading_level,
+                               c.hollow ? "T-Steg am Nebenträger" : "Winkelschenkel am Nebenträger");
+            ++report_heading_level;
+            Doc_Add_Space(0.3);
+        }
+    } else if (c.g->embedded_b) {
+        c.elem_name = "Anschlussblech", c.nt_name = "Nebenträger", c.elem_sub = "p";
+        c.n_legs = c.hollow ? 0 : 1;
+    } else {
+        c.elem_name = "Fahnenblech", c.nt_name = c.hollow ? "Hohlprofil (NT)" : "Trägersteg (NT)";
+        c.elem_sub = "F";
+        c.n_legs = c.hollow ? 0 : 1;
+    }
+}
+
+// The element's size and strength, the forces of the side and the beam's
+// bolt pattern (positions from the element's corner, in the shared tables).
+void Element_And_Loads(Cap_State &c)
+{
+    Hinge_Geom_Rec *geom = c.g;
+    Hinge_Side_Rec &s = *c.s;
+    const Hinge_Result_Tab *entry = c.e;
+    const int side = c.side;
+    c.f_eccs = c.eccs ? 1.27 : 1.0;
+    c.gamma_mu = c.eccs ? 1.1 : geom->gamma.gamma_M2;
+    const int type = geom->conn_type;
+    c.h = Hinge_Get_Element_Height(type, &s);
+    c.b = Hinge_Get_Element_Depth(type, &s);
+    c.t = Hinge_Get_Element_Thickness(type, &s);
+    const Matl_Rec &em = c.fin ? s.fin_plate.material : s.angle_section.matl;
+    c.f_y = em.f_y, c.f_u = em.f_u;
+    c.N = entry->n_ed[side], c.M = entry->m_ed[side], c.V = entry->vz_ed[side], c.V_y = entry->vy_ed[side];
+    c.d0 = s.nt_bolt.d + s.nt_bolt.delta_d;
+
+    std::fill(std::begin(hinge_bolt_y), std::end(hinge_bolt_y), 0.0);
+    std::fill(std::begin(hinge_bolt_z), std::end(hinge_bolt_z), 0.0);
+    c.n = 0;
+    if (c.hollow) return;
+    c.y_V = c.b + geom->support_half_thickness;
+    c.z_N = s.nt_section.z_s - s.overhang_top;
+    double z = s.nt_edge_z;
+    for (int r = 0; r < s.nt_rows && c.n < HINGE_MAX_PATTERN_BOLTS; ++r) {
+        if (r > 0) z += s.nt_pitch_z[r - 1];
+        double y = s.nt_edge_x;
+        for (int col = 0; col < s.nt_cols && c.n < HINGE_MAX_PATTERN_BOLTS; ++col) {
+            if (col > 0) y += s.nt_pitch_x[col - 1];
+            hinge_bolt_y[c.n] = y;
+            hinge_bolt_z[c.n] = z;
+            ++c.n;
+        }
+    }
+}
+
+// The bolt forces of the point section, listed with the legend (a slot adds
+// a second pass in its direction); N_Ed is taken with H, V and M. Sets
+// `any_loaded` when a bolt carries a transverse load; false when the group
+// cannot carry the moment.
+bool Point_Section(Cap_State &c, double H, bool with_slot, bool *any_loaded)
+{
+    FILE *out = c.out;
+    if (c.L) Doc_Printf(out, "%sPunktequerschnitt:\n", P0());
+    const int slot = with_slot ? Slot_Mode(c.s->nt_bolt) : 0;
+    for (int pass = 0; pass < (slot ? 2 : 1); ++pass) {
+        const int mode = pass == 0 ? 0 : slot;
+        if (pass == 1 && c.L)
+            Doc_Printf(out, "%sPunktequerschnitt (Langloch in %s-Richtung)\n", P0(), slot == 1 ? "y" : "z");
+        for (int k = 0; k < c.n; ++k) {
+            double ty = 0, tz = 0, mr = 0;
+            const double T =
+                Bolt_Force(c, k, H, c.V, c.M, mode, &ty, &tz, with_slot ? &mr : nullptr,
+                           (c.detail > 0 && c.legend) ? out : nullptr, k == 0 ? c.detail > 1 : 0);
+            if (T >= 0.001) {
+                if (std::fabs(mr) > 0.001) return false;
+                *any_loaded = true;
+            }
+        }
+    }
+    return true;
+}
+
+// The shear resistance of the side: the smallest entry of the shear phase;
+// true when the plastic redistribution of an ECCS fin plate fails.
+bool Shear_Capacity(Cap_State &c, bool any_loaded)
+{
+    Hinge_Side_Rec &s = *c.s;
+    Shear_Phase(c, any_loaded);
+    if (c.error) {
+        s.cap_v_rd = 0;
+        return false;
+    }
+    int gi = 0;
+    s.cap_v_rd = List_Min(c.V_Rd, c.V_na, &gi);
+    Print_Min_Line(c, "Querkraft", "V", gi, c.V_Rd, s.cap_v_rd);
+    // A side without a shear resistance fails already; there is nothing to redistribute.
+    return c.fin && c.eccs && s.cap_v_rd > 0 && Plastic_Redistribution(c, gi);
+}
+
 } // namespace
 
 int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FILE *out,
@@ -1563,54 +1670,8 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
     c.hollow = hollow;
     c.fin = geom->conn_type == HINGE_TYPE_FIN_PLATE;
     c.eccs = geom->method == 1;
-    if (!c.fin) {
-        c.elem_name = hollow ? "T-Steg" : "Winkelschenkel 1";
-        c.nt_name = hollow ? "Hohlprofil (NT)" : "Trägersteg (NT)";
-        c.elem_sub = hollow ? "t" : "a1";
-        c.n_legs = hollow ? 0 : 2;
-        if (c.P) {
-            Oli_Printf_Heading(out, report_heading_level,
-                               hollow ? "T-Steg am Nebenträger" : "Winkelschenkel am Nebenträger");
-            ++report_heading_level;
-            Doc_Add_Space(0.3);
-        }
-    } else if (geom->embedded_b) {
-        c.elem_name = "Anschlussblech", c.nt_name = "Nebenträger", c.elem_sub = "p",
-        c.n_legs = hollow ? 0 : 1;
-    } else {
-        c.elem_name = "Fahnenblech", c.nt_name = hollow ? "Hohlprofil (NT)" : "Trägersteg (NT)",
-        c.elem_sub = "F";
-        c.n_legs = hollow ? 0 : 1;
-    }
-    c.f_eccs = c.eccs ? 1.27 : 1.0;
-    c.gamma_mu = c.eccs ? 1.1 : geom->gamma.gamma_M2;
-    const int type = geom->conn_type;
-    c.h = Hinge_Get_Element_Height(type, &s);
-    c.b = Hinge_Get_Element_Depth(type, &s);
-    c.t = Hinge_Get_Element_Thickness(type, &s);
-    const Matl_Rec &em = c.fin ? s.fin_plate.material : s.angle_section.matl;
-    c.f_y = em.f_y, c.f_u = em.f_u;
-    c.N = entry->n_ed[side], c.M = entry->m_ed[side], c.V = entry->vz_ed[side], c.V_y = entry->vy_ed[side];
-    c.d0 = s.nt_bolt.d + s.nt_bolt.delta_d;
-
-    std::fill(std::begin(hinge_bolt_y), std::end(hinge_bolt_y), 0.0);
-    std::fill(std::begin(hinge_bolt_z), std::end(hinge_bolt_z), 0.0);
-    c.n = 0;
-    if (!hollow) {
-        c.y_V = c.b + geom->support_half_thickness;
-        c.z_N = s.nt_section.z_s - s.overhang_top;
-        double z = s.nt_edge_z;
-        for (int r = 0; r < s.nt_rows && c.n < HINGE_MAX_PATTERN_BOLTS; ++r) {
-            if (r > 0) z += s.nt_pitch_z[r - 1];
-            double y = s.nt_edge_x;
-            for (int col = 0; col < s.nt_cols && c.n < HINGE_MAX_PATTERN_BOLTS; ++col) {
-                if (col > 0) y += s.nt_pitch_x[col - 1];
-                hinge_bolt_y[c.n] = y;
-                hinge_bolt_z[c.n] = z;
-                ++c.n;
-            }
-        }
-    }
+    Name_Parts(c);
+    Element_And_Loads(c);
     auto finish = [&](int r) {
         geom->conn_type = saved_type;
         report_heading_level = saved_level;
@@ -1618,32 +1679,14 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
         return r;
     };
 
-    // 2. Point section (conventional): the loaded bolts and what the group cannot carry.
+    // Point section (conventional): the loaded bolts and what the group cannot carry.
     bool any_loaded = false;
     if (!hollow && !c.eccs) {
         Tabs(out, {10, 23, 36, 51, 66});
-        if (c.L) Doc_Printf(out, "%sPunktequerschnitt:\n", P0());
-        const int slot = Slot_Mode(s.nt_bolt);
-        for (int pass = 0; pass < (slot ? 2 : 1); ++pass) {
-            const int mode = pass == 0 ? 0 : slot;
-            if (pass == 1 && c.L)
-                Doc_Printf(out, "%sPunktequerschnitt (Langloch in %s-Richtung)\n", P0(),
-                           slot == 1 ? "y" : "z");
-            for (int k = 0; k < c.n; ++k) {
-                double ty = 0, tz = 0, mr = 0;
-                const double T =
-                    Bolt_Force(c, k, -c.N, c.V, c.M, mode, &ty, &tz, &mr,
-                               (detail > 0 && intermediate) ? out : nullptr, k == 0 ? detail > 1 : 0);
-                if (T >= 0.001) {
-                    if (std::fabs(mr) > 0.001) return finish(1);
-                    any_loaded = true;
-                }
-            }
-        }
+        if (!Point_Section(c, -c.N, true, &any_loaded)) return finish(1);
         if (!any_loaded && c.L) Doc_Printf(out, "%skeine Querbelastung vorhanden\n", P0());
     }
 
-    // 3. Shear phase.
     if (std::fabs(c.V) >= 0.01) {
         if (c.eccs && !hollow) {
             if (std::fabs(c.N) > 0.01 && c.F && intermediate) {
@@ -1654,36 +1697,18 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
                            P0(), c.M * 1e-6);
                 Doc_Add_Space(0.3);
             }
-            if (c.L) Doc_Printf(out, "%sPunktequerschnitt:\n", P0());
-            for (int k = 0; k < c.n; ++k) {
-                double ty, tz;
-                if (Bolt_Force(c, k, 0, c.V, c.M, 0, &ty, &tz, nullptr,
-                               (detail > 0 && intermediate) ? out : nullptr,
-                               k == 0 ? detail > 1 : 0) >= 0.001)
-                    any_loaded = true;
-            }
+            (void)Point_Section(c, 0, false, &any_loaded);
             if (!any_loaded) {
                 if (c.L) Doc_Printf(out, "%skeine Querbelastung vorhanden\n", P0());
                 return finish(1);
             }
         }
-        Shear_Phase(c, any_loaded);
-        if (c.error) {
-            s.cap_v_rd = 0;
-        } else {
-            int gi = 0;
-            s.cap_v_rd = List_Min(c.V_Rd, c.V_na, &gi);
-            Print_Min_Line(c, "Querkraft", "V", gi, c.V_Rd, s.cap_v_rd);
-            // A side without a shear resistance fails already; there is nothing to redistribute.
-            if (c.fin && c.eccs && s.cap_v_rd > 0 && Plastic_Redistribution(c, gi)) return finish(1);
-        }
+        if (Shear_Capacity(c, any_loaded)) return finish(1);
     }
 
-    // Normal-force phase.
-    if (std::fabs(c.N) >= 0.01) {
+    if (std::fabs(c.N) >= 0.01)
         Normal_Phase(c);
-    } else {
+    else
         s.cap_n_rd = 0;
-    }
     return finish(c.error ? 1 : 0);
 }

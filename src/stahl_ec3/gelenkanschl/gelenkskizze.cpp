@@ -368,191 +368,249 @@ void Draw_Hollow_Side(const Hinge_Side_Rec &s, double x_n, double x_far, double 
                               plot_pen_text);
 }
 
-void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, double left_edge)
+// The working values of one side in the main sketch, shared by its steps.
+struct Side_Work {
+    const Hinge_Geom_Rec &g;
+    const Hinge_Side_Rec &s;
+    const Main_Layout &L;
+    int i, type;
+    double u, left_edge;
+    double dir, hd;                 // 1 on the right side, -1 on the left; half the support's depth
+    double x_f, x_n, x_far;         // support face, beam end, far end of the view
+    double y_top, y_el;             // top of the secondary beam and of the element
+    double L_el, E;                 // the element's length and its extent from the support
+    std::vector<double> cols, rows; // the beam's bolt columns and rows
+
+    Side_Work(const Hinge_Rec &w, int side, const Main_Layout &layout, double unit, double left)
+        : g(w.geom), s(w.geom.side[side]), L(layout), i(side), type(w.geom.conn_type), u(unit),
+          left_edge(left), dir(side == HINGE_RIGHT ? 1.0 : -1.0), hd(Half_Depth(g)), x_f(L.X + dir * hd),
+          x_n(x_f + dir * s.gap_s), x_far(L.X + dir * L.extent[side]), y_top(L.y_main + s.support_top),
+          y_el(y_top + s.overhang_top), L_el(Hinge_Element_Length(type, &s)), E(Element_Extent(type, s)),
+          cols(Positions(s.nt_edge_x, s.nt_pitch_x, s.nt_cols)),
+          rows(Positions(s.nt_edge_z, s.nt_pitch_z, s.nt_rows))
+    {}
+};
+
+// The fin plate with its name and size and its welds to the support; an
+// embedded plate reaches to the window's edge, outlined thick.
+void Main_Fin_Plate(const Side_Work &sw)
 {
-    const Hinge_Geom_Rec &g = w.geom;
-    const Hinge_Side_Rec &s = g.side[i];
-    const double dir = i == HINGE_RIGHT ? 1.0 : -1.0;
-    const double hd = Half_Depth(g);
-    const double x_f = L.X + dir * hd, x_n = x_f + dir * s.gap_s;
-    const double x_far = L.X + dir * L.extent[i];
-    const double y_top = L.y_main + s.support_top;
-    const double y_el = y_top + s.overhang_top;
-    const int type = g.conn_type;
-    const double L_el = Hinge_Element_Length(type, &s), E = Element_Extent(type, s);
-    if (Hollow(s))
-        Draw_Hollow_Side(s, x_n, x_far, x_f + dir * E, dir, y_top, u);
-    else
-        Draw_Beam(s, x_n, x_far, dir, y_top);
-
-    // The connecting element.
-    const bool embedded = g.embedded_b && i == HINGE_RIGHT;
-    if (type == HINGE_TYPE_FIN_PLATE) {
-        const double x_start = embedded ? left_edge : x_f;
-        Rect(x_start, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate, embedded ? -1 : 0);
-        if (embedded) {
-            Form_Plot_Line(x_start, y_el, x_f + dir * E, y_el, plot_pen_text, 2);
-            Form_Plot_Line(x_start, y_el + L_el, x_f + dir * E, y_el + L_el, plot_pen_text, 2);
-            Form_Plot_Line(x_f + dir * E, y_el, x_f + dir * E, y_el + L_el, plot_pen_text, 2);
-        } else {
-            Form_Select_Plot_Pen(plot_pen_text);
-            Plot_Printf(x_f + dir * E / 2.0, y_el + 0.2 * u, 0, 4, "Blech");
-            Plot_Printf(x_f + dir * E / 2.0, y_el + 0.6 * u, 0, 4, "%.0lfx%.0lfx%.0lf", s.fin_plate.b,
-                        s.fin_plate.l, s.fin_plate.t);
-            if (s.weld_a > 0.01) {
-                Rect(x_f, y_el, x_f + dir * s.weld_a * SQRT2, y_el + L_el, hinge_sketch_pen_set.weld);
-                for (double y : {y_el, y_el + L_el / 2.0, y_el + L_el})
-                    Sketch_Draw_Fillet_Weld_Symbol(x_f, y, s.weld_a, dir > 0 ? 0 : 2, u, plot_pen_text, 1,
-                                                   plot_pen_text);
-                // The weld sections around the plate's top and bottom edges.
-                const double leg = s.weld_a * SQRT2;
-                Sketch_Draw_Weld_Triangle(x_f, y_el, leg, dir > 0 ? 0 : 1, hinge_sketch_pen_set.weld, 1,
-                                          plot_pen_text);
-                Sketch_Draw_Weld_Triangle(x_f, y_el + L_el, leg, dir > 0 ? 3 : 2, hinge_sketch_pen_set.weld,
-                                          1, plot_pen_text);
-            }
-        }
-    } else if (type == HINGE_TYPE_END_PLATE) {
-        // The plate is cut back where it would reach into the beam's flanges
-        // or notches; the weld of the web to it runs over the same height.
-        const Xsect_Rec &b = s.nt_section;
-        const double top = std::max(s.nt_web_flag_a ? s.notch_top_e : 0.0, b.t_fo);
-        const double bottom = std::max(s.nt_web_flag_b ? s.notch_bottom_e : 0.0, b.t_fu);
-        const double w1 = std::max(y_el, y_top + top), w2 = std::min(y_el + L_el, y_top + b.h - bottom);
-        if (w2 > w1) {
-            const double px[4] = {x_f, x_f + dir * E, x_f + dir * E, x_f}, py[4] = {w1, w1, w2, w2};
-            Sketch_Draw_Polygon(4, px, py, hinge_sketch_pen_set.plate, hinge_sketch_pen_set.filling, 0,
-                                plot_pen_text);
-        }
-        if (s.weld_a > 0.01 && w2 > w1) {
-            Rect(x_f + dir * E, w1, x_f + dir * (E + s.weld_a * SQRT2), w2, hinge_sketch_pen_set.weld);
-            Sketch_Draw_Fillet_Weld_Symbol(x_f + dir * E, (w1 + w2) / 2.0, s.weld_a, dir > 0 ? 0 : 2, u,
-                                           plot_pen_text, 1, plot_pen_text);
-        }
-    } else if (type <= HINGE_TYPE_ANGLES_BOLTED) {
-        Rect(x_f, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate);
-        Rect(x_f, y_el, x_f + dir * s.angle_section.t_fo, y_el + L_el, hinge_sketch_pen_set.cut);
-        if (s.angle_section.source == XSECT_SOURCE_LIBRARY) {
-            char name[sizeof s.angle_section.name];
-            std::snprintf(name, sizeof name, "%s", s.angle_section.name);
-            Util_Trim_Blanks(name);
-            Form_Select_Plot_Pen(plot_pen_text);
-            Plot_Printf(x_f + dir * E, y_el + L_el, 2, dir > 0 ? 3 : 1, "%s-%d", name,
-                        static_cast<int>(std::lround(s.angle_length)));
-        }
-        if (type == HINGE_TYPE_ANGLES_WELDED && s.weld_a > 0.01) {
-            Rect(x_f + dir * E, y_el, x_f + dir * (E + s.weld_a * SQRT2), y_el + L_el,
-                 hinge_sketch_pen_set.weld);
-            Sketch_Draw_Fillet_Weld_Symbol(x_f + dir * E, y_el + L_el / 2.0, s.weld_a, dir > 0 ? 0 : 2, u,
-                                           plot_pen_text, 1, plot_pen_text);
-        }
+    const Hinge_Side_Rec &s = sw.s;
+    const double x_f = sw.x_f, dir = sw.dir, E = sw.E, y_el = sw.y_el, L_el = sw.L_el, u = sw.u;
+    const bool embedded = sw.g.embedded_b && sw.i == HINGE_RIGHT;
+    const double x_start = embedded ? sw.left_edge : x_f;
+    Rect(x_start, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate, embedded ? -1 : 0);
+    if (embedded) {
+        Form_Plot_Line(x_start, y_el, x_f + dir * E, y_el, plot_pen_text, 2);
+        Form_Plot_Line(x_start, y_el + L_el, x_f + dir * E, y_el + L_el, plot_pen_text, 2);
+        Form_Plot_Line(x_f + dir * E, y_el, x_f + dir * E, y_el + L_el, plot_pen_text, 2);
+        return;
     }
+    Form_Select_Plot_Pen(plot_pen_text);
+    Plot_Printf(x_f + dir * E / 2.0, y_el + 0.2 * u, 0, 4, "Blech");
+    Plot_Printf(x_f + dir * E / 2.0, y_el + 0.6 * u, 0, 4, "%.0lfx%.0lfx%.0lf", s.fin_plate.b, s.fin_plate.l,
+                s.fin_plate.t);
+    if (!(s.weld_a > 0.01)) return;
+    Rect(x_f, y_el, x_f + dir * s.weld_a * SQRT2, y_el + L_el, hinge_sketch_pen_set.weld);
+    for (double y : {y_el, y_el + L_el / 2.0, y_el + L_el})
+        Sketch_Draw_Fillet_Weld_Symbol(x_f, y, s.weld_a, dir > 0 ? 0 : 2, u, plot_pen_text, 1, plot_pen_text);
+    // The weld sections around the plate's top and bottom edges.
+    const double leg = s.weld_a * SQRT2;
+    Sketch_Draw_Weld_Triangle(x_f, y_el, leg, dir > 0 ? 0 : 1, hinge_sketch_pen_set.weld, 1, plot_pen_text);
+    Sketch_Draw_Weld_Triangle(x_f, y_el + L_el, leg, dir > 0 ? 3 : 2, hinge_sketch_pen_set.weld, 1,
+                              plot_pen_text);
+}
 
-    // Bolts through the beam's web, numbered column + row * columns.
+// The end plate is cut back where it would reach into the beam's flanges or
+// notches; the weld of the web to it runs over the same height.
+void Main_End_Plate(const Side_Work &sw)
+{
+    const Hinge_Side_Rec &s = sw.s;
+    const Xsect_Rec &b = s.nt_section;
+    const double x_f = sw.x_f, dir = sw.dir, E = sw.E, y_el = sw.y_el, y_top = sw.y_top;
+    const double top = std::max(s.nt_web_flag_a ? s.notch_top_e : 0.0, b.t_fo);
+    const double bottom = std::max(s.nt_web_flag_b ? s.notch_bottom_e : 0.0, b.t_fu);
+    const double w1 = std::max(y_el, y_top + top), w2 = std::min(y_el + sw.L_el, y_top + b.h - bottom);
+    if (!(w2 > w1)) return;
+    const double px[4] = {x_f, x_f + dir * E, x_f + dir * E, x_f}, py[4] = {w1, w1, w2, w2};
+    Sketch_Draw_Polygon(4, px, py, hinge_sketch_pen_set.plate, hinge_sketch_pen_set.filling, 0,
+                        plot_pen_text);
+    if (s.weld_a > 0.01) {
+        Rect(x_f + dir * E, w1, x_f + dir * (E + s.weld_a * SQRT2), w2, hinge_sketch_pen_set.weld);
+        Sketch_Draw_Fillet_Weld_Symbol(x_f + dir * E, (w1 + w2) / 2.0, s.weld_a, dir > 0 ? 0 : 2, sw.u,
+                                       plot_pen_text, 1, plot_pen_text);
+    }
+}
+
+// The angles with their name and length; welded ones with their weld to the web.
+void Main_Angles(const Side_Work &sw)
+{
+    const Hinge_Side_Rec &s = sw.s;
+    const Xsect_Rec &a = s.angle_section;
+    const double x_f = sw.x_f, dir = sw.dir, E = sw.E, y_el = sw.y_el, L_el = sw.L_el;
+    Rect(x_f, y_el, x_f + dir * E, y_el + L_el, hinge_sketch_pen_set.plate);
+    Rect(x_f, y_el, x_f + dir * a.t_fo, y_el + L_el, hinge_sketch_pen_set.cut);
+    if (a.source == XSECT_SOURCE_LIBRARY) {
+        char name[sizeof a.name];
+        std::snprintf(name, sizeof name, "%s", a.name);
+        Util_Trim_Blanks(name);
+        Form_Select_Plot_Pen(plot_pen_text);
+        Plot_Printf(x_f + dir * E, y_el + L_el, 2, dir > 0 ? 3 : 1, "%s-%d", name,
+                    static_cast<int>(std::lround(s.angle_length)));
+    }
+    if (sw.type == HINGE_TYPE_ANGLES_WELDED && s.weld_a > 0.01) {
+        Rect(x_f + dir * E, y_el, x_f + dir * (E + s.weld_a * SQRT2), y_el + L_el, hinge_sketch_pen_set.weld);
+        Sketch_Draw_Fillet_Weld_Symbol(x_f + dir * E, y_el + L_el / 2.0, s.weld_a, dir > 0 ? 0 : 2, sw.u,
+                                       plot_pen_text, 1, plot_pen_text);
+    }
+}
+
+// Bolts through the beam's web, numbered column + row * columns, with the
+// chains of the rows from the element's top and the columns from its free end.
+void Main_Web_Bolts(const Side_Work &sw)
+{
+    if (!Beam_Bolted(sw.type) || Hollow(sw.s)) return;
+    const Bolt_Rec &b = sw.s.nt_bolt;
+    const double x_f = sw.x_f, dir = sw.dir, E = sw.E, y_el = sw.y_el, u = sw.u;
+    const std::vector<double> &cols = sw.cols, &rows = sw.rows;
+    for (size_t r = 0; r < rows.size(); r++)
+        for (size_t c = 0; c < cols.size(); c++) {
+            const double x = x_f + dir * (E - cols[c]), y = y_el + rows[r];
+            const double hole = Bolt_Get_Hole_Diameter(&b) / 2.0;
+            if (b.kind_of_hole == 1) Sketch_Draw_Circle(x, y, hole, -1, 0, 0, plot_pen_text);
+            Sketch_Draw_Bolt_Plan_View(x, y, b.d / 2.0, b.head_e / 2.0, b.washer_d / 2.0,
+                                       hinge_sketch_pen_set.bolt, plot_filling_shank, plot_pen_text, 1);
+            Form_Select_Plot_Pen(plot_pen_text);
+            Plot_Printf(x + 0.6 * b.washer_d, y - 0.6 * b.washer_d, 0, 3, "%d",
+                        static_cast<int>(c + 1 + r * cols.size()));
+        }
+    std::vector<double> v = {y_el};
+    for (double r : rows) v.push_back(y_el + r);
+    v.push_back(y_el + sw.L_el);
+    Chain(v, true, sw.x_far + dir * ROW * u);
+    std::vector<double> h = {x_f + dir * E};
+    for (double c : cols) h.push_back(x_f + dir * (E - c));
+    h.push_back(x_f);
+    Chain(h, false, sw.L.height + ROW * u);
+}
+
+// Bolts through the support in side view, one per row.
+void Main_Support_Bolts(const Side_Work &sw)
+{
+    if (sw.type > HINGE_TYPE_END_PLATE) return;
+    const Hinge_Side_Rec &s = sw.s;
+    const double x_f = sw.x_f, dir = sw.dir;
+    const double t_p = sw.type == HINGE_TYPE_END_PLATE ? s.end_plate.t : s.angle_section.t_fo;
+    int n = 0;
+    for (double r : Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows)) {
+        const double y = sw.y_el + r;
+        // The head at the element's outer face: on the left side that is the
+        // bolt's second end.
+        const double outer = x_f + dir * t_p, inner = sw.L.X - dir * sw.hd;
+        if (sw.i == HINGE_RIGHT)
+            Bolt_Side(s.ht_bolt, outer, y, inner, y, 0);
+        else
+            Bolt_Side(s.ht_bolt, inner, y, outer, y, 2);
+        Form_Select_Plot_Pen(plot_pen_text);
+        Plot_Printf(x_f + dir * (t_p + s.ht_bolt.head_k + 0.2 * sw.u), y, 4, dir > 0 ? 3 : 1, "R%d", ++n);
+    }
+}
+
+// Section marks: A-A through the lowest bolt row of the side, B-B (right) or
+// C-C (left) through the first bolt column or halfway along.
+void Main_Section_Marks(const Side_Work &sw)
+{
+    const Hinge_Side_Rec &s = sw.s;
     const Bolt_Rec &b = s.nt_bolt;
-    const std::vector<double> cols = Positions(s.nt_edge_x, s.nt_pitch_x, s.nt_cols);
-    const std::vector<double> rows = Positions(s.nt_edge_z, s.nt_pitch_z, s.nt_rows);
-    if (Beam_Bolted(type) && !Hollow(s)) {
-        for (size_t r = 0; r < rows.size(); r++)
-            for (size_t c = 0; c < cols.size(); c++) {
-                const double x = x_f + dir * (E - cols[c]), y = y_el + rows[r];
-                const double hole = Bolt_Get_Hole_Diameter(&b) / 2.0;
-                if (b.kind_of_hole == 1) Sketch_Draw_Circle(x, y, hole, -1, 0, 0, plot_pen_text);
-                Sketch_Draw_Bolt_Plan_View(x, y, b.d / 2.0, b.head_e / 2.0, b.washer_d / 2.0,
-                                           hinge_sketch_pen_set.bolt, plot_filling_shank, plot_pen_text, 1);
-                Form_Select_Plot_Pen(plot_pen_text);
-                Plot_Printf(x + 0.6 * b.washer_d, y - 0.6 * b.washer_d, 0, 3, "%d",
-                            static_cast<int>(c + 1 + r * cols.size()));
-            }
-        // Rows from the element's top, columns from its free end.
-        std::vector<double> v = {y_el};
-        for (double r : rows) v.push_back(y_el + r);
-        v.push_back(y_el + L_el);
-        Chain(v, true, x_far + dir * ROW * u);
-        std::vector<double> h = {x_f + dir * E};
-        for (double c : cols) h.push_back(x_f + dir * (E - c));
-        h.push_back(x_f);
-        Chain(h, false, L.height + ROW * u);
-    }
-    // Bolts through the support in side view, one per row.
-    if (type <= HINGE_TYPE_END_PLATE) {
-        const double t_p = type == HINGE_TYPE_END_PLATE ? s.end_plate.t : s.angle_section.t_fo;
-        int n = 0;
-        for (double r : Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows)) {
-            const double y = y_el + r;
-            // The head at the element's outer face: on the left side that is
-            // the bolt's second end.
-            const double outer = x_f + dir * t_p, inner = L.X - dir * hd;
-            if (i == HINGE_RIGHT)
-                Bolt_Side(s.ht_bolt, outer, y, inner, y, 0);
-            else
-                Bolt_Side(s.ht_bolt, inner, y, outer, y, 2);
-            Form_Select_Plot_Pen(plot_pen_text);
-            Plot_Printf(x_f + dir * (t_p + s.ht_bolt.head_k + 0.2 * u), y, 4, dir > 0 ? 3 : 1, "R%d", ++n);
-        }
-    }
-    // Section marks: A-A through the lowest bolt row of the side, B-B (right)
-    // or C-C (left) through the first bolt column or halfway along.
+    const int type = sw.type;
+    const double x_f = sw.x_f, dir = sw.dir, E = sw.E, u = sw.u;
     if (hinge_view_aa_enabled) {
         const std::vector<double> ht_rows = Positions(s.ht_edge_z, s.ht_pitch_z, s.ht_rows);
         double low = -1.0, washer = 0.0;
         if (type == HINGE_TYPE_FIN_PLATE || type == HINGE_TYPE_ANGLES_BOLTED) {
-            if (!rows.empty()) low = rows.back(), washer = b.washer_d;
+            if (!sw.rows.empty()) low = sw.rows.back(), washer = b.washer_d;
         }
         if (type <= HINGE_TYPE_END_PLATE && !ht_rows.empty() && type != HINGE_TYPE_ANGLES_BOLTED)
             low = ht_rows.back(), washer = s.ht_bolt.washer_d;
         if (type == HINGE_TYPE_ANGLES_BOLTED && !ht_rows.empty() && ht_rows.back() < low)
             low = ht_rows.back(), washer = s.ht_bolt.washer_d;
         if (low >= 0.0) {
-            const double y = y_el + low - 0.6 * washer;
+            const double y = sw.y_el + low - 0.6 * washer;
             Form_Select_Plot_Pen(plot_pen_text);
-            Plot_Draw_Section_Cut_Line(x_far + dir * 0.3 * u, y, L.X, y, 0.05, "A", nullptr);
+            Plot_Draw_Section_Cut_Line(sw.x_far + dir * 0.3 * u, y, sw.L.X, y, 0.05, "A", nullptr);
         }
     }
     if (hinge_sections_enabled) {
-        const double x = Beam_Bolted(type) && !cols.empty()
-                             ? x_f + dir * (E - cols.front() + 0.6 * b.washer_d)
+        const double x = Beam_Bolted(type) && !sw.cols.empty()
+                             ? x_f + dir * (E - sw.cols.front() + 0.6 * b.washer_d)
                              : x_f + dir * E / 2.0;
-        const char *name = i == HINGE_RIGHT ? "B" : "C";
+        const char *name = sw.i == HINGE_RIGHT ? "B" : "C";
         Form_Select_Plot_Pen(plot_pen_text);
-        Plot_Draw_Section_Cut_Line(x, -0.3 * u, x, L.height + 0.3 * u, 0.05, name, name);
+        Plot_Draw_Section_Cut_Line(x, -0.3 * u, x, sw.L.height + 0.3 * u, 0.05, name, name);
     }
-    // At the outer edge the beam's height with its notch depths, and in the
-    // free row beside it the support's top (h_o) and its bottom where the
-    // beam reaches below it (h_u).
-    const double y_bot = y_top + s.nt_section.h;
+}
+
+// At the outer edge the beam's height with its notch depths, and in the free
+// row beside it the support's top (h_o) and its bottom where the beam reaches
+// below it (h_u); below the drawing the element's extent (after the bolt
+// columns), and the gap and the notch lengths from the support face above
+// and below.
+void Main_Side_Dimensions(const Side_Work &sw)
+{
+    const Hinge_Geom_Rec &g = sw.g;
+    const Hinge_Side_Rec &s = sw.s;
+    const double x_f = sw.x_f, x_n = sw.x_n, x_far = sw.x_far, dir = sw.dir, u = sw.u;
+    const double y_top = sw.y_top, y_bot = y_top + s.nt_section.h, height = sw.L.height;
     std::vector<double> v = {y_top, y_bot};
     if (s.nt_web_flag_a) v.push_back(y_top + s.notch_top_e);
     if (s.nt_web_flag_b) v.push_back(y_bot - s.notch_bottom_e);
     std::sort(v.begin(), v.end());
     Chain(v, true, x_far + dir * 2 * ROW * u);
-    const bool bolt_rows = Beam_Bolted(type) && !Hollow(s);
+    const bool bolt_rows = Beam_Bolted(sw.type) && !Hollow(s);
     const double x_h = x_far + dir * (bolt_rows ? 3 : 1) * ROW * u;
     if (std::fabs(s.support_top) > 0.1 && !(s.support_top > 0 && g.embedded_a))
         Dimension(x_h, y_top - s.support_top, x_h, y_top, -2);
     if (s.support_bottom < -0.1 && !g.embedded_a) Dimension(x_h, y_bot + s.support_bottom, x_h, y_bot, 2);
-    // Below the drawing the element's extent (after the bolt columns), and the
-    // gap and the notch lengths from the support face above and below.
     const double row_extent = bolt_rows ? 2 : 1;
-    Chain({x_f, x_f + dir * E}, false, L.height + row_extent * ROW * u);
+    Chain({x_f, x_f + dir * sw.E}, false, height + row_extent * ROW * u);
     if (s.nt_web_flag_a) Chain({x_f, x_n, x_n + dir * s.notch_top_a}, false, -2 * ROW * u);
     if (s.nt_web_flag_b)
-        Chain({x_f, x_n, x_n + dir * s.notch_bottom_a}, false, L.height + (row_extent + 1) * ROW * u);
-    // How far a notch reaches beyond the main beam's flange: above in the
-    // row inside the notch's chain; below in the spare outer row, for an end
-    // plate beside its thickness (which lies within the flange's half-width).
-    if (!g.embedded_a && I_Like(g.ht_section)) {
-        const double reach_o = hd + s.gap_s + s.notch_top_a, reach_u = hd + s.gap_s + s.notch_bottom_a;
-        if (s.nt_web_flag_a && reach_o - g.ht_section.b_fo / 2.0 > 0.1)
-            Chain({L.X + dir * g.ht_section.b_fo / 2.0, L.X + dir * reach_o}, false, -ROW * u);
-        const double row_u = type == HINGE_TYPE_END_PLATE ? row_extent : row_extent + 2;
-        if (s.nt_web_flag_b && reach_u - g.ht_section.b_fu / 2.0 > 0.1)
-            Chain({L.X + dir * g.ht_section.b_fu / 2.0, L.X + dir * reach_u}, false,
-                  L.height + row_u * ROW * u);
-    }
+        Chain({x_f, x_n, x_n + dir * s.notch_bottom_a}, false, height + (row_extent + 1) * ROW * u);
+    // How far a notch reaches beyond the main beam's flange: above in the row
+    // inside the notch's chain; below in the spare outer row, for an end plate
+    // beside its thickness (which lies within the flange's half-width).
+    if (g.embedded_a || !I_Like(g.ht_section)) return;
+    const double X = sw.L.X, hd = sw.hd;
+    const double reach_o = hd + s.gap_s + s.notch_top_a, reach_u = hd + s.gap_s + s.notch_bottom_a;
+    if (s.nt_web_flag_a && reach_o - g.ht_section.b_fo / 2.0 > 0.1)
+        Chain({X + dir * g.ht_section.b_fo / 2.0, X + dir * reach_o}, false, -ROW * u);
+    const double row_u = sw.type == HINGE_TYPE_END_PLATE ? row_extent : row_extent + 2;
+    if (s.nt_web_flag_b && reach_u - g.ht_section.b_fu / 2.0 > 0.1)
+        Chain({X + dir * g.ht_section.b_fu / 2.0, X + dir * reach_u}, false, height + row_u * ROW * u);
+}
+
+void Draw_Side_Main(const Hinge_Rec &w, int i, const Main_Layout &L, double u, double left_edge)
+{
+    const Side_Work sw(w, i, L, u, left_edge);
+    const Hinge_Side_Rec &s = sw.s;
+    if (Hollow(s))
+        Draw_Hollow_Side(s, sw.x_n, sw.x_far, sw.x_f + sw.dir * sw.E, sw.dir, sw.y_top, u);
+    else
+        Draw_Beam(s, sw.x_n, sw.x_far, sw.dir, sw.y_top);
+    if (sw.type == HINGE_TYPE_FIN_PLATE)
+        Main_Fin_Plate(sw);
+    else if (sw.type == HINGE_TYPE_END_PLATE)
+        Main_End_Plate(sw);
+    else if (sw.type <= HINGE_TYPE_ANGLES_BOLTED)
+        Main_Angles(sw);
+    Main_Web_Bolts(sw);
+    Main_Support_Bolts(sw);
+    Main_Section_Marks(sw);
+    Main_Side_Dimensions(sw);
     // The axis of the beam.
+    const double z_s = sw.y_top + s.nt_section.z_s;
     Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0);
-    Form_Plot_Line(x_n, y_top + s.nt_section.z_s, x_far, y_top + s.nt_section.z_s, plot_pen_text, 1);
+    Form_Plot_Line(sw.x_n, z_s, sw.x_far, z_s, plot_pen_text, 1);
     Util_Fprintf(plot_window.plot_doc_stream, " 38 %d %s %d\n", 0, " ", 0);
 }
 

@@ -167,162 +167,194 @@ double Ht_Bolt_Shear(Side_State &c)
     return b.F_v_Rd;
 }
 
-// The shear checks of an end plate at the main beam.
-void End_Plate_Shear(Side_State &c)
+// The end plate's size and its bolt pattern at the main beam.
+struct End_Plate_Geom {
+    double L, t, f_y;
+    int n_x, n_z, n;
+    double d, d_i;          // outer and inner bolt column from the web's axis
+    double e_z0, e_zu, e_1; // edge distances along the plate, the smaller one that counts
+    double p_1, d0, p22;    // smallest pitch, hole, distance between the inner columns
+};
+
+End_Plate_Geom End_Plate_Setup(const Hinge_Side_Rec &s)
+{
+    End_Plate_Geom p{};
+    p.L = s.end_plate.l, p.t = s.end_plate.t;
+    const double half = s.end_plate.b / 2;
+    p.f_y = s.end_plate.material.f_y;
+    p.n_x = s.ht_cols, p.n_z = s.ht_rows, p.n = p.n_x * p.n_z;
+    p.d = half - s.ht_edge_x;
+    p.d_i = p.n_x > 2 ? p.d - s.ht_pitch_x : p.d;
+    p.e_z0 = s.ht_edge_z, p.e_zu = p.L - p.e_z0 - Sum_Pitches(s);
+    p.e_1 = (p.e_z0 > 0.01 && p.e_zu > 0.01) ? std::fmin(p.e_z0, p.e_zu) : std::fmax(p.e_z0, p.e_zu);
+    p.p_1 = Smallest_Pitch(s);
+    p.d0 = s.ht_bolt.d + s.ht_bolt.delta_d;
+    p.p22 = 2 * p.d_i + (p.n_x / 2 - 1) * s.ht_pitch_x;
+    return p;
+}
+
+// Appends a shear resistance of `factor` equal parts and prints its total
+// line " = factor·what".
+int Times_Total(Side_State &c, int factor, const char *what, double v)
+{
+    const int k = Add(c, v);
+    char f[96];
+    std::snprintf(f, sizeof f, " = %d%s%s", factor, doc_multiply_sign, what);
+    Total(c, k, f, v);
+    return k;
+}
+
+// 1. Bolts in shear (ECCS: 0.8 of their resistance).
+void End_Plate_Bolts(Side_State &c, const End_Plate_Geom &p)
+{
+    const double F_v = Ht_Bolt_Shear(c);
+    if (!(F_v >= 0.001)) return;
+    const char *x = doc_multiply_sign;
+    const double fac = c.eccs ? 0.8 : 1.0;
+    const double v = p.n * F_v * fac;
+    if (c.e) {
+        const double Vz = std::fabs(c.e->vz_ed[c.side]);
+        const double U = Nachweis_Round_U(Vz / v);
+        c.e->u_bolt_shear[c.side] = U;
+        if (c.P)
+            Doc_Printf(c.out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %.1lf / %.1lf = %.3lf\n", P0(), Vz * 0.001,
+                       v * 0.001, U);
+    }
+    const int k = Add(c, v);
+    if (c.P) {
+        Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ", P0(), k);
+        if (c.eccs) Doc_Printf(c.out, "%.1lf%s", 0.8, x);
+        Doc_Printf(c.out, "%d%sF╬\\v,Rd╬r = %.1lf kN\n", p.n, x, v * 0.001);
+    }
+}
+
+// 3. Bearing of the main member's part (its web, the column's flange or the plate).
+void End_Plate_Support_Bearing(Side_State &c, const End_Plate_Geom &p)
 {
     Hinge_Geom_Rec &g = *c.g;
     Hinge_Side_Rec &s = *c.s;
-    const double L = s.end_plate.l, t = s.end_plate.t, half = s.end_plate.b / 2;
-    const double f_y = s.end_plate.material.f_y;
-    const int n_x = s.ht_cols, n_z = s.ht_rows, n = n_x * n_z;
-    const double d = half - s.ht_edge_x, d_i = n_x > 2 ? d - s.ht_pitch_x : d;
-    const double e_z0 = s.ht_edge_z, e_zu = L - e_z0 - Sum_Pitches(s);
-    const double e_1 = (e_z0 > 0.01 && e_zu > 0.01) ? std::fmin(e_z0, e_zu) : std::fmax(e_z0, e_zu);
-    const double p_1 = Smallest_Pitch(s);
-    const double d0 = s.ht_bolt.d + s.ht_bolt.delta_d;
-    const double Vz = c.e ? std::fabs(c.e->vz_ed[c.side]) : 0.0;
-    const char *x = doc_multiply_sign;
-    char f[96];
-    // 1. Bolts in shear.
-    if (const double F_v = Ht_Bolt_Shear(c); F_v >= 0.001) {
-        const double fac = c.eccs ? 0.8 : 1.0;
-        const double v = n * F_v * fac;
-        if (c.e) {
-            const double U = Nachweis_Round_U(Vz / v);
-            c.e->u_bolt_shear[c.side] = U;
-            if (c.P)
-                Doc_Printf(c.out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %.1lf / %.1lf = %.3lf\n", P0(),
-                           Vz * 0.001, v * 0.001, U);
-        }
-        const int k = Add(c, v);
-        if (c.P) {
-            Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ", P0(), k);
-            if (c.eccs) Doc_Printf(c.out, "%.1lf%s", 0.8, x);
-            Doc_Printf(c.out, "%d%sF╬\\v,Rd╬r = %.1lf kN\n", n, x, v * 0.001);
-        }
-    }
+    const Xsect_Rec &ht = g.ht_section;
+    const bool flange = g.support == HINGE_SUPPORT_FLANGE;
+    const double t_p = flange ? (c.side == HINGE_RIGHT ? ht.t_fu : ht.t_fo) : ht.t_w;
+    const double b_f = flange ? (c.side == HINGE_RIGHT ? ht.b_fu : ht.b_fo) : 0.0;
+    double e_2 = flange ? b_f / 2 - p.d_i : 0.0;
+    if (flange && p.n_x > 2) e_2 -= s.ht_pitch_x;
+    Heading0(c, "%s (HT) mit Lochleibung",
+             g.support == 0 ? "Trägersteg"
+             : flange       ? "Stützenflansch"
+                            : "Blech");
+    const double F = Bearing(c, t_p, ht.matl, 0.0, p.p_1, e_2, 2 * p.d_i);
+    const double v = F > 0 ? p.n * F : 0.0;
+    const int k = F > 0 ? Times_Total(c, p.n, "F╬\\b,Rd╬r", v) : 0;
+    s.ht_bearing_v_rd = v;
+    s.ht_bearing_index = k;
+}
 
+// 4. Gross and net shear of the end plate (ECCS).
+void End_Plate_Gross_Net(Side_State &c, const End_Plate_Geom &p)
+{
+    const Matl_Gamma_Rec &gm = c.g->gamma;
+    FILE *o = c.P ? c.out : nullptr;
+    Heading0(c, "%s mit Schub (Brutto)", "Stirnplatte");
+    const double Vg = Plate_Calc_Shear_Resistance(p.f_y, 0, p.t, p.L, 0, gm.gamma_M0, 0, o, c.detail, "h");
+    Times_Total(c, 2, "V╬\\Rd╬r/1.27", 2 * Vg / 1.27);
+    Heading0(c, "%s mit Schub (Netto)", "Stirnplatte");
+    const double Vn = Plate_Calc_Shear_Resistance(0, c.s->end_plate.material.f_u, p.t, 0, p.L - p.n_z * p.d0,
+                                                  0, gm.gamma_M2, o, c.detail, "h");
+    Times_Total(c, 2, "V╬\\Rd╬r", 2 * Vn);
+}
+
+// 5. Block tearing: a block on each side of the web, torn out below the
+// bolts (EN 1993-1-8 3.10.2).
+void End_Plate_Block_Tearing(Side_State &c, const End_Plate_Geom &p)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    const char *x = doc_multiply_sign;
+    const double b_net = s.ht_edge_x - p.d0 / 2 + (p.n_x / 2 - 1) * (s.ht_pitch_x - p.d0);
+    const double h_net = p.L - std::fmax(p.e_z0, p.e_zu) - (p.n_z - 0.5) * p.d0;
+    bool centric = true;
+    if (c.eccs) centric = !(p.L < 1.36 * p.p22 - 0.001 && p.n_z > 1);
+    Heading0(c, "%s mit Zug und Schub (Blockversagen)", "Stirnplatte");
+    if (c.P && c.detail != 1) {
+        Doc_Printf(c.out, "%sZug: A╬\\nt╬r = t╬\\p╬r%sb╬\\net╬r = %.2lf cm²,  b╬\\net╬r = %.1lf mm\n", P0(),
+                   x, p.t * b_net * 0.01, b_net);
+        Doc_Printf(c.out, "%sSchub: A╬\\nv╬r = t╬\\p╬r%sh╬\\net╬r = %.2lf cm²,  h╬\\net╬r = %.1lf mm\n", P0(),
+                   x, p.t * h_net * 0.01, h_net);
+    }
+    const double V_eff =
+        Bolt_Calc_Block_Tearing(centric ? 1 : 0, p.t, b_net, h_net, p.f_y, s.end_plate.material.f_u,
+                                c.g->gamma.gamma_M0, c.g->gamma.gamma_M2, c.P ? c.out : nullptr, c.detail);
+    Times_Total(c, 2, "V╬\\eff,Rd╬r", 2 * V_eff);
+}
+
+// 6. Bending and shear of the end plate: under the ECCS method its bending
+// between the inner bolt columns when the plate is short, else the von Mises
+// check of bending and of shear.
+void End_Plate_Bending(Side_State &c, const End_Plate_Geom &p)
+{
+    const double gamma_M0 = c.g->gamma.gamma_M0;
+    const char *x = doc_multiply_sign;
+    Heading0(c, "%s mit Biegung und Schub", "Stirnplatte");
+    const double bl = (p.p22 - c.s->nt_section.t_w) / 2;
+    const double W = p.t * p.L * p.L / 6;
+    FILE *o = c.P ? c.out : nullptr;
+    double v;
+    if (c.eccs) {
+        if (p.L < 1.36 * p.p22 - 0.001) {
+            const double Vb =
+                bl < 0.001 ? 0.0 : Hinge_Calc_Shear_From_Bending(o, c.detail, W, bl, p.f_y, gamma_M0);
+            v = 2 * Vb;
+        } else {
+            v = INF_RD;
+        }
+    } else {
+        const double A = p.L * p.t;
+        if (c.P && c.detail >= 2)
+            Doc_Printf(c.out,
+                       "%sb' = (w'-t╬\\w╬r)/2 = %.1lf mm,  w' = 2%se╬\\x,n╬r + (n╬\\x╬r/2-1)%sp╬\\x╬r = "
+                       "%.1lf mm,  A "
+                       "= l╬\\p╬r%st╬\\p╬r%s2/3 = %.2lf cm²\n",
+                       P0(), bl, x, x, p.p22, x, x, 2.0 / 3.0 * A * 0.01);
+        const double V1 =
+            Hinge_Calc_Section_Shear_Resistance(o, c.detail, 0, W, bl, 0, 0, 0, p.f_y, gamma_M0, ",╠");
+        const double V2 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, 0, 0, 0, 2.0 / 3.0 * A, 0, 0,
+                                                              p.f_y, gamma_M0, ",Í");
+        v = (V2 > 0.001 && V2 < V1) ? 2 * V2 : 2 * V1;
+    }
+    Times_Total(c, 2, "V╬\\Rd╬r", v);
+}
+
+// 7. The web of the secondary beam next to the weld (conventional: over the
+// plate's length less the flanges that reach into it).
+void End_Plate_Web_Shear(Side_State &c, const End_Plate_Geom &p)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    Heading0(c, "Trägersteg (NT) mit Schub (neben der Schweißnaht)");
+    const Xsect_Rec &nt = s.nt_section;
+    double h = p.L;
+    if (!c.eccs) {
+        if (nt.t_fo > s.overhang_top) h -= nt.t_fo - s.overhang_top;
+        if (nt.t_fu > s.overhang_bottom) h -= nt.t_fu - s.overhang_bottom;
+    }
+    const double v = Plate_Calc_Shear_Resistance(nt.matl.f_y, 0, nt.t_w, h, 0, c.g->gamma.gamma_M0, 0,
+                                                 c.P ? c.out : nullptr, c.detail, "h");
+    Total(c, Add(c, v), nullptr, v);
+}
+
+// The shear checks of an end plate at the main beam.
+void End_Plate_Shear(Side_State &c)
+{
+    const End_Plate_Geom p = End_Plate_Setup(*c.s);
+    End_Plate_Bolts(c, p);
     // 2. Bearing of the end plate.
     Heading0(c, "%s mit Lochleibung", "Stirnplatte");
-    {
-        const double F = Bearing(c, t, s.end_plate.material, e_1, p_1, s.ht_edge_x, 2 * d_i);
-        if (F > 0) {
-            const int k = Add(c, n * F);
-            std::snprintf(f, sizeof f, " = %d%sF╬\\b,Rd╬r", n, x);
-            Total(c, k, f, n * F);
-        }
-    }
-
-    // 3. Bearing of the main member's part.
-    if (!g.embedded_a) {
-        const Xsect_Rec &ht = g.ht_section;
-        const bool flange = g.support == HINGE_SUPPORT_FLANGE;
-        const double t_p = flange ? (c.side == HINGE_RIGHT ? ht.t_fu : ht.t_fo) : ht.t_w;
-        const double b_f = flange ? (c.side == HINGE_RIGHT ? ht.b_fu : ht.b_fo) : 0.0;
-        double e_2 = flange ? b_f / 2 - d_i : 0.0;
-        if (flange && n_x > 2) e_2 -= s.ht_pitch_x;
-        Heading0(c, "%s (HT) mit Lochleibung",
-                 g.support == 0 ? "Trägersteg"
-                 : flange       ? "Stützenflansch"
-                                : "Blech");
-        const double F = Bearing(c, t_p, ht.matl, 0.0, p_1, e_2, 2 * d_i);
-        const double v = F > 0 ? n * F : 0.0;
-        const int k = F > 0 ? Add(c, v) : 0;
-        s.ht_bearing_v_rd = v;
-        s.ht_bearing_index = k;
-        if (F > 0) {
-            std::snprintf(f, sizeof f, " = %d%sF╬\\b,Rd╬r", n, x);
-            Total(c, k, f, v);
-        }
-    }
-
-    // 4. Gross and net shear of the end plate (ECCS).
-    if (c.eccs) {
-        FILE *o = c.P ? c.out : nullptr;
-        Heading0(c, "%s mit Schub (Brutto)", "Stirnplatte");
-        const double Vg = Plate_Calc_Shear_Resistance(f_y, 0, t, L, 0, g.gamma.gamma_M0, 0, o, c.detail, "h");
-        int k = Add(c, 2 * Vg / 1.27);
-        std::snprintf(f, sizeof f, " = 2%sV╬\\Rd╬r/1.27", x);
-        Total(c, k, f, 2 * Vg / 1.27);
-        Heading0(c, "%s mit Schub (Netto)", "Stirnplatte");
-        const double Vn = Plate_Calc_Shear_Resistance(0, s.end_plate.material.f_u, t, 0, L - n_z * d0, 0,
-                                                      g.gamma.gamma_M2, o, c.detail, "h");
-        k = Add(c, 2 * Vn);
-        std::snprintf(f, sizeof f, " = 2%sV╬\\Rd╬r", x);
-        Total(c, k, f, 2 * Vn);
-    }
-
-    // 5. Block tearing: a block on each side of the web, torn out below the
-    // bolts (EN 1993-1-8 3.10.2).
-    const double p22 = 2 * d_i + (n_x / 2 - 1) * s.ht_pitch_x;
-    if (n_x > 0 && n_z >= 1) {
-        const double b_net = s.ht_edge_x - d0 / 2 + (n_x / 2 - 1) * (s.ht_pitch_x - d0);
-        const double h_net = L - std::fmax(e_z0, e_zu) - (n_z - 0.5) * d0;
-        bool centric = true;
-        if (c.eccs) centric = !(L < 1.36 * p22 - 0.001 && n_z > 1);
-        Heading0(c, "%s mit Zug und Schub (Blockversagen)", "Stirnplatte");
-        if (c.P && c.detail != 1) {
-            Doc_Printf(c.out, "%sZug: A╬\\nt╬r = t╬\\p╬r%sb╬\\net╬r = %.2lf cm²,  b╬\\net╬r = %.1lf mm\n",
-                       P0(), x, t * b_net * 0.01, b_net);
-            Doc_Printf(c.out, "%sSchub: A╬\\nv╬r = t╬\\p╬r%sh╬\\net╬r = %.2lf cm²,  h╬\\net╬r = %.1lf mm\n",
-                       P0(), x, t * h_net * 0.01, h_net);
-        }
-        const double V_eff =
-            Bolt_Calc_Block_Tearing(centric ? 1 : 0, t, b_net, h_net, f_y, s.end_plate.material.f_u,
-                                    g.gamma.gamma_M0, g.gamma.gamma_M2, c.P ? c.out : nullptr, c.detail);
-        const int k = Add(c, 2 * V_eff);
-        std::snprintf(f, sizeof f, " = 2%sV╬\\eff,Rd╬r", x);
-        Total(c, k, f, 2 * V_eff);
-    }
-
-    // 6. Bending and shear of the end plate.
-    {
-        Heading0(c, "%s mit Biegung und Schub", "Stirnplatte");
-        const double bl = (p22 - s.nt_section.t_w) / 2;
-        const double W = t * L * L / 6;
-        FILE *o = c.P ? c.out : nullptr;
-        double v;
-        if (c.eccs) {
-            if (L < 1.36 * p22 - 0.001) {
-                const double Vb =
-                    bl < 0.001 ? 0.0
-                               : Hinge_Calc_Shear_From_Bending(o, c.detail, W, bl, f_y, g.gamma.gamma_M0);
-                v = 2 * Vb;
-            } else {
-                v = INF_RD;
-            }
-        } else {
-            const double A = L * t;
-            if (c.P && c.detail >= 2)
-                Doc_Printf(c.out,
-                           "%sb' = (w'-t╬\\w╬r)/2 = %.1lf mm,  w' = 2%se╬\\x,n╬r + (n╬\\x╬r/2-1)%sp╬\\x╬r = "
-                           "%.1lf mm,  A "
-                           "= l╬\\p╬r%st╬\\p╬r%s2/3 = %.2lf cm²\n",
-                           P0(), bl, x, x, p22, x, x, 2.0 / 3.0 * A * 0.01);
-            const double V1 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, 0, W, bl, 0, 0, 0, f_y,
-                                                                  g.gamma.gamma_M0, ",╠");
-            const double V2 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, 0, 0, 0, 2.0 / 3.0 * A, 0, 0,
-                                                                  f_y, g.gamma.gamma_M0, ",Í");
-            v = (V2 > 0.001 && V2 < V1) ? 2 * V2 : 2 * V1;
-        }
-        const int k = Add(c, v);
-        std::snprintf(f, sizeof f, " = 2%sV╬\\Rd╬r", x);
-        Total(c, k, f, v);
-    }
-
-    // 7. The web of the secondary beam next to the weld.
-    {
-        Heading0(c, "Trägersteg (NT) mit Schub (neben der Schweißnaht)");
-        const Xsect_Rec &nt = s.nt_section;
-        double h = L;
-        if (!c.eccs) {
-            if (nt.t_fo > s.overhang_top) h -= nt.t_fo - s.overhang_top;
-            if (nt.t_fu > s.overhang_bottom) h -= nt.t_fu - s.overhang_bottom;
-        }
-        const double v = Plate_Calc_Shear_Resistance(nt.matl.f_y, 0, nt.t_w, h, 0, g.gamma.gamma_M0, 0,
-                                                     c.P ? c.out : nullptr, c.detail, "h");
-        Total(c, Add(c, v), nullptr, v);
-    }
+    const double F = Bearing(c, p.t, c.s->end_plate.material, p.e_1, p.p_1, c.s->ht_edge_x, 2 * p.d_i);
+    if (F > 0) Times_Total(c, p.n, "F╬\\b,Rd╬r", p.n * F);
+    if (!c.g->embedded_a) End_Plate_Support_Bearing(c, p);
+    if (c.eccs) End_Plate_Gross_Net(c, p);
+    if (p.n_x > 0 && p.n_z >= 1) End_Plate_Block_Tearing(c, p);
+    End_Plate_Bending(c, p);
+    End_Plate_Web_Shear(c, p);
 }
 
 // ---- angles and T flanges ------------------------------------------------

@@ -669,372 +669,442 @@ double Bolts_Shear_Tension(Cap_State &c, double U_v)
 
 // ---- shear phase ----------------------------------------------------------
 
+// Appends a shear resistance and prints its total line.
+int Shear_Entry(Cap_State &c, double v, const char *formula, bool applies = true)
+{
+    const int k = Add_V(c, v, applies);
+    Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, formula);
+    return k;
+}
+
+// " = V_num,Ed / <what>" of a shear entry taken from the utilisation.
+std::string Over_Utilisation(const Cap_State &c, const char *what)
+{
+    char f[80];
+    std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / %s", c.num, what);
+    return f;
+}
+
+// The horizontal and vertical shear resistances of the ECCS method from the
+// utilisations of the two directions (the vertical one needs two columns).
+void Split_Parts(const Cap_State &c, double Uy, double Uz, double &h_part, double &v_part)
+{
+    const double Vabs = std::fabs(c.V);
+    h_part = Uy > 0 ? Vabs / Uy : -1.0;
+    v_part = (Uz > 0 && c.s->nt_cols >= 2) ? Vabs / Uz : -1.0;
+}
+
+void Hollow_Weld_Note(Cap_State &c)
+{
+    Heading0(c, "Anschluss des Hohlprofils");
+    if (c.P)
+        Doc_Printf(c.out, "%ss. Schweißnahtnachweis für den Anschluss des Hohlprofils an den T-Steg\n", P0());
+}
+
+// a. Bolts in shear.
+void Shear_Bolts(Cap_State &c, double H)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const double Vabs = std::fabs(c.V);
+    Tabs(c.out, {10, 25, 40, 55, 70});
+    Heading0(c, "Schrauben mit Abscheren");
+    if (c.C) {
+        Doc_Printf(c.out,
+                   "%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S),  V╬\\Rd,i╬r╬S = V╬\\%d,Ed╬r╬S / "
+                   "U╬\\i╬r╬S,  "
+                   "V╬\\Rd╬r╬S = min V╬\\Rd,i╬r╬S",
+                   P0(), c.n_legs, X(), c.num);
+        if (c.eccs)
+            Doc_Printf(c.out,
+                       "  (V╬\\Rd,h╬r╬S = V╬\\%d,Ed╬r╬S / U╬\\y,i╬r╬S, V╬\\Rd,v╬r╬S = V╬\\%d,Ed╬r╬S / "
+                       "U╬\\z,i╬r╬S)",
+                       c.num, c.num);
+        Doc_Printf(c.out, "\n");
+    }
+    // Long joints: the bolts along the shear force are the rows.
+    const double F_v = Bolt_Shear(c, c.g->gamma.gamma_M2, Sum_Pitches(s.nt_pitch_z, s.nt_rows));
+    if (F_v < 0.001) return;
+    if (c.C) Doc_Printf(c.out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Vabs * 0.001);
+    double Uy = -1, Uz = -1;
+    const double U = Bolt_Shear_U(c, F_v, H, c.V, c.M, Vabs, "V", &Uy, &Uz);
+    Raise_U(c.e->u_shear[c.side], U);
+    double Uvt = U;
+    if (!c.eccs && std::fabs(c.V_y) > 0.01) {
+        // The transverse force loads the bolts in tension.
+        Heading0(c, "Abscheren mit Zug");
+        Uvt = Bolts_Shear_Tension(c, U);
+        c.v_after_tension = true;
+    }
+    const double v = Uvt > 0 ? Vabs / Uvt : -1.0;
+    if (c.eccs) Split_Parts(c, Uy, Uz, c.v1h, c.v1v);
+    c.v_bolt = Shear_Entry(c, v, Over_Utilisation(c, c.v_after_tension ? "U╬\\vt╬r" : "max U╬\\i╬r").c_str());
+}
+
+// b. and g. Bearing of the element or of the web: V_Rd = |V| / max U_i; the
+// utilisations of the two directions are handed back for the ECCS method.
+int Shear_Bearing(Cap_State &c, const Bearing_Geom &bg, double H, double *Uy, double *Uz)
+{
+    const double Vabs = std::fabs(c.V);
+    const double U = Bearing_Check(c, bg, H, c.V, c.M, Vabs, "V", c.g->gamma.gamma_M2, Uy, Uz);
+    Raise_U(c.e->u_shear[c.side], U);
+    const double v = U > 0 ? Vabs / U : -1.0;
+    return Shear_Entry(c, v, Over_Utilisation(c, "max U╬\\i╬r").c_str());
+}
+
+void Shear_Element_Bearing(Cap_State &c, double H)
+{
+    Heading0(c, "%s mit Lochleibung", c.elem_name);
+    double Uy = -1, Uz = -1;
+    c.v_bear = Shear_Bearing(c, Element_Bearing_Geom(c), H, &Uy, &Uz);
+    if (c.eccs) Split_Parts(c, Uy, Uz, c.v2h, c.v2v);
+}
+
+// c. Gross and net shear of the element (ECCS).
+void Shear_Element_Gross_Net(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const Matl_Gamma_Rec &gm = c.g->gamma;
+    if (c.P) {
+        Doc_End_Paragraph(c.out);
+        Oli_Printf_Heading(c.out, 0, "%s mit Schub (Brutto)", c.elem_name);
+    }
+    const double V_pl = Plate_Calc_Shear_Resistance(c.f_y, 0, c.t, c.h, 0, gm.gamma_M0, 0,
+                                                    c.P ? c.out : nullptr, c.detail, "h");
+    // A hollow secondary beam has no legs: the element's own checks do not apply.
+    const bool legs = c.n_legs > 0;
+    Shear_Entry(c, c.n_legs * V_pl / c.f_eccs, nullptr, legs);
+    if (c.P) {
+        Doc_End_Paragraph(c.out);
+        Oli_Printf_Heading(c.out, 0, "%s mit Schub (Netto)", c.elem_name);
+    }
+    const double V_u = Plate_Calc_Shear_Resistance(0, c.f_u, c.t, 0, c.h - s.nt_rows * c.d0, 0, gm.gamma_M2,
+                                                   c.P ? c.out : nullptr, c.detail, "h");
+    Shear_Entry(c, c.n_legs * V_u, nullptr, legs);
+}
+
+// d. Block tearing of the element.
+void Shear_Element_Block_Tearing(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const double b_net = Element_Shear_Length(c);
+    const double h_r = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
+    double h_net = std::fmin(s.nt_edge_z, h_r) - c.d0 / 2;
+    for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - c.d0;
+    const double V_eff = Block_Tearing(c, c.elem_name, "t╬\\p╬r", false, c.t, b_net, h_net, "b╬\\net╬r",
+                                       "h╬\\net╬r", c.f_y, c.f_u);
+    char f[40];
+    std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
+    Shear_Entry(c, c.n_legs * V_eff, c.n_legs == 2 ? f : nullptr);
+}
+
+// The section values of the element's bending and shear check (conventional).
+struct Bending_Shear {
+    double W, A_tau, A2; // section modulus and shear area (reduced by V_y), 2/3 of the area
+    double e_t;          // eccentricity between the element and the web
+    double V1, V2;       // the resistances at the secondary beam: bending with shear, shear alone
+};
+
+// The section shear resistance with bending W_el, b' and torsion W_t, h'
+// (the von Mises check of the element).
+double Section_Shear(Cap_State &c, double W_el, double b, double A_v, double W_t, double h, const char *sub)
+{
+    return Hinge_Calc_Section_Shear_Resistance(c.P ? c.out : nullptr, c.detail, c.explain, W_el, b, A_v, W_t,
+                                               h, c.f_y, c.g->gamma.gamma_M0, sub);
+}
+
+// The check at the secondary beam at b', with the eccentricity moment of
+// e_y (element to web) and e_z (element to the beam's centroid).
+Bending_Shear Shear_At_Secondary_Beam(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    Bending_Shear r{};
+    const double A = c.t * c.h;
+    r.W = c.t * c.h * c.h / 6;
+    r.A_tau = A;
+    if (std::fabs(c.V_y) > 0.01) {
+        const double q = std::fabs(c.V_y / c.V);
+        r.W = r.W / ((c.h / c.t) * q + 1);
+        r.A_tau = A / (q + 1);
+    }
+    r.A2 = 2.0 / 3.0 * r.A_tau;
+    r.e_t = !c.hollow ? (c.t + s.nt_section.t_w) / 2 : 0.0;
+    const double l_z = s.nt_section.z_s - s.overhang_top - c.h / 2;
+    const double m = -r.e_t * c.V - c.V_y * l_z;
+    double bl = s.gap_s;
+    if (c.fin && !c.g->plate_check_at_bolts) bl = s.lever_nt - c.g->support_half_thickness - s.gap_s;
+    double e_p = 0, W_t = 0;
+    if (std::fabs(m) > 0.001) {
+        e_p = std::fabs(m / c.V);
+        W_t = c.t * c.t * c.h / 3;
+    }
+    if (c.P) {
+        Doc_Printf(c.out, "%s╬SNachweis am Nebenträger bei b' = %.1lf mm", P0(), bl);
+        if (W_t > 0) {
+            Doc_Printf(c.out, " (einschl. Exzentrizitätsmoment infolge ");
+            const bool a = std::fabs(c.V * r.e_t) > 0.01, b2 = std::fabs(c.V_y * l_z) > 0.01;
+            if (a) Doc_Printf(c.out, "e╬\\y╬r╬S = %.1lf mm", r.e_t);
+            if (a && b2) Doc_Printf(c.out, ", ");
+            if (b2) Doc_Printf(c.out, "e╬\\z╬r╬S = %.1lf mm", l_z);
+            Doc_Printf(c.out, ")");
+        }
+        Doc_Printf(c.out, "\n");
+    }
+    r.V1 = Section_Shear(c, r.W, bl, 0, W_t, e_p, ",╠+Í");
+    r.V2 = Section_Shear(c, 0, 0, r.A2, 0, 0, ",Í");
+    if (r.V1 < 0.001 && r.V2 < 0.001 && c.P)
+        Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
+    return r;
+}
+
+// A fin plate checked next to the weld: the smaller of bending with shear and shear alone.
+void Shear_Next_To_Weld(Cap_State &c, const Bending_Shear &bs)
+{
+    if (c.P) Doc_Printf(c.out, "%s╬SNachweis neben der Schweißnaht\n", P0());
+    const double b2 = c.s->lever_nt - c.g->support_half_thickness;
+    const double V3 = Section_Shear(c, bs.W, b2, 0, c.t * c.t * c.h / 3, bs.e_t, ",╠+Í");
+    const double V4 = Section_Shear(c, 0, 0, bs.A2, 0, 0, ",Í");
+    if (!(V3 > 0.001 || V4 > 0.001)) return;
+    double v = 3.4028235e38;
+    if (V3 > 0.001) v = std::fmin(v, V3);
+    if (V4 > 0.001) v = std::fmin(v, V4);
+    char f[80] = "";
+    if (V3 > 0.001 && V4 > 0.001) std::snprintf(f, sizeof f, " = min(%.2lf,%.2lf)", V3 * 0.001, V4 * 0.001);
+    Shear_Entry(c, v, f[0] ? f : nullptr);
+}
+
+// The T-web of a hollow secondary beam: the smaller of the two checks at the beam.
+void Shear_Hollow_Web(Cap_State &c, const Bending_Shear &bs)
+{
+    if (bs.V1 > 0.001 || bs.V2 > 0.001) {
+        double v = INF_RD;
+        if (bs.V1 > 0.001 && bs.V1 < 3.4028235e38) v = bs.V1;
+        if (bs.V2 > 0.001) v = std::fmin(v, bs.V2);
+        Shear_Entry(c, v, nullptr);
+    }
+    Hollow_Weld_Note(c);
+}
+
+// In the first vertical bolt row, with the holes of the lower half deducted;
+// the entry is the smallest of all checks of the element, times the legs.
+void Shear_First_Bolt_Row(Cap_State &c, const Bending_Shear &bs)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const double e_t2 = c.fin ? bs.e_t : 0.0, W_t2 = c.fin ? c.t * c.t * c.h / 3 : 0.0;
+    double bb = c.b - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
+    if (std::fabs(bb) < 0.01) bb = 0;
+    if (c.P)
+        Doc_Printf(c.out,
+                   "%s╬SNachweis in der ersten vertikalen Schraubenreihe (maßgebende Risslinie bei "
+                   "b' = %.1lf "
+                   "mm)\n",
+                   P0(), bb);
+    const double A_tau = bs.A_tau;
+    double A_n = A_tau, I = (c.h * c.h / 12 + Util_Sqr(c.h / 2)) * A_tau, S = c.h / 2 * A_tau;
+    const int mrows = s.nt_rows / 2;
+    double z_r = s.nt_edge_z;
+    for (int r = 0; r < s.nt_rows; ++r) {
+        if (r > 0) z_r += s.nt_pitch_z[r - 1];
+        if (r < s.nt_rows - mrows) continue;
+        A_n -= c.t * c.d0;
+        I -= z_r * z_r * c.t * c.d0 + c.d0 * c.d0 * c.t * c.d0 / 12;
+        S -= c.t * c.d0 * z_r;
+    }
+    double W_n = bs.W;
+    if (mrows > 0) {
+        const double z_c = S / A_n;
+        W_n = (I - z_c * z_c * A_n) / (c.h - z_c);
+    } else {
+        A_n = A_tau;
+    }
+    if (c.F && c.legend) {
+        Doc_Printf(c.out, "%sQuerschnittswerte bei Lochabzug:  ", P0());
+        if (W_n > 0.001) Doc_Printf(c.out, "W╬\\el╬r = %.2lf cm·", W_n * 0.001);
+        if (W_n > 0.001 && A_n > 0.001) Doc_Printf(c.out, ",  ");
+        if (A_n > 0.001) Doc_Printf(c.out, "A = %.2lf cm²", A_n * 0.01);
+        Doc_Printf(c.out, "\n");
+    }
+    const double V5 = Section_Shear(c, W_n, bb, 0, W_t2, e_t2, ",╠+Í");
+    const double V6 = Section_Shear(c, 0, 0, 2.0 / 3.0 * A_n, 0, 0, ",Í");
+    const double cand[4] = {V5, bs.V2, bs.V1, V6};
+    double v = 0;
+    int counted = 0;
+    std::string list;
+    for (double x : cand) {
+        if (!(x > 0.001)) continue;
+        v = counted == 0 ? x : std::fmin(v, x);
+        char b[32];
+        std::snprintf(b, sizeof b, "%s%.1lf", counted ? "," : "", x * 0.001);
+        list += b;
+        ++counted;
+    }
+    if (!counted) return;
+    const int k = Add_V(c, c.n_legs * v);
+    if (c.P) {
+        Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %d%s", P0(), k, c.n_legs, X());
+        Doc_Printf(c.out, counted > 1 ? "min(%s)" : "%s", list.c_str());
+        Doc_Printf(c.out, " = %.1lf kN\n", c.n_legs * v * 0.001);
+    }
+}
+
+// e. Bending and shear of the element (conventional).
+void Shear_Element_Bending(Cap_State &c)
+{
+    Heading0(c, "%s mit Biegung und Schub", c.elem_name);
+    const Bending_Shear bs = Shear_At_Secondary_Beam(c);
+    if (c.fin && !c.g->plate_check_at_bolts && !c.hollow)
+        Shear_Next_To_Weld(c, bs);
+    else if (c.hollow)
+        Shear_Hollow_Web(c, bs);
+    else
+        Shear_First_Bolt_Row(c, bs);
+}
+
+// e'. Bending of the element (ECCS); returns its entry's index and resistance.
+int Shear_Element_Bending_Eccs(Cap_State &c, double *v6)
+{
+    Hinge_Side_Rec &s = *c.s;
+    Heading0(c, "%s mit Biegung", c.elem_name);
+    double off = 0;
+    for (int j = 1; j < s.nt_cols; ++j) off += Sum_Pitches(s.nt_pitch_x, j + 1);
+    const double z = c.b - s.nt_edge_x - (s.nt_cols > 0 ? off / s.nt_cols : 0);
+    if (c.P) {
+        if (c.detail != 1) Doc_Printf(c.out, "%s╬SNachweis neben dem Hauptträger\n", P0());
+        Doc_Printf(c.out, "%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm", P0(), c.h,
+                   Doc_Get_Relation_Symbol_Le((float)c.h, (float)(2.73 * z - 0.001)), X(), 2.73 * z);
+        if (c.detail == 1)
+            Doc_Printf(c.out, ":\n");
+        else
+            Doc_Printf(c.out, ",  z = %.1lf mm:\n", z);
+    }
+    *v6 = INF_RD;
+    if (c.h < 2.73 * z - 0.001) {
+        const double gamma_M0 = c.g->gamma.gamma_M0;
+        const double Vb = (z < 0.001 || gamma_M0 < 0.001)
+                              ? 0.0
+                              : Hinge_Calc_Shear_From_Bending(c.P ? c.out : nullptr, c.detail,
+                                                              c.t * c.h * c.h / 6, z, c.f_y, gamma_M0);
+        *v6 = c.n_legs * Vb;
+    }
+    return Shear_Entry(c, *v6, nullptr, c.n_legs > 0);
+}
+
+// f. Buckling of the element (ECCS): no limit of its own when it has to be
+// examined separately, else that of its bending (entry k6, v6).
+void Shear_Element_Buckling_Eccs(Cap_State &c, int k6, double v6)
+{
+    Hinge_Side_Rec &s = *c.s;
+    Heading0(c, "%s mit Beulen", c.elem_name);
+    const double z_F = c.b - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
+    const double lim = c.t * 6.666666666666667 + 0.001;
+    if (c.P)
+        Doc_Printf(c.out, "%sz╬\\F╬r = %.1lf mm %s t╬\\F╬r/0.15 = %.1lf mm:\n", P0(), z_F,
+                   Doc_Get_Relation_Symbol_Le((float)z_F, (float)lim), c.t / 0.15);
+    double v7 = v6;
+    if (z_F > lim) {
+        if (c.out)
+            Doc_Printf(c.out, "%sBeulen ist gesondert zu untersuchen %s\n", P0(), Doc_Get_Mark_Violet());
+        v7 = INF_RD;
+    }
+    const int k7 = Add_V(c, v7, c.n_legs > 0);
+    if (c.P) {
+        Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = V╬\\Rd,%d╬r", P0(), k7, k6);
+        if (v7 >= INF_RD)
+            Doc_Printf(c.out, " = ý\n");
+        else
+            Doc_Printf(c.out, " = %.1lf kN\n", v7 * 0.001);
+    }
+}
+
+// g. Bearing of the web of the secondary beam.
+void Shear_Web_Bearing(Cap_State &c, double H)
+{
+    Hinge_Side_Rec &s = *c.s;
+    Heading0(c, "%s mit Lochleibung", c.nt_name);
+    const double across = c.b - s.gap_s - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
+    int flag = 0;
+    if (c.fin && !c.eccs) flag = (s.nt_section.type == XSECT_FLAT || c.g->nt_bearing_option == 0) ? 1 : 0;
+    const Bearing_Geom bg{c.nt_name,
+                          s.nt_section.t_w,
+                          &s.nt_section.matl,
+                          Nt_Top_Edge(c, true),
+                          Nt_Bottom_Edge(c, false),
+                          across,
+                          true,
+                          flag};
+    double Uy = -1, Uz = -1;
+    const int k = Shear_Bearing(c, bg, H, &Uy, &Uz);
+    c.v_web = k;
+    if (c.eccs && k == 8) Split_Parts(c, Uy, Uz, c.v8h, c.v8v);
+}
+
+// h. Gross and net shear of the web (ECCS).
+void Shear_Web_Gross_Net(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const Matl_Gamma_Rec &gm = c.g->gamma;
+    const double tw = s.nt_section.t_w;
+    const double h_v = tw > 0.001 ? s.nt_section.A_vz / tw : 0.0;
+    if (c.P) {
+        Doc_End_Paragraph(c.out);
+        Oli_Printf_Heading(c.out, 0, "%s mit Schub (Brutto)", c.nt_name);
+    }
+    FILE *o = c.P ? c.out : nullptr;
+    Shear_Entry(
+        c,
+        Plate_Calc_Shear_Resistance(s.nt_section.matl.f_y, 0, tw, h_v, 0, gm.gamma_M0, 0, o, c.detail, "h"),
+        nullptr);
+    if (c.P) Doc_Printf(c.out, "%s%s mit Schub (Netto):\n", P0(), c.nt_name);
+    Shear_Entry(c,
+                Plate_Calc_Shear_Resistance(0, s.nt_section.matl.f_u, tw, 0, h_v - s.nt_rows * c.d0, 0,
+                                            gm.gamma_M2, o, c.detail, "h"),
+                nullptr);
+}
+
+// i. Block tearing of the web (a flat secondary beam).
+void Shear_Web_Block_Tearing(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const Bolt_Rec &bt = s.nt_bolt;
+    const int kind = bt.kind_of_hole;
+    const double allow = bt.extra_clearance;
+    const double d_t = kind == 1 ? bt.d + allow : (kind == 2 || kind == 4) ? c.d0 + allow : c.d0;
+    const double d_s = (kind == 2 || kind == 4) ? c.d0 : (kind == 3 || kind == 5) ? c.d0 + allow : d_t;
+    const double b_net = c.b - s.gap_s - s.nt_edge_x - d_t / 2 - (s.nt_cols - 1) * d_t;
+    const double top = Nt_Top_Edge(c, true);
+    const double bottom = s.nt_section.h - (s.overhang_top + s.nt_edge_z) -
+                          Sum_Pitches(s.nt_pitch_z, s.nt_rows) - (s.notch_bottom ? s.notch_bottom_e : 0);
+    double h_net = std::fmin(top, bottom) - d_s / 2;
+    for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - d_s;
+    const double v = Block_Tearing(c, c.nt_name, "t╬\\w╬r", false, s.nt_section.t_w, b_net, h_net,
+                                   "b╬\\net╬r", "h╬\\net╬r", s.nt_section.matl.f_y, s.nt_section.matl.f_u);
+    Shear_Entry(c, v, nullptr);
+}
+
 void Shear_Phase(Cap_State &c, bool any_loaded)
 {
     Hinge_Side_Rec &s = *c.s;
-    Hinge_Geom_Rec &g = *c.g;
     const double H = c.eccs ? 0.0 : -c.N;
     const bool open = !c.hollow;
+    const bool grid = s.nt_rows >= 1 && s.nt_cols >= 1;
     if (c.P) {
         Oli_Printf_Heading(c.out, report_heading_level, "Querkrafttragfähigkeit");
         Doc_Add_Space(0.3);
     }
-    const double Vabs = std::fabs(c.V);
-
-    // a. Bolts in shear.
-    if (open && any_loaded) {
-        Tabs(c.out, {10, 25, 40, 55, 70});
-        Heading0(c, "Schrauben mit Abscheren");
-        if (c.C) {
-            Doc_Printf(c.out,
-                       "%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S),  V╬\\Rd,i╬r╬S = V╬\\%d,Ed╬r╬S / "
-                       "U╬\\i╬r╬S,  "
-                       "V╬\\Rd╬r╬S = min V╬\\Rd,i╬r╬S",
-                       P0(), c.n_legs, X(), c.num);
-            if (c.eccs)
-                Doc_Printf(c.out,
-                           "  (V╬\\Rd,h╬r╬S = V╬\\%d,Ed╬r╬S / U╬\\y,i╬r╬S, V╬\\Rd,v╬r╬S = V╬\\%d,Ed╬r╬S / "
-                           "U╬\\z,i╬r╬S)",
-                           c.num, c.num);
-            Doc_Printf(c.out, "\n");
-        }
-        // Long joints: the bolts along the shear force are the rows.
-        const double F_v = Bolt_Shear(c, g.gamma.gamma_M2, Sum_Pitches(s.nt_pitch_z, s.nt_rows));
-        if (F_v >= 0.001) {
-            if (c.C) Doc_Printf(c.out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Vabs * 0.001);
-            double Uy = -1, Uz = -1;
-            const double U = Bolt_Shear_U(c, F_v, H, c.V, c.M, Vabs, "V", &Uy, &Uz);
-            Raise_U(c.e->u_shear[c.side], U);
-            double Uvt = U;
-            if (!c.eccs && std::fabs(c.V_y) > 0.01) {
-                // The transverse force loads the bolts in tension.
-                Heading0(c, "Abscheren mit Zug");
-                Uvt = Bolts_Shear_Tension(c, U);
-                c.v_after_tension = true;
-            }
-            double v = Uvt > 0 ? Vabs / Uvt : -1.0;
-            if (c.eccs) {
-                c.v1h = Uy > 0 ? Vabs / Uy : -1.0;
-                c.v1v = (Uz > 0 && s.nt_cols >= 2) ? Vabs / Uz : -1.0;
-            }
-            const int k = Add_V(c, v);
-            c.v_bolt = k;
-            char f[80];
-            std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / %s", c.num,
-                          c.v_after_tension ? "U╬\\vt╬r" : "max U╬\\i╬r");
-            Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, f);
-        }
-    }
-
-    // b. Bearing of the element.
-    if (open && any_loaded) {
-        Heading0(c, "%s mit Lochleibung", c.elem_name);
-        const Bearing_Geom bg = Element_Bearing_Geom(c);
-        double Uy = -1, Uz = -1;
-        const double U = Bearing_Check(c, bg, H, c.V, c.M, Vabs, "V", g.gamma.gamma_M2, &Uy, &Uz);
-        Raise_U(c.e->u_shear[c.side], U);
-        const double v = U > 0 ? Vabs / U : -1.0;
-        if (c.eccs) {
-            c.v2h = Uy > 0 ? Vabs / Uy : -1.0;
-            c.v2v = (Uz > 0 && s.nt_cols >= 2) ? Vabs / Uz : -1.0;
-        }
-        const int k = Add_V(c, v);
-        c.v_bear = k;
-        char f[60];
-        std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, f);
-    }
-
-    // c. Gross and net shear of the element (ECCS).
-    if (c.eccs) {
-        if (c.P) {
-            Doc_End_Paragraph(c.out);
-            Oli_Printf_Heading(c.out, 0, "%s mit Schub (Brutto)", c.elem_name);
-        }
-        const double V_pl = Plate_Calc_Shear_Resistance(c.f_y, 0, c.t, c.h, 0, g.gamma.gamma_M0, 0,
-                                                        c.P ? c.out : nullptr, c.detail, "h");
-        // A hollow secondary beam has no legs: the element's own checks do not apply.
-        const bool legs = c.n_legs > 0;
-        int k = Add_V(c, c.n_legs * V_pl / c.f_eccs, legs);
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], nullptr);
-        if (c.P) {
-            Doc_End_Paragraph(c.out);
-            Oli_Printf_Heading(c.out, 0, "%s mit Schub (Netto)", c.elem_name);
-        }
-        const double V_u =
-            Plate_Calc_Shear_Resistance(0, c.f_u, c.t, 0, c.h - s.nt_rows * c.d0, 0, g.gamma.gamma_M2,
-                                        c.P ? c.out : nullptr, c.detail, "h");
-        k = Add_V(c, c.n_legs * V_u, legs);
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], nullptr);
-    }
-
-    // d. Block tearing of the element.
-    if (open && any_loaded && s.nt_rows >= 1 && s.nt_cols >= 1) {
-        const double b_net = Element_Shear_Length(c);
-        const double h_r = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
-        double h_net = std::fmin(s.nt_edge_z, h_r) - c.d0 / 2;
-        for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - c.d0;
-        const double V_eff = Block_Tearing(c, c.elem_name, "t╬\\p╬r", false, c.t, b_net, h_net, "b╬\\net╬r",
-                                           "h╬\\net╬r", c.f_y, c.f_u);
-        const int k = Add_V(c, c.n_legs * V_eff);
-        char f[40];
-        std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], c.n_legs == 2 ? f : nullptr);
-    }
-
-    // e. Bending and shear of the element (conventional).
+    if (open && any_loaded) Shear_Bolts(c, H);
+    if (open && any_loaded) Shear_Element_Bearing(c, H);
+    if (c.eccs) Shear_Element_Gross_Net(c);
+    if (open && any_loaded && grid) Shear_Element_Block_Tearing(c);
     if (!c.eccs) {
-        Heading0(c, "%s mit Biegung und Schub", c.elem_name);
-        double A = c.t * c.h, W = c.t * c.h * c.h / 6, A_tau = A;
-        if (std::fabs(c.V_y) > 0.01) {
-            const double r = std::fabs(c.V_y / c.V);
-            W = W / ((c.h / c.t) * r + 1);
-            A_tau = A / (r + 1);
-        }
-        const double A2 = 2.0 / 3.0 * A_tau;
-        const double e_t = open ? (c.t + s.nt_section.t_w) / 2 : 0.0;
-        const double l_z = s.nt_section.z_s - s.overhang_top - c.h / 2;
-        double m = -e_t * c.V - c.V_y * l_z;
-        double bl = s.gap_s;
-        if (c.fin && !g.plate_check_at_bolts) bl = s.lever_nt - g.support_half_thickness - s.gap_s;
-        double e_p = 0, W_t = 0;
-        if (std::fabs(m) > 0.001) {
-            e_p = std::fabs(m / c.V);
-            W_t = c.t * c.t * c.h / 3;
-        }
-        if (c.P) {
-            Doc_Printf(c.out, "%s╬SNachweis am Nebenträger bei b' = %.1lf mm", P0(), bl);
-            if (W_t > 0) {
-                Doc_Printf(c.out, " (einschl. Exzentrizitätsmoment infolge ");
-                const bool a = std::fabs(c.V * e_t) > 0.01, b2 = std::fabs(c.V_y * l_z) > 0.01;
-                if (a) Doc_Printf(c.out, "e╬\\y╬r╬S = %.1lf mm", e_t);
-                if (a && b2) Doc_Printf(c.out, ", ");
-                if (b2) Doc_Printf(c.out, "e╬\\z╬r╬S = %.1lf mm", l_z);
-                Doc_Printf(c.out, ")");
-            }
-            Doc_Printf(c.out, "\n");
-        }
-        FILE *o = c.P ? c.out : nullptr;
-        const double V1 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, c.explain, W, bl, 0, W_t, e_p,
-                                                              c.f_y, g.gamma.gamma_M0, ",╠+Í");
-        const double V2 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, c.explain, 0, 0, A2, 0, 0, c.f_y,
-                                                              g.gamma.gamma_M0, ",Í");
-        if (V1 < 0.001 && V2 < 0.001 && c.P)
-            Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
-        if (c.fin && !g.plate_check_at_bolts && open) {
-            if (c.P) Doc_Printf(c.out, "%s╬SNachweis neben der Schweißnaht\n", P0());
-            const double b2 = s.lever_nt - g.support_half_thickness;
-            const double V3 = Hinge_Calc_Section_Shear_Resistance(
-                o, c.detail, c.explain, W, b2, 0, c.t * c.t * c.h / 3, e_t, c.f_y, g.gamma.gamma_M0, ",╠+Í");
-            const double V4 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, c.explain, 0, 0, A2, 0, 0,
-                                                                  c.f_y, g.gamma.gamma_M0, ",Í");
-            if (V3 > 0.001 || V4 > 0.001) {
-                double v = 3.4028235e38;
-                if (V3 > 0.001) v = std::fmin(v, V3);
-                if (V4 > 0.001) v = std::fmin(v, V4);
-                const int k = Add_V(c, v);
-                char f[80] = "";
-                if (V3 > 0.001 && V4 > 0.001)
-                    std::snprintf(f, sizeof f, " = min(%.2lf,%.2lf)", V3 * 0.001, V4 * 0.001);
-                Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, f[0] ? f : nullptr);
-            }
-        } else if (c.hollow) {
-            if (V1 > 0.001 || V2 > 0.001) {
-                double v = INF_RD;
-                if (V1 > 0.001 && V1 < 3.4028235e38) v = V1;
-                if (V2 > 0.001) v = std::fmin(v, V2);
-                const int k = Add_V(c, v);
-                Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, nullptr);
-            }
-            Heading0(c, "Anschluss des Hohlprofils");
-            if (c.P)
-                Doc_Printf(c.out,
-                           "%ss. Schweißnahtnachweis für den Anschluss des Hohlprofils an den T-Steg\n",
-                           P0());
-        } else {
-            // In the first vertical bolt row, with the holes of the lower half deducted.
-            const double e_t2 = c.fin ? e_t : 0.0, W_t2 = c.fin ? c.t * c.t * c.h / 3 : 0.0;
-            double bb = c.b - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
-            if (std::fabs(bb) < 0.01) bb = 0;
-            if (c.P)
-                Doc_Printf(c.out,
-                           "%s╬SNachweis in der ersten vertikalen Schraubenreihe (maßgebende Risslinie bei "
-                           "b' = %.1lf "
-                           "mm)\n",
-                           P0(), bb);
-            double A_n = A_tau, I = (c.h * c.h / 12 + Util_Sqr(c.h / 2)) * A_tau, S = c.h / 2 * A_tau;
-            const int mrows = s.nt_rows / 2;
-            double z_r = s.nt_edge_z;
-            for (int r = 0; r < s.nt_rows; ++r) {
-                if (r > 0) z_r += s.nt_pitch_z[r - 1];
-                if (r < s.nt_rows - mrows) continue;
-                A_n -= c.t * c.d0;
-                I -= z_r * z_r * c.t * c.d0 + c.d0 * c.d0 * c.t * c.d0 / 12;
-                S -= c.t * c.d0 * z_r;
-            }
-            double W_n = W;
-            if (mrows > 0) {
-                const double z_c = S / A_n;
-                W_n = (I - z_c * z_c * A_n) / (c.h - z_c);
-            } else {
-                A_n = A_tau;
-            }
-            if (c.F && c.legend) {
-                Doc_Printf(c.out, "%sQuerschnittswerte bei Lochabzug:  ", P0());
-                if (W_n > 0.001) Doc_Printf(c.out, "W╬\\el╬r = %.2lf cm·", W_n * 0.001);
-                if (W_n > 0.001 && A_n > 0.001) Doc_Printf(c.out, ",  ");
-                if (A_n > 0.001) Doc_Printf(c.out, "A = %.2lf cm²", A_n * 0.01);
-                Doc_Printf(c.out, "\n");
-            }
-            const double V5 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, c.explain, W_n, bb, 0, W_t2,
-                                                                  e_t2, c.f_y, g.gamma.gamma_M0, ",╠+Í");
-            const double V6 = Hinge_Calc_Section_Shear_Resistance(
-                o, c.detail, c.explain, 0, 0, 2.0 / 3.0 * A_n, 0, 0, c.f_y, g.gamma.gamma_M0, ",Í");
-            const double cand[4] = {V5, V2, V1, V6};
-            double v = 0;
-            int counted = 0;
-            std::string list;
-            for (double x : cand) {
-                if (!(x > 0.001)) continue;
-                v = counted == 0 ? x : std::fmin(v, x);
-                char b[32];
-                std::snprintf(b, sizeof b, "%s%.1lf", counted ? "," : "", x * 0.001);
-                list += b;
-                ++counted;
-            }
-            if (counted) {
-                const int k = Add_V(c, c.n_legs * v);
-                if (c.P) {
-                    Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %d%s", P0(), k,
-                               c.n_legs, X());
-                    Doc_Printf(c.out, counted > 1 ? "min(%s)" : "%s", list.c_str());
-                    Doc_Printf(c.out, " = %.1lf kN\n", c.n_legs * v * 0.001);
-                }
-            }
-        }
+        Shear_Element_Bending(c);
     } else {
-        // e'. Bending of the element, f. its buckling (ECCS).
-        Heading0(c, "%s mit Biegung", c.elem_name);
-        double off = 0;
-        for (int j = 1; j < s.nt_cols; ++j) off += Sum_Pitches(s.nt_pitch_x, j + 1);
-        const double z = c.b - s.nt_edge_x - (s.nt_cols > 0 ? off / s.nt_cols : 0);
-        if (c.P) {
-            if (c.detail != 1) Doc_Printf(c.out, "%s╬SNachweis neben dem Hauptträger\n", P0());
-            Doc_Printf(c.out, "%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm", P0(), c.h,
-                       Doc_Get_Relation_Symbol_Le((float)c.h, (float)(2.73 * z - 0.001)), X(), 2.73 * z);
-            if (c.detail == 1)
-                Doc_Printf(c.out, ":\n");
-            else
-                Doc_Printf(c.out, ",  z = %.1lf mm:\n", z);
-        }
         double v6 = INF_RD;
-        if (c.h < 2.73 * z - 0.001) {
-            const double Vb =
-                (z < 0.001 || g.gamma.gamma_M0 < 0.001)
-                    ? 0.0
-                    : Hinge_Calc_Shear_From_Bending(c.P ? c.out : nullptr, c.detail, c.t * c.h * c.h / 6, z,
-                                                    c.f_y, g.gamma.gamma_M0);
-            v6 = c.n_legs * Vb;
-        }
-        const int k6 = Add_V(c, v6, c.n_legs > 0);
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k6, v6, nullptr);
-        if (c.hollow) {
-            Heading0(c, "Anschluss des Hohlprofils");
-            if (c.P)
-                Doc_Printf(c.out,
-                           "%ss. Schweißnahtnachweis für den Anschluss des Hohlprofils an den T-Steg\n",
-                           P0());
-        }
-        Heading0(c, "%s mit Beulen", c.elem_name);
-        const double z_F = c.b - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
-        const double lim = c.t * 6.666666666666667 + 0.001;
-        if (c.P)
-            Doc_Printf(c.out, "%sz╬\\F╬r = %.1lf mm %s t╬\\F╬r/0.15 = %.1lf mm:\n", P0(), z_F,
-                       Doc_Get_Relation_Symbol_Le((float)z_F, (float)lim), c.t / 0.15);
-        double v7 = v6;
-        if (z_F > lim) {
-            if (c.out)
-                Doc_Printf(c.out, "%sBeulen ist gesondert zu untersuchen %s\n", P0(), Doc_Get_Mark_Violet());
-            v7 = INF_RD;
-        }
-        const int k7 = Add_V(c, v7, c.n_legs > 0);
-        char f[40];
-        std::snprintf(f, sizeof f, " = V╬\\Rd,%d╬r", k6);
-        if (c.P) {
-            Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r%s", P0(), k7, f);
-            if (v7 >= INF_RD)
-                Doc_Printf(c.out, " = ý\n");
-            else
-                Doc_Printf(c.out, " = %.1lf kN\n", v7 * 0.001);
-        }
+        const int k6 = Shear_Element_Bending_Eccs(c, &v6);
+        if (c.hollow) Hollow_Weld_Note(c);
+        Shear_Element_Buckling_Eccs(c, k6, v6);
     }
-
-    // g. Bearing of the web of the secondary beam.
-    if (open && any_loaded) {
-        Heading0(c, "%s mit Lochleibung", c.nt_name);
-        const double across = c.b - s.gap_s - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
-        int flag = 0;
-        if (c.fin && !c.eccs) flag = (s.nt_section.type == XSECT_FLAT || g.nt_bearing_option == 0) ? 1 : 0;
-        const Bearing_Geom bg{c.nt_name,
-                              s.nt_section.t_w,
-                              &s.nt_section.matl,
-                              Nt_Top_Edge(c, true),
-                              Nt_Bottom_Edge(c, false),
-                              across,
-                              true,
-                              flag};
-        double Uy = -1, Uz = -1;
-        const double U = Bearing_Check(c, bg, H, c.V, c.M, Vabs, "V", g.gamma.gamma_M2, &Uy, &Uz);
-        Raise_U(c.e->u_shear[c.side], U);
-        const double v = U > 0 ? Vabs / U : -1.0;
-        const int k = Add_V(c, v);
-        c.v_web = k;
-        if (c.eccs && k == 8) {
-            c.v8h = Uy > 0 ? Vabs / Uy : -1.0;
-            c.v8v = (Uz > 0 && s.nt_cols >= 2) ? Vabs / Uz : -1.0;
-        }
-        char f[60];
-        std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, f);
-    }
-
-    // h. Shear of the web (ECCS).
-    if (c.eccs && open) {
-        const double tw = s.nt_section.t_w;
-        const double h_v = tw > 0.001 ? s.nt_section.A_vz / tw : 0.0;
-        if (c.P) {
-            Doc_End_Paragraph(c.out);
-            Oli_Printf_Heading(c.out, 0, "%s mit Schub (Brutto)", c.nt_name);
-        }
-        FILE *o = c.P ? c.out : nullptr;
-        int k = Add_V(c, Plate_Calc_Shear_Resistance(s.nt_section.matl.f_y, 0, tw, h_v, 0, g.gamma.gamma_M0,
-                                                     0, o, c.detail, "h"));
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], nullptr);
-        if (c.P) Doc_Printf(c.out, "%s%s mit Schub (Netto):\n", P0(), c.nt_name);
-        k = Add_V(c, Plate_Calc_Shear_Resistance(0, s.nt_section.matl.f_u, tw, 0, h_v - s.nt_rows * c.d0, 0,
-                                                 g.gamma.gamma_M2, o, c.detail, "h"));
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, c.V_Rd[k - 1], nullptr);
-    }
-
-    // i. Block tearing of the web (a flat secondary beam).
-    if (open && s.nt_rows >= 1 && s.nt_cols >= 1 && s.nt_section.type == XSECT_FLAT) {
-        const Bolt_Rec &bt = s.nt_bolt;
-        const int kind = bt.kind_of_hole;
-        const double allow = bt.extra_clearance;
-        const double d_t = kind == 1 ? bt.d + allow : (kind == 2 || kind == 4) ? c.d0 + allow : c.d0;
-        const double d_s = (kind == 2 || kind == 4) ? c.d0 : (kind == 3 || kind == 5) ? c.d0 + allow : d_t;
-        const double b_net = c.b - s.gap_s - s.nt_edge_x - d_t / 2 - (s.nt_cols - 1) * d_t;
-        const double top = Nt_Top_Edge(c, true);
-        const double bottom = s.nt_section.h - (s.overhang_top + s.nt_edge_z) -
-                              Sum_Pitches(s.nt_pitch_z, s.nt_rows) - (s.notch_bottom ? s.notch_bottom_e : 0);
-        double h_net = std::fmin(top, bottom) - d_s / 2;
-        for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - d_s;
-        const double v =
-            Block_Tearing(c, c.nt_name, "t╬\\w╬r", false, s.nt_section.t_w, b_net, h_net, "b╬\\net╬r",
-                          "h╬\\net╬r", s.nt_section.matl.f_y, s.nt_section.matl.f_u);
-        const int k = Add_V(c, v);
-        Total_Line(c, "Querkrafttragfähigkeit", "V", k, v, nullptr);
-    }
+    if (open && any_loaded) Shear_Web_Bearing(c, H);
+    if (c.eccs && open) Shear_Web_Gross_Net(c);
+    if (open && grid && s.nt_section.type == XSECT_FLAT) Shear_Web_Block_Tearing(c);
 }
 
 // ---- plastic redistribution of ECCS fin plates ----------------------------
@@ -1230,14 +1300,201 @@ void Normal_Bending(Cap_State &c, const char *name, double t, double h, double e
     Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, n_b == 2 ? f : nullptr);
 }
 
-void Normal_Phase(Cap_State &c)
+// Appends a normal-force resistance and prints its total line.
+int Normal_Entry(Cap_State &c, double nr, const char *formula)
+{
+    const int k = Add_N(c, nr);
+    Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, formula);
+    return k;
+}
+
+// The loads the normal phase works with: under the ECCS method the shear
+// force enters only as its moment about the support bolts (V_Ed = 0).
+void Normal_Loads(Cap_State &c, double *M, double *V)
+{
+    *M = c.M;
+    *V = c.V;
+    if (!c.eccs) return;
+    if (std::fabs(*V) > 0.01) {
+        *M = c.M + *V * c.s->lever_ht;
+        if (c.F && c.legend)
+            Doc_Printf(c.out,
+                       "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet "
+                       "(V╬\\Ed╬r = 0  ê  "
+                       "M╬\\Ed╬r = %.2lf kNm).\n",
+                       P0(), *M * 1e-6);
+        if (c.F && c.legend) Doc_Add_Space(0.3);
+    }
+    *V = 0;
+}
+
+// 5. Bolts in shear: from the shear phase (conventional with shear present)
+// or from component 11 with the factor gamma_mu.
+void Normal_Bolts(Cap_State &c, double H, double V, double M)
 {
     Hinge_Side_Rec &s = *c.s;
+    Heading0(c, "Schrauben mit Abscheren");
+    if (!c.eccs && std::fabs(c.V) >= 0.01 && c.v_bolt > 0) {
+        Normal_From_Shear(c, c.v_bolt, "Abschertragfähigkeit");
+        return;
+    }
+    if (c.C)
+        Doc_Printf(c.out,
+                   "%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S),  N╬\\Rd,i╬r╬S = N╬\\%d,Ed╬r╬S "
+                   "/ U╬\\i╬r╬S,  "
+                   "N╬\\Rd╬r╬S = min N╬\\Rd,i╬r╬S\n",
+                   P0(), c.n_legs, X(), c.num);
+    // Long joints: the bolts along the normal force are the columns,
+    // L_j = (n_x - 1) p_x (EN 1993-1-8 3.8).
+    const double F_v = Bolt_Shear(c, c.gamma_mu, Sum_Pitches(s.nt_pitch_x, s.nt_cols));
+    if (F_v < 0.001) return;
+    const double Nabs = std::fabs(c.N);
+    if (c.C) Doc_Printf(c.out, "%sBeanspruchung N╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Nabs * 0.001);
+    const double U = Bolt_Shear_U(c, F_v, H, V, M, Nabs, "N", nullptr, nullptr);
+    Raise_U(c.e->u_normal[c.side], U);
+    const double nr = U > 0 ? Nabs / U : -1.0;
+    char f[80];
+    std::snprintf(f, sizeof f, " = N╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
+    Normal_Entry(c, nr, f);
+}
+
+// 6. Bearing of the element: afresh, or from the shear phase.
+void Normal_Element_Bearing(Cap_State &c, double H, double V, double M)
+{
+    Heading0(c, "%s mit Lochleibung", c.elem_name);
+    if (c.eccs || std::fabs(c.V) < 0.01 || c.v_bear < 0 || c.s->nt_bolt.kind_of_hole > 1)
+        Normal_Bearing(c, Element_Bearing_Geom(c), H, V, M);
+    else
+        Normal_From_Shear(c, c.v_bear, "Lochleibungstragfähigkeit");
+}
+
+// 7. Tension or compression of the element.
+void Normal_Element_Axial(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const bool comp = c.N < -0.01;
+    double nr = 0;
+    bool entry = true;
+    if (!c.hollow && !comp) {
+        nr = Plate_Tension(c, c.elem_name, c.f_y, c.f_u, c.t, c.h, c.h - s.nt_rows * c.d0);
+    } else if (comp) {
+        entry = Plate_Compression(c, c.elem_name, c.fin ? s.fin_plate.material : s.angle_section.matl, c.t,
+                                  c.h, &nr);
+    } else {
+        if (c.P) {
+            Doc_End_Paragraph(c.out);
+            Oli_Printf_Heading(c.out, 0, "%s mit Zug", c.elem_name);
+        }
+        nr = Plate_Calc_Tension_Resistance(c.f_y, 0, c.t, c.h, 0, c.g->gamma.gamma_M0, 0,
+                                           c.P ? c.out : nullptr, c.detail);
+    }
+    if (entry) Normal_Entry(c, nr, nullptr);
+}
+
+// 8. Block tearing of the element.
+void Normal_Element_Block_Tearing(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const double e_b = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
+    const Tear_Plate p{c.elem_name, "t╬\\p╬r",   c.t, c.f_y, c.f_u,
+                       true,        s.nt_edge_z, e_b, c.d0,  Element_Shear_Length(c)};
+    Add_Block_Tearing(c, p);
+}
+
+// 9. Bending of the element from the eccentricity of N.
+void Normal_Element_Bending(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const double e_z = s.nt_section.z_s - s.overhang_top - c.h / 2;
+    double e_y = !c.hollow ? (c.t + s.nt_section.t_w) / 2 : 0.0;
+    if (c.g->no_ecc_y) e_y = 0;
+    Normal_Bending(c, c.elem_name, c.t, c.h, e_z, e_y, c.f_y, c.fin ? 1 : 2);
+}
+
+// 10. Bearing of the web: afresh, or from the shear phase.
+void Normal_Web_Bearing(Cap_State &c, double H, double V, double M)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &nt = s.nt_section;
+    Heading0(c, "%s mit Lochleibung", c.nt_name);
+    if (!(c.eccs || std::fabs(c.V) < 0.01 || c.v_web < 0)) {
+        Normal_From_Shear(c, c.v_web, "Lochleibungstragfähigkeit");
+        return;
+    }
+    const double across = c.b - s.gap_s - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
+    const int flag = (c.fin && !c.eccs && nt.type == XSECT_FLAT) ? 1 : 0;
+    const Bearing_Geom bg{c.nt_name, nt.t_w, &nt.matl, Nt_Top_Edge(c, true), Nt_Bottom_Edge(c, true),
+                          across,    true,   flag};
+    Normal_Bearing(c, bg, H, V, M);
+}
+
+// 11. Tension or compression of the web (a flat beam, or a web with both flags).
+void Normal_Web_Axial(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &nt = s.nt_section;
+    const bool flat = nt.type == XSECT_FLAT;
+    if (!(flat || (s.nt_web_flag_a && s.nt_web_flag_b))) return;
+    const double h_w = flat ? nt.h : nt.h - s.notch_top_e - s.notch_bottom_e;
+    double nr = 0;
+    bool entry = true;
+    if (c.N < -0.01)
+        entry = Plate_Compression(c, c.nt_name, nt.matl, nt.t_w, nt.h, &nr);
+    else
+        nr = Plate_Tension(c, c.nt_name, nt.matl.f_y, nt.matl.f_u, nt.t_w, h_w, h_w - s.nt_rows * c.d0);
+    if (entry) Normal_Entry(c, nr, nullptr);
+}
+
+// 12. Block tearing of the web.
+void Normal_Web_Block_Tearing(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &nt = s.nt_section;
+    const Bolt_Rec &bt = s.nt_bolt;
+    const int kind = bt.kind_of_hole;
+    const double allow = bt.extra_clearance;
+    const double d_v = kind == 1 ? bt.d + allow : (kind == 3 || kind == 5) ? c.d0 + allow : c.d0;
+    const double d_h = (kind == 2 || kind == 4) ? c.d0 + allow : (kind == 3 || kind == 5) ? c.d0 : d_v;
+    // A flat secondary beam under a fin plate has free edges; a beam's web has none.
+    const bool edges = c.fin && nt.type == XSECT_FLAT;
+    const double top = s.overhang_top + s.nt_edge_z;
+    const Tear_Plate p{c.nt_name,   "t╬\\w╬r",
+                       nt.t_w,      nt.matl.f_y,
+                       nt.matl.f_u, edges,
+                       top,         nt.h - top - Sum_Pitches(s.nt_pitch_z, s.nt_rows),
+                       d_v,         c.b - s.gap_s - s.nt_edge_x - (s.nt_cols - 0.5) * d_h};
+    Add_Block_Tearing(c, p);
+}
+
+// 12'. Bending of a flat secondary beam under a fin plate.
+void Normal_Web_Bending(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &nt = s.nt_section;
+    const double e_z = nt.z_s - s.overhang_top - c.h / 2;
+    const double e_y = c.g->no_ecc_y ? 0.0 : (c.t + nt.t_w) / 2;
+    Normal_Bending(c, c.nt_name, nt.t_w, nt.h, e_z, e_y, nt.matl.f_y, 1);
+}
+
+// 13. The smallest entry is the normal-force resistance of the side.
+void Normal_Minimum(Cap_State &c)
+{
+    Hinge_Side_Rec &s = *c.s;
+    if (c.error || c.N_Rd.empty()) {
+        s.cap_n_rd = 0;
+        return;
+    }
+    int gi = 0;
+    s.cap_n_rd = List_Min(c.N_Rd, {}, &gi);
+    Print_Min_Line(c, c.N < -0.01 ? "Druck" : "Normalkraft", "N", gi, c.N_Rd, s.cap_n_rd);
+}
+
+void Normal_Phase(Cap_State &c)
+{
     Hinge_Geom_Rec &g = *c.g;
     const bool comp = c.N < -0.01;
-    const double Nabs = std::fabs(c.N);
     const bool open = !c.hollow;
-    FILE *o = c.P ? c.out : nullptr;
+    const bool flat = c.s->nt_section.type == XSECT_FLAT;
     const int level = report_heading_level;
     if (c.P) {
         if (!g.embedded_b) {
@@ -1248,23 +1505,9 @@ void Normal_Phase(Cap_State &c)
             Doc_Printf(c.out, "%s╬SSicherheitsbeiwert └╬\\M2╬r╬S = └╬\\Mu╬r╬S = %.2lf\n", P0(), c.gamma_mu);
         Doc_Add_Space(0.3);
     }
-    double M = c.M, V = c.V;
-    if (c.eccs) {
-        if (std::fabs(V) > 0.01) {
-            M = c.M + V * s.lever_ht;
-            if (c.F && c.legend)
-                Doc_Printf(c.out,
-                           "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet "
-                           "(V╬\\Ed╬r = 0  ê  "
-                           "M╬\\Ed╬r = %.2lf kNm).\n",
-                           P0(), M * 1e-6);
-            if (c.F && c.legend) Doc_Add_Space(0.3);
-        }
-        V = 0;
-    }
+    double M = 0, V = 0;
+    Normal_Loads(c, &M, &V);
     const double H = -c.N;
-    char f[80];
-
     if (open) {
         Tabs(c.out, {10, 23, 36, 51, 66});
         if (c.eccs && c.detail > 0 && c.legend && c.out) {
@@ -1275,150 +1518,127 @@ void Normal_Phase(Cap_State &c)
             }
         }
         Tabs(c.out, {10, 25, 40, 55, 70});
-
-        // 5. Bolts in shear.
-        Heading0(c, "Schrauben mit Abscheren");
-        if (!c.eccs && std::fabs(c.V) >= 0.01 && c.v_bolt > 0) {
-            Normal_From_Shear(c, c.v_bolt, "Abschertragfähigkeit");
-        } else {
-            if (c.C)
-                Doc_Printf(c.out,
-                           "%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S),  N╬\\Rd,i╬r╬S = N╬\\%d,Ed╬r╬S "
-                           "/ U╬\\i╬r╬S,  "
-                           "N╬\\Rd╬r╬S = min N╬\\Rd,i╬r╬S\n",
-                           P0(), c.n_legs, X(), c.num);
-            // Long joints: the bolts along the normal force are the columns,
-            // L_j = (n_x - 1) p_x (EN 1993-1-8 3.8).
-            const double F_v = Bolt_Shear(c, c.gamma_mu, Sum_Pitches(s.nt_pitch_x, s.nt_cols));
-            if (F_v >= 0.001) {
-                if (c.C)
-                    Doc_Printf(c.out, "%sBeanspruchung N╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Nabs * 0.001);
-                const double U = Bolt_Shear_U(c, F_v, H, V, M, Nabs, "N", nullptr, nullptr);
-                Raise_U(c.e->u_normal[c.side], U);
-                const double nr = U > 0 ? Nabs / U : -1.0;
-                const int k = Add_N(c, nr);
-                std::snprintf(f, sizeof f, " = N╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
-                Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, f);
-            }
-        }
-
-        // 6. Bearing of the element.
-        Heading0(c, "%s mit Lochleibung", c.elem_name);
-        if (c.eccs || std::fabs(c.V) < 0.01 || c.v_bear < 0 || s.nt_bolt.kind_of_hole > 1) {
-            Normal_Bearing(c, Element_Bearing_Geom(c), H, V, M);
-        } else {
-            Normal_From_Shear(c, c.v_bear, "Lochleibungstragfähigkeit");
-        }
+        Normal_Bolts(c, H, V, M);
+        Normal_Element_Bearing(c, H, V, M);
     }
-
-    // 7. Tension or compression of the element.
-    {
-        double nr = 0;
-        bool entry = true;
-        if (open && !comp) {
-            nr = Plate_Tension(c, c.elem_name, c.f_y, c.f_u, c.t, c.h, c.h - s.nt_rows * c.d0);
-        } else if (comp) {
-            entry = Plate_Compression(c, c.elem_name, c.fin ? s.fin_plate.material : s.angle_section.matl,
-                                      c.t, c.h, &nr);
-        } else {
-            if (c.P) {
-                Doc_End_Paragraph(c.out);
-                Oli_Printf_Heading(c.out, 0, "%s mit Zug", c.elem_name);
-            }
-            nr = Plate_Calc_Tension_Resistance(c.f_y, 0, c.t, c.h, 0, g.gamma.gamma_M0, 0, o, c.detail);
-        }
-        if (entry) {
-            const int k = Add_N(c, nr);
-            Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, nullptr);
-        }
-    }
-
-    // 8. Block tearing of the element.
-    if (!c.eccs && open && !comp) {
-        const double e_b = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
-        const Tear_Plate p{c.elem_name, "t╬\\p╬r",   c.t, c.f_y, c.f_u,
-                           true,        s.nt_edge_z, e_b, c.d0,  Element_Shear_Length(c)};
-        Add_Block_Tearing(c, p);
-    }
-
-    // 9. Bending of the element from the eccentricity of N.
-    {
-        const double e_z = s.nt_section.z_s - s.overhang_top - c.h / 2;
-        double e_y = open ? (c.t + s.nt_section.t_w) / 2 : 0.0;
-        if (g.no_ecc_y) e_y = 0;
-        Normal_Bending(c, c.elem_name, c.t, c.h, e_z, e_y, c.f_y, c.fin ? 1 : 2);
-    }
-
+    Normal_Element_Axial(c);
+    if (!c.eccs && open && !comp) Normal_Element_Block_Tearing(c);
+    Normal_Element_Bending(c);
     if (open) {
-        const Xsect_Rec &nt = s.nt_section;
-        const bool flat = nt.type == XSECT_FLAT;
-        // 10. Bearing of the web.
-        Heading0(c, "%s mit Lochleibung", c.nt_name);
-        if (c.eccs || std::fabs(c.V) < 0.01 || c.v_web < 0) {
-            const double across = c.b - s.gap_s - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
-            const int flag = (c.fin && !c.eccs && flat) ? 1 : 0;
-            const Bearing_Geom bg{c.nt_name, nt.t_w, &nt.matl, Nt_Top_Edge(c, true), Nt_Bottom_Edge(c, true),
-                                  across,    true,   flag};
-            Normal_Bearing(c, bg, H, V, M);
-        } else {
-            Normal_From_Shear(c, c.v_web, "Lochleibungstragfähigkeit");
-        }
+        Normal_Web_Bearing(c, H, V, M);
+        Normal_Web_Axial(c);
+        if (!c.eccs && !comp) Normal_Web_Block_Tearing(c);
+        if (c.fin && flat) Normal_Web_Bending(c);
+    }
+    if (c.P && !g.embedded_b) report_heading_level = level;
+    Normal_Minimum(c);
+}
 
-        // 11. Tension or compression of the web.
-        if (flat || (s.nt_web_flag_a && s.nt_web_flag_b)) {
-            const double h_w = flat ? nt.h : nt.h - s.notch_top_e - s.notch_bottom_e;
-            double nr = 0;
-            bool entry = true;
-            if (comp)
-                entry = Plate_Compression(c, c.nt_name, nt.matl, nt.t_w, nt.h, &nr);
-            else
-                nr = Plate_Tension(c, c.nt_name, nt.matl.f_y, nt.matl.f_u, nt.t_w, h_w,
-                                   h_w - s.nt_rows * c.d0);
-            if (entry) {
-                const int k = Add_N(c, nr);
-                Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, nullptr);
+// The names of the element and the beam's web in the report and the legs of
+// the element; angles open their own heading.
+void Name_Parts(Cap_State &c)
+{
+    if (!c.fin) {
+        c.elem_name = c.hollow ? "T-Steg" : "Winkelschenkel 1";
+        c.nt_name = c.hollow ? "Hohlprofil (NT)" : "Trägersteg (NT)";
+        c.elem_sub = c.hollow ? "t" : "a1";
+        c.n_legs = c.hollow ? 0 : 2;
+        if (c.P) {
+            Oli_Printf_Heading(c.out, report_heading_level,
+                               c.hollow ? "T-Steg am Nebenträger" : "Winkelschenkel am Nebenträger");
+            ++report_heading_level;
+            Doc_Add_Space(0.3);
+        }
+    } else if (c.g->embedded_b) {
+        c.elem_name = "Anschlussblech", c.nt_name = "Nebenträger", c.elem_sub = "p";
+        c.n_legs = c.hollow ? 0 : 1;
+    } else {
+        c.elem_name = "Fahnenblech", c.nt_name = c.hollow ? "Hohlprofil (NT)" : "Trägersteg (NT)";
+        c.elem_sub = "F";
+        c.n_legs = c.hollow ? 0 : 1;
+    }
+}
+
+// The element's size and strength, the forces of the side and the beam's
+// bolt pattern (positions from the element's corner, in the shared tables).
+void Element_And_Loads(Cap_State &c)
+{
+    Hinge_Geom_Rec *geom = c.g;
+    Hinge_Side_Rec &s = *c.s;
+    const Hinge_Result_Tab *entry = c.e;
+    const int side = c.side;
+    c.f_eccs = c.eccs ? 1.27 : 1.0;
+    c.gamma_mu = c.eccs ? 1.1 : geom->gamma.gamma_M2;
+    const int type = geom->conn_type;
+    c.h = Hinge_Get_Element_Height(type, &s);
+    c.b = Hinge_Get_Element_Depth(type, &s);
+    c.t = Hinge_Get_Element_Thickness(type, &s);
+    const Matl_Rec &em = c.fin ? s.fin_plate.material : s.angle_section.matl;
+    c.f_y = em.f_y, c.f_u = em.f_u;
+    c.N = entry->n_ed[side], c.M = entry->m_ed[side], c.V = entry->vz_ed[side], c.V_y = entry->vy_ed[side];
+    c.d0 = s.nt_bolt.d + s.nt_bolt.delta_d;
+
+    std::fill(std::begin(hinge_bolt_y), std::end(hinge_bolt_y), 0.0);
+    std::fill(std::begin(hinge_bolt_z), std::end(hinge_bolt_z), 0.0);
+    c.n = 0;
+    if (c.hollow) return;
+    c.y_V = c.b + geom->support_half_thickness;
+    c.z_N = s.nt_section.z_s - s.overhang_top;
+    double z = s.nt_edge_z;
+    for (int r = 0; r < s.nt_rows && c.n < HINGE_MAX_PATTERN_BOLTS; ++r) {
+        if (r > 0) z += s.nt_pitch_z[r - 1];
+        double y = s.nt_edge_x;
+        for (int col = 0; col < s.nt_cols && c.n < HINGE_MAX_PATTERN_BOLTS; ++col) {
+            if (col > 0) y += s.nt_pitch_x[col - 1];
+            hinge_bolt_y[c.n] = y;
+            hinge_bolt_z[c.n] = z;
+            ++c.n;
+        }
+    }
+}
+
+// The bolt forces of the point section, listed with the legend (a slot adds
+// a second pass in its direction); N_Ed is taken with H, V and M. Sets
+// `any_loaded` when a bolt carries a transverse load; false when the group
+// cannot carry the moment.
+bool Point_Section(Cap_State &c, double H, bool with_slot, bool *any_loaded)
+{
+    FILE *out = c.out;
+    if (c.L) Doc_Printf(out, "%sPunktequerschnitt:\n", P0());
+    const int slot = with_slot ? Slot_Mode(c.s->nt_bolt) : 0;
+    for (int pass = 0; pass < (slot ? 2 : 1); ++pass) {
+        const int mode = pass == 0 ? 0 : slot;
+        if (pass == 1 && c.L)
+            Doc_Printf(out, "%sPunktequerschnitt (Langloch in %s-Richtung)\n", P0(), slot == 1 ? "y" : "z");
+        for (int k = 0; k < c.n; ++k) {
+            double ty = 0, tz = 0, mr = 0;
+            const double T =
+                Bolt_Force(c, k, H, c.V, c.M, mode, &ty, &tz, with_slot ? &mr : nullptr,
+                           (c.detail > 0 && c.legend) ? out : nullptr, k == 0 ? c.detail > 1 : 0);
+            if (T >= 0.001) {
+                if (std::fabs(mr) > 0.001) return false;
+                *any_loaded = true;
             }
         }
-
-        // 12. Block tearing of the web, then its bending.
-        if (!c.eccs && !comp) {
-            const Bolt_Rec &bt = s.nt_bolt;
-            const int kind = bt.kind_of_hole;
-            const double allow = bt.extra_clearance;
-            const double d_v = kind == 1 ? bt.d + allow : (kind == 3 || kind == 5) ? c.d0 + allow : c.d0;
-            const double d_h = (kind == 2 || kind == 4)   ? c.d0 + allow
-                               : (kind == 3 || kind == 5) ? c.d0
-                                                          : d_v;
-            // A flat secondary beam under a fin plate has free edges; a beam's web has none.
-            const bool edges = c.fin && flat;
-            const double top = s.overhang_top + s.nt_edge_z;
-            const Tear_Plate p{c.nt_name,   "t╬\\w╬r",
-                               nt.t_w,      nt.matl.f_y,
-                               nt.matl.f_u, edges,
-                               top,         nt.h - top - Sum_Pitches(s.nt_pitch_z, s.nt_rows),
-                               d_v,         c.b - s.gap_s - s.nt_edge_x - (s.nt_cols - 0.5) * d_h};
-            Add_Block_Tearing(c, p);
-        }
-        if (c.fin && flat) {
-            const double e_z = nt.z_s - s.overhang_top - c.h / 2;
-            const double e_y = g.no_ecc_y ? 0.0 : (c.t + nt.t_w) / 2;
-            Normal_Bending(c, c.nt_name, nt.t_w, nt.h, e_z, e_y, nt.matl.f_y, 1);
-        }
     }
+    return true;
+}
 
-    // 13. Minimum.
-    if (c.P && !g.embedded_b) report_heading_level = level;
+// The shear resistance of the side: the smallest entry of the shear phase;
+// true when the plastic redistribution of an ECCS fin plate fails.
+bool Shear_Capacity(Cap_State &c, bool any_loaded)
+{
+    Hinge_Side_Rec &s = *c.s;
+    Shear_Phase(c, any_loaded);
     if (c.error) {
-        s.cap_n_rd = 0;
-        return;
-    }
-    if (c.N_Rd.empty()) {
-        s.cap_n_rd = 0;
-        return;
+        s.cap_v_rd = 0;
+        return false;
     }
     int gi = 0;
-    s.cap_n_rd = List_Min(c.N_Rd, {}, &gi);
-    Print_Min_Line(c, comp ? "Druck" : "Normalkraft", "N", gi, c.N_Rd, s.cap_n_rd);
+    s.cap_v_rd = List_Min(c.V_Rd, c.V_na, &gi);
+    Print_Min_Line(c, "Querkraft", "V", gi, c.V_Rd, s.cap_v_rd);
+    // A side without a shear resistance fails already; there is nothing to redistribute.
+    return c.fin && c.eccs && s.cap_v_rd > 0 && Plastic_Redistribution(c, gi);
 }
 
 } // namespace
@@ -1450,54 +1670,8 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
     c.hollow = hollow;
     c.fin = geom->conn_type == HINGE_TYPE_FIN_PLATE;
     c.eccs = geom->method == 1;
-    if (!c.fin) {
-        c.elem_name = hollow ? "T-Steg" : "Winkelschenkel 1";
-        c.nt_name = hollow ? "Hohlprofil (NT)" : "Trägersteg (NT)";
-        c.elem_sub = hollow ? "t" : "a1";
-        c.n_legs = hollow ? 0 : 2;
-        if (c.P) {
-            Oli_Printf_Heading(out, report_heading_level,
-                               hollow ? "T-Steg am Nebenträger" : "Winkelschenkel am Nebenträger");
-            ++report_heading_level;
-            Doc_Add_Space(0.3);
-        }
-    } else if (geom->embedded_b) {
-        c.elem_name = "Anschlussblech", c.nt_name = "Nebenträger", c.elem_sub = "p",
-        c.n_legs = hollow ? 0 : 1;
-    } else {
-        c.elem_name = "Fahnenblech", c.nt_name = hollow ? "Hohlprofil (NT)" : "Trägersteg (NT)",
-        c.elem_sub = "F";
-        c.n_legs = hollow ? 0 : 1;
-    }
-    c.f_eccs = c.eccs ? 1.27 : 1.0;
-    c.gamma_mu = c.eccs ? 1.1 : geom->gamma.gamma_M2;
-    const int type = geom->conn_type;
-    c.h = Hinge_Get_Element_Height(type, &s);
-    c.b = Hinge_Get_Element_Depth(type, &s);
-    c.t = Hinge_Get_Element_Thickness(type, &s);
-    const Matl_Rec &em = c.fin ? s.fin_plate.material : s.angle_section.matl;
-    c.f_y = em.f_y, c.f_u = em.f_u;
-    c.N = entry->n_ed[side], c.M = entry->m_ed[side], c.V = entry->vz_ed[side], c.V_y = entry->vy_ed[side];
-    c.d0 = s.nt_bolt.d + s.nt_bolt.delta_d;
-
-    std::fill(std::begin(hinge_bolt_y), std::end(hinge_bolt_y), 0.0);
-    std::fill(std::begin(hinge_bolt_z), std::end(hinge_bolt_z), 0.0);
-    c.n = 0;
-    if (!hollow) {
-        c.y_V = c.b + geom->support_half_thickness;
-        c.z_N = s.nt_section.z_s - s.overhang_top;
-        double z = s.nt_edge_z;
-        for (int r = 0; r < s.nt_rows && c.n < HINGE_MAX_PATTERN_BOLTS; ++r) {
-            if (r > 0) z += s.nt_pitch_z[r - 1];
-            double y = s.nt_edge_x;
-            for (int col = 0; col < s.nt_cols && c.n < HINGE_MAX_PATTERN_BOLTS; ++col) {
-                if (col > 0) y += s.nt_pitch_x[col - 1];
-                hinge_bolt_y[c.n] = y;
-                hinge_bolt_z[c.n] = z;
-                ++c.n;
-            }
-        }
-    }
+    Name_Parts(c);
+    Element_And_Loads(c);
     auto finish = [&](int r) {
         geom->conn_type = saved_type;
         report_heading_level = saved_level;
@@ -1505,32 +1679,14 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
         return r;
     };
 
-    // 2. Point section (conventional): the loaded bolts and what the group cannot carry.
+    // Point section (conventional): the loaded bolts and what the group cannot carry.
     bool any_loaded = false;
     if (!hollow && !c.eccs) {
         Tabs(out, {10, 23, 36, 51, 66});
-        if (c.L) Doc_Printf(out, "%sPunktequerschnitt:\n", P0());
-        const int slot = Slot_Mode(s.nt_bolt);
-        for (int pass = 0; pass < (slot ? 2 : 1); ++pass) {
-            const int mode = pass == 0 ? 0 : slot;
-            if (pass == 1 && c.L)
-                Doc_Printf(out, "%sPunktequerschnitt (Langloch in %s-Richtung)\n", P0(),
-                           slot == 1 ? "y" : "z");
-            for (int k = 0; k < c.n; ++k) {
-                double ty = 0, tz = 0, mr = 0;
-                const double T =
-                    Bolt_Force(c, k, -c.N, c.V, c.M, mode, &ty, &tz, &mr,
-                               (detail > 0 && intermediate) ? out : nullptr, k == 0 ? detail > 1 : 0);
-                if (T >= 0.001) {
-                    if (std::fabs(mr) > 0.001) return finish(1);
-                    any_loaded = true;
-                }
-            }
-        }
+        if (!Point_Section(c, -c.N, true, &any_loaded)) return finish(1);
         if (!any_loaded && c.L) Doc_Printf(out, "%skeine Querbelastung vorhanden\n", P0());
     }
 
-    // 3. Shear phase.
     if (std::fabs(c.V) >= 0.01) {
         if (c.eccs && !hollow) {
             if (std::fabs(c.N) > 0.01 && c.F && intermediate) {
@@ -1541,36 +1697,18 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
                            P0(), c.M * 1e-6);
                 Doc_Add_Space(0.3);
             }
-            if (c.L) Doc_Printf(out, "%sPunktequerschnitt:\n", P0());
-            for (int k = 0; k < c.n; ++k) {
-                double ty, tz;
-                if (Bolt_Force(c, k, 0, c.V, c.M, 0, &ty, &tz, nullptr,
-                               (detail > 0 && intermediate) ? out : nullptr,
-                               k == 0 ? detail > 1 : 0) >= 0.001)
-                    any_loaded = true;
-            }
+            (void)Point_Section(c, 0, false, &any_loaded);
             if (!any_loaded) {
                 if (c.L) Doc_Printf(out, "%skeine Querbelastung vorhanden\n", P0());
                 return finish(1);
             }
         }
-        Shear_Phase(c, any_loaded);
-        if (c.error) {
-            s.cap_v_rd = 0;
-        } else {
-            int gi = 0;
-            s.cap_v_rd = List_Min(c.V_Rd, c.V_na, &gi);
-            Print_Min_Line(c, "Querkraft", "V", gi, c.V_Rd, s.cap_v_rd);
-            // A side without a shear resistance fails already; there is nothing to redistribute.
-            if (c.fin && c.eccs && s.cap_v_rd > 0 && Plastic_Redistribution(c, gi)) return finish(1);
-        }
+        if (Shear_Capacity(c, any_loaded)) return finish(1);
     }
 
-    // Normal-force phase.
-    if (std::fabs(c.N) >= 0.01) {
+    if (std::fabs(c.N) >= 0.01)
         Normal_Phase(c);
-    } else {
+    else
         s.cap_n_rd = 0;
-    }
     return finish(c.error ? 1 : 0);
 }

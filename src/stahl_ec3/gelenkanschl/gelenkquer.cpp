@@ -90,6 +90,199 @@ void Raise(double &slot, double u)
     if (u > slot || u < -0.001) slot = u;
 }
 
+// The working values of the check of one side, shared by its steps.
+struct Notch_Work {
+    Hinge_Rec &h;
+    const Hinge_Side_Rec &s;
+    Hinge_Result_Tab *entry;
+    FILE *out;
+    int detail, sketch, sd, num;
+    bool biax, holes;
+    double N, My0, Vz, Mz0, Vy;
+};
+
+// The web weakened by the holes of the bolt rows; false (with the report
+// line) when the holes take the whole web and nothing is left to carry the
+// forces.
+bool Net_Web(const Notch_Work &w, Notch_Section &ns, double *tw_net)
+{
+    const Hinge_Side_Rec &s = w.s;
+    const double d_w = ns.x.d_w;
+    *tw_net = d_w > 0.001 ? ns.x.t_w * (d_w - s.nt_rows * (s.nt_bolt.d + s.nt_bolt.delta_d)) / d_w : 0.0;
+    if (!(*tw_net > 0.001)) {
+        if (w.out)
+            Doc_Printf(w.out,
+                       "%sNettostegdicke t╬\\w╬r' = %.2lf mm ¾ 0: Der Nachweis kann nicht "
+                       "geführt werden %s\n",
+                       doc_message_prefix, *tw_net, Doc_Get_Mark_Red());
+        w.entry->u_sigma[w.sd] = -1.0;
+        return false;
+    }
+    ns.x.t_w = *tw_net;
+    ns.x.source = 0;
+    Xsect_Complete(&ns.x, nullptr, 0, "");
+    return true;
+}
+
+// "Nachweis bei úx = ..." with the notches and the holes of the section.
+void Print_Section_Heading(const Notch_Work &w, const Notch_Section &ns, double dx, double tw_net)
+{
+    if (!(w.out && w.detail > 0)) return;
+    FILE *out = w.out;
+    Doc_Printf(out, "%s", doc_message_prefix);
+    Doc_Printf(out, "Nachweis bei úx = %.1lf mm (bez. auf die HT-Achse)", dx);
+    if (ns.index < 2) Doc_Printf(out, " mit %s", ns.index == 0 ? "2 Ausklinkungen" : "Ausklinkung");
+    if (w.holes) {
+        Doc_Printf(out, ", Lochabzug");
+        if (w.detail != 1)
+            Doc_Printf(out, " (t╬\\w╬r' = A╬\\w,net╬r/A╬\\w╬r%st╬\\w╬r = %.2lf mm)", doc_multiply_sign,
+                       tw_net);
+    }
+    Doc_Printf(out, "\n");
+}
+
+void Draw_Section_Sketch(FILE *out, Notch_Section &ns)
+{
+    Sketch_Xsect_Param_Rec sp;
+    Sketch_Init_Xsect_Param(&sp);
+    sp.xsect = &ns.x;
+    sp.flip_vertical = ns.mirrored ? 1 : 0;
+    Doc_End_Paragraph(out);
+    OLI_storeYPosition(out, 3);
+    Sketch_Set_Max_Height(5.0);
+    Sketch_Draw_Xsect(&sp, out, 0, 0, 0);
+}
+
+// The moments at the section: M_y = M_Ed + V_z·úx - N·úz, M_z = M_z,Ed + V_y·úx.
+void Print_Section_Moments(const Notch_Work &w, const Notch_Section &ns, double dx, double M_y, double M_z)
+{
+    FILE *out = w.out;
+    const char *p = doc_message_prefix, *X = doc_multiply_sign;
+    const int num = w.num;
+    Doc_Add_Space(0.3);
+    if (!(std::fabs(M_y * 1e-6) > 0.001 && w.h.checks_active)) return;
+    Doc_Printf(out, "%s", p);
+    if (w.biax)
+        Doc_Printf(out, "%sM╬\\y,Ed╬r = M╬\\%dy,Ed╬r + V╬\\%dz,Ed╬r%sú╬\\x╬r", p, num, num, X);
+    else
+        Doc_Printf(out, "%sM╬\\Ed╬r = M╬\\%d,Ed╬r + V╬\\%d,Ed╬r%sú╬\\x╬r", p, num, num, X);
+    if (std::fabs(w.N * 0.001) > 0.001)
+        Doc_Printf(out, " - N╬\\%d,Ed╬r%sú╬\\z╬r = %.2lf kNm,  úx = %.1lf mm,  úz = %.1lf mm", num, X,
+                   M_y * 1e-6, dx, ns.dz);
+    else
+        Doc_Printf(out, " = %.2lf kNm,  úx = %.1lf mm", M_y * 1e-6, dx);
+    Doc_Printf(out, "\n");
+    if (w.biax)
+        Doc_Printf(out, "%sM╬\\z,Ed╬r = M╬\\%dz,Ed╬r + V╬\\%dy,Ed╬r%sú╬\\x╬r = %.2lf kNm\n", p, num, num, X,
+                   M_z * 1e-6);
+}
+
+// The elastic check of the section and its utilisations; 1 when it cannot be
+// verified.
+int Elastic_Check(const Notch_Work &w, Notch_Section &ns, double n_k, double my, double mz, double vy,
+                  double vz)
+{
+    Hinge_Rec &h = w.h;
+    Hinge_Result_Tab *entry = w.entry;
+    const int sd = w.sd;
+    double U = 0, U_sig = 0, U_ct = 0;
+    const unsigned f =
+        Xsect_Check_Elastic(&ns.x, h.geom.gamma.gamma_M0, 0, 0, h.checks_active, h.notch_plastic, n_k, my, mz,
+                            vy, vz, 0, 0, 0, &U, &U_sig, ns.index == 2 ? &U_ct : nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, w.out, w.detail);
+    if (!(f & XSECT_CHECK_DONE)) {
+        if (w.out)
+            Doc_Printf(w.out, "%s%s %s\n", doc_message_prefix,
+                       (f & XSECT_CHECK_GRADE_UNUSABLE)
+                           ? "Für diese Stahlgüte kann der Nachweis nicht geführt werden"
+                           : "Der Nachweis kann nicht geführt werden",
+                       Doc_Get_Mark_Red());
+        entry->u_sigma[sd] = -1.0;
+        return 1;
+    }
+    if ((f & XSECT_CHECK_NOT_VERIFIABLE) || (h.notch_plastic && !(f & XSECT_CHECK_RESULT))) return 1;
+    Raise(entry->u_sigma[sd], U);
+    if (ns.index == 2) Raise(entry->u_ct[sd], U_ct);
+    return (entry->u_sigma[sd] < -0.001 || entry->u_ct[sd] < -0.001) ? 1 : 0;
+}
+
+// One section of the side: its net web, the forces at its place and the
+// check; 1 when it cannot be verified.
+int Check_Section(const Notch_Work &w, Notch_Section &ns)
+{
+    const Hinge_Geom_Rec &g = w.h.geom;
+    const Hinge_Side_Rec &s = w.s;
+    FILE *out = w.out;
+    if (w.detail > 1 && out && ns.x.t_w > s.nt_section.t_w + 1e-9)
+        Doc_Printf(out, "%sStegverstärkung durch angeschweißte Winkelschenkel t╬\\1╬r = %.1lf mm\n",
+                   doc_message_prefix, ns.x.t_w);
+    const double dx = ns.dx_n + g.ht_section.t_w / 2 + s.gap_s;
+    double tw_net = ns.x.t_w;
+    if (w.holes && !Net_Web(w, ns, &tw_net)) return 1;
+    const double M_y = w.My0 + w.Vz * dx - w.N * ns.dz;
+    const double M_z = w.Mz0 + w.Vy * dx;
+    double n_k = w.N * 0.001, vz = w.Vz * 0.001, vy = w.Vy * 0.001;
+    double my = M_y * 1e-6, mz = M_z * 1e-6;
+    if (std::fabs(n_k) <= 0.001 && std::fabs(vz) <= 0.001 && std::fabs(vy) <= 0.001 &&
+        std::fabs(my) <= 0.001 && std::fabs(mz) <= 0.001)
+        return 0;
+    Print_Section_Heading(w, ns, dx, tw_net);
+    if (w.sketch && out) Draw_Section_Sketch(out, ns);
+    if (ns.mirrored) {
+        vz = -vz, my = -my, vy = -vy, mz = -mz;
+        if (out && w.detail > 1 &&
+            (std::fabs(vz) > 0.001 || std::fabs(my) > 0.001 || std::fabs(vy) > 0.001 ||
+             std::fabs(mz) > 0.001))
+            Doc_Printf(out, "%sProfilquerschnitt an der y-Achse gespiegelt  ê\n", doc_message_prefix);
+    }
+    if (out && w.detail > 1) Print_Section_Moments(w, ns, dx, M_y, M_z);
+    const int result = Elastic_Check(w, ns, n_k, my, mz, vy, vz);
+    if (out && w.detail > 0) Doc_Add_Space(0.3);
+    return result;
+}
+
+// The sections of side sd in their order; 1 when one cannot be verified.
+int Check_Side(Hinge_Rec &h, Hinge_Result_Tab *entry, int sd, FILE *out, int detail, int sketch, bool biax)
+{
+    const Hinge_Geom_Rec &g = h.geom;
+    const Hinge_Side_Rec &s = g.side[sd];
+    Notch_Work w{h,
+                 s,
+                 entry,
+                 out,
+                 detail,
+                 sketch,
+                 sd,
+                 sd == HINGE_RIGHT ? 1 : 2,
+                 biax,
+                 false,
+                 entry->n_ed[sd],
+                 entry->m_ed[sd],
+                 entry->vz_ed[sd],
+                 entry->mz_ed[sd],
+                 entry->vy_ed[sd]};
+    if (std::fabs(w.N) <= 0.001 && std::fabs(w.My0) <= 0.001 && std::fabs(w.Vz) <= 0.001 &&
+        std::fabs(w.Mz0) <= 0.001 && std::fabs(w.Vy) <= 0.001)
+        return 0;
+    const bool bolted = g.conn_type == HINGE_TYPE_ANGLES_BOLTED || g.conn_type == HINGE_TYPE_FIN_PLATE;
+    w.holes = bolted && (w.N > 0.001 || std::fabs(w.My0) > 0.001);
+    if (out && g.side[0].present && g.side[1].present) {
+        Doc_Printf(out, "%s", doc_message_prefix);
+        if (detail > 1) {
+            Doc_Printf(out, "╬H╬_Träger %s:\n", sd == HINGE_LEFT ? "links" : "rechts");
+            Doc_Add_Space(0.3);
+        } else {
+            Doc_Printf(out, "╬_Träger %s:\n", sd == HINGE_LEFT ? "links" : "rechts");
+        }
+    }
+    Notch_Section secs[3];
+    const int count = Build_Sections(h, s, secs);
+    int result = 0;
+    for (int i = 0; i < count; ++i)
+        if (Check_Section(w, secs[i])) result = 1;
+    return result;
+}
+
 } // namespace
 
 int Hinge_Check_Notch_Section(Hinge_Result_Tab *entry, FILE *out, int detail, int sketch)
@@ -102,7 +295,6 @@ int Hinge_Check_Notch_Section(Hinge_Result_Tab *entry, FILE *out, int detail, in
     if (!any_notch && h.notch_region_only) return 0;
     if (detail <= 0) sketch = 0;
     if (sketch && out) Form_Init_Plot_Pens();
-    const char *p = doc_message_prefix;
     if (out) {
         const double tab = 8.0;
         Doc_Set_Tabs(2, nullptr, &tab, 1);
@@ -115,139 +307,8 @@ int Hinge_Check_Notch_Section(Hinge_Result_Tab *entry, FILE *out, int detail, in
     }
     const bool biax = Hinge_Loads_Have_Transverse_Shear(&h) != 0;
     int result = 0;
-    for (int sd : {HINGE_LEFT, HINGE_RIGHT}) {
-        Hinge_Side_Rec &s = g.side[sd];
-        if (!s.present) continue;
-        const double N = entry->n_ed[sd], My0 = entry->m_ed[sd], Vz = entry->vz_ed[sd],
-                     Mz0 = entry->mz_ed[sd], Vy = entry->vy_ed[sd];
-        if (std::fabs(N) <= 0.001 && std::fabs(My0) <= 0.001 && std::fabs(Vz) <= 0.001 &&
-            std::fabs(Mz0) <= 0.001 && std::fabs(Vy) <= 0.001)
-            continue;
-        const bool bolted = g.conn_type == HINGE_TYPE_ANGLES_BOLTED || g.conn_type == HINGE_TYPE_FIN_PLATE;
-        const bool holes = bolted && (N > 0.001 || std::fabs(My0) > 0.001);
-        if (out && g.side[0].present && g.side[1].present) {
-            Doc_Printf(out, "%s", p);
-            if (detail > 1) {
-                Doc_Printf(out, "╬H╬_Träger %s:\n", sd == HINGE_LEFT ? "links" : "rechts");
-                Doc_Add_Space(0.3);
-            } else {
-                Doc_Printf(out, "╬_Träger %s:\n", sd == HINGE_LEFT ? "links" : "rechts");
-            }
-        }
-        Notch_Section secs[3];
-        const int count = Build_Sections(h, s, secs);
-        const int num = sd == HINGE_RIGHT ? 1 : 2;
-        for (int i = 0; i < count; ++i) {
-            Notch_Section &ns = secs[i];
-            if (detail > 1 && out && ns.x.t_w > s.nt_section.t_w + 1e-9)
-                Doc_Printf(out, "%sStegverstärkung durch angeschweißte Winkelschenkel t╬\\1╬r = %.1lf mm\n",
-                           p, ns.x.t_w);
-            const double dx = ns.dx_n + g.ht_section.t_w / 2 + s.gap_s;
-            double tw_net = ns.x.t_w;
-            if (holes) {
-                // The web weakened by the holes of the bolt rows.
-                const double d_w = ns.x.d_w;
-                tw_net = d_w > 0.001 ? ns.x.t_w * (d_w - s.nt_rows * (s.nt_bolt.d + s.nt_bolt.delta_d)) / d_w
-                                     : 0.0;
-                if (!(tw_net > 0.001)) {
-                    // The holes take the whole web: nothing is left to carry the forces.
-                    if (out)
-                        Doc_Printf(out,
-                                   "%sNettostegdicke t╬\\w╬r' = %.2lf mm ¾ 0: Der Nachweis kann nicht "
-                                   "geführt werden %s\n",
-                                   p, tw_net, Doc_Get_Mark_Red());
-                    entry->u_sigma[sd] = -1.0;
-                    result = 1;
-                    continue;
-                }
-                ns.x.t_w = tw_net;
-                ns.x.source = 0;
-                Xsect_Complete(&ns.x, nullptr, 0, "");
-            }
-            double M_y = My0 + Vz * dx - N * ns.dz;
-            double M_z = Mz0 + Vy * dx;
-            double n_k = N * 0.001, vz = Vz * 0.001, vy = Vy * 0.001;
-            double my = M_y * 1e-6, mz = M_z * 1e-6;
-            if (std::fabs(n_k) <= 0.001 && std::fabs(vz) <= 0.001 && std::fabs(vy) <= 0.001 &&
-                std::fabs(my) <= 0.001 && std::fabs(mz) <= 0.001)
-                continue;
-            if (out && detail > 0) {
-                Doc_Printf(out, "%s", p);
-                Doc_Printf(out, "Nachweis bei úx = %.1lf mm (bez. auf die HT-Achse)", dx);
-                if (ns.index < 2)
-                    Doc_Printf(out, " mit %s", ns.index == 0 ? "2 Ausklinkungen" : "Ausklinkung");
-                if (holes) {
-                    Doc_Printf(out, ", Lochabzug");
-                    if (detail != 1)
-                        Doc_Printf(out, " (t╬\\w╬r' = A╬\\w,net╬r/A╬\\w╬r%st╬\\w╬r = %.2lf mm)",
-                                   doc_multiply_sign, tw_net);
-                }
-                Doc_Printf(out, "\n");
-            }
-            if (sketch && out) {
-                Sketch_Xsect_Param_Rec sp;
-                Sketch_Init_Xsect_Param(&sp);
-                sp.xsect = &ns.x;
-                sp.flip_vertical = ns.mirrored ? 1 : 0;
-                Doc_End_Paragraph(out);
-                OLI_storeYPosition(out, 3);
-                Sketch_Set_Max_Height(5.0);
-                Sketch_Draw_Xsect(&sp, out, 0, 0, 0);
-            }
-            if (ns.mirrored) {
-                vz = -vz, my = -my, vy = -vy, mz = -mz;
-                if (out && detail > 1 &&
-                    (std::fabs(vz) > 0.001 || std::fabs(my) > 0.001 || std::fabs(vy) > 0.001 ||
-                     std::fabs(mz) > 0.001))
-                    Doc_Printf(out, "%sProfilquerschnitt an der y-Achse gespiegelt  ê\n", p);
-            }
-            if (out && detail > 1) {
-                Doc_Add_Space(0.3);
-                if (std::fabs(M_y * 1e-6) > 0.001 && h.checks_active) {
-                    Doc_Printf(out, "%s", p);
-                    if (biax)
-                        Doc_Printf(out, "%sM╬\\y,Ed╬r = M╬\\%dy,Ed╬r + V╬\\%dz,Ed╬r%sú╬\\x╬r", p, num, num,
-                                   doc_multiply_sign);
-                    else
-                        Doc_Printf(out, "%sM╬\\Ed╬r = M╬\\%d,Ed╬r + V╬\\%d,Ed╬r%sú╬\\x╬r", p, num, num,
-                                   doc_multiply_sign);
-                    if (std::fabs(n_k) > 0.001)
-                        Doc_Printf(out, " - N╬\\%d,Ed╬r%sú╬\\z╬r = %.2lf kNm,  úx = %.1lf mm,  úz = %.1lf mm",
-                                   num, doc_multiply_sign, M_y * 1e-6, dx, ns.dz);
-                    else
-                        Doc_Printf(out, " = %.2lf kNm,  úx = %.1lf mm", M_y * 1e-6, dx);
-                    Doc_Printf(out, "\n");
-                    if (biax)
-                        Doc_Printf(out, "%sM╬\\z,Ed╬r = M╬\\%dz,Ed╬r + V╬\\%dy,Ed╬r%sú╬\\x╬r = %.2lf kNm\n",
-                                   p, num, num, doc_multiply_sign, M_z * 1e-6);
-                }
-            }
-            double U = 0, U_sig = 0, U_ct = 0;
-            const unsigned f =
-                Xsect_Check_Elastic(&ns.x, g.gamma.gamma_M0, 0, 0, h.checks_active, h.notch_plastic, n_k, my,
-                                    mz, vy, vz, 0, 0, 0, &U, &U_sig, ns.index == 2 ? &U_ct : nullptr, nullptr,
-                                    nullptr, nullptr, nullptr, nullptr, out, detail);
-            if (f & XSECT_CHECK_DONE) {
-                if ((f & XSECT_CHECK_NOT_VERIFIABLE) || (h.notch_plastic && !(f & XSECT_CHECK_RESULT))) {
-                    result = 1;
-                } else {
-                    Raise(entry->u_sigma[sd], U);
-                    if (ns.index == 2) Raise(entry->u_ct[sd], U_ct);
-                    if (entry->u_sigma[sd] < -0.001 || entry->u_ct[sd] < -0.001) result = 1;
-                }
-            } else {
-                if (out)
-                    Doc_Printf(out, "%s%s %s\n", p,
-                               (f & XSECT_CHECK_GRADE_UNUSABLE)
-                                   ? "Für diese Stahlgüte kann der Nachweis nicht geführt werden"
-                                   : "Der Nachweis kann nicht geführt werden",
-                               Doc_Get_Mark_Red());
-                entry->u_sigma[sd] = -1.0;
-                result = 1;
-            }
-            if (out && detail > 0) Doc_Add_Space(0.3);
-        }
-    }
+    for (int sd : {HINGE_LEFT, HINGE_RIGHT})
+        if (g.side[sd].present && Check_Side(h, entry, sd, out, detail, sketch, biax)) result = 1;
     if (out && detail == 0) Doc_Add_Space(0.3);
     return result;
 }

@@ -142,9 +142,14 @@ double Hinge_Calc_Section_Normal_Resistance(FILE *out, int detail, int explain, 
 {
     if (!(gamma_M0 >= 0.001)) return 0.0;
     if (A < 0.001 && W_y < 0.001 && W_z < 0.001) return 0.0;
+    // The moments N·e_z and N·e_y raise the stress at the section's most
+    // stressed corner whichever side of the axes N lies on: N/A + |M_y|/W_y +
+    // |M_z|/W_z. An eccentricity counts by its size, and is printed so.
+    e_z = std::fabs(e_z);
+    e_y = std::fabs(e_y);
     const bool has_a = A > 0.001;
-    const bool has_y = W_y > 0.001 && std::fabs(e_z) >= 0.001;
-    const bool has_z = W_z > 0.001 && std::fabs(e_y) >= 0.001;
+    const bool has_y = W_y > 0.001 && e_z >= 0.001;
+    const bool has_z = W_z > 0.001 && e_y >= 0.001;
     const double k = (has_a ? 1.0 / A : 0.0) + (has_y ? e_z / W_y : 0.0) + (has_z ? e_y / W_z : 0.0);
     if (!(k > 1e-8)) return 0.0;
     const double N_Rd = f_y / (gamma_M0 * k);

@@ -16,7 +16,8 @@ double Hinge_Calc_Section_Shear_Resistance(FILE *out, int detail, int explain, d
 // V_Rd = W_el f_y / gamma_M0 / b'; 0 when b' or gamma_M0 is missing.
 double Hinge_Calc_Shear_From_Bending(FILE *out, int detail, double W_el, double b_lever, double f_y,
                                      double gamma_M0);
-// N_Rd from N/A + N e_z/W_y + N e_y/W_z = f_y/gamma_M0; 0 when no term is present.
+// N_Rd from N/A + N |e_z|/W_y + N |e_y|/W_z = f_y/gamma_M0 (the eccentricities count by
+// their size); 0 when no term is present.
 double Hinge_Calc_Section_Normal_Resistance(FILE *out, int detail, int explain, double A, double W_y,
                                             double e_z, double W_z, double e_y, double f_y, double gamma_M0);
 

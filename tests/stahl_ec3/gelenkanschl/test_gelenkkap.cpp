@@ -418,4 +418,35 @@ TEST_F(HingeFinPlate, SideLoadCaseHandsTheCapacityOn)
     EXPECT_DOUBLE_EQ(e.n_ed[HINGE_RIGHT], 150e3);
 }
 
+// A fin plate 200 high on the 300 mm flat beam, at its top or at its bottom:
+// N on the beam's axis (z_s = 150) lies e_z = 150 - overhang - 100 = ±50 mm
+// from the plate's middle, and its moment N·e_z loads both plates alike on
+// either side. Fin plate (one plate, e_y = 20): A = 4000 mm²,
+// W_y = 20·200²/6 = 133333 mm³, W_z = 20²·200/6 = 13333 mm³,
+// N_Rd,5 = 235 / (1/4000 + 50/133333 + 20/13333) = 235 / 0.002125 = 110.59 kN;
+// the beam 300 x 20: A = 6000 mm², W_y = 20·300²/6 = 300000 mm³,
+// W_z = 20²·300/6 = 20000 mm³, N_Rd,9 = 235 / (1/6000 + 50/300000 + 20/20000)
+// = 235 / 0.00133333 = 176.25 kN. (Taking e_z = -50 with its sign would give
+// 170.91 and 235.00 kN, more than the plates carry without it.)
+TEST_F(HingeFinPlate, EccentricityAboveOrBelowBendsThePlatesAlike)
+{
+    for (double overhang : {0.0, 100.0}) {
+        SCOPED_TRACE(overhang);
+        s.fin_plate.b = 200;
+        s.overhang_top = overhang;
+        s.nt_edge_z = 100;
+        e = Hinge_Result_Tab{};
+        e.n_ed[HINGE_RIGHT] = 100e3;
+        Doc_Capture doc;
+        ASSERT_EQ(Run(doc.stream()), 0);
+        const std::string t = doc.text();
+        const std::string formula = "N╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r / (1/A+e╬\\z╬r/W╬\\y╬r+e╬\\y╬r/W╬\\z╬r) = ";
+        EXPECT_TRUE(Contains(t, formula + "110.59 kN\n")) << t;
+        EXPECT_TRUE(Contains(t, "W╬\\y╬r = 133.33 cm·,  e╬\\z╬r = 50.0 mm,  W╬\\z╬r = 13.33 cm·")) << t;
+        EXPECT_TRUE(Contains(t, "N╬\\Rd,5╬r = 110.6 kN\n")) << t;
+        EXPECT_TRUE(Contains(t, formula + "176.25 kN\n")) << t;
+        EXPECT_TRUE(Contains(t, "W╬\\y╬r = 300.00 cm·,  e╬\\z╬r = 50.0 mm,  W╬\\z╬r = 20.00 cm·")) << t;
+    }
+}
+
 } // namespace

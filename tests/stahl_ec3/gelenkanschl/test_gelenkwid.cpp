@@ -103,16 +103,21 @@ struct Normal_Case {
     double A, W_y, e_z, W_z, e_y, expected_N;
 };
 
-// N = f_y / (gamma_M0 · (1/A + e_z/W_y + e_y/W_z)), f_y = 235, gamma_M0 = 1.0.
+// N = f_y / (gamma_M0 · (1/A + |e_z|/W_y + |e_y|/W_z)), f_y = 235, gamma_M0 = 1.0: the
+// edge stress N/A + |M|/W is the same on whichever side of the axis N lies.
 const Normal_Case kNormalCases[] = {
-    // 235 / (1/1200 - 30/50000 + 20/8000) = 85975.6 N
-    {"signed eccentricities", 1200, 50000, -30, 8000, 20, 85975.6},
+    // 235 / (1/1200 + 30/50000 + 20/8000) = 235 / 0.00393333 = 59745.8 N
+    {"e_z above the axis", 1200, 50000, 30, 8000, 20, 59745.8},
+    {"e_z below the axis counts by its size", 1200, 50000, -30, 8000, 20, 59745.8},
+    // 235 / (1/1200 + 20/8000) = 70500 N, with e_y on either side
+    {"e_y below the axis counts by its size", 1200, 50000, 0, 8000, -20, 70500.0},
     // centric: A·f_y = 1200·235 = 282000 N
     {"centric", 1200, 50000, 0, 8000, 0, 282000.0},
     // an eccentricity below 0.001 mm removes its term: 235/(1/1200 + 20/8000) = 70500 N
     {"tiny e_z dropped", 1200, 50000, 0.0005, 8000, 20, 70500.0},
-    // sum not positive: 1/1200 - 100/50000 < 0
-    {"vanishing sum", 1200, 50000, -100, 0, 0, 0.0},
+    // a large e_z below the axis never makes the sum vanish: 235/(1/1200 + 100/50000)
+    // = 235 / 0.00283333 = 82941.2 N
+    {"large e_z below the axis", 1200, 50000, -100, 0, 0, 82941.2},
 };
 
 TEST(HingeSectionNormal, ClosedFormTable)
@@ -125,14 +130,14 @@ TEST(HingeSectionNormal, ClosedFormTable)
     }
 }
 
-TEST(HingeSectionNormal, PrintsSignedEccentricityAndOnlyPresentTerms)
+TEST(HingeSectionNormal, PrintsTheEccentricityBySizeAndOnlyPresentTerms)
 {
     Doc_Capture doc;
     Hinge_Calc_Section_Normal_Resistance(doc.stream(), 2, 1, 1200, 50000, -30, 8000, 0.0005, 235, 1.0);
     const std::string t = doc.text();
-    // 235/(1/1200 - 30/50000) = 1007142.9 N
-    EXPECT_TRUE(Contains(t, "N╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r / (1/A+e╬\\z╬r/W╬\\y╬r) = 1007.14 kN\n")) << t;
-    EXPECT_TRUE(Contains(t, "mit  A = 12.00 cm²,  W╬\\y╬r = 50.00 cm·,  e╬\\z╬r = -30.0 mm\n")) << t;
+    // 235/(1/1200 + 30/50000) = 235/0.00143333 = 163953.5 N; the printed e_z gives it back
+    EXPECT_TRUE(Contains(t, "N╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r / (1/A+e╬\\z╬r/W╬\\y╬r) = 163.95 kN\n")) << t;
+    EXPECT_TRUE(Contains(t, "mit  A = 12.00 cm²,  W╬\\y╬r = 50.00 cm·,  e╬\\z╬r = 30.0 mm\n")) << t;
     EXPECT_FALSE(Contains(t, "W╬\\z╬r")) << t;
     EXPECT_TRUE(Contains(t, "╠╬\\x╬r = N/A+M╬\\y╬r/W╬\\y╬r\n")) << t;
 }

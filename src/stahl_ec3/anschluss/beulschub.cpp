@@ -268,6 +268,212 @@ void Panel::Web_Plate_Weld(double tau_Ed, double l_eff)
     Raise(Nachweis_Round_U(w.U_max));
 }
 
+// The column's node field: its geometry, the node forces at its corners, the
+// normal forces of its edge members and the shear flows along its edges.
+struct Column_Field {
+    bool two_sided = false, bolted = false;
+    double h1 = 0.0, d_st = 0.0, l_r = 0.0, l_l = 0.0, l_t = 0.0, l_b = 0.0;
+    double F_b1 = 0.0, F_t1 = 0.0, V_1 = 0.0, F_b4 = 0.0, F_t4 = 0.0, V_4 = 0.0;
+    double F_r3 = 0.0, F_l3 = 0.0, V_b3 = 0.0, F_r2 = 0.0, F_l2 = 0.0, V_t2 = 0.0;
+    double N_b1 = 0.0, N_b2 = 0.0, N_b = 0.0, N_t1 = 0.0, N_t2 = 0.0, N_t = 0.0;
+    double N_l1 = 0.0, N_l2 = 0.0, N_l = 0.0, N_r1 = 0.0, N_r2 = 0.0, N_r = 0.0;
+    double T[4] = {};
+};
+
+// The node field of a joint with beams on both sides: its edge lengths, and
+// the beams' moments moved by the eccentricity of their axes.
+void Two_Sided_Geometry(Panel &p, Column_Field &f)
+{
+    const Joint_Geom_Rec &G = p.G;
+    const Xsect_Rec &C = p.C;
+    const Joint_Result_Side_Rec &B = p.B;
+    const int side = p.side;
+    const double h_c = C.h, t_fo = C.t_fo, t_fu = C.t_fu, d_st = f.d_st;
+    const double s = side == 0 ? 1.0 : -1.0, e = G.side_offset;
+    const double delta = s * e + 0.5 * (B.t_fo2 - p.MS.joint_section.t_fo);
+    if ((G.state == JOINT_T_JOINT && G.variant == 1) || p.corner_1) p.alpha_tc = std::atan(delta / h_c);
+    if (p.out && p.level >= 2 && p.J.out_opts.intermediate) {
+        Doc_Printf(p.out, "%sSchnittgrößen in der Systemachse der Träger ╬S(Statik-Vorzeichen):\n",
+                   doc_message_prefix);
+        p.Print_Beam_Edge_Formulas(true, true);
+    }
+    const double alpha_bc = p.alpha_bc, alpha_tc = p.alpha_tc;
+    f.l_b = f.h1 / std::cos(alpha_bc);
+    f.l_t = f.h1 / std::cos(alpha_tc);
+    const double sum = std::tan(alpha_tc) + std::tan(alpha_bc);
+    if (side == 0) {
+        const double d = d_st + (e < 0.0 ? delta : 0.0);
+        f.l_r = d - 0.5 * t_fu * sum;
+        f.l_l = f.l_r + f.l_b * std::sin(alpha_bc) - f.l_t * std::sin(alpha_tc);
+    } else {
+        const double d = d_st - (e < 0.0 ? delta : 0.0);
+        f.l_l = d + 0.5 * t_fu * sum;
+        f.l_r = f.l_l + f.l_t * std::sin(alpha_tc) - f.l_b * std::sin(alpha_bc);
+    }
+    // Eccentricity of the beam axes against the panel.
+    const double L = Joint_Calc_Side_Length_At_Joint(&p.MS, 0) + (side == 1 ? e : 0.0);
+    double x = G.col_value + d_st - L;
+    if (f.bolted) x -= p.S.end_plate.t * std::tan(p.alpha);
+    const double e_x = x - (h_c - C.z_s) * std::tan(p.alpha);
+    const double k = Joint_Calc_Haunched_Depth(&G);
+    const double w_2 = C.z_s * std::tan(p.alpha_2);
+    double a, b;
+    if (side == 1) {
+        const double c = w_2 + k + e_x;
+        a = d_st - x - (e > 0.0 ? e : 0.0) - 0.5 * t_fu * sum;
+        b = d_st - c + (e < 0.0 ? e : 0.0);
+    } else {
+        const double c = e_x - k + w_2;
+        a = d_st - x + (e < 0.0 ? e : 0.0) - 0.5 * t_fu * sum;
+        b = d_st - c - (e > 0.0 ? e : 0.0);
+    }
+    b += 0.5 * t_fo * sum;
+    p.M4 -= B.n_d * (a - 0.5 * f.l_r);
+    p.M1 -= B.n_d2 * (b - 0.5 * f.l_l);
+}
+
+// Geometry of the node field.
+void Node_Field_Geometry(Panel &p, Column_Field &f)
+{
+    const Xsect_Rec &C = p.C;
+    f.h1 = C.h - 0.5 * (C.t_fo + C.t_fu);
+    f.d_st = p.G.col_stiffener_dist;
+    f.two_sided = p.G.sides == 2;
+    f.bolted = p.S.conn_type == JOINT_CONN_END_PLATE;
+    if (f.two_sided) {
+        Two_Sided_Geometry(p, f);
+        return;
+    }
+    if (f.bolted) {
+        f.l_r = Joint_Calc_Lever_Arm(&p.G, p.side, &p.B, nullptr, nullptr, nullptr, 0);
+        p.alpha_tc = 0.0;
+    } else {
+        f.l_r = f.d_st + 0.5 * C.t_fu * (std::tan(p.alpha_bc) - std::tan(p.alpha_tc));
+    }
+    f.l_t = f.h1 / std::cos(p.alpha_tc);
+    f.l_b = f.h1 / std::cos(p.alpha_bc);
+    f.l_l = f.l_r - f.l_t * std::sin(p.alpha_tc) + f.l_b * std::sin(p.alpha_bc);
+}
+
+// Edge forces of the panel.
+void Print_Panel_Edge_Forces(Panel &p, bool two_sided)
+{
+    FILE *out = p.out;
+    const Joint_Result_Side_Rec &B = p.B;
+    Doc_Printf(out, "%sSchnittgrößen am Stegfeld ╬S(Statik-Vorzeichen):\n", doc_message_prefix);
+    if (p.level == 1 || two_sided) {
+        Print_Force_Line(out, "%sN╬\\1╬r = %.2lf kN,  M╬\\1╬r = %.2lf kNm,  V╬\\1╬r = %.2lf kN\n", -B.n_d2,
+                         p.M1, -B.v_d2);
+        Print_Force_Line(out, "%sN╬\\3╬r = %.2lf kN,  M╬\\3╬r = %.2lf kNm,  V╬\\3╬r = %.2lf kN\n", -B.n_c,
+                         -B.m_c, -B.v_c);
+        Print_Force_Line(out, "%sN╬\\4╬r = %.2lf kN,  M╬\\4╬r = %.2lf kNm,  V╬\\4╬r = %.2lf kN\n", -B.n_d,
+                         p.M4, B.v_d);
+        Print_Force_Line(out, "%sN╬\\2╬r = %.2lf kN,  M╬\\2╬r = %.2lf kNm,  V╬\\2╬r = %.2lf kN\n", -B.n_c2,
+                         -B.m_c2, B.v_c2);
+        return;
+    }
+    p.Print_Beam_Edge_Formulas(true, false);
+    Print_Force_Line(out,
+                     "%sN╬\\3╬r = -N╬\\c╬r = %.2lf kN,  M╬\\3╬r = -M╬\\c╬r = %.2lf kNm,  V╬\\3╬r = "
+                     "-V╬\\c╬r = %.2lf "
+                     "kN\n",
+                     -B.n_c, -B.m_c, -B.v_c);
+    p.Print_Beam_Edge_Formulas(false, true);
+    Print_Force_Line(
+        out,
+        "%sN╬\\2╬r = -N╬\\c2╬r = %.2lf kN,  M╬\\2╬r = -M╬\\c2╬r = %.2lf kNm,  V╬\\2╬r = V╬\\c2╬r = "
+        "%.2lf kN\n",
+        -B.n_c2, -B.m_c2, B.v_c2);
+}
+
+// Node forces at the corners, from the forces of the four edges; the normal
+// forces of the edge members and the shear flows along the edges.
+void Node_Forces(const Panel &p, Column_Field &f)
+{
+    const Joint_Result_Side_Rec &B = p.B;
+    const double tan_bc = std::tan(p.alpha_bc), tan_tc = std::tan(p.alpha_tc);
+    const double cos_bc = std::cos(p.alpha_bc), cos_tc = std::cos(p.alpha_tc);
+    f.F_b1 = p.M1 / f.l_l - 0.5 * B.n_d2;
+    f.F_t1 = -p.M1 / f.l_l - 0.5 * B.n_d2;
+    f.V_1 = -B.v_d2;
+    f.F_b4 = p.M4 / f.l_r - 0.5 * B.n_d;
+    f.F_t4 = -p.M4 / f.l_r - 0.5 * B.n_d;
+    f.V_4 = B.v_d;
+    if (!f.two_sided && p.S.conn_type >= 1) {
+        f.F_b4 = -Joint_Calc_Flange_Compression_Force(&p.G, p.side, &p.B, nullptr, 0);
+        f.F_t4 = Joint_Calc_Flange_Tension_Force(&p.G, p.side, &p.B, nullptr, 0);
+    }
+    f.F_r3 = -B.m_c / f.l_b - 0.5 * B.n_c - 0.5 * B.v_c * tan_bc;
+    f.F_l3 = B.m_c / f.l_b - 0.5 * B.n_c - 0.5 * B.v_c * tan_bc;
+    f.V_b3 = -B.v_c / cos_bc;
+    f.F_r2 = -B.m_c2 / f.l_t - 0.5 * B.n_c2 + 0.5 * B.v_c2 * tan_tc;
+    f.F_l2 = B.m_c2 / f.l_t - 0.5 * B.n_c2 + 0.5 * B.v_c2 * tan_tc;
+    f.V_t2 = B.v_c2 / cos_tc;
+
+    // Normal forces of the edge members and the shear flows along the edges.
+    f.N_b1 = f.F_b4 / cos_bc;
+    f.N_b2 = f.F_b1 / cos_bc;
+    f.N_b = f.N_b1 - f.N_b2;
+    f.N_t1 = f.F_t4 / cos_tc;
+    f.N_t2 = f.F_t1 / cos_tc;
+    f.N_t = f.N_t1 - f.N_t2;
+    f.N_l1 = f.F_l3 + f.F_b1 * tan_bc;
+    f.N_l2 = f.F_l2 - f.F_t1 * tan_tc;
+    f.N_l = f.N_l1 - f.N_l2;
+    f.N_r1 = f.F_r3 - f.F_b4 * tan_bc;
+    f.N_r2 = f.F_r2 + f.F_t4 * tan_tc;
+    f.N_r = f.N_r1 - f.N_r2;
+    f.T[0] = -f.V_b3 + f.N_b;
+    f.T[1] = -f.V_t2 - f.N_t;
+    f.T[2] = f.V_1 - f.N_l;
+    f.T[3] = f.V_4 + f.N_r;
+}
+
+// The node field's dimensions, node forces, edge member forces and shear flows.
+void Print_Node_Forces(const Panel &p, const Column_Field &f)
+{
+    FILE *out = p.out;
+    const char *P = doc_message_prefix;
+    if (f.two_sided && p.J.out_opts.intermediate)
+        Doc_Printf(out, "%sWinkel am Knotenfeld: ║╬\\tc╬r = %.2lf°,  ║╬\\bc╬r = %.2lf°\n", P,
+                   p.alpha_tc / DEG, p.alpha_bc / DEG);
+    Doc_Printf(
+        out,
+        "%sAbmessungen des Knotenfelds: l╬\\b╬r = %.1lf mm,  l╬\\t╬r = %.1lf mm,  l╬\\l╬r = %.1lf mm,  "
+        "l╬\\r╬r = %.1lf mm\n",
+        P, f.l_b, f.l_t, f.l_l, f.l_r);
+    if (!f.two_sided && f.bolted)
+        Doc_Printf(out, "%sgeschraubter Anschluss: l╬\\r╬r = z╬\\eq╬r' = %.1lf mm\n", P, f.l_r);
+    Doc_Printf(out, "%sKnotenkräfte am Schubfeld:\n", P);
+    Print_Forces_Line(out, "%sF╬\\b4╬r = %.2lf kN,  F╬\\t4╬r = %.2lf kN,  V╬\\4╬r = %.2lf kN\n", f.F_b4,
+                      f.F_t4, f.V_4);
+    Print_Forces_Line(out, "%sF╬\\r3╬r = %.2lf kN,  F╬\\l3╬r = %.2lf kN,  V╬\\b3╬r = %.2lf kN\n", f.F_r3,
+                      f.F_l3, f.V_b3);
+    Print_Forces_Line(out, "%sF╬\\r2╬r = %.2lf kN,  F╬\\l2╬r = %.2lf kN,  V╬\\t2╬r = %.2lf kN\n", f.F_r2,
+                      f.F_l2, f.V_t2);
+    Print_Forces_Line(out, "%sF╬\\b1╬r = %.2lf kN,  F╬\\t1╬r = %.2lf kN,  V╬\\1╬r = %.2lf kN\n", f.F_b1,
+                      f.F_t1, f.V_1);
+    Doc_Printf(out, "%sSchnittgrößen der Randsteifen:\n", P);
+    if (!p.J.out_opts.intermediate) {
+        Print_Edge_Forces(out, f.N_b, f.N_t, f.N_l, f.N_r, f.T);
+        return;
+    }
+    const char *name[4] = {"b", "t", "l", "r"};
+    const double n1[4] = {f.N_b1, f.N_t1, f.N_l1, f.N_r1}, n2[4] = {f.N_b2, f.N_t2, f.N_l2, f.N_r2},
+                 n[4] = {f.N_b, f.N_t, f.N_l, f.N_r};
+    for (int i = 0; i < 4; i++)
+        Doc_Printf(out,
+                   "%sN╬\\%s1╬r = %.2lf kN,  N╬\\%s2╬r = %.2lf kN,  N╬\\%s╬r = N╬\\%s1╬r-N╬\\%s2╬r = "
+                   "%.2lf kN\n",
+                   P, name[i], n1[i] * 0.001, name[i], n2[i] * 0.001, name[i], name[i], name[i],
+                   n[i] * 0.001);
+    Doc_Printf(out, "%sSchubfeldkräfte:\n", P);
+    Doc_Printf(out, "%sT╬\\b╬r = -V╬\\b3╬r+N╬\\b╬r = %.2lf kN\n", P, f.T[0] * 0.001);
+    Doc_Printf(out, "%sT╬\\t╬r = -V╬\\t2╬r-N╬\\t╬r = %.2lf kN\n", P, f.T[1] * 0.001);
+    Doc_Printf(out, "%sT╬\\l╬r = V╬\\1╬r-N╬\\l╬r = %.2lf kN\n", P, f.T[2] * 0.001);
+    Doc_Printf(out, "%sT╬\\r╬r = V╬\\4╬r+N╬\\r╬r = %.2lf kN\n", P, f.T[3] * 0.001);
+}
+
 // Step: the column web panel between the transverse stiffeners.
 void Panel::Column(bool beam_panel_follows)
 {
@@ -294,180 +500,36 @@ void Panel::Column(bool beam_panel_follows)
     Print_Requirements(J, C, true, out, level);
 
     const double t_w = With_One_Web_Plate(C.t_w, G.col_web_plates, G.col_web_plate.t, out, level);
-
-    // Geometry of the node field.
-    const double h_c = C.h, t_fo = C.t_fo, t_fu = C.t_fu;
-    const double h1 = h_c - 0.5 * (t_fo + t_fu), d_st = G.col_stiffener_dist;
-    const bool two_sided = G.sides == 2;
-    const bool bolted = S.conn_type == JOINT_CONN_END_PLATE;
-    double l_r, l_l, l_t, l_b;
-    if (!two_sided) {
-        if (bolted) {
-            l_r = Joint_Calc_Lever_Arm(&G, side, &B, nullptr, nullptr, nullptr, 0);
-            alpha_tc = 0.0;
-        } else {
-            l_r = d_st + 0.5 * t_fu * (std::tan(alpha_bc) - std::tan(alpha_tc));
-        }
-        l_t = h1 / std::cos(alpha_tc);
-        l_b = h1 / std::cos(alpha_bc);
-        l_l = l_r - l_t * std::sin(alpha_tc) + l_b * std::sin(alpha_bc);
-    } else {
-        const double s = side == 0 ? 1.0 : -1.0, e = G.side_offset;
-        const double delta = s * e + 0.5 * (B.t_fo2 - MS.joint_section.t_fo);
-        if ((G.state == JOINT_T_JOINT && G.variant == 1) || corner_1) alpha_tc = std::atan(delta / h_c);
-        if (out && level >= 2 && J.out_opts.intermediate) {
-            Doc_Printf(out, "%sSchnittgrößen in der Systemachse der Träger ╬S(Statik-Vorzeichen):\n", P);
-            Print_Beam_Edge_Formulas(true, true);
-        }
-        l_b = h1 / std::cos(alpha_bc);
-        l_t = h1 / std::cos(alpha_tc);
-        const double sum = std::tan(alpha_tc) + std::tan(alpha_bc);
-        if (side == 0) {
-            const double d = d_st + (e < 0.0 ? delta : 0.0);
-            l_r = d - 0.5 * t_fu * sum;
-            l_l = l_r + l_b * std::sin(alpha_bc) - l_t * std::sin(alpha_tc);
-        } else {
-            const double d = d_st - (e < 0.0 ? delta : 0.0);
-            l_l = d + 0.5 * t_fu * sum;
-            l_r = l_l + l_t * std::sin(alpha_tc) - l_b * std::sin(alpha_bc);
-        }
-        // Eccentricity of the beam axes against the panel.
-        const double L = Joint_Calc_Side_Length_At_Joint(&MS, 0) + (side == 1 ? e : 0.0);
-        double x = G.col_value + d_st - L;
-        if (bolted) x -= S.end_plate.t * std::tan(alpha);
-        const double e_x = x - (h_c - C.z_s) * std::tan(alpha);
-        const double k = Joint_Calc_Haunched_Depth(&G);
-        const double w_2 = C.z_s * std::tan(alpha_2);
-        double a, b;
-        if (side == 1) {
-            const double c = w_2 + k + e_x;
-            a = d_st - x - (e > 0.0 ? e : 0.0) - 0.5 * t_fu * sum;
-            b = d_st - c + (e < 0.0 ? e : 0.0);
-        } else {
-            const double c = e_x - k + w_2;
-            a = d_st - x + (e < 0.0 ? e : 0.0) - 0.5 * t_fu * sum;
-            b = d_st - c - (e > 0.0 ? e : 0.0);
-        }
-        b += 0.5 * t_fo * sum;
-        M4 -= B.n_d * (a - 0.5 * l_r);
-        M1 -= B.n_d2 * (b - 0.5 * l_l);
-    }
-
-    // Edge forces of the panel.
-    if (out && level >= 1) {
-        Doc_Printf(out, "%sSchnittgrößen am Stegfeld ╬S(Statik-Vorzeichen):\n", P);
-        if (level == 1 || two_sided) {
-            Print_Force_Line(out, "%sN╬\\1╬r = %.2lf kN,  M╬\\1╬r = %.2lf kNm,  V╬\\1╬r = %.2lf kN\n",
-                             -B.n_d2, M1, -B.v_d2);
-            Print_Force_Line(out, "%sN╬\\3╬r = %.2lf kN,  M╬\\3╬r = %.2lf kNm,  V╬\\3╬r = %.2lf kN\n", -B.n_c,
-                             -B.m_c, -B.v_c);
-            Print_Force_Line(out, "%sN╬\\4╬r = %.2lf kN,  M╬\\4╬r = %.2lf kNm,  V╬\\4╬r = %.2lf kN\n", -B.n_d,
-                             M4, B.v_d);
-            Print_Force_Line(out, "%sN╬\\2╬r = %.2lf kN,  M╬\\2╬r = %.2lf kNm,  V╬\\2╬r = %.2lf kN\n",
-                             -B.n_c2, -B.m_c2, B.v_c2);
-        } else {
-            Print_Beam_Edge_Formulas(true, false);
-            Print_Force_Line(out,
-                             "%sN╬\\3╬r = -N╬\\c╬r = %.2lf kN,  M╬\\3╬r = -M╬\\c╬r = %.2lf kNm,  V╬\\3╬r = "
-                             "-V╬\\c╬r = %.2lf "
-                             "kN\n",
-                             -B.n_c, -B.m_c, -B.v_c);
-            Print_Beam_Edge_Formulas(false, true);
-            Print_Force_Line(
-                out,
-                "%sN╬\\2╬r = -N╬\\c2╬r = %.2lf kN,  M╬\\2╬r = -M╬\\c2╬r = %.2lf kNm,  V╬\\2╬r = V╬\\c2╬r = "
-                "%.2lf kN\n",
-                -B.n_c2, -B.m_c2, B.v_c2);
-        }
-    }
-
-    // Node forces at the corners, from the forces of the four edges.
-    const double tan_bc = std::tan(alpha_bc), tan_tc = std::tan(alpha_tc);
-    const double cos_bc = std::cos(alpha_bc), cos_tc = std::cos(alpha_tc);
-    const double F_b1 = M1 / l_l - 0.5 * B.n_d2, F_t1 = -M1 / l_l - 0.5 * B.n_d2, V_1 = -B.v_d2;
-    double F_b4 = M4 / l_r - 0.5 * B.n_d, F_t4 = -M4 / l_r - 0.5 * B.n_d;
-    const double V_4 = B.v_d;
-    if (!two_sided && S.conn_type >= 1) {
-        F_b4 = -Joint_Calc_Flange_Compression_Force(&G, side, &B, nullptr, 0);
-        F_t4 = Joint_Calc_Flange_Tension_Force(&G, side, &B, nullptr, 0);
-    }
-    const double F_r3 = -B.m_c / l_b - 0.5 * B.n_c - 0.5 * B.v_c * tan_bc;
-    const double F_l3 = B.m_c / l_b - 0.5 * B.n_c - 0.5 * B.v_c * tan_bc;
-    const double V_b3 = -B.v_c / cos_bc;
-    const double F_r2 = -B.m_c2 / l_t - 0.5 * B.n_c2 + 0.5 * B.v_c2 * tan_tc;
-    const double F_l2 = B.m_c2 / l_t - 0.5 * B.n_c2 + 0.5 * B.v_c2 * tan_tc;
-    const double V_t2 = B.v_c2 / cos_tc;
-
-    // Normal forces of the edge members and the shear flows along the edges.
-    const double N_b1 = F_b4 / cos_bc, N_b2 = F_b1 / cos_bc, N_b = N_b1 - N_b2;
-    const double N_t1 = F_t4 / cos_tc, N_t2 = F_t1 / cos_tc, N_t = N_t1 - N_t2;
-    const double N_l1 = F_l3 + F_b1 * tan_bc, N_l2 = F_l2 - F_t1 * tan_tc, N_l = N_l1 - N_l2;
-    const double N_r1 = F_r3 - F_b4 * tan_bc, N_r2 = F_r2 + F_t4 * tan_tc, N_r = N_r1 - N_r2;
-    const double T[4] = {-V_b3 + N_b, -V_t2 - N_t, V_1 - N_l, V_4 + N_r};
-
-    if (out && level >= 2) {
-        if (two_sided && J.out_opts.intermediate)
-            Doc_Printf(out, "%sWinkel am Knotenfeld: ║╬\\tc╬r = %.2lf°,  ║╬\\bc╬r = %.2lf°\n", P,
-                       alpha_tc / DEG, alpha_bc / DEG);
-        Doc_Printf(
-            out,
-            "%sAbmessungen des Knotenfelds: l╬\\b╬r = %.1lf mm,  l╬\\t╬r = %.1lf mm,  l╬\\l╬r = %.1lf mm,  "
-            "l╬\\r╬r = %.1lf mm\n",
-            P, l_b, l_t, l_l, l_r);
-        if (!two_sided && bolted)
-            Doc_Printf(out, "%sgeschraubter Anschluss: l╬\\r╬r = z╬\\eq╬r' = %.1lf mm\n", P, l_r);
-        Doc_Printf(out, "%sKnotenkräfte am Schubfeld:\n", P);
-        Print_Forces_Line(out, "%sF╬\\b4╬r = %.2lf kN,  F╬\\t4╬r = %.2lf kN,  V╬\\4╬r = %.2lf kN\n", F_b4,
-                          F_t4, V_4);
-        Print_Forces_Line(out, "%sF╬\\r3╬r = %.2lf kN,  F╬\\l3╬r = %.2lf kN,  V╬\\b3╬r = %.2lf kN\n", F_r3,
-                          F_l3, V_b3);
-        Print_Forces_Line(out, "%sF╬\\r2╬r = %.2lf kN,  F╬\\l2╬r = %.2lf kN,  V╬\\t2╬r = %.2lf kN\n", F_r2,
-                          F_l2, V_t2);
-        Print_Forces_Line(out, "%sF╬\\b1╬r = %.2lf kN,  F╬\\t1╬r = %.2lf kN,  V╬\\1╬r = %.2lf kN\n", F_b1,
-                          F_t1, V_1);
-        Doc_Printf(out, "%sSchnittgrößen der Randsteifen:\n", P);
-        if (J.out_opts.intermediate) {
-            const char *name[4] = {"b", "t", "l", "r"};
-            const double n1[4] = {N_b1, N_t1, N_l1, N_r1}, n2[4] = {N_b2, N_t2, N_l2, N_r2},
-                         n[4] = {N_b, N_t, N_l, N_r};
-            for (int i = 0; i < 4; i++)
-                Doc_Printf(out,
-                           "%sN╬\\%s1╬r = %.2lf kN,  N╬\\%s2╬r = %.2lf kN,  N╬\\%s╬r = N╬\\%s1╬r-N╬\\%s2╬r = "
-                           "%.2lf kN\n",
-                           P, name[i], n1[i] * 0.001, name[i], n2[i] * 0.001, name[i], name[i], name[i],
-                           n[i] * 0.001);
-            Doc_Printf(out, "%sSchubfeldkräfte:\n", P);
-            Doc_Printf(out, "%sT╬\\b╬r = -V╬\\b3╬r+N╬\\b╬r = %.2lf kN\n", P, T[0] * 0.001);
-            Doc_Printf(out, "%sT╬\\t╬r = -V╬\\t2╬r-N╬\\t╬r = %.2lf kN\n", P, T[1] * 0.001);
-            Doc_Printf(out, "%sT╬\\l╬r = V╬\\1╬r-N╬\\l╬r = %.2lf kN\n", P, T[2] * 0.001);
-            Doc_Printf(out, "%sT╬\\r╬r = V╬\\4╬r+N╬\\r╬r = %.2lf kN\n", P, T[3] * 0.001);
-        } else {
-            Print_Edge_Forces(out, N_b, N_t, N_l, N_r, T);
-        }
-    }
+    Column_Field f;
+    Node_Field_Geometry(*this, f);
+    if (out && level >= 1) Print_Panel_Edge_Forces(*this, f.two_sided);
+    Node_Forces(*this, f);
+    if (out && level >= 2) Print_Node_Forces(*this, f);
 
     // The shear field at the faces of the stiffeners.
-    const double h_w = h_c - t_fo - t_fu;
+    const double cos_bc = std::cos(alpha_bc), cos_tc = std::cos(alpha_tc);
+    const double h_w = C.h - C.t_fo - C.t_fu;
     double h[4];
     h[0] = h_w / cos_bc;
     h[1] = h_w / cos_tc;
-    if (!two_sided && bolted) {
-        h[3] = l_r - 0.5 * t_st;
+    if (!f.two_sided && f.bolted) {
+        h[3] = f.l_r - 0.5 * t_st;
         h[2] = h[0] * std::sin(alpha_bc) + h[3] - h[1] * std::sin(alpha_tc);
     } else {
         const double s = 0.5 * (t_top / cos_tc + t_st / cos_bc);
-        h[3] = l_r - s;
-        h[2] = l_l - s;
+        h[3] = f.l_r - s;
+        h[2] = f.l_l - s;
     }
     double tau_Ed = 0.0;
-    for (int i = 0; i < 4; i++) tau_Ed = Nachweis_Max_U(tau_Ed, std::fabs(T[i]) / (t_w * h[i]));
-    Raise(Shear_Stresses(out, level, t_w, h, T, C.matl.f_y, J.gamma.gamma_M0));
+    for (int i = 0; i < 4; i++) tau_Ed = Nachweis_Max_U(tau_Ed, std::fabs(f.T[i]) / (t_w * h[i]));
+    Raise(Shear_Stresses(out, level, t_w, h, f.T, C.matl.f_y, J.gamma.gamma_M0));
     Web_Plate_Weld(tau_Ed, std::min({h[0], h[1], h[2], h[3]}));
 
     if (!J.check_stiffeners) {
-        const double sigma[4] = {Edge_Stress(N_b, b_st * t_st), Edge_Stress(N_t, t_top * b_top),
-                                 Edge_Stress(std::max(std::fabs(N_l1), std::fabs(N_l2)), C.b_fo * C.t_fo),
-                                 Edge_Stress(std::max(std::fabs(N_r1), std::fabs(N_r2)), C.b_fu * C.t_fu)};
+        const double sigma[4] = {
+            Edge_Stress(f.N_b, b_st * t_st), Edge_Stress(f.N_t, t_top * b_top),
+            Edge_Stress(std::max(std::fabs(f.N_l1), std::fabs(f.N_l2)), C.b_fo * C.t_fo),
+            Edge_Stress(std::max(std::fabs(f.N_r1), std::fabs(f.N_r2)), C.b_fu * C.t_fu)};
         Raise(Edge_Stresses(out, level, sigma, C.matl.f_y, J.gamma.gamma_M0));
     }
     if (out) Doc_Set_Left_Indent(indent);

@@ -94,150 +94,215 @@ void Draw_Refusal(int x1, int y1, int x2, int y2, const std::string &names)
     Push_RFont(old);
 }
 
-// Extents of one side of the joint (mm).
-void Measure_Side(const Joint_View_Ctx &c, int k)
+// The working values of one side's extents (mm), shared by its steps.
+struct Side_Work {
+    const Joint_View_Ctx &c;
+    const int k;
+    const Joint_Geom_Rec &g;
+    const Joint_Side_Rec &S;
+    int type = 0;
+    bool col = false, variant_joint = false, inter_counts = false, rib = false, haunch = false,
+         beam_joint = false;
+    double h_c = 0.0, h = 0.0, h_j = 0.0, a_t = 0.0, a_b = 0.0;
+    // The plate in the joint axis and the plates at the column.
+    double o_t = 0.0, o_b = 0.0, t_e = 0.0, l_e = 0.0, T0 = 0.0, t_z = 0.0, h_k = 0.0;
+    Joint_View_Column_Plates P{};
+    // The member's inclination and its haunch.
+    double alpha = 0.0, cs = 1.0, sn = 0.0, tau = 0.0, a_v = 0.0, tau_v = 0.0, L_v = 0.0, alpha_s = 0.0;
+    Joint_View_Group G0{}, G2{};
+    double L = 0.0, u = 0.0;
+    // Depth, top and bottom margins, member height, total height, extent and axis.
+    double D = 0.0, T = 0.0, B = 0.0, half_depth = 0.0, q = 0.0, e = 0.0, d = 0.0, M = 0.0, H_s = 0.0;
+    double v = 0.0, x_a = 0.0;
+
+    Side_Work(const Joint_View_Ctx &ctx, int side) : c(ctx), k(side), g(*ctx.g), S(ctx.g->side[side]) {}
+};
+
+// The side's members, plates, inclination and haunch as the extents use them.
+void Read_Side(Side_Work &w)
 {
-    const Joint_Geom_Rec &g = *c.g;
-    const Joint_Side_Rec &S = g.side[k];
-    Joint_View_Extents &X = joint_view_extents;
-    const int type = S.conn_type;
-    const bool col = c.has_column;
-    const bool variant_joint = c.frame_corner_v1 || c.frame_corner_v2 || c.frame_corner_v3 || c.t_joint_v2;
-    const double h_c = col ? g.column.h : 0.0;
-    const double h = S.section.h;
-    double h_j = S.joint_section.h;
-    double a_t = S.weld[0].a, a_b = S.weld[2].a;
+    const Joint_View_Ctx &c = w.c;
+    const Joint_Geom_Rec &g = w.g;
+    const Joint_Side_Rec &S = w.S;
+    w.type = S.conn_type;
+    const int type = w.type;
+    w.col = c.has_column;
+    w.variant_joint = c.frame_corner_v1 || c.frame_corner_v2 || c.frame_corner_v3 || c.t_joint_v2;
+    w.h_c = w.col ? g.column.h : 0.0;
+    w.h = S.section.h;
+    w.h_j = S.joint_section.h;
+    w.a_t = S.weld[0].a;
+    w.a_b = S.weld[2].a;
     // 2. The plate in the joint axis.
-    const bool inter_counts = (g.state == JOINT_BEAM_SPLICE || c.frame_corner_v3) &&
-                              type == JOINT_CONN_WELDED && g.inter_plate.t > 0.1;
-    double o_t = S.end_plate_h_o, o_b = S.end_plate_h_u;
+    w.inter_counts = (g.state == JOINT_BEAM_SPLICE || c.frame_corner_v3) && type == JOINT_CONN_WELDED &&
+                     g.inter_plate.t > 0.1;
+    w.o_t = S.end_plate_h_o;
+    w.o_b = S.end_plate_h_u;
     if (type == JOINT_CONN_WELDED) {
-        o_t = inter_counts ? g.inter_plate_h_o : 0.0;
-        o_b = inter_counts ? g.inter_plate_h_u : 0.0;
+        w.o_t = w.inter_counts ? g.inter_plate_h_o : 0.0;
+        w.o_b = w.inter_counts ? g.inter_plate_h_u : 0.0;
     }
-    double t_e = S.end_plate.t, l_e = S.end_plate.l;
+    w.t_e = S.end_plate.t;
+    w.l_e = S.end_plate.l;
     // A frame corner of variant 3 shows the intermediate plate as two halves
     // in place of its plate pair; a splice has it (or the axis plate between
     // its end plates) centred on the joint line.
-    const double T0 = Joint_View_Axis_Plate_T(g, S);
-    if (inter_counts && c.frame_corner_v3) {
-        t_e = g.inter_plate.t / 2.0;
-        l_e = g.inter_plate.l;
+    w.T0 = Joint_View_Axis_Plate_T(g, S);
+    if (w.inter_counts && c.frame_corner_v3) {
+        w.t_e = g.inter_plate.t / 2.0;
+        w.l_e = g.inter_plate.l;
     }
-    const bool rib = Joint_View_Ribs_Apply(c, S);
-    const double alpha = S.inclined && !rib ? S.incl_deg * kDeg : 0.0;
-    const double cs = std::cos(alpha), sn = std::sin(alpha), tau = std::tan(alpha);
-    const double a_v = S.haunched ? S.haunch_incl_deg * kDeg : alpha;
-    double tau_v = std::tan(a_v);
-    const double L_v = S.haunch_length;
-    const bool haunch = S.haunched && std::cos(a_v) != 0.0 && std::sin(a_v - alpha) != 0.0 && !c.t_joint_v2 &&
-                        !(c.frame_corner_v2 && type != JOINT_CONN_END_PLATE);
-    const bool beam_joint = c.frame_corner_v1 && type == JOINT_CONN_WELDED && S.beam_end_plate_splice;
-    const double alpha_s = g.col_stiffeners == 2 ? g.col_diag_angle * kDeg : 0.0;
-    const Joint_View_Group G0 = Joint_View_Group_Values(c, 0), G2 = Joint_View_Group_Values(c, 2);
-    double L = 0.0, u = 0.0;
+    w.rib = Joint_View_Ribs_Apply(c, S);
+    w.alpha = S.inclined && !w.rib ? S.incl_deg * kDeg : 0.0;
+    w.cs = std::cos(w.alpha);
+    w.sn = std::sin(w.alpha);
+    w.tau = std::tan(w.alpha);
+    w.a_v = S.haunched ? S.haunch_incl_deg * kDeg : w.alpha;
+    w.tau_v = std::tan(w.a_v);
+    w.L_v = S.haunch_length;
+    w.haunch = S.haunched && std::cos(w.a_v) != 0.0 && std::sin(w.a_v - w.alpha) != 0.0 && !c.t_joint_v2 &&
+               !(c.frame_corner_v2 && type != JOINT_CONN_END_PLATE);
+    w.beam_joint = c.frame_corner_v1 && type == JOINT_CONN_WELDED && S.beam_end_plate_splice;
+    w.alpha_s = g.col_stiffeners == 2 ? g.col_diag_angle * kDeg : 0.0;
+    w.G0 = Joint_View_Group_Values(c, 0);
+    w.G2 = Joint_View_Group_Values(c, 2);
     if (c.cover_plate_splice) {
-        for (int i = 0; i < 3; i++) L = std::max(L, Joint_View_Group_Values(c, i).l_o / 2.0);
-        u = Joint_View_Top_Offset(g);
+        for (int i = 0; i < 3; i++) w.L = std::max(w.L, Joint_View_Group_Values(c, i).l_o / 2.0);
+        w.u = Joint_View_Top_Offset(g);
     }
+}
+
+// Start values of depth and margins, the plates at the column and the
+// offsets they give.
+void Start_Values(Side_Work &w)
+{
+    const Joint_View_Ctx &c = w.c;
+    const int type = w.type;
     // 1. Start values.
-    double D, T, B;
-    if (col) {
-        D = h_c;
-        T = D / 2.0;
-        B = std::max(tau * D, D / 2.0);
+    if (w.col) {
+        w.D = w.h_c;
+        w.T = w.D / 2.0;
+        w.B = std::max(w.tau * w.D, w.D / 2.0);
     } else {
-        D = c.cover_plate_splice ? std::max(g.side[0].section.h, g.side[1].section.h) : h;
-        T = B = 0.0;
+        w.D = c.cover_plate_splice ? std::max(w.g.side[0].section.h, w.g.side[1].section.h) : w.h;
+        w.T = w.B = 0.0;
     }
-    double half_depth = D / 2.0;
-    const double q = D / 4.0;
+    w.half_depth = w.D / 2.0;
+    w.q = w.D / 4.0;
     // 3. The plates at the column.
-    const Joint_View_Column_Plates P = Joint_View_Get_Column_Plates(c, k);
-    const double t_z = P.t_z, h_k = P.h_k;
+    w.P = Joint_View_Get_Column_Plates(c, w.k);
+    w.t_z = w.P.t_z;
+    w.h_k = w.P.h_k;
     // 4.
-    const double e =
-        (c.frame_corner_v1 || c.t_joint_v1) && type == JOINT_CONN_END_PLATE && S.inclined ? tau * t_e : 0.0;
-    double d = c.frame_corner_v1 && type == JOINT_CONN_WELDED && t_z > 0.1 ? -t_z / cs : 0.0;
+    w.e = (c.frame_corner_v1 || c.t_joint_v1) && type == JOINT_CONN_END_PLATE && w.S.inclined ? w.tau * w.t_e
+                                                                                              : 0.0;
+    w.d = c.frame_corner_v1 && type == JOINT_CONN_WELDED && w.t_z > 0.1 ? -w.t_z / w.cs : 0.0;
+}
+
+// A haunch, the top margin, the depth and the member height.
+void Top_Margin_And_Depth(Side_Work &w)
+{
+    const Joint_View_Ctx &c = w.c;
+    const Joint_Side_Rec &S = w.S;
+    const int type = w.type;
     // 5. A haunch.
     if (c.t_joint_v2 && S.haunched) {
-        h_j = h;
-        o_t += L_v;
-        o_b += L_v;
-        tau_v = std::tan(S.haunch_incl_deg * kDeg);
-    } else if (c.frame_corner_v2 && haunch) {
-        o_b += L_v / cs;
-    } else if (haunch) {
-        half_depth *= 2.0;
+        w.h_j = w.h;
+        w.o_t += w.L_v;
+        w.o_b += w.L_v;
+        w.tau_v = std::tan(S.haunch_incl_deg * kDeg);
+    } else if (c.frame_corner_v2 && w.haunch) {
+        w.o_b += w.L_v / w.cs;
+    } else if (w.haunch) {
+        w.half_depth *= 2.0;
     }
     // 6. Top margin.
-    if (variant_joint) {
-        T = type == JOINT_CONN_WELDED ? t_z : (c.frame_corner_v1 ? e : 0.0);
-        if (c.frame_corner_v1 && alpha < 0.0) T -= tau * h_c;
-    } else if (col && S.e_1_col > 0.001) {
+    if (w.variant_joint) {
+        w.T = type == JOINT_CONN_WELDED ? w.t_z : (c.frame_corner_v1 ? w.e : 0.0);
+        if (c.frame_corner_v1 && w.alpha < 0.0) w.T -= w.tau * w.h_c;
+    } else if (w.col && S.e_1_col > 0.001) {
         if (type == JOINT_CONN_WELDED)
-            T = S.e_1_col;
+            w.T = S.e_1_col;
         else
-            T = S.e_o < S.e_1_col ? S.e_1_col - S.e_o : 0.0;
+            w.T = S.e_o < S.e_1_col ? S.e_1_col - S.e_o : 0.0;
     }
     // 7.
-    if (c.frame_corner_v3 && o_t > 0.0) T += std::sqrt(0.5) * o_t;
+    if (c.frame_corner_v3 && w.o_t > 0.0) w.T += std::sqrt(0.5) * w.o_t;
     // 8. Top margin and depth.
     if (!c.frame_corner_v2 && !c.frame_corner_v3 && !c.t_joint_v2) {
-        if ((type == JOINT_CONN_WELDED || type == JOINT_CONN_END_PLATE) && o_t > 0.1) d += o_t;
+        if ((type == JOINT_CONN_WELDED || type == JOINT_CONN_END_PLATE) && w.o_t > 0.1) w.d += w.o_t;
         if (type == JOINT_CONN_CLEATS) {
-            T += d + S.section2.b_fo;
-            D = std::max(D, S.section2.h);
+            w.T += w.d + S.section2.b_fo;
+            w.D = std::max(w.D, S.section2.h);
         } else {
-            if (c.cover_plate_splice && !(G0.t_o >= 0.1) && u < 0.0) d += -u;
-            T += d;
+            if (c.cover_plate_splice && !(w.G0.t_o >= 0.1) && w.u < 0.0) w.d += -w.u;
+            w.T += w.d;
             if (type == JOINT_CONN_WELDED || type == JOINT_CONN_END_PLATE)
-                D = std::max(D, std::sqrt(2.0) * std::max(a_t, a_b));
-            if (c.cover_plate_splice) D = std::max(D, 1.5 * L);
+                w.D = std::max(w.D, std::sqrt(2.0) * std::max(w.a_t, w.a_b));
+            if (c.cover_plate_splice) w.D = std::max(w.D, 1.5 * w.L);
         }
     }
     // 9. A rib at the member end.
-    if (rib) D = std::max(D, std::max(S.tri_rib.b, S.tri_rib.l));
+    if (w.rib) w.D = std::max(w.D, std::max(S.tri_rib.b, S.tri_rib.l));
     // 10. Member height.
-    double M = h_j;
+    w.M = w.h_j;
     if (c.cover_plate_splice)
-        M = std::max(u + g.side[1].section.h + std::max(G0.f_o, 0.0) + std::max(G2.f_o, 0.0), h);
-    // 11. An inclined member.
-    if (alpha != 0.0) {
-        if (c.t_joint_v2) {
-            double w = std::fabs(tau) * D + h_j + std::fabs(e);
-            if (alpha < 0.0) w -= tau * h_c;
-            if (T + M < w) T = w - M;
-            w += std::fabs(tau) * (D + h_c);
-            if (type == JOINT_CONN_END_PLATE) w -= t_e / cs;
-            if (M + B + T < w) B = w - M - T;
-        } else {
-            const bool long_end = haunch || beam_joint;
-            const double kk = long_end ? L_v : 0.0, r = long_end ? h / 2.0 : 0.0, Dp = long_end ? 0.0 : D;
-            double w = std::fabs(e) + h_j + std::fabs(tau) * Dp;
-            if (alpha > 0.0) {
-                const double w2 = 2.0 * (cs - 1.0 / cs) * r + tau * (kk + r) + w;
-                if (T + M < w2) T = w2 - M;
-            } else {
-                w -= tau * r + tau_v * kk;
-                if (c.frame_corner_v3) {
-                    const double k2 = o_b > 0.0 ? std::sqrt(0.5) * o_b : 0.0;
-                    if (h_j + B + k2 < w) B = w - h_j - k2;
-                } else {
-                    double k2 = 0.0;
-                    if (type == JOINT_CONN_WELDED) k2 = o_b > 0.1 ? o_b : std::sqrt(2.0) * a_b;
-                    if (type == JOINT_CONN_END_PLATE) k2 = o_b > 0.1 ? o_b : 0.0;
-                    if (type == JOINT_CONN_CLEATS) k2 = S.section2.b_fo;
-                    if (c.frame_corner_v2) k2 = type == JOINT_CONN_END_PLATE ? t_e / cs : 0.0;
-                    if (h_j + B + k2 < w) B = w - h_j - k2;
-                }
-            }
-        }
+        w.M = std::max(w.u + w.g.side[1].section.h + std::max(w.G0.f_o, 0.0) + std::max(w.G2.f_o, 0.0), w.h);
+}
+
+// 11. An inclined member widens the top or the bottom margin.
+void Inclined_Member(Side_Work &w)
+{
+    if (w.alpha == 0.0) return;
+    const Joint_View_Ctx &c = w.c;
+    const int type = w.type;
+    const double tau = w.tau, cs = w.cs, h_j = w.h_j, D = w.D, M = w.M;
+    double &T = w.T, &B = w.B;
+    if (c.t_joint_v2) {
+        double span = std::fabs(tau) * D + h_j + std::fabs(w.e);
+        if (w.alpha < 0.0) span -= tau * w.h_c;
+        if (T + M < span) T = span - M;
+        span += std::fabs(tau) * (D + w.h_c);
+        if (type == JOINT_CONN_END_PLATE) span -= w.t_e / cs;
+        if (M + B + T < span) B = span - M - T;
+        return;
     }
+    const bool long_end = w.haunch || w.beam_joint;
+    const double kk = long_end ? w.L_v : 0.0, r = long_end ? w.h / 2.0 : 0.0, Dp = long_end ? 0.0 : D;
+    double span = std::fabs(w.e) + h_j + std::fabs(tau) * Dp;
+    if (w.alpha > 0.0) {
+        const double span2 = 2.0 * (cs - 1.0 / cs) * r + tau * (kk + r) + span;
+        if (T + M < span2) T = span2 - M;
+        return;
+    }
+    span -= tau * r + w.tau_v * kk;
+    const double o_b = w.o_b;
+    if (c.frame_corner_v3) {
+        const double k2 = o_b > 0.0 ? std::sqrt(0.5) * o_b : 0.0;
+        if (h_j + B + k2 < span) B = span - h_j - k2;
+    } else {
+        double k2 = 0.0;
+        if (type == JOINT_CONN_WELDED) k2 = o_b > 0.1 ? o_b : std::sqrt(2.0) * w.a_b;
+        if (type == JOINT_CONN_END_PLATE) k2 = o_b > 0.1 ? o_b : 0.0;
+        if (type == JOINT_CONN_CLEATS) k2 = w.S.section2.b_fo;
+        if (c.frame_corner_v2) k2 = type == JOINT_CONN_END_PLATE ? w.t_e / cs : 0.0;
+        if (h_j + B + k2 < span) B = span - h_j - k2;
+    }
+}
+
+// Ribs, haunches and column stiffeners, what hangs below the member, and the
+// height of the side.
+void Below_Member(Side_Work &w)
+{
+    const Joint_View_Ctx &c = w.c;
+    const Joint_Geom_Rec &g = w.g;
+    const Joint_Side_Rec &S = w.S;
+    const int type = w.type;
+    double &T = w.T, &B = w.B, &M = w.M;
     // 12.
-    if (c.frame_corner_v3) T = std::max(T, std::cos(alpha_s) * t_e);
+    if (c.frame_corner_v3) T = std::max(T, std::cos(w.alpha_s) * w.t_e);
     // 13. A rib beside the column.
-    if (rib && (type == JOINT_CONN_WELDED || type == JOINT_CONN_END_PLATE) && col) {
+    if (w.rib && (type == JOINT_CONN_WELDED || type == JOINT_CONN_END_PLATE) && w.col) {
         const double r = std::max(S.tri_rib.b, S.tri_rib.l);
         if (g.state == JOINT_BEAM_TO_COLUMN) T = std::max(T, r);
         B = std::max(B, r);
@@ -245,56 +310,66 @@ void Measure_Side(const Joint_View_Ctx &c, int k)
     // 14.
     if ((c.frame_corner_v2 || c.t_joint_v2) && S.haunched) {
         const double h_v =
-            Joint_Calc_Haunch_Height(L_v, S.inclined ? S.incl_deg : 0.0, S.haunch_incl_deg, nullptr);
-        if (B < h_v) B = q / 2.0 + h_v;
+            Joint_Calc_Haunch_Height(w.L_v, S.inclined ? S.incl_deg : 0.0, S.haunch_incl_deg, nullptr);
+        if (B < h_v) B = w.q / 2.0 + h_v;
     }
     // 15. The column stiffeners of a joint with both sides reach below the member.
-    if (g.sides == 2 && col && g.col_stiffeners != 0 && (joint_view_side == 0 || joint_view_side == 1)) {
-        double z = g.col_value + g.col_stiffener_dist - h_j;
+    if (g.sides == 2 && w.col && g.col_stiffeners != 0 && (joint_view_side == 0 || joint_view_side == 1)) {
+        double z = g.col_value + g.col_stiffener_dist - w.h_j;
         if (joint_view_side == 1) z -= g.side_offset;
-        if (B < z) B = q / 2.0 + z;
+        if (B < z) B = w.q / 2.0 + z;
     }
     // 16. What hangs below the member.
+    const double o_t = w.o_t, o_b = w.o_b, t_e = w.t_e, cs = w.cs;
     if (c.frame_corner_v3) {
         if (o_b > 0.0) M += std::sqrt(0.5) * o_b;
     } else if (c.frame_corner_v2 || c.t_joint_v2) {
         if (type == JOINT_CONN_END_PLATE) {
             M += t_e / cs;
-            if (o_t > 0.0) B += sn * o_t;
+            if (o_t > 0.0) B += w.sn * o_t;
         }
         if (type == JOINT_CONN_WELDED) B += g.column.t_fo / cs;
     } else {
-        if (type == JOINT_CONN_WELDED) M += o_b > 0.0 ? o_b : std::sqrt(2.0) * a_b;
+        if (type == JOINT_CONN_WELDED) M += o_b > 0.0 ? o_b : std::sqrt(2.0) * w.a_b;
         if (type == JOINT_CONN_END_PLATE && o_b > 0.0) M += o_b;
         if (type == JOINT_CONN_CLEATS) M += S.section2.b_fo;
-        if (c.cover_plate_splice) M += G0.t_o + G2.t_o + std::max(-G0.f_o, 0.0) + std::max(-G2.f_o, 0.0);
+        if (c.cover_plate_splice)
+            M += w.G0.t_o + w.G2.t_o + std::max(-w.G0.f_o, 0.0) + std::max(-w.G2.f_o, 0.0);
     }
     // 17. Height; the column's web plate is shown whole.
-    double H_s = T + M + B;
-    if (P.web_plate && H_s < P.web.l) {
-        B += P.web.l - H_s;
-        H_s = P.web.l;
+    w.H_s = T + M + B;
+    if (w.P.web_plate && w.H_s < w.P.web.l) {
+        B += w.P.web.l - w.H_s;
+        w.H_s = w.P.web.l;
     }
-    if (c.frame_corner_v3 && H_s < l_e) {
-        B += l_e - H_s;
-        H_s = l_e;
+    if (c.frame_corner_v3 && w.H_s < w.l_e) {
+        B += w.l_e - w.H_s;
+        w.H_s = w.l_e;
     }
-    // 18. Horizontal extent and the joint axis.
-    const double side_sign = k == 1 ? -1.0 : 1.0;
-    double v, x_a;
+}
+
+// 18. Horizontal extent and the joint axis.
+void Horizontal_Extent(Side_Work &w)
+{
+    const Joint_View_Ctx &c = w.c;
+    const Joint_Side_Rec &S = w.S;
+    const int type = w.type;
+    const double cs = w.cs, sn = w.sn, t_e = w.t_e, o_t = w.o_t, o_b = w.o_b, h_c = w.h_c;
+    double &D = w.D, &v = w.v, &x_a = w.x_a;
+    const double side_sign = w.k == 1 ? -1.0 : 1.0;
     if (c.frame_corner_v3) {
-        double gg = std::sin(alpha_s) * t_e;
+        double gg = std::sin(w.alpha_s) * t_e;
         if (o_t > 0.0) gg += std::sqrt(0.5) * o_t;
         x_a = side_sign * gg;
         v = D + gg;
     } else if (c.frame_corner_v2) {
-        double gg = h_k > 0.1 ? cs * h_k : 0.0;
-        if (type == JOINT_CONN_END_PLATE) gg += o_t * cs + sn * (t_e + h);
+        double gg = w.h_k > 0.1 ? cs * w.h_k : 0.0;
+        if (type == JOINT_CONN_END_PLATE) gg += o_t * cs + sn * (t_e + w.h);
         x_a = side_sign * gg;
         v = gg + D;
         if (type == JOINT_CONN_END_PLATE) v += cs * o_b + sn * t_e;
     } else if (c.t_joint_v2) {
-        if (S.haunched && S.haunch_both_sides) D += L_v;
+        if (S.haunched && S.haunch_both_sides) D += w.L_v;
         if (type == JOINT_CONN_END_PLATE) {
             x_a = std::max(D, o_t * cs + sn * t_e);
             v = x_a + std::max(D, o_b * cs + sn * t_e);
@@ -305,44 +380,63 @@ void Measure_Side(const Joint_View_Ctx &c, int k)
     } else {
         const double base = type == JOINT_CONN_END_PLATE ? t_e : 0.0;
         double r = 0.0;
-        if (haunch || beam_joint) {
-            r = L_v + h / 2.0 - (alpha < 0.0 ? sn * h : 0.0);
+        if (w.haunch || w.beam_joint) {
+            r = w.L_v + w.h / 2.0 - (w.alpha < 0.0 ? sn * w.h : 0.0);
         } else {
             double m = 0.0;
             if (type == JOINT_CONN_WELDED || type == JOINT_CONN_END_PLATE)
-                m = std::sqrt(2.0) * std::max(a_t, a_b);
+                m = std::sqrt(2.0) * std::max(w.a_t, w.a_b);
             if (type == JOINT_CONN_CLEATS) m = S.cleat_gap;
-            if (type == JOINT_CONN_COVER_PLATES) m = g.splice_gap / 2.0;
+            if (type == JOINT_CONN_COVER_PLATES) m = w.g.splice_gap / 2.0;
             r = std::max(D, m);
         }
-        v = T0 / 2.0 + base + r;
-        if (col) {
+        v = w.T0 / 2.0 + base + r;
+        if (w.col) {
             x_a = 0.0;
         } else {
             x_a = v;
             v *= 2.0;
         }
     }
-    if (col) {
-        if (k == 0) {
+    if (w.col) {
+        if (w.k == 0) {
             x_a += h_c;
             v += h_c;
-        } else if (g.sides == 2) {
+        } else if (w.g.sides == 2) {
             x_a += h_c + v;
         } else {
             x_a += v;
             v += h_c;
         }
     }
-    // 19. Store.
-    X.extent[k] = v;
-    X.half_depth[k] = half_depth;
-    X.top_margin[k] = T;
-    X.bottom_margin[k] = B;
-    X.depth[k] = D;
-    X.total_width += v;
-    X.total_height = std::max(X.total_height, H_s);
-    X.axis_distance = x_a;
+}
+
+// 19. The side's extents into the view's record.
+void Store(const Side_Work &w)
+{
+    Joint_View_Extents &X = joint_view_extents;
+    const int k = w.k;
+    X.extent[k] = w.v;
+    X.half_depth[k] = w.half_depth;
+    X.top_margin[k] = w.T;
+    X.bottom_margin[k] = w.B;
+    X.depth[k] = w.D;
+    X.total_width += w.v;
+    X.total_height = std::max(X.total_height, w.H_s);
+    X.axis_distance = w.x_a;
+}
+
+// Extents of one side of the joint (mm).
+void Measure_Side(const Joint_View_Ctx &c, int k)
+{
+    Side_Work w(c, k);
+    Read_Side(w);
+    Start_Values(w);
+    Top_Margin_And_Depth(w);
+    Inclined_Member(w);
+    Below_Member(w);
+    Horizontal_Extent(w);
+    Store(w);
 }
 
 } // namespace

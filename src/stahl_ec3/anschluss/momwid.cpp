@@ -572,167 +572,191 @@ void Joint_Publish_Resistances(Joint_Result_Side_Rec *block)
 
 namespace {
 
-int Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *results, FILE *stream, int detail,
-                           int with_sketch, int intermediate, int message_box)
+// The working values of one side's moment resistance, shared by its steps.
+struct Moment_Work {
+    Joint_Rec *joint;
+    int side;
+    Joint_Result_Rec *results;
+    FILE *stream;
+    int detail, with_sketch, intermediate, message_box;
+    const Joint_Geom_Rec &G;
+    const Joint_Side_Rec &S;
+    Joint_Result_Side_Rec &B;
+    const Joint_Side_Rec &m;
+    bool splice;
+    // The component chapter's stream (null when it is not printed) and the
+    // components chosen for the side.
+    FILE *cs = nullptr;
+    int list[15] = {};
+    int count = 0;
+    // The bending part: lever arm, connection type and what was reported.
+    double z = 0.0;
+    bool end_plate = false, mnv = false, bending = true, nmv_done = false;
+    int n_rows = 0, reported = 0;
+
+    Moment_Work(Joint_Rec *j, int s, Joint_Result_Rec *r, FILE *o, int d, int sketch, int inter, int box)
+        : joint(j), side(s), results(r), stream(o), detail(d), with_sketch(sketch), intermediate(inter),
+          message_box(box), G(j->geom), S(G.side[s]), B(r->sides[s]), m(B.model ? B.model->side : S),
+          splice(G.state == JOINT_BEAM_SPLICE)
+    {}
+};
+
+// 2. The component chapter with the tab step of the connection type.
+void Open_Component_Chapter(Moment_Work &w)
 {
-    const Joint_Geom_Rec &G = joint->geom;
-    const Joint_Side_Rec &S = G.side[side];
-    Joint_Result_Side_Rec &B = results->sides[side];
-    const Joint_Side_Rec &m = B.model ? B.model->side : S;
+    w.cs = w.intermediate && w.stream ? w.stream : nullptr;
+    FILE *cs = w.cs;
+    if (!cs) return;
+    Doc_End_Paragraph(cs);
+    OLI_reserveSpaceCM(cs, 4.0);
+    Oli_Printf_Heading_Bookmark(cs, report_heading_level, 16, "Grundkomponenten");
+    Doc_Add_Space(0.3);
+    Doc_End_Paragraph(cs);
+    double tab = 0.0;
+    if (w.S.conn_type == JOINT_CONN_WELDED) tab = w.splice ? 20.0 : 24.0;
+    if (w.S.conn_type == JOINT_CONN_END_PLATE) tab = w.splice ? 20.0 : 16.0;
+    if (w.S.conn_type == JOINT_CONN_CLEATS) tab = 24.0;
+    if (tab > 0.0) Doc_Set_Tab_Step(2, tab);
+}
+
+// 5. to 7. The components of the side, listed; false when there are none.
+bool Select_Components(Moment_Work &w)
+{
     const char *P = doc_message_prefix;
-    const bool splice = G.state == JOINT_BEAM_SPLICE;
-
-    // 1. Entry.
-    B.comp.beta_j = B.comp.sigma_com_col = B.comp.sigma_com_beam = B.comp.v_ed = 0.0;
-    B.comp.section_class = B.comp.col_stiffener_flag = B.comp.haunch_stiffener_flag = 0;
-    if (joint->component_choice == 2) return 0;
-
-    // 2. Component chapter.
-    FILE *cs = intermediate && stream ? stream : nullptr;
-    if (cs) {
-        Doc_End_Paragraph(cs);
-        OLI_reserveSpaceCM(cs, 4.0);
-        Oli_Printf_Heading_Bookmark(cs, report_heading_level, 16, "Grundkomponenten");
-        Doc_Add_Space(0.3);
-        Doc_End_Paragraph(cs);
-        double tab = 0.0;
-        if (S.conn_type == JOINT_CONN_WELDED) tab = splice ? 20.0 : 24.0;
-        if (S.conn_type == JOINT_CONN_END_PLATE) tab = splice ? 20.0 : 16.0;
-        if (S.conn_type == JOINT_CONN_CLEATS) tab = 24.0;
-        if (tab > 0.0) Doc_Set_Tab_Step(2, tab);
-    }
-
-    // 3. and 4. Mask and joint type.
-    Adjust_Mask(joint, B, m);
-    const int type_rc = Joint_Print_Chosen_Components(joint, side, cs, detail);
-    if (type_rc != 0) {
-        Close_Chapter(cs);
-        return type_rc;
-    }
-
-    // 5. to 7. Selection.
-    int list[15];
-    const int count = Joint_Select_Components(joint, side, &B, list);
-    if (cs && detail > 0 &&
+    FILE *cs = w.cs;
+    const Joint_Result_Side_Rec &B = w.B;
+    const int count = w.count = Joint_Select_Components(w.joint, w.side, &w.B, w.list);
+    if (cs && w.detail > 0 &&
         ((B.load_kind == MODE_TENSION && !joint_components_selected) ||
          (B.load_kind == MODE_COMPRESSION && !joint_tension_part))) {
         Doc_Printf(cs, "%s", P);
         Doc_Printf(cs, "Normalkraftanschluss (%s):", B.load_kind == MODE_COMPRESSION ? "Druck" : "Zug");
         if (count == 0) Doc_Printf(cs, " --\n");
         for (int i = 0; i < count; i++)
-            Doc_Printf(cs, "%s %d%s", i ? "," : "", list[i], i + 1 == count ? "\n" : "");
+            Doc_Printf(cs, "%s %d%s", i ? "," : "", w.list[i], i + 1 == count ? "\n" : "");
         Doc_Add_Space(0.3);
     }
-    if (count == 0) {
-        if (cs && detail >= 2) {
-            Doc_Printf(cs, "%sEs werden keine Grundkomponenten berechnet %s\n", P, Doc_Get_Mark_Violet());
-            Doc_Add_Space(0.3);
-        }
-        Close_Chapter(cs);
-        return 0;
+    if (count > 0) return true;
+    if (cs && w.detail >= 2) {
+        Doc_Printf(cs, "%sEs werden keine Grundkomponenten berechnet %s\n", P, Doc_Get_Mark_Violet());
+        Doc_Add_Space(0.3);
     }
+    return false;
+}
 
-    // 8. and 9. Component calculations.
+// The error of the components that failed, in the report and in a message box.
+void Report_Component_Failures(const Moment_Work &w, const std::string &failures)
+{
+    std::string message = "der Grundkomponente(n)";
+    message += failures;
+    if (w.stream) {
+        Doc_Print_Calc_Error(w.stream, message.c_str());
+        Doc_Add_Space(0.3);
+    }
+    if (!w.message_box) return;
+    Init_Message();
+    std::string line = "Fehler bei Berechnung ";
+    line += message;
+    line += '.';
+    Fill_Message(line.c_str());
+    if (!w.intermediate) {
+        Fill_Message("*****");
+        Fill_Message("Nähere Informationen erhalten Sie bei Aktivierung");
+        Fill_Message("des Schalters 'Zwischenergebnisse'");
+        Fill_Message("im Modus 'standard' oder 'ausführlich'");
+        Fill_Message("in den Druckeinstellungen.");
+    }
+    Draw_Message();
+}
+
+// 8. and 9. The component calculations; false when one of them failed.
+bool Calc_Components(Moment_Work &w)
+{
+    FILE *cs = w.cs;
     if (cs) report_heading_level++;
     std::string failures;
-    for (int i = 0; i < count; i++) {
-        if (Joint_Calc_Component_Resistances(list[i], joint, side, results, cs, detail, with_sketch) == 0)
+    for (int i = 0; i < w.count; i++) {
+        if (Joint_Calc_Component_Resistances(w.list[i], w.joint, w.side, w.results, cs, w.detail,
+                                             w.with_sketch) == 0)
             continue;
         if (failures.size() < 50) {
             if (!failures.empty()) failures += ",";
             failures += ' ';
-            failures += std::to_string(list[i]);
+            failures += std::to_string(w.list[i]);
         } else if (failures.size() < 55 && failures.compare(failures.size() - 4, 4, " ...") != 0) {
             failures += " ...";
         }
     }
     if (cs) report_heading_level--;
-    if (cs && detail == 0) Doc_Add_Space(0.3);
-    if (!failures.empty()) {
-        std::string message = "der Grundkomponente(n)";
-        message += failures;
-        if (stream) {
-            Doc_Print_Calc_Error(stream, message.c_str());
-            Doc_Add_Space(0.3);
-        }
-        if (message_box) {
-            Init_Message();
-            std::string line = "Fehler bei Berechnung ";
-            line += message;
-            line += '.';
-            Fill_Message(line.c_str());
-            if (!intermediate) {
-                Fill_Message("*****");
-                Fill_Message("Nähere Informationen erhalten Sie bei Aktivierung");
-                Fill_Message("des Schalters 'Zwischenergebnisse'");
-                Fill_Message("im Modus 'standard' oder 'ausführlich'");
-                Fill_Message("in den Druckeinstellungen.");
-            }
-            Draw_Message();
-        }
-        Close_Chapter(cs);
-        return 1;
-    }
+    if (cs && w.detail == 0) Doc_Add_Space(0.3);
+    if (failures.empty()) return true;
+    Report_Component_Failures(w, failures);
+    return false;
+}
 
-    // 10. Components that were listed but not computed.
-    if (stream) {
-        bool any = false;
-        for (int i = 0; i < count; i++) {
-            if (Done(B, list[i])) continue;
-            Doc_Printf(stream, "%sGrundkomponente %d wurde nicht berechnet %s\n", P, list[i],
-                       Doc_Get_Mark_Red());
-            any = true;
-        }
-        if (any) Doc_Add_Space(0.3);
+// 10. Components that were listed but not computed.
+void Report_Uncomputed(const Moment_Work &w)
+{
+    if (!w.stream) return;
+    bool any = false;
+    for (int i = 0; i < w.count; i++) {
+        if (Done(w.B, w.list[i])) continue;
+        Doc_Printf(w.stream, "%sGrundkomponente %d wurde nicht berechnet %s\n", doc_message_prefix, w.list[i],
+                   Doc_Get_Mark_Red());
+        any = true;
     }
-    Close_Chapter(cs);
+    if (any) Doc_Add_Space(0.3);
+}
 
-    bool failed = false;
-    // 11. The shear part alone.
-    if (!Joint_Opt_Calc_Moment(joint)) {
-        if (Joint_Opt_Calc_Shear(joint))
-            failed = Joint_Calc_Shear_Resistances(joint, side, &B, stream, detail, intermediate, true, false)
-                         .failed;
-        if (stream) Doc_Add_Space(0.3);
-        return failed ? 1 : 0;
-    }
-
-    // 12. Resistance chapter.
+// 12. The resistance chapter and the check of the column's web plate; false
+// when the web plate's dimensions are wrong.
+bool Open_Resistance_Chapter(const Moment_Work &w)
+{
+    const char *P = doc_message_prefix;
+    FILE *stream = w.stream;
+    const Joint_Geom_Rec &G = w.G;
+    const Joint_Result_Side_Rec &B = w.B;
     if (stream) {
         Doc_End_Paragraph(stream);
         OLI_reserveSpaceCM(stream, 3.0);
         Oli_Printf_Heading_Bookmark(stream, report_heading_level, 16, "Anschlusstragfähigkeit");
         Doc_Add_Space(0.3);
-        if (detail >= 1 && B.comp.beta_j > 0.1) {
+        if (w.detail >= 1 && B.comp.beta_j > 0.1) {
             Doc_Printf(stream, "%sÜbertragungsparameter:  ╗╬\\j╬r = %.2lf\n", P, B.comp.beta_j);
             Doc_Add_Space(0.3);
         }
     }
-    if (!splice && G.col_web_plates >= 1) {
-        int exists = 0;
-        double unused = 0.0;
-        Plate_Rec plate;
-        Plate_Init(&plate);
-        Joint_Get_Web_Plate(&G, side, B.mirrored, &exists, &unused, &plate, 0);
-        if (exists && Comp_Check_Web_Plate(&plate, G.col_web_plate_a, G.column.t_w, G.column.d_w,
-                                           &G.column.matl, B.comp.b_eff_c_wc, B.comp.b_eff_t_wc, 0.0,
-                                           G.check_web_plate_dims, stream, 0, 0) != 0) {
-            if (stream) {
-                Doc_Printf(stream, "%s╬HFehler in den Abmessungen des Stegblechs %s\n", P,
-                           Doc_Get_Mark_Red());
-                Doc_Add_Space(0.3);
-            }
-            Close_Chapter(stream);
-            return 1;
-        }
+    if (w.splice || G.col_web_plates < 1) return true;
+    int exists = 0;
+    double unused = 0.0;
+    Plate_Rec plate;
+    Plate_Init(&plate);
+    Joint_Get_Web_Plate(&G, w.side, B.mirrored, &exists, &unused, &plate, 0);
+    if (!exists || Comp_Check_Web_Plate(&plate, G.col_web_plate_a, G.column.t_w, G.column.d_w, &G.column.matl,
+                                        B.comp.b_eff_c_wc, B.comp.b_eff_t_wc, 0.0, G.check_web_plate_dims,
+                                        stream, 0, 0) == 0)
+        return true;
+    if (stream) {
+        Doc_Printf(stream, "%s╬HFehler in den Abmessungen des Stegblechs %s\n", P, Doc_Get_Mark_Red());
+        Doc_Add_Space(0.3);
     }
-    report_heading_level++;
-    const double z = Joint_Calc_Lever_Arm(&G, side, &B, nullptr, nullptr, nullptr, 0);
-    const bool end_plate = S.conn_type == JOINT_CONN_END_PLATE;
-    const bool mnv = end_plate && Joint_Opt_Mnv_Interaction(joint);
-    const int n_rows = Joint_Count_Tension_Rows(joint, &B);
-    bool bending = true;
-    if (stream && mnv && detail >= 2) {
+    Close_Chapter(stream);
+    return false;
+}
+
+// The lever arm, whether the side has a bending part, and its heading with the
+// lever arms of the rows.
+void Bending_Heading(Moment_Work &w)
+{
+    const char *P = doc_message_prefix;
+    FILE *stream = w.stream;
+    const Joint_Result_Side_Rec &B = w.B;
+    w.z = Joint_Calc_Lever_Arm(&w.G, w.side, &w.B, nullptr, nullptr, nullptr, 0);
+    w.end_plate = w.S.conn_type == JOINT_CONN_END_PLATE;
+    w.mnv = w.end_plate && Joint_Opt_Mnv_Interaction(w.joint);
+    w.n_rows = Joint_Count_Tension_Rows(w.joint, &w.B);
+    w.bending = true;
+    if (stream && w.mnv && w.detail >= 2) {
         Doc_Printf(
             stream,
             "%sDie MNV-Interaktion berechnet die optimale Verteilung der Kräfte auf die Traganteile der "
@@ -751,64 +775,75 @@ int Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *results
     if (B.load_kind == MODE_COMPRESSION && !joint_tension_part) {
         heading = "Drucktragfähigkeit";
         arms = false;
-    } else if (end_plate && n_rows < 1) {
-        bending = false;
-    } else if (B.load_kind == MODE_TENSION && z < 0.001) {
+    } else if (w.end_plate && w.n_rows < 1) {
+        w.bending = false;
+    } else if (B.load_kind == MODE_TENSION && w.z < 0.001) {
         heading = "Zugtragfähigkeit";
         arms = false;
-    } else if (!mnv) {
+    } else if (!w.mnv) {
         heading = B.load_kind == MODE_MOMENT        ? "Biegetragfähigkeit\n"
                   : B.load_kind == MODE_COMPRESSION ? "Biege-/Drucktragfähigkeit\n"
                                                     : "Biege-/Zugtragfähigkeit\n";
     }
-    if (bending && stream) {
+    if (w.bending && stream) {
         if (heading) {
             Doc_End_Paragraph(stream);
             Oli_Printf_Heading(stream, report_heading_level, "%s", heading);
-            if (detail > 0) Doc_Add_Space(0.3);
+            if (w.detail > 0) Doc_Add_Space(0.3);
         }
-        if (arms && detail > 0) Print_Lever_Arms(joint, S, B, stream, z);
+        if (arms && w.detail > 0) Print_Lever_Arms(w.joint, w.S, w.B, stream, w.z);
     }
+}
 
-    // 13. to 19. The part of the connection type.
-    const int gov = intermediate;
-    bool nmv_done = false;
-    int reported = bending ? 1 : 0;
-    if (bending) {
-        if (end_plate) {
-            if (mnv) {
-                nmv_done = Joint_Calc_Nmv_Distribution(joint, side, &B) != JOINT_NMV_FAILED;
-                if (!nmv_done && stream)
-                    Doc_Printf(stream,
-                               "%sMNV-Interaktion nicht erfolgreich  ê  Berechnung ohne MNV-Interaktion %s",
-                               P, Doc_Get_Mark_Violet());
-                if (!nmv_done) B.resist.u_nmv = 0.0;
-                if (nmv_done) Joint_Print_Nmv_Rows(joint, &B, stream, detail, z);
-            }
-            if (!nmv_done) {
-                const Joint_Row_Stage_Rec rows =
-                    Joint_Calc_Bolt_Row_Resistances(joint, side, &B, stream, detail, intermediate);
-                if (rows.has_tension) Print_End_Plate_Rows(joint, B, stream, detail, rows.governing, z);
-                Joint_Calc_End_Plate_Resistances(joint, &B, z, stream, detail);
-            }
-        } else if (S.conn_type == JOINT_CONN_WELDED) {
-            Joint_Calc_Welded_Resistances(joint, &B, z, stream, detail, gov);
-        } else if (S.conn_type == JOINT_CONN_CLEATS) {
-            Joint_Calc_Cleat_Resistances(joint, &B, z, stream, detail, gov);
+// 13. to 19. The bending part of the connection type.
+void Connection_Type_Resistances(Moment_Work &w)
+{
+    const char *P = doc_message_prefix;
+    Joint_Rec *joint = w.joint;
+    FILE *stream = w.stream;
+    const int detail = w.detail, gov = w.intermediate;
+    const double z = w.z;
+    w.nmv_done = false;
+    w.reported = w.bending ? 1 : 0;
+    if (!w.bending) return;
+    if (w.end_plate) {
+        if (w.mnv) {
+            w.nmv_done = Joint_Calc_Nmv_Distribution(joint, w.side, &w.B) != JOINT_NMV_FAILED;
+            if (!w.nmv_done && stream)
+                Doc_Printf(stream,
+                           "%sMNV-Interaktion nicht erfolgreich  ê  Berechnung ohne MNV-Interaktion %s", P,
+                           Doc_Get_Mark_Violet());
+            if (!w.nmv_done) w.B.resist.u_nmv = 0.0;
+            if (w.nmv_done) Joint_Print_Nmv_Rows(joint, &w.B, stream, detail, z);
         }
+        if (!w.nmv_done) {
+            const Joint_Row_Stage_Rec rows =
+                Joint_Calc_Bolt_Row_Resistances(joint, w.side, &w.B, stream, detail, w.intermediate);
+            if (rows.has_tension) Print_End_Plate_Rows(joint, w.B, stream, detail, rows.governing, z);
+            Joint_Calc_End_Plate_Resistances(joint, &w.B, z, stream, detail);
+        }
+    } else if (w.S.conn_type == JOINT_CONN_WELDED) {
+        Joint_Calc_Welded_Resistances(joint, &w.B, z, stream, detail, gov);
+    } else if (w.S.conn_type == JOINT_CONN_CLEATS) {
+        Joint_Calc_Cleat_Resistances(joint, &w.B, z, stream, detail, gov);
     }
+}
 
-    // 20. Shear stage.
-    const Joint_Shear_Stage_Rec shear =
-        Joint_Calc_Shear_Resistances(joint, side, &B, stream, detail, intermediate, false, nmv_done);
+// 20. and 21. The shear stage, the summary when at least two parts were
+// reported, and the end of the chapter; 1 when the calculation failed.
+int Shear_And_Summary(Moment_Work &w)
+{
+    FILE *stream = w.stream;
+    const Joint_Result_Side_Rec &B = w.B;
+    bool failed = false;
+    const Joint_Shear_Stage_Rec shear = Joint_Calc_Shear_Resistances(w.joint, w.side, &w.B, stream, w.detail,
+                                                                     w.intermediate, false, w.nmv_done);
     if (shear.failed) failed = true;
-    reported += shear.reported;
-
-    // 21. Summary and end: when at least two parts were reported.
+    w.reported += shear.reported;
     const bool any_value = B.m_j_rd > 0.001 || B.n_j_t_rd > 0.001 || B.n_j_c_rd > 0.001 || B.v_j_rd > 0.001 ||
                            B.v_j_b_rd > 0.001 || B.v_wp_rd_joint > 0.001 || B.v_pl_rd_half > 0.001 ||
                            B.v_ep_rd > 0.001;
-    if (stream && !nmv_done && reported >= 2 && any_value) Print_Summary(stream, B, detail);
+    if (stream && !w.nmv_done && w.reported >= 2 && any_value) Print_Summary(stream, B, w.detail);
     report_heading_level--;
     if (!stream) return failed ? 1 : 0;
     if (failed) {
@@ -818,6 +853,54 @@ int Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *results
     Doc_End_Paragraph(stream);
     OLI_setBookmark(stream, 17, "");
     return failed ? 1 : 0;
+}
+
+int Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *results, FILE *stream, int detail,
+                           int with_sketch, int intermediate, int message_box)
+{
+    Moment_Work w(joint, side, results, stream, detail, with_sketch, intermediate, message_box);
+    Joint_Result_Side_Rec &B = w.B;
+
+    // 1. Entry.
+    B.comp.beta_j = B.comp.sigma_com_col = B.comp.sigma_com_beam = B.comp.v_ed = 0.0;
+    B.comp.section_class = B.comp.col_stiffener_flag = B.comp.haunch_stiffener_flag = 0;
+    if (joint->component_choice == 2) return 0;
+
+    // 2. to 10. The component chapter: mask, joint type, selection and calculations.
+    Open_Component_Chapter(w);
+    Adjust_Mask(joint, B, w.m);
+    const int type_rc = Joint_Print_Chosen_Components(joint, side, w.cs, detail);
+    if (type_rc != 0) {
+        Close_Chapter(w.cs);
+        return type_rc;
+    }
+    if (!Select_Components(w)) {
+        Close_Chapter(w.cs);
+        return 0;
+    }
+    if (!Calc_Components(w)) {
+        Close_Chapter(w.cs);
+        return 1;
+    }
+    Report_Uncomputed(w);
+    Close_Chapter(w.cs);
+
+    // 11. The shear part alone.
+    if (!Joint_Opt_Calc_Moment(joint)) {
+        bool failed = false;
+        if (Joint_Opt_Calc_Shear(joint))
+            failed = Joint_Calc_Shear_Resistances(joint, side, &B, stream, detail, intermediate, true, false)
+                         .failed;
+        if (stream) Doc_Add_Space(0.3);
+        return failed ? 1 : 0;
+    }
+
+    // 12. to 21. The resistance chapter.
+    if (!Open_Resistance_Chapter(w)) return 1;
+    report_heading_level++;
+    Bending_Heading(w);
+    Connection_Type_Resistances(w);
+    return Shear_And_Summary(w);
 }
 
 } // namespace

@@ -283,6 +283,139 @@ void Compression_Reductions(Stage &s)
     if (s.derivation) Doc_Add_Space(0.3);
 }
 
+// 2. and 3. without any tension: only the flanges' compression resistance.
+void Flanges_Only(Stage &s)
+{
+    Joint_Result_Side_Rec &B = s.B;
+    FILE *stream = s.out;
+    const char *P = doc_message_prefix;
+    Joint_Form_Flange_Resistances(&B, {1, 2, 7, 20, 15});
+    for (int r = 0; r < N_MAX; r++) B.resist.F_tr_Rd[r] = r < s.n ? s.F[r] : 0.0;
+    if (!stream) return;
+    const bool haunched = B.model && B.model->side.haunched;
+    std::string t = s.J.geom.state == JOINT_BEAM_SPLICE
+                        ? std::string("maßgebende Grundkomponente: ") + (haunched ? "20" : "7") +
+                              (Done(B, 15) ? ", 15" : "")
+                        : std::string("maßgebende Grundkomponenten: 1, 2, ") + (haunched ? "20" : "7");
+    Gov_Line(s, t.c_str());
+    Doc_Printf(stream, "%s%sTragfähigkeit der Flansche\n", P, s.derivation ? "╬H" : "");
+    Doc_Printf(stream, "%s▓F╬\\c,Rd%s╬r", P, "╬/*");
+    Doc_Printf(stream, " = %.1lf kN\n", (B.resist.F_c_Rd_bottom + B.resist.F_c_Rd_top) * 0.001);
+    if (s.derivation) Doc_Add_Space(0.3);
+}
+
+// 4. The bolt limit 0.95 n_b,r F_t,Rd on each row.
+void Limit_To_Bolts(Stage &s)
+{
+    FILE *stream = s.out;
+    const char *P = doc_message_prefix;
+    if (s.derivation) {
+        Row_Tabs(s);
+        Doc_Printf(stream, "%s╬HBegrenzung der Schraubentragfähigkeit\n", P);
+    }
+    for (int r = 0; r < s.n; r++) {
+        if (s.derivation) {
+            Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", P, r + 1, s.F[r] * 0.001);
+            if (s.lim[r] > 0.001) {
+                if (s.lim[r] < s.F[r] - 0.1)
+                    Doc_Printf(stream, "  >  lim F╬\\t,Rd╬r = %.1lf kN  ê  F╬\\tr,Rd╬r = %.1lf kN",
+                               s.lim[r] * 0.001, s.lim[r] * 0.001);
+                else
+                    Doc_Printf(stream, "  %s  lim F╬\\t,Rd╬r = %.1lf kN",
+                               std::fabs(s.F[r] - s.lim[r]) < 0.1 ? "=" : "<", s.lim[r] * 0.001);
+            }
+            Doc_Printf(stream, "\n");
+        }
+        if (s.lim[r] > 0.001 && s.lim[r] < s.F[r]) {
+            s.F[r] = s.lim[r];
+            s.governing |= 1 << 9;
+        }
+    }
+    if (s.derivation) Doc_Add_Space(0.3);
+}
+
+// The resistance of each tension row and their sum.
+void Print_Row_Resistances(const Stage &s, double sum)
+{
+    FILE *stream = s.out;
+    const char *P = doc_message_prefix;
+    Doc_Printf(stream, "%s%sTragfähigkeit je Schraubenreihe%s%s", P, "╬H", "╬r (Zug)", "\n");
+    const double t = s.n >= 10 ? 7.5 : 7.0;
+    Doc_Set_Tabs(2, nullptr, &t, 1);
+    List_Rows(s, s.F);
+    Doc_Printf(stream, "%s╬t▓F╬\\tr,Rd%s╬r = %.1lf kN\n", P, "╬/*", sum * 0.001);
+    Doc_Clear_Tabs();
+    Doc_Add_Space(0.3);
+}
+
+// 8. 6.2.7.2 (9): below the first row whose bolts limited it, the rows
+// follow a linear distribution from that row. The test uses the
+// resistance before the limit: after it no row lies above its limit.
+void Linear_Distribution(Stage &s, const double *before_limit)
+{
+    const Joint_Result_Side_Rec &B = s.B;
+    FILE *stream = s.out;
+    const char *P = doc_message_prefix;
+    const double t[2] = {s.n > 9 ? 7.5 : 7.0, 20.0};
+    if (s.derivation) {
+        Doc_Set_Tabs(2, nullptr, t, 2);
+        Doc_Printf(stream, "%s╬HKontrolle nach EC 3-1-8, 6.2.7.2(9)\n", P);
+    }
+    Gov_Line(s, "maßgebende Grundkomponente: 10");
+    for (int x = 0; x + 1 < s.n; x++) {
+        if (s.F[x] < 0.001) continue;
+        const double h_x = B.row_lever_arm[x];
+        if (s.derivation)
+            Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tx,Rd╬r = %.1lf kN,  h╬\\x╬r = %.1lf mm", P, x + 1,
+                       s.F[x] * 0.001, h_x);
+        if (!(s.lim[x] + 0.001 < before_limit[x])) {
+            if (s.derivation)
+                Doc_Printf(stream, "  ê  F╬\\tx,Rd╬r ¾ lim F╬\\tx,Rd╬r = %.1lf kN,  keine Abminderung\n",
+                           s.lim[x] * 0.001);
+            continue;
+        }
+        const double indent = Doc_Get_Left_Indent();
+        if (s.derivation) {
+            Doc_Printf(stream, "\n");
+            Doc_Set_Left_Indent(indent + 0.3);
+            Doc_Printf(stream,
+                       "%sF╬\\tx,Rd╬r %s lim F╬\\tx,Rd╬r = %.1lf kN  ê  für alle Reihen r>x gilt:  "
+                       "F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n",
+                       P, Doc_Get_Le_Check_Symbol(before_limit[x], s.lim[x]), s.lim[x] * 0.001,
+                       doc_multiply_sign);
+        }
+        // A row at or below the centre of compression takes nothing.
+        for (int r = x + 1; r < s.n; r++) {
+            s.F[r] = h_x > 0.001 ? s.F[x] * std::max(0.0, B.row_lever_arm[r]) / h_x : 0.0;
+            if (s.derivation)
+                Doc_Printf(
+                    stream,
+                    "%sF╬\\t%d,Rd╬r = %.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n", P,
+                    r + 1, s.F[r] * 0.001, doc_multiply_sign, r + 1, r + 1, B.row_lever_arm[r]);
+        }
+        s.governing |= 1 << 9;
+        if (s.derivation) {
+            Doc_Set_Left_Indent(indent);
+            Doc_Add_Space(0.3);
+            if (s.detail >= 2) {
+                Doc_Printf(stream, "%sKontrolle der Tragfähigkeiten (Wiederholung)\n", P);
+                Doc_Add_Space(0.3);
+            }
+        }
+        // The second pass, silent: each row alone, the groups and the
+        // compression zone again on the redistributed rows.
+        Stage again = s;
+        again.out = nullptr;
+        again.derivation = again.gov_lines = false;
+        Single_Rows(again);
+        Groups(again);
+        Compression_Reductions(again);
+        std::copy(again.F, again.F + N_MAX, s.F);
+        s.governing |= again.governing;
+        break;
+    }
+}
+
 } // namespace
 
 Joint_Row_Stage_Rec Joint_Calc_Bolt_Row_Resistances(const Joint_Rec *joint, int side,
@@ -293,7 +426,6 @@ Joint_Row_Stage_Rec Joint_Calc_Bolt_Row_Resistances(const Joint_Rec *joint, int 
     if (!joint || !block || side < 0 || side > 1) return result;
     Joint_Result_Side_Rec &B = *block;
     const Joint_Side_Rec &S = joint->geom.side[side];
-    const char *P = doc_message_prefix;
     Stage s{*joint,
             B,
             stream,
@@ -320,21 +452,7 @@ Joint_Row_Stage_Rec Joint_Calc_Bolt_Row_Resistances(const Joint_Rec *joint, int 
     // 2. and 3. Each row alone; without any tension only the flanges.
     Single_Rows(s);
     if (Sum(s.F, 0, s.n) <= 0.001) {
-        Joint_Form_Flange_Resistances(&B, {1, 2, 7, 20, 15});
-        for (int r = 0; r < N_MAX; r++) B.resist.F_tr_Rd[r] = r < s.n ? s.F[r] : 0.0;
-        if (stream) {
-            const bool haunched = B.model && B.model->side.haunched;
-            std::string t =
-                joint->geom.state == JOINT_BEAM_SPLICE
-                    ? std::string("maßgebende Grundkomponente: ") + (haunched ? "20" : "7") +
-                          (Done(B, 15) ? ", 15" : "")
-                    : std::string("maßgebende Grundkomponenten: 1, 2, ") + (haunched ? "20" : "7");
-            Gov_Line(s, t.c_str());
-            Doc_Printf(stream, "%s%sTragfähigkeit der Flansche\n", P, s.derivation ? "╬H" : "");
-            Doc_Printf(stream, "%s▓F╬\\c,Rd%s╬r", P, "╬/*");
-            Doc_Printf(stream, " = %.1lf kN\n", (B.resist.F_c_Rd_bottom + B.resist.F_c_Rd_top) * 0.001);
-            if (s.derivation) Doc_Add_Space(0.3);
-        }
+        Flanges_Only(s);
         result.governing = s.governing;
         return result;
     }
@@ -343,111 +461,18 @@ Joint_Row_Stage_Rec Joint_Calc_Bolt_Row_Resistances(const Joint_Rec *joint, int 
     // 4. The bolt limit; the resistance before it decides on (9).
     double before_limit[N_MAX];
     std::copy(s.F, s.F + N_MAX, before_limit);
-    if (limited) {
-        if (s.derivation) {
-            Row_Tabs(s);
-            Doc_Printf(stream, "%s╬HBegrenzung der Schraubentragfähigkeit\n", P);
-        }
-        for (int r = 0; r < s.n; r++) {
-            if (s.derivation) {
-                Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", P, r + 1, s.F[r] * 0.001);
-                if (s.lim[r] > 0.001) {
-                    if (s.lim[r] < s.F[r] - 0.1)
-                        Doc_Printf(stream, "  >  lim F╬\\t,Rd╬r = %.1lf kN  ê  F╬\\tr,Rd╬r = %.1lf kN",
-                                   s.lim[r] * 0.001, s.lim[r] * 0.001);
-                    else
-                        Doc_Printf(stream, "  %s  lim F╬\\t,Rd╬r = %.1lf kN",
-                                   std::fabs(s.F[r] - s.lim[r]) < 0.1 ? "=" : "<", s.lim[r] * 0.001);
-                }
-                Doc_Printf(stream, "\n");
-            }
-            if (s.lim[r] > 0.001 && s.lim[r] < s.F[r]) {
-                s.F[r] = s.lim[r];
-                s.governing |= 1 << 9;
-            }
-        }
-        if (s.derivation) Doc_Add_Space(0.3);
-    }
+    if (limited) Limit_To_Bolts(s);
 
     // 5. Groups, 6. the copy before (7), 7. the compression zone.
     Groups(s);
     if (B.load_kind != 1)
         for (int r = 0; r < N_MAX; r++) B.resist.F_tr_Rd_star[r] = r < s.n ? s.F[r] : 0.0;
     const double sum = Sum(s.F, 0, s.n);
-    if (stream && detail > 0 && sum > 0.001) {
-        Doc_Printf(stream, "%s%sTragfähigkeit je Schraubenreihe%s%s", P, "╬H", "╬r (Zug)", "\n");
-        const double t = s.n >= 10 ? 7.5 : 7.0;
-        Doc_Set_Tabs(2, nullptr, &t, 1);
-        List_Rows(s, s.F);
-        Doc_Printf(stream, "%s╬t▓F╬\\tr,Rd%s╬r = %.1lf kN\n", P, "╬/*", sum * 0.001);
-        Doc_Clear_Tabs();
-        Doc_Add_Space(0.3);
-    }
+    if (stream && detail > 0 && sum > 0.001) Print_Row_Resistances(s, sum);
     Compression_Reductions(s);
 
-    // 8. 6.2.7.2 (9): below the first row whose bolts limited it, the rows
-    // follow a linear distribution from that row. The test uses the
-    // resistance before the limit: after it no row lies above its limit.
-    if (s.n >= 2 && limited) {
-        const double t[2] = {s.n > 9 ? 7.5 : 7.0, 20.0};
-        if (s.derivation) {
-            Doc_Set_Tabs(2, nullptr, t, 2);
-            Doc_Printf(stream, "%s╬HKontrolle nach EC 3-1-8, 6.2.7.2(9)\n", P);
-        }
-        Gov_Line(s, "maßgebende Grundkomponente: 10");
-        for (int x = 0; x + 1 < s.n; x++) {
-            if (s.F[x] < 0.001) continue;
-            const double h_x = B.row_lever_arm[x];
-            if (s.derivation)
-                Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tx,Rd╬r = %.1lf kN,  h╬\\x╬r = %.1lf mm", P, x + 1,
-                           s.F[x] * 0.001, h_x);
-            if (!(s.lim[x] + 0.001 < before_limit[x])) {
-                if (s.derivation)
-                    Doc_Printf(stream, "  ê  F╬\\tx,Rd╬r ¾ lim F╬\\tx,Rd╬r = %.1lf kN,  keine Abminderung\n",
-                               s.lim[x] * 0.001);
-                continue;
-            }
-            const double indent = Doc_Get_Left_Indent();
-            if (s.derivation) {
-                Doc_Printf(stream, "\n");
-                Doc_Set_Left_Indent(indent + 0.3);
-                Doc_Printf(stream,
-                           "%sF╬\\tx,Rd╬r %s lim F╬\\tx,Rd╬r = %.1lf kN  ê  für alle Reihen r>x gilt:  "
-                           "F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n",
-                           P, Doc_Get_Le_Check_Symbol(before_limit[x], s.lim[x]), s.lim[x] * 0.001,
-                           doc_multiply_sign);
-            }
-            // A row at or below the centre of compression takes nothing.
-            for (int r = x + 1; r < s.n; r++) {
-                s.F[r] = h_x > 0.001 ? s.F[x] * std::max(0.0, B.row_lever_arm[r]) / h_x : 0.0;
-                if (s.derivation)
-                    Doc_Printf(
-                        stream,
-                        "%sF╬\\t%d,Rd╬r = %.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n",
-                        P, r + 1, s.F[r] * 0.001, doc_multiply_sign, r + 1, r + 1, B.row_lever_arm[r]);
-            }
-            s.governing |= 1 << 9;
-            if (s.derivation) {
-                Doc_Set_Left_Indent(indent);
-                Doc_Add_Space(0.3);
-                if (detail >= 2) {
-                    Doc_Printf(stream, "%sKontrolle der Tragfähigkeiten (Wiederholung)\n", P);
-                    Doc_Add_Space(0.3);
-                }
-            }
-            // The second pass, silent: each row alone, the groups and the
-            // compression zone again on the redistributed rows.
-            Stage again = s;
-            again.out = nullptr;
-            again.derivation = again.gov_lines = false;
-            Single_Rows(again);
-            Groups(again);
-            Compression_Reductions(again);
-            std::copy(again.F, again.F + N_MAX, s.F);
-            s.governing |= again.governing;
-            break;
-        }
-    }
+    // 8. The linear distribution below a row its bolts limited.
+    if (s.n >= 2 && limited) Linear_Distribution(s, before_limit);
     for (int r = 0; r < N_MAX; r++) B.resist.F_tr_Rd[r] = r < s.n ? s.F[r] : 0.0;
     result.governing = s.governing;
     return result;

@@ -29,161 +29,207 @@ void Gov_Line(FILE *out, const Joint_Rec &J, int detail, int intermediate, const
     Doc_Set_Para_Format(4);
 }
 
-// Bolt rows in shear, with the reductions for tension and the M12 rule.
-void Bolt_Rows(const Joint_Rec &J, const Joint_Side_Rec &S, Joint_Result_Side_Rec &B, FILE *out, int detail,
-               int intermediate, Joint_Shear_Stage_Rec &res)
-{
-    const char *P = doc_message_prefix;
-    const bool ep = S.conn_type == JOINT_CONN_END_PLATE, cleats = S.conn_type == JOINT_CONN_CLEATS;
-    const int rows = std::clamp(S.rows, 0, N_MAX);
-    const int per_row = S.bolts_per_row > 0 ? S.bolts_per_row : 2;
-    int s0, s1;
-    if (ep) {
-        s1 = rows;
-        s0 = rows - std::clamp(B.shear_row_count, 0, rows);
-    } else {
-        s0 = 0;
-        s1 = std::clamp(cleats ? S.cleat_rows + 1 : B.shear_row_count, 0, N_MAX);
-    }
-    if (out) {
-        Doc_End_Paragraph(out);
-        Oli_Printf_Heading(out, report_heading_level, "Abscher-/Lochleibungstragfähigkeit");
-        if (detail >= 1) Doc_Add_Space(0.3);
-        if (detail >= 2) {
-            Doc_Printf(out, "%s╬HTragfähigkeit je Schraubenreihe╬r%s", P, "\n");
-            Gov_Line(out, J, detail, intermediate, "maßgebende Grundkomponenten: 11, 12");
-        }
-    }
+// The bolt rows in shear of one side, shared by the steps of their check.
+struct Shear_Rows {
+    const Joint_Rec &J;
+    const Joint_Side_Rec &S;
+    Joint_Result_Side_Rec &B;
+    FILE *out;
+    int detail, intermediate;
+    bool ep = false, cleats = false;
+    int per_row = 2, s0 = 0, s1 = 0; // rows s0 to s1 - 1 carry shear
     double F[N_MAX] = {};
-    for (int r = s0; r < s1; r++) F[r] = 1e10;
-    for (int r = s0; r < s1; r++) {
+    double tab = 7.0;
+
+    void gov_line(const char *text) const { Gov_Line(out, J, detail, intermediate, text); }
+};
+
+// Each row's F_v,Rd from bolt shear (11) and bearing (12).
+void Row_Shear_Resistances(Shear_Rows &w)
+{
+    const Joint_Result_Side_Rec &B = w.B;
+    double *F = w.F;
+    for (int r = w.s0; r < w.s1; r++) F[r] = 1e10;
+    for (int r = w.s0; r < w.s1; r++) {
         if (Done(B, 11)) {
-            const int n_v = ep ? B.row_bolts_shear[r] : per_row;
-            if (n_v > 0) F[r] = std::min(F[r], static_cast<double>(n_v) / per_row * B.comp.F_v_Rd_row);
+            const int n_v = w.ep ? B.row_bolts_shear[r] : w.per_row;
+            if (n_v > 0) F[r] = std::min(F[r], static_cast<double>(n_v) / w.per_row * B.comp.F_v_Rd_row);
         }
         if (Done(B, 12)) {
-            const double F_b = ep       ? B.comp.F_b_Rd_row[r]
+            const double F_b = w.ep     ? B.comp.F_b_Rd_row[r]
                                : r == 0 ? B.comp.F_b_Rd_cleat_col
                                         : B.comp.F_b_Rd_cleat_beam;
             F[r] = std::min(F[r], F_b);
         }
         if (F[r] > 1e9) F[r] = 0.0;
     }
-    const double tabs1[1] = {s1 - s0 > 9 ? 7.5 : 7.0};
-    if (out && detail >= 2) {
-        Doc_Set_Tabs(2, nullptr, tabs1, 1);
-        for (int r = s0; r < s1; r++)
+    if (w.out && w.detail >= 2) {
+        Doc_Set_Tabs(2, nullptr, &w.tab, 1);
+        for (int r = w.s0; r < w.s1; r++)
             if (F[r] > 0.001)
-                Doc_Printf(out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", P, r + 1, F[r] * 0.001);
+                Doc_Printf(w.out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", doc_message_prefix, r + 1,
+                           F[r] * 0.001);
         Doc_Add_Space(0.3);
     }
-    double sum = 0.0;
-    for (int r = 0; r < N_MAX; r++) {
-        B.f_v_rd[r] = F[r];
-        sum += F[r];
-    }
+}
 
-    // Reduction for the tension of the row: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1.
-    if (sum > 0.001 && Done(B, 10)) {
-        bool other_count = false;
-        for (int r = s0; r < s1; r++)
-            if (B.row_bolts_shear[r] != per_row) other_count = true;
-        if (out && detail >= 2) {
-            const double t[2] = {tabs1[0], 32.0};
-            Doc_Set_Tabs(2, nullptr, t, 2);
-            Doc_Printf(out, "%s╬HAbminderungen aufgrund der Zugkraft%s\n", P,
-                       ep ? "╬r (bei voller Ausnutzung der Biegetragfähigkeit)" : "");
-            Gov_Line(out, J, detail, intermediate, "maßgebende Grundkomponente: 10");
-        }
-        for (int r = s0; r < s1; r++) {
-            if (cleats && r > s0) break;
-            if (!(F[r] > 0.001)) {
-                if (out && detail >= 2)
-                    Doc_Printf(out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", P, r + 1, F[r] * 0.001);
-                continue;
-            }
-            const double F_t_row = static_cast<double>(B.row_bolts_tension[r]) / per_row * B.comp.F_t_Rd_row;
-            const double F_tr = B.load_kind == 2 ? B.resist.F_tr_Rd_star[r] : B.resist.F_tr_Rd[r];
-            const double f_vt = F_t_row <= 0.001 ? 1.0 : std::max(0.0, 1.0 - F_tr / (1.4 * F_t_row));
-            const double before = F[r];
-            F[r] *= f_vt;
-            if (out && detail >= 2) {
-                Doc_Printf(out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = f╬\\vt╬r %s %.1lf kN = %.1lf kN", P, r + 1,
-                           doc_multiply_sign, before * 0.001, F[r] * 0.001);
-                Doc_Printf(out, "╬tmit  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf",
-                           doc_multiply_sign, f_vt);
-                if (other_count) Doc_Printf(out, ",  ▓F╬\\t,Rd╬r = %.1lf kN", F_t_row * 0.001);
-                Doc_Printf(out, "\n");
-            }
-        }
-        if (out && detail >= 2) Doc_Add_Space(0.3);
+// Reduction for the tension of the row: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1.
+void Tension_Reduction(Shear_Rows &w)
+{
+    const Joint_Result_Side_Rec &B = w.B;
+    FILE *out = w.out;
+    const char *P = doc_message_prefix;
+    const bool lines = out && w.detail >= 2;
+    const int per_row = w.per_row;
+    double *F = w.F;
+    bool other_count = false;
+    for (int r = w.s0; r < w.s1; r++)
+        if (B.row_bolts_shear[r] != per_row) other_count = true;
+    if (lines) {
+        const double t[2] = {w.tab, 32.0};
+        Doc_Set_Tabs(2, nullptr, t, 2);
+        Doc_Printf(out, "%s╬HAbminderungen aufgrund der Zugkraft%s\n", P,
+                   w.ep ? "╬r (bei voller Ausnutzung der Biegetragfähigkeit)" : "");
+        w.gov_line("maßgebende Grundkomponente: 10");
     }
+    for (int r = w.s0; r < w.s1; r++) {
+        if (w.cleats && r > w.s0) break;
+        if (!(F[r] > 0.001)) {
+            if (lines) Doc_Printf(out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", P, r + 1, F[r] * 0.001);
+            continue;
+        }
+        const double F_t_row = static_cast<double>(B.row_bolts_tension[r]) / per_row * B.comp.F_t_Rd_row;
+        const double F_tr = B.load_kind == 2 ? B.resist.F_tr_Rd_star[r] : B.resist.F_tr_Rd[r];
+        const double f_vt = F_t_row <= 0.001 ? 1.0 : std::max(0.0, 1.0 - F_tr / (1.4 * F_t_row));
+        const double before = F[r];
+        F[r] *= f_vt;
+        if (lines) {
+            Doc_Printf(out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = f╬\\vt╬r %s %.1lf kN = %.1lf kN", P, r + 1,
+                       doc_multiply_sign, before * 0.001, F[r] * 0.001);
+            Doc_Printf(out, "╬tmit  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf",
+                       doc_multiply_sign, f_vt);
+            if (other_count) Doc_Printf(out, ",  ▓F╬\\t,Rd╬r = %.1lf kN", F_t_row * 0.001);
+            Doc_Printf(out, "\n");
+        }
+    }
+    if (lines) Doc_Add_Space(0.3);
+}
 
-    // M12 bolts in holes with up to 2 mm clearance: the bolt shear resistance
-    // may not exceed the bearing resistance of the row.
-    double k = 1.0;
-    if (Done(B, 11) && Done(B, 12) && Bolt_Get_Clearance_Factor(&S.bolt, &k) && k > 0.001) {
-        if (out && detail >= 2) {
-            Doc_Printf(out, "%s╬HM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm\n", P);
-            Gov_Line(out, J, detail, intermediate, "maßgebende Grundkomponenten: 11, 12");
-        }
-        for (int r = s0; r < s1; r++) {
-            if (!(F[r] > 0.001)) continue;
-            const double F_v = (ep ? static_cast<double>(B.row_bolts_shear[r]) / per_row * B.comp.F_v_Rd_row
-                                   : B.comp.F_v_Rd_row) /
-                               k;
-            const double F_b = ep       ? B.comp.F_b_Rd_row[r]
-                               : cleats ? (r == 0 ? B.comp.F_b_Rd_cleat_col : B.comp.F_b_Rd_cleat_beam)
-                                        : 0.0;
-            const bool ok = F_v < F_b + 0.001;
-            if (out) {
-                Doc_Printf(out, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r", P, r + 1,
-                           F_v * 0.001,
-                           Doc_Get_Relation_Symbol_Le(static_cast<float>(F_v), static_cast<float>(F_b)),
-                           F_b * 0.001);
-                Doc_Printf(out, "  ╬t%s\n", ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
-            }
-            if (!ok) res.failed = true;
-        }
-        if (out && detail >= 2) Doc_Add_Space(0.3);
+// M12 bolts in holes with up to 2 mm clearance: the bolt shear resistance
+// may not exceed the bearing resistance of the row; k is the clearance factor.
+void Clearance_Rule(const Shear_Rows &w, double k, Joint_Shear_Stage_Rec &res)
+{
+    const Joint_Result_Side_Rec &B = w.B;
+    FILE *out = w.out;
+    const char *P = doc_message_prefix;
+    if (out && w.detail >= 2) {
+        Doc_Printf(out, "%s╬HM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm\n", P);
+        w.gov_line("maßgebende Grundkomponenten: 11, 12");
     }
+    for (int r = w.s0; r < w.s1; r++) {
+        if (!(w.F[r] > 0.001)) continue;
+        const double F_v = (w.ep ? static_cast<double>(B.row_bolts_shear[r]) / w.per_row * B.comp.F_v_Rd_row
+                                 : B.comp.F_v_Rd_row) /
+                           k;
+        const double F_b = w.ep       ? B.comp.F_b_Rd_row[r]
+                           : w.cleats ? (r == 0 ? B.comp.F_b_Rd_cleat_col : B.comp.F_b_Rd_cleat_beam)
+                                      : 0.0;
+        const bool ok = F_v < F_b + 0.001;
+        if (out) {
+            Doc_Printf(
+                out, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r", P, r + 1, F_v * 0.001,
+                Doc_Get_Relation_Symbol_Le(static_cast<float>(F_v), static_cast<float>(F_b)), F_b * 0.001);
+            Doc_Printf(out, "  ╬t%s\n", ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+        }
+        if (!ok) res.failed = true;
+    }
+    if (out && w.detail >= 2) Doc_Add_Space(0.3);
+}
 
-    // Final rows and V_j,Rd.
-    double total = 0.0;
-    for (int r = s0; r < s1; r++) total += F[r];
-    for (int r = 0; r < N_MAX; r++) B.f_vr_rd[r] = F[r];
-    B.v_j_b_rd = 0.0;
-    if (ep) {
-        B.v_j_rd = total;
-    } else if (cleats) {
-        B.v_j_rd = F[0];
-        B.v_j_b_rd = total - F[0];
-    } else {
-        B.v_j_rd = 0.0;
-    }
-    if (!out) return;
-    Doc_Set_Tabs(2, nullptr, tabs1, 1);
+// The final rows and V_j,Rd (and V_j,b,Rd of the beam's cleat rows).
+void Print_Final_Rows(const Shear_Rows &w, double total)
+{
+    const Joint_Result_Side_Rec &B = w.B;
+    FILE *out = w.out;
+    const int detail = w.detail;
+    const char *P = doc_message_prefix;
+    Doc_Set_Tabs(2, nullptr, &w.tab, 1);
     Doc_Printf(out, "%s%sTragfähigkeit je Schraubenreihe%s\n", P, detail >= 1 ? "╬H" : "",
-               cleats || detail >= 2 ? "╬r (endgültig)" : "");
-    for (int r = s0; r < s1; r++)
-        Doc_Printf(out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", P, r + 1, F[r] * 0.001);
-    if (detail >= 1 && !cleats && total > 0.001)
+               w.cleats || detail >= 2 ? "╬r (endgültig)" : "");
+    for (int r = w.s0; r < w.s1; r++)
+        Doc_Printf(out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", P, r + 1, w.F[r] * 0.001);
+    if (detail >= 1 && !w.cleats && total > 0.001)
         Doc_Printf(out, "%s╬t▓F╬\\vr,Rd╬r = %.1lf kN\n", P, total * 0.001);
     if (detail >= 1) Doc_Add_Space(0.3);
     Doc_Printf(out, "%s%sAbscher-/Lochleibungstragfähigkeit\n", P, detail >= 1 ? "╬H" : "");
-    if (ep) {
+    if (w.ep) {
         Doc_Printf(out, "%sV╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = %.1lf kN\n", P, B.v_j_rd * 0.001);
-    } else if (cleats) {
+    } else if (w.cleats) {
         Doc_Set_Tab_Step(2, 14.0);
         Doc_Printf(out, "%sStützenflansch╬tV╬\\j,Rd╬r = F╬\\v1,Rd╬r = %.1lf kN\n", P, B.v_j_rd * 0.001);
         if (B.v_j_b_rd > 0.001) {
             Doc_Printf(out, "%sTrägerflansch╬tV╬\\j,b,Rd╬r = ▓F╬\\vr,Rd╬r = %.1lf kN  (Reihe 2", P,
                        B.v_j_b_rd * 0.001);
-            if (S.cleat_rows > 1) Doc_Printf(out, " bis %d", S.cleat_rows + 1);
+            if (w.S.cleat_rows > 1) Doc_Printf(out, " bis %d", w.S.cleat_rows + 1);
             Doc_Printf(out, ")\n");
         }
     }
     Doc_Add_Space(0.3);
+}
+
+// Bolt rows in shear, with the reductions for tension and the M12 rule.
+void Bolt_Rows(const Joint_Rec &J, const Joint_Side_Rec &S, Joint_Result_Side_Rec &B, FILE *out, int detail,
+               int intermediate, Joint_Shear_Stage_Rec &res)
+{
+    const char *P = doc_message_prefix;
+    Shear_Rows w{J, S, B, out, detail, intermediate};
+    w.ep = S.conn_type == JOINT_CONN_END_PLATE;
+    w.cleats = S.conn_type == JOINT_CONN_CLEATS;
+    const int rows = std::clamp(S.rows, 0, N_MAX);
+    w.per_row = S.bolts_per_row > 0 ? S.bolts_per_row : 2;
+    if (w.ep) {
+        w.s1 = rows;
+        w.s0 = rows - std::clamp(B.shear_row_count, 0, rows);
+    } else {
+        w.s0 = 0;
+        w.s1 = std::clamp(w.cleats ? S.cleat_rows + 1 : B.shear_row_count, 0, N_MAX);
+    }
+    w.tab = w.s1 - w.s0 > 9 ? 7.5 : 7.0;
+    if (out) {
+        Doc_End_Paragraph(out);
+        Oli_Printf_Heading(out, report_heading_level, "Abscher-/Lochleibungstragfähigkeit");
+        if (detail >= 1) Doc_Add_Space(0.3);
+        if (detail >= 2) {
+            Doc_Printf(out, "%s╬HTragfähigkeit je Schraubenreihe╬r%s", P, "\n");
+            w.gov_line("maßgebende Grundkomponenten: 11, 12");
+        }
+    }
+    Row_Shear_Resistances(w);
+    double sum = 0.0;
+    for (int r = 0; r < N_MAX; r++) {
+        B.f_v_rd[r] = w.F[r];
+        sum += w.F[r];
+    }
+    if (sum > 0.001 && Done(B, 10)) Tension_Reduction(w);
+    double k = 1.0;
+    if (Done(B, 11) && Done(B, 12) && Bolt_Get_Clearance_Factor(&S.bolt, &k) && k > 0.001)
+        Clearance_Rule(w, k, res);
+
+    // Final rows and V_j,Rd.
+    double total = 0.0;
+    for (int r = w.s0; r < w.s1; r++) total += w.F[r];
+    for (int r = 0; r < N_MAX; r++) B.f_vr_rd[r] = w.F[r];
+    B.v_j_b_rd = 0.0;
+    if (w.ep) {
+        B.v_j_rd = total;
+    } else if (w.cleats) {
+        B.v_j_rd = w.F[0];
+        B.v_j_b_rd = total - w.F[0];
+    } else {
+        B.v_j_rd = 0.0;
+    }
+    if (!out) return;
+    Print_Final_Rows(w, total);
     res.reported++;
 }
 

@@ -156,6 +156,291 @@ void Method_Sentence(FILE *out, double a_f, double a_w, int directional)
                    directional == 1 ? "richtungsbezogenen" : "vereinfachten");
 }
 
+// The working values of one rib check, shared by its steps.
+struct Rib_Work {
+    const Xsect_Rec *x;
+    const Plate_Rec *rib;
+    int kind, directional, n;
+    double F, c_st, a_f, a_w, contact, gamma_M0, gamma_M2;
+    FILE *stream;
+    Run r;
+    int L;
+    const char *sym, *at_flange, *at_web;
+    // Dimensions and lever arms of the rib.
+    double outstand = 0.0, b_R = 0.0, r_R = 0.0, b_1 = 0.0, e_F = 0.0, clear = 0.0, l_R = 0.0, l_1 = 0.0;
+    double e_H = 0.0, t_R = 0.0;
+    bool b_given = false, l_given = false, two_sided = false;
+    // Forces of one rib and its class.
+    double F_1 = 0.0, share = 0.0, H = 0.0;
+    int section_class = 1;
+    // The welds: their print level and the share the contact leaves them.
+    int Lw = 0;
+    bool reduce = false;
+    double f = 1.0;
+
+    Rib_Work(const Xsect_Rec *xs, int k, int dir, double force, int count, const Plate_Rec *plate, double c,
+             double af, double aw, double con, double g0, double g2, FILE *out, int level)
+        : x(xs), rib(plate), kind(k), directional(dir), n(count), F(force), c_st(c), a_f(af), a_w(aw),
+          contact(con), gamma_M0(g0), gamma_M2(g2), stream(out), r{out, std::max(level, 0)}, L(r.level),
+          sym(k == JOINT_RIB_TENSION ? "t" : (k == JOINT_RIB_DIAGONAL ? "d" : "c")),
+          at_flange(k == JOINT_RIB_COLUMN_BEAM ? " an der Stütze" : " am Flansch"),
+          at_web(k == JOINT_RIB_COLUMN_BEAM ? " am Träger" : " am Steg")
+    {}
+};
+
+// 1. Dimensions.
+void Rib_Dimensions(Rib_Work &w)
+{
+    const Xsect_Rec *x = w.x;
+    const double c_st = w.c_st;
+    w.outstand = std::max(0.0, ((x->b_fo - x->t_w) + std::min(x->b_fo - x->b_fu, 0.0)) / 2);
+    w.b_given = w.rib->b >= 0.1;
+    w.l_given = w.rib->l >= 0.1;
+    w.b_R = w.b_given ? w.rib->b : w.outstand;
+    w.r_R = c_st > 0.001 ? c_st : (x->rolled ? 1.5 * x->r : 2.121320343559643 * x->a_u);
+    if (c_st < -0.001) w.r_R = 0.0;
+    w.b_1 = c_st < -0.001 ? w.b_R : w.b_R - w.r_R;
+    w.e_F = w.b_R - 0.5 * w.b_1;
+    w.clear = x->h - x->t_fo - x->t_fu;
+    w.l_R = w.l_given ? w.rib->l : w.clear;
+    w.two_sided = w.l_R > 0.001 && w.l_R < w.clear - 0.001;
+    w.l_1 = w.two_sided ? w.l_R - w.r_R : w.l_R - 2 * w.r_R;
+    w.e_H = w.two_sided ? w.l_R - w.l_1 / 3 : w.l_R;
+    w.t_R = w.rib->t;
+}
+
+// 2. Head texts: the dimensions and lever arms of the rib.
+void Print_Dimensions(const Rib_Work &w)
+{
+    FILE *stream = w.stream;
+    const char *P = doc_message_prefix, *X = doc_multiply_sign;
+    if (stream && w.L == 1) Doc_Printf(stream, "%s╬_Kräfte%s\n", P, w.n >= 2 ? " je Rippe" : "");
+    if (!stream || w.L < 2) return;
+    Method_Sentence(stream, w.a_f, w.a_w, w.directional);
+    Doc_Printf(stream, "%s╬_Abmessungen, Hebelarme, Kräfte%s\n", P, w.n >= 2 ? " je Rippe" : "");
+    Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+    Doc_Printf(stream, "%s", P);
+    if (w.b_given)
+        Doc_Printf(stream, "b╬\\R╬r = b╬\\st╬r = %.1lf mm,  ", w.b_R);
+    else
+        Doc_Printf(stream, "b╬\\R╬r = %.1lf mm (maximale Breite),  ", w.b_R);
+    Doc_Printf(stream, "b╬\\1╬r = b╬\\R╬r-r╬\\R╬r = %.1lf mm,  e╬\\F╬r = b╬\\R╬r-0.5%sb╬\\1╬r = %.1lf mm",
+               w.b_1, X, w.e_F);
+    Doc_Printf(stream,
+               w.c_st > 0.001 ? "  mit  r╬\\R╬r = r╬\\st╬r = %.1lf mm\n" : "  mit  r╬\\R╬r = %.1lf mm\n",
+               w.r_R);
+    if (!w.two_sided) {
+        Doc_Printf(stream, "%sdreiseitiger Rippenanschluss:\n%s", P, P);
+        if (w.l_given)
+            Doc_Printf(stream, "l╬\\R╬r = l╬\\st╬r = %.1lf mm,  ", w.l_R);
+        else
+            Doc_Printf(stream, "l╬\\R╬r = h-2%st╬\\f╬r = %.1lf mm,  ", X, w.l_R);
+        Doc_Printf(stream, "l╬\\1╬r = l╬\\R╬r-2%sr╬\\R╬r = %.1lf mm,  e╬\\H╬r = l╬\\R╬r = %.1lf mm,  ", X,
+                   w.l_1, w.e_H);
+    } else {
+        Doc_Printf(stream, "%szweiseitiger Rippenanschluss:\n%s", P, P);
+        Doc_Printf(stream,
+                   "l╬\\R╬r = l╬\\st╬r = %.1lf mm,  l╬\\1╬r = l╬\\R╬r-r╬\\R╬r = %.1lf mm,  e╬\\H╬r = "
+                   "l╬\\R╬r-l╬\\1╬r/3 = %.1lf mm,  ",
+                   w.l_R, w.l_1, w.e_H);
+    }
+    Doc_Printf(stream, "t╬\\R╬r = %.1lf mm\n", w.t_R);
+}
+
+// 3. Forces of one rib; a rolled section feeds the ribs only outside its
+// root radii.
+void Rib_Forces(Rib_Work &w)
+{
+    FILE *stream = w.stream;
+    const char *P = doc_message_prefix, *X = doc_multiply_sign;
+    const Xsect_Rec *x = w.x;
+    const int n = w.n;
+    w.F_1 = w.F / n;
+    if (x->rolled && x->b_fu > 0.001) w.F_1 = w.F_1 * (x->b_fu - 2 * x->r - x->t_w) / x->b_fu;
+    w.share = std::max(0.0, w.F - n * w.F_1);
+    w.H = w.e_H > 0.001 ? w.e_F * w.F_1 / w.e_H : 0.0;
+    if (!stream || w.L < 1) return;
+    Doc_Printf(stream, "%sF = ", P);
+    if (n > 1) Doc_Printf(stream, "%.1lf%s", 1.0 / n, X);
+    Doc_Printf(stream, "F╬\\%s,Ed╬r", w.sym);
+    if (x->rolled) Doc_Printf(stream, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r", X, X);
+    Doc_Printf(stream, " = %.2lf kN,  H = F %s e╬\\F╬r/e╬\\H╬r = %.2lf kN\n", w.F_1 * 0.001, X, w.H * 0.001);
+    if (w.share > 0.1)
+        Doc_Printf(stream, "%sSteglastanteil F╬\\%s,Ed╬r - %d%sF = %.2lf kN\n", P, w.sym, n, X,
+                   w.share * 0.001);
+}
+
+// 4. Class of a rib in compression; false when the rib is refused.
+bool Rib_Class(Rib_Work &w)
+{
+    if (w.kind == JOINT_RIB_TENSION) return true;
+    const double width = w.two_sided ? std::min(w.b_R, w.l_R) : w.b_R;
+    const Matl_Rec &m = w.rib->material;
+    if (Xsect_Check_Stiffener_Class(width, w.t_R, m.f_y, m.E, w.F_1, w.gamma_M0, w.stream, w.L) != 0)
+        return false;
+    w.section_class =
+        Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, width, w.t_R, m.f_y, w.F_1, w.gamma_M0, nullptr, 0);
+    if (w.section_class > 3 && w.stream)
+        Doc_Printf(w.stream, "%sHinweis: Drucksteife in Querschnittsklasse 4 %s\n", doc_message_prefix,
+                   Doc_Get_Mark_Red());
+    return true;
+}
+
+// 5. The weld cannot be wrapped round a rib wider than the flange allows.
+void Print_Wrap_Note(const Rib_Work &w)
+{
+    if (!w.stream || w.L < 1) return;
+    const double b_lim = w.outstand - std::sqrt(2.0) * w.a_f;
+    if (w.c_st > 0.001 && (w.b_R < 0.1 || w.b_R > b_lim + 0.001))
+        Doc_Printf(w.stream,
+                   "%sHinweis: b╬\\R╬r > %.1lf mm  ê  Umschweißung nicht möglich, auf Korrosionsschutz "
+                   "achten %s\n",
+                   doc_message_prefix, b_lim, Doc_Get_Mark_Violet());
+}
+
+// 6. Cross sections of the rib at the flange and at the web.
+void Check_Rib_Sections(Rib_Work &w)
+{
+    FILE *stream = w.stream;
+    const char *P = doc_message_prefix, *X = doc_multiply_sign;
+    Run &r = w.r;
+    const int L = w.L;
+    const double F_1 = w.F_1, H = w.H;
+    const Matl_Rec &m = w.rib->material;
+    const int mode = w.kind == JOINT_RIB_TENSION ? 0 : 1;
+    double indent = Head(r, "Querschnitt", w.at_flange);
+    double F_Rd = Plate_Resistance(r, m, w.t_R, w.b_1, mode, w.section_class, w.gamma_M0, w.gamma_M2, 0);
+    double F_Ed = std::sqrt(F_1 * F_1 + 3 * H * H);
+    if (stream && L >= 1)
+        Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r = (F² + 3%sH²)╬/1/2╬r = %.2lf kN\n", P, X,
+                   F_Ed * 0.001);
+    Verdict(r, F_Ed, F_Rd, false);
+    Doc_Set_Left_Indent(indent);
+    indent = Head(r, "Querschnitt", w.at_web);
+    if (!w.two_sided) {
+        F_Rd = Plate_Resistance(r, m, w.t_R, w.l_1, 2, 1, w.gamma_M0, w.gamma_M2, 0);
+        F_Ed = F_1;
+        if (stream && L >= 1)
+            Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r = F = %.2lf kN\n", P, F_Ed * 0.001);
+    } else {
+        F_Rd = Plate_Resistance(r, m, w.t_R, w.l_1, mode, w.section_class, w.gamma_M0, w.gamma_M2, 0);
+        F_Ed = std::sqrt(H * H + 3 * F_1 * F_1);
+        if (stream && L >= 1)
+            Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r = (H² + 3%sF²)╬/1/2╬r = %.2lf kN\n", P, X,
+                       F_Ed * 0.001);
+    }
+    Verdict(r, F_Ed, F_Rd, false);
+    Doc_Set_Left_Indent(indent);
+}
+
+// The share of the force a compression contact takes from the welds.
+void Contact_Line(const Rib_Work &w)
+{
+    if (w.reduce && w.stream && w.L >= 1)
+        Doc_Printf(w.stream, "%s%.0lf%% Spannungsabtrag über Druckkontakt\n", doc_message_prefix,
+                   w.contact * 100);
+}
+
+// The directional method: the components per unit length along the flange
+// (b_1) or along the web (l_1).
+void Directional_Rib_Weld(Rib_Work &w, bool web)
+{
+    FILE *stream = w.stream;
+    const char *P = doc_message_prefix, *X = doc_multiply_sign;
+    if (!web) {
+        const double perp = w.f * w.F_1 / (2 * w.b_1) * 1000, par = w.f * w.H / (2 * w.b_1) * 1000;
+        if (stream && w.L >= 2) Doc_Printf(stream, "%sKehlnaht mit a = %.1lf mm\n", P, w.a_f);
+        if (stream && w.L >= 1) {
+            Doc_Printf(stream,
+                       "%sBemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = F / (2%sb╬\\1╬r) = %.2lf kN/cm,  "
+                       "F╬\\Ed╬r(Í╬\\%s╬r) = H / (2%sb╬\\1╬r) = %.2lf kN/cm",
+                       P, "s", X, perp * 1e-5, "p", X, par * 1e-5);
+            Doc_Printf(stream, w.L == 1 ? ",  b╬\\1╬r = %.1lf mm\n" : "\n", w.b_1);
+        }
+        Contact_Line(w);
+        Directional_Weld(w.r, WELD_FILLET, w.a_f, w.rib->material, w.t_R, w.x->matl, w.x->t_fu, perp, par,
+                         w.gamma_M2, w.Lw);
+        return;
+    }
+    const double perp = w.two_sided ? w.f * w.H / (2 * w.l_1) * 1000 : 0.0,
+                 par = w.f * w.F_1 / (2 * w.l_1) * 1000;
+    if (stream && w.L >= 2) Doc_Printf(stream, "%sKehlnaht mit a = %.1lf mm\n", P, w.a_w);
+    if (stream && w.L >= 1) {
+        if (w.two_sided)
+            Doc_Printf(stream,
+                       "%sBemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = H / (2%sl╬\\1╬r) = %.2lf kN/cm,  "
+                       "F╬\\Ed╬r(Í╬\\%s╬r) = F / (2%sl╬\\1╬r) = %.2lf kN/cm",
+                       P, "s", X, perp * 1e-5, "p", X, par * 1e-5);
+        else
+            Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r(Í╬\\%s╬r) = F / (2%sl╬\\1╬r) = %.2lf kN/cm", P,
+                       "p", X, par * 1e-5);
+        Doc_Printf(stream, w.L == 1 ? ",  l╬\\1╬r = %.1lf mm\n" : "\n", w.l_1);
+    }
+    Contact_Line(w);
+    Directional_Weld(w.r, WELD_FILLET, w.a_w, w.rib->material, w.t_R, w.x->matl, w.x->t_w, perp, par,
+                     w.gamma_M2, w.Lw);
+}
+
+// The simplified method: the resultant per unit length along the flange
+// (b_1) or along the web (l_1) against the weld's resistance.
+void Simplified_Rib_Weld(Rib_Work &w, bool web)
+{
+    FILE *stream = w.stream;
+    const char *P = doc_message_prefix, *X = doc_multiply_sign;
+    Run &r = w.r;
+    const bool before = r.error;
+    const double R = Simplified_Weld(r, WELD_FILLET, web ? w.a_w : w.a_f, w.rib->material, w.t_R, w.x->matl,
+                                     web ? w.x->t_w : w.x->t_fu, w.gamma_M2, w.Lw);
+    if (r.error != before) return;
+    double block = 0.0;
+    Nachweis_Block(r, w.Lw, block);
+    const double F_1 = w.F_1, H = w.H, f = w.f, b_1 = w.b_1, l_1 = w.l_1;
+    double E = 0.0;
+    if (!web) {
+        E = f * std::sqrt(F_1 * F_1 + H * H) / (2 * b_1) * 1000;
+        if (stream && w.L >= 1) {
+            Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / (2%sb╬\\1╬r) = %.2lf kN/cm",
+                       P, X, E * 1e-5);
+            Doc_Printf(stream, w.L == 1 ? ",  b╬\\1╬r = %.1lf mm\n" : "\n", b_1);
+        }
+    } else {
+        E = w.two_sided ? f * std::sqrt(F_1 * F_1 + H * H) / (2 * l_1) * 1000 : f * F_1 / (2 * l_1) * 1000;
+        if (stream && w.L >= 1) {
+            if (w.two_sided)
+                Doc_Printf(
+                    stream,
+                    "%szweiseitiger Rippenanschluss:\n%sBemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / "
+                    "(2%sl╬\\1╬r) = %.2lf kN/cm",
+                    P, P, X, E * 1e-5);
+            else
+                Doc_Printf(
+                    stream,
+                    "%sdreiseitiger Rippenanschluss:\n%sBemessungsgröße:  F╬\\Ed╬r = F / (2%sl╬\\1╬r) = "
+                    "%.2lf kN/cm",
+                    P, P, X, E * 1e-5);
+            Doc_Printf(stream, w.L == 1 ? ",  l╬\\1╬r = %.1lf mm\n" : "\n", l_1);
+        }
+    }
+    Contact_Line(w);
+    Verdict(r, E, R, true);
+    Doc_Set_Left_Indent(block);
+}
+
+// 7. The welds at the flange and at the web, each under its own head.
+void Rib_Welds(Rib_Work &w)
+{
+    for (const bool web : {false, true}) {
+        const double a = web ? w.a_w : w.a_f, length = web ? w.l_1 : w.b_1;
+        if (!(a > 0.1 && length > 0.001)) continue;
+        const double indent = Head(w.r, "Schweißnähte", web ? w.at_web : w.at_flange);
+        if (w.directional == 1)
+            Directional_Rib_Weld(w, web);
+        else
+            Simplified_Rib_Weld(w, web);
+        Doc_Set_Left_Indent(indent);
+    }
+}
+
 } // namespace
 
 void Joint_Set_Plate_Component(Comp9_Rec *c, const Matl_Rec *m, double t, double b, int mode,
@@ -185,243 +470,28 @@ int Joint_Check_Rib_Welds(const Xsect_Rec *x, int kind, int check_sections, int 
 {
     if (utilisation) *utilisation = 0.0;
     if (!x || !rib || n < 1) return 1;
-    Run r{stream, std::max(level, 0)};
-    const int L = r.level;
-    const char *P = doc_message_prefix, *X = doc_multiply_sign;
-    const char *sym = kind == JOINT_RIB_TENSION ? "t" : (kind == JOINT_RIB_DIAGONAL ? "d" : "c");
-    const bool col = kind == JOINT_RIB_COLUMN_BEAM;
-    const char *at_flange = col ? " an der Stütze" : " am Flansch";
-    const char *at_web = col ? " am Träger" : " am Steg";
-
-    // 1. Dimensions.
-    const double outstand = std::max(0.0, ((x->b_fo - x->t_w) + std::min(x->b_fo - x->b_fu, 0.0)) / 2);
-    const bool b_given = rib->b >= 0.1, l_given = rib->l >= 0.1;
-    const double b_R = b_given ? rib->b : outstand;
-    double r_R = c_st > 0.001 ? c_st : (x->rolled ? 1.5 * x->r : 2.121320343559643 * x->a_u);
-    if (c_st < -0.001) r_R = 0.0;
-    const double b_1 = c_st < -0.001 ? b_R : b_R - r_R;
-    const double e_F = b_R - 0.5 * b_1;
-    const double clear = x->h - x->t_fo - x->t_fu;
-    const double l_R = l_given ? rib->l : clear;
-    const bool two_sided = l_R > 0.001 && l_R < clear - 0.001;
-    const double l_1 = two_sided ? l_R - r_R : l_R - 2 * r_R;
-    const double e_H = two_sided ? l_R - l_1 / 3 : l_R;
-    const double t_R = rib->t;
-
-    // 2. Head texts.
+    Rib_Work w(x, kind, directional, F, n, rib, c_st, a_f, a_w, contact, gamma_M0, gamma_M2, stream, level);
+    Rib_Dimensions(w);
     const double indent0 = Doc_Get_Left_Indent();
-    if (stream && L >= 2) {
-        Method_Sentence(stream, a_f, a_w, directional);
-        Doc_Printf(stream, "%s╬_Abmessungen, Hebelarme, Kräfte%s\n", P, n >= 2 ? " je Rippe" : "");
-        Doc_Set_Left_Indent(indent0 + 0.3);
-        Doc_Printf(stream, "%s", P);
-        if (b_given)
-            Doc_Printf(stream, "b╬\\R╬r = b╬\\st╬r = %.1lf mm,  ", b_R);
-        else
-            Doc_Printf(stream, "b╬\\R╬r = %.1lf mm (maximale Breite),  ", b_R);
-        Doc_Printf(stream, "b╬\\1╬r = b╬\\R╬r-r╬\\R╬r = %.1lf mm,  e╬\\F╬r = b╬\\R╬r-0.5%sb╬\\1╬r = %.1lf mm",
-                   b_1, X, e_F);
-        Doc_Printf(stream,
-                   c_st > 0.001 ? "  mit  r╬\\R╬r = r╬\\st╬r = %.1lf mm\n" : "  mit  r╬\\R╬r = %.1lf mm\n",
-                   r_R);
-        if (!two_sided) {
-            Doc_Printf(stream, "%sdreiseitiger Rippenanschluss:\n%s", P, P);
-            if (l_given)
-                Doc_Printf(stream, "l╬\\R╬r = l╬\\st╬r = %.1lf mm,  ", l_R);
-            else
-                Doc_Printf(stream, "l╬\\R╬r = h-2%st╬\\f╬r = %.1lf mm,  ", X, l_R);
-            Doc_Printf(stream, "l╬\\1╬r = l╬\\R╬r-2%sr╬\\R╬r = %.1lf mm,  e╬\\H╬r = l╬\\R╬r = %.1lf mm,  ", X,
-                       l_1, e_H);
-        } else {
-            Doc_Printf(stream, "%szweiseitiger Rippenanschluss:\n%s", P, P);
-            Doc_Printf(stream,
-                       "l╬\\R╬r = l╬\\st╬r = %.1lf mm,  l╬\\1╬r = l╬\\R╬r-r╬\\R╬r = %.1lf mm,  e╬\\H╬r = "
-                       "l╬\\R╬r-l╬\\1╬r/3 = %.1lf mm,  ",
-                       l_R, l_1, e_H);
-        }
-        Doc_Printf(stream, "t╬\\R╬r = %.1lf mm\n", t_R);
-    } else if (stream && L == 1) {
-        Doc_Printf(stream, "%s╬_Kräfte%s\n", P, n >= 2 ? " je Rippe" : "");
-    }
-
-    // 3. Forces of one rib; a rolled section feeds the ribs only outside its
-    // root radii.
-    double F_1 = F / n;
-    if (x->rolled && x->b_fu > 0.001) F_1 = F_1 * (x->b_fu - 2 * x->r - x->t_w) / x->b_fu;
-    const double share = std::max(0.0, F - n * F_1);
-    if (web_share) *web_share = share;
-    const double H = e_H > 0.001 ? e_F * F_1 / e_H : 0.0;
-    if (stream && L >= 1) {
-        Doc_Printf(stream, "%sF = ", P);
-        if (n > 1) Doc_Printf(stream, "%.1lf%s", 1.0 / n, X);
-        Doc_Printf(stream, "F╬\\%s,Ed╬r", sym);
-        if (x->rolled) Doc_Printf(stream, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r", X, X);
-        Doc_Printf(stream, " = %.2lf kN,  H = F %s e╬\\F╬r/e╬\\H╬r = %.2lf kN\n", F_1 * 0.001, X, H * 0.001);
-        if (share > 0.1)
-            Doc_Printf(stream, "%sSteglastanteil F╬\\%s,Ed╬r - %d%sF = %.2lf kN\n", P, sym, n, X,
-                       share * 0.001);
-    }
+    Print_Dimensions(w);
+    Rib_Forces(w);
+    if (web_share) *web_share = w.share;
     Doc_Set_Left_Indent(indent0);
-
-    // 4. Class of the rib.
-    int section_class = 1;
-    if (kind != JOINT_RIB_TENSION) {
-        const double w = two_sided ? std::min(b_R, l_R) : b_R;
-        if (Xsect_Check_Stiffener_Class(w, t_R, rib->material.f_y, rib->material.E, F_1, gamma_M0, stream,
-                                        L) != 0) {
-            if (utilisation) *utilisation = r.u;
-            return 1;
-        }
-        section_class = Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, w, t_R, rib->material.f_y, F_1,
-                                               gamma_M0, nullptr, 0);
-        if (section_class > 3 && stream)
-            Doc_Printf(stream, "%sHinweis: Drucksteife in Querschnittsklasse 4 %s\n", P, Doc_Get_Mark_Red());
+    if (!Rib_Class(w)) {
+        if (utilisation) *utilisation = w.r.u;
+        return 1;
     }
+    Print_Wrap_Note(w);
+    if (check_sections) Check_Rib_Sections(w);
 
-    // 5. The weld cannot be wrapped round a rib wider than the flange allows.
-    if (stream && L >= 1) {
-        const double b_lim = outstand - std::sqrt(2.0) * a_f;
-        if (c_st > 0.001 && (b_R < 0.1 || b_R > b_lim + 0.001))
-            Doc_Printf(stream,
-                       "%sHinweis: b╬\\R╬r > %.1lf mm  ê  Umschweißung nicht möglich, auf Korrosionsschutz "
-                       "achten %s\n",
-                       P, b_lim, Doc_Get_Mark_Violet());
-    }
-
-    // 6. Cross sections of the rib.
-    if (check_sections) {
-        const int mode = kind == JOINT_RIB_TENSION ? 0 : 1;
-        double indent = Head(r, "Querschnitt", at_flange);
-        double F_Rd =
-            Plate_Resistance(r, rib->material, t_R, b_1, mode, section_class, gamma_M0, gamma_M2, 0);
-        double F_Ed = std::sqrt(F_1 * F_1 + 3 * H * H);
-        if (stream && L >= 1)
-            Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r = (F² + 3%sH²)╬/1/2╬r = %.2lf kN\n", P, X,
-                       F_Ed * 0.001);
-        Verdict(r, F_Ed, F_Rd, false);
-        Doc_Set_Left_Indent(indent);
-        indent = Head(r, "Querschnitt", at_web);
-        if (!two_sided) {
-            F_Rd = Plate_Resistance(r, rib->material, t_R, l_1, 2, 1, gamma_M0, gamma_M2, 0);
-            F_Ed = F_1;
-            if (stream && L >= 1)
-                Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r = F = %.2lf kN\n", P, F_Ed * 0.001);
-        } else {
-            F_Rd = Plate_Resistance(r, rib->material, t_R, l_1, mode, section_class, gamma_M0, gamma_M2, 0);
-            F_Ed = std::sqrt(H * H + 3 * F_1 * F_1);
-            if (stream && L >= 1)
-                Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r = (H² + 3%sF²)╬/1/2╬r = %.2lf kN\n", P, X,
-                           F_Ed * 0.001);
-        }
-        Verdict(r, F_Ed, F_Rd, false);
-        Doc_Set_Left_Indent(indent);
-    }
-
-    // 7. Welds.
-    const int Lw = std::max(L, 1) - 1;
+    // 7. Welds; a compression contact takes its share of the force.
+    w.Lw = std::max(w.L, 1) - 1;
     const double k_c = kind == JOINT_RIB_COMPRESSION ? 1.0 - contact : 0.0;
-    const bool reduce = k_c > 0.001 && k_c < 0.999;
-    const double f = reduce ? k_c : 1.0;
-    const Matl_Rec &ms = x->matl;
-    auto contact_line = [&]() {
-        if (reduce && stream && L >= 1)
-            Doc_Printf(stream, "%s%.0lf%% Spannungsabtrag über Druckkontakt\n", P, contact * 100);
-    };
-    if (directional == 1) {
-        if (a_f > 0.1 && b_1 > 0.001) {
-            const double indent = Head(r, "Schweißnähte", at_flange);
-            const double perp = f * F_1 / (2 * b_1) * 1000, par = f * H / (2 * b_1) * 1000;
-            if (stream && L >= 2) Doc_Printf(stream, "%sKehlnaht mit a = %.1lf mm\n", P, a_f);
-            if (stream && L >= 1) {
-                Doc_Printf(stream,
-                           "%sBemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = F / (2%sb╬\\1╬r) = %.2lf kN/cm,  "
-                           "F╬\\Ed╬r(Í╬\\%s╬r) = H / (2%sb╬\\1╬r) = %.2lf kN/cm",
-                           P, "s", X, perp * 1e-5, "p", X, par * 1e-5);
-                Doc_Printf(stream, L == 1 ? ",  b╬\\1╬r = %.1lf mm\n" : "\n", b_1);
-            }
-            contact_line();
-            Directional_Weld(r, WELD_FILLET, a_f, rib->material, t_R, ms, x->t_fu, perp, par, gamma_M2, Lw);
-            Doc_Set_Left_Indent(indent);
-        }
-        if (a_w > 0.1 && l_1 > 0.001) {
-            const double indent = Head(r, "Schweißnähte", at_web);
-            const double perp = two_sided ? f * H / (2 * l_1) * 1000 : 0.0, par = f * F_1 / (2 * l_1) * 1000;
-            if (stream && L >= 2) Doc_Printf(stream, "%sKehlnaht mit a = %.1lf mm\n", P, a_w);
-            if (stream && L >= 1) {
-                if (two_sided)
-                    Doc_Printf(stream,
-                               "%sBemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = H / (2%sl╬\\1╬r) = %.2lf kN/cm,  "
-                               "F╬\\Ed╬r(Í╬\\%s╬r) = F / (2%sl╬\\1╬r) = %.2lf kN/cm",
-                               P, "s", X, perp * 1e-5, "p", X, par * 1e-5);
-                else
-                    Doc_Printf(stream,
-                               "%sBemessungsgröße:  F╬\\Ed╬r(Í╬\\%s╬r) = F / (2%sl╬\\1╬r) = %.2lf kN/cm", P,
-                               "p", X, par * 1e-5);
-                Doc_Printf(stream, L == 1 ? ",  l╬\\1╬r = %.1lf mm\n" : "\n", l_1);
-            }
-            contact_line();
-            Directional_Weld(r, WELD_FILLET, a_w, rib->material, t_R, ms, x->t_w, perp, par, gamma_M2, Lw);
-            Doc_Set_Left_Indent(indent);
-        }
-    } else {
-        if (a_f > 0.1 && b_1 > 0.001) {
-            const double indent = Head(r, "Schweißnähte", at_flange);
-            const bool before = r.error;
-            const double R =
-                Simplified_Weld(r, WELD_FILLET, a_f, rib->material, t_R, ms, x->t_fu, gamma_M2, Lw);
-            if (r.error == before) {
-                double block = 0.0;
-                Nachweis_Block(r, Lw, block);
-                const double E = f * std::sqrt(F_1 * F_1 + H * H) / (2 * b_1) * 1000;
-                if (stream && L >= 1) {
-                    Doc_Printf(stream,
-                               "%sBemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / (2%sb╬\\1╬r) = %.2lf kN/cm",
-                               P, X, E * 1e-5);
-                    Doc_Printf(stream, L == 1 ? ",  b╬\\1╬r = %.1lf mm\n" : "\n", b_1);
-                }
-                contact_line();
-                Verdict(r, E, R, true);
-                Doc_Set_Left_Indent(block);
-            }
-            Doc_Set_Left_Indent(indent);
-        }
-        if (a_w > 0.1 && l_1 > 0.001) {
-            const double indent = Head(r, "Schweißnähte", at_web);
-            const bool before = r.error;
-            const double R =
-                Simplified_Weld(r, WELD_FILLET, a_w, rib->material, t_R, ms, x->t_w, gamma_M2, Lw);
-            if (r.error != before) {
-                Doc_Set_Left_Indent(indent);
-                if (utilisation) *utilisation = r.u;
-                return 1;
-            }
-            double block = 0.0;
-            Nachweis_Block(r, Lw, block);
-            const double E =
-                two_sided ? f * std::sqrt(F_1 * F_1 + H * H) / (2 * l_1) * 1000 : f * F_1 / (2 * l_1) * 1000;
-            if (stream && L >= 1) {
-                if (two_sided)
-                    Doc_Printf(
-                        stream,
-                        "%szweiseitiger Rippenanschluss:\n%sBemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / "
-                        "(2%sl╬\\1╬r) = %.2lf kN/cm",
-                        P, P, X, E * 1e-5);
-                else
-                    Doc_Printf(
-                        stream,
-                        "%sdreiseitiger Rippenanschluss:\n%sBemessungsgröße:  F╬\\Ed╬r = F / (2%sl╬\\1╬r) = "
-                        "%.2lf kN/cm",
-                        P, P, X, E * 1e-5);
-                Doc_Printf(stream, L == 1 ? ",  l╬\\1╬r = %.1lf mm\n" : "\n", l_1);
-            }
-            contact_line();
-            Verdict(r, E, R, true);
-            Doc_Set_Left_Indent(block);
-            Doc_Set_Left_Indent(indent);
-        }
-    }
-    if (utilisation) *utilisation = r.u;
-    return r.error ? 1 : 0;
+    w.reduce = k_c > 0.001 && k_c < 0.999;
+    w.f = w.reduce ? k_c : 1.0;
+    Rib_Welds(w);
+    if (utilisation) *utilisation = w.r.u;
+    return w.r.error ? 1 : 0;
 }
 
 int Joint_Check_Head_Plate(const Xsect_Rec *c, int kind, int directional, double F, const Plate_Rec *plate,

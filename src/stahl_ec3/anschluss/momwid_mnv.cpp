@@ -6,7 +6,7 @@
 
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "quorextr/jointNMV.h"
+#include "quorextr/solver/jointNMV.h"
 #include "stahl_ec3/anschluss/anschluss.h"
 #include "stahl_ec3/anschluss/ergebnis.h"
 #include "stahl_ec3/anschluss/momwid.h"

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "quorextr/dwqb.h"
-#include "quorextr/dwqbvals.h"
+#include "quorextr/thinwalled/dwqb.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace dwqb_fixture {
 

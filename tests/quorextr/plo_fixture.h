@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "quorextr/dwqbvals.h"
-#include "quorextr/plo.h"
+#include "quorextr/plastic/plo.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace plo_fixture {
 

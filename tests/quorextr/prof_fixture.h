@@ -2,9 +2,9 @@
 // database record read, no lookup remembered, no profile registered.
 #pragma once
 
-#include "quorextr/profdb.h"
-#include "quorextr/profil.h"
-#include "quorextr/proflib.h"
+#include "quorextr/profiles/profdb.h"
+#include "quorextr/profiles/profil.h"
+#include "quorextr/profiles/proflib.h"
 
 inline void Prof_Test_Reset_Library()
 {

@@ -14,8 +14,8 @@
 
 #include "output/basepath.h"
 #include "platform/quorwin.h"
-#include "quorextr/proflib.h"
-#include "quorextr/qimport.h"
+#include "quorextr/exchange/qimport.h"
+#include "quorextr/profiles/proflib.h"
 #include "testutil.h"
 
 // Runs in a fresh folder that is also the working folder; the base path is

@@ -1,8 +1,8 @@
 // Small solid sections for the tests: rectangles, circles, lines and bars.
 #pragma once
 
-#include "quorextr/solid.h"
-#include "quorextr/solidlaw.h"
+#include "quorextr/solid/solid.h"
+#include "quorextr/solid/solidlaw.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "quorextr/alguete.h"
+#include "quorextr/grades/alguete.h"
 
 namespace {
 

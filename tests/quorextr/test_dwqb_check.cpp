@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "dwqb_fixture.h"
-#include "quorextr/dwqbcheck.h"
-#include "quorextr/dwqbvals.h"
+#include "quorextr/thinwalled/dwqbcheck.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "dwqb_fixture.h"
-#include "quorextr/dwqbflow.h"
-#include "quorextr/dwqbpoint.h"
-#include "quorextr/dwqbvals.h"
+#include "quorextr/thinwalled/dwqbflow.h"
+#include "quorextr/thinwalled/dwqbpoint.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

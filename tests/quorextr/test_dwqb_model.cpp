@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "quorextr/dwqb.h"
-#include "quorextr/dwqbvals.h"
+#include "quorextr/thinwalled/dwqb.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "dwqb_fixture.h"
-#include "quorextr/dwqb.h"
-#include "quorextr/dwqbvals.h"
+#include "quorextr/thinwalled/dwqb.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "dwqb_fixture.h"
 #include "kivlib/ptrarr.h"
-#include "quorextr/dwqbplast.h"
-#include "quorextr/dwqbtopo.h"
-#include "quorextr/dwqbvals.h"
-#include "quorextr/solid.h"
-#include "quorextr/solidlaw.h"
-#include "quorextr/solidprep.h"
+#include "quorextr/solid/solid.h"
+#include "quorextr/solid/solidlaw.h"
+#include "quorextr/solid/solidprep.h"
+#include "quorextr/thinwalled/dwqbplast.h"
+#include "quorextr/thinwalled/dwqbtopo.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

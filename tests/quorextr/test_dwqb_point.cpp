@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "dwqb_fixture.h"
-#include "quorextr/dwqbpoint.h"
-#include "quorextr/dwqbtopo.h"
-#include "quorextr/dwqbvals.h"
+#include "quorextr/thinwalled/dwqbpoint.h"
+#include "quorextr/thinwalled/dwqbtopo.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // coincident and disconnected plates, arcs, fillets, end cuts, lines of type
 // 1) give finite section values or a status, in both ways, and the tables
 // built on them do not fail.
-#include "quorextr/dwqb.h"
-#include "quorextr/dwqbcheck.h"
-#include "quorextr/dwqbpoint.h"
-#include "quorextr/dwqbtable.h"
-#include "quorextr/dwqbvals.h"
+#include "quorextr/thinwalled/dwqb.h"
+#include "quorextr/thinwalled/dwqbcheck.h"
+#include "quorextr/thinwalled/dwqbpoint.h"
+#include "quorextr/thinwalled/dwqbtable.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>

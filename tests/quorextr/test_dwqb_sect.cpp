@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "quorextr/dwqbsect.h"
-#include "quorextr/dwqbvals.h"
-#include "quorextr/qsmodel.h"
+#include "quorextr/checkmodel/dwqbsect.h"
+#include "quorextr/checkmodel/qsmodel.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "dwqb_fixture.h"
-#include "quorextr/dwqbtable.h"
-#include "quorextr/dwqbvals.h"
+#include "quorextr/thinwalled/dwqbtable.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

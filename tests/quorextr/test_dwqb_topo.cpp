@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "dwqb_fixture.h"
-#include "quorextr/dwqb.h"
-#include "quorextr/dwqbplast.h"
-#include "quorextr/dwqbpoint.h"
-#include "quorextr/dwqbtopo.h"
-#include "quorextr/dwqbvals.h"
+#include "quorextr/thinwalled/dwqb.h"
+#include "quorextr/thinwalled/dwqbplast.h"
+#include "quorextr/thinwalled/dwqbpoint.h"
+#include "quorextr/thinwalled/dwqbtopo.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "dwqb_fixture.h"
-#include "quorextr/dwqbtable.h"
-#include "quorextr/dwqbtri.h"
-#include "quorextr/dwqbvals.h"
+#include "quorextr/thinwalled/dwqbtable.h"
+#include "quorextr/thinwalled/dwqbtri.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

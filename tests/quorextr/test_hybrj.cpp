@@ -13,7 +13,7 @@
 
 #include <cminpack-1/cminpack.h>
 
-#include "quorextr/hybrj.h"
+#include "quorextr/solver/hybrj.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "quorextr/jointNMV.h"
+#include "quorextr/solver/jointNMV.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "dwqb_fixture.h"
 #include "plo_fixture.h"
-#include "quorextr/dwqbplast.h"
-#include "quorextr/dwqbvals.h"
-#include "quorextr/plo.h"
-#include "quorextr/solidlaw.h"
+#include "quorextr/plastic/plo.h"
+#include "quorextr/solid/solidlaw.h"
+#include "quorextr/thinwalled/dwqbplast.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "plo_fixture.h"
-#include "quorextr/dwqbvals.h"
-#include "quorextr/plo.h"
+#include "quorextr/plastic/plo.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

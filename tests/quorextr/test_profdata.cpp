@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "prof_fixture.h"
-#include "quorextr/profdb.h"
-#include "quorextr/profil.h"
-#include "quorextr/proflib.h"
+#include "quorextr/profiles/profdb.h"
+#include "quorextr/profiles/profil.h"
+#include "quorextr/profiles/proflib.h"
 #include "testutil.h"
 
 namespace {

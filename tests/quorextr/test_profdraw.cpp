@@ -9,10 +9,10 @@
 #include "platform/quortrace.h"
 #include "platform/quorwin.h"
 #include "prof_fixture.h"
-#include "quorextr/dwqb.h"
-#include "quorextr/profdim.h"
-#include "quorextr/profdraw.h"
-#include "quorextr/profmod.h"
+#include "quorextr/drawing/profdraw.h"
+#include "quorextr/profiles/profdim.h"
+#include "quorextr/profiles/profmod.h"
+#include "quorextr/thinwalled/dwqb.h"
 #include "testutil.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "quorextr/dwqb.h"
-#include "quorextr/profdim.h"
-#include "quorextr/profmesh.h"
-#include "quorextr/profout.h"
+#include "quorextr/drawing/profmesh.h"
+#include "quorextr/drawing/profout.h"
+#include "quorextr/profiles/profdim.h"
+#include "quorextr/thinwalled/dwqb.h"
 #include "testutil.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <optional>
 
 #include "prof_fixture.h"
-#include "quorextr/dwqb.h"
-#include "quorextr/dwqbvals.h"
-#include "quorextr/profdb.h"
-#include "quorextr/profdim.h"
-#include "quorextr/profdraw.h"
-#include "quorextr/profmod.h"
+#include "quorextr/drawing/profdraw.h"
+#include "quorextr/profiles/profdb.h"
+#include "quorextr/profiles/profdim.h"
+#include "quorextr/profiles/profmod.h"
+#include "quorextr/thinwalled/dwqb.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 #include "testutil.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "prof_fixture.h"
-#include "quorextr/dwqb.h"
-#include "quorextr/profdim.h"
-#include "quorextr/profout.h"
+#include "quorextr/drawing/profout.h"
+#include "quorextr/profiles/profdim.h"
+#include "quorextr/thinwalled/dwqb.h"
 #include "testutil.h"
 
 // The n-th allocation of an outline point from now fails (0: none fails).

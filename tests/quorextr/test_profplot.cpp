@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "prof_fixture.h"
-#include "quorextr/dwqb.h"
-#include "quorextr/profdim.h"
-#include "quorextr/profout.h"
-#include "quorextr/profplot.h"
+#include "quorextr/drawing/profout.h"
+#include "quorextr/drawing/profplot.h"
+#include "quorextr/profiles/profdim.h"
+#include "quorextr/thinwalled/dwqb.h"
 #include "testutil.h"
 
 namespace {

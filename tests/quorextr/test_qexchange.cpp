@@ -14,10 +14,10 @@
 #include "platform/quortrace.h"
 #include "platform/quorwin.h"
 #include "qimport_fixture.h"
-#include "quorextr/qgeom.h"
-#include "quorextr/qimport.h"
-#include "quorextr/qpicture.h"
-#include "quorextr/qwrite.h"
+#include "quorextr/drawing/qpicture.h"
+#include "quorextr/exchange/qgeom.h"
+#include "quorextr/exchange/qimport.h"
+#include "quorextr/exchange/qwrite.h"
 #include "testutil.h"
 
 namespace {

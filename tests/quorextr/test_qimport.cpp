@@ -12,9 +12,9 @@
 #include "output/basepath.h"
 #include "platform/quorwin.h"
 #include "qimport_fixture.h"
-#include "quorextr/proflib.h"
-#include "quorextr/qimport.h"
-#include "quorextr/qskarn.h"
+#include "quorextr/exchange/qimport.h"
+#include "quorextr/exchange/qskarn.h"
+#include "quorextr/profiles/proflib.h"
 #include "testutil.h"
 
 namespace {

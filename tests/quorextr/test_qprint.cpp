@@ -7,7 +7,7 @@
 #include <string>
 
 #include "qimport_fixture.h"
-#include "quorextr/qprint.h"
+#include "quorextr/drawing/qprint.h"
 #include "testutil.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "prof_fixture.h"
-#include "quorextr/dwqb.h"
-#include "quorextr/dwqbvals.h"
-#include "quorextr/qsmodel.h"
+#include "quorextr/checkmodel/qsmodel.h"
+#include "quorextr/thinwalled/dwqb.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 #include "testutil.h"
 
 namespace {

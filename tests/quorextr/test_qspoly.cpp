@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "quorextr/qspoly.h"
+#include "quorextr/solid/qspoly.h"
 
 namespace {
 

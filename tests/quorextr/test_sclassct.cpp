@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "prof_fixture.h"
-#include "quorextr/qsmodel.h"
-#include "quorextr/sclassct.h"
+#include "quorextr/checkmodel/qsmodel.h"
+#include "quorextr/checks/sclassct.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "prof_fixture.h"
-#include "quorextr/sclass.h"
-#include "quorextr/sclassprt.h"
-#include "quorextr/tsvsetup.h"
-#include "quorextr/tsvshape.h"
+#include "quorextr/checkmodel/tsvshape.h"
+#include "quorextr/checks/sclass.h"
+#include "quorextr/checks/sclassprt.h"
+#include "quorextr/plastic/tsvsetup.h"
 #include "testutil.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "quorextr/nchwdata.h"
-#include "quorextr/sclassrec.h"
-#include "quorextr/tsg.h"
+#include "quorextr/checkmodel/sclassrec.h"
+#include "quorextr/checks/nchwdata.h"
+#include "quorextr/plastic/tsg.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "quorextr/solid.h"
-#include "quorextr/solidprep.h"
+#include "quorextr/solid/solid.h"
+#include "quorextr/solid/solidprep.h"
 #include "solid_fixture.h"
 
 using namespace solid_test;

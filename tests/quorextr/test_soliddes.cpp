@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "quorextr/soliddes.h"
+#include "quorextr/solid/soliddes.h"
 #include "solid_fixture.h"
 
 using namespace solid_test;

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "quorextr/solidext.h"
-#include "quorextr/solidlaw.h"
-#include "quorextr/solidrc.h"
+#include "quorextr/solid/solidext.h"
+#include "quorextr/solid/solidlaw.h"
+#include "quorextr/solid/solidrc.h"
 
 namespace {
 

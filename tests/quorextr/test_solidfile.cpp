@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "quorextr/solidfile.h"
+#include "quorextr/solid/solidfile.h"
 #include "solid_fixture.h"
 
 using namespace solid_test;

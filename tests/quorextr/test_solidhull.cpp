@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "quorextr/solidext.h"
-#include "quorextr/solidhull.h"
-#include "quorextr/solidrc.h"
+#include "quorextr/solid/solidext.h"
+#include "quorextr/solid/solidhull.h"
+#include "quorextr/solid/solidrc.h"
 #include "solid_fixture.h"
 
 namespace {

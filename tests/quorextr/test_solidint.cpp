@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "quorextr/solidarea.h"
-#include "quorextr/solidgrp.h"
-#include "quorextr/solidint.h"
-#include "quorextr/solidprep.h"
+#include "quorextr/solid/solidarea.h"
+#include "quorextr/solid/solidgrp.h"
+#include "quorextr/solid/solidint.h"
+#include "quorextr/solid/solidprep.h"
 #include "solid_fixture.h"
 
 using namespace solid_test;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "quorextr/solidgrp.h"
-#include "quorextr/solidlaw.h"
+#include "quorextr/solid/solidgrp.h"
+#include "quorextr/solid/solidlaw.h"
 #include "solid_fixture.h"
 
 namespace {

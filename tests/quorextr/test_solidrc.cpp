@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "quorextr/solidrc.h"
+#include "quorextr/solid/solidrc.h"
 #include "solid_fixture.h"
 
 using namespace solid_test;

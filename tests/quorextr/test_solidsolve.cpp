@@ -7,11 +7,11 @@
 
 #include <cmath>
 
-#include "quorextr/solideq.h"
-#include "quorextr/solidint.h"
-#include "quorextr/solidlim.h"
-#include "quorextr/solidstate.h"
-#include "quorextr/solidult.h"
+#include "quorextr/solid/solideq.h"
+#include "quorextr/solid/solidint.h"
+#include "quorextr/solid/solidlim.h"
+#include "quorextr/solid/solidstate.h"
+#include "quorextr/solid/solidult.h"
 #include "solid_fixture.h"
 
 using namespace solid_test;

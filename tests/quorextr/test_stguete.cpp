@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "quorextr/stguete.h"
+#include "quorextr/grades/stguete.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "dwqb_fixture.h"
-#include "quorextr/dwqbvals.h"
-#include "quorextr/tsg.h"
+#include "quorextr/plastic/tsg.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

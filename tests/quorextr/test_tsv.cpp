@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "quorextr/tsv.h"
+#include "quorextr/plastic/tsv.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "prof_fixture.h"
-#include "quorextr/dwqbuser.h"
-#include "quorextr/dwqbvals.h"
-#include "quorextr/tsv_ex.h"
+#include "quorextr/plastic/tsv_ex.h"
+#include "quorextr/thinwalled/dwqbuser.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "prof_fixture.h"
-#include "quorextr/dwqbvals.h"
-#include "quorextr/qsmodel.h"
-#include "quorextr/tsvsetup.h"
+#include "quorextr/checkmodel/qsmodel.h"
+#include "quorextr/plastic/tsvsetup.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

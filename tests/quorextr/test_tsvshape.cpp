@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "quorextr/tsvshape.h"
+#include "quorextr/checkmodel/tsvshape.h"
 
 namespace {
 

@@ -31,8 +31,8 @@
 
 #include "output/basepath.h"
 #include "profmodel.h"
-#include "quorextr/profdb.h"
-#include "quorextr/profil.h"
+#include "quorextr/profiles/profdb.h"
+#include "quorextr/profiles/profil.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "quorextr/dwqb.h"
-#include "quorextr/dwqbvals.h"
-#include "quorextr/profdraw.h"
-#include "quorextr/proflib.h"
+#include "quorextr/drawing/profdraw.h"
+#include "quorextr/profiles/proflib.h"
+#include "quorextr/thinwalled/dwqb.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 Prof_Model_Rec *Profgen_Build_Model(const Profgen_Shape_Rec &s)
 {

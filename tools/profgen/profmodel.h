@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "quorextr/profmod.h"
+#include "quorextr/profiles/profmod.h"
 
 // Dimensions in cm, as the profile tables hold them.
 struct Profgen_Shape_Rec {

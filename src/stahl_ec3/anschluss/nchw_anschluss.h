@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
 
 // The working copy of every call, and the second calculation model of a
 // welded frame corner (the end-plate splice of its beam).

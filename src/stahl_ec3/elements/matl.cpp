@@ -13,8 +13,8 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
-#include "quorextr/alguete.h"
-#include "quorextr/stguete.h"
+#include "quorextr/grades/alguete.h"
+#include "quorextr/grades/stguete.h"
 
 const Grade_EC3_Rec ec3_grade_table[EC3_GRADE_COUNT] = {
     {"S235            ", 0.8, 235, 360, 215, 360},  // 0

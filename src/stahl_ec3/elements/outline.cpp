@@ -76,8 +76,8 @@ int Outline_Plot_Lines(const Outline_Source_Rec *src, double x0, double y0, doub
 // ---------------------------------------------------------------------------
 // Binding to the thin-walled model
 
-#include "quorextr/dwqb.h"
-#include "quorextr/dwqbvals.h"
+#include "quorextr/thinwalled/dwqb.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 namespace {
 

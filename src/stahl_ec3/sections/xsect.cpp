@@ -6,7 +6,7 @@
 
 #include "material/ctools.h"
 #include "output/datafld.h"
-#include "quorextr/profil.h"
+#include "quorextr/profiles/profil.h"
 
 const char XSECT_TYPE[XSECT_TYPE_COUNT][11] = {
     "Default   ", "Flachstahl", "Rundstahl ", "L-Profil  ", "I-Profil  ", "H-Profil  ",

@@ -9,7 +9,7 @@
 // moments mm⁴, warping constant mm⁶, angles degrees.
 #pragma once
 
-#include "quorextr/proflib.h"
+#include "quorextr/profiles/proflib.h"
 #include "stahl_ec3/elements/matl.h"
 
 // Where the section comes from.

@@ -7,7 +7,7 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "quorextr/sclassct.h"
+#include "quorextr/checks/sclassct.h"
 #include "stahl_ec3/sections/boltgroup.h"
 #include "stahl_ec3/sections/xsectelast.h"
 #include "stahl_ec3/sections/xsectmodel.h"

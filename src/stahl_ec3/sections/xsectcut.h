@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "quorextr/dwqbpoint.h"
+#include "quorextr/thinwalled/dwqbpoint.h"
 #include "stahl_ec3/sections/xsectvals.h"
 
 enum { XSECT_CUT_POINTS = 50 };

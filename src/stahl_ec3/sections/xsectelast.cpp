@@ -7,7 +7,7 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "quorextr/stguete.h"
+#include "quorextr/grades/stguete.h"
 #include "stahl_ec3/sections/xsectclass.h"
 #include "stahl_ec3/sections/xsectmodel.h"
 #include "stahl_ec3/sections/xsectstress.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "output/datafld.h"
-#include "quorextr/qsmodel.h"
-#include "quorextr/stguete.h"
+#include "quorextr/checkmodel/qsmodel.h"
+#include "quorextr/grades/stguete.h"
 
 Qsect_Rec xsect_check_qsect;
 int xsect_user_grade_key_ec3 = -1;

@@ -4,7 +4,7 @@
 // the section checks.
 #pragma once
 
-#include "quorextr/dwqbsect.h"
+#include "quorextr/checkmodel/dwqbsect.h"
 #include "stahl_ec3/sections/xsect.h"
 
 // The one description in which the check model of a member section is built.

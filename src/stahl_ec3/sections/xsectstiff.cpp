@@ -4,7 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "quorextr/dwqb.h"
+#include "quorextr/thinwalled/dwqb.h"
 #include "stahl_ec3/sections/xsectvals.h"
 
 int xsect_stiffener_outer_flag = 1;

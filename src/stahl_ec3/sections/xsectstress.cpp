@@ -8,9 +8,9 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "quorextr/dwqbsect.h"
-#include "quorextr/sclass.h"
-#include "quorextr/tsvsetup.h"
+#include "quorextr/checkmodel/dwqbsect.h"
+#include "quorextr/checks/sclass.h"
+#include "quorextr/plastic/tsvsetup.h"
 #include "stahl_ec3/sections/xsectelast.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "quorextr/dwqb.h"
-#include "quorextr/dwqbplast.h"
-#include "quorextr/dwqbvals.h"
+#include "quorextr/thinwalled/dwqb.h"
+#include "quorextr/thinwalled/dwqbplast.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 #include "stahl_ec3/sections/xsectstiff.h"
 
 int xsect_plastic_moduli_flag = 0;

@@ -5,7 +5,7 @@
 #include "output/basepath.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
-#include "stahl_ec3/anschluss/anschluss_datei.h"
+#include "stahl_ec3/anschluss/input/anschluss_datei.h"
 #include "stahl_ec3/gelenkanschl/gelenkfile.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialmod.h"

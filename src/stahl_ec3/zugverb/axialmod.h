@@ -33,7 +33,7 @@
 
 #include <cstdio>
 
-#include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/komponenten/last_komponente.h"
 #include "stahl_ec3/schweissnaht/nchw_schweissnaht.h"

@@ -1,7 +1,7 @@
 // The connection sketch of page 1.
 #include "stahl_ec3/zugverb/axialskizze.h"
 
-#include "stahl_ec3/anschluss/jview.h"
+#include "stahl_ec3/anschluss/view/jview.h"
 #include "stahl_ec3/gelenkanschl/gelenkscreen.h"
 #include "stahl_ec3/komponenten/kompscreen.h"
 #include "stahl_ec3/schweissnaht/wconnscreen.h"

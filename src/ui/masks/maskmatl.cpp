@@ -1,7 +1,7 @@
 // The material mask.
 #include "ui/masks/maskmatl.h"
 
-#include "quorextr/alguete.h"
+#include "quorextr/grades/alguete.h"
 #include "stahl_ec3/elements/matl.h"
 #include "ui/formkit.h"
 #include "ui/maskbutton.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "nad/nadset.h"
-#include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 
 namespace beul_test {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
 #include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/sections/xsectcomp.h"

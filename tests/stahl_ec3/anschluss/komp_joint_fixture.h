@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "stahl_ec3/anschluss/anschluss.h"
-#include "stahl_ec3/anschluss/ergebnis.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
+#include "stahl_ec3/anschluss/model/ergebnis.h"
 #include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 

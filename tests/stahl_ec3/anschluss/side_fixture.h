@@ -9,7 +9,7 @@
 #include <string>
 
 #include "splice_fixture.h"
-#include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "testutil.h"

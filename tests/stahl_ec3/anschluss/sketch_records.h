@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/sections/xsect.h"
 #include "stahl_ec3/sections/xsectdef.h"

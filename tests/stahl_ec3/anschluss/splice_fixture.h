@@ -4,8 +4,8 @@
 // each bar 2 rows of 2 bolts: e1 = 40, p1 = 70, e2 = 50, p2 = 100 mm.
 #pragma once
 
-#include "stahl_ec3/anschluss/anschluss.h"
-#include "stahl_ec3/anschluss/korrektur.h"
+#include "stahl_ec3/anschluss/input/korrektur.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
 #include "stahl_ec3/elements/bolttab.h"
 
 namespace splice_test {

@@ -2,7 +2,7 @@
 // clearing and copying.
 #include <gtest/gtest.h>
 
-#include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
 
 #include <cstring>
 

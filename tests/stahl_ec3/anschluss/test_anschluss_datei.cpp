@@ -8,7 +8,7 @@
 
 #include "platform/kiv.h"
 #include "splice_fixture.h"
-#include "stahl_ec3/anschluss/anschluss_datei.h"
+#include "stahl_ec3/anschluss/input/anschluss_datei.h"
 #include "testutil.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "splice_fixture.h"
-#include "stahl_ec3/anschluss/anschluss_liste.h"
-#include "stahl_ec3/anschluss/datencheck.h"
+#include "stahl_ec3/anschluss/input/datencheck.h"
+#include "stahl_ec3/anschluss/report/anschluss_liste.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "testutil.h"
 

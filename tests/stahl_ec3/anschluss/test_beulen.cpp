@@ -8,8 +8,8 @@
 #include "../../testutil.h"
 #include "beul_fixture.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/anschluss/beulen.h"
-#include "stahl_ec3/anschluss/beulfeld.h"
+#include "stahl_ec3/anschluss/buckling/beulen.h"
+#include "stahl_ec3/anschluss/buckling/beulfeld.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "../../testutil.h"
 #include "beul_fixture.h"
 #include "output/nachweis.h"
-#include "stahl_ec3/anschluss/beulnchw.h"
-#include "stahl_ec3/anschluss/beulschub.h"
-#include "stahl_ec3/anschluss/geometrie.h"
-#include "stahl_ec3/anschluss/steif.h"
+#include "stahl_ec3/anschluss/buckling/beulnchw.h"
+#include "stahl_ec3/anschluss/buckling/beulschub.h"
+#include "stahl_ec3/anschluss/model/geometrie.h"
+#include "stahl_ec3/anschluss/stiffness/steif.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "splice_fixture.h"
-#include "stahl_ec3/anschluss/datencheck.h"
+#include "stahl_ec3/anschluss/input/datencheck.h"
 #include "testutil.h"
 
 using testutil::Contains;

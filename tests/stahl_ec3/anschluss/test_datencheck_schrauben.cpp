@@ -10,7 +10,7 @@
 #include "joint_fixture.h"
 #include "output/olimark.h"
 #include "splice_fixture.h"
-#include "stahl_ec3/anschluss/datencheck_regeln.h"
+#include "stahl_ec3/anschluss/input/datencheck_regeln.h"
 #include "testutil.h"
 
 using testutil::Contains;

@@ -11,9 +11,9 @@
 
 #include "joint_fixture.h"
 #include "output/olimark.h"
-#include "stahl_ec3/anschluss/datencheck.h"
-#include "stahl_ec3/anschluss/datencheck_intern.h"
-#include "stahl_ec3/anschluss/geometrie.h"
+#include "stahl_ec3/anschluss/input/datencheck.h"
+#include "stahl_ec3/anschluss/input/datencheck_intern.h"
+#include "stahl_ec3/anschluss/model/geometrie.h"
 #include "testutil.h"
 
 using testutil::Contains;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "joint_fixture.h"
-#include "stahl_ec3/anschluss/datencheck_regeln.h"
-#include "stahl_ec3/anschluss/geometrie.h"
+#include "stahl_ec3/anschluss/input/datencheck_regeln.h"
+#include "stahl_ec3/anschluss/model/geometrie.h"
 #include "testutil.h"
 
 using testutil::Contains;

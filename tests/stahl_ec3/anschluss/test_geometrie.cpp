@@ -1,7 +1,7 @@
 // Geometry helpers and plate accessors of the moment joint, checked against
 // values worked out by hand.
-#include "stahl_ec3/anschluss/anschluss.h"
-#include "stahl_ec3/anschluss/geometrie.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
+#include "stahl_ec3/anschluss/model/geometrie.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "komp_joint_fixture.h"
-#include "stahl_ec3/anschluss/komp_joint.h"
+#include "stahl_ec3/anschluss/resistance/komp_joint.h"
 #include "testutil.h"
 
 namespace {

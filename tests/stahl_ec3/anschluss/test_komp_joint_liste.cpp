@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "stahl_ec3/anschluss/anschluss.h"
-#include "stahl_ec3/anschluss/komp_joint_liste.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
+#include "stahl_ec3/anschluss/resistance/komp_joint_liste.h"
 #include "testutil.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "output/olidoc.h"
-#include "stahl_ec3/anschluss/komp_joint_rippe.h"
+#include "stahl_ec3/anschluss/resistance/komp_joint_rippe.h"
 #include "stahl_ec3/elements/matl.h"
 #include "testutil.h"
 

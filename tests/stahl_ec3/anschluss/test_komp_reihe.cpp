@@ -11,12 +11,12 @@
 
 #include "joint_fixture.h"
 #include "output/olidoc.h"
-#include "stahl_ec3/anschluss/ergebnis_joint.h"
-#include "stahl_ec3/anschluss/komp_reihe.h"
-#include "stahl_ec3/anschluss/komp_reihe_intern.h"
-#include "stahl_ec3/anschluss/rechenmodell.h"
-#include "stahl_ec3/anschluss/schnittgroessen.h"
-#include "stahl_ec3/anschluss/steif.h"
+#include "stahl_ec3/anschluss/forces/rechenmodell.h"
+#include "stahl_ec3/anschluss/forces/schnittgroessen.h"
+#include "stahl_ec3/anschluss/model/ergebnis_joint.h"
+#include "stahl_ec3/anschluss/resistance/komp_reihe.h"
+#include "stahl_ec3/anschluss/resistance/komp_reihe_intern.h"
+#include "stahl_ec3/anschluss/stiffness/steif.h"
 #include "testutil.h"
 
 namespace {

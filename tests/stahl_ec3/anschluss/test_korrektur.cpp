@@ -4,7 +4,7 @@
 #include <string>
 
 #include "splice_fixture.h"
-#include "stahl_ec3/anschluss/korrektur.h"
+#include "stahl_ec3/anschluss/input/korrektur.h"
 #include "testutil.h"
 
 using testutil::Contains;

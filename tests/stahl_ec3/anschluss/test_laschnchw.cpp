@@ -7,8 +7,8 @@
 
 #include "output/olimark.h"
 #include "splice_fixture.h"
-#include "stahl_ec3/anschluss/datencheck.h"
-#include "stahl_ec3/anschluss/laschnchw.h"
+#include "stahl_ec3/anschluss/input/datencheck.h"
+#include "stahl_ec3/anschluss/splice/laschnchw.h"
 #include "testutil.h"
 
 using testutil::Contains;

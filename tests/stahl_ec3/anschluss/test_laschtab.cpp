@@ -7,9 +7,9 @@
 #include <string>
 
 #include "splice_fixture.h"
-#include "stahl_ec3/anschluss/ergebnis_joint.h"
-#include "stahl_ec3/anschluss/laschtab.h"
-#include "stahl_ec3/anschluss/last_anschluss.h"
+#include "stahl_ec3/anschluss/model/ergebnis_joint.h"
+#include "stahl_ec3/anschluss/model/last_anschluss.h"
+#include "stahl_ec3/anschluss/splice/laschtab.h"
 #include "testutil.h"
 
 using testutil::Contains;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "stahl_ec3/anschluss/last_anschluss.h"
+#include "stahl_ec3/anschluss/model/last_anschluss.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(LoadTable, CopyIsIndependentAndCopyArrayFillsFromActiveType)
 // ---------------------------------------------------------------------------
 // The internal-forces report of the splice (joint state 1, node forces).
 
-#include "stahl_ec3/anschluss/anschluss.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
 #include "testutil.h"
 
 namespace {

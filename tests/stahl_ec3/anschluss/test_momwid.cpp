@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "komp_joint_fixture.h"
-#include "stahl_ec3/anschluss/komp_joint_liste.h"
-#include "stahl_ec3/anschluss/momwid.h"
+#include "stahl_ec3/anschluss/resistance/komp_joint_liste.h"
+#include "stahl_ec3/anschluss/resistance/momwid.h"
 #include "testutil.h"
 
 namespace {

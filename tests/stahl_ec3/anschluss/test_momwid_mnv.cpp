@@ -17,8 +17,8 @@
 #include <string>
 
 #include "komp_joint_fixture.h"
-#include "stahl_ec3/anschluss/momwid.h"
-#include "stahl_ec3/anschluss/momwid_mnv.h"
+#include "stahl_ec3/anschluss/resistance/momwid.h"
+#include "stahl_ec3/anschluss/resistance/momwid_mnv.h"
 #include "testutil.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "komp_joint_fixture.h"
-#include "stahl_ec3/anschluss/momwid_schub.h"
+#include "stahl_ec3/anschluss/resistance/momwid_schub.h"
 #include "testutil.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "splice_fixture.h"
-#include "stahl_ec3/anschluss/ergebnis_joint.h"
+#include "stahl_ec3/anschluss/model/ergebnis_joint.h"
 #include "stahl_ec3/anschluss/nchw_anschluss.h"
 #include "testutil.h"
 

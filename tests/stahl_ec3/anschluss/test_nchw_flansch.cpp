@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "side_fixture.h"
-#include "stahl_ec3/anschluss/nchw_flansch.h"
+#include "stahl_ec3/anschluss/forces/nchw_flansch.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "side_fixture.h"
-#include "stahl_ec3/anschluss/nchw_gruppe.h"
+#include "stahl_ec3/anschluss/verify/nchw_gruppe.h"
 
 namespace {
 

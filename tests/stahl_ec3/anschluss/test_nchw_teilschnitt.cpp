@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "side_fixture.h"
-#include "stahl_ec3/anschluss/nchw_teilschnitt.h"
+#include "stahl_ec3/anschluss/verify/nchw_teilschnitt.h"
 
 namespace {
 

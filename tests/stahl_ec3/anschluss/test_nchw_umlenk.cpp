@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "side_fixture.h"
-#include "stahl_ec3/anschluss/nchw_umlenk.h"
+#include "stahl_ec3/anschluss/verify/nchw_umlenk.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "side_fixture.h"
-#include "stahl_ec3/anschluss/nchw_zwischenblech.h"
+#include "stahl_ec3/anschluss/verify/nchw_zwischenblech.h"
 
 namespace {
 

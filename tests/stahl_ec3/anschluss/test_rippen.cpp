@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "splice_fixture.h"
-#include "stahl_ec3/anschluss/rippen.h"
+#include "stahl_ec3/anschluss/resistance/rippen.h"
 
 namespace {
 

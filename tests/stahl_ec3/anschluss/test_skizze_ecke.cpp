@@ -12,8 +12,8 @@
 #include "mtools/moliplot_shapes.h"
 #include "sketch_records.h"
 #include "splice_fixture.h"
-#include "stahl_ec3/anschluss/anschluss.h"
-#include "stahl_ec3/anschluss/skizze.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
+#include "stahl_ec3/anschluss/sketch/skizze.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "testutil.h"
 

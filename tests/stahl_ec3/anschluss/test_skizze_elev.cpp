@@ -12,10 +12,10 @@
 #include "joint_fixture.h"
 #include "sketch_records.h"
 #include "splice_fixture.h"
-#include "stahl_ec3/anschluss/anschluss.h"
-#include "stahl_ec3/anschluss/ergebnis_joint.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
+#include "stahl_ec3/anschluss/model/ergebnis_joint.h"
 #include "stahl_ec3/anschluss/nchw_anschluss.h"
-#include "stahl_ec3/anschluss/skizze.h"
+#include "stahl_ec3/anschluss/sketch/skizze.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "testutil.h"
 

@@ -8,8 +8,8 @@
 
 #include "joint_fixture.h"
 #include "sketch_records.h"
-#include "stahl_ec3/anschluss/anschluss.h"
-#include "stahl_ec3/anschluss/skizze_detail_stirn.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
+#include "stahl_ec3/anschluss/sketch/skizze_detail_stirn.h"
 #include "testutil.h"
 
 using namespace sketch_records;

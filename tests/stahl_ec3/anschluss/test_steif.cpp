@@ -9,7 +9,7 @@
 
 #include "joint_fixture.h"
 #include "output/olimark.h"
-#include "stahl_ec3/anschluss/steif.h"
+#include "stahl_ec3/anschluss/stiffness/steif.h"
 #include "testutil.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "quorextr/dwqb.h"
-#include "quorextr/dwqbvals.h"
+#include "quorextr/thinwalled/dwqb.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 #include "stahl_ec3/elements/outline.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "output/nachweis.h"
 #include "output/olimark.h"
-#include "quorextr/qsmodel.h"
-#include "quorextr/stguete.h"
+#include "quorextr/checkmodel/qsmodel.h"
+#include "quorextr/grades/stguete.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectctchk.h"
 #include "stahl_ec3/sections/xsectelast.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "quorextr/dwqb.h"
+#include "quorextr/thinwalled/dwqb.h"
 #include "stahl_ec3/sections/xsectstiff.h"
 #include "stahl_ec3/sections/xsectvals.h"
 #include "xsect_test_util.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "quorextr/profil.h"
+#include "quorextr/profiles/profil.h"
 #include "stahl_ec3/sections/xsect.h"
 #include "testutil.h"
 

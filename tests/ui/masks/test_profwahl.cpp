@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sys/stat.h>
 
-#include "quorextr/profdb.h"
-#include "quorextr/profil.h"
-#include "quorextr/proflib.h"
-#include "quorextr/profmgr.h"
+#include "quorextr/profiles/profdb.h"
+#include "quorextr/profiles/profil.h"
+#include "quorextr/profiles/proflib.h"
+#include "quorextr/profiles/profmgr.h"
 #include "stahl_ec3/sections/xsect.h"
 #include "testutil.h"
 #include "ui/masks/profwahl.h"

@@ -1,0 +1,372 @@
+// Input check of the moment joint.
+#include "stahl_ec3/anschluss/input/datencheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/quorwin.h"
+#include "stahl_ec3/anschluss/input/datencheck_intern.h"
+#include "stahl_ec3/anschluss/input/datencheck_regeln.h"
+#include "stahl_ec3/anschluss/input/korrektur.h"
+#include "stahl_ec3/komponenten/komp_shared.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+
+namespace {
+
+constexpr double SQRT2 = 1.4142135623730951;
+
+int Refuse_Kinds(const int *kinds, FILE *stream, int show_box, const char *prefix)
+{
+    if (!stream && !show_box) return 1;
+    std::string names;
+    for (const int *k = kinds; *k >= 0; k++) {
+        const char *name = *k == 4   ? "Doppel-T-Profile"
+                           : *k == 3 ? "L-Profile"
+                           : *k == 1 ? "Flachstähle"
+                                     : nullptr;
+        if (!name) continue;
+        if (!names.empty()) names += " und ";
+        names += name;
+    }
+    if (names.empty()) return 1;
+    const std::string text = std::string(prefix ? prefix : "") + "Es sind nur " + names + " zugelassen!";
+    Doc_Printf(stream, "%s%s\n", doc_message_prefix, text.c_str());
+    if (show_box) PrintMessage(text.c_str());
+    return 1;
+}
+
+int Check_Kinds(Xsect_Rec *section, const int *kinds, FILE *stream, int show_box, const char *prefix)
+{
+    for (const int *k = kinds; *k >= 0; k++)
+        if (Xsect_Is_In_Class(*k, section->type)) {
+            if (Xsect_Complete(section, nullptr, 0, "")) {
+                // Completed silently; the calculation reports what it cannot use.
+            }
+            return 0;
+        }
+    return Refuse_Kinds(kinds, stream, show_box, prefix);
+}
+
+// Silent corrections before any rule.
+void Clamp(double &v, double lo, double hi) { v = v > hi ? hi : v < lo ? lo : v; }
+
+void Rib_Rule(Joint_Side_Rec &s)
+{
+    if (s.ribs && Comp_Is_In_Range_0_2_5(s.rib.t)) s.ribs = 0;
+}
+
+void Inter_Stiffener_Rule(const Joint_Geom_Rec &g, Joint_Side_Rec &s)
+{
+    if (g.col_stiffeners == 0 || g.col_web_plates != 0 || g.sides > 1) s.inter_stiffeners = 0;
+}
+
+void Correct_Beam_Splice(Joint_Geom_Rec &g)
+{
+    Joint_Side_Rec &s = g.side[0];
+    g.sides = 0;
+    s.beam_end_plate_splice = 0;
+    Clamp(s.incl_deg, -70.0, 70.0);
+    s.rib_plate = 0;
+    switch (s.conn_type) {
+    case JOINT_CONN_CLEATS:
+        s.conn_type = JOINT_CONN_END_PLATE;
+        g.inter_plate.t = 0.0;
+        Rib_Rule(s);
+        break;
+    case JOINT_CONN_END_PLATE:
+        g.inter_plate.t = 0.0;
+        Rib_Rule(s);
+        break;
+    case JOINT_CONN_WELDED:
+        Rib_Rule(s);
+        break;
+    case JOINT_CONN_COVER_PLATES:
+        s.web_plates = 0;
+        s.ribs = 0;
+        s.haunch_incl_deg = 0.0;
+        s.incl_deg = 0.0;
+        g.inter_plate.t = 0.0;
+        break;
+    default:
+        break;
+    }
+    s.beta_j = 0.0;
+}
+
+void Correct_Beam_To_Column(Joint_Geom_Rec &g)
+{
+    if (g.col_stiffeners > 1) g.col_stiffeners = 1;
+    for (int k = 0; k < 2; k++) {
+        if (!Joint_Side_Processed(&g, k)) continue;
+        Joint_Side_Rec &s = g.side[k];
+        s.beam_end_plate_splice = 0;
+        Clamp(s.incl_deg, -70.0, 70.0);
+        s.separation_layer = 0;
+        if (s.conn_type == JOINT_CONN_END_PLATE && g.head_plate_t < 0.1) g.head_plate_effective = 0;
+        Rib_Rule(s);
+        Inter_Stiffener_Rule(g, s);
+    }
+    g.inter_plate.t = 0.0;
+}
+
+void Correct_Frame_Corner(Joint_Geom_Rec &g, int frame_corner_mode)
+{
+    if (g.sides == 2) g.sides = 0;
+    g.variant = std::clamp(g.variant, 1, 3);
+    if (g.col_stiffeners > 0) {
+        g.col_stiffener.l = 0.0;
+        if (frame_corner_mode && g.variant == 1) g.col_option = 1;
+    }
+    Joint_Side_Rec &s = g.side[g.sides == 1 ? 1 : 0];
+    s.bolts_per_row = 2;
+    s.separation_layer = 0;
+    if (s.conn_type == JOINT_CONN_CLEATS || s.conn_type == JOINT_CONN_COVER_PLATES)
+        s.conn_type = JOINT_CONN_END_PLATE;
+    if (s.conn_type == JOINT_CONN_END_PLATE) s.beam_end_plate_splice = 0;
+    if (g.variant == 2) {
+        Clamp(s.incl_deg, 0.0, 70.0);
+        if (s.conn_type != JOINT_CONN_END_PLATE) s.haunch_incl_deg = s.incl_deg;
+        g.head_plate_effective = 0;
+        g.inter_plate.t = 0.0;
+    } else if (g.variant == 3) {
+        Clamp(s.incl_deg, 0.0, 70.0);
+        s.haunch_incl_deg = s.incl_deg;
+        g.head_plate_effective = 0;
+        if (s.conn_type != JOINT_CONN_WELDED) {
+            g.inter_plate.t = 0.0;
+        } else {
+            s.weld_both_sides = 2;
+            if (g.inter_plate.t < 0.1) g.inter_plate.t = s.section.t_w;
+        }
+    } else {
+        g.inter_plate.t = 0.0;
+        if (!(s.conn_type == JOINT_CONN_END_PLATE && g.head_plate_t > 0.1)) g.head_plate_effective = 0;
+    }
+    Rib_Rule(s);
+    Inter_Stiffener_Rule(g, s);
+    s.beta_j = 0.0;
+    if (g.sides == 0)
+        Joint_Copy_Side(&g.side[0], &g.side[1]);
+    else
+        Joint_Copy_Side(&g.side[1], &g.side[0]);
+}
+
+void Correct_T_Side(Joint_Geom_Rec &g, Joint_Side_Rec &s)
+{
+    s.bolts_per_row = 2;
+    s.separation_layer = 0;
+    if (s.conn_type == JOINT_CONN_CLEATS) s.conn_type = JOINT_CONN_END_PLATE;
+    s.beam_end_plate_splice = 0;
+    if (g.variant == 2) {
+        Clamp(s.incl_deg, -70.0, 70.0);
+        if (std::fabs(s.incl_deg) > 0.001)
+            s.haunch_incl_deg = s.incl_deg;
+        else
+            s.haunch_both_sides = 1;
+    }
+    if (!(g.variant == 1 && s.conn_type == JOINT_CONN_END_PLATE && g.head_plate_t > 0.1))
+        g.head_plate_effective = 0;
+    Rib_Rule(s);
+    Inter_Stiffener_Rule(g, s);
+    s.beta_j = 0.0;
+}
+
+void Correct_T_Joint(Joint_Geom_Rec &g)
+{
+    if (g.variant >= 3) {
+        g.variant = 1;
+        g.sides = 2;
+    } else {
+        g.sides = g.variant == 1 ? 2 : 0;
+    }
+    Correct_T_Side(g, g.side[0]);
+    if (g.sides != 0) Correct_T_Side(g, g.side[1]);
+    if (g.variant == 2) g.head_plate_t = 0.0;
+    g.inter_plate.t = 0.0;
+}
+
+void Correct_Geometry(Joint_Geom_Rec &g, int frame_corner_mode)
+{
+    if (g.group_consideration == 1) g.group_consideration = 2;
+    switch (g.state) {
+    case JOINT_BEAM_SPLICE:
+        Correct_Beam_Splice(g);
+        break;
+    case JOINT_BEAM_TO_COLUMN:
+        Correct_Beam_To_Column(g);
+        break;
+    case JOINT_FRAME_CORNER:
+        Correct_Frame_Corner(g, frame_corner_mode);
+        break;
+    case JOINT_T_JOINT:
+        Correct_T_Joint(g);
+        break;
+    default:
+        break;
+    }
+    if (g.state != JOINT_BEAM_SPLICE && g.col_web_plates && g.col_stiffeners == 2) g.col_stiffeners = 1;
+    if (g.sides == 0 || g.sides == 1) g.side_offset = 0.0;
+}
+
+double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
+
+// The rules of the bolted cover-plate splice; side record 0 is the left
+// beam, side record 1 the right one.
+int Check_Cover_Plate_Splice(Joint_Geom_Rec &g, FILE *stream, int level, int show_boxes, bool heading)
+{
+    int error = 0;
+    Joint_Side_Rec &sl = g.side[0];
+    Joint_Side_Rec &sr = g.side[1];
+    Xsect_Rec &L = sl.section;
+    Xsect_Rec &R = sr.section;
+    static const int beam_kinds[] = {4, 1, -1};
+    static const int flat_kind[] = {1, -1};
+    if (Joint_Check_Allowed_Kinds(&L, beam_kinds, stream, show_boxes, "Trägerprofil: ")) error = 1;
+    if (Joint_Check_Allowed_Kinds(&R, beam_kinds, stream, show_boxes, "Trägerprofil rechts: ")) error = 1;
+
+    Splice_Plate_Group_Rec &top = g.plate_group[0], &web = g.plate_group[1], &bottom = g.plate_group[2];
+    const bool flat = Joint_Check_Allowed_Kinds(&L, flat_kind, nullptr, 0, "") == 0;
+    if (flat) top.has_outer_plates = bottom.has_outer_plates = 0;
+    if (!top.has_outer_plates && !web.has_outer_plates && !bottom.has_outer_plates) {
+        Doc_Printf(stream, "%sLaschenstoß: keine Laschen vorhanden!\n", doc_message_prefix);
+        if (show_boxes) PrintMessage("Laschenstoß: keine Laschen vorhanden!");
+        error = 1;
+    }
+    sl.joint_incl_deg = sl.haunch_incl_deg = sl.incl_deg = 0.0;
+
+    if (g.splice_no_axis_offset) g.splice_axis_offset = 0.0;
+    if (g.splice_plate_centring == 1) {
+        g.splice_plate_offset = 0.5 * g.splice_axis_offset;
+    } else if (g.splice_plate_centring == 2) {
+        if (R.d_w < L.d_w)
+            g.splice_plate_offset = g.splice_axis_offset + Corner(R) + R.t_fo + 0.5 * R.d_w - R.z_s;
+        else
+            g.splice_plate_offset = Corner(L) + L.t_fo + 0.5 * L.d_w - L.z_s;
+    }
+    if (g.splice_gap > 20.0) g.splice_gap = 20.0;
+    if (g.check_bolt_spacing > 1) g.check_bolt_spacing = 1;
+
+    const char *web_label = top.has_outer_plates || bottom.has_outer_plates ? "Steglasche: " : "Lasche: ";
+    if (Splice_Check_Plate_Widths(&top, &L, &R, g.splice_axis_offset, 0.0, g.splice_gap, 0, stream,
+                                  show_boxes, level, "Gurtlasche oben: "))
+        error = 1;
+    if (Splice_Check_Plate_Widths(&web, &L, &R, g.splice_axis_offset, g.splice_plate_offset, g.splice_gap, 1,
+                                  stream, show_boxes, level, web_label))
+        error = 1;
+    if (Splice_Check_Plate_Widths(&bottom, &L, &R, g.splice_axis_offset, 0.0, g.splice_gap, 2, stream,
+                                  show_boxes, level, "Gurtlasche unten: "))
+        error = 1;
+
+    if (L.type == XSECT_FLAT) {
+        g.splice_contact = 0;
+    } else if (g.splice_contact) {
+        const double eps = 0.001;
+        const double d = g.splice_axis_offset + L.z_s - R.z_s;
+        if (!top.has_outer_plates || top.outer_plate.t <= 0.001) {
+            if ((d >= eps && R.t_fo + d >= L.t_fo + eps) || (d <= -eps && R.t_fo + d <= L.t_fo - eps))
+                g.splice_contact = 0;
+        }
+        if (!bottom.has_outer_plates || bottom.outer_plate.t <= 0.001) {
+            const double x2 = d + R.h, x1 = x2 - R.t_fu, y1 = L.h - L.t_fu;
+            if ((x1 <= y1 - eps || x2 >= L.h + eps) && (x1 >= y1 + eps || x2 <= L.h - eps))
+                g.splice_contact = 0;
+        }
+    }
+    if (error && stream) Doc_Add_Space(0.3);
+
+    sl.haunch_both_sides = 0;
+    for (Joint_Side_Rec *s : {&sl, &sr})
+        if (Joint_Correct_Input(s, g.check_web_plate_dims, 0, nullptr, stream, level, show_boxes)) error = 1;
+    Joint_Normalise_Row_Table(sl);
+    for (Weld_Rec &w : sl.weld) {
+        w.type = 0;
+        w.theta = 90.0;
+    }
+    Joint_Filler_Defaults(sl);
+    if (!error && heading) Doc_Printf(stream, "%s%s\n", doc_message_prefix, Doc_Get_Verdict_Ok());
+
+    if (g.check_bolt_spacing > 0) {
+        const bool flanges_equal = Splice_Compare_Plate_Group(&top, &bottom) != 0;
+        if (Splice_Check_Bolt_Spacing(&top, &L, &R, 0, stream, show_boxes, level)) error = 1;
+        if (Splice_Check_Bolt_Spacing(&web, &L, &R, 1, stream, show_boxes, level)) error = 1;
+        if (!flanges_equal && Splice_Check_Bolt_Spacing(&bottom, &L, &R, 2, stream, show_boxes, level))
+            error = 1;
+    }
+    return error;
+}
+
+// The rules of every joint but the cover-plate splice: the column part, the
+// side loop, the rules across both sides, the derived stiffener positions
+// and the bolt spacings.
+int Check_Joint_Rules(const Joint_Check_Args &a, bool heading)
+{
+    Joint_Geom_Rec &g = a.g;
+    int error = Joint_Check_Column_Rules(a);
+    if (error && a.stream) Doc_Add_Space(0.3);
+    const bool sub_headings = g.sides == 2 && heading;
+    bool side_ok[2] = {false, false};
+    for (int k = 0; k < 2; k++) {
+        if (!Joint_Side_Processed(&g, k)) continue;
+        const double indent = Doc_Get_Left_Indent();
+        if (sub_headings) {
+            Doc_Printf(a.stream, "%sAnschluss %s:\n", doc_message_prefix, k == 0 ? "rechts" : "links");
+            Doc_Set_Left_Indent(indent + 0.3);
+        }
+        bool ok = true;
+        int side_error = Joint_Check_Side_Geometry(a, k);
+        if (Joint_Check_Side_Parts(a, k, ok)) side_error = 1;
+        if (side_error) {
+            error = 1;
+            ok = false;
+        }
+        side_ok[k] = ok;
+        if (sub_headings) {
+            if (ok) Doc_Printf(a.stream, "%s%s\n", doc_message_prefix, Doc_Get_Verdict_Ok());
+            Doc_Set_Left_Indent(indent);
+        }
+    }
+    // A one-sided joint's "ok" line closes the check, so that a bolt spacing
+    // violation that suppresses it has been seen.
+    const bool ok_line = heading && !sub_headings && !error;
+    if (Joint_Check_Both_Sides(a)) error = 1;
+    if (g.state != JOINT_BEAM_SPLICE && Joint_Check_Column_Stiffeners(&g, a.stream, a.level, a.show_boxes))
+        error = 1;
+    if (g.check_bolt_spacing > 0 && Joint_Check_Bolt_Spacing(&g, a.stream, a.level, a.show_boxes, side_ok))
+        error = 1;
+    if (ok_line && !error && side_ok[g.sides == 1 ? 1 : 0])
+        Doc_Printf(a.stream, "%s%s\n", doc_message_prefix, Doc_Get_Verdict_Ok());
+    return error;
+}
+
+} // namespace
+
+int Joint_Report_Allowed_Choices(Xsect_Rec *section, const int *allowed_kinds, FILE *stream, int show_box,
+                                 const char *prefix)
+{
+    if (!section || !allowed_kinds || allowed_kinds[0] < 0) return 0;
+    return Check_Kinds(section, allowed_kinds, stream, show_box, prefix);
+}
+
+int Joint_Check_Allowed_Kinds(Xsect_Rec *section, const int *allowed_kinds, FILE *stream, int show_box,
+                              const char *prefix)
+{
+    if (!section || !allowed_kinds) return 0;
+    if (allowed_kinds[0] < 0) return 1;
+    return Check_Kinds(section, allowed_kinds, stream, show_box, prefix);
+}
+
+int Joint_Check_Data(Joint_Geom_Rec *geom, int frame_corner_mode, FILE *stream, int level, int show_boxes)
+{
+    if (!geom) return 0;
+    Joint_Geom_Rec &g = *geom;
+    Correct_Geometry(g, frame_corner_mode);
+    const bool heading = stream && level > 0;
+    if (heading) Doc_Printf(stream, "%s╬HDatencheck\n", doc_message_prefix);
+    if (Joint_Is_Cover_Plate_Splice(&g))
+        return Check_Cover_Plate_Splice(g, stream, level, show_boxes, heading);
+    return Check_Joint_Rules({g, frame_corner_mode, stream, level, show_boxes}, heading);
+}

@@ -1,0 +1,42 @@
+// Shared pieces of the moment joint's input check: the arguments every rule
+// group gets, the refusal message and the side normalisations that the
+// cover-plate splice uses as well.
+#pragma once
+
+#include <cstdio>
+
+#include "stahl_ec3/anschluss/model/anschluss.h"
+
+struct Joint_Check_Args {
+    Joint_Geom_Rec &g;
+    int frame_corner_mode;
+    FILE *stream;
+    int level;
+    int show_boxes;
+};
+
+// A refused rule: the document line (prefix, then `line`, which ends with its
+// line break) and, when boxes are asked for, the box `box`.
+void Joint_Check_Refuse(const Joint_Check_Args &a, const char *line, const char *box);
+
+// The column section, the column part and the rules of the sides before the
+// side loop: intermediate stiffeners, free-end distances, web plates and
+// tension plates. 1 when an error was found.
+int Joint_Check_Column_Rules(const Joint_Check_Args &a);
+
+// First half of the rules of side record k: section kinds, flange cleats,
+// the side corrections and the derived geometry of its connection type.
+int Joint_Check_Side_Geometry(const Joint_Check_Args &a, int k);
+// Second half: triangular ribs, separation layer, welds, element checks,
+// overhang rows, preload. ok is cleared when the side gets no "ok" line (an
+// error or the rib weld correction). 1 when an error was found.
+int Joint_Check_Side_Parts(const Joint_Check_Args &a, int k, bool &ok);
+// The rules that look at both sides after the side loop.
+int Joint_Check_Both_Sides(const Joint_Check_Args &a);
+
+// The bolt-row table of a bolted side: the used rows take the bolts per row;
+// the unused ones are reset and their pitches cleared.
+void Joint_Normalise_Row_Table(Joint_Side_Rec &s);
+// The filler plate's width and length: below 0.001 mm 4 d of the side bolt,
+// otherwise at least the washer diameter.
+void Joint_Filler_Defaults(Joint_Side_Rec &s);

@@ -1,0 +1,358 @@
+// Input corrections and derived values of the moment joint.
+#include "stahl_ec3/anschluss/input/korrektur.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/quorwin.h"
+#include "stahl_ec3/anschluss/model/geometrie.h"
+#include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/komponenten/komp_shared.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "stahl_ec3/sections/xsectdef.h"
+
+namespace {
+
+bool Is_I_Shaped(const Xsect_Rec &s) { return Xsect_Is_In_Class(XSECT_I, s.type) != 0; }
+
+// A weld throat above 0.01 and below 3 mm is raised to 3 mm; a throat of
+// 0.01 mm or less counts as not given.
+void Raise_Throat(double &a, FILE *stream, const char *label, const char *index)
+{
+    if (!(a > 0.01 && a < 3.0)) return;
+    a = 3.0;
+    Doc_Printf(stream, "%s%swirksame Nahtdicke a╬\\%s╬r < %.1lf mm, wird auf a╬\\%s╬r = %.1lf mm gesetzt.\n",
+               doc_message_prefix, label, index, 3.0, index, 3.0);
+}
+
+// Length of a stiffener or rib against the clear web height g with the
+// cut-out c; returns the "reaches the clear height" flag.
+int Correct_Stiffener_Length(Plate_Rec &p, const Xsect_Rec &s, double c)
+{
+    const double g = s.h - s.t_fo - s.t_fu;
+    if (!(p.l > 0.1)) return 1;
+    if (p.l > g || p.l > g - c + 0.001) p.l = g;
+    if (p.l < 2.0 * c) p.l = 0.0;
+    return p.l > g - 0.1 ? 1 : 0;
+}
+
+void Cut_Width_To_Outstand(Plate_Rec &p, const Xsect_Rec &s, int show_boxes, const char *box)
+{
+    const double outstand = Joint_Calc_Flange_Outstand(&s);
+    if (p.b > 0.1 && outstand < p.b) {
+        p.b = outstand;
+        if (show_boxes) PrintMessage(box);
+    }
+}
+
+// The web-plate step shared by the column and the beam sides.
+int Check_Web_Plate(Plate_Rec &plate, double &a_s, const Xsect_Rec &s, int mode, FILE *stream, int level,
+                    int show_boxes)
+{
+    int error = 0;
+    Raise_Throat(a_s, stream, "Stegblech: ", "s");
+    plate.b = 0.0;
+    Plate_Rec work = plate;
+    if (work.t < 0.1) work.t = s.t_w;
+    if (work.b < 0.1) work.b = Joint_Calc_Web_Clear_Height(&s, a_s, work.t);
+    if (Plate_Check(&work, stream, show_boxes, 97, "Stegblech: ")) error = 1;
+    Matl_Copy(&work.material, &plate.material);
+    if (Comp_Check_Web_Plate(&plate, a_s, s.t_w, s.d_w, &s.matl, 0.0, 0.0, 0.0, mode, stream, show_boxes,
+                             level > 1 ? 1 : 0))
+        error = 1;
+    return error;
+}
+
+void Haunch_Rule(FILE *stream, bool broken, const char *format, double a, const char *member, double b)
+{
+    if (!broken || !stream) return;
+    Doc_Printf(stream, format, doc_message_prefix, a, member, b);
+    Doc_Printf(stream, "  %s\n", Doc_Get_Verdict_EC3_Condition());
+    doc_ec3_hint_pending = 1;
+}
+
+void Copy_Matl_For(const Matl_Rec &m, Plate_Rec &p, double t) { Matl_Copy_For_Thickness(&m, &p.material, t); }
+
+void Copy_Matl_Section(const Matl_Rec &m, Xsect_Rec &s)
+{
+    Matl_Copy_For_Thickness(&m, &s.matl, Xsect_Get_Max_Thickness(&s));
+}
+
+} // namespace
+
+int Joint_Correct_Column(Joint_Geom_Rec *geom, int mode, FILE *stream, int level, int show_boxes)
+{
+    if (!geom) return 0;
+    Joint_Geom_Rec &g = *geom;
+    int error = Xsect_Complete(&g.column, stream, show_boxes, "Stütze: ") ? 1 : 0;
+    g.col_stiffener_full = 0;
+    g.col_diag_present = 0;
+    g.col_diag_angle = 0.0;
+    g.col_diag_stiffener.b = g.col_diag_stiffener.l = 0.0;
+    if (!Is_I_Shaped(g.column)) {
+        g.col_web_plates = g.col_stiffener_level = g.col_stiffeners = 0;
+        return error;
+    }
+    if (g.col_stiffeners > 0) {
+        g.col_stiffener_full = Correct_Stiffener_Length(g.col_stiffener, g.column, g.col_stiffener_cut);
+        Cut_Width_To_Outstand(g.col_stiffener, g.column, show_boxes,
+                              "Stütze: Breite der Stegsteife geändert\n");
+        if (Plate_Check(&g.col_stiffener, stream, show_boxes, 65, "Stegsteifen: ")) error = 1;
+        Raise_Throat(g.col_stiffener_a_f, stream, "Stegsteifen: ", "st,f");
+        Raise_Throat(g.col_stiffener_a_w, stream, "Stegsteifen: ", "st,w");
+        if (g.col_stiffeners == 2) {
+            Matl_Copy(&g.col_stiffener.material, &g.col_diag_stiffener.material);
+            if (Plate_Check(&g.col_diag_stiffener, stream, show_boxes, 65, "Diagonalsteifen: ")) error = 1;
+        }
+    }
+    if (g.col_web_plates > 0 &&
+        Check_Web_Plate(g.col_web_plate, g.col_web_plate_a, g.column, mode, stream, level, show_boxes))
+        error = 1;
+    return error;
+}
+
+int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column, const Xsect_Rec *replacement,
+                        FILE *stream, int level, int show_boxes)
+{
+    if (!side) return 0;
+    Joint_Side_Rec &s = *side;
+    const char *label = column ? "Stütze: " : "Träger: ";
+    const char *member = column ? "Stützen" : "Träger";
+    s.inclined = std::fabs(s.incl_deg) > 0.1 ? 1 : 0;
+    s.haunched = std::fabs(s.haunch_incl_deg - s.incl_deg) > 0.1 ? 1 : 0;
+
+    Xsect_Rec saved;
+    Xsect_Init(&saved);
+    Xsect_Copy(&s.section, &saved);
+    if (column && replacement) Xsect_Copy(replacement, &s.section);
+    int error = Xsect_Complete(&s.section, stream, show_boxes, label) ? 1 : 0;
+    const Xsect_Rec &x = s.section;
+
+    if (!Is_I_Shaped(x)) {
+        s.ribs = s.web_plates = s.haunched = s.inclined = 0;
+        s.haunch_incl_deg = s.incl_deg;
+        if (s.haunch_length < 0.001) s.haunch_both_sides = 0;
+    } else if (s.haunch_length < 0.001) {
+        s.haunch_incl_deg = s.incl_deg;
+        s.haunch_both_sides = 0;
+        s.haunched = 0;
+    } else if (s.haunched) {
+        const double d = s.haunch_incl_deg - s.incl_deg;
+        if (d < 0.001) {
+            if (show_boxes)
+                Matl_Show_Box(
+                    "Voute: Differenzwinkel negativ (ú║v = ║v-║b = %.1lf - %.1lf = %.1lf < 0)\nDie Voute "
+                    "wird ignoriert!",
+                    s.haunch_incl_deg, s.incl_deg, d);
+            Doc_Printf(
+                stream,
+                "%s%sVoute: Differenzwinkel negativ (ú║v = ║v-║b = %.1lf - %.1lf = %.1lf < 0)  ê  Die Voute "
+                "wird ignoriert %s\n",
+                doc_message_prefix, label, s.haunch_incl_deg, s.incl_deg, d, Doc_Get_Mark_Violet());
+            s.haunch_both_sides = 0;
+            s.haunched = 0;
+            s.haunch_incl_deg = s.incl_deg;
+        } else {
+            if (s.haunch_both_sides && s.inclined) s.haunch_both_sides = 0;
+            if (!x.rolled) {
+                s.haunch_rolled = 0;
+                s.haunch_t_w = x.t_w;
+                s.haunch_b_f = x.b_fu;
+                s.haunch_t_f = x.t_fu;
+                s.haunch_a = x.a_u;
+                s.haunch_r = x.r;
+            } else {
+                if (s.haunch_t_w < 0.1) s.haunch_t_w = x.t_w;
+                if (s.haunch_b_f < 0.1) s.haunch_b_f = x.b_fu;
+                if (s.haunch_t_f < 0.1) s.haunch_t_f = x.t_fu;
+            }
+            const double t = s.haunch_both_sides ? std::max(x.t_fu, x.t_fo) : x.t_fu;
+            const double b = s.haunch_both_sides ? std::max(x.b_fu, x.b_fo) : x.b_fu;
+            Haunch_Rule(stream, s.haunch_t_f < t - 0.001,
+                        "%sVoutenflanschdicke t╬\\f,v╬r = %.1lf mm < %sflanschdicke t╬\\f,b╬r = %.1lf mm",
+                        s.haunch_t_f, member, t);
+            Haunch_Rule(stream, s.haunch_b_f < b - 0.001,
+                        "%sVoutenflanschbreite b╬\\f,v╬r = %.1lf mm < %sflanschbreite b╬\\f,b╬r = %.1lf mm",
+                        s.haunch_b_f, member, b);
+            Haunch_Rule(stream, s.haunch_t_w < x.t_w - 0.001,
+                        "%sVoutenstegdicke t╬\\w,v╬r = %.1lf mm < %sstegdicke t╬\\w,b╬r = %.1lf mm",
+                        s.haunch_t_w, member, x.t_w);
+            if (stream && d > 45.001) {
+                Doc_Printf(stream, "%sVoutenneigung ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r = %.1lf° > 45°",
+                           doc_message_prefix, d);
+                Doc_Printf(stream, "  %s\n", Doc_Get_Verdict_EC3_Condition());
+                doc_ec3_hint_pending = 1;
+            }
+        }
+    }
+    s.diag_rib.b = s.diag_rib.l = 0.0;
+    // The completed section is checked in the joint plane below; a column
+    // replacement only served the completion.
+    if (column && replacement) Xsect_Copy(&saved, &s.section);
+
+    if (s.ribs != 0) {
+        s.rib_full = Correct_Stiffener_Length(s.rib, s.section, s.rib_cut);
+        Cut_Width_To_Outstand(s.rib, s.section, show_boxes, "Träger: Breite der Stegsteife geändert\n");
+        if (Plate_Check(&s.rib, stream, show_boxes, 65, "Trägerrippe: ")) error = 1;
+        Raise_Throat(s.rib_a_f, stream, "Trägerrippe: ", "st,f");
+        Raise_Throat(s.rib_a_w, stream, "Trägerrippe: ", "st,w");
+        if (s.ribs == 2) {
+            Matl_Copy(&s.rib.material, &s.diag_rib.material);
+            if (Plate_Check(&s.diag_rib, stream, show_boxes, 65, "Diagonalsteifen (Träger): ")) error = 1;
+        }
+    }
+    if (s.web_plates > 0 &&
+        Check_Web_Plate(s.web_plate, s.web_plate_a, s.section, mode, stream, level, show_boxes))
+        error = 1;
+    if (s.beam_end_plate_splice) {
+        s.beam_end_plate.b = std::max(s.section.b_fo, s.section.b_fu);
+        s.beam_end_plate.l = s.section.h;
+        if (Plate_Check(&s.beam_end_plate, stream, show_boxes, 113, "Stirnblech im Träger: ")) error = 1;
+        if (s.section.h - 0.001 < s.beam_splice_e_o + s.beam_splice_p) {
+            Doc_Printf(stream, "%sEine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n",
+                       doc_message_prefix);
+            if (show_boxes) PrintMessage("Schraubenreihe außerhalb des Stirnblechs!");
+            error = 1;
+        }
+    }
+
+    s.joint_incl_deg = s.incl_deg;
+    if (s.haunched && !s.haunch_both_sides && std::fabs(s.haunch_incl_deg - s.incl_deg) > 0.1 &&
+        s.haunch_length > 0.1)
+        s.joint_incl_deg = (s.haunch_incl_deg + s.incl_deg) / 2.0;
+
+    Xsect_Copy(&s.section, &s.joint_section);
+    const bool haunch = s.haunched && !column;
+    if (!haunch && !s.inclined) return error;
+    Xsect_Rec &j = s.joint_section;
+    const double rad = M_PI / 180.0;
+    if (s.inclined) {
+        const double c = std::cos(s.incl_deg * rad);
+        j.source = XSECT_SOURCE_PARAM;
+        j.h /= c;
+        j.t_fo /= c;
+        j.t_fu /= c;
+    }
+    if (haunch) {
+        const double h_v = Joint_Calc_Haunch_Height(s.haunch_length, s.incl_deg, s.haunch_incl_deg, nullptr);
+        const double t_f = s.haunch_t_f / std::cos(s.haunch_incl_deg * rad);
+        const double a = s.haunch_rolled ? s.haunch_r * 0.7071067811865475 : s.haunch_a;
+        j.source = XSECT_SOURCE_PARAM;
+        j.h += h_v;
+        j.t_w = std::min(j.t_w, s.haunch_t_w);
+        if (!s.haunch_both_sides) {
+            j.t_fu = t_f;
+            j.b_fu = s.haunch_b_f;
+            if (!j.rolled) j.a_u = a;
+        } else {
+            j.h += h_v;
+            j.t_fo = j.t_fu = t_f;
+            j.b_fo = j.b_fu = s.haunch_b_f;
+            j.a_o = j.a_u = a;
+        }
+    }
+    if (Xsect_Complete(&j, stream, show_boxes, "Träger: ")) error = 1;
+    return error;
+}
+
+void Joint_Derive_Values(Joint_Rec *joint)
+{
+    if (!joint) return;
+    Joint_Rec &jr = *joint;
+    Joint_Geom_Rec &g = jr.geom;
+    Matl_Gamma_Refresh_From_NAD(&jr.gamma);
+    if (jr.same_material) {
+        const Matl_Rec &m = jr.material;
+        if (Matl_Check(&jr.material, 0.0, nullptr, 0, nullptr)) {
+            // Checked silently; a refused material shows in the input check.
+        }
+        Copy_Matl_Section(m, g.column);
+        Copy_Matl_For(m, g.col_web_plate, g.col_web_plate.t < 0.001 ? g.column.t_w : g.col_web_plate.t);
+        Copy_Matl_For(m, g.col_stiffener, g.col_stiffener.t);
+        Copy_Matl_For(m, g.col_diag_stiffener, g.col_diag_stiffener.t);
+        for (int k : {0, 2}) {
+            Splice_Plate_Group_Rec &p = g.plate_group[k];
+            const double t =
+                p.has_inner_plates ? std::max(p.outer_plate.t, p.inner_plate.t) : p.outer_plate.t;
+            Copy_Matl_For(m, p.outer_plate, t);
+            Copy_Matl_For(m, p.inner_plate, t);
+        }
+        Copy_Matl_For(m, g.plate_group[1].outer_plate, g.plate_group[1].outer_plate.t);
+        for (int k = 0; k < 2; k++) {
+            if (!Joint_Side_Processed(&g, k)) continue;
+            Joint_Side_Rec &s = g.side[k];
+            Copy_Matl_Section(m, s.section);
+            for (Plate_Rec *p :
+                 {&s.web_plate, &s.rib, &s.diag_rib, &s.beam_end_plate, &s.filler, &s.end_plate})
+                Copy_Matl_For(m, *p, p->t);
+            Copy_Matl_Section(m, s.section2);
+            Copy_Matl_For(m, s.tri_rib, s.tri_rib.t);
+        }
+        Copy_Matl_For(m, g.head_plate, g.head_plate.t < 0.001 ? g.side[0].section.t_fo : g.head_plate.t);
+        Copy_Matl_For(m, g.inter_plate, g.inter_plate.t);
+    }
+    if (jr.same_bolt) {
+        if (Bolt_Check(&jr.bolt, nullptr, 0)) {
+            // Checked silently; a refused bolt shows in the input check.
+        }
+        Joint_Spread_Bolt(&jr);
+    }
+    g.common_material = jr.same_material;
+    g.common_bolt = jr.same_bolt;
+}
+
+void Joint_Prepare_Calc(Joint_Rec *joint)
+{
+    if (!joint) return;
+    Joint_Rec &j = *joint;
+    Joint_Geom_Rec &g = j.geom;
+    if (j.further_settings == 0) {
+        j.gamma.from_annex = 1;
+        j.report_pass = 1;
+        j.partial_forces = 0;
+        j.consider_shear = 1;
+        j.check_column_web = 1;
+        j.check_haunch_connection = 1;
+        if (j.component_choice == 1) j.component_choice = 0;
+        if (j.verify_sections_at_cut) j.check_sections = 1;
+        j.column_forces_from_equilibrium = 0;
+        j.deviation_forces_announce_only = 0;
+        Xsect_Make_Symmetric(&g.column);
+        g.tension_zone_rows_only = 1;
+        g.tension_zone_per_case = 0;
+        g.auto_bolt_groups = 1;
+        g.limit_bolt_resistance = 0;
+        g.tstub_with_welds = 1;
+        g.tstub_method = 1;
+        g.projection_row_option = 1;
+        g.check_bolt_spacing = g.check_bolt_spacing > 0 ? 1 : 0;
+        g.shear_with_tension = 0;
+        g.geom_option_c = 0;
+        g.geom_option_d = 1;
+        g.group_consideration = 2;
+        Bolt_Rec &b = j.bolt;
+        if (b.user_strengths ? b.f_ub > 700.1
+                             : (b.class_index == 5 || b.class_index == 6 || b.class_index == 9))
+            b.hv_set = 1;
+        b.slip_resistant = 0;
+        for (int k = 0; k < 2; k++) {
+            if (!Joint_Side_Processed(&g, k)) continue;
+            Joint_Side_Rec &s = g.side[k];
+            Xsect_Make_Symmetric(&s.section);
+            s.e_1_col = 0.0;
+            s.web_plate.b = s.web_plate.l = 0.0;
+            s.rib_cut = 0.0;
+            s.rib.b = s.rib.l = 0.0;
+            s.filler.b = s.filler.l = 4.0 * s.bolt.d;
+            s.tri_rib_cut = 0.0;
+        }
+        g.head_plate.t = g.head_plate.b = g.head_plate.l = 0.0;
+        g.inter_plate.b = g.inter_plate.l = 0.0;
+        g.col_web_plate.b = g.col_web_plate.l = 0.0;
+        g.col_stiffener_cut = 0.0;
+        g.col_stiffener.b = g.col_stiffener.l = 0.0;
+    }
+    Joint_Derive_Values(&j);
+}

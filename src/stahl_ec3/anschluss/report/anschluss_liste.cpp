@@ -1,0 +1,382 @@
+// The geometric part of the input echo of the moment joint.
+#include "stahl_ec3/anschluss/report/anschluss_liste.h"
+
+#include <cmath>
+
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "stahl_ec3/anschluss/input/datencheck.h"
+#include "stahl_ec3/anschluss/input/korrektur.h"
+#include "stahl_ec3/anschluss/model/geometrie.h"
+#include "stahl_ec3/elements/boltprint.h"
+#include "stahl_ec3/sections/xsectdef.h"
+#include "stahl_ec3/sections/xsectprint.h"
+
+namespace {
+
+constexpr int T_B_L = 0x70;
+
+// Raises the left indent by 0.3 cm for its lifetime.
+struct Indent {
+    Indent() { Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3); }
+    ~Indent() { Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3); }
+    Indent(const Indent &) = delete;
+    Indent &operator=(const Indent &) = delete;
+};
+
+struct Listing {
+    Joint_Geom_Rec &g;
+    FILE *f;
+    int extra_info;
+    const int *allowed;
+    int refused = 0;
+
+    int Material_Flag(int add) const { return g.common_material ? 0 : add; }
+
+    void Section(Xsect_Rec &s) { Xsect_Print(&s, f, 1, extra_info, g.common_material ? 0 : 7); }
+
+    void Check(Xsect_Rec &s)
+    {
+        if (Joint_Check_Allowed_Kinds(&s, allowed, f, 0, "")) refused = 1;
+    }
+
+    void Pattern_Lines(const Splice_Bolt_Pattern_Rec &p)
+    {
+        Doc_Printf(f, "%s%s in der Scherfuge\n", doc_message_prefix,
+                   p.thread_in_shear_plane ? "Gewinde" : "Schaft");
+        if (!g.common_bolt) Bolt_Print(&p.bolt, -1, 2, f, extra_info);
+        Doc_Printf(f,
+                   "%sAchsabstände der Schrauben quer zum Zugrand e╬\\2╬r = %.1lf mm, e╬\\22╬r = %.1lf mm\n",
+                   doc_message_prefix, p.e2, p.e22);
+        Doc_Printf(f, "%sAchsabstände der Schrauben zum Zugrand e╬\\1╬r = %.1lf mm, e╬\\11╬r = %.1lf mm\n",
+                   doc_message_prefix, p.e1, p.e11);
+        if (p.rows > 1)
+            Doc_Printf(f, "%sAchsabstand der Schraubenreihen in Zugrichtung p╬\\1╬r = %.1lf mm\n",
+                       doc_message_prefix, p.p1);
+        if (p.per_row > 1)
+            Doc_Printf(f, "%sAchsabstand der Schraubenreihen quer zur Zugrichtung p╬\\2╬r = %.1lf mm\n",
+                       doc_message_prefix, p.p2);
+    }
+
+    // The bolts of both beams: once when the patterns agree, else per beam.
+    void Pattern_Block(const Splice_Plate_Group_Rec &grp, const char *count_line)
+    {
+        Doc_Printf(f, "%s", doc_message_prefix);
+        const Splice_Bolt_Pattern_Rec &l = grp.bolts_left, &r = grp.bolts_right;
+        if (Splice_Compare_Bolt_Pattern(&l, &r)) {
+            Doc_Printf(f, count_line, l.rows, l.per_row);
+            Pattern_Lines(l);
+            return;
+        }
+        Doc_Printf(f, "links: ");
+        Doc_Printf(f, count_line, l.rows, l.per_row);
+        {
+            Indent in;
+            Pattern_Lines(l);
+        }
+        Doc_Printf(f, "%s", doc_message_prefix);
+        Doc_Printf(f, "rechts: ");
+        Doc_Printf(f, count_line, r.rows, r.per_row);
+        Indent in;
+        Pattern_Lines(r);
+    }
+
+    void Plate(const char *label, const Plate_Rec &p)
+    {
+        Doc_Printf(f, "%s%s", doc_message_prefix, label);
+        Plate_Print_Dimensions(&p, f, T_B_L + Material_Flag(1), extra_info, "");
+    }
+
+    void Flange_Group(const Splice_Plate_Group_Rec &grp, const char *where)
+    {
+        Doc_Printf(f, "%sLaschen am %sgurt:\n", doc_message_prefix, where);
+        Indent in;
+        Plate("Außenlasche: ", grp.outer_plate);
+        if (grp.has_inner_plates) Plate("Innenlasche: ", grp.inner_plate);
+        const Splice_Bolt_Pattern_Rec &l = grp.bolts_left, &r = grp.bolts_right;
+        if (l.rows < 1 || l.per_row < 1 || r.rows < 1 || r.per_row < 1) return;
+        Doc_Printf(f, "%sSchrauben im %sgurt:\n", doc_message_prefix, where);
+        Indent bolts;
+        Pattern_Block(grp, "%d x %d Schrauben je Gurthälfte\n");
+        Doc_Printf(f, "%smittiger Achsabstand der Schraubenreihen in Zugrichtung w╬\\1╬r = %.1lf mm\n",
+                   doc_message_prefix, grp.w1);
+        Doc_Printf(f, "%smittiger Achsabstand der Schraubenreihen quer zur Zugrichtung w╬\\2╬r = %.1lf mm\n",
+                   doc_message_prefix, grp.w2);
+    }
+
+    void Web_Group(const Splice_Plate_Group_Rec &grp)
+    {
+        const Xsect_Rec &left = g.side[0].section;
+        const char *member = left.type == XSECT_FLAT ? "Träger" : "Steg";
+        Doc_Printf(f, "%sLaschen am %s:\n", doc_message_prefix, member);
+        Indent in;
+        Plate("2 Laschen: ", grp.outer_plate);
+        Doc_Printf(f, "%sAbstand Oberkante Lasche von Oberkante Träger (links) úz╬\\Lw╬r = %.1lf mm",
+                   doc_message_prefix, left.z_s + g.splice_plate_offset - 0.5 * grp.outer_plate.b);
+        if (g.splice_plate_centring == 1)
+            Doc_Printf(f, " (Laschen mittig bzgl. der Systemlinie)");
+        else if (g.splice_plate_centring == 2)
+            Doc_Printf(f, " (Laschen mittig bzgl. des %s)",
+                       Xsect_Is_In_Class(4, left.type) ? "Stegs" : "Trägers");
+        Doc_Printf(f, "\n");
+        const Splice_Bolt_Pattern_Rec &l = grp.bolts_left, &r = grp.bolts_right;
+        if (l.rows < 1 || r.rows < 1) return;
+        Doc_Printf(f, "%sSchrauben im %s:\n", doc_message_prefix, member);
+        Indent bolts;
+        Pattern_Block(grp, "%d x %d Schrauben\n");
+        Doc_Printf(f, "%smittiger Achsabstand der Schraubenreihen in Zugrichtung w╬\\1╬r = %.1lf mm\n",
+                   doc_message_prefix, grp.w1);
+    }
+
+    void Cover_Plate_Block()
+    {
+        const Splice_Plate_Group_Rec &top = g.plate_group[0], &web = g.plate_group[1],
+                                     &bottom = g.plate_group[2];
+        const bool combined = Splice_Compare_Plate_Group(&top, &bottom) && !extra_info;
+        Doc_Printf(f, "%sgeschraubter Laschenanschluss:\n", doc_message_prefix);
+        if (g.splice_gap > 0.1)
+            Doc_Printf(f, "%sSpalt zwischen den Trägern ús = %.1lf mm\n", doc_message_prefix, g.splice_gap);
+        const double dz = g.splice_axis_offset + g.side[0].section.z_s - g.side[1].section.z_s;
+        if (dz > 0.1)
+            Doc_Printf(f, "%sHöhenversatz der Trägeroberkanten úz╬\\Tr╬r = %.1lf mm\n", doc_message_prefix,
+                       dz);
+        if (g.splice_contact) Doc_Printf(f, "%sDruckkraftübertragung über Kontakt\n", doc_message_prefix);
+        if (top.has_outer_plates) Flange_Group(top, combined ? "Ober- und Unter" : "Ober");
+        if (bottom.has_outer_plates && !combined) Flange_Group(bottom, "Unter");
+        if (web.has_outer_plates) Web_Group(web);
+    }
+
+    // Defaults the calculation takes for a transverse stiffener of the
+    // section: width the flange outstand, length the clear web height,
+    // cut-out 1.5 a·√2 (welded) or 1.5 r (rolled).
+    void Stiffener_Defaults(const Xsect_Rec &s, const Plate_Rec &p, double cut, Plate_Rec &out,
+                            double &c) const
+    {
+        Plate_Copy(&p, &out);
+        if (out.b < 0.1) out.b = Joint_Calc_Flange_Outstand(&s);
+        if (out.l < 0.1) out.l = s.h - s.t_fo - s.t_fu;
+        c = cut;
+        if (c < 0.1) c = s.rolled ? 1.5 * s.r : 2.121320343559643 * s.a_u;
+    }
+
+    void Web_Plates(const Xsect_Rec &s, int count, const Plate_Rec &plate, double a)
+    {
+        Doc_Printf(f, "%sVerstärkung des Profils durch %d Stegblech(e):\n", doc_message_prefix, count);
+        Indent in;
+        Plate_Rec p;
+        Plate_Copy(&plate, &p);
+        if (p.t < 0.1) p.t = s.t_w;
+        if (p.b < 0.1) p.b = Joint_Calc_Web_Clear_Height(&s, a, p.t);
+        Doc_Printf(f, "%s", doc_message_prefix);
+        Plate_Print_Dimensions(&p, f, (p.l > 0.1 ? T_B_L : 0x60) + Material_Flag(3), extra_info, "s");
+        if (a > 0.1) Doc_Printf(f, "%sSchweißnahtdicke a╬\\s╬r = %.1lf mm\n", doc_message_prefix, a);
+    }
+
+    void Stiffener_Lines(const Xsect_Rec &s, const Plate_Rec &plate, double cut, double a_f, double a_w)
+    {
+        Plate_Rec p;
+        double c = 0.0;
+        Stiffener_Defaults(s, plate, cut, p, c);
+        Doc_Printf(f, "%s", doc_message_prefix);
+        Plate_Print_Dimensions(&p, f, T_B_L + Material_Flag(3), extra_info, "st");
+        if (c > 0.1)
+            Doc_Printf(f, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", doc_message_prefix, c);
+        Doc_Printf(f, "%sSchweißnähte a╬\\st,f╬r = %.1lf mm, a╬\\st,w╬r = %.1lf mm\n", doc_message_prefix,
+                   a_f, a_w);
+    }
+
+    void Column_Block()
+    {
+        Xsect_Rec &col = g.column;
+        Doc_Printf(f, "%s╬HParameter der Stütze\n", doc_message_prefix);
+        Section(col);
+        if (g.col_web_plates >= 1) Web_Plates(col, g.col_web_plates, g.col_web_plate, g.col_web_plate_a);
+        if (g.col_stiffeners >= 1) {
+            Doc_Printf(f, "%sVerstärkung des Profils durch Quersteifen", doc_message_prefix);
+            if (g.col_stiffener_dist > 0.1) {
+                if (g.sides == 2) {
+                    Doc_Printf(
+                        f,
+                        " (Stegsteifen in Höhe des max. Trägerzug- und -druckflanschs, d╬\\st╬r = %.1lf mm",
+                        g.col_stiffener_dist);
+                    if (g.col_stiffener_d_u > 0.1 || g.col_stiffener_d_o > 0.1) {
+                        Doc_Printf(f, ",\n%szusätzliche Stegsteifen in Höhe der inneren Trägerflansche",
+                                   doc_message_prefix);
+                        if (g.col_stiffener_d_o != 0.0)
+                            Doc_Printf(f, ", d╬\\sto╬r = %.1lf mm", g.col_stiffener_d_o);
+                        if (g.col_stiffener_d_u != 0.0)
+                            Doc_Printf(f, ", d╬\\stu╬r = %.1lf mm", g.col_stiffener_d_u);
+                    }
+                    Doc_Printf(f, ")");
+                } else {
+                    Doc_Printf(f,
+                               " (Stegsteifen in Höhe von Trägerzug- und -druckflansch, d╬\\st╬r = %.1lf mm)",
+                               g.col_stiffener_dist);
+                }
+            }
+            Doc_Printf(f, ":\n");
+            {
+                Indent in;
+                Stiffener_Lines(col, g.col_stiffener, g.col_stiffener_cut, g.col_stiffener_a_f,
+                                g.col_stiffener_a_w);
+            }
+            if (g.col_diag_present) {
+                Plate_Rec p;
+                double c = 0.0;
+                Stiffener_Defaults(col, g.col_stiffener, g.col_stiffener_cut, p, c);
+                Doc_Printf(f,
+                           "%sVerstärkung des Profils durch Diagonalsteifen (Neigung gegen die Horizontale "
+                           "║╬\\d╬r = %.2lf°):\n",
+                           doc_message_prefix, g.col_diag_angle);
+                Indent in;
+                Doc_Printf(f, "%s", doc_message_prefix);
+                Plate_Print_Dimensions(&g.col_diag_stiffener, f, 0x40 + Material_Flag(3), extra_info,
+                                       "st,diag");
+                Doc_Printf(f, "%sSchweißnähte%s%s s. Quersteifen\n", doc_message_prefix,
+                           p.b > 0.1 ? ", Breite" : "", c > 0.1 ? ", Aussparung an den Steifen" : "");
+            }
+        }
+        Check(col);
+        Intermediate_Stiffeners();
+        if ((g.state == JOINT_FRAME_CORNER || g.state == JOINT_T_JOINT) && g.variant == 1 &&
+            g.head_plate_t > 0.1) {
+            Doc_Printf(f, "%sKopfplatte t╬\\pz╬r = %.1lf mm", doc_message_prefix, g.head_plate_t);
+            if (!g.head_plate_effective) {
+                Doc_Printf(f, " (statisch nicht wirksam)");
+            } else {
+                Doc_Printf(f, " (statisch wirksam)");
+                if (g.head_plate_a_f > 0.1 || g.head_plate_a_w > 0.1)
+                    Doc_Printf(f, ",  Schweißnähte a╬\\k,f╬r = %.1lf mm, a╬\\k,w╬r = %.1lf mm",
+                               g.head_plate_a_f, g.head_plate_a_w);
+            }
+            Doc_Printf(f, "\n");
+        }
+    }
+
+    void Intermediate_Stiffeners()
+    {
+        const bool use[2] = {g.sides != 1 && g.side[0].inter_stiffeners != 0,
+                             g.sides != 0 && g.side[1].inter_stiffeners != 0};
+        const int n = (use[0] ? 1 : 0) + (use[1] ? 1 : 0);
+        if (n == 0) return;
+        Doc_Printf(f, "%sAnordnung von Zwischensteifen", doc_message_prefix);
+        if (n == 2) {
+            Doc_Printf(f, "\n%s", doc_message_prefix);
+            Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+        } else {
+            Doc_Printf(f, " ");
+        }
+        for (int k = 0; k < 2; k++) {
+            if (!use[k]) continue;
+            const Joint_Side_Rec &s = g.side[k];
+            Plate_Rec p;
+            double c = 0.0;
+            Stiffener_Defaults(g.column, g.col_stiffener, g.col_stiffener_cut, p, c);
+            if (g.sides == 2) Doc_Printf(f, "%s", k == 0 ? "rechts" : "links");
+            Doc_Printf(f, ": Achsabstand von oben d╬\\st,z╬r = %.1lf mm\n", s.inter_stiffener_d);
+            Doc_Printf(f, "%sSchweißnähte%s%s%s%s s. Quersteifen", doc_message_prefix,
+                       p.b > 0.1 ? ", Breite" : "", s.inter_stiffener_t < 0.1 && p.t > 0.1 ? ", Dicke" : "",
+                       s.inter_stiffener_l < 0.1 && p.l > 0.1 ? ", Länge" : "",
+                       c > 0.1 ? ", Aussparung an den Steifen" : "");
+            if (s.inter_stiffener_t > 0.1)
+                Doc_Printf(f, ", Dicke t╬\\st,z╬r = %.1lf mm", s.inter_stiffener_t);
+            if (s.inter_stiffener_l > 0.1)
+                Doc_Printf(f, ", Länge l╬\\st,z╬r = %.1lf mm", s.inter_stiffener_l);
+            Doc_Printf(f, "\n");
+        }
+        if (n == 2) Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
+    }
+
+    // The members of one side.
+    void Members(int k)
+    {
+        Joint_Side_Rec &s = g.side[k];
+        if (g.state == JOINT_BEAM_SPLICE && s.conn_type == JOINT_CONN_COVER_PLATES) {
+            Doc_Printf(f, "%s╬HTräger\n", doc_message_prefix);
+            Xsect_Rec &left = g.side[0].section, &right = g.side[1].section;
+            if (!Xsect_Equal(&left, &right)) {
+                Doc_Printf(f, "%slinks: ", doc_message_prefix);
+                Section(left);
+                Doc_Printf(f, "%srechts: ", doc_message_prefix);
+                Check(left);
+            }
+            Section(right);
+            Check(right);
+        } else {
+            if (Joint_Correct_Input(&s, 0, 0, nullptr, nullptr, 0, 0)) {
+                // Silent: the input check reports what is wrong.
+            }
+            Doc_Printf(f, "%s╬HParameter des Trägers\n", doc_message_prefix);
+            Section(s.section);
+        }
+        if (s.inclined)
+            Doc_Printf(f, "%sNeigungswinkel des Profils gegen die Horizontale ║╬\\b╬r = %.2lf°\n",
+                       doc_message_prefix, s.incl_deg);
+        if (s.haunched) {
+            if (s.haunch_both_sides)
+                Doc_Printf(f, "%sVoute beidseitig am Träger angeschlossen\n", doc_message_prefix);
+            Doc_Printf(f, "%sNeigungswinkel der Voute gegen die Horizontale ║╬\\v╬r = %.2lf°",
+                       doc_message_prefix, s.haunch_incl_deg);
+            if (s.inclined)
+                Doc_Printf(f, "  ê  Voutenwinkel gegen den Träger ú║╬\\v╬r = %.2lf°",
+                           s.haunch_incl_deg - s.incl_deg);
+            Doc_Printf(f, "\n");
+            char text[200] = "";
+            double h_v = 0.0;
+            {
+                Indent in;
+                h_v = Joint_Calc_Haunch_Height(s.haunch_length, s.incl_deg, s.haunch_incl_deg, text);
+                Doc_Printf(f, "%sLänge der Voute L╬\\v╬r = %.1lf mm,  %s\n", doc_message_prefix,
+                           s.haunch_length, text);
+                if (extra_info || s.section.rolled) {
+                    Doc_Printf(f, "%s", doc_message_prefix);
+                    Doc_Printf(f, "Stegdicke t╬\\w,v╬r = %.1lf mm", s.haunch_t_w);
+                    Doc_Printf(f, ",  Flanschbreite, -dicke b╬\\f,v╬r = %.1lf mm, t╬\\f,v╬r = %.1lf mm",
+                               s.haunch_b_f, s.haunch_t_f);
+                    if (s.haunch_rolled && s.haunch_r > 0.001)
+                        Doc_Printf(f, ",  Ausrundungsradius r╬\\v╬r = %.1lf mm", s.haunch_r);
+                    if (!s.haunch_rolled && s.haunch_a > 0.001)
+                        Doc_Printf(f, ",  Schweißnahtdicke a╬\\v╬r = %.1lf mm", s.haunch_a);
+                    Doc_Printf(f, "\n");
+                }
+            }
+            const char *factor = s.haunch_both_sides ? "2╬/.╬r" : "";
+            if (s.haunch_both_sides) h_v *= 2.0;
+            const double h_b = s.inclined ? s.section.h / std::cos(s.incl_deg * M_PI / 180.0) : s.section.h;
+            Doc_Printf(f, "%sGesamte Trägerhöhe im Anschluss h╬\\ges╬r = h╬\\b╬r + %sh╬\\v╬r = %.1lf mm\n",
+                       doc_message_prefix, factor, h_b + h_v);
+        }
+        if (extra_info && (s.haunched || s.inclined)) {
+            Doc_Printf(f, "%sIm Anschluss:  ", doc_message_prefix);
+            Xsect_Print(&s.joint_section, f, 1, extra_info, 0);
+        }
+        if (!(g.state == JOINT_BEAM_SPLICE && s.conn_type == JOINT_CONN_COVER_PLATES)) Check(s.section);
+    }
+};
+
+} // namespace
+
+int Joint_Print_Input(Joint_Geom_Rec *geom, FILE *stream, int extra_info)
+{
+    if (!geom || !stream) return 0;
+    Joint_Geom_Rec &g = *geom;
+    static const int beam_kinds[] = {4, -1};
+    static const int splice_kinds[] = {4, 1, -1};
+    const bool splice = Joint_Is_Cover_Plate_Splice(&g) != 0;
+    Listing l{g, stream, extra_info, splice ? splice_kinds : beam_kinds};
+    if (g.state != JOINT_BEAM_SPLICE) l.Column_Block();
+    for (int k = 0; k < 2; k++) {
+        if (k == 0 && g.sides == 1) continue;
+        if (k == 1 && g.sides == 0) break;
+        if (g.sides == 2)
+            Doc_Printf(stream, "%s╬HZweiseitiger Träger-Stützenanschluss, %s\n", doc_message_prefix,
+                       k == 0 ? "rechts" : "links");
+        Joint_Side_Rec &s = g.side[k];
+        if (s.beta_j > 0.01)
+            Doc_Printf(stream, "%sÜbertragungsparameter ╗╬\\j╬r = %.2lf\n", doc_message_prefix, s.beta_j);
+        l.Members(k);
+        Doc_Printf(stream, "%s╬HNachweisparameter\n", doc_message_prefix);
+        if (s.conn_type == JOINT_CONN_COVER_PLATES) l.Cover_Plate_Block();
+    }
+    return l.refused;
+}

@@ -1,0 +1,1352 @@
+// Verification of the bolted cover-plate splice of spliced flat bars.
+#include "stahl_ec3/anschluss/splice/laschnchw.h"
+#include "stahl_ec3/anschluss/resistance/rippen.h"
+#include "stahl_ec3/anschluss/sketch/skizze.h"
+#include "stahl_ec3/anschluss/verify/anschnitt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mtools/moliwrt.h"
+#include "output/nachweis.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "platform/quorgrft.h"
+#include "stahl_ec3/elements/bolt.h"
+#include "stahl_ec3/elements/boltres.h"
+#include "stahl_ec3/elements/matl.h"
+#include "stahl_ec3/komponenten/komp11.h"
+#include "stahl_ec3/komponenten/komp12.h"
+#include "stahl_ec3/komponenten/komp9.h"
+#include "stahl_ec3/oliprops.h"
+#include "stahl_ec3/sections/boltgroup.h"
+#include "stahl_ec3/sections/xsectclass.h"
+#include "stahl_ec3/sections/xsectdef.h"
+
+namespace {
+
+constexpr int WEB_GROUP = 1;
+// The bolt pattern of one beam is bounded by the tables of the bolt forces.
+constexpr int MAX_WEB_BOLTS = 50;
+
+const Splice_Bolt_Pattern_Rec &Pattern(const Splice_Plate_Group_Rec &g, int side)
+{
+    return side == 0 ? g.bolts_left : g.bolts_right;
+}
+
+// The explanatory sketch of a basic component in a small frame of its own
+// between the lines of a check: one view, at the scale the frame chooses.
+// View 1 is centred on its reference point, view 2 ends at it.
+template <typename Rec>
+void Component_Sketch(FILE *out, const Rec &c, void (*extents)(const Rec *, double *, double *, double *),
+                      void (*draw)(const Rec *, FILE *, double, double, double, double, double, int),
+                      int view)
+{
+    if (!out) return;
+    double w1 = 0.0, w2 = 0.0, h = 0.0;
+    extents(&c, &w1, &w2, &h);
+    Doc_End_Paragraph(out);
+    const double u = static_cast<double>(
+        Joint_Sketch_Open(view == 1 ? w1 : 0.0, view == 1 ? 0.0 : w2, h, 0.6, 0.6, 0.0, 0.0, 0.0, out));
+    // An empty drawing opens no frame, so there is nothing to draw or close.
+    if (!(u > 0.0)) return;
+    draw(&c, out, u, view == 1 ? 0.5 * w1 : w2, 0.0, 0.6, 0.6, view);
+    Joint_Sketch_Close(out);
+}
+
+// A plate shows its face, or only its effective strip when it is a slender
+// plate in compression alone.
+void Component_Sketch(FILE *out, const Comp9_Rec &c)
+{
+    const int view = c.tension || c.shear || c.section_class <= 3 ? 1 : 2;
+    Component_Sketch(out, c, Comp9_Get_Sketch_Extents, Comp9_Draw_Sketch, view);
+}
+void Component_Sketch(FILE *out, const Comp11_Rec &c)
+{
+    Component_Sketch(out, c, Comp11_Get_Sketch_Extents, Comp11_Draw_Sketch, 1);
+}
+// The bearing sketch shows the bolt pattern in plan.
+void Component_Sketch(FILE *out, const Comp12_Rec &c)
+{
+    Component_Sketch(out, c, Comp12_Get_Sketch_Extents, Comp12_Draw_Sketch, 2);
+}
+
+// The I-like sections (types 4, 5, 7, 10, 13): flanges and a web.
+bool Splice_Is_I_Like(const Xsect_Rec &s) { return Xsect_Is_In_Class(4, s.type) != 0; }
+
+// A utilisation of a loaded part: force over resistance, rounded; a
+// resistance that is not positive gives the failure marker.
+double Ratio(double e, double r)
+{
+    if (!(r > 0.001)) return -1.0;
+    return Nachweis_Round_U(e / r);
+}
+
+// The fold of the splice: a failed value (the kit's failure markers, or no
+// number) replaces and stays, otherwise the larger one.
+void Raise(double &field, double u) { field = Nachweis_Max_Case(field, u); }
+
+// Depth of the upper edge of the web plates below the beam's top edge.
+double Plate_Top_In_Beam(const Joint_Geom_Rec &g, int side)
+{
+    const Xsect_Rec &s = g.side[side].section;
+    const double b_p = g.plate_group[WEB_GROUP].outer_plate.b;
+    const double e = g.splice_plate_offset - b_p / 2 + s.z_s;
+    return side == 0 ? e : e - g.splice_axis_offset;
+}
+
+void Print_Check(FILE *out, const char *e_name, const char *r_name, double e, double r, double &field)
+{
+    const double u = Ratio(e, r);
+    if (out) {
+        Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
+        if (Nachweis_U_Failed(u))
+            Doc_Print_Calc_Error(out, Util_Format_Static("%s = 0", r_name));
+        else
+            Nachweis_Print_Check(out, {"╬t", e_name, "%.2lf kN", 0.001, r_name, "%.2lf kN", 0.001, "U"}, e,
+                                 r);
+    }
+    Raise(field, u);
+}
+
+struct Beam_Forces {
+    double N, M, V;
+};
+
+// The web plates and the bar as plates through basic component 9, in
+// tension or compression and in shear. With plates 1 the resistance of one
+// plate is doubled (two plates, half of the force each).
+int Plate_Checks(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pattern_Rec &pat, int plates,
+                 const Beam_Forces &f, FILE *out, int D, int sketch, double &field)
+{
+    const Plate_Rec &p = j.geom.plate_group[WEB_GROUP].outer_plate;
+    Comp9_Rec c{};
+    Comp9_Init(&c);
+    c.normed = 0;
+    c.gamma_M0 = j.gamma.gamma_M0;
+    c.gamma_M2 = j.gamma.gamma_M2;
+    const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
+    if (plates) {
+        Matl_Copy(&p.material, &c.material);
+        c.thickness = p.t;
+        c.width = p.b;
+    } else {
+        // A flat bar with its height, the web of a profile with the plates' width.
+        Matl_Copy(&bar.matl, &c.material);
+        c.thickness = bar.t_w;
+        c.width = Splice_Is_I_Like(bar) ? p.b : bar.h;
+    }
+    c.length = 2 * c.width;
+    c.tension = f.N > 0.001;
+    c.compression = f.N < -0.001;
+    c.shear = std::fabs(f.V) > 0.001;
+    c.section_class = 1;
+    // Both the plates and the bar are checked on their net width as well
+    // (0.9 A_net f_u / gamma_M2 beside A f_y / gamma_M0).
+    if (c.tension) c.net_width = c.width - pat.per_row * d0;
+    if (out) {
+        Doc_Printf(out, "%s╬_%s%s%s\n", doc_message_prefix,
+                   c.tension       ? "Zug"
+                   : c.compression ? "Druck"
+                                   : "",
+                   (c.tension || c.compression) && c.shear ? " und " : "", c.shear ? "Schub" : "");
+    }
+    if (Comp9_Check(&c, out, j.out_opts.extra_info, 0) != 0) {
+        Doc_Print_Data_Check_Error(out, "");
+        return 1;
+    }
+    // The web plates show their sketch; the bar taken as a plate does not.
+    if (sketch && plates) Component_Sketch(out, c);
+    if (Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
+    const double n = plates ? 2.0 : 1.0;
+    if (c.tension) Print_Check(out, "F╬\\Ed╬r", "F╬\\t,Rd╬r", f.N, n * c.N_t_Rd, field);
+    if (c.compression) Print_Check(out, "F╬\\Ed╬r", "F╬\\c,Rd╬r", -f.N, n * c.N_c_Rd, field);
+    if (c.shear) Print_Check(out, "V╬\\Ed╬r", "V╬\\Rd╬r", std::fabs(f.V), n * c.V_Rd, field);
+    return 0;
+}
+
+// Block tearing (EN 1993-1-8 3.10.2, Figure 3.8) of a bolt group in tension,
+// with the centric formula V_eff,Rd = f_u A_nt/gamma_M2 + f_y A_nv/(√3 gamma_M0).
+//
+// A block tears out only towards a free end that the bolts push it to. The
+// bolts of a bar push the cover plates away from the joint, to the plates'
+// ends: there the plates tear out, e1 in front of the outer row and the
+// tension plane at the row next to the joint. The plates run on across the
+// joint, so they have no block there. The bar is pulled back from its end
+// at the joint: its block runs from its outer row to that end (e11). Both
+// cover plates tear together (t = 2 t_p against the whole force).
+//
+// The patterns across the width, the smallest governing: the central block
+// between the outer bolt lines and the two edge strips outside them, each
+// with two shear planes along the outer lines, and the block from one edge
+// to the far outer line with one shear plane, towards either edge. A
+// resistance of 0 or less (a hole cutting into an edge) fails the check.
+void Block_Tearing_Check(const Joint_Rec &j, int side, const Splice_Bolt_Pattern_Rec &pat, int plates,
+                         double N, FILE *out, int D, double &field)
+{
+    const Joint_Geom_Rec &g = j.geom;
+    const Plate_Rec &p = g.plate_group[WEB_GROUP].outer_plate;
+    const Xsect_Rec &bar = g.side[side].section;
+    const int n1 = pat.rows, n2 = pat.per_row;
+    if (n1 < 1 || n2 < 1) return;
+    const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
+    const double t = plates ? 2 * p.t : bar.t_w;
+    const Matl_Rec &m = plates ? p.material : bar.matl;
+    // End distance in the direction of tearing, edge distances across.
+    const double e_end = plates ? pat.e1 : pat.e11;
+    const double top = Plate_Top_In_Beam(g, side);
+    const double across = (n2 - 1) * pat.p2;
+    const double e_a = plates ? pat.e2 : top + pat.e2;
+    const double e_b = plates ? pat.e22 : bar.h - top - pat.e2 - across;
+    const char *x = doc_multiply_sign;
+    // One shear plane along a bolt line from the tension plane to the end.
+    const double l_v = e_end + (n1 - 1) * pat.p1 - (n1 - 0.5) * d0;
+    const std::string v_text =
+        Util_Format_Static("%.1lf + %d%s%.1lf - %.1lf%s%.1lf", e_end, n1 - 1, x, pat.p1, n1 - 0.5, x, d0);
+    struct Pattern_Rec {
+        const char *name;
+        double l_nt;
+        std::string nt_text;
+        int planes;
+        bool holes_inside; // no hole cuts into an edge or into the next hole
+    };
+    std::vector<Pattern_Rec> patterns;
+    if (n2 >= 2) {
+        patterns.push_back({"Mittelblock", (n2 - 1) * (pat.p2 - d0),
+                            Util_Format_Static("%d%s(%.1lf - %.1lf)", n2 - 1, x, pat.p2, d0), 2,
+                            pat.p2 - d0 >= 0.0});
+        patterns.push_back({"Randstreifen", e_a + e_b - d0,
+                            Util_Format_Static("(%.1lf - %.1lf/2) + (%.1lf - %.1lf/2)", e_a, d0, e_b, d0), 2,
+                            e_a - d0 / 2 >= 0.0 && e_b - d0 / 2 >= 0.0});
+    }
+    for (int edge : {0, 1}) {
+        const double e = edge == 0 ? e_a : e_b;
+        const double l_nt = e + across - (n2 - 0.5) * d0;
+        patterns.push_back({edge == 0 ? "Block zum oberen Rand" : "Block zum unteren Rand", l_nt,
+                            Util_Format_Static("%.1lf + %.1lf - %.1lf%s%.1lf", e, across, n2 - 0.5, x, d0), 1,
+                            l_nt >= 0.0});
+    }
+    auto resistance = [&](const Pattern_Rec &q, FILE *o) {
+        // A hole that cuts into an edge or an end leaves no resistance.
+        if (!(q.holes_inside && l_v >= 0.0)) return 0.0;
+        return Bolt_Calc_Block_Tearing(1, t, q.l_nt, q.planes * l_v, m.f_y, m.f_u, j.gamma.gamma_M0,
+                                       j.gamma.gamma_M2, o, o ? D : 0);
+    };
+    size_t gov = 0;
+    double V_min = 0.0;
+    for (size_t k = 0; k < patterns.size(); k++) {
+        const double V = resistance(patterns[k], nullptr);
+        // A value that is no number governs as well.
+        if (k == 0 || !(V >= V_min)) {
+            gov = k;
+            V_min = V;
+        }
+    }
+    const Pattern_Rec &q = patterns[gov];
+    if (out) {
+        Doc_Printf(out, "%s╬_Blockversagen am %s (%s)\n", doc_message_prefix,
+                   plates ? "Laschenende" : "Trägerende", q.name);
+        if (D >= 1) {
+            Doc_Printf(out, "%sl╬\\nt╬r = %s = %.1lf mm,  l╬\\nv╬r = ", doc_message_prefix, q.nt_text.c_str(),
+                       q.l_nt);
+            if (q.planes == 2)
+                Doc_Printf(out, "2%s(%s) = %.1lf mm", x, v_text.c_str(), 2 * l_v);
+            else
+                Doc_Printf(out, "%s = %.1lf mm", v_text.c_str(), l_v);
+            if (plates)
+                Doc_Printf(out, ",  t = 2%s%.1lf = %.1lf mm\n", x, p.t, t);
+            else
+                Doc_Printf(out, ",  t = %.1lf mm\n", t);
+        }
+    }
+    const double V = resistance(q, D >= 1 ? out : nullptr);
+    Print_Check(out, "F╬\\Ed╬r", "V╬\\eff,Rd╬r", N, V, field);
+}
+
+// The web bolts of beam `side`: forces, double shear, bearing in the two
+// directions and the plastic shear over the plate height. 1 when a check
+// could not be carried out.
+int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_star, FILE *out, int D,
+                int sketch, Splice_Part_Result_Rec &web)
+{
+    const Joint_Geom_Rec &g = j.geom;
+    const Splice_Plate_Group_Rec &grp = g.plate_group[WEB_GROUP];
+    const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
+    const Xsect_Rec &bar = g.side[side].section;
+    const Plate_Rec &plate = grp.outer_plate;
+    const int n = pat.rows * pat.per_row;
+    if (n < 1 || n > MAX_WEB_BOLTS) {
+        Doc_Print_Calc_Error(out, Util_Format_Static("%d Schrauben je Träger (1 bis %d)", n, MAX_WEB_BOLTS));
+        return 1;
+    }
+    const bool report = j.report_pass != 0;
+    if (out) Doc_Printf(out, "%s╬HSchrauben\n", doc_message_prefix);
+
+    // Bolt positions: x along the beam from the joint axis, z down from the
+    // plates' upper edge; row 0 is the row nearest the joint.
+    const double s = side == 1 ? -1.0 : 1.0;
+    std::vector<double> x(n), z(n), F(n), Ty(n), Tz(n);
+    for (int i = 0; i < pat.rows; i++)
+        for (int k = 0; k < pat.per_row; k++) {
+            x[i * pat.per_row + k] = s * (grp.w1 / 2 + i * pat.p1);
+            z[i * pat.per_row + k] = pat.e2 + k * pat.p2;
+        }
+    // The reference point: the middle of the plates, for a profile carried
+    // to the middle of its clear web.
+    double z_ref = plate.b / 2 - g.splice_plate_offset;
+    if (Splice_Is_I_Like(bar)) {
+        const double e_w = (bar.h - bar.t_fo - bar.t_fu) / 2 + bar.t_fo - bar.z_s;
+        z_ref += side == 1 ? e_w + g.splice_axis_offset : e_w;
+    }
+    for (int b = 0; b < n; b++)
+        F[b] = Xsect_Calc_Bolt_Group_Forces(n, x.data(), z.data(), nullptr, -s * f.N, s * f.V, s * M_star,
+                                            0.0, z_ref, b, 0, &Ty[b], &Tz[b], nullptr, nullptr, 0);
+    int governing = 0;
+    for (int b = 1; b < n; b++)
+        if (F[b] > F[governing]) governing = b;
+
+    // Double shear, one bolt; the joint length lets EN 1993-1-8 3.8 reduce it.
+    Comp11_Rec c11{};
+    Comp11_Init(&c11);
+    c11.normed = 0;
+    c11.gamma_M2 = j.gamma.gamma_M2;
+    c11.gamma_M3 = j.gamma.gamma_M3;
+    c11.shear_options = pat.thread_in_shear_plane == 1 ? COMP11_THREAD_IN_SHEAR_PLANE : 0;
+    Bolt_Copy(&pat.bolt, &c11.bolt);
+    c11.shear_planes = 2;
+    c11.bolt_count = 1;
+    c11.joint_length = (plate.l - g.splice_gap) / 2 - pat.e1 - pat.e11;
+    double packing = 0.0;
+    if (side == 1 && grp.step_outer_face > 0.001) packing = grp.step_outer_face;
+    if (side == 0 && grp.step_outer_face < -0.001) packing = -grp.step_outer_face;
+    c11.packing_thickness = packing;
+    if (out) Doc_Printf(out, "%s╬_Abscheren\n", doc_message_prefix);
+    if (Comp11_Check(&c11, out, j.out_opts.extra_info, 0) != 0) {
+        Doc_Print_Data_Check_Error(out, "");
+        return 1;
+    }
+    if (sketch) Component_Sketch(out, c11);
+    if (Comp11_Calc(&c11, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
+    // The long-joint reduction can govern: the standard report names it too.
+    if (D == 1) (void)Bolt_Calc_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out, 2);
+    if (report) Print_Check(out, "F╬\\Ed╬r", "F╬\\v,Rd╬r", F[governing], c11.F_v_Rd, web.u_bolt_shear);
+
+    // Bearing per bolt and direction: the bar once, the plates twice. The
+    // end distance of the bar lies at the row nearest the joint, that of
+    // the plates at their outer end; the bar's edge distances across are
+    // measured from its own edges.
+    if (out && sketch) Doc_Add_Space(0.3);
+    if (out) Doc_Printf(out, "%s╬_Lochleibung╬r (getrennt nach den Richtungen)\n", doc_message_prefix);
+    const double top = Plate_Top_In_Beam(g, side);
+    const double e22 = pat.e22;
+    bool failed = false;
+    // The smallest resistances of bolt b horizontally and vertically; o
+    // receives the component lines (null: silent). False when a ply could
+    // not be checked.
+    auto bearing = [&](int b, FILE *o, double F_b[2]) {
+        const int i = b / pat.per_row, k = b % pat.per_row;
+        // A flat bar has its own edges across; the web of a profile has none.
+        const double bar_e2 = Splice_Is_I_Like(bar) ? 0.0 : std::min(top + z[b], bar.h - top - z[b]);
+        const bool first_k = k == 0, last_k = k == pat.per_row - 1;
+        double plate_e2 = 0.0;
+        if (first_k) plate_e2 = pat.e2;
+        if (last_k) plate_e2 = first_k ? std::min(pat.e2, e22) : e22;
+        struct Ply {
+            int plate;
+            double e1, e2, p1, p2;
+        };
+        const double p1 = pat.rows > 1 ? pat.p1 : 0.0, p2 = pat.per_row > 1 ? pat.p2 : 0.0;
+        const double bar_e1 = i == 0 ? pat.e11 : 0.0, plate_e1 = i == pat.rows - 1 ? pat.e1 : 0.0;
+        const double bar_e2_here = (first_k || last_k) ? bar_e2 : 0.0;
+        const Ply plies[4] = {{0, bar_e1, bar_e2_here, p1, p2},
+                              {0, bar_e2_here, bar_e1, p2, p1},
+                              {1, plate_e1, plate_e2, p1, p2},
+                              {1, plate_e2, plate_e1, p2, p1}};
+        F_b[0] = F_b[1] = 0.0;
+        bool ok = true;
+        for (int q = 0; q < 4; q++) {
+            const Ply &ply = plies[q];
+            Comp12_Rec c12{};
+            Comp12_Init(&c12);
+            c12.normed = 0;
+            c12.gamma_M2 = j.gamma.gamma_M2;
+            Bolt_Copy(&pat.bolt, &c12.bolt);
+            c12.packing_thickness = packing;
+            Plate_Init(&c12.plate);
+            if (ply.plate) {
+                Plate_Copy(&plate, &c12.plate);
+            } else {
+                c12.plate.t = bar.t_w;
+                c12.plate.b = bar.h;
+                c12.plate.l = plate.l;
+                Matl_Copy(&bar.matl, &c12.plate.material);
+            }
+            c12.bolts_per_row_1 = c12.bolts_per_row_2 = 1;
+            c12.e1 = ply.e1;
+            c12.e2 = ply.e2;
+            c12.p1 = ply.p1;
+            c12.p2 = ply.p2;
+            c12.shear_planes = 2;
+            c12.single_row_single_shear = 0;
+            if (o && sketch) Component_Sketch(o, c12);
+            if (Comp12_Check(&c12, o, j.out_opts.extra_info, 0) != 0 || Comp12_Calc(&c12, o, 0) != 0) {
+                ok = false;
+                continue;
+            }
+            const double r = ply.plate ? 2 * c12.F_b_Rd : c12.F_b_Rd;
+            double &kept = F_b[q % 2];
+            if (r > 0.001 && (kept <= 0.0 || r < kept)) kept = r;
+        }
+        return ok;
+    };
+    // The utilisation of bolt b in bearing: the larger of its two directions.
+    auto bearing_u = [&](int b, const double F_b[2]) {
+        double u = 0.0;
+        if (std::fabs(Ty[b]) > 0.001) Raise(u, Ratio(std::fabs(Ty[b]), F_b[0]));
+        if (std::fabs(Tz[b]) > 0.001) Raise(u, Ratio(std::fabs(Tz[b]), F_b[1]));
+        return u;
+    };
+    // A silent sweep finds the bolt with the largest bearing utilisation
+    // (the first of equal ones; a failed bolt at once): that bolt governs
+    // the side, so it is the one the report shows.
+    double u_bearing = 0.0;
+    int governing_bearing = 0;
+    for (int b = 0; b < n; b++) {
+        double F_b[2];
+        const bool ok = bearing(b, nullptr, F_b);
+        if (!ok) failed = true;
+        if (!report) continue;
+        const double u = ok ? bearing_u(b, F_b) : -1.0;
+        const double before = u_bearing;
+        Raise(u_bearing, u);
+        if (b == 0 || u_bearing != before) governing_bearing = b;
+        if (Nachweis_U_Failed(u)) break;
+    }
+    if (out && report) {
+        // The detailed report shows every bolt, the others the governing one.
+        for (int b = 0; b < n; b++) {
+            if (D <= 1 && b != governing_bearing) continue;
+            if (D >= 2) Doc_Printf(out, "%sSchraube %d:\n", doc_message_prefix, b + 1);
+            double F_b[2];
+            const bool ok = bearing(b, D >= 1 ? out : nullptr, F_b);
+            Doc_Printf(out,
+                       "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = %.2lf kN,  min "
+                       "F╬\\b,v,Rd╬r = %.2lf kN\n",
+                       doc_message_prefix, F_b[0] * 0.001, F_b[1] * 0.001);
+            if (!ok) {
+                Doc_Print_Calc_Error(out, "");
+                break;
+            }
+            double unused = 0.0;
+            if (std::fabs(Ty[b]) > 0.001)
+                Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(Ty[b]), F_b[0], unused);
+            if (std::fabs(Tz[b]) > 0.001)
+                Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(Tz[b]), F_b[1], unused);
+        }
+    }
+    if (report) Raise(web.u_bolt_bearing, u_bearing);
+    if (Nachweis_U_Failed(u_bearing)) failed = true;
+
+    // Plastic shear over the plate height in the middle of the bolt pattern
+    // (EN 1993-1-1 6.2.6, gross section).
+    if (pat.rows > 1) {
+        double sum = 0.0;
+        for (int b = 0; b < n; b++) sum += std::hypot(Ty[b], Tz[b]);
+        const double V_Ed = sum / 2;
+        if (out)
+            Doc_Printf(out,
+                       "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n%smax V╬\\Ed╬r ¸ "
+                       "▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n",
+                       doc_message_prefix, doc_message_prefix, V_Ed * 0.001);
+        FILE *o = D >= 1 ? out : nullptr;
+        const double V_bar = Plate_Calc_Shear_Resistance(bar.matl.f_y, bar.matl.f_u, bar.t_w, plate.b,
+                                                         plate.b, j.gamma.gamma_M0, 0.0, o, D, "V╬\\pl,Rd╬r");
+        const double V_plate =
+            Plate_Calc_Shear_Resistance(plate.material.f_y, plate.material.f_u, plate.t, plate.b, plate.b,
+                                        j.gamma.gamma_M0, 0.0, o, D, "V╬\\pl,Rd╬r");
+        const double V_Rd = std::min(V_bar, 2 * V_plate);
+        if (out)
+            Doc_Printf(out,
+                       "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n",
+                       doc_message_prefix, V_bar * 0.001, doc_multiply_sign, V_plate * 0.001, V_Rd * 0.001);
+        if (report) Print_Check(out, "max V╬\\Ed╬r", "min V╬\\Rd╬r", V_Ed, V_Rd, web.u_bolt_shear);
+    }
+    if (Nachweis_U_Failed(web.u_bolt_shear)) failed = true;
+    return failed ? 1 : 0;
+}
+
+bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
+{
+    return g.plate_group[group].has_outer_plates || (g.splice_contact == 1 && sigma < -0.001);
+}
+
+// The load split of an I-like beam over its flanges and its web by the
+// stiffness of the profile's parts that take part: the flanges as lines at
+// their centres, the web as a line over its clear height; N acts at the
+// centroid. 1 when the parts cannot carry the forces.
+int Split_Profile(const Joint_Geom_Rec &g, int side, const Splice_Cut_Stress_Rec &cut, const Beam_Forces &f,
+                  Joint_Result_Side_Rec &res, FILE *out, int D)
+{
+    const Xsect_Rec &x = g.side[side].section;
+    const char *P = doc_message_prefix;
+    const bool top = Flange_Takes_Part(g, 0, cut.sigma_top_flange);
+    const bool bottom = Flange_Takes_Part(g, 2, cut.sigma_bottom_flange);
+    const bool web = g.plate_group[WEB_GROUP].has_outer_plates != 0;
+    const double d = x.h - x.t_fo - x.t_fu;
+    struct Line {
+        double A, z, I;
+    };
+    std::vector<Line> lines;
+    if (top) lines.push_back({x.t_fo * x.b_fo, x.t_fo / 2, 0.0});
+    if (web) lines.push_back({x.t_w * d, x.t_fo + d / 2, x.t_w * d * d * d / 12});
+    if (bottom) lines.push_back({x.t_fu * x.b_fu, x.h - x.t_fu / 2, 0.0});
+    double A = 0.0, S = 0.0;
+    for (const Line &l : lines) A += l.A, S += l.A * l.z;
+    if (out && D >= 1) {
+        Doc_End_Paragraph(out);
+        OLI_reserveSpaceCM(out, 3.0);
+        Oli_Printf_Heading(out, report_heading_level, "Lastaufteilung (Profil) am Bruttoquerschnitt");
+        Doc_Add_Space(0.3);
+    }
+    if (!(A > 0.001)) {
+        Doc_Printf(out, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", P, Doc_Get_Mark_Red());
+        return 1;
+    }
+    const double z_L = S / A;
+    double I = 0.0;
+    for (const Line &l : lines) I += l.I + l.A * (l.z - z_L) * (l.z - z_L);
+    const double z_s = x.z_s > 0.001 ? x.z_s : x.h / 2;
+    const double M = f.M + f.N * (z_s - z_L);
+    if (std::fabs(M) > 0.001 && !(I > 0.001)) {
+        Doc_Printf(out, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", P, Doc_Get_Mark_Red());
+        return 1;
+    }
+    auto sigma = [&](double z) { return f.N / A + (I > 0.001 ? M * (z - z_L) / I : 0.0); };
+    res.top_flange.normal_force = top ? sigma(x.t_fo / 2) * x.t_fo * x.b_fo : 0.0;
+    res.bottom_flange.normal_force = bottom ? sigma(x.h - x.t_fu / 2) * x.t_fu * x.b_fu : 0.0;
+    Splice_Part_Result_Rec &w = res.web;
+    if (web) {
+        const double s_s = sigma(x.t_fo), s_e = sigma(x.h - x.t_fu), A_w = x.t_w * d;
+        w.normal_force = A_w * (s_s + s_e) / 2;
+        w.moment = std::fabs(s_s - s_e) > 0.1 ? d / 12 * A_w * (s_e - s_s) : 0.0;
+        w.shear_force = f.V;
+    } else {
+        w.normal_force = w.moment = w.shear_force = 0.0;
+    }
+    if (out && D >= 1) {
+        const double tab = D >= 2 ? 10.0 : 8.0;
+        Doc_Set_Tabs(2, nullptr, &tab, 1);
+        Doc_Add_Space(0.3);
+        const double indent = Doc_Get_Left_Indent();
+        if (D >= 2) {
+            Doc_Printf(out, "%s╬HSchnittgrößenverteilung:\n", P);
+            Doc_Set_Left_Indent(indent + 0.3);
+        }
+        if (top) {
+            Doc_Printf(out, "%sObergurt: ╬t", P);
+            if (std::fabs(res.top_flange.normal_force) * 0.001 > 0.001)
+                Doc_Printf(out, "N╬\\fo╬r = %.2lf kN", res.top_flange.normal_force * 0.001);
+            Doc_Printf(out, "\n");
+        }
+        if (web) {
+            Doc_Printf(out, "%sSteg: ╬t", P);
+            const char *sep = "";
+            if (std::fabs(w.normal_force) * 0.001 > 0.001)
+                Doc_Printf(out, "%sN╬\\w╬r = %.2lf kN", sep, w.normal_force * 0.001), sep = ", ";
+            if (std::fabs(w.moment) * 1e-6 > 0.001)
+                Doc_Printf(out, "%sM╬\\y,w╬r = %.2lf kNm", sep, w.moment * 1e-6), sep = ", ";
+            if (std::fabs(w.shear_force) * 0.001 > 0.001)
+                Doc_Printf(out, "%sV╬\\z,w╬r = %.2lf kN", sep, w.shear_force * 0.001);
+            Doc_Printf(out, "\n");
+        }
+        if (bottom) {
+            Doc_Printf(out, "%sUntergurt: ╬t", P);
+            if (std::fabs(res.bottom_flange.normal_force) * 0.001 > 0.001)
+                Doc_Printf(out, "N╬\\fu╬r = %.2lf kN", res.bottom_flange.normal_force * 0.001);
+            Doc_Printf(out, "\n");
+        }
+        Doc_Set_Left_Indent(indent);
+    }
+    return 0;
+}
+
+// Steps of one beam; 1 when the beam failed.
+int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D)
+{
+    Joint_Geom_Rec &g = j.geom;
+    const Joint_Result_Side_Rec &forces = r.sides[side == 1 ? 0 : 1];
+    Joint_Result_Side_Rec &res = r.sides[side];
+    Beam_Forces f{-forces.n_d, -forces.m_d, forces.v_d};
+    if (std::fabs(f.N) * 0.001 < 0.01) f.N = 0.0;
+    if (std::fabs(f.M) * 1e-6 < 0.01) f.M = 0.0;
+    if (std::fabs(f.V) * 0.001 < 0.01) f.V = 0.0;
+    if (out) Doc_Printf(out, "%s╬_Träger %s\n", doc_message_prefix, side == 1 ? "rechts" : "links");
+
+    Splice_Cut_Stress_Rec cut{};
+    if (Splice_Calc_Cut_Stresses(&g, side, &cut, f.N, f.M, 0, out, D, j.out_opts.intermediate) != 0) {
+        Doc_Printf(out, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
+                   Doc_Get_Mark_Red());
+        return 1;
+    }
+    Splice_Part_Result_Rec &web = res.web;
+    const bool i_like = Splice_Is_I_Like(g.side[side].section);
+    // The explanatory sketches are drawn only in the standard and detailed reports.
+    const int sketch = D >= 1 ? j.out_opts.explanatory : 0;
+    int failed = 0;
+    if (i_like) {
+        // The profile's parts share the forces; the flanges are checked with their plates.
+        if (Split_Profile(g, side, cut, f, res, out, D) != 0) return 1;
+        for (int flange : {1, 3})
+            if (Splice_Check_Flange_Plates(&g, &cut, &r, j.gamma.gamma_M0, j.gamma.gamma_M2, j.gamma.gamma_M3,
+                                           side, flange, out, D, sketch, j.out_opts.extra_info,
+                                           j.out_opts.intermediate) != 0)
+                failed = 1;
+    } else {
+        // The whole force of a flat bar goes to the web part.
+        web.normal_force = f.N;
+        web.moment = f.M + f.N * g.splice_plate_offset;
+        web.shear_force = f.V;
+    }
+    const Splice_Plate_Group_Rec &grp = g.plate_group[WEB_GROUP];
+    if (!grp.has_outer_plates || (std::fabs(web.normal_force) < 0.001 && std::fabs(web.moment) < 0.001 &&
+                                  std::fabs(web.shear_force) < 0.001))
+        return failed;
+    const Xsect_Rec &bar = g.side[side].section;
+    const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
+    const Beam_Forces wf{web.normal_force, web.moment, web.shear_force};
+    const char *part_name = i_like ? "Steg" : "Träger";
+    if (out) {
+        if (i_like) {
+            Doc_End_Paragraph(out);
+            OLI_reserveSpaceCM(out, 3.0);
+            if (D >= 1) Oli_Printf_Heading(out, report_heading_level, "Steg");
+        }
+        Doc_Printf(out, "%sSchnittgrößen im %s:", doc_message_prefix, part_name);
+        if (std::fabs(wf.N) > 0.001) Doc_Printf(out, " N = N╬\\w╬r = %.2lf kN", wf.N * 0.001);
+        if (std::fabs(wf.M) > 0.001) Doc_Printf(out, ", M = M╬\\y,w╬r = %.2lf kNm", wf.M * 1e-6);
+        if (std::fabs(wf.V) > 0.001) Doc_Printf(out, ", V = V╬\\z,w╬r = %.2lf kN", wf.V * 0.001);
+        Doc_Printf(out, "\n%sLastanteile: Je Lasche f╬\\a╬r = %.0lf%%\n", doc_message_prefix, 50.0);
+    }
+    const double b_p = grp.outer_plate.b;
+    const bool bending =
+        std::fabs(wf.M) > 0.001 && (std::fabs(wf.N) < 0.001 || std::fabs(wf.M / wf.N) > 0.1 * b_p);
+    double M_star = wf.M;
+    if (bending || std::fabs(wf.N) > 0.001) {
+        // The bar's stresses at its cut section with the holes.
+        const double sigma_Rd = bar.matl.f_y / j.gamma.gamma_M0;
+        const double tau_Rd = sigma_Rd / std::sqrt(3.0);
+        const double sigma = std::fabs(cut.sigma_web);
+        const double tau = bar.A_vz > 0.001 ? std::fabs(wf.V) / bar.A_vz : 0.0;
+        const double sigma_v = tau > 0.001 && sigma > 0.001 ? std::sqrt(3 * tau * tau + sigma * sigma) : 0.0;
+        web.u_sigma = sigma / sigma_Rd;
+        web.u_tau = tau / tau_Rd;
+        web.u_sigma_v = sigma_v / sigma_Rd;
+        web.u_stresses = Nachweis_Round_U(std::max({web.u_sigma, web.u_tau, web.u_sigma_v}));
+        if (!(sigma_Rd > 0.001 && std::isfinite(sigma_Rd))) {
+            // A partial factor or strength of 0 leaves no resistance: the beam fails.
+            Doc_Print_Calc_Error(out, "╠╬\\Rd╬r");
+            return 1;
+        }
+        if (out) {
+            Doc_Printf(out, "%s╬HTräger╬r\n%sNachweis: ", doc_message_prefix, doc_message_prefix);
+            Nachweis_Print_Check(
+                out, {"╬t", "╠╬\\x╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U╬\\╠x╬r"}, sigma,
+                sigma_Rd);
+            if (web.u_tau > 0.001)
+                Nachweis_Print_Check(
+                    out, {"╬t", "Í", "%.2lf N/mm²", 1.0, "Í╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U╬\\Í╬r"}, tau,
+                    tau_Rd);
+            if (web.u_sigma_v > 0.001)
+                Nachweis_Print_Check(
+                    out, {"╬t", "╠╬\\v╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U"}, sigma_v,
+                    sigma_Rd);
+        }
+    }
+    if (out) Doc_Printf(out, "%s╬HLaschen╬r\n", doc_message_prefix);
+    if (bending) {
+        // Web plates in bending at the crack line through the row nearest the joint.
+        const double f_u = side == 1 ? g.splice_axis_offset - g.splice_plate_offset : -g.splice_plate_offset;
+        M_star = wf.M + wf.N * f_u;
+        const double a_r = side == 1 ? grp.w1 / 2 : -grp.w1 / 2;
+        const double M_r = M_star + a_r * wf.V;
+        Splice_Cut_Stress_Rec ps{};
+        if (Splice_Calc_Cut_Stresses(&g, side, &ps, wf.N / 2, M_r / 2, 1, out, D, j.out_opts.intermediate) !=
+            0) {
+            Doc_Printf(out, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
+                       Doc_Get_Mark_Red());
+            return 1;
+        }
+        const Plate_Rec &p = grp.outer_plate;
+        const double sigma_Rd = p.material.f_y / j.gamma.gamma_M0, tau_Rd = sigma_Rd / std::sqrt(3.0);
+        if (!(sigma_Rd > 0.001 && std::isfinite(sigma_Rd))) {
+            Doc_Print_Calc_Error(out, "╠╬\\Rd╬r");
+            return 1;
+        }
+        const double sigma = std::fabs(ps.sigma_web), tau = std::fabs(wf.V / 2) / (p.b * p.t);
+        const double sigma_v = tau > 0.001 && sigma > 0.001 ? std::sqrt(3 * tau * tau + sigma * sigma) : 0.0;
+        const double u = std::max({sigma / sigma_Rd, tau / tau_Rd, sigma_v / sigma_Rd});
+        Raise(web.u_outer_plates, sigma_Rd > 0.001 ? Nachweis_Round_U(u) : -1.0);
+        if (out) {
+            Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
+            Nachweis_Print_Check(out,
+                                 {"╬t", "╠╬\\v╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U"},
+                                 std::max(sigma_v, sigma), sigma_Rd);
+        }
+    } else {
+        // A flat bar in tension tears blocks out of its plates and its end.
+        const bool blocks = j.report_pass && !i_like && wf.N > 0.001;
+        if (j.report_pass && Plate_Checks(j, bar, pat, 1, wf, out, D, sketch, web.u_outer_plates) != 0)
+            failed = 1;
+        if (blocks) Block_Tearing_Check(j, side, pat, 1, wf.N, out, D, web.u_outer_plates);
+        if (out) Doc_Printf(out, "%s╬HTräger╬r\n", doc_message_prefix);
+        if (j.report_pass && Plate_Checks(j, bar, pat, 0, wf, out, D, sketch, web.u_outer_plates) != 0)
+            failed = 1;
+        if (blocks) Block_Tearing_Check(j, side, pat, 0, wf.N, out, D, web.u_outer_plates);
+        if (Nachweis_U_Failed(web.u_outer_plates)) failed = 1;
+    }
+    if (Bolt_Checks(j, side, wf, M_star, out, D, sketch, web) != 0) failed = 1;
+    return failed;
+}
+
+// Part maximum and side fold.
+void Fold_Beam(Joint_Result_Side_Rec &res, bool failed)
+{
+    double side_u = 0.0;
+    for (Splice_Part_Result_Rec *p : {&res.top_flange, &res.bottom_flange, &res.web}) {
+        p->u_max = 0.0;
+        for (double u :
+             {p->u_outer_plates, p->u_inner_plates, p->u_bolt_shear, p->u_bolt_bearing, p->u_stresses})
+            Raise(p->u_max, u);
+        Raise(side_u, p->u_max);
+    }
+    res.u_splice_l = failed ? -1.0 : side_u;
+}
+
+} // namespace
+
+// One flange of one beam: the beam flange at the cut, the outer plate, the
+// inner plates, the beam flange as a plate between them, and the flange
+// bolts in shear and in bearing.
+namespace {
+
+constexpr int MAX_FLANGE_HALF_BOLTS = 50;
+
+// The packing under the plates of a beam: the step of the outer face (and
+// with inner plates of the inner face) on the side it lies (right beam:
+// positive, left beam: negative steps).
+double Packing(const Splice_Plate_Group_Rec &grp, int side, bool inner)
+{
+    double p = 0.0;
+    for (double step : {grp.step_outer_face, inner ? grp.step_inner_face : 0.0}) {
+        if (side == 1 && step > 0.001) p = std::max(p, step);
+        if (side == 0 && step < -0.001) p = std::max(p, -step);
+    }
+    return p;
+}
+
+// A plate of the flange through basic component 9; 1 when its check or its
+// calculation failed (the plate then has no utilisation). In tension the
+// detailed report shows the net width, with `holes` the formula of the
+// width of the holes.
+int Flange_Plate_Check(FILE *out, int D, int extra, int sketch, const Matl_Rec &m, double t, double b,
+                       double length, double net_width, const char *holes, bool tension, int section_class,
+                       double gM0, double gM2, double N_f, double share, const char *r_name_t,
+                       const char *r_name_c, double &field)
+{
+    Comp9_Rec c{};
+    Joint_Set_Plate_Component(&c, &m, t, b, tension ? 0 : 1, section_class, gM0, gM2);
+    c.length = length;
+    if (tension) c.net_width = net_width;
+    if (Comp9_Check(&c, out, extra, 0) != 0) {
+        Doc_Print_Data_Check_Error(out, "");
+        return 1;
+    }
+    if (sketch) Component_Sketch(out, c);
+    if (out && D >= 2 && tension && net_width > 0.1)
+        Doc_Printf(
+            out,
+            "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = %s = %.1lf "
+            "mm,  d╬\\0╬r = d+úd\n",
+            doc_message_prefix, net_width, t, holes ? holes : "", b - net_width);
+    if (Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
+    const double R = (tension ? c.N_t_Rd : c.N_c_Rd) / share;
+    const double F_Ed = tension ? N_f : -N_f;
+    if (out) {
+        const double tab = 9.0;
+        Doc_Set_Tabs(2, nullptr, &tab, 1);
+        Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
+        Nachweis_Print_Check(
+            out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, tension ? r_name_t : r_name_c, "%.2lf kN", 0.001, "U"},
+            F_Ed, R);
+        Doc_Printf(out, "\n");
+    }
+    Raise(field, Ratio(F_Ed, R));
+    return 0;
+}
+
+} // namespace
+
+int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stress_Rec *cut,
+                               Joint_Result_Rec *result, double gM0, double gM2, double gM3, int side,
+                               int flange, FILE *out, int D, int sketch, int extra, int inter)
+{
+    if (!geom || !cut || !result || side < 0 || side > 1 || (flange != 1 && flange != 3)) return 1;
+    const Joint_Geom_Rec &g = *geom;
+    const bool top = flange == 1;
+    const Splice_Plate_Group_Rec &grp = g.plate_group[top ? 0 : 2];
+    const Xsect_Rec &x = g.side[side].section;
+    const double b_f = top ? x.b_fo : x.b_fu, t_f = top ? x.t_fo : x.t_fu;
+    const double sigma_f = top ? cut->sigma_top_flange : cut->sigma_bottom_flange;
+    Joint_Result_Side_Rec &blk = result->sides[side];
+    Splice_Part_Result_Rec &part = top ? blk.top_flange : blk.bottom_flange;
+    const char *P = doc_message_prefix, *X = doc_multiply_sign;
+
+    // 1. Participation.
+    const bool plates = grp.has_outer_plates != 0;
+    if (!plates && !(g.splice_contact == 1 && sigma_f < -0.001)) return 0;
+    const double N_f = part.normal_force;
+    if (std::fabs(N_f) < 0.001) return 0;
+    const bool tension = N_f > 0.001;
+
+    // 2. Load shares of the plates.
+    const bool inner = plates && grp.has_inner_plates;
+    const Plate_Rec &po = grp.outer_plate, &pi = grp.inner_plate;
+    const double A_o = po.t * po.b, A_i = pi.t * pi.b;
+    const double f_a = inner ? A_o / (A_o + 2 * A_i) : 1.0, f_i = inner ? A_i / (A_o + 2 * A_i) : 0.0;
+
+    // 3. Head.
+    const char *name = top ? "Obergurt" : "Untergurt";
+    if (out) {
+        if (D == 0) {
+            Doc_Printf(out, "%s╬H╬_%s\n", P, name);
+        } else {
+            Doc_Add_Space(0.3);
+            Doc_End_Paragraph(out);
+            OLI_reserveSpaceCM(out, 3.0);
+            Oli_Printf_Heading(out, report_heading_level, "%s", name);
+            Doc_Add_Space(0.3);
+            Doc_Printf(out, "%sSchnittgrößen im Flansch: N = N╬\\%s╬r = %.2lf kN\n", P, top ? "fo" : "fu",
+                       N_f * 0.001);
+            if (!plates)
+                Doc_Printf(out, "%sDruckkraftübertragung über Kontakt\n", P);
+            else if (inner)
+                Doc_Printf(
+                    out, "%sLastanteile: Außenlasche f╬\\a╬r = %.1lf%%,  je Innenlasche f╬\\i╬r = %.1lf%%\n",
+                    P, 100 * f_a, 100 * f_i);
+            if (D >= 2) Doc_Add_Space(0.3);
+        }
+    }
+
+    // 4. The beam flange at the cut (EN 1993-1-1 6.2.5(4) for the holes of a
+    // tension flange under a significant web moment).
+    const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
+    const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
+    const double A_f = b_f * t_f;
+    const double sigma_Rd = Matl_Design_Strength(x.matl.f_y, gM0);
+    const double M_w = blk.web.moment;
+    const bool rule = plates && tension && std::fabs(M_w) > 0.001 && std::fabs(M_w / N_f) > 0.1 * po.b;
+    bool holes = true;
+    double N_u = 0.0, N_pl = 0.0, A_net = 0.0;
+    if (rule) {
+        A_net = A_f - 2 * pat.per_row * d0 * t_f;
+        N_u = 0.9 * A_net * x.matl.f_u / gM2;
+        N_pl = A_f * x.matl.f_y / gM0;
+        holes = N_u < N_pl - 0.001;
+    }
+    const bool net_free = rule && !holes;
+    const double sigma = net_free ? std::fabs(N_f) / A_f : std::fabs(sigma_f);
+    part.u_sigma = sigma_Rd > 0.001 ? sigma / sigma_Rd : -1.0;
+    part.u_tau = part.u_sigma_v = 0.0;
+    part.u_stresses = Ratio(sigma, sigma_Rd);
+    if (out) {
+        Doc_Printf(out, "%s╬HTräger\n", P);
+        if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
+        if (rule && D >= 1) {
+            Doc_Printf(
+                out,
+                "%sA╬\\f,net╬r%s0.9%sf╬\\u╬r/└╬\\M2╬r = %.2lf kN  %s  A╬\\f╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
+                P, X, X, N_u * 0.001, Doc_Get_Relation_Symbol_Le(N_u, N_pl), X, N_pl * 0.001);
+            if (D >= 2)
+                Doc_Printf(out, ",  A╬\\f,net╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²", A_net * 0.01, A_f * 0.01);
+            Doc_Printf(out, holes ? "  ê  Lochabzug berücksichtigen\n" : "  ê  kein Lochabzug\n");
+        }
+        const double tab = 9.0;
+        Doc_Set_Tabs(2, nullptr, &tab, 1);
+        if (D == 0) {
+            Doc_Printf(out, "%sNachweis: ╬tGesamt: max U = ", P);
+            Nachweis_Print_U(out, part.u_stresses);
+            Doc_Printf(out, "\n");
+        } else {
+            Doc_Printf(out, "%smaximale Normalspannung:  ╠╬\\x╬r", P);
+            if (net_free)
+                Doc_Printf(out, " = N/A = %.2lf N/mm²\n", sigma);
+            else
+                Doc_Printf(out, " = %.2lf N/mm² (s.o.)\n", sigma);
+            if (D >= 2 && part.u_stresses > 0.001)
+                Doc_Printf(out, "%szulässige Normalspannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", P, sigma_Rd);
+            if (part.u_stresses > 0.001) {
+                Doc_Printf(out, "%sNachweis: ", P);
+                Nachweis_Print_Check(
+                    out, {"╬t", "╠╬\\x╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U╬\\╠x╬r"},
+                    sigma, sigma_Rd);
+            }
+        }
+    }
+    if (!plates) return 0;
+
+    // 5. The plates through basic component 9.
+    int failed = 0;
+    const double length = 2 * po.b;
+    if (out) {
+        if (D >= 2) Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s╬H%s\n", P, inner ? "Außenlasche" : "Lasche");
+        if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
+    }
+    const double b_net_o = po.b - 2 * pat.per_row * d0;
+    const std::string holes_o = std::string("2") + X + "n╬\\2╬r" + X + "d╬\\0╬r";
+    failed |= Flange_Plate_Check(out, D, extra, sketch, po.material, po.t, po.b, length, b_net_o,
+                                 holes_o.c_str(), tension, 1, gM0, gM2, N_f, f_a, "F╬\\t,Rd╬r/f╬\\a╬r",
+                                 "F╬\\c,Rd╬r/f╬\\a╬r", part.u_outer_plates);
+    if (inner) {
+        const double b_net_i = pi.b - pat.per_row * d0;
+        if (out) {
+            if (D >= 2) Doc_Add_Space(0.3);
+            Doc_Printf(out, "%s╬HInnenlaschen\n", P);
+            if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
+        }
+        const std::string holes_i = std::string("n╬\\2╬r") + X + "d╬\\0╬r";
+        failed |= Flange_Plate_Check(out, D, extra, sketch, pi.material, pi.t, pi.b, length, b_net_i,
+                                     holes_i.c_str(), tension, 1, gM0, gM2, N_f, f_i, "F╬\\t,Rd╬r/f╬\\i╬r",
+                                     "F╬\\c,Rd╬r/f╬\\i╬r", part.u_inner_plates);
+        // The beam flange taken as a plate between the plates, on its gross section.
+        const int cls = tension ? 1
+                                : Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, po.b, t_f, x.matl.f_y, -N_f,
+                                                         gM0, nullptr, 0);
+        if (out) {
+            if (D >= 2) Doc_Add_Space(0.3);
+            Doc_Printf(out, "%s╬HTrägerflansch\n", P);
+            if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
+        }
+        failed |= Flange_Plate_Check(out, D, extra, sketch, x.matl, t_f, po.b, length, 0.0, nullptr, tension,
+                                     std::max(cls, 1), gM0, gM2, N_f, 1.0, "F╬\\t,Rd╬r", "F╬\\c,Rd╬r",
+                                     part.u_outer_plates);
+    }
+
+    // 6. Bolt positions and forces: every bolt of the flange takes the same share.
+    const int n1 = pat.rows, n2 = pat.per_row, half = n1 * n2;
+    if (n1 < 1 || n2 < 1 || half > MAX_FLANGE_HALF_BOLTS) {
+        Doc_Print_Calc_Error(
+            out, Util_Format_Static("%d Schrauben je Flanschhälfte (1 bis %d)", half, MAX_FLANGE_HALF_BOLTS));
+        return 1;
+    }
+    if (out) {
+        if (D >= 2) Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s╬HSchrauben\n", P);
+    }
+    const double s = side == 1 ? -1.0 : 1.0;
+    std::vector<double> bx(2 * half), by(2 * half);
+    for (int i = 0; i < n1; i++)
+        for (int j = 0; j < n2; j++) {
+            const int k = i * n2 + j;
+            bx[k] = s * (grp.w1 / 2 + i * pat.p1);
+            by[k] = pat.e2 + j * pat.p2;
+            bx[2 * half - 1 - k] = bx[k];
+            by[2 * half - 1 - k] = po.b - by[k];
+        }
+    const double indent = Doc_Get_Left_Indent();
+    if (out && D >= 2 && inter) {
+        const double tabs[5] = {12, 25, 38, 53, 68};
+        Doc_Set_Tabs(2, nullptr, tabs, 5);
+        Doc_Printf(out, "%s╬_Punktequerschnitt\n", P);
+        Doc_Set_Left_Indent(indent + 0.3);
+    }
+    std::vector<double> F(2 * half);
+    for (int k = 0; k < 2 * half; k++)
+        F[k] = Xsect_Calc_Bolt_Group_Forces(
+            2 * half, bx.data(), by.data(), nullptr, -s * N_f, 0.0, 0.0, 0.0, po.b / 2, k, 0, nullptr,
+            nullptr, nullptr, D >= 1 && inter && (D >= 2 || k == 0) ? out : nullptr, D >= 2 ? 2 : 1);
+    Doc_Set_Left_Indent(indent);
+    int governing = 0;
+    for (int k = 1; k < 2 * half; k++)
+        if (std::fabs(F[k]) > std::fabs(F[governing])) governing = k;
+    if (out && D >= 1) {
+        if (inter && sketch) Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s╬_Abscheren\n", P);
+    }
+
+    // 7. Bolts in shear (EN 1993-1-8 Table 3.4 with the long-joint reduction of 3.8).
+    Comp11_Rec c11{};
+    Comp11_Init(&c11);
+    c11.normed = 0;
+    c11.gamma_M2 = gM2;
+    c11.gamma_M3 = gM3;
+    c11.shear_options = pat.thread_in_shear_plane == 1 ? COMP11_THREAD_IN_SHEAR_PLANE : 0;
+    Bolt_Copy(&pat.bolt, &c11.bolt);
+    c11.shear_planes = 1 + (inner ? 1 : 0);
+    c11.bolt_count = 1;
+    c11.joint_length = (po.l - g.splice_gap) / 2 - pat.e1 - pat.e11;
+    c11.packing_thickness = Packing(grp, side, inner);
+    if (Comp11_Check(&c11, out, extra, 0) != 0) {
+        Doc_Print_Data_Check_Error(out, "");
+        failed = 1;
+    } else {
+        if (sketch) Component_Sketch(out, c11);
+        if (out && D == 1) Doc_Printf(out, "%sAbschertragfähigkeit ", P);
+        if (Comp11_Calc(&c11, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) {
+            failed = 1;
+        } else {
+            if (D == 1) (void)Bolt_Calc_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out, 2);
+            const double F_Ed = std::fabs(F[governing]);
+            if (out) {
+                const double tab = 9.0;
+                Doc_Set_Tabs(2, nullptr, &tab, 1);
+                Doc_Printf(out, "%sNachweis: ", P);
+                Nachweis_Print_Check(
+                    out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, "F╬\\v,Rd╬r", "%.2lf kN", 0.001, "U"}, F_Ed,
+                    c11.F_v_Rd);
+                Doc_Printf(out, "\n");
+            }
+            Raise(part.u_bolt_shear, Ratio(F_Ed, c11.F_v_Rd));
+        }
+    }
+    if (out && D >= 1) {
+        if (sketch) Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s╬_Lochleibung\n", P);
+    }
+
+    // 8. Bolts in bearing, ply by ply; a bolt takes the smaller of the
+    // flange and the plates together. The beam end lies at the row nearest
+    // the joint, the plates' ends at their outer row.
+    auto bearing = [&](int i, int j, FILE *o, bool &bolt_failed) {
+        struct Ply {
+            const char *label;
+            double t;
+            const Matl_Rec *m;
+            int position;
+            double packing, e1, e2, p1, p2;
+        };
+        const bool last_row = i == n1 - 1, last_j = j == n2 - 1;
+        const double p2 = n2 == 1 ? grp.w2 : (last_j ? std::min(pat.p2, grp.w2) : pat.p2);
+        const double p1_plate = n1 == 1 ? grp.w1 : (i == 0 ? std::min(pat.p1, grp.w1) : pat.p1);
+        const double e2_inner =
+            j == 0 ? (n2 == 1 ? std::min(pat.e2, pat.e22) : pat.e2) : (last_j ? pat.e22 : 0.0);
+        const double pack_o = Packing(grp, side, false);
+        double pack_i = 0.0;
+        if (side == 1 && grp.step_inner_face > 0.001) pack_i = grp.step_inner_face;
+        if (side == 0 && grp.step_inner_face < -0.001) pack_i = -grp.step_inner_face;
+        const Ply plies[3] = {
+            {"Flansch", t_f, &x.matl, 1 + (inner ? 1 : 0), Packing(grp, side, inner), i == 0 ? pat.e11 : 0.0,
+             j == 0 ? (b_f - po.b) / 2 + pat.e2 : 0.0, n1 > 1 ? pat.p1 : 0.0, p2},
+            {"Außenlasche", po.t, &po.material, 1, pack_o, last_row ? pat.e1 : 0.0, j == 0 ? pat.e2 : 0.0,
+             p1_plate, p2},
+            {"Innenlaschen", pi.t, &pi.material, 1, pack_i, last_row ? pat.e1 : 0.0, e2_inner, p1_plate, p2},
+        };
+        double R[3] = {0.0, 0.0, 0.0};
+        for (int q = 0; q < (inner ? 3 : 2); q++) {
+            const Ply &ply = plies[q];
+            // With a sketch after it the ply's name stands on a line of its own.
+            const bool own_line = D >= 2 || sketch;
+            if (o && q > 0) Doc_Printf(o, "%s%s%s", P, ply.label, own_line ? "\n" : ":  ");
+            if (o && q == 0) Doc_Printf(o, own_line ? "\n%s%s\n" : "\n%s%s:  ", P, ply.label);
+            Comp12_Rec c{};
+            Comp12_Init(&c);
+            c.normed = 0;
+            c.gamma_M2 = gM2;
+            Bolt_Copy(&pat.bolt, &c.bolt);
+            c.packing_thickness = ply.packing;
+            Plate_Init(&c.plate);
+            c.plate.t = ply.t;
+            c.plate.b = q == 0 ? b_f : po.b;
+            c.plate.l = po.l;
+            Matl_Copy(ply.m, &c.plate.material);
+            c.bolts_per_row_1 = c.bolts_per_row_2 = 1;
+            c.e1 = ply.e1;
+            c.e2 = ply.e2;
+            c.p1 = ply.p1;
+            c.p2 = ply.p2;
+            c.shear_planes = ply.position;
+            c.single_row_single_shear = 0;
+            if (sketch) Component_Sketch(o, c);
+            if (Comp12_Check(&c, o, extra, 0) != 0) {
+                Doc_Print_Data_Check_Error(o, "");
+                bolt_failed = true;
+                return 0.0;
+            }
+            if (o && D == 1) Doc_Printf(o, "%sLochleibungstragfähigkeit ", P);
+            if (Comp12_Calc(&c, o, D >= 2 ? 1 : 0) != 0) {
+                bolt_failed = true;
+                return 0.0;
+            }
+            R[q] = c.F_b_Rd;
+        }
+        const double plates_R = R[1] + R[2];
+        double min_R = 0.0;
+        for (double r : {R[0], plates_R})
+            if (r > 0.001 && (min_R <= 0.0 || r < min_R)) min_R = r;
+        if (o)
+            Doc_Printf(o, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n", P,
+                       min_R * 0.001);
+        return min_R;
+    };
+    int printed = -1;
+    if (!out || D <= 1) {
+        // A silent sweep finds the governing bolt (a failed one at once).
+        double best = -1.0;
+        for (int k = 0; k < half; k++) {
+            bool bad = false;
+            const double R = bearing(k / n2, k % n2, nullptr, bad);
+            const double u = bad ? -1.0 : Ratio(std::fabs(F[k]), R);
+            Raise(part.u_bolt_bearing, u);
+            if (bad || Nachweis_U_Failed(u)) {
+                failed = 1;
+                printed = k;
+                break;
+            }
+            if (u > best) {
+                best = u;
+                printed = k;
+            }
+        }
+    }
+    if (out) {
+        for (int k = 0; k < half; k++) {
+            if (D <= 1 && k != printed) continue;
+            const int i = k / n2, j = k % n2;
+            if (D >= 2) Doc_Printf(out, "%sSchraube %d:  ", P, k + 1);
+            bool bad = false;
+            const double R = bearing(i, j, out, bad);
+            if (bad) {
+                failed = 1;
+                break;
+            }
+            const double u = Ratio(std::fabs(F[k]), R);
+            if (D >= 2) Raise(part.u_bolt_bearing, u);
+            const double tab = 9.0;
+            Doc_Set_Tabs(2, nullptr, &tab, 1);
+            Doc_Printf(out, "%sNachweis: ", P);
+            if (Nachweis_U_Failed(u))
+                Doc_Print_Calc_Error(out, "F╬\\b,Rd╬r = 0");
+            else
+                Nachweis_Print_Check(
+                    out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, "F╬\\b,Rd╬r", "%.2lf kN", 0.001, "U"},
+                    std::fabs(F[k]), R);
+            Doc_Printf(out, "\n");
+        }
+    }
+    if (Nachweis_U_Failed(part.u_bolt_bearing)) failed = 1;
+    return failed;
+}
+
+int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_Stress_Rec *out, double N,
+                             double M_y, int plates, FILE *stream, int detail, int print_points)
+{
+    if (!geom || !out || side < 0 || side > 1) return 1;
+    *out = Splice_Cut_Stress_Rec{};
+    if (std::fabs(N) < 0.001 && std::fabs(M_y) < 0.001) return 0;
+    const Joint_Geom_Rec &g = *geom;
+    const Splice_Plate_Group_Rec &web_grp = g.plate_group[WEB_GROUP];
+    const Xsect_Rec &s = g.side[side].section;
+    const char *P = doc_message_prefix;
+    // The section as rectangles: flat bar or web plate one, an I-like
+    // section its two flanges and its web (without root fillets).
+    struct Rect {
+        double A, z, I; // area, centroid depth, own second moment
+    };
+    std::vector<Rect> parts, holes;
+    const bool i_like = !plates && Splice_Is_I_Like(s);
+    double h, t;
+    if (plates) {
+        h = web_grp.outer_plate.b;
+        t = web_grp.outer_plate.t;
+    } else if (s.type == XSECT_FLAT || i_like) {
+        h = s.h;
+        t = s.t_w;
+    } else {
+        return 1;
+    }
+    if (!(h > 0.001 && t > 0.001)) return 1;
+    const double t_fo = i_like ? s.t_fo : 0.0, t_fu = i_like ? s.t_fu : 0.0;
+    const double d_web = h - t_fo - t_fu;
+    if (!(d_web > 0.001)) return 1;
+    parts.push_back({t * d_web, t_fo + d_web / 2, t * d_web * d_web * d_web / 12});
+    if (i_like) {
+        parts.push_back({s.b_fo * t_fo, t_fo / 2, s.b_fo * t_fo * t_fo * t_fo / 12});
+        parts.push_back({s.b_fu * t_fu, h - t_fu / 2, s.b_fu * t_fu * t_fu * t_fu / 12});
+    }
+    double A_g = 0.0, S_g = 0.0;
+    for (const Rect &r : parts) A_g += r.A, S_g += r.A * r.z;
+    if (!(A_g > 0.001)) return 1;
+    double I_g = 0.0;
+    const double z_g = S_g / A_g;
+    for (const Rect &r : parts) I_g += r.I + r.A * (r.z - z_g) * (r.z - z_g);
+    // N and M act at the section's centroid.
+    const double z_s = !plates && s.z_s > 0.001 ? s.z_s : z_g;
+
+    // Holes of the bolt rows: the web's (or a web plate's) rows, and the
+    // flanges' rows unless a flange is in compression.
+    if (web_grp.has_outer_plates) {
+        const Splice_Bolt_Pattern_Rec &pat = Pattern(web_grp, side);
+        const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
+        const double top = plates ? 0.0 : Plate_Top_In_Beam(g, side);
+        for (int k = 0; k < pat.per_row; k++)
+            holes.push_back({d0 * t, top + pat.e2 + k * pat.p2, d0 * d0 * d0 * t / 12});
+    }
+    for (int f = 0; i_like && f < 2; f++) {
+        const Splice_Plate_Group_Rec &grp = g.plate_group[f == 0 ? 0 : 2];
+        if (!grp.has_outer_plates) continue;
+        const double t_f = f == 0 ? t_fo : t_fu, z = f == 0 ? t_fo / 2 : h - t_fu / 2;
+        if (I_g > 0.001 && N / A_g + (M_y / I_g) * (z - z_s) < -0.001) {
+            if (stream && detail >= 2 && print_points)
+                Doc_Printf(
+                    stream,
+                    "%sIm Druckflansch %s brauchen Schraubenlöcher nicht berücksichtigt zu werden %s\n", P,
+                    f == 0 ? "oben" : "unten", Doc_Get_Mark_Violet());
+            continue;
+        }
+        const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
+        const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
+        for (int k = 0; k < 2 * pat.per_row; k++) holes.push_back({d0 * t_f, z, d0 * t_f * t_f * t_f / 12});
+    }
+    if (i_like && g.plate_group[0].has_outer_plates && stream && detail >= 2 && print_points)
+        Doc_Printf(stream, "%sIm Steg und im Zugflansch werden alle Schraubenlöcher berücksichtigt %s\n", P,
+                   Doc_Get_Mark_Violet());
+
+    double A = A_g, S = S_g;
+    for (const Rect &r : holes) A -= r.A, S -= r.A * r.z;
+    if (!(A > 0.001)) return 1;
+    const double z_n = S / A;
+    double I = 0.0;
+    for (const Rect &r : parts) I += r.I + r.A * (r.z - z_n) * (r.z - z_n);
+    for (const Rect &r : holes) I -= r.I + r.A * (r.z - z_n) * (r.z - z_n);
+    if (!(I > 0.001)) return 1;
+    const double M_n = M_y + N * (z_s - z_n);
+    auto sigma = [&](double z) { return N / A + M_n * (z - z_n) / I; };
+
+    // Stress points: the ends of the web (below the corners), the flange tips.
+    double c_top = 0.0, c_bottom = 0.0;
+    if (i_like) Xsect_Get_Corner_Sizes(&s, &c_top, &c_bottom, nullptr);
+    struct Point {
+        double y, z;
+    };
+    std::vector<Point> points = {{0.0, t_fo + c_top}, {0.0, h - t_fu - c_bottom}};
+    if (i_like) {
+        points.push_back({s.b_fo / 2, t_fo / 2});
+        points.push_back({-s.b_fo / 2, t_fo / 2});
+        points.push_back({s.b_fu / 2, h - t_fu / 2});
+        points.push_back({-s.b_fu / 2, h - t_fu / 2});
+    }
+    auto larger = [&](int a_, int b_) {
+        const double sa = sigma(points[a_].z), sb = sigma(points[b_].z);
+        return std::fabs(sb) > std::fabs(sa) ? sb : sa;
+    };
+    out->sigma_web = larger(0, 1);
+    if (i_like) {
+        out->sigma_top_flange = larger(2, 3);
+        out->sigma_bottom_flange = larger(4, 5);
+    }
+    if (stream && detail >= 1 && print_points) {
+        Doc_Printf(stream, "%sNettoquerschnitt: A╬\\net╬r = %.2lf cm²,  I╬\\net╬r = %.2lf cm╬/4╬r\n", P,
+                   A * 0.01, I * 1e-4);
+        for (size_t k = 0; k < points.size(); k++)
+            Doc_Printf(stream, "%sPkt. %2d: ╬ty = %.1lf mm  ╬tz = %.1lf mm  ╬t╠╬\\x╬r = %.2lf N/mm²\n", P,
+                       static_cast<int>(k + 1), points[k].y, points[k].z, sigma(points[k].z));
+    }
+    return 0;
+}
+
+int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FILE *stream, int)
+{
+    if (!joint || !result) return 1;
+    Joint_Geom_Rec &g = joint->geom;
+    const int D = std::min(joint->out_opts.results, 2);
+    const char *P = doc_message_prefix;
+    const Splice_Plate_Group_Rec *grp = g.plate_group;
+    if (!grp[0].has_outer_plates && !grp[1].has_outer_plates && !grp[2].has_outer_plates) {
+        Doc_Printf(stream, "%skeine Laschen vorhanden  ê  kein Nachweis %s\n", P, Doc_Get_Mark_Red());
+        return 1;
+    }
+    if (stream && g.side[0].section.type != XSECT_FLAT)
+        Doc_Printf(stream, "%sLastaufteilung auf die Laschen über die Profilsteifigkeiten\n", P);
+    bool single = false;
+    if (std::fabs(g.splice_axis_offset) > 0.001) {
+        if (stream && D >= 1)
+            Doc_Printf(
+                stream,
+                "%sVersatzmoment úM╬\\y,Ed╬r = N╬\\Ed╬r%súz╬\\s╬r = %.2lf kNm mit úz╬\\s╬r = %.1lf mm\n"
+                "%sDie Laschen werden für die Schnittgrößen in den Trägern links und rechts bemessen %s\n",
+                P, doc_multiply_sign, (result->sides[0].m_d - result->sides[1].m_d) * 1e-6,
+                g.splice_axis_offset, P, Doc_Get_Mark_Violet());
+    } else if (Xsect_Equal(&g.side[0].section, &g.side[1].section) &&
+               Splice_Compare_Bolt_Pattern(&grp[0].bolts_left, &grp[0].bolts_right) &&
+               Splice_Compare_Bolt_Pattern(&grp[1].bolts_left, &grp[1].bolts_right) &&
+               Splice_Compare_Bolt_Pattern(&grp[2].bolts_left, &grp[2].bolts_right)) {
+        if (stream && D >= 1) Doc_Printf(stream, "%sEs wird nur eine Trägerseite betrachtet.\n", P);
+        single = true;
+    }
+    int failed_any = 0;
+    int skipped = -1;
+    for (int side : {1, 0}) {
+        const Joint_Result_Side_Rec &fb = result->sides[side == 1 ? 0 : 1];
+        const double MV = fb.m_d * fb.v_d;
+        if (single && side == 1 && MV > 0) {
+            skipped = 1;
+            continue;
+        }
+        if (single && side == 0 && MV < 0) {
+            skipped = 0;
+            break;
+        }
+        int failed = Verify_Beam(*joint, side, *result, stream, D);
+        Joint_Result_Side_Rec &res = result->sides[side];
+        // The beam's section at the cut, with the moment at the middle of the gap.
+        if (joint->loaded_case_count > 0 && joint->verify_sections_at_cut) {
+            const double m = fb.m_d + g.splice_gap * fb.v_d / 2;
+            res.cut_moment = std::fabs(m) < 0.001 ? 0.0 : m;
+            if (stream && D == 0) Doc_Add_Space(0.3);
+            if (Joint_Check_Section_At_Cut(joint, side, result, stream, D) != 0) failed = 1;
+            res.u_splice_sigma = res.cut_u_stresses;
+            res.u_splice_ct = res.cut_u_ct;
+            res.cut_u_stresses = res.cut_u_ct = res.cut_moment = 0.0;
+        }
+        Fold_Beam(res, failed != 0);
+        if (failed) failed_any = 1;
+        if (Nachweis_U_Failed(res.u_splice_l)) {
+            result->u_case = -1.0;
+        } else {
+            for (double u : {res.u_splice_l, res.u_splice_sigma, res.u_splice_ct}) Raise(result->u_case, u);
+        }
+        if (stream) {
+            double u = res.u_splice_l;
+            for (double v : {res.u_splice_sigma, res.u_splice_ct}) Raise(u, v);
+            Doc_Add_Space(0.3);
+            if (failed || Nachweis_U_Failed(u)) {
+                Doc_Print_Calc_Error(stream, "");
+            } else {
+                Doc_Printf(stream, "%s╬HNachweisergebnis╬r  Maximale Ausnutzung:  max U╬\\%s╬r = ", P,
+                           side == 1 ? "rechts" : "links");
+                Nachweis_Print_U(stream, u);
+                Doc_Printf(stream, "\n");
+            }
+        }
+    }
+    if (stream && case_index >= 0 && !single && result->u_case > 0.001) {
+        Doc_Printf(stream, "%s╬HNachweisergebnis gesamt╬r  Maximale Ausnutzung:  max U╬\\Lf%d╬r = ", P,
+                   case_index + 1);
+        Nachweis_Print_U(stream, result->u_case);
+        Doc_Printf(stream, "\n");
+    }
+    // A beam left out as the mirror of the other carries the same values.
+    if (skipped >= 0) {
+        Joint_Result_Side_Rec &to = result->sides[skipped];
+        const Joint_Result_Side_Rec &from = result->sides[1 - skipped];
+        to.top_flange = from.top_flange;
+        to.web = from.web;
+        to.bottom_flange = from.bottom_flange;
+        to.u_splice_l = from.u_splice_l;
+        to.u_splice_sigma = from.u_splice_sigma;
+        to.u_splice_ct = from.u_splice_ct;
+    }
+    return failed_any;
+}

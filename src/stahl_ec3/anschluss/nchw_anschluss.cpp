@@ -1095,13 +1095,12 @@ void Joint_Make_Work_Copy(const Joint_Rec *source, Joint_Rec *target)
     Joint_Reset_Summary(target);
 }
 
-void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
+namespace {
+
+// The caller's record made ready: the same bolt where the model needs it,
+// the checks the joint kind calls for, the data check and fresh results.
+void Prepare_Caller(Joint_Rec &c, const Joint_Class &kind)
 {
-    if (!joint) return;
-    Joint_Rec &c = *joint;
-    const int host = CurOb_Application_Number();
-    doc_ec3_hint_pending = 0;
-    const Joint_Class kind = Classify(c);
     if ((kind.beam_splice && !kind.splice) || c.geom.state == JOINT_FRAME_CORNER ||
         (c.geom.state == JOINT_T_JOINT && c.geom.variant != 1))
         c.same_bolt = 1;
@@ -1113,22 +1112,12 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
     (void)Joint_Check_Data(&c.geom, kind.corner2 ? 1 : 0, nullptr, 0, 0);
     Joint_Alloc_Results(&c);
     Joint_Reset_Summary(&c);
+}
 
-    Joint_Rec &w = joint_work_rec;
-    Joint_Make_Work_Copy(&c, &w);
-    Filter_Loads(w);
-    Normalise_Geometry(w, kind);
-    Loop_State st{&c, 0, w.component_method, Show_Boxes(), kind, 0.0};
-    if (host == 161 && !w.component_method) {
-        w.partial_forces = 1;
-        w.component_choice = 1;
-        w.component_mask = 16384;
-    } else {
-        w.partial_forces = c.partial_forces;
-    }
-    st.remembered_partial_forces = w.partial_forces;
-    Matl_Gamma_Refresh_From_NAD(&w.gamma);
-
+// Whether the run verifies anything, whether it computes the stiffness, and
+// the number of loaded cases.
+void Decide_Requests(const Joint_Rec &c, Joint_Rec &w, const Joint_Class &kind)
+{
     bool asks = w.verify_sections_at_cut || w.check_stiffeners || w.check_buckling || w.check_shear_field ||
                 (w.component_choice != 2 && (w.component_method || w.partial_forces));
     bool welded_splice_side = false;
@@ -1144,26 +1133,13 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
         w.calc_stiffness = 0;
     w.loaded_case_count = 0;
     for (int i = 0; i < w.loads.count; i++) w.loaded_case_count += Joint_Load_Has_Value(&w.loads, i);
+}
 
-    int refused = 0;
-    if (!stream) {
-        if (host == HOST_AXIAL && !w.verify_requested) return;
-    } else {
-        refused = Print_Echo(c, w, stream, st.sketch_scale);
-        if (host == HOST_AXIAL && !w.verify_requested) {
-            Doc_End_Paragraph(stream);
-            Doc_Start_New_Paragraph();
-            return;
-        }
-        report_heading_level = std::max(1, report_heading_level - 1);
-    }
-
-    const Output_Options_Rec &o = w.out_opts;
-    std::string failed_list;
-    int first_failed = -1;
-    const int level = o.results == 5 ? 2 : (o.results == 3 || o.results == 4 ? 1 : o.results);
-    // Hosts that verify frame corners and T-joints on a transformed copy
-    // check the transformed joint instead.
+// The input check of the work copy (hosts that verify frame corners and
+// T-joints on a transformed copy check the transformed joint instead); true
+// on an input error, which the report names.
+bool Check_Input(Joint_Rec &c, Joint_Rec &w, FILE *stream, int level, int refused, int host)
+{
     const bool transformed =
         (host == 153 || host == 154) && (c.geom.state == JOINT_FRAME_CORNER || c.geom.state == JOINT_T_JOINT);
     bool input_error = (transformed ? Joint_Transform_Host_Model(&w, &c, stream, Show_Boxes())
@@ -1194,48 +1170,62 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
             Doc_Add_Space(0.3);
         }
         w.calc_failed = 1;
-    } else {
-        const bool tabular = o.results >= 3 && o.results <= 5;
-        if (kind.welded_corner_model || kind.corner3) Build_Second_Model(w, c, kind);
-        Joint_Setup_Calc_Model(&w);
-        first_failed = Case_Loop(w, tabular ? nullptr : stream, -1, failed_list, st);
-        if (first_failed >= 0) w.calc_failed = 1;
-        if (o.results == 3 && stream) {
-            Oli_Print_Module_Chapter(stream, "Ergebnistabelle");
-            if (kind.splice)
-                Splice_Print_Utilisation_Table(&w, stream);
-            else
-                Joint_Print_Result_Tables(&w, stream,
-                                          kind.welded_corner_model ? "Anschluss Träger-Stütze"
-                                          : kind.corner3 ? (w.geom.side[0].conn_type == JOINT_CONN_WELDED
-                                                                ? "Trägerstoß"
-                                                                : "Stirnblechstoß (Träger)")
-                                                         : nullptr);
-            if (kind.welded_corner_model)
-                Joint_Print_Result_Tables(&joint_model_rec, stream, "Stirnblechstoß");
-            if (kind.corner3)
-                Joint_Print_Result_Tables(&joint_model_rec, stream,
-                                          joint_model_rec.geom.side[0].conn_type == JOINT_CONN_WELDED
-                                              ? "Stützenstoß"
-                                              : "Stirnblechstoß (Stütze)");
-        }
-        if (kind.corner3) Merge_Second_Model(w);
-        if (w.verify_requested) {
-            if (w.loaded_case_count == 0) {
-                w.governing_case = 1;
-            } else {
-                Joint_Find_Governing(&w);
-                if (stream) Print_Final(w, stream, failed_list);
-                if (w.calc_failed && first_failed >= 0) w.governing_case = first_failed + 1;
-                // A case whose verification method does not apply is not verified:
-                // the caller must not read the run as passed.
-                if (Any_Not_Applicable(w)) w.calc_failed = 1;
-            }
-        }
     }
-    Copy_Back(w, c);
-    if (!stream) return;
-    Print_Closing_Chapters(w, stream);
+    return input_error;
+}
+
+// The chapter "Ergebnistabelle": the tables of the joint and of its second
+// model.
+void Print_Result_Table_Chapter(Joint_Rec &w, FILE *stream, const Joint_Class &kind)
+{
+    Oli_Print_Module_Chapter(stream, "Ergebnistabelle");
+    if (kind.splice)
+        Splice_Print_Utilisation_Table(&w, stream);
+    else
+        Joint_Print_Result_Tables(
+            &w, stream,
+            kind.welded_corner_model ? "Anschluss Träger-Stütze"
+            : kind.corner3
+                ? (w.geom.side[0].conn_type == JOINT_CONN_WELDED ? "Trägerstoß" : "Stirnblechstoß (Träger)")
+                : nullptr);
+    if (kind.welded_corner_model) Joint_Print_Result_Tables(&joint_model_rec, stream, "Stirnblechstoß");
+    if (kind.corner3)
+        Joint_Print_Result_Tables(&joint_model_rec, stream,
+                                  joint_model_rec.geom.side[0].conn_type == JOINT_CONN_WELDED
+                                      ? "Stützenstoß"
+                                      : "Stirnblechstoß (Stütze)");
+}
+
+// Every load case verified, the result tables, the second model merged and
+// the governing case found.
+void Verify_Cases(Joint_Rec &w, const Joint_Rec &c, const Joint_Class &kind, FILE *stream, Loop_State &st)
+{
+    const Output_Options_Rec &o = w.out_opts;
+    std::string failed_list;
+    const bool tabular = o.results >= 3 && o.results <= 5;
+    if (kind.welded_corner_model || kind.corner3) Build_Second_Model(w, c, kind);
+    Joint_Setup_Calc_Model(&w);
+    const int first_failed = Case_Loop(w, tabular ? nullptr : stream, -1, failed_list, st);
+    if (first_failed >= 0) w.calc_failed = 1;
+    if (o.results == 3 && stream) Print_Result_Table_Chapter(w, stream, kind);
+    if (kind.corner3) Merge_Second_Model(w);
+    if (!w.verify_requested) return;
+    if (w.loaded_case_count == 0) {
+        w.governing_case = 1;
+        return;
+    }
+    Joint_Find_Governing(&w);
+    if (stream) Print_Final(w, stream, failed_list);
+    if (w.calc_failed && first_failed >= 0) w.governing_case = first_failed + 1;
+    // A case whose verification method does not apply is not verified:
+    // the caller must not read the run as passed.
+    if (Any_Not_Applicable(w)) w.calc_failed = 1;
+}
+
+// The case the report shows in detail after the tables, -1 for none.
+int Detail_Case(const Joint_Rec &w, bool input_error)
+{
+    const Output_Options_Rec &o = w.out_opts;
     int detail = -1;
     if (!input_error) {
         if ((o.results == 3 && o.detail_case > 0) || o.results == 4) {
@@ -1244,6 +1234,57 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
             detail = -o.detail_case - 1;
         }
     }
+    return detail;
+}
+
+} // namespace
+
+void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
+{
+    if (!joint) return;
+    Joint_Rec &c = *joint;
+    const int host = CurOb_Application_Number();
+    doc_ec3_hint_pending = 0;
+    const Joint_Class kind = Classify(c);
+    Prepare_Caller(c, kind);
+
+    Joint_Rec &w = joint_work_rec;
+    Joint_Make_Work_Copy(&c, &w);
+    Filter_Loads(w);
+    Normalise_Geometry(w, kind);
+    Loop_State st{&c, 0, w.component_method, Show_Boxes(), kind, 0.0};
+    if (host == 161 && !w.component_method) {
+        w.partial_forces = 1;
+        w.component_choice = 1;
+        w.component_mask = 16384;
+    } else {
+        w.partial_forces = c.partial_forces;
+    }
+    st.remembered_partial_forces = w.partial_forces;
+    Matl_Gamma_Refresh_From_NAD(&w.gamma);
+    Decide_Requests(c, w, kind);
+
+    int refused = 0;
+    if (!stream) {
+        if (host == HOST_AXIAL && !w.verify_requested) return;
+    } else {
+        refused = Print_Echo(c, w, stream, st.sketch_scale);
+        if (host == HOST_AXIAL && !w.verify_requested) {
+            Doc_End_Paragraph(stream);
+            Doc_Start_New_Paragraph();
+            return;
+        }
+        report_heading_level = std::max(1, report_heading_level - 1);
+    }
+
+    const Output_Options_Rec &o = w.out_opts;
+    const int level = o.results == 5 ? 2 : (o.results == 3 || o.results == 4 ? 1 : o.results);
+    const bool input_error = Check_Input(c, w, stream, level, refused, host);
+    if (!input_error) Verify_Cases(w, c, kind, stream, st);
+    Copy_Back(w, c);
+    if (!stream) return;
+    Print_Closing_Chapters(w, stream);
+    const int detail = Detail_Case(w, input_error);
     if (detail >= 0 && detail < w.loads.count) {
         w.out_opts.results = o.results == 5 ? 2 : 1;
         std::string unused;

@@ -353,24 +353,47 @@ void Draw_Picture(FILE *stream, const char *name, double margin, double width, d
 
 double Case_U(const Joint_Rec &j, int i) { return j.results ? j.results[i].u_case : 0.0; }
 
-} // namespace
+// The working values of the internal-forces report, shared by its steps.
+struct Load_Print_Work {
+    const Joint_Rec &j;
+    const Joint_Load_Tab &t;
+    const Joint_Geom_Rec &g;
+    FILE *stream;
+    int level, kind, row;
+    Joint_Load_Rec *cases;
+    bool two_beams;
+    const char *index;
+    // Table mode: the columns kept, their count per group, the U column.
+    bool keep[12] = {};
+    int c_n[4] = {};
+    bool u_column = false;
 
-void Joint_Load_Print(const Joint_Rec *joint, FILE *stream, int level)
+    Load_Print_Work(const Joint_Rec &jr, FILE *s, int l)
+        : j(jr), t(jr.loads), g(jr.geom), stream(s), level(l), kind(t.type), row(Symbol_Row(kind)),
+          cases(Active_Array(&t, kind)),
+          two_beams((g.state == JOINT_BEAM_TO_COLUMN && g.sides == 2) || g.state == JOINT_T_JOINT),
+          index(two_beams ? "1" : "")
+    {}
+};
+
+// The name of a load case without surrounding blanks.
+std::string Case_Name(const Joint_Load_Rec &c)
 {
-    if (!joint || !stream) return;
-    const Joint_Rec &j = *joint;
-    const Joint_Load_Tab &t = j.loads;
-    const Joint_Geom_Rec &g = j.geom;
-    if (t.count < 1 || (t.count == 1 && !Joint_Load_Has_Value(&t, 0))) return;
-    const int kind = t.type;
-    const bool known_kind = kind == 0 || kind == 1 || kind == 2 || kind == 4;
-    Joint_Load_Rec *cases = Active_Array(&t, kind);
-    const bool two_beams = (g.state == JOINT_BEAM_TO_COLUMN && g.sides == 2) || g.state == JOINT_T_JOINT;
-    const char *index = two_beams ? "1" : "";
-    const int row = Symbol_Row(kind);
+    char name[JOINT_LOAD_NAME_SIZE];
+    std::memcpy(name, c.name, sizeof name);
+    name[sizeof name - 1] = '\0';
+    Util_Trim_Blanks(name);
+    return name;
+}
 
-    const bool table = t.count >= 5;
-    if (j.out_opts.explanatory && !(table && g.state == JOINT_BEAM_TO_COLUMN && g.sides == 2)) {
+// The picture of the sign conventions and the heading of the load kind.
+void Print_Load_Heading(const Load_Print_Work &w, bool table)
+{
+    const Joint_Geom_Rec &g = w.g;
+    const int kind = w.kind;
+    FILE *stream = w.stream;
+    const bool known_kind = kind == 0 || kind == 1 || kind == 2 || kind == 4;
+    if (w.j.out_opts.explanatory && !(table && g.state == JOINT_BEAM_TO_COLUMN && g.sides == 2)) {
         const std::string code = Picture_Code(g);
         std::string name;
         if (known_kind && code != "?")
@@ -381,98 +404,111 @@ void Joint_Load_Print(const Joint_Rec *joint, FILE *stream, int level)
     }
     if (kind == 1)
         Doc_Printf(stream, "%s╬HSchnittgrößen im Schnittpunkt der Systemachsen%s\n", doc_message_prefix,
-                   t.unhaunched_axis ? " bezogen auf die ungevoutete Trägerachse" : "");
+                   w.t.unhaunched_axis ? " bezogen auf die ungevoutete Trägerachse" : "");
     else if (kind == 0 || kind == 4)
         Doc_Printf(stream, "%s╬HSchnittgrößen im Anschnitt der Verbindung bezogen auf die Systemachsen\n",
                    doc_message_prefix);
     else if (kind == 2)
         Doc_Printf(stream, "%s╬HSchnittgrößen im Anschnitt der Verbindung senkrecht zur Anschlussebene\n",
                    doc_message_prefix);
+}
 
-    if (!table) {
-        if (!cases) return;
-        Doc_Set_Tab_Step(2, 5.0);
-        for (int i = 0; i < t.count; i++) {
-            Joint_Load_Rec &c = cases[i];
-            Doc_Printf(stream, "%sLk %d", doc_message_prefix, i + 1);
-            char name[JOINT_LOAD_NAME_SIZE];
-            std::memcpy(name, c.name, sizeof name);
-            name[sizeof name - 1] = '\0';
-            Util_Trim_Blanks(name);
-            if (level == 3 || !name[0])
-                Doc_Printf(stream, ":");
-            else
-                Doc_Printf(stream, ": ╬t%s\n%s", Doc_Format_Grey_Message(name), doc_message_prefix);
-            if (!Joint_Load_Has_Value(&t, i)) {
-                Doc_Printf(stream, "\n");
-                continue;
-            }
-            for (int grp = 0; grp < 4; grp++) {
-                const double v[3] = {*Value(c, 3 * grp) * 0.001, *Value(c, 3 * grp + 1) * 1e-6,
-                                     *Value(c, 3 * grp + 2) * 0.001};
-                bool present[3];
-                for (int k = 0; k < 3; k++) present[k] = std::fabs(*Value(c, 3 * grp + k)) > 0.001;
-                if (!present[0] && !present[1] && !present[2]) continue;
-                Doc_Printf(stream, " ╬t");
-                for (int k = 0; k < 3; k++) {
-                    if (!present[k]) continue;
-                    const char *f = LINE_SYMBOLS[row][grp].force[k];
-                    if (grp == 0)
-                        Doc_Printf(stream, f, index, v[k]);
-                    else
-                        Doc_Printf(stream, f, v[k]);
-                }
-                if (grp == 0) {
-                    if (two_beams && !(kind == 2 && g.state == JOINT_T_JOINT))
-                        Doc_Printf(stream, "(rechts)");
-                    else if (kind == 1 && !two_beams && j.results && Case_U(j, i) > 0.001)
-                        Doc_Printf(stream, "U = %.3lf", Case_U(j, i));
-                    Doc_Printf(stream, "\n");
-                } else if (grp == 1) {
-                    Doc_Printf(stream, "%s\n", two_beams ? "(links)" : "(Kragarm)");
-                } else {
-                    Doc_Printf(stream, grp == 2 ? "(unten)\n" : "(oben)\n");
-                }
-            }
-            const bool column_below =
-                std::fabs(c.n_c1) > 0.001 || std::fabs(c.m_c1) > 0.001 || std::fabs(c.v_c1) > 0.001;
-            if (kind == 1 && !column_below && g.state == JOINT_FRAME_CORNER && g.variant != 3) {
-                const double a = g.side[g.sides == 1 ? 1 : 0].joint_incl_deg * M_PI / 180.0;
-                const double cs = std::cos(a), sn = std::sin(a);
-                double n, v, m;
-                if (g.sides == 1) {
-                    n = sn * c.n_b + cs * c.v_b - cs * c.v_b2 - sn * c.n_b2;
-                    v = cs * (c.n_b2 - c.n_b) + sn * c.v_b - sn * c.v_b2;
-                    m = c.m_b2 - c.m_b;
-                } else {
-                    n = sn * c.n_b + cs * c.v_b2 - cs * c.v_b - sn * c.n_b2;
-                    v = cs * c.n_b + sn * c.v_b - sn * c.v_b2 - cs * c.n_b2;
-                    m = c.m_b - c.m_b2;
-                }
-                if (std::fabs(n) > 0.001 || std::fabs(m) > 0.001 || std::fabs(v) > 0.001) {
-                    Doc_Printf(stream, " ╬t");
-                    const double shown[3] = {n * 0.001, m * 1e-6, v * 0.001};
-                    const double raw[3] = {n, m, v};
-                    for (int k = 0; k < 3; k++)
-                        if (std::fabs(raw[k]) > 0.001)
-                            Doc_Printf(stream, LINE_SYMBOLS[1][2].force[k], shown[k]);
-                    Doc_Printf(stream, "(berechnet)\n");
-                }
-            }
-        }
-        return;
+// One group of forces (beam, other beam or cantilever, column below,
+// column above) of case i on a line of its own, if any is present.
+void Print_Group_Line(const Load_Print_Work &w, Joint_Load_Rec &c, int i, int grp)
+{
+    FILE *stream = w.stream;
+    const double v[3] = {*Value(c, 3 * grp) * 0.001, *Value(c, 3 * grp + 1) * 1e-6,
+                         *Value(c, 3 * grp + 2) * 0.001};
+    bool present[3];
+    for (int k = 0; k < 3; k++) present[k] = std::fabs(*Value(c, 3 * grp + k)) > 0.001;
+    if (!present[0] && !present[1] && !present[2]) return;
+    Doc_Printf(stream, " ╬t");
+    for (int k = 0; k < 3; k++) {
+        if (!present[k]) continue;
+        const char *f = LINE_SYMBOLS[w.row][grp].force[k];
+        if (grp == 0)
+            Doc_Printf(stream, f, w.index, v[k]);
+        else
+            Doc_Printf(stream, f, v[k]);
     }
+    if (grp == 0) {
+        if (w.two_beams && !(w.kind == 2 && w.g.state == JOINT_T_JOINT))
+            Doc_Printf(stream, "(rechts)");
+        else if (w.kind == 1 && !w.two_beams && w.j.results && Case_U(w.j, i) > 0.001)
+            Doc_Printf(stream, "U = %.3lf", Case_U(w.j, i));
+        Doc_Printf(stream, "\n");
+    } else if (grp == 1) {
+        Doc_Printf(stream, "%s\n", w.two_beams ? "(links)" : "(Kragarm)");
+    } else {
+        Doc_Printf(stream, grp == 2 ? "(unten)\n" : "(oben)\n");
+    }
+}
 
-    // Table mode: a column for each value present in some case.
-    bool keep[12] = {};
-    bool u_column = false;
+// Node forces of a frame corner without column forces: the column below
+// from the equilibrium of the beams.
+void Print_Computed_Column(const Load_Print_Work &w, const Joint_Load_Rec &c)
+{
+    const Joint_Geom_Rec &g = w.g;
+    const double a = g.side[g.sides == 1 ? 1 : 0].joint_incl_deg * M_PI / 180.0;
+    const double cs = std::cos(a), sn = std::sin(a);
+    double n, v, m;
+    if (g.sides == 1) {
+        n = sn * c.n_b + cs * c.v_b - cs * c.v_b2 - sn * c.n_b2;
+        v = cs * (c.n_b2 - c.n_b) + sn * c.v_b - sn * c.v_b2;
+        m = c.m_b2 - c.m_b;
+    } else {
+        n = sn * c.n_b + cs * c.v_b2 - cs * c.v_b - sn * c.n_b2;
+        v = cs * c.n_b + sn * c.v_b - sn * c.v_b2 - cs * c.n_b2;
+        m = c.m_b - c.m_b2;
+    }
+    if (!(std::fabs(n) > 0.001 || std::fabs(m) > 0.001 || std::fabs(v) > 0.001)) return;
+    Doc_Printf(w.stream, " ╬t");
+    const double shown[3] = {n * 0.001, m * 1e-6, v * 0.001};
+    const double raw[3] = {n, m, v};
+    for (int k = 0; k < 3; k++)
+        if (std::fabs(raw[k]) > 0.001) Doc_Printf(w.stream, LINE_SYMBOLS[1][2].force[k], shown[k]);
+    Doc_Printf(w.stream, "(berechnet)\n");
+}
+
+// Fewer than five cases: each case with its name and its groups of forces.
+void Print_Case_Lines(const Load_Print_Work &w)
+{
+    FILE *stream = w.stream;
+    const Joint_Load_Tab &t = w.t;
+    Doc_Set_Tab_Step(2, 5.0);
     for (int i = 0; i < t.count; i++) {
-        if (cases)
+        Joint_Load_Rec &c = w.cases[i];
+        Doc_Printf(stream, "%sLk %d", doc_message_prefix, i + 1);
+        const std::string name = Case_Name(c);
+        if (w.level == 3 || name.empty())
+            Doc_Printf(stream, ":");
+        else
+            Doc_Printf(stream, ": ╬t%s\n%s", Doc_Format_Grey_Message(name.c_str()), doc_message_prefix);
+        if (!Joint_Load_Has_Value(&t, i)) {
+            Doc_Printf(stream, "\n");
+            continue;
+        }
+        for (int grp = 0; grp < 4; grp++) Print_Group_Line(w, c, i, grp);
+        const bool column_below =
+            std::fabs(c.n_c1) > 0.001 || std::fabs(c.m_c1) > 0.001 || std::fabs(c.v_c1) > 0.001;
+        if (w.kind == 1 && !column_below && w.g.state == JOINT_FRAME_CORNER && w.g.variant != 3)
+            Print_Computed_Column(w, c);
+    }
+}
+
+// Table mode: a column for each value present in some case.
+void Table_Columns(Load_Print_Work &w)
+{
+    const Joint_Geom_Rec &g = w.g;
+    bool *keep = w.keep;
+    for (int i = 0; i < w.t.count; i++) {
+        if (w.cases)
             for (int k = 0; k < 12; k++) {
                 const double scale = k % 3 == 1 ? 1e-6 : 0.001;
-                if (std::fabs(*Value(cases[i], k) * scale) > 0.001) keep[k] = true;
+                if (std::fabs(*Value(w.cases[i], k) * scale) > 0.001) keep[k] = true;
             }
-        if (j.results && Case_U(j, i) > 0.001) u_column = true;
+        if (w.j.results && Case_U(w.j, i) > 0.001) w.u_column = true;
     }
     bool group_kept[4] = {true, false, true, false};
     if (g.state == JOINT_BEAM_TO_COLUMN && g.sides == 2) group_kept[1] = group_kept[3] = true;
@@ -481,12 +517,18 @@ void Joint_Load_Print(const Joint_Rec *joint, FILE *stream, int level)
         for (int k = 0; k < 3; k++)
             if (!group_kept[grp]) keep[3 * grp + k] = false;
     if (g.state == JOINT_FRAME_CORNER && g.variant != 3) keep[3] = false; // N of group 2
-    int c_n[4] = {};
     for (int k = 0; k < 12; k++)
-        if (keep[k]) c_n[k / 3]++;
-    const int u = u_column ? 1 : 0;
-    const int total = c_n[0] + c_n[1] + c_n[2] + c_n[3] + u;
+        if (keep[k]) w.c_n[k / 3]++;
+}
 
+// The table record's head: picture, caption, layout and the column heads.
+void Print_Table_Head(const Load_Print_Work &w)
+{
+    FILE *stream = w.stream;
+    const int kind = w.kind;
+    const int *c_n = w.c_n;
+    const int u = w.u_column ? 1 : 0;
+    const int total = c_n[0] + c_n[1] + c_n[2] + c_n[3] + u;
     const char *picture = kind == 1                  ? "schweissnaht_1"
                           : (kind == 0 || kind == 4) ? "schweissnaht_2"
                           : kind == 2                ? "schweissnaht_3"
@@ -499,9 +541,9 @@ void Joint_Load_Print(const Joint_Rec *joint, FILE *stream, int level)
         std::string caption = " ";
         bool first = true;
         for (int k = 0; k < 12; k++) {
-            if (!keep[k]) continue;
+            if (!w.keep[k]) continue;
             if (!first) caption += ",";
-            caption += Caption_Symbol(LINE_SYMBOLS[row][k / 3].force[k % 3], index);
+            caption += Caption_Symbol(LINE_SYMBOLS[w.row][k / 3].force[k % 3], w.index);
             first = false;
         }
         caption += ": Schnittgrößen nach der ";
@@ -509,45 +551,48 @@ void Joint_Load_Print(const Joint_Rec *joint, FILE *stream, int level)
         fprintf(stream, "%s\n", caption.c_str());
     }
     fprintf(stream, "1 1 -1 -1 8");
-    if (total > 9 || t.count > 20) fprintf(stream, " 0 0 0 0 0 0 0 %d", 2);
+    if (total > 9 || w.t.count > 20) fprintf(stream, " 0 0 0 0 0 0 0 %d", 2);
     const int c12 = c_n[0] + c_n[1], c123 = c12 + c_n[2], c1234 = c123 + c_n[3];
     fprintf(stream, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf %.1lf %.1lf\n", 10.0 * c_n[0] + 4.5, 10.0 * c12 + 4.5,
             10.0 * c123 + 4.5, 10.0 * c1234 + 4.5, 10.0 * c1234 + 4.5, 10.0 * total + 4.5);
     fputs(" Lk  ", stream);
     for (int k = 0; k < 12; k++) {
-        if (!keep[k]) continue;
+        if (!w.keep[k]) continue;
         const int grp = k / 3;
-        const int header_row = grp == 0 ? (two_beams ? 0 : 1) : grp + 1;
-        fputs(HEADERS[row][header_row][k % 3], stream);
+        const int header_row = grp == 0 ? (w.two_beams ? 0 : 1) : grp + 1;
+        fputs(HEADERS[w.row][header_row][k % 3], stream);
     }
     if (u) fputs("     U    ", stream);
     fputs("\n --  ", stream);
     for (int k = 0; k < 12; k++)
-        if (keep[k]) fputs(k % 3 == 1 ? "     kNm  " : "     kN   ", stream);
+        if (w.keep[k]) fputs(k % 3 == 1 ? "     kNm  " : "     kN   ", stream);
     if (u) fputs("          ", stream);
     fputs("\n", stream);
-    for (int i = 0; i < t.count; i++) {
+}
+
+// One row of the table per case, then the end of the table.
+void Print_Table_Rows(const Load_Print_Work &w)
+{
+    FILE *stream = w.stream;
+    for (int i = 0; i < w.t.count; i++) {
         fprintf(stream, " %-4d", i + 1);
         for (int k = 0; k < 12; k++) {
-            if (!keep[k]) continue;
-            const double v = cases ? *Value(cases[i], k) * (k % 3 == 1 ? 1e-6 : 0.001) : 0.0;
+            if (!w.keep[k]) continue;
+            const double v = w.cases ? *Value(w.cases[i], k) * (k % 3 == 1 ? 1e-6 : 0.001) : 0.0;
             if (std::fabs(v) > 0.001)
                 fprintf(stream, "%9.2lf ", v);
             else
                 fputs("     ---  ", stream);
         }
-        if (u) {
-            if (Case_U(j, i) > 0.001)
-                fprintf(stream, "%9.3lf ", Case_U(j, i));
+        if (w.u_column) {
+            if (Case_U(w.j, i) > 0.001)
+                fprintf(stream, "%9.3lf ", Case_U(w.j, i));
             else
                 fputs("     ---  ", stream);
         }
-        if (cases) {
-            char name[JOINT_LOAD_NAME_SIZE];
-            std::memcpy(name, cases[i].name, sizeof name);
-            name[sizeof name - 1] = '\0';
-            Util_Trim_Blanks(name);
-            if (name[0]) fprintf(stream, "  %s", name);
+        if (w.cases) {
+            const std::string name = Case_Name(w.cases[i]);
+            if (!name.empty()) fprintf(stream, "  %s", name.c_str());
         }
         fputs("\n", stream);
     }
@@ -556,4 +601,23 @@ void Joint_Load_Print(const Joint_Rec *joint, FILE *stream, int level)
     OLI_setFlags(stream, 0x380);
     Doc_Printf(stream, " \n");
     Doc_Add_Space(-0.3);
+}
+
+} // namespace
+
+void Joint_Load_Print(const Joint_Rec *joint, FILE *stream, int level)
+{
+    if (!joint || !stream) return;
+    const Joint_Load_Tab &t = joint->loads;
+    if (t.count < 1 || (t.count == 1 && !Joint_Load_Has_Value(&t, 0))) return;
+    Load_Print_Work w(*joint, stream, level);
+    const bool table = t.count >= 5;
+    Print_Load_Heading(w, table);
+    if (!table) {
+        if (w.cases) Print_Case_Lines(w);
+        return;
+    }
+    Table_Columns(w);
+    Print_Table_Head(w);
+    Print_Table_Rows(w);
 }

@@ -265,49 +265,72 @@ void Block_Tearing_Check(const Joint_Rec &j, int side, const Splice_Bolt_Pattern
     Print_Check(out, "F╬\\Ed╬r", "V╬\\eff,Rd╬r", N, V, field);
 }
 
-// The web bolts of beam `side`: forces, double shear, bearing in the two
-// directions and the plastic shear over the plate height. 1 when a check
-// could not be carried out.
-int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_star, FILE *out, int D,
-                int sketch, Splice_Part_Result_Rec &web)
-{
-    const Joint_Geom_Rec &g = j.geom;
-    const Splice_Plate_Group_Rec &grp = g.plate_group[WEB_GROUP];
-    const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
-    const Xsect_Rec &bar = g.side[side].section;
-    const Plate_Rec &plate = grp.outer_plate;
-    const int n = pat.rows * pat.per_row;
-    if (n < 1 || n > MAX_WEB_BOLTS) {
-        Doc_Print_Calc_Error(out, Util_Format_Static("%d Schrauben je Träger (1 bis %d)", n, MAX_WEB_BOLTS));
-        return 1;
-    }
-    const bool report = j.report_pass != 0;
-    if (out) Doc_Printf(out, "%s╬HSchrauben\n", doc_message_prefix);
+// The working values of the web bolt checks of one beam, shared by the
+// steps.
+struct Web_Bolt_Work {
+    const Joint_Rec &j;
+    int side;
+    FILE *out;
+    int D, sketch;
+    const Joint_Geom_Rec &g;
+    const Splice_Plate_Group_Rec &grp;
+    const Splice_Bolt_Pattern_Rec &pat;
+    const Xsect_Rec &bar;
+    const Plate_Rec &plate;
+    int n;
+    bool report;
+    // Bolt positions, resultant forces and their components.
+    std::vector<double> x, z, F, Ty, Tz;
+    // The packing under the plates, the plates' upper edge in the beam.
+    double packing = 0.0, top = 0.0;
 
-    // Bolt positions: x along the beam from the joint axis, z down from the
-    // plates' upper edge; row 0 is the row nearest the joint.
-    const double s = side == 1 ? -1.0 : 1.0;
-    std::vector<double> x(n), z(n), F(n), Ty(n), Tz(n);
+    Web_Bolt_Work(const Joint_Rec &jr, int s, FILE *o, int d, int sk)
+        : j(jr), side(s), out(o), D(d), sketch(sk), g(jr.geom), grp(g.plate_group[WEB_GROUP]),
+          pat(Pattern(grp, s)), bar(g.side[s].section), plate(grp.outer_plate), n(pat.rows * pat.per_row),
+          report(jr.report_pass != 0)
+    {}
+};
+
+// Bolt positions: x along the beam from the joint axis, z down from the
+// plates' upper edge; row 0 is the row nearest the joint. Returns the bolt
+// with the largest force.
+int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
+{
+    const Splice_Bolt_Pattern_Rec &pat = w.pat;
+    const Xsect_Rec &bar = w.bar;
+    const int n = w.n;
+    const double s = w.side == 1 ? -1.0 : 1.0;
+    w.x.assign(n, 0.0), w.z.assign(n, 0.0), w.F.assign(n, 0.0), w.Ty.assign(n, 0.0), w.Tz.assign(n, 0.0);
     for (int i = 0; i < pat.rows; i++)
         for (int k = 0; k < pat.per_row; k++) {
-            x[i * pat.per_row + k] = s * (grp.w1 / 2 + i * pat.p1);
-            z[i * pat.per_row + k] = pat.e2 + k * pat.p2;
+            w.x[i * pat.per_row + k] = s * (w.grp.w1 / 2 + i * pat.p1);
+            w.z[i * pat.per_row + k] = pat.e2 + k * pat.p2;
         }
     // The reference point: the middle of the plates, for a profile carried
     // to the middle of its clear web.
-    double z_ref = plate.b / 2 - g.splice_plate_offset;
+    double z_ref = w.plate.b / 2 - w.g.splice_plate_offset;
     if (Splice_Is_I_Like(bar)) {
         const double e_w = (bar.h - bar.t_fo - bar.t_fu) / 2 + bar.t_fo - bar.z_s;
-        z_ref += side == 1 ? e_w + g.splice_axis_offset : e_w;
+        z_ref += w.side == 1 ? e_w + w.g.splice_axis_offset : e_w;
     }
     for (int b = 0; b < n; b++)
-        F[b] = Xsect_Calc_Bolt_Group_Forces(n, x.data(), z.data(), nullptr, -s * f.N, s * f.V, s * M_star,
-                                            0.0, z_ref, b, 0, &Ty[b], &Tz[b], nullptr, nullptr, 0);
+        w.F[b] =
+            Xsect_Calc_Bolt_Group_Forces(n, w.x.data(), w.z.data(), nullptr, -s * f.N, s * f.V, s * M_star,
+                                         0.0, z_ref, b, 0, &w.Ty[b], &w.Tz[b], nullptr, nullptr, 0);
     int governing = 0;
     for (int b = 1; b < n; b++)
-        if (F[b] > F[governing]) governing = b;
+        if (w.F[b] > w.F[governing]) governing = b;
+    return governing;
+}
 
-    // Double shear, one bolt; the joint length lets EN 1993-1-8 3.8 reduce it.
+// Double shear, one bolt; the joint length lets EN 1993-1-8 3.8 reduce it.
+// 1 when the check could not be carried out.
+int Check_Web_Bolt_Shear(Web_Bolt_Work &w, int governing, Splice_Part_Result_Rec &web)
+{
+    const Joint_Rec &j = w.j;
+    const Splice_Bolt_Pattern_Rec &pat = w.pat;
+    const Splice_Plate_Group_Rec &grp = w.grp;
+    FILE *out = w.out;
     Comp11_Rec c11{};
     Comp11_Init(&c11);
     c11.normed = 0;
@@ -317,162 +340,199 @@ int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_sta
     Bolt_Copy(&pat.bolt, &c11.bolt);
     c11.shear_planes = 2;
     c11.bolt_count = 1;
-    c11.joint_length = (plate.l - g.splice_gap) / 2 - pat.e1 - pat.e11;
-    double packing = 0.0;
-    if (side == 1 && grp.step_outer_face > 0.001) packing = grp.step_outer_face;
-    if (side == 0 && grp.step_outer_face < -0.001) packing = -grp.step_outer_face;
-    c11.packing_thickness = packing;
+    c11.joint_length = (w.plate.l - w.g.splice_gap) / 2 - pat.e1 - pat.e11;
+    w.packing = 0.0;
+    if (w.side == 1 && grp.step_outer_face > 0.001) w.packing = grp.step_outer_face;
+    if (w.side == 0 && grp.step_outer_face < -0.001) w.packing = -grp.step_outer_face;
+    c11.packing_thickness = w.packing;
     if (out) Doc_Printf(out, "%s╬_Abscheren\n", doc_message_prefix);
     if (Comp11_Check(&c11, out, j.out_opts.extra_info, 0) != 0) {
         Doc_Print_Data_Check_Error(out, "");
         return 1;
     }
-    if (sketch) Component_Sketch(out, c11);
-    if (Comp11_Calc(&c11, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
+    if (w.sketch) Component_Sketch(out, c11);
+    if (Comp11_Calc(&c11, w.D >= 1 ? out : nullptr, w.D >= 2 ? 1 : 0) != 0) return 1;
     // The long-joint reduction can govern: the standard report names it too.
-    if (D == 1) (void)Bolt_Calc_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out, 2);
-    if (report) Print_Check(out, "F╬\\Ed╬r", "F╬\\v,Rd╬r", F[governing], c11.F_v_Rd, web.u_bolt_shear);
+    if (w.D == 1) (void)Bolt_Calc_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out, 2);
+    if (w.report) Print_Check(out, "F╬\\Ed╬r", "F╬\\v,Rd╬r", w.F[governing], c11.F_v_Rd, web.u_bolt_shear);
+    return 0;
+}
 
-    // Bearing per bolt and direction: the bar once, the plates twice. The
-    // end distance of the bar lies at the row nearest the joint, that of
-    // the plates at their outer end; the bar's edge distances across are
-    // measured from its own edges.
-    if (out && sketch) Doc_Add_Space(0.3);
-    if (out) Doc_Printf(out, "%s╬_Lochleibung╬r (getrennt nach den Richtungen)\n", doc_message_prefix);
-    const double top = Plate_Top_In_Beam(g, side);
-    const double e22 = pat.e22;
-    bool failed = false;
-    // The smallest resistances of bolt b horizontally and vertically; o
-    // receives the component lines (null: silent). False when a ply could
-    // not be checked.
-    auto bearing = [&](int b, FILE *o, double F_b[2]) {
-        const int i = b / pat.per_row, k = b % pat.per_row;
-        // A flat bar has its own edges across; the web of a profile has none.
-        const double bar_e2 = Splice_Is_I_Like(bar) ? 0.0 : std::min(top + z[b], bar.h - top - z[b]);
-        const bool first_k = k == 0, last_k = k == pat.per_row - 1;
-        double plate_e2 = 0.0;
-        if (first_k) plate_e2 = pat.e2;
-        if (last_k) plate_e2 = first_k ? std::min(pat.e2, e22) : e22;
-        struct Ply {
-            int plate;
-            double e1, e2, p1, p2;
-        };
-        const double p1 = pat.rows > 1 ? pat.p1 : 0.0, p2 = pat.per_row > 1 ? pat.p2 : 0.0;
-        const double bar_e1 = i == 0 ? pat.e11 : 0.0, plate_e1 = i == pat.rows - 1 ? pat.e1 : 0.0;
-        const double bar_e2_here = (first_k || last_k) ? bar_e2 : 0.0;
-        const Ply plies[4] = {{0, bar_e1, bar_e2_here, p1, p2},
-                              {0, bar_e2_here, bar_e1, p2, p1},
-                              {1, plate_e1, plate_e2, p1, p2},
-                              {1, plate_e2, plate_e1, p2, p1}};
-        F_b[0] = F_b[1] = 0.0;
-        bool ok = true;
-        for (int q = 0; q < 4; q++) {
-            const Ply &ply = plies[q];
-            Comp12_Rec c12{};
-            Comp12_Init(&c12);
-            c12.normed = 0;
-            c12.gamma_M2 = j.gamma.gamma_M2;
-            Bolt_Copy(&pat.bolt, &c12.bolt);
-            c12.packing_thickness = packing;
-            Plate_Init(&c12.plate);
-            if (ply.plate) {
-                Plate_Copy(&plate, &c12.plate);
-            } else {
-                c12.plate.t = bar.t_w;
-                c12.plate.b = bar.h;
-                c12.plate.l = plate.l;
-                Matl_Copy(&bar.matl, &c12.plate.material);
-            }
-            c12.bolts_per_row_1 = c12.bolts_per_row_2 = 1;
-            c12.e1 = ply.e1;
-            c12.e2 = ply.e2;
-            c12.p1 = ply.p1;
-            c12.p2 = ply.p2;
-            c12.shear_planes = 2;
-            c12.single_row_single_shear = 0;
-            if (o && sketch) Component_Sketch(o, c12);
-            if (Comp12_Check(&c12, o, j.out_opts.extra_info, 0) != 0 || Comp12_Calc(&c12, o, 0) != 0) {
-                ok = false;
-                continue;
-            }
-            const double r = ply.plate ? 2 * c12.F_b_Rd : c12.F_b_Rd;
-            double &kept = F_b[q % 2];
-            if (r > 0.001 && (kept <= 0.0 || r < kept)) kept = r;
+// The smallest resistances of bolt b horizontally and vertically: the bar
+// once, the plates twice. The end distance of the bar lies at the row
+// nearest the joint, that of the plates at their outer end; the bar's edge
+// distances across are measured from its own edges. o receives the
+// component lines (null: silent). False when a ply could not be checked.
+bool Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, double F_b[2])
+{
+    const Splice_Bolt_Pattern_Rec &pat = w.pat;
+    const Xsect_Rec &bar = w.bar;
+    const int i = b / pat.per_row, k = b % pat.per_row;
+    // A flat bar has its own edges across; the web of a profile has none.
+    const double bar_e2 = Splice_Is_I_Like(bar) ? 0.0 : std::min(w.top + w.z[b], bar.h - w.top - w.z[b]);
+    const bool first_k = k == 0, last_k = k == pat.per_row - 1;
+    double plate_e2 = 0.0;
+    if (first_k) plate_e2 = pat.e2;
+    if (last_k) plate_e2 = first_k ? std::min(pat.e2, pat.e22) : pat.e22;
+    struct Ply {
+        int plate;
+        double e1, e2, p1, p2;
+    };
+    const double p1 = pat.rows > 1 ? pat.p1 : 0.0, p2 = pat.per_row > 1 ? pat.p2 : 0.0;
+    const double bar_e1 = i == 0 ? pat.e11 : 0.0, plate_e1 = i == pat.rows - 1 ? pat.e1 : 0.0;
+    const double bar_e2_here = (first_k || last_k) ? bar_e2 : 0.0;
+    const Ply plies[4] = {{0, bar_e1, bar_e2_here, p1, p2},
+                          {0, bar_e2_here, bar_e1, p2, p1},
+                          {1, plate_e1, plate_e2, p1, p2},
+                          {1, plate_e2, plate_e1, p2, p1}};
+    F_b[0] = F_b[1] = 0.0;
+    bool ok = true;
+    for (int q = 0; q < 4; q++) {
+        const Ply &ply = plies[q];
+        Comp12_Rec c12{};
+        Comp12_Init(&c12);
+        c12.normed = 0;
+        c12.gamma_M2 = w.j.gamma.gamma_M2;
+        Bolt_Copy(&pat.bolt, &c12.bolt);
+        c12.packing_thickness = w.packing;
+        Plate_Init(&c12.plate);
+        if (ply.plate) {
+            Plate_Copy(&w.plate, &c12.plate);
+        } else {
+            c12.plate.t = bar.t_w;
+            c12.plate.b = bar.h;
+            c12.plate.l = w.plate.l;
+            Matl_Copy(&bar.matl, &c12.plate.material);
         }
-        return ok;
-    };
-    // The utilisation of bolt b in bearing: the larger of its two directions.
-    auto bearing_u = [&](int b, const double F_b[2]) {
-        double u = 0.0;
-        if (std::fabs(Ty[b]) > 0.001) Raise(u, Ratio(std::fabs(Ty[b]), F_b[0]));
-        if (std::fabs(Tz[b]) > 0.001) Raise(u, Ratio(std::fabs(Tz[b]), F_b[1]));
-        return u;
-    };
-    // A silent sweep finds the bolt with the largest bearing utilisation
-    // (the first of equal ones; a failed bolt at once): that bolt governs
-    // the side, so it is the one the report shows.
-    double u_bearing = 0.0;
+        c12.bolts_per_row_1 = c12.bolts_per_row_2 = 1;
+        c12.e1 = ply.e1;
+        c12.e2 = ply.e2;
+        c12.p1 = ply.p1;
+        c12.p2 = ply.p2;
+        c12.shear_planes = 2;
+        c12.single_row_single_shear = 0;
+        if (o && w.sketch) Component_Sketch(o, c12);
+        if (Comp12_Check(&c12, o, w.j.out_opts.extra_info, 0) != 0 || Comp12_Calc(&c12, o, 0) != 0) {
+            ok = false;
+            continue;
+        }
+        const double r = ply.plate ? 2 * c12.F_b_Rd : c12.F_b_Rd;
+        double &kept = F_b[q % 2];
+        if (r > 0.001 && (kept <= 0.0 || r < kept)) kept = r;
+    }
+    return ok;
+}
+
+// The utilisation of bolt b in bearing: the larger of its two directions.
+double Web_Bearing_U(const Web_Bolt_Work &w, int b, const double F_b[2])
+{
+    double u = 0.0;
+    if (std::fabs(w.Ty[b]) > 0.001) Raise(u, Ratio(std::fabs(w.Ty[b]), F_b[0]));
+    if (std::fabs(w.Tz[b]) > 0.001) Raise(u, Ratio(std::fabs(w.Tz[b]), F_b[1]));
+    return u;
+}
+
+// A silent sweep finds the bolt with the largest bearing utilisation (the
+// first of equal ones; a failed bolt at once): that bolt governs the side,
+// so it is the one the report shows.
+int Governing_Web_Bearing(const Web_Bolt_Work &w, bool &failed, double &u_bearing)
+{
     int governing_bearing = 0;
-    for (int b = 0; b < n; b++) {
+    for (int b = 0; b < w.n; b++) {
         double F_b[2];
-        const bool ok = bearing(b, nullptr, F_b);
+        const bool ok = Web_Bearing_Resistances(w, b, nullptr, F_b);
         if (!ok) failed = true;
-        if (!report) continue;
-        const double u = ok ? bearing_u(b, F_b) : -1.0;
+        if (!w.report) continue;
+        const double u = ok ? Web_Bearing_U(w, b, F_b) : -1.0;
         const double before = u_bearing;
         Raise(u_bearing, u);
         if (b == 0 || u_bearing != before) governing_bearing = b;
         if (Nachweis_U_Failed(u)) break;
     }
-    if (out && report) {
-        // The detailed report shows every bolt, the others the governing one.
-        for (int b = 0; b < n; b++) {
-            if (D <= 1 && b != governing_bearing) continue;
-            if (D >= 2) Doc_Printf(out, "%sSchraube %d:\n", doc_message_prefix, b + 1);
-            double F_b[2];
-            const bool ok = bearing(b, D >= 1 ? out : nullptr, F_b);
-            Doc_Printf(out,
-                       "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = %.2lf kN,  min "
-                       "F╬\\b,v,Rd╬r = %.2lf kN\n",
-                       doc_message_prefix, F_b[0] * 0.001, F_b[1] * 0.001);
-            if (!ok) {
-                Doc_Print_Calc_Error(out, "");
-                break;
-            }
-            double unused = 0.0;
-            if (std::fabs(Ty[b]) > 0.001)
-                Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(Ty[b]), F_b[0], unused);
-            if (std::fabs(Tz[b]) > 0.001)
-                Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(Tz[b]), F_b[1], unused);
+    return governing_bearing;
+}
+
+// The detailed report shows every bolt, the others the governing one.
+void Print_Web_Bearing(const Web_Bolt_Work &w, int governing_bearing)
+{
+    FILE *out = w.out;
+    for (int b = 0; b < w.n; b++) {
+        if (w.D <= 1 && b != governing_bearing) continue;
+        if (w.D >= 2) Doc_Printf(out, "%sSchraube %d:\n", doc_message_prefix, b + 1);
+        double F_b[2];
+        const bool ok = Web_Bearing_Resistances(w, b, w.D >= 1 ? out : nullptr, F_b);
+        Doc_Printf(out,
+                   "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = %.2lf kN,  min "
+                   "F╬\\b,v,Rd╬r = %.2lf kN\n",
+                   doc_message_prefix, F_b[0] * 0.001, F_b[1] * 0.001);
+        if (!ok) {
+            Doc_Print_Calc_Error(out, "");
+            break;
         }
+        double unused = 0.0;
+        if (std::fabs(w.Ty[b]) > 0.001)
+            Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(w.Ty[b]), F_b[0], unused);
+        if (std::fabs(w.Tz[b]) > 0.001)
+            Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(w.Tz[b]), F_b[1], unused);
     }
-    if (report) Raise(web.u_bolt_bearing, u_bearing);
+}
+
+// Plastic shear over the plate height in the middle of the bolt pattern
+// (EN 1993-1-1 6.2.6, gross section).
+void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Rec &web)
+{
+    FILE *out = w.out;
+    const int D = w.D;
+    const Xsect_Rec &bar = w.bar;
+    const Plate_Rec &plate = w.plate;
+    const double gM0 = w.j.gamma.gamma_M0;
+    double sum = 0.0;
+    for (int b = 0; b < w.n; b++) sum += std::hypot(w.Ty[b], w.Tz[b]);
+    const double V_Ed = sum / 2;
+    if (out)
+        Doc_Printf(out,
+                   "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n%smax V╬\\Ed╬r ¸ "
+                   "▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n",
+                   doc_message_prefix, doc_message_prefix, V_Ed * 0.001);
+    FILE *o = D >= 1 ? out : nullptr;
+    const double V_bar = Plate_Calc_Shear_Resistance(bar.matl.f_y, bar.matl.f_u, bar.t_w, plate.b, plate.b,
+                                                     gM0, 0.0, o, D, "V╬\\pl,Rd╬r");
+    const double V_plate = Plate_Calc_Shear_Resistance(plate.material.f_y, plate.material.f_u, plate.t,
+                                                       plate.b, plate.b, gM0, 0.0, o, D, "V╬\\pl,Rd╬r");
+    const double V_Rd = std::min(V_bar, 2 * V_plate);
+    if (out)
+        Doc_Printf(out, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n",
+                   doc_message_prefix, V_bar * 0.001, doc_multiply_sign, V_plate * 0.001, V_Rd * 0.001);
+    if (w.report) Print_Check(out, "max V╬\\Ed╬r", "min V╬\\Rd╬r", V_Ed, V_Rd, web.u_bolt_shear);
+}
+
+// The web bolts of beam `side`: forces, double shear, bearing in the two
+// directions and the plastic shear over the plate height. 1 when a check
+// could not be carried out.
+int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_star, FILE *out, int D,
+                int sketch, Splice_Part_Result_Rec &web)
+{
+    Web_Bolt_Work w(j, side, out, D, sketch);
+    if (w.n < 1 || w.n > MAX_WEB_BOLTS) {
+        Doc_Print_Calc_Error(out,
+                             Util_Format_Static("%d Schrauben je Träger (1 bis %d)", w.n, MAX_WEB_BOLTS));
+        return 1;
+    }
+    if (out) Doc_Printf(out, "%s╬HSchrauben\n", doc_message_prefix);
+    const int governing = Web_Bolt_Forces(w, f, M_star);
+    if (Check_Web_Bolt_Shear(w, governing, web)) return 1;
+
+    if (out && sketch) Doc_Add_Space(0.3);
+    if (out) Doc_Printf(out, "%s╬_Lochleibung╬r (getrennt nach den Richtungen)\n", doc_message_prefix);
+    w.top = Plate_Top_In_Beam(w.g, side);
+    bool failed = false;
+    double u_bearing = 0.0;
+    const int governing_bearing = Governing_Web_Bearing(w, failed, u_bearing);
+    if (out && w.report) Print_Web_Bearing(w, governing_bearing);
+    if (w.report) Raise(web.u_bolt_bearing, u_bearing);
     if (Nachweis_U_Failed(u_bearing)) failed = true;
 
-    // Plastic shear over the plate height in the middle of the bolt pattern
-    // (EN 1993-1-1 6.2.6, gross section).
-    if (pat.rows > 1) {
-        double sum = 0.0;
-        for (int b = 0; b < n; b++) sum += std::hypot(Ty[b], Tz[b]);
-        const double V_Ed = sum / 2;
-        if (out)
-            Doc_Printf(out,
-                       "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n%smax V╬\\Ed╬r ¸ "
-                       "▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n",
-                       doc_message_prefix, doc_message_prefix, V_Ed * 0.001);
-        FILE *o = D >= 1 ? out : nullptr;
-        const double V_bar = Plate_Calc_Shear_Resistance(bar.matl.f_y, bar.matl.f_u, bar.t_w, plate.b,
-                                                         plate.b, j.gamma.gamma_M0, 0.0, o, D, "V╬\\pl,Rd╬r");
-        const double V_plate =
-            Plate_Calc_Shear_Resistance(plate.material.f_y, plate.material.f_u, plate.t, plate.b, plate.b,
-                                        j.gamma.gamma_M0, 0.0, o, D, "V╬\\pl,Rd╬r");
-        const double V_Rd = std::min(V_bar, 2 * V_plate);
-        if (out)
-            Doc_Printf(out,
-                       "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n",
-                       doc_message_prefix, V_bar * 0.001, doc_multiply_sign, V_plate * 0.001, V_Rd * 0.001);
-        if (report) Print_Check(out, "max V╬\\Ed╬r", "min V╬\\Rd╬r", V_Ed, V_Rd, web.u_bolt_shear);
-    }
+    if (w.pat.rows > 1) Check_Shear_Over_Plate_Height(w, web);
     if (Nachweis_U_Failed(web.u_bolt_shear)) failed = true;
     return failed ? 1 : 0;
 }
@@ -786,174 +846,217 @@ int Flange_Plate_Check(FILE *out, int D, int extra, int sketch, const Matl_Rec &
     return 0;
 }
 
-} // namespace
-
-int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stress_Rec *cut,
-                               Joint_Result_Rec *result, double gM0, double gM2, double gM3, int side,
-                               int flange, FILE *out, int D, int sketch, int extra, int inter)
-{
-    if (!geom || !cut || !result || side < 0 || side > 1 || (flange != 1 && flange != 3)) return 1;
-    const Joint_Geom_Rec &g = *geom;
-    const bool top = flange == 1;
-    const Splice_Plate_Group_Rec &grp = g.plate_group[top ? 0 : 2];
-    const Xsect_Rec &x = g.side[side].section;
-    const double b_f = top ? x.b_fo : x.b_fu, t_f = top ? x.t_fo : x.t_fu;
-    const double sigma_f = top ? cut->sigma_top_flange : cut->sigma_bottom_flange;
-    Joint_Result_Side_Rec &blk = result->sides[side];
-    Splice_Part_Result_Rec &part = top ? blk.top_flange : blk.bottom_flange;
-    const char *P = doc_message_prefix, *X = doc_multiply_sign;
-
-    // 1. Participation.
-    const bool plates = grp.has_outer_plates != 0;
-    if (!plates && !(g.splice_contact == 1 && sigma_f < -0.001)) return 0;
-    const double N_f = part.normal_force;
-    if (std::fabs(N_f) < 0.001) return 0;
-    const bool tension = N_f > 0.001;
-
-    // 2. Load shares of the plates.
-    const bool inner = plates && grp.has_inner_plates;
-    const Plate_Rec &po = grp.outer_plate, &pi = grp.inner_plate;
-    const double A_o = po.t * po.b, A_i = pi.t * pi.b;
-    const double f_a = inner ? A_o / (A_o + 2 * A_i) : 1.0, f_i = inner ? A_i / (A_o + 2 * A_i) : 0.0;
-
-    // 3. Head.
-    const char *name = top ? "Obergurt" : "Untergurt";
-    if (out) {
-        if (D == 0) {
-            Doc_Printf(out, "%s╬H╬_%s\n", P, name);
-        } else {
-            Doc_Add_Space(0.3);
-            Doc_End_Paragraph(out);
-            OLI_reserveSpaceCM(out, 3.0);
-            Oli_Printf_Heading(out, report_heading_level, "%s", name);
-            Doc_Add_Space(0.3);
-            Doc_Printf(out, "%sSchnittgrößen im Flansch: N = N╬\\%s╬r = %.2lf kN\n", P, top ? "fo" : "fu",
-                       N_f * 0.001);
-            if (!plates)
-                Doc_Printf(out, "%sDruckkraftübertragung über Kontakt\n", P);
-            else if (inner)
-                Doc_Printf(
-                    out, "%sLastanteile: Außenlasche f╬\\a╬r = %.1lf%%,  je Innenlasche f╬\\i╬r = %.1lf%%\n",
-                    P, 100 * f_a, 100 * f_i);
-            if (D >= 2) Doc_Add_Space(0.3);
-        }
-    }
-
-    // 4. The beam flange at the cut (EN 1993-1-1 6.2.5(4) for the holes of a
-    // tension flange under a significant web moment).
-    const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
-    const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
-    const double A_f = b_f * t_f;
-    const double sigma_Rd = Matl_Design_Strength(x.matl.f_y, gM0);
-    const double M_w = blk.web.moment;
-    const bool rule = plates && tension && std::fabs(M_w) > 0.001 && std::fabs(M_w / N_f) > 0.1 * po.b;
-    bool holes = true;
-    double N_u = 0.0, N_pl = 0.0, A_net = 0.0;
-    if (rule) {
-        A_net = A_f - 2 * pat.per_row * d0 * t_f;
-        N_u = 0.9 * A_net * x.matl.f_u / gM2;
-        N_pl = A_f * x.matl.f_y / gM0;
-        holes = N_u < N_pl - 0.001;
-    }
-    const bool net_free = rule && !holes;
-    const double sigma = net_free ? std::fabs(N_f) / A_f : std::fabs(sigma_f);
-    part.u_sigma = sigma_Rd > 0.001 ? sigma / sigma_Rd : -1.0;
-    part.u_tau = part.u_sigma_v = 0.0;
-    part.u_stresses = Ratio(sigma, sigma_Rd);
-    if (out) {
-        Doc_Printf(out, "%s╬HTräger\n", P);
-        if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
-        if (rule && D >= 1) {
-            Doc_Printf(
-                out,
-                "%sA╬\\f,net╬r%s0.9%sf╬\\u╬r/└╬\\M2╬r = %.2lf kN  %s  A╬\\f╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
-                P, X, X, N_u * 0.001, Doc_Get_Relation_Symbol_Le(N_u, N_pl), X, N_pl * 0.001);
-            if (D >= 2)
-                Doc_Printf(out, ",  A╬\\f,net╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²", A_net * 0.01, A_f * 0.01);
-            Doc_Printf(out, holes ? "  ê  Lochabzug berücksichtigen\n" : "  ê  kein Lochabzug\n");
-        }
-        const double tab = 9.0;
-        Doc_Set_Tabs(2, nullptr, &tab, 1);
-        if (D == 0) {
-            Doc_Printf(out, "%sNachweis: ╬tGesamt: max U = ", P);
-            Nachweis_Print_U(out, part.u_stresses);
-            Doc_Printf(out, "\n");
-        } else {
-            Doc_Printf(out, "%smaximale Normalspannung:  ╠╬\\x╬r", P);
-            if (net_free)
-                Doc_Printf(out, " = N/A = %.2lf N/mm²\n", sigma);
-            else
-                Doc_Printf(out, " = %.2lf N/mm² (s.o.)\n", sigma);
-            if (D >= 2 && part.u_stresses > 0.001)
-                Doc_Printf(out, "%szulässige Normalspannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", P, sigma_Rd);
-            if (part.u_stresses > 0.001) {
-                Doc_Printf(out, "%sNachweis: ", P);
-                Nachweis_Print_Check(
-                    out, {"╬t", "╠╬\\x╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U╬\\╠x╬r"},
-                    sigma, sigma_Rd);
-            }
-        }
-    }
-    if (!plates) return 0;
-
-    // 5. The plates through basic component 9.
+// The working values of the check of one flange of one beam, shared by its
+// steps.
+struct Flange_Work {
+    const Joint_Geom_Rec &g;
+    Joint_Result_Side_Rec &blk;
+    double gM0, gM2, gM3;
+    int side;
+    bool top;
+    FILE *out;
+    int D, sketch, extra, inter;
+    const Splice_Plate_Group_Rec &grp;
+    const Xsect_Rec &x;
+    Splice_Part_Result_Rec &part;
+    const Plate_Rec &po, &pi;
+    const Splice_Bolt_Pattern_Rec &pat;
+    double b_f, t_f, sigma_f;
+    bool plates = false, inner = false, tension = false;
+    double N_f = 0.0;
+    // Load shares of the outer plate and of each inner plate.
+    double f_a = 1.0, f_i = 0.0;
+    double d0 = 0.0;
+    // The bolts of the flange: rows, bolts per row, bolts of one half, and
+    // the force of each bolt.
+    int n1 = 0, n2 = 0, half = 0;
+    std::vector<double> F;
     int failed = 0;
-    const double length = 2 * po.b;
-    if (out) {
-        if (D >= 2) Doc_Add_Space(0.3);
-        Doc_Printf(out, "%s╬H%s\n", P, inner ? "Außenlasche" : "Lasche");
-        if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
-    }
-    const double b_net_o = po.b - 2 * pat.per_row * d0;
-    const std::string holes_o = std::string("2") + X + "n╬\\2╬r" + X + "d╬\\0╬r";
-    failed |= Flange_Plate_Check(out, D, extra, sketch, po.material, po.t, po.b, length, b_net_o,
-                                 holes_o.c_str(), tension, 1, gM0, gM2, N_f, f_a, "F╬\\t,Rd╬r/f╬\\a╬r",
-                                 "F╬\\c,Rd╬r/f╬\\a╬r", part.u_outer_plates);
-    if (inner) {
-        const double b_net_i = pi.b - pat.per_row * d0;
-        if (out) {
-            if (D >= 2) Doc_Add_Space(0.3);
-            Doc_Printf(out, "%s╬HInnenlaschen\n", P);
-            if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
-        }
-        const std::string holes_i = std::string("n╬\\2╬r") + X + "d╬\\0╬r";
-        failed |= Flange_Plate_Check(out, D, extra, sketch, pi.material, pi.t, pi.b, length, b_net_i,
-                                     holes_i.c_str(), tension, 1, gM0, gM2, N_f, f_i, "F╬\\t,Rd╬r/f╬\\i╬r",
-                                     "F╬\\c,Rd╬r/f╬\\i╬r", part.u_inner_plates);
-        // The beam flange taken as a plate between the plates, on its gross section.
-        const int cls = tension ? 1
-                                : Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, po.b, t_f, x.matl.f_y, -N_f,
-                                                         gM0, nullptr, 0);
-        if (out) {
-            if (D >= 2) Doc_Add_Space(0.3);
-            Doc_Printf(out, "%s╬HTrägerflansch\n", P);
-            if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, tension ? "Zug" : "Druck");
-        }
-        failed |= Flange_Plate_Check(out, D, extra, sketch, x.matl, t_f, po.b, length, 0.0, nullptr, tension,
-                                     std::max(cls, 1), gM0, gM2, N_f, 1.0, "F╬\\t,Rd╬r", "F╬\\c,Rd╬r",
-                                     part.u_outer_plates);
-    }
 
-    // 6. Bolt positions and forces: every bolt of the flange takes the same share.
-    const int n1 = pat.rows, n2 = pat.per_row, half = n1 * n2;
+    Flange_Work(const Joint_Geom_Rec &geom, const Splice_Cut_Stress_Rec &cut, Joint_Result_Rec &result, int s,
+                int flange)
+        : g(geom), blk(result.sides[s]), gM0(0.0), gM2(0.0), gM3(0.0), side(s), top(flange == 1),
+          out(nullptr), D(0), sketch(0), extra(0), inter(0), grp(geom.plate_group[top ? 0 : 2]),
+          x(geom.side[s].section), part(top ? blk.top_flange : blk.bottom_flange), po(grp.outer_plate),
+          pi(grp.inner_plate), pat(Pattern(grp, s))
+    {
+        b_f = top ? x.b_fo : x.b_fu;
+        t_f = top ? x.t_fo : x.t_fu;
+        sigma_f = top ? cut.sigma_top_flange : cut.sigma_bottom_flange;
+    }
+    // The heading of one ply and the kind of its force.
+    void ply_heading(const char *title) const
+    {
+        if (!out) return;
+        if (D >= 2) Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s╬H%s\n", doc_message_prefix, title);
+        if (D >= 2) Doc_Printf(out, "%s╬_%s\n", doc_message_prefix, tension ? "Zug" : "Druck");
+    }
+};
+
+void Load_Shares(Flange_Work &w)
+{
+    w.inner = w.plates && w.grp.has_inner_plates;
+    const double A_o = w.po.t * w.po.b, A_i = w.pi.t * w.pi.b;
+    w.f_a = w.inner ? A_o / (A_o + 2 * A_i) : 1.0;
+    w.f_i = w.inner ? A_i / (A_o + 2 * A_i) : 0.0;
+}
+
+void Print_Flange_Head(const Flange_Work &w)
+{
+    FILE *out = w.out;
+    if (!out) return;
+    const char *P = doc_message_prefix;
+    const char *name = w.top ? "Obergurt" : "Untergurt";
+    if (w.D == 0) {
+        Doc_Printf(out, "%s╬H╬_%s\n", P, name);
+        return;
+    }
+    Doc_Add_Space(0.3);
+    Doc_End_Paragraph(out);
+    OLI_reserveSpaceCM(out, 3.0);
+    Oli_Printf_Heading(out, report_heading_level, "%s", name);
+    Doc_Add_Space(0.3);
+    Doc_Printf(out, "%sSchnittgrößen im Flansch: N = N╬\\%s╬r = %.2lf kN\n", P, w.top ? "fo" : "fu",
+               w.N_f * 0.001);
+    if (!w.plates)
+        Doc_Printf(out, "%sDruckkraftübertragung über Kontakt\n", P);
+    else if (w.inner)
+        Doc_Printf(out, "%sLastanteile: Außenlasche f╬\\a╬r = %.1lf%%,  je Innenlasche f╬\\i╬r = %.1lf%%\n",
+                   P, 100 * w.f_a, 100 * w.f_i);
+    if (w.D >= 2) Doc_Add_Space(0.3);
+}
+
+// The stress of the beam flange at the cut, and whether the holes of a
+// tension flange count.
+struct Flange_Stress {
+    bool rule = false, holes = true, net_free = false;
+    double A_f = 0.0, A_net = 0.0, N_u = 0.0, N_pl = 0.0, sigma = 0.0, sigma_Rd = 0.0;
+};
+
+void Print_Beam_Flange(const Flange_Work &w, const Flange_Stress &f)
+{
+    FILE *out = w.out;
+    const int D = w.D;
+    const char *P = doc_message_prefix, *X = doc_multiply_sign;
+    Doc_Printf(out, "%s╬HTräger\n", P);
+    if (D >= 2) Doc_Printf(out, "%s╬_%s\n", P, w.tension ? "Zug" : "Druck");
+    if (f.rule && D >= 1) {
+        Doc_Printf(
+            out, "%sA╬\\f,net╬r%s0.9%sf╬\\u╬r/└╬\\M2╬r = %.2lf kN  %s  A╬\\f╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
+            P, X, X, f.N_u * 0.001, Doc_Get_Relation_Symbol_Le(f.N_u, f.N_pl), X, f.N_pl * 0.001);
+        if (D >= 2)
+            Doc_Printf(out, ",  A╬\\f,net╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²", f.A_net * 0.01, f.A_f * 0.01);
+        Doc_Printf(out, f.holes ? "  ê  Lochabzug berücksichtigen\n" : "  ê  kein Lochabzug\n");
+    }
+    const double tab = 9.0;
+    Doc_Set_Tabs(2, nullptr, &tab, 1);
+    if (D == 0) {
+        Doc_Printf(out, "%sNachweis: ╬tGesamt: max U = ", P);
+        Nachweis_Print_U(out, w.part.u_stresses);
+        Doc_Printf(out, "\n");
+        return;
+    }
+    Doc_Printf(out, "%smaximale Normalspannung:  ╠╬\\x╬r", P);
+    if (f.net_free)
+        Doc_Printf(out, " = N/A = %.2lf N/mm²\n", f.sigma);
+    else
+        Doc_Printf(out, " = %.2lf N/mm² (s.o.)\n", f.sigma);
+    if (D >= 2 && w.part.u_stresses > 0.001)
+        Doc_Printf(out, "%szulässige Normalspannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", P, f.sigma_Rd);
+    if (w.part.u_stresses > 0.001) {
+        Doc_Printf(out, "%sNachweis: ", P);
+        Nachweis_Print_Check(
+            out, {"╬t", "╠╬\\x╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U╬\\╠x╬r"}, f.sigma,
+            f.sigma_Rd);
+    }
+}
+
+// The beam flange at the cut (EN 1993-1-1 6.2.5(4) for the holes of a
+// tension flange under a significant web moment).
+void Check_Beam_Flange(Flange_Work &w)
+{
+    const Xsect_Rec &x = w.x;
+    const double N_f = w.N_f, t_f = w.t_f, gM0 = w.gM0, gM2 = w.gM2;
+    Flange_Stress f;
+    f.A_f = w.b_f * t_f;
+    f.sigma_Rd = Matl_Design_Strength(x.matl.f_y, gM0);
+    const double M_w = w.blk.web.moment;
+    f.rule = w.plates && w.tension && std::fabs(M_w) > 0.001 && std::fabs(M_w / N_f) > 0.1 * w.po.b;
+    if (f.rule) {
+        f.A_net = f.A_f - 2 * w.pat.per_row * w.d0 * t_f;
+        f.N_u = 0.9 * f.A_net * x.matl.f_u / gM2;
+        f.N_pl = f.A_f * x.matl.f_y / gM0;
+        f.holes = f.N_u < f.N_pl - 0.001;
+    }
+    f.net_free = f.rule && !f.holes;
+    f.sigma = f.net_free ? std::fabs(N_f) / f.A_f : std::fabs(w.sigma_f);
+    Splice_Part_Result_Rec &part = w.part;
+    part.u_sigma = f.sigma_Rd > 0.001 ? f.sigma / f.sigma_Rd : -1.0;
+    part.u_tau = part.u_sigma_v = 0.0;
+    part.u_stresses = Ratio(f.sigma, f.sigma_Rd);
+    if (w.out) Print_Beam_Flange(w, f);
+}
+
+// The outer plate, the inner plates and the beam flange between them
+// through basic component 9.
+void Check_Flange_Plates(Flange_Work &w)
+{
+    const char *X = doc_multiply_sign;
+    const Plate_Rec &po = w.po, &pi = w.pi;
+    const double length = 2 * po.b;
+    w.ply_heading(w.inner ? "Außenlasche" : "Lasche");
+    const double b_net_o = po.b - 2 * w.pat.per_row * w.d0;
+    const std::string holes_o = std::string("2") + X + "n╬\\2╬r" + X + "d╬\\0╬r";
+    w.failed |= Flange_Plate_Check(w.out, w.D, w.extra, w.sketch, po.material, po.t, po.b, length, b_net_o,
+                                   holes_o.c_str(), w.tension, 1, w.gM0, w.gM2, w.N_f, w.f_a,
+                                   "F╬\\t,Rd╬r/f╬\\a╬r", "F╬\\c,Rd╬r/f╬\\a╬r", w.part.u_outer_plates);
+    if (!w.inner) return;
+    const double b_net_i = pi.b - w.pat.per_row * w.d0;
+    w.ply_heading("Innenlaschen");
+    const std::string holes_i = std::string("n╬\\2╬r") + X + "d╬\\0╬r";
+    w.failed |= Flange_Plate_Check(w.out, w.D, w.extra, w.sketch, pi.material, pi.t, pi.b, length, b_net_i,
+                                   holes_i.c_str(), w.tension, 1, w.gM0, w.gM2, w.N_f, w.f_i,
+                                   "F╬\\t,Rd╬r/f╬\\i╬r", "F╬\\c,Rd╬r/f╬\\i╬r", w.part.u_inner_plates);
+    // The beam flange taken as a plate between the plates, on its gross section.
+    const int cls = w.tension ? 1
+                              : Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, po.b, w.t_f, w.x.matl.f_y,
+                                                       -w.N_f, w.gM0, nullptr, 0);
+    w.ply_heading("Trägerflansch");
+    w.failed |= Flange_Plate_Check(w.out, w.D, w.extra, w.sketch, w.x.matl, w.t_f, po.b, length, 0.0, nullptr,
+                                   w.tension, std::max(cls, 1), w.gM0, w.gM2, w.N_f, 1.0, "F╬\\t,Rd╬r",
+                                   "F╬\\c,Rd╬r", w.part.u_outer_plates);
+}
+
+// Bolt positions and forces: every bolt of the flange takes the same share;
+// returns the governing bolt, -1 when the pattern has too many bolts.
+int Flange_Bolt_Forces(Flange_Work &w)
+{
+    FILE *out = w.out;
+    const int D = w.D, inter = w.inter;
+    const char *P = doc_message_prefix;
+    const Splice_Bolt_Pattern_Rec &pat = w.pat;
+    w.n1 = pat.rows, w.n2 = pat.per_row, w.half = w.n1 * w.n2;
+    const int n1 = w.n1, n2 = w.n2, half = w.half;
     if (n1 < 1 || n2 < 1 || half > MAX_FLANGE_HALF_BOLTS) {
         Doc_Print_Calc_Error(
             out, Util_Format_Static("%d Schrauben je Flanschhälfte (1 bis %d)", half, MAX_FLANGE_HALF_BOLTS));
-        return 1;
+        return -1;
     }
     if (out) {
         if (D >= 2) Doc_Add_Space(0.3);
         Doc_Printf(out, "%s╬HSchrauben\n", P);
     }
-    const double s = side == 1 ? -1.0 : 1.0;
+    const double s = w.side == 1 ? -1.0 : 1.0;
+    const double b = w.po.b;
     std::vector<double> bx(2 * half), by(2 * half);
     for (int i = 0; i < n1; i++)
         for (int j = 0; j < n2; j++) {
             const int k = i * n2 + j;
-            bx[k] = s * (grp.w1 / 2 + i * pat.p1);
+            bx[k] = s * (w.grp.w1 / 2 + i * pat.p1);
             by[k] = pat.e2 + j * pat.p2;
             bx[2 * half - 1 - k] = bx[k];
-            by[2 * half - 1 - k] = po.b - by[k];
+            by[2 * half - 1 - k] = b - by[k];
         }
     const double indent = Doc_Get_Left_Indent();
     if (out && D >= 2 && inter) {
@@ -962,43 +1065,53 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
         Doc_Printf(out, "%s╬_Punktequerschnitt\n", P);
         Doc_Set_Left_Indent(indent + 0.3);
     }
-    std::vector<double> F(2 * half);
+    std::vector<double> &F = w.F;
+    F.assign(2 * half, 0.0);
     for (int k = 0; k < 2 * half; k++)
         F[k] = Xsect_Calc_Bolt_Group_Forces(
-            2 * half, bx.data(), by.data(), nullptr, -s * N_f, 0.0, 0.0, 0.0, po.b / 2, k, 0, nullptr,
-            nullptr, nullptr, D >= 1 && inter && (D >= 2 || k == 0) ? out : nullptr, D >= 2 ? 2 : 1);
+            2 * half, bx.data(), by.data(), nullptr, -s * w.N_f, 0.0, 0.0, 0.0, b / 2, k, 0, nullptr, nullptr,
+            nullptr, D >= 1 && inter && (D >= 2 || k == 0) ? out : nullptr, D >= 2 ? 2 : 1);
     Doc_Set_Left_Indent(indent);
     int governing = 0;
     for (int k = 1; k < 2 * half; k++)
         if (std::fabs(F[k]) > std::fabs(F[governing])) governing = k;
     if (out && D >= 1) {
-        if (inter && sketch) Doc_Add_Space(0.3);
+        if (inter && w.sketch) Doc_Add_Space(0.3);
         Doc_Printf(out, "%s╬_Abscheren\n", P);
     }
+    return governing;
+}
 
-    // 7. Bolts in shear (EN 1993-1-8 Table 3.4 with the long-joint reduction of 3.8).
+// The governing bolt in shear (EN 1993-1-8 Table 3.4 with the long-joint
+// reduction of 3.8).
+void Check_Flange_Bolt_Shear(Flange_Work &w, int governing)
+{
+    FILE *out = w.out;
+    const int D = w.D;
+    const char *P = doc_message_prefix;
+    const Splice_Bolt_Pattern_Rec &pat = w.pat;
     Comp11_Rec c11{};
     Comp11_Init(&c11);
     c11.normed = 0;
-    c11.gamma_M2 = gM2;
-    c11.gamma_M3 = gM3;
+    c11.gamma_M2 = w.gM2;
+    c11.gamma_M3 = w.gM3;
     c11.shear_options = pat.thread_in_shear_plane == 1 ? COMP11_THREAD_IN_SHEAR_PLANE : 0;
     Bolt_Copy(&pat.bolt, &c11.bolt);
-    c11.shear_planes = 1 + (inner ? 1 : 0);
+    c11.shear_planes = 1 + (w.inner ? 1 : 0);
     c11.bolt_count = 1;
-    c11.joint_length = (po.l - g.splice_gap) / 2 - pat.e1 - pat.e11;
-    c11.packing_thickness = Packing(grp, side, inner);
-    if (Comp11_Check(&c11, out, extra, 0) != 0) {
+    c11.joint_length = (w.po.l - w.g.splice_gap) / 2 - pat.e1 - pat.e11;
+    c11.packing_thickness = Packing(w.grp, w.side, w.inner);
+    if (Comp11_Check(&c11, out, w.extra, 0) != 0) {
         Doc_Print_Data_Check_Error(out, "");
-        failed = 1;
+        w.failed = 1;
     } else {
-        if (sketch) Component_Sketch(out, c11);
+        if (w.sketch) Component_Sketch(out, c11);
         if (out && D == 1) Doc_Printf(out, "%sAbschertragfähigkeit ", P);
         if (Comp11_Calc(&c11, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) {
-            failed = 1;
+            w.failed = 1;
         } else {
             if (D == 1) (void)Bolt_Calc_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out, 2);
-            const double F_Ed = std::fabs(F[governing]);
+            const double F_Ed = std::fabs(w.F[governing]);
             if (out) {
                 const double tab = 9.0;
                 Doc_Set_Tabs(2, nullptr, &tab, 1);
@@ -1008,135 +1121,183 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
                     c11.F_v_Rd);
                 Doc_Printf(out, "\n");
             }
-            Raise(part.u_bolt_shear, Ratio(F_Ed, c11.F_v_Rd));
+            Raise(w.part.u_bolt_shear, Ratio(F_Ed, c11.F_v_Rd));
         }
     }
     if (out && D >= 1) {
-        if (sketch) Doc_Add_Space(0.3);
+        if (w.sketch) Doc_Add_Space(0.3);
         Doc_Printf(out, "%s╬_Lochleibung\n", P);
     }
+}
 
-    // 8. Bolts in bearing, ply by ply; a bolt takes the smaller of the
-    // flange and the plates together. The beam end lies at the row nearest
-    // the joint, the plates' ends at their outer row.
-    auto bearing = [&](int i, int j, FILE *o, bool &bolt_failed) {
-        struct Ply {
-            const char *label;
-            double t;
-            const Matl_Rec *m;
-            int position;
-            double packing, e1, e2, p1, p2;
-        };
-        const bool last_row = i == n1 - 1, last_j = j == n2 - 1;
-        const double p2 = n2 == 1 ? grp.w2 : (last_j ? std::min(pat.p2, grp.w2) : pat.p2);
-        const double p1_plate = n1 == 1 ? grp.w1 : (i == 0 ? std::min(pat.p1, grp.w1) : pat.p1);
-        const double e2_inner =
-            j == 0 ? (n2 == 1 ? std::min(pat.e2, pat.e22) : pat.e2) : (last_j ? pat.e22 : 0.0);
-        const double pack_o = Packing(grp, side, false);
-        double pack_i = 0.0;
-        if (side == 1 && grp.step_inner_face > 0.001) pack_i = grp.step_inner_face;
-        if (side == 0 && grp.step_inner_face < -0.001) pack_i = -grp.step_inner_face;
-        const Ply plies[3] = {
-            {"Flansch", t_f, &x.matl, 1 + (inner ? 1 : 0), Packing(grp, side, inner), i == 0 ? pat.e11 : 0.0,
-             j == 0 ? (b_f - po.b) / 2 + pat.e2 : 0.0, n1 > 1 ? pat.p1 : 0.0, p2},
-            {"Außenlasche", po.t, &po.material, 1, pack_o, last_row ? pat.e1 : 0.0, j == 0 ? pat.e2 : 0.0,
-             p1_plate, p2},
-            {"Innenlaschen", pi.t, &pi.material, 1, pack_i, last_row ? pat.e1 : 0.0, e2_inner, p1_plate, p2},
-        };
-        double R[3] = {0.0, 0.0, 0.0};
-        for (int q = 0; q < (inner ? 3 : 2); q++) {
-            const Ply &ply = plies[q];
-            // With a sketch after it the ply's name stands on a line of its own.
-            const bool own_line = D >= 2 || sketch;
-            if (o && q > 0) Doc_Printf(o, "%s%s%s", P, ply.label, own_line ? "\n" : ":  ");
-            if (o && q == 0) Doc_Printf(o, own_line ? "\n%s%s\n" : "\n%s%s:  ", P, ply.label);
-            Comp12_Rec c{};
-            Comp12_Init(&c);
-            c.normed = 0;
-            c.gamma_M2 = gM2;
-            Bolt_Copy(&pat.bolt, &c.bolt);
-            c.packing_thickness = ply.packing;
-            Plate_Init(&c.plate);
-            c.plate.t = ply.t;
-            c.plate.b = q == 0 ? b_f : po.b;
-            c.plate.l = po.l;
-            Matl_Copy(ply.m, &c.plate.material);
-            c.bolts_per_row_1 = c.bolts_per_row_2 = 1;
-            c.e1 = ply.e1;
-            c.e2 = ply.e2;
-            c.p1 = ply.p1;
-            c.p2 = ply.p2;
-            c.shear_planes = ply.position;
-            c.single_row_single_shear = 0;
-            if (sketch) Component_Sketch(o, c);
-            if (Comp12_Check(&c, o, extra, 0) != 0) {
-                Doc_Print_Data_Check_Error(o, "");
-                bolt_failed = true;
-                return 0.0;
-            }
-            if (o && D == 1) Doc_Printf(o, "%sLochleibungstragfähigkeit ", P);
-            if (Comp12_Calc(&c, o, D >= 2 ? 1 : 0) != 0) {
-                bolt_failed = true;
-                return 0.0;
-            }
-            R[q] = c.F_b_Rd;
-        }
-        const double plates_R = R[1] + R[2];
-        double min_R = 0.0;
-        for (double r : {R[0], plates_R})
-            if (r > 0.001 && (min_R <= 0.0 || r < min_R)) min_R = r;
-        if (o)
-            Doc_Printf(o, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n", P,
-                       min_R * 0.001);
-        return min_R;
+// The bearing resistance of bolt (i, j), ply by ply; a bolt takes the
+// smaller of the flange and the plates together. The beam end lies at the
+// row nearest the joint, the plates' ends at their outer row.
+double Bearing_Resistance(const Flange_Work &w, int i, int j, FILE *o, bool &bolt_failed)
+{
+    struct Ply {
+        const char *label;
+        double t;
+        const Matl_Rec *m;
+        int position;
+        double packing, e1, e2, p1, p2;
     };
+    const char *P = doc_message_prefix;
+    const Splice_Plate_Group_Rec &grp = w.grp;
+    const Splice_Bolt_Pattern_Rec &pat = w.pat;
+    const Plate_Rec &po = w.po, &pi = w.pi;
+    const int side = w.side, n1 = w.n1, n2 = w.n2, D = w.D;
+    const bool inner = w.inner;
+    const bool last_row = i == n1 - 1, last_j = j == n2 - 1;
+    const double p2 = n2 == 1 ? grp.w2 : (last_j ? std::min(pat.p2, grp.w2) : pat.p2);
+    const double p1_plate = n1 == 1 ? grp.w1 : (i == 0 ? std::min(pat.p1, grp.w1) : pat.p1);
+    const double e2_inner =
+        j == 0 ? (n2 == 1 ? std::min(pat.e2, pat.e22) : pat.e2) : (last_j ? pat.e22 : 0.0);
+    const double pack_o = Packing(grp, side, false);
+    double pack_i = 0.0;
+    if (side == 1 && grp.step_inner_face > 0.001) pack_i = grp.step_inner_face;
+    if (side == 0 && grp.step_inner_face < -0.001) pack_i = -grp.step_inner_face;
+    const Ply plies[3] = {
+        {"Flansch", w.t_f, &w.x.matl, 1 + (inner ? 1 : 0), Packing(grp, side, inner), i == 0 ? pat.e11 : 0.0,
+         j == 0 ? (w.b_f - po.b) / 2 + pat.e2 : 0.0, n1 > 1 ? pat.p1 : 0.0, p2},
+        {"Außenlasche", po.t, &po.material, 1, pack_o, last_row ? pat.e1 : 0.0, j == 0 ? pat.e2 : 0.0,
+         p1_plate, p2},
+        {"Innenlaschen", pi.t, &pi.material, 1, pack_i, last_row ? pat.e1 : 0.0, e2_inner, p1_plate, p2},
+    };
+    double R[3] = {0.0, 0.0, 0.0};
+    for (int q = 0; q < (inner ? 3 : 2); q++) {
+        const Ply &ply = plies[q];
+        // With a sketch after it the ply's name stands on a line of its own.
+        const bool own_line = D >= 2 || w.sketch;
+        if (o && q > 0) Doc_Printf(o, "%s%s%s", P, ply.label, own_line ? "\n" : ":  ");
+        if (o && q == 0) Doc_Printf(o, own_line ? "\n%s%s\n" : "\n%s%s:  ", P, ply.label);
+        Comp12_Rec c{};
+        Comp12_Init(&c);
+        c.normed = 0;
+        c.gamma_M2 = w.gM2;
+        Bolt_Copy(&pat.bolt, &c.bolt);
+        c.packing_thickness = ply.packing;
+        Plate_Init(&c.plate);
+        c.plate.t = ply.t;
+        c.plate.b = q == 0 ? w.b_f : po.b;
+        c.plate.l = po.l;
+        Matl_Copy(ply.m, &c.plate.material);
+        c.bolts_per_row_1 = c.bolts_per_row_2 = 1;
+        c.e1 = ply.e1;
+        c.e2 = ply.e2;
+        c.p1 = ply.p1;
+        c.p2 = ply.p2;
+        c.shear_planes = ply.position;
+        c.single_row_single_shear = 0;
+        if (w.sketch) Component_Sketch(o, c);
+        if (Comp12_Check(&c, o, w.extra, 0) != 0) {
+            Doc_Print_Data_Check_Error(o, "");
+            bolt_failed = true;
+            return 0.0;
+        }
+        if (o && D == 1) Doc_Printf(o, "%sLochleibungstragfähigkeit ", P);
+        if (Comp12_Calc(&c, o, D >= 2 ? 1 : 0) != 0) {
+            bolt_failed = true;
+            return 0.0;
+        }
+        R[q] = c.F_b_Rd;
+    }
+    const double plates_R = R[1] + R[2];
+    double min_R = 0.0;
+    for (double r : {R[0], plates_R})
+        if (r > 0.001 && (min_R <= 0.0 || r < min_R)) min_R = r;
+    if (o)
+        Doc_Printf(o, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n", P, min_R * 0.001);
+    return min_R;
+}
+
+// A silent sweep over the bolts of one half finds the governing bolt in
+// bearing (a failed one at once).
+int Governing_Bearing_Bolt(Flange_Work &w)
+{
     int printed = -1;
-    if (!out || D <= 1) {
-        // A silent sweep finds the governing bolt (a failed one at once).
-        double best = -1.0;
-        for (int k = 0; k < half; k++) {
-            bool bad = false;
-            const double R = bearing(k / n2, k % n2, nullptr, bad);
-            const double u = bad ? -1.0 : Ratio(std::fabs(F[k]), R);
-            Raise(part.u_bolt_bearing, u);
-            if (bad || Nachweis_U_Failed(u)) {
-                failed = 1;
-                printed = k;
-                break;
-            }
-            if (u > best) {
-                best = u;
-                printed = k;
-            }
+    double best = -1.0;
+    for (int k = 0; k < w.half; k++) {
+        bool bad = false;
+        const double R = Bearing_Resistance(w, k / w.n2, k % w.n2, nullptr, bad);
+        const double u = bad ? -1.0 : Ratio(std::fabs(w.F[k]), R);
+        Raise(w.part.u_bolt_bearing, u);
+        if (bad || Nachweis_U_Failed(u)) {
+            w.failed = 1;
+            printed = k;
+            break;
+        }
+        if (u > best) {
+            best = u;
+            printed = k;
         }
     }
-    if (out) {
-        for (int k = 0; k < half; k++) {
-            if (D <= 1 && k != printed) continue;
-            const int i = k / n2, j = k % n2;
-            if (D >= 2) Doc_Printf(out, "%sSchraube %d:  ", P, k + 1);
-            bool bad = false;
-            const double R = bearing(i, j, out, bad);
-            if (bad) {
-                failed = 1;
-                break;
-            }
-            const double u = Ratio(std::fabs(F[k]), R);
-            if (D >= 2) Raise(part.u_bolt_bearing, u);
-            const double tab = 9.0;
-            Doc_Set_Tabs(2, nullptr, &tab, 1);
-            Doc_Printf(out, "%sNachweis: ", P);
-            if (Nachweis_U_Failed(u))
-                Doc_Print_Calc_Error(out, "F╬\\b,Rd╬r = 0");
-            else
-                Nachweis_Print_Check(
-                    out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, "F╬\\b,Rd╬r", "%.2lf kN", 0.001, "U"},
-                    std::fabs(F[k]), R);
-            Doc_Printf(out, "\n");
+    return printed;
+}
+
+// The bearing checks in the report: every bolt of one half from detail 2,
+// the governing one below.
+void Print_Bearing_Checks(Flange_Work &w, int printed)
+{
+    FILE *out = w.out;
+    const int D = w.D;
+    const char *P = doc_message_prefix;
+    for (int k = 0; k < w.half; k++) {
+        if (D <= 1 && k != printed) continue;
+        const int i = k / w.n2, j = k % w.n2;
+        if (D >= 2) Doc_Printf(out, "%sSchraube %d:  ", P, k + 1);
+        bool bad = false;
+        const double R = Bearing_Resistance(w, i, j, out, bad);
+        if (bad) {
+            w.failed = 1;
+            break;
         }
+        const double u = Ratio(std::fabs(w.F[k]), R);
+        if (D >= 2) Raise(w.part.u_bolt_bearing, u);
+        const double tab = 9.0;
+        Doc_Set_Tabs(2, nullptr, &tab, 1);
+        Doc_Printf(out, "%sNachweis: ", P);
+        if (Nachweis_U_Failed(u))
+            Doc_Print_Calc_Error(out, "F╬\\b,Rd╬r = 0");
+        else
+            Nachweis_Print_Check(out,
+                                 {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, "F╬\\b,Rd╬r", "%.2lf kN", 0.001, "U"},
+                                 std::fabs(w.F[k]), R);
+        Doc_Printf(out, "\n");
     }
-    if (Nachweis_U_Failed(part.u_bolt_bearing)) failed = 1;
-    return failed;
+}
+
+} // namespace
+
+int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stress_Rec *cut,
+                               Joint_Result_Rec *result, double gM0, double gM2, double gM3, int side,
+                               int flange, FILE *out, int D, int sketch, int extra, int inter)
+{
+    if (!geom || !cut || !result || side < 0 || side > 1 || (flange != 1 && flange != 3)) return 1;
+    Flange_Work w(*geom, *cut, *result, side, flange);
+    w.gM0 = gM0, w.gM2 = gM2, w.gM3 = gM3;
+    w.out = out, w.D = D, w.sketch = sketch, w.extra = extra, w.inter = inter;
+
+    // Only plates, or a flange in compression through contact, take part.
+    w.plates = w.grp.has_outer_plates != 0;
+    if (!w.plates && !(geom->splice_contact == 1 && w.sigma_f < -0.001)) return 0;
+    w.N_f = w.part.normal_force;
+    if (std::fabs(w.N_f) < 0.001) return 0;
+    w.tension = w.N_f > 0.001;
+
+    Load_Shares(w);
+    Print_Flange_Head(w);
+    w.d0 = Bolt_Get_Hole_Diameter(&w.pat.bolt);
+    Check_Beam_Flange(w);
+    if (!w.plates) return 0;
+    Check_Flange_Plates(w);
+    const int governing = Flange_Bolt_Forces(w);
+    if (governing < 0) return 1;
+    Check_Flange_Bolt_Shear(w, governing);
+    const int printed = !out || D <= 1 ? Governing_Bearing_Bolt(w) : -1;
+    if (out) Print_Bearing_Checks(w, printed);
+    if (Nachweis_U_Failed(w.part.u_bolt_bearing)) w.failed = 1;
+    return w.failed;
 }
 
 int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_Stress_Rec *out, double N,

@@ -171,16 +171,13 @@ struct Bending_Rec {
     bool not_number; // a value of the check is not a number
 };
 
-// Step "bending and axial force", the echo of the forces included.
-Bending_Rec Bending(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *stream, int level, Side_Forces &f,
-                    const char *member, bool splice)
+// The moment and the axial force the check takes: with load kind 0 the
+// axial force takes part above 5 % of N_pl,Rd.
+Bending_Rec Bending_Forces(const Joint_Rec &j, const Joint_Result_Side_Rec &b, const Joint_Side_Rec &ms,
+                           const Side_Forces &f)
 {
-    Joint_Result_Side_Rec &b = r.sides[side];
-    const Joint_Side_Rec *ms = b.model ? &b.model->side : &j.geom.side[side];
-    const bool detailed = stream && level >= 2;
-    const char *P = doc_message_prefix;
     Bending_Rec k{};
-    k.n_pl = f.abs_n_b > 0.001 ? ms->joint_section.A * ms->joint_section.matl.f_y / j.gamma.gamma_M0 : 0.0;
+    k.n_pl = f.abs_n_b > 0.001 ? ms.joint_section.A * ms.joint_section.matl.f_y / j.gamma.gamma_M0 : 0.0;
     k.m_ed = f.m_ed;
     k.limit = 0.001;
     if (b.load_kind == 1 || b.load_kind == 2) {
@@ -191,87 +188,102 @@ Bending_Rec Bending(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *stream, i
         if (f.abs_n_b > k.limit) k.m_ed = f.m_d;
     }
     k.axial = f.abs_n_d > 0.001 && f.abs_n_b > k.limit;
+    return k;
+}
 
-    if (stream) {
-        const double five = 0.05 * k.n_pl;
-        if (k.kind0 && five > 0.001 && f.abs_n_b > 0.001) {
-            const char *rel =
-                Doc_Get_Relation_Symbol_Le(static_cast<float>(f.abs_n_b), static_cast<float>(five));
-            Doc_Printf(stream, "%s", P);
-            if (level == 0) {
-                Doc_Printf(stream, "N╬\\b,Ed╬r");
-                Doc_Printf(stream, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r", f.abs_n_b * 0.001, rel,
-                           doc_multiply_sign);
-            } else {
-                Doc_Printf(stream, "Normalkraft: ╬t");
-                Doc_Printf(stream, "N╬\\b,Ed╬r");
-                if (std::fabs(ms->joint_incl_deg) > 0.1)
-                    Doc_Printf(stream, " = |N╬\\d╬r%scos(║) + V╬\\d╬r%ssin(║)|", doc_multiply_sign,
-                               doc_multiply_sign);
-                else
-                    Doc_Printf(stream, " = |N╬\\d╬r|");
-                Doc_Printf(stream, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r", f.abs_n_b * 0.001, rel,
-                           doc_multiply_sign);
-                Doc_Printf(stream, " = %.2lf kN", five * 0.001);
-            }
-            if (f.abs_m_d > 0.001) {
-                if (f.n_b > k.limit)
-                    Doc_Printf(stream, "  ê  Biege-/Drucktragfähigkeit");
-                else if (f.n_b < -k.limit)
-                    Doc_Printf(stream, "  ê  Biege-/Zugtragfähigkeit");
-                else if (level >= 1)
-                    Doc_Printf(stream, "  ê  Biegetragfähigkeit");
-            }
-            Doc_Printf(stream, "\n");
-            if (detailed) {
-                Doc_Printf(stream, "%s╬Sbzgl. der %sachse", P, member);
-                Doc_Printf(stream, "╬r╬t  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN",
-                           doc_multiply_sign, k.n_pl * 0.001);
-                Doc_Printf(stream, "\n");
-            }
-        }
-        if (k.axial) {
-            Doc_Printf(stream, "%s", P);
-            if (level >= 1) Doc_Printf(stream, "Normalkraft: ╬t");
-            Doc_Printf(stream, "N╬\\Ed╬r = |N╬\\d╬r| = %.2lf kN\n", f.abs_n_d * 0.001);
-            if (detailed) Doc_Printf(stream, "%s╬Ssenkr. z. Anschlussebene\n", P);
-        }
-        if (std::fabs(k.m_ed) > 0.001) {
-            Doc_Printf(stream, "%s", P);
-            if (level >= 1) Doc_Printf(stream, "Biegemoment: ╬t");
-            if (std::fabs(k.m_ed - f.m_d) < 0.001) {
-                Doc_Printf(stream, "M╬\\Ed╬r = M╬\\d╬r = %.2lf kNm\n", k.m_ed * 1e-6);
-                if (detailed) Doc_Printf(stream, "%s╬Ssenkr. z. Anschlussebene\n", P);
-            } else {
-                Doc_Printf(stream, "M╬\\Ed╬r = M╬\\d╬r - N╬\\d╬r%sz╬\\bu╬r = %.2lf kNm", doc_multiply_sign,
-                           k.m_ed * 1e-6);
-                if (level >= 1) Doc_Printf(stream, ",  z╬\\bu╬r = %.1lf mm", f.z_bu);
-                Doc_Printf(stream, "\n");
-                if (detailed) Doc_Printf(stream, "%s╬Sbzgl. des Druckpunkts\n", P);
-            }
-        }
-        if (f.v_d > 0.001) {
-            Doc_Printf(stream, "%s", P);
-            if (level >= 1) Doc_Printf(stream, "Querkraft: ╬t");
-            Doc_Printf(stream, "V╬\\Ed╬r = |V╬\\d╬r| = %.2lf kN\n", f.v_d * 0.001);
-            if (detailed) Doc_Printf(stream, "%s╬Sparal. z. Anschlussebene\n", P);
-        }
-        if (f.n_fl > 0.001) {
-            Doc_Printf(stream, "%s", P);
-            if (level >= 1) Doc_Printf(stream, "Normalkraft im %sflansch: ╬t", member);
-            Doc_Printf(stream, "N╬\\b,Ed╬r = max(N╬\\b,t╬r,N╬\\b,c╬r) = %.2lf kN\n", f.n_fl * 0.001);
-        }
-        if (f.v_cw > 0.001) Print_Column_Web_Shear(j, side, r, stream, level, f.v_cw, splice, detailed);
-        if (f.v_bw > 0.001) {
-            Doc_Printf(stream, "%s", P);
-            if (level >= 1) Doc_Printf(stream, "Schubkraft: ╬t");
-            Doc_Printf(stream, "V╬\\b,w,Ed╬r = %.2lf kN\n", f.v_bw * 0.001);
-            if (detailed) Doc_Printf(stream, "%s╬Sim Trägersteg\n", P);
-        }
-        if (level >= 1) Doc_Add_Space(0.3);
+// The axial force against 5 % of N_pl,Rd and the resistance it leads to.
+void Print_Five_Percent_Rule(FILE *stream, int level, bool detailed, const Joint_Side_Rec &ms,
+                             const Side_Forces &f, const Bending_Rec &k, const char *member)
+{
+    const char *P = doc_message_prefix;
+    const double five = 0.05 * k.n_pl;
+    if (!(k.kind0 && five > 0.001 && f.abs_n_b > 0.001)) return;
+    const char *rel = Doc_Get_Relation_Symbol_Le(static_cast<float>(f.abs_n_b), static_cast<float>(five));
+    Doc_Printf(stream, "%s", P);
+    if (level == 0) {
+        Doc_Printf(stream, "N╬\\b,Ed╬r");
+        Doc_Printf(stream, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r", f.abs_n_b * 0.001, rel, doc_multiply_sign);
+    } else {
+        Doc_Printf(stream, "Normalkraft: ╬t");
+        Doc_Printf(stream, "N╬\\b,Ed╬r");
+        if (std::fabs(ms.joint_incl_deg) > 0.1)
+            Doc_Printf(stream, " = |N╬\\d╬r%scos(║) + V╬\\d╬r%ssin(║)|", doc_multiply_sign,
+                       doc_multiply_sign);
+        else
+            Doc_Printf(stream, " = |N╬\\d╬r|");
+        Doc_Printf(stream, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r", f.abs_n_b * 0.001, rel, doc_multiply_sign);
+        Doc_Printf(stream, " = %.2lf kN", five * 0.001);
     }
+    if (f.abs_m_d > 0.001) {
+        if (f.n_b > k.limit)
+            Doc_Printf(stream, "  ê  Biege-/Drucktragfähigkeit");
+        else if (f.n_b < -k.limit)
+            Doc_Printf(stream, "  ê  Biege-/Zugtragfähigkeit");
+        else if (level >= 1)
+            Doc_Printf(stream, "  ê  Biegetragfähigkeit");
+    }
+    Doc_Printf(stream, "\n");
+    if (detailed) {
+        Doc_Printf(stream, "%s╬Sbzgl. der %sachse", P, member);
+        Doc_Printf(stream, "╬r╬t  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN",
+                   doc_multiply_sign, k.n_pl * 0.001);
+        Doc_Printf(stream, "\n");
+    }
+}
 
-    // Only a moment in the positive sense of the calculation model is verified.
+// The echo of the forces the check takes.
+void Print_Bending_Forces(const Joint_Rec &j, int side, const Joint_Result_Rec &r, FILE *stream, int level,
+                          bool detailed, const Side_Forces &f, const Bending_Rec &k, const char *member,
+                          bool splice)
+{
+    const char *P = doc_message_prefix;
+    if (k.axial) {
+        Doc_Printf(stream, "%s", P);
+        if (level >= 1) Doc_Printf(stream, "Normalkraft: ╬t");
+        Doc_Printf(stream, "N╬\\Ed╬r = |N╬\\d╬r| = %.2lf kN\n", f.abs_n_d * 0.001);
+        if (detailed) Doc_Printf(stream, "%s╬Ssenkr. z. Anschlussebene\n", P);
+    }
+    if (std::fabs(k.m_ed) > 0.001) {
+        Doc_Printf(stream, "%s", P);
+        if (level >= 1) Doc_Printf(stream, "Biegemoment: ╬t");
+        if (std::fabs(k.m_ed - f.m_d) < 0.001) {
+            Doc_Printf(stream, "M╬\\Ed╬r = M╬\\d╬r = %.2lf kNm\n", k.m_ed * 1e-6);
+            if (detailed) Doc_Printf(stream, "%s╬Ssenkr. z. Anschlussebene\n", P);
+        } else {
+            Doc_Printf(stream, "M╬\\Ed╬r = M╬\\d╬r - N╬\\d╬r%sz╬\\bu╬r = %.2lf kNm", doc_multiply_sign,
+                       k.m_ed * 1e-6);
+            if (level >= 1) Doc_Printf(stream, ",  z╬\\bu╬r = %.1lf mm", f.z_bu);
+            Doc_Printf(stream, "\n");
+            if (detailed) Doc_Printf(stream, "%s╬Sbzgl. des Druckpunkts\n", P);
+        }
+    }
+    if (f.v_d > 0.001) {
+        Doc_Printf(stream, "%s", P);
+        if (level >= 1) Doc_Printf(stream, "Querkraft: ╬t");
+        Doc_Printf(stream, "V╬\\Ed╬r = |V╬\\d╬r| = %.2lf kN\n", f.v_d * 0.001);
+        if (detailed) Doc_Printf(stream, "%s╬Sparal. z. Anschlussebene\n", P);
+    }
+    if (f.n_fl > 0.001) {
+        Doc_Printf(stream, "%s", P);
+        if (level >= 1) Doc_Printf(stream, "Normalkraft im %sflansch: ╬t", member);
+        Doc_Printf(stream, "N╬\\b,Ed╬r = max(N╬\\b,t╬r,N╬\\b,c╬r) = %.2lf kN\n", f.n_fl * 0.001);
+    }
+    if (f.v_cw > 0.001) Print_Column_Web_Shear(j, side, r, stream, level, f.v_cw, splice, detailed);
+    if (f.v_bw > 0.001) {
+        Doc_Printf(stream, "%s", P);
+        if (level >= 1) Doc_Printf(stream, "Schubkraft: ╬t");
+        Doc_Printf(stream, "V╬\\b,w,Ed╬r = %.2lf kN\n", f.v_bw * 0.001);
+        if (detailed) Doc_Printf(stream, "%s╬Sim Trägersteg\n", P);
+    }
+    if (level >= 1) Doc_Add_Space(0.3);
+}
+
+// The utilisation of the moment and the axial force against the joint's
+// resistances; only a moment in the positive sense of the calculation model
+// is verified.
+void Verify_Bending(Joint_Result_Side_Rec &b, FILE *stream, bool detailed, const Side_Forces &f,
+                    Bending_Rec &k)
+{
     if (k.m_ed < 0.001) k.m_ed = 0.0;
     k.missing = (b.m_j_rd < 0.001 && k.m_ed > 0.001) || (b.n_j_t_rd < 0.001 && f.n_d < -0.001) ||
                 (b.n_j_c_rd < 0.001 && f.n_d > 0.001);
@@ -281,7 +293,7 @@ Bending_Rec Bending(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *stream, i
             Doc_Print_Red_Message(stream, "╬HTragfähigkeit nicht vorhanden");
             Doc_Add_Space(0.3);
         }
-        return k;
+        return;
     }
     double abs_n = f.abs_n_d;
     if (b.m_j_rd >= 0.001 && f.abs_n_b < k.limit) abs_n = 0.0;
@@ -295,7 +307,7 @@ Bending_Rec Bending(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *stream, i
         b.u_bending = -1.0;
         Doc_Print_Calc_Error(stream, "der Biegetragfähigkeit");
         Space(stream);
-        return k;
+        return;
     }
     char line[160];
     if (u_t > 0.001 && u_m > 0.001) {
@@ -323,6 +335,21 @@ Bending_Rec Bending(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *stream, i
         Print_Heading_Line(stream, detailed, "╬HDrucktragfähigkeit\n");
         Print_Verdict(stream, "N╬\\Ed╬r/N╬\\j,c,Rd╬r", u_c);
     }
+}
+
+// Step "bending and axial force", the echo of the forces included.
+Bending_Rec Bending(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *stream, int level, Side_Forces &f,
+                    const char *member, bool splice)
+{
+    Joint_Result_Side_Rec &b = r.sides[side];
+    const Joint_Side_Rec *ms = b.model ? &b.model->side : &j.geom.side[side];
+    const bool detailed = stream && level >= 2;
+    Bending_Rec k = Bending_Forces(j, b, *ms, f);
+    if (stream) {
+        Print_Five_Percent_Rule(stream, level, detailed, *ms, f, k, member);
+        Print_Bending_Forces(j, side, r, stream, level, detailed, f, k, member, splice);
+    }
+    Verify_Bending(b, stream, detailed, f, k);
     return k;
 }
 

@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -24,6 +26,15 @@
 namespace testutil {
 
 namespace fs = std::filesystem;
+
+// The pieces one after the other. Tests build their texts with it: a literal
+// + a temporary std::string trips g++ 12's false -Wrestrict at -O2.
+inline std::string Joined(std::initializer_list<std::string_view> pieces)
+{
+    std::string s;
+    for (std::string_view p : pieces) s += p;
+    return s;
+}
 
 // Sets an environment variable (null: removes it) for one test and restores
 // it afterwards.

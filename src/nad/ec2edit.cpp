@@ -283,7 +283,9 @@ void Column_Minimum(Sheet &s, int *sw, double *value, double *low)
     s.y += LINE + 4;
 }
 
-void Building_Rows(Sheet &s, int editable)
+// The design strengths: partial factors and the reduction factors of normal,
+// lightweight and plain concrete.
+void Strength_Rows(Sheet &s)
 {
     NAD_EC2_Rec *r = s.r;
     if (G(0)) Partial_Factors(s, r->gamma_c, r->gamma_s, "Beton und Betonstahl", true);
@@ -305,6 +307,12 @@ void Building_Rows(Sheet &s, int editable)
         s.Value("Ó", "   ct,pl", &r->alpha_ct_pl,
                 {"Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "unbewehrtem Beton"});
     }
+}
+
+// The concrete cover by exposure class and its additions.
+void Cover_Rows(Sheet &s, int editable)
+{
+    NAD_EC2_Rec *r = s.r;
     if (G(6)) {
         s.Clause("4.4.1.2", "Mindestbetondeckung");
         if (editable)
@@ -336,6 +344,12 @@ void Building_Rows(Sheet &s, int editable)
         s.Para("(1)P", {});
         s.Value("úc", "     dev", &r->dc_dev, {"Vorhaltemaß für die", "Betondeckung [cm]"});
     }
+}
+
+// Imperfections, redistribution, slenderness and the general buckling method.
+void Analysis_Rows(Sheet &s)
+{
+    NAD_EC2_Rec *r = s.r;
     if (G(32)) {
         s.Clause("5.2", "Imperfektionen");
         s.Para("(5)", {"Grundwert der Schiefstellung"});
@@ -374,78 +388,89 @@ void Building_Rows(Sheet &s, int editable)
         s.Value("└", "   cE", &r->gamma_ce,
                 {"Sicherheitsbeiwert für den E-Modul", "zur Berechnung von Formänderungen"});
     }
-    if (G(10)) {
-        s.Clause("6.2.2", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
-        if (G(30))
-            Shear_Resistance(s, "(1)", normal_concrete, &r->c_rd_c, &r->sw_nu_min, &r->nu_min, &r->k1_shear);
-        s.Para_Row("(6)", {"Festigkeitsabminderungsbeiwert", "für Querkraft"});
-        s.Switch({"   Ã     ", "", &r->sw_nu_v, &r->nu_v, "NAD\\NAD_Func2b.bmp"});
-        if (G(11)) {
-            // Torsion follows the switch of the shear row; its own radios never react.
-            s.Clause("6.3.2(4)", "Festigkeitsabminderungsbeiwert", "für Torsion");
-            Sheet::Switch_Spec nu_t{"   Ã     ", "", &r->sw_nu_v, &r->nu_t, "NAD\\NAD_Func2b.bmp"};
-            nu_t.radio_active = &nad_ec2_never_active;
-            s.Switch(nu_t);
-        }
-        if (G(14)) {
-            s.Clause("11.6.1", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
-            Shear_Resistance(s, "(1)", light_concrete, &r->c_lrd_c, &r->sw_nu_l_min, &r->nu_l_min, &r->k_l1);
-            s.Para_Row("(2)", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"});
-            Light_Concrete_Factor(s, "l", &r->sw_nu_l, &r->nu_l, "NAD\\NAD_Func2d.bmp");
-        }
-        if (G(12)) {
-            s.Para_Row("", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"});
-            Sheet::Switch_Spec nu_lt{"   Ã     ", "l", &r->sw_nu_l, &r->nu_l_t, "NAD\\NAD_Func2d.bmp"};
-            nu_lt.radio_active = &nad_ec2_never_active;
-            s.Switch(nu_lt);
-        }
-        if (G(13)) {
-            s.Clause("12.6.3", "Querkraftbemesung, Bauteile aus", "unbewehrtem Beton");
-            s.Para("(2)", {});
-            if (r->de_rules) {
-                s.Para("", {"Beiwert für die Bemessungs-", "spannung"});
-                s.Symbol(67, s.y, "k", "   p");
-                s.Label(87, s.y, "s. NA-DE", FONT_TEXT);
-                s.y += 28;
-            } else {
-                s.Value("k", "   p", &r->k_p, {"Beiwert für die Bemessungs-", "spannung"}, 121);
-            }
-        }
-        if (G(30))
-            Strut_Limits(s, &r->cot_theta_min, &r->cot_theta_max, "(2)", "(3)", &r->alpha_cw, &r->sw_nu_1,
-                         &r->nu_1);
-        if (G(14)) {
-            s.Clause("11.6.2", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
-            s.Para_Row("(1)", {"Festigkeitsabminderungsbeiwert für", "unter Querkraft geriss. Leichtbeton"});
-            Light_Concrete_Factor(s, "1l", &r->sw_nu_1l, &r->nu_1l, "NAD\\NAD_Func7b.bmp");
-        }
-        if (G(15)) {
-            s.Clause("6.2.4", "Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)");
-            s.Para("(4)", {});
-            s.Value("cot ░", "          fz", &r->cot_theta_f_t, {"Druckstrebenneigung für Zuggurte"});
-            s.Value("cot ░", "          fd", &r->cot_theta_f_c, {"Druckstrebenneigung für Druckgurte"});
-            s.Para("(6)", {});
-            s.Value("k", "", &r->k_flange,
-                    {"Beiwert für die aufnehmbare Zug-", "spannung ohne Anschlussbewehrung"});
-        }
-        if (G(16)) {
-            s.Clause("6.2.5", "Schubkraftübertragung in Fugen");
-            s.Para_Row("(1)",
-                       {"Rauhigkeitsbeiwerte c, ã und Ã", "in Abhängigkeit von der", "Oberflächenkategorie"});
-            s.Label(67, s.y, "c");
-            s.Label(115, s.y, "ã");
-            s.Label(163, s.y, "Ã");
-            Form_Add_Line(s.area, 62, s.y + 4, 197, s.y + 4, rule);
-            s.y += LINE + 4;
-            for (int i = 0; i < 4; ++i) {
-                NAD_EC2_Sheet_Row(s.area, s.y, LINE, "", "", r->joint_name[i], FONT_TEXT);
-                s.Field(62, s.y, &r->joint_c[i], "%4.2f");
-                s.Field(110, s.y, &r->joint_mu[i], "%4.2f");
-                s.Field(158, s.y, &r->joint_nu[i], "%4.2f");
-                s.y += LINE;
-            }
+}
+
+// Shear and torsion, of normal, lightweight and plain concrete, flanges and
+// joints.
+void Shear_Rows(Sheet &s)
+{
+    NAD_EC2_Rec *r = s.r;
+    s.Clause("6.2.2", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
+    if (G(30))
+        Shear_Resistance(s, "(1)", normal_concrete, &r->c_rd_c, &r->sw_nu_min, &r->nu_min, &r->k1_shear);
+    s.Para_Row("(6)", {"Festigkeitsabminderungsbeiwert", "für Querkraft"});
+    s.Switch({"   Ã     ", "", &r->sw_nu_v, &r->nu_v, "NAD\\NAD_Func2b.bmp"});
+    if (G(11)) {
+        // Torsion follows the switch of the shear row; its own radios never react.
+        s.Clause("6.3.2(4)", "Festigkeitsabminderungsbeiwert", "für Torsion");
+        Sheet::Switch_Spec nu_t{"   Ã     ", "", &r->sw_nu_v, &r->nu_t, "NAD\\NAD_Func2b.bmp"};
+        nu_t.radio_active = &nad_ec2_never_active;
+        s.Switch(nu_t);
+    }
+    if (G(14)) {
+        s.Clause("11.6.1", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
+        Shear_Resistance(s, "(1)", light_concrete, &r->c_lrd_c, &r->sw_nu_l_min, &r->nu_l_min, &r->k_l1);
+        s.Para_Row("(2)", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"});
+        Light_Concrete_Factor(s, "l", &r->sw_nu_l, &r->nu_l, "NAD\\NAD_Func2d.bmp");
+    }
+    if (G(12)) {
+        s.Para_Row("", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"});
+        Sheet::Switch_Spec nu_lt{"   Ã     ", "l", &r->sw_nu_l, &r->nu_l_t, "NAD\\NAD_Func2d.bmp"};
+        nu_lt.radio_active = &nad_ec2_never_active;
+        s.Switch(nu_lt);
+    }
+    if (G(13)) {
+        s.Clause("12.6.3", "Querkraftbemesung, Bauteile aus", "unbewehrtem Beton");
+        s.Para("(2)", {});
+        if (r->de_rules) {
+            s.Para("", {"Beiwert für die Bemessungs-", "spannung"});
+            s.Symbol(67, s.y, "k", "   p");
+            s.Label(87, s.y, "s. NA-DE", FONT_TEXT);
+            s.y += 28;
+        } else {
+            s.Value("k", "   p", &r->k_p, {"Beiwert für die Bemessungs-", "spannung"}, 121);
         }
     }
+    if (G(30))
+        Strut_Limits(s, &r->cot_theta_min, &r->cot_theta_max, "(2)", "(3)", &r->alpha_cw, &r->sw_nu_1,
+                     &r->nu_1);
+    if (G(14)) {
+        s.Clause("11.6.2", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
+        s.Para_Row("(1)", {"Festigkeitsabminderungsbeiwert für", "unter Querkraft geriss. Leichtbeton"});
+        Light_Concrete_Factor(s, "1l", &r->sw_nu_1l, &r->nu_1l, "NAD\\NAD_Func7b.bmp");
+    }
+    if (G(15)) {
+        s.Clause("6.2.4", "Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)");
+        s.Para("(4)", {});
+        s.Value("cot ░", "          fz", &r->cot_theta_f_t, {"Druckstrebenneigung für Zuggurte"});
+        s.Value("cot ░", "          fd", &r->cot_theta_f_c, {"Druckstrebenneigung für Druckgurte"});
+        s.Para("(6)", {});
+        s.Value("k", "", &r->k_flange,
+                {"Beiwert für die aufnehmbare Zug-", "spannung ohne Anschlussbewehrung"});
+    }
+    if (G(16)) {
+        s.Clause("6.2.5", "Schubkraftübertragung in Fugen");
+        s.Para_Row("(1)",
+                   {"Rauhigkeitsbeiwerte c, ã und Ã", "in Abhängigkeit von der", "Oberflächenkategorie"});
+        s.Label(67, s.y, "c");
+        s.Label(115, s.y, "ã");
+        s.Label(163, s.y, "Ã");
+        Form_Add_Line(s.area, 62, s.y + 4, 197, s.y + 4, rule);
+        s.y += LINE + 4;
+        for (int i = 0; i < 4; ++i) {
+            NAD_EC2_Sheet_Row(s.area, s.y, LINE, "", "", r->joint_name[i], FONT_TEXT);
+            s.Field(62, s.y, &r->joint_c[i], "%4.2f");
+            s.Field(110, s.y, &r->joint_mu[i], "%4.2f");
+            s.Field(158, s.y, &r->joint_nu[i], "%4.2f");
+            s.y += LINE;
+        }
+    }
+}
+
+// Fatigue, crack widths and slenderness limits for deflection.
+void Serviceability_Rows(Sheet &s, int editable)
+{
+    NAD_EC2_Rec *r = s.r;
     if (G(17)) {
         s.Clause("6.8.4", "Nachweis gegen Ermüdung für", "Beton- und Spannstahl");
         s.Para("(1)", {});
@@ -481,6 +506,12 @@ void Building_Rows(Sheet &s, int editable)
         }
         s.y += editable ? 0 : 8;
     }
+}
+
+// Bar spacing and the minimum reinforcement of beams, columns and walls.
+void Detailing_Rows(Sheet &s)
+{
+    NAD_EC2_Rec *r = s.r;
     if (G(20)) {
         s.Clause("8.2", "Stababstände von Betonstählen");
         s.Para("(2)", {});
@@ -522,6 +553,16 @@ void Building_Rows(Sheet &s, int editable)
         sp.na_de = true;
         s.Switch(sp);
     }
+}
+
+void Building_Rows(Sheet &s, int editable)
+{
+    Strength_Rows(s);
+    Cover_Rows(s, editable);
+    Analysis_Rows(s);
+    if (G(10)) Shear_Rows(s);
+    Serviceability_Rows(s, editable);
+    Detailing_Rows(s);
 }
 
 void Fire_Rows(Sheet &s)

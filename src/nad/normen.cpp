@@ -69,23 +69,155 @@ struct Line {
 #define DAFSTB_PUBLISHER "Verlag Kessel & Sohn"
 #define DIN1045_AUTHORS "Hartwig, Lindemann"
 
-std::vector<Line> Entry(int n)
+// The literature of a Eurocode: the standard and its German national annex;
+// false for a number that is no Eurocode.
+bool Eurocode_Entry(int n, std::vector<Line> &lines)
+{
+    switch (n) {
+    case 4:
+        lines = {
+            {"EN 1992-1-1, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetonbauteilen -",
+             false},
+            {"  Teil 1-1: Allgemeine Bemessungsregeln und Regeln für den Hochbau;", false},
+            {"  Deutsche Fassung EN 1992-1-1:2004 + AC:2010, Ausgabe Januar 2011", false},
+            {"EN 1992-1-1/NA, Nationaler Anhang zur EN 1992-1-1, Ausgabe April 2013", true}};
+        return true;
+    case 10:
+        lines = {
+            {"EN 1992-1-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken -",
+             false},
+            {"  Teil 1-2: Allgemeine Regeln - Tragwerksbemessung für den Brandfall;", false},
+            {"  Deutsche Fassung EN 1992-1-2:2004 + AC:2008, Ausgabe Dezember 2010", false},
+            {"EN 1992-1-2/NA, Nationaler Anhang zur EN 1992-1-2, Ausgabe Dezember 2010", true}};
+        return true;
+    case 11:
+        lines = {
+            {"EN 1990, Eurocode 0: Grundlagen der Tragwerksplanung;", false},
+            {"  Deutsche Fassung EN 1990:2002 + A1:2005 + A1:2005/AC:2010, Ausgabe Dezember 2010", false},
+            {"EN 1990/NA, Nationaler Anhang zur EN 1990, Ausgabe Dezember 2010", true}};
+        return true;
+    case 12:
+        lines = {{"EN 1993-1-1, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -", false},
+                 {"  Teil 1-1: Allgemeine Bemessungsregeln und Regeln für den Hochbau;", false},
+                 {"  Deutsche Fassung EN 1993-1-1:2005 + AC:2009, Ausgabe Dezember 2010", false},
+                 {"  EN 1993-1-1/A1, Ergänzungen zur EN 1993-1-1, Ausgabe Juli 2014", false},
+                 {"EN 1993-1-1/NA, Nationaler Anhang zur EN 1993-1-1, Ausgabe Dezember 2018", true}};
+        return true;
+    case 13:
+        lines = {{"EN 1993-1-8, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -", false},
+                 {"  Teil 1-8: Bemessung von Anschlüssen;", false},
+                 {"  Deutsche Fassung EN 1993-1-8:2005 + AC:2009, Ausgabe Dezember 2010", false},
+                 {"EN 1993-1-8/NA, Nationaler Anhang zur EN 1993-1-8, Ausgabe Dezember 2010", true}};
+        return true;
+    case 19:
+        lines = {{"EN 1995-1-1, Eurocode 5: Bemessung und Konstruktion von Holzbauten -", false},
+                 {"  Teil 1-1: Allgemeines - Allgemeine Regeln und Regeln für den Hochbau;", false},
+                 {"  Deutsche Fassung EN 1995-1-1:2004 + AC:2006 + A1:2008, Ausgabe Dezember 2010", false},
+                 {"EN 1995-1-1/NA, Nationaler Anhang zur EN 1995-1-1, Ausgabe Dezember 2010", true},
+                 {"DIN 1052-10: Herstellung und Ausführung von Holzbauwerken -", true},
+                 {"  Teil 10: Ergänzende Bestimmungen, Ausgabe Mai 2012", true}};
+        return true;
+    case 20:
+        lines = {{"EN 1995-1-2, Eurocode 5: Bemessung und Konstruktion von Holzbauten -", false},
+                 {"  Teil 1-2: Allgemeine Regeln - Tragwerksbemessung für den Brandfall;", false},
+                 {"  Deutsche Fassung EN 1995-1-2:2004 + AC:2009, Ausgabe Dezember 2010", false},
+                 {"EN 1995-1-2/NA, Nationaler Anhang zur EN 1995-1-2, Ausgabe Dezember 2010", true}};
+        return true;
+    case 21:
+        lines = {
+            {"EN 1992-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken -",
+             false},
+            {"  Teil 2: Betonbrücken - Bemessungs- und Konstruktionsregeln;", false},
+            {"  Deutsche Fassung EN 1992-2:2005 + AC:2008, Ausgabe Dezember 2010", false},
+            {"EN 1992-2/NA, Nationaler Anhang zur EN 1992-2, Ausgabe April 2013", true}};
+        return true;
+    case 22:
+        lines = {{"EN 1996-1-1, Eurocode 6: Bemessung und Konstruktion von Mauerwerksbauten -", false},
+                 {"  Teil 1-1: Allgemeine Regeln für bewehrtes und unbewehrtes Mauerwerk;", false},
+                 {"  Deutsche Fassung EN 1996-1-1:2005 + A1:2012, Ausgabe Februar 2013", false},
+                 {"EN 1996-1-1/NA, Nationaler Anhang zur EN 1996-1-1, Ausgabe Dezember 2019", true}};
+        return true;
+    case 23:
+        lines = {{"EN 1991, Eurocode 1: Einwirkungen auf Tragwerke;", false},
+                 {"  Deutsche Fassung EN 1991:2010, Ausgabe Dezember 2010", false},
+                 {"EN 1991/NA, Nationaler Anhang zur EN 1991, Ausgabe Dezember 2010", true}};
+        return true;
+    case 24:
+        lines = {{"EN 1993-1-5, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-5: "
+                  "Plattenförmige Bauteile;",
+                  false},
+                 {"  Deutsche Fassung EN 1993-1-5:2006 + AC:2009 + A1:2017 + A2:2019, Ausgabe Oktober 2019",
+                  false},
+                 {"EN 1993-1-5/NA, Nationaler Anhang zur EN 1993-1-5, Ausgabe Dezember 2010", true}};
+        return true;
+    case 26:
+        lines = {{"EN 1993-1-9, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-9: Ermüdung;",
+                  false},
+                 {"  Deutsche Fassung EN 1993-1-9:2006 + AC:2009, Ausgabe Dezember 2010", false},
+                 {"EN 1993-1-9/NA, Nationaler Anhang zur EN 1993-1-9, Ausgabe Dezember 2010", true}};
+        return true;
+    case 27:
+        lines = {{"EN 1993-6, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 6: Kranbahnen;",
+                  false},
+                 {"  Deutsche Fassung EN 1993-6:2007 + AC:2009, Ausgabe Dezember 2010", false},
+                 {"EN 1993-6/NA, Nationaler Anhang zur EN 1993-6, Ausgabe Dezember 2010", true}};
+        return true;
+    case 28:
+        lines = {{"EN 1991-3, Eurocode 1: Einwirkungen auf Tragwerke -", false},
+                 {"  Teil 3: Einwirkungen infolge von Kranen und Maschinen;", false},
+                 {"  Deutsche Fassung EN 1991-3:2006, Ausgabe Dezember 2010", false},
+                 {"EN 1991-3/NA, Nationaler Anhang zur EN 1991-3, Ausgabe Dezember 2010", true}};
+        return true;
+    case 29:
+        lines = {{"EN 1999-1-1, Eurocode 9: Bemessung und Konstruktion von Aluminiumtragwerken -", false},
+                 {"  Teil 1-1: Allgemeine Bemessungsregeln;", false},
+                 {"  Deutsche Fassung EN 1999-1-1:2007 + A1:2009 + A2:2013, Ausgabe März 2014", false},
+                 {"EN 1999-1-1/NA, Nationaler Anhang zur EN 1999-1-1, Ausgabe Mai 2013", true},
+                 {"EN 1999-1-1/NA - A1:2014 + A2:2015 + A3:2015, Änderungen", true}};
+        return true;
+    case 31:
+        lines = {
+            {"EN 1993-1-2, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-2: Allgemeine "
+             "Regeln -",
+             false},
+            {"  Tragwerksbemessung für den Brandfall; Deutsche Fassung EN 1993-1-2, Ausgabe Dezember 2010",
+             false},
+            {"EN 1993-1-2/NA, Nationaler Anhang zur EN 1993-1-2, Ausgabe Dezember 2010", true}};
+        return true;
+    case 32:
+        lines = {
+            {"EN 1991-1-2, Eurocode 1: Einwirkungen auf Tragwerke - Teil 1-2: Allgemeine Einwirkungen -",
+             false},
+            {"  Brandeinwirkungen auf Tragwerke; Deutsche Fassung EN 1991-1-2, Ausgabe Dezember 2010", false},
+            {"EN 1991-1-2/NA, Nationaler Anhang zur EN 1991-1-2, Ausgabe September 2015", true}};
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The literature of a national standard or guideline; false for a number
+// that is none.
+bool National_Entry(int n, std::vector<Line> &lines)
 {
     switch (n) {
     case 0:
-        return {{"DIN 1045 Beton und Stahlbeton: Bemessung und Ausführung, Ausgabe Juli 1988", false},
-                {DIN1045_AUTHORS ": Erläuterungen zu DIN 1045 Beton und Stahlbeton, Ausgabe 07.88,", false},
-                {"  Heft 400, Deutscher Ausschuss für Stahlbeton, " DAFSTB_PUBLISHER ", 1989", false}};
+        lines = {{"DIN 1045 Beton und Stahlbeton: Bemessung und Ausführung, Ausgabe Juli 1988", false},
+                 {DIN1045_AUTHORS ": Erläuterungen zu DIN 1045 Beton und Stahlbeton, Ausgabe 07.88,", false},
+                 {"  Heft 400, Deutscher Ausschuss für Stahlbeton, " DAFSTB_PUBLISHER ", 1989", false}};
+        return true;
     case 1:
-        if (nad_standard_edition == 0)
-            return {{"DIN 1045-1 Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und "
-                     "Konstruktion,",
-                     false},
-                    {"  Ausgabe August 2008", false},
-                    {"Erläuterungen zu DIN 1045-1, Heft 525, Deutscher Ausschuss für "
-                     "Stahlbeton, " DAFSTB_PUBLISHER ", 2010",
-                     false}};
-        return {
+        if (nad_standard_edition == 0) {
+            lines = {{"DIN 1045-1 Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und "
+                      "Konstruktion,",
+                      false},
+                     {"  Ausgabe August 2008", false},
+                     {"Erläuterungen zu DIN 1045-1, Heft 525, Deutscher Ausschuss für "
+                      "Stahlbeton, " DAFSTB_PUBLISHER ", 2010",
+                      false}};
+            return true;
+        }
+        lines = {
             {"DIN 1045-1 Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion,",
              false},
             {"  Ausgabe Juli 2001.  Berichtigung 2 zur DIN 1045-1 (7.01), Juni 2005", false},
@@ -93,159 +225,81 @@ std::vector<Line> Entry(int n)
              ", 2003",
              false},
             {"Berichtigung 1 zum DAfStb-Heft 525, Mai 2005", false}};
+        return true;
     case 2:
-        return {{"DIN-Fachbericht 102: Betonbrücken, März 2009", false}};
+        lines = {{"DIN-Fachbericht 102: Betonbrücken, März 2009", false}};
+        return true;
     case 3:
-        return {{"ÖNORM B 4700 Stahlbetontragwerke: EUROCODE-nahe Berechnung, Bemessung und konstruktive "
-                 "Durchbildung.",
-                 false},
-                {"  Österreichisches Normungsinstitut, Ausgabe: 2001-06-01", false}};
-    case 4:
-        return {
-            {"EN 1992-1-1, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetonbauteilen -",
-             false},
-            {"  Teil 1-1: Allgemeine Bemessungsregeln und Regeln für den Hochbau;", false},
-            {"  Deutsche Fassung EN 1992-1-1:2004 + AC:2010, Ausgabe Januar 2011", false},
-            {"EN 1992-1-1/NA, Nationaler Anhang zur EN 1992-1-1, Ausgabe April 2013", true}};
+        lines = {{"ÖNORM B 4700 Stahlbetontragwerke: EUROCODE-nahe Berechnung, Bemessung und konstruktive "
+                  "Durchbildung.",
+                  false},
+                 {"  Österreichisches Normungsinstitut, Ausgabe: 2001-06-01", false}};
+        return true;
     case 5:
-        return {{"DIN-Fachbericht 101: Einwirkungen auf Brücken, März 2009", false}};
+        lines = {{"DIN-Fachbericht 101: Einwirkungen auf Brücken, März 2009", false}};
+        return true;
     case 6:
     case 7:
-        return {};
+        lines = {};
+        return true;
     case 8:
-        return {
+        lines = {
             {"DIN 1055-100 Einwirkungen auf Tragwerke - Teil 100:", false},
             {"  Grundlagen der Tragwerksplanung, Sicherheitskonzept und Bemessungsregeln, Ausgabe März 2001",
              false}};
+        return true;
     case 9:
-        return {{"DIN 1053-100 Mauerwerk - Berechnung auf Grundlage des semiprobabilistischen "
-                 "Sicherheitskonzepts,",
-                 false},
-                {"  Ausgabe September 2007", false}};
-    case 10:
-        return {
-            {"EN 1992-1-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken -",
-             false},
-            {"  Teil 1-2: Allgemeine Regeln - Tragwerksbemessung für den Brandfall;", false},
-            {"  Deutsche Fassung EN 1992-1-2:2004 + AC:2008, Ausgabe Dezember 2010", false},
-            {"EN 1992-1-2/NA, Nationaler Anhang zur EN 1992-1-2, Ausgabe Dezember 2010", true}};
-    case 11:
-        return {{"EN 1990, Eurocode 0: Grundlagen der Tragwerksplanung;", false},
-                {"  Deutsche Fassung EN 1990:2002 + A1:2005 + A1:2005/AC:2010, Ausgabe Dezember 2010", false},
-                {"EN 1990/NA, Nationaler Anhang zur EN 1990, Ausgabe Dezember 2010", true}};
-    case 12:
-        return {{"EN 1993-1-1, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -", false},
-                {"  Teil 1-1: Allgemeine Bemessungsregeln und Regeln für den Hochbau;", false},
-                {"  Deutsche Fassung EN 1993-1-1:2005 + AC:2009, Ausgabe Dezember 2010", false},
-                {"  EN 1993-1-1/A1, Ergänzungen zur EN 1993-1-1, Ausgabe Juli 2014", false},
-                {"EN 1993-1-1/NA, Nationaler Anhang zur EN 1993-1-1, Ausgabe Dezember 2018", true}};
-    case 13:
-        return {{"EN 1993-1-8, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -", false},
-                {"  Teil 1-8: Bemessung von Anschlüssen;", false},
-                {"  Deutsche Fassung EN 1993-1-8:2005 + AC:2009, Ausgabe Dezember 2010", false},
-                {"EN 1993-1-8/NA, Nationaler Anhang zur EN 1993-1-8, Ausgabe Dezember 2010", true}};
+        lines = {{"DIN 1053-100 Mauerwerk - Berechnung auf Grundlage des semiprobabilistischen "
+                  "Sicherheitskonzepts,",
+                  false},
+                 {"  Ausgabe September 2007", false}};
+        return true;
     case 14:
-        return {{"DIN 4085, Baugrund - Berechnung des Erddrucks, August 2017", false}};
+        lines = {{"DIN 4085, Baugrund - Berechnung des Erddrucks, August 2017", false}};
+        return true;
     case 15:
-        return {{"DIN 1054, Baugrund - Sicherheitsnachweise im Erd- und Grundbau, April 2021", false}};
+        lines = {{"DIN 1054, Baugrund - Sicherheitsnachweise im Erd- und Grundbau, April 2021", false}};
+        return true;
     case 16:
-        return {
+        lines = {
             {"DIN 18800-1: Stahlbauten - Teil 1: Bemessung und Konstruktion, Ausgabe November 2008", false},
             {"DIN 18800-2: Stahlbauten - Teil 2: Stabilitätsfälle - Knicken von Stäben und Stabwerken,",
              false},
             {"  Ausgabe November 2008", false},
             {"DIN 18800-3: Stahlbauten - Teil 3: Stabilitätsfälle - Plattenbeulen, Ausgabe November 2008",
              false}};
+        return true;
     case 17:
-        return {{"DIN 1052 Teil 1: Holzbauwerke - Berechnung und Ausführung, Ausgabe April 1988", false},
-                {"DIN 1052-1/A 1 Holzbauwerke - Teil 1: Berechnung und Ausführung - Änderung 1, Ausgabe "
-                 "Oktober 1996",
-                 false}};
+        lines = {{"DIN 1052 Teil 1: Holzbauwerke - Berechnung und Ausführung, Ausgabe April 1988", false},
+                 {"DIN 1052-1/A 1 Holzbauwerke - Teil 1: Berechnung und Ausführung - Änderung 1, Ausgabe "
+                  "Oktober 1996",
+                  false}};
+        return true;
     case 18:
-        return {
+        lines = {
             {"DIN 1052: Entwurf, Berechnung und Bemessung von Holzbauwerken - Allgemeine Bemessungsregeln",
              false},
             {"  und Bemessungsregeln für den Hochbau, Ausgabe Dezember 2008", false}};
-    case 19:
-        return {{"EN 1995-1-1, Eurocode 5: Bemessung und Konstruktion von Holzbauten -", false},
-                {"  Teil 1-1: Allgemeines - Allgemeine Regeln und Regeln für den Hochbau;", false},
-                {"  Deutsche Fassung EN 1995-1-1:2004 + AC:2006 + A1:2008, Ausgabe Dezember 2010", false},
-                {"EN 1995-1-1/NA, Nationaler Anhang zur EN 1995-1-1, Ausgabe Dezember 2010", true},
-                {"DIN 1052-10: Herstellung und Ausführung von Holzbauwerken -", true},
-                {"  Teil 10: Ergänzende Bestimmungen, Ausgabe Mai 2012", true}};
-    case 20:
-        return {{"EN 1995-1-2, Eurocode 5: Bemessung und Konstruktion von Holzbauten -", false},
-                {"  Teil 1-2: Allgemeine Regeln - Tragwerksbemessung für den Brandfall;", false},
-                {"  Deutsche Fassung EN 1995-1-2:2004 + AC:2009, Ausgabe Dezember 2010", false},
-                {"EN 1995-1-2/NA, Nationaler Anhang zur EN 1995-1-2, Ausgabe Dezember 2010", true}};
-    case 21:
-        return {
-            {"EN 1992-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken -",
-             false},
-            {"  Teil 2: Betonbrücken - Bemessungs- und Konstruktionsregeln;", false},
-            {"  Deutsche Fassung EN 1992-2:2005 + AC:2008, Ausgabe Dezember 2010", false},
-            {"EN 1992-2/NA, Nationaler Anhang zur EN 1992-2, Ausgabe April 2013", true}};
-    case 22:
-        return {{"EN 1996-1-1, Eurocode 6: Bemessung und Konstruktion von Mauerwerksbauten -", false},
-                {"  Teil 1-1: Allgemeine Regeln für bewehrtes und unbewehrtes Mauerwerk;", false},
-                {"  Deutsche Fassung EN 1996-1-1:2005 + A1:2012, Ausgabe Februar 2013", false},
-                {"EN 1996-1-1/NA, Nationaler Anhang zur EN 1996-1-1, Ausgabe Dezember 2019", true}};
-    case 23:
-        return {{"EN 1991, Eurocode 1: Einwirkungen auf Tragwerke;", false},
-                {"  Deutsche Fassung EN 1991:2010, Ausgabe Dezember 2010", false},
-                {"EN 1991/NA, Nationaler Anhang zur EN 1991, Ausgabe Dezember 2010", true}};
-    case 24:
-        return {{"EN 1993-1-5, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-5: "
-                 "Plattenförmige Bauteile;",
-                 false},
-                {"  Deutsche Fassung EN 1993-1-5:2006 + AC:2009 + A1:2017 + A2:2019, Ausgabe Oktober 2019",
-                 false},
-                {"EN 1993-1-5/NA, Nationaler Anhang zur EN 1993-1-5, Ausgabe Dezember 2010", true}};
+        return true;
     case 25:
-        return {
+        lines = {
             {"DIN 18800-1: Stahlbauten - Teil 1: Bemessung und Konstruktion, Ausgabe November 2008", false}};
-    case 26:
-        return {{"EN 1993-1-9, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-9: Ermüdung;",
-                 false},
-                {"  Deutsche Fassung EN 1993-1-9:2006 + AC:2009, Ausgabe Dezember 2010", false},
-                {"EN 1993-1-9/NA, Nationaler Anhang zur EN 1993-1-9, Ausgabe Dezember 2010", true}};
-    case 27:
-        return {{"EN 1993-6, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 6: Kranbahnen;",
-                 false},
-                {"  Deutsche Fassung EN 1993-6:2007 + AC:2009, Ausgabe Dezember 2010", false},
-                {"EN 1993-6/NA, Nationaler Anhang zur EN 1993-6, Ausgabe Dezember 2010", true}};
-    case 28:
-        return {{"EN 1991-3, Eurocode 1: Einwirkungen auf Tragwerke -", false},
-                {"  Teil 3: Einwirkungen infolge von Kranen und Maschinen;", false},
-                {"  Deutsche Fassung EN 1991-3:2006, Ausgabe Dezember 2010", false},
-                {"EN 1991-3/NA, Nationaler Anhang zur EN 1991-3, Ausgabe Dezember 2010", true}};
-    case 29:
-        return {{"EN 1999-1-1, Eurocode 9: Bemessung und Konstruktion von Aluminiumtragwerken -", false},
-                {"  Teil 1-1: Allgemeine Bemessungsregeln;", false},
-                {"  Deutsche Fassung EN 1999-1-1:2007 + A1:2009 + A2:2013, Ausgabe März 2014", false},
-                {"EN 1999-1-1/NA, Nationaler Anhang zur EN 1999-1-1, Ausgabe Mai 2013", true},
-                {"EN 1999-1-1/NA - A1:2014 + A2:2015 + A3:2015, Änderungen", true}};
+        return true;
     case 30:
-        return {
+        lines = {
             {"DAfStb-Richtlinie: Betonbau beim Umgang mit wassergefährdenden Stoffen (WU-Richtlinie)", false},
             {"  Ausgabe Dezember 2017", false}};
-    case 31:
-        return {
-            {"EN 1993-1-2, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-2: Allgemeine "
-             "Regeln -",
-             false},
-            {"  Tragwerksbemessung für den Brandfall; Deutsche Fassung EN 1993-1-2, Ausgabe Dezember 2010",
-             false},
-            {"EN 1993-1-2/NA, Nationaler Anhang zur EN 1993-1-2, Ausgabe Dezember 2010", true}};
-    case 32:
-        return {
-            {"EN 1991-1-2, Eurocode 1: Einwirkungen auf Tragwerke - Teil 1-2: Allgemeine Einwirkungen -",
-             false},
-            {"  Brandeinwirkungen auf Tragwerke; Deutsche Fassung EN 1991-1-2, Ausgabe Dezember 2010", false},
-            {"EN 1991-1-2/NA, Nationaler Anhang zur EN 1991-1-2, Ausgabe September 2015", true}};
+        return true;
     default:
-        return {{"", false}};
+        return false;
     }
+}
+
+std::vector<Line> Entry(int n)
+{
+    std::vector<Line> lines;
+    if (Eurocode_Entry(n, lines) || National_Entry(n, lines)) return lines;
+    return {{"", false}};
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 namespace {
 
 using testutil::Input;
+using testutil::Joined;
 
 std::string Written(void (*write)(FILE *))
 {
@@ -80,7 +81,7 @@ TEST(DataFileField, NameFieldRoundTrip)
     char field[41] = "IPE 200";
     Util_Pad_Blanks(field, sizeof field);
     Util_Convert_Blank_To_Tilde(field);
-    EXPECT_EQ(std::string(field), "IPE~200" + std::string(33, '~'));
+    EXPECT_EQ(std::string(field), Joined({"IPE~200", std::string(33, '~')}));
 
     Input in(std::string(" ") + field + " 12\n");
     char back[41];
@@ -179,7 +180,7 @@ TEST(DataFileStream, QuotedTexts)
     }
     {
         // Without a closing byte the first 99 of 100 characters are kept.
-        Input in("«" + std::string(150, 'x'));
+        Input in(Joined({"«", std::string(150, 'x')}));
         EXPECT_EQ(Util_Read_Quoted(in.f, buf), 99);
         EXPECT_EQ(std::string(buf), std::string(99, 'x'));
         EXPECT_EQ(in.rest(), std::string(50, 'x'));
@@ -259,8 +260,8 @@ TEST(DataFileStream, TokensAndNumbersAcrossTheBufferEnd)
     std::vector<double> values;
     for (int i = 0; i < 3000; i++) {
         // Control characters and letters above 0x7f are no white space.
-        names.push_back("LK~" + std::to_string(i) + std::string(i % 37, '~') +
-                        (i % 3 ? "x" : "\x01ß\x7f\x1fx"));
+        names.push_back(
+            Joined({"LK~", std::to_string(i), std::string(i % 37, '~'), i % 3 ? "x" : "\x01ß\x7f\x1fx"}));
         values.push_back((i % 2 ? -1.0 : 1.0) * (i * 37.125 + i % 11 * 0.000001));
         char number[64];
         std::snprintf(number, sizeof number, "%lf", values.back());
@@ -330,7 +331,8 @@ TEST(DataFileStream, TextFieldsAsTokenTildesAndTrim)
     const std::string rest(60, ' ');
     for (const Case &c : cases) {
         for (bool behind : {false, true}) {
-            const std::string text = (behind ? "first " : "") + std::string(c.text) + (behind ? rest : "");
+            const std::string text =
+                Joined({behind ? "first " : "", c.text, behind ? std::string_view(rest) : ""});
             Input ours(text), steps(text);
             char field[41] = "", expected[41] = "";
             if (behind) {
@@ -362,7 +364,7 @@ TEST(DataFileStream, SeeksOfAReadStreamStandWhereFseekWould)
 {
     for (size_t size : {size_t(300), size_t(40000)}) {
         std::string text;
-        for (size_t i = 0; text.size() < size; i++) text += "Zeile " + std::to_string(i) + "\n";
+        for (size_t i = 0; text.size() < size; i++) text += Joined({"Zeile ", std::to_string(i), "\n"});
         FILE *f = Util_Load_Into_Memory(testutil::Text_Stream(text));
         ASSERT_NE(f, nullptr);
         const long length = static_cast<long>(text.size());
@@ -500,7 +502,7 @@ TEST(DataFileNumbers, OnlyFinitePlainDecimalsAreRead)
         EXPECT_EQ(first, 0.0);
     };
     for (const Good &g : good) {
-        Input alone(g.text), behind("0 " + std::string(g.text) + rest + "x");
+        Input alone(g.text), behind(Joined({"0 ", g.text, rest, "x"}));
         read_second(behind);
         for (Input *in : {&alone, &behind}) {
             double v = -1.0;
@@ -521,7 +523,7 @@ TEST(DataFileNumbers, OnlyFinitePlainDecimalsAreRead)
     }
     for (const char *text :
          {" 12.5;rest", "\n -7«Name»", " 3.25\r\n", " 1234567890123456789 ", " .5 ", " 5. "}) {
-        Input in("0 " + std::string(text) + rest), library(text + rest);
+        Input in(Joined({"0 ", text, rest})), library(text + rest);
         read_second(in);
         double v = 0.0, w = 0.0;
         ASSERT_EQ(Util_Read_Finite(in.f, &v), 0) << text;
@@ -533,7 +535,7 @@ TEST(DataFileNumbers, OnlyFinitePlainDecimalsAreRead)
     // non-finite values, other notations, numbers glued to other text.
     for (const char *bad : {"nan", "NaN", "-nan", "inf", "-inf", "Infinity", "0x10", "1e400", "-1e999",
                             "12abc", "1.2.3", "1e", "1e+", "-", ".", "1,5", "-.", "--5", "5-"}) {
-        Input alone(bad), behind("0 " + std::string(bad) + rest + "x");
+        Input alone(bad), behind(Joined({"0 ", bad, rest, "x"}));
         read_second(behind);
         for (Input *in : {&alone, &behind}) {
             double v = 42.0;
@@ -544,7 +546,7 @@ TEST(DataFileNumbers, OnlyFinitePlainDecimalsAreRead)
     // Twenty digits and more are read by the full way, as strtod reads them.
     for (const char *many :
          {"12345678901234567890", "0.12345678901234567890123", "-98765432109876543210.5"}) {
-        Input in("0 " + std::string(many) + rest);
+        Input in(Joined({"0 ", many, rest}));
         read_second(in);
         double v = 0.0;
         EXPECT_EQ(Util_Read_Finite(in.f, &v), 0) << many;
@@ -616,11 +618,17 @@ TEST(DataFileNumbers, EveryAcceptedNumberIsTheDoubleStrtodReads)
         std::string t = random() % 4 == 0 ? "-" : "";
         const int whole = static_cast<int>(random() % 26), fraction = static_cast<int>(random() % 26);
         t += whole == 0 && fraction == 0 ? "0" : digits(whole);
-        if (fraction > 0 || random() % 8 == 0) t += "." + digits(fraction);
-        if (random() % 4 == 0)
-            t += "e" + std::to_string(static_cast<int>(random() % 80) - 40);
-        else if (random() % 16 == 0)
-            t += "E-" + std::to_string(random() % 400);
+        if (fraction > 0 || random() % 8 == 0) {
+            t += '.';
+            t += digits(fraction);
+        }
+        if (random() % 4 == 0) {
+            t += 'e';
+            t += std::to_string(static_cast<int>(random() % 80) - 40);
+        } else if (random() % 16 == 0) {
+            t += "E-";
+            t += std::to_string(random() % 400);
+        }
         texts.push_back(t);
         // What " %lf", "%.Nf" and "%.17g" write of a double of any magnitude.
         double v = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 140) - 100);
@@ -701,7 +709,7 @@ TEST(DataFileNumbers, ShortNumbersInTheBuffer)
     };
     const std::string rest(40, ' ');
     for (const Case &c : cases) {
-        Input in("0" + std::string(c.text) + rest);
+        Input in(Joined({"0", c.text, rest}));
         double v = -1.0;
         ASSERT_EQ(Util_Read_Finite(in.f, &v), 0);
         v = 42.0;
@@ -714,7 +722,7 @@ TEST(DataFileNumbers, ShortNumbersInTheBuffer)
     }
     // The negative zero keeps its sign on the short ways too.
     for (const char *zero : {" -0.000000", " -0.00"}) {
-        Input in("0" + std::string(zero) + rest);
+        Input in(Joined({"0", zero, rest}));
         double v = 1.0;
         ASSERT_EQ(Util_Read_Finite(in.f, &v), 0);
         ASSERT_EQ(Util_Read_Finite(in.f, &v), 0);
@@ -737,7 +745,10 @@ TEST(DataFileNumbers, EveryNumberOfAStreamIsTheDoubleStrtodReads)
         if (whole == 0 && fraction == 0) t += "0";
         if (fraction > 0) t += ".";
         for (int k = 0; k < fraction; k++) t += static_cast<char>('0' + random() % 10);
-        if (random() % 16 == 0) t += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+        if (random() % 16 == 0) {
+            t += 'e';
+            t += std::to_string(static_cast<int>(random() % 700) - 350);
+        }
         texts.push_back(t);
     }
     std::string all;
@@ -775,7 +786,7 @@ TEST(DataFileNumbers, RunsAreReadAsOneNumberAfterTheOther)
     const std::string rest(40, ' ');
     for (const char *text : texts) {
         for (bool behind : {false, true}) {
-            const std::string t = (behind ? "0" : "") + std::string(text) + (behind ? rest : "");
+            const std::string t = Joined({behind ? "0" : "", text, behind ? std::string_view(rest) : ""});
             Input run(t), single(t);
             double first = 0.0;
             if (behind) {

@@ -103,7 +103,9 @@ TEST_F(GradeAlu, UserAlloys)
     EXPECT_EQ(Grade_Alu_Put_User(nullptr), 0);
 
     for (int i = 10; i < 35; i++) {
-        std::string name = "A" + std::to_string(i);
+        // Appended, not "A" + a temporary: that trips g++ 12's false -Wrestrict.
+        std::string name = "A";
+        name += std::to_string(i);
         Grade_Alu_Rec c = user_alloy(i, name.c_str(), "A", i);
         ASSERT_EQ(Grade_Alu_Put_User(&c), 0x8000 | i);
     }

@@ -185,14 +185,20 @@ TEST_F(GradeSteel, UserGradesPutReplaceRemove)
 
 TEST_F(GradeSteel, ListGrowsBeyondTenEntries)
 {
+    // Appended, not "U" + a temporary: that trips g++ 12's false -Wrestrict.
+    const auto name_of = [](int i) {
+        std::string name = "U";
+        name += std::to_string(i);
+        return name;
+    };
     for (int i = 1; i <= 25; i++) {
-        std::string name = "U" + std::to_string(i);
+        const std::string name = name_of(i);
         Grade_Steel_Rec g = user_grade(i, name.c_str(), 200.0 + i);
         ASSERT_EQ(Grade_Steel_Put_User(&g), 0x8000 | i);
     }
     EXPECT_EQ(Grade_Steel_Count_User(), 25);
     for (int i = 1; i <= 25; i++) {
-        EXPECT_EQ(Grade_Steel_Get_Name(0x8000 | i), "U" + std::to_string(i));
+        EXPECT_EQ(Grade_Steel_Get_Name(0x8000 | i), name_of(i));
         EXPECT_DOUBLE_EQ(Grade_Steel_Get_Fy(0x8000 | i, 1.0), 200.0 + i);
     }
     Grade_Steel_Clear_User();

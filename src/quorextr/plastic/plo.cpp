@@ -253,6 +253,245 @@ bool Finite_Forces(const Sclass_Forces_Rec &f)
 
 } // namespace
 
+namespace {
+
+// The search for the shear level: its bounds, and the level found.
+struct Search {
+    const Calc_Context &c;
+    double u, tol, tol2, lambda_max;
+    Level kept;
+    double lambda;
+    int flags;
+    bool one_step;
+};
+
+// The one-step estimate: the shear level from the greatest shear utilisation
+// alone; true when it is taken.
+bool One_Step(Search &s)
+{
+    const double u = s.u;
+    if (u >= s.tol2) {
+        double l = 1 / u;
+        if (l > 1) l = 1 + (std::sqrt(l) - 1) / 2;
+        Level t;
+        if (Solve(s.c, l, t) && t.r.load_factor >= 1.0) {
+            s.kept = t;
+            s.lambda = (t.status & PLO_NO_NORMAL) ? 1 / u : l;
+            if (t.status & PLO_NO_NORMAL) s.flags |= PLO_NO_NORMAL;
+            s.one_step = true;
+            return true;
+        }
+    } else {
+        Level t;
+        if (Solve(s.c, 0, t)) {
+            s.kept = t;
+            s.lambda = s.lambda_max;
+            s.flags |= PLO_NO_SHEAR;
+            if (t.status & PLO_NO_NORMAL) s.flags |= PLO_NO_NORMAL;
+            s.one_step = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Root of g(λ) = λ − λ_N(λ) above the level lo without shear: bracket it,
+// then Brent, else bisection. False when a level cannot be solved.
+bool Root_Search(Search &s, Level lo)
+{
+    const Calc_Context &c = s.c;
+    const double u = s.u, tol2 = s.tol2;
+    double tol = s.tol;
+    bool done = false;
+    Level hi;
+    bool bracket = false;
+    double b = std::min(lo.r.load_factor, 0.9 / u);
+    if (b > 1) tol *= b;
+    for (int i = 0; i < 30 && !done && !bracket; ++i) {
+        Level t;
+        if (!Solve(c, b, t)) return false;
+        const double g = t.g();
+        if (std::fabs(g) <= tol) {
+            s.kept = t;
+            s.lambda = b;
+            done = true;
+        } else if (g < 0) {
+            lo = t;
+            if (1 / u - b <= tol) {
+                s.kept = t;
+                s.lambda = b;
+                done = true;
+            } else {
+                b += 0.9 * (1 / u - b);
+            }
+        } else {
+            hi = t;
+            bracket = true;
+        }
+    }
+    if (!done && bracket) {
+        Level best;
+        if (Brent(c, lo, hi, tol, tol2, best)) {
+            s.kept = best;
+            s.lambda = best.lambda;
+            done = true;
+        }
+    }
+    if (!done) {
+        double top = bracket ? hi.lambda : b;
+        while (top - lo.lambda > tol) {
+            Level t;
+            const double mid = (lo.lambda + top) / 2;
+            if (!Solve(c, mid, t)) return false;
+            const double g = t.g();
+            if (std::fabs(g) <= tol) {
+                s.kept = t;
+                s.lambda = mid;
+                done = true;
+                break;
+            }
+            if (g <= 0)
+                lo = t;
+            else
+                top = mid;
+        }
+        if (!done) {
+            s.kept = lo;
+            s.lambda = lo.lambda;
+        }
+    }
+    return true;
+}
+
+// The shear level: the one-step estimate where asked for and taken, else the
+// level without shear when normal forces or shear do not limit, else the
+// root search. False when a level cannot be solved.
+bool Find_Shear_Level(Search &s, int options)
+{
+    if ((options & 0x2) && One_Step(s)) return true;
+    Level lo;
+    if (!Solve(s.c, 0, lo)) return false;
+    s.kept = lo;
+    if ((lo.status & PLO_NO_NORMAL) || lo.r.load_factor > s.lambda_max) {
+        s.flags |= PLO_NO_NORMAL;
+        if (s.u < s.tol2) {
+            s.flags |= PLO_NO_SHEAR;
+            s.lambda = s.lambda_max;
+        } else {
+            s.lambda = 1 / s.u;
+        }
+        return true;
+    }
+    if (s.u < s.tol2) {
+        s.flags |= PLO_NO_SHEAR;
+        s.lambda = s.lambda_max;
+        return true;
+    }
+    return Root_Search(s, lo);
+}
+
+// Warping is a degree of freedom unless switched off or negligible; without
+// it the model's global factors are saved and warping is taken out.
+void Choose_Warping(Calc_Context &c, Solid_Section_Rec *model, Solid_State_Guard &guard,
+                    const PLO_Params_Rec &p, const DWQB_Section_Values_Rec &v, int &flags)
+{
+    c.warping = !(p.options & 0x1) && ((p.options & 0x4) || v.I_omega > p.L * p.L * v.I_T * (1.0 / 2400000));
+    if (!c.warping) {
+        guard.Save_Factors();
+        const double off[4] = {1, 1, 1, 0};
+        Set_Warping(model, false);
+        Solid_Set_Global_Factors(off);
+        c.plain_flags = 0;
+        c.start_flags = 1;
+        flags |= PLO_NO_WARPING;
+    } else {
+        Set_Warping(model, true);
+        c.plain_flags = 4;
+        c.start_flags = 5;
+    }
+}
+
+// The utilisation from the levels found; the one-step estimate combines the
+// shear and the normal-force utilisations.
+void Store_Utilisation(const Search &s, PLO_Result_Rec *result)
+{
+    const double lambda = s.lambda;
+    result->flags = s.kept.status | s.flags;
+    result->lambda = lambda;
+    result->lambda_N = s.kept.r.load_factor;
+    result->lambda_min = std::min(lambda, result->lambda_N);
+    result->U = result->lambda_min > 0 ? 1 / result->lambda_min : 1e6;
+    if (s.one_step) {
+        const double UV = lambda > 0 ? 1 / lambda : 1e6;
+        double UN = result->lambda_N > 0 ? 1 / result->lambda_N : 1e6;
+        if (UV < 1 && UN < 1) UN = std::sqrt(UV * UV + UN * UN * (1 - UV * UV));
+        result->U = std::max(UV, UN);
+        result->flags |= PLO_ONE_STEP;
+    }
+}
+
+// The limit strain plane, its neutral axis and its internal forces, back in
+// the section's axes.
+void Store_Limit_Plane(Solid_Section_Rec *model, const Calc_Context &c, const Level &kept,
+                       const PLO_Params_Rec &p, PLO_Result_Rec *result)
+{
+    const Solid_Strain_Plane_Rec &P = kept.r.plane;
+    result->theta = P.angle;
+    result->eps0 = P.strain;
+    result->kappa = P.curvature;
+    result->w = P.scale;
+    double na[3] = {0, 0, 0};
+    Solid_Strain_Plane_Neutral_Axis(model, &P, na);
+    result->phi = na[0];
+    result->y0 = 100 * na[1];
+    result->z0 = 100 * na[2];
+    Solid_Forces_Rec F = kept.r.forces;
+    if (!c.warping) {
+        // the bimoment of the limit plane, integrated with warping on
+        Set_Warping(model, true);
+        double saved[4] = {1, 1, 1, 1};
+        const bool on = Solid_Get_Global_Factors(saved) != nullptr;
+        Solid_Set_Global_Factors(nullptr);
+        Solid_Forces_Rec Fw{};
+        if (Solid_Integrate(model, &P, 1.0, &Fw)) F.W = Fw.W;
+        Solid_Set_Global_Factors(on ? saved : nullptr);
+        Set_Warping(model, false);
+    }
+    result->N = F.N;
+    result->B = 10000 * F.W;
+    result->My = 100 * F.My - p.z_s * F.N;
+    result->Mz = 100 * F.Mz + p.y_s * F.N;
+    if (p.alpha != 0) Turn(result->My, result->Mz, -p.alpha);
+}
+
+// The shear result of every line into the caller's record, which is made or
+// grown as needed; false when memory runs out.
+bool Fill_Line_Results(PLO_Line_Results_Rec *&lines, const DWQB_Line_Table_Rec *table,
+                       const TSG_Result_Rec *tsg)
+{
+    if (!lines) {
+        lines = (PLO_Line_Results_Rec *)Util_Calloc(__FILE__, __LINE__, "PLO_Line_Results", 1,
+                                                    sizeof(PLO_Line_Results_Rec));
+        if (!lines) return false;
+    }
+    if (lines->capacity < tsg->count) {
+        auto *grown =
+            (PLO_Line_Result_Rec *)Util_Realloc(__FILE__, __LINE__, "PLO_Line_Results", lines->items,
+                                                sizeof(PLO_Line_Result_Rec) * (size_t)tsg->count);
+        if (!grown) return false;
+        lines->items = grown;
+        lines->capacity = tsg->count;
+    }
+    for (int i = 0; i < tsg->count; ++i) {
+        const DWQB_Line_Table_Entry_Rec &e = table->entries[i];
+        lines->items[i] = PLO_Line_Result_Rec{e.id, e.type, tsg->items[i], e.A};
+    }
+    lines->count = tsg->count;
+    return true;
+}
+
+} // namespace
+
 int PLO_Calc(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *st, const PLO_Params_Rec *params,
              PLO_Result_Rec *result, PLO_Line_Results_Rec **slot)
 {
@@ -298,22 +537,7 @@ int PLO_Calc(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *st, const 
     if (!std::isfinite(p.alpha) || !std::isfinite(p.y_s) || !std::isfinite(p.z_s) || !(p.tolerance > 0) ||
         !std::isfinite(p.tolerance) || !std::isfinite(p.L))
         return fail();
-
-    // Warping is a degree of freedom unless switched off or negligible.
-    c.warping = !(p.options & 0x1) && ((p.options & 0x4) || v.I_omega > p.L * p.L * v.I_T * (1.0 / 2400000));
-    if (!c.warping) {
-        guard.Save_Factors();
-        const double off[4] = {1, 1, 1, 0};
-        Set_Warping(model, false);
-        Solid_Set_Global_Factors(off);
-        c.plain_flags = 0;
-        c.start_flags = 1;
-        flags |= PLO_NO_WARPING;
-    } else {
-        Set_Warping(model, true);
-        c.plain_flags = 4;
-        c.start_flags = 5;
-    }
+    Choose_Warping(c, model, guard, p, v, flags);
 
     // Forces into the model axes, moments about the model origin.
     Sclass_Forces_Rec f = *forces;
@@ -332,187 +556,26 @@ int PLO_Calc(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *st, const 
     // a line whose shear is not a number must not pass as a line without shear
     for (int i = 0; i < tsg->count; ++i)
         if (!std::isfinite(tsg->items[i].utilisation)) return fail();
-    double tol = std::max(p.tolerance, 1e-6);
-    const double tol2 = 0.01 * tol, lambda_max = 100 / tol;
-
-    Level kept;
-    double lambda = 0;
-    bool one_step = false, done = false;
-    if (p.options & 0x2) {
-        if (u >= tol2) {
-            double s = 1 / u;
-            if (s > 1) s = 1 + (std::sqrt(s) - 1) / 2;
-            Level t;
-            if (Solve(c, s, t) && t.r.load_factor >= 1.0) {
-                kept = t;
-                lambda = (t.status & PLO_NO_NORMAL) ? 1 / u : s;
-                if (t.status & PLO_NO_NORMAL) flags |= PLO_NO_NORMAL;
-                one_step = done = true;
-            }
-        } else {
-            Level t;
-            if (Solve(c, 0, t)) {
-                kept = t;
-                lambda = lambda_max;
-                flags |= PLO_NO_SHEAR;
-                if (t.status & PLO_NO_NORMAL) flags |= PLO_NO_NORMAL;
-                one_step = done = true;
-            }
-        }
-    }
-    if (!done) {
-        Level lo;
-        if (!Solve(c, 0, lo)) return fail();
-        const double lambda_N0 = lo.r.load_factor;
-        kept = lo;
-        if ((lo.status & PLO_NO_NORMAL) || lambda_N0 > lambda_max) {
-            flags |= PLO_NO_NORMAL;
-            if (u < tol2) {
-                flags |= PLO_NO_SHEAR;
-                lambda = lambda_max;
-            } else {
-                lambda = 1 / u;
-            }
-            done = true;
-        } else if (u < tol2) {
-            flags |= PLO_NO_SHEAR;
-            lambda = lambda_max;
-            done = true;
-        }
-        if (!done) {
-            // root of g(λ) = λ − λ_N(λ): bracket it, then Brent, else bisection
-            Level hi;
-            bool bracket = false;
-            double b = std::min(lambda_N0, 0.9 / u);
-            if (b > 1) tol *= b;
-            for (int i = 0; i < 30 && !done && !bracket; ++i) {
-                Level t;
-                if (!Solve(c, b, t)) return fail();
-                const double g = t.g();
-                if (std::fabs(g) <= tol) {
-                    kept = t;
-                    lambda = b;
-                    done = true;
-                } else if (g < 0) {
-                    lo = t;
-                    if (1 / u - b <= tol) {
-                        kept = t;
-                        lambda = b;
-                        done = true;
-                    } else {
-                        b += 0.9 * (1 / u - b);
-                    }
-                } else {
-                    hi = t;
-                    bracket = true;
-                }
-            }
-            if (!done && bracket) {
-                Level best;
-                if (Brent(c, lo, hi, tol, tol2, best)) {
-                    kept = best;
-                    lambda = best.lambda;
-                    done = true;
-                }
-            }
-            if (!done) {
-                double top = bracket ? hi.lambda : b;
-                while (top - lo.lambda > tol) {
-                    Level t;
-                    const double mid = (lo.lambda + top) / 2;
-                    if (!Solve(c, mid, t)) return fail();
-                    const double g = t.g();
-                    if (std::fabs(g) <= tol) {
-                        kept = t;
-                        lambda = mid;
-                        done = true;
-                        break;
-                    }
-                    if (g <= 0)
-                        lo = t;
-                    else
-                        top = mid;
-                }
-                if (!done) {
-                    kept = lo;
-                    lambda = lo.lambda;
-                }
-            }
-        }
-    }
-    if (!std::isfinite(lambda) || !std::isfinite(kept.r.load_factor)) return fail();
+    const double tol = std::max(p.tolerance, 1e-6);
+    Search s{c, u, tol, 0.01 * tol, 100 / tol, Level{}, 0, flags, false};
+    if (!Find_Shear_Level(s, p.options)) return fail();
+    if (!std::isfinite(s.lambda) || !std::isfinite(s.kept.r.load_factor)) return fail();
 
     // Final state: the model's laws for the shear level found, so that the
     // limit stresses can be evaluated on it afterwards.
-    const double level = (flags & PLO_NO_SHEAR) ? 0 : lambda;
+    const double level = (s.flags & PLO_NO_SHEAR) ? 0 : s.lambda;
     if (!Get_DWQB_PLO_TSG_Querschnitt(c.key, tsg, level)) return fail();
     Solid_Prepare(model, 0);
-    result->flags = kept.status | flags;
-    result->lambda = lambda;
-    result->lambda_N = kept.r.load_factor;
-    result->lambda_min = std::min(lambda, result->lambda_N);
-    result->U = result->lambda_min > 0 ? 1 / result->lambda_min : 1e6;
-    if (one_step) {
-        const double UV = lambda > 0 ? 1 / lambda : 1e6;
-        double UN = result->lambda_N > 0 ? 1 / result->lambda_N : 1e6;
-        if (UV < 1 && UN < 1) UN = std::sqrt(UV * UV + UN * UN * (1 - UV * UV));
-        result->U = std::max(UV, UN);
-        result->flags |= PLO_ONE_STEP;
-    }
-    if (!(result->flags & PLO_NO_NORMAL)) {
-        const Solid_Strain_Plane_Rec &P = kept.r.plane;
-        result->theta = P.angle;
-        result->eps0 = P.strain;
-        result->kappa = P.curvature;
-        result->w = P.scale;
-        double na[3] = {0, 0, 0};
-        Solid_Strain_Plane_Neutral_Axis(model, &P, na);
-        result->phi = na[0];
-        result->y0 = 100 * na[1];
-        result->z0 = 100 * na[2];
-        Solid_Forces_Rec F = kept.r.forces;
-        if (!c.warping) {
-            // the bimoment of the limit plane, integrated with warping on
-            Set_Warping(model, true);
-            double saved[4] = {1, 1, 1, 1};
-            const bool on = Solid_Get_Global_Factors(saved) != nullptr;
-            Solid_Set_Global_Factors(nullptr);
-            Solid_Forces_Rec Fw{};
-            if (Solid_Integrate(model, &P, 1.0, &Fw)) F.W = Fw.W;
-            Solid_Set_Global_Factors(on ? saved : nullptr);
-            Set_Warping(model, false);
-        }
-        result->N = F.N;
-        result->B = 10000 * F.W;
-        result->My = 100 * F.My - p.z_s * F.N;
-        result->Mz = 100 * F.Mz + p.y_s * F.N;
-        if (p.alpha != 0) Turn(result->My, result->Mz, -p.alpha);
-    }
+    Store_Utilisation(s, result);
+    if (!(result->flags & PLO_NO_NORMAL)) Store_Limit_Plane(model, c, s.kept, p, result);
     if (!(result->flags & PLO_NO_SHEAR)) {
-        result->Vy = forces->V_y * lambda;
-        result->Vz = forces->V_z * lambda;
-        result->Tt = forces->T_t * lambda;
-        result->Tw = forces->T_w * lambda;
+        result->Vy = forces->V_y * s.lambda;
+        result->Vz = forces->V_z * s.lambda;
+        result->Tt = forces->T_t * s.lambda;
+        result->Tw = forces->T_w * s.lambda;
     }
     if (slot) {
-        if (!lines) {
-            lines = (PLO_Line_Results_Rec *)Util_Calloc(__FILE__, __LINE__, "PLO_Line_Results", 1,
-                                                        sizeof(PLO_Line_Results_Rec));
-            if (!lines) return 0;
-        }
-        if (lines->capacity < tsg->count) {
-            auto *grown =
-                (PLO_Line_Result_Rec *)Util_Realloc(__FILE__, __LINE__, "PLO_Line_Results", lines->items,
-                                                    sizeof(PLO_Line_Result_Rec) * (size_t)tsg->count);
-            if (!grown) return fail();
-            lines->items = grown;
-            lines->capacity = tsg->count;
-        }
-        for (int i = 0; i < tsg->count; ++i) {
-            const DWQB_Line_Table_Entry_Rec &e = table->entries[i];
-            lines->items[i] = PLO_Line_Result_Rec{e.id, e.type, tsg->items[i], e.A};
-        }
-        lines->count = tsg->count;
+        if (!Fill_Line_Results(lines, table, tsg)) return fail();
         *slot = lines;
     }
     return 1;

@@ -81,8 +81,10 @@ void qrfac(int n, double *a, int lda, double *rdiag)
     }
 }
 
-// Builds the orthogonal matrix Q of qrfac explicitly in q (n-by-n).
-void qform(int n, double *q, int ldq, double *wa)
+// Builds the orthogonal matrix Q of qrfac explicitly in q (n-by-n). Not
+// inlined: inlined into hybrj, g++ 12 at -O3 takes its loops for ones that
+// overflow (a false -Waggressive-loop-optimizations).
+[[gnu::noinline]] void qform(int n, double *q, int ldq, double *wa)
 {
     for (int j = 1; j < n; ++j)
         for (int i = 0; i < j; ++i) q[i + j * ldq] = 0.0;
@@ -288,6 +290,155 @@ struct Work {
     double *diag, *qtf, *wa1, *wa2, *wa3, *wa4, *r;
 };
 
+// What the iteration carries from one step to the next.
+struct Iterate {
+    double fnorm = 0.0, delta = 0.0, xnorm = 0.0;
+    int iter = 0, ncsuc = 0, ncfail = 0, nslow1 = 0, nslow2 = 0;
+};
+
+// After qrfac of fjac (diagonal of R in rdiag): qtf = Q^T fvec, and R into
+// packed storage by rows.
+void form_qtf_and_r(int n, double *fjac, int ldfjac, const double *fvec, double *rdiag, const Work &w)
+{
+    double *qtf = w.qtf, *r = w.r;
+    for (int i = 0; i < n; ++i) qtf[i] = fvec[i];
+    for (int j = 0; j < n; ++j) {
+        const double *fj = fjac + j * ldfjac;
+        if (fj[j] == 0.0) continue;
+        double sum = 0.0;
+        for (int i = j; i < n; ++i) sum += fj[i] * qtf[i];
+        const double temp = -sum / fj[j];
+        for (int i = j; i < n; ++i) qtf[i] += fj[i] * temp;
+    }
+
+    for (int j = 0; j < n; ++j) {
+        int l = j;
+        for (int i = 0; i < j; ++i) {
+            r[l] = fjac[i + j * ldfjac];
+            l += n - i - 1;
+        }
+        r[l] = rdiag[j];
+    }
+}
+
+// The trust-region step: the dogleg step, which the caller may shorten,
+// p = -step into wa1, the trial point x + p into wa2 and its residuals into
+// wa4, the scaled norm of p into pnorm and of the residuals into fnorm1.
+// Returns the caller's flag; a negative one stops the solve at the trial
+// point, which then is the result.
+int trust_region_step(Solid_Hybrj_Fcn fcn, int n, double *x, double *fvec, double *fjac, int ldfjac,
+                      const Work &w, Iterate &s, double &pnorm, double &fnorm1)
+{
+    const double *diag = w.diag;
+    double *wa1 = w.wa1, *wa2 = w.wa2, *wa3 = w.wa3, *wa4 = w.wa4;
+    dogleg(n, w.r, diag, w.qtf, s.delta, wa1, wa2, wa3);
+
+    int iflag = 3;
+    fcn(n, x, wa1, fjac, ldfjac, &iflag);
+    if (iflag < 0) return iflag;
+
+    for (int j = 0; j < n; ++j) {
+        wa1[j] = -wa1[j];
+        wa2[j] = x[j] + wa1[j];
+        wa3[j] = diag[j] * wa1[j];
+    }
+    pnorm = enorm(n, wa3);
+    if (s.iter == 1) s.delta = std::min(s.delta, pnorm);
+
+    iflag = 1;
+    fcn(n, wa2, wa4, fjac, ldfjac, &iflag);
+    if (iflag < 0) {
+        for (int j = 0; j < n; ++j) {
+            x[j] = wa2[j];
+            fvec[j] = wa4[j];
+        }
+        return iflag;
+    }
+    fnorm1 = enorm(n, wa4);
+    return iflag;
+}
+
+// Ratio of the actual to the predicted reduction of the scaled residual
+// norm by the step p in wa1; the actual one goes to actred, the linear
+// model's residual R p + qtf to wa3.
+double reduction_ratio(int n, const Work &w, double fnorm, double fnorm1, double &actred)
+{
+    actred = -1.0;
+    if (fnorm1 < fnorm) {
+        const double t = fnorm1 / fnorm;
+        actred = 1.0 - t * t;
+    }
+    const double *r = w.r;
+    int l = 0;
+    for (int i = 0; i < n; ++i) {
+        double sum = 0.0;
+        for (int j = i; j < n; ++j) sum += r[l++] * w.wa1[j];
+        w.wa3[i] = w.qtf[i] + sum;
+    }
+    const double temp = enorm(n, w.wa3);
+    double prered = 0.0;
+    if (temp < fnorm) {
+        const double t = temp / fnorm;
+        prered = 1.0 - t * t;
+    }
+    double ratio = 0.0;
+    if (prered > 0.0) ratio = actred / prered;
+    return ratio;
+}
+
+// The trust-region radius after a step of scaled length pnorm.
+void update_radius(Iterate &s, double ratio, double pnorm)
+{
+    if (ratio < 0.1) {
+        s.ncsuc = 0;
+        ++s.ncfail;
+        s.delta *= 0.5;
+    } else {
+        s.ncfail = 0;
+        ++s.ncsuc;
+        if (ratio >= 0.5 || s.ncsuc > 1) s.delta = std::max(s.delta, pnorm / 0.5);
+        if (std::fabs(ratio - 1.0) <= 0.1) s.delta = pnorm / 0.5;
+    }
+}
+
+// The progress counters and the convergence tests after a step; the info
+// code to stop with, 0 to go on.
+int convergence_test(Iterate &s, double actred, bool jeval, double pnorm, double xtol, int maxiter)
+{
+    ++s.nslow1;
+    if (actred >= 0.001) s.nslow1 = 0;
+    if (jeval) ++s.nslow2;
+    if (actred >= 0.1) s.nslow2 = 0;
+
+    if (s.delta <= xtol * s.xnorm || s.fnorm == 0.0) return 1;
+    int info = 0;
+    if (s.iter >= maxiter) info = 2;
+    if (0.1 * std::max(0.1 * s.delta, pnorm) <= epsmch * s.xnorm) info = 3;
+    if (s.nslow2 == 5) info = 4;
+    if (s.nslow1 == 10) info = 5;
+    return info;
+}
+
+// Broyden rank-one update of R, Q (in fjac) and, where the step was taken,
+// of qtf, from the step p in wa1, the new residuals in wa4 and the model's
+// residual in wa3.
+void jacobian_update(int n, double *fjac, int ldfjac, const Work &w, double pnorm, bool taken)
+{
+    const double *diag = w.diag;
+    double *qtf = w.qtf, *wa1 = w.wa1, *wa2 = w.wa2, *wa3 = w.wa3, *wa4 = w.wa4;
+    for (int j = 0; j < n; ++j) {
+        const double *fj = fjac + j * ldfjac;
+        double sum = 0.0;
+        for (int i = 0; i < n; ++i) sum += fj[i] * wa4[i];
+        wa2[j] = (sum - wa3[j]) / pnorm;
+        wa1[j] = diag[j] * ((diag[j] * wa1[j]) / pnorm);
+        if (taken) qtf[j] = sum;
+    }
+    r1updt(n, w.r, wa1, wa2, wa3);
+    r1mpyq(n, n, fjac, ldfjac, wa2, wa3);
+    r1mpyq(1, n, qtf, 1, wa2, wa3);
+}
+
 // The hybrid method itself; returns the info code. iter counts the accepted
 // iterates from 1 (after the first evaluation); maxiter limits it.
 int hybrj(Solid_Hybrj_Fcn fcn, int n, double *x, double *fvec, double *fjac, int ldfjac, double xtol,
@@ -297,17 +448,16 @@ int hybrj(Solid_Hybrj_Fcn fcn, int n, double *x, double *fvec, double *fjac, int
     int iflag = 1;
     fcn(n, x, fvec, fjac, ldfjac, &iflag);
     if (iflag < 0) return iflag;
-    double fnorm = enorm(n, fvec);
+    Iterate s;
+    s.fnorm = enorm(n, fvec);
     // Residuals that are not numbers at the start give no direction at all;
     // the published method would shrink its step until it reported x as
     // converged.
-    if (!std::isfinite(fnorm)) return 4;
-    iter = 1;
+    if (!std::isfinite(s.fnorm)) return 4;
+    s.iter = iter = 1;
 
-    int ncsuc = 0, ncfail = 0, nslow1 = 0, nslow2 = 0;
-    double delta = 0.0, xnorm = 0.0;
     const double *diag = w.diag;
-    double *qtf = w.qtf, *wa1 = w.wa1, *wa2 = w.wa2, *wa3 = w.wa3, *wa4 = w.wa4, *r = w.r;
+    double *wa1 = w.wa1, *wa2 = w.wa2, *wa3 = w.wa3, *wa4 = w.wa4;
 
     for (;;) {
         bool jeval = true;
@@ -318,140 +468,45 @@ int hybrj(Solid_Hybrj_Fcn fcn, int n, double *x, double *fvec, double *fjac, int
 
         qrfac(n, fjac, ldfjac, wa1);
 
-        if (iter == 1) {
+        if (s.iter == 1) {
             // Initial step bound from the scaled start point.
             for (int j = 0; j < n; ++j) wa3[j] = diag[j] * x[j];
-            xnorm = enorm(n, wa3);
-            delta = factor * xnorm;
-            if (delta == 0.0) delta = factor;
+            s.xnorm = enorm(n, wa3);
+            s.delta = factor * s.xnorm;
+            if (s.delta == 0.0) s.delta = factor;
         }
 
-        // qtf = Q^T fvec.
-        for (int i = 0; i < n; ++i) qtf[i] = fvec[i];
-        for (int j = 0; j < n; ++j) {
-            const double *fj = fjac + j * ldfjac;
-            if (fj[j] == 0.0) continue;
-            double sum = 0.0;
-            for (int i = j; i < n; ++i) sum += fj[i] * qtf[i];
-            const double temp = -sum / fj[j];
-            for (int i = j; i < n; ++i) qtf[i] += fj[i] * temp;
-        }
-
-        // R into packed storage by rows.
-        for (int j = 0; j < n; ++j) {
-            int l = j;
-            for (int i = 0; i < j; ++i) {
-                r[l] = fjac[i + j * ldfjac];
-                l += n - i - 1;
-            }
-            r[l] = wa1[j];
-        }
-
+        form_qtf_and_r(n, fjac, ldfjac, fvec, wa1, w);
         qform(n, fjac, ldfjac, wa1);
 
         for (;;) {
-            dogleg(n, r, diag, qtf, delta, wa1, wa2, wa3);
-
-            // The caller may shorten the step before it is used.
-            iflag = 3;
-            fcn(n, x, wa1, fjac, ldfjac, &iflag);
+            double pnorm = 0.0, fnorm1 = 0.0;
+            iflag = trust_region_step(fcn, n, x, fvec, fjac, ldfjac, w, s, pnorm, fnorm1);
             if (iflag < 0) return iflag;
 
-            // p = -step, the trial point x + p, the scaled norm of p.
-            for (int j = 0; j < n; ++j) {
-                wa1[j] = -wa1[j];
-                wa2[j] = x[j] + wa1[j];
-                wa3[j] = diag[j] * wa1[j];
-            }
-            const double pnorm = enorm(n, wa3);
-            if (iter == 1) delta = std::min(delta, pnorm);
+            double actred = 0.0;
+            const double ratio = reduction_ratio(n, w, s.fnorm, fnorm1, actred);
+            update_radius(s, ratio, pnorm);
 
-            iflag = 1;
-            fcn(n, wa2, wa4, fjac, ldfjac, &iflag);
-            if (iflag < 0) {
-                // The caller stopped at the trial point: that point is the
-                // result.
-                for (int j = 0; j < n; ++j) {
-                    x[j] = wa2[j];
-                    fvec[j] = wa4[j];
-                }
-                return iflag;
-            }
-            const double fnorm1 = enorm(n, wa4);
-
-            // Actual and predicted reduction of the scaled residual norm.
-            double actred = -1.0;
-            if (fnorm1 < fnorm) {
-                const double t = fnorm1 / fnorm;
-                actred = 1.0 - t * t;
-            }
-            int l = 0;
-            for (int i = 0; i < n; ++i) {
-                double sum = 0.0;
-                for (int j = i; j < n; ++j) sum += r[l++] * wa1[j];
-                wa3[i] = qtf[i] + sum;
-            }
-            const double temp = enorm(n, wa3);
-            double prered = 0.0;
-            if (temp < fnorm) {
-                const double t = temp / fnorm;
-                prered = 1.0 - t * t;
-            }
-            double ratio = 0.0;
-            if (prered > 0.0) ratio = actred / prered;
-
-            // Trust-region radius.
-            if (ratio < 0.1) {
-                ncsuc = 0;
-                ++ncfail;
-                delta *= 0.5;
-            } else {
-                ncfail = 0;
-                ++ncsuc;
-                if (ratio >= 0.5 || ncsuc > 1) delta = std::max(delta, pnorm / 0.5);
-                if (std::fabs(ratio - 1.0) <= 0.1) delta = pnorm / 0.5;
-            }
-
+            // Take the step where it reduced the residuals enough.
             if (ratio >= 0.0001) {
                 for (int j = 0; j < n; ++j) {
                     x[j] = wa2[j];
                     wa2[j] = diag[j] * x[j];
                     fvec[j] = wa4[j];
                 }
-                xnorm = enorm(n, wa2);
-                fnorm = fnorm1;
-                ++iter;
+                s.xnorm = enorm(n, wa2);
+                s.fnorm = fnorm1;
+                iter = ++s.iter;
             }
 
-            // Progress counters.
-            ++nslow1;
-            if (actred >= 0.001) nslow1 = 0;
-            if (jeval) ++nslow2;
-            if (actred >= 0.1) nslow2 = 0;
-
-            if (delta <= xtol * xnorm || fnorm == 0.0) return 1;
-            int info = 0;
-            if (iter >= maxiter) info = 2;
-            if (0.1 * std::max(0.1 * delta, pnorm) <= epsmch * xnorm) info = 3;
-            if (nslow2 == 5) info = 4;
-            if (nslow1 == 10) info = 5;
+            const int info = convergence_test(s, actred, jeval, pnorm, xtol, maxiter);
             if (info != 0) return info;
 
             // Two failures in a row: evaluate the Jacobian afresh.
-            if (ncfail == 2) break;
+            if (s.ncfail == 2) break;
 
-            // Broyden rank-one update of R and Q, and of qtf.
-            for (int j = 0; j < n; ++j) {
-                const double *fj = fjac + j * ldfjac;
-                double sum = 0.0;
-                for (int i = 0; i < n; ++i) sum += fj[i] * wa4[i];
-                wa2[j] = (sum - wa3[j]) / pnorm;
-                wa1[j] = diag[j] * ((diag[j] * wa1[j]) / pnorm);
-                if (ratio >= 0.0001) qtf[j] = sum;
-            }
-            r1updt(n, r, wa1, wa2, wa3);
-            r1mpyq(n, n, fjac, ldfjac, wa2, wa3);
-            r1mpyq(1, n, qtf, 1, wa2, wa3);
+            jacobian_update(n, fjac, ldfjac, w, pnorm, ratio >= 0.0001);
             jeval = false;
         }
     }

@@ -231,15 +231,10 @@ void print_pad_u(FILE *doc, double U)
     Doc_Printf(doc, "\n");
 }
 
-} // namespace
-
-double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
+// The edge stresses of the pad under N + preload and M, and its compressed edge.
+Layer_State layer_state(const Comp15_Rec *rec)
 {
-    if (!rec) return -1.0;
-    const char *P = doc_message_prefix, *X = doc_mult_dot;
-    const bool pr = doc && detail >= 1, full = doc && detail >= 2;
-    if (!(std::fabs(rec->N) >= EPS) && !(std::fabs(rec->M) >= EPS) && !(rec->F_p_C >= EPS)) return 0.0;
-    const double b_e = rec->layer.b, l_e = rec->layer.l, t_e = rec->layer.t;
+    const double b_e = rec->layer.b, l_e = rec->layer.l;
     const int n = row_count(rec);
     Layer_State s{};
     s.e = rec->z_se - l_e / 2.0;
@@ -253,6 +248,139 @@ double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
     s.equal = std::fabs(s.sigma_o - s.sigma_u) <= EPS;
     s.bottom = s.sigma_u < s.sigma_o;
     s.z_t = s.bottom ? -l_e / 2.0 : l_e / 2.0;
+    return s;
+}
+
+// The zero line of the elastic stresses and the compressed length h_0.
+void zero_line(const Comp15_Rec *rec, Layer_State &s, FILE *doc, bool full)
+{
+    const char *P = doc_message_prefix;
+    const double l_e = rec->layer.l;
+    s.z0 = s.equal ? l_e / 2.0 : s.sigma_o / (s.sigma_o - s.sigma_u) * l_e - l_e / 2.0;
+    s.h_0 = std::clamp(s.bottom ? l_e / 2.0 - s.z0 : s.z0 + l_e / 2.0, 0.0, l_e);
+    if (!full || !rec->uniform) return;
+    Doc_Printf(doc, "%selastische Spannungen%s oben/unten ╠╬\\o╬r = %.2lf N/mm²,  ╠╬\\u╬r = %.2lf N/mm²\n", P,
+               rec->F_p_C > EPS ? " (einschl. Vorspannung)" : "", s.sigma_o, s.sigma_u);
+    Doc_Printf(doc, "%sNulldurchgang z╬\\0╬r = %.1lf mm", P, s.z0);
+    if (s.z0 >= l_e / 2.0)
+        Doc_Printf(doc, "  ‗  %.1lf mm  (überdrückt)", l_e / 2.0);
+    else if (s.z0 <= -l_e / 2.0)
+        Doc_Printf(doc, "  ¾  %.1lf mm  (überdrückt)", -l_e / 2.0);
+    Doc_Printf(doc, "\n");
+}
+
+// The effective length h_m from the equilibrium of the compressed zone with
+// N, M and the forces C and M_b of the bolts in tension, at most h_0.
+double effective_length(const Comp15_Rec *rec, const Layer_State &s, double C, double M_b, FILE *doc,
+                        int detail)
+{
+    const char *P = doc_message_prefix, *X = doc_mult_dot;
+    const bool pr = doc && detail >= 1, full = doc && detail >= 2;
+    const double sign = s.bottom ? -1.0 : 1.0;
+    double h_m = std::fabs(C) > EPS ? sign * 2.0 * (s.z_t + (s.M_e + M_b) / C) : s.h_0;
+    if (pr) {
+        Doc_Printf(doc, "%seffektive Trennschichtlänge h╬\\m╬r", P);
+        if (full) {
+            Doc_Printf(doc, " = %s2%s(z + (M+▓(F╬\\r,i╬r%sz╬\\r,i╬r)", s.bottom ? "-" : "", X, X);
+            if (std::fabs(s.preload_moment) > 0.0)
+                Doc_Printf(doc, "+%d%sF╬\\p,C╬r%s▓z╬\\r,i╬r", rec->n_sr, X, X);
+            Doc_Printf(doc, ")/(N+▓F╬\\r,i╬r");
+            if (rec->F_p_C > EPS) Doc_Printf(doc, "+▓F╬\\p,C╬r");
+            Doc_Printf(doc, "))");
+        }
+        Doc_Printf(doc, " = %.1lf mm", h_m);
+        if (full) Doc_Printf(doc, ",  z = %.1lf mm", s.z_t);
+        Doc_Printf(doc, "\n");
+    }
+    if (h_m > s.h_0 + 0.01) {
+        if (pr) Doc_Printf(doc, "%sh╬\\m╬r > h╬\\0╬r  ê  h╬\\m╬r = h╬\\0╬r = %.1lf mm\n", P, s.h_0);
+        h_m = s.h_0;
+    }
+    return h_m;
+}
+
+// The mean compression over the effective length.
+double mean_compression(const Comp15_Rec *rec, const Layer_State &s, double C, double M_b, FILE *doc,
+                        int detail)
+{
+    const char *P = doc_message_prefix, *X = doc_mult_dot;
+    const double b_e = rec->layer.b;
+    const double sign = s.bottom ? -1.0 : 1.0;
+    const double denominator = s.M_e + M_b + s.z_t * C;
+    const double sigma_m = std::fabs(denominator) > EPS ? sign * C * C / (2.0 * b_e * denominator) : 0.0;
+    if (doc && detail >= 1) {
+        Doc_Printf(doc, "%smittlere Druckspannung ╠╬\\m╬r", P);
+        if (detail >= 2)
+            Doc_Printf(doc,
+                       " = %s(N+▓F╬\\r,i╬r)² / (b╬\\e╬r%s[2%sz%s(N+▓F╬\\r,i╬r) + "
+                       "2%s(M+▓(F╬\\r,i╬r%sz╬\\r,i╬r))])",
+                       s.bottom ? "-" : "", X, X, X, X, X);
+        Doc_Printf(doc, " = %.2lf N/mm²\n", sigma_m);
+    }
+    return sigma_m;
+}
+
+// The pad's shape factor with the n_d holes in its effective area, the
+// allowed mean compression and the pad's check; true when it holds.
+bool check_pad(Comp15_Rec *rec, double h_m, double sigma_m, int n_d, FILE *doc, int detail)
+{
+    const char *P = doc_message_prefix, *X = doc_mult_dot;
+    const bool pr = doc && detail >= 1, full = doc && detail >= 2;
+    const double b_e = rec->layer.b, t_e = rec->layer.t;
+    const double d_0 = rec->bolt.d + rec->bolt.delta_d;
+    const double A_s = M_PI * d_0 * d_0 / 4.0, U_s = M_PI * d_0;
+    const double S_den = t_e * (2.0 * (h_m + b_e) + n_d * U_s);
+    const double S = S_den > 0.0 ? (h_m * b_e - n_d * A_s) / S_den : 0.0;
+    const double uncapped = (S * S + S + 1.0) / 0.7;
+    rec->sigma_m_zul = std::min(uncapped, 30.0);
+    const double U = Nachweis_Round_U(sigma_m / rec->sigma_m_zul);
+    rec->U_e = U;
+    const bool ok = Nachweis_U_Ok(U);
+    if (pr) {
+        Doc_Printf(doc, "%sNachweis der Trennschicht:\n", P);
+        Comp_Indent(0.3);
+        const int rows = n_d / std::max(rec->n_sr, 1);
+        if (full) {
+            Doc_Printf(doc,
+                       "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n╬\\d╬r = %d\n",
+                       P, rows, plural(rows), n_d);
+            Doc_Printf(doc,
+                       "%sFormfaktor S = (h╬\\m╬r%sb╬\\e╬r-n╬\\d╬r%sA╬\\s╬r) / "
+                       "(t╬\\e╬r%s(2%s(h╬\\m╬r+b╬\\e╬r)+n╬\\d╬r%sU╬\\s╬r)) = %.3lf",
+                       P, X, X, X, X, X, S);
+            Doc_Printf(doc, ",  A╬\\s╬r = ╔%s(d+úd)²/4 = %.1lf mm²,  U╬\\s╬r = ╔%s(d+úd) = %.1lf mm\n", X,
+                       A_s, X, U_s);
+            Doc_Printf(doc,
+                       "%szulässige mittlere Druckspannung ╠╬\\m,zul╬r = (S²+S+1)/0.7 = %.2lf N/mm²  %s  "
+                       "30 N/mm²",
+                       P, uncapped, Doc_Get_Relation_Symbol_Le(uncapped, 30.0));
+            if (uncapped > 30.0) Doc_Printf(doc, "  ê  ╠╬\\m,zul╬r = %.2lf N/mm²", rec->sigma_m_zul);
+            Doc_Printf(doc, "\n");
+            Doc_Printf(doc, "%sAuslastung der Trennschicht ╠╬\\m╬r/╠╬\\m,zul╬r = ", P);
+            Nachweis_Print_U(doc, U);
+            Doc_Printf(doc, "\n");
+        } else {
+            Doc_Printf(doc, "%sFormfaktor S = %.3lf für %d Schrauben im Druckbereich\n", P, S, n_d);
+            Doc_Printf(doc, "%szulässige mittlere Druckspannung ╠╬\\m,zul╬r = %.2lf N/mm²\n", P,
+                       rec->sigma_m_zul);
+            print_pad_u(doc, U);
+        }
+        Comp_Indent(-0.3);
+    } else if (doc && !ok) {
+        print_pad_u(doc, U);
+    }
+    return ok;
+}
+
+} // namespace
+
+double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
+{
+    if (!rec) return -1.0;
+    const char *P = doc_message_prefix;
+    const bool pr = doc && detail >= 1, full = doc && detail >= 2;
+    if (!(std::fabs(rec->N) >= EPS) && !(std::fabs(rec->M) >= EPS) && !(rec->F_p_C >= EPS)) return 0.0;
+    Layer_State s = layer_state(rec);
 
     if (doc) {
         Doc_Printf(doc, "%s%seffektive Trennschichtlänge:\n", P, "╬H");
@@ -275,19 +403,7 @@ double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
                 "h╬\\m╬r = 0\n",
                 P);
     } else {
-        s.z0 = s.equal ? l_e / 2.0 : s.sigma_o / (s.sigma_o - s.sigma_u) * l_e - l_e / 2.0;
-        s.h_0 = std::clamp(s.bottom ? l_e / 2.0 - s.z0 : s.z0 + l_e / 2.0, 0.0, l_e);
-        if (full && rec->uniform) {
-            Doc_Printf(doc,
-                       "%selastische Spannungen%s oben/unten ╠╬\\o╬r = %.2lf N/mm²,  ╠╬\\u╬r = %.2lf N/mm²\n",
-                       P, rec->F_p_C > EPS ? " (einschl. Vorspannung)" : "", s.sigma_o, s.sigma_u);
-            Doc_Printf(doc, "%sNulldurchgang z╬\\0╬r = %.1lf mm", P, s.z0);
-            if (s.z0 >= l_e / 2.0)
-                Doc_Printf(doc, "  ‗  %.1lf mm  (überdrückt)", l_e / 2.0);
-            else if (s.z0 <= -l_e / 2.0)
-                Doc_Printf(doc, "  ¾  %.1lf mm  (überdrückt)", -l_e / 2.0);
-            Doc_Printf(doc, "\n");
-        }
+        zero_line(rec, s, doc, full);
     }
     if (compressed && !(s.h_0 >= EPS)) {
         if (pr)
@@ -298,26 +414,7 @@ double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
     } else if (compressed) {
         tension_bolts(rec, s, doc, detail);
         const double C = s.N1 + s.sum_F, M_b = s.sum_Fz + s.preload_moment;
-        const double sign = s.bottom ? -1.0 : 1.0;
-        h_m = std::fabs(C) > EPS ? sign * 2.0 * (s.z_t + (s.M_e + M_b) / C) : s.h_0;
-        if (pr) {
-            Doc_Printf(doc, "%seffektive Trennschichtlänge h╬\\m╬r", P);
-            if (full) {
-                Doc_Printf(doc, " = %s2%s(z + (M+▓(F╬\\r,i╬r%sz╬\\r,i╬r)", s.bottom ? "-" : "", X, X);
-                if (std::fabs(s.preload_moment) > 0.0)
-                    Doc_Printf(doc, "+%d%sF╬\\p,C╬r%s▓z╬\\r,i╬r", rec->n_sr, X, X);
-                Doc_Printf(doc, ")/(N+▓F╬\\r,i╬r");
-                if (rec->F_p_C > EPS) Doc_Printf(doc, "+▓F╬\\p,C╬r");
-                Doc_Printf(doc, "))");
-            }
-            Doc_Printf(doc, " = %.1lf mm", h_m);
-            if (full) Doc_Printf(doc, ",  z = %.1lf mm", s.z_t);
-            Doc_Printf(doc, "\n");
-        }
-        if (h_m > s.h_0 + 0.01) {
-            if (pr) Doc_Printf(doc, "%sh╬\\m╬r > h╬\\0╬r  ê  h╬\\m╬r = h╬\\0╬r = %.1lf mm\n", P, s.h_0);
-            h_m = s.h_0;
-        }
+        h_m = effective_length(rec, s, C, M_b, doc, detail);
         // NaN fails here as well.
         if (!(h_m >= EPS)) {
             if (doc)
@@ -325,63 +422,9 @@ double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
                            Doc_Get_Mark_Red());
             return finish(-1.0);
         }
-        const double denominator = s.M_e + M_b + s.z_t * C;
-        const double sigma_m = std::fabs(denominator) > EPS ? sign * C * C / (2.0 * b_e * denominator) : 0.0;
-        if (pr) {
-            Doc_Printf(doc, "%smittlere Druckspannung ╠╬\\m╬r", P);
-            if (full)
-                Doc_Printf(doc,
-                           " = %s(N+▓F╬\\r,i╬r)² / (b╬\\e╬r%s[2%sz%s(N+▓F╬\\r,i╬r) + "
-                           "2%s(M+▓(F╬\\r,i╬r%sz╬\\r,i╬r))])",
-                           s.bottom ? "-" : "", X, X, X, X, X);
-            Doc_Printf(doc, " = %.2lf N/mm²\n", sigma_m);
-        }
-
-        // The pad's shape factor with its holes and the allowed mean compression.
+        const double sigma_m = mean_compression(rec, s, C, M_b, doc, detail);
         n_d = rec->n_sr * bolts_in_compression(rec, s, h_m, compressed);
-        const double d_0 = rec->bolt.d + rec->bolt.delta_d;
-        const double A_s = M_PI * d_0 * d_0 / 4.0, U_s = M_PI * d_0;
-        const double S_den = t_e * (2.0 * (h_m + b_e) + n_d * U_s);
-        const double S = S_den > 0.0 ? (h_m * b_e - n_d * A_s) / S_den : 0.0;
-        const double uncapped = (S * S + S + 1.0) / 0.7;
-        rec->sigma_m_zul = std::min(uncapped, 30.0);
-        const double U = Nachweis_Round_U(sigma_m / rec->sigma_m_zul);
-        rec->U_e = U;
-        const bool ok = Nachweis_U_Ok(U);
-        if (pr) {
-            Doc_Printf(doc, "%sNachweis der Trennschicht:\n", P);
-            Comp_Indent(0.3);
-            const int rows = n_d / std::max(rec->n_sr, 1);
-            if (full) {
-                Doc_Printf(
-                    doc, "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n╬\\d╬r = %d\n",
-                    P, rows, plural(rows), n_d);
-                Doc_Printf(doc,
-                           "%sFormfaktor S = (h╬\\m╬r%sb╬\\e╬r-n╬\\d╬r%sA╬\\s╬r) / "
-                           "(t╬\\e╬r%s(2%s(h╬\\m╬r+b╬\\e╬r)+n╬\\d╬r%sU╬\\s╬r)) = %.3lf",
-                           P, X, X, X, X, X, S);
-                Doc_Printf(doc, ",  A╬\\s╬r = ╔%s(d+úd)²/4 = %.1lf mm²,  U╬\\s╬r = ╔%s(d+úd) = %.1lf mm\n", X,
-                           A_s, X, U_s);
-                Doc_Printf(doc,
-                           "%szulässige mittlere Druckspannung ╠╬\\m,zul╬r = (S²+S+1)/0.7 = %.2lf N/mm²  %s  "
-                           "30 N/mm²",
-                           P, uncapped, Doc_Get_Relation_Symbol_Le(uncapped, 30.0));
-                if (uncapped > 30.0) Doc_Printf(doc, "  ê  ╠╬\\m,zul╬r = %.2lf N/mm²", rec->sigma_m_zul);
-                Doc_Printf(doc, "\n");
-                Doc_Printf(doc, "%sAuslastung der Trennschicht ╠╬\\m╬r/╠╬\\m,zul╬r = ", P);
-                Nachweis_Print_U(doc, U);
-                Doc_Printf(doc, "\n");
-            } else {
-                Doc_Printf(doc, "%sFormfaktor S = %.3lf für %d Schrauben im Druckbereich\n", P, S, n_d);
-                Doc_Printf(doc, "%szulässige mittlere Druckspannung ╠╬\\m,zul╬r = %.2lf N/mm²\n", P,
-                           rec->sigma_m_zul);
-                print_pad_u(doc, U);
-            }
-            Comp_Indent(-0.3);
-        } else if (doc && !ok) {
-            print_pad_u(doc, U);
-        }
-        if (!ok) return finish(-1.0);
+        if (!check_pad(rec, h_m, sigma_m, n_d, doc, detail)) return finish(-1.0);
     }
     const bool zone = compressed && h_m >= EPS;
     if (shear_bolts(rec, n_d, zone, doc, detail) < 0) return finish(-1.0);

@@ -900,59 +900,64 @@ int group_pass(Bolted &b, int f, int l, double p_min, int m2_row, bool top_group
     return 0;
 }
 
-// The groups of bolt rows (above the first stiffener; the range between
-// stiffeners or the first rows; fixed or automatic). Returns the result of
-// the calculation after the groups; `result` is the single rows' result.
-int calc_groups(Bolted &b, int result)
+// The message of a failed group pass; its code is the result.
+int pass_failed(const Bolted &b, int code)
+{
+    return code == -1 ? Comp_Report_Tstub_Length_Error(b.doc) : Comp_Report_Tstub_Resistance_Error(b.doc);
+}
+
+// The group of the rows above the first stiffener, with its verdict into
+// *result; false when its pass failed, with the error in *result.
+bool top_group(Bolted &b, int grc, int *result)
 {
     Comp4_Rec *rec = b.rec;
     const char *P = doc_message_prefix;
-    const int grc = std::min(rec->group_row_count, b.rows);
-    auto pass_failed = [&](int code) {
-        return code == -1 ? Comp_Report_Tstub_Length_Error(b.doc) : Comp_Report_Tstub_Resistance_Error(b.doc);
-    };
-
-    // The group above the first stiffener.
-    if (rec->has_stiffeners && b.n_st > 0 && b.s[0] - 0.001 > b.x[0]) {
-        int k = 0;
-        while (k < grc && b.x[k] < b.s[0] - 0.001) k++;
-        rec->top_group_rows = k;
-        if (k >= 2) {
-            double p_min = rec->p[0];
-            for (int i = 1; i <= k - 2; i++) p_min = std::min(p_min, rec->p[i]);
-            if (b.printing) {
-                Doc_Add_Space(0.3);
-                Doc_Printf(b.doc, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P);
-                Doc_Printf(b.doc, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d (oberhalb einer Steife)\n",
-                           P, k);
-            }
-            Group_Result g{};
-            const int code = group_pass(b, 0, k - 1, p_min, k - 1, true, &g);
-            if (code < 0) return pass_failed(code);
-            if (code == 0) {
-                rec->F_top_group = g.F;
-                rec->l_eff_top_group = g.L;
-                if (b.doc) {
-                    Doc_Printf(b.doc,
-                               "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d "
-                               "Reihen)\n",
-                               P, b.printing ? "╬H" : "", g.L > 0.001 ? " und effektive Länge" : "", k);
-                    Comp_Indent(0.3);
-                    Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.2lf kN", P, g.F * 0.001);
-                    if (g.L > 0.001) Doc_Printf(b.doc, ",  l╬\\eff╬r = %.1lf mm", g.L);
-                    Doc_Printf(b.doc, "\n");
-                    Comp_Indent(-0.3);
-                }
-                result = verdict(g.F, b.doc);
-            }
-        }
+    int k = 0;
+    while (k < grc && b.x[k] < b.s[0] - 0.001) k++;
+    rec->top_group_rows = k;
+    if (k < 2) return true;
+    double p_min = rec->p[0];
+    for (int i = 1; i <= k - 2; i++) p_min = std::min(p_min, rec->p[i]);
+    if (b.printing) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(b.doc, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P);
+        Doc_Printf(b.doc, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d (oberhalb einer Steife)\n", P, k);
     }
+    Group_Result g{};
+    const int code = group_pass(b, 0, k - 1, p_min, k - 1, true, &g);
+    if (code < 0) {
+        *result = pass_failed(b, code);
+        return false;
+    }
+    if (code != 0) return true;
+    rec->F_top_group = g.F;
+    rec->l_eff_top_group = g.L;
+    if (b.doc) {
+        Doc_Printf(b.doc,
+                   "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d "
+                   "Reihen)\n",
+                   P, b.printing ? "╬H" : "", g.L > 0.001 ? " und effektive Länge" : "", k);
+        Comp_Indent(0.3);
+        Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.2lf kN", P, g.F * 0.001);
+        if (g.L > 0.001) Doc_Printf(b.doc, ",  l╬\\eff╬r = %.1lf mm", g.L);
+        Doc_Printf(b.doc, "\n");
+        Comp_Indent(-0.3);
+    }
+    *result = verdict(g.F, b.doc);
+    return true;
+}
 
-    // The range of the group calculation.
-    int first = 0, count = grc;
+// The rows of the group calculation: with stiffeners the last range of at
+// least two rows between two of them (of the first two ranges found), else
+// the first rows. False when fewer than two rows are left.
+bool group_range(const Bolted &b, int grc, int *first, int *count)
+{
+    const Comp4_Rec *rec = b.rec;
+    *first = 0;
+    *count = grc;
     if (rec->has_stiffeners && b.n_st > 0) {
-        count = 0;
-        for (int j = 0; j + 1 < b.n_st && count < 2; j++) {
+        *count = 0;
+        for (int j = 0; j + 1 < b.n_st && *count < 2; j++) {
             int c = 0, start = -1;
             for (int r = 0; r < grc; r++) {
                 if (b.x[r] > b.s[j + 1]) break;
@@ -962,25 +967,63 @@ int calc_groups(Bolted &b, int result)
                 }
             }
             if (c >= 2) {
-                first = start;
-                count = c;
+                *first = start;
+                *count = c;
             }
         }
-        if (count < 2) return result;
     }
-    if (count < 2) return result;
-    double p_min = rec->p[first];
-    for (int i = first + 1; i <= grc - 2; i++) p_min = std::min(p_min, rec->p[i]);
+    return *count >= 2;
+}
 
-    const bool automatic = rec->auto_groups != 0;
-    const int groups = automatic ? count - 1 : 1;
-    int start = first, size = automatic ? 2 : count;
+// The groups tried in the range and the one that governs.
+struct Group_Search {
+    bool automatic = false;
+    int groups = 0;
     int gov = -1;
     double gov_ratio = -1.0;
     Group_Result gov_result{};
     int gov_rows = 0;
+};
+
+// The resistance of the one group of the input, and its verdict.
+int print_fixed_group(const Bolted &b, const Group_Result &res, int rows)
+{
+    const char *P = doc_message_prefix;
+    if (b.doc && res.L > 0.001) {
+        if (b.detail < 1) {
+            Doc_Printf(b.doc,
+                       "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung "
+                       "(Schraubengruppe)\n",
+                       P);
+            Comp_Indent(0.3);
+            Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", P, res.F * 0.001,
+                       res.L);
+        } else {
+            Comp_Indent(0.3);
+            Doc_Printf(b.doc, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm", P, res.L);
+            if (b.printing) Doc_Printf(b.doc, ",  %d Reihen", rows);
+            Doc_Printf(b.doc, "\n");
+        }
+        Comp_Indent(-0.3);
+    }
+    return verdict(res.F, b.doc);
+}
+
+// Tries the groups of the range first..first+count-1: the one group of the
+// input, or growing groups, each closed group starting the next after it.
+// False when the result is final (a failed pass or the input's group), with
+// it in *result.
+bool search_groups(Bolted &b, int grc, int first, int count, Group_Search &s, int *result)
+{
+    Comp4_Rec *rec = b.rec;
+    const char *P = doc_message_prefix;
+    double p_min = rec->p[first];
+    for (int i = first + 1; i <= grc - 2; i++) p_min = std::min(p_min, rec->p[i]);
+    const bool automatic = s.automatic = rec->auto_groups != 0;
+    s.groups = automatic ? count - 1 : 1;
+    int start = first, size = automatic ? 2 : count;
     const int range_end = first + count - 1;
-    for (int g = 0; g < groups; g++) {
+    for (int g = 0; g < s.groups; g++) {
         const int f = start, l = std::min(start + size - 1, range_end);
         if (l <= f) break; // a closed group left too few rows for another
         if (b.printing && (g == 0 || b.detailed)) Doc_Add_Space(0.3);
@@ -998,7 +1041,10 @@ int calc_groups(Bolted &b, int result)
         Group_Result res{};
         int closing_row = l;
         const int code = group_pass(b, f, l, p_min, -1, false, &res, &closing_row);
-        if (code < 0) return pass_failed(code);
+        if (code < 0) {
+            *result = pass_failed(b, code);
+            return false;
+        }
         if (code == 2) {
             if (automatic && closing_row < grc - 2) {
                 start = closing_row + 1;
@@ -1016,32 +1062,16 @@ int calc_groups(Bolted &b, int result)
         rec->group_first[g] = f;
         rec->group_last[g] = l;
         if (!automatic) {
-            if (b.doc && res.L > 0.001) {
-                if (b.detail < 1) {
-                    Doc_Printf(b.doc,
-                               "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung "
-                               "(Schraubengruppe)\n",
-                               P);
-                    Comp_Indent(0.3);
-                    Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", P,
-                               res.F * 0.001, res.L);
-                } else {
-                    Comp_Indent(0.3);
-                    Doc_Printf(b.doc, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm", P, res.L);
-                    if (b.printing) Doc_Printf(b.doc, ",  %d Reihen", l - f + 1);
-                    Doc_Printf(b.doc, "\n");
-                }
-                Comp_Indent(-0.3);
-            }
-            return verdict(res.F, b.doc);
+            *result = print_fixed_group(b, res, l - f + 1);
+            return false;
         }
         if (rec->group_mode == 0) {
             const double ratio = res.F / (l - f + 1);
-            if (gov < 0 || (ratio > 0.001 && ratio < gov_ratio)) {
-                gov = g;
-                gov_ratio = ratio;
-                gov_result = res;
-                gov_rows = l - f + 1;
+            if (s.gov < 0 || (ratio > 0.001 && ratio < s.gov_ratio)) {
+                s.gov = g;
+                s.gov_ratio = ratio;
+                s.gov_result = res;
+                s.gov_rows = l - f + 1;
             }
         } else if (rec->group_mode == 1) {
             // No group carries more than its own resistance: the excess comes off
@@ -1050,24 +1080,39 @@ int calc_groups(Bolted &b, int result)
         }
         size++;
     }
-    if (rec->group_mode == 0) {
-        if (gov < 0) return result;
-        rec->F_gov = gov_result.F;
-        rec->gov_rows = gov_rows;
-        rec->l_eff_gov = gov_result.L;
-        if (b.doc) {
-            if (b.detailed) Doc_Add_Space(0.3);
-            Doc_Printf(b.doc,
-                       "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n",
-                       P, b.printing ? "╬H" : "", gov_result.L > 0.001 ? " und effektive Länge" : "");
-            Comp_Indent(0.3);
-            Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.1lf kN", P, gov_result.F * 0.001);
-            if (gov_result.L > 0.001) Doc_Printf(b.doc, ",  ▓l╬\\eff╬r = %.1lf mm", gov_result.L);
-            Doc_Printf(b.doc, ",  %d Reihen\n", gov_rows);
-            Comp_Indent(-0.3);
-        }
-        return verdict(gov_result.F, b.doc);
+    return true;
+}
+
+// The governing group (the least resistance per row) as the flange's result,
+// and its verdict.
+int governing_group(const Bolted &b, const Group_Search &s, int result)
+{
+    Comp4_Rec *rec = b.rec;
+    const char *P = doc_message_prefix;
+    if (s.gov < 0) return result;
+    const Group_Result &g = s.gov_result;
+    rec->F_gov = g.F;
+    rec->gov_rows = s.gov_rows;
+    rec->l_eff_gov = g.L;
+    if (b.doc) {
+        if (b.detailed) Doc_Add_Space(0.3);
+        Doc_Printf(b.doc,
+                   "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n", P,
+                   b.printing ? "╬H" : "", g.L > 0.001 ? " und effektive Länge" : "");
+        Comp_Indent(0.3);
+        Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.1lf kN", P, g.F * 0.001);
+        if (g.L > 0.001) Doc_Printf(b.doc, ",  ▓l╬\\eff╬r = %.1lf mm", g.L);
+        Doc_Printf(b.doc, ",  %d Reihen\n", s.gov_rows);
+        Comp_Indent(-0.3);
     }
+    return verdict(g.F, b.doc);
+}
+
+// The resistance of every group found, none governing on its own.
+int each_group(const Bolted &b, int groups, int result)
+{
+    Comp4_Rec *rec = b.rec;
+    const char *P = doc_message_prefix;
     rec->gov_rows = 0;
     rec->l_eff_gov = rec->F_gov = 0.0;
     bool any = false, lengths = false;
@@ -1093,6 +1138,23 @@ int calc_groups(Bolted &b, int result)
         Comp_Indent(-0.3);
     }
     return any ? 0 : result;
+}
+
+// The groups of bolt rows (above the first stiffener; the range between
+// stiffeners or the first rows; fixed or automatic). Returns the result of
+// the calculation after the groups; `result` is the single rows' result.
+int calc_groups(Bolted &b, int result)
+{
+    Comp4_Rec *rec = b.rec;
+    const int grc = std::min(rec->group_row_count, b.rows);
+    if (rec->has_stiffeners && b.n_st > 0 && b.s[0] - 0.001 > b.x[0] && !top_group(b, grc, &result))
+        return result;
+    int first = 0, count = 0;
+    if (!group_range(b, grc, &first, &count)) return result;
+    Group_Search s;
+    if (!search_groups(b, grc, first, count, s, &result)) return result;
+    if (rec->group_mode == 0) return governing_group(b, s, result);
+    return each_group(b, s.groups, result);
 }
 
 int calc_bolted(Comp4_Rec *rec, FILE *doc, int detail)

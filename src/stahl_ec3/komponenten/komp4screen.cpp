@@ -61,33 +61,27 @@ void CompMask4_Add_Note(Comp4_Rec *rec, int area, int left, int *y, int right)
     if (rec && y) CompMask_Add_Four_Bolt_Note(rec->bolts_per_row, area, left, y, right);
 }
 
-void CompMask4_Build_Layout(Comp4_Rec *rec, int area, int x, int *y, int, int active)
-{
-    if (!rec || !y) return;
-    const Mask_Palette_Rec &p = mask_palette;
-    const int colour = active ? p.black : p.grey_192;
-    const CompMask_Columns cols{310, 318, 350, 415};
-    const auto next_slot = [&] {
+namespace {
+
+// The page being laid out: its place, its colours, the cursor and the field
+// slot the next fields share.
+struct Layout {
+    int area, x, *y, active, colour;
+    CompMask_Columns cols;
+    int *slot;
+    int row_colour;
+
+    int *next_slot() const
+    {
+        const Mask_Palette_Rec &p = mask_palette;
         return Mask_Next_Field_Position(active ? p.field_editable : p.field_read_only);
-    };
-    int *slot = CompMask_Add_Title_Row(4, area, x, *y, active, p.grey_192);
-    if (rec->bolted) CompMask_Add_Green_Note(area, x, y);
-    *y += 22;
-    Form_Add_Radio_Button(area, x + 20, *y, "geschraubter Anschluss", p.font_normal, colour, 1, &rec->bolted,
-                          slot);
-    *y += 18;
-    Form_Add_Radio_Button(area, x + 20, *y, "geschweißter Anschluss", p.font_normal, colour, 0, &rec->bolted,
-                          slot);
-    *y += 22;
-    Form_Add_Label(area, x, *y, "Stütze:", p.font_normal, colour, 0);
-    *y += 22;
-    CompMask_Add_Source_Buttons({area, x, colour, slot, cols}, y, 40, &rec->from_profile,
-                                "Parameter aus I-Profil ermitteln");
-    int row_colour = colour;
+    }
     // A value row with its notes 12 and 24 pixels lower; the second note
     // (blue) takes 18 more pixels.
-    const auto row = [&](int dx, const char *label, const char *symbol, int sub_dx, const char *sub,
-                         double *value, const char *format, bool clamp, const char *note, const char *hint) {
+    void row(int dx, const char *label, const char *symbol, int sub_dx, const char *sub, double *value,
+             const char *format, bool clamp, const char *note, const char *hint) const
+    {
+        const Mask_Palette_Rec &p = mask_palette;
         const CompMask_Rows rows{area, x, row_colour, slot, cols};
         CompMask_Add_Value_Row(rows, *y, dx, label, symbol, sub_dx, sub, value, format,
                                clamp ? Mask_Clamp_Non_Negative_Fct : nullptr, "mm");
@@ -97,146 +91,201 @@ void CompMask4_Build_Layout(Comp4_Rec *rec, int area, int x, int *y, int, int ac
             *y += 18;
         }
         *y += 22;
-    };
+    }
+};
+
+// The column: its flange, web and root radius, or the profile panel.
+void Add_Column_Rows(Layout &l, Comp4_Rec *rec)
+{
+    const Mask_Palette_Rec &p = mask_palette;
+    const int area = l.area, x = l.x, colour = l.colour;
+    int *y = l.y;
+    Form_Add_Label(area, x, *y, "Stütze:", p.font_normal, colour, 0);
+    *y += 22;
+    CompMask_Add_Source_Buttons({area, x, colour, l.slot, l.cols}, y, 40, &rec->from_profile,
+                                "Parameter aus I-Profil ermitteln");
     if (!rec->from_profile) {
         Form_Add_Label(area, x + 40, *y, "Stützenflansch:", p.font_normal, colour, 0);
         *y += 22;
-        Mask_Add_Plate_Rows(&rec->column_flange, area, x + 60, y, 22, 18, 0, active, colour, 0x61, "fc");
-        row(60, "Dicke des Stützenstegs", "t", 318, "wc", &rec->t_wc, "%6.1f", true, nullptr, nullptr);
+        Mask_Add_Plate_Rows(&rec->column_flange, area, x + 60, y, 22, 18, 0, l.active, colour, 0x61, "fc");
+        l.row(60, "Dicke des Stützenstegs", "t", 318, "wc", &rec->t_wc, "%6.1f", true, nullptr, nullptr);
         Form_Add_Label(area, x + 60, *y + 14, "Länge des Schweißnahtschenkels am Steg", p.font_normal, colour,
                        0);
-        row(60, "Ausrundungsradius /", "s", 316, "c", &rec->s_c, "%6.1f", true, nullptr, nullptr);
+        l.row(60, "Ausrundungsradius /", "s", 316, "c", &rec->s_c, "%6.1f", true, nullptr, nullptr);
         *y += 14;
     } else {
-        slot = next_slot();
-        CompMask_Add_Profile_Panel(&rec->column, area, x + 40, y, active, 0, 1);
+        l.slot = l.next_slot();
+        CompMask_Add_Profile_Panel(&rec->column, area, x + 40, y, l.active, 0, 1);
     }
-    if (rec->bolted) {
-        slot = next_slot();
-        Form_Add_Check_Box(area, x + 40, *y, "Verstärkung des Stützenprofils durch Stegsteifen", p.font_bold,
-                           colour, &comp4_mask_stiffeners_on, slot);
-        *y += 22;
-        if (comp4_mask_stiffeners_on) {
-            slot = next_slot();
-            Mask_Add_Plate_Rows(&rec->stiffener, area, x + 40, y, 22, 18, 0, active, colour, 0x41, "st");
-            row(20, "Abstand der obersten Quersteife", "e", 318, "st", &rec->e_st, "%6.1f", false,
-                "von der ersten Schraubenreihe", "est < 0: Schraubenreihe liegt unterhalb der Quersteife");
-            CompMask_Add_Value_Row({area, x, colour, slot, cols}, *y, 20, "Anzahl an Zwischensteifen", "n",
-                                   318, "st,z", &comp4_mask_intermediate_count, "%6.0f",
-                                   Mask_Clamp_Non_Negative_Fct, "");
+}
+
+// The web stiffeners of the column of a bolted connection.
+void Add_Stiffener_Rows(Layout &l, Comp4_Rec *rec)
+{
+    const Mask_Palette_Rec &p = mask_palette;
+    const int area = l.area, x = l.x, colour = l.colour;
+    int *y = l.y;
+    l.slot = l.next_slot();
+    Form_Add_Check_Box(area, x + 40, *y, "Verstärkung des Stützenprofils durch Stegsteifen", p.font_bold,
+                       colour, &comp4_mask_stiffeners_on, l.slot);
+    *y += 22;
+    if (!comp4_mask_stiffeners_on) return;
+    l.slot = l.next_slot();
+    Mask_Add_Plate_Rows(&rec->stiffener, area, x + 40, y, 22, 18, 0, l.active, colour, 0x41, "st");
+    l.row(20, "Abstand der obersten Quersteife", "e", 318, "st", &rec->e_st, "%6.1f", false,
+          "von der ersten Schraubenreihe", "est < 0: Schraubenreihe liegt unterhalb der Quersteife");
+    CompMask_Add_Value_Row({area, x, colour, l.slot, l.cols}, *y, 20, "Anzahl an Zwischensteifen", "n", 318,
+                           "st,z", &comp4_mask_intermediate_count, "%6.0f", Mask_Clamp_Non_Negative_Fct, "");
+    *y += 22;
+    if (comp4_mask_intermediate_count <= 0.1) {
+        l.row(20, "Abstand der Quersteifen", "d", 318, "st", &rec->d_st, "%6.1f", true, nullptr, nullptr);
+    } else {
+        l.row(20, "Blechdicke der Zwischensteifen", "t", 318, "st,z", &rec->t_st_z, "%6.0f", true, nullptr,
+              nullptr);
+        const int k = std::min(CompMask_Count(comp4_mask_intermediate_count), COMP4_MAX_ROWS - 1);
+        Form_Add_Label(area, x + 20, *y, "Abstand der Steifen voneinander", p.font_normal, colour, 0);
+        for (int i = 1; i <= k + 1; i++) {
+            char sub[32];
+            snprintf(sub, sizeof sub, "st,%d-%d", i, i + 1);
+            CompMask_Add_Value_Row({area, x, colour, l.slot, {300, 308, 350, 415}}, *y, 0, nullptr, "p", 308,
+                                   sub, &rec->p_st[i - 1], "%6.1f", Mask_Clamp_Non_Negative_Fct, "mm");
             *y += 22;
-            if (comp4_mask_intermediate_count <= 0.1) {
-                row(20, "Abstand der Quersteifen", "d", 318, "st", &rec->d_st, "%6.1f", true, nullptr,
-                    nullptr);
-            } else {
-                row(20, "Blechdicke der Zwischensteifen", "t", 318, "st,z", &rec->t_st_z, "%6.0f", true,
-                    nullptr, nullptr);
-                const int k = std::min(CompMask_Count(comp4_mask_intermediate_count), COMP4_MAX_ROWS - 1);
-                Form_Add_Label(area, x + 20, *y, "Abstand der Steifen voneinander", p.font_normal, colour, 0);
-                for (int i = 1; i <= k + 1; i++) {
-                    char sub[32];
-                    snprintf(sub, sizeof sub, "st,%d-%d", i, i + 1);
-                    CompMask_Add_Value_Row({area, x, colour, slot, {300, 308, 350, 415}}, *y, 0, nullptr, "p",
-                                           308, sub, &rec->p_st[i - 1], "%6.1f", Mask_Clamp_Non_Negative_Fct,
-                                           "mm");
-                    *y += 22;
-                }
-            }
-            rec->stiffener_count = 0;
-            row(20, "Schweißnaht Steife - Stützenflansch", "a", 318, "st", &rec->a_st, "%6.1f", true, nullptr,
-                nullptr);
-            (void)next_slot();
-            (void)next_slot();
         }
     }
-    // With a bolted connection the beam is only drawn.
-    slot = next_slot();
-    row_colour = !active ? p.grey_192 : rec->bolted ? p.green : p.black;
-    Form_Add_Label(area, x, *y, "Trägerflansch:", p.font_normal, row_colour, 0);
+    rec->stiffener_count = 0;
+    l.row(20, "Schweißnaht Steife - Stützenflansch", "a", 318, "st", &rec->a_st, "%6.1f", true, nullptr,
+          nullptr);
+    (void)l.next_slot();
+    (void)l.next_slot();
+}
+
+// The end plate or flange angle, the bolts, the backing plate and the
+// T-stub method of a bolted connection.
+void Add_Plate_And_Bolt_Rows(Layout &l, Comp4_Rec *rec)
+{
+    const Mask_Palette_Rec &p = mask_palette;
+    const int area = l.area, x = l.x, colour = l.colour;
+    int *y = l.y;
+    Form_Add_Label(area, x, *y, "Stirnblech oder Flanschwinkel:", p.font_normal, colour, 0);
     *y += 22;
-    Mask_Add_Plate_Rows(&rec->beam_flange, area, x + 20, y, 22, 18, 0, active, row_colour,
+    const CompMask_Rows plate{area, x, colour, l.slot, {100, 108, 130, 195}};
+    CompMask_Add_Value_Row(plate, *y, 20, "Blechbreite", "b", 108, "ep", &rec->b_ep, "%6.1f",
+                           Mask_Clamp_Non_Negative_Fct, "mm");
+    *y += 22;
+    CompMask_Add_Value_Row(plate, *y, 20, "Blechdicke", "t", 108, "ep", &rec->t_ep, "%6.1f",
+                           Mask_Clamp_Non_Negative_Fct, "mm");
+    *y += 22;
+    Form_Add_Label(area, x, *y, "Schrauben:", p.font_normal, colour, 0);
+    *y += 22;
+    Mask_Add_Bolt_Rows(&rec->bolt, area, x + 20, y, 22, 18, 0, l.active, 0x86, 1);
+    Form_Add_Check_Box(area, x + 40, *y, "Flanschverstärkung", p.font_normal, colour, &rec->has_backing_plate,
+                       l.slot);
+    *y += 22;
+    if (rec->has_backing_plate) {
+        l.slot = l.next_slot();
+        Mask_Add_Plate_Rows(&rec->backing_plate, area, x + 40, y, 22, 18, 0, l.active, colour, 0x40, "bp");
+        l.slot = l.next_slot();
+    }
+    Form_Add_Check_Box(area, x + 40, *y, "T-Stummel: alternatives Verfahren", p.font_normal, colour,
+                       &rec->alt_method, l.slot);
+    *y += 22;
+}
+
+// The bolt rows: their counts, their distances and how groups are formed.
+void Add_Bolt_Row_Layout(Layout &l, Comp4_Rec *rec)
+{
+    const Mask_Palette_Rec &p = mask_palette;
+    const int area = l.area, x = l.x, colour = l.colour, active = l.active;
+    const CompMask_Columns &cols = l.cols;
+    int *y = l.y;
+    Form_Add_Line(area, x + 20, *y, x + 435, *y, p.grey_130);
+    *y += 22;
+    CompMask_Add_Value_Row({area, x, colour, l.slot, cols}, *y, 20, "Anzahl Schraubenreihen insgesamt", "",
+                           318, "", &comp4_mask_row_count, "%6.0f", Mask_Clamp_Min_One_Fct, "");
+    *y += 22;
+    const bool groups = active && !(comp4_four_bolts_before && rec->four_bolt_model != 2);
+    l.slot = Mask_Next_Field_Position(groups ? p.field_editable : p.field_read_only);
+    const CompMask_Rows group_rows{area, x, groups ? p.black : p.grey_192, l.slot, cols};
+    CompMask_Add_Value_Row(group_rows, *y, 20, "Anzahl Schraubenreihen zur Gruppenbildung", "", 318, "",
+                           &comp4_mask_group_rows, "%6.0f", Mask_Clamp_Min_One_Fct, "");
+    if (groups) Form_Add_Label(area, x + 20, *y + 12, "gezählt vom Zugrand", p.font_small, p.blue, 0);
+    *y += 22;
+    l.slot = l.next_slot();
+    // The page offers no four-bolt rows: the next edit stores two bolts per row.
+    comp4_mask_four_bolts = 0;
+    l.row_colour = active ? p.green : p.grey_192;
+    l.row(20, "Abstand", "e", 318, "fb", &rec->spare_value, "%6.1f", false,
+          "des Trägerflanschs von der ersten Schraubenreihe",
+          "efb < 0: Schraubenreihe liegt unterhalb des Trägerflanschs");
+    l.row_colour = colour;
+    l.row(20, "Abstand", "e", 318, "2s", &rec->e_2s, "%6.1f", true,
+          "der Schrauben vom seitlichen Rand des Stützenflanschs", nullptr);
+    l.row(20, "Abstand", "e", 318, "1s", &rec->e_1s, "%6.1f", true,
+          "der ersten Schraubenreihe vom Zugrand der Stütze", "e1s = 0: Abstand nicht maßgebend");
+    const int n = std::min(CompMask_Count(comp4_mask_row_count), static_cast<int>(COMP4_MAX_ROWS));
+    if (n >= 2) {
+        Form_Add_Label(area, x + 20, *y, "Abstand", p.font_normal, colour, 0);
+        CompMask_Add_Note({area, x, colour, l.slot, cols}, *y, 20, "der Schraubenreihen voneinander");
+        for (int i = 1; i <= n - 1; i++) {
+            char sub[32];
+            snprintf(sub, sizeof sub, "%d-%d", i, i + 1);
+            CompMask_Add_Value_Row({area, x, colour, l.slot, cols}, *y, 0, nullptr, "p", 318, sub,
+                                   &rec->p[i - 1], "%6.1f", Mask_Clamp_Non_Negative_Fct, "mm");
+            *y += n == 2 ? 34 : 22;
+        }
+    }
+    l.slot = l.next_slot();
+    Form_Add_Check_Box(area, x + 40, *y, "Schraubengruppen automatisch bilden", p.font_normal, colour,
+                       &rec->auto_groups, l.slot);
+    if (rec->auto_groups) {
+        *y += 18;
+        Form_Add_Label(area, x + 40, *y, "Berücks.", p.font_normal, colour, 0);
+        Form_Add_Radio_Button(area, x + 120, *y, "der maßgebenden", p.font_normal, colour, 0,
+                              &rec->group_mode, l.slot);
+        Form_Add_Radio_Button(area, x + 250, *y, "aller", p.font_normal, colour, 2, &rec->group_mode, l.slot);
+        Form_Add_Label(area, x + 280, *y, "Gruppe(n)", p.font_normal, colour, 0);
+    }
+}
+
+} // namespace
+
+void CompMask4_Build_Layout(Comp4_Rec *rec, int area, int x, int *y, int, int active)
+{
+    if (!rec || !y) return;
+    const Mask_Palette_Rec &p = mask_palette;
+    const int colour = active ? p.black : p.grey_192;
+    const CompMask_Columns cols{310, 318, 350, 415};
+    int *title = CompMask_Add_Title_Row(4, area, x, *y, active, p.grey_192);
+    Layout l{area, x, y, active, colour, cols, title, colour};
+    if (rec->bolted) CompMask_Add_Green_Note(area, x, y);
+    *y += 22;
+    Form_Add_Radio_Button(area, x + 20, *y, "geschraubter Anschluss", p.font_normal, colour, 1, &rec->bolted,
+                          l.slot);
+    *y += 18;
+    Form_Add_Radio_Button(area, x + 20, *y, "geschweißter Anschluss", p.font_normal, colour, 0, &rec->bolted,
+                          l.slot);
+    *y += 22;
+    Add_Column_Rows(l, rec);
+    if (rec->bolted) Add_Stiffener_Rows(l, rec);
+    // With a bolted connection the beam is only drawn.
+    l.slot = l.next_slot();
+    l.row_colour = !active ? p.grey_192 : rec->bolted ? p.green : p.black;
+    Form_Add_Label(area, x, *y, "Trägerflansch:", p.font_normal, l.row_colour, 0);
+    *y += 22;
+    Mask_Add_Plate_Rows(&rec->beam_flange, area, x + 20, y, 22, 18, 0, active, l.row_colour,
                         rec->bolted ? 0x60 : 0x61, "fb");
     if (!rec->bolted) {
-        Form_Add_Label(area, x, *y, "Schweißnaht:", p.font_normal, row_colour, 0);
+        Form_Add_Label(area, x, *y, "Schweißnaht:", p.font_normal, l.row_colour, 0);
         *y += 22;
-        row(20, "Nahtdicke", "a", 316, "w", &rec->a_w, "%6.1f", true, nullptr, nullptr);
+        l.row(20, "Nahtdicke", "a", 316, "w", &rec->a_w, "%6.1f", true, nullptr, nullptr);
     } else {
-        slot = next_slot();
-        row_colour = colour;
-        Form_Add_Label(area, x, *y, "Stirnblech oder Flanschwinkel:", p.font_normal, colour, 0);
-        *y += 22;
-        const CompMask_Rows plate{area, x, colour, slot, {100, 108, 130, 195}};
-        CompMask_Add_Value_Row(plate, *y, 20, "Blechbreite", "b", 108, "ep", &rec->b_ep, "%6.1f",
-                               Mask_Clamp_Non_Negative_Fct, "mm");
-        *y += 22;
-        CompMask_Add_Value_Row(plate, *y, 20, "Blechdicke", "t", 108, "ep", &rec->t_ep, "%6.1f",
-                               Mask_Clamp_Non_Negative_Fct, "mm");
-        *y += 22;
-        Form_Add_Label(area, x, *y, "Schrauben:", p.font_normal, colour, 0);
-        *y += 22;
-        Mask_Add_Bolt_Rows(&rec->bolt, area, x + 20, y, 22, 18, 0, active, 0x86, 1);
-        Form_Add_Check_Box(area, x + 40, *y, "Flanschverstärkung", p.font_normal, colour,
-                           &rec->has_backing_plate, slot);
-        *y += 22;
-        if (rec->has_backing_plate) {
-            slot = next_slot();
-            Mask_Add_Plate_Rows(&rec->backing_plate, area, x + 40, y, 22, 18, 0, active, colour, 0x40, "bp");
-            slot = next_slot();
-        }
-        Form_Add_Check_Box(area, x + 40, *y, "T-Stummel: alternatives Verfahren", p.font_normal, colour,
-                           &rec->alt_method, slot);
-        *y += 22;
-        Form_Add_Line(area, x + 20, *y, x + 435, *y, p.grey_130);
-        *y += 22;
-        CompMask_Add_Value_Row({area, x, colour, slot, cols}, *y, 20, "Anzahl Schraubenreihen insgesamt", "",
-                               318, "", &comp4_mask_row_count, "%6.0f", Mask_Clamp_Min_One_Fct, "");
-        *y += 22;
-        const bool groups = active && !(comp4_four_bolts_before && rec->four_bolt_model != 2);
-        slot = Mask_Next_Field_Position(groups ? p.field_editable : p.field_read_only);
-        const CompMask_Rows group_rows{area, x, groups ? p.black : p.grey_192, slot, cols};
-        CompMask_Add_Value_Row(group_rows, *y, 20, "Anzahl Schraubenreihen zur Gruppenbildung", "", 318, "",
-                               &comp4_mask_group_rows, "%6.0f", Mask_Clamp_Min_One_Fct, "");
-        if (groups) Form_Add_Label(area, x + 20, *y + 12, "gezählt vom Zugrand", p.font_small, p.blue, 0);
-        *y += 22;
-        slot = next_slot();
-        // The page offers no four-bolt rows: the next edit stores two bolts per row.
-        comp4_mask_four_bolts = 0;
-        row_colour = active ? p.green : p.grey_192;
-        row(20, "Abstand", "e", 318, "fb", &rec->spare_value, "%6.1f", false,
-            "des Trägerflanschs von der ersten Schraubenreihe",
-            "efb < 0: Schraubenreihe liegt unterhalb des Trägerflanschs");
-        row_colour = colour;
-        row(20, "Abstand", "e", 318, "2s", &rec->e_2s, "%6.1f", true,
-            "der Schrauben vom seitlichen Rand des Stützenflanschs", nullptr);
-        row(20, "Abstand", "e", 318, "1s", &rec->e_1s, "%6.1f", true,
-            "der ersten Schraubenreihe vom Zugrand der Stütze", "e1s = 0: Abstand nicht maßgebend");
-        const int n = std::min(CompMask_Count(comp4_mask_row_count), static_cast<int>(COMP4_MAX_ROWS));
-        if (n >= 2) {
-            Form_Add_Label(area, x + 20, *y, "Abstand", p.font_normal, colour, 0);
-            CompMask_Add_Note({area, x, colour, slot, cols}, *y, 20, "der Schraubenreihen voneinander");
-            for (int i = 1; i <= n - 1; i++) {
-                char sub[32];
-                snprintf(sub, sizeof sub, "%d-%d", i, i + 1);
-                CompMask_Add_Value_Row({area, x, colour, slot, cols}, *y, 0, nullptr, "p", 318, sub,
-                                       &rec->p[i - 1], "%6.1f", Mask_Clamp_Non_Negative_Fct, "mm");
-                *y += n == 2 ? 34 : 22;
-            }
-        }
-        slot = next_slot();
-        Form_Add_Check_Box(area, x + 40, *y, "Schraubengruppen automatisch bilden", p.font_normal, colour,
-                           &rec->auto_groups, slot);
-        if (rec->auto_groups) {
-            *y += 18;
-            Form_Add_Label(area, x + 40, *y, "Berücks.", p.font_normal, colour, 0);
-            Form_Add_Radio_Button(area, x + 120, *y, "der maßgebenden", p.font_normal, colour, 0,
-                                  &rec->group_mode, slot);
-            Form_Add_Radio_Button(area, x + 250, *y, "aller", p.font_normal, colour, 2, &rec->group_mode,
-                                  slot);
-            Form_Add_Label(area, x + 280, *y, "Gruppe(n)", p.font_normal, colour, 0);
-        }
+        l.slot = l.next_slot();
+        l.row_colour = colour;
+        Add_Plate_And_Bolt_Rows(l, rec);
+        Add_Bolt_Row_Layout(l, rec);
     }
     *y += 22;
-    CompMask_Add_Factor_Block(area, x, y, active, 435, cols, &rec->normed, &rec->gamma_M0, "M0",
+    CompMask_Add_Factor_Block(area, x, y, active, 435, l.cols, &rec->normed, &rec->gamma_M0, "M0",
                               &rec->gamma_M2, "M2", "Materialsicherheitsbeiwerte", p.grey_192);
 }
 

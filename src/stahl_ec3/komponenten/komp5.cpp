@@ -880,28 +880,10 @@ int plate_group(Plate_Calc &c, int g, int f, int l, double p_min, bool automatic
     return 0;
 }
 
-} // namespace
-
-int Comp5_Effective_Rows(const Comp5_Rec *rec)
+// The calculation's fixed values, and the counts of the rows between the
+// flanges and in groups.
+void begin_plate(Plate_Calc &c, Comp5_Rec *rec, FILE *doc, int detail)
 {
-    if (!rec) return 0;
-    const int rows = clamp_count(rec->row_count);
-    double x[N];
-    Comp_Accumulate_Positions(rows, x, rec->e1, rec->p);
-    int n = 0;
-    while (n < rows && x[n] <= rec->h_pu + rec->h_b) n++;
-    const Stiffeners s = stiffeners_of(rec, false);
-    if (Rows_End_At_Last_Stiffener(rec, s))
-        Comp_Find_Row_Index(&n, rec->p, rec->e1, s.count, s.spacing, s.first, s.t, s.a, d_p_of(rec));
-    return n;
-}
-
-int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
-{
-    if (!rec) return 1;
-    const char *P = doc_message_prefix, *x = doc_mult_dot;
-    Comp5_Clear_Result(rec);
-    Plate_Calc c{};
     c.rec = rec;
     c.doc = doc;
     c.detail = detail;
@@ -914,54 +896,59 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
     c.gamma.gamma_M2 = rec->gamma_M2;
     c.gamma.gamma_M7 = rec->gamma_M7;
     c.v = rec->four_bolt_model == 1 ? (rec->e1 > rec->h_pu ? 1 : 0) : -1;
-    const bool four = rec->bolts_per_row == 4;
-    if (four) Tstub_Print_Four_Bolt_Note(rec->four_bolt_model, c.v, doc, detail);
+    if (rec->bolts_per_row == 4) Tstub_Print_Four_Bolt_Note(rec->four_bolt_model, c.v, doc, detail);
     Comp_Accumulate_Positions(rows, c.x, rec->e1, rec->p);
     c.n = 0;
     while (c.n < rows && c.x[c.n] <= rec->h_pu + rec->h_b) c.n++;
     c.n_g = std::min(clamp_count(rec->group_row_count), c.n);
-    const bool extension = rec->e1 < rec->h_pu;
-    c.s = extension ? 1 : 0;
+    c.s = rec->e1 < rec->h_pu ? 1 : 0;
     c.b_p = rec->end_plate.b;
     c.e2 = rec->e2;
-    const bool groups_allowed = !(four && rec->four_bolt_model != 2);
-    auto finish = [&](int result) {
-        for (int i = 0; i < N; i++)
-            if (rec->l_eff_min_row[i] > 1.0e9) rec->l_eff_min_row[i] = 0.0;
-        return result;
-    };
+}
 
-    // Bolts outside the beam flange: the plate counts with the flange and its welds.
-    if (!four && rec->b_fb > 0.1) {
-        const double w = c.b_p - 2.0 * c.e2, de = 0.5 * (rec->b_fb - w);
-        if (de < -0.001) {
-            const double e2_ = 0.5 * (rec->b_fb - c.b_p) + c.e2;
-            if (c.printing)
-                Doc_Printf(doc,
-                           "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt "
-                           "úe╬\\2╬r = %.1lf mm < 0.\n",
-                           P, de);
-            if (e2_ <= 1.2 * (rec->bolt.d + rec->bolt.delta_d) - 0.001) {
-                if (c.printing)
-                    Doc_Printf(doc, "%sDie Gültigkeit des Verfahrens ist nicht gewährleistet %s\n", P,
-                               Doc_Get_Mark_Red());
-            } else {
-                c.b_p = rec->b_fb + 2.2627416997969525 * rec->a_f;
-                c.e2 = e2_;
-                if (c.printing)
-                    Doc_Printf(doc,
-                               "%s ê reduz. Stirnblechbreite b╬\\p╬r = b╬\\b╬r + 2%sa╬\\f╬r = %.1lf mm\n", P,
-                               x, c.b_p);
-            }
-        }
+// The shortest lengths no row reached count as none.
+int finish_plate(Comp5_Rec *rec, int result)
+{
+    for (int i = 0; i < N; i++)
+        if (rec->l_eff_min_row[i] > 1.0e9) rec->l_eff_min_row[i] = 0.0;
+    return result;
+}
+
+// Bolts outside the beam flange: the plate counts with the flange and its welds.
+void reduce_plate_width(Plate_Calc &c)
+{
+    const char *P = doc_message_prefix, *x = doc_mult_dot;
+    Comp5_Rec *rec = c.rec;
+    FILE *doc = c.doc;
+    const double w = c.b_p - 2.0 * c.e2, de = 0.5 * (rec->b_fb - w);
+    if (!(de < -0.001)) return;
+    const double e2_ = 0.5 * (rec->b_fb - c.b_p) + c.e2;
+    if (c.printing)
+        Doc_Printf(doc,
+                   "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt "
+                   "úe╬\\2╬r = %.1lf mm < 0.\n",
+                   P, de);
+    if (e2_ <= 1.2 * (rec->bolt.d + rec->bolt.delta_d) - 0.001) {
+        if (c.printing)
+            Doc_Printf(doc, "%sDie Gültigkeit des Verfahrens ist nicht gewährleistet %s\n", P,
+                       Doc_Get_Mark_Red());
+    } else {
+        c.b_p = rec->b_fb + 2.2627416997969525 * rec->a_f;
+        c.e2 = e2_;
+        if (c.printing)
+            Doc_Printf(doc, "%s ê reduz. Stirnblechbreite b╬\\p╬r = b╬\\b╬r + 2%sa╬\\f╬r = %.1lf mm\n", P, x,
+                       c.b_p);
     }
+}
 
-    int result = 0;
-    if (extension && rec->row_bolts[0] > 0 && rec->only_row <= 0)
-        if (extension_row(c, &result)) return finish(1);
-
-    const bool between = extension ? c.n >= 2 && rec->only_row != 0 : c.n >= 1;
-    if (!between) return finish(result);
+// The part between the flanges: its heading, the rows that count up to the
+// last stiffener, the stiffeners for the distances m2 and the T-stub.
+void prepare_between(Plate_Calc &c)
+{
+    const char *P = doc_message_prefix;
+    Comp5_Rec *rec = c.rec;
+    FILE *doc = c.doc;
+    const int rows = clamp_count(rec->row_count);
     if (c.printing) Doc_Printf(doc, "%s╬HTeil des Stirnblechs zwischen den Trägerflanschen\n", P);
     c.st = stiffeners_of(rec, false);
     if (Rows_End_At_Last_Stiffener(rec, c.st))
@@ -978,6 +965,18 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
     for (int j = 1; j < m2s.count; j++) c.st_pos[j] = c.st_pos[j - 1] + m2s.spacing[j - 1];
     for (int j = 0; j < m2s.count; j++) c.st_off[j] = 0.5 * m2s.t[j] + WELD_LEG * m2s.a[j];
     fill_tstub(c, false);
+}
+
+// Every row between the flanges as a T-stub of its own, and the closing rule
+// on the least of them; false when a row cannot be calculated, with the
+// reported error in *error.
+bool single_rows(Plate_Calc &c, int *result, int *error)
+{
+    const char *P = doc_message_prefix;
+    Comp5_Rec *rec = c.rec;
+    FILE *doc = c.doc;
+    const int detail = c.detail;
+    const bool four = rec->bolts_per_row == 4;
     if (c.printing) {
         Doc_Printf(doc, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", P);
         Doc_Printf(doc, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1\n", P);
@@ -997,19 +996,28 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
             if (heading) Comp_Indent(-0.3);
             continue;
         }
-        if (status == ROW_FAILED) return finish(Comp_Report_Tstub_Length_Error(c.doc));
+        if (status == ROW_FAILED) {
+            *error = Comp_Report_Tstub_Length_Error(c.doc);
+            return false;
+        }
         Tstub_Rec &ts = c.ts;
         ts.e_min = Tstub_Calc_E_Min(1, c.b_p, rec->b_fc, ts.e, ts.e1, doc, 0);
-        if (!(ts.e_min >= 0.001)) return finish(Comp_Report_Tstub_Length_Error(c.doc));
+        if (!(ts.e_min >= 0.001)) {
+            *error = Comp_Report_Tstub_Length_Error(c.doc);
+            return false;
+        }
         ts.m_calc = ts.m;
-        if (Tstub_Calc_Resistance(&ts, doc, detail, 1))
-            return finish(Comp_Report_Tstub_Resistance_Error(c.doc));
+        if (Tstub_Calc_Resistance(&ts, doc, detail, 1)) {
+            *error = Comp_Report_Tstub_Resistance_Error(c.doc);
+            return false;
+        }
         rec->F_row[i] = ts.F_T_Rd;
         rec->l_eff_row[i] = ts.leff_weld;
         rec->tstub_aux_row[i] = ts.psi_F;
         any_row = true;
         if (heading) Comp_Indent(-0.3);
     }
+    const bool extension = rec->e1 < rec->h_pu;
     if (c.n > c.s)
         Comp_Print_Row_Resistances(doc, detail == 1, "eines Stirnblechs",
                                    detail == 0 && extension ? "weitere Schraubenreihe):" : "Schraubenreihe):",
@@ -1018,122 +1026,208 @@ int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
         double F_min = rec->F_row[c.s];
         for (int i = c.s; i < c.n; i++) F_min = std::min(F_min, rec->F_row[i]);
         if (!any_row) F_min = 0.0;
-        if (Comp_Apply_Closing_Rule(F_min, doc)) result = 1;
+        if (Comp_Apply_Closing_Rule(F_min, doc)) *result = 1;
     }
-    rec->F_gov = 0.0;
+    return true;
+}
 
-    // Groups of rows between the flanges.
-    if (groups_allowed && c.n_g > c.s + 1) {
-        double p_min = rec->p[c.s];
-        for (int i = c.s + 1; i <= c.n_g - 2; i++) p_min = std::min(p_min, rec->p[i]);
-        int last = c.n_g - 1;
-        if (rec->has_stiffener) {
-            const double centre = rec->h_pu + 0.5 * rec->t_fb + rec->p_st;
-            int k = 0;
-            while (c.s + k < c.n_g && c.x[c.s + k] <= centre) k++;
-            last = c.s + k - 1;
-        }
-        const bool automatic = rec->auto_groups != 0;
-        int count_groups = automatic ? last - c.s : (last >= c.s ? 1 : 0);
-        int start = c.s, size = automatic ? 2 : last - c.s + 1;
-        int gov = -1;
-        double gov_ratio = 0.0;
-        Group_Result gov_result;
-        Group_Result fixed;
-        bool fixed_done = false;
-        for (int g = 0; g < count_groups; g++) {
-            const int f = start, l = std::min(start + size - 1, last);
-            if (l <= f && automatic) break;
-            Group_Result res;
-            int closed_at = l;
-            const int code = plate_group(c, g, f, l, p_min, automatic, &res, &closed_at);
-            if (code == -1) return finish(Comp_Report_Tstub_Length_Error(c.doc));
-            if (code == -2) return finish(Comp_Report_Tstub_Resistance_Error(c.doc));
-            if (code == 2) {
-                start = closed_at + 1;
-                size = 2;
-                continue;
-            }
-            if (!automatic) {
-                fixed = res;
-                fixed_done = true;
-                break;
-            }
-            if (rec->group_mode == 0) {
-                const double ratio = res.F / res.rows;
-                if (gov < 0 || (ratio > 0.001 && ratio < gov_ratio)) {
-                    gov = g;
-                    gov_ratio = ratio;
-                    gov_result = res;
-                }
-            } else if (rec->group_mode == 1) {
-                Comp_Reduce_Rows_To_Group(rec->F_row, f, l, res.F);
-            }
-            size++;
-        }
-        if (!automatic && fixed_done) {
-            if (doc && fixed.L > 0.001) {
-                if (detail < 1) {
-                    Doc_Printf(doc,
-                               "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung "
-                               "(Schraubengruppe)\n",
-                               P);
-                    Comp_Indent(0.3);
-                    Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", P,
-                               fixed.F * 0.001, fixed.L);
-                } else {
-                    Comp_Indent(0.3);
-                    Doc_Printf(doc, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n", P, fixed.L,
-                               fixed.rows);
-                }
-                Comp_Indent(-0.3);
-            }
-            result = Comp_Apply_Closing_Rule(fixed.F, doc);
-        } else if (automatic && rec->group_mode == 0) {
-            rec->F_gov = gov < 0 ? 0.0 : gov_result.F;
-            rec->l_eff_gov = gov < 0 ? 0.0 : gov_result.L;
-            rec->gov_rows = gov < 0 ? 0 : gov_result.rows;
-            if (doc) {
-                if (c.detailed) Doc_Add_Space(0.3);
-                Doc_Printf(doc,
-                           "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n",
-                           P, detail == 1 ? "╬H" : "", rec->l_eff_gov > 0.001 ? " und effektive Länge" : "");
-                Comp_Indent(0.3);
-                Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN", P, rec->F_gov * 0.001);
-                if (rec->l_eff_gov > 0.001) Doc_Printf(doc, ",  ▓l╬\\eff╬r = %.1lf mm", rec->l_eff_gov);
-                Doc_Printf(doc, ",  %d Reihen\n", rec->gov_rows);
-                Comp_Indent(-0.3);
-            }
-        } else if (automatic) {
-            rec->F_gov = rec->l_eff_gov = 0.0;
-            rec->gov_rows = 0;
-            bool any = false, lengths = false;
-            for (int g = 0; g < count_groups; g++) {
-                any = any || rec->group_first[g] >= 0;
-                lengths = lengths || rec->l_eff_group[g] > 0.001;
-            }
-            if (doc && any) {
-                if (c.detailed) Doc_Add_Space(0.3);
-                Doc_Printf(doc, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n",
-                           P, detail == 1 ? "╬H" : "", lengths ? " und effektive Längen" : "");
-                Comp_Indent(0.3);
-                for (int g = 0; g < count_groups; g++) {
-                    if (!(rec->F_group[g] >= 0.001)) continue;
-                    Doc_Printf(doc, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", P, rec->group_first[g] + 1,
-                               rec->group_last[g] + 1, rec->F_group[g] * 0.001);
-                    if (rec->l_eff_group[g] > 0.001)
-                        Doc_Printf(doc, ",  ▓l╬\\eff╬r = %.1lf mm", rec->l_eff_group[g]);
-                    if (detail == 1)
-                        Doc_Printf(doc, ",  %d Reihen", rec->group_last[g] - rec->group_first[g] + 1);
-                    Doc_Printf(doc, "\n");
-                }
-                Comp_Indent(-0.3);
-            }
-        }
-        if (automatic && rec->group_mode == 1)
-            Comp_Print_Group_Row_Resistances(doc, detail == 1, "eines Stirnblechs", "ep", rec->F_row, c.n);
+// The groups of rows tried between the flanges and the one that governs.
+struct Group_Search {
+    bool automatic = false;
+    int count = 0;
+    int gov = -1;
+    double gov_ratio = 0.0;
+    Group_Result gov_result, fixed;
+    bool fixed_done = false;
+};
+
+// Tries the groups: the one group of the input, or growing groups from the
+// first row on, each closed group starting the next after it. False when a
+// group cannot be calculated, with the reported error in *error.
+bool search_groups(Plate_Calc &c, Group_Search &s, int *error)
+{
+    Comp5_Rec *rec = c.rec;
+    double p_min = rec->p[c.s];
+    for (int i = c.s + 1; i <= c.n_g - 2; i++) p_min = std::min(p_min, rec->p[i]);
+    int last = c.n_g - 1;
+    if (rec->has_stiffener) {
+        const double centre = rec->h_pu + 0.5 * rec->t_fb + rec->p_st;
+        int k = 0;
+        while (c.s + k < c.n_g && c.x[c.s + k] <= centre) k++;
+        last = c.s + k - 1;
     }
-    return finish(result);
+    const bool automatic = s.automatic = rec->auto_groups != 0;
+    s.count = automatic ? last - c.s : (last >= c.s ? 1 : 0);
+    int start = c.s, size = automatic ? 2 : last - c.s + 1;
+    for (int g = 0; g < s.count; g++) {
+        const int f = start, l = std::min(start + size - 1, last);
+        if (l <= f && automatic) break;
+        Group_Result res;
+        int closed_at = l;
+        const int code = plate_group(c, g, f, l, p_min, automatic, &res, &closed_at);
+        if (code == -1) {
+            *error = Comp_Report_Tstub_Length_Error(c.doc);
+            return false;
+        }
+        if (code == -2) {
+            *error = Comp_Report_Tstub_Resistance_Error(c.doc);
+            return false;
+        }
+        if (code == 2) {
+            start = closed_at + 1;
+            size = 2;
+            continue;
+        }
+        if (!automatic) {
+            s.fixed = res;
+            s.fixed_done = true;
+            break;
+        }
+        if (rec->group_mode == 0) {
+            const double ratio = res.F / res.rows;
+            if (s.gov < 0 || (ratio > 0.001 && ratio < s.gov_ratio)) {
+                s.gov = g;
+                s.gov_ratio = ratio;
+                s.gov_result = res;
+            }
+        } else if (rec->group_mode == 1) {
+            Comp_Reduce_Rows_To_Group(rec->F_row, f, l, res.F);
+        }
+        size++;
+    }
+    return true;
+}
+
+// The resistance of the one group of the input, and its closing rule.
+int print_fixed_group(const Plate_Calc &c, const Group_Result &fixed)
+{
+    const char *P = doc_message_prefix;
+    FILE *doc = c.doc;
+    if (doc && fixed.L > 0.001) {
+        if (c.detail < 1) {
+            Doc_Printf(doc,
+                       "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung "
+                       "(Schraubengruppe)\n",
+                       P);
+            Comp_Indent(0.3);
+            Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", P, fixed.F * 0.001,
+                       fixed.L);
+        } else {
+            Comp_Indent(0.3);
+            Doc_Printf(doc, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n", P, fixed.L,
+                       fixed.rows);
+        }
+        Comp_Indent(-0.3);
+    }
+    return Comp_Apply_Closing_Rule(fixed.F, doc);
+}
+
+// The governing group (the least resistance per row) as the plate's result.
+void print_governing_group(const Plate_Calc &c, const Group_Search &s)
+{
+    const char *P = doc_message_prefix;
+    Comp5_Rec *rec = c.rec;
+    FILE *doc = c.doc;
+    rec->F_gov = s.gov < 0 ? 0.0 : s.gov_result.F;
+    rec->l_eff_gov = s.gov < 0 ? 0.0 : s.gov_result.L;
+    rec->gov_rows = s.gov < 0 ? 0 : s.gov_result.rows;
+    if (!doc) return;
+    if (c.detailed) Doc_Add_Space(0.3);
+    Doc_Printf(doc, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n", P,
+               c.detail == 1 ? "╬H" : "", rec->l_eff_gov > 0.001 ? " und effektive Länge" : "");
+    Comp_Indent(0.3);
+    Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN", P, rec->F_gov * 0.001);
+    if (rec->l_eff_gov > 0.001) Doc_Printf(doc, ",  ▓l╬\\eff╬r = %.1lf mm", rec->l_eff_gov);
+    Doc_Printf(doc, ",  %d Reihen\n", rec->gov_rows);
+    Comp_Indent(-0.3);
+}
+
+// The resistance of every group found, none governing on its own.
+void print_each_group(const Plate_Calc &c, int count)
+{
+    const char *P = doc_message_prefix;
+    Comp5_Rec *rec = c.rec;
+    FILE *doc = c.doc;
+    rec->F_gov = rec->l_eff_gov = 0.0;
+    rec->gov_rows = 0;
+    bool any = false, lengths = false;
+    for (int g = 0; g < count; g++) {
+        any = any || rec->group_first[g] >= 0;
+        lengths = lengths || rec->l_eff_group[g] > 0.001;
+    }
+    if (!doc || !any) return;
+    if (c.detailed) Doc_Add_Space(0.3);
+    Doc_Printf(doc, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n", P,
+               c.detail == 1 ? "╬H" : "", lengths ? " und effektive Längen" : "");
+    Comp_Indent(0.3);
+    for (int g = 0; g < count; g++) {
+        if (!(rec->F_group[g] >= 0.001)) continue;
+        Doc_Printf(doc, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", P, rec->group_first[g] + 1, rec->group_last[g] + 1,
+                   rec->F_group[g] * 0.001);
+        if (rec->l_eff_group[g] > 0.001) Doc_Printf(doc, ",  ▓l╬\\eff╬r = %.1lf mm", rec->l_eff_group[g]);
+        if (c.detail == 1) Doc_Printf(doc, ",  %d Reihen", rec->group_last[g] - rec->group_first[g] + 1);
+        Doc_Printf(doc, "\n");
+    }
+    Comp_Indent(-0.3);
+}
+
+// Groups of rows between the flanges and their result; false when a group
+// cannot be calculated, with the reported error in *error.
+bool group_rows(Plate_Calc &c, int *result, int *error)
+{
+    Comp5_Rec *rec = c.rec;
+    Group_Search s;
+    if (!search_groups(c, s, error)) return false;
+    if (!s.automatic && s.fixed_done)
+        *result = print_fixed_group(c, s.fixed);
+    else if (s.automatic && rec->group_mode == 0)
+        print_governing_group(c, s);
+    else if (s.automatic)
+        print_each_group(c, s.count);
+    if (s.automatic && rec->group_mode == 1)
+        Comp_Print_Group_Row_Resistances(c.doc, c.detail == 1, "eines Stirnblechs", "ep", rec->F_row, c.n);
+    return true;
+}
+
+} // namespace
+
+int Comp5_Effective_Rows(const Comp5_Rec *rec)
+{
+    if (!rec) return 0;
+    const int rows = clamp_count(rec->row_count);
+    double x[N];
+    Comp_Accumulate_Positions(rows, x, rec->e1, rec->p);
+    int n = 0;
+    while (n < rows && x[n] <= rec->h_pu + rec->h_b) n++;
+    const Stiffeners s = stiffeners_of(rec, false);
+    if (Rows_End_At_Last_Stiffener(rec, s))
+        Comp_Find_Row_Index(&n, rec->p, rec->e1, s.count, s.spacing, s.first, s.t, s.a, d_p_of(rec));
+    return n;
+}
+
+int Comp5_Calc(Comp5_Rec *rec, FILE *doc, int detail)
+{
+    if (!rec) return 1;
+    Comp5_Clear_Result(rec);
+    Plate_Calc c{};
+    begin_plate(c, rec, doc, detail);
+    const bool four = rec->bolts_per_row == 4;
+    const bool extension = rec->e1 < rec->h_pu;
+    const bool groups_allowed = !(four && rec->four_bolt_model != 2);
+    if (!four && rec->b_fb > 0.1) reduce_plate_width(c);
+
+    int result = 0;
+    if (extension && rec->row_bolts[0] > 0 && rec->only_row <= 0)
+        if (extension_row(c, &result)) return finish_plate(rec, 1);
+
+    const bool between = extension ? c.n >= 2 && rec->only_row != 0 : c.n >= 1;
+    if (!between) return finish_plate(rec, result);
+    prepare_between(c);
+    int error = 0;
+    if (!single_rows(c, &result, &error)) return finish_plate(rec, error);
+    rec->F_gov = 0.0;
+    if (groups_allowed && c.n_g > c.s + 1 && !group_rows(c, &result, &error)) return finish_plate(rec, error);
+    return finish_plate(rec, result);
 }
 
 // ---------------------------------------------------------------------------

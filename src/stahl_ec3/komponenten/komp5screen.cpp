@@ -68,70 +68,93 @@ void CompMask5_Add_Note(Comp5_Rec *rec, int area, int left, int *y, int right)
     if (rec && y) CompMask_Add_Four_Bolt_Note(rec->bolts_per_row, area, left, y, right);
 }
 
-void CompMask5_Build_Layout(Comp5_Rec *rec, int area, int x, int *y, int, int active)
-{
-    if (!rec || !y) return;
-    const Mask_Palette_Rec &p = mask_palette;
-    Fill_Choice_Items();
-    const int colour = active ? p.black : p.grey_192;
-    const CompMask_Columns cols{260, 268, 300, 365};
-    const int font = p.font_normal;
-    const bool four = comp5_mask_four_bolts != 0;
-    int *slot = CompMask_Add_Title_Row(5, area, x, *y, active, p.grey_192);
-    if (!four) CompMask_Add_Green_Note(area, x, y);
+namespace {
+
+// The page being laid out: its place, its colour, the cursor and the field
+// slot the next fields share.
+struct Layout {
+    int area, x, *y, active, colour;
+    CompMask_Columns cols;
+    bool four;
+    int *slot;
+
     // A value row with a note 12 pixels lower; `extra` more pixels follow it.
-    const auto row = [&](int dx, const char *label, const char *symbol, int sub_dx, const char *sub,
-                         double *value, bool clamp, const char *note, int extra, const CompMask_Columns &c) {
+    void row(int dx, const char *label, const char *symbol, int sub_dx, const char *sub, double *value,
+             bool clamp, const char *note, int extra, const CompMask_Columns &c) const
+    {
         const CompMask_Rows rows{area, x, colour, slot, c};
         CompMask_Add_Value_Row(rows, *y, dx, label, symbol, sub_dx, sub, value, "%6.1f",
                                clamp ? Mask_Clamp_Non_Negative_Fct : nullptr, "mm");
         if (note) CompMask_Add_Note(rows, *y, dx, note);
         *y += 22 + extra;
-    };
-    *y += 22;
-    Mask_Set_Label_Mode(0);
+    }
+};
+
+// The end plate and the column flange it is bolted to.
+void Add_Plate_Rows(const Layout &l, Comp5_Rec *rec)
+{
+    const Mask_Palette_Rec &p = mask_palette;
+    const int area = l.area, x = l.x, colour = l.colour, font = p.font_normal;
+    int *y = l.y;
     Form_Add_Label(area, x, *y, "Stirnblech:", font, colour, 0);
     *y += 22;
-    Mask_Add_Plate_Rows(&rec->end_plate, area, x + 20, y, 22, 18, 0, active, p.black, 0x71, "ep");
+    Mask_Add_Plate_Rows(&rec->end_plate, area, x + 20, y, 22, 18, 0, l.active, p.black, 0x71, "ep");
     Form_Add_Label(area, x, *y, "Stützenflansch (bei Trägerstoß b   = b   ,  t   = t   ):", font, colour, 0);
     Form_Add_Label(area, x + 192, *y + 2, "fc       ep", p.font_small, colour, 0);
     Form_Add_Label(area, x + 252, *y + 2, "fc      ep", p.font_small, colour, 0);
     *y += 22;
     const CompMask_Columns plate_cols{100, 108, 130, 195};
-    row(20, "Blechbreite", "b", 108, "fc", &rec->b_fc, true, nullptr, 0, plate_cols);
-    row(20, "Blechdicke", "t", 106, "fc", &rec->t_fc, true, nullptr, 0, plate_cols);
+    l.row(20, "Blechbreite", "b", 108, "fc", &rec->b_fc, true, nullptr, 0, plate_cols);
+    l.row(20, "Blechdicke", "t", 106, "fc", &rec->t_fc, true, nullptr, 0, plate_cols);
+}
+
+// The beam: its dimensions and material, or the profile panel.
+void Add_Beam_Rows(Layout &l, Comp5_Rec *rec)
+{
+    const Mask_Palette_Rec &p = mask_palette;
+    const int area = l.area, x = l.x, colour = l.colour, font = p.font_normal, active = l.active;
+    int *y = l.y;
     Form_Add_Label(area, x, *y, "Anschlussprofil (Träger):", font, colour, 0);
     *y += 22;
-    CompMask_Add_Source_Buttons({area, x, colour, slot, cols}, y, 40, &rec->param_source,
+    CompMask_Add_Source_Buttons({area, x, colour, l.slot, l.cols}, y, 40, &rec->param_source,
                                 "Parameter aus I-Profil ermitteln");
     if (!rec->param_source) {
         const CompMask_Columns beam{270, 278, 300, 365};
-        row(40, "Höhe", "h", 276, "b", &rec->h_b, true, nullptr, 0, beam);
+        l.row(40, "Höhe", "h", 276, "b", &rec->h_b, true, nullptr, 0, beam);
         // With two bolts per row the flange width only serves the sketch.
         Form_Add_Label(area, x + 40, *y, "Flanschbreite", font, colour, 0);
         Mask_Add_Symbol(area, x + 270, *y, "b", x + 278, "fb", colour);
         Form_Add_Label(area, x + 365, *y, "mm", font, colour, 0);
         Form_Add_Number_Field(area, x + 300, *y, &rec->b_fb, "%6.1f", font,
-                              active && !four ? p.green : colour, slot);
+                              active && !l.four ? p.green : colour, l.slot);
         Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
         *y += 22;
-        row(40, "Flanschdicken", "t", 278, "fb,o", &rec->t_fb, true, nullptr, 0, beam);
-        row(40, nullptr, "t", 278, "fb,u", &rec->t_fb2, true, nullptr, 0, beam);
-        row(40, "Stegdicke", "t", 278, "wb", &rec->t_wb, true, nullptr, 0, beam);
+        l.row(40, "Flanschdicken", "t", 278, "fb,o", &rec->t_fb, true, nullptr, 0, beam);
+        l.row(40, nullptr, "t", 278, "fb,u", &rec->t_fb2, true, nullptr, 0, beam);
+        l.row(40, "Stegdicke", "t", 278, "wb", &rec->t_wb, true, nullptr, 0, beam);
         Mask_Add_Material_Rows(&rec->beam_matl, area, x + 40, y, 22, 18, 0, active, colour, 0);
     } else {
-        slot = Mask_Next_Field_Position(active ? p.field_editable : p.field_read_only);
+        l.slot = Mask_Next_Field_Position(active ? p.field_editable : p.field_read_only);
         CompMask_Add_Profile_Panel(&rec->beam, area, x + 40, y, active, 0, 1);
     }
+}
+
+// The bolts, the welds, the T-stub options and the intermediate stiffener.
+void Add_Bolt_Weld_And_Stiffener_Rows(const Layout &l, Comp5_Rec *rec)
+{
+    const Mask_Palette_Rec &p = mask_palette;
+    const int area = l.area, x = l.x, colour = l.colour, font = p.font_normal;
+    const CompMask_Columns &cols = l.cols;
+    int *y = l.y, *slot = l.slot;
     Form_Add_Label(area, x, *y, "Schrauben:", font, colour, 0);
     *y += 22;
-    Mask_Add_Bolt_Rows(&rec->bolt, area, x + 20, y, 22, 18, 0, active, 0x86, 1);
+    Mask_Add_Bolt_Rows(&rec->bolt, area, x + 20, y, 22, 18, 0, l.active, 0x86, 1);
     Form_Add_Label(area, x, *y, "Schweißnähte:", font, colour, 0);
     *y += 22;
-    row(20, "Dicke der Schweißnaht", "a", 268, "f", &rec->a_f, true, "zwischen Stirnblech und Trägerflansch",
-        18, cols);
-    row(20, "Dicke der Schweißnaht", "a", 268, "w", &rec->a_w, true, "zwischen Stirnblech und Trägersteg", 0,
-        cols);
+    l.row(20, "Dicke der Schweißnaht", "a", 268, "f", &rec->a_f, true,
+          "zwischen Stirnblech und Trägerflansch", 18, cols);
+    l.row(20, "Dicke der Schweißnaht", "a", 268, "w", &rec->a_w, true, "zwischen Stirnblech und Trägersteg",
+          0, cols);
     Form_Add_Check_Box(area, x + 20, *y, "T-Stummel: Schweißnähte NICHT berücksichtigen", font, colour,
                        &rec->welds_ignored, slot);
     *y += 22;
@@ -147,10 +170,22 @@ void CompMask5_Build_Layout(Comp5_Rec *rec, int area, int x, int *y, int, int ac
     Form_Add_Check_Box(area, x + 20, *y, "Zwischensteife", font, colour, &rec->has_stiffener, slot);
     *y += 22;
     if (rec->has_stiffener) {
-        row(20, "Dicke der Steife", "t", 268, "st", &rec->t_st, true, nullptr, 0, cols);
-        row(20, "Abstand der Steife", "p", 268, "st", &rec->p_st, true, "vom oberen Trägerflansch", 18, cols);
-        row(20, "Dicke der Schweißnaht", "a", 268, "st", &rec->a_st, true, nullptr, 0, cols);
+        l.row(20, "Dicke der Steife", "t", 268, "st", &rec->t_st, true, nullptr, 0, cols);
+        l.row(20, "Abstand der Steife", "p", 268, "st", &rec->p_st, true, "vom oberen Trägerflansch", 18,
+              cols);
+        l.row(20, "Dicke der Schweißnaht", "a", 268, "st", &rec->a_st, true, nullptr, 0, cols);
     }
+}
+
+// The bolt rows: their counts, the bolts per row, the distances and how
+// groups are formed.
+void Add_Bolt_Row_Layout(const Layout &l, Comp5_Rec *rec)
+{
+    const Mask_Palette_Rec &p = mask_palette;
+    const int area = l.area, x = l.x, colour = l.colour, font = p.font_normal;
+    const CompMask_Columns &cols = l.cols;
+    const bool four = l.four;
+    int *y = l.y, *slot = l.slot;
     Form_Add_Line(area, x, *y, x + 385, *y, p.grey_130);
     *y += 22;
     const CompMask_Rows counts{area, x, colour, slot, cols};
@@ -159,7 +194,7 @@ void CompMask5_Build_Layout(Comp5_Rec *rec, int area, int x, int *y, int, int ac
     *y += 22;
     CompMask_Add_Value_Row(counts, *y, 0, "Anzahl Schraubenreihen zur Gruppenbildung", "", 268, "",
                            &comp5_mask_group_rows, "%6.0f", Mask_Clamp_Min_One_Fct, "");
-    if (active) Form_Add_Label(area, x, *y + 12, "gezählt vom Zugrand", p.font_small, p.blue, 0);
+    if (l.active) Form_Add_Label(area, x, *y + 12, "gezählt vom Zugrand", p.font_small, p.blue, 0);
     *y += 22;
     Form_Add_Label(area, x, *y, "Anzahl Schrauben je Schraubenreihe", font, colour, 0);
     Mask_Add_Symbol(area, x + 260, *y, "n", x + 268, "sr", colour);
@@ -172,17 +207,17 @@ void CompMask5_Build_Layout(Comp5_Rec *rec, int area, int x, int *y, int, int ac
                              Mask_Next_Field_Position(p.field_editable));
         *y += 22;
     }
-    row(0, "Überstand des Stirnblechs", "h", 268, "pü", &rec->h_pu, false, nullptr, 0, cols);
-    row(0, "Abstand", "e", 268, "2", &rec->e2, true, "der Schrauben vom seitlichen Rand des Stirnblechs", 0,
-        cols);
+    l.row(0, "Überstand des Stirnblechs", "h", 268, "pü", &rec->h_pu, false, nullptr, 0, cols);
+    l.row(0, "Abstand", "e", 268, "2", &rec->e2, true, "der Schrauben vom seitlichen Rand des Stirnblechs", 0,
+          cols);
     if (four)
-        row(0, "Schraubenabstand", "w", 270, "2", &rec->w2, true, "der Außenschraube von der Innenschraube",
-            0, cols);
+        l.row(0, "Schraubenabstand", "w", 270, "2", &rec->w2, true, "der Außenschraube von der Innenschraube",
+              0, cols);
     if (four)
         Form_Add_Choice_List(area, x + 395, *y, comp5_mask_layout_items, font, 2, 3,
                              &comp5_mask_row_choice[0], slot);
-    row(0, "Abstand", "e", 268, "1", &rec->e1, true, "der ersten Schraubenreihe vom Zugrand des Stirnblechs",
-        0, cols);
+    l.row(0, "Abstand", "e", 268, "1", &rec->e1, true,
+          "der ersten Schraubenreihe vom Zugrand des Stirnblechs", 0, cols);
     const int n = std::min(CompMask_Count(comp5_mask_row_count), static_cast<int>(COMP5_MAX_ROWS));
     if (n >= 2) {
         Form_Add_Label(area, x, *y, "Abstand", font, colour, 0);
@@ -207,17 +242,38 @@ void CompMask5_Build_Layout(Comp5_Rec *rec, int area, int x, int *y, int, int ac
         Form_Add_Radio_Button(area, x + 230, *y, "aller", font, colour, 2, &rec->group_mode, slot);
         Form_Add_Label(area, x + 260, *y, "Gruppe(n)", font, colour, 0);
     }
-    slot = Mask_Next_Field_Position(active ? p.field_editable : p.field_read_only);
+}
+
+} // namespace
+
+void CompMask5_Build_Layout(Comp5_Rec *rec, int area, int x, int *y, int, int active)
+{
+    if (!rec || !y) return;
+    const Mask_Palette_Rec &p = mask_palette;
+    Fill_Choice_Items();
+    const int colour = active ? p.black : p.grey_192;
+    const bool four = comp5_mask_four_bolts != 0;
+    const CompMask_Columns cols{260, 268, 300, 365};
+    int *title = CompMask_Add_Title_Row(5, area, x, *y, active, p.grey_192);
+    Layout l{area, x, y, active, colour, cols, four, title};
+    if (!four) CompMask_Add_Green_Note(area, x, y);
+    *y += 22;
+    Mask_Set_Label_Mode(0);
+    Add_Plate_Rows(l, rec);
+    Add_Beam_Rows(l, rec);
+    Add_Bolt_Weld_And_Stiffener_Rows(l, rec);
+    Add_Bolt_Row_Layout(l, rec);
+    l.slot = Mask_Next_Field_Position(active ? p.field_editable : p.field_read_only);
     *y += 22;
     if (!rec->param_source) {
-        Form_Add_Check_Box(area, x + 20, *y, "letzte Schraubenreihe liegt am freien Rand", font, colour,
-                           &rec->plate_ends_free, slot);
+        Form_Add_Check_Box(area, x + 20, *y, "letzte Schraubenreihe liegt am freien Rand", p.font_normal,
+                           colour, &rec->plate_ends_free, l.slot);
         Form_Add_Label(area, x + 270, *y, "(z.B. T-Profil)", p.font_small, colour, 0);
         *y += 22;
     } else {
         rec->plate_ends_free = 0;
     }
-    CompMask_Add_Factor_Block(area, x, y, active, 385, cols, &rec->normed, &rec->gamma_M0, "M0",
+    CompMask_Add_Factor_Block(area, x, y, active, 385, l.cols, &rec->normed, &rec->gamma_M0, "M0",
                               &rec->gamma_M2, "M2", "Materialsicherheitsbeiwerte", p.grey_192);
 }
 

@@ -52,7 +52,7 @@ struct ResultTables : ::testing::Test {
 std::string Row(const std::string &doc, int i)
 {
     std::string found;
-    const std::string head = " " + std::to_string(i) + " ";
+    const std::string head = testutil::Joined({" ", std::to_string(i), " "});
     testutil::For_Each_Line(doc, [&](const std::string &line) {
         if (line.rfind(head, 0) == 0) {
             found = line;
@@ -180,7 +180,8 @@ TEST_F(ResultTables, InteractionLabelNotApplicableAndSeparationLayer)
     EXPECT_TRUE(Contains(doc, "   U      U╬\\tt╬r   \n")) << doc;
     EXPECT_FALSE(Contains(doc, "U╬\\ts╬r")) << doc;
     EXPECT_TRUE(Contains(Row(doc, 1), std::string(Doc_Get_Color_Red()) + "   1.300")) << Row(doc, 1);
-    EXPECT_TRUE(Contains(doc, " " + std::string(Doc_Get_Color_Red()) + "2     Verfahren nicht anwendbar"))
+    EXPECT_TRUE(
+        Contains(doc, testutil::Joined({" ", Doc_Get_Color_Red(), "2     Verfahren nicht anwendbar"})))
         << doc;
 }
 

@@ -211,7 +211,7 @@ TEST_F(EndPlateDetail, BoltPatternViewNumbersRowsFromBothEnds)
     EXPECT_EQ(Dimension_Texts(doc), expected);
     EXPECT_EQ(Plan_View_Bolts(doc), 6);
     for (const char *label : {"oben Zug", "unten Zug"})
-        EXPECT_TRUE(Contains(doc, "\xAE" + std::string(label) + "\xAF")) << label;
+        EXPECT_TRUE(Contains(doc, testutil::Joined({"\xAE", label, "\xAF"}))) << label;
     EXPECT_EQ(Count(doc, "\xAE"
                          "1\xAF"),
               2)

@@ -201,7 +201,8 @@ TEST(BoltRecord, Versions2And3ReadTheirShareOfTheNewerValues)
         {3, " 1 2.0 30.0 8.5\n", 1, 8.5}, // and the elongation
     };
     for (const auto &k : cases) {
-        FILE *f = Text_Stream(" " + std::to_string(k.version) + "\n" + First_28(6) + k.tail + matl);
+        FILE *f =
+            Text_Stream(testutil::Joined({" ", std::to_string(k.version), "\n", First_28(6), k.tail, matl}));
         Bolt_Rec r;
         Bolt_Init(&r);
         r.elongation = 11.0;

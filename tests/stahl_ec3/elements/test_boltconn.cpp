@@ -47,7 +47,7 @@ std::string Old_Block(int version, const Bolt_Conn_Rec &c, int n, const std::str
                   " 1 4 1000.0 900.0 5000.0 0.0 0.0 0.0 8 40.0 35.0 70.0 70.0\n 0 0.0 %d 1 0 0.0 0.0 0 1 0.0 "
                   "0.0 0.0 0 1",
                   n);
-    return " " + std::to_string(version) + "\n" + Parts_Block(c) + values + tail;
+    return testutil::Joined({" ", std::to_string(version), "\n", Parts_Block(c), values, tail});
 }
 
 struct Conn_Test : ::testing::Test {

@@ -193,7 +193,7 @@ std::string block_as_version(const Weld_Conn_Rec &c, int version, int drop_tail)
     std::string s = testutil::Stream_Text(fp);
     std::fclose(fp);
     EXPECT_EQ(s.substr(0, 3), " 6\n");
-    s = " " + std::to_string(version) + "\n" + s.substr(3);
+    s = testutil::Joined({" ", std::to_string(version), "\n", s.substr(3)});
     for (int i = 0; i < drop_tail; i++) {
         size_t end = s.find_last_not_of(" \n");
         size_t start = s.find_last_of(" ", end);

@@ -178,7 +178,8 @@ TEST_F(Comp10_Test, EveryBlockVersion)
     for (const Version &v : versions) {
         SCOPED_TRACE(v.version);
         const Comp10_Rec r = komp_test::Read_Block(
-            Comp10_Init, Comp10_Read, " " + std::to_string(v.version) + "\n 1.3\n" + bolt + v.tail + "\n");
+            Comp10_Init, Comp10_Read,
+            testutil::Joined({" ", std::to_string(v.version), "\n 1.3\n", bolt, v.tail, "\n"}));
         EXPECT_EQ(r.gamma_M2, 1.3);
         EXPECT_EQ(r.bolt.size_index, 6);
         EXPECT_EQ(r.normed, v.normed);

@@ -334,7 +334,8 @@ TEST_F(Comp11_Test, BlockRoundTripAndOlderVersions)
     for (const Old &o : olds) {
         SCOPED_TRACE(o.version);
         const Comp11_Rec r = komp_test::Read_Block(
-            Comp11_Init, Comp11_Read, " " + std::to_string(o.version) + "\n" + head + o.tail + "\n");
+            Comp11_Init, Comp11_Read,
+            testutil::Joined({" ", std::to_string(o.version), "\n", head, o.tail, "\n"}));
         EXPECT_EQ(r.packing_thickness, 8.0);
         EXPECT_EQ(r.normed, o.normed);
         EXPECT_EQ(r.bolt_count, o.bolts);

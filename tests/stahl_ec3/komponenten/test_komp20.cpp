@@ -250,7 +250,8 @@ TEST_F(Comp20_Test, BlockVersionsAndEcho)
     for (const Version &v : versions) {
         SCOPED_TRACE(v.version);
         const Comp20_Rec r = komp_test::Read_Block(
-            Comp20_Init, Comp20_Read, " " + std::to_string(v.version) + "\n 8 12 150 20\n" + v.body + "\n");
+            Comp20_Init, Comp20_Read,
+            testutil::Joined({" ", std::to_string(v.version), "\n 8 12 150 20\n", v.body, "\n"}));
         EXPECT_EQ(r.t_w_v, 8.0);
         EXPECT_EQ(r.alpha_v, 20.0);
         EXPECT_EQ(r.section_class, 2);

@@ -189,7 +189,7 @@ TEST_F(Comp6_Test, BlockVersionsAndEcho)
         Comp6_Rec r{};
         Comp6_Init(&r);
         r.tstub_switch = 0;
-        testutil::Input in(" " + std::to_string(v.version) + "\n" + head + v.tail + "\n");
+        testutil::Input in(testutil::Joined({" ", std::to_string(v.version), "\n", head, v.tail, "\n"}));
         ASSERT_EQ(Comp6_Read(in.f, &r), 0);
         EXPECT_EQ(r.r_a, 12.0);
         EXPECT_EQ(r.b_a, 200.0);

@@ -191,7 +191,8 @@ TEST_F(Comp7_Test, BlockVersionsAndEcho)
     for (const Version &v : versions) {
         SCOPED_TRACE(v.version);
         const Comp7_Rec r = komp_test::Read_Block(
-            Comp7_Init, Comp7_Read, " " + std::to_string(v.version) + "\n" + head + v.tail + "\n");
+            Comp7_Init, Comp7_Read,
+            testutil::Joined({" ", std::to_string(v.version), "\n", head, v.tail, "\n"}));
         EXPECT_EQ(r.section_class, 2);
         EXPECT_EQ(r.V_Ed, 1000.0);
         EXPECT_EQ(r.gamma_M0, 1.1);

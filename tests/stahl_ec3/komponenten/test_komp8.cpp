@@ -170,9 +170,9 @@ TEST_F(Comp8_Test, EveryBlockVersion)
     };
     for (const Version &v : versions) {
         SCOPED_TRACE(v.version);
-        const Comp8_Rec r =
-            komp_test::Read_Block(Comp8_Init, Comp8_Read,
-                                  " " + std::to_string(v.version) + "\n 8 100 1.1\n" + matl + v.tail + "\n");
+        const Comp8_Rec r = komp_test::Read_Block(
+            Comp8_Init, Comp8_Read,
+            testutil::Joined({" ", std::to_string(v.version), "\n 8 100 1.1\n", matl, v.tail, "\n"}));
         EXPECT_EQ(r.web_thickness, 8.0);
         EXPECT_EQ(r.eff_width_tension, 100.0);
         EXPECT_EQ(r.gamma_M0, 1.1);

@@ -271,8 +271,8 @@ TEST_F(Comp9_Test, EveryBlockVersion)
     };
     for (const Version &v : versions) {
         SCOPED_TRACE(v.version);
-        const Comp9_Rec r = komp_test::Read_Block(Comp9_Init, Comp9_Read,
-                                                  " " + std::to_string(v.version) + "\n" + v.body + "\n");
+        const Comp9_Rec r = komp_test::Read_Block(
+            Comp9_Init, Comp9_Read, testutil::Joined({" ", std::to_string(v.version), "\n", v.body, "\n"}));
         EXPECT_EQ(r.tension, 1);
         EXPECT_EQ(r.compression, 1);
         EXPECT_EQ(r.section_class, 4);

@@ -422,8 +422,8 @@ int Joint_Web_Buckling_Effective_Section(Xsect_Rec *X_in, int n_s, int plate_rel
                 Doc_Printf(out, "%sflanschinduziertes Stegbeulen: ", P);
                 if (level >= 1) Doc_Printf(out, "\n");
             }
-            const int q = Xsect_Classify_Profile(&X, N, M, 0.0, gamma_M0, 1, 0, nullptr, nullptr, nullptr, 0,
-                                                 nullptr, nullptr, 0, nullptr);
+            const int q = Xsect_Classify_Profile(&X, {.N = -N, .M_y = -M}, gamma_M0, 1, 0, nullptr, nullptr,
+                                                 nullptr, 0, nullptr, nullptr, 0, nullptr);
             const double k = q <= 2 ? 0.55 : q == 3 ? 0.4 : 0.3;
             const double h_w = X.h - X.t_fo - X.t_fu, A_w = h_w * X.t_w;
             int compression_flange = -1; // 0 top, 1 bottom

@@ -224,9 +224,14 @@ int Hinge_Check_Notch_Section(Hinge_Result_Tab *entry, FILE *out, int detail, in
             }
             double U = 0, U_sig = 0, U_ct = 0;
             const unsigned f =
-                Xsect_Check_Elastic(&ns.x, g.gamma.gamma_M0, 0, 0, h.checks_active, h.notch_plastic, n_k, my,
-                                    mz, vy, vz, 0, 0, 0, &U, &U_sig, ns.index == 2 ? &U_ct : nullptr, nullptr,
-                                    nullptr, nullptr, nullptr, nullptr, out, detail);
+                Xsect_Check_Elastic(&ns.x, g.gamma.gamma_M0, 0, 0, h.checks_active, h.notch_plastic,
+                                    {.N = N,
+                                     .M_y = ns.mirrored ? -M_y : M_y,
+                                     .M_z = ns.mirrored ? -M_z : M_z,
+                                     .V_y = ns.mirrored ? -Vy : Vy,
+                                     .V_z = ns.mirrored ? -Vz : Vz},
+                                    &U, &U_sig, ns.index == 2 ? &U_ct : nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, out, detail);
             if (f & XSECT_CHECK_DONE) {
                 if ((f & XSECT_CHECK_NOT_VERIFIABLE) || (h.notch_plastic && !(f & XSECT_CHECK_RESULT))) {
                     result = 1;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr double SQRT3 = 1.7320508075688772;
 
-double zero_below(double v, double limit) { return std::fabs(v) < limit ? 0.0 : v; }
 double sqr(double x) { return x * x; }
 bool present(double v) { return std::fabs(v) > 0.001; }
 
@@ -64,9 +63,9 @@ struct Item_List {
 
 } // namespace
 
-int Xsect_Check_Plastic(Xsect_Rec *s, double gamma_M0, int no_raise, int fire, int verify, double N,
-                        double M_y, double M_z, double V_y, double V_z, double T_t, double T_w, double B,
-                        double *U_max_out, double *U_res_out, double *U_ct_out, FILE *doc, int detail)
+int Xsect_Check_Plastic(Xsect_Rec *s, double gamma_M0, int no_raise, int fire, int verify,
+                        const Xsect_Forces_Rec &forces, double *U_max_out, double *U_res_out,
+                        double *U_ct_out, FILE *doc, int detail)
 {
     for (double *o : {U_max_out, U_res_out, U_ct_out})
         if (o) *o = 0;
@@ -76,9 +75,9 @@ int Xsect_Check_Plastic(Xsect_Rec *s, double gamma_M0, int no_raise, int fire, i
     const char *p = doc_message_prefix;
 
     // 1. small values
-    N = zero_below(N, 10), V_y = zero_below(V_y, 10), V_z = zero_below(V_z, 10);
-    M_y = zero_below(M_y, 100), M_z = zero_below(M_z, 100), T_t = zero_below(T_t, 100);
-    T_w = zero_below(T_w, 100), B = zero_below(B, 1000);
+    const Xsect_Forces_Rec used = Xsect_Drop_Small_Forces(forces);
+    const double N = used.N, T_t = used.T_t;
+    double M_y = used.M_y, M_z = used.M_z, V_y = used.V_y, V_z = used.V_z, T_w = used.T_w, B = used.B;
 
     // 2. nothing to verify
     bool all_zero = true;
@@ -114,7 +113,7 @@ int Xsect_Check_Plastic(Xsect_Rec *s, double gamma_M0, int no_raise, int fire, i
     // 4. c/t against the class 3 limits
     double U_ct = 0;
     if (verify && U_ct_out && !flat) {
-        U_ct = Xsect_Get_Profile_Ct_Utilisation(s, 0, -N, -M_y, -M_z, gamma_M0, no_raise, fire, doc, detail);
+        U_ct = Xsect_Get_Profile_Ct_Utilisation(s, 0, used, gamma_M0, no_raise, fire, doc, detail);
         *U_ct_out = U_ct;
         if (U_max_out) *U_max_out = U_ct;
         if (detail >= 2 && print && U_ct > 0.001) Doc_Add_Space(0.3);
@@ -163,7 +162,7 @@ int Xsect_Check_Plastic(Xsect_Rec *s, double gamma_M0, int no_raise, int fire, i
         FILE *out = detail >= 1 ? doc : nullptr;
         bool exact = false;
         if (std::fabs(N) > 10 || std::fabs(M_y) > 10 || std::fabs(M_z) > 10)
-            exact = Xsect_Check_Profile_Buckling(s, 1, -N, -M_y, -M_z, gamma_M0, out, 1) != 0;
+            exact = Xsect_Check_Profile_Buckling(s, 1, used, gamma_M0, out, 1) != 0;
         if (!exact && (std::fabs(V_y) > 10 || std::fabs(V_z) > 10))
             exact = Xsect_Check_Shear_Buckling(h_w, s->t_w, f_y, E, out, 1) != 0;
         if (exact) {

@@ -246,8 +246,7 @@ void print_ct(FILE *doc, int detail, int is_tube, int class_index, const Values 
 } // namespace
 
 unsigned Xsect_Check_Section_Stresses(const Qsect_Rec *model, const int options[10], int verify,
-                                      double gamma_M0, int is_tube, double N, double M_y, double M_z,
-                                      double V_y, double V_z, double T_t, double T_w, double B,
+                                      double gamma_M0, int is_tube, const Xsect_Forces_Rec &forces,
                                       double *U_max_out, double *U_sigma_out, double *U_ct_out,
                                       double *sigma_max_out, double *sigma_min_out, double *tau_out,
                                       double *sigma_v_out, double *M_pl_out, FILE *doc, int detail)
@@ -276,15 +275,17 @@ unsigned Xsect_Check_Section_Stresses(const Qsect_Rec *model, const int options[
 
     // 2. heading
     const bool heading = doc && detail >= 1;
-    const double forces[8] = {N, M_y, V_z, M_z, V_y, T_t, T_w, B};
-    if (heading) print_heading(doc, plastic, verify, forces);
+    const Xsect_Forces_kN_Rec f = Xsect_Forces_In_kN(forces);
+    const double printed[8] = {f.N, f.M_y, f.V_z, f.M_z, f.V_y, f.T_t, f.T_w, f.B};
+    if (heading) print_heading(doc, plastic, verify, printed);
 
     // 3. section check
     static const int words[2] = {1, 0};
     double s1 = 0, s2 = 0, tau = 0, s_v = 0, o1 = 0, M_pl = 0, o2 = 0, o3 = 0, o4 = 0;
     double *const results[SCLASS_RESULTS] = {&s1, &s2, &tau, &s_v, &o1, &M_pl, &o2, &o3, &o4};
-    unsigned flags = (unsigned)Sclass_Check_Section(words, N, V_y, V_z, T_t, M_y, M_z, T_w, B, &section, name,
-                                                    &work, gamma_M0, results, 0, 1, nullptr, nullptr, &rec);
+    unsigned flags =
+        (unsigned)Sclass_Check_Section(words, f.N, f.V_y, f.V_z, f.T_t, f.M_y, f.M_z, f.T_w, f.B, &section,
+                                       name, &work, gamma_M0, results, 0, 1, nullptr, nullptr, &rec);
     if (!(flags & 0x100)) {
         if (heading) Doc_Printf(doc, "%sNachweis wurde nicht geführt\n", doc_message_prefix);
         return 0;

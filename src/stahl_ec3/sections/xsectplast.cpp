@@ -261,18 +261,17 @@ void Print_Plastic_Resistances(const Work &w)
             Doc_Printf(doc, "%sV╬\\pl,Rd╬r = A╬\\v╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN", l.sep(), dot,
                        dot, g, 0.001 * w.V_pl_z);
     } else {
-        if (present(w.M_y))
-            Doc_Printf(doc, "%sM╬\\pl,y,Rd╬r = W╬\\pl,y╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm", l.sep(), dot, g,
-                       1e-6 * w.M_pl_y);
-        if (present(w.V_z))
-            Doc_Printf(doc, "%sV╬\\pl,z,Rd╬r = A╬\\vz╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN", l.sep(),
-                       dot, dot, g, 0.001 * w.V_pl_z);
-        if (present(w.M_z))
-            Doc_Printf(doc, "%sM╬\\pl,z,Rd╬r = W╬\\pl,z╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm", l.sep(), dot, g,
-                       1e-6 * w.M_pl_z);
-        if (present(w.V_y))
-            Doc_Printf(doc, "%sV╬\\pl,y,Rd╬r = A╬\\vy╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN", l.sep(),
-                       dot, dot, g, 0.001 * w.V_pl_y);
+        // The moment about one axis with the shear force across it.
+        auto axis = [&](const char *m, double M, double M_pl, const char *v, double V, double V_pl) {
+            if (present(M))
+                Doc_Printf(doc, "%sM╬\\pl,%s,Rd╬r = W╬\\pl,%s╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm", l.sep(), m,
+                           m, dot, g, 1e-6 * M_pl);
+            if (present(V))
+                Doc_Printf(doc, "%sV╬\\pl,%s,Rd╬r = A╬\\v%s╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN",
+                           l.sep(), v, v, dot, dot, g, 0.001 * V_pl);
+        };
+        axis("y", w.M_y, w.M_pl_y, "z", w.V_z, w.V_pl_z);
+        axis("z", w.M_z, w.M_pl_z, "y", w.V_y, w.V_pl_y);
     }
     Doc_Printf(doc, "\n");
 }

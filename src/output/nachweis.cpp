@@ -3,6 +3,7 @@
 #include "output/nachweis.h"
 
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -69,6 +70,25 @@ const char *Nachweis_Verdict(FILE *out, bool ok)
 {
     if (!out) return "";
     return ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok();
+}
+
+const char *Nachweis_Verdict(FILE *out, bool ok, bool bold)
+{
+    const char *text = Nachweis_Verdict(out, ok);
+    if (bold) return text;
+    static char regular[64];
+    const char *const mark = "╬H";
+    const size_t mark_len = std::strlen(mark);
+    size_t n = 0;
+    for (const char *c = text; *c && n + 1 < sizeof regular;) {
+        if (std::strncmp(c, mark, mark_len) == 0) {
+            c += mark_len;
+            continue;
+        }
+        regular[n++] = *c++;
+    }
+    regular[n] = '\0';
+    return regular;
 }
 
 void Nachweis_Print_U(FILE *out, double u) { Nachweis_Print_U(out, u, Nachweis_U_Ok(u)); }

@@ -53,6 +53,9 @@ bool Nachweis_Within_Tolerance(double u_max, bool failed, double tolerance_perce
 // "ok" (blue) or "nicht ok !!" (red, raises the failed-check flag); the empty
 // text for a null stream.
 const char *Nachweis_Verdict(FILE *out, bool ok);
+// The same verdict without its bold markup (bold false), as a row of a table
+// shows it among its values; bold true is the verdict above.
+const char *Nachweis_Verdict(FILE *out, bool ok, bool bold);
 
 // The end of every check line, without the line end: "<u>  <sign>  1  <verdict>"
 // with three decimals. The verdict follows Nachweis_U_Ok(u) unless given.

@@ -165,6 +165,30 @@ TEST_F(Kit, MarkedCell)
     Nachweis_Print_Marked_Cell(nullptr, 0.8, 0.8, true, "  ---   ");
 }
 
+// The verdict of a table row is the check line's verdict without the bold
+// markup; the failed one raises the flag all the same, a null stream gives ""
+// and raises nothing.
+TEST_F(Kit, VerdictOfATableRow)
+{
+    Doc_Stream d;
+    const struct {
+        bool ok, bold;
+        std::string text;
+        int flag;
+    } cases[] = {{true, true, ok, 0},
+                 {false, true, not_ok, 1},
+                 {true, false, "╬{C 1 40 140 255}ok╬{C 768}", 0},
+                 {false, false, "╬{C 1 230 0 0}nicht ok !!╬{C 768}", 1}};
+    for (const auto &c : cases) {
+        SetUp();
+        EXPECT_EQ(c.text, Nachweis_Verdict(d.f, c.ok, c.bold)) << c.text;
+        EXPECT_EQ(c.flag, doc_failed_check_flag) << c.text;
+    }
+    SetUp();
+    EXPECT_STREQ("", Nachweis_Verdict(nullptr, false, false));
+    EXPECT_EQ(0, doc_failed_check_flag);
+}
+
 TEST_F(Kit, MaximaKeepWhatFails)
 {
     EXPECT_DOUBLE_EQ(Nachweis_Max_U(0.3, 0.7), 0.7);

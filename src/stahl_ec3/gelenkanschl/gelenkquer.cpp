@@ -179,17 +179,15 @@ void Print_Section_Moments(const Notch_Work &w, const Notch_Section &ns, double 
 
 // The elastic check of the section and its utilisations; 1 when it cannot be
 // verified.
-int Elastic_Check(const Notch_Work &w, Notch_Section &ns, double n_k, double my, double mz, double vy,
-                  double vz)
+int Elastic_Check(const Notch_Work &w, Notch_Section &ns, const Xsect_Forces_Rec &forces)
 {
     Hinge_Rec &h = w.h;
     Hinge_Result_Tab *entry = w.entry;
     const int sd = w.sd;
     double U = 0, U_sig = 0, U_ct = 0;
-    const unsigned f =
-        Xsect_Check_Elastic(&ns.x, h.geom.gamma.gamma_M0, 0, 0, h.checks_active, h.notch_plastic, n_k, my, mz,
-                            vy, vz, 0, 0, 0, &U, &U_sig, ns.index == 2 ? &U_ct : nullptr, nullptr, nullptr,
-                            nullptr, nullptr, nullptr, w.out, w.detail);
+    const unsigned f = Xsect_Check_Elastic(
+        &ns.x, h.geom.gamma.gamma_M0, 0, 0, h.checks_active, h.notch_plastic, forces, &U, &U_sig,
+        ns.index == 2 ? &U_ct : nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, w.out, w.detail);
     if (!(f & XSECT_CHECK_DONE)) {
         if (w.out)
             Doc_Printf(w.out, "%s%s %s\n", doc_message_prefix,
@@ -236,7 +234,10 @@ int Check_Section(const Notch_Work &w, Notch_Section &ns)
             Doc_Printf(out, "%sProfilquerschnitt an der y-Achse gespiegelt  ê\n", doc_message_prefix);
     }
     if (out && w.detail > 1) Print_Section_Moments(w, ns, dx, M_y, M_z);
-    const int result = Elastic_Check(w, ns, n_k, my, mz, vy, vz);
+    // The check takes the forces in N and Nmm, in the frame of the (mirrored) section.
+    const double sign = ns.mirrored ? -1.0 : 1.0;
+    const int result = Elastic_Check(
+        w, ns, {.N = w.N, .M_y = sign * M_y, .M_z = sign * M_z, .V_y = sign * w.Vy, .V_z = sign * w.Vz});
     if (out && w.detail > 0) Doc_Add_Space(0.3);
     return result;
 }

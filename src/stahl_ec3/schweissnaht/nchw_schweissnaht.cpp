@@ -72,7 +72,7 @@ std::string Trimmed(const char *name)
 }
 
 // The stress check of the member section for one case (forces in N and N·mm,
-// the check takes kN and kNm); the stress and c/t utilisations go into the
+// tension positive, as the check takes them); the stress and c/t utilisations go into the
 // result entry. Returns the check's flag word.
 int Section_Check(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level)
 {
@@ -84,11 +84,15 @@ int Section_Check(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int le
     // bar for an element supported on both edges).
     const bool solid = section.type == XSECT_FLAT || section.type == XSECT_ROUND;
     entry->U_ct = 0.0;
-    return (int)Xsect_Check_Elastic(&section, gamma, 0, 0, 1, work->section_method, entry->N * 0.001,
-                                    entry->M_y * 1e-6, entry->M_z * 1e-6, entry->V_y * 0.001,
-                                    entry->V_z * 0.001, entry->M_x * 1e-6, 0, 0, nullptr, &entry->U_sigma,
-                                    solid ? nullptr : &entry->U_ct, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr, stream, level);
+    return (int)Xsect_Check_Elastic(&section, gamma, 0, 0, 1, work->section_method,
+                                    {.N = entry->N,
+                                     .M_y = entry->M_y,
+                                     .M_z = entry->M_z,
+                                     .V_y = entry->V_y,
+                                     .V_z = entry->V_z,
+                                     .T_t = entry->M_x},
+                                    nullptr, &entry->U_sigma, solid ? nullptr : &entry->U_ct, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, stream, level);
 }
 
 // The welds of one case: the case fails when the check fails.

@@ -340,3 +340,21 @@ void Prof_Copy_To_Xsect(Prof_Ref_Rec *ref, Xsect_Rec *rec)
     rec->W_pl_y = v.W_pl_y;
     rec->W_pl_z = v.W_pl_z;
 }
+
+void Xsect_Init_Forces(Xsect_Forces_Rec *f)
+{
+    if (f) *f = Xsect_Forces_Rec{};
+}
+
+Xsect_Forces_kN_Rec Xsect_Forces_In_kN(const Xsect_Forces_Rec &f)
+{
+    return {f.N / 1000.0,   f.M_y / 1e6, f.M_z / 1e6, f.V_y / 1000.0,
+            f.V_z / 1000.0, f.T_t / 1e6, f.T_w / 1e6, f.B / 1e9};
+}
+
+Xsect_Forces_Rec Xsect_Drop_Small_Forces(const Xsect_Forces_Rec &f)
+{
+    auto drop = [](double v, double limit) { return std::fabs(v) < limit ? 0.0 : v; };
+    return {drop(f.N, 10),   drop(f.M_y, 100), drop(f.M_z, 100), drop(f.V_y, 10),
+            drop(f.V_z, 10), drop(f.T_t, 100), drop(f.T_w, 100), drop(f.B, 1000)};
+}

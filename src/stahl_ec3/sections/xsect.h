@@ -78,6 +78,37 @@ struct Xsect_Rec {
 };
 
 void Xsect_Init(Xsect_Rec *rec);
+
+// Internal forces at the centroid of a member cross section, as every check of
+// the member sections takes them. One convention for all of them: forces in N,
+// moments, torsional moments and warping moment in N·mm, bimoment in N·mm²;
+// the normal force is positive in tension. In the section frame above (y to
+// the left, z down) a positive M_y stretches the fibres below the centroid
+// and a positive M_z those on the right of it:
+//   sigma = N/A + M_y·z/I_y - M_z·y/I_z   (principal axes, y and z from the centroid).
+// Callers that hold other units or compression-positive forces convert where
+// they fill the record; the checks convert to the units of their report lines
+// (kN, kNm, kNm²) and of the section-check engine themselves.
+struct Xsect_Forces_Rec {
+    double N = 0;            // normal force, tension positive
+    double M_y = 0, M_z = 0; // bending moments
+    double V_y = 0, V_z = 0; // shear forces along y and z
+    double T_t = 0;          // St. Venant torsional moment
+    double T_w = 0;          // warping torsional moment
+    double B = 0;            // bimoment
+};
+
+// The same forces in kN, kNm and kNm² (same signs): the units the section
+// checks print and hand on to the section-check engine.
+struct Xsect_Forces_kN_Rec {
+    double N, M_y, M_z, V_y, V_z, T_t, T_w, B;
+};
+
+void Xsect_Init_Forces(Xsect_Forces_Rec *forces);
+Xsect_Forces_kN_Rec Xsect_Forces_In_kN(const Xsect_Forces_Rec &forces);
+// The forces with the values too small to count set to 0: forces below 10 N,
+// moments below 100 N·mm, the bimoment below 1000 N·mm².
+Xsect_Forces_Rec Xsect_Drop_Small_Forces(const Xsect_Forces_Rec &forces);
 // Corner fillings at the top and bottom web-to-flange junctions and the
 // second radius; null outputs are skipped.
 void Xsect_Get_Corner_Sizes(const Xsect_Rec *rec, double *top, double *bottom, double *r2);

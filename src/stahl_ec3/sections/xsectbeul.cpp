@@ -24,7 +24,7 @@ void print_exact_needed(FILE *doc)
 
 // The class of the profile (web 0) or of its web plate (web 1) against the
 // class the method allows.
-int check_plate_buckling(const Xsect_Rec *s, int method, double N, double M_y, double M_z, double gamma_M0,
+int check_plate_buckling(const Xsect_Rec *s, int method, const Xsect_Forces_Rec &forces, double gamma_M0,
                          FILE *doc, int detail, bool web)
 {
     if (method < 0 || !s) return 0;
@@ -34,7 +34,7 @@ int check_plate_buckling(const Xsect_Rec *s, int method, double N, double M_y, d
         Doc_Printf(doc, "%sNachweisverfahren '%s' ê zul. Q-Klasse %d\n", doc_message_prefix,
                    method_name(method), allowed);
     int class_web = 0;
-    int cls = Xsect_Classify_Profile(s, N, M_y, M_z, gamma_M0, 1, 0, nullptr, nullptr, &class_web, 0, nullptr,
+    int cls = Xsect_Classify_Profile(s, forces, gamma_M0, 1, 0, nullptr, nullptr, &class_web, 0, nullptr,
                                      nullptr, 0, "");
     if (web) cls = cls < 0 ? -1 : class_web;
     const char *line =
@@ -55,16 +55,16 @@ int check_plate_buckling(const Xsect_Rec *s, int method, double N, double M_y, d
 
 } // namespace
 
-int Xsect_Check_Profile_Buckling(const Xsect_Rec *xsect, int method, double N, double M_y, double M_z,
+int Xsect_Check_Profile_Buckling(const Xsect_Rec *xsect, int method, const Xsect_Forces_Rec &forces,
                                  double gamma_M0, FILE *doc, int detail)
 {
-    return check_plate_buckling(xsect, method, N, M_y, M_z, gamma_M0, doc, detail, false);
+    return check_plate_buckling(xsect, method, forces, gamma_M0, doc, detail, false);
 }
 
-int Xsect_Check_Web_Plate_Buckling(const Xsect_Rec *xsect, int method, double N, double M_y, double M_z,
+int Xsect_Check_Web_Plate_Buckling(const Xsect_Rec *xsect, int method, const Xsect_Forces_Rec &forces,
                                    double gamma_M0, FILE *doc, int detail)
 {
-    return check_plate_buckling(xsect, method, N, M_y, M_z, gamma_M0, doc, detail, true);
+    return check_plate_buckling(xsect, method, forces, gamma_M0, doc, detail, true);
 }
 
 int Xsect_Check_Shear_Buckling(double h_p, double t_p, double f_y, double E, FILE *doc, int detail)

@@ -4,7 +4,7 @@
 // class 3, positive elastic-plastic: class 2, negative: no check), the
 // slenderness h_p/t_p against 72·ε/η, and whether the flanges of an I-like
 // section are wide enough for the web and its welds or radii.
-// N in newtons (compression positive), moments N·mm, lengths mm.
+// Forces as Xsect_Forces_Rec (xsect.h) states them; lengths mm.
 #pragma once
 
 #include <cstdio>
@@ -12,9 +12,9 @@
 #include "stahl_ec3/sections/xsect.h"
 
 // 1 when a more exact verification is needed, else 0.
-int Xsect_Check_Profile_Buckling(const Xsect_Rec *xsect, int method, double N, double M_y, double M_z,
+int Xsect_Check_Profile_Buckling(const Xsect_Rec *xsect, int method, const Xsect_Forces_Rec &forces,
                                  double gamma_M0, FILE *doc, int detail);
-int Xsect_Check_Web_Plate_Buckling(const Xsect_Rec *xsect, int method, double N, double M_y, double M_z,
+int Xsect_Check_Web_Plate_Buckling(const Xsect_Rec *xsect, int method, const Xsect_Forces_Rec &forces,
                                    double gamma_M0, FILE *doc, int detail);
 // 1 when h_p/t_p exceeds 72·ε/η (η of the active national annex); E below 0.001 means 210000.
 int Xsect_Check_Shear_Buckling(double h_p, double t_p, double f_y, double E, FILE *doc, int detail);

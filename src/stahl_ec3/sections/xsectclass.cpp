@@ -311,10 +311,12 @@ bool has_web(int type) { return type == 1 || has_top_flange(type); }
 
 } // namespace
 
-void Xsect_Calc_Element_Stress_Ratios(const Xsect_Rec *s, double *alpha_top, double *alpha_bottom, double N,
-                                      double M_y, double M_z, double *alpha_web, double *sigma_top,
+void Xsect_Calc_Element_Stress_Ratios(const Xsect_Rec *s, double *alpha_top, double *alpha_bottom,
+                                      const Xsect_Forces_Rec &forces, double *alpha_web, double *sigma_top,
                                       double *sigma_bottom, double *sigma_web, FILE *doc)
 {
+    // The element stresses are worked out compression positive.
+    const double N = -forces.N, M_y = -forces.M_y, M_z = -forces.M_z;
     double dummy[6];
     double *out[6] = {alpha_top, alpha_bottom, alpha_web, sigma_top, sigma_bottom, sigma_web};
     for (int i = 0; i < 6; ++i) {
@@ -456,9 +458,9 @@ int Xsect_Check_Stiffener_Class(double b, double t, double f_y, double E, double
     return 0;
 }
 
-int Xsect_Classify_Profile(const Xsect_Rec *s, double N, double M_y, double M_z, double gamma_M0,
-                           int no_raise, int use_matl_E, int *class_top, int *class_bottom, int *class_web,
-                           int index, double *U_out, FILE *doc, int detail, const char *label)
+int Xsect_Classify_Profile(const Xsect_Rec *s, const Xsect_Forces_Rec &forces, double gamma_M0, int no_raise,
+                           int use_matl_E, int *class_top, int *class_bottom, int *class_web, int index,
+                           double *U_out, FILE *doc, int detail, const char *label)
 {
     auto set_outputs = [&](int top, int bottom, int web, double U) {
         if (class_top) *class_top = top;
@@ -467,6 +469,8 @@ int Xsect_Classify_Profile(const Xsect_Rec *s, double N, double M_y, double M_z,
         if (U_out) *U_out = U;
     };
     if (!s) return -1;
+    // Compression positive, as the element stresses are worked out.
+    const double N = -forces.N, M_y = -forces.M_y, M_z = -forces.M_z;
     if ((!(N > 0.01) && !(std::fabs(M_y) > 0.0001) && !(std::fabs(M_z) > 0.0001)) ||
         s->source == XSECT_SOURCE_IMPORTED) {
         set_outputs(0, 0, 0, 0.0);
@@ -502,7 +506,7 @@ int Xsect_Classify_Profile(const Xsect_Rec *s, double N, double M_y, double M_z,
 
     double a_top = 1.0, a_bot = 1.0, a_web = 1.0, s_top = 0.0, s_bot = 0.0, s_web = 0.0;
     if (t != XSECT_Z)
-        Xsect_Calc_Element_Stress_Ratios(s, &a_top, &a_bot, N, M_y, M_z, &a_web, &s_top, &s_bot, &s_web,
+        Xsect_Calc_Element_Stress_Ratios(s, &a_top, &a_bot, forces, &a_web, &s_top, &s_bot, &s_web,
                                          doc && detail >= 2 ? doc : nullptr);
     double U = 0.0;
     auto element = [&](int kind, double ct, double alpha, double sigma, const char *name) {
@@ -594,12 +598,12 @@ int Xsect_Classify_Profile(const Xsect_Rec *s, double N, double M_y, double M_z,
     return overall;
 }
 
-double Xsect_Get_Profile_Ct_Utilisation(const Xsect_Rec *s, int method, double N, double M_y, double M_z,
+double Xsect_Get_Profile_Ct_Utilisation(const Xsect_Rec *s, int method, const Xsect_Forces_Rec &forces,
                                         double gamma_M0, int no_raise, int use_matl_E, FILE *doc, int detail)
 {
     if (method < 0 || !s || s->source == XSECT_SOURCE_IMPORTED) return 0.0;
     double U = 0.0;
-    Xsect_Classify_Profile(s, N, M_y, M_z, gamma_M0, no_raise, use_matl_E, nullptr, nullptr, nullptr,
+    Xsect_Classify_Profile(s, forces, gamma_M0, no_raise, use_matl_E, nullptr, nullptr, nullptr,
                            method == 0 ? 3 : 2, &U, doc, detail, "");
     return U;
 }

@@ -4,7 +4,9 @@
 // a whole member cross section under N, M_y, M_z with the stress distribution
 // of each element from a linear elastic stress calculation. Every operation
 // prints its formula line into doc when one is given and detail is above 0.
-// Forces N (compression positive), moments N·mm, lengths mm, stresses N/mm².
+// The section's forces as Xsect_Forces_Rec (xsect.h) states them (N, M_y and
+// M_z are used); the element operations take the element's compressive force
+// in N (compression positive). Lengths mm, stresses N/mm².
 #pragma once
 
 #include <cstdio>
@@ -35,8 +37,9 @@ int Xsect_Classify_Element(int kind, int index, double *U_out, double c_over_t, 
 
 // Compressed fractions and largest compressive stresses of the top flange,
 // bottom flange and web; every output but alpha_web and sigma_web may be null.
+// The stresses are compression positive.
 void Xsect_Calc_Element_Stress_Ratios(const Xsect_Rec *xsect, double *alpha_top, double *alpha_bottom,
-                                      double N, double M_y, double M_z, double *alpha_web, double *sigma_top,
+                                      const Xsect_Forces_Rec &forces, double *alpha_web, double *sigma_top,
                                       double *sigma_bottom, double *sigma_web, FILE *doc);
 
 // 1 when a stiffener of outstand width b and thickness t is class 4, else 0.
@@ -45,11 +48,11 @@ int Xsect_Check_Stiffener_Class(double b, double t, double f_y, double E, double
 
 // The overall class of a member cross section (largest part class), 0 when
 // nothing is classified, -1 for a type without classifiable elements.
-int Xsect_Classify_Profile(const Xsect_Rec *xsect, double N, double M_y, double M_z, double gamma_M0,
+int Xsect_Classify_Profile(const Xsect_Rec *xsect, const Xsect_Forces_Rec &forces, double gamma_M0,
                            int no_raise, int use_matl_E, int *class_top, int *class_bottom, int *class_web,
                            int index, double *U_out, FILE *doc, int detail, const char *label);
 
 // The c/t utilisation of a profile: against the class 3 limits for method 0,
 // the class 2 limits for other methods, 0 for method < 0 or an imported section.
-double Xsect_Get_Profile_Ct_Utilisation(const Xsect_Rec *xsect, int method, double N, double M_y, double M_z,
+double Xsect_Get_Profile_Ct_Utilisation(const Xsect_Rec *xsect, int method, const Xsect_Forces_Rec &forces,
                                         double gamma_M0, int no_raise, int use_matl_E, FILE *doc, int detail);

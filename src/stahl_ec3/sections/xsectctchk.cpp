@@ -14,8 +14,6 @@
 
 namespace {
 
-double zero_below(double v, double limit) { return std::fabs(v) < limit ? 0.0 : v; }
-
 void print_u(FILE *doc, double U)
 {
     Doc_Printf(doc, " = ");
@@ -35,18 +33,16 @@ int Class_Of(const double all[3])
 } // namespace
 
 int Xsect_Check_Profile_Ct(const Xsect_Rec *s, double k_fi, int option, int fire, double gamma_M0, int method,
-                           double N, double M_y, double M_z, double V_y, double V_z, double T_t, double T_w,
-                           double B, double *U_out, FILE *doc, int detail)
+                           const Xsect_Forces_Rec &forces, double *U_out, FILE *doc, int detail)
 {
     if (U_out) *U_out = 0;
     if (!s) return 1;
     if (fire && k_fi < 0.001) k_fi = 0.85;
-    N = zero_below(N, 0.01), V_y = zero_below(V_y, 0.01), V_z = zero_below(V_z, 0.01);
-    M_y = zero_below(M_y, 0.0001), M_z = zero_below(M_z, 0.0001);
-    T_t = zero_below(T_t, 0.0001), T_w = zero_below(T_w, 0.0001), B = zero_below(B, 1e-6);
+    const Xsect_Forces_Rec used = Xsect_Drop_Small_Forces(forces);
+    const Xsect_Forces_kN_Rec f = Xsect_Forces_In_kN(used);
     bool all_zero = true;
-    for (double f : {N, M_y, M_z, V_y, V_z, T_t, T_w, B})
-        if (!(std::fabs(f) < 0.001)) all_zero = false;
+    for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T_t, f.T_w, f.B})
+        if (!(std::fabs(v) < 0.001)) all_zero = false;
     if (all_zero) {
         if (doc && detail >= 1)
             Doc_Printf(doc, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", doc_message_prefix,
@@ -56,9 +52,7 @@ int Xsect_Check_Profile_Ct(const Xsect_Rec *s, double k_fi, int option, int fire
     // The stress state of the check model; a section without a model has no
     // parts to classify.
     double s_max = 0, s_min = 0;
-    if (Xsect_Calc_Point_Stresses(s, N, M_y, M_z, V_y, V_z, T_t, T_w, B, &s_max, &s_min, nullptr, nullptr) !=
-        0)
-        return 1;
+    if (Xsect_Calc_Point_Stresses(s, used, &s_max, &s_min, nullptr, nullptr) != 0) return 1;
     const Sclass_Class_Request_Rec request{
         1, (option == 0 ? 0x1 : 0) | (fire ? 0x4 : 0), s->matl.f_y, gamma_M0, fire ? k_fi : 1.0, nullptr};
     Sclass_Class_Result_Rec r{};

@@ -8,9 +8,8 @@
 
 // k_fi: factor of ε in the fire case (below 0.001: 0.85); option 0 raises the
 // class 3 limits by the compression stress; method 1 and more measures against
-// the class 2 limits, else class 3. Forces in kN, kNm, kNm². U_out receives
+// the class 2 limits, else class 3. Forces as Xsect_Forces_Rec (xsect.h). U_out receives
 // the governing c/t utilisation (0 when none). 1 when the classification
 // fails, else 0.
 int Xsect_Check_Profile_Ct(const Xsect_Rec *xsect, double k_fi, int option, int fire, double gamma_M0,
-                           int method, double N, double M_y, double M_z, double V_y, double V_z, double T_t,
-                           double T_w, double B, double *U_out, FILE *doc, int detail);
+                           int method, const Xsect_Forces_Rec &forces, double *U_out, FILE *doc, int detail);

@@ -37,11 +37,6 @@ void Xsect_Init_Cut_Section(Xsect_Cut_Section_Rec *cut)
     for (Xsect_Stress_Point &p : cut->points) p = Xsect_Stress_Point{};
 }
 
-void Xsect_Init_Forces(Xsect_Forces_Rec *f)
-{
-    if (f) *f = Xsect_Forces_Rec{};
-}
-
 int Xsect_Print_Cut_Section_Values(const Xsect_Cut_Section_Rec *cut, Xsect_Rec *section, FILE *doc, int mode,
                                    int with_moduli)
 {
@@ -101,7 +96,7 @@ int Xsect_Calc_Cut_Section_Stresses(Xsect_Cut_Section_Rec *cut, const Xsect_Forc
         }
         return result;
     }
-    const double v[6] = {f->N, f->M_y, f->V_z, f->M_z, f->V_y, f->M_x};
+    const double v[6] = {f->N, f->M_y, f->V_z, f->M_z, f->V_y, f->T_t};
     bool any = false;
     for (double x : v) any = any || !(std::fabs(x) < 0.001);
     if (!any) return 0;

@@ -21,20 +21,15 @@ struct Xsect_Cut_Section_Rec {
     Xsect_Stress_Point points[XSECT_CUT_POINTS];
 };
 
-// Forces at the centroid: N, M_y (N·mm), V_z, M_z, V_y, M_x.
-struct Xsect_Forces_Rec {
-    double N, M_y, V_z, M_z, V_y, M_x;
-};
-
 extern DWQB_Stress_Point_Rec xsect_stress_point_tab[XSECT_CUT_POINTS];
 
 void Xsect_Init_Cut_Section(Xsect_Cut_Section_Rec *cut);
-void Xsect_Init_Forces(Xsect_Forces_Rec *forces);
 // Completes section and overwrites its values with the net values of the cut;
 // prints them for mode > 0 (1 a run-in label, else a sub-heading). The
 // completion's error code, 1 when the net values cannot be computed, else 0.
 int Xsect_Print_Cut_Section_Values(const Xsect_Cut_Section_Rec *cut, Xsect_Rec *section, FILE *doc, int mode,
                                    int with_moduli);
-// Without forces sets the stress points up, with forces evaluates them.
+// Without forces sets the stress points up, with forces (Xsect_Forces_Rec,
+// xsect.h) evaluates them; torsion and warping take no part.
 // 0 done, 1 failed.
 int Xsect_Calc_Cut_Section_Stresses(Xsect_Cut_Section_Rec *cut, const Xsect_Forces_Rec *forces, FILE *doc);

@@ -45,7 +45,9 @@ int Xsect_Set_Default_L120x10(Xsect_Rec *rec)
 
 int Xsect_Set_Default_L100x10(Xsect_Rec *rec)
 {
-    return Xsect_Set_Library_Default(rec, XSECT_ANGLE, "L 100 X 10", "L100X10");
+    // The database knows the equal angle by its designation, the older file
+    // by its short name.
+    return Xsect_Set_Library_Default(rec, XSECT_ANGLE, "L100X100X10", "L100X10");
 }
 
 int Xsect_Set_Default_T100(Xsect_Rec *rec) { return Xsect_Set_Library_Default(rec, XSECT_T, "T100", "T100"); }

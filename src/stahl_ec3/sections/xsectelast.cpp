@@ -18,8 +18,6 @@ namespace {
 
 constexpr double TOL = 0.001;
 
-double zero_below(double v, double limit) { return std::fabs(v) < limit ? 0.0 : v; }
-
 struct Closed_Form_Rec {
     double sigma_max = 0, sigma_min = 0, tau = 0, sigma_v = 0;
     double M_y = 0, M_z = 0, V_y = 0, V_z = 0; // as printed (resultants for a round bar)
@@ -121,19 +119,20 @@ void print_closed_form(FILE *doc, int detail, int verify, const Closed_Form_Rec 
 } // namespace
 
 unsigned Xsect_Check_Elastic(const Xsect_Rec *s, double gamma_M0, int no_raise, int use_matl_E, int verify,
-                             int method, double N, double M_y, double M_z, double V_y, double V_z, double T_t,
-                             double T_w, double B, double *U_max_out, double *U_sigma_out, double *U_ct_out,
-                             double *sigma_max_out, double *sigma_min_out, double *tau_out,
-                             double *sigma_v_out, double *M_pl_out, FILE *doc, int detail)
+                             int method, const Xsect_Forces_Rec &forces, double *U_max_out,
+                             double *U_sigma_out, double *U_ct_out, double *sigma_max_out,
+                             double *sigma_min_out, double *tau_out, double *sigma_v_out, double *M_pl_out,
+                             FILE *doc, int detail)
 {
     if (!s) return 0;
     bool print = doc && detail >= 1;
-    N = zero_below(N, 0.01), V_y = zero_below(V_y, 0.01), V_z = zero_below(V_z, 0.01);
-    M_y = zero_below(M_y, 0.0001), M_z = zero_below(M_z, 0.0001);
-    T_t = zero_below(T_t, 0.0001), T_w = zero_below(T_w, 0.0001), B = zero_below(B, 1e-6);
+    Xsect_Forces_Rec used = Xsect_Drop_Small_Forces(forces);
+    const Xsect_Forces_kN_Rec kN = Xsect_Forces_In_kN(used);
+    const double N = kN.N, M_y = kN.M_y, M_z = kN.M_z, V_y = kN.V_y, V_z = kN.V_z, T_t = kN.T_t;
+    double T_w = kN.T_w, B = kN.B;
 
-    double forces[8] = {N, M_y, M_z, V_y, V_z, T_t, T_w, B};
-    if (verify && std::all_of(forces, forces + 8, [](double f) { return std::fabs(f) < TOL; })) {
+    const double all[8] = {N, M_y, M_z, V_y, V_z, T_t, T_w, B};
+    if (verify && std::all_of(all, all + 8, [](double f) { return std::fabs(f) < TOL; })) {
         if (print)
             Doc_Printf(doc, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", doc_message_prefix,
                        Doc_Get_Mark_Violet());
@@ -163,6 +162,7 @@ unsigned Xsect_Check_Elastic(const Xsect_Rec *s, double gamma_M0, int no_raise, 
                        doc_message_prefix, what);
         }
         T_w = B = 0.0;
+        used.T_w = used.B = 0.0;
     }
 
     if (!(method == 0 && !imported && bar)) {
@@ -173,10 +173,9 @@ unsigned Xsect_Check_Elastic(const Xsect_Rec *s, double gamma_M0, int no_raise, 
         const double f_y_tab = Grade_Steel_Get_Fy(key, Xsect_Get_Max_Thickness(s));
         if (!(std::fabs(f_y_tab - s->matl.f_y) <= 1.0)) return XSECT_CHECK_GRADE_UNUSABLE;
         const int options[10] = {method, 0, 0, 1, 0, 0, 0, 0, 1, 1};
-        return Xsect_Check_Section_Stresses(model, options, verify, gamma_M0, s->type == XSECT_TUBE, N, M_y,
-                                            M_z, V_y, V_z, T_t, T_w, B, U_max_out, U_sigma_out, U_ct_out,
-                                            sigma_max_out, sigma_min_out, tau_out, sigma_v_out, M_pl_out, doc,
-                                            detail);
+        return Xsect_Check_Section_Stresses(model, options, verify, gamma_M0, s->type == XSECT_TUBE, used,
+                                            U_max_out, U_sigma_out, U_ct_out, sigma_max_out, sigma_min_out,
+                                            tau_out, sigma_v_out, M_pl_out, doc, detail);
     }
 
     // A partial factor that is not positive gives no design strength: the
@@ -185,8 +184,8 @@ unsigned Xsect_Check_Elastic(const Xsect_Rec *s, double gamma_M0, int no_raise, 
     Closed_Form_Rec c = closed_form_stresses(s, N, M_y, M_z, V_y, V_z, T_t);
     double U_ct = 0.0;
     if (U_ct_out)
-        Xsect_Classify_Profile(s, -1000.0 * N, -1e6 * M_y, -1e6 * M_z, gamma_M0, no_raise, use_matl_E,
-                               nullptr, nullptr, nullptr, 3, &U_ct, doc, detail, "");
+        Xsect_Classify_Profile(s, used, gamma_M0, no_raise, use_matl_E, nullptr, nullptr, nullptr, 3, &U_ct,
+                               doc, detail, "");
     double U_sigma = Nachweis_Round_U(c.sigma_v / f_yd);
     U_ct = Nachweis_Round_U(U_ct);
     // A NaN (no strength, no section values) governs the maximum and fails.

@@ -1,5 +1,6 @@
 // Elastic stress check of a member cross section to EN 1993-1-1, 6.2, under
-// N, M_y, M_z, V_y, V_z, T_t, T_w and B (kN, kNm, kNm²; N tension positive).
+// the forces of Xsect_Forces_Rec (xsect.h); the report prints them in kN, kNm
+// and kNm².
 // Flat and round bars in the elastic method are checked in closed form here;
 // every other section goes through the thin-walled check model.
 #pragma once
@@ -22,10 +23,10 @@ enum : unsigned {
 // with U_ct_out null the closed form makes no c/t classification. Stresses
 // N/mm², M_pl kNm.
 unsigned Xsect_Check_Elastic(const Xsect_Rec *xsect, double gamma_M0, int no_raise, int use_matl_E,
-                             int verify, int method, double N, double M_y, double M_z, double V_y, double V_z,
-                             double T_t, double T_w, double B, double *U_max_out, double *U_sigma_out,
-                             double *U_ct_out, double *sigma_max_out, double *sigma_min_out, double *tau_out,
-                             double *sigma_v_out, double *M_pl_out, FILE *doc, int detail);
+                             int verify, int method, const Xsect_Forces_Rec &forces, double *U_max_out,
+                             double *U_sigma_out, double *U_ct_out, double *sigma_max_out,
+                             double *sigma_min_out, double *tau_out, double *sigma_v_out, double *M_pl_out,
+                             FILE *doc, int detail);
 
 extern int xsect_text_suffix_number;
 int Xsect_Set_Text_Suffix_Number(int n);

@@ -168,19 +168,20 @@ Qsect_Rec *Xsect_Build_Check_Model(const Xsect_Rec *rec, int mode)
     return Qsect_Build_Model_At(&xsect_check_qsect, 0.5, nullptr, 2) ? &xsect_check_qsect : nullptr;
 }
 
-int Xsect_Calc_Point_Stresses(const Xsect_Rec *rec, double N, double M_y, double M_z, double V_y, double V_z,
-                              double T_t, double T_w, double B, double *sigma_max, double *sigma_min,
-                              double *tau_max, double *out4)
+int Xsect_Calc_Point_Stresses(const Xsect_Rec *rec, const Xsect_Forces_Rec &forces, double *sigma_max,
+                              double *sigma_min, double *tau_max, double *out4)
 {
     for (double *o : {sigma_max, sigma_min, tau_max, out4})
         if (o) *o = 0;
+    const Xsect_Forces_kN_Rec f = Xsect_Forces_In_kN(forces);
     bool all_zero = true;
-    for (double f : {N, M_y, M_z, V_y, V_z, T_t, T_w, B})
-        if (!(std::fabs(f) < 0.001)) all_zero = false;
+    for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T_t, f.T_w, f.B})
+        if (!(std::fabs(v) < 0.001)) all_zero = false;
     if (all_zero) return 0;
     if (!Xsect_Build_Check_Model(rec, 0)) return 1;
-    const int r =
-        Qsect_Calc_Point_Stresses(N, V_y, V_z, 100 * T_t, 100 * M_y, 100 * M_z, 100 * T_w, 10000 * B);
+    // kN and kNcm for the engine.
+    const int r = Qsect_Calc_Point_Stresses(f.N, f.V_y, f.V_z, 100 * f.T_t, 100 * f.M_y, 100 * f.M_z,
+                                            100 * f.T_w, 10000 * f.B);
     const Qsect_Check_State_Rec &s = qsect_check_state;
     if (sigma_max) *sigma_max = 10 * s.sigma_max;
     if (sigma_min) *sigma_min = 10 * s.sigma_min;

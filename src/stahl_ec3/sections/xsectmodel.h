@@ -22,11 +22,10 @@ int Xsect_Get_Grade_Key(const Matl_Rec *matl);
 // the solid rectangle. Null when the section cannot be described or built
 // (type 0, imported sections, an unknown profile).
 Qsect_Rec *Xsect_Build_Check_Model(const Xsect_Rec *rec, int mode);
-// Stresses of the check model under N, M_y, M_z, V_y, V_z, T_t, T_w, B (kN,
-// kNm, kNm²): largest and smallest normal stress, largest shear stress (N/mm²)
+// Stresses of the check model under the forces (Xsect_Forces_Rec, xsect.h):
+// largest and smallest normal stress, largest shear stress (N/mm²)
 // and the largest comparison stress (kN/cm², as the model gives it); every
 // output may be null. 1 when no model could
 // be built, else 0.
-int Xsect_Calc_Point_Stresses(const Xsect_Rec *rec, double N, double M_y, double M_z, double V_y, double V_z,
-                              double T_t, double T_w, double B, double *sigma_max, double *sigma_min,
-                              double *tau_max, double *out4);
+int Xsect_Calc_Point_Stresses(const Xsect_Rec *rec, const Xsect_Forces_Rec &forces, double *sigma_max,
+                              double *sigma_min, double *tau_max, double *out4);

@@ -9,11 +9,11 @@
 
 #include "stahl_ec3/sections/xsect.h"
 
-// Forces in N, N·mm and N·mm². The section is completed again with its plastic
+// Forces as Xsect_Forces_Rec (xsect.h) states them. The section is completed again with its plastic
 // moduli. U_res_out receives the governing check utilisation (-1 when the
 // normal force resistance left after the shear reduction is used up), U_max_out
 // the larger of it and the c/t utilisation, which is computed only when
 // U_ct_out is given. 0 verified or nothing to verify, 2 refused.
-int Xsect_Check_Plastic(Xsect_Rec *xsect, double gamma_M0, int no_raise, int fire, int verify, double N,
-                        double M_y, double M_z, double V_y, double V_z, double T_t, double T_w, double B,
-                        double *U_max_out, double *U_res_out, double *U_ct_out, FILE *doc, int detail);
+int Xsect_Check_Plastic(Xsect_Rec *xsect, double gamma_M0, int no_raise, int fire, int verify,
+                        const Xsect_Forces_Rec &forces, double *U_max_out, double *U_res_out,
+                        double *U_ct_out, FILE *doc, int detail);

@@ -288,6 +288,195 @@ void Draw_Web_Plates(const I_Additions<Px> &a)
     }
 }
 
+// Width and height of the section's bounding box as the sketch lays it out
+// (an angle lies on its first leg).
+void Section_Extent(const Xsect_Rec &x, double &W, double &H)
+{
+    const int type = x.type;
+    if (I_Like(type) || type == XSECT_TRAPEZ)
+        W = std::max(x.b_fo, x.b_fu), H = x.h;
+    else if (type == XSECT_BOX)
+        W = std::max(2 * x.b_ueu + x.b_fu, 2 * x.b_ueo + x.b_fo), H = x.h;
+    else if (type == XSECT_FLAT)
+        W = x.t_w, H = x.h;
+    else if (type == XSECT_ROUND || type == XSECT_TUBE)
+        W = H = x.h;
+    else if (type == XSECT_ANGLE)
+        W = x.h, H = x.b_fo;
+    else
+        W = x.b_fo, H = x.h;
+}
+
+// The scale that fits the section into the caller's box with a margin of 10
+// pixels, the box drawn around it, and the reference point in it. False when
+// the section has no size to fit.
+bool Fit_Into_Box(const Sketch_Screen_Xsect_Param_Rec &param, const Xsect_Rec &x, double W, double H,
+                  double &s, int &X, int &Y)
+{
+    if (!(W >= 1.0) || !(H >= 1.0)) return false;
+    const int type = x.type;
+    int right = param.x2, bottom = param.y2;
+    const double sx = (param.x2 - param.x - 20) / W, sy = (param.y2 - param.y - 20) / H;
+    if (sx < sy) {
+        s = sx;
+        bottom = param.y + Form_Round_Pixel(sx * H) + 20;
+    } else {
+        s = sy;
+        right = param.x + Form_Round_Pixel(sy * W) + 20;
+    }
+    pxFgc(GetKIVColor(-21));
+    pxRect(param.x, param.y, right, bottom);
+    X = param.x + 10;
+    Y = param.y + 10;
+    const bool tee = type == XSECT_T || type == XSECT_HALF_I;
+    if (type == XSECT_C || type == XSECT_U)
+        Y += Form_Round_Pixel(s * H) / 2;
+    else if (type == XSECT_ANGLE)
+        Y += param.flip_vertical ? 0 : Form_Round_Pixel(s * x.b_fo);
+    else if (type != XSECT_FLAT)
+        X += Form_Round_Pixel(s * W) / 2;
+    if (tee && param.flip_vertical) Y += Form_Round_Pixel(s * x.h);
+    return true;
+}
+
+// A round bar, or a tube (mode 2: as a full disc).
+template <class Px>
+void Draw_Round(const Xsect_Rec &x, const Sketch_Screen_Xsect_Param_Rec &param, int X, int Y, Px p, int mode)
+{
+    const int fill = param.fill_colour, width = param.line_width, line = param.line_colour;
+    const int cy = Y + p(x.h) / 2, ro = p(x.h) / 2, ri = ro - p(x.t_w);
+    if (x.type == XSECT_ROUND || mode == 2) {
+        if (width >= 3) {
+            Form_Draw_Circle(X, cy, ro + width / 2, 32, fill, width, line);
+            Form_Draw_Circle(X, cy, ro, 32, -1, 1, mask_palette.black);
+        } else {
+            Form_Draw_Circle(X, cy, ro, 32, fill, width, line);
+        }
+    } else if (width < 3) {
+        Form_Draw_Ring(X, cy, ro, ri, 32, fill, width, line);
+    } else {
+        const int cavity = param.cavity_colour < 0 ? mask_palette.sketch_background : param.cavity_colour;
+        Form_Draw_Circle(X, cy, ro + width / 2, 32, fill, width, line);
+        Form_Draw_Circle(X, cy, ro, 32, -1, 1, mask_palette.black);
+        Form_Draw_Circle(X, cy, ri, 32, cavity, 1, mask_palette.black);
+    }
+}
+
+// Rounding of the outline in pixels: the toes of the flanges and the roots at
+// the top and bottom web-to-flange junctions (rolled sections only).
+struct Radii {
+    int toe, root, root_bottom;
+};
+
+template <class Px>
+Radii Pixel_Radii(const Xsect_Rec &x, Px p, double ct, double cb, double r2)
+{
+    return {r2 > 0.01 ? p(r2) : 0, x.rolled ? p(ct) : 0, x.rolled ? p(cb) : 0};
+}
+
+template <class Px>
+void Flat_Contour(Contour &k, const Xsect_Rec &x, const Sketch_Screen_Xsect_Param_Rec &param, int X, int Y,
+                  Px p)
+{
+    const int t = param.flip_horizontal ? -p(x.t_w) : p(x.t_w);
+    k.Add(X, Y);
+    k.Add(X, Y + p(x.h));
+    k.Add(X + t, Y + p(x.h));
+    k.Add(X + t, Y);
+}
+
+// Leg 1 (h long, t_w thick) to the right along the bottom from the heel, leg
+// 2 (b_fo long, t_fo thick) up the left side.
+template <class Px>
+void Angle_Contour(Contour &k, const Xsect_Rec &x, const Sketch_Screen_Xsect_Param_Rec &param, int X, int Y,
+                   Px p, const Radii &r)
+{
+    const int l1 = p(x.h), t1 = p(x.t_w), l2 = p(x.b_fo), t2 = p(x.t_fo);
+    k.Add(X, Y - l2);
+    k.Add(X, Y);
+    k.Add(X + l1, Y);
+    k.Corner(X + l1, Y - t1, 0, -1, -1, 0, r.toe);
+    k.Corner(X + t2, Y - t1, -1, 0, 0, -1, r.root);
+    k.Corner(X + t2, Y - l2, 0, -1, -1, 0, r.toe);
+    for (int i = 0; i < k.n; i++) {
+        if (param.flip_vertical) k.y[i] = 2 * Y - k.y[i];
+        if (param.flip_horizontal) k.x[i] = 2 * X - k.x[i];
+    }
+}
+
+// The upper half from the inner web face round the flange to the back of the
+// web, then mirrored about the mid-height in reverse order.
+template <class Px>
+void Channel_Contour(Contour &k, const Xsect_Rec &x, int X, int Y, Px p, const Radii &r)
+{
+    const int tw = p(x.t_w), b = p(x.b_fo), top = Y - p(x.h) / 2, inner = top + p(x.t_fo);
+    k.Corner(X + tw, inner, 0, -1, 1, 0, r.root);
+    k.Corner(X + b, inner, 1, 0, 0, -1, r.toe);
+    k.Add(X + b, top);
+    k.Add(X, top);
+    for (int i = 11; i >= 0; i--) k.Add(k.x[i], 2 * Y - k.y[i]);
+}
+
+template <class Px>
+void Tee_Contour(Contour &k, const Xsect_Rec &x, const Sketch_Screen_Xsect_Param_Rec &param, int X, int Y,
+                 Px p, const Radii &r)
+{
+    const int b3 = p(x.b_fo) / 2, t2 = p(x.t_w) / 2, yo = Y + p(x.t_fo);
+    k.Add(X - b3, Y);
+    k.Corner(X - b3, yo, 0, 1, 1, 0, r.toe);
+    k.Corner(X - t2, yo, 1, 0, 0, 1, r.root);
+    k.Add(X - t2, Y + p(x.h));
+    for (int i = 11; i >= 0; i--) k.Add(2 * X - k.x[i], k.y[i]);
+    if (param.flip_vertical)
+        for (int i = 0; i < k.n; i++) k.y[i] = 2 * Y - k.y[i];
+}
+
+// Top flange to the left of the web, bottom flange to the right; roots and
+// toes rounded.
+template <class Px>
+void Z_Contour(Contour &k, const Xsect_Rec &x, int X, int Y, Px p, const Radii &r)
+{
+    const int t2 = p(x.t_w) / 2, b2 = p(x.b_fo) / 2, tf = p(x.t_fo), yb = Y + p(x.h);
+    k.Add(X + t2, Y);
+    k.Add(X - b2, Y);
+    k.Corner(X - b2, Y + tf, 0, 1, 1, 0, r.toe);
+    k.Corner(X - t2, Y + tf, 1, 0, 0, 1, r.root);
+    k.Add(X - t2, yb);
+    k.Add(X + b2, yb);
+    k.Corner(X + b2, yb - tf, 0, -1, -1, 0, r.toe);
+    k.Corner(X + t2, yb - tf, -1, 0, 0, -1, r.root);
+}
+
+// A top flange and two inclined webs, open at the bottom.
+template <class Px>
+void Trapez_Contour(Contour &k, const Xsect_Rec &x, int X, int Y, Px p)
+{
+    const double phi = Xsect_Get_Web_Inclination(&x);
+    const int web = p(x.t_w / std::cos(phi));
+    const int b3 = p(x.b_fo) / 2, b5 = p(x.b_fu) / 2, tf = p(x.t_fo), yb = Y + p(x.h);
+    k.Add(X - b3, Y);
+    k.Add(X - b5, yb);
+    k.Add(X - b5 + web, yb);
+    k.Add(X - b3 + web - Form_Round_Pixel(std::tan(phi) * tf), Y + tf);
+    for (int i = 3; i >= 0; i--) k.Add(2 * X - k.x[i], k.y[i]);
+}
+
+// The left half from the top-left corner down to the bottom-left one, then
+// the right half mirrored about the web's axis in reverse order.
+template <class Px>
+void I_Contour(Contour &k, const Xsect_Rec &x, int X, int Y, Px p, const Radii &r)
+{
+    const int b3 = p(x.b_fo) / 2, b5 = p(x.b_fu) / 2, t2 = p(x.t_w) / 2;
+    const int yo = Y + p(x.t_fo), yu = Y + p(x.h) - p(x.t_fu), yb = Y + p(x.h);
+    k.Add(X - b3, Y);
+    k.Corner(X - b3, yo, 0, 1, 1, 0, r.toe);
+    k.Corner(X - t2, yo, 1, 0, 0, 1, r.root);
+    k.Corner(X - t2, yu, 0, 1, -1, 0, r.root_bottom);
+    k.Corner(X - b5, yu, -1, 0, 0, 1, r.toe);
+    k.Add(X - b5, yb);
+    for (int i = 21; i >= 0; i--) k.Add(2 * X - k.x[i], k.y[i]);
+}
+
 } // namespace
 
 int Sketch_Screen_Draw_Xsect(const Sketch_Screen_Xsect_Param_Rec *param, int mode)
@@ -305,44 +494,10 @@ int Sketch_Screen_Draw_Xsect(const Sketch_Screen_Xsect_Param_Rec *param, int mod
     double ct = 0, cb = 0, r2 = 0;
     Xsect_Get_Corner_Sizes(&x, &ct, &cb, &r2);
     double W, H;
-    if (I_Like(type) || type == XSECT_TRAPEZ)
-        W = std::max(x.b_fo, x.b_fu), H = x.h;
-    else if (type == XSECT_BOX)
-        W = std::max(2 * x.b_ueu + x.b_fu, 2 * x.b_ueo + x.b_fo), H = x.h;
-    else if (type == XSECT_FLAT)
-        W = x.t_w, H = x.h;
-    else if (type == XSECT_ROUND || type == XSECT_TUBE)
-        W = H = x.h;
-    else if (type == XSECT_ANGLE)
-        W = x.h, H = x.b_fo;
-    else
-        W = x.b_fo, H = x.h;
+    Section_Extent(x, W, H);
     double s = param->scale;
     int X = param->x, Y = param->y;
-    if (s < 0.001) {
-        if (!(W >= 1.0) || !(H >= 1.0)) return 0;
-        int right = param->x2, bottom = param->y2;
-        const double sx = (param->x2 - param->x - 20) / W, sy = (param->y2 - param->y - 20) / H;
-        if (sx < sy) {
-            s = sx;
-            bottom = param->y + Form_Round_Pixel(sx * H) + 20;
-        } else {
-            s = sy;
-            right = param->x + Form_Round_Pixel(sy * W) + 20;
-        }
-        pxFgc(GetKIVColor(-21));
-        pxRect(param->x, param->y, right, bottom);
-        X = param->x + 10;
-        Y = param->y + 10;
-        const bool tee = type == XSECT_T || type == XSECT_HALF_I;
-        if (type == XSECT_C || type == XSECT_U)
-            Y += Form_Round_Pixel(s * H) / 2;
-        else if (type == XSECT_ANGLE)
-            Y += param->flip_vertical ? 0 : Form_Round_Pixel(s * x.b_fo);
-        else if (type != XSECT_FLAT)
-            X += Form_Round_Pixel(s * W) / 2;
-        if (tee && param->flip_vertical) Y += Form_Round_Pixel(s * x.h);
-    }
+    if (s < 0.001 && !Fit_Into_Box(*param, x, W, H, s, X, Y)) return 0;
     if (!drawn) {
         pxFgc(saved);
         return 0;
@@ -350,130 +505,45 @@ int Sketch_Screen_Draw_Xsect(const Sketch_Screen_Xsect_Param_Rec *param, int mod
     auto p = [s](double v) { return Form_Round_Pixel(v * s); };
     const int fill = param->fill_colour, width = param->line_width, line = param->line_colour;
     const double angle = param->angle_deg * 0.017453292519943295;
+    // Hollow sections and boxes turn about their centroid: the left edge's
+    // middle moved by -y_s (the section's y axis points left) and by z_s down.
+    const int centroid_x = X - p(W) / 2 - p(x.y_s), centroid_y = Y + p(x.z_s);
     if (type == XSECT_ROUND || type == XSECT_TUBE) {
-        const int cy = Y + p(x.h) / 2, ro = p(x.h) / 2, ri = ro - p(x.t_w);
-        if (type == XSECT_ROUND || mode == 2) {
-            if (width >= 3) {
-                Form_Draw_Circle(X, cy, ro + width / 2, 32, fill, width, line);
-                Form_Draw_Circle(X, cy, ro, 32, -1, 1, mask_palette.black);
-            } else {
-                Form_Draw_Circle(X, cy, ro, 32, fill, width, line);
-            }
-        } else if (width < 3) {
-            Form_Draw_Ring(X, cy, ro, ri, 32, fill, width, line);
-        } else {
-            const int cavity =
-                param->cavity_colour < 0 ? mask_palette.sketch_background : param->cavity_colour;
-            Form_Draw_Circle(X, cy, ro + width / 2, 32, fill, width, line);
-            Form_Draw_Circle(X, cy, ro, 32, -1, 1, mask_palette.black);
-            Form_Draw_Circle(X, cy, ri, 32, cavity, 1, mask_palette.black);
-        }
-        pxFgc(saved);
-        return 0;
-    }
-    Contour k;
-    int cx = X, cy = Y; // centre of the turn
-    if (type == XSECT_FLAT) {
-        const int t = param->flip_horizontal ? -p(x.t_w) : p(x.t_w);
-        k.Add(X, Y);
-        k.Add(X, Y + p(x.h));
-        k.Add(X + t, Y + p(x.h));
-        k.Add(X + t, Y);
-    } else if (type == XSECT_ANGLE) {
-        // Leg 1 (h long, t_w thick) to the right along the bottom from the
-        // heel, leg 2 (b_fo long, t_fo thick) up the left side.
-        const int l1 = p(x.h), t1 = p(x.t_w), l2 = p(x.b_fo), t2 = p(x.t_fo);
-        const int toe = r2 > 0.01 ? p(r2) : 0, root = x.rolled ? p(ct) : 0;
-        k.Add(X, Y - l2);
-        k.Add(X, Y);
-        k.Add(X + l1, Y);
-        k.Corner(X + l1, Y - t1, 0, -1, -1, 0, toe);
-        k.Corner(X + t2, Y - t1, -1, 0, 0, -1, root);
-        k.Corner(X + t2, Y - l2, 0, -1, -1, 0, toe);
-        for (int i = 0; i < k.n; i++) {
-            if (param->flip_vertical) k.y[i] = 2 * Y - k.y[i];
-            if (param->flip_horizontal) k.x[i] = 2 * X - k.x[i];
-        }
-    } else if (type == XSECT_C || type == XSECT_U) {
-        // The upper half from the inner web face round the flange to the back
-        // of the web, then mirrored about the mid-height in reverse order.
-        const int tw = p(x.t_w), b = p(x.b_fo), top = Y - p(x.h) / 2, inner = top + p(x.t_fo);
-        const int toe = r2 > 0.01 ? p(r2) : 0, root = x.rolled ? p(ct) : 0;
-        k.Corner(X + tw, inner, 0, -1, 1, 0, root);
-        k.Corner(X + b, inner, 1, 0, 0, -1, toe);
-        k.Add(X + b, top);
-        k.Add(X, top);
-        for (int i = 11; i >= 0; i--) k.Add(k.x[i], 2 * Y - k.y[i]);
-    } else if (type == XSECT_T || type == XSECT_HALF_I) {
-        const int b3 = p(x.b_fo) / 2, t2 = p(x.t_w) / 2, yo = Y + p(x.t_fo);
-        const int toe = r2 > 0.01 ? p(r2) : 0, root = x.rolled ? p(ct) : 0;
-        k.Add(X - b3, Y);
-        k.Corner(X - b3, yo, 0, 1, 1, 0, toe);
-        k.Corner(X - t2, yo, 1, 0, 0, 1, root);
-        k.Add(X - t2, Y + p(x.h));
-        for (int i = 11; i >= 0; i--) k.Add(2 * X - k.x[i], k.y[i]);
-        if (param->flip_vertical)
-            for (int i = 0; i < k.n; i++) k.y[i] = 2 * Y - k.y[i];
-    } else if (type == XSECT_Z) {
-        // Top flange to the left of the web, bottom flange to the right;
-        // roots and toes rounded, turned about the centroid.
-        const int t2 = p(x.t_w) / 2, b2 = p(x.b_fo) / 2, tf = p(x.t_fo), yb = Y + p(x.h);
-        const int toe = r2 > 0.01 ? p(r2) : 0, root = x.rolled ? p(ct) : 0;
-        k.Add(X + t2, Y);
-        k.Add(X - b2, Y);
-        k.Corner(X - b2, Y + tf, 0, 1, 1, 0, toe);
-        k.Corner(X - t2, Y + tf, 1, 0, 0, 1, root);
-        k.Add(X - t2, yb);
-        k.Add(X + b2, yb);
-        k.Corner(X + b2, yb - tf, 0, -1, -1, 0, toe);
-        k.Corner(X + t2, yb - tf, -1, 0, 0, -1, root);
-        cy = Y + p(x.z_s);
-    } else if (type == XSECT_TRAPEZ) {
-        // A top flange and two inclined webs, open at the bottom.
-        const double phi = Xsect_Get_Web_Inclination(&x);
-        const int web = p(x.t_w / std::cos(phi));
-        const int b3 = p(x.b_fo) / 2, b5 = p(x.b_fu) / 2, tf = p(x.t_fo), yb = Y + p(x.h);
-        k.Add(X - b3, Y);
-        k.Add(X - b5, yb);
-        k.Add(X - b5 + web, yb);
-        k.Add(X - b3 + web - Form_Round_Pixel(std::tan(phi) * tf), Y + tf);
-        for (int i = 3; i >= 0; i--) k.Add(2 * X - k.x[i], k.y[i]);
+        Draw_Round(x, *param, X, Y, p, mode);
     } else if (type == XSECT_BOX) {
-        Draw_Box_Girder(x, X, Y, p, X - p(W) / 2 - p(x.y_s), Y + p(x.z_s), angle, fill, width, line,
+        Draw_Box_Girder(x, X, Y, p, centroid_x, centroid_y, angle, fill, width, line,
                         param->cavity_colour < 0 ? mask_palette.sketch_background : param->cavity_colour,
                         mode);
-        pxFgc(saved);
-        return 0;
     } else if (type == XSECT_RHS) {
-        Draw_Hollow(x, X, Y, p, ct, r2, X - p(W) / 2 - p(x.y_s), Y + p(x.z_s), angle, fill, width, line,
-                    mode);
-        pxFgc(saved);
-        return 0;
+        Draw_Hollow(x, X, Y, p, ct, r2, centroid_x, centroid_y, angle, fill, width, line, mode);
     } else {
-        // The left half from the top-left corner down to the bottom-left one,
-        // then the right half mirrored about the web's axis in reverse order.
-        const int b3 = p(x.b_fo) / 2, b5 = p(x.b_fu) / 2, t2 = p(x.t_w) / 2;
-        const int yo = Y + p(x.t_fo), yu = Y + p(x.h) - p(x.t_fu), yb = Y + p(x.h);
-        const int toe = r2 > 0.01 ? p(r2) : 0;
-        const int root_top = x.rolled ? p(ct) : 0, root_bottom = x.rolled ? p(cb) : 0;
-        k.Add(X - b3, Y);
-        k.Corner(X - b3, yo, 0, 1, 1, 0, toe);
-        k.Corner(X - t2, yo, 1, 0, 0, 1, root_top);
-        k.Corner(X - t2, yu, 0, 1, -1, 0, root_bottom);
-        k.Corner(X - b5, yu, -1, 0, 0, 1, toe);
-        k.Add(X - b5, yb);
-        for (int i = 21; i >= 0; i--) k.Add(2 * X - k.x[i], k.y[i]);
-        // Turned about the centroid: the left edge's middle moved by -y_s
-        // (the section's y axis points left) and by z_s down.
-        cx = X - p(W) / 2 - p(x.y_s);
-        cy = Y + p(x.z_s);
-    }
-    if (std::fabs(angle) > 0) Sketch_Screen_Rotate_Points(cx, cy, k.x, k.y, k.n, angle);
-    Fill_And_Outline(k, fill, width, line);
-    if (I_Like(type)) {
-        const I_Additions<decltype(p)> a{x, *param, X, Y, cx, cy, angle, p};
-        if (param->stiffeners >= 1 && param->stiffener && param->stiffener->t >= 0.1) Draw_Stiffeners(a);
-        if (param->web_plate_count >= 1 && param->web_plate) Draw_Web_Plates(a);
+        Contour k;
+        int cx = X, cy = Y; // centre of the turn
+        const Radii r = Pixel_Radii(x, p, ct, cb, r2);
+        if (type == XSECT_FLAT)
+            Flat_Contour(k, x, *param, X, Y, p);
+        else if (type == XSECT_ANGLE)
+            Angle_Contour(k, x, *param, X, Y, p, r);
+        else if (type == XSECT_C || type == XSECT_U)
+            Channel_Contour(k, x, X, Y, p, r);
+        else if (type == XSECT_T || type == XSECT_HALF_I)
+            Tee_Contour(k, x, *param, X, Y, p, r);
+        else if (type == XSECT_Z) {
+            Z_Contour(k, x, X, Y, p, r);
+            cy = centroid_y; // turned about the centroid
+        } else if (type == XSECT_TRAPEZ)
+            Trapez_Contour(k, x, X, Y, p);
+        else {
+            I_Contour(k, x, X, Y, p, r);
+            cx = centroid_x, cy = centroid_y; // turned about the centroid
+        }
+        if (std::fabs(angle) > 0) Sketch_Screen_Rotate_Points(cx, cy, k.x, k.y, k.n, angle);
+        Fill_And_Outline(k, fill, width, line);
+        if (I_Like(type)) {
+            const I_Additions<decltype(p)> a{x, *param, X, Y, cx, cy, angle, p};
+            if (param->stiffeners >= 1 && param->stiffener && param->stiffener->t >= 0.1) Draw_Stiffeners(a);
+            if (param->web_plate_count >= 1 && param->web_plate) Draw_Web_Plates(a);
+        }
     }
     pxFgc(saved);
     return 0;

@@ -243,57 +243,27 @@ void print_ct(FILE *doc, int detail, int is_tube, int class_index, const Values 
     Doc_Clear_Tabs();
 }
 
-} // namespace
-
-unsigned Xsect_Check_Section_Stresses(const Qsect_Rec *model, const int options[10], int verify,
-                                      double gamma_M0, int is_tube, double N, double M_y, double M_z,
-                                      double V_y, double V_z, double T_t, double T_w, double B,
-                                      double *U_max_out, double *U_sigma_out, double *U_ct_out,
-                                      double *sigma_max_out, double *sigma_min_out, double *tau_out,
-                                      double *sigma_v_out, double *M_pl_out, FILE *doc, int detail)
+// The records of the section check from the check model, with the method
+// words of the options; kind -1 when the model gives no records.
+void Setup_Check_Records(const Qsect_Rec *model, const int options[10], bool plastic,
+                         Sclass_Section_Rec &section, Sclass_Check_Work_Rec &work, char *name)
 {
-    static const int no_options[10] = {};
-    if (!options) options = no_options;
-    const bool plastic = options[0] >= 1;
-
-    // 1. records of the section check
-    Sclass_Section_Rec section{};
-    Sclass_Check_Work_Rec work{};
-    char name[QSECT_CHECK_NAME] = {};
-    Sclass_Check_Result_Rec rec{};
     section.kind = -1;
-    if (Qsect_To_Check_Records(model, 0.5, &section, &work, name)) {
-        section.kind = 2;
-        work.options[SCLASS_OPT_METHOD] = Method_Word(plastic ? 3 : 2);
-        work.options[SCLASS_OPT_CT] = Method_Word(options[9]);
-        work.options[SCLASS_OPT_ELASTIC] = Method_Word(4 + (options[1] ? 1 : 0) + (options[2] ? 2 : 0));
-        work.options[SCLASS_OPT_ELEMENTS] = (float)(4096.0 * 65537.0);
-        if (plastic) {
-            const int m = TSV_Check_Section(1, &section, &work, name);
-            if (m != 3) work.options[SCLASS_OPT_METHOD] = Method_Word(m);
-        }
+    if (!Qsect_To_Check_Records(model, 0.5, &section, &work, name)) return;
+    section.kind = 2;
+    work.options[SCLASS_OPT_METHOD] = Method_Word(plastic ? 3 : 2);
+    work.options[SCLASS_OPT_CT] = Method_Word(options[9]);
+    work.options[SCLASS_OPT_ELASTIC] = Method_Word(4 + (options[1] ? 1 : 0) + (options[2] ? 2 : 0));
+    work.options[SCLASS_OPT_ELEMENTS] = (float)(4096.0 * 65537.0);
+    if (plastic) {
+        const int m = TSV_Check_Section(1, &section, &work, name);
+        if (m != 3) work.options[SCLASS_OPT_METHOD] = Method_Word(m);
     }
+}
 
-    // 2. heading
-    const bool heading = doc && detail >= 1;
-    const double forces[8] = {N, M_y, V_z, M_z, V_y, T_t, T_w, B};
-    if (heading) print_heading(doc, plastic, verify, forces);
-
-    // 3. section check
-    static const int words[2] = {1, 0};
-    double s1 = 0, s2 = 0, tau = 0, s_v = 0, o1 = 0, M_pl = 0, o2 = 0, o3 = 0, o4 = 0;
-    double *const results[SCLASS_RESULTS] = {&s1, &s2, &tau, &s_v, &o1, &M_pl, &o2, &o3, &o4};
-    unsigned flags = (unsigned)Sclass_Check_Section(words, N, V_y, V_z, T_t, M_y, M_z, T_w, B, &section, name,
-                                                    &work, gamma_M0, results, 0, 1, nullptr, nullptr, &rec);
-    if (!(flags & 0x100)) {
-        if (heading) Doc_Printf(doc, "%sNachweis wurde nicht geführt\n", doc_message_prefix);
-        return 0;
-    }
-    const unsigned checks = (unsigned)rec.check_final;
-
-    // 4. c/t by the shape of the model (dimensions in cm)
-    Values u{rec.U_sigma,     rec.U_tau,  rec.U_v, rec.U_el, rec.ct_internal,
-             rec.ct_outstand, rec.ct_max, rec.U,   rec.U_max};
+// The c/t ratios by the shape of the model (dimensions in cm).
+void Adjust_Ct_By_Shape(const Qsect_Rec *model, unsigned flags, Values &u)
+{
     const int shape = model ? model->type : -1;
     if (model && shape == 1 && !(flags & 0x4000)) {
         const double *d = model->d;
@@ -304,9 +274,10 @@ unsigned Xsect_Check_Section_Stresses(const Qsect_Rec *model, const int options[
         }
     }
     if (model && shape == 9 && 10 * model->d[1] + 5 * model->d[6] - 0.001 > 10 * model->d[2]) u.ct_out = 0;
+}
 
-    // 5. rounding
-    const bool tsv = (checks & SCLASS_CHK_TSV) != 0;
+void Round_Utilisations(bool tsv, Sclass_Check_Result_Rec &rec, Values &u)
+{
     if (tsv) {
         TSV_Result_Rec &t = rec.tsv;
         for (double *x : {&t.U_tau_o, &t.U_tau_u, &t.U_tau_s, &t.U_MS_o, &t.U_MS_u, &t.U_N, &t.U_My, &t.U,
@@ -316,13 +287,122 @@ unsigned Xsect_Check_Section_Stresses(const Qsect_Rec *model, const int options[
         for (double *x : {&u.U_sx, &u.U_t, &u.U_sv, &u.U_el}) *x = Nachweis_Round_U(*x);
     }
     for (double *x : {&u.ct_int, &u.ct_out, &u.U_stress, &u.ct, &u.U_max}) *x = Nachweis_Round_U(*x);
+}
 
-    // 6. values that were not asked for
+// The largest stresses of the elastic check above its lines.
+void print_elastic_maxima(FILE *doc, const Sclass_Check_Result_Rec &rec)
+{
+    const double s_abs = std::max(std::fabs(rec.points[0].sigma), std::fabs(rec.points[1].sigma));
+    const double t_abs = std::max(std::fabs(rec.points[3].tau), std::fabs(rec.points[4].tau));
+    Doc_Printf(doc, "%selastische Spannungen: max |╠╬\\x╬r| = %.2lf N/mm²,  max Í = %.2lf N/mm²",
+               doc_message_prefix, s_abs, t_abs);
+    Doc_Printf(doc, ",  max ╠╬\\v╬r = %.2lf N/mm²\n", rec.points[6].sigma_v);
+    Doc_Clear_Tabs();
+}
+
+// The utilisations on one line, for the report without details.
+void print_compact(FILE *doc, const Values &u)
+{
+    if (!(u.U_stress > 0.001 || u.ct > 0.001)) return;
+    Doc_Printf(doc, "%s", doc_message_prefix);
+    if (u.U_stress > 0.001) {
+        Doc_Printf(doc, "U╬\\╠╬r = ");
+        Nachweis_Print_U(doc, u.U_stress);
+        Doc_Printf(doc, "╬r");
+    }
+    if (u.U_stress > 0.001 && u.ct > 0.001) Doc_Printf(doc, ",  ");
+    if (u.ct > 0.001) {
+        Doc_Printf(doc, "U╬\\c/t╬r = ");
+        Nachweis_Print_U(doc, u.ct);
+        Doc_Printf(doc, "╬r");
+    }
+    Doc_Printf(doc, "\n");
+}
+
+// The messages and the report of a check that was made.
+void print_report(FILE *doc, int detail, int verify, bool plastic, int is_tube, unsigned flags,
+                  unsigned checks, const Sclass_Check_Result_Rec &rec, const Values &u, double M_pl,
+                  int shape)
+{
+    if (flags & 0x8000) {
+        Doc_Printf(doc, "%sDer Querschnitt kann nicht nachgewiesen werden %s\n", doc_message_prefix,
+                   Doc_Get_Mark_Red());
+        return;
+    }
+    if (plastic && !(checks & 0x1500001)) {
+        Doc_Printf(doc, "%sDer Querschnitt kann plastisch nicht nachgewiesen werden", doc_message_prefix);
+        if (checks & 0x31c) {
+            Doc_Printf(doc, " %s\n", Doc_Get_Mark_Red());
+        } else {
+            Doc_Printf(doc, "\n");
+            return;
+        }
+    }
+    if (!verify) {
+        Doc_Printf(doc, "%s", doc_message_prefix);
+        if (rec.result & 0x4000) {
+            if (detail >= 1) Doc_Printf(doc, "plastisches Grenzmoment: ");
+            Doc_Printf(doc, "M╬\\pl,N,Q╬r = %.2lf kNm\n", M_pl);
+        }
+        return;
+    }
+    if (detail >= 1) {
+        if (!(rec.result & 0x4000) && detail != 1) print_elastic_maxima(doc, rec);
+        if (checks & SCLASS_CHK_TSV)
+            print_tsv(doc, rec.tsv);
+        else
+            print_elastic(doc, detail, shape, rec, u);
+        print_ct(doc, detail, is_tube, rec.class_index, u);
+        return;
+    }
+    if (detail == 0) print_compact(doc, u);
+}
+
+} // namespace
+
+unsigned Xsect_Check_Section_Stresses(const Qsect_Rec *model, const int options[10], int verify,
+                                      double gamma_M0, int is_tube, const Xsect_Forces_Rec &forces,
+                                      double *U_max_out, double *U_sigma_out, double *U_ct_out,
+                                      double *sigma_max_out, double *sigma_min_out, double *tau_out,
+                                      double *sigma_v_out, double *M_pl_out, FILE *doc, int detail)
+{
+    static const int no_options[10] = {};
+    if (!options) options = no_options;
+    const bool plastic = options[0] >= 1;
+
+    Sclass_Section_Rec section{};
+    Sclass_Check_Work_Rec work{};
+    char name[QSECT_CHECK_NAME] = {};
+    Sclass_Check_Result_Rec rec{};
+    Setup_Check_Records(model, options, plastic, section, work, name);
+
+    const bool heading = doc && detail >= 1;
+    const Xsect_Forces_kN_Rec f = Xsect_Forces_In_kN(forces);
+    const double printed[8] = {f.N, f.M_y, f.V_z, f.M_z, f.V_y, f.T_t, f.T_w, f.B};
+    if (heading) print_heading(doc, plastic, verify, printed);
+
+    static const int words[2] = {1, 0};
+    double s1 = 0, s2 = 0, tau = 0, s_v = 0, o1 = 0, M_pl = 0, o2 = 0, o3 = 0, o4 = 0;
+    double *const results[SCLASS_RESULTS] = {&s1, &s2, &tau, &s_v, &o1, &M_pl, &o2, &o3, &o4};
+    unsigned flags =
+        (unsigned)Sclass_Check_Section(words, f.N, f.V_y, f.V_z, f.T_t, f.M_y, f.M_z, f.T_w, f.B, &section,
+                                       name, &work, gamma_M0, results, 0, 1, nullptr, nullptr, &rec);
+    if (!(flags & 0x100)) {
+        if (heading) Doc_Printf(doc, "%sNachweis wurde nicht geführt\n", doc_message_prefix);
+        return 0;
+    }
+    const unsigned checks = (unsigned)rec.check_final;
+
+    Values u{rec.U_sigma,     rec.U_tau,  rec.U_v, rec.U_el, rec.ct_internal,
+             rec.ct_outstand, rec.ct_max, rec.U,   rec.U_max};
+    Adjust_Ct_By_Shape(model, flags, u);
+    Round_Utilisations((checks & SCLASS_CHK_TSV) != 0, rec, u);
+
+    // values that were not asked for
     if (!U_sigma_out) u.U_stress = 0;
     if (!U_ct_out) u.ct_int = u.ct_out = u.ct = 0;
     if (!verify) u.ct = u.U_stress = u.U_max = s_v = tau = s2 = s1 = 0;
 
-    // 7. outputs
     if (U_max_out) *U_max_out = u.U_max;
     if (U_sigma_out) *U_sigma_out = u.U_stress;
     if (U_ct_out) *U_ct_out = u.ct;
@@ -334,65 +414,8 @@ unsigned Xsect_Check_Section_Stresses(const Qsect_Rec *model, const int options[
     // an elastic result stands for the plastic method that could not verify
     // the section
     if (plastic && !(flags & 0x4000) && (checks & 0x31c)) flags |= 0x4000;
-    if (!doc) return flags;
-
-    // 8. messages
-    if (flags & 0x8000) {
-        Doc_Printf(doc, "%sDer Querschnitt kann nicht nachgewiesen werden %s\n", doc_message_prefix,
-                   Doc_Get_Mark_Red());
-        return flags;
-    }
-    if (plastic && !(checks & 0x1500001)) {
-        Doc_Printf(doc, "%sDer Querschnitt kann plastisch nicht nachgewiesen werden", doc_message_prefix);
-        if (checks & 0x31c) {
-            Doc_Printf(doc, " %s\n", Doc_Get_Mark_Red());
-        } else {
-            Doc_Printf(doc, "\n");
-            return flags;
-        }
-    }
-    if (!verify) {
-        Doc_Printf(doc, "%s", doc_message_prefix);
-        if (rec.result & 0x4000) {
-            if (detail >= 1) Doc_Printf(doc, "plastisches Grenzmoment: ");
-            Doc_Printf(doc, "M╬\\pl,N,Q╬r = %.2lf kNm\n", M_pl);
-        }
-        return flags;
-    }
-
-    // 9. report
-    if (detail >= 1) {
-        if (!(rec.result & 0x4000) && detail != 1) {
-            const double s_abs = std::max(std::fabs(rec.points[0].sigma), std::fabs(rec.points[1].sigma));
-            const double t_abs = std::max(std::fabs(rec.points[3].tau), std::fabs(rec.points[4].tau));
-            Doc_Printf(doc, "%selastische Spannungen: max |╠╬\\x╬r| = %.2lf N/mm²,  max Í = %.2lf N/mm²",
-                       doc_message_prefix, s_abs, t_abs);
-            Doc_Printf(doc, ",  max ╠╬\\v╬r = %.2lf N/mm²\n", rec.points[6].sigma_v);
-            Doc_Clear_Tabs();
-        }
-        if (tsv)
-            print_tsv(doc, rec.tsv);
-        else
-            print_elastic(doc, detail, shape, rec, u);
-        print_ct(doc, detail, is_tube, rec.class_index, u);
-        return flags;
-    }
-
-    // 10. compact line
-    if (detail == 0 && (u.U_stress > 0.001 || u.ct > 0.001)) {
-        Doc_Printf(doc, "%s", doc_message_prefix);
-        if (u.U_stress > 0.001) {
-            Doc_Printf(doc, "U╬\\╠╬r = ");
-            Nachweis_Print_U(doc, u.U_stress);
-            Doc_Printf(doc, "╬r");
-        }
-        if (u.U_stress > 0.001 && u.ct > 0.001) Doc_Printf(doc, ",  ");
-        if (u.ct > 0.001) {
-            Doc_Printf(doc, "U╬\\c/t╬r = ");
-            Nachweis_Print_U(doc, u.ct);
-            Doc_Printf(doc, "╬r");
-        }
-        Doc_Printf(doc, "\n");
-    }
+    if (doc)
+        print_report(doc, detail, verify, plastic, is_tube, flags, checks, rec, u, M_pl,
+                     model ? model->type : -1);
     return flags;
 }

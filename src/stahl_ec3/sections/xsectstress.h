@@ -6,16 +6,17 @@
 
 #include <cstdio>
 
+#include "stahl_ec3/sections/xsect.h"
+
 struct Qsect_Rec;
 
 // options[0] method (below 1 elastic, else plastic), options[1] and [2] the
 // normal and shear stress checks besides the comparison stress, options[9]
-// the c/t check. Forces in kN, kNm, kNm²; outputs as Xsect_Check_Elastic.
+// the c/t check. Forces as Xsect_Forces_Rec (xsect.h); outputs as Xsect_Check_Elastic.
 // Returns the flag word of the section check (0x100 made, 0x4000 a result
 // of the method or of its elastic fallback, 0x8000 not verifiable).
 unsigned Xsect_Check_Section_Stresses(const Qsect_Rec *model, const int options[10], int verify,
-                                      double gamma_M0, int is_tube, double N, double M_y, double M_z,
-                                      double V_y, double V_z, double T_t, double T_w, double B,
+                                      double gamma_M0, int is_tube, const Xsect_Forces_Rec &forces,
                                       double *U_max_out, double *U_sigma_out, double *U_ct_out,
                                       double *sigma_max_out, double *sigma_min_out, double *tau_out,
                                       double *sigma_v_out, double *M_pl_out, FILE *doc, int detail);

@@ -434,7 +434,7 @@ void build_box(Model &m, const Xsect_Rec &s, const Groups &g)
     web(lo, lu, -yo, -yu, -1);
 }
 
-void build_trapezoid(Model &m, Xsect_Rec &s)
+void build_trapezoid(Model &m, const Xsect_Rec &s)
 {
     double w = 0;
     Xsect_Get_Stiffener_Geometry(&s, 0.0, nullptr, nullptr, nullptr, &w);
@@ -464,102 +464,188 @@ bool plastic_moduli(double *W_pl_y, double *W_pl_z)
     return true;
 }
 
+void Clear_Section_Values(Xsect_Rec *s)
+{
+    s->A = s->y_s = s->z_s = s->y_M = s->z_M = 0.0;
+    s->I_y = s->I_z = s->I_yz = s->I_T = s->I_w = s->alpha = 0.0;
+    s->W_pl_y = s->W_pl_z = 0.0;
+}
+
+void build_flat(Model &m, const Xsect_Rec &s, const Groups &g)
+{
+    const int a = m.add_node(0, 0), b = m.add_node(0, s.h);
+    Run r = by_depth(a, b, 0, 0, 0, s.h, s.t_w);
+    g.attach(r, 0);
+    r.mask = XSECT_PLATE_WEB;
+    r.stiff_dir = -1;
+    r.base = XSECT_BASE_VERTICAL;
+    m.build(r);
+}
+
+// The engine's model of a section of the dimensions' source. False for a
+// type without shape.
+bool Build_Model(const Xsect_Rec *s, const Xsect_Part_Block *blocks, const Xsect_Hole_Block *holes,
+                 int mirrored, int point_count, Xsect_Stress_Point *points)
+{
+    DWQB_Reset_Model();
+    if (s->type <= XSECT_DEFAULT || s->type >= XSECT_TYPE_COUNT) return false;
+    double c_o, c_u, r2;
+    Xsect_Get_Corner_Sizes(s, &c_o, &c_u, &r2);
+    if (!s->rolled) c_o = c_u = 0.0;
+    Model m;
+    m.point_count = point_count;
+    m.points = points;
+    const Groups g{blocks, holes};
+    switch (s->type) {
+    case XSECT_FLAT:
+        build_flat(m, *s, g);
+        break;
+    case XSECT_ROUND:
+    case XSECT_TUBE:
+        build_round(m, *s);
+        break;
+    case XSECT_ANGLE:
+        build_angle(m, *s, c_o, r2, mirrored == 1);
+        break;
+    case XSECT_C:
+    case XSECT_U:
+        build_channel(m, *s, c_o, r2);
+        break;
+    case XSECT_RHS:
+        build_rhs(m, *s, c_o, r2, g);
+        break;
+    case XSECT_T:
+    case XSECT_HALF_I:
+        build_tee(m, *s, c_o, r2);
+        break;
+    case XSECT_Z:
+        build_z(m, *s, c_o, c_u, r2);
+        break;
+    case XSECT_BOX:
+        build_box(m, *s, g);
+        break;
+    case XSECT_TRAPEZ:
+        build_trapezoid(m, *s);
+        break;
+    default:
+        if (is_i_like(s->type)) build_i_like(m, *s, c_o, c_u, g);
+        break;
+    }
+    return true;
+}
+
+// The closed forms of the round bar and of the stocky flat bar without holes
+// or panels, which the thin-walled engine does not describe well. False for
+// every other section.
+bool Closed_Form_Values(Xsect_Rec *s, const Xsect_Part_Block *blocks, const Xsect_Hole_Block *holes)
+{
+    if (s->type == XSECT_ROUND) {
+        const double r = s->h / 2;
+        s->A = M_PI * r * r;
+        s->z_s = r, s->y_s = -r;
+        s->I_y = s->I_z = M_PI * r * r * r * r / 4;
+        s->I_T = M_PI * r * r * r * r / 2;
+        s->I_w = 0.0;
+        if (xsect_plastic_moduli_flag) s->W_pl_y = s->W_pl_z = 4 * r * r * r / 3;
+        return true;
+    }
+    const double big = std::fmax(s->h, s->t_w), small = std::fmin(s->h, s->t_w);
+    if (s->type == XSECT_FLAT && !blocks && !holes && small > 0 && big / small < 5.001) {
+        s->A = s->h * s->t_w;
+        s->z_s = s->h / 2, s->y_s = -s->t_w / 2;
+        s->I_y = s->t_w * s->h * s->h * s->h / 12;
+        s->I_z = s->h * s->t_w * s->t_w * s->t_w / 12;
+        if (xsect_plastic_moduli_flag) {
+            s->W_pl_y = s->t_w * s->h * s->h / 4;
+            s->W_pl_z = s->h * s->t_w * s->t_w / 4;
+        }
+        s->I_T = Xsect_Calc_Rect_Torsion(s->t_w, s->h, nullptr);
+        s->I_w = 0.0;
+        return true;
+    }
+    return false;
+}
+
+// The engine's values (cm) in mm units, the shear centre from the centroid.
+void Take_Engine_Values(Xsect_Rec *s, const DWQB_Section_Values_Rec &v)
+{
+    s->A = v.A * 100;
+    s->y_s = v.y_s * 10, s->z_s = v.z_s * 10;
+    s->I_y = v.I_y * 1e4, s->I_z = v.I_z * 1e4, s->I_yz = v.I_yz * 1e4, s->I_T = v.I_T * 1e4;
+    s->I_w = v.I_omega * 1e6;
+    s->alpha = v.alpha * 57.29577951308232;
+    s->y_M = (v.y_M - v.y_s) * 10, s->z_M = (v.z_M - v.z_s) * 10;
+}
+
+// y_s from the model frame (y = 0 on the web centre line) into the section
+// frame (y = 0 at the left edge of the bounding box).
+void Centroid_In_Section_Frame(Xsect_Rec *s, int mirrored)
+{
+    switch (s->type) {
+    case XSECT_FLAT:
+        s->y_s -= s->t_w / 2;
+        break;
+    case XSECT_C:
+    case XSECT_T:
+    case XSECT_U:
+    case XSECT_Z:
+    case XSECT_HALF_I:
+    case XSECT_RHS:
+        s->y_s -= s->b_fo / 2;
+        break;
+    case XSECT_BOX:
+        s->y_s -= std::fmax(s->b_fo + 2 * s->b_ueo, s->b_fu + 2 * s->b_ueu) / 2;
+        break;
+    case XSECT_ANGLE:
+        s->y_s = mirrored == 1 ? -s->b_fo / 2 - s->y_s : s->y_s - s->b_fo / 2;
+        break;
+    case XSECT_ROUND:
+    case XSECT_TUBE:
+        s->y_s = -s->h / 2, s->z_s = s->h / 2;
+        break;
+    case XSECT_TRAPEZ:
+        break;
+    default:
+        if (is_i_like(s->type)) s->y_s -= std::fmax(s->b_fo, s->b_fu) / 2;
+        break;
+    }
+}
+
+// Rolled sections with a root radius above their plate thicknesses carry more
+// torsion than their thin-walled model.
+void Raise_Rolled_Torsion(Xsect_Rec *s)
+{
+    if (!s->rolled || s->source == XSECT_SOURCE_IMPORTED) return;
+    double factor = 1.0, t = std::fmax(s->t_w, s->t_fo);
+    if (is_i_like(s->type)) {
+        factor = 1.3;
+        t = std::fmax(t, s->t_fu);
+    } else if (s->type == XSECT_C || s->type == XSECT_T || s->type == XSECT_U || s->type == XSECT_Z ||
+               s->type == XSECT_HALF_I) {
+        factor = 1.12;
+    } else if (s->type == XSECT_ANGLE) {
+        factor = 0.99;
+    }
+    if (factor != 1.0 && s->r > t) s->I_T *= factor;
+}
+
 } // namespace
 
 int Xsect_Calc_Section_Values(Xsect_Rec *s, const Xsect_Part_Block *blocks, const Xsect_Hole_Block *holes,
                               int mirrored, int point_count, Xsect_Stress_Point *points)
 {
     if (!s) return 1;
-    s->A = s->y_s = s->z_s = s->y_M = s->z_M = 0.0;
-    s->I_y = s->I_z = s->I_yz = s->I_T = s->I_w = s->alpha = 0.0;
-    s->W_pl_y = s->W_pl_z = 0.0;
+    Clear_Section_Values(s);
     if (!points || point_count < 0) point_count = 0;
     // The panels of a block index its hole and length arrays.
     for (int g = 0; blocks && g < 3; ++g)
         if (blocks[g].n_junctions > XSECT_PANELS) return 1;
     for (int k = 0; k < point_count; ++k) points[k].line = 0;
 
-    if (s->source != XSECT_SOURCE_IMPORTED) {
-        DWQB_Reset_Model();
-        if (s->type <= XSECT_DEFAULT || s->type >= XSECT_TYPE_COUNT) return 1;
-        double c_o, c_u, r2;
-        Xsect_Get_Corner_Sizes(s, &c_o, &c_u, &r2);
-        if (!s->rolled) c_o = c_u = 0.0;
-        Model m;
-        m.point_count = point_count;
-        m.points = points;
-        const Groups g{blocks, holes};
-        switch (s->type) {
-        case XSECT_FLAT: {
-            const int a = m.add_node(0, 0), b = m.add_node(0, s->h);
-            Run r = by_depth(a, b, 0, 0, 0, s->h, s->t_w);
-            g.attach(r, 0);
-            r.mask = XSECT_PLATE_WEB;
-            r.stiff_dir = -1;
-            r.base = XSECT_BASE_VERTICAL;
-            m.build(r);
-            break;
-        }
-        case XSECT_ROUND:
-        case XSECT_TUBE:
-            build_round(m, *s);
-            break;
-        case XSECT_ANGLE:
-            build_angle(m, *s, c_o, r2, mirrored == 1);
-            break;
-        case XSECT_C:
-        case XSECT_U:
-            build_channel(m, *s, c_o, r2);
-            break;
-        case XSECT_RHS:
-            build_rhs(m, *s, c_o, r2, g);
-            break;
-        case XSECT_T:
-        case XSECT_HALF_I:
-            build_tee(m, *s, c_o, r2);
-            break;
-        case XSECT_Z:
-            build_z(m, *s, c_o, c_u, r2);
-            break;
-        case XSECT_BOX:
-            build_box(m, *s, g);
-            break;
-        case XSECT_TRAPEZ:
-            build_trapezoid(m, *s);
-            break;
-        default:
-            if (is_i_like(s->type)) build_i_like(m, *s, c_o, c_u, g);
-            break;
-        }
-    }
+    if (s->source != XSECT_SOURCE_IMPORTED && !Build_Model(s, blocks, holes, mirrored, point_count, points))
+        return 1;
     const int engine = DWQB_Compute_Section_Values();
-
-    if (point_count == 0) {
-        if (s->type == XSECT_ROUND) {
-            const double r = s->h / 2;
-            s->A = M_PI * r * r;
-            s->z_s = r, s->y_s = -r;
-            s->I_y = s->I_z = M_PI * r * r * r * r / 4;
-            s->I_T = M_PI * r * r * r * r / 2;
-            s->I_w = 0.0;
-            if (xsect_plastic_moduli_flag) s->W_pl_y = s->W_pl_z = 4 * r * r * r / 3;
-            return engine;
-        }
-        const double big = std::fmax(s->h, s->t_w), small = std::fmin(s->h, s->t_w);
-        if (s->type == XSECT_FLAT && !blocks && !holes && small > 0 && big / small < 5.001) {
-            s->A = s->h * s->t_w;
-            s->z_s = s->h / 2, s->y_s = -s->t_w / 2;
-            s->I_y = s->t_w * s->h * s->h * s->h / 12;
-            s->I_z = s->h * s->t_w * s->t_w * s->t_w / 12;
-            if (xsect_plastic_moduli_flag) {
-                s->W_pl_y = s->t_w * s->h * s->h / 4;
-                s->W_pl_z = s->h * s->t_w * s->t_w / 4;
-            }
-            s->I_T = Xsect_Calc_Rect_Torsion(s->t_w, s->h, nullptr);
-            s->I_w = 0.0;
-            return engine;
-        }
-    }
+    if (point_count == 0 && Closed_Form_Values(s, blocks, holes)) return engine;
 
     const DWQB_Section_Values_Rec &v = dwqb_section_values;
     int result = 0;
@@ -568,54 +654,9 @@ int Xsect_Calc_Section_Values(Xsect_Rec *s, const Xsect_Part_Block *blocks, cons
     else if (engine)
         result = engine;
     if (result == 0) {
-        s->A = v.A * 100;
-        s->y_s = v.y_s * 10, s->z_s = v.z_s * 10;
-        s->I_y = v.I_y * 1e4, s->I_z = v.I_z * 1e4, s->I_yz = v.I_yz * 1e4, s->I_T = v.I_T * 1e4;
-        s->I_w = v.I_omega * 1e6;
-        s->alpha = v.alpha * 57.29577951308232;
-        s->y_M = (v.y_M - v.y_s) * 10, s->z_M = (v.z_M - v.z_s) * 10;
-        switch (s->type) {
-        case XSECT_FLAT:
-            s->y_s -= s->t_w / 2;
-            break;
-        case XSECT_C:
-        case XSECT_T:
-        case XSECT_U:
-        case XSECT_Z:
-        case XSECT_HALF_I:
-        case XSECT_RHS:
-            s->y_s -= s->b_fo / 2;
-            break;
-        case XSECT_BOX:
-            s->y_s -= std::fmax(s->b_fo + 2 * s->b_ueo, s->b_fu + 2 * s->b_ueu) / 2;
-            break;
-        case XSECT_ANGLE:
-            s->y_s = mirrored == 1 ? -s->b_fo / 2 - s->y_s : s->y_s - s->b_fo / 2;
-            break;
-        case XSECT_ROUND:
-        case XSECT_TUBE:
-            s->y_s = -s->h / 2, s->z_s = s->h / 2;
-            break;
-        case XSECT_TRAPEZ:
-            break;
-        default:
-            if (is_i_like(s->type)) s->y_s -= std::fmax(s->b_fo, s->b_fu) / 2;
-            break;
-        }
-        // Rolled sections with a root radius above their plate thicknesses.
-        if (s->rolled && s->source != XSECT_SOURCE_IMPORTED) {
-            double factor = 1.0, t = std::fmax(s->t_w, s->t_fo);
-            if (is_i_like(s->type)) {
-                factor = 1.3;
-                t = std::fmax(t, s->t_fu);
-            } else if (s->type == XSECT_C || s->type == XSECT_T || s->type == XSECT_U || s->type == XSECT_Z ||
-                       s->type == XSECT_HALF_I) {
-                factor = 1.12;
-            } else if (s->type == XSECT_ANGLE) {
-                factor = 0.99;
-            }
-            if (factor != 1.0 && s->r > t) s->I_T *= factor;
-        }
+        Take_Engine_Values(s, v);
+        Centroid_In_Section_Frame(s, mirrored);
+        Raise_Rolled_Torsion(s);
         for (double *x : {&s->A, &s->y_s, &s->z_s, &s->I_y, &s->I_z, &s->I_yz, &s->I_T, &s->I_w, &s->alpha,
                           &s->y_M, &s->z_M})
             zero_small(*x);

@@ -1272,7 +1272,7 @@ void check_welds(Check &c, Governing &gov)
                     Doc_Printf(doc, "╬tÍ╬\\w,%s╬r = %.2lf N/mm² ", "z", p.tz);
                 }
                 if (U < -0.5)
-                    Doc_Printf(doc, "╬t%snicht ok !!%s", Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+                    Doc_Printf(doc, "╬t%s", Nachweis_Verdict(doc, false, false));
                 else if (U > TOL) {
                     Doc_Printf(doc, "╬tê  U╬\\w╬r = ");
                     Nachweis_Print_U(doc, U);

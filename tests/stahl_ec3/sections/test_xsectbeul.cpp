@@ -24,7 +24,7 @@ TEST(XsectBuckling, PlateBucklingByAllowedClass)
     {
         // Method 1 allows class 2: class 3 needs a more exact verification.
         testutil::Doc_Stream doc;
-        EXPECT_EQ(1, Xsect_Check_Profile_Buckling(&s, 1, 500e3, 0, 0, 1.0, doc.f, 2));
+        EXPECT_EQ(1, Xsect_Check_Profile_Buckling(&s, 1, {.N = -500e3}, 1.0, doc.f, 2));
         std::string text = testutil::Paragraph_Text(doc.text());
         EXPECT_TRUE(testutil::Contains(text, "Nachweisverfahren 'Elastisch-Plastisch' ê zul. Q-Klasse 2"))
             << text;
@@ -33,14 +33,14 @@ TEST(XsectBuckling, PlateBucklingByAllowedClass)
     }
     {
         testutil::Doc_Stream doc;
-        EXPECT_EQ(0, Xsect_Check_Profile_Buckling(&s, 0, 500e3, 0, 0, 1.0, doc.f, 1));
+        EXPECT_EQ(0, Xsect_Check_Profile_Buckling(&s, 0, {.N = -500e3}, 1.0, doc.f, 1));
         EXPECT_TRUE(testutil::Contains(doc.text(), "Q-Klasse des Profils 3 ¾ 3")) << doc.text();
     }
-    EXPECT_EQ(1, Xsect_Check_Web_Plate_Buckling(&s, 1, 500e3, 0, 0, 1.0, nullptr, 0));
+    EXPECT_EQ(1, Xsect_Check_Web_Plate_Buckling(&s, 1, {.N = -500e3}, 1.0, nullptr, 0));
     // In bending the web (40 ≤ 72) is class 1.
-    EXPECT_EQ(0, Xsect_Check_Web_Plate_Buckling(&s, 1, 0, 100e6, 0, 1.0, nullptr, 0));
+    EXPECT_EQ(0, Xsect_Check_Web_Plate_Buckling(&s, 1, {.M_y = -100e6}, 1.0, nullptr, 0));
     testutil::Doc_Stream doc;
-    EXPECT_EQ(0, Xsect_Check_Profile_Buckling(&s, -1, 500e3, 0, 0, 1.0, doc.f, 2));
+    EXPECT_EQ(0, Xsect_Check_Profile_Buckling(&s, -1, {.N = -500e3}, 1.0, doc.f, 2));
     EXPECT_EQ("", doc.text());
 }
 

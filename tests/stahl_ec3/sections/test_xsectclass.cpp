@@ -115,7 +115,7 @@ TEST(XsectClass, RolledProfilesUnderCompressionAndBending)
     struct Case {
         const char *name;
         Xsect_Rec s;
-        double N, M_y;
+        double N, M_y; // compression positive: the record takes -N and -M_y
         int top, bottom, web, overall;
     } cases[] = {
         // IPE 300 S235 compression: flange 5.28 ≤ 9 class 1; web 33 < 35.01 ≤ 38 class 2.
@@ -131,8 +131,8 @@ TEST(XsectClass, RolledProfilesUnderCompressionAndBending)
     for (Case &c : cases) {
         int top = -9, bottom = -9, web = -9;
         double U = -1;
-        int overall = Xsect_Classify_Profile(&c.s, c.N, c.M_y, 0, 1.0, 1, 0, &top, &bottom, &web, 3, &U,
-                                             nullptr, 0, nullptr);
+        int overall = Xsect_Classify_Profile(&c.s, {.N = -c.N, .M_y = -c.M_y}, 1.0, 1, 0, &top, &bottom, &web,
+                                             3, &U, nullptr, 0, nullptr);
         EXPECT_EQ(c.overall, overall) << c.name;
         EXPECT_EQ(c.top, top) << c.name;
         EXPECT_EQ(c.bottom, bottom) << c.name;
@@ -143,12 +143,12 @@ TEST(XsectClass, RolledProfilesUnderCompressionAndBending)
     double eps = std::sqrt(235.0 / 355.0);
     double ct_w = (300 - 21.4 - 30) / 7.1;
     EXPECT_NEAR(ct_w / eps / 42.0,
-                Xsect_Get_Profile_Ct_Utilisation(&s, 0, 500e3, 0, 0, 1.0, 1, 0, nullptr, 0), 1e-6);
+                Xsect_Get_Profile_Ct_Utilisation(&s, 0, {.N = -500e3}, 1.0, 1, 0, nullptr, 0), 1e-6);
     // Against class 2 in bending (elastic-plastic): web 43.03/83 = 0.518, the
     // compression flange governs with 6.49/10.
     double ct_f = (150 - 7.1 - 30) / 2 / 10.7;
     EXPECT_NEAR(std::max(ct_w / eps / 83.0, ct_f / eps / 10.0),
-                Xsect_Get_Profile_Ct_Utilisation(&s, 1, 0, 100e6, 0, 1.0, 1, 0, nullptr, 0), 1e-6);
+                Xsect_Get_Profile_Ct_Utilisation(&s, 1, {.M_y = -100e6}, 1.0, 1, 0, nullptr, 0), 1e-6);
 }
 
 // Under M_y alone: the tension flange has no class, the compression flange α = 1000,
@@ -157,9 +157,10 @@ TEST(XsectClass, StressRatiosAndUnclassifiedCases)
 {
     Xsect_Rec s = ipe300(235);
     double a_top, a_bot, a_web, s_top, s_bot, s_web;
-    Xsect_Calc_Element_Stress_Ratios(&s, &a_top, &a_bot, 0, 100e6, 0, &a_web, &s_top, &s_bot, &s_web,
+    Xsect_Calc_Element_Stress_Ratios(&s, &a_top, &a_bot, {.M_y = -100e6}, &a_web, &s_top, &s_bot, &s_web,
                                      nullptr);
-    // σ = M_y·z/I_y; bottom flange mid-plane at z = 150 − 5.35 from the centroid.
+    // M_y = −100 kNm compresses the bottom fibres; the ratios give compression positive
+    // σ = |M_y|·z/I_y; bottom flange mid-plane at z = 150 − 5.35 from the centroid.
     EXPECT_EQ(0.0, a_top);
     EXPECT_EQ(1000.0, a_bot);
     EXPECT_NEAR(0.5, a_web, 1e-9);
@@ -168,12 +169,12 @@ TEST(XsectClass, StressRatiosAndUnclassifiedCases)
 
     int top = -9, bottom = -9, web = -9;
     double U = -1;
-    EXPECT_EQ(0, Xsect_Classify_Profile(&s, -300e3, 0, 0, 1.0, 0, 0, &top, &bottom, &web, 3, &U, nullptr, 0,
+    EXPECT_EQ(0, Xsect_Classify_Profile(&s, {.N = 300e3}, 1.0, 0, 0, &top, &bottom, &web, 3, &U, nullptr, 0,
                                         nullptr));
     EXPECT_EQ(0, top + bottom + web);
     EXPECT_EQ(0.0, U);
     testutil::Doc_Stream doc;
-    Xsect_Classify_Profile(&s, -300e3, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, nullptr, doc.f, 2,
+    Xsect_Classify_Profile(&s, {.N = 300e3}, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, nullptr, doc.f, 2,
                            nullptr);
     EXPECT_EQ("", doc.text());
     // Z sections are taken as wholly compressed whatever the moments.
@@ -181,11 +182,12 @@ TEST(XsectClass, StressRatiosAndUnclassifiedCases)
     ASSERT_EQ(0, Xsect_Complete(&z, nullptr, 0, ""));
     z.matl.f_y = 235;
     double ct_w = z.d_w / z.t_w;
-    Xsect_Classify_Profile(&z, 0, 50e6, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 3, &U, nullptr, 0, nullptr);
+    Xsect_Classify_Profile(&z, {.M_y = -50e6}, 1.0, 1, 0, nullptr, nullptr, nullptr, 3, &U, nullptr, 0,
+                           nullptr);
     EXPECT_NEAR(std::max(ct_w / 42.0, z.c_fo / z.t_fo / 14.0), U, 1e-9);
     // The default type is not classifiable.
     Xsect_Rec d = Param(XSECT_DEFAULT, 0, 0);
-    EXPECT_EQ(-1, Xsect_Classify_Profile(&d, 1e3, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, nullptr,
+    EXPECT_EQ(-1, Xsect_Classify_Profile(&d, {.N = -1e3}, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, nullptr,
                                          nullptr, 0, nullptr));
 }
 
@@ -209,8 +211,8 @@ TEST(XsectClass, AngleInCompression)
     ASSERT_EQ(0, Xsect_Complete(&s, nullptr, 0, ""));
     s.matl.f_y = 235;
     int top = 0, web = 0;
-    EXPECT_EQ(4, Xsect_Classify_Profile(&s, 100e3, 0, 0, 1.0, 1, 0, &top, nullptr, &web, 3, nullptr, nullptr,
-                                        0, nullptr));
+    EXPECT_EQ(4, Xsect_Classify_Profile(&s, {.N = -100e3}, 1.0, 1, 0, &top, nullptr, &web, 3, nullptr,
+                                        nullptr, 0, nullptr));
     EXPECT_EQ(3, top);
     EXPECT_EQ(4, web);
 }

@@ -1,8 +1,10 @@
 // Default library sections, copy, comparison and net area.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
+#include "quorextr/prof_fixture.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "xsect_test_util.h"
@@ -38,7 +40,39 @@ TEST(XsectDefaults, LibraryProfilesOfTheOlderFile)
     EXPECT_STREQ("???", s.name);
     EXPECT_EQ(0.0, s.h);
     EXPECT_EQ(1, Xsect_Set_Default_L120x10(&s));
-    EXPECT_EQ(1, Xsect_Set_Default_L100x10(&s));
+}
+
+// The default equal angle L 100 × 100 × 10 (EN 10056-1: r_1 = 12, r_2 = 6 mm)
+// from the shipped profile data, in the profile database (with the profile
+// manager) by its designation and in the older file by its short name:
+//   A = t·(2b − t) + (4 − π)/4·(r_1² − 2·r_2²) = 10·190 + 0.2146·(144 − 72) = 1915.5 mm²,
+// tabulated 19.2 cm².
+TEST(XsectDefaults, EqualAngleL100x10FromTheShippedData)
+{
+    const struct {
+        const char *exec; // where the profile manager is looked for; null: no manager
+        int prof_manager;
+        const char *name;
+    } cases[] = {{ZV_SOURCE_DIR "/data", 1, "L100X100X10"}, {nullptr, 0, "L100X10"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Prof_Test_Reset_Library();
+        Xsect_Rec s;
+        {
+            testutil::Env_Guard data("DATA", ZV_SOURCE_DIR "/data"), exec("EXEC", c.exec);
+            ASSERT_EQ(0, Xsect_Set_Default_L100x10(&s)) << s.name;
+        }
+        Prof_Test_Reset_Library(); // the other tests open the test library again
+        EXPECT_EQ(c.prof_manager, s.prof_manager);
+        EXPECT_STREQ(c.name, s.name);
+        EXPECT_EQ(XSECT_ANGLE, s.type);
+        EXPECT_NEAR(100.0, s.h, 1e-4);
+        EXPECT_NEAR(100.0, s.b_fo, 1e-4);
+        EXPECT_NEAR(10.0, s.t_w, 1e-4);
+        const double A = 10.0 * 190.0 + (4.0 - M_PI) / 4.0 * (12.0 * 12.0 - 2.0 * 6.0 * 6.0);
+        EXPECT_NEAR(A, s.A, 0.005 * A);
+        EXPECT_NEAR(19.2, s.A / 100.0, 0.05);
+    }
 }
 
 TEST(XsectDefaults, CopyKeepsEverythingButTheLibraryFlag)

@@ -26,14 +26,21 @@ struct Result {
     double U_max, U_sigma, U_ct, s_max, s_min, tau, s_v;
 };
 
+// Forces in kN and kNm, tension positive.
 Result check(const Xsect_Rec &s, double N, double M_y, double M_z, double V_y, double V_z, double T_t,
              FILE *doc = nullptr, int detail = 0, int verify = 1, bool with_ct = true)
 {
     Result r{};
     r.U_ct = -7;
-    r.flags = Xsect_Check_Elastic(&s, 1.0, 1, 0, verify, 0, N, M_y, M_z, V_y, V_z, T_t, 0, 0, &r.U_max,
-                                  &r.U_sigma, with_ct ? &r.U_ct : nullptr, &r.s_max, &r.s_min, &r.tau, &r.s_v,
-                                  nullptr, doc, detail);
+    const Xsect_Forces_Rec f{.N = N * 1e3,
+                             .M_y = M_y * 1e6,
+                             .M_z = M_z * 1e6,
+                             .V_y = V_y * 1e3,
+                             .V_z = V_z * 1e3,
+                             .T_t = T_t * 1e6};
+    r.flags =
+        Xsect_Check_Elastic(&s, 1.0, 1, 0, verify, 0, f, &r.U_max, &r.U_sigma, with_ct ? &r.U_ct : nullptr,
+                            &r.s_max, &r.s_min, &r.tau, &r.s_v, nullptr, doc, detail);
     return r;
 }
 
@@ -76,6 +83,26 @@ TEST(XsectElastic, FlatBarClosedForm)
     EXPECT_FALSE(std::isfinite(r.U_max));
 }
 
+// The normal force is positive in tension, and the c/t check takes the same
+// record: a flat bar 100 × 10 mm, S235, is classified only in compression, as
+// an internal part with h/t = 10 against the class 3 limit 42ε = 42.
+// |σ| = 100 000/1000 = 100 N/mm² either way.
+TEST(XsectElastic, SignOfNormalForceReachesTheCtCheck)
+{
+    Xsect_Rec s = bar(XSECT_FLAT, 100, 10);
+    const struct {
+        double N; // kN
+        double U_ct, s_max, s_min;
+    } cases[] = {{100, 0.0, 100, 100}, {-100, 10.0 / 42.0, -100, -100}};
+    for (const auto &c : cases) {
+        const Result r = check(s, c.N, 0, 0, 0, 0, 0);
+        EXPECT_NEAR(c.U_ct, r.U_ct, 1e-9) << c.N;
+        EXPECT_NEAR(c.s_max, r.s_max, 1e-9) << c.N;
+        EXPECT_NEAR(c.s_min, r.s_min, 1e-9) << c.N;
+        EXPECT_NEAR(100.0 / 235.0, r.U_sigma, 1e-9) << c.N;
+    }
+}
+
 // Round bar d = 20 mm: A = π·100 = 314.16 mm², I = π·20⁴/64 = 7853.98 mm⁴,
 // W_t = π·10³/2 = 1570.8 mm³. M_y and M_z act as their resultant.
 TEST(XsectElastic, RoundBarResultants)
@@ -115,8 +142,8 @@ TEST(XsectElastic, ShortcutsRefusalsAndReport)
     {
         testutil::Doc_Stream doc;
         double U = -5;
-        EXPECT_EQ(0u, Xsect_Check_Elastic(&s, 1.0, 1, 0, 1, 1, 100, 0, 0, 0, 0, 0, 0, 0, &U, nullptr, nullptr,
-                                          nullptr, nullptr, nullptr, nullptr, nullptr, doc.f, 1));
+        EXPECT_EQ(0u, Xsect_Check_Elastic(&s, 1.0, 1, 0, 1, 1, {.N = 100e3}, &U, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, nullptr, nullptr, doc.f, 1));
         EXPECT_EQ(-5.0, U);
         EXPECT_TRUE(testutil::Contains(doc.text(), "plastischer Nachweis für dieses Profil nicht möglich"));
     }
@@ -125,8 +152,8 @@ TEST(XsectElastic, ShortcutsRefusalsAndReport)
         testutil::Doc_Stream doc;
         double s_v = 0;
         EXPECT_EQ(XSECT_CHECK_DONE,
-                  Xsect_Check_Elastic(&s, 1.0, 1, 0, 1, 0, 100, 0, 0, 0, 0, 0, 1, 1, nullptr, nullptr,
-                                      nullptr, nullptr, nullptr, nullptr, &s_v, nullptr, doc.f, 1));
+                  Xsect_Check_Elastic(&s, 1.0, 1, 0, 1, 0, {.N = 100e3, .T_w = 1e6, .B = 1e9}, nullptr,
+                                      nullptr, nullptr, nullptr, nullptr, nullptr, &s_v, nullptr, doc.f, 1));
         EXPECT_NEAR(100.0, s_v, 1e-9);
         EXPECT_TRUE(
             testutil::Contains(doc.text(), "Flachstahl: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7)"));

@@ -37,13 +37,15 @@ struct Result {
     double U_max, U_sigma, U_ct, s_max, s_min, tau, s_v, M_pl;
 };
 
+// Forces in kN and kNm, tension positive.
 Result check(const Xsect_Rec &s, int method, double N, double M_y, double M_z, double V_y, double V_z,
              FILE *doc = nullptr, int detail = 2)
 {
     Result r{};
-    r.flags =
-        Xsect_Check_Elastic(&s, 1.0, 1, 0, 1, method, N, M_y, M_z, V_y, V_z, 0, 0, 0, &r.U_max, &r.U_sigma,
-                            &r.U_ct, &r.s_max, &r.s_min, &r.tau, &r.s_v, &r.M_pl, doc, detail);
+    const Xsect_Forces_Rec f{
+        .N = N * 1e3, .M_y = M_y * 1e6, .M_z = M_z * 1e6, .V_y = V_y * 1e3, .V_z = V_z * 1e3};
+    r.flags = Xsect_Check_Elastic(&s, 1.0, 1, 0, 1, method, f, &r.U_max, &r.U_sigma, &r.U_ct, &r.s_max,
+                                  &r.s_min, &r.tau, &r.s_v, &r.M_pl, doc, detail);
     return r;
 }
 
@@ -178,7 +180,7 @@ TEST(XsectStress, ClassOfRolledIByCt)
     struct Case {
         const char *name;
         int method;
-        double N, M_y, U;
+        double N, M_y, U; // kN, kNm
         const char *class_text;
     } cases[] = {
         {"N plastic", 1, -500, 0, 35.01 / 38, "Querschnitt in Klasse 2"},
@@ -188,8 +190,8 @@ TEST(XsectStress, ClassOfRolledIByCt)
     for (const Case &c : cases) {
         testutil::Doc_Stream doc;
         double U = -1;
-        EXPECT_EQ(
-            0, Xsect_Check_Profile_Ct(&s, 0, 1, 0, 1.0, c.method, c.N, c.M_y, 0, 0, 0, 0, 0, 0, &U, doc.f, 2))
+        EXPECT_EQ(0, Xsect_Check_Profile_Ct(&s, 0, 1, 0, 1.0, c.method, {.N = c.N * 1e3, .M_y = c.M_y * 1e6},
+                                            &U, doc.f, 2))
             << c.name;
         EXPECT_NEAR(c.U, U, 0.001) << c.name;
         const std::string text = doc.text();
@@ -200,7 +202,7 @@ TEST(XsectStress, ClassOfRolledIByCt)
     }
     double U = -1;
     testutil::Doc_Stream doc;
-    EXPECT_EQ(0, Xsect_Check_Profile_Ct(&s, 0, 1, 0, 1.0, 0, 0.005, 0, 0, 0, 0, 0, 0, 0, &U, doc.f, 2));
+    EXPECT_EQ(0, Xsect_Check_Profile_Ct(&s, 0, 1, 0, 1.0, 0, {.N = 5}, &U, doc.f, 2));
     EXPECT_EQ(0.0, U);
     EXPECT_TRUE(testutil::Contains(doc.text(), "Schnittgrößen = 0: Nachweis nicht erforderlich"));
 }
@@ -261,8 +263,8 @@ TEST(XsectPlastic, InteractionOfRolledI)
     for (const Case &c : cases) {
         testutil::Doc_Stream doc;
         double U_max = -1, U_res = -1, U_ct = -1;
-        EXPECT_EQ(0, Xsect_Check_Plastic(&s, 1.0, 0, 0, 1, c.N, c.M_y, 0, 0, c.V_z, 0, 0, 0, &U_max, &U_res,
-                                         &U_ct, doc.f, 2))
+        EXPECT_EQ(0, Xsect_Check_Plastic(&s, 1.0, 0, 0, 1, {.N = c.N, .M_y = c.M_y, .V_z = c.V_z}, &U_max,
+                                         &U_res, &U_ct, doc.f, 2))
             << c.name;
         EXPECT_NEAR(c.U, U_res, 0.001) << c.name;
         EXPECT_GE(U_max, U_res) << c.name;
@@ -271,7 +273,7 @@ TEST(XsectPlastic, InteractionOfRolledI)
     // ρ stays 0 below half the shear resistance.
     testutil::Doc_Stream doc;
     double U_res = -1;
-    Xsect_Check_Plastic(&s, 1.0, 0, 0, 1, 0, 100e6, 0, 0, 150e3, 0, 0, 0, nullptr, &U_res, nullptr, doc.f, 2);
+    Xsect_Check_Plastic(&s, 1.0, 0, 0, 1, {.M_y = 100e6, .V_z = 150e3}, nullptr, &U_res, nullptr, doc.f, 2);
     EXPECT_NEAR(100 / 147.66, U_res, 0.001);
     EXPECT_TRUE(testutil::Contains(doc.text(), "(keine Abminderung)"));
 }
@@ -286,25 +288,23 @@ TEST(XsectPlastic, RefusedSections)
     };
     Xsect_Rec narrow = welded_i(215), wide = welded_i(230);
     // 215 − 200 = 15 ≤ 0.1·215: accepted; 30 > 0.1·230: refused.
-    EXPECT_EQ(0, Xsect_Check_Plastic(&narrow, 1.0, 0, 0, 1, 100e3, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr,
-                                     nullptr, nullptr, 0));
+    EXPECT_EQ(
+        0, Xsect_Check_Plastic(&narrow, 1.0, 0, 0, 1, {.N = 100e3}, nullptr, nullptr, nullptr, nullptr, 0));
     testutil::Doc_Stream doc;
-    EXPECT_EQ(2, Xsect_Check_Plastic(&wide, 1.0, 0, 0, 1, 100e3, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr,
-                                     nullptr, doc.f, 1));
+    EXPECT_EQ(2, Xsect_Check_Plastic(&wide, 1.0, 0, 0, 1, {.N = 100e3}, nullptr, nullptr, nullptr, doc.f, 1));
     EXPECT_TRUE(testutil::Contains(doc.text(), "I-Profil mit ungleichen Flanschen"));
     Xsect_Rec round = xsect_test::Param(XSECT_ROUND, 30, 30);
     ASSERT_EQ(0, Xsect_Complete(&round, nullptr, 0, ""));
     double U = -1;
-    EXPECT_EQ(2, Xsect_Check_Plastic(&round, 1.0, 0, 0, 1, 100e3, 0, 0, 0, 0, 0, 0, 0, &U, nullptr, nullptr,
-                                     nullptr, 0));
+    EXPECT_EQ(2, Xsect_Check_Plastic(&round, 1.0, 0, 0, 1, {.N = 100e3}, &U, nullptr, nullptr, nullptr, 0));
     EXPECT_EQ(0.0, U);
     // A partial factor or strength that is not positive leaves no resistance to compare with.
     for (double gamma : {0.0, -1.0, (double)NAN})
-        EXPECT_EQ(2, Xsect_Check_Plastic(&narrow, gamma, 0, 0, 1, 100e3, 0, 0, 0, 0, 0, 0, 0, nullptr,
-                                         nullptr, nullptr, nullptr, 0))
+        EXPECT_EQ(2, Xsect_Check_Plastic(&narrow, gamma, 0, 0, 1, {.N = 100e3}, nullptr, nullptr, nullptr,
+                                         nullptr, 0))
             << gamma;
     // Warping torsion on an I section cannot be verified here.
-    EXPECT_EQ(2, Xsect_Check_Plastic(&narrow, 1.0, 0, 0, 1, 100e3, 0, 0, 0, 0, 0, 1e6, 0, nullptr, nullptr,
+    EXPECT_EQ(2, Xsect_Check_Plastic(&narrow, 1.0, 0, 0, 1, {.N = 100e3, .T_w = 1e6}, nullptr, nullptr,
                                      nullptr, nullptr, 0));
 }
 // Report variants of one check of IPE 300 under N = 200 kN, M_y = 50 kNm, V_z = 100 kN,
@@ -316,8 +316,8 @@ TEST(XsectStress, ReportVariants)
     // Stresses only: the heading says "Spannungen", every output is 0, no check line.
     testutil::Doc_Stream doc;
     Result r{};
-    r.flags = Xsect_Check_Elastic(&s, 1.0, 1, 0, 0, 0, 200, 50, 0, 0, 100, 0, 0, 0, &r.U_max, &r.U_sigma,
-                                  &r.U_ct, &r.s_max, &r.s_min, &r.tau, &r.s_v, &r.M_pl, doc.f, 1);
+    r.flags = Xsect_Check_Elastic(&s, 1.0, 1, 0, 0, 0, {.N = 200e3, .M_y = 50e6, .V_z = 100e3}, &r.U_max,
+                                  &r.U_sigma, &r.U_ct, &r.s_max, &r.s_min, &r.tau, &r.s_v, &r.M_pl, doc.f, 1);
     EXPECT_EQ(XSECT_CHECK_DONE, r.flags & XSECT_CHECK_DONE);
     for (double v : {r.U_max, r.U_sigma, r.U_ct, r.s_max, r.s_min, r.tau, r.s_v}) EXPECT_EQ(0.0, v);
     std::string text = doc.text();
@@ -357,8 +357,8 @@ TEST(XsectPlastic, BiaxialBendingOfABoxWithNormalForce)
     ASSERT_NEAR(5600, box.A, 1e-6);
     testutil::Doc_Stream doc;
     double U_res = -1;
-    EXPECT_EQ(0, Xsect_Check_Plastic(&box, 1.0, 0, 0, 1, 658e3, 30e6, 15e6, 0, 0, 0, 0, 0, nullptr, &U_res,
-                                     nullptr, doc.f, 2));
+    EXPECT_EQ(0, Xsect_Check_Plastic(&box, 1.0, 0, 0, 1, {.N = 658e3, .M_y = 30e6, .M_z = 15e6}, nullptr,
+                                     &U_res, nullptr, doc.f, 2));
     EXPECT_NEAR(352000, box.W_pl_y, 1);
     EXPECT_NEAR(212000, box.W_pl_z, 1);
     EXPECT_NEAR(0.4407, U_res, 0.001);
@@ -372,8 +372,8 @@ TEST(XsectPlastic, BiaxialBendingOfRolledI)
     Xsect_Rec s = library("IPE300");
     testutil::Doc_Stream doc;
     double U_res = -1;
-    EXPECT_EQ(0, Xsect_Check_Plastic(&s, 1.0, 0, 0, 1, 300e3, 100e6, 10e6, 0, 0, 0, 0, 0, nullptr, &U_res,
-                                     nullptr, doc.f, 2));
+    EXPECT_EQ(0, Xsect_Check_Plastic(&s, 1.0, 0, 0, 1, {.N = 300e3, .M_y = 100e6, .M_z = 10e6}, nullptr,
+                                     &U_res, nullptr, doc.f, 2));
     EXPECT_NEAR(0.780, U_res, 0.001);
     const std::string text = doc.text();
     for (const char *line : {"N╬\\Ed╬r ¾ N╬\\c,lim╬r oder n ¾ a:  f╬\\N,z╬r = 1",
@@ -401,7 +401,7 @@ TEST(XsectStress, HollowSectionsByMethod)
     ASSERT_EQ(0, Xsect_Complete(&tube, nullptr, 0, ""));
     testutil::Doc_Stream doc;
     Result r{};
-    r.flags = Xsect_Check_Elastic(&tube, 1.0, 1, 0, 1, 0, 500, 0, 0, 0, 0, 0, 5, 0, &r.U_max, &r.U_sigma,
+    r.flags = Xsect_Check_Elastic(&tube, 1.0, 1, 0, 1, 0, {.N = 500e3, .T_w = 5e6}, &r.U_max, &r.U_sigma,
                                   &r.U_ct, &r.s_max, &r.s_min, &r.tau, &r.s_v, &r.M_pl, doc.f, 1);
     EXPECT_EQ(XSECT_CHECK_DONE, r.flags & XSECT_CHECK_DONE);
     EXPECT_TRUE(testutil::Contains(doc.text(),
@@ -421,8 +421,8 @@ TEST(XsectStress, ZeroPartialFactorFails)
     ASSERT_EQ(0, Xsect_Complete(&box, nullptr, 0, ""));
     for (const Xsect_Rec *s : {&flat, &box}) {
         double U_max = 0, U_sigma = 0;
-        Xsect_Check_Elastic(s, 0.0, 1, 0, 1, 0, 100, 0, 0, 0, 0, 0, 0, 0, &U_max, &U_sigma, nullptr, nullptr,
-                            nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+        Xsect_Check_Elastic(s, 0.0, 1, 0, 1, 0, {.N = 100e3}, &U_max, &U_sigma, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr, 0);
         EXPECT_FALSE(Nachweis_U_Ok(U_sigma)) << s->type;
         EXPECT_FALSE(Nachweis_U_Ok(U_max)) << s->type;
     }

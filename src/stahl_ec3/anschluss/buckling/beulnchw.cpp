@@ -173,9 +173,10 @@ int Joint_Check_Plate_Buckling(Joint_Rec *joint, int side, Joint_Result_Rec *res
             Xsect_Rec &C = G.column;
             const int plate =
                 J.buckling_method == 1
-                    ? Xsect_Check_Profile_Buckling(&C, J.section_method, B.n_c, B.m_c, 0.0, g0, stream, level)
-                    : Xsect_Check_Web_Plate_Buckling(&C, J.section_method, B.n_c, B.m_c, 0.0, g0, stream,
-                                                     level);
+                    ? Xsect_Check_Profile_Buckling(&C, J.section_method, {.N = -B.n_c, .M_y = -B.m_c}, g0,
+                                                   stream, level)
+                    : Xsect_Check_Web_Plate_Buckling(&C, J.section_method, {.N = -B.n_c, .M_y = -B.m_c}, g0,
+                                                     stream, level);
             const double h_w = C.h - C.t_fo - C.t_fu;
             double a;
             if (S.conn_type == JOINT_CONN_END_PLATE) {
@@ -208,10 +209,11 @@ int Joint_Check_Plate_Buckling(Joint_Rec *joint, int side, Joint_Result_Rec *res
         Print_Stiffener_Requirement(J, stream, level);
         Joint_Side_Rec &M = B.model ? B.model->side : G.side[side];
         Xsect_Rec &js = M.joint_section;
-        const int plate =
-            J.buckling_method == 1
-                ? Xsect_Check_Profile_Buckling(&js, J.section_method, B.n_d, B.m_d, 0.0, g0, stream, level)
-                : Xsect_Check_Web_Plate_Buckling(&js, J.section_method, B.n_d, B.m_d, 0.0, g0, stream, level);
+        const int plate = J.buckling_method == 1
+                              ? Xsect_Check_Profile_Buckling(&js, J.section_method,
+                                                             {.N = -B.n_d, .M_y = -B.m_d}, g0, stream, level)
+                              : Xsect_Check_Web_Plate_Buckling(
+                                    &js, J.section_method, {.N = -B.n_d, .M_y = -B.m_d}, g0, stream, level);
         const Xsect_Rec &bs = M.section;
         const double h_w = bs.h - bs.t_fo - bs.t_fu, h_j = js.h - js.t_fo - js.t_fu;
         const double L = M.haunch_length - bs.t_fo * std::sin(alpha_b);

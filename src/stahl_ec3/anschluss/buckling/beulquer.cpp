@@ -456,8 +456,8 @@ void Flange_Induced_Buckling(Run &r, bool ok, double N, double M)
         Doc_Printf(out, "%sflanschinduziertes Stegbeulen: ", P);
         if (level >= 1) Doc_Printf(out, "\n");
     }
-    const int q = Xsect_Classify_Profile(&X, N, M, 0.0, r.gamma_M0, 1, 0, nullptr, nullptr, nullptr, 0,
-                                         nullptr, nullptr, 0, nullptr);
+    const int q = Xsect_Classify_Profile(&X, {.N = -N, .M_y = -M}, r.gamma_M0, 1, 0, nullptr, nullptr,
+                                         nullptr, 0, nullptr, nullptr, 0, nullptr);
     const double k = q <= 2 ? 0.55 : q == 3 ? 0.4 : 0.3;
     const double h_w = X.h - X.t_fo - X.t_fu, A_w = h_w * X.t_w;
     int compression_flange = -1; // 0 top, 1 bottom

@@ -216,8 +216,8 @@ void Joint_Prepare_Side_Values(int component, const Joint_Rec *joint, int side, 
             const bool plane = component == 20;
             const Xsect_Rec &x = plane ? M.joint_section : M.section;
             int c_top = 0, c_bottom = 0, c_web = 0;
-            cls = Xsect_Classify_Profile(&x, B.n_d, B.m_d, 0.0, joint->gamma.gamma_M0, 0, 0, &c_top,
-                                         &c_bottom, &c_web, 0, nullptr, f, detail,
+            cls = Xsect_Classify_Profile(&x, {.N = -B.n_d, .M_y = -B.m_d}, joint->gamma.gamma_M0, 0, 0,
+                                         &c_top, &c_bottom, &c_web, 0, nullptr, f, detail,
                                          plane ? " des Trägers in der Anschlussebene" : " des Trägers");
             cls = std::max(cls, 1);
             if (f && detail == 1)

@@ -54,22 +54,28 @@ int Joint_Check_Section_At_Cut(Joint_Rec *joint, int side, Joint_Result_Rec *res
         Which which;
         const char *label;
         const Xsect_Rec *section;
-        double N, M, V;
+        Xsect_Forces_Rec forces; // the joint's compression-positive forces turned to tension positive
         bool run;
     };
     const Item items[4] = {
-        {COLUMN_BELOW, "Stütze unten", &G.column, -B.n_c / 1000, -B.m_c / 1e6, -B.v_c / 1000, column},
-        {COLUMN_ABOVE, "Stütze oben", &G.column, -B.n_c2 / 1000, -B.m_c2 / 1e6, B.v_c2 / 1000, column},
-        {BEAM, "Träger", splice ? &G.side[side].section : &model.joint_section, -F.n_d / 1000, -M_beam / 1e6,
-         F.v_d / 1000, true},
-        {HAUNCH, "Träger am Anschnitt Voute-Träger", &model.section, -B.n_vd / 1000, -B.m_vd / 1e6,
-         B.v_vd / 1000, haunch},
+        {COLUMN_BELOW, "Stütze unten", &G.column, {.N = -B.n_c, .M_y = -B.m_c, .V_z = -B.v_c}, column},
+        {COLUMN_ABOVE, "Stütze oben", &G.column, {.N = -B.n_c2, .M_y = -B.m_c2, .V_z = B.v_c2}, column},
+        {BEAM,
+         "Träger",
+         splice ? &G.side[side].section : &model.joint_section,
+         {.N = -F.n_d, .M_y = -M_beam, .V_z = F.v_d},
+         true},
+        {HAUNCH,
+         "Träger am Anschnitt Voute-Träger",
+         &model.section,
+         {.N = -B.n_vd, .M_y = -B.m_vd, .V_z = B.v_vd},
+         haunch},
     };
     bool failed = false, column_checked = false;
     for (const Item &it : items) {
         // A force counts above 0.001 in N or Nmm.
-        const bool loaded =
-            std::fabs(it.N) * 1000 > 0.001 || std::fabs(it.M) * 1e6 > 0.001 || std::fabs(it.V) * 1000 > 0.001;
+        const Xsect_Forces_Rec &f = it.forces;
+        const bool loaded = std::fabs(f.N) > 0.001 || std::fabs(f.M_y) > 0.001 || std::fabs(f.V_z) > 0.001;
         if (!it.run || !loaded) continue;
         const double indent = Doc_Get_Left_Indent();
         const bool label = it.which != BEAM || column_checked || haunch;
@@ -82,12 +88,13 @@ int Joint_Check_Section_At_Cut(Joint_Rec *joint, int side, Joint_Result_Rec *res
             }
         }
         double U = 0, U_sigma = 0, U_ct = 0, s_max = 0, s_min = 0, tau = 0, s_v = 0, aux = 0;
-        const unsigned flags = Xsect_Check_Elastic(
-            it.section, J.gamma.gamma_M0, 0, 0, J.verify_requested, J.section_method, it.N, it.M, 0, 0, it.V,
-            0, 0, 0, &U, &U_sigma, &U_ct, &s_max, &s_min, &tau, &s_v, &aux, stream, level);
+        const unsigned flags =
+            Xsect_Check_Elastic(it.section, J.gamma.gamma_M0, 0, 0, J.verify_requested, J.section_method, f,
+                                &U, &U_sigma, &U_ct, &s_max, &s_min, &tau, &s_v, &aux, stream, level);
         if (!J.verify_requested) U = U_sigma = U_ct = aux = 0.0;
         // Forces below the section check's own zero limits need no check.
-        const bool zero = std::fabs(it.N) < 0.01 && std::fabs(it.M) < 0.0001 && std::fabs(it.V) < 0.01;
+        const Xsect_Forces_Rec kept = Xsect_Drop_Small_Forces(f);
+        const bool zero = kept.N == 0.0 && kept.M_y == 0.0 && kept.V_z == 0.0;
         if (flags == 0 && zero) {
         } else if (!(flags & XSECT_CHECK_DONE)) {
             if (stream)

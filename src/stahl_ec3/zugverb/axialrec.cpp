@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <vector>
 
 Axial_Rec axial_main_rec;
 
@@ -59,10 +60,13 @@ void Derive(Axial_Rec *rec)
 }
 
 // The input errors of one check: each a data-check line of the document
-// (its reason in brackets) and a line of one message box, shown at the end.
+// (its reason in brackets), a line of one message box, shown at the end, and
+// the box's text in a list for the page.
 class Input_Errors {
 public:
-    Input_Errors(FILE *stream, int show) : stream_(stream), show_(show) {}
+    Input_Errors(FILE *stream, int show, std::vector<std::string> *texts)
+        : stream_(stream), show_(show), texts_(texts)
+    {}
     Input_Errors(const Input_Errors &) = delete;
     Input_Errors &operator=(const Input_Errors &) = delete;
     ~Input_Errors()
@@ -85,6 +89,7 @@ public:
             }
             Fill_Message(box_text);
         }
+        if (texts_) texts_->emplace_back(box_text);
         count_++;
     }
 
@@ -119,6 +124,7 @@ public:
 private:
     FILE *stream_;
     int show_;
+    std::vector<std::string> *texts_;
     int count_ = 0;
 };
 
@@ -369,18 +375,37 @@ double Axial_Overlap_Length(const Axial_Rec *rec)
     return rec->type == AXIAL_TYPE_BOLTED_DIRECT ? rec->overlap : (rec->plate_1.l - rec->gap) * 0.5;
 }
 
-int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show)
+namespace {
+
+int Check_Record(Axial_Rec *rec, FILE *stream, int show, std::vector<std::string> *texts)
 {
-    if (!rec) return 1;
     // Completing the element records; their own results do not count here.
     (void)Matl_Check(&rec->material, std::max(rec->plate_1.t, rec->plate_2.t), nullptr, 0, "");
     Matl_Copy(&rec->material, &rec->plate_1.material);
     Matl_Copy(&rec->material, &rec->plate_2.material);
     (void)Bolt_Check(&rec->bolt, nullptr, 0);
     Derive(rec);
-    Input_Errors errors(stream, show);
+    Input_Errors errors(stream, show, texts);
     Check_Inputs(errors, rec);
     return errors.Count() > 0 ? 1 : 0;
+}
+
+} // namespace
+
+int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show)
+{
+    if (!rec) return 1;
+    return Check_Record(rec, stream, show, nullptr);
+}
+
+std::vector<std::string> Axial_Input_Error_Texts(Axial_Rec *rec)
+{
+    std::vector<std::string> texts;
+    if (!rec)
+        texts.emplace_back("kein Datensatz");
+    else
+        (void)Check_Record(rec, nullptr, 0, &texts);
+    return texts;
 }
 
 std::string Axial_Check_Counts(const Axial_Rec *rec)

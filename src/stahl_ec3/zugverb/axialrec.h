@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "nad/nadio.h"
 #include "stahl_ec3/elements/bolt.h"
@@ -148,6 +149,10 @@ double Axial_Overlap_Length(const Axial_Rec *rec);
 // of EN 1993-1-8 Table 3.3 are the modules' checks, under the switch.
 // 0 consistent, 1 failed (also for a null record).
 [[nodiscard]] int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show);
+// The same check (completing and deriving as it does); the plain texts of its
+// failures in their order, as its message box shows them; empty when the
+// record is consistent.
+std::vector<std::string> Axial_Input_Error_Texts(Axial_Rec *rec);
 
 // The counts of a record read from a file: bolts in each direction 0 to
 // AXIAL_MAX_BOLTS and a connection type 0 to 3. Empty when they hold, else

@@ -73,9 +73,7 @@ void Axial_View_Output(void)
 {
     Output_Options_Rec saved{};
     Axial_Copy_Output_Options(&axial_main_rec.output_options, &saved);
-    Output_Options_Rec &o = axial_main_rec.output_options;
-    o.graphics = o.extra_info = o.material_factors = o.input_echo = o.annex_params = o.rules = 0;
-    o.results = 4;
+    Axial_Set_Short_Output(&axial_main_rec.output_options);
     Write_Document_With(6.0);
     char name[UTIL_MAX_PATH + 1];
     (void)Quick_OLI_View(component_key, Document_Name(name, sizeof name));

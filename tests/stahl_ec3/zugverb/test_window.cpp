@@ -12,6 +12,7 @@
 #include "mtools/oliframe.h"
 #include "output/basepath.h"
 #include "platform/kiv.h"
+#include "platform/quortrace.h"
 #include "platform/quorwin.h"
 #include "platform/quorwin_keys.h"
 #include "stahl_ec3/zugverb/axialfile.h"
@@ -497,4 +498,81 @@ TEST_F(Window_Fixture, TheSketchFollowsEachValueTheFieldEditorStores)
     Form_Redraw_Area(area);
     EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.plate_1.t, 10.0);
     EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.weld.a, 10.0); // min(t1, t2)
+}
+
+namespace {
+
+// The texts page 1 draws in a colour, in drawing order.
+std::vector<std::string> Page_Texts(int area, int colour)
+{
+    Quorwin_Record_Draws(1);
+    Form_Set_Area_Active(area, 1);
+    Form_Clear_Area(area);
+    Axial_Build_Input_Page(area, 0, 0, NPIXEL_X - 30);
+    Form_Show_Area(area);
+    Quorwin_Record_Draws(0);
+    std::vector<std::string> texts;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_TEXT && d.colour == colour) texts.push_back(d.text);
+    return texts;
+}
+
+bool Has(const std::vector<std::string> &texts, const std::string &part)
+{
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string &t) { return t.find(part) != std::string::npos; });
+}
+
+} // namespace
+
+TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStands)
+{
+    struct Case {
+        const char *what;
+        const char *example; // read into the record
+        void (*change)(Axial_Rec *);
+        const char *reason; // a line drawn below the row
+    };
+    const Case cases[] = {
+        // ZV01_01: M16, d0 = 16 + 2 = 18 mm. e1 = 10 mm lies beyond the hole's
+        // edge (d0/2 = 9 mm), so the record passes; the hinged module refuses
+        // it: e1 >= 1.2 d0 = 21.6 mm (EN 1993-1-8 Table 3.3).
+        {"module", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; }, "e1 = 10.0 mm < 1.2×d0 = 21.6 mm"},
+        // e1 = 8 mm <= d0/2 = 9 mm: the edge cuts the hole, the record's own check.
+        {"record, edge", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 8; },
+         "Schraubenabstand zum Blechrand ex1 = 8 mm <= d0/2 = 9 mm"},
+        {"record, range", "ZV01_03", [](Axial_Rec *r) { r->plate_1.t = 0; },
+         "Blechdicke t1 = 0 mm liegt nicht zwischen 1 und 200 mm"},
+    };
+    const int red = 0xff0000;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE *f = fopen(
+            (fs::path(ZV_SOURCE_DIR "/data/beispiel") / (std::string(c.example) + ".INP")).c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        Axial_Sync_From_Mask(&axial_main_rec); // the record read between the two conversions
+        ASSERT_EQ(Axial_Read_Record(f, &axial_main_rec), 0);
+        fclose(f);
+        c.change(&axial_main_rec);
+        Axial_Sync_To_Mask(&axial_main_rec);
+        Axial_Recalculate();
+        EXPECT_EQ(axial_main_rec.calc_error, 1);
+        const std::vector<std::string> texts = Page_Texts(area, red);
+        EXPECT_TRUE(Has(texts, "Fehler in den Eingabedaten"));
+        EXPECT_TRUE(Has(texts, c.reason)) << testing::PrintToString(texts);
+        EXPECT_FALSE(Has(texts, "XXXXXX"));
+    }
+    // The last one typed right under the field editor (the area redrawn):
+    // t1 = 20 mm again, the plate's stress governs as before,
+    // sigma = 520 kN / (20 x 140 mm^2) = 185.7 N/mm^2, 185.7 / 235 = 0.790.
+    Quorwin_Record_Draws(1);
+    axial_main_rec.plate_1.t = 20;
+    Form_Redraw_Area(area);
+    Quorwin_Record_Draws(0);
+    std::vector<std::string> drawn;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_TEXT) drawn.push_back(d.text);
+    EXPECT_TRUE(Has(drawn, "0.790")) << testing::PrintToString(drawn);
+    EXPECT_FALSE(Has(drawn, "liegt nicht zwischen"));
 }

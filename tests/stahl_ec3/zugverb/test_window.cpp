@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -575,4 +577,47 @@ TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStand
         if (d.kind == QUORWIN_DRAW_TEXT) drawn.push_back(d.text);
     EXPECT_TRUE(Has(drawn, "0.790")) << testing::PrintToString(drawn);
     EXPECT_FALSE(Has(drawn, "liegt nicht zwischen"));
+}
+
+TEST_F(Window_Fixture, PreviewAndPrintSayWhereTheirFileWentWhenNoViewerOpensIt)
+{
+    // A display, but no opener on the PATH.
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    testutil::Env_Guard path("PATH", bin.c_str()), display("DISPLAY", ":99");
+    Icon(200); // "Vorschau"
+    Icon(245); // "drucken", beside it
+    Save_And_End();
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(fs::exists(dir / "ZV01_03.html"));
+    EXPECT_TRUE(fs::exists(dir / "ZV01_03.pdf"));
+    const std::string messages = zvtest::Messages();
+    EXPECT_NE(messages.find("[Vorschau]\nKein Anzeigeprogramm gefunden (xdg-open), die Vorschau wurde "
+                            "geschrieben:\n" +
+                            (dir / "ZV01_03.html").string() + "\n"),
+              std::string::npos)
+        << messages;
+    EXPECT_NE(messages.find("[Drucken]\nDie Druckliste wurde als PDF-Datei geschrieben:\n" +
+                            (dir / "ZV01_03.pdf").string() + "\n"),
+              std::string::npos)
+        << messages;
+}
+
+TEST_F(Window_Fixture, PreviewOpensTheRenderedReportWithTheDesktopsViewer)
+{
+    // A stand-in viewer that notes the file it was asked to open.
+    const fs::path bin = dir / "bin", opened = dir / "opened";
+    fs::create_directories(bin);
+    zvtest::Write_File(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"" + opened.string() +
+                                             ".part\" && mv \"" + opened.string() + ".part\" \"" +
+                                             opened.string() + "\"\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    testutil::Env_Guard path("PATH", (bin.string() + ":/usr/bin:/bin").c_str()), display("DISPLAY", ":99");
+    Icon(200);
+    Save_And_End();
+    EXPECT_EQ(Run(), 1);
+    // The viewer is not waited for: its note, within 20 s.
+    for (int i = 0; i < 1000 && !fs::exists(opened); ++i) usleep(20000);
+    EXPECT_EQ(zvtest::Read_File(opened), fs::canonical(dir / "ZV01_03.html").string() + "\n");
+    EXPECT_EQ(zvtest::Messages().find("[Vorschau]"), std::string::npos) << zvtest::Messages();
 }

@@ -20,6 +20,7 @@
 #include "ui/iconbar.h"
 #include "ui/maskpal.h"
 #include "ui/textfile.h"
+#include "ui/werkzeug.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -248,6 +249,7 @@ int Axial_Serve_Command(unsigned command)
         break;
     case 4:
         Axial_Write_Document();
+        (void)Tool_Run_Plan_Editor(component_key);
         break;
     case 6:
         Helpview(axial_current_page == 4 ? "marto_register4" : "marto_register1");

@@ -621,3 +621,32 @@ TEST_F(Window_Fixture, PreviewOpensTheRenderedReportWithTheDesktopsViewer)
     EXPECT_EQ(zvtest::Read_File(opened), fs::canonical(dir / "ZV01_03.html").string() + "\n");
     EXPECT_EQ(zvtest::Messages().find("[Vorschau]"), std::string::npos) << zvtest::Messages();
 }
+
+TEST_F(Window_Fixture, PlotAndHelpSayWhyTheyShowNothing)
+{
+    // "plotten" writes the document, then hands it to the plan tool, which
+    // the shipped data folder ("EXEC") does not hold.
+    Icon(290);
+    // "Hilfe" on page 1 and on page 4: the help file is not shipped.
+    Icon(335);
+    Quorwin_Script_Move(600, 600); // out of the bar, to the tabs
+    Tab(4);
+    Icon(335);
+    Save_And_End();
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(fs::exists(dir / "ZV01_03.OLI"));
+    const std::string messages = zvtest::Messages();
+    EXPECT_NE(
+        messages.find("[Installationsproblem]\nDas KIV-Werkzeug zur Planbearbeitung ist nicht installiert,\n"
+                      "der Plan kann nicht bearbeitet werden.\n" ZV_SOURCE_DIR "/data/Dizavoru.exe\n"),
+        std::string::npos)
+        << messages;
+    const std::string help_file = ZV_SOURCE_DIR "/data/Orvo-Marto/RATH_302.HLP";
+    for (const char *topic : {"marto_register1", "marto_register4"})
+        EXPECT_NE(messages.find(std::string("[Hilfe]\nZum Thema \"") + topic +
+                                "\" ist keine Hilfe verfügbar:\nDie Hilfedatei ist nicht installiert:\n" +
+                                help_file + "\n"),
+                  std::string::npos)
+            << topic << "\n"
+            << messages;
+}

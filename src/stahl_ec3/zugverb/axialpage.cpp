@@ -405,8 +405,42 @@ void Axial_Mask_Welds(Axial_Rec *rec, int area, int x, int *y, int step, int, in
     Mask_Close_Group(editable);
 }
 
+namespace {
+
+// The record and the type the connection rows were built for: a click on
+// another type's button switches the record from that type.
+struct Built_Type_Rec {
+    Axial_Rec *rec = nullptr;
+    int type = -1;
+};
+Built_Type_Rec &Built_Type(void)
+{
+    static Built_Type_Rec built;
+    return built;
+}
+
+// Value callback of the type buttons: the record, which already holds the
+// chosen type, is switched from the type it was built with (Axial_Set_Type).
+// It changes in its own units: the mask's values are taken back first and
+// given to the mask again after.
+void Type_Chosen(void *value)
+{
+    Built_Type_Rec &built = Built_Type();
+    Axial_Rec *rec = built.rec;
+    if (!rec || value != &rec->type || rec->type == built.type) return;
+    const int chosen = rec->type;
+    rec->type = built.type;
+    Axial_Mask_To_Record(rec);
+    Axial_Set_Type(rec, chosen);
+    Axial_Record_To_Mask(rec);
+    built.type = chosen;
+}
+
+} // namespace
+
 void Axial_Mask_Connection(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable)
 {
+    Built_Type() = {rec, rec->type};
     struct Type_Row {
         const char *text, *note;
     };
@@ -423,6 +457,7 @@ void Axial_Mask_Connection(Axial_Rec *rec, int area, int x, int *y, int step, in
         Form_Add_Radio_Button(area, x + 20, *y, types[t].text,
                               chosen ? mask_palette.font_bold : mask_palette.font_normal, g.label, t,
                               &rec->type, g.slot);
+        Form_Set_Value_Callback(area, Type_Chosen);
         *y += step;
         if (!chosen) continue;
         Label(area, x + 40, *y - 6, types[t].note, mask_palette.font_small, mask_palette.grey_130);

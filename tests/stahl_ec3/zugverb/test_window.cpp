@@ -114,6 +114,20 @@ struct Window_Fixture : ::testing::Test {
         return p;
     }
 
+    // The screen point of the radio button of page 1 that sets the value.
+    Point Radio(const int *bound, int value)
+    {
+        const int probe = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+        Axial_Build_Input_Page(probe, 0, 0, NPIXEL_X - 30);
+        Point p;
+        for (Form_Item_Rec *it = Form_Area(probe)->first; it; it = it->next)
+            if (it->type == FORM_RADIO_BUTTON && it->bound_int == bound && it->extra == value)
+                p = {kAreaLeft + it->x1 - 10, kAreaTop + it->y1 - 4};
+        Form_Delete_All_Areas();
+        Axial_Sync_From_Mask(&axial_main_rec);
+        return p;
+    }
+
     // The centre of the button with the caption (its tooltip) on page 4.
     Point Button(const char *caption)
     {
@@ -649,4 +663,51 @@ TEST_F(Window_Fixture, PlotAndHelpSayWhyTheyShowNothing)
                   std::string::npos)
             << topic << "\n"
             << messages;
+}
+
+TEST_F(Window_Fixture, AClickOnAnotherTypeGivesThatTypesConnectionAroundThePlates)
+{
+    // The butt-welded splice (plates 20 x 140 and 20 x 160 S235, 520 kN,
+    // its file without a cover plate length) becomes the cover-plate splice.
+    const Point cover = Radio(&axial_main_rec.type, AXIAL_TYPE_BOLTED_COVER);
+    ASSERT_GE(cover.x, 0);
+    Quorwin_Script_Click(cover.x, cover.y);
+    Save_And_End();
+    EXPECT_EQ(Run(), 1);
+    Axial_Rec saved{};
+    ASSERT_TRUE(Read_Saved(&saved));
+    EXPECT_EQ(saved.type, AXIAL_TYPE_BOLTED_COVER);
+    // The cover plate of the type's defaults, l = 475, and its bolts, 3 x 2
+    // M20 at e1 = 40, p1 = 80: e_x,2 = (475 - 5)/2 - 40 - 2 x 80 = 35 mm.
+    EXPECT_DOUBLE_EQ(saved.plate_1.l, 475.0);
+    EXPECT_EQ(saved.bolts_along, 3);
+    EXPECT_EQ(saved.bolts_across, 2);
+    EXPECT_DOUBLE_EQ(saved.bolt.d, 20.0);
+    EXPECT_DOUBLE_EQ(axial_mask_values.e_x2, 35.0);
+    EXPECT_EQ(Axial_Check_Consistency(&saved, nullptr, 0), 0);
+    Axial_Free(&saved);
+    // The bar 20 x 160 S235 between the covers 20 x 140 at its net section
+    // (EN 1993-1-1 6.2.3, two holes d0 = 22): the elastic stress
+    // 520000 / ((160 - 2 x 22) x 20) = 224.14 N/mm^2 against f_y = 235,
+    // U = 0.954, below N_u,Rd = 0.9 x 2320 x 360 / 1.25 = 601.3 kN (0.865).
+    EXPECT_EQ(axial_main_rec.calc_error, 0);
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 520e3 / ((160 - 2 * 22) * 20) / 235, 1e-3);
+}
+
+TEST_F(Window_Fixture, ANewPositionOpensWithAConnectionThatIsVerified)
+{
+    fs::remove(Input_File());
+    ASSERT_EQ(Axial_Read_Input_File(), 0);
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    // The lapped joint of two flat bars 20 x 160 S355, 2 x 2 M16 8.8: the
+    // eccentricity e = 20 mm governs, N_Rd = 355 / (1/3200 + 20/10666.7) =
+    // 162.29 kN (EN 1993-1-1 6.2.1); 140 kN: U = 0.863.
+    EXPECT_EQ(axial_main_rec.bolts_along, 2);
+    EXPECT_EQ(axial_main_rec.calc_error, 0);
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 140e3 / (355.0 / (1.0 / 3200 + 20.0 / (160.0 * 20 * 20 / 6))),
+                5e-4);
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    const std::vector<std::string> blue = Page_Texts(area, 0x0402fc);
+    EXPECT_TRUE(Has(blue, "0.863")) << testing::PrintToString(blue);
 }

@@ -80,13 +80,14 @@ int Write_Atomic(FILE *in, const std::string &target, int kind)
 
 // Starts the desktop's opener on the page (by its argument vector; the page
 // name is never read by a command interpreter). Its output goes nowhere.
-void Start_Opener(const std::string &page)
+// Whether it started.
+bool Start_Opener(const std::string &page)
 {
     char full[PATH_MAX];
     std::string path = realpath(page.c_str(), full) ? std::string(full) : page;
     if (!path.empty() && path[0] == '-') path = "./" + path; // never taken for an option
     posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0) return;
+    if (posix_spawn_file_actions_init(&actions) != 0) return false;
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
@@ -94,7 +95,9 @@ void Start_Opener(const std::string &page)
     pid_t pid = 0;
     // posix_spawnp takes char *const[]; it does not change the texts. Without
     // an installed opener it fails, and the page simply stays written.
-    if (posix_spawnp(&pid, "xdg-open", &actions, nullptr, const_cast<char *const *>(argv), environ) == 0) {
+    const bool started =
+        posix_spawnp(&pid, "xdg-open", &actions, nullptr, const_cast<char *const *>(argv), environ) == 0;
+    if (started) {
         Reap_Openers();
         for (pid_t &slot : opener_pids)
             if (slot <= 0) {
@@ -103,6 +106,7 @@ void Start_Opener(const std::string &page)
             }
     }
     posix_spawn_file_actions_destroy(&actions);
+    return started;
 }
 
 bool Opener_Allowed()
@@ -111,20 +115,22 @@ bool Opener_Allowed()
     return !refresh_mode && display && *display;
 }
 
-int View_Or_Print(const char *document_path, int kind)
+int View_Or_Print(const char *document_path, int kind, char *written, size_t size)
 {
+    if (written && size > 0) written[0] = '\0';
     try {
         std::string document;
-        if (!Map(document_path, document)) return 0;
+        if (!Map(document_path, document)) return OLI_VIEW_FAILED;
         char target[KIV_PATH_MAX];
         if (!Oli_View_Target_Path(document.c_str(), kind == OLI_RENDER_PDF ? ".pdf" : ".html", target,
                                   sizeof target))
-            return 0;
-        if (Oli_Render_File(document.c_str(), target, kind) != 0) return 0;
-        if (kind == OLI_RENDER_HTML && Opener_Allowed()) Start_Opener(target);
-        return 1;
+            return OLI_VIEW_FAILED;
+        if (Oli_Render_File(document.c_str(), target, kind) != 0) return OLI_VIEW_FAILED;
+        if (written && size > 0) std::snprintf(written, size, "%s", target);
+        if (kind == OLI_RENDER_HTML && Opener_Allowed() && Start_Opener(target)) return OLI_VIEW_OPENED;
+        return OLI_VIEW_WRITTEN;
     } catch (...) {
-        return 0;
+        return OLI_VIEW_FAILED;
     }
 }
 
@@ -167,10 +173,16 @@ int Oli_Render_File(const char *in_path, const char *out_path, int kind)
 
 int Quick_OLI_View(const char * /*component_key*/, const char *document_path)
 {
-    return View_Or_Print(document_path, OLI_RENDER_HTML);
+    return View_Or_Print(document_path, OLI_RENDER_HTML, nullptr, 0) != OLI_VIEW_FAILED;
 }
 
 int Quick_OLI_Print(const char * /*component_key*/, const char *document_path)
 {
-    return View_Or_Print(document_path, OLI_RENDER_PDF);
+    return View_Or_Print(document_path, OLI_RENDER_PDF, nullptr, 0) != OLI_VIEW_FAILED;
+}
+
+int Oli_View_Document(const char *document_path, int kind, char *written, size_t size)
+{
+    if (kind != OLI_RENDER_HTML && kind != OLI_RENDER_PDF) return OLI_VIEW_FAILED;
+    return View_Or_Print(document_path, kind, written, size);
 }

@@ -6,6 +6,8 @@
 #include <cstddef>
 
 enum { OLI_RENDER_HTML = 0, OLI_RENDER_PDF = 1 };
+// What Oli_View_Document did.
+enum { OLI_VIEW_FAILED = 0, OLI_VIEW_WRITTEN = 1, OLI_VIEW_OPENED = 2 };
 
 // Shows the written document (component key of the position, full path of the
 // document): writes its HTML page beside it, the document's name with the
@@ -18,6 +20,14 @@ enum { OLI_RENDER_HTML = 0, OLI_RENDER_PDF = 1 };
 // Prints the written document: writes it as PDF beside it (extension ".pdf"),
 // a simple text layout of the same content. 1 when the PDF was written, else 0.
 [[nodiscard]] int Quick_OLI_Print(const char *component_key, const char *document_path);
+
+// Quick_OLI_View (kind OLI_RENDER_HTML) or Quick_OLI_Print (OLI_RENDER_PDF)
+// that tells what happened, for the caller's message: the rendered file's
+// full path into written (empty when none was written; cut to size), and
+// OLI_VIEW_OPENED when the opener was started on it, OLI_VIEW_WRITTEN when it
+// was only written (a PDF, or no opener may or can be started), else
+// OLI_VIEW_FAILED.
+[[nodiscard]] int Oli_View_Document(const char *document_path, int kind, char *written, size_t size);
 
 // The name of the file written beside the document: its path with the
 // extension of its last part (from the last '.') replaced by extension, or

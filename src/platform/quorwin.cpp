@@ -17,6 +17,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 int NPIXEL_X = 1280;
 int NPIXEL_Y = 1024;
 int BLACK_CI = 0x000000;
@@ -749,7 +751,31 @@ int Init_Helpview(const char *help_file)
     return 1;
 }
 
-int Helpview(const char *topic) { return topic && !screen.help_file.empty(); }
+int Helpview(const char *topic)
+{
+    // The desktop's help files are in its own format, which no viewer here
+    // reads: the help says so, naming the file and the topic it looked for.
+    char mapped[KIV_PATH_MAX];
+    const bool installed = !screen.help_file.empty() &&
+                           KIVMapPath(screen.help_file.c_str(), mapped, sizeof mapped) &&
+                           access(mapped, R_OK) == 0;
+    std::string topic_line =
+        std::string("Zum Thema \"") + (topic ? topic : "") + "\" ist keine Hilfe verfügbar:";
+    Init_Message();
+    Set_Message_Title("Hilfe");
+    Fill_Message(topic_line.c_str());
+    if (screen.help_file.empty()) {
+        Fill_Message("Es ist keine Hilfedatei eingerichtet.");
+    } else if (!installed) {
+        Fill_Message("Die Hilfedatei ist nicht installiert:");
+        Fill_Message(screen.help_file.c_str());
+    } else {
+        Fill_Message("Die Hilfedatei kann hier nicht angezeigt werden:");
+        Fill_Message(mapped);
+    }
+    Draw_Message();
+    return 0;
+}
 
 const std::vector<Quorwin_Message_Rec> &Quorwin_Message_Log(void) { return messages.log; }
 

@@ -95,7 +95,10 @@ void Draw_Prop_Sheet_Box(int left, int top, int right, int bottom);
 int Answer_is_Yes(int default_button);
 void PrintMessage(const char *text);
 
-// Help viewer.
+// Help viewer. Init_Helpview names the help file; Helpview shows a message
+// box that says why no help text of the topic can be shown (no help file
+// named, the file not installed, or its format not readable here) and
+// returns 0.
 int Init_Helpview(const char *help_file);
 int Helpview(const char *topic);
 

@@ -210,9 +210,22 @@ int Tool_Run_Plan_Tool(const char *path, const char *extra)
                  "das Fenster und versuchen es erneut.");
         return 0;
     }
+    // A tool that cannot be started says so, instead of a wait for a
+    // window that never comes.
     const char *exec = KIVGetEnv("EXEC");
-    if (exec == nullptr) return 0;
+    if (exec == nullptr) {
+        Show_Box("Das EXEC-Verzeichnis", "ist nicht ermittelbar!", nullptr, "Installationsfehler");
+        return 0;
+    }
     const std::string program = Tool_Path(exec, "Dizavoru.exe");
+    if (!Util_Access_Path(program.c_str(), 1)) {
+        char shown[KIV_PATH_MAX];
+        if (!KIVMapPath(program.c_str(), shown, sizeof shown))
+            std::snprintf(shown, sizeof shown, "%s", program.c_str());
+        Show_Box("Das KIV-Werkzeug zur Planbearbeitung ist nicht installiert,",
+                 "der Plan kann nicht bearbeitet werden.", shown, "Installationsproblem");
+        return 0;
+    }
     const char *argv[] = {program.c_str(), path ? path : "", extra, nullptr};
     (void)Tool_Start(1, program.c_str(), argv); // a tool that did not run has nothing to wait for
     Tool_Wait_For_Window(TOOL_TITLE_PLAN, 21, "Warte auf Ende des Planerstellungsmoduls", 40, -130);

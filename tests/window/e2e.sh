@@ -65,8 +65,14 @@ start_xvfb 131 170 1280x1024x24
 mkdir -p "$work/pos" "$work/dram"
 cp "$source/data/beispiel/ZV01_03.INP" "$source/data/beispiel/ZV01_03.TXT" "$work/pos/"
 export EXEC="$source/data" DATA="$source/data" DRAM="$work/dram" TEMP="$work"
+# The desktop's viewer: a stand-in first on the PATH that notes the page it
+# is asked to open (no browser is started under Xvfb).
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >"%s/viewed.part" && mv "%s/viewed.part" "%s/viewed"\n' \
+    "$work" "$work" "$work" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
 xdotool mousemove 600 900 >/dev/null
-"$program" "$work/pos/ZV01" 1 3 3 >"$work/out" 2>"$work/err" &
+PATH="$work/bin:$PATH" "$program" "$work/pos/ZV01" 1 3 3 >"$work/out" 2>"$work/err" &
 app_pid=$!
 
 # Page 1 as it opens: the page's background, the buttons of the icon bar
@@ -97,6 +103,8 @@ rm -f "$work/pos/ZV01_03.html"
 icon 200
 check_that "the report is viewed" wait_until test -s "$work/pos/ZV01_03.html"
 check_that "the viewed report gives 1.824" grep -q "1\.824" "$work/pos/ZV01_03.html"
+check_that "the desktop's viewer is started on it" wait_until test -s "$work/viewed"
+check_that "on the rendered page" grep -qx "$(realpath "$work/pos/ZV01_03.html")" "$work/viewed"
 # The print options, closed with Esc with the pointer still on their button.
 # (Its sheet's title bar from 220 to 244, the sheet 456 to 824 wide.)
 xdotool mousemove 600 900 >/dev/null

@@ -65,8 +65,15 @@ int Axial_Export_Module_File(const char *file_name, Axial_Module_Writer writer, 
     } else {
         Util_Abort_Atomic(&atomic);
     }
-    PrintMessage(written ? "Die Daten wurden erfolgreich exportiert."
-                         : "Fehler beim Schreiben der Datei\nDie Daten können nicht exportiert werden!");
+    // The message says where the file went, as the system names it.
+    char shown[KIV_PATH_MAX];
+    if (!KIVMapPath(path, shown, sizeof shown)) std::snprintf(shown, sizeof shown, "%s", path);
+    char text[KIV_PATH_MAX + 96];
+    std::snprintf(text, sizeof text,
+                  written ? "Die Daten wurden erfolgreich exportiert.\nDatei: %s"
+                          : "Fehler beim Schreiben der Datei\n%s\nDie Daten können nicht exportiert werden!",
+                  shown);
+    PrintMessage(text);
     return written ? 0 : 1;
 }
 

@@ -13,8 +13,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -253,4 +255,81 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
 
     Result_Pass(rec, doc);
     if (doc) Doc_End_Paragraph(doc);
+}
+
+void Axial_Set_Short_Output(Output_Options_Rec *options)
+{
+    if (!options) return;
+    Output_Options_Rec &o = *options;
+    o.graphics = o.extra_info = o.material_factors = o.input_echo = o.annex_params = o.rules = 0;
+    o.results = OUTPUT_RESULTS_GOVERNING;
+}
+
+namespace {
+
+// A line of the document as plain text: the colour escapes and the red mark
+// "!!" removed, the raised dot of products as "×", the other markup codes dropped and
+// runs of blanks made one.
+std::string Plain_Line(std::string line)
+{
+    const std::string mark = std::string(Doc_Get_Color_Red()) + "╬H!!" + Doc_Get_Color_Reset();
+    for (size_t at; (at = line.find(mark)) != std::string::npos;) line.erase(at, mark.size());
+    std::string plain;
+    const char escape = '╬';
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != escape) {
+            if (line[i] != ' ' || (!plain.empty() && plain.back() != ' ')) plain += line[i];
+            continue;
+        }
+        if (i + 1 >= line.size()) break;
+        const char code = line[i + 1];
+        if (code == '{') {
+            const size_t end = line.find('}', i);
+            if (end == std::string::npos) break;
+            i = end;
+        } else if (code == '/' && i + 2 < line.size() && line[i + 2] == '.') {
+            plain += "×";
+            i += 2;
+        } else {
+            i += 1;
+        }
+    }
+    while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+    return plain;
+}
+
+} // namespace
+
+std::vector<std::string> Axial_Report_Error_Lines(Axial_Rec *rec)
+{
+    std::vector<std::string> lines;
+    if (!rec) return lines;
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *doc = open_memstream(&buffer, &size);
+    if (!doc) return lines;
+    // The short report: the checks and the data check, no pictures or echoes.
+    Output_Options_Rec saved{};
+    Axial_Copy_Output_Options(&rec->output_options, &saved);
+    Axial_Set_Short_Output(&rec->output_options);
+    Doc_End_Paragraph(nullptr); // the report starts without an open paragraph
+    Axial_Write_Output(rec, doc);
+    Doc_End_Paragraph(doc);
+    Axial_Copy_Output_Options(&saved, &rec->output_options);
+    std::free(saved.remarks);
+    std::fclose(doc);
+    const std::string text(buffer, size);
+    std::free(buffer);
+    const std::string red = Doc_Get_Color_Red();
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.find(red) == std::string::npos) continue;
+        std::string plain = Plain_Line(line);
+        if (!plain.empty() && plain.front() == ' ') plain.erase(0, 1);
+        if (!plain.empty()) lines.push_back(std::move(plain));
+    }
+    return lines;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "stahl_ec3/zugverb/axialrec.h"
 
@@ -22,3 +24,13 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *stream);
 // stays so; calc_error is then 1. No combination gives governing_case -1.
 // (The rule of the component module's results, which reports no maximum.)
 void Axial_Find_Governing_Case(Axial_Rec *rec, const double *utilisations, int count);
+
+// Sets the options of the short report: switches 1 to 6 off and the results
+// of the governing combination only.
+void Axial_Set_Short_Output(Output_Options_Rec *options);
+
+// The red lines of the short report of the record (its failed checks and
+// data-check errors), as plain text in their order: why a calculation gives
+// no verdict, for the page. The record's results are those of the
+// calculation, as after Axial_Write_Output; its options stay as they were.
+std::vector<std::string> Axial_Report_Error_Lines(Axial_Rec *rec);

@@ -8,6 +8,7 @@
 #include "stahl_ec3/zugverb/axialexport.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
+#include "stahl_ec3/zugverb/axialout.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/axialskizze.h"
 #include "stahl_ec3/zugverb/axialwin.h"
@@ -19,12 +20,14 @@
 #include "ui/masks/masken.h"
 #include "ui/masks/maskmatl.h"
 #include "ui/masks/maskweld.h"
+#include "ui/textfile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 Axial_Mask_Values axial_mask_values;
 int axial_export_request = 0, axial_view_request = 0, axial_import_request = 0;
@@ -92,10 +95,12 @@ namespace {
 // What the utilisation shown on page 1 was computed from: the record as the
 // input file holds it (with its first combination only: page 1 edits
 // none) and the mask's working values, taken when the page is built right
-// after the loop's recalculation; and the page's background.
+// after the loop's recalculation; the page's background, and whether the
+// reasons of a failed calculation stand below the row.
 struct Shown_Utilisation {
     std::string inputs;
     int background = 0;
+    bool reasons = false; // the calculation failed: its reasons stand below the row
 };
 // Kept on first use: only the window builds the page, and a refresh builds
 // nothing of it before main.
@@ -196,6 +201,51 @@ Utilisation_Text Utilisation_Texts(double u)
 
 // The number and verdict start 215 and 260 pixels right of the row's text.
 constexpr int kNumberX = 215, kVerdictX = 260;
+// In place of the number when the calculation gives no verdict; below the
+// row at most this many reasons, one a line, from the reason's x.
+const char *const kInputError = "Fehler in den Eingabedaten";
+constexpr int kReasonLines = 4, kReasonX = 20, kReasonStep = 18;
+
+// Why the last calculation gave no verdict: the reasons of the record's
+// check, else the red lines of its report (the modules' own checks), the
+// heading that stands in the row already left out.
+std::vector<std::string> Reasons(Axial_Rec *rec)
+{
+    std::vector<std::string> lines = Axial_Input_Error_Texts(rec);
+    if (lines.empty()) lines = Axial_Report_Error_Lines(rec);
+    std::vector<std::string> reasons;
+    for (std::string &line : lines)
+        if (line.rfind(kInputError, 0) != 0) reasons.push_back(std::move(line));
+    if (reasons.empty()) reasons.emplace_back("Die Verbindung kann nicht nachgewiesen werden.");
+    if (reasons.size() > static_cast<size_t>(kReasonLines)) {
+        const size_t more = reasons.size() - kReasonLines + 1;
+        reasons.resize(kReasonLines - 1);
+        reasons.push_back("... und " + std::to_string(more) + " weitere (siehe Druckliste)");
+    }
+    return reasons;
+}
+
+// A reason cut to the width with "..." where it is longer.
+std::string Fit(std::string text, int width, int font)
+{
+    if (Form_Text_Width_In_Font(text.c_str(), font) <= width) return text;
+    while (!text.empty() && Form_Text_Width_In_Font((text + "...").c_str(), font) > width) text.pop_back();
+    return text + "...";
+}
+
+// The reasons below the row, as the page was built with them or drawn anew.
+void Draw_Reasons(Axial_Rec *rec, int x, int y, int width)
+{
+    const int old_font = Pop_RFont(mask_palette.font_normal);
+    pxFgc(mask_palette.red);
+    for (const std::string &reason : Reasons(rec)) {
+        pxText(x, y, Fit(reason, width, mask_palette.font_normal).c_str());
+        y += kReasonStep;
+    }
+    Push_RFont(old_font);
+}
+
+bool Calculation_Failed(const Axial_Rec *rec) { return rec->auto_calc && rec->calc_error; }
 
 // Draw callback over the number and verdict of the utilisation row: after
 // a value changed under the field editor (which goes on to the next field
@@ -207,21 +257,43 @@ void Redraw_Changed_Utilisation(int x1, int y1, int x2, int y2, void *data)
     Recalculate_If_Changed(rec);
     if (Page_Inputs(rec) == Shown().inputs) return;
     Form_Fill_Rectangle(x1, y1, x2, y2, Shown().background);
-    if (!rec->auto_calc || !(rec->max_utilisation > 0.01)) return;
-    const Utilisation_Text t = Utilisation_Texts(rec->max_utilisation);
     const int old_font = Pop_RFont(mask_palette.font_normal);
-    pxFgc(t.colour);
-    pxText(x1 + 2, y1 + 14, t.number);
-    pxText(x1 + 2 + kVerdictX - kNumberX, y1 + 14, t.verdict);
+    if (Calculation_Failed(rec)) {
+        pxFgc(mask_palette.red);
+        pxText(x1 + 2, y1 + 14, kInputError);
+    } else if (rec->auto_calc && rec->max_utilisation > 0.01) {
+        const Utilisation_Text t = Utilisation_Texts(rec->max_utilisation);
+        pxFgc(t.colour);
+        pxText(x1 + 2, y1 + 14, t.number);
+        pxText(x1 + 2 + kVerdictX - kNumberX, y1 + 14, t.verdict);
+    }
     Push_RFont(old_font);
+}
+
+// Draw callback over the reasons below the row: drawn anew like the row.
+void Redraw_Changed_Reasons(int x1, int y1, int x2, int y2, void *data)
+{
+    Axial_Rec *rec = static_cast<Axial_Rec *>(data);
+    Recalculate_If_Changed(rec);
+    const bool changed = Page_Inputs(rec) != Shown().inputs;
+    if (changed) Form_Fill_Rectangle(x1, y1, x2, y2, Shown().background);
+    // The page built with a failed calculation drew its reasons; a changed
+    // one draws them now.
+    if (Calculation_Failed(rec) && (changed || Shown().reasons)) Draw_Reasons(rec, x1, y1 + 14, x2 - x1);
+}
+
+// The row's text and symbol, before the number.
+void Utilisation_Row_Head(int area, int x, int y)
+{
+    Label(area, x, y, "Maximale Ausnutzung");
+    Mask_Add_Symbol(area, x + 160, y, "U     =", x + 168, "max", mask_palette.black);
 }
 
 } // namespace
 
 void Axial_Add_Utilisation_Row(int area, int x, int y, double u)
 {
-    Label(area, x, y, "Maximale Ausnutzung");
-    Mask_Add_Symbol(area, x + 160, y, "U     =", x + 168, "max", mask_palette.black);
+    Utilisation_Row_Head(area, x, y);
     const Utilisation_Text t = Utilisation_Texts(u);
     Label(area, x + kNumberX, y, t.number, -1, t.colour);
     if (*t.verdict) Label(area, x + kVerdictX, y, t.verdict, -1, t.colour);
@@ -335,8 +407,42 @@ void Axial_Mask_Welds(Axial_Rec *rec, int area, int x, int *y, int step, int, in
     Mask_Close_Group(editable);
 }
 
+namespace {
+
+// The record and the type the connection rows were built for: a click on
+// another type's button switches the record from that type.
+struct Built_Type_Rec {
+    Axial_Rec *rec = nullptr;
+    int type = -1;
+};
+Built_Type_Rec &Built_Type(void)
+{
+    static Built_Type_Rec built;
+    return built;
+}
+
+// Value callback of the type buttons: the record, which already holds the
+// chosen type, is switched from the type it was built with (Axial_Set_Type).
+// It changes in its own units: the mask's values are taken back first and
+// given to the mask again after.
+void Type_Chosen(void *value)
+{
+    Built_Type_Rec &built = Built_Type();
+    Axial_Rec *rec = built.rec;
+    if (!rec || value != &rec->type || rec->type == built.type) return;
+    const int chosen = rec->type;
+    rec->type = built.type;
+    Axial_Mask_To_Record(rec);
+    Axial_Set_Type(rec, chosen);
+    Axial_Record_To_Mask(rec);
+    built.type = chosen;
+}
+
+} // namespace
+
 void Axial_Mask_Connection(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable)
 {
+    Built_Type() = {rec, rec->type};
     struct Type_Row {
         const char *text, *note;
     };
@@ -353,6 +459,7 @@ void Axial_Mask_Connection(Axial_Rec *rec, int area, int x, int *y, int step, in
         Form_Add_Radio_Button(area, x + 20, *y, types[t].text,
                               chosen ? mask_palette.font_bold : mask_palette.font_normal, g.label, t,
                               &rec->type, g.slot);
+        Form_Set_Value_Callback(area, Type_Chosen);
         *y += step;
         if (!chosen) continue;
         Label(area, x + 40, *y - 6, types[t].note, mask_palette.font_small, mask_palette.grey_130);
@@ -447,10 +554,18 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
                        welded ? mask_palette.black : mask_palette.grey_192, &rec->check_weld_length,
                        weld_slot);
     y += kStep + 10;
-    if (rec->auto_calc && axial_results_current && rec->max_utilisation > 0.01) {
-        Axial_Add_Utilisation_Row(area, x0, y, rec->max_utilisation);
-        Shown() = {Page_Inputs(rec), Form_Get_Area_Colour(area)};
+    if (rec->auto_calc && axial_results_current && (rec->max_utilisation > 0.01 || rec->calc_error)) {
+        const bool failed = Calculation_Failed(rec);
+        if (failed) {
+            Utilisation_Row_Head(area, x0, y);
+            Label(area, x0 + kNumberX, y, kInputError, -1, mask_palette.red);
+        } else {
+            Axial_Add_Utilisation_Row(area, x0, y, rec->max_utilisation);
+        }
+        Shown() = {Page_Inputs(rec), Form_Get_Area_Colour(area), failed};
         Form_Add_Drawn_Box(area, x0 + kNumberX - 2, y - 14, x0 + 400, y + 6, rec, Redraw_Changed_Utilisation);
+        Form_Add_Drawn_Box(area, x0 + kReasonX, y + 8, xm - 20, y + 12 + kReasonLines * kReasonStep, rec,
+                           Redraw_Changed_Reasons);
     }
     // The page is built right after the loop's recalculation.
     if (rec->auto_calc) Calculated_Inputs() = Page_Inputs(rec);

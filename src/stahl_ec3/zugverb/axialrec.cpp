@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <vector>
 
 Axial_Rec axial_main_rec;
 
@@ -59,10 +60,13 @@ void Derive(Axial_Rec *rec)
 }
 
 // The input errors of one check: each a data-check line of the document
-// (its reason in brackets) and a line of one message box, shown at the end.
+// (its reason in brackets), a line of one message box, shown at the end, and
+// the box's text in a list for the page.
 class Input_Errors {
 public:
-    Input_Errors(FILE *stream, int show) : stream_(stream), show_(show) {}
+    Input_Errors(FILE *stream, int show, std::vector<std::string> *texts)
+        : stream_(stream), show_(show), texts_(texts)
+    {}
     Input_Errors(const Input_Errors &) = delete;
     Input_Errors &operator=(const Input_Errors &) = delete;
     ~Input_Errors()
@@ -85,6 +89,7 @@ public:
             }
             Fill_Message(box_text);
         }
+        if (texts_) texts_->emplace_back(box_text);
         count_++;
     }
 
@@ -119,6 +124,7 @@ public:
 private:
     FILE *stream_;
     int show_;
+    std::vector<std::string> *texts_;
     int count_ = 0;
 };
 
@@ -329,6 +335,37 @@ void Axial_Free(Axial_Rec *rec)
     Axial_Free_Output_Options(&rec->output_options);
 }
 
+namespace {
+
+// Completing the element records (their own results do not count) and
+// deriving the dependent values, the material checked for thickness t.
+void Complete(Axial_Rec *rec, double t)
+{
+    (void)Matl_Check(&rec->material, t, nullptr, 0, "");
+    Matl_Copy(&rec->material, &rec->plate_1.material);
+    Matl_Copy(&rec->material, &rec->plate_2.material);
+    (void)Bolt_Check(&rec->bolt, nullptr, 0);
+    Derive(rec);
+}
+
+// The strengths follow from the grade when the record is completed.
+void Set_Grade(Axial_Rec *rec, int grade) { rec->material.grade = grade; }
+
+void Set_Plate(Plate_Rec *plate, double t, double b, double l)
+{
+    plate->t = t;
+    plate->b = b;
+    plate->l = l;
+}
+
+// Indices of the grade list and of the bolt tables.
+constexpr int GRADE_S355 = 2;
+constexpr int BOLT_SIZE_M16 = 5, BOLT_CLASS_8_8 = 5;
+
+bool Bolted(int type) { return type == AXIAL_TYPE_BOLTED_DIRECT || type == AXIAL_TYPE_BOLTED_COVER; }
+
+} // namespace
+
 void Axial_Set_Defaults(Axial_Rec *rec)
 {
     if (!rec) return;
@@ -356,11 +393,105 @@ void Axial_Set_Defaults(Axial_Rec *rec)
     rec->check_weld_length = 1;
 
     // Completing the default element records, which pass their checks.
-    (void)Matl_Check(&rec->material, 30.0, nullptr, 0, "");
-    Matl_Copy(&rec->material, &rec->plate_1.material);
-    Matl_Copy(&rec->material, &rec->plate_2.material);
-    (void)Bolt_Check(&rec->bolt, nullptr, 0);
-    Derive(rec);
+    Complete(rec, 30.0);
+}
+
+void Axial_Set_Type_Defaults(Axial_Rec *rec, int type)
+{
+    if (!rec) return;
+    Axial_Set_Defaults(rec);
+    if (type < 0 || type >= AXIAL_TYPE_COUNT) return;
+    rec->type = type;
+    switch (type) {
+    case AXIAL_TYPE_BOLTED_DIRECT:
+        // Two flat bars 20 x 160 S355 lapped once, 2 x 2 M16 8.8, the thread
+        // in the shear plane, the eccentricity considered; 140 kN.
+        Set_Grade(rec, GRADE_S355);
+        rec->bolt.size_index = BOLT_SIZE_M16;
+        rec->bolt.class_index = BOLT_CLASS_8_8;
+        rec->thread_in_shear_plane = 1;
+        Set_Plate(&rec->plate_1, 20.0, 160.0, 475.0);
+        Set_Plate(&rec->plate_2, 20.0, 160.0, 0.0);
+        rec->bolts_along = rec->bolts_across = 2;
+        rec->p_x = 70.0;
+        rec->p_z = 80.0;
+        rec->overlap = 150.0;
+        rec->loads[0].N_Ed = 140e3;
+        break;
+    case AXIAL_TYPE_BOLTED_COVER:
+        // A flat bar 140 x 20 S355 between two cover plates 140 x 15,
+        // l = 475, 3 x 2 M20 10.9 in each bar; 580 kN.
+        Set_Grade(rec, GRADE_S355);
+        Set_Plate(&rec->plate_1, 15.0, 140.0, 475.0);
+        Set_Plate(&rec->plate_2, 20.0, 140.0, 0.0);
+        rec->loads[0].N_Ed = 580e3;
+        break;
+    case AXIAL_TYPE_BUTT_WELD:
+        // Plates 20 x 140 and 20 x 160 S235 butt-welded; 520 kN.
+        rec->plate_2.t = 20.0;
+        rec->loads[0].N_Ed = 520e3;
+        break;
+    default:
+        // A hanger flat bar 120 x 15 S355 on a head plate 25, plate-parallel
+        // fillet welds a = 6, l = 120 on both faces; 390 kN.
+        Set_Grade(rec, GRADE_S355);
+        Set_Plate(&rec->plate_1, 15.0, 120.0, 0.0);
+        Set_Plate(&rec->plate_2, 25.0, 200.0, 0.0);
+        rec->l_w = 120.0;
+        rec->loads[0].N_Ed = 390e3;
+        break;
+    }
+    Complete(rec, std::max(rec->plate_1.t, rec->plate_2.t));
+}
+
+void Axial_Set_Type(Axial_Rec *rec, int type)
+{
+    if (!rec || type < 0 || type >= AXIAL_TYPE_COUNT || type == rec->type) return;
+    const int old = rec->type;
+    Axial_Rec d{};
+    Axial_Set_Type_Defaults(&d, type);
+    // What the old type did not have comes from the new type's defaults.
+    if (Bolted(type) && !Bolted(old)) {
+        Bolt_Copy(&d.bolt, &rec->bolt);
+        rec->thread_in_shear_plane = d.thread_in_shear_plane;
+        rec->bolts_along = d.bolts_along;
+        rec->bolts_across = d.bolts_across;
+        rec->e_x1 = d.e_x1;
+        rec->p_x = d.p_x;
+        rec->p_z = d.p_z;
+        rec->overlap = d.overlap;
+        rec->gap = d.gap;
+        rec->plate_1.l = d.plate_1.l;
+        rec->check_bolt_spacing = d.check_bolt_spacing;
+    }
+    // Between the bolted types the bolts keep their distance e_x,2 to the
+    // other plate's end: the overlap is half the cover plate less the gap.
+    if (type == AXIAL_TYPE_BOLTED_DIRECT && old == AXIAL_TYPE_BOLTED_COVER)
+        rec->overlap = (rec->plate_1.l - rec->gap) * 0.5;
+    if (type == AXIAL_TYPE_BOLTED_COVER && old == AXIAL_TYPE_BOLTED_DIRECT) {
+        rec->gap = d.gap;
+        rec->plate_1.l = 2.0 * rec->overlap + rec->gap;
+    }
+    rec->neglect_eccentricity = type == AXIAL_TYPE_BOLTED_DIRECT ? d.neglect_eccentricity : 0;
+    // The base plate of the T-joint has no width: the other types' second
+    // plate is as wide as the first.
+    if (old == AXIAL_TYPE_FILLET_TEE) rec->plate_2.b = rec->plate_1.b;
+    if (!Bolted(type)) {
+        // The switch means one thing at the butt weld, another at the T-joint.
+        rec->weld_two_sided = d.weld_two_sided;
+        if (Bolted(old)) {
+            rec->check_weld_length = d.check_weld_length;
+            // A weld across the whole width (of the narrower plate).
+            rec->l_w =
+                type == AXIAL_TYPE_BUTT_WELD ? std::min(rec->plate_1.b, rec->plate_2.b) : rec->plate_1.b;
+        }
+        // A throat the thinner part can take: at most 0.7 t_min.
+        if (type == AXIAL_TYPE_FILLET_TEE)
+            rec->a_w = std::min(d.a_w, 0.7 * std::min(rec->plate_1.t, rec->plate_2.t));
+    }
+    rec->type = type;
+    Axial_Free(&d);
+    Complete(rec, std::max(rec->plate_1.t, rec->plate_2.t));
 }
 
 double Axial_Overlap_Length(const Axial_Rec *rec)
@@ -369,18 +500,32 @@ double Axial_Overlap_Length(const Axial_Rec *rec)
     return rec->type == AXIAL_TYPE_BOLTED_DIRECT ? rec->overlap : (rec->plate_1.l - rec->gap) * 0.5;
 }
 
+namespace {
+
+int Check_Record(Axial_Rec *rec, FILE *stream, int show, std::vector<std::string> *texts)
+{
+    Complete(rec, std::max(rec->plate_1.t, rec->plate_2.t));
+    Input_Errors errors(stream, show, texts);
+    Check_Inputs(errors, rec);
+    return errors.Count() > 0 ? 1 : 0;
+}
+
+} // namespace
+
 int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show)
 {
     if (!rec) return 1;
-    // Completing the element records; their own results do not count here.
-    (void)Matl_Check(&rec->material, std::max(rec->plate_1.t, rec->plate_2.t), nullptr, 0, "");
-    Matl_Copy(&rec->material, &rec->plate_1.material);
-    Matl_Copy(&rec->material, &rec->plate_2.material);
-    (void)Bolt_Check(&rec->bolt, nullptr, 0);
-    Derive(rec);
-    Input_Errors errors(stream, show);
-    Check_Inputs(errors, rec);
-    return errors.Count() > 0 ? 1 : 0;
+    return Check_Record(rec, stream, show, nullptr);
+}
+
+std::vector<std::string> Axial_Input_Error_Texts(Axial_Rec *rec)
+{
+    std::vector<std::string> texts;
+    if (!rec)
+        texts.emplace_back("kein Datensatz");
+    else
+        (void)Check_Record(rec, nullptr, 0, &texts);
+    return texts;
 }
 
 std::string Axial_Check_Counts(const Axial_Rec *rec)

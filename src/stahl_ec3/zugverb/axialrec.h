@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "nad/nadio.h"
 #include "stahl_ec3/elements/bolt.h"
@@ -126,6 +127,27 @@ void Axial_Reset(Axial_Rec *rec);
 // The program's example connection (M20 10.9, 3 x 2 bolts, plates 20 x 140
 // and 30 x 160), completed and derived.
 void Axial_Set_Defaults(Axial_Rec *rec);
+// A new position's connection of a type (0 to 3; another value gives the
+// example connection above), one design of each that passes every check,
+// with one combination: type 0 two flat bars 20 x 160 S355 lapped once,
+// 2 x 2 M16 8.8, 140 kN; type 1 a flat bar 140 x 20 S355 between cover plates
+// 140 x 15 (l = 475), 3 x 2 M20 10.9, 580 kN; type 2 plates 20 x 140 and
+// 20 x 160 S235 butt-welded, 520 kN; type 3 a flat bar 120 x 15 S355 on a
+// head plate 25, plate-parallel fillet welds a = 6, l = 120, 390 kN.
+// Completed and derived.
+void Axial_Set_Type_Defaults(Axial_Rec *rec, int type);
+// Switches the record to another connection type (nothing for the same type
+// or one outside 0 to 3). What the old type did not use comes from the new
+// type's defaults: the bolt and its pattern for a bolted type after a welded
+// one, the weld for a welded type after a bolted one, the throat (at most
+// 0.7 t_min) for the T-joint, the switch "beidseitig"/"blechparallel" (which
+// means another thing in each welded type), the second plate's width (as the
+// first's) after the T-joint. Between the two bolted types the bolts keep
+// their distance to the other plate's end: the cover plate becomes
+// 2 · overlap + gap, the overlap (l - gap) / 2. Then completed and derived as
+// the consistency step does. The loads, partial factors, steel and plates
+// stay.
+void Axial_Set_Type(Axial_Rec *rec, int type);
 // Frees the load and result arrays and the remarks (the end of a record that
 // is not used again).
 void Axial_Free(Axial_Rec *rec);
@@ -148,6 +170,10 @@ double Axial_Overlap_Length(const Axial_Rec *rec);
 // of EN 1993-1-8 Table 3.3 are the modules' checks, under the switch.
 // 0 consistent, 1 failed (also for a null record).
 [[nodiscard]] int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show);
+// The same check (completing and deriving as it does); the plain texts of its
+// failures in their order, as its message box shows them; empty when the
+// record is consistent.
+std::vector<std::string> Axial_Input_Error_Texts(Axial_Rec *rec);
 
 // The counts of a record read from a file: bolts in each direction 0 to
 // AXIAL_MAX_BOLTS and a connection type 0 to 3. Empty when they hold, else

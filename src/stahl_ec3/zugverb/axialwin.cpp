@@ -20,6 +20,7 @@
 #include "ui/iconbar.h"
 #include "ui/maskpal.h"
 #include "ui/textfile.h"
+#include "ui/werkzeug.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -67,18 +68,38 @@ const char *Document_Name(char *buffer, int size)
     return buffer;
 }
 
+// Shows the written document (kind OLI_RENDER_HTML) with the desktop's
+// viewer or prints it (OLI_RENDER_PDF); a message says where the rendered
+// file went unless the viewer opened it.
+void Show_Document(int kind)
+{
+    char name[UTIL_MAX_PATH + 1], written[KIV_PATH_MAX];
+    const int done = Oli_View_Document(Document_Name(name, sizeof name), kind, written, sizeof written);
+    if (done == OLI_VIEW_OPENED) return;
+    Init_Message();
+    Set_Message_Title(kind == OLI_RENDER_HTML ? "Vorschau" : "Drucken");
+    if (done == OLI_VIEW_FAILED) {
+        Fill_Message("Die Druckliste konnte nicht aufbereitet werden:");
+        Fill_Message(name);
+    } else if (kind == OLI_RENDER_HTML) {
+        Fill_Message("Kein Anzeigeprogramm gefunden (xdg-open), die Vorschau wurde geschrieben:");
+        Fill_Message(written);
+    } else {
+        Fill_Message("Die Druckliste wurde als PDF-Datei geschrieben:");
+        Fill_Message(written);
+    }
+    Draw_Message();
+}
+
 } // namespace
 
 void Axial_View_Output(void)
 {
     Output_Options_Rec saved{};
     Axial_Copy_Output_Options(&axial_main_rec.output_options, &saved);
-    Output_Options_Rec &o = axial_main_rec.output_options;
-    o.graphics = o.extra_info = o.material_factors = o.input_echo = o.annex_params = o.rules = 0;
-    o.results = 4;
+    Axial_Set_Short_Output(&axial_main_rec.output_options);
     Write_Document_With(6.0);
-    char name[UTIL_MAX_PATH + 1];
-    (void)Quick_OLI_View(component_key, Document_Name(name, sizeof name));
+    Show_Document(OLI_RENDER_HTML);
     Axial_Copy_Output_Options(&saved, &axial_main_rec.output_options);
     free(saved.remarks);
 }
@@ -212,7 +233,6 @@ void Switch_Page(int page)
 int Axial_Serve_Command(unsigned command)
 {
     Axial_Rec *rec = &axial_main_rec;
-    char name[UTIL_MAX_PATH + 1];
     switch (command) {
     case 1:
         (void)Axial_Output_Options_Dialog(&rec->output_options);
@@ -220,15 +240,16 @@ int Axial_Serve_Command(unsigned command)
     case 2:
         if (!Axial_Ask_Many_Loads()) break;
         Axial_Write_Document();
-        (void)Quick_OLI_View(component_key, Document_Name(name, sizeof name));
+        Show_Document(OLI_RENDER_HTML);
         break;
     case 3:
         if (!Axial_Ask_Many_Loads()) break;
         Axial_Write_Document();
-        (void)Quick_OLI_Print(component_key, Document_Name(name, sizeof name));
+        Show_Document(OLI_RENDER_PDF);
         break;
     case 4:
         Axial_Write_Document();
+        (void)Tool_Run_Plan_Editor(component_key);
         break;
     case 6:
         Helpview(axial_current_page == 4 ? "marto_register4" : "marto_register1");

@@ -157,7 +157,13 @@ int Axial_Read_Input_File(std::string *reason)
     FILE *f = path ? Util_Open_In_Memory(path) : nullptr;
     if (!f) {
         if (!Util_Access_Base_File(input_file_name)) {
-            Axial_Reset(&axial_main_rec); // no input file yet: the position starts empty
+            // No input file yet: a new position. The window starts it from
+            // the example connection of the first type, which passes its
+            // checks; a refresh has nothing the user entered to report.
+            if (refresh_mode)
+                Axial_Reset(&axial_main_rec);
+            else
+                Axial_Set_Type_Defaults(&axial_main_rec, AXIAL_TYPE_BOLTED_DIRECT);
             return 0;
         }
         // The file is there but cannot be opened: treated as unreadable, so

@@ -48,7 +48,8 @@ void Axial_Build_File_Names(const char *key, int file_id, int pos_id);
 
 // Reads the position's input file (base path + input_file_name) into
 // axial_main_rec, then the annex name that follows the record. A missing file
-// gives the empty record (Axial_Reset). A file that cannot be read gives 1 in
+// is a new position: the connection of type 0 of Axial_Set_Type_Defaults
+// (in refresh mode the empty record, Axial_Reset). A file that cannot be read gives 1 in
 // refresh mode; otherwise the box "Lesefehler" and the defaults (result 0).
 // import_mode becomes 0. On a refresh's failure, reason (may be null) gets
 // what could not be read (empty when the file cannot be opened).

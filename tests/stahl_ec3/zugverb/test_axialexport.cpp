@@ -53,9 +53,16 @@ std::string Record_Text(const Axial_Rec &rec)
     return text;
 }
 
-const char *const success = "Die Daten wurden erfolgreich exportiert.\n";
-const char *const write_error =
-    "Fehler beim Schreiben der Datei\nDie Daten können nicht exportiert werden!\n";
+// The messages name the file the export went to.
+std::string Success(const fs::path &file)
+{
+    return "Die Daten wurden erfolgreich exportiert.\nDatei: " + file.string() + "\n";
+}
+std::string Write_Error(const fs::path &file)
+{
+    return "Fehler beim Schreiben der Datei\n" + file.string() +
+           "\nDie Daten können nicht exportiert werden!\n";
+}
 
 } // namespace
 
@@ -63,14 +70,14 @@ TEST_F(Exchange_Test, TheExportIsTheModulesDataAndTheAnnexName)
 {
     EXPECT_EQ(Axial_Export_Module_File(axial_exchange_name_comp, Write_Text, "MODUL 19\n"), 0);
     EXPECT_EQ(Read_File(dir / "Orvo-Veska#export.dat"), "MODUL 19\n\n\nACTIV_NADNAME\n«Deutschland»\n");
-    EXPECT_EQ(Messages(), success);
+    EXPECT_EQ(Messages(), Success(dir / "Orvo-Veska#export.dat"));
 }
 
 TEST_F(Exchange_Test, AFailedWriterIsReportedAndKeepsTheOldFile)
 {
     zvtest::Write_File(dir / "Orvo-Lundo#export.dat", "alt\n");
     EXPECT_EQ(Axial_Export_Module_File(axial_exchange_name_wconn, Fail_Midway, nullptr), 1);
-    EXPECT_EQ(Messages(), write_error);
+    EXPECT_EQ(Messages(), Write_Error(dir / "Orvo-Lundo#export.dat"));
     EXPECT_EQ(Read_File(dir / "Orvo-Lundo#export.dat"), "alt\n");
 }
 
@@ -82,7 +89,7 @@ TEST_F(Exchange_Test, AFailedCloseIsReportedAndKeepsTheOldFile)
         zvtest::File_Size_Limit limit(1000);
         EXPECT_EQ(Axial_Export_Module_File(axial_exchange_name_hinge, Write_Text, big.c_str()), 1);
     }
-    EXPECT_EQ(Messages(), write_error);
+    EXPECT_EQ(Messages(), Write_Error(dir / "Orvo-Pamir#export.dat"));
     EXPECT_EQ(Read_File(dir / "Orvo-Pamir#export.dat"), "alt\n");
 }
 

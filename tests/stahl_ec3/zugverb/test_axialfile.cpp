@@ -311,10 +311,19 @@ TEST_F(File_Test, AFailedSaveKeepsTheOldFile)
 
 TEST_F(File_Test, ReadingThePositionAtStart)
 {
-    // No input file: the empty record, not the defaults.
+    // No input file: a new position, the window's starts from the lapped
+    // joint of type 0 with its combination (2 x 2 bolts, 140 kN), a refresh
+    // from the empty record.
     EXPECT_EQ(Axial_Read_Input_File(), 0);
+    EXPECT_EQ(axial_main_rec.type, AXIAL_TYPE_BOLTED_DIRECT);
+    EXPECT_EQ(axial_main_rec.bolts_along, 2);
+    ASSERT_EQ(axial_main_rec.load_count, 1);
+    EXPECT_DOUBLE_EQ(axial_main_rec.loads[0].N_Ed, 140e3);
+    refresh_mode = 1;
+    EXPECT_EQ(Axial_Read_Input_File(), 0);
+    refresh_mode = 0;
     EXPECT_EQ(axial_main_rec.bolts_along, 0);
-    EXPECT_EQ(axial_main_rec.load_count, 1);
+    EXPECT_EQ(axial_main_rec.loads[0].N_Ed, 0.0);
 
     // A readable file, and the annex that follows it becomes active.
     Fill_Rich(&rec);

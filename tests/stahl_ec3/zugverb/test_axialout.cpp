@@ -37,16 +37,7 @@ struct Output_Test : ::testing::Test {
     }
 
     // The document Axial_Write_Output writes into a fresh stream.
-    std::string Document()
-    {
-        Doc_End_Paragraph(nullptr); // the writer starts without an open paragraph
-        FILE *doc = std::tmpfile();
-        Axial_Write_Output(&rec, doc);
-        Doc_End_Paragraph(doc);
-        std::string text = zvtest::Stream_Text(doc);
-        std::fclose(doc);
-        return text;
-    }
+    std::string Document() { return zvtest::Report(&rec); }
 };
 
 // The part of the document from the line holding `from` up to the end of the

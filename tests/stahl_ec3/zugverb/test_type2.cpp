@@ -295,7 +295,7 @@ TEST_F(Type2_Test, TheExportWritesTheComponentFileOnlyWhenAsked)
     rec.export_flag = 1;
     Axial_Write_Output(&rec, nullptr);
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_EQ(zvtest::Messages(), "Die Daten wurden erfolgreich exportiert.\n");
+    EXPECT_EQ(zvtest::Messages(), "Die Daten wurden erfolgreich exportiert.\nDatei: " + file.string() + "\n");
     // The export does not change the results.
     EXPECT_NEAR(rec.max_utilisation, U_Splice(500000.0), 1e-12);
 

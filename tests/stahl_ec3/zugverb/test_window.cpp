@@ -12,6 +12,7 @@
 #include "mtools/oliframe.h"
 #include "output/basepath.h"
 #include "platform/kiv.h"
+#include "platform/quortrace.h"
 #include "platform/quorwin.h"
 #include "platform/quorwin_keys.h"
 #include "stahl_ec3/zugverb/axialfile.h"
@@ -33,6 +34,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -106,6 +109,20 @@ struct Window_Fixture : ::testing::Test {
         }
         // The loop builds the page anew: the probe leaves nothing behind.
         Axial_Loads_From_Table(&axial_main_rec);
+        Form_Delete_All_Areas();
+        Axial_Sync_From_Mask(&axial_main_rec);
+        return p;
+    }
+
+    // The screen point of the radio button of page 1 that sets the value.
+    Point Radio(const int *bound, int value)
+    {
+        const int probe = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+        Axial_Build_Input_Page(probe, 0, 0, NPIXEL_X - 30);
+        Point p;
+        for (Form_Item_Rec *it = Form_Area(probe)->first; it; it = it->next)
+            if (it->type == FORM_RADIO_BUTTON && it->bound_int == bound && it->extra == value)
+                p = {kAreaLeft + it->x1 - 10, kAreaTop + it->y1 - 4};
         Form_Delete_All_Areas();
         Axial_Sync_From_Mask(&axial_main_rec);
         return p;
@@ -522,4 +539,200 @@ TEST_F(Window_Fixture, PagesNameTheOpenPositionAndAnnexAndTheLoadColumnsWithThei
     Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
     const auto head = labels();
     for (const char *text : {"N", "Ed", "[kN]", "Bezeichnung"}) EXPECT_TRUE(has(head, text)) << text;
+}
+
+namespace {
+
+// The texts page 1 draws in a colour, in drawing order.
+std::vector<std::string> Page_Texts(int area, int colour)
+{
+    Quorwin_Record_Draws(1);
+    Form_Set_Area_Active(area, 1);
+    Form_Clear_Area(area);
+    Axial_Build_Input_Page(area, 0, 0, NPIXEL_X - 30);
+    Form_Show_Area(area);
+    Quorwin_Record_Draws(0);
+    std::vector<std::string> texts;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_TEXT && d.colour == colour) texts.push_back(d.text);
+    return texts;
+}
+
+bool Has(const std::vector<std::string> &texts, const std::string &part)
+{
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string &t) { return t.find(part) != std::string::npos; });
+}
+
+} // namespace
+
+TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStands)
+{
+    struct Case {
+        const char *what;
+        const char *example; // read into the record
+        void (*change)(Axial_Rec *);
+        const char *reason; // a line drawn below the row
+    };
+    const Case cases[] = {
+        // ZV01_01: M16, d0 = 16 + 2 = 18 mm. e1 = 10 mm lies beyond the hole's
+        // edge (d0/2 = 9 mm), so the record passes; the hinged module refuses
+        // it: e1 >= 1.2 d0 = 21.6 mm (EN 1993-1-8 Table 3.3).
+        {"module", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; }, "e1 = 10.0 mm < 1.2×d0 = 21.6 mm"},
+        // e1 = 8 mm <= d0/2 = 9 mm: the edge cuts the hole, the record's own check.
+        {"record, edge", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 8; },
+         "Schraubenabstand zum Blechrand ex1 = 8 mm <= d0/2 = 9 mm"},
+        {"record, range", "ZV01_03", [](Axial_Rec *r) { r->plate_1.t = 0; },
+         "Blechdicke t1 = 0 mm liegt nicht zwischen 1 und 200 mm"},
+    };
+    const int red = 0xff0000;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE *f = fopen(
+            (fs::path(ZV_SOURCE_DIR "/data/beispiel") / (std::string(c.example) + ".INP")).c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        Axial_Sync_From_Mask(&axial_main_rec); // the record read between the two conversions
+        ASSERT_EQ(Axial_Read_Record(f, &axial_main_rec), 0);
+        fclose(f);
+        c.change(&axial_main_rec);
+        Axial_Sync_To_Mask(&axial_main_rec);
+        Axial_Recalculate();
+        EXPECT_EQ(axial_main_rec.calc_error, 1);
+        const std::vector<std::string> texts = Page_Texts(area, red);
+        EXPECT_TRUE(Has(texts, "Fehler in den Eingabedaten"));
+        EXPECT_TRUE(Has(texts, c.reason)) << testing::PrintToString(texts);
+        EXPECT_FALSE(Has(texts, "XXXXXX"));
+    }
+    // The last one typed right under the field editor (the area redrawn):
+    // t1 = 20 mm again, the plate's stress governs as before,
+    // sigma = 520 kN / (20 x 140 mm^2) = 185.7 N/mm^2, 185.7 / 235 = 0.790.
+    Quorwin_Record_Draws(1);
+    axial_main_rec.plate_1.t = 20;
+    Form_Redraw_Area(area);
+    Quorwin_Record_Draws(0);
+    std::vector<std::string> drawn;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_TEXT) drawn.push_back(d.text);
+    EXPECT_TRUE(Has(drawn, "0.790")) << testing::PrintToString(drawn);
+    EXPECT_FALSE(Has(drawn, "liegt nicht zwischen"));
+}
+
+TEST_F(Window_Fixture, PreviewAndPrintSayWhereTheirFileWentWhenNoViewerOpensIt)
+{
+    // A display, but no opener on the PATH.
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    testutil::Env_Guard path("PATH", bin.c_str()), display("DISPLAY", ":99");
+    Icon(200); // "Vorschau"
+    Icon(245); // "drucken", beside it
+    Save_And_End();
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(fs::exists(dir / "ZV01_03.html"));
+    EXPECT_TRUE(fs::exists(dir / "ZV01_03.pdf"));
+    const std::string messages = zvtest::Messages();
+    EXPECT_NE(messages.find("[Vorschau]\nKein Anzeigeprogramm gefunden (xdg-open), die Vorschau wurde "
+                            "geschrieben:\n" +
+                            (dir / "ZV01_03.html").string() + "\n"),
+              std::string::npos)
+        << messages;
+    EXPECT_NE(messages.find("[Drucken]\nDie Druckliste wurde als PDF-Datei geschrieben:\n" +
+                            (dir / "ZV01_03.pdf").string() + "\n"),
+              std::string::npos)
+        << messages;
+}
+
+TEST_F(Window_Fixture, PreviewOpensTheRenderedReportWithTheDesktopsViewer)
+{
+    // A stand-in viewer that notes the file it was asked to open.
+    const fs::path bin = dir / "bin", opened = dir / "opened";
+    fs::create_directories(bin);
+    zvtest::Write_File(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"" + opened.string() +
+                                             ".part\" && mv \"" + opened.string() + ".part\" \"" +
+                                             opened.string() + "\"\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    testutil::Env_Guard path("PATH", (bin.string() + ":/usr/bin:/bin").c_str()), display("DISPLAY", ":99");
+    Icon(200);
+    Save_And_End();
+    EXPECT_EQ(Run(), 1);
+    // The viewer is not waited for: its note, within 20 s.
+    for (int i = 0; i < 1000 && !fs::exists(opened); ++i) usleep(20000);
+    EXPECT_EQ(zvtest::Read_File(opened), fs::canonical(dir / "ZV01_03.html").string() + "\n");
+    EXPECT_EQ(zvtest::Messages().find("[Vorschau]"), std::string::npos) << zvtest::Messages();
+}
+
+TEST_F(Window_Fixture, PlotAndHelpSayWhyTheyShowNothing)
+{
+    // "plotten" writes the document, then hands it to the plan tool, which
+    // the shipped data folder ("EXEC") does not hold.
+    Icon(290);
+    // "Hilfe" on page 1 and on page 4: the help file is not shipped.
+    Icon(335);
+    Quorwin_Script_Move(600, 600); // out of the bar, to the tabs
+    Tab(4);
+    Icon(335);
+    Save_And_End();
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(fs::exists(dir / "ZV01_03.OLI"));
+    const std::string messages = zvtest::Messages();
+    EXPECT_NE(
+        messages.find("[Installationsproblem]\nDas KIV-Werkzeug zur Planbearbeitung ist nicht installiert,\n"
+                      "der Plan kann nicht bearbeitet werden.\n" ZV_SOURCE_DIR "/data/Dizavoru.exe\n"),
+        std::string::npos)
+        << messages;
+    const std::string help_file = ZV_SOURCE_DIR "/data/Orvo-Marto/RATH_302.HLP";
+    for (const char *topic : {"marto_register1", "marto_register4"})
+        EXPECT_NE(messages.find(std::string("[Hilfe]\nZum Thema \"") + topic +
+                                "\" ist keine Hilfe verfügbar:\nDie Hilfedatei ist nicht installiert:\n" +
+                                help_file + "\n"),
+                  std::string::npos)
+            << topic << "\n"
+            << messages;
+}
+
+TEST_F(Window_Fixture, AClickOnAnotherTypeGivesThatTypesConnectionAroundThePlates)
+{
+    // The butt-welded splice (plates 20 x 140 and 20 x 160 S235, 520 kN,
+    // its file without a cover plate length) becomes the cover-plate splice.
+    const Point cover = Radio(&axial_main_rec.type, AXIAL_TYPE_BOLTED_COVER);
+    ASSERT_GE(cover.x, 0);
+    Quorwin_Script_Click(cover.x, cover.y);
+    Save_And_End();
+    EXPECT_EQ(Run(), 1);
+    Axial_Rec saved{};
+    ASSERT_TRUE(Read_Saved(&saved));
+    EXPECT_EQ(saved.type, AXIAL_TYPE_BOLTED_COVER);
+    // The cover plate of the type's defaults, l = 475, and its bolts, 3 x 2
+    // M20 at e1 = 40, p1 = 80: e_x,2 = (475 - 5)/2 - 40 - 2 x 80 = 35 mm.
+    EXPECT_DOUBLE_EQ(saved.plate_1.l, 475.0);
+    EXPECT_EQ(saved.bolts_along, 3);
+    EXPECT_EQ(saved.bolts_across, 2);
+    EXPECT_DOUBLE_EQ(saved.bolt.d, 20.0);
+    EXPECT_DOUBLE_EQ(axial_mask_values.e_x2, 35.0);
+    EXPECT_EQ(Axial_Check_Consistency(&saved, nullptr, 0), 0);
+    Axial_Free(&saved);
+    // The bar 20 x 160 S235 between the covers 20 x 140 at its net section
+    // (EN 1993-1-1 6.2.3, two holes d0 = 22): the elastic stress
+    // 520000 / ((160 - 2 x 22) x 20) = 224.14 N/mm^2 against f_y = 235,
+    // U = 0.954, below N_u,Rd = 0.9 x 2320 x 360 / 1.25 = 601.3 kN (0.865).
+    EXPECT_EQ(axial_main_rec.calc_error, 0);
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 520e3 / ((160 - 2 * 22) * 20) / 235, 1e-3);
+}
+
+TEST_F(Window_Fixture, ANewPositionOpensWithAConnectionThatIsVerified)
+{
+    fs::remove(Input_File());
+    ASSERT_EQ(Axial_Read_Input_File(), 0);
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    // The lapped joint of two flat bars 20 x 160 S355, 2 x 2 M16 8.8: the
+    // eccentricity e = 20 mm governs, N_Rd = 355 / (1/3200 + 20/10666.7) =
+    // 162.29 kN (EN 1993-1-1 6.2.1); 140 kN: U = 0.863.
+    EXPECT_EQ(axial_main_rec.bolts_along, 2);
+    EXPECT_EQ(axial_main_rec.calc_error, 0);
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 140e3 / (355.0 / (1.0 / 3200 + 20.0 / (160.0 * 20 * 20 / 6))),
+                5e-4);
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    const std::vector<std::string> blue = Page_Texts(area, 0x0402fc);
+    EXPECT_TRUE(Has(blue, "0.863")) << testing::PrintToString(blue);
 }

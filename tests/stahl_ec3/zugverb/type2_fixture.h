@@ -37,16 +37,7 @@ protected:
     }
 
     // The output document of the position, written from a closed paragraph.
-    std::string Document()
-    {
-        Doc_End_Paragraph(nullptr);
-        FILE *doc = std::tmpfile();
-        Axial_Write_Output(&rec, doc);
-        Doc_End_Paragraph(doc);
-        std::string text = zvtest::Stream_Text(doc);
-        std::fclose(doc);
-        return text;
-    }
+    std::string Document() { return zvtest::Report(&rec); }
 
     // A faulty input of a connection type: set changes the defaults; text is
     // what the module says about it; error the error flag the calculation

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "output/olidoc.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/zugverb/axialout.h"
 #include "testutil.h"
 
 #include <sys/resource.h>
@@ -61,6 +63,19 @@ inline std::string Stream_Text(FILE *f)
     size_t n = std::fread(text.data(), 1, text.size(), f);
     text.resize(n);
     std::fseek(f, 0, SEEK_END);
+    return text;
+}
+
+// The output document of the record, written into a fresh stream from a
+// closed paragraph.
+inline std::string Report(Axial_Rec *rec)
+{
+    Doc_End_Paragraph(nullptr);
+    FILE *doc = std::tmpfile();
+    Axial_Write_Output(rec, doc);
+    Doc_End_Paragraph(doc);
+    std::string text = Stream_Text(doc);
+    std::fclose(doc);
     return text;
 }
 

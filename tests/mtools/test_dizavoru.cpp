@@ -220,22 +220,13 @@ TEST_F(DizaVoruTest, LayersAreClampedAndTheCloseWritesOnce)
     Plot_Close_DizaVoru();
     Plot_Close_DizaVoru();
     EXPECT_EQ(dizavoru_file, nullptr);
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    EXPECT_EQ(s.str(), "*EOI\n\n");
+    EXPECT_EQ(testutil::Read_File(path), "*EOI\n\n");
     remove(path);
 }
 
 // Position plot files.
 
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testutil::Read_File;
 
 TEST_F(DizaVoruTest, PlotFileNamesHoldTheWholeBasePath)
 {
@@ -259,9 +250,8 @@ protected:
     void SetUp() override
     {
         DizaVoruTest::SetUp();
-        char templ[] = "/tmp/zv_plotfile_XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        dir = templ;
+        dir = testutil::Make_Temp_Dir("/tmp/zv_plotfile_");
+        ASSERT_FALSE(dir.empty());
         path = dir + "/POS0005.SPF";
         std::ofstream(path) << "alte Zeichnung\n";
     }
@@ -281,9 +271,9 @@ TEST_F(DizaVoruPlotFileTest, CreatedFileReplacesTheOldOneOnlyAtTheClose)
     Plot_Open_DizaVoru(f, 0, 0, 1, 1, 1.0, 0.0, "%s: %s", "5", "Stoß");
     Plot_Draw_Line(0, 0, 1, 1);
     fflush(f);
-    EXPECT_EQ(read_file(path), "alte Zeichnung\n");
+    EXPECT_EQ(Read_File(path), "alte Zeichnung\n");
     Plot_Close_DizaVoru();
-    std::string text = read_file(path);
+    std::string text = Read_File(path);
     EXPECT_EQ(text.rfind("quor-DizaVoru (1.0)A\n5: Stoß\n", 0), 0u);
     EXPECT_NE(text.find("-line @1 ( @1 0.000000 0.000000 ) #2 0 0 1 0.0\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 6), "*EOI\n\n");
@@ -296,7 +286,7 @@ TEST_F(DizaVoruPlotFileTest, DiscardedFileKeepsTheOldOne)
     Plot_Open_DizaVoru(f, 0, 0, 1, 1, 1.0, 0.0, "%s", "x");
     Plot_Discard_DizaVoru_File(f);
     EXPECT_EQ(dizavoru_file, nullptr);
-    EXPECT_EQ(read_file(path), "alte Zeichnung\n");
+    EXPECT_EQ(Read_File(path), "alte Zeichnung\n");
     EXPECT_EQ(Plot_Create_DizaVoru_File((dir + "/fehlt/POS0005.SPF").c_str()), nullptr);
 }
 
@@ -315,7 +305,7 @@ TEST_F(DizaVoruPlotFileTest, AFailedCloseIsShownAndLosesNothingElse)
     Plot_Close_DizaVoru();
     EXPECT_EQ(dizavoru_file, nullptr);
     EXPECT_EQ(testutil::Take_Message_Boxes(), std::vector<std::string>{"Schreibfehler !!!"});
-    EXPECT_EQ(read_file(inside), "x\n");
+    EXPECT_EQ(Read_File(inside), "x\n");
     remove(inside.c_str());
     rmdir(path.c_str());
 }

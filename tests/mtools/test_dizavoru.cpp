@@ -102,12 +102,35 @@ TEST_F(DizaVoruTest, HeaderOfAWindowAtScaleFive)
     EXPECT_EQ(plot_window.pv_next_entity, 1);
 }
 
-TEST_F(DizaVoruTest, NegativeCornersGiveAPositiveOrigin)
+TEST_F(DizaVoruTest, HeaderSizeAndOriginFollowTheExtentOfTheWindow)
 {
-    Plot_Open_DizaVoru(file.stream, -1.0, -2.0, 3.0, 4.0, 1.0, 0.0, "%s", "T");
-    std::string text = file.text();
-    EXPECT_EQ(text.rfind("quor-DizaVoru (1.0)A\nT\n4.000000 6.000000\n0\n\n*TABLES\n", 0), 0u);
-    EXPECT_NE(text.find(" 0 «1:100» 100 0 1.000000 2.000000 0 0.0 0.0 0 0.0 0.0\n"), std::string::npos);
+    struct Case {
+        const char *name;
+        double x1, y1, x2, y2, rotation;
+        const char *title;
+        const char *head;   // the start of the file up to its tables
+        const char *origin; // the coordinate system line
+    };
+    const Case cases[] = {
+        // Corners (-1, -2) and (3, 4) at scale 1: 4 x 6, the origin (1, 2) on paper.
+        {"negative corners give a positive origin", -1.0, -2.0, 3.0, 4.0, 0.0, "T",
+         "quor-DizaVoru (1.0)A\nT\n4.000000 6.000000\n0\n\n*TABLES\n",
+         " 0 «1:100» 100 0 1.000000 2.000000 0 0.0 0.0 0 0.0 0.0\n"},
+        // Turned by -90 degrees: x 0 .. 1, y -2 .. 0; origin (0, 2) on paper at scale 1.
+        {"turned window uses the extent of its turned corners", 0.0, 0.0, 2.0, 1.0, pi / 2.0, "R",
+         "quor-DizaVoru (1.0)A\nR\n1.000000 2.000000\n0\n\n*TABLES\n",
+         " 0 «1:100» 100 0 -0.000000 2.000000 0 0.0 0.0 0 0.0 0.0\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dizavoru_file = nullptr;
+        Plot_Reset_State_For_Test();
+        file.clear();
+        Plot_Open_DizaVoru(file.stream, c.x1, c.y1, c.x2, c.y2, 1.0, c.rotation, "%s", c.title);
+        std::string text = file.text();
+        EXPECT_EQ(text.rfind(c.head, 0), 0u);
+        EXPECT_NE(text.find(c.origin), std::string::npos);
+    }
 }
 
 TEST_F(DizaVoruTest, OpeningResetsSelectionsAndNumbering)
@@ -131,15 +154,6 @@ TEST_F(DizaVoruTest, NullFileLeavesTheLibraryClosed)
     Plot_Set_Layer(3); // needs an open file: writes nothing
     Plot_Close_DizaVoru();
     EXPECT_EQ(dizavoru_file, nullptr);
-}
-
-TEST_F(DizaVoruTest, TurnedWindowUsesTheExtentOfItsTurnedCorners)
-{
-    // Turned by -90 degrees: x 0 .. 1, y -2 .. 0; origin (0, 2) on paper at scale 1.
-    Plot_Open_DizaVoru(file.stream, 0.0, 0.0, 2.0, 1.0, 1.0, pi / 2.0, "%s", "R");
-    std::string text = file.text();
-    EXPECT_EQ(text.rfind("quor-DizaVoru (1.0)A\nR\n1.000000 2.000000\n0\n\n*TABLES\n", 0), 0u);
-    EXPECT_NE(text.find(" 0 «1:100» 100 0 -0.000000 2.000000 0 0.0 0.0 0 0.0 0.0\n"), std::string::npos);
 }
 
 TEST_F(DizaVoruTest, GreyHeaderDiffersInColoursPensLineTypesFontsAndFillings)

@@ -295,23 +295,29 @@ TEST_F(Startup, AMissingOrUnusableUserFolderIsSaidInWords)
     EXPECT_EQ(r.err.find("Safeguard_Proper_Version"), std::string::npos) << r.err;
 }
 
-TEST_F(Startup, RefreshThatCannotReadTheInputFileExitsTwoAndWritesNoDocument)
+TEST_F(Startup, RefreshOfAnInputFileThatCannotBeReadExitsTwoAndWritesNoDocument)
 {
-    fs::create_directories(work / "pos" / "AB12_07.INP"); // exists, but cannot be read as a file
-    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
-}
-
-TEST_F(Startup, AnInputFileThatIsAFifoIsRefusedAtOnce)
-{
-    // Opening a FIFO for reading would wait for a writer for ever.
-    ASSERT_EQ(mkfifo((work / "pos" / "AB12_07.INP").c_str(), 0600), 0);
-    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
+    struct Case {
+        const char *name;
+        // Puts something that is no readable file in place of the input file.
+        bool (*make)(const fs::path &input);
+    };
+    const Case cases[] = {
+        // It exists, but cannot be read as a file.
+        {"folder", [](const fs::path &input) { return fs::create_directories(input); }},
+        // Opening a FIFO for reading would wait for a writer for ever: it is refused at once.
+        {"fifo", [](const fs::path &input) { return mkfifo(input.c_str(), 0600) == 0; }},
+    };
+    const fs::path input = work / "pos" / "AB12_07.INP";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(input);
+        ASSERT_TRUE(c.make(input));
+        Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
+    }
 }
 
 TEST_F(Startup, RefusedStartsEndWithZeroAndSayWhy)

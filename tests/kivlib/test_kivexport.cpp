@@ -18,11 +18,7 @@ using testutil::Text_Stream;
 
 std::string Written(const KXP_Object *o)
 {
-    FILE *f = tmpfile();
-    EXPECT_EQ(KXP_Write_Object(f, o), 1);
-    std::string s = Stream_Text(f);
-    fclose(f);
-    return s;
+    return testutil::Written([&](FILE *f) { EXPECT_EQ(KXP_Write_Object(f, o), 1); });
 }
 
 } // namespace

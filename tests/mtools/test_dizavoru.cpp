@@ -102,12 +102,35 @@ TEST_F(DizaVoruTest, HeaderOfAWindowAtScaleFive)
     EXPECT_EQ(plot_window.pv_next_entity, 1);
 }
 
-TEST_F(DizaVoruTest, NegativeCornersGiveAPositiveOrigin)
+TEST_F(DizaVoruTest, HeaderSizeAndOriginFollowTheExtentOfTheWindow)
 {
-    Plot_Open_DizaVoru(file.stream, -1.0, -2.0, 3.0, 4.0, 1.0, 0.0, "%s", "T");
-    std::string text = file.text();
-    EXPECT_EQ(text.rfind("quor-DizaVoru (1.0)A\nT\n4.000000 6.000000\n0\n\n*TABLES\n", 0), 0u);
-    EXPECT_NE(text.find(" 0 «1:100» 100 0 1.000000 2.000000 0 0.0 0.0 0 0.0 0.0\n"), std::string::npos);
+    struct Case {
+        const char *name;
+        double x1, y1, x2, y2, rotation;
+        const char *title;
+        const char *head;   // the start of the file up to its tables
+        const char *origin; // the coordinate system line
+    };
+    const Case cases[] = {
+        // Corners (-1, -2) and (3, 4) at scale 1: 4 x 6, the origin (1, 2) on paper.
+        {"negative corners give a positive origin", -1.0, -2.0, 3.0, 4.0, 0.0, "T",
+         "quor-DizaVoru (1.0)A\nT\n4.000000 6.000000\n0\n\n*TABLES\n",
+         " 0 «1:100» 100 0 1.000000 2.000000 0 0.0 0.0 0 0.0 0.0\n"},
+        // Turned by -90 degrees: x 0 .. 1, y -2 .. 0; origin (0, 2) on paper at scale 1.
+        {"turned window uses the extent of its turned corners", 0.0, 0.0, 2.0, 1.0, pi / 2.0, "R",
+         "quor-DizaVoru (1.0)A\nR\n1.000000 2.000000\n0\n\n*TABLES\n",
+         " 0 «1:100» 100 0 -0.000000 2.000000 0 0.0 0.0 0 0.0 0.0\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dizavoru_file = nullptr;
+        Plot_Reset_State_For_Test();
+        file.clear();
+        Plot_Open_DizaVoru(file.stream, c.x1, c.y1, c.x2, c.y2, 1.0, c.rotation, "%s", c.title);
+        std::string text = file.text();
+        EXPECT_EQ(text.rfind(c.head, 0), 0u);
+        EXPECT_NE(text.find(c.origin), std::string::npos);
+    }
 }
 
 TEST_F(DizaVoruTest, OpeningResetsSelectionsAndNumbering)
@@ -131,15 +154,6 @@ TEST_F(DizaVoruTest, NullFileLeavesTheLibraryClosed)
     Plot_Set_Layer(3); // needs an open file: writes nothing
     Plot_Close_DizaVoru();
     EXPECT_EQ(dizavoru_file, nullptr);
-}
-
-TEST_F(DizaVoruTest, TurnedWindowUsesTheExtentOfItsTurnedCorners)
-{
-    // Turned by -90 degrees: x 0 .. 1, y -2 .. 0; origin (0, 2) on paper at scale 1.
-    Plot_Open_DizaVoru(file.stream, 0.0, 0.0, 2.0, 1.0, 1.0, pi / 2.0, "%s", "R");
-    std::string text = file.text();
-    EXPECT_EQ(text.rfind("quor-DizaVoru (1.0)A\nR\n1.000000 2.000000\n0\n\n*TABLES\n", 0), 0u);
-    EXPECT_NE(text.find(" 0 «1:100» 100 0 -0.000000 2.000000 0 0.0 0.0 0 0.0 0.0\n"), std::string::npos);
 }
 
 TEST_F(DizaVoruTest, GreyHeaderDiffersInColoursPensLineTypesFontsAndFillings)
@@ -220,22 +234,13 @@ TEST_F(DizaVoruTest, LayersAreClampedAndTheCloseWritesOnce)
     Plot_Close_DizaVoru();
     Plot_Close_DizaVoru();
     EXPECT_EQ(dizavoru_file, nullptr);
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    EXPECT_EQ(s.str(), "*EOI\n\n");
+    EXPECT_EQ(testutil::Read_File(path), "*EOI\n\n");
     remove(path);
 }
 
 // Position plot files.
 
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testutil::Read_File;
 
 TEST_F(DizaVoruTest, PlotFileNamesHoldTheWholeBasePath)
 {
@@ -259,9 +264,8 @@ protected:
     void SetUp() override
     {
         DizaVoruTest::SetUp();
-        char templ[] = "/tmp/zv_plotfile_XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        dir = templ;
+        dir = testutil::Make_Temp_Dir("/tmp/zv_plotfile_");
+        ASSERT_FALSE(dir.empty());
         path = dir + "/POS0005.SPF";
         std::ofstream(path) << "alte Zeichnung\n";
     }
@@ -281,9 +285,9 @@ TEST_F(DizaVoruPlotFileTest, CreatedFileReplacesTheOldOneOnlyAtTheClose)
     Plot_Open_DizaVoru(f, 0, 0, 1, 1, 1.0, 0.0, "%s: %s", "5", "Stoß");
     Plot_Draw_Line(0, 0, 1, 1);
     fflush(f);
-    EXPECT_EQ(read_file(path), "alte Zeichnung\n");
+    EXPECT_EQ(Read_File(path), "alte Zeichnung\n");
     Plot_Close_DizaVoru();
-    std::string text = read_file(path);
+    std::string text = Read_File(path);
     EXPECT_EQ(text.rfind("quor-DizaVoru (1.0)A\n5: Stoß\n", 0), 0u);
     EXPECT_NE(text.find("-line @1 ( @1 0.000000 0.000000 ) #2 0 0 1 0.0\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 6), "*EOI\n\n");
@@ -296,7 +300,7 @@ TEST_F(DizaVoruPlotFileTest, DiscardedFileKeepsTheOldOne)
     Plot_Open_DizaVoru(f, 0, 0, 1, 1, 1.0, 0.0, "%s", "x");
     Plot_Discard_DizaVoru_File(f);
     EXPECT_EQ(dizavoru_file, nullptr);
-    EXPECT_EQ(read_file(path), "alte Zeichnung\n");
+    EXPECT_EQ(Read_File(path), "alte Zeichnung\n");
     EXPECT_EQ(Plot_Create_DizaVoru_File((dir + "/fehlt/POS0005.SPF").c_str()), nullptr);
 }
 
@@ -315,7 +319,7 @@ TEST_F(DizaVoruPlotFileTest, AFailedCloseIsShownAndLosesNothingElse)
     Plot_Close_DizaVoru();
     EXPECT_EQ(dizavoru_file, nullptr);
     EXPECT_EQ(testutil::Take_Message_Boxes(), std::vector<std::string>{"Schreibfehler !!!"});
-    EXPECT_EQ(read_file(inside), "x\n");
+    EXPECT_EQ(Read_File(inside), "x\n");
     remove(inside.c_str());
     rmdir(path.c_str());
 }

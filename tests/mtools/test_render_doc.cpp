@@ -35,8 +35,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using testutil::Read_File;
-
-std::string U(const char8_t *s) { return reinterpret_cast<const char *>(s); }
+using testutil::U;
 
 bool Valid_Utf8(const std::string &s)
 {

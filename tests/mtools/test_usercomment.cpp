@@ -37,17 +37,23 @@ TEST(UserComment, EmptyLineBetweenTwoLinesIsABlankLine)
     EXPECT_EQ(Text_Lines("erste Zeile\n\nzweite Zeile", 600), " erste Zeile\n  \n zweite Zeile\n");
 }
 
-TEST(UserComment, WordWithoutBlanksIsCutOneCharacterPastWhatFits)
+TEST(UserComment, LongLinesWrapAtTheWidthOfWhatFits)
 {
-    // "abc" fits exactly; the shortest prefix wider than the limit is "abcd".
-    int wrap = pxQTxX("abc");
-    EXPECT_EQ(Text_Lines("abcdef", wrap), " abcd\n ef\n");
-}
-
-TEST(UserComment, LineBreaksAfterTheLastBlank)
-{
-    int wrap = pxQTxX("ab cd");
-    EXPECT_EQ(Text_Lines("ab cd ef", wrap), " ab cd \n ef\n");
+    struct Case {
+        const char *name;
+        const char *text;
+        const char *fits; // the wrap width is the width of this text
+        const char *lines;
+    };
+    const Case cases[] = {
+        // "abc" fits exactly; the shortest prefix wider than the limit is "abcd".
+        {"a word without blanks is cut one character past what fits", "abcdef", "abc", " abcd\n ef\n"},
+        {"the line breaks after the last blank", "ab cd ef", "ab cd", " ab cd \n ef\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Text_Lines(c.text, pxQTxX(c.fits)), c.lines);
+    }
 }
 
 TEST(UserComment, TextsWithUmlautsAndMarkupGlyphsAreMeasuredAndWrapped)

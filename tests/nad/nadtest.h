@@ -22,6 +22,7 @@ namespace nadtest {
 
 namespace fs = std::filesystem;
 
+using testutil::Count;
 using testutil::Read_File;
 using testutil::Stream_Text;
 using testutil::Text_Stream;
@@ -49,13 +50,6 @@ inline void Write_File(const fs::path &path, const std::string &text)
 {
     fs::create_directories(path.parent_path());
     testutil::Write_File(path, text);
-}
-
-inline int Count(const std::string &text, const std::string &part)
-{
-    int n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
-    return n;
 }
 
 inline bool Has_Message(const std::string &part)

@@ -17,11 +17,7 @@ namespace {
 
 std::string Block_Of(void (*write)(FILE *, const NAD_EC2_Rec *), const NAD_EC2_Rec *r)
 {
-    FILE *f = std::tmpfile();
-    write(f, r);
-    std::string text = Stream_Text(f);
-    std::fclose(f);
-    return text;
+    return testutil::Written([&](FILE *f) { write(f, r); });
 }
 
 std::vector<std::string> Lines(const std::string &text)

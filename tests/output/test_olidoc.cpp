@@ -124,12 +124,33 @@ TEST_F(Writer, LongTextIsWrittenWhole)
     EXPECT_EQ(d.text(), open_default + " " + a + "\n " + b + "\n");
 }
 
-TEST_F(Writer, SpaceInOpenParagraphSwitches)
+TEST_F(Writer, WhatEndsTheOpenParagraphAndOpensTheNext)
 {
-    Doc_Printf(doc.f, "a\n");
-    Doc_Add_Space(0.3);
-    Doc_Printf(doc.f, "b\n");
-    EXPECT_EQ(doc.text(), open_default + " a\n#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n b\n");
+    struct Case {
+        const char *name;
+        const char *first;    // written before the change
+        void (*change)();     // between the two texts
+        const char *second;   // written after it
+        const char *switched; // the document after open_default
+    };
+    const Case cases[] = {
+        {"a space in the open paragraph", "a\n", [] { Doc_Add_Space(0.3); }, "b\n",
+         " a\n#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n b\n"},
+        // Changed settings in the middle of a line end the line first.
+        {"changed settings mid-line", "ab", [] { Doc_Set_Para_Format(3); }, "c\n",
+         " ab\n#END_OF_TEXT\n0x4\n0x0\n3\n-1\n c\n"},
+        {"a new paragraph with equal settings", "a\n", [] { Doc_Start_New_Paragraph(); }, "b\n",
+         " a\n#END_OF_TEXT\n0x4\n0x0\n4\n-1\n b\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc_Stream d;
+        doc_writer_state = Doc_Writer_State_Rec{};
+        Doc_Printf(d.f, "%s", c.first);
+        c.change();
+        Doc_Printf(d.f, "%s", c.second);
+        EXPECT_EQ(d.text(), open_default + c.switched);
+    }
 }
 
 TEST_F(Writer, SpaceBeforeFirstParagraphIsInItsBlock)
@@ -140,22 +161,6 @@ TEST_F(Writer, SpaceBeforeFirstParagraphIsInItsBlock)
     // The space was used up: the next text stays in the paragraph.
     Doc_Printf(doc.f, "y\n");
     EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x10\n4\n2 0.3\n-1\n x\n y\n");
-}
-
-TEST_F(Writer, ChangedSettingsMidLineEndTheLineFirst)
-{
-    Doc_Printf(doc.f, "ab");
-    Doc_Set_Para_Format(3);
-    Doc_Printf(doc.f, "c\n");
-    EXPECT_EQ(doc.text(), open_default + " ab\n#END_OF_TEXT\n0x4\n0x0\n3\n-1\n c\n");
-}
-
-TEST_F(Writer, NewParagraphWithEqualSettingsStillSwitches)
-{
-    Doc_Printf(doc.f, "a\n");
-    Doc_Start_New_Paragraph();
-    Doc_Printf(doc.f, "b\n");
-    EXPECT_EQ(doc.text(), open_default + " a\n#END_OF_TEXT\n0x4\n0x0\n4\n-1\n b\n");
 }
 
 TEST_F(Writer, EndParagraph)

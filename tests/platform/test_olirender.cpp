@@ -27,27 +27,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string U(const char8_t *s) { return reinterpret_cast<const char *>(s); }
-
-std::string Read_File(const fs::path &p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void Write_File(const fs::path &p, const std::string &text) { std::ofstream(p, std::ios::binary) << text; }
-
-struct Input {
-    FILE *f = std::tmpfile();
-    explicit Input(const std::string &text)
-    {
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::rewind(f);
-    }
-    ~Input() { std::fclose(f); }
-};
+using testutil::Count;
+using testutil::Input;
+using testutil::Read_File;
+using testutil::U;
+using testutil::Write_File;
 
 Render_Doc_Rec Parse(const std::string &text)
 {
@@ -60,14 +44,7 @@ Render_Doc_Rec Parse(const std::string &text)
 std::string Html(const std::string &text)
 {
     Input in(text);
-    FILE *out = std::tmpfile();
-    EXPECT_EQ(Oli_Render_Html(in.f, out), 0);
-    std::rewind(out);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(out)) != EOF) s.push_back(static_cast<char>(c));
-    std::fclose(out);
-    return s;
+    return testutil::Written([&](FILE *out) { EXPECT_EQ(Oli_Render_Html(in.f, out), 0); });
 }
 
 // The body of the page, without style sheet and script.
@@ -89,13 +66,6 @@ std::string Utf8(const std::vector<Render_Glyph_Rec> &glyphs)
 {
     Render_Line_Rec l{glyphs, 0, 0, -1};
     return Utf8(l);
-}
-
-size_t Count(const std::string &s, const std::string &what)
-{
-    size_t n = 0;
-    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size())) n++;
-    return n;
 }
 
 std::vector<const Render_Block_Rec *> Blocks(const Render_Doc_Rec &doc, int kind)
@@ -603,7 +573,7 @@ TEST(Render_Pages, PageStartsContentsAndBookmarks)
         EXPECT_EQ(doc.outline[k].level, outline[k].level);
     }
     std::string body = Body(Html(text));
-    EXPECT_EQ(Count(body, "<section class=\"page\""), 2u);
+    EXPECT_EQ(Count(body, "<section class=\"page\""), 2);
     const std::string escaped = U(u8"<a href=\"#o4\">POS. 13: &lt;Stoß&gt;</a>");
     EXPECT_NE(body.find(escaped), std::string::npos) << body;
     EXPECT_NE(body.find("<a id=\"o2\"></a>"), std::string::npos);
@@ -828,9 +798,8 @@ TEST(Render_Layout, ThePageAndThePdfPutEveryBlockAtTheSamePlace)
     EXPECT_NEAR(pdf[19].top_cm, pdf[18].bottom_cm, 1e-6);
 
     if (!fs::exists(testutil::kChromium)) GTEST_SKIP() << "no /usr/bin/chromium to lay out the page";
-    char folder[] = "/tmp/zv_render_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const fs::path dir = folder;
+    const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_render_");
+    ASSERT_FALSE(dir.empty());
     // The page with a script that writes the place of every block, from the
     // top of its page, into it.
     std::string html = Html(text);
@@ -908,10 +877,7 @@ TEST(Render_Document, PdfPagesAndFailures)
     Input in(text);
     FILE *out = std::tmpfile();
     ASSERT_EQ(Oli_Render_Pdf(in.f, out), 0);
-    std::rewind(out);
-    std::string pdf;
-    int c;
-    while ((c = std::fgetc(out)) != EOF) pdf.push_back(static_cast<char>(c));
+    const std::string pdf = testutil::Stream_Text(out);
     std::fclose(out);
     EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
@@ -953,9 +919,8 @@ struct View_Folder : ::testing::Test {
     int old_refresh = 0;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/oliviewXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = testutil::Make_Temp_Dir("/tmp/oliview");
+        ASSERT_FALSE(dir.empty());
         Write_File(dir / "AB12_01.OLI", Para(" ╬HNormalkraftverbindung\n"));
         old_refresh = refresh_mode;
     }

@@ -7,6 +7,7 @@
 
 #include "platform/olirender.h"
 #include "platform/olirender_graphic.h"
+#include "testutil.h"
 
 #include <cairo.h>
 
@@ -17,29 +18,14 @@
 
 namespace {
 
-std::string U(const char8_t *s) { return reinterpret_cast<const char *>(s); }
-
-std::string Read_All(FILE *f)
-{
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
-    return s;
-}
+using testutil::Input;
+using testutil::U;
 
 // The HTML page of a document.
 std::string Html(const std::string &text)
 {
-    FILE *in = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), in);
-    std::rewind(in);
-    FILE *out = std::tmpfile();
-    EXPECT_EQ(Oli_Render_Html(in, out), 0);
-    std::string s = Read_All(out);
-    std::fclose(in);
-    std::fclose(out);
-    return s;
+    Input in(text);
+    return testutil::Written([&](FILE *out) { EXPECT_EQ(Oli_Render_Html(in.f, out), 0); });
 }
 
 // A graphics block as the plot library opens it, on the window line
@@ -52,12 +38,9 @@ std::string Block(const std::string &window, const std::string &records)
 // The drawing of the first graphics block of a document.
 Render_Drawing_Rec Drawing(const std::string &text)
 {
-    FILE *in = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), in);
-    std::rewind(in);
+    Input in(text);
     Render_Doc_Rec doc;
-    EXPECT_EQ(Render_Parse_Document(in, &doc), 0);
-    std::fclose(in);
+    EXPECT_EQ(Render_Parse_Document(in.f, &doc), 0);
     Render_Drawing_Rec d;
     for (const Render_Block_Rec &b : doc.blocks)
         if (b.kind == RENDER_BLOCK_GRAPHIC) {
@@ -541,13 +524,10 @@ TEST(Render_Drawing, PdfEmbedsThePictures)
     std::string text =
         Block("0 4 0 3", "75 4096 0 3 «.png»\n" + Hex(Png(8, 8, 0, 1, 0)) + "75 4096 1 3 «.jpg»\n" +
                              Hex(Jpeg_Head()) + " 13 0.3\n 2 1 1 «Text»\n 1  0 0 4 3\n");
-    FILE *in = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), in);
-    std::rewind(in);
+    Input in(text);
     FILE *out = std::tmpfile();
-    ASSERT_EQ(Oli_Render_Pdf(in, out), 0);
-    std::string pdf = Read_All(out);
-    std::fclose(in);
+    ASSERT_EQ(Oli_Render_Pdf(in.f, out), 0);
+    const std::string pdf = testutil::Stream_Text(out);
     std::fclose(out);
     EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
     EXPECT_NE(pdf.find("/DCTDecode"), std::string::npos); // the JPEG as it is

@@ -16,13 +16,7 @@ namespace {
 template <typename F>
 std::string Printed(F print)
 {
-    FILE *f = std::tmpfile();
-    print(f);
-    std::string text;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-    std::fclose(f);
-    return text;
+    return testutil::Written(print);
 }
 
 bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "../../testutil.h"
+#include "../../common/testutil.h"
 #include "beul_fixture.h"
 #include "nad/nadset.h"
 #include "stahl_ec3/anschluss/buckling/beulen.h"

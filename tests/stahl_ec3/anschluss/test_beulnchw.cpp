@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "../../testutil.h"
+#include "../../common/testutil.h"
 #include "beul_fixture.h"
 #include "nad/nadset.h"
 #include "output/nachweis.h"

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "../../testutil.h"
+#include "../../common/testutil.h"
 #include "beul_fixture.h"
 #include "output/nachweis.h"
 #include "stahl_ec3/anschluss/buckling/beulnchw.h"

@@ -13,6 +13,7 @@
 #include "testutil.h"
 
 using testutil::Contains;
+using testutil::Count;
 
 namespace {
 
@@ -61,13 +62,6 @@ std::string Row(const std::string &doc, int i)
         return true;
     });
     return found;
-}
-
-int Count(const std::string &text, const std::string &part)
-{
-    int n = 0;
-    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) n++;
-    return n;
 }
 
 } // namespace

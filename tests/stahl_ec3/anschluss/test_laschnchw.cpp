@@ -12,6 +12,7 @@
 #include "testutil.h"
 
 using testutil::Contains;
+using testutil::Count;
 
 namespace {
 
@@ -402,17 +403,6 @@ TEST_F(ISpliceVerify, InnerPlatesShareTheFlangeForce)
     EXPECT_TRUE(Contains(doc.text(), "Außenlasche f╬\\a╬r = 60.0%,  je Innenlasche f╬\\i╬r = 20.0%"))
         << doc.text();
 }
-
-namespace {
-
-int Count(const std::string &text, const std::string &part)
-{
-    int n = 0;
-    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) n++;
-    return n;
-}
-
-} // namespace
 
 // The explanatory sketches ("Erläuterungsskizzen") of the basic components
 // stand in their own graphics blocks between the lines of the checks. Both

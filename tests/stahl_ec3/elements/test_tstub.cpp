@@ -64,11 +64,7 @@ Tstub_Rec Filled()
 
 std::string Written(const Tstub_Rec &r)
 {
-    FILE *f = std::tmpfile();
-    EXPECT_EQ(Tstub_Write(f, &r), 0);
-    std::string s = Stream_Text(f);
-    std::fclose(f);
-    return s;
+    return testutil::Written([&](FILE *f) { EXPECT_EQ(Tstub_Write(f, &r), 0); });
 }
 
 // Reads a block from the text into a record initialised first.

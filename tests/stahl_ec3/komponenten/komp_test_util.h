@@ -220,14 +220,7 @@ inline void Fill_IPE400_End_Plate(Comp5_Rec &c, const Bolt_Rec &bolt, int n, dou
     Set_Rows(c, n, n, p);
 }
 
-// Everything a writer puts into a stream.
-template <class F>
-std::string Written(F write)
-{
-    testutil::Doc_Stream out;
-    write(out.f);
-    return out.text();
-}
+using testutil::Written;
 
 // A component block read into a freshly initialised sub-record; the read must succeed.
 template <class Rec>
@@ -240,13 +233,7 @@ Rec Read_Block(void (*init)(Rec *), int (*read)(FILE *, Rec *), const std::strin
     return r;
 }
 
-// Number of times `needle` occurs in `text`.
-inline int Count(const std::string &text, const std::string &needle)
-{
-    int n = 0;
-    for (size_t pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + 1)) n++;
-    return n;
-}
+using testutil::Count;
 
 // How often each text «...» stands in the drawn records (a dimension's
 // whole millimetres and its raised tenths are two texts).

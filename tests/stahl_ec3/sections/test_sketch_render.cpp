@@ -22,6 +22,7 @@
 #include "ui/plotpens.h"
 
 #include "screenshot.h"
+#include "testutil.h"
 
 namespace fs = std::filesystem;
 
@@ -99,9 +100,8 @@ protected:
     fs::path dir;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/sketchrenderXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = testutil::Make_Temp_Dir("/tmp/sketchrender");
+        ASSERT_FALSE(dir.empty());
         Plot_Reset_State_For_Test();
     }
     void TearDown() override

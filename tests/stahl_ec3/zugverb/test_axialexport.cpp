@@ -46,11 +46,7 @@ int Fail_Midway(FILE *file, const void *)
 // The file text of a record (without the annex block).
 std::string Record_Text(const Axial_Rec &rec)
 {
-    FILE *f = std::tmpfile();
-    EXPECT_EQ(Axial_Write_Record(f, &rec), 0);
-    std::string text = zvtest::Stream_Text(f);
-    std::fclose(f);
-    return text;
+    return testutil::Written([&](FILE *f) { EXPECT_EQ(Axial_Write_Record(f, &rec), 0); });
 }
 
 // The messages name the file the export went to.

@@ -65,11 +65,7 @@ void Fill_Rich(Axial_Rec *r)
 
 std::string Written(const Axial_Rec &r)
 {
-    FILE *f = std::tmpfile();
-    EXPECT_EQ(Axial_Write_Record(f, &r), 0);
-    std::string text = Stream_Text(f);
-    std::fclose(f);
-    return text;
+    return testutil::Written([&](FILE *f) { EXPECT_EQ(Axial_Write_Record(f, &r), 0); });
 }
 
 int Read(const std::string &text, Axial_Rec *r)

@@ -24,11 +24,7 @@ struct Options {
 
 std::string Written(const Output_Options_Rec &o)
 {
-    FILE *f = std::tmpfile();
-    EXPECT_EQ(Axial_Write_Output_Options(f, &o), 0);
-    std::string text = Stream_Text(f);
-    std::fclose(f);
-    return text;
+    return testutil::Written([&](FILE *f) { EXPECT_EQ(Axial_Write_Output_Options(f, &o), 0); });
 }
 
 int Read(const std::string &text, Output_Options_Rec *o)

@@ -6,6 +6,7 @@
 #include "platform/cp850.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/zugverb.h"
+#include "testutil.h"
 
 #include <elf.h>
 #include <fcntl.h>
@@ -34,13 +35,7 @@ struct Run_Result {
     std::string err;
 };
 
-std::string Slurp(const fs::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testutil::Read_File;
 
 // What the program headers of an ELF file say about its linking: whether it
 // names a loader (PT_INTERP, a dynamically linked program) and whether it
@@ -54,7 +49,7 @@ struct Elf_Links {
 Elf_Links Read_Elf_Links(const char *path)
 {
     Elf_Links links;
-    const std::string file = Slurp(path);
+    const std::string file = Read_File(path);
     Elf64_Ehdr eh;
     if (file.size() < sizeof eh) return links;
     std::memcpy(&eh, file.data(), sizeof eh);
@@ -99,8 +94,8 @@ Run_Result Run_Tool(const char *program, const std::vector<std::string> &args,
         r.exit_code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     }
     posix_spawn_file_actions_destroy(&fa);
-    r.out = Slurp(out);
-    r.err = Slurp(err);
+    r.out = Read_File(out);
+    r.err = Read_File(err);
     return r;
 }
 
@@ -231,7 +226,7 @@ TEST_F(Startup, RefreshWritesTheOutputDocumentWithThePositionAndExitsOne)
     std::ofstream(work / "pos" / "AB12_07.TXT") << "12:Stoss Zugstab\n";
     Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
     EXPECT_EQ(r.exit_code, 1) << r.err;
-    std::string doc = Slurp(work / "pos" / "AB12_07.OLI");
+    std::string doc = Read_File(work / "pos" / "AB12_07.OLI");
     EXPECT_NE(doc.find("#CONTENTS\n POS. 12: Stoss Zugstab\n"), std::string::npos) << doc;
     // Continuing flag set: the document begins without a page break.
     EXPECT_EQ(doc.find("#NEWPAGE"), std::string::npos);
@@ -300,23 +295,29 @@ TEST_F(Startup, AMissingOrUnusableUserFolderIsSaidInWords)
     EXPECT_EQ(r.err.find("Safeguard_Proper_Version"), std::string::npos) << r.err;
 }
 
-TEST_F(Startup, RefreshThatCannotReadTheInputFileExitsTwoAndWritesNoDocument)
+TEST_F(Startup, RefreshOfAnInputFileThatCannotBeReadExitsTwoAndWritesNoDocument)
 {
-    fs::create_directories(work / "pos" / "AB12_07.INP"); // exists, but cannot be read as a file
-    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
-}
-
-TEST_F(Startup, AnInputFileThatIsAFifoIsRefusedAtOnce)
-{
-    // Opening a FIFO for reading would wait for a writer for ever.
-    ASSERT_EQ(mkfifo((work / "pos" / "AB12_07.INP").c_str(), 0600), 0);
-    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
+    struct Case {
+        const char *name;
+        // Puts something that is no readable file in place of the input file.
+        bool (*make)(const fs::path &input);
+    };
+    const Case cases[] = {
+        // It exists, but cannot be read as a file.
+        {"folder", [](const fs::path &input) { return fs::create_directories(input); }},
+        // Opening a FIFO for reading would wait for a writer for ever: it is refused at once.
+        {"fifo", [](const fs::path &input) { return mkfifo(input.c_str(), 0600) == 0; }},
+    };
+    const fs::path input = work / "pos" / "AB12_07.INP";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(input);
+        ASSERT_TRUE(c.make(input));
+        Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
+    }
 }
 
 TEST_F(Startup, RefusedStartsEndWithZeroAndSayWhy)
@@ -377,7 +378,7 @@ TEST_F(Startup, RefreshWritesTheReportOfThePosition)
 
     Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
     EXPECT_EQ(r.exit_code, 1) << r.err;
-    std::string doc = Slurp(work / "pos" / "AB12_07.OLI");
+    std::string doc = Read_File(work / "pos" / "AB12_07.OLI");
     size_t heading =
         doc.find(" ╬HNormalkraftverbindung\n geschweißter Stoß (Stumpfnaht, durchgeschweißt)  ╬S");
     size_t table = doc.find(" 1      100.00 \n");
@@ -395,7 +396,7 @@ namespace {
 // id 7; with from, its first from replaced by to.
 void Copy_Reviewed_Position(const fs::path &work, const char *from = nullptr, const char *to = nullptr)
 {
-    std::string text = Slurp(ZV_SOURCE_DIR "/tests/positions/ZT21_01.INP");
+    std::string text = Read_File(ZV_SOURCE_DIR "/tests/positions/ZT21_01.INP");
     if (from) {
         const size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
@@ -419,7 +420,7 @@ TEST_F(Startup, RefreshMessagesOnStandardErrorAreUtf8)
     EXPECT_NE(r.err.find("nicht w\xC3\xBCnschen, w\xC3\xA4hlen Sie\n"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\x81'), std::string::npos) << r.err;
     // The document stays code page 850.
-    EXPECT_NE(Slurp(work / "pos" / "AB12_07.OLI").find("geschweißter Stoß"), std::string::npos);
+    EXPECT_NE(Read_File(work / "pos" / "AB12_07.OLI").find("geschweißter Stoß"), std::string::npos);
 }
 
 TEST_F(Startup, AReportOnAnUnreadableAnnexFileNamesNoAnnexDocument)
@@ -437,7 +438,7 @@ TEST_F(Startup, AReportOnAnUnreadableAnnexFileNamesNoAnnexDocument)
         if (v.rfind("DATA=", 0) == 0) v = "DATA=" + data.string();
     Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, e, work);
     EXPECT_EQ(r.exit_code, 1) << r.err;
-    const std::string doc = Slurp(work / "pos" / "AB12_07.OLI");
+    const std::string doc = Read_File(work / "pos" / "AB12_07.OLI");
     EXPECT_NE(doc.find("NA: Deutschland nicht lesbar, es gelten die EC-Standardparameter\n"),
               std::string::npos)
         << doc;
@@ -452,7 +453,7 @@ TEST_F(Startup, RefreshOfAFileOfMinusOneReportsTheDefaults)
     std::ofstream(work / "pos" / "AB12_07.INP") << " -1\n";
     Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
     EXPECT_EQ(r.exit_code, 1) << r.err;
-    EXPECT_NE(Slurp(work / "pos" / "AB12_07.OLI").find("geschraubter Stoß (direkt, einseitig)"),
+    EXPECT_NE(Read_File(work / "pos" / "AB12_07.OLI").find("geschraubter Stoß (direkt, einseitig)"),
               std::string::npos);
 }
 
@@ -477,7 +478,7 @@ TEST_F(Startup, RefreshOfADamagedInputFileExitsTwoAndWritesNoDocument)
         Save_Position(Key(), rec);
         Axial_Free(&rec);
         fs::path inp = work / "pos" / "AB12_07.INP";
-        std::string text = Slurp(inp);
+        std::string text = Read_File(inp);
         size_t at = text.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.what << text;
         text.replace(at, std::strlen(c.from), c.to);
@@ -519,7 +520,7 @@ TEST_F(Startup, TheExampleProjectIsWhatTheWriterMakesAndRefreshes)
     for (int id = 1; id <= 4; id++) {
         for (const char *ext : {".INP", ".TXT"}) {
             std::string name = "ZV01_0" + std::to_string(id) + ext;
-            EXPECT_EQ(Slurp(made / name), Slurp(shipped / name))
+            EXPECT_EQ(Read_File(made / name), Read_File(shipped / name))
                 << name << " differs from what zugverb_beispiel writes: run it on data/beispiel";
         }
         // Each position refreshes into a report of its own connection type.
@@ -527,7 +528,7 @@ TEST_F(Startup, TheExampleProjectIsWhatTheWriterMakesAndRefreshes)
             Run_Program({(made / "ZV01").string(), "0", std::to_string(id), std::to_string(id), "-refresh"},
                         Desktop_Env(work), work);
         EXPECT_EQ(r.exit_code, 1) << r.err;
-        std::string doc = Slurp(made / ("ZV01_0" + std::to_string(id) + ".OLI"));
+        std::string doc = Read_File(made / ("ZV01_0" + std::to_string(id) + ".OLI"));
         EXPECT_NE(doc.find(std::string(" ") + types[id - 1] + "  ╬S"), std::string::npos) << id;
         EXPECT_NE(doc.find("#CONTENTS\n POS. " + std::to_string(id) + ": "), std::string::npos) << id;
         EXPECT_NE(doc.find(governing[id - 1]), std::string::npos) << id;
@@ -589,7 +590,7 @@ TEST_F(Startup, TheStaticProgramCanLoadNoLibrary)
         GTEST_SKIP() << "the program is linked dynamically (the sanitizer build): "
                         "RefreshLoadsNoGraphicsLibrary reads its loader's trace";
     EXPECT_FALSE(links.dynamic) << "a static program with a dynamic section";
-    const std::string binary = Slurp(ZV_PROGRAM);
+    const std::string binary = Read_File(ZV_PROGRAM);
     for (const char *name : {"zugverb_screen.so", "libcairo", "libSDL", "libfontconfig", "libfreetype"})
         EXPECT_EQ(binary.find(name), std::string::npos) << name;
 }

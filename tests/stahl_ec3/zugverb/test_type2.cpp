@@ -49,12 +49,7 @@ struct Type2_Test : Type2_Fixture {
     }
 };
 
-int Count(const std::string &text, const std::string &needle)
-{
-    int n = 0;
-    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) n++;
-    return n;
-}
+using testutil::Count;
 
 // The texts appear in this order in the document; returns the first missing or misplaced one.
 std::string First_Out_Of_Order(const std::string &doc, const std::vector<std::string> &texts)

@@ -50,21 +50,9 @@ inline void Set_Desktop(const fs::path &dir)
 }
 
 using testutil::Read_File;
+using testutil::Stream_Text;
 using testutil::Text_Stream;
 using testutil::Write_File;
-
-// Everything written to the stream so far.
-inline std::string Stream_Text(FILE *f)
-{
-    std::fflush(f);
-    long end = std::ftell(f);
-    std::rewind(f);
-    std::string text(static_cast<size_t>(end), '\0');
-    size_t n = std::fread(text.data(), 1, text.size(), f);
-    text.resize(n);
-    std::fseek(f, 0, SEEK_END);
-    return text;
-}
 
 // The output document of the record, written into a fresh stream from a
 // closed paragraph.

@@ -29,7 +29,7 @@ const std::string X = "╬/.╬r";
 std::string Ok() { return Doc_Get_Verdict_Ok(); }
 std::string Not_Ok() { return Doc_Get_Verdict_Not_Ok(); }
 
-struct Review_Test : ::testing::Test {
+struct Joint_Calc : ::testing::Test {
     Matl_Gamma_Rec gamma = Bolt_Test_Gamma();
     Bolt_Conn_Rec c;
     Bolt_De_Rules rules{0};
@@ -77,7 +77,7 @@ struct Review_Test : ::testing::Test {
 // M20 10.9 in S355, double shear (inner plate t1 = 20, two outer plates of
 // t2 = 12), thread in the shear plane, end and inner bolts: e1 = 50, p1 = 70,
 // e2 = 40, p2 = 80 mm; F_v,Ed = 140 kN and F_t,Ed = 60 kN per bolt.
-TEST_F(Review_Test, DoubleShearThreadS355WithTension)
+TEST_F(Joint_Calc, DoubleShearThreadS355WithTension)
 {
     Plates(2, 20, 12);
     c.n_shear_planes = 2;
@@ -147,7 +147,7 @@ TEST_F(Review_Test, DoubleShearThreadS355WithTension)
 // Six bolts M24 8.8 in one line at p1 = 100 mm: L_j = 500 mm > 15 d = 360 mm,
 // a 12 mm packing plate, S355 plates of 15 mm, shank in the shear plane,
 // e1 = 40, e2 = 45 mm (d0 = 26), F_v,Ed = 150 kN.
-TEST_F(Review_Test, LongJointWithPacking)
+TEST_F(Joint_Calc, LongJointWithPacking)
 {
     Plates(2, 15, 15);
     c.bolt.size_index = 8;  // M24
@@ -201,7 +201,7 @@ TEST_F(Review_Test, LongJointWithPacking)
 // friction surfaces, S355 inner plate 20 mm and outer plates 12 mm,
 // e1 = 50, p1 = 70, e2 = 40, p2 = 80 mm; F_v,Ed = 75 kN, F_t,Ed = 30 kN,
 // sum F_v,Ed = 300 kN over A_net = 20 * (200 - 2 * 24) = 3040 mm².
-TEST_F(Review_Test, CategoryCSlipInOversizedHolesWithTension)
+TEST_F(Joint_Calc, CategoryCSlipInOversizedHolesWithTension)
 {
     Plates(2, 20, 12);
     c.bolt.slip_resistant = 1;
@@ -273,7 +273,7 @@ TEST_F(Review_Test, CategoryCSlipInOversizedHolesWithTension)
 // Block tearing of a fin plate (S355, t = 10) with 2 x 3 bolts M20, e1 = 40,
 // p1 = 70, e2 = 40, p2 = 80 mm: A_nt = t (p2 - d0) = 10 * 58 = 580 mm²,
 // A_nv = 2 t (e1 + 2 p1 - 2.5 d0) = 20 * 125 = 2500 mm²; V_eff,Ed = 600 kN.
-TEST_F(Review_Test, BlockTearingCentricAndEccentric)
+TEST_F(Joint_Calc, BlockTearingCentricAndEccentric)
 {
     Plates(2, 10, 10);
     c.e1 = c.e1_2 = 40;
@@ -323,7 +323,7 @@ TEST_F(Review_Test, BlockTearingCentricAndEccentric)
 // p1 = 75 mm, L_j = 600 mm > 15 d0 = 315 mm. EN 1993-1-8 3.8 reduces the
 // shear resistance of all fasteners, rivets included (the rivet diameter is
 // its hole): beta_Lf = 1 - (600 - 315)/(200 * 21) = 0.9321.
-TEST_F(Review_Test, LongRivetedJointIsReduced)
+TEST_F(Joint_Calc, LongRivetedJointIsReduced)
 {
     Plates(0, 10, 10); // S235
     c.bolt.type = BOLT_TYPE_RIVET;
@@ -358,7 +358,7 @@ TEST_F(Review_Test, LongRivetedJointIsReduced)
 // A pin d = 30 in holes d0 = 31 (S235J2 + C450), S235 eye bars: eye bar 1
 // t1 = 20 mm with F_Ed = 100 kN, eye bar 2 of two plates t2 = 12 mm with
 // 50 kN each; option B (geometry given), e1 = 80, e2 = 60 mm.
-TEST_F(Review_Test, PinOptionBHoleLimitOfEachOuterPlate)
+TEST_F(Joint_Calc, PinOptionBHoleLimitOfEachOuterPlate)
 {
     Plates(0, 20, 12);
     c.bolt.type = BOLT_TYPE_PIN;
@@ -395,7 +395,7 @@ TEST_F(Review_Test, PinOptionBHoleLimitOfEachOuterPlate)
 // moment given as 0, no bearing): shear with tension of EN 1993-1-8 Table 3.4
 // is verified with the same limit as every other check: a utilisation of
 // 1.005 is not shown as 1.000.
-TEST_F(Review_Test, PinShearWithTensionUsesTheCommonLimit)
+TEST_F(Joint_Calc, PinShearWithTensionUsesTheCommonLimit)
 {
     Plates(0, 20, 10);
     c.bolt.type = BOLT_TYPE_PIN;
@@ -433,7 +433,7 @@ TEST_F(Review_Test, PinShearWithTensionUsesTheCommonLimit)
 // A shear force per fastener given with a negative sign (a compression
 // splice whose forces keep the sign of N_Ed) loads the fastener all the same:
 // it is verified with its magnitude, never as a negative utilisation.
-TEST_F(Review_Test, NegativeShearForcesAreVerifiedByTheirMagnitude)
+TEST_F(Joint_Calc, NegativeShearForcesAreVerifiedByTheirMagnitude)
 {
     Plates(0, 10, 12);
     c.e1 = c.e1_2 = 40;
@@ -498,7 +498,7 @@ TEST_F(Review_Test, NegativeShearForcesAreVerifiedByTheirMagnitude)
 }
 
 // The elongation after fracture is a percentage.
-TEST(BoltReviewPrint, ElongationIsPrintedInPercent)
+TEST(BoltCalcPrint, ElongationIsPrintedInPercent)
 {
     Bolt_De_Rules rules{0};
     Bolt_Rec b;
@@ -512,7 +512,7 @@ TEST(BoltReviewPrint, ElongationIsPrintedInPercent)
 
 // Whatever fails, the report never closes with "Nachweis erbracht": each
 // failing set-up returns 1 and ends with "Tragfähigkeit nicht gewährleistet".
-TEST_F(Review_Test, AFailedCheckNeverEndsWithProofDone)
+TEST_F(Joint_Calc, AFailedCheckNeverEndsWithProofDone)
 {
     struct Case {
         const char *what;

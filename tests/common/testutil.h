@@ -1,7 +1,8 @@
 // Helpers shared by the test programs: an environment variable set for one
 // test, whole files written and read back, a fresh temporary folder per test,
-// streams holding a given text, the capture of an output document with the
-// text of its paragraphs read back, and the message boxes shown.
+// streams holding a given text, what a function writes into a stream, the
+// capture of an output document with the text of its paragraphs read back,
+// texts counted and the message boxes shown.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -128,6 +129,17 @@ inline std::string Stream_Text(FILE *f)
     return all;
 }
 
+// What write(FILE *) writes into a fresh stream.
+template <class F>
+std::string Written(F write)
+{
+    FILE *f = std::tmpfile();
+    write(f);
+    std::string text = Stream_Text(f);
+    std::fclose(f);
+    return text;
+}
+
 // The rest of a stream from where it stands.
 inline std::string Stream_Rest(FILE *f)
 {
@@ -234,6 +246,10 @@ public:
 private:
     FILE *file_ = nullptr;
 };
+
+// The bytes of a UTF-8 literal (u8"..."), which the compiler does not turn
+// into code page 850 as it does the program's own texts.
+inline std::string U(const char8_t *s) { return reinterpret_cast<const char *>(s); }
 
 // True when part stands somewhere in text.
 inline bool Contains(const std::string &text, const std::string &part)

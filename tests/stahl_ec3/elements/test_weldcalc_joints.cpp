@@ -19,9 +19,9 @@ constexpr double kRoot2 = 1.4142135623730951;
 
 // Double fillet a = 5, l_w = 100 (full length), 90°, S235 10 mm; no message
 // boxes.
-class WeldReview : public Weld_Conn_Test {
+class WeldCalcJoint : public Weld_Conn_Test {
 protected:
-    WeldReview() : Weld_Conn_Test(1) {}
+    WeldCalcJoint() : Weld_Conn_Test(1) {}
     void SetUp() override
     {
         Weld_Conn_Test::SetUp();
@@ -34,7 +34,7 @@ protected:
 
 // ---------------------------------------------------------------- loads on the throat
 
-TEST_F(WeldReview, DoubleFilletWeldUnderAnObliqueForce)
+TEST_F(WeldCalcJoint, DoubleFilletWeldUnderAnObliqueForce)
 {
     // S355 plates of 15 mm, a = 5 mm, l_w = 120 mm on both sides of plate 2.
     // F = 300 kN in the plane of plate 2 at 30° to the weld axis:
@@ -84,7 +84,7 @@ TEST_F(WeldReview, DoubleFilletWeldUnderAnObliqueForce)
         << doc2.text();
 }
 
-TEST_F(WeldReview, OneSidedFilletWeldWithEccentricity)
+TEST_F(WeldCalcJoint, OneSidedFilletWeldWithEccentricity)
 {
     // One fillet weld on the left face of a 10 mm plate 2 (options 8 | 0x20, side 1),
     // a = 5 mm, l_w = 100 mm, S235, N = 50 kN through the middle of plate 2.
@@ -116,7 +116,7 @@ TEST_F(WeldReview, OneSidedFilletWeldWithEccentricity)
     EXPECT_FALSE(Weld_Contains(t, proof));
 }
 
-TEST_F(WeldReview, MomentAlongBothWeldsOfAPair)
+TEST_F(WeldCalcJoint, MomentAlongBothWeldsOfAPair)
 {
     // Double fillet weld a = 5 mm, l_w = 100 mm, M_s = 1 kNm bending plate 2 in its plane.
     // The two welds lie side by side and share the moment: W = 2 a l² / 6 = 16666.7 mm³,
@@ -139,7 +139,7 @@ TEST_F(WeldReview, MomentAlongBothWeldsOfAPair)
     EXPECT_NEAR(c.F_w_Ed, 800000.0, 1e-6);
 }
 
-TEST_F(WeldReview, FullPenetrationButtWeldUnderCompressionAndBending)
+TEST_F(WeldCalcJoint, FullPenetrationButtWeldUnderCompressionAndBending)
 {
     // T-joint, plate 2 of S355, 20 mm x 200 mm, fully penetrated (a = t2 = 20 mm), S355 base plate 30 mm.
     // N = -200 kN (compression) and M_p = 2 kNm about the weld axis.
@@ -179,7 +179,7 @@ TEST_F(WeldReview, FullPenetrationButtWeldUnderCompressionAndBending)
 
 // ---------------------------------------------------------------- grades and beta_w
 
-TEST_F(WeldReview, PlatesOfDifferentGradesAndCorrelationFactors)
+TEST_F(WeldCalcJoint, PlatesOfDifferentGradesAndCorrelationFactors)
 {
     // Transverse double fillet weld a = 5 mm, l_w = 100 mm, N = 300 kN:
     // F_N = 300000 / 200 = 1500 N/mm, sigma_perp = tau_perp = 1500 / sqrt 2 / 5 = 212.13 N/mm²,
@@ -211,7 +211,7 @@ TEST_F(WeldReview, PlatesOfDifferentGradesAndCorrelationFactors)
 
 // ---------------------------------------------------------------- plug weld
 
-TEST_F(WeldReview, ElongatedPlugWeldBetweenDifferentGrades)
+TEST_F(WeldCalcJoint, ElongatedPlugWeldBetweenDifferentGrades)
 {
     // Plug weld d = 26 mm, l = 60 mm in a 16 mm S355 plate 1 (a = t1 = 16 mm, d >= t1 + 8 = 24 mm),
     // on a 20 mm S235 plate 2: S235 governs, f_vw,d = 360 / sqrt 3 / (0.8 * 1.25) = 207.85 N/mm².
@@ -249,7 +249,7 @@ TEST_F(WeldReview, ElongatedPlugWeldBetweenDifferentGrades)
 
 // ---------------------------------------------------------------- no false "Nachweis erbracht"
 
-TEST_F(WeldReview, ALoadedWeldWithoutResistanceIsNotVerified)
+TEST_F(WeldCalcJoint, ALoadedWeldWithoutResistanceIsNotVerified)
 {
     // gamma_M2 = 0 given by the user: every strength is 0, the check is "nicht geführt".
     // With a load that may never end in "Nachweis erbracht".
@@ -291,7 +291,7 @@ TEST_F(WeldReview, ALoadedWeldWithoutResistanceIsNotVerified)
     EXPECT_EQ(Weld_Calc(&c, nullptr, 0, 0, ""), 0);
 }
 
-TEST_F(WeldReview, AFillerPlateTheThroatCannotBridgeFailsTheWeld)
+TEST_F(WeldCalcJoint, AFillerPlateTheThroatCannotBridgeFailsTheWeld)
 {
     // a = 5 mm, 90°, filler plate t_p = 3 mm, F_w,Ed = 0.8 F_w,Rd (F_w,Rd = 207.85 * 5 = 1039.2 N/mm):
     // a_erf = 0.8 * 5 = 4.0 mm, leg a1 = 4.0 / cos 45° = 5.66 mm > t_p: the weld passes through
@@ -318,7 +318,7 @@ TEST_F(WeldReview, AFillerPlateTheThroatCannotBridgeFailsTheWeld)
     EXPECT_TRUE(Weld_Contains(doc2.text(), proof)) << doc2.text();
 }
 
-TEST_F(WeldReview, AFilletWeldTooShortToCarryLoadIsNotVerified)
+TEST_F(WeldCalcJoint, AFilletWeldTooShortToCarryLoadIsNotVerified)
 {
     // EN 1993-1-8 4.5.1(2): l_eff < max(30 mm, 6 a) carries no load.
     struct Case {
@@ -368,7 +368,7 @@ TEST_F(WeldReview, AFilletWeldTooShortToCarryLoadIsNotVerified)
     EXPECT_GT(c.F_w_Rd, 0.0);
 }
 
-TEST_F(WeldReview, VerdictAtTheLimitOfTheDirectionalMethod)
+TEST_F(WeldCalcJoint, VerdictAtTheLimitOfTheDirectionalMethod)
 {
     // Load mode 2 (stresses given): tau_par alone, condition 1 = sqrt 3 tau_par against 360 N/mm².
     // tau_par = 360 * 1.0005 / sqrt 3: U = 1.0005, taken as 1, "ok" and "Nachweis erbracht";

@@ -43,7 +43,7 @@ std::string ok() { return Doc_Get_Verdict_Ok(); }
 std::string proof_done() { return std::string("╬B") + Doc_Get_Text_Proof_Done() + "\n"; }
 
 // The annex at gamma_M2 = 1.25 with the German-annex rules switched as asked.
-class Review : public ::testing::Test {
+class Comp19_Report : public ::testing::Test {
 protected:
     Annex_Guard annex;
     Comp_Holder h;
@@ -71,7 +71,7 @@ protected:
     }
 };
 
-TEST_F(Review, SpliceOfPlatesOfDifferentGradesTakesTheWeakerOne)
+TEST_F(Comp19_Report, SpliceOfPlatesOfDifferentGradesTakesTheWeakerOne)
 {
     // Plates 20 x 140 and 30 x 160, l_w = 140, a = 20: l_w a = 2800 mm².
     // S355 with S235 in either order: S235 governs, f1w,d = 360, f2w,d = 259.2 N/mm².
@@ -103,7 +103,7 @@ TEST_F(Review, SpliceOfPlatesOfDifferentGradesTakesTheWeakerOne)
     }
 }
 
-TEST_F(Review, SpliceOfPlatesOfDifferentThicknessAndWidth)
+TEST_F(Comp19_Report, SpliceOfPlatesOfDifferentThicknessAndWidth)
 {
     // S355 plates 30 x 250 and 50 x 300, welded over the narrower width: l_w = 250,
     // throat the thinner plate a = 30: l_w a = 7500 mm². N_Ed = 2000 kN: f = 266.67 N/mm².
@@ -138,7 +138,7 @@ TEST_F(Review, SpliceOfPlatesOfDifferentThicknessAndWidth)
     }
 }
 
-TEST_F(Review, SpliceUnderCompressionIsPrintedWithItsAbsoluteValue)
+TEST_F(Comp19_Report, SpliceUnderCompressionIsPrintedWithItsAbsoluteValue)
 {
     // The standard splice (S235, l_w a = 2800 mm²) under N_Ed = -700 kN:
     // f = 700000 / 2800 = 250 N/mm²; U1 = 250 / 360 = 0.694, U2 = 250 / 259.2 = 0.965,
@@ -165,7 +165,7 @@ TEST_F(Review, SpliceUnderCompressionIsPrintedWithItsAbsoluteValue)
     EXPECT_EQ(Count(text, "< 0"), 0) << text; // no negative-force failure for a butt weld
 }
 
-TEST_F(Review, FilletWeldBetweenS460AndS355OnBothSides)
+TEST_F(Comp19_Report, FilletWeldBetweenS460AndS355OnBothSides)
 {
     // Simplified method, plates S460 N/NL 15 mm and S355 12 mm, a = 5 mm, l_w = 150 mm, both sides:
     // S355 governs, f_vw,d = 490 / sqrt 3 / (0.9 * 1.25) = 251.47 N/mm²;
@@ -185,7 +185,7 @@ TEST_F(Review, FilletWeldBetweenS460AndS355OnBothSides)
         << text;
 }
 
-TEST_F(Review, AFilletWeldTooShortToCarryLoadHasNoResistance)
+TEST_F(Comp19_Report, AFilletWeldTooShortToCarryLoadHasNoResistance)
 {
     // a = 4 mm, l_w = 25 mm (full length): l_eff = 25 mm < 30 mm, EN 1993-1-8 4.5.1(2): the weld
     // may not carry load. Its resistance is 0, the verification is not run and never passes.
@@ -208,7 +208,7 @@ TEST_F(Review, AFilletWeldTooShortToCarryLoadHasNoResistance)
     EXPECT_NEAR(h.rec.comp19.F_w_Rd, 2.0 * 360.0 / std::sqrt(3.0) * 4.0 * 30.0, 1e-6);
 }
 
-TEST_F(Review, ClearingDropsTheStrengthsOfAnEarlierRun)
+TEST_F(Comp19_Report, ClearingDropsTheStrengthsOfAnEarlierRun)
 {
     // A directional run of the standard splice stores f1w,d = 360 and f2w,d = 259.2.
     Fill_Butt_Splice(h.rec, 20.0, 140.0, 30.0, 160.0, 140.0, 1);

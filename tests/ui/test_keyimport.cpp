@@ -111,7 +111,7 @@ TEST_F(Keyword_Fixture, RowsOfTheWantedBlockWithTheirTexts)
     };
     int index = 0;
     for (const Case &c : cases) {
-        const std::string path = File(("f" + std::to_string(index++)).c_str(), c.text);
+        const std::string path = File(testutil::Joined({"f", std::to_string(index++)}).c_str(), c.text);
         Type_Path(path);
         Ok();
         double values[40] = {};

@@ -40,7 +40,7 @@ int read(const std::string &text, Xsect_Rec *s)
 std::string old_block(int version, int source, int type, const char *name, const Matl_Rec &m, double h = 300)
 {
     char buf[512];
-    std::string t = " " + std::to_string(version) + "\n";
+    std::string t = testutil::Joined({" ", std::to_string(version), "\n"});
     std::snprintf(buf, sizeof buf, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", source, type, h, 10.0,
                   200.0, 15.0, 200.0, 15.0, 0, 0.0, 4.0, 5.0);
     t += buf;

@@ -52,7 +52,9 @@ int Prof_Model_Load_Engine(const Prof_Model_Rec *model)
 void Prof_Model_Build_Outline(Prof_Model_Rec *model)
 {
     if (!model) return;
-    Prof_Model_Load_Engine(model);
+    // A model the engine cannot take leaves its lines without segments, which
+    // are skipped below: the model then has no outline to draw.
+    (void)Prof_Model_Load_Engine(model);
     bool started = false;
     for (int i = 0; i < model->line_count; ++i) {
         Prof_Model_Line_Rec &l = *model->lines[i];

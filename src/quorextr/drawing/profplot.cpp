@@ -137,7 +137,7 @@ void Prof_Outline_Plot(FILE *stream, double x0, double y0, double x1, double y1)
             std::vector<double> y(m), z(m);
             for (int k = 0; k < m; ++k) {
                 double rise;
-                Prof_Outline_Get_Point(a, n, k, &y[k], &z[k], &rise);
+                (void)Prof_Outline_Get_Point(a, n, k, &y[k], &z[k], &rise); // k lies inside the loop
             }
             if (n == 0)
                 Settings(stream, " 50 104 156 104\n", " 20 33\n");

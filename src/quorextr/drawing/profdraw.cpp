@@ -133,8 +133,8 @@ struct Screen_Frame {
     int Y(double v) const { return (int)((v - v_min) * s + y0); }
 };
 
-bool Start_Drawing(double u_min, double u_max, double v_min, double v_max, int x0, int y0, int x1, int y1,
-                   Screen_Frame *f)
+[[nodiscard]] bool Start_Drawing(double u_min, double u_max, double v_min, double v_max, int x0, int y0,
+                                 int x1, int y1, Screen_Frame *f)
 {
     const double W = u_max - u_min, H = v_max - v_min;
     if (!(W > 0) || !(H > 0)) return false;

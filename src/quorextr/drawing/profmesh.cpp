@@ -48,7 +48,7 @@ std::vector<Point2> Loop(int a, int n)
 
 // Unit direction of the edge from point k to its successor; false for an
 // edge without length (d is then the difference itself).
-bool Direction(const std::vector<Point2> &pts, size_t k, double *dy, double *dz)
+[[nodiscard]] bool Direction(const std::vector<Point2> &pts, size_t k, double *dy, double *dz)
 {
     const Point2 &P = pts[k], &Q = pts[k + 1 < pts.size() ? k + 1 : 0];
     *dy = Q.y - P.y;

@@ -25,8 +25,8 @@ struct Plot_Frame {
     double Y(double z) const { return (z_max - z) * s + y0; }
 };
 
-bool Make_Frame(double y_min, double y_max, double z_min, double z_max, double x0, double y0, double x1,
-                double y1, Plot_Frame *f)
+[[nodiscard]] bool Make_Frame(double y_min, double y_max, double z_min, double z_max, double x0, double y0,
+                              double x1, double y1, Plot_Frame *f)
 {
     const double W = y_max - y_min, H = z_max - z_min;
     if (!(W > 0) || !(H > 0)) return false;
